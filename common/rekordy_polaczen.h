@@ -201,25 +201,114 @@ struct TDaneCzlonuRurowego {
   double d4;                             // 60: 0 for a round tube
 };
 
-// The tube joint (11248 bytes): the joint type in byte 0, the members'
-// data, the angles and the load sets filled by the joint type's routine.
+// A member block of the tube-joint record: the member data and the bytes
+// after it up to the next role (320 bytes a role).
+struct TBlokCzlonuRurowego {
+  TDaneCzlonuRurowego Dane;
+  std::uint8_t Wypelnienie68[252];
+};
+
+// One load set of the tube-joint record (320 bytes): its description, then
+// the design forces of each role's member at the joint, N, V, M of the
+// chord roles A and B and N, M of the brace roles C to F.
+struct TZestawSilRurowych {
+  ShortString<200> Opis;                 // 0
+  std::uint8_t Wypelnienie201[7];
+  double A[3];                           // 208
+  double B[3];                           // 232
+  double C[2];                           // 256
+  double D[2];                           // 272
+  double E[2];                           // 288
+  double F[2];                           // 304
+};
+
+// The tube joint (11248 bytes): the joint type, the members' data of the
+// roles A to F, the brace angles, the turned flags, and the load sets:
+// set 0 the variant shown, sets 1 to 28 the envelope.
 struct TDanePolaczeniaRurowego {
-  std::uint8_t Dane[11244];
+  std::uint8_t Typ;                      // 0: 0 K, 1 N, 2 X, 3 Y, 4 T
+  std::uint8_t Wypelnienie1[211];
+  TBlokCzlonuRurowego Czlony[5];         // 212 + 320·r: roles A to E
+  TDaneCzlonuRurowego CzlonF;            // 1812: role F
+  std::uint8_t Wypelnienie1880[48];
+  double KatC;                           // 1928: degrees, K joint
+  double KatD;                           // 1936: X joint
+  double KatE;                           // 1944: K, N, X and Y joints
+  std::uint8_t Obrocony[5];              // 1952: roles B to F
+  std::uint8_t JedenWariant;             // 1957: 1 set 0 holds a variant, 0 the envelope
+  std::uint8_t Wypelnienie1958[2];
+  TZestawSilRurowych Zestawy[29];        // 1960 + 320·k
+  std::uint8_t Wypelnienie11240[4];
   std::int32_t NumerWezla;               // 11244
 };
 
-// The tube tie (3848 bytes): state word 208 at 296, again at 616.
-struct TDanePolaczeniaSciagu {
-  std::uint8_t Dane296[296];
-  std::int32_t Stan208;                  // 296
-  std::uint8_t Dane300[316];
-  std::int32_t Stan208Kopia;             // 616
-  std::uint8_t Dane620[3228];
+// The member data of a tube tie's bar (at 212 and 532 of its record).
+struct TCzlonSciagu {
+  std::int32_t Numer;                    // 0
+  std::int32_t KodKatalogu;              // 4: 46 round, 49 rectangular tube
+  std::uint8_t Wypelnienie8[4];
+  double d1;                             // 12
+  double d2;                             // 20
+  double d3;                             // 28
+  std::uint8_t Wypelnienie36[24];
+  double d4;                             // 60
+  std::uint8_t Wypelnienie68[16];
+  std::int32_t Stan208;                  // 84: the modules' state word
 };
 
-// The column base (6888 bytes).
+// One force set of a tube tie (456 bytes): the composition texts, then the
+// design and characteristic N, V2 and V3 of the first bar, in pairs.
+struct TZestawSilSciagu {
+  ShortString<200> SkladZMnoznikami;     // 0
+  ShortString<200> SkladBezMnoznikow;    // 201
+  std::uint8_t Wypelnienie402[6];
+  double Sily[6];                        // 408: N, N char, V2, V2 char, V3, V3 char
+};
+
+// The tube tie (3848 bytes): state word 208 in both member blocks (296,
+// 616); set 0 the variant shown, sets 1 to 6 the envelope.
+struct TDanePolaczeniaSciagu {
+  std::uint8_t Tryb;                     // 0: 1 a variant shown, 2 the envelope
+  std::uint8_t Wypelnienie1[211];
+  TCzlonSciagu Pret1;                    // 212
+  std::uint8_t Wypelnienie300[232];
+  TCzlonSciagu Pret2;                    // 532
+  std::uint8_t Wypelnienie620[28];
+  TZestawSilSciagu Zestawy[7];           // 648 + 456·k
+  std::int32_t NumerWezla;               // 3840
+  std::uint8_t Wypelnienie3844[4];
+};
+
+// One reaction set of a column base (504 bytes): the composition texts,
+// the reaction R1 to R6 in the column's axes, and (set 0 only) its
+// characteristic values.
+struct TZestawReakcjiStopy {
+  ShortString<200> SkladZMnoznikami;     // 0
+  ShortString<200> SkladBezMnoznikow;    // 201
+  std::uint8_t Wypelnienie402[6];
+  double R[6];                           // 408
+  double RCharakterystyczne[6];          // 456
+};
+
+// The column base (6888 bytes): set 0 the variant shown, maximum sets 1 to
+// 6 and minimum sets 1 to 6 of the envelope, the column's profile and the
+// support node.
 struct TDanePolaczeniaStopy {
-  std::uint8_t Dane[6888];
+  std::uint8_t Tryb;                     // 0: 1 a variant shown
+  std::uint8_t Wypelnienie1[7];
+  TZestawReakcjiStopy Wariant;           // 8
+  TZestawReakcjiStopy Maksimum[6];       // 512 + 504·(k-1)
+  TZestawReakcjiStopy Minimum[6];        // 3536 + 504·(k-1)
+  std::uint8_t Wypelnienie6560[208];
+  std::int32_t KodKatalogu;              // 6768
+  std::int32_t Wiersz;                   // 6772: -1 for codes 46 and 49
+  double d1;                             // 6776
+  double d2;                             // 6784
+  double d3;                             // 6792
+  std::uint8_t Wypelnienie6800[24];
+  double d4;                             // 6824
+  std::uint8_t Wypelnienie6832[52];
+  std::int32_t NumerWezla;               // 6884
 };
 
 // One computed connection of the task's .POL file: the kind code in the
@@ -318,12 +407,57 @@ QD6_ROZMIAR(TDaneCzlonuRurowego, 68);
 QD6_POLE(TDaneCzlonuRurowego, d1, 12);
 QD6_POLE(TDaneCzlonuRurowego, d3, 28);
 QD6_POLE(TDaneCzlonuRurowego, d4, 60);
+QD6_ROZMIAR(TBlokCzlonuRurowego, 320);
+QD6_ROZMIAR(TZestawSilRurowych, 320);
+QD6_POLE(TZestawSilRurowych, A, 208);
+QD6_POLE(TZestawSilRurowych, B, 232);
+QD6_POLE(TZestawSilRurowych, C, 256);
+QD6_POLE(TZestawSilRurowych, D, 272);
+QD6_POLE(TZestawSilRurowych, E, 288);
+QD6_POLE(TZestawSilRurowych, F, 304);
 QD6_ROZMIAR(TDanePolaczeniaRurowego, 11248);
+QD6_POLE(TDanePolaczeniaRurowego, Czlony, 212);
+QD6_POLE(TDanePolaczeniaRurowego, CzlonF, 212 + 320 * 5);
+QD6_POLE(TDanePolaczeniaRurowego, KatC, 1928);
+QD6_POLE(TDanePolaczeniaRurowego, KatD, 1936);
+QD6_POLE(TDanePolaczeniaRurowego, KatE, 1944);
+QD6_POLE(TDanePolaczeniaRurowego, Obrocony, 1952);
+QD6_POLE(TDanePolaczeniaRurowego, JedenWariant, 1957);
+QD6_POLE(TDanePolaczeniaRurowego, Zestawy, 1960);
+static_assert(offsetof(TDanePolaczeniaRurowego, Zestawy) + 320 * 1 == 2280);
 QD6_POLE(TDanePolaczeniaRurowego, NumerWezla, 11244);
+
+QD6_POLE(TCzlonSciagu, d1, 12);
+QD6_POLE(TCzlonSciagu, d4, 60);
+QD6_POLE(TCzlonSciagu, Stan208, 84);
+QD6_ROZMIAR(TCzlonSciagu, 88);
+QD6_ROZMIAR(TZestawSilSciagu, 456);
+QD6_POLE(TZestawSilSciagu, SkladBezMnoznikow, 201);
+QD6_POLE(TZestawSilSciagu, Sily, 408);
 QD6_ROZMIAR(TDanePolaczeniaSciagu, 3848);
-QD6_POLE(TDanePolaczeniaSciagu, Stan208, 296);
-QD6_POLE(TDanePolaczeniaSciagu, Stan208Kopia, 616);
+QD6_POLE(TDanePolaczeniaSciagu, Pret1, 212);
+static_assert(offsetof(TDanePolaczeniaSciagu, Pret1) + offsetof(TCzlonSciagu, Stan208) == 296);
+QD6_POLE(TDanePolaczeniaSciagu, Pret2, 532);
+static_assert(offsetof(TDanePolaczeniaSciagu, Pret2) + offsetof(TCzlonSciagu, Stan208) == 616);
+QD6_POLE(TDanePolaczeniaSciagu, Zestawy, 648);
+static_assert(offsetof(TDanePolaczeniaSciagu, Zestawy) + 456 == 1104);
+QD6_POLE(TDanePolaczeniaSciagu, NumerWezla, 3840);
+
+QD6_ROZMIAR(TZestawReakcjiStopy, 504);
+QD6_POLE(TZestawReakcjiStopy, SkladBezMnoznikow, 201);
+QD6_POLE(TZestawReakcjiStopy, R, 408);
+QD6_POLE(TZestawReakcjiStopy, RCharakterystyczne, 456);
 QD6_ROZMIAR(TDanePolaczeniaStopy, 6888);
+QD6_POLE(TDanePolaczeniaStopy, Wariant, 8);
+QD6_POLE(TDanePolaczeniaStopy, Maksimum, 512);
+QD6_POLE(TDanePolaczeniaStopy, Minimum, 3536);
+QD6_POLE(TDanePolaczeniaStopy, KodKatalogu, 6768);
+QD6_POLE(TDanePolaczeniaStopy, Wiersz, 6772);
+QD6_POLE(TDanePolaczeniaStopy, d1, 6776);
+QD6_POLE(TDanePolaczeniaStopy, d2, 6784);
+QD6_POLE(TDanePolaczeniaStopy, d3, 6792);
+QD6_POLE(TDanePolaczeniaStopy, d4, 6824);
+QD6_POLE(TDanePolaczeniaStopy, NumerWezla, 6884);
 
 QD6_ROZMIAR(TMiejscePolaczenia, 28);
 

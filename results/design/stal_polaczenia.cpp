@@ -7,9 +7,12 @@
 #include <set>
 
 #include "common/liczby.h"
+#include "common/zadanie.h"
 #include "platform/biblioteki.h"
 #include "platform/kodowanie.h"
 #include "platform/pliki.h"
+#include "results/belki_plaskie.h"
+#include "results/czytanie_zadania.h"
 #include "results/sily_pretow.h"
 
 namespace qd6::wyniki {
@@ -244,7 +247,8 @@ bool CzytajProfilKatalogu(const Wyniki& w, const TRekordPrzekrojuPlik& r, TProfi
   const bool jest = KodKatalogu(r, p.Kod, plik, klucz);
   if (jest && (p.Kod == 46 || p.Kod == 49)) {
     const auto& d = r.Parametry.WymiaryProfilu;
-    p.d = {d[0], d[1], d[2], d[4]};
+    // A round tube is given by its diameter and wall (d1 and d3) alone.
+    p.d = p.Kod == 46 ? std::array<double, 4>{d[0], 0, d[2], 0} : std::array<double, 4>{d[0], d[1], d[2], d[4]};
     // Family 4 group 2 series 0 carries its two dimensions as texts.
     if (r.KodyRodzaju[0] == 4 && r.KodyRodzaju[1] == 2 && r.KodyRodzaju[2] == 0) {
       p.d = {TekstNaLiczbe(w.Liczby, r.TekstyWymiarow[0].Tekst()), 0,
@@ -296,6 +300,78 @@ std::string OpisSkladuKombinacji(const Wyniki& w, const std::vector<Warianty8>& 
   std::string t = "(";
   for (std::size_t i = 0; i < pozycje.size(); ++i) t += (i ? "+" : "") + pozycje[i];
   return t + ")";
+}
+
+bool CzytajPrzekrojPreta(const Wyniki& w, std::int32_t pret, TRekordPrzekrojuPlik& r) {
+  const std::int32_t nr = w.ElementyPretowe[static_cast<std::size_t>(pret - 1)].Przekroj;
+  const std::string nazwa = NazwaPlikuNumerowana(w.NazwaZadania, nr);
+  const PlikZadania plik((w.Folder.empty() ? std::string() : w.Folder + "/") + nazwa, sizeof(TRekordPrzekrojuPlik));
+  if (!plik.Istnieje() || plik.Czytaj(0, r) != StanPliku::Ok) {
+    Komunikat(w, "BŁĄD", "Brak pliku z opisem przekroju: " + std::to_string(nr));
+    return false;
+  }
+  return true;
+}
+
+std::string TekstWariantu(const Wyniki& w, std::int32_t v) {
+  std::string nazwa = NazwaWariantu(w, v);
+  nazwa = platform::Cp1250NaUtf8(platform::Utf8NaCp1250(nazwa).substr(0, 40));
+  const double f = v >= 1 && v <= static_cast<std::int32_t>(w.MnoznikiDodatnie.size()) ? w.MnoznikiDodatnie[v - 1] : 1.0;
+  return nazwa + "*(" + FormatujWartosc(w.Liczby, 0, 4, 2, f) + ")";
+}
+std::string NazwaWariantu(const Wyniki& w, std::int32_t v) {
+  return v >= 1 && v <= static_cast<std::int32_t>(w.NazwyWariantow.size()) ? w.NazwyWariantow[v - 1] : "";
+}
+
+bool ObwiedniaPolaczenia(Wyniki& w, std::int32_t pret, const std::vector<std::int32_t>& inne, std::int32_t wezel,
+                         std::uint8_t c, ZestawObwiedni& z) {
+  std::uint8_t& wiodaca = BajtNaglowka(w.NaglowekZadania, OgWiodacaSilPretow);
+  const std::uint8_t poprzednia = wiodaca;
+  if (c) wiodaca = c;
+  bool ok = SilyNaKoncachPreta(w, pret, wezel, z.Wiodacy);
+  if (ok) {
+    const int nMaks = static_cast<int>(w.WariantyMaksimum.size()) - 1;
+    const int nMin = static_cast<int>(w.WariantyMinimum.size()) - 1;
+    z.MaksZ = OpisSkladuKombinacji(w, w.WariantyMaksimum, nMaks, true);
+    z.MaksBez = OpisSkladuKombinacji(w, w.WariantyMaksimum, nMaks, false);
+    z.MinZ = OpisSkladuKombinacji(w, w.WariantyMinimum, nMin, true);
+    z.MinBez = OpisSkladuKombinacji(w, w.WariantyMinimum, nMin, false);
+    z.Inne.assign(inne.size(), SilyKoncaPreta{});
+    for (std::size_t i = 0; i < inne.size() && ok; ++i) ok = SilyWezlaPolaczenia(w, inne[i], wezel, z.Inne[i]);
+  }
+  wiodaca = poprzednia;
+  return ok;  // a failed read has shown its message
+}
+
+Punkt3 PunktOdniesieniaPreta(const Wyniki& w, std::int32_t pret) {
+  const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(pret - 1)];
+  Punkt3 R = w.WspolrzedneWezlow[static_cast<std::size_t>(p.Wezel1 - 1)];
+  if (p.KodOsi != 0) {
+    R[(p.KodOsi - 1) % 3] += 1;
+  } else if (p.WektorKIE >= 1 && p.WektorKIE <= static_cast<std::int32_t>(w.WektoryOdniesienia.size())) {
+    const TWektorOdniesienia& k = w.WektoryOdniesienia[static_cast<std::size_t>(p.WektorKIE - 1)];
+    R = {k.x, k.y, k.z};
+  }
+  return R;
+}
+
+bool PrzekrojObrocony(const Wyniki& w, std::int32_t pret) {
+  const auto& s = w.Polaczenia.PunktyWyboru;
+  if (s.size() < 3) return false;
+  const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(pret - 1)];
+  const Punkt3 R = PunktOdniesieniaPreta(w, pret);
+  Osie9 o{};
+  double d = 0;
+  if (w.Polaczenia.Rodzaj == RodzajPolaczenia::DoczoloweAuto) {
+    const Punkt3& a = w.WspolrzedneWezlow[static_cast<std::size_t>(p.Wezel1 - 1)];
+    const Punkt3& b = w.WspolrzedneWezlow[static_cast<std::size_t>(std::abs(p.Wezel2) - 1)];
+    if (!NormalnaTrojkata(a, b, R, o)) return false;
+    for (int k = 0; k < 3; ++k) d += (s[0].P[k] - s[1].P[k]) * o[3 * k + 2];
+  } else {
+    if (!NormalnaTrojkata(s[0].P, s[1].P, s[2].P, o)) return false;
+    for (int k = 0; k < 3; ++k) d += (R[k] - s[1].P[k]) * o[3 * k + 2];
+  }
+  return std::fabs(d) > 0.01;
 }
 
 std::int32_t NumerWlasnyWezla(const Wyniki& w, std::int32_t indeks) {

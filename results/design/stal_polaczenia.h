@@ -74,6 +74,38 @@ void ZapamietajPolaczenie(Wyniki& w, KodPolaczenia k);
 void CzytajMiejscaPolaczen(Wyniki& w);
 bool ZapiszMiejscaPolaczen(Wyniki& w);
 
+// Record 0 of the section description file of a bar's section; false
+// after "Brak pliku z opisem przekroju: …".
+bool CzytajPrzekrojPreta(const Wyniki& w, std::int32_t pret, TRekordPrzekrojuPlik& r);
+
+// The variant text of a record: the variant's name (at most 40
+// characters), "*(", its upper factor and ")"; and its name alone.
+std::string TekstWariantu(const Wyniki& w, std::int32_t v);
+std::string NazwaWariantu(const Wyniki& w, std::int32_t v);
+
+// The envelope of a bar end at a connection node led by component c of
+// the bar forces (0: the one chosen in the main window): the leading bar's
+// characteristic and design extremes, the composition texts of the
+// combinations of its maximum and minimum, and the forces of the other
+// bars at the node in the same combinations. The leading component is
+// restored. False after a message.
+struct ZestawObwiedni {
+  SilyKoncaPreta Wiodacy;
+  std::vector<SilyKoncaPreta> Inne;
+  std::string MaksZ, MaksBez, MinZ, MinBez;
+};
+bool ObwiedniaPolaczenia(Wyniki& w, std::int32_t pret, const std::vector<std::int32_t>& inne, std::int32_t wezel,
+                         std::uint8_t c, ZestawObwiedni& z);
+
+// The reference point of a bar's axes: its first node moved by 1 along the
+// global axis of its axis code, or the point of its reference vector.
+Punkt3 PunktOdniesieniaPreta(const Wyniki& w, std::int32_t pret);
+// Whether a bar's section is turned out of the plane of the connection:
+// its reference point more than 0.01 off the plane of the picks (with
+// "Doczołowe - automat" chosen: the picked bar direction more than 0.01
+// off the plane of its axis and its reference point).
+bool PrzekrojObrocony(const Wyniki& w, std::int32_t pret);
+
 // The end of a pick of three nodes: the kind routine of the chosen item.
 // The automatic items are replaced by the kind recognised.
 enum class WynikPolaczenia : std::uint8_t { Przekazane, Odrzucone };
@@ -84,5 +116,13 @@ WynikPolaczenia WymiarujPolaczenieDoczolowe(Wyniki& w);
 // types L and KT are not computed ("W opracowaniu").
 WynikPolaczenia WymiarujPolaczenieRurowe(Wyniki& w);
 const char* NapisTypuWezlaRurowego(TypWezlaRurowego t);
+// The tube tie of the picks (a node, the joint node, a node in line): the
+// two bars of one tube section, the forces of the first at the joint.
+WynikPolaczenia PolaczenieSciaguRurowego(Wyniki& w);
+// The column base at the first node of the window pick `wybor` (node
+// positions): the one shown column on the support, its profile and the
+// support reactions in its axes. `okno` is the main window handed to the
+// module.
+WynikPolaczenia PolaczenieStopySlupa(Wyniki& w, const std::vector<std::int32_t>& wybor, void* okno);
 
 }  // namespace qd6::wyniki

@@ -64,18 +64,6 @@ std::int32_t DrugiPret(const Wyniki& w, const TWezelWybrany& a, const TWezelWybr
   return 0;
 }
 
-// Record 0 of the section file of a bar; false after the message.
-bool CzytajPrzekrojPreta(const Wyniki& w, std::int32_t pret, TRekordPrzekrojuPlik& r) {
-  const std::int32_t nr = Pret(w, pret).Przekroj;
-  const std::string nazwa = NazwaPlikuNumerowana(w.NazwaZadania, nr);
-  const PlikZadania plik((w.Folder.empty() ? std::string() : w.Folder + "/") + nazwa, sizeof(TRekordPrzekrojuPlik));
-  if (!plik.Istnieje() || plik.Czytaj(0, r) != StanPliku::Ok) {
-    Komunikat(w, "BŁĄD", "Brak pliku z opisem przekroju: " + std::to_string(nr));
-    return false;
-  }
-  return true;
-}
-
 // Which sections a bar of a lap, fin-plate or gusset connection may have.
 enum class Sprawdzenie : std::uint8_t { CiegnoPret1, StykPret1, BelkaPret1, CiegnoPret2, InnyPret2 };
 
@@ -110,17 +98,6 @@ const char* OpisSprawdzenia(Sprawdzenie s) {
   return "";
 }
 
-// The variant text: its name (at most 40 characters), "*(" and its upper factor.
-std::string TekstWariantu(const Wyniki& w, std::int32_t v) {
-  std::string nazwa = v >= 1 && v <= static_cast<std::int32_t>(w.NazwyWariantow.size()) ? w.NazwyWariantow[v - 1] : "";
-  nazwa = platform::Cp1250NaUtf8(platform::Utf8NaCp1250(nazwa).substr(0, 40));
-  const double f = v >= 1 && v <= static_cast<std::int32_t>(w.MnoznikiDodatnie.size()) ? w.MnoznikiDodatnie[v - 1] : 1.0;
-  return nazwa + "*(" + FormatujWartosc(w.Liczby, 0, 4, 2, f) + ")";
-}
-std::string NazwaWariantu(const Wyniki& w, std::int32_t v) {
-  return v >= 1 && v <= static_cast<std::int32_t>(w.NazwyWariantow.size()) ? w.NazwyWariantow[v - 1] : "";
-}
-
 // N, Ty and Mz of a force set, Ty and Mz times the bar's sign.
 void Trojka(const Sily6& F, double znak, double* t) {
   t[0] = F[0];
@@ -130,31 +107,6 @@ void Trojka(const Sily6& F, double znak, double* t) {
 
 // The components that lead the three envelope groups: N, Ty, Mz.
 constexpr std::uint8_t kWiodace[3] = {1, 2, 6};
-
-// The envelope sets of the leading bar under leading component c, the
-// composition texts of their combinations and, when asked, the other
-// bar's forces in the same combinations.
-struct ZestawObwiedni {
-  SilyKoncaPreta Wiodacy, Drugi;
-  std::string MaksZ, MaksBez, MinZ, MinBez;
-};
-bool Obwiednia(Wyniki& w, std::int32_t pret, std::int32_t inny, std::int32_t wezel, std::uint8_t c, ZestawObwiedni& z) {
-  std::uint8_t& wiodaca = BajtNaglowka(w.NaglowekZadania, OgWiodacaSilPretow);
-  const std::uint8_t poprzednia = wiodaca;
-  if (c) wiodaca = c;
-  bool ok = SilyNaKoncachPreta(w, pret, wezel, z.Wiodacy);
-  if (ok) {
-    const int nMaks = static_cast<int>(w.WariantyMaksimum.size()) - 1;
-    const int nMin = static_cast<int>(w.WariantyMinimum.size()) - 1;
-    z.MaksZ = OpisSkladuKombinacji(w, w.WariantyMaksimum, nMaks, true);
-    z.MaksBez = OpisSkladuKombinacji(w, w.WariantyMaksimum, nMaks, false);
-    z.MinZ = OpisSkladuKombinacji(w, w.WariantyMinimum, nMin, true);
-    z.MinBez = OpisSkladuKombinacji(w, w.WariantyMinimum, nMin, false);
-    if (inny) ok = SilyWezlaPolaczenia(w, inny, wezel, z.Drugi);
-  }
-  wiodaca = poprzednia;
-  return ok;  // a failed read has shown its message
-}
 
 // The composition texts of an envelope group's maximum and minimum.
 template <class G>
@@ -182,7 +134,7 @@ bool SilyBelki(Wyniki& w, std::int32_t pret, std::int32_t wezel, double znak, TS
   tryb = trybObwiedni;
   for (int k = 0; k < 3; ++k) {
     ZestawObwiedni z;
-    if (!Obwiednia(w, pret, 0, wezel, kWiodace[k], z)) return false;
+    if (!ObwiedniaPolaczenia(w, pret, {}, wezel, kWiodace[k], z)) return false;
     TGrupaSilPreta& mx = r.Maksimum[k];
     TGrupaSilPreta& mn = r.Minimum[k];
     Sklady(z, mx, mn);
@@ -214,9 +166,9 @@ bool SilyBelek(Wyniki& w, std::int32_t p1, std::int32_t p2, std::int32_t wezel, 
   for (int k = 0; k < 6; ++k) {
     const bool pierwszyWiedzie = k < 3;
     ZestawObwiedni z;
-    if (!Obwiednia(w, pierwszyWiedzie ? p1 : p2, pierwszyWiedzie ? p2 : p1, wezel, kWiodace[k % 3], z)) return false;
-    const SilyKoncaPreta& s1 = pierwszyWiedzie ? z.Wiodacy : z.Drugi;
-    const SilyKoncaPreta& s2 = pierwszyWiedzie ? z.Drugi : z.Wiodacy;
+    if (!ObwiedniaPolaczenia(w, pierwszyWiedzie ? p1 : p2, {pierwszyWiedzie ? p2 : p1}, wezel, kWiodace[k % 3], z)) return false;
+    const SilyKoncaPreta& s1 = pierwszyWiedzie ? z.Wiodacy : z.Inne[0];
+    const SilyKoncaPreta& s2 = pierwszyWiedzie ? z.Inne[0] : z.Wiodacy;
     TGrupaSilDwochPretow& mx = r.Maksimum[k];
     TGrupaSilDwochPretow& mn = r.Minimum[k];
     Sklady(z, mx, mn);
@@ -288,13 +240,7 @@ std::int32_t FlagaSrodnika(const Wyniki& w, std::int32_t slup) {
   const TPret& p = Pret(w, slup);
   const Punkt3& a = Punkt(w, p.Wezel1);
   const Punkt3& b = Punkt(w, std::abs(p.Wezel2));
-  Punkt3 R = a;
-  if (p.KodOsi != 0) {
-    R[(p.KodOsi - 1) % 3] += 1;
-  } else if (p.WektorKIE >= 1 && p.WektorKIE <= static_cast<std::int32_t>(w.WektoryOdniesienia.size())) {
-    const TWektorOdniesienia& k = w.WektoryOdniesienia[static_cast<std::size_t>(p.WektorKIE - 1)];
-    R = {k.x, k.y, k.z};
-  }
+  const Punkt3 R = PunktOdniesieniaPreta(w, slup);
   Osie9 o{};
   if (!NormalnaTrojkata(a, b, R, o)) return 0;
   const auto& s = w.Polaczenia.PunktyWyboru;
@@ -368,7 +314,7 @@ WynikPolaczenia WymiarujPolaczenieZakladkowe(Wyniki& w) {
       } else {
         // Once, under the leading component chosen in the main window.
         ZestawObwiedni z;
-        if (!Obwiednia(w, b1, 0, wezel, 0, z)) return WynikPolaczenia::Odrzucone;
+        if (!ObwiedniaPolaczenia(w, b1, {}, wezel, 0, z)) return WynikPolaczenia::Odrzucone;
         r->Tryb = 2;
         r->SkladMaksZMnoznikami.Ustaw(z.MaksZ);
         r->SkladMaksBezMnoznikow.Ustaw(z.MaksBez);

@@ -29,17 +29,6 @@ bool NaEkranie(const Wyniki& w, std::int32_t wezel, const TWezelWybrany& p) {
          E[static_cast<std::size_t>(wezel - 1)].Y == p.Y;
 }
 
-bool Przekroj(const Wyniki& w, std::int32_t pret, TRekordPrzekrojuPlik& r) {
-  const std::int32_t nr = Pret(w, pret).Przekroj;
-  const PlikZadania plik((w.Folder.empty() ? std::string() : w.Folder + "/") + NazwaPlikuNumerowana(w.NazwaZadania, nr),
-                         sizeof(TRekordPrzekrojuPlik));
-  if (!plik.Istnieje() || plik.Czytaj(0, r) != StanPliku::Ok) {
-    Komunikat(w, "BŁĄD", "Brak pliku z opisem przekroju: " + std::to_string(nr));
-    return false;
-  }
-  return true;
-}
-
 bool Rura(const TRekordPrzekrojuPlik& r) {
   const std::int32_t f = r.KodyRodzaju[0], g = r.KodyRodzaju[1];
   return (f == 0 && g == 8) || (f == 1 && g == 6) || (f == 2 && (g == 10 || g == 11)) || (f == 4 && g == 2);
@@ -58,6 +47,155 @@ constexpr int kRole[5][6] = {
     {2, 0, -1, -1, 1, -1},  // Y: E the brace
     {2, 0, -1, -1, -1, 1},  // T: F the brace
 };
+
+// The code of a joint type in the record's byte 0 (and its row of kRole).
+int KodTypu(TypWezlaRurowego t) {
+  switch (t) {
+    case TypWezlaRurowego::K: return 0;
+    case TypWezlaRurowego::N: return 1;
+    case TypWezlaRurowego::X: return 2;
+    case TypWezlaRurowego::Y: return 3;
+    default: return 4;
+  }
+}
+
+// The slots of role r (0 A … 5 F) in a load set: N, V, M of a chord
+// role, N, M of a brace role.
+double* Sloty(TZestawSilRurowych& z, int r) {
+  double* t[6] = {z.A, z.B, z.C, z.D, z.E, z.F};
+  return t[r];
+}
+TDaneCzlonuRurowego& Czlon(TDanePolaczeniaRurowego& d, int r) { return r < 5 ? d.Czlony[r].Dane : d.CzlonF; }
+
+// The envelope set of (role, component, side): each role has its maxima
+// before its minima, but role E its minima first. `c` counts the role's
+// components (N, V, M of a chord role, N, M of a brace role).
+int NumerZestawu(int rola, int c, bool maks) {
+  if (rola <= 1) return 1 + 6 * rola + (maks ? 0 : 3) + c;
+  const int poczatek = rola == 2 ? 13 : rola == 3 ? 17 : rola == 4 ? 21 : 25;
+  return poczatek + ((maks != (rola == 4)) ? 0 : 2) + c;
+}
+
+// A member of the joint: its bar, role, and the components its V and M
+// are read at (0-based; the shear and moment about the other axis when the
+// section is turned out of the joint's plane).
+struct CzlonWezla {
+  std::int32_t Pret = 0;
+  int Rola = 0;
+  int V = 1, M = 5;
+};
+
+// The member's forces written into its role's slots of a set.
+void Wpisz(TZestawSilRurowych& z, const CzlonWezla& c, const Sily6& F) {
+  double* t = Sloty(z, c.Rola);
+  t[0] = F[0];
+  if (c.Rola <= 1) {
+    t[1] = F[static_cast<std::size_t>(c.V)];
+    t[2] = F[static_cast<std::size_t>(c.M)];
+  } else {
+    t[1] = F[static_cast<std::size_t>(c.M)];
+  }
+}
+
+// The far end of a member from the joint node: its second node when its
+// first lies at the joint, else its first.
+const Punkt3& DalekiKoniec(const Wyniki& w, std::int32_t pret, std::int32_t wezel) {
+  const TPret& p = Pret(w, pret);
+  return WezlyPokrywajaSie(w, p.Wezel1, wezel) ? Punkt(w, std::abs(p.Wezel2)) : Punkt(w, p.Wezel1);
+}
+
+// Fills the tube-joint record of a joint of type `typ` from its members
+// (PretyPolaczenia, their section records in `przekroje`): the profile
+// data of each role, the turned flags, the brace angles and the design
+// load sets. False after a message.
+bool DaneWezlaRurowego(Wyniki& w, TypWezlaRurowego typ, const std::vector<TRekordPrzekrojuPlik>& przekroje,
+                       TDanePolaczeniaRurowego& d) {
+  const TStanPolaczen& s = w.Polaczenia;
+  const std::vector<std::int32_t>& lista = s.PretyPolaczenia;
+  const std::int32_t wezel = s.PunktyWyboru[1].Numer;
+  const Punkt3 &P1 = s.PunktyWyboru[0].P, &J = s.PunktyWyboru[1].P, &P3 = s.PunktyWyboru[2].P;
+  const int kod = KodTypu(typ);
+  d.Typ = static_cast<std::uint8_t>(kod);
+  // The members in list order, each with its role.
+  std::vector<CzlonWezla> czlony(lista.size());
+  for (int rola = 0; rola < 6; ++rola) {
+    const int i = kRole[kod][rola];
+    if (i >= 0 && i < static_cast<int>(lista.size())) czlony[static_cast<std::size_t>(i)].Rola = rola;
+  }
+  for (std::size_t i = 0; i < lista.size(); ++i) {
+    CzlonWezla& c = czlony[i];
+    c.Pret = lista[i];
+    TProfilKatalogu k;
+    // A chord without its catalogue row would reach the module as no profile.
+    if (!CzytajProfilKatalogu(w, przekroje[i], k)) return false;
+    const bool obrocony = PrzekrojObrocony(w, c.Pret);
+    if (obrocony) c.V = 2, c.M = 4;
+    TDaneCzlonuRurowego& m = Czlon(d, c.Rola);
+    m.Numer = c.Pret;
+    m.KodKatalogu = k.Kod;
+    const bool wymiary = k.Kod == 46 || k.Kod == 49;
+    if (c.Rola >= 2 || wymiary) {
+      m.d1 = k.d[0];
+      m.d2 = k.d[1];
+      m.d3 = k.d[2];
+      m.d4 = k.d[3];
+    } else {
+      m.Wiersz = k.Wiersz;
+    }
+    // A rectangular tube tells which of its sides faces the joint's plane.
+    if (c.Rola >= 1 && k.Kod == 49 && k.d[0] != k.d[1])
+      d.Obrocony[c.Rola - 1] = (k.d[0] > k.d[1] ? obrocony : !obrocony) ? 1 : 0;
+  }
+  // The braces' angles to the chord.
+  if (typ != TypWezlaRurowego::T) d.KatE = KatMiedzyOdcinkami(P1, J, P3);
+  if (typ == TypWezlaRurowego::K || typ == TypWezlaRurowego::X) {
+    const double kat = 180 - KatMiedzyOdcinkami(P1, J, DalekiKoniec(w, lista[2], wezel));
+    (typ == TypWezlaRurowego::K ? d.KatC : d.KatD) = kat;
+  }
+  if (w.BiezacyWariant > 0) {
+    d.JedenWariant = 1;
+    TZestawSilRurowych& z = d.Zestawy[0];
+    z.Opis.Ustaw(TekstWariantu(w, w.BiezacyWariant));
+    for (const CzlonWezla& c : czlony) {
+      SilyKoncaPreta f;
+      if (!SilyNaKoncachPreta(w, c.Pret, wezel, f)) return false;  // the reader has shown its message
+      Wpisz(z, c, f.ObliczenioweMaks);
+    }
+    return true;
+  }
+  d.JedenWariant = 0;
+  // Each member leads in turn, the first chord part, the second, the
+  // first brace and the second, by each of its components.
+  std::vector<std::size_t> kolejnosc;
+  for (int rola : {1, 0, 4, 2, 3, 5})
+    for (std::size_t i = 0; i < czlony.size(); ++i)
+      if (czlony[i].Rola == rola) kolejnosc.push_back(i);
+  for (std::size_t i : kolejnosc) {
+    const CzlonWezla& lider = czlony[i];
+    const bool pas = lider.Rola <= 1;
+    const std::vector<std::uint8_t> skladowe = pas ? std::vector<std::uint8_t>{1, 2, 6} : std::vector<std::uint8_t>{1, 6};
+    std::vector<std::int32_t> inne;
+    for (std::size_t j = 0; j < czlony.size(); ++j)
+      if (j != i) inne.push_back(czlony[j].Pret);
+    for (std::size_t c = 0; c < skladowe.size(); ++c) {
+      ZestawObwiedni z;
+      if (!ObwiedniaPolaczenia(w, lider.Pret, inne, wezel, skladowe[c], z)) return false;
+      TZestawSilRurowych& mx = d.Zestawy[NumerZestawu(lider.Rola, static_cast<int>(c), true)];
+      TZestawSilRurowych& mn = d.Zestawy[NumerZestawu(lider.Rola, static_cast<int>(c), false)];
+      mx.Opis.Ustaw(z.MaksZ);
+      mn.Opis.Ustaw(z.MinZ);
+      Wpisz(mx, lider, z.Wiodacy.ObliczenioweMaks);
+      Wpisz(mn, lider, z.Wiodacy.ObliczenioweMin);
+      for (std::size_t j = 0, k = 0; j < czlony.size(); ++j) {
+        if (j == i) continue;
+        Wpisz(mx, czlony[j], z.Inne[k].ObliczenioweMaks);
+        Wpisz(mn, czlony[j], z.Inne[k].ObliczenioweMin);
+        ++k;
+      }
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -187,14 +325,14 @@ WynikPolaczenia WymiarujPolaczenieRurowe(Wyniki& w) {
     return WynikPolaczenia::Odrzucone;
   }
   std::vector<TRekordPrzekrojuPlik> przekroje(lista.size());
-  if (!Przekroj(w, lista[0], przekroje[0])) return WynikPolaczenia::Odrzucone;
+  if (!CzytajPrzekrojPreta(w, lista[0], przekroje[0])) return WynikPolaczenia::Odrzucone;
   if (!PasRuryLubDwuteownika(przekroje[0])) {
     Komunikat(w, "BŁĄD", "Pas musi być rurą lub dwuteownikiem");
     return WynikPolaczenia::Odrzucone;
   }
   const std::size_t ostatni = typ == TypWezlaRurowego::L ? lista.size() : lista.size() - 1;
   for (std::size_t i = 1; i < lista.size(); ++i) {
-    if (!Przekroj(w, lista[i], przekroje[i])) return WynikPolaczenia::Odrzucone;
+    if (!CzytajPrzekrojPreta(w, lista[i], przekroje[i])) return WynikPolaczenia::Odrzucone;
     if (i < ostatni && !Rura(przekroje[i])) {
       Komunikat(w, "BŁĄD", "Pręt musi być rurą");
       return WynikPolaczenia::Odrzucone;
@@ -207,35 +345,109 @@ WynikPolaczenia WymiarujPolaczenieRurowe(Wyniki& w) {
     ZapamietajPolaczenie(w, KodPolaczenia::Rurkowe);
     return WynikPolaczenia::Odrzucone;
   }
-  // The record: the joint type and the profile data of each role's member.
   auto r = std::make_unique<TDanePolaczeniaRurowego>();
   std::memset(static_cast<void*>(r.get()), 0, sizeof(TDanePolaczeniaRurowego));
-  const int kodTypu = typ == TypWezlaRurowego::K ? 0 : typ == TypWezlaRurowego::N ? 1 : typ == TypWezlaRurowego::X ? 2
-                      : typ == TypWezlaRurowego::Y ? 3 : 4;
-  r->Dane[0] = static_cast<std::uint8_t>(kodTypu);
-  for (int rola = 0; rola < 6; ++rola) {
-    const int i = kRole[kodTypu][rola];
-    if (i < 0 || i >= static_cast<int>(lista.size())) continue;
-    TProfilKatalogu k;
-    if (!CzytajProfilKatalogu(w, przekroje[static_cast<std::size_t>(i)], k)) return WynikPolaczenia::Odrzucone;
-    TDaneCzlonuRurowego c{};
-    c.Numer = lista[static_cast<std::size_t>(i)];
-    c.KodKatalogu = k.Kod;
-    c.Wiersz = rola <= 1 && k.Kod != 46 && k.Kod != 49 ? k.Wiersz : 0;
-    const bool okragla = k.Kod == 46;
-    c.d1 = k.d[0];
-    c.d2 = okragla ? 0 : k.d[1];
-    c.d3 = k.d[2];
-    c.d4 = okragla ? 0 : k.d[3];
-    std::memcpy(r->Dane + 212 + 320 * rola, &c, sizeof c);
+  if (!DaneWezlaRurowego(w, typ, przekroje, *r)) return WynikPolaczenia::Odrzucone;
+  r->NumerWezla = NumerWlasnyWezla(w, w2.Numer);
+  // Tube joints carry no state words.
+  WywolajModulPolaczenia(w, KodPolaczenia::Rurkowe, r.get(), nullptr, nullptr, nullptr);
+  ZapamietajPolaczenie(w, KodPolaczenia::Rurkowe);
+  return WynikPolaczenia::Przekazane;
+}
+
+namespace {
+
+// The tube sections a tube tie may have: round and rectangular tubes.
+bool RuraSciagu(const TRekordPrzekrojuPlik& r) {
+  const std::int32_t f = r.KodyRodzaju[0], g = r.KodyRodzaju[1], se = r.KodyRodzaju[2];
+  return (f == 0 && g == 8) || (f == 1 && g == 6) || (f == 2 && (g == 10 || g == 11)) ||
+         (f == 4 && g == 2 && (se == 0 || se == 2 || se == 3));
+}
+
+// The forces of one set of a tube tie: design and characteristic N, V2, V3.
+void SilySciagu(TZestawSilSciagu& z, const Sily6& obliczeniowe, const Sily6& charakterystyczne) {
+  for (int k = 0; k < 3; ++k) {
+    z.Sily[2 * k] = obliczeniowe[static_cast<std::size_t>(k)];
+    z.Sily[2 * k + 1] = charakterystyczne[static_cast<std::size_t>(k)];
+  }
+}
+
+}  // namespace
+
+WynikPolaczenia PolaczenieSciaguRurowego(Wyniki& w) {
+  TStanPolaczen& s = w.Polaczenia;
+  s.PretyPolaczenia.clear();
+  if (s.PunktyWyboru.size() < 3) return WynikPolaczenia::Odrzucone;
+  const TWezelWybrany &w1 = s.PunktyWyboru[0], &w2 = s.PunktyWyboru[1], &w3 = s.PunktyWyboru[2];
+  // A refused tie is still recorded as a place, as a computed one is.
+  auto odrzuc = [&](const std::string& tekst, const std::string& linia2 = "") {
+    Komunikat(w, "BŁĄD", tekst, linia2);
+    ZapamietajPolaczenie(w, KodPolaczenia::SciagRurowy);
+    s.PretyPolaczenia.clear();
+    return WynikPolaczenia::Odrzucone;
+  };
+  if (M_PI - KatMiedzyOdcinkami(w1.P, w2.P, w3.P) * M_PI / 180 > 0.02) return odrzuc("Pręty muszą być współosiowe");
+  // Every bar ending at the joint's place, shown or hidden.
+  for (std::int32_t i = 1; i <= static_cast<std::int32_t>(w.ElementyPretowe.size()); ++i) {
+    const TPret& p = Pret(w, i);
+    if (p.Wezel1 <= 0) continue;
+    if (WezlyPokrywajaSie(w, p.Wezel1, w2.Numer) || WezlyPokrywajaSie(w, std::abs(p.Wezel2), w2.Numer))
+      s.PretyPolaczenia.push_back(i);
+  }
+  if (s.PretyPolaczenia.size() != 2) return odrzuc("Muszą być tylko dwa pręty");
+  const std::int32_t b1 = s.PretyPolaczenia[0], b2 = s.PretyPolaczenia[1];
+  if (Pret(w, b1).Przekroj != Pret(w, b2).Przekroj) return odrzuc("Pręty muszą mieć taki sam przekrój");
+  TRekordPrzekrojuPlik przekroj{};
+  if (!CzytajPrzekrojPreta(w, b1, przekroj)) {
+    ZapamietajPolaczenie(w, KodPolaczenia::SciagRurowy);
+    s.PretyPolaczenia.clear();
+    return WynikPolaczenia::Odrzucone;
+  }
+  if (!RuraSciagu(przekroj)) return odrzuc("Pręt musi być z rury okrągłej", "kwadratowej lub prostokątnej");
+  TProfilKatalogu k;
+  if (!CzytajProfilKatalogu(w, przekroj, k)) return WynikPolaczenia::Odrzucone;
+
+  auto r = std::make_unique<TDanePolaczeniaSciagu>();
+  std::memset(static_cast<void*>(r.get()), 0, sizeof(TDanePolaczeniaSciagu));
+  for (auto [c, pret] : {std::pair{&r->Pret1, b1}, std::pair{&r->Pret2, b2}}) {
+    c->Numer = pret;
+    c->KodKatalogu = k.Kod;
+    c->d1 = k.d[0];
+    c->d2 = k.d[1];
+    c->d3 = k.d[2];
+    c->d4 = k.d[3];
   }
   r->NumerWezla = NumerWlasnyWezla(w, w2.Numer);
-  // The module designs the joint from the load sets of its members, which
-  // are not filled yet: a record carrying zero forces would come back as a
-  // joint that passes. The joint is recognised and checked, and not handed
-  // over.
-  Komunikat(w, "INFORMACJA", "W opracowaniu");
-  return WynikPolaczenia::Odrzucone;
+  if (w.BiezacyWariant > 0) {
+    SilyKoncaPreta f;
+    if (!SilyNaKoncachPreta(w, b1, w2.Numer, f)) return WynikPolaczenia::Odrzucone;  // the reader has shown its message
+    r->Tryb = 1;
+    TZestawSilSciagu& z = r->Zestawy[0];
+    z.SkladZMnoznikami.Ustaw(TekstWariantu(w, w.BiezacyWariant));
+    z.SkladBezMnoznikow.Ustaw(NazwaWariantu(w, w.BiezacyWariant));
+    SilySciagu(z, f.ObliczenioweMaks, f.CharakterystyczneMaks);
+  } else {
+    r->Tryb = 2;
+    for (std::uint8_t c = 1; c <= 3; ++c) {
+      ZestawObwiedni z;
+      if (!ObwiedniaPolaczenia(w, b1, {}, w2.Numer, c, z)) return WynikPolaczenia::Odrzucone;
+      TZestawSilSciagu& mx = r->Zestawy[c];
+      TZestawSilSciagu& mn = r->Zestawy[3 + c];
+      mx.SkladZMnoznikami.Ustaw(z.MaksZ);
+      mx.SkladBezMnoznikow.Ustaw(z.MaksBez);
+      mn.SkladZMnoznikami.Ustaw(z.MinZ);
+      mn.SkladBezMnoznikow.Ustaw(z.MinBez);
+      SilySciagu(mx, z.Wiodacy.ObliczenioweMaks, z.Wiodacy.CharakterystyczneMaks);
+      SilySciagu(mn, z.Wiodacy.ObliczenioweMin, z.Wiodacy.CharakterystyczneMin);
+    }
+  }
+  // The module's state word goes in at both blocks and comes back from the first.
+  WywolajModulPolaczenia(w, KodPolaczenia::SciagRurowy, r.get(), &r->Pret1.Stan208, &r->Pret2.Stan208, nullptr);
+  ZapamietajPolaczenie(w, KodPolaczenia::SciagRurowy);
+  s.PretyPolaczenia.clear();
+  // The state word the module handed back is kept with the task.
+  (void)ZapiszNaglowekZadania(w);  // a failed write has shown its message
+  return WynikPolaczenia::Przekazane;
 }
 
 }  // namespace qd6::wyniki

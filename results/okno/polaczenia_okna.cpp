@@ -175,22 +175,30 @@ bool TFormWyniki::MyszPolaczen(bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = w_;
   TStanPolaczen& s = w.Polaczenia;
   if (!s.WyborTrwa || b != ui::mbLeft) return false;
+  if (s.Rodzaj == RodzajPolaczenia::StopaSlupa) {
+    // The window tool: the nodes inside the window dragged (or by the
+    // click) make the selection, whose first node is the base's support.
+    const auto okno = Przeciagniete(w.Listy, wDol, x, y);
+    if (!okno) return true;
+    w.Rysunek.ZbiorWyboru = WyborOknem(w, *okno, RodzajWyboru::Wezly);
+    PaintBoxSzkicPaint();
+    (void)PolaczenieStopySlupa(w, w.Rysunek.ZbiorWyboru, this);
+    s.PunktyWyboru.clear();
+    w.Rysunek.ZbiorWyboru.clear();
+    PaintBoxSzkicPaint();
+    return true;
+  }
   if (wDol) return true;
   const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
   if (n == 0) return true;
   const ui::TPoint e = w.Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)];
   s.PunktyWyboru.push_back({n, e.X, e.Y, w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)]});
-  const bool stopa = s.Rodzaj == RodzajPolaczenia::StopaSlupa;
-  if (!stopa && s.PunktyWyboru.size() < 3) {
+  if (s.PunktyWyboru.size() < 3) {
     PaintBoxSzkicPaint();
     return true;
   }
   switch (s.Rodzaj) {
-    case RodzajPolaczenia::StopaSlupa:
-    case RodzajPolaczenia::SciagRurowy:
-      // Designed by the modules of the column base and the tube tie, whose
-      // records this window does not pack.
-      break;
+    case RodzajPolaczenia::SciagRurowy: (void)PolaczenieSciaguRurowego(w); break;
     case RodzajPolaczenia::Rurkowe:
       (void)WymiarujPolaczenieRurowe(w);
       // The general record goes with every tube joint, computed or not.
@@ -205,7 +213,7 @@ bool TFormWyniki::MyszPolaczen(bool wDol, ui::MouseButton b, int x, int y) {
   ZaznaczRodzajPolaczenia();
   s.PunktyWyboru.clear();
   w.Rysunek.ZbiorWyboru.clear();
-  if (!stopa) LukWybor.Click();
+  LukWybor.Click();
   PaintBoxSzkicPaint();
   return true;
 }

@@ -123,6 +123,31 @@ class PolaczeniaStali : public DrogaStali {
       if (m.naglowek == naglowek && m.tekst == tekst && (linia2.empty() || m.linia2 == linia2)) return true;
     return false;
   }
+  // The model solved and opened; the program folder holds the module given.
+  void Otworz(const std::string& modul, const char* zrodlo = QD6_MODUL_POLACZEN) {
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    okno_ = OtworzOkno(folder_);
+    program_ = folder_ / "program";
+    fs::create_directories(program_);
+    fs::copy_file(zrodlo, program_ / modul);
+    platform::SetProgramFolder(program_.string());
+    wiadomosci.clear();
+  }
+  // A round tube 100 x 5 given by its diameter and wall.
+  static Profil RO100x5() {
+    return {"RO 100x5", 0, 8, 0, 0, 100, 100, 5, 5, 0, 14.92, 7.46, 7.46, 168.8, 168.8, 33.76, 33.76,
+            44.18, 44.18, 337.6, 0};
+  }
+  // One load case "Obciążenie", factors 1.2 and 0.9.
+  static TSchematObciazen Obciazenie() {
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    s.Nazwa.Ustaw("Obciążenie");
+    s.Mnoznik[0] = 1.2f;
+    s.Mnoznik[1] = 0.9f;
+    s.Mnoznik[2] = 1.0f;
+    return s;
+  }
   std::vector<TMiejscePolaczenia> Miejsca() { return Rekordy<TMiejscePolaczenia>("POL"); }
   TNaglowekZadania Naglowek() {
     std::vector<TNaglowekZadania> h = Rekordy<TNaglowekZadania>("OGL");
@@ -331,55 +356,264 @@ TEST_F(PolaczeniaStali, EnvelopeGroupsLedByEachForce) {
   EXPECT_TRUE(r.Sily.TekstWariantu.Tekst().empty()) << "no variant is shown";
 }
 
-// Tube joints of a truss plane (XZ): the chord 1 (0,0,0) – 2 (2,0,0) – 3
-// (4,0,0), the braces from the joint 2 to 4 (1,0,1) and to a fifth node;
+// Tube joints of a frame in the plane XZ: the chord 1 (0,0,0) – 2 (2,0,0)
+// – 3 (4,0,0) on supports holding X and Z at 1 and 3, the braces from the
+// joint 2 to 4 (1,0,1) and to a fifth node, both free at their far ends;
 // every bar a round tube 100 x 5 (given by its dimensions, code 46). The
 // picks: chord node 1, joint 2, brace node 4 (α = 45°). By the angles from
 // the chord part 2→1: the second brace to (3,0,1) leans at 135° on the same
 // side (type K), to (2,0,1) stands at 90° (type N), to (3,0,-1) lies on
 // the other side (type X).
+//
+// By hand, 10 kN down on the far end of a brace: the brace is a cantilever
+// from the joint, its axis (−1, 0, 1)/√2, so N = −10/√2 = −7.071 kN and M =
+// 10 · 1 = 10 kNm at the joint; the chord, a simple beam of 4 m, takes the
+// load as if it stood at the brace end's x = 1: reactions 7.5 (at 1) and
+// 2.5 kN (at 3), so at the joint the chord part 1–2 has V = 7.5 kN, M = 15
+// kNm and the part 2–3 V = 2.5 kN, M = 5 kNm, neither an axial force.
 class RuryStali : public PolaczeniaStali {
  protected:
-  void Kratownica(const Punkt3& piaty) {
-    Profil rura{"RO 100x5", 0, 8, 0, 0, 100, 100, 5, 5, 0, 14.92, 7.46, 7.46, 168.8, 168.8, 33.76, 33.76,
-                44.18, 44.18, 337.6, 0};
-    Stal({rura});
+  // One load case "Obciążenie" (factors 1.2 and 0.9) of 10 kN down on
+  // nodes 4 and 5, or with `dwaPrzypadki` the variable cases "Lewy" (on 4)
+  // and "Prawy" (on 5), factors 1.5 both ways.
+  void Kratownica(const Punkt3& piaty, bool dwaPrzypadki = false) {
+    Stal({RO100x5()});
     Zapisz(4, {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {1, 0, 1}, {piaty[0], piaty[1], piaty[2]}},
            {Pret(1, 2), Pret(2, 3), Pret(2, 4), Pret(2, 5)}, {}, {Podpora(1, 1, {0, 2}), Podpora(3, 1, {0, 2})});
-    TSchematObciazen s = Schemat();
-    s.SilySkupione = 1;
-    s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
-    Schematy({s});
-    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(4, {0, 0, -10}), Sila(5, {0, 0, -10})}),
-              StanPliku::Ok);
-    ASSERT_NO_FATAL_FAILURE(Licz());
-    okno_ = OtworzOkno(folder_);
-    program_ = folder_ / "program";
-    fs::create_directories(program_);
-    fs::copy_file(QD6_MODUL_POLACZEN, program_ / "libPolRurowe.so");
-    platform::SetProgramFolder(program_.string());
-    wiadomosci.clear();
+    TSchematObciazen s = Obciazenie();
+    if (!dwaPrzypadki) {
+      Schematy({s});
+      ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(4, {0, 0, -10}), Sila(5, {0, 0, -10})}),
+                StanPliku::Ok);
+    } else {
+      s.Atrybut = Zmienny;
+      s.Mnoznik[0] = s.Mnoznik[1] = 1.5f;
+      TSchematObciazen prawy = s;
+      s.Nazwa.Ustaw("Lewy");
+      prawy.Nazwa.Ustaw("Prawy");
+      Schematy({s, prawy});
+      ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(4, {0, 0, -10}, {}, 1), Sila(5, {0, 0, -10}, {}, 2)}),
+                StanPliku::Ok);
+    }
+    ASSERT_NO_FATAL_FAILURE(Otworz("libPolRurowe.so"));
   }
   // The joint picked 1, 2, 4 with the fifth node given: its type is
-  // recognised, and with the members' load sets not filled yet the joint is
-  // not handed to the module (a record with zero forces would pass).
-  void Typ(const Punkt3& piaty, TypWezlaRurowego typ) {
+  // recognised and its record handed to the module.
+  void Typ(const Punkt3& piaty, TypWezlaRurowego typ, std::uint8_t kod) {
     ASSERT_NO_FATAL_FAILURE(Kratownica(piaty));
-    ModulZapisze(sizeof(TDanePolaczeniaRurowego), 0);
+    ModulZapisze(sizeof(TDanePolaczeniaRurowego), sizeof(TDanePolaczeniaRurowego) - 4);
     Polaczenie(&MenuPolaczen::Rurkowe, {1, 2, 4});
     EXPECT_TRUE(Wiadomosc("INFORMACJA", "Wybierz dwa pręty o wspólnym węźle", "Pierwszy-pas, drugi pod kątem <=90°"));
     EXPECT_EQ(Stan().Polaczenia.TypWezla, typ);
-    EXPECT_TRUE(Wiadomosc("INFORMACJA", "W opracowaniu"));
-    EXPECT_FALSE(fs::exists(folder_ / "rekord.bin")) << "no module called";
-    okno_->SpeedButtonZakoncz.Click();
-    EXPECT_TRUE(Miejsca().empty());
+    TDanePolaczeniaRurowego r{};
+    ASSERT_TRUE(RekordModulu(r)) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+    EXPECT_EQ(r.Typ, kod);
+    EXPECT_EQ(r.NumerWezla, 2);
+  }
+  static std::int32_t B(int n) { return Stan().IndeksyPretow.at(static_cast<std::size_t>(n)); }
+  static std::int32_t W(int n) { return Stan().IndeksyWezlow.at(static_cast<std::size_t>(n)); }
+  // A member block: its bar and the round tube's diameter and wall.
+  static void Rura(const TDaneCzlonuRurowego& c, std::int32_t pret) {
+    EXPECT_EQ(c.Numer, pret);
+    EXPECT_EQ(c.KodKatalogu, 46);
+    EXPECT_EQ(c.Wiersz, 0) << "no catalogue row for a tube given by its dimensions";
+    EXPECT_DOUBLE_EQ(c.d1, 100);
+    EXPECT_DOUBLE_EQ(c.d2, 0);
+    EXPECT_DOUBLE_EQ(c.d3, 5);
+    EXPECT_DOUBLE_EQ(c.d4, 0);
+  }
+  // A design value of the variant: the characteristic one times 1.2 when
+  // positive, 0.9 otherwise; its size `wartosc` by hand.
+  static void Obliczeniowa(double x, double wartosc) {
+    EXPECT_NEAR(std::fabs(x), std::fabs(wartosc) * (x > 0 ? 1.2 : 0.9), 1e-3) << x;
   }
 };
 
-TEST_F(RuryStali, BracesOnOneSideAt45And135MakeK) { Typ({3, 0, 1}, TypWezlaRurowego::K); }
-TEST_F(RuryStali, UprightSecondBraceMakesN) { Typ({2, 0, 1}, TypWezlaRurowego::N); }
-TEST_F(RuryStali, BracesOnBothSidesMakeX) { Typ({3, 0, -1}, TypWezlaRurowego::X); }
+// The K joint in the variant shown: the roles A (chord part 2–3), B (chord
+// part 1–2), C (the brace to 5) and E (the picked brace to 4), the braces'
+// angles 45° (E, picks 1 and 4 at 2) and 180° − 135° = 45° (C), the forces
+// of every member at the joint by hand: each brace N = −7.071, M = 10;
+// both loads on the simple chord give 10 kN reactions, so each chord part
+// V = 10 kN, M = 10 · 2 = 20 kNm.
+TEST_F(RuryStali, KJointRecordHoldsEveryMembersForcesOfTheVariant) {
+  ASSERT_NO_FATAL_FAILURE(Typ({3, 0, 1}, TypWezlaRurowego::K, 0));
+  TDanePolaczeniaRurowego r{};
+  ASSERT_TRUE(RekordModulu(r));
+  Rura(r.Czlony[0].Dane, B(2));
+  Rura(r.Czlony[1].Dane, B(1));
+  Rura(r.Czlony[2].Dane, B(4));
+  Rura(r.Czlony[4].Dane, B(3));
+  EXPECT_EQ(r.Czlony[3].Dane.Numer, 0) << "no role D in a K joint";
+  EXPECT_EQ(r.CzlonF.Numer, 0);
+  EXPECT_NEAR(r.KatE, 45, 1e-9);
+  EXPECT_NEAR(r.KatC, 45, 1e-9);
+  EXPECT_EQ(r.KatD, 0);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(r.Obrocony[i], 0) << "a round tube has no turned flag";
+  EXPECT_EQ(r.JedenWariant, 1);
+  const TZestawSilRurowych& z = r.Zestawy[0];
+  EXPECT_EQ(z.Opis.Tekst(), "Obciążenie*(1,2)");
+  for (const double* pas : {z.A, z.B}) {
+    EXPECT_NEAR(pas[0], 0, 1e-3);
+    Obliczeniowa(pas[1], 10);
+    Obliczeniowa(pas[2], 20);
+  }
+  for (const double* krzyzulec : {z.C, z.E}) {
+    EXPECT_NEAR(krzyzulec[0], -7.0711 * 0.9, 1e-3) << "a pressed brace: the (-) factor";
+    Obliczeniowa(krzyzulec[1], 10);
+  }
+  for (double x : {z.D[0], z.D[1], z.F[0], z.F[1]}) EXPECT_EQ(x, 0);
+  for (int k = 1; k <= 28; ++k) EXPECT_TRUE(r.Zestawy[k].Opis.Tekst().empty()) << "envelope set " << k;
+  // The place: kind 9, the joint node, the members in list order: the
+  // chord part, the picked brace, the second brace, the chord beyond.
+  okno_->SpeedButtonZakoncz.Click();
+  const std::vector<TMiejscePolaczenia> m = Miejsca();
+  ASSERT_EQ(m.size(), 1u);
+  const std::array<std::int32_t, 7> oczekiwane{9, W(2), B(1), B(3), B(4), B(2), 0};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(m[0].Slowa[i], oczekiwane[i]) << i;
+}
 
+// The N joint puts its upright second brace into role F with no angle of
+// its own; the X joint its second brace (to (3,0,-1)) into role D with the
+// angle 180° − 135° = 45°.
+TEST_F(RuryStali, UprightSecondBraceMakesN) {
+  ASSERT_NO_FATAL_FAILURE(Typ({2, 0, 1}, TypWezlaRurowego::N, 1));
+  TDanePolaczeniaRurowego r{};
+  ASSERT_TRUE(RekordModulu(r));
+  Rura(r.CzlonF, B(4));
+  Rura(r.Czlony[0].Dane, B(2));
+  EXPECT_EQ(r.Czlony[2].Dane.Numer, 0);
+  EXPECT_NEAR(r.KatE, 45, 1e-9);
+  EXPECT_EQ(r.KatC, 0);
+  // The upright brace carries its load straight down: N = −10, no moment.
+  EXPECT_NEAR(r.Zestawy[0].F[0], -10 * 0.9, 1e-3);
+  EXPECT_NEAR(r.Zestawy[0].F[1], 0, 1e-3);
+}
+TEST_F(RuryStali, BracesOnBothSidesMakeX) {
+  ASSERT_NO_FATAL_FAILURE(Typ({3, 0, -1}, TypWezlaRurowego::X, 2));
+  TDanePolaczeniaRurowego r{};
+  ASSERT_TRUE(RekordModulu(r));
+  Rura(r.Czlony[3].Dane, B(4));
+  EXPECT_NEAR(r.KatD, 45, 1e-9);
+  EXPECT_EQ(r.KatC, 0);
+}
+
+// The envelope of the K joint (the cases "Lewy" on the picked brace's end,
+// "Prawy" on the second brace's, both variable, summed): 28 sets, those of
+// the roles A, B, C and E filled. The minimum led by N of the picked brace
+// (role E, set 21: its minima come first) is "Lewy" alone: E N = −7.071 ·
+// 1.5 = −10.607, M = 15; the chord part 1–2 (B) V = 11.25, M = 22.5, the
+// part 2–3 (A) V = 3.75, M = 7.5; the unloaded second brace nothing. The
+// minimum led by N of the second brace (role C, set 15) is "Prawy" alone,
+// the chord's values mirrored.
+TEST_F(RuryStali, KJointEnvelopeSetsLedByEachMember) {
+  ASSERT_NO_FATAL_FAILURE(Kratownica({3, 0, 1}, true));
+  okno_->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(Stan().BiezacyWariant, 0);
+  okno_->SumujObw.Click();
+  ModulZapisze(sizeof(TDanePolaczeniaRurowego), sizeof(TDanePolaczeniaRurowego) - 4);
+  Polaczenie(&MenuPolaczen::Rurkowe, {1, 2, 4});
+  TDanePolaczeniaRurowego r{};
+  ASSERT_TRUE(RekordModulu(r)) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_EQ(r.JedenWariant, 0);
+  EXPECT_TRUE(r.Zestawy[0].Opis.Tekst().empty()) << "no variant set";
+  struct Przypadek {
+    int Zestaw;
+    const char* Opis;
+    double N, M;        // the leading brace
+    double VB, MB;      // chord part 1–2
+    double VA, MA;      // chord part 2–3
+    bool LewyWiedzie;   // the leading brace is E (else C)
+  };
+  const Przypadek przypadki[] = {
+      {21, "(1*1,5)", -10.607, 15, 11.25, 22.5, 3.75, 7.5, true},
+      {15, "(2*1,5)", -10.607, 15, 3.75, 7.5, 11.25, 22.5, false},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.Zestaw);
+    const TZestawSilRurowych& z = r.Zestawy[p.Zestaw];
+    EXPECT_EQ(z.Opis.Tekst(), p.Opis);
+    const double* wiodacy = p.LewyWiedzie ? z.E : z.C;
+    const double* drugi = p.LewyWiedzie ? z.C : z.E;
+    EXPECT_NEAR(wiodacy[0], p.N, 1e-3);
+    EXPECT_NEAR(std::fabs(wiodacy[1]), p.M, 1e-3);
+    EXPECT_NEAR(drugi[0], 0, 1e-3);
+    EXPECT_NEAR(drugi[1], 0, 1e-3);
+    EXPECT_NEAR(z.B[0], 0, 1e-3);
+    EXPECT_NEAR(std::fabs(z.B[1]), p.VB, 1e-3);
+    EXPECT_NEAR(std::fabs(z.B[2]), p.MB, 1e-3);
+    EXPECT_NEAR(std::fabs(z.A[1]), p.VA, 1e-3);
+    EXPECT_NEAR(std::fabs(z.A[2]), p.MA, 1e-3);
+  }
+  // The moment of the picked brace leads sets 22 (minimum) and 24
+  // (maximum): one of them is "Lewy" with M = 15, the other holds nothing.
+  const TZestawSilRurowych &m22 = r.Zestawy[22], &m24 = r.Zestawy[24];
+  const TZestawSilRurowych& lewy = m22.Opis.Tekst() == "(1*1,5)" ? m22 : m24;
+  const TZestawSilRurowych& pusty = &lewy == &m22 ? m24 : m22;
+  EXPECT_EQ(lewy.Opis.Tekst(), "(1*1,5)");
+  EXPECT_NEAR(std::fabs(lewy.E[1]), 15, 1e-3);
+  EXPECT_EQ(pusty.Opis.Tekst(), "()");
+  EXPECT_NEAR(pusty.E[1], 0, 1e-3);
+  // A K joint has no roles D and F: their sets stay empty; those of A, B
+  // and C carry their combinations.
+  for (int k : {17, 18, 19, 20, 25, 26, 27, 28}) EXPECT_TRUE(r.Zestawy[k].Opis.Tekst().empty()) << k;
+  for (int k = 1; k <= 16; ++k) EXPECT_FALSE(r.Zestawy[k].Opis.Tekst().empty()) << k;
+  EXPECT_TRUE(Stan().Menu.ObliczenObw) << "the envelope is left on design values";
+}
+
+// The T joint: the chord 1 – 2 – 3 as above, one upright brace from the
+// joint 2 to 4 (2,0,1) with 10 kN down on its end (one variable case,
+// factor 1.5). By hand the brace carries N = −10 kN and no moment, each
+// chord part V = 5 kN and M = 5 · 2 = 10 kNm. The roles A (chord part
+// 2–3), B (1–2) and F (the brace); no angle; the envelope fills the sets
+// of A and B (1 to 12) and of F (25 to 28). Each set either takes the case
+// (design values 1.5 times those) or nothing, and where it takes it, led
+// by whichever member, the brace's values stand in the F slots.
+TEST_F(RuryStali, TJointFillsRolesABAndFInEverySet) {
+  Stal({RO100x5()});
+  Zapisz(4, {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {2, 0, 1}}, {Pret(1, 2), Pret(2, 3), Pret(2, 4)}, {},
+         {Podpora(1, 1, {0, 2}), Podpora(3, 1, {0, 2})});
+  TSchematObciazen s = Obciazenie();
+  s.Atrybut = Zmienny;
+  s.Mnoznik[0] = s.Mnoznik[1] = 1.5f;
+  Schematy({s});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(4, {0, 0, -10})}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Otworz("libPolRurowe.so"));
+  okno_->SpeedButtonObwiednia.Click();
+  okno_->SumujObw.Click();
+  ModulZapisze(sizeof(TDanePolaczeniaRurowego), sizeof(TDanePolaczeniaRurowego) - 4);
+  Polaczenie(&MenuPolaczen::Rurkowe, {1, 2, 4});
+  EXPECT_EQ(Stan().Polaczenia.TypWezla, TypWezlaRurowego::T);
+  TDanePolaczeniaRurowego r{};
+  ASSERT_TRUE(RekordModulu(r)) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_EQ(r.Typ, 4);
+  Rura(r.Czlony[0].Dane, B(2));
+  Rura(r.Czlony[1].Dane, B(1));
+  Rura(r.CzlonF, B(3));
+  for (int rola : {2, 3, 4}) EXPECT_EQ(r.Czlony[rola].Dane.Numer, 0) << rola;
+  EXPECT_EQ(r.KatE, 0);
+  EXPECT_EQ(r.JedenWariant, 0);
+  for (int k = 1; k <= 28; ++k) {
+    SCOPED_TRACE(k);
+    const TZestawSilRurowych& z = r.Zestawy[k];
+    const bool wypelniony = k <= 12 || k >= 25;
+    if (!wypelniony) {
+      EXPECT_EQ(z.Opis.Tekst(), "");
+      continue;
+    }
+    const bool zPrzypadkiem = z.Opis.Tekst() == "(1*1,5)";
+    if (!zPrzypadkiem) EXPECT_EQ(z.Opis.Tekst(), "()");
+    const double f = zPrzypadkiem ? 1.5 : 0;
+    EXPECT_NEAR(z.F[0], -10 * f, 1e-3);
+    EXPECT_NEAR(z.F[1], 0, 1e-3);
+    EXPECT_NEAR(std::fabs(z.B[1]), 5 * f, 1e-3);
+    EXPECT_NEAR(std::fabs(z.B[2]), 10 * f, 1e-3);
+    EXPECT_NEAR(std::fabs(z.A[2]), 10 * f, 1e-3);
+    EXPECT_NEAR(z.E[0], 0, 1e-9) << "no role E in a T joint";
+  }
+  // The brace's pressing leads its minimum of N (set 27) with the case.
+  EXPECT_EQ(r.Zestawy[27].Opis.Tekst(), "(1*1,5)");
+  EXPECT_EQ(r.Zestawy[25].Opis.Tekst(), "()");
+}
 
 // A brace at more than 91° to the chord part is refused: the picks 1, 2
 // and the far node (3,0,-1) make 135°.
@@ -389,6 +623,336 @@ TEST_F(RuryStali, BraceBeyondARightAngleIsRefused) {
   Polaczenie(&MenuPolaczen::Rurkowe, {1, 2, 5});
   EXPECT_TRUE(Wiadomosc("BŁĄD", "Za duży kąt między prętami"));
   EXPECT_FALSE(fs::exists(folder_ / "rekord.bin"));
+}
+
+// A tube tie: the bars 1 (0,0,0) – 2 (2,0,0) – 3 (4,0,0) of one round tube
+// 100 x 5, fixed at 1, loaded at 3 by 10 kN along +X and 5 kN down (case
+// "Obciążenie", factors 1.2 and 0.9). By hand the first bar at the joint 2
+// carries N = +10 kN (design 12) and a shear of 5 kN across, none out of
+// the plane.
+class SciagStali : public RuryStali {
+ protected:
+  // `inne`: a second section (the same tube) on bar 2–3; `trzeci`: a bar
+  // from the joint up to 4 (2,0,1); `dwuteownik`: both bars IPE 300;
+  // `dwaPrzypadki`: the pull (case 1) and the load across (case 2) apart,
+  // both variable with the factor 1.5.
+  void Sciag(bool inne = false, bool trzeci = false, bool dwuteownik = false, bool dwaPrzypadki = false) {
+    const Profil p = dwuteownik ? IPE300() : RO100x5();
+    Stal({p, p});
+    std::vector<TPret> prety{Pret(1, 2), Pret(2, 3)};
+    if (inne) prety[1].Przekroj = 2;
+    std::vector<TWezel> wezly{{0, 0, 0}, {2, 0, 0}, {4, 0, 0}};
+    if (trzeci) {
+      wezly.push_back({2, 0, 1});
+      prety.push_back(Pret(2, 4));
+    }
+    Zapisz(4, wezly, prety, {}, {Podpora(1, 1, {0, 2, 4})});
+    TSchematObciazen s = Obciazenie();
+    if (!dwaPrzypadki) {
+      Schematy({s});
+      ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {10, 0, -5})}), StanPliku::Ok);
+    } else {
+      s.Atrybut = Zmienny;
+      s.Mnoznik[0] = s.Mnoznik[1] = 1.5f;
+      Schematy({s, s});
+      ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {10, 0, 0}, {}, 1), Sila(3, {0, 0, -5}, {}, 2)}),
+                StanPliku::Ok);
+    }
+    ASSERT_NO_FATAL_FAILURE(Otworz("libPolSciag.so"));
+  }
+};
+
+// The tie in the variant shown: both member blocks carry the tube and the
+// state word; the module's new state word at 296 goes back into the
+// general record.
+TEST_F(SciagStali, TieRecordHoldsTheFirstBarsForcesAndTheStateWord) {
+  ASSERT_NO_FATAL_FAILURE(Sciag());
+  Stan().NaglowekZadania.StanModulowPolaczen[0] = 5;
+  ModulZapisze(sizeof(TDanePolaczeniaSciagu), 296);
+  Polaczenie(&MenuPolaczen::SciagRurowy, {1, 2, 3});
+  EXPECT_TRUE(Wiadomosc("INFORMACJA", "Wybierz dwa pręty o wspólnym węźle", "Pręty muszą być współosiowe"));
+  TDanePolaczeniaSciagu r{};
+  ASSERT_TRUE(RekordModulu(r)) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_EQ(r.Tryb, 1);
+  for (auto [c, pret] : {std::pair{&r.Pret1, B(1)}, std::pair{&r.Pret2, B(2)}}) {
+    EXPECT_EQ(c->Numer, pret);
+    EXPECT_EQ(c->KodKatalogu, 46);
+    EXPECT_DOUBLE_EQ(c->d1, 100);
+    EXPECT_DOUBLE_EQ(c->d2, 0);
+    EXPECT_DOUBLE_EQ(c->d3, 5);
+    EXPECT_DOUBLE_EQ(c->d4, 0);
+    EXPECT_EQ(c->Stan208, 5) << "the state word of the general record";
+  }
+  EXPECT_EQ(r.NumerWezla, 2);
+  const TZestawSilSciagu& z = r.Zestawy[0];
+  EXPECT_EQ(z.SkladZMnoznikami.Tekst(), "Obciążenie*(1,2)");
+  EXPECT_EQ(z.SkladBezMnoznikow.Tekst(), "Obciążenie");
+  EXPECT_NEAR(z.Sily[0], 12, 1e-3);
+  EXPECT_NEAR(z.Sily[1], 10, 1e-3);
+  Obliczeniowa(z.Sily[2], 5);
+  EXPECT_NEAR(std::fabs(z.Sily[3]), 5, 1e-3);
+  EXPECT_NEAR(z.Sily[4], 0, 1e-6);
+  EXPECT_NEAR(z.Sily[5], 0, 1e-6);
+  for (int k = 1; k <= 6; ++k) EXPECT_TRUE(r.Zestawy[k].SkladZMnoznikami.Tekst().empty()) << k;
+  EXPECT_EQ(Stan().NaglowekZadania.StanModulowPolaczen[0], 77);
+  EXPECT_EQ(Naglowek().StanModulowPolaczen[0], 77) << "kept with the task";
+  okno_->SpeedButtonZakoncz.Click();
+  const std::vector<TMiejscePolaczenia> m = Miejsca();
+  ASSERT_EQ(m.size(), 1u);
+  const std::array<std::int32_t, 7> oczekiwane{10, W(2), B(1), B(2), 0, 0, 0};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(m[0].Slowa[i], oczekiwane[i]) << i;
+}
+
+// The envelope of the tie (the pull "1" and the load across "2", both
+// variable, factor 1.5): the maximum led by N is the pull alone, N = 15
+// (10 characteristic) with no shear in that combination; the load across
+// leads one of the shear sets with V2 = 7.5 (5) and no axial force.
+TEST_F(SciagStali, TieEnvelopeSetsLedByEachComponent) {
+  ASSERT_NO_FATAL_FAILURE(Sciag(false, false, false, true));
+  okno_->SpeedButtonObwiednia.Click();
+  okno_->SumujObw.Click();
+  ModulZapisze(sizeof(TDanePolaczeniaSciagu), 296);
+  Polaczenie(&MenuPolaczen::SciagRurowy, {3, 2, 1});
+  TDanePolaczeniaSciagu r{};
+  ASSERT_TRUE(RekordModulu(r)) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_EQ(r.Tryb, 2);
+  EXPECT_TRUE(r.Zestawy[0].SkladZMnoznikami.Tekst().empty()) << "no variant set";
+  const TZestawSilSciagu& n = r.Zestawy[1];
+  EXPECT_EQ(n.SkladZMnoznikami.Tekst(), "(1*1,5)");
+  EXPECT_EQ(n.SkladBezMnoznikow.Tekst(), "(1)");
+  const double oczekiwane[6] = {15, 10, 0, 0, 0, 0};
+  for (int k = 0; k < 6; ++k) EXPECT_NEAR(n.Sily[k], oczekiwane[k], 1e-3) << k;
+  const TZestawSilSciagu& v = std::fabs(r.Zestawy[2].Sily[3]) > 1 ? r.Zestawy[2] : r.Zestawy[5];
+  EXPECT_EQ(v.SkladBezMnoznikow.Tekst(), "(2)");
+  EXPECT_NEAR(std::fabs(v.Sily[2]), 7.5, 1e-3);
+  EXPECT_NEAR(std::fabs(v.Sily[3]), 5, 1e-3);
+  EXPECT_NEAR(v.Sily[0], 0, 1e-3);
+}
+
+// Wrong ties: each shows its message, hands nothing to the module and is
+// still recorded as a place.
+TEST_F(SciagStali, BarsNotInLineAreRefused) {
+  ASSERT_NO_FATAL_FAILURE(Sciag(false, true));
+  ModulZapisze(sizeof(TDanePolaczeniaSciagu), 296);
+  struct Przypadek {
+    std::array<int, 3> Wezly;
+    const char* Tekst;
+  };
+  // Picks 1, 2, 4 meet at 90°; the in-line picks find the third bar at 2.
+  for (const Przypadek& p : {Przypadek{{1, 2, 4}, "Pręty muszą być współosiowe"},
+                             Przypadek{{1, 2, 3}, "Muszą być tylko dwa pręty"}}) {
+    SCOPED_TRACE(p.Tekst);
+    wiadomosci.clear();
+    Polaczenie(&MenuPolaczen::SciagRurowy, p.Wezly);
+    EXPECT_TRUE(Wiadomosc("BŁĄD", p.Tekst)) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+    EXPECT_FALSE(fs::exists(folder_ / "rekord.bin"));
+    okno_->SpeedButtonZakoncz.Click();
+    ASSERT_FALSE(Miejsca().empty());
+    EXPECT_EQ(Miejsca().back().Slowa[0], 10);
+  }
+}
+TEST_F(SciagStali, BarsOfTwoSectionsAreRefused) {
+  ASSERT_NO_FATAL_FAILURE(Sciag(true));
+  ModulZapisze(sizeof(TDanePolaczeniaSciagu), 296);
+  Polaczenie(&MenuPolaczen::SciagRurowy, {1, 2, 3});
+  EXPECT_TRUE(Wiadomosc("BŁĄD", "Pręty muszą mieć taki sam przekrój"));
+  EXPECT_FALSE(fs::exists(folder_ / "rekord.bin"));
+}
+TEST_F(SciagStali, ISectionIsNoTie) {
+  ASSERT_NO_FATAL_FAILURE(Sciag(false, false, true));
+  ModulZapisze(sizeof(TDanePolaczeniaSciagu), 296);
+  Polaczenie(&MenuPolaczen::SciagRurowy, {1, 2, 3});
+  EXPECT_TRUE(Wiadomosc("BŁĄD", "Pręt musi być z rury okrągłej", "kwadratowej lub prostokątnej"));
+  EXPECT_FALSE(fs::exists(folder_ / "rekord.bin"));
+}
+
+// The column base on the portal frame's feet, hinged (no rotation held):
+// "Podpora przegubowa", then the base all the same. The column 1–2 stands
+// on its first node (sign −1), the column 3–4 on its second (+1); both
+// signs make R1 the column's axial force at the foot: by hand −193.33 kN
+// under foot 1 and −206.67 kN under foot 4, with the sideways 5 kN across
+// and no moments.
+class StopaStali : public PolaczeniaStali {
+ protected:
+  void Stopa(int wezel) {
+    TFormWyniki& f = *okno_;
+    f.SpeedButtonPolaczenia.Click();
+    f.MenuPol.StopaSlupa.Click();
+    KliknijWezel(f, Stan().IndeksyWezlow.at(static_cast<std::size_t>(wezel)));
+  }
+  void RamaZeStopa(bool dwaPrzypadki = false) {
+    ASSERT_NO_FATAL_FAILURE(Rama({}, dwaPrzypadki));
+    fs::copy_file(QD6_MODUL_STOPY, program_ / "libPolStopa.so");
+  }
+  // A column of a rectangular tube 100x50x4 from the fixed foot 1 (0,0,0)
+  // up to 2 (0,0,3), loaded at its top by 10 kN along +X and 20 kN down
+  // (one case, factors 1.2 and 0.9); with `lezacy` a second bar lies on
+  // the foot, from 1 to 3 (2,0,0).
+  void Slup(bool lezacy) {
+    Stal({RHS100x50x4()});
+    std::vector<TWezel> wezly{{0, 0, 0}, {0, 0, 3}};
+    std::vector<TPret> prety{Pret(1, 2)};
+    if (lezacy) {
+      wezly.push_back({2, 0, 0});
+      prety.push_back(Pret(1, 3));
+    }
+    Zapisz(4, wezly, prety, {}, {Podpora(1, 1, {0, 2, 4})});
+    Schematy({Obciazenie()});
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {10, 0, -20})}), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Otworz("libPolStopa.so", QD6_MODUL_STOPY));
+  }
+};
+
+// The fixed foot of a tube column: no hinge warning; by hand the reaction
+// holds the 20 kN load (R1 = −20, the column's axial force), the 10 kN
+// across and the moment 10 · 3 = 30 kNm about the axis across the frame's
+// plane, none about the column's axis. The tube's four dimensions go with
+// its code 49. In the characteristic envelope of the one case the sets
+// led by the forces and by the moment about Y (the one rotation held,
+// set 6) are filled; those led by the moments about Z and X (sets 4 and 5)
+// hold zeros.
+TEST_F(StopaStali, FixedTubeColumnTakesTheMomentAndItsDimensions) {
+  ASSERT_NO_FATAL_FAILURE(Slup(false));
+  ModulZapisze(sizeof(TDanePolaczeniaStopy), sizeof(TDanePolaczeniaStopy) - 4);
+  Stopa(1);
+  EXPECT_FALSE(Wiadomosc("UWAGA", "Podpora przegubowa"));
+  TDanePolaczeniaStopy r{};
+  ASSERT_TRUE(RekordModulu(r)) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_EQ(r.KodKatalogu, 49);
+  EXPECT_EQ(r.Wiersz, -1);
+  EXPECT_DOUBLE_EQ(r.d1, 100);
+  EXPECT_DOUBLE_EQ(r.d2, 50);
+  EXPECT_DOUBLE_EQ(r.d3, 4);
+  EXPECT_DOUBLE_EQ(r.d4, 4);
+  const double* c = r.Wariant.RCharakterystyczne;
+  EXPECT_NEAR(c[0], -20, 1e-3);
+  EXPECT_NEAR(std::hypot(c[1], c[2]), 10, 1e-3);
+  EXPECT_NEAR(c[3], 0, 1e-6);
+  EXPECT_NEAR(std::hypot(c[4], c[5]), 30, 1e-3);
+  okno_->SpeedButtonZakoncz.Click();
+
+  okno_->SpeedButtonObwiednia.Click();
+  okno_->SumujObw.Click();
+  okno_->CharakterObw.Click();
+  ASSERT_TRUE(Stan().Menu.CharakterObw);
+  fs::remove(folder_ / "rekord.bin");
+  Stopa(1);
+  ASSERT_TRUE(RekordModulu(r));
+  for (int k : {0, 1, 2, 5}) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(r.Maksimum[k].R[0], -20, 1e-3);
+    EXPECT_NEAR(std::hypot(r.Maksimum[k].R[4], r.Maksimum[k].R[5]), 30, 1e-3);
+    EXPECT_EQ(r.Maksimum[k].SkladBezMnoznikow.Tekst(), "(1)");
+  }
+  for (int k : {3, 4})
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(r.Maksimum[k].R[i], 0) << k << " " << i;
+}
+
+// A second shown bar on the support: the base is refused, nothing handed
+// over, no place recorded.
+TEST_F(StopaStali, TwoBarsOnTheSupportAreRefused) {
+  ASSERT_NO_FATAL_FAILURE(Slup(true));
+  ModulZapisze(sizeof(TDanePolaczeniaStopy), sizeof(TDanePolaczeniaStopy) - 4);
+  Stopa(1);
+  EXPECT_TRUE(Wiadomosc("UWAGA", "W podporze jest więcej prętów", "Ogranicz model do słupów"));
+  EXPECT_FALSE(fs::exists(folder_ / "rekord.bin"));
+  okno_->SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(Miejsca().empty());
+}
+
+TEST_F(StopaStali, BaseRecordHoldsTheReactionsInTheColumnsAxes) {
+  ASSERT_NO_FATAL_FAILURE(RamaZeStopa());
+  struct Przypadek {
+    int Wezel;
+    double N;
+  };
+  for (const Przypadek& p : {Przypadek{1, -200 + 40.0 / 6}, Przypadek{4, -200 - 40.0 / 6}}) {
+    SCOPED_TRACE(p.Wezel);
+    wiadomosci.clear();
+    fs::remove(folder_ / "rekord.bin");
+    ModulZapisze(sizeof(TDanePolaczeniaStopy), sizeof(TDanePolaczeniaStopy) - 4);
+    Stopa(p.Wezel);
+    EXPECT_TRUE(Wiadomosc("UWAGA", "Podpora przegubowa"));
+    TDanePolaczeniaStopy r{};
+    ASSERT_TRUE(RekordModulu(r)) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+    EXPECT_EQ(r.Tryb, 1);
+    EXPECT_EQ(r.NumerWezla, p.Wezel);
+    EXPECT_EQ(r.KodKatalogu, 8) << "HEB 200";
+    EXPECT_EQ(r.Wiersz, 5);
+    for (double d : {r.d1, r.d2, r.d3, r.d4}) EXPECT_EQ(d, 0) << "an I-section has no dimensions here";
+    const TZestawReakcjiStopy& z = r.Wariant;
+    EXPECT_EQ(z.SkladZMnoznikami.Tekst(), "Obciążenie*(1,2)");
+    EXPECT_EQ(z.SkladBezMnoznikow.Tekst(), "Obciążenie");
+    const double* c = z.RCharakterystyczne;
+    EXPECT_NEAR(c[0], p.N, 1e-3);
+    EXPECT_NEAR(std::hypot(c[1], c[2]), 5, 1e-3);
+    EXPECT_NEAR(std::fabs(c[1] * c[2]), 0, 1e-6) << "the sideways force along one axis";
+    for (int k = 3; k < 6; ++k) EXPECT_NEAR(c[k], 0, 1e-6) << k;
+    // Design values: the variant's upper factor on every component (1.2
+    // stored as a single).
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(z.R[k], c[k] * 1.2, 1e-4) << k;
+    for (int k = 0; k < 6; ++k) EXPECT_TRUE(r.Maksimum[k].SkladZMnoznikami.Tekst().empty()) << k;
+  }
+  okno_->SpeedButtonZakoncz.Click();
+  const std::vector<TMiejscePolaczenia> m = Miejsca();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].Slowa[0], 11);
+  EXPECT_EQ(m[0].Slowa[1], Stan().IndeksyWezlow.at(1));
+  EXPECT_EQ(m[1].Slowa[1], Stan().IndeksyWezlow.at(4));
+  for (int i = 2; i < 7; ++i) EXPECT_EQ(m[0].Slowa[i], 0) << i;
+}
+
+// The envelope at foot 1 (permanent 200 kN with factors 1.35 / 1.0, the
+// sideways variable case with 1.5, summed, design values): the maximum led
+// by the vertical reaction is the permanent case alone, 1.35 · 200 = 270 kN
+// (R1 = −270), the minimum both cases, 1.0 · 200 − 1.5 · 6.667 = 190 kN
+// (R1 = −190) with 1.5 · 5 = 7.5 kN across. The hinged support fills the
+// sets led by the forces only; the sets led by the moments hold zeros and
+// repeat the texts of the set before them.
+TEST_F(StopaStali, BaseEnvelopeSetsLedByTheReactions) {
+  ASSERT_NO_FATAL_FAILURE(RamaZeStopa(true));
+  okno_->SpeedButtonObwiednia.Click();
+  okno_->SumujObw.Click();
+  okno_->ObliczenObw.Click();
+  ASSERT_TRUE(Stan().Menu.ObliczenObw);
+  ModulZapisze(sizeof(TDanePolaczeniaStopy), sizeof(TDanePolaczeniaStopy) - 4);
+  const std::uint8_t wiodaca = BajtNaglowka(Stan().NaglowekZadania, OgWiodacaReakcji);
+  Stopa(1);
+  TDanePolaczeniaStopy r{};
+  ASSERT_TRUE(RekordModulu(r)) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_NE(r.Tryb, 1);
+  EXPECT_TRUE(r.Wariant.SkladZMnoznikami.Tekst().empty());
+  const TZestawReakcjiStopy &mx = r.Maksimum[0], &mn = r.Minimum[0];
+  EXPECT_EQ(mx.SkladZMnoznikami.Tekst(), "(1*1,35)");
+  EXPECT_NEAR(mx.R[0], -270, 1e-3);
+  EXPECT_NEAR(std::hypot(mx.R[1], mx.R[2]), 0, 1e-3);
+  EXPECT_EQ(mn.SkladZMnoznikami.Tekst(), "(1*1,35+2*1,5)");
+  EXPECT_EQ(mn.SkladBezMnoznikow.Tekst(), "(1+2)");
+  EXPECT_NEAR(mn.R[0], -190, 1e-3);
+  EXPECT_NEAR(std::hypot(mn.R[1], mn.R[2]), 7.5, 1e-3);
+  for (int k = 3; k < 6; ++k) {
+    SCOPED_TRACE(k);
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(r.Maksimum[k].R[c], 0);
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(r.Minimum[k].R[c], 0);
+    EXPECT_EQ(r.Maksimum[k].SkladZMnoznikami.Tekst(), r.Maksimum[2].SkladZMnoznikami.Tekst());
+    EXPECT_EQ(r.Minimum[k].SkladBezMnoznikow.Tekst(), r.Minimum[2].SkladBezMnoznikow.Tekst());
+  }
+  EXPECT_EQ(BajtNaglowka(Stan().NaglowekZadania, OgWiodacaReakcji), wiodaca) << "the leading component restored";
+}
+
+// A node without a support and a missing module: the messages; the base
+// of the missing module is still recorded.
+TEST_F(StopaStali, WrongPickAndMissingModule) {
+  ASSERT_NO_FATAL_FAILURE(Rama({}));
+  Stopa(2);
+  EXPECT_TRUE(Wiadomosc("UWAGA", "Wybierz węzeł z podporą"));
+  EXPECT_TRUE(Stan().Polaczenia.WyborTrwa) << "the pick goes on";
+  wiadomosci.clear();
+  KliknijWezel(*okno_, Stan().IndeksyWezlow.at(1));
+  EXPECT_TRUE(Wiadomosc("UWAGA", "Brak biblioteki libPolStopa.so"));
+  okno_->SpeedButtonZakoncz.Click();
+  ASSERT_EQ(Miejsca().size(), 1u);
+  EXPECT_EQ(Miejsca()[0].Slowa[0], 11);
 }
 
 // A kind whose module is not installed: "Brak biblioteki" with its file
