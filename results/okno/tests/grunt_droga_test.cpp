@@ -545,6 +545,36 @@ TEST_F(GruntWarstwowy, SoilsAssignedToTheGridAroundThePlate) {
   EXPECT_EQ(pole2.Hint(), "");
 }
 
+// The list on the layered subsoil once its soils are given ("Zakończ"
+// at once: every cell soil 1): the stresses at 2 m under the two grid
+// nodes over (3 m, 3 m) and (4 m, 3 m), clicked as the segment's ends, are
+// the point-load sums over the plate's soil loads (the layers change the
+// settlement, not this stress).
+TEST_F(GruntWarstwowy, StressListAfterTheSoilsAreGiven) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaWarstwach());
+  Dane("30 m", "30 m", "1 m", "2 m");
+  okno->SpeedButtonGrunt.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Grunt.Przypisywanie);
+  okno->SpeedButtonZakoncz.Click();
+  ASSERT_TRUE(w.Warstwa.NaprezeniaGruntu);
+  komunikaty.clear();
+  ZapisujListy();
+  Pozycja("ListaGrunt").Click();
+  Klik(Wezel(481));
+  Klik(Wezel(482));
+  ASSERT_EQ(listy, 1);
+  const auto wiersze = Wiersze();
+  ASSERT_EQ(wiersze.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(wiersze[i].size(), 2u);
+    const double s = Boussinesq(481 + i, 2);
+    EXPECT_NEAR(Liczba(wiersze[i][1]), s, 5e-4 * s + 5e-4);
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 // Soil numbers that do not fit the profiles (a 3 in .SGR, two profiles):
 // "Zadaj na nowo grunt wokół płyty" and the soil data dialog again.
 TEST_F(GruntWarstwowy, WrongSoilNumberAsksForTheAssumptions) {
