@@ -73,7 +73,8 @@ class GruntWOknie : public PlytaWOknie {
   }
   // Every list window that opens gets three decimals by its "Format", is
   // saved through "Zapisz" (the n-th list as "grunt" n) and closed with
-  // OK; its lines read back, its "Numer" box noted.
+  // OK (by its close box with `zamknijOkno`); its lines read back, its
+  // "Numer" box noted.
   void ZapisujListy() {
     auto stary = ui::App().ModalHandler;
     ui::App().ModalHandler = [this, stary](ui::Form& f) {
@@ -91,9 +92,13 @@ class GruntWOknie : public PlytaWOknie {
       // "Format": three decimals with a comma for the lists.
       l->SpeedButtonFormat.Click();
       zapisane = wyniki::LinieZapisanejListy(*l, (folder_ / ("grunt" + std::to_string(listy))).string());
-      l->ButtonOK.Click();
+      if (zamknijOkno)
+        l->SetModalResult(ui::mrCancel);  // the close box
+      else
+        l->ButtonOK.Click();
     };
   }
+  bool zamknijOkno = false;
   // The saved list's caption, headings and the words of its lines.
   std::string Podpis() const { return zapisane.size() > 5 ? zapisane[5] : ""; }
   std::vector<std::string> Naglowki() const { return zapisane.size() > 6 ? Slowa(zapisane[6]) : std::vector<std::string>{}; }
@@ -400,6 +405,34 @@ TEST_F(GruntWOknie, StressListAlongAGridLineFollowsBoussinesq) {
     EXPECT_NEAR(Liczba(wiersze[i][2]), s, 5e-4 * s + 5e-4);
   }
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// A list closed by its close box leaves the soil list mode on: the next
+// segment of the same pick lists its nodes, 483 and 484, in turn.
+TEST_F(GruntWOknie, ListClosedByItsCloseBoxListsTheNextSegmentToo) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaPolprzestrzeni());
+  Dane("30 m", "30 m", "1 m", "2 m");
+  okno->SpeedButtonGrunt.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ZapisujListy();
+  zamknijOkno = true;
+  Pozycja("ListaGrunt").Click();
+  Klik(Wezel(481));
+  Klik(Wezel(482));
+  ASSERT_EQ(listy, 1);
+  EXPECT_EQ(w.Listy.TrwaLista, wyniki::RodzajListy::Grunt);
+  Klik(Wezel(483));
+  Klik(Wezel(484));
+  ASSERT_EQ(listy, 2);
+  const auto wiersze = Wiersze();
+  ASSERT_EQ(wiersze.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(wiersze[i].size(), 2u);
+    EXPECT_EQ(wiersze[i][0], std::to_string(i + 1));
+    const double s = Boussinesq(483 + i, 2);
+    EXPECT_NEAR(Liczba(wiersze[i][1]), s, 5e-4 * s + 5e-4);
+  }
 }
 
 // The settlements at the surface: "Lista osiadań - wybierz węzły"; the
