@@ -129,6 +129,21 @@ class GruntWOknie : public PlytaWOknie {
       }
     return s / ile;
   }
+  // The lines of a list of `ile` grid nodes in a row from node `pierwszy`
+  // (1 m apart): numbered 1, 2, ..., with `kolumny` words, the last the
+  // node's stress at 2 m by the point-load sums.
+  static void NaprezeniaWierszy(const std::vector<std::vector<std::string>>& wiersze, std::int32_t pierwszy,
+                                std::size_t ile, std::size_t kolumny) {
+    ASSERT_EQ(wiersze.size(), ile);
+    for (std::size_t i = 0; i < ile; ++i) {
+      SCOPED_TRACE(i);
+      ASSERT_EQ(wiersze[i].size(), kolumny);
+      EXPECT_EQ(wiersze[i][0], std::to_string(i + 1));
+      const double s = Boussinesq(pierwszy + static_cast<std::int32_t>(i), 2);
+      ASSERT_GT(s, 1);
+      EXPECT_NEAR(Liczba(wiersze[i].back()), s, 5e-4 * s + 5e-4);
+    }
+  }
   // The screen point of grid node n.
   static ui::TPoint Wezel(std::int32_t n) { return wyniki::Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1)); }
   int listy = 0;
@@ -373,16 +388,7 @@ TEST_F(GruntWOknie, StressListAlongAGridLineFollowsBoussinesq) {
   EXPECT_FALSE(numerWidoczny);
   EXPECT_EQ(Podpis().rfind("Lista naprężeń", 0), 0u) << Podpis();
   EXPECT_EQ(Naglowki(), (std::vector<std::string>{"Nr", "[kPa]"}));
-  auto wiersze = Wiersze();
-  ASSERT_EQ(wiersze.size(), 4u);
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(i);
-    ASSERT_EQ(wiersze[i].size(), 2u);
-    EXPECT_EQ(wiersze[i][0], std::to_string(i + 1));
-    const double s = Boussinesq(481 + i, 2);
-    ASSERT_GT(s, 1);
-    EXPECT_NEAR(Liczba(wiersze[i][1]), s, 5e-4 * s + 5e-4);
-  }
+  NaprezeniaWierszy(Wiersze(), 481, 4, 2);
   EXPECT_EQ(w.Listy.TrwaLista, wyniki::RodzajListy::Brak);
   EXPECT_TRUE(w.Rysunek.ZbiorWyboru.empty());
 
@@ -394,16 +400,9 @@ TEST_F(GruntWOknie, StressListAlongAGridLineFollowsBoussinesq) {
   Pozycja("StaraListaGrunt").Click();
   ASSERT_EQ(listy, 2);
   EXPECT_EQ(Naglowki(), (std::vector<std::string>{"Nr", "[m]", "[kPa]"}));
-  wiersze = Wiersze();
-  ASSERT_EQ(wiersze.size(), 4u);
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(i);
-    ASSERT_EQ(wiersze[i].size(), 3u);
-    EXPECT_EQ(wiersze[i][0], std::to_string(i + 1));
-    EXPECT_NEAR(Liczba(wiersze[i][1]), i, 1e-9);
-    const double s = Boussinesq(481 + i, 2);
-    EXPECT_NEAR(Liczba(wiersze[i][2]), s, 5e-4 * s + 5e-4);
-  }
+  const auto wiersze = Wiersze();
+  NaprezeniaWierszy(wiersze, 481, 4, 3);
+  for (std::size_t i = 0; i < wiersze.size(); ++i) EXPECT_NEAR(Liczba(wiersze[i].at(1)), static_cast<double>(i), 1e-9);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
@@ -424,15 +423,7 @@ TEST_F(GruntWOknie, ListClosedByItsCloseBoxListsTheNextSegmentToo) {
   Klik(Wezel(483));
   Klik(Wezel(484));
   ASSERT_EQ(listy, 2);
-  const auto wiersze = Wiersze();
-  ASSERT_EQ(wiersze.size(), 2u);
-  for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(i);
-    ASSERT_EQ(wiersze[i].size(), 2u);
-    EXPECT_EQ(wiersze[i][0], std::to_string(i + 1));
-    const double s = Boussinesq(483 + i, 2);
-    EXPECT_NEAR(Liczba(wiersze[i][1]), s, 5e-4 * s + 5e-4);
-  }
+  NaprezeniaWierszy(Wiersze(), 483, 2, 2);
 }
 
 // The settlements at the surface: "Lista osiadań - wybierz węzły"; the
@@ -597,14 +588,7 @@ TEST_F(GruntWarstwowy, StressListAfterTheSoilsAreGiven) {
   Klik(Wezel(481));
   Klik(Wezel(482));
   ASSERT_EQ(listy, 1);
-  const auto wiersze = Wiersze();
-  ASSERT_EQ(wiersze.size(), 2u);
-  for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(i);
-    ASSERT_EQ(wiersze[i].size(), 2u);
-    const double s = Boussinesq(481 + i, 2);
-    EXPECT_NEAR(Liczba(wiersze[i][1]), s, 5e-4 * s + 5e-4);
-  }
+  NaprezeniaWierszy(Wiersze(), 481, 2, 2);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
