@@ -90,7 +90,8 @@ enum class RodzajListy : std::uint8_t {
   Odpory,
   NaprezeniaPlaskie,
   Odksztalcenia,
-  Nosnosci  // the capacity list of the steel and timber design along a chain of bars
+  Nosnosci,  // the capacity list of the steel and timber design along a chain of bars
+  Grunt      // the soil stresses or settlements at picked nodes of the soil grid
 };
 
 struct TStanList {
@@ -137,6 +138,9 @@ struct TStanList {
   // "Stara lista".
   std::vector<std::int32_t> OstatnieOdpory;
   bool OstatnieOdporyOknem = false;
+  // The grid nodes of the last soil list, for the soil menu's "Stara
+  // lista"; dropped whenever a new soil grid is built.
+  std::vector<std::int32_t> OstatnieWezlyGruntu;
   // The places of the last list of each plane-element result (moments,
   // membrane and transverse forces, surface stresses, strains), for their
   // menus' "Stara lista": the elements, or the nodes of a transverse list

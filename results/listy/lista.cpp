@@ -209,6 +209,7 @@ TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj) {
     case RodzajListy::NaprezeniaPlaskie:
     case RodzajListy::Odksztalcenia:
     case RodzajListy::Nosnosci:
+    case RodzajListy::Grunt:
     case RodzajListy::Brak:
       break;
   }
@@ -750,6 +751,26 @@ void BudujListeOdporow(const Wyniki& w, const TDaneListy& d, const TOpcjeOdczytu
   }
   Uloz(l, k, mx, mn);
   l.DwieListy = obwiednia && razem;
+}
+
+void BudujListeGruntu(const Wyniki& w, const TDaneListy& d, TLista& l) {
+  l.Rodzaj = RodzajListy::Grunt;
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  int k = 1;
+  const bool odleglosc = !d.Odleglosci.empty();
+  if (odleglosc) l.Naglowki[k++] = " [m]";
+  l.Naglowki[k++] = w.Grunt.Naprezenia ? " [kPa]" : " [mm]";
+  auto linia = [&](std::size_t r, const Wiersz11& v, bool) {
+    Komorki c{" " + std::to_string(r + 1)};
+    if (odleglosc) c.push_back(Liczba(w, r < d.Odleglosci.size() ? d.Odleglosci[r] : 0));
+    c.push_back(Liczba(w, v[0]));
+    return c;
+  };
+  // One list: the soil layer shows no envelope.
+  TDaneListy jedna = d;
+  jedna.DwieListy = false;
+  UlozWiersze(l, k, jedna, linia);
 }
 
 // ---------------------------------------------------------------- sums of forces

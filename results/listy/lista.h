@@ -121,6 +121,12 @@ void BudujListeOdksztalcen(const Wyniki& w, const TDaneListy& d, const TOpcjeOdc
 // together.
 void BudujListeOdporow(const Wyniki& w, const TDaneListy& d, const TOpcjeOdczytu& o, TLista& l);
 
+// Soil stresses (kPa, "Naprężenia" of the soil menu) or settlements (mm) at
+// picked nodes of the soil grid: per line its position 1, 2, 3 ... whatever
+// the numbering, the distance (m) when the opener measured one, and the
+// first value. The caption is the opener's.
+void BudujListeGruntu(const Wyniki& w, const TDaneListy& d, TLista& l);
+
 // The sums of forces of every variant (base variants first, then the added
 // ones numbered "v/a"): per variant the sums along X, Y, Z (kN) and about
 // Xx, Yy, Zz (kNm), the columns the model type carries, and the variant's

@@ -142,6 +142,7 @@ TProfilListy ProfilListy(const Wyniki& w, RodzajListy rodzaj, bool zProfilu) {
     case RodzajListy::Odpory:
     case RodzajListy::NaprezeniaPlaskie:
     case RodzajListy::Odksztalcenia:
+    case RodzajListy::Grunt:
     case RodzajListy::Brak: break;
   }
   return {};
@@ -821,6 +822,7 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
     case RodzajListy::Momenty:
     case RodzajListy::SilyTarczowe: ok = DaneListyPlaskich(w, rodzaj, wybor, d); break;
     case RodzajListy::Nosnosci:  // opened by the design layers with their values
+    case RodzajListy::Grunt:     // opened by the soil layer with the grid's values
     case RodzajListy::Brak: break;
   }
   if (!ok) return;
@@ -861,6 +863,7 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
       case RodzajListy::Momenty:
       case RodzajListy::SilyTarczowe: BudujListePlaskich(w, d, p, rodzaj, l); break;
       case RodzajListy::Nosnosci: BudujListeNosnosci(w, d, p, l); break;
+      case RodzajListy::Grunt: BudujListeGruntu(w, d, l); break;
       case RodzajListy::Brak: break;
     }
   });

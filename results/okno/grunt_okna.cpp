@@ -20,6 +20,7 @@
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/zelbet_okna.h"
 #include "results/rysunki/grunt_rysunek.h"
 #include "results/sily_pretow.h"
 #include "results/warstwy.h"
@@ -110,10 +111,26 @@ GruntOkna::GruntOkna(Wyniki& w, TFormWyniki& okno) : Okno(okno), Gr(okno, "Popup
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
   };
+  Gr.Dodaj(nullptr, "ListaGrunt", "Lista")->OnClick = [this](ui::Component*) { ListaGruntu(); };
+  Gr.Dodaj(nullptr, "StaraListaGrunt", "Stara lista")->OnClick = [this](ui::Component*) { StaraListaGruntClick(); };
   Gr.Dodaj(nullptr, "WPionieGrunt", "W pionie")->OnClick = [this](ui::Component*) { WykresWPionie(Okno); };
   DodajWykresyGruntu(*this);
 
   Okno.SpeedButtonGrunt.OnClick = [this](ui::Component*) { SpeedButtonGruntClick(); };
+  // While soils are assigned a legend swatch makes its number the current
+  // soil; the swatch keeps what it does in the other layers.
+  if (Okno.Powierzchnie)
+    for (std::size_t k = 0; k < Okno.Powierzchnie->Pola.size() && k < 20; ++k) {
+      ui::Panel& pole = *Okno.Powierzchnie->Pola[k];
+      const int n = static_cast<int>(k) + 1;
+      pole.OnClick = [this, n, inny = pole.OnClick](ui::Component* c) {
+        if (inny) inny(c);
+        if (!w_.Grunt.Przypisywanie) return;
+        w_.Grunt.NumerGruntu = n;
+        w_.Rysunek.KomunikatRysunku = "Grunt nr " + std::to_string(n) + " - wybierz miejsca";
+        Okno.PaintBoxSzkicPaint();
+      };
+    }
   // "Zakończ" ends the assignment of soils; any other pick as before.
   auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
   Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
@@ -128,6 +145,8 @@ void GruntOkna::SpeedButtonGruntClick() {
   if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Grunt");
   Okno.PunktMenu = ui::Mouse().CursorPos();
   if (Okno.Powierzchnie && Okno.Powierzchnie->PanelWiodaca) Okno.Powierzchnie->PanelWiodaca->SetVisible(false);
+  // The RC layer's data-set panel belongs to its layer.
+  if (Okno.Powierzchnie && Okno.Powierzchnie->Zelbet) Okno.Powierzchnie->Zelbet->PanelZestaw.SetVisible(false);
   // A plate with beams shows its plane elements alone under the soil.
   if (!w.SiatkaGruntu && w.LiczbaPlaskich() > 0 && w.LiczbaPretow() > 0 && Okno.Fragmenty) Okno.Fragmenty->TylkoPlaskieClick();
   PokazGrunt();
@@ -166,6 +185,7 @@ void GruntOkna::PokazGrunt() {
   if (nowa) {
     G.Pokaz = PokazGruntu::Mapy;
     w.Plaskie.WartosciMapy.clear();
+    w.Listy.OstatnieWezlyGruntu.clear();
   }
   if (w.NaglowekZadania.SzerokoscGruntu == 0) {
     F.PaintBoxSzkicPaint();
@@ -214,6 +234,7 @@ void GruntOkna::ZalozeniaGruntClick() {
   UsunOdczytyGruntu(w);
   if (ZadajDaneGruntu()) {
     if (!UtworzSiatkeGruntu(w)) return;
+    w.Listy.OstatnieWezlyGruntu.clear();
     if (Warstwowe(w) && !w.Plik("SGR", sizeof(TGruntKomorki)).Istnieje()) return ZadajGruntWokolPlyty();
     if (!w.Plik("SGR", sizeof(TGruntKomorki)).Istnieje() &&
         !ZapiszGruntyKomorek(w, std::vector<int>(w.WspolrzedneWezlow.size(), 1)))
@@ -277,22 +298,15 @@ void GruntOkna::ZadajGruntWokolPlyty() {
   G.NumerGruntu = 1;
   WlaczWarstwe(w.Warstwa, WarstwaRysunku::ZalozeniaGruntu);
   GruntyNaMapie(w);
-  // The legend's boxes choose the soil number.
-  const bool legenda = F.Powierzchnie != nullptr;
+  // With the legend on the screen its boxes are offered for the choice of
+  // the soil number.
+  const bool legenda = F.Powierzchnie && F.PanelLegenda.Visible();
   ZacznijWyborOknem(StatusGruntu(1, legenda));
   if (legenda) {
     auto& pola = F.Powierzchnie->Pola;
     for (std::size_t k = 0; k < pola.size() && k < 20; ++k) {
-      ui::Panel& pole = *pola[k];
-      const int n = static_cast<int>(k) + 1;
-      pole.SetHint("Grunt nr " + std::to_string(n));
-      pole.SetCursor(ui::crHandPoint);
-      pole.OnClick = [this, n](ui::Component*) {
-        if (!w_.Grunt.Przypisywanie) return;
-        w_.Grunt.NumerGruntu = n;
-        w_.Rysunek.KomunikatRysunku = "Grunt nr " + std::to_string(n) + " - wybierz miejsca";
-        Okno.PaintBoxSzkicPaint();
-      };
+      pola[k]->SetHint("Grunt nr " + std::to_string(k + 1));
+      pola[k]->SetCursor(ui::crHandPoint);
     }
   }
   F.PaintBoxSzkicPaint();
@@ -397,7 +411,6 @@ void GruntOkna::ZakonczZadawanieGruntu() {
     for (auto& pole : F.Powierzchnie->Pola) {
       pole->SetHint("");
       pole->SetCursor(ui::crDefault);
-      pole->OnClick = nullptr;
     }
   if (zmiana) {
     GruntyNaMapie(w);
@@ -430,6 +443,7 @@ void GruntOkna::ZaznaczMenu() {
       std::any_of(m.begin(), m.end(), [](const TMiejsceOdczytu& x) { return x.Rodzaj == kOdczytGruntu; }));
   Gr.Pozycja("PokazOdczytyGrunt")->SetChecked(G.PokazOdczyty);
   ZaznaczWykresyGruntu(*this);
+  Gr.Pozycja("StaraListaGrunt")->SetVisible(!w_.Listy.OstatnieWezlyGruntu.empty());
 }
 
 }  // namespace qd6::wyniki

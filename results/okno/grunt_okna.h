@@ -43,6 +43,10 @@ struct GruntOkna {
   // until "Zakończ".
   void OdczytGruntu();
   void ZakonczOdczytGruntu();
+  // "Lista": grid nodes picked along a segment or by a window are listed
+  // with their values; "Stara lista" lists the last ones again.
+  void ListaGruntu();
+  void StaraListaGruntClick();
   // The mouse in the picture while soils are assigned or read; true when
   // taken.
   bool Mysz(bool wDol, ui::MouseButton b, int x, int y);

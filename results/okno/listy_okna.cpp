@@ -15,6 +15,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "results/design/zelbet_plyt_kalkulator.h"
+#include "results/grunt/lista_gruntu.h"
 #include "results/rysunki/odczyty_stref.h"
 #include "results/dialogi/nowy_en.h"
 #include "results/dialogi/wariant_dodany.h"
@@ -149,6 +150,13 @@ std::optional<std::vector<std::int32_t>> KlikFigury(Wyniki& w, const FiguraWybor
     v.insert(v.end(), noga.begin() + (v.empty() || noga.empty() ? 0 : 1), noga.end());
   }
   return v;
+}
+
+// The list of the picked places; the soil list takes the values of the
+// soil grid.
+void ListaMiejsc(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<std::int32_t>& wybor, bool oknem) {
+  if (rodzaj == RodzajListy::Grunt) return StaraListaGruntu(w, wybor);
+  PokazListe(w, rodzaj, zProfilu, wybor, oknem);
 }
 
 void PrzywrocNarzedziaListy(TFormWyniki& f) {
@@ -1016,7 +1024,7 @@ bool TFormWyniki::MyszWyboruListy(Wyniki& w, bool wDol, int x, int y) {
     const std::vector<std::int32_t> wybor = std::move(*narzedziem);
     w.Rysunek.ZbiorWyboru = wybor;
     ZapamietajWyborListy(l, rodzaj, wybor, false, co == RodzajWyboru::Wezly);
-    PokazListe(w, rodzaj, l.ZProfilu, wybor, false);
+    ListaMiejsc(w, rodzaj, l.ZProfilu, wybor, false);
     PaintBoxSzkicPaint();
     return true;
   }
@@ -1026,12 +1034,12 @@ bool TFormWyniki::MyszWyboruListy(Wyniki& w, bool wDol, int x, int y) {
   // A window that finds nothing keeps the earlier selection and lists
   // nothing; the list gives the result buttons back.
   if (wybor.empty()) {
-    PokazListe(w, rodzaj, l.ZProfilu, wybor, OknoWybor.Checked());
+    ListaMiejsc(w, rodzaj, l.ZProfilu, wybor, OknoWybor.Checked());
     return true;
   }
   w.Rysunek.ZbiorWyboru = wybor;
   ZapamietajWyborListy(l, rodzaj, wybor, OknoWybor.Checked(), co == RodzajWyboru::Wezly);
-  PokazListe(w, rodzaj, l.ZProfilu, wybor, OknoWybor.Checked());
+  ListaMiejsc(w, rodzaj, l.ZProfilu, wybor, OknoWybor.Checked());
   PaintBoxSzkicPaint();
   return true;
 }

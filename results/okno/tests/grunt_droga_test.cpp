@@ -15,15 +15,18 @@
 // 47 m, (5/47)³ ≈ 0,1 % of the load.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "common/naglowek_zadania.h"
+#include "common/okno_formatu.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
 #include "results/dialogi/odchylka.h"
 #include "results/grunt/rekordy_gruntu.h"
 #include "results/okno/tests/grunt_w_oknie.h"
+#include "results/okno/tests/porady_listy.h"
 
 namespace qd6::droga {
 namespace {
@@ -230,6 +233,125 @@ TEST_F(GruntWOknie, EnvelopeButtonComesBackOnLeavingTheSoil) {
   EXPECT_TRUE(okno->SpeedButtonObwiednia.Visible());
 }
 
+// "Lista" of the stresses at 2 m: the pick runs along a segment (the
+// window tool offered beside it), every grid node's icon shown. Clicks on
+// the grid nodes over (3 m, 3 m) and (6 m, 3 m) — nodes 481 and 484 of the
+// 31 × 31 nodes from (−12 m, −12 m) — list the four nodes of that row in
+// their order, numbered 1 to 4, each with its stress: the half-space's
+// point-load sum over the plate's soil loads, meaned over the four cells
+// about the node. The list is saved with "Zapisz" and read back; it has no
+// "Numer" box. "OK" ends the list mode and empties the selection; the next
+// "Grunt" offers "Stara lista", which with "Odległość" lists the same
+// nodes again with their distances 0, 1, 2, 3 m.
+TEST_F(GruntWOknie, StressListAlongAGridLineFollowsBoussinesq) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaPolprzestrzeni());
+  Dane("30 m", "30 m", "1 m", "2 m");
+  okno->SpeedButtonGrunt.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.SiatkaGruntu);
+  EXPECT_FALSE(Pozycja("StaraListaGrunt").Visible());
+  ZapisujListy();
+  Pozycja("ListaGrunt").Click();
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Lista naprężeń - wybierz węzły");
+  EXPECT_TRUE(okno->OdcinekWybor.Visible() && okno->OdcinekWybor.Checked());
+  EXPECT_TRUE(okno->OknoWybor.Visible() && !okno->OknoWybor.Checked());
+  EXPECT_TRUE(okno->OdchylkaWybor.Visible());
+  EXPECT_TRUE(okno->ZakonczWybor.Visible());
+  EXPECT_FALSE(okno->LukWybor.Visible());
+  EXPECT_TRUE(okno->SpeedButtonZakoncz.Visible());
+  EXPECT_TRUE(okno->IkonyWezlow.Checked());
+  for (std::int32_t n : {481, 484}) ASSERT_NEAR(w.WspolrzedneWezlow.at(static_cast<std::size_t>(n - 1))[1], 3, 1e-9);
+  Klik(Wezel(481));
+  EXPECT_EQ(listy, 0);
+  Klik(Wezel(484));
+  ASSERT_EQ(listy, 1);
+  EXPECT_FALSE(numerWidoczny);
+  EXPECT_EQ(Podpis().rfind("Lista naprężeń", 0), 0u) << Podpis();
+  EXPECT_EQ(Naglowki(), (std::vector<std::string>{"Nr", "[kPa]"}));
+  NaprezeniaWierszy(Wiersze(), 481, 4, 2);
+  EXPECT_EQ(w.Listy.TrwaLista, wyniki::RodzajListy::Brak);
+  EXPECT_TRUE(w.Rysunek.ZbiorWyboru.empty());
+
+  okno->SpeedButtonZakoncz.Click();
+  okno->SpeedButtonGrunt.Click();
+  ASSERT_TRUE(Pozycja("StaraListaGrunt").Visible());
+  // "Odległość" of the soil menu.
+  w.Grunt.Odleglosc = true;
+  Pozycja("StaraListaGrunt").Click();
+  ASSERT_EQ(listy, 2);
+  EXPECT_EQ(Naglowki(), (std::vector<std::string>{"Nr", "[m]", "[kPa]"}));
+  const auto wiersze = Wiersze();
+  NaprezeniaWierszy(wiersze, 481, 4, 3);
+  for (std::size_t i = 0; i < wiersze.size(); ++i) EXPECT_NEAR(Liczba(wiersze[i].at(1)), static_cast<double>(i), 1e-9);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// A list closed by its close box leaves the soil list mode on: the next
+// segment of the same pick lists its nodes, 483 and 484, in turn.
+TEST_F(GruntWOknie, ListClosedByItsCloseBoxListsTheNextSegmentToo) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaPolprzestrzeni());
+  Dane("30 m", "30 m", "1 m", "2 m");
+  okno->SpeedButtonGrunt.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ZapisujListy();
+  zamknijOkno = true;
+  Pozycja("ListaGrunt").Click();
+  Klik(Wezel(481));
+  Klik(Wezel(482));
+  ASSERT_EQ(listy, 1);
+  EXPECT_EQ(w.Listy.TrwaLista, wyniki::RodzajListy::Grunt);
+  Klik(Wezel(483));
+  Klik(Wezel(484));
+  ASSERT_EQ(listy, 2);
+  NaprezeniaWierszy(Wiersze(), 483, 2, 2);
+}
+
+// The settlements at the surface: "Lista osiadań - wybierz węzły"; the
+// window tool chosen in the menu. A window over no node lists nothing and
+// says nothing; the result buttons come back. A window dragged about the
+// node over the plate's centre (node 481) in a new pick lists its
+// settlement, the plate's largest of the solution, 1000 × the least uz of
+// .PRS in mm.
+TEST_F(GruntWOknie, SettlementListAtAPickedNode) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaPolprzestrzeni());
+  Dane("30 m", "30 m", "1 m", "2 m");
+  okno->SpeedButtonGrunt.Click();
+  Pozycja("OsiadanieGrunt").Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<TWynikSchematu> prs;
+  ASSERT_EQ(w.Plik("PRS", sizeof(TWynikSchematu)).CzytajWszystkie(prs), StanPliku::Ok);
+  double uz = 0;
+  for (const auto& r : prs) uz = std::min(uz, r.Przemieszczenia[2]);
+  ASSERT_LT(uz, 0);
+  ZapisujListy();
+  Pozycja("ListaGrunt").Click();
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Lista osiadań - wybierz węzły");
+  okno->OknoWybor.Click();
+  // Halfway between two grid nodes' screen points: no node inside.
+  const ui::TPoint a = Wezel(481), b = Wezel(482);
+  const int mx = (a.X + b.X) / 2, my = (a.Y + b.Y) / 2;
+  ASSERT_GT(std::abs(b.X - a.X) + std::abs(b.Y - a.Y), 12);
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, mx - 1, my - 1);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, mx + 1, my + 1);
+  EXPECT_EQ(listy, 0);
+  EXPECT_TRUE(komunikaty.empty());
+  EXPECT_TRUE(okno->SpeedButtonGrunt.Enabled());
+  EXPECT_FALSE(okno->SpeedButtonZakoncz.Visible());
+  Pozycja("ListaGrunt").Click();
+  okno->OknoWybor.Click();
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, a.X - 3, a.Y - 3);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, a.X + 3, a.Y + 3);
+  ASSERT_EQ(listy, 1);
+  EXPECT_EQ(Podpis().rfind("Lista osiadań", 0), 0u) << Podpis();
+  EXPECT_EQ(Naglowki(), (std::vector<std::string>{"Nr", "[mm]"}));
+  const auto wiersze = Wiersze();
+  ASSERT_EQ(wiersze.size(), 1u);
+  ASSERT_EQ(wiersze[0].size(), 2u);
+  EXPECT_EQ(wiersze[0][0], "1");
+  EXPECT_NEAR(Liczba(wiersze[0][1]), 1000 * uz, 5e-4 * std::fabs(1000 * uz) + 5e-4);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 // The same plate on a layered subsoil: profile 1 (E = 20 MPa, ν = 0,3,
 // γ = 18 kN/m³, down to 10 m) under every element, and a stiffer
 // profile 2 (E = 40 MPa) that no element uses. The grid of 30 m × 30 m in
@@ -280,13 +402,17 @@ TEST_F(GruntWarstwowy, SoilsAssignedToTheGridAroundThePlate) {
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Grunt.Przypisywanie);
   EXPECT_TRUE(w.Warstwa.ZalozeniaGruntu);
-  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Grunt nr 1 (zmiana po kliknięciu na legendę)");
+  // The picture before the soil data had no values and no legend: the
+  // status does not point to it, its boxes get no hints.
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Grunt nr 1 - wybierz miejsce");
   EXPECT_EQ(Ile(1), 64);
   EXPECT_EQ(Ile(0), 900 - 64);
   EXPECT_FALSE(w.Plik("SGR", sizeof(wyniki::TGruntKomorki)).Istnieje());
 
+  // The map of the soils shows the legend; its second box makes soil 2
+  // current.
   ui::Panel& pole2 = *okno->Powierzchnie->Pola.at(1);
-  EXPECT_EQ(pole2.Hint(), "Grunt nr 2");
+  EXPECT_EQ(pole2.Hint(), "");
   pole2.Click();
   EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Grunt nr 2 - wybierz miejsca");
   Wybierz(1);
@@ -306,6 +432,44 @@ TEST_F(GruntWarstwowy, SoilsAssignedToTheGridAroundThePlate) {
   EXPECT_EQ(dwojki, 836);
   EXPECT_TRUE(w.Warstwa.NaprezeniaGruntu);
   EXPECT_NEAR(SumaNaprezen(), kQ * kA * kA, 0.01 * kQ * kA * kA);
+
+  // "Założenia.." over the shown stresses, a finer mesh: a new grid and a
+  // new assignment, the legend on the screen this time, so the status
+  // points to it and its boxes carry the soil numbers.
+  komunikaty.clear();
+  Dane("30 m", "30 m", "0,5 m", "2 m");
+  ASSERT_TRUE(okno->PanelLegenda.Visible());
+  Pozycja("ZalozeniaGrunt").Click();
+  ASSERT_TRUE(w.Grunt.Przypisywanie);
+  EXPECT_EQ(w.Grunt.Nx, 60);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Grunt nr 1 (zmiana po kliknięciu na legendę)");
+  EXPECT_EQ(pole2.Hint(), "Grunt nr 2");
+  EXPECT_EQ(okno->Powierzchnie->Pola.at(19)->Hint(), "Grunt nr 20");
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(pole2.Hint(), "");
+}
+
+// The list on the layered subsoil once its soils are given ("Zakończ"
+// at once: every cell soil 1): the stresses at 2 m under the two grid
+// nodes over (3 m, 3 m) and (4 m, 3 m), clicked as the segment's ends, are
+// the point-load sums over the plate's soil loads (the layers change the
+// settlement, not this stress).
+TEST_F(GruntWarstwowy, StressListAfterTheSoilsAreGiven) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaWarstwach());
+  Dane("30 m", "30 m", "1 m", "2 m");
+  okno->SpeedButtonGrunt.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Grunt.Przypisywanie);
+  okno->SpeedButtonZakoncz.Click();
+  ASSERT_TRUE(w.Warstwa.NaprezeniaGruntu);
+  komunikaty.clear();
+  ZapisujListy();
+  Pozycja("ListaGrunt").Click();
+  Klik(Wezel(481));
+  Klik(Wezel(482));
+  ASSERT_EQ(listy, 1);
+  NaprezeniaWierszy(Wiersze(), 481, 2, 2);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
 // Soil numbers that do not fit the profiles (a 3 in .SGR, two profiles):

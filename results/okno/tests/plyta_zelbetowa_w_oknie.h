@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "common/rekordy_zbrojenia_plyt.h"
@@ -28,7 +29,7 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
     EXPECT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
     mat[0].CiezarObjetosciowy = static_cast<float>(razy * kGamma);
     EXPECT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
-    Licz();
+    Licz(odpowiedziSolvera);
     if (poObliczeniu) poObliczeniu();
     TFormWyniki& f = Otworz(false);
     wyniki::UstawMaterialZelbetu(wyniki::Stan(), 1);
@@ -72,6 +73,8 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
   }
   // What the next plate does between writing the model and solving it.
   std::function<void()> przedObliczeniem;
+  // The answers to the messages of its solution (script lines).
+  std::string odpowiedziSolvera;
   // The full range of the menu as a user takes it in the RC mode: the menu
   // button pressed, then "Żelbet SGN" once more, which builds the RC menu
   // anew.
