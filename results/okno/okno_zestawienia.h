@@ -58,12 +58,9 @@ class TFormListaSt : public ui::Form {
   void UsunZapis();
   // The documentation file of the design mode (.WST steel, .WDR timber).
   std::string Dokumentacja() const;
-  // The designs saved in it: its separator lines less the first.
-  int ZapisaneWymiarowania() const;
   void PokazNumer(int n);
   Wyniki& w_;
   int przegladany_ = 0;
-  int zapisane_ = 0;
   bool aktywowane_ = false;
 };
 
