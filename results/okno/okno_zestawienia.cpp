@@ -302,7 +302,7 @@ void TFormListaSt::SpeedButtonSchowekClick() {
     return;
   }
   w_.Listy.TrybWyjscia = 1;
-  ui::GetClipboard().SetAsText(TekstSchowka());
+  ui::GetClipboard().SetAsText(TekstSchowka(ListaKlawiszy));
   w_.Listy.TrybWyjscia = 0;
   SpeedButtonSchowek.SetEnabled(false);
   ButtonOK.SetFocus();
@@ -343,6 +343,21 @@ int PokazZestawienie(Wyniki& w, int przegladany) {
   // The strip method's deflection leaves the buttons to its next pick.
   if (!w.Listy.TrybListyPasma && w.Okno.DostepPrzyciskow) w.Okno.DostepPrzyciskow(true);
   return wynik;
+}
+
+void PokazListeKlawiszy(Wyniki& w, const std::vector<std::string>& linie) {
+  const TBuforListy bufor = w.BuforListy;
+  w.BuforListy.Linie = linie;
+  {
+    TFormListaSt f(w);
+    f.SetLeft(w.Sufler.PolozenieDialogu.X + 50);
+    f.SetTop(w.Sufler.PolozenieDialogu.Y + 50);
+    f.SetCaption("Klawisze skrótów");
+    f.SpeedButtonZapisz.SetVisible(false);
+    f.ListaKlawiszy = true;
+    (void)f.ShowModal();
+  }
+  w.BuforListy = bufor;
 }
 
 }  // namespace qd6::wyniki
