@@ -1,5 +1,6 @@
 #include "common/bufor_listy.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "common/plik_tekstowy.h"
@@ -93,6 +94,13 @@ int LiczbaAnaliz(const std::string& sciezka, bool& uszkodzony) {
     if (JestSeparatorem(linie[i])) ++n;
   }
   return n;
+}
+
+int ZapisaneAnalizy(const std::string& sciezka) {
+  std::vector<std::string> linie;
+  if (!CzytajPlikTekstowy(sciezka, linie)) return 0;
+  const auto n = std::count_if(linie.begin(), linie.end(), [](const std::string& l) { return JestSeparatorem(l); });
+  return std::max(0, static_cast<int>(n) - 1);
 }
 
 std::vector<std::string> TytulyAnaliz(const std::string& sciezka) {

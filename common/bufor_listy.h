@@ -48,6 +48,11 @@ bool DopiszAnalize(const std::string& sciezka, const std::vector<std::string>& l
 // none.
 int LiczbaAnaliz(const std::string& sciezka, bool& uszkodzony);
 
+// The analyses saved in a file, counted by its separator lines alone (the
+// first opens the file, every other closes one analysis); empty lines are
+// ordinary lines here. A missing file has none.
+int ZapisaneAnalizy(const std::string& sciezka);
+
 // The titles of the analyses for the menu: for every line that begins with
 // "=" and is not the last line, the next line without its text up to the
 // first colon and the one character behind it.

@@ -78,6 +78,10 @@ enum class RodzajOdczytuWezlow : std::uint8_t { Brak, Ugiecia, Reakcje, SilyPret
 // their shear stresses) of picked plane elements; Odpory the subgrade
 // reactions under picked plane elements; NaprezeniaPlaskie the stresses of
 // picked plane elements.
+// The RC member whose design report the summary window shows: a beam in a
+// plate, a column, or any other bar place.
+enum class RaportPretaZelbetowego : std::uint8_t { Brak, BelkaWPlycie, Slup, Pret };
+
 enum class RodzajListy : std::uint8_t {
   Brak,
   Przemieszczenia,
@@ -174,6 +178,13 @@ struct TStanList {
   // fire-conditions table (the steel, timber and RC summary modes are in
   // their design states).
   bool TrybListyRys = false, TrybListyPasma = false, TrybPrzebicia = false, TrybPozarowy = false;
+  // The report of an RC bar design, and the forces in a strip or beam.
+  RaportPretaZelbetowego ZelbetPreta = RaportPretaZelbetowego::Brak;
+  bool TrybSilWPasmie = false;
+  // The designs saved in the documentation file of the steel or timber
+  // design mode: counted when the mode is entered, raised by each save of
+  // the summary window, so that it numbers the design just saved.
+  std::int32_t ZapisaneWymiarowania = 0;
   // The read-outs of membrane forces, transverse forces, surface stresses
   // and strains: the choices their dialogs (TFormOdczytTna, TFormOdczytSig,
   // TFormOdczytEps) keep and the labels read, the options of the strain

@@ -25,6 +25,10 @@ class Bitmap;
 class Canvas;
 }
 
+namespace qd6::zelbet {
+struct Przebicie;
+}
+
 namespace qd6::wyniki {
 
 // Where a picture goes while the main painter draws it.
@@ -154,6 +158,11 @@ struct OknoWynikow {
   std::function<void()> UkryjLegende;                  // PanelLegenda hidden, legend not shown
   std::function<void()> UkryjPaneleWyniku;             // the five legend panels hidden
   std::function<void(bool wlacz)> DostepPrzyciskow;    // UstawDostepPrzyciskow
+  // The text summary window over BuforListy (PokazZestawienie).
+  std::function<void()> PokazZestawienie;
+  // The punching check in progress, nullptr when none: its control
+  // perimeter is printed beside the picture of the punching summary.
+  std::function<const zelbet::Przebicie*()> PrzebicieBiezace;
   std::function<void()> ZakonczProgram;                // ends the program at once
   // SpeedButtonNielin offered as "Wyjątkowe": the accidental-load run of a
   // designed plate.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/bufor_listy.h"
 #include "common/komunikat_sufler.h"
 #include "common/rekordy_modelu.h"
 #include "results/design/drewno_dane.h"
@@ -162,6 +163,7 @@ bool WejdzWTrybDrewna(Wyniki& w, const std::function<bool()>& zalozenia) {
   const bool bylWlaczony = d.TrybDrewna;
   if (!bylWlaczony && !(zalozenia && zalozenia())) return false;
   d.TrybDrewna = true;
+  w.Listy.ZapisaneWymiarowania = ZapisaneAnalizy(w.Sciezka("WDR"));
   // Leaving the timber view gave its member data back to the task: they
   // are read again with the check of the bars.
   if (!bylWlaczony || d.DaneDrewna.empty()) {

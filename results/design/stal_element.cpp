@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/bufor_listy.h"
 #include "common/komunikat_sufler.h"
 #include "common/rekordy_modelu.h"
 #include "platform/pliki.h"
@@ -134,6 +135,7 @@ bool WymiarujStal(Wyniki& w) {
       if (!d.RezerwaPlastyczna) rozna = true;
   s.Menu.PlastycznoscWidoczna = rozna;
   s.ListaWymiarowania = PozycjeDokumentacji(w, "WST");
+  w.Listy.ZapisaneWymiarowania = ZapisaneAnalizy(w.Sciezka("WST"));
   if (s.Okno.Odswiez) s.Okno.Odswiez();
   return true;
 }

@@ -547,7 +547,11 @@ void PokazWarunkiPPozMiejsca(Wyniki& w) {
   }
   w.BuforListy.Linie.clear();
   OpisWarunkowPPoz(w, s.WarunkiPPoz);
-  if (s.Okno.PokazListe) s.Okno.PokazListe("Warunki p-pożarowe");
+  // The summary window sizes itself for the table by this switch and
+  // clears it when it closes.
+  w.Listy.TrybPozarowy = true;
+  if (s.Okno.PokazZestawienie) s.Okno.PokazZestawienie();
+  w.Listy.TrybPozarowy = false;
   w.BuforListy.Linie.clear();
 }
 

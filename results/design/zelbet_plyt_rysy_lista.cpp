@@ -244,4 +244,10 @@ void ListaRys(Wyniki& w) {
   }
 }
 
+void PrzetlumaczListeRys(Wyniki& w) {
+  w.ZelbetPlyt.TlumaczOpisy = true;
+  ListaRys(w);
+  w.ZelbetPlyt.TlumaczOpisy = false;
+}
+
 }  // namespace qd6::wyniki

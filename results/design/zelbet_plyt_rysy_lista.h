@@ -30,5 +30,8 @@ void TabelaTemperaturRys(Wyniki& w, const TRysaPlyty& r, std::int32_t T);
 // computes its map again; a shell computes the map of each state and
 // leaves the map of the state shown.
 void ListaRys(Wyniki& w);
+// The same list built again with its labels in the description language of
+// prints.
+void PrzetlumaczListeRys(Wyniki& w);
 
 }  // namespace qd6::wyniki

@@ -77,13 +77,10 @@ struct TDaneStrefy {
 struct TOknoZelbetu {
   std::function<void()> Odswiez;                       // PaintBoxSzkicPaint
   std::function<void(bool)> UstawDostepPrzyciskow;
-  std::function<void()> PokazZestawienie;              // the list window over BuforListy
+  std::function<void()> PokazZestawienie;              // the summary window over BuforListy
   // The reinforcement list built again into BuforListy with its labels in
   // the description language, not shown (the list window's print and save).
   std::function<void()> PrzetlumaczListe;
-  // The list window over BuforListy under the caption given, "Zapisz"
-  // offered.
-  std::function<void(const std::string&)> PokazListe;
   std::function<void()> ListaAtrybutowPNB;
   // The EN lists of the envelope: the EN factors of the load cases, and
   // the EN combinations of a variant (0 all).

@@ -250,7 +250,7 @@ void TFormListy::RaportPretaObiektu() {
   if (!CzytajAnalize(w_.Sciezka("WST"), static_cast<int>(m), linie)) return;
   const TBuforListy bufor = w_.BuforListy;
   w_.BuforListy.Linie = std::move(linie);
-  PokazListeTekstowa(w_, "Wymiarowanie stalowego elementu");
+  if (w_.Okno.PokazZestawienie) w_.Okno.PokazZestawienie();
   w_.BuforListy = bufor;
 }
 

@@ -14,6 +14,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "results/okno/okno_zestawienia.h"
 #include "results/listy/otwieracze.h"
 #include "common/bufor_listy.h"
 #include "results/odswiezanie.h"
@@ -68,7 +69,9 @@ bool TFormWyniki::WybierzBelkiPlyty() {
       Wyniki& s = w_;
       s.BuforListy = {};
       for (const std::string& l : linie) DodajWierszListy(s.BuforListy, l);
-      PokazListeTekstowa(s, "Parametry belki w płycie");
+      s.Listy.TrybSilWPasmie = true;
+      (void)PokazZestawienie(s);
+      s.Listy.TrybSilWPasmie = false;
       s.BuforListy = {};
     };
     const DaneGrubosci g = CzytajDaneGrubosci(w);

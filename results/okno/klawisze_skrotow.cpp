@@ -10,6 +10,7 @@
 #include "common/okno_klawiszy.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/fragmenty_okna.h"
+#include "results/okno/okno_zestawienia.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/podloze_okna.h"
@@ -134,9 +135,7 @@ void TFormWyniki::PokazKlawiszeSkrotow() {
   o.Otwarte = &OknoSkrotowOtwarte;
   o.Porada = [&w] { PokazOpisHasla(w.Sufler, 2, "Aktywne klawisze"); };
   o.Klawisz = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
-  o.PokazListe = [&w](const std::vector<std::string>& linie) {
-    PokazListeNumerowWariantow(w, "Klawisze skrótów", linie);
-  };
+  o.PokazListe = [&w](const std::vector<std::string>& linie) { PokazListeKlawiszy(w, linie); };
   o.BladZapisu = [&w](const std::string& plik, StanPliku s) {
     static_cast<void>(ZapisUdany(w, PlikZadania(plik, sizeof(TPlikKlawiszy)), s));
   };

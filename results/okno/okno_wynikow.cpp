@@ -1,5 +1,6 @@
 // The results window's controls: their places, captions and handlers, and
 // the links through which the computing code reaches the window.
+#include "results/okno/okno_zestawienia.h"
 #include "results/okno/okno_wynikow.h"
 
 #include "results/okno/animacja.h"
@@ -472,6 +473,7 @@ void TFormWyniki::PolaczZeStanem(Wyniki& w) {
     if (Powierzchnie && Powierzchnie->Powloka) Powierzchnie->Powloka->PanelPowloka.SetVisible(false);
   };
   w.Okno.DostepPrzyciskow = [this](bool wlacz) { UstawDostepPrzyciskow(wlacz); };
+  w.Okno.PokazZestawienie = [this] { (void)wyniki::PokazZestawienie(w_); };
   w.Okno.PokazWyjatkowe = [this] { PokazPrzyciskWyjatkowe(); };
   w.Okno.ZakonczProgram = [this] {
     KoniecProgramu = true;

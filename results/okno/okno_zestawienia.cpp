@@ -14,6 +14,7 @@
 #include "results/listy/wyjscie.h"
 #include "results/okno/dialog_schowka.h"
 #include "results/rysunki/wydruk.h"
+#include "results/design/zelbet_plyt_rysy_lista.h"
 #include "results/tlumaczenie.h"
 #include "ui/aplikacja.h"
 #include "ui/clipboard.h"
@@ -23,13 +24,18 @@ namespace qd6::wyniki {
 
 namespace {
 
-// The list font (Courier New 10): the advance of one character and the
-// height of a line, in pixels.
-constexpr int kZnak = 8, kWysokoscLinii = 16;
-
-// The RC summary with its crack summary is the one report of this window
-// that is built again in another language.
+// The RC summary and the crack summary are the reports of this window that
+// are built again in another language, and saved as text files.
 bool RaportZelbetu(const Wyniki& w) { return w.ZelbetPlyt.TrybListyZelbetu || w.Listy.TrybListyRys; }
+
+// The report of a steel or timber member, kept in the documentation file of
+// its design mode; every other report is saved as a text file.
+bool RaportWymiarowania(const Wyniki& w) {
+  const TStanList& l = w.Listy;
+  const bool inny = RaportZelbetu(w) || l.TrybListyPasma || l.TrybPrzebicia || l.TrybPozarowy || l.TrybSilWPasmie ||
+                    l.ZelbetPreta != RaportPretaZelbetowego::Brak;
+  return (w.Stal.TrybStali || w.Drewno.TrybDrewna) && !inny;
+}
 
 }  // namespace
 
@@ -42,6 +48,17 @@ std::string TytulZestawienia(const Wyniki& w) {
     t = w.TypModelu() == TypModeluZadania::Tarcza ? "Zestawienie zarysowania tarczy" : "Zestawienie zarysowania płyty";
   if (w.Listy.TrybListyPasma) t = "Ugięcie płyty zarysowanej metodą pasma reprezentatywnego";
   if (w.Listy.TrybPrzebicia) t = "Sprawdzenie strefy przebicia";
+  switch (w.Listy.ZelbetPreta) {
+    case RaportPretaZelbetowego::BelkaWPlycie: t = "Belka w płycie"; break;
+    case RaportPretaZelbetowego::Slup: t = "Słup żelbetowy"; break;
+    case RaportPretaZelbetowego::Pret: t = "Pręt żelbetowy"; break;
+    case RaportPretaZelbetowego::Brak: break;
+  }
+  if (w.Listy.TrybSilWPasmie) {
+    const TypModeluZadania typ = w.TypModelu();
+    if (typ == TypModeluZadania::Tarcza || typ == TypModeluZadania::Powloka) t = "Siły w paśmie";
+    if (typ == TypModeluZadania::Plyta) t = "Siły w belce";
+  }
   if (w.Listy.TrybPozarowy) t = "Warunki p-pożarowe";
   return t;
 }
@@ -89,7 +106,6 @@ TFormListaSt::TFormListaSt(Wyniki& w, int przegladany) : Form("TFormListaSt"), w
   OnActivate = [this](ui::Component*) { FormActivate(); };
   OnResize = [this](ui::Component*) { FormResize(); };
   if (przegladany_ > 0) SpeedButtonZapisz.SetCaption("Usuń");
-  zapisane_ = ZapisaneWymiarowania();
 }
 
 TFormListaSt::~TFormListaSt() {
@@ -108,14 +124,6 @@ std::string TFormListaSt::Haslo() const {
 
 std::string TFormListaSt::Dokumentacja() const { return w_.Stal.TrybStali ? "WST" : "WDR"; }
 
-int TFormListaSt::ZapisaneWymiarowania() const {
-  if (!w_.Stal.TrybStali && !w_.Drewno.TrybDrewna) return 0;
-  std::vector<std::string> linie;
-  if (!CzytajPlikTekstowy(w_.Sciezka(Dokumentacja()), linie)) return 0;
-  const auto n = std::count_if(linie.begin(), linie.end(), [](const std::string& l) { return !l.empty() && l[0] == '='; });
-  return std::max<int>(0, static_cast<int>(n) - 1);
-}
-
 void TFormListaSt::PokazNumer(int n) {
   LabelNr.SetCaption("(" + std::to_string(n) + ")");
   LabelNr.SetLeft((Panel1.Width() - static_cast<int>(LiczbaZnakow(LabelNr.Caption())) * 7) / 2);
@@ -127,27 +135,37 @@ void TFormListaSt::FormActivate() {
   aktywowane_ = true;
   const std::string haslo = Haslo();
   if (w_.Sufler.PokazSuflera && !haslo.empty()) PokazOpisHasla(w_.Sufler, 1, haslo);
-  if (SpeedButtonZapisz.Caption() == "Zapisz" && zapisane_ > 0) PokazNumer(zapisane_);
+  const std::int32_t zapisane = w_.Listy.ZapisaneWymiarowania;
+  if (SpeedButtonZapisz.Caption() == "Zapisz" && zapisane > 0 && RaportWymiarowania(w_)) PokazNumer(zapisane);
   ListBox.Items().Clear();
   ListBox.GetFont().Name = "Courier New";
   ListBox.GetFont().Size = 10;
+  // The lines measured in the list's font.
+  ui::Canvas& c = Canvas();
+  c.Font = ListBox.GetFont();
   const std::vector<std::string>& linie = w_.BuforListy.Linie;
   const int obszar = w_.Rysunek.WysokoscRysunku > 0 ? w_.Rysunek.WysokoscRysunku : 600;
-  int wysokosc = std::min(kWysokoscLinii * static_cast<int>(linie.size()) + 10, obszar - 100);
-  std::size_t znaki = 0;
-  for (const std::string& l : linie) znaki = std::max(znaki, LiczbaZnakow(l));
-  const int szerokosc = static_cast<int>(std::lround(std::max<double>(10, static_cast<double>(znaki) * kZnak) * 1.15));
+  const int n = static_cast<int>(linie.size());
+  int wysokosc = std::min(c.TextHeight("A") * n + 10, obszar - 100);
+  int najszersza = 10;
+  for (const std::string& l : linie) najszersza = std::max(najszersza, c.TextWidth(l));
+  // A font of 120 pixels per inch measures its lines at their full width;
+  // at other resolutions the list is made wider by 15 %.
+  const double zapas = ui::Screen().PixelsPerInch() == 120 ? 1.0 : 1.15;
+  const int szerokosc = static_cast<int>(std::lround(najszersza * zapas));
   int wysokoscOkna = wysokosc + 46;
   if (w_.Listy.TrybPozarowy) {
     // The fire-conditions table: at least 200 pixels of lines.
-    wysokosc = std::max(200, kWysokoscLinii * static_cast<int>(linie.size()));
+    wysokosc = std::max(200, c.TextHeight("C") * n);
     wysokoscOkna = wysokosc + 50;
   }
+  // The window first: its resize lays the controls out by its own rule,
+  // and the sizes of the list's lines then stand.
+  SetClientSize(szerokosc + Panel1.Width() + 54, wysokoscOkna);
   ListBox.SetBounds(4, 4, szerokosc + 20, wysokosc);
   Bevel1.SetBounds(ListBox.Left() + ListBox.Width() + 6, 4, 2, w_.Listy.TrybPozarowy ? wysokosc + 10 : wysokosc);
   Panel1.SetBounds(Bevel1.Left() + Bevel1.Width() + 6, 4, Panel1.Width(), wysokosc);
   ButtonOK.SetTop(Panel1.Height() - ButtonOK.Height() - 1);
-  SetClientSize(szerokosc + Panel1.Width() + 54, wysokoscOkna);
   if (Top() + Height() > obszar) SetTop(40);
   for (const std::string& l : linie) ListBox.Items().Add(l);
   ButtonOK.SetFocus();
@@ -163,9 +181,9 @@ void TFormListaSt::FormResize() {
 }
 
 void TFormListaSt::Przetlumacz() {
-  const std::int32_t jezyk = w_.NaglowekZadania.JezykOpisow;
-  if (jezyk == 0 || !RaportZelbetu(w_) || !w_.ZelbetPlyt.Okno.PrzetlumaczListe) return;
-  w_.ZelbetPlyt.Okno.PrzetlumaczListe();
+  if (w_.NaglowekZadania.JezykOpisow == 0) return;
+  if (w_.ZelbetPlyt.TrybListyZelbetu && w_.ZelbetPlyt.Okno.PrzetlumaczListe) w_.ZelbetPlyt.Okno.PrzetlumaczListe();
+  if (w_.Listy.TrybListyRys) PrzetlumaczListeRys(w_);
 }
 
 void TFormListaSt::SpeedButtonDrukClick() {
@@ -209,11 +227,8 @@ void TFormListaSt::SpeedButtonZapiszClick() {
     UsunZapis();
     return;
   }
-  if (RaportZelbetu(w_) || w_.Listy.TrybPrzebicia) {
-    ZapiszTekst();
-    return;
-  }
-  ZapiszDokumentacje();
+  if (RaportWymiarowania(w_)) ZapiszDokumentacje();
+  else ZapiszTekst();
 }
 
 void TFormListaSt::ZapiszTekst() {
@@ -253,8 +268,7 @@ void TFormListaSt::ZapiszDokumentacje() {
     Komunikat(w_, "BŁĄD", "Błąd zapisu pliku", w_.NazwaZadania + "." + Dokumentacja());
     return;
   }
-  ++zapisane_;
-  PokazNumer(zapisane_);
+  PokazNumer(++w_.Listy.ZapisaneWymiarowania);
   SpeedButtonZapisz.SetEnabled(false);
   ButtonOK.SetFocus();
 }
@@ -288,7 +302,7 @@ void TFormListaSt::SpeedButtonSchowekClick() {
     return;
   }
   w_.Listy.TrybWyjscia = 1;
-  ui::GetClipboard().SetAsText(TekstSchowka());
+  ui::GetClipboard().SetAsText(TekstSchowka(ListaKlawiszy));
   w_.Listy.TrybWyjscia = 0;
   SpeedButtonSchowek.SetEnabled(false);
   ButtonOK.SetFocus();
@@ -301,6 +315,16 @@ void TFormListaSt::SpeedButtonHelpClick() {
 }
 
 void TFormListaSt::ButtonOKClick() {
+  if (w_.Listy.TrybListyPasma) {
+    // The representative-strip method goes on at its next place: one node
+    // is picked, the last one is forgotten.
+    TPasmo& p = w_.ZelbetPlyt.Pasmo;
+    p.WyborWezla = true, p.WyborElementu = false;
+    p.WezelUgiecia = p.ElementWplywu = 0;
+    w_.Rysunek.ZbiorWyboru.clear();
+    w_.Rysunek.WyborWezla = true;
+    w_.Rysunek.KomunikatRysunku = "Wybierz węzeł";
+  }
   w_.Listy.TrybWyjscia = 0;
   SetModalResult(ui::mrOk);
 }
@@ -319,6 +343,21 @@ int PokazZestawienie(Wyniki& w, int przegladany) {
   // The strip method's deflection leaves the buttons to its next pick.
   if (!w.Listy.TrybListyPasma && w.Okno.DostepPrzyciskow) w.Okno.DostepPrzyciskow(true);
   return wynik;
+}
+
+void PokazListeKlawiszy(Wyniki& w, const std::vector<std::string>& linie) {
+  const TBuforListy bufor = w.BuforListy;
+  w.BuforListy.Linie = linie;
+  {
+    TFormListaSt f(w);
+    f.SetLeft(w.Sufler.PolozenieDialogu.X + 50);
+    f.SetTop(w.Sufler.PolozenieDialogu.Y + 50);
+    f.SetCaption("Klawisze skrótów");
+    f.SpeedButtonZapisz.SetVisible(false);
+    f.ListaKlawiszy = true;
+    (void)f.ShowModal();
+  }
+  w.BuforListy = bufor;
 }
 
 }  // namespace qd6::wyniki

@@ -49,6 +49,10 @@ class TFormListaSt : public ui::Form {
   // The prompter keyword of the report (empty: none).
   std::string Haslo() const;
 
+  // The window shows the list of hot keys: its clipboard text has no list
+  // header line.
+  bool ListaKlawiszy = false;
+
  private:
   // The report in the description language of prints, when one other than
   // Polish is chosen.
@@ -58,12 +62,9 @@ class TFormListaSt : public ui::Form {
   void UsunZapis();
   // The documentation file of the design mode (.WST steel, .WDR timber).
   std::string Dokumentacja() const;
-  // The designs saved in it: its separator lines less the first.
-  int ZapisaneWymiarowania() const;
   void PokazNumer(int n);
   Wyniki& w_;
   int przegladany_ = 0;
-  int zapisane_ = 0;
   bool aktywowane_ = false;
 };
 
@@ -74,5 +75,9 @@ std::string TytulZestawienia(const Wyniki& w);
 // context ("Usuń" for a saved design shown again); the result buttons of
 // the main window are off while it is open. The modal result.
 int PokazZestawienie(Wyniki& w, int przegladany = 0);
+
+// The list of hot keys of the hot-key dialog in the summary window
+// ("Klawisze skrótów", nothing to save); BuforListy is kept as it was.
+void PokazListeKlawiszy(Wyniki& w, const std::vector<std::string>& linie);
 
 }  // namespace qd6::wyniki

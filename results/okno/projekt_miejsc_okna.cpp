@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "results/okno/okno_zestawienia.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/dane_zelbet_preta.h"
 #include "results/okno/dialog_skladnikow_obwiedni.h"
@@ -179,7 +180,10 @@ void TFormWyniki::RaportPrzekrojuMiejsca() {
   if (!CzytajPlik(w, plik, zbb) || static_cast<std::size_t>(st.Miejsce) > zbb.size()) return;
   const TZbrojenieBelki& r = zbb[static_cast<std::size_t>(st.Miejsce - 1)];
   RaportMiejscaPreta(w, r, st.Prety, poziom, MenuWym.XRaportu, KombinacjeMiejsca(r, MenuWym.XRaportu));
-  if (!w.BuforListy.Linie.empty()) PokazListeTekstowa(w, poziom == 2 ? "Pełna lista" : "Lista wyników");
+  if (w.BuforListy.Linie.empty()) return;
+  w.Listy.ZelbetPreta = r.Rodzaj == 3 ? RaportPretaZelbetowego::Slup : RaportPretaZelbetowego::Pret;
+  (void)PokazZestawienie(w);
+  w.Listy.ZelbetPreta = RaportPretaZelbetowego::Brak;
 }
 
 bool TFormWyniki::PowtorzOstatnieMiejsce() {

@@ -47,6 +47,9 @@ PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
   // then the points picked change and the dialog comes back.
   auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
   w_.Okno.NaprezeniaPrzebicia = [this](ui::Canvas& c, int s, int h) { RysujNaprezeniaPrzebicia(c, s, h); };
+  w_.Okno.PrzebicieBiezace = [this]() -> const zelbet::Przebicie* {
+    return Formularz && !Stan.KonturKontrolny.empty() ? &Stan : nullptr;
+  };
   Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     const bool kontur = WyborWToku && Edycja_ != EdycjaKonturu::Brak;
     const bool otwor = WyborWToku && Otwor_;
@@ -64,6 +67,7 @@ PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
 
 PrzebicieOkna::~PrzebicieOkna() {
   w_.Okno.NaprezeniaPrzebicia = nullptr;
+  w_.Okno.PrzebicieBiezace = nullptr;
 }
 
 void PrzebicieOkna::RysujNaprezeniaPrzebicia(ui::Canvas& c, int szerokosc, int wysokosc) {

@@ -100,7 +100,11 @@ void RysyOkna::Zbuduj() {
     ListaRys(w_);
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
+    // The summary window knows the crack list by its switch: its caption,
+    // and the list built again in the language of prints.
+    w_.Listy.TrybListyRys = true;
     if (w_.ZelbetPlyt.Okno.PokazZestawienie) w_.ZelbetPlyt.Okno.PokazZestawienie();
+    w_.Listy.TrybListyRys = false;
   };
   // The read-outs of the widths at picked elements, and their labels.
   Menu.Dodaj(nullptr, "OdczytRozwarcia", "Odczyt wartości", 0)->OnClick = [this](ui::Component*) {

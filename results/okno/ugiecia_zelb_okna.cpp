@@ -290,7 +290,11 @@ void UgieciaZelbOkna::UgieciePasma(std::int32_t e) {
     case 2:
       ListaPasma(w_);
       Okno.SpeedButtonRys.SetEnabled(true);
+      // "Zamknij" of the summary arms the pick of the next node by this
+      // switch.
+      w_.Listy.TrybListyPasma = true;
       if (s.Okno.PokazZestawienie) s.Okno.PokazZestawienie();
+      w_.Listy.TrybListyPasma = false;
       break;
     case 3:
       Okno.SpeedButtonRys.SetEnabled(true);

@@ -31,7 +31,7 @@
 #include "results/dialogi/wariant_dodany.h"
 #include "results/listy/lista_nosnosci.h"
 #include "results/listy/okno_listy.h"
-#include "results/listy/raport_wymiarowania.h"
+#include "results/okno/okno_zestawienia.h"
 #include "results/listy/otwieracze.h"
 #include "results/odswiezanie.h"
 #include "results/okno/fragmenty_okna.h"
@@ -513,11 +513,10 @@ void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
   // "[R]ysuj" of the member result: the picture to its output, as the
   // window's "Rys." button sends it.
   os.DrukujRysunek = [&f] { DrukujRysunek(f.w_); };
-  // The report and the short lists of the design in the list window.
-  os.PokazListeRaportu = [&f](const std::string& naglowek, int analiza) {
-    Wyniki& w = f.w_;
-    return PokazRaportWymiarowania(w, naglowek, w.Drewno.TrybDrewna ? "WDR" : "WST", analiza);
-  };
+  // The report in the summary window (a saved design shown again, which
+  // it offers to delete, when `analiza` is above 0); the short lists of the
+  // design in the list window.
+  os.PokazListeRaportu = [&f](const std::string&, int analiza) { return PokazZestawienie(f.w_, analiza); };
   os.PokazListe = [&f](const std::string& naglowek, const std::vector<std::string>& linie) {
     Wyniki& w = f.w_;
     const TBuforListy bufor = w.BuforListy;
@@ -826,7 +825,7 @@ void TFormWyniki::WejdzWTrybDrewna() {
     // The menu is built again at the next entry, after a deletion too.
     p->OnClick = [this, p](ui::Component*) {
       if (PokazDokumentacjeDrewna(w_, p->Caption()))
-        PokazRaportWymiarowania(w_, "Wymiarowanie drewnianego elementu", "WDR", NumerAnalizy(p->Caption()));
+        (void)PokazZestawienie(w_, NumerAnalizy(p->Caption()));
     };
   }
   m.ListaWymiaruDr.SetVisible(menu.ListaWymiarowania);

@@ -1,4 +1,5 @@
 // The RC design button and the reinforcement menu of the results window.
+#include "results/okno/okno_zestawienia.h"
 #include "results/okno/zelbet_okna.h"
 
 #include <algorithm>
@@ -534,9 +535,8 @@ void ZelbetOkna::DodajPozycjeNormy() {
 // The links of the design code to this window.
 void ZelbetOkna::PodlaczOknoZelbetu() {
   TOknoZelbetu& o = w_.ZelbetPlyt.Okno;
-  o.PokazZestawienie = [this] { PokazListeTekstowa(w_, "Lista zbrojenia"); };
+  o.PokazZestawienie = [this] { (void)wyniki::PokazZestawienie(w_); };
   o.PrzetlumaczListe = [this] { PrzetlumaczListeZbrojenia(w_); };
-  o.PokazListe = [this](const std::string& tytul) { PokazListeTekstowa(w_, tytul); };
   o.Odswiez = [this] { Okno.PaintBoxSzkicPaint(); };
   o.UstawDostepPrzyciskow = [this](bool wlacz) { Okno.UstawDostepPrzyciskow(wlacz); };
   o.PokazMenuZelbetu = [this] { PokazMenuZelbetu(); };
@@ -582,7 +582,6 @@ ZelbetOkna::~ZelbetOkna() {
   o.Odswiez = nullptr;
   o.PokazZestawienie = nullptr;
   o.PrzetlumaczListe = nullptr;
-  o.PokazListe = nullptr;
   o.UstawDostepPrzyciskow = nullptr;
   o.PokazMenuZelbetu = nullptr;
   o.PokazWarstweZbrojenia = nullptr;

@@ -10,6 +10,7 @@
 #include "common/okno_strony.h"
 #include "common/rejestr.h"
 #include "results/odswiezanie.h"
+#include "results/rysunki/kontur_przebicia.h"
 #include "results/rysunki/rysunek.h"
 #include "results/widok.h"
 #include "ui/aplikacja.h"
@@ -200,6 +201,13 @@ int DrukujRysunekPodLinia(Wyniki& w, int linia, bool tylkoModel) {
   w.Listy.TrybWyjscia = 2;
   NaPapier(w, d.Kolorowa);
   NaStronie(w, zapis, drukarka.Canvas(), ox, oy, W, H);
+  // The punching summary: the control perimeter in a square box of the
+  // picture's height to its right.
+  const zelbet::Przebicie* p = przebicie && w.Okno.PrzebicieBiezace ? w.Okno.PrzebicieBiezace() : nullptr;
+  if (p) {
+    const double skala = SkalaKonturuPrzebicia(*p, H);
+    if (skala > 0) RysujKonturPrzebicia(w, drukarka.Canvas(), *p, {ox + W + Zaokraglij(H / 2.0), oy + Zaokraglij(H / 2.0)}, skala);
+  }
   w.Listy.TrybWyjscia = 0;
   r.Pokaz = pokaz;
   r.TylkoModel = model;

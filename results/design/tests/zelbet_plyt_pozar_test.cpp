@@ -274,7 +274,8 @@ TEST_F(PPozPlyty, DialogPlytyZapisujeWarunkiIPodnosiOtulenia) {
 }
 
 
-// "Pokaż" lists the place's fire conditions under "Warunki p-pożarowe": a
+// "Pokaż" lists the place's fire conditions in the summary window, with its
+// fire-conditions switch on (the caption "Warunki p-pożarowe"): a
 // 6 by 4 m one-way slab, R 60 (one-way row: a = 20 mm). A second opening
 // shows the place's record of .PPO, here one whose class was derived from
 // a low dwelling building (ZL III).
@@ -283,9 +284,9 @@ TEST_F(PPozPlyty, PokazWypisujeWarunkiMiejsca) {
   CzytajOstatnieDaneZelb(Stan());
   Stan().ZelbetPlyt.NrMiejsca = 1;
   std::vector<std::vector<std::string>> listy;
-  std::vector<std::string> tytuly;
-  Stan().ZelbetPlyt.Okno.PokazListe = [&](const std::string& t) {
-    tytuly.push_back(t);
+  std::vector<bool> pozarowe;
+  Stan().ZelbetPlyt.Okno.PokazZestawienie = [&] {
+    pozarowe.push_back(Stan().Listy.TrybPozarowy);
     listy.push_back(Stan().BuforListy.Linie);
   };
   JednokierunkowaSzescNaCztery(1);
@@ -298,7 +299,8 @@ TEST_F(PPozPlyty, PokazWypisujeWarunkiMiejsca) {
   };
   ASSERT_EQ(PokazDaneZelbPlyty(Stan()), ui::mrOk);
   ASSERT_EQ(listy.size(), 1u);
-  EXPECT_EQ(tytuly[0], "Warunki p-pożarowe");
+  EXPECT_TRUE(pozarowe[0]);
+  EXPECT_FALSE(Stan().Listy.TrybPozarowy);
   EXPECT_EQ(listy[0], (std::vector<std::string>{"Płyta jednopolowa swobodnie podparta o wymiarach:",
                                                 "Dłuższy bok = 6 m;   Krótszy bok = 4 m", "zbrojona jednokierunkowo", "",
                                                 "Odporność ogniowa REI 60", "", "Otulenie do osi wkładki = 20 mm"}));

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "results/okno/okno_zestawienia.h"
 #include "results/okno/dialog_belek_plyty.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/czytanie_zadania.h"
@@ -79,6 +80,12 @@ class BelkiPlyty : public PlytaWOknie {
       if (auto* l = dynamic_cast<wyniki::TFormListy*>(&f)) {
         lista = l->Lista.Max;
         l->ButtonOK.Click();
+        return;
+      }
+      if (auto* z = dynamic_cast<wyniki::TFormListaSt*>(&f)) {
+        tytulOpisu = z->Caption();
+        for (int i = 0; i < z->ListBox.Items().Count(); ++i) opis.push_back(z->ListBox.Items()[i]);
+        z->ButtonOK.Click();
         return;
       }
       if (auto* a = dynamic_cast<wyniki::TFormListaAtryb*>(&f)) {
@@ -164,6 +171,9 @@ class BelkiPlyty : public PlytaWOknie {
   bool tak = false;
   int wyborow = 0, okna = 0;
   std::vector<std::string> tytuly, lista, listyAtrybutow;
+  // The beam's description in the summary window.
+  std::string tytulOpisu;
+  std::vector<std::string> opis;
 };
 
 // Beam 2 ticked and confirmed: only its 24 elements stay shown, the strip
@@ -302,27 +312,30 @@ TEST_F(BelkiPlyty, BeamWithoutElementsIsRefused) {
   EXPECT_TRUE(okno->SpeedButtonEuler.Enabled());
 }
 
-// "Opis" lists the selected beam's record: its width and effective width
-// in metres (cm / 100), the thickness of its group (0.2 m) and the side it
-// is flush with.
+// "Opis" lists the selected beam's record in the summary window captioned
+// for the forces in a beam of a plate: its width and effective width in
+// metres (cm / 100), the thickness of its group (0.2 m) and the side it is
+// flush with.
 TEST_F(BelkiPlyty, DescriptionListsTheBeamsRecord) {
   ASSERT_NO_FATAL_FAILURE(PlytaZBelkami());
-  bool opis = false;
+  bool przycisk = false;
   std::vector<int> po;
   wybor = [&](TFormSilyWBelce& d) {
     d.CheckListBox.UserToggle(2);
     d.CheckListBox.UserSelect(1);
-    opis = d.SpeedButtonOpis.Visible();
+    przycisk = d.SpeedButtonOpis.Visible();
     d.SpeedButtonOpis.Click();
     // The ticks survive the description.
     po = Zaznaczone(d);
     d.SpeedButtonAnuluj.Click();
   };
   ASSERT_NO_FATAL_FAILURE(Zacznij());
-  EXPECT_TRUE(opis);
+  EXPECT_TRUE(przycisk);
   EXPECT_EQ(po, std::vector<int>{3});
+  EXPECT_EQ(tytulOpisu, "Siły w belce");
+  EXPECT_FALSE(wyniki::Stan().Listy.TrybSilWPasmie);
   std::vector<std::string> linie;
-  for (std::string l : lista) {
+  for (std::string l : opis) {
     while (!l.empty() && l.back() == ' ') l.pop_back();
     while (!l.empty() && l.front() == ' ') l.erase(0, 1);
     if (!l.empty()) linie.push_back(l);

@@ -361,8 +361,11 @@ TEST_F(RaportObwiedni, KombinacjeEkstremowWRaporcie) {
   auto f = NoweMiejsce([](TFormDaneZelbR_EN& d) { d.ButtonOK.Click(); });
   ASSERT_EQ(Stan().ProjektMiejscaPreta.Miejsce, 1) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
   std::vector<std::string> raport;
-  akcje["TFormListy"] = [&](ui::Form& forma) {
+  std::string tytul;
+  // The report in the summary window, captioned for a bar place.
+  akcje["TFormListaSt"] = [&](ui::Form& forma) {
     raport = Stan().BuforListy.Linie;
+    tytul = forma.Caption();
     forma.SetModalResult(ui::mrOk);
   };
   auto lista = [&](double x) {
@@ -380,6 +383,8 @@ TEST_F(RaportObwiedni, KombinacjeEkstremowWRaporcie) {
     return i == raport.end() || i + 1 == raport.end() ? std::string("-") : *(i + 1);
   };
   lista(6);
+  EXPECT_EQ(tytul, "Pręt żelbetowy");
+  EXPECT_EQ(Stan().Listy.ZelbetPreta, RaportPretaZelbetowego::Brak) << "the switch ends with the window";
   EXPECT_EQ(po("Wyniki dla przekroju o wsp.: 6 m"), "    ");
   EXPECT_EQ(po("Obwiednia (min): Automat EN (6.10a)"), "    (1*1,35 + 2*1,05)  ");
   EXPECT_NE(std::find(raport.begin(), raport.end(), "  Moment obliczeniowy: -250,4 kNm  "), raport.end());

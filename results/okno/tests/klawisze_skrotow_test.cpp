@@ -15,7 +15,9 @@
 #include "common/rejestr.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/okno_zestawienia.h"
 #include "results/okno/tests/okno_testowe.h"
+#include "ui/clipboard.h"
 #include "ui/menu.h"
 
 namespace qd6::wyniki::test {
@@ -248,16 +250,25 @@ TEST_F(KlawiszeSkrotowWynikow, DamagedFileAndTheReservedBytes) {
 }
 
 // "Lista": the family, the Ctrl heading, a line per letter with the Ctrl
-// text from the 33rd character, the Esc line, then the bound digits.
+// text from the 33rd character, the Esc line, then the bound digits, in
+// the summary window "Klawisze skrótów", which offers no "Zapisz"; its
+// "Schowek" copies the lines after a line break and 110 "-", with no list
+// header line.
 TEST_F(KlawiszeSkrotowWynikow, TheListOfKeys) {
   std::unique_ptr<TFormWyniki> f;
   Otworz(f, folder_ / "Rama");
   std::vector<std::string> linie;
+  std::string tytul, schowek;
+  bool zapisz = true;
   auto lista = [&](int mapyNaPiatce) {
     linie.clear();
     obslugaOkna = [&, mapyNaPiatce](ui::Form& d) {
-      if (dynamic_cast<TFormListy*>(&d)) {
+      if (auto* l = dynamic_cast<TFormListaSt*>(&d)) {
         linie = Stan().BuforListy.Linie;
+        tytul = l->Caption();
+        zapisz = l->SpeedButtonZapisz.Visible();
+        l->SpeedButtonSchowek.Click();
+        schowek = ui::GetClipboard().AsText();
         return;
       }
       auto* h = dynamic_cast<TFormHotKey*>(&d);
@@ -273,7 +284,10 @@ TEST_F(KlawiszeSkrotowWynikow, TheListOfKeys) {
     obslugaOkna = nullptr;
   };
   lista(0);
+  EXPECT_EQ(tytul, "Klawisze skrótów");
+  EXPECT_FALSE(zapisz);
   ASSERT_EQ(linie.size(), 29u);
+  EXPECT_EQ(schowek.rfind("\r\n" + std::string(110, '-') + "\r\n" + linie[0] + "\r\n", 0), 0u) << schowek.substr(0, 40);
   EXPECT_EQ(linie[0], " Dla ram i krat");
   EXPECT_EQ(linie[1], std::string(30, ' ') + "Ctrl");
   EXPECT_EQ(linie[2], " A - podkład CAD" + std::string(16, ' ') + "A - zmiana grubości linii CAD");

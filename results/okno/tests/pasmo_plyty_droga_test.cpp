@@ -11,6 +11,7 @@
 
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_rysy_dialog.h"
+#include "results/okno/okno_zestawienia.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/ugiecia_zelb_okna.h"
 
@@ -63,9 +64,16 @@ class PasmoPlytyDroga : public PlytaZelbetowaWOknie {
         (zakoncz ? p->SpeedButtonKoniec : p->SpeedButtonLista).Click();
         return;
       }
-      if (auto* l = dynamic_cast<wyniki::TFormListy*>(&form)) {
-        for (const std::string& t : l->Lista.Max) linie.push_back(t.size() >= 3 ? t.substr(1, t.size() - 3) : t);
+      if (auto* l = dynamic_cast<wyniki::TFormListaSt*>(&form)) {
+        tytul = l->Caption();
+        for (int i = 0; i < l->ListBox.Items().Count(); ++i) {
+          const std::string t = l->ListBox.Items()[i];
+          linie.push_back(t.size() >= 3 ? t.substr(1, t.size() - 3) : t);
+        }
+        // "Zamknij" arms the pick of the next node at once.
         l->ButtonOK.Click();
+        komunikatPoZamknieciu = wyniki::Stan().Rysunek.KomunikatRysunku;
+        wezelPoZamknieciu = wyniki::Stan().ZelbetPlyt.Pasmo.WyborWezla;
         return;
       }
       poprzedni(form);
@@ -75,6 +83,8 @@ class PasmoPlytyDroga : public PlytaZelbetowaWOknie {
     return okna;
   }
   std::vector<std::string> napisy;
+  std::string tytul, komunikatPoZamknieciu;
+  bool wezelPoZamknieciu = false;
   static const std::string* Linia(const std::vector<std::string>& l, const std::string& poczatek) {
     for (const std::string& t : l)
       if (t.rfind(poczatek, 0) == 0) return &t;
@@ -137,6 +147,13 @@ TEST_F(PasmoPlytyDroga, UgiecieSrodkaPlytyZWplywemDolnychPretowX) {
   Rysunek().Clear();
   ASSERT_EQ(WybierzMiejsceZLista(e, l), 1);
   EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz węzeł") << "the next place is picked";
+  // The list in the summary window under the method's caption; its
+  // "Zamknij" already asked for the next node, and the switch of the
+  // method's list is off once the window is gone.
+  EXPECT_EQ(tytul, "Ugięcie płyty zarysowanej metodą pasma reprezentatywnego");
+  EXPECT_EQ(komunikatPoZamknieciu, "Wybierz węzeł");
+  EXPECT_TRUE(wezelPoZamknieciu);
+  EXPECT_FALSE(w.Listy.TrybListyPasma);
 
   // The hand factor.
   const TZbrojenieObszaru z = [&w] {

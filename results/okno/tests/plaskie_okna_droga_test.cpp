@@ -22,6 +22,7 @@
 #include "common/okno_strony.h"
 #include "common/plik_tekstowy.h"
 #include "common/plik_zadania.h"
+#include "results/okno/okno_zestawienia.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_zestawy.h"
@@ -529,7 +530,7 @@ TEST_F(PlytaZelbetowaWOknie, StrefyPrzeciazoneWSrodku) {
   EXPECT_NE(KolorW(srodek), czerwony);
 }
 
-// The RC summary printed from its list window: the print description
+// The RC summary printed from its summary window: the print description
 // offers neither "Rysunek" nor "Tylko model"; once the summary is closed,
 // a later print offers the picture again.
 TEST_F(PlytaZelbetowaWOknie, WydrukZestawieniaBezRysunku) {
@@ -546,7 +547,7 @@ TEST_F(PlytaZelbetowaWOknie, WydrukZestawieniaBezRysunku) {
       o->SpeedButtonAnuluj.Click();
       return;
     }
-    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&f)) {
+    if (auto* l = dynamic_cast<wyniki::TFormListaSt*>(&f)) {
       l->SpeedButtonDruk.Click();
       l->ButtonOK.Click();
     }
@@ -565,7 +566,7 @@ TEST_F(PlytaZelbetowaWOknie, WydrukZestawieniaBezRysunku) {
 }
 
 // The list of the designed plate from the RC menu's "Lista", saved from the
-// list window and read back: its steel take-off is the sum over the
+// summary window and read back: its steel take-off is the sum over the
 // elements of their plan area (0.5 m · 0.5 m) × required steel × 7850
 // kg/m³, all of it in the 8 mm bars of the set; the concrete is 6 · 6 · 0.2
 // = 7.2 m³, 18 t at 2.5 t/m³.
@@ -577,7 +578,7 @@ TEST_F(PlytaZelbetowaWOknie, ListaZZestawieniemStali) {
   auto komunikat = ui::App().ModalHandler;
   ui::App().ModalHandler = [this, komunikat, &listy](ui::Form& f) {
     komunikat(f);
-    auto* l = dynamic_cast<wyniki::TFormListy*>(&f);
+    auto* l = dynamic_cast<wyniki::TFormListaSt*>(&f);
     if (!l) return;
     ++listy;
     ui::App().DialogHandler = [this](ui::CommonDialog& d) {

@@ -9,11 +9,13 @@
 #include <cstdio>
 #include <string>
 
+#include "common/plik_tekstowy.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_rysy_dialog.h"
 #include "results/okno/rysy_okna.h"
 #include "results/design/zelbet_plyt_wybor_miejsc.h"
 #include "results/listy/okno_listy.h"
+#include "results/okno/okno_zestawienia.h"
 #include "common/rekordy_obciazen.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 
@@ -46,16 +48,19 @@ class RysyPlytyDroga : public PlytaZelbetowaWOknie {
       if (m->Items(i)->Visible()) t.push_back(m->Items(i)->Caption());
     return t;
   }
-  // "Lista" of the crack menu clicked; the texts of the list window's lines.
+  // "Lista" of the crack menu clicked; the texts of the summary window's
+  // lines.
   std::vector<std::string> ListaRysZMenu() {
     std::vector<std::string> linie;
-    const int okna = ZDialogiem<wyniki::TFormListy>([this] { P().Rysy->Pozycja("ListaRys")->Click(); },
-                                                   [&linie](wyniki::TFormListy& l) {
-                                                     // Each line is framed by a blank before and two after.
-                                                     for (const std::string& t : l.Lista.Max)
-                                                       linie.push_back(t.size() >= 3 ? t.substr(1, t.size() - 3) : t);
-                                                     l.ButtonOK.Click();
-                                                   });
+    const int okna = ZDialogiem<wyniki::TFormListaSt>([this] { P().Rysy->Pozycja("ListaRys")->Click(); },
+                                                     [&linie](wyniki::TFormListaSt& l) {
+                                                       // Each line is framed by a blank before and two after.
+                                                       for (int i = 0; i < l.ListBox.Items().Count(); ++i) {
+                                                         const std::string t = l.ListBox.Items()[i];
+                                                         linie.push_back(t.size() >= 3 ? t.substr(1, t.size() - 3) : t);
+                                                       }
+                                                       l.ButtonOK.Click();
+                                                     });
     EXPECT_EQ(okna, 1);
     return linie;
   }
@@ -561,6 +566,50 @@ TEST_F(RysyPlytyDroga, ListaRysZMapy) {
   EXPECT_NEAR(Liczba(l[poczatek.size()].substr(gora.size())), m.Gora, 0.005);
   EXPECT_NEAR(Liczba(l[poczatek.size() + 1].substr(dol.size())), m.Dol, 0.005);
   EXPECT_EQ(l[poczatek.size() + 1].substr(l[poczatek.size() + 1].size() - 3), " mm");
+}
+
+
+// The crack summary saved with English chosen for the task's prints: the
+// summary window, captioned for a plate, shows the Polish list; its
+// "Zapisz" builds the list again in the language of the description files
+// before writing it, so that the file after its list header line carries
+// "Cracks computed" and "Load" where the screen says "Zarysowanie
+// obliczono" and "Obciążenie"; the screen's lines stay Polish.
+TEST_F(RysyPlytyDroga, ListaRysZapisanaWJezykuWydrukow) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(RysyKrotkotrwale(f), 1);
+  ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "OPISY.POL").string(), {"Zarysowanie obliczono", "Obciążenie"}));
+  ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "OPISY.ANG").string(), {"Cracks computed", "Load"}));
+  w.Sufler.FolderProgramu = folder_.string();
+  w.NaglowekZadania.JezykOpisow = 1;
+  std::string tytul;
+  std::vector<std::string> ekran;
+  const int okna = ZDialogiem<wyniki::TFormListaSt>([this] { P().Rysy->Pozycja("ListaRys")->Click(); },
+                                                   [&](wyniki::TFormListaSt& l) {
+                                                     tytul = l.Caption();
+                                                     ui::App().DialogHandler = [this](ui::CommonDialog& d) {
+                                                       static_cast<ui::OpenDialog&>(d).Accept((folder_ / "rysy").string());
+                                                       return true;
+                                                     };
+                                                     l.SpeedButtonZapisz.Click();
+                                                     ui::App().DialogHandler = nullptr;
+                                                     for (int i = 0; i < l.ListBox.Items().Count(); ++i)
+                                                       ekran.push_back(l.ListBox.Items()[i]);
+                                                     l.ButtonOK.Click();
+                                                   });
+  ASSERT_EQ(okna, 1);
+  EXPECT_EQ(tytul, "Zestawienie zarysowania płyty");
+  EXPECT_FALSE(w.Listy.TrybListyRys);
+  ASSERT_GE(ekran.size(), 3u);
+  // Each line framed by a blank before and two after.
+  EXPECT_EQ(ekran[0], "  Zarysowanie obliczono wg: PN-B-03264:2002  ");
+  std::vector<std::string> plik;
+  ASSERT_TRUE(CzytajPlikTekstowy((folder_ / "rysy.TXT").string(), plik));
+  ASSERT_GE(plik.size(), 4u);
+  EXPECT_EQ(plik[0].rfind("Data: ", 0), 0u) << plik[0];
+  EXPECT_EQ(plik[1], "  Cracks computed wg: PN-B-03264:2002  ");
+  EXPECT_EQ(plik[3], "  Load: krótkotwałe  ");
 }
 
 

@@ -13,6 +13,8 @@
 #include "results/design/stal_forma_wymiar.h"
 #include "results/design/stal_forma_wynik.h"
 #include "results/design/stal_rekordy.h"
+#include "results/design/wymiarowanie_wspolne.h"
+#include "results/okno/okno_zestawienia.h"
 #include "results/dialogi/wariant_dodany.h"
 #include "results/design/tests/stal_zadanie.h"
 #include "results/okno/tests/menu_qt.h"
@@ -296,6 +298,98 @@ TEST_F(WymiarowanieQt, NowyWariantZZalozen) {
   EXPECT_FALSE(po.strzalki);
   EXPECT_EQ(PoleNaglowka<std::int32_t>(NaglowekZPliku(), OgWariantWymiarowania), 4);
   EXPECT_EQ(przekroj, "0,22");
+}
+
+// A steel member's report saved from its summary window twice, each time
+// by a click on "Zapisz": the IPE 300 beam designed whole (bars 1 to 6)
+// and in its first half (bars 1 to 3). A task without .WST counts no
+// design when the mode is entered, so the first window shows no count and
+// its save shows "(1)"; the mode entered again counts the file's one
+// design, so the second window opens with "(1)" and its save shows "(2)".
+// .WST then holds three separator lines: the first line, and one closing
+// each design. The first design shown again from "Lista wymiarowania"
+// offers "Usuń", which asks "Usunąć ten zapis wymiarowania?"; "Tak" leaves
+// the second design alone in the file, after the first separator.
+TEST_F(WymiarowanieQt, RaportZapisanyDwaRazyIUsuniety) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  Akcja<TFormStaleSt>("TFormStaleSt", [](TFormStaleSt& d) {
+    DrogaStali::Wpisz(d.EditMn, "1\r");
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWymiarSt>("TFormWymiarSt", [](TFormWymiarSt& d) { Kliknij(ui::qt::WidgetOf(d.ButtonOK)); });
+  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) {
+    Kliknij(ui::qt::WidgetOf(r.SpeedButtonLista));
+    if (r.GetModalResult() == ui::mrNone) Kliknij(ui::qt::WidgetOf(r.ButtonOK));
+  });
+  // The count before and after each save, "-" while it is hidden.
+  std::vector<std::string> przed, po;
+  std::vector<std::string> tytuly;
+  auto licznik = [](const TFormListaSt& l) { return l.LabelNr.Visible() ? l.LabelNr.Caption() : std::string("-"); };
+  Akcja<TFormListaSt>("TFormListaSt", [&](TFormListaSt& l) {
+    ui::App().ProcessMessages();
+    tytuly.push_back(l.Caption());
+    przed.push_back(licznik(l));
+    Kliknij(ui::qt::WidgetOf(l.SpeedButtonZapisz));
+    po.push_back(licznik(l));
+    Kliknij(ui::qt::WidgetOf(l.ButtonOK));
+  });
+  auto f = OtworzOkno(folder_);
+  ui::App().ProcessMessages();
+  const Wyniki& w = Stan();
+  for (std::int32_t ostatni : {6, 3}) {
+    OdpowiedzMenu({"Wymiarowanie elem."});
+    Kliknij(ui::qt::WidgetOf(f->SpeedButtonWymiar));
+    ASSERT_TRUE(Stan().Stal.TrybStali) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+    for (std::int32_t n = 1; n <= ostatni; ++n) {
+      const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(n - 1)];
+      const ui::TPoint a = w.Rysunek.PunktyEkranu[static_cast<std::size_t>(p.Wezel1 - 1)];
+      const ui::TPoint b = w.Rysunek.PunktyEkranu[static_cast<std::size_t>(p.Wezel2 - 1)];
+      KliknijRysunek(*f, {(a.X + b.X) / 2, (a.Y + b.Y) / 2});
+    }
+    Kliknij(ui::qt::WidgetOf(f->SpeedButtonZakoncz));
+    ui::App().ProcessMessages();
+  }
+  EXPECT_EQ(tytuly, (std::vector<std::string>{"Wymiarowanie stalowego elementu", "Wymiarowanie stalowego elementu"}));
+  EXPECT_EQ(przed, (std::vector<std::string>{"-", "(1)"}));
+  EXPECT_EQ(po, (std::vector<std::string>{"(1)", "(2)"}));
+  auto linie = [this] {
+    std::ifstream p(Stan().Sciezka("WST"));
+    std::vector<std::string> l;
+    for (std::string t; std::getline(p, t);) {
+      if (!t.empty() && t.back() == '\r') t.pop_back();
+      l.push_back(t);
+    }
+    return l;
+  };
+  const std::vector<std::string> plik = linie();
+  const std::string separator(40, '=');
+  std::vector<std::size_t> separatory;
+  for (std::size_t i = 0; i < plik.size(); ++i)
+    if (plik[i] == separator) separatory.push_back(i);
+  ASSERT_EQ(separatory.size(), 3u);
+  ASSERT_EQ(separatory[0], 0u);
+  ASSERT_EQ(separatory[2], plik.size() - 1);
+
+  // The first design shown again and deleted.
+  std::string przycisk;
+  Akcja<TFormListaSt>("TFormListaSt", [&](TFormListaSt& l) {
+    ui::App().ProcessMessages();
+    przycisk = l.SpeedButtonZapisz.Caption();
+    Kliknij(ui::qt::WidgetOf(l.SpeedButtonZapisz));
+    if (l.GetModalResult() == ui::mrNone) Kliknij(ui::qt::WidgetOf(l.ButtonOK));
+  });
+  Kliknij(ui::qt::WidgetOf(f->SpeedButtonMenu));
+  ASSERT_TRUE(f->SpeedButtonMenu.Down());
+  const std::string pierwszy = PozycjeDokumentacji(Stan(), "WST").at(0);
+  wiadomosci.clear();
+  odpowiedzi = {false};  // "Tak", the second button
+  OdpowiedzMenu({"Lista wymiarowania", QString::fromStdString(pierwszy)});
+  Kliknij(ui::qt::WidgetOf(f->SpeedButtonWymiar));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(przycisk, "Usuń");
+  EXPECT_TRUE(JestWiadomosc("Usunąć ten zapis wymiarowania?"));
+  EXPECT_EQ(linie(), std::vector<std::string>(plik.begin() + static_cast<std::ptrdiff_t>(separatory[1]), plik.end()));
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "results/okno/tests/rejestr_testu.h"
 #include "results/listy/opis_wydruku.h"
 #include "results/okno/dialogi_widoku.h"
+#include "results/okno/okno_zestawienia.h"
 #include "results/design/stal_forma_male.h"
 #include "results/design/stal_forma_przewiazki.h"
 
@@ -43,11 +44,18 @@
 namespace qd6::wyniki::testy {
 namespace {
 
-// The list window of a member report: the caption of its save button and
-// the lines it shows are kept, that button is clicked and the window closed
-// unless the button closed it.
+// The lines a list box shows.
+std::vector<std::string> LinieListy(ui::ListBox& l) {
+  std::vector<std::string> v;
+  for (int i = 0; i < l.Items().Count(); ++i) v.push_back(l.Items()[i]);
+  return v;
+}
+
+// The summary window of a member report: the caption of its save button
+// and the lines it shows are kept, that button is clicked and the window
+// closed unless the button closed it.
 void KliknijZapiszUsun(Dialogi& d, std::string& przycisk, std::vector<std::string>& pokazane) {
-  d.Akcja<TFormListy>("TFormListy", [&przycisk, &pokazane](TFormListy& l) {
+  d.Akcja<TFormListaSt>("TFormListaSt", [&przycisk, &pokazane](TFormListaSt& l) {
     przycisk = l.SpeedButtonZapisz.Caption();
     pokazane = Stan().BuforListy.Linie;
     l.SpeedButtonZapisz.Click();
@@ -56,7 +64,7 @@ void KliknijZapiszUsun(Dialogi& d, std::string& przycisk, std::vector<std::strin
 }
 
 // The member report opened by "Lista" of the result dialog and printed
-// from its list window: the print description it asks first shows neither
+// from its summary window: the print description it asks first shows neither
 // "Rysunek" nor "Tylko model" (a design report prints no picture), is
 // cancelled, and the windows closed.
 void DrukRaportuBezRysunku(Dialogi& d, int& opisy) {
@@ -70,7 +78,7 @@ void DrukRaportuBezRysunku(Dialogi& d, int& opisy) {
     EXPECT_FALSE(o.CheckBoxWyniki.Visible());
     o.SpeedButtonAnuluj.Click();
   });
-  d.Akcja<TFormListy>("TFormListy", [](TFormListy& l) {
+  d.Akcja<TFormListaSt>("TFormListaSt", [](TFormListaSt& l) {
     l.SpeedButtonDruk.Click();
     l.ButtonOK.Click();
   });
@@ -387,9 +395,28 @@ TEST_F(WymiarowanieStali, ZapisanyRaportWZestawieniu) {
   });
   int zapisane = 0;
   std::vector<std::string> zapisanyRaport;
-  Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
+  Akcja<TFormListaSt>("TFormListaSt", [&](TFormListaSt& l) {
     EXPECT_EQ(l.Caption(), "Wymiarowanie stalowego elementu");
-    zapisanyRaport = l.Lista.Max;
+    zapisanyRaport = LinieListy(l.ListBox);
+    // The list in Courier New 10 as wide as its widest line, 15 % more on
+    // a screen of 96 pixels per inch, and 20 pixels; the window the panel
+    // and 54 pixels wider; the bevel 6 pixels right of the list and the
+    // panel 6 right of the bevel; a line of "A" high per line and 10, at
+    // most the picture's height less 100.
+    ui::Canvas& c = l.Canvas();
+    c.Font = l.ListBox.GetFont();
+    EXPECT_EQ(c.Font.Name, "Courier New");
+    EXPECT_EQ(c.Font.Size, 10);
+    int najszersza = 10;
+    for (const std::string& t : zapisanyRaport) najszersza = std::max(najszersza, c.TextWidth(t));
+    const int s = static_cast<int>(std::lround(najszersza * 1.15));
+    EXPECT_EQ(l.ListBox.Width(), s + 20);
+    EXPECT_EQ(l.ClientWidth(), s + l.Panel1.Width() + 54);
+    EXPECT_EQ(l.Bevel1.Left(), l.ListBox.Left() + l.ListBox.Width() + 6);
+    EXPECT_EQ(l.Panel1.Left(), l.Bevel1.Left() + l.Bevel1.Width() + 6);
+    const int obszar = Stan().Rysunek.WysokoscRysunku > 0 ? Stan().Rysunek.WysokoscRysunku : 600;
+    EXPECT_EQ(l.ListBox.Height(),
+              std::min(c.TextHeight("A") * static_cast<int>(zapisanyRaport.size()) + 10, obszar - 100));
     l.SpeedButtonZapisz.Click();
     EXPECT_FALSE(l.SpeedButtonZapisz.Enabled());
     ++zapisane;
@@ -415,14 +442,13 @@ TEST_F(WymiarowanieStali, ZapisanyRaportWZestawieniu) {
   std::vector<std::string> tytulyRaportow;
   bool listaNaPoczatku = true, listaPoWyborze = false;
   PlikPoradList(Stan(), folder_);
+  // The member's report opened from the summary.
+  Akcja<TFormListaSt>("TFormListaSt", [&](TFormListaSt& l) {
+    tytulyRaportow.push_back(l.Caption());
+    raporty.push_back(LinieListy(l.ListBox));
+    l.ButtonOK.Click();
+  });
   Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
-    if (!l.ListaObiektuStali) {
-      // The member's report opened from the summary.
-      tytulyRaportow.push_back(l.Caption());
-      raporty.push_back(l.Lista.Max);
-      l.ButtonOK.Click();
-      return;
-    }
     for (int i = 0; i < l.Lista.LiczbaKolumn; ++i) naglowki.push_back(l.Lista.Naglowki[static_cast<std::size_t>(i)]);
     linie = l.Lista.Max;
     porady = PoradyListy(l);
@@ -479,7 +505,7 @@ TEST_F(WymiarowanieStali, DwuklikBezRaportuPrzyKilkuZestawachZelbetu) {
     r.SpeedButtonLista.Click();
     r.ButtonOK.Click();
   });
-  Akcja<TFormListy>("TFormListy", [](TFormListy& l) {
+  Akcja<TFormListaSt>("TFormListaSt", [](TFormListaSt& l) {
     l.SpeedButtonZapisz.Click();
     l.ButtonOK.Click();
   });
@@ -499,12 +525,11 @@ TEST_F(WymiarowanieStali, DwuklikBezRaportuPrzyKilkuZestawachZelbetu) {
   Akcja<TFormProfilStali>("TFormProfilStali", [](TFormProfilStali& d) { d.ButtonOK.Click(); });
   int raporty = 0;
   bool panel = true;
+  Akcja<TFormListaSt>("TFormListaSt", [&](TFormListaSt& l) {
+    ++raporty;
+    l.ButtonOK.Click();
+  });
   Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
-    if (!l.ListaObiektuStali) {
-      ++raporty;
-      l.ButtonOK.Click();
-      return;
-    }
     l.ListBoxMax.UserSelect(0);
     f->PanelWymiar.SetVisible(panel);
     l.ListBoxMax.DblClick();
@@ -546,7 +571,7 @@ TEST_F(WymiarowanieStali, ZapisanyRaportUsunietyZPliku) {
     r.SpeedButtonLista.Click();
     r.ButtonOK.Click();
   });
-  Akcja<TFormListy>("TFormListy", [](TFormListy& l) {
+  Akcja<TFormListaSt>("TFormListaSt", [](TFormListaSt& l) {
     EXPECT_EQ(l.SpeedButtonZapisz.Caption(), "Zapisz");
     l.SpeedButtonZapisz.Click();
     l.ButtonOK.Click();

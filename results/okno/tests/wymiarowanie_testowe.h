@@ -45,10 +45,10 @@ inline void KliknijWezel(TFormWyniki& f, std::int32_t n) {
 }
 
 // "Pełna lista" of the designed place asked for in the results window; the
-// lines of the list it opens land in `raport`.
+// lines of the summary window it opens land in `raport`.
 template <class Akcje>
 void PelnaListaMiejsca(TFormWyniki& f, Akcje& akcje, std::vector<std::string>& raport) {
-  akcje["TFormListy"] = [&raport](ui::Form& forma) {
+  akcje["TFormListaSt"] = [&raport](ui::Form& forma) {
     raport = Stan().BuforListy.Linie;
     forma.SetModalResult(ui::mrOk);
   };

@@ -10,6 +10,7 @@
 
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_zbrojenia_plyt.h"
+#include "results/okno/okno_zestawienia.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_rysy_dialog.h"
 #include "results/design/zelbet_plyt_rysy_powloki.h"
@@ -1236,13 +1237,15 @@ TEST_F(ZelbetPlytyQt, ListaPowlokiLiczyPoleWOsiachElementu) {
   ASSERT_EQ(ObszarPowloki(f, {"Obszar prosty"}, {std::pair{kN, 0}, std::pair{kN, kN}, std::pair{0, 0}}), 1)
       << (komunikaty.empty() ? "" : komunikaty.back());
   std::vector<std::string> pokazane;
+  std::string tytul;
   int listy = 0;
   auto poprzedni = ui::App().ModalHandler;
   ui::App().ModalHandler = [&](ui::Form& forma) {
-    auto* l = dynamic_cast<wyniki::TFormListy*>(&forma);
+    auto* l = dynamic_cast<wyniki::TFormListaSt*>(&forma);
     if (!l) return poprzedni(forma);
     ++listy;
-    for (int i = 0; i < l->ListBoxMax.Items().Count(); ++i) pokazane.push_back(l->ListBoxMax.Items()[i]);
+    tytul = l->Caption();
+    for (int i = 0; i < l->ListBox.Items().Count(); ++i) pokazane.push_back(l->ListBox.Items()[i]);
     Kliknij(ui::qt::WidgetOf(l->ButtonOK));
   };
   wyniki::testy::OdpowiedziMenuQt menu;
@@ -1251,6 +1254,8 @@ TEST_F(ZelbetPlytyQt, ListaPowlokiLiczyPoleWOsiachElementu) {
   for (int i = 0; i < 20; ++i) ui::App().ProcessMessages();
   ui::App().ModalHandler = poprzedni;
   ASSERT_EQ(listy, 1) << (komunikaty.empty() ? "" : komunikaty.back());
+  // The list in the summary window, captioned for the RC summary.
+  EXPECT_EQ(tytul, "Zestawienie wymiarowania żelbetu");
   auto jest = [&](const std::string& t) {
     return std::any_of(pokazane.begin(), pokazane.end(), [&](const std::string& l) { return l.find(t) != std::string::npos; });
   };

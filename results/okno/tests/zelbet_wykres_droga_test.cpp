@@ -11,6 +11,7 @@
 
 #include "common/naglowek_zadania.h"
 #include "common/plik_tekstowy.h"
+#include "results/okno/okno_zestawienia.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/linie_wykresu.h"
 #include "results/listy/okno_listy.h"
@@ -349,12 +350,13 @@ TEST_F(WykresZbrojenia, AnENWallMarksTheElementsAboveFourPercent) {
   EXPECT_LE(std::abs(p[0].Y - sr.Y), 30);
 }
 
-// The list of the hung wall saved from the list window while the task's
+// The list of the hung wall saved from the summary window while the task's
 // prints are in English: the window shows the wall list as it is built,
 // in Polish; the saved file is the list built again with the labels the
 // English description file has for the Polish ones (the other labels as
 // they are), its numbers without trailing zeros. Its area is the wall's
 // 1 m · 2 m, its concrete 2 · 0.2 m³, its steel that of the hung weight.
+// The summary is saved once per showing: its button is off afterwards.
 TEST_F(WykresZbrojenia, AWallListIsSavedInTheLanguageOfThePrints) {
   ASSERT_NO_FATAL_FAILURE(ScianaZawieszona(0.2, 8000));
   TFormWyniki& f = Otworz(false);
@@ -372,22 +374,22 @@ TEST_F(WykresZbrojenia, AWallListIsSavedInTheLanguageOfThePrints) {
   ASSERT_TRUE(Z.Pozycja("ListaZelb")->Visible());
   std::vector<std::string> pokazane;
   int listy = 0;
+  bool drugiZapis = true;
   auto poprzedni = ui::App().ModalHandler;
   ui::App().ModalHandler = [&](ui::Form& form) {
-    auto* l = dynamic_cast<wyniki::TFormListy*>(&form);
+    auto* l = dynamic_cast<wyniki::TFormListaSt*>(&form);
     if (!l) {
       poprzedni(form);
       return;
     }
     ++listy;
-    for (int i = 0; i < l->ListBoxMax.Items().Count(); ++i) pokazane.push_back(l->ListBoxMax.Items()[i]);
-    for (const char* nazwa : {"angielska", "jeszcze"}) {
-      ui::App().DialogHandler = [this, nazwa](ui::CommonDialog& d) {
-        static_cast<ui::OpenDialog&>(d).Accept((folder_ / nazwa).string());
-        return true;
-      };
-      l->SpeedButtonZapisz.Click();
-    }
+    for (int i = 0; i < l->ListBox.Items().Count(); ++i) pokazane.push_back(l->ListBox.Items()[i]);
+    ui::App().DialogHandler = [this](ui::CommonDialog& d) {
+      static_cast<ui::OpenDialog&>(d).Accept((folder_ / "angielska").string());
+      return true;
+    };
+    l->SpeedButtonZapisz.Click();
+    drugiZapis = l->SpeedButtonZapisz.Enabled();
     ui::App().DialogHandler = nullptr;
     l->ButtonOK.Click();
   };
@@ -404,8 +406,8 @@ TEST_F(WykresZbrojenia, AWallListIsSavedInTheLanguageOfThePrints) {
   };
   EXPECT_TRUE(jest(pokazane, " Zbrojenie tarczy obliczono wg: EuroCode 2-02"));
   EXPECT_TRUE(jest(pokazane, " Masa potrzebnej stali : 60kg"));
-  // Saved twice: the list mode holds while the window is open.
-  for (const char* nazwa : {"angielska.TXT", "jeszcze.TXT"}) {
+  EXPECT_FALSE(drugiZapis);
+  for (const char* nazwa : {"angielska.TXT"}) {
     SCOPED_TRACE(nazwa);
     std::vector<std::string> linie;
     ASSERT_TRUE(CzytajPlikTekstowy((folder_ / nazwa).string(), linie));

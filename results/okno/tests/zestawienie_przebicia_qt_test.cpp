@@ -30,6 +30,7 @@
 #include "results/okno/dialog_schowka.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/przebicie_okna.h"
+#include "results/design/przebicie.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/tests/zadanie_qt.h"
@@ -37,6 +38,8 @@
 #include "ui/bitmap.h"
 #include "ui/clipboard.h"
 #include "ui/dialogi.h"
+#include "ui/printer.h"
+#include "ui/qt/printer.h"
 
 namespace qd6::droga {
 namespace {
@@ -346,6 +349,81 @@ TEST_F(ZestawieniePrzebiciaQt, DrukujZRysunkiem) {
   EXPECT_TRUE(zablokowany);
   EXPECT_FALSE(tylkoModel);
   EXPECT_EQ(w.Listy.LiczbaLiniiWBuforze, 0);
+}
+
+// The printed picture of the punching summary has the control perimeter
+// beside it: a square box of side h·k pixels right of the picture box
+// (w·k wide), the perimeter's points at centre + (x, −y)·s with
+// s = 0.8·h·k / max(2·max|x|, 2·max|y|), so the perimeter spans 80 % of
+// the box along its longer half-axis. With k = page width / 197 mm and the
+// default box of 90 × 67 mm, the picture box starts 5 mm under line n of
+// the page; with prints continuing on the page ("DopisywanieNaStronie")
+// the page stays open and n is the line count less the picture's
+// (67 + 10) / 4 = 19 line places. The ink right of the picture box is the
+// perimeter's and the column's, within the pen's 2 pixels of those bounds.
+TEST_F(ZestawieniePrzebiciaQt, WydrukZKonturemObokRysunku) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  std::string liniaTau;
+  wyniki::TFormPrzebicie* d = SlupNaKrawedzi(liniaTau);
+  ASSERT_TRUE(d);
+  wyniki::Wyniki& w = wyniki::Stan();
+  TNaglowekZadania& h = w.NaglowekZadania;
+  h.BezNowejStrony = 1;
+  h.SzerokoscObrazuListy = h.WysokoscObrazuListy = 0;
+  h.SpacjeZLewej = h.PusteLinieNaGorze = 0;
+  ui::PrintDialog::SetRunner([](ui::PrintDialog&, ui::Printer&) { return true; });
+  ui::Printer& drukarka = ui::GetPrinter();
+  drukarka.FileName = (folder_ / "kontur.pdf").string();
+  int linie = -1;
+  WOknieZestawienia(*d, [&](wyniki::TFormListaSt& l) {
+    auto poprzedni = ui::App().ModalHandler;
+    ui::App().ModalHandler = [&](ui::Form& forma) {
+      auto* n = dynamic_cast<wyniki::TFormNumerStr*>(&forma);
+      if (!n) return poprzedni(forma);
+      ui::App().ProcessMessages();
+      Kliknij(ui::qt::WidgetOf(n->ButtonOK));
+    };
+    Klik(l.SpeedButtonDruk);
+    ui::App().ModalHandler = poprzedni;
+    linie = w.Listy.LiczbaLiniiWBuforze;
+  });
+  ui::qt::InstallQtPrintDialog();
+  ASSERT_TRUE(drukarka.Printing()) << "the page stays open";
+  const std::vector<zelbet::PunktKonturu> kontur = okno->Przebicia->Stan.KonturKontrolny;
+  ASSERT_GE(kontur.size(), 2u);
+  const double k = static_cast<double>(drukarka.PageWidth()) / 197;
+  const int W = static_cast<int>(std::lround(90 * k)), H = static_cast<int>(std::lround(67 * k));
+  const int n = linie - 19;
+  ASSERT_GT(n, 0);
+  const int gora = static_cast<int>(std::lround((4.0 * n + 5) * k));
+  double mx = 0, my = 0;
+  for (const zelbet::PunktKonturu& q : kontur) mx = std::max(mx, std::abs(q.x)), my = std::max(my, std::abs(q.y));
+  const double skala = 0.8 * H / (2 * std::max(mx, my));
+  const double cx = W + std::lround(H / 2.0), cy = gora + std::lround(H / 2.0);
+  // The bounds of the drawn perimeter: the points of its active segments.
+  double lewo = 1e9, prawo = -1e9, wierzch = 1e9, spod = -1e9;
+  for (std::size_t i = 0; i + 1 < kontur.size(); ++i) {
+    if (!kontur[i].Aktywny || !kontur[i + 1].Aktywny) continue;
+    for (const zelbet::PunktKonturu* q : {&kontur[i], &kontur[i + 1]}) {
+      lewo = std::min(lewo, cx + q->x * skala), prawo = std::max(prawo, cx + q->x * skala);
+      wierzch = std::min(wierzch, cy - q->y * skala), spod = std::max(spod, cy - q->y * skala);
+    }
+  }
+  ASSERT_LT(lewo, prawo);
+  // The ink of the page in the box right of the picture.
+  const QImage& strona = *drukarka.Canvas().Image();
+  int x0 = 1 << 30, x1 = -1, y0 = 1 << 30, y1 = -1;
+  for (int y = gora; y < std::min(gora + H, strona.height()); ++y)
+    for (int x = W + 1; x < std::min(W + H, strona.width()); ++x)
+      if ((strona.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  drukarka.Abort();
+  ASSERT_GE(x1, 0) << "nothing drawn beside the picture";
+  EXPECT_NEAR(x0, lewo, 2);
+  EXPECT_NEAR(x1, prawo, 2);
+  EXPECT_NEAR(y0, wierzch, 2);
+  EXPECT_NEAR(y1, spod, 2);
+  // The longer half-axis spans 0.4 of the box on its side of the centre.
+  EXPECT_NEAR(std::max({cx - lewo, prawo - cx, cy - wierzch, spod - cy}), 0.4 * H, 1);
 }
 
 }  // namespace
