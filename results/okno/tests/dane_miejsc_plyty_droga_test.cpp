@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_pozar_belki.h"
+#include "results/dialogi/odchylka.h"
 #include "results/okno/dane_belki_plyty.h"
 #include "results/okno/dane_slupa_plyty.h"
 #include "results/okno/dialog_otulin.h"
@@ -29,17 +31,27 @@ class DaneMiejscPlyty : public PlytaWOknie {
   void SetUp() override {
     PlytaWOknie::SetUp();
     ui::App().ModalHandler = [this](ui::Form& f) {
-      if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
-        komunikaty.push_back(m->PanelOpis.Caption());
-        if (tak && m->SpeedButtonNie.Visible())
-          m->SpeedButtonNie.Click();
-        else
-          m->SpeedButtonOK.Click();
-        return;
-      }
+      if (OdpowiedzNaKomunikat(f)) return;
       if (auto* o = dynamic_cast<wyniki::TFormOtulenia_R*>(&f)) {
         ++otulenia;
         o->ButtonOK.Click();
+        return;
+      }
+      if (auto* o = dynamic_cast<wyniki::TFormOdchylka*>(&f)) {
+        ++pytaniaFck;
+        if (fck.empty() || fck.front().empty()) {
+          if (!fck.empty()) fck.erase(fck.begin());
+          o->SpeedButtonAnuluj.Click();
+          return;
+        }
+        Pisz(o->EditOdchylka, fck.front());
+        fck.erase(fck.begin());
+        o->ButtonOK.Click();
+        return;
+      }
+      if (auto* w = dynamic_cast<wyniki::TFormFcdFck*>(&f)) {
+        fcdFck.push_back(w->EditFcd.Text() + "/" + w->EditFck.Text());
+        w->SpeedButtonAnuluj.Click();
         return;
       }
       if (auto* p = dynamic_cast<wyniki::TFormPpozBelka*>(&f)) {
@@ -139,7 +151,11 @@ class DaneMiejscPlyty : public PlytaWOknie {
   TZbrojenieBelki poczatkowy{};
   int otulenia = 0;
   int klasaOgniowa = 3;
-  bool tak = false;
+  // The fck typed in turn for "Inny" ("" or none left: "Anuluj"), how often it
+  // was asked; the strengths the steel dialog offered.
+  std::vector<std::string> fck;
+  int pytaniaFck = 0;
+  std::vector<std::string> fcdFck;
 };
 
 // The concrete's design values by class, situation and annex, against
@@ -390,6 +406,56 @@ TEST_F(DaneMiejscPlyty, OkZapisujeRekordMiejsca) {
   okno->MenuWym.ZmianaZalozen.Click();
   const TZbrojenieBelki poAnuluj = Zapisany();
   EXPECT_EQ(std::memcmp(&r, &poAnuluj, sizeof r), 0);
+}
+
+// "Inny": the one-value dialog left with "Anuluj" puts the stored class
+// back; asked again, 45 MPa typed is taken (fcd = 45/1,5 = 30 MPa) and
+// stored as class 15. "Inna stal" offers "210 MPa" for a face without
+// strengths, and leaving it without OK puts the previous steel back.
+TEST_F(DaneMiejscPlyty, InnyBetonIInnaStal) {
+  TZbrojenieBelki r0 = Belka();
+  r0.FykGora = r0.FydGora = 0;
+  r0.StalGorna = 10;
+  fck = {"", "45"};
+  std::string poAnuluj, fcd, stalG, stalInna;
+  belka = [&](TFormDaneZelbB_EN& d) {
+    Wybierz(d.ComboBoxBet, "Inny");
+    poAnuluj = d.ComboBoxBet.Text();
+    Wybierz(d.ComboBoxBet, "Inny");
+    fcd = d.LabelFcd.Caption();
+    Wybierz(d.ComboBoxStG, "Inna stal");
+    stalInna = d.ComboBoxStG.Text();
+    Wybierz(d.ComboBoxStG, "RB500");
+    Wybierz(d.ComboBoxStG, "Inna stal");
+    stalG = d.ComboBoxStG.Text();
+    d.ButtonOK.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(Otworz(r0));
+  EXPECT_EQ(pytaniaFck, 2);
+  EXPECT_EQ(poAnuluj, "C25/30");
+  EXPECT_NEAR(Mpa(fcd), 30, 0.005);
+  EXPECT_EQ(fcdFck, (std::vector<std::string>{"210 MPa/210 MPa", "435 MPa/500 MPa"}));
+  EXPECT_EQ(stalInna, "Inna stal");
+  EXPECT_EQ(stalG, "RB500");
+  const TZbrojenieBelki r = Zapisany();
+  EXPECT_EQ(r.KlasaBetonu, 15);
+  EXPECT_EQ(r.Fck, 45);
+  EXPECT_EQ(r.StalGorna, 6);
+}
+
+// A column takes a new concrete class into its stored record at once, not
+// into the plate's set; "Anuluj" afterwards keeps it stored.
+TEST_F(DaneMiejscPlyty, SlupZapisujeKlaseBetonuOdRazu) {
+  const std::uint8_t przed = 7;
+  slup = [&](TFormDaneZelbS_EN& d) {
+    wyniki::Stan().ZelbetPlyt.AktualneDaneZelb.Beton = przed;
+    Wybierz(d.ComboBoxBet, "C35/45");
+    d.ButtonAnuluj.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(Otworz(Slup()));
+  EXPECT_EQ(Zapisany().KlasaBetonu, 6);
+  EXPECT_EQ(Zapisany().Fck, 35);
+  EXPECT_EQ(wyniki::Stan().ZelbetPlyt.AktualneDaneZelb.Beton, przed);
 }
 
 // A place whose fck is 0 is deleted with the program's message, and no
