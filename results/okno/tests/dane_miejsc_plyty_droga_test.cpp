@@ -59,6 +59,11 @@ class DaneMiejscPlyty : public PlytaWOknie {
         p->ButtonOK.Click();
         return;
       }
+      if (auto* p = dynamic_cast<wyniki::TFormPpozSlup*>(&f)) {
+        p->RadioButtonR[klasaOgniowa - 1].Click();
+        p->ButtonOK.Click();
+        return;
+      }
       if (auto* b = dynamic_cast<TFormDaneZelbB_EN*>(&f)) {
         if (belka) belka(*b);
         if (b->GetModalResult() == 0) b->ButtonAnuluj.Click();
@@ -501,6 +506,36 @@ TEST_F(DaneMiejscPlyty, SlupSymetrycznyIJegoPrzekroj) {
   EXPECT_EQ(r.SrednicaGorna, 20);
   EXPECT_EQ(r.NieudanyWymiar, 0);
   EXPECT_EQ(r.Es, 200);
+}
+
+// A column 3,5 m high under fire conditions: the program says the table
+// holds up to 3 m and opens the fire dialog still. R 60 of a 40 × 40 cm
+// column takes a = 40 mm (EN 1992-1-2 table 5.2a, μfi = 0,7, b ≥ 350 mm),
+// so the φ16 main bars need 40 − 8 = 32 mm; the symmetric other face
+// follows the main cover.
+TEST_F(DaneMiejscPlyty, SlupWarunkiPozarowe) {
+  klasaOgniowa = 2;
+  std::string otD, otG, podpis;
+  slup = [&](TFormDaneZelbS_EN& d) {
+    d.CheckBoxPpoz.Click();
+    otD = d.EditOtD.Text();
+    otG = d.EditOtG.Text();
+    podpis = d.CheckBoxPpoz.Caption();
+    d.ButtonOK.Click();
+  };
+  TZbrojenieBelki s = Slup();
+  s.Dlugosc = 3.5;
+  ASSERT_NO_FATAL_FAILURE(Otworz(s));
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(komunikaty[0], "Efektywna wysokość słupa powinna być <=3 m");
+  EXPECT_EQ(otD, "32 mm");
+  EXPECT_EQ(otG, "32 mm");
+  EXPECT_EQ(podpis, "REI 60");
+  const TZbrojenieBelki r = Zapisany();
+  EXPECT_EQ(r.KlasaOgniowa, 2);
+  EXPECT_EQ(r.OtulinaDolna, 32);
+  EXPECT_EQ(r.OtulinaGorna, 32);
+  EXPECT_EQ(r.CnomDolOgien, 30);
 }
 
 // A round column with β = 1 (shown "1,0"): the least number of bars is even and at
