@@ -128,8 +128,12 @@ TFormDaneZelbS_EN::TFormDaneZelbS_EN(Wyniki& w, TZbrojenieBelki& r, std::int32_t
     PokazOpisHasla(w_.Sufler, 2, "Żelbet/Średnice zbrojenia w słupie");
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonAnuluj.OnClick = [this](ui::Component*) {
+    PrzywrocFormat();
+    SetModalResult(ui::mrAbort);
+  };
   SpeedButtonWybor.OnClick = [this](ui::Component*) {
+    PrzywrocFormat();
     WyborInnego = true;
     SetModalResult(ui::mrOk);
   };
@@ -155,6 +159,13 @@ TFormDaneZelbS_EN::TFormDaneZelbS_EN(Wyniki& w, TZbrojenieBelki& r, std::int32_t
   };
 }
 
+TFormDaneZelbS_EN::~TFormDaneZelbS_EN() { PrzywrocFormat(); }
+
+void TFormDaneZelbS_EN::PrzywrocFormat() {
+  if (formatZapisany_) w_.Liczby.MiejscaDziesietneRysunku = miejsca_;
+  formatZapisany_ = false;
+}
+
 std::string TFormDaneZelbS_EN::G(double v) const { return FormatujWartosc(w_.Liczby, 0, 4, 4, v); }
 
 bool TFormDaneZelbS_EN::ZMimosrodu() const {
@@ -165,6 +176,10 @@ bool TFormDaneZelbS_EN::ZMimosrodu() const {
 void TFormDaneZelbS_EN::FormActivate() {
   if (wypelniony_) return;
   wypelniony_ = true;
+  // The values of the dialog are shown in the variable number format.
+  miejsca_ = w_.Liczby.MiejscaDziesietneRysunku;
+  formatZapisany_ = true;
+  w_.Liczby.MiejscaDziesietneRysunku = -1;
   EditOpis.SetText(r_.Opis.dlugosc > 0 ? r_.Opis.Tekst() : std::string("Słup"));
   SpeedButtonZmien.SetVisible(!nowe_);
   WyborInnego = false;
@@ -370,6 +385,7 @@ void TFormDaneZelbS_EN::ButtonOKClick() {
     return;
   }
   if (PoProjekcie) PoProjekcie();
+  PrzywrocFormat();
   SetModalResult(ui::mrOk);
 }
 

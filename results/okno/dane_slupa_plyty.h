@@ -49,6 +49,8 @@ class TFormDaneZelbS_EN : public TFormDaneMiejscaPlyty {
 
   // `nowe` marks a column picked for the first time.
   TFormDaneZelbS_EN(Wyniki& w, TZbrojenieBelki& r, std::int32_t numer, bool nowe);
+  // The results program's number format comes back however the dialog closes.
+  ~TFormDaneZelbS_EN() override;
 
   void FormActivate();
   void ButtonOKClick();
@@ -80,7 +82,11 @@ class TFormDaneZelbS_EN : public TFormDaneMiejscaPlyty {
   bool ZMimosrodu() const;
   void MomentyZMimosrodu();
   std::string G(double v) const;
+  void PrzywrocFormat();
   bool nowe_;
+  // The decimals of shown values saved while the dialog shows them variable.
+  std::int8_t miejsca_ = -1;
+  bool formatZapisany_ = false;
 };
 
 }  // namespace qd6::wyniki

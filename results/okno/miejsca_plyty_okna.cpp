@@ -20,7 +20,7 @@ bool TFormWyniki::DaneMiejscaPlyty() {
   if (!CzytajPlik(w, w.Plik("ZBB", sizeof(TZbrojenieBelki)), zbb)) return false;
   if (st.Miejsce <= 0 || static_cast<std::size_t>(st.Miejsce) > zbb.size()) return false;
   st.Rekord = zbb[static_cast<std::size_t>(st.Miejsce - 1)];
-  auto uslugi = [this, &w](TFormDaneMiejscaPlyty& d) {
+  auto uslugi = [this, &w, &st](TFormDaneMiejscaPlyty& d) {
     d.ZmienWariant = [this] { OdswiezWariant(); };
     d.ListaAtrybutow = [this, &w] {
       if (w.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN(w);
@@ -36,6 +36,13 @@ bool TFormWyniki::DaneMiejscaPlyty() {
       ListaSkladowychWariantu();
       w.BiezacyWariant = poprzedni;
       PanelSklad.SetVisible(false);
+    };
+    // A place whose concrete lost its fck is deleted with its segments.
+    d.UsunMiejsce = [&w, &st] {
+      std::string zadanie = w.Sciezka("ZBB");
+      zadanie.resize(zadanie.size() - 4);
+      if (ZapisUdany(w, w.Plik("ZBB", sizeof(TZbrojenieBelki)), UsunMiejsce(PlikiMiejsc(zadanie), st.Miejsce, false)))
+        st.Miejsce = 0;
     };
     d.SetLeft(w.Sufler.PolozenieDialogu.X);
     d.SetTop(w.Sufler.PolozenieDialogu.Y);

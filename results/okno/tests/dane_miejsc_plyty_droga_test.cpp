@@ -463,8 +463,8 @@ TEST_F(DaneMiejscPlyty, SlupZapisujeKlaseBetonuOdRazu) {
   EXPECT_EQ(wyniki::Stan().ZelbetPlyt.AktualneDaneZelb.Beton, przed);
 }
 
-// A place whose fck is 0 is deleted with the program's message, and no
-// control is filled.
+// A place whose fck is 0 is deleted from .ZBB with the program's message,
+// and no control is filled.
 TEST_F(DaneMiejscPlyty, BetonBezFckUsuwaMiejsce) {
   TZbrojenieBelki r = Belka();
   r.Fck = 0;
@@ -474,15 +474,23 @@ TEST_F(DaneMiejscPlyty, BetonBezFckUsuwaMiejsce) {
   ASSERT_FALSE(komunikaty.empty());
   EXPECT_EQ(komunikaty[0], "Błędy w opisie betonu");
   EXPECT_EQ(fcd, "");
+  // The place's record gone: the file erased, or left without records.
+  std::vector<TZbrojenieBelki> z;
+  const StanPliku stan = Zbb().CzytajWszystkie(z);
+  EXPECT_TRUE(stan == StanPliku::Brak || (stan == StanPliku::Ok && z.empty()));
+  EXPECT_EQ(wyniki::Stan().ProjektMiejscaPreta.Miejsce, 0);
 }
 
 // The column: its section, height and buckling length; symmetric bars take
 // the larger diameter on both faces and hide the other face's group; OK
-// stores the flag and clears the failed mark.
+// stores the flag and clears the failed mark. The number format is
+// variable only while the dialog is open.
 TEST_F(DaneMiejscPlyty, SlupSymetrycznyIJegoPrzekroj) {
   std::string prz, m, dl, glowne;
   bool gVisible = true;
+  int format = 0;
   slup = [&](TFormDaneZelbS_EN& d) {
+    format = wyniki::Stan().Liczby.MiejscaDziesietneRysunku;
     prz = d.EditPrz.Text();
     m = d.EditM.Text();
     dl = d.LabelDl.Caption();
@@ -493,7 +501,12 @@ TEST_F(DaneMiejscPlyty, SlupSymetrycznyIJegoPrzekroj) {
   };
   TZbrojenieBelki s = Slup();
   s.NieudanyWymiar = 1;
+  PlytaWOknie::Otworz();
+  wyniki::Stan().Liczby.MiejscaDziesietneRysunku = 2;
   ASSERT_NO_FATAL_FAILURE(Otworz(s));
+  // Variable while the dialog is open, the user's 2 decimals after it.
+  EXPECT_EQ(format, -1);
+  EXPECT_EQ(wyniki::Stan().Liczby.MiejscaDziesietneRysunku, 2);
   EXPECT_EQ(prz, "0,4 x 0,4 m");
   // β in the variable number format the dialog works in.
   EXPECT_EQ(m, "0,7");
