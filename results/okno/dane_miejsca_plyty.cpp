@@ -575,18 +575,15 @@ void TFormDaneMiejscaPlyty::CheckBoxPpozClick() {
   TWarunkiPPoz& p = w_.ZelbetPlyt.WarunkiPPoz;
   if (CheckBoxPpoz.Checked()) {
     r_.CnomDolOgien = r_.CnomDol;
-    bool klasa = PrzedDialogiemPozarowym() && DialogPozarowy() && p.Klasa > 0;
-    if (klasa) {
+    if (PrzedDialogiemPozarowym() && DialogPozarowy() && p.Klasa > 0) {
       OtulinaPozarowa(r_, p.OdlegloscOsi, static_cast<int>(TekstNaLiczbe(w_.Liczby, ComboBoxFiD.Text())));
       EditOtD.SetText(Mm(r_.OtulinaDolna));
       PoZmianieOtuliny(true);
     } else {
-      // Unchecked without a class: nothing to take back.
-      const std::uint8_t stara = r_.KlasaOgniowa;
+      // No class: the box goes off with nothing to take back.
+      p.Klasa = 0;
       r_.KlasaOgniowa = 0;
       CheckBoxPpoz.SetChecked(false);
-      r_.KlasaOgniowa = stara;
-      if (!klasa) p.Klasa = 0;
     }
   } else if (r_.KlasaOgniowa != 0) {
     const bool tak = !Komunikat(w_, KomunikatPytanie, "Usunąć warunki pożarowe?", "", "Nie", "Tak");

@@ -55,6 +55,10 @@ class DaneMiejscPlyty : public PlytaWOknie {
         return;
       }
       if (auto* p = dynamic_cast<wyniki::TFormPpozBelka*>(&f)) {
+        if (klasaOgniowa == 0) {
+          p->SpeedButtonAnuluj.Click();
+          return;
+        }
         p->RadioButtonR[klasaOgniowa - 1].Click();
         p->ButtonOK.Click();
         return;
@@ -358,6 +362,28 @@ TEST_F(DaneMiejscPlyty, WarunkiPozaroweOtwierajaDialogIPodnosza) {
   EXPECT_EQ(r.KlasaOgniowa, 0);
   EXPECT_EQ(r.OtulinaDolna, 30);
   EXPECT_EQ(r.CnomDol, 30);
+}
+
+// The fire dialog left with "Anuluj": the box goes off again, the covers
+// stay and the place keeps no class.
+TEST_F(DaneMiejscPlyty, PozarAnulowanyZostawiaOtuliny) {
+  klasaOgniowa = 0;
+  bool zaznaczone = true;
+  std::string ot, podpis;
+  belka = [&](TFormDaneZelbB_EN& d) {
+    d.CheckBoxPpoz.Click();
+    zaznaczone = d.CheckBoxPpoz.Checked();
+    ot = d.EditOtD.Text();
+    podpis = d.CheckBoxPpoz.Caption();
+    d.ButtonOK.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(Otworz(Belka()));
+  EXPECT_FALSE(zaznaczone);
+  EXPECT_EQ(ot, "30 mm");
+  EXPECT_EQ(podpis, "Warunki pożarowe");
+  EXPECT_TRUE(komunikaty.empty());
+  EXPECT_EQ(Zapisany().KlasaOgniowa, 0);
+  EXPECT_EQ(Zapisany().OtulinaDolna, 30);
 }
 
 // OK stores the place: every byte of the record as it was but the fields
