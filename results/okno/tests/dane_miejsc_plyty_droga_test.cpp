@@ -251,6 +251,38 @@ TEST_F(DaneMiejscPlyty, StalIJejSrednice) {
   EXPECT_EQ(wyniki::Stan().ZelbetPlyt.AktualneDaneZelb.Stal[1], warstwaY);
 }
 
+// "=" shows while the faces differ and copies the bottom to the top: the
+// steel (the stirrups take it too), the diameter, the cover and the number
+// of lengths; each hides itself.
+TEST_F(DaneMiejscPlyty, RowneKopiujaDolneNaGorne) {
+  TZbrojenieBelki r0 = Belka();
+  r0.StalGorna = 2;  // 34GS
+  r0.SrednicaGorna = 10;
+  r0.OtulinaGorna = r0.CnomGora = 35;
+  r0.DlugosciGorne = 3;
+  bool widoczne = false, ukryte = false;
+  belka = [&](TFormDaneZelbB_EN& d) {
+    widoczne = d.SpeedButtonRowneSt.Visible() && d.SpeedButtonRowneFi.Visible() && d.SpeedButtonRowneOt.Visible() &&
+               d.SpeedButtonRowneDl.Visible();
+    for (ui::SpeedButton* b : {&d.SpeedButtonRowneSt, &d.SpeedButtonRowneFi, &d.SpeedButtonRowneOt,
+                               &d.SpeedButtonRowneDl})
+      b->Click();
+    ukryte = !d.SpeedButtonRowneSt.Visible() && !d.SpeedButtonRowneFi.Visible() &&
+             !d.SpeedButtonRowneOt.Visible() && !d.SpeedButtonRowneDl.Visible();
+    d.ButtonOK.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(Otworz(r0));
+  EXPECT_TRUE(widoczne);
+  EXPECT_TRUE(ukryte);
+  const TZbrojenieBelki r = Zapisany();
+  EXPECT_EQ(r.StalGorna, 6);
+  EXPECT_EQ(r.StalStrzemion, 6);
+  EXPECT_EQ(r.FydGora, 435);
+  EXPECT_EQ(r.SrednicaGorna, 16);
+  EXPECT_EQ(r.OtulinaGorna, 30);
+  EXPECT_EQ(r.DlugosciGorne, 2);
+}
+
 // A bar thicker than the cover less Δc_dev raises the cover to φ + Δc_dev:
 // with 25 mm and Δc_dev 10 mm, φ12 keeps 25, φ16 gives 26 and φ20 30; the
 // largest count in a row follows (b = 250 mm, spacing max(20, φ, dg + 5) =
