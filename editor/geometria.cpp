@@ -6,6 +6,7 @@
 
 #include "common/typ_modelu.h"
 #include "common/liczby_delphi.h"
+#include "common/modul_betonu.h"
 #include "common/osie_preta.h"
 #include "editor/edytor.h"
 
@@ -150,20 +151,10 @@ double ModulSprezystosciBetonu(const Edytor& e, int klasa) {
   const UstawieniaBetonu& b = e.Beton;
   if (b.BetonWgEN) {
     if (klasa < 1 || klasa > 14) return 0;
-    const double fck = std::stoi(std::string(klasyEN[klasa - 1], 2));
-    const double fcm = fck + 8;
-    double f = 1.0;
-    switch (b.RodzajKruszywa) {
-      case 0: f = 1.2; break;
-      case 2: f = 0.9; break;
-      case 3: f = 0.7; break;
-      default: f = 1.0; break;
-    }
-    return std::trunc(11026.0 * f * std::pow(fcm, 0.3));
+    return ModulBetonuEN(std::stoi(std::string(klasyEN[klasa - 1], 2)), b.RodzajKruszywa);
   }
   if (klasa < 1 || klasa > 9) return 0;
-  const double fcm = 0.8 * klasyPN[klasa - 1] + 8;
-  return static_cast<double>(Round(110.0 * std::pow(fcm, 0.3))) * 100.0;
+  return ModulBetonuPNB(0.8 * klasyPN[klasa - 1] + 8);
 }
 
 bool OsieUkladuWezla(const Edytor& e, const TUkladWezla& u, TMacierz3& osie) {

@@ -177,6 +177,16 @@ struct TStanZelbetuPlyt {
   TZbrojenieObszaru AktualneDaneZelb{};
   TDaneStrefy DaneStrefy{};
   std::int32_t NrMiejsca = 0;                 // the current place, 0 none
+  // A beam or column data dialog changed the current set (its concrete,
+  // steels, bars, covers or situation): the plate is designed again from
+  // it when the beam design ends.
+  bool DaneObszaruZmienione = false;
+  // The eccentricity check of a column's fire table, for the member
+  // sketch: failed, with e and its limit e_max (m).
+  struct {
+    std::uint8_t Przekroczony = 0;
+    double e = 0, eMax = 0;
+  } MimosrodPozarowy;
   std::vector<std::int32_t> BiezaceMiejsca;   // the places shown
   // The elements of the places shown are the shown plane elements of the
   // results window (Wyniki::WidocznePlaskie, read by ElementPlaskiWidoczny).

@@ -1021,6 +1021,9 @@ class TFormWyniki : public ui::Form {
   // The cover dialog (first place) and the data dialog of the place in
   // MenuWym.Miejsce; true when it was stored and designed.
   bool DaneMiejscaPreta(bool nowe);
+  // "Dane do zbrojenia" of the designed place of a plate (a beam or a
+  // column): its data dialog on the stored record; true after OK.
+  bool DaneMiejscaPlyty();
   // The results window's services of the EN bar data dialog.
   void PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d);
   // The menus of designed bar places, their section pick and report.

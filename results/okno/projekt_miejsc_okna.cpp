@@ -42,6 +42,11 @@ void TFormWyniki::MenuProjektuMiejsc() {
   m.PelnaListaZbb.OnClick = [lista](ui::Component*) { lista(2); };
   m.ZmianaZalozen.OnClick = [this](ui::Component*) {
     if (w_.ProjektMiejscaPreta.Miejsce <= 0) return;
+    // A place of a plate: a beam in it or a column under it.
+    if (w_.TypModelu() == TypModeluZadania::Plyta) {
+      if (DaneMiejscaPlyty()) PaintBoxSzkicPaint();
+      return;
+    }
     if (DaneMiejscaPreta(false)) PaintBoxSzkicPaint();
     PokazDrugiKierunek();
   };

@@ -49,15 +49,7 @@ class BelkiPlyty : public PlytaWOknie {
   void SetUp() override {
     PlytaWOknie::SetUp();
     ui::App().ModalHandler = [this](ui::Form& f) {
-      if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
-        komunikaty.push_back(m->PanelOpis.Caption());
-        // A question's second button ("Tak") when asked to.
-        if (tak && m->SpeedButtonNie.Visible())
-          m->SpeedButtonNie.Click();
-        else
-          m->SpeedButtonOK.Click();
-        return;
-      }
+      if (OdpowiedzNaKomunikat(f)) return;
       if (auto* d = dynamic_cast<TFormSilyWBelce*>(&f)) {
         ++wyborow;
         if (wybor) wybor(*d);
@@ -168,7 +160,6 @@ class BelkiPlyty : public PlytaWOknie {
   std::function<void(TFormSilyWBelce&)> wybor;
   std::function<void(TFormSilyBelki&)> ustaw;
   std::function<void(TFormPrzebiegSW&)> czytaj;
-  bool tak = false;
   int wyborow = 0, okna = 0;
   std::vector<std::string> tytuly, lista, listyAtrybutow;
   // The beam's description in the summary window.

@@ -61,13 +61,22 @@ class PlytaWOknie : public TestPlytyNaviera {
     ui::Script::Reset();
     ui::App().ResetTerminated();
     ui::App().ModalHandler = [this](ui::Form& f) {
-      if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
-        komunikaty.push_back(m->PanelOpis.Caption());
-        m->SpeedButtonOK.Click();
-      }
+      if (OdpowiedzNaKomunikat(f)) return;
       // The plate's RC data with the dialog's defaults.
       if (auto* d = dynamic_cast<wyniki::TFormDaneZelb*>(&f)) d->ButtonOK.Click();
     };
+  }
+  // The program's message dialog recorded and answered: its first button,
+  // or a question's second ("Tak") while `tak` is set. False for another form.
+  bool OdpowiedzNaKomunikat(ui::Form& f) {
+    auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f);
+    if (!m) return false;
+    komunikaty.push_back(m->PanelOpis.Caption());
+    if (tak && m->SpeedButtonNie.Visible())
+      m->SpeedButtonNie.Click();
+    else
+      m->SpeedButtonOK.Click();
+    return true;
   }
   void TearDown() override {
     okno.reset();
@@ -388,6 +397,7 @@ class PlytaWOknie : public TestPlytyNaviera {
   }
   std::unique_ptr<TFormWyniki> okno;
   std::vector<std::string> komunikaty;
+  bool tak = false;
   std::string tytul;
   std::vector<std::string> naglowki;
   std::vector<std::vector<std::string>> wiersze, wierszeMin;

@@ -1,0 +1,178 @@
+#pragma once
+// What the EN data dialogs of a beam in a plate ("Belka w płycie") and of a
+// column under a plate ("Słup w płycie") share: the concrete with its
+// factors, cement, age and strengths, the design situation and the Polish
+// annex, the steels, diameters and covers of the two faces and of the
+// stirrups, the numbers of bar lengths, the "=" buttons, the cover dialog,
+// the fire box and the "SGN" group of the place's variant.
+//
+// The dialog edits the current place record in memory: every control
+// writes its field as soon as it changes. What the place shares with the
+// plate around it is also copied into the plate's current design set
+// (AktualneDaneZelb) and marks that set changed, except while the
+// activation fills the controls.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "common/miejsca_zbrojenia.h"
+#include "common/rekordy_zbrojenia_plyt.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/listy.h"
+#include "ui/pojemniki.h"
+
+namespace qd6::wyniki {
+
+struct Wyniki;
+
+// The design strengths of a place from its concrete, steels, situation and
+// factors (γc, γs, fcd, fcm, fctm, fctk,0.05, fctd, fbd, the steels' fyd)
+// and its Ecm from the class and the aggregate.
+void WytrzymalosciMiejsca(TZbrojenieBelki& r);
+
+class TFormDaneMiejscaPlyty : public ui::Form {
+ public:
+  ui::Label LabelOpis{this, "LabelOpis"};
+  ui::Edit EditOpis{this, "EditOpis"};
+  ui::Label LabelDl{this, "LabelDl"};
+  ui::Label LabelExp{this, "LabelExp"};
+  ui::GroupBox GroupBoxBeton{this, "GroupBoxBeton"};
+  ui::ComboBox ComboBoxBet{&GroupBoxBeton, "ComboBoxBet"};
+  ui::Label LabelAcc{&GroupBoxBeton, "LabelAcc"};
+  ui::ComboBox ComboBoxAcc{&GroupBoxBeton, "ComboBoxAcc"};
+  ui::SpeedButton SpeedButtonAcc{&GroupBoxBeton, "SpeedButtonAcc"};
+  ui::Label LabelAct{&GroupBoxBeton, "LabelAct"};
+  ui::ComboBox ComboBoxAct{&GroupBoxBeton, "ComboBoxAct"};
+  ui::SpeedButton SpeedButtonAct{&GroupBoxBeton, "SpeedButtonAct"};
+  ui::ComboBox ComboBoxCem{&GroupBoxBeton, "ComboBoxCem"};
+  ui::SpeedButton SpeedButtonCem{&GroupBoxBeton, "SpeedButtonCem"};
+  ui::Label LabelWiek{&GroupBoxBeton, "LabelWiek"};
+  ui::Edit EditWiek{&GroupBoxBeton, "EditWiek"};
+  ui::UpDown UpDownWiek{&GroupBoxBeton, "UpDownWiek"};
+  ui::Label LabelEcm{&GroupBoxBeton, "LabelEcm"};
+  ui::Label LabelNi{&GroupBoxBeton, "LabelNi"};
+  ui::Label LabelFck{&GroupBoxBeton, "LabelFck"};
+  ui::Label LabelFcd{&GroupBoxBeton, "LabelFcd"};
+  ui::Label LabelFctm{&GroupBoxBeton, "LabelFctm"};
+  ui::Label LabelFctk{&GroupBoxBeton, "LabelFctk"};
+  ui::Button ButtonOtulenia{this, "ButtonOtulenia"};
+  ui::GroupBox GroupBoxSytuacja{this, "GroupBoxSytuacja"};
+  ui::RadioButton RadioButtonTrwala{&GroupBoxSytuacja, "RadioButtonTrwala"};
+  ui::RadioButton RadioButtonWyj{&GroupBoxSytuacja, "RadioButtonWyj"};
+  ui::RadioButton RadioButtonPozar{&GroupBoxSytuacja, "RadioButtonPozar"};
+  ui::CheckBox CheckBoxRP{this, "CheckBoxRP"};
+  // The bottom (or main) bars, the top (or other face's) bars, the stirrups.
+  ui::GroupBox GroupBoxD{this, "GroupBoxD"};
+  ui::ComboBox ComboBoxStD{&GroupBoxD, "ComboBoxStD"};
+  ui::Label LabelStD{&GroupBoxD, "LabelStD"};
+  ui::ComboBox ComboBoxFiD{&GroupBoxD, "ComboBoxFiD"};
+  ui::Label LabelOtD{&GroupBoxD, "LabelOtD"};
+  ui::Edit EditOtD{&GroupBoxD, "EditOtD"};
+  ui::UpDown UpDownD{&GroupBoxD, "UpDownD"};
+  ui::Label LabelDlugD{&GroupBoxD, "LabelDlugD"};
+  ui::Edit EditDlugD{&GroupBoxD, "EditDlugD"};
+  ui::UpDown UpDownDlugD{&GroupBoxD, "UpDownDlugD"};
+  ui::GroupBox GroupBoxG{this, "GroupBoxG"};
+  ui::ComboBox ComboBoxStG{&GroupBoxG, "ComboBoxStG"};
+  ui::Label LabelStG{&GroupBoxG, "LabelStG"};
+  ui::ComboBox ComboBoxFiG{&GroupBoxG, "ComboBoxFiG"};
+  ui::Label LabelOtG{&GroupBoxG, "LabelOtG"};
+  ui::Edit EditOtG{&GroupBoxG, "EditOtG"};
+  ui::UpDown UpDownG{&GroupBoxG, "UpDownG"};
+  ui::Label LabelDlugG{&GroupBoxG, "LabelDlugG"};
+  ui::Edit EditDlugG{&GroupBoxG, "EditDlugG"};
+  ui::UpDown UpDownDlugG{&GroupBoxG, "UpDownDlugG"};
+  ui::GroupBox GroupBoxSt{this, "GroupBoxSt"};
+  ui::ComboBox ComboBoxStS{&GroupBoxSt, "ComboBoxStS"};
+  ui::Label LabelStS{&GroupBoxSt, "LabelStS"};
+  ui::ComboBox ComboBoxFiS{&GroupBoxSt, "ComboBoxFiS"};
+  ui::ComboBox ComboBoxCiete{&GroupBoxSt, "ComboBoxCiete"};
+  ui::SpeedButton SpeedButtonFi{this, "SpeedButtonFi"};
+  // "=": the steels, the diameters, the covers, the numbers of lengths.
+  ui::SpeedButton SpeedButtonRowneSt{this, "SpeedButtonRowneSt"};
+  ui::SpeedButton SpeedButtonRowneFi{this, "SpeedButtonRowneFi"};
+  ui::SpeedButton SpeedButtonRowneOt{this, "SpeedButtonRowneOt"};
+  ui::SpeedButton SpeedButtonRowneDl{this, "SpeedButtonRowneDl"};
+  ui::CheckBox CheckBoxPpoz{this, "CheckBoxPpoz"};
+  ui::GroupBox GroupBoxSGN{this, "GroupBoxSGN"};
+  ui::Label LabelSGN{&GroupBoxSGN, "LabelSGN"};
+  ui::Label LabelWar{&GroupBoxSGN, "LabelWar"};
+  ui::Label LabelObw{&GroupBoxSGN, "LabelObw"};
+  ui::SpeedButton SpeedButtonLista{&GroupBoxSGN, "SpeedButtonLista"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::Panel PanelPrzyciski{this, "PanelPrzyciski"};
+  ui::SpeedButton SpeedButtonPomoc{&PanelPrzyciski, "SpeedButtonPomoc"};
+  ui::Button ButtonOK{&PanelPrzyciski, "ButtonOK"};
+  ui::Button ButtonAnuluj{&PanelPrzyciski, "ButtonAnuluj"};
+
+  // The results window's services: the variant shown changed; the list of
+  // the envelope's attributes or of an added variant's components.
+  std::function<void()> ZmienWariant;
+  std::function<void()> ListaAtrybutow;
+  std::function<void(std::int32_t)> ListaSkladowych;
+  // The current place was deleted (an fck of 0 at activation).
+  std::function<void()> UsunMiejsce;
+
+  // The design strengths of the place recomputed and shown.
+  void Wytrzymalosci();
+
+ protected:
+  // `r` is the current place record, `numer` its number (from 1).
+  TFormDaneMiejscaPlyty(Wyniki& w, TZbrojenieBelki& r, std::int32_t numer, const char* klasa, const char* tytul);
+
+  // Activation steps both dialogs take: the check of fck (false: the place
+  // was deleted), the "SGN" group, the materials and the covers.
+  bool SprawdzBeton();
+  void PokazGrupeSGN(bool obliczeniowe);
+  void WypelnijMaterialy();
+  // The record's field shared with the plate written into the plate's set
+  // (not during activation); `dol` and `gora` are the set's layers of the
+  // place's bottom and top bars.
+  void Lustro(const std::function<void(TZbrojenieObszaru& z, int dol, int gora)>& zmiana);
+  // What a dialog adds to a change of a face's cover or diameter.
+  virtual void PoZmianieOtuliny(bool dolna) { (void)dolna; }
+  virtual void PoZmianieSrednicy(bool dolna) { (void)dolna; }
+  // The fire dialog of the dialog's member and what precedes it (false
+  // stops before the dialog).
+  virtual bool PrzedDialogiemPozarowym() { return true; }
+  virtual bool DialogPozarowy() = 0;
+  // The "Tak" of "Usunąć warunki pożarowe?" beyond the shared part.
+  virtual void PoUsunieciuPozaru() {}
+  void PokazRowne();
+  std::string Mm(double v) const;
+  int Liczba(const ui::Edit& e) const;
+  // A count box: digits only, "Zakończ klawiszem Enter" while typing, Enter
+  // clamps to min … max, rewrites the box with `jednostka` and gives OK the
+  // focus; the arrows step by 1 within amin … amax. `zapisz` stores it.
+  void PodlaczLicznik(ui::Edit& e, ui::UpDown& u, int min, int max, int amin, int amax, const std::string& jednostka,
+                      const std::function<void(int)>& zapisz);
+  // A place written as record (number − 1) of .ZBB, the file created when
+  // missing; false after the write's message.
+  bool ZapiszMiejsce();
+
+  Wyniki& w_;
+  TZbrojenieBelki& r_;
+  std::int32_t numer_;
+  bool aktywacja_ = false;
+  // The form is activated again whenever a dialog it opened closes; its
+  // controls are filled once a showing, from the record it then edits.
+  bool wypelniony_ = false;
+
+ private:
+  void ZbudujPola(const char* tytul);
+  void PodlaczBeton();
+  void PodlaczZbrojenie();
+  void PodlaczPozar();
+  void ZmianaBetonu();
+  void ZmianaStali(int strona);
+  void WypelnijSrednice(int strona);
+  void ZmianaSrednicy(bool dolna);
+  void ZmianaOtuliny(bool dolna);
+  void OtuleniaClick();
+  void CheckBoxPpozClick();
+  void NapisPozaru();
+  void PokazEkspozycje();
+};
+
+}  // namespace qd6::wyniki
