@@ -17,6 +17,7 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_dialog_powloki_en.h"
+#include "results/design/zelbet_plyt_dialog_tarczy_en.h"
 #include "results/design/zelbet_plyt_otulenia_powloki.h"
 #include "results/design/zelbet_plyt_otulenia_tarczy.h"
 #include "results/design/zelbet_plyt_pozar.h"
@@ -494,9 +495,8 @@ TEST_F(DaneZelbetuEN, PowlokaNaprezeniaWOsi) {
 }
 
 // A wall beam of C25/30 (class 4) to PN-EN without design sets: "Wg PN-EN"
-// shows the wall cover dialog (the wall's EN data dialog is not in the
-// program yet, so the choice then says "W opracowaniu" and keeps the
-// task's code). XC4 asks for C30/37 ("Tak"); C30/37 is not above the XC4
+// shows the wall cover dialog before the wall's EN data dialog, which
+// shows the covers, the exposure and the raised class. XC4 asks for C30/37 ("Tak"); C30/37 is not above the XC4
 // limit of walls (C35/45), so S = 4 − 1 (slab geometry, always on) = S3:
 // c_min,dur = 25 mm; with the 8 mm aggregate of a new set c_min = max(10,
 // 8, 25) = 25 mm. Δc_dev typed 3 under "stosowanie kontroli" is limited to
@@ -515,7 +515,6 @@ TEST_F(DaneZelbetuEN, TarczaOtuleniaPrzedDanymi) {
   Otworz(false);
   wyniki::Wyniki& w = wyniki::Stan();
   wyniki::UstawMaterialZelbetu(w, 1);
-  const std::uint8_t kod = w.NaglowekZadania.KodBetonu;
   Dialogi([](wyniki::TFormOtulenia_O&) { ADD_FAILURE(); }, [](wyniki::TFormDaneZelbO_EN&) { ADD_FAILURE(); });
   otuleniaTarczy = [this](wyniki::TFormOtulenia_T& t) {
     EXPECT_EQ(t.Caption(), "Otulenia dla tarczy (PN-EN 1992-1-1:2008)");
@@ -542,12 +541,24 @@ TEST_F(DaneZelbetuEN, TarczaOtuleniaPrzedDanymi) {
     EXPECT_EQ(t.EditCNom.Text(), "40 mm");
     t.ButtonOK.Click();
   };
+  int dane = 0;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [poprzedni, &dane](ui::Form& f) {
+    if (auto* d = dynamic_cast<wyniki::TFormDaneZelbT_EN*>(&f)) {
+      ++dane;
+      EXPECT_EQ(d->ComboBoxBet.Text(), "C30/37");
+      EXPECT_EQ(d->EditEksp.Text(), "XC4");
+      EXPECT_EQ(d->EditCMin.Text(), "25 mm");
+      EXPECT_EQ(d->EditCNom.Text(), "40 mm");
+      return d->SpeedButtonAnuluj.Click();
+    }
+    poprzedni(f);
+  };
   komunikaty.clear();
   P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
   EXPECT_EQ(otwarte["T"], 1);
-  ASSERT_FALSE(komunikaty.empty());
-  EXPECT_EQ(komunikaty.back(), "W opracowaniu");
-  EXPECT_EQ(w.NaglowekZadania.KodBetonu, kod);
+  EXPECT_EQ(dane, 1);
+  EXPECT_EQ(std::count(komunikaty.begin(), komunikaty.end(), "W opracowaniu"), 0);
   const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
   EXPECT_EQ(z.Beton, 5);
   EXPECT_EQ(z.EkspozycjaTarczy, 4);
