@@ -732,14 +732,7 @@ bool TFormDaneZelbEN::PrzepiszDaneZelb() {
     if (!dalej) return false;
   } else {
     z.Wariant = static_cast<std::uint8_t>(ComboBoxNrWar.ItemIndex() + 1);
-    const double mn = BajtNaglowka(w.NaglowekZadania, kBajtMnoznikaWariantu) / 100.0;
-    const std::size_t v = z.Wariant;
-    if (v >= 1) {
-      if (w.MnoznikiDodatnie.size() < v) w.MnoznikiDodatnie.resize(v, 1.0);
-      if (w.MnoznikiUjemne.size() < v) w.MnoznikiUjemne.resize(v, 1.0);
-      w.MnoznikiDodatnie[v - 1] = w.MnoznikiUjemne[v - 1] = mn;
-    }
-    (void)ZapiszNaglowekZadania(w);
+    ZapiszMnoznikWariantu(w, z.Wariant);
   }
   z.Biegunowe = CheckBoxBiegun.Checked() ? 1 : 0;
   if (z.Biegunowe) {

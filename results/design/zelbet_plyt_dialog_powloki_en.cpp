@@ -351,18 +351,7 @@ void TFormDaneZelbO_EN::PodlaczNaglowek() {
       if (n < 2) Komunikat(w_, "UWAGA", "Za mało obciążeń stałych", "(" + std::to_string(n) + ")");
     }
   };
-  EditMn.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      LabelEnter.SetVisible(false);
-      MnoznikWariantuPoEnter(w_, EditMn);
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(false, false, k);
-    LabelEnter.SetVisible(true);
-  };
-  UpDownMn.OnClick = [this](ui::Component*, ui::UDBtnType b) { MnoznikWariantuPoStrzalce(w_, EditMn, b == ui::btNext); };
+  PodlaczPoleMnoznika(w_, EditMn, UpDownMn, LabelEnter, ButtonOK);
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
@@ -597,12 +586,7 @@ void TFormDaneZelbO_EN::PobierzDaneZelb() {
     }
   } else {
     z.Wariant = static_cast<std::uint8_t>(std::clamp(ComboBoxNrWar.ItemIndex() + 1, 1, 255));
-    const double mn = BajtNaglowka(w.NaglowekZadania, kBajtMnoznikaWariantu) / 100.0;
-    const std::size_t v = z.Wariant;
-    if (w.MnoznikiDodatnie.size() < v) w.MnoznikiDodatnie.resize(v, 1.0);
-    if (w.MnoznikiUjemne.size() < v) w.MnoznikiUjemne.resize(v, 1.0);
-    w.MnoznikiDodatnie[v - 1] = w.MnoznikiUjemne[v - 1] = mn;
-    (void)ZapiszNaglowekZadania(w);
+    ZapiszMnoznikWariantu(w, z.Wariant);
   }
   z.Beton = static_cast<std::uint8_t>(ComboBoxBet.ItemIndex() + 1);
   z.WiekBetonu = static_cast<std::int32_t>(std::nearbyint(TekstNaLiczbe(u, EditCzas.Text())));

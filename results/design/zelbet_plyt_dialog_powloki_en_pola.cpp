@@ -30,8 +30,6 @@ namespace {
 const char* const kPlikPreferencji = "PN-EN_O.dat";
 constexpr int kInnaStal = 9;  // "Inna stal": strengths typed
 
-std::string Dni(int t) { return std::to_string(t) + " dni"; }
-
 }  // namespace
 
 void TFormDaneZelbO_EN::Wytrzymalosci() { WytrzymalosciBetonuEN(Z(), Z().Fck); }
@@ -43,41 +41,13 @@ void TFormDaneZelbO_EN::PokazWytrzymalosci() {
 void TFormDaneZelbO_EN::PodlaczBeton() {
   ComboBoxBet.OnChange = [this](ui::Component*) { BetonZmiana(); };
   EditCzas.OnChange = [this](ui::Component*) { CzasZmiana(); };
-  EditCzas.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      LabelEnter.SetVisible(false);
-      EditCzas.SetText(Dni(Z().WiekBetonu));
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(true, false, k);
-    LabelEnter.SetVisible(true);
-  };
-  UpDownCzas.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    LabelEnter.SetVisible(false);
-    EditCzas.SetText(Dni(WiekPoStrzalce(Z().WiekBetonu, b == ui::btNext)));
-  };
-  for (ui::ComboBox* c : {&ComboBoxAcc, &ComboBoxAct, &ComboBoxKt, &ComboBoxNi}) {
-    c->OnChange = [this](ui::Component*) { WspolczynnikiZmiana(); };
-    c->OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-      if (k == '\r') {
-        k = 0;
-        WspolczynnikiZmiana();
-        ButtonOK.SetFocus();
-      }
-    };
-  }
-  ComboBoxCem.OnChange = [this](ui::Component*) {
-    Z().KlasaCementu = static_cast<std::uint8_t>(std::max(ComboBoxCem.ItemIndex(), 0));
-    Wytrzymalosci();
-    PokazWytrzymalosci();
-  };
-  CheckBoxRP.OnClick = [this](ui::Component*) {
-    Z().BezZalacznikaPL = CheckBoxRP.Checked() ? 0 : 1;
-    Wytrzymalosci();
-    PokazWytrzymalosci();
-  };
+  PodlaczPolaBetonuEN(w_, {EditCzas, UpDownCzas, ComboBoxAcc, ComboBoxAct, ComboBoxKt, ComboBoxNi, ComboBoxCem, CheckBoxRP,
+                           LabelEnter, ButtonOK},
+                      [this] { WspolczynnikiZmiana(); },
+                      [this] {
+                        Wytrzymalosci();
+                        PokazWytrzymalosci();
+                      });
   for (ui::RadioButton* r : {&RadioButtonTrwala, &RadioButtonWyjatkowa})
     r->OnClick = [this](ui::Component*) { SytuacjaKlik(); };
   SpeedButtonCem.OnClick = [this](ui::Component*) {

@@ -16,6 +16,7 @@
 #include "results/design/zelbet_plyt_polecenie.h"
 #include "results/design/zelbet_plyt_stan.h"
 #include "results/design/zelbet_plyt_wspolne.h"
+#include "results/design/zelbet_plyt_wybor_wariantu.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
@@ -41,7 +42,10 @@ void TFormDaneZelbO_EN::ZbudujNaprezenia() {
   PokazSigY.OnClick = [this](ui::Component*) { PokazNaprezenia(2); };
   OdczytSig.OnClick = [this](ui::Component*) { OdczytNaprezen(); };
   UsunSig.OnClick = [this](ui::Component*) { UsunNaprezenia(); };
-  CzytajSig.OnClick = [this](ui::Component*) { (void)DialogZewnetrzny(w_, S().Okno.WyborWariantuNaprezen); };
+  CzytajSig.OnClick = [this](ui::Component*) {
+    if (S().Okno.WyborWariantuNaprezen) (void)S().Okno.WyborWariantuNaprezen();
+    else (void)PokazWyborWariantuNaprezen(w_);
+  };
 }
 
 void TFormDaneZelbO_EN::SkurczKlik() {

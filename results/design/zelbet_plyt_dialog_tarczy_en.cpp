@@ -506,12 +506,7 @@ bool TFormDaneZelbT_EN::ZapiszDaneZelb() {
     }
   } else {
     z.Wariant = static_cast<std::uint8_t>(std::clamp(ComboBoxNrWar.ItemIndex() + 1, 1, 255));
-    const double mn = BajtNaglowka(w.NaglowekZadania, kBajtMnoznikaWariantu) / 100.0;
-    const std::size_t v = z.Wariant;
-    if (w.MnoznikiDodatnie.size() < v) w.MnoznikiDodatnie.resize(v, 1.0);
-    if (w.MnoznikiUjemne.size() < v) w.MnoznikiUjemne.resize(v, 1.0);
-    w.MnoznikiDodatnie[v - 1] = w.MnoznikiUjemne[v - 1] = mn;
-    (void)ZapiszNaglowekZadania(w);
+    ZapiszMnoznikWariantu(w, z.Wariant);
   }
   // 4, 5.
   z.Beton = static_cast<std::uint8_t>(ComboBoxBet.ItemIndex() + 1);

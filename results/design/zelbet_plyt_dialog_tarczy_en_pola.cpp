@@ -34,8 +34,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-std::string Dni(int t) { return std::to_string(t) + " dni"; }
-
 // The box kinds of the minimum group in the order of its boxes (X, Y each)
 // and the unit each writes after Enter and after an arrow.
 constexpr MinimumTarczy kRodzaje[4] = {MinimumTarczy::Procent, MinimumTarczy::Pole, MinimumTarczy::Rozstaw,
@@ -59,18 +57,7 @@ void TFormDaneZelbT_EN::PodlaczNaglowek() {
   ComboBoxObw.OnChange = [this](ui::Component*) { MetodaObwiedniZmiana(); };
   SpeedButtonListaObw.OnClick = [this](ui::Component*) { ListaObwClick(); };
   SpeedButtonListaWar.OnClick = [this](ui::Component*) { ListaWarClick(); };
-  EditMn.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      LabelEnter.SetVisible(false);
-      MnoznikWariantuPoEnter(w_, EditMn);
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(false, false, k);
-    LabelEnter.SetVisible(true);
-  };
-  UpDownMn.OnClick = [this](ui::Component*, ui::UDBtnType b) { MnoznikWariantuPoStrzalce(w_, EditMn, b == ui::btNext); };
+  PodlaczPoleMnoznika(w_, EditMn, UpDownMn, LabelEnter, ButtonOK);
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
@@ -148,46 +135,15 @@ void TFormDaneZelbT_EN::PokazWlasnosciBetonu() {
 void TFormDaneZelbT_EN::PodlaczBeton() {
   ComboBoxBet.OnChange = [this](ui::Component*) { BetonZmiana(); };
   EditCzas.OnChange = [this](ui::Component*) { CzasZmiana(); };
-  EditCzas.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      LabelEnter.SetVisible(false);
-      EditCzas.SetText(Dni(Z().WiekBetonu));
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(true, false, k);
-    LabelEnter.SetVisible(true);
-  };
-  UpDownCzas.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    LabelEnter.SetVisible(false);
-    EditCzas.SetText(Dni(WiekPoStrzalce(Z().WiekBetonu, b == ui::btNext)));
-    ButtonOK.SetFocus();
-  };
-  for (ui::ComboBox* c : {&ComboBoxAcc, &ComboBoxAct, &ComboBoxKt, &ComboBoxNi}) {
-    c->OnChange = [this](ui::Component*) { WspolczynnikiZmiana(); };
-    c->OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-      if (k == '\r') {
-        k = 0;
-        WspolczynnikiZmiana();
-        ButtonOK.SetFocus();
-      }
-    };
-  }
-  ComboBoxCem.OnChange = [this](ui::Component*) {
-    Z().KlasaCementu = static_cast<std::uint8_t>(std::max(ComboBoxCem.ItemIndex(), 0));
-    PoliczWlasnosciBetonu();
-    PokazWlasnosciBetonu();
-    ButtonOK.SetFocus();
-  };
+  PodlaczPolaBetonuEN(w_, {EditCzas, UpDownCzas, ComboBoxAcc, ComboBoxAct, ComboBoxKt, ComboBoxNi, ComboBoxCem, CheckBoxRP,
+                           LabelEnter, ButtonOK},
+                      [this] { WspolczynnikiZmiana(); },
+                      [this] {
+                        PoliczWlasnosciBetonu();
+                        PokazWlasnosciBetonu();
+                      });
   ComboBoxKrusz.OnChange = [this](ui::Component*) {
     Z().RodzajKruszywa = static_cast<std::uint8_t>(std::max(ComboBoxKrusz.ItemIndex(), 0));
-    PoliczWlasnosciBetonu();
-    PokazWlasnosciBetonu();
-    ButtonOK.SetFocus();
-  };
-  CheckBoxRP.OnClick = [this](ui::Component*) {
-    Z().BezZalacznikaPL = CheckBoxRP.Checked() ? 0 : 1;
     PoliczWlasnosciBetonu();
     PokazWlasnosciBetonu();
     ButtonOK.SetFocus();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/komunikat.h"
+#include "results/design/zelbet_plyt_dialog_en.h"
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
 #include "results/wyniki.h"
@@ -26,6 +27,36 @@ struct TZasadaMinimum {
 const TZasadaMinimum kMinima[4] = {{0.1, 0.1, 0.2}, {10, 28, 300}, {1, 20, 150}, {0.1, 0, -1}};
 
 }  // namespace
+
+void PodlaczPoleMnoznika(Wyniki& w, ui::Edit& mn, ui::UpDown& strzalki, ui::Label& enter, ui::WinControl& ok) {
+  // The controls and the state outlive the handlers: all belong to one dialog.
+  Wyniki* pw = &w;
+  ui::Edit* pm = &mn;
+  ui::Label* pe = &enter;
+  ui::WinControl* po = &ok;
+  mn.OnKeyPress = [pw, pm, pe, po](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      pe->SetVisible(false);
+      MnoznikWariantuPoEnter(*pw, *pm);
+      po->SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, false, k);
+    pe->SetVisible(true);
+  };
+  strzalki.OnClick = [pw, pm](ui::Component*, ui::UDBtnType b) { MnoznikWariantuPoStrzalce(*pw, *pm, b == ui::btNext); };
+}
+
+void ZapiszMnoznikWariantu(Wyniki& w, std::size_t v) {
+  if (v >= 1) {
+    const double mn = BajtNaglowka(w.NaglowekZadania, kBajtMnoznikaWariantu) / 100.0;
+    if (w.MnoznikiDodatnie.size() < v) w.MnoznikiDodatnie.resize(v, 1.0);
+    if (w.MnoznikiUjemne.size() < v) w.MnoznikiUjemne.resize(v, 1.0);
+    w.MnoznikiDodatnie[v - 1] = w.MnoznikiUjemne[v - 1] = mn;
+  }
+  (void)ZapiszNaglowekZadania(w);
+}
 
 void MnoznikWariantuPoEnter(Wyniki& w, ui::Edit& mn) {
   double v = TekstNaLiczbe(w.Liczby, mn.Text());
@@ -90,6 +121,49 @@ int WiekBetonuZPola(const UstawieniaLiczb& u, ui::Edit& czas) {
     czas.SetText("3 dni");
   }
   return t;
+}
+
+void PodlaczPolaBetonuEN(Wyniki& w, const PolaBetonuEN& p, const std::function<void()>& wspolczynniki,
+                         const std::function<void()>& przelicz) {
+  Wyniki* pw = &w;
+  const PolaBetonuEN q = p;
+  auto dni = [pw](int t) { return std::to_string(t) + " dni"; };
+  p.Czas.OnKeyPress = [pw, q, dni](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      q.Enter.SetVisible(false);
+      q.Czas.SetText(dni(pw->ZelbetPlyt.AktualneDaneZelb.WiekBetonu));
+      q.OK.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(true, false, k);
+    q.Enter.SetVisible(true);
+  };
+  p.StrzalkiCzasu.OnClick = [pw, q, dni](ui::Component*, ui::UDBtnType b) {
+    q.Enter.SetVisible(false);
+    q.Czas.SetText(dni(WiekPoStrzalce(pw->ZelbetPlyt.AktualneDaneZelb.WiekBetonu, b == ui::btNext)));
+    q.OK.SetFocus();
+  };
+  for (ui::ComboBox* c : {&p.Acc, &p.Act, &p.Kt, &p.Ni}) {
+    c->OnChange = [wspolczynniki](ui::Component*) { wspolczynniki(); };
+    c->OnKeyPress = [q, wspolczynniki](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        wspolczynniki();
+        q.OK.SetFocus();
+      }
+    };
+  }
+  p.Cem.OnChange = [pw, q, przelicz](ui::Component*) {
+    pw->ZelbetPlyt.AktualneDaneZelb.KlasaCementu = static_cast<std::uint8_t>(std::max(q.Cem.ItemIndex(), 0));
+    przelicz();
+    q.OK.SetFocus();
+  };
+  p.RP.OnClick = [pw, q, przelicz](ui::Component*) {
+    pw->ZelbetPlyt.AktualneDaneZelb.BezZalacznikaPL = q.RP.Checked() ? 0 : 1;
+    przelicz();
+    q.OK.SetFocus();
+  };
 }
 
 void PokazCementy(const Wyniki& w, int klasa) {

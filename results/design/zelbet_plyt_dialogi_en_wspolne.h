@@ -4,6 +4,7 @@
 // αcc, αct and kt, the cement hint, the EN steel grades with the bars they
 // offer, and the rules of the membrane minimum boxes of walls and shells.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "common/liczby.h"
@@ -18,6 +19,13 @@ struct Wyniki;
 // Task-header byte of the chosen variant's load multiplier, in hundredths.
 inline constexpr int kBajtMnoznikaWariantu = 194;
 
+// The multiplier box: Enter (MnoznikWariantuPoEnter, then OK has the
+// focus), the arrows, the keys of a number and the Enter label meanwhile.
+void PodlaczPoleMnoznika(Wyniki& w, ui::Edit& mn, ui::UpDown& strzalki, ui::Label& enter, ui::WinControl& ok);
+// The set designed for variant `wariant` (1-based): the multiplier of the
+// header (hundredths) becomes both factors (+) and (−) of that variant, and
+// the task header is written.
+void ZapiszMnoznikWariantu(Wyniki& w, std::size_t wariant);
 // Enter in the multiplier box: the value in hundredths into the header;
 // above 2,55 it says "Przyjęto mnożnik obciążenia: 2,55" and takes 2,55.
 void MnoznikWariantuPoEnter(Wyniki& w, ui::Edit& mn);
@@ -38,6 +46,21 @@ void WspolczynnikiBetonuZPol(const UstawieniaLiczb& u, ui::ComboBox& acc, ui::Co
                              TZbrojenieObszaru& z);
 // The age typed in days, at least 3 (a smaller value is written back as "3 dni").
 int WiekBetonuZPola(const UstawieniaLiczb& u, ui::Edit& czas);
+// The concrete boxes that the EN data dialogs of walls and shells wire
+// alike: the age in days (Enter writes the set's age with " dni", the
+// arrows step it), αcc, αct, kt and ν (a change or Enter runs
+// `wspolczynniki`), the cement class and "dla Polski" into the set (then
+// `przelicz`); each ends with OK focused.
+struct PolaBetonuEN {
+  ui::Edit& Czas;
+  ui::UpDown& StrzalkiCzasu;
+  ui::ComboBox &Acc, &Act, &Kt, &Ni, &Cem;
+  ui::CheckBox& RP;
+  ui::Label& Enter;
+  ui::WinControl& OK;
+};
+void PodlaczPolaBetonuEN(Wyniki& w, const PolaBetonuEN& p, const std::function<void()>& wspolczynniki,
+                         const std::function<void()>& przelicz);
 // "INFORMACJA" "Cementy" with the cements of class `klasa` (0 R, 1 N, 2 S).
 void PokazCementy(const Wyniki& w, int klasa);
 

@@ -15,20 +15,25 @@
 #include <vector>
 
 #include "common/rekordy_modelu.h"
+#include "common/rekordy_wynikow.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_dialog_powloki_en.h"
 #include "results/design/zelbet_plyt_dialog_tarczy_en.h"
 #include "results/design/zelbet_plyt_otulenia_powloki.h"
 #include "results/design/zelbet_plyt_otulenia_tarczy.h"
 #include "results/design/zelbet_plyt_pozar.h"
+#include "results/design/zelbet_plyt_wybor_wariantu.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
+#include "testy_wsparcie/bajty_pliku.h"
 #include "testy_wsparcie/klawisze_dialogu.h"
 
 namespace qd6::droga {
 namespace {
 
+using testy::Pojedyncza;
+using testy::Rzeczywista;
 using testy::WpiszZEnterem;
 using testy::WybierzPozycje;
 
@@ -85,20 +90,7 @@ class DaneZelbetuEN : public PlytaWOknie {
     };
   }
   // The task's design sets as stored, byte by byte.
-  std::vector<unsigned char> Zbo() {
-    std::ifstream in(folder_ / "Test.ZBO", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  static double Rzeczywista(const std::vector<unsigned char>& b, std::size_t o) {
-    double v = 0;
-    std::memcpy(&v, b.data() + o, 8);
-    return v;
-  }
-  static float Pojedyncza(const std::vector<unsigned char>& b, std::size_t o) {
-    float v = 0;
-    std::memcpy(&v, b.data() + o, 4);
-    return v;
-  }
+  std::vector<unsigned char> Zbo() { return testy::BajtyPliku(folder_ / "Test.ZBO"); }
   std::map<std::string, int> otwarte;
   std::function<void(wyniki::TFormOtulenia_T&)> otuleniaTarczy;
   std::function<void(wyniki::TFormPPoz&)> pozar;
@@ -492,6 +484,92 @@ TEST_F(DaneZelbetuEN, PowlokaNaprezeniaWOsi) {
   EXPECT_EQ(b[587], 3);
   EXPECT_EQ(b[628], 1);
   EXPECT_EQ(w.ZelbetPlyt.SkladowaNaprezenPowloki, 3);
+}
+
+// "Wybierz wariant" of the stress menu: the in-plane forces of a chosen
+// variant become the shell's middle-surface stresses in .SIP, σ = −N·γ/1000
+// with N the normal in-plane components of .SWP (reals 0 and 8 of the
+// element's record of that variant) read straight from the solver's file.
+// The weight acts in the plane (along X), so N is not zero. No variant
+// carries shrinkage or temperature: line 1 is chosen. "Charakterystyczne"
+// takes γ = 1; "Obliczeniowe" of the permanent case 1 takes |γG| also when
+// the factor is negative (−1,35), of the variable case 2 γQ = 1,5. An
+// element with two records in .SIP gets the values in both; the others are
+// appended in element order. "Anuluj" writes nothing.
+TEST_F(DaneZelbetuEN, PowlokaNaprezeniaZWariantu) {
+  PowlokaPodparta();
+  StalyIZmienny(0);
+  BetonC3037();
+  Licz();
+  Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::UstawMaterialZelbetu(w, 1);
+  const std::int32_t E = w.LiczbaPlaskich();
+  ASSERT_GT(E, 1);
+  ASSERT_GE(w.MnoznikiWariantowEN.size(), 2u);
+  w.MnoznikiWariantowEN[0].GammaStale = -1.35;
+  w.MnoznikiWariantowEN[1].GammaZmienne = 1.5;
+  ASSERT_EQ(w.Plik("SIP", sizeof(TNaprezeniaPlyty))
+                .ZapiszWszystkie(std::vector<TNaprezeniaPlyty>{{1, {}, 7, 7}, {1, {}, 8, 8}}),
+            StanPliku::Ok);
+  const std::vector<unsigned char> swp = testy::BajtyPliku(folder_ / "Test.SWP");
+  ASSERT_EQ(swp.size(), static_cast<std::size_t>(2 * E) * sizeof(TWynikPlaskiego));
+  auto N = [&](int wariant, std::int32_t e, int skladowa) {
+    return Rzeczywista(swp, ((wariant - 1) * E + e - 1) * sizeof(TWynikPlaskiego) + 8 * skladowa);
+  };
+  double najwieksza = 0;
+  for (std::int32_t e = 1; e <= E; ++e) najwieksza = std::max(najwieksza, std::fabs(N(1, e, 0)));
+  ASSERT_GT(najwieksza, 1e-3) << "in-plane forces to carry";
+
+  struct Wybor {
+    int linia;
+    bool obliczeniowe;
+    double gamma;
+  };
+  std::vector<Wybor> wybory = {{0, false, 1.0}, {0, true, 1.35}, {1, true, 1.5}};
+  std::vector<Wybor> zrobione;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&, poprzedni](ui::Form& f) {
+    if (auto* v = dynamic_cast<wyniki::TFormWyborWariantu*>(&f)) {
+      EXPECT_EQ(v->Caption(), "Wybór wariantu");
+      EXPECT_EQ(v->ComboBoxNrWar.Items().Count(), 2);
+      EXPECT_EQ(v->ComboBoxNrWar.Text(), "1.Ciężar własny");
+      EXPECT_TRUE(v->RadioButtonObl.Checked());
+      if (zrobione.size() == wybory.size()) return v->SpeedButtonAnuluj.Click();
+      const Wybor& x = wybory[zrobione.size()];
+      v->ComboBoxNrWar.UserSelect(x.linia);
+      (x.obliczeniowe ? v->RadioButtonObl : v->RadioButtonChar).Click();
+      zrobione.push_back(x);
+      return v->ButtonOK.Click();
+    }
+    if (auto* d = dynamic_cast<wyniki::TFormDaneZelbO_EN*>(&f)) {
+      d->CheckBoxSkurczX.Click();
+      for (std::size_t i = 0; i <= wybory.size(); ++i) {
+        const std::vector<unsigned char> przed = testy::BajtyPliku(folder_ / "Test.SIP");
+        d->CzytajSig.Click();
+        const std::vector<unsigned char> b = testy::BajtyPliku(folder_ / "Test.SIP");
+        if (i == wybory.size()) {
+          EXPECT_EQ(b, przed) << "Anuluj";
+          break;
+        }
+        const Wybor& x = wybory[i];
+        ASSERT_EQ(b.size(), static_cast<std::size_t>(E + 1) * sizeof(TNaprezeniaPlyty)) << i;
+        for (std::size_t r = 0; r < b.size() / sizeof(TNaprezeniaPlyty); ++r) {
+          std::int32_t e = 0;
+          std::memcpy(&e, b.data() + r * sizeof(TNaprezeniaPlyty), 4);
+          EXPECT_EQ(e, r < 2 ? 1 : static_cast<std::int32_t>(r)) << "record " << r;
+          const std::size_t o = r * sizeof(TNaprezeniaPlyty);
+          EXPECT_NEAR(Rzeczywista(b, o + 8), -N(x.linia + 1, e, 0) * x.gamma / 1000, 1e-12) << i << " " << e;
+          EXPECT_NEAR(Rzeczywista(b, o + 16), -N(x.linia + 1, e, 1) * x.gamma / 1000, 1e-12) << i << " " << e;
+        }
+      }
+      return d->SpeedButtonAnuluj.Click();
+    }
+    if (dynamic_cast<wyniki::TFormOtulenia_O*>(&f)) return dynamic_cast<wyniki::TFormOtulenia_O&>(f).ButtonOK.Click();
+    poprzedni(f);
+  };
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  EXPECT_EQ(zrobione.size(), wybory.size());
 }
 
 // A wall beam of C25/30 (class 4) to PN-EN without design sets: "Wg PN-EN"

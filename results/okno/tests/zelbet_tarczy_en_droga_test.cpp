@@ -22,11 +22,15 @@
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
+#include "testy_wsparcie/bajty_pliku.h"
 #include "testy_wsparcie/klawisze_dialogu.h"
 
 namespace qd6::droga {
 namespace {
 
+using testy::Krotki;
+using testy::Pojedyncza;
+using testy::Rzeczywista;
 using testy::WpiszZEnterem;
 using testy::WybierzPozycje;
 
@@ -66,23 +70,7 @@ class DaneTarczyEN : public PlytaWOknie {
     };
   }
   void WgPNEN() { P().Zelbet->Pozycja("WgPNEN_Bet")->Click(); }
-  std::vector<unsigned char> Zbo() {
-    std::ifstream in(folder_ / "Test.ZBO", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  static double Rzeczywista(const std::vector<unsigned char>& b, std::size_t o) {
-    double v = 0;
-    std::memcpy(&v, b.data() + o, 8);
-    return v;
-  }
-  static float Pojedyncza(const std::vector<unsigned char>& b, std::size_t o) {
-    float v = 0;
-    std::memcpy(&v, b.data() + o, 4);
-    return v;
-  }
-  static std::string Krotki(const std::vector<unsigned char>& b, std::size_t o) {
-    return std::string(b.begin() + static_cast<long>(o) + 1, b.begin() + static_cast<long>(o) + 1 + b[o]);
-  }
+  std::vector<unsigned char> Zbo() { return testy::BajtyPliku(folder_ / "Test.ZBO"); }
   std::map<std::string, int> otwarte;
   std::map<std::string, bool> odpowiedzi;  // questions answered "Tak" (true) or "Nie"
   std::function<void(wyniki::TFormOtulenia_T&)> otulenia;
