@@ -16,6 +16,7 @@
 #include "results/design/zelbet_plyt_polecenie.h"
 #include "results/design/zelbet_plyt_stan.h"
 #include "results/design/zelbet_plyt_wspolne.h"
+#include "results/design/zelbet_plyt_rysy_powloki_en.h"
 #include "results/design/zelbet_plyt_wybor_wariantu.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/wyniki.h"
@@ -180,7 +181,7 @@ void TFormDaneZelbO_EN::ZbudujRysy() {
       if (l->ItemIndex() < ComboBoxTarcza.ItemIndex()) ComboBoxTarcza.SetItemIndex(l->ItemIndex());
     };
   SpeedButtonDaneDoRys.OnClick = [this](ui::Component*) {
-    (void)DialogZewnetrzny(w_, S().Okno.DialogRysPowlokiEN);
+    (void)(S().Okno.DialogRysPowlokiEN ? S().Okno.DialogRysPowlokiEN() : PokazRysyPowlokiEN(w_));
     PokazWariantRys();
   };
   SpeedButtonDoRys.OnClick = [this](ui::Component*) {
@@ -276,7 +277,7 @@ void TFormDaneZelbO_EN::RysyKlik() {
   }
   if (!jest) {
     LabelWariant.SetVisible(false);
-    const int wynik = DialogZewnetrzny(w_, s.Okno.DialogRysPowlokiEN);
+    const int wynik = s.Okno.DialogRysPowlokiEN ? s.Okno.DialogRysPowlokiEN() : PokazRysyPowlokiEN(w_);
     s.MapaRys.RysyPoliczone = false;
     if (wynik != ui::mrOk) {
       if (!s.WariantyDoRys.empty()) PokazWariantRys();
