@@ -555,35 +555,12 @@ void TFormDaneZelbO_EN::PobierzDaneZelb() {
   Wyniki& w = w_;
   TStanZelbetuPlyt& s = S();
   TZbrojenieObszaru& z = Z();
-  UstawieniaWynikow& m = w.Menu;
   const UstawieniaLiczb& u = w.Liczby;
   s.KodWyboruObwiedni = 1;
   if (RadioButtonObw.Checked()) {
     z.Wariant = 0;
     z.RodzajObwiedni = static_cast<std::uint8_t>(std::max(0, ComboBoxObw.ItemIndex()) + 1);
-    m.AutomatEN = m.WyborKombEN = m.SumujObw = m.WyborObw = false;
-    switch (z.RodzajObwiedni) {
-      case 1:
-        m.AutomatEN = true;
-        break;
-      case 2:
-        if (!w.Plik("DEN", 1).Istnieje()) {
-          Komunikat(w, "UWAGA", "Nie ma zdefiniowanych kombinacji wg EN");
-          return;
-        }
-        m.WyborKombEN = true;
-        s.KodWyboruObwiedni = 5;
-        break;
-      case 3:
-        if (!SaMnoznikiObciazenia(w)) Komunikat(w, "UWAGA", "Nie ma mnożników obciążenia");
-        if (!SaWariantyZmienne(w)) Komunikat(w, "UWAGA", "Nie ma obciążeń zmiennych");
-        m.SumujObw = m.ObliczenObw = true;
-        break;
-      default:
-        if (LiczbaWariantowStalych(w) < 2) Komunikat(w, "UWAGA", "Za mało obciążeń stałych");
-        m.WyborObw = m.ObliczenObw = true;
-        break;
-    }
+    if (!ZapiszObwiedniaEN(w, z.RodzajObwiedni)) return;
   } else {
     z.Wariant = static_cast<std::uint8_t>(std::clamp(ComboBoxNrWar.ItemIndex() + 1, 1, 255));
     ZapiszMnoznikWariantu(w, z.Wariant);

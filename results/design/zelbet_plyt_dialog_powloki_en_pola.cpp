@@ -54,42 +54,24 @@ void TFormDaneZelbO_EN::PodlaczBeton() {
     PokazCementy(w_, ComboBoxCem.ItemIndex());
     ButtonOK.SetFocus();
   };
-  const std::pair<ui::SpeedButton*, const char*> pomoce[] = {
-      {&SpeedButtonAcc, "Żelbet/Acc"},
-      {&SpeedButtonAct, "Żelbet/Act"},
-      {&SpeedButtonKt, "Żelbet/Kt"},
-      {&SpeedButton3, "Żelbet/Sytuacja"},
-      {&SpeedButton4, "Żelbet/Skurcz i temperatury"},
-      {&SpeedButtonSrednie, "Żelbet/Naprężenia w osi płyty"},
-      {&SpeedButtonGraw, "Żelbet/Obciążenia grawitacyjne"},
-      {&SpeedButtonMinZbr, "Żelbet/Nośność przekroju betonowego"},
-      {&SpeedButtonMinT, "Żelbet/Minimalne zbrojenie"},
-      {&SpeedButtonEksp, "Żelbet/Ekspertyza"},
-      {&SpeedButtonUsun, "Żelbet/Zbrojenie zadane"}};
-  for (const auto& [b, haslo] : pomoce) {
-    const std::string h = haslo;
-    b->OnClick = [this, h](ui::Component*) {
-      PokazOpisHasla(w_.Sufler, 2, h);
-      ButtonOK.SetFocus();
-    };
-  }
+  PodlaczPomoce(w_, ButtonOK, {{&SpeedButtonAcc, "Żelbet/Acc"},
+                               {&SpeedButtonAct, "Żelbet/Act"},
+                               {&SpeedButtonKt, "Żelbet/Kt"},
+                               {&SpeedButton3, "Żelbet/Sytuacja"},
+                               {&SpeedButton4, "Żelbet/Skurcz i temperatury"},
+                               {&SpeedButtonSrednie, "Żelbet/Naprężenia w osi płyty"},
+                               {&SpeedButtonGraw, "Żelbet/Obciążenia grawitacyjne"},
+                               {&SpeedButtonMinZbr, "Żelbet/Nośność przekroju betonowego"},
+                               {&SpeedButtonMinT, "Żelbet/Minimalne zbrojenie"},
+                               {&SpeedButtonEksp, "Żelbet/Ekspertyza"},
+                               {&SpeedButtonUsun, "Żelbet/Zbrojenie zadane"}});
 }
 
 // A class gives fck from its name ("30" of "C30/37"); "Inny" asks for it.
 // Then the cover dialog opens on the new class.
 void TFormDaneZelbO_EN::BetonZmiana() {
   if (wczytywanie_) return;
-  TZbrojenieObszaru& z = Z();
-  const int i = ComboBoxBet.ItemIndex();
-  if (i < 0) return;
-  const std::string klasa = ComboBoxBet.Items()[i];
-  if (klasa != "Inny") {
-    z.Fck = std::atof(klasa.substr(1, 2).c_str());
-  } else {
-    // Asked again while it is zero; a cancel puts the list back.
-    while (ZadajInnyBeton() && z.Fck == 0) Komunikat(w_, "INFORMACJA", "Wytrzymałość fck", "nie może być zerowa");
-  }
-  z.Beton = static_cast<std::uint8_t>(ComboBoxBet.ItemIndex() + 1);
+  KlasaBetonuZListy(w_, ComboBoxBet, [this] { return ZadajInnyBeton(); });
   OtulClick();
   Wytrzymalosci();
   PokazWytrzymalosci();

@@ -486,24 +486,13 @@ bool TFormDaneZelbT_EN::ZapiszDaneZelb() {
   Wyniki& w = w_;
   TStanZelbetuPlyt& s = S();
   TZbrojenieObszaru& z = Z();
-  UstawieniaWynikow& m = w.Menu;
   const UstawieniaLiczb& u = w.Liczby;
   // 1 … 3. The load basis.
   s.KodWyboruObwiedni = 1;
   if (RadioButtonObw.Checked()) {
     z.Wariant = 0;
     z.RodzajObwiedni = static_cast<std::uint8_t>(std::max(0, ComboBoxObw.ItemIndex()) + 1);
-    m.AutomatEN = m.WyborKombEN = m.SumujObw = m.WyborObw = false;
-    if (z.RodzajObwiedni == 1) {
-      m.AutomatEN = true;
-    } else {
-      if (!w.Plik("DEN", 1).Istnieje()) {
-        Komunikat(w, "UWAGA", "Nie ma zdefiniowanych kombinacji wg EN");
-        return false;
-      }
-      m.WyborKombEN = true;
-      s.KodWyboruObwiedni = 5;
-    }
+    if (!ZapiszObwiedniaEN(w, z.RodzajObwiedni)) return false;
   } else {
     z.Wariant = static_cast<std::uint8_t>(std::clamp(ComboBoxNrWar.ItemIndex() + 1, 1, 255));
     ZapiszMnoznikWariantu(w, z.Wariant);

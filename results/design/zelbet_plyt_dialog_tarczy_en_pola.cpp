@@ -156,35 +156,23 @@ void TFormDaneZelbT_EN::PodlaczBeton() {
     PokazCementy(w_, ComboBoxCem.ItemIndex());
     ButtonOK.SetFocus();
   };
-  const std::pair<ui::SpeedButton*, const char*> pomoce[] = {
-      {&SpeedButtonSyt, "Żelbet/Sytuacja"},     {&SpeedButtonAcc, "Żelbet/Acc"},
-      {&SpeedButtonAct, "Żelbet/Act"},          {&SpeedButtonKt, "Żelbet/Kt"},
-      {&SpeedButtonUkos, "Żelbet/Ukośnie"},     {&SpeedButtonEksp, "Żelbet/Ekspertyza"},
-      {&SpeedButtonMin, "Żelbet/Minimalne zbrojenie"}, {&SpeedButtonOpis, "Żelbet/Klasa ekspozycji"},
-      {&SpeedButtonRysa, "Żelbet/Szerokość rozwarcia rys"}};
-  for (const auto& [b, haslo] : pomoce) {
-    const std::string h = haslo;
-    b->OnClick = [this, h](ui::Component*) {
-      PokazOpisHasla(w_.Sufler, 2, h);
-      ButtonOK.SetFocus();
-    };
-  }
+  PodlaczPomoce(w_, ButtonOK,
+                {{&SpeedButtonSyt, "Żelbet/Sytuacja"},
+                 {&SpeedButtonAcc, "Żelbet/Acc"},
+                 {&SpeedButtonAct, "Żelbet/Act"},
+                 {&SpeedButtonKt, "Żelbet/Kt"},
+                 {&SpeedButtonUkos, "Żelbet/Ukośnie"},
+                 {&SpeedButtonEksp, "Żelbet/Ekspertyza"},
+                 {&SpeedButtonMin, "Żelbet/Minimalne zbrojenie"},
+                 {&SpeedButtonOpis, "Żelbet/Klasa ekspozycji"},
+                 {&SpeedButtonRysa, "Żelbet/Szerokość rozwarcia rys"}});
 }
 
 // A class gives fck from its name ("30" of "C30/37"); "Inny" asks for it
 // until it is not zero. Then the cover dialog opens on the new class.
 void TFormDaneZelbT_EN::BetonZmiana() {
   if (wczytywanie_) return;
-  TZbrojenieObszaru& z = Z();
-  const int i = ComboBoxBet.ItemIndex();
-  if (i < 0) return;
-  const std::string klasa = ComboBoxBet.Items()[i];
-  if (klasa != "Inny") {
-    z.Fck = TekstNaLiczbe(w_.Liczby, klasa.substr(1, 2));
-  } else {
-    while (ZadajInnyBeton() && z.Fck == 0) Komunikat(w_, "INFORMACJA", "Wytrzymałość fck", "nie może być zerowa");
-  }
-  z.Beton = static_cast<std::uint8_t>(ComboBoxBet.ItemIndex() + 1);
+  KlasaBetonuZListy(w_, ComboBoxBet, [this] { return ZadajInnyBeton(); });
   PoliczWlasnosciBetonu();
   PokazWlasnosciBetonu();
   OtulClick();

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "results/warianty.h"
 #include "results/design/zelbet_plyt_dialog_en.h"
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
@@ -164,6 +166,61 @@ void PodlaczPolaBetonuEN(Wyniki& w, const PolaBetonuEN& p, const std::function<v
     przelicz();
     q.OK.SetFocus();
   };
+}
+
+bool ZapiszObwiedniaEN(Wyniki& w, std::uint8_t rodzaj) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  UstawieniaWynikow& m = w.Menu;
+  s.KodWyboruObwiedni = 1;
+  m.AutomatEN = m.WyborKombEN = m.SumujObw = m.WyborObw = false;
+  switch (rodzaj) {
+    case 1:
+      m.AutomatEN = true;
+      CzytajMnoznikiEN(w);
+      return true;
+    case 2:
+      if (!w.Plik("DEN", 1).Istnieje()) {
+        Komunikat(w, "UWAGA", "Nie ma zdefiniowanych kombinacji wg EN");
+        return false;
+      }
+      m.WyborKombEN = true;
+      s.KodWyboruObwiedni = 5;
+      return true;
+    case 3:
+      if (!SaMnoznikiObciazenia(w)) Komunikat(w, "UWAGA", "Nie ma mnożników obciążenia");
+      if (!SaWariantyZmienne(w)) Komunikat(w, "UWAGA", "Nie ma obciążeń zmiennych");
+      m.SumujObw = m.ObliczenObw = true;
+      return true;
+    default:
+      if (LiczbaWariantowStalych(w) < 2) Komunikat(w, "UWAGA", "Za mało obciążeń stałych");
+      m.WyborObw = m.ObliczenObw = true;
+      return true;
+  }
+}
+
+void KlasaBetonuZListy(Wyniki& w, ui::ComboBox& klasy, const std::function<bool()>& zadajInny) {
+  TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
+  const int i = klasy.ItemIndex();
+  if (i < 0) return;
+  const std::string klasa = klasy.Items()[i];
+  if (klasa != "Inny") {
+    z.Fck = TekstNaLiczbe(w.Liczby, klasa.substr(1, 2));
+  } else {
+    while (zadajInny() && z.Fck == 0) Komunikat(w, "INFORMACJA", "Wytrzymałość fck", "nie może być zerowa");
+  }
+  z.Beton = static_cast<std::uint8_t>(klasy.ItemIndex() + 1);
+}
+
+void PodlaczPomoce(Wyniki& w, ui::WinControl& ok, std::initializer_list<std::pair<ui::SpeedButton*, const char*>> pomoce) {
+  Wyniki* pw = &w;
+  ui::WinControl* po = &ok;
+  for (const auto& [b, haslo] : pomoce) {
+    const std::string h = haslo;
+    b->OnClick = [pw, po, h](ui::Component*) {
+      PokazOpisHasla(pw->Sufler, 2, h);
+      po->SetFocus();
+    };
+  }
 }
 
 void PokazCementy(const Wyniki& w, int klasa) {

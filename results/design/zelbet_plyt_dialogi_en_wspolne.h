@@ -5,7 +5,9 @@
 // offer, and the rules of the membrane minimum boxes of walls and shells.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "common/liczby.h"
 #include "common/rekordy_zbrojenia_plyt.h"
@@ -61,6 +63,18 @@ struct PolaBetonuEN {
 };
 void PodlaczPolaBetonuEN(Wyniki& w, const PolaBetonuEN& p, const std::function<void()>& wspolczynniki,
                          const std::function<void()>& przelicz);
+// The envelope kind `rodzaj` of an EN set stored (1 "Automat wg EN", 2 the
+// EN combinations of .DEN, 3 summation, 4 choice from the permanent
+// loads): the envelope items of the results window follow it and the
+// warnings of the kind are said. False, with "Nie ma zdefiniowanych
+// kombinacji wg EN", when kind 2 has no .DEN file.
+bool ZapiszObwiedniaEN(Wyniki& w, std::uint8_t rodzaj);
+// A class chosen in the concrete list: fck from its name ("30" of
+// "C30/37"), or for "Inny" asked by `zadajInny` until it is not zero (a
+// cancel ends the asking); the set's class the item + 1.
+void KlasaBetonuZListy(Wyniki& w, ui::ComboBox& klasy, const std::function<bool()>& zadajInny);
+// Each "?" button shows the help text of its keyword; then OK has the focus.
+void PodlaczPomoce(Wyniki& w, ui::WinControl& ok, std::initializer_list<std::pair<ui::SpeedButton*, const char*>> pomoce);
 // "INFORMACJA" "Cementy" with the cements of class `klasa` (0 R, 1 N, 2 S).
 void PokazCementy(const Wyniki& w, int klasa);
 
