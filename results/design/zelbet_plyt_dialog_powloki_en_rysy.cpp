@@ -17,6 +17,7 @@
 #include "results/design/zelbet_plyt_stan.h"
 #include "results/design/zelbet_plyt_wspolne.h"
 #include "results/design/zelbet_plyt_rysy_powloki_en.h"
+#include "results/design/zelbet_plyt_warianty_do_rys.h"
 #include "results/design/zelbet_plyt_wybor_wariantu.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/wyniki.h"
@@ -192,7 +193,8 @@ void TFormDaneZelbO_EN::ZbudujRysy() {
       if (s.Okno.ListaSkladowychWariantu) s.Okno.ListaSkladowychWariantu(w_.BiezacyWariant);
       w_.BiezacyWariant = b;
     } else {
-      (void)DialogZewnetrzny(w_, s.Okno.ListaDoRys);
+      if (s.Okno.ListaDoRys) (void)s.Okno.ListaDoRys();
+      else (void)PokazListeDoRys(w_, [this](const std::string& t) { EditOpis.SetText(EditOpis.Text() + t); });
       PokazWariantRys();
     }
   };

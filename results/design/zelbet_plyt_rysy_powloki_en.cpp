@@ -15,8 +15,8 @@
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_dialog_en_beton.h"
-#include "results/design/zelbet_plyt_polecenie.h"
 #include "results/design/zelbet_plyt_stan.h"
+#include "results/design/zelbet_plyt_warianty_do_rys.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/dialogi/stan_uzytkowalnosci.h"
@@ -208,9 +208,8 @@ void TFormRysyPowEN::Podlacz() {
                              &RadioButtonZbrWew, &RadioButtonKrotko, &RadioButtonSrednio, &RadioButtonDlugo})
     r->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   SpeedButtonNowy.OnClick = [this](ui::Component*) { NowyWariant(); };
-  // The choice and the list of several variants are dialogs of their own.
   SpeedButtonWybierz.OnClick = [this](ui::Component*) {
-    (void)DialogZewnetrzny(w_, w_.ZelbetPlyt.Okno.ListaDoRys);
+    (void)PokazWyborWariantowDoRys(w_);
     PokazWariantyRys(false);
   };
   SpeedButtonDoRys.OnClick = [this](ui::Component*) {
@@ -221,8 +220,9 @@ void TFormRysyPowEN::Podlacz() {
       if (s.Okno.ListaSkladowychWariantu) s.Okno.ListaSkladowychWariantu(w_.BiezacyWariant);
       w_.BiezacyWariant = b;
     } else {
-      (void)DialogZewnetrzny(w_, s.Okno.ListaDoRys);
+      (void)PokazListeDoRys(w_, nullptr);
       PokazWariantyRys(false);
+      ZbierzWariantyDoRys();
     }
   };
   SpeedButtonUsunDodane.OnClick = [this](ui::Component*) { Komunikat(w_, "INFORMACJA", "W opracowaniu"); };
@@ -321,8 +321,7 @@ void TFormRysyPowEN::PokazWariantyRys(bool komunikat) {
     LabelRys.SetVisible(!komunikat);
     SpeedButtonDoRys.SetVisible(false);
   } else {
-    const std::int32_t n = v.front(), N = w_.LiczbaBazowych();
-    const std::string numer = n > N ? std::to_string(n) + "/" + std::to_string(n - N) : std::to_string(n);
+    const std::string numer = NumerWariantuTekst(w_, v.front());
     LabelRys.SetCaption(v.size() == 1 ? numer + "." + s.MapaRys.NazwaWariantuRys
                                       : "Wariantów do rys: " + std::to_string(v.size()));
     LabelRys.SetVisible(true);

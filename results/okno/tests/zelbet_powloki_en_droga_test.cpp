@@ -22,10 +22,9 @@
 #include "results/design/zelbet_plyt_otulenia_powloki.h"
 #include "results/design/zelbet_plyt_otulenia_tarczy.h"
 #include "results/design/zelbet_plyt_pozar.h"
-#include "results/design/zelbet_plyt_rysy_powloki_en.h"
 #include "results/design/zelbet_plyt_wybor_wariantu.h"
 #include "results/design/zelbet_plyt_zestawy.h"
-#include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/tests/zelbet_en_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
 #include "testy_wsparcie/bajty_pliku.h"
 #include "testy_wsparcie/klawisze_dialogu.h"
@@ -38,64 +37,6 @@ using testy::Rzeczywista;
 using testy::WpiszZEnterem;
 using testy::WybierzPozycje;
 
-class DaneZelbetuEN : public PlytaWOknie {
- protected:
-  // The one material of the task: concrete C30/37 to PN-EN (class 5 of the
-  // EN list) on quartzite aggregate.
-  void BetonC3037() {
-    TMaterial m{};
-    m.Nazwa.Ustaw("Beton C30/37");
-    m.Rodzaj = 16;
-    m.Klasa = 5;
-    m.Kruszywo = 1;
-    m.E = 32000;
-    m.Ni = static_cast<float>(kNi);
-    m.CiezarObjetosciowy = static_cast<float>(kGamma);
-    ASSERT_EQ(P_().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
-  }
-  // The shell (the square simply supported along its edges, the weight
-  // permanent and half of it variable), solved and opened, its concrete the
-  // material of the design.
-  TFormWyniki& Powloka() {
-    PowlokaPodparta();
-    StalyIZmienny(2);
-    BetonC3037();
-    Licz();
-    TFormWyniki& f = Otworz(false);
-    wyniki::UstawMaterialZelbetu(wyniki::Stan(), 1);
-    return f;
-  }
-  // The dialogs the choice opens, each answered by its own action; the
-  // fixture's messages as before.
-  void Dialogi(const std::function<void(wyniki::TFormOtulenia_O&)>& otulenia,
-               const std::function<void(wyniki::TFormDaneZelbO_EN&)>& dane) {
-    auto poprzedni = ui::App().ModalHandler;
-    ui::App().ModalHandler = [this, poprzedni, otulenia, dane](ui::Form& f) {
-      if (auto* o = dynamic_cast<wyniki::TFormOtulenia_O*>(&f)) {
-        ++otwarte["O"];
-        return otulenia(*o);
-      }
-      if (auto* d = dynamic_cast<wyniki::TFormDaneZelbO_EN*>(&f)) {
-        ++otwarte["D"];
-        return dane(*d);
-      }
-      if (auto* t = dynamic_cast<wyniki::TFormOtulenia_T*>(&f)) {
-        ++otwarte["T"];
-        return otuleniaTarczy(*t);
-      }
-      if (auto* p = dynamic_cast<wyniki::TFormPPoz*>(&f)) {
-        ++otwarte["PPoz"];
-        return pozar(*p);
-      }
-      poprzedni(f);
-    };
-  }
-  // The task's design sets as stored, byte by byte.
-  std::vector<unsigned char> Zbo() { return testy::BajtyPliku(folder_ / "Test.ZBO"); }
-  std::map<std::string, int> otwarte;
-  std::function<void(wyniki::TFormOtulenia_T&)> otuleniaTarczy;
-  std::function<void(wyniki::TFormPPoz&)> pozar;
-};
 
 // The cover dialog of the shell: (+) side XC3 with a 5 mm safety element,
 // (−) side XC1, 16 mm aggregate, slab geometry. C30/37 is not above the
@@ -408,111 +349,6 @@ TEST_F(DaneZelbetuEN, PowlokaDozbrojenieNaRyse) {
   EXPECT_EQ(b[585], 2);
   EXPECT_EQ(b[586], 0);
   EXPECT_EQ(b[626], 2);
-}
-
-// Without crack data the group asks for them in the EN crack dialog of
-// shells. Nothing chosen and nothing marked: it says so. fct,eff starts at
-// fctm = 0,3 · 30^(2/3) = 2,90 MPa; an age of 7 days (cement class N of the
-// set, s = 0,25) gives fctm(7) = exp(0,25 (1 − √4)) · 2,90 = 2,256 MPa and
-// shows "Czas"; a typed 2,5 MPa differs by more than 0,01 and shows
-// "fct,eff". Inside air is 40 %. OK with an empty history stores one
-// interval from the two boxes; a task without sets gets one record.
-// Opened again with variant 2 marked in .WAR: the label names it and OK
-// stores it as the record's variant.
-TEST_F(DaneZelbetuEN, PowlokaDaneRysEN) {
-  Powloka();
-  ASSERT_FALSE(HasFatalFailure());
-  wyniki::Wyniki& w = wyniki::Stan();
-  int rysy = 0;
-  auto poprzedni = ui::App().ModalHandler;
-  std::function<void(wyniki::TFormRysyPowEN&)> dialogRys;
-  bool drugi = false;
-  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
-          [this, &dialogRys, &drugi](wyniki::TFormDaneZelbO_EN& d) {
-            komunikaty.clear();
-            if (!drugi) dialogRys = [this](wyniki::TFormRysyPowEN& r) {
-              EXPECT_EQ(r.Caption(), "Zarysowanie powłok wg PN-EN 1992-1-1:2008");
-              EXPECT_EQ(komunikaty, std::vector<std::string>{"Wybierz lub zdefiniuj kombinację"});
-              EXPECT_EQ(r.GroupBoxBet.Caption(), " Wytrzymałość betonu C30/37 ");
-              EXPECT_NEAR(Liczba(r.EditFct_Eff.Text()), 0.3 * std::cbrt(900.0), 0.006);
-              EXPECT_FALSE(r.SpeedButtonCzasEff.Visible());
-              EXPECT_EQ(r.EditWilg.Text(), "80%");
-              EXPECT_EQ(r.EditCzasB.Text(), "28 dni");
-              EXPECT_EQ(r.EditWiekB.Text(), "25500 dni");
-              EXPECT_TRUE(r.RadioButtonDlugo.Checked());
-              WpiszZEnterem(r.EditCzasEff, "7");
-              EXPECT_EQ(r.EditCzasEff.Text(), "7 dni");
-              EXPECT_TRUE(r.SpeedButtonCzasEff.Visible());
-              EXPECT_NEAR(Liczba(r.EditFct_Eff.Text()), std::exp(-0.25) * 0.3 * std::cbrt(900.0), 0.006);
-              EXPECT_FALSE(r.SpeedButtonFctEff.Visible());
-              WpiszZEnterem(r.EditFct_Eff, "2,5");
-              EXPECT_TRUE(r.SpeedButtonFctEff.Visible());
-              r.RadioButtonWew.Click();
-              EXPECT_EQ(r.EditWilg.Text(), "40%");
-              WpiszZEnterem(r.EditTemp, "15");
-              EXPECT_EQ(r.EditTemp.Text(), "15°C");
-              r.RadioButtonSrednio.Click();
-              r.ButtonOK.Click();
-            };
-            d.CheckBoxRysy.Click();
-            // The set's crack data once stored are opened by their button.
-            if (d.SpeedButtonDaneDoRys.Visible() && std::filesystem::exists(folder_ / "Test.RYS") && drugi)
-              d.SpeedButtonDaneDoRys.Click();
-            d.SpeedButtonAnuluj.Click();
-          });
-  auto dane = ui::App().ModalHandler;
-  ui::App().ModalHandler = [&](ui::Form& f) {
-    if (auto* r = dynamic_cast<wyniki::TFormRysyPowEN*>(&f)) {
-      ++rysy;
-      return dialogRys(*r);
-    }
-    dane(f);
-  };
-  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
-  EXPECT_EQ(rysy, 1);
-  std::vector<unsigned char> b = testy::BajtyPliku(folder_ / "Test.RYS");
-  ASSERT_EQ(b.size(), sizeof(TRysaPlyty)) << "one record for the task without sets";
-  auto calkowita = [&b](std::size_t o) {
-    std::int32_t v = 0;
-    std::memcpy(&v, b.data() + o, 4);
-    return v;
-  };
-  EXPECT_EQ(calkowita(0), 0) << "no variant chosen";
-  EXPECT_EQ(b[8], 2) << "medium-term";
-  EXPECT_EQ(b[9], 1);
-  EXPECT_EQ(b[10], 1) << "ordinary cement";
-  EXPECT_EQ(calkowita(12), 28);
-  EXPECT_EQ(calkowita(16), 25500);
-  EXPECT_EQ(calkowita(20), 40);
-  EXPECT_EQ(calkowita(24), 28) << "the one interval from the boxes";
-  EXPECT_EQ(calkowita(28), 0);
-  EXPECT_EQ(calkowita(424), 15);
-  EXPECT_DOUBLE_EQ(Rzeczywista(b, 824), 2.5);
-  EXPECT_EQ(b[832] | (b[833] << 8), 7);
-  EXPECT_EQ(b[834], 1) << "outer side";
-
-  TSchematObciazen war{};
-  const PlikZadania plikWar = w.Plik("WAR", sizeof(TSchematObciazen));
-  ASSERT_EQ(plikWar.Czytaj(1, war), StanPliku::Ok);
-  war.Rysy = 1;
-  ASSERT_EQ(plikWar.Zapisz(1, war), StanPliku::Ok);
-  w.ZelbetPlyt.WariantyDoRys.clear();
-  drugi = true;
-  dialogRys = [this](wyniki::TFormRysyPowEN& r) {
-    EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
-    EXPECT_EQ(r.LabelRys.Caption(), "2.Użytkowe");
-    EXPECT_EQ(r.EditCzasEff.Text(), "7 dni") << "the stored age";
-    EXPECT_TRUE(r.SpeedButtonCzasEff.Visible());
-    EXPECT_EQ(r.EditWilg.Text(), "40 %");
-    r.ButtonOK.Click();
-  };
-  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
-  EXPECT_EQ(rysy, 2);
-  b = testy::BajtyPliku(folder_ / "Test.RYS");
-  ASSERT_EQ(b.size(), sizeof(TRysaPlyty));
-  EXPECT_EQ(calkowita(0), 2);
-  ASSERT_EQ(plikWar.Czytaj(1, war), StanPliku::Ok);
-  EXPECT_EQ(war.Rysy, 1);
 }
 
 // The in-plane stresses: the Y direction ticked shows the crack limit
