@@ -10,6 +10,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "results/design/drewno_dialogi_wspolne.h"
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialog_en.h"
 #include "results/design/zelbet_plyt_dialog_en_beton.h"
@@ -292,13 +293,7 @@ void TFormDaneZelbO_EN::OtulClick() {
 void TFormDaneZelbO_EN::PodlaczMinima() {
   for (int i = 0; i < 8; ++i) {
     minima_[i]->OnKeyPress = [this, i](ui::Component*, ui::KeyChar& k) {
-      if (k == '\r') {
-        k = 0;
-        MinimumEnter(i);
-        return;
-      }
-      FiltrujZnakLiczby(false, false, k);
-      LabelEnter.SetVisible(true);
+      if (KlawiszPolaLiczby(k, LabelEnter)) MinimumEnter(i);
     };
     strzalkiMinimow_[i]->OnClick = [this, i](ui::Component*, ui::UDBtnType b) { MinimumKrok(i, b == ui::btNext); };
   }

@@ -231,13 +231,7 @@ void TFormDaneZelbT_EN::PodlaczStal() {
       ButtonOK.SetFocus();
     };
   EditKat.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      KatEnter();
-      return;
-    }
-    FiltrujZnakLiczby(false, true, k);
-    LabelEnter.SetVisible(true);
+    if (KlawiszPolaLiczby(k, LabelEnter, true)) KatEnter();
   };
   UpDownKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     const double kat = TekstNaLiczbe(w_.Liczby, EditKat.Text()) + (b == ui::btNext ? 5 : -5);
@@ -296,13 +290,7 @@ void TFormDaneZelbT_EN::KatEnter() {
 void TFormDaneZelbT_EN::PodlaczMinima() {
   for (int i = 0; i < 8; ++i) {
     minima_[i]->OnKeyPress = [this, i](ui::Component*, ui::KeyChar& k) {
-      if (k == '\r') {
-        k = 0;
-        MinimumEnter(i);
-        return;
-      }
-      FiltrujZnakLiczby(false, false, k);
-      LabelEnter.SetVisible(true);
+      if (KlawiszPolaLiczby(k, LabelEnter)) MinimumEnter(i);
     };
     strzalkiMinimow_[i]->OnClick = [this, i](ui::Component*, ui::UDBtnType b) { MinimumKrok(i, b == ui::btNext); };
   }
