@@ -17,6 +17,7 @@
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialog_en.h"
 #include "results/design/zelbet_plyt_dialog_en_beton.h"
+#include "results/design/zelbet_plyt_dialogi_en_wspolne.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_pozar.h"
@@ -35,11 +36,9 @@ namespace {
 
 const char* const kPlikPreferencji = "PN-EN_P.dat";
 // The load multiplier of the chosen variant, in hundredths.
-constexpr int kMnoznikWariantu = 194;
 const char* const kObwiednie[4] = {"Automat wg EN", "Kombinacje wg EN", "Przez sumowanie", "Wybór ze stałych"};
 
 RodzajObliczenZadania Rodzaj(const Wyniki& w) { return RodzajObliczen(w.NaglowekZadania); }
-bool Staly(std::int32_t atrybut) { return atrybut == 1 || atrybut == 10; }
 
 }  // namespace
 
@@ -297,8 +296,7 @@ void TFormDaneZelbEN::PodlaczBeton() {
     ButtonOK.SetFocus();
   };
   SpeedButtonHelpCem.OnClick = [this](ui::Component*) {
-    static const char* const cementy[3] = {"CEM 42,5R; CEM 52,5N; CEM 52,5R", "CEM 32,5R; CEM 42,5N", "CEM 32,5N"};
-    Komunikat(w_, "INFORMACJA", "Cementy", cementy[std::clamp(ComboBoxCem.ItemIndex(), 0, 2)]);
+    PokazCementy(w_, ComboBoxCem.ItemIndex());
   };
   SpeedButtonAcc.OnClick = [porada](ui::Component*) { porada("Żelbet/Acc"); };
   SpeedButtonAct.OnClick = [porada](ui::Component*) { porada("Żelbet/Act"); };
@@ -351,22 +349,7 @@ void TFormDaneZelbEN::ComboBoxBetChange() {
 
 // αcc, αct and kt from their texts, held to their lower limits.
 void TFormDaneZelbEN::WspolczynnikiZmiana() {
-  TZbrojenieObszaru& z = Z();
-  double acc = TekstNaLiczbe(w_.Liczby, ComboBoxAcc.Text());
-  if (acc > 1) acc = 1;
-  if (acc > 0 && acc < 0.8) {
-    acc = 0.8;
-    ComboBoxAcc.SetText("0,8");
-  }
-  z.AlfaCC = static_cast<float>(acc);
-  z.AlfaCT = static_cast<float>(TekstNaLiczbe(w_.Liczby, ComboBoxAct.Text()));
-  double kt = TekstNaLiczbe(w_.Liczby, ComboBoxKt.Text());
-  if (kt > 1) kt = 1;
-  if (kt > 0 && kt < 0.85) {
-    kt = 0.85;
-    ComboBoxKt.SetText("0,85");
-  }
-  z.Kt = kt;
+  WspolczynnikiBetonuZPol(w_.Liczby, ComboBoxAcc, ComboBoxAct, ComboBoxKt, Z());
   Wytrzymalosci();
   PokazWytrzymalosci();
   // The items of the two factors, 255 for a typed value of neither.
@@ -408,10 +391,7 @@ void TFormDaneZelbEN::PodlaczObciazenia() {
   };
   UpDownMn.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    int m = BajtNaglowka(w_.NaglowekZadania, kMnoznikWariantu) + (b == ui::btNext ? 1 : -1);
-    m = std::clamp(m, 10, 255);
-    BajtNaglowka(w_.NaglowekZadania, kMnoznikWariantu) = static_cast<std::uint8_t>(m);
-    EditMn.SetText(G4(w_, m / 100.0));
+    MnoznikWariantuPoStrzalce(w_, EditMn, b == ui::btNext);
     ButtonOK.SetFocus();
   };
   SpeedButtonListaObw.OnClick = [this](ui::Component*) {
@@ -503,32 +483,11 @@ void TFormDaneZelbEN::ComboBoxNrWarChange() {
                      r == RodzajObliczenZadania::PlytaZarysowana;
   SpeedButtonListaWar.SetVisible(lista);
   EditMn.SetVisible(true);
-  std::uint8_t& m = BajtNaglowka(w_.NaglowekZadania, kMnoznikWariantu);
-  if (lista) {
-    EditMn.SetText("1,0");
-    EditMn.SetReadOnly(true);
-    EditMn.SetColor(ui::clYellow);
-    UpDownMn.SetVisible(false);
-    m = 100;
-    return;
-  }
-  const bool staly = v >= 1 && v <= static_cast<std::int32_t>(w_.AtrybutyWariantow.size()) &&
-                     Staly(w_.AtrybutyWariantow[static_cast<std::size_t>(v - 1)]);
-  m = static_cast<std::uint8_t>(MnoznikPrzypadku(m, staly));
-  EditMn.SetText(G4(w_, m / 100.0));
-  EditMn.SetReadOnly(false);
-  EditMn.SetColor(ui::clWhite);
-  UpDownMn.SetVisible(true);
+  MnoznikWybranegoWariantu(w_, v, lista, EditMn, UpDownMn, ui::clWhite);
 }
 
 void TFormDaneZelbEN::MnoznikEnter() {
-  double v = TekstNaLiczbe(w_.Liczby, EditMn.Text());
-  if (v > 2.55) {
-    Komunikat(w_, "INFORMACJA", "Przyjęto mnożnik obciążenia: 2,55");
-    v = 2.55;
-    EditMn.SetText(G4(w_, v));
-  }
-  BajtNaglowka(w_.NaglowekZadania, kMnoznikWariantu) = static_cast<std::uint8_t>(std::max(0.0, std::nearbyint(100 * v)));
+  MnoznikWariantuPoEnter(w_, EditMn);
   ButtonOK.SetFocus();
 }
 
@@ -735,52 +694,18 @@ bool TFormDaneZelbEN::PrzepiszDaneZelb() {
   Wyniki& w = w_;
   TStanZelbetuPlyt& s = S();
   TZbrojenieObszaru& z = Z();
-  UstawieniaWynikow& m = w.Menu;
   const UstawieniaLiczb& u = w.Liczby;
   s.KodWyboruObwiedni = 1;
   if (s.KompozytZadany.empty()) z.EsStaliInnej = 0;
-  bool dalej = true;
   if (RadioButtonObw.Checked()) {
     z.Wariant = 0;
     z.RodzajObwiedni = Rodzaj(w) <= RodzajObliczenZadania::StatykaWielokrotna
                            ? static_cast<std::uint8_t>(std::max(0, ComboBoxObw.ItemIndex()) + 1)
                            : 4;
-    m.AutomatEN = m.WyborKombEN = m.SumujObw = m.WyborObw = false;
-    switch (z.RodzajObwiedni) {
-      case 1:
-        m.AutomatEN = true;
-        CzytajMnoznikiEN(w);
-        break;
-      case 2:
-        if (!w.Plik("DEN", 1).Istnieje()) {
-          Komunikat(w, "UWAGA", "Nie ma zdefiniowanych kombinacji wg EN");
-          dalej = false;
-        } else {
-          m.WyborKombEN = true;
-          s.KodWyboruObwiedni = 5;
-        }
-        break;
-      case 3:
-        if (!SaMnoznikiObciazenia(w)) Komunikat(w, "UWAGA", "Nie ma mnożników obciążenia");
-        if (!SaWariantyZmienne(w)) Komunikat(w, "UWAGA", "Nie ma obciążeń zmiennych");
-        m.SumujObw = m.ObliczenObw = true;
-        break;
-      default:
-        if (LiczbaWariantowStalych(w) < 2) Komunikat(w, "UWAGA", "Za mało obciążeń stałych");
-        m.WyborObw = m.ObliczenObw = true;
-        break;
-    }
-    if (!dalej) return false;
+    if (!ZapiszObwiedniaEN(w, z.RodzajObwiedni)) return false;
   } else {
     z.Wariant = static_cast<std::uint8_t>(ComboBoxNrWar.ItemIndex() + 1);
-    const double mn = BajtNaglowka(w.NaglowekZadania, kMnoznikWariantu) / 100.0;
-    const std::size_t v = z.Wariant;
-    if (v >= 1) {
-      if (w.MnoznikiDodatnie.size() < v) w.MnoznikiDodatnie.resize(v, 1.0);
-      if (w.MnoznikiUjemne.size() < v) w.MnoznikiUjemne.resize(v, 1.0);
-      w.MnoznikiDodatnie[v - 1] = w.MnoznikiUjemne[v - 1] = mn;
-    }
-    (void)ZapiszNaglowekZadania(w);
+    ZapiszMnoznikWariantu(w, z.Wariant);
   }
   z.Biegunowe = CheckBoxBiegun.Checked() ? 1 : 0;
   if (z.Biegunowe) {
@@ -844,7 +769,7 @@ void TFormDaneZelbEN::ButtonOKClick() {
   TStanZelbetuPlyt& s = S();
   const RodzajObliczenZadania r = Rodzaj(w);
   if (r == RodzajObliczenZadania::PlytaZarysowana) {
-    BajtNaglowka(w.NaglowekZadania, kMnoznikWariantu) = 100;
+    BajtNaglowka(w.NaglowekZadania, kBajtMnoznikaWariantu) = 100;
     if (!CheckBoxEx.Checked()) {
       SetModalResult(ui::mrOk);
       return;

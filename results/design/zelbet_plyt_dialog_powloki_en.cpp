@@ -17,6 +17,7 @@
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialog_en.h"
 #include "results/design/zelbet_plyt_dialog_en_beton.h"
+#include "results/design/zelbet_plyt_dialogi_en_wspolne.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
 #include "results/design/zelbet_plyt_tablice.h"
 #include "results/czytanie_zadania.h"
@@ -31,11 +32,8 @@ namespace qd6::wyniki {
 namespace {
 
 const char* const kPlikPreferencji = "PN-EN_O.dat";
-constexpr int kMnoznikWariantu = 194;  // task header: the chosen variant's multiplier in hundredths
 const char* const kObwiednie[4] = {"Automat wg EN", "Kombinacje wg EN", "Przez sumowanie", "Wybor ze stałych"};
 constexpr double kKruszywo[5] = {4, 8, 16, 32, 68};  // bond term of "4 mm" … "63 mm"
-
-bool Staly(std::int32_t atrybut) { return atrybut == 1 || atrybut == 10; }
 
 }  // namespace
 
@@ -353,29 +351,7 @@ void TFormDaneZelbO_EN::PodlaczNaglowek() {
       if (n < 2) Komunikat(w_, "UWAGA", "Za mało obciążeń stałych", "(" + std::to_string(n) + ")");
     }
   };
-  EditMn.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      LabelEnter.SetVisible(false);
-      double v = TekstNaLiczbe(w_.Liczby, EditMn.Text());
-      if (v > 2.55) {
-        Komunikat(w_, "INFORMACJA", "Przyjęto mnożnik obciążenia: 2,55");
-        v = 2.55;
-        EditMn.SetText(G4(w_, v));
-      }
-      BajtNaglowka(w_.NaglowekZadania, kMnoznikWariantu) =
-          static_cast<std::uint8_t>(std::clamp(std::nearbyint(100 * v), 0.0, 255.0));
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(false, false, k);
-    LabelEnter.SetVisible(true);
-  };
-  UpDownMn.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    std::uint8_t& m = BajtNaglowka(w_.NaglowekZadania, kMnoznikWariantu);
-    m = static_cast<std::uint8_t>(std::clamp(m + (b == ui::btNext ? 1 : -1), 10, 255));
-    EditMn.SetText(G4(w_, m / 100.0));
-  };
+  PodlaczPoleMnoznika(w_, EditMn, UpDownMn, LabelEnter, ButtonOK);
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
@@ -409,22 +385,7 @@ void TFormDaneZelbO_EN::WariantZmiana() {
   const std::int32_t v = ComboBoxNrWar.ItemIndex() + 1;
   const bool dodany = v > w_.LiczbaBazowych();
   SpeedButtonListaWar.SetVisible(dodany);
-  std::uint8_t& m = BajtNaglowka(w_.NaglowekZadania, kMnoznikWariantu);
-  if (dodany) {
-    EditMn.SetText("1,0");
-    EditMn.SetReadOnly(true);
-    EditMn.SetColor(ui::clYellow);
-    UpDownMn.SetVisible(false);
-    m = 100;
-    return;
-  }
-  const bool staly = v >= 1 && v <= static_cast<std::int32_t>(w_.AtrybutyWariantow.size()) &&
-                     Staly(w_.AtrybutyWariantow[static_cast<std::size_t>(v - 1)]);
-  m = static_cast<std::uint8_t>(MnoznikPrzypadku(m, staly));
-  EditMn.SetText(G4(w_, m / 100.0));
-  EditMn.SetReadOnly(false);
-  EditMn.SetColor(GetColor());
-  UpDownMn.SetVisible(true);
+  MnoznikWybranegoWariantu(w_, v, dodany, EditMn, UpDownMn, GetColor());
 }
 
 void TFormDaneZelbO_EN::FormActivate() {
@@ -594,43 +555,15 @@ void TFormDaneZelbO_EN::PobierzDaneZelb() {
   Wyniki& w = w_;
   TStanZelbetuPlyt& s = S();
   TZbrojenieObszaru& z = Z();
-  UstawieniaWynikow& m = w.Menu;
   const UstawieniaLiczb& u = w.Liczby;
   s.KodWyboruObwiedni = 1;
   if (RadioButtonObw.Checked()) {
     z.Wariant = 0;
     z.RodzajObwiedni = static_cast<std::uint8_t>(std::max(0, ComboBoxObw.ItemIndex()) + 1);
-    m.AutomatEN = m.WyborKombEN = m.SumujObw = m.WyborObw = false;
-    switch (z.RodzajObwiedni) {
-      case 1:
-        m.AutomatEN = true;
-        break;
-      case 2:
-        if (!w.Plik("DEN", 1).Istnieje()) {
-          Komunikat(w, "UWAGA", "Nie ma zdefiniowanych kombinacji wg EN");
-          return;
-        }
-        m.WyborKombEN = true;
-        s.KodWyboruObwiedni = 5;
-        break;
-      case 3:
-        if (!SaMnoznikiObciazenia(w)) Komunikat(w, "UWAGA", "Nie ma mnożników obciążenia");
-        if (!SaWariantyZmienne(w)) Komunikat(w, "UWAGA", "Nie ma obciążeń zmiennych");
-        m.SumujObw = m.ObliczenObw = true;
-        break;
-      default:
-        if (LiczbaWariantowStalych(w) < 2) Komunikat(w, "UWAGA", "Za mało obciążeń stałych");
-        m.WyborObw = m.ObliczenObw = true;
-        break;
-    }
+    if (!ZapiszObwiedniaEN(w, z.RodzajObwiedni)) return;
   } else {
     z.Wariant = static_cast<std::uint8_t>(std::clamp(ComboBoxNrWar.ItemIndex() + 1, 1, 255));
-    const double mn = BajtNaglowka(w.NaglowekZadania, kMnoznikWariantu) / 100.0;
-    const std::size_t v = z.Wariant;
-    if (w.MnoznikiDodatnie.size() < v) w.MnoznikiDodatnie.resize(v, 1.0);
-    if (w.MnoznikiUjemne.size() < v) w.MnoznikiUjemne.resize(v, 1.0);
-    w.MnoznikiDodatnie[v - 1] = w.MnoznikiUjemne[v - 1] = mn;
-    (void)ZapiszNaglowekZadania(w);
+    ZapiszMnoznikWariantu(w, z.Wariant);
   }
   z.Beton = static_cast<std::uint8_t>(ComboBoxBet.ItemIndex() + 1);
   z.WiekBetonu = static_cast<std::int32_t>(std::nearbyint(TekstNaLiczbe(u, EditCzas.Text())));

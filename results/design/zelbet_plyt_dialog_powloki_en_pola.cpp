@@ -10,11 +10,13 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "results/design/drewno_dialogi_wspolne.h"
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialog_en.h"
 #include "results/design/zelbet_plyt_dialog_en_beton.h"
 #include "results/design/zelbet_plyt_dialog_powloki_en.h"
 #include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt_dialogi_en_wspolne.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
 #include "results/design/zelbet_plyt_otulenia_powloki.h"
 #include "results/design/zelbet_plyt_zestawy.h"
@@ -28,12 +30,6 @@ namespace {
 
 const char* const kPlikPreferencji = "PN-EN_O.dat";
 constexpr int kInnaStal = 9;  // "Inna stal": strengths typed
-// fyk of the grades "35G2Y" … "B500B" and how many bars of the series each offers.
-const char* const kFyk[9] = {"410", "410", "400", "400", "490", "500", "500", "500", "500"};
-constexpr int kLiczbaSrednic[10] = {6, 8, 9, 9, 8, 9, 9, 9, 9, 9};
-constexpr int kSrednice[9] = {6, 8, 10, 12, 14, 16, 20, 25, 32};
-
-std::string Dni(int t) { return std::to_string(t) + " dni"; }
 
 }  // namespace
 
@@ -46,84 +42,37 @@ void TFormDaneZelbO_EN::PokazWytrzymalosci() {
 void TFormDaneZelbO_EN::PodlaczBeton() {
   ComboBoxBet.OnChange = [this](ui::Component*) { BetonZmiana(); };
   EditCzas.OnChange = [this](ui::Component*) { CzasZmiana(); };
-  EditCzas.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      LabelEnter.SetVisible(false);
-      EditCzas.SetText(Dni(Z().WiekBetonu));
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(true, false, k);
-    LabelEnter.SetVisible(true);
-  };
-  UpDownCzas.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    LabelEnter.SetVisible(false);
-    EditCzas.SetText(Dni(WiekPoStrzalce(Z().WiekBetonu, b == ui::btNext)));
-  };
-  for (ui::ComboBox* c : {&ComboBoxAcc, &ComboBoxAct, &ComboBoxKt, &ComboBoxNi}) {
-    c->OnChange = [this](ui::Component*) { WspolczynnikiZmiana(); };
-    c->OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-      if (k == '\r') {
-        k = 0;
-        WspolczynnikiZmiana();
-        ButtonOK.SetFocus();
-      }
-    };
-  }
-  ComboBoxCem.OnChange = [this](ui::Component*) {
-    Z().KlasaCementu = static_cast<std::uint8_t>(std::max(ComboBoxCem.ItemIndex(), 0));
-    Wytrzymalosci();
-    PokazWytrzymalosci();
-  };
-  CheckBoxRP.OnClick = [this](ui::Component*) {
-    Z().BezZalacznikaPL = CheckBoxRP.Checked() ? 0 : 1;
-    Wytrzymalosci();
-    PokazWytrzymalosci();
-  };
+  PodlaczPolaBetonuEN(w_, {EditCzas, UpDownCzas, ComboBoxAcc, ComboBoxAct, ComboBoxKt, ComboBoxNi, ComboBoxCem, CheckBoxRP,
+                           LabelEnter, ButtonOK},
+                      [this] { WspolczynnikiZmiana(); },
+                      [this] {
+                        Wytrzymalosci();
+                        PokazWytrzymalosci();
+                      });
   for (ui::RadioButton* r : {&RadioButtonTrwala, &RadioButtonWyjatkowa})
     r->OnClick = [this](ui::Component*) { SytuacjaKlik(); };
   SpeedButtonCem.OnClick = [this](ui::Component*) {
-    const char* const cementy[3] = {"CEM 42,5R; CEM 52,5N; CEM 52,5R", "CEM 32,5R; CEM 42,5N", "CEM 32,5N"};
-    Komunikat(w_, "INFORMACJA", "Cementy", cementy[std::clamp(ComboBoxCem.ItemIndex(), 0, 2)]);
+    PokazCementy(w_, ComboBoxCem.ItemIndex());
     ButtonOK.SetFocus();
   };
-  const std::pair<ui::SpeedButton*, const char*> pomoce[] = {
-      {&SpeedButtonAcc, "Żelbet/Acc"},
-      {&SpeedButtonAct, "Żelbet/Act"},
-      {&SpeedButtonKt, "Żelbet/Kt"},
-      {&SpeedButton3, "Żelbet/Sytuacja"},
-      {&SpeedButton4, "Żelbet/Skurcz i temperatury"},
-      {&SpeedButtonSrednie, "Żelbet/Naprężenia w osi płyty"},
-      {&SpeedButtonGraw, "Żelbet/Obciążenia grawitacyjne"},
-      {&SpeedButtonMinZbr, "Żelbet/Nośność przekroju betonowego"},
-      {&SpeedButtonMinT, "Żelbet/Minimalne zbrojenie"},
-      {&SpeedButtonEksp, "Żelbet/Ekspertyza"},
-      {&SpeedButtonUsun, "Żelbet/Zbrojenie zadane"}};
-  for (const auto& [b, haslo] : pomoce) {
-    const std::string h = haslo;
-    b->OnClick = [this, h](ui::Component*) {
-      PokazOpisHasla(w_.Sufler, 2, h);
-      ButtonOK.SetFocus();
-    };
-  }
+  PodlaczPomoce(w_, ButtonOK, {{&SpeedButtonAcc, "Żelbet/Acc"},
+                               {&SpeedButtonAct, "Żelbet/Act"},
+                               {&SpeedButtonKt, "Żelbet/Kt"},
+                               {&SpeedButton3, "Żelbet/Sytuacja"},
+                               {&SpeedButton4, "Żelbet/Skurcz i temperatury"},
+                               {&SpeedButtonSrednie, "Żelbet/Naprężenia w osi płyty"},
+                               {&SpeedButtonGraw, "Żelbet/Obciążenia grawitacyjne"},
+                               {&SpeedButtonMinZbr, "Żelbet/Nośność przekroju betonowego"},
+                               {&SpeedButtonMinT, "Żelbet/Minimalne zbrojenie"},
+                               {&SpeedButtonEksp, "Żelbet/Ekspertyza"},
+                               {&SpeedButtonUsun, "Żelbet/Zbrojenie zadane"}});
 }
 
 // A class gives fck from its name ("30" of "C30/37"); "Inny" asks for it.
 // Then the cover dialog opens on the new class.
 void TFormDaneZelbO_EN::BetonZmiana() {
   if (wczytywanie_) return;
-  TZbrojenieObszaru& z = Z();
-  const int i = ComboBoxBet.ItemIndex();
-  if (i < 0) return;
-  const std::string klasa = ComboBoxBet.Items()[i];
-  if (klasa != "Inny") {
-    z.Fck = std::atof(klasa.substr(1, 2).c_str());
-  } else {
-    // Asked again while it is zero; a cancel puts the list back.
-    while (ZadajInnyBeton() && z.Fck == 0) Komunikat(w_, "INFORMACJA", "Wytrzymałość fck", "nie może być zerowa");
-  }
-  z.Beton = static_cast<std::uint8_t>(ComboBoxBet.ItemIndex() + 1);
+  KlasaBetonuZListy(w_, ComboBoxBet, [this] { return ZadajInnyBeton(); });
   OtulClick();
   Wytrzymalosci();
   PokazWytrzymalosci();
@@ -133,11 +82,7 @@ bool TFormDaneZelbO_EN::ZadajInnyBeton() { return qd6::wyniki::ZadajInnyBeton(w_
 
 void TFormDaneZelbO_EN::CzasZmiana() {
   TZbrojenieObszaru& z = Z();
-  int t = static_cast<int>(std::nearbyint(TekstNaLiczbe(w_.Liczby, EditCzas.Text())));
-  if (t < 3) {
-    t = 3;
-    EditCzas.SetText(Dni(t));
-  }
+  const int t = WiekBetonuZPola(w_.Liczby, EditCzas);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&ComboBoxKt, &LabelKt, &SpeedButtonKt}) c->SetVisible(t > 28);
   z.WiekBetonu = t;
   Wytrzymalosci();
@@ -145,23 +90,7 @@ void TFormDaneZelbO_EN::CzasZmiana() {
 }
 
 void TFormDaneZelbO_EN::WspolczynnikiZmiana() {
-  TZbrojenieObszaru& z = Z();
-  const UstawieniaLiczb& u = w_.Liczby;
-  double acc = TekstNaLiczbe(u, ComboBoxAcc.Text());
-  if (acc > 1) acc = 1;
-  if (acc > 0 && acc < 0.8) {
-    acc = 0.8;
-    ComboBoxAcc.SetText("0,8");
-  }
-  double kt = TekstNaLiczbe(u, ComboBoxKt.Text());
-  if (kt > 1) kt = 1;
-  if (kt > 0 && kt < 0.85) {
-    kt = 0.85;
-    ComboBoxKt.SetText("0,85");
-  }
-  z.AlfaCC = static_cast<float>(acc);
-  z.AlfaCT = static_cast<float>(TekstNaLiczbe(u, ComboBoxAct.Text()));
-  z.Kt = kt;
+  WspolczynnikiBetonuZPol(w_.Liczby, ComboBoxAcc, ComboBoxAct, ComboBoxKt, Z());
   Wytrzymalosci();
   PokazWytrzymalosci();
 }
@@ -219,9 +148,9 @@ void TFormDaneZelbO_EN::GatunekZmiana(int k) {
   ui::ComboBox& lista = *stal_[k];
   const bool trwala = RadioButtonTrwala.Checked();
   const int g = lista.ItemIndex();
-  if (g >= 0 && g < kInnaStal) {
-    z.NazwaStali[k].Ustaw(kFyk[g]);
-    z.Fyd[k] = FydEN(std::atof(kFyk[g]), trwala ? 1 : 0);
+  if (const char* fyk = FykGatunkuEN(g)) {
+    z.NazwaStali[k].Ustaw(fyk);
+    z.Fyd[k] = FydEN(std::atof(fyk), trwala ? 1 : 0);
   } else if (g == kInnaStal) {
     TFormFcdFck d(w_);
     PrzygotujDialog(w_, d, 100, 100);
@@ -268,8 +197,7 @@ void TFormDaneZelbO_EN::WypelnijSrednice(int k) {
     if (i >= 0 && i < c.Items().Count()) zachowany = c.Items()[i];
   }
   const int g = std::clamp(stal_[k]->ItemIndex(), 0, 9);
-  c.Items().Clear();
-  for (int n = 0; n < kLiczbaSrednic[g]; ++n) c.Items().Add(std::to_string(kSrednice[n]) + " mm");
+  WypelnijSredniceGatunkuEN(c, g);
   c.SetItemIndex(0);
   for (int n = 0; n < c.Items().Count(); ++n)
     if (!zachowany.empty() && c.Items()[n] == zachowany) c.SetItemIndex(n);
@@ -365,13 +293,7 @@ void TFormDaneZelbO_EN::OtulClick() {
 void TFormDaneZelbO_EN::PodlaczMinima() {
   for (int i = 0; i < 8; ++i) {
     minima_[i]->OnKeyPress = [this, i](ui::Component*, ui::KeyChar& k) {
-      if (k == '\r') {
-        k = 0;
-        MinimumEnter(i);
-        return;
-      }
-      FiltrujZnakLiczby(false, false, k);
-      LabelEnter.SetVisible(true);
+      if (KlawiszPolaLiczby(k, LabelEnter)) MinimumEnter(i);
     };
     strzalkiMinimow_[i]->OnClick = [this, i](ui::Component*, ui::UDBtnType b) { MinimumKrok(i, b == ui::btNext); };
   }
@@ -393,46 +315,35 @@ void TFormDaneZelbO_EN::PodlaczMinima() {
 
 namespace {
 
-// Per pair of boxes (percent, area, spacing, plain concrete): the unit of
-// Enter and of the arrows, the step, the lower limit, the recommended value
-// and whether a value is on the designer's responsibility.
-struct TMinimum {
-  const char* JednostkaEnter;
-  const char* JednostkaKroku;
-  double Krok, Dolna, Zalecana;
-  bool (*Projektant)(double);
-};
-const TMinimum kMinima[4] = {
-    {"%", "%", 0.1, 0.1, 0.2, [](double v) { return v < 0.19999; }},
-    {"", "mm2/m", 10, 28, 300, [](double v) { return v < 299.999; }},
-    {"mm", " mm", 1, 20, 150, [](double v) { return v > 150.0001; }},
-    {"%", "%", 0.1, 0, -1, nullptr},
-};
+// The kinds of the minimum boxes in their order (X, Y each), and the unit
+// each writes after Enter and after an arrow.
+constexpr MinimumTarczy kRodzajeMinimow[4] = {MinimumTarczy::Procent, MinimumTarczy::Pole, MinimumTarczy::Rozstaw,
+                                              MinimumTarczy::Beton};
+const char* const kJednostkaEnter[4] = {"%", "", "mm", "%"};
+const char* const kJednostkaKroku[4] = {"%", "mm2/m", " mm", "%"};
 
 }  // namespace
 
 void TFormDaneZelbO_EN::MinimumEnter(int i) {
   LabelEnter.SetVisible(false);
-  const TMinimum& m = kMinima[i / 2];
-  double v = TekstNaLiczbe(w_.Liczby, minima_[i]->Text());
-  if (i >= 6 && v < 1e-6) v = 0;
-  minima_[i]->SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, v) + m.JednostkaEnter);
-  if (m.Projektant) {
-    SpeedButtonPN.SetVisible(std::abs(v - m.Zalecana) > 1e-6);
-    LabelProj.SetVisible(m.Projektant(v));
+  const MinimumTarczy r = kRodzajeMinimow[i / 2];
+  const double v = MinimumTarczyPoEnter(r, TekstNaLiczbe(w_.Liczby, minima_[i]->Text()));
+  minima_[i]->SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, v) + kJednostkaEnter[i / 2]);
+  if (r != MinimumTarczy::Beton) {
+    SpeedButtonPN.SetVisible(MinimumTarczyInneNizEN(r, v));
+    LabelProj.SetVisible(MinimumTarczySlabszeNizEN(r, v));
   }
   ButtonOK.SetFocus();
 }
 
 void TFormDaneZelbO_EN::MinimumKrok(int i, bool wGore) {
   LabelEnter.SetVisible(false);
-  const TMinimum& m = kMinima[i / 2];
-  double v = std::max(TekstNaLiczbe(w_.Liczby, minima_[i]->Text()) + (wGore ? m.Krok : -m.Krok), m.Dolna);
-  if (i >= 6 && v < 1e-6) v = 0;
-  minima_[i]->SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, v) + m.JednostkaKroku);
-  if (m.Projektant) {
-    SpeedButtonPN.SetVisible(std::abs(v - m.Zalecana) > 1e-6);
-    LabelProj.SetVisible(m.Projektant(v));
+  const MinimumTarczy r = kRodzajeMinimow[i / 2];
+  const double v = MinimumTarczyPoStrzalce(r, TekstNaLiczbe(w_.Liczby, minima_[i]->Text()), wGore);
+  minima_[i]->SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, v) + kJednostkaKroku[i / 2]);
+  if (r != MinimumTarczy::Beton) {
+    SpeedButtonPN.SetVisible(MinimumTarczyInneNizEN(r, v));
+    LabelProj.SetVisible(MinimumTarczySlabszeNizEN(r, v));
   }
 }
 

@@ -16,6 +16,9 @@
 #include "results/design/zelbet_plyt_polecenie.h"
 #include "results/design/zelbet_plyt_stan.h"
 #include "results/design/zelbet_plyt_wspolne.h"
+#include "results/design/zelbet_plyt_rysy_powloki_en.h"
+#include "results/design/zelbet_plyt_warianty_do_rys.h"
+#include "results/design/zelbet_plyt_wybor_wariantu.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
@@ -41,7 +44,10 @@ void TFormDaneZelbO_EN::ZbudujNaprezenia() {
   PokazSigY.OnClick = [this](ui::Component*) { PokazNaprezenia(2); };
   OdczytSig.OnClick = [this](ui::Component*) { OdczytNaprezen(); };
   UsunSig.OnClick = [this](ui::Component*) { UsunNaprezenia(); };
-  CzytajSig.OnClick = [this](ui::Component*) { (void)DialogZewnetrzny(w_, S().Okno.WyborWariantuNaprezen); };
+  CzytajSig.OnClick = [this](ui::Component*) {
+    if (S().Okno.WyborWariantuNaprezen) (void)S().Okno.WyborWariantuNaprezen();
+    else (void)PokazWyborWariantuNaprezen(w_);
+  };
 }
 
 void TFormDaneZelbO_EN::SkurczKlik() {
@@ -176,7 +182,7 @@ void TFormDaneZelbO_EN::ZbudujRysy() {
       if (l->ItemIndex() < ComboBoxTarcza.ItemIndex()) ComboBoxTarcza.SetItemIndex(l->ItemIndex());
     };
   SpeedButtonDaneDoRys.OnClick = [this](ui::Component*) {
-    (void)DialogZewnetrzny(w_, S().Okno.DialogRysPowlokiEN);
+    (void)(S().Okno.DialogRysPowlokiEN ? S().Okno.DialogRysPowlokiEN() : PokazRysyPowlokiEN(w_));
     PokazWariantRys();
   };
   SpeedButtonDoRys.OnClick = [this](ui::Component*) {
@@ -187,7 +193,8 @@ void TFormDaneZelbO_EN::ZbudujRysy() {
       if (s.Okno.ListaSkladowychWariantu) s.Okno.ListaSkladowychWariantu(w_.BiezacyWariant);
       w_.BiezacyWariant = b;
     } else {
-      (void)DialogZewnetrzny(w_, s.Okno.ListaDoRys);
+      if (s.Okno.ListaDoRys) (void)s.Okno.ListaDoRys();
+      else (void)PokazListeDoRys(w_, [this](const std::string& t) { EditOpis.SetText(EditOpis.Text() + t); });
       PokazWariantRys();
     }
   };
@@ -272,7 +279,7 @@ void TFormDaneZelbO_EN::RysyKlik() {
   }
   if (!jest) {
     LabelWariant.SetVisible(false);
-    const int wynik = DialogZewnetrzny(w_, s.Okno.DialogRysPowlokiEN);
+    const int wynik = s.Okno.DialogRysPowlokiEN ? s.Okno.DialogRysPowlokiEN() : PokazRysyPowlokiEN(w_);
     s.MapaRys.RysyPoliczone = false;
     if (wynik != ui::mrOk) {
       if (!s.WariantyDoRys.empty()) PokazWariantRys();

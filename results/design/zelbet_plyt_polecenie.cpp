@@ -9,6 +9,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt_dialog_en.h"
 #include "results/design/zelbet_plyt_dialog_powloki_en.h"
+#include "results/design/zelbet_plyt_dialog_tarczy_en.h"
 #include "results/design/zelbet_plyt_otulenia_powloki.h"
 #include "results/design/zelbet_plyt_otulenia_tarczy.h"
 #include "results/dialogi/otoczenie_dialogow.h"
@@ -254,10 +255,12 @@ bool DaneZbrojeniaTarczy(Wyniki& w) {
     const ui::TPoint p = MiejsceDialogow(w);
     if (PokazOtuleniaTarczy(w, p.X + 50, p.Y + 50) != ui::mrOk) {
       DostepPrzyciskow(w, true);
-      return true;
+      return false;
     }
   }
-  const int wynik = NormaENZelbetu(w) ? DialogZewnetrzny(w, s.Okno.DialogDanychTarczyEN) : PokazDaneZelbTarczy(w);
+  const int wynik = !NormaENZelbetu(w)              ? PokazDaneZelbTarczy(w)
+                    : s.Okno.DialogDanychTarczyEN ? s.Okno.DialogDanychTarczyEN()
+                                                  : PokazDaneZelbTarczyEN(w);
   ZmienWariant(w);
   if (wynik == ui::mrOk && !ZadanieWyboruPoDialogu(w)) {
     s.DefiniowanieMiejsca = false;

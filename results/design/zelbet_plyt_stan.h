@@ -94,7 +94,7 @@ struct TOknoZelbetu {
   // The EN shell crack data, the list of the crack variants and the choice
   // of the stress variant, opened from the EN shell data dialog: their modal
   // result (1 OK). Without them the dialog says they are not ready.
-  std::function<int()> DialogRysPowlokiEN, ListaDoRys, WyborWariantuNaprezen;
+  std::function<int()> DialogRysPowlokiEN, DialogRysTarczyEN, ListaDoRys, WyborWariantuNaprezen;
   // The RC popup at the stored place, and the region popup of shells.
   std::function<void()> PokazMenuZelbetu, PokazMenuPowloki;
   // The picture switched to the reinforcement layer and repainted.

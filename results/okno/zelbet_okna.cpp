@@ -1455,17 +1455,6 @@ void ZelbetOkna::WybierzNorme(std::uint8_t kod) {
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   UstawieniaWynikow& m = w_.Menu;
   const TypModeluZadania typ = w_.TypModelu();
-  // The EN data dialog of walls is not in this program yet: a first set
-  // still gets its covers, then the choice says so and leaves the task's
-  // code as it was, so the places stay open to their own dialog.
-  if (kod == 1 && typ == TypModeluZadania::Tarcza && !s.Okno.DialogDanychTarczyEN) {
-    const std::uint8_t poprzedni = w_.NaglowekZadania.KodBetonu;
-    w_.NaglowekZadania.KodBetonu = kod;
-    CzytajOstatnieDaneZelb(w_);
-    (void)DaneZbrojeniaTarczy(w_);
-    w_.NaglowekZadania.KodBetonu = poprzedni;
-    return;
-  }
   w_.NaglowekZadania.KodBetonu = kod;
   if (kod == 0) {
     m.SumujObw = true;

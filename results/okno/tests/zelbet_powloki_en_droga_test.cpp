@@ -15,93 +15,28 @@
 #include <vector>
 
 #include "common/rekordy_modelu.h"
+#include "common/rekordy_wynikow.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_dialog_powloki_en.h"
+#include "results/design/zelbet_plyt_dialog_tarczy_en.h"
 #include "results/design/zelbet_plyt_otulenia_powloki.h"
 #include "results/design/zelbet_plyt_otulenia_tarczy.h"
 #include "results/design/zelbet_plyt_pozar.h"
+#include "results/design/zelbet_plyt_wybor_wariantu.h"
 #include "results/design/zelbet_plyt_zestawy.h"
-#include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/tests/zelbet_en_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
+#include "testy_wsparcie/bajty_pliku.h"
 #include "testy_wsparcie/klawisze_dialogu.h"
 
 namespace qd6::droga {
 namespace {
 
+using testy::Pojedyncza;
+using testy::Rzeczywista;
 using testy::WpiszZEnterem;
 using testy::WybierzPozycje;
 
-class DaneZelbetuEN : public PlytaWOknie {
- protected:
-  // The one material of the task: concrete C30/37 to PN-EN (class 5 of the
-  // EN list) on quartzite aggregate.
-  void BetonC3037() {
-    TMaterial m{};
-    m.Nazwa.Ustaw("Beton C30/37");
-    m.Rodzaj = 16;
-    m.Klasa = 5;
-    m.Kruszywo = 1;
-    m.E = 32000;
-    m.Ni = static_cast<float>(kNi);
-    m.CiezarObjetosciowy = static_cast<float>(kGamma);
-    ASSERT_EQ(P_().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
-  }
-  // The shell (the square simply supported along its edges, the weight
-  // permanent and half of it variable), solved and opened, its concrete the
-  // material of the design.
-  TFormWyniki& Powloka() {
-    PowlokaPodparta();
-    StalyIZmienny(2);
-    BetonC3037();
-    Licz();
-    TFormWyniki& f = Otworz(false);
-    wyniki::UstawMaterialZelbetu(wyniki::Stan(), 1);
-    return f;
-  }
-  // The dialogs the choice opens, each answered by its own action; the
-  // fixture's messages as before.
-  void Dialogi(const std::function<void(wyniki::TFormOtulenia_O&)>& otulenia,
-               const std::function<void(wyniki::TFormDaneZelbO_EN&)>& dane) {
-    auto poprzedni = ui::App().ModalHandler;
-    ui::App().ModalHandler = [this, poprzedni, otulenia, dane](ui::Form& f) {
-      if (auto* o = dynamic_cast<wyniki::TFormOtulenia_O*>(&f)) {
-        ++otwarte["O"];
-        return otulenia(*o);
-      }
-      if (auto* d = dynamic_cast<wyniki::TFormDaneZelbO_EN*>(&f)) {
-        ++otwarte["D"];
-        return dane(*d);
-      }
-      if (auto* t = dynamic_cast<wyniki::TFormOtulenia_T*>(&f)) {
-        ++otwarte["T"];
-        return otuleniaTarczy(*t);
-      }
-      if (auto* p = dynamic_cast<wyniki::TFormPPoz*>(&f)) {
-        ++otwarte["PPoz"];
-        return pozar(*p);
-      }
-      poprzedni(f);
-    };
-  }
-  // The task's design sets as stored, byte by byte.
-  std::vector<unsigned char> Zbo() {
-    std::ifstream in(folder_ / "Test.ZBO", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  static double Rzeczywista(const std::vector<unsigned char>& b, std::size_t o) {
-    double v = 0;
-    std::memcpy(&v, b.data() + o, 8);
-    return v;
-  }
-  static float Pojedyncza(const std::vector<unsigned char>& b, std::size_t o) {
-    float v = 0;
-    std::memcpy(&v, b.data() + o, 4);
-    return v;
-  }
-  std::map<std::string, int> otwarte;
-  std::function<void(wyniki::TFormOtulenia_T&)> otuleniaTarczy;
-  std::function<void(wyniki::TFormPPoz&)> pozar;
-};
 
 // The cover dialog of the shell: (+) side XC3 with a 5 mm safety element,
 // (−) side XC1, 16 mm aggregate, slab geometry. C30/37 is not above the
@@ -416,25 +351,6 @@ TEST_F(DaneZelbetuEN, PowlokaDozbrojenieNaRyse) {
   EXPECT_EQ(b[626], 2);
 }
 
-// Without crack data the group asks for them; the EN shell crack dialog is
-// not in the program, so the box is unticked again. Unticking every side
-// unticks the group.
-TEST_F(DaneZelbetuEN, PowlokaDozbrojenieBezDanychRys) {
-  Powloka();
-  ASSERT_FALSE(HasFatalFailure());
-  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
-          [this](wyniki::TFormDaneZelbO_EN& d) {
-            komunikaty.clear();
-            d.CheckBoxRysy.Click();
-            EXPECT_EQ(komunikaty, std::vector<std::string>{"W opracowaniu"});
-            EXPECT_FALSE(d.CheckBoxRysy.Checked());
-            EXPECT_FALSE(d.CheckBoxGora.Visible());
-            d.SpeedButtonAnuluj.Click();
-          });
-  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
-  EXPECT_EQ(otwarte["D"], 1);
-}
-
 // The in-plane stresses: the Y direction ticked shows the crack limit
 // (0,3 mm) and the stress button, whose menu then offers "Zadaj sigmaYzbr"
 // alone and, without .SIP, nothing to show, read or delete; OK without
@@ -493,10 +409,95 @@ TEST_F(DaneZelbetuEN, PowlokaNaprezeniaWOsi) {
   EXPECT_EQ(w.ZelbetPlyt.SkladowaNaprezenPowloki, 3);
 }
 
+// "Wybierz wariant" of the stress menu: the in-plane forces of a chosen
+// variant become the shell's middle-surface stresses in .SIP, σ = −N·γ/1000
+// with N the normal in-plane components of .SWP (reals 0 and 8 of the
+// element's record of that variant) read straight from the solver's file.
+// The weight acts in the plane (along X), so N is not zero. No variant
+// carries shrinkage or temperature: line 1 is chosen. "Charakterystyczne"
+// takes γ = 1; "Obliczeniowe" of the permanent case 1 takes |γG| also when
+// the factor is negative (−1,35), of the variable case 2 γQ = 1,5. An
+// element with two records in .SIP gets the values in both; the others are
+// appended in element order. "Anuluj" writes nothing.
+TEST_F(DaneZelbetuEN, PowlokaNaprezeniaZWariantu) {
+  PowlokaPodparta();
+  StalyIZmienny(0);
+  BetonC3037();
+  Licz();
+  Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::UstawMaterialZelbetu(w, 1);
+  const std::int32_t E = w.LiczbaPlaskich();
+  ASSERT_GT(E, 1);
+  ASSERT_GE(w.MnoznikiWariantowEN.size(), 2u);
+  w.MnoznikiWariantowEN[0].GammaStale = -1.35;
+  w.MnoznikiWariantowEN[1].GammaZmienne = 1.5;
+  ASSERT_EQ(w.Plik("SIP", sizeof(TNaprezeniaPlyty))
+                .ZapiszWszystkie(std::vector<TNaprezeniaPlyty>{{1, {}, 7, 7}, {1, {}, 8, 8}}),
+            StanPliku::Ok);
+  const std::vector<unsigned char> swp = testy::BajtyPliku(folder_ / "Test.SWP");
+  ASSERT_EQ(swp.size(), static_cast<std::size_t>(2 * E) * sizeof(TWynikPlaskiego));
+  auto N = [&](int wariant, std::int32_t e, int skladowa) {
+    return Rzeczywista(swp, ((wariant - 1) * E + e - 1) * sizeof(TWynikPlaskiego) + 8 * skladowa);
+  };
+  double najwieksza = 0;
+  for (std::int32_t e = 1; e <= E; ++e) najwieksza = std::max(najwieksza, std::fabs(N(1, e, 0)));
+  ASSERT_GT(najwieksza, 1e-3) << "in-plane forces to carry";
+
+  struct Wybor {
+    int linia;
+    bool obliczeniowe;
+    double gamma;
+  };
+  std::vector<Wybor> wybory = {{0, false, 1.0}, {0, true, 1.35}, {1, true, 1.5}};
+  std::vector<Wybor> zrobione;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&, poprzedni](ui::Form& f) {
+    if (auto* v = dynamic_cast<wyniki::TFormWyborWariantu*>(&f)) {
+      EXPECT_EQ(v->Caption(), "Wybór wariantu");
+      EXPECT_EQ(v->ComboBoxNrWar.Items().Count(), 2);
+      EXPECT_EQ(v->ComboBoxNrWar.Text(), "1.Ciężar własny");
+      EXPECT_TRUE(v->RadioButtonObl.Checked());
+      if (zrobione.size() == wybory.size()) return v->SpeedButtonAnuluj.Click();
+      const Wybor& x = wybory[zrobione.size()];
+      v->ComboBoxNrWar.UserSelect(x.linia);
+      (x.obliczeniowe ? v->RadioButtonObl : v->RadioButtonChar).Click();
+      zrobione.push_back(x);
+      return v->ButtonOK.Click();
+    }
+    if (auto* d = dynamic_cast<wyniki::TFormDaneZelbO_EN*>(&f)) {
+      d->CheckBoxSkurczX.Click();
+      for (std::size_t i = 0; i <= wybory.size(); ++i) {
+        const std::vector<unsigned char> przed = testy::BajtyPliku(folder_ / "Test.SIP");
+        d->CzytajSig.Click();
+        const std::vector<unsigned char> b = testy::BajtyPliku(folder_ / "Test.SIP");
+        if (i == wybory.size()) {
+          EXPECT_EQ(b, przed) << "Anuluj";
+          break;
+        }
+        const Wybor& x = wybory[i];
+        ASSERT_EQ(b.size(), static_cast<std::size_t>(E + 1) * sizeof(TNaprezeniaPlyty)) << i;
+        for (std::size_t r = 0; r < b.size() / sizeof(TNaprezeniaPlyty); ++r) {
+          std::int32_t e = 0;
+          std::memcpy(&e, b.data() + r * sizeof(TNaprezeniaPlyty), 4);
+          EXPECT_EQ(e, r < 2 ? 1 : static_cast<std::int32_t>(r)) << "record " << r;
+          const std::size_t o = r * sizeof(TNaprezeniaPlyty);
+          EXPECT_NEAR(Rzeczywista(b, o + 8), -N(x.linia + 1, e, 0) * x.gamma / 1000, 1e-12) << i << " " << e;
+          EXPECT_NEAR(Rzeczywista(b, o + 16), -N(x.linia + 1, e, 1) * x.gamma / 1000, 1e-12) << i << " " << e;
+        }
+      }
+      return d->SpeedButtonAnuluj.Click();
+    }
+    if (dynamic_cast<wyniki::TFormOtulenia_O*>(&f)) return dynamic_cast<wyniki::TFormOtulenia_O&>(f).ButtonOK.Click();
+    poprzedni(f);
+  };
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  EXPECT_EQ(zrobione.size(), wybory.size());
+}
+
 // A wall beam of C25/30 (class 4) to PN-EN without design sets: "Wg PN-EN"
-// shows the wall cover dialog (the wall's EN data dialog is not in the
-// program yet, so the choice then says "W opracowaniu" and keeps the
-// task's code). XC4 asks for C30/37 ("Tak"); C30/37 is not above the XC4
+// shows the wall cover dialog before the wall's EN data dialog, which
+// shows the covers, the exposure and the raised class. XC4 asks for C30/37 ("Tak"); C30/37 is not above the XC4
 // limit of walls (C35/45), so S = 4 − 1 (slab geometry, always on) = S3:
 // c_min,dur = 25 mm; with the 8 mm aggregate of a new set c_min = max(10,
 // 8, 25) = 25 mm. Δc_dev typed 3 under "stosowanie kontroli" is limited to
@@ -515,7 +516,6 @@ TEST_F(DaneZelbetuEN, TarczaOtuleniaPrzedDanymi) {
   Otworz(false);
   wyniki::Wyniki& w = wyniki::Stan();
   wyniki::UstawMaterialZelbetu(w, 1);
-  const std::uint8_t kod = w.NaglowekZadania.KodBetonu;
   Dialogi([](wyniki::TFormOtulenia_O&) { ADD_FAILURE(); }, [](wyniki::TFormDaneZelbO_EN&) { ADD_FAILURE(); });
   otuleniaTarczy = [this](wyniki::TFormOtulenia_T& t) {
     EXPECT_EQ(t.Caption(), "Otulenia dla tarczy (PN-EN 1992-1-1:2008)");
@@ -542,12 +542,24 @@ TEST_F(DaneZelbetuEN, TarczaOtuleniaPrzedDanymi) {
     EXPECT_EQ(t.EditCNom.Text(), "40 mm");
     t.ButtonOK.Click();
   };
+  int dane = 0;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [poprzedni, &dane](ui::Form& f) {
+    if (auto* d = dynamic_cast<wyniki::TFormDaneZelbT_EN*>(&f)) {
+      ++dane;
+      EXPECT_EQ(d->ComboBoxBet.Text(), "C30/37");
+      EXPECT_EQ(d->EditEksp.Text(), "XC4");
+      EXPECT_EQ(d->EditCMin.Text(), "25 mm");
+      EXPECT_EQ(d->EditCNom.Text(), "40 mm");
+      return d->SpeedButtonAnuluj.Click();
+    }
+    poprzedni(f);
+  };
   komunikaty.clear();
   P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
   EXPECT_EQ(otwarte["T"], 1);
-  ASSERT_FALSE(komunikaty.empty());
-  EXPECT_EQ(komunikaty.back(), "W opracowaniu");
-  EXPECT_EQ(w.NaglowekZadania.KodBetonu, kod);
+  EXPECT_EQ(dane, 1);
+  EXPECT_EQ(std::count(komunikaty.begin(), komunikaty.end(), "W opracowaniu"), 0);
   const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
   EXPECT_EQ(z.Beton, 5);
   EXPECT_EQ(z.EkspozycjaTarczy, 4);

@@ -1,0 +1,104 @@
+#pragma once
+// What the EN data dialogs of plates, walls and shells share: the load
+// multiplier of a load case chosen as the design's variant, the limits of
+// αcc, αct and kt, the cement hint, the EN steel grades with the bars they
+// offer, and the rules of the membrane minimum boxes of walls and shells.
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "common/liczby.h"
+#include "common/rekordy_zbrojenia_plyt.h"
+#include "ui/kontrolki.h"
+#include "ui/listy.h"
+
+namespace qd6::wyniki {
+
+struct Wyniki;
+
+// Task-header byte of the chosen variant's load multiplier, in hundredths.
+inline constexpr int kBajtMnoznikaWariantu = 194;
+
+// The multiplier box: Enter (MnoznikWariantuPoEnter, then OK has the
+// focus), the arrows, the keys of a number and the Enter label meanwhile.
+void PodlaczPoleMnoznika(Wyniki& w, ui::Edit& mn, ui::UpDown& strzalki, ui::Label& enter, ui::WinControl& ok);
+// The set designed for variant `wariant` (1-based): the multiplier of the
+// header (hundredths) becomes both factors (+) and (−) of that variant, and
+// the task header is written.
+void ZapiszMnoznikWariantu(Wyniki& w, std::size_t wariant);
+// Enter in the multiplier box: the value in hundredths into the header;
+// above 2,55 it says "Przyjęto mnożnik obciążenia: 2,55" and takes 2,55.
+void MnoznikWariantuPoEnter(Wyniki& w, ui::Edit& mn);
+// An arrow of the multiplier: the hundredths one up or down within 10 … 255.
+void MnoznikWariantuPoStrzalce(Wyniki& w, ui::Edit& mn, bool wGore);
+// The multiplier of variant `wariant` (1-based) chosen in the list: with
+// `jedynka` (an added variant, or any variant where the dialog says so)
+// it shows "1,0", read-only on yellow without arrows, and the header takes
+// 100; a load case takes the rule of MnoznikPrzypadku and is editable on
+// `tlo` with arrows.
+void MnoznikWybranegoWariantu(Wyniki& w, std::int32_t wariant, bool jedynka, ui::Edit& mn, ui::UpDown& strzalki,
+                              ui::Color tlo);
+
+// αcc (above 1 becomes 1, between 0 and 0,8 becomes 0,8 and the box says
+// so), αct as typed and kt (above 1 becomes 1, between 0 and 0,85 becomes
+// 0,85) from their boxes into the set.
+void WspolczynnikiBetonuZPol(const UstawieniaLiczb& u, ui::ComboBox& acc, ui::ComboBox& act, ui::ComboBox& kt,
+                             TZbrojenieObszaru& z);
+// The age typed in days, at least 3 (a smaller value is written back as "3 dni").
+int WiekBetonuZPola(const UstawieniaLiczb& u, ui::Edit& czas);
+// The concrete boxes that the EN data dialogs of walls and shells wire
+// alike: the age in days (Enter writes the set's age with " dni", the
+// arrows step it), αcc, αct, kt and ν (a change or Enter runs
+// `wspolczynniki`), the cement class and "dla Polski" into the set (then
+// `przelicz`); each ends with OK focused.
+struct PolaBetonuEN {
+  ui::Edit& Czas;
+  ui::UpDown& StrzalkiCzasu;
+  ui::ComboBox &Acc, &Act, &Kt, &Ni, &Cem;
+  ui::CheckBox& RP;
+  ui::Label& Enter;
+  ui::WinControl& OK;
+};
+void PodlaczPolaBetonuEN(Wyniki& w, const PolaBetonuEN& p, const std::function<void()>& wspolczynniki,
+                         const std::function<void()>& przelicz);
+// The envelope kind `rodzaj` of an EN set stored (1 "Automat wg EN", 2 the
+// EN combinations of .DEN, 3 summation, 4 choice from the permanent
+// loads): the envelope items of the results window follow it and the
+// warnings of the kind are said. False, with "Nie ma zdefiniowanych
+// kombinacji wg EN", when kind 2 has no .DEN file.
+bool ZapiszObwiedniaEN(Wyniki& w, std::uint8_t rodzaj);
+// A class chosen in the concrete list: fck from its name ("30" of
+// "C30/37"), or for "Inny" asked by `zadajInny` until it is not zero (a
+// cancel ends the asking); the set's class the item + 1.
+void KlasaBetonuZListy(Wyniki& w, ui::ComboBox& klasy, const std::function<bool()>& zadajInny);
+// Each "?" button shows the help text of its keyword; then OK has the focus.
+void PodlaczPomoce(Wyniki& w, ui::WinControl& ok, std::initializer_list<std::pair<ui::SpeedButton*, const char*>> pomoce);
+// "INFORMACJA" "Cementy" with the cements of class `klasa` (0 R, 1 N, 2 S).
+void PokazCementy(const Wyniki& w, int klasa);
+
+// The EN grades "35G2Y" … "B500B" (0-based rows 0 … 8) with fyk in MPa as
+// text; "Inna stal" (row 9) and beyond have none (nullptr).
+const char* FykGatunkuEN(int wiersz);
+// The bars "6 mm" … "32 mm" that grade row `wiersz` (0-based) offers:
+// "35G2Y" the first 6, "34GS" and "20G2VYb" the first 8, the others 9.
+void WypelnijSredniceGatunkuEN(ui::ComboBox& lista, int wiersz);
+
+// The membrane minimum boxes of a wall or shell set (both faces together):
+// ratio in %, area in mm2/m, largest spacing in mm, ratio of a plain
+// concrete member in %.
+enum class MinimumTarczy { Procent, Pole, Rozstaw, Beton };
+// The value after Enter (a plain-concrete ratio below 1e-6 becomes 0) or
+// after an arrow (steps 0,1 %, 10 mm2/m, 1 mm, 0,1 %; not below 0,1 %, 28
+// mm2/m, 20 mm, 0).
+double MinimumTarczyPoEnter(MinimumTarczy r, double v);
+double MinimumTarczyPoStrzalce(MinimumTarczy r, double v, bool wGore);
+// Whether the value differs from the EN minimum (0,2 %, 300 mm2/m, 150 mm;
+// within 1e-6), and whether it is weaker than it (a ratio below 0,19999, an
+// area below 299,999, a spacing above 150,0001): on the designer's
+// responsibility. A plain-concrete ratio is neither.
+bool MinimumTarczyInneNizEN(MinimumTarczy r, double v);
+bool MinimumTarczySlabszeNizEN(MinimumTarczy r, double v);
+
+}  // namespace qd6::wyniki

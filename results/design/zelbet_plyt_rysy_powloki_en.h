@@ -1,0 +1,83 @@
+#pragma once
+// "Zarysowanie powłok wg PN-EN 1992-1-1:2008" (TFormRysyPowEN): the crack
+// data of the current EN shell set: the variant or variants to check, the
+// effective tensile strength at cracking and its age, the cement, the side
+// of the vertical bars, the load duration, the air humidity, the ages of
+// the concrete and its temperature history. OK writes the set's 840-byte
+// record of .RYS and marks the chosen variants in .WAR.
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/listy.h"
+#include "ui/pojemniki.h"
+
+namespace qd6::wyniki {
+
+struct Wyniki;
+
+class TFormRysyPowEN : public ui::Form {
+ public:
+  ui::SpeedButton SpeedButtonNowy{this, "SpeedButtonNowy"}, SpeedButtonDoRys{this, "SpeedButtonDoRys"},
+      SpeedButtonWybierz{this, "SpeedButtonWybierz"}, SpeedButtonUsunDodane{this, "SpeedButtonUsunDodane"};
+  ui::Label LabelRys{this, "LabelRys"};
+  // The concrete's tensile strength at cracking.
+  ui::GroupBox GroupBoxBet{this, "GroupBoxBet"};
+  ui::Label LabelCzasEff{&GroupBoxBet, "LabelCzasEff"}, LabelFctEff{&GroupBoxBet, "LabelFctEff"};
+  ui::Edit EditCzasEff{&GroupBoxBet, "EditCzasEff"}, EditFct_Eff{&GroupBoxBet, "EditFct_Eff"};
+  ui::UpDown UpDownCzasEff{&GroupBoxBet, "UpDownCzasEff"}, UpDownFctEff{&GroupBoxBet, "UpDownFctEff"};
+  ui::SpeedButton SpeedButtonCzasEff{&GroupBoxBet, "SpeedButtonCzasEff"},
+      SpeedButtonFctEff{&GroupBoxBet, "SpeedButtonFctEff"};
+  ui::GroupBox GroupBoxCem{this, "GroupBoxCem"};
+  ui::RadioButton RadioButtonZwykly{&GroupBoxCem, "RadioButtonZwykly"}, RadioButtonWolny{&GroupBoxCem, "RadioButtonWolny"},
+      RadioButtonSzybki{&GroupBoxCem, "RadioButtonSzybki"};
+  ui::GroupBox GroupBoxZbr{this, "GroupBoxZbr"};
+  ui::RadioButton RadioButtonZbrZew{&GroupBoxZbr, "RadioButtonZbrZew"}, RadioButtonZbrWew{&GroupBoxZbr, "RadioButtonZbrWew"};
+  ui::GroupBox GroupBoxObc{this, "GroupBoxObc"};
+  ui::RadioButton RadioButtonKrotko{&GroupBoxObc, "RadioButtonKrotko"}, RadioButtonSrednio{&GroupBoxObc, "RadioButtonSrednio"},
+      RadioButtonDlugo{&GroupBoxObc, "RadioButtonDlugo"};
+  ui::GroupBox GroupBoxWilg{this, "GroupBoxWilg"};
+  ui::RadioButton RadioButtonZew{&GroupBoxWilg, "RadioButtonZew"}, RadioButtonWew{&GroupBoxWilg, "RadioButtonWew"};
+  ui::Edit EditWilg{&GroupBoxWilg, "EditWilg"};
+  ui::UpDown UpDownWilg{&GroupBoxWilg, "UpDownWilg"};
+  ui::GroupBox GroupBoxCzas{this, "GroupBoxCzas"};
+  ui::Label LabelCzasB{&GroupBoxCzas, "LabelCzasB"}, LabelCzasB2{&GroupBoxCzas, "LabelCzasB2"},
+      LabelWiekB{&GroupBoxCzas, "LabelWiekB"}, LabelWiekB2{&GroupBoxCzas, "LabelWiekB2"};
+  ui::Edit EditCzasB{&GroupBoxCzas, "EditCzasB"}, EditWiekB{&GroupBoxCzas, "EditWiekB"};
+  ui::UpDown UpDownCzasB{&GroupBoxCzas, "UpDownCzasB"}, UpDownWiekB{&GroupBoxCzas, "UpDownWiekB"};
+  ui::GroupBox GroupBoxHist{this, "GroupBoxHist"};
+  ui::Label LabelDni{&GroupBoxHist, "LabelDni"}, LabelTemp{&GroupBoxHist, "LabelTemp"};
+  ui::Edit EditDni{&GroupBoxHist, "EditDni"}, EditTemp{&GroupBoxHist, "EditTemp"};
+  ui::UpDown UpDownDni{&GroupBoxHist, "UpDownDni"}, UpDownTemp{&GroupBoxHist, "UpDownTemp"};
+  ui::ListBox ListBox1{&GroupBoxHist, "ListBox1"};
+  ui::SpeedButton SpeedButtonDodaj{&GroupBoxHist, "SpeedButtonDodaj"}, SpeedButtonUsun{&GroupBoxHist, "SpeedButtonUsun"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+
+  explicit TFormRysyPowEN(Wyniki& w);
+  void FormActivate();
+  void ButtonOKClick();
+  // The dialog into the crack record and .RYS, the chosen variants marked in .WAR.
+  bool ZapiszDaneRys();
+
+ private:
+  void Zbuduj();
+  void Podlacz();
+  void ZbierzWariantyDoRys();
+  void PokazWariantyRys(bool komunikat);
+  // fct,eff at the age of its box: `przycisk` leaves the set at that age
+  // (the "fct,eff" button), otherwise the set is restored.
+  void CzasEffZmiana();
+  void FctEffZmiana();
+  void FctEffPrzycisk();
+  double FctmWWieku(int t, bool zostaw);
+  int WiekEff();
+  void NowyWariant();
+  Wyniki& w_;
+  bool aktywowany_ = false;
+  bool wczytywanie_ = false;
+};
+
+// The dialog 50 pixels right of and below the dialogs' place, shown modally.
+int PokazRysyPowlokiEN(Wyniki& w);
+
+}  // namespace qd6::wyniki

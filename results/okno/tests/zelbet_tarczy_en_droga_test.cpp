@@ -1,0 +1,406 @@
+// The EN design data of a wall entered through the results window: a wall
+// beam of C30/37 on quartzite (4 × 2 m, 0,2 m thick, its own weight),
+// solved by the real Kalder6; "Wg PN-EN" on the task without design sets
+// shows the wall cover dialog, then the wall's EN data dialog, whose OK
+// writes the set, read back from .ZBO byte by byte. Concrete values by EN
+// 1992-1-1 3.1 (fcm = fck + 8, fctm = 0,30 fck^(2/3), βcc(t) = exp(s(1 −
+// √(28/t))), Ecm = 22000 (fcm/10)^0,3 · k of the aggregate), fyd = fyk /
+// 1,15; covers by table 4.4N as in the cover dialog's tests.
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_zbrojenia_plyt.h"
+#include "results/design/zelbet_plyt_dialog_tarczy_en.h"
+#include "results/design/zelbet_plyt_otulenia_tarczy.h"
+#include "results/design/zelbet_plyt_zestawy.h"
+#include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/zelbet_okna.h"
+#include "testy_wsparcie/bajty_pliku.h"
+#include "testy_wsparcie/klawisze_dialogu.h"
+
+namespace qd6::droga {
+namespace {
+
+using testy::Krotki;
+using testy::Pojedyncza;
+using testy::Rzeczywista;
+using testy::WpiszZEnterem;
+using testy::WybierzPozycje;
+
+class DaneTarczyEN : public PlytaWOknie {
+ protected:
+  // The wall beam, solved and opened; `dwaWarianty`: its weight permanent
+  // and half of it variable instead of the one plain load case.
+  void Tarcza(bool dwaWarianty = false) {
+    BelkaSciana(4, 2, 0.2, 25, 4, 2);
+    if (dwaWarianty) StalyIZmienny(1);
+    TMaterial m{};
+    m.Nazwa.Ustaw("Beton C30/37");
+    m.Rodzaj = 16;
+    m.Klasa = 5;
+    m.Kruszywo = 1;
+    m.E = 32000;
+    m.CiezarObjetosciowy = 25;
+    ASSERT_EQ(P_().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
+    Licz();
+    Otworz(false);
+    wyniki::UstawMaterialZelbetu(wyniki::Stan(), 1);
+    auto poprzedni = ui::App().ModalHandler;
+    ui::App().ModalHandler = [this, poprzedni](ui::Form& f) {
+      if (auto* t = dynamic_cast<wyniki::TFormOtulenia_T*>(&f)) {
+        ++otwarte["T"];
+        return otulenia ? otulenia(*t) : t->ButtonOK.Click();
+      }
+      if (auto* d = dynamic_cast<wyniki::TFormDaneZelbT_EN*>(&f)) {
+        ++otwarte["D"];
+        return dane(*d);
+      }
+      if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f); m && odpowiedzi.count(m->PanelOpis.Caption())) {
+        komunikaty.push_back(m->PanelOpis.Caption());
+        return odpowiedzi[m->PanelOpis.Caption()] ? m->SpeedButtonOK.Click() : m->SpeedButtonNie.Click();
+      }
+      poprzedni(f);
+    };
+  }
+  void WgPNEN() { P().Zelbet->Pozycja("WgPNEN_Bet")->Click(); }
+  std::vector<unsigned char> Zbo() { return testy::BajtyPliku(folder_ / "Test.ZBO"); }
+  std::map<std::string, int> otwarte;
+  std::map<std::string, bool> odpowiedzi;  // questions answered "Tak" (true) or "Nie"
+  std::function<void(wyniki::TFormOtulenia_T&)> otulenia;
+  std::function<void(wyniki::TFormDaneZelbT_EN&)> dane;
+};
+
+// One load case: only "Wariantu" shows, variant 1 with the multiplier of
+// a permanent case, 1,35. The cover dialog's defaults (XC1, 8
+// mm aggregate): C30/37 is at the XC1 limit, S4 − 1 − 1 = S2, c_min,dur =
+// 10 mm, c_min = 10, c_nom = 20 mm.
+//
+// C30/37, 28 days, persistent with the Polish choice (γc = 1,4): fcd =
+// 30 / 1,4 = 21,43; fctm = 0,3 · 30^(2/3) = 2,90 (shown "2,9"), fctk =
+// 2,03; Ecm = 11026 · 38^0,3 = 32836 MPa. RB500W in both directions, fyd =
+// 500 / 1,15 = 435, 8 mm bars of nine.
+//
+// Then: "B500SP" in X goes to Y with 6 mm bars; "35G2Y" in Y offers 6 … 16
+// mm, fyd = 410 / 1,15 = 357. Accidental γc = 1,2: fcd = 25; fire 1,0:
+// fcd = 30 and fyd = fyk; persistent without the Polish choice γc = 1,5:
+// fcd = 20. 7 days with cement N: βcc = exp(0,25 (1 − 2)) = 0,7788, fcm(t)
+// = 29,594, fck(t) = 21,594, fctm(t) = 2,2558, fcd = 21,594 / 1,5 = 14,40,
+// Ecm = 11026 · 29,594^0,3 = 30464. The angle 60° is held to 45°, the
+// arrow down gives 40°. A ratio of 0,15 % is weaker than the EN 0,2 % (the
+// designer's responsibility), "Minima wg PN-EN" puts the EN values back.
+TEST_F(DaneTarczyEN, DaneZapisaneWZbo) {
+  ASSERT_NO_FATAL_FAILURE(Tarcza());
+  wyniki::Wyniki& w = wyniki::Stan();
+  reinterpret_cast<unsigned char*>(&w.NaglowekZadania)[194] = 0;
+  otulenia = [](wyniki::TFormOtulenia_T& t) {
+    EXPECT_EQ(t.ComboBoxEksp.Text(), "XC1");
+    t.ButtonOK.Click();
+  };
+  dane = [this, &w](wyniki::TFormDaneZelbT_EN& d) {
+    EXPECT_EQ(d.Caption(), "Dane do zbrojenia tarczy żelbetowej  wg PN-EN 1992:2008");
+    EXPECT_FALSE(d.RadioButtonObw.Visible()) << "one load case";
+    EXPECT_TRUE(d.RadioButtonWar.Checked());
+    EXPECT_EQ(d.ComboBoxNrWar.ItemIndex(), 0);
+    ASSERT_FALSE(w.AtrybutyWariantow.empty());
+    EXPECT_TRUE(w.AtrybutyWariantow[0] == 1 || w.AtrybutyWariantow[0] == 10) << "the weight is permanent";
+    EXPECT_EQ(d.EditMn.Text(), "1,35");
+    EXPECT_EQ(d.ComboBoxBet.Text(), "C30/37");
+    EXPECT_EQ(d.EditCzas.Text(), "28 dni");
+    EXPECT_EQ(d.ComboBoxCem.Text(), "klasa N");
+    EXPECT_EQ(d.ComboBoxKrusz.Text(), "Kwarcowe");
+    EXPECT_EQ(d.LabelFck.Caption(), "fck: 30");
+    EXPECT_EQ(d.LabelFcd.Caption(), "fcd: 21,43");
+    EXPECT_EQ(d.LabelFctm.Caption(), "fctm: 2,9");
+    EXPECT_EQ(d.LabelFctk.Caption(), "fctk: 2,03");
+    EXPECT_EQ(d.LabelEcm.Caption(), "Ecm:32836 MPa");
+    EXPECT_EQ(d.LabelAlfa.Caption(), "alfa=0,00001/°C");
+    EXPECT_EQ(d.EditCMin.Text(), "10 mm");
+    EXPECT_EQ(d.EditCNom.Text(), "20 mm");
+    EXPECT_EQ(d.EditEksp.Text(), "XC1");
+    EXPECT_EQ(d.ComboBoxStX.Text(), "RB500W");
+    EXPECT_EQ(d.ComboBoxStY.Text(), "RB500W");
+    EXPECT_EQ(d.LabelX.Caption(), "fyd= 435 MPa");
+    EXPECT_EQ(d.ComboBoxFiX.Text(), "8 mm");
+    EXPECT_EQ(d.ComboBoxFiX.Items().Count(), 9);
+    EXPECT_EQ(d.EditPoleX.Text(), "300 mm2/m");
+    EXPECT_EQ(d.LabelRozX.Caption(), "300 mm") << "twice the spacing of both faces";
+    EXPECT_FALSE(d.SpeedButtonPN.Visible());
+    EXPECT_FALSE(d.ComboBoxKt.Visible());
+
+    WybierzPozycje(d.ComboBoxStX, "B500SP");
+    EXPECT_EQ(d.ComboBoxStY.Text(), "B500SP");
+    EXPECT_EQ(d.ComboBoxFiX.Text(), "6 mm");
+    EXPECT_EQ(d.ComboBoxFiY.Text(), "6 mm");
+    WybierzPozycje(d.ComboBoxStY, "35G2Y");
+    EXPECT_EQ(d.ComboBoxStX.Text(), "B500SP") << "Y alone";
+    ASSERT_EQ(d.ComboBoxFiY.Items().Count(), 6);
+    EXPECT_EQ(d.ComboBoxFiY.Items()[5], "16 mm");
+    EXPECT_EQ(d.LabelY.Caption(), "fyd= 357 MPa");
+    WybierzPozycje(d.ComboBoxFiY, "16 mm");
+
+    d.RadioButtonWyjatkowa.Click();
+    EXPECT_EQ(d.LabelFcd.Caption(), "fcd: 25");
+    d.RadioButtonPozar.Click();
+    EXPECT_EQ(d.LabelFcd.Caption(), "fcd: 30");
+    EXPECT_EQ(d.LabelX.Caption(), "fyd= 500 MPa");
+    EXPECT_EQ(d.LabelY.Caption(), "fyd= 410 MPa");
+    d.RadioButtonTrwala.Click();
+    d.CheckBoxRP.Click();
+    EXPECT_EQ(d.LabelFcd.Caption(), "fcd: 20");
+    EXPECT_EQ(d.LabelX.Caption(), "fyd= 435 MPa");
+
+    WpiszZEnterem(d.EditCzas, "7");
+    EXPECT_EQ(d.EditCzas.Text(), "7 dni");
+    EXPECT_EQ(d.LabelFcd.Caption(), "fcd: 14,4");
+    EXPECT_EQ(d.LabelEcm.Caption(), "Ecm:30464 MPa");
+
+    WpiszZEnterem(d.EditKat, "60");
+    EXPECT_EQ(d.EditKat.Text(), "45°");
+    d.UpDownKat.UserClick(ui::btPrev);
+    EXPECT_EQ(d.EditKat.Text(), "40°");
+
+    WpiszZEnterem(d.EditProcX, "0,15");
+    EXPECT_EQ(d.EditProcX.Text(), "0,15%");
+    EXPECT_TRUE(d.SpeedButtonPN.Visible());
+    EXPECT_TRUE(d.LabelProj.Visible());
+    d.UpDownRozstawY.UserClick(ui::btNext);
+    EXPECT_EQ(d.EditRozstawY.Text(), "151 mm");
+    EXPECT_EQ(d.LabelRozY.Caption(), "302 mm");
+    d.SpeedButtonPN.Click();
+    EXPECT_EQ(d.EditProcX.Text(), "0,2%");
+    EXPECT_EQ(d.EditRozstawY.Text(), "150 mm");
+    EXPECT_FALSE(d.LabelProj.Visible());
+    WpiszZEnterem(d.EditProcX, "0,25");
+    EXPECT_EQ(d.EditProcX.Text(), "0,25%");
+    EXPECT_FALSE(d.LabelProj.Visible()) << "stronger than the EN minimum";
+    d.UpDownPoleY.UserClick(ui::btPrev);
+    EXPECT_EQ(d.EditPoleY.Text(), "290mm2/m");
+    EXPECT_TRUE(d.LabelProj.Visible());
+    d.CheckBoxBeton.Click();
+    EXPECT_TRUE(d.EditBetX.Visible());
+    WpiszZEnterem(d.EditBetY, "0,3");
+    d.ButtonOK.Click();
+  };
+  WgPNEN();
+  EXPECT_EQ(otwarte["T"], 1);
+  EXPECT_EQ(otwarte["D"], 1);
+  EXPECT_EQ(w.NaglowekZadania.KodBetonu, 1);
+
+  const std::vector<unsigned char> b = Zbo();
+  ASSERT_EQ(b.size(), sizeof(TZbrojenieObszaru)) << "one set of 632 bytes";
+  EXPECT_EQ(Krotki(b, 0), "Dane: 1") << "an empty description";
+  EXPECT_EQ(b[61], 1) << "variant 1";
+  EXPECT_EQ(b[62], 1) << "cement N";
+  EXPECT_EQ(b[63], 5) << "C30/37";
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 112), 1) << "kt";
+  const double beta = std::exp(-0.25), fctm = 0.3 * std::cbrt(900.0);
+  EXPECT_NEAR(Rzeczywista(b, 120), beta * 38, 1e-9);
+  EXPECT_NEAR(Rzeczywista(b, 128), beta * 38 - 8, 1e-9);
+  EXPECT_NEAR(Rzeczywista(b, 136), beta * fctm, 1e-9);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 144), 30464);
+  EXPECT_NEAR(Rzeczywista(b, 152), (beta * 38 - 8) / 1.5, 1e-9);
+  EXPECT_NEAR(Rzeczywista(b, 160), 0.7 * beta * fctm / 1.5, 1e-9);
+  EXPECT_NEAR(Rzeczywista(b, 184), fctm, 1e-9);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 192), 1.0) << "covers confirmed";
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 208), 38);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 216), 0.25);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 224), 0.2);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 232), 0.2);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 240), 0.3);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 248), 30);
+  EXPECT_FLOAT_EQ(Pojedyncza(b, 256), 1);
+  EXPECT_FLOAT_EQ(Pojedyncza(b, 260), 1);
+  EXPECT_EQ(b[272], 7);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 280), 300);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 288), 290);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 296), 150);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 304), 150);
+  EXPECT_EQ(b[312], 8) << "B500SP";
+  EXPECT_EQ(b[313], 1) << "35G2Y";
+  EXPECT_EQ(Krotki(b, 316), "500");
+  EXPECT_EQ(Krotki(b, 320), "410");
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 336), 435);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 344), 357);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 432), 6);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 440), 16);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 464), 20) << "c_nom as the cover of X";
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 472), 20) << "and of Y";
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 496), 10);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 504), 20);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 544), 40);
+  EXPECT_EQ(b[576], 1) << "persistent";
+  EXPECT_EQ(b[581], 0);
+  EXPECT_EQ(b[582], 1) << "quartzite";
+  EXPECT_EQ(b[623], 1) << "XC1";
+  EXPECT_EQ(b[624], 1) << "without the Polish choice";
+  EXPECT_EQ(b[626], 0);
+  EXPECT_EQ(w.NaglowekZadania.KodBetonu, 1);
+  ASSERT_GE(w.MnoznikiDodatnie.size(), 1u);
+  EXPECT_DOUBLE_EQ(w.MnoznikiDodatnie[0], 1.35) << "the variant's multiplier";
+}
+
+// "Zapisz" keeps the grades, bars, exposure, αcc, αct and the six minima
+// as 13 lines of PN-EN_T.dat; a new set opened afterwards starts from
+// them, "Zapisz" in purple and "Usuń" shown. Expert design answered "Nie"
+// is unticked.
+TEST_F(DaneTarczyEN, PlikPreferencji) {
+  ASSERT_NO_FATAL_FAILURE(Tarcza());
+  odpowiedzi = {{"Wymiarowanie eksperckie", false}, {"Opis preferencji już jest", true}};
+  dane = [this](wyniki::TFormDaneZelbT_EN& d) {
+    EXPECT_FALSE(d.SpeedButtonUsun.Visible());
+    d.CheckBoxEx.Click();
+    EXPECT_FALSE(d.CheckBoxEx.Checked()) << "answered Nie";
+    EXPECT_EQ(std::count(komunikaty.begin(), komunikaty.end(), "Wymiarowanie eksperckie"), 1);
+    WybierzPozycje(d.ComboBoxStX, "RB500");
+    WybierzPozycje(d.ComboBoxFiX, "12 mm");
+    WybierzPozycje(d.ComboBoxFiY, "10 mm");
+    WybierzPozycje(d.ComboBoxAcc, "0,8");
+    WpiszZEnterem(d.EditProcY, "0,3");
+    WpiszZEnterem(d.EditPoleX, "350");
+    WpiszZEnterem(d.EditRozstawY, "120");
+    komunikaty.clear();
+    d.SpeedButtonZapisz.Click();
+    ASSERT_FALSE(komunikaty.empty());
+    EXPECT_EQ(komunikaty.back(), "Plik preferencji do zbrojenia tarczy");
+    EXPECT_TRUE(d.SpeedButtonUsun.Visible());
+    EXPECT_EQ(d.SpeedButtonZapisz.GetFont().Color, ui::clPurple);
+    d.SpeedButtonAnuluj.Click();
+  };
+  WgPNEN();
+  ASSERT_EQ(otwarte["D"], 1);
+  std::ifstream in(folder_ / "PN-EN_T.dat");
+  std::vector<std::string> linie;
+  for (std::string l; std::getline(in, l);) linie.push_back(l.substr(0, l.find('\r')));
+  const std::vector<std::string> oczekiwane = {"6",   "6",   "12 mm", "10 mm", "1",   "0,8", "1,0",
+                                               "0,2", "0,3", "350",   "300",   "150", "120"};
+  EXPECT_EQ(linie, oczekiwane);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.ZBO")) << "Anuluj writes no set";
+
+  dane = [](wyniki::TFormDaneZelbT_EN& d) {
+    EXPECT_EQ(d.SpeedButtonZapisz.GetFont().Color, ui::clPurple);
+    EXPECT_TRUE(d.SpeedButtonUsun.Visible());
+    EXPECT_EQ(d.ComboBoxStX.Text(), "RB500");
+    EXPECT_EQ(d.ComboBoxStY.Text(), "RB500");
+    EXPECT_EQ(d.ComboBoxFiX.Text(), "12 mm");
+    EXPECT_EQ(d.ComboBoxFiY.Text(), "10 mm");
+    EXPECT_EQ(d.ComboBoxAcc.Text(), "0,8");
+    EXPECT_EQ(d.LabelFcd.Caption(), "fcd: 17,14") << "0,8 · 30 / 1,4";
+    EXPECT_EQ(d.EditProcY.Text(), "0,3%");
+    EXPECT_EQ(d.EditPoleX.Text(), "350 mm2/m");
+    EXPECT_EQ(d.EditRozstawY.Text(), "120 mm");
+    EXPECT_EQ(d.LabelRozY.Caption(), "240 mm");
+    EXPECT_TRUE(d.SpeedButtonPN.Visible()) << "the minima are not the EN ones";
+    d.SpeedButtonAnuluj.Click();
+  };
+  WgPNEN();
+  EXPECT_EQ(otwarte["D"], 2);
+}
+
+// "Oblicz" stores the set and designs the wall with the dialog open; OK
+// then closes the dialog without asking "Obliczyć na nowo zbrojenie?" and
+// without designing again. Opened once more, the stored set is read back
+// (its angle) and OK asks; "Nie" leaves .ZBO as it was.
+TEST_F(DaneTarczyEN, ProbneLiczenie) {
+  ASSERT_NO_FATAL_FAILURE(Tarcza());
+  wyniki::Wyniki& w = wyniki::Stan();
+  odpowiedzi = {{"Obliczyć na nowo zbrojenie?", false}};
+  dane = [this, &w](wyniki::TFormDaneZelbT_EN& d) {
+    WpiszZEnterem(d.EditKat, "-30");
+    EXPECT_EQ(d.EditKat.Text(), "-30°");
+    komunikaty.clear();
+    d.SpeedButtonOblicz.Click();
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "Test.ZBO"));
+    EXPECT_TRUE(w.ZelbetPlyt.WarstwaNiezbedna[0] || w.ZelbetPlyt.WarstwaNiezbedna[1]) << "the wall is designed";
+    EXPECT_TRUE(w.ZelbetPlyt.Menu.NiezbedneZbr);
+    d.ButtonOK.Click();
+  };
+  komunikaty.clear();
+  WgPNEN();
+  EXPECT_EQ(std::count(komunikaty.begin(), komunikaty.end(), "Obliczyć na nowo zbrojenie?"), 0);
+  const std::vector<unsigned char> b = Zbo();
+  ASSERT_EQ(b.size(), sizeof(TZbrojenieObszaru));
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 544), -30);
+
+  dane = [](wyniki::TFormDaneZelbT_EN& d) {
+    EXPECT_EQ(d.EditKat.Text(), "-30°");
+    WpiszZEnterem(d.EditKat, "10");
+    d.ButtonOK.Click();
+  };
+  WgPNEN();
+  EXPECT_EQ(otwarte["T"], 1) << "the set's covers are confirmed";
+  EXPECT_EQ(std::count(komunikaty.begin(), komunikaty.end(), "Obliczyć na nowo zbrojenie?"), 1);
+  EXPECT_EQ(Zbo(), b) << "Nie writes nothing";
+}
+
+// Crack-driven bars: exposure XC1 offers 0,1 … 0,4 mm with 0,4 chosen;
+// without crack data the wall's crack data dialog is asked for, which
+// this program does not have yet, so the box is unticked again. With the
+// crack data of variant 2 in .RYT the label names it ("2/0.Użytkowe" on a
+// task of two load cases); 0,2 mm stored as 2 and "Pokaż założone" ticked.
+// The cover dialog with XC3 unticks the box; XC3 offers 0,1 … 0,3 mm.
+TEST_F(DaneTarczyEN, DozbrojenieNaRyse) {
+  ASSERT_NO_FATAL_FAILURE(Tarcza(true));
+  wyniki::Wyniki& w = wyniki::Stan();
+  odpowiedzi = {{"W opracowaniu", true}};
+  dane = [this, &w](wyniki::TFormDaneZelbT_EN& d) {
+    EXPECT_TRUE(d.RadioButtonObw.Checked()) << "two load cases: the envelope";
+    EXPECT_EQ(d.ComboBoxObw.Text(), "Automat wg EN");
+    komunikaty.clear();
+    d.CheckBoxRysa.Click();
+    EXPECT_EQ(komunikaty, std::vector<std::string>{"W opracowaniu"});
+    EXPECT_FALSE(d.CheckBoxRysa.Checked());
+    TRysaPlyty r{};
+    r.Wariant = 2;
+    ASSERT_EQ(w.Plik("RYT", sizeof(TRysaPlyty)).ZapiszWszystkie(std::vector<TRysaPlyty>{r}), StanPliku::Ok);
+    d.CheckBoxRysa.Click();
+    ASSERT_TRUE(d.CheckBoxRysa.Checked());
+    ASSERT_EQ(d.ComboBoxRysa.Items().Count(), 4);
+    EXPECT_EQ(d.ComboBoxRysa.Text(), "0,4 mm");
+    EXPECT_EQ(d.LabelWariant.Caption(), "2/0.Użytkowe");
+    otulenia = [](wyniki::TFormOtulenia_T& t) {
+      WybierzPozycje(t.ComboBoxEksp, "XC3");
+      t.ButtonOK.Click();
+    };
+    d.SpeedButtonOtul.Click();
+    EXPECT_EQ(d.EditEksp.Text(), "XC3");
+    EXPECT_FALSE(d.CheckBoxRysa.Checked());
+    d.CheckBoxRysa.Click();
+    ASSERT_EQ(d.ComboBoxRysa.Items().Count(), 3);
+    EXPECT_EQ(d.ComboBoxRysa.Text(), "0,3 mm");
+    WybierzPozycje(d.ComboBoxRysa, "0,2 mm");
+    d.ButtonOK.Click();
+    EXPECT_TRUE(w.ZelbetPlyt.Menu.ZadaneZbr);
+  };
+  WgPNEN();
+  const std::vector<unsigned char> b = Zbo();
+  ASSERT_EQ(b.size(), sizeof(TZbrojenieObszaru));
+  EXPECT_EQ(b[61], 0);
+  EXPECT_EQ(b[580], 1) << "Automat wg EN";
+  EXPECT_EQ(b[623], 3) << "XC3";
+  EXPECT_EQ(b[626], 2) << "0,2 mm";
+}
+
+// "Kombinacje wg EN" without a .DEN file says so and goes back to
+// "Automat wg EN".
+TEST_F(DaneTarczyEN, KombinacjeBezPlikuDEN) {
+  ASSERT_NO_FATAL_FAILURE(Tarcza(true));
+  dane = [this](wyniki::TFormDaneZelbT_EN& d) {
+    komunikaty.clear();
+    WybierzPozycje(d.ComboBoxObw, "Kombinacje wg EN");
+    EXPECT_EQ(komunikaty, std::vector<std::string>{"Nie ma kombinacji wg PN-EN"});
+    EXPECT_EQ(d.ComboBoxObw.Text(), "Automat wg EN");
+    d.SpeedButtonAnuluj.Click();
+  };
+  WgPNEN();
+  EXPECT_EQ(otwarte["D"], 1);
+}
+
+}  // namespace
+}  // namespace qd6::droga

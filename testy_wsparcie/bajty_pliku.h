@@ -1,0 +1,33 @@
+#pragma once
+// A task file read back byte by byte, and the numbers at its offsets, for
+// tests that check a stored record field by field.
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace qd6::testy {
+
+inline std::vector<unsigned char> BajtyPliku(const std::filesystem::path& plik) {
+  std::ifstream in(plik, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+// An 8-byte real, a 4-byte single, a short string (length byte and text) at offset o.
+inline double Rzeczywista(const std::vector<unsigned char>& b, std::size_t o) {
+  double v = 0;
+  std::memcpy(&v, b.data() + o, 8);
+  return v;
+}
+inline float Pojedyncza(const std::vector<unsigned char>& b, std::size_t o) {
+  float v = 0;
+  std::memcpy(&v, b.data() + o, 4);
+  return v;
+}
+inline std::string Krotki(const std::vector<unsigned char>& b, std::size_t o) {
+  return std::string(b.begin() + static_cast<long>(o) + 1, b.begin() + static_cast<long>(o) + 1 + b[o]);
+}
+
+}  // namespace qd6::testy
