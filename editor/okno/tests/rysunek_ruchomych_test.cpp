@@ -190,6 +190,27 @@ TEST_F(RysunekRuchomych, MovingForcesOfTheCaseAsArrowsAndDescriptions) {
   EXPECT_LT(Napis(c, "PZr=40kN")->Points[0].Y, b.Y);
 }
 
+// A definition whose wheels act over a field of side 0,5 m: in the plane
+// frame each force shows its field as a purple 3-pixel line from x - 0,25
+// to x + 0,25 m along the bar.
+TEST_F(RysunekRuchomych, WheelFieldsOfTheForces) {
+  ASSERT_NO_FATAL_FAILURE(SchematRuchomy({Sila(-80, 4)}));
+  TObcDrogowe d = Definicja({{0, 10}});
+  d.ModelSil = 1;
+  d.BokPola = 0.5;
+  ASSERT_EQ(E().Pliki().DRU.ZapiszWszystkie(std::vector<TObcDrogowe>{d}), StanPliku::Ok);
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  ASSERT_TRUE(obciazenia::OtworzSchemat(E(), 2));
+  c.Clear();
+  f.Przerysuj();
+  const auto k = KrokiLinii(c, NaPrecie(3.75), ui::clPurple, 3);
+  ASSERT_EQ(k.size(), 1u);
+  EXPECT_NEAR(k[0].X, NaPrecie(4.25).X - NaPrecie(3.75).X, 2);
+  EXPECT_EQ(k[0].Y, 0);
+}
+
 // "Odczyt sił" of the forces' menu, then a window dragged round x = 6 m on
 // the sketch: the 40 kN force gets a read-out "PXr=8kN", "PZr=40kN" with
 // its point, the 80 kN one none; a second window over the same force adds
