@@ -594,6 +594,21 @@ TEST_F(ObciazeniaRuchome, PickedMovingForcesMoved) {
   for (const TSilaRuchoma& r : Rekordy<TSilaRuchoma>(E().Pliki().SRU))
     if (r.Schemat == 8) f.push_back({r.P[2], r.Punkt[0]});
   EXPECT_EQ(f, (std::vector<std::pair<double, double>>{{-30, 7}, {-50, 4}}));
+
+  // The dialog closed with "Anuluj" leaves the picked force where it was.
+  ASSERT_EQ(UruchomEdytor("click TFormDane.StarySchematObc\nchoose TFormListy.ListBox1 7\nclick TFormListy.ButtonOK\n"
+                          "click TFormDane.SpeedButtonObroty\nclick TFormDane.PrzesunSily\n"
+                          "mouse TFormDane.PaintBoxSzkic down " + std::to_string(X(3.5)) + " " + std::to_string(y - 15) +
+                          "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(X(4.5)) + " " + std::to_string(y + 15) +
+                          "\nset TFormPrzesunWez.EditdX 1 m\nclick TFormPrzesunWez.SpeedButtonAnuluj\n"
+                          "click TFormDane.ButtonKoniecObc\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  f.clear();
+  for (const TSilaRuchoma& r : Rekordy<TSilaRuchoma>(E().Pliki().SRU))
+    if (r.Schemat == 8) f.push_back({r.P[2], r.Punkt[0]});
+  EXPECT_EQ(f, (std::vector<std::pair<double, double>>{{-30, 7}, {-50, 4}}));
 }
 
 // The road dialog's vehicles as the plane frame stores them (each pair of
