@@ -12,6 +12,8 @@
 
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_podpor.h"
+#include "editor/obciazenia/obciazenia.h"
+#include "editor/okno/ruchome_okna.h"
 #include "editor/okno/tests/obszar_testowy.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
@@ -776,6 +778,44 @@ TEST_F(RuchomeNaPlycie, VehicleOnAnArcTrack) {
   const double tor[9] = {5, 0, 0, 4, 3, 0, 0, 5, 0};
   for (int k = 0; k < 9; ++k) EXPECT_NEAR(dru[0].PunktyToru[0][k], tor[k], 1e-12) << k;
   EXPECT_EQ(dru[0].LiczbaPozycji, 9);
+}
+
+// A shell of one plane element and one bar shows both kinds; "Siła
+// polowa.." in its open case switches the display to "tylko Powłoki"
+// before its dialog opens (the field forces are given in plane elements).
+class PowlokaZPretem : public TestObszaru {};
+TEST_F(PowlokaZPretem, FieldForceCommandShowsOnlyTheShells) {
+  std::vector<TElementPlaski> el(1);
+  const std::int32_t w[4] = {1, 2, 3, 4};
+  std::copy(w, w + 4, el[0].Wezly);
+  el[0].Material = 1, el[0].Grubosc = 1;
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(1, 1), W(0, 1)}, el));
+  TPret b{};
+  b.Wezel1 = 1, b.Wezel2 = 2, b.Material = 1, b.Przekroj = 1;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(std::vector<TPret>{b}), StanPliku::Ok);
+  std::vector<TSchematObciazen> war(1);
+  war[0].Nazwa.Ustaw("Siły");
+  ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  TNaglowekZadania h = NaglowekZPliku();
+  h.TypModelu = TypModeluZadania::Powloka;
+  h.LiczbaPretow = 1;
+  h.LiczbaSchematow = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_FALSE(f.TylkoPlyty.Checked());
+  ASSERT_TRUE(obciazenia::OtworzSchemat(E(), 1));
+  bool otwarty = false;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    otwarty = true;
+    EXPECT_TRUE(f.TylkoPlyty.Checked()) << d.Name();
+    d.SetModalResult(ui::mrAbort);
+  };
+  f.Ruchome->ZadajSilyP.Click();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_TRUE(otwarty);
+  EXPECT_TRUE(f.TylkoPlyty.Checked());
+  EXPECT_TRUE(E().Rysunek.TylkoPlyty);
 }
 
 }  // namespace
