@@ -126,6 +126,12 @@ struct StanRysunku {
   bool PokazOdl = false;    // "Pokaż odczyty" of "[L] Odległości": distance read-outs
   bool PokazZarysSlupow = false;  // "Zarys ścian i słupów": column and wall outlines under supports
   bool PokazOsie = false;   // "[O] Pokaż osie": the construction axes of .OSP
+  bool PokazToryJazdy = false;  // "Pokaz tory jazdy": the tracks of the moving loads
+  // "Opis sił" and "Pokaż odczyty" of the moving- and field-force menu.
+  bool OpisSilPolowych = false, PokazOdczytySilRuchomych = false;
+  // "Większych od" / "Wszystkich": field forces described only above this
+  // |Pz|, kN (0 all).
+  double ProgOpisuSilPolowych = 0;
   bool Gabaryty = false;    // "Gabaryty": the overall dimensions
   bool KrotkiePrety = false;  // the check before a calculation found bars below the least length
   // The section commands' display of the picked bars and of the section

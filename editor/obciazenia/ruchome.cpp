@@ -464,6 +464,16 @@ bool Zywe(const std::vector<TSilaPola>& l) {
 bool MaSilyRuchome(const Edytor& e) { return Zywe(e.Obciazenia.SilyRuchome); }
 bool MaSilyPolowe(const Edytor& e) { return Zywe(e.Obciazenia.SilyPolowe); }
 
+double ProgWiekszychSilPolowych(const Edytor& e) {
+  double najwieksza = 0, najmniejsza = 1e10;
+  for (const TSilaPola& s : e.Obciazenia.SilyPolowe) {
+    if (s.Schemat <= 0) continue;
+    najwieksza = std::max(najwieksza, std::fabs(s.P[2]));
+    najmniejsza = std::min(najmniejsza, std::fabs(s.P[2]));
+  }
+  return (najwieksza + najmniejsza) / 2;
+}
+
 bool UsunObciazeniaRuchome(Edytor& e) {
   if (!KomunikatEdytora(e, "PYTANIE", "Usunąć obciążenia ruchome?", "", "Tak", "Nie")) return false;
   TNaglowekZadania& h = e.Naglowek();

@@ -74,6 +74,10 @@ bool MaSilyRuchome(const Edytor& e);
 bool MaSilyPolowe(const Edytor& e);
 inline bool SaSilyRuchomeLubPolowe(const Edytor& e) { return MaSilyRuchome(e) || MaSilyPolowe(e); }
 
+// The limit of "Większych od" for field forces: the mean of the largest
+// and smallest |Pz| of the open case's field forces (5e9 without any).
+double ProgWiekszychSilPolowych(const Edytor& e);
+
 // "Usuń ruchome" after its question: every definition, moving force and
 // generated case gone. False when the user declines.
 bool UsunObciazeniaRuchome(Edytor& e);

@@ -1,10 +1,13 @@
 #include "editor/okno/okno_ruch_dow.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "common/plik_zadania.h"
+#include "common/zadanie_pliki.h"
 #include "editor/obciazenia/ruchome.h"
 #include "editor/okno/pola_liczbowe.h"
 #include "editor/porady.h"
@@ -67,6 +70,19 @@ TFormRuchDow::TFormRuchDow(Edytor& e, TObcDrogowe& d, const std::vector<TObcDrog
   SpeedButtonToSamo.SetBounds(216, 118, 100, 24);
   SpeedButtonToSamo.SetCaption("Takie samo obciążenie");
   SpeedButtonToSamo.OnClick = [this](ui::Component*) { SpeedButtonToSamoClick(); };
+  SpeedButtonZapisz.SetBounds(8, 274, 100, 22);
+  SpeedButtonZapisz.SetCaption("Zapisz");
+  SpeedButtonZapisz.SetEnabled(false);
+  SpeedButtonZapisz.OnClick = [this](ui::Component*) { SpeedButtonZapiszClick(); };
+  SpeedButtonCzytaj.SetBounds(112, 274, 100, 22);
+  SpeedButtonCzytaj.SetCaption("Czytaj");
+  SpeedButtonCzytaj.OnClick = [this](ui::Component*) { SpeedButtonCzytajClick(); };
+  for (ui::OpenDialog* d : {static_cast<ui::OpenDialog*>(&SaveDialog), &OpenDialog}) {
+    d->Filter = "Opis sił ruchomych|*.DRU";
+    d->DefaultExt = "DRU";
+  }
+  SaveDialog.Title = "Zapis opisu sił ruchomych";
+  OpenDialog.Title = "Czytanie opisu sił ruchomych";
   ListBox.SetBounds(8, 146, 308, 100);
   ListBox.GetFont().Name = "Courier New";
   ListBox.GetFont().Size = 10;
@@ -176,6 +192,7 @@ void TFormRuchDow::WypiszSilyPojazdu() {
   }
   const bool sa = !sily_.empty();
   ButtonOK.SetEnabled(sa);
+  SpeedButtonZapisz.SetEnabled(sa);
   SpeedButtonUsun.SetEnabled(false);
 }
 
@@ -186,19 +203,59 @@ void TFormRuchDow::PrzeliczHamowanie() {
   WypiszSilyPojazdu();
 }
 
+void TFormRuchDow::ZapamietajPojazd(TObcDrogowe& d) {
+  d = TObcDrogowe{};
+  d.Opis.Ustaw(EditOpis.Text().empty() ? "Siły ruchome" : EditOpis.Text());
+  d.Rodzina = PojazdDowolny;
+  d.NumerPojazdu = dru_.empty() ? 0 : dru_.back().NumerPojazdu;
+  ZapiszWspolne(d);
+  d.Hamowanie = 0;  // the braking is in the listed along forces
+  d.LiczbaSil = static_cast<std::uint8_t>(std::min<std::size_t>(sily_.size(), 80));
+  for (std::size_t k = 0; k < d.LiczbaSil; ++k) {
+    d.Sily[k][0] = sily_[k].V, d.Sily[k][1] = sily_[k].H1, d.Sily[k][2] = sily_[k].H2;
+    d.Miejsca[k][0] = sily_[k].Xr, d.Miejsca[k][1] = sily_[k].Yr;
+  }
+}
+
+void TFormRuchDow::PokazPojazd(const TObcDrogowe& d) {
+  EditOpis.SetText(d.Opis.Tekst());
+  PokazWspolne(d);
+  if (d.Odchylka > 0) EditOd.SetText(Wartosc(d.Odchylka, " m"));
+  sily_.clear();
+  for (int k = 0; k < std::min<int>(d.LiczbaSil, 80); ++k)
+    sily_.push_back({d.Sily[k][0], d.Sily[k][1], d.Sily[k][2], d.Miejsca[k][0], d.Miejsca[k][1]});
+  WypiszSilyPojazdu();
+}
+
+void TFormRuchDow::SpeedButtonZapiszClick() {
+  SaveDialog.FileName.clear();
+  if (!SaveDialog.Execute()) return;
+  const PlikZadania p(SaveDialog.FileName, sizeof(TObcDrogowe));
+  if (p.Istnieje() && !KomunikatEdytora(e_, "PYTANIE", "Taki opis już istnieje", "Zapisać?", "Tak", "Nie")) return;
+  TObcDrogowe d;
+  ZapamietajPojazd(d);
+  static_cast<void>(ZapisUdany(e_, p, p.ZapiszWszystkie(std::span<const TObcDrogowe>(&d, 1))));
+}
+
+void TFormRuchDow::SpeedButtonCzytajClick() {
+  OpenDialog.FileName.clear();
+  if (!OpenDialog.Execute()) return;
+  const PlikZadania p(OpenDialog.FileName, sizeof(TObcDrogowe));
+  // A damaged or empty file is reported and changes nothing.
+  std::vector<TObcDrogowe> r;
+  const StanPliku st = p.CzytajWszystkie(r);
+  if (st == StanPliku::Brak) return;
+  if (!OdczytUdany(e_, p, st == StanPliku::Ok && r.empty() ? StanPliku::Zniszczony : st)) return;
+  TObcDrogowe d = r.front();
+  d.Rodzina = PojazdDowolny;
+  d_ = d;
+  PokazPojazd(d);
+}
+
 void TFormRuchDow::ButtonOKClick() {
   if (!ModelSilyPoprawny()) return;
   const std::uint8_t ostatni = dru_.empty() ? 0 : dru_.back().NumerPojazdu;
-  d_ = TObcDrogowe{};
-  d_.Opis.Ustaw(EditOpis.Text().empty() ? "Siły ruchome" : EditOpis.Text());
-  d_.Rodzina = PojazdDowolny;
-  ZapiszWspolne(d_);
-  d_.Hamowanie = 0;  // the braking is in the listed along forces
-  d_.LiczbaSil = static_cast<std::uint8_t>(sily_.size());
-  for (std::size_t k = 0; k < sily_.size(); ++k) {
-    d_.Sily[k][0] = sily_[k].V, d_.Sily[k][1] = sily_[k].H1, d_.Sily[k][2] = sily_[k].H2;
-    d_.Miejsca[k][0] = sily_[k].Xr, d_.Miejsca[k][1] = sily_[k].Yr;
-  }
+  ZapamietajPojazd(d_);
   // A new vehicle takes the next record; otherwise it replaces the last.
   const bool nowy = !CheckBoxNowy.Visible() || CheckBoxNowy.Checked();
   d_.NumerPojazdu = static_cast<std::uint8_t>(nowy || ostatni == 0 ? ostatni + 1 : ostatni);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/okno/okno_pojazdu.h"
+#include "ui/dialogi.h"
 
 namespace qd6::edytor {
 
@@ -32,6 +33,11 @@ class TFormRuchDow : public TFormPojazdu {
   ui::SpeedButton SpeedButtonUsun{this, "SpeedButtonUsun"};
   ui::ListBox ListBox{this, "ListBox"};
   ui::SpeedButton SpeedButtonToSamo{this, "SpeedButtonToSamo"};
+  // A vehicle exchanged with a file of one definition record.
+  ui::SpeedButton SpeedButtonZapisz{this, "SpeedButtonZapisz"};
+  ui::SpeedButton SpeedButtonCzytaj{this, "SpeedButtonCzytaj"};
+  ui::SaveDialog SaveDialog{this, "SaveDialog"};
+  ui::OpenDialog OpenDialog{this, "OpenDialog"};
   ui::CheckBox CheckBoxEN{this, "CheckBoxEN"};
   ui::CheckBox CheckBoxSuwnica{this, "CheckBoxSuwnica"};
   ui::CheckBox CheckBoxNowy{this, "CheckBoxNowy"};
@@ -54,6 +60,13 @@ class TFormRuchDow : public TFormPojazdu {
   void WypiszSilyPojazdu();
   void PrzeliczHamowanie();
   void ButtonOKClick();
+  void SpeedButtonZapiszClick();
+  void SpeedButtonCzytajClick();
+  // The vehicle as the dialog shows it: description, factors, step,
+  // deviation, force model and the listed forces, numbered as the task's
+  // last definition.
+  void ZapamietajPojazd(TObcDrogowe& d);
+  void PokazPojazd(const TObcDrogowe& d);
   TObcDrogowe& d_;
   const std::vector<TObcDrogowe>& dru_;
   std::vector<Sila> sily_;

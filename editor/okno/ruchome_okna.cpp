@@ -1,10 +1,12 @@
 #include "editor/okno/ruchome_okna.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "common/typ_modelu.h"
 #include "editor/edycja/edycja.h"
+#include "editor/edycja/okno/dialog_przesuwu.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -17,9 +19,13 @@
 #include "editor/okno/okno_ruch_dow.h"
 #include "editor/okno/okno_sily_polowej.h"
 #include "editor/okno/panel_obciazen.h"
+#include "editor/okno/rysunek_ruchomych.h"
 #include "editor/okno/widok.h"
 #include "editor/schematy.h"
 #include "ui/aplikacja.h"
+#include "common/liczby.h"
+#include "common/okno_wartosci.h"
+#include "editor/okno/opcje_wartosci.h"
 
 namespace qd6::edytor {
 
@@ -56,6 +62,14 @@ RuchomeOkna::RuchomeOkna(TFormDane& okno, Edytor& e)
       UsunAllRuch(&PopupMenuRuchome, "UsunAllRuch", "Usuń wszystkie"),
       UsunRuch(&PopupMenuRuchome, "UsunRuch", "Usuń wybrane"),
       EdytujRuch(&PopupMenuRuchome, "EdytujRuch", "Edytuj siłę.."),
+      PrzesunSily(&PopupMenuRuchome, "PrzesunSily", "Przesuń siły.."),
+      OpisSilPol(&PopupMenuRuchome, "OpisSilPol", "Opis sił"),
+      OdczytSilPol(&PopupMenuRuchome, "OdczytSilPol", "Odczyt sił"),
+      PokazOdczytyRuch(&PopupMenuRuchome, "PokazOdczytyRuch", "Pokaż odczyty"),
+      OpisSilPolMenu(&PopupMenuRuchome, "OpisSilPolMenu", "Opis sił"),
+      AllSilyPol(&OpisSilPolMenu, "AllSilyPol", "Wszystkich"),
+      WiekszychPol(&OpisSilPolMenu, "WiekszychPol", "Większych od"),
+      GranicaPol(&OpisSilPolMenu, "GranicaPol", "Graniczna wartość"),
       okno_(okno),
       e_(e) {
   DrogoweObc.OnClick = [this](ui::Component*) {
@@ -71,14 +85,14 @@ RuchomeOkna::RuchomeOkna(TFormDane& okno, Edytor& e)
   };
   NowyTorDow.OnClick = [this](ui::Component*) { NowyTorJazdy(); };
   PokazTory.OnClick = [this](ui::Component*) {
-    PokazTory.SetChecked(!PokazTory.Checked());
+    UstawPokazTory(!PokazTory.Checked());
     okno_.Przerysuj();
   };
   UsunRuchome.OnClick = [this](ui::Component*) {
     if (!ob::UsunObciazeniaRuchome(e_)) return;
     Definicja = TObcDrogowe{};
     if (PokazTory.Checked()) {
-      PokazTory.SetChecked(false);
+      UstawPokazTory(false);
       okno_.Przerysuj();
     }
   };
@@ -103,6 +117,61 @@ RuchomeOkna::RuchomeOkna(TFormDane& okno, Edytor& e)
   };
   UsunRuch.OnClick = [this](ui::Component*) { WybierzSily(1); };
   EdytujRuch.OnClick = [this](ui::Component*) { WybierzSily(2); };
+  PrzesunSily.OnClick = [this](ui::Component*) { WybierzSily(3); };
+  OpisSilPol.OnClick = [this](ui::Component*) {
+    OpisSilPol.SetChecked(!OpisSilPol.Checked());
+    e_.Rysunek.OpisSilPolowych = OpisSilPol.Checked();
+    e_.Rysunek.BezOpisu = false;
+    okno_.Przerysuj();
+  };
+  AllSilyPol.OnClick = [this](ui::Component*) {
+    OpisSilPol.SetChecked(true);
+    e_.Rysunek.OpisSilPolowych = true;
+    e_.Rysunek.ProgOpisuSilPolowych = 0;
+    okno_.Przerysuj();
+  };
+  // A limit already set is kept: the forces above the last one again.
+  WiekszychPol.OnClick = [this](ui::Component*) {
+    if (e_.Rysunek.ProgOpisuSilPolowych == 0) e_.Rysunek.ProgOpisuSilPolowych = ob::ProgWiekszychSilPolowych(e_);
+    OpisSilPol.SetChecked(true);
+    e_.Rysunek.OpisSilPolowych = true;
+    okno_.Przerysuj();
+  };
+  GranicaPol.OnClick = [this](ui::Component*) {
+    // Nodal forces of the case, when it has them, give the default and
+    // take the limit too.
+    const bool wezlowe = !e_.Obciazenia.SilySkupione.empty();
+    double prog = wezlowe ? ob::ProgWiekszychSil(e_) : ob::ProgWiekszychSilPolowych(e_);
+    if (e_.Rysunek.ProgOpisuSilPolowych > 0) prog = e_.Rysunek.ProgOpisuSilPolowych;
+    std::string t = FormatujWartosc(e_.Liczby, 0, 4, 4, prog) + " kN";
+    if (!PokazOknoWartosci(OpcjeWartosci(e_, okno_), 21, " Graniczna", wezlowe ? "siła węzłowa" : "siła polowa", t,
+                           okno_.PozycjaOkna))
+      return;
+    const double v = TekstNaLiczbe(e_.Liczby, t);
+    e_.Rysunek.ProgOpisuSilPolowych = v;
+    OpisSilPol.SetChecked(true);
+    e_.Rysunek.OpisSilPolowych = true;
+    if (wezlowe) {
+      e_.Rysunek.ProgOpisuSil = v;
+      e_.Rysunek.OpisySilWidoczne = true;
+    }
+    okno_.Przerysuj();
+  };
+  PokazOdczytyRuch.OnClick = [this](ui::Component*) {
+    PokazOdczytyRuch.SetChecked(!PokazOdczytyRuch.Checked());
+    e_.Rysunek.PokazOdczytySilRuchomych = PokazOdczytyRuch.Checked();
+    okno_.Przerysuj();
+  };
+  // The picked forces get their read-outs as the sketch is drawn after
+  // each window pick.
+  OdczytSilPol.OnClick = [this](ui::Component*) {
+    PokazOdczytyRuch.SetChecked(true);
+    e_.Rysunek.PokazOdczytySilRuchomych = true;
+    okno_.Przerysuj();
+    okno_.EdycjaGeometrii->RozpocznijOdczyt("Wybierz siły", [this] { okno_.Przerysuj(); });
+    okno_.EdycjaGeometrii->OknoWybor.Click();
+    okno_.SpeedButtonZakoncz.SetVisible(true);
+  };
   // The load panel's rotation button edits the moving or field forces of
   // a case that holds them.
   if (okno_.PrzyciskiObciazen) {
@@ -240,7 +309,8 @@ bool RuchomeOkna::NowyTorJazdy() {
 void RuchomeOkna::WybierzTor() {
   const int n = Definicja.LiczbaTorow;
   const bool prosty = n < 1 || Definicja.ProstyTor[n - 1] != 0;
-  PokazTory.SetChecked(true);
+  UstawPokazTory(true);
+  okno_.Przerysuj();
   okno_.EdycjaGeometrii->RozpocznijWyborPunktow("Wybierz tor jazdy", !prosty, [this, prosty] {
     StanEdycji& s = e_.Edycja;
     if (s.PunktyWyboru.size() < (prosty ? 2u : 3u)) return;
@@ -255,13 +325,36 @@ void RuchomeOkna::WybierzTor() {
   });
 }
 
+void RuchomeOkna::UstawPokazTory(bool pokaz) {
+  PokazTory.SetChecked(pokaz);
+  e_.Rysunek.PokazToryJazdy = pokaz;
+}
+
 bool RuchomeOkna::PrzyciskPolowych() const {
   return okno_.PrzyciskiObciazen && okno_.PrzyciskiObciazen->SpeedButtonObroty.Caption() == "Siły polowe";
 }
 
 void RuchomeOkna::PokazMenuSilRuchomych() {
   const bool edycja = e_.Tryb != TrybSchematu::Pokaz;
-  for (ui::MenuItem* m : {&DodajRuch, &UsunAllRuch, &UsunRuch, &EdytujRuch}) m->SetVisible(edycja);
+  for (ui::MenuItem* m : {&DodajRuch, &UsunAllRuch, &UsunRuch, &EdytujRuch, &PrzesunSily}) m->SetVisible(edycja);
+  // "Opis sił" while it is on or the case has at most 20 field forces,
+  // else the submenu with the limit of "Większych od".
+  const auto& pol = e_.Obciazenia.SilyPolowe;
+  const bool duzo = !OpisSilPol.Checked() &&
+                    std::count_if(pol.begin(), pol.end(), [](const TSilaPola& s) { return s.Schemat > 0; }) > 20;
+  OpisSilPol.SetChecked(e_.Rysunek.OpisSilPolowych);
+  OpisSilPol.SetVisible(!duzo);
+  OpisSilPolMenu.SetVisible(duzo);
+  if (duzo) {
+    const double prog = e_.Rysunek.ProgOpisuSilPolowych != 0 ? e_.Rysunek.ProgOpisuSilPolowych
+                                                             : ob::ProgWiekszychSilPolowych(e_);
+    WiekszychPol.SetCaption("Większych od: " + FormatujWartosc(e_.Liczby, 0, 4, 4, prog) + " kN");
+  }
+  // "Pokaż odczyty" while the case has read-outs of its forces.
+  const auto& o = e_.Opisy.OdczytyRysunku;
+  PokazOdczytyRuch.SetVisible(std::any_of(o.begin(), o.end(), [this](const TOdczytRysunku& r) {
+    return (r.Rodzaj == kOdczytSilyRuchomej || r.Rodzaj == kOdczytSilyPolowej) && r.Klucz == e_.AktualnySchemat;
+  }));
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuRuchome.Popup(p.X, p.Y);
 }
@@ -295,6 +388,12 @@ void RuchomeOkna::PoWyborzeSil(int rodzaj) {
     const ui::TPoint p = RzutujPunkt(e_, {s.Punkt[0], s.Punkt[1], s.Punkt[2]});
     return st.Lewy < p.X && p.X < st.Prawy && st.Gorny < p.Y && p.Y < st.Dolny;
   };
+  if (rodzaj == 3) {
+    PrzesunWybraneSily();
+    if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->PokazPrzyciski();
+    okno_.Przerysuj();
+    return;
+  }
   bool zmiana = false;
   for (TSilaPola& s : lista) {
     if (!wybrana(s)) continue;
@@ -315,6 +414,63 @@ void RuchomeOkna::PoWyborzeSil(int rodzaj) {
   okno_.Przerysuj();
 }
 
+void RuchomeOkna::PrzesunWybraneSily() {
+  // The picked forces of both lists: the moving ones of the case, then its
+  // field forces and those kept outside the model.
+  const StanEdycji& st = e_.Edycja;
+  std::vector<TSilaPola*> wybrane;
+  auto zbierz = [&](std::vector<TSilaPola>& lista) {
+    for (TSilaPola& s : lista) {
+      if (s.Schemat <= 0 && &lista != &e_.Obciazenia.SilyPolowePominiete) continue;
+      const ui::TPoint p = RzutujPunkt(e_, {s.Punkt[0], s.Punkt[1], s.Punkt[2]});
+      if (st.Lewy < p.X && p.X < st.Prawy && st.Gorny < p.Y && p.Y < st.Dolny) wybrane.push_back(&s);
+    }
+  };
+  zbierz(e_.Obciazenia.SilyRuchome);
+  zbierz(e_.Obciazenia.SilyPolowe);
+  zbierz(e_.Obciazenia.SilyPolowePominiete);
+  if (wybrane.empty()) return;
+  // The node-shifting dialog moves nodes: the force points stand in as
+  // nodes after the model's own for the time of the dialog, so that its
+  // arrows, common coordinates and increments act on them alike.
+  std::vector<TWezel>& wezly = e_.WspolrzedneWezlow;
+  const std::size_t n0 = wezly.size();
+  std::vector<std::int32_t> numery;
+  for (const TSilaPola* s : wybrane) {
+    TWezel w{};
+    w.x = s->Punkt[0], w.y = s->Punkt[1], w.z = s->Punkt[2];
+    wezly.push_back(w);
+    numery.push_back(static_cast<std::int32_t>(wezly.size()));
+  }
+  bool ok = false;
+  {
+    TFormPrzesunWez d(e_, numery, [this] { okno_.Przerysuj(); });
+    d.SetCaption("Przesuwanie sił polowych");
+    ok = okno_.EdycjaGeometrii->PokazDialog(d);
+    if (ok && !d.Krokami()) {
+      const TPrzesuniecieWezlow& p = d.Przesuniecie;
+      for (std::size_t k = n0; k < wezly.size(); ++k) {
+        double* w[3] = {&wezly[k].x, &wezly[k].y, &wezly[k].z};
+        const double v[3] = {p.x, p.y, p.z};
+        for (int i = 0; i < 3; ++i) {
+          if (p.Przyrosty) *w[i] += v[i];
+          else if (p.Ustaw[i]) *w[i] = v[i];
+        }
+      }
+    }
+  }
+  // "Anuluj" has put the points back as they were.
+  for (std::size_t k = 0; k < wybrane.size(); ++k) {
+    const TWezel& w = wezly[n0 + k];
+    wybrane[k]->Punkt[0] = w.x, wybrane[k]->Punkt[1] = w.y, wybrane[k]->Punkt[2] = w.z;
+  }
+  wezly.resize(n0);
+  if (ok) {
+    e_.SchematZmieniony = true;
+    e_.Naglowek().ModelZmieniony = 1;
+  }
+}
+
 void RuchomeOkna::EdytujSileRuchoma(TSilaPola& s) {
   // The forces shown in the frame of the first track of the first
   // definition: along it, across it, and vertical downwards.
@@ -329,7 +485,7 @@ void RuchomeOkna::EdytujSileRuchoma(TSilaPola& s) {
   BiezacaSila.P[0] = s.P[0] * c + s.P[1] * sn;
   BiezacaSila.P[1] = s.P[0] * sn - s.P[1] * c;
   BiezacaSila.P[2] = -s.P[2];
-  TFormNowaSilaR d(e_, BiezacaSila, e_.AktualnySchemat, true, false, OpisSilPolowych);
+  TFormNowaSilaR d(e_, BiezacaSila, e_.AktualnySchemat, true, false, e_.Rysunek.OpisSilPolowych);
   if (okno_.PrzyciskiObciazen && okno_.PrzyciskiObciazen->SpeedButtonObroty.Caption() == "Ruchome")
     d.SetCaption("Siła ruchoma");
   const bool ok = okno_.EdycjaGeometrii->PokazDialog(d);
@@ -350,7 +506,7 @@ void RuchomeOkna::EdytujSileRuchoma(TSilaPola& s) {
 
 void RuchomeOkna::EdytujSilePolowa(TSilaPola& s) {
   BiezacaSila = s;
-  TFormNowaSilaPol d(e_, BiezacaSila, e_.AktualnySchemat, OpisSilPolowych);
+  TFormNowaSilaPol d(e_, BiezacaSila, e_.AktualnySchemat, e_.Rysunek.OpisSilPolowych);
   const bool ok = okno_.EdycjaGeometrii->PokazDialog(d);
   const TSilaPola n = BiezacaSila;
   BiezacaSila = TSilaPola{};
@@ -370,7 +526,12 @@ void RuchomeOkna::EdytujSilePolowa(TSilaPola& s) {
   }
 }
 
+void RuchomeOkna::TylkoPowloki() {
+  if (e_.Naglowek().TypModelu == Powloka && e_.LiczbaPlaskich() > 0) okno_.TylkoPlytyClick();
+}
+
 bool RuchomeOkna::DodajSilyRuchome() {
+  TylkoPowloki();
   e_.Naglowek().ModelZmieniony = 1;
   e_.SchematZmieniony = true;
   // A generated case takes moving forces, any other one field forces.
@@ -380,7 +541,7 @@ bool RuchomeOkna::DodajSilyRuchome() {
     okno_.KoniecTrybuEdycji(false, false);
     if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(false);
     TFormNowaSilaR d(e_, BiezacaSila, e_.AktualnySchemat, !e_.Obciazenia.SilyRuchome.empty(),
-                     !e_.Obciazenia.SilyPolowe.empty(), OpisSilPolowych);
+                     !e_.Obciazenia.SilyPolowe.empty(), e_.Rysunek.OpisSilPolowych);
     d.SpeedButtonAnuluj.SetCaption("Koniec");
     if (okno_.PrzyciskiObciazen && okno_.PrzyciskiObciazen->SpeedButtonObroty.Caption() == "Ruchome")
       d.SetCaption("Siła ruchoma");
@@ -407,13 +568,14 @@ bool RuchomeOkna::DodajSilyRuchome() {
 }
 
 bool RuchomeOkna::ZadajSilyPolowe() {
+  TylkoPowloki();
   e_.Naglowek().ModelZmieniony = 1;
   e_.SchematZmieniony = true;
   bool dodane = false;
   for (;;) {
     okno_.KoniecTrybuEdycji(false, false);
     if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(false);
-    TFormNowaSilaPol d(e_, BiezacaSila, e_.AktualnySchemat, OpisSilPolowych);
+    TFormNowaSilaPol d(e_, BiezacaSila, e_.AktualnySchemat, e_.Rysunek.OpisSilPolowych);
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     const bool ok = d.ShowModal() == ui::mrOk;
     okno_.PozycjaOkna = {d.Left(), d.Top()};

@@ -44,15 +44,27 @@ class RuchomeOkna {
   // once; the first picked one is edited in its dialog.
   ui::MenuItem UsunRuch;
   ui::MenuItem EdytujRuch;
+  // "Przesuń siły..": the picked forces moved in the node-shifting dialog.
+  ui::MenuItem PrzesunSily;
+  // "Opis sił" (the forces described on the sketch), "Odczyt sił" (a
+  // window pick of forces whose values are then shown) and its "Pokaż
+  // odczyty".
+  ui::MenuItem OpisSilPol;
+  ui::MenuItem OdczytSilPol;
+  ui::MenuItem PokazOdczytyRuch;
+  // With more than 20 field forces "Opis sił" is the submenu of all of
+  // them, those above a limit, and the limit asked for.
+  ui::MenuItem OpisSilPolMenu;
+  ui::MenuItem AllSilyPol;
+  ui::MenuItem WiekszychPol;
+  ui::MenuItem GranicaPol;
   void PokazMenuSilRuchomych();
   // Forces given one by one in the moving-force dialog until "Koniec": in
   // a generated case moving forces (the vertical force downwards), else
   // field forces.
   bool DodajSilyRuchome();
-  // The current force of the force dialogs, and whether the field forces
-  // are described on the sketch.
+  // The current force of the force dialogs.
   TSilaPola BiezacaSila{};
-  bool OpisSilPolowych = false;
 
   // The definition being made or last read (the vehicle record).
   TObcDrogowe Definicja{};
@@ -73,6 +85,8 @@ class RuchomeOkna {
   // straight track, three for an arc; the generator runs on them.
   void WybierzTor();
   void OdswiezMenu();
+  // "Pokaz tory jazdy" checked or not, and the sketch's tracks with it.
+  void UstawPokazTory(bool pokaz);
   // The definitions of .DRU (empty without the file or when it is
   // damaged, which `komunikat` reports).
   std::vector<TObcDrogowe> Definicje(bool komunikat = true);
@@ -89,6 +103,10 @@ class RuchomeOkna {
   void PoWyborzeSil(int rodzaj);
   void EdytujSileRuchoma(TSilaPola& s);
   void EdytujSilePolowa(TSilaPola& s);
+  void PrzesunWybraneSily();
+  // A shell with plane elements shown as "tylko Powłoki": forces are given
+  // at points of its plane elements.
+  void TylkoPowloki();
 
   TFormDane& okno_;
   Edytor& e_;

@@ -27,21 +27,22 @@
 #include "editor/obciazenia/odczyty_liniowych.h"
 #include "editor/obciazenia/usuwanie_wezlowych.h"
 #include "editor/okno/rysunek_rozkladu.h"
+#include "editor/okno/rysunek_ruchomych.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 
 namespace qd6::edytor {
 
 namespace {
-
 int Zaokr(double v) { return static_cast<int>(std::lround(v)); }
+}  // namespace
 
-// Full length of a load symbol on the printer (dots) or the screen
-// (pixels), times the load magnification of the status bar.
 double PelnaDlugosc(const Edytor& e, int wymiar) {
   const StanRysunku& s = e.Rysunek;
   return (s.CelRysunku == 2 ? Zaokr(wymiar * s.PunktyNaMilimetr / 3) : wymiar) * std::max(s.PowiekszenieObciazen, 1);
 }
+
+namespace {
 
 // The screen direction (x right, y up) of the global vector v at point p;
 // (0, 0) when v points at the viewer.
@@ -637,6 +638,42 @@ void RysujWektoryWezlow(ui::Canvas& c, Edytor& e, const std::vector<T>& lista, F
   }
 }
 
+// "Opis sił" of the field forces: each force of the open case (a kind-42
+// entry, made when it has none) described by its PX and PY when not 0 and
+// its PZ when |PZ| is above the limit of "Większych od", in a lime box.
+void RysujOpisySilPolowych(ui::Canvas& c, Edytor& e) {
+  const std::vector<TSilaPola>& lista = e.Obciazenia.SilyPolowe;
+  std::vector<TOdczytRysunku>& odczyty = e.Opisy.OdczytyRysunku;
+  for (std::size_t i = 0; i < lista.size(); ++i) {
+    const std::int32_t nr = static_cast<std::int32_t>(i + 1);
+    if (std::none_of(odczyty.begin(), odczyty.end(), [&](const TOdczytRysunku& o) {
+          return o.Rodzaj == kOpisSilyPolowej && o.Klucz == e.AktualnySchemat && o.Numer == nr;
+        })) {
+      TOdczytRysunku o{};
+      o.Rodzaj = kOpisSilyPolowej;
+      o.Numer = nr;
+      o.Klucz = e.AktualnySchemat;
+      odczyty.push_back(o);
+    }
+  }
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  for (TOdczytRysunku& o : odczyty) {
+    if (o.Rodzaj != kOpisSilyPolowej || o.Klucz != e.AktualnySchemat || o.Numer < 1 ||
+        o.Numer > static_cast<std::int32_t>(lista.size()))
+      continue;
+    const TSilaPola& s = lista[o.Numer - 1];
+    if (s.Schemat <= 0) continue;
+    std::vector<std::string> linie;
+    if (s.P[0] != 0) linie.push_back("PX=" + FormatujWartosc(e.Liczby, 0, 4, 4, s.P[0]) + "kN");
+    if (s.P[1] != 0) linie.push_back("PY=" + FormatujWartosc(e.Liczby, 0, 4, 4, s.P[1]) + "kN");
+    if (std::fabs(s.P[2]) > e.Rysunek.ProgOpisuSilPolowych)
+      linie.push_back("PZ=" + FormatujWartosc(e.Liczby, 0, 4, 4, s.P[2]) + "kN");
+    if (!linie.empty())
+      RysujEtykieteOdczytu(e, c, RzutujPunkt(e, {s.Punkt[0], s.Punkt[1], s.Punkt[2]}), linie, o, ui::clLime);
+  }
+}
+
 void RysujSilyPolowe(ui::Canvas& c, Edytor& e) {
   const StanRysunku& r = e.Rysunek;
   double pmax = 0;
@@ -651,6 +688,7 @@ void RysujSilyPolowe(ui::Canvas& c, Edytor& e) {
     for (int k = 0; k < 3; ++k)
       if (s.P[k] != 0) Strzalka(e, c, p, P, kOsie[k], s.P[k] / pmax * L, 1, true, false);
   }
+  if (r.OpisSilPolowych) RysujOpisySilPolowych(c, e);
 }
 
 // The face of the temperatures that is drawn: T1 (side +) or T2.
@@ -931,6 +969,7 @@ void RysujObciazeniaSchematu(ui::Canvas& c, Edytor& e, int szerokosc, int wysoko
   if (s.SkurczPlaskich || !e.Obciazenia.SkurczPlaskich.empty()) RysujSkurczPlaskich(c, e, szerokosc, wysokosc);
   if ((s.SkurczPretow || s.SkurczPlaskich) && e.Rysunek.OdczytySkurczuWidoczne) RysujOdczytySkurczu(c, e);
   if (s.SilyPolowe) RysujSilyPolowe(c, e);
+  if (s.SilyRuchome) RysujSilyRuchome(e, c, szerokosc, wysokosc);
   if (s.SilySkupione)
     RysujWektoryWezlow(c, e, e.Obciazenia.SilySkupione, [](const TSilaSkupiona& r) { return r.P; },
                        [](const TSilaSkupiona& r) { return r.M; }, e.Rysunek.KolorCzerwony, e.Rysunek.KolorRozowy);

@@ -19,6 +19,9 @@ inline constexpr int kWymiarSilySkupionej = 30;
 inline constexpr int kWymiarObcLiniowego = 30;
 
 void RysujObciazenia(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
+// Full length of a load symbol of `wymiar` pixels on the printer (dots) or
+// the screen (pixels), times the load magnification of the status bar.
+double PelnaDlugosc(const Edytor& e, int wymiar);
 
 // The pressures of plane elements and the line loads of bars of the records
 // given, by the display of pressures (the distributed-load display draws
@@ -33,5 +36,7 @@ bool StronyTemperaturDostepne(Edytor& e);
 inline constexpr std::uint8_t kOdczytTemperatur = 12;
 // The description entry of the forces at a node (node, case).
 inline constexpr std::uint8_t kOpisSily = 8;
+// The description entry of field force n of a case.
+inline constexpr std::uint8_t kOpisSilyPolowej = 42;
 
 }  // namespace qd6::edytor

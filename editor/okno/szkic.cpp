@@ -1,5 +1,6 @@
 // The model sketch painter, its drawing primitives and the drawing colours.
 #include "editor/okno/szkic.h"
+#include "editor/okno/rysunek_ruchomych.h"
 
 #include "editor/okno/masy_szkicu.h"
 #include "editor/okno/uklady_wezlow_szkicu.h"
@@ -936,6 +937,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     }
     // The loads of the open load case over the model.
     RysujObciazenia(e, c, szerokosc, wysokosc);
+    if (s.PokazToryJazdy) RysujToryJazdy(e, c, szerokosc, wysokosc);
     // The picked bars and the section axes the orientation dialog asks for.
     if (s.KierunkiPrzekrojow) RysujKierunkiPrzekrojow(e, c);
     // What the checks before a calculation found: bars without axes, bars

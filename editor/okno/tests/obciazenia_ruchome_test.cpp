@@ -12,6 +12,8 @@
 
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_podpor.h"
+#include "editor/obciazenia/obciazenia.h"
+#include "editor/okno/ruchome_okna.h"
 #include "editor/okno/tests/obszar_testowy.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
@@ -497,6 +499,120 @@ TEST_F(ObciazeniaRuchome, PickedMovingForcesDeletedAndEdited) {
   EXPECT_NEAR(f[0].P[1], 0, 1e-12);
 }
 
+// A user's vehicle of 30 kN at Xr = 2 m and 50 kN at Xr = 0 saved with
+// "Zapisz" to a file of one definition record (a second save over it
+// declined), then read with "Czytaj" into the dialog of a new run and
+// driven along the beam: 2 m long, step 1 m, Trunc(12/1) + 1 = 13
+// positions 12/12 = 1 m apart, the front force at s = i - 1 and the rear
+// one at s = i - 3 (position i, case i + 1), every position with a force
+// on the beam. A damaged vehicle file gives "Zadanie zniszczone" and the
+// dialog stays as it was.
+TEST_F(ObciazeniaRuchome, UserVehicleSavedToItsFileAndReadBack) {
+  const std::string d = "TFormRuchDow.";
+  const std::string plik = (folder_ / "Wozek.DRU").string();
+  const std::string sily = "set " + d + "EditOpis Wózek\nset " + d + "EditZs 30 kN\nset " + d + "EditX 2 m\nclick " + d +
+                           "SpeedButtonDodaj\nset " + d + "EditZs 50 kN\nset " + d + "EditX 0 m\nclick " + d +
+                           "SpeedButtonDodaj\n";
+  ASSERT_EQ(UruchomEdytor(Menu("DowolneObc") + sily + "click " + d + "SpeedButtonZapisz\nfile " + d + "SaveDialog " +
+                          plik + "\nset " + d + "EditZs 70 kN\nclick " + d + "SpeedButtonDodaj\nclick " + d +
+                          "SpeedButtonZapisz\nfile " + d + "SaveDialog " + plik +
+                          "\nanswer \"Taki opis już istnieje\" Nie\nclick " + d + "SpeedButtonAnuluj\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  EXPECT_FALSE(Istnieje("DRU"));
+  ASSERT_EQ(fs::file_size(plik), sizeof(TObcDrogowe));
+  {
+    const auto w = Rekordy<TObcDrogowe>(PlikZadania(plik, sizeof(TObcDrogowe)));
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].Opis.Tekst(), "Wózek");
+    EXPECT_EQ(w[0].Rodzina, PojazdDowolny);
+    ASSERT_EQ(w[0].LiczbaSil, 2);
+    EXPECT_EQ(w[0].Sily[0][0], 30);
+    EXPECT_EQ(w[0].Miejsca[0][0], 2);
+    EXPECT_EQ(w[0].Sily[1][0], 50);
+    EXPECT_EQ(w[0].Miejsca[1][0], 0);
+    EXPECT_EQ(w[0].Krok, 1);
+  }
+
+  ASSERT_EQ(UruchomEdytor(Menu("DowolneObc") + "click " + d + "SpeedButtonCzytaj\nfile " + d + "OpenDialog " + plik +
+                          "\nexpect " + d + "EditOpis Wózek\nclick " + d + "ButtonOK\n" + Tor() +
+                          "answer \"Nowa liczba schematów: 13\" OK\n"
+                          "answer \"Pręty na torze jazdy zostały podzielona\" OK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  const auto sru = Rekordy<TSilaRuchoma>(E().Pliki().SRU);
+  for (int i = 1; i <= 13; ++i) {
+    SCOPED_TRACE("position " + std::to_string(i));
+    std::vector<std::pair<double, double>> f;  // (Pz, x)
+    for (const TSilaRuchoma& r : sru)
+      if (r.Schemat == i + 1) f.push_back({r.P[2], r.Punkt[0]});
+    std::vector<std::pair<double, double>> oczekiwane;
+    if (i - 1 <= 10) oczekiwane.push_back({-30, i - 1});
+    if (i - 3 >= 0) oczekiwane.push_back({-50, i - 3});
+    EXPECT_EQ(f, oczekiwane);
+  }
+  const auto dru = Rekordy<TObcDrogowe>(E().Pliki().DRU);
+  ASSERT_EQ(dru.size(), 1u);
+  EXPECT_EQ(dru[0].Opis.Tekst(), "Wózek");
+
+  const std::string zly = (folder_ / "Zly.DRU").string();
+  std::ofstream(zly, std::ios::binary) << std::string(100, 'x');
+  ASSERT_EQ(UruchomEdytor(Menu("NowyTorDow") + "click " + d + "SpeedButtonCzytaj\nfile " + d + "OpenDialog " + zly +
+                          "\nanswer \"Zadanie zniszczone\" OK\nexpect " + d + "EditOpis Dla toru nr: 2\nclick " + d +
+                          "SpeedButtonAnuluj\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  EXPECT_EQ(fs::file_size(zly), 100u);
+  EXPECT_EQ(Rekordy<TObcDrogowe>(E().Pliki().DRU).size(), 1u);
+}
+
+// "Przesuń siły.." in case 8 of that vehicle (30 kN at 6 m, 50 kN at 4
+// m): a window round x = 6 m only and 1 m added to X in the shifting
+// dialog put the 30 kN force at 7 m; the other stays.
+TEST_F(ObciazeniaRuchome, PickedMovingForcesMoved) {
+  const std::string d = "TFormRuchDow.";
+  ASSERT_EQ(UruchomEdytor(Menu("DowolneObc") + "set " + d + "EditZs 30 kN\nset " + d + "EditX 2 m\nclick " + d +
+                          "SpeedButtonDodaj\nset " + d + "EditZs 50 kN\nset " + d + "EditX 0 m\nclick " + d +
+                          "SpeedButtonDodaj\nclick " + d + "ButtonOK\n" + Tor() +
+                          "answer \"Nowa liczba schematów: 13\" OK\n"
+                          "answer \"Pręty na torze jazdy zostały podzielona\" OK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  auto X = [this](double x) { return px_[0].X + static_cast<int>(std::lround((px_[1].X - px_[0].X) * x / 10)); };
+  const int y = px_[0].Y;
+  ASSERT_EQ(UruchomEdytor("click TFormDane.StarySchematObc\nchoose TFormListy.ListBox1 7\nclick TFormListy.ButtonOK\n"
+                          "click TFormDane.SpeedButtonObroty\nclick TFormDane.PrzesunSily\n"
+                          "mouse TFormDane.PaintBoxSzkic down " + std::to_string(X(5.5)) + " " + std::to_string(y - 15) +
+                          "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(X(6.5)) + " " + std::to_string(y + 15) +
+                          "\nset TFormPrzesunWez.EditdX 1 m\nclick TFormPrzesunWez.ButtonOK\n"
+                          "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.ButtonKoniecObc\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  std::vector<std::pair<double, double>> f;
+  for (const TSilaRuchoma& r : Rekordy<TSilaRuchoma>(E().Pliki().SRU))
+    if (r.Schemat == 8) f.push_back({r.P[2], r.Punkt[0]});
+  EXPECT_EQ(f, (std::vector<std::pair<double, double>>{{-30, 7}, {-50, 4}}));
+
+  // The dialog closed with "Anuluj" leaves the picked force where it was.
+  ASSERT_EQ(UruchomEdytor("click TFormDane.StarySchematObc\nchoose TFormListy.ListBox1 7\nclick TFormListy.ButtonOK\n"
+                          "click TFormDane.SpeedButtonObroty\nclick TFormDane.PrzesunSily\n"
+                          "mouse TFormDane.PaintBoxSzkic down " + std::to_string(X(3.5)) + " " + std::to_string(y - 15) +
+                          "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(X(4.5)) + " " + std::to_string(y + 15) +
+                          "\nset TFormPrzesunWez.EditdX 1 m\nclick TFormPrzesunWez.SpeedButtonAnuluj\n"
+                          "click TFormDane.ButtonKoniecObc\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  f.clear();
+  for (const TSilaRuchoma& r : Rekordy<TSilaRuchoma>(E().Pliki().SRU))
+    if (r.Schemat == 8) f.push_back({r.P[2], r.Punkt[0]});
+  EXPECT_EQ(f, (std::vector<std::pair<double, double>>{{-30, 7}, {-50, 4}}));
+}
+
 // The road dialog's vehicles as the plane frame stores them (each pair of
 // wheels one force at the pair's Xr, Yr 0), from the vehicle tables: K
 // class A, 8 wheels of 100 kN in 4 pairs; S class D with 20 % braking, 80
@@ -662,6 +778,44 @@ TEST_F(RuchomeNaPlycie, VehicleOnAnArcTrack) {
   const double tor[9] = {5, 0, 0, 4, 3, 0, 0, 5, 0};
   for (int k = 0; k < 9; ++k) EXPECT_NEAR(dru[0].PunktyToru[0][k], tor[k], 1e-12) << k;
   EXPECT_EQ(dru[0].LiczbaPozycji, 9);
+}
+
+// A shell of one plane element and one bar shows both kinds; "Siła
+// polowa.." in its open case switches the display to "tylko Powłoki"
+// before its dialog opens (the field forces are given in plane elements).
+class PowlokaZPretem : public TestObszaru {};
+TEST_F(PowlokaZPretem, FieldForceCommandShowsOnlyTheShells) {
+  std::vector<TElementPlaski> el(1);
+  const std::int32_t w[4] = {1, 2, 3, 4};
+  std::copy(w, w + 4, el[0].Wezly);
+  el[0].Material = 1, el[0].Grubosc = 1;
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(1, 1), W(0, 1)}, el));
+  TPret b{};
+  b.Wezel1 = 1, b.Wezel2 = 2, b.Material = 1, b.Przekroj = 1;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(std::vector<TPret>{b}), StanPliku::Ok);
+  std::vector<TSchematObciazen> war(1);
+  war[0].Nazwa.Ustaw("Siły");
+  ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  TNaglowekZadania h = NaglowekZPliku();
+  h.TypModelu = TypModeluZadania::Powloka;
+  h.LiczbaPretow = 1;
+  h.LiczbaSchematow = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_FALSE(f.TylkoPlyty.Checked());
+  ASSERT_TRUE(obciazenia::OtworzSchemat(E(), 1));
+  bool otwarty = false;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    otwarty = true;
+    EXPECT_TRUE(f.TylkoPlyty.Checked()) << d.Name();
+    d.SetModalResult(ui::mrAbort);
+  };
+  f.Ruchome->ZadajSilyP.Click();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_TRUE(otwarty);
+  EXPECT_TRUE(f.TylkoPlyty.Checked());
+  EXPECT_TRUE(E().Rysunek.TylkoPlyty);
 }
 
 }  // namespace
