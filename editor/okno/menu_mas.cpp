@@ -7,6 +7,8 @@
 #include "common/liczby.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/masy_okna.h"
 #include "editor/okno/masy_szkicu.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
@@ -40,7 +42,9 @@ void TFormDane::PodlaczMenuMas() {
 void TFormDane::PokazMenuMas() {
   const bool jest = e_.Pliki().MAS.Istnieje();
   // A damaged file is told here, once.
-  const std::vector<TMasa> masy = jest ? CzytajMasySkupione(e_) : std::vector<TMasa>{};
+  std::vector<TMasa> masy;
+  const bool czytelny = !jest || OdczytUdany(e_, e_.Pliki().MAS, e_.Pliki().MAS.CzytajWszystkie(masy));
+  if (!czytelny) masy.clear();
   // A task with masses has them shown; one without has nothing to show.
   StanRysunku& r = e_.Rysunek;
   if (r.PokazMasy != jest) {
@@ -55,6 +59,14 @@ void TFormDane::PokazMenuMas() {
   PokazOdczytyMas.SetVisible(
       std::any_of(l.begin(), l.end(), [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytMasy; }));
   PokazOdczytyMas.SetChecked(r.PokazOdczytyMas);
+  if (Masy) {
+    Masy->PrzygotujMenu(jest, masy);
+    // A file that cannot be read is left as it is: nothing offers to write it.
+    for (ui::MenuItem* m : {&Masy->ZadajMasySkup, &Masy->UsunMasyWybrane, &Masy->EdycjaMasSkup, &Masy->ZamianaMasSkup,
+                            &Masy->MasaWlasna})
+      if (!czytelny) m->SetVisible(false);
+    if (czytelny) Masy->ZadajMasySkup.SetVisible(true), Masy->MasaWlasna.SetVisible(true);
+  }
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuMasy.Popup(p.X, p.Y);
 }
