@@ -4,9 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "common/liczby.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
+
+// While a listing is built its numbers keep the decimals they are given
+// (no trailing zeros dropped), as in every listing window.
+class TrybListyLiczb {
+ public:
+  explicit TrybListyLiczb(UstawieniaLiczb& u) : u_(u), dawny_(u.TrybListy) { u_.TrybListy = true; }
+  ~TrybListyLiczb() { u_.TrybListy = dawny_; }
+  TrybListyLiczb(const TrybListyLiczb&) = delete;
+  TrybListyLiczb& operator=(const TrybListyLiczb&) = delete;
+
+ private:
+  UstawieniaLiczb& u_;
+  bool dawny_;
+};
 
 class TFormListaKolumn : public ui::Form {
  public:
@@ -16,7 +31,8 @@ class TFormListaKolumn : public ui::Form {
   // `nazwa` names the window (the list it shows); the first column (the
   // number) is put on the right of its width, the others on the left. A
   // row marked in `linie` is a whole line (its first cell, as it stands)
-  // and does not widen the columns.
+  // and does not widen the columns. Without headings no heading line is
+  // written.
   TFormListaKolumn(const std::string& nazwa, const std::string& tytul, const std::vector<std::string>& naglowki,
                    const std::vector<std::vector<std::string>>& wiersze, const std::vector<bool>& linie = {});
 };

@@ -240,16 +240,16 @@ void MasyOkna::RozpocznijListeMas() {
   Sufler(e_, "Lista mas");
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Lista mas skupionych - wybierz węzły", [this] {
     std::vector<std::vector<std::string>> wiersze;
-    // The listing's numbers keep their decimals as given.
-    const bool listy = e_.Liczby.TrybListy;
-    e_.Liczby.TrybListy = true;
-    for (std::int32_t n : e_.ZbiorWyboru) {
-      // The node's last record holds its mass.
-      auto it = std::find_if(MasySkupione.rbegin(), MasySkupione.rend(), [n](const TMasa& m) { return m.Wezel == n; });
-      if (it != MasySkupione.rend())
-        wiersze.push_back({std::to_string(n), FormatujLiczbe(e_.Liczby, e_.Naglowek().MiejscaListy, it->Masa)});
+    {
+      const TrybListyLiczb lista(e_.Liczby);
+      for (std::int32_t n : e_.ZbiorWyboru) {
+        // The node's last record holds its mass.
+        auto it =
+            std::find_if(MasySkupione.rbegin(), MasySkupione.rend(), [n](const TMasa& m) { return m.Wezel == n; });
+        if (it != MasySkupione.rend())
+          wiersze.push_back({std::to_string(n), FormatujLiczbe(e_.Liczby, e_.Naglowek().MiejscaListy, it->Masa)});
+      }
     }
-    e_.Liczby.TrybListy = listy;
     if (wiersze.empty()) return;
     okno_.Przerysuj();
     PokazListeKolumn(okno_.PozycjaOkna, "TFormListy", "Masy skupione", {"Nr", " [kg] "}, wiersze);
