@@ -766,5 +766,46 @@ TEST_F(ListyRuchomych, DefinitionOfAUserVehicle) {
   ASSERT_EQ(UruchomEdytor(skrypt), 0) << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
 }
 
+// The head of the report of a road and a railway vehicle, each the only
+// definition of a task of moving-load kind 1: the vehicle and the bridge
+// class, or the axle load, the class factor of class 3 (1,1), the wagon
+// load and the span. Without forces the table's heading (38 characters)
+// is still the longest line, so every line is 41 wide.
+TEST_F(ListyRuchomych, HeadOfRoadAndRailwayDefinitions) {
+  struct Przypadek {
+    const char* nazwa;
+    std::uint8_t rodzina, typ, klasa;
+    std::vector<std::pair<const char*, std::size_t>> linie;
+  } przypadki[] = {
+      {"drogowy", PojazdDrogowy, 1, 2,
+       {{"UKŁAD SIŁ DROGOWYCH", 19}, {"Opis: Most", 10}, {"Pojazd K", 8}, {"Most klasy B", 12}}},
+      {"kolejowy", PojazdKolejowy, 0, 3,
+       {{"UKŁAD SIŁ KOLEJOWYCH", 20},
+        {"Opis: Most", 10},
+        {"Nacisk na oś: 250,0 kN", 22},
+        {"Wsp.alfa: 1,1", 13},
+        {"Obc.wagonami: 80,0 kN/m", 23},
+        {"Długość przęsła: 20,0 m", 23}}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    TObcDrogowe d{};
+    d.Opis.Ustaw("Most");
+    d.Rodzina = p.rodzina, d.TypPojazdu = p.typ, d.Klasa = p.klasa;
+    d.NaciskOsi = 250, d.ObciazenieWagonow = 80, d.Przeslo = 20;
+    ASSERT_EQ(E().Pliki().DRU.ZapiszWszystkie(std::vector<TObcDrogowe>{d}), StanPliku::Ok);
+    TNaglowekZadania h = NaglowekZPliku();
+    h.RodzajRuchomego = 1;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    const std::string l = "TFormListy.ListBox1";
+    std::string skrypt = Menu("ListaRuchuDow1");
+    for (std::size_t i = 0; i < p.linie.size(); ++i)
+      skrypt += "choose " + l + " " + std::to_string(i) + "\nexpect " + l + " \"" +
+                Do(p.linie[i].first, p.linie[i].second, 41) + "\"\n";
+    skrypt += "click TFormListy.ButtonOK\n";
+    ASSERT_EQ(UruchomEdytor(skrypt), 0) << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
