@@ -5,6 +5,8 @@
 // The portal frame: nodes 1 (0,0,0), 2 (0,0,3), 3 (6,0,3), 4 (6,0,0);
 // bars 1-2, 2-3, 3-4, 12 m of a section of A = 0,12 m² of concrete of
 // γ = 25 kN/m³.
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -212,6 +214,48 @@ TEST_F(MasySkupione, SelfMassProportionalToTheWeightOfACase) {
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
   EXPECT_EQ(MnoznikiZPliku(), (std::vector<double>{3.0}));
   EXPECT_EQ(NaglowekZPliku().SchematMasWlasnych, 1);
+}
+
+// The calculate path of a natural-frequency run with a lumped mass given
+// through the menu: a steel column of 4 m in 4 bars, fixed at its foot,
+// EI = 200 000 MPa · 3000 cm⁴ = 6000 kNm², with 1000 kg (1 t) at its top
+// and a unit weight a thousandth of steel's (its own mass, 3·10⁻⁴ t, is
+// below the tolerance). One degree of freedom: k = 3EI/L³ = 281,25 kN/m,
+// ω = √(k/m) = 16,7705 rad/s, the first value of .ITD.
+TEST_F(MasySkupione, NaturalFrequencyOfAColumnWithALumpedMass) {
+  ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
+  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test",
+                                         {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}},
+                                         {{1, 2}, {2, 3}, {3, 4}, {4, 5}}, {1}));
+  TMaterial m{};
+  m.Nazwa.Ustaw("Stal");
+  m.Rodzaj = 4;
+  m.E = 200000;
+  m.Ni = 0.3f;
+  m.CiezarObjetosciowy = 0.0785f;
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
+  TPrzekroj s{};
+  s.Nazwa.Ustaw("Rura");
+  s.A = 100, s.Jx = 1000, s.Jy = 3000, s.Jz = 3000;
+  ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{s}), StanPliku::Ok);
+  const std::string o = "TFormOblicz.";
+  ASSERT_EQ(UruchomEdytor(std::string(kMenu) + "click TFormDane.ZadajMasySkup\nset " + kWartosc +
+                          " 1000 kg\nclick TFormOdchylka.ButtonOK\n" + Wezly({5}) +
+                          "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.SpeedButtonOblicz\nclick " + o +
+                          "RadioButtonDyn\nset " + o + "EditLCzes 1\nset " + o + "EditLIter 60\nset " + o +
+                          "EditDIter 0,0001\nclick " + o + "ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  EXPECT_EQ(MasyZPliku(), (Pary{{5, 1000.0f}}));
+  const testy::WynikProgramu k = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Kalder6", {"Test"},
+                                                       folder_.string(), "program Kalder6\nclick TFormSolver.ButtonLicz\n");
+  ASSERT_EQ(k.Kod, 0) << k.Bledy;
+  std::ifstream f(Plik("ITD"));
+  std::string linia;
+  ASSERT_TRUE(std::getline(f, linia));
+  std::replace(linia.begin(), linia.end(), ',', '.');
+  const double omega = std::stod(linia);
+  EXPECT_NEAR(omega, std::sqrt(3 * 6000.0 / 64 / 1.0), 16.7705 * 1e-3);
 }
 
 // A file of another count than the model's elements is erased as the
