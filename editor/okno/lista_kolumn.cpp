@@ -32,8 +32,7 @@ TFormListaKolumn::TFormListaKolumn(const std::string& nazwa, const std::string& 
     const std::size_t n = dlugosc(naglowki[k]);
     naglowek += naglowki[k] + std::string(szer[k] > n ? szer[k] - n : 0, ' ');
   }
-  // A report of whole lines has no heading.
-  if (!naglowki.empty()) ListBox1.Items().Add(naglowek);
+  ListBox1.Items().Add(naglowek);
   for (std::size_t i = 0; i < wiersze.size(); ++i) {
     const auto& w = wiersze[i];
     if (linia(i)) {

@@ -31,8 +31,7 @@ class TFormListaKolumn : public ui::Form {
   // `nazwa` names the window (the list it shows); the first column (the
   // number) is put on the right of its width, the others on the left. A
   // row marked in `linie` is a whole line (its first cell, as it stands)
-  // and does not widen the columns. Without headings no heading line is
-  // written.
+  // and does not widen the columns.
   TFormListaKolumn(const std::string& nazwa, const std::string& tytul, const std::vector<std::string>& naglowki,
                    const std::vector<std::vector<std::string>>& wiersze, const std::vector<bool>& linie = {});
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "common/bufor_listy.h"
 #include "common/liczby.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
@@ -17,32 +18,6 @@
 #include "editor/okno/widok.h"
 
 namespace qd6::edytor {
-
-namespace {
-
-// Characters, not bytes: the texts hold Polish letters.
-std::size_t Dlugosc(const std::string& t) {
-  return static_cast<std::size_t>(std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-// `t` with blanks after it up to `szerokosc` characters.
-std::string DoSzerokosci(std::string t, std::size_t szerokosc) {
-  const std::size_t n = Dlugosc(t);
-  if (n < szerokosc) t.append(szerokosc - n, ' ');
-  return t;
-}
-// The first `n` characters of `t`.
-std::string Poczatek(const std::string& t, std::size_t n) {
-  std::size_t znaki = 0, i = 0;
-  for (; i < t.size(); ++i) {
-    if ((t[i] & 0xC0) != 0x80) {
-      if (znaki == n) break;
-      ++znaki;
-    }
-  }
-  return t.substr(0, i);
-}
-
-}  // namespace
 
 TabelaSil ListaSilRuchomych(const Edytor& e, const std::vector<TSilaPola>& sily, const std::vector<int>& numery,
                             bool zPliku) {
@@ -83,7 +58,7 @@ std::vector<std::string> DefinicjaSilRuchomych(const Edytor& e, const TObcDrogow
     case PojazdDowolny: DodajWierszDefinicji("DEFINIOWANY UKŁAD SIŁ"); break;
     default: break;
   }
-  DodajWierszDefinicji(Poczatek("Opis: " + d.Opis.Tekst(), 56));
+  DodajWierszDefinicji(PierwszeZnaki("Opis: " + d.Opis.Tekst(), 56));
   if (d.Rodzina == PojazdDrogowy) {
     static const char* const pojazdy[] = {"Pojazd K", "Pojazd S", "Pojazd specjalny klasy 100",
                                           "Pojazd specjalny klasy 150"};
@@ -115,19 +90,19 @@ std::vector<std::string> DefinicjaSilRuchomych(const Edytor& e, const TObcDrogow
     const double v[5] = {d.Sily[i][0], d.Sily[i][1], d.Sily[i][2], d.Miejsca[i][0], d.Miejsca[i][1]};
     for (int k = 0; k < kolumny; ++k) {
       wartosci[i].push_back(FormatujLiczbe(e.Liczby, miejsca, v[k]));
-      szer[k] = std::max(szer[k], Dlugosc(wartosci[i].back()));
+      szer[k] = std::max(szer[k], LiczbaZnakow(wartosci[i].back()));
     }
   }
   const std::size_t dodatek[5] = {2, 2, 2, 4, 1};
   for (int k = 0; k < 5; ++k) szer[k] += dodatek[k];
   const char* naglowki[5] = {"Zs[kN]", "Xs[kN]", "Ys[kN]", "Xr[m]", "Yr[m]"};
   std::string naglowek = " Nr ";
-  for (int k = 0; k < kolumny; ++k) naglowek += DoSzerokosci(naglowki[k], szer[k]);
+  for (int k = 0; k < kolumny; ++k) naglowek += Dopelnij(naglowki[k], szer[k]);
   DodajWierszDefinicji(naglowek);
   for (std::size_t i = 0; i < ile; ++i) {
     std::string w = std::to_string(i + 1);
     w = std::string(w.size() < 3 ? 3 - w.size() : 0, ' ') + w + " ";
-    for (int k = 0; k < kolumny; ++k) w += DoSzerokosci(wartosci[i][k], szer[k]);
+    for (int k = 0; k < kolumny; ++k) w += Dopelnij(wartosci[i][k], szer[k]);
     DodajWierszDefinicji(w);
   }
 
@@ -154,12 +129,12 @@ std::vector<std::string> DefinicjaSilRuchomych(const Edytor& e, const TObcDrogow
     const bool prosty = d.ProstyTor[t] != 0;
     for (int k = 0; k < 3; ++k) {
       if (!osie[k]) continue;
-      std::string w = DoSzerokosci(std::string(os[k]) + "p=" + liczba(p[k]), 10);
+      std::string w = Dopelnij(std::string(os[k]) + "p=" + liczba(p[k]), 10);
       if (prosty) {
-        w += " " + DoSzerokosci(std::string(os[k]) + "k=" + liczba(p[3 + k]), 10);
+        w += " " + Dopelnij(std::string(os[k]) + "k=" + liczba(p[3 + k]), 10);
       } else {
-        w += " " + DoSzerokosci(std::string(os[k]) + "=" + liczba(p[3 + k]), 10);
-        w += " " + DoSzerokosci(std::string(os[k]) + "k=" + liczba(p[6 + k]), 10);
+        w += " " + Dopelnij(std::string(os[k]) + "=" + liczba(p[3 + k]), 10);
+        w += " " + Dopelnij(std::string(os[k]) + "k=" + liczba(p[6 + k]), 10);
       }
       DodajWierszDefinicji(w);
     }
@@ -181,12 +156,18 @@ void RuchomeOkna::PokazDefinicje(int numer) {
   // One column without a heading, three characters wider than the
   // longest line.
   std::size_t szer = 0;
-  for (const std::string& t : linie) szer = std::max(szer, Dlugosc(t));
+  for (const std::string& t : linie) szer = std::max(szer, LiczbaZnakow(t));
   std::vector<std::vector<std::string>> wiersze;
-  for (const std::string& t : linie) wiersze.push_back({DoSzerokosci(t, szer + 3)});
+  for (const std::string& t : linie) wiersze.push_back({Dopelnij(t, szer + 3)});
   okno_.KoniecTrybuEdycji(false, false);
-  PokazListeKolumn(okno_.PozycjaOkna, "TFormListy", "Definicja sił ruchomych", {}, wiersze,
-                   std::vector<bool>(wiersze.size(), true));
+  {
+    TFormListaKolumn d("TFormListy", "Definicja sił ruchomych", {}, wiersze, std::vector<bool>(wiersze.size(), true));
+    // The report has no heading: the list's empty heading line goes.
+    if (d.ListBox1.Items().Count() > 0) d.ListBox1.Items().Delete(0);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+  }
   okno_.KoniecTrybuEdycji(true, true);
 }
 

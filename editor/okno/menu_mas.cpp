@@ -13,6 +13,7 @@
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/rysunek_przegubow.h"
+#include "editor/porady.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
@@ -21,6 +22,8 @@ void TFormDane::PodlaczMenuMas() {
   SpeedButtonMasy.OnClick = [this](ui::Component*) { PokazMenuMas(); };
   PokazMasy.OnClick = [this](ui::Component*) { PokazMasyClick(); };
   OdczytMasSkup.OnClick = [this](ui::Component*) {
+    Sufler(e_, "Odczyt masy");
+    Sufler(e_, "Masy skupione/Odczyt");
     StanRysunku& r = e_.Rysunek;
     r.PokazMasy = true;
     r.PokazOdczytyMas = true;
