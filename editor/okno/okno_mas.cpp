@@ -105,7 +105,8 @@ TFormMasaWlasna::TFormMasaWlasna(Edytor& e, double masa, std::function<void(ui::
     PokazMase(v);
     return Liczba4(e_, v);
   };
-  UstawPoleLiczbowe(e_, EditMnoznik, LabelEnter, false, format, nullptr);
+  // Enter ends the field's input; the next one is OK's.
+  UstawPoleLiczbowe(e_, EditMnoznik, LabelEnter, false, format, [this] { ButtonOK.SetFocus(); });
   StrzalkiPola(e_, UpDownMnoznik, EditMnoznik, 0.1, 0.0, format, ButtonOK);
   RadioButtonStaly.OnClick = [this](ui::Component*) { Staly(); };
   RadioButtonZmienny.OnClick = [this](ui::Component*) { Zmienny(); };
