@@ -80,7 +80,8 @@ std::vector<std::string> DefinicjaSilRuchomych(const Edytor& e, const TObcDrogow
   // position of each force; Yr only where the model spans a plane.
   const int typ = e.Naglowek().TypModelu;
   const bool zYr = typ == TypModeluZadania::Krata3D || typ == TypModeluZadania::Ruszt ||
-                   typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka;
+                   typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Plyta ||
+                   typ == TypModeluZadania::Powloka;
   const int kolumny = zYr ? 5 : 4;
   const std::size_t ile = std::min<std::size_t>(d.LiczbaSil, 80);
   const int miejsca = e.Naglowek().MiejscaListy;

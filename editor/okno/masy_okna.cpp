@@ -88,8 +88,8 @@ void MasyOkna::OznaczWezly(bool tylkoZMasa) {
   auto& w = e_.Edycja.WezelDoWyboru;
   w.assign(static_cast<std::size_t>(std::max(e_.LiczbaWezlow(), 0)), 0);
   const auto pokazany = [this, &w](std::int32_t n) {
-    return n >= 1 && static_cast<std::size_t>(n) <= w.size() && static_cast<std::size_t>(n) <= e_.WidoczneWezly.size() &&
-           e_.WidoczneWezly[n - 1];
+    return n >= 1 && static_cast<std::size_t>(n) <= w.size() &&
+           static_cast<std::size_t>(n) <= e_.WidoczneWezly.size() && e_.WidoczneWezly[n - 1];
   };
   if (tylkoZMasa) {
     for (const TMasa& m : MasySkupione)

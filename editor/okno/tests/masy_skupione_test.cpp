@@ -247,8 +247,9 @@ TEST_F(MasySkupione, NaturalFrequencyOfAColumnWithALumpedMass) {
             0)
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
   EXPECT_EQ(MasyZPliku(), (Pary{{5, 1000.0f}}));
-  const testy::WynikProgramu k = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Kalder6", {"Test"},
-                                                       folder_.string(), "program Kalder6\nclick TFormSolver.ButtonLicz\n");
+  const testy::WynikProgramu k =
+      testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Kalder6", {"Test"}, folder_.string(),
+                            "program Kalder6\nclick TFormSolver.ButtonLicz\n");
   ASSERT_EQ(k.Kod, 0) << k.Bledy;
   std::ifstream f(Plik("ITD"));
   std::string linia;
