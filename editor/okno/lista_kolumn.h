@@ -4,9 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "common/liczby.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
+
+// While a listing is built its numbers keep the decimals they are given
+// (no trailing zeros dropped), as in every listing window.
+class TrybListyLiczb {
+ public:
+  explicit TrybListyLiczb(UstawieniaLiczb& u) : u_(u), dawny_(u.TrybListy) { u_.TrybListy = true; }
+  ~TrybListyLiczb() { u_.TrybListy = dawny_; }
+  TrybListyLiczb(const TrybListyLiczb&) = delete;
+  TrybListyLiczb& operator=(const TrybListyLiczb&) = delete;
+
+ private:
+  UstawieniaLiczb& u_;
+  bool dawny_;
+};
 
 class TFormListaKolumn : public ui::Form {
  public:

@@ -101,8 +101,9 @@ double MasaPlaskiego(const DaneMas& d, const TElementPlaski& p, double pole) {
   return m;
 }
 
-// The lumped masses of .MAS at the shown nodes.
-double MasySkupione(const Edytor& e, std::vector<double>* wezlom = nullptr) {
+}  // namespace
+
+double MasySkupioneWidoczne(const Edytor& e, std::vector<double>* wezlom) {
   if (!e.zadanie.Pliki.MAS.Istnieje()) return 0;
   std::vector<TMasa> masy;
   if (!OdczytUdany(e, e.zadanie.Pliki.MAS, e.zadanie.Pliki.MAS.CzytajWszystkie(masy))) return 0;
@@ -115,8 +116,6 @@ double MasySkupione(const Edytor& e, std::vector<double>* wezlom = nullptr) {
   }
   return suma;
 }
-
-}  // namespace
 
 bool LiczMaseIPole(Edytor& e, bool calyModel, TMasaIPole& wynik) {
   const DaneMas d = CzytajDaneMas(e);
@@ -196,7 +195,7 @@ bool SrodekCiezkosci(Edytor& e, double& xs, double& ys, double& zs) {
         dodaj(n, MasaPlaskiego(d, p, G) / k);
     }
   }
-  static_cast<void>(MasySkupione(e, &m));
+  static_cast<void>(MasySkupioneWidoczne(e, &m));
   double M = 0, sx = 0, sy = 0, sz = 0;
   for (std::size_t i = 0; i < m.size(); ++i) {
     if (i >= e.WidoczneWezly.size() || !e.WidoczneWezly[i]) continue;
@@ -327,7 +326,7 @@ void MasaPoleOkna::DodajWezelZrodla(TFormMasaPole& d) {
 void MasaPoleOkna::PokazMaseIPole() {
   TMasaIPole w;
   if (!LiczMaseIPole(e_, false, w)) return;
-  const double skupiona = MasySkupione(e_);
+  const double skupiona = MasySkupioneWidoczne(e_);
   okno_.KoniecTrybuEdycji(false, false);
   wezelZrodla_ = false;
   {

@@ -5,6 +5,7 @@
 // shown fragment, in the dialog TFormMasaPole ("Model").
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
@@ -33,6 +34,11 @@ struct TMasaIPole {
 // false. False after "Brak pliku: " when a tapered section's description
 // cannot be read.
 bool LiczMaseIPole(Edytor& e, bool calyModel, TMasaIPole& wynik);
+
+// The sum of the lumped masses of .MAS at the shown nodes (kg), each also
+// added to its node's entry of `wezlom` when given; 0 without the file and,
+// after the system's message, for a damaged one.
+double MasySkupioneWidoczne(const Edytor& e, std::vector<double>* wezlom = nullptr);
 
 // The centre of gravity of the shown part: each bar's mass split between
 // its ends, each plane element's among its nodes (in axisymmetric models

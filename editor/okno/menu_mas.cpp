@@ -7,10 +7,13 @@
 #include "common/liczby.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/masy_okna.h"
 #include "editor/okno/masy_szkicu.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/rysunek_przegubow.h"
+#include "editor/porady.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
@@ -19,6 +22,8 @@ void TFormDane::PodlaczMenuMas() {
   SpeedButtonMasy.OnClick = [this](ui::Component*) { PokazMenuMas(); };
   PokazMasy.OnClick = [this](ui::Component*) { PokazMasyClick(); };
   OdczytMasSkup.OnClick = [this](ui::Component*) {
+    Sufler(e_, "Odczyt masy");
+    Sufler(e_, "Masy skupione/Odczyt");
     StanRysunku& r = e_.Rysunek;
     r.PokazMasy = true;
     r.PokazOdczytyMas = true;
@@ -40,7 +45,9 @@ void TFormDane::PodlaczMenuMas() {
 void TFormDane::PokazMenuMas() {
   const bool jest = e_.Pliki().MAS.Istnieje();
   // A damaged file is told here, once.
-  const std::vector<TMasa> masy = jest ? CzytajMasySkupione(e_) : std::vector<TMasa>{};
+  std::vector<TMasa> masy;
+  const bool czytelny = !jest || OdczytUdany(e_, e_.Pliki().MAS, e_.Pliki().MAS.CzytajWszystkie(masy));
+  if (!czytelny) masy.clear();
   // A task with masses has them shown; one without has nothing to show.
   StanRysunku& r = e_.Rysunek;
   if (r.PokazMasy != jest) {
@@ -55,6 +62,14 @@ void TFormDane::PokazMenuMas() {
   PokazOdczytyMas.SetVisible(
       std::any_of(l.begin(), l.end(), [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytMasy; }));
   PokazOdczytyMas.SetChecked(r.PokazOdczytyMas);
+  if (Masy) {
+    Masy->PrzygotujMenu(jest, masy);
+    // A file that cannot be read is left as it is: nothing offers to write it.
+    for (ui::MenuItem* m : {&Masy->ZadajMasySkup, &Masy->UsunMasyWybrane, &Masy->EdycjaMasSkup, &Masy->ZamianaMasSkup,
+                            &Masy->MasaWlasna})
+      if (!czytelny) m->SetVisible(false);
+    if (czytelny) Masy->ZadajMasySkup.SetVisible(true), Masy->MasaWlasna.SetVisible(true);
+  }
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuMasy.Popup(p.X, p.Y);
 }

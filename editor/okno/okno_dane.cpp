@@ -24,6 +24,7 @@
 #include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/edycja/okno/grupy_elementow.h"
 #include "editor/okno/masa_pole.h"
+#include "editor/okno/masy_okna.h"
 #include "editor/okno/ruchome_okna.h"
 #include "editor/okno/sumy_sil.h"
 #include "editor/edycja/okno/osie_poziomy.h"
@@ -164,6 +165,7 @@ TFormDane::TFormDane(Edytor& e, std::vector<std::string> argumenty) : Form("TFor
   Imperfekcje = std::make_unique<ImperfekcjeOkna>(*this, e_);
   Filigran = std::make_unique<FiligranOkna>(*this, e_);
   Rozklad = std::make_unique<RozkladOkna>(*this, e_);
+  Masy = std::make_unique<MasyOkna>(*this, e_);
   PodlaczPorady();
   PodlaczOgolne();
   PodlaczPokaz();

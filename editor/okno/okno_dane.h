@@ -45,6 +45,7 @@ class PoleWielokataOkna;
 class ZarysyPodporOkna;
 class GrupyElementowOkna;
 class MasaPoleOkna;
+class MasyOkna;
 class SumySilOkna;
 class RuchomeOkna;
 class OsiePoziomyOkna;
@@ -252,6 +253,8 @@ class TFormDane : public ui::Form {
   std::unique_ptr<GrupyElementowOkna> Grupy;
   // "Masa, pole, środek.." of "Różne" (editor/okno/masa_pole.*).
   std::unique_ptr<MasaPoleOkna> MasaIPole;
+  // The editing items of the "Masy" menu (editor/okno/masy_okna.*).
+  std::unique_ptr<MasyOkna> Masy;
   std::unique_ptr<SumySilOkna> SumySil;
   // The moving loads of the load menu.
   std::unique_ptr<RuchomeOkna> Ruchome;

@@ -56,6 +56,8 @@ RuchomeOkna::RuchomeOkna(TFormDane& okno, Edytor& e)
       PokazTory(&okno.PopupMenuObc, "PokazTory", "Pokaz tory jazdy"),
       UsunTorJazdy(&okno.PopupMenuObc, "UsunTorJazdy", "Usuń tor jazdy"),
       UsunRuchome(&okno.PopupMenuObc, "UsunRuchome", "Usuń ruchome"),
+      ListaRuchu(&okno.PopupMenuObc, "ListaRuchu", "Opis obc.ruchom.."),
+      ListaRuchuDow(&okno.PopupMenuObc, "ListaRuchuDow", "Opis obc.ruchom.."),
       ZadajSilyP(&okno.PopupMenuSilyS, "ZadajSilyP", "Siła polowa.."),
       PopupMenuRuchome(&okno, "PopupMenuRuchome"),
       DodajRuch(&PopupMenuRuchome, "DodajRuch", "Dodaj siłę.."),
@@ -70,6 +72,7 @@ RuchomeOkna::RuchomeOkna(TFormDane& okno, Edytor& e)
       AllSilyPol(&OpisSilPolMenu, "AllSilyPol", "Wszystkich"),
       WiekszychPol(&OpisSilPolMenu, "WiekszychPol", "Większych od"),
       GranicaPol(&OpisSilPolMenu, "GranicaPol", "Graniczna wartość"),
+      ListaSilPolowych(&PopupMenuRuchome, "ListaSilPolowych", "Lista sił"),
       okno_(okno),
       e_(e) {
   DrogoweObc.OnClick = [this](ui::Component*) {
@@ -115,6 +118,8 @@ RuchomeOkna::RuchomeOkna(TFormDane& okno, Edytor& e)
     if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->PokazPrzyciski();
     okno_.Przerysuj();
   };
+  ListaRuchu.OnClick = [this](ui::Component*) { PokazDefinicje(1); };
+  ListaSilPolowych.OnClick = [this](ui::Component*) { RozpocznijListeSil(); };
   UsunRuch.OnClick = [this](ui::Component*) { WybierzSily(1); };
   EdytujRuch.OnClick = [this](ui::Component*) { WybierzSily(2); };
   PrzesunSily.OnClick = [this](ui::Component*) { WybierzSily(3); };
@@ -237,6 +242,19 @@ void RuchomeOkna::OdswiezMenu() {
     usunTory_.push_back(std::move(m));
   }
   UsunTorJazdy.SetVisible(dru.size() > 1);
+  // "Opis obc.ruchom..": the one definition of kind 2, else one item a
+  // definition.
+  ListaRuchu.SetVisible(h.RodzajRuchomego == 2);
+  const bool dow = h.RodzajRuchomego == 1 || h.RodzajRuchomego == 3;
+  ListaRuchuDow.SetVisible(dow && !dru.empty());
+  opisyTorow_.clear();
+  for (std::size_t k = 0; dow && k < dru.size(); ++k) {
+    const int n = static_cast<int>(k + 1);
+    auto m = std::make_unique<ui::MenuItem>(&ListaRuchuDow, "ListaRuchuDow" + std::to_string(n),
+                                            std::to_string(n) + ". " + dru[k].Opis.Tekst());
+    m->OnClick = [this, n](ui::Component*) { PokazDefinicje(n); };
+    opisyTorow_.push_back(std::move(m));
+  }
 }
 
 bool RuchomeOkna::ElementyToru() {

@@ -28,6 +28,13 @@ class RuchomeOkna {
   ui::MenuItem PokazTory;
   ui::MenuItem UsunTorJazdy;
   ui::MenuItem UsunRuchome;
+  // "Opis obc.ruchom..": the report of the definition (one, or a submenu
+  // of one item a definition).
+  ui::MenuItem ListaRuchu;
+  ui::MenuItem ListaRuchuDow;
+  // The report of definition `numer` (1-based) of .DRU in the listing
+  // window "Definicja sił ruchomych".
+  void PokazDefinicje(int numer);
   // "Siła polowa.." of the point-force menu: field forces of the open case
   // given one by one at their points until "Koniec".
   ui::MenuItem ZadajSilyP;
@@ -58,6 +65,10 @@ class RuchomeOkna {
   ui::MenuItem AllSilyPol;
   ui::MenuItem WiekszychPol;
   ui::MenuItem GranicaPol;
+  // "Lista sił": a window pick of the case's moving forces (or, without
+  // them, its field forces), the forces in it, edges included, listed.
+  ui::MenuItem ListaSilPolowych;
+  void RozpocznijListeSil();
   void PokazMenuSilRuchomych();
   // Forces given one by one in the moving-force dialog until "Koniec": in
   // a generated case moving forces (the vertical force downwards), else
@@ -111,6 +122,7 @@ class RuchomeOkna {
   TFormDane& okno_;
   Edytor& e_;
   std::vector<std::unique_ptr<ui::MenuItem>> usunTory_;
+  std::vector<std::unique_ptr<ui::MenuItem>> opisyTorow_;
 };
 
 }  // namespace qd6::edytor

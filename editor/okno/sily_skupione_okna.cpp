@@ -234,13 +234,14 @@ bool ObciazeniaOkna::PokazListeSilSkupionych(Edytor& e) {
   if (e.AktualnySchemat < 1 || !MaSily(e)) return false;
   // One pick lists what it found and ends the command.
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Lista sił skupionych - wybierz węzły", [this, &e] {
+    // Each picked node's last record.
     std::vector<const TSilaSkupiona*> sily;
-    for (std::int32_t n : e.ZbiorWyboru)
-      for (const TSilaSkupiona& r : e.Obciazenia.SilySkupione)
-        if (r.Wezel == n) {
-          sily.push_back(&r);
-          break;
-        }
+    const auto& wszystkie = e.Obciazenia.SilySkupione;
+    for (std::int32_t n : e.ZbiorWyboru) {
+      const auto it =
+          std::find_if(wszystkie.rbegin(), wszystkie.rend(), [n](const TSilaSkupiona& r) { return r.Wezel == n; });
+      if (it != wszystkie.rend()) sily.push_back(&*it);
+    }
     if (sily.empty()) return;
     auto skladowa = [](const TSilaSkupiona& r, int k) { return k < 3 ? r.P[k] : r.M[k - 3]; };
     std::vector<int> kolumny;

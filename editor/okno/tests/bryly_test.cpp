@@ -50,14 +50,6 @@ class Bryly : public TestObszaru {
     px = PikseleWezlow();
     ASSERT_EQ(px.size(), 19u);
   }
-  // The script lines of a small pick window round node n on the sketch.
-  std::string OknoWokolWezla(std::size_t n) {
-    const std::vector<ui::TPoint> px = PikseleWezlow();
-    EXPECT_GE(px.size(), n);
-    const ui::TPoint p = px.size() >= n ? px[n - 1] : ui::TPoint{};
-    return "mouse TFormDane.PaintBoxSzkic down " + std::to_string(p.X - 4) + " " + std::to_string(p.Y - 4) +
-           "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(p.X + 4) + " " + std::to_string(p.Y + 4) + "\n";
-  }
   // A 3-D shell task of a disc of 8 triangles round node 9 at the origin,
   // its rim nodes 1..8 on the unit circle of the XY plane at 0°, 45° ..
   // 315°.

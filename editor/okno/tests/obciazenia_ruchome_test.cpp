@@ -818,5 +818,148 @@ TEST_F(PowlokaZPretem, FieldForceCommandShowsOnlyTheShells) {
   EXPECT_TRUE(E().Rysunek.TylkoPlyty);
 }
 
+// The listings of moving loads on the beam, in the list decimals of one
+// place (numbers fixed to one decimal, a zero written "0,0").
+class ListyRuchomych : public ObciazeniaRuchome {
+ protected:
+  void SetUp() override {
+    ObciazeniaRuchome::SetUp();
+    TNaglowekZadania h = NaglowekZPliku();
+    h.MiejscaListy = 1;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  }
+  // `t` followed by blanks up to `n` characters (counted by hand below).
+  static std::string Do(std::string t, std::size_t znaki, std::size_t n) { return t + std::string(n - znaki, ' '); }
+};
+
+// "Lista sił" of case 2, which holds two moving forces: 80 kN down at
+// x = 4 m and 120 kN down with 10 kN along at x = 6 m. A window over the
+// whole beam lists both, numbered by their place in the case; no force
+// has a PY, so its column is left out; the plane frame shows X and Y.
+TEST_F(ListyRuchomych, MovingForcesOfTheCasePickedByAWindow) {
+  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  war.resize(2);
+  war[1] = TSchematObciazen{};
+  war[1].Nazwa.Ustaw("Pojazd");
+  war[1].SilyRuchome = 1;
+  ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  TSilaRuchoma a{}, b{};
+  a.Schemat = b.Schemat = 2;
+  a.P[2] = -80, a.Punkt[0] = 4;
+  b.P[0] = 10, b.P[2] = -120, b.Punkt[0] = 6;
+  ASSERT_EQ(E().Pliki().SRU.ZapiszWszystkie(std::vector<TSilaRuchoma>{a, b}), StanPliku::Ok);
+  TNaglowekZadania h = NaglowekZPliku();
+  h.LiczbaSchematow = 2;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  const std::string okno = "mouse TFormDane.PaintBoxSzkic down " + std::to_string(px_[0].X - 5) + " " +
+                           std::to_string(px_[0].Y - 15) + "\nmouse TFormDane.PaintBoxSzkic up " +
+                           std::to_string(px_[1].X + 5) + " " + std::to_string(px_[1].Y + 15) + "\n";
+  const std::string l = "TFormListy.ListBox1";
+  // Columns: "Nr" 2 wide, " PX[kN] " and " PZ[kN] " 8, " X[m] " and
+  // " Y[m] " 6 (no cell of a blank and a value is wider).
+  ASSERT_EQ(UruchomEdytor("click TFormDane.StarySchematObc\nchoose TFormListy.ListBox1 1\nclick TFormListy.ButtonOK\n"
+                          "click TFormDane.SpeedButtonObroty\nclick TFormDane.ListaSilPolowych\n" + okno +
+                          "choose " + l + " 0\nexpect " + l + " \"Nr PX[kN]  PZ[kN]  X[m]  Y[m] \"\n"
+                          "choose " + l + " 1\nexpect " + l + " \" 1 0,0     -80,0   4,0   0,0  \"\n"
+                          "choose " + l + " 2\nexpect " + l + " \" 2 10,0    -120,0  6,0   0,0  \"\n"
+                          "click TFormListy.ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+}
+
+// "Opis obc.ruchom.." of a user vehicle (kind 3): two forces, 100 kN down
+// with 10 kN along at Xr 0 and 50 kN at Xr 2,5, each wheel field divided
+// in 2, so (2 + 1)² = 9 forces stand for each; one straight track from
+// x = 0 to 10 m. The table's widths: the components 6 + 2, Xr 6 + 4; the
+// longest line, the table's 4 + 8 + 8 + 8 + 10 = 38 characters, makes
+// every line 41 wide.
+TEST_F(ListyRuchomych, DefinitionOfAUserVehicle) {
+  TObcDrogowe d{};
+  d.Opis.Ustaw("Suwnica");
+  d.Rodzina = PojazdDowolny;
+  d.NumerPojazdu = 1;
+  d.LiczbaSil = 2;
+  d.Sily[0][0] = 100, d.Sily[0][1] = 10;
+  d.Sily[1][0] = 50, d.Miejsca[1][0] = 2.5;
+  d.MnoznikObciazenia = 1.2, d.WspolczynnikDynamiczny = 1.1;
+  d.ModelSil = 2, d.BokPola = 0.2;
+  d.LiczbaTorow = 1, d.ProstyTor[0] = 1;
+  d.PunktyToru[0][3] = 10;
+  d.Krok = 1, d.LiczbaPozycji = 11, d.Odchylka = 0.01;
+  ASSERT_EQ(E().Pliki().DRU.ZapiszWszystkie(std::vector<TObcDrogowe>{d}), StanPliku::Ok);
+  TNaglowekZadania h = NaglowekZPliku();
+  h.RodzajRuchomego = 3;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  const std::pair<const char*, std::size_t> linie[] = {
+      {"DEFINIOWANY UKŁAD SIŁ", 21},
+      {"Opis: Suwnica", 13},
+      {" Nr Zs[kN]  Xs[kN]  Ys[kN]  Xr[m]     ", 38},
+      {"  1 100,0   10,0    0,0     0,0       ", 38},
+      {"  2 50,0    0,0     0,0     2,5       ", 38},
+      {"Mnożnik obciążenia: 1,2", 23},
+      {"Mnożnik dynamiczny: 1,1", 23},
+      {" ", 1},
+      {"Każda siła ruchoma będzie zastąpiona", 36},
+      {"siłami skupionymi w liczbie: 9", 30},
+      {"działającymi na kwadrat o boku: 0,2 m", 37},
+      {" ", 1},
+      {"Liczba torów jazdy: 1", 21},
+      {"Tor nr: 1", 9},
+      {"Xp=0,0     Xk=10,0   ", 21},
+      {"Yp=0,0     Yk=0,0    ", 21},
+      {"Długość kroku: 1,0 m", 20},
+      {"Liczba kroków: 11", 17},
+      {"Odchyłka wyboru: 0,0 m", 22},
+  };
+  const std::string l = "TFormListy.ListBox1";
+  std::string skrypt = Menu("ListaRuchuDow1");
+  for (std::size_t i = 0; i < std::size(linie); ++i)
+    skrypt += "choose " + l + " " + std::to_string(i) + "\nexpect " + l + " \"" + Do(linie[i].first, linie[i].second, 41) +
+              "\"\n";
+  skrypt += "click TFormListy.ButtonOK\n";
+  ASSERT_EQ(UruchomEdytor(skrypt), 0) << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+}
+
+// The head of the report of a road and a railway vehicle, each the only
+// definition of a task of moving-load kind 1: the vehicle and the bridge
+// class, or the axle load, the class factor of class 3 (1,1), the wagon
+// load and the span. Without forces the table's heading (38 characters)
+// is still the longest line, so every line is 41 wide.
+TEST_F(ListyRuchomych, HeadOfRoadAndRailwayDefinitions) {
+  struct Przypadek {
+    const char* nazwa;
+    std::uint8_t rodzina, typ, klasa;
+    std::vector<std::pair<const char*, std::size_t>> linie;
+  } przypadki[] = {
+      {"drogowy", PojazdDrogowy, 1, 2,
+       {{"UKŁAD SIŁ DROGOWYCH", 19}, {"Opis: Most", 10}, {"Pojazd K", 8}, {"Most klasy B", 12}}},
+      {"kolejowy", PojazdKolejowy, 0, 3,
+       {{"UKŁAD SIŁ KOLEJOWYCH", 20},
+        {"Opis: Most", 10},
+        {"Nacisk na oś: 250,0 kN", 22},
+        {"Wsp.alfa: 1,1", 13},
+        {"Obc.wagonami: 80,0 kN/m", 23},
+        {"Długość przęsła: 20,0 m", 23}}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    TObcDrogowe d{};
+    d.Opis.Ustaw("Most");
+    d.Rodzina = p.rodzina, d.TypPojazdu = p.typ, d.Klasa = p.klasa;
+    d.NaciskOsi = 250, d.ObciazenieWagonow = 80, d.Przeslo = 20;
+    ASSERT_EQ(E().Pliki().DRU.ZapiszWszystkie(std::vector<TObcDrogowe>{d}), StanPliku::Ok);
+    TNaglowekZadania h = NaglowekZPliku();
+    h.RodzajRuchomego = 1;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    const std::string l = "TFormListy.ListBox1";
+    std::string skrypt = Menu("ListaRuchuDow1");
+    for (std::size_t i = 0; i < p.linie.size(); ++i)
+      skrypt += "choose " + l + " " + std::to_string(i) + "\nexpect " + l + " \"" +
+                Do(p.linie[i].first, p.linie[i].second, 41) + "\"\n";
+    skrypt += "click TFormListy.ButtonOK\n";
+    ASSERT_EQ(UruchomEdytor(skrypt), 0) << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

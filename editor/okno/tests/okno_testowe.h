@@ -234,6 +234,14 @@ class TestOkna : public ::testing::Test {
     f.SetVisible(true);
     return E().Widok.PunktySrodkowPlaskich;
   }
+  // The script lines of a small pick window round node n on the sketch.
+  std::string OknoWokolWezla(std::size_t n) {
+    const std::vector<ui::TPoint> px = PikseleWezlow();
+    EXPECT_GE(px.size(), n);
+    const ui::TPoint p = px.size() >= n ? px[n - 1] : ui::TPoint{};
+    return "mouse TFormDane.PaintBoxSzkic down " + std::to_string(p.X - 4) + " " + std::to_string(p.Y - 4) +
+           "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(p.X + 4) + " " + std::to_string(p.Y + 4) + "\n";
+  }
   static std::string KlikSzkicu(const ui::TPoint& p) {
     return "mouse TFormDane.PaintBoxSzkic click " + std::to_string(p.X) + " " + std::to_string(p.Y) + "\n";
   }

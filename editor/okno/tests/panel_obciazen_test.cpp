@@ -593,9 +593,10 @@ TEST_F(PanelObc, TemperatureListShowsTheLastRecordOfThePickedNode) {
   f.SetVisible(false);
 }
 
-// "Lista sił..": forces at nodes 2 (PX = 5, PZ = -10) and 4 (PZ = -30); a
-// window over the whole beam lists the two nodes with a column for X and
-// for Z only (no node has a moment or PY), and the one pick ends the command.
+// "Lista sił..": forces at nodes 2 (PX = 5, PZ = -10) and 4 (PZ = -30, and
+// a later record of PZ = -40, which is the one listed); a window over the
+// whole beam lists the two nodes with a column for X and for Z only (no
+// node has a moment or PY), and the one pick ends the command.
 TEST_F(PanelObc, PointForceListHasAColumnForEachComponentPresent) {
   const std::unique_ptr<TFormDane> okno = SilyBelki();
   ASSERT_FALSE(HasFatalFailure());
@@ -604,6 +605,10 @@ TEST_F(PanelObc, PointForceListHasAColumnForEachComponentPresent) {
   auto& menu = f.PopupMenuSilyS;
   menu.OnPopup(&menu);
   ASSERT_TRUE(o.ListaSilS.Visible());
+  TSilaSkupiona pozniejsza = E().Obciazenia.SilySkupione[1];
+  ASSERT_EQ(pozniejsza.Wezel, 4);
+  pozniejsza.P[2] = -40;
+  E().Obciazenia.SilySkupione.push_back(pozniejsza);
   std::vector<std::string> tytuly, linie;
   ZbierajListy(tytuly, linie);
   o.ListaSilS.Click();
@@ -613,7 +618,7 @@ TEST_F(PanelObc, PointForceListHasAColumnForEachComponentPresent) {
   ASSERT_EQ(tytuly, std::vector<std::string>{"Siły skupione"});
   ASSERT_EQ(linie.size(), 3u);
   EXPECT_EQ(Slowa(linie[0]), (std::vector<std::string>{"Nr", "X[kN]", "Z[kN]"}));
-  const double oczekiwane[2][3] = {{2, 5, -10}, {4, 0, -30}};
+  const double oczekiwane[2][3] = {{2, 5, -10}, {4, 0, -40}};
   for (int i = 0; i < 2; ++i) {
     const std::vector<std::string> w = Slowa(linie[i + 1]);
     ASSERT_EQ(w.size(), 3u);

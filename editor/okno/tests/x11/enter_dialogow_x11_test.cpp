@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/edycja/okno/dialogi_edycji.h"
+#include "editor/okno/okno_mas.h"
 #include "editor/okno/tests/x11/okno_x11.h"
 #include "editor/podpory/okno/dialog_winklera.h"
 
@@ -77,6 +78,25 @@ TEST_F(OknoX11, EnterWPoluBezWlasnejObslugiPrzechodziNaOK) {
   EXPECT_TRUE(p.zamkniety);
   EXPECT_EQ(p.wynik, ui::mrOk);
   EXPECT_EQ(E().Naglowek().DlugoscMinimalna, 0.5f);
+}
+
+// The self-mass multiplier typed into "Masa własna" of the portal frame
+// (12 m · 0,12 m² · 25 000/9,81 kg/m³ = 3669,72 kg): the first Enter shows
+// 2 × 3669,72 kg = 7,339 t and leaves the dialog open, the second writes
+// the multiplier of each of the three bars.
+TEST_F(OknoX11, EnterWMnoznikuMasyWlasnejPokazujeMaseIZostawiaOkno) {
+  ASSERT_NO_FATAL_FAILURE(RamaWPamieci());
+  TFormMasaWlasna d(E(), 12 * 0.12 * 25000 / 9.81, nullptr, nullptr);
+  const PrzebiegEnter p = WpiszIDwaRazyEnter(d, d.EditMnoznik, d.ButtonOK, "Masa w.*asna", {"2"});
+  EXPECT_TRUE(p.otwartyPoPierwszym) << "the first Enter in the field closed the dialog";
+  EXPECT_TRUE(p.fokusNaOK);
+  EXPECT_TRUE(p.zamkniety);
+  EXPECT_EQ(p.wynik, ui::mrOk);
+  EXPECT_EQ(d.LabelMasa.Caption(), "7,339 t");
+  std::vector<TMnoznikMasy> maw;
+  ASSERT_EQ(E().Pliki().MAW.CzytajWszystkie(maw), StanPliku::Ok);
+  ASSERT_EQ(maw.size(), 3u);
+  for (const TMnoznikMasy& m : maw) EXPECT_EQ(m.Mnoznik, 2.0);
 }
 
 }  // namespace
