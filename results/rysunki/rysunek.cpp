@@ -170,9 +170,11 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if ((w.Warstwa.Odksztalcenia || rozne) && w.Plaskie.Menu.PokazOdczytyEps)
     RysujOdczytyOdksztalcen(w, c, szerokosc, wysokosc);
   if ((w.Warstwa.Podloze || rozne) && w.Plaskie.Menu.PokazOdczytyOdp) RysujOdczytyOdporu(w, c, szerokosc, wysokosc);
-  // The grid nodes picked for a soil list stay marked while the list's
-  // pick runs.
-  if (w.Listy.TrwaLista == RodzajListy::Grunt) RysujWybraneWezly(w, c);
+  // The nodes picked for a displacement, reaction or soil list stay marked
+  // while the list's pick runs.
+  const RodzajListy lista = w.Listy.TrwaLista;
+  if (lista == RodzajListy::Przemieszczenia || lista == RodzajListy::Reakcje || lista == RodzajListy::Grunt)
+    RysujWybraneWezly(w, c);
   // The reinforcement and overloaded-zone labels go with the reinforcement
   // layer itself when it is drawn.
   if (rozne && !(WarstwaDoRysowania(w) == WarstwaRysunku::Zbrojenie && !r.ModelSam)) {

@@ -115,6 +115,54 @@ TEST_F(Listy, SavedListCarriesItsFixedWordsInTheLanguageOfThePrints) {
   EXPECT_EQ(naEkranie, std::vector<std::string>(l.linie.begin() + 7, l.linie.end()));
 }
 
+// While a displacement or reaction list's pick runs, the picture marks the
+// listed nodes of the portal frame: a blue filled square from (x − 1, y − 1)
+// to (x + 2, y + 2) of each node's screen point and its task number framed
+// by blanks (" 4 ": 3 characters of 6 pixels, 13 high on the recording
+// canvas) centred above it at (x − 9, y − 13 − 2). A window over the whole
+// picture picks all four nodes. The displacement layer shows the deformed
+// model, so its marks sit on the deformed points; the reaction list turns
+// to the undeformed model.
+TEST_F(Listy, PickedNodesOfADisplacementOrReactionListAreMarked) {
+  struct Przypadek {
+    bool reakcje;
+  };
+  for (const Przypadek& p : {Przypadek{false}, Przypadek{true}}) {
+    SCOPED_TRACE(p.reakcje ? "reakcje" : "ugięcia");
+    auto f = Otworz();
+    Warstwa(*f, p.reakcje ? f->SpeedButtonReakcje : f->SpeedButtonUgiecia);
+    (p.reakcje ? f->ListaReakcji : f->ListaUg).Click();
+    obslugaOkna = [](ui::Form& form) {
+      if (auto* l = dynamic_cast<TFormListy*>(&form)) l->ButtonOK.Click();
+    };
+    WybierzWszystko(*f);
+    auto& rys = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+    rys.Clear();
+    f->PaintBoxSzkicPaint();
+    std::vector<std::string> znaki, oczekiwane;
+    for (const ui::DrawOp* op : rys.OfKind(ui::DrawKind::Rectangle))
+      if (op->Brush.Color == ui::clBlue && op->Brush.Style == ui::bsSolid)
+        znaki.push_back(std::to_string(op->Rect.Left) + "," + std::to_string(op->Rect.Top) + "," +
+                        std::to_string(op->Rect.Right) + "," + std::to_string(op->Rect.Bottom));
+    const auto& punkty = p.reakcje ? Stan().Rysunek.PunktyEkranu : Stan().Rysunek.PunktyEkranuUgiete;
+    for (std::int32_t n : {1, 2, 3, 4}) {
+      const ui::TPoint q = punkty.at(static_cast<std::size_t>(n - 1));
+      oczekiwane.push_back(std::to_string(q.X - 1) + "," + std::to_string(q.Y - 1) + "," + std::to_string(q.X + 2) +
+                           "," + std::to_string(q.Y + 2));
+      const ui::DrawOp* t = rys.FindText(" " + std::to_string(n) + " ");
+      ASSERT_NE(t, nullptr) << n;
+      EXPECT_EQ(t->Points.at(0).X, q.X - 9) << n;
+      EXPECT_EQ(t->Points.at(0).Y, q.Y - 15) << n;
+    }
+    EXPECT_EQ(znaki, oczekiwane);
+    // Once the pick ends no mark is left.
+    f->SpeedButtonZakoncz.Click();
+    rys.Clear();
+    f->PaintBoxSzkicPaint();
+    EXPECT_EQ(rys.FindText(" 4 "), nullptr);
+  }
+}
+
 TEST_F(Listy, ReactionListSumsEqualTheSelfWeight) {
   auto f = Otworz();
   Warstwa(*f, f->SpeedButtonReakcje);
