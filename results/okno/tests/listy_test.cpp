@@ -15,6 +15,7 @@
 // A plane frame bends about the section's z axis, Iz = 40·30³/12 = 90,000 cm4:
 // EI = 3e7 kN/m2 · 9e-4 m4 = 27,000 kNm2, the rotation 2.0e-4 rad = 0.011459°.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -161,6 +162,44 @@ TEST_F(Listy, PickedNodesOfADisplacementOrReactionListAreMarked) {
     f->PaintBoxSzkicPaint();
     EXPECT_EQ(rys.FindText(" 4 "), nullptr);
   }
+}
+
+// A bar force list picked by a window marks the picked bars of the portal
+// frame, while its list is open, by their task numbers framed by blanks
+// (" 2 ": 3 characters of 6 pixels, 13 high on the recording canvas)
+// centred on each bar's middle, the midpoint of its end nodes' screen
+// points: at (xm − 9, ym − 6). The bars are 1: nodes 1-2, 2: 2-3, 3: 3-4.
+// The list closed with OK ends the pick and the marks go.
+TEST_F(Listy, PickedBarsOfABarForceListAreMarkedByTheirNumbers) {
+  auto f = Otworz();
+  Warstwa(*f, f->SpeedButtonSily);
+  f->ListaSW.Click();
+  if (!f->OknoWybor.Checked()) f->OknoWybor.Click();
+  auto& rys = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+  std::vector<ui::TPoint> napisy;
+  obslugaOkna = [&](ui::Form& form) {
+    auto* l = dynamic_cast<TFormListy*>(&form);
+    if (!l) return;
+    rys.Clear();
+    f->PaintBoxSzkicPaint();
+    for (int n : {1, 2, 3}) {
+      const ui::DrawOp* t = rys.FindText(" " + std::to_string(n) + " ");
+      napisy.push_back(t ? t->Points.at(0) : ui::TPoint{-1, -1});
+    }
+    l->ButtonOK.Click();
+  };
+  WybierzWszystko(*f);
+  ASSERT_EQ(napisy.size(), 3u);
+  const auto& p = Stan().Rysunek.PunktyEkranu;
+  const std::array<std::array<int, 2>, 3> konce{{{1, 2}, {2, 3}, {3, 4}}};
+  for (std::size_t j = 0; j < 3; ++j) {
+    const ui::TPoint a = p.at(konce[j][0] - 1), b = p.at(konce[j][1] - 1);
+    EXPECT_NEAR(napisy[j].X, (a.X + b.X) / 2.0 - 9, 1) << j + 1;
+    EXPECT_NEAR(napisy[j].Y, (a.Y + b.Y) / 2.0 - 6, 1) << j + 1;
+  }
+  rys.Clear();
+  f->PaintBoxSzkicPaint();
+  EXPECT_EQ(rys.FindText(" 2 "), nullptr);
 }
 
 TEST_F(Listy, ReactionListSumsEqualTheSelfWeight) {
