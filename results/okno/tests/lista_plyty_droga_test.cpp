@@ -112,6 +112,19 @@ class ListaPlyty : public PlytaWOknie {
       EXPECT_NEAR(Liczba(wiersze[r][1]), sigma[r], 0.0006);
     }
   }
+  // The plate solved and shown with its characteristic moments; the
+  // moment list started from the moment menu.
+  void ListaMomentowPlyty() {
+    ASSERT_NO_FATAL_FAILURE(Plyta());
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    Otworz();
+    okno->SpeedButtonMomenty.Click();
+    okno->CharakterWar.Click();
+    ASSERT_TRUE(wyniki::Stan().Warstwa.MomentyPlyt);
+    ui::MenuItem* lista = okno->Powierzchnie->Mom.Pozycja("ListaMom");
+    ASSERT_NE(lista, nullptr);
+    lista->Click();
+  }
   int listy = 0;
   std::string plik = "momenty";  // where the list window saves its list
   int dialogi = 0;
@@ -119,16 +132,8 @@ class ListaPlyty : public PlytaWOknie {
 };
 
 TEST_F(ListaPlyty, MomentListOfTheCentreElementFollowsNavier) {
-  ASSERT_NO_FATAL_FAILURE(Plyta());
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  Otworz();
-  okno->SpeedButtonMomenty.Click();
-  okno->CharakterWar.Click();
+  ASSERT_NO_FATAL_FAILURE(ListaMomentowPlyty());
   wyniki::Wyniki& w = wyniki::Stan();
-  ASSERT_TRUE(w.Warstwa.MomentyPlyt);
-  ui::MenuItem* lista = okno->Powierzchnie->Mom.Pozycja("ListaMom");
-  ASSERT_NE(lista, nullptr);
-  lista->Click();
   EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Lista momentów - wybierz miejsce");
   // A small window around the centroid of the element next to the centre.
   const int e = ElementW(w, 2.75, 2.75);
@@ -160,15 +165,8 @@ TEST_F(ListaPlyty, MomentListOfTheCentreElementFollowsNavier) {
 // high on the recording canvas, at (x − 3·(2 + digits) − 2, y − 6). The
 // list closed with OK ends the pick and the mark goes.
 TEST_F(ListaPlyty, PickedElementOfAMomentListIsMarkedByItsNumber) {
-  ASSERT_NO_FATAL_FAILURE(Plyta());
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  Otworz();
-  okno->SpeedButtonMomenty.Click();
-  okno->CharakterWar.Click();
+  ASSERT_NO_FATAL_FAILURE(ListaMomentowPlyty());
   wyniki::Wyniki& w = wyniki::Stan();
-  ui::MenuItem* lista = okno->Powierzchnie->Mom.Pozycja("ListaMom");
-  ASSERT_NE(lista, nullptr);
-  lista->Click();
   const int e = ElementW(w, 2.75, 2.75);
   ASSERT_GE(e, 1);
   const std::string napis = " " + std::to_string(e) + " ";
