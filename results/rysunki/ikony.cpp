@@ -182,10 +182,44 @@ void RysujNumeryPunktow(Wyniki& w, ui::Canvas& c) {
   }
 }
 
-void RysujNumeryPretow(Wyniki& w, ui::Canvas& c) {
-  const TStanRysunku& r = w.Rysunek;
+namespace {
+// The pen and brush of the bar and element numbers.
+void PioroNumerow(Wyniki& w, ui::Canvas& c) {
   UstawPioro(w, c, 1, Kolor(w, KolorNiebieski), ui::psSolid, 8, Kolor(w, KolorCzerwony), 0, Kolor(w, KolorTla),
              ui::bsSolid);
+}
+
+// The numbers of the picked bars or elements, each centred on its middle:
+// its task number when the task's own numbers are shown, else its running
+// number in the pick.
+void NumeryWybranych(Wyniki& w, ui::Canvas& c, const std::vector<std::int32_t>& indeksy,
+                     const std::vector<ui::TPoint>& srodki, std::size_t ile, bool (*widoczny)(const Wyniki&, std::int32_t),
+                     int przesuniecie) {
+  const TStanRysunku& r = w.Rysunek;
+  PioroNumerow(w, c);
+  const auto numery = NumeryModelu(indeksy, ile);
+  std::int32_t kolejny = 0;
+  for (std::int32_t j : r.ZbiorWyboru) {
+    ++kolejny;
+    if (j < 1 || static_cast<std::size_t>(j) > std::min(numery.size(), srodki.size()) || !widoczny(w, j)) continue;
+    const std::int32_t n = r.Pokaz.NumeryWlasne && numery[j - 1] > 0 ? numery[j - 1] : kolejny;
+    NapisNaSrodku(c, srodki[j - 1], std::to_string(n), przesuniecie);
+  }
+}
+}  // namespace
+
+void RysujNumeryWybranychPretow(Wyniki& w, ui::Canvas& c) {
+  NumeryWybranych(w, c, w.IndeksyPretow, w.Rysunek.SrodkiPretowEkranu, w.ElementyPretowe.size(), PretWidoczny, 0);
+}
+
+void RysujNumeryWybranych(Wyniki& w, ui::Canvas& c) {
+  NumeryWybranych(w, c, w.IndeksyPlaskich, w.Rysunek.SrodkiPlaskichEkranu, w.ElementyPlaskie.size(),
+                  ElementPlaskiWidoczny, 2);
+}
+
+void RysujNumeryPretow(Wyniki& w, ui::Canvas& c) {
+  const TStanRysunku& r = w.Rysunek;
+  PioroNumerow(w, c);
   const auto numery = NumeryModelu(w.IndeksyPretow, w.ElementyPretowe.size());
   for (std::size_t j = 0; j < numery.size() && j < r.SrodkiPretowEkranu.size(); ++j) {
     if (!PretWidoczny(w, static_cast<std::int32_t>(j + 1))) continue;
@@ -196,8 +230,7 @@ void RysujNumeryPretow(Wyniki& w, ui::Canvas& c) {
 
 void RysujNumeryElementow(Wyniki& w, ui::Canvas& c) {
   const TStanRysunku& r = w.Rysunek;
-  UstawPioro(w, c, 1, Kolor(w, KolorNiebieski), ui::psSolid, 8, Kolor(w, KolorCzerwony), 0, Kolor(w, KolorTla),
-             ui::bsSolid);
+  PioroNumerow(w, c);
   const auto numery = NumeryModelu(w.IndeksyPlaskich, w.ElementyPlaskie.size());
   for (std::size_t j = 0; j < numery.size() && j < r.SrodkiPlaskichEkranu.size(); ++j) {
     if (!ElementPlaskiWidoczny(w, static_cast<std::int32_t>(j + 1))) continue;

@@ -99,6 +99,9 @@ void RysujNumeryPunktow(Wyniki& w, ui::Canvas& c);
 void RysujNumeryPretow(Wyniki& w, ui::Canvas& c);
 void RysujNumeryElementow(Wyniki& w, ui::Canvas& c);
 void RysujWybraneWezly(Wyniki& w, ui::Canvas& c);
+// The numbers of the picked bars, and of the picked plane elements.
+void RysujNumeryWybranychPretow(Wyniki& w, ui::Canvas& c);
+void RysujNumeryWybranych(Wyniki& w, ui::Canvas& c);
 
 // ---- read-out labels ----
 // The label of a read-out place at `punkt`: the lines of LinieEtykiety in a

@@ -16,6 +16,7 @@
 #include "results/rysunki/odczyty_powierzchni.h"
 #include "results/rysunki/odczyty_rys.h"
 #include "results/rysunki/wypadkowa_odcinka.h"
+#include "results/odpory_podloza.h"
 #include "results/widok.h"
 
 namespace qd6::wyniki {
@@ -91,6 +92,49 @@ void PokazKomunikatNaRysunku(const Wyniki& w, ui::Canvas& c, int szerokosc, int 
 }
 
 namespace {
+
+// The items picked for a running list stay marked: its nodes, or the
+// numbers of its bars or plane elements, by what the list lists.
+void RysujWybraneListy(Wyniki& w, ui::Canvas& c) {
+  const TStanList& l = w.Listy;
+  const TypModeluZadania typ = w.TypModelu();
+  enum class Znak { Brak, Wezly, Prety, Plaskie } znak = Znak::Brak;
+  switch (l.TrwaLista) {
+    case RodzajListy::Przemieszczenia:
+    case RodzajListy::Reakcje:
+    case RodzajListy::Grunt: znak = Znak::Wezly; break;
+    // A bar force list picked by a window, in a truss, or at the bar ends
+    // only lists bars; along a chain it lists the nodes it passes.
+    case RodzajListy::SilyPretow:
+      znak = typ < TypModeluZadania::BelkaProsta || w.Rysunek.Metoda == MetodaWyboru::Okno ||
+                     l.ProfilSil.OdlegloscOdWezla == -1
+                 ? Znak::Prety
+                 : Znak::Wezly;
+      break;
+    // A bar stress list with its distance column runs along the nodes.
+    case RodzajListy::NaprezeniaPretow: znak = l.ProfilNaprezen.Pole13 != 0 ? Znak::Wezly : Znak::Prety; break;
+    case RodzajListy::Momenty:
+    case RodzajListy::SilyTarczowe:
+    case RodzajListy::NaprezeniaPlaskie:
+    case RodzajListy::Odksztalcenia: znak = Znak::Plaskie; break;
+    // The transverse forces summed at the nodes list nodes.
+    case RodzajListy::SilyPoprzeczne:
+      znak = l.OpcjeListyPoprzecznych.Pole(18) != 0 ? Znak::Wezly : Znak::Plaskie;
+      break;
+    // The subgrade of plates and shells is given per element, unless the
+    // subsoil is layered or only the shell's bars are shown.
+    case RodzajListy::Odpory: znak = OdporWWezlach(w) || PodlozeWarstwowe(w) ? Znak::Wezly : Znak::Plaskie; break;
+    case RodzajListy::Nosnosci: znak = typ < TypModeluZadania::BelkaProsta ? Znak::Prety : Znak::Wezly; break;
+    case RodzajListy::Brak: break;
+  }
+  switch (znak) {
+    case Znak::Wezly: RysujWybraneWezly(w, c); break;
+    case Znak::Prety: RysujNumeryWybranychPretow(w, c); break;
+    case Znak::Plaskie: RysujNumeryWybranych(w, c); break;
+    case Znak::Brak: break;
+  }
+}
+
 
 // The layer to paint: the first of the chain; the reinforcement layer only
 // with the task's RC design data, while no design place is being picked
@@ -170,6 +214,7 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if ((w.Warstwa.Odksztalcenia || rozne) && w.Plaskie.Menu.PokazOdczytyEps)
     RysujOdczytyOdksztalcen(w, c, szerokosc, wysokosc);
   if ((w.Warstwa.Podloze || rozne) && w.Plaskie.Menu.PokazOdczytyOdp) RysujOdczytyOdporu(w, c, szerokosc, wysokosc);
+  RysujWybraneListy(w, c);
   // The reinforcement and overloaded-zone labels go with the reinforcement
   // layer itself when it is drawn.
   if (rozne && !(WarstwaDoRysowania(w) == WarstwaRysunku::Zbrojenie && !r.ModelSam)) {

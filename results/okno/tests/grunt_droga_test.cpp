@@ -286,8 +286,13 @@ TEST_F(GruntWOknie, StressListAlongAGridLineFollowsBoussinesq) {
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
-// A list closed by its close box leaves the soil list mode on: the next
-// segment of the same pick lists its nodes, 483 and 484, in turn.
+// A list closed by its close box leaves the soil list mode on: the picture
+// marks the picked nodes 481 and 482, each by a blue filled square from
+// (x − 1, y − 1) to (x + 2, y + 2) of its screen point and its number framed
+// by blanks (" 481 ": 5 characters of 6 pixels, 13 high on the recording
+// canvas) centred above it at (x − 15, y − 13 − 2). The next segment of the
+// same pick lists its nodes, 483 and 484, in turn; once a list is closed
+// with OK no mark is left.
 TEST_F(GruntWOknie, ListClosedByItsCloseBoxListsTheNextSegmentToo) {
   ASSERT_NO_FATAL_FAILURE(PlytaNaPolprzestrzeni());
   Dane("30 m", "30 m", "1 m", "2 m");
@@ -300,10 +305,38 @@ TEST_F(GruntWOknie, ListClosedByItsCloseBoxListsTheNextSegmentToo) {
   Klik(Wezel(482));
   ASSERT_EQ(listy, 1);
   EXPECT_EQ(w.Listy.TrwaLista, wyniki::RodzajListy::Grunt);
+  const auto znaki = [this] {
+    std::vector<std::string> v;
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Rectangle))
+      if (op->Brush.Color == ui::clBlue && op->Brush.Style == ui::bsSolid)
+        v.push_back(std::to_string(op->Rect.Left) + "," + std::to_string(op->Rect.Top) + "," +
+                    std::to_string(op->Rect.Right) + "," + std::to_string(op->Rect.Bottom));
+    return v;
+  };
+  std::vector<std::string> oczekiwane;
+  for (std::int32_t n : {481, 482}) {
+    const ui::TPoint p = Wezel(n);
+    oczekiwane.push_back(std::to_string(p.X - 1) + "," + std::to_string(p.Y - 1) + "," + std::to_string(p.X + 2) +
+                         "," + std::to_string(p.Y + 2));
+    const ui::DrawOp* t = Rysunek().FindText(" " + std::to_string(n) + " ");
+    ASSERT_NE(t, nullptr) << n;
+    EXPECT_EQ(t->Points.at(0).X, p.X - 15);
+    EXPECT_EQ(t->Points.at(0).Y, p.Y - 15);
+  }
+  EXPECT_EQ(znaki(), oczekiwane);
   Klik(Wezel(483));
   Klik(Wezel(484));
   ASSERT_EQ(listy, 2);
   NaprezeniaWierszy(Wiersze(), 483, 2, 2);
+  zamknijOkno = false;
+  Klik(Wezel(483));
+  Klik(Wezel(484));
+  ASSERT_EQ(listy, 3);
+  EXPECT_EQ(w.Listy.TrwaLista, wyniki::RodzajListy::Brak);
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_TRUE(znaki().empty());
+  EXPECT_EQ(Rysunek().FindText(" 483 "), nullptr);
 }
 
 // The settlements at the surface: "Lista osiadań - wybierz węzły"; the

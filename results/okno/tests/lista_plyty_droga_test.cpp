@@ -112,6 +112,19 @@ class ListaPlyty : public PlytaWOknie {
       EXPECT_NEAR(Liczba(wiersze[r][1]), sigma[r], 0.0006);
     }
   }
+  // The plate solved and shown with its characteristic moments; the
+  // moment list started from the moment menu.
+  void ListaMomentowPlyty() {
+    ASSERT_NO_FATAL_FAILURE(Plyta());
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    Otworz();
+    okno->SpeedButtonMomenty.Click();
+    okno->CharakterWar.Click();
+    ASSERT_TRUE(wyniki::Stan().Warstwa.MomentyPlyt);
+    ui::MenuItem* lista = okno->Powierzchnie->Mom.Pozycja("ListaMom");
+    ASSERT_NE(lista, nullptr);
+    lista->Click();
+  }
   int listy = 0;
   std::string plik = "momenty";  // where the list window saves its list
   int dialogi = 0;
@@ -119,16 +132,8 @@ class ListaPlyty : public PlytaWOknie {
 };
 
 TEST_F(ListaPlyty, MomentListOfTheCentreElementFollowsNavier) {
-  ASSERT_NO_FATAL_FAILURE(Plyta());
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  Otworz();
-  okno->SpeedButtonMomenty.Click();
-  okno->CharakterWar.Click();
+  ASSERT_NO_FATAL_FAILURE(ListaMomentowPlyty());
   wyniki::Wyniki& w = wyniki::Stan();
-  ASSERT_TRUE(w.Warstwa.MomentyPlyt);
-  ui::MenuItem* lista = okno->Powierzchnie->Mom.Pozycja("ListaMom");
-  ASSERT_NE(lista, nullptr);
-  lista->Click();
   EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Lista momentów - wybierz miejsce");
   // A small window around the centroid of the element next to the centre.
   const int e = ElementW(w, 2.75, 2.75);
@@ -152,6 +157,42 @@ TEST_F(ListaPlyty, MomentListOfTheCentreElementFollowsNavier) {
   const MomentyNaviera n = Navier(2.75, 2.75);
   EXPECT_NEAR(Liczba(c[1]), n.Mx, 0.03 * n.Mx);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// While the moment list of a picked element is open, the picture behind it
+// marks the element by its number framed by blanks, centred on its centroid
+// and moved 2 pixels left: " e " of (2 + digits) characters of 6 pixels, 13
+// high on the recording canvas, at (x − 3·(2 + digits) − 2, y − 6). The
+// list closed with OK ends the pick and the mark goes.
+TEST_F(ListaPlyty, PickedElementOfAMomentListIsMarkedByItsNumber) {
+  ASSERT_NO_FATAL_FAILURE(ListaMomentowPlyty());
+  wyniki::Wyniki& w = wyniki::Stan();
+  const int e = ElementW(w, 2.75, 2.75);
+  ASSERT_GE(e, 1);
+  const std::string napis = " " + std::to_string(e) + " ";
+  const ui::TPoint s = w.Rysunek.SrodkiPlaskichEkranu[e - 1];
+  std::vector<ui::TPoint> miejsca;
+  auto zapis = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&, zapis](ui::Form& f) {
+    if (dynamic_cast<wyniki::TFormListy*>(&f)) {
+      Rysunek().Clear();
+      okno->PaintBoxSzkicPaint();
+      for (const ui::DrawOp& op : Rysunek().Ops())
+        if (op.Kind == ui::DrawKind::TextOut && op.Text == napis) miejsca.push_back(op.Points.at(0));
+    }
+    zapis(f);
+  };
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, s.X - 2, s.Y - 2);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, s.X + 2, s.Y + 2);
+  ASSERT_EQ(listy, 1);
+  const int szerokosc = 6 * static_cast<int>(napis.size());
+  ASSERT_EQ(miejsca.size(), 1u);
+  EXPECT_EQ(miejsca[0].X, s.X - szerokosc / 2 - 2);
+  EXPECT_EQ(miejsca[0].Y, s.Y - 6);
+  okno->SpeedButtonZakoncz.Click();
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_EQ(Rysunek().FindText(napis), nullptr);
 }
 
 // The transverse-force list of the plate: "Lista wartości" of the

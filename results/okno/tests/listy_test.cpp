@@ -15,6 +15,7 @@
 // A plane frame bends about the section's z axis, Iz = 40·30³/12 = 90,000 cm4:
 // EI = 3e7 kN/m2 · 9e-4 m4 = 27,000 kNm2, the rotation 2.0e-4 rad = 0.011459°.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -113,6 +114,92 @@ TEST_F(Listy, SavedListCarriesItsFixedWordsInTheLanguageOfThePrints) {
   EXPECT_EQ(l.podpis, "Displacement list (char.); variant: 1 (characteristic)");
   EXPECT_EQ(tytulNaEkranie.rfind("Lista przemieszczeń", 0), 0u) << tytulNaEkranie;
   EXPECT_EQ(naEkranie, std::vector<std::string>(l.linie.begin() + 7, l.linie.end()));
+}
+
+// While a displacement or reaction list's pick runs, the picture marks the
+// listed nodes of the portal frame: a blue filled square from (x − 1, y − 1)
+// to (x + 2, y + 2) of each node's screen point and its task number framed
+// by blanks (" 4 ": 3 characters of 6 pixels, 13 high on the recording
+// canvas) centred above it at (x − 9, y − 13 − 2). A window over the whole
+// picture picks all four nodes. The displacement layer shows the deformed
+// model, so its marks sit on the deformed points; the reaction list turns
+// to the undeformed model.
+TEST_F(Listy, PickedNodesOfADisplacementOrReactionListAreMarked) {
+  struct Przypadek {
+    bool reakcje;
+  };
+  for (const Przypadek& p : {Przypadek{false}, Przypadek{true}}) {
+    SCOPED_TRACE(p.reakcje ? "reakcje" : "ugięcia");
+    auto f = Otworz();
+    Warstwa(*f, p.reakcje ? f->SpeedButtonReakcje : f->SpeedButtonUgiecia);
+    (p.reakcje ? f->ListaReakcji : f->ListaUg).Click();
+    obslugaOkna = [](ui::Form& form) {
+      if (auto* l = dynamic_cast<TFormListy*>(&form)) l->ButtonOK.Click();
+    };
+    WybierzWszystko(*f);
+    auto& rys = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+    rys.Clear();
+    f->PaintBoxSzkicPaint();
+    std::vector<std::string> znaki, oczekiwane;
+    for (const ui::DrawOp* op : rys.OfKind(ui::DrawKind::Rectangle))
+      if (op->Brush.Color == ui::clBlue && op->Brush.Style == ui::bsSolid)
+        znaki.push_back(std::to_string(op->Rect.Left) + "," + std::to_string(op->Rect.Top) + "," +
+                        std::to_string(op->Rect.Right) + "," + std::to_string(op->Rect.Bottom));
+    const auto& punkty = p.reakcje ? Stan().Rysunek.PunktyEkranu : Stan().Rysunek.PunktyEkranuUgiete;
+    for (std::int32_t n : {1, 2, 3, 4}) {
+      const ui::TPoint q = punkty.at(static_cast<std::size_t>(n - 1));
+      oczekiwane.push_back(std::to_string(q.X - 1) + "," + std::to_string(q.Y - 1) + "," + std::to_string(q.X + 2) +
+                           "," + std::to_string(q.Y + 2));
+      const ui::DrawOp* t = rys.FindText(" " + std::to_string(n) + " ");
+      ASSERT_NE(t, nullptr) << n;
+      EXPECT_EQ(t->Points.at(0).X, q.X - 9) << n;
+      EXPECT_EQ(t->Points.at(0).Y, q.Y - 15) << n;
+    }
+    EXPECT_EQ(znaki, oczekiwane);
+    // Once the pick ends no mark is left.
+    f->SpeedButtonZakoncz.Click();
+    rys.Clear();
+    f->PaintBoxSzkicPaint();
+    EXPECT_EQ(rys.FindText(" 4 "), nullptr);
+  }
+}
+
+// A bar force list picked by a window marks the picked bars of the portal
+// frame, while its list is open, by their task numbers framed by blanks
+// (" 2 ": 3 characters of 6 pixels, 13 high on the recording canvas)
+// centred on each bar's middle, the midpoint of its end nodes' screen
+// points: at (xm − 9, ym − 6). The bars are 1: nodes 1-2, 2: 2-3, 3: 3-4.
+// The list closed with OK ends the pick and the marks go.
+TEST_F(Listy, PickedBarsOfABarForceListAreMarkedByTheirNumbers) {
+  auto f = Otworz();
+  Warstwa(*f, f->SpeedButtonSily);
+  f->ListaSW.Click();
+  if (!f->OknoWybor.Checked()) f->OknoWybor.Click();
+  auto& rys = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+  std::vector<ui::TPoint> napisy;
+  obslugaOkna = [&](ui::Form& form) {
+    auto* l = dynamic_cast<TFormListy*>(&form);
+    if (!l) return;
+    rys.Clear();
+    f->PaintBoxSzkicPaint();
+    for (int n : {1, 2, 3}) {
+      const ui::DrawOp* t = rys.FindText(" " + std::to_string(n) + " ");
+      napisy.push_back(t ? t->Points.at(0) : ui::TPoint{-1, -1});
+    }
+    l->ButtonOK.Click();
+  };
+  WybierzWszystko(*f);
+  ASSERT_EQ(napisy.size(), 3u);
+  const auto& p = Stan().Rysunek.PunktyEkranu;
+  const std::array<std::array<int, 2>, 3> konce{{{1, 2}, {2, 3}, {3, 4}}};
+  for (std::size_t j = 0; j < 3; ++j) {
+    const ui::TPoint a = p.at(konce[j][0] - 1), b = p.at(konce[j][1] - 1);
+    EXPECT_NEAR(napisy[j].X, (a.X + b.X) / 2.0 - 9, 1) << j + 1;
+    EXPECT_NEAR(napisy[j].Y, (a.Y + b.Y) / 2.0 - 6, 1) << j + 1;
+  }
+  rys.Clear();
+  f->PaintBoxSzkicPaint();
+  EXPECT_EQ(rys.FindText(" 2 "), nullptr);
 }
 
 TEST_F(Listy, ReactionListSumsEqualTheSelfWeight) {
