@@ -421,13 +421,15 @@ void PodlaczWykresLinii(Wyniki& w, TFormWyniki& f) {
     }
     f.PaintBoxSzkicPaint();
   };
-  // "&Zakończ" of the pick menu ends a polyline of plane elements into a
-  // line and keeps the pick going, with the segment tool checked again.
+  // "&Zakończ" of the pick menu ends the polyline of a diagram (of
+  // displacements, reactions, plane elements or the soil) into a line and
+  // keeps the pick going, with the segment tool checked again. A reaction
+  // course takes segments only and ends its pick as before.
   auto zakonczWybor = f.ZakonczWybor.OnClick;
   f.ZakonczWybor.OnClick = [&f, zakonczWybor, &w](ui::Component* c) {
     StanWyboru& s = w.WarstwyPretow.Wybor;
     const TLinieWykresu& l = w.LinieWykresu;
-    if (l.WyborLiniiWykresu && (l.Plaska() || l.Gruntu()) && f.LamanaWybor.Checked()) {
+    if (l.WyborLiniiWykresu && !l.Przebieg && f.LamanaWybor.Checked()) {
       if (s.PunktyWyboru.size() >= 2) ZakonczWyborLinii(w, f);
       s.PunktyWyboru.clear();
       f.OdcinekWybor.Click();

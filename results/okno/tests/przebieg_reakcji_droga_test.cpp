@@ -51,6 +51,15 @@ class PrzebiegReakcji : public PlytaWOknie {
     }
     return d;
   }
+  // The wall column solved and opened, its reactions shown in the full
+  // menu.
+  void ReakcjeSciany() {
+    TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    Otworz(false);
+    if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
+    okno->SpeedButtonReakcje.Click();
+  }
   // The reaction layer in the full menu, characteristic values, then
   // "Przebiegi" of its menu.
   ui::MenuItem* Przebiegi() {
@@ -72,11 +81,7 @@ class PrzebiegReakcji : public PlytaWOknie {
 // broken line, not by an arc. "Jednostkowo" divides each by the node's
 // share of the foot, 0.25, 0.5 and 0.25 m: 24 kN/m at all three.
 TEST_F(PrzebiegReakcji, WallDiagramTakesTheFootReactions) {
-  TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  Otworz(false);
-  if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
-  okno->SpeedButtonReakcje.Click();
+  ASSERT_NO_FATAL_FAILURE(ReakcjeSciany());
   wyniki::Wyniki& w = wyniki::Stan();
   // A load case's reactions open as design values.
   ASSERT_EQ(w.BiezacyWariant, 1);
@@ -108,6 +113,40 @@ TEST_F(PrzebiegReakcji, WallDiagramTakesTheFootReactions) {
     EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(i)].Wartosc, 24, 0.1);
   }
   EXPECT_EQ(d->JednostkaWartosci, "[kN/m]");
+  d->ButtonOK.Click();
+  okno->SpeedButtonZakoncz.Click();
+}
+
+// "&Linią łamaną" over the foot nodes 1, 2 and 3, ended by "&Zakończ" of
+// the pick menu: one line of the three nodes, RY = 6, 12, 6 kN at 0, 0.5
+// and 1 m; the pick goes on with the segment tool.
+TEST_F(PrzebiegReakcji, PolylineEndedFromThePickMenuGivesTheFootReactions) {
+  ASSERT_NO_FATAL_FAILURE(ReakcjeSciany());
+  wyniki::Wyniki& w = wyniki::Stan();
+  if (!w.Menu.CharakterWar) okno->CharakterWar.Click();
+  ui::MenuItem* m = okno->PopupMenuReakcje.Find("WykresRea");
+  ASSERT_NE(m, nullptr);
+  m->Click();
+  ASSERT_TRUE(okno->ZakonczWybor.Visible());
+  okno->LamanaWybor.Click();
+  ASSERT_TRUE(okno->LamanaWybor.Checked());
+  for (int n : {1, 2, 3}) KliknijWezel(n);
+  EXPECT_EQ(wyniki::OknoWykresu(*okno), nullptr) << "a polyline waits for its end";
+  okno->ZakonczWybor.Click();
+  wyniki::TFormWykres* d = wyniki::OknoWykresu(*okno);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->Caption(), "Reakcje RY");
+  EXPECT_EQ(w.Rysunek.ZbiorWyboru, (std::vector<std::int32_t>{1, 2, 3}));
+  const wyniki::TLinieWykresu& l = w.LinieWykresu;
+  ASSERT_EQ(l.LiczbyPunktowWykresu, std::vector<std::int32_t>{3});
+  const double stacje[3] = {0, 0.5, 1}, reakcje[3] = {6, 12, 6};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(l.PunktyWykresu[i].Stacja, stacje[i], 1e-9);
+    EXPECT_NEAR(l.PunktyWykresu[i].Wartosc, reakcje[i], 0.02);
+  }
+  EXPECT_TRUE(w.Rysunek.WyborWToku);
+  EXPECT_TRUE(okno->OdcinekWybor.Checked());
   d->ButtonOK.Click();
   okno->SpeedButtonZakoncz.Click();
 }

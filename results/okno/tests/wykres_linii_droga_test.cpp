@@ -686,6 +686,37 @@ TEST_F(WykresLinii, LumpedMassesOfTheShowMenuAreDrawnOverTheModeShape) {
   EXPECT_TRUE(kola().empty());
 }
 
+// "&Linią łamaną" (full menu) over nodes 1, 2 and 4, ended by "&Zakończ"
+// of the pick menu: the first leg takes nodes 1 and 2, the second 2, 3 and
+// 4 with the corner once, so the line runs over nodes 1 to 4 at 0, 1.5, 3
+// and 4.5 m, its values the elastic line: −1.33594, −1.875 and −1.33594 mm
+// between the nil at the support. The pick goes on with the segment tool.
+TEST_F(WykresLinii, PolylineEndedFromThePickMenuGivesTheDeflectionsAtItsNodes) {
+  if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
+  ASSERT_NO_FATAL_FAILURE(Wykres());
+  ASSERT_TRUE(okno->LamanaWybor.Visible());
+  ASSERT_TRUE(okno->ZakonczWybor.Visible());
+  okno->LamanaWybor.Click();
+  ASSERT_TRUE(okno->LamanaWybor.Checked());
+  for (int n : {1, 2, 4}) KliknijWezel(n);
+  EXPECT_EQ(OknoWykresu(*okno), nullptr) << "a polyline waits for its end";
+  okno->ZakonczWybor.Click();
+  ASSERT_NE(OknoWykresu(*okno), nullptr);
+  EXPECT_EQ(Stan().Rysunek.ZbiorWyboru, (std::vector<std::int32_t>{1, 2, 3, 4}));
+  const TLinieWykresu& l = Stan().LinieWykresu;
+  ASSERT_EQ(l.LiczbyPunktowWykresu, std::vector<std::int32_t>{4});
+  const double stacje[4] = {0, 1.5, 3, 4.5}, ugiecia[4] = {0, -1.33594, -1.875, -1.33594};
+  for (std::size_t k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(l.PunktyWykresu[k].Stacja, stacje[k], 1e-9);
+    EXPECT_NEAR(l.PunktyWykresu[k].Wartosc, ugiecia[k], 0.005);
+  }
+  EXPECT_TRUE(Stan().LinieWykresu.WyborLiniiWykresu);
+  EXPECT_TRUE(Stan().Rysunek.WyborWToku);
+  EXPECT_TRUE(okno->OdcinekWybor.Checked());
+  EXPECT_FALSE(okno->LamanaWybor.Checked());
+}
+
 // A click in empty space or on one node alone makes no diagram.
 TEST_F(WykresLinii, OneNodeMakesNoDiagram) {
   ASSERT_NO_FATAL_FAILURE(Wykres());
