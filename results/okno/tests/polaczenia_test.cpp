@@ -49,7 +49,10 @@ class PolaczeniaStali : public DrogaStali {
   // With `dwaPrzypadki` the corner loads are split into two load cases:
   // the 200 kN permanent (factors 1.35 and 1.0), the 5 kN sideways variable
   // (1.5 both ways).
-  void Rama(const std::vector<std::string>& moduly = {"libPolSlup.so"}, bool dwaPrzypadki = false) {
+  // `obrotLewego` goes into the left column's section rotation code,
+  // `kodOsiPrawego` into the right column's axis code.
+  void Rama(const std::vector<std::string>& moduly = {"libPolSlup.so"}, bool dwaPrzypadki = false,
+            std::uint8_t obrotLewego = 0, std::uint8_t kodOsiPrawego = 0) {
     Stal({HEB200(), IPE300()});
     // The section program keeps the profile's name as the text of the selection.
     for (auto [ext, nazwa] : {std::pair{"001", "HEB 200"}, std::pair{"002", "IPE 300"}}) {
@@ -60,7 +63,10 @@ class PolaczeniaStali : public DrogaStali {
     }
     TPret belka = Pret(2, 3);
     belka.Przekroj = 2;
-    Zapisz(4, {{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}}, {Pret(1, 2), belka, Pret(3, 4)}, {},
+    TPret lewy = Pret(1, 2), prawy = Pret(3, 4);
+    lewy.ObrotPrzekroju = obrotLewego;
+    prawy.KodOsi = kodOsiPrawego;
+    Zapisz(4, {{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}}, {lewy, belka, prawy}, {},
            {Podpora(1, 1, {0, 2}), Podpora(4, 1, {0, 2})});
     TSchematObciazen s = Schemat();
     s.SilySkupione = 1;
@@ -345,6 +351,31 @@ TEST_F(PolaczeniaStali, EndPlateRecordsTakeTheSignsAndSlopesOfTheirKind) {
   EXPECT_EQ(belek.Sily.Pret1.KodKatalogu, 2);
   EXPECT_EQ(belek.Sily.Pret2.KodKatalogu, 8);
   EXPECT_EQ(belek.Sily.Pret2.Wiersz, 5);
+}
+
+// The column's turned flag of the end-plate beam-to-column record tells
+// whether the column's reference point leaves the plane of the picks (the
+// frame's XZ plane) by more than 0.01 m; the section rotation code plays
+// no part. The left column, rotation code 1 and no axis code: its
+// reference point is its first node, foot 1, in the plane: 0. The right
+// column 3–4, axis code +Y: corner 3 moved 1 m along Y, 1 m off the
+// plane: 1.
+TEST_F(PolaczeniaStali, EndPlateColumnIsTurnedWhenItsReferencePointLeavesThePlane) {
+  ASSERT_NO_FATAL_FAILURE(Rama({"libPolDoczoloweSlup.so"}, false, 1, 2));
+  struct Przypadek {
+    std::array<int, 3> Wezly;
+    std::int32_t Obrocony;
+  };
+  for (const Przypadek p : {Przypadek{{3, 2, 1}, 0}, Przypadek{{2, 3, 4}, 1}}) {
+    SCOPED_TRACE(p.Wezly[1]);
+    fs::remove(folder_ / "rekord.bin");
+    ModulZapisze(sizeof(TDanePolaczeniaDoczolowegoSlup), 0);
+    Polaczenie(&MenuPolaczen::BelkaSlupDoczola, p.Wezly);
+    TDanePolaczeniaDoczolowegoSlup r{};
+    ASSERT_TRUE(RekordModulu(r)) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+    EXPECT_EQ(r.SlupObrocony, p.Obrocony);
+    okno_->SpeedButtonZakoncz.Click();
+  }
 }
 
 // While connections are picked the picture names the chosen kind and shows
