@@ -194,6 +194,13 @@ class PolaczeniaStali : public DrogaStali {
         return true;
     return false;
   }
+  // The corners of the grey plates drawn.
+  static std::vector<std::vector<ui::TPoint>> SzarePlyty(const ui::RecordingCanvas& c) {
+    std::vector<std::vector<ui::TPoint>> r;
+    for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Polygon))
+      if (op->Brush.Color == ui::clGray) r.push_back(op->Points);
+    return r;
+  }
   // The grey member lines drawn 3 pixels wide, as pairs of screen points.
   static std::vector<std::pair<ui::TPoint, ui::TPoint>> SzareLinie(const ui::RecordingCanvas& c) {
     std::vector<std::pair<ui::TPoint, ui::TPoint>> r;
@@ -426,13 +433,7 @@ TEST_F(PolaczeniaStali, BeamSpliceLiesInTheSecondBarsAxes) {
   const ui::TPoint j = Ekranu(2);
   const std::vector<ui::TPoint> oczekiwane{{j.X - 7, j.Y + 10}, {j.X + 8, j.Y + 10}, {j.X + 8, j.Y - 10}, {j.X - 7, j.Y - 10},
                                            {j.X - 7, j.Y + 10}};
-  std::size_t plyt = 0;
-  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Polygon))
-    if (op->Brush.Color == ui::clGray) {
-      ++plyt;
-      EXPECT_EQ(op->Points, oczekiwane);
-    }
-  EXPECT_EQ(plyt, 1u) << c.Listing();
+  EXPECT_EQ(SzarePlyty(c), std::vector<std::vector<ui::TPoint>>{oczekiwane}) << c.Listing();
 }
 
 // The envelope (permanent and sideways cases summed, design values): the
@@ -1000,13 +1001,7 @@ TEST_F(StopaStali, ComputedBaseIsDrawnAsASquareInTheHorizontalPlane) {
   ZnakMiejsca({}, [&](const ui::RecordingCanvas& c) {
     const ui::TPoint j = Ekranu(1);
     const std::vector<ui::TPoint> oczekiwane{{j.X - 20, j.Y}, {j.X + 20, j.Y}, {j.X + 20, j.Y}, {j.X - 20, j.Y}, {j.X - 20, j.Y}};
-    std::size_t plyt = 0;
-    for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Polygon))
-      if (op->Brush.Color == ui::clGray) {
-        ++plyt;
-        EXPECT_EQ(op->Points, oczekiwane);
-      }
-    EXPECT_EQ(plyt, 1u) << c.Listing();
+    EXPECT_EQ(SzarePlyty(c), std::vector<std::vector<ui::TPoint>>{oczekiwane}) << c.Listing();
     EXPECT_TRUE(SzareLinie(c).empty()) << c.Listing();
   });
 }
