@@ -435,7 +435,7 @@ WynikPolaczenia WymiarujPolaczenieDoczolowe(Wyniki& w) {
     if (!SilyBelki(w, b1, wezel, znak, r->Sily, r->Tryb, 6)) return WynikPolaczenia::Odrzucone;
     const std::int32_t daleki = belka.Wezel1 == wezel ? std::abs(belka.Wezel2) : belka.Wezel1;
     r->NachylenieBelki = std::atan2(Punkt(w, daleki)[2] - P2[2], h1) * 180 / M_PI;
-    r->SlupObrocony = Pret(w, b2).ObrotPrzekroju % 2 == 1 ? 1 : 0;
+    r->SlupObrocony = PrzekrojObrocony(w, b2) ? 1 : 0;
     Ogon(r->Sily.Pret1, b1, k1);
     Ogon(r->Sily.Pret2, b2, k2);
     r->NumerWezla = numerWezla;

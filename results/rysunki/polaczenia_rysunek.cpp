@@ -2,10 +2,12 @@
 // picked in the highlight colour with yellow plates and its bars' numbers,
 // the stored ones in grey, and the name of the chosen kind in the corner.
 // A plate is a small polygon of fixed pixel size in the connection's plane.
+#include <array>
 #include <cmath>
 #include <vector>
 
 #include "results/belki_plaskie.h"
+#include "results/przemieszczenia.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
 #include "results/sily_polaczen.h"
@@ -89,6 +91,9 @@ void RysujJedno(Wyniki& w, ui::Canvas& c, bool zapisane) {
   std::vector<Naroznik> narozniki;
   Punkt3 P = p2, A = p1, B = p3;
   int u = 0, v = 1;
+  // A splice of beams lies in the local x, y plane of its second bar
+  // (trusses have no such plane and take the vertical one of point 1).
+  bool osiPreta = false;
   const std::vector<Naroznik> prostokat{{13, 8}, {-13, 8}, {-13, -8}, {13, -8}};
   auto dalekiKoniec = [&](std::int32_t pret) {
     if (!PretIstnieje(w, pret)) return p2;
@@ -112,6 +117,7 @@ void RysujJedno(Wyniki& w, ui::Canvas& c, bool zapisane) {
     case RodzajPolaczenia::BelkaBelkaZaklad:
       B = {p1[0], p1[1], p1[2] + 1};
       narozniki = {{-7, -10}, {8, -10}, {8, 10}, {-7, 10}};
+      osiPreta = w.TypModelu() != TypModeluZadania::KrataPlaska && w.TypModelu() != TypModeluZadania::Krata3D;
       break;
     case RodzajPolaczenia::BelkaSlupDoczola:
     case RodzajPolaczenia::BelkaBlachaSlup:
@@ -142,7 +148,14 @@ void RysujJedno(Wyniki& w, ui::Canvas& c, bool zapisane) {
     case RodzajPolaczenia::Rurkowe: narozniki = {{-20, -20}, {20, -20}, {20, 20}, {-20, 20}}; break;
   }
   Osie9 o{1, 0, 0, 0, 1, 0, 0, 0, 1};
-  if (!stopa && !NormalnaTrojkata(P, A, B, o)) return;
+  std::array<double, 9> R;
+  if (osiPreta && WspolrzedneLokalnePreta(w, s.DrugiPretPolaczenia, R)) {
+    // R holds the local axes as rows, the frame takes them as columns.
+    for (int i = 0; i < 3; ++i)
+      for (int k = 0; k < 3; ++k) o[static_cast<std::size_t>(3 * i + k)] = R[static_cast<std::size_t>(3 * k + i)];
+  } else if (!stopa && !NormalnaTrojkata(P, A, B, o)) {
+    return;
+  }
   const Punkt3 eu = Os(o, u), ev = Os(o, v);
   const double* V = w.NaglowekZadania.MacierzWidoku;
   const ui::TPoint j = Ekran(w, stopa ? s.PunktyWyboru[0].Numer : s.PunktyWyboru[1].Numer);
@@ -242,6 +255,7 @@ void RysujTypPolaczenia(Wyniki& w, ui::Canvas& c) {
   UstawPioro(w, c, 1, Kolor(w, KolorNiebieski), ui::psSolid, 8, Kolor(w, KolorNiebieski), ui::fsBold, Kolor(w, KolorTla),
              ui::bsClear);
   c.TextOut(w.Rysunek.LewyMargines + 3, w.Rysunek.GornyMargines + 3, t);
+  c.Font.Style = 0;
 }
 
 }  // namespace qd6::wyniki

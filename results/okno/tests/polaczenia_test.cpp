@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "common/naglowek_zadania.h"
@@ -48,7 +49,10 @@ class PolaczeniaStali : public DrogaStali {
   // With `dwaPrzypadki` the corner loads are split into two load cases:
   // the 200 kN permanent (factors 1.35 and 1.0), the 5 kN sideways variable
   // (1.5 both ways).
-  void Rama(const std::vector<std::string>& moduly = {"libPolSlup.so"}, bool dwaPrzypadki = false) {
+  // `obrotLewego` goes into the left column's section rotation code,
+  // `kodOsiPrawego` into the right column's axis code.
+  void Rama(const std::vector<std::string>& moduly = {"libPolSlup.so"}, bool dwaPrzypadki = false,
+            std::uint8_t obrotLewego = 0, std::uint8_t kodOsiPrawego = 0) {
     Stal({HEB200(), IPE300()});
     // The section program keeps the profile's name as the text of the selection.
     for (auto [ext, nazwa] : {std::pair{"001", "HEB 200"}, std::pair{"002", "IPE 300"}}) {
@@ -59,7 +63,10 @@ class PolaczeniaStali : public DrogaStali {
     }
     TPret belka = Pret(2, 3);
     belka.Przekroj = 2;
-    Zapisz(4, {{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}}, {Pret(1, 2), belka, Pret(3, 4)}, {},
+    TPret lewy = Pret(1, 2), prawy = Pret(3, 4);
+    lewy.ObrotPrzekroju = obrotLewego;
+    prawy.KodOsi = kodOsiPrawego;
+    Zapisz(4, {{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}}, {lewy, belka, prawy}, {},
            {Podpora(1, 1, {0, 2}), Podpora(4, 1, {0, 2})});
     TSchematObciazen s = Schemat();
     s.SilySkupione = 1;
@@ -149,6 +156,58 @@ class PolaczeniaStali : public DrogaStali {
     return s;
   }
   std::vector<TMiejscePolaczenia> Miejsca() { return Rekordy<TMiejscePolaczenia>("POL"); }
+  // The screen point of model node n.
+  static ui::TPoint Ekranu(int n) {
+    return Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Stan().IndeksyWezlow.at(static_cast<std::size_t>(n)) - 1));
+  }
+  // The computed place's symbol checked on the picture twice: while the
+  // pick goes on, and after "Zakończ" and "Połączenia" again, read back
+  // from the places file. A stored place is grey and names none of its
+  // members (given by their end nodes): no text is centred on a member's
+  // middle (the recording canvas makes a character 6 by 13 pixels).
+  void ZnakMiejsca(const std::vector<std::pair<int, int>>& czlony,
+                   const std::function<void(const ui::RecordingCanvas&)>& sprawdz) {
+    for (const char* kiedy : {"while picking", "read back from the file"}) {
+      SCOPED_TRACE(kiedy);
+      Rysunek(*okno_).Clear();
+      okno_->PaintBoxSzkicPaint();
+      const ui::RecordingCanvas& c = Rysunek(*okno_);
+      sprawdz(c);
+      for (auto [a, b] : czlony) {
+        const ui::TPoint s{(Ekranu(a).X + Ekranu(b).X) / 2, (Ekranu(a).Y + Ekranu(b).Y) / 2};
+        for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::TextOut)) {
+          const int x = op->Points.at(0).X + 3 * static_cast<int>(op->Text.size()), y = op->Points.at(0).Y + 6;
+          EXPECT_FALSE(std::abs(x - s.X) <= 1 && std::abs(y - s.Y) <= 1) << op->Text << " on member " << a << "-" << b;
+        }
+      }
+      okno_->SpeedButtonZakoncz.Click();
+      ASSERT_EQ(Miejsca().size(), 1u);
+      okno_->SpeedButtonPolaczenia.Click();
+      ASSERT_EQ(Stan().Polaczenia.MiejscaPolaczenZPliku.size(), 1u);
+    }
+  }
+  // A grey joint circle of 7 pixels' radius around screen point j.
+  static bool Kolko(const ui::RecordingCanvas& c, ui::TPoint j) {
+    for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Ellipse))
+      if (op->Rect.Left == j.X - 7 && op->Rect.Top == j.Y - 7 && op->Rect.Right == j.X + 7 && op->Rect.Bottom == j.Y + 7 &&
+          op->Pen.Color == ui::clGray && op->Pen.Width == 3 && op->Brush.Color != ui::clYellow)
+        return true;
+    return false;
+  }
+  // The corners of the grey plates drawn.
+  static std::vector<std::vector<ui::TPoint>> SzarePlyty(const ui::RecordingCanvas& c) {
+    std::vector<std::vector<ui::TPoint>> r;
+    for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Polygon))
+      if (op->Brush.Color == ui::clGray) r.push_back(op->Points);
+    return r;
+  }
+  // The grey member lines drawn 3 pixels wide, as pairs of screen points.
+  static std::vector<std::pair<ui::TPoint, ui::TPoint>> SzareLinie(const ui::RecordingCanvas& c) {
+    std::vector<std::pair<ui::TPoint, ui::TPoint>> r;
+    for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::LineTo))
+      if (op->Pen.Color == ui::clGray && op->Pen.Width == 3) r.emplace_back(op->Points.at(0), op->Points.at(1));
+    return r;
+  }
   TNaglowekZadania Naglowek() {
     std::vector<TNaglowekZadania> h = Rekordy<TNaglowekZadania>("OGL");
     return h.empty() ? TNaglowekZadania{} : h[0];
@@ -301,6 +360,31 @@ TEST_F(PolaczeniaStali, EndPlateRecordsTakeTheSignsAndSlopesOfTheirKind) {
   EXPECT_EQ(belek.Sily.Pret2.Wiersz, 5);
 }
 
+// The column's turned flag of the end-plate beam-to-column record tells
+// whether the column's reference point leaves the plane of the picks (the
+// frame's XZ plane) by more than 0.01 m; the section rotation code plays
+// no part. The left column, rotation code 1 and no axis code: its
+// reference point is its first node, foot 1, in the plane: 0. The right
+// column 3–4, axis code +Y: corner 3 moved 1 m along Y, 1 m off the
+// plane: 1.
+TEST_F(PolaczeniaStali, EndPlateColumnIsTurnedWhenItsReferencePointLeavesThePlane) {
+  ASSERT_NO_FATAL_FAILURE(Rama({"libPolDoczoloweSlup.so"}, false, 1, 2));
+  struct Przypadek {
+    std::array<int, 3> Wezly;
+    std::int32_t Obrocony;
+  };
+  for (const Przypadek p : {Przypadek{{3, 2, 1}, 0}, Przypadek{{2, 3, 4}, 1}}) {
+    SCOPED_TRACE(p.Wezly[1]);
+    fs::remove(folder_ / "rekord.bin");
+    ModulZapisze(sizeof(TDanePolaczeniaDoczolowegoSlup), 0);
+    Polaczenie(&MenuPolaczen::BelkaSlupDoczola, p.Wezly);
+    TDanePolaczeniaDoczolowegoSlup r{};
+    ASSERT_TRUE(RekordModulu(r)) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+    EXPECT_EQ(r.SlupObrocony, p.Obrocony);
+    okno_->SpeedButtonZakoncz.Click();
+  }
+}
+
 // While connections are picked the picture names the chosen kind and shows
 // each computed place as a grey plate: the lap beam-to-column plate has
 // its corners (0, -10), (15, -10), (15, 10), (0, 10) pixels along the beam
@@ -319,6 +403,37 @@ TEST_F(PolaczeniaStali, PictureShowsTheKindAndTheComputedPlace) {
   for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Polygon))
     jest = jest || (op->Brush.Color == ui::clGray && op->Points == oczekiwane);
   EXPECT_TRUE(jest) << c.Listing();
+}
+
+// A splice of two beams in line: 1 (0,0,0) – 2 (3,0,0) – 3 (6,0,0), IPE 300,
+// hinged at 1 and 3, 10 kN down on 2. Its plate lies in the local x, y
+// plane of the second bar (along +X, local y +Z in a plane frame): the
+// corners (−7, −10), (8, −10), (8, 10), (−7, 10) along +X and +Z, which the
+// view on XZ puts at (x − 7, y + 10), (x + 8, y + 10), (x + 8, y − 10),
+// (x − 7, y − 10) of joint 2's screen point. (The vertical plane through
+// point 1, as a truss takes it, would mirror them about the joint: x + 7
+// first.)
+TEST_F(PolaczeniaStali, BeamSpliceLiesInTheSecondBarsAxes) {
+  Stal({IPE300()});
+  std::vector<TRekordPrzekrojuPlik> r = Rekordy<TRekordPrzekrojuPlik>("001");
+  ASSERT_FALSE(r.empty());
+  r[0].TekstyWymiarow[0].Ustaw("IPE 300");
+  ASSERT_EQ(PlikZadania(Plik("001"), sizeof(TRekordPrzekrojuPlik)).ZapiszWszystkie(r), StanPliku::Ok);
+  Zapisz(4, {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {}, {Podpora(1, 1, {0, 2}), Podpora(3, 1, {0, 2})});
+  Schematy({Obciazenie()});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -10})}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Otworz("libPolBelka.so"));
+  fs::create_directories(program_ / "Dane");
+  std::ofstream(program_ / "Dane" / "IPE.txt") << "IPE 240 ...\nIPE 270 ...\nIPE 300 ...\n";
+  Polaczenie(&MenuPolaczen::BelkaBelkaZaklad, {1, 2, 3});
+  ASSERT_EQ(Stan().Polaczenia.MiejscaPolaczen.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  Rysunek(*okno_).Clear();
+  okno_->PaintBoxSzkicPaint();
+  const ui::RecordingCanvas& c = Rysunek(*okno_);
+  const ui::TPoint j = Ekranu(2);
+  const std::vector<ui::TPoint> oczekiwane{{j.X - 7, j.Y + 10}, {j.X + 8, j.Y + 10}, {j.X + 8, j.Y - 10}, {j.X - 7, j.Y - 10},
+                                           {j.X - 7, j.Y + 10}};
+  EXPECT_EQ(SzarePlyty(c), std::vector<std::vector<ui::TPoint>>{oczekiwane}) << c.Listing();
 }
 
 // The envelope (permanent and sideways cases summed, design values): the
@@ -625,6 +740,20 @@ TEST_F(RuryStali, BraceBeyondARightAngleIsRefused) {
   EXPECT_FALSE(fs::exists(folder_ / "rekord.bin"));
 }
 
+// The computed K joint on the picture: its four members, the chord parts
+// 1–2 and 2–3 and the braces 2–4 and 2–5, as grey lines between their end
+// nodes and the joint circle around node 2.
+TEST_F(RuryStali, ComputedJointIsDrawnWithItsMembersAndCircle) {
+  ASSERT_NO_FATAL_FAILURE(Typ({3, 0, 1}, TypWezlaRurowego::K, 0));
+  ZnakMiejsca({{1, 2}, {2, 3}, {2, 4}, {2, 5}}, [&](const ui::RecordingCanvas& c) {
+    EXPECT_TRUE(Kolko(c, Ekranu(2))) << c.Listing();
+    const auto linie = SzareLinie(c);
+    for (auto [a, b] : {std::pair{1, 2}, std::pair{2, 3}, std::pair{2, 4}, std::pair{2, 5}})
+      EXPECT_NE(std::find(linie.begin(), linie.end(), std::pair{Ekranu(a), Ekranu(b)}), linie.end()) << a << "-" << b;
+    EXPECT_EQ(linie.size(), 4u) << c.Listing();
+  });
+}
+
 // A tube tie: the bars 1 (0,0,0) – 2 (2,0,0) – 3 (4,0,0) of one round tube
 // 100 x 5, fixed at 1, loaded at 3 by 10 kN along +X and 5 kN down (case
 // "Obciążenie", factors 1.2 and 0.9). By hand the first bar at the joint 2
@@ -701,6 +830,19 @@ TEST_F(SciagStali, TieRecordHoldsTheFirstBarsForcesAndTheStateWord) {
   ASSERT_EQ(m.size(), 1u);
   const std::array<std::int32_t, 7> oczekiwane{10, W(2), B(1), B(2), 0, 0, 0};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(m[0].Slowa[i], oczekiwane[i]) << i;
+}
+
+// The computed tie on the picture: its two bars 1–2 and 2–3 grey and the
+// joint circle around node 2.
+TEST_F(SciagStali, ComputedTieIsDrawnWithItsTwoBarsAndCircle) {
+  ASSERT_NO_FATAL_FAILURE(Sciag());
+  ModulZapisze(sizeof(TDanePolaczeniaSciagu), 296);
+  Polaczenie(&MenuPolaczen::SciagRurowy, {1, 2, 3});
+  ZnakMiejsca({{1, 2}, {2, 3}}, [&](const ui::RecordingCanvas& c) {
+    EXPECT_TRUE(Kolko(c, Ekranu(2))) << c.Listing();
+    const std::vector<std::pair<ui::TPoint, ui::TPoint>> oczekiwane{{Ekranu(1), Ekranu(2)}, {Ekranu(2), Ekranu(3)}};
+    EXPECT_EQ(SzareLinie(c), oczekiwane) << c.Listing();
+  });
 }
 
 // The envelope of the tie (the pull "1" and the load across "2", both
@@ -846,6 +988,22 @@ TEST_F(StopaStali, FixedTubeColumnTakesTheMomentAndItsDimensions) {
   }
   for (int k : {3, 4})
     for (int i = 0; i < 6; ++i) EXPECT_EQ(r.Maksimum[k].R[i], 0) << k << " " << i;
+}
+
+// The computed base on the picture: a grey square of 40 x 40 pixels in the
+// horizontal plane at the foot, its corners (±20, ±20, 0). The view on XZ
+// sees the plane edge on: the corners land at (x − 20, y), (x + 20, y),
+// (x + 20, y), (x − 20, y) of foot 1's screen point, and no member line.
+TEST_F(StopaStali, ComputedBaseIsDrawnAsASquareInTheHorizontalPlane) {
+  ASSERT_NO_FATAL_FAILURE(Slup(false));
+  ModulZapisze(sizeof(TDanePolaczeniaStopy), sizeof(TDanePolaczeniaStopy) - 4);
+  Stopa(1);
+  ZnakMiejsca({}, [&](const ui::RecordingCanvas& c) {
+    const ui::TPoint j = Ekranu(1);
+    const std::vector<ui::TPoint> oczekiwane{{j.X - 20, j.Y}, {j.X + 20, j.Y}, {j.X + 20, j.Y}, {j.X - 20, j.Y}, {j.X - 20, j.Y}};
+    EXPECT_EQ(SzarePlyty(c), std::vector<std::vector<ui::TPoint>>{oczekiwane}) << c.Listing();
+    EXPECT_TRUE(SzareLinie(c).empty()) << c.Listing();
+  });
 }
 
 // A second shown bar on the support: the base is refused, nothing handed
