@@ -296,6 +296,10 @@ void TFormDaneMiejscaPlyty::PodlaczBeton() {
       ButtonOK.SetFocus();
     }
   };
+  // Keys typed on OK are the results window's shortcuts.
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
+  };
 }
 
 void TFormDaneMiejscaPlyty::ZmianaBetonu() {
@@ -388,11 +392,11 @@ void TFormDaneMiejscaPlyty::PodlaczZbrojenie() {
   // The numbers of lengths: bottom 1 … 8; top typed 1 … 5, arrows 1 … 10.
   PodlaczLicznik(EditDlugD, UpDownDlugD, 1, 8, 1, 8, "", [this](int v) {
     r_.DlugosciDolne = static_cast<std::uint8_t>(v);
-    PokazRowne();
+    PokazRowny(SpeedButtonRowneDl, true, EditDlugD.Text() != EditDlugG.Text());
   });
   PodlaczLicznik(EditDlugG, UpDownDlugG, 1, 5, 1, 10, "", [this](int v) {
     r_.DlugosciGorne = static_cast<std::uint8_t>(v);
-    PokazRowne();
+    PokazRowny(SpeedButtonRowneDl, false, EditDlugD.Text() != EditDlugG.Text());
   });
   SpeedButtonRowneSt.OnClick = [this](ui::Component*) {
     ComboBoxStG.SetItemIndex(ComboBoxStD.ItemIndex());
@@ -418,6 +422,12 @@ void TFormDaneMiejscaPlyty::PodlaczZbrojenie() {
     r_.DlugosciGorne = r_.DlugosciDolne;
     SpeedButtonRowneDl.SetVisible(false);
   };
+}
+
+// A change of a bottom control shows its "=" only for a section shape other
+// than 0; a change of a top control whenever the two faces differ.
+void TFormDaneMiejscaPlyty::PokazRowny(ui::SpeedButton& b, bool dolna, bool rozne) {
+  b.SetVisible(rozne && (!dolna || r_.Ksztalt != 0));
 }
 
 void TFormDaneMiejscaPlyty::PokazRowne() {
@@ -462,7 +472,7 @@ void TFormDaneMiejscaPlyty::ZmianaStali(int strona) {
   stal = static_cast<std::uint8_t>(k + 1);
   WypelnijSrednice(strona);
   if (strona == 2) return;
-  SpeedButtonRowneSt.SetVisible(ComboBoxStD.ItemIndex() != ComboBoxStG.ItemIndex());
+  PokazRowny(SpeedButtonRowneSt, strona == 0, ComboBoxStD.ItemIndex() != ComboBoxStG.ItemIndex());
   if (aktywacja_) return;
   const std::uint8_t s = stal;
   Lustro([strona, s](TZbrojenieObszaru& z, int dol, int gora) { z.Stal[strona == 0 ? dol : gora] = s; });
@@ -498,7 +508,7 @@ void TFormDaneMiejscaPlyty::ZmianaSrednicy(bool dolna) {
   // A bar thicker than the cover less the allowance for deviation raises
   // the cover to the bar plus the allowance.
   if (fi > Liczba(ot) - r_.OdchylkaCdev) ot.SetText(Mm(fi + r_.OdchylkaCdev));
-  SpeedButtonRowneFi.SetVisible(ComboBoxFiD.Text() != ComboBoxFiG.Text());
+  PokazRowny(SpeedButtonRowneFi, dolna, ComboBoxFiD.Text() != ComboBoxFiG.Text());
   Lustro([dolna, fi](TZbrojenieObszaru& z, int dol, int gora) { z.Srednica[dolna ? dol : gora] = fi; });
   PoZmianieSrednicy(dolna);
   ButtonOK.SetFocus();
@@ -511,7 +521,7 @@ void TFormDaneMiejscaPlyty::ZmianaOtuliny(bool dolna) {
   (dolna ? r_.OtulinaDolna : r_.OtulinaGorna) = c;
   const std::uint8_t nom = dolna ? r_.CnomDol : r_.CnomGora;
   (dolna ? LabelOtD : LabelOtG).SetCaption(c == nom ? "c nom" : "Otul");
-  SpeedButtonRowneOt.SetVisible(EditOtD.Text() != EditOtG.Text());
+  PokazRowny(SpeedButtonRowneOt, dolna, EditOtD.Text() != EditOtG.Text());
   if (aktywacja_) return;
   Lustro([dolna, c](TZbrojenieObszaru& z, int dol, int gora) { z.Otulina[dolna ? dol : gora] = c; });
   PoZmianieOtuliny(dolna);

@@ -140,6 +140,7 @@ class TFormDaneMiejscaPlyty : public ui::Form {
   // The "Tak" of "Usunąć warunki pożarowe?" beyond the shared part.
   virtual void PoUsunieciuPozaru() {}
   void PokazRowne();
+  void PokazRowny(ui::SpeedButton& b, bool dolna, bool rozne);
   std::string Mm(double v) const;
   int Liczba(const ui::Edit& e) const;
   // A count box: digits only, "Zakończ klawiszem Enter" while typing, Enter

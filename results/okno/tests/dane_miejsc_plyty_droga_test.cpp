@@ -283,6 +283,63 @@ TEST_F(DaneMiejscPlyty, RowneKopiujaDolneNaGorne) {
   EXPECT_EQ(r.DlugosciGorne, 2);
 }
 
+// A change of a bottom control shows its "=" only for a section shape other
+// than 0; a change of a top control shows it whenever the faces differ. Both
+// faces start alike (φ16, 2 lengths), so no "=" is shown on opening.
+TEST_F(DaneMiejscPlyty, RowneDolnychTylkoDlaKsztaltuInnegoNiz0) {
+  struct Przypadek {
+    std::uint8_t ksztalt;
+    bool poDolnych;
+  };
+  for (const Przypadek p : {Przypadek{0, false}, Przypadek{1, true}}) {
+    SCOPED_TRACE(static_cast<int>(p.ksztalt));
+    TZbrojenieBelki r0 = Belka();
+    r0.Ksztalt = p.ksztalt;
+    r0.SrednicaGorna = 16;
+    bool naPoczatku = true, fiDolna = !p.poDolnych, dlDolne = !p.poDolnych, fiGorna = false, dlGorne = false;
+    belka = [&](TFormDaneZelbB_EN& d) {
+      naPoczatku = d.SpeedButtonRowneFi.Visible() || d.SpeedButtonRowneDl.Visible();
+      Wybierz(d.ComboBoxFiD, "20 mm");
+      fiDolna = d.SpeedButtonRowneFi.Visible();
+      Pisz(d.EditDlugD, "3");
+      dlDolne = d.SpeedButtonRowneDl.Visible();
+      Wybierz(d.ComboBoxFiG, "12 mm");
+      fiGorna = d.SpeedButtonRowneFi.Visible();
+      Pisz(d.EditDlugG, "4");
+      dlGorne = d.SpeedButtonRowneDl.Visible();
+      d.ButtonAnuluj.Click();
+    };
+    ASSERT_NO_FATAL_FAILURE(Otworz(r0));
+    EXPECT_FALSE(naPoczatku);
+    EXPECT_EQ(fiDolna, p.poDolnych);
+    EXPECT_EQ(dlDolne, p.poDolnych);
+    EXPECT_TRUE(fiGorna);
+    EXPECT_TRUE(dlGorne);
+  }
+}
+
+// A key typed on OK of either dialog is the results window's shortcut: "+"
+// makes the symbols (or the axes) one size larger and the dialog stays open.
+TEST_F(DaneMiejscPlyty, KlawiszNaOKIdzieDoOknaWynikow) {
+  auto rozmiar = [] { return wyniki::Stan().Rysunek.SkalaSymboli + wyniki::Stan().Rysunek.WielkoscOsi; };
+  int przed = 0, po = 0;
+  bool otwarty = false;
+  auto nacisnij = [&](ui::Form& d, ui::Button& ok) {
+    przed = rozmiar();
+    d.PressKey(&ok, '+', 0, '+');
+    po = rozmiar();
+    otwarty = d.GetModalResult() == 0;
+  };
+  belka = [&](TFormDaneZelbB_EN& d) { nacisnij(d, d.ButtonOK); };
+  ASSERT_NO_FATAL_FAILURE(Otworz(Belka()));
+  EXPECT_EQ(po, przed + 1);
+  EXPECT_TRUE(otwarty);
+  slup = [&](TFormDaneZelbS_EN& d) { nacisnij(d, d.ButtonOK); };
+  ASSERT_NO_FATAL_FAILURE(Otworz(Slup()));
+  EXPECT_EQ(po, przed + 1);
+  EXPECT_TRUE(otwarty);
+}
+
 // A bar thicker than the cover less Δc_dev raises the cover to φ + Δc_dev:
 // with 25 mm and Δc_dev 10 mm, φ12 keeps 25, φ16 gives 26 and φ20 30; the
 // largest count in a row follows (b = 250 mm, spacing max(20, φ, dg + 5) =
