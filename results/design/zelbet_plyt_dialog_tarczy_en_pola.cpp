@@ -25,6 +25,7 @@
 #include "results/design/zelbet_plyt_stan.h"
 #include "results/design/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt_zestawy.h"
+#include "results/dialogi/atrybut_wariantu.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/projekt_miejsca.h"
 #include "results/warianty.h"
@@ -395,12 +396,7 @@ void TFormDaneZelbT_EN::PodlaczPrzyciski() {
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\b') {
-      k = 0;
-      PokazOpisHasla(w_.Sufler, 2, "Żelbet/Ekspertyza");
-    }
-  };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, "Żelbet/Ekspertyza"); };
 }
 
 // ---- crack-driven added reinforcement ----

@@ -15,9 +15,11 @@
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_dialog_en_beton.h"
+#include "results/design/zelbet_plyt_dialogi_en_wspolne.h"
 #include "results/design/zelbet_plyt_stan.h"
 #include "results/design/zelbet_plyt_warianty_do_rys.h"
 #include "results/design/zelbet_plyt_zestawy.h"
+#include "results/dialogi/atrybut_wariantu.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/projekt_miejsca.h"
@@ -45,6 +47,10 @@ void Pole(ui::Edit& e, ui::UpDown& u, const char* t, int x, int y) {
   e.SetBounds(x, y, 70, 21);
   e.SetText(t);
   u.SetBounds(x + 72, y, 16, 21);
+}
+void Pytajnik(ui::SpeedButton& b, int x, int y) {
+  b.SetCaption("?");
+  b.SetBounds(x, y, 18, 18);
 }
 void Napis(ui::Label& l, const char* t, int x, int y) {
   l.SetCaption(t);
@@ -132,6 +138,19 @@ void TFormRysyPowEN::Zbuduj() {
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetBounds(8, 440, 160, 13);
   LabelEnter.SetVisible(false);
+  SpeedButtonNowy.SetWidth(140);
+  Pytajnik(SpeedButtonHelpNowy, 150, 11);
+  Pytajnik(SpeedButtonHelpCzasEff, 142, 19);
+  Pytajnik(SpeedButtonHelpFct, 314, 19);
+  Pytajnik(SpeedButtonHelpZbr, 226, 56);
+  for (ui::RadioButton* r : {&RadioButtonKrotko, &RadioButtonSrednio, &RadioButtonDlugo}) r->SetWidth(212);
+  Pytajnik(SpeedButtonHelpKrotko, 224, 16);
+  Pytajnik(SpeedButtonHelpSrednio, 224, 36);
+  Pytajnik(SpeedButtonHelpDlugo, 224, 56);
+  Pytajnik(SpeedButtonHelpWilg, 226, 56);
+  Pytajnik(SpeedButtonHelpCzasB, 222, 21);
+  Pytajnik(SpeedButtonHelpWiekB, 222, 61);
+  Pytajnik(SpeedButtonHelpHist, 226, 33);
 }
 
 // The number boxes: digits only, Enter tidies the box (`enter`) and hides
@@ -228,12 +247,19 @@ void TFormRysyPowEN::Podlacz() {
   SpeedButtonUsunDodane.OnClick = [this](ui::Component*) { Komunikat(w_, "INFORMACJA", "W opracowaniu"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\b') {
-      k = 0;
-      PokazOpisHasla(w_.Sufler, 2, "Żelbet/Wariant dla rys");
-    }
-  };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, "Żelbet/Wariant dla rys"); };
+  PodlaczPomoce(w_, ButtonOK,
+                {{&SpeedButtonHelpNowy, "Żelbet/Wariant dla rys"},
+                 {&SpeedButtonHelpCzasEff, "Żelbet/Wiek betonu w chwili zarysowania"},
+                 {&SpeedButtonHelpFct, "Żelbet/Średnia wytrzymałość betonu"},
+                 {&SpeedButtonHelpZbr, "Żelbet/Zbrojenie pionowe"},
+                 {&SpeedButtonHelpKrotko, "Żelbet/Obciążenie krótkotrwałe"},
+                 {&SpeedButtonHelpSrednio, "Żelbet/Obciążenie średniotrwałe"},
+                 {&SpeedButtonHelpDlugo, "Żelbet/Obciążenie długotrwałe"},
+                 {&SpeedButtonHelpWilg, "Żelbet/Wilgotność powietrza"},
+                 {&SpeedButtonHelpCzasB, "Żelbet/Wiek w chwili obciążenia"},
+                 {&SpeedButtonHelpWiekB, "Żelbet/Analizowany wiek betonu"},
+                 {&SpeedButtonHelpHist, "Żelbet/Historia od ułożenia betonu"}});
 }
 
 void TFormRysyPowEN::FormActivate() {

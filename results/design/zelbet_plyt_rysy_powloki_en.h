@@ -52,6 +52,13 @@ class TFormRysyPowEN : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::Label LabelEnter{this, "LabelEnter"};
+  // The "?" buttons, each showing its help keyword.
+  ui::SpeedButton SpeedButtonHelpNowy{this, "SpeedButtonHelpNowy"},
+      SpeedButtonHelpCzasEff{&GroupBoxBet, "SpeedButtonHelpCzasEff"}, SpeedButtonHelpFct{&GroupBoxBet, "SpeedButtonHelpFct"},
+      SpeedButtonHelpZbr{&GroupBoxZbr, "SpeedButtonHelpZbr"}, SpeedButtonHelpKrotko{&GroupBoxObc, "SpeedButtonHelpKrotko"},
+      SpeedButtonHelpSrednio{&GroupBoxObc, "SpeedButtonHelpSrednio"}, SpeedButtonHelpDlugo{&GroupBoxObc, "SpeedButtonHelpDlugo"},
+      SpeedButtonHelpWilg{&GroupBoxWilg, "SpeedButtonHelpWilg"}, SpeedButtonHelpCzasB{&GroupBoxCzas, "SpeedButtonHelpCzasB"},
+      SpeedButtonHelpWiekB{&GroupBoxCzas, "SpeedButtonHelpWiekB"}, SpeedButtonHelpHist{&GroupBoxHist, "SpeedButtonHelpHist"};
 
   explicit TFormRysyPowEN(Wyniki& w);
   void FormActivate();

@@ -40,6 +40,10 @@ TFormWyborWariantu::TFormWyborWariantu(Wyniki& w) : Form("TFormWyborWariantu"), 
   OnShow = [this](ui::Component*) { FormActivate(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  // Every key on OK, Backspace too, is the results window's shortcut.
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
+  };
 }
 
 // Every variant of .WAR numbered on from 1; the first that loads its plane

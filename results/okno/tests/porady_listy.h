@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,51 @@ inline std::string PodpisZapisanejListy(TFormListy& l, const std::string& plik) 
   return linie.size() > 5 ? linie[5] : "";
 }
 
+// The program's help text in `folder` with an entry for each of `hasla`
+// (the keywords shown in advice mode).
+inline void PlikPorad(Wyniki& w, const std::filesystem::path& folder, const std::vector<std::string>& hasla) {
+  std::string tekst;
+  for (const std::string& h : hasla) tekst += "#" + h + "\r\nOpis\r\n";
+  tekst += "#Koniec";
+  w.Sufler.FolderProgramu = folder.string();
+  std::ofstream(folder / w.Sufler.NazwaPliku, std::ios::binary) << platform::Utf8NaCp1250(tekst);
+}
+
+// While it lives, what the user's keys and help buttons bring: the keys
+// that reach the results window's shortcuts (still passed on to them) and
+// the captions of the help windows that come up (each closed with OK).
+class KlawiszeIPorady {
+ public:
+  explicit KlawiszeIPorady(Wyniki& w)
+      : w_(w), skroty_(w.Sufler.ButtonZamknijKeyPress), dalej_(ui::App().ModalHandler) {
+    w.Sufler.ButtonZamknijKeyPress = [this](ui::KeyChar& k) {
+      DoOkna.push_back(k);
+      if (skroty_) skroty_(k);
+    };
+    ui::App().ModalHandler = [this](ui::Form& f) {
+      if (auto* h = dynamic_cast<TFormHelp*>(&f)) {
+        Porady.push_back(h->Caption());
+        return h->ButtonOk.Click();
+      }
+      if (dalej_) dalej_(f);
+    };
+  }
+  ~KlawiszeIPorady() {
+    w_.Sufler.ButtonZamknijKeyPress = skroty_;
+    ui::App().ModalHandler = dalej_;
+  }
+  KlawiszeIPorady(const KlawiszeIPorady&) = delete;
+  KlawiszeIPorady& operator=(const KlawiszeIPorady&) = delete;
+  bool Skroty() const { return static_cast<bool>(skroty_); }
+  std::vector<int> DoOkna;
+  std::vector<std::string> Porady;
+
+ private:
+  Wyniki& w_;
+  std::function<void(ui::KeyChar&)> skroty_;
+  std::function<void(ui::Form&)> dalej_;
+};
+
 inline void PlikPoradList(Wyniki& w, const std::filesystem::path& folder) {
   static const char* const hasla[] = {"Lista/Sumy sił",
                                       "Lista/Atrybuty",
@@ -55,11 +101,7 @@ inline void PlikPoradList(Wyniki& w, const std::filesystem::path& folder) {
                                       "Wymiar/Lista obciążeń",
                                       "Stal/Lista nośności",
                                       "Wymiarowanie stalowego obiektu"};
-  std::string tekst;
-  for (const char* h : hasla) tekst += std::string("#") + h + "\r\nOpis\r\n";
-  tekst += "#Koniec";
-  w.Sufler.FolderProgramu = folder.string();
-  std::ofstream(folder / w.Sufler.NazwaPliku, std::ios::binary) << platform::Utf8NaCp1250(tekst);
+  PlikPorad(w, folder, std::vector<std::string>(std::begin(hasla), std::end(hasla)));
 }
 
 inline std::vector<std::string> PoradyListy(TFormListy& l) {

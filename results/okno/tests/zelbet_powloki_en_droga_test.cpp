@@ -602,5 +602,42 @@ TEST_F(DaneZelbetuEN, TarczaAnulujOtulenia) {
   EXPECT_DOUBLE_EQ(z.OtulinaMin[3], 30);
 }
 
+// Every key on OK of the variant choice for the in-plane stresses goes on
+// to the results window's shortcuts, Backspace too, which has no advice
+// here: none is shown and the choice stays open; nothing is written to .SIP.
+TEST_F(DaneZelbetuEN, PowlokaWyborWariantuKlawiszeNaOK) {
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::PlikPorad(w, folder_, {"Żelbet/Wariant dla rys", "Żelbet/Ekspertyza"});
+  wyniki::KlawiszeIPorady klawisze(w);
+  ASSERT_TRUE(klawisze.Skroty());
+  std::vector<int>& doOkna = klawisze.DoOkna;
+  std::vector<std::string>& porady = klawisze.Porady;
+  int wybory = 0;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&, poprzedni](ui::Form& f) {
+    if (auto* v = dynamic_cast<wyniki::TFormWyborWariantu*>(&f)) {
+      ++wybory;
+      v->PressKey(&v->ButtonOK, 0, 0, 'h');
+      v->PressKey(&v->ButtonOK, ui::VK_BACK, 0, '\b');
+      EXPECT_EQ(doOkna, (std::vector<int>{'h', '\b'}));
+      EXPECT_TRUE(porady.empty()) << porady.front();
+      EXPECT_EQ(v->GetModalResult(), 0);
+      return v->SpeedButtonAnuluj.Click();
+    }
+    if (auto* d = dynamic_cast<wyniki::TFormDaneZelbO_EN*>(&f)) {
+      d->CheckBoxSkurczX.Click();
+      d->CzytajSig.Click();
+      return d->SpeedButtonAnuluj.Click();
+    }
+    if (auto* o = dynamic_cast<wyniki::TFormOtulenia_O*>(&f)) return o->ButtonOK.Click();
+    poprzedni(f);
+  };
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  EXPECT_EQ(wybory, 1);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.SIP"));
+}
+
 }  // namespace
 }  // namespace qd6::droga

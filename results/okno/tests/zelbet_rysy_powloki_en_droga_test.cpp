@@ -218,5 +218,70 @@ TEST_F(DaneZelbetuEN, PowlokaWariantyDoRys) {
   EXPECT_EQ(reinterpret_cast<const unsigned char*>(&w.NaglowekZadania)[242], 0);
 }
 
+// The "?" buttons of the EN crack dialog of shells each show the advice of
+// their own keyword and give the focus back to OK; Backspace on OK shows
+// that of the new variant, and any other key goes on to the results
+// window's shortcuts.
+TEST_F(DaneZelbetuEN, PowlokaDaneRysENPoradyIKlawisze) {
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  using R = wyniki::TFormRysyPowEN;
+  const struct {
+    ui::SpeedButton R::*przycisk;
+    const char* haslo;
+  } pomoce[] = {{&R::SpeedButtonHelpNowy, "Żelbet/Wariant dla rys"},
+                {&R::SpeedButtonHelpCzasEff, "Żelbet/Wiek betonu w chwili zarysowania"},
+                {&R::SpeedButtonHelpFct, "Żelbet/Średnia wytrzymałość betonu"},
+                {&R::SpeedButtonHelpZbr, "Żelbet/Zbrojenie pionowe"},
+                {&R::SpeedButtonHelpKrotko, "Żelbet/Obciążenie krótkotrwałe"},
+                {&R::SpeedButtonHelpSrednio, "Żelbet/Obciążenie średniotrwałe"},
+                {&R::SpeedButtonHelpDlugo, "Żelbet/Obciążenie długotrwałe"},
+                {&R::SpeedButtonHelpWilg, "Żelbet/Wilgotność powietrza"},
+                {&R::SpeedButtonHelpCzasB, "Żelbet/Wiek w chwili obciążenia"},
+                {&R::SpeedButtonHelpWiekB, "Żelbet/Analizowany wiek betonu"},
+                {&R::SpeedButtonHelpHist, "Żelbet/Historia od ułożenia betonu"}};
+  std::vector<std::string> hasla;
+  for (const auto& p : pomoce) hasla.push_back(p.haslo);
+  wyniki::PlikPorad(w, folder_, hasla);
+  wyniki::KlawiszeIPorady klawisze(w);
+  ASSERT_TRUE(klawisze.Skroty());
+  std::vector<int>& doOkna = klawisze.DoOkna;
+  std::vector<std::string>& porady = klawisze.Porady;
+  int rysy = 0;
+  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+          [](wyniki::TFormDaneZelbO_EN& d) {
+            d.CheckBoxRysy.Click();
+            d.SpeedButtonAnuluj.Click();
+          });
+  auto dalej = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    auto* r = dynamic_cast<R*>(&f);
+    if (!r) return dalej(f);
+    ++rysy;
+    for (const auto& p : pomoce) {
+      SCOPED_TRACE(p.haslo);
+      ui::SpeedButton& b = r->*p.przycisk;
+      EXPECT_TRUE(b.Visible());
+      EXPECT_EQ(b.Caption(), "?");
+      porady.clear();
+      r->SetActiveControl(&r->EditDni);
+      b.Click();
+      EXPECT_EQ(porady, std::vector<std::string>{std::string("Porada: ") + p.haslo});
+      EXPECT_EQ(r->ActiveControl(), &r->ButtonOK);
+    }
+    porady.clear();
+    r->PressKey(&r->ButtonOK, ui::VK_BACK, 0, '\b');
+    EXPECT_EQ(porady, std::vector<std::string>{"Porada: Żelbet/Wariant dla rys"});
+    EXPECT_TRUE(doOkna.empty()) << "Backspace is not passed on";
+    r->PressKey(&r->ButtonOK, 0, 0, 'h');
+    EXPECT_EQ(doOkna, std::vector<int>{'h'});
+    EXPECT_EQ(porady.size(), 1u);
+    r->SpeedButtonAnuluj.Click();
+  };
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  EXPECT_EQ(rysy, 1);
+}
+
 }  // namespace
 }  // namespace qd6::droga

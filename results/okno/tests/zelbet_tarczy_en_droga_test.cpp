@@ -402,5 +402,29 @@ TEST_F(DaneTarczyEN, KombinacjeBezPlikuDEN) {
   EXPECT_EQ(otwarte["D"], 1);
 }
 
+// Keys on OK of the wall's EN data dialog: Backspace shows the advice of
+// "Żelbet/Ekspertyza" and goes no further; any other key goes on to the results
+// window's shortcuts.
+TEST_F(DaneTarczyEN, KlawiszeNaOK) {
+  ASSERT_NO_FATAL_FAILURE(Tarcza());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::PlikPorad(w, folder_, {"Żelbet/Ekspertyza", "Żelbet/Sytuacja"});
+  wyniki::KlawiszeIPorady klawisze(w);
+  ASSERT_TRUE(klawisze.Skroty());
+  std::vector<int>& doOkna = klawisze.DoOkna;
+  std::vector<std::string>& porady = klawisze.Porady;
+  dane = [&](wyniki::TFormDaneZelbT_EN& d) {
+    d.PressKey(&d.ButtonOK, ui::VK_BACK, 0, '\b');
+    EXPECT_EQ(porady, std::vector<std::string>{"Porada: Żelbet/Ekspertyza"});
+    EXPECT_TRUE(doOkna.empty()) << "Backspace is not passed on";
+    d.PressKey(&d.ButtonOK, 0, 0, 'h');
+    EXPECT_EQ(doOkna, std::vector<int>{'h'});
+    EXPECT_EQ(porady.size(), 1u);
+    d.SpeedButtonAnuluj.Click();
+  };
+  WgPNEN();
+  EXPECT_EQ(otwarte["D"], 1);
+}
+
 }  // namespace
 }  // namespace qd6::droga
