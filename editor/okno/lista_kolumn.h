@@ -6,8 +6,12 @@
 
 #include "common/liczby.h"
 #include "ui/aplikacja.h"
+#include "ui/dialogi.h"
+#include "ui/przyciski.h"
 
 namespace qd6::edytor {
+
+struct Edytor;
 
 // While a listing is built its numbers keep the decimals they are given
 // (no trailing zeros dropped), as in every listing window.
@@ -27,6 +31,8 @@ class TFormListaKolumn : public ui::Form {
  public:
   ui::ListBox ListBox1{this, "ListBox1"};
   ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonZapisz{this, "SpeedButtonZapisz"};
+  ui::SaveDialog SaveDialog{this, "SaveDialog"};
 
   // `nazwa` names the window (the list it shows); the first column (the
   // number) is put on the right of its width, the others on the left. A
@@ -34,11 +40,25 @@ class TFormListaKolumn : public ui::Form {
   // and does not widen the columns.
   TFormListaKolumn(const std::string& nazwa, const std::string& tytul, const std::vector<std::string>& naglowki,
                    const std::vector<std::vector<std::string>>& wiersze, const std::vector<bool>& linie = {});
+
+  // The task the list belongs to; only then can it be saved ("Zapisz").
+  void UstawZadanie(const Edytor& e);
+  // The text file of the list: the edition line, the date line, the topic,
+  // then the lines of the window (the heading line first).
+  std::vector<std::string> LiniePliku() const;
+
+ private:
+  void SpeedButtonZapiszClick();
+  const Edytor* e_ = nullptr;
 };
 
 // The list shown modally at `miejsce` (the editor's dialog place), which
 // keeps the place it was left at.
 void PokazListeKolumn(ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
+                      const std::vector<std::string>& naglowki, const std::vector<std::vector<std::string>>& wiersze,
+                      const std::vector<bool>& linie = {});
+// The same list with "Zapisz" for the task of `e`.
+void PokazListeKolumn(const Edytor& e, ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
                       const std::vector<std::string>& naglowki, const std::vector<std::vector<std::string>>& wiersze,
                       const std::vector<bool>& linie = {});
 

@@ -252,7 +252,7 @@ void MasyOkna::RozpocznijListeMas() {
     }
     if (wiersze.empty()) return;
     okno_.Przerysuj();
-    PokazListeKolumn(okno_.PozycjaOkna, "TFormListy", "Masy skupione", {"Nr", " [kg] "}, wiersze);
+    PokazListeKolumn(e_, okno_.PozycjaOkna, "TFormListy", "Masy skupione", {"Nr", " [kg] "}, wiersze);
     // "Zakończ" frees this handler: nothing of it is touched after.
     TFormDane& okno = okno_;
     okno.SpeedButtonZakoncz.Click();

@@ -3,6 +3,9 @@
 // number, and the task's types by number and name. The lines are worked by
 // hand from the window's layout (a number flush right under "Nr", one blank
 // before every further cell, each column as wide as its widest cell).
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +117,76 @@ TEST_F(ListaPodpor, TypesByNumberAndName) {
   EXPECT_EQ(l.tytul, "Lista typów podpór");
   EXPECT_EQ(l.linie, (std::vector<std::string>{"Nr Opis         ", " 1  Utwierdzenie", " 2  Przegub     ",
                                                 " 3  Ściana dolna"}));
+}
+
+// "Zapisz" writes the list as a text file in code page 1250: the edition
+// line, 140 dashes, the date line, 140 dashes, "Opis: " and the topic, then
+// the heading line and the rows as the window shows them. A typed name gets
+// ".TXT" after a lower-case extension; an existing file is replaced only
+// after "Tak".
+TEST_F(ListaPodpor, SavedListIsReadBackInCodePage1250) {
+  auto f = Otworz(false);
+  TNaglowekZadania& h = E().Naglowek();
+  h.Temat.Ustaw("Hala żelbetowa");
+  std::string wybrany;
+  ui::App().DialogHandler = [&](ui::CommonDialog& d) {
+    auto& o = dynamic_cast<ui::SaveDialog&>(d);
+    EXPECT_EQ(o.Filter, "*.TXT|*.TXT");
+    o.Accept((folder_ / wybrany).string());
+    return true;
+  };
+  auto zapisz = [&](const std::string& nazwa) {
+    wybrany = nazwa;
+    ui::App().ModalHandler = [&](ui::Form& d) {
+      if (d.Name() != "TFormListy") return;
+      auto& z = dynamic_cast<ui::SpeedButton&>(*d.FindComponent("SpeedButtonZapisz"));
+      EXPECT_TRUE(z.Visible());
+      EXPECT_EQ(z.Caption(), "Zapisz");
+      z.Click();
+      d.SetModalResult(ui::mrOk);
+    };
+    f->Podpory->PopupMenuPodpory.OnPopup(&f->Podpory->PopupMenuPodpory);
+    f->Podpory->PokazListaTypPdp.Click();
+    ui::App().ModalHandler = nullptr;
+  };
+  auto bajty = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  zapisz("typy.txt");
+  ui::App().DialogHandler = nullptr;
+  ASSERT_TRUE(fs::exists(folder_ / "typy.txt.TXT"));
+  const std::string plik = bajty(folder_ / "typy.txt.TXT");
+  const std::string kreska(140, '-');
+  // "Ściana" and "żelbetowa" in code page 1250: Ś is 0x8C, ż is 0xBF.
+  const std::string oczekiwany_ogon = "Opis: Hala \xBF" "elbetowa\r\n" "Nr Opis         \r\n" " 1  Utwierdzenie\r\n"
+                                      " 2  Przegub     \r\n" " 3  \x8C" "ciana dolna\r\n";
+  ASSERT_GE(plik.size(), oczekiwany_ogon.size());
+  EXPECT_EQ(plik.substr(plik.size() - oczekiwany_ogon.size()), oczekiwany_ogon);
+  const std::string poczatek = "Tobrin6 Pr\xEAty  wersja 6.24\r\n" + kreska + "\r\nData: ";
+  EXPECT_EQ(plik.substr(0, poczatek.size()), poczatek);
+  const std::size_t typ = plik.find("; Zadanie: Test; Typ: Rama p\xB3" "aska\r\n" + kreska + "\r\nOpis: ");
+  EXPECT_NE(typ, std::string::npos);
+
+  // Saving again under "typy.txt" finds "typy.txt.TXT": "Nie" keeps it, "Tak"
+  // replaces it with the list of the renamed types.
+  wybrany = "typy.txt";
+  ui::App().DialogHandler = [&](ui::CommonDialog& d) {
+    dynamic_cast<ui::SaveDialog&>(d).Accept((folder_ / wybrany).string());
+    return true;
+  };
+  std::vector<TTypPodpory> typy;
+  ASSERT_EQ(E().Pliki().TYP.CzytajWszystkie(typy), StanPliku::Ok);
+  typy[1].Nazwa.Ustaw("Wahacz");
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
+  odpowiedzi_ = {false};
+  zapisz("typy.txt");
+  EXPECT_TRUE(BylKomunikat("Plik istnieje"));
+  EXPECT_EQ(bajty(folder_ / "typy.txt.TXT"), plik);
+  odpowiedzi_ = {true};
+  zapisz("typy.txt");
+  EXPECT_NE(bajty(folder_ / "typy.txt.TXT").find(" 2  Wahacz      \r\n"), std::string::npos);
+  ui::App().DialogHandler = nullptr;
 }
 
 }  // namespace
