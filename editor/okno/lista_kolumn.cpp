@@ -30,6 +30,28 @@ TFormListaKolumn::TFormListaKolumn(const std::string& nazwa, const std::string& 
   SpeedButtonZapisz.SetVisible(false);
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { SpeedButtonZapiszClick(); };
   SaveDialog.Filter = "*.TXT|*.TXT";
+  CheckBoxNumery.SetCaption("Numer");
+  CheckBoxNumery.SetHint("Numeracja węzłów/elementów lub numery kolejne punktów listy");
+  CheckBoxNumery.SetBounds(200, 226, 90, 25);
+  CheckBoxNumery.SetVisible(false);
+  CheckBoxNumery.OnClick = [this](ui::Component*) {
+    if (zbuduj_) Wypelnij(zbuduj_(CheckBoxNumery.Checked()));
+  };
+  naglowki_ = naglowki;
+  linie_ = linie;
+  Wypelnij(wiersze);
+}
+
+void TFormListaKolumn::UstawNumeracje(bool wlasna, Przebudowa zbuduj) {
+  CheckBoxNumery.SetChecked(wlasna);
+  zbuduj_ = std::move(zbuduj);
+  CheckBoxNumery.SetVisible(true);
+}
+
+void TFormListaKolumn::Wypelnij(const std::vector<std::vector<std::string>>& wiersze) {
+  const std::vector<std::string>& naglowki = naglowki_;
+  const std::vector<bool>& linie = linie_;
+  ListBox1.Items().Clear();
   // Widths in characters, not bytes: the cells hold Polish letters.
   auto dlugosc = [](const std::string& t) {
     return static_cast<std::size_t>(std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
@@ -132,12 +154,16 @@ void Pokaz(const Edytor* e, ui::TPoint& miejsce, const std::string& nazwa, const
            const std::vector<bool>& linie) {
   TFormListaKolumn d(nazwa, tytul, naglowki, wiersze, linie);
   if (e) d.UstawZadanie(*e);
+  PokazListeKolumn(d, miejsce);
+}
+
+}  // namespace
+
+void PokazListeKolumn(TFormListaKolumn& d, ui::TPoint& miejsce) {
   d.SetBounds(miejsce.X, miejsce.Y, d.Width(), d.Height());
   d.ShowModal();
   miejsce = {d.Left(), d.Top()};
 }
-
-}  // namespace
 
 void PokazListeKolumn(ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
                       const std::vector<std::string>& naglowki, const std::vector<std::vector<std::string>>& wiersze,

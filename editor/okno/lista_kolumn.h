@@ -1,12 +1,14 @@
 #pragma once
 // The list of what a pick found, in a window of its own: the headings, then
 // one line per row, each column as wide as its widest cell.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/liczby.h"
 #include "ui/aplikacja.h"
 #include "ui/dialogi.h"
+#include "ui/pola.h"
 #include "ui/przyciski.h"
 
 namespace qd6::edytor {
@@ -33,6 +35,7 @@ class TFormListaKolumn : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonZapisz{this, "SpeedButtonZapisz"};
   ui::SaveDialog SaveDialog{this, "SaveDialog"};
+  ui::CheckBox CheckBoxNumery{this, "CheckBoxNumery"};
 
   // `nazwa` names the window (the list it shows); the first column (the
   // number) is put on the right of its width, the others on the left. A
@@ -46,10 +49,19 @@ class TFormListaKolumn : public ui::Form {
   // The text file of the list: the edition line, the date line, the topic,
   // then the lines of the window (the heading line first).
   std::vector<std::string> LiniePliku() const;
+  // Shows "Numer" checked as `wlasna`; each click gives `zbuduj` the new
+  // state (the items' own numbers when checked, else the positions 1, 2, 3)
+  // and shows the rows it returns under the same headings.
+  using Przebudowa = std::function<std::vector<std::vector<std::string>>(bool)>;
+  void UstawNumeracje(bool wlasna, Przebudowa zbuduj);
 
  private:
   void SpeedButtonZapiszClick();
+  void Wypelnij(const std::vector<std::vector<std::string>>& wiersze);
   const Edytor* e_ = nullptr;
+  std::vector<std::string> naglowki_;
+  std::vector<bool> linie_;
+  Przebudowa zbuduj_;
 };
 
 // The list shown modally at `miejsce` (the editor's dialog place), which
@@ -61,5 +73,7 @@ void PokazListeKolumn(ui::TPoint& miejsce, const std::string& nazwa, const std::
 void PokazListeKolumn(const Edytor& e, ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
                       const std::vector<std::string>& naglowki, const std::vector<std::vector<std::string>>& wiersze,
                       const std::vector<bool>& linie = {});
+// The window shown modally at `miejsce`, which keeps the place it was left at.
+void PokazListeKolumn(TFormListaKolumn& d, ui::TPoint& miejsce);
 
 }  // namespace qd6::edytor

@@ -101,6 +101,49 @@ TEST_F(ListaPodpor, PickedSupportsByDirectionAndType) {
   }
 }
 
+// "Numer" in the open list switches the first column between the positions
+// and the node numbers (the right foot is node 4, the second row) and is
+// kept in the task: the next list opens with it as it was left.
+TEST_F(ListaPodpor, NumberSwitchRenumbersTheOpenListAndIsKept) {
+  auto f = Otworz(false);
+  std::vector<std::vector<std::string>> widziane;
+  std::vector<bool> zaznaczone;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (d.Name() != "TFormListy") return;
+    auto& lb = dynamic_cast<ui::ListBox&>(*d.FindComponent("ListBox1"));
+    auto& numer = dynamic_cast<ui::CheckBox&>(*d.FindComponent("CheckBoxNumery"));
+    auto linie = [&lb] {
+      std::vector<std::string> l;
+      for (int i = 0; i < lb.Items().Count(); ++i) l.push_back(lb.Items()[i]);
+      return l;
+    };
+    EXPECT_TRUE(numer.Visible());
+    EXPECT_EQ(numer.Caption(), "Numer");
+    zaznaczone.push_back(numer.Checked());
+    widziane.push_back(linie());
+    numer.Click();
+    zaznaczone.push_back(numer.Checked());
+    widziane.push_back(linie());
+    d.SetModalResult(ui::mrOk);
+  };
+  auto lista = [&] {
+    f->Podpory->PopupMenuPodpory.OnPopup(&f->Podpory->PopupMenuPodpory);
+    f->Podpory->PokazListaPodp.Click();
+    f->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 1, 1);
+    f->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, 1900, 1400);
+  };
+  lista();
+  EXPECT_EQ(E().Naglowek().ListaNumer, 1);
+  lista();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(E().Naglowek().ListaNumer, 0);
+  const std::string naglowek = "Nr  X    Z   Yy ", pierwszy = " 1    1    1   1";
+  const std::vector<std::string> pozycje{naglowek, pierwszy, " 2       2/3    "};
+  const std::vector<std::string> wezly{naglowek, pierwszy, " 4       2/3    "};
+  EXPECT_EQ(zaznaczone, (std::vector<bool>{false, true, true, false}));
+  EXPECT_EQ(widziane, (std::vector<std::vector<std::string>>{pozycje, wezly, wezly, pozycje}));
+}
+
 // "Lista typów" (full menu only) lists the three types at once, the names
 // after two blanks in a column one wider than the longest name.
 TEST_F(ListaPodpor, TypesByNumberAndName) {
