@@ -37,9 +37,23 @@ TFormListaKolumn::TFormListaKolumn(const std::string& nazwa, const std::string& 
   CheckBoxNumery.OnClick = [this](ui::Component*) {
     if (zbuduj_) Wypelnij(zbuduj_(CheckBoxNumery.Checked()));
   };
+  SpeedButtonFormat.SetCaption("Format");
+  SpeedButtonFormat.SetBounds(8, 226, 88, 25);
+  SpeedButtonFormat.SetVisible(false);
   naglowki_ = naglowki;
   linie_ = linie;
   Wypelnij(wiersze);
+}
+
+void TFormListaKolumn::UstawFormat(std::function<bool()> dialog, std::function<Wiersze()> zbuduj) {
+  // "Zapisz" moves up to make room on the bottom row.
+  SpeedButtonZapisz.SetBounds(8, 222 - 25, 88, 25);
+  ListBox1.SetBounds(8, 8, 284, 180);
+  SpeedButtonFormat.SetVisible(true);
+  SpeedButtonFormat.OnClick = [this, dialog = std::move(dialog), zbuduj = std::move(zbuduj)](ui::Component*) {
+    if (dialog()) Wypelnij(zbuduj());
+    ButtonOK.SetFocus();
+  };
 }
 
 void TFormListaKolumn::UstawNumeracje(bool wlasna, Przebudowa zbuduj) {

@@ -36,6 +36,7 @@ class TFormListaKolumn : public ui::Form {
   ui::SpeedButton SpeedButtonZapisz{this, "SpeedButtonZapisz"};
   ui::SaveDialog SaveDialog{this, "SaveDialog"};
   ui::CheckBox CheckBoxNumery{this, "CheckBoxNumery"};
+  ui::SpeedButton SpeedButtonFormat{this, "SpeedButtonFormat"};
 
   // `nazwa` names the window (the list it shows); the first column (the
   // number) is put on the right of its width, the others on the left. A
@@ -54,6 +55,10 @@ class TFormListaKolumn : public ui::Form {
   // and shows the rows it returns under the same headings.
   using Przebudowa = std::function<std::vector<std::vector<std::string>>(bool)>;
   void UstawNumeracje(bool wlasna, Przebudowa zbuduj);
+  // Shows "Format": a click runs `dialog` (the number-format dialog) and,
+  // when it ends with OK, shows the rows `zbuduj` returns.
+  using Wiersze = std::vector<std::vector<std::string>>;
+  void UstawFormat(std::function<bool()> dialog, std::function<Wiersze()> zbuduj);
 
  private:
   void SpeedButtonZapiszClick();

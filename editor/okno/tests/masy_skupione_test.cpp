@@ -157,6 +157,31 @@ TEST_F(MasySkupione, ListOfPickedNodesMasses) {
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
 }
 
+// "Format" in the open list: 3 decimals chosen in the number-format dialog
+// rebuild the column, one wider (" 250,500": 8, the heading padded to it);
+// the choice is the task's list decimals.
+TEST_F(MasySkupione, FormatOfTheOpenListChangesItsDecimals) {
+  Masy({{2, 250.5f}, {3, 400.25f}});
+  TNaglowekZadania h = NaglowekZPliku();
+  h.MiejscaListy = 2;
+  ASSERT_EQ(ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  const std::string l = "TFormListy.ListBox1";
+  const std::vector<ui::TPoint> px = PikseleWezlow();
+  ASSERT_EQ(px.size(), 4u);
+  const std::string okno = "mouse TFormDane.PaintBoxSzkic down " + std::to_string(px[1].X - 4) + " " +
+                           std::to_string(px[1].Y - 4) + "\nmouse TFormDane.PaintBoxSzkic up " +
+                           std::to_string(px[2].X + 4) + " " + std::to_string(px[2].Y + 4) + "\n";
+  ASSERT_EQ(UruchomEdytor(std::string(kMenu) + "click TFormDane.ListaMasSkup\n" + okno + "choose " + l +
+                          " 1\nexpect " + l + " \" 2 250,50\"\nclick TFormListy.SpeedButtonFormat\n"
+                          "choose TFormFormat.ComboBoxMiejsc 3\nclick TFormFormat.ButtonOK\nchoose " + l +
+                          " 0\nexpect " + l + " \"Nr [kg]   \"\nchoose " + l + " 1\nexpect " + l +
+                          " \" 2 250,500\"\nchoose " + l + " 2\nexpect " + l +
+                          " \" 3 400,250\"\nclick TFormListy.ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  EXPECT_EQ(NaglowekZPliku().MiejscaListy, 3);
+}
+
 // "Koryguj masę własną..": the frame's own mass, 12 m · 0,12 m² ·
 // 25 000/9,81 kg/m³ = 3669,72 kg, with 400 kg lumped at node 3 is
 // 4069,72 kg, shown as 4,07 t; a multiplier of 2 shows 8139,4 kg = 8,139 t
