@@ -8,6 +8,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "platform/pliki.h"
+#include "ui/clipboard.h"
 
 namespace qd6::edytor {
 
@@ -18,7 +19,7 @@ TFormListaKolumn::TFormListaKolumn(const std::string& nazwa, const std::string& 
     : Form(nazwa) {
   SetCaption(tytul);
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(300, 260);
+  SetClientSize(300, 290);
   ListBox1.SetBounds(8, 8, 284, 210);
   ListBox1.GetFont().Name = "Courier New";
   ButtonOK.SetBounds(112, 226, 75, 25);
@@ -37,8 +38,13 @@ TFormListaKolumn::TFormListaKolumn(const std::string& nazwa, const std::string& 
   CheckBoxNumery.OnClick = [this](ui::Component*) {
     if (zbuduj_) Wypelnij(zbuduj_(CheckBoxNumery.Checked()));
   };
+  SpeedButtonSchowek.SetCaption("Schowek");
+  SpeedButtonSchowek.SetHint("Zapisanie listy do schowka");
+  SpeedButtonSchowek.SetBounds(8, 258, 88, 25);
+  SpeedButtonSchowek.SetVisible(false);
+  SpeedButtonSchowek.OnClick = [this](ui::Component*) { SpeedButtonSchowekClick(); };
   SpeedButtonFormat.SetCaption("Format");
-  SpeedButtonFormat.SetBounds(8, 226, 88, 25);
+  SpeedButtonFormat.SetBounds(112, 258, 88, 25);
   SpeedButtonFormat.SetVisible(false);
   naglowki_ = naglowki;
   linie_ = linie;
@@ -46,9 +52,6 @@ TFormListaKolumn::TFormListaKolumn(const std::string& nazwa, const std::string& 
 }
 
 void TFormListaKolumn::UstawFormat(std::function<bool()> dialog, std::function<Wiersze()> zbuduj) {
-  // "Zapisz" moves up to make room on the bottom row.
-  SpeedButtonZapisz.SetBounds(8, 222 - 25, 88, 25);
-  ListBox1.SetBounds(8, 8, 284, 180);
   SpeedButtonFormat.SetVisible(true);
   SpeedButtonFormat.OnClick = [this, dialog = std::move(dialog), zbuduj = std::move(zbuduj)](ui::Component*) {
     if (dialog()) Wypelnij(zbuduj());
@@ -130,6 +133,31 @@ std::string LiniaDaty(const Edytor& e) {
 void TFormListaKolumn::UstawZadanie(const Edytor& e) {
   e_ = &e;
   SpeedButtonZapisz.SetVisible(true);
+  SpeedButtonSchowek.SetVisible(true);
+}
+
+// The caption, the headings and then each row's fields (the runs of blanks
+// between them) joined by TAB, every line ended by CR LF; an empty row is one
+// blank. Copied once a window.
+void TFormListaKolumn::SpeedButtonSchowekClick() {
+  std::string t = Caption() + "\r\n";
+  for (std::size_t k = 0; k < naglowki_.size(); ++k) t += (k ? "\t" : "") + naglowki_[k];
+  t += "\r\n";
+  // The first line of the window is the heading line.
+  for (int i = naglowki_.empty() ? 0 : 1; i < ListBox1.Items().Count(); ++i) {
+    const std::string& linia = ListBox1.Items()[i];
+    std::string w;
+    std::size_t p = 0;
+    while ((p = linia.find_first_not_of(' ', p)) != std::string::npos) {
+      const std::size_t q = std::min(linia.find(' ', p), linia.size());
+      w += (w.empty() ? "" : "\t") + linia.substr(p, q - p);
+      p = q;
+    }
+    t += (w.empty() ? std::string(" ") : w) + "\r\n";
+  }
+  ui::GetClipboard().SetAsText(t);
+  SpeedButtonSchowek.SetEnabled(false);
+  ButtonOK.SetFocus();
 }
 
 std::vector<std::string> TFormListaKolumn::LiniePliku() const {

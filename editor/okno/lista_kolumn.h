@@ -37,6 +37,7 @@ class TFormListaKolumn : public ui::Form {
   ui::SaveDialog SaveDialog{this, "SaveDialog"};
   ui::CheckBox CheckBoxNumery{this, "CheckBoxNumery"};
   ui::SpeedButton SpeedButtonFormat{this, "SpeedButtonFormat"};
+  ui::SpeedButton SpeedButtonSchowek{this, "SpeedButtonSchowek"};
 
   // `nazwa` names the window (the list it shows); the first column (the
   // number) is put on the right of its width, the others on the left. A
@@ -62,6 +63,7 @@ class TFormListaKolumn : public ui::Form {
 
  private:
   void SpeedButtonZapiszClick();
+  void SpeedButtonSchowekClick();
   void Wypelnij(const std::vector<std::vector<std::string>>& wiersze);
   const Edytor* e_ = nullptr;
   std::vector<std::string> naglowki_;

@@ -15,6 +15,7 @@
 #include "editor/podpory/podpory.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
 #include "ui/aplikacja.h"
+#include "ui/clipboard.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -230,6 +231,28 @@ TEST_F(ListaPodpor, SavedListIsReadBackInCodePage1250) {
   zapisz("typy.txt");
   EXPECT_NE(bajty(folder_ / "typy.txt.TXT").find(" 2  Wahacz      \r\n"), std::string::npos);
   ui::App().DialogHandler = nullptr;
+}
+
+// "Schowek" copies the caption, the headings and each row's fields joined by
+// TAB ("Ściana dolna" is two fields), then is disabled.
+TEST_F(ListaPodpor, ListCopiedToTheClipboardByFields) {
+  auto f = Otworz(false);
+  ui::GetClipboard().Clear();
+  bool wylaczony = false;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (d.Name() != "TFormListy") return;
+    auto& s = dynamic_cast<ui::SpeedButton&>(*d.FindComponent("SpeedButtonSchowek"));
+    EXPECT_TRUE(s.Visible());
+    s.Click();
+    wylaczony = !s.Enabled();
+    d.SetModalResult(ui::mrOk);
+  };
+  f->Podpory->PopupMenuPodpory.OnPopup(&f->Podpory->PopupMenuPodpory);
+  f->Podpory->PokazListaTypPdp.Click();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_TRUE(wylaczony);
+  EXPECT_EQ(ui::GetClipboard().AsText(),
+            "Lista typów podpór\r\nNr\t Opis \r\n1\tUtwierdzenie\r\n2\tPrzegub\r\n3\tŚciana\tdolna\r\n");
 }
 
 }  // namespace
