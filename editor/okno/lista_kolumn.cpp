@@ -1,6 +1,14 @@
 #include "editor/okno/lista_kolumn.h"
 
 #include <algorithm>
+#include <ctime>
+#include <filesystem>
+
+#include "common/plik_tekstowy.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "platform/pliki.h"
+#include "ui/clipboard.h"
 
 namespace qd6::edytor {
 
@@ -11,12 +19,56 @@ TFormListaKolumn::TFormListaKolumn(const std::string& nazwa, const std::string& 
     : Form(nazwa) {
   SetCaption(tytul);
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(300, 260);
+  SetClientSize(300, 290);
   ListBox1.SetBounds(8, 8, 284, 210);
   ListBox1.GetFont().Name = "Courier New";
   ButtonOK.SetBounds(112, 226, 75, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetModalResult(ui::mrOk);
+  SpeedButtonZapisz.SetCaption("Zapisz");
+  SpeedButtonZapisz.SetHint("Zapisanie listy do pliku dyskowego");
+  SpeedButtonZapisz.SetBounds(8, 226, 88, 25);
+  SpeedButtonZapisz.SetVisible(false);
+  SpeedButtonZapisz.OnClick = [this](ui::Component*) { SpeedButtonZapiszClick(); };
+  SaveDialog.Filter = "*.TXT|*.TXT";
+  CheckBoxNumery.SetCaption("Numer");
+  CheckBoxNumery.SetHint("Numeracja węzłów/elementów lub numery kolejne punktów listy");
+  CheckBoxNumery.SetBounds(200, 226, 90, 25);
+  CheckBoxNumery.SetVisible(false);
+  CheckBoxNumery.OnClick = [this](ui::Component*) {
+    if (zbuduj_) Wypelnij(zbuduj_(CheckBoxNumery.Checked()));
+  };
+  SpeedButtonSchowek.SetCaption("Schowek");
+  SpeedButtonSchowek.SetHint("Zapisanie listy do schowka");
+  SpeedButtonSchowek.SetBounds(8, 258, 88, 25);
+  SpeedButtonSchowek.SetVisible(false);
+  SpeedButtonSchowek.OnClick = [this](ui::Component*) { SpeedButtonSchowekClick(); };
+  SpeedButtonFormat.SetCaption("Format");
+  SpeedButtonFormat.SetBounds(112, 258, 88, 25);
+  SpeedButtonFormat.SetVisible(false);
+  naglowki_ = naglowki;
+  linie_ = linie;
+  Wypelnij(wiersze);
+}
+
+void TFormListaKolumn::UstawFormat(std::function<bool()> dialog, std::function<Wiersze()> zbuduj) {
+  SpeedButtonFormat.SetVisible(true);
+  SpeedButtonFormat.OnClick = [this, dialog = std::move(dialog), zbuduj = std::move(zbuduj)](ui::Component*) {
+    if (dialog()) Wypelnij(zbuduj());
+    ButtonOK.SetFocus();
+  };
+}
+
+void TFormListaKolumn::UstawNumeracje(bool wlasna, Przebudowa zbuduj) {
+  CheckBoxNumery.SetChecked(wlasna);
+  zbuduj_ = std::move(zbuduj);
+  CheckBoxNumery.SetVisible(true);
+}
+
+void TFormListaKolumn::Wypelnij(const std::vector<std::vector<std::string>>& wiersze) {
+  const std::vector<std::string>& naglowki = naglowki_;
+  const std::vector<bool>& linie = linie_;
+  ListBox1.Items().Clear();
   // Widths in characters, not bytes: the cells hold Polish letters.
   auto dlugosc = [](const std::string& t) {
     return static_cast<std::size_t>(std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
@@ -50,13 +102,121 @@ TFormListaKolumn::TFormListaKolumn(const std::string& nazwa, const std::string& 
   }
 }
 
-void PokazListeKolumn(ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
-                      const std::vector<std::string>& naglowki, const std::vector<std::vector<std::string>>& wiersze,
-                      const std::vector<bool>& linie) {
+namespace {
+
+std::string Dwucyfrowo(int x) { return (x < 10 ? "0" : "") + std::to_string(x); }
+
+// The first line of a saved list: the model family and the version.
+std::string LiniaWydania(TypModeluZadania t) {
+  const char* rodzina = t <= TypModeluZadania::Rama3D ? "Tobrin6 Pręty"
+                        : t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza ? "Tobrin6 Tarcze"
+                        : t == TypModeluZadania::Plyta ? "Tobrin6 Płyty"
+                                                      : "Tobrin6 Obiekty 3D";
+  return std::string(rodzina) + "  wersja 6.24";
+}
+
+// "Data: …; Czas: …; Zadanie: …; Typ: …" of today and the task.
+std::string LiniaDaty(const Edytor& e) {
+  static const char* const typy[10] = {"Kratownica płaska", "Kratownica 3D", "Belka", "Rama płaska", "Ruszt",
+                                       "Rama 3D", "Osiowa Symetria", "Tarcza", "Płyta", "Obiekt 3D"};
+  const std::time_t teraz = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&teraz, &t);
+  const int typ = static_cast<int>(e.TypModelu());
+  return "Data: " + Dwucyfrowo(t.tm_mday) + "." + Dwucyfrowo(t.tm_mon + 1) + "." + std::to_string(t.tm_year + 1900) +
+         "; Czas: " + Dwucyfrowo(t.tm_hour) + ":" + Dwucyfrowo(t.tm_min) + ":" + Dwucyfrowo(t.tm_sec) +
+         "; Zadanie: " + e.zadanie.Nazwa + "; Typ: " + (typ >= 1 && typ <= 10 ? typy[typ - 1] : "");
+}
+
+}  // namespace
+
+void TFormListaKolumn::UstawZadanie(const Edytor& e) {
+  e_ = &e;
+  SpeedButtonZapisz.SetVisible(true);
+  SpeedButtonSchowek.SetVisible(true);
+}
+
+// The caption, the headings and then each row's fields (the runs of blanks
+// between them) joined by TAB, every line ended by CR LF; an empty row is one
+// blank. Copied once a window.
+void TFormListaKolumn::SpeedButtonSchowekClick() {
+  std::string t = Caption() + "\r\n";
+  for (std::size_t k = 0; k < naglowki_.size(); ++k) t += (k ? "\t" : "") + naglowki_[k];
+  t += "\r\n";
+  // The first line of the window is the heading line.
+  for (int i = naglowki_.empty() ? 0 : 1; i < ListBox1.Items().Count(); ++i) {
+    const std::string& linia = ListBox1.Items()[i];
+    std::string w;
+    std::size_t p = 0;
+    while ((p = linia.find_first_not_of(' ', p)) != std::string::npos) {
+      const std::size_t q = std::min(linia.find(' ', p), linia.size());
+      w += (w.empty() ? "" : "\t") + linia.substr(p, q - p);
+      p = q;
+    }
+    t += (w.empty() ? std::string(" ") : w) + "\r\n";
+  }
+  ui::GetClipboard().SetAsText(t);
+  SpeedButtonSchowek.SetEnabled(false);
+  ButtonOK.SetFocus();
+}
+
+std::vector<std::string> TFormListaKolumn::LiniePliku() const {
+  std::vector<std::string> l;
+  if (!e_) return l;
+  const std::string kreska(140, '-');
+  l = {LiniaWydania(e_->TypModelu()), kreska, LiniaDaty(*e_), kreska, "Opis: " + e_->Naglowek().Temat.Tekst()};
+  for (const std::string& t : ListBox1.Items()) l.push_back(t);
+  return l;
+}
+
+void TFormListaKolumn::SpeedButtonZapiszClick() {
+  if (!e_) return;
+  std::error_code blad;
+  SaveDialog.InitialDir = std::filesystem::current_path(blad).string();
+  SaveDialog.FileName.clear();
+  if (SaveDialog.Execute()) {
+    // The name loses its first ".TXT" and gets ".TXT": a name typed without
+    // it, or with a lower-case extension, still ends in ".TXT".
+    std::string sciezka = SaveDialog.FileName;
+    if (const std::size_t k = sciezka.find(".TXT"); k != std::string::npos) sciezka.erase(k, 4);
+    sciezka += ".TXT";
+    if (!platform::FileExists(sciezka) ||
+        KomunikatEdytora(*e_, "PYTANIE", "Plik istnieje", "Zmienić jego zawartość?", "Tak", "Nie")) {
+      if (!ZapiszPlikTekstowy(sciezka, LiniePliku()))
+        KomunikatEdytora(*e_, "BŁĄD", "Nie można zapisać pliku", sciezka);
+    }
+  }
+  ButtonOK.SetFocus();
+}
+
+namespace {
+
+void Pokaz(const Edytor* e, ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
+           const std::vector<std::string>& naglowki, const std::vector<std::vector<std::string>>& wiersze,
+           const std::vector<bool>& linie) {
   TFormListaKolumn d(nazwa, tytul, naglowki, wiersze, linie);
+  if (e) d.UstawZadanie(*e);
+  PokazListeKolumn(d, miejsce);
+}
+
+}  // namespace
+
+void PokazListeKolumn(TFormListaKolumn& d, ui::TPoint& miejsce) {
   d.SetBounds(miejsce.X, miejsce.Y, d.Width(), d.Height());
   d.ShowModal();
   miejsce = {d.Left(), d.Top()};
+}
+
+void PokazListeKolumn(ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
+                      const std::vector<std::string>& naglowki, const std::vector<std::vector<std::string>>& wiersze,
+                      const std::vector<bool>& linie) {
+  Pokaz(nullptr, miejsce, nazwa, tytul, naglowki, wiersze, linie);
+}
+
+void PokazListeKolumn(const Edytor& e, ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
+                      const std::vector<std::string>& naglowki, const std::vector<std::vector<std::string>>& wiersze,
+                      const std::vector<bool>& linie) {
+  Pokaz(&e, miejsce, nazwa, tytul, naglowki, wiersze, linie);
 }
 
 }  // namespace qd6::edytor

@@ -1,13 +1,19 @@
 #pragma once
 // The list of what a pick found, in a window of its own: the headings, then
 // one line per row, each column as wide as its widest cell.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/liczby.h"
 #include "ui/aplikacja.h"
+#include "ui/dialogi.h"
+#include "ui/pola.h"
+#include "ui/przyciski.h"
 
 namespace qd6::edytor {
+
+struct Edytor;
 
 // While a listing is built its numbers keep the decimals they are given
 // (no trailing zeros dropped), as in every listing window.
@@ -27,6 +33,11 @@ class TFormListaKolumn : public ui::Form {
  public:
   ui::ListBox ListBox1{this, "ListBox1"};
   ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonZapisz{this, "SpeedButtonZapisz"};
+  ui::SaveDialog SaveDialog{this, "SaveDialog"};
+  ui::CheckBox CheckBoxNumery{this, "CheckBoxNumery"};
+  ui::SpeedButton SpeedButtonFormat{this, "SpeedButtonFormat"};
+  ui::SpeedButton SpeedButtonSchowek{this, "SpeedButtonSchowek"};
 
   // `nazwa` names the window (the list it shows); the first column (the
   // number) is put on the right of its width, the others on the left. A
@@ -34,6 +45,30 @@ class TFormListaKolumn : public ui::Form {
   // and does not widen the columns.
   TFormListaKolumn(const std::string& nazwa, const std::string& tytul, const std::vector<std::string>& naglowki,
                    const std::vector<std::vector<std::string>>& wiersze, const std::vector<bool>& linie = {});
+
+  // The task the list belongs to; only then can it be saved ("Zapisz").
+  void UstawZadanie(const Edytor& e);
+  // The text file of the list: the edition line, the date line, the topic,
+  // then the lines of the window (the heading line first).
+  std::vector<std::string> LiniePliku() const;
+  // Shows "Numer" checked as `wlasna`; each click gives `zbuduj` the new
+  // state (the items' own numbers when checked, else the positions 1, 2, 3)
+  // and shows the rows it returns under the same headings.
+  using Przebudowa = std::function<std::vector<std::vector<std::string>>(bool)>;
+  void UstawNumeracje(bool wlasna, Przebudowa zbuduj);
+  // Shows "Format": a click runs `dialog` (the number-format dialog) and,
+  // when it ends with OK, shows the rows `zbuduj` returns.
+  using Wiersze = std::vector<std::vector<std::string>>;
+  void UstawFormat(std::function<bool()> dialog, std::function<Wiersze()> zbuduj);
+
+ private:
+  void SpeedButtonZapiszClick();
+  void SpeedButtonSchowekClick();
+  void Wypelnij(const std::vector<std::vector<std::string>>& wiersze);
+  const Edytor* e_ = nullptr;
+  std::vector<std::string> naglowki_;
+  std::vector<bool> linie_;
+  Przebudowa zbuduj_;
 };
 
 // The list shown modally at `miejsce` (the editor's dialog place), which
@@ -41,5 +76,11 @@ class TFormListaKolumn : public ui::Form {
 void PokazListeKolumn(ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
                       const std::vector<std::string>& naglowki, const std::vector<std::vector<std::string>>& wiersze,
                       const std::vector<bool>& linie = {});
+// The same list with "Zapisz" for the task of `e`.
+void PokazListeKolumn(const Edytor& e, ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
+                      const std::vector<std::string>& naglowki, const std::vector<std::vector<std::string>>& wiersze,
+                      const std::vector<bool>& linie = {});
+// The window shown modally at `miejsce`, which keeps the place it was left at.
+void PokazListeKolumn(TFormListaKolumn& d, ui::TPoint& miejsce);
 
 }  // namespace qd6::edytor

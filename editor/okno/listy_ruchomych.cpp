@@ -198,7 +198,7 @@ void RuchomeOkna::RozpocznijListeSil() {
     }
     e_.ZbiorWyboru.assign(numery.begin(), numery.end());
     okno_.Przerysuj();
-    PokazListeKolumn(okno_.PozycjaOkna, "TFormListy", ruchome ? "Siły ruchome" : "Siły z pliku", t.Naglowki,
+    PokazListeKolumn(e_, okno_.PozycjaOkna, "TFormListy", ruchome ? "Siły ruchome" : "Siły z pliku", t.Naglowki,
                      t.Wiersze);
     // "Zakończ" frees this handler: nothing of it is touched after.
     TFormDane& okno = okno_;

@@ -306,7 +306,7 @@ void MasaPoleOkna::ListaMasPrzekrojow() {
   // Every existing bar is shown again.
   e_.WidocznePrety.assign(e_.ElementyPretowe.size(), 1);
   if (wiersze.size() != prz.size()) return;
-  PokazListeKolumn(okno_.PozycjaOkna, "TFormListy", "Masy wg przekrojów", {"Nr", " Opis ", " masa[ton] "}, wiersze);
+  PokazListeKolumn(e_, okno_.PozycjaOkna, "TFormListy", "Masy wg przekrojów", {"Nr", " Opis ", " masa[ton] "}, wiersze);
 }
 
 void MasaPoleOkna::DodajWezelZrodla(TFormMasaPole& d) {

@@ -11,6 +11,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/lista_kolumn.h"
+#include "editor/okno/okno_formatu.h"
 #include "editor/okno/masa_pole.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_mas.h"
@@ -239,8 +240,8 @@ void MasyOkna::ZadajMaseWlasna() {
 void MasyOkna::RozpocznijListeMas() {
   Sufler(e_, "Lista mas");
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Lista mas skupionych - wybierz węzły", [this] {
-    std::vector<std::vector<std::string>> wiersze;
-    {
+    auto zbuduj = [this] {
+      std::vector<std::vector<std::string>> wiersze;
       const TrybListyLiczb lista(e_.Liczby);
       for (std::int32_t n : e_.ZbiorWyboru) {
         // The node's last record holds its mass.
@@ -249,10 +250,25 @@ void MasyOkna::RozpocznijListeMas() {
         if (it != MasySkupione.rend())
           wiersze.push_back({std::to_string(n), FormatujLiczbe(e_.Liczby, e_.Naglowek().MiejscaListy, it->Masa)});
       }
-    }
+      return wiersze;
+    };
+    const std::vector<std::vector<std::string>> wiersze = zbuduj();
     if (wiersze.empty()) return;
     okno_.Przerysuj();
-    PokazListeKolumn(okno_.PozycjaOkna, "TFormListy", "Masy skupione", {"Nr", " [kg] "}, wiersze);
+    {
+      TFormListaKolumn d("TFormListy", "Masy skupione", {"Nr", " [kg] "}, wiersze);
+      d.UstawZadanie(e_);
+      // The list's decimals (those of the sums, byte 405) from the
+      // number-format dialog.
+      d.UstawFormat(
+          [this] {
+            TFormFormat f(e_, true, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
+            f.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, f.Width(), f.Height());
+            return f.ShowModal() == ui::mrOk;
+          },
+          zbuduj);
+      PokazListeKolumn(d, okno_.PozycjaOkna);
+    }
     // "Zakończ" frees this handler: nothing of it is touched after.
     TFormDane& okno = okno_;
     okno.SpeedButtonZakoncz.Click();

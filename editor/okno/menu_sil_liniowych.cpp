@@ -176,7 +176,7 @@ bool ObciazeniaOkna::PokazListeTypowLinii(Edytor& e) {
   const auto wiersze = ob::WierszeTypowLinii(e);
   if (wiersze.empty()) return false;
   if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(false);
-  PokazListeKolumn(okno_.PozycjaOkna, "TFormListaTypowLinii", "Typy obciążeń liniowych", {"Nr", " Opis "}, wiersze);
+  PokazListeKolumn(e_, okno_.PozycjaOkna, "TFormListaTypowLinii", "Typy obciążeń liniowych", {"Nr", " Opis "}, wiersze);
   if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(true);
   return true;
 }

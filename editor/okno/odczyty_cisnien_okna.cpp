@@ -72,7 +72,7 @@ bool ObciazeniaOkna::PokazListeTypowCiaglych(Edytor& e) {
   if (!ob::WierszeTypowCisnien(e, naglowki, wiersze))
     KomunikatEdytora(e_, "BŁĄD", "Brak typu obciążenia powierzchniowego", "Usuń wszystkie schem. i zadaj na nowo", "OK");
   if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(false);
-  PokazListeKolumn(okno_.PozycjaOkna, "TFormListaTypowCisnien",
+  PokazListeKolumn(e_, okno_.PozycjaOkna, "TFormListaTypowCisnien",
                    e.Naglowek().TypModelu == TypModeluZadania::Plyta ? "Typy ciągłych" : "Typy ciśnień", naglowki, wiersze);
   if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(true);
   return true;

@@ -222,7 +222,7 @@ bool ObciazeniaOkna::OdczytajSilySkupione(Edytor& e) {
 
 void ObciazeniaOkna::PokazListeIZakoncz(const char* nazwa, const char* tytul, const std::vector<std::string>& naglowki,
                                         const std::vector<std::vector<std::string>>& wiersze) {
-  PokazListeKolumn(okno_.PozycjaOkna, nazwa, tytul, naglowki, wiersze);
+  PokazListeKolumn(e_, okno_.PozycjaOkna, nazwa, tytul, naglowki, wiersze);
   // "Zakończ" frees the pick's handler, which called this: nothing of it is
   // touched after.
   TFormDane& okno = okno_;

@@ -41,6 +41,21 @@ class MasySkupione : public TestOkna {
     return p;
   }
   using Pary = std::vector<std::pair<std::int32_t, float>>;
+  // 250,5 kg at node 2 and 400,25 kg at node 3, lists with 2 decimals; the
+  // script lines of one window over the beam, which holds nodes 2 and 3, not
+  // the feet.
+  std::string OknoBelkiZMasami() {
+    Masy({{2, 250.5f}, {3, 400.25f}});
+    TNaglowekZadania h = NaglowekZPliku();
+    h.MiejscaListy = 2;
+    EXPECT_EQ(ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    const std::vector<ui::TPoint> px = PikseleWezlow();
+    EXPECT_EQ(px.size(), 4u);
+    if (px.size() < 4) return {};
+    return "mouse TFormDane.PaintBoxSzkic down " + std::to_string(px[1].X - 4) + " " + std::to_string(px[1].Y - 4) +
+           "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(px[2].X + 4) + " " + std::to_string(px[2].Y + 4) +
+           "\n";
+  }
   std::vector<double> MnoznikiZPliku() {
     std::vector<TMnoznikMasy> r;
     EXPECT_EQ(E().Pliki().MAW.CzytajWszystkie(r), StanPliku::Ok);
@@ -138,23 +153,31 @@ TEST_F(MasySkupione, ReplacementOfOneValueByAnother) {
 // a column of the node number, one of the mass, each as wide as its
 // widest cell of one blank and the value (" 250,50": 7).
 TEST_F(MasySkupione, ListOfPickedNodesMasses) {
-  Masy({{2, 250.5f}, {3, 400.25f}});
-  TNaglowekZadania h = NaglowekZPliku();
-  h.MiejscaListy = 2;
-  ASSERT_EQ(ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  const std::string okno = OknoBelkiZMasami();
   const std::string l = "TFormListy.ListBox1";
-  // One window over the beam holds nodes 2 and 3, not the feet.
-  const std::vector<ui::TPoint> px = PikseleWezlow();
-  ASSERT_EQ(px.size(), 4u);
-  const std::string okno = "mouse TFormDane.PaintBoxSzkic down " + std::to_string(px[1].X - 4) + " " +
-                           std::to_string(px[1].Y - 4) + "\nmouse TFormDane.PaintBoxSzkic up " +
-                           std::to_string(px[2].X + 4) + " " + std::to_string(px[2].Y + 4) + "\n";
   ASSERT_EQ(UruchomEdytor(std::string(kMenu) + "click TFormDane.ListaMasSkup\n" + okno + "choose " + l +
                           " 0\nexpect " + l + " \"Nr [kg]  \"\nchoose " + l + " 1\nexpect " + l +
                           " \" 2 250,50\"\nchoose " + l + " 2\nexpect " + l +
                           " \" 3 400,25\"\nclick TFormListy.ButtonOK\n"),
             0)
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+}
+
+// "Format" in the open list: 3 decimals chosen in the number-format dialog
+// rebuild the column, one wider (" 250,500": 8, the heading padded to it);
+// the choice is the task's list decimals.
+TEST_F(MasySkupione, FormatOfTheOpenListChangesItsDecimals) {
+  const std::string okno = OknoBelkiZMasami();
+  const std::string l = "TFormListy.ListBox1";
+  ASSERT_EQ(UruchomEdytor(std::string(kMenu) + "click TFormDane.ListaMasSkup\n" + okno + "choose " + l +
+                          " 1\nexpect " + l + " \" 2 250,50\"\nclick TFormListy.SpeedButtonFormat\n"
+                          "choose TFormFormat.ComboBoxMiejsc 3\nclick TFormFormat.ButtonOK\nchoose " + l +
+                          " 0\nexpect " + l + " \"Nr [kg]   \"\nchoose " + l + " 1\nexpect " + l +
+                          " \" 2 250,500\"\nchoose " + l + " 2\nexpect " + l +
+                          " \" 3 400,250\"\nclick TFormListy.ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  EXPECT_EQ(NaglowekZPliku().MiejscaListy, 3);
 }
 
 // "Koryguj masę własną..": the frame's own mass, 12 m · 0,12 m² ·

@@ -74,7 +74,16 @@ void OknoPodpor::RozpocznijListePodpor() {
     if (e_.ZbiorWyboru.empty()) return;
     const TListaKolumn l = ListaPodporWezlow(e_, e_.ZbiorWyboru);
     okno_.Przerysuj();
-    if (!l.Wiersze.empty()) PokazListeKolumn(okno_.PozycjaOkna, "TFormListy", "Warunki podporowe", l.Naglowki, l.Wiersze);
+    if (!l.Wiersze.empty()) {
+      TFormListaKolumn d("TFormListy", "Warunki podporowe", l.Naglowki, l.Wiersze);
+      d.UstawZadanie(e_);
+      // "Numer" is kept in the task between openings.
+      d.UstawNumeracje(e_.Naglowek().ListaNumer != 0, [this](bool wlasna) {
+        e_.Naglowek().ListaNumer = wlasna ? 1 : 0;
+        return ListaPodporWezlow(e_, e_.ZbiorWyboru).Wiersze;
+      });
+      PokazListeKolumn(d, okno_.PozycjaOkna);
+    }
     // One pick lists what it found and ends the command.
     okno_.SpeedButtonZakoncz.Click();
   });
@@ -88,7 +97,7 @@ void OknoPodpor::PokazListeTypowPodpor() {
   std::vector<TTypPodpory> typy;
   if (OdczytUdany(e_, e_.Pliki().TYP, e_.Pliki().TYP.CzytajWszystkie(typy))) {
     const TListaKolumn l = ListaTypowPodpor(typy);
-    PokazListeKolumn(okno_.PozycjaOkna, "TFormListy", "Lista typów podpór", l.Naglowki, l.Wiersze);
+    PokazListeKolumn(e_, okno_.PozycjaOkna, "TFormListy", "Lista typów podpór", l.Naglowki, l.Wiersze);
   }
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();

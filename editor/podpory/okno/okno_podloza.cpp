@@ -824,7 +824,7 @@ void OknoPodloza::PokazParametryPodloza() {
   if (e_.Pliki().TGR.Istnieje()) CzytajRekordy(e_.Pliki().TGR, tgr);
   const ListaParametrowPodloza l = ParametryPodloza(e_, tgr, okno_.TylkoBelki.Checked());
   if (l.Tytul.empty()) return;
-  PokazListeKolumn(okno_.PozycjaOkna, "TFormListaPodloza", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
+  PokazListeKolumn(e_, okno_.PozycjaOkna, "TFormListaPodloza", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
 }
 
 // One pick lists what it found and ends the command.
@@ -835,7 +835,7 @@ void OknoPodloza::ListujMiejscaPodloza(const std::vector<TPodlozeElementu>& egr,
     const std::vector<std::int32_t> wybrane = prety || wezly ? e_.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e_);
     const ListaParametrowPodloza l = ElementyNaPodlozu(e_, tgr, egr, wybrane, prety, wezly);
     if (l.Wiersze.empty()) return;
-    PokazListeKolumn(okno_.PozycjaOkna, "TFormListaElementowNaPodlozu", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
+    PokazListeKolumn(e_, okno_.PozycjaOkna, "TFormListaElementowNaPodlozu", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
     // "Zakończ" frees this handler: nothing of it is touched after.
     TFormDane& okno = okno_;
     okno.SpeedButtonZakoncz.Click();

@@ -3,6 +3,9 @@
 // number, and the task's types by number and name. The lines are worked by
 // hand from the window's layout (a number flush right under "Nr", one blank
 // before every further cell, each column as wide as its widest cell).
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "editor/podpory/podpory.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
 #include "ui/aplikacja.h"
+#include "ui/clipboard.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -98,6 +102,49 @@ TEST_F(ListaPodpor, PickedSupportsByDirectionAndType) {
   }
 }
 
+// "Numer" in the open list switches the first column between the positions
+// and the node numbers (the right foot is node 4, the second row) and is
+// kept in the task: the next list opens with it as it was left.
+TEST_F(ListaPodpor, NumberSwitchRenumbersTheOpenListAndIsKept) {
+  auto f = Otworz(false);
+  std::vector<std::vector<std::string>> widziane;
+  std::vector<bool> zaznaczone;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (d.Name() != "TFormListy") return;
+    auto& lb = dynamic_cast<ui::ListBox&>(*d.FindComponent("ListBox1"));
+    auto& numer = dynamic_cast<ui::CheckBox&>(*d.FindComponent("CheckBoxNumery"));
+    auto linie = [&lb] {
+      std::vector<std::string> l;
+      for (int i = 0; i < lb.Items().Count(); ++i) l.push_back(lb.Items()[i]);
+      return l;
+    };
+    EXPECT_TRUE(numer.Visible());
+    EXPECT_EQ(numer.Caption(), "Numer");
+    zaznaczone.push_back(numer.Checked());
+    widziane.push_back(linie());
+    numer.Click();
+    zaznaczone.push_back(numer.Checked());
+    widziane.push_back(linie());
+    d.SetModalResult(ui::mrOk);
+  };
+  auto lista = [&] {
+    f->Podpory->PopupMenuPodpory.OnPopup(&f->Podpory->PopupMenuPodpory);
+    f->Podpory->PokazListaPodp.Click();
+    f->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 1, 1);
+    f->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, 1900, 1400);
+  };
+  lista();
+  EXPECT_EQ(E().Naglowek().ListaNumer, 1);
+  lista();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(E().Naglowek().ListaNumer, 0);
+  const std::string naglowek = "Nr  X    Z   Yy ", pierwszy = " 1    1    1   1";
+  const std::vector<std::string> pozycje{naglowek, pierwszy, " 2       2/3    "};
+  const std::vector<std::string> wezly{naglowek, pierwszy, " 4       2/3    "};
+  EXPECT_EQ(zaznaczone, (std::vector<bool>{false, true, true, false}));
+  EXPECT_EQ(widziane, (std::vector<std::vector<std::string>>{pozycje, wezly, wezly, pozycje}));
+}
+
 // "Lista typów" (full menu only) lists the three types at once, the names
 // after two blanks in a column one wider than the longest name.
 TEST_F(ListaPodpor, TypesByNumberAndName) {
@@ -114,6 +161,98 @@ TEST_F(ListaPodpor, TypesByNumberAndName) {
   EXPECT_EQ(l.tytul, "Lista typów podpór");
   EXPECT_EQ(l.linie, (std::vector<std::string>{"Nr Opis         ", " 1  Utwierdzenie", " 2  Przegub     ",
                                                 " 3  Ściana dolna"}));
+}
+
+// "Zapisz" writes the list as a text file in code page 1250: the edition
+// line, 140 dashes, the date line, 140 dashes, "Opis: " and the topic, then
+// the heading line and the rows as the window shows them. A typed name gets
+// ".TXT" after a lower-case extension; an existing file is replaced only
+// after "Tak".
+TEST_F(ListaPodpor, SavedListIsReadBackInCodePage1250) {
+  auto f = Otworz(false);
+  TNaglowekZadania& h = E().Naglowek();
+  h.Temat.Ustaw("Hala żelbetowa");
+  std::string wybrany;
+  ui::App().DialogHandler = [&](ui::CommonDialog& d) {
+    auto& o = dynamic_cast<ui::SaveDialog&>(d);
+    EXPECT_EQ(o.Filter, "*.TXT|*.TXT");
+    o.Accept((folder_ / wybrany).string());
+    return true;
+  };
+  auto zapisz = [&](const std::string& nazwa) {
+    wybrany = nazwa;
+    ui::App().ModalHandler = [&](ui::Form& d) {
+      if (d.Name() != "TFormListy") return;
+      auto& z = dynamic_cast<ui::SpeedButton&>(*d.FindComponent("SpeedButtonZapisz"));
+      EXPECT_TRUE(z.Visible());
+      EXPECT_EQ(z.Caption(), "Zapisz");
+      z.Click();
+      d.SetModalResult(ui::mrOk);
+    };
+    f->Podpory->PopupMenuPodpory.OnPopup(&f->Podpory->PopupMenuPodpory);
+    f->Podpory->PokazListaTypPdp.Click();
+    ui::App().ModalHandler = nullptr;
+  };
+  auto bajty = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  zapisz("typy.txt");
+  ui::App().DialogHandler = nullptr;
+  ASSERT_TRUE(fs::exists(folder_ / "typy.txt.TXT"));
+  const std::string plik = bajty(folder_ / "typy.txt.TXT");
+  const std::string kreska(140, '-');
+  // "Ściana" and "żelbetowa" in code page 1250: Ś is 0x8C, ż is 0xBF.
+  const std::string oczekiwany_ogon = "Opis: Hala \xBF" "elbetowa\r\n" "Nr Opis         \r\n" " 1  Utwierdzenie\r\n"
+                                      " 2  Przegub     \r\n" " 3  \x8C" "ciana dolna\r\n";
+  ASSERT_GE(plik.size(), oczekiwany_ogon.size());
+  EXPECT_EQ(plik.substr(plik.size() - oczekiwany_ogon.size()), oczekiwany_ogon);
+  const std::string poczatek = "Tobrin6 Pr\xEAty  wersja 6.24\r\n" + kreska + "\r\nData: ";
+  EXPECT_EQ(plik.substr(0, poczatek.size()), poczatek);
+  const std::size_t typ = plik.find("; Zadanie: Test; Typ: Rama p\xB3" "aska\r\n" + kreska + "\r\nOpis: ");
+  EXPECT_NE(typ, std::string::npos);
+
+  // Saving again under "typy.txt" finds "typy.txt.TXT": "Nie" keeps it, "Tak"
+  // replaces it with the list of the renamed types.
+  wybrany = "typy.txt";
+  ui::App().DialogHandler = [&](ui::CommonDialog& d) {
+    dynamic_cast<ui::SaveDialog&>(d).Accept((folder_ / wybrany).string());
+    return true;
+  };
+  std::vector<TTypPodpory> typy;
+  ASSERT_EQ(E().Pliki().TYP.CzytajWszystkie(typy), StanPliku::Ok);
+  typy[1].Nazwa.Ustaw("Wahacz");
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
+  odpowiedzi_ = {false};
+  zapisz("typy.txt");
+  EXPECT_TRUE(BylKomunikat("Plik istnieje"));
+  EXPECT_EQ(bajty(folder_ / "typy.txt.TXT"), plik);
+  odpowiedzi_ = {true};
+  zapisz("typy.txt");
+  EXPECT_NE(bajty(folder_ / "typy.txt.TXT").find(" 2  Wahacz      \r\n"), std::string::npos);
+  ui::App().DialogHandler = nullptr;
+}
+
+// "Schowek" copies the caption, the headings and each row's fields joined by
+// TAB ("Ściana dolna" is two fields), then is disabled.
+TEST_F(ListaPodpor, ListCopiedToTheClipboardByFields) {
+  auto f = Otworz(false);
+  ui::GetClipboard().Clear();
+  bool wylaczony = false;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (d.Name() != "TFormListy") return;
+    auto& s = dynamic_cast<ui::SpeedButton&>(*d.FindComponent("SpeedButtonSchowek"));
+    EXPECT_TRUE(s.Visible());
+    s.Click();
+    wylaczony = !s.Enabled();
+    d.SetModalResult(ui::mrOk);
+  };
+  f->Podpory->PopupMenuPodpory.OnPopup(&f->Podpory->PopupMenuPodpory);
+  f->Podpory->PokazListaTypPdp.Click();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_TRUE(wylaczony);
+  EXPECT_EQ(ui::GetClipboard().AsText(),
+            "Lista typów podpór\r\nNr\t Opis \r\n1\tUtwierdzenie\r\n2\tPrzegub\r\n3\tŚciana\tdolna\r\n");
 }
 
 }  // namespace
