@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -173,6 +174,9 @@ struct TStanList {
   bool RysunekTylkoModel = false;
   // 0 screen, 1 a list printed, saved or copied, 2 a picture on a page.
   std::uint8_t TrybWyjscia = 0;
+  // The OK handler of the summary window while one is open (empty while
+  // none is): the steel design results window closes it on "Wróć".
+  std::function<void()> ZamknijZestawienie;
   // What the summary window shows, set by the opener of its report: the
   // crack summary, the strip-method deflection, the punching check and the
   // fire-conditions table (the steel, timber and RC summary modes are in

@@ -372,7 +372,11 @@ void TFormWynikSt::ButtonOKClick() {
   SetModalResult(ui::mrOk);
 }
 
-void TFormWynikSt::LabelWrocClick() { SetModalResult(ui::mrAbort); }
+void TFormWynikSt::LabelWrocClick() {
+  // An open summary of the member closes as by its own OK first.
+  if (w_.Listy.ZamknijZestawienie) w_.Listy.ZamknijZestawienie();
+  SetModalResult(ui::mrAbort);
+}
 
 void WypelnijWynikStali(Wyniki& w, TFormWynikSt& r) {
   TStanStali& s = w.Stal;

@@ -106,9 +106,12 @@ TFormListaSt::TFormListaSt(Wyniki& w, int przegladany) : Form("TFormListaSt"), w
   OnActivate = [this](ui::Component*) { FormActivate(); };
   OnResize = [this](ui::Component*) { FormResize(); };
   if (przegladany_ > 0) SpeedButtonZapisz.SetCaption("Usuń");
+  poprzednie_ = std::move(w_.Listy.ZamknijZestawienie);
+  w_.Listy.ZamknijZestawienie = [this] { ButtonOKClick(); };
 }
 
 TFormListaSt::~TFormListaSt() {
+  w_.Listy.ZamknijZestawienie = std::move(poprzednie_);
   w_.Listy.TrybWyjscia = 0;
   w_.Listy.TrybPozarowy = false;
 }

@@ -7,6 +7,7 @@
 // documentation, or the deletion of such an entry in browse mode) and
 // copied to the clipboard. The window does not build the text; its opener
 // fills BuforListy first.
+#include <functional>
 #include <string>
 
 #include "results/wyniki.h"
@@ -66,6 +67,8 @@ class TFormListaSt : public ui::Form {
   Wyniki& w_;
   int przegladany_ = 0;
   bool aktywowane_ = false;
+  // The OK handler of a summary window open beneath this one.
+  std::function<void()> poprzednie_;
 };
 
 // The caption of the summary by the context its opener set.

@@ -14,8 +14,11 @@ struct Przebicie;
 namespace qd6::wyniki {
 
 // A point (x, y) in metres from the punching place goes to
-// (centre x + nearest(x·scale), centre y − nearest(y·scale)).
-void RysujKonturPrzebicia(const Wyniki& w, ui::Canvas& c, const zelbet::Przebicie& p, ui::TPoint srodek, double skala);
+// (centre x + nearest(x·scale), centre y − nearest(y·scale)). The X and Y
+// axes of the section from the centre and the centroid "Sc" of the control
+// section are drawn at `pikseleNaMm` pixels per millimetre of the page.
+void RysujKonturPrzebicia(const Wyniki& w, ui::Canvas& c, const zelbet::Przebicie& p, ui::TPoint srodek, double skala,
+                          double pikseleNaMm);
 
 // The scale that fits the perimeter into a square of `bok` pixels:
 // 0.8·bok / max(2·max|x|, 2·max|y|) over its points; 0 when it has no

@@ -206,7 +206,8 @@ int DrukujRysunekPodLinia(Wyniki& w, int linia, bool tylkoModel) {
   const zelbet::Przebicie* p = przebicie && w.Okno.PrzebicieBiezace ? w.Okno.PrzebicieBiezace() : nullptr;
   if (p) {
     const double skala = SkalaKonturuPrzebicia(*p, H);
-    if (skala > 0) RysujKonturPrzebicia(w, drukarka.Canvas(), *p, {ox + W + Zaokraglij(H / 2.0), oy + Zaokraglij(H / 2.0)}, skala);
+    const ui::TPoint srodek{ox + W + Zaokraglij(H / 2.0), oy + Zaokraglij(H / 2.0)};
+    if (skala > 0) RysujKonturPrzebicia(w, drukarka.Canvas(), *p, srodek, skala, k);
   }
   w.Listy.TrybWyjscia = 0;
   r.Pokaz = pokaz;

@@ -495,6 +495,41 @@ TEST_F(WymiarowanieStali, ZapisanyRaportWZestawieniu) {
   EXPECT_EQ(slowa[9], FormatujLiczbe(Stan().Liczby, m, 1.54));
 }
 
+// "Wróć" of the result dialog while the member's summary is still open
+// closes the summary as its own OK does (its print mode back to the
+// screen) and then the result dialog with "abort".
+TEST_F(WymiarowanieStali, WrocZamykaOtwarteZestawienie) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  Dialogi();
+  TFormWynikSt* wynik = nullptr;
+  int poWrocWynik = ui::mrNone, poWrocLista = ui::mrNone, pokazane = 0;
+  Akcja<TFormWynikSt>("TFormWynikSt", [&](TFormWynikSt& r) {
+    wynik = &r;
+    r.SpeedButtonLista.Click();
+    if (r.GetModalResult() == ui::mrNone) r.ButtonOK.Click();
+  });
+  Akcja<TFormListaSt>("TFormListaSt", [&](TFormListaSt& l) {
+    ++pokazane;
+    Stan().Listy.TrybWyjscia = 1;
+    ASSERT_NE(wynik, nullptr);
+    wynik->SpeedButtonWroc.Click();
+    poWrocLista = l.GetModalResult();
+    poWrocWynik = wynik->GetModalResult();
+    EXPECT_EQ(Stan().Listy.TrybWyjscia, 0);
+    if (l.GetModalResult() == ui::mrNone) l.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.WymiarSt.Click();
+  for (std::int32_t n = 1; n <= 6; ++n) KliknijPret(*f, n);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(pokazane, 1);
+  EXPECT_EQ(poWrocLista, ui::mrOk);
+  EXPECT_EQ(poWrocWynik, ui::mrAbort);
+  // The closed summary leaves no handler behind for a later "Wróć".
+  EXPECT_FALSE(Stan().Listy.ZamknijZestawienie);
+}
+
 // While the RC design panel works on one of several design sets, a double
 // click on a line of the steel object summary opens no member report; with
 // the panel hidden the same double click does.
