@@ -676,13 +676,16 @@ void RysujOpisySilPolowych(ui::Canvas& c, Edytor& e) {
 
 void RysujSilyPolowe(ui::Canvas& c, Edytor& e) {
   const StanRysunku& r = e.Rysunek;
+  // Records of case 0 or less are not drawn and do not scale the others.
   double pmax = 0;
   for (const TSilaPola& s : e.Obciazenia.SilyPolowe)
-    for (double v : s.P) pmax = std::max(pmax, std::fabs(v));
+    if (s.Schemat > 0)
+      for (double v : s.P) pmax = std::max(pmax, std::fabs(v));
   if (pmax == 0) return;
   const double L = PelnaDlugosc(e, e.Rysunek.WymiarSilySkupionej);
-  UstawPioroSzkicu(e, c, 3, r.KolorFioletowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorFioletowy, ui::bsClear);
+  UstawPioroSzkicu(e, c, 3, ui::clMaroon, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
   for (const TSilaPola& s : e.Obciazenia.SilyPolowe) {
+    if (s.Schemat <= 0) continue;
     const TPunkt3 P{s.Punkt[0], s.Punkt[1], s.Punkt[2]};
     const ui::TPoint p = RzutujPunkt(e, P);
     for (int k = 0; k < 3; ++k)

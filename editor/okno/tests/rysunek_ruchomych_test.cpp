@@ -286,5 +286,36 @@ TEST_F(RysunekRuchomych, FieldForceDescriptionsAboveTheLimit) {
   EXPECT_EQ(IleNapisow(c, "PZ=-11kN"), 1);
 }
 
+// Field forces of case 2, Pz = -10 kN at x = 5 m and Pz = -5 kN at x = 2 m,
+// drawn maroon with a 3-pixel pen along the view's Z (vertical on the XZ
+// sketch), as long as their share of the largest: 30 px (the arrow length)
+// and 15 px; nothing of them is purple.
+TEST_F(RysunekRuchomych, FieldForcesMaroonScaledToTheLargest) {
+  ASSERT_NO_FATAL_FAILURE(SchematRuchomy({}));
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  war[1].SilyRuchome = 0;
+  war[1].SilyPolowe = 1;
+  ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(E().Pliki().SRU.Usun(), StanPliku::Ok);
+  ASSERT_EQ(E().Pliki().SPR.ZapiszWszystkie(std::vector<TSilaPola>{Sila(-10, 5), Sila(-5, 2)}), StanPliku::Ok);
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  ASSERT_TRUE(obciazenia::OtworzSchemat(E(), 2));
+  ASSERT_EQ(E().Rysunek.WymiarSilySkupionej, 30);
+  c.Clear();
+  f.Przerysuj();
+  auto najdluzsza = [&](ui::TPoint p) {
+    int d = 0;
+    for (const ui::TPoint k : KrokiLinii(c, p, ui::clMaroon, 3))
+      if (k.X == 0) d = std::max(d, std::abs(k.Y));
+    return d;
+  };
+  EXPECT_NEAR(najdluzsza(NaPrecie(5)), 30, 1);
+  EXPECT_NEAR(najdluzsza(NaPrecie(2)), 15, 1);
+  for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo)) EXPECT_NE(o->Pen.Color, E().Rysunek.KolorFioletowy);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
