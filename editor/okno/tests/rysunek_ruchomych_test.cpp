@@ -57,6 +57,17 @@ class RysunekRuchomych : public TestOkna {
     h.Odchylka = 0.01f;
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
   }
+  // Case 2 as a case of field forces, with the forces given.
+  void SchematPolowy(const std::vector<TSilaPola>& spr) {
+    ASSERT_NO_FATAL_FAILURE(SchematRuchomy({}));
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    war[1].SilyRuchome = 0;
+    war[1].SilyPolowe = 1;
+    ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    ASSERT_EQ(E().Pliki().SRU.Usun(), StanPliku::Ok);
+    ASSERT_EQ(E().Pliki().SPR.ZapiszWszystkie(spr), StanPliku::Ok);
+  }
   static TSilaRuchoma Sila(double pz, double x, double px = 0) {
     TSilaRuchoma s{};
     s.Schemat = 2;
@@ -253,14 +264,7 @@ TEST_F(RysunekRuchomych, ReadOutOfPickedMovingForces) {
 TEST_F(RysunekRuchomych, FieldForceDescriptionsAboveTheLimit) {
   std::vector<TSilaPola> spr;
   for (int i = 1; i <= 21; ++i) spr.push_back(Sila(-i, 0.4 * i, i == 1 ? 1 : 0));
-  ASSERT_NO_FATAL_FAILURE(SchematRuchomy({}));
-  std::vector<TSchematObciazen> war;
-  ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
-  war[1].SilyRuchome = 0;
-  war[1].SilyPolowe = 1;
-  ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
-  ASSERT_EQ(E().Pliki().SRU.Usun(), StanPliku::Ok);
-  ASSERT_EQ(E().Pliki().SPR.ZapiszWszystkie(spr), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(SchematPolowy(spr));
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
@@ -291,14 +295,7 @@ TEST_F(RysunekRuchomych, FieldForceDescriptionsAboveTheLimit) {
 // sketch), as long as their share of the largest: 30 px (the arrow length)
 // and 15 px; nothing of them is purple.
 TEST_F(RysunekRuchomych, FieldForcesMaroonScaledToTheLargest) {
-  ASSERT_NO_FATAL_FAILURE(SchematRuchomy({}));
-  std::vector<TSchematObciazen> war;
-  ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
-  war[1].SilyRuchome = 0;
-  war[1].SilyPolowe = 1;
-  ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
-  ASSERT_EQ(E().Pliki().SRU.Usun(), StanPliku::Ok);
-  ASSERT_EQ(E().Pliki().SPR.ZapiszWszystkie(std::vector<TSilaPola>{Sila(-10, 5), Sila(-5, 2)}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(SchematPolowy({Sila(-10, 5), Sila(-5, 2)}));
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
@@ -325,14 +322,7 @@ TEST_F(RysunekRuchomych, FieldForcesMaroonScaledToTheLargest) {
 // aqua labels "Siła= -20 kN" and "X= 3/Y= 2" (y = 2 m) above and right of the point
 // only under "Siły poza siatką".
 TEST_F(RysunekRuchomych, LeftOutForcesLimeWithTheirLabels) {
-  ASSERT_NO_FATAL_FAILURE(SchematRuchomy({}));
-  std::vector<TSchematObciazen> war;
-  ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
-  war[1].SilyRuchome = 0;
-  war[1].SilyPolowe = 1;
-  ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
-  ASSERT_EQ(E().Pliki().SRU.Usun(), StanPliku::Ok);
-  ASSERT_EQ(E().Pliki().SPR.ZapiszWszystkie(std::vector<TSilaPola>{Sila(-10, 5)}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(SchematPolowy({Sila(-10, 5)}));
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
