@@ -132,6 +132,8 @@ struct StanRysunku {
   // "Większych od" / "Wszystkich": field forces described only above this
   // |Pz|, kN (0 all).
   double ProgOpisuSilPolowych = 0;
+  // "Siły poza siatką": the field forces left outside the model labelled.
+  bool OpisSilPozaSiatka = false;
   bool Gabaryty = false;    // "Gabaryty": the overall dimensions
   bool KrotkiePrety = false;  // the check before a calculation found bars below the least length
   // The section commands' display of the picked bars and of the section

@@ -674,21 +674,53 @@ void RysujOpisySilPolowych(ui::Canvas& c, Edytor& e) {
   }
 }
 
-void RysujSilyPolowe(ui::Canvas& c, Edytor& e) {
-  const StanRysunku& r = e.Rysunek;
+// The arrows of the forces of a list along the global axes, each as long
+// as its share of the largest component, drawn when their sketch point
+// lies strictly inside the frame; only forces of a case above 0 when
+// `wlasne`, else only those with Pz not 0. The points drawn are returned.
+std::vector<std::pair<const TSilaPola*, ui::TPoint>> StrzalkiSilPola(ui::Canvas& c, Edytor& e, const std::vector<TSilaPola>& lista,
+                                                                     bool wlasne, ui::Color kolor, int szerokosc, int wysokosc) {
+  std::vector<std::pair<const TSilaPola*, ui::TPoint>> narysowane;
+  auto rysowana = [&](const TSilaPola& s) { return wlasne ? s.Schemat > 0 : s.P[2] != 0; };
   double pmax = 0;
-  for (const TSilaPola& s : e.Obciazenia.SilyPolowe)
-    for (double v : s.P) pmax = std::max(pmax, std::fabs(v));
-  if (pmax == 0) return;
+  for (const TSilaPola& s : lista)
+    if (wlasne ? s.Schemat > 0 : true)
+      for (double v : s.P) pmax = std::max(pmax, std::fabs(v));
+  if (pmax == 0) return narysowane;
   const double L = PelnaDlugosc(e, e.Rysunek.WymiarSilySkupionej);
-  UstawPioroSzkicu(e, c, 3, r.KolorFioletowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorFioletowy, ui::bsClear);
-  for (const TSilaPola& s : e.Obciazenia.SilyPolowe) {
+  UstawPioroSzkicu(e, c, 3, kolor, ui::psSolid, 8, e.Rysunek.KolorGranatowy, 0, e.Rysunek.KolorTla, ui::bsClear);
+  for (const TSilaPola& s : lista) {
+    if (!rysowana(s)) continue;
     const TPunkt3 P{s.Punkt[0], s.Punkt[1], s.Punkt[2]};
     const ui::TPoint p = RzutujPunkt(e, P);
+    if (!WRamce(e, p, szerokosc, wysokosc)) continue;
     for (int k = 0; k < 3; ++k)
       if (s.P[k] != 0) Strzalka(e, c, p, P, kOsie[k], s.P[k] / pmax * L, 1, true, false);
+    narysowane.push_back({&s, p});
   }
-  if (r.OpisSilPolowych) RysujOpisySilPolowych(c, e);
+  return narysowane;
+}
+
+// The forces an import from text left outside the model: lime arrows of
+// those with Pz, labelled under "Siły poza siatką", and "Siły poza
+// modelem" across the middle of the sketch.
+void RysujSilyOpuszczone(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
+  const auto narysowane =
+      StrzalkiSilPola(c, e, e.Obciazenia.SilyPolowePominiete, false, ui::clLime, szerokosc, wysokosc);
+  if (e.Rysunek.OpisSilPozaSiatka)
+    for (const auto& [s, p] : narysowane)
+      RysujEtykieteObok(e, c, szerokosc, wysokosc, p, false, true, ui::clAqua,
+                        {"Siła= " + FormatujWartosc(e.Liczby, 0, 4, 4, s->P[2]) + " kN",
+                         "X= " + FormatujWartosc(e.Liczby, 0, 4, 4, s->Punkt[0]) +
+                             "/Y= " + FormatujWartosc(e.Liczby, 0, 4, 4, s->Punkt[1])});
+  PiszNaSzkicu(e, c, szerokosc, e.Rysunek.KolorCzerwony, "Siły poza modelem", wysokosc / 2);
+}
+
+void RysujSilyPolowe(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
+  if (e.Obciazenia.SilyPolowe.empty()) return;
+  StrzalkiSilPola(c, e, e.Obciazenia.SilyPolowe, true, ui::clMaroon, szerokosc, wysokosc);
+  if (!e.Obciazenia.SilyPolowePominiete.empty()) RysujSilyOpuszczone(c, e, szerokosc, wysokosc);
+  if (e.Rysunek.OpisSilPolowych) RysujOpisySilPolowych(c, e);
 }
 
 // The face of the temperatures that is drawn: T1 (side +) or T2.
@@ -968,7 +1000,7 @@ void RysujObciazeniaSchematu(ui::Canvas& c, Edytor& e, int szerokosc, int wysoko
   if (s.Naciagi || !e.Obciazenia.Naciagi.empty()) RysujNaciagi(c, e, szerokosc, wysokosc);
   if (s.SkurczPlaskich || !e.Obciazenia.SkurczPlaskich.empty()) RysujSkurczPlaskich(c, e, szerokosc, wysokosc);
   if ((s.SkurczPretow || s.SkurczPlaskich) && e.Rysunek.OdczytySkurczuWidoczne) RysujOdczytySkurczu(c, e);
-  if (s.SilyPolowe) RysujSilyPolowe(c, e);
+  if (s.SilyPolowe) RysujSilyPolowe(c, e, szerokosc, wysokosc);
   if (s.SilyRuchome) RysujSilyRuchome(e, c, szerokosc, wysokosc);
   if (s.SilySkupione)
     RysujWektoryWezlow(c, e, e.Obciazenia.SilySkupione, [](const TSilaSkupiona& r) { return r.P; },

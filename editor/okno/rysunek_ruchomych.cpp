@@ -43,12 +43,6 @@ void WKierunkuWidoku(const double m[9], const TPunkt3& v, double& dx, double& dy
   dy = m[3] * v.x + m[4] * v.y + m[5] * v.z;
 }
 
-bool WRamce(const Edytor& e, const ui::TPoint& p, int szerokosc, int wysokosc) {
-  const StanRysunku& s = e.Rysunek;
-  return s.PoczatekRamkiX < p.X && p.X < s.PoczatekRamkiX + szerokosc && s.PoczatekRamkiY < p.Y &&
-         p.Y < s.PoczatekRamkiY + wysokosc;
-}
-
 // The lane's own axes at the sketch point: "X" along the first column,
 // "Z" along the second and "Y" against the third, 40 pixels each.
 void RysujOsieToru(Edytor& e, ui::Canvas& c, const ui::TPoint& p, const TMacierz3& m) {
@@ -164,6 +158,12 @@ void RysujOdczytySilRuchomych(Edytor& e, ui::Canvas& c, double fi) {
 }
 
 }  // namespace
+
+bool WRamce(const Edytor& e, const ui::TPoint& p, int szerokosc, int wysokosc) {
+  const StanRysunku& s = e.Rysunek;
+  return s.PoczatekRamkiX < p.X && p.X < s.PoczatekRamkiX + szerokosc && s.PoczatekRamkiY < p.Y &&
+         p.Y < s.PoczatekRamkiY + wysokosc;
+}
 
 double KatToru(const Edytor& e) {
   const std::vector<TObcDrogowe> dru = DefinicjeToru(e);

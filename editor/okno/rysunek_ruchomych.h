@@ -17,6 +17,8 @@ inline constexpr std::uint8_t kOdczytSilyRuchomej = 9;
 // The read-out kind of a field force picked by window (its point kept).
 inline constexpr std::uint8_t kOdczytSilyPolowej = 142;
 
+// Whether the sketch point lies strictly inside the frame.
+bool WRamce(const Edytor& e, const ui::TPoint& p, int szerokosc, int wysokosc);
 // Every track of every definition of .DRU; nothing without the file.
 void RysujToryJazdy(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 // The moving forces of the open case (read from .SRU when the case holds

@@ -167,7 +167,7 @@ TEST_F(RysunekObciazen, ScianaParcieISilaPolowa) {
   EXPECT_TRUE(Groty(c, StanEdytora().Rysunek.KolorCzerwony, srodek, 45).empty());
   EXPECT_TRUE(WStrone(srodek, parcie[0], {1, 0, 1}, {0, py > 0 ? 1.0 : -1.0, 0}));
   const ui::TPoint punkt = RzutujPunkt(StanEdytora(), {1, 0, 1});
-  const auto sila = Groty(c, StanEdytora().Rysunek.KolorFioletowy, punkt, 45);
+  const auto sila = Groty(c, ui::clMaroon, punkt, 45);
   ASSERT_EQ(sila.size(), 1u);
   EXPECT_TRUE(WStrone(punkt, sila[0], {1, 0, 1}, {0, 0, -1}));
 }

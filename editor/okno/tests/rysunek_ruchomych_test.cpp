@@ -57,6 +57,17 @@ class RysunekRuchomych : public TestOkna {
     h.Odchylka = 0.01f;
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
   }
+  // Case 2 as a case of field forces, with the forces given.
+  void SchematPolowy(const std::vector<TSilaPola>& spr) {
+    ASSERT_NO_FATAL_FAILURE(SchematRuchomy({}));
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    war[1].SilyRuchome = 0;
+    war[1].SilyPolowe = 1;
+    ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    ASSERT_EQ(E().Pliki().SRU.Usun(), StanPliku::Ok);
+    ASSERT_EQ(E().Pliki().SPR.ZapiszWszystkie(spr), StanPliku::Ok);
+  }
   static TSilaRuchoma Sila(double pz, double x, double px = 0) {
     TSilaRuchoma s{};
     s.Schemat = 2;
@@ -253,14 +264,7 @@ TEST_F(RysunekRuchomych, ReadOutOfPickedMovingForces) {
 TEST_F(RysunekRuchomych, FieldForceDescriptionsAboveTheLimit) {
   std::vector<TSilaPola> spr;
   for (int i = 1; i <= 21; ++i) spr.push_back(Sila(-i, 0.4 * i, i == 1 ? 1 : 0));
-  ASSERT_NO_FATAL_FAILURE(SchematRuchomy({}));
-  std::vector<TSchematObciazen> war;
-  ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
-  war[1].SilyRuchome = 0;
-  war[1].SilyPolowe = 1;
-  ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
-  ASSERT_EQ(E().Pliki().SRU.Usun(), StanPliku::Ok);
-  ASSERT_EQ(E().Pliki().SPR.ZapiszWszystkie(spr), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(SchematPolowy(spr));
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
@@ -284,6 +288,77 @@ TEST_F(RysunekRuchomych, FieldForceDescriptionsAboveTheLimit) {
   f.Przerysuj();
   EXPECT_EQ(IleNapisow(c, "PZ=-1kN"), 1);
   EXPECT_EQ(IleNapisow(c, "PZ=-11kN"), 1);
+}
+
+// Field forces of case 2, Pz = -10 kN at x = 5 m and Pz = -5 kN at x = 2 m,
+// drawn maroon with a 3-pixel pen along the view's Z (vertical on the XZ
+// sketch), as long as their share of the largest: 30 px (the arrow length)
+// and 15 px; nothing of them is purple.
+TEST_F(RysunekRuchomych, FieldForcesMaroonScaledToTheLargest) {
+  ASSERT_NO_FATAL_FAILURE(SchematPolowy({Sila(-10, 5), Sila(-5, 2)}));
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  ASSERT_TRUE(obciazenia::OtworzSchemat(E(), 2));
+  ASSERT_EQ(E().Rysunek.WymiarSilySkupionej, 30);
+  c.Clear();
+  f.Przerysuj();
+  auto najdluzsza = [&](ui::TPoint p) {
+    int d = 0;
+    for (const ui::TPoint k : KrokiLinii(c, p, ui::clMaroon, 3))
+      if (k.X == 0) d = std::max(d, std::abs(k.Y));
+    return d;
+  };
+  EXPECT_NEAR(najdluzsza(NaPrecie(5)), 30, 1);
+  EXPECT_NEAR(najdluzsza(NaPrecie(2)), 15, 1);
+  for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo)) EXPECT_NE(o->Pen.Color, E().Rysunek.KolorFioletowy);
+}
+
+// Forces left outside the model by an import from text, beside one field
+// force of case 2 (Pz = -10 kN at x = 5 m): Pz = -20 kN at x = 3 m and
+// Px = 40 kN (no Pz) at x = 7 m. Only the first is drawn, lime, scaled to
+// the largest component of the left-out ones: 20 / 40 · 30 = 15 px; the
+// field force stays 30 px maroon. "Siły poza modelem" is written once; the
+// aqua labels "Siła= -20 kN" and "X= 3/Y= 2" (y = 2 m) above and right of the point
+// only under "Siły poza siatką".
+TEST_F(RysunekRuchomych, LeftOutForcesLimeWithTheirLabels) {
+  ASSERT_NO_FATAL_FAILURE(SchematPolowy({Sila(-10, 5)}));
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  ASSERT_TRUE(obciazenia::OtworzSchemat(E(), 2));
+  TSilaPola a = Sila(-20, 3), b = Sila(0, 7, 40);
+  a.Schemat = b.Schemat = 0;
+  a.Punkt[1] = 2;  // depth of the XZ view: the sketch point stays on the bar
+  E().Obciazenia.SilyPolowePominiete = {a, b};
+  auto najdluzsza = [&](ui::TPoint p, ui::Color kolor) {
+    int d = 0;
+    for (const ui::TPoint k : KrokiLinii(c, p, kolor, 3))
+      if (k.X == 0) d = std::max(d, std::abs(k.Y));
+    return d;
+  };
+  for (const bool opis : {false, true}) {
+    SCOPED_TRACE(opis);
+    E().Rysunek.OpisSilPozaSiatka = opis;
+    c.Clear();
+    f.Przerysuj();
+    EXPECT_NEAR(najdluzsza(NaPrecie(5), ui::clMaroon), 30, 1);
+    EXPECT_NEAR(najdluzsza(NaPrecie(3), ui::clLime), 15, 1);
+    EXPECT_TRUE(KrokiLinii(c, NaPrecie(7), ui::clLime, 3).empty());
+    EXPECT_EQ(IleNapisow(c, "Siły poza modelem"), 1);
+    EXPECT_EQ(IleNapisow(c, "Siła= -20 kN"), opis ? 1 : 0);
+    EXPECT_EQ(IleNapisow(c, "X= 3/Y= 2"), opis ? 1 : 0);
+    if (const ui::DrawOp* n = Napis(c, "Siła= -20 kN"); opis && n != nullptr) {
+      EXPECT_GT(n->Points[0].X, NaPrecie(3).X);
+      EXPECT_LT(n->Points[0].Y, NaPrecie(3).Y);
+    }
+  }
+  // Emptied, nothing of them is left.
+  E().Obciazenia.SilyPolowePominiete.clear();
+  c.Clear();
+  f.Przerysuj();
+  EXPECT_EQ(IleNapisow(c, "Siły poza modelem"), 0);
+  EXPECT_EQ(najdluzsza(NaPrecie(3), ui::clLime), 0);
 }
 
 }  // namespace
