@@ -72,6 +72,7 @@ RuchomeOkna::RuchomeOkna(TFormDane& okno, Edytor& e)
       AllSilyPol(&OpisSilPolMenu, "AllSilyPol", "Wszystkich"),
       WiekszychPol(&OpisSilPolMenu, "WiekszychPol", "Większych od"),
       GranicaPol(&OpisSilPolMenu, "GranicaPol", "Graniczna wartość"),
+      OpisSilOpu(&PopupMenuRuchome, "OpisSilOpu", "Siły poza siatką"),
       ListaSilPolowych(&PopupMenuRuchome, "ListaSilPolowych", "Lista sił"),
       okno_(okno),
       e_(e) {
@@ -160,6 +161,11 @@ RuchomeOkna::RuchomeOkna(TFormDane& okno, Edytor& e)
       e_.Rysunek.ProgOpisuSil = v;
       e_.Rysunek.OpisySilWidoczne = true;
     }
+    okno_.Przerysuj();
+  };
+  OpisSilOpu.OnClick = [this](ui::Component*) {
+    OpisSilOpu.SetChecked(!OpisSilOpu.Checked());
+    e_.Rysunek.OpisSilPozaSiatka = OpisSilOpu.Checked();
     okno_.Przerysuj();
   };
   PokazOdczytyRuch.OnClick = [this](ui::Component*) {
@@ -373,6 +379,8 @@ void RuchomeOkna::PokazMenuSilRuchomych() {
   PokazOdczytyRuch.SetVisible(std::any_of(o.begin(), o.end(), [this](const TOdczytRysunku& r) {
     return (r.Rodzaj == kOdczytSilyRuchomej || r.Rodzaj == kOdczytSilyPolowej) && r.Klucz == e_.AktualnySchemat;
   }));
+  OpisSilOpu.SetChecked(e_.Rysunek.OpisSilPozaSiatka);
+  OpisSilOpu.SetVisible(!e_.Obciazenia.SilyPolowePominiete.empty());
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuRuchome.Popup(p.X, p.Y);
 }

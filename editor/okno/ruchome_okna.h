@@ -65,6 +65,9 @@ class RuchomeOkna {
   ui::MenuItem AllSilyPol;
   ui::MenuItem WiekszychPol;
   ui::MenuItem GranicaPol;
+  // "Siły poza siatką": the labels of the field forces left outside the
+  // model, offered while there are such forces.
+  ui::MenuItem OpisSilOpu;
   // "Lista sił": a window pick of the case's moving forces (or, without
   // them, its field forces), the forces in it, edges included, listed.
   ui::MenuItem ListaSilPolowych;

@@ -320,7 +320,8 @@ TEST_F(RysunekRuchomych, FieldForcesMaroonScaledToTheLargest) {
 // the largest component of the left-out ones: 20 / 40 · 30 = 15 px; the
 // field force stays 30 px maroon. "Siły poza modelem" is written once; the
 // aqua labels "Siła= -20 kN" and "X= 3/Y= 2" (y = 2 m) above and right of the point
-// only under "Siły poza siatką".
+// only after "Siły poza siatką" of the forces' menu is ticked; the item is
+// offered only while such forces exist.
 TEST_F(RysunekRuchomych, LeftOutForcesLimeWithTheirLabels) {
   ASSERT_NO_FATAL_FAILURE(SchematPolowy({Sila(-10, 5)}));
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
@@ -339,7 +340,13 @@ TEST_F(RysunekRuchomych, LeftOutForcesLimeWithTheirLabels) {
   };
   for (const bool opis : {false, true}) {
     SCOPED_TRACE(opis);
-    E().Rysunek.OpisSilPozaSiatka = opis;
+    if (opis) {
+      f.Ruchome->PokazMenuSilRuchomych();
+      ASSERT_TRUE(f.Ruchome->OpisSilOpu.Visible());
+      EXPECT_FALSE(f.Ruchome->OpisSilOpu.Checked());
+      f.Ruchome->OpisSilOpu.Click();
+      EXPECT_TRUE(f.Ruchome->OpisSilOpu.Checked());
+    }
     c.Clear();
     f.Przerysuj();
     EXPECT_NEAR(najdluzsza(NaPrecie(5), ui::clMaroon), 30, 1);
@@ -353,8 +360,10 @@ TEST_F(RysunekRuchomych, LeftOutForcesLimeWithTheirLabels) {
       EXPECT_LT(n->Points[0].Y, NaPrecie(3).Y);
     }
   }
-  // Emptied, nothing of them is left.
+  // Emptied, nothing of them is left and the item is not offered.
   E().Obciazenia.SilyPolowePominiete.clear();
+  f.Ruchome->PokazMenuSilRuchomych();
+  EXPECT_FALSE(f.Ruchome->OpisSilOpu.Visible());
   c.Clear();
   f.Przerysuj();
   EXPECT_EQ(IleNapisow(c, "Siły poza modelem"), 0);
