@@ -435,20 +435,10 @@ void TFormDaneZelbEN::PodlaczObciazenia() {
 
 void TFormDaneZelbEN::RadioButtonObwClick() {
   const bool obw = RadioButtonObw.Checked();
-  WyroznijWybor(obw ? RadioButtonObw : RadioButtonWar, obw ? RadioButtonWar : RadioButtonObw);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&ComboBoxObw, &SpeedButtonObw, &SpeedButtonListaObw})
-    c->SetVisible(obw);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&ComboBoxNrWar, &SpeedButtonListaWar, &EditMn, &UpDownMn})
-    c->SetVisible(!obw);
-  const TZbrojenieObszaru& z = Z();
-  if (obw) {
-    const int i = z.RodzajObwiedni - 1;
-    ComboBoxObw.SetItemIndex(i >= 0 && i < ComboBoxObw.Items().Count() ? i : 0);
-  } else {
-    const int i = z.Wariant - 1;
-    ComboBoxNrWar.SetItemIndex(i >= 0 && i < ComboBoxNrWar.Items().Count() ? i : 0);
-    ComboBoxNrWarChange();
-  }
+  PokazPodstaweObciazen(Z(), obw, RadioButtonObw, RadioButtonWar, ComboBoxObw, ComboBoxNrWar,
+                        {&ComboBoxObw, &SpeedButtonObw, &SpeedButtonListaObw},
+                        {&ComboBoxNrWar, &SpeedButtonListaWar, &EditMn, &UpDownMn});
+  if (!obw) ComboBoxNrWarChange();
 }
 
 void TFormDaneZelbEN::ComboBoxObwChange() {

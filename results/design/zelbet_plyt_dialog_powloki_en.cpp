@@ -364,19 +364,9 @@ void TFormDaneZelbO_EN::PodlaczNaglowek() {
 // The chosen load basis in bold red, the other plain; the lists of the choice.
 void TFormDaneZelbO_EN::ObciazeniaKlik() {
   const bool obw = RadioButtonObw.Checked();
-  WyroznijWybor(obw ? RadioButtonObw : RadioButtonWar, obw ? RadioButtonWar : RadioButtonObw);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&ComboBoxObw, &SpeedButtonLista}) c->SetVisible(obw);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&ComboBoxNrWar, &SpeedButtonListaWar, &EditMn, &UpDownMn})
-    c->SetVisible(!obw);
-  const TZbrojenieObszaru& z = Z();
-  if (obw) {
-    const int i = z.RodzajObwiedni - 1;
-    ComboBoxObw.SetItemIndex(i >= 0 && i < ComboBoxObw.Items().Count() ? i : 0);
-  } else {
-    const int i = z.Wariant - 1;
-    ComboBoxNrWar.SetItemIndex(i >= 0 && i < ComboBoxNrWar.Items().Count() ? i : 0);
-    WariantZmiana();
-  }
+  PokazPodstaweObciazen(Z(), obw, RadioButtonObw, RadioButtonWar, ComboBoxObw, ComboBoxNrWar,
+                        {&ComboBoxObw, &SpeedButtonLista}, {&ComboBoxNrWar, &SpeedButtonListaWar, &EditMn, &UpDownMn});
+  if (!obw) WariantZmiana();
 }
 
 // An added variant takes the multiplier 1,0; a load case 1,35 when

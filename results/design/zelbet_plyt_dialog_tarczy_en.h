@@ -150,6 +150,8 @@ class TFormDaneZelbT_EN : public ui::Form {
   void WypelnijPola();
   void UstawTrybPodgladu();
   // Handlers.
+  // The controls of the envelope or of one variant as the load basis.
+  void PodstawaObciazen(bool obwiednia);
   void ObwKlik();
   void WarKlik();
   void KrokWariantu();

@@ -67,24 +67,19 @@ void TFormDaneZelbT_EN::PodlaczNaglowek() {
   };
 }
 
-void TFormDaneZelbT_EN::ObwKlik() {
-  WyroznijWybor(RadioButtonObw, RadioButtonWar);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&ComboBoxObw, &SpeedButtonListaObw}) c->SetVisible(true);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&ComboBoxNrWar, &SpeedButtonListaWar, &EditMn, &UpDownMn})
-    c->SetVisible(false);
-  const int i = Z().RodzajObwiedni - 1;
-  ComboBoxObw.SetItemIndex(i >= 0 && i < ComboBoxObw.Items().Count() ? i : 0);
+void TFormDaneZelbT_EN::PodstawaObciazen(bool obwiednia) {
+  PokazPodstaweObciazen(Z(), obwiednia, RadioButtonObw, RadioButtonWar, ComboBoxObw, ComboBoxNrWar,
+                        {&ComboBoxObw, &SpeedButtonListaObw}, {&ComboBoxNrWar, &SpeedButtonListaWar, &EditMn, &UpDownMn});
 }
 
+void TFormDaneZelbT_EN::ObwKlik() { PodstawaObciazen(true); }
+
+// The list button of the variant follows its kind (KrokWariantu).
 void TFormDaneZelbT_EN::WarKlik() {
-  WyroznijWybor(RadioButtonWar, RadioButtonObw);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&ComboBoxObw, &SpeedButtonListaObw}) c->SetVisible(false);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&ComboBoxNrWar, &EditMn, &UpDownMn}) c->SetVisible(true);
   const TZbrojenieObszaru& z = Z();
   if (z.Wariant >= 1 && z.Wariant <= w_.LiczbaBazowych())
     RadioButtonWar.SetCaption("Wariantu * " + G4(w_, BajtNaglowka(w_.NaglowekZadania, kBajtMnoznikaWariantu) / 100.0));
-  const int i = z.Wariant - 1;
-  ComboBoxNrWar.SetItemIndex(i >= 0 && i < ComboBoxNrWar.Items().Count() ? i : 0);
+  PodstawaObciazen(false);
   KrokWariantu();
 }
 

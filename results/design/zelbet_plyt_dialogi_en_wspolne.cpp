@@ -7,6 +7,7 @@
 #include "common/komunikat_sufler.h"
 #include "results/warianty.h"
 #include "results/design/zelbet_plyt_dialog_en.h"
+#include "results/design/drewno_dialogi_wspolne.h"
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
 #include "results/wyniki.h"
@@ -29,6 +30,17 @@ struct TZasadaMinimum {
 const TZasadaMinimum kMinima[4] = {{0.1, 0.1, 0.2}, {10, 28, 300}, {1, 20, 150}, {0.1, 0, -1}};
 
 }  // namespace
+
+void PokazPodstaweObciazen(const TZbrojenieObszaru& z, bool obwiednia, ui::RadioButton& obw, ui::RadioButton& war,
+                           ui::ComboBox& listaObw, ui::ComboBox& listaWar, std::initializer_list<ui::Control*> doObwiedni,
+                           std::initializer_list<ui::Control*> doWariantu) {
+  WyroznijWybor(obwiednia ? obw : war, obwiednia ? war : obw);
+  for (ui::Control* c : doObwiedni) c->SetVisible(obwiednia);
+  for (ui::Control* c : doWariantu) c->SetVisible(!obwiednia);
+  ui::ComboBox& lista = obwiednia ? listaObw : listaWar;
+  const int i = (obwiednia ? z.RodzajObwiedni : z.Wariant) - 1;
+  lista.SetItemIndex(i >= 0 && i < lista.Items().Count() ? i : 0);
+}
 
 void PodlaczPoleMnoznika(Wyniki& w, ui::Edit& mn, ui::UpDown& strzalki, ui::Label& enter, ui::WinControl& ok) {
   // The controls and the state outlive the handlers: all belong to one dialog.

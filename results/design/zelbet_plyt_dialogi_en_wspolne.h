@@ -21,6 +21,15 @@ struct Wyniki;
 // Task-header byte of the chosen variant's load multiplier, in hundredths.
 inline constexpr int kBajtMnoznikaWariantu = 194;
 
+// The load basis of the set shown: the envelope (`obwiednia`) or one
+// variant. The chosen radio button stands out, the controls of that basis
+// are shown and those of the other hidden, and its list takes the set's
+// envelope kind or variant (the first item when the stored one is not in
+// the list).
+void PokazPodstaweObciazen(const TZbrojenieObszaru& z, bool obwiednia, ui::RadioButton& obw, ui::RadioButton& war,
+                           ui::ComboBox& listaObw, ui::ComboBox& listaWar, std::initializer_list<ui::Control*> doObwiedni,
+                           std::initializer_list<ui::Control*> doWariantu);
+
 // The multiplier box: Enter (MnoznikWariantuPoEnter, then OK has the
 // focus), the arrows, the keys of a number and the Enter label meanwhile.
 void PodlaczPoleMnoznika(Wyniki& w, ui::Edit& mn, ui::UpDown& strzalki, ui::Label& enter, ui::WinControl& ok);
