@@ -52,6 +52,9 @@ struct StanProjektuMiejsca {
   // The record of the place designed last, as the design took it.
   TZbrojenieBelki Rekord{};
   StanSzkicuZelbetu Szkic;
+  // The sections of the last bending and shear plaques drawn on the
+  // sketch, which its design summary reports.
+  TPrzekrojMiejsca PrzekrojZginania, PrzekrojScinania;
 };
 
 }  // namespace qd6::wyniki

@@ -38,6 +38,13 @@ struct StanSzkicuZelbetu {
   bool BrakSkaliPionowej = false;     // the beam's depth was clipped
   bool WyborInnegoPrzekroju = false;  // a read-out or list awaits a section
   bool DrugiKierunekSlupa = false;    // a column's second direction is shown
+  // The section plaques: the one chosen (its ordinal among the plaques,
+  // from 1; 0 all), the summary switch, the box centres drawn last, and
+  // the two-leg mark the member report reads.
+  std::int32_t WybranaPlakietka = 0;
+  bool OpisElementuWidoczny = false;
+  std::vector<ui::TPoint> SrodkiPlakietek;
+  bool StrzemionaDwuciete = false;
   // The section outline (cm, y up; the elevation's corners once the beam
   // view has drawn) and its screen points (entry 0 the section origin).
   std::vector<std::array<double, 3>> ObrysPrzekrojuElementu;

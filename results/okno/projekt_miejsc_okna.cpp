@@ -19,6 +19,47 @@ namespace qd6::wyniki {
 
 std::int32_t PretWskazany(const Wyniki& w, int x, int y);
 
+namespace {
+
+// "Odczyt wyników" on the member sketch: a bending and a shear plaque at
+// the picked section (the shear one opening on the other side), the
+// summary shown; a second pick of the same section takes them off.
+void PrzelaczPlakietki(Wyniki& w, double x) {
+  auto& M = w.Rysunek.MiejscaOdczytu;
+  auto plakietka = [x](const TMiejsceOdczytu& m) { return m.Rodzaj == kOdczytMiejscaZelbetowego && m.Polozenie == x; };
+  StanSzkicuZelbetu& s = w.ProjektMiejscaPreta.Szkic;
+  s.WybranaPlakietka = 0;
+  if (std::any_of(M.begin(), M.end(), plakietka)) {
+    M.erase(std::remove_if(M.begin(), M.end(), plakietka), M.end());
+    return;
+  }
+  for (int rodzaj : {0, 1}) {
+    TMiejsceOdczytu m{};
+    m.Rodzaj = kOdczytMiejscaZelbetowego;
+    m.Flagi = rodzaj;
+    m.Polozenie = x;
+    m.SzerokoscEtykiety = 180;
+    m.WysokoscEtykiety = 220;
+    m.Dane[0] = rodzaj == 1 ? -1 : 1;
+    M.push_back(m);
+  }
+  s.OpisElementuWidoczny = true;
+}
+
+// The plaques go with the sketch.
+void UsunPlakietki(Wyniki& w) {
+  auto& M = w.Rysunek.MiejscaOdczytu;
+  M.erase(std::remove_if(M.begin(), M.end(),
+                         [](const TMiejsceOdczytu& m) { return m.Rodzaj == kOdczytMiejscaZelbetowego; }),
+          M.end());
+  StanSzkicuZelbetu& s = w.ProjektMiejscaPreta.Szkic;
+  s.WybranaPlakietka = 0;
+  s.OpisElementuWidoczny = false;
+  s.SrodkiPlakietek.clear();
+}
+
+}  // namespace
+
 void TFormWyniki::MenuProjektuMiejsc() {
   MenuWymiarowania& m = MenuWym;
   auto lista = [this](int poziom) {
@@ -57,6 +98,7 @@ void TFormWyniki::MenuProjektuMiejsc() {
     st.EtykietyMaxMT = true;
     st.Miejsce = 0;
     st.Szkic.TrybSzkicuElementu = st.Szkic.WyborInnegoPrzekroju = false;
+    UsunPlakietki(w_);
     MenuWym.PoziomRaportu = 0;
     UstawDostepPrzyciskow(true);
     w_.Rysunek.KomunikatRysunku = " ";
@@ -126,7 +168,9 @@ bool TFormWyniki::MyszPrzekrojuMiejsca(bool wDol, ui::MouseButton b, int x, int 
   m.XRaportu = xp;
   w_.ProjektMiejscaPreta.Szkic.WyborInnegoPrzekroju = false;
   // "Odczyt wyników": a label at the picked section, a second pick takes it off.
-  if (m.PoziomRaportu == 0) {
+  if (m.PoziomRaportu == 0 && w_.ProjektMiejscaPreta.Szkic.TrybSzkicuElementu) {
+    PrzelaczPlakietki(w_, xp);
+  } else if (m.PoziomRaportu == 0) {
     auto& o = w_.ProjektMiejscaPreta.Odczyty;
     const auto jest = std::find(o.begin(), o.end(), xp);
     if (jest != o.end())

@@ -255,6 +255,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   // The sketch of a designed RC member replaces the whole picture.
   if (w.ProjektMiejscaPreta.Szkic.TrybSzkicuElementu) {
     RysujPrzekrojElementuZb(w, c, szerokosc, wysokosc);
+    RysujOpisElementuZb(w, c, szerokosc, wysokosc);
     return;
   }
 

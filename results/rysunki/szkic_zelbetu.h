@@ -56,6 +56,12 @@ void PiszTekstObrocony(const Wyniki& w, ui::Canvas& c, int x, const std::string&
 // The whole sketch of the designed place but its plaques and summary.
 void RysujPrzekrojElementuZb(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 
+// The read-out plaques of the sketch (the kind-200 read-out places: first
+// byte of the flags 1 a shear plaque, 0 a bending one), then the design
+// summary of their sections while it is shown, and on paper the header
+// with the load choice and the footer with the task.
+void RysujOpisElementuZb(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+
 // The beam's longitudinal bars in rows below and above its elevation; the
 // depth in pixels below the bottom edge that the bottom rows take (left
 // alone without bottom bars).

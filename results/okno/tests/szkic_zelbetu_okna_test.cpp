@@ -3,6 +3,7 @@
 // by clicks on its end nodes, then picked again ("Ostatnio wybrane"); the
 // sketch read back from the picture and a section of it picked by a window.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "results/okno/dialog_otulin.h"
 #include "results/okno/opis_miejsca.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/projekt_miejsca.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -261,6 +263,119 @@ TEST_F(SzkicMiejscaPreta, ColumnPlaceIsDrawnUprightWithItsBarsStirrupsAndEndMome
     znak |= op->Pen.Style == ui::psDot && op->Points[0] == ui::TPoint{g.LewyX - 4, g.GornyY} &&
             op->Points[1] == ui::TPoint{g.LewyX - 4, g.DolnyY};
   EXPECT_TRUE(znak);
+}
+
+// "Odczyt wyników" on the beam's sketch, a section picked by a window round
+// its point at 1,5 m: a bending and a shear plaque open there, their boxes
+// (180 × 220 as made) 330 pixels above the axis, the bending box right of
+// the place, the shear box left of it; each with its value 98 pixels above
+// its centre: VEd = 1,35·35·(3 − 1,5) = 70,88 kN and MEd = 1,35·35·1,5·4,5/2
+// = 159,5 kNm. The summary along the top reports the two sections: the
+// shear and the bottom steel with its use As·100/(n·π·φ²/400). A second
+// pick of the same section takes the plaques off again, and "Koniec
+// zbrojenia" ends the summary with the sketch.
+TEST_F(SzkicMiejscaPreta, ReadOutOnTheSketchOpensPlaquesAndTheDesignSummary) {
+  ASSERT_NO_FATAL_FAILURE(Belka());
+  auto f = MiejsceKlikami(1, 2);
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+  WybierzPonownie(*f);
+  ASSERT_TRUE(Stan().ProjektMiejscaPreta.Szkic.TrybSzkicuElementu);
+  Rysunek(*f).Clear();
+  f->PaintBoxSzkicPaint();
+  // The plaque boxes of a paint.
+  auto ramki = [&]() {
+    std::vector<std::array<int, 4>> r;
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::Rectangle))
+      if (op->Brush.Color == ui::clInfoBk)
+        r.push_back({op->Rect.Left, op->Rect.Top, op->Rect.Right, op->Rect.Bottom});
+    return r;
+  };
+  // No plaques yet: no summary.
+  EXPECT_TRUE(ramki().empty());
+  EXPECT_FALSE(Narysowano(*f, "Siła tnąca obliczeniowa: 0 kN"));
+  EXPECT_TRUE(Stan().ProjektMiejscaPreta.Szkic.SrodkiPlakietek.empty());
+
+  const int W = Stan().Rysunek.SzerokoscRysunku;
+  const double skala = W / (1.1 * 6);
+  const TGeometriaSzkicu g = Stan().ProjektMiejscaPreta.Szkic.GeometriaSzkicu;
+  const int xs = static_cast<int>(std::nearbyint(1.5 * skala)) + g.LewyX;
+  auto wybierz = [&]() {
+    f->SpeedButtonWymiar.Click();
+    f->MenuWym.OdczytWynikow.Click();
+    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, xs - 4, g.OsY - 4);
+    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, xs + 4, g.OsY + 4);
+    Rysunek(*f).Clear();
+    f->PaintBoxSzkicPaint();
+  };
+  wybierz();
+  ui::RecordingCanvas& c = Rysunek(*f);
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+  // The two boxes: right and left of the place.
+  const int gora = g.OsY - 330;
+  EXPECT_EQ(ramki(), (std::vector<std::array<int, 4>>{{xs, gora, xs + 180, gora + 220}, {xs - 180, gora, xs, gora + 220}}));
+  EXPECT_EQ(Stan().ProjektMiejscaPreta.Szkic.SrodkiPlakietek,
+            (std::vector<ui::TPoint>{{xs + 90, gora + 110}, {xs - 90, gora + 110}}));
+  const ui::DrawOp* mg = nullptr;
+  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::TextOut))
+    if (op->Text == "Mg" && op->Font.Style == ui::fsBold) mg = op;
+  ASSERT_TRUE(mg);
+  EXPECT_EQ(mg->Font.Color, ui::clBlack);
+  const ui::DrawOp* T = c.FindText("T");
+  ASSERT_TRUE(T);
+  EXPECT_EQ(T->Font.Color, ui::clPurple);
+  const ui::DrawOp* v = c.FindText("70,88 kN");
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->Points[0].Y, gora + 110 - 98);
+  const ui::DrawOp* m = nullptr;
+  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::TextOut))
+    if (op->Text.rfind("159,5", 0) == 0 && op->Points[0].Y == gora + 110 - 98) m = op;
+  ASSERT_TRUE(m);
+  // The position under the axis with its square.
+  EXPECT_TRUE(Narysowano(*f, "1,5 m"));
+
+  // The summary.
+  const ui::DrawOp* zg = c.FindText("Zginanie X=1,5 m");
+  ASSERT_TRUE(zg);
+  EXPECT_EQ(zg->Points[0], (ui::TPoint{280, 20}));
+  EXPECT_EQ(zg->Font.Style, ui::fsBold);
+  const ui::DrawOp* sc = c.FindText("Ścinanie X=1,5 m");
+  ASSERT_TRUE(sc);
+  EXPECT_EQ(sc->Points[0], (ui::TPoint{680, 20}));
+  EXPECT_EQ(sc->Font.Color, ui::clPurple);
+  const ui::DrawOp* V = c.FindText("Siła tnąca obliczeniowa: 70,88 kN");
+  ASSERT_TRUE(V);
+  EXPECT_EQ(V->Points[0], (ui::TPoint{700, 40}));
+  const TPrzekrojMiejsca& s = Stan().ProjektMiejscaPreta.PrzekrojZginania;
+  const TZbrojenieBelki& r = Stan().ProjektMiejscaPreta.Rekord;
+  ASSERT_GT(s.nDol, 0);
+  ASSERT_EQ(s.nGora, 0);
+  const double pi = std::acos(-1.0);
+  const double uzycie = s.AsDol * 100 / (s.nDol * pi * r.SrednicaDolna * r.SrednicaDolna / 400);
+  char oczekiwany[80];
+  std::snprintf(oczekiwany, sizeof oczekiwany, "Zbrojenie przyjęte dołem: %d#%d (%.1f%%)", s.nDol, r.SrednicaDolna,
+                uzycie);
+  std::string tekst = oczekiwany;
+  std::replace(tekst.begin(), tekst.end(), '.', ',');
+  // No top bars: the bottom lines take rows 60 and 80.
+  const ui::DrawOp* dol = c.FindText(tekst);
+  ASSERT_TRUE(dol) << tekst;
+  EXPECT_EQ(dol->Points[0], (ui::TPoint{300, 80}));
+  const ui::DrawOp* ot = c.FindText("Otulenie górą: " + std::to_string(r.OtulinaGorna) + " mm");
+  ASSERT_TRUE(ot);
+  EXPECT_EQ(ot->Points[0], (ui::TPoint{1080, 20}));
+  EXPECT_TRUE(Narysowano(*f, "Beton-Stal: C20/25-" + std::string(StaleEN[r.StalDolna])));
+
+  // The same section again: the plaques go, the summary stays empty of them.
+  wybierz();
+  EXPECT_TRUE(ramki().empty());
+  EXPECT_TRUE(Stan().ProjektMiejscaPreta.Szkic.SrodkiPlakietek.empty());
+  wybierz();
+  EXPECT_EQ(ramki().size(), 2u);
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.KoniecZbrojenia.Click();
+  EXPECT_FALSE(Stan().ProjektMiejscaPreta.Szkic.OpisElementuWidoczny);
+  EXPECT_TRUE(std::none_of(Stan().Rysunek.MiejscaOdczytu.begin(), Stan().Rysunek.MiejscaOdczytu.end(),
+                           [](const TMiejsceOdczytu& o) { return o.Rodzaj == kOdczytMiejscaZelbetowego; }));
 }
 
 }  // namespace
