@@ -150,9 +150,11 @@ TFormWiatr::TFormWiatr(Edytor& e, bool kopula, const ob::DaneWiatru& dane, std::
                                bool qkStrefy) {
     StrzalkiPolaObciazenia(e_, u, pole, LabelEnter, krok, [dol](double v) { return std::max(v, dol); }, jednostka);
     const auto poKroku = u.OnClick;
-    u.OnClick = [this, poKroku, qkStrefy](ui::Component* c, ui::UDBtnType b) {
+    u.OnClick = [this, &u, &pole, poKroku, qkStrefy](ui::Component* c, ui::UDBtnType b) {
       poKroku(c, b);
       if (qkStrefy) QkStrefyIII();
+      // Under the European code the gust box holds the cylinder's height.
+      if (&u == &UpDownBeta && !CheckBoxPNB.Checked()) pole.SetText(pole.Text() + " m");
       ButtonOK.SetFocus();
     };
   };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/cofanie.h"
+#include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/obciazenia/obciazenia.h"
@@ -51,11 +52,20 @@ void ObciazeniaOkna::WybierzLukWiatru(Edytor& e, bool kopula) {
   const std::int32_t numer = NumerTypuCiaglego;
   okno_.EdycjaGeometrii->RozpocznijWyborTrzechWezlow(
       kopula ? "Wybierz poziomy łuk na kopule" : "Wybierz łuk na przekroju walca", [this, &e, kopula, numer] {
+        // The shown nodes that the arc pick finds on the arc, in their order
+        // from its first point: the first three give the circle.
+        WykonajWybor(e);
         std::vector<TPunkt3> p;
-        for (const TPunktWyboru& w : e.Edycja.PunktyWyboru) p.push_back({w.x, w.y, w.z});
-        if (p.size() < 3) return;
+        for (std::size_t k = 0; k < e.ZbiorWyboru.size() && p.size() < 3; ++k) {
+          const std::int32_t n = e.ZbiorWyboru[k];
+          if (n < 1 || n > static_cast<std::int32_t>(e.WspolrzedneWezlow.size())) continue;
+          const TWezel& q = e.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
+          p.push_back({q.x, q.y, q.z});
+        }
+        e.ZbiorWyboru.clear();
         // Each arc starts from no points, after a refused one too.
         e.Edycja.PunktyWyboru.clear();
+        if (p.size() < 3) return;
         ob::CisnieniaWiatru w;
         const ob::DaneWiatru d = DaneWiatru;
         KrokObciazenia(e, [&] {
@@ -63,6 +73,8 @@ void ObciazeniaOkna::WybierzLukWiatru(Edytor& e, bool kopula) {
                                         : ob::LiczWiatrNaWalcu(e, p[0], p[1], p[2], d, w);
           if (!policzone || !ob::PrzylozWiatr(e, w, numer)) return false;
           ob::ZapiszSchemat(e);
+          // The pressure button tells that a generator laid pressures.
+          if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->SpeedButtonCis.GetFont().Color = ui::clPurple;
           return true;
         });
         okno_.PaintBoxSzkic.Invalidate();

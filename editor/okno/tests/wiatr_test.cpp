@@ -59,7 +59,9 @@ class Wiatr : public TestObszaru {
 
 const std::string w = "TFormWiatr.";
 
-// The European code, qp = 700 Pa, the cylinder's height typed as 10 m, the
+// The European code, qp = 700 Pa, the model's height of 2 m offered for the
+// cylinder's, a step up of its arrows giving 2,1 m (still metres), then
+// the height typed as 10 m, the
 // wall of the first thickness (0,2 m): r = (2·2 + 0,2)/10 = 0,42, so Cp =
 // -0,4628 + 0,2968 cos θ + 0,956 cos 2θ + 0,339 cos 3θ - 0,119 cos 4θ;
 // wind along +X comes from -X: θ = 0 at element 4 (Cp = 1,01), 45° at 3
@@ -72,13 +74,14 @@ const std::string w = "TFormWiatr.";
 // second type replaces the first on every element.
 TEST_F(Wiatr, CylinderByEitherCodeTakesTheCoefficientsRoundIt) {
   ASSERT_EQ(UruchomEdytor("click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.WiatrNaWalec\n"
-                          "expect " + w + "EditQk 700 Pa\nexpect " + w + "EditBeta 2 m\nexpect " + w +
-                          "EditOpis Wiatr\nset " + w + "EditBeta 10 m\nclick " + w + "RadioButtonXp\nclick " + w +
+                          "expect " + w + "EditQk 700 Pa\nexpect " + w + "EditBeta 2 m\nclick " + w + "UpDownBeta up\nexpect " + w +
+                          "EditBeta 2,1 m\nexpect " + w + "EditOpis Wiatr\nset " + w + "EditBeta 10 m\nclick " + w + "RadioButtonXp\nclick " + w +
                           "ButtonOK\n" + Luk() + "click TFormDane.SpeedButtonZakoncz\n"
                           "click TFormDane.SpeedButtonCis\nclick TFormDane.WiatrNaWalec\nexpect " + w +
                           "EditQk 700Pa\nexpect " + w + "EditBeta 10 m\nclick " + w + "CheckBoxPNB\nexpect " + w +
                           "EditQk 250 Pa\nexpect " + w + "EditBeta 1,8\nchoose " + w + "ComboBoxStrefa 1\nexpect " + w +
-                          "EditQk 350 Pa\nchoose " + w + "ComboBoxStrefa 0\nchoose " + w + "ComboBoxTeren 0\nclick " + w +
+                          "EditQk 350 Pa\nclick " + w + "UpDownBeta up\nexpect " + w + "EditBeta 1,9\nclick " + w +
+                          "UpDownBeta down\nchoose " + w + "ComboBoxStrefa 0\nchoose " + w + "ComboBoxTeren 0\nclick " + w +
                           "ButtonOK\n" + Luk() + "click TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
