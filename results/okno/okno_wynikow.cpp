@@ -601,6 +601,8 @@ void TFormWyniki::PaintBoxSzkicPaint() {
   // The member sketch stands alone; its places are picked by a window.
   if (w.ProjektMiejscaPreta.Szkic.TrybSzkicuElementu) {
     OknoWybor.SetChecked(true);
+    // Over the sketch the button opens the member's options.
+    SpeedButtonZakoncz.SetCaption("Opcje");
     return;
   }
   RysujWymiarowanie();

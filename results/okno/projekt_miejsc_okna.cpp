@@ -99,6 +99,7 @@ void TFormWyniki::MenuProjektuMiejsc() {
     st.Miejsce = 0;
     st.Szkic.TrybSzkicuElementu = st.Szkic.WyborInnegoPrzekroju = false;
     UsunPlakietki(w_);
+    SpeedButtonZakoncz.SetCaption("Zakończ");
     MenuWym.PoziomRaportu = 0;
     UstawDostepPrzyciskow(true);
     w_.Rysunek.KomunikatRysunku = " ";

@@ -438,8 +438,19 @@ void RysujWidokBelki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, doub
     c.TextOut(szerokosc / 2 - c.TextWidth(t) / 2, g.LegendaY, t);
   }
   c.Font.Color = Kolor(w, KolorOpisu);
-  // The record keeps no height of the stirrup legs: no separate leg sum.
+  // The stirrup legs: two legs of every stirrup over the section's height
+  // less both covers (the record keeps the height as the section's own);
+  // n stirrups a zone, one more than the spacings that fit in it.
   s.ObjetoscStaliStrzemion = 0;
+  {
+    const double d = r.SrednicaStrzemion;
+    const double noga = (r.Ksztalt == 0 ? r.B : r.H) - 2 * r.OtulinaDolna / 10.0;
+    for (const TStrefaStrzemion& z : s.StrefyStrzemion) {
+      if (z.Rozstaw <= 0) continue;
+      const double n = std::trunc((z.Do - z.Od) * 100 / z.Rozstaw) + 1;
+      s.ObjetoscStaliStrzemion += (d / 20) * (d / 20) * Pi * n * 2 * noga;
+    }
+  }
   RysujWykresyBelki(w, c, szerokosc, wysokosc);
 }
 

@@ -101,6 +101,7 @@ TEST_F(SzkicMiejscaPreta, PlacePickedAgainShowsItsSketchAndItsSections) {
   EXPECT_TRUE(zaczyna("Strzemiona dwucięte #"));
   EXPECT_FALSE(Narysowano(*f, "Brak skali pionowej"));
   EXPECT_TRUE(f->OknoWybor.Checked());
+  EXPECT_EQ(f->SpeedButtonZakoncz.Caption(), "Opcje");
 
   const int W = Stan().Rysunek.SzerokoscRysunku, H = Stan().Rysunek.WysokoscRysunku;
   const double skala = W / (1.1 * 6);
@@ -116,6 +117,22 @@ TEST_F(SzkicMiejscaPreta, PlacePickedAgainShowsItsSketchAndItsSections) {
   for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Polygon))
     if (op->Points.size() == 3 && op->Points[0].Y == dol) trojkaty.push_back(op->Points[0].X);
   EXPECT_EQ(trojkaty, (std::vector<int>{lewy, prawy}));
+  // The stirrup legs' steel: two legs of (50 cm less both covers) for each
+  // stirrup, a zone holding one more stirrup than the spacings in it.
+  {
+    const StanSzkicuZelbetu& s = Stan().ProjektMiejscaPreta.Szkic;
+    const TZbrojenieBelki& r = Stan().ProjektMiejscaPreta.Rekord;
+    ASSERT_FALSE(s.StrefyStrzemion.empty());
+    const double pi = std::acos(-1.0), fi = r.SrednicaStrzemion / 10.0;
+    double nogi = 0, dlugosc = 0;
+    for (const TStrefaStrzemion& z : s.StrefyStrzemion) {
+      const int spacje = static_cast<int>((z.Do - z.Od) * 100 / z.Rozstaw + 1e-9);
+      nogi += (spacje + 1) * 2 * pi * fi * fi / 4 * (50 - 2 * r.OtulinaDolna / 10.0);
+      dlugosc += z.Do - z.Od;
+    }
+    EXPECT_NEAR(dlugosc, 6, 1e-9);
+    EXPECT_NEAR(s.ObjetoscStaliStrzemion, nogi, 1e-6);
+  }
 
   // The full list of the section at 3 m by a window round its sketch point.
   std::vector<std::string> raport;
@@ -137,6 +154,7 @@ TEST_F(SzkicMiejscaPreta, PlacePickedAgainShowsItsSketchAndItsSections) {
   f->SpeedButtonWymiar.Click();
   f->MenuWym.KoniecZbrojenia.Click();
   EXPECT_FALSE(Stan().ProjektMiejscaPreta.Szkic.TrybSzkicuElementu);
+  EXPECT_EQ(f->SpeedButtonZakoncz.Caption(), "Zakończ");
   Rysunek(*f).Clear();
   f->PaintBoxSzkicPaint();
   EXPECT_FALSE(Narysowano(*f, " 6 m "));
@@ -376,6 +394,72 @@ TEST_F(SzkicMiejscaPreta, ReadOutOnTheSketchOpensPlaquesAndTheDesignSummary) {
   EXPECT_FALSE(Stan().ProjektMiejscaPreta.Szkic.OpisElementuWidoczny);
   EXPECT_TRUE(std::none_of(Stan().Rysunek.MiejscaOdczytu.begin(), Stan().Rysunek.MiejscaOdczytu.end(),
                            [](const TMiejsceOdczytu& o) { return o.Rodzaj == kOdczytMiejscaZelbetowego; }));
+}
+
+// A read-out on the column's sketch at 1,5 m: the bending plaque's box 200
+// pixels right of the axis and 100 below the place (opening upwards when it
+// would pass the picture's bottom), the shear box above it; the summary in
+// lines on the left, the base "Słup Z=0,0 m" bold at (50, H/2 − 150), the
+// cover and, with no share of the head's moment (below 0,6), the head's
+// section "Słup Z=3 m". A share of 0,7 leaves the head's section out.
+TEST_F(SzkicMiejscaPreta, ReadOutOnAColumnListsItsBaseAndHeadSections) {
+  ASSERT_NO_FATAL_FAILURE(Slup());
+  auto f = MiejsceKlikami(1, 2);
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+  WybierzPonownie(*f);
+  ASSERT_TRUE(Stan().ProjektMiejscaPreta.Szkic.TrybSzkicuElementu);
+  Rysunek(*f).Clear();
+  f->PaintBoxSzkicPaint();
+  const int W = Stan().Rysunek.SzerokoscRysunku, H = Stan().Rysunek.WysokoscRysunku;
+  const TGeometriaSzkicu g = Stan().ProjektMiejscaPreta.Szkic.GeometriaSzkicu;
+  const double skala = Stan().ProjektMiejscaPreta.Szkic.SkalaSzkicu;
+  const int xa = (g.LewyX + g.PrawyX) / 2, ya = g.GornyY + static_cast<int>(std::nearbyint(1.5 * skala));
+  auto wybierz = [&]() {
+    f->SpeedButtonWymiar.Click();
+    f->MenuWym.OdczytWynikow.Click();
+    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, xa - 4, ya - 4);
+    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, xa + 4, ya + 4);
+    Rysunek(*f).Clear();
+    f->PaintBoxSzkicPaint();
+  };
+  wybierz();
+  ui::RecordingCanvas& c = Rysunek(*f);
+  std::vector<std::array<int, 4>> ramki;
+  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Rectangle))
+    if (op->Brush.Color == ui::clInfoBk) ramki.push_back({op->Rect.Left, op->Rect.Top, op->Rect.Right, op->Rect.Bottom});
+  const int ax = W / 2;
+  const int dol = ya + 100 + 220 > H ? ya + 100 - 220 : ya + 100;
+  ASSERT_EQ(ramki.size(), 2u);
+  EXPECT_EQ(ramki[0], (std::array<int, 4>{ax + 200, dol, ax + 380, dol + 220}));
+  EXPECT_EQ(ramki[1], (std::array<int, 4>{ax + 200, ya - 220, ax + 380, ya}));
+  // The plaques' values at 1,5 m: M = qL²/12 − q·x(L − x)/2 = 6 − 9 = −3
+  // kNm, times 1,35 = −4,05 kNm; no shear in the middle.
+  EXPECT_TRUE(Narysowano(*f, "-4,05/-4,05 kNm"));
+  EXPECT_TRUE(Narysowano(*f, "0,0 kN"));
+  const ui::DrawOp* baza = c.FindText("Słup Z=0,0 m");
+  ASSERT_TRUE(baza);
+  EXPECT_EQ(baza->Points[0], (ui::TPoint{50, H / 2 - 150}));
+  EXPECT_EQ(baza->Font.Style, ui::fsBold);
+  const TZbrojenieBelki& r = Stan().ProjektMiejscaPreta.Rekord;
+  EXPECT_TRUE(Narysowano(*f, "Otulenie: " + std::to_string(r.OtulinaDolna) + " mm"));
+  // The head's moment −2/3 of the foot's 8,1 kNm.
+  EXPECT_TRUE(Narysowano(*f, "Słup Z=3 m"));
+  EXPECT_TRUE(Narysowano(*f, "Moment obliczeniowy MX: -5,4 kNm"));
+  EXPECT_TRUE(Narysowano(*f, "Strzemiona"));
+
+  {
+    const PlikZadania plik((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki));
+    std::vector<TZbrojenieBelki> zbb;
+    ASSERT_EQ(plik.CzytajWszystkie(zbb), StanPliku::Ok);
+    zbb.at(0).UdzialMomentuX = 0.7f;
+    ASSERT_EQ(plik.ZapiszWszystkie(zbb), StanPliku::Ok);
+  }
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.OstatnieMiejsce.Click();
+  Rysunek(*f).Clear();
+  f->PaintBoxSzkicPaint();
+  EXPECT_TRUE(Narysowano(*f, "Słup Z=0,0 m"));
+  EXPECT_FALSE(Narysowano(*f, "Słup Z=3 m"));
 }
 
 }  // namespace
