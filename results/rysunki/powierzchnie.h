@@ -38,6 +38,22 @@ void RysujOdczytyZbrojeniaBezWarstwy(Wyniki& w, ui::Canvas& c, int szerokosc, in
 // whose bars in that layer lack a diameter or a cover, filled purple with
 // the label "Złe zbrojenie".
 void RysujZleZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// Plane element e (1-based) filled purple over its undeformed corners, with
+// a one-line yellow label left of and above their mean point.
+void WyroznijElementZEtykieta(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::int32_t e,
+                              const std::string& tekst);
+// The kind of the read-out place that labels the bottom elements of a
+// foundation slab ("Elementy dna").
+constexpr std::int32_t kOdczytElementowDna = 23;
+// The elements whose thickness the plate design rejected ("Zła grubość").
+void RysujElementyWyroznione(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The bottom elements of .DNO filled silver while a bottom-element place
+// exists, labelled "Elementy dna" at the first of them.
+void RysujElementyDna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The shrinkage strains of .ASK: one centred line when every element has
+// the same, else a label of thickness and strain at each distinct one; the
+// thickness outlines first when there are several groups.
+void RysujOdksztalceniaGrubosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // The crack layer: with "Zarysowanie" the crack pattern of the last crack
 // map, else the widths in hundredths of a millimetre, with their heading.
 void RysujZarysowanie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

@@ -298,6 +298,8 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (r.Pokaz.PokazMarkerEl) RysujMarkerElementu(w, c);
   RysujPrzeguby(w, c, szerokosc, wysokosc);
   RysujZleZbrojenie(w, c, szerokosc, wysokosc);
+  if (!w.ZelbetPlyt.ElementyBledne.empty()) RysujElementyWyroznione(w, c, szerokosc, wysokosc);
+  RysujElementyDna(w, c, szerokosc, wysokosc);
 
   if (w.Warstwa.Wyboczenie && !r.Przesuwanie) RysujWynikiWyboczenia(w, c, szerokosc, wysokosc);
   RysujZnaczniki(w, c, szerokosc, wysokosc);
@@ -400,9 +402,12 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
       if (!w.Rysunek.ModelSam) RysujNaprezeniaGruntu(w, c, szerokosc, wysokosc);
       break;
     case WarstwaRysunku::Brak:
-    case WarstwaRysunku::OdksztalceniaGrubosci:
     case WarstwaRysunku::SilyWPasmie:
       if (!w.Rysunek.ModelSam && !w.Rysunek.TylkoModel) RysujModel(w, c, szerokosc, wysokosc);
+      break;
+    case WarstwaRysunku::OdksztalceniaGrubosci:
+      if (!w.Rysunek.ModelSam && !w.Rysunek.TylkoModel) RysujModel(w, c, szerokosc, wysokosc);
+      RysujOdksztalceniaGrubosci(w, c, szerokosc, wysokosc);
       break;
   }
 }

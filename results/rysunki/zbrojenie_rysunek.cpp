@@ -459,23 +459,9 @@ void RysujZleZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (!w.Warstwa.Zbrojenie || s.ElementyZlegoZbrojenia.empty() || Tarcza(w)) return;
   const int kod = WybranaWarstwaZbrojenia(w);
   if (kod < 1 || kod > 4) return;
-  const auto& P = w.Rysunek.PunktyEkranu;
   for (const std::array<std::int32_t, 4>& r : s.ElementyZlegoZbrojenia) {
     const std::int32_t e = r[static_cast<std::size_t>(kod - 1)];
-    if (e < 1 || e > static_cast<std::int32_t>(w.ElementyPlaskie.size())) continue;
-    // The element filled over its undeformed corners, its label at their
-    // mean point.
-    std::vector<ui::TPoint> rogi;
-    for (std::int32_t n : w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Wezly)
-      if (n > 0 && n <= static_cast<std::int32_t>(P.size())) rogi.push_back(P[static_cast<std::size_t>(n - 1)]);
-    if (rogi.empty()) continue;
-    UstawPioro(w, c, 1, ui::clPurple, ui::psSolid, 8, ui::clPurple, 0, ui::clPurple, ui::bsSolid);
-    c.Polygon(rogi);
-    int x = 0, y = 0;
-    for (const ui::TPoint& p : rogi) x += p.X, y += p.Y;
-    DodajLinieEtykiety(w, "Złe zbrojenie");
-    const int ile = static_cast<int>(rogi.size());
-    RysujEtykieteZTlem(w, c, szerokosc, wysokosc, {x / ile, y / ile}, true, true, ui::clYellow);
+    if (e >= 1) WyroznijElementZEtykieta(w, c, szerokosc, wysokosc, e, "Złe zbrojenie");
   }
   c.Brush.Style = ui::bsClear;
 }

@@ -1,0 +1,116 @@
+// The element overlays of the results picture on the plate of the road
+// tests (12 × 12 elements of 0,5 m, solved by the real Kalder6): the
+// elements whose thickness the RC design rejects, the bottom elements of
+// .DNO under their read-out place, and the shrinkage strains of .ASK.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
+#include "results/rysunki/powierzchnie.h"
+
+namespace qd6::droga {
+namespace {
+
+class NakladkiElementow : public PlytaZelbetowaWOknie {
+ protected:
+  // The screen corners of element e (1-based) as the picture places its nodes.
+  std::vector<ui::TPoint> Rogi(std::int32_t e) {
+    const wyniki::Wyniki& w = wyniki::Stan();
+    std::vector<ui::TPoint> r;
+    for (std::int32_t n : w.ElementyPlaskie.at(static_cast<std::size_t>(e - 1)).Wezly)
+      if (n > 0) r.push_back(w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1)));
+    return r;
+  }
+  std::vector<std::vector<ui::TPoint>> Wypelnione(ui::Color kolor) {
+    std::vector<std::vector<ui::TPoint>> p;
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Polygon))
+      if (op->Brush.Color == kolor && op->Brush.Style == ui::bsSolid) p.push_back(op->Points);
+    return p;
+  }
+  long Ile(const std::string& tekst) {
+    const std::vector<std::string> t = Rysunek().Texts();
+    return std::count(t.begin(), t.end(), tekst);
+  }
+  void Maluj(TFormWyniki& f) {
+    Rysunek().Clear();
+    f.PaintBoxSzkicPaint();
+  }
+};
+
+// A 3 cm slab cannot hold its covers: the design rejects every one of the
+// 144 elements ("Za mała grubość"), and the reinforcement picture fills
+// each purple with its label "Zła grubość".
+TEST_F(NakladkiElementow, ElementsOfARejectedThicknessAreFilledAndLabelled) {
+  TFormWyniki& f = PlytaZaprojektowana(1, [this] {
+    std::vector<TGrubosc> g;
+    ASSERT_EQ(P_().GRU.CzytajWszystkie(g), StanPliku::Ok);
+    g.at(0).h = 0.03;
+    ASSERT_EQ(P_().GRU.ZapiszWszystkie(g), StanPliku::Ok);
+  });
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_NE(std::find(komunikaty.begin(), komunikaty.end(), "Za mała grubość"), komunikaty.end());
+  ASSERT_EQ(wyniki::Stan().ZelbetPlyt.ElementyBledne.size(), static_cast<std::size_t>(kN * kN));
+  Maluj(f);
+  const auto fiolet = Wypelnione(ui::clPurple);
+  EXPECT_EQ(fiolet.size(), static_cast<std::size_t>(kN * kN));
+  EXPECT_NE(std::find(fiolet.begin(), fiolet.end(), Rogi(1)), fiolet.end());
+  EXPECT_NE(std::find(fiolet.begin(), fiolet.end(), Rogi(kN * kN)), fiolet.end());
+  EXPECT_EQ(Ile("Zła grubość"), kN * kN);
+}
+
+// Elements 3 and 5 at the bottom: with a bottom-element place they are
+// filled silver over their corners and "Elementy dna" labels them; with no
+// place nothing is drawn; an empty .DNO fills nothing but keeps the label
+// (at element 1).
+TEST_F(NakladkiElementow, BottomElementsAreFilledUnderTheirPlace) {
+  TFormWyniki& f = PlytaRozwiazana(1, [this] {
+    const PlikZadania dno((folder_ / "Test.DNO").string(), sizeof(std::int32_t));
+    ASSERT_EQ(dno.ZapiszWszystkie(std::vector<std::int32_t>{3, 5}), StanPliku::Ok);
+  });
+  ASSERT_FALSE(HasFatalFailure());
+  Maluj(f);
+  EXPECT_TRUE(Wypelnione(ui::clSilver).empty());
+  EXPECT_EQ(Ile("Elementy dna"), 0);
+  wyniki::TMiejsceOdczytu m{};
+  m.Rodzaj = wyniki::kOdczytElementowDna;
+  wyniki::Stan().Rysunek.MiejscaOdczytu.push_back(m);
+  Maluj(f);
+  EXPECT_EQ(Wypelnione(ui::clSilver), (std::vector<std::vector<ui::TPoint>>{Rogi(3), Rogi(5)}));
+  EXPECT_EQ(Ile("Elementy dna"), 1);
+  const PlikZadania dno((folder_ / "Test.DNO").string(), sizeof(std::int32_t));
+  ASSERT_EQ(dno.ZapiszWszystkie(std::vector<std::int32_t>{}), StanPliku::Ok);
+  Maluj(f);
+  EXPECT_TRUE(Wypelnione(ui::clSilver).empty());
+  EXPECT_EQ(Ile("Elementy dna"), 1);
+}
+
+// The shrinkage strains: ε = 0,001 in every element gives one bold line in
+// the picture's middle and no labels; the right half at 0,002 gives a
+// label of the 0,2 m thickness and its strain at each of the two.
+TEST_F(NakladkiElementow, ShrinkageStrainsAreWrittenOnceOrLabelledEach) {
+  TFormWyniki& f = PlytaRozwiazana(1);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  const PlikZadania ask((folder_ / "Test.ASK").string(), sizeof(double));
+  ASSERT_EQ(ask.ZapiszWszystkie(std::vector<double>(kN * kN, 0.001)), StanPliku::Ok);
+  w.Warstwa = {};
+  w.Warstwa.OdksztalceniaGrubosci = true;
+  Maluj(f);
+  const ui::DrawOp* jedno = Rysunek().FindText("Odkształcenie= 0,001");
+  ASSERT_TRUE(jedno);
+  EXPECT_EQ(jedno->Font.Style, ui::fsBold);
+  EXPECT_EQ(Ile("Eps=0,001"), 0);
+  std::vector<double> e(kN * kN, 0.001);
+  for (int k = 0; k < kN * kN; ++k)
+    if (k % kN >= kN / 2) e[static_cast<std::size_t>(k)] = 0.002;
+  ASSERT_EQ(ask.ZapiszWszystkie(e), StanPliku::Ok);
+  Maluj(f);
+  EXPECT_FALSE(Rysunek().FindText("Odkształcenie= 0,001"));
+  EXPECT_EQ(Ile("Eps=0,001"), 1);
+  EXPECT_EQ(Ile("Eps=0,002"), 1);
+  EXPECT_EQ(Ile("Grubość=0,2"), 2);
+}
+
+}  // namespace
+}  // namespace qd6::droga
