@@ -54,6 +54,19 @@ class SzkicMiejscaPreta : public zelbet::test::ZadanieKalkulatora {
     KliknijWezel(*f, b);
     return f;
   }
+  // The share of the head's moment stored in the column's place, the place
+  // picked again and its sketch painted.
+  void UdzialGlowicy(TFormWyniki& f, float udzial) {
+    const PlikZadania plik((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki));
+    std::vector<TZbrojenieBelki> zbb;
+    ASSERT_EQ(plik.CzytajWszystkie(zbb), StanPliku::Ok);
+    zbb.at(0).UdzialMomentuX = udzial;
+    ASSERT_EQ(plik.ZapiszWszystkie(zbb), StanPliku::Ok);
+    f.SpeedButtonWymiar.Click();
+    f.MenuWym.OstatnieMiejsce.Click();
+    Rysunek(f).Clear();
+    f.PaintBoxSzkicPaint();
+  }
   // The design ended and the place picked again.
   static void WybierzPonownie(TFormWyniki& f) {
     f.SpeedButtonWymiar.Click();
@@ -261,17 +274,7 @@ TEST_F(SzkicMiejscaPreta, ColumnPlaceIsDrawnUprightWithItsBarsStirrupsAndEndMome
   EXPECT_NE(std::find(raport.begin(), raport.end(), " Wyniki dla przekroju o wsp.: 1,5 m  "), raport.end());
 
   // The head's share of the moment 0,7 stored in the place.
-  {
-    const PlikZadania plik((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki));
-    std::vector<TZbrojenieBelki> zbb;
-    ASSERT_EQ(plik.CzytajWszystkie(zbb), StanPliku::Ok);
-    zbb.at(0).UdzialMomentuX = 0.7f;
-    ASSERT_EQ(plik.ZapiszWszystkie(zbb), StanPliku::Ok);
-  }
-  f->SpeedButtonWymiar.Click();
-  f->MenuWym.OstatnieMiejsce.Click();
-  Rysunek(*f).Clear();
-  f->PaintBoxSzkicPaint();
+  ASSERT_NO_FATAL_FAILURE(UdzialGlowicy(*f, 0.7f));
   const ui::DrawOp* zero = c.FindText("0,0/0,0 kNm");
   ASSERT_TRUE(zero);
   EXPECT_EQ(zero->Points[0].Y, g.DolnyY + 2);
@@ -447,17 +450,7 @@ TEST_F(SzkicMiejscaPreta, ReadOutOnAColumnListsItsBaseAndHeadSections) {
   EXPECT_TRUE(Narysowano(*f, "Moment obliczeniowy MX: -5,4 kNm"));
   EXPECT_TRUE(Narysowano(*f, "Strzemiona"));
 
-  {
-    const PlikZadania plik((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki));
-    std::vector<TZbrojenieBelki> zbb;
-    ASSERT_EQ(plik.CzytajWszystkie(zbb), StanPliku::Ok);
-    zbb.at(0).UdzialMomentuX = 0.7f;
-    ASSERT_EQ(plik.ZapiszWszystkie(zbb), StanPliku::Ok);
-  }
-  f->SpeedButtonWymiar.Click();
-  f->MenuWym.OstatnieMiejsce.Click();
-  Rysunek(*f).Clear();
-  f->PaintBoxSzkicPaint();
+  ASSERT_NO_FATAL_FAILURE(UdzialGlowicy(*f, 0.7f));
   EXPECT_TRUE(Narysowano(*f, "Słup Z=0,0 m"));
   EXPECT_FALSE(Narysowano(*f, "Słup Z=3 m"));
 }
