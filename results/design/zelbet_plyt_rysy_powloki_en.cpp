@@ -167,8 +167,9 @@ void TFormRysyPowEN::Podlacz() {
   };
   auto wpisz = [this](ui::Edit& e, int v, const char* j) { e.SetText(std::to_string(v) + j); };
   const std::vector<TPole> pola = {
-      {&EditCzasEff, &UpDownCzasEff, false, [this, wpisz] { wpisz(EditCzasEff, std::min(Calkowita(w_, EditCzasEff), 28), " dni"); },
-       [this, wpisz](bool g) { wpisz(EditCzasEff, std::clamp(Calkowita(w_, EditCzasEff) + (g ? 1 : -1), 3, 28), " dni"); }},
+      {&EditCzasEff, &UpDownCzasEff, false,
+       [this, wpisz] { wpisz(EditCzasEff, std::min(Calkowita(w_, EditCzasEff), NajwiekszyWiekEff()), " dni"); },
+       [this, wpisz](bool g) { wpisz(EditCzasEff, KrokWiekuEff(Calkowita(w_, EditCzasEff), g), " dni"); }},
       {&EditFct_Eff, &UpDownFctEff, true,
        [this] { EditFct_Eff.SetText(FormatujWartosc(w_.Liczby, 2, 4, 2, TekstNaLiczbe(w_.Liczby, EditFct_Eff.Text())) + " MPa"); },
        [this](bool g) {
@@ -371,7 +372,7 @@ double TFormRysyPowEN::FctmWWieku(int t, bool zostaw) {
 
 int TFormRysyPowEN::WiekEff() {
   const int t = Calkowita(w_, EditCzasEff);
-  const int k = std::clamp(t, 3, 28);
+  const int k = std::clamp(t, 3, NajwiekszyWiekEff());
   if (k != t && !EditCzasEff.Text().empty()) EditCzasEff.SetText(Dni(k));
   SpeedButtonCzasEff.SetVisible(k != 28);
   LabelCzasEff.SetVisible(k == 28);
@@ -444,6 +445,7 @@ bool TFormRysyPowEN::ZapiszDaneRys() {
     r.Okresy[i] = static_cast<std::int32_t>(std::nearbyint(TekstNaLiczbe(w.Liczby, l.substr(0, p))));
     r.Temperatury[i] = static_cast<std::int32_t>(std::nearbyint(TekstNaLiczbe(w.Liczby, l.substr(p + 1, 5))));
   }
+  UzupelnijRekord(r);
   // The set's record, or a new file of one record per set.
   const PlikZadania rys = PlikZapisu();
   if (rys.Istnieje()) {
@@ -461,6 +463,23 @@ bool TFormRysyPowEN::ZapiszDaneRys() {
     war.Rysy = 1;
     if (!ZapisUdany(w, plikWar, plikWar.Zapisz(v - 1, war))) return false;
   }
+  return true;
+}
+
+int TFormRysyPowEN::KrokWiekuEff(int t, bool wGore) const { return std::clamp(t + (wGore ? 1 : -1), 3, 28); }
+
+bool TFormRysyPowEN::UsunDaneBezWariantu() {
+  Wyniki& w = w_;
+  if (PlikOdczytu().Istnieje() && !Komunikat(w, "PYTANIE", "Usunąć dane do zarysowania?", "", "Tak", "Nie")) return false;
+  UsunDaneRys();
+  const PlikZadania plikWar = w.Plik("WAR", sizeof(TSchematObciazen));
+  std::vector<TSchematObciazen> war;
+  if (plikWar.Istnieje() && CzytajPlik(w, plikWar, war)) {
+    const bool oznaczone = std::any_of(war.begin(), war.end(), [](const TSchematObciazen& r) { return r.Rysy != 0; });
+    for (TSchematObciazen& r : war) r.Rysy = 0;
+    if (oznaczone && !ZapisUdany(w, plikWar, plikWar.ZapiszWszystkie(war))) return false;
+  }
+  w.ZelbetPlyt.RysaPlyty = {};
   return true;
 }
 

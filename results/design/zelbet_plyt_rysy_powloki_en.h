@@ -6,6 +6,7 @@
 // the concrete and its temperature history. OK writes the set's 840-byte
 // record of .RYS and marks the chosen variants in .WAR.
 #include "common/plik_zadania.h"
+#include "common/rekordy_zbrojenia_plyt.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
@@ -77,6 +78,15 @@ class TFormRysyPowEN : public ui::Form {
   virtual PlikZadania PlikZapisu() { return PlikOdczytu(); }
   // Whether OK marks the chosen variants in .WAR.
   virtual bool ZaznaczWarianty() const { return true; }
+  // The oldest age for fct,eff and the age an arrow steps to from t.
+  virtual int NajwiekszyWiekEff() const { return 28; }
+  virtual int KrokWiekuEff(int t, bool wGore) const;
+  // The record filled from the dialog, before it is written.
+  virtual void UzupelnijRekord(TRysaPlyty&) {}
+  // OK without a chosen variant: the task's crack data deleted (asked
+  // first when there are any) with every variant's crack mark; false when
+  // the answer kept them.
+  bool UsunDaneBezWariantu();
   // The task's crack data deleted once no added variant is left: the crack
   // file, and the crack-width limits of the faces in every set (in the set
   // in memory the membrane's too).

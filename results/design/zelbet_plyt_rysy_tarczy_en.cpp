@@ -6,11 +6,7 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <vector>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
-#include "common/rekordy_obciazen.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_dialogi_en_wspolne.h"
 #include "results/design/zelbet_plyt_stan.h"
@@ -90,22 +86,11 @@ void TFormRysyTarczyEN::FormActivate() {
 // Without a chosen variant OK deletes the task's crack data (asked first
 // when there are any) and every variant's crack mark.
 void TFormRysyTarczyEN::ButtonOKClick() {
-  Wyniki& w = w_;
-  if (!w.ZelbetPlyt.WariantyDoRys.empty()) {
+  if (!w_.ZelbetPlyt.WariantyDoRys.empty()) {
     TFormRysyPowEN::ButtonOKClick();
     return;
   }
-  if (PlikOdczytu().Istnieje() && !Komunikat(w, "PYTANIE", "Usunąć dane do zarysowania?", "", "Tak", "Nie")) return;
-  UsunDaneRys();
-  const PlikZadania plikWar = w.Plik("WAR", sizeof(TSchematObciazen));
-  std::vector<TSchematObciazen> war;
-  if (plikWar.Istnieje() && CzytajPlik(w, plikWar, war)) {
-    const bool oznaczone = std::any_of(war.begin(), war.end(), [](const TSchematObciazen& r) { return r.Rysy != 0; });
-    for (TSchematObciazen& r : war) r.Rysy = 0;
-    if (oznaczone && !ZapisUdany(w, plikWar, plikWar.ZapiszWszystkie(war))) return;
-  }
-  w.ZelbetPlyt.RysaPlyty = {};
-  SetModalResult(ui::mrOk);
+  if (UsunDaneBezWariantu()) SetModalResult(ui::mrOk);
 }
 
 std::string EkspozycjaTarczy(const Wyniki& w) {
