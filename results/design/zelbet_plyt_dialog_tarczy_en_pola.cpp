@@ -22,6 +22,7 @@
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
 #include "results/design/zelbet_plyt_otulenia_tarczy.h"
 #include "results/design/zelbet_plyt_polecenie.h"
+#include "results/design/zelbet_plyt_rysy_tarczy_en.h"
 #include "results/design/zelbet_plyt_stan.h"
 #include "results/design/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt_zestawy.h"
@@ -474,7 +475,7 @@ void TFormDaneZelbT_EN::PokazWariantRys() {
 
 // "Dane do rys": the EN crack data dialog of walls.
 void TFormDaneZelbT_EN::DaneDoRys() {
-  (void)DialogZewnetrzny(w_, S().Okno.DialogRysTarczyEN);
+  (void)(S().Okno.DialogRysTarczyEN ? S().Okno.DialogRysTarczyEN() : PokazRysyTarczyEN(w_, EditEksp.Text()));
 }
 
 }  // namespace qd6::wyniki

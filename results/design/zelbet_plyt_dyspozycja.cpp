@@ -9,6 +9,8 @@
 #include "common/rodzaj_obliczen.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_polecenie.h"
+#include "results/design/zelbet_plyt_rysy_plyty_en.h"
+#include "results/design/zelbet_plyt_rysy_powloki_en.h"
 #include "results/design/zelbet_plyt_wspolne.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/opis_wariantu.h"
@@ -156,10 +158,8 @@ bool ObliczZbrojenieNaNowo(Wyniki& w, std::uint8_t material) {
       // dialog before the reinforcement that limits the cracks.
       const bool brakRys = (typ == TypModeluZadania::Plyta && !w.Plik("RYP", sizeof(TRysaPlyty)).Istnieje()) ||
                            (typ == TypModeluZadania::Powloka && !w.Plik("RYS", sizeof(TRysaPlyty)).Istnieje());
-      if (brakRys) {
-        Komunikat(w, "INFORMACJA", "W opracowaniu");
+      if (brakRys && (typ == TypModeluZadania::Plyta ? PokazRysyPlytyEN(w) : PokazRysyPowlokiEN(w)) != ui::mrOk)
         return false;
-      }
     }
     if (rodzaj == RodzajObliczenZadania::StatykaNieliniowa) {
       std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy(w);

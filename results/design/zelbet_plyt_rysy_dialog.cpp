@@ -16,6 +16,7 @@
 #include "common/rodzaj_obliczen.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
 #include "results/design/zelbet_plyt_rysy_mapa.h"
+#include "results/design/zelbet_plyt_rysy_plyty_en.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/dialogi/atrybut_wariantu.h"
 #include "results/dialogi/otoczenie_dialogow.h"
@@ -503,9 +504,11 @@ int PokazDialogRys(Wyniki& w, ui::Form& f) {
 bool DaneUgiecPlyty(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (NormaENZelbetu(w)) {
-    // The EN plate dialog of cracks and deflections is another dialog.
-    Komunikat(w, "INFORMACJA", "W opracowaniu");
-    return false;
+    if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
+    const bool ok = PokazRysyPlytyEN(w) == ui::mrOk;
+    if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
+    if (!ok && s.MapaRys.Okno.RysyNiepotwierdzone) s.MapaRys.Okno.RysyNiepotwierdzone();
+    return ok;
   }
   TFormRysyPlyty f(w);
   if (s.MapaRys.TrybPasma) f.SetCaption("Dane do metody pasma");

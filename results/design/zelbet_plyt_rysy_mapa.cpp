@@ -17,6 +17,7 @@
 #include "results/design/zelbet_plyt_rysy_miejsca.h"
 #include "results/design/zelbet_plyt_rysy_powloki.h"
 #include "results/design/zelbet_plyt_rysy_tarczy.h"
+#include "results/design/zelbet_plyt_rysy_tarczy_en.h"
 #include "results/design/zelbet_plyt_wspolne.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/opis_wariantu.h"
@@ -220,15 +221,19 @@ WynikRys PokazRysyTarczy(Wyniki& w, bool policz) {
         Komunikat(w, "PYTANIE", "W modelu są strefy przeciążone", "Obliczyć zarysowanie?", "Nie", "Tak"))
       return WynikRys::Brak;
   }
+  const bool en = NormaENZelbetu(w);
   if (!SprawdzPlikRys(w, "RYT")) {
     s.RysaTarczy = {};
-    if (!DaneRysTarczy(w)) return WynikRys::Brak;
-    r.WariantZarysowania = s.RysaTarczy.Wariant;
+    s.RysaPlyty = {};
+    if (!(en ? DaneRysTarczyEN(w) : DaneRysTarczy(w))) return WynikRys::Brak;
+    r.WariantZarysowania = en ? s.RysaPlyty.Wariant : s.RysaTarczy.Wariant;
     RysyTarczy(w);
     return WynikRys::ZDialogu;
   }
-  w.BiezacyWariant = s.RysaTarczy.Wariant;
-  r.WariantZarysowania = s.RysaTarczy.Wariant;
+  // An EN record of several variants leaves the choice to the map.
+  const std::int32_t wariant = en ? s.RysaPlyty.Wariant : s.RysaTarczy.Wariant;
+  if (wariant >= 1 || !en) w.BiezacyWariant = wariant;
+  r.WariantZarysowania = wariant;
   if (!policz && !r.KierunkiRys.empty()) return WynikRys::ZMenu;
   r.Menu.RysyModelu = true, r.Menu.RozwarciaRys = false;
   RysyTarczy(w);
@@ -266,7 +271,7 @@ WynikRys PokazRysyPowloki(Wyniki& w, bool policz) {
   if (s.Menu.StanTarczowy && tarcza &&
       Komunikat(w, "PYTANIE", "Stan tarczowy - strefy przeciążone ", "Obliczyć zarysowanie?", "Nie", "Tak"))
     return WynikRys::Brak;
-  if (!SprawdzPlikRys(w, "RY3")) {
+  if (!SprawdzPlikRys(w, NormaENZelbetu(w) ? "RYS" : "RY3")) {
     s.NrMiejsca = 1;
     (void)CzytajZestaw(w, 1, s.AktualneDaneZelb);
     s.RysaPlyty = {};
@@ -294,11 +299,7 @@ WynikRys PokazRysy(Wyniki& w) {
   TMapaRys& r = s.MapaRys;
   const bool tarcza = w.TypModelu() == TypModeluZadania::Tarcza;
   const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
-  // The EN crack data of walls and shells are not in this program yet.
-  if (w.TypModelu() != TypModeluZadania::Plyta && !((tarcza || powloka) && !NormaENZelbetu(w))) {
-    Komunikat(w, "INFORMACJA", "W opracowaniu");
-    return WynikRys::Brak;
-  }
+  if (w.TypModelu() != TypModeluZadania::Plyta && !tarcza && !powloka) return WynikRys::Brak;
   if (s.BiezaceMiejsca.empty()) {
     if (LiczbaZestawow(w) < 1) {
       Komunikat(w, "UWAGA", "Oblicz na nowo zbrojenie");
@@ -376,7 +377,16 @@ void ZmienDaneRys(Wyniki& w) {
       RysyPlyty(w);
       policzono = true;
     }
-  } else if (w.TypModelu() == TypModeluZadania::Tarcza && !NormaENZelbetu(w)) {
+  } else if (w.TypModelu() == TypModeluZadania::Tarcza && NormaENZelbetu(w)) {
+    (void)CzytajRysyMiejsca(w, "RYT", s.NrMiejsca);
+    w.BiezacyWariant = std::max(1, s.RysaPlyty.Wariant);
+    (void)ZmienWariant(w);
+    if (DaneRysTarczyEN(w)) {
+      r.WariantZarysowania = 0;
+      RysyTarczy(w);
+      policzono = true;
+    }
+  } else if (w.TypModelu() == TypModeluZadania::Tarcza) {
     (void)CzytajRysyMiejsca(w, "RYT", s.NrMiejsca);
     w.BiezacyWariant = std::max(1, s.RysaTarczy.Wariant);
     (void)ZmienWariant(w);
@@ -385,11 +395,11 @@ void ZmienDaneRys(Wyniki& w) {
       RysyTarczy(w);
       policzono = true;
     }
-  } else if (w.TypModelu() == TypModeluZadania::Powloka && !NormaENZelbetu(w)) {
-    (void)CzytajRysyMiejsca(w, "RY3", s.NrMiejsca);
+  } else if (w.TypModelu() == TypModeluZadania::Powloka) {
+    const bool en = NormaENZelbetu(w);
+    (void)CzytajRysyMiejsca(w, en ? "RYS" : "RY3", s.NrMiejsca);
     w.BiezacyWariant = std::max(1, s.RysaPlyty.Wariant);
-    w.Menu.CharakterWar = true;
-    w.Menu.ObliczenWar = false;
+    if (!en) w.Menu.CharakterWar = true, w.Menu.ObliczenWar = false;
     (void)ZmienWariant(w);
     if (DaneRysPowloki(w)) {
       RysyPowloki(w);

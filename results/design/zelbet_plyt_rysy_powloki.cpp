@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "common/liczby.h"
@@ -15,7 +16,9 @@
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_punkt.h"
 #include "results/design/zelbet_plyt_rysy.h"
+#include "results/design/zelbet_plyt_rysy_powloki_en.h"
 #include "results/design/zelbet_plyt_rysy_tarczy.h"
+#include "results/design/zelbet_plyt_rysy_tarczy_en.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/sily_plaskie.h"
@@ -183,6 +186,9 @@ void TFormRysyPowloki::Zapisz() {
 }
 
 bool DaneRysPowloki(Wyniki& w) {
+  // Under EN a shell designed as a wall takes the wall's crack data.
+  if (NormaENZelbetu(w))
+    return BajtNaglowka(w.NaglowekZadania, 195) != 0 ? DaneRysTarczyENPowloki(w) : PokazRysyPowlokiEN(w) == ui::mrOk;
   TFormRysyPowloki f(w);
   return PokazDialogRys(w, f) == ui::mrOk;
 }
@@ -220,7 +226,7 @@ bool ZacznijMiejscePowloki(Wyniki& w, std::int32_t p, std::int32_t j) {
   TMapaRys& r = s.MapaRys;
   if (!CzytajZestaw(w, p, s.AktualneDaneZelb)) return false;
   OsieZbrojeniaPowloki(w, j);
-  if (!CzytajRysyMiejsca(w, "RY3", p)) return false;
+  if (!CzytajRysyMiejsca(w, NormaENZelbetu(w) ? "RYS" : "RY3", p)) return false;
   const std::int32_t G = s.LiczbaGrubosciHistorii, m = w.ElementyPlaskie[static_cast<std::size_t>(j - 1)].Material;
   if (m >= 1 && m <= s.LiczbaMaterialowHistorii)
     for (std::int32_t g = 1; g <= G; ++g) {
@@ -242,7 +248,9 @@ void RysyPowloki(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TMapaRys& r = s.MapaRys;
   const TMenuRys& m = r.Menu;
-  if (NormaENZelbetu(w) || !w.Plik("RY3", sizeof(TRysaPowloki)).Istnieje()) return;
+  const bool en = NormaENZelbetu(w);
+  const std::string rozszerzenie = en ? "RYS" : "RY3";
+  if (!w.Plik(rozszerzenie, RozmiarRekorduRys(w, rozszerzenie)).Istnieje()) return;
   const bool tarczowy = m.StanTarczowyRys;
   std::vector<TZbrojeniePowloki> zb3;
   ZacznijMapePowloki(w, zb3, tarczowy);
@@ -273,9 +281,19 @@ void RysyPowloki(Wyniki& w) {
       double s1 = 0, s2 = 0, alfa = 0;
       NaprezeniaGlowne(x / 1000, y / 1000, t / 1000, s1, s2, alfa);
       const double h = e.Grubosc >= 1 && e.Grubosc <= s.GrubosciElementow.size() ? s.GrubosciElementow[e.Grubosc - 1][0] : 0;
-      const std::array<double, 2> sz = DozbrojTarczeDoRysy(w, punkt, s1, s2, h);
       const double f = s.AktualneDaneZelb.Fctm;
-      s.MaksNaprezenieRysujace = std::max(s.MaksNaprezenieRysujace, f);
+      std::array<double, 2> sz{};
+      if (en) {
+        // The creep of the element's concrete in its thickness group.
+        const std::int32_t G = s.LiczbaGrubosciHistorii;
+        const double fi = e.Material >= 1 && e.Material <= s.LiczbaMaterialowHistorii && e.Grubosc >= 1 && e.Grubosc <= G
+                              ? s.DaneHistoriiObciazen[static_cast<std::size_t>((e.Material - 1) * G + (e.Grubosc - 1))][4]
+                              : 0;
+        sz = SzerokoscRysTarczyEN(w, s1, s2, t / 1000, punkt, alfa, fi, h);
+      } else {
+        sz = DozbrojTarczeDoRysy(w, punkt, s1, s2, h);
+        s.MaksNaprezenieRysujace = std::max(s.MaksNaprezenieRysujace, f);
+      }
       // The directions as a wall draws them; the width drawn is the larger
       // width whatever the stresses.
       const double kat = alfa == 0 ? kZeroKata : alfa;

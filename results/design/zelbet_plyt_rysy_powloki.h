@@ -46,14 +46,16 @@ class TFormRysyPowloki : public TFormRysyPlyty {
 };
 
 // The opener of the PN-B shell crack data at the saved dialog place, kept
-// when it closes; true when it closed with OK.
+// when it closes; under EN the EN shell dialog, or the wall's for a shell
+// designed as a wall. True when it closed with OK.
 bool DaneRysPowloki(Wyniki& w);
 
-// The crack map of a shell (runs only when .RY3 exists under PN-B): for
+// The crack map of a shell (runs only when .RY3 exists under PN-B, .RYS
+// under EN): for
 // every shown element with a place, the crack record of its place, its
 // forces of the crack variant in the reinforcement axes, then in the
 // membrane state ("Stan tarczowy") the two bar directions of the membrane
-// check, in the bending state the four layers of the plate check; bars
+// check (the EN widths of 7.3.4 under EN), in the bending state the four layers of the plate check; bars
 // added up to a limit are written back to .ZB3.
 void RysyPowloki(Wyniki& w);
 

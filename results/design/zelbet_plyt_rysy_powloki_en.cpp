@@ -29,7 +29,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-PlikZadania PlikRys(Wyniki& w) { return w.Plik("RYS", sizeof(TRysaPlyty)); }
 std::string Dni(int t) { return std::to_string(t) + " dni"; }
 int Calkowita(const Wyniki& w, const ui::Edit& e) {
   return static_cast<int>(std::nearbyint(TekstNaLiczbe(w.Liczby, e.Text())));
@@ -59,7 +58,9 @@ void Napis(ui::Label& l, const char* t, int x, int y) {
 
 }  // namespace
 
-TFormRysyPowEN::TFormRysyPowEN(Wyniki& w) : Form("TFormRysyPowEN"), w_(w) {
+TFormRysyPowEN::TFormRysyPowEN(Wyniki& w) : TFormRysyPowEN(w, "TFormRysyPowEN") {}
+
+TFormRysyPowEN::TFormRysyPowEN(Wyniki& w, const char* nazwa) : Form(nazwa), w_(w) {
   SetCaption("Zarysowanie powłok wg PN-EN 1992-1-1:2008");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -166,13 +167,14 @@ void TFormRysyPowEN::Podlacz() {
   };
   auto wpisz = [this](ui::Edit& e, int v, const char* j) { e.SetText(std::to_string(v) + j); };
   const std::vector<TPole> pola = {
-      {&EditCzasEff, &UpDownCzasEff, false, [this, wpisz] { wpisz(EditCzasEff, std::min(Calkowita(w_, EditCzasEff), 28), " dni"); },
-       [this, wpisz](bool g) { wpisz(EditCzasEff, std::clamp(Calkowita(w_, EditCzasEff) + (g ? 1 : -1), 3, 28), " dni"); }},
+      {&EditCzasEff, &UpDownCzasEff, false,
+       [this, wpisz] { wpisz(EditCzasEff, std::min(Calkowita(w_, EditCzasEff), NajwiekszyWiekEff()), " dni"); },
+       [this, wpisz](bool g) { wpisz(EditCzasEff, KrokWiekuEff(Calkowita(w_, EditCzasEff), g), " dni"); }},
       {&EditFct_Eff, &UpDownFctEff, true,
-       [this] { EditFct_Eff.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, TekstNaLiczbe(w_.Liczby, EditFct_Eff.Text())) + " MPa"); },
+       [this] { EditFct_Eff.SetText(FormatujWartosc(w_.Liczby, 2, 4, 2, TekstNaLiczbe(w_.Liczby, EditFct_Eff.Text())) + " MPa"); },
        [this](bool g) {
          const double v = std::max(0.1, TekstNaLiczbe(w_.Liczby, EditFct_Eff.Text()) + (g ? 0.01 : -0.01));
-         EditFct_Eff.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, v) + " MPa");
+         EditFct_Eff.SetText(FormatujWartosc(w_.Liczby, 2, 4, 2, v) + " MPa");
        }},
       {&EditWilg, &UpDownWilg, false, [this, wpisz] { wpisz(EditWilg, std::clamp(Calkowita(w_, EditWilg), 0, 100), "%"); },
        [this, wpisz](bool g) { wpisz(EditWilg, std::clamp(Calkowita(w_, EditWilg) + (g ? 10 : -10), 0, 100), "%"); }},
@@ -244,7 +246,7 @@ void TFormRysyPowEN::Podlacz() {
       ZbierzWariantyDoRys();
     }
   };
-  SpeedButtonUsunDodane.OnClick = [this](ui::Component*) { Komunikat(w_, "INFORMACJA", "W opracowaniu"); };
+  SpeedButtonUsunDodane.OnClick = [this](ui::Component*) { UsunWariantyDodatkowe(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, "Żelbet/Wariant dla rys"); };
@@ -281,7 +283,7 @@ void TFormRysyPowEN::FormActivate() {
   // 2.
   GroupBoxBet.SetCaption(" Wytrzymałość betonu C" + (z.Beton >= 1 && z.Beton <= 14 ? std::string(KlasyBetonuEN[z.Beton - 1]) : std::string("Inny")) + " ");
   // 3. The set's crack record.
-  const PlikZadania rys = PlikRys(w);
+  const PlikZadania rys = PlikOdczytu();
   TRysaPlyty r{};
   if (rys.Istnieje() && rys.LiczbaRekordow() == 0) (void)UsunPlik(w, rys);
   if (rys.Istnieje() && rys.LiczbaRekordow() > 0) {
@@ -313,7 +315,7 @@ void TFormRysyPowEN::FormActivate() {
   }
   // 6. fct,eff and its age.
   EditTemp.SetText("20°C");
-  EditFct_Eff.SetText(FormatujWartosc(w.Liczby, 0, 4, 2, r.FctEff != 0 ? r.FctEff : z.Fctm) + " MPa");
+  EditFct_Eff.SetText(FormatujWartosc(w.Liczby, 2, 4, 2, r.FctEff != 0 ? r.FctEff : z.Fctm) + " MPa");
   wczytywanie_ = false;
   EditCzasEff.SetText(Dni(r.WiekFctEff != 0 ? r.WiekFctEff : 28));
   wczytywanie_ = true;
@@ -370,7 +372,7 @@ double TFormRysyPowEN::FctmWWieku(int t, bool zostaw) {
 
 int TFormRysyPowEN::WiekEff() {
   const int t = Calkowita(w_, EditCzasEff);
-  const int k = std::clamp(t, 3, 28);
+  const int k = std::clamp(t, 3, NajwiekszyWiekEff());
   if (k != t && !EditCzasEff.Text().empty()) EditCzasEff.SetText(Dni(k));
   SpeedButtonCzasEff.SetVisible(k != 28);
   LabelCzasEff.SetVisible(k == 28);
@@ -381,7 +383,7 @@ int TFormRysyPowEN::WiekEff() {
 void TFormRysyPowEN::CzasEffZmiana() {
   if (wczytywanie_ || EditCzasEff.Text().empty()) return;
   const int t = WiekEff();
-  EditFct_Eff.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, FctmWWieku(t, false)) + " MPa");
+  EditFct_Eff.SetText(FormatujWartosc(w_.Liczby, 2, 4, 2, FctmWWieku(t, false)) + " MPa");
 }
 
 void TFormRysyPowEN::FctEffZmiana() {
@@ -393,7 +395,7 @@ void TFormRysyPowEN::FctEffZmiana() {
 }
 
 void TFormRysyPowEN::FctEffPrzycisk() {
-  EditFct_Eff.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, FctmWWieku(WiekEff(), true)) + " MPa");
+  EditFct_Eff.SetText(FormatujWartosc(w_.Liczby, 2, 4, 2, FctmWWieku(WiekEff(), true)) + " MPa");
   ButtonOK.SetFocus();
 }
 
@@ -443,8 +445,9 @@ bool TFormRysyPowEN::ZapiszDaneRys() {
     r.Okresy[i] = static_cast<std::int32_t>(std::nearbyint(TekstNaLiczbe(w.Liczby, l.substr(0, p))));
     r.Temperatury[i] = static_cast<std::int32_t>(std::nearbyint(TekstNaLiczbe(w.Liczby, l.substr(p + 1, 5))));
   }
+  UzupelnijRekord(r);
   // The set's record, or a new file of one record per set.
-  const PlikZadania rys = PlikRys(w);
+  const PlikZadania rys = PlikZapisu();
   if (rys.Istnieje()) {
     if (!ZapisUdany(w, rys, rys.Zapisz(std::max(1, s.NrMiejsca) - 1, r))) return false;
   } else {
@@ -452,6 +455,7 @@ bool TFormRysyPowEN::ZapiszDaneRys() {
     if (!ZapisUdany(w, rys, rys.ZapiszWszystkie(std::vector<TRysaPlyty>(static_cast<std::size_t>(n), r)))) return false;
   }
   // The chosen variants marked in .WAR.
+  if (!ZaznaczWarianty()) return true;
   const PlikZadania plikWar = w.Plik("WAR", sizeof(TSchematObciazen));
   for (std::int32_t v : s.WariantyDoRys) {
     TSchematObciazen war{};
@@ -460,6 +464,51 @@ bool TFormRysyPowEN::ZapiszDaneRys() {
     if (!ZapisUdany(w, plikWar, plikWar.Zapisz(v - 1, war))) return false;
   }
   return true;
+}
+
+int TFormRysyPowEN::KrokWiekuEff(int t, bool wGore) const { return std::clamp(t + (wGore ? 1 : -1), 3, 28); }
+
+bool TFormRysyPowEN::UsunDaneBezWariantu() {
+  Wyniki& w = w_;
+  if (PlikOdczytu().Istnieje() && !Komunikat(w, "PYTANIE", "Usunąć dane do zarysowania?", "", "Tak", "Nie")) return false;
+  UsunDaneRys();
+  const PlikZadania plikWar = w.Plik("WAR", sizeof(TSchematObciazen));
+  std::vector<TSchematObciazen> war;
+  if (plikWar.Istnieje() && CzytajPlik(w, plikWar, war)) {
+    const bool oznaczone = std::any_of(war.begin(), war.end(), [](const TSchematObciazen& r) { return r.Rysy != 0; });
+    for (TSchematObciazen& r : war) r.Rysy = 0;
+    if (oznaczone && !ZapisUdany(w, plikWar, plikWar.ZapiszWszystkie(war))) return false;
+  }
+  w.ZelbetPlyt.RysaPlyty = {};
+  return true;
+}
+
+PlikZadania TFormRysyPowEN::PlikOdczytu() { return w_.Plik("RYS", sizeof(TRysaPlyty)); }
+
+void TFormRysyPowEN::UsunDaneRys() {
+  Wyniki& w = w_;
+  TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
+  (void)UsunPlik(w, PlikOdczytu());
+  std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy(w);
+  if (!zestawy.empty()) {
+    for (TZbrojenieObszaru& e : zestawy) e.RysaGora = e.RysaDol = 0;
+    (void)ZapisUdany(w, PlikZestawow(w), PlikZestawow(w).ZapiszWszystkie(zestawy));
+  }
+  z.RysaGora = z.RysaDol = z.RysaTarczy = 0;
+}
+
+void TFormRysyPowEN::UsunWariantyDodatkowe() {
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  if (s.MapaRys.Okno.UsunWszystkieDodane) s.MapaRys.Okno.UsunWszystkieDodane();
+  s.WariantyDoRys.clear();
+  if (w_.LiczbaDodanych() > 0) {
+    PokazWariantyRys(false);
+    return;
+  }
+  UsunDaneRys();
+  s.RysaPlyty = {};
+  aktywowany_ = false;
+  FormActivate();
 }
 
 void TFormRysyPowEN::ButtonOKClick() {

@@ -5,6 +5,8 @@
 // of the vertical bars, the load duration, the air humidity, the ages of
 // the concrete and its temperature history. OK writes the set's 840-byte
 // record of .RYS and marks the chosen variants in .WAR.
+#include "common/plik_zadania.h"
+#include "common/rekordy_zbrojenia_plyt.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
@@ -61,16 +63,47 @@ class TFormRysyPowEN : public ui::Form {
       SpeedButtonHelpWiekB{&GroupBoxCzas, "SpeedButtonHelpWiekB"}, SpeedButtonHelpHist{&GroupBoxHist, "SpeedButtonHelpHist"};
 
   explicit TFormRysyPowEN(Wyniki& w);
-  void FormActivate();
-  void ButtonOKClick();
-  // The dialog into the crack record and .RYS, the chosen variants marked in .WAR.
+  virtual ~TFormRysyPowEN() = default;
+  virtual void FormActivate();
+  virtual void ButtonOKClick();
+  // The dialog into the crack record and its file, the chosen variants
+  // marked in .WAR.
   bool ZapiszDaneRys();
+
+ protected:
+  // The wall's dialog is this one under its own name and crack file.
+  TFormRysyPowEN(Wyniki& w, const char* nazwa);
+  // The crack file read on opening and the one OK writes (.RYS of shells).
+  virtual PlikZadania PlikOdczytu();
+  virtual PlikZadania PlikZapisu() { return PlikOdczytu(); }
+  // Whether OK marks the chosen variants in .WAR.
+  virtual bool ZaznaczWarianty() const { return true; }
+  // The oldest age for fct,eff and the age an arrow steps to from t.
+  virtual int NajwiekszyWiekEff() const { return 28; }
+  virtual int KrokWiekuEff(int t, bool wGore) const;
+  // The record filled from the dialog, before it is written.
+  virtual void UzupelnijRekord(TRysaPlyty&) {}
+  // OK without a chosen variant: the task's crack data deleted (asked
+  // first when there are any) with every variant's crack mark; false when
+  // the answer kept them.
+  bool UsunDaneBezWariantu();
+  // The task's crack data deleted once no added variant is left: the crack
+  // file, and the crack-width limits of the faces in every set (in the set
+  // in memory the membrane's too).
+  virtual void UsunDaneRys();
+  // "Usuń warianty dodatkowe": the results window deletes every added
+  // variant after its own question; none left, the crack data go too and
+  // the dialog opens again.
+  void UsunWariantyDodatkowe();
+  void ZbierzWariantyDoRys();
+  void PokazWariantyRys(bool komunikat);
+  Wyniki& w_;
+  bool aktywowany_ = false;
+  bool wczytywanie_ = false;
 
  private:
   void Zbuduj();
   void Podlacz();
-  void ZbierzWariantyDoRys();
-  void PokazWariantyRys(bool komunikat);
   // fct,eff at the age of its box: `przycisk` leaves the set at that age
   // (the "fct,eff" button), otherwise the set is restored.
   void CzasEffZmiana();
@@ -79,9 +112,6 @@ class TFormRysyPowEN : public ui::Form {
   double FctmWWieku(int t, bool zostaw);
   int WiekEff();
   void NowyWariant();
-  Wyniki& w_;
-  bool aktywowany_ = false;
-  bool wczytywanie_ = false;
 };
 
 // The dialog 50 pixels right of and below the dialogs' place, shown modally.

@@ -45,6 +45,7 @@ struct TOknoRys {
   std::function<void()> UkryjSklad;             // PanelSklad hidden
   std::function<void()> RysyNiepotwierdzone;    // the "Rysy" button's font blue
   std::function<void()> KoniecEdycjiWkladek;    // the legend's cursor back to normal
+  std::function<void()> UsunWszystkieDodane;    // "Usuń wszystkie dod." of the variant menu
 };
 
 struct TMapaRys {

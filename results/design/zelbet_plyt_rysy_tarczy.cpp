@@ -16,6 +16,7 @@
 #include "results/design/zelbet_plyt_punkt.h"
 #include "results/design/zelbet_plyt_rysy.h"
 #include "results/design/zelbet_plyt_rysy_dialog.h"
+#include "results/design/zelbet_plyt_wspolne.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/dialogi/atrybut_wariantu.h"
 #include "results/dialogi/otoczenie_dialogow.h"
@@ -295,8 +296,26 @@ void RysyTarczy(Wyniki& w) {
   r.KierunkiRys.assign(E, TRysaElementu{});
   r.WartosciMapyRys.assign(E, 0.0);
   r.SzerokosciWarstw.assign(E, std::array<double, 4>{});
-  w.BiezacyWariant = s.RysaTarczy.Wariant;
-  if (r.WariantZarysowania == 0) r.WariantZarysowania = s.RysaTarczy.Wariant;
+  const bool en = NormaENZelbetu(w);
+  // The EN widths need the creep of every concrete of the wall: each
+  // material and thickness group takes the concrete of its first place.
+  if (en) {
+    std::vector<std::uint8_t> miejsca(E, 0);
+    for (std::size_t i = 0; i < E && i < s.ZbrojenieWPunktach.size(); ++i)
+      miejsca[i] = ElementPlaskiWidoczny(w, static_cast<std::int32_t>(i + 1)) ? s.ZbrojenieWPunktach[i].Miejsce : 0;
+    WypelnijBetonyHistorii(w, miejsca);
+    for (std::int32_t m = 1; m <= s.LiczbaMaterialowHistorii; ++m)
+      for (std::int32_t g = 1; g <= s.LiczbaGrubosciHistorii; ++g)
+        if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * s.LiczbaGrubosciHistorii + (g - 1))][1] > 0 &&
+            !HistoriaObciazenRysy(w, m, g))
+          return;
+  }
+  // The EN record names its variant, or several are flagged in .WAR.
+  const std::int32_t wariant = en ? s.RysaPlyty.Wariant : s.RysaTarczy.Wariant;
+  if (en && wariant < 1) UstalWariantyDoRys(w, 0);
+  if (wariant >= 1 || !en) w.BiezacyWariant = wariant;
+  if (r.WariantZarysowania == 0)
+    r.WariantZarysowania = wariant >= 1 || s.WariantyDoRys.empty() ? wariant : s.WariantyDoRys.front();
   s.MaksNaprezenieRysujace = 0;
   r.MaksimaRys = {};
   r.WarstwaZarysowana = {};
@@ -317,9 +336,19 @@ void RysyTarczy(Wyniki& w) {
     NaprezeniaGlowne(sx, sy, txy, s1, s2, alfa);
     const std::uint8_t g = w.ElementyPlaskie[i].Grubosc;
     const double h = g >= 1 && g <= s.GrubosciElementow.size() ? s.GrubosciElementow[g - 1][0] : 0;
-    const std::array<double, 2> sz = DozbrojTarczeDoRysy(w, punkt, s1, s2, h);
     const double f = s.AktualneDaneZelb.Fctm;
-    s.MaksNaprezenieRysujace = std::max(s.MaksNaprezenieRysujace, f);
+    std::array<double, 2> sz{};
+    if (en) {
+      // The creep of the current material in the element's thickness group.
+      const std::int32_t m = s.MaterialBiezacy, G = s.LiczbaGrubosciHistorii;
+      const double fi = m >= 1 && m <= s.LiczbaMaterialowHistorii && g >= 1 && g <= G
+                            ? s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][4]
+                            : 0;
+      sz = SzerokoscRysTarczyEN(w, s1, s2, txy, punkt, alfa, fi, h);
+    } else {
+      sz = DozbrojTarczeDoRysy(w, punkt, s1, s2, h);
+      s.MaksNaprezenieRysujace = std::max(s.MaksNaprezenieRysujace, f);
+    }
     // The directions of the cracks: across the first principal stress and
     // across the second, each where that stress cracks the concrete and a
     // width beyond 0.01 mm shows.

@@ -73,9 +73,11 @@ void PodlaczOdchylkeOtulenia(Wyniki& w, ui::Edit& pole, ui::UpDown& strzalki, co
 void PodlaczGraniceRysy(Wyniki& w, ui::Edit& pole, ui::UpDown& strzalki, ui::CheckBox& dozbroic, ui::Label& enter,
                         ui::Button& ok, const bool& wypelnianie);
 
-// The crack map of a PN-B wall: for every shown element with a place its
+// The crack map of a wall: for every shown element with a place its
 // principal stresses of the crack variant, the two bar directions checked
-// (bars added up to the membrane limit and written to .ZBT).
+// (under PN-B bars added up to the membrane limit and written to .ZBT;
+// under EN the widths of 7.3.4 from the EN crack record, with the creep of
+// each concrete, bars added where the steel yields).
 void RysyTarczy(Wyniki& w);
 
 // The opener of the PN-B wall crack data at the saved dialog place; on OK

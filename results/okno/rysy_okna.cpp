@@ -279,6 +279,7 @@ void RysyOkna::PodlaczOkno() {
   o.UkryjSklad = [this] { Okno.PanelSklad.SetVisible(false); };
   o.RysyNiepotwierdzone = [this] { Okno.SpeedButtonRysy.GetFont().Color = ui::clBlue; };
   o.KoniecEdycjiWkladek = [this] { Okno.PanelLegenda.SetCursor(ui::crDefault); };
+  o.UsunWszystkieDodane = [this] { Okno.UsunDodane(true); };
   Okno.SpeedButtonRysy.OnClick = [this](ui::Component*) { SpeedButtonRysyClick(); };
 }
 

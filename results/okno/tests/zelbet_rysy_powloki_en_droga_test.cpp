@@ -14,6 +14,7 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_rysy_powloki_en.h"
 #include "results/design/zelbet_plyt_warianty_do_rys.h"
+#include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/okno/tests/zelbet_en_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
 #include "testy_wsparcie/bajty_pliku.h"
@@ -281,6 +282,84 @@ TEST_F(DaneZelbetuEN, PowlokaDaneRysENPoradyIKlawisze) {
   };
   P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
   EXPECT_EQ(rysy, 1);
+}
+
+// "Usuń warianty dodatkowe" of the EN crack dialog of shells. A new
+// variant made by "Zdefiniuj nowy wariant" (the variable case added to the
+// permanent one) is the third, the first added one: it is the crack
+// variant, and OK stores it and marks it in .WAR. Opened again, the one
+// added variant marked offers "Usuń wariant do rys"; the results window's
+// deletion of the added variants, confirmed, leaves none, so the crack
+// data go too (.RYS deleted) and the dialog opens afresh: nothing chosen.
+TEST_F(DaneZelbetuEN, PowlokaUsunWariantyDodatkowe) {
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.LiczbaBazowych(), 2);
+  ASSERT_EQ(w.LiczbaDodanych(), 0);
+  int rysy = 0, stany = 0;
+  std::function<void(wyniki::TFormRysyPowEN&)> dialogRys = [&](wyniki::TFormRysyPowEN& r) {
+    EXPECT_FALSE(r.SpeedButtonUsunDodane.Visible()) << "no added variant";
+    r.SpeedButtonNowy.Click();
+    EXPECT_EQ(stany, 1);
+    ASSERT_EQ(w.LiczbaDodanych(), 1);
+    EXPECT_EQ(w.ZelbetPlyt.WariantyDoRys, std::vector<std::int32_t>{3});
+    EXPECT_TRUE(r.SpeedButtonDoRys.Visible());
+    r.ButtonOK.Click();
+  };
+  bool drugi = false;
+  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+          [this, &drugi](wyniki::TFormDaneZelbO_EN& d) {
+            d.CheckBoxRysy.Click();
+            // The stored crack data are opened by their button.
+            if (drugi && d.SpeedButtonDaneDoRys.Visible()) d.SpeedButtonDaneDoRys.Click();
+            d.SpeedButtonAnuluj.Click();
+          });
+  auto dalej = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    if (auto* r = dynamic_cast<wyniki::TFormRysyPowEN*>(&f)) {
+      ++rysy;
+      return dialogRys(*r);
+    }
+    if (auto* u = dynamic_cast<wyniki::TFormStanU*>(&f)) {
+      ++stany;
+      u->CheckListBox.UserToggle(0);
+      return u->ButtonOK.Click();
+    }
+    if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f); m && m->PanelOpis.Caption() == "Usunąć wszystkie dodane warianty?") {
+      komunikaty.push_back(m->PanelOpis.Caption());
+      return m->SpeedButtonOK.Click();
+    }
+    dalej(f);
+  };
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  EXPECT_EQ(rysy, 1);
+  std::vector<unsigned char> b = testy::BajtyPliku(folder_ / "Test.RYS");
+  ASSERT_EQ(b.size(), sizeof(TRysaPlyty));
+  std::int32_t v = 0;
+  std::memcpy(&v, b.data(), 4);
+  EXPECT_EQ(v, 3);
+  TSchematObciazen war{};
+  ASSERT_EQ(w.Plik("WAR", sizeof(TSchematObciazen)).Czytaj(2, war), StanPliku::Ok);
+  EXPECT_EQ(war.Rysy, 1);
+
+  w.ZelbetPlyt.WariantyDoRys.clear();
+  drugi = true;
+  dialogRys = [&](wyniki::TFormRysyPowEN& r) {
+    ASSERT_TRUE(r.SpeedButtonUsunDodane.Visible());
+    EXPECT_EQ(r.SpeedButtonUsunDodane.Caption(), "Usuń wariant do rys");
+    komunikaty.clear();
+    r.SpeedButtonUsunDodane.Click();
+    EXPECT_EQ(komunikaty, (std::vector<std::string>{"Usunąć wszystkie dodane warianty?", "Wybierz lub zdefiniuj kombinację"}));
+    EXPECT_EQ(w.LiczbaDodanych(), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.RYS"));
+    EXPECT_TRUE(w.ZelbetPlyt.WariantyDoRys.empty());
+    EXPECT_FALSE(r.SpeedButtonDoRys.Visible());
+    r.SpeedButtonAnuluj.Click();
+  };
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  EXPECT_EQ(rysy, 2);
+  EXPECT_EQ(w.Plik("WAR", sizeof(TSchematObciazen)).LiczbaRekordow(), 2);
 }
 
 }  // namespace

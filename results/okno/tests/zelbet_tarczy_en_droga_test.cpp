@@ -6,19 +6,25 @@
 // 1992-1-1 3.1 (fcm = fck + 8, fctm = 0,30 fck^(2/3), βcc(t) = exp(s(1 −
 // √(28/t))), Ecm = 22000 (fcm/10)^0,3 · k of the aggregate), fyd = fyk /
 // 1,15; covers by table 4.4N as in the cover dialog's tests.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "common/rekordy_modelu.h"
+#include "common/rekordy_obciazen.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_dialog_tarczy_en.h"
 #include "results/design/zelbet_plyt_otulenia_tarczy.h"
+#include "results/design/zelbet_plyt_rysy_stan.h"
+#include "results/design/zelbet_plyt_rysy_tarczy_en.h"
+#include "results/design/zelbet_plyt_warianty_do_rys.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
@@ -41,13 +47,33 @@ class DaneTarczyEN : public PlytaWOknie {
   void Tarcza(bool dwaWarianty = false) {
     BelkaSciana(4, 2, 0.2, 25, 4, 2);
     if (dwaWarianty) StalyIZmienny(1);
+    ASSERT_NO_FATAL_FAILURE(Rozwiaz(25));
+  }
+  // A wall strip 4 m long and 1 m high, 0,2 m thick, of 4 × 1 elements,
+  // held along X and Y at its left edge and pulled along +X by its own
+  // weight γ (ν = 0): σx(x) = γ (4 − x), σy = τxy = 0, element i's centre
+  // at x = i − 0,5 m.
+  void TarczaRozciagana(double gamma) {
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    SiatkaTarczy(4, 1, 0.2, gamma, 4, 1, wezly, el);
+    Zapisz(8, wezly, {}, el, {Podpora(1, 1, {0, 1}), Podpora(6, 1, {0, 1})});
+    TSchematObciazen s = Schemat();
+    s.Grawitacja[0] = 1;
+    s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
+    Schematy({s});
+    ASSERT_NO_FATAL_FAILURE(Rozwiaz(static_cast<float>(gamma)));
+  }
+  // The task's one concrete C30/37 of weight γ, the task solved and opened,
+  // its dialogs answered by the test's actions.
+  void Rozwiaz(float gamma) {
     TMaterial m{};
     m.Nazwa.Ustaw("Beton C30/37");
     m.Rodzaj = 16;
     m.Klasa = 5;
     m.Kruszywo = 1;
     m.E = 32000;
-    m.CiezarObjetosciowy = 25;
+    m.CiezarObjetosciowy = gamma;
     ASSERT_EQ(P_().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
     Licz();
     Otworz(false);
@@ -62,6 +88,11 @@ class DaneTarczyEN : public PlytaWOknie {
         ++otwarte["D"];
         return dane(*d);
       }
+      if (auto* r = dynamic_cast<wyniki::TFormRysyTarczyEN*>(&f); r && rysyTarczy) {
+        ++otwarte["R"];
+        return rysyTarczy(*r);
+      }
+      if (auto* d = dynamic_cast<wyniki::TFormDoRys*>(&f); d && doRys) return doRys(*d);
       if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f); m && odpowiedzi.count(m->PanelOpis.Caption())) {
         komunikaty.push_back(m->PanelOpis.Caption());
         return odpowiedzi[m->PanelOpis.Caption()] ? m->SpeedButtonOK.Click() : m->SpeedButtonNie.Click();
@@ -75,6 +106,8 @@ class DaneTarczyEN : public PlytaWOknie {
   std::map<std::string, bool> odpowiedzi;  // questions answered "Tak" (true) or "Nie"
   std::function<void(wyniki::TFormOtulenia_T&)> otulenia;
   std::function<void(wyniki::TFormDaneZelbT_EN&)> dane;
+  std::function<void(wyniki::TFormRysyTarczyEN&)> rysyTarczy;
+  std::function<void(wyniki::TFormDoRys&)> doRys;
 };
 
 // One load case: only "Wariantu" shows, variant 1 with the multiplier of
@@ -340,21 +373,24 @@ TEST_F(DaneTarczyEN, ProbneLiczenie) {
 }
 
 // Crack-driven bars: exposure XC1 offers 0,1 … 0,4 mm with 0,4 chosen;
-// without crack data the wall's crack data dialog is asked for, which
-// this program does not have yet, so the box is unticked again. With the
+// without crack data the wall's crack data dialog is asked for; cancelled,
+// no variant is chosen, so the box is unticked again. With the
 // crack data of variant 2 in .RYT the label names it ("2/0.Użytkowe" on a
 // task of two load cases); 0,2 mm stored as 2 and "Pokaż założone" ticked.
 // The cover dialog with XC3 unticks the box; XC3 offers 0,1 … 0,3 mm.
 TEST_F(DaneTarczyEN, DozbrojenieNaRyse) {
   ASSERT_NO_FATAL_FAILURE(Tarcza(true));
   wyniki::Wyniki& w = wyniki::Stan();
-  odpowiedzi = {{"W opracowaniu", true}};
-  dane = [this, &w](wyniki::TFormDaneZelbT_EN& d) {
+  int rysy = 0;
+  rysyTarczy = [&rysy](wyniki::TFormRysyTarczyEN& r) {
+    ++rysy;
+    r.SpeedButtonAnuluj.Click();
+  };
+  dane = [this, &w, &rysy](wyniki::TFormDaneZelbT_EN& d) {
     EXPECT_TRUE(d.RadioButtonObw.Checked()) << "two load cases: the envelope";
     EXPECT_EQ(d.ComboBoxObw.Text(), "Automat wg EN");
-    komunikaty.clear();
     d.CheckBoxRysa.Click();
-    EXPECT_EQ(komunikaty, std::vector<std::string>{"W opracowaniu"});
+    EXPECT_EQ(rysy, 1);
     EXPECT_FALSE(d.CheckBoxRysa.Checked());
     TRysaPlyty r{};
     r.Wariant = 2;
@@ -424,6 +460,207 @@ TEST_F(DaneTarczyEN, KlawiszeNaOK) {
   };
   WgPNEN();
   EXPECT_EQ(otwarte["D"], 1);
+}
+
+// The wall's EN crack data, asked for by the crack-driven bars of the data
+// dialog. A first opening: nothing chosen says so; the defaults, the set's
+// exposure class and fct,eff = fctm = 0,3 · 30^(2/3) = 2,90 MPa. An age of
+// 2 days is held at 3: fctm(3) = exp(0,25 (1 − √(28/3))) · 2,8965 = 1,73
+// MPa (cement N) and "Czas" shows; 40 days give 28 again. The age at
+// loading takes 40 as 28. Variant 2 chosen; OK writes the one record of
+// .RYT (no sets yet), read back byte by byte.
+// Opened again by "Dane do rys" with a stored humidity of 45 %: "45 %"
+// inside; with the choice emptied, OK asks before deleting the crack data,
+// "Nie" keeps the dialog and the file, "Tak" deletes the file and every
+// crack mark of .WAR and closes with OK.
+TEST_F(DaneTarczyEN, DaneRysTarczyEN) {
+  ASSERT_NO_FATAL_FAILURE(Tarcza(true));
+  wyniki::Wyniki& w = wyniki::Stan();
+  const PlikZadania plikWar = w.Plik("WAR", sizeof(TSchematObciazen));
+  auto znaki = [&plikWar] {
+    std::vector<TSchematObciazen> war;
+    EXPECT_EQ(plikWar.CzytajWszystkie(war), StanPliku::Ok);
+    std::vector<int> z;
+    for (const TSchematObciazen& r : war) z.push_back(r.Rysy);
+    return z;
+  };
+  const double fctm = 0.3 * std::cbrt(900.0);
+  int rysy = 0;
+  rysyTarczy = [&](wyniki::TFormRysyTarczyEN& r) {
+    ++rysy;
+    EXPECT_EQ(r.Caption(), "Zarysowanie tarcz wg PN-EN 1992-1-1:2008");
+    EXPECT_EQ(komunikaty, std::vector<std::string>{"Wybierz lub zdefiniuj kombinację"});
+    EXPECT_FALSE(r.LabelRys.Visible());
+    EXPECT_FALSE(r.SpeedButtonDoRys.Visible());
+    EXPECT_EQ(r.EditEksp.Text(), "XC1");
+    EXPECT_EQ(r.EditRysa.Text(), "0,3 mm");
+    EXPECT_EQ(r.RadioButtonZbrZew.Caption(), "Od stron zewnętrznych tarczy");
+    EXPECT_EQ(r.RadioButtonZbrWew.Caption(), "Od środka tarczy");
+    for (const ui::RadioButton* b : {&r.RadioButtonZbrZew, &r.RadioButtonDlugo, &r.RadioButtonZwykly, &r.RadioButtonZew})
+      EXPECT_TRUE(b->Checked()) << b->Caption();
+    EXPECT_EQ(r.EditWilg.Text(), "80%");
+    EXPECT_EQ(r.EditCzasB.Text(), "28 dni");
+    EXPECT_EQ(r.EditWiekB.Text(), "25500 dni");
+    EXPECT_EQ(r.EditTemp.Text(), "20°C");
+    EXPECT_EQ(r.GroupBoxBet.Caption(), " Wytrzymałość betonu C30/37 ");
+    EXPECT_NEAR(Liczba(r.EditFct_Eff.Text()), fctm, 0.006);
+    WpiszZEnterem(r.EditCzasEff, "2");
+    EXPECT_EQ(r.EditCzasEff.Text(), "3 dni");
+    EXPECT_NEAR(Liczba(r.EditFct_Eff.Text()), std::exp(0.25 * (1 - std::sqrt(28.0 / 3))) * fctm, 0.006);
+    EXPECT_TRUE(r.SpeedButtonCzasEff.Visible());
+    WpiszZEnterem(r.EditCzasEff, "40");
+    EXPECT_EQ(r.EditCzasEff.Text(), "28 dni");
+    EXPECT_FALSE(r.SpeedButtonCzasEff.Visible());
+    EXPECT_NEAR(Liczba(r.EditFct_Eff.Text()), fctm, 0.006);
+    WpiszZEnterem(r.EditCzasB, "40");
+    EXPECT_EQ(r.EditCzasB.Text(), "28 dni");
+    doRys = [](wyniki::TFormDoRys& d) {
+      ASSERT_EQ(d.CheckListBox.Items().Count(), 2);
+      d.CheckListBox.UserToggle(1);
+      d.ButtonOK.Click();
+    };
+    r.SpeedButtonWybierz.Click();
+    EXPECT_EQ(r.LabelRys.Caption(), "2.Użytkowe");
+    EXPECT_TRUE(r.SpeedButtonDoRys.Visible());
+    r.ButtonOK.Click();
+    EXPECT_EQ(r.GetModalResult(), ui::mrOk);
+  };
+  dane = [&](wyniki::TFormDaneZelbT_EN& d) {
+    komunikaty.clear();
+    d.CheckBoxRysa.Click();
+    EXPECT_EQ(rysy, 1);
+    EXPECT_TRUE(d.CheckBoxRysa.Checked()) << "the crack variant chosen";
+    EXPECT_EQ(d.LabelWariant.Caption(), "2/0.Użytkowe");
+    const std::vector<unsigned char> b = testy::BajtyPliku(folder_ / "Test.RYT");
+    ASSERT_EQ(b.size(), sizeof(TRysaPlyty)) << "one record for the task without sets";
+    auto calkowita = [&b](std::size_t o) {
+      std::int32_t v = 0;
+      std::memcpy(&v, b.data() + o, 4);
+      return v;
+    };
+    EXPECT_EQ(calkowita(0), 2);
+    EXPECT_EQ(b[8], 3) << "long-term";
+    EXPECT_EQ(b[9], 1);
+    EXPECT_EQ(b[10], 1) << "ordinary cement";
+    EXPECT_EQ(calkowita(12), 28);
+    EXPECT_EQ(calkowita(16), 25500);
+    EXPECT_EQ(calkowita(20), 80);
+    EXPECT_EQ(calkowita(24), 28) << "the one interval from the boxes";
+    EXPECT_EQ(calkowita(28), 0);
+    EXPECT_EQ(calkowita(424), 20);
+    EXPECT_DOUBLE_EQ(Rzeczywista(b, 824), 2.9) << "shown with 2 decimals";
+    EXPECT_EQ(b[832] | (b[833] << 8), 28);
+    EXPECT_EQ(b[834], 1) << "outer sides";
+    EXPECT_EQ(znaki(), (std::vector<int>{0, 0})) << "one variant is named by the record, not marked";
+
+    // A stored humidity of 45 % and variant 1 marked for cracks; then the
+    // choice emptied.
+    TRysaPlyty r{};
+    const PlikZadania ryt = w.Plik("RYT", sizeof(TRysaPlyty));
+    ASSERT_EQ(ryt.Czytaj(0, r), StanPliku::Ok);
+    r.Wilgotnosc = 45;
+    ASSERT_EQ(ryt.Zapisz(0, r), StanPliku::Ok);
+    TSchematObciazen war{};
+    ASSERT_EQ(plikWar.Czytaj(0, war), StanPliku::Ok);
+    war.Rysy = 1;
+    ASSERT_EQ(plikWar.Zapisz(0, war), StanPliku::Ok);
+    rysyTarczy = [&](wyniki::TFormRysyTarczyEN& t) {
+      ++rysy;
+      EXPECT_EQ(t.LabelRys.Caption(), "2.Użytkowe");
+      EXPECT_EQ(t.EditWilg.Text(), "45 %");
+      EXPECT_TRUE(t.RadioButtonWew.Checked());
+      doRys = [](wyniki::TFormDoRys& c) {
+        for (int i = 0; i < c.CheckListBox.Items().Count(); ++i)
+          if (c.CheckListBox.Checked(i)) c.CheckListBox.UserToggle(i);
+        c.ButtonOK.Click();
+      };
+      t.SpeedButtonWybierz.Click();
+      EXPECT_EQ(t.LabelRys.Caption(), "Brak wariantu do rys");
+      EXPECT_FALSE(t.SpeedButtonDoRys.Visible());
+      komunikaty.clear();
+      odpowiedzi = {{"Usunąć dane do zarysowania?", false}};
+      t.ButtonOK.Click();
+      EXPECT_EQ(komunikaty, std::vector<std::string>{"Usunąć dane do zarysowania?"});
+      EXPECT_EQ(t.GetModalResult(), 0) << "Nie keeps the dialog";
+      EXPECT_TRUE(std::filesystem::exists(folder_ / "Test.RYT"));
+      odpowiedzi = {{"Usunąć dane do zarysowania?", true}};
+      t.ButtonOK.Click();
+      EXPECT_EQ(t.GetModalResult(), ui::mrOk);
+    };
+    d.SpeedButtonRysy.Click();
+    EXPECT_EQ(rysy, 2);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.RYT"));
+    EXPECT_EQ(znaki(), (std::vector<int>{0, 0}));
+    d.SpeedButtonAnuluj.Click();
+  };
+  WgPNEN();
+  EXPECT_EQ(otwarte["D"], 1);
+}
+
+// The EN crack map of the wall strip pulled along X by 1000 kN/m³ (σx =
+// 3,5 MPa at the centre of element 1, 2,5 MPa at element 2), designed by
+// the wall's EN data dialog for the variant × 1,35: As,x = 1,35 · 3,5 ·
+// 0,2 / (500/1,15) = 2173,5 mm²/m of 8 mm bars, 44 bars (43,24 rounded
+// up), As = 44 · π · 0,008²/4 = 2,21168e-3 m²/m. "Rysy" without crack data
+// asks for them: variant 1 chosen, the defaults kept (long-term, t0 = 28,
+// t = 25500 days, 80 %, 20 °C, cement N).
+// Creep by EN 1992-1-1 Annex B, h0 = 200 mm, fcm = 38: the ages at 20 °C
+// are t · exp(−(4000/293 − 13,65)) = 0,998125 t; φRH = (1 + 0,2/(0,1 ·
+// 200^(1/3)) · (35/38)^0,7) · (35/38)^0,2 = 1,30128, β(fcm) = 16,8/√38 =
+// 2,72532, β(t0) = 1/(0,1 + 27,9475^0,2) = 0,488619, βH = 1,5 (1 +
+// 0,96^18) 200 + 250 √(35/38) = 683,81, βc = (25424,2/26108,1)^0,3 =
+// 0,992070: φ = 1,71910, αe = (1 + φ) · 200000/Ecm = 16,5614 (Ecm = 22000
+// · 3,8^0,3 = 32837 MPa on quartzite).
+// EN 1992-1-1 7.3.4 with the X bars outside the Y bars, c = 20 mm: a = 20 +
+// 8 + 4 = 32 mm, c = 28 mm; hc,eff = min(h, 5a) = 0,16 m, ρp,eff = As/0,16
+// = 0,0138230; the spacing 1/44 m is below 5 (c + φ/2), so sr,max = 3,4 c
+// + 0,425 k1 φ/ρ = 3,4 · 0,028 + 0,34 · 0,008/0,013823 = 0,291974 m.
+// fct,eff = 2,90: σcr = ((αe − 1) As/h + 1) fct = 3,3990 MPa, below 3,5 and
+// above 2,5, so element 1 cracks and element 2 does not. σs = 3,5 · 0,2 /
+// As = 316,507 MPa; εsm − εcm = (σs − kt fct/ρ (1 + αe ρ))/Es with kt of
+// the set (1): (316,507 − 209,795 · 1,228927)/200000 = 2,93420e-4; wk =
+// sr,max (εsm − εcm) = 0,08567 mm. The crack runs across the X bars (π/2);
+// the largest width is element 1's.
+TEST_F(DaneTarczyEN, RysyRozciaganejTarczy) {
+  ASSERT_NO_FATAL_FAILURE(TarczaRozciagana(1000));
+  wyniki::Wyniki& w = wyniki::Stan();
+  dane = [](wyniki::TFormDaneZelbT_EN& d) { d.ButtonOK.Click(); };
+  WgPNEN();
+  std::vector<TZbrojeniePlyty> zbt;
+  ASSERT_EQ(w.Plik("ZBT", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbt), StanPliku::Ok);
+  ASSERT_EQ(zbt.size(), 4u);
+  EXPECT_NEAR(zbt[0].Pola[0], 2173.5, 2.2) << "the design of element 1";
+  EXPECT_EQ(zbt[0].Srednice[0], 8);
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 1u);
+  EXPECT_DOUBLE_EQ(zbo[0].OtulinaMin[1], 20);
+  EXPECT_DOUBLE_EQ(zbo[0].Kt, 1);
+  EXPECT_NEAR(zbo[0].Ecm, 32837, 1);
+
+  int rysy = 0;
+  doRys = [](wyniki::TFormDoRys& d) {
+    d.CheckListBox.UserToggle(0);
+    d.ButtonOK.Click();
+  };
+  rysyTarczy = [&rysy](wyniki::TFormRysyTarczyEN& r) {
+    ++rysy;
+    r.SpeedButtonWybierz.Click();
+    r.ButtonOK.Click();
+  };
+  komunikaty.clear();
+  okno->SpeedButtonRysy.Click();
+  EXPECT_EQ(rysy, 1);
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "Test.RYT"));
+  const wyniki::TMapaRys& m = w.ZelbetPlyt.MapaRys;
+  ASSERT_EQ(m.SzerokosciWarstw.size(), 4u);
+  EXPECT_NEAR(m.SzerokosciWarstw[0][0], 0.08567, 0.001);
+  EXPECT_EQ(m.SzerokosciWarstw[0][1], 0) << "nothing pulls the Y bars";
+  EXPECT_EQ(m.SzerokosciWarstw[1][0], 0) << "2,5 MPa does not crack";
+  EXPECT_NEAR(m.KierunkiRys[0].Kierunek1, std::acos(-1.0) / 2, 1e-5);
+  EXPECT_NEAR(m.MaksimaRys.Dol, 0.08567, 0.001);
+  EXPECT_EQ(m.MaksimaRys.ElementDol, 1);
+  EXPECT_EQ(std::count(komunikaty.begin(), komunikaty.end(), "W opracowaniu"), 0);
 }
 
 }  // namespace
