@@ -766,6 +766,7 @@ void TFormDaneZelbEN::ButtonOKClick() {
     }
     s.TylkoPodglad = false;
   }
+  UkryjMapeNaprezen(s);
   if (!SkurczGotowy()) return;
   s.DefiniowanieMiejsca = false;
   (void)PrzepiszDaneZelb();
@@ -795,8 +796,12 @@ void TFormDaneZelbEN::ButtonOKClick() {
   ZapiszMiejsceBelki();
   s.ZachowajDanePunktow = CheckBoxUsun.Visible() && !CheckBoxUsun.Checked();
   s.Menu.IkonyWezlow = false;
+  // A crack limit shows the provided steel the crack check adds.
+  if (z.RysaGora != 0 || z.RysaDol != 0) s.Menu.ZadaneZbr = true;
   s.BiezaceMiejsca = {n};
   s.ElementyWyroznione.clear();
+  // From the EN places the kind of value last stored is shown again.
+  if (s.Menu.MiejscaEC && s.Okno.WielkoscZapamietana) s.Okno.WielkoscZapamietana();
   ZmienWariant(w);
   SetModalResult(ui::mrOk);
 }

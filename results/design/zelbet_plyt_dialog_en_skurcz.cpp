@@ -7,6 +7,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/rekordy_obciazen.h"
 #include "results/design/zelbet_plyt_dialog_en.h"
+#include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -34,6 +35,20 @@ void TFormDaneZelbEN::ZbudujSkurcz() {
                                                              &SpeedButtonSrednie})
     c->SetVisible(false);
   for (ui::CheckBox* c : {&CheckBoxSkurczX, &CheckBoxSkurczY}) c->OnClick = [this](ui::Component*) { SkurczClick(); };
+  // "Nowy": a variant of the long-term loads is made in the serviceability
+  // dialog as the next added variant; after its OK the list is built again
+  // and the item before "Nowy" chosen.
+  ComboBoxNrGraw.OnChange = [this](ui::Component*) {
+    if (ComboBoxNrGraw.Text() != "Nowy") return;
+    w_.DefiniowanyWariant = w_.LiczbaWariantow() + 1;
+    TFormStanU d(w_);
+    d.SetCaption("Obciążenia długotrwałe");
+    d.SetLeft(Left() + 50);
+    d.SetTop(Top() + 50);
+    if (d.ShowModal() != ui::mrOk) return;
+    WypelnijWariantyGrawitacyjne();
+    ComboBoxNrGraw.SetItemIndex(std::max(0, ComboBoxNrGraw.Items().Count() - 2));
+  };
   auto porada = [this](const char* haslo) {
     PokazOpisHasla(w_.Sufler, 2, haslo);
     ButtonOK.SetFocus();

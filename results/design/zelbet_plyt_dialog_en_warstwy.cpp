@@ -12,6 +12,7 @@
 #include "results/design/drewno_dialogi_wspolne.h"
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialog_en.h"
+#include "results/design/zelbet_plyt_dialogi_en_wspolne.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
 #include "results/design/zelbet_plyt_otulenia_dialog.h"
@@ -563,7 +564,10 @@ void TFormDaneZelbEN::PodlaczUkladIOpcje() {
   PodlaczPamiecUsunZadane(CheckBoxUsun, SpeedButtonPamiec);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, "Żelbet/Wymiarowanie płyt"); };
-  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) {
+    UkryjMapeNaprezen(S());
+    SetModalResult(ui::mrAbort);
+  };
   SpeedButtonOblicz.OnClick = [this](ui::Component*) { SpeedButtonObliczClick(); };
   bool TMenuZelbetu::*warstwa[4] = {&TMenuZelbetu::PlytaDX, &TMenuZelbetu::PlytaDY, &TMenuZelbetu::PlytaGX,
                                      &TMenuZelbetu::PlytaGY};

@@ -87,6 +87,8 @@ TFormDaneZelbO_EN::TFormDaneZelbO_EN(Wyniki& w) : Form("TFormDaneZelbO_EN"), w_(
   PodlaczPrzelaczniki();
   ZbudujNaprezenia();
   ZbudujRysy();
+  ZbudujUklad();
+  PodlaczListyIKlawisze();
 }
 
 TStanZelbetuPlyt& TFormDaneZelbO_EN::S() { return w_.ZelbetPlyt; }
@@ -467,6 +469,7 @@ void TFormDaneZelbO_EN::FormActivate() {
   ComboBoxMs.SetItemIndex(std::min<int>(z.MetodaMomentow, 2));
   EditMs.SetVisible(ComboBoxMs.ItemIndex() == 2);
   EditMs.SetText(std::to_string(z.Wykladnik != 0 ? z.Wykladnik : 1000));
+  UkladZbrojenia();
   RadioButtonTrwala.SetChecked(true);
   CheckBoxSkurczX.SetChecked(z.SkurczX != 0);
   CheckBoxSkurczY.SetChecked(z.SkurczY != 0);
@@ -617,14 +620,7 @@ void TFormDaneZelbO_EN::PobierzDaneZelb() {
   if (z.FctEff == 0) z.FctEff = static_cast<float>(z.Fctm);
 }
 
-// The stress map, when shown, is switched off.
-void TFormDaneZelbO_EN::UkryjMapeNaprezen() {
-  TStanZelbetuPlyt& s = S();
-  if (!s.MapaNaprezenWidoczna) return;
-  s.MapaNaprezenWidoczna = false;
-  s.NaprezeniaWOsiPlyty.clear();
-  if (s.Okno.Odswiez) s.Okno.Odswiez();
-}
+void TFormDaneZelbO_EN::UkryjMapeNaprezen() { wyniki::UkryjMapeNaprezen(S()); }
 
 bool TFormDaneZelbO_EN::ZapiszZestawDanych() {
   return ZapiszZestaw(w_, std::max(1, S().NrMiejsca), Z());

@@ -147,6 +147,12 @@ class TFormDaneZelbO_EN : public ui::Form {
   ui::CheckBox CheckBoxUsun{this, "CheckBoxUsun"};
   ui::SpeedButton SpeedButtonPamiec{this, "SpeedButtonPamiec"}, SpeedButtonUsun{this, "SpeedButtonUsun"};
   ui::CheckBox CheckBoxMcr{this, "CheckBoxMcr"}, CheckBoxDodaj{this, "CheckBoxDodaj"}, CheckBoxUkl{this, "CheckBoxUkl"};
+  // The reinforcement system of the place and the centre of a polar,
+  // cylindrical or conical one (hidden in the form).
+  ui::Label LabelUklad{this, "LabelUklad"}, LabelBieg{this, "LabelBieg"}, Label23{this, "Label23"},
+      Label24{this, "Label24"};
+  ui::SpeedButton SpeedButtonBieg{this, "SpeedButtonBieg"};
+  ui::Edit EditXs{this, "EditXs"}, EditYs{this, "EditYs"}, EditZs{this, "EditZs"};
   ui::SpeedButton SpeedButtonZapisz{this, "SpeedButtonZapisz"}, SpeedButtonUsunDat{this, "SpeedButtonUsunDat"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
@@ -206,6 +212,13 @@ class TFormDaneZelbO_EN : public ui::Form {
   void PokazNaprezenia(std::uint8_t skladowa);
   void OdczytNaprezen();
   void UsunNaprezenia();
+  // The reinforcement system (zelbet_plyt_dialog_powloki_en_uklad.cpp): its
+  // controls, the system of the place from the shell menu or the set, the
+  // element systems drawn; the list buttons and the keys of OK.
+  void ZbudujUklad();
+  void UkladZbrojenia();
+  void UkladyKlik();
+  void PodlaczListyIKlawisze();
   // The crack-driven reinforcement group.
   void ZbudujRysy();
   void RysyKlik();

@@ -303,8 +303,16 @@ void TFormDaneZelbT_EN::FormActivate() {
       grubosc = g;
     }
   }
-  // 5. The design material: the current one, else the first of the set's class.
+  // 5. The design material: the last one ticked for the fragment shown,
+  // else the current one, else the first of the set's class.
   TMaterial mat{};
+  const std::vector<std::uint8_t> fragment = s.Okno.MaterialyFragmentu ? s.Okno.MaterialyFragmentu()
+                                                                        : std::vector<std::uint8_t>{};
+  for (std::size_t m = fragment.size(); m-- > 0;)
+    if (fragment[m] != 0) {
+      s.MaterialBiezacy = static_cast<std::uint8_t>(m + 1);
+      break;
+    }
   bool jest = s.MaterialBiezacy > 0 && CzytajMaterial(w, s.MaterialBiezacy, mat);
   if (!jest) {
     for (std::int32_t m = 1; CzytajMaterial(w, m, mat); ++m) {

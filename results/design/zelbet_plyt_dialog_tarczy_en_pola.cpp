@@ -18,6 +18,7 @@
 #include "results/design/zelbet_plyt_dialog_en.h"
 #include "results/design/zelbet_plyt_dialog_en_beton.h"
 #include "results/design/zelbet_plyt_dialog_tarczy_en.h"
+#include "results/design/zelbet_plyt_dialogi_en_listy.h"
 #include "results/design/zelbet_plyt_dialogi_en_wspolne.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
 #include "results/design/zelbet_plyt_otulenia_tarczy.h"
@@ -115,11 +116,7 @@ void TFormDaneZelbT_EN::ListaObwClick() {
   if (S().MapaRys.Okno.UkryjSklad) S().MapaRys.Okno.UkryjSklad();
 }
 
-void TFormDaneZelbT_EN::ListaWarClick() {
-  w_.BiezacyWariant = ComboBoxNrWar.ItemIndex() + 1;
-  if (S().Okno.ListaSkladowychWariantu) S().Okno.ListaSkladowychWariantu(w_.BiezacyWariant);
-  if (S().MapaRys.Okno.UkryjSklad) S().MapaRys.Okno.UkryjSklad();
-}
+void TFormDaneZelbT_EN::ListaWarClick() { ListaWariantuEN(w_, ComboBoxNrWar); }
 
 // ---- concrete ----
 

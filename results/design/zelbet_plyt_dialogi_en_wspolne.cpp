@@ -10,6 +10,7 @@
 #include "results/design/drewno_dialogi_wspolne.h"
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
+#include "results/design/zelbet_plyt_stan.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -270,6 +271,13 @@ bool MinimumTarczySlabszeNizEN(MinimumTarczy r, double v) {
     default:
       return false;
   }
+}
+
+void UkryjMapeNaprezen(TStanZelbetuPlyt& s) {
+  if (!s.MapaNaprezenWidoczna) return;
+  s.MapaNaprezenWidoczna = false;
+  s.NaprezeniaWOsiPlyty.clear();
+  if (s.Okno.Odswiez) s.Okno.Odswiez();
 }
 
 }  // namespace qd6::wyniki

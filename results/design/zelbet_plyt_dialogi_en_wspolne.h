@@ -17,6 +17,7 @@
 namespace qd6::wyniki {
 
 struct Wyniki;
+struct TStanZelbetuPlyt;
 
 // Task-header byte of the chosen variant's load multiplier, in hundredths.
 inline constexpr int kBajtMnoznikaWariantu = 194;
@@ -82,6 +83,9 @@ bool ZapiszObwiedniaEN(Wyniki& w, std::uint8_t rodzaj);
 // "C30/37"), or for "Inny" asked by `zadajInny` until it is not zero (a
 // cancel ends the asking); the set's class the item + 1.
 void KlasaBetonuZListy(Wyniki& w, ui::ComboBox& klasy, const std::function<bool()>& zadajInny);
+// The map of the in-plane stresses, when shown, switched off by OK or
+// "Anuluj" of a data dialog: its values dropped and the picture repainted.
+void UkryjMapeNaprezen(TStanZelbetuPlyt& s);
 // Each "?" button shows the help text of its keyword; then OK has the focus.
 void PodlaczPomoce(Wyniki& w, ui::WinControl& ok, std::initializer_list<std::pair<ui::SpeedButton*, const char*>> pomoce);
 // "INFORMACJA" "Cementy" with the cements of class `klasa` (0 R, 1 N, 2 S).

@@ -287,6 +287,12 @@ bool DaneZbrojeniaPowloki(Wyniki& w) {
   int wynik = ui::mrAbort;
   if (!NormaENZelbetu(w)) {
     wynik = PokazDaneZelbPowloki(w);
+  } else if (!PlikZestawow(w).Istnieje() && w.NaglowekZadania.TylkoTarcza != 0) {
+    // A shell worked as a wall starts its first set as a wall does: from
+    // the wall's covers, in the wall's data dialog.
+    const ui::TPoint p = MiejsceDialogow(w);
+    if (PokazOtuleniaTarczy(w, p.X + 50, p.Y + 50) == ui::mrOk)
+      wynik = s.Okno.DialogDanychTarczyEN ? s.Okno.DialogDanychTarczyEN() : PokazDaneZelbTarczyEN(w);
   } else if (PlikZestawow(w).Istnieje() || PokazOtuleniaPowloki(w, MiejsceDialogow(w).X + 50, MiejsceDialogow(w).Y + 50,
                                                                   s.AktualneDaneZelb.Srednica[0],
                                                                   s.AktualneDaneZelb.Srednica[1]) == ui::mrOk) {

@@ -87,6 +87,16 @@ struct TOknoZelbetu {
   std::function<void()> ListaAtrybutowPNEN;
   std::function<void(std::int32_t)> ListaKombinacjiEN;
   std::function<void(std::int32_t)> ListaSkladowychWariantu;
+  // The list of the linear variant (its number) a load case of an
+  // iterated task was made of.
+  std::function<void(std::int32_t)> ListaWariantuLiniowego;
+  // The window's "Układy wsp.płaskich" item clicked.
+  std::function<void()> UkladyDlaPlytClick;
+  // The kind of value last stored ("CoPokazac") ticked in "Co pokazać".
+  std::function<void()> WielkoscZapamietana;
+  // The materials ticked for the fragment shown (one byte per material, 1
+  // ticked; empty when no fragment by materials was chosen).
+  std::function<std::vector<std::uint8_t>()> MaterialyFragmentu;
   // The data dialogs of the EN code (plates, walls, shells) and the PN-B
   // shell dialog: their modal result (1 OK). Without them the command
   // says the dialog is not ready.

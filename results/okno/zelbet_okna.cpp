@@ -561,6 +561,21 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
     ListaKombinacjiEN(w_, n);
     Okno.PanelSklad.SetVisible(false);
   };
+  o.ListaSkladowychWariantu = [this](std::int32_t v) {
+    w_.BiezacyWariant = v;
+    if (Okno.ListaSkladowychWariantu) Okno.ListaSkladowychWariantu();
+  };
+  o.ListaWariantuLiniowego = [this](std::int32_t v) {
+    if (Okno.ListaWariantuLiniowego) Okno.ListaWariantuLiniowego(v);
+  };
+  o.UkladyDlaPlytClick = [this] { Okno.UkladyDlaPlyt.Click(); };
+  o.MaterialyFragmentu = [this] {
+    return Okno.Fragmenty ? Okno.Fragmenty->WybraneMaterialy : std::vector<std::uint8_t>{};
+  };
+  o.WielkoscZapamietana = [this] {
+    WielkoscZapamietana();
+    ZaznaczMenu();
+  };
   Okno.SpeedButtonZelbet.OnClick = [this](ui::Component*) {
     Okno.PunktMenu = ui::Mouse().CursorPos();
     // The design starts on the fragment shown, without the edges.
@@ -591,6 +606,11 @@ ZelbetOkna::~ZelbetOkna() {
   o.ListaAtrybutowPNB = nullptr;
   o.ListaAtrybutowPNEN = nullptr;
   o.ListaKombinacjiEN = nullptr;
+  o.ListaSkladowychWariantu = nullptr;
+  o.ListaWariantuLiniowego = nullptr;
+  o.UkladyDlaPlytClick = nullptr;
+  o.WielkoscZapamietana = nullptr;
+  o.MaterialyFragmentu = nullptr;
 }
 
 void ZelbetOkna::OdczytZbrojenia() {
