@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "common/komunikat.h"
@@ -18,12 +19,36 @@ std::string Milimetry(int x) { return std::to_string(x) + " mm"; }
 
 }  // namespace
 
-int NajwiecejLiniiNaStronie(const UstawieniaDrukarki& d, int gorny) {
-  return static_cast<int>(std::lround((d.Wysokosc - gorny - d.Dolny - 5) / 4.0));
+int NajwiecejLiniiNaStronie(const UstawieniaDrukarki& d, int gorny, bool zaokraglij) {
+  const double linii = (d.Wysokosc - gorny - d.Dolny - 5) / 4.0;
+  return static_cast<int>(zaokraglij ? std::lround(linii) : std::trunc(linii));
 }
 
-TFormStrona::TFormStrona(TNaglowekZadania& h, const UstawieniaDrukarki& d, StanSuflera& sufler)
-    : Form("TFormStrona"), h_(h), d_(d), sufler_(sufler) {
+void PodlaczPolaNumeruStrony(ui::Edit& opis, ui::Edit& numer, ui::UpDown& strzalki, ui::Button& ok) {
+  opis.OnKeyPress = [&ok](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      ok.SetFocus();
+    }
+  };
+  numer.OnKeyPress = [&ok](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      ok.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(true, false, k);
+  };
+  strzalki.OnClick = [&numer, &ok](ui::Component*, ui::UDBtnType b) {
+    const int n = std::max(1, std::atoi(numer.Text().c_str()) + (b == ui::btNext ? 1 : -1));
+    numer.SetText(std::to_string(n));
+    ok.SetFocus();
+  };
+}
+
+TFormStrona::TFormStrona(TNaglowekZadania& h, const UstawieniaDrukarki& d, StanSuflera& sufler,
+                         ProgramStrony program)
+    : Form("TFormStrona"), h_(h), d_(d), sufler_(sufler), program_(program) {
   SetCaption("Ustawienia strony wydruku");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -136,7 +161,9 @@ TFormStrona::TFormStrona(TNaglowekZadania& h, const UstawieniaDrukarki& d, StanS
   OnActivate = [this](ui::Component*) { FormActivate(); };
 }
 
-int TFormStrona::Najwiecej() const { return NajwiecejLiniiNaStronie(d_, Zaokraglona(EditGorny)); }
+int TFormStrona::Najwiecej() const {
+  return NajwiecejLiniiNaStronie(d_, Zaokraglona(EditGorny), program_ == ProgramStrony::Wyniki);
+}
 
 void TFormStrona::FormActivate() {
   if (sufler_.PokazSuflera) PokazOpisHasla(sufler_, 1, "Strona z tabelami");
@@ -150,8 +177,9 @@ void TFormStrona::FormActivate() {
   EditLinii.SetText(std::to_string(h_.LiniiNaStronie));
   CheckBoxNumer.SetChecked(h_.PierwszaStrona >= 0);
   CheckBoxOdNowa.SetChecked(h_.BezNowejStrony == 0);
-  EditWys.SetText(Milimetry(h_.WysokoscObrazuListy));
-  EditSzer.SetText(Milimetry(h_.SzerokoscObrazuListy));
+  const bool mm = program_ == ProgramStrony::Wyniki;
+  EditWys.SetText(mm ? Milimetry(h_.WysokoscObrazuListy) : std::to_string(h_.WysokoscObrazuListy));
+  EditSzer.SetText(mm ? Milimetry(h_.SzerokoscObrazuListy) : std::to_string(h_.SzerokoscObrazuListy));
   LabelEnter.SetVisible(false);
   ButtonOK.SetFocus();
 }

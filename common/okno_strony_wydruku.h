@@ -14,8 +14,17 @@ namespace qd6 {
 
 // The most lines a page holds under a top margin of `gorny` mm: the page
 // height less the margin, the printer's bottom strip and 5 mm, at 4 mm a
-// line, rounded.
-int NajwiecejLiniiNaStronie(const UstawieniaDrukarki& d, int gorny);
+// line, rounded (the results program) or its whole part (the editor).
+int NajwiecejLiniiNaStronie(const UstawieniaDrukarki& d, int gorny, bool zaokraglij = true);
+
+// Whose dialog it is: the editor's counts whole lines and shows the
+// picture sizes as plain numbers.
+enum class ProgramStrony { Wyniki, Edytor };
+
+// The fields of the print description dialogs: Enter in the description
+// or in the page number goes to `ok`, the number takes digits only, and its
+// arrows step it by one, never below 1.
+void PodlaczPolaNumeruStrony(ui::Edit& opis, ui::Edit& numer, ui::UpDown& strzalki, ui::Button& ok);
 
 class TFormStrona : public ui::Form {
  public:
@@ -48,7 +57,8 @@ class TFormStrona : public ui::Form {
 
   // The settings of `h` with the printer's strips `d`; "OK" stores them in
   // `h`, "Anuluj" stores nothing.
-  TFormStrona(TNaglowekZadania& h, const UstawieniaDrukarki& d, StanSuflera& sufler);
+  TFormStrona(TNaglowekZadania& h, const UstawieniaDrukarki& d, StanSuflera& sufler,
+              ProgramStrony program = ProgramStrony::Wyniki);
   void FormActivate();
   void ButtonOKClick();
 
@@ -58,6 +68,7 @@ class TFormStrona : public ui::Form {
   TNaglowekZadania& h_;
   const UstawieniaDrukarki& d_;
   StanSuflera& sufler_;
+  ProgramStrony program_;
 };
 
 }  // namespace qd6

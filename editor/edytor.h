@@ -196,6 +196,17 @@ struct Edytor {
   // still turns the dialog's switches, never the model.
   mutable StanKomunikatowEdytora OknoKomunikatow;
   mutable StanSuflera Sufler;
+  // The listings' print state, which outlives each print: the lines on the
+  // open page, whether the next page begins a job, the printer pixels per
+  // mm of the job and the table description last typed.
+  struct StanWydrukuList {
+    std::int32_t LiniiWBuforze = 0;
+    bool NowyDokument = true;
+    bool StronaZakonczona = false;
+    double SkalaWydruku = 0;
+    std::string OpisTabeli;
+  };
+  StanWydrukuList WydrukList;
 
   std::int32_t LiczbaWezlow() const { return zadanie.Naglowek.LiczbaWezlow; }
   std::int32_t LiczbaPretow() const { return zadanie.Naglowek.LiczbaPretow; }

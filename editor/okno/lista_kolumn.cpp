@@ -7,6 +7,8 @@
 #include "common/plik_tekstowy.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/okno/wydruk_listy.h"
+#include "editor/porady.h"
 #include "platform/pliki.h"
 #include "ui/clipboard.h"
 
@@ -43,6 +45,33 @@ TFormListaKolumn::TFormListaKolumn(const std::string& nazwa, const std::string& 
   SpeedButtonSchowek.SetBounds(8, 258, 88, 25);
   SpeedButtonSchowek.SetVisible(false);
   SpeedButtonSchowek.OnClick = [this](ui::Component*) { SpeedButtonSchowekClick(); };
+  SpeedButtonDruk.SetCaption("Drukuj");
+  SpeedButtonDruk.SetHint("Wydruk listy");
+  SpeedButtonDruk.SetBounds(200, 258, 64, 25);
+  SpeedButtonDruk.SetVisible(false);
+  SpeedButtonDruk.OnClick = [this](ui::Component*) { SpeedButtonDrukClick(); };
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.SetBounds(268, 258, 25, 25);
+  SpeedButtonHelp.SetVisible(false);
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { SpeedButtonHelpClick(); };
+  // Backspace on OK asks for the help as "?" does; the other keys are the
+  // main window's.
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (!e_) return;
+    if (k == 8) {
+      k = 0;
+      if (SpeedButtonHelp.Visible()) SpeedButtonHelpClick();
+    } else if (e_->Sufler.ButtonZamknijKeyPress) {
+      e_->Sufler.ButtonZamknijKeyPress(k);
+    }
+  };
+  OnActivate = [this](ui::Component*) {
+    if (!e_) return;
+    const HaslaListy h = HaslaListyWgPodpisu(Caption());
+    if (!h.Sufler.empty()) Sufler(*e_, h.Sufler);
+    ButtonOK.SetFocus();
+  };
   SpeedButtonFormat.SetCaption("Format");
   SpeedButtonFormat.SetBounds(112, 258, 88, 25);
   SpeedButtonFormat.SetVisible(false);
@@ -85,6 +114,7 @@ void TFormListaKolumn::Wypelnij(const std::vector<std::vector<std::string>>& wie
     naglowek += naglowki[k] + std::string(szer[k] > n ? szer[k] - n : 0, ' ');
   }
   ListBox1.Items().Add(naglowek);
+  szerokosci_ = szer;
   for (std::size_t i = 0; i < wiersze.size(); ++i) {
     const auto& w = wiersze[i];
     if (linia(i)) {
@@ -115,8 +145,10 @@ std::string LiniaWydania(TypModeluZadania t) {
   return std::string(rodzina) + "  wersja 6.24";
 }
 
+}  // namespace
+
 // "Data: …; Czas: …; Zadanie: …; Typ: …" of today and the task.
-std::string LiniaDaty(const Edytor& e) {
+std::string PiszNaglowekListy(const Edytor& e) {
   static const char* const typy[10] = {"Kratownica płaska", "Kratownica 3D", "Belka", "Rama płaska", "Ruszt",
                                        "Rama 3D", "Osiowa Symetria", "Tarcza", "Płyta", "Obiekt 3D"};
   const std::time_t teraz = std::time(nullptr);
@@ -128,10 +160,52 @@ std::string LiniaDaty(const Edytor& e) {
          "; Zadanie: " + e.zadanie.Nazwa + "; Typ: " + (typ >= 1 && typ <= 10 ? typy[typ - 1] : "");
 }
 
-}  // namespace
+HaslaListy HaslaListyWgPodpisu(const std::string& podpis) {
+  struct Wpis {
+    const char* podpis;
+    const char* sufler;
+    const char* pomoc;
+  };
+  static const Wpis hasla[] = {
+      {"Lista używanych przekrojów", "Pokaż/Przekroje/Lista", nullptr},
+      {"Lista przegubów", "Pokaż/Przeguby/Lista", nullptr},
+      {"Siły skupione", "Pokaż/Siły skupione/Lista", nullptr},
+      {"Typy obciążeń liniowych", "Pokaż/Typy obc.liniowych/Lista", nullptr},
+      {"Lista sił liniowych", "Pokaż/Obc.liniowe/Lista", nullptr},
+      {"Typy ciągłych", "Ciśnienia/Lista typów", nullptr},
+      {"Typy ciśnień", "Ciśnienia/Lista typów", nullptr},
+      {"Lista wartości", "Ciśnienia/Lista", nullptr},
+      {"Temperatury węzłowe", "Temperatura/Lista", nullptr},
+      {"Lista skurczów", "Skurcze/Lista", nullptr},
+      {"Lista naciągów", "Naciągi/Lista", nullptr},
+      {"Przemieszczenia wstępne", "Przemieszczenia wstępne/Lista", nullptr},
+      {"Sumy sił dla obciążeń", "Obciążenia/Sumy sił", nullptr},
+      {"Masy skupione", "Pokaż/Masy skupione/Lista", nullptr},
+      {"Warunki podporowe", "Pokaż/Podpory/Lista", nullptr},
+      {"Lista typów podpór", "Pokaż/Podpory/Typy podpór", nullptr},
+      {"Lista odebranych stopni swobody", "Stopnie swobody/Lista", nullptr},
+      {"Lista węzłów zależnych", "Węzły zależne/Lista", nullptr},
+      {"Podłoże uwarstwione", "Podłoże/Lista", "Podłoże uwarstwione/Lista"},
+      {"Podłoże jednorodne", "Podłoże/Lista", "Podłoże jednorodne/Lista"},
+      {"Podłoże Winklera [MPa/m]", "Podłoże/Lista", "Podłoże Winklera/Lista"},
+      {"Podłoże", "Elementy na podłożu/Lista", "Podłoże/Lista elementów"},
+  };
+  for (const Wpis& w : hasla)
+    if (podpis == w.podpis) return {w.sufler, w.pomoc ? w.pomoc : w.sufler};
+  return {};
+}
 
-void TFormListaKolumn::UstawZadanie(const Edytor& e) {
+void TFormListaKolumn::SpeedButtonHelpClick() {
+  if (!e_) return;
+  const HaslaListy h = HaslaListyWgPodpisu(Caption());
+  if (!h.Pomoc.empty()) PokazPorade(*e_, 2, h.Pomoc);
+  ButtonOK.SetFocus();
+}
+
+void TFormListaKolumn::UstawZadanie(Edytor& e) {
   e_ = &e;
+  SpeedButtonHelp.SetVisible(!HaslaListyWgPodpisu(Caption()).Pomoc.empty());
+  SpeedButtonDruk.SetVisible(true);
   SpeedButtonZapisz.SetVisible(true);
   SpeedButtonSchowek.SetVisible(true);
 }
@@ -164,9 +238,21 @@ std::vector<std::string> TFormListaKolumn::LiniePliku() const {
   std::vector<std::string> l;
   if (!e_) return l;
   const std::string kreska(140, '-');
-  l = {LiniaWydania(e_->TypModelu()), kreska, LiniaDaty(*e_), kreska, "Opis: " + e_->Naglowek().Temat.Tekst()};
+  l = {LiniaWydania(e_->TypModelu()), kreska, PiszNaglowekListy(*e_), kreska, "Opis: " + e_->Naglowek().Temat.Tekst()};
   for (const std::string& t : ListBox1.Items()) l.push_back(t);
   return l;
+}
+
+void TFormListaKolumn::SpeedButtonDrukClick() {
+  if (!e_) return;
+  TabelaWydruku t;
+  t.Podpis = Caption();
+  t.NaglowekStrony = LiniaNaglowkowDruku(naglowki_, szerokosci_, "Atrybut", true);
+  t.NaglowekTabeli = LiniaNaglowkowDruku(naglowki_, szerokosci_, "Opis", false);
+  // The first line of the window is the heading line.
+  for (int i = naglowki_.empty() ? 0 : 1; i < ListBox1.Items().Count(); ++i) t.Linie.push_back(ListBox1.Items()[i]);
+  DrukujListe(*e_, t);
+  ButtonOK.SetFocus();
 }
 
 void TFormListaKolumn::SpeedButtonZapiszClick() {
@@ -191,7 +277,7 @@ void TFormListaKolumn::SpeedButtonZapiszClick() {
 
 namespace {
 
-void Pokaz(const Edytor* e, ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
+void Pokaz(Edytor* e, ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
            const std::vector<std::string>& naglowki, const std::vector<std::vector<std::string>>& wiersze,
            const std::vector<bool>& linie) {
   TFormListaKolumn d(nazwa, tytul, naglowki, wiersze, linie);
@@ -213,7 +299,7 @@ void PokazListeKolumn(ui::TPoint& miejsce, const std::string& nazwa, const std::
   Pokaz(nullptr, miejsce, nazwa, tytul, naglowki, wiersze, linie);
 }
 
-void PokazListeKolumn(const Edytor& e, ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
+void PokazListeKolumn(Edytor& e, ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
                       const std::vector<std::string>& naglowki, const std::vector<std::vector<std::string>>& wiersze,
                       const std::vector<bool>& linie) {
   Pokaz(&e, miejsce, nazwa, tytul, naglowki, wiersze, linie);

@@ -29,6 +29,17 @@ class TrybListyLiczb {
   bool dawny_;
 };
 
+// The date line of a listing: "Data: …; Czas: …; Zadanie: …; Typ: …" of
+// today and the task.
+std::string PiszNaglowekListy(const Edytor& e);
+
+// The keywords of a listing by its caption: the prompter's, shown as the
+// window opens, and the help's of "?"; empty for a list that has none.
+struct HaslaListy {
+  std::string Sufler, Pomoc;
+};
+HaslaListy HaslaListyWgPodpisu(const std::string& podpis);
+
 class TFormListaKolumn : public ui::Form {
  public:
   ui::ListBox ListBox1{this, "ListBox1"};
@@ -38,6 +49,8 @@ class TFormListaKolumn : public ui::Form {
   ui::CheckBox CheckBoxNumery{this, "CheckBoxNumery"};
   ui::SpeedButton SpeedButtonFormat{this, "SpeedButtonFormat"};
   ui::SpeedButton SpeedButtonSchowek{this, "SpeedButtonSchowek"};
+  ui::SpeedButton SpeedButtonDruk{this, "SpeedButtonDruk"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   // `nazwa` names the window (the list it shows); the first column (the
   // number) is put on the right of its width, the others on the left. A
@@ -46,8 +59,9 @@ class TFormListaKolumn : public ui::Form {
   TFormListaKolumn(const std::string& nazwa, const std::string& tytul, const std::vector<std::string>& naglowki,
                    const std::vector<std::vector<std::string>>& wiersze, const std::vector<bool>& linie = {});
 
-  // The task the list belongs to; only then can it be saved ("Zapisz").
-  void UstawZadanie(const Edytor& e);
+  // The task the list belongs to; only then can it be saved ("Zapisz"),
+  // copied ("Schowek") and printed ("Drukuj").
+  void UstawZadanie(Edytor& e);
   // The text file of the list: the edition line, the date line, the topic,
   // then the lines of the window (the heading line first).
   std::vector<std::string> LiniePliku() const;
@@ -64,9 +78,12 @@ class TFormListaKolumn : public ui::Form {
  private:
   void SpeedButtonZapiszClick();
   void SpeedButtonSchowekClick();
+  void SpeedButtonDrukClick();
+  void SpeedButtonHelpClick();
   void Wypelnij(const std::vector<std::vector<std::string>>& wiersze);
-  const Edytor* e_ = nullptr;
+  Edytor* e_ = nullptr;
   std::vector<std::string> naglowki_;
+  std::vector<std::size_t> szerokosci_;
   std::vector<bool> linie_;
   Przebudowa zbuduj_;
 };
@@ -77,7 +94,7 @@ void PokazListeKolumn(ui::TPoint& miejsce, const std::string& nazwa, const std::
                       const std::vector<std::string>& naglowki, const std::vector<std::vector<std::string>>& wiersze,
                       const std::vector<bool>& linie = {});
 // The same list with "Zapisz" for the task of `e`.
-void PokazListeKolumn(const Edytor& e, ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
+void PokazListeKolumn(Edytor& e, ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
                       const std::vector<std::string>& naglowki, const std::vector<std::vector<std::string>>& wiersze,
                       const std::vector<bool>& linie = {});
 // The window shown modally at `miejsce`, which keeps the place it was left at.

@@ -262,9 +262,8 @@ void MasyOkna::RozpocznijListeMas() {
       // number-format dialog.
       d.UstawFormat(
           [this] {
-            TFormFormat f(e_, true, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
-            f.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, f.Width(), f.Height());
-            return f.ShowModal() == ui::mrOk;
+            ui::TPoint miejsce = okno_.PozycjaOkna;
+            return FormatListy(e_, miejsce, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
           },
           zbuduj);
       PokazListeKolumn(d, okno_.PozycjaOkna);

@@ -3,6 +3,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/odleglosci.h"
 #include "editor/okno/pole_wielokata.h"
+#include "editor/okno/wydruk_listy.h"
 #include "editor/okno/wymiary.h"
 #include "editor/okno/zarysy_podpor.h"
 
@@ -934,6 +935,7 @@ void TFormDane::ZakonczAktywacje() {
 }
 
 void TFormDane::FormDestroy() {
+  ZakonczWydrukList(e_);
   if (KoniecProgramu && NazwaZadania.empty()) return;
   ZapiszFlageRejestru(KluczRodziny, "Menu", SpeedButtonMenu.Down());
   ZapiszFlageRejestru(KluczRodziny, "Sufler", PokazSuflera.Checked());

@@ -1,6 +1,8 @@
 // The editor's number-format dialog.
 #include "editor/okno/okno_formatu.h"
 
+#include <utility>
+
 #include "common/liczby.h"
 #include "common/liczby_naglowek.h"
 #include "editor/edytor.h"
@@ -22,6 +24,14 @@ TFormFormat::TFormFormat(Edytor& e, bool sumy, std::function<void(char32_t&)> sk
   // Backspace on "OK" is the "?"; any other key is the main window's.
   KlawiszeOK(e, *this, ButtonOK, SpeedButtonHelp, skroty, "Format", [this] { FormActivate(); });
   FormActivate();
+}
+
+bool FormatListy(Edytor& e, ui::TPoint& miejsce, std::function<void(char32_t&)> skroty) {
+  TFormFormat f(e, true, std::move(skroty));
+  f.SetBounds(miejsce.X, miejsce.Y, f.Width(), f.Height());
+  const bool ok = f.ShowModal() == ui::mrOk;
+  miejsce = {f.Left(), f.Top()};
+  return ok;
 }
 
 }  // namespace qd6::edytor

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "common/okno_formatu.h"
+#include "ui/geometria.h"
 
 namespace qd6::edytor {
 
@@ -21,5 +22,10 @@ class TFormFormat : public TFormFormatLiczb {
   // typed on "OK".
   TFormFormat(Edytor& e, bool sumy, std::function<void(char32_t&)> skroty);
 };
+
+// "Format" of a listing: the dialog on the listing's decimals (those of the
+// sums, byte 405) at `miejsce`, which keeps the place it was left at. True
+// after "OK".
+bool FormatListy(Edytor& e, ui::TPoint& miejsce, std::function<void(char32_t&)> skroty);
 
 }  // namespace qd6::edytor

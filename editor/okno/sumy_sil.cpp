@@ -105,6 +105,7 @@ void SumySilOkna::ListaSumSilClick() {
       linie.resize(wiersze.size(), true);
     }
     TFormListaKolumn d("TFormListy", "Sumy sił dla obciążeń", naglowki, wiersze, linie);
+    d.UstawZadanie(e_);
     ui::SpeedButton SpeedButtonMom(&d, "SpeedButtonMom");
     SpeedButtonMom.SetCaption("Momenty");
     SpeedButtonMom.SetGroupIndex(1);

@@ -68,26 +68,7 @@ TFormNumerStr::TFormNumerStr(Wyniki& w, const TLista& lista) : Form("TFormNumerS
   ButtonOK.SetHint("Drukowanie tabeli");
   ButtonOK.SetBounds(345, 130, 65, 25);
 
-  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      ButtonOK.SetFocus();
-    }
-  };
-  EditNumer.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(true, false, k);
-  };
-  // The page number goes up or down by one, never below 1.
-  UpDownNumer.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const int n = std::max(1, LiczbaZPola(EditNumer.Text()) + (b == ui::btNext ? 1 : -1));
-    EditNumer.SetText(std::to_string(n));
-    ButtonOK.SetFocus();
-  };
+  PodlaczPolaNumeruStrony(EditOpis, EditNumer, UpDownNumer, ButtonOK);
   SpeedButtonKonfig.OnClick = [](ui::Component*) {
     ui::PrintDialog dialog;
     dialog.Execute();

@@ -149,103 +149,31 @@ int LiniiStrony(const TNaglowekZadania& h) { return h.LiniiNaStronie > 0 ? h.Lin
 
 int NajmniejLiniiStrony(const TNaglowekZadania& h) { return 3 + 1 + (h.PierwszaStrona >= 0 ? 1 : 0); }
 
-int DrukarkaLinii::Zaokr(double x) const { return static_cast<int>(std::lround(x)); }
+DrukarkaLinii::DrukarkaLinii(Wyniki& w, ui::Printer& p)
+    : w_(w),
+      druk_({w.Listy.LiczbaLiniiWBuforze, w.Listy.NowyDokumentDruku, w.Listy.StronaZakonczona, w.Listy.PikseleNaMm},
+            w.NaglowekZadania, w.Rysunek.Drukarka, p, 66, PolozenieStopki::OdDolu) {
+  druk_.NaglowekCiagu = [this] { return LinieNaglowka(true); };
+}
 
 bool DrukarkaLinii::NaglowekStrony(bool ciag, const TLista* l) {
-  TStanList& s = w_.Listy;
   if (l) lista_ = l;
-  // A job that another print ended (the drawing print, the calculator's
-  // pages, the closing of the window) is begun anew, not continued.
-  if (s.NowyDokumentDruku || !p_.Printing()) {
-    p_.SetOrientation(ui::poPortrait);
-    if (!p_.BeginDoc()) return false;
-    s.PikseleNaMm = static_cast<double>(p_.PageWidth()) / std::max(1, w_.Rysunek.Drukarka.PrintSkala);
-    s.NowyDokumentDruku = false;
-    s.StronaZakonczona = false;
-  } else if (s.StronaZakonczona) {
-    if (!p_.NewPage()) return false;
-    s.StronaZakonczona = false;
-  }
-  p_.Canvas().Brush.Style = ui::bsClear;
+  return druk_.PoczatekStrony() && LinieNaglowka(ciag);
+}
+
+bool DrukarkaLinii::LinieNaglowka(bool ciag) {
   if (!Linia(LiniaModulu(w_), "Times New Roman", true)) return false;
   if (!Linia(std::string(140, '-'), "Times New Roman")) return false;
-  if ((ciag || s.OknoListyOtwarte) && lista_) return Linia(LiniaNaglowkowDruku(*lista_, true), "Courier New", true);
-  return true;
-}
-
-bool DrukarkaLinii::Linia(const std::string& tekst, const std::string& kroj, bool gruby) {
-  TStanList& s = w_.Listy;
-  const TNaglowekZadania& h = w_.NaglowekZadania;
-  const UstawieniaDrukarki& d = w_.Rysunek.Drukarka;
-  if (!p_.Printing()) return false;
-  const double k = s.PikseleNaMm;
-  // Margins of 0 in the task mean the printer's smallest ones.
-  const int L = h.SpacjeZLewej ? h.SpacjeZLewej : d.Lewy, T = h.PusteLinieNaGorze ? h.PusteLinieNaGorze : d.Gorny;
-  ui::Canvas& c = p_.Canvas();
-  c.Font.Name = kroj;
-  c.Font.Size = 10;
-  c.Font.Style = gruby ? ui::FontStyles{ui::fsBold} : ui::FontStyles{0};
-  c.Font.Color = ui::clBlack;
-  if (!tekst.empty()) c.TextOut(Zaokr((L - d.Lewy) * k), Zaokr((T - d.Gorny + 4.0 * s.LiczbaLiniiWBuforze) * k), tekst);
-  ++s.LiczbaLiniiWBuforze;
-  return DalejNaStronie();
-}
-
-bool DrukarkaLinii::DalejNaStronie() {
-  TStanList& s = w_.Listy;
-  const TNaglowekZadania& h = w_.NaglowekZadania;
-  const int N = LiniiStrony(h);
-  // With numbered pages the footer takes the last line place.
-  if (h.PierwszaStrona >= 0 && s.LiczbaLiniiWBuforze >= N - 1) {
-    StopkaStrony();
-    return NaglowekStrony(true, nullptr);
-  }
-  if (s.LiczbaLiniiWBuforze >= N) {
-    s.LiczbaLiniiWBuforze = 0;
-    KoniecStrony();
-    return NaglowekStrony(true, nullptr);
-  }
+  if ((ciag || w_.Listy.OknoListyOtwarte) && lista_) return Linia(LiniaNaglowkowDruku(*lista_, true), "Courier New", true);
   return true;
 }
 
 bool DrukarkaLinii::Rysunek(bool tylkoModel) {
   TStanList& s = w_.Listy;
-  if (!p_.Printing()) return false;
+  if (!ui::GetPrinter().Printing()) return false;
   if (!w_.Okno.RysunekPodLinia) return true;
   const int wysokosc = w_.Okno.RysunekPodLinia(s.LiczbaLiniiWBuforze, tylkoModel);
-  s.LiczbaLiniiWBuforze += static_cast<int>(std::lround((wysokosc + 10) / 4.0));
-  return DalejNaStronie();
-}
-
-void DrukarkaLinii::StopkaStrony() {
-  TStanList& s = w_.Listy;
-  TNaglowekZadania& h = w_.NaglowekZadania;
-  const UstawieniaDrukarki& d = w_.Rysunek.Drukarka;
-  const double k = s.PikseleNaMm;
-  const int L = h.SpacjeZLewej ? h.SpacjeZLewej : d.Lewy;
-  ui::Canvas& c = p_.Canvas();
-  c.Font.Name = "Times New Roman";
-  c.Font.Size = 10;
-  c.Font.Style = 0;
-  const int szerokosc = Zaokr((180.0 - L) * p_.PageWidth() / std::max(1, d.PrintSkala));
-  std::string kreski = "-";
-  while (c.TextWidth(kreski) < szerokosc && kreski.size() < 1000) kreski += "-";
-  const std::string tekst = kreski + " " + std::to_string(h.PierwszaStrona);
-  c.TextOut(Zaokr((L - d.Lewy) * k), p_.PageHeight() - Zaokr(d.Dolny * k) - c.TextHeight(tekst), tekst);
-  ++h.PierwszaStrona;
-  KoniecStrony();
-  s.LiczbaLiniiWBuforze = 0;
-}
-
-void DrukarkaLinii::KoniecStrony() {
-  if (!p_.Printing()) return;
-  // With HP4L the job goes on: the next line begins the next page.
-  if (w_.Rysunek.Drukarka.HP4L) {
-    w_.Listy.StronaZakonczona = true;
-    return;
-  }
-  p_.EndDoc();
-  w_.Listy.NowyDokumentDruku = true;
+  return druk_.Odstep(static_cast<int>(std::lround((wysokosc + 10) / 4.0)));
 }
 
 bool DrukujListe(Wyniki& w, const TLista& l) {

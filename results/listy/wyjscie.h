@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/wydruk_linii.h"
 #include "results/listy/lista.h"
 #include "ui/printer.h"
 
@@ -58,7 +59,9 @@ int NajmniejLiniiStrony(const TNaglowekZadania& h);
 
 class DrukarkaLinii {
  public:
-  DrukarkaLinii(Wyniki& w, ui::Printer& p) : w_(w), p_(p) {}
+  DrukarkaLinii(Wyniki& w, ui::Printer& p);
+  DrukarkaLinii(const DrukarkaLinii&) = delete;
+  DrukarkaLinii& operator=(const DrukarkaLinii&) = delete;
   // Begins the job when a new one is due and prints the page header; with
   // `ciag` (a page break inside a list) the heading line follows it.
   bool NaglowekStrony(bool ciag, const TLista* l);
@@ -67,24 +70,25 @@ class DrukarkaLinii {
   // Prints a line (empty: a blank line) at the next line place in the
   // given font; a full page ends with its footer (numbered pages) and
   // the next one begins with its header.
-  bool Linia(const std::string& tekst, const std::string& kroj = "Courier New", bool gruby = false);
+  bool Linia(const std::string& tekst, const std::string& kroj = "Courier New", bool gruby = false) {
+    return druk_.Linia(tekst, kroj, gruby);
+  }
   // The picture under the current line (the model alone with
   // `tylkoModel`); its box and 10 mm more take the line places. A picture
   // that reaches the page's last line places ends the page.
   bool Rysunek(bool tylkoModel);
   // The footer: dashes to the right margin and the page number; the page
   // number goes up and the page ends.
-  void StopkaStrony();
+  void StopkaStrony() { druk_.StopkaStrony(); }
   // Ends the page: a new page of the job with HP4L, else the job ends.
-  void KoniecStrony();
+  void KoniecStrony() { druk_.KoniecStrony(); }
 
  private:
-  int Zaokr(double x) const;
-  // After the lines of the page grew: a full page ends (with its footer
-  // when pages are numbered) and the next begins with its header.
-  bool DalejNaStronie();
+  // The lines of the page header: the module line, the dashes and, on a
+  // continuation page or while the list window is open, the headings.
+  bool LinieNaglowka(bool ciag);
   Wyniki& w_;
-  ui::Printer& p_;
+  WydrukLinii druk_;
   const TLista* lista_ = nullptr;
 };
 

@@ -297,6 +297,7 @@ void EdycjaOkna::RozpocznijListePrzegubow() {
     const TListaPrzegubow l = ListaPrzegubow(e_, e_.Rysunek.TylkoBelki);
     okno_.Przerysuj();
     TFormListaKolumn d("TFormListaPrzegubow", "Lista przegubów", l.Naglowki, l.Wiersze);
+    d.UstawZadanie(e_);
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     d.ShowModal();
     okno_.PozycjaOkna = {d.Left(), d.Top()};

@@ -150,6 +150,7 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
   ListaZmiennosci.OnClick = [this](ui::Component*) {
     TFormListaKolumn d("TFormListy", "Zmiana modułu E", {"Schemat", "Materiał", "Mnożnik E"},
                        WierszeZmianModuluE(e_));
+    d.UstawZadanie(e_);
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     d.ShowModal();
     okno_.PozycjaOkna = {d.Left(), d.Top()};

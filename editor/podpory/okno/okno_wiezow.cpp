@@ -115,6 +115,7 @@ void OknoWiezow::OdczytajWiezy(bool zaleznosci, bool lista) {
     if (!l.Wiersze.empty()) {
       TFormListaKolumn d("TFormListaWiezow", zaleznosci ? "Lista węzłów zależnych" : "Lista odebranych stopni swobody",
                          l.Naglowki, l.Wiersze);
+      d.UstawZadanie(e_);
       d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
       d.ShowModal();
       okno_.PozycjaOkna = {d.Left(), d.Top()};

@@ -11,11 +11,16 @@
 #include <vector>
 
 #include "editor/okno/okno_dane.h"
+#include "common/okno_strony_wydruku.h"
+#include "editor/okno/wydruk_listy.h"
+#include "editor/porady.h"
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/podpory/podpory.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
 #include "ui/aplikacja.h"
 #include "ui/clipboard.h"
+#include "testy_wsparcie/strony_pdf.h"
+#include "ui/printer.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -253,6 +258,201 @@ TEST_F(ListaPodpor, ListCopiedToTheClipboardByFields) {
   EXPECT_TRUE(wylaczony);
   EXPECT_EQ(ui::GetClipboard().AsText(),
             "Lista typów podpór\r\nNr\t Opis \r\n1\tUtwierdzenie\r\n2\tPrzegub\r\n3\tŚciana\tdolna\r\n");
+}
+
+// "?" of the list, and Backspace on its OK, ask for the help under the
+// list's keyword; the task's hint file has no text for it, so the answer
+// is "Nie ma opisu hasła:" with the keyword, once for each.
+TEST_F(ListaPodpor, HelpUnderTheListsKeyword) {
+  fs::create_directories(folder_ / "bin");
+  fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / PlikPorad, folder_ / "bin" / PlikPorad);
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder_ / "bin").string()));
+  auto f = Otworz(false);
+  std::vector<std::vector<std::string>> komunikaty;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (d.Name() != "TFormListy") {
+      ui::MessageDescription m;
+      if (d.DescribeMessage(m)) komunikaty.push_back(m.Lines);
+      d.SetModalResult(ui::mrOk);
+      return;
+    }
+    auto& pomoc = dynamic_cast<ui::SpeedButton&>(*d.FindComponent("SpeedButtonHelp"));
+    auto& ok = dynamic_cast<ui::Button&>(*d.FindComponent("ButtonOK"));
+    EXPECT_TRUE(pomoc.Visible());
+    pomoc.Click();
+    d.PressKey(&ok, 8, 0, 8);
+    d.SetModalResult(ui::mrOk);
+  };
+  f->Podpory->PopupMenuPodpory.OnPopup(&f->Podpory->PopupMenuPodpory);
+  f->Podpory->PokazListaTypPdp.Click();
+  ui::App().ModalHandler = nullptr;
+  int razy = 0;
+  for (const auto& k : komunikaty)
+    if (!k.empty() && k.front() == "Nie ma opisu hasła:") {
+      ++razy;
+      EXPECT_EQ(k, (std::vector<std::string>{"Nie ma opisu hasła:", "Pokaż/Podpory/Typy podpór"}));
+    }
+  EXPECT_EQ(razy, 2);
+}
+
+// Printing "Lista typów" through its window. The print takes 13 lines: the
+// page header (version line, dashes, the column headings of the open list),
+// the date line, dashes, "Opis: …", an empty line, the caption, an empty
+// line, the heading line and the three types.
+class WydrukListy : public ListaPodpor {
+ protected:
+  void SetUp() override {
+    ListaPodpor::SetUp();
+    ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PRINTER", "HP4L", true);
+    ui::Printer& p = ui::GetPrinter();
+    p.FileName = (folder_ / "lista.pdf").string();
+    p.SetResolution(100);
+  }
+  void TearDown() override {
+    ui::App().ModalHandler = nullptr;
+    ui::GetPrinter().FileName.clear();
+    ListaPodpor::TearDown();
+  }
+  // "Drukuj" of the types list; `opis` answers the print dialog.
+  static void Drukuj(TFormDane& f, const std::function<void(TFormNumerStr&)>& opis) {
+    ui::App().ModalHandler = [&](ui::Form& d) {
+      if (auto* o = dynamic_cast<TFormNumerStr*>(&d)) {
+        opis(*o);
+        return;
+      }
+      if (d.Name() != "TFormListy") return;
+      auto& druk = dynamic_cast<ui::SpeedButton&>(*d.FindComponent("SpeedButtonDruk"));
+      EXPECT_TRUE(druk.Visible());
+      EXPECT_EQ(druk.Caption(), "Drukuj");
+      druk.Click();
+      d.SetModalResult(ui::mrOk);
+    };
+    f.Podpory->PopupMenuPodpory.OnPopup(&f.Podpory->PopupMenuPodpory);
+    f.Podpory->PokazListaTypPdp.Click();
+    ui::App().ModalHandler = nullptr;
+  }
+  TNaglowekZadania NaglowekZPliku() {
+    TNaglowekZadania h{};
+    EXPECT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    return h;
+  }
+};
+
+// A numbered page of N lines holds N - 1 lines and the footer; an
+// unnumbered one N lines. 13 lines on pages of 14: numbered, 13 lines fill
+// page 1 and the break opens page 2 with its 3 header lines; unnumbered,
+// they fit on one page. On pages of 20 both fit on one. Each footer raises
+// the page number, which the task file keeps.
+TEST_F(WydrukListy, PagesAndFootersByLinesPerPage) {
+  struct Przypadek {
+    int pierwsza, linii, strony, potem;
+  };
+  for (const Przypadek& c : {Przypadek{1, 14, 2, 3}, Przypadek{-1, 14, 1, -1}, Przypadek{1, 20, 1, 2},
+                             Przypadek{4, 10, 2, 6}}) {
+    SCOPED_TRACE(std::to_string(c.pierwsza) + " / " + std::to_string(c.linii));
+    fs::remove(folder_ / "lista.pdf");
+    {
+      auto f = Otworz(false);
+      TNaglowekZadania& h = E().Naglowek();
+      h.PierwszaStrona = c.pierwsza;
+      h.LiniiNaStronie = c.linii;
+      h.BezNowejStrony = 0;
+      int okna = 0;
+      Drukuj(*f, [&](TFormNumerStr& o) {
+        ++okna;
+        EXPECT_EQ(o.EditNumer.Visible(), c.pierwsza >= 0);
+        if (c.pierwsza >= 0) EXPECT_EQ(o.EditNumer.Text(), std::to_string(c.pierwsza));
+        EXPECT_EQ(o.LabelLiczba.Visible(), c.pierwsza > 0);
+        if (c.pierwsza > 0) EXPECT_EQ(o.LabelLiczba.Caption(), "Wydrukowano stron: " + std::to_string(c.pierwsza - 1));
+        EXPECT_EQ(o.LabelNaStronie.Caption(), "Liczba linii na stronie: " + std::to_string(c.linii));
+        EXPECT_FALSE(o.SpeedButtonBufor.Visible());
+        o.ButtonOK.Click();
+      });
+      EXPECT_EQ(okna, 1);
+      EXPECT_EQ(NaglowekZPliku().PierwszaStrona, c.potem);
+    }
+    // Closing the editor ends the job that HP4L kept open.
+    EXPECT_FALSE(ui::GetPrinter().Printing());
+    ASSERT_TRUE(fs::exists(folder_ / "lista.pdf"));
+    EXPECT_EQ(testy::StronyPdf(folder_ / "lista.pdf"), c.strony);
+  }
+}
+
+// "Anuluj" prints nothing and leaves the page number as it was.
+TEST_F(WydrukListy, CancelledDialogPrintsNothing) {
+  {
+    auto f = Otworz(false);
+    E().Naglowek().PierwszaStrona = 2;
+    Drukuj(*f, [](TFormNumerStr& o) { o.SpeedButtonAnuluj.Click(); });
+    EXPECT_FALSE(ui::GetPrinter().Printing());
+  }
+  EXPECT_FALSE(fs::exists(folder_ / "lista.pdf"));
+}
+
+// Without "Od nowej strony" a second print goes on on the open page below
+// the first: the dialog shows the 13 lines waiting, the second table adds
+// its caption block (empty line, caption, empty line, headings) and its 3
+// rows, 20 lines in all; "Drukuj z bufora" of a third print finishes the
+// page, one page for both tables.
+TEST_F(WydrukListy, PrintsShareThePageUntilPrintedFromTheBuffer) {
+  {
+    auto f = Otworz(false);
+    TNaglowekZadania& h = E().Naglowek();
+    h.PierwszaStrona = -1;
+    h.LiniiNaStronie = 60;
+    h.BezNowejStrony = 1;
+    Drukuj(*f, [](TFormNumerStr& o) {
+      EXPECT_FALSE(o.SpeedButtonBufor.Visible());
+      o.ButtonOK.Click();
+    });
+    EXPECT_TRUE(ui::GetPrinter().Printing());
+    Drukuj(*f, [](TFormNumerStr& o) {
+      EXPECT_TRUE(o.SpeedButtonBufor.Visible());
+      EXPECT_EQ(o.LabelWBuforze.Caption(), "Liczba linii w buforze: 13");
+      o.ButtonOK.Click();
+    });
+    Drukuj(*f, [](TFormNumerStr& o) {
+      EXPECT_EQ(o.LabelWBuforze.Caption(), "Liczba linii w buforze: 20");
+      o.SpeedButtonBufor.Click();
+    });
+  }
+  EXPECT_FALSE(ui::GetPrinter().Printing());
+  ASSERT_TRUE(fs::exists(folder_ / "lista.pdf"));
+  EXPECT_EQ(testy::StronyPdf(folder_ / "lista.pdf"), 1);
+}
+
+// "Ustaw stronę" of the print dialog: a top margin of 15 mm on an A4 page
+// with the default printer strips leaves the whole part of
+// (297 - 15 - 7 - 5) / 4 = 67.5, 67 lines; after OK the task file keeps the
+// margin and the count and the dialog shows it. Cancelling the print
+// leaves the settings stored.
+TEST_F(WydrukListy, PageSettingsCountWholeLines) {
+  auto f = Otworz(false);
+  E().Naglowek().LiniiNaStronie = 0;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (auto* o = dynamic_cast<TFormNumerStr*>(&d)) {
+      o->SpeedButtonUstaw.Click();
+      EXPECT_EQ(o->LabelNaStronie.Caption(), "Liczba linii na stronie: 67");
+      o->SpeedButtonAnuluj.Click();
+      return;
+    }
+    if (auto* s = dynamic_cast<TFormStrona*>(&d)) {
+      s->EditGorny.SetText("15 mm");
+      EXPECT_EQ(s->EditLinii.Text(), "67");
+      s->ButtonOK.Click();
+      return;
+    }
+    if (d.Name() != "TFormListy") return;
+    dynamic_cast<ui::SpeedButton&>(*d.FindComponent("SpeedButtonDruk")).Click();
+    d.SetModalResult(ui::mrOk);
+  };
+  f->Podpory->PopupMenuPodpory.OnPopup(&f->Podpory->PopupMenuPodpory);
+  f->Podpory->PokazListaTypPdp.Click();
+  ui::App().ModalHandler = nullptr;
+  const TNaglowekZadania h = NaglowekZPliku();
+  EXPECT_EQ(h.PusteLinieNaGorze, 15);
+  EXPECT_EQ(h.LiniiNaStronie, 67);
+  EXPECT_FALSE(fs::exists(folder_ / "lista.pdf"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "editor/edytor.h"
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_formatu.h"
 #include "editor/okno/szkic.h"
 #include "editor/przekroje/przekroje.h"
 
@@ -40,41 +41,48 @@ void PokazListePrzekrojow(TFormDane& okno, Edytor& e) {
     for (const char* n : {"Jx", "Jy", "Jz"}) naglowki.push_back(std::string(" ") + n + "`[cm4] ");
   }
   // Cells without the blank the list puts in front of every column but the
-  // first; the name and the numbers end flush right.
-  // The listing keeps trailing zeros so that the decimals of a column line up.
-  const int miejsca = e.Naglowek().MiejscaListy;
-  struct TrybListy {
-    UstawieniaLiczb& u;
-    bool dawny = u.TrybListy;
-    explicit TrybListy(UstawieniaLiczb& l) : u(l) { u.TrybListy = true; }
-    ~TrybListy() { u.TrybListy = dawny; }
-  } trybListy{e.Liczby};
-  std::vector<std::vector<std::string>> wiersze;
-  for (std::int32_t s : numery) {
-    std::vector<std::string> w = {std::to_string(s), "", ""};
-    if (s > static_cast<std::int32_t>(p.size())) {
-      wiersze.push_back(w);
-      continue;
+  // first; the name and the numbers end flush right. Built again when
+  // "Format" changes the listing's decimals.
+  auto zbuduj = [&e, &p, numery, pelne, en, naglowki] {
+    const int miejsca = e.Naglowek().MiejscaListy;
+    // The listing keeps trailing zeros so that the decimals of a column line up.
+    const TrybListyLiczb trybListy(e.Liczby);
+    std::vector<std::vector<std::string>> wiersze;
+    for (std::int32_t s : numery) {
+      std::vector<std::string> w = {std::to_string(s), "", ""};
+      if (s > static_cast<std::int32_t>(p.size())) {
+        wiersze.push_back(w);
+        continue;
+      }
+      const TPrzekroj& r = p[static_cast<std::size_t>(s - 1)];
+      w[1] = r.Nazwa.Tekst();
+      w[2] = FormatujLiczbe(e.Liczby, miejsca, r.A);
+      if (pelne)
+        for (double v : {en ? r.Az : r.Ay, en ? r.Ay : r.Az, r.Jx, en ? r.Jz : r.Jy, en ? r.Jy : r.Jz})
+          w.push_back(FormatujLiczbe(e.Liczby, miejsca, v));
+      wiersze.push_back(std::move(w));
     }
-    const TPrzekroj& r = p[static_cast<std::size_t>(s - 1)];
-    w[1] = r.Nazwa.Tekst();
-    w[2] = FormatujLiczbe(e.Liczby, miejsca, r.A);
-    if (pelne)
-      for (double v : {en ? r.Az : r.Ay, en ? r.Ay : r.Az, r.Jx, en ? r.Jz : r.Jy, en ? r.Jy : r.Jz})
-        w.push_back(FormatujLiczbe(e.Liczby, miejsca, v));
-    wiersze.push_back(std::move(w));
-  }
-  for (std::size_t k = 1; k < naglowki.size(); ++k) {
-    std::size_t szer = k == 1 ? 0 : LiczbaZnakow(naglowki[k]) - 1;
-    for (const auto& w : wiersze)
-      if (k < w.size()) szer = std::max(szer, LiczbaZnakow(w[k]));
-    for (auto& w : wiersze)
-      if (k < w.size()) w[k] = DopelnijZLewej(w[k], szer);
-  }
+    for (std::size_t k = 1; k < naglowki.size(); ++k) {
+      std::size_t szer = k == 1 ? 0 : LiczbaZnakow(naglowki[k]) - 1;
+      for (const auto& w : wiersze)
+        if (k < w.size()) szer = std::max(szer, LiczbaZnakow(w[k]));
+      for (auto& w : wiersze)
+        if (k < w.size()) w[k] = DopelnijZLewej(w[k], szer);
+    }
+    return wiersze;
+  };
+  const std::vector<std::vector<std::string>> wiersze = zbuduj();
   e.Przekroje.ListaOtwarta = true;
   okno.Przerysuj();
   {
     TFormListaKolumn d("TFormListy", "Lista używanych przekrojów", naglowki, wiersze);
+    d.UstawZadanie(e);
+    d.UstawFormat(
+        [&okno, &e] {
+          ui::TPoint miejsce = okno.PozycjaOkna;
+          return FormatListy(e, miejsce, [&okno](ui::KeyChar& k) { okno.ButtonZamknijKeyPress(k); });
+        },
+        zbuduj);
     d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
     d.ShowModal();
     okno.PozycjaOkna = {d.Left(), d.Top()};

@@ -99,5 +99,39 @@ TEST_F(ListaPrzekrojow, SectionsOfTheShownBarsWithTheirValues) {
   EXPECT_EQ(o.linie[1], " 1     Rygiel   100,0      20,0      10,0       3,0    2000,0    1000,0");
 }
 
+// "Format" of the open list: 3 decimals chosen in the number-format dialog
+// build the rows again, each number column as wide as its widest value
+// (" A[cm2] " less one: 7 for "100,000"), and the task keeps the choice.
+TEST_F(ListaPrzekrojow, FormatRebuildsTheRowsWithTheChosenDecimals) {
+  auto f = Otworz();
+  ASSERT_FALSE(f->KoniecProgramu);
+  StanEdytora().Materialy.UkladWspEN = false;
+  std::vector<std::string> linie;
+  int formaty = 0;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (d.Name() == "TFormFormat") {
+      ++formaty;
+      dynamic_cast<ui::ComboBox&>(*d.FindComponent("ComboBoxMiejsc")).UserSelect(3);
+      dynamic_cast<ui::Button&>(*d.FindComponent("ButtonOK")).Click();
+      return;
+    }
+    if (d.Name() != "TFormListy") return;
+    auto& format = dynamic_cast<ui::SpeedButton&>(*d.FindComponent("SpeedButtonFormat"));
+    EXPECT_TRUE(format.Visible());
+    format.Click();
+    auto& l = dynamic_cast<ui::ListBox&>(*d.FindComponent("ListBox1"));
+    for (int i = 0; i < l.Items().Count(); ++i) linie.push_back(l.Items()[i]);
+    d.SetModalResult(ui::mrOk);
+  };
+  f->SpeedButtonPrzek.Click();
+  f->PrzekrojeIGrubosci->ListaPrzek.Click();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(formaty, 1);
+  ASSERT_EQ(linie.size(), 4u);
+  EXPECT_EQ(linie[1], " 1     Rygiel 100,000    10,000    20,000     3,000  1000,000  2000,000");
+  EXPECT_EQ(linie[3], " 4          B 400,000    40,000    80,000    12,000  4000,000  8000,000");
+  EXPECT_EQ(StanEdytora().Naglowek().MiejscaListy, 3);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

@@ -15,6 +15,7 @@
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"
+#include "testy_wsparcie/strony_pdf.h"
 
 namespace qd6::wyniki::test {
 
@@ -96,14 +97,7 @@ class Listy : public TestOkna {
     return l;
   }
   // The pages of a printed PDF file.
-  static int StronyPdf(const std::filesystem::path& plik) {
-    std::ifstream in(plik, std::ios::binary);
-    const std::string pdf((std::istreambuf_iterator<char>(in)), {});
-    int strony = 0;
-    for (std::size_t i = pdf.find("/Type /Page"); i != std::string::npos; i = pdf.find("/Type /Page", i + 1))
-      if (pdf.compare(i, 12, "/Type /Pages") != 0) ++strony;
-    return strony;
-  }
+  static int StronyPdf(const std::filesystem::path& plik) { return testy::StronyPdf(plik); }
   // A window dragged over the whole picture.
   static void WybierzWszystko(TFormWyniki& f) {
     f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 1, 1);

@@ -1,0 +1,210 @@
+#include "editor/okno/wydruk_listy.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "common/okno_strony_wydruku.h"
+#include "common/wydruk_linii.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/lista_kolumn.h"
+#include "editor/porady.h"
+#include "ui/printer.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// The lines of a page while the task holds none.
+constexpr int kLiniiDomyslnie = 60;
+
+WydrukLinii Drukarka(Edytor& e, const UstawieniaDrukarki& d) {
+  Edytor::StanWydrukuList& s = e.WydrukList;
+  return WydrukLinii({s.LiniiWBuforze, s.NowyDokument, s.StronaZakonczona, s.SkalaWydruku}, e.Naglowek(), d,
+                     ui::GetPrinter(), kLiniiDomyslnie, PolozenieStopki::OdGory);
+}
+
+// The page settings and the page number travel with the task.
+void ZapiszStrone(Edytor& e) {
+  const PlikZadania& plik = e.zadanie.Pliki.OGL;
+  ZapisUdany(e, plik, qd6::ZapiszNaglowekZadania(plik, e.zadanie.Naglowek));
+}
+
+std::size_t Znakow(const std::string& t) {
+  return static_cast<std::size_t>(std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+}  // namespace
+
+std::string LiniaNaglowkowDruku(const std::vector<std::string>& naglowki, const std::vector<std::size_t>& szerokosci,
+                                const std::string& wyrozniony, bool ciag) {
+  std::string t;
+  for (std::size_t k = 0; k < naglowki.size() && k < 10; ++k) {
+    if (naglowki[k].empty()) continue;
+    std::string n = naglowki[k];
+    if (n == wyrozniony) n = " " + n;
+    else {
+      const std::size_t s = k < szerokosci.size() ? szerokosci[k] : 0;
+      const std::size_t z = Znakow(n);
+      if (s > z) n = std::string(s - z, ' ') + n;
+    }
+    if (k == 0 && ciag && !n.empty()) n.erase(0, 1);
+    t += n;
+  }
+  return t;
+}
+
+TFormNumerStr::TFormNumerStr(Edytor& e, int liniiTabeli) : Form("TFormNumerStr"), e_(e), liniiTabeli_(liniiTabeli) {
+  SetCaption("Opis tabeli");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(420, 150);
+  EditOpis.SetBounds(8, 8, 404, 21);
+  LabelLiczba.SetBounds(8, 40, 150, 13);
+  LabelNumer.SetCaption("Numer pierwszej strony");
+  LabelNumer.SetBounds(170, 40, 120, 13);
+  EditNumer.SetBounds(295, 36, 50, 21);
+  UpDownNumer.SetBounds(345, 36, 15, 21);
+  LabelNaStronie.SetBounds(8, 64, 200, 13);
+  LabelWBuforze.SetBounds(8, 82, 200, 13);
+  CheckBoxRys.SetCaption("Rysunek z numerami");
+  CheckBoxRys.SetBounds(220, 64, 190, 17);
+  SpeedButtonUstaw.SetCaption("Ustaw stronę");
+  SpeedButtonUstaw.SetHint("Ustawienia strony wydruku");
+  SpeedButtonUstaw.SetBounds(8, 116, 110, 25);
+  SpeedButtonBufor.SetCaption("Drukuj z bufora");
+  SpeedButtonBufor.SetBounds(220, 84, 110, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  SpeedButtonAnuluj.SetBounds(270, 116, 65, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetBounds(345, 116, 65, 25);
+
+  PodlaczPolaNumeruStrony(EditOpis, EditNumer, UpDownNumer, ButtonOK);
+  CheckBoxRys.OnClick = [this](ui::Component*) { e_.Naglowek().RysunekZNumerami = CheckBoxRys.Checked() ? 1 : 0; };
+  // The waiting page is finished now (its footer first when pages are
+  // numbered); nothing of the table is printed.
+  SpeedButtonBufor.OnClick = [this](ui::Component*) {
+    SpeedButtonBufor.SetEnabled(false);
+    const UstawieniaDrukarki d = CzytajUstawieniaDrukarki();
+    WydrukLinii druk = Drukarka(e_, d);
+    if (e_.Naglowek().PierwszaStrona >= 0) druk.StopkaStrony();
+    else druk.KoniecStrony();
+    e_.WydrukList.LiniiWBuforze = 0;
+    SetModalResult(ui::mrOk);
+  };
+  SpeedButtonUstaw.OnClick = [this](ui::Component*) {
+    const UstawieniaDrukarki d = CzytajUstawieniaDrukarki();
+    TFormStrona f(e_.Naglowek(), d, e_.Sufler, ProgramStrony::Edytor);
+    f.SetLeft(e_.Sufler.PolozenieDialogu.X);
+    f.SetTop(e_.Sufler.PolozenieDialogu.Y + 100);
+    const int wynik = f.ShowModal();
+    e_.Sufler.PolozenieDialogu = {f.Left(), f.Top()};
+    if (wynik == ui::mrOk) {
+      if (e_.Naglowek().LiniiNaStronie == 0) e_.Naglowek().LiniiNaStronie = kLiniiDomyslnie;
+      ZapiszStrone(e_);
+      PokazStrone();
+    }
+    ButtonOK.SetFocus();
+  };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
+  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  OnActivate = [this](ui::Component*) {
+    // A table that goes on on the open page and does not fit on it is split.
+    const TNaglowekZadania& h = e_.Naglowek();
+    if (h.BezNowejStrony != 0) {
+      const int linii = h.LiniiNaStronie > 0 ? h.LiniiNaStronie : kLiniiDomyslnie;
+      if (linii - (h.PierwszaStrona >= 0 ? 1 : 0) < liniiTabeli_ + e_.WydrukList.LiniiWBuforze + 4)
+        KomunikatEdytora(e_, "UWAGA", "Nowa tabela będzie podzielona", "");
+    }
+    EditOpis.SetFocus();
+  };
+  EditOpis.SetText(e_.WydrukList.OpisTabeli.empty() ? e_.Naglowek().Temat.Tekst() : e_.WydrukList.OpisTabeli);
+  CheckBoxRys.SetChecked(e_.Naglowek().RysunekZNumerami != 0);
+  PokazStrone();
+}
+
+void TFormNumerStr::PokazStrone() {
+  const TNaglowekZadania& h = e_.Naglowek();
+  const bool numerowane = h.PierwszaStrona >= 0;
+  LabelNumer.SetVisible(numerowane);
+  EditNumer.SetVisible(numerowane);
+  UpDownNumer.SetVisible(numerowane);
+  EditNumer.SetText(std::to_string(std::max(1, h.PierwszaStrona)));
+  LabelLiczba.SetVisible(h.PierwszaStrona > 0);
+  LabelLiczba.SetCaption("Wydrukowano stron: " + std::to_string(std::max(0, h.PierwszaStrona - 1)));
+  LabelNaStronie.SetCaption("Liczba linii na stronie: " +
+                            std::to_string(h.LiniiNaStronie > 0 ? h.LiniiNaStronie : kLiniiDomyslnie));
+  const int bufor = e_.WydrukList.LiniiWBuforze;
+  LabelWBuforze.SetCaption("Liczba linii w buforze: " + std::to_string(bufor));
+  LabelWBuforze.SetVisible(bufor > 0);
+  SpeedButtonBufor.SetVisible(bufor > 0);
+}
+
+bool DrukujListe(Edytor& e, const TabelaWydruku& t) {
+  Sufler(e, "Drukowanie");
+  {
+    TFormNumerStr f(e, static_cast<int>(t.Linie.size()));
+    f.SetLeft(e.Sufler.PolozenieDialogu.X);
+    f.SetTop(e.Sufler.PolozenieDialogu.Y);
+    const int wynik = f.ShowModal();
+    e.Sufler.PolozenieDialogu = {f.Left(), f.Top()};
+    if (wynik != ui::mrOk || !f.SpeedButtonBufor.Enabled()) {
+      // The footer of a page printed from the dialog raised the page
+      // number: the task keeps it.
+      if (!f.SpeedButtonBufor.Enabled()) ZapiszStrone(e);
+      return false;
+    }
+    e.WydrukList.OpisTabeli = f.EditOpis.Text();
+    if (f.EditNumer.Visible()) e.Naglowek().PierwszaStrona = std::max(1, std::atoi(f.EditNumer.Text().c_str()));
+  }
+  TNaglowekZadania& h = e.Naglowek();
+  Edytor::StanWydrukuList& s = e.WydrukList;
+  const UstawieniaDrukarki d = CzytajUstawieniaDrukarki();
+  ui::Printer& p = ui::GetPrinter();
+  if (p.Folder.empty()) p.Folder = e.zadanie.Folder;
+  WydrukLinii druk = Drukarka(e, d);
+  // The header of a page that a page break opened: the version line, the
+  // dashes and the column headings of the open listing.
+  auto naglowekStrony = [&](bool) {
+    return druk.Linia("wersja: 6.24", "Times New Roman", true) &&
+           druk.Linia(std::string(140, '-'), "Times New Roman") && druk.Linia(t.NaglowekStrony, "Courier New", true);
+  };
+  druk.NaglowekCiagu = [&] { return naglowekStrony(true); };
+  bool ok = true;
+  if (h.BezNowejStrony == 0 || s.LiniiWBuforze == 0 || !p.Printing()) {
+    s.LiniiWBuforze = 0;
+    ok = druk.PoczatekStrony() && naglowekStrony(false);
+    if (ok && h.BezNaglowkaListy == 0)
+      ok = druk.Linia(PiszNaglowekListy(e), "Times New Roman") &&
+           druk.Linia(std::string(140, '-'), "Times New Roman");
+    if (ok) ok = druk.Linia("Opis: " + s.OpisTabeli, "Times New Roman");
+  }
+  if (ok)
+    ok = druk.Linia("", "Times New Roman") && druk.Linia(t.Podpis, "Times New Roman") &&
+         druk.Linia("", "Times New Roman") && druk.Linia(t.NaglowekTabeli, "Courier New", true);
+  for (std::size_t i = 0; ok && i < t.Linie.size(); ++i) ok = druk.Linia(t.Linie[i]);
+  // The page ends unless the next print goes on on it; the task keeps the
+  // page number also when the lines failed half way.
+  if (h.BezNowejStrony == 0 && p.Printing()) {
+    if (h.PierwszaStrona >= 0) druk.StopkaStrony();
+    else if (s.LiniiWBuforze > 0) druk.KoniecStrony();
+    s.LiniiWBuforze = 0;
+  }
+  ZapiszStrone(e);
+  return ok;
+}
+
+void ZakonczWydrukList(Edytor& e) {
+  Edytor::StanWydrukuList& s = e.WydrukList;
+  ui::Printer& p = ui::GetPrinter();
+  if (!s.NowyDokument && p.Printing()) p.EndDoc();
+  s.NowyDokument = true;
+  s.StronaZakonczona = false;
+  s.LiniiWBuforze = 0;
+}
+
+}  // namespace qd6::edytor
