@@ -293,6 +293,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (r.Pokaz.PokazGrubosci) RysujGrubosci(w, c, szerokosc, wysokosc);
   if (r.Pokaz.BelkiWPlycie) RysujElementyOznaczone(w, c);
   if (w.Okno.PrzebicieSlupa && w.Okno.PrzebicieSlupa()) RysujMaksymalnaReakcje(w, c, szerokosc, wysokosc);
+  if (w.Okno.KonturPrzebicia) w.Okno.KonturPrzebicia(c, szerokosc, wysokosc);
   if (w.Okno.NaprezeniaPrzebicia) w.Okno.NaprezeniaPrzebicia(c, szerokosc, wysokosc);
   if (r.Pokaz.PokazMarkerEl) RysujMarkerElementu(w, c);
   RysujPrzeguby(w, c, szerokosc, wysokosc);
