@@ -127,6 +127,9 @@ void RysujWybraneListy(Wyniki& w, ui::Canvas& c) {
     case RodzajListy::Nosnosci: znak = typ < TypModeluZadania::BelkaProsta ? Znak::Prety : Znak::Wezly; break;
     case RodzajListy::Brak: break;
   }
+  // The points of a deflection sag's span, in plane-element models, while
+  // its list is open.
+  if (l.ListaStrzalki && typ > TypModeluZadania::Rama3D) znak = Znak::Wezly;
   switch (znak) {
     case Znak::Wezly: RysujWybraneWezly(w, c); break;
     case Znak::Prety: RysujNumeryWybranychPretow(w, c); break;
