@@ -129,6 +129,9 @@ struct TStanList {
   bool PelneMenu = false;
   // The list whose places are being picked; Brak when none.
   RodzajListy TrwaLista = RodzajListy::Brak;
+  // The list of a deflection sag is open: in plane-element models the
+  // picture marks the span's picked points meanwhile.
+  bool ListaStrzalki = false;
   bool ZProfilu = false;             // the list takes its kind's profile ("M" was down)
   // The bars of the last list of bar forces or stresses and whether a
   // window picked them: "Stara lista" lists them again.

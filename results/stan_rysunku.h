@@ -187,6 +187,9 @@ struct OknoWynikow {
   // The stress labels at the contour points read out while the punching
   // dialog is open (canvas, width, height).
   std::function<void(ui::Canvas&, int, int)> NaprezeniaPrzebicia;
+  // The control perimeter over the plate while the punching dialog is open
+  // (canvas, width, height).
+  std::function<void(ui::Canvas&, int, int)> KonturPrzebicia;
   // The drawing-description dialog ("Ustawienia" of the caption dialog).
   std::function<void()> OpisRysunku;
   // The picture printed under line `linia` of a list's open page (the
@@ -266,6 +269,9 @@ struct TStanRysunku {
   std::string KomunikatRysunku;  // the status strip; empty none
   bool TrwaCzytanieZPlikow = false;  // "Czytanie z plików" while the task is read
   bool Przesuwanie = false;      // the picture is dragged: only the model is drawn
+  // The value labels of the punching perimeter are left out (while the
+  // punching summary's picture goes to the clipboard).
+  bool BezOpisowWartosci = false;
   bool TrybPowiekszeniaOknem = false;
   bool TrybPowiekszeniaKlikiem = false;
   bool WyborWToku = false;       // a command waits for picks on the picture

@@ -77,6 +77,10 @@ struct DanePrzebicia {
   double A = 0, I1 = 0, I2 = 0;
   bool NaPodlozu = false;          // the place lies on an elastic subgrade
   bool PrzyKrawedzi = false;       // a free edge within 4·h of the contour
+  // A further value [MPa] the picture labels at the column's first corner
+  // while the flag is set.
+  bool OpisDodatkowy = false;
+  double WartoscOpisu = 0;
 };
 
 // One place already checked since the program started.
@@ -99,6 +103,9 @@ struct Przebicie {
   bool Obwiednia = false;                   // the shown variant is the envelope
   double TauMax = 0;
   double ZapamietaneBx = 0, ZapamietaneBy = 0;  // default size of the next place
+  // The stirrup labels as the picture last wrote them, 10 characters each:
+  // the total "N=…#φ" and the density "n=…/mb"; a checked place keeps them.
+  std::array<std::string, 2> OpisyStrzemion;
   std::vector<SprawdzoneMiejsce> SprawdzoneMiejsca;
 };
 

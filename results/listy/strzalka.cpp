@@ -330,7 +330,12 @@ void TFormStrzalka::SpeedButtonListaClick() {
   });
   f.CheckBoxNumery.SetVisible(false);
   f.HaslaSuflera = {"Ugięcia/Strzałka/Lista"};
+  // The span's points marked on the main picture while the list is open.
+  w_.Listy.ListaStrzalki = true;
+  if (w_.TypModelu() > TypModeluZadania::Rama3D && w_.Okno.Przerysuj) w_.Okno.Przerysuj();
   f.ShowModal();
+  w_.Listy.ListaStrzalki = false;
+  if (w_.Okno.Przerysuj) w_.Okno.Przerysuj();
   ButtonOK.SetFocus();
 }
 

@@ -288,7 +288,7 @@ TFormPrzebicie::TFormPrzebicie(Wyniki& w, zelbet::Przebicie& p)
   };
   auto zapamietaj = [this] {
     zelbet::ZapamietajMiejsce(p_, static_cast<double>(w_.NaglowekZadania.Odchylka), KlasaBetonu,
-                              EtykietaKlasy_, {ComboBoxStS.Text(), ComboBoxFiS.Text()});
+                              EtykietaKlasy_, p_.OpisyStrzemion);
   };
   ButtonWybor.OnClick = [this, zapamietaj](ui::Component*) {
     zapamietaj();
@@ -629,6 +629,8 @@ void TFormPrzebicie::ObliczStrzemiona() {
   ButtonStrzemiona.SetEnabled(false);
   ButtonLista.SetEnabled(true);
   ButtonWybor.SetEnabled(true);
+  // The picture shows the stirrups' lines and labels.
+  if (OdswiezRysunek) OdswiezRysunek();
   ButtonKoniec.SetFocus();
 }
 

@@ -299,7 +299,12 @@ void TFormListaSt::SpeedButtonSchowekClick() {
     // The text or a picture of the place, as "Zapis do schowka" chooses.
     if (PokazDialogSchowka(w_) == ui::mrOk) {
       if (w_.Rysunek.Podpis.SchowekTekst) ui::GetClipboard().SetAsText(TekstSchowka());
-      else KopiujRysunekDoSchowka(w_);
+      else {
+        // The picture of the place goes without its value labels.
+        w_.Rysunek.BezOpisowWartosci = true;
+        KopiujRysunekDoSchowka(w_);
+        w_.Rysunek.BezOpisowWartosci = false;
+      }
     }
     ButtonOK.SetFocus();
     return;

@@ -22,6 +22,7 @@
 #include "results/opis_wariantu.h"
 #include "results/pliki_wynikow.h"
 #include "results/reakcje.h"
+#include "results/sily_pretow.h"
 #include "results/okno/dialog_przebicia.h"
 #include "results/okno/dialog_przebicia_przesun.h"
 #include "results/okno/dialog_przebicia_schematy.h"
@@ -29,6 +30,7 @@
 #include "results/listy/lista.h"
 #include "results/listy/odczyty.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/rysunki/kontur_przebicia.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
 #include "results/fragmenty.h"
@@ -47,6 +49,7 @@ PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
   // then the points picked change and the dialog comes back.
   auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
   w_.Okno.NaprezeniaPrzebicia = [this](ui::Canvas& c, int s, int h) { RysujNaprezeniaPrzebicia(c, s, h); };
+  w_.Okno.KonturPrzebicia = [this](ui::Canvas& c, int s, int h) { RysujKonturPrzebicia(c, s, h); };
   w_.Okno.PrzebicieBiezace = [this]() -> const zelbet::Przebicie* {
     return Formularz && !Stan.KonturKontrolny.empty() ? &Stan : nullptr;
   };
@@ -67,6 +70,7 @@ PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
 
 PrzebicieOkna::~PrzebicieOkna() {
   w_.Okno.NaprezeniaPrzebicia = nullptr;
+  w_.Okno.KonturPrzebicia = nullptr;
   w_.Okno.PrzebicieBiezace = nullptr;
 }
 
@@ -83,6 +87,40 @@ void PrzebicieOkna::RysujNaprezeniaPrzebicia(ui::Canvas& c, int szerokosc, int w
     DodajLinieEtykiety(w, FormatujWartosc(w.Liczby, 2, 6, 2, q.Tau) + " MPa");
     RysujEtykiete(w, c, szerokosc, wysokosc, 1, PunktNaEkran(w, {d.X + q.x, d.Y + q.y, d.Z}), m, ui::clYellow);
   }
+}
+
+bool PrzebicieOkna::KonturDoKorekty() {
+  Wyniki& w = w_;
+  zelbet::Przebicie& p = Stan;
+  // The nodes of the plate's free edges; in a shell only those at the
+  // place's level.
+  if (w.KrawedzieSwobodne.empty()) WyznaczKrawedzieBrzegowe(w, w.TypModelu() == TypModeluZadania::Powloka);
+  const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
+  const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
+  std::vector<std::array<double, 2>> wezly;
+  for (const auto& krawedz : w.KrawedzieSwobodne)
+    for (std::int32_t n : krawedz) {
+      if (n < 1 || static_cast<std::size_t>(n) > w.WspolrzedneWezlow.size()) continue;
+      const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
+      if (!powloka || std::abs(q[2] - p.Dane.Z) < tol) wezly.push_back({q[0], q[1]});
+    }
+  p.Dane.PrzyKrawedzi = zelbet::BliskoKrawedzi(p, wezly);
+  // A contour already cut (an opening, points taken out) has been seen to.
+  const auto& k = p.KonturKontrolny;
+  return p.Dane.PrzyKrawedzi &&
+         std::all_of(k.begin(), k.end(), [](const zelbet::PunktKonturu& q) { return q.Aktywny; });
+}
+
+void PrzebicieOkna::RysujKonturPrzebicia(ui::Canvas& c, int szerokosc, int wysokosc) {
+  if (!Formularz || FormularzZamkniety_ || Stan.KonturKontrolny.empty()) return;
+  StanKonturuPrzebicia s;
+  s.Otwory = Otwor_;
+  s.KonturDoKorekty = KonturDoKorekty();
+  s.StrzemionaOczekuja = Formularz->StrzemionaOczekuja;
+  // The dialog's lower edge, from the main window's corner to the picture's.
+  s.WierszDialogu = Formularz->Top() + Formularz->Height() -
+                    (Okno.Top() + Okno.PanelSzkic.Top() + Okno.PaintBoxSzkic.Top());
+  wyniki::RysujKonturPrzebiciaWidoku(w_, c, szerokosc, wysokosc, Stan, s);
 }
 
 void PrzebicieOkna::UsunOdczytyPrzebicia() {

@@ -57,6 +57,9 @@ struct PrzebicieOkna {
   void PrzesuwanieWezlow();
   // The stress labels of the contour points read out ("Odczyt").
   void RysujNaprezeniaPrzebicia(ui::Canvas& c, int szerokosc, int wysokosc);
+  // The place's perimeter over the plate while the dialog is open, with
+  // the warnings of the dialog's state.
+  void RysujKonturPrzebicia(ui::Canvas& c, int szerokosc, int wysokosc);
 
  private:
   // Ticks the kind chosen and arms its pick (a column support), or says
@@ -104,6 +107,9 @@ struct PrzebicieOkna {
   // "Koniec": the main window as before the check, the place's lists
   // cleared; the dialog is made anew for the next place.
   void KoniecPrzebicia();
+  // Whether the contour should be corrected: a free edge of the plate lies
+  // within 4·h of it (kept in the place) and no point has been taken out.
+  bool KonturDoKorekty();
   // The read-outs of the contour's stresses go, with their points' flags.
   void UsunOdczytyPrzebicia();
   // The plate thicknesses of the task, one per thickness group [m].

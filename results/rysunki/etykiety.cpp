@@ -69,6 +69,10 @@ void Odnosnik(const Wyniki& w, ui::Canvas& c, ui::TPoint p, const ui::TRect& b) 
 
 void DodajLinieEtykiety(Wyniki& w, const std::string& linia) { w.Rysunek.LinieEtykiety.push_back(UtnijZnaki(linia, 30)); }
 
+void DodajOpisWartosci(Wyniki& w, const std::string& przedrostek, const std::string& przyrostek, double x) {
+  DodajLinieEtykiety(w, przedrostek + FormatujLiczbe(w.Liczby, w.Liczby.MiejscaDziesietneRysunku, x) + przyrostek);
+}
+
 void OpisWariantu(Wyniki& w, bool maksimum, bool minimum, int skladowa) {
   if (!maksimum && !minimum) return;
   // The entry of the first record; a record not yet built counts as 0.

@@ -1,9 +1,14 @@
 #pragma once
-// The control perimeter of a punching check in sketch mode: drawn round a
-// centre point of the canvas at a scale of pixels per metre, the column's
-// section hatched in green and the perimeter's segments in the highlight
-// colour. The printed punching summary puts it in a square box beside its
-// picture.
+// The control perimeter of a punching check: the column's section hatched
+// in green, the perimeter's segments in the highlight colour, the thick
+// lines where the computed stirrups are needed, the centroid "Sc" of the
+// control section and the value labels (the largest stress, the stirrups).
+// Two placings: the sketch round a centre point at a scale of pixels per
+// metre (the printed punching summary puts it in a square box beside its
+// picture), and the model view, where it lies over the plate while the
+// punching dialog is open.
+#include <string>
+
 #include "results/wyniki.h"
 #include "ui/canvas.h"
 
@@ -17,8 +22,25 @@ namespace qd6::wyniki {
 // (centre x + nearest(x·scale), centre y − nearest(y·scale)). The X and Y
 // axes of the section from the centre and the centroid "Sc" of the control
 // section are drawn at `pikseleNaMm` pixels per millimetre of the page.
-void RysujKonturPrzebicia(const Wyniki& w, ui::Canvas& c, const zelbet::Przebicie& p, ui::TPoint srodek, double skala,
-                          double pikseleNaMm);
+// The labels are kept inside `ramka`.
+void RysujKonturPrzebicia(Wyniki& w, ui::Canvas& c, const zelbet::Przebicie& p, ui::TPoint srodek, double skala,
+                          double pikseleNaMm, const ui::TRect& ramka);
+
+// The state of the punching dialog that the model view shows.
+struct StanKonturuPrzebicia {
+  bool Otwory = false;             // the clicks of an opening run
+  bool KonturDoKorekty = false;    // the contour should be corrected
+  bool StrzemionaOczekuja = false; // the stirrups are to be computed first
+  int WierszDialogu = 0;           // the picture row of the dialog's lower edge
+};
+
+// The perimeter over the plate in the model view (the place and its points
+// where the nodes are drawn), the centroid cross ±10 px, in openings mode
+// the circle of 10·d beyond the column and the plate's free edges, and the
+// two warnings of the dialog's state on the screen. The stirrup labels are
+// kept in the place for its report. Nothing without a perimeter.
+void RysujKonturPrzebiciaWidoku(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, zelbet::Przebicie& p,
+                                const StanKonturuPrzebicia& s);
 
 // The scale that fits the perimeter into a square of `bok` pixels:
 // 0.8·bok / max(2·max|x|, 2·max|y|) over its points; 0 when it has no

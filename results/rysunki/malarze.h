@@ -138,6 +138,10 @@ void RysujPrzekrojePretow(Wyniki& w, ui::Canvas& c, const std::vector<std::int32
 void RysujStalPowlok(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // Appends a label line (cut to 30 characters).
 void DodajLinieEtykiety(Wyniki& w, const std::string& linia);
+// Appends the value label line `przedrostek` + x + `przyrostek`, x with the
+// drawing's decimals (FormatujLiczbe; a negative setting gives the
+// variable format), cut to 30 characters.
+void DodajOpisWartosci(Wyniki& w, const std::string& przedrostek, const std::string& przyrostek, double x);
 // Appends the label line naming the variants of the envelope's extremes
 // of component `skladowa` (0-based) from the first records of
 // WariantyMaksimum and WariantyMinimum: "War: " max "/" min when both are

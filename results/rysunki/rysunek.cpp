@@ -127,6 +127,9 @@ void RysujWybraneListy(Wyniki& w, ui::Canvas& c) {
     case RodzajListy::Nosnosci: znak = typ < TypModeluZadania::BelkaProsta ? Znak::Prety : Znak::Wezly; break;
     case RodzajListy::Brak: break;
   }
+  // The points of a deflection sag's span, in plane-element models, while
+  // its list is open.
+  if (l.ListaStrzalki && typ > TypModeluZadania::Rama3D) znak = Znak::Wezly;
   switch (znak) {
     case Znak::Wezly: RysujWybraneWezly(w, c); break;
     case Znak::Prety: RysujNumeryWybranychPretow(w, c); break;
@@ -294,6 +297,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (r.Pokaz.PokazGrubosci) RysujGrubosci(w, c, szerokosc, wysokosc);
   if (r.Pokaz.BelkiWPlycie) RysujElementyOznaczone(w, c);
   if (w.Okno.PrzebicieSlupa && w.Okno.PrzebicieSlupa()) RysujMaksymalnaReakcje(w, c, szerokosc, wysokosc);
+  if (w.Okno.KonturPrzebicia) w.Okno.KonturPrzebicia(c, szerokosc, wysokosc);
   if (w.Okno.NaprezeniaPrzebicia) w.Okno.NaprezeniaPrzebicia(c, szerokosc, wysokosc);
   if (r.Pokaz.PokazMarkerEl) RysujMarkerElementu(w, c);
   RysujPrzeguby(w, c, szerokosc, wysokosc);

@@ -207,7 +207,8 @@ int DrukujRysunekPodLinia(Wyniki& w, int linia, bool tylkoModel) {
   if (p) {
     const double skala = SkalaKonturuPrzebicia(*p, H);
     const ui::TPoint srodek{ox + W + Zaokraglij(H / 2.0), oy + Zaokraglij(H / 2.0)};
-    if (skala > 0) RysujKonturPrzebicia(w, drukarka.Canvas(), *p, srodek, skala, k);
+    const ui::TRect pudelko{ox + W, oy, ox + W + H, oy + H};
+    if (skala > 0) RysujKonturPrzebicia(w, drukarka.Canvas(), *p, srodek, skala, k, pudelko);
   }
   w.Listy.TrybWyjscia = 0;
   r.Pokaz = pokaz;

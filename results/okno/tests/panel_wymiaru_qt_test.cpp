@@ -4,6 +4,7 @@
 // "Przebicie" and "X", the new place by coordinates, and "X" closing the
 // design so that "Wymiar" reads it back from its files.
 #include <QApplication>
+#include <QImage>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -38,6 +39,7 @@
 #include "common/naglowek_zadania.h"
 #include "results/okno/tests/rejestr_testu.h"
 #include "results/tests/zadanie_qt.h"
+#include "ui/qt/okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -1090,6 +1092,109 @@ TEST_F(PanelWymiaruQt, PrzebicieObliczStrzemiona) {
   EXPECT_TRUE(jest(" Całkowita liczba strzemion   N= " + std::to_string(N8) + " (jednociętych)")) << N8;
   EXPECT_TRUE(jest(" Sytuacja wyjątkowa"));
   ui::App().ModalHandler = poprzedni;
+}
+
+// The perimeter over the plate while "Przebicie płyty" is open, in the
+// rendered window (white picture: the highlight red, the text colour
+// blue). The test load at the plate's centre with Rz typed so that
+// τ = 1,2·fctd at every point: the stirrup class. The middle of each side
+// of the contour, (0, ±X) and (±X, 0) from the place with X = 0,2 + d/2,
+// lies on a red segment; while the stirrups wait the purple warning stands
+// on the row of the dialog's lower edge (the dialog centred on half the
+// window's height: its lower edge at half the window's height plus half
+// its own). "Oblicz strzemiona": the warning goes and the thick blue line
+// of the stirrups lies over every side, |τ| exceeding k·fctd at both ends
+// of every segment. "Otwory": the red circle of 10·d + (0,4 + 0,4)/4 round
+// the place, in the zoom of the opening's picture; "Zakończ" gives the
+// dialog back. "Koniec": no perimeter is left over the plate.
+TEST_F(PanelWymiaruQt, PrzebicieKonturNadPlyta) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp && dp->Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  const zelbet::DanePrzebicia& dane = p.Stan.Dane;
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  const double fctd = zbo.at(0).Fctd;
+  const double dd = dane.d, A = 4 * (0.4 + dd) * dd, ciezar = 27.5 * kH * (A + 0.16);
+  d.EditSilaPZ.SetText("");
+  Wpisz(ui::qt::WidgetOf(d.EditSilaPZ), QString::number(std::round(1.2 * fctd * A * 1000 + ciezar), 'f', 0));
+  ASSERT_TRUE(d.GroupBoxStrz.Visible()) << "the stirrup class";
+  ui::App().ProcessMessages();
+
+  // The colour of the picture round its point p, within a pixel.
+  auto barwa = [](ui::Color c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+  const QRgb czerwony = barwa(wyniki::Kolor(w, wyniki::KolorCzerwony));
+  const QRgb niebieski = barwa(wyniki::Kolor(w, wyniki::KolorNiebieski));
+  const QRgb fioletowy = barwa(ui::clPurple);
+  auto jestBarwa = [&f](const QImage& obraz, ui::TPoint p, QRgb k) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int x = f.PanelSzkic.Left() + f.PaintBoxSzkic.Left() + p.X + dx;
+        const int y = f.PanelSzkic.Top() + f.PaintBoxSzkic.Top() + p.Y + dy;
+        if (x >= 0 && y >= 0 && x < obraz.width() && y < obraz.height() && (obraz.pixel(x, y) & 0xFFFFFF) == (k & 0xFFFFFF))
+          return true;
+      }
+    return false;
+  };
+  const double X = 0.2 + dd / 2;
+  auto boki = [&] {
+    std::vector<ui::TPoint> v;
+    for (auto [x, y] : std::vector<std::pair<double, double>>{{0, X}, {0, -X}, {X, 0}, {-X, 0}})
+      v.push_back(wyniki::PunktNaEkran(w, {dane.X + x, dane.Y + y, dane.Z}));
+    return v;
+  };
+  // The purple of the picture's band of rows round `wiersz` right of its middle.
+  auto fiolet = [&](const QImage& obraz, int wiersz) {
+    int n = 0;
+    const int x0 = f.PanelSzkic.Left() + f.PaintBoxSzkic.Left(), y0 = f.PanelSzkic.Top() + f.PaintBoxSzkic.Top();
+    for (int y = wiersz - 9; y <= wiersz + 9; ++y)
+      for (int x = f.PaintBoxSzkic.Width() / 2; x < f.PaintBoxSzkic.Width(); ++x)
+        if (x0 + x < obraz.width() && y0 + y >= 0 && y0 + y < obraz.height() &&
+            (obraz.pixel(x0 + x, y0 + y) & 0xFFFFFF) == (fioletowy & 0xFFFFFF))
+          ++n;
+    return n;
+  };
+  const int wiersz = f.Height() / 2 + d.Height() / 2 - f.PanelSzkic.Top() - f.PaintBoxSzkic.Top();
+
+  QImage obraz = ui::qt::RenderForm(f);
+  for (const ui::TPoint& b : boki()) {
+    EXPECT_TRUE(jestBarwa(obraz, b, czerwony)) << b.X << "," << b.Y;
+    EXPECT_FALSE(jestBarwa(obraz, b, niebieski)) << "no stirrups yet";
+  }
+  const int fioletPrzed = fiolet(obraz, wiersz);
+
+  Kliknij(ui::qt::WidgetOf(d.ButtonStrzemiona));
+  ui::App().ProcessMessages();
+  obraz = ui::qt::RenderForm(f);
+  for (const ui::TPoint& b : boki()) EXPECT_TRUE(jestBarwa(obraz, b, niebieski)) << b.X << "," << b.Y;
+  EXPECT_GE(fioletPrzed - fiolet(obraz, wiersz), 20) << "the warning went with the stirrups";
+
+  Kliknij(ui::qt::WidgetOf(d.ButtonOtwory));
+  ui::App().ProcessMessages();
+  ASSERT_FALSE(d.Visible());
+  const wyniki::TStanRysunku& r = w.Rysunek;
+  const int R = static_cast<int>(std::lround((10 * dd + 0.2) * r.SkalaRysunku * r.Powiekszenie));
+  const ui::TPoint m = wyniki::PunktNaEkran(w, {dane.X, dane.Y, dane.Z});
+  obraz = ui::qt::RenderForm(f);
+  EXPECT_TRUE(jestBarwa(obraz, {m.X, m.Y - R}, czerwony)) << "the top of the circle";
+  EXPECT_TRUE(jestBarwa(obraz, {m.X - R, m.Y}, czerwony)) << "its left";
+  Klik(f.SpeedButtonZakoncz);
+  ASSERT_TRUE(d.Visible());
+
+  Kliknij(ui::qt::WidgetOf(d.ButtonKoniec));
+  ui::App().ProcessMessages();
+  obraz = ui::qt::RenderForm(f);
+  for (const ui::TPoint& b : boki()) {
+    EXPECT_FALSE(jestBarwa(obraz, b, czerwony)) << b.X << "," << b.Y;
+    EXPECT_FALSE(jestBarwa(obraz, b, niebieski)) << b.X << "," << b.Y;
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
 // A changed concrete class gives the place the fctd of PN-B-03264 from the

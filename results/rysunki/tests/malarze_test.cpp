@@ -368,5 +368,43 @@ TEST_F(Malarze, PrintedScaleFitsThePictureLess20Millimetres) {
   }
 }
 
+// A value label: the prefix, the value with the drawing's decimals (a
+// negative setting the variable format: four significant digits, no
+// decimals from 9999 up; under the zero threshold "0,0"), the suffix, the
+// whole cut to 30 characters (letters, not bytes).
+struct PrzypadekOpisu {
+  const char* nazwa;
+  std::string przedrostek, przyrostek;
+  int miejsca;
+  bool kropka;
+  double x;
+  std::string linia;
+};
+
+class OpisWartosci : public Malarze, public ::testing::WithParamInterface<PrzypadekOpisu> {};
+
+TEST_P(OpisWartosci, PrzedrostekWartoscPrzyrostek) {
+  const PrzypadekOpisu& p = GetParam();
+  Wyniki& w = Stan();
+  w.Liczby.MiejscaDziesietneRysunku = static_cast<std::int8_t>(p.miejsca);
+  w.Liczby.KropkaDziesietna = p.kropka;
+  w.Liczby.LiczbaMinimalna = 1e-6f;
+  w.Rysunek.LinieEtykiety = {"War: 1"};
+  DodajOpisWartosci(w, p.przedrostek, p.przyrostek, p.x);
+  EXPECT_EQ(w.Rysunek.LinieEtykiety, (std::vector<std::string>{"War: 1", p.linia}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Malarze, OpisWartosci,
+    ::testing::Values(PrzypadekOpisu{"Zmienny", "", "MPa", -1, false, 1.5, "1,5MPa"},
+                      PrzypadekOpisu{"DwaMiejsca", "p=", " kPa", 2, false, 12.3456, "p=12,35 kPa"},
+                      PrzypadekOpisu{"BezMiejsc", "", "m", 0, false, 12.7, "13m"},
+                      PrzypadekOpisu{"DuzaBezMiejsc", "", "kN", -1, false, 123456.7, "123457kN"},
+                      PrzypadekOpisu{"PonizejProgu", "N=", "", 3, false, 1e-9, "N=0,0"},
+                      PrzypadekOpisu{"Kropka", "", "MPa", -1, true, -0.25, "-0.25MPa"},
+                      PrzypadekOpisu{"UcietaDo30Liter", "Długi przedrostek wartości: ", " MPa", -1, false, 1.5,
+                                     "Długi przedrostek wartości: 1,"}),
+    [](const ::testing::TestParamInfo<PrzypadekOpisu>& i) { return std::string(i.param.nazwa); });
+
 }  // namespace
 }  // namespace qd6::wyniki::testy
