@@ -2,6 +2,7 @@
 // value: the elements whose thickness the plate design rejected, the
 // bottom elements of a foundation slab, and the shrinkage strains with the
 // thicknesses they belong to.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -123,6 +124,11 @@ void RysujOdksztalceniaGrubosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wys
     DodajLinieEtykiety(w, "Eps=" + liczba(o.Eps));
     RysujEtykieteZTlem(w, c, szerokosc, wysokosc, S[o.Element], true, true, ui::clAqua);
   }
+}
+
+void OdwrocSkaleBarw(Wyniki& w) {
+  auto& K = w.Plaskie.KoloryMapy;
+  if (K.size() > 20) std::reverse(K.begin() + 1, K.begin() + 21);
 }
 
 void RysujNaprezeniaWOsiPlyty(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {

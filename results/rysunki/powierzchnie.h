@@ -60,6 +60,8 @@ constexpr std::int32_t kOdczytNaprezenWOsiPlyty = 22;
 // component shown) as an element map, the labels of their read-out places
 // and the title.
 void RysujNaprezeniaWOsiPlyty(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// Entries 1..20 of the map's colour scale in reverse order.
+void OdwrocSkaleBarw(Wyniki& w);
 // The crack layer: with "Zarysowanie" the crack pattern of the last crack
 // map, else the widths in hundredths of a millimetre, with their heading.
 void RysujZarysowanie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

@@ -414,10 +414,12 @@ TEST_F(DaneZelbetuEN, PowlokaNaprezeniaWOsi) {
 // "Pokaż sigmaXzbr" of the stress menu draws the stresses in the plate
 // axis on the results picture behind the dialog: σx = 2 MPa in the left
 // half of the plate and 4 MPa in the right half are two classes of two
-// colours, titled "Napręzenia Sig X w osi płyty"; a read-out place at
-// element 1 (left half) says "sigX=2MPa". "Pokaż sigmaYzbr" with σy = 3 MPa
-// everywhere fills both halves alike under the Y title, and the place says
-// "sigY=3MPa". Cancelling the dialog takes the map and its title away.
+// colours, the first two of the scale, titled "Napręzenia Sig X w osi
+// płyty"; a read-out place at element 1 (left half) says "sigX=2MPa".
+// "Pokaż sigmaYzbr" with σy = 3 and 5 MPa in the same halves runs the scale
+// the other way: its last two colours, the same at every paint, under the
+// Y title, and the place says "sigY=3MPa". Cancelling the dialog takes the
+// map and its title away.
 TEST_F(DaneZelbetuEN, PowlokaMapaNaprezenWOsiPlyty) {
   Powloka();
   ASSERT_FALSE(HasFatalFailure());
@@ -426,7 +428,7 @@ TEST_F(DaneZelbetuEN, PowlokaMapaNaprezenWOsiPlyty) {
   for (std::size_t e = 0; e < sip.size(); ++e) {
     sip[e].Element = static_cast<std::int32_t>(e + 1);
     sip[e].SigmaX = static_cast<int>(e) % kN < kN / 2 ? 2.0 : 4.0;
-    sip[e].SigmaY = 3.0;
+    sip[e].SigmaY = static_cast<int>(e) % kN < kN / 2 ? 3.0 : 5.0;
   }
   ASSERT_EQ(w.Plik("SIP", sizeof(TNaprezeniaPlyty)).ZapiszWszystkie(sip), StanPliku::Ok);
   const char* tytulX = "Napręzenia Sig X w osi płyty";
@@ -449,15 +451,21 @@ TEST_F(DaneZelbetuEN, PowlokaMapaNaprezenWOsiPlyty) {
             EXPECT_FALSE(Rysunek().FindText(tytulY));
             EXPECT_NE(KolorW(lewa), -1);
             EXPECT_NE(KolorW(prawa), -1);
-            EXPECT_NE(KolorW(lewa), KolorW(prawa)) << "2 and 4 MPa are two classes";
+            const auto skala = w.Plaskie.KoloryMapy;
+            EXPECT_EQ(KolorW(lewa), static_cast<long long>(skala[1]));
+            EXPECT_EQ(KolorW(prawa), static_cast<long long>(skala[2]));
+            ASSERT_NE(skala[1], skala[20]);
             EXPECT_DOUBLE_EQ(Wartosc("sigX=", "MPa"), 2.0);
             Rysunek().Clear();
             d.PokazSigY.Click();
             EXPECT_TRUE(Rysunek().FindText(tytulY));
             EXPECT_FALSE(Rysunek().FindText(tytulX));
-            EXPECT_NE(KolorW(lewa), -1);
-            EXPECT_EQ(KolorW(lewa), KolorW(prawa)) << "3 MPa everywhere is one class";
+            EXPECT_EQ(KolorW(lewa), static_cast<long long>(skala[20]));
+            EXPECT_EQ(KolorW(prawa), static_cast<long long>(skala[19]));
             EXPECT_DOUBLE_EQ(Wartosc("sigY=", "MPa"), 3.0);
+            Rysunek().Clear();
+            d.PokazSigY.Click();
+            EXPECT_EQ(KolorW(lewa), static_cast<long long>(skala[20])) << "the scale is not turned back";
             EXPECT_TRUE(std::isnan(Wartosc("sigX=", "MPa")));
             Rysunek().Clear();
             d.SpeedButtonAnuluj.Click();
