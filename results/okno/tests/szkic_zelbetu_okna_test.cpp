@@ -83,6 +83,26 @@ class SzkicMiejscaPreta : public zelbet::test::ZadanieKalkulatora {
     f.SpeedButtonWymiar.Click();
     f.MenuWym.OstatnieMiejsce.Click();
   }
+  // The place made by clicks on its end nodes, picked again and its sketch
+  // painted.
+  std::unique_ptr<TFormWyniki> SzkicMiejsca() {
+    auto f = MiejsceKlikami(1, 2);
+    WybierzPonownie(*f);
+    EXPECT_TRUE(Stan().ProjektMiejscaPreta.Szkic.TrybSzkicuElementu);
+    Rysunek(*f).Clear();
+    f->PaintBoxSzkicPaint();
+    return f;
+  }
+  // "Odczyt wyników" and a window of 8 pixels round (x, y) on the sketch,
+  // then the picture painted again.
+  static void OdczytNaSzkicu(TFormWyniki& f, int x, int y) {
+    f.SpeedButtonWymiar.Click();
+    f.MenuWym.OdczytWynikow.Click();
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, x - 4, y - 4);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, x + 4, y + 4);
+    Rysunek(f).Clear();
+    f.PaintBoxSzkicPaint();
+  }
 };
 
 // The place picked again replaces the model by its sketch: the elevation
@@ -306,12 +326,8 @@ TEST_F(SzkicMiejscaPreta, ColumnPlaceIsDrawnUprightWithItsBarsStirrupsAndEndMome
 // zbrojenia" ends the summary with the sketch.
 TEST_F(SzkicMiejscaPreta, ReadOutOnTheSketchOpensPlaquesAndTheDesignSummary) {
   ASSERT_NO_FATAL_FAILURE(Belka());
-  auto f = MiejsceKlikami(1, 2);
+  auto f = SzkicMiejsca();
   ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
-  WybierzPonownie(*f);
-  ASSERT_TRUE(Stan().ProjektMiejscaPreta.Szkic.TrybSzkicuElementu);
-  Rysunek(*f).Clear();
-  f->PaintBoxSzkicPaint();
   // The plaque boxes of a paint.
   auto ramki = [&]() {
     std::vector<std::array<int, 4>> r;
@@ -329,14 +345,7 @@ TEST_F(SzkicMiejscaPreta, ReadOutOnTheSketchOpensPlaquesAndTheDesignSummary) {
   const double skala = W / (1.1 * 6);
   const TGeometriaSzkicu g = Stan().ProjektMiejscaPreta.Szkic.GeometriaSzkicu;
   const int xs = static_cast<int>(std::nearbyint(1.5 * skala)) + g.LewyX;
-  auto wybierz = [&]() {
-    f->SpeedButtonWymiar.Click();
-    f->MenuWym.OdczytWynikow.Click();
-    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, xs - 4, g.OsY - 4);
-    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, xs + 4, g.OsY + 4);
-    Rysunek(*f).Clear();
-    f->PaintBoxSzkicPaint();
-  };
+  auto wybierz = [&]() { OdczytNaSzkicu(*f, xs, g.OsY); };
   wybierz();
   ui::RecordingCanvas& c = Rysunek(*f);
   ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
@@ -416,25 +425,13 @@ TEST_F(SzkicMiejscaPreta, ReadOutOnTheSketchOpensPlaquesAndTheDesignSummary) {
 // section "Słup Z=3 m". A share of 0,7 leaves the head's section out.
 TEST_F(SzkicMiejscaPreta, ReadOutOnAColumnListsItsBaseAndHeadSections) {
   ASSERT_NO_FATAL_FAILURE(Slup());
-  auto f = MiejsceKlikami(1, 2);
+  auto f = SzkicMiejsca();
   ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
-  WybierzPonownie(*f);
-  ASSERT_TRUE(Stan().ProjektMiejscaPreta.Szkic.TrybSzkicuElementu);
-  Rysunek(*f).Clear();
-  f->PaintBoxSzkicPaint();
   const int W = Stan().Rysunek.SzerokoscRysunku, H = Stan().Rysunek.WysokoscRysunku;
   const TGeometriaSzkicu g = Stan().ProjektMiejscaPreta.Szkic.GeometriaSzkicu;
   const double skala = Stan().ProjektMiejscaPreta.Szkic.SkalaSzkicu;
   const int xa = (g.LewyX + g.PrawyX) / 2, ya = g.GornyY + static_cast<int>(std::nearbyint(1.5 * skala));
-  auto wybierz = [&]() {
-    f->SpeedButtonWymiar.Click();
-    f->MenuWym.OdczytWynikow.Click();
-    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, xa - 4, ya - 4);
-    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, xa + 4, ya + 4);
-    Rysunek(*f).Clear();
-    f->PaintBoxSzkicPaint();
-  };
-  wybierz();
+  OdczytNaSzkicu(*f, xa, ya);
   ui::RecordingCanvas& c = Rysunek(*f);
   std::vector<std::array<int, 4>> ramki;
   for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Rectangle))
@@ -477,20 +474,10 @@ TEST_F(SzkicMiejscaPreta, StirrupSpacingLongerThanTheBeamStopsTheSummary) {
   ObciazenieStale(35, {1});
   ASSERT_NO_FATAL_FAILURE(Licz());
   ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
-  auto f = MiejsceKlikami(1, 2);
-  WybierzPonownie(*f);
-  ASSERT_TRUE(Stan().ProjektMiejscaPreta.Szkic.TrybSzkicuElementu);
-  Rysunek(*f).Clear();
-  f->PaintBoxSzkicPaint();
+  auto f = SzkicMiejsca();
   const TGeometriaSzkicu g = Stan().ProjektMiejscaPreta.Szkic.GeometriaSzkicu;
-  const int xs = g.LewyX;
   wiadomosci.clear();
-  f->SpeedButtonWymiar.Click();
-  f->MenuWym.OdczytWynikow.Click();
-  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, xs - 4, g.OsY - 4);
-  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, xs + 4, g.OsY + 4);
-  Rysunek(*f).Clear();
-  f->PaintBoxSzkicPaint();
+  OdczytNaSzkicu(*f, g.LewyX, g.OsY);
   ui::RecordingCanvas& c = Rysunek(*f);
   const ui::DrawOp* strz = nullptr;
   for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::TextOut))
@@ -517,18 +504,11 @@ TEST_F(SzkicMiejscaPreta, StirrupSpacingLongerThanTheBeamStopsTheSummary) {
 TEST_F(SzkicMiejscaPreta, PrintedSketchWritesTheDescriptionInItsFooter) {
   if (std::system("command -v pdftoppm > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is not installed";
   ASSERT_NO_FATAL_FAILURE(Belka());
-  auto f = MiejsceKlikami(1, 2);
+  auto f = SzkicMiejsca();
   ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
-  WybierzPonownie(*f);
-  ASSERT_TRUE(Stan().ProjektMiejscaPreta.Szkic.TrybSzkicuElementu);
   const TGeometriaSzkicu g = Stan().ProjektMiejscaPreta.Szkic.GeometriaSzkicu;
   const int xs = static_cast<int>(std::nearbyint(1.5 * Stan().Rysunek.SzerokoscRysunku / (1.1 * 6))) + g.LewyX;
-  f->SpeedButtonWymiar.Click();
-  f->MenuWym.OdczytWynikow.Click();
-  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, xs - 4, g.OsY - 4);
-  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, xs + 4, g.OsY + 4);
-  Rysunek(*f).Clear();
-  f->PaintBoxSzkicPaint();
+  OdczytNaSzkicu(*f, xs, g.OsY);
   ASSERT_TRUE(Narysowano(*f, "Zginanie X=1,5 m"));
   auto drukuj = [&](const std::string& opis, const std::string& nazwa) {
     const std::filesystem::path pdf = folder_ / (nazwa + ".pdf"), png = folder_ / nazwa;
