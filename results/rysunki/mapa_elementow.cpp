@@ -97,6 +97,8 @@ void RysujMapeElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const int L = static_cast<int>(p.GraniceKlas.size()) - 1;
   const int klasy = przedzialy ? L - 1 : L;
   CzytajPaleteKolorow(w, przedzialy);
+  // The Y stresses in the plate axis run the scale the other way.
+  if (w.ZelbetPlyt.MapaNaprezenWidoczna && w.ZelbetPlyt.SkladowaNaprezenPowloki == 2) OdwrocSkaleBarw(w);
   p.KoloryKlas.assign(static_cast<std::size_t>(klasy) + 1, 0);
   for (int k = 1; k <= klasy; ++k) p.KoloryKlas[k] = p.KoloryMapy[static_cast<std::size_t>(k)];
   auto wKlasie = [&](double v, int k) {

@@ -2,6 +2,7 @@
 // value: the elements whose thickness the plate design rejected, the
 // bottom elements of a foundation slab, and the shrinkage strains with the
 // thicknesses they belong to.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -9,8 +10,10 @@
 #include "common/liczby.h"
 #include "common/rekordy_modelu.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_stan.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"
+#include "results/rysunki/powierzchnie_pomocnicze.h"
 #include "results/rysunki/rysunek.h"
 #include "results/sily_plaskie.h"
 
@@ -121,6 +124,41 @@ void RysujOdksztalceniaGrubosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wys
     DodajLinieEtykiety(w, "Eps=" + liczba(o.Eps));
     RysujEtykieteZTlem(w, c, szerokosc, wysokosc, S[o.Element], true, true, ui::clAqua);
   }
+}
+
+void OdwrocSkaleBarw(Wyniki& w) {
+  auto& K = w.Plaskie.KoloryMapy;
+  if (K.size() > 20) std::reverse(K.begin() + 1, K.begin() + 21);
+}
+
+void RysujNaprezeniaWOsiPlyty(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const int d = s.SkladowaNaprezenPowloki == 2 ? 2 : s.SkladowaNaprezenPowloki == 1 ? 1 : 0;
+  // One value per plane element (1-based, index 0 unused), every element
+  // on the map.
+  const std::size_t E = w.ElementyPlaskie.size();
+  TStanPlaskich& p = w.Plaskie;
+  p.WartosciMapy.assign(E + 1, 0.0);
+  if (d != 0)
+    for (std::size_t e = 0; e < std::min(E, s.NaprezeniaWOsiPlyty.size()); ++e)
+      p.WartosciMapy[e + 1] = s.NaprezeniaWOsiPlyty[e][static_cast<std::size_t>(d - 1)];
+  p.ElementyNaMapie.assign(E + 1, 1);
+  if (d != 0) s.MapaNaprezenWidoczna = true;
+  RysujMapeElementow(w, c, szerokosc, wysokosc);
+  const auto& S = w.Rysunek.SrodkiPlaskichEkranu;
+  for (TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu) {
+    if (m.Rodzaj != kOdczytNaprezenWOsiPlyty) continue;
+    if (m.Element < 1 || static_cast<std::size_t>(m.Element) > S.size()) continue;
+    const double v = static_cast<std::size_t>(m.Element) <= E ? p.WartosciMapy[static_cast<std::size_t>(m.Element)] : 0;
+    w.Rysunek.LinieEtykiety.clear();
+    if (d != 0 && v != 0)
+      DodajLinieEtykiety(w, (d == 1 ? "sigX=" : "sigY=") + FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), v) + "MPa");
+    RysujEtykiete(w, c, szerokosc, wysokosc, 1, S[static_cast<std::size_t>(m.Element - 1)], m, ui::clYellow);
+  }
+  if (d == 0) return;
+  UstawPioro(w, c, 1, Kolor(w, KolorNiebieski), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, ui::clWhite, ui::bsSolid);
+  c.TextOut(w.Rysunek.LewyMargines + 3, w.Rysunek.GornyMargines + 3,
+            d == 1 ? "Napręzenia Sig X w osi płyty" : "Napręzenia Sig Y w osi płyty");
 }
 
 }  // namespace qd6::wyniki

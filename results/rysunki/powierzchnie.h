@@ -54,6 +54,14 @@ void RysujElementyDna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // the same, else a label of thickness and strain at each distinct one; the
 // thickness outlines first when there are several groups.
 void RysujOdksztalceniaGrubosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The kind of the read-out place of the stresses in the plate axis.
+constexpr std::int32_t kOdczytNaprezenWOsiPlyty = 22;
+// The stresses in the plate axis of the shell's RC data (σx or σy by the
+// component shown) as an element map, the labels of their read-out places
+// and the title.
+void RysujNaprezeniaWOsiPlyty(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// Entries 1..20 of the map's colour scale in reverse order.
+void OdwrocSkaleBarw(Wyniki& w);
 // The crack layer: with "Zarysowanie" the crack pattern of the last crack
 // map, else the widths in hundredths of a millimetre, with their heading.
 void RysujZarysowanie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

@@ -234,6 +234,10 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (w.Warstwa.Drewno && w.Drewno.Pokaz.StareMiejsca) RysujStareMiejsca(w, c);
   if (w.ProjektMiejscaPreta.Pokazane) RysujMiejscaPretow(w, c);
   if (w.Stal.PodsumowanieElementu) RysujWynikStaliPreta(w, c, szerokosc, wysokosc);
+  // The shell's stresses in the plate axis while they are typed or shown
+  // from the EN data dialog.
+  if (w.ZelbetPlyt.MapaNaprezenWidoczna || w.ZelbetPlyt.ZadawanieNaprezen)
+    RysujNaprezeniaWOsiPlyty(w, c, szerokosc, wysokosc);
   if ((w.Warstwa.SilyPretow || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytySW)
     RysujOdczytySilPretow(w, c, szerokosc, wysokosc);
   if ((w.Warstwa.NaprezeniaPretow || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytySB)

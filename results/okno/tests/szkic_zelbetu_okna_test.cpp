@@ -6,15 +6,24 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include <QImage>
 
 #include "common/miejsca_zbrojenia.h"
+#include "common/okno_podpisu.h"
+#include "common/okno_strony.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/okno/dane_zelbet_preta.h"
 #include "results/okno/dialog_otulin.h"
 #include "results/okno/opis_miejsca.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/projekt_miejsca.h"
+#include "ui/printer.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -73,6 +82,26 @@ class SzkicMiejscaPreta : public zelbet::test::ZadanieKalkulatora {
     f.MenuWym.KoniecZbrojenia.Click();
     f.SpeedButtonWymiar.Click();
     f.MenuWym.OstatnieMiejsce.Click();
+  }
+  // The place made by clicks on its end nodes, picked again and its sketch
+  // painted.
+  std::unique_ptr<TFormWyniki> SzkicMiejsca() {
+    auto f = MiejsceKlikami(1, 2);
+    WybierzPonownie(*f);
+    EXPECT_TRUE(Stan().ProjektMiejscaPreta.Szkic.TrybSzkicuElementu);
+    Rysunek(*f).Clear();
+    f->PaintBoxSzkicPaint();
+    return f;
+  }
+  // "Odczyt wyników" and a window of 8 pixels round (x, y) on the sketch,
+  // then the picture painted again.
+  static void OdczytNaSzkicu(TFormWyniki& f, int x, int y) {
+    f.SpeedButtonWymiar.Click();
+    f.MenuWym.OdczytWynikow.Click();
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, x - 4, y - 4);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, x + 4, y + 4);
+    Rysunek(f).Clear();
+    f.PaintBoxSzkicPaint();
   }
 };
 
@@ -297,12 +326,8 @@ TEST_F(SzkicMiejscaPreta, ColumnPlaceIsDrawnUprightWithItsBarsStirrupsAndEndMome
 // zbrojenia" ends the summary with the sketch.
 TEST_F(SzkicMiejscaPreta, ReadOutOnTheSketchOpensPlaquesAndTheDesignSummary) {
   ASSERT_NO_FATAL_FAILURE(Belka());
-  auto f = MiejsceKlikami(1, 2);
+  auto f = SzkicMiejsca();
   ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
-  WybierzPonownie(*f);
-  ASSERT_TRUE(Stan().ProjektMiejscaPreta.Szkic.TrybSzkicuElementu);
-  Rysunek(*f).Clear();
-  f->PaintBoxSzkicPaint();
   // The plaque boxes of a paint.
   auto ramki = [&]() {
     std::vector<std::array<int, 4>> r;
@@ -320,14 +345,7 @@ TEST_F(SzkicMiejscaPreta, ReadOutOnTheSketchOpensPlaquesAndTheDesignSummary) {
   const double skala = W / (1.1 * 6);
   const TGeometriaSzkicu g = Stan().ProjektMiejscaPreta.Szkic.GeometriaSzkicu;
   const int xs = static_cast<int>(std::nearbyint(1.5 * skala)) + g.LewyX;
-  auto wybierz = [&]() {
-    f->SpeedButtonWymiar.Click();
-    f->MenuWym.OdczytWynikow.Click();
-    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, xs - 4, g.OsY - 4);
-    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, xs + 4, g.OsY + 4);
-    Rysunek(*f).Clear();
-    f->PaintBoxSzkicPaint();
-  };
+  auto wybierz = [&]() { OdczytNaSzkicu(*f, xs, g.OsY); };
   wybierz();
   ui::RecordingCanvas& c = Rysunek(*f);
   ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
@@ -407,25 +425,13 @@ TEST_F(SzkicMiejscaPreta, ReadOutOnTheSketchOpensPlaquesAndTheDesignSummary) {
 // section "Słup Z=3 m". A share of 0,7 leaves the head's section out.
 TEST_F(SzkicMiejscaPreta, ReadOutOnAColumnListsItsBaseAndHeadSections) {
   ASSERT_NO_FATAL_FAILURE(Slup());
-  auto f = MiejsceKlikami(1, 2);
+  auto f = SzkicMiejsca();
   ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
-  WybierzPonownie(*f);
-  ASSERT_TRUE(Stan().ProjektMiejscaPreta.Szkic.TrybSzkicuElementu);
-  Rysunek(*f).Clear();
-  f->PaintBoxSzkicPaint();
   const int W = Stan().Rysunek.SzerokoscRysunku, H = Stan().Rysunek.WysokoscRysunku;
   const TGeometriaSzkicu g = Stan().ProjektMiejscaPreta.Szkic.GeometriaSzkicu;
   const double skala = Stan().ProjektMiejscaPreta.Szkic.SkalaSzkicu;
   const int xa = (g.LewyX + g.PrawyX) / 2, ya = g.GornyY + static_cast<int>(std::nearbyint(1.5 * skala));
-  auto wybierz = [&]() {
-    f->SpeedButtonWymiar.Click();
-    f->MenuWym.OdczytWynikow.Click();
-    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, xa - 4, ya - 4);
-    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, xa + 4, ya + 4);
-    Rysunek(*f).Clear();
-    f->PaintBoxSzkicPaint();
-  };
-  wybierz();
+  OdczytNaSzkicu(*f, xa, ya);
   ui::RecordingCanvas& c = Rysunek(*f);
   std::vector<std::array<int, 4>> ramki;
   for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Rectangle))
@@ -453,6 +459,91 @@ TEST_F(SzkicMiejscaPreta, ReadOutOnAColumnListsItsBaseAndHeadSections) {
   ASSERT_NO_FATAL_FAILURE(UdzialGlowicy(*f, 0.7f));
   EXPECT_TRUE(Narysowano(*f, "Słup Z=0,0 m"));
   EXPECT_FALSE(Narysowano(*f, "Słup Z=3 m"));
+}
+
+// A beam of 0,25 m (30 × 50 cm, pinned ends, q = 35 kN/m): at the support
+// VEd = 1,35·35·0,25/2 = 5,906 kN is far below the concrete's own
+// resistance, so the stirrups take the largest spacing 0,75·d; d, the
+// 50 cm less the bottom cover and half a bar, is well above 26 / 0,75 =
+// 35 cm, so the spacing passes 26 cm: longer than the beam. A read-out at the left support writes the shear column,
+// then stops the summary with "Długość belki mniejsza od rozstawu
+// strzemion": the covers and materials column stays unwritten.
+TEST_F(SzkicMiejscaPreta, StirrupSpacingLongerThanTheBeamStopsTheSummary) {
+  Zelbet(16);
+  Zapisz(3, {{0, 0, 0}, {0.25, 0, 0}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1})});
+  ObciazenieStale(35, {1});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  auto f = SzkicMiejsca();
+  const TGeometriaSzkicu g = Stan().ProjektMiejscaPreta.Szkic.GeometriaSzkicu;
+  wiadomosci.clear();
+  OdczytNaSzkicu(*f, g.LewyX, g.OsY);
+  ui::RecordingCanvas& c = Rysunek(*f);
+  const ui::DrawOp* strz = nullptr;
+  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::TextOut))
+    if (op->Text.rfind("Strzemiona dwucięte #", 0) == 0 && op->Text.find(" co: ") != std::string::npos) strz = op;
+  ASSERT_TRUE(strz) << "the shear column is written";
+  EXPECT_TRUE(Narysowano(*f, "Siła tnąca obliczeniowa: 5,906 kN"));
+  const std::string& t = strz->Text;
+  const std::size_t co = t.find(" co: ");
+  ASSERT_NE(co, std::string::npos) << t;
+  EXPECT_GT(std::stoi(t.substr(co + 5)), 25) << t;
+  ASSERT_FALSE(wiadomosci.empty());
+  EXPECT_EQ(wiadomosci.back().tekst, "Długość belki mniejsza od rozstawu strzemion");
+  EXPECT_FALSE(std::any_of(c.Ops().begin(), c.Ops().end(), [](const ui::DrawOp& op) {
+    return op.Text.rfind("Otulenie górą: ", 0) == 0 || op.Text.rfind("Beton-Stal: ", 0) == 0;
+  }));
+}
+
+// The sketch with its summary printed to a PDF through "Rysunek", the
+// signature dialog set to the printer, then "Drukuj": once with the
+// description "Belka B-1" typed in it, once with none. The pages (the
+// picture goes to paper as an image, read back with pdftoppm) differ only
+// where the footer writes the description: in the bottom row of the
+// picture, about its middle.
+TEST_F(SzkicMiejscaPreta, PrintedSketchWritesTheDescriptionInItsFooter) {
+  if (std::system("command -v pdftoppm > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is not installed";
+  ASSERT_NO_FATAL_FAILURE(Belka());
+  auto f = SzkicMiejsca();
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+  const TGeometriaSzkicu g = Stan().ProjektMiejscaPreta.Szkic.GeometriaSzkicu;
+  const int xs = static_cast<int>(std::nearbyint(1.5 * Stan().Rysunek.SzerokoscRysunku / (1.1 * 6))) + g.LewyX;
+  OdczytNaSzkicu(*f, xs, g.OsY);
+  ASSERT_TRUE(Narysowano(*f, "Zginanie X=1,5 m"));
+  auto drukuj = [&](const std::string& opis, const std::string& nazwa) {
+    const std::filesystem::path pdf = folder_ / (nazwa + ".pdf"), png = folder_ / nazwa;
+    ui::GetPrinter().FileName = pdf.string();
+    akcje["TFormPodpis"] = [opis](ui::Form& form) {
+      auto& d = static_cast<TFormPodpis&>(form);
+      d.EditOpis.SetText(opis);
+      d.RadioButtonDruk.Click();
+      d.ButtonOk.Click();
+    };
+    akcje["TFormDrukuj"] = [](ui::Form& form) { static_cast<TFormDrukuj&>(form).SpeedButtonDrukuj.Click(); };
+    f->SpeedButtonRys.Click();
+    EXPECT_EQ(std::system(("pdftoppm -r 100 -png -singlefile '" + pdf.string() + "' '" + png.string() + "'").c_str()), 0);
+    return QImage(QString::fromStdString(png.string() + ".png"));
+  };
+  const QImage z = drukuj("Belka B-1", "z_opisem"), bez = drukuj("", "bez_opisu");
+  ASSERT_FALSE(z.isNull());
+  ASSERT_EQ(z.size(), bez.size());
+  int x0 = z.width(), x1 = -1, y0 = z.height(), y1 = -1;
+  int px0 = z.width(), px1 = -1, py0 = z.height(), py1 = -1;
+  for (int y = 0; y < z.height(); ++y)
+    for (int x = 0; x < z.width(); ++x) {
+      if (z.pixel(x, y) != bez.pixel(x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      const QRgb c = bez.pixel(x, y);
+      if (std::max({qRed(c), qGreen(c), qBlue(c)}) < 160)
+        px0 = std::min(px0, x), px1 = std::max(px1, x), py0 = std::min(py0, y), py1 = std::max(py1, y);
+    }
+  ASSERT_GE(x1, 0) << "the description is not on the page";
+  ASSERT_GT(py1, py0);
+  EXPECT_GE(y0, py1 - (py1 - py0) / 20) << "the description is in the picture's bottom row";
+  EXPECT_LE(y1, py1 + 2);
+  const int srodek = (px0 + px1) / 2;
+  EXPECT_LT(x0, srodek);
+  EXPECT_GT(x1, srodek);
+  EXPECT_LT(x1 - x0, (px1 - px0) / 4);
 }
 
 }  // namespace

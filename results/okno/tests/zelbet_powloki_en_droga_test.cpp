@@ -7,6 +7,7 @@
 // c_min = max(10, bond term, c_min,dur + allowances), c_nom = c_min +
 // Δc_dev; concrete and steel values from the code's formulas.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,7 @@
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/okno/tests/zelbet_en_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
+#include "results/rysunki/powierzchnie.h"
 #include "testy_wsparcie/bajty_pliku.h"
 #include "testy_wsparcie/klawisze_dialogu.h"
 
@@ -407,6 +409,70 @@ TEST_F(DaneZelbetuEN, PowlokaNaprezeniaWOsi) {
   EXPECT_EQ(b[587], 3);
   EXPECT_EQ(b[628], 1);
   EXPECT_EQ(w.ZelbetPlyt.SkladowaNaprezenPowloki, 3);
+}
+
+// "Pokaż sigmaXzbr" of the stress menu draws the stresses in the plate
+// axis on the results picture behind the dialog: σx = 2 MPa in the left
+// half of the plate and 4 MPa in the right half are two classes of two
+// colours, the first two of the scale, titled "Napręzenia Sig X w osi
+// płyty"; a read-out place at element 1 (left half) says "sigX=2MPa".
+// "Pokaż sigmaYzbr" with σy = 3 and 5 MPa in the same halves runs the scale
+// the other way: its last two colours, the same at every paint, under the
+// Y title, and the place says "sigY=3MPa". Cancelling the dialog takes the
+// map and its title away.
+TEST_F(DaneZelbetuEN, PowlokaMapaNaprezenWOsiPlyty) {
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<TNaprezeniaPlyty> sip(static_cast<std::size_t>(w.LiczbaPlaskich()));
+  for (std::size_t e = 0; e < sip.size(); ++e) {
+    sip[e].Element = static_cast<std::int32_t>(e + 1);
+    sip[e].SigmaX = static_cast<int>(e) % kN < kN / 2 ? 2.0 : 4.0;
+    sip[e].SigmaY = static_cast<int>(e) % kN < kN / 2 ? 3.0 : 5.0;
+  }
+  ASSERT_EQ(w.Plik("SIP", sizeof(TNaprezeniaPlyty)).ZapiszWszystkie(sip), StanPliku::Ok);
+  const char* tytulX = "Napręzenia Sig X w osi płyty";
+  const char* tytulY = "Napręzenia Sig Y w osi płyty";
+  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+          [this, &w, tytulX, tytulY](wyniki::TFormDaneZelbO_EN& d) {
+            wyniki::TMiejsceOdczytu m{};
+            m.Rodzaj = wyniki::kOdczytNaprezenWOsiPlyty;
+            m.Element = 1;
+            w.Rysunek.MiejscaOdczytu.push_back(m);
+            d.CheckBoxSkurczX.Click();
+            d.CheckBoxSkurczY.Click();
+            d.SpeedButtonSigma.Click();
+            ASSERT_TRUE(d.PokazSigX.Visible());
+            ASSERT_TRUE(d.PokazSigY.Visible());
+            const ui::TPoint lewa = Ekran(kA * 0.25, kA * 0.5), prawa = Ekran(kA * 0.75, kA * 0.5);
+            Rysunek().Clear();
+            d.PokazSigX.Click();
+            EXPECT_TRUE(Rysunek().FindText(tytulX));
+            EXPECT_FALSE(Rysunek().FindText(tytulY));
+            EXPECT_NE(KolorW(lewa), -1);
+            EXPECT_NE(KolorW(prawa), -1);
+            const auto skala = w.Plaskie.KoloryMapy;
+            EXPECT_EQ(KolorW(lewa), static_cast<long long>(skala[1]));
+            EXPECT_EQ(KolorW(prawa), static_cast<long long>(skala[2]));
+            ASSERT_NE(skala[1], skala[20]);
+            EXPECT_DOUBLE_EQ(Wartosc("sigX=", "MPa"), 2.0);
+            Rysunek().Clear();
+            d.PokazSigY.Click();
+            EXPECT_TRUE(Rysunek().FindText(tytulY));
+            EXPECT_FALSE(Rysunek().FindText(tytulX));
+            EXPECT_EQ(KolorW(lewa), static_cast<long long>(skala[20]));
+            EXPECT_EQ(KolorW(prawa), static_cast<long long>(skala[19]));
+            EXPECT_DOUBLE_EQ(Wartosc("sigY=", "MPa"), 3.0);
+            Rysunek().Clear();
+            d.PokazSigY.Click();
+            EXPECT_EQ(KolorW(lewa), static_cast<long long>(skala[20])) << "the scale is not turned back";
+            EXPECT_TRUE(std::isnan(Wartosc("sigX=", "MPa")));
+            Rysunek().Clear();
+            d.SpeedButtonAnuluj.Click();
+            EXPECT_FALSE(Rysunek().FindText(tytulY));
+            EXPECT_FALSE(w.ZelbetPlyt.MapaNaprezenWidoczna);
+          });
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
 }
 
 // "Wybierz wariant" of the stress menu: the in-plane forces of a chosen
