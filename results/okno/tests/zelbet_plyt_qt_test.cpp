@@ -11,7 +11,9 @@
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/okno/okno_zestawienia.h"
+#include "results/design/zelbet_plyt_dialog_powloki_en.h"
 #include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt_otulenia_powloki.h"
 #include "results/design/zelbet_plyt_rysy_dialog.h"
 #include "results/design/zelbet_plyt_rysy_powloki.h"
 #include "ui/canvas_recording.h"
@@ -1327,6 +1329,74 @@ TEST_F(ZelbetPlytyQt, PanelWymiaruPowloki) {
   ui::App().ProcessMessages();
   EXPECT_FALSE(Z.SpeedButtonPlyta.Down());
   for (int k = 0; k < 9; ++k) EXPECT_DOUBLE_EQ(w.NaglowekZadania.MacierzWidoku[k], widok[static_cast<std::size_t>(k)]) << k;
+}
+
+// The first EN place of a shell made as a user makes it: the concrete is
+// C30/37 to PN-EN (the design's material), "Żelbet SGN" opens the region
+// menu, "Obszar prosty" picks the plane of the three corner nodes,
+// "Zakończ" opens the covers and the EN data dialog, both answered by OK.
+// The plane holds the whole flat square, so the region is every element:
+// each record of .ZB3 names place 1, the one set of .ZBO, and the centre,
+// sagging under its weight, gets the bottom bars of its Navier moment.
+TEST_F(ZelbetPlytyQt, PierwszeMiejscePowlokiENWRekordach) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PowlokaZCiezarem([this] {
+    std::vector<TMaterial> mat;
+    ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    mat.at(0).Nazwa.Ustaw("Beton C30/37");
+    mat.at(0).Rodzaj = 16;
+    mat.at(0).Klasa = 5;
+    mat.at(0).Kruszywo = 1;
+    ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+  });
+  wyniki::Wyniki& w = wyniki::Stan();
+  // The concrete of the design, as the design of a picked fragment sets it.
+  wyniki::UstawMaterialZelbetu(w, 1);
+  int otulenia = 0, dane = 0;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    if (auto* o = dynamic_cast<wyniki::TFormOtulenia_O*>(&forma)) {
+      ++otulenia;
+      return Kliknij(ui::qt::WidgetOf(o->ButtonOK));
+    }
+    if (auto* d = dynamic_cast<wyniki::TFormDaneZelbO_EN*>(&forma)) {
+      ++dane;
+      return Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+    }
+    poprzedni(forma);
+  };
+  EXPECT_EQ(ObszarPowloki(f, {"Obszar prosty"}, {std::pair{kN, 0}, std::pair{kN, kN}, std::pair{0, 0}}), 0)
+      << "no PN-B dialog";
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_EQ(otulenia, 1);
+  ASSERT_EQ(dane, 1) << (komunikaty.empty() ? "" : komunikaty.back());
+  EXPECT_EQ(w.NaglowekZadania.KodBetonu, 1);
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 1u);
+  std::vector<TZbrojeniePowloki> zb3;
+  ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).CzytajWszystkie(zb3), StanPliku::Ok);
+  ASSERT_EQ(zb3.size(), static_cast<std::size_t>(kN * kN));
+  for (std::size_t e = 0; e < zb3.size(); ++e) EXPECT_EQ(zb3[e].Miejsce, 1) << "element " << e + 1;
+  const TZbrojeniePowloki& c = zb3.at(static_cast<std::size_t>(ElementW(w, kA / 2 - 0.25, kA / 2 - 0.25) - 1));
+  // Navier at the element's centre (2,75; 2,75) under q = 10 kN/m²: Mx =
+  // My = 15,726, Mxy = −0,174 kNm/m; under 3 q by 1,35 of the permanent
+  // load mEd = 1,35 · 3 · (Mx + |Mxy|) = 64,39 kNm/m. The rectangular
+  // block with fcd = 30/1,4 and fyd = 500/1,15; each bottom layer has the
+  // set's 20 mm cover to its own 8 mm bars, d = 200 − 20 − 8/2 = 176 mm:
+  // μ = mEd/(d² fcd) = 0,0970, ξ = 1 − √(1 − 2μ) = 0,1022, As = mEd/(d fyd
+  // (1 − ξ/2)) = 887 mm²/m (the mesh's moments within 2 %).
+  const MomentyNaviera n = Navier(kA / 2 - 0.25, kA / 2 - 0.25);
+  const double mEd = 1.35 * 3 * (n.Mx + std::fabs(n.Mxy));
+  const double d = 0.176;
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(c.Otuliny[k], 20);
+    EXPECT_EQ(c.Srednice[k], 8);
+    const double mi = mEd / (d * d * 30 / 1.4 * 1000);
+    const double xi = 1 - std::sqrt(1 - 2 * mi);
+    const double As = mEd / (d * 500 / 1.15 * (1 - xi / 2)) * 1000;
+    EXPECT_NEAR(c.Pola[k], As, 0.02 * As) << "layer " << k;
+  }
 }
 
 }  // namespace
