@@ -260,12 +260,7 @@ void MasyOkna::RozpocznijListeMas() {
       d.UstawZadanie(e_);
       // The list's decimals (those of the sums, byte 405) from the
       // number-format dialog.
-      d.UstawFormat(
-          [this] {
-            ui::TPoint miejsce = okno_.PozycjaOkna;
-            return FormatListy(e_, miejsce, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
-          },
-          zbuduj);
+      UstawFormatListy(d, okno_, e_, zbuduj);
       PokazListeKolumn(d, okno_.PozycjaOkna);
     }
     // "Zakończ" frees this handler: nothing of it is touched after.

@@ -7,6 +7,8 @@
 #include "common/liczby_naglowek.h"
 #include "editor/edytor.h"
 #include "editor/enter_dialogu.h"
+#include "editor/okno/lista_kolumn.h"
+#include "editor/okno/okno_dane.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {
@@ -32,6 +34,16 @@ bool FormatListy(Edytor& e, ui::TPoint& miejsce, std::function<void(char32_t&)> 
   const bool ok = f.ShowModal() == ui::mrOk;
   miejsce = {f.Left(), f.Top()};
   return ok;
+}
+
+void UstawFormatListy(TFormListaKolumn& d, TFormDane& okno, Edytor& e,
+                      std::function<std::vector<std::vector<std::string>>()> zbuduj) {
+  d.UstawFormat(
+      [&okno, &e] {
+        ui::TPoint miejsce = okno.PozycjaOkna;
+        return FormatListy(e, miejsce, [&okno](ui::KeyChar& k) { okno.ButtonZamknijKeyPress(k); });
+      },
+      std::move(zbuduj));
 }
 
 }  // namespace qd6::edytor

@@ -4,6 +4,8 @@
 // those of the sums of forces), with the editor's prompter and the main
 // window's keys on "OK".
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "common/okno_formatu.h"
 #include "ui/geometria.h"
@@ -11,6 +13,8 @@
 namespace qd6::edytor {
 
 struct Edytor;
+class TFormDane;
+class TFormListaKolumn;
 
 using qd6::ProgZera;
 using qd6::WykladnikZera;
@@ -27,5 +31,10 @@ class TFormFormat : public TFormFormatLiczb {
 // sums, byte 405) at `miejsce`, which keeps the place it was left at. True
 // after "OK".
 bool FormatListy(Edytor& e, ui::TPoint& miejsce, std::function<void(char32_t&)> skroty);
+// Shows "Format" in the list `d` of the main window `okno`: the dialog
+// above at the window's dialog place, with its key handler on "OK"; after
+// "OK" the list shows the rows `zbuduj` returns.
+void UstawFormatListy(TFormListaKolumn& d, TFormDane& okno, Edytor& e,
+                      std::function<std::vector<std::vector<std::string>>()> zbuduj);
 
 }  // namespace qd6::edytor

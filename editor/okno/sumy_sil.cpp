@@ -10,6 +10,7 @@
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_formatu.h"
 #include "editor/schematy.h"
 #include "ui/przyciski.h"
 
@@ -95,17 +96,26 @@ void SumySilOkna::ListaSumSilClick() {
   const bool zMomentami = ((typ >= TypModeluZadania::RamaPlaska && typ <= TypModeluZadania::Rama3D) ||
                            typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka) &&
                           !SilySkupioneZMomentami(e_);
-  for (;;) {
+  // While the window is open its numbers are formatted for a listing.
+  const TrybListyLiczb lista(e_.Liczby);
+  // The rows, with the note of the moments under them as whole lines.
+  auto zbuduj = [this, &skladowe, zMomentami] {
     auto wiersze = WierszeSumSil(e_, skladowe, zMomentami && MomentySilSkupionych);
-    if (wiersze.empty()) return;
-    std::vector<bool> linie(wiersze.size(), false);
-    if (zMomentami && MomentySilSkupionych) {
+    if (!wiersze.empty() && zMomentami && MomentySilSkupionych) {
       wiersze.push_back({"================"});
       wiersze.push_back({"Momenty sił skupionych względem XYZ"});
-      linie.resize(wiersze.size(), true);
     }
+    return wiersze;
+  };
+  for (;;) {
+    auto wiersze = zbuduj();
+    if (wiersze.empty()) return;
+    std::vector<bool> linie(wiersze.size(), false);
+    if (zMomentami && MomentySilSkupionych) linie[wiersze.size() - 2] = linie[wiersze.size() - 1] = true;
     TFormListaKolumn d("TFormListy", "Sumy sił dla obciążeń", naglowki, wiersze, linie);
     d.UstawZadanie(e_);
+    // The sums' decimals (those of the lists) from the number-format dialog.
+    UstawFormatListy(d, okno_, e_, zbuduj);
     ui::SpeedButton SpeedButtonMom(&d, "SpeedButtonMom");
     SpeedButtonMom.SetCaption("Momenty");
     SpeedButtonMom.SetGroupIndex(1);

@@ -48,20 +48,42 @@ class SumySil : public TestOkna {
   }
 };
 
-// One row a case, the sums in the list decimals (at most 1 place), the
-// name last;
-// the heading names the frame's three components.
+// One row a case, the sums in the list decimals (1 place, kept as a
+// listing keeps them: -36,0, not -36; a sum below the threshold is 0,0),
+// the name last; the heading names the frame's three components.
 TEST_F(SumySil, OneRowACaseInTheComponentsOfTheModelType) {
   ASSERT_EQ(UruchomEdytor("click TFormDane.ListaSumSil\n"
                           "choose TFormListy.ListBox1 0\n"
                           "expect TFormListy.ListBox1 \"  X [kN] Z [kN] Yy [kNm]  Opis             \"\n"
                           "choose TFormListy.ListBox1 1\n"
-                          "expect TFormListy.ListBox1 \" 1 0,0    -36    0,0        Ciężar własny  \"\n"
+                          "expect TFormListy.ListBox1 \" 1 0,0    -36,0  0,0        Ciężar własny  \"\n"
                           "choose TFormListy.ListBox1 2\n"
-                          "expect TFormListy.ListBox1 \" 2 10     -5     4          Wiatr          \"\n"
+                          "expect TFormListy.ListBox1 \" 2 10,0   -5,0   4,0        Wiatr          \"\n"
                           "click TFormListy.ButtonOK\n"),
             0)
       << wynikEdytora_.Bledy;
+}
+
+// "Format" of the open list: 3 decimals chosen in the number-format dialog
+// build the rows again. Each number column is as wide as its heading or its
+// widest value and one blank: X 7 ("X [kN] "), Z 8 (" -36,000"), Yy 9
+// ("Yy [kNm] "); the task keeps the choice.
+TEST_F(SumySil, FormatRebuildsTheSumsWithTheChosenDecimals) {
+  const std::string l = "TFormListy.ListBox1";
+  ASSERT_EQ(UruchomEdytor("click TFormDane.ListaSumSil\n"
+                          "click TFormListy.SpeedButtonFormat\n"
+                          "choose TFormFormat.ComboBoxMiejsc 3\n"
+                          "click TFormFormat.ButtonOK\n"
+                          "choose " + l + " 0\n"
+                          "expect " + l + " \"  X [kN] Z [kN]  Yy [kNm]  Opis             \"\n"
+                          "choose " + l + " 1\n"
+                          "expect " + l + " \" 1 0,0    -36,000 0,0        Ciężar własny  \"\n"
+                          "choose " + l + " 2\n"
+                          "expect " + l + " \" 2 10,000 -5,000  4,000      Wiatr          \"\n"
+                          "click TFormListy.ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  EXPECT_EQ(NaglowekZPliku().MiejscaListy, 3);
 }
 
 // Without moments of their own the point forces' moments about the axes
@@ -77,14 +99,14 @@ TEST_F(SumySil, MomentsOfThePointForcesAboutTheAxes) {
   ASSERT_EQ(UruchomEdytor("click TFormDane.ListaSumSil\n"
                           "click TFormListy.SpeedButtonMom\n"
                           "choose TFormListy.ListBox1 2\n"
-                          "expect TFormListy.ListBox1 \" 2 10     -5     30         Wiatr          \"\n"
+                          "expect TFormListy.ListBox1 \" 2 10,0   -5,0   30,0       Wiatr          \"\n"
                           "choose TFormListy.ListBox1 3\n"
                           "expect TFormListy.ListBox1 ================\n"
                           "choose TFormListy.ListBox1 4\n"
                           "expect TFormListy.ListBox1 Momenty sił skupionych względem XYZ\n"
                           "click TFormListy.SpeedButtonMom\n"
                           "choose TFormListy.ListBox1 2\n"
-                          "expect TFormListy.ListBox1 \" 2 10     -5     0,0        Wiatr          \"\n"
+                          "expect TFormListy.ListBox1 \" 2 10,0   -5,0   0,0        Wiatr          \"\n"
                           "click TFormListy.ButtonOK\n"),
             0)
       << wynikEdytora_.Bledy;
@@ -109,7 +131,7 @@ TEST_F(SumySil, MomentsTakeTheForceTurnedByItsNodeSystem) {
   ASSERT_EQ(UruchomEdytor("click TFormDane.ListaSumSil\n"
                           "click TFormListy.SpeedButtonMom\n"
                           "choose TFormListy.ListBox1 2\n"
-                          "expect TFormListy.ListBox1 \" 2 -5     -10    -15        Wiatr          \"\n"
+                          "expect TFormListy.ListBox1 \" 2 -5,0   -10,0  -15,0      Wiatr          \"\n"
                           "click TFormListy.SpeedButtonMom\n"
                           "click TFormListy.ButtonOK\n"),
             0)

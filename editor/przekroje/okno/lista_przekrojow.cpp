@@ -77,12 +77,7 @@ void PokazListePrzekrojow(TFormDane& okno, Edytor& e) {
   {
     TFormListaKolumn d("TFormListy", "Lista używanych przekrojów", naglowki, wiersze);
     d.UstawZadanie(e);
-    d.UstawFormat(
-        [&okno, &e] {
-          ui::TPoint miejsce = okno.PozycjaOkna;
-          return FormatListy(e, miejsce, [&okno](ui::KeyChar& k) { okno.ButtonZamknijKeyPress(k); });
-        },
-        zbuduj);
+    UstawFormatListy(d, okno, e, zbuduj);
     d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
     d.ShowModal();
     okno.PozycjaOkna = {d.Left(), d.Top()};
