@@ -13,6 +13,7 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/podpory/okno/dialog_winklera.h"
+#include "editor/podpory/podpory_z_pliku.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {
@@ -121,15 +122,13 @@ TFormSilyTxt::TFormSilyTxt(Edytor& e, const std::vector<std::string>& linie) : F
   };
   SpeedButtonMom.SetBounds(90, 84, 70, 22);
   SpeedButtonMom.SetCaption("Zastąp");
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMom1, &LabelMom2, &EditMom, &UpDownMom, &SpeedButtonMom})
-    c->SetVisible(false);
+  PokazZastepowanie(false);
   RadioButtonWez.OnClick = [this](ui::Component*) { Rodzaj(2); };
   RadioButtonPol.OnClick = [this](ui::Component*) { Rodzaj(1); };
   SpeedButtonMom.OnClick = [this](ui::Component*) {
     ob::ZastapMomenty(plik_, TekstNaLiczbe(e_.Liczby, EditMom.Text()));
     ZapamietajOdczytane();
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMom1, &LabelMom2, &EditMom, &UpDownMom, &SpeedButtonMom})
-      c->SetVisible(false);
+    PokazZastepowanie(false);
     WypiszSily();
   };
 
@@ -287,18 +286,8 @@ TFormSilyTxt::TFormSilyTxt(Edytor& e, const std::vector<std::string>& linie) : F
   px_ = P->x, py_ = P->y, pz_ = P->z;
   LabelBiegun.SetCaption("Punkt X=" + FormatujWartosc(e_.Liczby, 0, 4, 4, px_) + "; Y=" +
                          FormatujWartosc(e_.Liczby, 0, 4, 4, py_) + "; Z=" + FormatujWartosc(e_.Liczby, 0, 4, 4, pz_));
-  double cel[3] = {0, 0, 0};
-  std::int32_t odczyt = 0;
-  for (const TOdczytRysunku& o : e_.Opisy.OdczytyRysunku)
-    if (o.Rodzaj == 0 && o.Numer >= 1 && o.Numer <= e_.LiczbaWezlow()) odczyt = o.Numer;
-  if (odczyt > 0) {
-    const TWezel& w = e_.WspolrzedneWezlow[odczyt - 1];
-    cel[0] = w.x, cel[1] = w.y, cel[2] = w.z;
-  } else if (!e_.WspolrzedneWezlow.empty()) {
-    cel[0] = cel[1] = cel[2] = 1e20;
-    for (const TWezel& w : e_.WspolrzedneWezlow)
-      cel[0] = std::min(cel[0], w.x), cel[1] = std::min(cel[1], w.y), cel[2] = std::min(cel[2], w.z);
-  }
+  double cel[3];
+  PunktDocelowy(e_, cel);
   EditX.SetText(FormatujPole(e_.Liczby, 0, 4, 4, cel[0]) + " m");
   EditY.SetText(FormatujPole(e_.Liczby, 0, 4, 4, cel[1]) + " m");
   EditZ.SetText(typ == Powloka ? FormatujPole(e_.Liczby, 0, 4, 4, cel[2]) + " m" : "0,0 m");
@@ -333,27 +322,8 @@ void TFormSilyTxt::ZapamietajOdczytane() {
 }
 
 void TFormSilyTxt::UstawPola() {
-  for (ui::Edit* p : {&EditWsp, &EditSil}) {
-    ui::UpDown& u = p == &EditWsp ? UpDownWsp : UpDownSil;
-    u.SetBounds(p->Left() + p->Width(), p->Top(), 16, 21);
-    u.OnClick = [this, p](ui::Component*, ui::UDBtnType b) {
-      const int v = static_cast<int>(TekstNaLiczbe(e_.Liczby, p->Text())) + (b == ui::btNext ? 1 : -1);
-      p->SetText(std::to_string(std::max(-1, v)));
-      WypiszSily();
-      ButtonOK.SetFocus();
-    };
-    p->OnKeyPress = [this, p](ui::Component*, ui::KeyChar& k) {
-      LabelEnter.SetVisible(true);
-      if (k == '\r') {
-        k = 0;
-        LabelEnter.SetVisible(false);
-        WypiszSily();
-        ButtonOK.SetFocus();
-        return;
-      }
-      FiltrujZnakLiczby(true, false, k);
-    };
-  }
+  PoleMiejscDziesietnych(e_, EditWsp, UpDownWsp, LabelEnter, ButtonOK, [this] { WypiszSily(); });
+  PoleMiejscDziesietnych(e_, EditSil, UpDownSil, LabelEnter, ButtonOK, [this] { WypiszSily(); });
   const auto z = [this](const char* jedn) {
     return [this, jedn](double v) { return FormatujPole(e_.Liczby, 0, 4, 4, v) + jedn; };
   };
@@ -379,11 +349,15 @@ void TFormSilyTxt::Rodzaj(int r) {
   GroupBox2.SetVisible(r == 2);
   const std::string t = EditOpis.Text();
   const bool momenty = r == 1 && e_.Naglowek().TypModelu == Plyta && plik_.Momenty;
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMom1, &LabelMom2, &EditMom, &UpDownMom, &SpeedButtonMom})
-    c->SetVisible(momenty);
+  PokazZastepowanie(momenty);
   if (r == 2 && t.find("polowe") != std::string::npos) EditOpis.SetText("Siły węzłowe");
   if (r == 1 && t.find("węzłowe") != std::string::npos) EditOpis.SetText("Siły polowe");
   WypiszSily();
+}
+
+void TFormSilyTxt::PokazZastepowanie(bool pokaz) {
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMom1, &LabelMom2, &EditMom, &UpDownMom, &SpeedButtonMom})
+    c->SetVisible(pokaz);
 }
 
 void TFormSilyTxt::Sumy(const std::string& przedrostek) {

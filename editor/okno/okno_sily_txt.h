@@ -109,6 +109,8 @@ class TFormSilyTxt : public ui::Form {
   void Rodzaj(int r);
   void WypiszSily();
   void Sumy(const std::string& przedrostek);
+  // The moment replacement's controls ("Zastąp momenty").
+  void PokazZastepowanie(bool pokaz);
   void ZapamietajOdczytane();
   void ButtonOKClick();
 };
