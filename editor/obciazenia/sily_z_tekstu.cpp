@@ -197,6 +197,7 @@ WynikUmieszczenia UmiescSilyPolowe(Edytor& e, const std::vector<TSilaImportowana
   const std::array<bool, 6> bierze = SkladoweTypu(e.Naglowek().TypModelu);
   const double zero = e.Naglowek().LiczbaMinimalna;
   std::vector<TSilaPola>& lista = e.Obciazenia.SilyPolowe;
+  int dodane = 0;
   for (const TSilaImportowana& f : sily) {
     if (f.Numer == 0) continue;
     if (std::fabs(f.P[0]) <= zero && std::fabs(f.P[1]) <= zero && std::fabs(f.P[2]) <= zero) continue;
@@ -222,8 +223,11 @@ WynikUmieszczenia UmiescSilyPolowe(Edytor& e, const std::vector<TSilaImportowana
     }
     r.Schemat = e.AktualnySchemat;
     lista.push_back(r);
+    ++dodane;
   }
+  // With no case open the forces placed carry case 0: they count as placed.
   w.Umieszczone = static_cast<int>(std::count_if(lista.begin(), lista.end(), [](const TSilaPola& s) { return s.Schemat > 0; }));
+  if (e.AktualnySchemat < 1) w.Umieszczone += dodane;
   return w;
 }
 

@@ -267,5 +267,37 @@ TEST_F(SilyZPliku, PointForcesWrittenAsText) {
   EXPECT_EQ(linie[1], "     1     1     5.000     0.000     0.000       0,0       0,0     -12,5       0,0       0,0       0,0");
 }
 
+// "Zapisz do pliku" of the field forces: only those inside the box of the
+// shown nodes (0..10 m along X) widened by the tolerance 0,01 m: the force
+// at x = 10,005 goes, the one at 10,5 does not. Each line ends with the
+// three zero moments. A name holding "txt" is used as it stands; writing
+// it again asks "Taki plik istnieje" and "Nie" leaves it as it was.
+TEST_F(SilyZPliku, FieldForcesInsideTheModelWrittenAsText) {
+  std::vector<TSilaPola> spr(3);
+  const double x[3] = {4, 10.005, 10.5}, pz[3] = {-10, -5, -7};
+  for (int k = 0; k < 3; ++k) spr[k].Schemat = 1, spr[k].Punkt[0] = x[k], spr[k].P[2] = pz[k];
+  ASSERT_EQ(E().Pliki().SPR.ZapiszWszystkie(spr), StanPliku::Ok);
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  war[0].SilyPolowe = 1;
+  ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  const std::string cel = (folder_ / "polowe_txt_1").string();
+  const std::string eksport = std::string(kOtworz) + "click TFormDane.SpeedButtonObroty\nclick TFormDane.SilyPDoPliku\n"
+                              "set TFormOpis.EditOpis Polowe\nclick TFormOpis.BitBtnOK\nfile TFormDane.OpenDialog " + cel + "\n";
+  ASSERT_EQ(UruchomEdytor(eksport + "answer \"Liczba zapisanych sił do pliku: 2\" OK\n"), 0) << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  const std::vector<std::string> oczekiwane = {
+      "Polowe",
+      "     1     1     4.000     0.000     0.000       0,0       0,0       -10      0,0    0,0    0,0",
+      "     2     1    10.005     0.000     0.000       0,0       0,0        -5      0,0    0,0    0,0"};
+  std::vector<std::string> linie;
+  ASSERT_TRUE(CzytajPlikTekstowy(cel, linie));
+  EXPECT_EQ(linie, oczekiwane);
+  ASSERT_EQ(UruchomEdytor(eksport + "answer \"Taki plik istnieje\" Nie\n"), 0) << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  ASSERT_TRUE(CzytajPlikTekstowy(cel, linie));
+  EXPECT_EQ(linie, oczekiwane);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
