@@ -134,6 +134,11 @@ struct StanRysunku {
   double ProgOpisuSilPolowych = 0;
   // "Siły poza siatką": the field forces left outside the model labelled.
   bool OpisSilPozaSiatka = false;
+  // The forces picked for moving (k > 0 field force k of the case, -k the
+  // k-th force left outside the model) and, while forces are being picked,
+  // the points of all moving and field forces.
+  std::vector<std::int32_t> WybraneSily;
+  std::vector<std::array<double, 3>> PunktySilPolowych;
   bool Gabaryty = false;    // "Gabaryty": the overall dimensions
   bool KrotkiePrety = false;  // the check before a calculation found bars below the least length
   // The section commands' display of the picked bars and of the section

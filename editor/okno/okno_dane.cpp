@@ -27,6 +27,7 @@
 #include "editor/okno/masa_pole.h"
 #include "editor/okno/masy_okna.h"
 #include "editor/okno/ruchome_okna.h"
+#include "editor/okno/sily_z_pliku_okna.h"
 #include "editor/okno/sumy_sil.h"
 #include "editor/edycja/okno/osie_poziomy.h"
 #include "editor/edycja/okno/imperfekcje_okna.h"
@@ -158,6 +159,7 @@ TFormDane::TFormDane(Edytor& e, std::vector<std::string> argumenty) : Form("TFor
   MasaIPole = std::make_unique<MasaPoleOkna>(*this, e_);
   SumySil = std::make_unique<SumySilOkna>(*this, e_);
   Ruchome = std::make_unique<RuchomeOkna>(*this, e_);
+  SilyZPliku = std::make_unique<SilyZPlikuOkna>(*this, e_);
   OsieIPoziomy = std::make_unique<OsiePoziomyOkna>(*this, e_);
   Wymiary = std::make_unique<WymiaryOkna>(*this, e_);
   OdczytyOdleglosci = std::make_unique<OdleglosciOkna>(*this, e_);

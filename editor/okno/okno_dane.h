@@ -48,6 +48,7 @@ class MasaPoleOkna;
 class MasyOkna;
 class SumySilOkna;
 class RuchomeOkna;
+class SilyZPlikuOkna;
 class OsiePoziomyOkna;
 
 struct Edytor;
@@ -258,6 +259,8 @@ class TFormDane : public ui::Form {
   std::unique_ptr<SumySilOkna> SumySil;
   // The moving loads of the load menu.
   std::unique_ptr<RuchomeOkna> Ruchome;
+  // Forces read from and written to text files (editor/okno/sily_z_pliku_okna.*).
+  std::unique_ptr<SilyZPlikuOkna> SilyZPliku;
   // "Osie i poziomy.." of the "Pokaż" menu: the construction axes and
   // levels of .OSP (editor/edycja/okno/osie_poziomy.*).
   std::unique_ptr<OsiePoziomyOkna> OsieIPoziomy;

@@ -20,6 +20,7 @@
 #include "editor/okno/okno_sily_polowej.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/rysunek_ruchomych.h"
+#include "editor/okno/rysunek_sil_polowych.h"
 #include "editor/okno/widok.h"
 #include "editor/schematy.h"
 #include "ui/aplikacja.h"
@@ -400,12 +401,14 @@ bool RuchomeOkna::PrzylozSile(const TSilaPola& s, bool ruchoma) {
 
 void RuchomeOkna::WybierzSily(int rodzaj) {
   if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(false);
+  ZbierzPunktySil(e_);
   okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz siły", [this, rodzaj] { PoWyborzeSil(rodzaj); });
   okno_.EdycjaGeometrii->OknoWybor.Click();
   okno_.SpeedButtonZakoncz.SetVisible(true);
 }
 
 void RuchomeOkna::PoWyborzeSil(int rodzaj) {
+  e_.Rysunek.PunktySilPolowych.clear();
   const StanEdycji& st = e_.Edycja;
   std::vector<TSilaPola>& lista = ob::MaSilyRuchome(e_) ? e_.Obciazenia.SilyRuchome : e_.Obciazenia.SilyPolowe;
   const bool ruchome = &lista == &e_.Obciazenia.SilyRuchome;
@@ -456,6 +459,7 @@ void RuchomeOkna::PrzesunWybraneSily() {
   zbierz(e_.Obciazenia.SilyPolowe);
   zbierz(e_.Obciazenia.SilyPolowePominiete);
   if (wybrane.empty()) return;
+  OznaczWybraneSily(e_, wybrane);
   // The node-shifting dialog moves nodes: the force points stand in as
   // nodes after the model's own for the time of the dialog, so that its
   // arrows, common coordinates and increments act on them alike.
@@ -485,6 +489,7 @@ void RuchomeOkna::PrzesunWybraneSily() {
       }
     }
   }
+  e_.Rysunek.WybraneSily.clear();
   // "Anuluj" has put the points back as they were.
   for (std::size_t k = 0; k < wybrane.size(); ++k) {
     const TWezel& w = wezly[n0 + k];

@@ -1,4 +1,5 @@
 #include "editor/okno/rysunek_obciazen.h"
+#include "editor/okno/rysunek_sil_polowych.h"
 
 #include <array>
 #include <algorithm>
@@ -713,14 +714,17 @@ void RysujSilyOpuszczone(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) 
                         {"Siła= " + FormatujWartosc(e.Liczby, 0, 4, 4, s->P[2]) + " kN",
                          "X= " + FormatujWartosc(e.Liczby, 0, 4, 4, s->Punkt[0]) +
                              "/Y= " + FormatujWartosc(e.Liczby, 0, 4, 4, s->Punkt[1])});
+  if (!e.Rysunek.WybraneSily.empty()) RysujZaznaczoneSily(c, e, true);
   PiszNaSzkicu(e, c, szerokosc, e.Rysunek.KolorCzerwony, "Siły poza modelem", wysokosc / 2);
 }
 
 void RysujSilyPolowe(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
   if (e.Obciazenia.SilyPolowe.empty()) return;
   StrzalkiSilPola(c, e, e.Obciazenia.SilyPolowe, true, ui::clMaroon, szerokosc, wysokosc);
+  if (!e.Rysunek.WybraneSily.empty()) RysujZaznaczoneSily(c, e, false);
   if (!e.Obciazenia.SilyPolowePominiete.empty()) RysujSilyOpuszczone(c, e, szerokosc, wysokosc);
   if (e.Rysunek.OpisSilPolowych) RysujOpisySilPolowych(c, e);
+  if (e.Rysunek.OpisSilPolowych || e.Rysunek.PokazOdczytySilRuchomych) RysujOdczytySilPolowych(c, e);
 }
 
 // The face of the temperatures that is drawn: T1 (side +) or T2.

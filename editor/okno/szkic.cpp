@@ -1,4 +1,5 @@
 // The model sketch painter, its drawing primitives and the drawing colours.
+#include "editor/okno/rysunek_sil_polowych.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/rysunek_ruchomych.h"
 
@@ -691,8 +692,6 @@ void RysujNumeryPlaskich(const Edytor& e, ui::Canvas& c) {
   }
 }
 
-namespace {
-
 // The half sizes (lo, hi) of the square icons of one kind: 3 pixels in
 // beams; otherwise the size kept in the task header, read first, while it
 // is 0, from the settings value `klucz` (4 without one).
@@ -709,7 +708,6 @@ std::pair<int, int> PolowyIkony(Edytor& e, std::uint8_t& rozmiarZadania, const c
   return {rozmiar < 2 ? 1 : rozmiar / 2, std::max(1, (rozmiar + 1) / 2)};
 }
 
-}  // namespace
 
 namespace {
 
@@ -889,6 +887,9 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
       if (ed.WyborPretow && !usuwaniePlaskich && !punktami) RysujIkonyPretow(e, c);
       if ((ed.WyborPlaskich || usuwaniePlaskich) && n != NarzedzieWyboru::Plaszczyzna) RysujIkonyPlaskich(e, c);
     }
+    // While forces are picked their points show where a window takes them
+    // (on the screen and in pictures, never on paper).
+    if (s.CelRysunku != 2 && !s.PunktySilPolowych.empty()) RysujPunktySilPolowych(c, e);
     if (s.PokazZarysSlupow) RysujZarysyPodpor(e, c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(e, c, szerokosc, wysokosc);
     if (s.UkladyWezlowe) RysujUkladyWezlowe(e, c, true);

@@ -81,6 +81,10 @@ void RysujIkonyPretow(Edytor& e, ui::Canvas& c);
 // while removed elements are offered for restoring, 3-pixel squares at the
 // centres of those.
 void RysujIkonyPlaskich(Edytor& e, ui::Canvas& c);
+// The half sizes (lo, hi) of the square icons of one kind: 3 pixels in
+// beams; otherwise the size kept in the task header, read first, while it
+// is 0, from the settings value `klucz` (4 without one).
+std::pair<int, int> PolowyIkony(Edytor& e, std::uint8_t& rozmiarZadania, const char* klucz);
 
 // The whole picture of the model.
 void RysujSzkicModelu(Edytor& e, ui::Component* sender, ui::Canvas& c, int szerokosc, int wysokosc);

@@ -87,6 +87,22 @@ bool PunktOdniesienia(const std::vector<TPodporaZPliku>& p, double& x0, double& 
   return true;
 }
 
+void PunktDocelowy(const Edytor& e, double cel[3]) {
+  cel[0] = cel[1] = cel[2] = 0;
+  std::int32_t odczyt = 0;
+  for (const TOdczytRysunku& o : e.Opisy.OdczytyRysunku)
+    if (o.Rodzaj == 0 && o.Numer >= 1 && o.Numer <= e.LiczbaWezlow()) odczyt = o.Numer;
+  if (odczyt > 0) {
+    const TWezel& w = e.WspolrzedneWezlow[odczyt - 1];
+    cel[0] = w.x, cel[1] = w.y, cel[2] = w.z;
+    return;
+  }
+  if (e.WspolrzedneWezlow.empty()) return;
+  cel[0] = cel[1] = cel[2] = 1e20;
+  for (const TWezel& w : e.WspolrzedneWezlow)
+    cel[0] = std::min(cel[0], w.x), cel[1] = std::min(cel[1], w.y), cel[2] = std::min(cel[2], w.z);
+}
+
 void SprowadzPodpory(std::vector<TPodporaZPliku>& p, double X, double Y, double Z, double alfa, double x0, double y0) {
   const double a = alfa * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a);
   for (TPodporaZPliku& t : p) {

@@ -37,6 +37,12 @@ PodporyZPliku CzytajPodporyZPliku(const Edytor& e, const std::vector<std::string
 // tie); false when there is none.
 bool PunktOdniesienia(const std::vector<TPodporaZPliku>& p, double& x0, double& y0, double& z0);
 
+// Where "Sprowadź" brings the reference point by default: the node of the
+// last coordinate read-out (kind 0) on the sketch, else the least x, the
+// least y and the least z of the model's nodes, each on its own (0 for a
+// model without nodes).
+void PunktDocelowy(const Edytor& e, double cel[3]);
+
 // "Sprowadź": every support turned by alfa degrees about Z round the
 // reference point (x0, y0) and moved so that it goes to (X, Y); every Z
 // becomes Z.

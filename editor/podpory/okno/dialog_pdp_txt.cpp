@@ -82,25 +82,16 @@ TFormPdpTxt::TFormPdpTxt(Edytor& e, const std::vector<std::string>& wiersze) : F
   LabelBiegun.SetBounds(444, 232, 190, 16);
   LabelBiegun.SetCaption("Punkt X=" + FormatujWartosc(e_.Liczby, 0, 4, 4, x0_) + "; Y=" + FormatujWartosc(e_.Liczby, 0, 4, 4, y0_) +
                          "; Z=" + FormatujWartosc(e_.Liczby, 0, 4, 4, z0_));
-  double cel[3] = {1e10, 1e10, 1e10};
-  std::int32_t odczyt = 0;
-  for (const TOdczytRysunku& o : e.Opisy.OdczytyRysunku)
-    if (o.Rodzaj == 0 && o.Numer >= 1 && o.Numer <= e.LiczbaWezlow()) odczyt = o.Numer;
-  if (odczyt > 0) {
-    const TWezel& w = e.WspolrzedneWezlow[odczyt - 1];
-    cel[0] = w.x, cel[1] = w.y, cel[2] = w.z;
-  } else {
-    for (const TWezel& w : e.WspolrzedneWezlow)
-      cel[0] = std::min(cel[0], w.x), cel[1] = std::min(cel[1], w.y), cel[2] = std::min(cel[2], w.z);
-  }
+  double cel[3];
+  PunktDocelowy(e_, cel);
   LabelX.SetBounds(444, 254, 80, 16);
   LabelX.SetCaption("Ma być w : X=");
   EditX.SetBounds(444, 272, 60, 21);
   EditY.SetBounds(508, 272, 60, 21);
   EditZ.SetBounds(572, 272, 60, 21);
-  EditX.SetText(Metry(e_, cel[0] < 1e10 ? cel[0] : 0));
-  EditY.SetText(Metry(e_, cel[1] < 1e10 ? cel[1] : 0));
-  EditZ.SetText(e.TypModelu() == TypModeluZadania::Powloka && cel[2] < 1e10 ? Metry(e_, cel[2]) : "0,0");
+  EditX.SetText(Metry(e_, cel[0]));
+  EditY.SetText(Metry(e_, cel[1]));
+  EditZ.SetText(e.TypModelu() == TypModeluZadania::Powloka ? Metry(e_, cel[2]) : "0,0");
   LabelAl.SetBounds(444, 298, 120, 16);
   LabelAl.SetCaption("Oś X obrócona wokół osi Z o:");
   EditAl.SetBounds(572, 296, 60, 21);
@@ -167,27 +158,8 @@ TFormPdpTxt::TFormPdpTxt(Edytor& e, const std::vector<std::string>& wiersze) : F
 void TFormPdpTxt::UstawPolaLiczbowe() {
   // The decimals of the list: digits only, ±1 and never below -1; both
   // relist at once.
-  for (ui::Edit* p : {&EditWsp, &EditSil}) {
-    ui::UpDown& u = p == &EditWsp ? UpDownWsp : UpDownSil;
-    u.SetBounds(p->Left() + p->Width(), p->Top(), 16, 21);
-    u.OnClick = [this, p](ui::Component*, ui::UDBtnType b) {
-      LabelEnter.SetVisible(false);
-      const int v = static_cast<int>(TekstNaLiczbe(e_.Liczby, p->Text())) + (b == ui::btNext ? 1 : -1);
-      p->SetText(std::to_string(std::max(-1, v)));
-      ButtonOK.SetFocus();
-    };
-    p->OnKeyPress = [this, p](ui::Component*, ui::KeyChar& k) {
-      LabelEnter.SetVisible(true);
-      if (k == '\r') {
-        k = 0;
-        LabelEnter.SetVisible(false);
-        PokazListePodpor();
-        ButtonOK.SetFocus();
-        return;
-      }
-      FiltrujZnakLiczby(true, false, k);
-    };
-  }
+  PoleMiejscDziesietnych(e_, EditWsp, UpDownWsp, LabelEnter, ButtonOK, [this] { PokazListePodpor(); });
+  PoleMiejscDziesietnych(e_, EditSil, UpDownSil, LabelEnter, ButtonOK, [this] { PokazListePodpor(); });
   const auto metry = [this](double v) { return Metry(e_, v); };
   const auto enter = [this](std::function<std::string(double)> f) {
     return [f, this](ui::Edit& p) { p.SetText(f(TekstNaLiczbe(e_.Liczby, p.Text()))); };

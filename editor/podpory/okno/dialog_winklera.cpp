@@ -57,6 +57,29 @@ void PoleLiczbowe(const Edytor& e, ui::Edit& pole, ui::UpDown& strzalki, ui::Lab
   };
 }
 
+void PoleMiejscDziesietnych(const Edytor& e, ui::Edit& pole, ui::UpDown& strzalki, ui::Label& napis, ui::Button& ok,
+                            std::function<void()> wypisz) {
+  strzalki.SetBounds(pole.Left() + pole.Width(), pole.Top(), 16, 21);
+  strzalki.OnClick = [&, wypisz](ui::Component*, ui::UDBtnType b) {
+    napis.SetVisible(false);
+    const int v = static_cast<int>(TekstNaLiczbe(e.Liczby, pole.Text())) + (b == ui::btNext ? 1 : -1);
+    pole.SetText(std::to_string(std::max(-1, v)));
+    wypisz();
+    ok.SetFocus();
+  };
+  pole.OnKeyPress = [&, wypisz](ui::Component*, ui::KeyChar& k) {
+    napis.SetVisible(true);
+    if (k == '\r') {
+      k = 0;
+      napis.SetVisible(false);
+      wypisz();
+      ok.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(true, false, k);
+  };
+}
+
 
 void PrzyciskiDialogu(ui::Label& napis, ui::Button& ok, ui::SpeedButton& anuluj, int y, const char* podpowiedzOK,
                       const char* podpowiedzAnuluj) {

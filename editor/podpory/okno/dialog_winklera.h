@@ -30,6 +30,11 @@ void WierszOpisu(ui::Label& napis, ui::Edit& opis, ui::SpeedButton& zeruj, ui::B
 void PoleLiczbowe(const Edytor& e, ui::Edit& pole, ui::UpDown& strzalki, ui::Label& napis, ui::Button& ok, bool ujemne, double krok,
                   std::function<double(double)> granica, std::function<std::string(double)> pokaz,
                   std::function<void(ui::Edit&)> enter);
+// A field of the decimals of a list ("Stały" format) with its arrows:
+// digits only, ±1 and never below -1; the arrows and Enter relist
+// (`wypisz`) and put the focus on OK.
+void PoleMiejscDziesietnych(const Edytor& e, ui::Edit& pole, ui::UpDown& strzalki, ui::Label& napis, ui::Button& ok,
+                            std::function<void()> wypisz);
 
 // The limit fields of a subsoil's " Nieliniowe " group, in kPa: the two
 // lift-off limits (never positive: Enter negates a positive value, an arrow

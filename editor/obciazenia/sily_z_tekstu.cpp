@@ -1,0 +1,332 @@
+#include "editor/obciazenia/sily_z_tekstu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "common/liczby.h"
+#include "editor/edytor.h"
+#include "editor/obciazenia/obciazenia.h"
+
+namespace qd6::edytor::obciazenia {
+
+namespace {
+
+std::vector<std::string> Podziel(const std::string& linia, bool tab) {
+  std::vector<std::string> pola;
+  if (tab) {
+    std::size_t p = 0;
+    while (true) {
+      const std::size_t q = linia.find('\t', p);
+      pola.push_back(linia.substr(p, q == std::string::npos ? std::string::npos : q - p));
+      if (q == std::string::npos) break;
+      p = q + 1;
+    }
+    return pola;
+  }
+  std::size_t p = 0;
+  while (p < linia.size()) {
+    while (p < linia.size() && (linia[p] == ' ' || linia[p] == '\t')) ++p;
+    if (p >= linia.size()) break;
+    std::size_t q = p;
+    while (q < linia.size() && linia[q] != ' ' && linia[q] != '\t') ++q;
+    pola.push_back(linia.substr(p, q - p));
+    p = q;
+  }
+  return pola;
+}
+
+bool Separator(const std::string& t) { return t.find('.') != std::string::npos || t.find(',') != std::string::npos; }
+
+std::int32_t Calkowita(const Edytor& e, const std::string& t) {
+  return static_cast<std::int32_t>(std::lround(TekstNaLiczbe(e.Liczby, t)));
+}
+
+bool Zerowe(const TSilaImportowana& s) {
+  return s.P[0] == 0 && s.P[1] == 0 && s.P[2] == 0 && s.M[0] == 0 && s.M[1] == 0 && s.M[2] == 0;
+}
+
+// One force of a TAB line; false when the line ends before PZ.
+bool CzytajLinieTab(const Edytor& e, const std::vector<std::string>& f, TSilaImportowana& s, double& a, double& b) {
+  if (f.size() < 8) return false;
+  auto v = [&](std::size_t i) { return i < f.size() ? TekstNaLiczbe(e.Liczby, f[i]) : 0.0; };
+  s.Numer = Calkowita(e, f[0]);
+  s.Schemat = Calkowita(e, f[1]);
+  s.x = v(2), s.y = v(3), s.z = v(4);
+  for (int k = 0; k < 3; ++k) s.P[k] = v(5 + k);
+  // The moments stand after a TAB that follows PZ, the column after one
+  // that follows MZ.
+  if (f.size() > 8)
+    for (int k = 0; k < 3; ++k) s.M[k] = v(8 + k);
+  if (f.size() > 11) {
+    const std::int32_t id = Calkowita(e, f[11]);
+    s.Slup = static_cast<std::uint8_t>(std::clamp(id, 0, 255));
+    if (s.Slup != 0) a = v(12), b = v(13);
+  }
+  return true;
+}
+
+// One force of a blank-separated line; false when the line ends before
+// PZ or between MX and MZ.
+bool CzytajLinieSpacji(const Edytor& e, const std::vector<std::string>& f, TSilaImportowana& s) {
+  std::size_t i = 0;
+  if (i < f.size() && !Separator(f[i])) {
+    s.Numer = Calkowita(e, f[i++]);
+    if (i < f.size() && !Separator(f[i])) s.Schemat = Calkowita(e, f[i++]);
+  }
+  const std::size_t n = f.size() - std::min(i, f.size());
+  if (n < 6 || (n > 6 && n < 9)) return false;
+  auto v = [&](std::size_t k) { return TekstNaLiczbe(e.Liczby, f[i + k]); };
+  s.x = v(0), s.y = v(1), s.z = v(2);
+  if (e.Naglowek().TypModelu == Plyta) s.z = 0;
+  for (int k = 0; k < 3; ++k) s.P[k] = v(3 + k);
+  if (n >= 9)
+    for (int k = 0; k < 3; ++k) s.M[k] = v(6 + k);
+  return true;
+}
+
+std::string Pole(const std::string& t, std::size_t szer) {
+  return t.size() >= szer ? t : std::string(szer - t.size(), ' ') + t;
+}
+
+std::string Wsp(double v) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.3f", v);
+  return b;
+}
+
+}  // namespace
+
+SilyZTekstu CzytajSilyZTekstu(const Edytor& e, const std::vector<std::string>& linie, std::vector<TSilaZTekstu> slupy,
+                              double tolerancja) {
+  SilyZTekstu w;
+  w.Slupy = std::move(slupy);
+  if (linie.empty()) return w;
+  w.Opis = linie.front();
+  for (std::size_t k = 1; k < linie.size(); ++k) {
+    const std::string& l = linie[k];
+    const bool tab = l.find('\t') != std::string::npos;
+    const std::vector<std::string> f = Podziel(l, tab);
+    if (f.empty()) break;
+    TSilaImportowana s;
+    double a = 0, b = 0;
+    if (!(tab ? CzytajLinieTab(e, f, s, a, b) : CzytajLinieSpacji(e, f, s))) break;
+    if (Zerowe(s)) continue;
+    if (s.Slup != 0) {
+      const bool jest = std::any_of(w.Slupy.begin(), w.Slupy.end(), [&](const TSilaZTekstu& c) {
+        return std::fabs(s.x - c.x) < tolerancja && std::fabs(s.y - c.y) < tolerancja;
+      });
+      if (!jest) {
+        TSilaZTekstu c{};
+        c.Slup = s.Slup;
+        c.x = s.x, c.y = s.y, c.a = a, c.b = b;
+        w.Slupy.push_back(c);
+      }
+    }
+    if (s.M[0] != 0 || s.M[1] != 0 || s.M[2] != 0) w.Momenty = true;
+    w.Sily.push_back(s);
+  }
+  return w;
+}
+
+std::array<bool, 6> SkladoweTypu(std::uint8_t typ) {
+  switch (typ) {
+    case KrataPlaska:
+    case RamaPlaska: return {true, false, true, false, false, false};
+    case Krata3D: return {true, true, true, false, false, false};
+    case BelkaProsta:
+    case Tarcza: return {true, true, false, false, false, false};
+    case Ruszt:
+    case Plyta: return {false, false, true, true, true, false};
+    case Rama3D:
+    case Powloka: return {true, true, true, true, true, true};
+    default: return {false, false, false, false, false, false};
+  }
+}
+
+void SprowadzSily(SilyZTekstu& s, double X0, double Y0, double dz, double alfaStopnie, double px, double py) {
+  const double a = alfaStopnie * 3.14159265358979323846 / 180, c = std::cos(a), sn = std::sin(a);
+  auto obroc = [&](double& x, double& y) {
+    const double dx = x - px, dy = y - py;
+    x = X0 + c * dx - sn * dy;
+    y = Y0 + sn * dx + c * dy;
+  };
+  for (TSilaImportowana& f : s.Sily) {
+    obroc(f.x, f.y);
+    f.z += dz;
+  }
+  for (TSilaZTekstu& k : s.Slupy) obroc(k.x, k.y);
+}
+
+void ZastapMomenty(SilyZTekstu& s, double a) {
+  std::vector<TSilaImportowana> nowe;
+  for (const TSilaImportowana& f : s.Sily) {
+    if (f.M[0] == 0 && f.M[1] == 0) {
+      nowe.push_back(f);
+      continue;
+    }
+    // The force itself stays where it acts, without the moments it had.
+    TSilaImportowana sama = f;
+    sama.M[0] = sama.M[1] = 0;
+    if (!Zerowe(sama)) nowe.push_back(sama);
+    auto para = [&](double dx, double dy, double pz) {
+      TSilaImportowana p;
+      p.Numer = f.Numer, p.Schemat = f.Schemat;
+      p.x = f.x + dx, p.y = f.y + dy, p.z = f.z;
+      p.P[2] = pz;
+      nowe.push_back(p);
+    };
+    if (f.M[0] != 0) {
+      para(0, a / 2, f.M[0] / a);
+      para(0, -a / 2, -f.M[0] / a);
+    }
+    if (f.M[1] != 0) {
+      para(a / 2, 0, -f.M[1] / a);
+      para(-a / 2, 0, f.M[1] / a);
+    }
+  }
+  s.Sily = std::move(nowe);
+  s.Momenty = std::any_of(s.Sily.begin(), s.Sily.end(), [](const TSilaImportowana& f) {
+    return f.M[0] != 0 || f.M[1] != 0 || f.M[2] != 0;
+  });
+}
+
+WynikUmieszczenia UmiescSilyPolowe(Edytor& e, const std::vector<TSilaImportowana>& sily, double skala,
+                                   double tolerancja) {
+  WynikUmieszczenia w;
+  const std::array<bool, 6> bierze = SkladoweTypu(e.Naglowek().TypModelu);
+  const double zero = e.Naglowek().LiczbaMinimalna;
+  std::vector<TSilaPola>& lista = e.Obciazenia.SilyPolowe;
+  int dodane = 0;
+  for (const TSilaImportowana& f : sily) {
+    if (f.Numer == 0) continue;
+    if (std::fabs(f.P[0]) <= zero && std::fabs(f.P[1]) <= zero && std::fabs(f.P[2]) <= zero) continue;
+    TSilaPola r{};
+    for (int k = 0; k < 3; ++k) r.P[k] = bierze[k] ? f.P[k] * skala : 0;
+    r.Punkt[0] = f.x, r.Punkt[1] = f.y, r.Punkt[2] = f.z;
+    if (ZnajdzMiejscePunktu(e, f.x, f.y, f.z, tolerancja).Numer == 0) {
+      r.Schemat = 0;
+      e.Obciazenia.SilyPolowePominiete.push_back(r);
+      ++w.Poza;
+      continue;
+    }
+    auto tam = std::find_if(lista.begin(), lista.end(), [&](const TSilaPola& s) {
+      if (s.Schemat <= 0) return false;
+      const double dx = s.Punkt[0] - f.x, dy = s.Punkt[1] - f.y, dz = s.Punkt[2] - f.z;
+      return std::sqrt(dx * dx + dy * dy + dz * dz) <= tolerancja;
+    });
+    if (tam != lista.end()) {
+      for (int k = 0; k < 3; ++k)
+        if (bierze[k]) tam->P[k] += r.P[k];
+      ++w.Zsumowane;
+      continue;
+    }
+    r.Schemat = e.AktualnySchemat;
+    lista.push_back(r);
+    ++dodane;
+  }
+  // With no case open the forces placed carry case 0: they count as placed.
+  w.Umieszczone = static_cast<int>(std::count_if(lista.begin(), lista.end(), [](const TSilaPola& s) { return s.Schemat > 0; }));
+  if (e.AktualnySchemat < 1) w.Umieszczone += dodane;
+  return w;
+}
+
+WynikUmieszczenia UmiescSilySkupione(Edytor& e, const std::vector<TSilaImportowana>& sily, double tolerancja,
+                                     bool wezlyDoSil) {
+  WynikUmieszczenia w;
+  const std::array<bool, 6> bierze = SkladoweTypu(e.Naglowek().TypModelu);
+  std::vector<TSilaSkupiona>& lista = e.Obciazenia.SilySkupione;
+  for (const TSilaImportowana& f : sily) {
+    if (f.Numer == 0) continue;
+    std::int32_t najblizszy = 0;
+    double d = 1e20;
+    for (std::size_t i = 0; i < e.WspolrzedneWezlow.size(); ++i) {
+      const TWezel& p = e.WspolrzedneWezlow[i];
+      const double r = std::sqrt((p.x - f.x) * (p.x - f.x) + (p.y - f.y) * (p.y - f.y) + (p.z - f.z) * (p.z - f.z));
+      if (r < d) d = r, najblizszy = static_cast<std::int32_t>(i + 1);
+    }
+    if (najblizszy == 0 || d > tolerancja) {
+      ++w.Poza;
+      continue;
+    }
+    if (wezlyDoSil && d > 1e-10) {
+      TWezel& p = e.WspolrzedneWezlow[najblizszy - 1];
+      p.x = f.x, p.y = f.y, p.z = f.z;
+      ++w.Przesuniete;
+      e.Naglowek().ModelZmieniony = 1;
+    }
+    auto tam = std::find_if(lista.begin(), lista.end(), [&](const TSilaSkupiona& s) {
+      return s.Wezel == najblizszy && s.Schemat == e.AktualnySchemat;
+    });
+    if (tam == lista.end()) {
+      TSilaSkupiona s{};
+      s.Wezel = najblizszy;
+      s.Schemat = e.AktualnySchemat;
+      for (int k = 0; k < 3; ++k) {
+        s.P[k] = bierze[k] ? static_cast<float>(f.P[k]) : 0.0f;
+        s.M[k] = bierze[3 + k] ? static_cast<float>(f.M[k]) : 0.0f;
+      }
+      lista.push_back(s);
+      continue;
+    }
+    for (int k = 0; k < 3; ++k) {
+      if (bierze[k]) tam->P[k] = static_cast<float>(tam->P[k] + f.P[k]);
+      if (bierze[3 + k]) tam->M[k] = static_cast<float>(tam->M[k] + f.M[k]);
+    }
+  }
+  return w;
+}
+
+std::vector<std::string> LinieEksportuSil(const Edytor& e, const std::string& opis, bool skupione) {
+  std::vector<std::string> linie{opis};
+  const double zero = e.Naglowek().LiczbaMinimalna;
+  const std::string nic = e.Liczby.KropkaDziesietna ? "0.0" : "0,0";
+  auto skladowa = [&](double v) {
+    return Pole(std::fabs(v) <= zero ? nic : FormatujWartosc(e.Liczby, 0, 4, 4, v), 10);
+  };
+  auto widoczny = [&](std::int32_t w) {
+    return w >= 1 && static_cast<std::size_t>(w) <= e.WidoczneWezly.size() && e.WidoczneWezly[w - 1] &&
+           w <= static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+  };
+  auto poczatek = [&](double x, double y, double z) {
+    return Pole(std::to_string(linie.size()), 6) + Pole(std::to_string(e.AktualnySchemat), 6) + Pole(Wsp(x), 10) +
+           Pole(Wsp(y), 10) + Pole(Wsp(z), 10);
+  };
+  if (skupione) {
+    for (const TSilaSkupiona& s : e.Obciazenia.SilySkupione) {
+      if (s.Schemat != e.AktualnySchemat || !widoczny(s.Wezel)) continue;
+      const TWezel& p = e.WspolrzedneWezlow[s.Wezel - 1];
+      std::string t = poczatek(p.x, p.y, p.z);
+      for (float v : s.P) t += skladowa(v);
+      for (float v : s.M) t += skladowa(v);
+      linie.push_back(t);
+    }
+    return linie;
+  }
+  double lo[3] = {1e10, 1e10, 1e10}, hi[3] = {-1e10, -1e10, -1e10};
+  for (std::int32_t w = 1; w <= static_cast<std::int32_t>(e.WspolrzedneWezlow.size()); ++w) {
+    if (!widoczny(w)) continue;
+    const TWezel& p = e.WspolrzedneWezlow[w - 1];
+    const double x[3] = {p.x, p.y, p.z};
+    for (int k = 0; k < 3; ++k) lo[k] = std::min(lo[k], x[k]), hi[k] = std::max(hi[k], x[k]);
+  }
+  const double tol = e.Naglowek().Odchylka;
+  const std::string momenty = e.Liczby.KropkaDziesietna ? "     0.0    0.0    0.0" : "      0,0    0,0    0,0";
+  for (const TSilaPola& s : e.Obciazenia.SilyPolowe) {
+    if (s.Schemat <= 0) continue;
+    bool w = true;
+    for (int k = 0; k < 3; ++k) w = w && s.Punkt[k] > lo[k] - tol && s.Punkt[k] < hi[k] + tol;
+    if (!w) continue;
+    std::string t = poczatek(s.Punkt[0], s.Punkt[1], s.Punkt[2]);
+    for (double v : s.P) t += skladowa(v);
+    linie.push_back(t + momenty);
+  }
+  return linie;
+}
+
+std::string NazwaEksportuSil(const std::string& nazwa) {
+  if (nazwa.find("TXT") != std::string::npos || nazwa.find("txt") != std::string::npos) return nazwa;
+  return nazwa + ".TXT";
+}
+
+}  // namespace qd6::edytor::obciazenia

@@ -1,0 +1,483 @@
+#include "editor/okno/okno_sily_txt.h"
+#include "editor/obciazenia/ruchome.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/liczby_pola.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edytor.h"
+#include "editor/enter_dialogu.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/rysunek_obciazen.h"
+#include "editor/podpory/okno/dialog_winklera.h"
+#include "editor/podpory/podpory_z_pliku.h"
+#include "editor/porady.h"
+
+namespace qd6::edytor {
+
+namespace ob = obciazenia;
+
+namespace {
+
+std::size_t Znaki(const std::string& s) {
+  return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::string DoPrawej(const std::string& t, std::size_t szer) {
+  const std::size_t n = Znaki(t);
+  return n >= szer ? " " + t : std::string(szer - n, ' ') + t;
+}
+
+constexpr const char* kNaglowki[11] = {"Nr", "Schemat", "Wsp.X", "Wsp.Y", "Wsp.Z", "Siła X",
+                                       "Siła Y", "Siła Z", "MX", "MY", "MZ"};
+constexpr std::size_t kSzerokosci[11] = {5, 8, 10, 10, 10, 10, 10, 10, 10, 10, 10};
+
+}  // namespace
+
+TFormSilyTxt::TFormSilyTxt(Edytor& e, const std::vector<std::string>& linie) : Form("TFormSilyTxt"), e_(e) {
+  SetCaption("Plik z siłami skupionymi");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(760, 520);
+  TNaglowekZadania& h = e_.Naglowek();
+  const std::uint8_t typ = h.TypModelu;
+  const bool otwarty = e_.AktualnySchemat > 0;
+
+  HeaderControl1.SetBounds(8, 8, 744, 18);
+  for (int k = 0; k < 11; ++k) HeaderControl1.AddSection(kNaglowki[k], static_cast<int>(kSzerokosci[k]) * 8);
+  HeaderControl1.UpdateLefts();
+  ListBox.SetBounds(8, 26, 744, 200);
+  ListBox.GetFont().Name = "Courier New";
+  ListBox.GetFont().Size = 10;
+  Label1.SetBounds(8, 230, 120, 16);
+  Label1.SetCaption("Siły z pliku");
+  LabelLiczba.SetBounds(130, 230, 150, 16);
+  LabelSumy.SetBounds(290, 230, 400, 16);
+  SpeedButtonUsun.SetBounds(660, 228, 90, 22);
+  SpeedButtonUsun.SetCaption("Usuń siłę");
+  SpeedButtonUsun.SetVisible(false);
+
+  // 1. Reading: the task's columns first, then the forces of the file.
+  std::vector<TSilaZTekstu> slupy;
+  if (e_.Pliki().SLU.Istnieje()) CzytajRekordy(e_.Pliki().SLU, slupy);
+  plik_ = ob::CzytajSilyZTekstu(e_, linie, std::move(slupy), h.Odchylka);
+  opis_ = "Siły polowe";
+  if (plik_.Opis.find("Stałe") != std::string::npos) opis_ = "Siły polowe stałe";
+  if (plik_.Opis.find("Zmienne") != std::string::npos) opis_ = "Siły polowe zmienne";
+  EditOpis.SetBounds(8, 490, 300, 21);
+  EditOpis.SetText(opis_);
+  CheckBoxOpis.SetBounds(316, 492, 60, 17);
+  CheckBoxOpis.SetCaption("Opis");
+  ZapamietajOdczytane();
+
+  GroupBox1.SetBounds(8, 254, 180, 70);
+  GroupBox1.SetCaption(" Format ");
+  RadioButtonStaly.SetBounds(8, 18, 70, 17);
+  RadioButtonStaly.SetCaption("Stały");
+  RadioButtonZmienny.SetBounds(8, 42, 70, 17);
+  RadioButtonZmienny.SetCaption("Zmienny");
+  EditWsp.SetBounds(90, 16, 40, 21);
+  EditWsp.SetHint("Liczba miejsc dziesiętnych dla współrzędnych");
+  EditSil.SetBounds(90, 40, 40, 21);
+  EditSil.SetHint("Liczba miejsc dziesiętnych dla sił");
+  const std::int8_t miejsca = h.MiejscaListy;
+  EditWsp.SetText(miejsca >= 0 ? std::to_string(miejsca) : "3");
+  EditSil.SetText(miejsca >= 0 ? std::to_string(miejsca) : "0");
+  (miejsca < 0 ? RadioButtonZmienny : RadioButtonStaly).SetChecked(true);
+  RadioButtonStaly.OnClick = [this](ui::Component*) { WypiszSily(); };
+  RadioButtonZmienny.OnClick = [this](ui::Component*) { WypiszSily(); };
+
+  GroupBox2.SetBounds(196, 254, 200, 94);
+  GroupBox2.SetCaption(" Dopasowanie ");
+  RadioButtonSily.SetBounds(8, 18, 180, 17);
+  RadioButtonSily.SetCaption("Sił do węzłów");
+  RadioButtonSily.SetChecked(true);
+  RadioButtonWezly.SetBounds(8, 38, 180, 17);
+  RadioButtonWezly.SetCaption("Węzłów do sił");
+  LabelOdl.SetBounds(8, 62, 100, 16);
+  LabelOdl.SetCaption("Sąsiedztwo nie większe od");
+  EditOdl.SetBounds(110, 60, 70, 21);
+  EditOdl.SetText(FormatujPole(e_.Liczby, 0, 4, 4, h.Odchylka) + " m");
+
+  GroupBox4.SetBounds(404, 254, 180, 110);
+  GroupBox4.SetCaption(" Typ sił skupionych ");
+  RadioButtonWez.SetBounds(8, 18, 160, 17);
+  RadioButtonWez.SetCaption("Siły węzłowe");
+  RadioButtonPol.SetBounds(8, 38, 160, 17);
+  RadioButtonPol.SetCaption("Siły polowe");
+  LabelMom1.SetBounds(8, 60, 100, 16);
+  LabelMom1.SetCaption("Zastąp momenty");
+  LabelMom2.SetBounds(8, 76, 120, 16);
+  LabelMom2.SetCaption("parami sił o ramieniu");
+  EditMom.SetBounds(8, 84, 60, 21);
+  EditMom.SetText(FormatujPole(e_.Liczby, 0, 4, 4, 0.3) + " m");
+  EditMom.SetReadOnly(true);
+  UpDownMom.SetBounds(68, 84, 16, 21);
+  UpDownMom.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const double v = TekstNaLiczbe(e_.Liczby, EditMom.Text()) + (b == ui::btNext ? 0.1 : -0.1);
+    EditMom.SetText(FormatujPole(e_.Liczby, 0, 4, 4, std::clamp(std::round(v * 10) / 10, 0.1, 1.0)) + " m");
+  };
+  SpeedButtonMom.SetBounds(90, 84, 70, 22);
+  SpeedButtonMom.SetCaption("Zastąp");
+  PokazZastepowanie(false);
+  RadioButtonWez.OnClick = [this](ui::Component*) { Rodzaj(2); };
+  RadioButtonPol.OnClick = [this](ui::Component*) { Rodzaj(1); };
+  SpeedButtonMom.OnClick = [this](ui::Component*) {
+    ob::ZastapMomenty(plik_, TekstNaLiczbe(e_.Liczby, EditMom.Text()));
+    ZapamietajOdczytane();
+    PokazZastepowanie(false);
+    WypiszSily();
+  };
+
+  GroupBoxZamiana.SetBounds(592, 254, 160, 70);
+  GroupBoxZamiana.SetCaption(" Zamiana składowych sił ");
+  SpeedButtonZx.SetBounds(8, 18, 144, 22);
+  SpeedButtonZx.SetCaption("Zamienić X na Z");
+  SpeedButtonZy.SetBounds(8, 42, 144, 22);
+  SpeedButtonZy.SetCaption("Zamienić Y na Z");
+  GroupBoxZamiana.SetVisible(false);
+  auto zamien = [this](int z, int na) {
+    for (ob::TSilaImportowana& f : plik_.Sily) {
+      const double v = f.P[z];
+      f.P[0] = f.P[1] = f.P[2] = 0;
+      f.P[na] = v;
+    }
+    GroupBoxZamiana.SetVisible(false);
+    WypiszSily();
+  };
+  SpeedButtonZx.OnClick = [this, zamien](ui::Component*) {
+    if (e_.Naglowek().TypModelu == Tarcza) zamien(2, 0);
+    else zamien(0, 2);
+  };
+  SpeedButtonZy.OnClick = [this, zamien](ui::Component*) {
+    if (e_.Naglowek().TypModelu == Tarcza) zamien(2, 1);
+    else zamien(1, 2);
+  };
+
+  GroupBox5.SetBounds(8, 370, 576, 110);
+  LabelBiegun.SetBounds(8, 12, 300, 16);
+  LabelX.SetBounds(8, 34, 90, 16);
+  LabelX.SetCaption("Ma być w: X=");
+  EditX.SetBounds(100, 32, 70, 21);
+  EditY.SetBounds(190, 32, 70, 21);
+  EditZ.SetBounds(280, 32, 70, 21);
+  LabelAl.SetBounds(8, 60, 200, 16);
+  LabelAl.SetCaption("Oś X obrócona wokół osi Z o:");
+  EditAl.SetBounds(210, 58, 60, 21);
+  EditAl.SetText("0°");
+  SpeedButtonSpr.SetBounds(8, 84, 90, 22);
+  SpeedButtonSpr.SetCaption("Sprowadź");
+  SpeedButtonWroc.SetBounds(104, 84, 90, 22);
+  SpeedButtonWroc.SetCaption("Wróć");
+  SpeedButtonWroc.SetVisible(false);
+  SpeedButtonPoziom.SetBounds(380, 58, 90, 22);
+  SpeedButtonPoziom.SetCaption("Lustro poziom");
+  SpeedButtonPion.SetBounds(380, 84, 90, 22);
+  SpeedButtonPion.SetCaption("Lustro pion");
+  SpeedButtonPoziom.SetVisible(typ == Plyta);
+  SpeedButtonPion.SetVisible(typ == Plyta);
+  SpeedButtonSpr.OnClick = [this](ui::Component*) {
+    ob::SprowadzSily(plik_, TekstNaLiczbe(e_.Liczby, EditX.Text()), TekstNaLiczbe(e_.Liczby, EditY.Text()),
+                     TekstNaLiczbe(e_.Liczby, EditZ.Text()), TekstNaLiczbe(e_.Liczby, EditAl.Text()), px_, py_);
+    SpeedButtonWroc.SetVisible(true);
+    WypiszSily();
+  };
+  SpeedButtonWroc.OnClick = [this](ui::Component*) {
+    for (std::size_t i = 0; i < plik_.Sily.size() && i < odczytane_.size(); ++i) {
+      plik_.Sily[i].x = odczytane_[i].x, plik_.Sily[i].y = odczytane_[i].y, plik_.Sily[i].z = odczytane_[i].z;
+    }
+    for (std::size_t i = 0; i < plik_.Slupy.size() && i < slupyOdczytane_.size(); ++i)
+      plik_.Slupy[i].x = slupyOdczytane_[i].x, plik_.Slupy[i].y = slupyOdczytane_[i].y;
+    SpeedButtonWroc.SetVisible(false);
+    WypiszSily();
+  };
+  SpeedButtonPoziom.OnClick = [this](ui::Component*) {
+    if (!KomunikatEdytora(e_, "PYTANIE", "Zmienić znak współrzędnej Y?", "Lustro poziome", "Tak", "Nie")) return;
+    for (ob::TSilaImportowana& f : plik_.Sily) f.y = -f.y;
+    WypiszSily();
+  };
+  SpeedButtonPion.OnClick = [this](ui::Component*) {
+    if (!KomunikatEdytora(e_, "PYTANIE", "Zmienić znak współrzędnej X?", "Lustro pionowe", "Tak", "Nie")) return;
+    for (ob::TSilaImportowana& f : plik_.Sily) f.x = -f.x;
+    WypiszSily();
+  };
+
+  LabelSkala.SetBounds(592, 336, 70, 16);
+  LabelSkala.SetCaption("Skala sił");
+  EditSkala.SetBounds(664, 334, 70, 21);
+  EditSkala.SetText(e_.Liczby.KropkaDziesietna ? "1.0" : "1,0");
+  UpDownSkala.SetBounds(734, 334, 16, 21);
+  EditWspZ.SetBounds(592, 372, 70, 21);
+  EditWspZ.SetText("0,0 m");
+  UpDownWspZ.SetBounds(662, 372, 16, 21);
+  SpeedButton1.SetBounds(684, 372, 66, 22);
+  SpeedButton1.SetCaption("Wsp Z");
+  SpeedButton1.OnClick = [this](ui::Component*) {
+    const double z = TekstNaLiczbe(e_.Liczby, EditWspZ.Text());
+    for (ob::TSilaImportowana& f : plik_.Sily) f.z = z;
+    WypiszSily();
+  };
+  CheckBoxDodaj.SetBounds(592, 404, 70, 17);
+  CheckBoxDodaj.SetCaption("Dodaj do");
+  LabelDodaj.SetBounds(592, 422, 120, 16);
+  LabelDodaj.SetCaption("istniejących sił");
+  SpeedButtonHelpDodaj.SetBounds(716, 404, 30, 22);
+  SpeedButtonHelpDodaj.SetCaption("?");
+  SpeedButtonHelpDodaj.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, "Siły skupione/Dodaj z pliku"); };
+
+  ButtonOK.SetBounds(592, 486, 70, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.SetBounds(668, 486, 70, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SpeedButtonHelp.SetBounds(550, 486, 30, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    PokazPorade(e_, 2, "Siły skupione/Z pliku");
+    ButtonOK.SetFocus();
+  };
+  LabelEnter.SetBounds(400, 492, 140, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  EnterKonczyPola(*this, ButtonOK);
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
+
+  ListBox.OnClick = [this](ui::Component*) {
+    SpeedButtonUsun.SetVisible(ListBox.ItemIndex() >= 1 && ListBox.ItemIndex() <= static_cast<int>(wiersze_.size()));
+  };
+  SpeedButtonUsun.OnClick = [this](ui::Component*) {
+    const int w = ListBox.ItemIndex();
+    if (w < 1 || w > static_cast<int>(wiersze_.size())) return;
+    plik_.Sily[wiersze_[w - 1]].Numer = 0;
+    SpeedButtonUsun.SetVisible(false);
+    WypiszSily();
+    Sumy("Sumy: ");
+  };
+
+  // 2. Nothing to import: only "Anuluj" is left.
+  if (plik_.Sily.empty()) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&GroupBox1, &GroupBox2, &GroupBox4, &GroupBox5, &EditSkala, &UpDownSkala})
+      c->SetEnabled(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label1, &LabelLiczba, &LabelSumy, &ButtonOK}) c->SetVisible(false);
+    ListBox.Items().Clear();
+    ListBox.Items().Add(plik_.Opis);
+    KomunikatEdytora(e_, "UWAGA", "Brak sił w pliku", "", "OK");
+    return;
+  }
+
+  // 3. Defaults: the kind, the swap offered where the components do not
+  // suit the model, the reference point and where it is to go.
+  rodzaj_ = plik_.Momenty ? 2 : 1;
+  bool pz = false, pxy = false;
+  for (const ob::TSilaImportowana& f : plik_.Sily) pz = pz || f.P[2] != 0, pxy = pxy || f.P[0] != 0 || f.P[1] != 0;
+  if (rodzaj_ == 1 && typ == Tarcza && pz) {
+    SpeedButtonZx.SetCaption("Zamienić Z na X");
+    SpeedButtonZy.SetCaption("Zamienić Z na Y");
+    GroupBoxZamiana.SetVisible(true);
+  }
+  if (rodzaj_ == 1 && typ == Plyta && pxy && !pz) GroupBoxZamiana.SetVisible(true);
+  const ob::TSilaImportowana* P = &plik_.Sily.front();
+  for (const ob::TSilaImportowana& f : plik_.Sily)
+    if (f.x * f.x + f.y * f.y < P->x * P->x + P->y * P->y) P = &f;
+  px_ = P->x, py_ = P->y, pz_ = P->z;
+  LabelBiegun.SetCaption("Punkt X=" + FormatujWartosc(e_.Liczby, 0, 4, 4, px_) + "; Y=" +
+                         FormatujWartosc(e_.Liczby, 0, 4, 4, py_) + "; Z=" + FormatujWartosc(e_.Liczby, 0, 4, 4, pz_));
+  double cel[3];
+  PunktDocelowy(e_, cel);
+  EditX.SetText(FormatujPole(e_.Liczby, 0, 4, 4, cel[0]) + " m");
+  EditY.SetText(FormatujPole(e_.Liczby, 0, 4, 4, cel[1]) + " m");
+  EditZ.SetText(typ == Powloka ? FormatujPole(e_.Liczby, 0, 4, 4, cel[2]) + " m" : "0,0 m");
+  if (typ == Tarcza || typ == Plyta) {
+    EditZ.SetReadOnly(true);
+    EditZ.SetColor(ui::clYellow);
+    UpDownZ.SetVisible(false);
+  }
+  LabelLiczba.SetCaption("Sił w pliku: " + std::to_string(plik_.Sily.size()));
+  const bool maSily = !e_.Obciazenia.SilySkupione.empty() || ob::MaSilyPolowe(e_);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxDodaj, &LabelDodaj, &SpeedButtonHelpDodaj})
+    c->SetVisible(otwarty && maSily);
+  if (!otwarty) {
+    std::int32_t najmniejszy = 10000;
+    for (const ob::TSilaImportowana& f : plik_.Sily) najmniejszy = std::min(najmniejszy, f.Schemat);
+    przesuniecie_ = najmniejszy - h.LiczbaSchematow - 1;
+    if (przesuniecie_ != 0) KomunikatEdytora(e_, "UWAGA", "Zmieniono numery schematów", "", "OK");
+  }
+  UstawPola();
+  if (otwarty) {
+    (rodzaj_ == 2 ? RadioButtonWez : RadioButtonPol).SetChecked(true);
+  } else {
+    RadioButtonWez.SetVisible(false);
+    RadioButtonPol.SetChecked(true);
+  }
+  Rodzaj(otwarty ? rodzaj_ : 1);
+}
+
+void TFormSilyTxt::ZapamietajOdczytane() {
+  odczytane_ = plik_.Sily;
+  slupyOdczytane_ = plik_.Slupy;
+}
+
+void TFormSilyTxt::UstawPola() {
+  PoleMiejscDziesietnych(e_, EditWsp, UpDownWsp, LabelEnter, ButtonOK, [this] { WypiszSily(); });
+  PoleMiejscDziesietnych(e_, EditSil, UpDownSil, LabelEnter, ButtonOK, [this] { WypiszSily(); });
+  const auto z = [this](const char* jedn) {
+    return [this, jedn](double v) { return FormatujPole(e_.Liczby, 0, 4, 4, v) + jedn; };
+  };
+  const auto enter = [this](std::function<std::string(double)> f) {
+    return [f, this](ui::Edit& p) { p.SetText(f(TekstNaLiczbe(e_.Liczby, p.Text()))); };
+  };
+  UpDownOdl.SetBounds(EditOdl.Left() + EditOdl.Width(), EditOdl.Top(), 16, 21);
+  PoleLiczbowe(e_, EditOdl, UpDownOdl, LabelEnter, ButtonOK, false, 0.01, [](double v) { return std::max(v, 0.01); },
+               z(" m"), enter(z(" m")));
+  for (ui::Edit* p : {&EditX, &EditY, &EditZ, &EditWspZ}) {
+    ui::UpDown& u = p == &EditX ? UpDownX : p == &EditY ? UpDownY : p == &EditZ ? UpDownZ : UpDownWspZ;
+    u.SetBounds(p->Left() + p->Width(), p->Top(), 16, 21);
+    PoleLiczbowe(e_, *p, u, LabelEnter, ButtonOK, true, 1, [](double v) { return v; }, z(" m"), enter(z(" m")));
+  }
+  UpDownAl.SetBounds(EditAl.Left() + EditAl.Width(), EditAl.Top(), 16, 21);
+  PoleLiczbowe(e_, EditAl, UpDownAl, LabelEnter, ButtonOK, true, 10, [](double v) { return v; }, z("°"), enter(z("°")));
+  PoleLiczbowe(e_, EditSkala, UpDownSkala, LabelEnter, ButtonOK, true, 0.1, [](double v) { return v; }, z(""),
+               enter(z("")));
+}
+
+void TFormSilyTxt::Rodzaj(int r) {
+  rodzaj_ = r;
+  GroupBox2.SetVisible(r == 2);
+  const std::string t = EditOpis.Text();
+  const bool momenty = r == 1 && e_.Naglowek().TypModelu == Plyta && plik_.Momenty;
+  PokazZastepowanie(momenty);
+  if (r == 2 && t.find("polowe") != std::string::npos) EditOpis.SetText("Siły węzłowe");
+  if (r == 1 && t.find("węzłowe") != std::string::npos) EditOpis.SetText("Siły polowe");
+  WypiszSily();
+}
+
+void TFormSilyTxt::PokazZastepowanie(bool pokaz) {
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMom1, &LabelMom2, &EditMom, &UpDownMom, &SpeedButtonMom})
+    c->SetVisible(pokaz);
+}
+
+void TFormSilyTxt::Sumy(const std::string& przedrostek) {
+  double s[3] = {0, 0, 0};
+  for (const ob::TSilaImportowana& f : plik_.Sily)
+    if (f.Numer != 0)
+      for (int k = 0; k < 3; ++k) s[k] += f.P[k];
+  LabelSumy.SetCaption(przedrostek + "X=" + FormatujWartosc(e_.Liczby, 0, 4, 4, s[0]) + "; Y=" +
+                       FormatujWartosc(e_.Liczby, 0, 4, 4, s[1]) + "; Z=" + FormatujWartosc(e_.Liczby, 0, 4, 4, s[2]) +
+                       " kN");
+}
+
+void TFormSilyTxt::WypiszSily() {
+  const bool staly = RadioButtonStaly.Checked();
+  const int mw = static_cast<int>(TekstNaLiczbe(e_.Liczby, EditWsp.Text()));
+  const int ms = static_cast<int>(TekstNaLiczbe(e_.Liczby, EditSil.Text()));
+  auto wsp = [&](double v) { return staly ? FormatujLiczbe(e_.Liczby, mw, v) : FormatujWartosc(e_.Liczby, 0, 4, 4, v); };
+  auto sila = [&](double v) { return staly ? FormatujLiczbe(e_.Liczby, ms, v) : FormatujWartosc(e_.Liczby, 0, 4, 4, v); };
+  const int kolumny = rodzaj_ == 2 ? 11 : 8;
+  for (int k = 8; k < 11; ++k)
+    if (static_cast<std::size_t>(k) < HeaderControl1.Sections.size())
+      HeaderControl1.Sections[k].Text = rodzaj_ == 2 ? kNaglowki[k] : "";
+  ListBox.Items().Clear();
+  ListBox.Items().Add(plik_.Opis);
+  wiersze_.clear();
+  int nr = 0;
+  for (std::size_t i = 0; i < plik_.Sily.size(); ++i) {
+    const ob::TSilaImportowana& f = plik_.Sily[i];
+    if (f.Numer == 0) continue;
+    std::vector<std::string> w{std::to_string(++nr), std::to_string(f.Schemat - przesuniecie_), wsp(f.x), wsp(f.y), wsp(f.z),
+                               sila(f.P[0]), sila(f.P[1]), sila(f.P[2])};
+    for (int k = 0; k < 3; ++k) w.push_back(sila(f.M[k]));
+    std::string t;
+    for (int k = 0; k < kolumny; ++k) t += DoPrawej(w[k], kSzerokosci[k]);
+    if (f.Slup != 0) {
+      for (const TSilaZTekstu& c : plik_.Slupy) {
+        if (c.Slup != f.Slup) continue;
+        t += "   słup " + (c.b == 0 ? "fi= " + FormatujWartosc(e_.Liczby, 0, 4, 4, c.a)
+                                    : FormatujWartosc(e_.Liczby, 0, 4, 4, c.a) + "x" + FormatujWartosc(e_.Liczby, 0, 4, 4, c.b)) +
+             " m";
+        break;
+      }
+    }
+    ListBox.Items().Add(t);
+    wiersze_.push_back(static_cast<int>(i));
+  }
+  Sumy("");
+}
+
+void TFormSilyTxt::ButtonOKClick() {
+  TNaglowekZadania& h = e_.Naglowek();
+  const double skala = TekstNaLiczbe(e_.Liczby, EditSkala.Text());
+  if (skala == 0) {
+    KomunikatEdytora(e_, "UWAGA", "Bez jaj!!", "", "OK");
+    EditSkala.SetText(e_.Liczby.KropkaDziesietna ? "1.0" : "1,0");
+    EditSkala.SetFocus();
+    return;
+  }
+  TObciazeniaSchematu& o = e_.Obciazenia;
+  const std::int32_t n = e_.AktualnySchemat;
+  o.SilyPolowePominiete.clear();
+  if (!CheckBoxDodaj.Checked()) {
+    // Removed forces keep their place, marked, until the case is stored.
+    for (TSilaPola& s : o.SilyPolowe) s.Schemat = 0;
+    for (TSilaSkupiona& s : o.SilySkupione) s.Wezel = 0;
+    auto& op = e_.Opisy.OdczytyRysunku;
+    op.erase(std::remove_if(op.begin(), op.end(),
+                            [n](const TOdczytRysunku& r) { return r.Rodzaj == kOpisSilyPolowej && r.Klucz == n; }),
+             op.end());
+  }
+  const double tol = TekstNaLiczbe(e_.Liczby, EditOdl.Text());
+  h.Odchylka = static_cast<float>(tol);
+  TSchematObciazen& s = e_.BiezacySchemat;
+  if (rodzaj_ == 1) {
+    const ob::WynikUmieszczenia w = ob::UmiescSilyPolowe(e_, plik_.Sily, skala, tol);
+    if (w.Umieszczone == 0 && w.Poza == 0) {
+      KomunikatEdytora(e_, "UWAGA", "W pliku nie ma sił", "", "OK");
+      SetModalResult(ui::mrAbort);
+      return;
+    }
+    if (w.Umieszczone == 0) {
+      KomunikatEdytora(e_, "UWAGA", "Wszystkie siły są poza modelem", "Spróbuj wykonać Sprowadź", "OK");
+      o.SilyPolowePominiete.clear();
+      return;
+    }
+    if (w.Zsumowane > 0)
+      KomunikatEdytora(e_, "Informacja", "Niektóre siły zostały zsumowane",
+                       "Liczba takich sił: " + std::to_string(w.Zsumowane), "OK");
+    if (s.Nazwa.Tekst().empty()) s.Nazwa.Ustaw(opis_.empty() ? "Siły polowe" : opis_);
+    s.SilyPolowe = 1;
+    if (s.Nazwa.Tekst().find("zmienne") != std::string::npos) s.Atrybut = Zmienny;
+    for (std::size_t i = 0; i < o.SilyPolowe.size(); ++i) {
+      if (o.SilyPolowe[i].Schemat <= 0) continue;
+      TOdczytRysunku r{};
+      r.Rodzaj = kOpisSilyPolowej;
+      r.Numer = static_cast<std::int32_t>(i + 1);
+      r.Klucz = n;
+      r.Wartosc1 = o.SilyPolowe[i].Punkt[0], r.Wartosc2 = o.SilyPolowe[i].Punkt[1];
+      e_.Opisy.OdczytyRysunku.push_back(r);
+    }
+    e_.Rysunek.OpisSilPozaSiatka = true;
+  } else {
+    const ob::WynikUmieszczenia w = ob::UmiescSilySkupione(e_, plik_.Sily, tol, RadioButtonWezly.Checked());
+    przesuniete_ = w.Przesuniete;
+    if (s.Nazwa.Tekst().empty()) s.Nazwa.Ustaw("Siły węzłowe");
+    s.SilySkupione = 1;
+    if (w.Poza > 0 || w.Przesuniete > 0)
+      KomunikatEdytora(e_, "UWAGA",
+                       w.Przesuniete >= 1 ? "Liczba przesuniętych węzłów: " + std::to_string(w.Przesuniete)
+                                          : "Schemat nr: " + std::to_string(n),
+                       w.Poza >= 1 ? "Liczba sił poza modelem: " + std::to_string(w.Poza) : "", "OK");
+  }
+  for (float& m : s.Mnoznik)
+    if (m == 0) m = 1.0f;
+  if (s.Atrybut == Wylaczony && n > h.LiczbaSchematow) s.Atrybut = Staly;
+  e_.SchematZmieniony = true;
+  h.ModelZmieniony = 1;
+  if (!plik_.Slupy.empty()) ZapisUdany(e_, e_.Pliki().SLU, e_.Pliki().SLU.ZapiszWszystkie(plik_.Slupy));
+  ZapiszNaglowekZadania(e_);
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor
