@@ -872,6 +872,9 @@ bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::Brak) return false;
   if (MyszListyNosnosci(true, b, x, y)) return true;
   if (MenuWym.Wybor == WyborWymiarowania::MiejscePreta) return MyszMiejscaPreta(b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::OsBelki) return MyszOsiBelki(b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca && w_.TypModelu() == TypModeluZadania::Plyta)
+    return MyszMiejscaBelki(b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca) return MyszPrzekrojuMiejsca(true, b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca) return MyszNumeruMiejsca(b, x, y);
   if (b != ui::mbLeft) return true;
@@ -966,6 +969,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       }
       break;
     case WyborWymiarowania::MiejscePreta:
+    case WyborWymiarowania::OsBelki:
       PokazMenuWyboru(false);
       MenuWym.WezlyMiejsca.clear();
       break;
