@@ -26,19 +26,7 @@ Punkt3 Wezel(const Wyniki& w, std::int32_t n) {
   return n >= 1 && U(n) <= w.WspolrzedneWezlow.size() ? w.WspolrzedneWezlow[U(n - 1)] : Punkt3{0, 0, 0};
 }
 
-Punkt3 Srodek(const Wyniki& w, std::int32_t e) {
-  if (e >= 1 && U(e) <= w.SrodkiPlaskich.size()) return w.SrodkiPlaskich[U(e - 1)];
-  Punkt3 s{0, 0, 0};
-  int n = 0;
-  for (std::int32_t k : w.ElementyPlaskie[U(e - 1)].Wezly)
-    if (k > 0) {
-      const Punkt3 p = Wezel(w, k);
-      for (int c = 0; c < 3; ++c) s[c] += p[c];
-      ++n;
-    }
-  for (double& x : s) x /= std::max(n, 1);
-  return s;
-}
+Punkt3 Srodek(const Wyniki& w, std::int32_t e) { return SrodekElementuPlaskiego(w, e); }
 
 // The component of d along column j (1..3) of the axes.
 double Wzdluz(const Osie9& o, int j, const Punkt3& d) {
@@ -49,8 +37,8 @@ Punkt3 Roznica(const Punkt3& a, const Punkt3& b) { return {a[0] - b[0], a[1] - b
 
 std::uint8_t Bajt(double v) { return static_cast<std::uint8_t>(std::clamp(std::nearbyint(v), 0.0, 255.0)); }
 
-// The positions of the nodes of the model that coincide with node n
-// (within 0.0001 in every coordinate), n itself first.
+// Nodes a and b coincide: the same node, or within 0.0001 m in every
+// coordinate.
 bool Pokrywaja(const Wyniki& w, std::int32_t a, std::int32_t b) {
   if (a == b) return true;
   const Punkt3 p = Wezel(w, a), q = Wezel(w, b);

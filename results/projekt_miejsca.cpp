@@ -793,30 +793,33 @@ void IlosciMaterialowMiejsca(Wyniki& w, const TZbrojenieBelki& r, const TPrzekro
 
 }  // namespace
 
-void RaportMiejscaPreta(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TPretMiejsca>& prety, int poziom,
-                        double x, const KombinacjeRaportu& kombinacje) {
+namespace {
+
+// The report of the section at x: the header written by `naglowek`, then
+// the concrete, the section's results and the quantities.
+void RaportMiejsca(Wyniki& w, const TZbrojenieBelki& r, int poziom, double x, bool plyta,
+                   const KombinacjeRaportu& kombinacje, const std::function<void(bool)>& naglowek) {
   w.BuforListy.Linie.clear();
   if (poziom <= 0) return;
   const bool pelna = poziom >= 2;
   const double tol = w.NaglowekZadania.Odchylka > 0 ? w.NaglowekZadania.Odchylka : 0.001;
   const TPrzekrojMiejsca s = InterpolujPrzekrojBelki(w.ProjektMiejscaPreta.Przekroje, x, tol);
-  NaglowekRaportuMiejsca(w, r, prety, pelna);
-  PrzekrojIBetonMiejsca(w, r, pelna, false);
+  naglowek(pelna);
+  PrzekrojIBetonMiejsca(w, r, pelna, plyta);
   WynikiPrzekrojuMiejsca(w, r, s, pelna, kombinacje);
   IlosciMaterialowMiejsca(w, r, s);
 }
 
+}  // namespace
+
+void RaportMiejscaPreta(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TPretMiejsca>& prety, int poziom,
+                        double x, const KombinacjeRaportu& kombinacje) {
+  RaportMiejsca(w, r, poziom, x, false, kombinacje, [&](bool pelna) { NaglowekRaportuMiejsca(w, r, prety, pelna); });
+}
+
 void RaportBelkiWPlycie(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TOdcinekBelki>& odcinki, int poziom,
                         double x) {
-  w.BuforListy.Linie.clear();
-  if (poziom <= 0) return;
-  const bool pelna = poziom >= 2;
-  const double tol = w.NaglowekZadania.Odchylka > 0 ? w.NaglowekZadania.Odchylka : 0.001;
-  const TPrzekrojMiejsca s = InterpolujPrzekrojBelki(w.ProjektMiejscaPreta.Przekroje, x, tol);
-  NaglowekBelkiWPlycie(w, r, odcinki, pelna);
-  PrzekrojIBetonMiejsca(w, r, pelna, true);
-  WynikiPrzekrojuMiejsca(w, r, s, pelna, {});
-  IlosciMaterialowMiejsca(w, r, s);
+  RaportMiejsca(w, r, poziom, x, true, {}, [&](bool pelna) { NaglowekBelkiWPlycie(w, r, odcinki, pelna); });
 }
 
 }  // namespace qd6::wyniki

@@ -174,12 +174,7 @@ void TFormWyniki::WybierzOsBelki() {
   MenuWym.WezlyMiejsca.clear();
   w.Rysunek.Metoda = MetodaWyboru::Odcinek;
   w.Rysunek.IkonyWezlow = std::move(wezly);
-  PokazMenuWyboru(false);
-  for (ui::MenuItem* i : {&OdcinekWybor, &OdchylkaWybor, &ZakonczWybor}) i->SetVisible(true);
-  SpeedButtonZakoncz.SetVisible(true);
-  OdcinekWybor.SetChecked(true);
-  OknoWybor.SetChecked(false);
-  PaintBoxSzkicPaint();
+  PokazWyborOdcinkiem();
 }
 
 bool TFormWyniki::MyszOsiBelki(ui::MouseButton b, int x, int y) {

@@ -1014,6 +1014,8 @@ class TFormWyniki : public ui::Form {
   // "Nowe miejsce" of the EN design of RC bars (miejsca_pretow_okna.cpp):
   // the pick of a segment and the place built from its bars.
   void NoweMiejscePreta();
+  // The segment tool of a place's pick shown and checked, with "Zakończ".
+  void PokazWyborOdcinkiem();
   bool MyszMiejscaPreta(ui::MouseButton b, int x, int y);
   // "Opis miejsca" of a place meeting supports or crossing members; false
   // when it is not confirmed.

@@ -100,17 +100,6 @@ class BelkaWPlycieEN : public PlytaZelbetowaWOknie {
     ASSERT_NO_FATAL_FAILURE(PelneMenu());
     komunikaty.clear();
   }
-  static int WezelW(double x, double y) {
-    const wyniki::Wyniki& w = wyniki::Stan();
-    for (int i = 1; i <= w.LiczbaWezlow(); ++i)
-      if (std::hypot(w.WspolrzedneWezlow[i - 1][0] - x, w.WspolrzedneWezlow[i - 1][1] - y) < 1e-6) return i;
-    return 0;
-  }
-  void KliknijWezel(double x, double y) {
-    const int n = WezelW(x, y);
-    ASSERT_GT(n, 0);
-    Klik(wyniki::Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1)));
-  }
   // "Zbrojenie belki (pręta)", then the axis from (0, 3) to (x, 3).
   void WybierzOs(double x = kA) {
     ui::MenuItem* d = P().Zelbet->Pozycja("DlaBelki");
