@@ -14,6 +14,8 @@
 #include "results/okno/dane_belki_plyty.h"
 #include "results/okno/dane_miejsca_plyty.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie_okna.h"
+#include "results/okno/zelbet_okna.h"
 #include "results/listy/otwieracze.h"
 #include "results/przebiegi.h"
 #include "results/projekt_miejsca.h"
@@ -99,6 +101,10 @@ void TFormWyniki::DlaBelkiClick() {
   if (!MiejscaWObecnymFormacie(p)) UsunMiejscaZbrojenia(1, false);
   PanelLegenda.SetVisible(false);
   MenuWym.DlaBelki = true;
+  if (Powierzchnie && Powierzchnie->Zelbet) {
+    Powierzchnie->Zelbet->PanelZestaw.SetVisible(false);
+    if (ui::MenuItem* d = Powierzchnie->Zelbet->Pozycja("DlaBelki")) d->SetChecked(true);
+  }
   MenuWym.PowrotDoPlyty.SetVisible(true);
   std::vector<TOdcinekBelki> zbd;
   if (!p.ZBD.Istnieje()) {
