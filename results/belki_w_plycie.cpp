@@ -301,15 +301,22 @@ bool UtworzOdcinkiBelki(Wyniki& w, std::vector<std::int32_t>& zbior, TNoweMiejsc
     // The strip's own bars: the density of its first element over the width.
     if (zp) {
       const int d = x ? 0 : 1, gl = x ? 2 : 3;
+      // Along x the count that misses the density by more than 1 mm²/m
+      // takes one bar more; along y one more bar always.
+      auto pretow = [&](double A, double fi) {
+        if (x) return LiczbaPretowWBelce(A, fi, m.SzerokoscBelki);
+        return fi > 0 ? static_cast<std::int32_t>(std::trunc(4 * m.SzerokoscBelki / 100.0 * A / (fi * fi * std::numbers::pi))) + 1
+                      : 0;
+      };
       if (zp->Zadane[d] > 0) {
         r.SrednicaDolna = Bajt(zp->Srednice[d]);
         r.OtulinaDolna = Bajt(zp->Otuliny[d]);
-        l.WlasneDolne = LiczbaPretowWBelce(zp->Zadane[d], r.SrednicaDolna, m.SzerokoscBelki);
+        l.WlasneDolne = pretow(zp->Zadane[d], r.SrednicaDolna);
       }
       if (zp->Zadane[gl] > 0) {
         r.SrednicaGorna = Bajt(zp->Srednice[gl]);
         r.OtulinaGorna = Bajt(zp->Otuliny[gl]);
-        l.WlasneGorne = LiczbaPretowWBelce(zp->Zadane[gl], r.SrednicaGorna, m.SzerokoscBelki);
+        l.WlasneGorne = pretow(zp->Zadane[gl], r.SrednicaGorna);
       }
     }
     m.Odcinki.push_back(l);
