@@ -24,19 +24,7 @@ Punkt3 Wezel(const Wyniki& w, std::int32_t n) {
                                                                                 : Punkt3{0, 0, 0};
 }
 
-Punkt3 Srodek(const Wyniki& w, std::int32_t e) {
-  if (e >= 1 && e <= static_cast<std::int32_t>(w.SrodkiPlaskich.size())) return w.SrodkiPlaskich[static_cast<std::size_t>(e - 1)];
-  Punkt3 s{0, 0, 0};
-  int n = 0;
-  for (std::int32_t k : w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Wezly)
-    if (k > 0) {
-      const Punkt3 p = Wezel(w, k);
-      for (int c = 0; c < 3; ++c) s[c] += p[c];
-      ++n;
-    }
-  for (double& x : s) x /= std::max(n, 1);
-  return s;
-}
+Punkt3 Srodek(const Wyniki& w, std::int32_t e) { return SrodekElementuPlaskiego(w, e); }
 
 // The element's corner slots (0-based) that hold a node.
 std::vector<int> Naroza(const Wyniki& w, std::int32_t e) {
@@ -130,6 +118,20 @@ struct Sumator {
 void ZlaBelka(const Wyniki& w) { Komunikat(w, "BŁĄD", "Źle wybrana belka"); }
 
 }  // namespace
+
+Punkt3 SrodekElementuPlaskiego(const Wyniki& w, std::int32_t e) {
+  if (e >= 1 && e <= static_cast<std::int32_t>(w.SrodkiPlaskich.size())) return w.SrodkiPlaskich[static_cast<std::size_t>(e - 1)];
+  Punkt3 s{0, 0, 0};
+  int n = 0;
+  for (std::int32_t k : w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Wezly)
+    if (k > 0) {
+      const Punkt3 p = Wezel(w, k);
+      for (int c = 0; c < 3; ++c) s[c] += p[c];
+      ++n;
+    }
+  for (double& x : s) x /= std::max(n, 1);
+  return s;
+}
 
 bool NormalnaTrojkata(const Punkt3& p0, const Punkt3& p1, const Punkt3& p2, Osie9& osie) {
   const Punkt3 a = Roznica(p1, p0), b = Roznica(p2, p0);

@@ -21,6 +21,10 @@ namespace qd6::wyniki {
 using Osie9 = std::array<double, 9>;
 bool NormalnaTrojkata(const Punkt3& p0, const Punkt3& p1, const Punkt3& p2, Osie9& osie);
 
+// The centre of plane element e (1-based): the stored one, else the mean of
+// its nodes.
+Punkt3 SrodekElementuPlaskiego(const Wyniki& w, std::int32_t e);
+
 // The beam options of the strip sum.
 struct TUstawieniaBelki {
   std::uint8_t Prosta = 1;       // 1 straight axis, 0 an arc

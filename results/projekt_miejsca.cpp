@@ -190,7 +190,7 @@ std::uint8_t WymiarujScinanie(const TZbrojenieBelki& r, TPrzekrojMiejsca& s, dou
 
 }  // namespace
 
-std::uint8_t WymiarujPrzekroj(const TZbrojenieBelki& r, TPrzekrojMiejsca& s, double prog, double& eta) {
+std::uint8_t WymiarujPrzekroj(const TZbrojenieBelki& r, TPrzekrojMiejsca& s, double prog, double& eta, double t) {
   const int przejscia = s.MMax * s.MMin >= 0 ? 1 : 2;
   const double b = r.B, h = r.H;
   double bf = b, hf = h;
@@ -233,12 +233,14 @@ std::uint8_t WymiarujPrzekroj(const TZbrojenieBelki& r, TPrzekrojMiejsca& s, dou
     const std::int32_t r1 = dane1 ? dane1 : LiczbaPretowWRzedzie(r, c1, r.SrednicaStrzemion, fi1, b);
     const std::int32_t r2 = dane2 ? dane2 : LiczbaPretowWRzedzie(r, c2, r.SrednicaStrzemion, fi2, b);
     const bool zero = std::fabs(M) < prog && std::fabs(N) < prog;
+    // The offset of a plate beam's centroid lengthens the tension face's lever.
+    const double ts = dol ? t : -t;
     std::int32_t nb1 = 0, nb2 = 0;
     for (;;) {
       a1 = c1 + i * fi1 / 2 + (i - 1) * s1;
-      d1 = 10 * h - a1;
+      d1 = 10 * h - a1 + ts;
       a2 = c2 + j * fi2 / 2 + (j - 1) * s2;
-      d2 = 10 * h - a2;
+      d2 = 10 * h - a2 - ts;
       B = (bf > b ? bf : b) * d1 * fcd / 100;
       n = N / B;
       const double mu = std::fabs(M) * 1000 / (B * d1);
@@ -328,19 +330,8 @@ bool PrzekrojeMiejscaPretowego(Wyniki& w, const TZbrojenieBelki& r, const std::v
   przekroje.clear();
   const std::int32_t v = r.WariantNosnosci;
   const std::int32_t staryWariant = w.BiezacyWariant;
-  // Design values: the automatic EN envelope, or the variant by EN.
-  if (v < 1) {
-    w.Menu.AutomatEN = true;
-    w.Menu.WyborKombEN = w.Menu.SumujObw = w.Menu.WyborObw = false;
-    w.Menu.ObliczenObw = true;
-    w.Menu.CharakterObw = false;
-    w.BiezacyWariant = 0;
-  } else {
-    w.Menu.ObliczenWar = true;
-    w.Menu.CharakterWar = false;
-    w.Menu.WgPNEN = true;
-    w.Menu.WgPNB = false;
-    w.BiezacyWariant = v;
+  UstawWartosciObliczeniowe(w, v);
+  if (v >= 1) {
     // The place's multiplier stands for the variant's factor.
     if (w.MnoznikiWariantowEN.size() < U(v)) w.MnoznikiWariantowEN.resize(U(v), TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7});
     const std::int32_t kod = U(v) <= w.AtrybutyWariantow.size() ? w.AtrybutyWariantow[U(v - 1)] : 0;
@@ -435,27 +426,46 @@ std::uint8_t ObliczMiejscePreta(Wyniki& w, TZbrojenieBelki& r, const std::vector
     if (m > mMax) mMax = m, st.XMaxM = s.x;
     if (v > vMax) vMax = v, st.XMaxV = s.x;
   }
-  auto& P = st.Przekroje;
+  StrzemionaIPretyDoPodpor(r, st.Przekroje);
+  st.Rekord = r;
+  return 0;
+}
+
+void StrzemionaIPretyDoPodpor(TZbrojenieBelki& r, std::vector<TPrzekrojMiejsca>& P) {
+  // The stirrups of an end section reach the section next to it.
   if (P.size() >= 2) {
     if (std::abs(P[0].Rozstaw) < std::abs(P[1].Rozstaw)) P[1].Rozstaw = P[0].Rozstaw;
     const std::size_t n = P.size();
     if (std::abs(P[n - 1].Rozstaw) < std::abs(P[n - 2].Rozstaw)) P[n - 2].Rozstaw = P[n - 1].Rozstaw;
   }
   // Bars carried to the supports.
-  if (!P.empty()) {
-    const bool gorne = r.GornePrzyPodporze != 0;
-    std::int32_t n = 0;
-    for (const TPrzekrojMiejsca& s : P) n = std::max(n, gorne ? s.nGora : s.nDol);
-    n = std::max<std::int32_t>(n / 3, r.DoPodpory);
-    if (P.front().Podpora != 0 || P.back().Podpora != 0)
-      for (TPrzekrojMiejsca& s : P) {
-        std::int32_t& c = gorne ? s.nGora : s.nDol;
-        c = std::max(c, n);
-      }
-    if (!gorne) r.DoPodpory = static_cast<std::uint8_t>(std::min(n, 255));
+  if (P.empty()) return;
+  const bool gorne = r.GornePrzyPodporze != 0;
+  std::int32_t n = 0;
+  for (const TPrzekrojMiejsca& s : P) n = std::max(n, gorne ? s.nGora : s.nDol);
+  n = std::max<std::int32_t>(n / 3, r.DoPodpory);
+  if (P.front().Podpora != 0 || P.back().Podpora != 0)
+    for (TPrzekrojMiejsca& s : P) {
+      std::int32_t& c = gorne ? s.nGora : s.nDol;
+      c = std::max(c, n);
+    }
+  if (!gorne) r.DoPodpory = static_cast<std::uint8_t>(std::min(n, 255));
+}
+
+void UstawWartosciObliczeniowe(Wyniki& w, std::int32_t v) {
+  if (v < 1) {
+    w.Menu.AutomatEN = true;
+    w.Menu.WyborKombEN = w.Menu.SumujObw = w.Menu.WyborObw = false;
+    w.Menu.ObliczenObw = true;
+    w.Menu.CharakterObw = false;
+    w.BiezacyWariant = 0;
+    return;
   }
-  st.Rekord = r;
-  return 0;
+  w.Menu.ObliczenWar = true;
+  w.Menu.CharakterWar = false;
+  w.Menu.WgPNEN = true;
+  w.Menu.WgPNB = false;
+  w.BiezacyWariant = v;
 }
 
 TPrzekrojMiejsca InterpolujPrzekrojBelki(const std::vector<TPrzekrojMiejsca>& P, double x, double tol) {
@@ -559,6 +569,13 @@ void LinieKombinacji(const Wyniki& w, const std::function<void(const std::string
 }
 
 // The title, the member kind and, in the full report, the end nodes and bars of the place.
+// The model number of a node held at position k.
+std::int32_t NumerWezla(const Wyniki& w, std::int32_t k) {
+  for (std::size_t i = 0; i < w.IndeksyWezlow.size(); ++i)
+    if (w.IndeksyWezlow[i] == k) return static_cast<std::int32_t>(i);
+  return k;
+}
+
 void NaglowekRaportuMiejsca(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TPretMiejsca>& prety, bool pelna) {
   auto linia = [&](const std::string& t) { DodajWierszListy(w.BuforListy, t); };
   static const char* const rodzaje[] = {"", "Belka", "Wspornik", "Słup", "Zastrzał"};
@@ -567,12 +584,7 @@ void NaglowekRaportuMiejsca(Wyniki& w, const TZbrojenieBelki& r, const std::vect
   linia("            wg PN-EN 1992-1-1:2008");
   linia(" ");
   linia(r.Opis.Tekst() + " (" + rodzaj + ")");
-  // The model number of a node held at position k.
-  auto numer = [&](std::int32_t k) {
-    for (std::size_t i = 0; i < w.IndeksyWezlow.size(); ++i)
-      if (w.IndeksyWezlow[i] == k) return static_cast<std::int32_t>(i);
-    return k;
-  };
+  auto numer = [&](std::int32_t k) { return NumerWezla(w, k); };
   if (pelna) {
     // The two nodes that belong to one bar of the place only, in order met.
     std::vector<std::int32_t> konce;
@@ -609,8 +621,41 @@ void NaglowekRaportuMiejsca(Wyniki& w, const TZbrojenieBelki& r, const std::vect
 }
 
 // The section from the task's section file, the design situation and the concrete.
-void PrzekrojIBetonMiejsca(Wyniki& w, const TZbrojenieBelki& r, bool pelna) {
+void BetonMiejsca(Wyniki& w, const TZbrojenieBelki& r, bool pelna);
+
+// The header of a beam in a plate: its description, its nodes and
+// segments, its beam with the section from .BLP and .GRU.
+void NaglowekBelkiWPlycie(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TOdcinekBelki>& odcinki, bool pelna) {
   auto linia = [&](const std::string& t) { DodajWierszListy(w.BuforListy, t); };
+  linia("     Wymiarowanie belki w płycie żelbetowej");
+  linia("            wg PN-EN 1992-1-1:2008");
+  linia(" ");
+  linia(r.Opis.Tekst());
+  if (pelna && !odcinki.empty()) {
+    linia("  Od węzła: " + std::to_string(NumerWezla(w, odcinki.front().WezelPoczatkowy)) +
+          " do węzła: " + std::to_string(NumerWezla(w, odcinki.back().WezelKoncowy)));
+    linia("  Liczba elementów: " + std::to_string(odcinki.size()));
+  }
+  linia("Belka nr: " + std::to_string(r.NumerOpisu) + " (L= " + Ogolny(w, r.Dlugosc) + " m)");
+  if (!pelna) return;
+  std::vector<TBelkaWPlycie> blp;
+  std::vector<TGrubosc> gru;
+  TBelkaWPlycie b{};
+  if (w.Plik("BLP", sizeof(TBelkaWPlycie)).CzytajWszystkie(blp) == StanPliku::Ok && r.NumerOpisu >= 1 &&
+      r.NumerOpisu <= blp.size())
+    b = blp[r.NumerOpisu - 1];
+  (void)w.Plik("GRU", sizeof(TGrubosc)).CzytajWszystkie(gru);
+  auto grubosc = [&](std::int32_t g) { return g >= 1 && U(g) <= gru.size() ? gru[U(g - 1)].h : 0.0; };
+  linia("Wysokość belki : " + Ogolny(w, grubosc(b.Grubosc)) + " m");
+  linia("Szerokość belki: " + Ogolny(w, b.Szerokosc / 100.0) + " m");
+  linia("Szerokość półki: " + Ogolny(w, b.SzerokoscPolki / 100.0) + " m");
+  linia("Grubość półki  : " + Ogolny(w, grubosc(r.GruboscPolki)) + " m");
+  linia(b.ZlicowanaDolem ? "Belka zlicowana dołem" : "Belka zlicowana górą");
+}
+
+void PrzekrojIBetonMiejsca(Wyniki& w, const TZbrojenieBelki& r, bool pelna, bool plyta) {
+  auto linia = [&](const std::string& t) { DodajWierszListy(w.BuforListy, t); };
+  if (plyta) return BetonMiejsca(w, r, pelna);
   TPrzekroj prz{};
   const PlikZadania plikPrz = w.Plik("PRZ", sizeof(TPrzekroj));
   const bool jestPrz = r.NumerOpisu >= 1 && plikPrz.Czytaj(r.NumerOpisu - 1, prz) == StanPliku::Ok;
@@ -622,6 +667,12 @@ void PrzekrojIBetonMiejsca(Wyniki& w, const TZbrojenieBelki& r, bool pelna) {
     linia("  Moment bezwładności Jy`: " + Ogolny(w, prz.Jy) + " cm^4");
     linia("  Moment bezwładności Jz`: " + Ogolny(w, prz.Jz) + " cm^4");
   }
+  BetonMiejsca(w, r, pelna);
+}
+
+// The design situation and the concrete of the place.
+void BetonMiejsca(Wyniki& w, const TZbrojenieBelki& r, bool pelna) {
+  auto linia = [&](const std::string& t) { DodajWierszListy(w.BuforListy, t); };
   linia(" ");
   static const char* const sytuacje[] = {"Sytuacja trwała i przejściowa", "Sytuacja wyjątkowa", "Sytuacja pożarowa"};
   linia(sytuacje[std::min<int>(r.Sytuacja, 2)]);
@@ -742,17 +793,33 @@ void IlosciMaterialowMiejsca(Wyniki& w, const TZbrojenieBelki& r, const TPrzekro
 
 }  // namespace
 
-void RaportMiejscaPreta(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TPretMiejsca>& prety, int poziom,
-                        double x, const KombinacjeRaportu& kombinacje) {
+namespace {
+
+// The report of the section at x: the header written by `naglowek`, then
+// the concrete, the section's results and the quantities.
+void RaportMiejsca(Wyniki& w, const TZbrojenieBelki& r, int poziom, double x, bool plyta,
+                   const KombinacjeRaportu& kombinacje, const std::function<void(bool)>& naglowek) {
   w.BuforListy.Linie.clear();
   if (poziom <= 0) return;
   const bool pelna = poziom >= 2;
   const double tol = w.NaglowekZadania.Odchylka > 0 ? w.NaglowekZadania.Odchylka : 0.001;
   const TPrzekrojMiejsca s = InterpolujPrzekrojBelki(w.ProjektMiejscaPreta.Przekroje, x, tol);
-  NaglowekRaportuMiejsca(w, r, prety, pelna);
-  PrzekrojIBetonMiejsca(w, r, pelna);
+  naglowek(pelna);
+  PrzekrojIBetonMiejsca(w, r, pelna, plyta);
   WynikiPrzekrojuMiejsca(w, r, s, pelna, kombinacje);
   IlosciMaterialowMiejsca(w, r, s);
+}
+
+}  // namespace
+
+void RaportMiejscaPreta(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TPretMiejsca>& prety, int poziom,
+                        double x, const KombinacjeRaportu& kombinacje) {
+  RaportMiejsca(w, r, poziom, x, false, kombinacje, [&](bool pelna) { NaglowekRaportuMiejsca(w, r, prety, pelna); });
+}
+
+void RaportBelkiWPlycie(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TOdcinekBelki>& odcinki, int poziom,
+                        double x) {
+  RaportMiejsca(w, r, poziom, x, true, {}, [&](bool pelna) { NaglowekBelkiWPlycie(w, r, odcinki, pelna); });
 }
 
 }  // namespace qd6::wyniki

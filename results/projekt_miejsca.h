@@ -60,9 +60,19 @@ void PrzeliczWytrzymalosci(TZbrojenieBelki& r);
 std::int32_t LiczbaPretowWRzedzie(const TZbrojenieBelki& r, double otulina, double fiS, double fi, double szerokosc);
 
 // Designs section `s` for bending (with its normal force) and shear; `prog`
-// is the task's zero threshold. The message code: 0 success, 1 a bar in
-// tension, 2 no longitudinal steel, 3 no stirrups, 8 a fifth row.
-std::uint8_t WymiarujPrzekroj(const TZbrojenieBelki& r, TPrzekrojMiejsca& s, double prog, double& eta);
+// is the task's zero threshold; `t` (mm) the offset of a plate beam's
+// centroid, added to the tension face's effective depth. The message code:
+// 0 success, 1 a bar in tension, 2 no longitudinal steel, 3 no stirrups, 8
+// a fifth row.
+std::uint8_t WymiarujPrzekroj(const TZbrojenieBelki& r, TPrzekrojMiejsca& s, double prog, double& eta, double t = 0);
+
+// The end sections' stirrups and the bars carried to the supports of the
+// designed sections `P` (r's byte 89 may change).
+void StrzemionaIPretyDoPodpor(TZbrojenieBelki& r, std::vector<TPrzekrojMiejsca>& P);
+
+// The design values of the place's variant (0 the automatic EN envelope)
+// switched on in the results menu.
+void UstawWartosciObliczeniowe(Wyniki& w, std::int32_t wariant);
 
 // The message of a design code ("BŁĄD").
 void KomunikatWymiarowania(const Wyniki& w, std::uint8_t kod);
@@ -106,6 +116,11 @@ struct KombinacjeRaportu {
 // envelope lists the combinations of its extremes given in `kombinacje`.
 void RaportMiejscaPreta(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TPretMiejsca>& prety, int poziom,
                         double x, const KombinacjeRaportu& kombinacje = {});
+
+// The report of the section at x of the designed beam in a plate (its
+// segments `odcinki`), levels as for a bar place.
+void RaportBelkiWPlycie(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TOdcinekBelki>& odcinki, int poziom,
+                        double x);
 
 // The bar of the place at abscissa x (m from the place's start) and the
 // fraction along that bar; false when x lies on none of its bars.

@@ -44,6 +44,10 @@ struct StanProjektuMiejsca {
   double XMaxM = 0, XMaxV = 0;  // abscissae of the largest moment and shear
   std::int32_t Miejsce = 0;     // the place designed last (its .ZBB record)
   std::vector<TPretMiejsca> Prety;  // the bars of that place
+  // A beam in a plate: the segments of that place, and the own bars of its
+  // faces changed since it was read (given back to the plate on return).
+  std::vector<TOdcinekBelki> Odcinki;
+  bool ZmianaDolnych = false, ZmianaGornych = false;
   bool Pokazane = false;        // the stored places are drawn on the picture
   // The labels of the designed place: at its largest moment and shear
   // ("Max M i max T"), else at the picked abscissae (m) of "Odczyt wyników".

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "results/dialogi/lista_atrybutow.h"
+#include "results/belki_w_plycie.h"
 #include "results/okno/dane_belki_plyty.h"
 #include "results/okno/dane_slupa_plyty.h"
 #include "results/okno/okno_wynikow.h"
@@ -56,6 +57,15 @@ bool TFormWyniki::DaneMiejscaPlyty() {
   } else {
     TFormDaneZelbB_EN d(w, st.Rekord, st.Miejsce);
     uslugi(d);
+    // OK designs the beam again along its segments.
+    std::vector<TOdcinekBelki> odcinki = st.Odcinki;
+    if (odcinki.empty()) {
+      std::vector<TOdcinekBelki> zbd;
+      if (!CzytajPlik(w, w.Plik("ZBD", sizeof(TOdcinekBelki)), zbd)) return false;
+      for (const TOdcinekBelki& l : zbd)
+        if (l.Miejsce == st.Miejsce) odcinki.push_back(l);
+    }
+    if (!odcinki.empty()) d.Projektuj = [&w, &st, &odcinki] { return ObliczMiejsceBelki(w, st.Rekord, odcinki); };
     wynik = d.ShowModal();
     w.Sufler.PolozenieDialogu = {d.Left(), d.Top()};
   }

@@ -53,6 +53,10 @@ void TFormWyniki::NoweMiejscePreta() {
   w.Rysunek.Metoda = MetodaWyboru::Odcinek;
   w.Rysunek.IkonyPretow = std::move(prety);
   w.Rysunek.IkonyWezlow = std::move(wezly);
+  PokazWyborOdcinkiem();
+}
+
+void TFormWyniki::PokazWyborOdcinkiem() {
   // A place is picked along a segment: that tool with its tolerance, and
   // the end of the pick.
   PokazMenuWyboru(false);

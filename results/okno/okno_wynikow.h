@@ -1014,6 +1014,8 @@ class TFormWyniki : public ui::Form {
   // "Nowe miejsce" of the EN design of RC bars (miejsca_pretow_okna.cpp):
   // the pick of a segment and the place built from its bars.
   void NoweMiejscePreta();
+  // The segment tool of a place's pick shown and checked, with "Zakończ".
+  void PokazWyborOdcinkiem();
   bool MyszMiejscaPreta(ui::MouseButton b, int x, int y);
   // "Opis miejsca" of a place meeting supports or crossing members; false
   // when it is not confirmed.
@@ -1024,6 +1026,25 @@ class TFormWyniki : public ui::Form {
   // "Dane do zbrojenia" of the designed place of a plate (a beam or a
   // column): its data dialog on the stored record; true after OK.
   bool DaneMiejscaPlyty();
+  // Beams in plates (belki_w_plycie_okna.cpp): the entries "Zbrojenie
+  // belki (pręta)" and "Belki w płycie", the axis pick and the new place
+  // built from it, the data dialog that stores and designs a place, a
+  // stored place read and designed, the pick of a place by its strip,
+  // "Powrót do płyty" and the end of the beam design.
+  void PolaczBelkiWPlycie();
+  void DlaBelkiClick();
+  void PokazMiejscaBelek();
+  void TrybWymiarowaniaBelek();
+  void WybierzOsBelki();
+  bool MyszOsiBelki(ui::MouseButton b, int x, int y);
+  bool UtworzMiejsceBelki(std::vector<std::int32_t> zbior);
+  bool DaneBelkiPlyty(TZbrojenieBelki& r, std::int32_t numer, const std::vector<TOdcinekBelki>& odcinki, bool nowe);
+  void PokazMiejsceBelki(std::int32_t numer, const std::vector<TOdcinekBelki>& odcinki);
+  bool CzytajDaneMiejscaBelki(std::int32_t numer);
+  bool MyszMiejscaBelki(ui::MouseButton b, int x, int y);
+  void ZwrocZbrojenieBelkiDoPlyty();
+  void PowrotDoPlytyClick();
+  void ZakonczBelkiWPlycie();
   // The results window's services of the EN bar data dialog.
   void PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d);
   // The menus of designed bar places, their section pick and report.

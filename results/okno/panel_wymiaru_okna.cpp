@@ -63,6 +63,11 @@ void TFormWyniki::WyborWymiarowaniaClick(int numer) {
     WymiarujWybrane();
     return;
   }
+  if (numer == 7) {
+    w_.Rysunek.MiejscaOdczytu.clear();
+    TrybWymiarowaniaBelek();
+    return;
+  }
   WOpracowaniu(w_);
 }
 
@@ -107,6 +112,10 @@ void TFormWyniki::WykonajZapamietanyWybor() {
       m.PopupMenuDwa.Popup(PunktMenu.X, PunktMenu.Y);
     else
       WymiarujWybrane();
+    return;
+  }
+  if (wybor == "7") {
+    TrybWymiarowaniaBelek();
     return;
   }
   if (wybor.size() == 1 && wybor[0] >= '5' && wybor[0] <= '9') {

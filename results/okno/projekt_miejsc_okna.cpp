@@ -105,16 +105,26 @@ void TFormWyniki::MenuProjektuMiejsc() {
     w_.Rysunek.KomunikatRysunku = " ";
   };
   m.KoniecZbrojenia.OnClick = [this, koniec](ui::Component*) {
+    const bool plyta = w_.TypModelu() == TypModeluZadania::Plyta;
+    if (plyta) ZwrocZbrojenieBelkiDoPlyty();
     koniec();
+    if (plyta) ZakonczBelkiWPlycie();
     PokazDrugiKierunek();
     PaintBoxSzkicPaint();
   };
   // A frame has no plate to return to: a new place is picked.
   m.PowrotDoPlyty.OnClick = [this, koniec](ui::Component*) {
+    if (w_.TypModelu() == TypModeluZadania::Plyta) {
+      ZwrocZbrojenieBelkiDoPlyty();
+      koniec();
+      PowrotDoPlytyClick();
+      return;
+    }
     koniec();
     PokazDrugiKierunek();
     NoweMiejscePreta();
   };
+  PolaczBelkiWPlycie();
   SpeedButtonDrugi.SetCaption("Drugi kierunek");
   SpeedButtonDrugi.SetBounds(4, 4, 100, 22);
   SpeedButtonDrugi.SetVisible(false);
@@ -229,9 +239,15 @@ void TFormWyniki::RaportPrzekrojuMiejsca() {
   const PlikZadania plik = w.Plik("ZBB", sizeof(TZbrojenieBelki));
   if (!CzytajPlik(w, plik, zbb) || static_cast<std::size_t>(st.Miejsce) > zbb.size()) return;
   const TZbrojenieBelki& r = zbb[static_cast<std::size_t>(st.Miejsce - 1)];
-  RaportMiejscaPreta(w, r, st.Prety, poziom, MenuWym.XRaportu, KombinacjeMiejsca(r, MenuWym.XRaportu));
+  if (w.TypModelu() == TypModeluZadania::Plyta)
+    RaportBelkiWPlycie(w, r, st.Odcinki, poziom, MenuWym.XRaportu);
+  else
+    RaportMiejscaPreta(w, r, st.Prety, poziom, MenuWym.XRaportu, KombinacjeMiejsca(r, MenuWym.XRaportu));
   if (w.BuforListy.Linie.empty()) return;
-  w.Listy.ZelbetPreta = r.Rodzaj == 3 ? RaportPretaZelbetowego::Slup : RaportPretaZelbetowego::Pret;
+  // "Zbrojenie belki (pręta)" ticked names the beam of the plate.
+  w.Listy.ZelbetPreta = MenuWym.DlaBelki ? RaportPretaZelbetowego::BelkaWPlycie
+                        : r.Rodzaj == 3  ? RaportPretaZelbetowego::Slup
+                                         : RaportPretaZelbetowego::Pret;
   (void)PokazZestawienie(w);
   w.Listy.ZelbetPreta = RaportPretaZelbetowego::Brak;
 }

@@ -294,10 +294,18 @@ void TFormWyniki::SpeedButtonWymiarClick() {
     WejdzWTrybDrewna();
     return;
   }
-  // Footings, columns and beams in plates, strip footings and walls on
-  // foundations have no design in this program: their items stay hidden,
-  // as they are while the full menu is up, so the menu never offers them.
+  // Footings, columns in plates, strip footings and walls on foundations
+  // have no design in this program: their items stay hidden, as they are
+  // while the full menu is up, so the menu never offers them. The beams of
+  // a plate are offered with the full menu once a beam place is stored.
   for (ui::MenuItem* p : {&m.WymBelki, &m.WymSlupa, &m.StopyZbr, &m.LawyZbr, &m.ScianyZbr}) p->SetVisible(false);
+  m.DlaBelki = false;
+  if (SpeedButtonMenu.Down() && typ == TypModeluZadania::Plyta) {
+    std::vector<TZbrojenieBelki> zbb;
+    const PlikZadania plik = w.Plik("ZBB", sizeof(TZbrojenieBelki));
+    if (plik.Istnieje() && plik.CzytajWszystkie(zbb) == StanPliku::Ok)
+      m.WymBelki.SetVisible(std::any_of(zbb.begin(), zbb.end(), [](const TZbrojenieBelki& r) { return r.WezelSlupa == 0; }));
+  }
   if (w.Warstwa.StalPowlok) {
     WymiarujStalPow();
     return;
@@ -872,6 +880,9 @@ bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::Brak) return false;
   if (MyszListyNosnosci(true, b, x, y)) return true;
   if (MenuWym.Wybor == WyborWymiarowania::MiejscePreta) return MyszMiejscaPreta(b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::OsBelki) return MyszOsiBelki(b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca && w_.TypModelu() == TypModeluZadania::Plyta)
+    return MyszMiejscaBelki(b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca) return MyszPrzekrojuMiejsca(true, b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca) return MyszNumeruMiejsca(b, x, y);
   if (b != ui::mbLeft) return true;
@@ -966,6 +977,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       }
       break;
     case WyborWymiarowania::MiejscePreta:
+    case WyborWymiarowania::OsBelki:
       PokazMenuWyboru(false);
       MenuWym.WezlyMiejsca.clear();
       break;

@@ -26,7 +26,8 @@ enum class WyborWymiarowania : std::uint8_t {
   ListaNosnosci,   // "Lista nośności": the chain of bars of the capacity list
   MiejscePreta,    // "Nowe miejsce" of the EN design of RC bars: a segment
   PrzekrojMiejsca, // "Lista wyników"/"Pełna lista" of a designed bar place: its section
-  NumerMiejsca,    // "Pokaż wybrane miejsce": a click on a stored place's bar
+  NumerMiejsca,    // "Pokaż wybrane miejsce": a click on a stored place's bar (a plate: its strip)
+  OsBelki,         // the axis of a new beam place in a plate: a segment along its strip
   SilaKrytyczna,   // "Wyboczenie": the member of the critical-force read-out
 };
 
@@ -135,6 +136,11 @@ struct MenuWymiarowania {
   ui::MenuItem PokazOdczytyStp{&PopupMenuStp, "PokazOdczytyStp", "Pokaż odczyty"};
   ui::MenuItem UsunDaneStp{&PopupMenuStp, "UsunDaneStp", "Usuń założenia"};
 
+  // A plate's design set holding a beam place and elements beside it.
+  ui::PopupMenu PopupMenuBelkaPl{forma, "PopupMenuBelkaPl"};
+  ui::MenuItem OdczytDanych{&PopupMenuBelkaPl, "OdczytDanych", "Pokaż miejsca"};
+  ui::MenuItem ZbrojenieBelki{&PopupMenuBelkaPl, "ZbrojenieBelki", "Wybierz nowe miejsce "};
+
   // The picture of a designed bar place.
   ui::PopupMenu PopupMenuZbrPr{forma, "PopupMenuZbrPr"};
   ui::MenuItem MaxMT{&PopupMenuZbrPr, "MaxMT", "Max M i max T"};
@@ -187,6 +193,10 @@ struct MenuWymiarowania {
   // the abscissa picked (m; below 0 none).
   int PoziomRaportu = 0;
   double XRaportu = -1;
+  // A beam in a plate: designed from the plate's reinforcement view
+  // ("Zbrojenie belki (pręta)" ticked), and its options behind "Opcje".
+  bool DlaBelki = false, OpcjeBelki = false;
+  std::int32_t MiejsceBelki = 0;  // the current beam place of a plate, 0 none
 };
 
 }  // namespace qd6::wyniki

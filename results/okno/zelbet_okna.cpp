@@ -391,6 +391,8 @@ void ZelbetOkna::DodajOdczytyIWlasne() {
   // The current place is a beam's strip: its bars are counted over the
   // strip's width.
   Dodaj(nullptr, "WkladkiPlyty", "Wkładki dla płyty", 0)->OnClick = [this](ui::Component*) { Okno.PaintBoxSzkicPaint(); };
+  // The beam of the strip designed as an RC beam place.
+  Dodaj(nullptr, "DlaBelki", "Zbrojenie belki (pręta)", 0)->OnClick = [this](ui::Component*) { Okno.DlaBelkiClick(); };
 }
 
 std::string ZelbetOkna::KluczRodziny() const {
@@ -429,6 +431,9 @@ void ZelbetOkna::UstawBelki() {
                       s.AktualneDaneZelb.Biegunowe == 0);
   wkladki->SetCaption("Dla belki " + std::to_string(s.SzerokoscBelki) + "x" + std::to_string(s.WysokoscBelki) + " cm");
   wkladki->SetChecked(true);
+  Pozycja("DlaBelki")->SetVisible(wkladki->Visible() && Okno.SpeedButtonMenu.Down() &&
+                                  RodzajObliczen(w_.NaglowekZadania) != RodzajObliczenZadania::PlytaZarysowana);
+  Pozycja("DlaBelki")->SetChecked(Okno.MenuWym.DlaBelki);
   if (!MenuBelek->Visible()) return;
   // The menu is rebuilt without messages: a damaged .BLP offers no beam
   // (its message comes when a beam is chosen).
@@ -1425,7 +1430,7 @@ void ZelbetOkna::PokazMenuZelbetu() {
   PokazWarstweZbrojenia();
   // The shear view offers none of the commands on the places' data.
   if (m.ScinanieZelb)
-    for (const char* n : {"ZalozeniaZelb", "NoweMiejsce", "WkladkiPlyty", "StanPlytowy", "StanTarczowy", "ZadajZbr",
+    for (const char* n : {"ZalozeniaZelb", "NoweMiejsce", "WkladkiPlyty", "DlaBelki", "StanPlytowy", "StanTarczowy", "ZadajZbr",
                           "UsunWkladki", "ZamienZbr"})
       if (ui::MenuItem* p = Pozycja(n)) p->SetVisible(false);
   if (LiczbaZestawow(w_) > 1) {

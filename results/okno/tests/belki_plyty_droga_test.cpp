@@ -126,17 +126,6 @@ class BelkiPlyty : public PlytaWOknie {
     ASSERT_NO_FATAL_FAILURE(Licz());
     Otworz(false);
   }
-  static int WezelW(double x, double y) {
-    const wyniki::Wyniki& w = wyniki::Stan();
-    for (int i = 1; i <= w.LiczbaWezlow(); ++i)
-      if (std::hypot(w.WspolrzedneWezlow[i - 1][0] - x, w.WspolrzedneWezlow[i - 1][1] - y) < 1e-6) return i;
-    return 0;
-  }
-  void KliknijWezel(double x, double y) {
-    const int n = WezelW(x, y);
-    ASSERT_GT(n, 0);
-    Klik(wyniki::Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1)));
-  }
   void Zacznij() {
     if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
     ASSERT_TRUE(okno->SpeedButtonEuler.Visible());

@@ -259,6 +259,19 @@ class PlytaWOknie : public TestPlytyNaviera {
     okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X, p.Y);
     okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X, p.Y);
   }
+  // The node at (x, y) of the plane (its position, from 1; 0 none), and a
+  // click on it in the picture.
+  static int WezelW(double x, double y) {
+    const wyniki::Wyniki& w = wyniki::Stan();
+    for (int i = 1; i <= w.LiczbaWezlow(); ++i)
+      if (std::hypot(w.WspolrzedneWezlow[i - 1][0] - x, w.WspolrzedneWezlow[i - 1][1] - y) < 1e-6) return i;
+    return 0;
+  }
+  void KliknijWezel(double x, double y) {
+    const int n = WezelW(x, y);
+    ASSERT_GT(n, 0);
+    Klik(wyniki::Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1)));
+  }
   // The arrows of the courses standing on the horizontal screen line at
   // height y: vertical strokes starting on it, by their x; the signed
   // length in pixels upwards.

@@ -66,19 +66,6 @@ class SilyBelkiWOknie : public PlytaWOknie {
     ASSERT_NO_FATAL_FAILURE(Licz());
     Otworz(false);
   }
-  static int WezelW(double x, double y) {
-    const wyniki::Wyniki& w = wyniki::Stan();
-    for (int i = 1; i <= w.LiczbaWezlow(); ++i)
-      if (std::hypot(w.WspolrzedneWezlow[i - 1][0] - x, w.WspolrzedneWezlow[i - 1][1] - y) < 1e-6) return i;
-    return 0;
-  }
-  void KliknijWezel(double x, double y) {
-    const int n = WezelW(x, y);
-    ASSERT_GT(n, 0);
-    const ui::TPoint p = wyniki::Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1));
-    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X, p.Y);
-    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X, p.Y);
-  }
   void Zacznij() {
     // The button belongs to the full menu.
     if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();

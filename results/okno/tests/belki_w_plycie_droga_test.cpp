@@ -1,0 +1,276 @@
+// A beam in a plate designed as an RC beam place: the simply supported
+// square plate of the road tests (6 m, 12 × 12 elements of 0,5 m, C25/30
+// to PN-EN) under three times its weight (q = 30 kN/m²), solved by the
+// real Kalder6 and designed by "Żelbet SGN"; the two element rows beside
+// y = 3 m carry beam "B1" (1,00 m web in a 2,50 m flange, the plate's
+// 0,20 m thickness). Its place is chosen in the plate's reinforcement
+// menu, "Zbrojenie belki (pręta)" starts the axis pick, two clicks on the
+// nodes (0, 3) and (6, 3) give the axis, and the OK of "Belka w płycie"
+// stores and designs the place; .ZBD and .ZBB are read back.
+//
+// By Navier's series the two elements beside the axis at the middle carry
+// mx(2,75; 2,75) each over their 0,5 m: the beam's moment there is
+// 3 · mx(2,75; 2,75) · 1 m, by the EN factor 1,35 of the permanent load in
+// the envelope. A flange as deep as the beam takes the whole compression:
+// As = ω · b_eff · d · fcd / fyd with ω = 1 − √(1 − 2μ), μ = M / (b_eff d² fcd).
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/miejsca_zbrojenia.h"
+#include "common/rekordy_solvera.h"
+#include "results/design/zelbet_plyt_dialog_en.h"
+#include "results/design/zelbet_plyt_otulenia_dialog.h"
+#include "results/okno/dane_belki_plyty.h"
+#include "results/okno/okno_zestawienia.h"
+#include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
+#include "results/projekt_miejsca.h"
+#include "results/rysunki/szkic_zelbetu.h"
+
+namespace qd6::droga {
+namespace {
+
+using wyniki::TFormDaneZelbB_EN;
+
+class BelkaWPlycieEN : public PlytaZelbetowaWOknie {
+ protected:
+  void SetUp() override {
+    PlytaZelbetowaWOknie::SetUp();
+    // The plate's own RC data with their defaults; the beam's by the test.
+    ui::App().ModalHandler = [this](ui::Form& f) {
+      if (OdpowiedzNaKomunikat(f)) return;
+      if (auto* o = dynamic_cast<wyniki::TFormOtulenia_P*>(&f)) return o->ButtonOK.Click();
+      if (auto* d = dynamic_cast<wyniki::TFormDaneZelbEN*>(&f)) return d->ButtonOK.Click();
+      if (auto* b = dynamic_cast<TFormDaneZelbB_EN*>(&f)) {
+        ++danychBelki;
+        tytulDanych = b->Caption();
+        if (belka) belka(*b);
+        if (b->GetModalResult() == 0) b->ButtonOK.Click();
+        return;
+      }
+      if (auto* z = dynamic_cast<wyniki::TFormListaSt*>(&f)) {
+        tytulZestawienia = z->Caption();
+        z->ButtonOK.Click();
+      }
+    };
+  }
+  // The designed EN plate with beam 1 on rows 5 and 6; its place chosen and
+  // the full menu shown.
+  void PlytaZBelka() {
+    przedObliczeniem = [this] {
+      std::vector<TMaterial> mat;
+      ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+      mat[0].Nazwa.Ustaw("Beton C25/30");
+      mat[0].Rodzaj = 16;
+      mat[0].Klasa = 4;
+      mat[0].Kruszywo = 1;
+      ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    };
+    PlytaZaprojektowana(3, [this] {
+      TBelkaWPlycie b1{};
+      b1.Nazwa.Ustaw("B1"), b1.Szerokosc = 100, b1.SzerokoscPolki = 250, b1.Grubosc = 1;
+      ASSERT_EQ(P_().BLP.ZapiszWszystkie(std::vector<TBelkaWPlycie>{b1}), StanPliku::Ok);
+      // The elements as the editor stores them and as the solver hands them
+      // on (.PLS); the solution stays that of the plain plate.
+      auto belka = [](TElementPlaski& e, int j) {
+        if (j != 5 && j != 6) return;
+        e.BelkaWPlycie = 1;
+        e.SzerokoscBelki = 100;
+      };
+      std::vector<TElementPlaski> ply;
+      ASSERT_EQ(P_().PLY.CzytajWszystkie(ply), StanPliku::Ok);
+      ASSERT_EQ(ply.size(), static_cast<std::size_t>(kN * kN));
+      for (int k = 0; k < kN * kN; ++k) belka(ply[static_cast<std::size_t>(k)], k / kN);
+      ASSERT_EQ(P_().PLY.ZapiszWszystkie(ply), StanPliku::Ok);
+      PlikZadania pls((folder_ / "Test.PLS").string(), sizeof(TDaneSolveraPLS));
+      std::vector<TDaneSolveraPLS> el;
+      ASSERT_EQ(pls.CzytajWszystkie(el), StanPliku::Ok);
+      ASSERT_EQ(el.size(), static_cast<std::size_t>(kN * kN));
+      for (int k = 0; k < kN * kN; ++k) belka(el[static_cast<std::size_t>(k)].Dane, k / kN);
+      ASSERT_EQ(pls.ZapiszWszystkie(el), StanPliku::Ok);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ui::MenuItem* m = P().Zelbet->Pozycja("BelkaZelb");
+    ui::MenuItem* b1 = nullptr;
+    for (int i = 0; i < m->Count(); ++i)
+      if (m->Items(i)->Visible() && m->Items(i)->Caption() == "1.B1") b1 = m->Items(i);
+    ASSERT_NE(b1, nullptr);
+    b1->Click();
+    ASSERT_NO_FATAL_FAILURE(PelneMenu());
+    komunikaty.clear();
+  }
+  // "Zbrojenie belki (pręta)", then the axis from (0, 3) to (x, 3).
+  void WybierzOs(double x = kA) {
+    ui::MenuItem* d = P().Zelbet->Pozycja("DlaBelki");
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->Visible());
+    EXPECT_EQ(d->Caption(), "Zbrojenie belki (pręta)");
+    d->Click();
+    ASSERT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz oś belki")
+        << (komunikaty.empty() ? "" : komunikaty.front());
+    ASSERT_NO_FATAL_FAILURE(KliknijWezel(0, 3));
+    ASSERT_NO_FATAL_FAILURE(KliknijWezel(x, 3));
+  }
+  PlikZadania Zbb() const { return PlikZadania((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki)); }
+  PlikZadania Zbd() const { return PlikZadania((folder_ / "Test.ZBD").string(), sizeof(TOdcinekBelki)); }
+
+  std::function<void(TFormDaneZelbB_EN&)> belka;
+  int danychBelki = 0;
+  std::string tytulDanych, tytulZestawienia;
+};
+
+// The picked axis becomes place 1: twelve segments along y = 3 between the
+// two strip rows, simply supported at both ends; the record takes the
+// beam's section from .BLP and .GRU; the design of its middle section
+// gives the moment of Navier's series and the steel of the hand formula,
+// the bars carried to the supports reach every section.
+TEST_F(BelkaWPlycieEN, AxisPickBuildsAndDesignsThePlace) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  ASSERT_NO_FATAL_FAILURE(WybierzOs());
+  ASSERT_EQ(danychBelki, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_EQ(tytulDanych, "Belka w płycie");
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+
+  const wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<TOdcinekBelki> zbd;
+  ASSERT_EQ(Zbd().CzytajWszystkie(zbd), StanPliku::Ok);
+  ASSERT_EQ(zbd.size(), static_cast<std::size_t>(kN));
+  for (int k = 0; k < kN; ++k) {
+    SCOPED_TRACE(k);
+    const TOdcinekBelki& l = zbd[static_cast<std::size_t>(k)];
+    EXPECT_EQ(l.Miejsce, 1);
+    EXPECT_EQ(l.WezelPoczatkowy, WezelW(0.5 * k, 3));
+    EXPECT_EQ(l.WezelKoncowy, WezelW(0.5 * (k + 1), 3));
+    // The elements below and above the axis at that segment.
+    std::vector<std::int32_t> e{l.Element1, l.Element2}, oczekiwane{ElementW(w, 0.5 * k + 0.25, 2.75),
+                                                                     ElementW(w, 0.5 * k + 0.25, 3.25)};
+    std::sort(e.begin(), e.end());
+    std::sort(oczekiwane.begin(), oczekiwane.end());
+    EXPECT_EQ(e, oczekiwane);
+    // The edge nodes are supported by a type of kind 1: code 2.
+    EXPECT_EQ(l.PodporaPoczatku, k == 0 ? 2 : 0);
+    EXPECT_EQ(l.PodporaKonca, k == kN - 1 ? 2 : 0);
+  }
+
+  std::vector<TZbrojenieBelki> zbb;
+  ASSERT_EQ(Zbb().CzytajWszystkie(zbb), StanPliku::Ok);
+  ASSERT_EQ(zbb.size(), 1u);
+  const TZbrojenieBelki& r = zbb[0];
+  EXPECT_EQ(r.Rodzaj, 1);
+  EXPECT_EQ(r.NumerOpisu, 1);
+  EXPECT_EQ(r.KierunekX, 1);
+  EXPECT_EQ(r.Ksztalt, 2) << "a web narrower than the flange, not flush with the bottom";
+  EXPECT_DOUBLE_EQ(r.B, 100);
+  EXPECT_NEAR(r.H, 20, 1e-9);
+  EXPECT_DOUBLE_EQ(r.BeffGora, 250);
+  EXPECT_NEAR(r.HfGora, 20, 1e-9);
+  EXPECT_NEAR(r.Ac, 2000, 1e-9);
+  EXPECT_NEAR(r.Dlugosc, 6, 1e-9);
+  EXPECT_EQ(r.Es, 200);
+  EXPECT_DOUBLE_EQ(r.Fck, 25);
+  EXPECT_EQ(r.NazwaBelki.Tekst(), "B1");
+
+  // The middle section (node 7 of the axis, x = 3 m).
+  const auto& P = w.ProjektMiejscaPreta.Przekroje;
+  ASSERT_EQ(P.size(), static_cast<std::size_t>(kN + 1));
+  const wyniki::TPrzekrojMiejsca& s = P[6];
+  EXPECT_NEAR(s.x, 3, 1e-9);
+  const double M = 1.35 * 3 * Navier(2.75, 2.75).Mx * 1.0;
+  EXPECT_NEAR(s.MDuzy, M, 0.03 * M);
+  // The hand design of that moment on the 250 cm flange.
+  const double fcd = (r.AlfaCc ? 0.8 : 1.0) * 25 / (r.ZalacznikKrajowy ? 1.4 : 1.5);
+  ASSERT_NEAR(r.Fcd, fcd, 1e-9);
+  const double fyd = std::nearbyint(r.FykDol / 1.15);
+  ASSERT_EQ(r.FydDol, static_cast<std::int32_t>(fyd));
+  const double d = 200 - r.OtulinaDolna - r.SrednicaDolna / 2.0;  // mm
+  const double mi = s.MDuzy * 1e6 / (2500 * d * d * fcd);
+  const double As = (1 - std::sqrt(1 - 2 * mi)) * 2500 * d * fcd / fyd / 100;  // cm²
+  EXPECT_NEAR(s.AsDol, As, 1e-6 * As);
+  const double pret = M_PI * r.SrednicaDolna * r.SrednicaDolna / 400;
+  EXPECT_EQ(s.nDol, static_cast<std::int32_t>(As / pret) + 1);
+  // No shear at the middle: the constructive spacing min(0,75 d, 400 mm).
+  EXPECT_EQ(s.Rozstaw, static_cast<std::int32_t>(std::nearbyint(std::nearbyint(0.75 * d) / 10)));
+  // Supported ends: every section keeps max(largest count div 3, 2) bars.
+  std::int32_t najwiecej = 0;
+  for (const auto& p : P) najwiecej = std::max(najwiecej, p.nDol);
+  EXPECT_EQ(najwiecej, s.nDol);
+  const std::int32_t doPodpor = std::max(najwiecej / 3, 2);
+  EXPECT_EQ(P.front().nDol, doPodpor);
+  EXPECT_EQ(P.back().nDol, doPodpor);
+  EXPECT_EQ(r.DoPodpory, doPodpor);
+  EXPECT_EQ(okno->SpeedButtonZakoncz.Caption(), "Opcje");
+}
+
+// A place over half the beam (x = 0 .. 3 m) leaves twelve elements of the
+// beam's design set beside it: "Zbrojenie belki (pręta)" then offers
+// "Pokaż miejsca" and "Wybierz nowe miejsce ". A new axis over the whole
+// beam asks to remove the old place: "Nie" leaves both files as they were
+// and opens no dialog; "Tak" removes it, and the new place takes its
+// number 1 with twelve segments.
+TEST_F(BelkaWPlycieEN, AxisOverAStoredPlaceAsksFirst) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  ASSERT_NO_FATAL_FAILURE(WybierzOs(3));
+  ASSERT_EQ(danychBelki, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  std::vector<TOdcinekBelki> przed, po;
+  ASSERT_EQ(Zbd().CzytajWszystkie(przed), StanPliku::Ok);
+  ASSERT_EQ(przed.size(), 6u);
+  okno->SpeedButtonZakoncz.Click();
+  okno->MenuWym.PowrotDoPlyty.Click();
+  ASSERT_NO_FATAL_FAILURE(PelneMenu());
+  int menu = 0;
+  okno->MenuWym.PopupMenuBelkaPl.OnPopup = [&menu](ui::Component*) { ++menu; };
+  P().Zelbet->Pozycja("DlaBelki")->Click();
+  EXPECT_EQ(menu, 1);
+  komunikaty.clear();
+  tak = true;  // the second button, "Nie"
+  okno->MenuWym.ZbrojenieBelki.Click();
+  ASSERT_NO_FATAL_FAILURE(KliknijWezel(0, 3));
+  ASSERT_NO_FATAL_FAILURE(KliknijWezel(kA, 3));
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"To miejsce ma już zbrojenie"});
+  EXPECT_EQ(danychBelki, 1);
+  ASSERT_EQ(Zbd().CzytajWszystkie(po), StanPliku::Ok);
+  EXPECT_EQ(po.size(), przed.size());
+  EXPECT_EQ(Zbb().LiczbaRekordow(), 1);
+
+  komunikaty.clear();
+  tak = false;
+  okno->MenuWym.ZbrojenieBelki.Click();
+  ASSERT_NO_FATAL_FAILURE(KliknijWezel(0, 3));
+  ASSERT_NO_FATAL_FAILURE(KliknijWezel(kA, 3));
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"To miejsce ma już zbrojenie"});
+  EXPECT_EQ(danychBelki, 2);
+  ASSERT_EQ(Zbd().CzytajWszystkie(po), StanPliku::Ok);
+  ASSERT_EQ(po.size(), static_cast<std::size_t>(kN));
+  for (const TOdcinekBelki& l : po) EXPECT_EQ(l.Miejsce, 1);
+  EXPECT_EQ(Zbb().LiczbaRekordow(), 1);
+}
+
+// "Powrót do płyty" of a designed beam goes back to the plate's
+// reinforcement (the bar places of frames pick a new place instead, which
+// a plate has no bars for); "Lista wyników" of a section writes its report
+// under the caption "Belka w płycie".
+TEST_F(BelkaWPlycieEN, ReportCaptionAndReturnToThePlate) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  ASSERT_NO_FATAL_FAILURE(WybierzOs());
+  ASSERT_EQ(danychBelki, 1);
+  okno->MenuWym.ListaWynZbb.Click();
+  const wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_FALSE(w.ProjektMiejscaPreta.Przekroje.empty());
+  // A click on the middle section of the sketch.
+  const ui::TPoint p = wyniki::PunktSzkicu(w, 3.0);
+  Klik(p);
+  EXPECT_EQ(tytulZestawienia, "Belka w płycie");
+
+  komunikaty.clear();
+  okno->SpeedButtonZakoncz.Click();
+  okno->MenuWym.PowrotDoPlyty.Click();
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_EQ(w.ProjektMiejscaPreta.Miejsce, 0);
+  EXPECT_FALSE(okno->MenuWym.OpcjeBelki);
+  EXPECT_EQ(okno->SpeedButtonZakoncz.Caption(), "Zakończ");
+  EXPECT_TRUE(w.Warstwa.Zbrojenie) << "the plate's reinforcement is shown again";
+}
+
+}  // namespace
+}  // namespace qd6::droga
