@@ -63,6 +63,10 @@ void TFormWyniki::WyborWymiarowaniaClick(int numer) {
     WymiarujWybrane();
     return;
   }
+  if (numer == 6) {
+    TrybWymiarowaniaSlupow();
+    return;
+  }
   WOpracowaniu(w_);
 }
 
@@ -107,6 +111,10 @@ void TFormWyniki::WykonajZapamietanyWybor() {
       m.PopupMenuDwa.Popup(PunktMenu.X, PunktMenu.Y);
     else
       WymiarujWybrane();
+    return;
+  }
+  if (wybor == "6") {
+    TrybWymiarowaniaSlupow();
     return;
   }
   if (wybor.size() == 1 && wybor[0] >= '5' && wybor[0] <= '9') {

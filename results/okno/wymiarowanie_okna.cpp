@@ -298,6 +298,13 @@ void TFormWyniki::SpeedButtonWymiarClick() {
   // foundations have no design in this program: their items stay hidden,
   // as they are while the full menu is up, so the menu never offers them.
   for (ui::MenuItem* p : {&m.WymBelki, &m.WymSlupa, &m.StopyZbr, &m.LawyZbr, &m.ScianyZbr}) p->SetVisible(false);
+  // Columns under an EN plate are designed here.
+  if (typ == TypModeluZadania::Plyta && h.KodBetonu != 0) {
+    std::vector<TTypPodpory> typy;
+    const PlikZadania ptyp = w.Plik("TYP", sizeof(TTypPodpory));
+    if (ptyp.Istnieje() && ptyp.CzytajWszystkie(typy) == StanPliku::Ok)
+      m.WymSlupa.SetVisible(std::any_of(typy.begin(), typy.end(), [](const TTypPodpory& t) { return t.Rodzaj == 3; }));
+  }
   if (w.Warstwa.StalPowlok) {
     WymiarujStalPow();
     return;
