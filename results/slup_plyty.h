@@ -81,4 +81,11 @@ std::int32_t RozstawStrzemionSlupa(const TZbrojenieBelki& r);
 // 0 success, else the code of the section that failed (no message).
 std::uint8_t WymiarujSlup(TZbrojenieBelki& r, const SilySlupa& s, std::vector<TPrzekrojMiejsca>& przekroje);
 
+// The report of the designed column into w.BuforListy: level 1 the results
+// list, 2 the full list (0 writes nothing). The steel volumes (cm³) are
+// those the member sketch counted while it drew the column.
+void RaportSlupaWPlycie(Wyniki& w, const TZbrojenieBelki& r, const TTypPodpory& t,
+                        const std::vector<TPrzekrojMiejsca>& p, double objetoscPretow, double objetoscStrzemion,
+                        int poziom);
+
 }  // namespace qd6::wyniki

@@ -17,8 +17,12 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt_zestawy.h"
+#include "results/listy/otwieracze.h"
+#include "results/okno/dialogi_slupa_plyty.h"
 #include "results/okno/dane_slupa_plyty.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie_okna.h"
+#include "results/okno/zelbet_okna.h"
 #include "results/projekt_miejsca.h"
 #include "results/slup_plyty.h"
 #include "results/sztywnosci_podpor.h"
@@ -130,7 +134,7 @@ bool TFormWyniki::MyszSlupa(bool wDol, ui::MouseButton b, int x, int y) {
     return true;
   }
   // The window from the press to the release, a click's tolerance wider.
-  const int luz = std::max(3, w.WarstwyPretow.TolerancjaKlikniecia);
+  const int luz = std::max(3, TolerancjaKlikniecia());
   const int x1 = std::min(PoczatekWyboruSlupa.X, x) - luz, x2 = std::max(PoczatekWyboruSlupa.X, x) + luz;
   const int y1 = std::min(PoczatekWyboruSlupa.Y, y) - luz, y2 = std::max(PoczatekWyboruSlupa.Y, y) + luz;
   const auto& P = w.Rysunek.PunktyEkranu;
@@ -168,15 +172,16 @@ void TFormWyniki::ZbudujMiejsceSlupa(std::int32_t k) {
   // The plate's thickness at the column: the first plane element on it.
   double grubosc = 0;
   {
-    std::vector<TElementPlaski> pls;
+    const std::int32_t poz =
+        k >= 1 && static_cast<std::size_t>(k) < w.IndeksyWezlow.size() ? w.IndeksyWezlow[static_cast<std::size_t>(k)] : 0;
     std::vector<TGrubosc> gru;
-    const PlikZadania ppls = w.Plik("PLS", sizeof(TElementPlaski)), pgru = w.Plik("GRU", sizeof(TGrubosc));
-    if (ppls.Istnieje() && pgru.Istnieje() && CzytajPlik(w, ppls, pls) && CzytajPlik(w, pgru, gru))
-      for (const TElementPlaski& e : pls)
-        if (std::find(std::begin(e.Wezly), std::end(e.Wezly), k) != std::end(e.Wezly)) {
-          if (e.Grubosc >= 1 && e.Grubosc <= gru.size()) grubosc = gru[e.Grubosc - 1u].h;
-          break;
-        }
+    const PlikZadania pgru = w.Plik("GRU", sizeof(TGrubosc));
+    for (const TElementPlaski& e : w.ElementyPlaskie)
+      if (poz > 0 && std::find(std::begin(e.Wezly), std::end(e.Wezly), poz) != std::end(e.Wezly)) {
+        if (pgru.Istnieje() && CzytajPlik(w, pgru, gru) && e.Grubosc >= 1 && e.Grubosc <= gru.size())
+          grubosc = gru[e.Grubosc - 1u].h;
+        break;
+      }
   }
   // The stored place of this node, else a new one after the others.
   std::vector<TZbrojenieBelki> zbb;
@@ -285,6 +290,16 @@ void TFormWyniki::PodlaczSlup(TFormDaneZelbS_EN& d) {
     const std::uint8_t kod = WymiarujSlup(st.Rekord, st.SilySlupa, st.Przekroje);
     if (kod != 0) KomunikatWymiarowania(w, kod);
     return kod;
+  };
+  d.Przekroj = [&w, &st] {
+    TFormPrzekroj f(w, st.Rekord);
+    f.SetLeft(w.Sufler.PolozenieDialogu.X);
+    f.SetTop(w.Sufler.PolozenieDialogu.Y);
+    return f.ShowModal() == ui::mrOk;
+  };
+  d.ListaObciazen = [&w, &d] {
+    TFormSilyNaSlup f(w, d.Sily);
+    (void)f.ShowModal();
   };
 }
 
