@@ -7,6 +7,7 @@
 
 #include "common/bufor_listy.h"
 #include "common/liczby.h"
+#include "common/rekordy_obciazen.h"
 #include "results/projekt_miejsca.h"
 #include "results/slup_plyty.h"
 #include "results/wyniki.h"
@@ -91,9 +92,10 @@ void RaportSlupaWPlycie(Wyniki& w, const TZbrojenieBelki& r, const TTypPodpory& 
   if (v == 0) {
     linia("Obciążenia z obwiedni wg Automatu EN");
   } else {
-    const std::string nazwa = v >= 1 && static_cast<std::size_t>(v) <= w.SchematyWariantow.size()
-                                  ? w.SchematyWariantow[static_cast<std::size_t>(v - 1)].Nazwa.Tekst()
-                                  : std::string();
+    // The variant's name from its record of .WAR.
+    TSchematObciazen war{};
+    const PlikZadania pwar = w.Plik("WAR", sizeof(TSchematObciazen));
+    const std::string nazwa = pwar.Istnieje() && pwar.Czytaj(v - 1, war) == StanPliku::Ok ? war.Nazwa.Tekst() : "";
     linia("Obciążenia dla wariantu: " + std::to_string(v) + " " + nazwa);
     linia("  Mnożnik obciążenia: " + V(r.Mnoznik));
   }
@@ -118,12 +120,15 @@ void RaportSlupaWPlycie(Wyniki& w, const TZbrojenieBelki& r, const TTypPodpory& 
   const std::string fi = "#" + std::to_string(r.SrednicaDolna);
   if (std::fabs(beta - 1) < 0.0001) {
     // A rectangular column hinged at both ends has no round count: its
-    // provided bars are counted as in the symmetric form.
+    // provided bars are counted as in the symmetric form. The total need
+    // is that of all faces, the tension faces (AsGora under a positive
+    // moment) included.
     const std::int32_t n = PretyPrzyjete(g);
+    const double As = g.AsDol + g.AsGora;
     linia("  Zbrojenie stałe na całej długości słupa");
-    linia("  Całkowite zbrojenie niezbędne: " + V(g.AsDol) + " cm^2");
+    linia("  Całkowite zbrojenie niezbędne: " + V(As) + " cm^2");
     linia("  Zbrojenie przyjęte: " + std::to_string(n) + fi + " (" +
-          procent(g.AsDol, n * kPi * (fiD / 10) * (fiD / 10) / 4) + "%)");
+          procent(As, n * kPi * (fiD / 10) * (fiD / 10) / 4) + "%)");
     linia("  Procent zbrojenia: " + V(g.Stopien / 100.0) + "%");
   } else if (r.Symetryczne != 0) {
     const std::int32_t n = PretyPrzyjete(g);

@@ -36,7 +36,7 @@ constexpr std::uint8_t kSlupPodPlyta = 3;  // the support kind of a column under
 
 // The design defaults a new place copies from the plate's first design
 // set; without the set file the place keeps those of the data dialog's
-// first showing (C-class from the column's modulus, B500SP φ16, stirrups
+// first showing (C-class from the column's modulus, B500B φ16, stirrups
 // φ6, covers 30 mm).
 void DaneNowegoMiejsca(const TZbrojenieObszaru* z, TZbrojenieBelki& r) {
   r.RodzajKruszywa = 1;

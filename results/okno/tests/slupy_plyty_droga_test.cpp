@@ -4,6 +4,7 @@
 // path. The design menu's item is clicked, the column's node clicked on the
 // picture, the column's data dialog confirmed with OK and the place read
 // back from the task's .ZBB. By symmetry each column carries 360/4 = 90 kN.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "results/design/zelbet_plyt_pozar_belki.h"
 #include "results/dialogi/odchylka.h"
 #include "results/okno/dane_slupa_plyty.h"
+#include "results/okno/dialogi_slupa_plyty.h"
+#include "results/okno/okno_zestawienia.h"
 #include "results/okno/dialog_otulin.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 
@@ -35,6 +38,22 @@ class SlupyPlyty : public PlytaWOknie {
         if (slup) slup(*s);
         if (s->GetModalResult() == 0) s->ButtonOK.Click();
         if (s->GetModalResult() == 0) s->ButtonAnuluj.Click();
+        return;
+      }
+      if (auto* z = dynamic_cast<wyniki::TFormListaSt*>(&f)) {
+        raport.clear();
+        // The window's lines without the margin blanks it adds.
+        for (int i = 0; i < z->ListBox.Items().Count(); ++i) {
+          std::string t = z->ListBox.Items()[i];
+          if (!t.empty() && t.front() == ' ') t.erase(0, 1);
+          while (t.size() > 1 && t.back() == ' ') t.pop_back();
+          raport.push_back(t);
+        }
+        return z->ButtonOK.Click();
+      }
+      if (auto* p = dynamic_cast<wyniki::TFormPrzekroj*>(&f)) {
+        if (przekroj) przekroj(*p);
+        if (p->GetModalResult() == 0) p->ButtonOK.Click();
         return;
       }
       ADD_FAILURE() << "unexpected form " << f.ClassName();
@@ -94,8 +113,15 @@ class SlupyPlyty : public PlytaWOknie {
     return {};
   }
   void Odmowa(const TTypPodpory& typ, const std::string& komunikat);
+  static void Pisz(ui::Edit& e, const std::string& tekst) {
+    e.SetText("");
+    for (char ch : tekst) e.OwnerForm()->PressKey(&e, 0, 0, static_cast<unsigned char>(ch));
+    e.OwnerForm()->PressKey(&e, 0, 0, 13);
+  }
   int dialogi = 0;
   std::function<void(TFormDaneZelbS_EN&)> slup;
+  std::function<void(wyniki::TFormPrzekroj&)> przekroj;
+  std::vector<std::string> raport;
 };
 
 TEST_F(SlupyPlyty, WahaczowyBierzeCwiercCiezaruIMomentZMimosrodu) {
@@ -212,6 +238,76 @@ TEST_F(SlupyPlyty, DrugiWyborProjektujeBezDialogu) {
   EXPECT_EQ(dialogi, 1) << "a stored place that designed is designed at once";
   EXPECT_EQ(Zbb().size(), 1u);
   EXPECT_EQ(wyniki::Stan().ProjektMiejscaPreta.Przekroje.size(), 7u);
+}
+
+TEST_F(SlupyPlyty, RaportSlupaPelnyIKrotki) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, true)));
+  const int n = (kN + 1) * (kN + 1);
+  ProjektujSlup(n);
+  okno->MenuWym.PelnaListaZbb.Click();
+  const std::vector<std::string> pelny = raport;
+  okno->MenuWym.ListaWynZbb.Click();
+  const std::vector<std::string> krotki = raport;
+  auto ma = [](const std::vector<std::string>& v, const std::string& t) {
+    return std::find(v.begin(), v.end(), t) != v.end();
+  };
+  ASSERT_GE(pelny.size(), 40u);
+  EXPECT_EQ(pelny[0], "     Wymiarowanie słupa żelbetowego w płycie");
+  EXPECT_EQ(pelny[3], "Słup S1 pod stropem   (nr węzła: " + std::to_string(n) + ")");
+  // 90 kN at e0 = 20 mm: 1,8 kNm along the whole height; 0,4·0,4·3 =
+  // 0,48 m³ of concrete at 2,5 t/m³.
+  for (const char* t : {"Słup kwadratowy: 40 cm", "  obustronnie przegubowy (wahaczowy)",
+                        "  Współczynnik długości wyboczeniowej: 1,0", "Beton: C30/37", "    Mimośród: 0,02 m",
+                        "  Stały moment: 1,8 kNm", "Obciążenia dla wariantu: 1 Ciężar własny",
+                        "  Zbrojenie stałe na całej długości słupa", "Pole powierzchni przekroju: 0,16 m^2",
+                        "Beton (objętość/masa): 0,48 m^3 /1,2 t", "  f_ck: 30 MPa",
+                        // 1,8 kNm under 90 kN needs only the face minimum 0,002·Ac/2
+                        // = 1,6 cm²: two φ16 on each of two faces, 8,04 cm² in all.
+                        "  Całkowite zbrojenie niezbędne: 1,6 cm^2", "  Zbrojenie przyjęte: 4#16 (19,9%)"})
+    EXPECT_TRUE(ma(pelny, t)) << t;
+  EXPECT_TRUE(ma(pelny, "  Siła osiowa N: 90 / 0,0 kN"));
+  // The short report is the full one without the factor of the buckling
+  // length, the γ lines, the aggregate, the seven strengths and f_yd, f_yk.
+  std::vector<std::string> bez;
+  for (const std::string& t : pelny)
+    if (t.rfind("  Współczynnik", 0) != 0 && t.rfind("  Gamma_", 0) != 0 && t.rfind("  Kruszywo", 0) != 0 &&
+        t.rfind("  f_", 0) != 0 && t.rfind("   f_y", 0) != 0)
+      bez.push_back(t);
+  EXPECT_EQ(pelny.size() - bez.size(), 13u);
+  EXPECT_EQ(krotki, bez);
+}
+
+TEST_F(SlupyPlyty, PrzekrojZmienionyWDialoguSlupa) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, true)));
+  std::vector<std::string> widziane;
+  slup = [&](TFormDaneZelbS_EN& d) {
+    d.SpeedButtonPrz.Click();
+    EXPECT_EQ(komunikaty, std::vector<std::string>{}) << "OK without a change says nothing";
+    przekroj = [&](wyniki::TFormPrzekroj& p) {
+      widziane = {p.LabelX.Caption(), p.EditX.Text(), p.EditY.Text(), p.EditY.Visible() ? "Y" : "-"};
+      Pisz(p.EditX, "0,05");
+      widziane.push_back(p.EditX.Text());
+      p.UpDownX.UserClick(ui::btPrev);
+      widziane.push_back(p.EditX.Text());
+      p.CheckBoxOkr.Click();
+      widziane.push_back(p.LabelX.Caption() + (p.EditY.Visible() ? " Y" : ""));
+      p.CheckBoxOkr.Click();
+      p.ButtonOK.Click();
+    };
+    d.SpeedButtonPrz.Click();
+    widziane.push_back(d.EditPrz.Text());
+  };
+  ProjektujSlup(1);
+  // 0,05 is raised to 0,1 m; an arrow down from 0,1 holds at 0,15 m.
+  EXPECT_EQ(widziane, (std::vector<std::string>{"Wymiar X", "0,4 m", "0,4 m", "Y", "0,1 m", "0,15 m", "Średnica",
+                                                "0,15 x 0,4 m"}));
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Siły obciążające słup zostają bez zmian"});
+  const std::vector<TZbrojenieBelki> z = Zbb();
+  ASSERT_EQ(z.size(), 1u);
+  EXPECT_DOUBLE_EQ(z[0].B, 15);
+  EXPECT_DOUBLE_EQ(z[0].H, 40);
+  EXPECT_NEAR(z[0].Ac, 0.06, 1e-12);
+  EXPECT_NEAR(z[0].Mimosrod, 0.02, 1e-12);  // max(20 mm, 150/30, 3000/400)
 }
 
 }  // namespace
