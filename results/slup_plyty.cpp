@@ -331,29 +331,18 @@ PotrzebySekcji PotrzebyPrzekroju(TZbrojenieBelki& r, const SilySlupa& s, int j, 
     const double MXj = MX + j * k * MX / n, MYj = MY + j * k * MY / n;
     p.VMax = std::max(p.VMax, std::fabs(MXj) / ramie);
     p.VMin = std::max(p.VMin, std::fabs(MYj) / ramie);
-    double As1 = 0, As2 = 0;
-    if (std::fabs(MX) > 0.01) {
-      ZbrojenieSlupaWKierunku(r, N, MXj, r.B, r.H, As1, As2);
+    // One direction: a positive moment puts its + face in tension; each
+    // face keeps its largest need over the sets.
+    auto kierunek = [&](double M, double Mj, double b, double h, double& plus, double& minus) {
+      if (std::fabs(M) <= 0.01) return;
+      double As1 = 0, As2 = 0;
+      ZbrojenieSlupaWKierunku(r, N, Mj, b, h, As1, As2);
       q.At = std::max(q.At, As1);
-      if (MXj > 0) {
-        q.f = std::max(q.f, As1);
-        q.g = std::max(q.g, As2);
-      } else {
-        q.f = std::max(q.f, As2);
-        q.g = std::max(q.g, As1);
-      }
-    }
-    if (std::fabs(MY) > 0.01) {
-      ZbrojenieSlupaWKierunku(r, N, MYj, r.H, r.B, As1, As2);
-      q.At = std::max(q.At, As1);
-      if (MYj > 0) {
-        q.h = std::max(q.h, As1);
-        q.l = std::max(q.l, As2);
-      } else {
-        q.h = std::max(q.h, As2);
-        q.l = std::max(q.l, As1);
-      }
-    }
+      plus = std::max(plus, Mj > 0 ? As1 : As2);
+      minus = std::max(minus, Mj > 0 ? As2 : As1);
+    };
+    kierunek(MX, MXj, r.B, r.H, q.f, q.g);
+    kierunek(MY, MYj, r.H, r.B, q.h, q.l);
     if (std::fabs(MXj) > mxNaj) mxNaj = std::fabs(MXj), p.MMax = MXj;
     if (std::fabs(MYj) > myNaj) myNaj = std::fabs(MYj), p.MMin = MYj;
   }
