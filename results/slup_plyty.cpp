@@ -408,6 +408,10 @@ std::uint8_t PretyProstokatnego(TZbrojenieBelki& r, const PotrzebySekcji& q, TPr
 }  // namespace
 
 std::uint8_t WymiarujSlup(TZbrojenieBelki& r, const SilySlupa& s, std::vector<TPrzekrojMiejsca>& przekroje) {
+  // The sides in metres follow those in cm, which every change of the
+  // section writes.
+  r.BeffDol = r.B / 100;
+  r.HfDol = Okragly(r) ? 0.0 : r.H / 100;
   const double L = r.Dlugosc;
   // A column shorter than 0,25 m has no half-metre step: it is designed at
   // its two ends.
