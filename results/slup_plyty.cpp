@@ -50,10 +50,11 @@ double WspolczynnikWyboczeniaSlupa(const TTypPodpory& t) {
   return gora ? -0.7 : 0.7;
 }
 
-void GeometriaSlupa(TZbrojenieBelki& r, const TTypPodpory& t) {
-  const bool okragly = t.DolnyOkragly != 0;
-  r.BeffDol = t.DolnyWymiarX;
-  r.HfDol = okragly ? 0.0 : t.DolnyWymiarY;
+void PrzeliczPrzekrojSlupa(TZbrojenieBelki& r) {
+  const bool okragly = Okragly(r);
+  if (okragly) r.H = 0;
+  r.BeffDol = r.B / 100;
+  r.HfDol = r.H / 100;
   double hMin = r.BeffDol;
   if (okragly) {
     r.Ac = kPi * r.BeffDol * r.BeffDol / 4;
@@ -61,13 +62,18 @@ void GeometriaSlupa(TZbrojenieBelki& r, const TTypPodpory& t) {
     r.Ac = r.BeffDol * r.HfDol;
     hMin = std::min(r.BeffDol, r.HfDol);
   }
+  r.Mimosrod = std::max({0.02, hMin / 30, std::fabs(r.WspolczynnikWyboczeniaX) * r.Dlugosc / 400});
+}
+
+void GeometriaSlupa(TZbrojenieBelki& r, const TTypPodpory& t) {
+  const bool okragly = t.DolnyOkragly != 0;
+  r.Ksztalt = okragly ? 0 : 1;
+  r.B = t.DolnyWymiarX * 100;
+  r.H = okragly ? 0.0 : t.DolnyWymiarY * 100;
   r.Dlugosc = t.DolnaWysokosc;
   const double beta = WspolczynnikWyboczeniaSlupa(t);
   r.WspolczynnikWyboczeniaX = r.WspolczynnikWyboczeniaY = beta;
-  r.Mimosrod = std::max({0.02, hMin / 30, std::fabs(beta) * r.Dlugosc / 400});
-  r.B = r.BeffDol * 100;
-  r.Ksztalt = okragly ? 0 : 1;
-  r.H = okragly ? 0.0 : r.HfDol * 100;
+  PrzeliczPrzekrojSlupa(r);
   const bool przegub = t.DolnyPrzegubGora != 0 || t.DolnyPrzegubDol != 0;
   r.RamieScinania = przegub ? r.Dlugosc : 0.7 * r.Dlugosc;
 }

@@ -42,6 +42,10 @@ double WspolczynnikWyboczeniaSlupa(const TTypPodpory& t);
 // plate from its support type.
 void GeometriaSlupa(TZbrojenieBelki& r, const TTypPodpory& t);
 
+// The sides in m, A_c and e0 = max(20 mm, h_min/30, |β|·L/400) of the
+// place from its shape and its sides in cm.
+void PrzeliczPrzekrojSlupa(TZbrojenieBelki& r);
+
 // λ = |β|·L/i and l0/h of the place; false when λ > 104 or l0/h > 30.
 struct SmuklosSlupa {
   double Lambda = 0, L0h = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "common/komunikat.h"
@@ -101,16 +100,7 @@ void TFormPrzekroj::ButtonOKClick() {
   r_.B = Wartosc(EditX) * 100;
   r_.H = okragly ? 0.0 : Wartosc(EditY) * 100;
   r_.Ksztalt = okragly ? 0 : 1;
-  r_.BeffDol = r_.B / 100;
-  r_.HfDol = r_.H / 100;
-  double hMin = r_.BeffDol;
-  if (okragly) {
-    r_.Ac = std::numbers::pi * r_.BeffDol * r_.BeffDol / 4;
-  } else {
-    r_.Ac = r_.BeffDol * r_.HfDol;
-    hMin = std::min(r_.BeffDol, r_.HfDol);
-  }
-  r_.Mimosrod = std::max({0.02, hMin / 30, std::fabs(r_.WspolczynnikWyboczeniaX) * r_.Dlugosc / 400});
+  PrzeliczPrzekrojSlupa(r_);
   if (zmiana_) Komunikat(w_, "UWAGA", "Siły obciążające słup zostają bez zmian");
   SetModalResult(ui::mrOk);
 }
