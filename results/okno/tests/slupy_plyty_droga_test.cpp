@@ -6,6 +6,7 @@
 // back from the task's .ZBB. By symmetry each column carries 360/4 = 90 kN.
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,11 @@ class SlupyPlyty : public PlytaWOknie {
         }
         return z->ButtonOK.Click();
       }
+      if (auto* l = dynamic_cast<wyniki::TFormSilyNaSlup*>(&f)) {
+        lista.clear();
+        for (int i = 0; i < l->ListBox1.Items().Count(); ++i) lista.push_back(l->ListBox1.Items()[i]);
+        return l->ButtonOK.Click();
+      }
       if (auto* p = dynamic_cast<wyniki::TFormPrzekroj*>(&f)) {
         if (przekroj) przekroj(*p);
         if (p->GetModalResult() == 0) p->ButtonOK.Click();
@@ -74,7 +80,9 @@ class SlupyPlyty : public PlytaWOknie {
     return t;
   }
   // The plate on its four corner columns of type t, solved and opened.
-  void PlytaNaSlupach(const TTypPodpory& t) {
+  // With `obwiednia` two variants (the weight permanent, half of it
+  // variable) and the envelope shown.
+  void PlytaNaSlupach(const TTypPodpory& t, bool obwiednia = false) {
     std::vector<TWezel> wezly;
     std::vector<TElementPlaski> el;
     ASSERT_NO_FATAL_FAILURE(KwadratZPodporami(kN, wezly, el));
@@ -85,9 +93,17 @@ class SlupyPlyty : public PlytaWOknie {
     // Held along z and about x and y: the column's springs act there.
     for (int n : Narozniki()) podpory.push_back(Podpora(n, 2, {2, 3, 4}));
     Zapisz(9, wezly, {}, el, podpory);
-    TylkoCiezar("Ciężar własny");
+    if (obwiednia) {
+      StalyIZmienny(2);
+    } else {
+      TylkoCiezar("Ciężar własny");
+    }
     ASSERT_NO_FATAL_FAILURE(Licz());
     Otworz(false);
+    if (obwiednia) {
+      okno->SpeedButtonObwiednia.Click();
+      ASSERT_EQ(wyniki::Stan().BiezacyWariant, 0);
+    }
     komunikaty.clear();
   }
   static std::vector<int> Narozniki() { return {1, kN + 1, kN * (kN + 1) + 1, (kN + 1) * (kN + 1)}; }
@@ -122,6 +138,7 @@ class SlupyPlyty : public PlytaWOknie {
   std::function<void(TFormDaneZelbS_EN&)> slup;
   std::function<void(wyniki::TFormPrzekroj&)> przekroj;
   std::vector<std::string> raport;
+  std::vector<std::string> lista;
 };
 
 TEST_F(SlupyPlyty, WahaczowyBierzeCwiercCiezaruIMomentZMimosrodu) {
@@ -308,6 +325,52 @@ TEST_F(SlupyPlyty, PrzekrojZmienionyWDialoguSlupa) {
   EXPECT_DOUBLE_EQ(z[0].H, 40);
   EXPECT_NEAR(z[0].Ac, 0.06, 1e-12);
   EXPECT_NEAR(z[0].Mimosrod, 0.02, 1e-12);  // max(20 mm, 150/30, 3000/400)
+}
+
+// The envelope's loads of a column, listed from its data dialog. Each corner
+// column carries 90 kN of the weight and 45 kN of the variable half. The
+// EN combinations give the most N by 6.10b, ξ·γG = 0,85·1,35 = 1,1475:
+// 1,1475·90 + 1,5·45 = 170,775 kN (6.10a: 1,35·90 + 1,05·45 = 168,75 kN),
+// the least with the weight favourable and no variable load, 1,0·90 =
+// 90 kN. Hinged at both ends the column takes no moment from the plate:
+// the N rows bend in x by N·e0, e0 = 20 mm; the moment rows stay 0.
+TEST_F(SlupyPlyty, ListaObciazenObwiedniZeStatyki) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, true), true));
+  slup = [&](TFormDaneZelbS_EN& d) {
+    EXPECT_TRUE(d.SpeedButtonObc.Visible()) << "the list is offered for the envelope";
+    d.SpeedButtonObc.Click();
+  };
+  const int n = (kN + 1) * (kN + 1);
+  ProjektujSlup(n);
+  ASSERT_EQ(dialogi, 1);
+  // Six rows (max N, MX, My; a rule; their minima), each its name and the
+  // three values, shown to four digits.
+  ASSERT_EQ(lista.size(), 7u);
+  EXPECT_EQ(lista[3], "---------------------------");
+  std::vector<std::vector<double>> w;
+  std::vector<std::string> wg;
+  for (std::size_t i : {0u, 1u, 2u, 4u, 5u, 6u}) {
+    std::string t = lista[i];
+    wg.push_back(t.substr(0, 3));
+    std::replace(t.begin(), t.end(), ',', '.');
+    std::istringstream s(t.substr(3));
+    std::vector<double> v;
+    for (double x; s >> x;) v.push_back(x);
+    ASSERT_EQ(v.size(), 3u) << lista[i];
+    w.push_back(v);
+  }
+  EXPECT_EQ(wg, (std::vector<std::string>{" N ", " MX", " My", " N ", " MX", " My"}));
+  EXPECT_NEAR(w[0][0], 170.775, 0.05);
+  EXPECT_NEAR(w[0][1], 170.775 * 0.02, 0.001);
+  EXPECT_EQ(w[0][2], 0);
+  EXPECT_NEAR(w[3][0], 90, 0.05);
+  EXPECT_NEAR(w[3][1], 1.8, 0.001);
+  EXPECT_EQ(w[3][2], 0);
+  for (std::size_t i : {1u, 2u, 4u, 5u}) EXPECT_EQ(w[i][1] + std::fabs(w[i][2]), 0) << lista[i];
+  // The design takes the most N, as the dialog's field gives it (four digits).
+  const auto& P = wyniki::Stan().ProjektMiejscaPreta.Przekroje;
+  ASSERT_FALSE(P.empty());
+  EXPECT_NEAR(P[0].NMax, 170.775, 0.05);
 }
 
 }  // namespace
