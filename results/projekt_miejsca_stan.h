@@ -2,10 +2,12 @@
 // What the EN design of an RC bar place keeps between its runs: the sections
 // designed along the place's axis and what the last run leaves for the
 // report and the drawing.
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "common/miejsca_zbrojenia.h"
+#include "common/rekordy_podpor.h"
 #include "results/szkic_zelbetu_stan.h"
 
 namespace qd6::wyniki {
@@ -59,6 +61,10 @@ struct StanProjektuMiejsca {
   // The sections of the last bending and shear plaques drawn on the
   // sketch, which its design summary reports.
   TPrzekrojMiejsca PrzekrojZginania, PrzekrojScinania;
+  // A column under a plate: its six load sets (N, MX, MY) and its support
+  // type as the design took them.
+  std::array<std::array<double, 3>, 6> SilySlupa{};
+  TTypPodpory TypSlupa{};
 };
 
 }  // namespace qd6::wyniki

@@ -52,6 +52,7 @@ bool TFormWyniki::DaneMiejscaPlyty() {
   if (MiejsceSlupa(st.Rekord)) {
     TFormDaneZelbS_EN d(w, st.Rekord, st.Miejsce, false);
     uslugi(d);
+    PodlaczSlup(d);
     wynik = d.ShowModal();
     w.Sufler.PolozenieDialogu = {d.Left(), d.Top()};
   } else {

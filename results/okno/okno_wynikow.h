@@ -54,6 +54,7 @@ struct FragmentyOkna;
 struct PrzebicieOkna;
 struct OpisPrzyciskuSkladowej;
 class TFormDaneZelbR_EN;
+class TFormDaneZelbS_EN;
 class TFormWykres;
 struct KombinacjeRaportu;
 
@@ -1121,6 +1122,21 @@ class TFormWyniki : public ui::Form {
   bool MyszOsiBelki(bool wDol, ui::MouseButton b, int x, int y);
   void ZakonczSilyWBelce();
   bool WyborOsiBelki = false;
+  // ---- columns under a plate (slupy_plyty_okna.cpp) ----
+  // "Słupy w płycie": the pick of a column's node, its place built or
+  // reloaded and designed.
+  void TrybWymiarowaniaSlupow();
+  void WybierzSlup();
+  void ZbudujMiejsceSlupa(std::int32_t wezel);
+  // The mouse while a column is picked; true when it took the event.
+  bool MyszSlupa(bool wDol, ui::MouseButton b, int x, int y);
+  // The column's data dialog on the current place; true after a design.
+  bool DaneSlupa(bool nowe);
+  // The column dialog's design and load services on the current place.
+  void PodlaczSlup(TFormDaneZelbS_EN& d);
+  bool WyborSlupa = false;
+  ui::TPoint PoczatekWyboruSlupa{};
+  std::vector<std::uint8_t> MaskaSlupow;  // [model node] 1: a column may be picked
   TOpcjeSilWBelce OpcjeSilWBelce;
   std::vector<std::int32_t> WezlyOsi;  // the nodes picked for the axis
   std::vector<TOsBelki> OsieBelki, OstatnieOsieBelki;

@@ -68,6 +68,10 @@ void TFormWyniki::WyborWymiarowaniaClick(int numer) {
     TrybWymiarowaniaBelek();
     return;
   }
+  if (numer == 6) {
+    TrybWymiarowaniaSlupow();
+    return;
+  }
   WOpracowaniu(w_);
 }
 
@@ -116,6 +120,10 @@ void TFormWyniki::WykonajZapamietanyWybor() {
   }
   if (wybor == "7") {
     TrybWymiarowaniaBelek();
+    return;
+  }
+  if (wybor == "6") {
+    TrybWymiarowaniaSlupow();
     return;
   }
   if (wybor.size() == 1 && wybor[0] >= '5' && wybor[0] <= '9') {

@@ -12,6 +12,7 @@
 #include "results/okno/dialog_skladnikow_obwiedni.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/projekt_miejsca.h"
+#include "results/slup_plyty.h"
 #include "results/rysunki/miejsca_pretow_rysunek.h"
 #include "results/rysunki/szkic_zelbetu.h"
 
@@ -63,6 +64,15 @@ void UsunPlakietki(Wyniki& w) {
 void TFormWyniki::MenuProjektuMiejsc() {
   MenuWymiarowania& m = MenuWym;
   auto lista = [this](int poziom) {
+    // A column under a plate has one report, of its whole height.
+    StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
+    if (w_.TypModelu() == TypModeluZadania::Plyta && MiejsceSlupa(st.Rekord) && !st.Przekroje.empty()) {
+      if (poziom == 0) return;
+      RaportSlupaWPlycie(w_, st.Rekord, st.TypSlupa, st.Przekroje, st.Szkic.ObjetoscStaliPodluznej,
+                         st.Szkic.ObjetoscStaliStrzemion, poziom);
+      (void)PokazZestawienie(w_);
+      return;
+    }
     MenuWym.PoziomRaportu = poziom;
     MenuWym.XRaportu = -1;
     w_.ProjektMiejscaPreta.Szkic.WyborInnegoPrzekroju = w_.ProjektMiejscaPreta.Szkic.TrybSzkicuElementu;

@@ -294,10 +294,11 @@ void TFormWyniki::SpeedButtonWymiarClick() {
     WejdzWTrybDrewna();
     return;
   }
-  // Footings, columns in plates, strip footings and walls on foundations
-  // have no design in this program: their items stay hidden, as they are
-  // while the full menu is up, so the menu never offers them. The beams of
-  // a plate are offered with the full menu once a beam place is stored.
+  // Footings, strip footings and walls on foundations have no design in
+  // this program: their items stay hidden, so the menu never offers them.
+  // The beams of a plate are offered with the full menu once a beam place
+  // is stored; the columns of an EN plate whenever a column support type
+  // exists.
   for (ui::MenuItem* p : {&m.WymBelki, &m.WymSlupa, &m.StopyZbr, &m.LawyZbr, &m.ScianyZbr}) p->SetVisible(false);
   m.DlaBelki = false;
   if (SpeedButtonMenu.Down() && typ == TypModeluZadania::Plyta) {
@@ -305,6 +306,13 @@ void TFormWyniki::SpeedButtonWymiarClick() {
     const PlikZadania plik = w.Plik("ZBB", sizeof(TZbrojenieBelki));
     if (plik.Istnieje() && plik.CzytajWszystkie(zbb) == StanPliku::Ok)
       m.WymBelki.SetVisible(std::any_of(zbb.begin(), zbb.end(), [](const TZbrojenieBelki& r) { return r.WezelSlupa == 0; }));
+  }
+  // Columns under an EN plate are designed here.
+  if (typ == TypModeluZadania::Plyta && h.KodBetonu != 0) {
+    std::vector<TTypPodpory> typy;
+    const PlikZadania ptyp = w.Plik("TYP", sizeof(TTypPodpory));
+    if (ptyp.Istnieje() && ptyp.CzytajWszystkie(typy) == StanPliku::Ok)
+      m.WymSlupa.SetVisible(std::any_of(typy.begin(), typy.end(), [](const TTypPodpory& t) { return t.Rodzaj == 3; }));
   }
   if (w.Warstwa.StalPowlok) {
     WymiarujStalPow();

@@ -1,0 +1,377 @@
+// "Słupy w płycie" on the road: the 6 × 6 m plate of the road tests
+// (10 kN/m² of its own weight, 360 kN in all) resting on four columns at
+// its corners, solved by the real Kalder6 through the editor's calculate
+// path. The design menu's item is clicked, the column's node clicked on the
+// picture, the column's data dialog confirmed with OK and the place read
+// back from the task's .ZBB. By symmetry each column carries 360/4 = 90 kN.
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/rekordy_wynikow.h"
+#include "results/design/zelbet_plyt_pozar_belki.h"
+#include "results/dialogi/odchylka.h"
+#include "results/okno/dane_slupa_plyty.h"
+#include "results/okno/dialogi_slupa_plyty.h"
+#include "results/okno/okno_zestawienia.h"
+#include "results/okno/dialog_otulin.h"
+#include "results/okno/tests/plyta_w_oknie.h"
+
+namespace qd6::droga {
+namespace {
+
+using wyniki::TFormDaneZelbS_EN;
+
+// C30/37 on quartz aggregate: Ecm = 22·(38/10)^0,3 GPa, in whole MPa.
+const double kEcmC30 = std::trunc(22000 * std::pow(3.8, 0.3));
+
+class SlupyPlyty : public PlytaWOknie {
+ protected:
+  void SetUp() override {
+    PlytaWOknie::SetUp();
+    ui::App().ModalHandler = [this](ui::Form& f) {
+      if (OdpowiedzNaKomunikat(f)) return;
+      if (auto* o = dynamic_cast<wyniki::TFormOtulenia_R*>(&f)) return o->ButtonOK.Click();
+      if (auto* s = dynamic_cast<TFormDaneZelbS_EN*>(&f)) {
+        ++dialogi;
+        if (slup) slup(*s);
+        if (s->GetModalResult() == 0) s->ButtonOK.Click();
+        if (s->GetModalResult() == 0) s->ButtonAnuluj.Click();
+        return;
+      }
+      if (auto* z = dynamic_cast<wyniki::TFormListaSt*>(&f)) {
+        raport.clear();
+        // The window's lines without the margin blanks it adds.
+        for (int i = 0; i < z->ListBox.Items().Count(); ++i) {
+          std::string t = z->ListBox.Items()[i];
+          if (!t.empty() && t.front() == ' ') t.erase(0, 1);
+          while (t.size() > 1 && t.back() == ' ') t.pop_back();
+          raport.push_back(t);
+        }
+        return z->ButtonOK.Click();
+      }
+      if (auto* l = dynamic_cast<wyniki::TFormSilyNaSlup*>(&f)) {
+        lista.clear();
+        for (int i = 0; i < l->ListBox1.Items().Count(); ++i) lista.push_back(l->ListBox1.Items()[i]);
+        return l->ButtonOK.Click();
+      }
+      if (auto* p = dynamic_cast<wyniki::TFormPrzekroj*>(&f)) {
+        if (przekroj) przekroj(*p);
+        if (p->GetModalResult() == 0) p->ButtonOK.Click();
+        return;
+      }
+      ADD_FAILURE() << "unexpected form " << f.ClassName();
+    };
+  }
+
+  // The column type under the plate: 40 × 40 cm (or `bok`), L high, hinged
+  // at the top and bottom as asked, of modulus E.
+  static TTypPodpory Slup(double E, double L, bool gora, bool dol, double bok = 0.4) {
+    TTypPodpory t{};
+    t.Nazwa.Ustaw("Słup S1 pod stropem");
+    t.Rodzaj = 3;
+    t.DolnyModul = E;
+    t.DolnaWysokosc = L;
+    t.DolnyWymiarX = t.DolnyWymiarY = bok;
+    t.DolnyPrzegubGora = gora ? 1 : 0;
+    t.DolnyPrzegubDol = dol ? 1 : 0;
+    return t;
+  }
+  // The plate on its four corner columns of type t, solved and opened.
+  // With `obwiednia` two variants (the weight permanent, half of it
+  // variable) and the envelope shown.
+  void PlytaNaSlupach(const TTypPodpory& t, bool obwiednia = false) {
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    ASSERT_NO_FATAL_FAILURE(KwadratZPodporami(kN, wezly, el));
+    TTypPodpory zwykly{};
+    zwykly.Rodzaj = 1;
+    ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{zwykly, t}), StanPliku::Ok);
+    std::vector<TPodpora> podpory;
+    // Held along z and about x and y: the column's springs act there.
+    for (int n : Narozniki()) podpory.push_back(Podpora(n, 2, {2, 3, 4}));
+    Zapisz(9, wezly, {}, el, podpory);
+    if (obwiednia) {
+      StalyIZmienny(2);
+    } else {
+      TylkoCiezar("Ciężar własny");
+    }
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    Otworz(false);
+    if (obwiednia) {
+      okno->SpeedButtonObwiednia.Click();
+      ASSERT_EQ(wyniki::Stan().BiezacyWariant, 0);
+    }
+    komunikaty.clear();
+  }
+  static std::vector<int> Narozniki() { return {1, kN + 1, kN * (kN + 1) + 1, (kN + 1) * (kN + 1)}; }
+  // "Słupy w płycie" clicked and the column at model node n clicked on.
+  void ProjektujSlup(int n) {
+    okno->MenuWym.WymSlupa.Click();
+    const auto& E = wyniki::Stan().Rysunek.PunktyEkranu;
+    Klik(E.at(static_cast<std::size_t>(Pozycja(n) - 1)));
+  }
+  std::vector<TZbrojenieBelki> Zbb() const {
+    std::vector<TZbrojenieBelki> z;
+    const PlikZadania p((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki));
+    if (p.Istnieje()) EXPECT_EQ(p.CzytajWszystkie(z), StanPliku::Ok);
+    return z;
+  }
+  // The reaction of the support at node n in variant 1, read from .SWR.
+  TWynikReakcji Reakcja(int n) const {
+    std::vector<TWynikReakcji> r;
+    EXPECT_EQ(PlikZadania((folder_ / "Test.SWR").string(), sizeof(TWynikReakcji)).CzytajWszystkie(r), StanPliku::Ok);
+    for (const TWynikReakcji& z : r)
+      if (z.Wezel == n) return z;
+    ADD_FAILURE() << "no reaction at " << n;
+    return {};
+  }
+  void Odmowa(const TTypPodpory& typ, const std::string& komunikat);
+  static void Pisz(ui::Edit& e, const std::string& tekst) {
+    e.SetText("");
+    for (char ch : tekst) e.OwnerForm()->PressKey(&e, 0, 0, static_cast<unsigned char>(ch));
+    e.OwnerForm()->PressKey(&e, 0, 0, 13);
+  }
+  int dialogi = 0;
+  std::function<void(TFormDaneZelbS_EN&)> slup;
+  std::function<void(wyniki::TFormPrzekroj&)> przekroj;
+  std::vector<std::string> raport;
+  std::vector<std::string> lista;
+};
+
+TEST_F(SlupyPlyty, WahaczowyBierzeCwiercCiezaruIMomentZMimosrodu) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, true)));
+  const int n = (kN + 1) * (kN + 1);
+  EXPECT_NEAR(Reakcja(n).Reakcje[2], 90, 0.01);
+  ProjektujSlup(n);
+  EXPECT_EQ(dialogi, 1) << "a new place opens its data first";
+  EXPECT_EQ(komunikaty, std::vector<std::string>{});
+  const std::vector<TZbrojenieBelki> z = Zbb();
+  ASSERT_EQ(z.size(), 1u);
+  const TZbrojenieBelki& r = z[0];
+  EXPECT_EQ(r.Rodzaj, 3);
+  EXPECT_EQ(r.WezelSlupa, n);
+  EXPECT_EQ(r.PodporaSlupa, 4);
+  EXPECT_EQ(r.NumerOpisu, 2);
+  EXPECT_EQ(r.KlasaBetonu, 5);
+  EXPECT_DOUBLE_EQ(r.Fck, 30);
+  EXPECT_EQ(r.Ksztalt, 1);
+  EXPECT_DOUBLE_EQ(r.B, 40);
+  EXPECT_DOUBLE_EQ(r.H, 40);
+  EXPECT_DOUBLE_EQ(r.Dlugosc, 3);
+  EXPECT_DOUBLE_EQ(r.WspolczynnikWyboczeniaX, 1);
+  EXPECT_DOUBLE_EQ(r.RamieScinania, 3);
+  EXPECT_NEAR(r.Mimosrod, 0.02, 1e-12);  // max(20 mm, 400/30, 3000/400)
+  EXPECT_NEAR(r.GruboscPlyty, kH, 1e-12);
+  EXPECT_EQ(r.NieudanyWymiar, 0);
+  EXPECT_EQ(r.BezMomentowZPlyty, 1) << "hinged at the top: the plate gives no moment";
+  // Designed for N = 90 kN and M = 90·0,02 = 1,8 kNm, constant over the
+  // height (hinged at both ends): six sections of 0,5 m.
+  const auto& P = wyniki::Stan().ProjektMiejscaPreta.Przekroje;
+  ASSERT_EQ(P.size(), 7u);
+  for (const auto& p : P) {
+    EXPECT_NEAR(p.NMax, 90, 0.01);
+    EXPECT_NEAR(std::fabs(p.MDuzy), 1.8, 0.001);
+  }
+  EXPECT_TRUE(okno->SpeedButtonZakoncz.Visible());
+}
+
+TEST_F(SlupyPlyty, UtwierdzonyPrzejmujeMomentZPlytyIZbrojenieJakBlok) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, false, false)));
+  const int n = 1;
+  const TWynikReakcji R = Reakcja(n);
+  EXPECT_NEAR(R.Reakcje[2], 90, 0.01);
+  ASSERT_GT(std::fabs(R.Reakcje[3]), 1) << "a fixed column holds the corner's turn " << R.Reakcje[0] << " "
+                                        << R.Reakcje[1] << " " << R.Reakcje[2] << " " << R.Reakcje[3] << " "
+                                        << R.Reakcje[4] << " " << R.Reakcje[5];
+  ProjektujSlup(n);
+  ASSERT_EQ(Zbb().size(), 1u);
+  const TZbrojenieBelki& r = wyniki::Stan().ProjektMiejscaPreta.Rekord;
+  EXPECT_DOUBLE_EQ(r.WspolczynnikWyboczeniaX, 0.5);
+  EXPECT_NEAR(r.RamieScinania, 2.1, 1e-12);
+  const auto& P = wyniki::Stan().ProjektMiejscaPreta.Przekroje;
+  ASSERT_EQ(P.size(), 7u);
+  // The top moments are the reactions' with the sign turned; at the foot
+  // −0,5 of them.
+  EXPECT_NEAR(P[0].MMax, -R.Reakcje[3], 1e-6);
+  EXPECT_NEAR(P[0].MMin, -R.Reakcje[4], 1e-6);
+  EXPECT_NEAR(P[6].MMax, 0.5 * R.Reakcje[3], 1e-6);
+  // Each direction's tension face at the top takes what the stress block
+  // gives for N = 90 kN and its moment (φ16 with 30 mm cover: a1 = 38,
+  // d = 362 mm; fcd = 30/1,4, fyd = 435), at least half of
+  // max(0,1·N/fyd, 0,002·Ac); the compression faces need none. A face in
+  // tension under a negative moment is a − face, summed in AsDol; the
+  // + faces' sum AsGora becomes the provided area when the biaxial check
+  // adds bars, never less than the need.
+  const double fcd = 30 / 1.4, fyd = 435, b = 400, d = 362, N = 90e3;
+  auto As1 = [&](double M) {
+    const double Ms = std::fabs(M) * 1e6 + N * (200 - 38);
+    const double y = d - std::sqrt(d * d - 2 * Ms / (fcd * b));
+    return std::max((fcd * b * y - N) / fyd, 0.5 * std::max(0.1 * N / fyd, 0.002 * 400 * 400)) / 100;
+  };
+  const double ax = As1(R.Reakcje[3]), ay = As1(R.Reakcje[4]);
+  EXPECT_NEAR(P[0].AsDol, (P[0].MMax < 0 ? ax : 0) + (P[0].MMin < 0 ? ay : 0), 0.01);
+  EXPECT_GE(P[0].AsGora, (P[0].MMax > 0 ? ax : 0) + (P[0].MMin > 0 ? ay : 0) - 0.01);
+  EXPECT_EQ(r.JednokierunkoweZginanie, 0) << "moments about both axes";
+}
+
+// A refused column shows its message, opens no dialog and stores nothing.
+void SlupyPlyty::Odmowa(const TTypPodpory& typ, const std::string& komunikat) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(typ));
+  ProjektujSlup(1);
+  EXPECT_EQ(komunikaty, std::vector<std::string>{komunikat});
+  EXPECT_EQ(dialogi, 0);
+  EXPECT_TRUE(Zbb().empty());
+}
+
+// 30000 MPa is the modulus of no EN class.
+TEST_F(SlupyPlyty, BetonSpozaENOdmowiony) {
+  Odmowa(Slup(30000, 3, true, true), "Słupy wymiaruje tylko dla betonów wg PN-EN");
+}
+
+// 15 m hinged at both ends on 0,3 m: λ = 15·√12/0,3 = 173 > 104.
+TEST_F(SlupyPlyty, ZaSmuklyOdmowiony) {
+  Odmowa(Slup(kEcmC30, 15, true, true, 0.3), "Za duża smukłość słupa");
+}
+
+TEST_F(SlupyPlyty, WezelBezSlupaNieJestWybierany) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, true)));
+  ProjektujSlup(2);  // an edge node next to the corner column, no support
+  EXPECT_EQ(dialogi, 0);
+  EXPECT_TRUE(Zbb().empty());
+  EXPECT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz słup (podporę)");
+}
+
+TEST_F(SlupyPlyty, DrugiWyborProjektujeBezDialogu) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, true)));
+  const int n = (kN + 1) * (kN + 1);
+  ProjektujSlup(n);
+  ASSERT_EQ(dialogi, 1);
+  okno->SpeedButtonZakoncz.Click();
+  wyniki::Stan().ProjektMiejscaPreta.Przekroje.clear();
+  ProjektujSlup(n);
+  EXPECT_EQ(dialogi, 1) << "a stored place that designed is designed at once";
+  EXPECT_EQ(Zbb().size(), 1u);
+  EXPECT_EQ(wyniki::Stan().ProjektMiejscaPreta.Przekroje.size(), 7u);
+}
+
+TEST_F(SlupyPlyty, RaportSlupaPelnyIKrotki) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, true)));
+  const int n = (kN + 1) * (kN + 1);
+  ProjektujSlup(n);
+  okno->MenuWym.PelnaListaZbb.Click();
+  const std::vector<std::string> pelny = raport;
+  okno->MenuWym.ListaWynZbb.Click();
+  const std::vector<std::string> krotki = raport;
+  auto ma = [](const std::vector<std::string>& v, const std::string& t) {
+    return std::find(v.begin(), v.end(), t) != v.end();
+  };
+  ASSERT_GE(pelny.size(), 40u);
+  EXPECT_EQ(pelny[0], "     Wymiarowanie słupa żelbetowego w płycie");
+  EXPECT_EQ(pelny[3], "Słup S1 pod stropem   (nr węzła: " + std::to_string(n) + ")");
+  // 90 kN at e0 = 20 mm: 1,8 kNm along the whole height; 0,4·0,4·3 =
+  // 0,48 m³ of concrete at 2,5 t/m³.
+  for (const char* t : {"Słup kwadratowy: 40 cm", "  obustronnie przegubowy (wahaczowy)",
+                        "  Współczynnik długości wyboczeniowej: 1,0", "Beton: C30/37", "    Mimośród: 0,02 m",
+                        "  Stały moment: 1,8 kNm", "Obciążenia dla wariantu: 1 Ciężar własny",
+                        "  Zbrojenie stałe na całej długości słupa", "Pole powierzchni przekroju: 0,16 m^2",
+                        "Beton (objętość/masa): 0,48 m^3 /1,2 t", "  f_ck: 30 MPa",
+                        // 1,8 kNm under 90 kN needs only the face minimum 0,002·Ac/2
+                        // = 1,6 cm²: two φ16 on each of two faces, 8,04 cm² in all.
+                        "  Całkowite zbrojenie niezbędne: 1,6 cm^2", "  Zbrojenie przyjęte: 4#16 (19,9%)"})
+    EXPECT_TRUE(ma(pelny, t)) << t;
+  EXPECT_TRUE(ma(pelny, "  Siła osiowa N: 90 / 0,0 kN"));
+  // The short report is the full one without the factor of the buckling
+  // length, the γ lines, the aggregate, the seven strengths and f_yd, f_yk.
+  std::vector<std::string> bez;
+  for (const std::string& t : pelny)
+    if (t.rfind("  Współczynnik", 0) != 0 && t.rfind("  Gamma_", 0) != 0 && t.rfind("  Kruszywo", 0) != 0 &&
+        t.rfind("  f_", 0) != 0 && t.rfind("   f_y", 0) != 0)
+      bez.push_back(t);
+  EXPECT_EQ(pelny.size() - bez.size(), 13u);
+  EXPECT_EQ(krotki, bez);
+}
+
+TEST_F(SlupyPlyty, PrzekrojZmienionyWDialoguSlupa) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, true)));
+  std::vector<std::string> widziane;
+  slup = [&](TFormDaneZelbS_EN& d) {
+    d.SpeedButtonPrz.Click();
+    EXPECT_EQ(komunikaty, std::vector<std::string>{}) << "OK without a change says nothing";
+    przekroj = [&](wyniki::TFormPrzekroj& p) {
+      widziane = {p.LabelX.Caption(), p.EditX.Text(), p.EditY.Text(), p.EditY.Visible() ? "Y" : "-"};
+      Pisz(p.EditX, "0,05");
+      widziane.push_back(p.EditX.Text());
+      p.UpDownX.UserClick(ui::btPrev);
+      widziane.push_back(p.EditX.Text());
+      p.CheckBoxOkr.Click();
+      widziane.push_back(p.LabelX.Caption() + (p.EditY.Visible() ? " Y" : ""));
+      p.CheckBoxOkr.Click();
+      p.ButtonOK.Click();
+    };
+    d.SpeedButtonPrz.Click();
+    widziane.push_back(d.EditPrz.Text());
+  };
+  ProjektujSlup(1);
+  // 0,05 is raised to 0,1 m; an arrow down from 0,1 holds at 0,15 m.
+  EXPECT_EQ(widziane, (std::vector<std::string>{"Wymiar X", "0,4 m", "0,4 m", "Y", "0,1 m", "0,15 m", "Średnica",
+                                                "0,15 x 0,4 m"}));
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Siły obciążające słup zostają bez zmian"});
+  const std::vector<TZbrojenieBelki> z = Zbb();
+  ASSERT_EQ(z.size(), 1u);
+  EXPECT_DOUBLE_EQ(z[0].B, 15);
+  EXPECT_DOUBLE_EQ(z[0].H, 40);
+  EXPECT_NEAR(z[0].Ac, 0.06, 1e-12);
+  EXPECT_NEAR(z[0].Mimosrod, 0.02, 1e-12);  // max(20 mm, 150/30, 3000/400)
+}
+
+// The envelope's loads of a column, listed from its data dialog. Each corner
+// column carries 90 kN of the weight and 45 kN of the variable half. The
+// EN combinations give the most N by 6.10b, ξ·γG = 0,85·1,35 = 1,1475:
+// 1,1475·90 + 1,5·45 = 170,775 kN (6.10a: 1,35·90 + 1,05·45 = 168,75 kN),
+// the least with the weight favourable and no variable load, 1,0·90 =
+// 90 kN. Hinged at both ends the column takes no moment from the plate:
+// the N rows bend in x by N·e0, e0 = 20 mm; the moment rows stay 0.
+TEST_F(SlupyPlyty, ListaObciazenObwiedniZeStatyki) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, true), true));
+  slup = [&](TFormDaneZelbS_EN& d) {
+    EXPECT_TRUE(d.SpeedButtonObc.Visible()) << "the list is offered for the envelope";
+    d.SpeedButtonObc.Click();
+  };
+  const int n = (kN + 1) * (kN + 1);
+  ProjektujSlup(n);
+  ASSERT_EQ(dialogi, 1);
+  // Six rows (max N, MX, My; a rule; their minima), each its name and the
+  // three values, shown to four digits.
+  ASSERT_EQ(lista.size(), 7u);
+  EXPECT_EQ(lista[3], "---------------------------");
+  std::vector<std::vector<double>> w;
+  std::vector<std::string> wg;
+  for (std::size_t i : {0u, 1u, 2u, 4u, 5u, 6u}) {
+    std::string t = lista[i];
+    wg.push_back(t.substr(0, 3));
+    std::replace(t.begin(), t.end(), ',', '.');
+    std::istringstream s(t.substr(3));
+    std::vector<double> v;
+    for (double x; s >> x;) v.push_back(x);
+    ASSERT_EQ(v.size(), 3u) << lista[i];
+    w.push_back(v);
+  }
+  EXPECT_EQ(wg, (std::vector<std::string>{" N ", " MX", " My", " N ", " MX", " My"}));
+  EXPECT_NEAR(w[0][0], 170.775, 0.05);
+  EXPECT_NEAR(w[0][1], 170.775 * 0.02, 0.001);
+  EXPECT_EQ(w[0][2], 0);
+  EXPECT_NEAR(w[3][0], 90, 0.05);
+  EXPECT_NEAR(w[3][1], 1.8, 0.001);
+  EXPECT_EQ(w[3][2], 0);
+  for (std::size_t i : {1u, 2u, 4u, 5u}) EXPECT_EQ(w[i][1] + std::fabs(w[i][2]), 0) << lista[i];
+  // The design takes the most N, as the dialog's field gives it (four digits).
+  const auto& P = wyniki::Stan().ProjektMiejscaPreta.Przekroje;
+  ASSERT_FALSE(P.empty());
+  EXPECT_NEAR(P[0].NMax, 170.775, 0.05);
+}
+
+}  // namespace
+}  // namespace qd6::droga
