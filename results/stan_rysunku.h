@@ -163,6 +163,9 @@ struct OknoWynikow {
   // The punching check in progress, nullptr when none: its control
   // perimeter is printed beside the picture of the punching summary.
   std::function<const zelbet::Przebicie*()> PrzebicieBiezace;
+  // The punching dialog is open (shown, or hidden while its picks run):
+  // the picture leaves out the axes symbol then.
+  std::function<bool()> TrybPrzebicia;
   std::function<void()> ZakonczProgram;                // ends the program at once
   // SpeedButtonNielin offered as "Wyjątkowe": the accidental-load run of a
   // designed plate.

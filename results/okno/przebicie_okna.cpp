@@ -53,6 +53,7 @@ PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
   w_.Okno.PrzebicieBiezace = [this]() -> const zelbet::Przebicie* {
     return Formularz && !Stan.KonturKontrolny.empty() ? &Stan : nullptr;
   };
+  w_.Okno.TrybPrzebicia = [this] { return Formularz && !FormularzZamkniety_; };
   Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     const bool kontur = WyborWToku && Edycja_ != EdycjaKonturu::Brak;
     const bool otwor = WyborWToku && Otwor_;
@@ -72,6 +73,7 @@ PrzebicieOkna::~PrzebicieOkna() {
   w_.Okno.NaprezeniaPrzebicia = nullptr;
   w_.Okno.KonturPrzebicia = nullptr;
   w_.Okno.PrzebicieBiezace = nullptr;
+  w_.Okno.TrybPrzebicia = nullptr;
 }
 
 void PrzebicieOkna::RysujNaprezeniaPrzebicia(ui::Canvas& c, int szerokosc, int wysokosc) {
@@ -115,6 +117,7 @@ void PrzebicieOkna::RysujKonturPrzebicia(ui::Canvas& c, int szerokosc, int wysok
   if (!Formularz || FormularzZamkniety_ || Stan.KonturKontrolny.empty()) return;
   StanKonturuPrzebicia s;
   s.Otwory = Otwor_;
+  if (Otwor_) s.PunktyOtworu = PunktyOtworu_;
   s.KonturDoKorekty = KonturDoKorekty();
   s.StrzemionaOczekuja = Formularz->StrzemionaOczekuja;
   // The dialog's lower edge, from the main window's corner to the picture's.
@@ -705,8 +708,11 @@ void PrzebicieOkna::ZacznijOtwor() {
 
 void PrzebicieOkna::DodajPunktOtworu(int x, int y) {
   PunktyOtworu_.push_back({x, y});
-  if (PunktyOtworu_.size() < 2) return;
   const zelbet::DanePrzebicia& d = Stan.Dane;
+  if (PunktyOtworu_.size() < 2) {
+    RysujPromienieOtworu(w_, Okno.PaintBoxSzkic.Canvas(), PunktPrzebiciaWidoku(w_, d, 0, 0), PunktyOtworu_);
+    return;
+  }
   Punkt3 p1{}, p2{};
   const bool jest = PunktZEkranu(w_, PunktyOtworu_[0].X, PunktyOtworu_[0].Y, p1) &&
                     PunktZEkranu(w_, PunktyOtworu_[1].X, PunktyOtworu_[1].Y, p2);

@@ -31,9 +31,7 @@ struct UkladKonturu {
   double Skala = 0;      // pixels per metre (the view's scale times its zoom)
   ui::TPoint Punkt(double x, double y) const {
     if (Szkic) return {Miejsce.X + Zaokraglij(x * Skala), Miejsce.Y - Zaokraglij(y * Skala)};
-    const TStanRysunku& r = w.Rysunek;
-    const ui::TPoint e = PunktNaEkran(w, {d.X + x, d.Y + y, d.Z});
-    return {e.X + r.LewyMargines, e.Y + r.GornyMargines};
+    return PunktPrzebiciaWidoku(w, d, x, y);
   }
   // The centroid of the control section, given in the column's axes.
   ui::TPoint Srodek() const {
@@ -231,6 +229,7 @@ void RysujKonturPrzebiciaWidoku(Wyniki& w, ui::Canvas& c, int szerokosc, int wys
     const auto n = static_cast<std::int32_t>(P.size());
     for (const auto& [a, b] : w.KrawedzieSwobodne)
       if (a >= 1 && b >= 1 && a <= n && b <= n) Linia(c, P[a - 1], P[b - 1]);
+    RysujPromienieOtworu(w, c, u.Miejsce, s.PunktyOtworu);
   }
   // The dialog's warnings are prompts of the screen.
   if (r.Cel != CelRysunku::Ekran) return;
@@ -239,6 +238,21 @@ void RysujKonturPrzebiciaWidoku(Wyniki& w, ui::Canvas& c, int szerokosc, int wys
   if (s.StrzemionaOczekuja)
     PokazKomunikatNaRysunku(w, c, szerokosc * 3 / 2, s.WierszDialogu, ui::clPurple,
                             "Oblicz strzemiona jeśli chcesz wybrać kolejne miejsce");
+}
+
+ui::TPoint PunktPrzebiciaWidoku(const Wyniki& w, const zelbet::DanePrzebicia& d, double x, double y) {
+  const TStanRysunku& r = w.Rysunek;
+  const ui::TPoint e = PunktNaEkran(w, {d.X + x, d.Y + y, d.Z});
+  return {e.X + r.LewyMargines, e.Y + r.GornyMargines};
+}
+
+void RysujPromienieOtworu(Wyniki& w, ui::Canvas& c, ui::TPoint miejsce, const std::vector<ui::TPoint>& punkty) {
+  if (punkty.empty()) return;
+  c.Pen.Width = 1;
+  c.Pen.Color = Kolor(w, KolorCzerwony);
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Mode = ui::pmCopy;
+  for (const ui::TPoint& q : punkty) Linia(c, miejsce, q);
 }
 
 double SkalaKonturuPrzebicia(const zelbet::Przebicie& p, int bok) {

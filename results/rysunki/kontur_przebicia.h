@@ -8,12 +8,14 @@
 // picture), and the model view, where it lies over the plate while the
 // punching dialog is open.
 #include <string>
+#include <vector>
 
 #include "results/wyniki.h"
 #include "ui/canvas.h"
 
 namespace qd6::zelbet {
 struct Przebicie;
+struct DanePrzebicia;
 }
 
 namespace qd6::wyniki {
@@ -32,15 +34,26 @@ struct StanKonturuPrzebicia {
   bool KonturDoKorekty = false;    // the contour should be corrected
   bool StrzemionaOczekuja = false; // the stirrups are to be computed first
   int WierszDialogu = 0;           // the picture row of the dialog's lower edge
+  std::vector<ui::TPoint> PunktyOtworu;  // the opening's points clicked so far
 };
 
 // The perimeter over the plate in the model view (the place and its points
 // where the nodes are drawn), the centroid cross ±10 px, in openings mode
 // the circle of 10·d beyond the column and the plate's free edges, and the
-// two warnings of the dialog's state on the screen. The stirrup labels are
+// two warnings of the dialog's state on the screen, and the rays to the
+// opening's points clicked. The stirrup labels are
 // kept in the place for its report. Nothing without a perimeter.
 void RysujKonturPrzebiciaWidoku(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, zelbet::Przebicie& p,
                                 const StanKonturuPrzebicia& s);
+
+// The canvas point of a plan point (x, y) in metres from the punching place
+// in the model view, where the view puts the plate's nodes.
+ui::TPoint PunktPrzebiciaWidoku(const Wyniki& w, const zelbet::DanePrzebicia& d, double x, double y);
+
+// The rays of an opening being clicked: from the punching place's screen
+// point a thin line in the highlight colour to each point clicked so far,
+// in order; nothing before the first click.
+void RysujPromienieOtworu(Wyniki& w, ui::Canvas& c, ui::TPoint miejsce, const std::vector<ui::TPoint>& punkty);
 
 // The scale that fits the perimeter into a square of `bok` pixels:
 // 0.8·bok / max(2·max|x|, 2·max|y|) over its points; 0 when it has no

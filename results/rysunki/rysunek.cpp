@@ -324,7 +324,8 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujTypPolaczenia(w, c);
   }
   RysujZakresWartosci(w, c);
-  RysujUkladOsi(w, c, szerokosc, wysokosc);
+  // The punching place's own axes stand in the picture while its dialog is open.
+  if (!(w.Okno.TrybPrzebicia && w.Okno.TrybPrzebicia())) RysujUkladOsi(w, c, szerokosc, wysokosc);
   if (r.Pokaz.Gabaryty) RysujGabaryty(w, c);
   if (r.Pokaz.PokazWym) RysujWymiary(w, c);
   if (!w.Listy.PodatnosciPodpor.empty()) RysujNumeryPunktow(w, c);

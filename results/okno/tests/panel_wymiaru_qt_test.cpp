@@ -1094,6 +1094,19 @@ TEST_F(PanelWymiaruQt, PrzebicieObliczStrzemiona) {
   ui::App().ModalHandler = poprzedni;
 }
 
+// Whether the rendered window has the colour k within a pixel of the
+// picture's point p.
+bool JestBarwaWRysunku(wyniki::TFormWyniki& f, const QImage& obraz, ui::TPoint p, QRgb k) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int x = f.PanelSzkic.Left() + f.PaintBoxSzkic.Left() + p.X + dx;
+      const int y = f.PanelSzkic.Top() + f.PaintBoxSzkic.Top() + p.Y + dy;
+      if (x >= 0 && y >= 0 && x < obraz.width() && y < obraz.height() && (obraz.pixel(x, y) & 0xFFFFFF) == (k & 0xFFFFFF))
+        return true;
+    }
+  return false;
+}
+
 // The perimeter over the plate while "Przebicie płyty" is open, in the
 // rendered window (white picture: the highlight red, the text colour
 // blue). The test load at the plate's centre with Rz typed so that
@@ -1132,16 +1145,7 @@ TEST_F(PanelWymiaruQt, PrzebicieKonturNadPlyta) {
   const QRgb czerwony = barwa(wyniki::Kolor(w, wyniki::KolorCzerwony));
   const QRgb niebieski = barwa(wyniki::Kolor(w, wyniki::KolorNiebieski));
   const QRgb fioletowy = barwa(ui::clPurple);
-  auto jestBarwa = [&f](const QImage& obraz, ui::TPoint p, QRgb k) {
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx) {
-        const int x = f.PanelSzkic.Left() + f.PaintBoxSzkic.Left() + p.X + dx;
-        const int y = f.PanelSzkic.Top() + f.PaintBoxSzkic.Top() + p.Y + dy;
-        if (x >= 0 && y >= 0 && x < obraz.width() && y < obraz.height() && (obraz.pixel(x, y) & 0xFFFFFF) == (k & 0xFFFFFF))
-          return true;
-      }
-    return false;
-  };
+  auto jestBarwa = [&f](const QImage& obraz, ui::TPoint p, QRgb k) { return JestBarwaWRysunku(f, obraz, p, k); };
   const double X = 0.2 + dd / 2;
   auto boki = [&] {
     std::vector<ui::TPoint> v;
@@ -1195,6 +1199,100 @@ TEST_F(PanelWymiaruQt, PrzebicieKonturNadPlyta) {
     EXPECT_FALSE(jestBarwa(obraz, b, niebieski)) << b.X << "," << b.Y;
   }
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The blue pixels of the picture in the square of side 3·0,0425·width at
+// its lower right corner, where the axes symbol stands (its origin 0,0425
+// of the width in from both edges).
+int BlekitWNarozniku(wyniki::TFormWyniki& f) {
+  const wyniki::Wyniki& w = wyniki::Stan();
+  const ui::Color k = wyniki::Kolor(w, wyniki::KolorNiebieski);
+  const QRgb niebieski = qRgb(k & 0xFF, (k >> 8) & 0xFF, (k >> 16) & 0xFF);
+  const QImage obraz = ui::qt::RenderForm(f);
+  const int W = f.PaintBoxSzkic.Width(), H = f.PaintBoxSzkic.Height();
+  const int x0 = f.PanelSzkic.Left() + f.PaintBoxSzkic.Left(), y0 = f.PanelSzkic.Top() + f.PaintBoxSzkic.Top();
+  const int bok = static_cast<int>(3 * 0.0425 * W);
+  int n = 0;
+  for (int y = H - bok; y < H; ++y)
+    for (int x = W - bok; x < W; ++x)
+      if (x0 + x < obraz.width() && y0 + y < obraz.height() &&
+          (obraz.pixel(x0 + x, y0 + y) & 0xFFFFFF) == (niebieski & 0xFFFFFF))
+        ++n;
+  return n;
+}
+
+// The axes symbol of the model stands at the picture's lower right corner
+// until the punching dialog is up; while it is open (and hidden for the
+// clicks of an opening) the picture has no axes symbol, the place's own
+// axes being what counts; "Koniec" brings the symbol back.
+TEST_F(PanelWymiaruQt, PrzebicieBezUkladuOsi) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  const int przed = BlekitWNarozniku(f);
+  EXPECT_GE(przed, 20) << "the X and Y arrows with their letters";
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp && dp->Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  EXPECT_EQ(BlekitWNarozniku(f), 0);
+  Kliknij(ui::qt::WidgetOf(d.ButtonOtwory));
+  ui::App().ProcessMessages();
+  ASSERT_FALSE(d.Visible());
+  EXPECT_EQ(BlekitWNarozniku(f), 0) << "the dialog hidden for the opening's clicks";
+  Klik(f.SpeedButtonZakoncz);
+  ASSERT_TRUE(d.Visible());
+  Kliknij(ui::qt::WidgetOf(d.ButtonKoniec));
+  ui::App().ProcessMessages();
+  EXPECT_GE(BlekitWNarozniku(f), 20) << "the symbol back after the check";
+}
+
+// The rays of an opening in the rendered window: after "Otwory" the first
+// click, 1 m from the place at +10°, leaves a red ray from the place to it:
+// the points 0,5 m and 0,75 m along it are red, those at −10° (where no
+// click was) are not. The second click at −10° cuts the opening and the
+// rays go with the clicks.
+TEST_F(PanelWymiaruQt, PrzebiciePromienieOtworu) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp && dp->Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  const zelbet::DanePrzebicia& dane = f.Przebicia->Stan.Dane;
+  Kliknij(ui::qt::WidgetOf(d.ButtonOtwory));
+  ui::App().ProcessMessages();
+  ASSERT_FALSE(d.Visible());
+
+  const ui::Color k = wyniki::Kolor(w, wyniki::KolorCzerwony);
+  const QRgb czerwony = qRgb(k & 0xFF, (k >> 8) & 0xFF, (k >> 16) & 0xFF);
+  auto punkt = [&](double r, double kat) {
+    const double a = kat * M_PI / 180;
+    return wyniki::PunktNaEkran(w, {dane.X + r * std::cos(a), dane.Y + r * std::sin(a), dane.Z});
+  };
+  auto czerwonyW = [&](const QImage& obraz, ui::TPoint p) { return JestBarwaWRysunku(f, obraz, p, czerwony); };
+  QImage obraz = ui::qt::RenderForm(f);
+  for (double r : {0.5, 0.75}) {
+    EXPECT_FALSE(czerwonyW(obraz, punkt(r, 10))) << r << " m: no ray before the click";
+    EXPECT_FALSE(czerwonyW(obraz, punkt(r, -10))) << r << " m";
+  }
+  const ui::TPoint e = punkt(1, 10);
+  Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
+  ui::App().ProcessMessages();
+  ASSERT_FALSE(d.Visible()) << "one click does not end the opening";
+  obraz = ui::qt::RenderForm(f);
+  for (double r : {0.5, 0.75}) {
+    EXPECT_TRUE(czerwonyW(obraz, punkt(r, 10))) << r << " m along the ray";
+    EXPECT_FALSE(czerwonyW(obraz, punkt(r, -10))) << r << " m";
+  }
+  const ui::TPoint g = punkt(1, -10);
+  Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(g.X, g.Y));
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(d.Visible());
+  obraz = ui::qt::RenderForm(f);
+  EXPECT_FALSE(czerwonyW(obraz, punkt(0.75, 10))) << "the rays gone with the clicks";
 }
 
 // A changed concrete class gives the place the fctd of PN-B-03264 from the

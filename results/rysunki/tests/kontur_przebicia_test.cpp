@@ -317,6 +317,50 @@ TEST_F(KonturPrzebiciaWidoku, KonturSrodekIOtwory) {
   EXPECT_EQ(kola[0]->Rect, (ui::TRect{200 - 220, 300 - 220, 200 + 220, 300 + 220}));
 }
 
+// The rays of an opening being clicked: the place at (3·100 − 100,
+// 500 − 2·100) = (200, 300), a thin highlight line from it to each point
+// clicked, in the order clicked, drawn in copy mode whatever mode the
+// canvas was left in; no point clicked, no ray.
+TEST_F(KonturPrzebiciaWidoku, PromienieOtworu) {
+  Wyniki& w = Stan();
+  auto promienie = [&] {
+    std::vector<const ui::DrawOp*> v;
+    for (const ui::DrawOp* op : c_.OfKind(ui::DrawKind::LineTo))
+      if (op->Pen.Width == 1) v.push_back(op);
+    return v;
+  };
+  StanKonturuPrzebicia s;
+  s.Otwory = true;
+  RysujWidok(s);
+  EXPECT_TRUE(promienie().empty()) << "no point clicked yet";
+
+  s.PunktyOtworu = {{260, 220}, {150, 350}};
+  RysujWidok(s);
+  const std::vector<const ui::DrawOp*> v = promienie();
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_EQ(v[0]->Points, (std::vector<ui::TPoint>{{200, 300}, {260, 220}}));
+  EXPECT_EQ(v[1]->Points, (std::vector<ui::TPoint>{{200, 300}, {150, 350}}));
+  for (const ui::DrawOp* op : v) {
+    EXPECT_EQ(op->Pen.Color, Kolor(w, KolorCzerwony));
+    EXPECT_EQ(op->Pen.Mode, ui::pmCopy);
+  }
+  s.Otwory = false;
+  RysujWidok(s);
+  EXPECT_TRUE(promienie().empty()) << "the clicks of no opening";
+
+  // The mouse handler's own call, on a canvas left in not-xor.
+  c_.Clear();
+  c_.Pen.Mode = ui::pmNotXor;
+  RysujPromienieOtworu(w, c_, {200, 300}, {});
+  EXPECT_TRUE(c_.Ops().empty());
+  RysujPromienieOtworu(w, c_, {200, 300}, {{260, 220}});
+  const std::vector<const ui::DrawOp*> jeden = c_.OfKind(ui::DrawKind::LineTo);
+  ASSERT_EQ(jeden.size(), 1u);
+  EXPECT_EQ(jeden[0]->Points, (std::vector<ui::TPoint>{{200, 300}, {260, 220}}));
+  EXPECT_EQ(jeden[0]->Pen.Mode, ui::pmCopy);
+  EXPECT_EQ(jeden[0]->Pen.Width, 1);
+}
+
 // The warnings: the contour to be corrected in red across the middle of
 // the picture (centre (320, 240)); the stirrups to be computed first in
 // purple centred at three quarters of the width (480) on the row of the
