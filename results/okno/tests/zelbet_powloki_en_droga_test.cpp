@@ -490,6 +490,107 @@ TEST_F(DaneZelbetuEN, PowlokaNaprezeniaWpisaneWybranym) {
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 40), 0.0);
 }
 
+// The stresses typed at elements 1 and 2 of the 144 (σx −1,5 and 0,8) are
+// stored as their two records; the OK of the shell data shown after
+// "Zakończ" runs the design, which takes them by element number and leaves
+// .SIP byte for byte as it was, without "Zły plik z naprężeniami w osi
+// płyty". Element 3, not typed, takes σx = σy = −fctm = −0.3 · 30^(2/3).
+TEST_F(DaneZelbetuEN, PowlokaProjektZachowujeNaprezeniaWybranych) {
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<unsigned char> sipPrzed;
+  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+          [this, &sipPrzed](wyniki::TFormDaneZelbO_EN& d) {
+            if (otwarte["D"] > 1) {
+              sipPrzed = testy::BajtyPliku(folder_ / "Test.SIP");
+              d.ButtonOK.Click();
+              return;
+            }
+            d.CheckBoxSkurczX.Click();
+            d.SpeedButtonSigma.Click();
+            d.ZadajSigX.Click();
+          });
+  std::vector<std::string> odpowiedzi = {"-1,5", "0,8"};
+  auto dalej = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&odpowiedzi, dalej](ui::Form& f) {
+    auto* o = dynamic_cast<wyniki::TFormOdchylka*>(&f);
+    if (!o) return dalej(f);
+    ASSERT_FALSE(odpowiedzi.empty());
+    WpiszZEnterem(o->EditOdchylka, odpowiedzi.front());
+    odpowiedzi.erase(odpowiedzi.begin());
+    o->ButtonOK.Click();
+  };
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  ASSERT_TRUE(w.Listy.TrwaZadawanieNaprezen);
+  OknoWezlow(1, 16);
+  OknoWezlow(2, 16);
+  komunikaty.clear();
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(otwarte["D"], 2);
+  ASSERT_EQ(sipPrzed.size(), 48u) << "two records of 24 bytes before the design";
+  EXPECT_EQ(testy::BajtyPliku(folder_ / "Test.SIP"), sipPrzed) << "the design leaves .SIP as it was";
+  for (const std::string& k : komunikaty) EXPECT_NE(k, "Zły plik z naprężeniami w osi płyty");
+  const auto& n = w.ZelbetPlyt.NaprezeniaWOsiPlyty;
+  ASSERT_EQ(n.size(), 144u);
+  EXPECT_DOUBLE_EQ(n[0][0], -1.5);
+  EXPECT_DOUBLE_EQ(n[0][1], 0.0);
+  EXPECT_DOUBLE_EQ(n[1][0], 0.8);
+  EXPECT_NEAR(n[2][0], -0.3 * std::cbrt(900.0), 1e-9);
+  EXPECT_NEAR(n[2][1], -0.3 * std::cbrt(900.0), 1e-9);
+}
+
+// A damaged .SIP is still replaced at the design: a size that is no whole
+// number of 24-byte records, an element named twice, an element beyond the
+// 144. The design warns "Zły plik z naprężeniami w osi płyty" and writes
+// 144 records of σx = σy = −fctm = −0.3 · 30^(2/3).
+TEST_F(DaneZelbetuEN, PowlokaProjektZastepujeZlyPlikNaprezen) {
+  struct Rekord {
+    std::int32_t element;
+    double sx;
+  };
+  const struct {
+    const char* nazwa;
+    std::vector<Rekord> rekordy;
+    std::size_t obciecie;  // bytes cut off the end
+  } przypadki[] = {
+      {"a record cut short", {{1, -1.5}, {2, 0.8}}, 10},
+      {"element 1 twice", {{1, -1.5}, {1, 0.8}}, 0},
+      {"element 145 of 144", {{1, -1.5}, {145, 0.8}}, 0},
+  };
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    std::vector<unsigned char> b(c.rekordy.size() * 24, 0);
+    for (std::size_t k = 0; k < c.rekordy.size(); ++k) {
+      std::memcpy(b.data() + 24 * k, &c.rekordy[k].element, 4);
+      std::memcpy(b.data() + 24 * k + 8, &c.rekordy[k].sx, 8);
+    }
+    b.resize(b.size() - c.obciecie);
+    {
+      std::ofstream out(folder_ / "Test.SIP", std::ios::binary | std::ios::trunc);
+      out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    }
+    otwarte.clear();
+    Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+            [](wyniki::TFormDaneZelbO_EN& d) {
+              if (!d.CheckBoxSkurczX.Checked()) d.CheckBoxSkurczX.Click();
+              d.ButtonOK.Click();
+            });
+    komunikaty.clear();
+    P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+    EXPECT_NE(std::find(komunikaty.begin(), komunikaty.end(), "Zły plik z naprężeniami w osi płyty"), komunikaty.end());
+    const std::vector<unsigned char> p = testy::BajtyPliku(folder_ / "Test.SIP");
+    ASSERT_EQ(p.size(), 144u * 24);
+    std::int32_t e = 0;
+    std::memcpy(&e, p.data() + 24, 4);
+    EXPECT_EQ(e, 2);
+    EXPECT_NEAR(Rzeczywista(p, 24 + 8), -0.3 * std::cbrt(900.0), 1e-9);
+    EXPECT_NEAR(Rzeczywista(p, 24 + 16), -0.3 * std::cbrt(900.0), 1e-9);
+  }
+}
+
 // "Wybierz wariant" of the stress menu: the in-plane forces of a chosen
 // variant become the shell's middle-surface stresses in .SIP, σ = −N·γ/1000
 // with N the normal in-plane components of .SWP (reals 0 and 8 of the
