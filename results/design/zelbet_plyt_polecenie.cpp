@@ -1,4 +1,5 @@
 #include "results/design/zelbet_plyt_polecenie.h"
+#include "results/design/zelbet_plyt_naprezenia_zadane.h"
 
 #include <algorithm>
 #include <cmath>
@@ -304,9 +305,17 @@ bool DaneZbrojeniaPowloki(Wyniki& w) {
     DostepPrzyciskow(w, true);
     return false;
   }
+  if (s.ZadawanieNaprezen && s.Okno.RozpocznijWybor) {
+    // The in-plane stresses are typed at elements picked in the drawing;
+    // the pick lasts until "Zakończ", which writes .SIP.
+    s.ZadawanieNaprezen = s.OdczytNaprezen = false;
+    ZacznijNaprezeniaZadane(w);
+    s.ZadaniaWyboru |= ZwStrefyNaprezen;
+    s.Okno.RozpocznijWybor(ZwStrefyNaprezen);
+    return true;
+  }
   if (s.ZadawanieNaprezen || s.OdczytNaprezen) {
-    // The in-plane stresses are typed or read at elements picked in the
-    // drawing, a pick the results window does not offer yet.
+    // The read-out of the stresses at picked elements is not offered yet.
     s.ZadawanieNaprezen = s.OdczytNaprezen = false;
     Komunikat(w, "INFORMACJA", "W opracowaniu");
     DostepPrzyciskow(w, true);

@@ -275,6 +275,9 @@ struct TStanZelbetuPlyt {
   // component (1 σx, 2 σy, 3 both) and their map shown.
   bool ZadawanieNaprezen = false, OdczytNaprezen = false, MapaNaprezenWidoczna = false;
   std::uint8_t SkladowaNaprezenPowloki = 0;
+  // The stresses typed at picked elements while that pick lasts: one
+  // record per element named (.SIP records), in the order first named.
+  std::vector<TNaprezeniaPlyty> ListaNaprezenZadanych;
   double GranicaDozbrojeniaDol = -1, GranicaDozbrojeniaGora = -1, GranicaDozbrojeniaTarczy = -1;
   double MaksRysaDol = 0, MaksRysaGora = 0;
   double MinMomentRysujacyDol = 1e20, MinMomentRysujacyGora = 1e20;

@@ -132,24 +132,41 @@ void WypelnijBetonyHistorii(Wyniki& w, const std::vector<std::uint8_t>& miejsca)
   }
 }
 
-// The in-plane stresses of .SIP (PN-EN shrinkage and crack checks); a file
-// of another length is replaced by σx = σy = -fctm for every element.
+// Whether the records name distinct elements 1..E only: the stresses typed
+// at picked elements are stored for those elements alone.
+static bool RekordyWybranychElementow(const std::vector<TNaprezeniaPlyty>& r, std::int32_t E) {
+  if (r.empty()) return false;
+  std::vector<char> jest(static_cast<std::size_t>(std::max(E, 0)), 0);
+  for (const TNaprezeniaPlyty& n : r) {
+    if (n.Element < 1 || n.Element > E || jest[n.Element - 1]) return false;
+    jest[n.Element - 1] = 1;
+  }
+  return true;
+}
+
+// The in-plane stresses of .SIP (PN-EN shrinkage and crack checks). A file
+// of fewer records, each naming another element, is taken by element
+// number and left as it is; elements it does not name take σx = σy = -fctm.
+// A damaged file, or one of another length, is replaced by σx = σy = -fctm
+// for every element.
 void CzytajNaprezeniaWOsi(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const std::int32_t E = w.LiczbaPlaskich();
+  const double f = s.AktualneDaneZelb.Fctm;
   PlikZadania sip = w.Plik("SIP", sizeof(TNaprezeniaPlyty));
   std::vector<TNaprezeniaPlyty> r;
-  CzytajPlik(w, sip, r);
-  if (static_cast<std::int32_t>(r.size()) != E) {
-    const double f = s.AktualneDaneZelb.Fctm;
+  const bool czytelny = CzytajPlik(w, sip, r);
+  const bool wybrane = czytelny && static_cast<std::int32_t>(r.size()) < E && RekordyWybranychElementow(r, E);
+  if (!wybrane && static_cast<std::int32_t>(r.size()) != E) {
     r.assign(static_cast<std::size_t>(E), TNaprezeniaPlyty{});
     for (std::int32_t k = 0; k < E; ++k) r[k] = {k + 1, {}, -f, -f};
     ZapisUdany(w, sip, sip.ZapiszWszystkie(r));
     Komunikat(w, "UWAGA", "Zły plik z naprężeniami w osi płyty",
               "Przyjęto domyślnie sx=sy= " + FormatujWartosc(w.Liczby, 0, 4, 4, -f) + "MPa");
   }
-  // One entry per plane element whatever the caller held before.
-  s.NaprezeniaWOsiPlyty.resize(static_cast<std::size_t>(std::max(E, 0)));
+  // One entry per plane element whatever the caller held before; the
+  // elements no record names keep the defaults.
+  s.NaprezeniaWOsiPlyty.assign(static_cast<std::size_t>(std::max(E, 0)), {-f, -f});
   for (const TNaprezeniaPlyty& n : r)
     if (n.Element >= 1 && n.Element <= E) s.NaprezeniaWOsiPlyty[n.Element - 1] = {n.SigmaX, n.SigmaY};
 }

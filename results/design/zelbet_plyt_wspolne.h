@@ -40,9 +40,11 @@ void DodajWkladkiMiejsc(Wyniki& w, const std::vector<std::uint8_t>& miejsca,
 // `miejsca` holds the place of each element.
 void WypelnijBetonyHistorii(Wyniki& w, const std::vector<std::uint8_t>& miejsca);
 
-// The in-plane stresses of .SIP into NaprezeniaWOsiPlyty; a file of
-// another length is replaced by σx = σy = -fctm for every element (with
-// the message "Zły plik z naprężeniami w osi płyty").
+// The in-plane stresses of .SIP into NaprezeniaWOsiPlyty. A shorter file
+// whose records name distinct elements 1..N is taken by element number and
+// left unchanged (unnamed elements get σx = σy = -fctm); a damaged file or
+// one of another length is replaced by σx = σy = -fctm for every element
+// (with the message "Zły plik z naprężeniami w osi płyty").
 void CzytajNaprezeniaWOsi(Wyniki& w);
 
 }  // namespace qd6::wyniki

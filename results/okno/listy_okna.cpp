@@ -15,6 +15,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "results/design/zelbet_plyt_kalkulator.h"
+#include "results/design/zelbet_plyt_naprezenia_zadane.h"
 #include "results/grunt/lista_gruntu.h"
 #include "results/rysunki/odczyty_stref.h"
 #include "results/dialogi/nowy_en.h"
@@ -258,7 +259,7 @@ void TFormWyniki::InstalujListy() {
     if (l.TrwaWyborMiejscaZbrojenia) w_.ZelbetPlyt.DefiniowanieMiejsca = false;
     l.TrwaWyborMiejscaZbrojenia = false;
     l.TrwaWyborWlasnegoZbrojenia = l.TrwaUsuwanieWlasnegoZbrojenia = false;
-    l.TrwaDozbrojenieStref = false;
+    l.TrwaDozbrojenieStref = l.TrwaZadawanieNaprezen = false;
     w_.ZelbetPlyt.TrybUsuwaniaZadanego = false;
     w_.ZelbetPlyt.ZadajWWieluPolach = false;
     w_.ZelbetPlyt.Menu.Dozbrajanie = false;
@@ -564,7 +565,7 @@ bool TFormWyniki::MyszListy(Wyniki& w, bool wDol, ui::MouseButton b, int x, int 
   if (l.TrwaOdczytMomentow) return MyszOdczytuMomentow(w, wDol, x, y);
   if (l.TrwaOdczytPowierzchni != 0) return MyszOdczytuPowierzchni(w, wDol, x, y);
   if (l.TrwaWyborMiejscaZbrojenia || l.TrwaWyborWlasnegoZbrojenia || l.TrwaUsuwanieWlasnegoZbrojenia ||
-      l.TrwaOdczytZbrojenia || l.TrwaDozbrojenieStref)
+      l.TrwaOdczytZbrojenia || l.TrwaDozbrojenieStref || l.TrwaZadawanieNaprezen)
     return MyszZbrojeniaPlaskich(w, wDol, x, y);
   // The side pick of the bar diagrams gives way to a zoom.
   if (w.WarstwyPretow.Wybor.Cel == CelWyboru::ZmianaStrony && l.TrwaLista == RodzajListy::Brak &&
@@ -972,6 +973,12 @@ bool TFormWyniki::MyszZbrojeniaPlaskich(Wyniki& w, bool wDol, int x, int y) {
       Powierzchnie->Zelbet->WlasneWybrane(wybor);
     else
       Powierzchnie->Zelbet->UsuwaneWybrane(wybor);
+    return true;
+  }
+  // The elements picked take the stresses typed for them; the pick stays
+  // on for further elements until "Zakończ".
+  if (l.TrwaZadawanieNaprezen) {
+    if (ZadajNaprezeniaWybranym(w, wybor)) PaintBoxSzkicPaint();
     return true;
   }
   // The overloaded zones picked get their labels; a window without one

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "results/design/zelbet_plyt_naprezenia_zadane.h"
 #include "results/design/zelbet_plyt_obszar_powloki.h"
 #include "results/design/zelbet_plyt_polecenie.h"
 #include "results/listy/otwieracze.h"
@@ -73,6 +74,8 @@ ObszarPowlokiOkna::ObszarPowlokiOkna(Wyniki& w, TFormWyniki& okno, ZelbetOkna& z
       WybierzBiegun();
     else if (zadanie & ZwMiejsce)
       WybierzMiejsceZbrojenia();
+    else if (zadanie & ZwStrefyNaprezen)
+      WybierzNaprezeniaZadane();
   };
   // "Zakończ" completes the region pick once the pick mode has ended.
   auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
@@ -85,9 +88,16 @@ ObszarPowlokiOkna::ObszarPowlokiOkna(Wyniki& w, TFormWyniki& okno, ZelbetOkna& z
       return;
     }
     const bool obszar = TrwaWybor;
+    const bool naprezenia = w_.Listy.TrwaZadawanieNaprezen;
     TrwaWybor = false;
     if (zakoncz) zakoncz(c);
     if (obszar) ZakonczWybor();
+    // The stresses typed are stored and the shell's data shown again.
+    if (naprezenia) {
+      ZapiszNaprezeniaZadane(w_);
+      Okno.PaintBoxSzkicPaint();
+      if (DaneZbrojeniaPowloki(w_)) Zelbet.PokazMenuZelbetu();
+    }
   };
 }
 
@@ -220,6 +230,20 @@ void ObszarPowlokiOkna::WybierzMiejsceZbrojenia() {
   ZacznijMiejscePowloki(w_);
   w_.Rysunek.Metoda = MetodaWyboru::Plaszczyzna;
   ZacznijWyborWezlow(false, Okno.PlaszczWybor, "Wybierz płaski fragment (oś X zbrojenia)");
+}
+
+// Elements picked by windows, each pick typing its stresses, until
+// "Zakończ".
+void ObszarPowlokiOkna::WybierzNaprezeniaZadane() {
+  TStanList& l = w_.Listy;
+  l.TrwaLista = RodzajListy::Brak;
+  l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
+  l.TrwaOdczytMomentow = l.TrwaOdczytZbrojenia = l.TrwaWyborMiejscaZbrojenia = false;
+  l.TrwaWyborWlasnegoZbrojenia = l.TrwaUsuwanieWlasnegoZbrojenia = l.TrwaDozbrojenieStref = false;
+  l.TrwaOdczytPowierzchni = 0;
+  l.TrwaZadawanieNaprezen = true;
+  w_.Rysunek.ZbiorWyboru.clear();
+  Okno.ZacznijWyborOdczytu("Wybierz miejsce");
 }
 
 void ObszarPowlokiOkna::WybierzBiegun() {

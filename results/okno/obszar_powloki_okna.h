@@ -62,6 +62,8 @@ struct ObszarPowlokiOkna {
   // The code of the ticked code item; none ticked: the task's.
   std::uint8_t KodZaznaczony() const;
   void WybierzMiejsceZbrojenia();
+  // The window pick of elements that take typed in-plane stresses.
+  void WybierzNaprezeniaZadane();
   void ZakonczWybor();
   // The current place before "Nowe miejsce" > "Kołowy": the pick that
   // ends without a new place gives it back, so that the shown

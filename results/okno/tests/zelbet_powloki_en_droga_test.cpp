@@ -25,6 +25,7 @@
 #include "results/design/zelbet_plyt_pozar.h"
 #include "results/design/zelbet_plyt_wybor_wariantu.h"
 #include "results/design/zelbet_plyt_zestawy.h"
+#include "results/dialogi/odchylka.h"
 #include "results/okno/tests/zelbet_en_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
 #include "results/rysunki/powierzchnie.h"
@@ -361,7 +362,8 @@ TEST_F(DaneZelbetuEN, PowlokaDozbrojenieNaRyse) {
 // the menu offers "Zadaj sigX i sigY (zbr)", "Pokaż sigmaXzbr", "Odczyt
 // wartości" and "Usuń naprężenia" but not "Pokaż sigmaYzbr"; the typing
 // item writes the set with the input pending (byte 628) and closes the
-// dialog, the crack limit 0,3 mm stored as 4 − 1 = 3.
+// dialog for the pick of the elements, the crack limit 0,3 mm stored as
+// 4 − 1 = 3.
 TEST_F(DaneZelbetuEN, PowlokaNaprezeniaWOsi) {
   Powloka();
   ASSERT_FALSE(HasFatalFailure());
@@ -400,8 +402,7 @@ TEST_F(DaneZelbetuEN, PowlokaNaprezeniaWOsi) {
             d.ZadajSigXY.Click();
           });
   P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
-  ASSERT_FALSE(komunikaty.empty());
-  EXPECT_EQ(komunikaty.back(), "W opracowaniu") << "the pick of the elements is not offered yet";
+  EXPECT_TRUE(w.Listy.TrwaZadawanieNaprezen) << "the pick of the elements follows";
   const std::vector<unsigned char> b = Zbo();
   ASSERT_EQ(b.size(), sizeof(TZbrojenieObszaru));
   EXPECT_EQ(b[619], 1);
@@ -473,6 +474,187 @@ TEST_F(DaneZelbetuEN, PowlokaMapaNaprezenWOsiPlyty) {
             EXPECT_FALSE(w.ZelbetPlyt.MapaNaprezenWidoczna);
           });
   P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+}
+
+// "Zadaj sigmaXzbr" on a task without .SIP: each window dragged in the
+// drawing types σx for the elements in it, in the value dialog "Naprężenia
+// X"; "Zakończ" writes .SIP and shows the shell's data again. The mesh is
+// 12 x 12 elements numbered row by row from the origin, so the window about
+// nodes 1 and 16 holds elements 1 and 2, that about nodes 2 and 16 element
+// 2 alone. The first offer is −fctm of C30/37, 0.3 · 30^(2/3) = 2.896 →
+// "-2,9MPa" (two decimals, the trailing zero dropped); the next offers the last typed value. The second pick's +0,8
+// is warned about and kept; element 2 keeps its one record, so .SIP holds
+// (1, −1.5, 0) and (2, 0.8, 0), read back byte by byte. Cancelling the
+// value dialog types nothing.
+TEST_F(DaneZelbetuEN, PowlokaNaprezeniaWpisaneWybranym) {
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+          [this](wyniki::TFormDaneZelbO_EN& d) {
+            if (otwarte["D"] > 1) {
+              EXPECT_TRUE(d.CheckBoxSkurczX.Checked());
+              d.SpeedButtonAnuluj.Click();
+              return;
+            }
+            d.CheckBoxSkurczX.Click();
+            d.SpeedButtonSigma.Click();
+            ASSERT_TRUE(d.ZadajSigX.Visible());
+            d.ZadajSigX.Click();
+          });
+  struct Wpis {
+    std::string tytul, oferta, wpisane;
+    bool ok;
+  };
+  std::vector<Wpis> wpisy;
+  std::vector<std::pair<std::string, bool>> odpowiedzi;
+  auto dalej = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&wpisy, &odpowiedzi, dalej](ui::Form& f) {
+    auto* o = dynamic_cast<wyniki::TFormOdchylka*>(&f);
+    if (!o) return dalej(f);
+    ASSERT_FALSE(odpowiedzi.empty());
+    const auto [tekst, ok] = odpowiedzi.front();
+    odpowiedzi.erase(odpowiedzi.begin());
+    wpisy.push_back({o->Caption(), o->EditOdchylka.Text(), tekst, ok});
+    if (!ok) {
+      o->SpeedButtonAnuluj.Click();
+      return;
+    }
+    WpiszZEnterem(o->EditOdchylka, tekst);
+    o->ButtonOK.Click();
+  };
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  ASSERT_TRUE(w.Listy.TrwaZadawanieNaprezen);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.SIP"));
+  odpowiedzi = {{"-1,5", true}, {"0,8", true}, {"-7", false}};
+  komunikaty.clear();
+  OknoWezlow(1, 16);
+  EXPECT_TRUE(komunikaty.empty());
+  OknoWezlow(2, 16);
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Naprężenia od skurczu"});
+  OknoWezlow(1, 15);
+  ASSERT_EQ(wpisy.size(), 3u);
+  EXPECT_EQ(wpisy[0].tytul, "Naprężenia X");
+  EXPECT_EQ(wpisy[0].oferta, "-2,9MPa");
+  EXPECT_EQ(wpisy[1].oferta, "-1,5MPa");
+  EXPECT_EQ(wpisy[2].oferta, "0,8MPa");
+  EXPECT_TRUE(w.Listy.TrwaZadawanieNaprezen) << "the pick goes on until Zakończ";
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.SIP")) << "written only when the pick ends";
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(w.Listy.TrwaZadawanieNaprezen);
+  EXPECT_EQ(otwarte["D"], 2) << "the shell data shown again";
+  const std::vector<unsigned char> b = testy::BajtyPliku(folder_ / "Test.SIP");
+  ASSERT_EQ(b.size(), 48u);
+  std::int32_t e1 = 0, e2 = 0;
+  std::memcpy(&e1, b.data(), 4);
+  std::memcpy(&e2, b.data() + 24, 4);
+  EXPECT_EQ(e1, 1);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 8), -1.5);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 16), 0.0);
+  EXPECT_EQ(e2, 2);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 32), 0.8);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 40), 0.0);
+}
+
+// The stresses typed at elements 1 and 2 of the 144 (σx −1,5 and 0,8) are
+// stored as their two records; the OK of the shell data shown after
+// "Zakończ" runs the design, which takes them by element number and leaves
+// .SIP byte for byte as it was, without "Zły plik z naprężeniami w osi
+// płyty". Element 3, not typed, takes σx = σy = −fctm = −0.3 · 30^(2/3).
+TEST_F(DaneZelbetuEN, PowlokaProjektZachowujeNaprezeniaWybranych) {
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<unsigned char> sipPrzed;
+  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+          [this, &sipPrzed](wyniki::TFormDaneZelbO_EN& d) {
+            if (otwarte["D"] > 1) {
+              sipPrzed = testy::BajtyPliku(folder_ / "Test.SIP");
+              d.ButtonOK.Click();
+              return;
+            }
+            d.CheckBoxSkurczX.Click();
+            d.SpeedButtonSigma.Click();
+            d.ZadajSigX.Click();
+          });
+  std::vector<std::string> odpowiedzi = {"-1,5", "0,8"};
+  auto dalej = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&odpowiedzi, dalej](ui::Form& f) {
+    auto* o = dynamic_cast<wyniki::TFormOdchylka*>(&f);
+    if (!o) return dalej(f);
+    ASSERT_FALSE(odpowiedzi.empty());
+    WpiszZEnterem(o->EditOdchylka, odpowiedzi.front());
+    odpowiedzi.erase(odpowiedzi.begin());
+    o->ButtonOK.Click();
+  };
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  ASSERT_TRUE(w.Listy.TrwaZadawanieNaprezen);
+  OknoWezlow(1, 16);
+  OknoWezlow(2, 16);
+  komunikaty.clear();
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(otwarte["D"], 2);
+  ASSERT_EQ(sipPrzed.size(), 48u) << "two records of 24 bytes before the design";
+  EXPECT_EQ(testy::BajtyPliku(folder_ / "Test.SIP"), sipPrzed) << "the design leaves .SIP as it was";
+  for (const std::string& k : komunikaty) EXPECT_NE(k, "Zły plik z naprężeniami w osi płyty");
+  const auto& n = w.ZelbetPlyt.NaprezeniaWOsiPlyty;
+  ASSERT_EQ(n.size(), 144u);
+  EXPECT_DOUBLE_EQ(n[0][0], -1.5);
+  EXPECT_DOUBLE_EQ(n[0][1], 0.0);
+  EXPECT_DOUBLE_EQ(n[1][0], 0.8);
+  EXPECT_NEAR(n[2][0], -0.3 * std::cbrt(900.0), 1e-9);
+  EXPECT_NEAR(n[2][1], -0.3 * std::cbrt(900.0), 1e-9);
+}
+
+// A damaged .SIP is still replaced at the design: a size that is no whole
+// number of 24-byte records, an element named twice, an element beyond the
+// 144. The design warns "Zły plik z naprężeniami w osi płyty" and writes
+// 144 records of σx = σy = −fctm = −0.3 · 30^(2/3).
+TEST_F(DaneZelbetuEN, PowlokaProjektZastepujeZlyPlikNaprezen) {
+  struct Rekord {
+    std::int32_t element;
+    double sx;
+  };
+  const struct {
+    const char* nazwa;
+    std::vector<Rekord> rekordy;
+    std::size_t obciecie;  // bytes cut off the end
+  } przypadki[] = {
+      {"a record cut short", {{1, -1.5}, {2, 0.8}}, 10},
+      {"element 1 twice", {{1, -1.5}, {1, 0.8}}, 0},
+      {"element 145 of 144", {{1, -1.5}, {145, 0.8}}, 0},
+  };
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    std::vector<unsigned char> b(c.rekordy.size() * 24, 0);
+    for (std::size_t k = 0; k < c.rekordy.size(); ++k) {
+      std::memcpy(b.data() + 24 * k, &c.rekordy[k].element, 4);
+      std::memcpy(b.data() + 24 * k + 8, &c.rekordy[k].sx, 8);
+    }
+    b.resize(b.size() - c.obciecie);
+    {
+      std::ofstream out(folder_ / "Test.SIP", std::ios::binary | std::ios::trunc);
+      out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    }
+    otwarte.clear();
+    Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+            [](wyniki::TFormDaneZelbO_EN& d) {
+              if (!d.CheckBoxSkurczX.Checked()) d.CheckBoxSkurczX.Click();
+              d.ButtonOK.Click();
+            });
+    komunikaty.clear();
+    P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+    EXPECT_NE(std::find(komunikaty.begin(), komunikaty.end(), "Zły plik z naprężeniami w osi płyty"), komunikaty.end());
+    const std::vector<unsigned char> p = testy::BajtyPliku(folder_ / "Test.SIP");
+    ASSERT_EQ(p.size(), 144u * 24);
+    std::int32_t e = 0;
+    std::memcpy(&e, p.data() + 24, 4);
+    EXPECT_EQ(e, 2);
+    EXPECT_NEAR(Rzeczywista(p, 24 + 8), -0.3 * std::cbrt(900.0), 1e-9);
+    EXPECT_NEAR(Rzeczywista(p, 24 + 16), -0.3 * std::cbrt(900.0), 1e-9);
+  }
 }
 
 // "Wybierz wariant" of the stress menu: the in-plane forces of a chosen
