@@ -66,6 +66,7 @@ TFormDaneZelbEN::TFormDaneZelbEN(Wyniki& w) : Form("TFormDaneZelbEN"), w_(w) {
   ZbudujUkladIOpcje();
   ZbudujPrzyciski();
   ZbudujSkurcz();
+  ZbudujRysy();
   PodlaczBeton();
   PodlaczObciazenia();
   PodlaczWarstwy();
@@ -547,6 +548,7 @@ void TFormDaneZelbEN::FormActivate() {
   CheckBoxSkurczX.SetChecked(z.SkurczX != 0);
   CheckBoxSkurczY.SetChecked(z.SkurczY != 0);
   PokazUkladIPrzelaczniki();
+  PokazRysy();
   PokazPozar();
   if (Rodzaj(w) == RodzajObliczenZadania::ObciazeniaWyjatkowe) UkladObciazenWyjatkowych();
   wypelnianie_ = false;
@@ -653,7 +655,8 @@ void TFormDaneZelbEN::PokazUkladIPrzelaczniki() {
       c->SetVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&GroupBoxBeton, &GroupBoxObc, &GroupBoxPN, &GroupBoxDx,
                                                                &GroupBoxDy, &GroupBoxGx, &GroupBoxGy, &GroupBoxUklad,
-                                                               &GroupBoxKon, &GroupBoxSytuacja, &CheckBoxDodaj})
+                                                               &GroupBoxKon, &GroupBoxSytuacja, &CheckBoxDodaj,
+                                                               &GroupBoxRysy})
       c->SetEnabled(false);
     EditOpis.SetReadOnly(true);
     ButtonOK.SetHint("Zamykanie okna");
@@ -739,6 +742,7 @@ bool TFormDaneZelbEN::PrzepiszDaneZelb() {
                               ? 0
                               : static_cast<std::uint8_t>(std::atoi(ComboBoxNrGraw.Text().c_str()));
   z.BezMcr = CheckBoxMcr.Checked() ? 0 : 1;
+  PrzepiszRysy();
   z.Opis.Ustaw(OpisZestawu(EditOpis.Text(), std::max(1, s.NrMiejsca)));
   if (!CheckBoxEx.Checked()) {
     bool podniesione = false;
@@ -864,7 +868,7 @@ void TFormDaneZelbEN::SpeedButtonUsunClick() {
 // undoes it.
 void TFormDaneZelbEN::UkladObciazenWyjatkowych() {
   for (ui::Control* c : std::initializer_list<ui::Control*>{&RadioButtonObw, &CheckBoxEx, &Label11, &CheckBoxDodaj,
-                                                             &CheckBoxUsun})
+                                                             &CheckBoxUsun, &GroupBoxRysy, &CheckBoxRysy})
     c->SetVisible(false);
   RadioButtonWar.SetChecked(true);
   RadioButtonWyjatkowa.SetChecked(true);

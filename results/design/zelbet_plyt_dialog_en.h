@@ -167,6 +167,15 @@ class TFormDaneZelbEN : public ui::Form {
   // Fire conditions.
   ui::CheckBox CheckBoxPpoz{this, "CheckBoxPpoz"};
   ui::SpeedButton SpeedButtonZmienPpoz{this, "SpeedButtonZmienPpoz"}, SpeedButtonPokazPpoz{this, "SpeedButtonPokazPpoz"};
+  // Extra reinforcement against cracking: the limits of the top and of
+  // the bottom and the variants used for cracking.
+  ui::CheckBox CheckBoxRysy{this, "CheckBoxRysy"};
+  ui::GroupBox GroupBoxRysy{this, "GroupBoxRysy"};
+  ui::CheckBox CheckBoxGora{&GroupBoxRysy, "CheckBoxGora"}, CheckBoxDol{&GroupBoxRysy, "CheckBoxDol"};
+  ui::ComboBox ComboBoxGora{&GroupBoxRysy, "ComboBoxGora"}, ComboBoxDol{&GroupBoxRysy, "ComboBoxDol"};
+  ui::SpeedButton SpeedButtonDaneDoRys{&GroupBoxRysy, "SpeedButtonDaneDoRys"},
+      SpeedButtonDoRys{&GroupBoxRysy, "SpeedButtonDoRys"}, SpeedButtonHelpNaRyse{&GroupBoxRysy, "SpeedButtonHelpNaRyse"};
+  ui::Label LabelWariant{&GroupBoxRysy, "LabelWariant"};
   // Buttons.
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Label LabelPr_1{this, "LabelPr_1"}, LabelPr_2{this, "LabelPr_2"};
@@ -270,6 +279,15 @@ class TFormDaneZelbEN : public ui::Form {
   void SkurczClick();
   bool SkurczGotowy();
   int PozycjaWariantuGrawitacyjnego();
+  // Cracks: the group, the stored limits checked on activation, the
+  // clicks, the label of the crack variants, the apply step.
+  void ZbudujRysy();
+  void PokazRysy();
+  void RysyClick();
+  void StronaRysyClick(ui::CheckBox& c, ui::ComboBox& l, std::uint8_t bajt);
+  void PokazWariantRys();
+  void PrzepiszRysy();
+  bool rysyWTrakcie_ = false;
 };
 
 // Create, place, show modally, free; the modal result (1 OK).

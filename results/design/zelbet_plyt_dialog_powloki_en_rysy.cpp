@@ -186,17 +186,8 @@ void TFormDaneZelbO_EN::ZbudujRysy() {
     PokazWariantRys();
   };
   SpeedButtonDoRys.OnClick = [this](ui::Component*) {
-    TStanZelbetuPlyt& s = S();
-    if (s.WariantyDoRys.size() == 1) {
-      const std::int32_t b = w_.BiezacyWariant;
-      w_.BiezacyWariant = s.WariantyDoRys.front();
-      if (s.Okno.ListaSkladowychWariantu) s.Okno.ListaSkladowychWariantu(w_.BiezacyWariant);
-      w_.BiezacyWariant = b;
-    } else {
-      if (s.Okno.ListaDoRys) (void)s.Okno.ListaDoRys();
-      else (void)PokazListeDoRys(w_, [this](const std::string& t) { EditOpis.SetText(EditOpis.Text() + t); });
+    if (ListaWariantowDoRys(w_, [this](const std::string& t) { EditOpis.SetText(EditOpis.Text() + t); }))
       PokazWariantRys();
-    }
   };
   SpeedButtonHelpNaRyse.OnClick = [this](ui::Component*) {
     PokazOpisHasla(w_.Sufler, 2, "Żelbet/Szerokość rozwarcia rys");
@@ -222,14 +213,7 @@ void TFormDaneZelbO_EN::WypelnijRyseTarczy() {
   ComboBoxTarcza.SetItemIndex(b >= 1 && b <= n ? b - 1 : 2);
 }
 
-std::string TFormDaneZelbO_EN::TekstWariantuRys() {
-  const TStanZelbetuPlyt& s = S();
-  if (s.WariantyDoRys.size() != 1) return "Wariantów do rys: " + std::to_string(s.WariantyDoRys.size());
-  const std::int32_t v = s.WariantyDoRys.front(), B = w_.LiczbaBazowych();
-  std::string t = std::to_string(v);
-  if (v > B) t += "/" + std::to_string(v - B);
-  return t + "." + s.MapaRys.NazwaWariantuRys;
-}
+std::string TFormDaneZelbO_EN::TekstWariantuRys() { return TekstWariantowDoRys(w_); }
 
 void TFormDaneZelbO_EN::PokazWariantRys() {
   LabelWariant.SetCaption(TekstWariantuRys());

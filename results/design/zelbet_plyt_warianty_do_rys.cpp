@@ -48,6 +48,12 @@ std::string NumerWariantuTekst(const Wyniki& w, std::int32_t n) {
   return n > N ? std::to_string(n) + "/" + std::to_string(n - N) : std::to_string(n);
 }
 
+std::string TekstWariantowDoRys(const Wyniki& w) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  if (s.WariantyDoRys.size() != 1) return "Wariantów do rys: " + std::to_string(s.WariantyDoRys.size());
+  return NumerWariantuTekst(w, s.WariantyDoRys.front()) + "." + s.MapaRys.NazwaWariantuRys;
+}
+
 // ---- the choice ----
 
 TFormDoRys::TFormDoRys(Wyniki& w) : Form("TFormDoRys"), w_(w) {
@@ -243,6 +249,20 @@ int PokazListeDoRys(Wyniki& w, const std::function<void(const std::string&)>& do
   f.SetLeft(ui::Screen().Width() / 2);
   f.SetTop(ui::Screen().Height() / 2);
   return f.ShowModal();
+}
+
+bool ListaWariantowDoRys(Wyniki& w, const std::function<void(const std::string&)>& dodajDoOpisu) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  if (s.WariantyDoRys.size() == 1) {
+    const std::int32_t b = w.BiezacyWariant;
+    w.BiezacyWariant = s.WariantyDoRys.front();
+    if (s.Okno.ListaSkladowychWariantu) s.Okno.ListaSkladowychWariantu(w.BiezacyWariant);
+    w.BiezacyWariant = b;
+    return false;
+  }
+  if (s.Okno.ListaDoRys) (void)s.Okno.ListaDoRys();
+  else (void)PokazListeDoRys(w, dodajDoOpisu);
+  return true;
 }
 
 }  // namespace qd6::wyniki

@@ -18,6 +18,9 @@ struct Wyniki;
 // The number of variant n as the lists show it: n for a load case, "n/k"
 // (k = n less the load cases) for an added variant.
 std::string NumerWariantuTekst(const Wyniki& w, std::int32_t n);
+// The crack variants of the design dialogs' label: the one variant's
+// number, "." and its name, else "Wariantów do rys: " and their count.
+std::string TekstWariantowDoRys(const Wyniki& w);
 
 class TFormDoRys : public ui::Form {
  public:
@@ -59,5 +62,8 @@ class TFormListaDoRys : public ui::Form {
 int PokazWyborWariantowDoRys(Wyniki& w);
 // The list of the chosen variants at the middle of the screen.
 int PokazListeDoRys(Wyniki& w, const std::function<void(const std::string&)>& dodajDoOpisu);
+// "Lista" of a design dialog's crack group: the components of the one
+// crack variant, else the list of the chosen; true when that list was shown.
+bool ListaWariantowDoRys(Wyniki& w, const std::function<void(const std::string&)>& dodajDoOpisu);
 
 }  // namespace qd6::wyniki
