@@ -6,6 +6,7 @@
 // again, the "Opcje" of a designed beam and "Powrót do płyty".
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/miejsca_zbrojenia.h"
 #include "results/belki_w_plycie.h"
@@ -13,6 +14,7 @@
 #include "results/design/zelbet_plyt_stan.h"
 #include "results/okno/dane_belki_plyty.h"
 #include "results/okno/dane_miejsca_plyty.h"
+#include "results/okno/dialog_belek_plyty.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/zelbet_okna.h"
@@ -244,7 +246,25 @@ bool TFormWyniki::UtworzMiejsceBelki(std::vector<std::int32_t> zbior) {
   r.FykDol = FykStaliEN(r.StalDolna);
   r.FykGora = FykStaliEN(r.StalGorna);
   r.FykStrzemion = FykStaliEN(r.StalStrzemion);
-  if (!UtworzOdcinkiBelki(w, zbior, m) || !SprawdzOpisBelki(w, r, m.NumerBelki, zbior)) {
+  if (!UtworzOdcinkiBelki(w, zbior, m)) {
+    PaintBoxSzkicPaint();
+    return false;
+  }
+  if (m.PolkaInna) {
+    // The strip passes plate parts of different thicknesses: the user
+    // chooses the flange's; "Anuluj" drops the new place.
+    auto f = std::make_unique<TFormGrPolki>(w, m.Grubosci, r.GruboscPolki);
+    f->SetLeft(w.Sufler.PolozenieDialogu.X);
+    f->SetTop(w.Sufler.PolozenieDialogu.Y);
+    const int wynik = f->ShowModal();
+    w.Sufler.PolozenieDialogu = {f->Left(), f->Top()};
+    if (wynik != ui::mrOk) {
+      m.Odcinki.clear();
+      PaintBoxSzkicPaint();
+      return false;
+    }
+  }
+  if (!SprawdzOpisBelki(w, r, m.NumerBelki, zbior)) {
     PaintBoxSzkicPaint();
     return false;
   }

@@ -23,6 +23,7 @@
 #include "results/design/zelbet_plyt_dialog_en.h"
 #include "results/design/zelbet_plyt_otulenia_dialog.h"
 #include "results/okno/dane_belki_plyty.h"
+#include "results/okno/dialog_belek_plyty.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/projekt_miejsca.h"
@@ -73,7 +74,19 @@ class BelkaWPlycieEN : public PlytaZelbetowaWOknie {
       ASSERT_EQ(P_().BLP.ZapiszWszystkie(std::vector<TBelkaWPlycie>{b1}), StanPliku::Ok);
       // The elements as the editor stores them and as the solver hands them
       // on (.PLS); the solution stays that of the plain plate.
-      auto belka = [](TElementPlaski& e, int j) {
+      if (gruboscBoczna > 0) {
+        std::vector<TGrubosc> gru;
+        ASSERT_EQ(P_().GRU.CzytajWszystkie(gru), StanPliku::Ok);
+        ASSERT_EQ(gru.size(), 1u);
+        TGrubosc g2 = gru[0];
+        g2.h = gruboscBoczna;
+        gru.push_back(g2);
+        ASSERT_EQ(P_().GRU.ZapiszWszystkie(gru), StanPliku::Ok);
+      }
+      auto belka = [this](TElementPlaski& e, int k) {
+        const int j = k / kN, i = k % kN;
+        // Beside the strip, from x = 3 m on: the plate of group 2.
+        if (gruboscBoczna > 0 && j == 4 && i >= kN / 2) e.Grubosc = 2;
         if (j != 5 && j != 6) return;
         e.BelkaWPlycie = 1;
         e.SzerokoscBelki = 100;
@@ -81,13 +94,13 @@ class BelkaWPlycieEN : public PlytaZelbetowaWOknie {
       std::vector<TElementPlaski> ply;
       ASSERT_EQ(P_().PLY.CzytajWszystkie(ply), StanPliku::Ok);
       ASSERT_EQ(ply.size(), static_cast<std::size_t>(kN * kN));
-      for (int k = 0; k < kN * kN; ++k) belka(ply[static_cast<std::size_t>(k)], k / kN);
+      for (int k = 0; k < kN * kN; ++k) belka(ply[static_cast<std::size_t>(k)], k);
       ASSERT_EQ(P_().PLY.ZapiszWszystkie(ply), StanPliku::Ok);
       PlikZadania pls((folder_ / "Test.PLS").string(), sizeof(TDaneSolveraPLS));
       std::vector<TDaneSolveraPLS> el;
       ASSERT_EQ(pls.CzytajWszystkie(el), StanPliku::Ok);
       ASSERT_EQ(el.size(), static_cast<std::size_t>(kN * kN));
-      for (int k = 0; k < kN * kN; ++k) belka(el[static_cast<std::size_t>(k)].Dane, k / kN);
+      for (int k = 0; k < kN * kN; ++k) belka(el[static_cast<std::size_t>(k)].Dane, k);
       ASSERT_EQ(pls.ZapiszWszystkie(el), StanPliku::Ok);
     });
     ASSERT_FALSE(HasFatalFailure());
@@ -116,6 +129,9 @@ class BelkaWPlycieEN : public PlytaZelbetowaWOknie {
   PlikZadania Zbd() const { return PlikZadania((folder_ / "Test.ZBD").string(), sizeof(TOdcinekBelki)); }
 
   std::function<void(TFormDaneZelbB_EN&)> belka;
+  // Above 0: the thickness (m) of a second group taken by the plate
+  // elements below the strip from x = 3 m on.
+  double gruboscBoczna = 0;
   int danychBelki = 0;
   std::string tytulDanych, tytulZestawienia;
 };
@@ -270,6 +286,69 @@ TEST_F(BelkaWPlycieEN, ReportCaptionAndReturnToThePlate) {
   EXPECT_FALSE(okno->MenuWym.OpcjeBelki);
   EXPECT_EQ(okno->SpeedButtonZakoncz.Caption(), "Zakończ");
   EXPECT_TRUE(w.Warstwa.Zbrojenie) << "the plate's reinforcement is shown again";
+}
+
+// The plate beside the strip is 0,20 m deep up to x = 3 m and 0,15 m
+// beyond: the axis over the whole beam asks "Grubość półki" with the
+// thicknesses of both groups, the thinner one offered. "Anuluj" drops the
+// new place (no data dialog, no place files); the thickness the user then
+// chooses, or the one offered, is the flange of the stored place.
+TEST_F(BelkaWPlycieEN, FlangeOverPlatesOfTwoThicknesses) {
+  gruboscBoczna = 0.15;
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  struct Przypadek {
+    int wybor;  // the item chosen, -1 "Anuluj", -2 OK as offered
+    std::uint8_t grupa;
+    double hf;  // cm
+  };
+  const Przypadek przypadki[] = {{-1, 0, 0}, {0, 1, 20}, {-2, 2, 15}};
+  int pytan = 0;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.wybor);
+    // A stored place is removed before the axis is taken again.
+    tak = false;
+    std::vector<std::string> pozycje;
+    int wybrana = -3;
+    const int dialogi = ZDialogiem<wyniki::TFormGrPolki>(
+        [this] {
+          if (!Zbd().Istnieje()) return WybierzOs();
+          // With a stored place the menu offers a new one.
+          P().Zelbet->Pozycja("DlaBelki")->Click();
+          okno->MenuWym.ZbrojenieBelki.Click();
+          KliknijWezel(0, 3);
+          KliknijWezel(kA, 3);
+        },
+        [&](wyniki::TFormGrPolki& f) {
+          EXPECT_EQ(f.Caption(), "Grubość półki");
+          for (int i = 0; i < f.ComboBoxGr.Items().Count(); ++i) pozycje.push_back(f.ComboBoxGr.Items()[i]);
+          wybrana = f.ComboBoxGr.ItemIndex();
+          if (p.wybor == -1) return f.SpeedButtonAnuluj.Click();
+          if (p.wybor >= 0) f.ComboBoxGr.UserSelect(p.wybor);
+          f.ButtonOK.Click();
+        });
+    ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+    EXPECT_EQ(pozycje, (std::vector<std::string>{"0,2 m", "0,15 m"}));
+    EXPECT_EQ(wybrana, 1) << "the thinner flange offered";
+    if (p.wybor == -1) {
+      EXPECT_EQ(danychBelki, 0);
+      EXPECT_FALSE(Zbb().Istnieje());
+      EXPECT_FALSE(Zbd().Istnieje());
+      continue;
+    }
+    EXPECT_EQ(danychBelki, ++pytan);
+    std::vector<TZbrojenieBelki> zbb;
+    ASSERT_EQ(Zbb().CzytajWszystkie(zbb), StanPliku::Ok);
+    ASSERT_EQ(zbb.size(), 1u);
+    EXPECT_EQ(zbb[0].GruboscPolki, p.grupa);
+    EXPECT_EQ(zbb[0].Ksztalt, 2);
+    EXPECT_NEAR(zbb[0].HfGora, p.hf, 1e-9);
+    EXPECT_NEAR(zbb[0].H, 20, 1e-9) << "the web keeps the beam's own group";
+    EXPECT_EQ(Zbd().LiczbaRekordow(), kN);
+    okno->SpeedButtonZakoncz.Click();
+    okno->MenuWym.PowrotDoPlyty.Click();
+    ASSERT_NO_FATAL_FAILURE(PelneMenu());
+    komunikaty.clear();
+  }
 }
 
 }  // namespace
