@@ -351,5 +351,125 @@ TEST_F(BelkaWPlycieEN, FlangeOverPlatesOfTwoThicknesses) {
   }
 }
 
+// The plate's own reinforcement in the beam's strip: 5 bars Ø12 at the
+// bottom and 3 bars Ø10 at the top over its 1 m width (A = n·π·d²/4 per
+// metre: 565,49 and 235,62 mm²/m in x), no own stirrups. The place built
+// over the whole beam takes 5 and 3 own bars at every segment; its data
+// dialog gives the stirrups four legs.
+class WlasneBelkiWPlycie : public BelkaWPlycieEN {
+ protected:
+  static constexpr double kDol = 5 * M_PI * 144 / 4, kGora = 3 * M_PI * 100 / 4;
+  std::vector<std::int32_t> pasmo;  // the strip's elements
+  PlikZadania Zbp() const { return PlikZadania((folder_ / "Test.ZBP").string(), sizeof(TZbrojeniePlyty)); }
+  void MiejsceZWlasnymi() {
+    ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+    wyniki::Wyniki& w = wyniki::Stan();
+    for (std::size_t e = 0; e < w.ElementyPlaskie.size(); ++e) {
+      if (w.ElementyPlaskie[e].BelkaWPlycie != 1) continue;
+      pasmo.push_back(static_cast<std::int32_t>(e + 1));
+      TZbrojeniePlyty& z = w.ZelbetPlyt.ZbrojenieWPunktach.at(e);
+      z.Srednice[0] = 12, z.Zadane[0] = static_cast<float>(kDol);
+      z.Srednice[2] = 10, z.Zadane[2] = static_cast<float>(kGora);
+    }
+    ASSERT_EQ(pasmo.size(), static_cast<std::size_t>(2 * kN));
+    ASSERT_EQ(Zbp().ZapiszWszystkie(w.ZelbetPlyt.ZbrojenieWPunktach), StanPliku::Ok);
+    belka = [](TFormDaneZelbB_EN& b) { b.ComboBoxCiete.UserSelect(1); };
+    ASSERT_NO_FATAL_FAILURE(WybierzOs());
+    ASSERT_EQ(danychBelki, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+    std::vector<TOdcinekBelki> zbd;
+    ASSERT_EQ(Zbd().CzytajWszystkie(zbd), StanPliku::Ok);
+    for (const TOdcinekBelki& l : zbd) ASSERT_EQ(l.WlasneDolne * 10 + l.WlasneGorne, 53);
+    komunikaty.clear();
+  }
+  // "Opcje", then the item of "Usuń własne zbrojenie" answered "Tak".
+  void Usun(ui::MenuItem& pozycja) {
+    okno->SpeedButtonZakoncz.Click();
+    ASSERT_TRUE(okno->MenuWym.UsunWlasneBelki.Visible());
+    ASSERT_TRUE(pozycja.Visible());
+    tak = false;
+    pozycja.Click();
+  }
+  // The bottom and top own densities of the strip in .ZBP.
+  std::vector<std::pair<float, float>> PasmoZbp() const {
+    std::vector<TZbrojeniePlyty> zbp;
+    EXPECT_EQ(Zbp().CzytajWszystkie(zbp), StanPliku::Ok);
+    std::vector<std::pair<float, float>> v;
+    for (std::int32_t e : pasmo) v.emplace_back(zbp.at(static_cast<std::size_t>(e - 1)).Zadane[0], zbp.at(static_cast<std::size_t>(e - 1)).Zadane[2]);
+    return v;
+  }
+};
+
+// Only the kinds the segments hold are offered. "Dolne" drops the own
+// bottom bars of every segment, keeps the top ones, and with four stirrup
+// legs carries 4 bars to the supports; ending the design gives the strip's
+// bottom density 0 back to the plate and keeps its top 235,62 mm²/m.
+TEST_F(WlasneBelkiWPlycie, BottomBarsDroppedAndGivenBackToThePlate) {
+  ASSERT_NO_FATAL_FAILURE(MiejsceZWlasnymi());
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(okno->MenuWym.UsunZadAll.Visible());
+  EXPECT_TRUE(okno->MenuWym.GorneZad.Visible());
+  EXPECT_TRUE(okno->MenuWym.DolneZad.Visible());
+  EXPECT_FALSE(okno->MenuWym.StrzemZad.Visible()) << "no own stirrups";
+  ASSERT_NO_FATAL_FAILURE(Usun(okno->MenuWym.DolneZad));
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Usunąć dolne zadane zbrojenie?"});
+
+  std::vector<TOdcinekBelki> zbd;
+  ASSERT_EQ(Zbd().CzytajWszystkie(zbd), StanPliku::Ok);
+  ASSERT_EQ(zbd.size(), static_cast<std::size_t>(kN));
+  for (const TOdcinekBelki& l : zbd) {
+    EXPECT_EQ(l.WlasneDolne, 0);
+    EXPECT_EQ(l.WlasneGorne, 3);
+  }
+  std::vector<TZbrojenieBelki> zbb;
+  ASSERT_EQ(Zbb().CzytajWszystkie(zbb), StanPliku::Ok);
+  ASSERT_EQ(zbb.size(), 1u);
+  EXPECT_EQ(zbb[0].CieteStrzemion, 1);
+  EXPECT_EQ(zbb[0].DoPodpory, 4);
+  // The design again: no section keeps the 5 own bottom bars where it
+  // needs fewer; the top keeps its 3.
+  const auto& P = wyniki::Stan().ProjektMiejscaPreta.Przekroje;
+  ASSERT_FALSE(P.empty());
+  EXPECT_LT(P.front().nDol, 5);
+
+  komunikaty.clear();
+  okno->SpeedButtonZakoncz.Click();
+  okno->MenuWym.KoniecZbrojenia.Click();
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"W płycie zostało zmienione zbrojenie zadane"});
+  for (const auto& [dol, gora] : PasmoZbp()) {
+    EXPECT_EQ(dol, 0);
+    EXPECT_NEAR(gora, kGora, 0.01);
+  }
+}
+
+// "Wszędzie" drops the bars of both faces, but the plate keeps its own
+// reinforcement when the design ends; "Nie" to the question changes
+// nothing.
+TEST_F(WlasneBelkiWPlycie, AllDroppedLeavesThePlateAsItWas) {
+  ASSERT_NO_FATAL_FAILURE(MiejsceZWlasnymi());
+  okno->SpeedButtonZakoncz.Click();
+  tak = true;  // "Nie"
+  okno->MenuWym.UsunZadAll.Click();
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Usunąć całe zadane zbrojenie?"});
+  std::vector<TOdcinekBelki> zbd;
+  ASSERT_EQ(Zbd().CzytajWszystkie(zbd), StanPliku::Ok);
+  for (const TOdcinekBelki& l : zbd) EXPECT_EQ(l.WlasneDolne * 10 + l.WlasneGorne, 53);
+
+  komunikaty.clear();
+  ASSERT_NO_FATAL_FAILURE(Usun(okno->MenuWym.UsunZadAll));
+  ASSERT_EQ(Zbd().CzytajWszystkie(zbd), StanPliku::Ok);
+  ASSERT_EQ(zbd.size(), static_cast<std::size_t>(kN));
+  for (const TOdcinekBelki& l : zbd) EXPECT_EQ(l.WlasneDolne + l.WlasneGorne + l.WlasneStrzemiona, 0);
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(okno->MenuWym.UsunWlasneBelki.Visible()) << "nothing own left";
+
+  komunikaty.clear();
+  okno->MenuWym.KoniecZbrojenia.Click();
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  for (const auto& [dol, gora] : PasmoZbp()) {
+    EXPECT_NEAR(dol, kDol, 0.01);
+    EXPECT_NEAR(gora, kGora, 0.01);
+  }
+}
+
 }  // namespace
 }  // namespace qd6::droga
