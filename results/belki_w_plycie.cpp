@@ -321,7 +321,9 @@ bool UtworzOdcinkiBelki(Wyniki& w, std::vector<std::int32_t>& zbior, TNoweMiejsc
     }
     m.Odcinki.push_back(l);
   }
-  (void)polkaInna;  // the thinner flange group is kept
+  m.PolkaInna = polkaInna;
+  m.Grubosci.clear();
+  for (std::size_t g = 1; g <= gru.size(); ++g) m.Grubosci.push_back(GruboscGrupyBelki(gru, static_cast<std::int32_t>(g), x));
   if (m.Odcinki.empty()) {
     Komunikat(w, "UWAGA", "Nie można wybrać belki", "Zadaj ją na nowo w Danych");
     zbior.clear();

@@ -28,6 +28,11 @@ struct TNoweMiejsceBelki {
   std::int32_t Zestaw = 0;          // the plate's design set of the strip
   std::int32_t GrupaBelki = 0;      // the thickness group of the strip
   std::vector<TOdcinekBelki> Odcinki;
+  // The strip crosses plate parts of different thicknesses beside it: the
+  // user chooses the flange's group (offset 104) among the thicknesses of
+  // all groups (m, in the beam's direction).
+  bool PolkaInna = false;
+  std::vector<double> Grubosci;
 };
 
 // The bars of diameter d (mm) that carry the density A (mm²/m) over a

@@ -6,6 +6,7 @@
 // again, the "Opcje" of a designed beam and "Powrót do płyty".
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/miejsca_zbrojenia.h"
 #include "results/belki_w_plycie.h"
@@ -13,6 +14,7 @@
 #include "results/design/zelbet_plyt_stan.h"
 #include "results/okno/dane_belki_plyty.h"
 #include "results/okno/dane_miejsca_plyty.h"
+#include "results/okno/dialog_belek_plyty.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/zelbet_okna.h"
@@ -71,12 +73,25 @@ void TFormWyniki::PolaczBelkiWPlycie() {
   SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     if (MenuWym.OpcjeBelki && MenuWym.Wybor == WyborWymiarowania::Brak) {
       PunktMenu = Mysz();
+      PokazUsuwanieWlasnych();
       MenuWym.PopupMenuZbrPr.Popup(PunktMenu.X, PunktMenu.Y);
       return;
     }
     if (zakoncz) zakoncz(c);
   };
   MenuWym.ZbrojenieBelki.OnClick = [this](ui::Component*) { WybierzOsBelki(); };
+  struct Usuwanie {
+    ui::MenuItem* Pozycja;
+    int Rodzaj;
+    const char* Pytanie;
+  };
+  for (const Usuwanie& u : {Usuwanie{&MenuWym.UsunZadAll, 0, "Usunąć całe zadane zbrojenie?"},
+                            Usuwanie{&MenuWym.GorneZad, 1, "Usunąć górne zadane zbrojenie?"},
+                            Usuwanie{&MenuWym.DolneZad, 2, "Usunąć dolne zadane zbrojenie?"},
+                            Usuwanie{&MenuWym.StrzemZad, 3, "Usunąć zadane strzemiona?"}})
+    u.Pozycja->OnClick = [this, u](ui::Component*) {
+      if (Komunikat(w_, "PYTANIE", u.Pytanie, "", "Tak", "Nie")) UsunZbrojenieZadane(u.Rodzaj);
+    };
   MenuWym.OdczytDanych.OnClick = [this](ui::Component*) { PokazMiejscaBelek(); };
 }
 
@@ -244,7 +259,25 @@ bool TFormWyniki::UtworzMiejsceBelki(std::vector<std::int32_t> zbior) {
   r.FykDol = FykStaliEN(r.StalDolna);
   r.FykGora = FykStaliEN(r.StalGorna);
   r.FykStrzemion = FykStaliEN(r.StalStrzemion);
-  if (!UtworzOdcinkiBelki(w, zbior, m) || !SprawdzOpisBelki(w, r, m.NumerBelki, zbior)) {
+  if (!UtworzOdcinkiBelki(w, zbior, m)) {
+    PaintBoxSzkicPaint();
+    return false;
+  }
+  if (m.PolkaInna) {
+    // The strip passes plate parts of different thicknesses: the user
+    // chooses the flange's; "Anuluj" drops the new place.
+    auto f = std::make_unique<TFormGrPolki>(w, m.Grubosci, r.GruboscPolki);
+    f->SetLeft(w.Sufler.PolozenieDialogu.X);
+    f->SetTop(w.Sufler.PolozenieDialogu.Y);
+    const int wynik = f->ShowModal();
+    w.Sufler.PolozenieDialogu = {f->Left(), f->Top()};
+    if (wynik != ui::mrOk) {
+      m.Odcinki.clear();
+      PaintBoxSzkicPaint();
+      return false;
+    }
+  }
+  if (!SprawdzOpisBelki(w, r, m.NumerBelki, zbior)) {
     PaintBoxSzkicPaint();
     return false;
   }
@@ -383,6 +416,54 @@ void TFormWyniki::ZakonczBelkiWPlycie() {
   MenuWym.DlaBelki = false;
   SpeedButtonZakoncz.SetCaption("Zakończ");
   SpeedButtonZakoncz.SetVisible(false);
+}
+
+void TFormWyniki::PokazUsuwanieWlasnych() {
+  const std::vector<TOdcinekBelki>& o = w_.ProjektMiejscaPreta.Odcinki;
+  auto ktores = [&o](std::int32_t TOdcinekBelki::* pole) {
+    return std::any_of(o.begin(), o.end(), [pole](const TOdcinekBelki& l) { return l.*pole > 0; });
+  };
+  const bool gorne = ktores(&TOdcinekBelki::WlasneGorne), dolne = ktores(&TOdcinekBelki::WlasneDolne),
+             strzemiona = ktores(&TOdcinekBelki::WlasneStrzemiona);
+  MenuWym.GorneZad.SetVisible(gorne);
+  MenuWym.DolneZad.SetVisible(dolne);
+  MenuWym.StrzemZad.SetVisible(strzemiona);
+  MenuWym.UsunZadAll.SetVisible(gorne || dolne || strzemiona);
+  MenuWym.UsunWlasneBelki.SetVisible(gorne || dolne || strzemiona);
+}
+
+void TFormWyniki::UsunZbrojenieZadane(int rodzaj) {
+  Wyniki& w = w_;
+  StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
+  const PlikiMiejsc p = MiejscaZadania(w);
+  std::vector<TZbrojenieBelki> zbb;
+  std::vector<TOdcinekBelki> zbd;
+  if (!CzytajPlik(w, p.ZBB, zbb) || !CzytajPlik(w, p.ZBD, zbd)) return;
+  if (st.Miejsce < 1 || U(st.Miejsce) > zbb.size()) return;
+  TZbrojenieBelki& r = zbb[U(st.Miejsce - 1)];
+  if (rodzaj == 0 || rodzaj == 1) {
+    st.ZmianaGornych = true;
+    for (TOdcinekBelki& l : st.Odcinki) l.WlasneGorne = 0;
+  }
+  if (rodzaj == 0 || rodzaj == 2) {
+    // Without own bars the support takes one bar per stirrup leg.
+    st.ZmianaDolnych = true;
+    r.DoPodpory = static_cast<std::uint8_t>(r.CieteStrzemion == 1 ? 4 : r.CieteStrzemion == 2 ? 6 : 2);
+    for (TOdcinekBelki& l : st.Odcinki) l.WlasneDolne = 0;
+  }
+  if (rodzaj == 0 || rodzaj == 3)
+    for (TOdcinekBelki& l : st.Odcinki) l.WlasneStrzemiona = 0;
+  // The place's segments replaced in order, its record at its number.
+  std::size_t k = 0;
+  for (TOdcinekBelki& l : zbd)
+    if (l.Miejsce == st.Miejsce && k < st.Odcinki.size()) l = st.Odcinki[k++];
+  if (!ZapisUdany(w, p.ZBD, p.ZBD.ZapiszWszystkie(zbd)) || !ZapisUdany(w, p.ZBB, p.ZBB.ZapiszWszystkie(zbb))) return;
+  // Everything dropped: the plate's own reinforcement stays as it was.
+  if (rodzaj == 0) st.ZmianaGornych = st.ZmianaDolnych = false;
+  TZbrojenieBelki projekt = r;
+  WytrzymalosciMiejsca(projekt);
+  (void)ObliczMiejsceBelki(w, projekt, st.Odcinki);
+  PaintBoxSzkicPaint();
 }
 
 }  // namespace qd6::wyniki

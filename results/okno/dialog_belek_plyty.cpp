@@ -150,4 +150,34 @@ void TFormSilyWBelce::ButtonOKClick() {
   SetModalResult(ui::mrOk);
 }
 
+TFormGrPolki::TFormGrPolki(const Wyniki& w, const std::vector<double>& grubosci, std::uint8_t& grupa)
+    : Form("TFormGrPolki"), w_(w), grupa_(grupa) {
+  SetCaption("Grubość półki");
+  SetColor(KolorTlaOkien());
+  Label1.SetCaption("Belka przechodzi przez płytę");
+  Label2.SetCaption("o różnych grubościach");
+  Label3.SetCaption("Grubość półki");
+  Label1.SetBounds(8, 8, 180, 16);
+  Label2.SetBounds(8, 26, 180, 16);
+  Label3.SetBounds(8, 52, 90, 16);
+  ComboBoxGr.SetBounds(100, 48, 90, 21);
+  ComboBoxGr.Style = ui::csDropDownList;
+  for (double t : grubosci) ComboBoxGr.Items().Add(Ogolny(w_, t) + " m");
+  ComboBoxGr.SetItemIndex(grupa_ >= 1 && grupa_ <= grubosci.size() ? grupa_ - 1 : -1);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetBounds(8, 80, 70, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetBounds(120, 80, 70, 25);
+  SetClientSize(200, 113);
+  ButtonOK.OnClick = [this](ui::Component*) {
+    const int i = ComboBoxGr.ItemIndex();
+    if (i >= 0) grupa_ = static_cast<std::uint8_t>(i + 1);
+    SetModalResult(ui::mrOk);
+  };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
+  };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
 }  // namespace qd6::wyniki

@@ -61,6 +61,28 @@ class TFormSilyWBelce : public ui::Form {
   bool aktywowany_ = false;
 };
 
+// "Grubość półki": a beam strip that crosses plate parts of different
+// thicknesses; the user chooses the thickness of its flange among the
+// thickness groups. OK stores the chosen group (1-based) in `grupa`;
+// "Anuluj" closes with Abort and leaves it unchanged.
+class TFormGrPolki : public ui::Form {
+ public:
+  ui::Label Label1{this, "Label1"};
+  ui::Label Label2{this, "Label2"};
+  ui::Label Label3{this, "Label3"};
+  ui::ComboBox ComboBoxGr{this, "ComboBoxGr"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+
+  // `grubosci`: the thickness of every group (m), `grupa` the group the
+  // list starts at.
+  TFormGrPolki(const Wyniki& w, const std::vector<double>& grubosci, std::uint8_t& grupa);
+
+ private:
+  const Wyniki& w_;
+  std::uint8_t& grupa_;
+};
+
 // The description lines of beam `numer` (1-based) as "Opis" lists them.
 std::vector<std::string> OpisBelkiWPlycie(const Wyniki& w, std::int32_t numer, const TBelkaWPlycie& b, double grubosc);
 

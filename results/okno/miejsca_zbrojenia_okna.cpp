@@ -44,6 +44,7 @@ void TFormWyniki::MenuZbrojeniaPretow() {
   UpDownNrWar.SetVisible(false);
   // A designed place on the picture offers its own menu.
   if (w.ProjektMiejscaPreta.Miejsce > 0 && !w.ProjektMiejscaPreta.Przekroje.empty()) {
+    m.UsunWlasneBelki.SetVisible(false);
     m.PopupMenuZbrPr.Popup(PunktMenu.X, PunktMenu.Y);
     return;
   }

@@ -1042,6 +1042,12 @@ class TFormWyniki : public ui::Form {
   bool DaneBelkiPlyty(TZbrojenieBelki& r, std::int32_t numer, const std::vector<TOdcinekBelki>& odcinki, bool nowe);
   void PokazMiejsceBelki(std::int32_t numer, const std::vector<TOdcinekBelki>& odcinki);
   bool CzytajDaneMiejscaBelki(std::int32_t numer);
+  // The own reinforcement of the shown beam place dropped: 0 all, 1 top,
+  // 2 bottom, 3 stirrups; the place written back and designed again.
+  void UsunZbrojenieZadane(int rodzaj);
+  // "Usuń własne zbrojenie" and its items as the place's segments hold own
+  // bars or stirrups.
+  void PokazUsuwanieWlasnych();
   bool MyszMiejscaBelki(ui::MouseButton b, int x, int y);
   void ZwrocZbrojenieBelkiDoPlyty();
   void PowrotDoPlytyClick();

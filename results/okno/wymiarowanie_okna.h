@@ -148,6 +148,12 @@ struct MenuWymiarowania {
   ui::MenuItem ListaWynZbb{&PopupMenuZbrPr, "ListaWynZbb", "Lista wyników"};
   ui::MenuItem PelnaListaZbb{&PopupMenuZbrPr, "PelnaListaZbb", "Pełna lista"};
   ui::MenuItem ZmianaZalozen{&PopupMenuZbrPr, "ZmianaZalozen", "Dane do zbrojenia"};
+  // A beam of a plate: the own bars and stirrups its segments hold.
+  ui::MenuItem UsunWlasneBelki{&PopupMenuZbrPr, "UsunWlasneBelki", "Usuń własne zbrojenie"};
+  ui::MenuItem UsunZadAll{&UsunWlasneBelki, "UsunZadAll", "Wszędzie"};
+  ui::MenuItem GorneZad{&UsunWlasneBelki, "GorneZad", "Górne"};
+  ui::MenuItem DolneZad{&UsunWlasneBelki, "DolneZad", "Dolne"};
+  ui::MenuItem StrzemZad{&UsunWlasneBelki, "StrzemZad", "Strzemiona"};
   ui::MenuItem PowrotDoPlyty{&PopupMenuZbrPr, "PowrotDoPlyty", "Powrót do płyty"};
   ui::MenuItem KoniecZbrojenia{&PopupMenuZbrPr, "KoniecZbrojenia", "Koniec zbrojenia"};
 

@@ -23,6 +23,7 @@
 #include "results/design/zelbet_plyt_dialog_en.h"
 #include "results/design/zelbet_plyt_otulenia_dialog.h"
 #include "results/okno/dane_belki_plyty.h"
+#include "results/okno/dialog_belek_plyty.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/projekt_miejsca.h"
@@ -73,7 +74,19 @@ class BelkaWPlycieEN : public PlytaZelbetowaWOknie {
       ASSERT_EQ(P_().BLP.ZapiszWszystkie(std::vector<TBelkaWPlycie>{b1}), StanPliku::Ok);
       // The elements as the editor stores them and as the solver hands them
       // on (.PLS); the solution stays that of the plain plate.
-      auto belka = [](TElementPlaski& e, int j) {
+      if (gruboscBoczna > 0) {
+        std::vector<TGrubosc> gru;
+        ASSERT_EQ(P_().GRU.CzytajWszystkie(gru), StanPliku::Ok);
+        ASSERT_EQ(gru.size(), 1u);
+        TGrubosc g2 = gru[0];
+        g2.h = gruboscBoczna;
+        gru.push_back(g2);
+        ASSERT_EQ(P_().GRU.ZapiszWszystkie(gru), StanPliku::Ok);
+      }
+      auto belka = [this](TElementPlaski& e, int k) {
+        const int j = k / kN, i = k % kN;
+        // Beside the strip, from x = 3 m on: the plate of group 2.
+        if (gruboscBoczna > 0 && j == 4 && i >= kN / 2) e.Grubosc = 2;
         if (j != 5 && j != 6) return;
         e.BelkaWPlycie = 1;
         e.SzerokoscBelki = 100;
@@ -81,13 +94,13 @@ class BelkaWPlycieEN : public PlytaZelbetowaWOknie {
       std::vector<TElementPlaski> ply;
       ASSERT_EQ(P_().PLY.CzytajWszystkie(ply), StanPliku::Ok);
       ASSERT_EQ(ply.size(), static_cast<std::size_t>(kN * kN));
-      for (int k = 0; k < kN * kN; ++k) belka(ply[static_cast<std::size_t>(k)], k / kN);
+      for (int k = 0; k < kN * kN; ++k) belka(ply[static_cast<std::size_t>(k)], k);
       ASSERT_EQ(P_().PLY.ZapiszWszystkie(ply), StanPliku::Ok);
       PlikZadania pls((folder_ / "Test.PLS").string(), sizeof(TDaneSolveraPLS));
       std::vector<TDaneSolveraPLS> el;
       ASSERT_EQ(pls.CzytajWszystkie(el), StanPliku::Ok);
       ASSERT_EQ(el.size(), static_cast<std::size_t>(kN * kN));
-      for (int k = 0; k < kN * kN; ++k) belka(el[static_cast<std::size_t>(k)].Dane, k / kN);
+      for (int k = 0; k < kN * kN; ++k) belka(el[static_cast<std::size_t>(k)].Dane, k);
       ASSERT_EQ(pls.ZapiszWszystkie(el), StanPliku::Ok);
     });
     ASSERT_FALSE(HasFatalFailure());
@@ -116,6 +129,9 @@ class BelkaWPlycieEN : public PlytaZelbetowaWOknie {
   PlikZadania Zbd() const { return PlikZadania((folder_ / "Test.ZBD").string(), sizeof(TOdcinekBelki)); }
 
   std::function<void(TFormDaneZelbB_EN&)> belka;
+  // Above 0: the thickness (m) of a second group taken by the plate
+  // elements below the strip from x = 3 m on.
+  double gruboscBoczna = 0;
   int danychBelki = 0;
   std::string tytulDanych, tytulZestawienia;
 };
@@ -270,6 +286,189 @@ TEST_F(BelkaWPlycieEN, ReportCaptionAndReturnToThePlate) {
   EXPECT_FALSE(okno->MenuWym.OpcjeBelki);
   EXPECT_EQ(okno->SpeedButtonZakoncz.Caption(), "Zakończ");
   EXPECT_TRUE(w.Warstwa.Zbrojenie) << "the plate's reinforcement is shown again";
+}
+
+// The plate beside the strip is 0,20 m deep up to x = 3 m and 0,15 m
+// beyond: the axis over the whole beam asks "Grubość półki" with the
+// thicknesses of both groups, the thinner one offered. "Anuluj" drops the
+// new place (no data dialog, no place files); the thickness the user then
+// chooses, or the one offered, is the flange of the stored place.
+TEST_F(BelkaWPlycieEN, FlangeOverPlatesOfTwoThicknesses) {
+  gruboscBoczna = 0.15;
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  struct Przypadek {
+    int wybor;  // the item chosen, -1 "Anuluj", -2 OK as offered
+    std::uint8_t grupa;
+    double hf;  // cm
+  };
+  const Przypadek przypadki[] = {{-1, 0, 0}, {0, 1, 20}, {-2, 2, 15}};
+  int pytan = 0;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.wybor);
+    // A stored place is removed before the axis is taken again.
+    tak = false;
+    std::vector<std::string> pozycje;
+    int wybrana = -3;
+    const int dialogi = ZDialogiem<wyniki::TFormGrPolki>(
+        [this] {
+          if (!Zbd().Istnieje()) return WybierzOs();
+          // With a stored place the menu offers a new one.
+          P().Zelbet->Pozycja("DlaBelki")->Click();
+          okno->MenuWym.ZbrojenieBelki.Click();
+          KliknijWezel(0, 3);
+          KliknijWezel(kA, 3);
+        },
+        [&](wyniki::TFormGrPolki& f) {
+          EXPECT_EQ(f.Caption(), "Grubość półki");
+          for (int i = 0; i < f.ComboBoxGr.Items().Count(); ++i) pozycje.push_back(f.ComboBoxGr.Items()[i]);
+          wybrana = f.ComboBoxGr.ItemIndex();
+          if (p.wybor == -1) return f.SpeedButtonAnuluj.Click();
+          if (p.wybor >= 0) f.ComboBoxGr.UserSelect(p.wybor);
+          f.ButtonOK.Click();
+        });
+    ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+    EXPECT_EQ(pozycje, (std::vector<std::string>{"0,2 m", "0,15 m"}));
+    EXPECT_EQ(wybrana, 1) << "the thinner flange offered";
+    if (p.wybor == -1) {
+      EXPECT_EQ(danychBelki, 0);
+      EXPECT_FALSE(Zbb().Istnieje());
+      EXPECT_FALSE(Zbd().Istnieje());
+      continue;
+    }
+    EXPECT_EQ(danychBelki, ++pytan);
+    std::vector<TZbrojenieBelki> zbb;
+    ASSERT_EQ(Zbb().CzytajWszystkie(zbb), StanPliku::Ok);
+    ASSERT_EQ(zbb.size(), 1u);
+    EXPECT_EQ(zbb[0].GruboscPolki, p.grupa);
+    EXPECT_EQ(zbb[0].Ksztalt, 2);
+    EXPECT_NEAR(zbb[0].HfGora, p.hf, 1e-9);
+    EXPECT_NEAR(zbb[0].H, 20, 1e-9) << "the web keeps the beam's own group";
+    EXPECT_EQ(Zbd().LiczbaRekordow(), kN);
+    okno->SpeedButtonZakoncz.Click();
+    okno->MenuWym.PowrotDoPlyty.Click();
+    ASSERT_NO_FATAL_FAILURE(PelneMenu());
+    komunikaty.clear();
+  }
+}
+
+// The plate's own reinforcement in the beam's strip: 5 bars Ø12 at the
+// bottom and 3 bars Ø10 at the top over its 1 m width (A = n·π·d²/4 per
+// metre: 565,49 and 235,62 mm²/m in x), no own stirrups. The place built
+// over the whole beam takes 5 and 3 own bars at every segment; its data
+// dialog gives the stirrups four legs.
+class WlasneBelkiWPlycie : public BelkaWPlycieEN {
+ protected:
+  static constexpr double kDol = 5 * M_PI * 144 / 4, kGora = 3 * M_PI * 100 / 4;
+  std::vector<std::int32_t> pasmo;  // the strip's elements
+  PlikZadania Zbp() const { return PlikZadania((folder_ / "Test.ZBP").string(), sizeof(TZbrojeniePlyty)); }
+  void MiejsceZWlasnymi() {
+    ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+    wyniki::Wyniki& w = wyniki::Stan();
+    for (std::size_t e = 0; e < w.ElementyPlaskie.size(); ++e) {
+      if (w.ElementyPlaskie[e].BelkaWPlycie != 1) continue;
+      pasmo.push_back(static_cast<std::int32_t>(e + 1));
+      TZbrojeniePlyty& z = w.ZelbetPlyt.ZbrojenieWPunktach.at(e);
+      z.Srednice[0] = 12, z.Zadane[0] = static_cast<float>(kDol);
+      z.Srednice[2] = 10, z.Zadane[2] = static_cast<float>(kGora);
+    }
+    ASSERT_EQ(pasmo.size(), static_cast<std::size_t>(2 * kN));
+    ASSERT_EQ(Zbp().ZapiszWszystkie(w.ZelbetPlyt.ZbrojenieWPunktach), StanPliku::Ok);
+    belka = [](TFormDaneZelbB_EN& b) { b.ComboBoxCiete.UserSelect(1); };
+    ASSERT_NO_FATAL_FAILURE(WybierzOs());
+    ASSERT_EQ(danychBelki, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+    std::vector<TOdcinekBelki> zbd;
+    ASSERT_EQ(Zbd().CzytajWszystkie(zbd), StanPliku::Ok);
+    for (const TOdcinekBelki& l : zbd) ASSERT_EQ(l.WlasneDolne * 10 + l.WlasneGorne, 53);
+    komunikaty.clear();
+  }
+  // "Opcje", then the item of "Usuń własne zbrojenie" answered "Tak".
+  void Usun(ui::MenuItem& pozycja) {
+    okno->SpeedButtonZakoncz.Click();
+    ASSERT_TRUE(okno->MenuWym.UsunWlasneBelki.Visible());
+    ASSERT_TRUE(pozycja.Visible());
+    tak = false;
+    pozycja.Click();
+  }
+  // The bottom and top own densities of the strip in .ZBP.
+  std::vector<std::pair<float, float>> PasmoZbp() const {
+    std::vector<TZbrojeniePlyty> zbp;
+    EXPECT_EQ(Zbp().CzytajWszystkie(zbp), StanPliku::Ok);
+    std::vector<std::pair<float, float>> v;
+    for (std::int32_t e : pasmo) v.emplace_back(zbp.at(static_cast<std::size_t>(e - 1)).Zadane[0], zbp.at(static_cast<std::size_t>(e - 1)).Zadane[2]);
+    return v;
+  }
+};
+
+// Only the kinds the segments hold are offered. "Dolne" drops the own
+// bottom bars of every segment, keeps the top ones, and with four stirrup
+// legs carries 4 bars to the supports; ending the design gives the strip's
+// bottom density 0 back to the plate and keeps its top 235,62 mm²/m.
+TEST_F(WlasneBelkiWPlycie, BottomBarsDroppedAndGivenBackToThePlate) {
+  ASSERT_NO_FATAL_FAILURE(MiejsceZWlasnymi());
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(okno->MenuWym.UsunZadAll.Visible());
+  EXPECT_TRUE(okno->MenuWym.GorneZad.Visible());
+  EXPECT_TRUE(okno->MenuWym.DolneZad.Visible());
+  EXPECT_FALSE(okno->MenuWym.StrzemZad.Visible()) << "no own stirrups";
+  ASSERT_NO_FATAL_FAILURE(Usun(okno->MenuWym.DolneZad));
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Usunąć dolne zadane zbrojenie?"});
+
+  std::vector<TOdcinekBelki> zbd;
+  ASSERT_EQ(Zbd().CzytajWszystkie(zbd), StanPliku::Ok);
+  ASSERT_EQ(zbd.size(), static_cast<std::size_t>(kN));
+  for (const TOdcinekBelki& l : zbd) {
+    EXPECT_EQ(l.WlasneDolne, 0);
+    EXPECT_EQ(l.WlasneGorne, 3);
+  }
+  std::vector<TZbrojenieBelki> zbb;
+  ASSERT_EQ(Zbb().CzytajWszystkie(zbb), StanPliku::Ok);
+  ASSERT_EQ(zbb.size(), 1u);
+  EXPECT_EQ(zbb[0].CieteStrzemion, 1);
+  EXPECT_EQ(zbb[0].DoPodpory, 4);
+  // The design again: no section keeps the 5 own bottom bars where it
+  // needs fewer; the top keeps its 3.
+  const auto& P = wyniki::Stan().ProjektMiejscaPreta.Przekroje;
+  ASSERT_FALSE(P.empty());
+  EXPECT_LT(P.front().nDol, 5);
+
+  komunikaty.clear();
+  okno->SpeedButtonZakoncz.Click();
+  okno->MenuWym.KoniecZbrojenia.Click();
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"W płycie zostało zmienione zbrojenie zadane"});
+  for (const auto& [dol, gora] : PasmoZbp()) {
+    EXPECT_EQ(dol, 0);
+    EXPECT_NEAR(gora, kGora, 0.01);
+  }
+}
+
+// "Wszędzie" drops the bars of both faces, but the plate keeps its own
+// reinforcement when the design ends; "Nie" to the question changes
+// nothing.
+TEST_F(WlasneBelkiWPlycie, AllDroppedLeavesThePlateAsItWas) {
+  ASSERT_NO_FATAL_FAILURE(MiejsceZWlasnymi());
+  okno->SpeedButtonZakoncz.Click();
+  tak = true;  // "Nie"
+  okno->MenuWym.UsunZadAll.Click();
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Usunąć całe zadane zbrojenie?"});
+  std::vector<TOdcinekBelki> zbd;
+  ASSERT_EQ(Zbd().CzytajWszystkie(zbd), StanPliku::Ok);
+  for (const TOdcinekBelki& l : zbd) EXPECT_EQ(l.WlasneDolne * 10 + l.WlasneGorne, 53);
+
+  komunikaty.clear();
+  ASSERT_NO_FATAL_FAILURE(Usun(okno->MenuWym.UsunZadAll));
+  ASSERT_EQ(Zbd().CzytajWszystkie(zbd), StanPliku::Ok);
+  ASSERT_EQ(zbd.size(), static_cast<std::size_t>(kN));
+  for (const TOdcinekBelki& l : zbd) EXPECT_EQ(l.WlasneDolne + l.WlasneGorne + l.WlasneStrzemiona, 0);
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(okno->MenuWym.UsunWlasneBelki.Visible()) << "nothing own left";
+
+  komunikaty.clear();
+  okno->MenuWym.KoniecZbrojenia.Click();
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  for (const auto& [dol, gora] : PasmoZbp()) {
+    EXPECT_NEAR(dol, kDol, 0.01);
+    EXPECT_NEAR(gora, kGora, 0.01);
+  }
 }
 
 }  // namespace
