@@ -86,15 +86,9 @@ bool TFormWyniki::ObciazenieSlupa() {
   d.SetCaption("Obciążenie słupa");
   d.GroupBoxDodaj.SetVisible(false);
   if (d.ShowModal() != ui::mrOk) return false;
-  UstawieniaWynikow& m = w.Menu;
-  CharakterWar.SetChecked(m.CharakterWar);
-  ObliczenWar.SetChecked(m.ObliczenWar);
-  CharakterObw.SetChecked(m.CharakterObw);
-  ObliczenObw.SetChecked(m.ObliczenObw);
-  AutomatEN.SetChecked(m.AutomatEN);
-  WyborKombEN.SetChecked(m.WyborKombEN);
-  SumujObw.SetChecked(m.SumujObw);
-  WyborObw.SetChecked(m.WyborObw);
+  CharakterWar.SetChecked(w.Menu.CharakterWar);
+  ObliczenWar.SetChecked(w.Menu.ObliczenWar);
+  ZnakiRadiowe();
   OdswiezWariant();
   return true;
 }
