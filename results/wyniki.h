@@ -233,6 +233,8 @@ struct Wyniki {
   std::vector<std::array<double, 5>> PunktyInnegoUkladu;
   std::vector<double> CiezarySlupow;           // per support type (1-based type at index t - 1)
   double MnoznikObciazeniaMiejsca = 0;
+  bool ObciazenieNowegoMiejsca = true;        // the loads dialog's choice is for the new place
+  bool OknoObciazenUkryte = false;            // "Nie pokazuj więcej": the place commands skip it
   double CiezarSlupaDodany = 0;
   std::string ZadanieDodane;                   // path and name of a task whose reactions are added
   std::int32_t BrakWynikowGlownych = 0;

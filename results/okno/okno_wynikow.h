@@ -1132,6 +1132,7 @@ class TFormWyniki : public ui::Form {
   // "Słupy w płycie": the pick of a column's node, its place built or
   // reloaded and designed.
   void TrybWymiarowaniaSlupow();
+  bool ObciazenieSlupa();
   void WybierzSlup();
   void ZbudujMiejsceSlupa(std::int32_t wezel);
   // The mouse while a column is picked; true when it took the event.

@@ -9,6 +9,7 @@
 #include "common/rodzaj_obliczen.h"
 #include "results/design/zelbet_plyt_kalkulator.h"
 #include "results/fragmenty.h"
+#include "results/okno/dialog_obciazen_miejsca.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/panel_powloki_okna.h"
@@ -69,10 +70,27 @@ void TFormWyniki::WyborWymiarowaniaClick(int numer) {
     return;
   }
   if (numer == 6) {
+    if (!ObciazenieSlupa()) return;
     TrybWymiarowaniaSlupow();
     return;
   }
   WOpracowaniu(w_);
+}
+
+// The loads of the column to design, asked for unless "Nie pokazuj więcej"
+// was ticked; false when the dialog is not closed with OK.
+bool TFormWyniki::ObciazenieSlupa() {
+  Wyniki& w = w_;
+  if (w.OknoObciazenUkryte) return true;
+  TFormWarStopy d(w);
+  d.SetCaption("Obciążenie słupa");
+  d.GroupBoxDodaj.SetVisible(false);
+  if (d.ShowModal() != ui::mrOk) return false;
+  CharakterWar.SetChecked(w.Menu.CharakterWar);
+  ObliczenWar.SetChecked(w.Menu.ObliczenWar);
+  ZnakiRadiowe();
+  OdswiezWariant();
+  return true;
 }
 
 // "Pamiętaj wybór": the next choice is remembered; the menu comes back to
@@ -123,6 +141,7 @@ void TFormWyniki::WykonajZapamietanyWybor() {
     return;
   }
   if (wybor == "6") {
+    if (!ObciazenieSlupa()) return;
     TrybWymiarowaniaSlupow();
     return;
   }

@@ -6,6 +6,7 @@
 // back from the task's .ZBB. By symmetry each column carries 360/4 = 90 kN.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "results/okno/dane_slupa_plyty.h"
 #include "results/okno/dialogi_slupa_plyty.h"
 #include "results/okno/okno_zestawienia.h"
+#include "results/okno/dialog_obciazen_miejsca.h"
 #include "results/okno/dialog_otulin.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 
@@ -34,6 +36,12 @@ class SlupyPlyty : public PlytaWOknie {
     ui::App().ModalHandler = [this](ui::Form& f) {
       if (OdpowiedzNaKomunikat(f)) return;
       if (auto* o = dynamic_cast<wyniki::TFormOtulenia_R*>(&f)) return o->ButtonOK.Click();
+      if (auto* o = dynamic_cast<wyniki::TFormWarStopy*>(&f)) {
+        ++obciazenia;
+        if (obciazenie) obciazenie(*o);
+        if (o->GetModalResult() == 0) o->ButtonOK.Click();
+        return;
+      }
       if (auto* s = dynamic_cast<TFormDaneZelbS_EN*>(&f)) {
         ++dialogi;
         if (slup) slup(*s);
@@ -134,7 +142,8 @@ class SlupyPlyty : public PlytaWOknie {
     for (char ch : tekst) e.OwnerForm()->PressKey(&e, 0, 0, static_cast<unsigned char>(ch));
     e.OwnerForm()->PressKey(&e, 0, 0, 13);
   }
-  int dialogi = 0;
+  int dialogi = 0, obciazenia = 0;
+  std::function<void(wyniki::TFormWarStopy&)> obciazenie;
   std::function<void(TFormDaneZelbS_EN&)> slup;
   std::function<void(wyniki::TFormPrzekroj&)> przekroj;
   std::vector<std::string> raport;
@@ -371,6 +380,84 @@ TEST_F(SlupyPlyty, ListaObciazenObwiedniZeStatyki) {
   const auto& P = wyniki::Stan().ProjektMiejscaPreta.Przekroje;
   ASSERT_FALSE(P.empty());
   EXPECT_NEAR(P[0].NMax, 170.775, 0.05);
+}
+
+// The loads dialog before the column design, on the plate of two variants
+// (weight 360 kN permanent, 180 kN variable): each corner column carries
+// 90 and 45 kN of them. The choice made in the dialog is what the column's
+// load sets carry: characteristic 45; design with the variable factor 1,5
+// shown in the field, 67,5; with 2 typed, 90; the envelope characteristic
+// (all factors 1) 90 + 45 = 135, design max(1,35·90 + 1,5·0,7·45,
+// 0,85·1,35·90 + 1,5·45) = 170,775.
+TEST_F(SlupyPlyty, ObciazenieWybraneWDialoguTrafiaDoSlupa) {
+  struct Przypadek {
+    bool obwiednia, obliczeniowe;
+    std::string mnoznik;  // typed into the field, "" leaves the shown one
+    double N;
+  };
+  const Przypadek przypadki[] = {
+      {false, false, "", 45}, {false, true, "", 67.5}, {false, true, "2", 90},
+      {true, false, "", 135}, {true, true, "", 170.775},
+  };
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, true), true));
+  const int n = (kN + 1) * (kN + 1);
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(testing::Message() << c.obwiednia << c.obliczeniowe << c.mnoznik);
+    // Each case a new place.
+    std::filesystem::remove(folder_ / "Test.ZBB");
+    obciazenia = dialogi = 0;
+    std::string pole;
+    obciazenie = [&](wyniki::TFormWarStopy& d) {
+      EXPECT_EQ(d.Caption(), "Obciążenie słupa");
+      EXPECT_FALSE(d.GroupBoxDodaj.Visible());
+      EXPECT_TRUE(d.RadioButtonObw.Visible()) << "two variants";
+      ASSERT_EQ(d.ComboBoxWar.Items().Count(), 2);
+      EXPECT_EQ(d.ComboBoxWar.Items()[0], "1.Ciężar własny");
+      EXPECT_EQ(d.ComboBoxWar.Items()[1], "2.Użytkowe");
+      ASSERT_EQ(d.ComboBoxObw.Items().Count(), 1) << "no .DEN";
+      EXPECT_EQ(d.ComboBoxObw.Items()[0], "Automat wg EN");
+      (c.obwiednia ? d.RadioButtonObw : d.RadioButtonWar).Click();
+      if (!c.obwiednia) d.ComboBoxWar.UserSelect(1);
+      (c.obliczeniowe ? d.RadioButtonObl : d.RadioButtonChar).Click();
+      EXPECT_EQ(d.EditMnoz.Visible(), !c.obwiednia && c.obliczeniowe);
+      pole = d.EditMnoz.Text();
+      if (!c.mnoznik.empty()) Pisz(d.EditMnoz, c.mnoznik);
+    };
+    ProjektujSlup(n);
+    ASSERT_EQ(obciazenia, 1);
+    ASSERT_EQ(dialogi, 1);
+    if (!c.obwiednia) EXPECT_EQ(pole, "1,5") << "the variable variant's factor";
+    EXPECT_EQ(wyniki::Stan().BiezacyWariant, c.obwiednia ? 0 : 2);
+    EXPECT_TRUE(wyniki::Stan().ObciazenieNowegoMiejsca);
+    const auto& P = wyniki::Stan().ProjektMiejscaPreta.Przekroje;
+    ASSERT_FALSE(P.empty());
+    EXPECT_NEAR(P[0].NMax, c.N, 0.05);
+    okno->SpeedButtonZakoncz.Click();
+  }
+}
+
+// "Anuluj" leaves the command before the pick; "Nie pokazuj więcej" lets
+// the next command pick at once.
+TEST_F(SlupyPlyty, DialogObciazeniaAnulowanyIUkryty) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, true)));
+  obciazenie = [](wyniki::TFormWarStopy& d) {
+    EXPECT_FALSE(d.RadioButtonObw.Visible()) << "one variant: no envelope";
+    d.SpeedButtonAnuluj.Click();
+  };
+  const int n = (kN + 1) * (kN + 1);
+  ProjektujSlup(n);
+  EXPECT_EQ(obciazenia, 1);
+  EXPECT_EQ(dialogi, 0);
+  EXPECT_FALSE(wyniki::Stan().Rysunek.WyborWToku);
+  EXPECT_TRUE(Zbb().empty());
+  obciazenie = [](wyniki::TFormWarStopy& d) { d.CheckBox1.Click(); };
+  ProjektujSlup(n);
+  EXPECT_EQ(obciazenia, 2);
+  EXPECT_EQ(dialogi, 1);
+  ASSERT_EQ(Zbb().size(), 1u);
+  okno->SpeedButtonZakoncz.Click();
+  ProjektujSlup(n);
+  EXPECT_EQ(obciazenia, 2) << "not shown again";
 }
 
 }  // namespace

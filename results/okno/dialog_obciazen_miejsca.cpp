@@ -1,0 +1,208 @@
+#include "results/okno/dialog_obciazen_miejsca.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "common/rekordy_obciazen.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+TFormWarStopy::TFormWarStopy(Wyniki& w) : Form("TFormWarStopy"), w_(w) {
+  SetCaption("Obciążenia miejsca");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(390, 294);
+  RadioButtonWar.SetCaption("Wariant");
+  RadioButtonWar.SetBounds(8, 8, 90, 17);
+  ComboBoxWar.SetBounds(100, 6, 280, 21);
+  RadioButtonObw.SetCaption("Obwiednia");
+  RadioButtonObw.SetBounds(8, 36, 90, 17);
+  ComboBoxObw.SetBounds(100, 34, 280, 21);
+  GroupBox1.SetBounds(8, 62, 180, 60);
+  RadioButtonChar.SetCaption("Charakterystyczne");
+  RadioButtonChar.SetBounds(8, 16, 160, 17);
+  RadioButtonObl.SetCaption("Obliczeniowe");
+  RadioButtonObl.SetBounds(8, 36, 160, 17);
+  LabelMnoz.SetCaption("Mnożnik obciążenia");
+  LabelMnoz.SetBounds(200, 70, 120, 13);
+  EditMnoz.SetBounds(200, 88, 80, 21);
+  UpDownMnoz.SetBounds(280, 88, 15, 21);
+  GroupBoxMiejsce.SetCaption(" To obciążenie dla ");
+  GroupBoxMiejsce.SetBounds(8, 128, 180, 60);
+  RadioButtonNowe.SetCaption("nowego miejsca");
+  RadioButtonNowe.SetBounds(8, 16, 160, 17);
+  RadioButtonNowe.SetChecked(true);
+  RadioButton2.SetCaption("wszystkich miejsc");
+  RadioButton2.SetBounds(8, 36, 160, 17);
+  GroupBoxDodaj.SetBounds(8, 194, 374, 40);
+  CheckBoxDodaj.SetCaption("Dodaj ciężar ściany");
+  CheckBoxDodaj.SetBounds(8, 16, 200, 17);
+  CheckBox1.SetCaption("Nie pokazuj więcej");
+  CheckBox1.SetBounds(200, 140, 170, 17);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetBounds(200, 112, 150, 13);
+  LabelEnter.GetFont().Color = ui::clRed;
+  LabelEnter.SetVisible(false);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetBounds(8, 250, 25, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetBounds(230, 250, 70, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetBounds(310, 250, 70, 25);
+
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  RadioButtonWar.OnClick = [this](ui::Component*) {
+    if (aktywacja_) return;
+    if (w_.BiezacyWariant == 0) w_.BiezacyWariant = 1;
+    UstawWyborObciazenia();
+  };
+  RadioButtonObw.OnClick = [this](ui::Component*) {
+    if (aktywacja_) return;
+    w_.BiezacyWariant = 0;
+    UstawWyborObciazenia();
+  };
+  ComboBoxWar.OnChange = [this](ui::Component*) { EditMnoz.SetText(MnoznikWariantu(ComboBoxWar.ItemIndex() + 1)); };
+  for (ui::RadioButton* r : {&RadioButtonChar, &RadioButtonObl})
+    r->OnClick = [this](ui::Component*) { PokazMnoznik(); };
+  // The arrows step 0,1 and keep at least 0,1.
+  UpDownMnoz.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const double v = TekstNaLiczbe(w_.Liczby, EditMnoz.Text()) + (b == ui::btNext ? 0.1 : -0.1);
+    EditMnoz.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, std::max(v, 0.1)));
+    LabelEnter.SetVisible(false);
+    ButtonOK.SetFocus();
+  };
+  EditMnoz.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == 13) {
+      k = 0;
+      LabelEnter.SetVisible(false);
+      ButtonOK.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, false, k);
+    LabelEnter.SetVisible(true);
+  };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    PokazOpisHasla(w_.Sufler, 1, "Obciążenia miejsca");
+    ButtonOK.SetFocus();
+  };
+  CheckBox1.OnClick = [this](ui::Component*) { w_.OknoObciazenUkryte = CheckBox1.Checked(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+}
+
+std::string TFormWarStopy::MnoznikWariantu(int v) const {
+  const std::string jeden = w_.Liczby.KropkaDziesietna ? "1.0" : "1,0";
+  if (v > w_.LiczbaBazowych()) return jeden;
+  if (v < 1 || static_cast<std::size_t>(v) > w_.MnoznikiWariantowEN.size()) return jeden;
+  const std::int32_t kod =
+      static_cast<std::size_t>(v) <= w_.AtrybutyWariantow.size() ? std::abs(w_.AtrybutyWariantow[v - 1u]) : 0;
+  const TWspolczynnikiEN& f = w_.MnoznikiWariantowEN[v - 1u];
+  return FormatujWartosc(w_.Liczby, 0, 4, 4, kod == 1 || kod == 10 ? f.GammaStale : f.GammaZmienne);
+}
+
+// The multiplier belongs to a variant's design values only.
+void TFormWarStopy::PokazMnoznik() {
+  const bool widac = w_.BiezacyWariant > 0 && RadioButtonObl.Checked() && RadioButtonWar.Checked();
+  for (ui::Control* c : {static_cast<ui::Control*>(&LabelMnoz), static_cast<ui::Control*>(&EditMnoz),
+                         static_cast<ui::Control*>(&UpDownMnoz)})
+    c->SetVisible(widac);
+}
+
+void TFormWarStopy::FormActivate() {
+  aktywacja_ = true;
+  w_.MnoznikObciazeniaMiejsca = 0;
+  // Inside the column's data dialog the choice is for that place alone.
+  GroupBoxMiejsce.SetVisible(ui::Form::FindForm("TFormDaneZelbS_EN") == nullptr);
+  std::vector<TSchematObciazen> war;
+  (void)CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war);
+  const int B = w_.LiczbaBazowych();
+  ComboBoxWar.Items().Clear();
+  for (std::size_t i = 0; i < war.size(); ++i) {
+    const int n = static_cast<int>(i) + 1;
+    std::string t = std::to_string(n);
+    if (n > B) t += "/" + std::to_string(n - B);
+    ComboBoxWar.Items().Add(t + "." + war[i].Nazwa.Tekst());
+  }
+  ComboBoxObw.Items().Clear();
+  ComboBoxObw.Items().Add("Automat wg EN");
+  if (w_.Plik("DEN", 1).Istnieje()) ComboBoxObw.Items().Add("Kombinacje EN");
+  RadioButtonObw.SetVisible(w_.LiczbaWariantow() > 1);
+  CheckBoxDodaj.SetChecked(w_.Menu.CiezarSlupow);
+  UstawWyborObciazenia();
+  aktywacja_ = false;
+  ButtonOK.SetFocus();
+}
+
+void TFormWarStopy::UstawWyborObciazenia() {
+  const bool poprzednio = aktywacja_;
+  aktywacja_ = true;
+  const UstawieniaWynikow& m = w_.Menu;
+  ComboBoxObw.SetItemIndex(0);
+  ui::RadioButton& wybrany = w_.BiezacyWariant == 0 ? RadioButtonObw : RadioButtonWar;
+  ui::RadioButton& drugi = w_.BiezacyWariant == 0 ? RadioButtonWar : RadioButtonObw;
+  wybrany.SetChecked(true);
+  wybrany.GetFont().Size = 10, wybrany.GetFont().Style = ui::fsBold, wybrany.GetFont().Color = ui::clRed;
+  drugi.GetFont().Size = 8, drugi.GetFont().Style = 0, drugi.GetFont().Color = ui::clBlack;
+  ComboBoxObw.SetVisible(w_.BiezacyWariant == 0);
+  ComboBoxWar.SetVisible(w_.BiezacyWariant != 0);
+  if (w_.BiezacyWariant == 0) {
+    const bool obl = m.ObliczenObw || !m.CharakterObw;
+    (obl ? RadioButtonObl : RadioButtonChar).SetChecked(true);
+  } else {
+    const int v = w_.BiezacyWariant < 0 ? 2 : w_.BiezacyWariant;
+    ComboBoxWar.SetItemIndex(std::min(v, ComboBoxWar.Items().Count()) - 1);
+    EditMnoz.SetText(MnoznikWariantu(v));
+    (m.CharakterWar ? RadioButtonChar : RadioButtonObl).SetChecked(true);
+  }
+  PokazMnoznik();
+  // Without the weight box the dialog is shorter.
+  if (!GroupBoxDodaj.Visible()) {
+    ButtonOK.SetTop(GroupBoxDodaj.Top() + 8);
+    SpeedButtonAnuluj.SetTop(ButtonOK.Top());
+    SpeedButtonHelp.SetTop(ButtonOK.Top());
+    SetClientHeight(ButtonOK.Top() + ButtonOK.Height() + 8);
+  }
+  aktywacja_ = poprzednio;
+}
+
+void TFormWarStopy::ButtonOKClick() {
+  UstawieniaWynikow& m = w_.Menu;
+  if (RadioButtonObw.Checked()) {
+    w_.BiezacyWariant = 0;
+    m.AutomatEN = ComboBoxObw.ItemIndex() <= 0;
+    m.WyborKombEN = !m.AutomatEN;
+    if (m.AutomatEN) m.SumujObw = m.WyborObw = false;
+    m.CharakterObw = RadioButtonChar.Checked();
+    m.ObliczenObw = RadioButtonObl.Checked();
+    const std::size_t B = static_cast<std::size_t>(std::max(0, w_.LiczbaBazowych()));
+    if (m.CharakterObw) {
+      for (std::size_t i = 0; i < B && i < w_.MnoznikiWariantowEN.size(); ++i) w_.MnoznikiWariantowEN[i] = {1, 1, 1, 1};
+    } else {
+      // The design factors again as the task keeps them, the permanent
+      // one taken as its magnitude.
+      std::vector<TWspolczynnikiEN> aen;
+      const PlikZadania p = w_.Plik("AEN", sizeof(TWspolczynnikiEN));
+      if (p.Istnieje() && CzytajPlik(w_, p, aen))
+        for (std::size_t i = 0; i < aen.size() && i < w_.MnoznikiWariantowEN.size(); ++i) {
+          w_.MnoznikiWariantowEN[i] = aen[i];
+          w_.MnoznikiWariantowEN[i].GammaStale = std::abs(aen[i].GammaStale);
+        }
+    }
+  } else {
+    w_.BiezacyWariant = ComboBoxWar.ItemIndex() + 1;
+    w_.NaglowekZadania.AktualnySchemat = w_.BiezacyWariant;
+    m.CharakterWar = RadioButtonChar.Checked();
+    m.ObliczenWar = RadioButtonObl.Checked();
+    w_.MnoznikObciazeniaMiejsca = TekstNaLiczbe(w_.Liczby, EditMnoz.Text());
+  }
+  w_.ObciazenieNowegoMiejsca = RadioButtonNowe.Checked();
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::wyniki
