@@ -90,8 +90,9 @@ TEST_F(NaprezeniaPlytyEN, PozycjeMenuWedlugKierunkowINaprezen) {
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(std::to_string(&p - przypadki));
     std::filesystem::remove(PlikSip());
-    if (p.sip == 1) ASSERT_EQ(wyniki::Stan().Plik("SIP", sizeof(TNaprezeniaPlyty)).ZapiszWszystkie(Sip(-1, -2, 0, 0)),
-                              StanPliku::Ok);
+    if (p.sip == 1) {
+      ASSERT_EQ(wyniki::Stan().Plik("SIP", sizeof(TNaprezeniaPlyty)).ZapiszWszystkie(Sip(-1, -2, 0, 0)), StanPliku::Ok);
+    }
     if (p.sip == 2) std::ofstream(PlikSip(), std::ios::binary).close();
     int menu = 0;
     Dialogi([&](wyniki::TFormDaneZelbEN& d) {
@@ -186,21 +187,8 @@ TEST_F(NaprezeniaPlytyEN, MapyNaprezenSigXISigY) {
     d.SpeedButtonSigma.Click();
     ASSERT_TRUE(d.PokazSigX.Visible());
     ASSERT_TRUE(d.PokazSigY.Visible());
-    const ui::TPoint lewa = Ekran(kA * 0.25, kA * 0.5), prawa = Ekran(kA * 0.75, kA * 0.5);
-    Rysunek().Clear();
-    d.PokazSigX.Click();
-    EXPECT_TRUE(Rysunek().FindText(tytulX));
-    EXPECT_FALSE(Rysunek().FindText(tytulY));
-    const auto skala = w.Plaskie.KoloryMapy;
-    ASSERT_NE(skala[1], skala[2]);
-    EXPECT_EQ(KolorW(lewa), static_cast<long long>(skala[1]));
-    EXPECT_EQ(KolorW(prawa), static_cast<long long>(skala[2]));
-    Rysunek().Clear();
-    d.PokazSigY.Click();
-    EXPECT_TRUE(Rysunek().FindText(tytulY));
-    EXPECT_FALSE(Rysunek().FindText(tytulX));
-    EXPECT_EQ(KolorW(lewa), static_cast<long long>(skala[20]));
-    EXPECT_EQ(KolorW(prawa), static_cast<long long>(skala[19]));
+    const auto skala = MapaPolowek([&d] { d.PokazSigX.Click(); }, tytulX, tytulY, 1, 2);
+    MapaPolowek([&d] { d.PokazSigY.Click(); }, tytulY, tytulX, 20, 19, &skala);
     Rysunek().Clear();
     d.SpeedButtonAnuluj.Click();
     EXPECT_FALSE(Rysunek().FindText(tytulY));
