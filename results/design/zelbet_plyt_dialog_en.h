@@ -13,8 +13,10 @@
 #include "common/miejsca_zbrojenia.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_pozar_danych.h"
+#include "ui/dialogi.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
+#include "ui/menu.h"
 
 namespace qd6::wyniki {
 
@@ -164,6 +166,16 @@ class TFormDaneZelbEN : public ui::Form {
   ui::ComboBox ComboBoxRysa{&GroupBoxSkurcz, "ComboBoxRysa"}, ComboBoxNrGraw{&GroupBoxSkurcz, "ComboBoxNrGraw"};
   ui::SpeedButton SpeedButtonSkurcz{&GroupBoxSkurcz, "SpeedButtonSkurcz"}, SpeedButtonGraw{&GroupBoxSkurcz, "SpeedButtonGraw"},
       SpeedButtonSrednie{&GroupBoxSkurcz, "SpeedButtonSrednie"};
+  // "Napręż.w osi płyty": the menu of the in-plane stresses of .SIP.
+  ui::SpeedButton SpeedButtonSigma{&GroupBoxSkurcz, "SpeedButtonSigma"};
+  ui::PopupMenu PopupMenuSig{this, "PopupMenuSig"};
+  ui::MenuItem ZadajSigX{&PopupMenuSig, "ZadajSigX", "Zadaj sigma X"},
+      ZadajSigY{&PopupMenuSig, "ZadajSigY", "Zadaj sigma Y"},
+      ZadajsigXY{&PopupMenuSig, "ZadajsigXY", "Zadaj sigX i sigY"},
+      CzytajSig{&PopupMenuSig, "CzytajSig", "Czytaj z Tarczy"}, N1{&PopupMenuSig, "N1", "-"},
+      PokazSigX{&PopupMenuSig, "PokazSigX", "Pokaż sigma X"}, PokazSigY{&PopupMenuSig, "PokazSigY", "Pokaż sigma Y"},
+      OdczytSig{&PopupMenuSig, "OdczytSig", "Odczyt wartości"}, UsunSig{&PopupMenuSig, "UsunSig", "Usuń naprężenia"};
+  ui::OpenDialog OpenDialogSigmaTarczy{this, "OpenDialogSigmaTarczy"};
   // Fire conditions.
   ui::CheckBox CheckBoxPpoz{this, "CheckBoxPpoz"};
   ui::SpeedButton SpeedButtonZmienPpoz{this, "SpeedButtonZmienPpoz"}, SpeedButtonPokazPpoz{this, "SpeedButtonPokazPpoz"};
@@ -278,6 +290,8 @@ class TFormDaneZelbEN : public ui::Form {
   void WypelnijWariantyGrawitacyjne();
   void SkurczClick();
   bool SkurczGotowy();
+  void ZbudujMenuNaprezen();
+  void CzytajNaprezeniaTarczy();
   int PozycjaWariantuGrawitacyjnego();
   // Cracks: the group, the stored limits checked on activation, the
   // clicks, the label of the crack variants, the apply step.

@@ -2,11 +2,15 @@
 // and temperature: the directions, the crack width it is sized for and the
 // variant of the permanent gravity loads whose in-plane stresses it takes.
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "common/komunikat_sufler.h"
 #include "common/rekordy_obciazen.h"
 #include "results/design/zelbet_plyt_dialog_en.h"
+#include "results/design/zelbet_plyt_menu_naprezen.h"
+#include "results/design/zelbet_plyt_stan.h"
+#include "results/design/zelbet_plyt_zestawy.h"
 #include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/wyniki.h"
 
@@ -30,9 +34,13 @@ void TFormDaneZelbEN::ZbudujSkurcz() {
   for (ui::SpeedButton* b : {&SpeedButtonSkurcz, &SpeedButtonGraw, &SpeedButtonSrednie}) b->SetCaption("?");
   SpeedButtonSkurcz.SetBounds(252, 10, 15, 17);
   SpeedButtonGraw.SetBounds(252, 30, 15, 21);
-  SpeedButtonSrednie.SetBounds(176, 10, 15, 17);
+  SpeedButtonSrednie.SetBounds(236, 10, 15, 17);
+  SpeedButtonSigma.SetCaption("Napręż.w osi płyty");
+  SpeedButtonSigma.SetHint("Naprężenia w osi płyty: zadanie, odczyt, usunięcie");
+  SpeedButtonSigma.SetBounds(172, 10, 62, 17);
+  Label27.SetBounds(8, 14, 160, 13);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&ComboBoxRysa, &ComboBoxNrGraw, &SpeedButtonGraw,
-                                                             &SpeedButtonSrednie})
+                                                             &SpeedButtonSrednie, &SpeedButtonSigma})
     c->SetVisible(false);
   for (ui::CheckBox* c : {&CheckBoxSkurczX, &CheckBoxSkurczY}) c->OnClick = [this](ui::Component*) { SkurczClick(); };
   // "Nowy": a variant of the long-term loads is made in the serviceability
@@ -56,6 +64,66 @@ void TFormDaneZelbEN::ZbudujSkurcz() {
   SpeedButtonSkurcz.OnClick = [porada](ui::Component*) { porada("Żelbet/Skurcz i temperatury"); };
   SpeedButtonGraw.OnClick = [porada](ui::Component*) { porada("Żelbet/Obciążenia grawitacyjne"); };
   SpeedButtonSrednie.OnClick = [porada](ui::Component*) { porada("Żelbet/Naprężenia w osi płyty"); };
+  ZbudujMenuNaprezen();
+}
+
+// The menu of "Napręż.w osi płyty": typing at picked elements (the dialog
+// closes for the pick), a wall's stresses, the maps, the read-out, the
+// removal.
+void TFormDaneZelbEN::ZbudujMenuNaprezen() {
+  SpeedButtonSigma.OnClick = [this](ui::Component*) {
+    PokazMenuNaprezen(w_, {PopupMenuSig, ZadajSigX, ZadajSigY, ZadajsigXY, CzytajSig, PokazSigX, PokazSigY, OdczytSig,
+                           UsunSig},
+                      CheckBoxSkurczX.Checked(), CheckBoxSkurczY.Checked(), !S().TylkoPodglad);
+  };
+  auto zadaj = [this](std::uint8_t skladowa) {
+    const bool zapisany = ZadajNaprezeniaWOsi(w_, skladowa, [this] {
+      if (!PrzepiszDaneZelb()) return false;
+      Z().NaprezeniaZadane = 1;
+      return ZapiszZestaw(w_, std::max(1, S().NrMiejsca), Z());
+    });
+    if (!zapisany) return;
+    SetModalResult(ui::mrOk);
+  };
+  ZadajSigX.OnClick = [zadaj](ui::Component*) { zadaj(1); };
+  ZadajSigY.OnClick = [zadaj](ui::Component*) { zadaj(2); };
+  ZadajsigXY.OnClick = [zadaj](ui::Component*) { zadaj(3); };
+  PokazSigX.OnClick = [this](ui::Component*) { PokazNaprezeniaWOsi(w_, 1); };
+  PokazSigY.OnClick = [this](ui::Component*) { PokazNaprezeniaWOsi(w_, 2); };
+  OdczytSig.OnClick = [this](ui::Component*) {
+    (void)PrzepiszDaneZelb();
+    OdczytNaprezenWOsi(w_);
+    SetModalResult(ui::mrOk);
+  };
+  UsunSig.OnClick = [this](ui::Component*) {
+    if (!UsunNaprezeniaWOsi(w_)) return;
+    CheckBoxSkurczX.SetChecked(false);
+    CheckBoxSkurczY.SetChecked(false);
+    SkurczClick();
+  };
+  OpenDialogSigmaTarczy.Filter = "Napreżenia|*.SIT";
+  CzytajSig.OnClick = [this](ui::Component*) { CzytajNaprezeniaTarczy(); };
+}
+
+// A wall's stresses of the same mesh (.SIT, one record an element) as the
+// plate's, with both signs turned, shown as the σx map.
+void TFormDaneZelbEN::CzytajNaprezeniaTarczy() {
+  OpenDialogSigmaTarczy.InitialDir = std::filesystem::current_path().string();
+  if (!OpenDialogSigmaTarczy.Execute()) return;
+  const PlikZadania sit(OpenDialogSigmaTarczy.FileName, sizeof(TNaprezeniaPlyty));
+  std::vector<TNaprezeniaPlyty> r;
+  if (!CzytajPlik(w_, sit, r)) return;
+  if (static_cast<std::int64_t>(r.size()) != w_.LiczbaPlaskich()) {
+    Komunikat(w_, "UWAGA", "Różna liczba elementów", "płyty i tarczy");
+    return;
+  }
+  for (TNaprezeniaPlyty& n : r) {
+    n.SigmaX = -n.SigmaX;
+    n.SigmaY = -n.SigmaY;
+  }
+  const PlikZadania sip = w_.Plik("SIP", sizeof(TNaprezeniaPlyty));
+  if (!ZapisUdany(w_, sip, sip.ZapiszWszystkie(r))) return;
+  PokazNaprezeniaWOsi(w_, 1);
 }
 
 // The load cases and added variants of permanent or no attribute, then
@@ -88,8 +156,10 @@ int TFormDaneZelbEN::PozycjaWariantuGrawitacyjnego() {
 void TFormDaneZelbEN::SkurczClick() {
   const bool skurcz = CheckBoxSkurczX.Checked() || CheckBoxSkurczY.Checked();
   for (ui::Control* c : std::initializer_list<ui::Control*>{&ComboBoxRysa, &SpeedButtonSrednie, &ComboBoxNrGraw,
-                                                             &SpeedButtonGraw})
+                                                             &SpeedButtonGraw, &SpeedButtonSigma})
     c->SetVisible(skurcz);
+  // Purple: the task has stresses in the plate axis.
+  SpeedButtonSigma.GetFont().Color = w_.Plik("SIP", sizeof(TNaprezeniaPlyty)).Istnieje() ? ui::clPurple : ui::clWindowText;
   CheckBoxDodaj.SetVisible(!skurcz);
   if (skurcz) CheckBoxDodaj.SetChecked(false);
   const int i = PozycjaWariantuGrawitacyjnego();

@@ -13,6 +13,7 @@
 #include "common/liczby.h"
 #include "common/rekordy_obciazen.h"
 #include "results/design/zelbet_plyt_dialog_powloki_en.h"
+#include "results/design/zelbet_plyt_menu_naprezen.h"
 #include "results/design/zelbet_plyt_polecenie.h"
 #include "results/design/zelbet_plyt_stan.h"
 #include "results/design/zelbet_plyt_wspolne.h"
@@ -27,7 +28,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-PlikZadania PlikSip(Wyniki& w) { return w.Plik("SIP", sizeof(TNaprezeniaPlyty)); }
 PlikZadania PlikRys(Wyniki& w) { return w.Plik("RYS", sizeof(TRysaPlyty)); }
 
 }  // namespace
@@ -62,75 +62,34 @@ void TFormDaneZelbO_EN::SkurczKlik() {
 // The items of the menu by the stresses stored and the directions ticked,
 // then the menu at the mouse.
 void TFormDaneZelbO_EN::SigmaClick() {
-  bool x = false, y = false;
-  const PlikZadania plik = PlikSip(w_);
-  const bool jest = plik.Istnieje();
-  if (jest) {
-    std::vector<TNaprezeniaPlyty> sip;
-    (void)CzytajPlik(w_, plik, sip);
-    for (const TNaprezeniaPlyty& r : sip) {
-      x = x || r.SigmaX != 0;
-      y = y || r.SigmaY != 0;
-      if (x && y) break;
-    }
-  }
-  PokazSigX.SetVisible(x);
-  PokazSigY.SetVisible(y);
-  OdczytSig.SetVisible(x || y);
-  UsunSig.SetVisible(jest);
-  const bool kx = CheckBoxSkurczX.Checked(), ky = CheckBoxSkurczY.Checked();
-  ZadajSigX.SetVisible(kx && !ky);
-  ZadajSigY.SetVisible(ky && !kx);
-  ZadajSigXY.SetVisible(kx && ky);
-  const ui::TPoint m = ui::Mouse().CursorPos();
-  PopupMenuSig.Popup(m.X, m.Y);
+  PokazMenuNaprezen(w_, {PopupMenuSig, ZadajSigX, ZadajSigY, ZadajSigXY, CzytajSig, PokazSigX, PokazSigY, OdczytSig, UsunSig},
+                    CheckBoxSkurczX.Checked(), CheckBoxSkurczY.Checked(), true);
 }
 
 // Typing stresses for picked elements: the set written with the input
 // pending (the next OK does not ask to recompute), the dialog closed for
 // the pick.
 void TFormDaneZelbO_EN::ZadajNaprezenia(std::uint8_t skladowa) {
-  TStanZelbetuPlyt& s = S();
-  s.ZadawanieNaprezen = true;
-  PobierzDaneZelb();
-  Z().NaprezeniaZadane = 1;
-  if (!ZapiszZestawDanych()) return;
-  s.SkladowaNaprezenPowloki = skladowa == 3 ? 1 : skladowa;
-  if (PlikSip(w_).Istnieje()) PokazNaprezenia(skladowa == 2 ? 2 : 1);
-  if (skladowa == 3) s.SkladowaNaprezenPowloki = 3;
-  SetModalResult(ui::mrOk);
+  const bool zapisany = ZadajNaprezeniaWOsi(w_, skladowa, [this] {
+    PobierzDaneZelb();
+    Z().NaprezeniaZadane = 1;
+    return ZapiszZestawDanych();
+  });
+  if (zapisany) SetModalResult(ui::mrOk);
 }
 
-// The stresses of .SIP as the shell's map of one component.
-void TFormDaneZelbO_EN::PokazNaprezenia(std::uint8_t skladowa) {
-  TStanZelbetuPlyt& s = S();
-  CzytajNaprezeniaWOsi(w_);
-  s.SkladowaNaprezenPowloki = skladowa;
-  s.MapaNaprezenWidoczna = true;
-  if (s.Okno.Odswiez) s.Okno.Odswiez();
-}
+void TFormDaneZelbO_EN::PokazNaprezenia(std::uint8_t skladowa) { PokazNaprezeniaWOsi(w_, skladowa); }
 
 void TFormDaneZelbO_EN::OdczytNaprezen() {
-  TStanZelbetuPlyt& s = S();
-  s.OdczytNaprezen = true;
   PobierzDaneZelb();
-  if (s.NaprezeniaWOsiPlyty.empty()) CzytajNaprezeniaWOsi(w_);
-  if (s.SkladowaNaprezenPowloki == 0) {
-    const bool x = std::any_of(s.NaprezeniaWOsiPlyty.begin(), s.NaprezeniaWOsiPlyty.end(),
-                               [](const std::array<double, 2>& n) { return n[0] != 0; });
-    s.SkladowaNaprezenPowloki = x ? 1 : 2;
-  }
+  OdczytNaprezenWOsi(w_);
   SetModalResult(ui::mrOk);
 }
 
 void TFormDaneZelbO_EN::UsunNaprezenia() {
-  if (!Komunikat(w_, "PYTANIE", "Usunąć plik z naprężeniami?", "", "Tak", "Nie")) return;
-  UsunPlik(w_, PlikSip(w_));
-  S().NaprezeniaWOsiPlyty.clear();
+  if (!UsunNaprezeniaWOsi(w_)) return;
   CheckBoxSkurczX.SetChecked(false);
   CheckBoxSkurczY.SetChecked(false);
-  S().MapaNaprezenWidoczna = false;
-  if (S().Okno.Odswiez) S().Okno.Odswiez();
 }
 
 // ---- crack-driven reinforcement ----

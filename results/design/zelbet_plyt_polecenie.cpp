@@ -96,6 +96,26 @@ bool ZadanieWyboruPoDialogu(Wyniki& w) {
   return true;
 }
 
+// What the in-plane stress menu of a data dialog asked for: typing at
+// elements picked in the drawing (the pick lasts until "Zakończ", which
+// writes .SIP), or the read-out; true when it was one of them.
+bool NaprezeniaPoDialogu(Wyniki& w) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  if (s.ZadawanieNaprezen && s.Okno.RozpocznijWybor) {
+    s.ZadawanieNaprezen = s.OdczytNaprezen = false;
+    ZacznijNaprezeniaZadane(w);
+    s.ZadaniaWyboru |= ZwStrefyNaprezen;
+    s.Okno.RozpocznijWybor(ZwStrefyNaprezen);
+    return true;
+  }
+  if (!s.ZadawanieNaprezen && !s.OdczytNaprezen) return false;
+  // The read-out of the stresses at picked elements is not offered yet.
+  s.ZadawanieNaprezen = s.OdczytNaprezen = false;
+  Komunikat(w, "INFORMACJA", "W opracowaniu");
+  DostepPrzyciskow(w, true);
+  return true;
+}
+
 }  // namespace
 
 int DialogZewnetrzny(const Wyniki& w, const std::function<int()>& dialog) {
@@ -229,7 +249,7 @@ bool DaneZbrojeniaPlyty(Wyniki& w) {
     DostepPrzyciskow(w, true);
     return false;
   }
-  if (ZadanieWyboruPoDialogu(w)) return true;
+  if (NaprezeniaPoDialogu(w) || ZadanieWyboruPoDialogu(w)) return true;
   if (rodzaj < RodzajObliczenZadania::PlytaZarysowana ||
       (rodzaj == RodzajObliczenZadania::PlytaZarysowana && s.AktualneDaneZelb.Ekspert) ||
       rodzaj == RodzajObliczenZadania::ObciazeniaWyjatkowe) {
@@ -305,22 +325,7 @@ bool DaneZbrojeniaPowloki(Wyniki& w) {
     DostepPrzyciskow(w, true);
     return false;
   }
-  if (s.ZadawanieNaprezen && s.Okno.RozpocznijWybor) {
-    // The in-plane stresses are typed at elements picked in the drawing;
-    // the pick lasts until "Zakończ", which writes .SIP.
-    s.ZadawanieNaprezen = s.OdczytNaprezen = false;
-    ZacznijNaprezeniaZadane(w);
-    s.ZadaniaWyboru |= ZwStrefyNaprezen;
-    s.Okno.RozpocznijWybor(ZwStrefyNaprezen);
-    return true;
-  }
-  if (s.ZadawanieNaprezen || s.OdczytNaprezen) {
-    // The read-out of the stresses at picked elements is not offered yet.
-    s.ZadawanieNaprezen = s.OdczytNaprezen = false;
-    Komunikat(w, "INFORMACJA", "W opracowaniu");
-    DostepPrzyciskow(w, true);
-    return true;
-  }
+  if (NaprezeniaPoDialogu(w)) return true;
   if (!ZadanieWyboruPoDialogu(w)) {
     s.FragmentWybrany = false;
     w.Menu.RazemObw = w.Menu.ObliczenObw = w.Menu.ObliczenWar = true;

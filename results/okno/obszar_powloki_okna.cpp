@@ -92,11 +92,13 @@ ObszarPowlokiOkna::ObszarPowlokiOkna(Wyniki& w, TFormWyniki& okno, ZelbetOkna& z
     TrwaWybor = false;
     if (zakoncz) zakoncz(c);
     if (obszar) ZakonczWybor();
-    // The stresses typed are stored and the shell's data shown again.
+    // The stresses typed are stored and the data of the shell or the
+    // plate shown again.
     if (naprezenia) {
       ZapiszNaprezeniaZadane(w_);
       Okno.PaintBoxSzkicPaint();
-      if (DaneZbrojeniaPowloki(w_)) Zelbet.PokazMenuZelbetu();
+      const bool powloka = w_.TypModelu() == TypModeluZadania::Powloka;
+      if (powloka ? DaneZbrojeniaPowloki(w_) : DaneZbrojeniaPlyty(w_)) Zelbet.PokazMenuZelbetu();
     }
   };
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -407,6 +408,24 @@ class PlytaWOknie : public TestPlytyNaviera {
     s2.Atrybut = Zmienny;
     for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
     Schematy({s1, s2});
+  }
+  // The map of the in-plane stresses a click draws: its title and not
+  // `inny`, and the colours of classes `lewa` and `prawa` of `skala` (the
+  // scale as the click left it when none is given) at the midpoints of the
+  // plate's left and right halves. The scale after the click is returned.
+  std::array<ui::Color, 21> MapaPolowek(const std::function<void()>& klik, const char* tytul, const char* inny, int lewa,
+                                        int prawa, const std::array<ui::Color, 21>* skala = nullptr) {
+    const ui::TPoint L = Ekran(kA * 0.25, kA * 0.5), R = Ekran(kA * 0.75, kA * 0.5);
+    Rysunek().Clear();
+    klik();
+    EXPECT_TRUE(Rysunek().FindText(tytul));
+    EXPECT_FALSE(Rysunek().FindText(inny));
+    const std::array<ui::Color, 21> po = wyniki::Stan().Plaskie.KoloryMapy;
+    const std::array<ui::Color, 21>& k = skala ? *skala : po;
+    EXPECT_NE(k[static_cast<std::size_t>(lewa)], k[static_cast<std::size_t>(prawa)]);
+    EXPECT_EQ(KolorW(L), static_cast<long long>(k[static_cast<std::size_t>(lewa)]));
+    EXPECT_EQ(KolorW(R), static_cast<long long>(k[static_cast<std::size_t>(prawa)]));
+    return po;
   }
   std::unique_ptr<TFormWyniki> okno;
   std::vector<std::string> komunikaty;
