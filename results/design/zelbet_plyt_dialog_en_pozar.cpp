@@ -66,7 +66,7 @@ void TFormDaneZelbEN::PokazPozar() {
 void TPozarDanych::Opis() {
   const std::uint8_t klasa = w_.ZelbetPlyt.AktualneDaneZelb.Pozar;
   ppoz_.SetCaption(klasa != 0 ? "REI " + std::to_string(kRei[klasa - 1]) : "Zabezp. pożarowe");
-  ppoz_.GetFont().Style = klasa != 0 ? ui::fsBold : 0;
+  ppoz_.GetFont().Style = klasa != 0 ? ui::FontStyles{ui::fsBold} : ui::FontStyles{0};
   zmien_.SetVisible(klasa != 0);
   pokaz_.SetVisible(klasa != 0);
 }

@@ -36,7 +36,7 @@ class TFormOdchylka : public ui::Form {
  private:
   const Wyniki& w_;
   std::string Jednostka() const;
-  RodzajWartosci Opis() const;
+  ::qd6::RodzajWartosci Opis() const;
   double Wartosc() const;
   void Pokaz(double v);
 };

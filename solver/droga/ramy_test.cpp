@@ -10,7 +10,6 @@ namespace {
 
 class Ramy : public TestDrogi {};
 
-constexpr double kSztywny = 1e10;
 
 // Two-hinged portal frame (model type 4, in XZ): columns h = 4 m at x = 0
 // and x = L = 6 m, pinned at their feet, a beam at z = h; a horizontal load

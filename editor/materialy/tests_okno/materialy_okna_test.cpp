@@ -1126,7 +1126,7 @@ TEST_F(GruntSciany, OtherMaterialDialogShortenedByWhatItHides) {
       EXPECT_EQ(d.SpeedButtonAnuluj.Top(), p.ok);
       EXPECT_EQ(d.Opcje.Panel2.Visible(), p.materialow > 0 && !p.podglad);
       EXPECT_EQ(d.SpeedButtonBaza.Visible(), p.baza);
-      if (p.baza) EXPECT_EQ(d.SpeedButtonBaza.Top(), p.materialow > 0 ? 234 : 234 - 54);
+      if (p.baza) { EXPECT_EQ(d.SpeedButtonBaza.Top(), p.materialow > 0 ? 234 : 234 - 54); }
     }
   E().Materialy.Podglad = false;
 }

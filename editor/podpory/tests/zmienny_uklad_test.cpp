@@ -69,7 +69,7 @@ class ZmiennyUklad : public TestEdytora {
 };
 
 constexpr Skladowe Z{false, false, true, false, false, false};
-constexpr Skladowe XZ{true, false, true, false, false, false};
+constexpr Skladowe XZZmiennyUklad{true, false, true, false, false, false};
 constexpr Skladowe Wszystkie{true, true, true, true, true, true};
 
 // Z removed at node 1 in case 2 is one record; restored, case 2 has no
@@ -96,7 +96,7 @@ TEST_F(ZmiennyUklad, UsunietaIPrzywroconaSkladowaWSchemacie) {
 // X and Z at two nodes: a component a support does not hold stays 0, and a
 // node without support is left out.
 TEST_F(ZmiennyUklad, SkladowaBezPodporyZostajeZerem) {
-  ASSERT_TRUE(UsunZbedneWezlom(E(), {2, 1, 3}, XZ, {}));
+  ASSERT_TRUE(UsunZbedneWezlom(E(), {2, 1, 3}, XZZmiennyUklad, {}));
   ASSERT_TRUE(ZapiszZmianyPodpor(E()));
   EXPECT_EQ(Zmp(), (std::vector<std::string>{"2:1:-+-000", "2:2:00-000"}));
 }
@@ -148,7 +148,7 @@ TEST_F(ZmiennyUklad, UszkodzonyPlikZachowujeInneSchematy) {
 // analysis kind is not 7.
 TEST_F(ZmiennyUklad, PytanieOSkladowe) {
   EXPECT_FALSE(PytacOSkladoweZbedne(E(), Z));
-  EXPECT_TRUE(PytacOSkladoweZbedne(E(), XZ));
+  EXPECT_TRUE(PytacOSkladoweZbedne(E(), XZZmiennyUklad));
   UstawRodzajObliczen(E().Naglowek(), RodzajObliczenZadania::ObciazeniaWyjatkowe);
   EXPECT_FALSE(PytacOSkladoweZbedne(E(), Wszystkie));
 }

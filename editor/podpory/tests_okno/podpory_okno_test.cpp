@@ -34,7 +34,7 @@ const std::string wszystko = "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFor
 // A window round the feet (the frame fills the sketch; its feet are drawn
 // near row 720) and one round the whole frame.
 const std::string stopy = "mouse TFormDane.PaintBoxSzkic down 5 480\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
-const std::string calosc = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
+const std::string kCaloscPodpor = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
 const std::string sztywna = "click TFormDane.SpeedButtonPodp\nclick TFormDane.Sztywne\nset TFormSztywna.CheckBoxX 1\nset TFormSztywna.CheckBoxZ 1\n"
                             "set TFormSztywna.CheckBoxYY 1\nclick TFormSztywna.ButtonOK\n";
 
@@ -132,13 +132,13 @@ TEST_F(RamaBezPodpor, TypeReadOutShowsTheTypeAndRenamesIt) {
 // all); "Usuń wszystkie" answered "Tak" leaves no support files.
 TEST_F(RamaBezPodpor, UndoAndDeleteAllLeaveTheFilesAsTheyWere) {
   const std::string typ = Bajty("TYP");
-  ASSERT_EQ(Uruchom("Tobrin6", sztywna + calosc + "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.CofnijBelki\n"),
+  ASSERT_EQ(Uruchom("Tobrin6", sztywna + kCaloscPodpor + "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.CofnijBelki\n"),
             0)
       << wynik_.Bledy;
   EXPECT_FALSE(Istnieje("POD"));
   EXPECT_EQ(Bajty("TYP"), typ);
 
-  ASSERT_EQ(Uruchom("Tobrin6", sztywna + calosc + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("Tobrin6", sztywna + kCaloscPodpor + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
   ASSERT_EQ(Rekordy<TPodpora>(E().Pliki().POD).size(), 4u);
   ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.UsunAllPodp\n"
                                "answer \"Usunąć wszystkie podpory\" Tak\n"),
@@ -181,7 +181,7 @@ TEST_F(PlytaNaSlupach, NewColumnStartsFromTheTasksConcrete) {
     m.E = c.E;
     m.Ni = 0.2f;
     ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
-    if (E().Pliki().TYP.Istnieje()) ASSERT_EQ(E().Pliki().TYP.Usun(), StanPliku::Ok);
+    if (E().Pliki().TYP.Istnieje()) { ASSERT_EQ(E().Pliki().TYP.Usun(), StanPliku::Ok); }
     const std::string d = "TFormSlup.";
     ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.Slupy\n"
                                  "expect " + d + "ComboBoxEd " + c.nazwa + "\nexpect " + d + "EditEd " +
@@ -521,7 +521,7 @@ TEST_F(RamaBezPodpor, ExistingTypeIsPlacedFromTheListAndTheSubmenu) {
     EXPECT_EQ(s.Typ, 2);
     EXPECT_EQ(Flagi(s), "101010");
   }
-  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonPodp\nclick TFormDane.MiejscePodp2\n" + calosc +
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonPodp\nclick TFormDane.MiejscePodp2\n" + kCaloscPodpor +
                                    "click TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynik_.Bledy;

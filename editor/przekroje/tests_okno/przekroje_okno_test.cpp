@@ -360,7 +360,7 @@ TEST_F(WlasnosciElementow, RibRecordsOutOfStepWithTheGroupsAreCutToTheFirstGroup
       z[i].WloknaX[0] = z[i].WloknaX[1] = z[i].WloknaY[0] = z[i].WloknaY[1] = 0.11 * static_cast<double>(i + 1);
     }
     ASSERT_NO_FATAL_FAILURE(PlytaOrtotropowa(g, z));
-    if (!c.zGrw) ASSERT_EQ(E().Pliki().GRW.Usun(), StanPliku::Ok);
+    if (!c.zGrw) { ASSERT_EQ(E().Pliki().GRW.Usun(), StanPliku::Ok); }
     auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
     el[0].Grubosc = 3, el[1].Grubosc = 2, el[1].Grubosc2 = 2;
     ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);

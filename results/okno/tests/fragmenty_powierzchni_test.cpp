@@ -329,7 +329,7 @@ TEST_F(FragmentyPowierzchni, CtrlPKrokiPodpor) {
   for (const auto& k : kroki) {
     F().PressKey(&F().ButtonZamknij, 'P', ui::ssCtrl, 16);
     EXPECT_EQ(Wezly(), *k.wezly);
-    if (k.zaznaczony != &FragmentyOkna::CalyModelFrag) EXPECT_TRUE((M().*k.zaznaczony).Checked());
+    if (k.zaznaczony != &FragmentyOkna::CalyModelFrag) { EXPECT_TRUE((M().*k.zaznaczony).Checked()); }
   }
   EXPECT_EQ(Stan().Rysunek.StanFragmentu, 0);
 }

@@ -463,7 +463,7 @@ TEST_F(ListaPlyty, MomentListOfTheEnvelopeGivesMaximaAndMinimaTogether) {
   EXPECT_EQ(Slowa(linie[6]), (std::vector<std::string>{"Nr", "mX"}));
   EXPECT_EQ(Slowa(linie[8]), (std::vector<std::string>{"Minimum"}));
   const double mx = Navier(2.75, 2.75).Mx;
-  for (const auto [r, czynnik] : {std::pair{7u, 1.35}, std::pair{10u, 1.0}}) {
+  for (const auto& [r, czynnik] : {std::pair{7u, 1.35}, std::pair{10u, 1.0}}) {
     const auto v = Slowa(linie[r]);
     ASSERT_EQ(v.size(), 2u) << linie[r];
     EXPECT_EQ(v[0], std::to_string(e));

@@ -97,7 +97,7 @@ class Listy : public TestOkna {
     return l;
   }
   // The pages of a printed PDF file.
-  static int StronyPdf(const std::filesystem::path& plik) { return testy::StronyPdf(plik); }
+  static int StronyPdf(const std::filesystem::path& plik) { return ::qd6::testy::StronyPdf(plik); }
   // A window dragged over the whole picture.
   static void WybierzWszystko(TFormWyniki& f) {
     f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 1, 1);

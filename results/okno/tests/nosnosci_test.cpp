@@ -571,7 +571,7 @@ struct WierszListy {
   double l;
   std::string v;
 };
-std::vector<WierszListy> Wiersze(const std::vector<std::string>& linie) {
+std::vector<WierszListy> WierszeNosnosci(const std::vector<std::string>& linie) {
   std::vector<WierszListy> v;
   for (const std::string& t : linie) {
     std::istringstream s(t);
@@ -702,7 +702,7 @@ TEST_F(WarstwaStali, ListaNosnosciOdcinkiem) {
   klik(Wezel(4));
   EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
   EXPECT_EQ(Stan().NaglowekZadania.MiejscaListy, 2);
-  auto w = Wiersze(linie);
+  auto w = WierszeNosnosci(linie);
   ASSERT_EQ(w.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(w[i].nr, std::to_string(i + 2));
@@ -715,7 +715,7 @@ TEST_F(WarstwaStali, ListaNosnosciOdcinkiem) {
   f->MenuWym.ListaSt.Click();
   klik(Wezel(7));
   klik(Wezel(1));
-  w = Wiersze(linie);
+  w = WierszeNosnosci(linie);
   ASSERT_EQ(w.size(), 7u);
   EXPECT_EQ(w.front().nr, "7");
   EXPECT_EQ(w.back().nr, "1");
@@ -725,8 +725,8 @@ TEST_F(WarstwaStali, ListaNosnosciOdcinkiem) {
   linie.clear();
   f->SpeedButtonWymiar.Click();
   f->MenuWym.ListaOldSt.Click();
-  ASSERT_EQ(Wiersze(linie).size(), 7u);
-  EXPECT_EQ(Wiersze(linie).front().nr, "7");
+  ASSERT_EQ(WierszeNosnosci(linie).size(), 7u);
+  EXPECT_EQ(WierszeNosnosci(linie).front().nr, "7");
 
   // The window is not offered in a beam.
   f->MenuWym.ListaSt.Click();
@@ -790,7 +790,7 @@ TEST_F(WarstwaStali, ListaNosnosciLukiem) {
   klik(Wezel(5));
   // A node between two bars of other utilisations is listed with each.
   std::vector<WierszListy> w;
-  for (const WierszListy& r : Wiersze(linie))
+  for (const WierszListy& r : WierszeNosnosci(linie))
     if (w.empty() || w.back().nr != r.nr) w.push_back(r);
   ASSERT_EQ(w.size(), 5u);
   const double cieciwa = 2 * R * std::sin(pi / 8);

@@ -103,7 +103,7 @@ class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
       std::vector<TTypPodpory> typy;
       std::vector<TPodpora> pod;
       ASSERT_EQ(P_().POD.CzytajWszystkie(pod), StanPliku::Ok);
-      if (P_().TYP.Istnieje()) ASSERT_EQ(P_().TYP.CzytajWszystkie(typy), StanPliku::Ok);
+      if (P_().TYP.Istnieje()) { ASSERT_EQ(P_().TYP.CzytajWszystkie(typy), StanPliku::Ok); }
       TTypPodpory t{};
       t.Rodzaj = rodzaj;
       t.DolnyOkragly = okragly ? 1 : 0;

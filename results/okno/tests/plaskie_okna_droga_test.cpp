@@ -63,7 +63,7 @@ double QxNaviera(double x, double y) {
 //   w = 16 q a⁴ / (π⁶ D) Σ sin(mπx/a) sin(nπy/a) / (m n (m² + n²)²),
 //   D = E h³ / (12 (1 − ν²)), E = 30 000 MPa.
 constexpr double kD = 3.0e7 * kH * kH * kH / (12 * (1 - kNi * kNi));
-double UgiecieNaviera(double x, double y, bool nachylenieY = false) {
+double UgiecieNavieraPlaskieOknaDroga(double x, double y, bool nachylenieY = false) {
   constexpr double pi = std::numbers::pi;
   double s = 0;
   for (int m = 1; m < 200; m += 2)
@@ -746,7 +746,7 @@ TEST_F(PlytaWOknie, MapOfTheSagAndOfTheEdgeRotationAgreeWithNaviersSeries) {
   // highest the supported edge's zero. Mesh of 12 x 12: 3 %.
   std::vector<double> g = Granice();
   ASSERT_EQ(g.size(), 11u);
-  const double srodek = 1000 * UgiecieNaviera(kA / 2, kA / 2);
+  const double srodek = 1000 * UgiecieNavieraPlaskieOknaDroga(kA / 2, kA / 2);
   EXPECT_NEAR(srodek, 1000 * 0.00406 * kQ * std::pow(kA, 4) / kD, 0.01);  // the published coefficient
   EXPECT_NEAR(-g.back(), srodek, 0.03 * srodek);
   EXPECT_NEAR(g.front(), 0, 0.01 * srodek);
@@ -757,7 +757,7 @@ TEST_F(PlytaWOknie, MapOfTheSagAndOfTheEdgeRotationAgreeWithNaviersSeries) {
   EXPECT_EQ(P().LabelJedn->Caption(), "°");
   g = Granice();
   ASSERT_EQ(g.size(), 11u);
-  const double krawedz = UgiecieNaviera(kA / 2, 0, true) * 180 / std::numbers::pi;
+  const double krawedz = UgiecieNavieraPlaskieOknaDroga(kA / 2, 0, true) * 180 / std::numbers::pi;
   EXPECT_NEAR(std::max(std::fabs(g.front()), std::fabs(g.back())), krawedz, 0.05 * krawedz);
   EXPECT_NEAR(g.front(), -g.back(), 0.02 * krawedz) << "antisymmetric about the middle line";
   // Each map names what it shows in the picture's corner.

@@ -47,7 +47,7 @@
 namespace qd6::droga {
 namespace {
 
-constexpr double kK = 20;  // MPa/m
+constexpr double kKPodlozeOknaDroga = 20;  // MPa/m
 
 class PodlozeWOknie : public PlytaWOknie {
  protected:
@@ -67,7 +67,7 @@ class PodlozeWOknie : public PlytaWOknie {
   void Podloze() {
     TPodloze typ{};
     typ.Numer = 1;
-    typ.C = static_cast<float>(kK);
+    typ.C = static_cast<float>(kKPodlozeOknaDroga);
     ASSERT_EQ(P_().TGR.ZapiszWszystkie(std::vector<TPodloze>{typ}), StanPliku::Ok);
     std::vector<TPodlozeElementu> egr(kN * kN);
     for (int e = 0; e < kN * kN; ++e) egr[e].Element = e + 1, egr[e].Opis = 1;
@@ -774,7 +774,7 @@ class ZebroPowlokiNaPodlozu : public PodlozeWOknie {
     ASSERT_EQ(P_().SKU.ZapiszWszystkie(SilyUdzialow(kQ, zebro)), StanPliku::Ok);
     TPodloze typ{};
     typ.Numer = 1;
-    typ.C = static_cast<float>(kK);
+    typ.C = static_cast<float>(kKPodlozeOknaDroga);
     ASSERT_EQ(P_().TGR.ZapiszWszystkie(std::vector<TPodloze>{typ}), StanPliku::Ok);
     std::vector<TPodlozeElementu> egr;
     for (int e = 1; e <= kN * kN; ++e) {
@@ -872,7 +872,7 @@ TEST_F(PodlozeWOknie, EquivalentCoefficientPrintedWithPatternsIsOneZone) {
   O().Odp.Pozycja("Ekwiwalentne")->Click();
   ASSERT_TRUE(w.Plaskie.Menu.Ekwiwalentne);
   ASSERT_EQ(w.Plaskie.GraniceKlas.size(), 2u) << "one value";
-  EXPECT_NEAR(w.Plaskie.GraniceKlas[1], kK, 0.01 * kK);
+  EXPECT_NEAR(w.Plaskie.GraniceKlas[1], kKPodlozeOknaDroga, 0.01 * kKPodlozeOknaDroga);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
   ASSERT_TRUE(f.PanelLegenda.Visible());
   f.SpeedButtonRys.Click();
@@ -909,7 +909,7 @@ TEST_F(PodlozeWOknie, EquivalentCoefficientPrintedWithPatternsIsOneZone) {
 // y` = k w = q = 10 kPa.
 TEST_F(ZebroPowlokiNaPodlozu, RibNodeReadOutGivesTheBedPressureAtTheNode) {
   ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
-  ASSERT_NO_FATAL_FAILURE(TypPodloza(kK, true));
+  ASSERT_NO_FATAL_FAILURE(TypPodloza(kKPodlozeOknaDroga, true));
   Licz();
   TFormWyniki& f = Otworz(false);
   wyniki::Wyniki& w = wyniki::Stan();
@@ -963,7 +963,7 @@ TEST_F(ZebroPowlokiNaPodlozu, RibNodeReadOutGivesTheBedPressureAtTheNode) {
 // the sign, not the lower one (0.9): 12 and 28 kPa across the bar.
 TEST_F(ZebroPowlokiNaPodlozu, FullListAtARibNodeGivesEachVariantsBedPressure) {
   ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
-  ASSERT_NO_FATAL_FAILURE(TypPodloza(kK, true));
+  ASSERT_NO_FATAL_FAILURE(TypPodloza(kKPodlozeOknaDroga, true));
   // A second case of twice the load.
   TSchematObciazen s1 = Schemat(), s2 = Schemat();
   s1.Nazwa.Ustaw("Ciśnienie");
@@ -1048,8 +1048,8 @@ TEST_F(ZebroPowlokiNaPodlozu, FullListAtARibNodeGivesEachVariantsBedPressure) {
 TEST_F(ZebroPowlokiNaPodlozu, FullListAtANodeOfTwoBedsListsTheSecondBarInTheSecondBox) {
   ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
   TPodloze t1{}, t2{};
-  t1.Numer = 1, t1.C = static_cast<float>(kK);
-  t2.Numer = 2, t2.C = static_cast<float>(2 * kK);
+  t1.Numer = 1, t1.C = static_cast<float>(kKPodlozeOknaDroga);
+  t2.Numer = 2, t2.C = static_cast<float>(2 * kKPodlozeOknaDroga);
   ASSERT_EQ(P_().TGR.ZapiszWszystkie(std::vector<TPodloze>{t1, t2}), StanPliku::Ok);
   std::vector<TPodlozeElementu> egr;
   ASSERT_EQ(P_().EGR.CzytajWszystkie(egr), StanPliku::Ok);
@@ -1191,7 +1191,7 @@ TEST_F(ZebroPowlokiNaPodlozu, RibListAtANodeHasALineForEachBarEndingThere) {
 // for field 1, and the dialog shows them again when it opens next.
 TEST_F(ZebroPowlokiNaPodlozu, SubgradeListDialogOfShellElementsKeepsTheNormalInTheThirdField) {
   ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
-  ASSERT_NO_FATAL_FAILURE(TypPodloza(kK, true));
+  ASSERT_NO_FATAL_FAILURE(TypPodloza(kKPodlozeOknaDroga, true));
   Licz();
   TFormWyniki& f = Otworz(false);
   wyniki::Wyniki& w = wyniki::Stan();
@@ -1363,7 +1363,7 @@ TEST_F(ZebroPowlokiNaPodlozu, ShellThicknessMultipliersNameTheSidesAndStayAboveZ
 // k w = q = 10 kPa across it.
 TEST_F(ZebroPowlokiNaPodlozu, SubgradeListDialogOfTheRibNamesTheBoxesByTheBarsAxes) {
   ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
-  ASSERT_NO_FATAL_FAILURE(TypPodloza(kK, true));
+  ASSERT_NO_FATAL_FAILURE(TypPodloza(kKPodlozeOknaDroga, true));
   Licz();
   TFormWyniki& f = Otworz(false);
   wyniki::Wyniki& w = wyniki::Stan();
@@ -1484,7 +1484,7 @@ TEST_F(PodlozeWOknie, BeamOnSubgradeNamesItsComponentsAlongYAndPressesQOverB) {
   for (int i = 0; i <= n; ++i)
     sily.push_back(Sila(i + 1, {0, static_cast<float>(-q * L / n * (i == 0 || i == n ? 0.5 : 1.0)), 0}));
   ASSERT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
-  ASSERT_NO_FATAL_FAILURE(TypPodloza(kK, true));
+  ASSERT_NO_FATAL_FAILURE(TypPodloza(kKPodlozeOknaDroga, true));
   std::vector<TPodlozeElementu> egr;
   for (int e = 1; e <= n; ++e) {
     TPodlozeElementu g{};

@@ -30,7 +30,7 @@
 namespace qd6::droga {
 namespace {
 
-constexpr double kGamma = 24, kT = 0.2, kB = 2, kH = 1, kK = 10;
+constexpr double kGamma = 24, kT = 0.2, kB = 2, kH = 1, kKTarczy = 10;
 constexpr double kNormalny = kGamma * kH;       // kPa
 constexpr double kStyczny = 4.0 / (kB * kT);     // kPa
 constexpr double kZmienny = 0.5 * kGamma * kH;  // kPa
@@ -45,7 +45,7 @@ class PodlozeTarczy : public PlytaWOknie {
     SiatkaTarczy(kB, kH, kT, kGamma, 2, 1, wezly, el);
     H().RodzajPodloza = 3;
     Zapisz(8, wezly, {}, el, {});
-    ASSERT_NO_FATAL_FAILURE(TypPodloza(kK, true));
+    ASSERT_NO_FATAL_FAILURE(TypPodloza(kKTarczy, true));
     std::vector<TPodlozeElementu> egr(2);
     egr[0].Element = 1, egr[0].Wezel1 = 1, egr[0].Wezel2 = 2, egr[0].Opis = 1;
     egr[1].Element = 2, egr[1].Wezel1 = 2, egr[1].Wezel2 = 3, egr[1].Opis = 1;

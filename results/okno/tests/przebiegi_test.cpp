@@ -35,13 +35,13 @@
 namespace qd6::wyniki::testy {
 namespace {
 
-constexpr double q = 35, L = 6;
-constexpr double MPodpory = -q * L * L / 8;          // -157.5
-constexpr double MPrzesla = 9 * q * L * L / 128;     // 88.59375
-constexpr double VKonca = 3 * q * L / 8;             // 78.75
+constexpr double qPrzebiegi = 35, L = 6;
+constexpr double MPodpory = -qPrzebiegi * L * L / 8;          // -157.5
+constexpr double MPrzesla = 9 * qPrzebiegi * L * L / 128;     // 88.59375
+constexpr double VKonca = 3 * qPrzebiegi * L / 8;             // 78.75
 const double EI = 30e6 * 0.30 * 0.5 * 0.5 * 0.5 / 12;  // kNm²
 const double xMax = (1 + std::sqrt(33.0)) / 16 * L;
-const double fMax = q * xMax * (L * L * L - 3 * L * xMax * xMax + 2 * xMax * xMax * xMax) / (48 * EI) * 1000;  // mm
+const double fMax = qPrzebiegi * xMax * (L * L * L - 3 * L * xMax * xMax + 2 * xMax * xMax * xMax) / (48 * EI) * 1000;  // mm
 
 using namespace przebiegi_testy;
 
@@ -57,7 +57,7 @@ class Przebiegi : public zelbet::test::ZadanieKalkulatora {
     f.reset();
     ZadanieKalkulatora::TearDown();
   }
-  virtual void Model() { BelkaDwuprzeslowa(q); }
+  virtual void Model() { BelkaDwuprzeslowa(qPrzebiegi); }
   // A left click on node n of the picture.
   void KliknijWezel(int n) {
     const ui::TPoint p = Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1));
@@ -117,8 +117,8 @@ TEST_F(Przebiegi, TwoSpanBeamPickedAsOneChainShowsTheClosedFormForcesWhereTheyAr
     // written, 131.25 as 131,2.
     const std::vector<Opis> v = Opisy(d, 2, "kN");
     ASSERT_EQ(v.size(), 2u);
-    EXPECT_NEAR(v[1].wartosc, 5 * q * L / 8, 0.06);
-    EXPECT_NEAR(v[0].wartosc, -5 * q * L / 8, 0.06);
+    EXPECT_NEAR(v[1].wartosc, 5 * qPrzebiegi * L / 8, 0.06);
+    EXPECT_NEAR(v[0].wartosc, -5 * qPrzebiegi * L / 8, 0.06);
     // No axial force: the row says so.
     EXPECT_NE(Plotno(d).FindText(" Zerowe wartości "), nullptr);
     // The axis of 12 m: ticks every 5 m and the length at its end.
@@ -228,7 +228,7 @@ TEST_F(Przebiegi, CourseListHoldsTheSupportJumpAndTheEndShearsOnce) {
     if (std::fabs(r[i][0] - L) > 1e-9) continue;
     ++podpora;
     EXPECT_NEAR(r[i][3], c * MPodpory, 0.06);
-    EXPECT_NEAR(r[i][2], (podpora == 1 ? -1 : 1) * c * 5 * q * L / 8, 0.06);
+    EXPECT_NEAR(r[i][2], (podpora == 1 ? -1 : 1) * c * 5 * qPrzebiegi * L / 8, 0.06);
   }
   ASSERT_EQ(podpora, 2);
 }
@@ -321,7 +321,7 @@ TEST_F(Przebiegi, RysujSavesThePictureWithTheCoursesBoxAtTheWindowsPlace) {
   for (int x = a + (b - a) * 45 / 100; x <= b; ++x) gora1 = std::max(gora1, bieg(x, -1));
   for (int x = a + (b - a) * 60 / 100; x <= b; ++x) dol = std::max(dol, bieg(x, 1));
   ASSERT_GT(dol, 3);
-  EXPECT_NEAR(static_cast<double>(gora1 + 1) / (dol + 1), (q * L * L / 8) / MPrzesla, 0.3)
+  EXPECT_NEAR(static_cast<double>(gora1 + 1) / (dol + 1), (qPrzebiegi * L * L / 8) / MPrzesla, 0.3)
       << gora1 << " up, " << dol << " down";
 }
 
@@ -358,7 +358,7 @@ TEST_F(Przebiegi, OkKeepsThePickAndAChainAgainstTheBarsKeepsTheBarsSigns) {
   ASSERT_EQ(std::count(pokazane.begin(), pokazane.end(), "TFormPrzebiegSW"), 1);
   ASSERT_EQ(a.size(), 3u);
   EXPECT_NEAR(std::fabs(a[1]), VKonca, 0.01);
-  EXPECT_NEAR(std::fabs(b[1]), 5 * q * L / 8, 0.06);
+  EXPECT_NEAR(std::fabs(b[1]), 5 * qPrzebiegi * L / 8, 0.06);
   EXPECT_LT(a[1] * b[1], 0) << "the shear changes sign along the span";
   EXPECT_NEAR(b[2], MPodpory, 0.06);
   EXPECT_NEAR(a[2], 0, 0.01);
@@ -554,7 +554,7 @@ struct BelkaJednoprzeslowa {
   int typ;                        // model type
   bool wezelWSrodku;              // two bars with a node at mid-span
   std::vector<int> stopnie1, stopnie2;  // held at the first and the last node
-  std::array<float, 3> q, P;      // uniform load on the bars; force at the last node (or the middle one)
+  std::array<float, 3> q, P;  // uniform load on the bars; force at the last node (or the middle one)
   bool skladowaZ;                 // the course of uZ, else of uY
   double f;                       // mm, hand value (downwards, negative)
   double x;                       // its place, m

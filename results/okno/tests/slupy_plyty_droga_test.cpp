@@ -124,7 +124,7 @@ class SlupyPlyty : public PlytaWOknie {
   std::vector<TZbrojenieBelki> Zbb() const {
     std::vector<TZbrojenieBelki> z;
     const PlikZadania p((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki));
-    if (p.Istnieje()) EXPECT_EQ(p.CzytajWszystkie(z), StanPliku::Ok);
+    if (p.Istnieje()) { EXPECT_EQ(p.CzytajWszystkie(z), StanPliku::Ok); }
     return z;
   }
   // The reaction of the support at node n in variant 1, read from .SWR.
@@ -426,7 +426,7 @@ TEST_F(SlupyPlyty, ObciazenieWybraneWDialoguTrafiaDoSlupa) {
     ProjektujSlup(n);
     ASSERT_EQ(obciazenia, 1);
     ASSERT_EQ(dialogi, 1);
-    if (!c.obwiednia) EXPECT_EQ(pole, "1,5") << "the variable variant's factor";
+    if (!c.obwiednia) { EXPECT_EQ(pole, "1,5") << "the variable variant's factor"; }
     EXPECT_EQ(wyniki::Stan().BiezacyWariant, c.obwiednia ? 0 : 2);
     EXPECT_TRUE(wyniki::Stan().ObciazenieNowegoMiejsca);
     const auto& P = wyniki::Stan().ProjektMiejscaPreta.Przekroje;

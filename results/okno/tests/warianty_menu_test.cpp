@@ -77,7 +77,7 @@ TEST_F(MenuWariantow, DeletingAllAddedVariantsAsksAboutTheSavedSetsFirst) {
     odpowiedzi = p.odpowiedzi;
     f->UsunAllDodane.Click();
     EXPECT_EQ(Pytania(), p.pytania);
-    if (!wiadomosci.empty()) EXPECT_EQ(wiadomosci[0].Linia2, "Kontynuować?");
+    if (!wiadomosci.empty()) { EXPECT_EQ(wiadomosci[0].Linia2, "Kontynuować?"); }
     if (!p.usuniete) {
       EXPECT_TRUE(Zmienione(przed, Pliki("Rama")).empty());
       EXPECT_EQ(w.LiczbaDodanych(), 2);

@@ -38,9 +38,9 @@
 namespace qd6::wyniki::test {
 namespace {
 
-constexpr double q = 2.25, EI = 20250, L = 6;
+constexpr double qWykresLiniiDroga = 2.25, EI = 20250, L = 6;
 
-double Ugiecie(double x) { return 1000 * q * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * EI); }
+double Ugiecie(double x) { return 1000 * qWykresLiniiDroga * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * EI); }
 
 class WykresLinii : public Listy {
  protected:

@@ -113,7 +113,7 @@ ZakresZarysu Zakres(const std::vector<ui::TPoint>& punkty, ui::TPoint P, bool pi
 }
 
 // The bytes of a file, empty when it cannot be read.
-std::string ZawartoscPliku(const std::filesystem::path& plik) {
+std::string ZawartoscPlikuWymiarowanie(const std::filesystem::path& plik) {
   std::ifstream p(plik, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(p), {});
 }
@@ -1038,7 +1038,7 @@ TEST_F(WymiarowanieStali, PrzekrojZBazyProfiliDlaWybranegoPreta) {
             StanPliku::Ok);
   std::ofstream((baza / "HEB 200.bmp").string(), std::ios::binary) << "BM";
   std::ofstream((baza / "HEA 100.bmp").string(), std::ios::binary) << "BM";
-  const std::string przedBEL = ZawartoscPliku(folder_ / "Test.BEL");
+  const std::string przedBEL = ZawartoscPlikuWymiarowanie(folder_ / "Test.BEL");
   ZalozeniaIDialogElementu();
   std::vector<std::string> filtry, katalogi;
   std::vector<fs::path> wybory = {baza / "HEA 100.bmp", baza / "HEB 200.bmp"};
@@ -1082,13 +1082,13 @@ TEST_F(WymiarowanieStali, PrzekrojZBazyProfiliDlaWybranegoPreta) {
   // byte and its constants in the sections file.
   EXPECT_EQ(Stan().ElementyPretowe[2].Przekroj, 2);
   for (int i : {0, 1, 3, 4, 5}) EXPECT_EQ(Stan().ElementyPretowe[static_cast<std::size_t>(i)].Przekroj, 1) << i + 1;
-  EXPECT_EQ(ZawartoscPliku(folder_ / "Test.002"), ZawartoscPliku(baza / "HEB 200.PRM"));
+  EXPECT_EQ(ZawartoscPlikuWymiarowanie(folder_ / "Test.002"), ZawartoscPlikuWymiarowanie(baza / "HEB 200.PRM"));
   const std::vector<TPrzekroj> prz = Rekordy<TPrzekroj>("PRZ");
   ASSERT_EQ(prz.size(), 2u);
   EXPECT_EQ(prz[1].Nazwa.Tekst(), "HEB 200");
   EXPECT_NEAR(prz[1].A, 78.08, 1e-9);
   // .BEL is written only when the window closes.
-  EXPECT_EQ(ZawartoscPliku(folder_ / "Test.BEL"), przedBEL);
+  EXPECT_EQ(ZawartoscPlikuWymiarowanie(folder_ / "Test.BEL"), przedBEL);
   std::string zapamietany;
   ASSERT_TRUE(CzytajTekstRejestru(f->KluczRodziny, "Baza profili", zapamietany));
   EXPECT_EQ(fs::path(zapamietany), baza);

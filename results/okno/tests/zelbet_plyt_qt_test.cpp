@@ -178,7 +178,7 @@ class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
 TEST_F(ZelbetPlytyQt, PierwszeKlikniecieProjektujeDrugiePokazujeMenu) {
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
   wyniki::testy::OdpowiedziMenuQt menu;
-  TFormWyniki& f = ZaprojektowanaKliknieciem(menu, "Dolne Y");
+  ZaprojektowanaKliknieciem(menu, "Dolne Y");
   const wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_FALSE(w.ZelbetPlyt.ZbrojenieWPunktach.empty()) << (komunikaty.empty() ? "" : komunikaty.front());
   EXPECT_EQ(menu.otwarte.size(), 1u) << "the second press pops the reinforcement menu up";
@@ -1099,7 +1099,7 @@ TEST_F(ZelbetPlytyQt, OsiePoziomyPowlokiOtwieraMenuObszaru) {
     ui::App().ModalHandler = poprzedni;
     EXPECT_EQ(dialogi, 1) << ok;
     EXPECT_EQ(menu.otwarte.size(), ok ? 3u : 2u) << ok;
-    if (!ok) EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 1);
+    if (!ok) { EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 1); }
   }
   EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 2);
   EXPECT_EQ(w.ZelbetPlyt.BiezaceMiejsca, std::vector<std::int32_t>{2});
@@ -1235,7 +1235,6 @@ TEST_F(ZelbetPlytyQt, ListaPowlokiLiczyPoleWOsiachElementu) {
     el[0].Dane.OpcjaOsi = 1;
     ASSERT_EQ(pls.ZapiszWszystkie(el), StanPliku::Ok);
   });
-  wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_EQ(ObszarPowloki(f, {"Obszar prosty"}, {std::pair{kN, 0}, std::pair{kN, kN}, std::pair{0, 0}}), 1)
       << (komunikaty.empty() ? "" : komunikaty.back());
   std::vector<std::string> pokazane;

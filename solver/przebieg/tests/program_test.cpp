@@ -14,7 +14,7 @@ using test::UruchomKalder6;
 namespace fs = std::filesystem;
 
 // A simply supported beam of two bars whose files are all sound.
-test::Model Belka() {
+test::Model BelkaProgram() {
   test::Model m;
   m.typ = 3;
   const int mat = m.DodajMaterial(200000, 0.25, 25);
@@ -63,7 +63,7 @@ TEST(Program, BezNazwyZadaniaLiczJestUkryte) {
 // and the other run's work files are not touched.
 TEST(Program, InnyPrzebiegTegoZadaniaTakKonczyProgram) {
   FolderTestu folder;
-  Belka().ZapiszPliki();
+  BelkaProgram().ZapiszPliki();
   test::InnyZywyPrzebieg inny("T");
   ASSERT_TRUE(inny.Zajety());
   fs::create_directories("T.$$$");
@@ -81,7 +81,7 @@ TEST(Program, InnyPrzebiegTegoZadaniaTakKonczyProgram) {
 // work files and temperature inputs alone.
 TEST(Program, InnyPrzebiegNieNieLiczyINieUsuwaCudzychPlikow) {
   FolderTestu folder;
-  Belka().ZapiszPliki();
+  BelkaProgram().ZapiszPliki();
   test::InnyZywyPrzebieg inny("T");
   ASSERT_TRUE(inny.Zajety());
   fs::create_directories("T.$$$");
@@ -101,7 +101,7 @@ TEST(Program, InnyPrzebiegNieNieLiczyINieUsuwaCudzychPlikow) {
 // they go with the temperature inputs when the program ends.
 TEST(Program, PozostalosciZmarlegoPrzebieguBezPytania) {
   FolderTestu folder;
-  Belka().ZapiszPliki();
+  BelkaProgram().ZapiszPliki();
   fs::create_directories("T.$$$");
   for (const char* n : {"T.$$$/MacPly.$$$", "T.$$$/SilWez.$$$", "T.TEB"}) std::ofstream(n) << "x";
   const test::WynikProgramu w = UruchomKalder6({"T"}, "program Kalder6\n"
@@ -114,7 +114,7 @@ TEST(Program, PozostalosciZmarlegoPrzebieguBezPytania) {
 
 TEST(Program, DaneUsuwaPlikiTymczasoweIUruchamiaEdytor) {
   FolderTestu folder;
-  Belka().ZapiszPliki();
+  BelkaProgram().ZapiszPliki();
   fs::create_directories("T.$$$");
   { std::ofstream("T.$$$/Sis.$$$") << "x"; }
   { std::ofstream("T.TEP") << "x"; }
@@ -155,7 +155,7 @@ TEST(Program, UszkodzonePlikiPochodne) {
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
     FolderTestu folder;
-    test::Model m = Belka();
+    test::Model m = BelkaProgram();
     TNaglowekZadania h = m.Naglowek();
     m.ZapiszPliki(h);
     p.psuj(m, h);
@@ -187,7 +187,7 @@ TEST(Program, BrakPlikuOGL) {
 TEST(Program, OknoZQt) {
   if (!QD6_OKNA_QT) GTEST_SKIP() << "built without the Qt backend (QD6_WITH_QT=OFF)";
   FolderTestu folder;
-  Belka().ZapiszPliki();
+  BelkaProgram().ZapiszPliki();
   setenv("QD6_RUNTIME_DIR", (folder.Sciezka() / "run").c_str(), 1);
   const pid_t pid = test::StartKalder6({"T"}, "", "qt");
   bool widac = false;
