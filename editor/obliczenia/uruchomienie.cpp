@@ -7,6 +7,7 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "common/pola_rzeczywiste.h"
 #include "common/rejestr.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rodzaj_obliczen.h"
@@ -388,6 +389,27 @@ bool ZapiszModelDoObliczen(Edytor& e, const StanObliczenEdytora& s) {
   return true;
 }
 
+// The reals of the model and its loads must be numbers: a NaN or an
+// infinity (a damaged file, or one written by another program) stops the
+// command before it writes anything, naming the file, the record and the
+// field, rather than reach the solver, which refuses it later and without
+// the field.
+bool LiczbyModeluSkonczone(Edytor& e) {
+  const PlikZLiczbami wlasne[] = {{"WEZ", SprawdzLiczbyPliku<TWezel>}, {"TEM", SprawdzLiczbyPliku<TTemperatura>}};
+  auto Dobry = [&](const PlikZLiczbami& p) {
+    const LiczbyPliku w = p.Sprawdz(e.zadanie.Sciezka(p.Rozszerzenie));
+    if (!w.Nieskonczona) return true;
+    KomunikatEdytora(e, KomunikatBlad, "Zadanie zniszczone",
+                     OpisNieskonczonej(e.zadanie.Nazwa + "." + p.Rozszerzenie, *w.Nieskonczona), "OK", "");
+    return false;
+  };
+  for (const PlikZLiczbami& p : wlasne)
+    if (!Dobry(p)) return false;
+  for (const PlikZLiczbami& p : PlikiModeluZLiczbami())
+    if (!Dobry(p)) return false;
+  return true;
+}
+
 // The files the derived records are made from must be whole: a damaged one
 // stops the command before any derived file is written.
 bool PlikiZrodloweCale(const Edytor& e, const PlikiZadania& pl) {
@@ -546,6 +568,7 @@ void SprawdzIUruchomSolver(Edytor& e) {
     ~KoniecKlepsydry() { Klepsydra(e, false); }
   } koniec{e};
 
+  if (!LiczbyModeluSkonczone(e)) return;
   // The layered subsoil of the elements is kept for the subgrade checks.
   if (h.RodzajPodloza == 1 && pl.EGR.Istnieje()) CzytajRekordy(pl.EGR, s.PodlozeElementow);
   e.OknoKomunikatow.PokazujInformacje = false;
