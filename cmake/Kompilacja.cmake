@@ -10,8 +10,9 @@
 #   lists that do bulk work live in the -O2 libraries);
 # - test sources: -O0, several to a translation unit, since the code under test
 #   comes optimised from its libraries.
-# Every library and test also gets the standard headers nearly all its sources
-# include as a precompiled header.
+# The standard headers nearly every source includes are precompiled once for
+# all libraries and once for all tests (a precompiled header serves only
+# sources compiled with its optimisation, position-independence and macros).
 
 # Libraries of windows and dialogs, built at -O1.
 set(QD6_BIBLIOTEKI_OKIEN
@@ -35,24 +36,39 @@ function(qd6_cele_katalogu katalog wynik)
 endfunction()
 
 function(qd6_ustaw_kompilacje)
+  # The precompiled headers of the libraries (-O2 and -O1 share them: the
+  # optimisation macros are the same) and of the tests (-O0, with the test
+  # framework and the folders header forced into every test source). Test
+  # sources are compiled as position-independent code, not executables' PIE,
+  # as Qt asks of its users, so that one precompiled header serves them all.
+  add_library(qd6_naglowki_bibliotek OBJECT ${CMAKE_SOURCE_DIR}/cmake/naglowki.cpp)
+  target_precompile_headers(qd6_naglowki_bibliotek PRIVATE ${QD6_NAGLOWKI_STANDARDOWE})
+  if(QD6_BUILD_TESTS)
+    add_library(qd6_naglowki_testow OBJECT ${CMAKE_SOURCE_DIR}/cmake/naglowki.cpp)
+    target_compile_options(qd6_naglowki_testow PRIVATE -O0)
+    target_link_libraries(qd6_naglowki_testow PRIVATE GTest::gtest GTest::gmock)
+    target_precompile_headers(qd6_naglowki_testow PRIVATE ${CMAKE_SOURCE_DIR}/cmake/katalog_roboczy.h
+                              ${QD6_NAGLOWKI_STANDARDOWE} <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
   qd6_cele_katalogu(${CMAKE_SOURCE_DIR} cele)
   foreach(cel ${cele})
-    get_target_property(typ ${cel} TYPE)
-    if(NOT typ MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+    if(cel MATCHES "^qd6_naglowki_")
       continue()
     endif()
+    get_target_property(typ ${cel} TYPE)
     get_target_property(test ${cel} QD6_TEST)
-    get_target_property(jezyki ${cel} SOURCES)
-    list(FILTER jezyki INCLUDE REGEX "\\.(cpp|cxx|cc)$")
+    get_target_property(zrodla ${cel} SOURCES)
+    list(FILTER zrodla INCLUDE REGEX "\\.(cpp|cxx|cc)$")
     if(test)
-      # Set by qd6_add_gtest: -O0 and the unity build are its own.
-      target_precompile_headers(${cel} PRIVATE ${QD6_NAGLOWKI_STANDARDOWE} <gtest/gtest.h> <gmock/gmock.h>)
-    elseif(jezyki)
+      # -O0 and the unity build are set by qd6_add_gtest.
+      target_precompile_headers(${cel} REUSE_FROM qd6_naglowki_testow)
+    elseif(zrodla AND typ MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|MODULE_LIBRARY)$")
       if(cel IN_LIST QD6_BIBLIOTEKI_OKIEN)
         target_compile_options(${cel} PRIVATE -O1)
       endif()
-      if(NOT QD6_BUILD_FUZZ)
-        target_precompile_headers(${cel} PRIVATE ${QD6_NAGLOWKI_STANDARDOWE})
+      get_target_property(pic ${cel} POSITION_INDEPENDENT_CODE)
+      if(NOT QD6_BUILD_FUZZ AND NOT pic STREQUAL "OFF")
+        target_precompile_headers(${cel} REUSE_FROM qd6_naglowki_bibliotek)
       endif()
     endif()
   endforeach()
