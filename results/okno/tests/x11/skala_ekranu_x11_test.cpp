@@ -25,11 +25,8 @@ class EkranPodwojny : public TestOkna {
   static void SetUpTestSuite() { ::setenv("QT_SCALE_FACTOR", "2", 1); }
   void SetUp() override {
     TestOkna::SetUp();
-    const std::string& blad = ui::testy::SerwerX();
+    const std::string blad = ui::testy::OknaNaSerwerzeX();
     ASSERT_TRUE(blad.empty()) << blad;
-    ::setenv("QD6_UI", "qt", 1);
-    ui::App().SetBackend(ui::qt::MakeQtBackend());
-    ASSERT_STREQ(ui::App().GetBackend().Name(), "qt");
   }
   void TearDown() override {
     ui::App().SetBackend(ui::MakeHeadlessBackend());
