@@ -47,21 +47,7 @@ TEST_F(Listy, PrintedListAndPictureOfTheFrameAreTextAndLinesInThePdf) {
   // An A5 picture, 178 x 126 mm.
   Stan().NaglowekZadania.SzerokoscRysunku = 178;
   Stan().NaglowekZadania.WysokoscRysunku = 126;
-  obslugaOkna = [&](ui::Form& form) {
-    if (auto* d = dynamic_cast<TFormPodpis*>(&form)) {
-      d->RadioButtonDruk.Click();
-      d->ButtonOk.Click();
-      return;
-    }
-    if (auto* o = dynamic_cast<TFormNumerStr*>(&form)) {
-      o->ButtonOK.Click();
-      return;
-    }
-    if (auto* l = dynamic_cast<TFormListy*>(&form)) {
-      l->SpeedButtonDruk.Click();
-      l->ButtonOK.Click();
-    }
-  };
+  DrukujNaDrukarce();
   f->SpeedButtonRys.Click();
   ASSERT_TRUE(p.Printing());
   f->ListaUg.Click();
