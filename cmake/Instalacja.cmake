@@ -58,6 +58,6 @@ include(CPack)
 
 # The installed suite checked as a user meets it (scripts/sprawdz_instalacje.sh).
 if(QD6_BUILD_TESTS)
-  add_test(NAME Instalacja COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/sprawdz_instalacje.sh ${CMAKE_BINARY_DIR})
-  set_tests_properties(Instalacja PROPERTIES TIMEOUT 300)
+  add_test(NAME InstalacjaWPrefiksie COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/sprawdz_instalacje.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(InstalacjaWPrefiksie PROPERTIES TIMEOUT 300)
 endif()

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct StartNieudany {
   // The line the program's message prints, caption first.
   const char* komunikat;
 };
+
+// A case reads as its name in the test's listing.
+void PrintTo(const StartNieudany& p, std::ostream* os) { *os << p.nazwa; }
 
 std::map<std::string, std::string> ZawartoscFolderu(const fs::path& folder) {
   std::map<std::string, std::string> z;
