@@ -55,19 +55,23 @@ bool PdfPrintTarget::Begin(const PrintJob& job) {
   return true;
 }
 
-bool PdfPrintTarget::AddPage(const QImage& page) {
-  if (!s_->pisarz) return false;
+QPainter* PdfPrintTarget::BeginPage() {
+  if (!s_->pisarz) return nullptr;
   if (s_->strony == 0) {
     s_->malarz = std::make_unique<QPainter>();
-    if (!s_->malarz->begin(s_->pisarz.get())) return false;
-  } else if (!s_->pisarz->newPage()) {
-    return false;
+    if (!s_->malarz->begin(s_->pisarz.get())) {
+      s_->malarz.reset();
+      return nullptr;
+    }
+  } else if (!s_->malarz || !s_->pisarz->newPage()) {
+    return nullptr;
   }
   ++s_->strony;
-  // An image with an alpha channel is stored losslessly, so lines stay sharp.
-  s_->malarz->drawImage(QRect(0, 0, page.width(), page.height()), page.convertToFormat(QImage::Format_ARGB32));
-  return true;
+  return s_->malarz.get();
 }
+
+// The page was painted on the writer's page as it was drawn.
+bool PdfPrintTarget::AddPage(const QImage&) { return s_->pisarz && s_->malarz && s_->malarz->isActive(); }
 
 bool PdfPrintTarget::End() {
   if (!s_->pisarz) return false;
@@ -93,8 +97,6 @@ void PdfPrintTarget::Abort() {
   s_->strony = 0;
 }
 
-// ------------------------------------------------------------------- Printer
-
 const char* const Printer::PdfPrinterName = "PDF";
 
 namespace {
@@ -106,10 +108,72 @@ Printer::Provider& Dostawca() {
 
 void Printer::SetProvider(Provider p) { Dostawca() = std::move(p); }
 
+// ---------------------------------------------------------------- page canvas
+
+void PageCanvas::SetTargetPage(QPainter* painter, int width, int height) {
+  if (painter)
+    strona_ = std::make_unique<PainterCanvas>(painter, width, height);
+  else
+    strona_.reset();
+}
+
+PainterCanvas* PageCanvas::Strona() {
+  if (!strona_) return nullptr;
+  PainterCanvas& s = *strona_;
+  s.Pen = Pen;
+  s.Brush = Brush;
+  s.Font = Font;
+  s.PixelsPerInch = PixelsPerInch;
+  s.MoveTo(PenPos().X, PenPos().Y);
+  return &s;
+}
+
+// Each operation goes to the target's page with the state it starts from,
+// then to the picture, which moves the pen as the original does.
+#define QD6_NA_OBU(wywolanie, obraz) \
+  do {                                 \
+    if (PainterCanvas* s = Strona()) s->wywolanie; \
+    ImageCanvas::obraz;                \
+  } while (false)
+
+void PageCanvas::LineTo(int x, int y) { QD6_NA_OBU(LineTo(x, y), LineTo(x, y)); }
+void PageCanvas::Polyline(const std::vector<TPoint>& p) { QD6_NA_OBU(Polyline(p), Polyline(p)); }
+void PageCanvas::Polygon(const std::vector<TPoint>& p) { QD6_NA_OBU(Polygon(p), Polygon(p)); }
+void PageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  QD6_NA_OBU(Rectangle(x1, y1, x2, y2), Rectangle(x1, y1, x2, y2));
+}
+void PageCanvas::FillRect(const TRect& r) { QD6_NA_OBU(FillRect(r), FillRect(r)); }
+void PageCanvas::FrameRect(const TRect& r) { QD6_NA_OBU(FrameRect(r), FrameRect(r)); }
+void PageCanvas::Ellipse(int x1, int y1, int x2, int y2) { QD6_NA_OBU(Ellipse(x1, y1, x2, y2), Ellipse(x1, y1, x2, y2)); }
+void PageCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  QD6_NA_OBU(Arc(x1, y1, x2, y2, x3, y3, x4, y4), Arc(x1, y1, x2, y2, x3, y3, x4, y4));
+}
+void PageCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  QD6_NA_OBU(Pie(x1, y1, x2, y2, x3, y3, x4, y4), Pie(x1, y1, x2, y2, x3, y3, x4, y4));
+}
+void PageCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  QD6_NA_OBU(Chord(x1, y1, x2, y2, x3, y3, x4, y4), Chord(x1, y1, x2, y2, x3, y3, x4, y4));
+}
+void PageCanvas::DrawFocusRect(const TRect& r) { QD6_NA_OBU(DrawFocusRect(r), DrawFocusRect(r)); }
+void PageCanvas::TextOut(int x, int y, const std::string& t) { QD6_NA_OBU(TextOut(x, y, t), TextOut(x, y, t)); }
+void PageCanvas::TextRect(const TRect& r, int x, int y, const std::string& t) {
+  QD6_NA_OBU(TextRect(r, x, y, t), TextRect(r, x, y, t));
+}
+void PageCanvas::SetPixel(int x, int y, Color c) { QD6_NA_OBU(SetPixel(x, y, c), SetPixel(x, y, c)); }
+void PageCanvas::Draw(int x, int y, const Bitmap& b) { QD6_NA_OBU(Draw(x, y, b), Draw(x, y, b)); }
+void PageCanvas::StretchDraw(const TRect& r, const Bitmap& b) { QD6_NA_OBU(StretchDraw(r, b), StretchDraw(r, b)); }
+void PageCanvas::CopyRect(const TRect& r, Canvas& source, const TRect& sr) {
+  QD6_NA_OBU(CopyRect(r, source, sr), CopyRect(r, source, sr));
+}
+
+#undef QD6_NA_OBU
+
+// ------------------------------------------------------------------- Printer
+
 Printer::Printer() {
   page_ = QImage(1, 1, QImage::Format_RGB32);
   page_.fill(0xFFFFFFFFu);
-  canvas_ = std::make_unique<ImageCanvas>(&page_);
+  canvas_ = std::make_unique<PageCanvas>(&page_);
   canvas_->PixelsPerInch = dpi_;
 }
 
@@ -168,12 +232,17 @@ std::string Printer::OutputFileName() const {
   return folder + "/wydruk.pdf";
 }
 
-void Printer::NowaStrona() {
+bool Printer::NowaStrona() {
   page_ = QImage(PageWidth(), PageHeight(), QImage::Format_RGB32);
   page_.fill(0xFFFFFFFFu);
   // The canvas keeps its pen, brush and font from page to page.
   canvas_->MoveTo(0, 0);
   canvas_->PixelsPerInch = dpi_;
+  canvas_->SetTargetPage(nullptr, 0, 0);
+  if (!target_) return false;
+  QPainter* strona = target_->BeginPage();
+  canvas_->SetTargetPage(strona, PageWidth(), PageHeight());
+  return true;
 }
 
 bool Printer::OddajStrone() { return target_ && target_->AddPage(page_); }
@@ -218,6 +287,7 @@ bool Printer::NewPage() {
 bool Printer::EndDoc() {
   if (!printing_) return false;
   bool ok = OddajStrone();
+  canvas_->SetTargetPage(nullptr, 0, 0);
   ok = target_->End() && ok;
   target_.reset();
   printing_ = false;
@@ -228,6 +298,7 @@ bool Printer::EndDoc() {
 }
 
 void Printer::Abort() {
+  canvas_->SetTargetPage(nullptr, 0, 0);
   if (target_) target_->Abort();
   target_.reset();
   if (printing_) aborted_ = true;

@@ -518,11 +518,13 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
     KomunikatEdytora(e_, KomunikatBlad, "Nie ma takiego zadania", NazwaZadania, "OK", "");
     KoniecProgramu = true;
     return;
-  } else if (!CzytajNaglowekZadania(e_) || TypModelu(h) < TypModeluZadania::KrataPlaska ||
-             TypModelu(h) > TypModeluZadania::PowlokaZebra) {
-    // A damaged record ends the program without touching the task.
-    if (TypModelu(h) < TypModeluZadania::KrataPlaska || TypModelu(h) > TypModeluZadania::PowlokaZebra)
-      KomunikatEdytora(e_, KomunikatBlad, "Zadanie zniszczone", "Trzeba go usunąć", "OK", "");
+  } else if (!CzytajNaglowekZadania(e_)) {
+    // A damaged record (reported by the reader) ends the program without
+    // touching the task.
+    KoniecProgramu = true;
+    return;
+  } else if (TypModelu(h) < TypModeluZadania::KrataPlaska || TypModelu(h) > TypModeluZadania::PowlokaZebra) {
+    KomunikatEdytora(e_, KomunikatBlad, "Zadanie zniszczone", "Trzeba go usunąć", "OK", "");
     KoniecProgramu = true;
     return;
   }

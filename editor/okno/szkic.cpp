@@ -59,6 +59,7 @@
 #include "editor/edycja/okno/podwojne_okna.h"
 #include "editor/edycja/okno/rysunek_pretow.h"
 #include "editor/edycja/okno/rysunek_imperfekcji.h"
+#include "platform/instalacja.h"
 #include "platform/pliki.h"
 
 namespace qd6::edytor {
@@ -114,8 +115,7 @@ const std::array<ui::Color, 16>& KoloryPrzekrojow() {
 }
 
 std::string FolderMapKolorow(const Edytor& e) {
-  const std::string& f = e.Obliczenia.FolderProgramu;
-  return f.empty() ? platform::ProgramFolder() : f;
+  return platform::DataFolderOf(e.Obliczenia.FolderProgramu);
 }
 
 int RozmiarCzcionki(int indeks) { return RozmiarCzcionkiWydruku(indeks); }

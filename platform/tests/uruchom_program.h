@@ -78,12 +78,9 @@ inline std::string NiewykonaneLinie(const std::string& plikSkryptu, std::string 
   return wynik;
 }
 
-inline WynikProgramu UruchomProgram(const std::string& program, const std::vector<std::string>& argumenty,
-                                    const std::string& folder, const std::string& skrypt,
-                                    const std::vector<std::string>& dodatkoweEnv = {}, int uzytkownik = -1) {
-  const std::string plikSkryptu = folder + "/skrypt.txt";
-  std::ofstream(plikSkryptu) << skrypt;
-  std::remove((plikSkryptu + ".pos").c_str());  // no progress of an earlier run counts
+// The environment of the test without the variables that choose the
+// interface and the script, then QD6_UI=headless on Qt's offscreen platform.
+inline std::vector<std::string> SrodowiskoBezOkien() {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     std::string v = *e;
@@ -93,9 +90,18 @@ inline WynikProgramu UruchomProgram(const std::string& program, const std::vecto
   }
   env.push_back("QD6_UI=headless");
   env.push_back("QT_QPA_PLATFORM=offscreen");
-  env.push_back("QD6_SCRIPT=" + plikSkryptu);
-  env.push_back("QD6_SCRIPT_TIMEOUT=30");
-  env.insert(env.end(), dodatkoweEnv.begin(), dodatkoweEnv.end());
+  return env;
+}
+
+// Runs `program` in `folder` with exactly the environment `env`, its stderr
+// into the file `bledy`, and waits for it (three minutes at most: a program
+// that has not ended by then hangs, a long solve on a busy machine stays
+// well inside that). Run as another user when `uzytkownik` >= 0: what a
+// folder's permissions forbid is then forbidden to the program even when
+// the tests run as root. Niewykonane stays empty.
+inline WynikProgramu UruchomProces(const std::string& program, const std::vector<std::string>& argumenty,
+                                   const std::string& folder, std::vector<std::string> env,
+                                   const std::string& bledy, int uzytkownik = -1) {
   std::vector<std::string> argv{program};
   argv.insert(argv.end(), argumenty.begin(), argumenty.end());
   std::vector<char*> a, e;
@@ -103,14 +109,11 @@ inline WynikProgramu UruchomProgram(const std::string& program, const std::vecto
   a.push_back(nullptr);
   for (auto& s : env) e.push_back(s.data());
   e.push_back(nullptr);
-  const std::string bledy = folder + "/stderr.txt";
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(folder.c_str()) != 0) _exit(126);
     const int fd = open(bledy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd >= 0) dup2(fd, 2);
-    // Run as another user (`uzytkownik` >= 0): what a folder's permissions
-    // forbid is then forbidden to the program even when the tests run as root.
     if (uzytkownik >= 0 && (setgid(static_cast<gid_t>(uzytkownik)) != 0 || setuid(static_cast<uid_t>(uzytkownik)) != 0))
       _exit(125);
     execve(program.c_str(), a.data(), e.data());
@@ -119,8 +122,6 @@ inline WynikProgramu UruchomProgram(const std::string& program, const std::vecto
   WynikProgramu w;
   int stan = 0;
   bool koniec = false;
-  // A program that has not ended in three minutes hangs; a long solve on a
-  // busy machine stays well inside that.
   for (int i = 0; i < 3600 && !koniec; ++i) {
     if (waitpid(pid, &stan, WNOHANG) == pid) {
       koniec = true;
@@ -137,6 +138,20 @@ inline WynikProgramu UruchomProgram(const std::string& program, const std::vecto
   std::stringstream s;
   s << f.rdbuf();
   w.Bledy = s.str();
+  return w;
+}
+
+inline WynikProgramu UruchomProgram(const std::string& program, const std::vector<std::string>& argumenty,
+                                    const std::string& folder, const std::string& skrypt,
+                                    const std::vector<std::string>& dodatkoweEnv = {}, int uzytkownik = -1) {
+  const std::string plikSkryptu = folder + "/skrypt.txt";
+  std::ofstream(plikSkryptu) << skrypt;
+  std::remove((plikSkryptu + ".pos").c_str());  // no progress of an earlier run counts
+  std::vector<std::string> env = SrodowiskoBezOkien();
+  env.push_back("QD6_SCRIPT=" + plikSkryptu);
+  env.push_back("QD6_SCRIPT_TIMEOUT=30");
+  env.insert(env.end(), dodatkoweEnv.begin(), dodatkoweEnv.end());
+  WynikProgramu w = UruchomProces(program, argumenty, folder, std::move(env), folder + "/stderr.txt", uzytkownik);
   w.Niewykonane = NiewykonaneLinie(plikSkryptu, program);
   // A line left over is a dialog that never came or a click that never
   // happened: the run did not go the way the test wrote it.

@@ -6,6 +6,7 @@
 #include "common/bufor_listy.h"
 #include "common/komunikat_sufler.h"
 #include "common/rekordy_modelu.h"
+#include "platform/instalacja.h"
 #include "platform/pliki.h"
 #include "results/design/stal_dane.h"
 #include "results/design/stal_forma_wymiar.h"
@@ -102,7 +103,7 @@ void PrzywrocDaneStali(Wyniki& w) {
 
 bool WymiarujStal(Wyniki& w) {
   TStanStali& s = w.Stal;
-  if (!platform::FileExists(platform::ProgramFolder() + "/PROFILE.DAT")) {
+  if (!platform::FileExists(platform::DataFile(platform::ProgramFolder(), "PROFILE.DAT"))) {
     Komunikat(w, "BŁĄD", "Brak bazy danych o profilach stalowych");
     s.PrzyciskWymiarDostepny = false;
     return false;

@@ -12,6 +12,7 @@
 #include "common/komunikat.h"
 #include "common/rejestr.h"
 #include "common/rekordy_skv.h"
+#include "platform/instalacja.h"
 #include "platform/pliki.h"
 #include "sections/okno/lista.h"
 #include "sections/okno/rysunek.h"
@@ -452,8 +453,8 @@ void TSekvio::Start(const std::vector<std::string>& argumenty) {
     ZapiszZwrot();
     ui::App().Halt(1);
   };
-  // The profile base beside the program.
-  const std::string baza = platform::ProgramFolder() + "/PROFILE.DAT";
+  // The profile base among the program's data files.
+  const std::string baza = platform::DataFile(platform::ProgramFolder(), "PROFILE.DAT");
   if (platform::FileExists(baza)) {
     st_.PlikBazy = baza;
   } else {

@@ -204,6 +204,7 @@ void TFormSolver::FormActivate() {
   if (argumenty_.empty() || argumenty_[0].empty()) {
     ButtonLicz.Hide();
     SpeedButtonDane.Hide();
+    bladStartu_ = true;
     Komunikat({KomunikatBlad, "Nie podano nazwy zadania", ""});
     SpeedButtonKoniec.SetFlat(false);
     LabelKoniecClick();
@@ -219,6 +220,7 @@ void TFormSolver::FormActivate() {
     // "Koniec" are offered.
     h = TNaglowekZadania{};
     ButtonLicz.Hide();
+    bladStartu_ = true;
     if (st == StanPliku::Brak)
       Komunikat({KomunikatBlad, "Brak pliku: " + s_.zadanie.Nazwa + ".OGL", ""});
     else
@@ -511,6 +513,8 @@ int UruchomKalder6(int argc, char** argv) {
       app.SetMainForm(&forma);
       app.Run();
     }
+    // A run that had no task to compute ends as a failed start.
+    if (forma.BladStartu()) kod = 1;
     app.SetMainForm(nullptr);
   }
   StanSolvera().Blokada.Zwolnij();

@@ -97,6 +97,9 @@ class TFormSolver : public ui::Form, public OknoPrzebiegu {
   // True when the program is to end before its message loop (another run
   // in the folder and the user chose to stop).
   bool ZakonczonyPrzyStarcie() const { return zakonczony_; }
+  // The start found no task to compute: no task name, or its general record
+  // missing or damaged.
+  bool BladStartu() const { return bladStartu_; }
   // Ends the program at once (the "Tak" of "Przerwać obliczenia?" while a
   // run is in progress). By default the application halts; tests replace it.
   std::function<void()> ZakonczProgram;
@@ -136,6 +139,7 @@ class TFormSolver : public ui::Form, public OknoPrzebiegu {
   StanPrzebiegu przebieg_;
   bool aktywowany_ = false;
   bool zakonczony_ = false;
+  bool bladStartu_ = false;
   bool liczy_ = false;
   int pelnaSzerokosc_ = 0;
   int schemat_ = 1;

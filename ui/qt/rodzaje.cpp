@@ -515,7 +515,7 @@ void ZastosujPowierzchnie(QtBackend&, Control& c, Peer& p, bool zmieniony) {
   auto* mw = static_cast<ModelWidget*>(p.w);
   if (auto* holder = dynamic_cast<CanvasHolder*>(&c); holder && !dynamic_cast<Image*>(&c)) {
     if (auto* s = dynamic_cast<SurfaceCanvas*>(holder->CanvasIfAny()))
-      if (s->Img().width() != std::max(1, c.Width()) || s->Img().height() != std::max(1, c.Height())) {
+      if (s->ClipRect().Width() != std::max(1, c.Width()) || s->ClipRect().Height() != std::max(1, c.Height())) {
         s->Resize(c.Width(), c.Height(), c.EffectiveColor());
         p.needPaint = true;
       }

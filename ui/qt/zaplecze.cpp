@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <iostream>
 
 #include "ui/dialogi.h"
@@ -26,8 +27,27 @@ namespace ui::qt {
 
 QtBackend* g_be = nullptr;
 
+namespace {
+
+// A change of the desktop's palette (another theme, a dark one) reaches the
+// models' system colours and every window.
+class ObserwatorPalety : public QObject {
+ public:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == QCoreApplication::instance() && e->type() == QEvent::ApplicationPaletteChange && g_be)
+      g_be->PaletaZmieniona();
+    return false;
+  }
+};
+
+}  // namespace
+
 QtBackend::QtBackend() {
   g_be = this;
+  WczytajTlumaczeniaQt();
+  SetSystemColors(KoloryPulpitu(QApplication::palette()));
+  paleta_ = new ObserwatorPalety;
+  QCoreApplication::instance()->installEventFilter(paleta_);
   filter_ = NowyFiltrZdarzen();
   pulse_ = new QTimer;
   pulse_->setInterval(40);
@@ -47,7 +67,21 @@ QtBackend::~QtBackend() {
   }
   delete pulse_;
   delete filter_;
+  delete paleta_;
+  ResetSystemColors();
   g_be = nullptr;
+}
+
+void QtBackend::PaletaZmieniona() {
+  SetSystemColors(KoloryPulpitu(QApplication::palette()));
+  // Every widget takes its colours anew and every canvas is painted again.
+  for (auto& [c, p] : peers_) {
+    p.color = 0x7FFFFFFF;
+    p.fontSet = false;
+    p.needPaint = true;
+  }
+  Sync();
+  for (auto& [f, w] : windows_) w->update();
 }
 
 FormWindow* QtBackend::WindowOf(Form& f, bool make) {
@@ -214,7 +248,8 @@ void QtBackend::SyncForm(Form& f) {
   if (w->client->geometry() != QRect(0, mh, f.ClientWidth(), f.ClientHeight()))
     w->client->setGeometry(0, mh, f.ClientWidth(), f.ClientHeight());
   if (auto* sc = dynamic_cast<SurfaceCanvas*>(f.CanvasIfAny())) {
-    if (sc->Img().width() != std::max(1, f.ClientWidth()) || sc->Img().height() != std::max(1, f.ClientHeight())) {
+    if (sc->ClipRect().Width() != std::max(1, f.ClientWidth()) ||
+        sc->ClipRect().Height() != std::max(1, f.ClientHeight())) {
       sc->Resize(f.ClientWidth(), f.ClientHeight(), f.EffectiveColor());
       p.needPaint = true;
     }
@@ -417,7 +452,10 @@ TSize QtBackend::TextExtent(const Font& f, const std::string& text) {
 }
 
 std::unique_ptr<Canvas> QtBackend::MakeCanvas(Control& c) {
-  auto sc = std::make_unique<SurfaceCanvas>(c.ClientWidth(), c.ClientHeight(), c.EffectiveColor());
+  // At the screen's device-pixel ratio (rounded up), so that a scaled
+  // screen shows the drawing at its own resolution instead of enlarged.
+  const int skala = std::max(1, static_cast<int>(std::ceil(qApp->devicePixelRatio())));
+  auto sc = std::make_unique<SurfaceCanvas>(c.ClientWidth(), c.ClientHeight(), c.EffectiveColor(), skala);
   Control* cp = &c;
   sc->OnChange = [this, cp] {
     // Drawing outside OnPaint shows at once.

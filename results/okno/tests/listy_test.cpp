@@ -1171,21 +1171,7 @@ TEST_F(Listy, ListPrintedAfterAWaitingPictureBeginsItsOwnPage) {
   StanStronyRysunkow& strona = w.Rysunek.Strona;
   strona.PokazStroneRysunkow = false;
   strona.MiejscaNaStronie = 2;
-  obslugaOkna = [&](ui::Form& form) {
-    if (auto* d = dynamic_cast<TFormPodpis*>(&form)) {
-      d->RadioButtonDruk.Click();
-      d->ButtonOk.Click();
-      return;
-    }
-    if (auto* o = dynamic_cast<TFormNumerStr*>(&form)) {
-      o->ButtonOK.Click();
-      return;
-    }
-    if (auto* l = dynamic_cast<TFormListy*>(&form)) {
-      l->SpeedButtonDruk.Click();
-      l->ButtonOK.Click();
-    }
-  };
+  DrukujNaDrukarce();
   f->SpeedButtonRys.Click();
   ASSERT_TRUE(p.Printing());
   ASSERT_EQ(strona.RysunkiNaStronie, 1);

@@ -34,9 +34,10 @@ test::Model BelkaProgram() {
 TEST(Program, BezNazwyZadaniaKonczySieCzysto) {
   FolderTestu folder;
   // Without a script the message and the question are written on stderr;
-  // the question is answered "Nie" and the program ends with the script.
+  // the question is answered "Nie" and the program ends with the script,
+  // as a failed start: exit code 1.
   const test::WynikProgramu w = UruchomKalder6({}, "");
-  EXPECT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_EQ(w.kod, 1) << w.bledy;
   EXPECT_NE(w.bledy.find("Nie podano nazwy zadania"), std::string::npos) << w.bledy;
   EXPECT_NE(w.bledy.find("Przerwać obliczenia?"), std::string::npos) << w.bledy;
 
@@ -45,7 +46,7 @@ TEST(Program, BezNazwyZadaniaKonczySieCzysto) {
   const test::WynikProgramu s = UruchomKalder6({}, "program Kalder6\n"
                                                    "answer \"Nie podano nazwy zadania\" OK\n"
                                                    "answer \"Przerwać obliczenia?\" Tak\n");
-  EXPECT_EQ(s.kod, 0) << s.bledy;
+  EXPECT_EQ(s.kod, 1) << s.bledy;
 }
 
 // Only "Koniec" is usable after the missing task name: "Licz" is hidden.
@@ -171,14 +172,15 @@ TEST(Program, UszkodzonePlikiPochodne) {
   }
 }
 
-// A missing general record: the message, and nothing to compute.
+// A missing general record: the message, nothing to compute, and the
+// program ends as a failed start (exit code 1).
 TEST(Program, BrakPlikuOGL) {
   FolderTestu folder;
   const test::WynikProgramu w = UruchomKalder6({"T"}, "program Kalder6\n"
                                                       "answer \"Brak pliku: T.OGL\" OK\n"
                                                       "click TFormSolver.SpeedButtonKoniec\n"
                                                       "answer \"Przerwać obliczenia?\" Tak\n");
-  EXPECT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_EQ(w.kod, 1) << w.bledy;
   EXPECT_FALSE(folder.Istnieje("T.OGL"));
 }
 
