@@ -151,7 +151,10 @@ TElementEN ElementEN(const Wyniki& w, const TZestawSil& f, bool maksimum, double
   const double chiLT = s.WspolczynnikZwichrzenia > 0 ? s.WspolczynnikZwichrzenia : 1.0;
   const double chiY = st.Obrocony ? s.WspolczynnikWyboczeniowy[1] : s.WspolczynnikWyboczeniowy[0];
   const double chiZ = st.Obrocony ? s.WspolczynnikWyboczeniowy[0] : s.WspolczynnikWyboczeniowy[1];
-  const double lamY = st.Obrocony ? st.lw2 : st.lw1, lamZ = st.Obrocony ? st.lw1 : st.lw2;
+  // Stability values typed for a tapered bar come without slendernesses:
+  // λ̄ = 1 gives the upper bounds of the factors of Annex B.
+  double lamY = st.Obrocony ? st.lw2 : st.lw1, lamZ = st.Obrocony ? st.lw1 : st.lw2;
+  if (s.WartosciZalozone) lamY = lamZ = 1.0;
   // A moment that the section cannot carry fails the member.
   constexpr double Brak = 1e9;
   auto zginanie = [&](double M, double MR, double chi) {
