@@ -18,6 +18,7 @@
 #include "results/design/stal_raport.h"
 #include "results/design/stal_sily.h"
 #include "results/design/stal_statecznosc.h"
+#include "results/design/stal_statecznosc_en.h"
 #include "results/design/stal_wytrzymalosci.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/sily_pretow.h"
@@ -396,6 +397,8 @@ void SprawdzElement(Wyniki& w, const std::string& opis, double& wytezeniePrzekro
   (void)NosnosciPrzekroju(w, plastyczna, true);
   wytezeniePrzekroju = PoliczWytezeniePrzekroju(w);
   if (!s.JestCiegno && bp.WektorKIZ <= 0) PoliczWyboczenie(w, bp.ObrotPrzekroju == 1 || bp.ObrotPrzekroju == 3);
+  // The European code's interaction weights the moments by their diagrams along the member.
+  if (s.NormaStaliEN) PoliczWspolczynnikiCmEN(w);
   auto jednej = [&](const TZestawSil& f, bool maks) {
     const double MR1 = s.Nosnosci.MRsDod * WspRedukcjiMR1(s, f.V2);
     const double MR2 = s.Nosnosci.MRwDod * WspRedukcjiMR2(s, f.V1);

@@ -89,6 +89,12 @@ void UstawWytrzymalosciPN(TStanStali& s, int gatunek, std::int32_t pret) {
 }
 
 void UstawWytrzymalosciEN(const Wyniki& w, TStanStali& s, int gatunek, std::int32_t pret) {
+  // The partial factors of the member checks come with the bar's strengths.
+  {
+    RekordStali r = Rekord(s, pret);
+    s.GammaM0 = r ? r.GammaM(w, 0) : 1.0;
+    s.GammaM1 = r ? r.GammaM(w, 1) : 1.0;
+  }
   if (gatunek == GatunekInnyEN) {
     if (s.DaneStaliEN.empty()) return;
     RekordStali r = Rekord(s, pret);

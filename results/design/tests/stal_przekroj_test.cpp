@@ -164,7 +164,8 @@ TEST_F(Przekroj, PrzekrojModeluIZapisBelek) {
 // 1250 with CR LF line ends. The column's deflection from its chord under
 // the end moment M = 20 kNm, at the analysed section 2.5 m from its foot:
 //   y = M x (L² - x²)/(6 EI L) = 20 · 2.5 · (16 - 6.25)/(6 · 11961.6 · 4)
-//   = 1.70 mm (EI = 210e6 · 5696e-8 kNm²).
+//   = 1.70 mm (EI = 210e6 · 5696e-8 kNm²); its section 0.25 and member 0.31
+//   utilisations are those worked in Droga.SlupPortaluNiM.
 TEST_F(Przekroj, ZapisDoPlikuSTX) {
   ASSERT_NO_FATAL_FAILURE(Portal());
   Stan().NaglowekZadania.Temat.Ustaw("Hala");
@@ -174,7 +175,7 @@ TEST_F(Przekroj, ZapisDoPlikuSTX) {
     r.SpeedButtonZapis.Click();
     r.ButtonOK.Click();
   }));
-  const std::string linia = "Pr\xeat: 3, Przekr\xf3j: 1.HEB 200 (No\x9c\x6eo\x9c\xe6: 0,25/0,34 Strza\xb3ka: 1,7mm Smuk\xb3o\x8c\xe6: 79)\r\n";
+  const std::string linia = "Pr\xeat: 3, Przekr\xf3j: 1.HEB 200 (No\x9c\x6eo\x9c\xe6: 0,25/0,31 Strza\xb3ka: 1,7mm Smuk\xb3o\x8c\xe6: 79)\r\n";
   std::ifstream f(folder_ / "Test.STX", std::ios::binary);
   const std::string bajty{std::istreambuf_iterator<char>(f), {}};
   EXPECT_EQ(bajty, " Zadanie: Hala\r\n" + linia + linia);
