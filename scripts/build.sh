@@ -24,5 +24,9 @@ if ((${#need[@]})); then
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${need[@]}"
 fi
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+# QD6_OSTRZEZENIA_BLEDAMI=1 (set by CI) makes every compiler warning an
+# error, so that the build stays free of them.
+opcje=()
+[ "${QD6_OSTRZEZENIA_BLEDAMI:-0}" = 1 ] && opcje+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "${opcje[@]}"
 cmake --build build -j"$(nproc)"
