@@ -1463,38 +1463,55 @@ TEST_F(ZebroPowlokiNaPodlozu, PlaneToolReadsTheElementsOfThePlaneThroughThreeCen
 // "Styczny X", the list's "Odpor Y" and "Styczny X"; the list at the
 // middle node gives 25 kPa under " Y[kPa]" and nothing along the beam under
 // " X[kPa]".
-TEST_F(PodlozeWOknie, BeamOnSubgradeNamesItsComponentsAlongYAndPressesQOverB) {
-  constexpr double q = 10, b = 0.4, L = 4;
-  constexpr int n = 4;
-  H().RodzajPodloza = 3;
-  Wlasciwosci(30000, 0.2, 0, 1600, 360000, 213333, 213333);
-  std::vector<TPrzekroj> prz;
-  ASSERT_EQ(P_().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
-  prz.at(0).LiczbaPunktow = 4;
-  const double obrys[4][2] = {{-200, -200}, {200, -200}, {200, 200}, {-200, 200}};
-  for (int k = 0; k < 4; ++k) prz[0].Punkty[k][0] = obrys[k][0], prz[0].Punkty[k][1] = obrys[k][1];
-  ASSERT_EQ(P_().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
-  std::vector<TWezel> wezly;
-  std::vector<TPret> prety;
-  for (int i = 0; i <= n; ++i) wezly.push_back({L * i / n, 0, 0});
-  for (int i = 1; i <= n; ++i) prety.push_back(Pret(i, i + 1));
-  Zapisz(3, wezly, prety, {}, {Podpora(1, 1, {0})});
-  SchematSilWezlowych("Obciążenie");
-  std::vector<TSilaSkupiona> sily;
-  for (int i = 0; i <= n; ++i)
-    sily.push_back(Sila(i + 1, {0, static_cast<float>(-q * L / n * (i == 0 || i == n ? 0.5 : 1.0)), 0}));
-  ASSERT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
-  ASSERT_NO_FATAL_FAILURE(TypPodloza(kK, true));
-  std::vector<TPodlozeElementu> egr;
-  for (int e = 1; e <= n; ++e) {
-    TPodlozeElementu g{};
-    g.Element = e, g.Opis = 1;
-    g.Wezel1 = e, g.Wezel2 = e + 1;
-    egr.push_back(g);
+class BelkaNaPodlozuWOknie : public PodlozeWOknie {
+ protected:
+  static constexpr double q = 10, b = 0.4, L = 4;
+  static constexpr int n = 4;
+  // The beam written, solved and opened; with `en` its material is a
+  // concrete of the EN code, so that the window names the bar axes the EN
+  // way.
+  TFormWyniki& BelkaNaPodlozu(bool en) {
+    H().RodzajPodloza = 3;
+    Wlasciwosci(30000, 0.2, 0, 1600, 360000, 213333, 213333);
+    if (en) {
+      std::vector<TMaterial> mat;
+      EXPECT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+      mat.at(0).Rodzaj = 1;
+      mat.at(0).Norma.Ustaw("PN-EN 1992-1-1:2008");
+      EXPECT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    }
+    std::vector<TPrzekroj> prz;
+    EXPECT_EQ(P_().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
+    prz.at(0).LiczbaPunktow = 4;
+    const double obrys[4][2] = {{-200, -200}, {200, -200}, {200, 200}, {-200, 200}};
+    for (int k = 0; k < 4; ++k) prz[0].Punkty[k][0] = obrys[k][0], prz[0].Punkty[k][1] = obrys[k][1];
+    EXPECT_EQ(P_().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
+    std::vector<TWezel> wezly;
+    std::vector<TPret> prety;
+    for (int i = 0; i <= n; ++i) wezly.push_back({L * i / n, 0, 0});
+    for (int i = 1; i <= n; ++i) prety.push_back(Pret(i, i + 1));
+    Zapisz(3, wezly, prety, {}, {Podpora(1, 1, {0})});
+    SchematSilWezlowych("Obciążenie");
+    std::vector<TSilaSkupiona> sily;
+    for (int i = 0; i <= n; ++i)
+      sily.push_back(Sila(i + 1, {0, static_cast<float>(-q * L / n * (i == 0 || i == n ? 0.5 : 1.0)), 0}));
+    EXPECT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+    TypPodloza(kK, true);
+    std::vector<TPodlozeElementu> egr;
+    for (int e = 1; e <= n; ++e) {
+      TPodlozeElementu g{};
+      g.Element = e, g.Opis = 1;
+      g.Wezel1 = e, g.Wezel2 = e + 1;
+      egr.push_back(g);
+    }
+    EXPECT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+    Licz();
+    return Otworz(false);
   }
-  ASSERT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
-  Licz();
-  TFormWyniki& f = Otworz(false);
+};
+
+TEST_F(BelkaNaPodlozuWOknie, BeamOnSubgradeNamesItsComponentsAlongYAndPressesQOverB) {
+  TFormWyniki& f = BelkaNaPodlozu(false);
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_EQ(w.TypModelu(), TypModeluZadania::BelkaProsta);
   w.NaglowekZadania.MiejscaListy = 3;
@@ -1536,6 +1553,32 @@ TEST_F(PodlozeWOknie, BeamOnSubgradeNamesItsComponentsAlongYAndPressesQOverB) {
     EXPECT_NEAR(std::fabs(Liczba(r[1])), q / b, 0.01 * q / b);
     EXPECT_NEAR(Liczba(r[2]), 0, 0.05);
   }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The beam of EN concrete: its pressure of q / wy = 25 kPa is drawn across
+// the beam as under the Polish code, each ordinate 30 pixels long along the
+// beam's y' axis, which points up the picture: a beam has one such axis,
+// which the EN names leave where it is (a cross would stand for an axis
+// pointing at the viewer).
+TEST_F(BelkaNaPodlozuWOknie, BeamOfEnConcreteDrawsItsPressureAcrossTheBeam) {
+  TFormWyniki& f = BelkaNaPodlozu(true);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Menu.UkladOsiEN);
+  f.SpeedButtonOdpory.Click();
+  if (!O().Odp.Pozycja("Odpor")->Checked()) O().Odp.Pozycja("Odpor")->Click();
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_EQ(Rysunek().FindText(" Zerowe wartości "), nullptr);
+  const int y = w.Rysunek.PunktyEkranu.at(0).Y;
+  const int x0 = w.Rysunek.PunktyEkranu.at(0).X, x1 = w.Rysunek.PunktyEkranu.at(n).X;
+  int rzedne = 0;
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::LineTo)) {
+    const ui::TPoint a = op->Points.at(0), k = op->Points.at(1);
+    if (a.Y == y && a.X == k.X && std::abs(k.Y - y) == 30 && a.X >= x0 && a.X <= x1) ++rzedne;
+  }
+  // An ordinate every 4 pixels along the beam.
+  EXPECT_GE(rzedne, (x1 - x0) / 4);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
