@@ -332,7 +332,7 @@ TEST_P(ListyTypowModeli, DisplacementListHoldsTheHandWorkedNodeDisplacements) {
             {"2", {0, 0, -4.125, -skret, t2, 0}},
             {"3", {0, 0, -15.375, -skret3, t2, 0}}};
   }
-  f->ListaUg.Click();
+  f->ListaUgNew.Click();
   ZapisujListe("ugiecia");
   WybierzWszystko(*f);
   ASSERT_EQ(otwarteListy, 1);

@@ -273,8 +273,8 @@ TEST_F(PodlozeWOknie, OdczytOdporuPodElementemToObciazenie) {
   TFormWyniki& f = OtworzNaPodlozu(true);
   f.SpeedButtonOdpory.Click();
   wyniki::Wyniki& w = wyniki::Stan();
-  ASSERT_TRUE(O().Odp.Pozycja("OdczytOdp")->Visible());
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  ASSERT_TRUE(O().Odp.Pozycja("OdczytOdporu")->Visible());
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Odczyt odporu podłoża - wybierz miejsce");
   Wybierz(ElementW(w, 2.75, 2.75));
   // The menu, popped up again, has the labels' item ticked.
@@ -336,7 +336,7 @@ TEST_F(PodlozeWOknie, FullSubgradeListOfAPlateGivesEachVariantsLoad) {
   for (bool obl : {false, true}) {
     SCOPED_TRACE(obl ? "design" : "characteristic");
     obliczeniowe = obl;
-    O().Odp.Pozycja("OdczytOdp")->Click();
+    O().Odp.Pozycja("OdczytOdporu")->Click();
     ASSERT_EQ(dialogi, obl ? 2 : 1);
     EXPECT_EQ(w.Menu.ObliczenWar, obl);
     EXPECT_EQ(w.Listy.OpcjeOdczytuOdporu.Pole(3), 1) << "the normal component kept";
@@ -382,7 +382,7 @@ TEST_F(PodlozeWOknie, SavedFullSubgradeListCarriesItsCaptionAloneAndEachVariants
     d.ButtonOK.Click();
   });
   ZapisujListy("pelna_odporow");
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   Wybierz(ElementW(w, 2.75, 2.75));
   ASSERT_GE(zapisane.size(), 9u);
   EXPECT_EQ(zapisane[5], "Lista wartości odporów  (char.); ");
@@ -429,7 +429,7 @@ TEST_F(PodlozeWOknie, SubgradeReadOutWithBothExtremesLabelsMaxAndMin) {
     d.CheckBoxRazem.Click();
     d.ButtonOK.Click();
   });
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   ASSERT_EQ(dialogi, 1);
   EXPECT_EQ(w.Listy.OpcjeOdczytuOdporu.Pole(24), 1);
   Wybierz(ElementW(w, 2.75, 2.75));
@@ -484,7 +484,7 @@ TEST_F(PodlozeWOknie, SubgradeListDialogKeepsTheNormalOfAPlateAndListsTheDistanc
     d.CheckBoxOdl.Click();
     d.ButtonOK.Click();
   });
-  O().Odp.Pozycja("ListaOdp")->Click();
+  O().Odp.Pozycja("ListaOdporow")->Click();
   ASSERT_EQ(dialogi, 1);
   const wyniki::TOpcjeOdczytu& o = w.Listy.OpcjeListyOdporow;
   EXPECT_EQ(o.Pole(1), 0);
@@ -539,12 +539,12 @@ TEST_F(PodlozeWOknie, SubgradeListDialogGivesBothExtremesOrEndsTheCommand) {
     d.RadioButtonChar.Click();
     d.ButtonOK.Click();
   });
-  O().Odp.Pozycja("ListaOdp")->Click();
+  O().Odp.Pozycja("ListaOdporow")->Click();
   EXPECT_FALSE(w.Rysunek.WyborWToku);
   EXPECT_TRUE(f.SpeedButtonOdpory.Enabled());
   EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
   anuluj = false;
-  O().Odp.Pozycja("ListaOdp")->Click();
+  O().Odp.Pozycja("ListaOdporow")->Click();
   EXPECT_EQ(w.Listy.OpcjeListyOdporow.Pole(16), 1);
   ASSERT_TRUE(w.Rysunek.WyborWToku);
   Wybierz(ElementW(w, 2.75, 2.75));
@@ -615,7 +615,7 @@ TEST_F(PodlozeWOknie, SubgradeEnvelopeComponentsListTheVariantsOfEachExtreme) {
     d.CheckBoxRazem.Click();
     d.ButtonOK.Click();
   });
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   EXPECT_EQ(w.Listy.OpcjeOdczytuOdporu.Pole(15), 1);
   Wybierz(ElementW(w, 2.75, 2.75));
   ASSERT_EQ(okna, 1);
@@ -651,7 +651,7 @@ TEST_F(PodlozeWOknie, SubgradeReadOutDialogCancelEndsAndRemoveClearsTheMarks) {
   f.SpeedButtonOdpory.Click();
   // A mark read with "M" up, from the menu's components.
   ASSERT_FALSE(f.SpeedButtonMenu.Down());
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   Wybierz(ElementW(w, 2.75, 2.75));
   auto znaki = [&w] {
     const auto& M = w.Rysunek.MiejscaOdczytu;
@@ -670,7 +670,7 @@ TEST_F(PodlozeWOknie, SubgradeReadOutDialogCancelEndsAndRemoveClearsTheMarks) {
     EXPECT_FALSE(d->SpeedButtonUsun.Visible());
     d->SpeedButtonAnuluj.Click();
   });
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   ASSERT_EQ(dialogi, 1);
   EXPECT_EQ(znaki(), 0);
   EXPECT_EQ(w.Listy.TrwaOdczytPowierzchni, 0);
@@ -810,7 +810,7 @@ TEST_F(ZebroPowlokiNaPodlozu, PlaneElementsLayerHoldsTheirOwnPressuresAndTheRibs
   O().Odp.Pozycja("Wypadkowa")->Click();
   ASSERT_NO_FATAL_FAILURE(WypadkowaWSrodku());
 
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   Wybierz(ElementW(w, 2.75, 1.25));
   Rysunek().Clear();
   f.PaintBoxSzkicPaint();
@@ -919,7 +919,7 @@ TEST_F(ZebroPowlokiNaPodlozu, RibNodeReadOutGivesTheBedPressureAtTheNode) {
   O().Odp.Pozycja("WidokiOdp")->Click();
   ASSERT_EQ(w.Plaskie.OdporyPretow.size(), static_cast<std::size_t>(kN));
   const int wezel = kRzad * (kN + 1) + kN / 2 + 1;
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   ASSERT_TRUE(w.Rysunek.WyborWToku);
   const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(wezel - 1));
   okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
@@ -1014,7 +1014,7 @@ TEST_F(ZebroPowlokiNaPodlozu, FullListAtARibNodeGivesEachVariantsBedPressure) {
   for (bool obl : {false, true}) {
     SCOPED_TRACE(obl ? "design" : "characteristic");
     obliczeniowe = obl;
-    O().Odp.Pozycja("OdczytOdp")->Click();
+    O().Odp.Pozycja("OdczytOdporu")->Click();
     ASSERT_EQ(dialogi, obl ? 2 : 1);
     const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(wezel - 1));
     okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
@@ -1108,7 +1108,7 @@ TEST_F(ZebroPowlokiNaPodlozu, FullListAtANodeOfTwoBedsListsTheSecondBarInTheSeco
     SCOPED_TRACE(obl ? "design" : "characteristic");
     obliczeniowe = obl;
     tytul.clear();
-    O().Odp.Pozycja("OdczytOdp")->Click();
+    O().Odp.Pozycja("OdczytOdporu")->Click();
     const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(wezel - 1));
     okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
     okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X + 3, p.Y + 3);
@@ -1165,7 +1165,7 @@ TEST_F(ZebroPowlokiNaPodlozu, RibListAtANodeHasALineForEachBarEndingThere) {
   ASSERT_EQ(w.BiezacyWariant, 1);
   if (!w.Menu.CharakterWar) f.CharakterWar.Click();
   ASSERT_TRUE(w.Menu.CharakterWar);
-  O().Odp.Pozycja("ListaOdp")->Click();
+  O().Odp.Pozycja("ListaOdporow")->Click();
   ASSERT_TRUE(w.Rysunek.WyborWToku);
   const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(wezel - 1));
   okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
@@ -1211,13 +1211,13 @@ TEST_F(ZebroPowlokiNaPodlozu, SubgradeListDialogOfShellElementsKeepsTheNormalInT
     d.ButtonOK.Click();
   });
   const wyniki::TOpcjeOdczytu& o = w.Listy.OpcjeListyOdporow;
-  O().Odp.Pozycja("ListaOdp")->Click();
+  O().Odp.Pozycja("ListaOdporow")->Click();
   EXPECT_EQ(napisy, (std::array<std::string, 3>{"Normalny", "Styczny x`", "Styczny y`"}));
   EXPECT_EQ(o.Pole(1), 1);
   EXPECT_EQ(o.Pole(2), 0);
   EXPECT_EQ(o.Pole(3), 1);
   f.SpeedButtonZakoncz.Click();
-  O().Odp.Pozycja("ListaOdp")->Click();
+  O().Odp.Pozycja("ListaOdporow")->Click();
   ASSERT_EQ(widziane.size(), 2u);
   EXPECT_EQ(widziane[1], (std::array<bool, 3>{true, true, false})) << "the boxes as confirmed before";
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
@@ -1296,7 +1296,7 @@ TEST_F(ZebroPowlokiNaPodlozu, EnvelopeComponentsAtARibNodeListThePressureAlongTh
     d.CheckBoxRazem.Click();
     d.ButtonOK.Click();
   });
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   const int wezel = kRzad * (kN + 1) + kN / 2 + 1;
   const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(wezel - 1));
   okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
@@ -1384,7 +1384,7 @@ TEST_F(ZebroPowlokiNaPodlozu, SubgradeListDialogOfTheRibNamesTheBoxesByTheBarsAx
     d.ButtonOK.Click();
   });
   const wyniki::TOpcjeOdczytu& o = w.Listy.OpcjeListyOdporow;
-  O().Odp.Pozycja("ListaOdp")->Click();
+  O().Odp.Pozycja("ListaOdporow")->Click();
   EXPECT_EQ(napisy, (std::array<std::string, 3>{"Po osi x`", "Po osi y`", "Po osi z`"}));
   EXPECT_EQ(o.Pole(1), 1);
   EXPECT_EQ(o.Pole(2), 1);
@@ -1425,7 +1425,7 @@ TEST_F(ZebroPowlokiNaPodlozu, PlaneToolReadsTheElementsOfThePlaneThroughThreeCen
     d->CheckBoxNormal.SetChecked(true);
     d->ButtonOK.Click();
   };
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   ui::App().ModalHandler = stary;
   ASSERT_TRUE(f.PlaszczWybor.Visible());
   f.PlaszczWybor.Click();
@@ -1530,7 +1530,7 @@ TEST_F(BelkaNaPodlozuWOknie, BeamOnSubgradeNamesItsComponentsAlongYAndPressesQOv
     odczyt = {d.CheckBoxNormal.Caption(), d.CheckBoxStx.Caption()};
     d.SpeedButtonAnuluj.Click();
   });
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   EXPECT_EQ(odczyt, (std::array<std::string, 2>{"Odpór Y", "Styczny X"}));
   ChwytajListy();
   OdpowiadajProfilowiOdporow([&](wyniki::TFormProfilOdp& d) {
@@ -1541,7 +1541,7 @@ TEST_F(BelkaNaPodlozuWOknie, BeamOnSubgradeNamesItsComponentsAlongYAndPressesQOv
     d.RadioButtonChar.Click();
     d.ButtonOK.Click();
   });
-  O().Odp.Pozycja("ListaOdp")->Click();
+  O().Odp.Pozycja("ListaOdporow")->Click();
   EXPECT_EQ(lista, (std::array<std::string, 2>{"Odpor Y", "Styczny X"}));
   const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n / 2));
   okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
