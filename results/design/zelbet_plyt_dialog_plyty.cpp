@@ -143,7 +143,7 @@ void TFormDaneZelb::ZbudujPolaZalozen() {
 
   CheckBoxWym.SetCaption("Wymuszenie");
   CheckBoxWym.SetBounds(372, 132, 100, 17);
-  GroupBoxWym.SetBounds(372, 150, 260, 70);
+  GroupBoxWymuszenie.SetBounds(372, 150, 260, 70);
   UlozRodzajWymuszenia(RadioButtonZew, RadioButtonWew);
   CheckBoxGora.SetCaption("Góra");
   CheckBoxGora.SetHint("Obszar działania wymuszenia");
@@ -601,7 +601,7 @@ void TFormDaneZelb::Wymuszenie() {
     return;
   }
   const bool w = CheckBoxWym.Checked();
-  GroupBoxWym.SetVisible(w);
+  GroupBoxWymuszenie.SetVisible(w);
   CheckBoxDodaj.SetVisible(!w);
   if (w) CheckBoxDodaj.SetChecked(false);
 }
@@ -889,7 +889,7 @@ void TFormDaneZelb::ZablokujWPodgladzie() {
   GroupBoxObc.SetEnabled(!ro && s.NrMiejsca == 1);
   if (ro || s.NrMiejsca > 1) PokazTylkoPodstaweZestawu(w_, Obciazenia());
   for (ui::Control* g : std::initializer_list<ui::Control*>{
-           &GroupBoxBeton, &GroupBoxMs, &GroupBoxSytuacja, &GroupBoxWym, &GroupBoxDx, &GroupBoxDy, &GroupBoxGx,
+           &GroupBoxBeton, &GroupBoxMs, &GroupBoxSytuacja, &GroupBoxWymuszenie, &GroupBoxDx, &GroupBoxDy, &GroupBoxGx,
            &GroupBoxGy, &GroupBoxKlasa, &GroupBoxUklad, &GroupBoxKonst, &GroupBoxObiekt})
     g->SetEnabled(!ro);
   GroupBoxUklad.SetVisible(w.TypModelu() == TypModeluZadania::Plyta);

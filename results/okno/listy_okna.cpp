@@ -172,7 +172,7 @@ void PrzywrocNarzedziaListy(TFormWyniki& f) {
 }  // namespace
 
 void TFormWyniki::InstalujListy() {
-  ListaUg.OnClick = [this](ui::Component*) {
+  ListaUgNew.OnClick = [this](ui::Component*) {
     PanelSklad.SetVisible(false);
     RozpocznijListe(RodzajListy::Przemieszczenia);
   };

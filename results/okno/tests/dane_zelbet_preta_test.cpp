@@ -202,7 +202,7 @@ TEST_F(DaneZelbetPreta, RowneStaleKrokIListaObwiedni) {
   akcje["TFormSkalaU"] = [](ui::Form& form) {
     auto& d = static_cast<TFormSkalaU&>(form);
     d.EditSkala.SetText("0,25");
-    d.ButtonOK.Click();
+    d.ButtonOk.Click();
   };
   int listy = 0;
   akcje["TFormListaAtryb"] = [&](ui::Form& form) {

@@ -91,7 +91,7 @@ class PodlozeTarczy : public PlytaWOknie {
 TEST_F(PodlozeTarczy, ReadOutAtAFootNodeGivesThePressuresOfItsEdge) {
   ASSERT_NO_FATAL_FAILURE(Tarcza(false));
   wyniki::Wyniki& w = wyniki::Stan();
-  ui::MenuItem* odczyt = O().Odp.Pozycja("OdczytOdp");
+  ui::MenuItem* odczyt = O().Odp.Pozycja("OdczytOdporu");
   ASSERT_TRUE(odczyt->Visible());
   odczyt->Click();
   ASSERT_TRUE(w.Rysunek.WyborWToku);
@@ -154,7 +154,7 @@ TEST_F(PodlozeTarczy, FullListAtAFootNodeGivesEachVariantsPressures) {
     d->ButtonOK.Click();
   };
   ChwytajListy();
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   ASSERT_EQ(dialogi, 1);
   ASSERT_TRUE(w.Rysunek.WyborWToku);
   OknoWezlow(2, 2);
@@ -199,7 +199,7 @@ TEST_F(PodlozeTarczy, ListOverTheFootHasALineForEachNodeWithBothPressures) {
       okno->SpeedButtonOdpory.Click();
     }
     wiersze.clear();
-    ui::MenuItem* lista = O().Odp.Pozycja("ListaOdp");
+    ui::MenuItem* lista = O().Odp.Pozycja("ListaOdporow");
     ASSERT_TRUE(lista->Visible());
     lista->Click();
     ASSERT_TRUE(w.Rysunek.WyborWToku);

@@ -406,7 +406,7 @@ TEST_F(Przebiegi, ThePickToolsGoWithThePickAndComeBackWithTheNext) {
   f->SpeedButtonMenu.Click();
   ASSERT_FALSE(f->SpeedButtonMenu.Down());
   f->SpeedButtonUgiecia.Click();
-  f->ListaUg.Click();
+  f->ListaUgNew.Click();
   ASSERT_TRUE(Stan().Rysunek.WyborWToku);
   EXPECT_EQ(widoczne(), "1111");
   EXPECT_TRUE(f->OknoWybor.Checked());

@@ -160,7 +160,7 @@ TEST_F(StrzalkaISumy, AListStartedWhileTheSpanIsPickedTakesThePick) {
   auto f = Belka();
   Warstwa(*f, f->SpeedButtonUgiecia);
   f->StrzalkaUgiec.Click();
-  f->ListaUg.Click();
+  f->ListaUgNew.Click();
   ObsluzStrzalke("ugiecia");
   WybierzWszystko(*f);
   EXPECT_EQ(otwarteStrzalki, 0);
