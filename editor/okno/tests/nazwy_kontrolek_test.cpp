@@ -94,7 +94,7 @@ TEST_F(NazwyKontrolekEdytora, EveryFormCarriesTheControlsOfItsTable) {
   // its program state.
   auto glowne = OtworzRame();
   Edytor& e = E();
-  using F = testy::FabrykaFormy;
+  using F = ::qd6::testy::FabrykaFormy;
   auto z = [](auto* forma) { return std::unique_ptr<ui::Form>(forma); };
   std::map<std::string, F> fabryki;
   fabryki["TFormBazaMat"] = [&] { return z(new TFormBazaMat(e, folder_.string(), false, [] {})); };
@@ -179,7 +179,7 @@ TEST_F(NazwyKontrolekEdytora, EveryFormCarriesTheControlsOfItsTable) {
   fabryki["TFormZamien"] = [&] { return z(new TFormZamien(e, "Materiał", {"1 Beton"})); };
   fabryki["TFormZmiennaGr"] = [&] { return z(new TFormZmiennaGr(e, grubosc, 0.2)); };
   // The main window is the open one.
-  testy::SprawdzNazwyKontrolek(fs::path(QD6_SOURCE_DIR) / "editor/okno/tests/dane/kontrolki_formularzy.txt", fabryki,
+  ::qd6::testy::SprawdzNazwyKontrolek(fs::path(QD6_SOURCE_DIR) / "editor/okno/tests/dane/kontrolki_formularzy.txt", fabryki,
                                {{"TFormDane", glowne.get()}});
 }
 

@@ -98,7 +98,7 @@ TEST_F(NazwyKontrolekWynikow, EveryFormCarriesTheControlsOfItsTable) {
   auto glowne = OtworzOknoWynikow<TFormWyniki>(folder_);
   Wyniki& w = Stan();
   wydruk = OtoczenieWydrukuWynikow(w);
-  using F = testy::FabrykaFormy;
+  using F = ::qd6::testy::FabrykaFormy;
   auto z = [](auto* forma) { return std::unique_ptr<ui::Form>(forma); };
   std::map<std::string, F> fabryki;
   fabryki["TForm7"] = [&] { return z(new zelbet::TForm7()); };
@@ -173,7 +173,7 @@ TEST_F(NazwyKontrolekWynikow, EveryFormCarriesTheControlsOfItsTable) {
   fabryki["TFormWymiarSt"] = [&] { return z(new TFormWymiarSt(w)); };
   fabryki["TFormWynikSt"] = [&] { return z(new TFormWynikSt(w)); };
   // The main window is the open one.
-  testy::SprawdzNazwyKontrolek(fs::path(QD6_SOURCE_DIR) / "results/okno/tests/dane/kontrolki_formularzy.txt", fabryki,
+  ::qd6::testy::SprawdzNazwyKontrolek(fs::path(QD6_SOURCE_DIR) / "results/okno/tests/dane/kontrolki_formularzy.txt", fabryki,
                                {{"TFormWyniki", glowne.get()}});
 }
 

@@ -50,7 +50,7 @@ TEST_F(Listy, PrintedListAndPictureOfTheFrameAreTextAndLinesInThePdf) {
   DrukujNaDrukarce();
   f->SpeedButtonRys.Click();
   ASSERT_TRUE(p.Printing());
-  f->ListaUg.Click();
+  f->ListaUgNew.Click();
   WybierzWszystko(*f);
   odpowiedzi = {false, false, false};
   f->ButtonZamknij.Click();
