@@ -348,10 +348,10 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
     ObciazenieLiniowe({0, 0, -q}, {1, 2, 3, 4, 5, 6});
     ASSERT_NO_FATAL_FAILURE(Licz());
   }
-  // A two-hinged portal frame (columns HEB 200, 4 m; beam IPE 300, 6 m)
-  // under 200 kN on each corner and 10 kN sideways, calculated, opened and
-  // in steel design.
-  void Portal() {
+  // A two-hinged portal frame, nodes (0,0,0), (0,0,4), (6,0,4), (6,0,0)
+  // (columns HEB 200, 4 m; beam IPE 300, 6 m), the point forces of one
+  // case on it, calculated.
+  void RamaPortalowa(const std::vector<TSilaSkupiona>& sily) {
     Stal({HEB200(), IPE300()});
     TPret belka = Pret(2, 3);
     belka.Przekroj = 2;
@@ -360,9 +360,13 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
     TSchematObciazen s = Schemat();
     s.SilySkupione = 1;
     Schematy({s});
-    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {5, 0, -200}), Sila(3, {5, 0, -200})}),
-              StanPliku::Ok);
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
     ASSERT_NO_FATAL_FAILURE(Licz());
+  }
+  // The portal under 200 kN on each corner and 10 kN sideways, calculated,
+  // opened and in steel design.
+  void Portal() {
+    ASSERT_NO_FATAL_FAILURE(RamaPortalowa({Sila(2, {5, 0, -200}), Sila(3, {5, 0, -200})}));
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
     ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali());
   }
