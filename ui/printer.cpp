@@ -18,13 +18,52 @@ namespace ui {
 // ---------------------------------------------------------------- PDF target
 
 struct PdfPrintTarget::Stan {
-  QByteArray bajty;
-  std::unique_ptr<QBuffer> bufor;
-  std::unique_ptr<QPdfWriter> pisarz;
-  std::unique_ptr<QPainter> malarz;
-  std::string plik;
-  int strony = 0;
+  PrintJob job;
+  bool otwarty = false;
+  std::vector<QByteArray> strony;  // the finished pages, PNG
 };
+
+namespace {
+
+// The PDF of the pages (PNG) and, when given, one more page as it stands.
+bool ZapiszPdf(const PrintJob& job, const std::vector<QByteArray>& strony, const QImage* ostatnia) {
+  QByteArray bajty;
+  {
+    QBuffer bufor(&bajty);
+    if (!bufor.open(QIODevice::WriteOnly)) return false;
+    QPdfWriter w(&bufor);
+    w.setTitle(QString::fromStdString(job.Title));
+    w.setResolution(job.Dpi);
+    w.setPageLayout(QPageLayout(QPageSize(QSizeF(job.PaperWidthMm, job.PaperHeightMm), QPageSize::Millimeter),
+                                job.Orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                QMarginsF(0, 0, 0, 0)));
+    QPainter malarz;
+    bool pierwsza = true;
+    auto strona = [&](const QImage& obraz) {
+      if (pierwsza) {
+        if (!malarz.begin(&w)) return false;
+        pierwsza = false;
+      } else if (!w.newPage()) {
+        return false;
+      }
+      // An image with an alpha channel is stored losslessly, so lines stay
+      // sharp.
+      malarz.drawImage(QRect(0, 0, obraz.width(), obraz.height()), obraz.convertToFormat(QImage::Format_ARGB32));
+      return true;
+    };
+    for (const QByteArray& png : strony) {
+      QImage obraz;
+      if (!obraz.loadFromData(png, "PNG") || !strona(obraz)) return false;
+    }
+    if (ostatnia && !strona(*ostatnia)) return false;
+    if (pierwsza) return true;  // no page: nothing to write
+    if (!malarz.end()) return false;
+  }
+  return qd6::platform::WriteFileAtomically(qd6::platform::ToNativePath(job.FileName),
+                                            std::string_view(bajty.constData(), static_cast<std::size_t>(bajty.size())));
+}
+
+}  // namespace
 
 PdfPrintTarget::PdfPrintTarget() : s_(std::make_unique<Stan>()) {}
 PdfPrintTarget::~PdfPrintTarget() { Abort(); }
@@ -33,64 +72,38 @@ bool PdfPrintTarget::Begin(const PrintJob& job) {
   EnsureGuiApplication();
   Abort();
   if (job.FileName.empty()) return false;
-  // The file is written when the job ends; a folder that is not there fails
-  // the job now, as a file that cannot be created does.
+  // The file is written at the end and at each flush; a folder that is not
+  // there fails the job now, as a file that cannot be created does.
   std::string plik = qd6::platform::ToNativePath(job.FileName);
   std::size_t ukosnik = plik.find_last_of('/');
   std::string folder = ukosnik == std::string::npos ? std::string(".") : plik.substr(0, ukosnik == 0 ? 1 : ukosnik);
   if (!qd6::platform::FolderExists(folder)) return false;
-  s_->plik = job.FileName;
-  s_->bajty.clear();
-  s_->bufor = std::make_unique<QBuffer>(&s_->bajty);
-  if (!s_->bufor->open(QIODevice::WriteOnly)) return false;
-  s_->pisarz = std::make_unique<QPdfWriter>(s_->bufor.get());
-  QPdfWriter& w = *s_->pisarz;
-  w.setTitle(QString::fromStdString(job.Title));
-  w.setResolution(job.Dpi);
-  QPageLayout uklad(QPageSize(QSizeF(job.PaperWidthMm, job.PaperHeightMm), QPageSize::Millimeter),
-                    job.Orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                    QMarginsF(0, 0, 0, 0));
-  w.setPageLayout(uklad);
-  s_->strony = 0;
+  s_->job = job;
+  s_->otwarty = true;
   return true;
 }
 
 bool PdfPrintTarget::AddPage(const QImage& page) {
-  if (!s_->pisarz) return false;
-  if (s_->strony == 0) {
-    s_->malarz = std::make_unique<QPainter>();
-    if (!s_->malarz->begin(s_->pisarz.get())) return false;
-  } else if (!s_->pisarz->newPage()) {
-    return false;
-  }
-  ++s_->strony;
-  // An image with an alpha channel is stored losslessly, so lines stay sharp.
-  s_->malarz->drawImage(QRect(0, 0, page.width(), page.height()), page.convertToFormat(QImage::Format_ARGB32));
+  if (!s_->otwarty) return false;
+  QByteArray png;
+  QBuffer bufor(&png);
+  if (!bufor.open(QIODevice::WriteOnly) || !page.save(&bufor, "PNG")) return false;
+  s_->strony.push_back(std::move(png));
   return true;
 }
 
+bool PdfPrintTarget::Flush(const QImage* current) { return s_->otwarty && ZapiszPdf(s_->job, s_->strony, current); }
+
 bool PdfPrintTarget::End() {
-  if (!s_->pisarz) return false;
-  bool ok = true;
-  if (s_->malarz) ok = s_->malarz->end();
-  s_->malarz.reset();
-  s_->pisarz.reset();
-  s_->bufor.reset();
-  if (ok && s_->strony > 0)
-    ok = qd6::platform::WriteFileAtomically(qd6::platform::ToNativePath(s_->plik),
-                                       std::string_view(s_->bajty.constData(), static_cast<std::size_t>(s_->bajty.size())));
-  s_->bajty.clear();
-  s_->strony = 0;
+  if (!s_->otwarty) return false;
+  const bool ok = s_->strony.empty() || ZapiszPdf(s_->job, s_->strony, nullptr);
+  Abort();
   return ok;
 }
 
 void PdfPrintTarget::Abort() {
-  if (s_->malarz && s_->malarz->isActive()) s_->malarz->end();
-  s_->malarz.reset();
-  s_->pisarz.reset();
-  s_->bufor.reset();
-  s_->bajty.clear();
-  s_->strony = 0;
+  s_->strony.clear();
+  s_->otwarty = false;
 }
 
 // ------------------------------------------------------------------- Printer
@@ -178,11 +191,15 @@ void Printer::NowaStrona() {
 
 bool Printer::OddajStrone() { return target_ && target_->AddPage(page_); }
 
+bool Printer::ToFile() const {
+  return PrintToFile || printerIndex_ <= 0 || printerIndex_ >= static_cast<int>(Printers().size()) || !Dostawca().Open;
+}
+
 bool Printer::BeginDoc() {
   if (printing_) return false;
   aborted_ = false;
   std::vector<std::string> nazwy = Printers();
-  if (printerIndex_ <= 0 || printerIndex_ >= static_cast<int>(nazwy.size()) || !Dostawca().Open) {
+  if (ToFile()) {
     target_ = std::make_unique<PdfPrintTarget>();
   } else {
     target_ = Dostawca().Open(nazwy[static_cast<std::size_t>(printerIndex_)]);
@@ -214,6 +231,8 @@ bool Printer::NewPage() {
   NowaStrona();
   return ok;
 }
+
+bool Printer::Flush(bool biezaca) { return printing_ && target_ && target_->Flush(biezaca ? &page_ : nullptr); }
 
 bool Printer::EndDoc() {
   if (!printing_) return false;
