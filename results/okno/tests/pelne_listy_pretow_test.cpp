@@ -34,7 +34,7 @@
 namespace qd6::wyniki::testy {
 namespace {
 
-constexpr double qPelneListyPretow = 35, p = 16, L = 6;
+constexpr double qPelneListyPretow = 35, p = 16, LPelneListyPretow = 6;
 
 std::vector<std::string> Slowa(const std::string& s) {
   std::istringstream in(s);
@@ -185,10 +185,10 @@ TEST_F(PelneListyPretow, FullListOfForcesGivesEveryVariantAtEachBarEnd) {
   EXPECT_EQ(Slowa(l.Max[1]).back(), "Zmienny");
   EXPECT_EQ(l.Max[2], std::string(l.Max[1].size(), '-'));
   EXPECT_EQ(Slowa(l.Max[3])[0], "2");
-  Blisko(Liczby(l.Max, 0, 2), {-5 * qPelneListyPretow * L / 8, -qPelneListyPretow * L * L / 8});
-  Blisko(Liczby(l.Max, 1, 2), {42 - p * L, -p * L * L / 16});
-  Blisko(Liczby(l.Max, 3, 2), {5 * qPelneListyPretow * L / 8, -qPelneListyPretow * L * L / 8});
-  Blisko(Liczby(l.Max, 4, 2), {p * L * L / 16 / L, -p * L * L / 16});
+  Blisko(Liczby(l.Max, 0, 2), {-5 * qPelneListyPretow * LPelneListyPretow / 8, -qPelneListyPretow * LPelneListyPretow * LPelneListyPretow / 8});
+  Blisko(Liczby(l.Max, 1, 2), {42 - p * LPelneListyPretow, -p * LPelneListyPretow * LPelneListyPretow / 16});
+  Blisko(Liczby(l.Max, 3, 2), {5 * qPelneListyPretow * LPelneListyPretow / 8, -qPelneListyPretow * LPelneListyPretow * LPelneListyPretow / 8});
+  Blisko(Liczby(l.Max, 4, 2), {p * LPelneListyPretow * LPelneListyPretow / 16 / LPelneListyPretow, -p * LPelneListyPretow * LPelneListyPretow / 16});
   // Confirmed, the places are gone and the pick goes on.
   EXPECT_TRUE(Stan().Rysunek.MiejscaOdczytu.empty());
   EXPECT_TRUE(Stan().Rysunek.WyborWToku);
@@ -243,8 +243,8 @@ TEST_F(PelneListyPretow, FullListOfStressesGivesMOverWOfEveryVariant) {
   // One place: no dashes.
   ASSERT_EQ(l.Max.size(), 2u);
   const double W = 0.30 * 0.50 * 0.50 / 6, x = 0.25;
-  const double M1 = -qPelneListyPretow * L * L / 8 + 5 * qPelneListyPretow * L / 8 * x - qPelneListyPretow * x * x / 2;  // case 1
-  const double M2 = -p * L * L / 16 * (1 - x / L);                        // case 2
+  const double M1 = -qPelneListyPretow * LPelneListyPretow * LPelneListyPretow / 8 + 5 * qPelneListyPretow * LPelneListyPretow / 8 * x - qPelneListyPretow * x * x / 2;  // case 1
+  const double M2 = -p * LPelneListyPretow * LPelneListyPretow / 16 * (1 - x / LPelneListyPretow);                        // case 2
   Blisko(Liczby(l.Max, 0, 2), {-M1 / W / 1000, M1 / W / 1000});
   Blisko(Liczby(l.Max, 1, 2), {-M2 / W / 1000, M2 / W / 1000});
   EXPECT_EQ(Slowa(l.Max[0])[0], "2");
@@ -495,7 +495,7 @@ TEST_F(PelneListyPretow, SectionWindowShowsTheFibreStressesAndTheNeutralAxis) {
   EXPECT_EQ(r.MiejscaOdczytu[2].SzerokoscEtykiety, 120);
   // No text labels, the stresses at the window's edges: over the support
   // +-M/W with the tension on top, at the pinned end zero.
-  const double W = 0.30 * 0.50 * 0.50 / 6, s = qPelneListyPretow * L * L / 8 / W / 1000;
+  const double W = 0.30 * 0.50 * 0.50 / 6, s = qPelneListyPretow * LPelneListyPretow * LPelneListyPretow / 8 / W / 1000;
   const std::vector<std::string> napisy = c.Texts();
   EXPECT_EQ(std::count_if(napisy.begin(), napisy.end(), [](const std::string& t) { return t.rfind("Sig=", 0) == 0; }), 0);
   // The "MPa" texts drawn after each window's square, with their heights.
