@@ -52,7 +52,7 @@
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_wynikow.h"
-#include "plyta_podparta.h"
+#include "testy_wsparcie/plyta_podparta.h"
 
 extern char** environ;
 

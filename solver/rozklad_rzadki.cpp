@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "solver/pliki_tymczasowe.h"
+#include "solver/praca_w_tle.h"
 #include "solver/rozklad.h"
 
 namespace qd6::kalder {
@@ -346,7 +347,11 @@ int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
   std::vector<long double> x;
   bool ok = false;
   try {
-    ok = Rozwiaz(u, okno, x);
+    // The ordering, factorisation and refinement report no progress of
+    // their own for long stretches: they run on a worker while the window
+    // keeps answering.
+    ok = WykonajWTle(okno, u.watki > 0 ? u.watki : WatkiZUstawien(),
+                     [&](OknoObliczen& o) { return Rozwiaz(u, o, x); });
   } catch (const std::bad_alloc&) {
     ok = false;  // the band path plans its blocks by the memory left
   }
@@ -383,7 +388,10 @@ std::shared_ptr<ZachowanyRozkladRzadki> RozlozRzadko(UkladRownan& u, OknoOblicze
   try {
     auto z = std::make_shared<ZachowanyRozkladRzadki>();
     u.zachowajRozklad = true;
-    if (!Rozloz(u, okno, *z) || !u.zachowajRozklad) return nullptr;
+    if (!WykonajWTle(okno, u.watki > 0 ? u.watki : WatkiZUstawien(),
+                     [&](OknoObliczen& o) { return Rozloz(u, o, *z); }) ||
+        !u.zachowajRozklad)
+      return nullptr;
     z->A = std::move(u.rzadka);
     u.rzadka = MacierzRzadka{};
     return z;

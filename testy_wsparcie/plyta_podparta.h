@@ -1,4 +1,5 @@
-// The simply supported square plate of the solver benchmarks: N x N
+// The simply supported square plate of the solver benchmarks and of the
+// solver window's real-window tests: N x N
 // four-node elements, 10 m x 10 m, h = 0.25 m, E = 30 GPa, nu = 0.2, under a
 // uniform pressure of 10 kPa downwards, written as the derived files of task
 // T through the record layer. Every node has equations for w and the two
