@@ -97,12 +97,15 @@ void ZastosujLabel(QtBackend& be, Control& c, Peer& p, bool zmieniony) {
   ZastosujStaticText(be, c, p, zmieniony);
   auto& lab = Jako<Label>(c);
   auto* l = static_cast<QLabel*>(p.w);
-  l->setWordWrap(lab.WordWrap());
+  // Set only when they differ: each of these repaints the label, and the
+  // widgets are brought up to date at every turn of the event loop.
+  if (l->wordWrap() != lab.WordWrap()) l->setWordWrap(lab.WordWrap());
   const int al = lab.GetAlignment() == taLeftJustify    ? Qt::AlignLeft
                  : lab.GetAlignment() == taRightJustify ? Qt::AlignRight
                                                         : Qt::AlignHCenter;
-  l->setAlignment(Qt::Alignment(al) | Qt::AlignTop);
-  l->setAutoFillBackground(!lab.Transparent());
+  const Qt::Alignment wyrownanie = Qt::Alignment(al) | Qt::AlignTop;
+  if (l->alignment() != wyrownanie) l->setAlignment(wyrownanie);
+  if (l->autoFillBackground() != !lab.Transparent()) l->setAutoFillBackground(!lab.Transparent());
 }
 
 QWidget* UtworzMemo(QtBackend& be, Control& c, QWidget* parent) {
@@ -507,8 +510,10 @@ QWidget* UtworzBevel(QtBackend& b, Control& c, QWidget* parent) {
 }
 
 // Controls drawn from public fields that change without notice (status
-// panels, sections, progress) are repainted at every turn.
-void Odswiez(QtBackend&, Control&, Peer& p, bool) { p.w->update(); }
+// panels, sections, progress) are repainted when their picture changed.
+void Odswiez(QtBackend&, Control& c, Peer& p, bool) {
+  if (ObrazZmieniony(c, p)) p.w->update();
+}
 
 // Canvases keep their size with the control; a text change repaints them.
 void ZastosujPowierzchnie(QtBackend&, Control& c, Peer& p, bool zmieniony) {
@@ -520,7 +525,7 @@ void ZastosujPowierzchnie(QtBackend&, Control& c, Peer& p, bool zmieniony) {
         p.needPaint = true;
       }
   }
-  if (zmieniony || !mw->IsSurface()) mw->update();
+  if (mw->IsSurface() ? zmieniony : ObrazZmieniony(c, p)) mw->update();
 }
 
 QColor KolorTekstu(Control& c) { return QC(c.EffectiveFont().Color); }

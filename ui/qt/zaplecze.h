@@ -96,7 +96,19 @@ struct Peer {
   bool fontSet = false;
   bool needPaint = true;
   bool painting = false;
+  // The picture last drawn of a control the backend draws itself (see
+  // ObrazZmieniony).
+  QImage obraz;
 };
+
+// The look of a control the backend draws itself (not a canvas) on p, the
+// widget w giving its rectangle.
+void RysujKontrolke(QPainter& p, Control& c, QWidget& w, const RodzajKontrolki& r);
+// Whether that look differs from the one last recorded for the peer (and
+// records the new one): such controls are drawn from public fields that
+// change without notice, so each turn compares their pictures and repaints
+// only what changed.
+bool ObrazZmieniony(Control& c, Peer& p);
 
 // The widget of controls the backend draws itself: canvases (PaintBox,
 // Image, the form's client area) and the simple painted controls.
