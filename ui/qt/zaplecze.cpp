@@ -1,6 +1,7 @@
 // The Qt backend: forms shown and hidden, the modal and main loops, the
 // widgets brought up to date with the models after every event, timers,
 // common dialogs, the cursor and pictures of windows.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QColorDialog>
 #include <QCursor>
@@ -29,10 +30,13 @@ QtBackend* g_be = nullptr;
 QtBackend::QtBackend() {
   g_be = this;
   filter_ = NowyFiltrZdarzen();
-  pulse_ = new QTimer;
-  pulse_->setInterval(40);
-  QObject::connect(pulse_, &QTimer::timeout, [this] { AfterEvent(); });
-  pulse_->start();
+  // The widgets follow the models whenever the event loop has run out of
+  // work and is about to wait: whatever the events just handled changed
+  // (a handler, a timer, a finished dialog) is shown before the program
+  // sleeps, and an idle program is not woken. Bringing the widgets up to
+  // date touches nothing that is unchanged, so it asks for no new events.
+  if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())
+    QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [this] { AfterEvent(); });
   InstallSystemClipboard();
   InstallSystemPrinters();
   InstallQtPrintDialog();
@@ -45,7 +49,6 @@ QtBackend::~QtBackend() {
     w->form = nullptr;
     delete w;
   }
-  delete pulse_;
   delete filter_;
   g_be = nullptr;
 }
@@ -220,10 +223,14 @@ void QtBackend::SyncForm(Form& f) {
     }
   }
   for (Control* c : f.Controls()) SyncControl(*c, w->client);
-  // The focus follows the model.
+  // The focus follows the model. A control made of several widgets (a
+  // radio group's buttons) has it when one of its widgets has it: its own
+  // widget hands the focus on to them.
   if (WinControl* a = f.ActiveControl(); a && f.Active())
-    if (Peer* ap = PeerOf(a); ap && ap->w && !ap->w->hasFocus() && ap->w->isVisible() && w->isActiveWindow())
-      ap->w->setFocus();
+    if (Peer* ap = PeerOf(a); ap && ap->w && ap->w->isVisible() && w->isActiveWindow()) {
+      QWidget* fokus = QApplication::focusWidget();
+      if (!ap->w->hasFocus() && !(fokus && ap->w->isAncestorOf(fokus))) ap->w->setFocus();
+    }
   syncing_ = was;
 }
 
@@ -305,7 +312,13 @@ void QtBackend::Apply(Control& c, Peer& p) {
   if (textChanged) p.text = text;
   p.rodzaj->Zastosuj(*this, c, p, textChanged);
   const Cursor cur = c.GetCursor();
-  if (cur != crDefault) w->setCursor(CursorOf(cur));
+  if (cur != p.cursor) {
+    p.cursor = cur;
+    if (cur != crDefault)
+      w->setCursor(CursorOf(cur));
+    else
+      w->unsetCursor();
+  }
 }
 
 // The font and its colour, and the control's colour.

@@ -93,6 +93,7 @@ struct Peer {
   std::string text, hint, sig;
   Color color = 0x7FFFFFFF;
   Font font;
+  Cursor cursor = crDefault;
   bool fontSet = false;
   bool needPaint = true;
   bool painting = false;
@@ -106,8 +107,8 @@ struct Peer {
 void RysujKontrolke(QPainter& p, Control& c, QWidget& w, const RodzajKontrolki& r);
 // Whether that look differs from the one last recorded for the peer (and
 // records the new one): such controls are drawn from public fields that
-// change without notice, so each turn compares their pictures and repaints
-// only what changed.
+// change without notice, so each bringing up to date compares their
+// pictures and repaints only what changed.
 bool ObrazZmieniony(Control& c, Peer& p);
 
 // The widget of controls the backend draws itself: canvases (PaintBox,
@@ -227,7 +228,6 @@ class QtBackend : public Backend {
   std::unordered_map<Timer*, QTimer*> timers_;
   std::vector<std::pair<Form*, QEventLoop*>> loops_;
   QEventLoop* mainLoop_ = nullptr;
-  QTimer* pulse_ = nullptr;
   QObject* filter_ = nullptr;
   bool syncing_ = false;
   bool overrideCursor_ = false;
