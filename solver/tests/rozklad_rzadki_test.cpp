@@ -381,8 +381,8 @@ namespace {
 // (four neighbours and the fixed edge, k = 1, equations row by row), whose
 // eigenvalues are 4 - 2 cos(i pi / (m + 1)) - 2 cos(j pi / (m + 1)): the
 // negative pivots of the sparse LDL' count the eigenvalues below sigma,
-// whatever the ordering. A matrix whose every ordering starts on a zero
-// pivot cannot be counted.
+// on the library's ordering or one given. A matrix whose every ordering
+// starts on a zero pivot cannot be counted.
 TEST(UjemnePiwotyRzadko, LiczyWartosciWlasnePonizejPrzesuniecia) {
   const int m = 15, n = m * m;
   const double h = 3.14159265358979323846 / (m + 1);
@@ -402,6 +402,10 @@ TEST(UjemnePiwotyRzadko, LiczyWartosciWlasnePonizejPrzesuniecia) {
     ASSERT_TRUE(A.ZWierszyPasma(K, n, m + 1));
     const auto ponizej = std::count_if(wartosci.begin(), wartosci.end(), [&](double l) { return l < sigma; });
     EXPECT_EQ(UjemnePiwotyRzadko(A, 1ull << 30), ponizej);
+    // On an ordering given (the equations backwards), the same count.
+    std::vector<int> wstecz(static_cast<std::size_t>(n));
+    for (int e = 0; e < n; ++e) wstecz[e] = n - 1 - e;
+    EXPECT_EQ(UjemnePiwotyRzadko(A, 1ull << 30, wstecz.data()), ponizej);
   }
   MacierzPasmowa K;
   ASSERT_TRUE(K.Wymiaruj(2, 2));
