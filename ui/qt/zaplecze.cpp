@@ -36,7 +36,7 @@ QtBackend::QtBackend() {
   // sleeps, and an idle program is not woken. Bringing the widgets up to
   // date touches nothing that is unchanged, so it asks for no new events.
   if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())
-    QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [this] { AfterEvent(); });
+    przedCzekaniem_ = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [this] { AfterEvent(); });
   InstallSystemClipboard();
   InstallSystemPrinters();
   InstallQtPrintDialog();
@@ -44,6 +44,8 @@ QtBackend::QtBackend() {
 }
 
 QtBackend::~QtBackend() {
+  // The event loop outlives the backend (a test makes a new one each time).
+  QObject::disconnect(przedCzekaniem_);
   for (auto& [t, q] : timers_) delete q;
   for (auto& [f, w] : windows_) {
     w->form = nullptr;

@@ -229,6 +229,7 @@ class QtBackend : public Backend {
   std::vector<std::pair<Form*, QEventLoop*>> loops_;
   QEventLoop* mainLoop_ = nullptr;
   QObject* filter_ = nullptr;
+  QMetaObject::Connection przedCzekaniem_;  // the event loop about to wait: the widgets follow
   bool syncing_ = false;
   bool overrideCursor_ = false;
   std::string title_;
