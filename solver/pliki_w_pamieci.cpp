@@ -51,10 +51,10 @@ bool PlikWPamieci::Zapisz(std::int64_t nr, const void* bufor, std::size_t ile) {
   const auto* z = static_cast<const char*>(bufor);
   robocze_.resize(static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(rozmiar_))));
   for (std::size_t k = 0; k < ile; ++k) {
-    // Uncompressed while the records stay within half the budget (reading
-    // them back is then a copy); compressed past it, so that the rest of
-    // the budget holds several times as many.
-    const bool surowy = magazyn_->zajete_ + rozmiar_ <= magazyn_->limit_ / 2;
+    // Uncompressed while the records stay within a quarter of the budget
+    // (reading them back is then a copy); compressed past it, so that the
+    // rest of the budget holds several times as many.
+    const bool surowy = magazyn_->zajete_ + rozmiar_ <= magazyn_->limit_ / 4;
     const char* dane = z + k * rozmiar_;
     int n = static_cast<int>(rozmiar_);
     if (!surowy) {

@@ -4,7 +4,7 @@
 // elements ("MacBel.$$$", "MacBSW.$$$", "MacPly.$$$", "MacPSW.$$$",
 // "MacPls.$$$", "MacPSE.$$$"), written once by the element stage and read by
 // the assembly, the loads and the results of every pass. The records are
-// kept as they are while they take up to half the store's budget, then
+// kept as they are while they take up to a quarter of the store's budget, then
 // compressed (most of their matrices are zeros), and the file of the name
 // stays on disk empty, so that the run's files look as they always did: a
 // run in progress shows them, and deleting them by name deletes the records.

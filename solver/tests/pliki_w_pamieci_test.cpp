@@ -1,7 +1,7 @@
 // Element records kept in memory behave as the temp files they stand for:
 // what is written is read back, the file of the name stays on disk (empty),
-// deleting the run's temp files deletes them, past half the budget they are
-// compressed, and past the budget a file goes to disk whole.
+// deleting the run's temp files deletes them, past a quarter of the budget
+// they are compressed, and past the budget a file goes to disk whole.
 #include "solver/pliki_w_pamieci.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ bool Rowne(const TMacierzPlaska& a, const TMacierzPlaska& b) { return std::memcm
 TEST(RekordyWPamieci, ZapisaneCzytaSieZPamieciAPlikNazwyJestPusty) {
   FolderTestu folder;
   Solver& s = NowyStanSolvera();
-  s.magazyn->Wlacz(1 << 20);
+  s.magazyn->Wlacz(2 << 20);
   std::vector<TMacierzPlaska> rekordy;
   for (unsigned k = 0; k < 40; ++k) rekordy.push_back(Rekord(k));
   {
@@ -54,8 +54,8 @@ TEST(RekordyWPamieci, ZapisaneCzytaSieZPamieciAPlikNazwyJestPusty) {
   }
   EXPECT_TRUE(folder.Istnieje("MacPly.$$$"));
   EXPECT_EQ(fs::file_size("MacPly.$$$"), 0u);
-  // Well within half the budget: kept as they are, the record written
-  // again beside its old form.
+  // Well within a quarter of the budget: kept as they are, the record
+  // written again beside its old form.
   EXPECT_EQ(s.magazyn->Zajete(), 41 * sizeof(TMacierzPlaska));
   PlikRoboczy q;
   ASSERT_TRUE(q.Otworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly));
@@ -82,14 +82,14 @@ TEST(RekordyWPamieci, ZapisaneCzytaSieZPamieciAPlikNazwyJestPusty) {
   EXPECT_EQ(s.magazyn->Zajete(), 0u);
 }
 
-// Past half the budget the records are kept compressed: the first ones as
-// they are, the others in a fraction of their size (mostly zeros), and all
-// read back as written.
-TEST(RekordyWPamieci, PonadPolowaLimituRekordySaSciskane) {
+// Past a quarter of the budget the records are kept compressed: the first
+// ones as they are, the others in a fraction of their size (mostly zeros),
+// and all read back as written.
+TEST(RekordyWPamieci, PonadCwiercLimituRekordySaSciskane) {
   FolderTestu folder;
   Solver& s = NowyStanSolvera();
   constexpr std::size_t kRozmiar = sizeof(TMacierzPlaska);
-  s.magazyn->Wlacz(20 * kRozmiar + 1000);  // half of it holds ten records as they are
+  s.magazyn->Wlacz(40 * kRozmiar + 2000);  // a quarter of it holds ten records as they are
   std::vector<TMacierzPlaska> rekordy;
   for (unsigned k = 0; k < 40; ++k) rekordy.push_back(Rekord(k + 7));
   PlikRoboczy p;
