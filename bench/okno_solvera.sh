@@ -102,7 +102,9 @@ bezczynny() {
   t0=$(awk '{print $14 + $15}' /proc/"$pid"/stat)
   sleep 10
   t1=$(awk '{print $14 + $15}' /proc/"$pid"/stat)
-  { kill "$pid"; wait $sub; } 2>/dev/null
+  # SIGINT: ends the program, and the shell reports no killed job.
+  kill -INT "$pid"
+  wait $sub 2>/dev/null
   printf '  %-28s %.1f %% of a core\n' "$1 $2" "$(echo "($t1 - $t0) * 100 / $(getconf CLK_TCK) / 10" | bc -l)"
 }
 echo "idle windows, CPU over 10 s after 6 s to settle"
