@@ -15,7 +15,11 @@
 #    the whole process (its start and window included).
 # 2. The same run headless, a script clicking "Licz": wall and CPU of the
 #    whole process.
-# 3. The CPU that Kalder6 waiting for "Licz" and Varnel6 showing the solved
+# 3. "Koniec" clicked while the 400 x 400 plate is being factored (the
+#    worker thread "rozklad" runs): the time until the question "Przerwać
+#    obliczenia?" is on the screen (needs the 400 x 400 plate of
+#    bench_porownanie too; left out without it).
+# 4. The CPU that Kalder6 waiting for "Licz" and Varnel6 showing the solved
 #    plate take over 10 s once they have settled.
 # Each run is pinned to one core (CPU, default 0); the minimum of RUNS runs
 # (default 5) is printed, the machine being shared.
@@ -88,6 +92,42 @@ printf '100 x 100 plate, minimum of %d runs on core %s\n' "$RUNS" "$CPU"
 printf '  real window: click "Licz" to the end %.3f s wall; whole process %.3f s CPU\n' "$ow" "$oc"
 printf '  headless:    whole process %.3f s wall, %.3f s CPU\n' "$bw" "$bc_"
 printf '  window / headless (wall): %.2f\n' "$(echo "$ow / $bw" | bc -l)"
+
+# "Koniec" (at (350, 360) 80 x 22) during the factorisation of the 400 x 400
+# plate.
+DUZA=$BUILD/bench-work/porownanie/kalder400_1
+if [ -f "$DUZA/T.OGL" ]; then
+  cp -r "$DUZA" "$ROBOCZY/d"
+  D=$ROBOCZY/d
+  rm -f "$D"/T.PRS "$D"/T.SWP "$D"/T.SWR "$D"/T.SUM
+  (cd "$D" && DISPLAY=$DISP QD6_UI=qt QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY= QD6_SCRIPT= QD6_REGISTRY=$D/rejestr.ini \
+     QD6_RUNTIME_DIR=$D/run exec taskset -c "$CPU" "$BUILD/bin/Kalder6" T >/dev/null 2>&1) &
+  PID=$!
+  W=$(okno "Statyka liniowa")
+  sleep 0.5
+  DISPLAY=$DISP xdotool windowactivate --sync "$W"
+  DISPLAY=$DISP xdotool mousemove --window "$W" 1 1
+  sleep 0.2
+  DISPLAY=$DISP xdotool mousemove --window "$W" 58 370 click 1
+  rozklad=""
+  for _ in $(seq 1200); do
+    grep -qx rozklad /proc/$PID/task/*/comm 2>/dev/null && { rozklad=1; break; }
+    sleep 0.05
+  done
+  if [ -n "$rozklad" ]; then
+    t0=$(date +%s.%N)
+    DISPLAY=$DISP xdotool mousemove --window "$W" 390 371 click 1
+    P=$(okno "PYTANIE")
+    t1=$(date +%s.%N)
+    grep -qx rozklad /proc/$PID/task/*/comm 2>/dev/null && wciaz="the factorisation still running" || wciaz="the factorisation over"
+    [ -n "$P" ] && printf '"Koniec" during the factorisation of the 400 x 400 plate: the question after %.3f s (%s)\n' \
+      "$(echo "$t1 - $t0" | bc)" "$wciaz" || echo '"Koniec": no question shown'
+  else
+    echo '"Koniec": no factorisation seen'
+  fi
+  kill -INT $PID
+  wait $PID 2>/dev/null
+fi
 
 # Idle CPU over 10 s of a program in its window ($1 and its argument),
 # once it has settled.
