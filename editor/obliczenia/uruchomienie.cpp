@@ -90,8 +90,10 @@ void OznaczZdublowanePrety(std::vector<TPret>& b) {
 // centre of an earlier element that stays: marked removed, in the order of
 // the elements, so that an element marked removed marks none after it. The
 // centres are put in the cells of a grid twice the distance wide, so the
-// elements near one centre are those of its cell and the 26 around it; each
-// pair found is measured as a pair of any two elements would be.
+// elements near one centre are those of its cell and of the seven cells on
+// the sides of the halves of it that the centre lies in (up to 26 when the
+// centre lies about a middle); each pair found is measured as a pair of any
+// two elements would be.
 bool OznaczZdublowanePlaskie(Edytor& e) {
   auto& p = e.ElementyPlaskie;
   const double bok = 2 * kOdlegloscDuplikatow;
@@ -113,6 +115,18 @@ bool OznaczZdublowanePlaskie(Edytor& e) {
     const double k = std::floor(v / bok);
     return static_cast<std::int64_t>(std::clamp(k, -4e18, 4e18));
   };
+  // The cells along an axis where a point closer than half a cell to v can
+  // lie: v's own and the neighbour on the side of the half v lies in; both
+  // neighbours when v is about the middle (the rounding of the division).
+  struct Przesuniecia {
+    std::int64_t d[3];
+    int n;
+  };
+  auto Strony = [bok](double v) {
+    const double f = v / bok - std::floor(v / bok);
+    if (std::fabs(f - 0.5) < 1e-6) return Przesuniecia{{0, -1, 1}, 3};
+    return Przesuniecia{{0, f < 0.5 ? -1 : 1, 0}, 2};
+  };
   std::vector<TWezel> srodki(p.size());
   std::vector<Komorka> komorki(p.size());
   std::unordered_map<Komorka, std::vector<std::size_t>, Skrot> siatka;
@@ -132,10 +146,11 @@ bool OznaczZdublowanePlaskie(Edytor& e) {
     if (p[i].Wezly[0] <= 0) continue;
     const TWezel& c = srodki[i];
     if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z)) continue;
-    for (std::int64_t dx = -1; dx <= 1; ++dx)
-      for (std::int64_t dy = -1; dy <= 1; ++dy)
-        for (std::int64_t dz = -1; dz <= 1; ++dz) {
-          const auto it = siatka.find({komorki[i].x + dx, komorki[i].y + dy, komorki[i].z + dz});
+    const Przesuniecia px = Strony(c.x), py = Strony(c.y), pz = Strony(c.z);
+    for (int a = 0; a < px.n; ++a)
+      for (int b = 0; b < py.n; ++b)
+        for (int g = 0; g < pz.n; ++g) {
+          const auto it = siatka.find({komorki[i].x + px.d[a], komorki[i].y + py.d[b], komorki[i].z + pz.d[g]});
           if (it == siatka.end()) continue;
           for (std::size_t j : it->second) {
             if (j <= i || p[j].Wezly[0] <= 0) continue;
