@@ -602,7 +602,8 @@ void TFormDaneZelbEN::PokazBeton() {
   if (nazwa.find("Inny") == std::string::npos) {
     const std::size_t c = nazwa.find('C'), u = nazwa.find('/');
     if (c != std::string::npos) z.Fck = TekstNaLiczbe(w.Liczby, nazwa.substr(c + 1, 2));
-    if (u != std::string::npos) z.WytrzKlasy = TekstNaLiczbe(w.Liczby, nazwa.substr(u + 1, 2));
+    // The cube strength is the whole number after "/" (C90/105: 105).
+    if (u != std::string::npos) z.WytrzKlasy = std::atof(nazwa.c_str() + u + 1);
   } else {
     (void)PytajFck();
   }

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "common/klasy_betonu.h"
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
@@ -401,7 +402,7 @@ void TFormDaneZelbO_EN::FormActivate() {
   }
   // The concrete: the classes, the strength of the element's material.
   ComboBoxBet.Items().Clear();
-  for (const char* k : KlasyBetonuEN) ComboBoxBet.Items().Add(std::string("C") + k);
+  for (int k = 1; k <= LiczbaKlasBetonuEN; ++k) ComboBoxBet.Items().Add(NazwaBetonuEN(k));
   ComboBoxBet.Items().Add("Inny");
   ComboBoxRysa.SetItemIndex(1);
   TMaterial mat{};

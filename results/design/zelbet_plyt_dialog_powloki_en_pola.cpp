@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/klasy_betonu.h"
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
@@ -279,7 +280,7 @@ void TFormDaneZelbO_EN::OtulClick() {
   ComboBoxBet.SetItemIndex(std::clamp<int>(z.Beton, 1, 15) - 1);
   ComboBoxDKrusz.SetItemIndex(std::min<int>(z.Kruszywo, 4));
   wczytywanie_ = w;
-  if (z.Beton >= 1 && z.Beton <= 14) z.Fck = std::atof(std::string(KlasyBetonuEN[z.Beton - 1]).substr(0, 2).c_str());
+  if (const TBetonEN* b = BetonEN(z.Beton)) z.Fck = b->Fck;
   for (int k = 0; k < 4; ++k) otulina_[k]->SetText(FormatujLiczbe(w_.Liczby, 0, z.OtulinaMin[k]) + " mm");
   EditGoraEks.SetText(NazwyEkspozycji[std::min<int>(z.EkspozycjaGora, 10)]);
   EditDolEks.SetText(NazwyEkspozycji[std::min<int>(z.EkspozycjaDol, 10)]);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/klasy_betonu.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "common/rekordy_obciazen.h"
@@ -330,7 +331,7 @@ void PokazWytrzymalosciBetonu(const Wyniki& w, const EtykietyBetonu& e) {
   e.Fck.SetCaption("fck: " + FormatujWartosc(u, 2, 15, 2, z.Fck));
   e.Fcd.SetCaption("fcd: " + FormatujWartosc(u, 2, 15, 2, z.Fcd));
   e.Fctm.SetCaption("fctm: " + FormatujWartosc(u, 2, 15, 2, z.Fctm));
-  e.Fctk.SetCaption("fctk: " + FormatujWartosc(u, 2, 15, 2, 0.7 * z.Fctm));
+  e.Fctk.SetCaption("fctk: " + FormatujWartosc(u, 2, 15, 2, WartosciBetonuEN(z.Fck).Fctk));
 }
 
 void PokazUsunZadane(Wyniki& w, ui::CheckBox& usun, ui::SpeedButton& pamiec, ui::SpeedButton* pomoc) {

@@ -107,7 +107,7 @@ void PokazUsunZadane(Wyniki& w, ui::CheckBox& usun, ui::SpeedButton& pamiec, ui:
 void PodlaczPamiecUsunZadane(ui::CheckBox& usun, ui::SpeedButton& pamiec);
 // The concrete values of the current EN set in the labels of a data
 // dialog: "Ecm:" without decimals, "fck: ", "fcd: ", "fctm: " and "fctk: "
-// (0,7 fctm) with two, each in MPa.
+// (fctk,0,05 of the class) with two, each in MPa.
 struct EtykietyBetonu {
   ui::Label &Ecm, &Fck, &Fcd, &Fctm, &Fctk;
 };

@@ -46,8 +46,8 @@ class DialogPlytyEN : public ZadanieZelbetowe {
 };
 
 // C25/30 at 28 days in the persistent situation with the national choice:
-// fcd = 25 / 1.4 = 17.857, fctm = 0.30 · 25^(2/3) = 2.5650, fctk = 1.7955,
-// Ecm = 1.2 · 11026 · 33^0.3 = 37770.6 (basalt). X0 on both faces, C25/30
+// fcd = 25 / 1.4 = 17.857, fctm 2.6, fctk 1.8 and Ecm 31 GPa of table 3.1,
+// 1.2 · 31000 = 37200 on basalt. X0 on both faces, C25/30
 // above C20/25 and a slab: S2, cmin,dur = 10 mm; 4 mm aggregate; cnom =
 // max(4, 10, 10) + 10 = 20 mm.
 TEST_F(DialogPlytyEN, NowyZestawZapisanyPoOK) {
@@ -63,9 +63,9 @@ TEST_F(DialogPlytyEN, NowyZestawZapisanyPoOK) {
     // Two decimals, trailing zeros dropped as the shown values drop them.
     EXPECT_EQ(d.LabelFck.Caption(), "fck: 25");
     EXPECT_EQ(d.LabelFcd.Caption(), "fcd: 17,86");
-    EXPECT_EQ(d.LabelFctm.Caption(), "fctm: 2,56");
+    EXPECT_EQ(d.LabelFctm.Caption(), "fctm: 2,6");
     EXPECT_EQ(d.LabelFctk.Caption(), "fctk: 1,8");
-    EXPECT_EQ(d.LabelEcm.Caption(), "Ecm:37771 MPa");
+    EXPECT_EQ(d.LabelEcm.Caption(), "Ecm:37200 MPa");
     EXPECT_EQ(d.ComboBoxKrusz.Text(), "Bazaltowe");
     EXPECT_EQ(d.EditCzas.Text(), "28 dni");
     EXPECT_FALSE(d.ComboBoxKt.Visible());
@@ -109,8 +109,8 @@ TEST_F(DialogPlytyEN, NowyZestawZapisanyPoOK) {
   EXPECT_EQ(z.Sytuacja, 0);
   EXPECT_DOUBLE_EQ(z.Fck, 25);
   EXPECT_NEAR(z.Fcd, 14.7504, 1e-4);
-  // 1.2 · 11026 · 25.700^0.3 = 35041.4.
-  EXPECT_EQ(z.Ecm, 35041);
+  // At 7 days (fcm(t)/fcm)^0.3 · 37200 = 0.7788^0.3 · 37200 = 34512.1.
+  EXPECT_EQ(z.Ecm, 34512);
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(z.Stal[k], 9);
     EXPECT_EQ(z.NazwaStali[k].Tekst(), "500");
@@ -165,9 +165,9 @@ TEST_F(DialogPlytyEN, WiekIWspolczynnikiBetonu) {
     // Without the national choice γc is 1.5: 25 / 1.5.
     d.CheckBoxRP.Click();
     EXPECT_EQ(d.LabelFcd.Caption(), "fcd: 16,67");
-    // Limestone: 0.9 · 11026 · 33^0.3 = 28327.9.
+    // Limestone: 0.9 · 31000 = 27900.
     Wybierz(d.ComboBoxKrusz, "Wapienne");
-    EXPECT_EQ(d.LabelEcm.Caption(), "Ecm:28328 MPa");
+    EXPECT_EQ(d.LabelEcm.Caption(), "Ecm:27900 MPa");
     d.SpeedButtonAnuluj.Click();
   });
   EXPECT_FALSE(std::filesystem::exists(Sciezka("ZBO"))) << "a cancelled dialog writes no set";

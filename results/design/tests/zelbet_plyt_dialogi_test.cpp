@@ -78,7 +78,7 @@ TEST_F(DialogiZelbetu, DanePlytyZapisaneDoZestawu) {
   EXPECT_EQ(z.Otulina[2], 50);
   EXPECT_EQ(z.DeltaC, 5);
   EXPECT_NEAR(z.Fcd, 20 / 1.5, 1e-9);
-  EXPECT_EQ(z.Ecm, 29900);
+  EXPECT_EQ(z.Ecm, 30000);  // B25, PN-B-03264:2002 table 2
   EXPECT_EQ(z.Sytuacja, 1);
   EXPECT_EQ(Stan().ZelbetPlyt.BiezaceMiejsca, (std::vector<std::int32_t>{1}));
 }
@@ -246,8 +246,9 @@ TEST_F(DialogiZelbetu, NoweMiejsceUsuwaWlasnaMapePlyty) {
 
 // Two elements of two concretes, B25 (material 1) and B37 (material 2):
 // while a fragment by material shows both, the place takes the
-// highest-numbered, B37: fcd = 0,8 · 37 / 1,5 = 19,73 MPa; otherwise the
-// place's own material 1, B25: 0,8 · 25 / 1,5 = 13,33 MPa.
+// highest-numbered, B37: fcd = 30 / 1,5 = 20 MPa (fck 30 of
+// PN-B-03264:2002 table 2); otherwise the place's own material 1, B25:
+// 20 / 1,5 = 13,33 MPa.
 TEST_F(DialogiZelbetu, FragmentWgMaterialuDajeNajwyzszyMaterial) {
   for (const bool fragment : {true, false}) {
     SCOPED_TRACE(fragment ? "fragment by material" : "whole model");
@@ -267,7 +268,7 @@ TEST_F(DialogiZelbetu, FragmentWgMaterialuDajeNajwyzszyMaterial) {
       d.SpeedButtonAnuluj.Click();
     });
     EXPECT_EQ(beton, fragment ? "B37" : "B25");
-    EXPECT_EQ(fcd, fragment ? "fcd: 19,73 MPa" : "fcd: 13,33 MPa");
+    EXPECT_EQ(fcd, fragment ? "fcd: 20 MPa" : "fcd: 13,33 MPa");
     EXPECT_EQ(Stan().ZelbetPlyt.MaterialBiezacy, fragment ? 2 : 1);
   }
 }
@@ -435,7 +436,7 @@ TEST_F(DialogiZelbetu, DaneTarczyOtulinyIKat) {
   EXPECT_EQ(z.MinProcX, 0.2);
   EXPECT_EQ(z.RysaGora, 1);
   EXPECT_EQ(z.RysaDol, 0);
-  EXPECT_NEAR(z.Fck, 0.8 * 37, 1e-9);
+  EXPECT_DOUBLE_EQ(z.Fck, 30) << "B37 of PN-B-03264:2002 table 2, not 0,8 · 37";
 }
 
 TEST_F(DialogiZelbetu, WytrzymalosciKatINaprezenia) {

@@ -51,9 +51,8 @@ using testy::WybierzPozycje;
 // puts the (+) side's covers into dX, dY.
 //
 // The data dialog then: C30/37 with the Polish choice in the persistent
-// situation, γc = 1.4: fcd = 30 / 1.4 = 21.43, fctm = 0.3 · 30^(2/3) =
-// 2.90 (shown "2,9"), fctk = 0.7 fctm = 2.03, Ecm = 11026 · 38^0.3 = 32836 MPa
-// (quartzite); RB400 chosen for dX goes to all four layers, fyd = 400 /
+// situation, γc = 1.4: fcd = 30 / 1.4 = 21.43, and table 3.1's fctm 2.9,
+// fctk 2.0, Ecm 33 GPa (quartzite); RB400 chosen for dX goes to all four layers, fyd = 400 /
 // 1.15 = 348 MPa. A 20 mm bar in gX (above its 26 mm cover less Δc_dev 10)
 // asks 30 mm; 20 mm typed in gY is raised to its required 26 mm.
 TEST_F(DaneZelbetuEN, PowlokaOtuleniaIDaneZapisaneWZbo) {
@@ -94,8 +93,9 @@ TEST_F(DaneZelbetuEN, PowlokaOtuleniaIDaneZapisaneWZbo) {
         EXPECT_EQ(d.ComboBoxObw.Text(), "Automat wg EN");
         EXPECT_EQ(d.LabelFcd.Caption(), "fcd: 21,43");
         EXPECT_EQ(d.LabelFctm.Caption(), "fctm: 2,9") << "2,90 as the shown values drop a final zero";
-        EXPECT_EQ(d.LabelFctk.Caption(), "fctk: 2,03");
-        EXPECT_EQ(d.LabelEcm.Caption(), "Ecm:32836 MPa");
+        // C30/37 of table 3.1: fctk,0,05 2,0, Ecm 33 GPa.
+        EXPECT_EQ(d.LabelFctk.Caption(), "fctk: 2");
+        EXPECT_EQ(d.LabelEcm.Caption(), "Ecm:33000 MPa");
         EXPECT_EQ(d.ComboBoxKrusz.Text(), "Kwarcowe") << "the material's aggregate";
         EXPECT_EQ(d.EditGoraEks.Text(), "XC3");
         EXPECT_EQ(d.EditDolEks.Text(), "XC1");
@@ -134,15 +134,15 @@ TEST_F(DaneZelbetuEN, PowlokaOtuleniaIDaneZapisaneWZbo) {
   EXPECT_EQ(b[62], 1) << "cement N";
   EXPECT_EQ(b[63], 5) << "C30/37";
   EXPECT_NEAR(Rzeczywista(b, 152), 30 / 1.4, 1e-9);
-  EXPECT_NEAR(Rzeczywista(b, 184), 0.3 * std::cbrt(900.0), 1e-9);
-  EXPECT_DOUBLE_EQ(Rzeczywista(b, 144), 32836);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 184), 2.9);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 144), 33000);
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 248), 30);
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 216), 0.2);
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 280), 400);
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 288), 300);
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 296), 150);
   EXPECT_FLOAT_EQ(Pojedyncza(b, 256), 1);
-  EXPECT_FLOAT_EQ(Pojedyncza(b, 264), static_cast<float>(0.3 * std::cbrt(900.0))) << "fctm taken for fct,eff";
+  EXPECT_FLOAT_EQ(Pojedyncza(b, 264), 2.9f) << "fctm taken for fct,eff";
   EXPECT_EQ(b[272], 28);
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(b[312 + k], 3) << "RB400 in layer " << k;
@@ -468,7 +468,7 @@ TEST_F(DaneZelbetuEN, PowlokaMapaNaprezenWOsiPlyty) {
 // X"; "Zakończ" writes .SIP and shows the shell's data again. The mesh is
 // 12 x 12 elements numbered row by row from the origin, so the window about
 // nodes 1 and 16 holds elements 1 and 2, that about nodes 2 and 16 element
-// 2 alone. The first offer is −fctm of C30/37, 0.3 · 30^(2/3) = 2.896 →
+// 2 alone. The first offer is −fctm of C30/37, 2.9 (table 3.1) →
 // "-2,9MPa" (two decimals, the trailing zero dropped); the next offers the last typed value. The second pick's +0,8
 // is warned about and kept; element 2 keeps its one record, so .SIP holds
 // (1, −1.5, 0) and (2, 0.8, 0), read back byte by byte. Cancelling the
@@ -547,7 +547,7 @@ TEST_F(DaneZelbetuEN, PowlokaNaprezeniaWpisaneWybranym) {
 // stored as their two records; the OK of the shell data shown after
 // "Zakończ" runs the design, which takes them by element number and leaves
 // .SIP byte for byte as it was, without "Zły plik z naprężeniami w osi
-// płyty". Element 3, not typed, takes σx = σy = −fctm = −0.3 · 30^(2/3).
+// płyty". Element 3, not typed, takes σx = σy = −fctm = −2.9 (table 3.1).
 TEST_F(DaneZelbetuEN, PowlokaProjektZachowujeNaprezeniaWybranych) {
   Powloka();
   ASSERT_FALSE(HasFatalFailure());
@@ -589,14 +589,14 @@ TEST_F(DaneZelbetuEN, PowlokaProjektZachowujeNaprezeniaWybranych) {
   EXPECT_DOUBLE_EQ(n[0][0], -1.5);
   EXPECT_DOUBLE_EQ(n[0][1], 0.0);
   EXPECT_DOUBLE_EQ(n[1][0], 0.8);
-  EXPECT_NEAR(n[2][0], -0.3 * std::cbrt(900.0), 1e-9);
-  EXPECT_NEAR(n[2][1], -0.3 * std::cbrt(900.0), 1e-9);
+  EXPECT_NEAR(n[2][0], -2.9, 1e-9);
+  EXPECT_NEAR(n[2][1], -2.9, 1e-9);
 }
 
 // A damaged .SIP is still replaced at the design: a size that is no whole
 // number of 24-byte records, an element named twice, an element beyond the
 // 144. The design warns "Zły plik z naprężeniami w osi płyty" and writes
-// 144 records of σx = σy = −fctm = −0.3 · 30^(2/3).
+// 144 records of σx = σy = −fctm = −2.9 (table 3.1).
 TEST_F(DaneZelbetuEN, PowlokaProjektZastepujeZlyPlikNaprezen) {
   struct Rekord {
     std::int32_t element;
@@ -639,8 +639,8 @@ TEST_F(DaneZelbetuEN, PowlokaProjektZastepujeZlyPlikNaprezen) {
     std::int32_t e = 0;
     std::memcpy(&e, p.data() + 24, 4);
     EXPECT_EQ(e, 2);
-    EXPECT_NEAR(Rzeczywista(p, 24 + 8), -0.3 * std::cbrt(900.0), 1e-9);
-    EXPECT_NEAR(Rzeczywista(p, 24 + 16), -0.3 * std::cbrt(900.0), 1e-9);
+    EXPECT_NEAR(Rzeczywista(p, 24 + 8), -2.9, 1e-9);
+    EXPECT_NEAR(Rzeczywista(p, 24 + 16), -2.9, 1e-9);
   }
 }
 
