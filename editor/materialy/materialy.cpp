@@ -167,19 +167,19 @@ TMaterial RekordBetonu(NormaBetonu n, int klasa, int kruszywo, const WlasnosciMa
 }
 
 namespace {
-// The rows of the common class table that a standard offers, named as its
+// The rows of the common class tables that a standard offers, named as its
 // dialog lists them (the glued laminated classes by their number); the
-// Polish code gives one density, used for both.
-std::vector<KlasaDrewna> KlasyNormy(std::initializer_list<int> kody, bool bezPrefiksu, bool jednaGestosc) {
+// Polish code (its own table) gives one density, used for both.
+std::vector<KlasaDrewna> KlasyNormy(std::initializer_list<int> kody, bool bezPrefiksu, bool polska) {
   std::vector<KlasaDrewna> w;
   for (int k : kody) {
-    const TKlasaDrewna& c = *qd6::KlasaDrewna(k);
+    const TKlasaDrewna& c = polska ? *qd6::KlasaDrewnaPNB(k) : *qd6::KlasaDrewna(k);
     std::string nazwa = c.Nazwa;
     if (bezPrefiksu) {
       nazwa.erase(0, 2);
       if (!nazwa.empty() && nazwa.back() == 'h') nazwa.pop_back();
     }
-    w.push_back({nazwa, c.E0mean, c.Gmean, double(c.rhok), double(jednaGestosc ? c.rhok : c.rhomean)});
+    w.push_back({nazwa, c.E0mean, c.Gmean, double(c.rhok), double(polska ? c.rhok : c.rhomean)});
   }
   return w;
 }
