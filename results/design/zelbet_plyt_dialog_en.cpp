@@ -754,6 +754,9 @@ bool TFormDaneZelbEN::PrzepiszDaneZelb() {
       }
     if (podniesione) Komunikat(w, "INFORMACJA", "Zwiększono niektóre otulenia");
   }
+  const double c[4] = {z.Otulina[0], z.Otulina[1], z.Otulina[2], z.Otulina[3]};
+  const double fi[4] = {z.Srednica[0], z.Srednica[1], z.Srednica[2], z.Srednica[3]};
+  OstrzezOWarstwachWJednymMiejscu(w, c, fi);
   z.Ekspert = CheckBoxEx.Checked() ? 1 : 0;
   if (z.FctEff == 0) z.FctEff = static_cast<float>(z.Fctm);
   return true;

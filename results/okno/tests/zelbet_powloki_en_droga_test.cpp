@@ -52,9 +52,11 @@ using testy::WybierzPozycje;
 //
 // The data dialog then: C30/37 with the Polish choice in the persistent
 // situation, γc = 1.4: fcd = 30 / 1.4 = 21.43, and table 3.1's fctm 2.9,
-// fctk 2.0, Ecm 33 GPa (quartzite); RB400 chosen for dX goes to all four layers, fyd = 400 /
-// 1.15 = 348 MPa. A 20 mm bar in gX (above its 26 mm cover less Δc_dev 10)
-// asks 30 mm; 20 mm typed in gY is raised to its required 26 mm.
+// fctk 2.0, Ecm 33 GPa (quartzite); RB400 chosen for dX goes to all four
+// layers, fyd = 400 / 1.15 = 348 MPa. The inner layers dY, gY lie on the
+// bars of dX, gX and follow them. A 20 mm bar in gX (above its 26 mm cover
+// less Δc_dev 10) asks 30 mm; 20 mm typed in gY is raised to its required
+// 26 mm.
 TEST_F(DaneZelbetuEN, PowlokaOtuleniaIDaneZapisaneWZbo) {
   Powloka();
   ASSERT_FALSE(HasFatalFailure());
@@ -99,10 +101,11 @@ TEST_F(DaneZelbetuEN, PowlokaOtuleniaIDaneZapisaneWZbo) {
         EXPECT_EQ(d.ComboBoxKrusz.Text(), "Kwarcowe") << "the material's aggregate";
         EXPECT_EQ(d.EditGoraEks.Text(), "XC3");
         EXPECT_EQ(d.EditDolEks.Text(), "XC1");
+        // The inner layers of each side lie on the outer 8 mm bars.
         EXPECT_EQ(d.EditDx.Text(), "35 mm");
-        EXPECT_EQ(d.EditDy.Text(), "35 mm");
+        EXPECT_EQ(d.EditDy.Text(), "43 mm");
         EXPECT_EQ(d.EditGx.Text(), "26 mm");
-        EXPECT_EQ(d.EditGy.Text(), "26 mm");
+        EXPECT_EQ(d.EditGy.Text(), "34 mm");
         EXPECT_EQ(d.ComboBoxStGy.Text(), "B500B");
         EXPECT_EQ(d.LabelSDx.Caption(), "fyd= 435 MPa");
         EXPECT_EQ(d.ComboBoxFiDx.Text(), "8 mm") << "no bar stored: the second entry";
@@ -112,8 +115,11 @@ TEST_F(DaneZelbetuEN, PowlokaOtuleniaIDaneZapisaneWZbo) {
         EXPECT_EQ(d.ComboBoxFiDx.Items().Count(), 9) << "6 … 32 mm";
         WybierzPozycje(d.ComboBoxFiDx, "12 mm");
         EXPECT_EQ(d.EditDx.Text(), "35 mm") << "12 mm is within 35 − 10";
+        EXPECT_EQ(d.EditDy.Text(), "47 mm") << "dY moves onto the 12 mm bars";
         WybierzPozycje(d.ComboBoxFiGx, "20 mm");
         EXPECT_EQ(d.EditGx.Text(), "30 mm");
+        EXPECT_EQ(d.EditGy.Text(), "50 mm");
+        // Typed down into the gX bars: the minimum holds it at 26 mm.
         WpiszZEnterem(d.EditGy, "20");
         EXPECT_EQ(d.EditGy.Text(), "26 mm");
         WpiszZEnterem(d.EditPoleX, "400");
@@ -149,7 +155,7 @@ TEST_F(DaneZelbetuEN, PowlokaOtuleniaIDaneZapisaneWZbo) {
     EXPECT_EQ(std::string(b.begin() + 316 + 4 * k, b.begin() + 320 + 4 * k), std::string("\x03" "400")) << k;
     EXPECT_DOUBLE_EQ(Rzeczywista(b, 336 + 8 * k), 348) << k;
   }
-  const double srednice[4] = {12, 8, 20, 8}, otuliny[4] = {35, 35, 30, 26}, wymagane[4] = {35, 35, 26, 26};
+  const double srednice[4] = {12, 8, 20, 8}, otuliny[4] = {35, 47, 30, 26}, wymagane[4] = {35, 35, 26, 26};
   for (int k = 0; k < 4; ++k) {
     EXPECT_DOUBLE_EQ(Rzeczywista(b, 432 + 8 * k), srednice[k]) << k;
     EXPECT_DOUBLE_EQ(Rzeczywista(b, 464 + 8 * k), otuliny[k]) << k;
@@ -177,7 +183,8 @@ TEST_F(DaneZelbetuEN, PowlokaOtuleniaIDaneZapisaneWZbo) {
 // limit: S2, 10 mm, so every required cover is max(10, 4, 10) + 10 = 20
 // mm. REI 120 of a one-way slab asks the axis distance a = 40 mm (EN
 // 1992-1-2 table 5.8): a 12 mm bar in dX needs 40 − 6 = 34 mm, the 8 mm bar
-// of dY 40 − 4 = 36 mm; the (+) side keeps 20 mm. Chosen again, the set
+// of dY 40 − 4 = 36 mm and lies on the dX bars, 34 + 12 = 46 mm; the (+)
+// side keeps 20 mm. Chosen again, the set
 // now stored, the data dialog opens without the cover dialog and its OK
 // asks "Obliczyć na nowo zbrojenie?": "Nie" leaves .ZBO as it was.
 TEST_F(DaneZelbetuEN, PowlokaWarunkiPozarowe) {
@@ -203,7 +210,7 @@ TEST_F(DaneZelbetuEN, PowlokaWarunkiPozarowe) {
             EXPECT_TRUE(d.SpeedButtonZmienPpoz.Visible());
             EXPECT_TRUE(d.SpeedButtonPokazPpoz.Visible());
             EXPECT_EQ(d.EditDx.Text(), "34 mm");
-            EXPECT_EQ(d.EditDy.Text(), "36 mm");
+            EXPECT_EQ(d.EditDy.Text(), "46 mm");
             EXPECT_EQ(d.EditGx.Text(), "20 mm");
             d.ButtonOK.Click();
           });
@@ -214,7 +221,7 @@ TEST_F(DaneZelbetuEN, PowlokaWarunkiPozarowe) {
   EXPECT_EQ(b[588], 4) << "REI 120";
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 432), 12);
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 464), 34);
-  EXPECT_DOUBLE_EQ(Rzeczywista(b, 472), 36);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 472), 46);
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 480), 20);
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 496), 34);
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 504), 36);
@@ -271,6 +278,7 @@ TEST_F(DaneZelbetuEN, PowlokaMnoznikWariantu) {
 // dialog as the preference set of new shell sets, 21 lines: RB500 (grade 6)
 // in all layers, 16 mm bars (the "=" buttons), XC1 on both sides and the
 // membrane, the covers shown (16 mm bars above 20 − 10 mm ask 16 + 10 = 26
+// mm for the outer layers; the inner ones lie on their bars, 26 + 16 = 42
 // mm), the 4 mm aggregate, quartzite, the required 20 mm. A new set opened
 // afterwards starts from it, "Zapisz" in purple.
 TEST_F(DaneZelbetuEN, PowlokaPlikPreferencji) {
@@ -283,7 +291,8 @@ TEST_F(DaneZelbetuEN, PowlokaPlikPreferencji) {
             WybierzPozycje(d.ComboBoxFiDx, "16 mm");
             d.SpeedButtonDol.Click();
             for (ui::ComboBox* c : {&d.ComboBoxFiDy, &d.ComboBoxFiGx, &d.ComboBoxFiGy}) EXPECT_EQ(c->Text(), "16 mm");
-            EXPECT_EQ(d.EditGy.Text(), "26 mm");
+            EXPECT_EQ(d.EditGx.Text(), "26 mm");
+            EXPECT_EQ(d.EditGy.Text(), "42 mm");
             d.SpeedButtonZapisz.Click();
             EXPECT_TRUE(d.SpeedButtonUsunDat.Visible());
             EXPECT_EQ(d.SpeedButtonZapisz.GetFont().Color, ui::clPurple);
@@ -294,8 +303,8 @@ TEST_F(DaneZelbetuEN, PowlokaPlikPreferencji) {
   std::vector<std::string> linie;
   for (std::string l; std::getline(in, l);) linie.push_back(l.substr(0, l.find('\r')));
   const std::vector<std::string> oczekiwane = {"6",     "6",     "6",     "6",     "16 mm", "16 mm", "16 mm",
-                                               "16 mm", "1",     "1",     "1",     "26 mm", "26 mm", "26 mm",
-                                               "26 mm", "0",     "1",     "20 mm", "20 mm", "20 mm", "20 mm"};
+                                               "16 mm", "1",     "1",     "1",     "26 mm", "42 mm", "26 mm",
+                                               "42 mm", "0",     "1",     "20 mm", "20 mm", "20 mm", "20 mm"};
   EXPECT_EQ(linie, oczekiwane);
   EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.ZBO")) << "Anuluj writes no set";
 
@@ -307,7 +316,7 @@ TEST_F(DaneZelbetuEN, PowlokaPlikPreferencji) {
             EXPECT_EQ(d.LabelSGx.Caption(), "fyd= 435 MPa") << "500 / 1,15";
             for (ui::ComboBox* c : {&d.ComboBoxFiDx, &d.ComboBoxFiGy}) EXPECT_EQ(c->Text(), "16 mm");
             EXPECT_EQ(d.EditDx.Text(), "26 mm");
-            EXPECT_EQ(d.EditGy.Text(), "26 mm");
+            EXPECT_EQ(d.EditGy.Text(), "42 mm");
             d.SpeedButtonAnuluj.Click();
           });
   P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
