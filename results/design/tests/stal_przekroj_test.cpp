@@ -92,10 +92,10 @@ class Przekroj : public DrogaStali {
 // accepts. .PRZ grows by its record, bar 3 takes it in the store and in
 // .BEL, the task is marked changed, and the member is checked again; its
 // flanges of 17 mm take S235 at fy = 235 MPa (PN-EN 1993-1-1 table 3.1,
-// t ≤ 40 mm):
-//   NRc = 106.0 · 23.5 = 2491 kN,
-//   MR = (1053/938.3 + 1)/2 · 938.3 · 0.235 = 233.98 kNm,
-//   206.67/2491 + 20/233.98 = 0.0830 + 0.0855 = 0.17 (0.25 with HEB 200).
+// t ≤ 40 mm), and the class 1 section its plastic modulus (6.2.1(7)):
+//   NRd = 106.0 · 23.5 = 2491 kN,
+//   MRd = 1053 · 0.235 = 247.46 kNm,
+//   206.67/2491 + 20/247.46 = 0.0830 + 0.0808 = 0.16 (0.25 with HEB 200).
 TEST_F(Przekroj, ProgramPrzekrojowWWybranymMiejscu) {
   ASSERT_NO_FATAL_FAILURE(PortalIBelki());
   Sekvio(HEB240(), true);
@@ -119,7 +119,7 @@ TEST_F(Przekroj, ProgramPrzekrojowWWybranymMiejscu) {
   EXPECT_EQ(PrzekrojPreta(1), 1);
   BelkiZmienione(3, 3);
   EXPECT_EQ(NaglowekZPliku().ModelZmieniony, 1);
-  EXPECT_EQ(przekroje_, (std::vector<std::string>{"0,25", "0,17"}));
+  EXPECT_EQ(przekroje_, (std::vector<std::string>{"0,25", "0,16"}));
   EXPECT_EQ(podpis_, "Wymiarowanie elementu stalowego (HEB 240)");
 }
 
