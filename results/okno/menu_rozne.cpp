@@ -11,6 +11,7 @@
 
 #include "common/rekordy_wynikow.h"
 #include "common/rodzaj_obliczen.h"
+#include "results/listy/raporty_obliczen.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/reakcje.h"
 
@@ -76,6 +77,10 @@ void TFormWyniki::PodlaczMenuRozne() {
     const TNaglowekZadania& h = w_.NaglowekZadania;
     Komunikat(w_, "INFORMACJA", TekstCzasuObliczen(Dynamika.Checked() ? h.Solver228 : h.Solver220));
   };
+  DaneOIteracjach.OnClick = [this](ui::Component*) {
+    PokazDaneOIteracjach(w_, Dynamika.Checked());
+    UstawDostepPrzyciskow(true);
+  };
 }
 
 void TFormWyniki::PokazMenuRozne() {
@@ -84,6 +89,10 @@ void TFormWyniki::PokazMenuRozne() {
   ui::MenuItem* stany[] = {&NieczynnePodpory, &PodporyNieliniowe, &PodporyzTarciem,
                            &NieczynnePodloze, &PodlozeNieliniowe, &PodlozezTarciem};
   for (ui::MenuItem* m : stany) m->SetVisible(false);
+  // The iteration data of a run that iterated (.ITE); with the dynamics
+  // results the frequency list of .ITD.
+  DaneOIteracjach.SetCaption(w.Menu.Statyka ? "Dane o iteracjach" : "Lista częstości");
+  DaneOIteracjach.SetVisible(w.Plik(w.Menu.Statyka ? "ITE" : "ITD", 1).Istnieje());
   if (w.Menu.Statyka) {
     bool ciegna = false;
     for (const TPret& p : w.ElementyPretowe) ciegna = ciegna || p.RodzajPreta == 2 || p.RodzajPreta == 3;

@@ -258,6 +258,9 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem PodlozezTarciem{&PopupMenuRozne, "PodlozezTarciem", "Podłoże z tarciem"};
   ui::MenuItem PrzegubyPlast{&PopupMenuRozne, "PrzegubyPlast", "Uplastycznienia"};
   ui::MenuItem CzasObliczen{&PopupMenuRozne, "CzasObliczen", "Czas obliczeń"};
+  // The iteration list of the run, "Lista częstości" for the dynamics
+  // results.
+  ui::MenuItem DaneOIteracjach{&PopupMenuRozne, "DaneOIteracjach", "Dane o iteracjach"};
   // The deflection menu: the component items and the outline under the layer.
   ui::PopupMenu PopupMenuUgiecia{this, "PopupMenuUgiecia"};
   ui::MenuItem XYZUg{&PopupMenuUgiecia, "XYZUg", "XYZ"};
