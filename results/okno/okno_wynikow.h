@@ -832,6 +832,7 @@ class TFormWyniki : public ui::Form {
   void PrzegubyPlastClick();
   void ZapiszKopieClick();
   void SzukajWezlaClick();
+  void NumerWarClick();
   void SzukajPretaClick();
   void SzukajPlytyClick();
   void NotkaClick();
