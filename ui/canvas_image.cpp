@@ -142,6 +142,16 @@ const std::vector<int>* WzorPiora(PenStyle s) {
 // left out, each pixel once, combined with the pen mode. Styled pens step
 // through their pattern with faza; the gaps take the brush colour when the
 // brush is solid and stay untouched otherwise.
+//
+// The pixels are those of the symmetric Bresenham walk (err = dx + dy,
+// steps along x when 2·err >= dy and along y when 2·err <= dx). Along the
+// major axis the walk moves every step, so step k lies at major offset k and
+// at minor offset floor((2·minor·k + major) / (2·major)): the walk starts at
+// the first step whose major coordinate lies in the image and stops after
+// the last, with the error term of that step. A line whose ends lie far
+// outside (a damaged coordinate projects to some 2^31 pixels) costs no more
+// than the image is wide, and draws the same pixels inside as the whole
+// walk would. The pattern phase still advances by every step of the line.
 void CienkaLinia(QImage& img, TPoint a, TPoint b, const Pen& pen, const Brush& brush, int& faza) {
   if (pen.Style == psClear || pen.Mode == pmNop) return;
   const std::vector<int>* wzor = WzorPiora(pen.Style);
@@ -151,12 +161,40 @@ void CienkaLinia(QImage& img, TPoint a, TPoint b, const Pen& pen, const Brush& b
   const QRgb kolorPiora = ColorToArgb(pen.Color);
   const bool przerwyPedzlem = wzor && brush.Style == bsSolid && !(brush.Bitmap && !brush.Bitmap->Empty());
   const QRgb kolorPrzerw = ColorToArgb(brush.Color);
-  const int w = img.width(), h = img.height();
-  int x = a.X, y = a.Y;
-  const int dx = std::abs(b.X - a.X), dy = -std::abs(b.Y - a.Y);
+  const std::int64_t w = img.width(), h = img.height();
+  const std::int64_t dx = std::abs(static_cast<std::int64_t>(b.X) - a.X);
+  const std::int64_t dy = -std::abs(static_cast<std::int64_t>(b.Y) - a.Y);
   const int sx = a.X < b.X ? 1 : -1, sy = a.Y < b.Y ? 1 : -1;
-  int err = dx + dy;
-  while (x != b.X || y != b.Y) {
+  const std::int64_t kroki = std::max(dx, -dy);
+  const std::int64_t faza0 = faza;
+  auto przesunFaze = [&](std::int64_t o) {
+    faza = wzor ? static_cast<int>((faza0 + o) % dlugosc) : 0;
+  };
+  if (kroki == 0) return;
+  // The steps whose major coordinate lies within the image.
+  const bool poX = dx >= -dy;
+  const std::int64_t poczatek = poX ? a.X : a.Y, granica = poX ? w : h;
+  const int znak = poX ? sx : sy;
+  std::int64_t kOd = znak > 0 ? -poczatek : poczatek - (granica - 1);
+  std::int64_t kDo = znak > 0 ? granica - 1 - poczatek : poczatek;
+  kOd = std::max<std::int64_t>(kOd, 0);
+  kDo = std::min<std::int64_t>(kDo, kroki - 1);
+  if (kOd > kDo) {
+    przesunFaze(kroki);
+    return;
+  }
+  // The walk's state at step kOd: the steps made along x and along y, and
+  // the error term dx·(1 + ny) + dy·(1 + nx) (bounded by the line's extent,
+  // though its two products are not).
+  using Szeroka = __int128;
+  const std::int64_t glowna = poX ? dx : -dy, poboczna = poX ? -dy : dx;
+  const std::int64_t krokiPoboczne =
+      static_cast<std::int64_t>((2 * static_cast<Szeroka>(poboczna) * kOd + glowna) / (2 * static_cast<Szeroka>(glowna)));
+  const std::int64_t nx = poX ? kOd : krokiPoboczne, ny = poX ? krokiPoboczne : kOd;
+  std::int64_t x = a.X + sx * nx, y = a.Y + sy * ny;
+  std::int64_t err = static_cast<std::int64_t>(static_cast<Szeroka>(dx) * (1 + ny) + static_cast<Szeroka>(dy) * (1 + nx));
+  przesunFaze(kOd);
+  for (std::int64_t k = kOd; k <= kDo; ++k) {
     bool wlaczony = true;
     if (wzor) {
       int poz = faza % dlugosc, i = 0;
@@ -165,10 +203,10 @@ void CienkaLinia(QImage& img, TPoint a, TPoint b, const Pen& pen, const Brush& b
     }
     ++faza;
     if (x >= 0 && y >= 0 && x < w && y < h && (wlaczony || przerwyPedzlem)) {
-      QRgb* l = reinterpret_cast<QRgb*>(img.scanLine(y));
+      QRgb* l = reinterpret_cast<QRgb*>(img.scanLine(static_cast<int>(y)));
       l[x] = Zmieszaj(pen.Mode, wlaczony ? kolorPiora : kolorPrzerw, l[x]);
     }
-    int e2 = 2 * err;
+    const std::int64_t e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
       x += sx;
@@ -178,9 +216,32 @@ void CienkaLinia(QImage& img, TPoint a, TPoint b, const Pen& pen, const Brush& b
       y += sy;
     }
   }
+  przesunFaze(kroki);
 }
 
 bool Cienkie(const Pen& p) { return p.Width <= 1; }
+
+// The distance from a to b: coordinates of far points (up to some 2^31
+// pixels) would overflow a difference in int.
+double Rozpietosc(int a, int b) { return static_cast<double>(b) - a; }
+
+// The pixels (l, t) to (r, b), both corners included, that lie in the
+// image: a fill of a rectangle reaching far outside (its width beyond what an
+// int holds) fills what is seen of it.
+QRect WObrazie(const QImage& img, std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
+  l = std::max<std::int64_t>(l, 0);
+  t = std::max<std::int64_t>(t, 0);
+  r = std::min<std::int64_t>(r, img.width() - 1);
+  b = std::min<std::int64_t>(b, img.height() - 1);
+  if (l > r || t > b) return QRect();
+  return QRect(QPoint(static_cast<int>(l), static_cast<int>(t)), QPoint(static_cast<int>(r), static_cast<int>(b)));
+}
+
+// The rectangle of an ellipse or arc drawn in the box (x1, y1)-(x2, y2),
+// its right and bottom edges just outside the figure.
+QRectF ProstokatFigury(int x1, int y1, int x2, int y2) {
+  return QRectF(x1, y1, Rozpietosc(x1, x2) - 1, Rozpietosc(y1, y2) - 1);
+}
 
 bool PedzelWypelnia(const Brush& b) { return b.Style != bsClear || (b.Bitmap && !b.Bitmap->Empty()); }
 bool PedzelPelny(const Brush& b) { return b.Style == bsSolid && !(b.Bitmap && !b.Bitmap->Empty()); }
@@ -296,12 +357,13 @@ void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (!Gotowy() || Pen.Mode == pmNop) return;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  if (x2 - x1 < 1 || y2 - y1 < 1) return;
+  if (Rozpietosc(x1, x2) < 1 || Rozpietosc(y1, y2) < 1) return;
   const bool pioro = Pen.Style != psClear;
   if (PedzelWypelnia(Brush)) {
     // The inside only, so that no pixel is drawn twice in an XOR mode.
-    QRect wnetrze = pioro ? QRect(QPoint(x1 + 1, y1 + 1), QPoint(x2 - 2, y2 - 2))
-                          : QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+    const int o = pioro ? 1 : 0;
+    const QRect wnetrze = WObrazie(*image_, std::int64_t{x1} + o, std::int64_t{y1} + o, std::int64_t{x2} - 1 - o,
+                                   std::int64_t{y2} - 1 - o);
     if (wnetrze.isValid()) {
       Malarz m(image_, Pen, Brush, false, false);
       m.p.fillRect(wnetrze, PedzelQt(Brush, Pen.Mode));
@@ -309,9 +371,9 @@ void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   }
   if (pioro && Cienkie(Pen)) {
     int faza = 0;
-    if (x2 - x1 == 1 || y2 - y1 == 1) {
+    if (Rozpietosc(x1, x2) == 1 || Rozpietosc(y1, y2) == 1) {
       // A rectangle one pixel wide or high is a single line, both ends drawn.
-      TPoint koniec = x2 - x1 == 1 ? TPoint{x1, y2} : TPoint{x2, y1};
+      TPoint koniec = Rozpietosc(x1, x2) == 1 ? TPoint{x1, y2} : TPoint{x2, y1};
       CienkaLinia(*image_, {x1, y1}, koniec, Pen, Brush, faza);
     } else {
       // Four sides, each pixel once.
@@ -330,7 +392,8 @@ void ImageCanvas::FillRect(const TRect& r) {
   {
     QPainter p(image_);
     // The brush fill of the original ignores the pen mode.
-    p.fillRect(QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)), PedzelQt(Brush, pmCopy));
+    const QRect w = WObrazie(*image_, r.Left, r.Top, std::int64_t{r.Right} - 1, std::int64_t{r.Bottom} - 1);
+    if (w.isValid()) p.fillRect(w, PedzelQt(Brush, pmCopy));
   }
   Changed();
 }
@@ -340,10 +403,10 @@ void ImageCanvas::FrameRect(const TRect& r) {
   {
     QPainter p(image_);
     QColor k = Kolor(Brush.Color);
-    p.fillRect(QRect(r.Left, r.Top, r.Width(), 1), k);
-    p.fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), k);
-    p.fillRect(QRect(r.Left, r.Top, 1, r.Height()), k);
-    p.fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), k);
+    const std::int64_t l = r.Left, t = r.Top, pr = std::int64_t{r.Right} - 1, d = std::int64_t{r.Bottom} - 1;
+    for (const QRect& bok : {WObrazie(*image_, l, t, pr, t), WObrazie(*image_, l, d, pr, d), WObrazie(*image_, l, t, l, d),
+                             WObrazie(*image_, pr, t, pr, d)})
+      if (bok.isValid()) p.fillRect(bok, k);
   }
   Changed();
 }
@@ -352,11 +415,11 @@ void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (!Gotowy()) return;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  if (x2 - x1 < 2 || y2 - y1 < 2) return;
+  if (Rozpietosc(x1, x2) < 2 || Rozpietosc(y1, y2) < 2) return;
   {
     Malarz m(image_, Pen, Brush, true, true, true);
     if (!m.rysuj) return;
-    m.p.drawEllipse(QRectF(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    m.p.drawEllipse(ProstokatFigury(x1, y1, x2, y2));
   }
   Changed();
 }
@@ -371,10 +434,10 @@ bool RysujLuk(QImage* image, const Pen& pen, const Brush& brush, Luk rodzaj, int
               int x3, int y3, int x4, int y4) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  if (x2 - x1 < 2 || y2 - y1 < 2) return false;
+  if (Rozpietosc(x1, x2) < 2 || Rozpietosc(y1, y2) < 2) return false;
   Malarz m(image, pen, brush, true, rodzaj != Luk::Sam, true);
   if (!m.rysuj) return false;
-  QRectF r(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+  const QRectF r = ProstokatFigury(x1, y1, x2, y2);
   double a = KatLuku(r, x3, y3), b = KatLuku(r, x4, y4);
   double rozp = std::fmod(b - a + 720.0, 360.0);
   if (rozp <= 0) rozp = 360.0;
@@ -406,13 +469,16 @@ void ImageCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, 
 void ImageCanvas::DrawFocusRect(const TRect& r) {
   if (!Gotowy() || r.IsEmpty()) return;
   // Every other pixel of the border inverted (a checkerboard aligned to the
-  // canvas origin); a second call restores the pixels.
+  // canvas origin); a second call restores the pixels. Only the border's
+  // pixels within the image are walked.
+  const int x1 = std::max(r.Left, 0), x2 = std::min(r.Right, image_->width());
+  const int y1 = std::max(r.Top, 0), y2 = std::min(r.Bottom, image_->height());
   std::set<std::pair<int, int>> punkty;
-  for (int x = r.Left; x < r.Right; ++x) {
+  for (int x = x1; x < x2; ++x) {
     punkty.insert({x, r.Top});
     punkty.insert({x, r.Bottom - 1});
   }
-  for (int y = r.Top; y < r.Bottom; ++y) {
+  for (int y = y1; y < y2; ++y) {
     punkty.insert({r.Left, y});
     punkty.insert({r.Right - 1, y});
   }
@@ -449,9 +515,11 @@ void ImageCanvas::TextRect(const TRect& r, int x, int y, const std::string& text
   if (!Gotowy()) return;
   QFont f = CzcionkaQt(Font, PixelsPerInch);
   QFontMetrics fm(f);
+  // The rectangle's part in the image (an empty one shows nothing).
+  const QRect obszar = WObrazie(*image_, r.Left, r.Top, std::int64_t{r.Right} - 1, std::int64_t{r.Bottom} - 1);
+  if (r.IsEmpty() || !obszar.isValid()) return;
   {
     QPainter p(image_);
-    QRect obszar(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
     p.setClipRect(obszar);
     if (PedzelPelny(Brush) && !r.IsEmpty()) p.fillRect(obszar, Kolor(Brush.Color));
     p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -512,7 +580,8 @@ void ImageCanvas::StretchDraw(const TRect& r, const Bitmap& bitmap) {
   {
     QPainter p(image_);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), ObrazDoRysowania(bitmap));
+    p.drawImage(QRectF(r.Left, r.Top, Rozpietosc(r.Left, r.Right), Rozpietosc(r.Top, r.Bottom)),
+                ObrazDoRysowania(bitmap));
   }
   Changed();
 }
