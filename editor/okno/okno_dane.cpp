@@ -501,7 +501,9 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   }
   // Binding.
   PrzypiszPlikiZadania(e_.zadanie, FolderZadania, NazwaZadania);
-  // What a program killed half-way left of its writes.
+  // A picture and note an archiving left aside when it was cut short, and
+  // what a program killed half-way left of its writes.
+  OdzyskajPlikiArchiwizacji(e_);
   platform::RemoveAbandonedTemporaries(e_.zadanie.Sciezka("*"));
   // The general record: from the keyword of a new task or from .OGL.
   e_.zadanie.Naglowek = TNaglowekZadania{};
