@@ -1,5 +1,6 @@
 #include "results/design/stal_dane.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/bufor_listy.h"
@@ -102,6 +103,17 @@ void CzytajDaneStali(Wyniki& w) {
     bool zniszczony = false;
     for (const TDaneStaliPN& d : r)
       if (d.Gatunek > GatunekInnyPN) zniszczony = true;
+    // A real that is no finite number (a damaged record): the records are
+    // not used, after the message that names the file; the file stays for
+    // the design to write anew.
+    const bool liczby = std::all_of(r.begin(), r.end(), [](const TDaneStaliPN& d) {
+      return std::isfinite(d.WytrzymaloscUzytkownika) && std::isfinite(d.RozstawZeber) &&
+             std::isfinite(d.Oslabienie) && std::isfinite(d.DlugoscZwichrzenia);
+    });
+    if (!zniszczony && !liczby) {
+      OdczytUdany(w, dst, StanPliku::Zniszczony);
+      r.clear();
+    }
     if (zniszczony) {
       UsunPlik(w, dst);
       UsunPlik(w, dse);
