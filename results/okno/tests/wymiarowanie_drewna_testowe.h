@@ -121,7 +121,8 @@ class DrogaDrewna : public DrogaStali {
     s.SilySkupione = 2;
     s.Atrybut = Staly;
     Schematy({s});
-    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -sila}), Sila(3, {0, 0, -sila})}),
+    const float f = static_cast<float>(-sila);
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, f}), Sila(3, {0, 0, f})}),
               StanPliku::Ok);
     ASSERT_NO_FATAL_FAILURE(Licz());
   }
