@@ -172,7 +172,13 @@ bool ZapiszDaneDrewna(Wyniki& w) {
 
 bool CzytajWytrzymalosciDrewna(Wyniki& w) {
   TWytrzymalosciDrewna r{};
-  if (w.Plik("DIN", sizeof(TWytrzymalosciDrewna)).Czytaj(0, r) != StanPliku::Ok) return false;
+  const PlikZadania din = w.Plik("DIN", sizeof(TWytrzymalosciDrewna));
+  if (din.Czytaj(0, r) != StanPliku::Ok) return false;
+  // Strengths that are no numbers: a damaged file, said with its name.
+  if (!std::isfinite(r.ftk) || !std::isfinite(r.fck) || !std::isfinite(r.fmk) || !std::isfinite(r.fvk)) {
+    OdczytUdany(w, din, StanPliku::Zniszczony);
+    return false;
+  }
   w.Drewno.WytrzymalosciDrewna = r;
   return true;
 }

@@ -196,7 +196,16 @@ bool ZapiszZmianePrzekroju(const Wyniki& w, const std::string& rozszerzenie, con
 bool CzytajMiejsceStalPow(const Wyniki& w, std::int32_t miejsce, TDaneStaliPowloki& r) {
   r = TDaneStaliPowloki{};
   const std::int64_t nr = miejsce <= 0 ? 0 : miejsce - 1;
-  return w.Plik("STP", sizeof(TDaneStaliPowloki)).Czytaj(nr, r) == StanPliku::Ok;
+  const PlikZadania stp = w.Plik("STP", sizeof(TDaneStaliPowloki));
+  if (stp.Czytaj(nr, r) != StanPliku::Ok) return false;
+  // A place whose reals are no numbers: a damaged file, said with its name;
+  // the place reads as an empty one.
+  if (!std::isfinite(r.Fy) || !std::isfinite(r.Mnoznik) || !std::isfinite(r.GammaM0)) {
+    OdczytUdany(w, stp, StanPliku::Zniszczony);
+    r = TDaneStaliPowloki{};
+    return false;
+  }
+  return true;
 }
 
 bool ZapiszMiejsceStalPow(const Wyniki& w, std::int32_t miejsce, const TDaneStaliPowloki& r) {

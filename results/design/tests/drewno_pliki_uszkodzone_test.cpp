@@ -54,5 +54,19 @@ TEST_F(DrewnoUszkodzone, UszkodzonyPlikDanychPretowDajeKomunikat) {
   }
 }
 
+// The strengths of a timber "Inne" (.DIN) with one that is no number: the
+// file is damaged, said with its name, and its strengths are not taken.
+TEST_F(DrewnoUszkodzone, WytrzymalosciInnegoDrewnaBezLiczbyDajaKomunikat) {
+  ASSERT_TRUE(ZapiszWytrzymalosciDrewna(Stan(), 14, 21, 24, 4));
+  ASSERT_TRUE(CzytajWytrzymalosciDrewna(Stan()));
+  EXPECT_EQ(Stan().Drewno.WytrzymalosciDrewna.fck, 21);
+  qd6::testy::Uszkodz(Sciezka("DIN"), qd6::testy::Uszkodzenie::NaN, sizeof(TWytrzymalosciDrewna), 48);
+  EXPECT_FALSE(CzytajWytrzymalosciDrewna(Stan()));
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].tekst, "Zadanie zniszczone");
+  EXPECT_EQ(wiadomosci[0].linia2, "T.DIN");
+  EXPECT_EQ(Stan().Drewno.WytrzymalosciDrewna.fmk, 24);  // as read before
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy
