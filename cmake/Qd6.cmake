@@ -27,6 +27,10 @@ function(qd6_add_gtest name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} qd6_test_wsparcie GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
+  # Test sources are built for the compiler's speed (cmake/Kompilacja.cmake):
+  # unoptimised and several to a translation unit.
+  target_compile_options(${name} PRIVATE -O0 -fPIC)
+  set_target_properties(${name} PROPERTIES QD6_TEST ON UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QD6_TEST_UNITY_BATCH})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QD6_TEST_DIR})
   # QD6_OKNA_QT: whether the programs of this build have real windows.
   if(QD6_WITH_QT)
@@ -40,7 +44,8 @@ function(qd6_add_gtest name)
                                              QD6_SOURCE_DIR=::qd6::test::KatalogZrodel\(\)
                                              QD6_TEST_WORK_DIR=::qd6::test::KatalogRoboczy\(\)
                                              QD6_OKNA_QT=${okna} ${T_DEFINITIONS})
-  target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/cmake/katalog_roboczy.h)
+  # cmake/katalog_roboczy.h comes into every test source with the tests'
+  # precompiled headers (cmake/Kompilacja.cmake).
   if(T_DEPENDS)
     add_dependencies(${name} ${T_DEPENDS})
   endif()

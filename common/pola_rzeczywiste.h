@@ -2,21 +2,26 @@
 // The real fields of the task-file records, so that a reader can check them
 // finite before they enter a computation: a record that holds a NaN or an
 // infinity is damage, whatever else it holds. Each entry is built from the
-// record type itself (offset and type of the member), so a list cannot point
-// at the wrong bytes; padding and reserved bytes are never listed.
+// record type itself (offset, type and name of the member), so a list cannot
+// point at the wrong bytes and a reader can name the field it refuses;
+// padding and reserved bytes are never listed.
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "common/plik_zadania.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_podpor.h"
+#include "common/rekordy_przekroju.h"
 #include "common/rekordy_solvera.h"
 
 namespace qd6 {
@@ -24,12 +29,16 @@ namespace qd6 {
 enum class RodzajRzeczywistej : std::uint8_t { Single, Double, Extended };
 
 // `liczba` reals of one kind from `offset`, `krok` bytes apart (an array, or
-// one member of each element of an array of records).
+// one member of each element of an array of records), named `nazwa` (the
+// member; for a column, the array of records, its element's member being
+// `skladowa`).
 struct PoleRzeczywiste {
   std::size_t offset;
   RodzajRzeczywistej rodzaj;
   std::size_t liczba;
   std::size_t krok;
+  const char* nazwa = "";
+  const char* skladowa = nullptr;
 
   template <class E>
   static constexpr RodzajRzeczywistej Rodzaj() {
@@ -42,22 +51,23 @@ struct PoleRzeczywiste {
   }
   // A member (a real, or an array of reals of any rank).
   template <class F>
-  static constexpr PoleRzeczywiste Pole(std::size_t offset) {
+  static constexpr PoleRzeczywiste Pole(std::size_t offset, const char* nazwa) {
     using E = std::remove_all_extents_t<F>;
-    return {offset, Rodzaj<E>(), sizeof(F) / sizeof(E), sizeof(E)};
+    return {offset, Rodzaj<E>(), sizeof(F) / sizeof(E), sizeof(E), nazwa};
   }
   // A real member of every element of an array of records.
   template <class Tablica, class F>
-  static constexpr PoleRzeczywiste Kolumna(std::size_t offset) {
+  static constexpr PoleRzeczywiste Kolumna(std::size_t offset, const char* tablica, const char* skladowa) {
     using E = std::remove_all_extents_t<Tablica>;
-    return {offset, Rodzaj<F>(), sizeof(Tablica) / sizeof(E), sizeof(E)};
+    return {offset, Rodzaj<F>(), sizeof(Tablica) / sizeof(E), sizeof(E), tablica, skladowa};
   }
 };
 
-#define QD6_RZ(T, pole) ::qd6::PoleRzeczywiste::Pole<decltype(std::declval<T&>().pole)>(offsetof(T, pole))
+#define QD6_RZ(T, pole) \
+  ::qd6::PoleRzeczywiste::Pole<decltype(std::declval<T&>().pole)>(offsetof(T, pole), #pole)
 #define QD6_RZ_KOLUMNA(T, tablica, E, pole)                                                           \
   ::qd6::PoleRzeczywiste::Kolumna<decltype(std::declval<T&>().tablica), decltype(std::declval<E&>().pole)>( \
-      offsetof(T, tablica) + offsetof(E, pole))
+      offsetof(T, tablica) + offsetof(E, pole), #tablica, #pole)
 
 // Specialised for each record type whose reals are checked.
 template <class T>
@@ -69,6 +79,7 @@ struct PolaRzeczywiste;
     static constexpr PoleRzeczywiste pola[] = {__VA_ARGS__};          \
   }
 
+QD6_POLA_RZECZYWISTE(TWezel, QD6_RZ(TWezel, x), QD6_RZ(TWezel, y), QD6_RZ(TWezel, z));
 QD6_POLA_RZECZYWISTE(TDaneSolveraWES, QD6_RZ(TDaneSolveraWES, x), QD6_RZ(TDaneSolveraWES, y),
                      QD6_RZ(TDaneSolveraWES, z));
 QD6_POLA_RZECZYWISTE(TWektorOdniesienia, QD6_RZ(TWektorOdniesienia, x), QD6_RZ(TWektorOdniesienia, y),
@@ -141,17 +152,104 @@ QD6_POLA_RZECZYWISTE(TZmianaMaterialuWSchemacie, QD6_RZ(TZmianaMaterialuWSchemac
 QD6_POLA_RZECZYWISTE(TDaneSolveraZMS, QD6_RZ(TDaneSolveraZMS, WspolczynnikIy),
                      QD6_RZ(TDaneSolveraZMS, WspolczynnikIz));
 
+// The section description: the outline and hole points, the property block
+// and the placing of the section.
+QD6_POLA_RZECZYWISTE(TRekordPrzekrojuPlik, QD6_RZ_KOLUMNA(TRekordPrzekrojuPlik, Zarys, TPunktPrzekroju, x),
+                     QD6_RZ_KOLUMNA(TRekordPrzekrojuPlik, Zarys, TPunktPrzekroju, y),
+                     QD6_RZ_KOLUMNA(TRekordPrzekrojuPlik, Otwor, TPunktPrzekroju, x),
+                     QD6_RZ_KOLUMNA(TRekordPrzekrojuPlik, Otwor, TPunktPrzekroju, y),
+                     QD6_RZ(TRekordPrzekrojuPlik, Parametry.WymiaryProfilu),
+                     QD6_RZ(TRekordPrzekrojuPlik, Parametry.RozstawWewnetrzny), QD6_RZ(TRekordPrzekrojuPlik, Parametry.A),
+                     QD6_RZ(TRekordPrzekrojuPlik, Parametry.Avx), QD6_RZ(TRekordPrzekrojuPlik, Parametry.Avy),
+                     QD6_RZ(TRekordPrzekrojuPlik, Parametry.Jx), QD6_RZ(TRekordPrzekrojuPlik, Parametry.Jy),
+                     QD6_RZ(TRekordPrzekrojuPlik, Parametry.Jt), QD6_RZ(TRekordPrzekrojuPlik, Parametry.JtPN),
+                     QD6_RZ(TRekordPrzekrojuPlik, Parametry.Wcx), QD6_RZ(TRekordPrzekrojuPlik, Parametry.Wtx),
+                     QD6_RZ(TRekordPrzekrojuPlik, Parametry.Wcy), QD6_RZ(TRekordPrzekrojuPlik, Parametry.Wty),
+                     QD6_RZ(TRekordPrzekrojuPlik, Parametry.Wplx), QD6_RZ(TRekordPrzekrojuPlik, Parametry.Wply),
+                     QD6_RZ(TRekordPrzekrojuPlik, Parametry.Wt), QD6_RZ(TRekordPrzekrojuPlik, Parametry.WtPN),
+                     QD6_RZ(TRekordPrzekrojuPlik, Parametry.Ivx), QD6_RZ(TRekordPrzekrojuPlik, Parametry.Ivy),
+                     QD6_RZ(TRekordPrzekrojuPlik, Parametry.xS), QD6_RZ(TRekordPrzekrojuPlik, Parametry.yS),
+                     QD6_RZ(TRekordPrzekrojuPlik, Parametry.Alfa), QD6_RZ(TRekordPrzekrojuPlik, Parametry.Jw),
+                     QD6_RZ(TRekordPrzekrojuPlik, Parametry.w1), QD6_RZ(TRekordPrzekrojuPlik, Parametry.w2),
+                     QD6_RZ(TRekordPrzekrojuPlik, Parametry.xT), QD6_RZ(TRekordPrzekrojuPlik, Parametry.yT),
+                     QD6_RZ(TRekordPrzekrojuPlik, Parametry.PrzesuniecieX),
+                     QD6_RZ(TRekordPrzekrojuPlik, Parametry.PrzesuniecieY), QD6_RZ(TRekordPrzekrojuPlik, Parametry.Masa),
+                     QD6_RZ(TRekordPrzekrojuPlik, Parametry.ObwodWewn), QD6_RZ(TRekordPrzekrojuPlik, Parametry.ObwodZewn),
+                     QD6_RZ(TRekordPrzekrojuPlik, Parametry.Wartosc352),
+                     QD6_RZ(TRekordPrzekrojuPlik, Parametry.Wartosc360), QD6_RZ(TRekordPrzekrojuPlik, Parametry.WagaE),
+                     QD6_RZ(TRekordPrzekrojuPlik, PunktWstawienia), QD6_RZ(TRekordPrzekrojuPlik, KatObrotu),
+                     QD6_RZ(TRekordPrzekrojuPlik, GruboscMaks), QD6_RZ(TRekordPrzekrojuPlik, GruboscMin));
+
 #undef QD6_POLA_RZECZYWISTE
 
+// Where a real that is not finite lies: its record (counted from 1) and its
+// field, an element of an array with its index counted from 1 ("P[3]",
+// "Skladowe[2].Nosnosc").
+struct MiejsceLiczby {
+  std::int64_t Rekord = 0;
+  std::string Pole;
+};
+
+// The first listed real of the record at `rekord` that is not finite (its
+// record number left 0), or nothing.
+std::optional<MiejsceLiczby> PierwszaNieskonczona(const std::uint8_t* rekord, std::span<const PoleRzeczywiste> pola);
+
+// The first real field of the records that is not finite, or nothing.
+template <class T>
+std::optional<MiejsceLiczby> NieskonczonaWRekordach(const std::vector<T>& rekordy) {
+  for (std::size_t i = 0; i < rekordy.size(); ++i)
+    if (auto m = PierwszaNieskonczona(reinterpret_cast<const std::uint8_t*>(&rekordy[i]), PolaRzeczywiste<T>::pola)) {
+      m->Rekord = static_cast<std::int64_t>(i) + 1;
+      return m;
+    }
+  return std::nullopt;
+}
+
 // True when every listed real of the record at `rekord` is finite.
-bool PolaSkonczone(const std::uint8_t* rekord, std::span<const PoleRzeczywiste> pola);
+inline bool PolaSkonczone(const std::uint8_t* rekord, std::span<const PoleRzeczywiste> pola) {
+  return !PierwszaNieskonczona(rekord, pola);
+}
 
 // True when every real field of every record is finite.
 template <class T>
 bool RekordySkonczone(const std::vector<T>& rekordy) {
-  for (const T& r : rekordy)
-    if (!PolaSkonczone(reinterpret_cast<const std::uint8_t*>(&r), PolaRzeczywiste<T>::pola)) return false;
-  return true;
+  return !NieskonczonaWRekordach(rekordy);
 }
+
+// One task file read whole and its reals checked: the state of the reading
+// (Ok also for a missing file, which holds nothing to check) and where the
+// first real that is not finite lies.
+struct LiczbyPliku {
+  StanPliku Stan = StanPliku::Ok;
+  std::optional<MiejsceLiczby> Nieskonczona;
+  bool Dobry() const { return Stan == StanPliku::Ok && !Nieskonczona; }
+};
+
+template <class T>
+LiczbyPliku SprawdzLiczbyPliku(const std::string& sciezka) {
+  std::vector<T> rekordy;
+  LiczbyPliku w;
+  w.Stan = PlikZadania(sciezka, sizeof(T)).CzytajWszystkie(rekordy);
+  if (w.Stan == StanPliku::Brak) w.Stan = StanPliku::Ok;
+  if (w.Stan == StanPliku::Ok) w.Nieskonczona = NieskonczonaWRekordach(rekordy);
+  return w;
+}
+
+// A model or load file of a task that holds reals, with its checker.
+struct PlikZLiczbami {
+  const char* Rozszerzenie;
+  LiczbyPliku (*Sprawdz)(const std::string& sciezka);
+};
+
+// The files of the user's model and its loads, as the editor writes them
+// and the solver reads them: materials, sections, thicknesses, supports,
+// subsoil, hinges, load cases and every load file. The editor checks them
+// before it hands the task to the solver, the solver again before it
+// computes.
+std::span<const PlikZLiczbami> PlikiModeluZLiczbami();
+
+// The second line of the message that refuses a real that is not finite:
+// "Plik: Test.MAT, rekord 1, pole E".
+std::string OpisNieskonczonej(const std::string& plik, const MiejsceLiczby& m);
 
 }  // namespace qd6

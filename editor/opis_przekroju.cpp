@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/pola_rzeczywiste.h"
 #include "common/zarys_przekroju.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -34,6 +35,14 @@ bool CzytajOpis(Edytor& e, TRekordPrzekrojuPlik& naglowek, bool komunikat) {
   // outline; the user has to give the section again.
   if ((s != StanPliku::Ok && s != StanPliku::Zniszczony) || rekordy.empty()) {
     if (komunikat) KomunikatEdytora(e, "BŁĄD", "Brak pliku: " + sciezka, "Zadaj na nowo przekrój", "OK");
+    return false;
+  }
+  // A NaN or an infinity among the section's values would reach the
+  // section record and the solver: the file is refused, naming the field.
+  if (const auto m = NieskonczonaWRekordach(rekordy)) {
+    if (komunikat)
+      KomunikatEdytora(e, "BŁĄD", "Zadanie zniszczone",
+                       OpisNieskonczonej(NazwaPlikuNumerowana(e.zadanie.Nazwa, e.NumerPrzekroju), *m), "OK");
     return false;
   }
 

@@ -1,6 +1,8 @@
 #include "platform/pliki.h"
 #include "platform/pliki_tymczasowe.h"
 
+#include "platform/instalacja.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -156,6 +158,11 @@ std::string ProgramFolder() {
   auto slash = exe.rfind('/');
   if (slash == std::string::npos) return GetCurrentFolder();
   return slash == 0 ? std::string("/") : exe.substr(0, slash);
+}
+
+bool ProgramFolderIsSet() {
+  std::lock_guard<std::mutex> g(FolderMutex());
+  return !ProgramFolderOverride().empty();
 }
 
 void SetProgramFolder(const std::string& folder) {

@@ -6,9 +6,14 @@ cd "$(dirname "$0")/.."
 # xvfb, openbox and xdotool: the real-window tests start their own X server
 # and window manager and act on the windows as a user; zip and unzip are the
 # ordinary packer the editor's archiving test hands the task files to.
+# qt6-translations-l10n: Qt's own dialogs in Polish. dpkg-dev and file: the
+# Debian package's run-time dependencies (CPack's dpkg-shlibdeps);
+# desktop-file-utils, libxml2-utils and shared-mime-info: the validators of
+# the desktop entries and of the task files' MIME type.
 pkgs=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
       qt6-base-dev libgl-dev fonts-dejavu-core liblapack-dev xvfb xauth openbox xdotool
-      poppler-utils netpbm zip unzip libsuitesparse-dev libmetis-dev libopenblas0-serial liblz4-dev)
+      poppler-utils netpbm zip unzip libsuitesparse-dev libmetis-dev libopenblas0-serial liblz4-dev
+      qt6-translations-l10n dpkg-dev file desktop-file-utils libxml2-utils shared-mime-info)
 need=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || need+=("$p")
@@ -19,5 +24,9 @@ if ((${#need[@]})); then
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${need[@]}"
 fi
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+# QD6_OSTRZEZENIA_BLEDAMI=1 (set by CI) makes every compiler warning an
+# error, so that the build stays free of them.
+opcje=()
+[ "${QD6_OSTRZEZENIA_BLEDAMI:-0}" = 1 ] && opcje+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "${opcje[@]}"
 cmake --build build -j"$(nproc)"

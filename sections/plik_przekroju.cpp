@@ -25,11 +25,17 @@ StanPliku ZapiszPlikPrzekroju(TStanSekvio& st, const std::string& sciezka) {
   return PlikZadania(sciezka, sizeof(Rekord)).ZapiszWszystkie(rekordy);
 }
 
-StanPliku CzytajPlikPrzekroju(TStanSekvio& st, const std::string& sciezka) {
+StanPliku CzytajPlikPrzekroju(TStanSekvio& st, const std::string& sciezka, MiejsceLiczby* nieskonczona) {
   std::vector<Rekord> rekordy;
   StanPliku s = PlikZadania(sciezka, sizeof(Rekord)).CzytajWszystkie(rekordy);
   if (s != StanPliku::Ok) return s;
   if (rekordy.empty()) return StanPliku::Zniszczony;
+  // A NaN or an infinity would be shown, handed back and saved again as a
+  // property of the section.
+  if (const auto m = NieskonczonaWRekordach(rekordy)) {
+    if (nieskonczona) *nieskonczona = *m;
+    return StanPliku::Zniszczony;
+  }
   const Rekord& r0 = rekordy[0];
   if (r0.LiczbaPunktow < 0 || r0.LiczbaPunktow > 37 || r0.LiczbaPunktowOtworu < 0 || r0.LiczbaPunktowOtworu > 37)
     return StanPliku::Zniszczony;

@@ -5,6 +5,7 @@
 // contours, one part each.
 #include <string>
 
+#include "common/pola_rzeczywiste.h"
 #include "common/plik_zadania.h"
 #include "sections/sekvio.h"
 
@@ -14,7 +15,8 @@ namespace qd6::sekvio {
 StanPliku ZapiszPlikPrzekroju(TStanSekvio& st, const std::string& sciezka);
 
 // Reads a section file back into the store. A missing or damaged file leaves
-// the store as it was and gives its state.
-StanPliku CzytajPlikPrzekroju(TStanSekvio& st, const std::string& sciezka);
+// the store as it was and gives its state; a file holding a real that is not
+// finite is damaged, and `nieskonczona` (when given) tells where it lies.
+StanPliku CzytajPlikPrzekroju(TStanSekvio& st, const std::string& sciezka, MiejsceLiczby* nieskonczona = nullptr);
 
 }  // namespace qd6::sekvio

@@ -210,6 +210,13 @@ bool SztywnoscPrzekrojuSkladanego(const TPrzekrojSkladany& p, double L, Sztywnos
   const TKlasaDrewna& k2 = *kk2;
   const TKlasaDrewna& k3 = kk3 ? *kk3 : k2;
   const long double b1 = p.b1, h1 = p.h1, b2 = p.b2, h2 = p.h2, b3 = p.b3, h3 = p.h3;
+  // Parts of no size, or fasteners of no diameter over a span, give no
+  // stiffness (a zero or an infinite one).
+  auto Dodatnie = [](std::initializer_list<long double> v) {
+    return std::all_of(v.begin(), v.end(), [](long double x) { return x > 0; });
+  };
+  if (!Dodatnie({b1, h1, b2, h2}) || (r >= 3 && !Dodatnie({b3, h3}))) return false;
+  if (L != 0 && (!(p.d1 > 0) || (r >= 3 && !(p.d2 > 0)))) return false;
   const long double A1 = b1 * h1, A2 = b2 * h2, A3 = b3 * h3;
   const long double E1 = k1.E0mean, E2 = k2.E0mean, E3 = k3.E0mean;
 
@@ -285,8 +292,11 @@ bool SztywnoscPrzekrojuSkladanego(const TPrzekrojSkladany& p, double L, Sztywnos
       break;
     }
   }
-  w = SztywnoscSkladanego{static_cast<double>(A),  static_cast<double>(Ay), static_cast<double>(Az),
-                          static_cast<double>(J),  static_cast<double>(Iv), static_cast<double>(Ih)};
+  const SztywnoscSkladanego wynik{static_cast<double>(A),  static_cast<double>(Ay), static_cast<double>(Az),
+                                  static_cast<double>(J),  static_cast<double>(Iv), static_cast<double>(Ih)};
+  for (double x : {wynik.A, wynik.Ay, wynik.Az, wynik.J, wynik.Iv, wynik.Ih})
+    if (!std::isfinite(x)) return false;
+  w = wynik;
   return true;
 }
 

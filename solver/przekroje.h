@@ -67,8 +67,9 @@ bool PrzekrojZmiennyWPunkcie(const Solver& s, int w1, int w2, int odniesienie, d
 bool CzytajPrzekrojSkladany(const Solver& s, TPrzekrojSkladany& przekroj, int numer);
 
 // The effective properties in the material of member 2; L the span (m)
-// scaling the joint flexibility, 0 for rigid joints. Kinds outside 2..6 or
-// class codes outside the common timber table give false and write nothing.
+// scaling the joint flexibility, 0 for rigid joints. Kinds outside 2..6,
+// class codes outside the common timber table, members of no size or (over a
+// span) fasteners of no diameter give false and write nothing.
 bool SztywnoscPrzekrojuSkladanego(const TPrzekrojSkladany& p, double L, SztywnoscSkladanego& wynik);
 
 }  // namespace qd6::kalder

@@ -77,9 +77,12 @@ class HeadlessBackend : public Backend {
       if (message) {
         // No script: caption and lines on stderr; a question (two buttons)
         // is answered with its second button, anything else with its first.
-        std::cerr << d.Caption;
+        // A line that ends with its own colon ("Nie ma takiego zadania:")
+        // is followed by the next one after a blank only.
+        std::string tekst = d.Caption;
         for (const auto& l : d.Lines)
-          if (!l.empty()) std::cerr << ": " << l;
+          if (!l.empty()) tekst += (tekst.back() == ':' ? " " : ": ") + l;
+        std::cerr << tekst;
         if (d.Buttons.empty()) {
           std::cerr << "\n";
           f.CloseByUser();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <utility>
 
@@ -13,15 +14,14 @@
 #include <QString>
 
 #include "ui/bitmap.h"
+#include "ui/malowanie_qt.h"
 #include "ui/rysowanie.h"
 
 namespace ui {
 
+using namespace malowanie;
+
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-QColor Kolor(Color c) { return QColor::fromRgb(ColorToArgb(c)); }
 
 // The composition of a pen mode on a 32-bit image; false for pmNop, which
 // draws nothing. pmBlack and pmWhite replace the colour.
@@ -50,81 +50,6 @@ bool UstawTryb(QPainter& p, PenMode m) {
   return true;
 }
 
-Color KolorWTrybie(Color c, PenMode m) {
-  if (m == pmBlack) return clBlack;
-  if (m == pmWhite) return clWhite;
-  return c;
-}
-
-// Thin pens are one pixel wide and leave out the last point of a line, as the
-// original's lines do; wide pens have round ends and joins. Styled pens are
-// thin only (a wide pen draws solid).
-QPen PiorQt(const Pen& pen, bool zamkniety = false) {
-  if (pen.Style == psClear) return QPen(Qt::NoPen);
-  QPen q(Kolor(KolorWTrybie(pen.Color, pen.Mode)));
-  if (pen.Width <= 1) {
-    q.setWidth(0);
-    q.setCosmetic(true);
-    // Closed figures keep every pixel of their outline.
-    q.setCapStyle(zamkniety ? Qt::SquareCap : Qt::FlatCap);
-    q.setJoinStyle(Qt::MiterJoin);
-    QList<qreal> wzor;
-    switch (pen.Style) {
-      case psDash: wzor = {18, 6}; break;
-      case psDot: wzor = {3, 3}; break;
-      case psDashDot: wzor = {9, 6, 3, 6}; break;
-      case psDashDotDot: wzor = {9, 3, 3, 3, 3, 3}; break;
-      default: break;
-    }
-    if (!wzor.isEmpty()) q.setDashPattern(wzor);
-  } else {
-    q.setWidth(pen.Width);
-    q.setCapStyle(Qt::RoundCap);
-    q.setJoinStyle(Qt::RoundJoin);
-  }
-  return q;
-}
-
-QBrush PedzelQt(const Brush& b, PenMode m) {
-  if (b.Bitmap && !b.Bitmap->Empty()) return QBrush(b.Bitmap->Image());
-  QColor k = Kolor(KolorWTrybie(b.Color, m));
-  switch (b.Style) {
-    case bsClear: return QBrush(Qt::NoBrush);
-    case bsSolid: return QBrush(k, Qt::SolidPattern);
-    case bsHorizontal: return QBrush(k, Qt::HorPattern);
-    case bsVertical: return QBrush(k, Qt::VerPattern);
-    case bsFDiagonal: return QBrush(k, Qt::FDiagPattern);
-    case bsBDiagonal: return QBrush(k, Qt::BDiagPattern);
-    case bsCross: return QBrush(k, Qt::CrossPattern);
-    case bsDiagCross: return QBrush(k, Qt::DiagCrossPattern);
-  }
-  return QBrush(Qt::NoBrush);
-}
-
-// The colour of a pixel drawn in a pen mode: pen P over pixel D, bit by bit.
-QRgb Zmieszaj(PenMode m, QRgb P, QRgb D) {
-  std::uint32_t w = D;
-  switch (m) {
-    case pmBlack: w = 0; break;
-    case pmWhite: w = 0xFFFFFF; break;
-    case pmNop: w = D; break;
-    case pmNot: w = ~D; break;
-    case pmCopy: w = P; break;
-    case pmNotCopy: w = ~P; break;
-    case pmMergePenNot: w = P | ~D; break;
-    case pmMaskPenNot: w = P & ~D; break;
-    case pmMergeNotPen: w = ~P | D; break;
-    case pmMaskNotPen: w = ~P & D; break;
-    case pmMerge: w = P | D; break;
-    case pmNotMerge: w = ~(P | D); break;
-    case pmMask: w = P & D; break;
-    case pmNotMask: w = ~(P & D); break;
-    case pmXor: w = P ^ D; break;
-    case pmNotXor: w = ~(P ^ D); break;
-  }
-  return 0xFF000000u | (w & 0x00FFFFFFu);
-}
-
 // On and off runs of the styled thin pens, in pixels.
 const std::vector<int>* WzorPiora(PenStyle s) {
   static const std::vector<int> kreska{18, 6}, kropka{3, 3}, kreskaKropka{9, 6, 3, 6},
@@ -141,7 +66,11 @@ const std::vector<int>* WzorPiora(PenStyle s) {
 // A one-pixel line of the original: every pixel from a up to b, b itself
 // left out, each pixel once, combined with the pen mode. Styled pens step
 // through their pattern with faza; the gaps take the brush colour when the
-// brush is solid and stay untouched otherwise.
+// brush is solid and stay untouched otherwise. On an image of `s` device
+// pixels per pixel (a screen scaled by the desktop) the line is drawn at the
+// device's resolution, s device pixels thick across its run: each column
+// (or row) of a mostly horizontal (vertical) line gets s pixels, each
+// once, so that the pen modes still undo themselves.
 //
 // The pixels are those of the symmetric Bresenham walk (err = dx + dy,
 // steps along x when 2·err >= dy and along y when 2·err <= dx). Along the
@@ -152,7 +81,7 @@ const std::vector<int>* WzorPiora(PenStyle s) {
 // outside (a damaged coordinate projects to some 2^31 pixels) costs no more
 // than the image is wide, and draws the same pixels inside as the whole
 // walk would. The pattern phase still advances by every step of the line.
-void CienkaLinia(QImage& img, TPoint a, TPoint b, const Pen& pen, const Brush& brush, int& faza) {
+void CienkaLinia(QImage& img, TPoint a, TPoint b, const Pen& pen, const Brush& brush, int& faza, int s = 1) {
   if (pen.Style == psClear || pen.Mode == pmNop) return;
   const std::vector<int>* wzor = WzorPiora(pen.Style);
   int dlugosc = 0;
@@ -161,22 +90,36 @@ void CienkaLinia(QImage& img, TPoint a, TPoint b, const Pen& pen, const Brush& b
   const QRgb kolorPiora = ColorToArgb(pen.Color);
   const bool przerwyPedzlem = wzor && brush.Style == bsSolid && !(brush.Bitmap && !brush.Bitmap->Empty());
   const QRgb kolorPrzerw = ColorToArgb(brush.Color);
+  using Szeroka = __int128;
   const std::int64_t w = img.width(), h = img.height();
-  const std::int64_t dx = std::abs(static_cast<std::int64_t>(b.X) - a.X);
-  const std::int64_t dy = -std::abs(static_cast<std::int64_t>(b.Y) - a.Y);
-  const int sx = a.X < b.X ? 1 : -1, sy = a.Y < b.Y ? 1 : -1;
+  // The line's run starts on the side of its first pixel's block that it
+  // comes from, so that it covers the blocks of a up to (without) b. The
+  // device coordinates of far points do not fit an int.
+  const bool poziomo = std::abs(static_cast<std::int64_t>(b.X) - a.X) >= std::abs(static_cast<std::int64_t>(b.Y) - a.Y);
+  auto poczatek = [s](int v, bool wstecz) { return std::int64_t{v} * s + (wstecz ? s - 1 : 0); };
+  std::int64_t odX = std::int64_t{a.X} * s, odY = std::int64_t{a.Y} * s;
+  std::int64_t doX = std::int64_t{b.X} * s, doY = std::int64_t{b.Y} * s;
+  if (poziomo) {
+    odX = poczatek(a.X, b.X < a.X);
+    doX = poczatek(b.X, b.X < a.X);
+  } else {
+    odY = poczatek(a.Y, b.Y < a.Y);
+    doY = poczatek(b.Y, b.Y < a.Y);
+  }
+  const std::int64_t dx = std::abs(doX - odX), dy = -std::abs(doY - odY);
+  const int sx = odX < doX ? 1 : -1, sy = odY < doY ? 1 : -1;
   const std::int64_t kroki = std::max(dx, -dy);
-  const std::int64_t faza0 = faza;
-  auto przesunFaze = [&](std::int64_t o) {
-    faza = wzor ? static_cast<int>((faza0 + o) % dlugosc) : 0;
-  };
+  // The phase counts device steps (s to a pixel of the pattern).
+  const std::int64_t faza0 = faza, okres = std::int64_t{dlugosc} * s;
+  auto przesunFaze = [&](std::int64_t o) { faza = wzor ? static_cast<int>((faza0 + o) % okres) : 0; };
   if (kroki == 0) return;
-  // The steps whose major coordinate lies within the image.
+  // The steps whose major coordinate lies within the image (the line's
+  // thickness runs across the minor axis).
   const bool poX = dx >= -dy;
-  const std::int64_t poczatek = poX ? a.X : a.Y, granica = poX ? w : h;
+  const std::int64_t start = poX ? odX : odY, granica = poX ? w : h;
   const int znak = poX ? sx : sy;
-  std::int64_t kOd = znak > 0 ? -poczatek : poczatek - (granica - 1);
-  std::int64_t kDo = znak > 0 ? granica - 1 - poczatek : poczatek;
+  std::int64_t kOd = znak > 0 ? -start : start - (granica - 1);
+  std::int64_t kDo = znak > 0 ? granica - 1 - start : start;
   kOd = std::max<std::int64_t>(kOd, 0);
   kDo = std::min<std::int64_t>(kDo, kroki - 1);
   if (kOd > kDo) {
@@ -186,26 +129,28 @@ void CienkaLinia(QImage& img, TPoint a, TPoint b, const Pen& pen, const Brush& b
   // The walk's state at step kOd: the steps made along x and along y, and
   // the error term dx·(1 + ny) + dy·(1 + nx) (bounded by the line's extent,
   // though its two products are not).
-  using Szeroka = __int128;
   const std::int64_t glowna = poX ? dx : -dy, poboczna = poX ? -dy : dx;
   const std::int64_t krokiPoboczne =
       static_cast<std::int64_t>((2 * static_cast<Szeroka>(poboczna) * kOd + glowna) / (2 * static_cast<Szeroka>(glowna)));
   const std::int64_t nx = poX ? kOd : krokiPoboczne, ny = poX ? krokiPoboczne : kOd;
-  std::int64_t x = a.X + sx * nx, y = a.Y + sy * ny;
+  std::int64_t x = odX + sx * nx, y = odY + sy * ny;
   std::int64_t err = static_cast<std::int64_t>(static_cast<Szeroka>(dx) * (1 + ny) + static_cast<Szeroka>(dy) * (1 + nx));
   przesunFaze(kOd);
   for (std::int64_t k = kOd; k <= kDo; ++k) {
     bool wlaczony = true;
     if (wzor) {
-      int poz = faza % dlugosc, i = 0;
+      int poz = (faza / s) % dlugosc, i = 0;
       while (poz >= (*wzor)[static_cast<std::size_t>(i)]) poz -= (*wzor)[static_cast<std::size_t>(i++)];
       wlaczony = (i % 2) == 0;
     }
     ++faza;
-    if (x >= 0 && y >= 0 && x < w && y < h && (wlaczony || przerwyPedzlem)) {
-      QRgb* l = reinterpret_cast<QRgb*>(img.scanLine(static_cast<int>(y)));
-      l[x] = Zmieszaj(pen.Mode, wlaczony ? kolorPiora : kolorPrzerw, l[x]);
-    }
+    if (wlaczony || przerwyPedzlem)
+      for (int g = 0; g < s; ++g) {
+        const std::int64_t px = poziomo ? x : x + g, py = poziomo ? y + g : y;
+        if (px < 0 || py < 0 || px >= w || py >= h) continue;
+        QRgb* l = reinterpret_cast<QRgb*>(img.scanLine(static_cast<int>(py)));
+        l[px] = Zmieszaj(pen.Mode, wlaczony ? kolorPiora : kolorPrzerw, l[px]);
+      }
     const std::int64_t e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
@@ -219,63 +164,18 @@ void CienkaLinia(QImage& img, TPoint a, TPoint b, const Pen& pen, const Brush& b
   przesunFaze(kroki);
 }
 
-bool Cienkie(const Pen& p) { return p.Width <= 1; }
-
-// The distance from a to b: coordinates of far points (up to some 2^31
-// pixels) would overflow a difference in int.
-double Rozpietosc(int a, int b) { return static_cast<double>(b) - a; }
-
 // The pixels (l, t) to (r, b), both corners included, that lie in the
-// image: a fill of a rectangle reaching far outside (its width beyond what an
-// int holds) fills what is seen of it.
+// image (in the canvas's pixels, s device pixels each): a fill of a
+// rectangle reaching far outside (its width beyond what an int holds) fills
+// what is seen of it.
 QRect WObrazie(const QImage& img, std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
+  const int s = SkalaObrazu(img);
   l = std::max<std::int64_t>(l, 0);
   t = std::max<std::int64_t>(t, 0);
-  r = std::min<std::int64_t>(r, img.width() - 1);
-  b = std::min<std::int64_t>(b, img.height() - 1);
+  r = std::min<std::int64_t>(r, img.width() / s - 1);
+  b = std::min<std::int64_t>(b, img.height() / s - 1);
   if (l > r || t > b) return QRect();
   return QRect(QPoint(static_cast<int>(l), static_cast<int>(t)), QPoint(static_cast<int>(r), static_cast<int>(b)));
-}
-
-// The rectangle of an ellipse or arc drawn in the box (x1, y1)-(x2, y2),
-// its right and bottom edges just outside the figure.
-QRectF ProstokatFigury(int x1, int y1, int x2, int y2) {
-  return QRectF(x1, y1, Rozpietosc(x1, x2) - 1, Rozpietosc(y1, y2) - 1);
-}
-
-bool PedzelWypelnia(const Brush& b) { return b.Style != bsClear || (b.Bitmap && !b.Bitmap->Empty()); }
-bool PedzelPelny(const Brush& b) { return b.Style == bsSolid && !(b.Bitmap && !b.Bitmap->Empty()); }
-
-QFont CzcionkaQt(const ::ui::Font& f, int ppi) {
-  QFont q(QString::fromStdString(f.Name));
-  int px = std::abs(f.Height(ppi));
-  q.setPixelSize(px > 0 ? px : 1);
-  q.setBold((f.Style & fsBold) != 0);
-  q.setItalic((f.Style & fsItalic) != 0);
-  q.setUnderline((f.Style & fsUnderline) != 0);
-  q.setStrikeOut((f.Style & fsStrikeOut) != 0);
-  // Pixel-exact text: no smoothing, so that pictures are the same each run.
-  q.setStyleStrategy(QFont::NoAntialias);
-  q.setHintingPreference(QFont::PreferFullHinting);
-  return q;
-}
-
-QPolygon WielokatQt(const std::vector<TPoint>& pts) {
-  QPolygon q;
-  q.reserve(static_cast<int>(pts.size()));
-  for (const TPoint& t : pts) q << QPoint(t.X, t.Y);
-  return q;
-}
-
-// The angle, in degrees counter-clockwise from the x axis, of the point of
-// the ellipse inscribed in r met by the ray from its centre towards (x, y),
-// given as Qt's parametric angle of that ellipse.
-double KatLuku(const QRectF& r, int x, int y) {
-  double cx = r.center().x(), cy = r.center().y();
-  double a = r.width() / 2, b = r.height() / 2;
-  double th = std::atan2(-(y - cy), x - cx);
-  double t = std::atan2(a * std::sin(th), b * std::cos(th));
-  return t * 180.0 / kPi;
 }
 
 }  // namespace
@@ -284,7 +184,11 @@ ImageCanvas::ImageCanvas(QImage* image) : image_(image) {}
 
 bool ImageCanvas::Gotowy() {
   if (!image_ || image_->isNull()) return false;
-  if (image_->format() != QImage::Format_RGB32) *image_ = image_->convertToFormat(QImage::Format_RGB32);
+  if (image_->format() != QImage::Format_RGB32) {
+    const qreal dpr = image_->devicePixelRatio();
+    *image_ = image_->convertToFormat(QImage::Format_RGB32);
+    image_->setDevicePixelRatio(dpr);
+  }
   return true;
 }
 
@@ -298,7 +202,7 @@ struct Malarz {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     rysuj = UstawTryb(p, pen.Mode);
-    p.setPen(piorem ? PiorQt(pen, zamkniety) : QPen(Qt::NoPen));
+    p.setPen(piorem ? PiorQt(pen, zamkniety, SkalaObrazu(*img) > 1) : QPen(Qt::NoPen));
     p.setBrush(pedzlem ? PedzelQt(brush, pen.Mode) : QBrush(Qt::NoBrush));
     bool stylizowane = piorem && pen.Width <= 1 && pen.Style >= psDash && pen.Style <= psDashDotDot;
     if (stylizowane && PedzelPelny(brush)) {
@@ -317,7 +221,7 @@ void ImageCanvas::LineTo(int x, int y) {
   if (!Gotowy() || Pen.Style == psClear || Pen.Mode == pmNop) return;
   if (Cienkie(Pen)) {
     int faza = 0;
-    CienkaLinia(*image_, od, {x, y}, Pen, Brush, faza);
+    CienkaLinia(*image_, od, {x, y}, Pen, Brush, faza, SkalaObrazu(*image_));
   } else {
     Malarz m(image_, Pen, Brush, true, false);
     m.p.drawLine(od.X, od.Y, x, y);
@@ -329,7 +233,8 @@ void ImageCanvas::Polyline(const std::vector<TPoint>& points) {
   if (points.size() < 2 || !Gotowy() || Pen.Style == psClear || Pen.Mode == pmNop) return;
   if (Cienkie(Pen)) {
     int faza = 0;
-    for (std::size_t i = 1; i < points.size(); ++i) CienkaLinia(*image_, points[i - 1], points[i], Pen, Brush, faza);
+    const int k = SkalaObrazu(*image_);
+    for (std::size_t i = 1; i < points.size(); ++i) CienkaLinia(*image_, points[i - 1], points[i], Pen, Brush, faza, k);
   } else {
     Malarz m(image_, Pen, Brush, true, false);
     m.p.drawPolyline(WielokatQt(points));
@@ -348,7 +253,7 @@ void ImageCanvas::Polygon(const std::vector<TPoint>& points) {
     // The outline closed back to the first point, every vertex once.
     int faza = 0;
     for (std::size_t i = 0; i < points.size(); ++i)
-      CienkaLinia(*image_, points[i], points[(i + 1) % points.size()], Pen, Brush, faza);
+      CienkaLinia(*image_, points[i], points[(i + 1) % points.size()], Pen, Brush, faza, SkalaObrazu(*image_));
   }
   Changed();
 }
@@ -374,11 +279,12 @@ void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (Rozpietosc(x1, x2) == 1 || Rozpietosc(y1, y2) == 1) {
       // A rectangle one pixel wide or high is a single line, both ends drawn.
       TPoint koniec = Rozpietosc(x1, x2) == 1 ? TPoint{x1, y2} : TPoint{x2, y1};
-      CienkaLinia(*image_, {x1, y1}, koniec, Pen, Brush, faza);
+      CienkaLinia(*image_, {x1, y1}, koniec, Pen, Brush, faza, SkalaObrazu(*image_));
     } else {
       // Four sides, each pixel once.
       const TPoint r[4] = {{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}};
-      for (int i = 0; i < 4; ++i) CienkaLinia(*image_, r[i], r[(i + 1) % 4], Pen, Brush, faza);
+      const int k = SkalaObrazu(*image_);
+      for (int i = 0; i < 4; ++i) CienkaLinia(*image_, r[i], r[(i + 1) % 4], Pen, Brush, faza, k);
     }
   } else if (pioro) {
     Malarz m(image_, Pen, Brush, true, false, true);
@@ -438,10 +344,7 @@ bool RysujLuk(QImage* image, const Pen& pen, const Brush& brush, Luk rodzaj, int
   Malarz m(image, pen, brush, true, rodzaj != Luk::Sam, true);
   if (!m.rysuj) return false;
   const QRectF r = ProstokatFigury(x1, y1, x2, y2);
-  double a = KatLuku(r, x3, y3), b = KatLuku(r, x4, y4);
-  double rozp = std::fmod(b - a + 720.0, 360.0);
-  if (rozp <= 0) rozp = 360.0;
-  const int od = static_cast<int>(std::lround(a * 16)), dlugosc = static_cast<int>(std::lround(rozp * 16));
+  const auto [od, dlugosc] = KatyLuku(r, x3, y3, x4, y4);
   switch (rodzaj) {
     case Luk::Sam: m.p.drawArc(r, od, dlugosc); break;
     case Luk::Wycinek: m.p.drawPie(r, od, dlugosc); break;
@@ -471,8 +374,9 @@ void ImageCanvas::DrawFocusRect(const TRect& r) {
   // Every other pixel of the border inverted (a checkerboard aligned to the
   // canvas origin); a second call restores the pixels. Only the border's
   // pixels within the image are walked.
-  const int x1 = std::max(r.Left, 0), x2 = std::min(r.Right, image_->width());
-  const int y1 = std::max(r.Top, 0), y2 = std::min(r.Bottom, image_->height());
+  const int k = SkalaObrazu(*image_);
+  const int x1 = std::max(r.Left, 0), x2 = std::min(r.Right, image_->width() / k);
+  const int y1 = std::max(r.Top, 0), y2 = std::min(r.Bottom, image_->height() / k);
   std::set<std::pair<int, int>> punkty;
   for (int x = x1; x < x2; ++x) {
     punkty.insert({x, r.Top});
@@ -483,9 +387,13 @@ void ImageCanvas::DrawFocusRect(const TRect& r) {
     punkty.insert({r.Right - 1, y});
   }
   for (auto [x, y] : punkty) {
-    if (((x + y) & 1) != 0 || x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) continue;
-    QRgb* linia = reinterpret_cast<QRgb*>(image_->scanLine(y));
-    linia[x] = 0xFF000000u | (~linia[x] & 0x00FFFFFFu);
+    if (((x + y) & 1) != 0) continue;
+    for (int py = y * k; py < (y + 1) * k; ++py)
+      for (int px = x * k; px < (x + 1) * k; ++px) {
+        if (px < 0 || py < 0 || px >= image_->width() || py >= image_->height()) continue;
+        QRgb* linia = reinterpret_cast<QRgb*>(image_->scanLine(py));
+        linia[px] = 0xFF000000u | (~linia[px] & 0x00FFFFFFu);
+      }
   }
   Changed();
 }
@@ -538,33 +446,27 @@ TSize ImageCanvas::TextExtent(const std::string& text) {
   return {fm.horizontalAdvance(QString::fromStdString(text)), fm.height()};
 }
 
+// A pixel of a scaled image is a block of device pixels: read at its first,
+// written whole.
 Color ImageCanvas::GetPixel(int x, int y) {
-  if (!Gotowy() || x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return -1;
-  const QRgb* linia = reinterpret_cast<const QRgb*>(image_->constScanLine(y));
-  return ArgbToColor(linia[x]);
+  if (!Gotowy()) return -1;
+  const int k = SkalaObrazu(*image_);
+  if (x < 0 || y < 0 || x * k >= image_->width() || y * k >= image_->height()) return -1;
+  const QRgb* linia = reinterpret_cast<const QRgb*>(image_->constScanLine(y * k));
+  return ArgbToColor(linia[x * k]);
 }
 
 void ImageCanvas::SetPixel(int x, int y, Color c) {
-  if (!Gotowy() || x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
-  reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = ColorToArgb(c);
+  if (!Gotowy()) return;
+  const int k = SkalaObrazu(*image_);
+  if (x < 0 || y < 0 || x * k >= image_->width() || y * k >= image_->height()) return;
+  for (int py = y * k; py < std::min((y + 1) * k, image_->height()); ++py) {
+    QRgb* linia = reinterpret_cast<QRgb*>(image_->scanLine(py));
+    for (int px = x * k; px < std::min((x + 1) * k, image_->width()); ++px) linia[px] = ColorToArgb(c);
+  }
   Changed();
 }
 
-namespace {
-// The bitmap's image with its transparent colour made see-through, or the
-// image itself when it is not transparent.
-QImage ObrazDoRysowania(const Bitmap& b) {
-  if (!b.Transparent) return b.Image();
-  QImage img = b.Image().convertToFormat(QImage::Format_ARGB32);
-  QRgb przezr = ColorToArgb(b.EffectiveTransparentColor()) & 0x00FFFFFFu;
-  for (int y = 0; y < img.height(); ++y) {
-    QRgb* l = reinterpret_cast<QRgb*>(img.scanLine(y));
-    for (int x = 0; x < img.width(); ++x)
-      if ((l[x] & 0x00FFFFFFu) == przezr) l[x] = 0;
-  }
-  return img;
-}
-}  // namespace
 
 void ImageCanvas::Draw(int x, int y, const Bitmap& bitmap) {
   if (!Gotowy() || bitmap.Empty()) return;
@@ -588,28 +490,19 @@ void ImageCanvas::StretchDraw(const TRect& r, const Bitmap& bitmap) {
 
 void ImageCanvas::CopyRect(const TRect& r, Canvas& source, const TRect& sourceRect) {
   if (!Gotowy() || r.IsEmpty() || sourceRect.IsEmpty()) return;
-  QImage kawalek;
-  if (auto* obraz = dynamic_cast<ImageCanvas*>(&source); obraz && obraz->Gotowy()) {
-    kawalek = obraz->image_->copy(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height());
-  } else {
-    kawalek = QImage(sourceRect.Width(), sourceRect.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < sourceRect.Height(); ++y)
-      for (int x = 0; x < sourceRect.Width(); ++x) {
-        Color c = source.GetPixel(sourceRect.Left + x, sourceRect.Top + y);
-        kawalek.setPixel(x, y, ColorToArgb(c == -1 ? clBlack : c));
-      }
-  }
+  const QImage kawalek = PikseleKanwy(source, sourceRect);
   {
     QPainter p(image_);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), kawalek);
+    p.drawImage(QRectF(r.Left, r.Top, Rozpietosc(r.Left, r.Right), Rozpietosc(r.Top, r.Bottom)), kawalek);
   }
   Changed();
 }
 
 TRect ImageCanvas::ClipRect() const {
   if (!image_ || image_->isNull()) return {};
-  return {0, 0, image_->width(), image_->height()};
+  const int k = SkalaObrazu(*image_);
+  return {0, 0, image_->width() / k, image_->height() / k};
 }
 
 }  // namespace ui

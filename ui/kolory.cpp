@@ -1,5 +1,7 @@
 #include "ui/kolory.h"
 
+#include "ui/schemat_kolorow.h"
+
 #include <array>
 #include <cstdio>
 
@@ -8,7 +10,7 @@ namespace ui {
 namespace {
 
 // The classic desktop scheme, by system colour index (as RGB).
-constexpr std::array<Color, 31> kSchemat = {
+constexpr SystemColorScheme kSchemat = {
     RGB(212, 208, 200),  // 0 scroll bar
     RGB(58, 110, 165),   // 1 desktop
     RGB(10, 36, 106),    // 2 active caption
@@ -71,14 +73,24 @@ constexpr Nazwa kNazwy[] = {
     {clMenuHighlight, "clMenuHighlight"}, {clMenuBar, "clMenuBar"},
 };
 
+SystemColorScheme& SchematWMocy() {
+  static SystemColorScheme s = kSchemat;
+  return s;
+}
+
 }  // namespace
+
+const SystemColorScheme& ClassicSystemColors() { return kSchemat; }
+void SetSystemColors(const SystemColorScheme& scheme) { SchematWMocy() = scheme; }
+void ResetSystemColors() { SchematWMocy() = kSchemat; }
 
 Color ColorToRGB(Color c) {
   if (c == clNone) return clWhite;
   if (c == clDefault) return clBlack;
   if (IsSystemColor(c)) {
+    const SystemColorScheme& s = SchematWMocy();
     std::size_t i = static_cast<std::uint32_t>(c) & 0xFF;
-    return i < kSchemat.size() ? kSchemat[i] : clBlack;
+    return i < s.size() ? s[i] : clBlack;
   }
   return static_cast<Color>(static_cast<std::uint32_t>(c) & 0x00FFFFFFu);
 }

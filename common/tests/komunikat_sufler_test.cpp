@@ -121,8 +121,6 @@ TEST_F(SuflerTest, WysokoscOknaOd6Do20Linii) {
   }
 }
 
-}  // namespace
-
 // The prompter closed by its close box is not shown again: a dialog that
 // shows its prompter whenever it is activated, and is activated again when
 // the prompter closes, would otherwise open it without end.
@@ -159,3 +157,5 @@ TEST_F(SuflerTest, RegulyEdytoraNieIModelBezWezlow) {
   EXPECT_EQ(Pokaz(0, "Szukaj"), "Porada: Szukaj");
   EXPECT_EQ(poZamknieciu.size(), 1u) << "the model has nodes now";
 }
+
+}  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 using namespace qd6;
 
-struct Przypadek {
+struct PrzypadekOsiePreta {
   const char* opis;
   int typModelu;
   double d[3];
@@ -22,7 +22,7 @@ struct Przypadek {
   bool pominiete;
 };
 
-const Przypadek kPrzypadki[] = {
+const PrzypadekOsiePreta kPrzypadki[] = {
     // Plane frame (type 4), neither code nor point: the plane turns with the bar.
     {"plane frame, beam to the right", 4, {6, 0, 0}, 0, false, {}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}, false},
     {"plane frame, beam to the left", 4, {-6, 0, 0}, 0, false, {}, {-1, 0, 0}, {0, 0, -1}, {0, -1, 0}, false},
@@ -57,7 +57,7 @@ const Przypadek kPrzypadki[] = {
 };
 
 TEST(OsiePreta, HandWorkedAxesOfBarsByModelCodeAndPoint) {
-  for (const Przypadek& p : kPrzypadki) {
+  for (const PrzypadekOsiePreta& p : kPrzypadki) {
     double R[3][3] = {};
     bool pominiete = !p.pominiete;
     ASSERT_TRUE(OsiePretaWModelu(p.typModelu, p.d, p.kod, p.punkt ? p.r : nullptr, R, &pominiete)) << p.opis;

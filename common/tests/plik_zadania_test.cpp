@@ -34,7 +34,7 @@ class PlikZadaniaTest : public ::testing::Test {
   fs::path dir_;
 };
 
-std::vector<std::uint8_t> Bajty(const std::string& p) {
+std::vector<std::uint8_t> BajtyPlikZadania(const std::string& p) {
   std::ifstream f(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(f), {}};
 }
@@ -53,7 +53,7 @@ TEST_F(PlikZadaniaTest, WritesReadsAppendsAndRewritesInPlace) {
   EXPECT_EQ(r[0].wypelnienie[1], 9);  // padding comes back as written
   EXPECT_EQ(r[1].a, 20);
   EXPECT_EQ(r[2].b, 3.0);
-  auto b = Bajty(p.Nazwa());
+  auto b = BajtyPlikZadania(p.Nazwa());
   ASSERT_EQ(b.size(), 48u);
   EXPECT_EQ(b[16], 20);  // second record starts at byte 16, little-endian
   TRek jeden{};
@@ -84,7 +84,7 @@ TEST_F(PlikZadaniaTest, FailedRewriteKeepsTheOldFile) {
     std::fputs("nowe, przerwane w poł", f);
     return false;  // the writer fails half way
   }));
-  auto b = Bajty(n);
+  auto b = BajtyPlikZadania(n);
   EXPECT_EQ(std::string(b.begin(), b.end()), "stare");
   for (auto& e : fs::directory_iterator(dir_)) EXPECT_EQ(e.path().filename(), "Z.TXT");  // no temporary left
 }

@@ -37,7 +37,7 @@ std::vector<std::uint8_t> ZapiszIPrzeczytaj(const T& rek, const char* nazwa) {
   return {std::istreambuf_iterator<char>(f), {}};
 }
 
-double Odczytaj(const std::vector<std::uint8_t>& b, const Pole& p) {
+double OdczytajRekordy(const std::vector<std::uint8_t>& b, const Pole& p) {
   auto wez = [&](auto v) {
     std::memcpy(&v, b.data() + p.off, sizeof v);
     return static_cast<double>(v);
@@ -57,7 +57,7 @@ void Sprawdz(const T& rek, std::size_t rozmiar, const char* nazwa, std::initiali
   SCOPED_TRACE(nazwa);
   auto b = ZapiszIPrzeczytaj(rek, nazwa);
   ASSERT_EQ(b.size(), rozmiar);
-  for (const Pole& p : pola) EXPECT_EQ(Odczytaj(b, p), p.wartosc) << "offset " << p.off;
+  for (const Pole& p : pola) EXPECT_EQ(OdczytajRekordy(b, p), p.wartosc) << "offset " << p.off;
 }
 
 TEST(Rekordy, GeometryRecords) {

@@ -6,6 +6,9 @@
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/okno_dane.h"
+#include "common/komunikat.h"
+#include "editor/komunikaty.h"
+#include "platform/instalacja.h"
 #include "platform/okna.h"
 #include "ui/aplikacja.h"
 
@@ -15,6 +18,12 @@ int main(int argc, char** argv) {
   e.Naprawy = {&PrzeliczTermike, &NaprawElementyPieciowezlowe};
   std::vector<std::string> argumenty(argv + 1, argv + argc);
   ui::App().SetProgramName("Tobrin6");
+  // Without the data files of the suite nothing can be edited; the program
+  // ends before anything is written.
+  if (qd6::platform::DataFolder().empty()) {
+    KomunikatEdytora(e, qd6::KomunikatInformacja, "Niekompletna instalacja", "", "OK");
+    return 1;
+  }
   TFormDane form(e, argumenty);
   if (form.KoniecProgramu) return 1;
   qd6::platform::RegisterWindowClass("TFormDane");

@@ -163,9 +163,6 @@ void RysujNaglowekIStopke(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc)
   const int x = s.PoczatekRamkiX + Zaokr(s.PunktyNaMilimetr);
   const int wl = c.TextHeight("1");
   auto linia = [&](int k) { return s.PoczatekRamkiY + 3 + k * wl; };
-  auto srodkiem = [&](int k, const std::string& t) {
-    c.TextOut(s.PoczatekRamkiX + szerokosc / 2 - c.TextWidth(t) / 2, linia(k), t);
-  };
   auto odLewej = [&](const std::vector<std::string>& linie) {
     for (std::size_t k = 0; k < linie.size(); ++k) c.TextOut(x, linia(static_cast<int>(k)), linie[k]);
   };

@@ -99,7 +99,7 @@ TFormCzworoBok::TFormCzworoBok(Edytor& e, const std::array<std::int32_t, 4>& rog
 // sketch, after a corner moved its length in cells of X.
 void TFormCzworoBok::Domyslne(bool otwarcie) {
   const TNaglowekZadania& h = e_.Naglowek();
-  const double kx = h.OczkoX > 0 ? h.OczkoX : 0.5, ky = h.OczkoY > 0 ? h.OczkoY : 0.5;
+  const double ky = h.OczkoY > 0 ? h.OczkoY : 0.5;
   const auto [A, B, C, D] = rogi_;
   const std::int32_t t = wezlyBoku_ > 2 ? static_cast<std::int32_t>(wezlyBoku_) - 1
                                         : static_cast<std::int32_t>((Odleglosc(e_, A, D) + Odleglosc(e_, B, C)) / 2 / ky) + 1;

@@ -8,6 +8,7 @@
 #include "editor/komunikaty.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/szkic.h"
+#include "platform/instalacja.h"
 #include "platform/pliki.h"
 
 namespace qd6::edytor {
@@ -17,8 +18,7 @@ namespace {
 constexpr const char* kPlikiOpisow[4] = {"OPISY.POL", "OPISY.ANG", "OPISY.NIE", "OPISY.INN"};
 
 std::string FolderOpisow(const Edytor& e) {
-  const std::string& f = e.Obliczenia.FolderProgramu;
-  return f.empty() ? platform::ProgramFolder() : f;
+  return platform::DataFolderOf(e.Obliczenia.FolderProgramu);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/porady.h"
+#include "platform/instalacja.h"
 
 namespace qd6::edytor {
 
@@ -36,7 +37,7 @@ void TFormDane::OdlaczPorady() {
 void TFormDane::WczytajSuflera() {
   bool wlaczony = false;
   CzytajFlageRejestru(KluczRodziny, "Sufler", wlaczony);
-  const bool jest = PrzygotujPorady(e_, FolderProgramu, wlaczony);
+  const bool jest = PrzygotujPorady(e_, platform::DataFolderOf(FolderProgramu), wlaczony);
   PokazSuflera.SetVisible(jest);
   PoradyiOpisy.SetVisible(jest);
   PokazSuflera.SetChecked(wlaczony);

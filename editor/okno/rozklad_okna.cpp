@@ -225,8 +225,8 @@ TFormNext::TFormNext(bool nastepny) : Form("TFormNext"), Nastepny(nastepny) {
   CheckBoxNiePytaj.SetCaption("Nie pytaj więcej");
   // The current choice in bold; the question can be given up only while
   // it is "next".
-  ButtonNastepny.GetFont().Style = nastepny ? ui::fsBold : 0;
-  ButtonTenSam.GetFont().Style = nastepny ? 0 : ui::fsBold;
+  ButtonNastepny.GetFont().Style = nastepny ? ui::FontStyles{ui::fsBold} : ui::FontStyles{0};
+  ButtonTenSam.GetFont().Style = nastepny ? ui::FontStyles{0} : ui::FontStyles{ui::fsBold};
   CheckBoxNiePytaj.SetVisible(nastepny);
   ButtonNastepny.OnClick = [this](ui::Component*) {
     Nastepny = true;
@@ -262,8 +262,8 @@ RozkladOkna::RozkladOkna(TFormDane& okno, Edytor& e)
       PokazRozlozone(&okno.PopupMenuObc, "PokazRozlozone", "Pokaż rozłożone"),
       PokazOdczytyZmienne(&okno.PopupMenuObc, "PokazOdczytyZmienne", "Pokaż odczyty"),
       StarySposob(&okno.PopupMenuObc, "StarySposob", "Stary sposób"),
-      RozkladPow(&okno.PopupMenuObc, "RozkladPow", "Rozłóż obciążenie"),
       PolaczPola(&okno.PopupMenuObc, "PolaczPola", "Sumuj schematy"),
+      RozkladPow(&okno.PopupMenuObc, "RozkladPow", "Rozłóż obciążenie"),
       okno_(okno),
       e_(e) {
   PolaczPola.OnClick = [this](ui::Component*) { PolaczPolaObciazen(okno_, e_); };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/pola_rzeczywiste.h"
 #include "common/przekroj_z_opisu.h"
 #include "common/przekroj_zmienny_w_miejscu.h"
 #include "common/rekordy_skv.h"
@@ -165,6 +166,13 @@ bool PrzekrojZBazy(Edytor& e, const std::string& plikPrm) {
   std::vector<TRekordPrzekrojuPlik> rekordy;
   if (!baza.Istnieje() || baza.CzytajWszystkie(rekordy) != StanPliku::Ok || rekordy.empty()) {
     KomunikatEdytora(e, "BŁĄD", "To nie jest plik z opisem przekroju", "", "OK");
+    return false;
+  }
+  // A base file holding a NaN or an infinity is refused before the task gets
+  // a copy of it.
+  if (const auto m = NieskonczonaWRekordach(rekordy)) {
+    KomunikatEdytora(e, "BŁĄD", "To nie jest plik z opisem przekroju",
+                     OpisNieskonczonej(std::filesystem::path(plikPrm).filename().string(), *m), "OK");
     return false;
   }
   const std::int32_t n = Liczba(e) + 1;

@@ -56,6 +56,22 @@ TEST_F(OpisPrzekroju, OuterContourDropsClosingPointAndMovesToReference) {
   EXPECT_EQ(z[5].Kontur, 3);
 }
 
+// A description whose outline holds an infinity (the second contour record,
+// its third point's first coordinate) gives no outline and no header, and
+// says where the value lies.
+TEST_F(OpisPrzekroju, NonFiniteValueIsRefusedNamingTheField) {
+  E().NumerPrzekroju = 3;
+  TRekordPrzekrojuPlik zly = Prostokat(false, 0);
+  zly.Zarys[2].x = -HUGE_VAL;
+  ZapiszOpis(4, 0, 0.0, {zly});
+  TRekordPrzekrojuPlik n{};
+  EXPECT_FALSE(CzytajOpisPrzekroju(E(), n));
+  ASSERT_EQ(komunikaty_.size(), 1u);
+  EXPECT_EQ(komunikaty_[0].Linia1, "Zadanie zniszczone");
+  EXPECT_EQ(komunikaty_[0].Linia2, "Plik: Test.003, rekord 2, pole Zarys[3].x");
+  EXPECT_TRUE(E().ZarysPrzekroju.empty());
+}
+
 TEST_F(OpisPrzekroju, KindSixKeepsLastPointAndOwnNumbers) {
   E().NumerPrzekroju = 3;
   ZapiszOpis(6, -1, 0.0, {Prostokat(false, 7)});

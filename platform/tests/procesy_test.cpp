@@ -12,6 +12,7 @@
 
 #include "platform/pliki.h"
 #include "platform/pomoc.h"
+#include "platform/tests/zmienna_srodowiska.h"
 
 namespace {
 
@@ -19,24 +20,7 @@ namespace fs = std::filesystem;
 using qd6::platform::ProcessStart;
 using qd6::platform::Shell;
 
-// Sets an environment variable for one scope.
-class Env {
- public:
-  Env(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old, had_ = true;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
-  }
-  ~Env() {
-    if (had_) setenv(name_, old_.c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::string old_;
-  bool had_ = false;
-};
+using Env = qd6::testy::ZmiennaSrodowiska;
 
 class ShellTest : public ::testing::Test {
  protected:
@@ -145,16 +129,20 @@ TEST_F(ShellTest, HelpAndDocumentsOpenOnlyWithADesktop) {
     return true;
   });
   std::ofstream(folder_ / "bin" / "Pomoc.hlp") << "pomoc";
+  std::string powod;
   {
     Env ui("QD6_UI", "headless");
     Env display("DISPLAY", ":0");
-    EXPECT_FALSE(qd6::platform::ShowHelp("Pomoc.hlp"));
+    EXPECT_FALSE(qd6::platform::ShowHelp("Pomoc.hlp", &powod));
+    EXPECT_EQ(powod, "Brak pulpitu");
     EXPECT_FALSE(Shell::open("mailto:biuro@example.com"));
   }
   {
     Env ui("QD6_UI", "qt");
     Env display("DISPLAY", ":0");
-    EXPECT_FALSE(qd6::platform::ShowHelp("Brak.hlp"));
+    // A missing file is said by its path, the last place looked in.
+    EXPECT_FALSE(qd6::platform::ShowHelp("Brak.hlp", &powod));
+    EXPECT_EQ(powod, "Nie ma pliku pomocy: " + (folder_ / "bin" / "Brak.hlp").string());
     // A bare name is found beside the program.
     EXPECT_TRUE(qd6::platform::ShowHelp("Pomoc.hlp"));
   }

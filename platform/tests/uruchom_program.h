@@ -81,26 +81,9 @@ inline std::string NiewykonaneLinie(const std::string& plikSkryptu, std::string 
   return wynik;
 }
 
-// A program started by StartProgramu, to be waited for by CzekajNaProgram.
-struct UruchomionyProgram {
-  pid_t Pid = -1;
-  std::string Program, PlikSkryptu, PlikBledow;
-};
-
-// Starts a program of the build headless in `folder` with the script
-// (written to `nazwaSkryptu` in the folder: two programs run at once in one
-// folder each need their own) and returns at once. With `pamiecMB` > 0 its
-// address space is limited to that: a flood of memory fails the program
-// instead of the machine.
-inline UruchomionyProgram StartProgramu(const std::string& program, const std::vector<std::string>& argumenty,
-                                        const std::string& folder, const std::string& skrypt,
-                                        const std::vector<std::string>& dodatkoweEnv = {}, int uzytkownik = -1,
-                                        const std::string& nazwaSkryptu = "skrypt.txt", long pamiecMB = 0) {
-  UruchomionyProgram u;
-  u.Program = program;
-  u.PlikSkryptu = folder + "/" + nazwaSkryptu;
-  std::ofstream(u.PlikSkryptu) << skrypt;
-  std::remove((u.PlikSkryptu + ".pos").c_str());  // no progress of an earlier run counts
+// The environment of the test without the variables that choose the
+// interface and the script, then QD6_UI=headless on Qt's offscreen platform.
+inline std::vector<std::string> SrodowiskoBezOkien() {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     std::string v = *e;
@@ -110,9 +93,28 @@ inline UruchomionyProgram StartProgramu(const std::string& program, const std::v
   }
   env.push_back("QD6_UI=headless");
   env.push_back("QT_QPA_PLATFORM=offscreen");
-  env.push_back("QD6_SCRIPT=" + u.PlikSkryptu);
-  env.push_back("QD6_SCRIPT_TIMEOUT=30");
-  env.insert(env.end(), dodatkoweEnv.begin(), dodatkoweEnv.end());
+  return env;
+}
+
+// A program started by StartProcesu or StartProgramu, to be waited for by
+// CzekajNaProces or CzekajNaProgram.
+struct UruchomionyProgram {
+  pid_t Pid = -1;
+  std::string Program, PlikSkryptu, PlikBledow;
+};
+
+// Starts `program` in `folder` with exactly the environment `env`, its
+// stderr into the file `bledy`, and returns at once. Run as another user
+// when `uzytkownik` >= 0: what a folder's permissions forbid is then
+// forbidden to the program even when the tests run as root. With `pamiecMB`
+// > 0 its address space is limited to that: a flood of memory fails the
+// program instead of the machine.
+inline UruchomionyProgram StartProcesu(const std::string& program, const std::vector<std::string>& argumenty,
+                                       const std::string& folder, std::vector<std::string> env,
+                                       const std::string& bledy, int uzytkownik = -1, long pamiecMB = 0) {
+  UruchomionyProgram u;
+  u.Program = program;
+  u.PlikBledow = bledy;
   std::vector<std::string> argv{program};
   argv.insert(argv.end(), argumenty.begin(), argumenty.end());
   std::vector<char*> a, e;
@@ -120,14 +122,11 @@ inline UruchomionyProgram StartProgramu(const std::string& program, const std::v
   a.push_back(nullptr);
   for (auto& s : env) e.push_back(s.data());
   e.push_back(nullptr);
-  u.PlikBledow = u.PlikSkryptu == folder + "/skrypt.txt" ? folder + "/stderr.txt" : u.PlikSkryptu + ".stderr";
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(folder.c_str()) != 0) _exit(126);
-    const int fd = open(u.PlikBledow.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int fd = open(bledy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd >= 0) dup2(fd, 2);
-    // Run as another user (`uzytkownik` >= 0): what a folder's permissions
-    // forbid is then forbidden to the program even when the tests run as root.
     if (uzytkownik >= 0 && (setgid(static_cast<gid_t>(uzytkownik)) != 0 || setuid(static_cast<uid_t>(uzytkownik)) != 0))
       _exit(125);
     if (pamiecMB > 0) {
@@ -143,8 +142,8 @@ inline UruchomionyProgram StartProgramu(const std::string& program, const std::v
 
 // Waits for a started program, `sekundy` at most (then it is killed: a
 // program that has not ended in three minutes hangs; a long solve on a busy
-// machine stays well inside that).
-inline WynikProgramu CzekajNaProgram(const UruchomionyProgram& u, double sekundy = 180) {
+// machine stays well inside that). Niewykonane stays empty.
+inline WynikProgramu CzekajNaProces(const UruchomionyProgram& u, double sekundy = 180) {
   WynikProgramu w;
   int stan = 0;
   bool koniec = false;
@@ -170,6 +169,40 @@ inline WynikProgramu CzekajNaProgram(const UruchomionyProgram& u, double sekundy
   std::stringstream s;
   s << f.rdbuf();
   w.Bledy = s.str();
+  return w;
+}
+
+// UruchomProces: StartProcesu and CzekajNaProces in a row.
+inline WynikProgramu UruchomProces(const std::string& program, const std::vector<std::string>& argumenty,
+                                   const std::string& folder, std::vector<std::string> env,
+                                   const std::string& bledy, int uzytkownik = -1) {
+  return CzekajNaProces(StartProcesu(program, argumenty, folder, std::move(env), bledy, uzytkownik));
+}
+
+// Starts a program of the build headless in `folder` with the script
+// (written to `nazwaSkryptu` in the folder: two programs run at once in one
+// folder each need their own) and returns at once.
+inline UruchomionyProgram StartProgramu(const std::string& program, const std::vector<std::string>& argumenty,
+                                        const std::string& folder, const std::string& skrypt,
+                                        const std::vector<std::string>& dodatkoweEnv = {}, int uzytkownik = -1,
+                                        const std::string& nazwaSkryptu = "skrypt.txt", long pamiecMB = 0) {
+  const std::string plikSkryptu = folder + "/" + nazwaSkryptu;
+  std::ofstream(plikSkryptu) << skrypt;
+  std::remove((plikSkryptu + ".pos").c_str());  // no progress of an earlier run counts
+  std::vector<std::string> env = SrodowiskoBezOkien();
+  env.push_back("QD6_SCRIPT=" + plikSkryptu);
+  env.push_back("QD6_SCRIPT_TIMEOUT=30");
+  env.insert(env.end(), dodatkoweEnv.begin(), dodatkoweEnv.end());
+  const std::string bledy = nazwaSkryptu == "skrypt.txt" ? folder + "/stderr.txt" : plikSkryptu + ".stderr";
+  UruchomionyProgram u = StartProcesu(program, argumenty, folder, std::move(env), bledy, uzytkownik, pamiecMB);
+  u.PlikSkryptu = plikSkryptu;
+  return u;
+}
+
+// Waits for a program started by StartProgramu, as CzekajNaProces, and
+// fails the test when the script's lines for it were not all used.
+inline WynikProgramu CzekajNaProgram(const UruchomionyProgram& u, double sekundy = 180) {
+  WynikProgramu w = CzekajNaProces(u, sekundy);
   w.Niewykonane = NiewykonaneLinie(u.PlikSkryptu, u.Program);
   // A line left over is a dialog that never came or a click that never
   // happened: the run did not go the way the test wrote it.

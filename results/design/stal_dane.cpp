@@ -32,6 +32,13 @@ double RekordStali::WytrzymaloscUzytkownika(const Wyniki& w) const {
   return pn ? pn->WytrzymaloscUzytkownika : TekstNaLiczbe(w.Liczby, en->Fy.Tekst());
 }
 
+double RekordStali::GammaM(const Wyniki& w, int n) const {
+  if (!en) return 1.0;
+  const ShortString<4>& t = n == 0 ? en->GammaM0 : n == 1 ? en->GammaM1 : en->GammaM2;
+  const double g = TekstNaLiczbe(w.Liczby, t.Tekst());
+  return g > 0 ? g : 1.0;
+}
+
 RekordStali Rekord(TStanStali& s, std::int32_t pret) {
   RekordStali r;
   if (pret < 1) return r;

@@ -40,6 +40,9 @@ struct RekordStali {
   double DlugoscZwichrzenia(const Wyniki& w) const;
   // The user steel's strength: fd (Polish) or fy (European).
   double WytrzymaloscUzytkownika(const Wyniki& w) const;
+  // The European partial factor γM0, γM1 or γM2 (n = 0, 1, 2) as typed; 1.0
+  // for a Polish record or a text that is not a positive number.
+  double GammaM(const Wyniki& w, int n) const;
 };
 
 // The record of bar `pret` (1-based) of the array of the code in force; an

@@ -6,6 +6,7 @@
 #include "common/bufor_listy.h"
 #include "common/komunikat_sufler.h"
 #include "common/rekordy_modelu.h"
+#include "platform/instalacja.h"
 #include "platform/pliki.h"
 #include "results/design/stal_dane.h"
 #include "results/design/stal_forma_wymiar.h"
@@ -17,6 +18,7 @@
 #include "results/design/stal_raport.h"
 #include "results/design/stal_sily.h"
 #include "results/design/stal_statecznosc.h"
+#include "results/design/stal_statecznosc_en.h"
 #include "results/design/stal_wytrzymalosci.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/sily_pretow.h"
@@ -102,7 +104,7 @@ void PrzywrocDaneStali(Wyniki& w) {
 
 bool WymiarujStal(Wyniki& w) {
   TStanStali& s = w.Stal;
-  if (!platform::FileExists(platform::ProgramFolder() + "/PROFILE.DAT")) {
+  if (!platform::FileExists(platform::DataFile(platform::ProgramFolder(), "PROFILE.DAT"))) {
     Komunikat(w, "BŁĄD", "Brak bazy danych o profilach stalowych");
     s.PrzyciskWymiarDostepny = false;
     return false;
@@ -395,6 +397,8 @@ void SprawdzElement(Wyniki& w, const std::string& opis, double& wytezeniePrzekro
   (void)NosnosciPrzekroju(w, plastyczna, true);
   wytezeniePrzekroju = PoliczWytezeniePrzekroju(w);
   if (!s.JestCiegno && bp.WektorKIZ <= 0) PoliczWyboczenie(w, bp.ObrotPrzekroju == 1 || bp.ObrotPrzekroju == 3);
+  // The European code's interaction weights the moments by their diagrams along the member.
+  if (s.NormaStaliEN) PoliczWspolczynnikiCmEN(w);
   auto jednej = [&](const TZestawSil& f, bool maks) {
     const double MR1 = s.Nosnosci.MRsDod * WspRedukcjiMR1(s, f.V2);
     const double MR2 = s.Nosnosci.MRwDod * WspRedukcjiMR2(s, f.V1);

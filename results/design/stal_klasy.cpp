@@ -1,10 +1,12 @@
 #include "results/design/stal_klasy.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/stal_en.h"
 #include "results/design/stal_wytrzymalosci.h"
+#include "results/design/wymiarowanie_wspolne.h"
 
 namespace qd6::wyniki {
 
@@ -180,11 +182,55 @@ struct GraniceScianki {
   const char* nazwaK;
 };
 
+// The limits of b/t of Table 5.2 of the European code (multiples of ε):
+// internal walls 33, 38, 42 in compression and, in bending with
+// compression, 396/(13α − 1) or 36/α, 456/(13α − 1) or 41.5/α, and
+// 42/(0.67 + 0.33ψ) or 62(1 − ψ)√(−ψ); shear buckling of a web above 72/η
+// (6.2.6(6)). Outstands 9, 10, 14 and 9/α, 10/α, 21√kσ with kσ of the free
+// edge compressed (PN-EN 1993-1-5 Table 4.2); their shear keeps the limit
+// of the Polish code, the European code having none. ψ, the elastic stress
+// ratio of the wall's edges, comes from the factor of the wall's stress
+// distribution that the section procedures give: K2 = 0.4 + 0.6ν of an
+// internal wall, K1 = 2.2 + 0.8ν of an outstand, ν = (1 + ψ)/2.
+void GraniceEN(bool wspornikowa, double alfa, double K, double fd, std::array<double, 3>& N, std::array<double, 3>& M,
+               double& V) {
+  const double a = alfa > 0 ? alfa : 1e-20;
+  const double ni = wspornikowa ? (K - 2.2) / 0.8 : (K - 0.4) / 0.6;
+  const double psi = std::clamp(2 * std::clamp(ni, -1.0, 1.0) - 1, -1.0, 1.0);
+  if (wspornikowa) {
+    N = {9, 10, 14};
+    double lp = 0;
+    // 21√kσ: kσ from λp of a wall at ε = 1 and b/t = 28.4 √kσ.
+    (void)RedukcjaSciankiEN(28.4, 1.0, psi, true, lp);
+    const double ks = lp > 0 ? 1 / (lp * lp) : 0.43;
+    M = {9 / a, 10 / a, psi >= 1 - 1e-9 ? 14.0 : 21 * std::sqrt(ks)};
+    V = 50;
+    return;
+  }
+  N = {33, 38, 42};
+  M = {a > 0.5 ? 396 / (13 * a - 1) : 36 / a, a > 0.5 ? 456 / (13 * a - 1) : 41.5 / a,
+       psi > -1 ? 42 / (0.67 + 0.33 * psi) : 62 * (1 - psi) * std::sqrt(-psi)};
+  V = 72 / EtaEN(fd);
+}
+
 bool KlasaScianyPlaskiej(const Wyniki& w, TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double b, double t,
                          double alfa, double Kx, double moment, const GraniceScianki& g, TKlasyScianki& k) {
   double fd = 0;
   if (!WytrzymaloscDlaGrubosci(w, s, fd, t)) return false;
   const double e = Epsilon(s, fd), lam = t != 0 ? b / t : 0;
+  if (s.NormaStaliEN) {
+    std::array<double, 3> N{}, M{};
+    double V = 0;
+    GraniceEN(g.wyglad == Wyglad::Wspornikowa, alfa, Kx, fd, N, M, V);
+    k.N = Klasa3(lam, N[0] * e, N[1] * e, N[2] * e);
+    k.LimitN = Limit3(k.N, N[0] * e, N[1] * e, N[2] * e);
+    k.M = Klasa3(lam, M[0] * e, M[1] * e, M[2] * e);
+    k.LimitM = Limit3(k.M, M[0] * e, M[1] * e, M[2] * e);
+    k.V = lam <= V * e ? 1 : 4;
+    k.LimitV = V * e;
+    if (r.bufor) NaglowekScianki(*r.wyniki, s, *r.bufor, nazwa, g.wyglad, fd, e, b, t, alfa, g.nazwaK, Kx, moment != 0);
+    return true;
+  }
   k.N = Klasa3(lam, g.k1 * e, g.k2 * e, g.k3 * e);
   k.LimitN = Limit3(k.N, g.k1 * e, g.k2 * e, g.k3 * e);
   const double a = alfa > 0 ? alfa : 1e-20, K = Kx > 0 ? Kx : 1e-20;
@@ -212,8 +258,10 @@ bool KlasaRuryOkraglej(const Wyniki& w, TStanStali& s, const TRaportKlas& r, con
   double fd = 0;
   if (!WytrzymaloscDlaGrubosci(w, s, fd, t)) return false;
   const double e = Epsilon(s, fd), e2 = e * e, lam = t != 0 ? D / t : 0;
-  k.N = Klasa3(lam, 50 * e2, 70 * e2, 100 * e2);
-  k.LimitN = Limit3(k.N, 50 * e2, 70 * e2, 100 * e2);
+  // Class 3 ends at 100ε² under the Polish code, at 90ε² under the European (Table 5.2).
+  const double g3 = s.NormaStaliEN ? 90 : 100;
+  k.N = Klasa3(lam, 50 * e2, 70 * e2, g3 * e2);
+  k.LimitN = Limit3(k.N, 50 * e2, 70 * e2, g3 * e2);
   k.M = k.N;
   k.LimitM = k.LimitN;
   k.V = lam <= 70 * e ? 1 : 4;
@@ -224,6 +272,9 @@ bool KlasaRuryOkraglej(const Wyniki& w, TStanStali& s, const TRaportKlas& r, con
 
 bool KlasaScianyNiesymetrycznej(const Wyniki& w, TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double b, double t,
                                 double alfa, double kk, double K2, double moment, TKlasyScianki& k) {
+  // The European code has one table for internal walls; ψ of the unequal
+  // distribution is in the wall's K2 = 0.4 + 0.6k.
+  if (s.NormaStaliEN) return KlasaScianyWewnetrznej(w, s, r, nazwa, b, t, alfa, 0.4 + 0.6 * kk, moment, k);
   double fd = 0;
   if (!WytrzymaloscDlaGrubosci(w, s, fd, t)) return false;
   const double e = Epsilon(s, fd), lam = t != 0 ? b / t : 0;
@@ -366,7 +417,20 @@ bool KlasaKatownika(const Wyniki& wyniki, TStanStali& s, const TRaportKlas& r) {
   if (ks == 44) b = o.h - 2 * (o.tw + o.r);
   TKlasyScianki w;
   Rola ramie{Grupa::Pierwsza, true, true};
-  if (!sc.Wspornikowa("RAMIE", ramie, b, o.tw, 1, 1, w)) return ramka.Koniec(false);
+  if (!KlasaScianyWspornikowej(wyniki, s, sc.Raport(ramie), "RAMIE", b, o.tw, 1, 1, sc.Moment(ramie), w))
+    return ramka.Koniec(false);
+  // An angle of the European code reaches class 3 only with h/t ≤ 15ε and
+  // (b + h)/2t ≤ 11.5ε (Table 5.2, sheet 3); classes 1 and 2 are those of
+  // its legs as outstands.
+  if (s.NormaStaliEN && ks >= 41 && ks <= 45 && o.tw > 0) {
+    const double e = Epsilon(s, s.NajmniejszaWytrzymalosc);
+    const bool klasa3 = o.h / o.tw <= 15 * e && (o.b + o.h) / (2 * o.tw) <= 11.5 * e;
+    for (std::uint8_t* k : {&w.N, &w.M})
+      if (*k > 2) *k = klasa3 ? 3 : 4;
+    if (w.N > 2) w.LimitN = 15 * e;
+    if (w.M > 2) w.LimitM = 15 * e;
+  }
+  sc.LinieKlas(ramie, w);
   sc.Wpisz(ramie, w);
   TKlasyPrzekroju& K = s.Klasy;
   if (ks == 242) {
@@ -401,7 +465,11 @@ bool KlasaRury(const Wyniki& w, TStanStali& s, const TRaportKlas& r) {
     // Hollow sections of the cold-formed kinds take the limits of walls with
     // an unequal stress distribution; the welded ones the internal-wall limits.
     const bool wewnetrzne = ks == 92 || ks == 93;
+    // The European code measures the flat part of a hollow section's wall
+    // as its width less three thicknesses (Table 5.2, sheet 1).
+    const double zaokraglenie = s.NormaStaliEN ? 3 * o.tw : 0;
     auto sciana = [&](const Rola& rola, double b, TKlasyScianki& k) {
+      b -= zaokraglenie;
       return wewnetrzne ? sc.Wewnetrzna("RURA", rola, b, o.tw, 0.5, 0.4, k)
                         : sc.Niesymetryczna("RURA", rola, b, o.tw, 0.5, 0.0, 0.4, k);
     };

@@ -40,7 +40,7 @@ double PoliczWytezeniePrzekroju(Wyniki& w) {
     s.SilyBiezace = TSilyBiezace{f.Nc, f.Nt, std::fabs(f.M1), std::fabs(f.M2), f.V1, f.V2};
     s.MRs = s.Nosnosci.MRsDod * WspRedukcjiMR1(s, f.V2);
     s.MRw = s.Nosnosci.MRwDod * WspRedukcjiMR2(s, f.V1);
-    return WykorzystaniePrzekroju(s.SilyBiezace, s.Nosnosci, s.MRs, s.MRw);
+    return WykorzystaniePrzekroju(s.SilyBiezace, s.Nosnosci, s.MRs, s.MRw, !s.NormaStaliEN);
   };
   double u = jednej(sily.Max);
   if (!sily.Min.Zerowe()) u = std::max(u, jednej(sily.Min));

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "common/liczby.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/stal_en.h"
 #include "results/design/stal_wytrzymalosci.h"
+#include "results/design/wymiarowanie_wspolne.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -44,7 +45,17 @@ bool WspolczynnikP(const Wyniki& w, TStanStali& s, TBuforListy* raport, const st
   double K = 0, lp = 0;
   fiP = 1.0;
   if (!WytrzymaloscDlaGrubosci(w, s, fd, t)) return false;
-  if (wspornikowa) {
+  if (s.NormaStaliEN) {
+    // PN-EN 1993-1-5 4.4: ρ of the wall from its λp, kσ by the stress ratio
+    // of its edges ψ = 2ν − 1. The wall too slender is refused as under the
+    // Polish code.
+    fiP = RedukcjaSciankiEN(t != 0 ? b / t : 0, std::sqrt(235.0 / fd), 2 * ni - 1, wspornikowa, lp);
+    maLp = true;
+    if (lp > 3) {
+      Komunikat(w, "BŁĄD", "Zbyt smukła ścianka w przekroju: " + std::to_string(s.BiezacyPrzekroj));
+      return false;
+    }
+  } else if (wspornikowa) {
     if (beta < 1.6)
       maLp = false;
     else
@@ -55,7 +66,7 @@ bool WspolczynnikP(const Wyniki& w, TStanStali& s, TBuforListy* raport, const st
     else
       K = 2 * (0.4 + 0.6 * ni) / (beta + 1 / beta);
   }
-  if (maLp) {
+  if (maLp && !s.NormaStaliEN) {
     lp = (t != 0 ? b / t : 0) * (K / 56) * Pierwiastek(s, fd);
     if (lp > 3) {
       Komunikat(w, "BŁĄD", "Zbyt smukła ścianka w przekroju: " + std::to_string(s.BiezacyPrzekroj));
@@ -335,7 +346,7 @@ bool WspolczynnikPPrzeslowej(const Wyniki& w, TStanStali& s, TBuforListy* raport
 bool NosnoscRozciagania(const Wyniki& w, TStanStali& s, TBuforListy* raport) {
   TNosnosci& n = s.Nosnosci;
   const double o = s.OslabienieOtworami;
-  n.NRt = (1 - o / 100) * s.OpisPrzekrojuStali.A * s.NajmniejszaWytrzymalosc / 10;
+  n.NRt = (1 - o / 100) * s.OpisPrzekrojuStali.A * s.NajmniejszaWytrzymalosc / 10 / WspolczynnikM0(s);
   if (raport) {
     DodajWierszListy(*raport, "  Na rozciąganie (NRt)= " + G4(w, n.NRt) + " kN");
     if (o > 0)
@@ -347,7 +358,8 @@ bool NosnoscRozciagania(const Wyniki& w, TStanStali& s, TBuforListy* raport) {
 bool NosnoscSciskania(const Wyniki& w, TStanStali& s, TBuforListy* raport) {
   TNosnosci& n = s.Nosnosci;
   const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
-  const double fd = s.NajmniejszaWytrzymalosc;
+  // The European code's resistances are fy/γM0 (γM0 = 1 under the Polish code, whose fd is the design strength).
+  const double fd = s.NajmniejszaWytrzymalosc / WspolczynnikM0(s);
   n.PsiObliczone[0] = 1.0;
   if (s.Klasy.KlasaN < 4) {
     n.NRc = o.A * fd / 10;
@@ -357,7 +369,7 @@ bool NosnoscSciskania(const Wyniki& w, TStanStali& s, TBuforListy* raport) {
   double fi = 1, fiFd = -1;
   if (!NajmniejszyFiP(w, s, raport, ScianySciskane(s), fi, &fiFd)) return false;
   n.PsiObliczone[0] = fi;
-  n.NRc = (fiFd > 0 ? fiFd : fi * fd) * o.A / 10;
+  n.NRc = (fiFd > 0 ? fiFd / WspolczynnikM0(s) : fi * fd) * o.A / 10;
   // A factor typed in the ψ dialog replaces the computed one.
   const double zadany = s.WspolczynnikiPsi[0];
   if (zadany > 0) n.NRc = zadany * o.A * fd / 10;
@@ -371,7 +383,24 @@ bool NosnoscSciskania(const Wyniki& w, TStanStali& s, TBuforListy* raport) {
   return true;
 }
 
-bool NosnoscScinania(Wyniki& w, TBuforListy* raport, bool maZbior) {
+namespace {
+
+// A section symmetric about both axes (round and square tubes) resists
+// shear along its flanges as along its web.
+void JakWzdluzSrodnika(TNosnosci& n) {
+  n.VRw = n.VRs;
+  n.AvW = n.AvS;
+  n.VplW = n.VplS;
+  n.LambdaPVw = n.LambdaPVs;
+  n.FiPVw = n.FiPVs;
+  n.BwW = n.BwS;
+  n.BetaW = n.BetaS;
+  n.KvW = n.KvS;
+  n.TW = n.TS;
+}
+
+// The Polish code: VR = 0.58 Av fd, divided by λpv of a wall that buckles in shear.
+bool ScinaniePN(Wyniki& w, bool maZbior, bool& klasa4S, bool& klasa4W) {
   TStanStali& s = w.Stal;
   TNosnosci& n = s.Nosnosci;
   const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
@@ -384,9 +413,10 @@ bool NosnoscScinania(Wyniki& w, TBuforListy* raport, bool maZbior) {
   // Parallel to the web.
   n.VRs = 0.58 * o.Av2 * fd / 10;
   n.LambdaPVs = 1;
+  n.FiPVs = 1;
   n.BwS = n.BetaS = n.KvS = 0;
   n.TS = o.tw;
-  const bool klasa4S = s.Klasy.KlasaVMocna == 4;
+  klasa4S = s.Klasy.KlasaVMocna == 4;
   if (klasa4S) {
     if (k >= 61 && k <= 66) {
       n.VRs = 1;
@@ -404,22 +434,19 @@ bool NosnoscScinania(Wyniki& w, TBuforListy* raport, bool maZbior) {
         return false;
       }
       n.LambdaPVs = lpv;
+      n.FiPVs = 1 / lpv;
       n.VRs /= lpv;
     }
   }
   // Parallel to the flanges.
-  bool klasa4W = false;
+  klasa4W = false;
   if (k == 81 || k == 82 || k == 91 || k == 92) {
-    n.VRw = n.VRs;
-    n.LambdaPVw = n.LambdaPVs;
-    n.BwW = n.BwS;
-    n.BetaW = n.BetaS;
-    n.KvW = n.KvS;
-    n.TW = n.TS;
+    JakWzdluzSrodnika(n);
     klasa4W = klasa4S;
   } else {
     n.VRw = 0.58 * o.Av1 * fd / 10;
     n.LambdaPVw = 1;
+    n.FiPVw = 1;
     n.BwW = n.BetaW = n.KvW = 0;
     n.TW = o.tf;
     if (s.Klasy.KlasaVSlaba == 4) {
@@ -438,15 +465,122 @@ bool NosnoscScinania(Wyniki& w, TBuforListy* raport, bool maZbior) {
           return false;
         }
         n.LambdaPVw = lpv;
+        n.FiPVw = 1 / lpv;
         n.VRw /= lpv;
       }
     }
   }
+  return true;
+}
+
+// The European code: Vpl,Rd = Av (fy/√3)/γM0 with the shear area of
+// 6.2.6(3). A web whose hw/tw exceeds 72ε/η (class 4 in shear, 6.2.6(6))
+// resists by PN-EN 1993-1-5 5.2 with Vbw,Rd = χw fyw hw t/(√3 γM1), the
+// flanges' share left out, and never more than Vpl,Rd. Open flanges,
+// crosses and the stems of tees do not buckle in shear; circular tubes
+// neither.
+bool ScinanieEN(Wyniki& w, bool maZbior, bool& klasa4S, bool& klasa4W) {
+  TStanStali& s = w.Stal;
+  TNosnosci& n = s.Nosnosci;
+  const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
+  const std::uint8_t k = s.KsztaltPrzekroju;
+  const double fy = s.NajmniejszaWytrzymalosc, g0 = WspolczynnikM0(s), g1 = WspolczynnikM1(s);
+  const double eta = EtaEN(fy);
+  struct Kierunek {
+    double Av = 0, VR = 0, Vpl = 0, lw = 1, fiPV = 1, bw = 0, beta = 0, kt = 0;
+  };
+  // One direction: the shear area's plastic resistance and, for walls
+  // `scianki` of depth bw and thickness t that buckle in shear, theirs.
+  auto kierunek = [&](bool srodnik, bool buckling, double bw, double t, int scianki, Kierunek& d) {
+    d = Kierunek{};
+    d.Av = PoleScinaniaEN(o, k, srodnik, eta);
+    d.Vpl = d.Av * fy / std::sqrt(3.0) / 10 / g0;
+    d.VR = d.Vpl;
+    if (!buckling || !(bw > 0)) return true;
+    double fyw = 0;
+    if (!WytrzymaloscDlaGrubosci(w, s, fyw, t)) return false;
+    const double a = s.RozstawZeberPsi;  // mm; 0: stiffeners at the supports only
+    double lam = 0, kTau = 0;
+    const double chi = ScinanieSrodnikaEN(bw, t, a, std::sqrt(235.0 / fyw), eta, lam, kTau);
+    if (lam > 5) {
+      if (maZbior)
+        Komunikat(w, "BŁĄD", "Zbyt smukła ścianka przy ścinaniu", "Przekroj: " + std::to_string(s.BiezacyPrzekroj));
+      d.VR = 1;
+      return false;
+    }
+    d.VR = std::min(d.Vpl, scianki * chi * fyw * bw * t / (std::sqrt(3.0) * g1) / 1000);
+    d.bw = bw;
+    d.beta = a > 0 ? a / bw : 0;
+    d.kt = kTau;
+    d.lw = lam;
+    d.fiPV = chi;
+    return true;
+  };
+  const bool rura = (k >= 82 && k <= 83) || (k >= 92 && k <= 93) || (k >= 182 && k <= 183);
+  const bool okragla = k == 81 || k == 91 || k == 181;
+  const bool skrzynka = k >= 84 && k <= 87;
+  // Parallel to the web.
+  double hw = o.h - 2 * o.tf;
+  if (k == 20 || k == 87) hw = o.h - o.tf - o.t2;
+  if (k == 88) hw = (o.h - 2 * o.tf - o.tw) / 2;
+  if (rura) hw = o.h - 2 * o.tw;
+  // 6.2.6(6): the web buckles in shear when hw/tw exceeds 72ε/η.
+  const double epsS = std::sqrt(235.0 / fy);
+  klasa4S = !okragla && !(k >= 61 && k <= 66) && o.tw > 0 &&
+            (s.Klasy.KlasaVMocna == 4 || hw / o.tw > 72 * epsS / eta);
+  Kierunek S;
+  const bool ok = kierunek(true, klasa4S, hw, o.tw, rura || skrzynka ? 2 : 1, S);
+  n.VRs = S.VR;
+  n.AvS = S.Av;
+  n.VplS = S.Vpl;
+  n.LambdaPVs = S.lw;
+  n.FiPVs = S.fiPV;
+  n.BwS = S.bw;
+  n.BetaS = S.beta;
+  n.KvS = S.kt;
+  n.TS = o.tw;
+  if (!ok) return false;
+  // Parallel to the flanges: a circular or square tube as along its web.
+  if (okragla || k == 82 || k == 92 || k == 182) {
+    JakWzdluzSrodnika(n);
+    klasa4W = klasa4S;
+    return true;
+  }
+  double bf = o.b, tf = o.tf;
+  if (k == 84) bf = 2 * o.b;
+  if (rura) {
+    bf = o.b - 2 * o.tw;
+    tf = o.tw;
+  }
+  // Along the flanges only the walls of boxes and hollow sections are webs.
+  klasa4W = (skrzynka || rura) && tf > 0 && (s.Klasy.KlasaVSlaba == 4 || bf / tf > 72 * epsS / eta);
+  Kierunek W;
+  const bool okW = kierunek(false, klasa4W, bf, tf, rura || skrzynka ? 2 : 1, W);
+  n.VRw = W.VR;
+  n.AvW = W.Av;
+  n.VplW = W.Vpl;
+  n.LambdaPVw = W.lw;
+  n.FiPVw = W.fiPV;
+  n.BwW = W.bw;
+  n.BetaW = W.beta;
+  n.KvW = W.kt;
+  n.TW = tf;
+  return okW;
+}
+
+}  // namespace
+
+bool NosnoscScinania(Wyniki& w, TBuforListy* raport, bool maZbior) {
+  TStanStali& s = w.Stal;
+  TNosnosci& n = s.Nosnosci;
+  bool klasa4S = false, klasa4W = false;
+  if (!(s.NormaStaliEN ? ScinanieEN(w, maZbior, klasa4S, klasa4W) : ScinaniePN(w, maZbior, klasa4S, klasa4W)))
+    return false;
   if (raport) {
     const TSilyElementu& f = w.Wymiarowanie.SilyElementu;
     const bool en = s.NormaStaliEN;
     auto kierunek = [&](bool srodnik, bool klasa4, double VR, double bw, double t, double beta, double Kv,
-                        double lpv) {
+                        double lpv, double fiPV) {
       const std::string nazwa = srodnik ? (en ? "VRz" : "VRy") : (en ? "VRy" : "VRx");
       TBuforListy& r = *raport;
       if (klasa4) {
@@ -461,15 +595,15 @@ bool NosnoscScinania(Wyniki& w, TBuforListy* raport, bool maZbior) {
                                 G4(w, lpv));
         DodajWierszListy(r, std::string(srodnik ? "  NA ŚCINANIE    (" : "  NA ŚCIANANIE    (") + nazwa + ")= " +
                                 G4(w, VR) + " kN");
-        DodajWierszListy(r, "    Wsp.niestatecz.miejsc. (fi_pv)= " + G4(w, lpv != 0 ? 1 / lpv : 0));
+        DodajWierszListy(r, "    Wsp.niestatecz.miejsc. (fi_pv)= " + G4(w, fiPV));
       } else {
         DodajWierszListy(r, "  Na ścinanie    (" + nazwa + ")= " + G4(w, VR) + " kN");
       }
     };
     if (f.Max.V2 > 0 || f.Min.V2 > 0 || f.Max.V2Elementu > 0 || f.Min.V2Elementu > 0)
-      kierunek(true, klasa4S && n.BwS > 0, n.VRs, n.BwS, n.TS, n.BetaS, n.KvS, n.LambdaPVs);
+      kierunek(true, klasa4S && n.BwS > 0, n.VRs, n.BwS, n.TS, n.BetaS, n.KvS, n.LambdaPVs, n.FiPVs);
     if (f.Max.V1 > 0 || f.Min.V1 > 0 || f.Max.V1Elementu > 0 || f.Min.V1Elementu > 0)
-      kierunek(false, klasa4W && n.BwW > 0, n.VRw, n.BwW, n.TW, n.BetaW, n.KvW, n.LambdaPVw);
+      kierunek(false, klasa4W && n.BwW > 0, n.VRw, n.BwW, n.TW, n.BetaW, n.KvW, n.LambdaPVw, n.FiPVw);
   }
   return true;
 }
@@ -489,10 +623,18 @@ bool NosnoscNaZginanie(Wyniki& w, int os, bool plastyczna, TBuforListy* raport, 
   const std::uint8_t k = s.KsztaltPrzekroju;
   const auto [wc, wt] = WskaznikiZginania(s, os, moment);
   const double W = std::min(wc, wt);
-  const double fd = s.NajmniejszaWytrzymalosc;
-  const bool ceownik = k == 21 || k == 121;
+  const double fd = s.NajmniejszaWytrzymalosc / WspolczynnikM0(s);
+  const bool en = s.NormaStaliEN;
+  // The Polish code reduces the strong-axis resistance of channels.
+  const bool ceownik = !en && (k == 21 || k == 121);
+  const double Wpl = os == 1 ? o.Wpl1 : o.Wpl2;
   double alfa = 1.0;
-  if (os == 2) {
+  if (en) {
+    // 6.2.5(2): classes 1 and 2 resist with the plastic modulus (when the
+    // member's plastic reserve allows it), classes 3 and 4 with the elastic
+    // one; α is Wpl/Wel.
+    if (plastyczna && Wpl > 0 && W > 0) alfa = Wpl / W;
+  } else if (os == 2) {
     if (plastyczna && o.Wpl2 > 0 && W > 0) alfa = std::min(1.25, (o.Wpl2 / W + 1) / 2);
   } else {
     if (ceownik) {
@@ -514,10 +656,14 @@ bool NosnoscNaZginanie(Wyniki& w, int os, bool plastyczna, TBuforListy* raport, 
   } else {
     MR = W * fd / 1000;
   }
-  if (os == 1)
+  const bool plastyczne = (klasa == 1 || klasa == 2) && alfa > 1;
+  if (os == 1) {
     n.AlfaP1 = alfa;
-  else
+    n.PlastyczneMR1 = plastyczne;
+  } else {
     n.AlfaP2 = alfa;
+    n.PlastyczneMR2 = plastyczne;
+  }
   if (raport) {
     TBuforListy& r = *raport;
     if (klasa == 4) {
@@ -569,7 +715,44 @@ bool NosnosciPrzekroju(Wyniki& w, bool plastyczna, bool maZbior) {
          NosnosciZginania(w, plastyczna);
 }
 
+namespace {
+
+// 6.2.8 of the European code: above half the plastic shear resistance the
+// shear area yields at (1 − ρ) fy. The strong-axis resistance loses ρ times
+// the webs' part of its modulus (hw² tw/4 each when plastic, as (6.30) of
+// I-sections; tw hw³/(6h) when elastic); the weak-axis one of I-sections and
+// channels, whose shear area is the flanges that carry it, loses ρ of
+// itself. Other sections take the webs' share of the inertia.
+double RedukcjaZginaniaEN(const TStanStali& s, int os, double V) {
+  const TNosnosci& n = s.Nosnosci;
+  const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
+  const std::uint8_t k = s.KsztaltPrzekroju;
+  const double Vpl = os == 1 ? n.VplS : n.VplW, VR = os == 1 ? n.VRs : n.VRw;
+  // A web that buckles in shear compares the force with its buckling resistance.
+  const double odniesienie = VR > 0 && VR < Vpl ? VR : Vpl;
+  const double rho = RedukcjaScinaniaEN(V, odniesienie);
+  if (rho == 0) return 1.0;
+  const bool dwuteownik = k == 1 || k == 15 || k == 19 || k == 20 || k == 21 || k == 26;
+  if (os == 2) {
+    if (dwuteownik) return 1 - rho;
+    return std::max(0.0, 1 - rho * (o.I2 != 0 ? o.Iv2 / o.I2 : 1.0));
+  }
+  const bool skrzynka = k >= 84 && k <= 87;
+  const bool rura = (k >= 82 && k <= 83) || (k >= 92 && k <= 93) || (k >= 182 && k <= 183);
+  if (dwuteownik || skrzynka || rura) {
+    const double hw = rura ? o.h - 2 * o.tw : (k == 20 || k == 87) ? o.h - o.tf - o.t2 : o.h - 2 * o.tf;
+    const int scianki = dwuteownik ? 1 : 2;
+    const double W = n.PlastyczneMR1 ? o.Wpl1 : std::min(o.Wc1, o.Wt1);
+    const double Wv = scianki * (n.PlastyczneMR1 ? hw * hw * o.tw / 4 : o.tw * hw * hw * hw / (6 * o.h)) / 1000;
+    if (W > 0) return std::clamp(1 - rho * Wv / W, 0.0, 1.0);
+  }
+  return std::max(0.0, 1 - rho * (o.I1 != 0 ? o.Iv1 / o.I1 : 1.0));
+}
+
+}  // namespace
+
 double WspRedukcjiMR1(const TStanStali& s, double V2) {
+  if (s.NormaStaliEN) return RedukcjaZginaniaEN(s, 1, V2);
   const TNosnosci& n = s.Nosnosci;
   const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
   if (n.VRs == 0) return 1.0;
@@ -581,6 +764,7 @@ double WspRedukcjiMR1(const TStanStali& s, double V2) {
 }
 
 double WspRedukcjiMR2(const TStanStali& s, double V1) {
+  if (s.NormaStaliEN) return RedukcjaZginaniaEN(s, 2, V1);
   const TNosnosci& n = s.Nosnosci;
   const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
   if (n.VRw == 0 || V1 <= 0.3 * n.VRw) return 1.0;

@@ -10,6 +10,7 @@
 #include "results/design/stal_klasy.h"
 #include "results/design/stal_nosnosci.h"
 #include "results/design/stal_opis_przekroju.h"
+#include "results/design/stal_statecznosc_en.h"
 #include "results/design/stal_ugiecie.h"
 #include "results/design/stal_wytrzymalosci.h"
 #include "results/sily_pretow.h"
@@ -306,8 +307,12 @@ void TRaportSt::CechyGeometryczne() const {
   const auto [Wc2, Wt2] = WskaznikiZginania(s, 2, 1);
   Linia(w, "CECHY GEOMETRYCZNE PRZEKROJU");
   if (Nt || Nc) Linia(w, "  Pole przek.poprz.  (A)= " + G4(w, o.A) + " cm2");
-  if (V1) Linia(w, std::string("  Pola na ścinanie ") + Tekst(s, "(Avy)= ", "(Avx)= ") + G4(w, o.Av1) + " cm2");
-  if (V2) Linia(w, std::string("  Pola na ścinanie ") + Tekst(s, "(Avz)= ", "(Avy)= ") + G4(w, o.Av2) + " cm2");
+  // The European code's shear areas are those of 6.2.6(3), not the section description's.
+  const bool en = s.NormaStaliEN;
+  if (V1)
+    Linia(w, std::string("  Pola na ścinanie ") + Tekst(s, "(Avy)= ", "(Avx)= ") + G4(w, en ? n.AvW : o.Av1) + " cm2");
+  if (V2)
+    Linia(w, std::string("  Pola na ścinanie ") + Tekst(s, "(Avz)= ", "(Avy)= ") + G4(w, en ? n.AvS : o.Av2) + " cm2");
   if (M1 || M2) {
     std::string c = "  Wsk.na zginanie  ", t = "  Wsk.na zginanie  ";
     if (M1) {
@@ -357,11 +362,11 @@ void TRaportSt::Nosnosci() const {
     }
     if (V1) {
       Linia(w, std::string("  Na ścinanie    ") + Tekst(s, "(VRy)= ", "(VRx)= ") + G4(w, n.VRw) + " kN");
-      if (s.Klasy.KlasaVSlaba == 4) Linia(w, "      (Wsp.niestatecz.miejsc. (fi_pv)= " + G4(w, 1 / n.LambdaPVw) + ")");
+      if (s.Klasy.KlasaVSlaba == 4) Linia(w, "      (Wsp.niestatecz.miejsc. (fi_pv)= " + G4(w, n.FiPVw) + ")");
     }
     if (V2) {
       Linia(w, std::string("  Na ścinanie    ") + Tekst(s, "(VRz)= ", "(VRy)= ") + G4(w, n.VRs) + " kN");
-      if (s.Klasy.KlasaVMocna == 4) Linia(w, "      (Wsp.niestatecz.miejsc. (fi_pv)= " + G4(w, 1 / n.LambdaPVs) + ")");
+      if (s.Klasy.KlasaVMocna == 4) Linia(w, "      (Wsp.niestatecz.miejsc. (fi_pv)= " + G4(w, n.FiPVs) + ")");
     }
     const std::uint8_t klasa = rek ? rek.Klasa() : s.Klasy.KlasaZginania;
     if (M1) {
@@ -373,7 +378,8 @@ void TRaportSt::Nosnosci() const {
         else
           Linia(w, "      Wsp.reduk.nośności przek.(psiG)= " + G4(w, n.PsiObliczone[1]));
       }
-      const bool ceownik = s.KsztaltPrzekroju == 21 || s.KsztaltPrzekroju == 121;
+      // The Polish code's reduction of channels; the European code has none.
+      const bool ceownik = !s.NormaStaliEN && (s.KsztaltPrzekroju == 21 || s.KsztaltPrzekroju == 121);
       if (!ceownik && n.AlfaP1 >= 1) {
         if (plastyczna && n.AlfaP1 > 1 && klasa < 3)
           Linia(w, std::string("      (Wsp.rezerwy plastycznej ") + Tekst(s, "(alfa_py)= ", "(alfa_px)= ") +
@@ -458,9 +464,11 @@ void TRaportSt::WykorzystaniePrzekroju() const {
     Linia(w, ZakonczenieWiersza(w, std::string(l1) + "= ", VR1 > 0 ? c.V1 / VR1 : 0));
     Linia(w, ZakonczenieWiersza(w, std::string(l2) + "= ", VR2 > 0 ? c.V2 / VR2 : 0));
   } else {
+    // The Polish code lowers the shear resistance by the axial force; the
+    // European code compares the shear with its resistance alone (6.2.6).
     auto zSila = [&](double N, double NR, const char* dopisek) {
       if (!(N > 0 && N <= NR)) return;
-      const double k = std::sqrt(1 - (N / NR) * (N / NR));
+      const double k = s.NormaStaliEN ? 1.0 : std::sqrt(1 - (N / NR) * (N / NR));
       if (c.V1 > 0 && VR1 > 0 && k > 0) Linia(w, ZakonczenieWiersza(w, std::string(l1) + dopisek, c.V1 / (VR1 * k)));
       if (c.V2 > 0 && VR2 > 0 && k > 0) Linia(w, ZakonczenieWiersza(w, std::string(l2) + dopisek, c.V2 / (VR2 * k)));
     };
@@ -547,14 +555,20 @@ void TRaportSt::Zwichrzenie() const {
       Linia(w, "  Założony wsp.zwichrzenia (fiL)= " + F(w, 2, fiL));
     else
       Linia(w, "  Długość zwichrzenia (Lo)= " + G4(w, s.DlugoscZwichrzenia) + " m");
+    // The moment factors of the interaction: β of the Polish code, the
+    // equivalent uniform moment factors Cm of the European code.
     const auto& b = s.WspolczynnikiBeta;
+    const auto& cm = s.WspolczynnikiCm;
+    const bool en = s.NormaStaliEN;
     if (pelny) {
       const char* b1 = Tekst(s, "betaY", "betaX");
       const char* b2 = Tekst(s, "betaz", "betaY");
-      if (mx.M1 != 0) Linia(w, std::string("  Współczynnik dla MgMax (") + b1 + ")= " + G4(w, b[0]));
-      if (mn.M1 != 0 && mn.M1 != mx.M1) Linia(w, std::string("  Współczynnik dla MgMin (") + b1 + ")= " + G4(w, b[4]));
-      if (mx.M2 != 0) Linia(w, std::string("  Współczynnik dla MgMax (") + b2 + ")= " + G4(w, b[1]));
-      if (mn.M2 != 0 && mn.M2 != mx.M2) Linia(w, std::string("  Współczynnik dla MgMin (") + b2 + ")= " + G4(w, b[5]));
+      if (mx.M1 != 0) Linia(w, std::string("  Współczynnik dla MgMax (") + b1 + ")= " + G4(w, en ? cm[0] : b[0]));
+      if (mn.M1 != 0 && mn.M1 != mx.M1)
+        Linia(w, std::string("  Współczynnik dla MgMin (") + b1 + ")= " + G4(w, en ? cm[3] : b[4]));
+      if (mx.M2 != 0) Linia(w, std::string("  Współczynnik dla MgMax (") + b2 + ")= " + G4(w, en ? cm[1] : b[1]));
+      if (mn.M2 != 0 && mn.M2 != mx.M2)
+        Linia(w, std::string("  Współczynnik dla MgMin (") + b2 + ")= " + G4(w, en ? cm[4] : b[5]));
       const std::uint8_t kod = pierwszy >= 1 && pierwszy <= static_cast<std::int32_t>(w.ElementyPretowe.size())
                                    ? w.ElementyPretowe[pierwszy - 1].ObrotPrzekroju
                                    : 0;
@@ -564,7 +578,8 @@ void TRaportSt::Zwichrzenie() const {
         else
           Linia(w, "  Smukłość wzgl. (wzór 51)= " + G4(w, st.SmukloscZwichrzenia));
       }
-      if (s.KsztaltPrzekroju == 15 || s.KsztaltPrzekroju == 19 || s.KsztaltPrzekroju == 20)
+      // The lateral-torsional buckling curves of welded sections by the Polish code.
+      if (!s.NormaStaliEN && (s.KsztaltPrzekroju == 15 || s.KsztaltPrzekroju == 19 || s.KsztaltPrzekroju == 20))
         Linia(w, rek && rek.Spawanie() == 1 ? "  Spawanie zmechanizowane - krzywa ao/n=2.5"
                                             : "  Spawanie niezmechanizowane - krzywa a/n=2.0");
     }
@@ -577,13 +592,17 @@ void TRaportSt::WykorzystanieElementu() const {
   const TStatecznosc& st = s.Statecznosc;
   const bool moment = M1 || M2;
   const double fiL = s.WspolczynnikZwichrzenia;
+  const bool en = s.NormaStaliEN;
   TSilyBiezace& c = s.SilyBiezace;
   auto ustaw = [&](const TZestawSil& z) { UstawMomenty(c, z); };
   auto MR1 = [&](const TZestawSil& z) { return qd6::wyniki::MR1(s, z); };
   auto MR2 = [&](const TZestawSil& z) { return qd6::wyniki::MR2(s, z); };
+  // The member checks of the European code, of the max or the min set.
+  auto EN = [&](const TZestawSil& z) { return ElementENZestawu(w, &z == &mx); };
   Linia(w, "STOPIEŃ WYKORZYSTANIA NOŚNOŚCI ELEMENTU");
   if (Nt || moment) {
     auto R = [&](const TZestawSil& z) {
+      if (en) return EN(z).Rozciaganie;
       return Zginanie(z.M1, MR1(z), fiL) + (n.NRt > 0 ? z.Nt / n.NRt : 0) + Zginanie(z.M2, MR2(z));
     };
     const double rMax = R(mx), rMin = m.RozneZestawy ? R(mn) : -1;
@@ -600,10 +619,15 @@ void TRaportSt::WykorzystanieElementu() const {
     }
     const double N = std::max(mx.Nc, mn.Nc);
     c.Nc = N;
-    Linia(w, ZakonczenieWiersza(w, "  Nc/(fi*NRc) = ", n.NRc > 0 ? N / (fi * n.NRc) : 0));
+    const double wyboczenie = en ? EN(mn.Nc > mx.Nc ? mn : mx).Sciskanie : n.NRc > 0 ? N / (fi * n.NRc) : 0;
+    Linia(w, ZakonczenieWiersza(w, "  Nc/(fi*NRc) = ", wyboczenie));
     if (c.M1 > 0 || c.M2 > 0) {
       const auto& b = s.WspolczynnikiBeta;
       auto U = [&](const TZestawSil& z, int o0, int os) {
+        if (en) {
+          const TElementEN e = EN(z);
+          return os == 1 ? e.InterakcjaY : e.InterakcjaZ;
+        }
         const double fik = os == 1 ? st.fi1 : st.fi2;
         return b[o0] * Zginanie(z.M1, MR1(z), fiL) + (n.NRc > 0 && fik > 0 ? z.Nc / (fik * n.NRc) : 0) +
                b[o0 + 1] * Zginanie(z.M2, MR2(z)) + b[o0 + 1 + os];
@@ -613,10 +637,19 @@ void TRaportSt::WykorzystanieElementu() const {
       const bool maks = max1 > min1 || max2 > min2;
       const int o0 = maks ? 0 : 4;
       ustaw(maks ? mx : mn);
-      Linia(w, std::string("     Wsp.beta b") + LiteraOsi(s, 1) + "= " + G4(w, b[o0]) + "         b" + LiteraOsi(s, 2) +
-                   "= " + G4(w, b[o0 + 1]));
-      Linia(w, std::string("     Poprawki D") + LiteraOsi(s, 1) + "= " + F(w, 2, b[o0 + 2]) + "      D" + LiteraOsi(s, 2) +
-                   "= " + F(w, 2, b[o0 + 3]));
+      // The factors of the moments: β and Δ of the Polish code; kyy and kzz
+      // of the European code's interaction, which has no correction terms.
+      double b1 = b[o0], b2 = b[o0 + 1], D1 = b[o0 + 2], D2 = b[o0 + 3];
+      if (en) {
+        const TElementEN e = EN(maks ? mx : mn);
+        b1 = e.k.kyy;
+        b2 = e.k.kzz;
+        D1 = D2 = 0;
+      }
+      Linia(w, std::string("     Wsp.beta b") + LiteraOsi(s, 1) + "= " + G4(w, b1) + "         b" + LiteraOsi(s, 2) +
+                   "= " + G4(w, b2));
+      Linia(w, std::string("     Poprawki D") + LiteraOsi(s, 1) + "= " + F(w, 2, D1) + "      D" + LiteraOsi(s, 2) +
+                   "= " + F(w, 2, D2));
       WierszyInterakcji(w, maks ? max2 : min2, maks ? max1 : min1);
     }
   }

@@ -55,7 +55,7 @@ void PolaczSkladoweRury(TSilyElementu& f) {
   }
 }
 
-double WykorzystaniePrzekroju(const TSilyBiezace& f, const TNosnosci& n, double MR1, double MR2) {
+double WykorzystaniePrzekroju(const TSilyBiezace& f, const TNosnosci& n, double MR1, double MR2, bool scinanieZSila) {
   double a = n.NRc > 0 ? f.Nc / n.NRc : 0;
   if (n.NRt > 0 && f.Nt / n.NRt > a) a = f.Nt / n.NRt;
   // A moment that the section cannot carry fails the section outright.
@@ -64,6 +64,7 @@ double WykorzystaniePrzekroju(const TSilyBiezace& f, const TNosnosci& n, double 
   const double e = zginanie(f.M1, MR1) + a + zginanie(f.M2, MR2);
   double g = n.VRw > 0 ? f.V1 / n.VRw : 0;
   double l = n.VRs > 0 ? f.V2 / n.VRs : 0;
+  if (!scinanieZSila) return std::max({e, g, l});
   if (f.Nc > 0 && f.Nc <= n.NRc) {
     const double r = f.Nc / n.NRc, s = std::sqrt(1 - r * r);
     if (s > 0) {

@@ -33,10 +33,13 @@ void ZerujEkstremaSil(Wyniki& w);
 void PolaczSkladoweRury(TSilyElementu& f);
 
 // The section utilisation of the forces of a check: axial with bending, and
-// the shears reduced by the axial force. MR1 and MR2 the bending
-// resistances reduced for shear. An axial force always enters; a moment
-// without a bending resistance makes the section fail.
-double WykorzystaniePrzekroju(const TSilyBiezace& f, const TNosnosci& n, double MR1, double MR2);
+// the shears, reduced by the axial force when `scinanieZSila` (the Polish
+// code; the European code compares the shear with its resistance alone).
+// MR1 and MR2 the bending resistances reduced for shear. An axial force
+// always enters; a moment without a bending resistance makes the section
+// fail.
+double WykorzystaniePrzekroju(const TSilyBiezace& f, const TNosnosci& n, double MR1, double MR2,
+                              bool scinanieZSila = true);
 
 // The larger of a compression class and a section class, the compression
 // class counting as 0 when the member has no compression in either set.

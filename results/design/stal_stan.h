@@ -112,8 +112,15 @@ struct TNosnosci {
   double MRwDod = 0, MRwUj = 0;        // axis 2
   std::array<double, 3> PsiObliczone{1, 1, 1};  // compression, bending 1, bending 2
   double AlfaP1 = 1, AlfaP2 = 1;       // plastic reserve or reduction of the axis
+  bool PlastyczneMR1 = false, PlastyczneMR2 = false;  // the axis's resistance is the plastic one
   // Shear buckling of the walls, for the report: width, a/b, Kv.
   double BwS = 0, BetaS = 0, KvS = 0, BwW = 0, BetaW = 0, KvW = 0, TS = 0, TW = 0;
+  // The reduction of the shear resistance by shear buckling, shown as fi_pv.
+  double FiPVs = 1, FiPVw = 1;
+  // European code: the shear areas of 6.2.6(3) (cm²) and the plastic shear
+  // resistances, which the bending and shear interaction compares the shear
+  // forces with.
+  double AvS = 0, AvW = 0, VplS = 0, VplW = 0;
 };
 
 // The results of the stability routines for the report.
@@ -128,6 +135,13 @@ struct TStatecznosc {
   double DlugoscZwichrzenia = 0;           // Lo of lateral-torsional buckling, m
   double SmukloscZwichrzenia = 1;          // relative slenderness
   double FiL = 1;
+  // European code: the elastic critical moment (kNm) and the factors of the
+  // moment diagram it was computed with.
+  double Mcr = 0, C1 = 1, C2 = 0;
+  // The section is turned by a quarter (plane 1 buckles about its weak
+  // axis); the member is open and free to twist between its lateral
+  // restraints (Table B.2 of the European code's interaction).
+  bool Obrocony = false, Skretny = false;
 };
 
 // The steel design mode's menu ticks that the design reads and sets.
@@ -220,6 +234,9 @@ struct TStanStali {
   // ---- strengths (bands of rising thickness: upper thickness mm, strength MPa) ----
   std::array<std::array<double, 2>, 3> TablicaWytrzymalosci{};
   double NajmniejszaWytrzymalosc = 1e20;
+  // European code: the partial factors γM0 (sections) and γM1 (members) of
+  // the bar whose strengths are set.
+  double GammaM0 = 1, GammaM1 = 1;
 
   // ---- the section in hand ----
   std::int32_t BiezacyPrzekroj = 0;
@@ -260,6 +277,9 @@ struct TStanStali {
   bool StopaPodatna = false;
   std::array<double, 8> WspolczynnikiBeta{1, 1, 0, 0, 1, 1, 0, 0};  // β1, β2, Δ1, Δ2 of Max, then of Min
   std::array<double, 5> WspolczynnikiPsi{};  // typed ψ: compression, bending 1, bending 2
+  // European code: the equivalent uniform moment factors Cm1, Cm2 and CmLT
+  // of the Max set, then of the Min set.
+  std::array<double, 6> WspolczynnikiCm{1, 1, 1, 1, 1, 1};
   TStatecznosc Statecznosc;
   std::array<double, 3> WspolczynnikWyboczeniowy{1, 1, 1};
   double WspolczynnikZwichrzenia = 1;

@@ -6,7 +6,9 @@
 #include "common/liczby.h"
 #include "results/design/stal_dane.h"
 #include "results/design/stal_nosnosci.h"
+#include "results/design/stal_en.h"
 #include "results/design/stal_sily.h"
+#include "results/design/stal_statecznosc_en.h"
 #include "results/design/stal_wytrzymalosci.h"
 #include "results/pliki_wynikow.h"
 #include "results/sily_pretow.h"
@@ -129,16 +131,29 @@ void PoliczWyboczenie(Wyniki& w, bool obrocony) {
   st.n1 = n1;
   st.n2 = n2;
   const double fd = s.NajmniejszaWytrzymalosc;
-  st.lp = 84 * std::sqrt((s.NormaStaliEN ? 235.0 : 215.0) / fd);
+  // The comparative slenderness: 84 √(215/fd) of the Polish code, λ1 = π √(E/fy) of the European (6.3.1.3).
+  st.lp = s.NormaStaliEN ? Lambda1EN(fd) : 84 * std::sqrt(215.0 / fd);
   st.lw1 = st.l1 / st.lp;
   st.lw2 = st.l2 / st.lp;
+  st.Obrocony = obrocony;
   if (s.Klasy.KlasaN == 4) {
     const double psi = s.WspolczynnikiPsi[0] > 0 ? s.WspolczynnikiPsi[0] : s.Nosnosci.PsiObliczone[0];
     st.lw1 *= std::sqrt(psi);
     st.lw2 *= std::sqrt(psi);
   }
-  st.fi1 = (d.L1 != 0 && d.Mi1 != 0) ? Fi(st.lw1, n1) : 1.0;
-  st.fi2 = (d.L2 != 0 && d.Mi2 != 0) ? Fi(st.lw2, n2) : 1.0;
+  if (s.NormaStaliEN) {
+    // χ of 6.3.1.2 with the curves of Table 6.2 (the section's strong-axis
+    // curve in the plane where it bends about that axis).
+    const std::uint8_t g = r ? r.Gatunek() : 0;
+    const bool s460 = g == 6 || g == 7 || (g == GatunekInnyEN && s.TablicaWytrzymalosci[0][1] >= 460);
+    const TKrzyweEN k = KrzyweWyboczeniaEN(s.KsztaltPrzekroju, o.h, o.b, o.tf, r && r.Zimno() != 0, s460);
+    const double a1 = ImperfekcjaEN(obrocony ? k.z : k.y), a2 = ImperfekcjaEN(obrocony ? k.y : k.z);
+    st.fi1 = (d.L1 != 0 && d.Mi1 != 0) ? WspolczynnikRedukcjiEN(st.lw1, a1) : 1.0;
+    st.fi2 = (d.L2 != 0 && d.Mi2 != 0) ? WspolczynnikRedukcjiEN(st.lw2, a2) : 1.0;
+  } else {
+    st.fi1 = (d.L1 != 0 && d.Mi1 != 0) ? Fi(st.lw1, n1) : 1.0;
+    st.fi2 = (d.L2 != 0 && d.Mi2 != 0) ? Fi(st.lw2, n2) : 1.0;
+  }
   st.fi = std::min(st.fi1, st.fi2);
   st.Smuklosc = std::max(st.l1, st.l2);
   s.WspolczynnikWyboczeniowy = {st.fi1, st.fi2, st.fi};
@@ -163,8 +178,13 @@ void PoliczZwichrzenie(Wyniki& w, double dlugoscElementu) {
     s.WspolczynnikZwichrzenia = st.FiL;
     return;
   }
+  if (s.NormaStaliEN) {
+    ZwichrzenieEN(w, Lo);
+    s.WspolczynnikZwichrzenia = st.FiL;
+    return;
+  }
   const std::uint8_t k = s.KsztaltPrzekroju;
-  const double odniesienie = s.NormaStaliEN ? 235.0 : 215.0;
+  const double odniesienie = 215.0;
   if (k == 81 || k == 91 || k == 97) {
     st.FiL = 1.0;
   } else if (k == 82 || k == 83 || k == 92 || k == 93) {
@@ -203,6 +223,17 @@ double PoliczWytezenieElementu(const Wyniki& w, bool maksimum, double MR1, doubl
   const TStanStali& s = w.Stal;
   const TZestawSil& f = maksimum ? w.Wymiarowanie.SilyElementu.Max : w.Wymiarowanie.SilyElementu.Min;
   const TNosnosci& n = s.Nosnosci;
+  if (s.NormaStaliEN) {
+    // The member checks of the European code take the bending resistances
+    // of the moments' signs, not reduced for shear (that is the section's
+    // check).
+    const TElementEN e = ElementENZestawu(w, maksimum);
+    const bool zginany = f.M1 != 0 || f.M2 != 0;
+    double u = f.Nc > 0 ? e.Sciskanie : 0;
+    if (zginany || f.Nt > 0) u = std::max(u, e.Rozciaganie);
+    if (f.Nc > 0 && zginany) u = std::max({u, e.InterakcjaY, e.InterakcjaZ});
+    return u;
+  }
   const auto& b = s.WspolczynnikiBeta;
   const int o = maksimum ? 0 : 4;
   const double fiL = s.WspolczynnikZwichrzenia > 0 ? s.WspolczynnikZwichrzenia : 1.0;
@@ -370,6 +401,11 @@ void PoliczBeta(Wyniki& wyniki, const TWykresyMomentow& w) {
 
 void PoliczDelta(Wyniki& w) {
   TStanStali& s = w.Stal;
+  // The interaction of the European code has no correction terms.
+  if (s.NormaStaliEN) {
+    for (int i : {2, 3, 6, 7}) s.WspolczynnikiBeta[static_cast<std::size_t>(i)] = 0;
+    return;
+  }
   const std::int32_t pierwszy = s.ZbiorWyboru.empty() ? 1 : s.ZbiorWyboru[0];
   RekordStali r = Rekord(s, pierwszy);
   s.RozstawZeberPsi = r ? r.RozstawZeber(w) * 1000 : 0;

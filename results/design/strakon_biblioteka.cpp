@@ -4,6 +4,10 @@
 #include <unistd.h>
 
 #include <climits>
+#include <vector>
+
+#include "platform/instalacja.h"
+#include "platform/pliki.h"
 
 namespace qd6::zelbet {
 namespace {
@@ -52,9 +56,18 @@ void ZwolnijStrakon() {
 bool ZaladujStrakon(std::string& komunikat, const std::string& folder) {
   ZwolnijStrakon();
   komunikat.clear();
-  const std::string katalog = folder.empty() ? FolderProgramu() : folder;
-  const std::string sciezka = katalog + "/" + PlikBibliotekiStrakon;
-  void* uchwyt = ::dlopen(sciezka.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // Beside the program (a build), else in the library folder of the
+  // installation; a folder named by the caller is the only one tried.
+  std::vector<std::string> katalogi{folder.empty() ? FolderProgramu() : folder};
+  if (folder.empty())
+    for (const std::string& k : platform::LibraryFolders())
+      if (k != katalogi.front()) katalogi.push_back(k);
+  void* uchwyt = nullptr;
+  for (const std::string& katalog : katalogi) {
+    const std::string sciezka = katalog + "/" + PlikBibliotekiStrakon;
+    if (platform::FileExists(sciezka)) uchwyt = ::dlopen(sciezka.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (uchwyt) break;
+  }
   if (!uchwyt) {
     komunikat = std::string("Brak biblioteki ") + PlikBibliotekiStrakon;
     return false;

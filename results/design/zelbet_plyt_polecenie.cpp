@@ -459,10 +459,10 @@ bool WybierzBelkeZbrojenia(Wyniki& w, std::int32_t numer, bool maMiejsce) {
     UstawMaterialZelbetu(w, w.ElementyPlaskie[static_cast<std::size_t>(elementy.front() - 1)].Material);
     std::fill(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), 0);
     for (std::int32_t e : elementy)
-      if (static_cast<std::size_t>(e) <= w.WidocznePlaskie.size()) w.WidocznePlaskie[static_cast<std::size_t>(e - 1)] = 1;
+      if (e > 0 && static_cast<std::size_t>(e) <= w.WidocznePlaskie.size()) w.WidocznePlaskie[static_cast<std::size_t>(e - 1)] = 1;
     ZaznaczElementyMiejsc(w);
     NoweMiejsceZbrojenia(w);
-    ok = LiczbaZestawow(w) >= static_cast<std::size_t>(s.NrMiejsca) && s.NrMiejsca > 0;
+    ok = s.NrMiejsca > 0 && LiczbaZestawow(w) >= static_cast<std::int64_t>(s.NrMiejsca);
   } else {
     ok = WybierzObszarZbrojenia(w, elementy, b.Nazwa.Tekst());
   }

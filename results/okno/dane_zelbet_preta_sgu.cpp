@@ -189,7 +189,6 @@ void TFormDaneZelbR_EN::UtworzStrzalki() {
 }
 
 void TFormDaneZelbR_EN::UtworzSGU() {
-  TZbrojenieBelki& r = m_.Rekord;
   GroupBoxSGU.SetBounds(236, 360, 462, 150);
   GroupBoxSGU.SetCaption(" SGU ");
   LabelDlug.SetBounds(8, 16, 200, 13);

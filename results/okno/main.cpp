@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "common/komunikat.h"
+#include "platform/instalacja.h"
 #include "platform/okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "ui/aplikacja.h"
@@ -10,6 +12,12 @@ int main(int argc, char** argv) {
   using namespace qd6::wyniki;
   std::vector<std::string> argumenty(argv + 1, argv + argc);
   ui::App().SetProgramName("Varnel6");
+  // Without the data files of the suite the program ends before it reads
+  // or writes anything of the task.
+  if (qd6::platform::DataFolder().empty()) {
+    Komunikat(Stan(), qd6::KomunikatInformacja, "Niekompletna instalacja");
+    return 1;
+  }
   TFormWyniki form(Stan(), argumenty);
   if (form.KoniecProgramu) return 1;
   qd6::platform::RegisterWindowClass("TFormWyniki");

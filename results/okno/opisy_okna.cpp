@@ -6,6 +6,7 @@
 
 #include "common/komunikat.h"
 #include "common/plik_tekstowy.h"
+#include "platform/instalacja.h"
 #include "platform/pliki.h"
 #include "results/okno/okno_wynikow.h"
 
@@ -21,7 +22,7 @@ constexpr const char* kPlikiOpisow[4] = {"OPISY.POL", "OPISY.ANG", "OPISY.NIE", 
 // the language stays.
 void CzytajOpisy(Wyniki& w, int jezyk) {
   w.NaglowekZadania.JezykOpisow = jezyk;
-  const std::string folder = w.Sufler.FolderProgramu.empty() ? platform::ProgramFolder() : w.Sufler.FolderProgramu;
+  const std::string folder = platform::DataFolderOf(w.Sufler.FolderProgramu);
   const std::string plik = folder + "/" + kPlikiOpisow[jezyk];
   if (!platform::FileExists(plik)) {
     Komunikat(w, KomunikatUwaga, "Nie ma pliku:", plik);

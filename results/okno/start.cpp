@@ -17,6 +17,7 @@
 #include "common/rodzaj_obliczen.h"
 #include "common/typ_modelu.h"
 #include "common/zadanie.h"
+#include "platform/instalacja.h"
 #include "platform/pliki.h"
 #include "platform/pliki_tymczasowe.h"
 #include "results/czytanie_zadania.h"
@@ -254,10 +255,12 @@ void TFormWyniki::CzytajUstawieniaNaStart(Wyniki& w) {
   if (KatalogProgramu.empty()) KatalogProgramu = platform::ProgramFolder();
   KatalogBazyProfili = Tekst(KluczRodziny, "Baza profili", KatalogZadania);
   if (CzytajFlageRejestru(KluczRodziny, "Sufler", flaga)) PokazSuflera.SetChecked(flaga);
-  w_.Sufler.FolderProgramu = KatalogProgramu;
+  // The prompter text and the description files are data files: in the
+  // data folder of an installed suite.
+  w_.Sufler.FolderProgramu = platform::DataFolderOf(KatalogProgramu);
   CzytajTabeleKlawiszy();
   // The colour scales and the print patterns of the maps lie there too.
-  w_.Plaskie.FolderProgramu = KatalogProgramu;
+  w_.Plaskie.FolderProgramu = w_.Sufler.FolderProgramu;
   w_.Sufler.PokazSuflera = PokazSuflera.Checked();
   SpeedButtonHelp.SetDown(PokazSuflera.Checked());
   if (platform::FileExists(PlikOpisow(w_.Sufler))) {

@@ -265,7 +265,7 @@ TEST_F(Obwiednia, PrzyUgieciachMaleWartosciSaNiezerowe) {
 // group; 7 dependent, taken when 3 acts; 8 dependent, taken only when 4 does
 // not act; 9, 10 EN combinations; 11 conditional outside every group
 // (never taken); 12 excluded.
-std::vector<Wariant> Zestaw() {
+std::vector<Wariant> ZestawObwiednia() {
   std::vector<Wariant> w = {
       {1, {10, -5, 3}, 1.1, 0.9},       {1, {-4, 2, 1}, 1.2, 0.8},        {2, {6, -7, 2}, 1.3, 1.3},
       {2, {-3, 4, 5}, 1.4, 1.4},        {3, {5, -6, -4}, 1.2, 1.2},       {3, {8, 3, -9}, 1.2, 1.2},
@@ -286,7 +286,7 @@ struct Dane {
     bool nieobecnosc;
   };
   std::vector<Zal> zalezne{{7, 3, false}, {8, 4, true}};
-  Dane() : w(Zestaw()) {
+  Dane() : w(ZestawObwiednia()) {
     for (int v = 1; v <= static_cast<int>(w.size()); ++v) {
       if (w[v - 1].kod == 1) stale.push_back(v);
       if (w[v - 1].kod == 2) zmienne.push_back(v);
@@ -297,7 +297,7 @@ struct Dane {
 
 // Every admissible set of non-permanent variants: any variables, at most one
 // group member, and each dependent variant only where its rule admits it.
-void Zbiory(const Dane& d, const std::function<void(const std::vector<int>&)>& f) {
+void ZbioryObwiednia(const Dane& d, const std::function<void(const std::vector<int>&)>& f) {
   const int nz = static_cast<int>(d.zmienne.size());
   for (int maska = 0; maska < (1 << nz); ++maska)
     for (int g = -1; g < static_cast<int>(d.grupa.size()); ++g)
@@ -334,7 +334,7 @@ TEST_F(Obwiednia, SumowanieJakPrzegladWszystkichKombinacji) {
         for (int v : d.stale) stale += (obl ? (maks ? d.w[v - 1].plus : d.w[v - 1].minus) : 1.0) * d.W(v, c);
         double naj = maks ? -1e30 : 1e30;
         std::vector<int> najS;
-        Zbiory(d, [&](const std::vector<int>& S) {
+        ZbioryObwiednia(d, [&](const std::vector<int>& S) {
           double x = stale;
           for (int v : S) x += (obl ? (maks ? d.w[v - 1].plus : d.w[v - 1].minus) : 1.0) * d.W(v, c);
           if (maks ? x > naj + 1e-12 : x < naj - 1e-12) {
@@ -374,7 +374,7 @@ TEST_F(Obwiednia, AutomatENJakPrzegladWszystkichKombinacji) {
           const auto& f = d.w[v - 1].en;
           stale += (inf ? 1.0 : a ? f.GammaStale : f.GammaStale * f.Ksi) * d.W(v, c);
         }
-        Zbiory(d, [&](const std::vector<int>& S) {
+        ZbioryObwiednia(d, [&](const std::vector<int>& S) {
           // 6.10a: every variable with psi0; 6.10b: one leading with gamma Q.
           std::vector<int> wiodace = a ? std::vector<int>{0} : std::vector<int>{0};
           if (!a)

@@ -25,7 +25,7 @@
 namespace qd6::droga {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kPiPrzebiegiPlaskieDroga = std::numbers::pi;
 // E of the fixture's concrete [kN/m²] and the plate stiffness D [kNm].
 constexpr double kE = 3.0e7;
 const double kD = kE * kH * kH * kH / (12 * (1 - kNi * kNi));
@@ -37,15 +37,15 @@ double UgiecieNaviera(double x, double y) {
   double s = 0;
   for (int m = 1; m < 200; m += 2)
     for (int n = 1; n < 200; n += 2)
-      s += std::sin(m * kPi * x / kA) * std::sin(n * kPi * y / kA) / (m * n * std::pow(m * m + n * n, 2.0));
-  return 16 * kQ * std::pow(kA, 4) / (std::pow(kPi, 6) * kD) * s;
+      s += std::sin(m * kPiPrzebiegiPlaskieDroga * x / kA) * std::sin(n * kPiPrzebiegiPlaskieDroga * y / kA) / (m * n * std::pow(m * m + n * n, 2.0));
+  return 16 * kQ * std::pow(kA, 4) / (std::pow(kPiPrzebiegiPlaskieDroga, 6) * kD) * s;
 }
 double NachylenieNaviera(double x, double y) {
   double s = 0;
   for (int m = 1; m < 400; m += 2)
     for (int n = 1; n < 400; n += 2)
-      s += std::cos(m * kPi * x / kA) * std::sin(n * kPi * y / kA) / (n * std::pow(m * m + n * n, 2.0));
-  return 16 * kQ * std::pow(kA, 3) / (std::pow(kPi, 5) * kD) * s;
+      s += std::cos(m * kPiPrzebiegiPlaskieDroga * x / kA) * std::sin(n * kPiPrzebiegiPlaskieDroga * y / kA) / (n * std::pow(m * m + n * n, 2.0));
+  return 16 * kQ * std::pow(kA, 3) / (std::pow(kPiPrzebiegiPlaskieDroga, 5) * kD) * s;
 }
 
 class PrzebiegiPlaskie : public TestPlytyNaviera {
@@ -231,7 +231,7 @@ TEST_F(PrzebiegiPlaskie, DeflectionsInMillimetresAndTurnsInDegrees) {
   std::vector<double> obrot(1, 0.0);
   WartosciUgiecDoMapy(w, obrot);
   EXPECT_EQ(w.Plaskie.JednostkaWartosci, "°");
-  const double kat = NachylenieNaviera(0, 3) * 180 / kPi;  // ≈ 0.15°
+  const double kat = NachylenieNaviera(0, 3) * 180 / kPiPrzebiegiPlaskieDroga;  // ≈ 0.15°
   EXPECT_NEAR(std::fabs(obrot[0]), kat, 0.03 * kat);
 }
 

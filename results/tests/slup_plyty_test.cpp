@@ -15,7 +15,7 @@
 namespace qd6::wyniki {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kPiSlupPlyty = std::numbers::pi;
 
 TZbrojenieBelki Slup40() {
   TZbrojenieBelki r{};
@@ -150,12 +150,17 @@ TEST(GeometriaSlupa, SmuklosciEN) {
 }
 
 TEST(KlasaBetonuSlupa, ModulWgTablicyEN) {
-  // Ecm = 22·(fcm/10)^0,3 GPa: C30/37 32,84 GPa (quartz), ×1,2 for basalt.
+  // Table 3.1: C30/37 33 GPa (quartz), ×1,2 for basalt; within 10 MPa.
+  EXPECT_EQ(KlasaBetonuSlupa(33000, 1), 5);
+  EXPECT_EQ(KlasaBetonuSlupa(32992, 1), 5);
+  EXPECT_EQ(KlasaBetonuSlupa(39600, 0), 5);
+  EXPECT_EQ(KlasaBetonuSlupa(30000, 1), 3);  // C20/25, as B25 of the PN-B table
+  // A support of an older task carries the relation's 22·(fcm/10)^0,3 GPa:
+  // C30/37 32,84 GPa, still that class; between the two nothing.
   EXPECT_EQ(KlasaBetonuSlupa(32836, 1), 5);
-  EXPECT_EQ(KlasaBetonuSlupa(32830, 1), 5);
-  EXPECT_EQ(KlasaBetonuSlupa(32800, 1), 0);
   EXPECT_EQ(KlasaBetonuSlupa(std::trunc(1.2 * 22000 * std::pow(3.8, 0.3)), 0), 5);
-  EXPECT_EQ(KlasaBetonuSlupa(30000, 1), 0);  // a PN-B modulus
+  EXPECT_EQ(KlasaBetonuSlupa(32900, 1), 0);
+  EXPECT_EQ(KlasaBetonuSlupa(31000.5 + 1000, 1), 0);
 }
 
 TEST(PretySlupa, LiczbyStopienNosnoscStrzemiona) {
@@ -172,10 +177,10 @@ TEST(PretySlupa, LiczbyStopienNosnoscStrzemiona) {
   EXPECT_EQ(na, 2);
   EXPECT_EQ(nb, 2);
   // A row across 40 cm holds trunc((400 − 60 − 12 + 21)/(20 + 21)) = 8 bars.
-  LiczbaPretowScianek(r, 8 * kPi, 0, 0.4, na, nb, kod);
+  LiczbaPretowScianek(r, 8 * kPiSlupPlyty, 0, 0.4, na, nb, kod);
   EXPECT_EQ(na, 8);
   EXPECT_EQ(kod, 0);
-  LiczbaPretowScianek(r, 9 * kPi, 0, 0.4, na, nb, kod);
+  LiczbaPretowScianek(r, 9 * kPiSlupPlyty, 0, 0.4, na, nb, kod);
   EXPECT_EQ(kod, SlupZaWaski);
 
   // 3 bars on each face of both directions: 8 bars of φ20, 25,13 cm² over
@@ -183,7 +188,7 @@ TEST(PretySlupa, LiczbyStopienNosnoscStrzemiona) {
   TPrzekrojMiejsca p;
   p.nGora = p.nDol = p.nY1 = p.nY2 = 3;
   EXPECT_EQ(StopienZbrojeniaSlupa(r, p), 157);
-  EXPECT_NEAR(NosnoscOsiowaSlupa(r, p), 0.16 * (30 / 1.4) * 1000 + 8 * kPi * 100 * 435 / 1000, 1e-6);
+  EXPECT_NEAR(NosnoscOsiowaSlupa(r, p), 0.16 * (30 / 1.4) * 1000 + 8 * kPiSlupPlyty * 100 * 435 / 1000, 1e-6);
   // Stirrups: 0,75·(400 − 10) = 292,5 mm → 29 cm; φ16: 15·16 = 240 mm.
   EXPECT_EQ(RozstawStrzemionSlupa(r), 29);
   r.SrednicaDolna = 16;

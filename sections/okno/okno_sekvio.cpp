@@ -12,6 +12,7 @@
 #include "common/komunikat.h"
 #include "common/rejestr.h"
 #include "common/rekordy_skv.h"
+#include "platform/instalacja.h"
 #include "platform/pliki.h"
 #include "sections/okno/lista.h"
 #include "sections/okno/rysunek.h"
@@ -452,8 +453,8 @@ void TSekvio::Start(const std::vector<std::string>& argumenty) {
     ZapiszZwrot();
     ui::App().Halt(1);
   };
-  // The profile base beside the program.
-  const std::string baza = platform::ProgramFolder() + "/PROFILE.DAT";
+  // The profile base among the program's data files.
+  const std::string baza = platform::DataFile(platform::ProgramFolder(), "PROFILE.DAT");
   if (platform::FileExists(baza)) {
     st_.PlikBazy = baza;
   } else {
@@ -511,9 +512,10 @@ void TSekvio::Start(const std::vector<std::string>& argumenty) {
   przebudowa_ = false;
   // An existing section file is shown as it was saved; the page's controls
   // count as built, so that nothing replaces it until the user changes one.
-  bool wczytany = false;
+  bool wczytany = false, zniszczony = false;
   if (!Stan.PlikPrzekroju.empty() && platform::FileExists(Stan.PlikPrzekroju)) {
-    const StanPliku s = CzytajPlikPrzekroju(st_, Stan.PlikPrzekroju);
+    MiejsceLiczby nieskonczona;
+    const StanPliku s = CzytajPlikPrzekroju(st_, Stan.PlikPrzekroju, &nieskonczona);
     if (s == StanPliku::Ok) {
       wczytany = true;
       KontrolkiDoOkna();
@@ -523,10 +525,18 @@ void TSekvio::Start(const std::vector<std::string>& argumenty) {
       DopasujSzkic(st_, PaintBoxSzkic.Width(), PaintBoxSzkic.Height(), 0, st_.ParametryPrzekroju.yS,
                    st_.ParametryPrzekroju.xS);
     } else {
-      Komunikat(KomunikatBlad, "Plik przekroju zniszczony", "", "OK", platform::ToNativePath(plik));
+      // A real that is not a number is named, so that the user knows what
+      // the file lacks.
+      Komunikat(KomunikatBlad, "Plik przekroju zniszczony", "", "OK",
+                nieskonczona.Rekord > 0 ? OpisNieskonczonej(platform::ToNativePath(plik), nieskonczona)
+                                        : platform::ToNativePath(plik));
+      zniszczony = true;
     }
   }
   if (!wczytany) Przebuduj();
+  // The page's own section stands in for the damaged one; until the user
+  // changes a control it is not his section, and "Koniec" leaves the file.
+  plikZniszczony_ = zniszczony;
   PokazWyniki();
 }
 
@@ -534,6 +544,7 @@ void TSekvio::Start(const std::vector<std::string>& argumenty) {
 
 void TSekvio::Przebuduj() {
   if (przebudowa_) return;
+  plikZniszczony_ = false;
   przebudowa_ = true;
   KontrolkiDoOkna();
   WyborZKontrolek(st_.WyborPrzekroju);
@@ -695,6 +706,12 @@ bool TSekvio::ZapiszPrzekroj(bool zListy) {
 }
 
 void TSekvio::ButtonKoniecClick() {
+  // A section file that could not be read stays as it was, and the hand-back
+  // says that nothing was accepted, unless the user built a section since.
+  if (plikZniszczony_) {
+    Close();
+    return;
+  }
   Przebuduj();
   const bool jest = !Opis(st_.ParametryPrzekroju).empty() && st_.ParametryPrzekroju.A != 0;
   if (!Stan.PlikPrzekroju.empty()) {

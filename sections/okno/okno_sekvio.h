@@ -278,6 +278,9 @@ class TSekvio : public ui::Form {
   bool jestOstatni_ = false;
   int numerFigury_ = 0;
   bool przebudowa_ = false;
+  // The section file named on the command line could not be read, and no
+  // control has been changed since.
+  bool plikZniszczony_ = false;
   std::string ostatniaRodzinaListy_;
 };
 

@@ -6,6 +6,7 @@
 #include "common/rekordy_skv.h"
 #include "sections/plik_przekroju.h"
 #include "sections/tests/pomoc.h"
+#include "testy_wsparcie/bajty_pliku.h"
 
 namespace qd6::sekvio::testy {
 namespace {
@@ -104,6 +105,64 @@ TEST_F(PlikPrzekroju, ZniszczonyPlikNieZmieniaMagazynu) {
   EXPECT_NEAR(Sekvio().ParametryPrzekroju.A, 18, 1e-12);  // still the 30 x 60 built last
   EXPECT_EQ(std::filesystem::file_size(plik), 1792u + 100);
   EXPECT_EQ(CzytajPlikPrzekroju(Sekvio(), f + "/brak.003"), StanPliku::Brak);
+}
+
+// A NaN or an infinity in any real of a section record (offsets from the
+// layout of the record: the 37 outline and 37 hole points, the property
+// block from 1328, the placing at 1752) makes the file damaged, names the
+// record and the field, and leaves the store as it was; the same bit
+// pattern in reserved bytes or in the texts is no real and is read.
+TEST_F(PlikPrzekroju, LiczbaNieskonczonaWKazdymPoluRzeczywistym) {
+  struct Pole {
+    std::size_t offset;
+    std::string nazwa;
+  };
+  std::vector<Pole> pola = {
+      {8, "Zarys[1].x"},         {16, "Zarys[1].y"},          {584, "Zarys[37].x"},    {592, "Zarys[37].y"},
+      {600, "Otwor[1].x"},       {1184, "Otwor[37].y"},       {1752, "PunktWstawienia[1]"},
+      {1760, "PunktWstawienia[2]"}, {1768, "KatObrotu"},      {1776, "GruboscMaks"},   {1784, "GruboscMin"},
+      {1408, "Parametry.RozstawWewnetrzny"},
+  };
+  for (std::size_t i = 0; i < 7; ++i)
+    pola.push_back({1352 + 8 * i, "Parametry.WymiaryProfilu[" + std::to_string(i + 1) + "]"});
+  // The block from A at 1424 to yT at 1616, and from PrzesuniecieX at 1640
+  // to WagaE at 1696, one double each.
+  const char* blok[] = {"A",  "Avx", "Avy",  "Jx", "Jy", "Jt", "JtPN", "Wcx", "Wtx", "Wcy", "Wty", "Wplx", "Wply",
+                        "Wt", "WtPN", "Ivx", "Ivy", "xS", "yS", "Alfa", "Jw",  "w1",  "w2",  "xT",  "yT"};
+  for (std::size_t i = 0; i < std::size(blok); ++i) pola.push_back({1424 + 8 * i, std::string("Parametry.") + blok[i]});
+  const char* dalej[] = {"PrzesuniecieX", "PrzesuniecieY", "Masa", "ObwodWewn", "ObwodZewn", "Wartosc352",
+                         "Wartosc360",    "WagaE"};
+  for (std::size_t i = 0; i < std::size(dalej); ++i)
+    pola.push_back({1640 + 8 * i, std::string("Parametry.") + dalej[i]});
+
+  const std::string f = Folder(), plik = f + "/Rama.004";
+  Zbuduj(Wybor(4, 4, 0, {"300", "8", "150", "", "12"}));
+  ASSERT_EQ(ZapiszPlikPrzekroju(Sekvio(), plik), StanPliku::Ok);
+  const std::vector<unsigned char> wzor = qd6::testy::BajtyPliku(plik);
+  ASSERT_EQ(wzor.size(), 2u * 1792);
+  auto Zapisz = [&](std::size_t offset, double v) {
+    ASSERT_EQ(PlikZadania(plik, 1).ZapiszWszystkieSurowe(wzor.data(), wzor.size()), StanPliku::Ok);
+    ASSERT_TRUE(qd6::testy::ZapiszLiczbeWPliku(plik, offset, v, true));
+  };
+  const double zle[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+  for (std::size_t k = 0; k < pola.size(); ++k) {
+    const Pole& p = pola[k];
+    SCOPED_TRACE(p.offset);
+    // Record 1 for most fields, the part record 2 for every third one.
+    const std::size_t rekord = k % 3 == 2 ? 1 : 0;
+    Zapisz(rekord * 1792 + p.offset, zle[k % 3]);
+    Zbuduj(Wybor(4, 0, 0, {"60", "30"}));
+    MiejsceLiczby m;
+    EXPECT_EQ(CzytajPlikPrzekroju(Sekvio(), plik, &m), StanPliku::Zniszczony);
+    EXPECT_EQ(m.Rekord, static_cast<std::int64_t>(rekord) + 1);
+    EXPECT_EQ(m.Pole, p.nazwa);
+    EXPECT_NEAR(Sekvio().ParametryPrzekroju.A, 18, 1e-12);  // the 30 x 60 built last
+  }
+  for (std::size_t offset : {1328u + 88u, 1328u + 296u, 1328u + 304u, 1236u, 1300u, 1720u}) {
+    SCOPED_TRACE(offset);
+    Zapisz(offset, std::nan(""));
+    EXPECT_EQ(CzytajPlikPrzekroju(Sekvio(), plik), StanPliku::Ok);
+  }
 }
 
 TEST_F(PlikPrzekroju, PlikSKV) {

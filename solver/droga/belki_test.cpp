@@ -10,7 +10,6 @@ namespace {
 
 class Belki : public TestDrogi {};
 
-constexpr double kSztywny = 1e10;
 
 // Simply supported straight beam (model type 3, in XY, loads along Y),
 // L = 6 m in two bars: case 1 q = 10 kN/m along -Y, case 2 self-weight

@@ -30,6 +30,10 @@ namespace qd6::droga {
 
 namespace fs = std::filesystem;
 
+// A rigid support enters the solver as a spring of this stiffness (kN/m,
+// kNm/rad); hand solutions that count its compliance use the same value.
+inline constexpr double kSztywny = 1e10;
+
 class TestDrogi : public edytor::test::TestObliczen {
  protected:
   void SetUp() override {

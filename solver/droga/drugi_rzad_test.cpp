@@ -8,7 +8,7 @@
 namespace qd6::droga {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiDrugiRzad = 3.14159265358979323846;
 
 class DrugiRzad : public TestDrogi {
  protected:
@@ -57,7 +57,7 @@ class DrugiRzad : public TestDrogi {
 // its ".ITE" line: pass, iterations, last accuracy within the required one.
 TEST_F(DrugiRzad, WspornikSciskanyMomentUtwierdzenia) {
   const double EI = 6000, L = 4, H = 10;
-  const double Pcr = kPi * kPi * EI / (4 * L * L);
+  const double Pcr = kPiDrugiRzad * kPiDrugiRzad * EI / (4 * L * L);
   const std::vector<double> P{0.3 * Pcr, 0.6 * Pcr};
   Slup(10, L, P, H);
   Opcje(30, "0,001");
@@ -80,7 +80,7 @@ TEST_F(DrugiRzad, WspornikSciskanyMomentUtwierdzenia) {
 // files, and starts the editor on the task.
 TEST_F(DrugiRzad, PowyzejKrytycznegoBezWynikow) {
   const double EI = 6000, L = 4;
-  Slup(10, L, {1.2 * kPi * kPi * EI / (4 * L * L)}, 10);
+  Slup(10, L, {1.2 * kPiDrugiRzad * kPiDrugiRzad * EI / (4 * L * L)}, 10);
   Opcje(30, "0,01");
   ASSERT_NO_FATAL_FAILURE(Oblicz());
   const auto k = Kalder6("answer \"Obciążenie większe od krytycznego\" OK\n");
@@ -101,7 +101,7 @@ TEST_F(DrugiRzad, PowyzejKrytycznegoWracaDoZadaniaBazowego) {
     SCOPED_TRACE(bazowe);
     TearDown();
     SetUp();
-    Slup(10, L, {1.2 * kPi * kPi * EI / (4 * L * L)}, 10);
+    Slup(10, L, {1.2 * kPiDrugiRzad * kPiDrugiRzad * EI / (4 * L * L)}, 10);
     Opcje(30, "0,01");
     ASSERT_NO_FATAL_FAILURE(Oblicz());
     // The derived task: every file of the task under the name "TestN".
@@ -156,15 +156,15 @@ class PlytaSciskana : public DrugiRzad {
   static constexpr int kN = 12;
   static constexpr double kA = 4, kH = 0.1, kE = 3e7, kQ = 1;
   static double D() { return kE * kH * kH * kH / 12; }
-  static double Ncr() { return 4 * kPi * kPi * D() / (kA * kA); }
+  static double Ncr() { return 4 * kPiDrugiRzad * kPiDrugiRzad * D() / (kA * kA); }
   static double SagNaviera(double N) {
     double w = 0;
     for (int m = 1; m < 200; m += 2)
       for (int n = 1; n < 200; n += 2) {
-        const double qmn = 16 * kQ / (kPi * kPi * m * n);
-        const double k = D() * std::pow(kPi, 4) * std::pow(m * m + n * n, 2.0) / std::pow(kA, 4) -
-                         N * kPi * kPi * m * m / (kA * kA);
-        w += qmn / k * std::sin(m * kPi / 2) * std::sin(n * kPi / 2);
+        const double qmn = 16 * kQ / (kPiDrugiRzad * kPiDrugiRzad * m * n);
+        const double k = D() * std::pow(kPiDrugiRzad, 4) * std::pow(m * m + n * n, 2.0) / std::pow(kA, 4) -
+                         N * kPiDrugiRzad * kPiDrugiRzad * m * m / (kA * kA);
+        w += qmn / k * std::sin(m * kPiDrugiRzad / 2) * std::sin(n * kPiDrugiRzad / 2);
       }
     return w;
   }
@@ -333,7 +333,7 @@ namespace {
 // no lateral foot reaction.
 TEST_F(DrugiRzad, PodporaJednostronnaPuszczaWspornik) {
   const double EI = 6000, L = 4, H = 10;
-  const double Pcr = kPi * kPi * EI / (4 * L * L), P = 0.3 * Pcr;
+  const double Pcr = kPiDrugiRzad * kPiDrugiRzad * EI / (4 * L * L), P = 0.3 * Pcr;
   const double k = std::sqrt(P / EI);
   for (const bool rodzaj7 : {false, true}) {
     SCOPED_TRACE(rodzaj7 ? "typ podpory 7" : "podpora nieliniowa");
@@ -374,7 +374,7 @@ TEST_F(DrugiRzad, PodporaJednostronnaPuszczaWspornik) {
 // 1 %.
 TEST_F(DrugiRzad, SzczelinaPodporyZamykaSieWDrugimRzedzie) {
   const double EI = 6000, L = 4, H = 10, g = 0.020;
-  const double P = 0.3 * kPi * kPi * EI / (4 * L * L), k = std::sqrt(P / EI);
+  const double P = 0.3 * kPiDrugiRzad * kPiDrugiRzad * EI / (4 * L * L), k = std::sqrt(P / EI);
   ASSERT_GT(H * (std::tan(k * L) - k * L) / (P * k), g);
   Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
   SlupWSchematach(10, L, {P}, {H}, {Podpora(11, 1, {0})});

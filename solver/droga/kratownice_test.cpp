@@ -10,7 +10,6 @@ namespace {
 
 class Kratownice : public TestDrogi {};
 
-constexpr double kSztywny = 1e10;
 constexpr double kEA = 2e5;
 
 // The axial force of a bar, tension positive: N = -d14 at the first end and

@@ -16,7 +16,6 @@ namespace {
 
 class OsiePretow : public TestDrogi {};
 
-constexpr double kSztywny = 1e10;
 constexpr double kEI = 2000, kGJ = 2e8 / 2.6 * 2e-5;
 
 // A grillage (model type 5) of two tubes crossing at node 2 (0,0,0): one

@@ -11,7 +11,6 @@
 namespace qd6::droga {
 namespace {
 
-constexpr double kSztywny = 1e10;
 
 class Plaskie : public TestDrogi {
  protected:

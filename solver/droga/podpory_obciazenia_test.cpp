@@ -53,7 +53,6 @@ class PodporyIObciazenia : public TestDrogi {
   }
 };
 
-constexpr double kSztywny = 1e10;
 
 // Beam (model type 3) L = 4 m, pinned at node 1, on an elastic support of
 // 5 kN/mm = 5000 kN/m along Y at node 3; P = 10 kN along -Y at midspan.

@@ -10,7 +10,6 @@ namespace {
 
 class Ramy : public TestDrogi {};
 
-constexpr double kSztywny = 1e10;
 
 // Two-hinged portal frame (model type 4, in XZ): columns h = 4 m at x = 0
 // and x = L = 6 m, pinned at their feet, a beam at z = h; a horizontal load
@@ -212,6 +211,54 @@ TEST_F(Ramy, PortalZPrzegubamiToMechanizmNaObuDrogach) {
     EXPECT_TRUE(Start("Varnel6").empty());
   }
 }
+
+// The two-hinged portal of PortalDwuprzegubowySilaPozioma given as a space
+// frame (model type 6) lying in one coordinate plane: the feet hold every
+// translation and the rotations out of the plane. Through the editor's
+// calculation and the solver the task stays a space frame, and in its plane
+// it sways and reacts as the plane frame: the same closed form.
+struct PlaszczyznaPortalu {
+  const char* nazwa;
+  int u, v;               // the plane's axes: u along the beam, v up the columns
+  std::vector<int> stopy;  // held directions of the feet
+};
+
+class PortalWPlaszczyznie : public TestDrogi, public ::testing::WithParamInterface<PlaszczyznaPortalu> {};
+
+TEST_P(PortalWPlaszczyznie, RamaPrzestrzennaZostajeRamaIDajeWynikRamyPlaskiej) {
+  const PlaszczyznaPortalu& p = GetParam();
+  const double h = 4, L = 6, H = 10, EI = 6000, EA = 2e6;
+  auto W = [&](double a, double b) {
+    TWezel w{0, 0, 0};
+    (p.u == 0 ? w.x : p.u == 1 ? w.y : w.z) = a;
+    (p.v == 0 ? w.x : p.v == 1 ? w.y : w.z) = b;
+    return w;
+  };
+  Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
+  Zapisz(6, {W(0, 0), W(0, h), W(L, h), W(L, 0)}, {Pret(1, 2), Pret(2, 3), Pret(3, 4)}, {},
+         {Podpora(1, 1, p.stopy), Podpora(4, 1, p.stopy)});
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  std::array<float, 3> F{0, 0, 0};
+  F[static_cast<std::size_t>(p.u)] = static_cast<float>(H / 2);
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, F), Sila(3, F)}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  EXPECT_EQ(NaglowekZPliku().TypModelu, 6);
+  const Wyniki w = Wczytaj(1);
+  const double sway =
+      H * (h * h * h / (6 * EI) + h * h * L / (12 * EI) + 2 * h * h * h / (L * L * EA) + (0.5 + 2 * h * h / (L * L)) / kSztywny);
+  EXPECT_TRUE(Blisko(w.U(2, p.u), sway));
+  EXPECT_TRUE(Blisko(w.U(3, p.u), sway));
+  EXPECT_TRUE(Blisko(w.R(1, p.u), -H / 2));
+  EXPECT_TRUE(Blisko(w.R(4, p.v), H * h / L));
+}
+
+INSTANTIATE_TEST_SUITE_P(Plaszczyzny, PortalWPlaszczyznie,
+                         ::testing::Values(PlaszczyznaPortalu{"XZ", 0, 2, {0, 1, 2, 3, 5}},
+                                           PlaszczyznaPortalu{"YZ", 1, 2, {0, 1, 2, 4, 5}},
+                                           PlaszczyznaPortalu{"XY", 0, 1, {0, 1, 2, 3, 4}}),
+                         [](const ::testing::TestParamInfo<PlaszczyznaPortalu>& i) { return std::string(i.param.nazwa); });
 
 }  // namespace
 }  // namespace qd6::droga

@@ -9,7 +9,6 @@
 namespace qd6::droga {
 namespace {
 
-constexpr double kSztywny = 1e10;
 
 class SchematyObciazen : public TestDrogi {
  protected:

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "common/rekordy_obciazen.h"
+#include "common/rekordy_przekroju.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/typ_modelu.h"
+#include "common/zadanie.h"
 #include "solver/plik_roboczy.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/prety/dane_pretow.h"
@@ -109,6 +111,16 @@ bool KomunikatyPoPretach(Solver& s, bool kratownica, int zeroweDlugosci, const s
     s.Okno().ListaBelek(bezUkladu);
   if (bezZmiennego) s.Okno().Komunikat({"UWAGA", "Belki bez przekroju zmiennego", ""});
   return true;
+}
+
+// A built-up timber section that gives no stiffness stops the run with the
+// timber design's messages: its description missing, or not a timber
+// section of the "Drewniane" page that can be computed.
+bool ZlyPrzekrojDrewniany(Solver& s, int numer) {
+  const std::string plik = s.zadanie.PlikWFolderze(NazwaPlikuNumerowana(s.zadanie.Nazwa, numer));
+  if (!PlikZadania(plik, sizeof(TRekordPrzekrojuPlik)).Istnieje())
+    return PrzerwijObliczenia(s, "BŁĄD", "Brak pliku z opisem przekroju: " + std::to_string(numer));
+  return PrzerwijObliczenia(s, "BŁĄD", "Przekrój drewniany nie jest zdefiniowany", "na zakładce \"Drewniane\"");
 }
 
 struct PlikiPretow {
@@ -256,6 +268,11 @@ struct TabliceRamy {
   // Some tapered section could not be computed: the bars took their
   // constant section.
   bool bezZmiennego = false;
+  // A built-up timber section whose description cannot be read or gives no
+  // stiffness (a class outside the timber table, a part of no size): its
+  // number; the run stops rather than take the section program's table
+  // values over another span.
+  int zlyDrewniany = 0;
 
   TabliceRamy(Solver& solver, DaneEtapu& dane)
       : s(solver),
@@ -343,6 +360,8 @@ PrzekrojPreta PrzekrojRoboczy(TabliceRamy& t, const TDaneSolveraBES& b) {
       SztywnoscSkladanego w;
       if (t.skladanyOdczytany && SztywnoscPrzekrojuSkladanego(t.skladany, p.DlugoscKonstrukcyjna, w)) {
         P.A = w.A, P.Ay = w.Ay, P.Az = w.Az, P.Ix = w.J, P.Iy = w.Iv, P.Iz = w.Ih;
+      } else if (t.zlyDrewniany == 0) {
+        t.zlyDrewniany = s1;
       }
     }
     P.Iy *= fy;
@@ -450,6 +469,7 @@ bool MacierzeRamy(Solver& s) {
       bezUkladu.push_back(std::to_string(b.Pret > h.LiczbaPretow ? static_cast<int>(p.PretMacierzysty) : b.Pret));
 
     const PrzekrojPreta P = PrzekrojRoboczy(t, b);
+    if (t.zlyDrewniany != 0) return ZlyPrzekrojDrewniany(s, t.zlyDrewniany);
     SztywnoscSprezystaRamy(t, b, P, L, K, *bsw);
     if (geometryczna) DodajSztywnoscGeometryczna(K, SilaOsiowaKorekty(korekta, i), L);
     for (int a = 0; a < 12; ++a)

@@ -16,42 +16,13 @@ namespace {
 // so that every later reader of the run's input reads a whole file.
 bool Caly(StanPliku stan) { return stan == StanPliku::Ok || stan == StanPliku::Brak; }
 
-template <class T>
-bool PlikSkonczony(const Solver& s, const char* rozszerzenie) {
-  std::vector<T> rekordy;
-  return Caly(PlikZadania(s.Plik(rozszerzenie), sizeof(T)).CzytajWszystkie(rekordy)) && RekordySkonczone(rekordy);
-}
-
-using Sprawdzenie = bool (*)(const Solver&, const char*);
-
-struct PlikLiczb {
-  const char* rozszerzenie;
-  Sprawdzenie sprawdz;
-};
-
-// The files of the run's model input that hold reals, with their records.
-const PlikLiczb kPliki[] = {
-    {"WES", PlikSkonczony<TDaneSolveraWES>},   {"KIE", PlikSkonczony<TWektorOdniesienia>},
-    {"KIZ", PlikSkonczony<TWektorOdniesienia>}, {"KIW", PlikSkonczony<TUkladWezla>},
-    {"KIG", PlikSkonczony<TUkladPomocniczy>},   {"MAT", PlikSkonczony<TMaterial>},
-    {"PRZ", PlikSkonczony<TPrzekroj>},          {"GRU", PlikSkonczony<TGrubosc>},
-    {"TYP", PlikSkonczony<TTypPodpory>},        {"POD", PlikSkonczony<TPodpora>},
-    {"PTX", PlikSkonczony<TOpisPodpory>},       {"NPD", PlikSkonczony<TPodporaNieliniowa>},
-    {"ZPD", PlikSkonczony<TZmianaPodporyNieliniowej>},
-    {"TGR", PlikSkonczony<TPodloze>},           {"WGR", PlikSkonczony<TWarstwaPodloza>},
-    {"TYG", PlikSkonczony<TTypPrzegubu>},       {"WAR", PlikSkonczony<TSchematObciazen>},
-    {"BES", PlikSkonczony<TDaneSolveraBES>},    {"PLS", PlikSkonczony<TDaneSolveraPLS>},
-    {"ZMS", PlikSkonczony<TDaneSolveraZMS>},    {"ZMM", PlikSkonczony<TZmianaMaterialuWSchemacie>},
-    {"SKU", PlikSkonczony<TSilaSkupiona>},      {"SRU", PlikSkonczony<TSilaRuchoma>},
-    {"SPR", PlikSkonczony<TSilaPola>},          {"DRU", PlikSkonczony<TObcDrogowe>},
-    {"LIB", PlikSkonczony<TObcLiniowe>},        {"LIS", PlikSkonczony<TObcLiniowe>},
-    {"LIP", PlikSkonczony<TObcLiniowe>},        {"LIC", PlikSkonczony<TObcLiniowe>},
-    {"TYL", PlikSkonczony<TTypLinii>},          {"TYC", PlikSkonczony<TTypObcCiaglego>},
-    {"CIS", PlikSkonczony<TCisnienie>},         {"TEN", PlikSkonczony<TTemperatura>},
-    {"TEB", PlikSkonczony<TTemperatura>},       {"TEP", PlikSkonczony<TTemperatura>},
-    {"SKB", PlikSkonczony<TSkurcz>},            {"SKP", PlikSkonczony<TSkurcz>},
-    {"MON", PlikSkonczony<TNaciag>},            {"PRW", PlikSkonczony<TPrzemieszczenieWymuszone>},
-    {"MAS", PlikSkonczony<TMasa>},              {"MAW", PlikSkonczony<TMnoznikMasy>},
+// The files the editor derives for the run, besides the user's model and
+// load files (PlikiModeluZLiczbami).
+const PlikZLiczbami kPlikiPochodne[] = {
+    {"WES", SprawdzLiczbyPliku<TDaneSolveraWES>}, {"WGR", SprawdzLiczbyPliku<TWarstwaPodloza>},
+    {"BES", SprawdzLiczbyPliku<TDaneSolveraBES>}, {"PLS", SprawdzLiczbyPliku<TDaneSolveraPLS>},
+    {"ZMS", SprawdzLiczbyPliku<TDaneSolveraZMS>}, {"LIS", SprawdzLiczbyPliku<TObcLiniowe>},
+    {"TEN", SprawdzLiczbyPliku<TTemperatura>},
 };
 
 // .DEF: bare doubles.
@@ -69,13 +40,23 @@ bool DefSkonczony(const Solver& s) {
 }  // namespace
 
 bool SprawdzLiczbyDanych(Solver& s) {
-  auto Zniszczony = [&](const char* rozszerzenie) {
-    s.Okno().Komunikat({"BŁĄD", "Zadanie zniszczone", "Plik: " + s.zadanie.Nazwa + "." + rozszerzenie});
+  auto Zniszczony = [&](const std::string& linia2) {
+    s.Okno().Komunikat({"BŁĄD", "Zadanie zniszczone", linia2});
     return false;
   };
-  for (const PlikLiczb& p : kPliki)
-    if (!p.sprawdz(s, p.rozszerzenie)) return Zniszczony(p.rozszerzenie);
-  if (!DefSkonczony(s)) return Zniszczony("DEF");
+  auto Sprawdz = [&](const PlikZLiczbami& p) {
+    const std::string plik = s.zadanie.Nazwa + "." + p.Rozszerzenie;
+    const LiczbyPliku w = p.Sprawdz(s.Plik(p.Rozszerzenie));
+    if (w.Stan != StanPliku::Ok) return Zniszczony("Plik: " + plik);
+    // The field is named, so that the user finds what to give again.
+    if (w.Nieskonczona) return Zniszczony(OpisNieskonczonej(plik, *w.Nieskonczona));
+    return true;
+  };
+  for (const PlikZLiczbami& p : PlikiModeluZLiczbami())
+    if (!Sprawdz(p)) return false;
+  for (const PlikZLiczbami& p : kPlikiPochodne)
+    if (!Sprawdz(p)) return false;
+  if (!DefSkonczony(s)) return Zniszczony("Plik: " + s.zadanie.Nazwa + ".DEF");
   return true;
 }
 

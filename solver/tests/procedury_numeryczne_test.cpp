@@ -12,7 +12,7 @@
 namespace qd6::kalder {
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr long double kPiProceduryNumeryczne = std::numbers::pi_v<long double>;
 
 TEST(CzytajTabliceBlokami, DwiesciePiecdziesiatRownanToTrzyRekordy) {
   test::FolderTestu folder;
@@ -95,7 +95,7 @@ TEST(TensoryPlaskie, TransformacjaTensoraIObrotWokolZ) {
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) EXPECT_EQ(B[i][j], A[i][j]);
   long double Dg[3][3] = {{1, 0, 0}, {0, 2, 0}, {0, 0, 3}};
-  ObrocMacierzWokolZ(Dg, kPi / 2);
+  ObrocMacierzWokolZ(Dg, kPiProceduryNumeryczne / 2);
   EXPECT_NEAR(Dg[0][0], 2, 1e-15L);
   EXPECT_NEAR(Dg[1][1], 1, 1e-15L);
   EXPECT_NEAR(Dg[0][1], 0, 1e-15L);
@@ -105,8 +105,8 @@ TEST(TensoryPlaskie, KatWektoraWCwiartkach) {
   struct P {
     long double x, y, kat;
   };
-  for (const auto& p : {P{0, 0, 0}, P{0, 2, kPi / 2}, P{0, -2, -kPi / 2}, P{3, 0, 0}, P{-3, 0, kPi},
-                        P{1, 1, kPi / 4}, P{1, -1, -kPi / 4}, P{-1, 1, 3 * kPi / 4}, P{-1, -1, 5 * kPi / 4}})
+  for (const auto& p : {P{0, 0, 0}, P{0, 2, kPiProceduryNumeryczne / 2}, P{0, -2, -kPiProceduryNumeryczne / 2}, P{3, 0, 0}, P{-3, 0, kPiProceduryNumeryczne},
+                        P{1, 1, kPiProceduryNumeryczne / 4}, P{1, -1, -kPiProceduryNumeryczne / 4}, P{-1, 1, 3 * kPiProceduryNumeryczne / 4}, P{-1, -1, 5 * kPiProceduryNumeryczne / 4}})
     EXPECT_NEAR(KatWektora(p.x, p.y), p.kat, 1e-18L) << p.x << " " << p.y;
 }
 
@@ -119,10 +119,10 @@ TEST(KatKierunkuElementu, PunktyOdniesieniaWgRodzajuElementu) {
     e.Dane.OpcjaOsi = flaga;
     return e;
   };
-  EXPECT_NEAR(KatKierunkuElementu(Element({1, 3, 4, 0, 0}, 0), t), kPi / 4, 1e-18L);  // triangle: 1 -> 2
-  EXPECT_NEAR(KatKierunkuElementu(Element({1, 2, 3, 4, 0}, 1), t), kPi / 4, 1e-18L);  // flagged: diagonal 1 -> 3
+  EXPECT_NEAR(KatKierunkuElementu(Element({1, 3, 4, 0, 0}, 0), t), kPiProceduryNumeryczne / 4, 1e-18L);  // triangle: 1 -> 2
+  EXPECT_NEAR(KatKierunkuElementu(Element({1, 2, 3, 4, 0}, 1), t), kPiProceduryNumeryczne / 4, 1e-18L);  // flagged: diagonal 1 -> 3
   EXPECT_NEAR(KatKierunkuElementu(Element({1, 2, 3, 4, 0}, 0), t), 0, 1e-18L);        // mid 1-4 -> mid 2-3
-  EXPECT_NEAR(KatKierunkuElementu(Element({1, 2, 3, 4, 5}, 0), t), kPi / 2, 1e-18L);  // mid 1-2 -> mid 3-4
+  EXPECT_NEAR(KatKierunkuElementu(Element({1, 2, 3, 4, 5}, 0), t), kPiProceduryNumeryczne / 2, 1e-18L);  // mid 1-2 -> mid 3-4
 }
 
 }  // namespace

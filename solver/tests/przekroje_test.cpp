@@ -15,7 +15,7 @@
 namespace qd6::kalder {
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr long double kPiPrzekroje = std::numbers::pi_v<long double>;
 
 TEST(TekstyWymiarow, TekstNaLiczbeObliczen) {
   for (auto [tekst, wartosc] : {std::pair{"12,5 cm", 12.5L}, std::pair{"2^3", 2.0L}, std::pair{"+5", 5.0L},
@@ -100,16 +100,16 @@ TEST_F(Przekroje, KoloIRuraRosnaSrednica) {
   ASSERT_TRUE(CzytajPrzekrojZPliku(s, 7));
   TPrzekrojObliczeniowy p{};
   ASSERT_TRUE(PrzekrojZmiennyWPunkcie(s, 1, 2, 1, 20.0, p));  // d = 320 mm
-  EXPECT_NEAR(p.A, kPi * 0.32L * 0.32L / 4, 1e-15);
-  EXPECT_NEAR(p.J, kPi * std::pow(0.32L, 4) / 32, 1e-15);
+  EXPECT_NEAR(p.A, kPiPrzekroje * 0.32L * 0.32L / 4, 1e-15);
+  EXPECT_NEAR(p.J, kPiPrzekroje * std::pow(0.32L, 4) / 32, 1e-15);
   EXPECT_EQ(p.Ay, p.A);
 
   Zapisz(123, 2, 0, {"300", "10"}, {});
   ASSERT_TRUE(CzytajPrzekrojZPliku(s, 123));
   ASSERT_TRUE(PrzekrojZmiennyWPunkcie(s, 1, 2, 1, 0.0, p));
-  EXPECT_NEAR(p.A, kPi * (0.09L - 0.0784L) / 4, 1e-15);
+  EXPECT_NEAR(p.A, kPiPrzekroje * (0.09L - 0.0784L) / 4, 1e-15);
   EXPECT_NEAR(p.Ay, 2 * 10 * 290 * 1e-6, 1e-15);
-  EXPECT_NEAR(p.Ih, kPi * (std::pow(0.3L, 4) - std::pow(0.28L, 4)) / 64, 1e-15);
+  EXPECT_NEAR(p.Ih, kPiPrzekroje * (std::pow(0.3L, 4) - std::pow(0.28L, 4)) / 64, 1e-15);
 }
 
 // A square tube of kind 4 grows in width and height, kind 5 in height only;

@@ -10,7 +10,7 @@
 namespace qd6::kalder {
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr long double kPiSprezynyPodpor = std::numbers::pi_v<long double>;
 
 TTypPodpory Slup(double E, double h, double b, double c, bool okragly = false) {
   TTypPodpory t{};
@@ -45,8 +45,8 @@ TEST(SztywnoscSlupa, SlupProstokatnyWRamie) {
 
 TEST(SztywnoscSlupa, SlupOkraglyMaSkretnosc) {
   const auto k = SztywnoscSlupa(Slup(30000, 3, 0.4, 0, true), 6);
-  Blisko(k.rz, 3e7L / 2.5L * kPi * 0.0256L / (32 * 3), "rz");
-  Blisko(k.kz, 3e7L * kPi * 0.16L / 4 / 3, "kz");
+  Blisko(k.rz, 3e7L / 2.5L * kPiSprezynyPodpor * 0.0256L / (32 * 3), "rz");
+  Blisko(k.kz, 3e7L * kPiSprezynyPodpor * 0.16L / 4 / 3, "kz");
 }
 
 TEST(SztywnoscSlupa, PodPlytaBezPodatnosciOsiowejJestSztywny) {
@@ -149,7 +149,7 @@ TEST_F(ScianaWezly, SprezynyLinioweZPolowOdleglosci) {
   auto k = SztywnoscLiniowa(s, Podpora(2, 4), t);
   Blisko(k.kx, 3500, "kx");
   Blisko(k.kz, 14000, "kz");
-  Blisko(k.rx, 3.5L * 0.5L * 180 / kPi, "rx");
+  Blisko(k.rx, 3.5L * 0.5L * 180 / kPiSprezynyPodpor, "rx");
   k = SztywnoscLiniowa(s, Podpora(0, 0), t);
   EXPECT_EQ(k.kx, 0);
   EXPECT_EQ(k.rx, 0);

@@ -33,20 +33,23 @@ class SystemPrintTarget : public PrintTarget {
     return true;
   }
 
-  bool AddPage(const QImage& page) override {
-    if (!printer_) return false;
+  QPainter* BeginPage() override {
+    if (!printer_) return nullptr;
     if (pages_ == 0) {
       painter_ = std::make_unique<QPainter>();
-      if (!painter_->begin(printer_.get())) return false;
-    } else if (!printer_->newPage()) {
-      return false;
+      if (!painter_->begin(printer_.get())) {
+        painter_.reset();
+        return nullptr;
+      }
+    } else if (!painter_ || !printer_->newPage()) {
+      return nullptr;
     }
     ++pages_;
-    QRect cel = printer_->pageLayout().fullRectPixels(printer_->resolution());
-    painter_->drawImage(QRect(0, 0, std::min(cel.width(), page.width()), std::min(cel.height(), page.height())), page,
-                        QRect(0, 0, std::min(cel.width(), page.width()), std::min(cel.height(), page.height())));
-    return true;
+    return painter_.get();
   }
+
+  // The page went to the printer as it was painted.
+  bool AddPage(const QImage&) override { return painter_ && painter_->isActive(); }
 
   bool End() override {
     bool ok = pages_ > 0 && painter_ && painter_->end();

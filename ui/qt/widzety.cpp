@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "ui/bitmap.h"
+#include "ui/malowanie_qt.h"
 #include "ui/qt/zaplecze.h"
 
 namespace ui::qt {
@@ -106,7 +107,7 @@ Qt::CursorShape CursorOf(Cursor c) {
 }
 
 void PaintBevel(QPainter& p, QRect r, bool raised, int width) {
-  QColor light(255, 255, 255), dark(128, 128, 128);
+  const QColor light = QC(clBtnHighlight), dark = QC(clBtnShadow);
   for (int i = 0; i < width; ++i) {
     QRect q = r.adjusted(i, i, -i - 1, -i - 1);
     p.setPen(raised ? light : dark);
@@ -120,16 +121,21 @@ void PaintBevel(QPainter& p, QRect r, bool raised, int width) {
 
 // ------------------------------------------------------------ canvases ----
 
-SurfaceCanvas::SurfaceCanvas(int w, int h, Color bg)
-    : ImageHolder{QImage(std::max(1, w), std::max(1, h), QImage::Format_RGB32)}, ImageCanvas(&image) {
+SurfaceCanvas::SurfaceCanvas(int w, int h, Color bg, int skala)
+    : ImageHolder{QImage(std::max(1, w) * std::max(1, skala), std::max(1, h) * std::max(1, skala),
+                         QImage::Format_RGB32)},
+      ImageCanvas(&image) {
+  image.setDevicePixelRatio(std::max(1, skala));
   image.fill(QC(bg));
 }
 
 void SurfaceCanvas::Resize(int w, int h, Color bg) {
   w = std::max(1, w);
   h = std::max(1, h);
-  if (w == image.width() && h == image.height()) return;
-  QImage n(w, h, QImage::Format_RGB32);
+  const int k = malowanie::SkalaObrazu(image);
+  if (w * k == image.width() && h * k == image.height()) return;
+  QImage n(w * k, h * k, QImage::Format_RGB32);
+  n.setDevicePixelRatio(k);
   n.fill(QC(bg));
   QPainter p(&n);
   p.drawImage(0, 0, image);
@@ -192,12 +198,28 @@ void ModelWidget::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, sc->Img());
     return;
   }
-  const RodzajKontrolki& r = peer && peer->rodzaj ? *peer->rodzaj : RodzajDla(c);
+  RysujKontrolke(p, c, *this, peer && peer->rodzaj ? *peer->rodzaj : RodzajDla(c));
+}
+
+void RysujKontrolke(QPainter& p, Control& c, QWidget& w, const RodzajKontrolki& r) {
   p.setFont(QF(c.EffectiveFont()));
   if (r.Rysuj)
-    r.Rysuj(p, c, *this);
+    r.Rysuj(p, c, w);
   else
-    p.fillRect(rect(), QC(c.EffectiveColor()));  // containers without a look of their own
+    p.fillRect(w.rect(), QC(c.EffectiveColor()));  // containers without a look of their own
+}
+
+bool ObrazZmieniony(Control& c, Peer& p) {
+  const QSize rozmiar = p.w->size().expandedTo(QSize(1, 1));
+  QImage obraz(rozmiar, QImage::Format_ARGB32_Premultiplied);
+  obraz.fill(Qt::transparent);
+  {
+    QPainter malarz(&obraz);
+    RysujKontrolke(malarz, c, *p.w, p.rodzaj ? *p.rodzaj : RodzajDla(c));
+  }
+  if (obraz == p.obraz) return false;
+  p.obraz = std::move(obraz);
+  return true;
 }
 
 void ModelWidget::mousePressEvent(QMouseEvent* e) {

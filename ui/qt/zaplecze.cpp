@@ -1,6 +1,7 @@
 // The Qt backend: forms shown and hidden, the modal and main loops, the
 // widgets brought up to date with the models after every event, timers,
 // common dialogs, the cursor and pictures of windows.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QColorDialog>
 #include <QCursor>
@@ -13,6 +14,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <iostream>
 
 #include "ui/dialogi.h"
@@ -26,13 +28,35 @@ namespace ui::qt {
 
 QtBackend* g_be = nullptr;
 
+namespace {
+
+// A change of the desktop's palette (another theme, a dark one) reaches the
+// models' system colours and every window.
+class ObserwatorPalety : public QObject {
+ public:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == QCoreApplication::instance() && e->type() == QEvent::ApplicationPaletteChange && g_be)
+      g_be->PaletaZmieniona();
+    return false;
+  }
+};
+
+}  // namespace
+
 QtBackend::QtBackend() {
   g_be = this;
+  WczytajTlumaczeniaQt();
+  SetSystemColors(KoloryPulpitu(QApplication::palette()));
+  paleta_ = new ObserwatorPalety;
+  QCoreApplication::instance()->installEventFilter(paleta_);
   filter_ = NowyFiltrZdarzen();
-  pulse_ = new QTimer;
-  pulse_->setInterval(40);
-  QObject::connect(pulse_, &QTimer::timeout, [this] { AfterEvent(); });
-  pulse_->start();
+  // The widgets follow the models whenever the event loop has run out of
+  // work and is about to wait: whatever the events just handled changed
+  // (a handler, a timer, a finished dialog) is shown before the program
+  // sleeps, and an idle program is not woken. Bringing the widgets up to
+  // date touches nothing that is unchanged, so it asks for no new events.
+  if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())
+    przedCzekaniem_ = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [this] { AfterEvent(); });
   InstallSystemClipboard();
   InstallSystemPrinters();
   InstallQtPrintDialog();
@@ -40,14 +64,29 @@ QtBackend::QtBackend() {
 }
 
 QtBackend::~QtBackend() {
+  // The event loop outlives the backend (a test makes a new one each time).
+  QObject::disconnect(przedCzekaniem_);
   for (auto& [t, q] : timers_) delete q;
   for (auto& [f, w] : windows_) {
     w->form = nullptr;
     delete w;
   }
-  delete pulse_;
   delete filter_;
+  delete paleta_;
+  ResetSystemColors();
   g_be = nullptr;
+}
+
+void QtBackend::PaletaZmieniona() {
+  SetSystemColors(KoloryPulpitu(QApplication::palette()));
+  // Every widget takes its colours anew and every canvas is painted again.
+  for (auto& [c, p] : peers_) {
+    p.color = 0x7FFFFFFF;
+    p.fontSet = false;
+    p.needPaint = true;
+  }
+  Sync();
+  for (auto& [f, w] : windows_) w->update();
 }
 
 FormWindow* QtBackend::WindowOf(Form& f, bool make) {
@@ -214,16 +253,21 @@ void QtBackend::SyncForm(Form& f) {
   if (w->client->geometry() != QRect(0, mh, f.ClientWidth(), f.ClientHeight()))
     w->client->setGeometry(0, mh, f.ClientWidth(), f.ClientHeight());
   if (auto* sc = dynamic_cast<SurfaceCanvas*>(f.CanvasIfAny())) {
-    if (sc->Img().width() != std::max(1, f.ClientWidth()) || sc->Img().height() != std::max(1, f.ClientHeight())) {
+    if (sc->ClipRect().Width() != std::max(1, f.ClientWidth()) ||
+        sc->ClipRect().Height() != std::max(1, f.ClientHeight())) {
       sc->Resize(f.ClientWidth(), f.ClientHeight(), f.EffectiveColor());
       p.needPaint = true;
     }
   }
   for (Control* c : f.Controls()) SyncControl(*c, w->client);
-  // The focus follows the model.
+  // The focus follows the model. A control made of several widgets (a
+  // radio group's buttons) has it when one of its widgets has it: its own
+  // widget hands the focus on to them.
   if (WinControl* a = f.ActiveControl(); a && f.Active())
-    if (Peer* ap = PeerOf(a); ap && ap->w && !ap->w->hasFocus() && ap->w->isVisible() && w->isActiveWindow())
-      ap->w->setFocus();
+    if (Peer* ap = PeerOf(a); ap && ap->w && ap->w->isVisible() && w->isActiveWindow()) {
+      QWidget* fokus = QApplication::focusWidget();
+      if (!ap->w->hasFocus() && !(fokus && ap->w->isAncestorOf(fokus))) ap->w->setFocus();
+    }
   syncing_ = was;
 }
 
@@ -305,7 +349,13 @@ void QtBackend::Apply(Control& c, Peer& p) {
   if (textChanged) p.text = text;
   p.rodzaj->Zastosuj(*this, c, p, textChanged);
   const Cursor cur = c.GetCursor();
-  if (cur != crDefault) w->setCursor(CursorOf(cur));
+  if (cur != p.cursor) {
+    p.cursor = cur;
+    if (cur != crDefault)
+      w->setCursor(CursorOf(cur));
+    else
+      w->unsetCursor();
+  }
 }
 
 // The font and its colour, and the control's colour.
@@ -417,7 +467,10 @@ TSize QtBackend::TextExtent(const Font& f, const std::string& text) {
 }
 
 std::unique_ptr<Canvas> QtBackend::MakeCanvas(Control& c) {
-  auto sc = std::make_unique<SurfaceCanvas>(c.ClientWidth(), c.ClientHeight(), c.EffectiveColor());
+  // At the screen's device-pixel ratio (rounded up), so that a scaled
+  // screen shows the drawing at its own resolution instead of enlarged.
+  const int skala = std::max(1, static_cast<int>(std::ceil(qApp->devicePixelRatio())));
+  auto sc = std::make_unique<SurfaceCanvas>(c.ClientWidth(), c.ClientHeight(), c.EffectiveColor(), skala);
   Control* cp = &c;
   sc->OnChange = [this, cp] {
     // Drawing outside OnPaint shows at once.

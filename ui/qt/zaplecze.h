@@ -21,8 +21,10 @@
 
 #include "ui/aplikacja.h"
 #include "ui/canvas_image.h"
+#include "ui/schemat_kolorow.h"
 
 class QEventLoop;
+class QPalette;
 class QMenu;
 class QMenuBar;
 class QPainter;
@@ -44,14 +46,20 @@ Qt::CursorShape CursorOf(Cursor c);
 // A bevel of the given width inside r, raised or lowered.
 void PaintBevel(QPainter& p, QRect r, bool raised, int width);
 
+// The desktop's palette as the system colours of the models (pulpit.cpp).
+SystemColorScheme KoloryPulpitu(const QPalette& p);
+// Qt's Polish texts for the dialogs Qt draws itself; once per process.
+void WczytajTlumaczeniaQt();
+
 // The canvas of a PaintBox, Image or form: an image canvas on an image the
 // canvas itself keeps, resized with the control.
 struct ImageHolder {
   QImage image;
 };
+// At `skala` device pixels per pixel on a scaled screen.
 class SurfaceCanvas : private ImageHolder, public ImageCanvas {
  public:
-  SurfaceCanvas(int w, int h, Color bg);
+  SurfaceCanvas(int w, int h, Color bg, int skala = 1);
   QImage& Img() { return image; }
   // Keeps the pixels that stay inside; the new ones take the background.
   void Resize(int w, int h, Color bg);
@@ -93,10 +101,23 @@ struct Peer {
   std::string text, hint, sig;
   Color color = 0x7FFFFFFF;
   Font font;
+  Cursor cursor = crDefault;
   bool fontSet = false;
   bool needPaint = true;
   bool painting = false;
+  // The picture last drawn of a control the backend draws itself (see
+  // ObrazZmieniony).
+  QImage obraz;
 };
+
+// The look of a control the backend draws itself (not a canvas) on p, the
+// widget w giving its rectangle.
+void RysujKontrolke(QPainter& p, Control& c, QWidget& w, const RodzajKontrolki& r);
+// Whether that look differs from the one last recorded for the peer (and
+// records the new one): such controls are drawn from public fields that
+// change without notice, so each bringing up to date compares their
+// pictures and repaints only what changed.
+bool ObrazZmieniony(Control& c, Peer& p);
 
 // The widget of controls the backend draws itself: canvases (PaintBox,
 // Image, the form's client area) and the simple painted controls.
@@ -170,6 +191,8 @@ class QtBackend : public Backend {
 
   // Called after every user action handed to the models.
   void AfterEvent();
+  // The desktop's palette changed: the system colours follow it.
+  void PaletaZmieniona();
   Control* ModelOf(QObject* o) const {
     auto it = ctlOf_.find(o);
     return it == ctlOf_.end() ? nullptr : it->second;
@@ -215,8 +238,9 @@ class QtBackend : public Backend {
   std::unordered_map<Timer*, QTimer*> timers_;
   std::vector<std::pair<Form*, QEventLoop*>> loops_;
   QEventLoop* mainLoop_ = nullptr;
-  QTimer* pulse_ = nullptr;
   QObject* filter_ = nullptr;
+  QObject* paleta_ = nullptr;
+  QMetaObject::Connection przedCzekaniem_;  // the event loop about to wait: the widgets follow
   bool syncing_ = false;
   bool overrideCursor_ = false;
   std::string title_;

@@ -525,6 +525,16 @@ void LiniaKrokPoKroku(QImage& img, TPoint a, TPoint b, const std::vector<int>& w
   }
 }
 
+// The device pixels of row y of an image, '#' black, '.' white.
+std::string WierszUrzadzenia(const QImage& img, int y, int x1, int x2) {
+  std::string s;
+  for (int x = x1; x < x2; ++x) {
+    const QRgb k = img.pixel(x, y) & 0xFFFFFFu;
+    s += k == 0 ? '#' : k == 0xFFFFFFu ? '.' : '?';
+  }
+  return s;
+}
+
 }  // namespace
 
 // Lines whose ends lie far outside the picture (a damaged number projects to
@@ -606,4 +616,73 @@ TEST(CanvasImage, FiguresAtTheLimitsOfIntAreClippedToThePicture) {
   d.Pen.Width = 3;
   d.Ellipse(-2000000000, -2000000000, 2000000000, 2000000000);
   EXPECT_EQ(Policz(d, Rect(0, 0, 10, 10), clLime), 100);
+}
+
+// A canvas of a screen scaled by 2: its coordinates stay the original's
+// pixels (the surface is 20 x 10), while a thin line is two device pixels
+// thick and runs at the device's resolution: the line from (1, 5) to (5, 7)
+// steps down a device row where the same line pixel-doubled would keep
+// blocks of two columns. Its end pixel is left out, a pixel is a 2 x 2
+// block, and a line in XOR touches each device pixel once.
+TEST(CanvasImage, ScaledSurfaceDrawsAtTheDeviceResolution) {
+  QImage img(40, 20, QImage::Format_RGB32);
+  img.setDevicePixelRatio(2);
+  img.fill(0xFFFFFFFFu);
+  ImageCanvas c(&img);
+  EXPECT_EQ(c.ClipRect(), Rect(0, 0, 20, 10));
+
+  c.MoveTo(2, 1);
+  c.LineTo(8, 1);
+  // Device columns 4 .. 15 of rows 2 and 3; the end pixel 8 (columns 16,
+  // 17) left out.
+  for (int y : {2, 3}) EXPECT_EQ(WierszUrzadzenia(img, y, 2, 20), "..############....") << y;
+  EXPECT_EQ(WierszUrzadzenia(img, 1, 2, 20), std::string(18, '.'));
+  EXPECT_EQ(WierszUrzadzenia(img, 4, 2, 20), std::string(18, '.'));
+  EXPECT_EQ(c.GetPixel(7, 1), clBlack);
+  EXPECT_EQ(c.GetPixel(8, 1), clWhite);
+
+  // (1, 5) to (5, 7) is (2, 10) to (10, 14) in device pixels; Bresenham's
+  // steps for dx 8, dy 4 put the line's top row at 10, 11, 11, 12, 12,
+  // 13, 13, 14 in columns 2 .. 9, each two pixels thick.
+  c.MoveTo(1, 5);
+  c.LineTo(5, 7);
+  const int gorne[8] = {10, 11, 11, 12, 12, 13, 13, 14};
+  for (int x = 2; x < 10; ++x) {
+    int gora = -1, ile = 0;
+    for (int y = 8; y < 18; ++y)
+      if ((img.pixel(x, y) & 0xFFFFFFu) == 0) {
+        if (gora < 0) gora = y;
+        ++ile;
+      }
+    EXPECT_EQ(ile, 2) << "column " << x;
+    EXPECT_EQ(gora, gorne[x - 2]) << "column " << x;
+  }
+
+  c.Pixels(15, 8) = clRed;
+  for (int y : {16, 17})
+    for (int x : {30, 31}) EXPECT_EQ(img.pixel(x, y) & 0xFFFFFFu, 0xFF0000u);
+  EXPECT_EQ(c.GetPixel(15, 8), clRed);
+
+  // Aqua in XOR over white is red: 38 device steps from x 0 to 38, two
+  // pixels each, every one turned once; the second line restores them.
+  img.fill(0xFFFFFFFFu);
+  c.Pen.Mode = pmXor;
+  c.Pen.Color = clAqua;
+  c.MoveTo(0, 9);
+  c.LineTo(19, 0);
+  int czerwone = 0, inne = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QRgb k = img.pixel(x, y) & 0xFFFFFFu;
+      czerwone += k == 0xFF0000u;
+      inne += k != 0xFF0000u && k != 0xFFFFFFu;
+    }
+  EXPECT_EQ(czerwone, 76);
+  EXPECT_EQ(inne, 0);
+  c.MoveTo(0, 9);
+  c.LineTo(19, 0);
+  QImage biale(40, 20, QImage::Format_RGB32);
+  biale.setDevicePixelRatio(2);
+  biale.fill(0xFFFFFFFFu);
+  EXPECT_EQ(img, biale);
 }

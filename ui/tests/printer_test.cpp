@@ -10,6 +10,7 @@
 
 #include <QImage>
 
+#include "testy_wsparcie/strony_pdf.h"
 #include "ui/printer.h"
 #include "ui/tests/pomoc.h"
 
@@ -84,6 +85,42 @@ TEST(Printer, TwoPageJobMakesATwoPagePdf) {
   EXPECT_EQ(LiczbaStron(pdf), 2);
   // A4 portrait in points: 595 x 842.
   EXPECT_NE(pdf.find("/MediaBox [0 0 595"), std::string::npos);
+}
+
+// A page of the PDF file holds what was drawn as text and lines: the text
+// reads back with its Polish letters, its font is embedded, and the file
+// holds no picture; the page's pixels are still there to read while it is
+// printed.
+TEST(Printer, PdfPageHoldsTextWithItsFontAndNoPicture) {
+  std::string folder = FolderTestu("wektory");
+  Printer p;
+  p.FileName = folder + "/wektory.pdf";
+  ASSERT_TRUE(p.BeginDoc());
+  ImageCanvas& c = p.Canvas();
+  c.Font.Name = "Arial";
+  c.Font.Size = 12;
+  c.Brush.Style = bsClear;
+  c.TextOut(300, 300, "Siły w prętach: Ż 12,5 kN");
+  c.Pen.Width = 1;
+  c.Rectangle(250, 250, 2230, 3258);
+  c.MoveTo(250, 500);
+  c.LineTo(2230, 500);
+  EXPECT_EQ(c.GetPixel(1000, 500), clBlack);  // the picture of the page
+  EXPECT_EQ(c.GetPixel(1000, 501), clWhite);
+  ASSERT_TRUE(p.NewPage());
+  p.Canvas().TextOut(300, 300, "Strona 2");
+  ASSERT_TRUE(p.EndDoc());
+
+  const std::string tekst = qd6::testy::TekstPdf(p.FileName);
+  EXPECT_NE(tekst.find("Siły w prętach: Ż 12,5 kN"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("Strona 2"), std::string::npos) << tekst;
+  const auto czcionki = qd6::testy::CzcionkiPdf(p.FileName);
+  ASSERT_FALSE(czcionki.empty());
+  for (const auto& f : czcionki) EXPECT_TRUE(f.osadzona) << f.nazwa;
+  EXPECT_TRUE(qd6::testy::ObrazyPdf(p.FileName).empty());
+  EXPECT_EQ(qd6::testy::StronyPdf(p.FileName), 2);
+  // Two pages of a few lines of text, not two pictures of 2480 x 3508.
+  EXPECT_LT(std::filesystem::file_size(p.FileName), 60000u);
 }
 
 TEST(Printer, FileNameComesFromTheSettingTheEnvironmentOrTheFolder) {

@@ -46,7 +46,7 @@ class FragmentyPokazuTest : public FragmentyTestowe {
   }
 };
 
-const char* const kZapisz =
+const char* const kZapiszFragmentyPokazu =
     "click TFormDane.ZapiszFragment\n"
     "click TFormOpisFrag.BitBtnZapisz\n";
 
@@ -74,7 +74,7 @@ TEST_F(FragmentyPokazuTest, CoordinateRangeKeepsOrRemovesTheBarsWithin) {
                                   "set TFormWyborXYZ.EditXmin ") +
                       p.xmin + "\nkey TFormWyborXYZ.EditXmin Enter\n" +
                       (p.usun ? "click TFormWyborXYZ.RadioButtonUsu\n" : "") + "click TFormWyborXYZ.ButtonOK\n" +
-                      kZapisz),
+                      kZapiszFragmentyPokazu),
               0)
         << wynik_.Bledy;
     EXPECT_EQ(Fra(), std::string("Fragment nr 1\r\n3\r\n") + p.flagi);
@@ -94,7 +94,7 @@ TEST_F(FragmentyPokazuTest, ReversedRangeIsCorrectedAndTheArrowStopsAtTheMaximum
                     "click TFormWyborXYZ.ButtonOK\n"
                     "expect TFormWyborXYZ.EditXmax 6\n"
                     "click TFormWyborXYZ.ButtonOK\n" +
-                    std::string(kZapisz) +
+                    std::string(kZapiszFragmentyPokazu) +
                     "click TFormDane.CalyModelFrag\n"
                     "click TFormDane.FragWspolrzedne\n" +
                     [] {
@@ -103,7 +103,7 @@ TEST_F(FragmentyPokazuTest, ReversedRangeIsCorrectedAndTheArrowStopsAtTheMaximum
                       return s;
                     }() +
                     "click TFormWyborXYZ.ButtonOK\n" +
-                    kZapisz),
+                    kZapiszFragmentyPokazu),
             0)
       << wynik_.Bledy;
   EXPECT_EQ(Fra(), "Fragment nr 1\r\n3\r\nB0\r\nB0\r\nB1\r\nFragment nr 2\r\n3\r\nB0\r\nB0\r\nB1\r\n");
@@ -114,14 +114,14 @@ TEST_F(FragmentyPokazuTest, ReversedRangeIsCorrectedAndTheArrowStopsAtTheMaximum
 // nothing. "Pokaż &usunięte" of the menu swaps them back: the beam.
 TEST_F(FragmentyPokazuTest, CtrlCAndTheMenuItemSwapTheShownAndTheHiddenPart) {
   ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "Test.FRA").string(), {"Rygiel", "12", "B0", "B1", "B0"}));
-  ASSERT_EQ(Uruchom("key TFormDane.ButtonZamknij Ctrl+C\n" + std::string(kZapisz) +
+  ASSERT_EQ(Uruchom("key TFormDane.ButtonZamknij Ctrl+C\n" + std::string(kZapiszFragmentyPokazu) +
                     "click TFormDane.SpeedButtonFragment\n"
                     "click TFormDane.ZapisanyFragment1\n"
                     "key TFormDane.ButtonZamknij Ctrl+C\n" +
-                    kZapisz +
+                    kZapiszFragmentyPokazu +
                     "click TFormDane.SpeedButtonFragment\n"
                     "click TFormDane.PokazUsunFrag\n" +
-                    kZapisz),
+                    kZapiszFragmentyPokazu),
             0)
       << wynik_.Bledy;
   EXPECT_EQ(Fra(),
@@ -151,7 +151,7 @@ TEST_F(FragmentyPokazuTest, CtrlOKeepsOrRemovesTheBarsOfTheCheckedAxes) {
     std::filesystem::remove(folder_ / "Test.FRA");
     ASSERT_EQ(Uruchom(std::string("key TFormDane.ButtonZamknij Ctrl+O\n") + p.zaznacz +
                       (p.usun ? "click TFormWyborOsi.RadioButtonUsun\n" : "") + "click TFormWyborOsi.ButtonOK\n" +
-                      kZapisz),
+                      kZapiszFragmentyPokazu),
               0)
         << wynik_.Bledy;
     EXPECT_EQ(Fra(), std::string("Fragment nr 1\r\n4\r\n") + p.flagi);
@@ -167,8 +167,8 @@ TEST_F(FragmentyPokazuTest, ArrowsStepThroughTheAxesOneAtATime) {
                     "tick TFormWyborOsi.CheckListBox Oś X=0\n"
                     "click TFormWyborOsi.ButtonOK\n"
                     "click TFormDane.UpDownPrz up\n" +
-                    std::string(kZapisz) + "click TFormDane.UpDownPrz up\n" + kZapisz +
-                    "click TFormDane.UpDownPrz up\n" + kZapisz),
+                    std::string(kZapiszFragmentyPokazu) + "click TFormDane.UpDownPrz up\n" + kZapiszFragmentyPokazu +
+                    "click TFormDane.UpDownPrz up\n" + kZapiszFragmentyPokazu),
             0)
       << wynik_.Bledy;
   EXPECT_EQ(Fra(),
@@ -211,7 +211,7 @@ TEST_F(FragmentyPokazuTest, JKeepsOrRemovesTheBarsOfTheCheckedGroups) {
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.skrypt);
     std::filesystem::remove(folder_ / "Test.FRA");
-    ASSERT_EQ(Uruchom(std::string("key TFormDane.ButtonZamknij J\n") + p.skrypt + kZapisz), 0) << wynik_.Bledy;
+    ASSERT_EQ(Uruchom(std::string("key TFormDane.ButtonZamknij J\n") + p.skrypt + kZapiszFragmentyPokazu), 0) << wynik_.Bledy;
     EXPECT_EQ(Fra(), std::string("Fragment nr 1\r\n") + p.fra);
   }
   EXPECT_EQ(NazwyGrup(), (std::vector<std::string>{"Słupy", "Rygiel"}));
@@ -226,7 +226,7 @@ TEST_F(FragmentyPokazuTest, ArrowsStepThroughTheGroupsOneAtATime) {
                     "tick TFormWyborOsi.CheckListBox 2.Rygiel\n"
                     "click TFormWyborOsi.ButtonOK\n"
                     "click TFormDane.UpDownPrz up\n" +
-                    std::string(kZapisz) + "click TFormDane.UpDownPrz up\n" + kZapisz),
+                    std::string(kZapiszFragmentyPokazu) + "click TFormDane.UpDownPrz up\n" + kZapiszFragmentyPokazu),
             0)
       << wynik_.Bledy;
   EXPECT_EQ(Fra(),
@@ -252,7 +252,7 @@ TEST_F(FragmentyPokazuTest, GroupRenamedInTheDialogAndNoGroupsNoFragment) {
   EXPECT_EQ(NazwyGrup(), (std::vector<std::string>{"Słupy", "Belka górna"}));
 
   std::filesystem::remove(folder_ / "Test.GRP");
-  ASSERT_EQ(Uruchom("key TFormDane.ButtonZamknij J\n" + std::string(kZapisz)),
+  ASSERT_EQ(Uruchom("key TFormDane.ButtonZamknij J\n" + std::string(kZapiszFragmentyPokazu)),
             0)
       << wynik_.Bledy;
   EXPECT_EQ(Fra(), "Fragment nr 1\r\n0\r\nB1\r\nB1\r\nB1\r\n");

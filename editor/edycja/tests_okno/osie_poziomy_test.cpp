@@ -11,7 +11,7 @@
 namespace qd6::edytor::test {
 namespace {
 
-const char* const kOtworz =
+const char* const kOtworzOsiePoziomy =
     "set TFormDane.SpeedButtonMenu 1\n"
     "click TFormDane.OpiszPoziomy\n";
 
@@ -36,7 +36,7 @@ class OsiePoziomyTest : public FragmentyTestowe {
 // the first deleted with "Usuń" (the file rewritten at once, "Anuluj"
 // keeps that), and "Usuń wszystkie" answered "Tak" erases .OSP.
 TEST_F(OsiePoziomyTest, AxesAddedChangedAndDeleted) {
-  ASSERT_EQ(Uruchom(std::string(kOtworz) +
+  ASSERT_EQ(Uruchom(std::string(kOtworzOsiePoziomy) +
                     "click TFormOsiePoz.SpeedButtonOsX\n"
                     "set TFormOsiePoz.EditWsp 6\n"
                     "key TFormOsiePoz.EditWsp Enter\n"
@@ -56,7 +56,7 @@ TEST_F(OsiePoziomyTest, AxesAddedChangedAndDeleted) {
   OsX(o[1], 0);
   EXPECT_EQ(RodzajOsi(o[0]), 1);
 
-  ASSERT_EQ(Uruchom(std::string(kOtworz) +
+  ASSERT_EQ(Uruchom(std::string(kOtworzOsiePoziomy) +
                     "choose TFormOsiePoz.ListBox Oś pośrednia ramy nr\n"
                     "set TFormOsiePoz.EditWsp 3\n"
                     "set TFormOsiePoz.EditOpis Oś B\n"
@@ -69,7 +69,7 @@ TEST_F(OsiePoziomyTest, AxesAddedChangedAndDeleted) {
   EXPECT_EQ(o[1].Nazwa.Tekst(), "Oś B");
   OsX(o[1], 3);
 
-  ASSERT_EQ(Uruchom(std::string(kOtworz) +
+  ASSERT_EQ(Uruchom(std::string(kOtworzOsiePoziomy) +
                     "choose TFormOsiePoz.ListBox Oś X=6 m\n"
                     "click TFormOsiePoz.SpeedButtonUsun\n"
                     "click TFormOsiePoz.SpeedButtonAnuluj\n"),
@@ -79,7 +79,7 @@ TEST_F(OsiePoziomyTest, AxesAddedChangedAndDeleted) {
   ASSERT_EQ(o.size(), 1u);
   EXPECT_EQ(o[0].Nazwa.Tekst(), "Oś B");
 
-  ASSERT_EQ(Uruchom(std::string(kOtworz) +
+  ASSERT_EQ(Uruchom(std::string(kOtworzOsiePoziomy) +
                     "click TFormOsiePoz.SpeedButtonUsunAll\n"
                     "answer \"Usunąć wszystkie osie i poziomy?\" Tak\n"
                     "click TFormOsiePoz.ButtonOK\n"),
@@ -96,7 +96,7 @@ TEST_F(OsiePoziomyTest, AxesAddedChangedAndDeleted) {
 TEST_F(OsiePoziomyTest, SkewAxisPickedOnTheModel) {
   const std::vector<ui::TPoint> px = PikseleWezlow();
   ASSERT_GE(px.size(), 4u);
-  ASSERT_EQ(Uruchom(std::string(kOtworz) + "click TFormOsiePoz.SpeedButtonZmodelu\n" + KlikSzkicu(px[1]) +
+  ASSERT_EQ(Uruchom(std::string(kOtworzOsiePoziomy) + "click TFormOsiePoz.SpeedButtonZmodelu\n" + KlikSzkicu(px[1]) +
                     KlikSzkicu(px[2]) +
                     "expect TFormOpis.EditOpis Oś nr: 1\n"
                     "click TFormOpis.BitBtnOK\n"
@@ -125,7 +125,7 @@ TEST_F(OsiePoziomyTest, AxesReadFromAnotherFile) {
   ASSERT_EQ(PlikZadania(inny.string(), sizeof(TOsKonstrukcyjna)).ZapiszWszystkie(std::vector<TOsKonstrukcyjna>{a, b}),
             StanPliku::Ok);
   std::filesystem::resize_file(inny, 2 * sizeof(TOsKonstrukcyjna) + 10);
-  ASSERT_EQ(Uruchom(std::string(kOtworz) + "click TFormOsiePoz.SpeedButtonZPliku\n" + "file TFormOsiePoz.OpenDialog " +
+  ASSERT_EQ(Uruchom(std::string(kOtworzOsiePoziomy) + "click TFormOsiePoz.SpeedButtonZPliku\n" + "file TFormOsiePoz.OpenDialog " +
                     inny.string() + "\nclick TFormOsiePoz.ButtonOK\n"),
             0)
       << wynik_.Bledy;
@@ -156,7 +156,7 @@ TEST_F(OsiePoziomyTest, OlderFileReplacesTheAxes) {
   TOsKonstrukcyjna dawna{};
   dawna.Nazwa.Ustaw("Dawna");
   ASSERT_EQ(E().Pliki().OSP.ZapiszWszystkie(std::vector<TOsKonstrukcyjna>{dawna}), StanPliku::Ok);
-  ASSERT_EQ(Uruchom(std::string(kOtworz) + "click TFormOsiePoz.SpeedButtonAnuluj\n"), 0) << wynik_.Bledy;
+  ASSERT_EQ(Uruchom(std::string(kOtworzOsiePoziomy) + "click TFormOsiePoz.SpeedButtonAnuluj\n"), 0) << wynik_.Bledy;
   EXPECT_FALSE(std::filesystem::exists(osi));
   const std::vector<TOsKonstrukcyjna> o = Osie();
   ASSERT_EQ(o.size(), 3u);

@@ -123,7 +123,7 @@ class PrzegubyOkna : public TestOkna {
     g.h = 0.2;
     ASSERT_EQ(pl.GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
     std::filesystem::remove(pl.PGP.Nazwa());
-    if (!pgp.empty()) ASSERT_EQ(pl.PGP.ZapiszWszystkie(pgp), StanPliku::Ok);
+    if (!pgp.empty()) { ASSERT_EQ(pl.PGP.ZapiszWszystkie(pgp), StanPliku::Ok); }
     TNaglowekZadania h{};
     ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
     h.TypModelu = powloka ? TypModeluZadania::Powloka : TypModeluZadania::Plyta;

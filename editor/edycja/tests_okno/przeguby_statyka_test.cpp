@@ -30,7 +30,7 @@ constexpr double kH = 10, kP = 20, kWys = 3, kRozp = 6, kD = 0.25;
 // rz its rotation in the plane), put at the listed bar ends, and the
 // reactions of case 2 that statics fixes (components X and Z of feet 1
 // and 4; nullopt where the frame's stiffness decides).
-struct Przypadek {
+struct PrzypadekPrzegubyStatyka {
   const char* nazwa;
   int zwolniony;
   std::vector<std::pair<int, int>> konce;  // (bar, end 1 or 2)
@@ -55,7 +55,7 @@ class PrzegubyStatyka : public TestOkna {
     return wynik_.Kod;
   }
   // The hinge type, its ends and the second load case written to the task.
-  void Przygotuj(const Przypadek& c) {
+  void Przygotuj(const PrzypadekPrzegubyStatyka& c) {
     PlikiZadania& p = E().Pliki();
     TTypPrzegubu t{};
     t.Rodzaj = 7;
@@ -115,7 +115,7 @@ class PrzegubyStatyka : public TestOkna {
 //   a roller);
 // - an axial release in the right column, at either end: that column
 //   carries no vertical force, foot 4 takes none and foot 1 all of P.
-const Przypadek kPrzypadki[] = {
+const PrzypadekPrzegubyStatyka kPrzypadki[] = {
     {"poprzeczny u stopy", 1, {{3, 2}}, -kH, {}, 0.0, {}},
     {"poprzeczny u góry", 1, {{3, 1}}, -kH, {}, 0.0, {}},
     {"obrót u obu stóp", 5, {{1, 1}, {3, 2}}, {}, kP - (kH * (kWys - kD) + kP * kRozp) / kRozp, {},
@@ -132,7 +132,7 @@ TEST_F(PrzegubyStatyka, ReleasedColumnEndsCarryWhatStaticsLeavesThem) {
   const std::string start = folder_.string() + ".start";
   std::filesystem::remove_all(start);
   std::filesystem::copy(folder_, start, std::filesystem::copy_options::recursive);
-  for (const Przypadek& c : kPrzypadki) {
+  for (const PrzypadekPrzegubyStatyka& c : kPrzypadki) {
     SCOPED_TRACE(c.nazwa);
     std::filesystem::remove_all(folder_);
     std::filesystem::copy(start, folder_, std::filesystem::copy_options::recursive);
@@ -197,12 +197,12 @@ TEST_F(PrzegubyStatyka, HingeIntoTiedNodeKeepsItsRelease) {
   const std::string start = folder_.string() + ".start";
   std::filesystem::remove_all(start);
   std::filesystem::copy(folder_, start, std::filesystem::copy_options::recursive);
-  const Przypadek przypadki[] = {
+  const PrzypadekPrzegubyStatyka przypadki[] = {
       {"obrót u góry", 5, {{3, 2}}, {}, {}, {}, {}, false, false, true},
       {"poprzeczny u góry", 1, {{3, 2}}, -kH, {}, 0.0, {}},
       {"osiowy u góry", 0, {{3, 2}}, {}, kP, {}, 0.0},
   };
-  for (const Przypadek& c : przypadki) {
+  for (const PrzypadekPrzegubyStatyka& c : przypadki) {
     SCOPED_TRACE(c.nazwa);
     std::filesystem::remove_all(folder_);
     std::filesystem::copy(start, folder_, std::filesystem::copy_options::recursive);

@@ -20,7 +20,7 @@ class PrzegubyWyboru : public FragmentyTestowe {
  protected:
   std::vector<TTypPrzegubu> Typy() {
     std::vector<TTypPrzegubu> t;
-    if (E().Pliki().TYG.Istnieje()) EXPECT_EQ(E().Pliki().TYG.CzytajWszystkie(t), StanPliku::Ok);
+    if (E().Pliki().TYG.Istnieje()) { EXPECT_EQ(E().Pliki().TYG.CzytajWszystkie(t), StanPliku::Ok); }
     return t;
   }
 };

@@ -27,7 +27,7 @@
 namespace qd6::edytor::test {
 namespace {
 
-const char* const kZapisz =
+const char* const kZapiszStrzalkiFragmentu =
     "click TFormDane.ZapiszFragment\n"
     "click TFormOpisFrag.BitBtnZapisz\n";
 
@@ -86,7 +86,7 @@ TEST_F(StrzalkiFragmentu, ArrowsAreShownOnlyWhileOneItemOfASeriesIsShown) {
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
     std::filesystem::remove(folder_ / "Test.FRA");
-    if (!p.fra.empty()) ASSERT_NO_FATAL_FAILURE(ZapisaneFragmenty(p.fra));
+    if (!p.fra.empty()) { ASSERT_NO_FATAL_FAILURE(ZapisaneFragmenty(p.fra)); }
     const int kod = Uruchom(p.skrypt + "click TFormDane.UpDownPrz up\n");
     if (p.strzalki) {
       EXPECT_EQ(kod, 0) << wynik_.Bledy;
@@ -109,7 +109,7 @@ TEST_F(StrzalkiFragmentu, ASavedFragmentBySectionsIsFollowedByOneSectionStep) {
   const std::string przed = Fra();
   ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonFragment\nclick TFormDane.ZapisanyFragment2\n"
                     "click TFormDane.UpDownPrz up\n" +
-                    std::string(kZapisz) + "click TFormDane.UpDownPrz up\n" + kZapisz),
+                    std::string(kZapiszStrzalkiFragmentu) + "click TFormDane.UpDownPrz up\n" + kZapiszStrzalkiFragmentu),
             0)
       << wynik_.Bledy;
   EXPECT_EQ(Fra(), przed +
@@ -201,9 +201,9 @@ class BelkiFragmentu : public TestOkna {
 // round to the last type again.
 TEST_F(BelkiFragmentu, PlateAndBeamTypesShownOneByOne) {
   const std::string brak = "answer \"Brak elementów do pokazania\" OK\n";
-  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonFragment\nclick TFormDane.PlytaBelka2\n" + std::string(kZapisz) +
-                    "click TFormDane.UpDownPrz up\n" + brak + kZapisz + "click TFormDane.UpDownPrz up\n" + kZapisz +
-                    "click TFormDane.UpDownPrz down\n" + brak + kZapisz),
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonFragment\nclick TFormDane.PlytaBelka2\n" + std::string(kZapiszStrzalkiFragmentu) +
+                    "click TFormDane.UpDownPrz up\n" + brak + kZapiszStrzalkiFragmentu + "click TFormDane.UpDownPrz up\n" + kZapiszStrzalkiFragmentu +
+                    "click TFormDane.UpDownPrz down\n" + brak + kZapiszStrzalkiFragmentu),
             0)
       << wynik_.Bledy;
   EXPECT_EQ(Fra(),

@@ -95,7 +95,7 @@ TEST_F(Polozenie, ShellLooksAmongBarsOrShellsAsItsMovingLoadsRun) {
     E().Naglowek().ElementyObcRuchomych = p.tor;
     const ob::MiejscePunktu m = ob::ZnajdzMiejscePunktu(E(), p.x, p.y, p.z, 0.01);
     EXPECT_EQ(m.Numer, p.numer);
-    if (m.Numer > 0) EXPECT_EQ(m.NaPrecie, p.naPrecie);
+    if (m.Numer > 0) { EXPECT_EQ(m.NaPrecie, p.naPrecie); }
   }
 }
 

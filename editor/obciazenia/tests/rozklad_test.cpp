@@ -18,7 +18,7 @@ namespace {
 
 namespace ob = edytor::obciazenia;
 
-constexpr double L = 6;
+constexpr double LRozklad = 6;
 
 class Rozklad : public TestDrogi {
  protected:
@@ -30,7 +30,7 @@ class Rozklad : public TestDrogi {
     prz[0].LiczbaPunktow = 4;
     for (int k = 0; k < 4; ++k) prz[0].Punkty[k][0] = punkty[k][0], prz[0].Punkty[k][1] = punkty[k][1];
     ASSERT_EQ(P().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
-    Zapisz(3, {{0, 0, 0}, {L / 3, 0, 0}, {L, 0, 0}, {1.5 * L, 0, 0}, {2 * L, 0, 0}},
+    Zapisz(3, {{0, 0, 0}, {LRozklad / 3, 0, 0}, {LRozklad, 0, 0}, {1.5 * LRozklad, 0, 0}, {2 * LRozklad, 0, 0}},
            {Pret(1, 2), Pret(2, 3), Pret(3, 4), Pret(4, 5)}, {},
            {Podpora(1, 1, {0, 1}), Podpora(3, 1, {1}), Podpora(5, 1, {1})});
   }
@@ -95,17 +95,17 @@ TEST_F(Rozklad, SpansOfAUniformLoadBecomeCasesWithTheirOwnResultant) {
 
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki w = Wczytaj(3);
-  EXPECT_TRUE(Blisko(w.R(1, 1, 1), 7 * q * L / 16, 1e-5));
-  EXPECT_TRUE(Blisko(w.R(3, 1, 1), 5 * q * L / 8, 1e-5));
-  EXPECT_TRUE(Blisko(w.R(5, 1, 1), -q * L / 16, 1e-5));
-  EXPECT_TRUE(Blisko(w.Pret(2, 1).SilyKoniec[5], -q * L * L / 16, 1e-5));
-  w.Rownowaga(1, {0, -q * L, 0}, 1e-4);
-  EXPECT_TRUE(Blisko(w.R(1, 1, 2), -q * L / 16, 1e-5));
-  EXPECT_TRUE(Blisko(w.R(3, 1, 2), 5 * q * L / 8, 1e-5));
-  EXPECT_TRUE(Blisko(w.R(5, 1, 2), 7 * q * L / 16, 1e-5));
-  w.Rownowaga(2, {0, -q * L, 0}, 1e-4);
-  const double a = L / 3, b = 2 * L / 3, M = -Ps * a * b * (L + a) / (4 * L * L);
-  EXPECT_TRUE(Blisko(w.R(5, 1, 3), M / L, 1e-5));
+  EXPECT_TRUE(Blisko(w.R(1, 1, 1), 7 * q * LRozklad / 16, 1e-5));
+  EXPECT_TRUE(Blisko(w.R(3, 1, 1), 5 * q * LRozklad / 8, 1e-5));
+  EXPECT_TRUE(Blisko(w.R(5, 1, 1), -q * LRozklad / 16, 1e-5));
+  EXPECT_TRUE(Blisko(w.Pret(2, 1).SilyKoniec[5], -q * LRozklad * LRozklad / 16, 1e-5));
+  w.Rownowaga(1, {0, -q * LRozklad, 0}, 1e-4);
+  EXPECT_TRUE(Blisko(w.R(1, 1, 2), -q * LRozklad / 16, 1e-5));
+  EXPECT_TRUE(Blisko(w.R(3, 1, 2), 5 * q * LRozklad / 8, 1e-5));
+  EXPECT_TRUE(Blisko(w.R(5, 1, 2), 7 * q * LRozklad / 16, 1e-5));
+  w.Rownowaga(2, {0, -q * LRozklad, 0}, 1e-4);
+  const double a = LRozklad / 3, b = 2 * LRozklad / 3, M = -Ps * a * b * (LRozklad + a) / (4 * LRozklad * LRozklad);
+  EXPECT_TRUE(Blisko(w.R(5, 1, 3), M / LRozklad, 1e-5));
   w.Rownowaga(3, {0, -Ps, 0}, 1e-4);
 }
 
@@ -123,8 +123,8 @@ TEST_F(Rozklad, AVaryingLoadKeepsItsValuesAndSummingGivesTheWholeCaseBack) {
   ASSERT_NO_FATAL_FAILURE(Licz());
   {
     const Wyniki w = Wczytaj(3);
-    w.Rownowaga(1, {0, -q0 * L / 4, 0}, 1e-4);
-    w.Rownowaga(2, {0, -3 * q0 * L / 4, 0}, 1e-4);
+    w.Rownowaga(1, {0, -q0 * LRozklad / 4, 0}, 1e-4);
+    w.Rownowaga(2, {0, -3 * q0 * LRozklad / 4, 0}, 1e-4);
     w.Rownowaga(3, {0, -Ps, 0}, 1e-4);
   }
   ASSERT_EQ(ob::SumujRozlozoneSchematy(e, 1), 1);
@@ -138,10 +138,10 @@ TEST_F(Rozklad, AVaryingLoadKeepsItsValuesAndSummingGivesTheWholeCaseBack) {
   EXPECT_EQ(Rekordy<TSilaSkupiona>(P().SKU).at(0).Schemat, 2);
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki w = Wczytaj(2);
-  EXPECT_TRUE(Blisko(w.Pret(2, 1).SilyKoniec[5], -q0 * L * L / 16, 1e-5));
-  EXPECT_TRUE(Blisko(w.R(1, 1, 1), q0 * L / 48, 1e-4));
-  EXPECT_TRUE(Blisko(w.R(3, 1, 1), 5 * q0 * L / 8, 1e-5));
-  EXPECT_TRUE(Blisko(w.R(5, 1, 1), 17 * q0 * L / 48, 1e-5));
+  EXPECT_TRUE(Blisko(w.Pret(2, 1).SilyKoniec[5], -q0 * LRozklad * LRozklad / 16, 1e-5));
+  EXPECT_TRUE(Blisko(w.R(1, 1, 1), q0 * LRozklad / 48, 1e-4));
+  EXPECT_TRUE(Blisko(w.R(3, 1, 1), 5 * q0 * LRozklad / 8, 1e-5));
+  EXPECT_TRUE(Blisko(w.R(5, 1, 1), 17 * q0 * LRozklad / 48, 1e-5));
   w.Rownowaga(2, {0, -Ps, 0}, 1e-4);
 }
 

@@ -7,7 +7,7 @@
 namespace qd6::edytor::test {
 namespace {
 
-using V = std::vector<std::int32_t>;
+using VPlikiPochodne = std::vector<std::int32_t>;
 
 class PlikiPochodne : public TestObliczen {
  protected:
@@ -45,7 +45,7 @@ TEST_F(PlikiPochodne, TwoBarFrameWithHinge) {
   // model 1, 2, 4, 3 the solver numbers 1, 2, 3, 4 and band 1.
   const auto wes = Czytaj<TDaneSolveraWES>(P().WES);
   ASSERT_EQ(wes.size(), 4u);
-  const V model{1, 2, 4, 3};
+  const VPlikiPochodne model{1, 2, 4, 3};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(wes[i].Wezel, model[i]);
     EXPECT_EQ(wes[i].WezelPierwotny, 0);
@@ -57,22 +57,22 @@ TEST_F(PlikiPochodne, TwoBarFrameWithHinge) {
   const auto bes = Czytaj<TDaneSolveraBES>(P().BES);
   ASSERT_EQ(bes.size(), 2u);
   EXPECT_EQ(bes[0].Pret, 1);
-  EXPECT_EQ(V({bes[0].Dane.Wezel1, bes[0].Dane.Wezel2}), V({1, 2}));
+  EXPECT_EQ(VPlikiPochodne({bes[0].Dane.Wezel1, bes[0].Dane.Wezel2}), VPlikiPochodne({1, 2}));
   EXPECT_EQ(bes[1].Pret, 2);
-  EXPECT_EQ(V({bes[1].Dane.Wezel1, bes[1].Dane.Wezel2}), V({3, 4}));
+  EXPECT_EQ(VPlikiPochodne({bes[1].Dane.Wezel1, bes[1].Dane.Wezel2}), VPlikiPochodne({3, 4}));
   EXPECT_FLOAT_EQ(bes[1].Mnoznik, 1.0f);
 
   // Frame codes: uy, rx, rz eliminated. The pair (solver 2, 3) shares ux
   // and uz; ry is released and numbered at both nodes.
   const auto row = Czytaj<TDaneSolveraROW>(P().ROW);
   ASSERT_EQ(row.size(), 4u);
-  for (const auto& r : row) EXPECT_EQ(Wektor(r.Kody), V({0, -1, 0, -1, 0, -1}));
+  for (const auto& r : row) EXPECT_EQ(Wektor(r.Kody), VPlikiPochodne({0, -1, 0, -1, 0, -1}));
   const auto nur = Czytaj<TDaneSolveraNUR>(P().NUR);
   ASSERT_EQ(nur.size(), 4u);
-  EXPECT_EQ(Wektor(nur[0].Rownania), V({1, 0, 2, 0, 3, 0}));
-  EXPECT_EQ(Wektor(nur[1].Rownania), V({4, 0, 5, 0, 6, 0}));
-  EXPECT_EQ(Wektor(nur[2].Rownania), V({4, 0, 5, 0, 7, 0}));
-  EXPECT_EQ(Wektor(nur[3].Rownania), V({8, 0, 9, 0, 10, 0}));
+  EXPECT_EQ(Wektor(nur[0].Rownania), VPlikiPochodne({1, 0, 2, 0, 3, 0}));
+  EXPECT_EQ(Wektor(nur[1].Rownania), VPlikiPochodne({4, 0, 5, 0, 6, 0}));
+  EXPECT_EQ(Wektor(nur[2].Rownania), VPlikiPochodne({4, 0, 5, 0, 7, 0}));
+  EXPECT_EQ(Wektor(nur[3].Rownania), VPlikiPochodne({8, 0, 9, 0, 10, 0}));
 
   // Stiffness factors: none given, one record per bar.
   const auto zms = Czytaj<TDaneSolveraZMS>(P().ZMS);
@@ -96,7 +96,7 @@ TEST_F(PlikiPochodne, TwoBarFrameWithHinge) {
   // across y′ kept.
   const auto ten = Czytaj<TTemperatura>(P().TEN);
   ASSERT_EQ(ten.size(), 4u);
-  EXPECT_EQ(V({ten[0].Wezel, ten[1].Wezel, ten[2].Wezel, ten[3].Wezel}), V({2, 4, -2, -4}));
+  EXPECT_EQ(VPlikiPochodne({ten[0].Wezel, ten[1].Wezel, ten[2].Wezel, ten[3].Wezel}), VPlikiPochodne({2, 4, -2, -4}));
   EXPECT_FLOAT_EQ(ten[1].TPlus, 10);
   EXPECT_FLOAT_EQ(ten[3].TMinus, -5);
   // No stub bars: .LIS repeats .LIB; the change of case 5 (beyond the one
@@ -140,15 +140,15 @@ TEST_F(PlikiPochodne, PlaneTrussWithContact) {
   // model nodes 1, 2, 4, 3 as 1, 2, 3, 4 (band 3 before, 2 after).
   const auto bes = Czytaj<TDaneSolveraBES>(P().BES);
   ASSERT_EQ(bes.size(), 4u);
-  const std::vector<V> konce{{1, 2}, {2, 4}, {1, 3}, {3, 4}};
+  const std::vector<VPlikiPochodne> konce{{1, 2}, {2, 4}, {1, 3}, {3, 4}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(bes[i].Pret, i + 1);
-    EXPECT_EQ(V({bes[i].Dane.Wezel1, bes[i].Dane.Wezel2}), konce[i]) << i;
+    EXPECT_EQ(VPlikiPochodne({bes[i].Dane.Wezel1, bes[i].Dane.Wezel2}), konce[i]) << i;
   }
   EXPECT_EQ(bes[3].Dane.PretMacierzysty, 3);
   const auto wes = Czytaj<TDaneSolveraWES>(P().WES);
   ASSERT_EQ(wes.size(), 4u);
-  EXPECT_EQ(V({wes[0].Wezel, wes[1].Wezel, wes[2].Wezel, wes[3].Wezel}), V({1, 2, 4, 3}));
+  EXPECT_EQ(VPlikiPochodne({wes[0].Wezel, wes[1].Wezel, wes[2].Wezel, wes[3].Wezel}), VPlikiPochodne({1, 2, 4, 3}));
   EXPECT_EQ(wes[2].WezelPierwotny, 3);
   const double d = 0.1 / std::sqrt(2.0);
   EXPECT_NEAR(wes[2].x, 2 - d, 1e-12);
@@ -163,7 +163,7 @@ TEST_F(PlikiPochodne, PlaneTrussWithContact) {
   // Plane truss: only ux and uz are free.
   const auto nur = Czytaj<TDaneSolveraNUR>(P().NUR);
   ASSERT_EQ(nur.size(), 4u);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(Wektor(nur[i].Rownania), V({2 * i + 1, 0, 2 * i + 2, 0, 0, 0}));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Wektor(nur[i].Rownania), VPlikiPochodne({2 * i + 1, 0, 2 * i + 2, 0, 0, 0}));
   EXPECT_FALSE(Istnieje("KIG"));
   const TNaglowekZadania h = NaglowekZPliku();
   EXPECT_EQ(h.LiczbaWezlowSolvera, 4);
@@ -192,31 +192,31 @@ TEST_F(PlikiPochodne, GrillageWithOffsetHinge) {
   // model 1, 5, 4, 2, 3 the numbers 1..5.
   const auto wes = Czytaj<TDaneSolveraWES>(P().WES);
   ASSERT_EQ(wes.size(), 5u);
-  EXPECT_EQ(V({wes[0].Wezel, wes[1].Wezel, wes[2].Wezel, wes[3].Wezel, wes[4].Wezel}), V({1, 5, 4, 2, 3}));
-  EXPECT_EQ(V({wes[0].WezelPierwotny, wes[1].WezelPierwotny, wes[2].WezelPierwotny, wes[3].WezelPierwotny}),
-            V({0, 2, 2, 0}));
+  EXPECT_EQ(VPlikiPochodne({wes[0].Wezel, wes[1].Wezel, wes[2].Wezel, wes[3].Wezel, wes[4].Wezel}), VPlikiPochodne({1, 5, 4, 2, 3}));
+  EXPECT_EQ(VPlikiPochodne({wes[0].WezelPierwotny, wes[1].WezelPierwotny, wes[2].WezelPierwotny, wes[3].WezelPierwotny}),
+            VPlikiPochodne({0, 2, 2, 0}));
   EXPECT_NEAR(wes[1].x, 3.99, 1e-12);
   EXPECT_NEAR(wes[2].x, 3.99, 1e-12);
   const auto bes = Czytaj<TDaneSolveraBES>(P().BES);
   ASSERT_EQ(bes.size(), 3u);
-  EXPECT_EQ(V({bes[0].Dane.Wezel1, bes[0].Dane.Wezel2}), V({1, 2}));
-  EXPECT_EQ(V({bes[1].Dane.Wezel1, bes[1].Dane.Wezel2}), V({4, 5}));
-  EXPECT_EQ(V({bes[2].Dane.Wezel1, bes[2].Dane.Wezel2}), V({3, 4}));
+  EXPECT_EQ(VPlikiPochodne({bes[0].Dane.Wezel1, bes[0].Dane.Wezel2}), VPlikiPochodne({1, 2}));
+  EXPECT_EQ(VPlikiPochodne({bes[1].Dane.Wezel1, bes[1].Dane.Wezel2}), VPlikiPochodne({4, 5}));
+  EXPECT_EQ(VPlikiPochodne({bes[2].Dane.Wezel1, bes[2].Dane.Wezel2}), VPlikiPochodne({3, 4}));
   EXPECT_EQ(bes[2].Dane.PretMacierzysty, 1);
 
   // Grillage codes: ux, uy, rz eliminated except at the nodes of the pair.
   const auto row = Czytaj<TDaneSolveraROW>(P().ROW);
   ASSERT_EQ(row.size(), 5u);
-  EXPECT_EQ(Wektor(row[0].Kody), V({-1, -1, 0, 0, 0, -1}));
-  EXPECT_EQ(Wektor(row[3].Kody), V({0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(Wektor(row[4].Kody), V({0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Wektor(row[0].Kody), VPlikiPochodne({-1, -1, 0, 0, 0, -1}));
+  EXPECT_EQ(Wektor(row[3].Kody), VPlikiPochodne({0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Wektor(row[4].Kody), VPlikiPochodne({0, 0, 0, 0, 0, 0}));
   const auto nur = Czytaj<TDaneSolveraNUR>(P().NUR);
   ASSERT_EQ(nur.size(), 5u);
-  EXPECT_EQ(Wektor(nur[0].Rownania), V({0, 0, 1, 2, 3, 0}));
-  EXPECT_EQ(Wektor(nur[1].Rownania), V({4, 5, 6, 7, 8, 9}));
-  EXPECT_EQ(Wektor(nur[2].Rownania), V({4, 5, 6, 7, 10, 9}));
-  EXPECT_EQ(Wektor(nur[3].Rownania), V({0, 0, 11, 12, 13, 0}));
-  EXPECT_EQ(Wektor(nur[4].Rownania), V({0, 0, 14, 15, 16, 0}));
+  EXPECT_EQ(Wektor(nur[0].Rownania), VPlikiPochodne({0, 0, 1, 2, 3, 0}));
+  EXPECT_EQ(Wektor(nur[1].Rownania), VPlikiPochodne({4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(Wektor(nur[2].Rownania), VPlikiPochodne({4, 5, 6, 7, 10, 9}));
+  EXPECT_EQ(Wektor(nur[3].Rownania), VPlikiPochodne({0, 0, 11, 12, 13, 0}));
+  EXPECT_EQ(Wektor(nur[4].Rownania), VPlikiPochodne({0, 0, 14, 15, 16, 0}));
 
   const auto zms = Czytaj<TDaneSolveraZMS>(P().ZMS);
   ASSERT_EQ(zms.size(), 3u);
@@ -226,7 +226,7 @@ TEST_F(PlikiPochodne, GrillageWithOffsetHinge) {
   // vertical, so the second point is +Z.
   const auto kig = Czytaj<TUkladWezla>(P().KIG);
   ASSERT_EQ(kig.size(), 2u);
-  EXPECT_EQ(V({kig[0].Wezel, kig[1].Wezel}), V({4, 5}));
+  EXPECT_EQ(VPlikiPochodne({kig[0].Wezel, kig[1].Wezel}), VPlikiPochodne({4, 5}));
   for (const auto& k : kig) {
     EXPECT_EQ(k.Rodzaj, 2);
     EXPECT_EQ(std::vector<double>(k.Punkt2, k.Punkt2 + 3), std::vector<double>({0, 0, 1}));
@@ -234,7 +234,7 @@ TEST_F(PlikiPochodne, GrillageWithOffsetHinge) {
   // The change of bar 1 goes to its stub 3 as well.
   const auto zmc = Czytaj<TZmianaWSchemacie>(P().ZMC);
   ASSERT_EQ(zmc.size(), 2u);
-  EXPECT_EQ(V({zmc[0].Element, zmc[1].Element}), V({1, 3}));
+  EXPECT_EQ(VPlikiPochodne({zmc[0].Element, zmc[1].Element}), VPlikiPochodne({1, 3}));
   const TNaglowekZadania h = NaglowekZPliku();
   EXPECT_EQ(h.LiczbaWezlowSolvera, 5);
   EXPECT_EQ(h.LiczbaWezlowDodanych, 2);
@@ -267,15 +267,15 @@ TEST_F(Plyta, PlateWithColumnSupport) {
   ExpectStartSolvera();
   const auto pls = Czytaj<TDaneSolveraPLS>(P().PLS);
   ASSERT_EQ(pls.size(), 4u);
-  const std::vector<V> wezly{{1, 2, 5, 4, 0}, {2, 3, 6, 5, 0}, {4, 5, 8, 7, 0}, {5, 6, 9, 8, 0}};
+  const std::vector<VPlikiPochodne> wezly{{1, 2, 5, 4, 0}, {2, 3, 6, 5, 0}, {4, 5, 8, 7, 0}, {5, 6, 9, 8, 0}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(pls[i].Element, i + 1);
-    EXPECT_EQ(V(pls[i].Dane.Wezly, pls[i].Dane.Wezly + 5), wezly[i]);
+    EXPECT_EQ(VPlikiPochodne(pls[i].Dane.Wezly, pls[i].Dane.Wezly + 5), wezly[i]);
     EXPECT_EQ(pls[i].Dane.Grubosc, 1);
   }
   const auto nur = Czytaj<TDaneSolveraNUR>(P().NUR);
   ASSERT_EQ(nur.size(), 9u);
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(Wektor(nur[i].Rownania), V({0, 0, 3 * i + 1, 3 * i + 2, 3 * i + 3, 0}));
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(Wektor(nur[i].Rownania), VPlikiPochodne({0, 0, 3 * i + 1, 3 * i + 2, 3 * i + 3, 0}));
   const auto wes = Czytaj<TDaneSolveraWES>(P().WES);
   ASSERT_EQ(wes.size(), 9u);
   EXPECT_EQ(wes[5].Wezel, 6);
@@ -337,20 +337,20 @@ TEST_F(Plyta, PointHingeCutsTheNodeIntoFour) {
   }
   const auto pls = Czytaj<TDaneSolveraPLS>(P().PLS);
   ASSERT_EQ(pls.size(), 4u);
-  const std::vector<V> modelowe{{1, 2, 5, 4}, {2, 3, 6, 12}, {4, 11, 8, 7}, {10, 6, 9, 8}};
+  const std::vector<VPlikiPochodne> modelowe{{1, 2, 5, 4}, {2, 3, 6, 12}, {4, 11, 8, 7}, {10, 6, 9, 8}};
   for (int i = 0; i < 4; ++i) {
-    V oczekiwane;
+    VPlikiPochodne oczekiwane;
     for (std::int32_t w : modelowe[i]) oczekiwane.push_back(solverDlaModelu[w]);
     oczekiwane.push_back(0);
-    EXPECT_EQ(V(pls[i].Dane.Wezly, pls[i].Dane.Wezly + 5), oczekiwane) << i;
+    EXPECT_EQ(VPlikiPochodne(pls[i].Dane.Wezly, pls[i].Dane.Wezly + 5), oczekiwane) << i;
   }
 
   // Every piece of node 5 moves with it in uz and turns on its own.
   const auto nur = Czytaj<TDaneSolveraNUR>(P().NUR);
   ASSERT_EQ(nur.size(), 12u);
-  const V srodek = Wektor(nur[solverDlaModelu[5] - 1].Rownania);
+  const VPlikiPochodne srodek = Wektor(nur[solverDlaModelu[5] - 1].Rownania);
   for (std::int32_t n : {10, 11, 12}) {
-    const V r = Wektor(nur[solverDlaModelu[n] - 1].Rownania);
+    const VPlikiPochodne r = Wektor(nur[solverDlaModelu[n] - 1].Rownania);
     EXPECT_EQ(r[2], srodek[2]) << n;
     EXPECT_NE(r[3], srodek[3]) << n;
     EXPECT_NE(r[4], srodek[4]) << n;
@@ -358,11 +358,11 @@ TEST_F(Plyta, PointHingeCutsTheNodeIntoFour) {
   EXPECT_FALSE(Istnieje("KIG"));  // a plate gets no node systems for it
   const auto row = Czytaj<TDaneSolveraROW>(P().ROW);
   ASSERT_EQ(row.size(), 12u);
-  for (const auto& r : row) EXPECT_EQ(Wektor(r.Kody), V({-1, -1, 0, 0, 0, -1}));
+  for (const auto& r : row) EXPECT_EQ(Wektor(r.Kody), VPlikiPochodne({-1, -1, 0, 0, 0, -1}));
   // The user's plate keeps its nodes.
   const auto ply = Czytaj<TElementPlaski>(P().PLY);
   ASSERT_EQ(ply.size(), 4u);
-  EXPECT_EQ(V(ply[3].Wezly, ply[3].Wezly + 4), V({5, 6, 9, 8}));
+  EXPECT_EQ(VPlikiPochodne(ply[3].Wezly, ply[3].Wezly + 4), VPlikiPochodne({5, 6, 9, 8}));
 }
 
 // Per-case support changes skip the checks but still compact removed

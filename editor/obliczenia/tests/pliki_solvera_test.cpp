@@ -8,7 +8,7 @@
 namespace qd6::edytor::test {
 namespace {
 
-using V = std::vector<std::int32_t>;
+using VPlikiSolvera = std::vector<std::int32_t>;
 
 class PlikiSolvera : public TestObliczen {
  protected:
@@ -20,8 +20,8 @@ class PlikiSolvera : public TestObliczen {
     ZapiszDaneDlaSolvera(E(), ok);
     return ok;
   }
-  std::vector<V> Rownania() {
-    std::vector<V> r;
+  std::vector<VPlikiSolvera> Rownania() {
+    std::vector<VPlikiSolvera> r;
     for (const auto& n : Czytaj<TDaneSolveraNUR>(P().NUR)) r.push_back(Wektor(n.Rownania));
     return r;
   }
@@ -42,8 +42,8 @@ TEST_F(PlikiSolvera, LineHingeOfAPlate) {
   ASSERT_TRUE(Licz());
   const auto pls = Czytaj<TDaneSolveraPLS>(P().PLS);
   ASSERT_EQ(pls.size(), 2u);
-  EXPECT_EQ(V(pls[0].Dane.Wezly, pls[0].Dane.Wezly + 5), V({1, 2, 5, 4, 0}));
-  EXPECT_EQ(V(pls[1].Dane.Wezly, pls[1].Dane.Wezly + 5), V({7, 3, 6, 8, 0}));
+  EXPECT_EQ(VPlikiSolvera(pls[0].Dane.Wezly, pls[0].Dane.Wezly + 5), VPlikiSolvera({1, 2, 5, 4, 0}));
+  EXPECT_EQ(VPlikiSolvera(pls[1].Dane.Wezly, pls[1].Dane.Wezly + 5), VPlikiSolvera({7, 3, 6, 8, 0}));
   const auto wes = Czytaj<TDaneSolveraWES>(P().WES);
   ASSERT_EQ(wes.size(), 8u);
   EXPECT_EQ(wes[6].WezelPierwotny, 2);
@@ -53,11 +53,11 @@ TEST_F(PlikiSolvera, LineHingeOfAPlate) {
   // Plate codes keep uz, rx, ry; a pair frees every degree of freedom it
   // does not share, at both its nodes.
   const auto r = Rownania();
-  EXPECT_EQ(r[0], V({0, 0, 1, 2, 3, 0}));
-  EXPECT_EQ(r[1], V({4, 5, 6, 7, 8, 9}));
-  EXPECT_EQ(r[4], V({16, 17, 18, 19, 20, 21}));
-  EXPECT_EQ(r[6], V({25, 26, 6, 27, 28, 29}));
-  EXPECT_EQ(r[7], V({30, 31, 18, 32, 33, 34}));
+  EXPECT_EQ(r[0], VPlikiSolvera({0, 0, 1, 2, 3, 0}));
+  EXPECT_EQ(r[1], VPlikiSolvera({4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(r[4], VPlikiSolvera({16, 17, 18, 19, 20, 21}));
+  EXPECT_EQ(r[6], VPlikiSolvera({25, 26, 6, 27, 28, 29}));
+  EXPECT_EQ(r[7], VPlikiSolvera({30, 31, 18, 32, 33, 34}));
   EXPECT_EQ(NaglowekZPliku().LiczbaRownan, 34);
   EXPECT_FALSE(Istnieje("KIG"));  // plates get no node systems for it
 }
@@ -82,8 +82,8 @@ TEST_F(PlikiSolvera, ObjectHingeOfAShell) {
   ASSERT_TRUE(Licz());
   const auto pls = Czytaj<TDaneSolveraPLS>(P().PLS);
   ASSERT_EQ(pls.size(), 2u);
-  EXPECT_EQ(V(pls[1].Dane.Wezly, pls[1].Dane.Wezly + 5), V({5, 4, 3, 0, 0}));
-  EXPECT_EQ(V(E().ElementyPlaskie[1].Wezly, E().ElementyPlaskie[1].Wezly + 5), V({2, 4, 3, 0, 0}));
+  EXPECT_EQ(VPlikiSolvera(pls[1].Dane.Wezly, pls[1].Dane.Wezly + 5), VPlikiSolvera({5, 4, 3, 0, 0}));
+  EXPECT_EQ(VPlikiSolvera(E().ElementyPlaskie[1].Wezly, E().ElementyPlaskie[1].Wezly + 5), VPlikiSolvera({2, 4, 3, 0, 0}));
   const auto kig = Czytaj<TUkladWezla>(P().KIG);
   ASSERT_EQ(kig.size(), 1u);
   EXPECT_EQ(kig[0].Wezel, 5);
@@ -91,8 +91,8 @@ TEST_F(PlikiSolvera, ObjectHingeOfAShell) {
   // Space model: all six free; node 5 shares all but rx with node 2.
   const auto r = Rownania();
   ASSERT_EQ(r.size(), 5u);
-  EXPECT_EQ(r[1], V({7, 8, 9, 10, 11, 12}));
-  EXPECT_EQ(r[4], V({7, 8, 9, 25, 11, 12}));
+  EXPECT_EQ(r[1], VPlikiSolvera({7, 8, 9, 10, 11, 12}));
+  EXPECT_EQ(r[4], VPlikiSolvera({7, 8, 9, 25, 11, 12}));
   EXPECT_EQ(NaglowekZPliku().LiczbaRownan, 25);
 }
 
@@ -101,30 +101,30 @@ TEST_F(PlikiSolvera, BeamWithoutHorizontalRestraint) {
   Zapisz(3, {{0, 0, 0}, {4, 0, 0}}, {Pret(1, 2)}, {}, {Podpora(2, 1, {1})});
   ASSERT_TRUE(Licz());
   EXPECT_TRUE(komunikaty_.empty());
-  EXPECT_EQ(Rownania(), (std::vector<V>{{0, 1, 0, 0, 0, 2}, {3, 4, 0, 0, 0, 5}}));
+  EXPECT_EQ(Rownania(), (std::vector<VPlikiSolvera>{{0, 1, 0, 0, 0, 2}, {3, 4, 0, 0, 0, 5}}));
   // A released ux at node 2 is the horizontal restraint instead.
   TZwolnienieStopni w{};
   w.Wezel = 2;
   w.Stopnie[0] = 1;
   EXPECT_EQ(P().WIE.ZapiszWszystkie(std::vector<TZwolnienieStopni>{w}), StanPliku::Ok);
   ASSERT_TRUE(Licz());
-  EXPECT_EQ(Rownania(), (std::vector<V>{{1, 2, 0, 0, 0, 3}, {0, 4, 0, 0, 0, 5}}));
+  EXPECT_EQ(Rownania(), (std::vector<VPlikiSolvera>{{1, 2, 0, 0, 0, 3}, {0, 4, 0, 0, 0, 5}}));
 }
 
 TEST_F(PlikiSolvera, AxisymmetricNodesOnTheAxis) {
   Zapisz(7, {{0, 0, 0}, {1, 0, 0}, {0.00001, 1, 0}}, {}, {Plaski(1, 2, 3, 0)});
   ASSERT_TRUE(Licz());
-  EXPECT_EQ(Rownania(), (std::vector<V>{{0, 1, 0, 0, 0, 0}, {2, 3, 0, 0, 0, 0}, {4, 5, 0, 0, 0, 0}}));
+  EXPECT_EQ(Rownania(), (std::vector<VPlikiSolvera>{{0, 1, 0, 0, 0, 0}, {2, 3, 0, 0, 0, 0}, {4, 5, 0, 0, 0, 0}}));
 }
 
 TEST_F(PlikiSolvera, NaturalFrequenciesOnRigidSupports) {
   Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2, 4})});
   H().Dynamika = 1;
   ASSERT_TRUE(Licz());
-  EXPECT_EQ(Rownania(), (std::vector<V>{{0, 0, 0, 0, 0, 0}, {1, 0, 2, 0, 3, 0}}));
+  EXPECT_EQ(Rownania(), (std::vector<VPlikiSolvera>{{0, 0, 0, 0, 0, 0}, {1, 0, 2, 0, 3, 0}}));
   StanEdytora().Obliczenia.PodatnoscPodpor = true;
   ASSERT_TRUE(Licz());
-  EXPECT_EQ(Rownania(), (std::vector<V>{{1, 0, 2, 0, 3, 0}, {4, 0, 5, 0, 6, 0}}));
+  EXPECT_EQ(Rownania(), (std::vector<VPlikiSolvera>{{1, 0, 2, 0, 3, 0}, {4, 0, 5, 0, 6, 0}}));
 }
 
 TEST_F(PlikiSolvera, ImperfectionsMoveOnlySolverNodes) {

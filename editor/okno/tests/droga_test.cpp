@@ -3,6 +3,8 @@
 // files, starts Kalder6 and ends; with Kalder6 built, the script's solver
 // section runs the calculation and the result files appear.
 #include <chrono>
+#include <cmath>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "common/rejestr.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
+#include "testy_wsparcie/bajty_pliku.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -208,6 +211,56 @@ TEST_F(Droga, FailedModelSaveStartsNoSolver) {
   std::map<std::string, std::vector<std::uint8_t>> po;
   for (const auto& e : fs::directory_iterator(zadanie)) po[e.path().filename().string()] = Bajty(e.path());
   EXPECT_EQ(po, przed);
+}
+
+// A NaN or an infinity in the material, the section, a load case or a load
+// of the example frame: "Obliczenia" names the file, the record and the
+// field (offsets from the record layouts: E a single at 128 of .MAT, Jz a
+// double at 88 of .PRZ, the gravity factors singles from 52 of .WAR, PZ a
+// single at 16 of a .SKU force), starts no solver and leaves the task's
+// files as opening and closing the task leaves them.
+TEST_F(Droga, NonFiniteModelValuesStopTheCalculationNamingTheField) {
+  struct Przypadek {
+    const char* plik;
+    std::size_t offset;
+    bool podwojna;
+    double wartosc;
+    const char* opis;
+  };
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const Przypadek przypadki[] = {
+      {"MAT", 128, false, nan, "Plik: Test.MAT, rekord 1, pole E"},
+      {"PRZ", 88, true, inf, "Plik: Test.PRZ, rekord 1, pole Jz"},
+      {"WAR", 60, false, -inf, "Plik: Test.WAR, rekord 1, pole Grawitacja[3]"},
+      {"SKU", 32 + 16, false, nan, "Plik: Test.SKU, rekord 2, pole P[3]"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.plik);
+    for (const auto& e : fs::directory_iterator(folder_))
+      if (e.path().filename().string().rfind("Test.", 0) == 0) fs::remove(e.path());
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    // Two point forces at the top nodes in the self-weight case.
+    const TSilaSkupiona sily[] = {{2, 1, {0, 0, -10}, {}}, {3, 1, {0, 0, -10}, {}}};
+    ASSERT_EQ(PlikZadania(Plik("SKU"), sizeof(TSilaSkupiona)).ZapiszWszystkieSurowe(sily, 2), StanPliku::Ok);
+    ASSERT_TRUE(testy::ZapiszLiczbeWPliku(Plik(p.plik), p.offset, p.wartosc, p.podwojna));
+    ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
+    // The task as the editor leaves it when it is opened and closed (it
+    // writes its general record on closing): the calculation must leave the
+    // same.
+    ASSERT_EQ(Uruchom({(folder_ / "Test").string()}, "program Tobrin6\n"), 0) << Bledy();
+    std::map<std::string, std::vector<std::uint8_t>> przed, po;
+    for (const auto& e : fs::directory_iterator(folder_))
+      if (e.path().filename().string().rfind("Test.", 0) == 0) przed[e.path().filename().string()] = Bajty(e.path());
+    EXPECT_EQ(Uruchom({(folder_ / "Test").string()}, std::string("program Tobrin6\n"
+                                                                  "click TFormDane.SpeedButtonOblicz\n"
+                                                                  "answer \"") + p.opis + "\" OK\n"),
+              0)
+        << Bledy();
+    for (const auto& e : fs::directory_iterator(folder_))
+      if (e.path().filename().string().rfind("Test.", 0) == 0) po[e.path().filename().string()] = Bajty(e.path());
+    for (const auto& [nazwa, bajty] : po) EXPECT_TRUE(przed.count(nazwa) && przed[nazwa] == bajty) << nazwa;
+    EXPECT_EQ(po.size(), przed.size());
+  }
 }
 
 TEST_F(Droga, MissingTaskEndsTheProgramWithItsMessage) {

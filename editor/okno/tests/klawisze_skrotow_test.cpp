@@ -143,7 +143,7 @@ TEST_F(KlawiszeSkrotow, CapitalSWithAColumnTypeIsNotTheShrunkElements) {
     ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
     auto f = OtworzRame(false);
     const bool przed = f->Skurczone.Checked();
-    Klawisz(*f, w.znak, w.znak == 'S' ? ui::ssShift : 0);
+    Klawisz(*f, w.znak, w.znak == 'S' ? ui::ShiftState{ui::ssShift} : ui::ShiftState{0});
     EXPECT_EQ(f->Skurczone.Checked() != przed, w.skurczone);
   }
 }

@@ -80,7 +80,7 @@ TEST_F(Klawisze, CtrlIGrowsTheUnderlaysPointMarks) {
   f->SetVisible(true);
   ASSERT_TRUE(StanEdytora().Widok.PokazCAD) << "a plane model shows its underlay";
   std::uint8_t& punkty = StanEdytora().Naglowek().PunktyCAD;
-  for (const auto [przed, po] : {std::pair{0, 1}, {7, 8}, {8, 0}}) {
+  for (const auto& [przed, po] : {std::pair{0, 1}, {7, 8}, {8, 0}}) {
     punkty = static_cast<std::uint8_t>(przed);
     Klawisz(*f, 9, ui::ssCtrl);
     EXPECT_EQ(punkty, po) << przed;

@@ -477,7 +477,7 @@ TEST_F(NowaRama, PlaneFrameStartClosesUpTheGapOfThePlaneGroup) {
       za = d.GroupBoxPole.Left() + d.GroupBoxPole.Width();
       szerokosc = d.ClientWidth();
       for (ui::Control* c : d.Controls())
-        if (c->Visible()) EXPECT_LE(c->Left() + c->Width(), szerokosc) << c->Name();
+        if (c->Visible()) { EXPECT_LE(c->Left() + c->Width(), szerokosc) << c->Name(); }
       d.SetModalResult(ui::mrCancel);
     };
     d.ShowModal();

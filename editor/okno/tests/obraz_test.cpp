@@ -119,7 +119,7 @@ TEST_F(Obraz, CornersOfAShellInThePicture) {
   Plaskie({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {1, 1, 1}, {0, 1, 1}}, {{1, 2, 3, 4}, {4, 3, 5, 6}});
   const double widok[9] = {1, 0, 0, 0, 0.5, 0.5, 0, -0.5, 0.5};
   std::copy(widok, widok + 9, E().Naglowek().MacierzWidoku);
-  for (const auto [typ, fald] : {std::pair{10, ui::clBlack}, std::pair{9, ui::clWhite}}) {
+  for (const auto& [typ, fald] : {std::pair{10, ui::clBlack}, std::pair{9, ui::clWhite}}) {
     SCOPED_TRACE(typ);
     E().Naglowek().TypModelu = static_cast<std::uint8_t>(typ);
     StanEdytora().Rysunek.UstawieniaBrzegow.PokazNaroza = false;

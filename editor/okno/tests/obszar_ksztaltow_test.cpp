@@ -18,7 +18,7 @@
 namespace qd6::edytor::test {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+constexpr double piObszarKsztaltow = std::numbers::pi;
 
 class ObszarKsztaltu : public TestObszaru {
  protected:
@@ -228,7 +228,7 @@ TEST_F(ObszarKsztaltu, ParallelogramOnABaseAndADirection) {
   SprawdzElementy(0.5);
   EXPECT_TRUE(JestWezel(-2 / std::sqrt(3.0), 2));
   EXPECT_TRUE(JestWezel(4 - 2 / std::sqrt(3.0), 2));
-  EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, 8 + 4 / std::sin(pi / 3), 1e-12);
+  EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, 8 + 4 / std::sin(piObszarKsztaltow / 3), 1e-12);
 }
 
 // A sector about B(0,0) from the rim point A(0,2) towards C(-3,0): 90°
@@ -242,10 +242,10 @@ TEST_F(ObszarKsztaltu, SectorFanIsSweptTowardsTheDirectionNode) {
   ASSERT_TRUE(Wykonaj({1, 2, 3}, Ustaw(d + "EditPodz", "4") + "click " + d + "ButtonOK\n", KsztaltObszaru::Wycinek));
   ASSERT_NO_FATAL_FAILURE(Czytaj());
   ASSERT_EQ(el_.size(), 2u);
-  EXPECT_NEAR(PoleSiatki(), 8 * std::sin(pi / 8), 1e-12);
+  EXPECT_NEAR(PoleSiatki(), 8 * std::sin(piObszarKsztaltow / 8), 1e-12);
   SprawdzElementy(1);
   for (int k = 0; k <= 4; ++k) {
-    const double t = pi / 2 + k * pi / 8;
+    const double t = piObszarKsztaltow / 2 + k * piObszarKsztaltow / 8;
     EXPECT_TRUE(JestWezel(2 * std::cos(t), 2 * std::sin(t))) << k;
   }
   // Every node of the mesh but the centre on the circle.
@@ -264,12 +264,12 @@ TEST_F(ObszarKsztaltu, SectorInRingsKeepsTheNodesOfItsRadius) {
   const std::string d = "TFormWycinek.";
   ASSERT_TRUE(Wykonaj({1, 2, 3}, Ustaw(d + "EditPodz", "6") + "click " + d + "ButtonOK\n", KsztaltObszaru::Wycinek));
   ASSERT_NO_FATAL_FAILURE(Czytaj());
-  EXPECT_NEAR(PoleSiatki(), 27 * std::sin(pi / 12), 1e-9);
+  EXPECT_NEAR(PoleSiatki(), 27 * std::sin(piObszarKsztaltow / 12), 1e-9);
   SprawdzElementy(0.05);
   const KrawedzieSiatki k = Krawedzie(w_, el_);
-  EXPECT_NEAR(k.dlugoscBrzegu, 6 + 36 * std::sin(pi / 24), 1e-9);
+  EXPECT_NEAR(k.dlugoscBrzegu, 6 + 36 * std::sin(piObszarKsztaltow / 24), 1e-9);
   for (int j = 0; j <= 6; ++j) {
-    const double t = j * pi / 12;
+    const double t = j * piObszarKsztaltow / 12;
     EXPECT_TRUE(JestWezel(3 * std::cos(t), 3 * std::sin(t))) << j;
   }
   // The radius's own node is a corner of the mesh.
@@ -288,7 +288,7 @@ TEST_F(ObszarKsztaltu, SectorInRingsEndsOnTheNodesOfItsClosingRadius) {
   const std::string d = "TFormWycinek.";
   ASSERT_TRUE(Wykonaj({1, 2, 3}, Ustaw(d + "EditPodz", "6") + "click " + d + "ButtonOK\n", KsztaltObszaru::Wycinek));
   ASSERT_NO_FATAL_FAILURE(Czytaj());
-  EXPECT_NEAR(PoleSiatki(), 27 * std::sin(pi / 12), 1e-9);
+  EXPECT_NEAR(PoleSiatki(), 27 * std::sin(piObszarKsztaltow / 12), 1e-9);
   SprawdzElementy(0.05);
   for (const auto& [x, y, numer] : {std::tuple{0.0, 3.0, 3}, std::tuple{0.0, 1.5, 5}}) {
     SCOPED_TRACE(numer);
@@ -317,10 +317,10 @@ TEST_F(ObszarKsztaltu, ArchOfConcentricArcs) {
   ASSERT_NO_FATAL_FAILURE(Czytaj());
   ASSERT_EQ(el_.size(), 16u);
   const double pole = PoleSiatki();
-  EXPECT_NEAR(pole, 20 * std::sin(pi / 16), 1e-9);
-  const double blad = pi / 4 * 5 - pole;
+  EXPECT_NEAR(pole, 20 * std::sin(piObszarKsztaltow / 16), 1e-9);
+  const double blad = piObszarKsztaltow / 4 * 5 - pole;
   EXPECT_GT(blad, 0);
-  EXPECT_LT(blad, 5 * (pi / 4) * (pi / 16) * (pi / 16) / 6 + 1e-9);  // 1 - sin(x)/x ≤ x²/6
+  EXPECT_LT(blad, 5 * (piObszarKsztaltow / 4) * (piObszarKsztaltow / 16) * (piObszarKsztaltow / 16) / 6 + 1e-9);  // 1 - sin(x)/x ≤ x²/6
   SprawdzElementy(0.05);
   for (const TElementPlaski& e : el_)
     for (int i = 0; i < 4; ++i) {
@@ -349,13 +349,13 @@ TEST_F(ObszarKsztaltu, FourCornerArchOfConcentricArcs) {
   ASSERT_EQ(el_.size(), 12u);
   EXPECT_EQ(w_.size(), 21u);
   for (double r : {2.0, 2.5, 3.0})
-    for (int j = 0; j <= 6; ++j) EXPECT_TRUE(JestWezel(r * std::cos(j * pi / 12), r * std::sin(j * pi / 12))) << r << " " << j;
-  EXPECT_NEAR(PoleSiatki(), 15 * std::sin(pi / 12), 1e-9);
+    for (int j = 0; j <= 6; ++j) EXPECT_TRUE(JestWezel(r * std::cos(j * piObszarKsztaltow / 12), r * std::sin(j * piObszarKsztaltow / 12))) << r << " " << j;
+  EXPECT_NEAR(PoleSiatki(), 15 * std::sin(piObszarKsztaltow / 12), 1e-9);
   for (const TElementPlaski& e : el_) EXPECT_GT(PoleElementu(w_, e), 0.01);  // counter-clockwise
   SprawdzElementy(0.01);
   const KrawedzieSiatki k = Krawedzie(w_, el_);
   EXPECT_EQ(k.brzeg.size(), 16u);
-  EXPECT_NEAR(k.dlugoscBrzegu, 2 + 60 * std::sin(pi / 24), 1e-9);
+  EXPECT_NEAR(k.dlugoscBrzegu, 2 + 60 * std::sin(piObszarKsztaltow / 24), 1e-9);
 }
 
 // Fitted arcs of one radius: A(0,0) B(1,0) C(1,4) D(0,4), base through
@@ -560,7 +560,7 @@ TEST_F(ObszarKsztaltu, DiscOnAContour) {
     for (int i = 0; i < p.wezly; i += 2) kolejnosc.push_back(i);
     for (int i = 1; i < p.wezly; i += 2) kolejnosc.push_back(i);
     for (int i : kolejnosc) {
-      const double t = i * p.krok * pi / 180;
+      const double t = i * p.krok * piObszarKsztaltow / 180;
       kontur.push_back(W(1 + p.promien * std::cos(t), 2 + p.promien * std::sin(t)));
     }
     ASSERT_NO_FATAL_FAILURE(Zadanie(kontur));
@@ -575,7 +575,7 @@ TEST_F(ObszarKsztaltu, DiscOnAContour) {
     const bool zamkniety = std::fabs(p.wezly * p.krok - 360) < 1e-9;
     const int segmenty = zamkniety ? p.wezly : p.wezly - 1;
     EXPECT_EQ(w_.size(), static_cast<std::size_t>(p.wezly * p.podzial + 1));
-    const double phi = p.krok * pi / 180;
+    const double phi = p.krok * piObszarKsztaltow / 180;
     EXPECT_NEAR(PoleSiatki(), segmenty * p.promien * p.promien * std::sin(phi) / 2, 1e-9);
     SprawdzElementy(1e-3);
     const double luk = segmenty * 2 * p.promien * std::sin(phi / 2);
@@ -599,9 +599,9 @@ TEST_F(ObszarKsztaltu, DiscOnAContourPickedAlongItsArc) {
   // lie at 4 m between the contour nodes: each covers
   // 2 · ½ · 4 · 3 · sin 15° − ½ · 3² · sin 30° = 12 · sin 15° − 2,25.
   std::vector<TWezel> kontur;
-  for (int i = 0; i < 12; ++i) kontur.push_back(W(1 + 3 * std::cos(i * pi / 6), 2 + 3 * std::sin(i * pi / 6)));
+  for (int i = 0; i < 12; ++i) kontur.push_back(W(1 + 3 * std::cos(i * piObszarKsztaltow / 6), 2 + 3 * std::sin(i * piObszarKsztaltow / 6)));
   for (int i = 0; i < 12; ++i)
-    kontur.push_back(W(1 + 4 * std::cos((i + 0.5) * pi / 6), 2 + 4 * std::sin((i + 0.5) * pi / 6)));
+    kontur.push_back(W(1 + 4 * std::cos((i + 0.5) * piObszarKsztaltow / 6), 2 + 4 * std::sin((i + 0.5) * piObszarKsztaltow / 6)));
   std::vector<TElementPlaski> pierscien(12);
   for (int i = 0; i < 12; ++i) {
     pierscien[i].Wezly[0] = i + 1, pierscien[i].Wezly[1] = 13 + i, pierscien[i].Wezly[2] = (i + 1) % 12 + 1;
@@ -627,7 +627,7 @@ TEST_F(ObszarKsztaltu, DiscOnAContourPickedAlongItsArc) {
   ASSERT_NO_FATAL_FAILURE(Czytaj());
   EXPECT_EQ(el_.size(), 12u + 30u);
   EXPECT_EQ(w_.size(), 24u + 2 * 12 + 1);
-  EXPECT_NEAR(PoleSiatki(), 12 * (12 * std::sin(pi / 12) - 2.25) + 27, 1e-9);
+  EXPECT_NEAR(PoleSiatki(), 12 * (12 * std::sin(piObszarKsztaltow / 12) - 2.25) + 27, 1e-9);
   SprawdzElementy(0.1);
 }
 
@@ -975,7 +975,7 @@ TEST_F(LukWOknie, FourClickedCornersMakeTheFittedArch) {
                                  Ustaw(d + "EditRw", "2") + Ustaw(d + "EditRz", "3") + Ustaw(d + "EditPodz", "6")));
   ASSERT_EQ(el_.size(), 12u);
   EXPECT_EQ(w_.size(), 21u + 2u);
-  EXPECT_NEAR(PoleSiatki(), 15 * std::sin(pi / 12), 1e-9);
+  EXPECT_NEAR(PoleSiatki(), 15 * std::sin(piObszarKsztaltow / 12), 1e-9);
   for (const TElementPlaski& e : el_) EXPECT_GT(PoleElementu(w_, e), 0.01);  // counter-clockwise
   SprawdzElementy(0.01);
 }
@@ -989,7 +989,7 @@ TEST_F(LukWOknie, ThreeCornersAndZakonczMakeTheConcentricArch) {
                                  {{1, 4, 5}, {4, 2, 5}, {3, 6, 7}}, {1, 2, 3}, true,
                                  Ustaw(d + "EditRw", "2") + Ustaw(d + "EditRz", "90") + Ustaw(d + "EditPodz", "8")));
   ASSERT_EQ(el_.size(), 16u);
-  EXPECT_NEAR(PoleSiatki(), 20 * std::sin(pi / 16), 1e-9);
+  EXPECT_NEAR(PoleSiatki(), 20 * std::sin(piObszarKsztaltow / 16), 1e-9);
   for (const TElementPlaski& e : el_) EXPECT_GT(PoleElementu(w_, e), 0.01);
   SprawdzElementy(0.01);
 }
@@ -1042,7 +1042,7 @@ TEST_F(ObszarKsztaltu, RegionDialogsOpenAtTheDialogsPlace) {
     ui::App().ModalHandler = nullptr;
     E().MiejsceDialogow = nullptr;
     EXPECT_EQ(naSrodku, p.naSrodku);
-    if (!p.naSrodku) EXPECT_EQ(otwarty, (ui::TPoint{120, 80}));
+    if (!p.naSrodku) { EXPECT_EQ(otwarty, (ui::TPoint{120, 80})); }
     EXPECT_EQ(miejsce, (ui::TPoint{300, 200}));
   }
 }

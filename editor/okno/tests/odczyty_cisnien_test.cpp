@@ -468,7 +468,7 @@ TEST_F(OdczytyCisnien, ThicknessTitleIsWrittenWithItsOwnPen) {
     const ui::DrawOp* t = c.FindText("Grubości");
     ASSERT_TRUE(t) << cel;
     EXPECT_EQ(t->Font.Size, rozmiar) << cel;
-    if (cel == 0) EXPECT_EQ(t->Font.Color, ui::clBlue);
+    if (cel == 0) { EXPECT_EQ(t->Font.Color, ui::clBlue); }
     EXPECT_EQ(t->Brush.Style, ui::bsSolid) << cel;
     EXPECT_EQ(t->Brush.Color, r.KolorTla) << cel;
   }

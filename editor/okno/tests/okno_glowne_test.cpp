@@ -108,7 +108,7 @@ TEST_F(OknoGlowne, ClickSlackComesFromTheSettings) {
     f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X + 8, p.Y);
     const auto& lista = E().Opisy.OdczytyRysunku;
     ASSERT_EQ(lista.size(), trafia ? 1u : 0u);
-    if (trafia) EXPECT_EQ(lista[0].Numer, 3);
+    if (trafia) { EXPECT_EQ(lista[0].Numer, 3); }
   }
 }
 
@@ -393,7 +393,7 @@ TEST_F(OknoGlowne, UndoOfTheBarsMenuOpensItAgain) {
 // task keeps the choice (header byte 411).
 TEST_F(OknoGlowne, SupportsMenuTwinSwitchesTheSupportIcons) {
   auto f = OtworzRame();
-  OknoPodpor& p = *f->Podpory;
+  edytor::OknoPodpor& p = *f->Podpory;
   p.PopupMenuPodpory.Popup(0, 0);
   EXPECT_TRUE(p.PokazPodpory.Visible());
   EXPECT_TRUE(p.PokazPodpory.Checked());

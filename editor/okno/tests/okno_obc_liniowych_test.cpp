@@ -291,7 +291,9 @@ TEST_F(OknoObcLiniowych, TemperatureFieldsGrowFromAReferenceLineOrPlane) {
     SCOPED_TRACE(c.sposob);
     ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 1, 2, 3, 4, 5})}, 1, {{0, 0, 0}, {4, 0, 0}, {0, 0, 4}, {2, 3, 2}},
                                   {{1, 2}, {1, 3}, {1, 4}}));
-    if (E().Pliki().TEM.Istnieje()) ASSERT_EQ(E().Pliki().TEM.Usun(), StanPliku::Ok);
+    if (E().Pliki().TEM.Istnieje()) {
+      ASSERT_EQ(E().Pliki().TEM.Usun(), StanPliku::Ok);
+    }
     TNaglowekZadania h{};
     ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
     h.TypModelu = TypModeluZadania::Rama3D;
@@ -372,6 +374,26 @@ TEST_F(OknoObcLiniowych, GradientOnAFixedBeamGivesTheEndMomentOfTheClosedForm) {
   EXPECT_TRUE(droga::Blisko(w.R(3, 4), -w.R(1, 4), 1e-4));
   EXPECT_NEAR(w.R(1, 2), 0, 1e-6);
   EXPECT_NEAR(w.R(3, 2), 0, 1e-6);
+}
+
+// The arrows beside the temperatures step them by 1 °C and show two
+// decimals; the (+) side's arrow gives the (-) side the opposite value:
+// 20,257 up to 21,257, shown 21,26, sets -21,26 below, which its own arrow
+// takes down to -22,26; OK takes the values as shown.
+TEST_F(OknoObcLiniowych, TemperatureArrowsStepByOneDegree) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2, 4}), Podpora(3, {0, 2, 4})}, 1));
+  const std::string m = "TFormTermika.";
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.ZadajTermike\nclick " + m +
+                        "CheckBoxStala\nset " + m + "EditPP 20,257\nclick " + m + "UpDownPP up\nexpect " + m +
+                        "EditPP 21,26°C\nexpect " + m + "EditMP -21,26°C\nclick " + m + "UpDownMP down\nexpect " + m +
+                        "EditMP -22,26°C\nclick " + m + "ButtonOK\n" + calosc + zakoncz;
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  const std::vector<TTemperatura> tem = Rekordy<TTemperatura>(E().Pliki().TEM);
+  ASSERT_EQ(tem.size(), 3u);
+  for (const TTemperatura& r : tem) {
+    EXPECT_FLOAT_EQ(r.TPlus, 21.26f) << "node " << r.Wezel;
+    EXPECT_FLOAT_EQ(r.TMinus, -22.26f) << "node " << r.Wezel;
+  }
 }
 
 // A field varying along a segment: "M" shows the ways, the segment way
@@ -1155,7 +1177,7 @@ void SilyWSchematach(PlikiZadania& p, const std::vector<TSilaSkupiona>& sily) {
   ASSERT_EQ(p.SKU.ZapiszWszystkie(sily), StanPliku::Ok);
 }
 
-TSilaSkupiona Sila(int wezel, int schemat, float pz) {
+TSilaSkupiona SilaOknoObcLiniowych(int wezel, int schemat, float pz) {
   TSilaSkupiona f{};
   f.Wezel = wezel, f.Schemat = schemat, f.P[2] = pz;
   return f;
@@ -1168,7 +1190,7 @@ const std::string wezel2 = "mouse TFormDane.PaintBoxSzkic click 580 477\n";
 // clears case 2's flag.
 TEST_F(OknoObcLiniowych, DeletingAllPointForcesOfACaseKeepsTheOtherCases) {
   ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 3));
-  ASSERT_NO_FATAL_FAILURE(SilyWSchematach(E().Pliki(), {Sila(2, 1, -10), Sila(2, 2, -20), Sila(2, 3, -30)}));
+  ASSERT_NO_FATAL_FAILURE(SilyWSchematach(E().Pliki(), {SilaOknoObcLiniowych(2, 1, -10), SilaOknoObcLiniowych(2, 2, -20), SilaOknoObcLiniowych(2, 3, -30)}));
   const std::string pytanie = "answer \"Usunąć wszystkie siły skupione?\" ";
   ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + "click TFormDane.UsunAllSilyS\n" + pytanie + "Nie\n"), 0) << wynik_.Bledy;
   ASSERT_EQ(Rekordy<TSilaSkupiona>(E().Pliki().SKU).size(), 3u);
@@ -1191,7 +1213,7 @@ TEST_F(OknoObcLiniowych, DeletingAllPointForcesOfACaseKeepsTheOtherCases) {
 // erases .SKU (no other case has forces) and clears the case's flag.
 TEST_F(OknoObcLiniowych, PickedPointForcesAreDeletedAndTheLastEndsThePick) {
   ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
-  ASSERT_NO_FATAL_FAILURE(SilyWSchematach(E().Pliki(), {Sila(2, 1, -10), Sila(3, 1, -5)}));
+  ASSERT_NO_FATAL_FAILURE(SilyWSchematach(E().Pliki(), {SilaOknoObcLiniowych(2, 1, -10), SilaOknoObcLiniowych(3, 1, -5)}));
   const std::string usun = "click TFormDane.StarySchematObc\nclick TFormDane.UsunWybraneSilyS\n";
   ASSERT_EQ(Uruchom("Tobrin6", usun + wezel2 + zakoncz), 0) << wynik_.Bledy;
   const std::vector<TSilaSkupiona> sku = Rekordy<TSilaSkupiona>(E().Pliki().SKU);
@@ -1211,7 +1233,7 @@ TEST_F(OknoObcLiniowych, PickedPointForcesAreDeletedAndTheLastEndsThePick) {
 // the force is deleted.
 TEST_F(OknoObcLiniowych, EditedPointForceIsSolvedWithItsNewValue) {
   ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
-  ASSERT_NO_FATAL_FAILURE(SilyWSchematach(E().Pliki(), {Sila(2, 1, -10)}));
+  ASSERT_NO_FATAL_FAILURE(SilyWSchematach(E().Pliki(), {SilaOknoObcLiniowych(2, 1, -10)}));
   const std::string f = "TFormSilyS.";
   const std::string edycja = "click TFormDane.StarySchematObc\nclick TFormDane.EdycjaSily\n" + wezel2;
   ASSERT_EQ(Uruchom("Tobrin6", edycja + "expect " + f + "EditPZ -10 kN\nset " + f + "EditPZ -25\nclick " + f +
@@ -1424,12 +1446,12 @@ TEST_F(OknoObcLiniowych, PickedLineLoadsAreDeletedAndTheLastEndsThePick) {
   EXPECT_EQ(war[0].LinioweNaPretach, 0);
 }
 
-std::string Bajty(const fs::path& p) {
+std::string BajtyOknoObcLiniowych(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(f), {}};
 }
 template <class T>
-std::string Bajty(const T& r) { return std::string(reinterpret_cast<const char*>(&r), sizeof r); }
+std::string BajtyOknoObcLiniowych(const T& r) { return std::string(reinterpret_cast<const char*>(&r), sizeof r); }
 
 TTypLinii TypLinii(std::uint8_t rodzaj, const std::string& opis, float px, float py, float pz) {
   TTypLinii t{};
@@ -1465,14 +1487,14 @@ TEST_F(OknoObcLiniowych, LineLoadTypesAreSavedToTheirBaseAndReadBack) {
       TypLinii(1, "Strop", 0, 0, -10),     TypLinii(3, "Lód gruby 2cm", 0, 0, -1), TypLinii(4, "", 0.5f, 0, -1.25f),
       TypLinii(5, dlugi, 2, 0, 0),         TypLinii(5, "P/2", 0, 1, 0),           TypLinii(1, "Strop 2", 0, 0, -10)};
   ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(typy), StanPliku::Ok);
-  const std::string tyl = Bajty(fs::path(Plik("TYL")));
+  const std::string tyl = BajtyOknoObcLiniowych(fs::path(Plik("TYL")));
   const fs::path baza = folder_ / "Baza_Liniowe";
   const std::string zapisz = otworz + "click TFormDane.ZapiszLin\nfile TFormDane.SaveDialog " +
                              (baza / "Siły liniowe.lin").string() + "\n";
   ASSERT_EQ(Uruchom("Tobrin6", zapisz + "answer \"Błąd zapisu pliku\" OK\nanswer \"Ciężar_pZ=-10_.LIN już jest\" Tak\n"),
             0)
       << wynik_.Bledy;
-  EXPECT_EQ(Bajty(fs::path(Plik("TYL"))), tyl);
+  EXPECT_EQ(BajtyOknoObcLiniowych(fs::path(Plik("TYL"))), tyl);
   auto przemianowany = [](TTypLinii t, const std::string& nazwa) {
     t.Opis.Ustaw(nazwa);
     return t;
@@ -1488,7 +1510,7 @@ TEST_F(OknoObcLiniowych, LineLoadTypesAreSavedToTheirBaseAndReadBack) {
   ASSERT_EQ(nazwy.size(), pliki.size());
   for (std::size_t k = 0; k < pliki.size(); ++k) {
     EXPECT_EQ(nazwy[k], pliki[k].first);
-    EXPECT_EQ(Bajty(baza / pliki[k].first), Bajty(pliki[k].second)) << pliki[k].first;
+    EXPECT_EQ(BajtyOknoObcLiniowych(baza / pliki[k].first), BajtyOknoObcLiniowych(pliki[k].second)) << pliki[k].first;
   }
 
   // Everything asked again and kept.
@@ -1497,20 +1519,20 @@ TEST_F(OknoObcLiniowych, LineLoadTypesAreSavedToTheirBaseAndReadBack) {
                                "answer \"Błąd zapisu pliku\" OK\nanswer \"Ciężar_pZ=-10_.LIN już jest\" Nie\n"),
             0)
       << wynik_.Bledy;
-  for (const auto& [nazwa, rek] : pliki) EXPECT_EQ(Bajty(baza / nazwa), Bajty(rek)) << nazwa;
+  for (const auto& [nazwa, rek] : pliki) EXPECT_EQ(BajtyOknoObcLiniowych(baza / nazwa), BajtyOknoObcLiniowych(rek)) << nazwa;
 
   std::ofstream(baza / "maly.lin", std::ios::binary) << std::string(91, 'x');
   std::ofstream(baza / "notatka.txt", std::ios::binary) << std::string(92, 'x');
   const TTypLinii maly = TypLinii(2, "Mały", 0, -3, 0);
-  std::ofstream(baza / "zz.lin", std::ios::binary) << Bajty(maly) << "reszta";
+  std::ofstream(baza / "zz.lin", std::ios::binary) << BajtyOknoObcLiniowych(maly) << "reszta";
   ASSERT_EQ(Uruchom("Tobrin6", otworz + "click TFormDane.CzytajLin\nfile TFormDane.OpenDialog " +
                                    (baza / "Lód_.LIN").string() + "\n"),
             0)
       << wynik_.Bledy;
   std::string oczekiwane = tyl;
-  for (const auto& [nazwa, rek] : pliki) oczekiwane += Bajty(rek);
-  oczekiwane += Bajty(maly);
-  EXPECT_EQ(Bajty(fs::path(Plik("TYL"))), oczekiwane);
+  for (const auto& [nazwa, rek] : pliki) oczekiwane += BajtyOknoObcLiniowych(rek);
+  oczekiwane += BajtyOknoObcLiniowych(maly);
+  EXPECT_EQ(BajtyOknoObcLiniowych(fs::path(Plik("TYL"))), oczekiwane);
 }
 
 // A damaged .TYL (one record and a part) is neither read into a base nor
@@ -1518,14 +1540,14 @@ TEST_F(OknoObcLiniowych, LineLoadTypesAreSavedToTheirBaseAndReadBack) {
 // and no dialog opens.
 TEST_F(OknoObcLiniowych, DamagedTypeFileIsLeftAsItWasByTheBaseCommands) {
   ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
-  std::ofstream(Plik("TYL"), std::ios::binary) << Bajty(TypLinii(1, "Strop", 0, 0, -10)) << "xyz";
-  const std::string tyl = Bajty(fs::path(Plik("TYL")));
+  std::ofstream(Plik("TYL"), std::ios::binary) << BajtyOknoObcLiniowych(TypLinii(1, "Strop", 0, 0, -10)) << "xyz";
+  const std::string tyl = BajtyOknoObcLiniowych(fs::path(Plik("TYL")));
   for (const char* polecenie : {"CzytajLin", "ZapiszLin"}) {
     ASSERT_EQ(Uruchom("Tobrin6", std::string("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.StarySchematObc\n") +
                                      "click TFormDane." + polecenie + "\nanswer \"Zadanie zniszczone\" OK\n"),
               0)
         << polecenie << wynik_.Bledy;
-    EXPECT_EQ(Bajty(fs::path(Plik("TYL"))), tyl) << polecenie;
+    EXPECT_EQ(BajtyOknoObcLiniowych(fs::path(Plik("TYL"))), tyl) << polecenie;
   }
   EXPECT_FALSE(fs::exists(folder_ / "Baza_Liniowe"));
 }
@@ -2056,7 +2078,9 @@ TEST_F(OknoObcLiniowych, EnWindTakesItsRowsAndSlotsByModelTypeAndOption) {
     TFormTypLin d(E(), typ, c.rodzaj == 4 ? "Typu wiatr" : "Typu ciężar");
     EXPECT_EQ(d.GroupBox3.Visible(), c.opcje);
     EXPECT_EQ(d.CheckBoxUklad.Visible(), c.uklad);
-    if (c.opcje) EXPECT_TRUE(d.RadioButtonUp.Checked());
+    if (c.opcje) {
+      EXPECT_TRUE(d.RadioButtonUp.Checked());
+    }
     if (c.osZ) d.RadioButtonZ.Click();
     std::string wiersze;
     for (auto [pole, litera] : {std::pair{&d.EditPX, 'X'}, std::pair{&d.EditPY, 'Y'}, std::pair{&d.EditPZ, 'Z'}})
@@ -2118,7 +2142,7 @@ TEST_F(OknoObcLiniowych, EnWindTypeIsShownInTheRowsItWasTypedIn) {
     EXPECT_EQ(d.EditPY.Text(), c.y);
     d.ButtonOK.Click();
     ASSERT_EQ(d.GetModalResult(), ui::mrOk);
-    EXPECT_EQ(Bajty(d.Typ), Bajty(typ));
+    EXPECT_EQ(BajtyOknoObcLiniowych(d.Typ), BajtyOknoObcLiniowych(typ));
   }
 }
 
@@ -2149,13 +2173,13 @@ TEST_F(OknoObcLiniowych, EnWindOnTheBeamActsAlongZPrimeAndIsSolved) {
     EXPECT_EQ(typy[0].PoczatekSily[k], k == 1 ? -2.0f : 0.0f) << k;
     EXPECT_EQ(typy[0].KoniecSily[k], k == 1 ? -2.0f : 0.0f) << k;
   }
-  const std::string przed = Bajty(fs::path(Plik("TYL")));
+  const std::string przed = BajtyOknoObcLiniowych(fs::path(Plik("TYL")));
   ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.PokazTypL1\nexpect " + t +
                                    "EditPZ -2 kN/m\nexpect " + t + "RadioButtonUp 1\nclick " + t + "SpeedButtonZmien\nclick " +
                                    t + "ButtonOK\n"),
             0)
       << wynik_.Bledy;
-  EXPECT_EQ(Bajty(fs::path(Plik("TYL"))), przed);
+  EXPECT_EQ(BajtyOknoObcLiniowych(fs::path(Plik("TYL"))), przed);
 
   ASSERT_NO_FATAL_FAILURE(Licz());
   const droga::Wyniki w(folder_, 1);
@@ -2271,7 +2295,7 @@ TEST_F(OknoObcLiniowych, StoredIceTypeIsShownForReadingAndTakesANewDescription) 
   ASSERT_EQ(typy.size(), 1u);
   TTypLinii oczekiwany = lod;
   oczekiwany.Opis.Ustaw("Szron");
-  EXPECT_EQ(Bajty(typy[0]), Bajty(oczekiwany));
+  EXPECT_EQ(BajtyOknoObcLiniowych(typy[0]), BajtyOknoObcLiniowych(oczekiwany));
 }
 
 }  // namespace

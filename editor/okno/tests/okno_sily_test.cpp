@@ -10,7 +10,7 @@
 namespace qd6::edytor::test {
 namespace {
 
-struct Sila {
+struct SilaOknoSily {
   int schemat;
   float P[3], M[3];
 };
@@ -29,10 +29,10 @@ class OknoSil : public TestOkna {
     return wynik_.Kod;
   }
   // The forces of the task's file by node; a node met twice fails.
-  std::map<int, Sila> Sily() {
+  std::map<int, SilaOknoSily> Sily() {
     std::vector<TSilaSkupiona> sku;
     if (Istnieje("SKU")) { EXPECT_EQ(E().Pliki().SKU.CzytajWszystkie(sku), StanPliku::Ok); }
-    std::map<int, Sila> m;
+    std::map<int, SilaOknoSily> m;
     for (const auto& s : sku) {
       EXPECT_EQ(m.count(s.Wezel), 0u) << "two forces at node " << s.Wezel;
       m[s.Wezel] = {s.Schemat, {s.P[0], s.P[1], s.P[2]}, {s.M[0], s.M[1], s.M[2]}};
@@ -42,35 +42,35 @@ class OknoSil : public TestOkna {
   testy::WynikProgramu wynik_;
 };
 
-const std::string d = "TFormSilyS.";
+const std::string dOknoSily = "TFormSilyS.";
 // The case opened for editing and the dialog of the point forces.
 const std::string otworz = "click TFormDane.StarySchematObc\nclick TFormDane.ZadajSilyS\n";
 // Window picks: the upper part of the sketch holds the beam's nodes 2 and 3
 // (the frame fills the sketch: its feet are drawn near row 720, the beam
 // near row 230), the whole sketch all four.
 const std::string gora = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1200 480\n";
-const std::string calosc = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
+const std::string caloscOknoSily = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
 
 // A field that holds no number is refused with its message and the dialog
 // stays open; fixed, "Zadaj" arms the node pick with the force's prompt, and
 // each window lays the force on the nodes in it. A second force at a node
 // replaces the first: the file holds one record a node.
 TEST_F(OknoSil, ForcesGoOnThePickedNodesOneRecordANode) {
-  const std::string s = otworz + "expect " + d + "EditPZ 0,0 kN\nexpect " + d + "EditMY 0,0 kNm\n" +
-                        "set " + d + "EditPZ abc\nclick " + d + "ButtonOK\n" +
+  const std::string s = otworz + "expect " + dOknoSily + "EditPZ 0,0 kN\nexpect " + dOknoSily + "EditMY 0,0 kNm\n" +
+                        "set " + dOknoSily + "EditPZ abc\nclick " + dOknoSily + "ButtonOK\n" +
                         "answer \"Wartość PZ nie jest liczbą\" OK\n" +
-                        "set " + d + "EditPZ -10 kN\nclick " + d + "ButtonOK\n" + gora +
+                        "set " + dOknoSily + "EditPZ -10 kN\nclick " + dOknoSily + "ButtonOK\n" + gora +
                         "click TFormDane.SpeedButtonZakoncz\n" +
                         // The dialog starts from the last force.
-                        "click TFormDane.ZadajSilyS\nexpect " + d + "EditPZ -10 kN\n" +
-                        "set " + d + "EditPZ 0\nset " + d + "EditPX 2,5\nset " + d + "EditMY 4\nclick " + d +
-                        "ButtonOK\n" + calosc + "click TFormDane.SpeedButtonZakoncz\n";
+                        "click TFormDane.ZadajSilyS\nexpect " + dOknoSily + "EditPZ -10 kN\n" +
+                        "set " + dOknoSily + "EditPZ 0\nset " + dOknoSily + "EditPX 2,5\nset " + dOknoSily + "EditMY 4\nclick " + dOknoSily +
+                        "ButtonOK\n" + caloscOknoSily + "click TFormDane.SpeedButtonZakoncz\n";
   ASSERT_EQ(Uruchom(s), 0) << wynik_.Bledy;
-  const std::map<int, Sila> m = Sily();
+  const std::map<int, SilaOknoSily> m = Sily();
   ASSERT_EQ(m.size(), 4u);
   for (int w = 1; w <= 4; ++w) {
     SCOPED_TRACE("node " + std::to_string(w));
-    const Sila& f = m.at(w);
+    const SilaOknoSily& f = m.at(w);
     EXPECT_EQ(f.schemat, 1);
     EXPECT_FLOAT_EQ(f.P[0], 2.5f);
     EXPECT_EQ(f.P[1], 0.0f);
@@ -87,22 +87,22 @@ TEST_F(OknoSil, ForcesGoOnThePickedNodesOneRecordANode) {
 // change get −20 kN.
 TEST_F(OknoSil, NewForceOfThePickMenuChangesTheForceAndGoesOn) {
   const std::string stopy = "mouse TFormDane.PaintBoxSzkic down 5 490\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
-  ASSERT_EQ(Uruchom(otworz + "set " + d + "EditPZ -10\nclick " + d + "ButtonOK\n" + gora +
-                    "click TFormDane.NowaWartoscWybor\nexpect " + d + "EditPZ -10 kN\nset " + d + "EditPZ -20\nclick " +
-                    d + "ButtonOK\n" + stopy + "click TFormDane.SpeedButtonZakoncz\n"),
+  ASSERT_EQ(Uruchom(otworz + "set " + dOknoSily + "EditPZ -10\nclick " + dOknoSily + "ButtonOK\n" + gora +
+                    "click TFormDane.NowaWartoscWybor\nexpect " + dOknoSily + "EditPZ -10 kN\nset " + dOknoSily + "EditPZ -20\nclick " +
+                    dOknoSily + "ButtonOK\n" + stopy + "click TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynik_.Bledy;
-  const std::map<int, Sila> m = Sily();
+  const std::map<int, SilaOknoSily> m = Sily();
   ASSERT_EQ(m.size(), 4u);
   for (int w = 1; w <= 4; ++w) EXPECT_FLOAT_EQ(m.at(w).P[2], w == 2 || w == 3 ? -10.0f : -20.0f) << "node " << w;
 }
 
 TEST_F(OknoSil, AWindowLoadsOnlyTheNodesInIt) {
-  ASSERT_EQ(Uruchom(otworz + "set " + d + "EditPZ -10\nclick " + d + "ButtonOK\n" + gora +
+  ASSERT_EQ(Uruchom(otworz + "set " + dOknoSily + "EditPZ -10\nclick " + dOknoSily + "ButtonOK\n" + gora +
                     "click TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynik_.Bledy;
-  const std::map<int, Sila> m = Sily();
+  const std::map<int, SilaOknoSily> m = Sily();
   ASSERT_EQ(m.size(), 2u);
   for (int w : {2, 3}) {
     ASSERT_EQ(m.count(w), 1u) << "node " << w;
@@ -114,9 +114,9 @@ TEST_F(OknoSil, AWindowLoadsOnlyTheNodesInIt) {
 // A field that is not a number, then "Anuluj"; and a force of six zeros:
 // neither arms a pick, and a window afterwards stores nothing.
 TEST_F(OknoSil, RefusedOrEmptyForceStoresNothing) {
-  ASSERT_EQ(Uruchom(otworz + "set " + d + "EditPX x5\nclick " + d + "ButtonOK\n" +
-                    "answer \"Wartość PX nie jest liczbą\" OK\nclick " + d + "SpeedButtonAnuluj\n" + calosc +
-                    "click TFormDane.ZadajSilyS\nset " + d + "EditPX 0\nclick " + d + "ButtonOK\n" + calosc),
+  ASSERT_EQ(Uruchom(otworz + "set " + dOknoSily + "EditPX x5\nclick " + dOknoSily + "ButtonOK\n" +
+                    "answer \"Wartość PX nie jest liczbą\" OK\nclick " + dOknoSily + "SpeedButtonAnuluj\n" + caloscOknoSily +
+                    "click TFormDane.ZadajSilyS\nset " + dOknoSily + "EditPX 0\nclick " + dOknoSily + "ButtonOK\n" + caloscOknoSily),
             0)
       << wynik_.Bledy;
   EXPECT_FALSE(Istnieje("SKU"));
@@ -146,7 +146,7 @@ TEST_F(OknoSil, ReplacingAComponentValueChangesThatValueOnly) {
                     "EditNowa 12\nclick " + z + "SpeedButtonZamien\nclick " + z + "SpeedButtonAnuluj\n"),
             0)
       << wynik_.Bledy;
-  const std::map<int, Sila> m = Sily();
+  const std::map<int, SilaOknoSily> m = Sily();
   ASSERT_EQ(m.size(), 4u);
   const float oczekiwane[4] = {12, 0, 12, -5};
   for (int w = 1; w <= 4; ++w) {
@@ -160,15 +160,15 @@ TEST_F(OknoSil, ReplacingAComponentValueChangesThatValueOnly) {
 // of its field; "Z" over the forces zeroes all three. The values the arrows
 // left are the ones laid on the picked nodes.
 TEST_F(OknoSil, ArrowsEnterAndZeroButtonsSetTheValuesLaid) {
-  const std::string s = otworz + "set " + d + "EditPZ 5\nkey " + d + "EditPZ Enter\nexpect " + d +
-                        "EditPZ 5 kN\nkey " + d + "EditPZ Enter\nexpect " + d + "EditPZ 5 kN\n" +
-                        "set " + d + "EditPX 3\nclick " + d + "SpeedButtonZs\nexpect " + d + "EditPX 0 kN\nexpect " +
-                        d + "EditPZ 0 kN\n" + "set " + d + "EditPZ -4 kN\nclick " + d + "UpDownPZ down\nexpect " +
-                        d + "EditPZ -5 kN\n" + "click " + d + "UpDownMY up\nclick " + d + "UpDownMY up\nclick " +
-                        d + "UpDownMY down\nexpect " + d + "EditMY 1 kNm\nclick " + d + "ButtonOK\n" + gora +
+  const std::string s = otworz + "set " + dOknoSily + "EditPZ 5\nkey " + dOknoSily + "EditPZ Enter\nexpect " + dOknoSily +
+                        "EditPZ 5 kN\nkey " + dOknoSily + "EditPZ Enter\nexpect " + dOknoSily + "EditPZ 5 kN\n" +
+                        "set " + dOknoSily + "EditPX 3\nclick " + dOknoSily + "SpeedButtonZs\nexpect " + dOknoSily + "EditPX 0 kN\nexpect " +
+                        dOknoSily + "EditPZ 0 kN\n" + "set " + dOknoSily + "EditPZ -4 kN\nclick " + dOknoSily + "UpDownPZ down\nexpect " +
+                        dOknoSily + "EditPZ -5 kN\n" + "click " + dOknoSily + "UpDownMY up\nclick " + dOknoSily + "UpDownMY up\nclick " +
+                        dOknoSily + "UpDownMY down\nexpect " + dOknoSily + "EditMY 1 kNm\nclick " + dOknoSily + "ButtonOK\n" + gora +
                         "click TFormDane.SpeedButtonZakoncz\n";
   ASSERT_EQ(Uruchom(s), 0) << wynik_.Bledy;
-  const std::map<int, Sila> m = Sily();
+  const std::map<int, SilaOknoSily> m = Sily();
   ASSERT_EQ(m.size(), 2u);
   for (int w : {2, 3}) {
     ASSERT_EQ(m.count(w), 1u) << "node " << w;
@@ -221,7 +221,7 @@ TEST_F(OknoSil, CaseIsNamedAsTheDialogOpens) {
   przed[0].Nazwa.Ustaw("");
   for (float& g : przed[0].Grawitacja) g = 0;
   ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(przed), StanPliku::Ok);
-  ASSERT_EQ(Uruchom(otworz + "click " + d + "SpeedButtonAnuluj\nclick TFormDane.SpeedButtonCW\nset TFormCW.EditZ -1\n"
+  ASSERT_EQ(Uruchom(otworz + "click " + dOknoSily + "SpeedButtonAnuluj\nclick TFormDane.SpeedButtonCW\nset TFormCW.EditZ -1\n"
                              "click TFormCW.ButtonOK\n"
                              "click TFormDane.ButtonKoniecObc\n"),
             0)

@@ -43,8 +43,8 @@
 namespace qd6::edytor::test {
 namespace {
 
-constexpr double L = 6;
-constexpr int kMoment = 5;
+constexpr double LPanelObciazen = 6;
+constexpr int kMomentPanelObciazen = 5;
 
 class PanelObc : public TestOkna {
  protected:
@@ -166,15 +166,15 @@ class PanelObc : public TestOkna {
 };
 
 // "Edycja obciążeń" with the case chosen from the list.
-std::string Otworz(int n) {
+std::string OtworzPanelObciazen(int n) {
   return "click TFormDane.StarySchematObc\nchoose TFormListy.ListBox1 " + std::to_string(n - 1) +
          "\nclick TFormListy.ButtonOK\n";
 }
-const std::string calosc = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
+const std::string caloscPanelObciazen = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
 // Windows round node 2 (x = 3 m) and node 3 (x = 6 m) alone.
-const std::string wezel2 = "mouse TFormDane.PaintBoxSzkic down 250 5\nmouse TFormDane.PaintBoxSzkic up 420 800\n";
-const std::string wezel3 = "mouse TFormDane.PaintBoxSzkic down 480 5\nmouse TFormDane.PaintBoxSzkic up 680 800\n";
-const std::string zakoncz = "click TFormDane.SpeedButtonZakoncz\n";
+const std::string wezel2PanelObciazen = "mouse TFormDane.PaintBoxSzkic down 250 5\nmouse TFormDane.PaintBoxSzkic up 420 800\n";
+const std::string wezel3PanelObciazen = "mouse TFormDane.PaintBoxSzkic down 480 5\nmouse TFormDane.PaintBoxSzkic up 680 800\n";
+const std::string zakonczPanelObciazen = "click TFormDane.SpeedButtonZakoncz\n";
 // "Obliczenia" (shown again only once the panel is closed) and its answer.
 const std::string oblicz =
     "click TFormDane.SpeedButtonOblicz\nanswer \"Nie ma obciążenia ciężarem własnym\" OK\n";
@@ -189,14 +189,14 @@ const std::string oblicz =
 TEST_F(PanelObc, LoadsLaidThroughThePanelButtonsGiveTheTwoSpanBeamsClosedForms) {
   ASSERT_NO_FATAL_FAILURE(Belka(2, false));
   const std::string s =
-      Otworz(1) + "expect TFormDane.LabelNrObc [W]Nr: 1\n"
+      OtworzPanelObciazen(1) + "expect TFormDane.LabelNrObc [W]Nr: 1\n"
                   "click TFormDane.SpeedButtonSilyL\nclick TFormDane.TypuCiezar\n"
                   "set TFormTypLin.EditPZ -10\nclick TFormTypLin.ButtonOK\n" +
-      calosc + zakoncz +
+      caloscPanelObciazen + zakonczPanelObciazen +
       "click TFormDane.UpDownNrObc up\nexpect TFormDane.LabelNrObc [W]Nr: 2\n"
       "click TFormDane.SpeedButtonSilyS\nclick TFormDane.ZadajSilyS\n"
       "set TFormSilyS.EditPZ -20\nclick TFormSilyS.ButtonOK\n" +
-      wezel2 + zakoncz + "click TFormDane.ButtonKoniecObc\n" + oblicz;
+      wezel2PanelObciazen + zakonczPanelObciazen + "click TFormDane.ButtonKoniecObc\n" + oblicz;
   ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
 
   const std::vector<TObcLiniowe> lib = Rekordy<TObcLiniowe>(E().Pliki().LIB);
@@ -211,15 +211,15 @@ TEST_F(PanelObc, LoadsLaidThroughThePanelButtonsGiveTheTwoSpanBeamsClosedForms) 
   ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
   const droga::Wyniki w(folder_, 2);
   const double q = 10, P = 20;
-  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 1), 3 * q * L / 8, 1e-4));
-  EXPECT_TRUE(droga::Blisko(w.R(3, 2, 1), 10 * q * L / 8, 1e-4));
-  EXPECT_TRUE(droga::Blisko(w.R(5, 2, 1), 3 * q * L / 8, 1e-4));
-  EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(2, 1).SilyKoniec[kMoment]), q * L * L / 8, 1e-4));
-  const double M3 = 3 * P * L / 32;
-  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 2), P / 2 - M3 / L, 1e-4));
-  EXPECT_TRUE(droga::Blisko(w.R(3, 2, 2), P / 2 + 2 * M3 / L, 1e-4));
-  EXPECT_TRUE(droga::Blisko(w.R(5, 2, 2), -M3 / L, 1e-4));
-  EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(2, 2).SilyKoniec[kMoment]), M3, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 1), 3 * q * LPanelObciazen / 8, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2, 1), 10 * q * LPanelObciazen / 8, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(5, 2, 1), 3 * q * LPanelObciazen / 8, 1e-4));
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(2, 1).SilyKoniec[kMomentPanelObciazen]), q * LPanelObciazen * LPanelObciazen / 8, 1e-4));
+  const double M3 = 3 * P * LPanelObciazen / 32;
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 2), P / 2 - M3 / LPanelObciazen, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2, 2), P / 2 + 2 * M3 / LPanelObciazen, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(5, 2, 2), -M3 / LPanelObciazen, 1e-4));
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(2, 2).SilyKoniec[kMomentPanelObciazen]), M3, 1e-4));
 }
 
 // "Obroty" of the panel on the beam given a weight of 25 kN/m³ (a mass of
@@ -292,7 +292,7 @@ TEST_F(PanelObc, AcceleratedBeamIsPushedAcrossItsAxisInItsPlane) {
 TEST_F(PanelObc, HalfTheModulusInOneCaseDoublesItsDeflection) {
   ASSERT_NO_FATAL_FAILURE(Belka(2, true));
   const std::string d = "TFormZmianaMat.";
-  const std::string s = Otworz(2) + "click TFormDane.SpeedButtonTakieS\nclick TFormDane.ZmianaMater\n"
+  const std::string s = OtworzPanelObciazen(2) + "click TFormDane.SpeedButtonTakieS\nclick TFormDane.ZmianaMater\n"
                                     "tick " + d + "CheckListBoxMat 0\nset " + d + "EditMn 0,5\nclick " + d +
                         "SpeedButtonZadaj\nclick " + d + "ButtonOK\nclick TFormDane.ButtonKoniecObc\n" + oblicz;
   ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
@@ -318,7 +318,7 @@ TEST_F(PanelObc, HalfTheModulusInOneCaseDoublesItsDeflection) {
 // 11P/8; case 2 one span of 12 m, R1 = R5 = P, R3 = 0.
 TEST_F(PanelObc, StructureButtonTakesTheMiddleSupportOutOfTheChosenCase) {
   ASSERT_NO_FATAL_FAILURE(Belka(2, true));
-  const std::string s = Otworz(1) + "click TFormDane.SpeedButtonTakieS\nclick TFormDane.PodpZbedne\n" + wezel3 +
+  const std::string s = OtworzPanelObciazen(1) + "click TFormDane.SpeedButtonTakieS\nclick TFormDane.PodpZbedne\n" + wezel3PanelObciazen +
                         "click TFormCoDalej.SpeedButton2\n"
                         "tick TFormListaSchematow.CheckListBox 1\n"
                         "click TFormListaSchematow.ButtonOK\n" +
@@ -660,9 +660,9 @@ TEST_F(PanelObc, SelfWeightTurnedThroughItsDialog) {
   ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
   const droga::Wyniki w(folder_, 1);
   const double q = 25 * 0.09;
-  EXPECT_TRUE(droga::Blisko(std::fabs(w.R(1, 0, 1)), q * 2 * L * std::sin(a), 1e-4));
-  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 1), 3 * q * L / 8 * std::cos(a), 1e-4));
-  EXPECT_TRUE(droga::Blisko(w.R(3, 2, 1), 10 * q * L / 8 * std::cos(a), 1e-4));
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.R(1, 0, 1)), q * 2 * LPanelObciazen * std::sin(a), 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 1), 3 * q * LPanelObciazen / 8 * std::cos(a), 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2, 1), 10 * q * LPanelObciazen / 8 * std::cos(a), 1e-4));
 
   ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonCW\n"
                                "click TFormCW.SpeedButtonAnuluj\n"),
@@ -748,7 +748,7 @@ TEST_F(PanelObc, ChosenCaseButtonOpensTheCaseByNumber) {
   std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
   war[1].Nazwa.Ustaw("Wiatr");
   ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
-  const std::string s = Otworz(1) +
+  const std::string s = OtworzPanelObciazen(1) +
                         "click TFormDane.SpeedButtonNowy\n"
                         "expect TFormPokazNr.EditNr 1\nexpect TFormPokazNr.RadioButtonStart 1\n"
                         "click TFormPokazNr.UpDownNr down\nexpect TFormPokazNr.EditNr 2\n"
@@ -778,7 +778,7 @@ TEST_F(PanelObc, DistributedCaseReachesTheSolverSpanBySpan) {
   const std::string przeslo1 = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 620 800\n";
   const std::string s = "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonSchemat\n"
                         "click TFormDane.RozlozSchemat1\nclick TFormWybierzZmienneB.ButtonOK\n" +
-                        przeslo1 + zakoncz + "answer \"Liczba przyjętych schematów zmiennych: 2\" OK\n" +
+                        przeslo1 + zakonczPanelObciazen + "answer \"Liczba przyjętych schematów zmiennych: 2\" OK\n" +
                         "click TFormDane.SpeedButtonMenu\n" + oblicz;
   ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
   war = Rekordy<TSchematObciazen>(p.WAR);
@@ -789,11 +789,11 @@ TEST_F(PanelObc, DistributedCaseReachesTheSolverSpanBySpan) {
   ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
   const droga::Wyniki w(folder_, 3);
   const double q = 10, P = 10;
-  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 1), 7 * q * L / 16, 1e-4));
-  EXPECT_TRUE(droga::Blisko(w.R(3, 2, 1), 5 * q * L / 8, 1e-4));
-  EXPECT_TRUE(droga::Blisko(w.R(5, 2, 1), -q * L / 16, 1e-4));
-  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 2), -q * L / 16, 1e-4));
-  EXPECT_TRUE(droga::Blisko(w.R(5, 2, 2), 7 * q * L / 16, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 1), 7 * q * LPanelObciazen / 16, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2, 1), 5 * q * LPanelObciazen / 8, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(5, 2, 1), -q * LPanelObciazen / 16, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 2), -q * LPanelObciazen / 16, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(5, 2, 2), 7 * q * LPanelObciazen / 16, 1e-4));
   EXPECT_TRUE(droga::Blisko(w.R(1, 2, 3), 5 * P / 16, 1e-4));
   EXPECT_TRUE(droga::Blisko(w.R(3, 2, 3), 11 * P / 8, 1e-4));
 }
@@ -820,7 +820,7 @@ TEST_F(PanelObc, AreasChosenByButtonGatherTheirBars) {
   const std::string s = "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonSchemat\n"
                         "click TFormDane.RozlozSchemat1\nset TFormWybierzZmienneB.RadioButtonWybor 1\n"
                         "click TFormWybierzZmienneB.ButtonOK\n" +
-                        okno(5, 400) + okno(880, 1200) + okno(250, 700) + "click TFormNumerR.SpeedButton1\n" + zakoncz +
+                        okno(5, 400) + okno(880, 1200) + okno(250, 700) + "click TFormNumerR.SpeedButton1\n" + zakonczPanelObciazen +
                         "answer \"Liczba przyjętych schematów zmiennych: 3\" OK\n";
   ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
   war = Rekordy<TSchematObciazen>(p.WAR);
@@ -859,7 +859,7 @@ TEST_F(PanelObc, DistributingAsksAboutTheAttributeSets) {
   ASSERT_EQ(Uruchom("Tobrin6", start + "answer \"Zestawy atrybutów będą usunięte\" Tak\n"
                                        "click TFormWybierzZmienneB.ButtonOK\n"
                                        "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 400 800\n" +
-                                       zakoncz + "answer \"Liczba przyjętych schematów zmiennych: 2\" OK\n"),
+                                       zakonczPanelObciazen + "answer \"Liczba przyjętych schematów zmiennych: 2\" OK\n"),
             0)
       << wynik_.Bledy;
   EXPECT_EQ(Rekordy<TSchematObciazen>(p.WAR).size(), 2u);
@@ -1331,7 +1331,7 @@ TEST_F(PanelObc, TemperaturesAndSettlementsAreDeletedInTheOpenCaseOnly) {
   };
   ASSERT_EQ(p.PRW.ZapiszWszystkie(std::vector<TPrzemieszczenieWymuszone>{osiadanie(3, 1), osiadanie(5, 2)}),
             StanPliku::Ok);
-  ASSERT_EQ(Uruchom("Tobrin6", Otworz(1) + "click TFormDane.UsunWybraneT\n" + wezel2 + zakoncz +
+  ASSERT_EQ(Uruchom("Tobrin6", OtworzPanelObciazen(1) + "click TFormDane.UsunWybraneT\n" + wezel2PanelObciazen + zakonczPanelObciazen +
                                    "click TFormDane.UsunAllPrzem\nanswer \"Usunąć wszystkie przemieszczenia?\" Tak\n"
                                    "click TFormDane.ButtonKoniecObc\n"),
             0)
@@ -1351,7 +1351,7 @@ TEST_F(PanelObc, TemperaturesAndSettlementsAreDeletedInTheOpenCaseOnly) {
   EXPECT_EQ(war.at(0).Przemieszczenia, 0);
   EXPECT_EQ(war.at(1).Przemieszczenia, 1);
 
-  ASSERT_EQ(Uruchom("Tobrin6", Otworz(1) + "click TFormDane.UsunWszedzieT\n"
+  ASSERT_EQ(Uruchom("Tobrin6", OtworzPanelObciazen(1) + "click TFormDane.UsunWszedzieT\n"
                                    "answer \"Usunąć całe pole temperatur?\" Tak\nclick TFormDane.ButtonKoniecObc\n"),
             0)
       << wynik_.Bledy;

@@ -242,7 +242,7 @@ TEST_F(PlaskieNaSzkicu, BarsOfAPickShowIconsAtTheirMiddlesRemovedOnesWiderSquare
   auto srodki = [this] {
     const auto& pw = E().Widok.PunktyWezlow;
     std::vector<ui::TPoint> wynik;
-    for (const auto [a, k] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 3}})
+    for (const auto& [a, k] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 3}})
       wynik.push_back({(pw.at(a).X + pw.at(k).X) / 2, (pw.at(a).Y + pw.at(k).Y) / 2});
     return wynik;
   };

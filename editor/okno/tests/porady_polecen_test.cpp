@@ -66,13 +66,13 @@ class SuflerPolecen : public TestOkna {
   std::vector<Okno> okna_;
 };
 
-struct Wiersz {
+struct WierszPoradyPolecen {
   const char* haslo;
   std::function<ui::Component&(TFormDane&)> kontrolka;
 };
 
-const std::vector<Wiersz>& Wiersze() {
-  static const std::vector<Wiersz> w = {
+const std::vector<WierszPoradyPolecen>& Wiersze() {
+  static const std::vector<WierszPoradyPolecen> w = {
       {"Podpory", [](TFormDane& f) -> ui::Component& { return f.SpeedButtonPodp; }},
       {"Podpory/Sztywne", [](TFormDane& f) -> ui::Component& { return f.Podpory->Sztywne; }},
       {"Podpory/Podatne", [](TFormDane& f) -> ui::Component& { return f.Podpory->Podatne; }},
@@ -146,7 +146,7 @@ TEST_F(SuflerPolecen, KazdePolecenieNajpierwPokazujeSwojeHaslo) {
   if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
   zakoncz();
   std::vector<std::string> ukryte;
-  for (const Wiersz& w : Wiersze()) {
+  for (const WierszPoradyPolecen& w : Wiersze()) {
     if (!Kliknij(w.kontrolka(f))) ukryte.push_back(w.haslo);
     zakoncz();
   }
@@ -175,7 +175,7 @@ TEST_F(SuflerPolecen, KazdePolecenieNajpierwPokazujeSwojeHaslo) {
   // the way first.
   Sufler(E(), "Wybór");
   okna_.clear();
-  for (const Wiersz& w : Wiersze()) {
+  for (const WierszPoradyPolecen& w : Wiersze()) {
     SCOPED_TRACE(w.haslo);
     const std::size_t przed = okna_.size();
     if (!Kliknij(w.kontrolka(f))) {
@@ -316,19 +316,19 @@ class PoradaStartowa : public TestOkna {
 };
 
 TEST_F(PoradaStartowa, PokazujeSieSamaDoNiePokazuj) {
-  struct Wiersz {
+  struct WierszPoradyPolecen {
     int typ;
     const char* formularz;
     const char* rodzina;
     const char* ustawienie;
   };
-  const Wiersz wiersze[] = {
+  const WierszPoradyPolecen wiersze[] = {
       {3, "TFormStartBelki", "BEAM", "Belka"},
       {4, "TFormStartRamy", "BEAM", "Rama2D"},
       {1, "TFormStartRamy", "BEAM", "Krata2D"},
       {8, "TFormStartTarczy", "PLANE", "Tarcza"},
   };
-  for (const Wiersz& w : wiersze) {
+  for (const WierszPoradyPolecen& w : wiersze) {
     SCOPED_TRACE(w.ustawienie);
     const std::string klucz = std::string(KluczBazowy) + "\\" + w.rodzina;
     ASSERT_EQ(Start(w.typ, "click TFormHelp.ButtonOk\n", w.formularz), 0)
@@ -357,16 +357,16 @@ namespace {
 class StopnieSwobody : public TestOkna {};
 
 TEST_F(StopnieSwobody, SztywnaPodporaZaczynaOdKierunkowTypuModelu) {
-  struct Wiersz {
+  struct WierszPoradyPolecen {
     int typ;
     std::array<bool, 6> zaznaczone;
   };
-  const Wiersz wiersze[] = {
+  const WierszPoradyPolecen wiersze[] = {
       {4, {true, false, true, false, false, false}},
       {5, {false, false, true, false, false, false}},
       {6, {true, true, true, false, false, false}},
   };
-  for (const Wiersz& w : wiersze) {
+  for (const WierszPoradyPolecen& w : wiersze) {
     SCOPED_TRACE(w.typ);
     NowyStart();
     UstawZadanie(StanEdytora(), (folder_ / "Test").string());

@@ -775,7 +775,7 @@ TEST_F(RysunekObciazen, ScianaIPowlokaSkurczWzdluzCisnienia) {
     const auto niebieskie = std::count_if(t1.begin(), t1.end(), [&](const auto& x) { return x.second == r.KolorNiebieski; });
     EXPECT_EQ(niebieskie, 1);
     for (const auto& [k, kolor] : t1)
-      if (kolor == r.KolorNiebieski) EXPECT_EQ(k, (ui::TPoint{s1.X, s1.Y - 30}));
+      if (kolor == r.KolorNiebieski) { EXPECT_EQ(k, (ui::TPoint{s1.X, s1.Y - 30})); }
     const auto t2 = Trzonki(c, s2);
     EXPECT_TRUE(std::none_of(t2.begin(), t2.end(), [&](const auto& x) { return x.second == r.KolorNiebieski; }));
   }
@@ -794,7 +794,7 @@ TEST_F(RysunekObciazen, ScianaIPowlokaSkurczWzdluzCisnienia) {
   auto czerwone = [&](const ui::RecordingCanvas& c) {
     const auto ts = Trzonki(c, s);
     for (const auto& [k, kolor] : ts)
-      if (kolor == r.KolorCzerwony) EXPECT_EQ(k, (ui::TPoint{s.X, s.Y + 30}));
+      if (kolor == r.KolorCzerwony) { EXPECT_EQ(k, (ui::TPoint{s.X, s.Y + 30})); }
     return std::count_if(ts.begin(), ts.end(), [&](const auto& x) { return x.second == r.KolorCzerwony; });
   };
   ui::RecordingCanvas bez(400, 300);

@@ -27,7 +27,7 @@
 namespace qd6::edytor::test {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+constexpr double piScianaILuk = std::numbers::pi;
 
 std::string Ustaw(const std::string& pole, const std::string& wartosc) { return "set " + pole + " " + wartosc + "\n"; }
 
@@ -347,7 +347,7 @@ TEST_F(ScianaILuk, RoundSlabCutFromASquarePlateInTheWindow) {
     EXPECT_NEAR(rho(b), D, 1e-9) << b;
     const double ta = std::atan2(w_[a - 1].y - 2, w_[a - 1].x - 2), tb = std::atan2(w_[b - 1].y - 2, w_[b - 1].x - 2);
     double dt = std::fabs(tb - ta);
-    if (dt > pi) dt = 2 * pi - dt;
+    if (dt > piScianaILuk) dt = 2 * piScianaILuk - dt;
     wielokat += D * D * std::sin(dt) / 2;
   }
   double pole = 0;
@@ -360,8 +360,8 @@ TEST_F(ScianaILuk, RoundSlabCutFromASquarePlateInTheWindow) {
     }
   }
   EXPECT_NEAR(pole, wielokat, 1e-9);
-  EXPECT_LT(pole, pi * D * D);
-  EXPECT_GT(pole, 0.97 * pi * D * D);
+  EXPECT_LT(pole, piScianaILuk * D * D);
+  EXPECT_GT(pole, 0.97 * piScianaILuk * D * D);
   EXPECT_TRUE(JestWezel(2 + D / std::sqrt(2.0), 2 + D / std::sqrt(2.0), 0));
 }
 
@@ -730,12 +730,12 @@ void ScianaILuk::RownyPodzialOkregu(int sposob) {
   for (const TWezel& q : w_)
     if (std::fabs(std::hypot(q.x - 2, q.y - 2) - 1.5) < 1e-9) {
       double t = std::atan2(q.y - 2, q.x - 2);
-      katy.push_back(t < -1e-9 ? t + 2 * pi : t);
+      katy.push_back(t < -1e-9 ? t + 2 * piScianaILuk : t);
     }
   std::sort(katy.begin(), katy.end());
   ASSERT_GE(katy.size(), 16u);
   EXPECT_NEAR(katy[0], 0, 1e-9);
-  for (std::size_t i = 1; i < katy.size(); ++i) EXPECT_NEAR(katy[i] - katy[i - 1], 2 * pi / katy.size(), 1e-9) << i;
+  for (std::size_t i = 1; i < katy.size(); ++i) EXPECT_NEAR(katy[i] - katy[i - 1], 2 * piScianaILuk / katy.size(), 1e-9) << i;
   double pole = 0;
   for (const TElementPlaski& e : el_) {
     EXPECT_GT(PoleElementu(w_, e), 0);
@@ -934,7 +934,7 @@ TEST_F(ScianaILuk, PlaneElementsRemovedRestoredAndDeletedForGood) {
 // 8 new nodes.
 TEST_F(ScianaILuk, ArcWallClickedInTheWindow) {
   std::vector<TWezel> w{W3(0, 0, 0)};
-  for (int k = 0; k <= 3; ++k) w.push_back(W3(2 * std::cos(k * pi / 6), 2 * std::sin(k * pi / 6), 0));
+  for (int k = 0; k <= 3; ++k) w.push_back(W3(2 * std::cos(k * piScianaILuk / 6), 2 * std::sin(k * piScianaILuk / 6), 0));
   std::vector<TElementPlaski> el;
   for (int k = 0; k < 3; ++k) {
     TElementPlaski t{};
@@ -956,10 +956,10 @@ TEST_F(ScianaILuk, ArcWallClickedInTheWindow) {
   ASSERT_EQ(w_.size(), 5u + 8u);
   ASSERT_EQ(el_.size(), 3u + 6u);
   for (double z : {1.0, 2.0})
-    for (int k = 0; k <= 3; ++k) EXPECT_TRUE(JestWezel(2 * std::cos(k * pi / 6), 2 * std::sin(k * pi / 6), z)) << k;
+    for (int k = 0; k <= 3; ++k) EXPECT_TRUE(JestWezel(2 * std::cos(k * piScianaILuk / 6), 2 * std::sin(k * piScianaILuk / 6), z)) << k;
   double pole = 0;
   for (std::size_t i = 3; i < el_.size(); ++i) pole += Pole3D(w_, el_[i]);
-  EXPECT_NEAR(pole, 3 * 2 * 4 * std::sin(pi / 12), 1e-12);
+  EXPECT_NEAR(pole, 3 * 2 * 4 * std::sin(piScianaILuk / 12), 1e-12);
   EXPECT_EQ(Krawedzie(w_, el_).ponadDwie, 0);
 }
 

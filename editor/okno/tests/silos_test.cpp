@@ -58,12 +58,12 @@ class Silosy : public TestObszaru {
   }
   std::vector<TTypObcCiaglego> Typy() {
     std::vector<TTypObcCiaglego> t;
-    if (E().Pliki().TYC.Istnieje()) EXPECT_EQ(E().Pliki().TYC.CzytajWszystkie(t), StanPliku::Ok);
+    if (E().Pliki().TYC.Istnieje()) { EXPECT_EQ(E().Pliki().TYC.CzytajWszystkie(t), StanPliku::Ok); }
     return t;
   }
   std::vector<TCisnienie> Cisnienia() {
     std::vector<TCisnienie> c;
-    if (E().Pliki().CIS.Istnieje()) EXPECT_EQ(E().Pliki().CIS.CzytajWszystkie(c), StanPliku::Ok);
+    if (E().Pliki().CIS.Istnieje()) { EXPECT_EQ(E().Pliki().CIS.CzytajWszystkie(c), StanPliku::Ok); }
     return c;
   }
   // By hand, for the slender silo of γ = 15, μ = 0,4, φi = 30°, Z = 8 m

@@ -62,7 +62,7 @@ class SilyZPliku : public TestOkna {
   template <class T>
   std::vector<T> Rekordy(const PlikZadania& p) {
     std::vector<T> r;
-    if (p.Istnieje()) EXPECT_EQ(p.CzytajWszystkie(r), StanPliku::Ok) << p.Nazwa();
+    if (p.Istnieje()) { EXPECT_EQ(p.CzytajWszystkie(r), StanPliku::Ok) << p.Nazwa(); }
     return r;
   }
   int Uruchom(const std::string& program, const std::string& skrypt) {

@@ -39,7 +39,7 @@ class Wiatr : public TestObszaru {
   std::string Luk() const { return KlikSzkicu(px_[0]) + KlikSzkicu(px_[1]) + KlikSzkicu(px_[2]); }
   std::vector<TTypObcCiaglego> Typy() {
     std::vector<TTypObcCiaglego> t;
-    if (E().Pliki().TYC.Istnieje()) EXPECT_EQ(E().Pliki().TYC.CzytajWszystkie(t), StanPliku::Ok);
+    if (E().Pliki().TYC.Istnieje()) { EXPECT_EQ(E().Pliki().TYC.CzytajWszystkie(t), StanPliku::Ok); }
     return t;
   }
   // The pressure of each element 1..8 in the file, and its type.
@@ -145,8 +145,8 @@ TEST_F(Wiatr, DomeTakesEveryDrawnElementByItsAngleFromTheWind) {
   ASSERT_EQ(E().Pliki().CIS.CzytajWszystkie(c), StanPliku::Ok);
   ASSERT_EQ(c.size(), 8u);
   for (const TCisnienie& r : c) {
-    if (r.Element == 4) EXPECT_NEAR(r.Polozenie, 0.7 * 0.423486, 1e-5);
-    if (r.Element == 8) EXPECT_NEAR(r.Polozenie, 0.7 * 0.151161, 1e-5);
+    if (r.Element == 4) { EXPECT_NEAR(r.Polozenie, 0.7 * 0.423486, 1e-5); }
+    if (r.Element == 8) { EXPECT_NEAR(r.Polozenie, 0.7 * 0.151161, 1e-5); }
   }
 }
 

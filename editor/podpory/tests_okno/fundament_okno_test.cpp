@@ -33,8 +33,8 @@ class Fundament : public OknoPodpor {
   }
 };
 
-const std::string menu = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.Fundamenty\n";
-const std::string d = "TFormFund.";
+const std::string kMenuFund = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.Fundamenty\n";
+const std::string kFund = "TFormFund.";
 
 // Node 1 on a footing X = 2 m, Y = 1,5 m, Z = 1 m bedded on C = 40 MPa/m
 // (40 000 kN/m³): the springs of a rigid block on the bed are
@@ -46,10 +46,10 @@ const std::string d = "TFormFund.";
 TEST_F(Fundament, BlockOnWinklerBedGivesItsSprings) {
   const std::vector<ui::TPoint> px = Piksele();
   ASSERT_EQ(px.size(), 2u);
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "expect " + d + "EditC 10 MPa/m\nexpect " + d + "EditX 1 m\nset " + d +
-                                   "EditC 40\nset " + d + "EditX 0\nclick " + d + "ButtonOK\n"
-                                   "answer \"Wymiar nie może być zerem\" OK\nexpect " + d + "EditX 1 m\nset " + d +
-                                   "EditX 2\nset " + d + "EditY 1,5\nset " + d + "EditZ 1\nclick " + d + "ButtonOK\n" +
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuFund + "expect " + kFund + "EditC 10 MPa/m\nexpect " + kFund + "EditX 1 m\nset " + kFund +
+                                   "EditC 40\nset " + kFund + "EditX 0\nclick " + kFund + "ButtonOK\n"
+                                   "answer \"Wymiar nie może być zerem\" OK\nexpect " + kFund + "EditX 1 m\nset " + kFund +
+                                   "EditX 2\nset " + kFund + "EditY 1,5\nset " + kFund + "EditZ 1\nclick " + kFund + "ButtonOK\n" +
                                    Klik(px[0]) + "click TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynik_.Bledy;
@@ -81,10 +81,10 @@ TEST_F(Fundament, BlockOnWinklerBedGivesItsSprings) {
 // unit once; the arrows stop at one step (0,5 m) and step C by 10 MPa/m.
 // "Anuluj" then stores no type beyond the frame's own.
 TEST_F(Fundament, FieldsKeepTheirUnitsAndLowerBounds) {
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "set " + d + "EditX 0\nkey " + d + "EditX Enter\nexpect " + d + "EditX 1 m\nset " +
-                                   d + "EditC 25 MPa/m\nkey " + d + "EditC Enter\nexpect " + d + "EditC 25 MPa/m\nset " +
-                                   d + "EditZ 0,5 m\nclick " + d + "UpDownZ down\nexpect " + d + "EditZ 0,5 m\nclick " +
-                                   d + "UpDownC up\nexpect " + d + "EditC 35 MPa/m\nclick " + d + "SpeedButtonAnuluj\n"),
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuFund + "set " + kFund + "EditX 0\nkey " + kFund + "EditX Enter\nexpect " + kFund + "EditX 1 m\nset " +
+                                   kFund + "EditC 25 MPa/m\nkey " + kFund + "EditC Enter\nexpect " + kFund + "EditC 25 MPa/m\nset " +
+                                   kFund + "EditZ 0,5 m\nclick " + kFund + "UpDownZ down\nexpect " + kFund + "EditZ 0,5 m\nclick " +
+                                   kFund + "UpDownC up\nexpect " + kFund + "EditC 35 MPa/m\nclick " + kFund + "SpeedButtonAnuluj\n"),
             0)
       << wynik_.Bledy;
   EXPECT_EQ(Rekordy<TTypPodpory>(E().Pliki().TYP).size(), 1u);

@@ -361,9 +361,9 @@ TEST_F(WydrukListy, PagesAndFootersByLinesPerPage) {
       Drukuj(*f, [&](TFormNumerStr& o) {
         ++okna;
         EXPECT_EQ(o.EditNumer.Visible(), c.pierwsza >= 0);
-        if (c.pierwsza >= 0) EXPECT_EQ(o.EditNumer.Text(), std::to_string(c.pierwsza));
+        if (c.pierwsza >= 0) { EXPECT_EQ(o.EditNumer.Text(), std::to_string(c.pierwsza)); }
         EXPECT_EQ(o.LabelLiczba.Visible(), c.pierwsza > 0);
-        if (c.pierwsza > 0) EXPECT_EQ(o.LabelLiczba.Caption(), "Wydrukowano stron: " + std::to_string(c.pierwsza - 1));
+        if (c.pierwsza > 0) { EXPECT_EQ(o.LabelLiczba.Caption(), "Wydrukowano stron: " + std::to_string(c.pierwsza - 1)); }
         EXPECT_EQ(o.LabelNaStronie.Caption(), "Liczba linii na stronie: " + std::to_string(c.linii));
         EXPECT_FALSE(o.SpeedButtonBufor.Visible());
         o.ButtonOK.Click();

@@ -11,7 +11,7 @@
 namespace qd6::edytor::test {
 namespace {
 
-const std::string d = "TFormSciana.";
+const std::string kMur = "TFormSciana.";
 const std::string m = "TFormDaneDoMuru.";
 const std::string sciany = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.Sciany\n";
 
@@ -19,13 +19,13 @@ const std::string sciany = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.Spe
 // catalogue gives them; both lower hinges checked. Cancelling the catalogue
 // first leaves the fields as they were.
 TEST_F(PlytaNaSlupach, MasonryUnitGivesTheWallItsValuesAndCode) {
-  ASSERT_EQ(Uruchom("Tobrin6", sciany + "set " + d + "EditGd 0,3\nset " + d + "ComboBoxEd Mur\nclick " + m +
-                                   "SpeedButtonAnuluj\nexpect " + d + "EditGd 0,3\nset " + d + "ComboBoxEd Inny\nset " +
-                                   d + "ComboBoxEd Mur\nclick " + m + "RadioButtonPoro\nset " + m +
-                                   "ComboBoxPoro Porotherm 25 P kl.15\nclick " + m + "ButtonOK\nexpect " + d +
-                                   "EditEd 3328 MPa\nexpect " + d + "EditCW 9 kN/m^3\nexpect " + d +
-                                   "EditGd 0,25 m\nexpect " + d + "CheckBoxPdG 1\nexpect " + d +
-                                   "CheckBoxPdD 1\nclick " + d + "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n"),
+  ASSERT_EQ(Uruchom("Tobrin6", sciany + "set " + kMur + "EditGd 0,3\nset " + kMur + "ComboBoxEd Mur\nclick " + m +
+                                   "SpeedButtonAnuluj\nexpect " + kMur + "EditGd 0,3\nset " + kMur + "ComboBoxEd Inny\nset " +
+                                   kMur + "ComboBoxEd Mur\nclick " + m + "RadioButtonPoro\nset " + m +
+                                   "ComboBoxPoro Porotherm 25 P kl.15\nclick " + m + "ButtonOK\nexpect " + kMur +
+                                   "EditEd 3328 MPa\nexpect " + kMur + "EditCW 9 kN/m^3\nexpect " + kMur +
+                                   "EditGd 0,25 m\nexpect " + kMur + "CheckBoxPdG 1\nexpect " + kMur +
+                                   "CheckBoxPdD 1\nclick " + kMur + "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynik_.Bledy;
   const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
@@ -73,12 +73,12 @@ TEST_F(PlytaNaSlupach, TwoLayerWallWithMasonryAboveActsInSeries) {
     return "mouse TFormDane.PaintBoxSzkic click " + std::to_string(px[n - 1].X) + " " +
            std::to_string(px[n - 1].Y) + "\n";
   };
-  const std::string dialog = sciany + "set " + d + "CheckBoxDwie 1\nexpect " + d + "EditCwg 25 kN/m^3\nset " + d +
-                             "ComboBoxEd Inny\nset " + d + "EditEd 30000 MPa\nset " + d + "EditHg 3 m\nset " + d +
+  const std::string dialog = sciany + "set " + kMur + "CheckBoxDwie 1\nexpect " + kMur + "EditCwg 25 kN/m^3\nset " + kMur +
+                             "ComboBoxEd Inny\nset " + kMur + "EditEd 30000 MPa\nset " + kMur + "EditHg 3 m\nset " + kMur +
                              "ComboBoxEg Mur\nclick " + m + "RadioButtonPoro\nset " + m +
-                             "ComboBoxPoro Porotherm 25 P kl.15\nclick " + m + "ButtonOK\nexpect " + d +
-                             "EditEg 3328 MPa\nexpect " + d + "EditCwg 9 kN/m^3\nexpect " + d +
-                             "EditGg 0,25 m\nclick " + d + "ButtonOK\n";
+                             "ComboBoxPoro Porotherm 25 P kl.15\nclick " + m + "ButtonOK\nexpect " + kMur +
+                             "EditEg 3328 MPa\nexpect " + kMur + "EditCwg 9 kN/m^3\nexpect " + kMur +
+                             "EditGg 0,25 m\nclick " + kMur + "ButtonOK\n";
   const std::string skrypt = dialog + klik(wezel(0, 0)) + klik(wezel(2, 0)) + "click TFormDane.SpeedButtonZakoncz\n" +
                              dialog + klik(wezel(0, 2)) +
                              klik(wezel(2, 2)) + "click TFormDane.SpeedButtonZakoncz\n";

@@ -32,7 +32,7 @@ class BelkaNaPodporachJednostronnych : public OknoPodpor {
   }
 };
 
-const std::string d = "TFormNielinPdp.";
+const std::string kNielin = "TFormNielinPdp.";
 // The command, then every supported node picked by one window.
 const std::string polecenie =
     "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick "
@@ -48,8 +48,8 @@ const std::string polecenie =
 // end slope P l²/(16 EI) = 0,005625 times 6 m = 33,75 mm
 // (EI = 30·10⁶ kPa · 0,2⁴/12 m⁴ = 4000 kNm²).
 TEST_F(BelkaNaPodporachJednostronnych, UpliftedSupportLetsGo) {
-  ASSERT_EQ(Uruchom("Tobrin6", polecenie + "click " + d + "RadioButtonZ\nset " + d + "EditJedn 0\nkey " + d +
-                                   "EditJedn Enter\nclick " + d + "ButtonOK\n"),
+  ASSERT_EQ(Uruchom("Tobrin6", polecenie + "click " + kNielin + "RadioButtonZ\nset " + kNielin + "EditJedn 0\nkey " + kNielin +
+                                   "EditJedn Enter\nclick " + kNielin + "ButtonOK\n"),
             0)
       << wynik_.Bledy;
   const auto npd = Rekordy<TPodporaNieliniowa>(E().Pliki().NPD);
@@ -86,17 +86,17 @@ TEST_F(BelkaNaPodporachJednostronnych, UpliftedSupportLetsGo) {
 // typed 0 and 0 gets 1 kN down and -1 kN up, the description of three
 // points keeps each point's secant stiffness.
 TEST_F(BelkaNaPodporachJednostronnych, TypedValuesAreStoredWithTheirSigns) {
-  ASSERT_EQ(Uruchom("Tobrin6", polecenie + "click " + d + "RadioButtonY\nclick " + d + "RadioButtonOgran\nset " + d +
-                                   "EditGranPl 0\nkey " + d + "EditGranPl Enter\nset " + d + "EditGranMi 0\nkey " + d +
-                                   "EditGranMi Enter\nexpect " + d + "EditGranPl 1 kN\nexpect " + d +
+  ASSERT_EQ(Uruchom("Tobrin6", polecenie + "click " + kNielin + "RadioButtonY\nclick " + kNielin + "RadioButtonOgran\nset " + kNielin +
+                                   "EditGranPl 0\nkey " + kNielin + "EditGranPl Enter\nset " + kNielin + "EditGranMi 0\nkey " + kNielin +
+                                   "EditGranMi Enter\nexpect " + kNielin + "EditGranPl 1 kN\nexpect " + kNielin +
                                    "EditGranMi -1 kN\n"
                                    "click " +
-                                   d + "RadioButtonZ\nclick " + d + "RadioButtonJedno\nset " + d + "EditJedn 2\nkey " +
-                                   d + "EditJedn Enter\nexpect " + d +
+                                   kNielin + "RadioButtonZ\nclick " + kNielin + "RadioButtonJedno\nset " + kNielin + "EditJedn 2\nkey " +
+                                   kNielin + "EditJedn Enter\nexpect " + kNielin +
                                    "EditJedn -2 kN\n"
                                    "click " +
-                                   d + "SpeedButtonMax\nclick " + d + "SpeedButtonDodaj\nset " + d +
-                                   "EditF3 5 mm\nset " + d + "EditS3 40 kN\nclick " + d + "ButtonOK\n"),
+                                   kNielin + "SpeedButtonMax\nclick " + kNielin + "SpeedButtonDodaj\nset " + kNielin +
+                                   "EditF3 5 mm\nset " + kNielin + "EditS3 40 kN\nclick " + kNielin + "ButtonOK\n"),
             0)
       << wynik_.Bledy;
   const auto npd = Rekordy<TPodporaNieliniowa>(E().Pliki().NPD);
@@ -142,11 +142,11 @@ TEST_F(BelkaNaPodporachJednostronnych, RefusedDescriptionsStoreNothing) {
       {"1", "10", "1,0005", "20", "Za mała różnica ugięć"},  {"1", "10", "2", "10,005", "Za mała różnica sił"},
       {"1", "10", "2", "20", "Liniowy opis sztywności"},
   };
-  std::string s = polecenie + "click " + d + "RadioButtonZ\nclick " + d + "SpeedButtonMax\n";
+  std::string s = polecenie + "click " + kNielin + "RadioButtonZ\nclick " + kNielin + "SpeedButtonMax\n";
   for (const Przypadek& p : przypadki)
-    s += "set " + d + "EditF1 " + p.f1 + "\nset " + d + "EditS1 " + p.s1 + "\nset " + d + "EditF2 " + p.f2 + "\nset " +
-         d + "EditS2 " + p.s2 + "\nclick " + d + "ButtonOK\nanswer \"" + p.komunikat + "\" OK\n";
-  s += "click " + d + "SpeedButtonAnuluj\n";
+    s += "set " + kNielin + "EditF1 " + p.f1 + "\nset " + kNielin + "EditS1 " + p.s1 + "\nset " + kNielin + "EditF2 " + p.f2 + "\nset " +
+         kNielin + "EditS2 " + p.s2 + "\nclick " + kNielin + "ButtonOK\nanswer \"" + p.komunikat + "\" OK\n";
+  s += "click " + kNielin + "SpeedButtonAnuluj\n";
   ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
   EXPECT_FALSE(E().Pliki().NPD.Istnieje());
   EXPECT_FALSE(E().Pliki().ZPD.Istnieje());
@@ -171,9 +171,9 @@ TEST_F(BelkaNaPodporachJednostronnych, ExistingRecordIsReplacedInPlaceAndUndone)
   c = a;
   c.Wezel = 9;
   ASSERT_EQ(E().Pliki().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{a, b, c}), StanPliku::Ok);
-  ASSERT_EQ(Uruchom("Tobrin6", polecenie + "expect " + d + "EditGranPl 50 kN\nexpect " + d +
-                                   "EditGranMi -5 kN\nclick " + d + "RadioButtonZLuzem\nset " + d +
-                                   "EditLuzPl -2 mm\nset " + d + "EditLuzMi 3 mm\nclick " + d + "ButtonOK\n"),
+  ASSERT_EQ(Uruchom("Tobrin6", polecenie + "expect " + kNielin + "EditGranPl 50 kN\nexpect " + kNielin +
+                                   "EditGranMi -5 kN\nclick " + kNielin + "RadioButtonZLuzem\nset " + kNielin +
+                                   "EditLuzPl -2 mm\nset " + kNielin + "EditLuzMi 3 mm\nclick " + kNielin + "ButtonOK\n"),
             0)
       << wynik_.Bledy;
   const auto npd = Rekordy<TPodporaNieliniowa>(E().Pliki().NPD);
@@ -189,12 +189,12 @@ TEST_F(BelkaNaPodporachJednostronnych, ExistingRecordIsReplacedInPlaceAndUndone)
     EXPECT_EQ(s.SzczelinaDolna, 3.0f) << i;
   }
   const std::string przed = Bajty("NPD");
-  ASSERT_EQ(Uruchom("Tobrin6", polecenie + "click " + d + "RadioButtonJedno\nclick " + d + "ButtonOK\n"), 0)
+  ASSERT_EQ(Uruchom("Tobrin6", polecenie + "click " + kNielin + "RadioButtonJedno\nclick " + kNielin + "ButtonOK\n"), 0)
       << wynik_.Bledy;
   ASSERT_NE(Bajty("NPD"), przed);
   // The same change and its undo in one run of the editor.
   ASSERT_EQ(E().Pliki().NPD.ZapiszWszystkie(npd), StanPliku::Ok);
-  ASSERT_EQ(Uruchom("Tobrin6", polecenie + "click " + d + "RadioButtonJedno\nclick " + d +
+  ASSERT_EQ(Uruchom("Tobrin6", polecenie + "click " + kNielin + "RadioButtonJedno\nclick " + kNielin +
                                    "ButtonOK\nclick TFormDane.CofnijBelki\n"),
             0)
       << wynik_.Bledy;
@@ -210,8 +210,8 @@ TEST_F(BelkaNaPodporachJednostronnych, PrompterQuestionMarkAndBackspaceShowTheAd
   const std::size_t z = polecenie.find("click TFormDane.ZadajNielinP"), m = polecenie.find("mouse");
   const std::string menu = polecenie.substr(0, z), komenda = polecenie.substr(z, m - z), wybor = polecenie.substr(m);
   ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.PokazSuflera\nexpect TFormDane.PokazSuflera 1\n" + komenda + pomoc +
-                                   wybor + pomoc + "click " + d + "SpeedButtonHelp\n" + pomoc + "key " + d +
-                                   "ButtonOK Back\n" + pomoc + "click " + d + "SpeedButtonAnuluj\n"),
+                                   wybor + pomoc + "click " + kNielin + "SpeedButtonHelp\n" + pomoc + "key " + kNielin +
+                                   "ButtonOK Back\n" + pomoc + "click " + kNielin + "SpeedButtonAnuluj\n"),
             0)
       << wynik_.Bledy;
   EXPECT_TRUE(Rekordy<TPodporaNieliniowa>(E().Pliki().NPD).empty());

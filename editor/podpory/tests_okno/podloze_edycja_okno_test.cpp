@@ -136,7 +136,7 @@ TEST_F(EdycjaPodloza, UntouchedHalfSpaceUnderNoDecimalsKeepsItsValues) {
 namespace qd6::edytor::test {
 namespace {
 
-TPodloze Winkler(std::uint8_t numer, float C) {
+TPodloze WinklerPodlozeEdycjaOkno(std::uint8_t numer, float C) {
   TPodloze t{};
   t.Opis.Ustaw("Winkler " + std::to_string(static_cast<int>(C)) + " MPa/m");
   t.Numer = numer;
@@ -151,7 +151,7 @@ TPodloze Winkler(std::uint8_t numer, float C) {
 // to either question changes nothing.
 TEST_F(EdycjaPodloza, UnusedDescriptionsAndTheWholeSubsoilAreDeleted) {
   PlikiZadania& pl = E().Pliki();
-  ASSERT_EQ(pl.TGR.ZapiszWszystkie(std::vector<TPodloze>{Winkler(1, 10), Winkler(2, 20), Winkler(3, 30)}),
+  ASSERT_EQ(pl.TGR.ZapiszWszystkie(std::vector<TPodloze>{WinklerPodlozeEdycjaOkno(1, 10), WinklerPodlozeEdycjaOkno(2, 20), WinklerPodlozeEdycjaOkno(3, 30)}),
             StanPliku::Ok);
   std::vector<TPodlozeElementu> egr;
   for (std::int32_t el = 1; el <= 4; ++el) {
@@ -240,7 +240,7 @@ TEST_F(EdycjaPodlozaPowloki, ChangedHalfSpaceTakesTheFrictionFieldUnticked) {
 // shells keep their subsoil, now description 1, the bar bed dropped.
 TEST_F(EdycjaPodlozaPowloki, DeletingTheBarsSubsoilKeepsTheShellsRenumbered) {
   PlikiZadania& pl = E().Pliki();
-  TPodloze pret = Winkler(1, 10), powloka = Winkler(2, 20);
+  TPodloze pret = WinklerPodlozeEdycjaOkno(1, 10), powloka = WinklerPodlozeEdycjaOkno(2, 20);
   pret.Wartosc68 = 1;  // a bar bed: its greatest bar length
   ASSERT_EQ(pl.TGR.ZapiszWszystkie(std::vector<TPodloze>{pret, powloka}), StanPliku::Ok);
   std::vector<TPodlozeElementu> egr;
@@ -283,7 +283,7 @@ namespace {
 // the descriptions stay as they were.
 TEST_F(EdycjaPodloza, ChosenDescriptionGoesUnderThePickedElements) {
   PlikiZadania& pl = E().Pliki();
-  ASSERT_EQ(pl.TGR.ZapiszWszystkie(std::vector<TPodloze>{Winkler(1, 10), Winkler(2, 20)}), StanPliku::Ok);
+  ASSERT_EQ(pl.TGR.ZapiszWszystkie(std::vector<TPodloze>{WinklerPodlozeEdycjaOkno(1, 10), WinklerPodlozeEdycjaOkno(2, 20)}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Zapisz(Rekordy<TPodloze>(pl.TGR), 3));
   const std::string tgr = Bajty("TGR");
   ASSERT_EQ(Uruchom("Tobrin6", podloze + "click TFormDane.ZadajPodloze2\n"

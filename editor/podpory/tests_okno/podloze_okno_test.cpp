@@ -33,13 +33,13 @@ class BelkaNaPodlozu : public OknoPodpor {
   }
 };
 
-const std::string menu = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodloze\nclick TFormDane.Winklera\n";
+const std::string menuPodlozeOkno = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodloze\nclick TFormDane.Winklera\n";
 const std::string d = "TFormWinkler3R.";
 
 // A negative stiffness and then all three at zero are refused with their
 // messages and the defaults come back; cancelling leaves no subgrade file.
 TEST_F(BelkaNaPodlozu, RefusedStiffnessesStoreNothing) {
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "set " + d + "EditCy -50\nclick " + d + "ButtonOK\n"
+  ASSERT_EQ(Uruchom("Tobrin6", menuPodlozeOkno + "set " + d + "EditCy -50\nclick " + d + "ButtonOK\n"
                     "answer \"Sztywność podłoża nie może być ujemna\" OK\nexpect " + d + "EditCy 10 MPa/m\n"
                     "click " + d + "SpeedButtonX\nclick " + d + "SpeedButtonY\nclick " + d + "SpeedButtonZ\n"
                     "click " + d + "ButtonOK\nanswer \"Nie mogą być wszystkie sztywności zerowe\" OK\n"
@@ -54,7 +54,7 @@ TEST_F(BelkaNaPodlozu, RefusedStiffnessesStoreNothing) {
 // the dialog opens with the box ticked, and a click on it switches the
 // window's axes off.
 TEST_F(BelkaNaPodlozu, BarAxesBoxFollowsAndSwitchesTheWindowsAxes) {
-  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.UkladyBelek\nexpect TFormDane.UkladyBelek 1\n" + menu + "expect " + d +
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.UkladyBelek\nexpect TFormDane.UkladyBelek 1\n" + menuPodlozeOkno + "expect " + d +
                                    "CheckBoxUkl 1\nclick " + d + "CheckBoxUkl\nclick " + d +
                                    "SpeedButtonAnuluj\nexpect TFormDane.UkladyBelek 0\n"),
             0)
@@ -69,7 +69,7 @@ TEST_F(BelkaNaPodlozu, BarAxesBoxFollowsAndSwitchesTheWindowsAxes) {
 // 0,4⁴/12 m⁴ = 64 000 kNm², β = (k/4EI)^¼ = 0,078125^¼ = 0,528686 1/m;
 // w = Pβ/(2k) = 1,32172 mm and M = P/(4β) = 47,2870 kNm.
 TEST_F(BelkaNaPodlozu, LongBeamMatchesTheClosedForm) {
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "set " + d + "EditCx 50 MPa/m\nset " + d + "EditCy 50 MPa/m\nset " + d +
+  ASSERT_EQ(Uruchom("Tobrin6", menuPodlozeOkno + "set " + d + "EditCx 50 MPa/m\nset " + d + "EditCy 50 MPa/m\nset " + d +
                                    "EditCz 50 MPa/m\nset " + d + "EditMin 0,25 m\nclick " + d + "ButtonOK\n" +
                                    "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
                                    "click TFormDane.SpeedButtonZakoncz\n"),
@@ -102,7 +102,7 @@ TEST_F(BelkaNaPodlozu, LongBeamMatchesTheClosedForm) {
 // changes that one alone.
 TEST_F(BelkaNaPodlozu, ScaledBedMatchesTheClosedForm) {
   auto opis = [](const char* c) {
-    return menu + "set " + d + "EditCx " + c + " MPa/m\nset " + d + "EditCy " + c + " MPa/m\nset " + d + "EditCz " +
+    return menuPodlozeOkno + "set " + d + "EditCx " + c + " MPa/m\nset " + d + "EditCy " + c + " MPa/m\nset " + d + "EditCz " +
            c + " MPa/m\nset " + d + "EditMin 0,25 m\nclick " + d + "ButtonOK\n";
   };
   ASSERT_EQ(Uruchom("Tobrin6", opis("25") +
@@ -166,7 +166,7 @@ TEST_P(BelkaNaPodlozuOsie, CrossStiffnessesFollowTheAxisConvention) {
   f.Wezel = 13, f.Schemat = 1, f.P[k.skladowa] = -100;
   ASSERT_EQ(pl.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{f}), StanPliku::Ok);
 
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "set " + d + "EditCx 50 MPa/m\nset " + d + "EditCy 20 MPa/m\nset " + d +
+  ASSERT_EQ(Uruchom("Tobrin6", menuPodlozeOkno + "set " + d + "EditCx 50 MPa/m\nset " + d + "EditCy 20 MPa/m\nset " + d +
                                    "EditCz 50 MPa/m\nset " + d + "EditMin 0,25 m\nclick " + d + "ButtonOK\n" +
                                    "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
                                    "click TFormDane.SpeedButtonZakoncz\n"),
@@ -192,7 +192,7 @@ TEST_F(BelkaNaPodlozu, MaterialConfirmedSetsTheConventionOfTheBed) {
   ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonMater\nclick TFormDane.Stal\n"
                                "set TFormStal.RadioButtonNowy 1\nset TFormStal.RadioButtonEN 1\n"
                                "click TFormStal.ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n" +
-                                   menu + "set " + d + "EditCy 20 MPa/m\nset " + d + "EditCz 50 MPa/m\nclick " + d +
+                                   menuPodlozeOkno + "set " + d + "EditCy 20 MPa/m\nset " + d + "EditCz 50 MPa/m\nclick " + d +
                                    "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynik_.Bledy;
@@ -257,7 +257,7 @@ TEST_P(BelkaSwobodnaNaPodlozu, SettlesRigidlyEachWayWithBothCrossPressures) {
   }
   ASSERT_EQ(pl.SKU.ZapiszWszystkie(sily), StanPliku::Ok);
 
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "set " + d + "EditCx 50 MPa/m\nset " + d + "EditCy 20 MPa/m\nset " + d +
+  ASSERT_EQ(Uruchom("Tobrin6", menuPodlozeOkno + "set " + d + "EditCx 50 MPa/m\nset " + d + "EditCy 20 MPa/m\nset " + d +
                                    "EditCz 50 MPa/m\nset " + d + "EditMin 1 m\nclick " + d + "ButtonOK\n" +
                                    "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
                                    "click TFormDane.SpeedButtonZakoncz\n"),
@@ -313,7 +313,7 @@ TEST_F(BelkaNaPodlozu, SlantForceMeetsBothClosedFormsAtOnce) {
   TSilaSkupiona f{};
   f.Wezel = 13, f.Schemat = 1, f.P[1] = -100, f.P[2] = -100;
   ASSERT_EQ(pl.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{f}), StanPliku::Ok);
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "set " + d + "EditCx 50 MPa/m\nset " + d + "EditCy 20 MPa/m\nset " + d +
+  ASSERT_EQ(Uruchom("Tobrin6", menuPodlozeOkno + "set " + d + "EditCx 50 MPa/m\nset " + d + "EditCy 20 MPa/m\nset " + d +
                                    "EditCz 50 MPa/m\nset " + d + "EditMin 0,25 m\nclick " + d + "ButtonOK\n" +
                                    "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
                                    "click TFormDane.SpeedButtonZakoncz\n"),

@@ -27,21 +27,21 @@ class PlytaNaPodlozu : public PlytaNaSlupach {
   }
 };
 
-const std::string menu =
+const std::string kMenuWinklera =
     "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodloze\nclick TFormDane.Winklera\n";
-const std::string d = "TFormWinkler.";
-const std::string calosc = "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n";
+const std::string kWinkler = "TFormWinkler.";
+const std::string kCaloscPlaskich = "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n";
 
 // A negative and a zero stiffness are refused with their messages and the
 // dialog stays open; "Anuluj" then stores nothing.
 TEST_F(PlytaNaPodlozu, RefusedStiffnessStoresNothing) {
   ASSERT_EQ(Uruchom("Tobrin6", ""), 0) << wynik_.Bledy;  // the header as the editor writes it
   const std::string ogl = Bajty("OGL");
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "expect " + d + "EditC 10 MPa/m\nexpect " + d + "EditSt x0,5\nset " + d +
-                                   "EditC -5\nclick " + d + "ButtonOK\n"
-                                   "answer \"Sztywność podłoża nie może być ujemna\" OK\nset " + d +
-                                   "EditC 0\nclick " + d + "ButtonOK\n"
-                                   "answer \"Sztywność podłoża nie może być zerowa\" OK\nclick " + d +
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuWinklera + "expect " + kWinkler + "EditC 10 MPa/m\nexpect " + kWinkler + "EditSt x0,5\nset " + kWinkler +
+                                   "EditC -5\nclick " + kWinkler + "ButtonOK\n"
+                                   "answer \"Sztywność podłoża nie może być ujemna\" OK\nset " + kWinkler +
+                                   "EditC 0\nclick " + kWinkler + "ButtonOK\n"
+                                   "answer \"Sztywność podłoża nie może być zerowa\" OK\nclick " + kWinkler +
                                    "SpeedButtonAnuluj\n"),
             0)
       << wynik_.Bledy;
@@ -55,7 +55,7 @@ TEST_F(PlytaNaPodlozu, RefusedStiffnessStoresNothing) {
 // four. Undo right after the pick gives the task's files back byte for byte.
 TEST_F(PlytaNaPodlozu, ElementsPickedAreStoredAndUndone) {
   const std::string zadaj =
-      menu + "set " + d + "EditC 20 MPa/m\nclick " + d + "ButtonOK\n" + calosc + "click TFormDane.SpeedButtonZakoncz\n";
+      kMenuWinklera + "set " + kWinkler + "EditC 20 MPa/m\nclick " + kWinkler + "ButtonOK\n" + kCaloscPlaskich + "click TFormDane.SpeedButtonZakoncz\n";
   ASSERT_EQ(Uruchom("Tobrin6", ""), 0) << wynik_.Bledy;  // the header as the editor writes it
   const std::string ogl = Bajty("OGL");
   ASSERT_EQ(Uruchom("Tobrin6", zadaj + "click TFormDane.CofnijBelki\n"), 0) << wynik_.Bledy;
@@ -92,7 +92,7 @@ TEST_F(PlytaNaPodlozu, ElementsPickedAreStoredAndUndone) {
 TEST_F(PlytaNaPodlozu, UniformPressureSettlesByQOverK) {
   std::vector<TWynikSchematu> prs;
   ASSERT_NO_FATAL_FAILURE(PodlozeIObliczenia(
-      menu + "set " + d + "EditC 20 MPa/m\nclick " + d + "ButtonOK\n" + calosc + "click TFormDane.SpeedButtonZakoncz\n",
+      kMenuWinklera + "set " + kWinkler + "EditC 20 MPa/m\nclick " + kWinkler + "ButtonOK\n" + kCaloscPlaskich + "click TFormDane.SpeedButtonZakoncz\n",
       prs));
   // No support, so no reactions: the nodes and displacements alone.
   const auto wes = Rekordy<TDaneSolveraWES>(PlikZadania((folder_ / "Test.WES").string(), sizeof(TDaneSolveraWES)));
@@ -162,7 +162,7 @@ TEST_F(PlytaNaPodlozu, ForcesSharedLikeSpringsSettleByQOverK) {
   ASSERT_NO_FATAL_FAILURE(SilyPoPolu(E(), 0, -40));
   std::vector<TWynikSchematu> prs;
   ASSERT_NO_FATAL_FAILURE(PodlozeIObliczenia(
-      menu + "set " + d + "EditC 20 MPa/m\nclick " + d + "ButtonOK\n" + calosc + "click TFormDane.SpeedButtonZakoncz\n",
+      kMenuWinklera + "set " + kWinkler + "EditC 20 MPa/m\nclick " + kWinkler + "ButtonOK\n" + kCaloscPlaskich + "click TFormDane.SpeedButtonZakoncz\n",
       prs));
   const double w = -10.0 / 20000;
   for (std::size_t i = 0; i < prs.size(); ++i) {
@@ -179,8 +179,8 @@ TEST_F(PlytaNaPodlozu, ForcesSharedLikeSpringsSettleByQOverK) {
 TEST_F(PlytaNaPodlozu, StiffnessesFromFileMakeDescriptions) {
   const std::string plik = (folder_ / "GRUNT.TXT").string();
   ASSERT_TRUE(ZapiszPlikTekstowy(plik, {"Grunt z badań", "E1 1 20", "  E2   2 20,004", "", "E3 3 40", "E4 4 0"}));
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "expect " + d + "CheckBoxStyczna 0\nclick " + d + "SpeedButtonCzytaj\nfile " +
-                                   d + "OpenDialog " + plik + "\n"),
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuWinklera + "expect " + kWinkler + "CheckBoxStyczna 0\nclick " + kWinkler + "SpeedButtonCzytaj\nfile " +
+                                   kWinkler + "OpenDialog " + plik + "\n"),
             0)
       << wynik_.Bledy;
   TNaglowekZadania h{};
@@ -216,9 +216,9 @@ TEST_F(PlytaNaPodlozu, FileLineOfNoElementKeepsDialogOpen) {
   for (const char* zla : {"E5 5 20", "E0 0 20"}) {
     const std::string plik = (folder_ / "GRUNT.TXT").string();
     ASSERT_TRUE(ZapiszPlikTekstowy(plik, {"Grunt", "E1 1 20", zla}));
-    ASSERT_EQ(Uruchom("Tobrin6", menu + "click " + d + "SpeedButtonCzytaj\nfile " + d + "OpenDialog " + plik +
-                                     "\nanswer \"Niezgodny opis podłoża z liczbą elementów\" OK\nexpect " + d +
-                                     "EditOpis Grunt\nclick " + d + "SpeedButtonAnuluj\n"),
+    ASSERT_EQ(Uruchom("Tobrin6", kMenuWinklera + "click " + kWinkler + "SpeedButtonCzytaj\nfile " + kWinkler + "OpenDialog " + plik +
+                                     "\nanswer \"Niezgodny opis podłoża z liczbą elementów\" OK\nexpect " + kWinkler +
+                                     "EditOpis Grunt\nclick " + kWinkler + "SpeedButtonAnuluj\n"),
               0)
         << zla << ": " << wynik_.Bledy;
     EXPECT_FALSE(Istnieje("TGR")) << zla;
@@ -235,7 +235,7 @@ TEST_F(PlytaNaPodlozu, FileLineOfNoElementKeepsDialogOpen) {
 TEST_F(PlytaNaPodlozu, FileLineOfBadStiffnessKeepsDialogOpen) {
   const std::string plik = (folder_ / "GRUNT.TXT").string();
   ASSERT_TRUE(ZapiszPlikTekstowy(plik, {"Grunt", "E1 1 20", "E2 2 20", "E3 3 20", "E4 4 20"}));
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click " + d + "SpeedButtonCzytaj\nfile " + d + "OpenDialog " + plik + "\n"), 0)
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuWinklera + "click " + kWinkler + "SpeedButtonCzytaj\nfile " + kWinkler + "OpenDialog " + plik + "\n"), 0)
       << wynik_.Bledy;
   const std::string ogl = Bajty("OGL"), tgr = Bajty("TGR"), egr = Bajty("EGR");
   ASSERT_EQ(Rekordy<TPodlozeElementu>(E().Pliki().EGR).size(), 4u);
@@ -248,9 +248,9 @@ TEST_F(PlytaNaPodlozu, FileLineOfBadStiffnessKeepsDialogOpen) {
     ASSERT_TRUE(ZapiszPlikTekstowy(plik, {"Grunt", "E1 1 30", zla, "E3 3 30", "E4 4 30"}));
     std::ifstream p0(plik, std::ios::binary);
     const std::string tekst{std::istreambuf_iterator<char>(p0), {}};
-    ASSERT_EQ(Uruchom("Tobrin6", menu + "click " + d + "SpeedButtonCzytaj\nfile " + d + "OpenDialog " + plik +
-                                     "\nanswer \"Niezgodny opis podłoża z liczbą elementów\" OK\nexpect " + d +
-                                     "EditOpis Grunt\nclick " + d + "SpeedButtonAnuluj\n"),
+    ASSERT_EQ(Uruchom("Tobrin6", kMenuWinklera + "click " + kWinkler + "SpeedButtonCzytaj\nfile " + kWinkler + "OpenDialog " + plik +
+                                     "\nanswer \"Niezgodny opis podłoża z liczbą elementów\" OK\nexpect " + kWinkler +
+                                     "EditOpis Grunt\nclick " + kWinkler + "SpeedButtonAnuluj\n"),
               0)
         << zla.substr(0, 20) << ": " << wynik_.Bledy;
     EXPECT_EQ(Bajty("TGR"), tgr) << zla.substr(0, 20);
@@ -263,9 +263,9 @@ TEST_F(PlytaNaPodlozu, FileLineOfBadStiffnessKeepsDialogOpen) {
   // Refused, then OK with 50 MPa/m typed: the pick of all four puts them on
   // 50, none on the refused file's 30.
   ASSERT_TRUE(ZapiszPlikTekstowy(plik, {"Grunt", "E1 1 30", "E2 2 -5", "E3 3 30", "E4 4 30"}));
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click " + d + "SpeedButtonCzytaj\nfile " + d + "OpenDialog " + plik +
-                                   "\nanswer \"Niezgodny opis podłoża z liczbą elementów\" OK\nset " + d +
-                                   "EditC 50 MPa/m\nclick " + d + "ButtonOK\n" + calosc +
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuWinklera + "click " + kWinkler + "SpeedButtonCzytaj\nfile " + kWinkler + "OpenDialog " + plik +
+                                   "\nanswer \"Niezgodny opis podłoża z liczbą elementów\" OK\nset " + kWinkler +
+                                   "EditC 50 MPa/m\nclick " + kWinkler + "ButtonOK\n" + kCaloscPlaskich +
                                    "click TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynik_.Bledy;
@@ -311,7 +311,7 @@ TEST_P(PowlokaNaPodlozu, TangentialStiffnessIsMultipleOfC) {
   if (const std::size_t k = skrypt.find("@PLIK"); k != std::string::npos) skrypt.replace(k, 5, plik);
   std::vector<TWynikSchematu> prs;
   ASSERT_NO_FATAL_FAILURE(
-      PodlozeIObliczenia(menu + "expect " + d + "CheckBoxStyczna 1\nexpect " + d + "EditSt x0,5\n" + skrypt, prs));
+      PodlozeIObliczenia(kMenuWinklera + "expect " + kWinkler + "CheckBoxStyczna 1\nexpect " + kWinkler + "EditSt x0,5\n" + skrypt, prs));
   const auto tgr = Rekordy<TPodloze>(E().Pliki().TGR);
   ASSERT_EQ(tgr.size(), 1u);
   EXPECT_EQ(tgr[0].Styczne, 1);
@@ -364,8 +364,8 @@ TEST_P(ZmianaPodlozaPowloki, StiffnessesFollowAndTheShellMovesByThem) {
   ASSERT_NO_FATAL_FAILURE(SilyPoPolu(E(), Fx, Fz));
   const std::string plik = (folder_ / "GRUNT.TXT").string();
   ASSERT_TRUE(ZapiszPlikTekstowy(plik, {"Grunt", "E 1 10", "E 2 10", "E 3 10", "E 4 10"}));
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "set " + d + "EditSt x0,3\nclick " + d + "SpeedButtonCzytaj\nfile " + d +
-                                   "OpenDialog " + plik + "\n" + menu + "set " + d + "EditC 40 MPa/m\nclick " + d +
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuWinklera + "set " + kWinkler + "EditSt x0,3\nclick " + kWinkler + "SpeedButtonCzytaj\nfile " + kWinkler +
+                                   "OpenDialog " + plik + "\n" + kMenuWinklera + "set " + kWinkler + "EditC 40 MPa/m\nclick " + kWinkler +
                                    "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynik_.Bledy;
@@ -423,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlytaNaPodlozu, RefusedOrUndoneScaleChangesNothing) {
   const std::string plik = (folder_ / "GRUNT.TXT").string();
   ASSERT_TRUE(ZapiszPlikTekstowy(plik, {"Grunt", "E 1 10", "E 2 10", "E 3 20", "E 4 20"}));
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click " + d + "SpeedButtonCzytaj\nfile " + d + "OpenDialog " + plik + "\n"), 0)
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuWinklera + "click " + kWinkler + "SpeedButtonCzytaj\nfile " + kWinkler + "OpenDialog " + plik + "\n"), 0)
       << wynik_.Bledy;
   const std::string tgr = Bajty("TGR");
   ASSERT_EQ(Rekordy<TPodloze>(E().Pliki().TGR).size(), 2u);
@@ -459,16 +459,16 @@ TEST_F(PlytaNaSlupach, WinklerScaleDialogLabelsItsFactorOnTwoLines) {
   std::string tytul, etykieta;
   ui::TRect l{}, pole{}, enter{};
   bool notka = true;
-  ui::App().ModalHandler = [&](ui::Form& d) {
-    tytul = d.Caption();
-    if (auto* s = dynamic_cast<TFormSkalaObc*>(&d)) {
+  ui::App().ModalHandler = [&](ui::Form& kWinkler) {
+    tytul = kWinkler.Caption();
+    if (auto* s = dynamic_cast<TFormSkalaObc*>(&kWinkler)) {
       etykieta = s->Label1.Caption();
       l = s->Label1.BoundsRect();
       pole = s->EditSkala.BoundsRect();
       enter = s->LabelEnter.BoundsRect();
       notka = s->CheckBoxZapisz.Visible();
     }
-    d.SetModalResult(ui::mrAbort);
+    kWinkler.SetModalResult(ui::mrAbort);
   };
   f.Podpory->Podloze.SkalujWin.Click();
   ui::App().ModalHandler = nullptr;

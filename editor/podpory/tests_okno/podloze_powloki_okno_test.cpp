@@ -64,7 +64,7 @@ class PowlokaZeSlupemNaPodlozu : public PlytaNaSlupach {
   }
 };
 
-const std::string menu = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodloze\n";
+const std::string kMenuPodlozaPowloki = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodloze\n";
 const std::string pytanie = "answer \"Wybierz powłoki lub pręty\" ";
 const std::string oba = "expect TFormDane.TylkoBelki 0\nexpect TFormDane.TylkoPlyty 0\n";
 
@@ -90,7 +90,7 @@ TEST_F(PowlokaZeSlupemNaPodlozu, SubgradeQuestionsLeaveTheChosenKindOrAbandonThe
   const std::string tgr = Bajty("TGR"), egr = Bajty("EGR");
   for (const Polecenie& p : polecenia) {
     SCOPED_TRACE(p.nazwa);
-    const std::string polecenie = menu + "click TFormDane." + p.pozycja + "\n";
+    const std::string polecenie = kMenuPodlozaPowloki + "click TFormDane." + p.pozycja + "\n";
     ASSERT_EQ(Uruchom("Tobrin6", polecenie + pytanie + "close\n" + oba), 0) << wynik_.Bledy;
     EXPECT_TRUE(wynik_.Niewykonane.empty()) << wynik_.Niewykonane;
     ASSERT_EQ(Uruchom("Tobrin6", polecenie + pytanie + "Pręty\n" + p.poPretach +

@@ -68,9 +68,9 @@ class TarczaNaPodlozu : public PlytaNaSlupach {
   std::vector<std::int32_t> stopa_;
 };
 
-const std::string menu =
+const std::string kMenuPodlozaScian =
     "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodloze\nclick TFormDane.Winklera\n";
-const std::string d = "TFormWinkler.";
+const std::string kWinklerScian = "TFormWinkler.";
 
 // The foot of the wall on k = 20 MPa/m = 20 000 kN/m³ with the tangential
 // stiffness at its default 0,5·k, picked with a segment from one corner to
@@ -84,8 +84,8 @@ const std::string d = "TFormWinkler.";
 TEST_F(TarczaNaPodlozu, FootSettlesByQOverKAndTheSubsoilCarriesTheLoad) {
   const std::vector<ui::TPoint> px = Piksele();
   ASSERT_EQ(px.size(), 9u);
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "expect " + d + "EditC 10 MPa/m\nset " + d + "EditC 20 MPa/m\nset " + d +
-                                   "CheckBoxStyczna 1\nclick " + d + "ButtonOK\n" + Klik(px[stopa_[0] - 1]) +
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuPodlozaScian + "expect " + kWinklerScian + "EditC 10 MPa/m\nset " + kWinklerScian + "EditC 20 MPa/m\nset " + kWinklerScian +
+                                   "CheckBoxStyczna 1\nclick " + kWinklerScian + "ButtonOK\n" + Klik(px[stopa_[0] - 1]) +
                                    Klik(px[stopa_[2] - 1]) + "click TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynik_.Bledy;
@@ -152,7 +152,7 @@ TEST_F(TarczaNaPodlozu, UndoTakesTheSidesBackAndOneNodeMakesNone) {
   const std::vector<ui::TPoint> px = Piksele();
   ASSERT_EQ(Uruchom("Tobrin6", ""), 0) << wynik_.Bledy;  // the header as the editor writes it
   const std::string ogl = Bajty("OGL");
-  const std::string zadaj = menu + "set " + d + "EditC 20 MPa/m\nclick " + d + "ButtonOK\n";
+  const std::string zadaj = kMenuPodlozaScian + "set " + kWinklerScian + "EditC 20 MPa/m\nclick " + kWinklerScian + "ButtonOK\n";
   ASSERT_EQ(Uruchom("Tobrin6", zadaj + Klik(px[stopa_[0] - 1]) + Klik(px[stopa_[2] - 1]) +
                                    "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.CofnijBelki\n"),
             0)
@@ -180,7 +180,7 @@ TEST_F(TarczaNaPodlozu, PickedElementLosesItsSide) {
                            std::to_string(std::min(a.Y, b.Y) - 5) + "\nmouse TFormDane.PaintBoxSzkic up " +
                            std::to_string(std::max(a.X, b.X) + 5) + " " + std::to_string(std::max(a.Y, b.Y) + 5) +
                            "\n";
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "set " + d + "EditC 20 MPa/m\nclick " + d + "ButtonOK\n" +
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuPodlozaScian + "set " + kWinklerScian + "EditC 20 MPa/m\nclick " + kWinklerScian + "ButtonOK\n" +
                                    Klik(px[stopa_[0] - 1]) + Klik(px[stopa_[2] - 1]) +
                                    "click TFormDane.SpeedButtonZakoncz\n"
                                    "click TFormDane.SpeedButtonPodloze\nclick TFormDane.UsunWybPodloze\n" +
@@ -216,7 +216,7 @@ class WalecNaPodlozu : public TarczaNaPodlozu {
 TEST_F(WalecNaPodlozu, FootOfACylinderSettlesByQOverK) {
   const std::vector<ui::TPoint> px = Piksele();
   ASSERT_EQ(px.size(), 9u);
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "set " + d + "EditC 20 MPa/m\nclick " + d + "ButtonOK\n" +
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuPodlozaScian + "set " + kWinklerScian + "EditC 20 MPa/m\nclick " + kWinklerScian + "ButtonOK\n" +
                                    Klik(px[stopa_[0] - 1]) + Klik(px[stopa_[2] - 1]) +
                                    "click TFormDane.SpeedButtonZakoncz\n"),
             0)

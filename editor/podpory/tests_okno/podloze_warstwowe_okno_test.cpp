@@ -10,14 +10,14 @@ namespace {
 
 using PlytaNaGruncie = PlytaNaSlupach;
 
-const std::string menu =
+const std::string kMenuWarstw =
     "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodloze\nclick TFormDane.Uwarstwione\n";
-const std::string d = "TFormWarstwy.";
-const std::string calosc = "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n";
+const std::string kWarstwy = "TFormWarstwy.";
+const std::string kCaloscWarstw = "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n";
 
 std::string Warstwa(const char* e, const char* ni, const char* h, const char* g) {
-  return "set " + d + "EditE " + e + "\nset " + d + "EditNi " + ni + "\nset " + d + "EditH " + h + "\nset " + d +
-         "EditG " + g + "\nclick " + d + "SpeedButtonDodaj\n";
+  return "set " + kWarstwy + "EditE " + e + "\nset " + kWarstwy + "EditNi " + ni + "\nset " + kWarstwy + "EditH " + h + "\nset " + kWarstwy +
+         "EditG " + g + "\nclick " + kWarstwy + "SpeedButtonDodaj\n";
 }
 
 // A profile with no layer whose depth is 0, a layer as deep as the one
@@ -27,15 +27,15 @@ std::string Warstwa(const char* e, const char* ni, const char* h, const char* g)
 TEST_F(PlytaNaGruncie, RefusedLayersStoreNothing) {
   ASSERT_EQ(Uruchom("Tobrin6", ""), 0) << wynik_.Bledy;  // the header as the editor writes it
   const std::string ogl = Bajty("OGL");
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "set " + d + "EditH 0\nclick " + d + "ButtonOK\n"
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuWarstw + "set " + kWarstwy + "EditH 0\nclick " + kWarstwy + "ButtonOK\n"
                                    "answer \"Głębokość nie może być zerowa\" OK\n" +
                                    Warstwa("20", "0,3", "2", "18") + Warstwa("30", "0,3", "2", "18") +
                                    "answer \"od: 2 m\" OK\n" + Warstwa("30", "0,3", "6", "18") +
-                                   "choose " + d + "ListBoxH 0\nset " + d + "EditH 7\nclick " + d +
+                                   "choose " + kWarstwy + "ListBoxH 0\nset " + kWarstwy + "EditH 7\nclick " + kWarstwy +
                                    "SpeedButtonZmien\nanswer \"Głębokość musi być mniejsza\" OK\n"
-                                   "choose " + d + "ListBoxN 1\nexpect " + d + "EditH 6 m\nset " + d +
-                                   "EditNi 0,5\nclick " + d + "SpeedButtonZmien\nclick " + d + "ButtonOK\n"
-                                   "answer \"mniejsza od 0.5\" OK\nclick " + d + "SpeedButtonAnuluj\n"),
+                                   "choose " + kWarstwy + "ListBoxN 1\nexpect " + kWarstwy + "EditH 6 m\nset " + kWarstwy +
+                                   "EditNi 0,5\nclick " + kWarstwy + "SpeedButtonZmien\nclick " + kWarstwy + "ButtonOK\n"
+                                   "answer \"mniejsza od 0.5\" OK\nclick " + kWarstwy + "SpeedButtonAnuluj\n"),
             0)
       << wynik_.Bledy;
   EXPECT_FALSE(Istnieje("TGR"));
@@ -49,9 +49,9 @@ TEST_F(PlytaNaGruncie, RefusedLayersStoreNothing) {
 // for byte as the profile, and every element picked rests on it.
 TEST_F(PlytaNaGruncie, ProfileSavedReadAndStored) {
   const std::string wrs = (folder_ / "Grunt.wrs").string();
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "set " + d + "EditOpis Glina na piasku\nset " + d + "EditGran 0,2\n" +
-                                   Warstwa("20", "0,3", "3", "18") + Warstwa("50", "0,25", "10", "19") + "click " + d +
-                                   "SpeedButtonZapisz\nfile " + d + "SaveDialogGrunt " + wrs + "\nclick " + d +
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuWarstw + "set " + kWarstwy + "EditOpis Glina na piasku\nset " + kWarstwy + "EditGran 0,2\n" +
+                                   Warstwa("20", "0,3", "3", "18") + Warstwa("50", "0,25", "10", "19") + "click " + kWarstwy +
+                                   "SpeedButtonZapisz\nfile " + kWarstwy + "SaveDialogGrunt " + wrs + "\nclick " + kWarstwy +
                                    "SpeedButtonAnuluj\n"),
             0)
       << wynik_.Bledy;
@@ -71,8 +71,8 @@ TEST_F(PlytaNaGruncie, ProfileSavedReadAndStored) {
   EXPECT_EQ(profil[0].Wartosc64, 0.2f);  // the limit ratio, on the first layer only
   EXPECT_EQ(profil[1].Wartosc64, 0.0f);
 
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click " + d + "SpeedButtonCzytaj\nfile " + d + "OpenDialogGrunt " + wrs +
-                                   "\nexpect " + d + "EditOpis Glina na piasku\nclick " + d + "ButtonOK\n" + calosc +
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuWarstw + "click " + kWarstwy + "SpeedButtonCzytaj\nfile " + kWarstwy + "OpenDialogGrunt " + wrs +
+                                   "\nexpect " + kWarstwy + "EditOpis Glina na piasku\nclick " + kWarstwy + "ButtonOK\n" + kCaloscWarstw +
                                    "click TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynik_.Bledy;
@@ -123,11 +123,11 @@ TEST_F(PlytaNaGruncie, HalfSpaceGoesUnderTheWholePlate) {
 // limit of 150 kPa; the first record carries the flag and both limits, the
 // second none. Friction is not offered in a plate.
 TEST_F(PlytaNaGruncie, NonLinearLayersKeepTheirLimitsOnTheFirstRecord) {
-  EXPECT_NE(Uruchom("Tobrin6", menu + "click " + d + "SpeedButtonNielin\nclick " + d + "CheckBoxTar\n"), 0);
+  EXPECT_NE(Uruchom("Tobrin6", kMenuWarstw + "click " + kWarstwy + "SpeedButtonNielin\nclick " + kWarstwy + "CheckBoxTar\n"), 0);
   EXPECT_NE(wynik_.Bledy.find("CheckBoxTar"), std::string::npos) << wynik_.Bledy;
-  ASSERT_EQ(Uruchom("Tobrin6", menu + Warstwa("20", "0,3", "3", "18") + Warstwa("50", "0,25", "10", "19") +
-                                   "click " + d + "SpeedButtonNielin\nclick " + d + "RadioButtonOgran\nset " + d +
-                                   "EditOg -20 kPa\nset " + d + "EditOd 150 kPa\nclick " + d + "ButtonOK\n" + calosc +
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuWarstw + Warstwa("20", "0,3", "3", "18") + Warstwa("50", "0,25", "10", "19") +
+                                   "click " + kWarstwy + "SpeedButtonNielin\nclick " + kWarstwy + "RadioButtonOgran\nset " + kWarstwy +
+                                   "EditOg -20 kPa\nset " + kWarstwy + "EditOd 150 kPa\nclick " + kWarstwy + "ButtonOK\n" + kCaloscWarstw +
                                    "click TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynik_.Bledy;
@@ -183,12 +183,12 @@ class PowlokaNaGruncie : public PlytaNaSlupach {
 // profile and read back, the friction returns with the one-sided limit.
 TEST_F(PowlokaNaGruncie, FrictionNeedsItsCoefficientAndReplacesTheExcavation) {
   const std::string wrs = (folder_ / "Grunt.wrs").string();
-  ASSERT_EQ(Uruchom("Tobrin6", menu + Warstwa("20", "0,3", "3", "18") + "click " + d +
-                                   "SpeedButtonNielin\nclick " + d + "RadioButtonJedno\nset " + d +
-                                   "EditJg -5 kPa\nclick " + d + "CheckBoxTar\nset " + d + "EditMi 0\nclick " + d +
-                                   "ButtonOK\nanswer \"Musi być zadany składnik styczny\" OK\nset " + d +
-                                   "EditMi 0,4\nclick " + d + "SpeedButtonZapisz\nfile " + d + "SaveDialogGrunt " +
-                                   wrs + "\nclick " + d + "ButtonOK\n" + calosc +
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuWarstw + Warstwa("20", "0,3", "3", "18") + "click " + kWarstwy +
+                                   "SpeedButtonNielin\nclick " + kWarstwy + "RadioButtonJedno\nset " + kWarstwy +
+                                   "EditJg -5 kPa\nclick " + kWarstwy + "CheckBoxTar\nset " + kWarstwy + "EditMi 0\nclick " + kWarstwy +
+                                   "ButtonOK\nanswer \"Musi być zadany składnik styczny\" OK\nset " + kWarstwy +
+                                   "EditMi 0,4\nclick " + kWarstwy + "SpeedButtonZapisz\nfile " + kWarstwy + "SaveDialogGrunt " +
+                                   wrs + "\nclick " + kWarstwy + "ButtonOK\n" + kCaloscWarstw +
                                    "click TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynik_.Bledy;
@@ -197,10 +197,10 @@ TEST_F(PowlokaNaGruncie, FrictionNeedsItsCoefficientAndReplacesTheExcavation) {
   EXPECT_EQ(tgr[0].Jednostronne, 1);
   EXPECT_EQ(tgr[0].GranicaOdrywania, -5.0f);
   EXPECT_EQ(tgr[0].Wartosc80, 0.4f);
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click " + d + "SpeedButtonCzytaj\nfile " + d + "OpenDialogGrunt " + wrs +
-                                   "\nexpect " + d + "SpeedButtonNielin 1\nexpect " + d + "RadioButtonJedno 1\nexpect " +
-                                   d + "EditJg -5 kPa\nexpect " + d + "CheckBoxTar 1\nexpect " + d +
-                                   "EditMi 0,4\nclick " + d + "SpeedButtonAnuluj\n"),
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuWarstw + "click " + kWarstwy + "SpeedButtonCzytaj\nfile " + kWarstwy + "OpenDialogGrunt " + wrs +
+                                   "\nexpect " + kWarstwy + "SpeedButtonNielin 1\nexpect " + kWarstwy + "RadioButtonJedno 1\nexpect " +
+                                   kWarstwy + "EditJg -5 kPa\nexpect " + kWarstwy + "CheckBoxTar 1\nexpect " + kWarstwy +
+                                   "EditMi 0,4\nclick " + kWarstwy + "SpeedButtonAnuluj\n"),
             0)
       << wynik_.Bledy;
 }

@@ -34,7 +34,7 @@ const std::string wszystko = "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFor
 // A window round the feet (the frame fills the sketch; its feet are drawn
 // near row 720) and one round the whole frame.
 const std::string stopy = "mouse TFormDane.PaintBoxSzkic down 5 480\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
-const std::string calosc = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
+const std::string kCaloscPodpor = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
 const std::string sztywna = "click TFormDane.SpeedButtonPodp\nclick TFormDane.Sztywne\nset TFormSztywna.CheckBoxX 1\nset TFormSztywna.CheckBoxZ 1\n"
                             "set TFormSztywna.CheckBoxYY 1\nclick TFormSztywna.ButtonOK\n";
 
@@ -132,13 +132,13 @@ TEST_F(RamaBezPodpor, TypeReadOutShowsTheTypeAndRenamesIt) {
 // all); "Usuń wszystkie" answered "Tak" leaves no support files.
 TEST_F(RamaBezPodpor, UndoAndDeleteAllLeaveTheFilesAsTheyWere) {
   const std::string typ = Bajty("TYP");
-  ASSERT_EQ(Uruchom("Tobrin6", sztywna + calosc + "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.CofnijBelki\n"),
+  ASSERT_EQ(Uruchom("Tobrin6", sztywna + kCaloscPodpor + "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.CofnijBelki\n"),
             0)
       << wynik_.Bledy;
   EXPECT_FALSE(Istnieje("POD"));
   EXPECT_EQ(Bajty("TYP"), typ);
 
-  ASSERT_EQ(Uruchom("Tobrin6", sztywna + calosc + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("Tobrin6", sztywna + kCaloscPodpor + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
   ASSERT_EQ(Rekordy<TPodpora>(E().Pliki().POD).size(), 4u);
   ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.UsunAllPodp\n"
                                "answer \"Usunąć wszystkie podpory\" Tak\n"),
@@ -181,7 +181,7 @@ TEST_F(PlytaNaSlupach, NewColumnStartsFromTheTasksConcrete) {
     m.E = c.E;
     m.Ni = 0.2f;
     ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
-    if (E().Pliki().TYP.Istnieje()) ASSERT_EQ(E().Pliki().TYP.Usun(), StanPliku::Ok);
+    if (E().Pliki().TYP.Istnieje()) { ASSERT_EQ(E().Pliki().TYP.Usun(), StanPliku::Ok); }
     const std::string d = "TFormSlup.";
     ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.Slupy\n"
                                  "expect " + d + "ComboBoxEd " + c.nazwa + "\nexpect " + d + "EditEd " +
@@ -214,7 +214,7 @@ TEST_F(PlytaNaSlupach, SecondLayerTakesTheWallAndTheLowerOneTheTasksConcrete) {
   ASSERT_EQ(typy.size(), 1u);
   EXPECT_EQ(typy[0].Rodzaj, kPodporaScianaDwuwarstwowa);
   EXPECT_EQ(typy[0].GornyModul, 5000);
-  EXPECT_NEAR(typy[0].DolnyModul, 22000 * std::pow(3.8, 0.3), 10);
+  EXPECT_NEAR(typy[0].DolnyModul, 33000, 10);  // C30/37, EN 1992-1-1 table 3.1
   EXPECT_EQ(typy[0].CiezarDolnego, 25);
 }
 
@@ -521,7 +521,7 @@ TEST_F(RamaBezPodpor, ExistingTypeIsPlacedFromTheListAndTheSubmenu) {
     EXPECT_EQ(s.Typ, 2);
     EXPECT_EQ(Flagi(s), "101010");
   }
-  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonPodp\nclick TFormDane.MiejscePodp2\n" + calosc +
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonPodp\nclick TFormDane.MiejscePodp2\n" + kCaloscPodpor +
                                    "click TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynik_.Bledy;
@@ -567,7 +567,7 @@ TEST_F(PlytaNaSlupach, ColumnClassListsAndArrows) {
   const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
   ASSERT_EQ(typy.size(), 1u);
   const TTypPodpory& t = typy[0];
-  const double ecm = 22000 * std::pow(3.8, 0.3);
+  const double ecm = 33000;  // C30/37, EN 1992-1-1 table 3.1
   EXPECT_NEAR(t.DolnyModul, ecm, 10);
   EXPECT_NEAR(t.GornyModul, ecm, 10);
   EXPECT_DOUBLE_EQ(t.GornaWysokosc, 3.6);
@@ -585,9 +585,8 @@ namespace {
 
 // The wall dialog's arrows: the thickness steps 0,01 m, a height of 0,1 m
 // stays at its lower limit, and a stepped modulus is no class of the list:
-// "Inny". The task's C30/37 gives the class's own modulus,
-// Ecm = 22·(fcm/10)^0,3 GPa with fcm = 38 MPa (PN-EN 1992-1-1, table 3.1),
-// 32 837 MPa, and the arrow adds 100.
+// "Inny". The task's C30/37 gives the class's own modulus, Ecm = 33 GPa
+// (PN-EN 1992-1-1, table 3.1), and the arrow adds 100.
 TEST_F(PlytaNaSlupach, WallArrowsStepTheirFields) {
   ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{BetonZadania(16, 5, 32841)}), StanPliku::Ok);
   const std::string d = "TFormSciana.";
@@ -603,7 +602,7 @@ TEST_F(PlytaNaSlupach, WallArrowsStepTheirFields) {
   ASSERT_EQ(typy.size(), 1u);
   EXPECT_DOUBLE_EQ(typy[0].DolnyWymiarX, 0.26);
   EXPECT_DOUBLE_EQ(typy[0].DolnaWysokosc, 0.1);
-  EXPECT_NEAR(typy[0].DolnyModul, 22000 * std::pow(3.8, 0.3) + 100, 1);
+  EXPECT_NEAR(typy[0].DolnyModul, 33000 + 100, 1);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string menu = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n";
+const std::string menuSzablonOkno = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n";
 
 class SzablonOkno : public PlytaNaSlupach {
  protected:
@@ -153,7 +153,7 @@ TEST_F(SzablonOkno, TextTemplatePlacedSavedAndSolved) {
         "1 1,1 - - 0 slup.slp\r\n"
         "7 7 - - 0 slup.slp\r\n");
   const std::string f = "TFormSzablon.";
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.SzablonTXT\nfile TFormDane.OpenDialogSzablon " +
+  ASSERT_EQ(Uruchom("Tobrin6", menuSzablonOkno + "click TFormDane.SzablonTXT\nfile TFormDane.OpenDialogSzablon " +
                                    (folder_ / "szablon.txt").string() + "\nexpect " + f + "EditOdc 0,05 m\nset " + f +
                                    "EditOdc 0,1 m\nclick " + f +
                                    "SpeedButtonZadaj\nanswer \"Liczba opuszczonych słupów: 1\" OK\n"
@@ -206,7 +206,7 @@ TEST_F(SzablonOkno, TextTemplatePlacedSavedAndSolved) {
 TEST_F(SzablonOkno, EditedTemplateLosesTheTickedEntries) {
   ASSERT_EQ(ZapiszSzablon(Szablony("A.SZA"), {Slup(0, 0), Sciana(0, 2, 2, 2), Slup(2, 0)}), StanPliku::Ok);
   const std::string f = "TFormSzablon.";
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.EdytujSzablon\nfile TFormDane.OpenDialogSzablon " +
+  ASSERT_EQ(Uruchom("Tobrin6", menuSzablonOkno + "click TFormDane.EdytujSzablon\nfile TFormDane.OpenDialogSzablon " +
                                    Szablony("A.SZA") + "\nexpect " + f + "SpeedButtonZadaj 0\ntick " + f +
                                    "CheckListBox 0\ntick " + f + "CheckListBox 2\nclick " + f +
                                    "SpeedButtonUsun\nanswer \"Czy usunąć wybrane pozycje (2)?\" Tak\nclick " + f +
@@ -240,7 +240,7 @@ TEST_F(SzablonOkno, TextTemplateLineOfTheOtherKindStopsTheReading) {
     SCOPED_TRACE(c.komunikat);
     fs::remove(Szablony("K.SZA"));
     Tekst("szablon.txt", c.tekst);
-    ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.SzablonTXT\nfile TFormDane.OpenDialogSzablon " +
+    ASSERT_EQ(Uruchom("Tobrin6", menuSzablonOkno + "click TFormDane.SzablonTXT\nfile TFormDane.OpenDialogSzablon " +
                                      (folder_ / "szablon.txt").string() + "\nanswer \"" + c.komunikat +
                                      "\" OK\nclick " + f + "SpeedButtonZadaj\nanswer \"Dobre?\" Tak\nfile " + f +
                                      "SaveDialogSzablon " + Szablony("k") + "\n"),
@@ -271,7 +271,7 @@ TEST_F(SzablonOkno, DamagedTemplateFileGetsItsMessageAndChangesNothing) {
   ASSERT_EQ(szablon.size(), 364u);
   const std::string pod = Bajty("POD"), wez = Bajty("WEZ");
   const std::string plik = "file TFormDane.OpenDialogSzablon " + Szablony("Z.SZA") + "\n";
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.EdytujSzablon\n" + plik +
+  ASSERT_EQ(Uruchom("Tobrin6", menuSzablonOkno + "click TFormDane.EdytujSzablon\n" + plik +
                                    "answer \"Zadanie zniszczone\" OK\nclick TFormDane.SpeedButtonPodp\n"
                                    "click TFormDane.ZadajSzablon\n" +
                                    plik + "answer \"Z.SZA\" OK\nclick TFormDane.SpeedButtonPodp\n"),
@@ -295,7 +295,7 @@ TEST_F(SzablonOkno, DamagedTemplateFileGetsItsMessageAndChangesNothing) {
 TEST_F(SzablonOkno, BaseTemplateShiftedOntoThePlate) {
   ASSERT_EQ(ZapiszSzablon(Szablony("B.SZA"), {Slup(1, 2), Sciana(-1, 3, 1, 3), Slup(0.5, 2.5)}), StanPliku::Ok);
   const std::string d = "TFormPrzesunPdp.";
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.ZadajSzablon\nfile TFormDane.OpenDialogSzablon " +
+  ASSERT_EQ(Uruchom("Tobrin6", menuSzablonOkno + "click TFormDane.ZadajSzablon\nfile TFormDane.OpenDialogSzablon " +
                                    Szablony("B.SZA") + "\nclick " + d + "SpeedButtonSpr\nanswer \"Liczba opuszczonych podpór: 2\" OK\nset " + d +
                                    "ComboBoxKrok 1 m\nclick " + d +
                                    "SpeedButtonDP\nclick " + d +
@@ -344,7 +344,7 @@ TEST_F(SzablonOkno, PlacementAnsweredNoLeavesTheTaskAsItWas) {
   const std::string przed = Bajty("POD"), wezly = Bajty("WEZ"), typy = Bajty("TYP");
   Tekst("szablon.txt", "Szablon\r\n1,02 1 - - 0 slup.slp\r\n2 2 - - 0 brak.slp\r\n");
   const std::string f = "TFormSzablon.";
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.SzablonTXT\nfile TFormDane.OpenDialogSzablon " +
+  ASSERT_EQ(Uruchom("Tobrin6", menuSzablonOkno + "click TFormDane.SzablonTXT\nfile TFormDane.OpenDialogSzablon " +
                                    (folder_ / "szablon.txt").string() + "\nanswer \"Nie ma pliku\" OK\nclick " + f +
                                    "SpeedButtonZadaj\nanswer \"Dobre?\" Nie\nclick " + f +
                                    "SpeedButtonAnuluj\n"),
@@ -366,7 +366,7 @@ TEST_F(SzablonOkno, EntryDialogMovesRetypesAndAdds) {
   ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{Slup50()}), StanPliku::Ok);
   ASSERT_EQ(ZapiszSzablon(Szablony("C.SZA"), {Slup(0, 0)}), StanPliku::Ok);
   const std::string f = "TFormSzablon.", d = "TFormEdycjaSzablonu.";
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.EdytujSzablon\nfile TFormDane.OpenDialogSzablon " +
+  ASSERT_EQ(Uruchom("Tobrin6", menuSzablonOkno + "click TFormDane.EdytujSzablon\nfile TFormDane.OpenDialogSzablon " +
                                    Szablony("C.SZA") + "\nchoose " + f + "CheckListBox 0\nclick " + f +
                                    "SpeedButtonEdytuj\nexpect " + d + "EditX 0,0 m\nset " + d + "EditX 1 m\nset " + d + "EditY 1 m\nset " + d +
                                    "CheckBoxPar 1\nchoose " + d + "ComboBoxZadanie 0\nclick " + d +
@@ -408,7 +408,7 @@ TEST_F(SzablonOkno, EntryDialogTakesTheMarkedNodes) {
   const std::vector<ui::TPoint> p = PikseleWezlow();
   const auto piksel = [&](double x, double y) { return p.at(Wezel(E().WspolrzedneWezlow, x, y) - 1); };
   const std::string f = "TFormSzablon.", d = "TFormEdycjaSzablonu.";
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.EdytujSzablon\nfile TFormDane.OpenDialogSzablon " +
+  ASSERT_EQ(Uruchom("Tobrin6", menuSzablonOkno + "click TFormDane.EdytujSzablon\nfile TFormDane.OpenDialogSzablon " +
                                    Szablony("W.SZA") + "\nclick TFormDane.CzytajWsp\n" + KlikSzkicu(piksel(2, 2)) +
                                    KlikSzkicu(piksel(0, 2)) + "click TFormDane.SpeedButtonZakoncz\nchoose " + f +
                                    "CheckListBox 0\nclick " + f + "SpeedButtonEdytuj\nexpect " + d +
@@ -498,7 +498,7 @@ TEST_F(SzablonOkno, NewTemplateTakesTheModelsColumns) {
   ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
   const std::string przed = Bajty("POD");
   const std::string f = "TFormSzablon.";
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.NowySzablon\nexpect " + f + "SpeedButtonZadaj 0\nexpect " + f +
+  ASSERT_EQ(Uruchom("Tobrin6", menuSzablonOkno + "click TFormDane.NowySzablon\nexpect " + f + "SpeedButtonZadaj 0\nexpect " + f +
                                    "SpeedButtonPrzesun 0\nclick " + f + "ButtonOK\nfile " + f +
                                    "SaveDialogSzablon " + Szablony("nowy") + "\n"),
             0)
@@ -526,7 +526,7 @@ TEST_F(SzablonOkno, NewTemplateTakesTheModelsColumns) {
 TEST_F(SzablonOkno, ShiftDialogTurnsTheTemplateAndCancelGivesItBack) {
   ASSERT_EQ(ZapiszSzablon(Szablony("D.SZA"), {Sciana(1, 0, 2, 0)}), StanPliku::Ok);
   const std::string f = "TFormSzablon.", d = "TFormPrzesunPdp.";
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.EdytujSzablon\nfile TFormDane.OpenDialogSzablon " +
+  ASSERT_EQ(Uruchom("Tobrin6", menuSzablonOkno + "click TFormDane.EdytujSzablon\nfile TFormDane.OpenDialogSzablon " +
                                    Szablony("D.SZA") + "\nclick " + f + "SpeedButtonPrzesun\nset " + d +
                                    "ComboBoxKrok 1 m\nclick " + d + "SpeedButtonDP\nclick " + d +
                                    "SpeedButtonAnuluj\nclick " + f + "SpeedButtonPrzesun\nset " + d +
@@ -583,7 +583,7 @@ TEST_F(SzablonOkno, ColumnAndWallShareANodeAndThePlateThickensFromItsThinnest) {
   Tekst("szablon.txt",
         "Szablon\r\n1 1 - - 0 slup3x.slp\r\n0 2 - - 0 slup.slp\r\n0 2 2 2 - sciana.slp\r\n");
   const std::string f = "TFormSzablon.";
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.SzablonTXT\nfile TFormDane.OpenDialogSzablon " +
+  ASSERT_EQ(Uruchom("Tobrin6", menuSzablonOkno + "click TFormDane.SzablonTXT\nfile TFormDane.OpenDialogSzablon " +
                                    (folder_ / "szablon.txt").string() + "\nclick " + f +
                                    "SpeedButtonZadaj\nanswer \"Dobre?\" Tak\nfile " + f + "SaveDialogSzablon " +
                                    Szablony("wspolny") + "\n"),
@@ -659,8 +659,10 @@ class SzablonZeScian : public SzablonOkno {
       t->DolnyPodatnyZ = 1;
       t->Stopnie[2] = t->Stopnie[3] = 1;
     }
-    // The 0,25 m wall of C30/37: 11026·(30 + 8)^0,3 = 32 836 MPa lies
-    // within 10 MPa of 32 830; a masonry column hinged at both ends.
+    // The 0,25 m wall of C30/37 as an older task has it: the relation's
+    // 11026·(30 + 8)^0,3 = 32 836 MPa lies within 10 MPa of 32 830 (the
+    // class now has its tabled 33 000); a masonry column hinged at both
+    // ends.
     s25.DolnyModul = 32830;
     TTypPodpory mur = Slup50();
     mur.Nazwa.Ustaw("Mur");
@@ -701,7 +703,7 @@ class SzablonZeScian : public SzablonOkno {
 TEST_F(SzablonZeScian, NewTemplateTakesTheColumnsAndThePickedWalls) {
   const ui::TPoint a = PikselSciany(2, 0), b = PikselSciany(2, 2), c = PikselSciany(0, 2);
   const std::string f = "TFormSzablon.";
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.NowySzablon\nexpect TFormDoSzablonu.CheckBoxSlupy 1\n"
+  ASSERT_EQ(Uruchom("Tobrin6", menuSzablonOkno + "click TFormDane.NowySzablon\nexpect TFormDoSzablonu.CheckBoxSlupy 1\n"
                                       "expect TFormDoSzablonu.CheckBoxSciany 1\nclick TFormDoSzablonu.ButtonOK\n" +
                                    KlikSzkicu(a) + KlikSzkicu(b) + "answer \"Różne typy ścian\" OK\n" + KlikSzkicu(c) +
                                    KlikSzkicu(b) + "click TFormDane.SpeedButtonZakoncz\nclick " + f + "ButtonOK\nfile " +
@@ -726,9 +728,9 @@ TEST_F(SzablonZeScian, NewTemplateTakesTheColumnsAndThePickedWalls) {
   EXPECT_EQ(v[2].Opis.DolnyX, 0.25);
   EXPECT_EQ(v[2].Opis.Opis.Tekst(), "Ściana 25");
   // The class indices at entry bytes 120 (lower) and 116 (upper) of the
-  // EN list of 14 classes: 30 000 MPa is no class ("Inny", 14), the
+  // EN list of 14 classes: 30 000 MPa is C20/25 of table 3.1 (2), the
   // masonry column "Cegła" (15), the wall C30/37 (4); no upper member:
-  // "Inny".
+  // "Inny" (14).
   auto indeks = [&](std::size_t i, std::size_t bajt) {
     std::ifstream f(Szablony("SCIANY.SZA"), std::ios::binary);
     f.seekg(static_cast<std::streamoff>(i * 264 + bajt));
@@ -736,7 +738,7 @@ TEST_F(SzablonZeScian, NewTemplateTakesTheColumnsAndThePickedWalls) {
     f.read(reinterpret_cast<char*>(&k), 4);
     return k;
   };
-  EXPECT_EQ(indeks(0, 120), 14);
+  EXPECT_EQ(indeks(0, 120), 2);
   EXPECT_EQ(indeks(1, 120), 15);
   EXPECT_EQ(indeks(2, 120), 4);
   EXPECT_EQ(indeks(2, 116), 14);
@@ -744,7 +746,7 @@ TEST_F(SzablonZeScian, NewTemplateTakesTheColumnsAndThePickedWalls) {
 
 TEST_F(SzablonZeScian, NeitherColumnsNorWallsEndsTheCommand) {
   const std::string d = "TFormDoSzablonu.";
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.NowySzablon\nclick " + d + "CheckBoxSlupy\nclick " + d +
+  ASSERT_EQ(Uruchom("Tobrin6", menuSzablonOkno + "click TFormDane.NowySzablon\nclick " + d + "CheckBoxSlupy\nclick " + d +
                                    "CheckBoxSciany\nclick " + d + "ButtonOK\nexpect TFormDane.NowySzablon 0\n"),
             0)
       << wynik_.Bledy;
@@ -774,12 +776,12 @@ TEST_F(SzablonOkno, CommandButtonsStayLockedWhileTheTemplateIsWorkedOn) {
   };
   for (const auto& c : przypadki) {
     SCOPED_TRACE(c.opis);
-    EXPECT_NE(Uruchom("Tobrin6", menu + c.skrypt + "click TFormDane.SpeedButtonPokaz\nclick TFormDane.SpeedButtonPodp\n"),
+    EXPECT_NE(Uruchom("Tobrin6", menuSzablonOkno + c.skrypt + "click TFormDane.SpeedButtonPokaz\nclick TFormDane.SpeedButtonPodp\n"),
               0);
     EXPECT_NE(wynik_.Bledy.find("SpeedButtonPodp jest wyłączona"), std::string::npos) << wynik_.Bledy;
     EXPECT_EQ(wynik_.Bledy.find("SpeedButtonPokaz"), std::string::npos) << wynik_.Bledy;
   }
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.EdytujSzablon\n" + plik + odczyt + "click " + f +
+  ASSERT_EQ(Uruchom("Tobrin6", menuSzablonOkno + "click TFormDane.EdytujSzablon\n" + plik + odczyt + "click " + f +
                                    "SpeedButtonAnuluj\nclick TFormDane.SpeedButtonPodp\n"),
             0)
       << wynik_.Bledy;
@@ -844,7 +846,7 @@ TEST_F(SzablonOkno, TemplateFormLabelsTheTickedEntries) {
 TEST_F(SzablonOkno, KeysOnOKAreTheMainWindowsShortcuts) {
   ASSERT_EQ(ZapiszSzablon(Szablony("K.SZA"), {Slup(1, 1)}), StanPliku::Ok);
   const std::string f = "TFormSzablon.", d = "TFormPrzesunPdp.";
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.EdytujSzablon\nfile TFormDane.OpenDialogSzablon " +
+  ASSERT_EQ(Uruchom("Tobrin6", menuSzablonOkno + "click TFormDane.EdytujSzablon\nfile TFormDane.OpenDialogSzablon " +
                                    Szablony("K.SZA") + "\nkey " + f + "ButtonOK ?\nclick TFormHotKey.ButtonOK\nclick " +
                                    f + "SpeedButtonPrzesun\nkey " + d +
                                    "ButtonOK ?\nclick TFormHotKey.ButtonOK\nclick " + d + "SpeedButtonAnuluj\nclick " +

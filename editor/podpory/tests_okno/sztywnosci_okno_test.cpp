@@ -48,7 +48,7 @@ class TypyPodporRamy : public OknoPodpor {
   }
 };
 
-const std::string menu = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n";
+const std::string kMenuSztywnosci = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n";
 
 // Type 1 (X/Z) at both feet replaced by type 3 (elastic Z) with "Usuń
 // zbędne dane": both feet take type 3's component Z alone, and types 1 and
@@ -56,7 +56,7 @@ const std::string menu = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.Speed
 TEST_F(TypyPodporRamy, ReplaceGivesTheFeetTheOtherTypeAndDropsTheUnused) {
   const TTypPodpory a = Typ("Sztywna X/Z", 1, {0, 2}), b = Typ("Sztywna Z", 1, {2}), c = Typ("Podatna Z(10)", 2, {2});
   ASSERT_NO_FATAL_FAILURE(Zapisz({a, b, c}, {Podpora(1, 1, a), Podpora(4, 1, a)}));
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.ZamienPodp\nexpect TFormZamien.Label2 Podporę\n"
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuSztywnosci + "click TFormDane.ZamienPodp\nexpect TFormZamien.Label2 Podporę\n"
                                       "choose TFormZamien.ListBoxMat 1.Sztywna X/Z\n"
                                       "choose TFormZamien.ListBoxZam 3.Podatna Z(10)\n"
                                       "set TFormZamien.CheckBoxUsun 1\nclick TFormZamien.ButtonOK\n"),
@@ -79,14 +79,14 @@ TEST_F(TypyPodporRamy, ReplaceKeepsTheTypesUntickedAndCancelChangesNothing) {
   const TTypPodpory a = Typ("Sztywna X/Z", 1, {0, 2}), b = Typ("Sztywna Z", 1, {2});
   ASSERT_NO_FATAL_FAILURE(Zapisz({a, b}, {Podpora(1, 1, a), Podpora(4, 2, b)}));
   const std::string pod = Bajty("POD"), typ = Bajty("TYP");
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.ZamienPodp\nchoose TFormZamien.ListBoxMat 1.Sztywna X/Z\n"
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuSztywnosci + "click TFormDane.ZamienPodp\nchoose TFormZamien.ListBoxMat 1.Sztywna X/Z\n"
                                       "choose TFormZamien.ListBoxZam 2.Sztywna Z\n"
                                       "click TFormZamien.SpeedButtonAnuluj\n"),
             0)
       << wynik_.Bledy;
   EXPECT_EQ(Bajty("POD"), pod);
   EXPECT_EQ(Bajty("TYP"), typ);
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.ZamienPodp\nchoose TFormZamien.ListBoxMat 1.Sztywna X/Z\n"
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuSztywnosci + "click TFormDane.ZamienPodp\nchoose TFormZamien.ListBoxMat 1.Sztywna X/Z\n"
                                       "choose TFormZamien.ListBoxZam 2.Sztywna Z\nclick TFormZamien.ButtonOK\n"),
             0)
       << wynik_.Bledy;
@@ -103,7 +103,7 @@ TEST_F(TypyPodporRamy, UnusedTypesGoAndTheSupportsAreRenumbered) {
   const TTypPodpory t1 = Typ("Sztywna X", 1, {0}), t2 = Typ("Sztywna Z", 1, {2}), t3 = Typ("Sztywna X/Z", 1, {0, 2}),
                     t4 = Typ("Sztywna X/Z/Yy", 1, {0, 2, 4});
   ASSERT_NO_FATAL_FAILURE(Zapisz({t1, t2, t3, t4}, {Podpora(1, 2, t2), Podpora(4, 4, t4)}));
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.UsunZbednePdp\nanswer \"Usunąć opis zbędnych\" Tak\n"), 0)
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuSztywnosci + "click TFormDane.UsunZbednePdp\nanswer \"Usunąć opis zbędnych\" Tak\n"), 0)
       << wynik_.Bledy;
   const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
   ASSERT_EQ(typy.size(), 2u);
@@ -145,7 +145,7 @@ TEST_F(TypyPodporRamy, NonLinearFeaturesGoWithTheirParametersAndTheirSupports) {
   h.LiczbaOpisowPodpor = 1;
   ASSERT_EQ(ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
   const std::vector<ui::TPoint> p = PikseleWezlow();
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.UsunNielinP\n" + KlikSzkicu(p.at(0)) + KlikSzkicu(p.at(1)) +
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuSztywnosci + "click TFormDane.UsunNielinP\n" + KlikSzkicu(p.at(0)) + KlikSzkicu(p.at(1)) +
                                    "click TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynik_.Bledy;
@@ -163,7 +163,7 @@ TEST_F(TypyPodporRamy, NonLinearFeaturesGoWithTheirParametersAndTheirSupports) {
   ASSERT_EQ(krzywe.size(), 1u);
   EXPECT_EQ(krzywe[0].Wezel, 4);
 
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.UsunPodp\n" + KlikSzkicu(p.at(3)) +
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuSztywnosci + "click TFormDane.UsunPodp\n" + KlikSzkicu(p.at(3)) +
                                    "click TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynik_.Bledy;
@@ -400,7 +400,7 @@ TEST_F(TypyPodporRamy, DescriptionsAtPickedNodesGoBeforeTheDirectionsAreAsked) {
     return std::string{std::istreambuf_iterator<char>(f), {}};
   }();
   const std::vector<ui::TPoint> p = PikseleWezlow();
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.UsunPodp\n" + KlikSzkicu(p.at(0)) +
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuSztywnosci + "click TFormDane.UsunPodp\n" + KlikSzkicu(p.at(0)) +
                                    "click TFormUsunPod.SpeedButtonAnuluj\n"),
             0)
       << wynik_.Bledy;
@@ -413,7 +413,7 @@ TEST_F(TypyPodporRamy, DescriptionsAtPickedNodesGoBeforeTheDirectionsAreAsked) {
   ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
   EXPECT_EQ(h.LiczbaOpisowPodpor, 1);
 
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.UsunPodp\n" + KlikSzkicu(p.at(3)) +
+  ASSERT_EQ(Uruchom("Tobrin6", kMenuSztywnosci + "click TFormDane.UsunPodp\n" + KlikSzkicu(p.at(3)) +
                                    "click TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynik_.Bledy;

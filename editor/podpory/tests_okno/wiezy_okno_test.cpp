@@ -32,7 +32,7 @@ class Wiezy : public OknoPodpor {
   static StopnieWezla Stopnie(const std::uint8_t (&s)[6]) { return std::to_array(s); }
 };
 
-const std::string menu = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonWiezy\n";
+const std::string menuWiezyOkno = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonWiezy\n";
 const std::string sym = "TFormOpisSym.";
 const std::string zal = "TFormOpisPrg.";
 
@@ -43,7 +43,7 @@ TEST_F(Wiezy, BackspaceOnOkOfTheFreedomDialogAsksForAdvice) {
   s.Wezel = 1, s.Typ = 1, s.Stopnie[1] = s.Stopnie[2] = s.Stopnie[3] = 1;
   ASSERT_NO_FATAL_FAILURE(ZapiszBelke(3, 1, 0.4, {s}, 4, -5));
   fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / PlikPorad, folder_ / "bin" / PlikPorad);
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.Definicja\nkey " + sym + "ButtonOK Backspace\n"
+  ASSERT_EQ(Uruchom("Tobrin6", menuWiezyOkno + "click TFormDane.Definicja\nkey " + sym + "ButtonOK Backspace\n"
                                       "click TFormHelp.ButtonOk\nclick " + sym + "SpeedButtonAnuluj\n"),
             0)
       << wynik_.Bledy;
@@ -63,15 +63,15 @@ TEST_F(Wiezy, HalfBeamWithSymmetryGivesTheWholeBeam) {
   ASSERT_NO_FATAL_FAILURE(ZapiszBelke(3, 1, 0.4, {s}, 4, -5));
   const std::vector<ui::TPoint> px = Piksele();
   ASSERT_EQ(px.size(), 4u);
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.Definicja\nclick " + sym + "ButtonOK\n"
-                                      "answer \"Brak odebranych stopni swobody\" OK\n" + menu +
+  ASSERT_EQ(Uruchom("Tobrin6", menuWiezyOkno + "click TFormDane.Definicja\nclick " + sym + "ButtonOK\n"
+                                      "answer \"Brak odebranych stopni swobody\" OK\n" + menuWiezyOkno +
                                       "click TFormDane.Definicja\nclick " + sym + "SpeedButtonX\nclick " + sym +
                                       "SpeedButtonAnuluj\n"),
             0)
       << wynik_.Bledy;
   EXPECT_FALSE(E().Pliki().WIE.Istnieje());
 
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.Definicja\nclick " + sym + "SpeedButtonX\nexpect " + sym +
+  ASSERT_EQ(Uruchom("Tobrin6", menuWiezyOkno + "click TFormDane.Definicja\nclick " + sym + "SpeedButtonX\nexpect " + sym +
                                    "CheckBoxX 1\nexpect " + sym + "CheckBoxYy 1\nexpect " + sym +
                                    "CheckBoxZz 1\nexpect " + sym + "CheckBoxXx 0\nclick " + sym + "ButtonOK\n" +
                                    Klik(px[3]) + "click TFormDane.SpeedButtonZakoncz\n"),
@@ -105,7 +105,7 @@ TEST_F(Wiezy, PlaneToolTakesAwayAtTheNodesOfThePlane) {
   ASSERT_NO_FATAL_FAILURE(ZapiszRame({{0, 0, 0}, {2, 0, 0}, {0, 0, 2}, {1, 1, 1}}, {{1, 2}, {1, 3}, {1, 4}}, 0.4, {s}, {}));
   const std::vector<ui::TPoint> px = Piksele();
   ASSERT_EQ(px.size(), 4u);
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.Definicja\nset " + sym + "CheckBoxX 1\nclick " + sym +
+  ASSERT_EQ(Uruchom("Tobrin6", menuWiezyOkno + "click TFormDane.Definicja\nset " + sym + "CheckBoxX 1\nclick " + sym +
                                    "ButtonOK\nexpect TFormDane.OknoWybor 1\nclick TFormDane.PlaszczWybor\n" + Klik(px[0]) +
                                    Klik(px[1]) + Klik(px[2]) + "click TFormDane.SpeedButtonZakoncz\n"),
             0)
@@ -138,7 +138,7 @@ TEST_F(Wiezy, DependentTipsShareTheLoad) {
   ASSERT_NO_FATAL_FAILURE(ZapiszRame({{0, 0, 0}, {3, 0, 0}, {0, 0, 1}, {3, 0, 1}}, {{1, 2}, {3, 4}}, 0.4, podpory, {f}));
   const std::vector<ui::TPoint> px = Piksele();
   ASSERT_EQ(px.size(), 4u);
-  const std::string dialog = menu + "click TFormDane.WezlyZalezne\nset " + zal +
+  const std::string dialog = menuWiezyOkno + "click TFormDane.WezlyZalezne\nset " + zal +
                              "CheckBoxX 0\nset " + zal + "CheckBoxY 0\nset " + zal + "CheckBoxZ 1\nset " + zal +
                              "CheckBoxXx 0\nset " + zal + "CheckBoxYy 0\nset " + zal + "CheckBoxZz 0\nclick " + zal +
                              "ButtonOK\n";
@@ -187,7 +187,7 @@ TEST_F(Wiezy, PairJoiningTwoPairsTiesAllFour) {
   ASSERT_NO_FATAL_FAILURE(ZapiszRame(w, b, 0.4, podpory, {f}));
   const std::vector<ui::TPoint> px = Piksele();
   ASSERT_EQ(px.size(), 8u);
-  const std::string dialog = menu + "click TFormDane.WezlyZalezne\nset " + zal + "CheckBoxX 0\nset " + zal +
+  const std::string dialog = menuWiezyOkno + "click TFormDane.WezlyZalezne\nset " + zal + "CheckBoxX 0\nset " + zal +
                              "CheckBoxY 0\nset " + zal + "CheckBoxZ 1\nset " + zal + "CheckBoxXx 0\nset " + zal +
                              "CheckBoxYy 0\nset " + zal + "CheckBoxZz 0\nclick " + zal + "ButtonOK\n";
   for (auto [a, c] : {std::pair{1, 3}, std::pair{5, 7}, std::pair{3, 5}})
@@ -221,7 +221,7 @@ TEST_F(Wiezy, SymmetryLineOfAPlaneFrame) {
   ASSERT_EQ(ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
   const std::vector<ui::TPoint> px = Piksele();
   ASSERT_EQ(px.size(), 5u);
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.Symetrie\n" + Klik(px[4]) + Klik(px[3]) +
+  ASSERT_EQ(Uruchom("Tobrin6", menuWiezyOkno + "click TFormDane.Symetrie\n" + Klik(px[4]) + Klik(px[3]) +
                                    "click TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynik_.Bledy;

@@ -73,7 +73,7 @@ class WiezyNaSzkicu : public TestOkna {
   template <class T>
   static std::vector<T> Rekordy(const PlikZadania& p) {
     std::vector<T> v;
-    if (p.Istnieje()) EXPECT_EQ(p.CzytajWszystkie(v), StanPliku::Ok);
+    if (p.Istnieje()) { EXPECT_EQ(p.CzytajWszystkie(v), StanPliku::Ok); }
     return v;
   }
 };

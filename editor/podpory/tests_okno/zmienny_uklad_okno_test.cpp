@@ -315,7 +315,7 @@ const std::string lewePrzesloBelki =
 std::vector<std::pair<int, int>> Zmg(PlikiZadania& p) {
   std::vector<std::pair<int, int>> t;
   std::vector<TZmianaWSchemacie> v;
-  if (p.ZMG.Istnieje()) EXPECT_EQ(p.ZMG.CzytajWszystkie(v), StanPliku::Ok);
+  if (p.ZMG.Istnieje()) { EXPECT_EQ(p.ZMG.CzytajWszystkie(v), StanPliku::Ok); }
   for (const auto& r : v) t.emplace_back(r.Element, r.Schemat);
   return t;
 }

@@ -360,7 +360,7 @@ TEST_F(WlasnosciElementow, RibRecordsOutOfStepWithTheGroupsAreCutToTheFirstGroup
       z[i].WloknaX[0] = z[i].WloknaX[1] = z[i].WloknaY[0] = z[i].WloknaY[1] = 0.11 * static_cast<double>(i + 1);
     }
     ASSERT_NO_FATAL_FAILURE(PlytaOrtotropowa(g, z));
-    if (!c.zGrw) ASSERT_EQ(E().Pliki().GRW.Usun(), StanPliku::Ok);
+    if (!c.zGrw) { ASSERT_EQ(E().Pliki().GRW.Usun(), StanPliku::Ok); }
     auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
     el[0].Grubosc = 3, el[1].Grubosc = 2, el[1].Grubosc2 = 2;
     ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
@@ -843,7 +843,8 @@ namespace {
 // becomes the description of section 2, byte for byte; the record takes
 // its values (the strong axis as Jz′) and the window pick gives it to every
 // bar; the base folder is kept for the next time. A picture without its
-// section file is refused with nothing stored.
+// section file, or a section file holding a NaN, is refused with nothing
+// stored.
 TEST_F(PrzekrojePortalu, SectionReadFromTheBase) {
   const fs::path baza = folder_ / "baza";
   fs::create_directories(baza);
@@ -867,6 +868,22 @@ TEST_F(PrzekrojePortalu, SectionReadFromTheBase) {
             0)
       << wynik_.Bledy << wynik_.Niewykonane;
   EXPECT_EQ(Bajty("PRZ"), prz);
+  // A base file whose moment of inertia is a NaN: refused naming the field,
+  // the task without a copy of it.
+  std::ofstream(baza / "Zly.bmp") << "BM";
+  std::vector<TRekordPrzekrojuPlik> zly = r;
+  zly[0].Parametry.Jx = std::nan("");
+  ASSERT_EQ(PlikZadania((baza / "Zly.PRM").string(), sizeof(TRekordPrzekrojuPlik)).ZapiszWszystkieSurowe(zly.data(), 2),
+            StanPliku::Ok);
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.CzytanyPrz\n"
+                    "file TFormDane.OpenPictureDialogPrz " + (baza / "Zly.bmp").string() + "\n"
+                    "answer \"Plik: Zly.PRM, rekord 1, pole Parametry.Jx\" OK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_EQ(Bajty("PRZ"), prz);
+  EXPECT_FALSE(fs::exists(folder_ / "Test.002"));
   ASSERT_EQ(Uruchom("program Tobrin6\n"
                     "click TFormDane.SpeedButtonPrzek\n"
                     "click TFormDane.CzytanyPrz\n"

@@ -23,7 +23,7 @@ namespace {
 
 using ui::DrawKind;
 
-const std::string kMain = std::string(KluczBazowy) + "\\MAIN";
+const std::string kMainSlupkiGrubosci = std::string(KluczBazowy) + "\\MAIN";
 
 class SlupkiGrubosci : public TestOkna {
  protected:
@@ -76,14 +76,14 @@ TEST_F(SlupkiGrubosci, ThicknessesRaisedIntoPrismsByTheirValue) {
   EXPECT_FALSE(p.KoloryG.Checked());
   EXPECT_TRUE(p.PokazGrub.Checked());
   std::string t;
-  ASSERT_TRUE(CzytajTekstRejestru(kMain, "Grubosc", t));
+  ASSERT_TRUE(CzytajTekstRejestru(kMainSlupkiGrubosci, "Grubosc", t));
   EXPECT_EQ(t, "2");
   EXPECT_EQ(Wzniesienia(*f), (std::vector<int>{15, 30}));
 
-  ASSERT_TRUE(ZapiszTekstRejestru(kMain, "SkalaGr", "2"));
+  ASSERT_TRUE(ZapiszTekstRejestru(kMainSlupkiGrubosci, "SkalaGr", "2"));
   EXPECT_EQ(Wzniesienia(*f), (std::vector<int>{30, 60}));
 
-  ASSERT_TRUE(ZapiszTekstRejestru(kMain, "Grubosc", "3"));
+  ASSERT_TRUE(ZapiszTekstRejestru(kMainSlupkiGrubosci, "Grubosc", "3"));
   f->SpeedButtonGrub.Click();
   EXPECT_TRUE(p.LinieG.Checked());
   EXPECT_FALSE(p.SlupkiG.Checked());
@@ -105,7 +105,7 @@ bool Jest(const std::vector<std::string>& t, const std::string& s) { return std:
 // The prisms carry their values (0,2 m and 0,4 m, distinct by more than
 // 1 %) unless "[M] Bez opisu" is ticked, here by its key M in the window.
 TEST_F(SlupkiGrubosci, PrismsLabelledWithTheirThicknessesUnlessWithoutLabels) {
-  ASSERT_TRUE(ZapiszTekstRejestru(kMain, "SkalaGr", ""));
+  ASSERT_TRUE(ZapiszTekstRejestru(kMainSlupkiGrubosci, "SkalaGr", ""));
   auto f = Otworz();
   PrzekrojeOkna& p = *f->PrzekrojeIGrubosci;
   f->SpeedButtonGrub.Click();
@@ -128,7 +128,7 @@ TEST_F(SlupkiGrubosci, PrismsLabelledWithTheirThicknessesUnlessWithoutLabels) {
 // no second element and no prism; the title says "Drugie elementy". The
 // first elements' view gives 15 and 30 again.
 TEST_F(SlupkiGrubosci, SecondElementsShowTheirOwnThickness) {
-  ASSERT_TRUE(ZapiszTekstRejestru(kMain, "SkalaGr", ""));
+  ASSERT_TRUE(ZapiszTekstRejestru(kMainSlupkiGrubosci, "SkalaGr", ""));
   auto f = Otworz(true);
   PrzekrojeOkna& p = *f->PrzekrojeIGrubosci;
   f->SpeedButtonGrub.Click();

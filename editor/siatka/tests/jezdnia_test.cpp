@@ -12,7 +12,7 @@
 namespace qd6::edytor::test {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+constexpr double kPiJezdni = std::numbers::pi;
 
 TParametryJezdni Odcinek(double L, double krok, double W, int d, double wejscie = 90, double zejscie = 90) {
   TParametryJezdni p{};
@@ -52,7 +52,7 @@ TEST(Jezdnia, StraightAxisAlongXGivesSquareRows) {
 // global Y, W / cos 30° long, centred on the axis. 60° to 120°: the row's
 // angle to X runs from 60° to 120° (k = 0, n/2, n).
 TEST(Jezdnia, RowsKeepTheirAngleToGlobalXOnASkewAxis) {
-  const double c = std::cos(pi / 6), s30 = std::sin(pi / 6);
+  const double c = std::cos(kPiJezdni / 6), s30 = std::sin(kPiJezdni / 6);
   struct Przypadek {
     double wejscie, zejscie;
     double katy[3];
@@ -67,7 +67,7 @@ TEST(Jezdnia, RowsKeepTheirAngleToGlobalXOnASkewAxis) {
     for (int i = 0; i < 3; ++i) {
       const auto& r = s.rzedy[ks[i]];
       const double dx = r.back().x - r.front().x, dy = r.back().y - r.front().y;
-      EXPECT_NEAR(std::atan2(dy, dx) * 180 / pi, q.katy[i], 1e-9);
+      EXPECT_NEAR(std::atan2(dy, dx) * 180 / kPiJezdni, q.katy[i], 1e-9);
       // The middle point lies on the axis, k metres along it.
       EXPECT_NEAR(r[2].x, ks[i] * c, 1e-9);
       EXPECT_NEAR(r[2].y, ks[i] * s30, 1e-9);
@@ -86,7 +86,7 @@ TEST(Jezdnia, RowsKeepTheirAngleToGlobalXOnASkewAxis) {
 // parallel to global Y (entry and exit 90°) and W / cos θ long. The
 // direction left for the next segment is 90° − 30° = 60°.
 TEST(Jezdnia, ArcRowsFollowTheCircleAndLeaveTheEndDirection) {
-  TParametryJezdni p = Odcinek(100 * pi / 6, 5, 10, 2);
+  TParametryJezdni p = Odcinek(100 * kPiJezdni / 6, 5, 10, 2);
   p.OdcinekProsty = false;
   p.OdcinekLukowy = true;
   p.Promien = 100;
@@ -96,7 +96,7 @@ TEST(Jezdnia, ArcRowsFollowTheCircleAndLeaveTheEndDirection) {
   ASSERT_EQ(s.rzedy.size(), 12u);
   EXPECT_FALSE(s.odwrocone);  // clockwise in plan
   for (std::size_t k = 0; k < s.rzedy.size(); ++k) {
-    const double th = k * (pi / 6) / 11;
+    const double th = k * (kPiJezdni / 6) / 11;
     const auto& r = s.rzedy[k];
     EXPECT_NEAR(r[1].x, 100 * std::sin(th), 1e-9);
     EXPECT_NEAR(r[1].y, 100 * (std::cos(th) - 1), 1e-9);
@@ -132,7 +132,7 @@ TEST(Jezdnia, TransitionAxisIsTheClothoid) {
     EXPECT_NEAR(s.rzedy[k][1].x, fresnel(l, false), 1e-6) << k;
     EXPECT_NEAR(s.rzedy[k][1].y, fresnel(l, true), 1e-6) << k;
   }
-  EXPECT_NEAR(p.KatPromienia, 90 + 0.1 * 180 / pi, 1e-9);
+  EXPECT_NEAR(p.KatPromienia, 90 + 0.1 * 180 / kPiJezdni, 1e-9);
 }
 
 TEST(Jezdnia, TooFewPointsMakeNothing) {

@@ -13,7 +13,7 @@
 namespace qd6::edytor::test {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+constexpr double piPierscien = std::numbers::pi;
 
 class Pierscien : public TestSiatki {
  protected:
@@ -29,7 +29,7 @@ class Pierscien : public TestSiatki {
     p.Promien = r;
     p.Szerokosc = static_cast<std::int32_t>(std::lround(b * 100));
     p.MinOdleglosc = odstep;
-    p.KrokPodzialu = (b / 2 + r) * 2 * pi / podzial;
+    p.KrokPodzialu = (b / 2 + r) * 2 * piPierscien / podzial;
     p.PolaczPrawa = true;
     p.PolaczLewa = !otwor;
     p.Material = 2, p.Grubosc = 3;
@@ -57,8 +57,8 @@ TEST_F(Pierscien, DivisionsOfTheRing) {
   const struct {
     double r, b, krok;
     int m;
-  } przypadki[] = {{1, 0.3, 1.15 * 2 * pi / 13, 16}, {1, 0.3, 1.15 * 2 * pi / 5, 8}, {1, 0.3, 1.15 * 2 * pi / 12, 12},
-                   {1, 0.3, 1.15 * 2 * pi / 18, 20}, {0.5, 0.2, 0.6 * 2 * pi / 3, 8}};
+  } przypadki[] = {{1, 0.3, 1.15 * 2 * piPierscien / 13, 16}, {1, 0.3, 1.15 * 2 * piPierscien / 5, 8}, {1, 0.3, 1.15 * 2 * piPierscien / 12, 12},
+                   {1, 0.3, 1.15 * 2 * piPierscien / 18, 20}, {0.5, 0.2, 0.6 * 2 * piPierscien / 3, 8}};
   for (const auto& p : przypadki) EXPECT_EQ(PodzialPierscienia(p.r, p.b, p.krok), p.m) << p.m;
 }
 
@@ -86,9 +86,9 @@ TEST_F(Pierscien, OpeningIsCutOutAndTheBandStitchedToTheMesh) {
   for (const TElementPlaski& el : E().ElementyPlaskie)
     for (std::int32_t n : Obwod(el)) EXPECT_TRUE(Od(n) > 1 - 1e-9) << n;
   ElementyDodatnie();
-  EXPECT_NEAR(SumaPol(), 36 - 10 * std::sin(pi / 10), 1e-9);
+  EXPECT_NEAR(SumaPol(), 36 - 10 * std::sin(piPierscien / 10), 1e-9);
   EXPECT_EQ(PoliczKrawedzie(E()).ponadDwie, 0);
-  EXPECT_NEAR(Brzeg(), 24 + 40 * std::sin(pi / 20), 1e-9);
+  EXPECT_NEAR(Brzeg(), 24 + 40 * std::sin(piPierscien / 20), 1e-9);
   // The stitching elements take the plate's material and thickness.
   for (const TElementPlaski& el : E().ElementyPlaskie)
     if (el.Material != 2) {

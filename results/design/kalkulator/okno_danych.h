@@ -208,4 +208,9 @@ class TForm6 : public ui::Form {
 // the calculator cannot take, is reported and the form is not shown.
 bool UruchomKalkulatorPreta(const wyniki::Wyniki& w, const std::string& folder);
 
+// The help buttons of the calculator's windows: the help file "Pomoc.hlp"
+// opens at its contents; when it is missing (or nothing can show it) the
+// results program's message says why.
+void PokazPomocKalkulatora(const wyniki::Wyniki& w);
+
 }  // namespace qd6::zelbet

@@ -4,8 +4,10 @@
 // entry, which reads the hand-off files and shows the form.
 #include <algorithm>
 
+#include "common/komunikat.h"
 #include "common/liczby_delphi.h"
 #include "common/rejestr.h"
+#include "platform/instalacja.h"
 #include "platform/pomoc.h"
 #include "results/design/kalkulator/okno_danych.h"
 #include "results/design/kalkulator/okno_wynikow.h"
@@ -124,7 +126,7 @@ void TForm6::RysujSzkicPrzekroju() {
     // The code's scheme of the section, a picture of the program folder.
     std::string folder;
     if (!CzytajTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", folder) || folder.empty())
-      folder = FolderProgramu();
+      folder = platform::DataFolderOf(FolderProgramu());
     ui::Bitmap obraz;
     if (obraz.LoadFromFile(folder + "/Przekroj.bmp")) c.Draw(0, 0, obraz);
     Image1.Invalidate();
@@ -198,7 +200,12 @@ void TForm6::ToolButton6Click() {
 
 void TForm6::ToolButton3Click() { Close(); }
 
-void TForm6::ToolButton8Click() { platform::ShowHelp("Pomoc.hlp"); }
+void TForm6::ToolButton8Click() { PokazPomocKalkulatora(w_); }
+
+void PokazPomocKalkulatora(const wyniki::Wyniki& w) {
+  std::string powod;
+  if (!platform::ShowHelp("Pomoc.hlp", &powod)) wyniki::Komunikat(w, KomunikatUwaga, powod);
+}
 
 void TForm6::FormClose() {
   // A page the calculator's printouts left open is printed as it is, so

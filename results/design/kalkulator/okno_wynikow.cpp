@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/komunikat.h"
-#include "platform/pomoc.h"
+#include "results/design/kalkulator/okno_danych.h"
 #include "results/design/kalkulator/rysunek_raportu.h"
 #include "results/design/kalkulator/wspolna_strona.h"
 #include "ui/aplikacja.h"
@@ -224,7 +224,7 @@ void TForm3::ToolButton4Click() {
   Rysuj();
 }
 
-void TForm3::ToolButton2Click() { platform::ShowHelp("Pomoc.hlp"); }
+void TForm3::ToolButton2Click() { PokazPomocKalkulatora(w_); }
 
 void TForm3::Image1MouseMove(int x, int y) {
   auto& panele = StatusBar1.Panels;

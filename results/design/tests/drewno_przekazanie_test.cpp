@@ -8,14 +8,19 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "common/klasy_drewna.h"
 #include "common/przekroj_z_opisu.h"
 #include "common/rekordy_skv.h"
 #include "drewno_zadanie.h"
+#include "editor/okno/przyklad/rama_przykladowa.h"
 #include "platform/tests/uruchom_program.h"
 #include "solver/przekroje.h"
 #include "solver/solver.h"
+#include "testy_wsparcie/bajty_pliku.h"
+#include "testy_wsparcie/programy_zastepcze.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -46,6 +51,49 @@ class PrzekazanieDrewna : public ZadanieDrewna {
     r.DlugoscKonstrukcyjna = L;
     Stan().Drewno.DaneDrewna = {r};
   }
+  // The nailed I of three boards typed on the timber page (described at the
+  // first test below).
+  static std::string Dwuteownik() {
+    return "choose TSekvio.RadioGroupDrewno 3\n"
+           "set TSekvio.EditH1 4 cm\nset TSekvio.EditB1 12 cm\n"
+           "set TSekvio.EditH2 20 cm\nset TSekvio.EditB2 6 cm\n"
+           "set TSekvio.EditH3 4 cm\nset TSekvio.EditB3 12 cm\n" +
+           Klasa("SpeedButtonKlasa1", "C30") + Klasa("SpeedButtonKlasaDr", "C24") + Klasa("SpeedButtonKlasa3", "C30") +
+           "set TSekvio.EditDl 5 m\n"
+           "set TSekvio.RadioButtonGwozdzie 1\n"
+           "set TSekvio.EditD1 4 mm\nset TSekvio.EditS1 50 mm\nset TSekvio.CheckBoxOtw1 1\n"
+           "set TSekvio.EditD3 4 mm\nset TSekvio.EditS3 100 mm\n";
+  }
+  // The editor's task T: a beam along X of two bars of 2,5 m (a member of
+  // construction length 5 m), both ends fixed, of C24 timber and of the
+  // section that T.001 describes, recorded as the editor's hand-back records
+  // it; a force of 10 kN along -Z at midspan. The editor's "Obliczenia" runs
+  // as a program, the solver it starts is a stand-in; the real solver is run
+  // here on what the editor left. Kalder6's answers: `odpowiedzi`.
+  qd6::testy::WynikProgramu BelkaPoliczona(const std::string& odpowiedzi = "") {
+    EXPECT_TRUE(edytor::przyklad::ZapiszRamePlaska(folder_.string(), "T", {{0, 0, 0}, {2.5, 0, 0}, {5, 0, 0}},
+                                                   {{1, 2}, {2, 3}}, {1, 3}));
+    TRekordPrzekrojuPlik opis{};
+    EXPECT_EQ(PlikOpisuPrzekroju(Stan(), 1).Czytaj(0, opis), StanPliku::Ok);
+    Zapisz("MAT", std::vector<TMaterial>{Material("Drewno C24", "PN-EN 338")});
+    Zapisz("PRZ", std::vector<TPrzekroj>{PrzekrojZOpisu(opis)});
+    std::vector<TPret> prety = Czytaj<TPret>("BEL");
+    for (TPret& p : prety) p.DlugoscKonstrukcyjna = 5;
+    Zapisz("BEL", prety);
+    std::vector<TSchematObciazen> war = Czytaj<TSchematObciazen>("WAR");
+    war.at(0).SilySkupione = 1;
+    Zapisz("WAR", war);
+    Zapisz("SKU", std::vector<TSilaSkupiona>{{2, 1, {0, 0, -10}, {}}});
+    qd6::test::PodstawProgramyZastepcze(folder_);
+    std::ofstream(folder_ / "bin" / "Kalder6") << "#!/bin/sh\nexit 0\n";
+    std::filesystem::permissions(folder_ / "bin" / "Kalder6", std::filesystem::perms::owner_all);
+    const auto e = qd6::testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "T").string()},
+                                              folder_.string(), "program Tobrin6\nclick TFormDane.SpeedButtonOblicz\n");
+    EXPECT_EQ(e.Kod, 0) << e.Bledy;
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "T.BES")) << e.Bledy;
+    return qd6::testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Kalder6", {"T"}, folder_.string(),
+                                      "program Kalder6\nclick TFormSolver.ButtonLicz\n" + odpowiedzi);
+  }
 };
 
 // An I of three boards: flanges 12 x 4 cm of C30, web 6 x 20 cm of C24;
@@ -63,15 +111,7 @@ class PrzekazanieDrewna : public ZadanieDrewna {
 // Ief = η(b1h1³/12 + γ1A1a1²) + b2h2³/12 + A2a2² + η(b3h3³/12 + γ3A3a3²)
 //     = 1,0143585·10⁻⁴ m⁴.
 TEST_F(PrzekazanieDrewna, DwuteownikGwozdziowanyCzytanyPrzezSolverIWymiarowanie) {
-  Sekvio("choose TSekvio.RadioGroupDrewno 3\n"
-         "set TSekvio.EditH1 4 cm\nset TSekvio.EditB1 12 cm\n"
-         "set TSekvio.EditH2 20 cm\nset TSekvio.EditB2 6 cm\n"
-         "set TSekvio.EditH3 4 cm\nset TSekvio.EditB3 12 cm\n" +
-         Klasa("SpeedButtonKlasa1", "C30") + Klasa("SpeedButtonKlasaDr", "C24") + Klasa("SpeedButtonKlasa3", "C30") +
-         "set TSekvio.EditDl 5 m\n"
-         "set TSekvio.RadioButtonGwozdzie 1\n"
-         "set TSekvio.EditD1 4 mm\nset TSekvio.EditS1 50 mm\nset TSekvio.CheckBoxOtw1 1\n"
-         "set TSekvio.EditD3 4 mm\nset TSekvio.EditS3 100 mm\n");
+  Sekvio(Dwuteownik());
   const double A = 0.0224727273, Ief = 1.0143585e-4, g1 = 0.550579, g3 = 0.270806;
 
   // The section program's own properties (cm², cm⁴) over its span.
@@ -142,6 +182,68 @@ TEST_F(PrzekazanieDrewna, DwuteownikGwozdziowanyCzytanyPrzezSolverIWymiarowanie)
     EXPECT_EQ(c->E005, w.E005);
     EXPECT_EQ(c->rhok, w.rhok);
   }
+}
+
+// The same I on a beam fixed at both ends, L = 5 m, 10 kN at midspan,
+// computed by the editor's "Obliczenia" and the real solver: the midspan
+// deflection is PL³/(192·E2·Ief) with E2 = 11 GPa of the web's C24 and the
+// Ief of the hand calculation above, over the bars' construction length;
+// the fixed ends are springs of 1e10, which add less than 1e-7 of it. The
+// design then reads the section and its classes from the solved task.
+TEST_F(PrzekazanieDrewna, BelkaZPrzekrojemZSekvioLiczonaIWymiarowana) {
+  Sekvio(Dwuteownik());
+  const auto k = BelkaPoliczona();
+  ASSERT_EQ(k.Kod, 0) << k.Bledy;
+  const double P = 10, L = 5, E2 = 11e6, Ief = 1.0143585e-4;
+  const auto wes = Czytaj<TDaneSolveraWES>("WES");
+  const auto prs = Czytaj<TWynikSchematu>("PRS");
+  ASSERT_EQ(prs.size(), wes.size());
+  std::size_t srodek = wes.size();
+  for (std::size_t i = 0; i < wes.size(); ++i)
+    if (wes[i].Wezel == 2) srodek = i;
+  ASSERT_LT(srodek, wes.size());
+  EXPECT_NEAR(prs[srodek].Przemieszczenia[2], -P * L * L * L / (192 * E2 * Ief), 1e-6 * 0.0058348);
+
+  ASSERT_TRUE(OtworzZadanie(Stan(), folder_.string(), "T"));
+  ASSERT_TRUE(CzytajZadanieIWyniki(Stan()));
+  ASSERT_TRUE(UstawMaterialDrewna(Stan(), 1));
+  Stan().Drewno.DaneDrewna.clear();
+  ASSERT_TRUE(ZbudujDaneDrewna(Stan()));
+  ASSERT_EQ(Stan().Drewno.DaneDrewna.size(), 2u);
+  const TDaneDrewna& d = Stan().Drewno.DaneDrewna[0];
+  EXPECT_EQ(d.KlasaCzesci1, KodKlasyDrewna("C30"));
+  EXPECT_EQ(d.KlasaCzesci2, KodKlasyDrewna("C24"));
+  EXPECT_EQ(d.KlasaCzesci3, KodKlasyDrewna("C30"));
+  EXPECT_FLOAT_EQ(static_cast<float>(d.DlugoscKonstrukcyjna), 5.0f);
+  ASSERT_TRUE(CzytajPrzekrojDrewna(Stan(), 1, 1));
+  EXPECT_NEAR(Stan().Drewno.Przekroj.MomentBezwladnosciEf, Ief, 1e-10);
+}
+
+// The I stored with a class code of its top flange outside the timber table
+// (40): the solver stops with the timber design's message and writes no
+// results, the description stays as it was; the design refuses the section
+// too ("Przekrój drewniany nie jest zdefiniowany" is its whole-model
+// message). Without the description the solver names the missing file.
+TEST_F(PrzekazanieDrewna, KlasaPozaTablicaZatrzymujeSolverIWymiarowanie) {
+  Sekvio(Dwuteownik());
+  TRekordPrzekrojuPlik opis{};
+  ASSERT_EQ(PlikOpisuPrzekroju(Stan(), 1).Czytaj(0, opis), StanPliku::Ok);
+  opis.KodyRodzaju[3] = 40;
+  ASSERT_EQ(PlikOpisuPrzekroju(Stan(), 1).Zapisz(0, opis), StanPliku::Ok);
+  const auto opisPrzed = qd6::testy::BajtyPliku(folder_ / "T.001");
+  auto k = BelkaPoliczona("answer \"Przekrój drewniany nie jest zdefiniowany\" OK\n");
+  EXPECT_EQ(k.Kod, 0) << k.Bledy;
+  for (const char* r : {"T.PRS", "T.SWB", "T.SWR"}) EXPECT_FALSE(std::filesystem::exists(folder_ / r)) << r;
+  EXPECT_EQ(qd6::testy::BajtyPliku(folder_ / "T.001"), opisPrzed);
+  Dlugosc(5.0);
+  EXPECT_FALSE(CzytajPrzekrojDrewna(Stan(), 1, 1));
+
+  std::filesystem::remove(folder_ / "T.001");
+  k = qd6::testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Kalder6", {"T"}, folder_.string(),
+                                 "program Kalder6\nclick TFormSolver.ButtonLicz\n"
+                                 "answer \"Brak pliku z opisem przekroju: 1\" OK\n");
+  EXPECT_EQ(k.Kod, 0) << k.Bledy;
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "T.PRS"));
 }
 
 // A glued box with the flanges on the webs (a clear gap of 8 cm between two

@@ -48,8 +48,9 @@ class SprawdzeniaDrewna : public ZadanieDrewna {
   }
 };
 
-// C24 (fmk 24, ft0k 14, fc0k 21, fvk 4 MPa), kmod 0.8, γM 1.3.
-const double ftd = 14 * 0.8 / 1.3, fcd = 21 * 0.8 / 1.3, fmd = 24 * 0.8 / 1.3, fvd = 4 * 0.8 / 1.3;
+// C24 of a PN-B:2000 material, PN-B-03150:2000 table Z-2.2.3-1 (fmk 24,
+// ft0k 14, fc0k 21, fvk 2,5 MPa), kmod 0.8, γM 1.3.
+const double ftd = 14 * 0.8 / 1.3, fcdDrewna = 21 * 0.8 / 1.3, fmdDrewna = 24 * 0.8 / 1.3, fvd = 2.5 * 0.8 / 1.3;
 // A 0,10 x 0,20 m rectangle.
 const double A = 0.02, Wz = 0.1 * 0.04 / 6, Wy = 0.2 * 0.01 / 6, Wt = 0.2 * 0.01 / (3 * 1.36);
 
@@ -76,21 +77,21 @@ TEST_P(ProstokatC24, StopienWykorzystania) {
 }
 
 const double St = 100 / A * 0.001, Sc = 100 / A * 0.001;
-const double mz = 5 / Wz * 0.001 / fmd, my = 1 / Wy * 0.001 / fmd;
+const double mz = 5 / Wz * 0.001 / fmdDrewna, my = 1 / Wy * 0.001 / fmdDrewna;
 const double tz = 1.5 * 10 / A * 0.001 / fvd, tt = 1 / Wt * 0.001 / fvd;
 
 INSTANTIATE_TEST_SUITE_P(
     Drewno, ProstokatC24,
     ::testing::Values(
         Przypadek{"Rozciaganie", {.Nt = 100}, St / ftd, "  Rozciąganie:  St/ftd= "},
-        Przypadek{"Sciskanie", {.Nc = 100}, Sc / fcd, "  Ściskanie:  Sc/fcd= "},
+        Przypadek{"Sciskanie", {.Nc = 100}, Sc / fcdDrewna, "  Ściskanie:  Sc/fcd= "},
         Przypadek{"Zginanie", {.Mz = 5}, mz, "  Zginanie:  Sz/fmd= "},
         Przypadek{"ZginanieY", {.My = 1}, my, "  Zginanie:  Sy/fmd= "},
         Przypadek{"ZginanieUkosne", {.Mz = 5, .My = 1}, std::max(mz + 0.7 * my, 0.7 * mz + my),
                   "  Zginanie: Sz/fmd+0,7*Sy/fmd= "},
         Przypadek{"RozciaganieZginanie", {.Nt = 100, .Mz = 5}, St / ftd + mz,
                   "  Rozciąganie+Zginanie: St/ftd+Sz/fmd= "},
-        Przypadek{"SciskanieZginanie", {.Nc = 100, .Mz = 5}, (Sc / fcd) * (Sc / fcd) + mz,
+        Przypadek{"SciskanieZginanie", {.Nc = 100, .Mz = 5}, (Sc / fcdDrewna) * (Sc / fcdDrewna) + mz,
                   "  Ściskanie+Zginanie: (Sc/fcd)^2+Sz/fmd= "},
         Przypadek{"Scinanie", {.Vz = 10}, tz, "  Ścinanie: tz/fvd= "},
         Przypadek{"ScinanieY", {.Vy = 10}, tz, "  Ścinanie: ty/fvd= "},
@@ -128,8 +129,8 @@ TEST_F(SprawdzeniaDrewna, WyboczenieWSciskaniuZeZginaniem) {
   W.LambdaZ = 60;
   // Both moments: kc,z with the first combination, kc,y with the second.
   const double r = Sprawdz({.Nc = 100, .Mz = 5, .My = 1}, 1);
-  const double r1 = Sc / (0.8 * fcd) + mz + 0.7 * my, r2 = Sc / (0.5 * fcd) + 0.7 * mz + my;
-  EXPECT_NEAR(r, std::max({r1, r2, Sc / (0.5 * fcd)}), 1e-12);
+  const double r1 = Sc / (0.8 * fcdDrewna) + mz + 0.7 * my, r2 = Sc / (0.5 * fcdDrewna) + 0.7 * mz + my;
+  EXPECT_NEAR(r, std::max({r1, r2, Sc / (0.5 * fcdDrewna)}), 1e-12);
   EXPECT_TRUE(JestWiersz("Dla obciążeń MAX"));
   EXPECT_TRUE(JestWiersz("  Wyboczenie:  Sc/(kc*fcd)= "));
   EXPECT_TRUE(JestWiersz("  Sc/(kcz*fcd)+Sz/fmd+0,7*Sy/fmd= "));
@@ -137,7 +138,7 @@ TEST_F(SprawdzeniaDrewna, WyboczenieWSciskaniuZeZginaniem) {
   // A slenderness of 200 or more: the number is left out, the ratio counts.
   W.Lambda = W.LambdaY = 200;
   const double rr = Sprawdz({.Nc = 100}, 1);
-  EXPECT_NEAR(rr, Sc / (0.5 * fcd), 1e-12);
+  EXPECT_NEAR(rr, Sc / (0.5 * fcdDrewna), 1e-12);
   EXPECT_TRUE(JestWiersz("  Wyboczenie:  Sc/(kc*fcd)= brak wyniku"));
 }
 
@@ -158,10 +159,10 @@ TEST_F(SprawdzeniaDrewna, WspolczynnikWysokosciKh) {
   Stan().Drewno.DaneDrewna[0].KlasaCzesci1 = 6;
   UstawBajt(OgZwiekszenieWytrzymalosci, 1);
   const double Wz12 = 0.1 * 0.0144 / 6, A12 = 0.012;
-  EXPECT_NEAR(Sprawdz({.Mz = 2}), 2 / Wz12 * 0.001 / (std::pow(1.25, 0.2) * fmd), 1e-12);
+  EXPECT_NEAR(Sprawdz({.Mz = 2}), 2 / Wz12 * 0.001 / (std::pow(1.25, 0.2) * fmdDrewna), 1e-12);
   EXPECT_NEAR(Sprawdz({.Nt = 50}), 50 / A12 * 0.001 / (std::pow(1.5, 0.2) * ftd), 1e-12);
   UstawBajt(OgZwiekszenieWytrzymalosci, 0);
-  EXPECT_NEAR(Sprawdz({.Mz = 2}), 2 / Wz12 * 0.001 / fmd, 1e-12);
+  EXPECT_NEAR(Sprawdz({.Mz = 2}), 2 / Wz12 * 0.001 / fmdDrewna, 1e-12);
 }
 
 TEST_F(SprawdzeniaDrewna, KlejonyENIDrewnoInne) {
@@ -195,9 +196,9 @@ TEST_F(SprawdzeniaDrewna, PrzekrojOkragly) {
   o.Wt = M_PI * 8000 / 16;
   Przekroj(1, o, 6, 0.8);
   const double W = M_PI * 0.008 / 32, Ar = M_PI * 0.01;
-  const double sm = std::sqrt(25.0 + 9.0) / W * 0.001 / fmd;
+  const double sm = std::sqrt(25.0 + 9.0) / W * 0.001 / fmdDrewna;
   EXPECT_NEAR(Sprawdz({.Mz = 5, .My = 3}), sm, 1e-12);
-  EXPECT_NEAR(Sprawdz({.Nc = 100, .Mz = 5, .My = 3}, 1), std::pow(100 / Ar * 0.001 / fcd, 2) + sm, 1e-12);
+  EXPECT_NEAR(Sprawdz({.Nc = 100, .Mz = 5, .My = 3}, 1), std::pow(100 / Ar * 0.001 / fcdDrewna, 2) + sm, 1e-12);
   EXPECT_TRUE(JestWiersz("  Ściskanie+Zginanie: (Sc/fcd)^2+Sm/fmd= "));
   EXPECT_NEAR(Sprawdz({.Vz = 30, .Vy = 40}), 50 / (0.9 * Ar) * 0.001 / fvd, 1e-12);
 }

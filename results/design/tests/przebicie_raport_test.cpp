@@ -11,7 +11,7 @@
 namespace qd6::zelbet {
 namespace {
 
-Przebicie Miejsce(double Rz, double My) {
+Przebicie MiejscePrzebicieRaport(double Rz, double My) {
   Przebicie p = test::MiejsceWzorcowe(Rz, 0, My);
   p.Dane.Wariant = 1;
   p.Dane.fyd = 420;
@@ -46,7 +46,7 @@ TEST(RaportPrzebicia, SlupJedenWariantStrzemiona) {
   // 0,87 and below 1,218. Asw = 1,07262·0,48·10⁶/420 = 1225,8 mm², one leg of
   // φ8 50,27 mm²: N = 24 + 1, n = trunc(1,07262·0,2·10⁶/420/50,27) + 1 = 11,
   // the force 1,07262·480 = 514,9 kN.
-  const Przebicie p = Miejsce(500, 10);
+  const Przebicie p = MiejscePrzebicieRaport(500, 10);
   const std::vector<std::string> oczekiwane = {
       "Słup: S1",
       " Współrzędne osi słupa: X= 2,00 m;  Y= 3,00 m",
@@ -95,7 +95,7 @@ bool Zawiera(const std::vector<std::string>& r, const std::string& wiersz) {
 }
 
 TEST(RaportPrzebicia, GraniceKlasWlacznieOdGory) {
-  Przebicie p = Miejsce(500, 0);
+  Przebicie p = MiejscePrzebicieRaport(500, 0);
   // τmax equal to K2·fctd: the first line and no conclusion.
   p.TauMax = 0.87;
   auto r = RaportPrzebicia(p, Opis(), Liczby());
@@ -118,7 +118,7 @@ TEST(RaportPrzebicia, GraniceKlasWlacznieOdGory) {
 }
 
 TEST(RaportPrzebicia, BezMomentowIZbrojenia) {
-  const Przebicie p = Miejsce(300, 0);
+  const Przebicie p = MiejscePrzebicieRaport(300, 0);
   OpisRaportuPrzebicia o = Opis();
   o.Zbrojenie = "Brak zbrojenia";
   o.SrednieZbrojenie = {0, 0};
@@ -132,7 +132,7 @@ TEST(RaportPrzebicia, BezMomentowIZbrojenia) {
 
 TEST(RaportPrzebicia, ObwiedniaTabelaWierszy) {
   Przebicie p;
-  p.Dane = Miejsce(300, 0).Dane;
+  p.Dane = MiejscePrzebicieRaport(300, 0).Dane;
   p.Obwiednia = true;
   p.Dane.Alfa = 0;
   p.Sily[0] = {300, 0, 0};
@@ -153,7 +153,7 @@ TEST(RaportPrzebicia, SilaSkupionaNaFundamencie) {
   // q1 = −100 kPa under Ad = 0,64 m²: the reaction takes 64 kN off 500.
   Przebicie p;
   p.Rodzaj = RodzajPrzebicia::SilySFund;
-  p.Dane = Miejsce(500, 0).Dane;
+  p.Dane = MiejscePrzebicieRaport(500, 0).Dane;
   p.Dane.q1 = -100;
   p.Sily[0] = {500, 0, 0};
   ASSERT_TRUE(PrzeliczMiejsce(p));
@@ -174,7 +174,7 @@ TEST(RaportPrzebicia, SilaSkupionaNaFundamencie) {
 TEST(RaportPrzebicia, SilaTestowa) {
   Przebicie p;
   p.Rodzaj = RodzajPrzebicia::SilaTest;
-  p.Dane = Miejsce(500, 0).Dane;
+  p.Dane = MiejscePrzebicieRaport(500, 0).Dane;
   p.Sily[0] = {500, 0, 0};
   ASSERT_TRUE(PrzeliczMiejsce(p));
   OpisRaportuPrzebicia o = Opis();

@@ -12,7 +12,7 @@ namespace qd6::zelbet {
 namespace {
 
 // Beam 0.30 x 0.50, 3φ16 bottom at 0.038, no top bars, 2φ8 stirrups at 0.15, B25, 34GS / A-0.
-TDaneRaportu Belka() {
+TDaneRaportu BelkaRaport() {
   TDaneRaportu d;
   d.PrzekrojZelbetowy = {0.3, 0.3, 0.3, 0, 0, 0.5, 0.03, 0.03, 0.012, 0.016, 0.008, 2, 6};
   UstawBetonKlasy(2, "B25", d.Beton);
@@ -40,12 +40,12 @@ std::vector<std::string> Teksty(const std::vector<TWierszRaportu>& w) {
   return t;
 }
 
-bool Zawiera(const std::vector<std::string>& t, const std::string& s) {
+bool ZawieraRaport(const std::vector<std::string>& t, const std::string& s) {
   return std::find(t.begin(), t.end(), s) != t.end();
 }
 
 TEST(RaportPrzekroju, BeamOnTheScreen) {
-  TDaneRaportu d = Belka();
+  TDaneRaportu d = BelkaRaport();
   const auto w = TrescRaportu(d, 1, false, ',', test::Biblioteka());
   const auto t = Teksty(w);
   ASSERT_GE(t.size(), 9u);
@@ -70,17 +70,17 @@ TEST(RaportPrzekroju, BeamOnTheScreen) {
   EXPECT_EQ(t[10], "a=0,012m < alim=0,030m");
   EXPECT_FALSE(w[2].Pogrubiony);
   EXPECT_TRUE(w[3].Pogrubiony);
-  EXPECT_FALSE(Zawiera(t, "Stan graniczny użytkowalności - RYSA UKOŚNA"));
+  EXPECT_FALSE(ZawieraRaport(t, "Stan graniczny użytkowalności - RYSA UKOŚNA"));
 }
 
 TEST(RaportPrzekroju, BeamOnPaperAndWithTorsionNotNeeded) {
-  TDaneRaportu d = Belka();
+  TDaneRaportu d = BelkaRaport();
   d.SprawdzSkrecanie = true;
   d.RozstawStrzemionSkrecania = 1e200;
   const auto ekran = Teksty(TrescRaportu(d, 1, false, ',', test::Biblioteka()));
   EXPECT_EQ(ekran[1], "AsX=0,000cm2 (0#16)");
   EXPECT_EQ(ekran[3], "AswX=0,000cm2/m");
-  EXPECT_TRUE(Zawiera(ekran, "Brak dodatkowego zbrojenia na skręcanie"));
+  EXPECT_TRUE(ZawieraRaport(ekran, "Brak dodatkowego zbrojenia na skręcanie"));
 
   const auto w = TrescRaportu(d, 1, true, '.', test::Biblioteka());
   const auto t = Teksty(w);
@@ -92,12 +92,12 @@ TEST(RaportPrzekroju, BeamOnPaperAndWithTorsionNotNeeded) {
   EXPECT_EQ(t[4], "Asx=0.000cm2 (0#16)");
   EXPECT_EQ(t[5], "Asw=0.000cm2/m");
   EXPECT_EQ(t[6], "Sprawdzenie stanów granicznych");
-  EXPECT_TRUE(Zawiera(t, "Zbrojenie na skręcanie nie jest wymagane"));
+  EXPECT_TRUE(ZawieraRaport(t, "Zbrojenie na skręcanie nie jest wymagane"));
   for (const auto& x : w) EXPECT_FALSE(x.Pogrubiony);
 }
 
 TEST(RaportPrzekroju, ColumnLinesAndAResistanceReachedAtOnce) {
-  TDaneRaportu d = Belka();
+  TDaneRaportu d = BelkaRaport();
   d.RodzajPreta = 0;
   d.SprawdzRysy = false;
   d.SprawdzUgiecie = false;

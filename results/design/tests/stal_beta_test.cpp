@@ -61,14 +61,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The β dialog of the portal frame's right column (HEB 200, 4 m, the sway
 // moment 20 kNm at its top, 0 at its pinned foot; μ = 1; stations every
-// 0.5 m from the top). The middle zone 1.6 m ... 2.4 m holds the station at
-// 2.0 m with 10 kNm: β = 10/20 = 0.5. Δ of that axis:
-//   1.25 · φ · λ̄² · M/MR · N/NRc = 1.25 · 0.9143 · (46.83/84)² · 20/142.42
-//   · 206.67/1834.9 = 0.0056.
-// The interaction about y with β = 0.5 and Δ:
-//   206.67/(0.9143 · 1834.9) + 0.5 · 20/(0.93 · 142.42) + 0.0056 = 0.20.
+// 0.5 m from the top), under PN-90/B-03200 in St3S (fd = 215 MPa). The
+// middle zone 1.6 m ... 2.4 m holds the station at 2.0 m with 10 kNm:
+// β = 10/20 = 0.5. Δ of that axis:
+//   1.25 · φ · λ̄² · M/MR · N/NRc = 1.25 · 0.9143 · (46.83/84)² · 20/130.30
+//   · 206.67/1678.7 = 0.0067.
+// The interaction about x with β = 0.5 and Δ:
+//   206.67/(0.9143 · 1678.7) + 0.5 · 20/(0.93 · 130.30) + 0.0067 = 0.22.
 TEST_F(DrogaStali, DialogBetaSlupaPortalu) {
-  ASSERT_NO_FATAL_FAILURE(Portal());
+  ASSERT_NO_FATAL_FAILURE(Portal("PN-90/B-03200", 3));
   ASSERT_NO_FATAL_FAILURE(Wymiaruj({3}, [this](TFormWymiarSt& d) {
     ASSERT_TRUE(d.GroupBoxBeta.Visible());
     Akcja<TFormBeta>("TFormBeta", [](TFormBeta& b) {
@@ -82,9 +83,9 @@ TEST_F(DrogaStali, DialogBetaSlupaPortalu) {
     d.SpeedButtonObliczBeta.Click();
     EXPECT_DOUBLE_EQ(TekstNaLiczbe(Stan().Liczby, d.EditBetaXmax.Text()), 0.5);
     EXPECT_DOUBLE_EQ(TekstNaLiczbe(Stan().Liczby, d.EditDxmax.Text()), 0.01);
-    EXPECT_NEAR(Stan().Stal.WspolczynnikiBeta[2], 0.0056, 5e-5);
+    EXPECT_NEAR(Stan().Stal.WspolczynnikiBeta[2], 0.0067, 5e-5);
   }));
-  EXPECT_NEAR(Wartosc("  Nc/(fiy*NRc)+by*My/(fiL*MRy)+Dy= "), 0.20, 1e-12);
+  EXPECT_NEAR(Wartosc("  Nc/(fix*NRc)+bx*Mx/(fiL*MRx)+Dx= "), 0.22, 1e-12);
 }
 
 }  // namespace

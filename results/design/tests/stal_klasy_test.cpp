@@ -12,7 +12,10 @@ namespace {
 
 class Wytrzymalosci : public ZadanieStali {};
 
-// Bands of thickness: a wall at a bound takes the lower band.
+// Bands of thickness: a wall at a bound takes the lower band. The EN
+// grades have the nominal fy of PN-EN 1993-1-1 table 3.1: t ≤ 40 mm and
+// 40 mm < t ≤ 80 mm (S235 235/215, S355 355/335, S420 420/390, S460M
+// 460/430, S460Q 460/440).
 TEST_F(Wytrzymalosci, PasmaGrubosciINajmniejszaWytrzymalosc) {
   TStanStali& s = Stan().Stal;
   struct Przypadek {
@@ -20,9 +23,12 @@ TEST_F(Wytrzymalosci, PasmaGrubosciINajmniejszaWytrzymalosc) {
     int gatunek;
     double t, fd;
   };
-  const Przypadek przypadki[] = {{false, 4, 16, 215},  {false, 4, 16.01, 205}, {false, 4, 40, 205},
-                                 {false, 4, 40.01, 195}, {false, 11, 35, 285},  {true, 1, 20, 215},
-                                 {true, 1, 16, 235},     {true, 3, 10, 355},    {true, 3, 17, 335}};
+  const Przypadek przypadki[] = {{false, 4, 16, 215},   {false, 4, 16.01, 205}, {false, 4, 40, 205},
+                                 {false, 4, 40.01, 195}, {false, 11, 35, 285},   {true, 1, 20, 235},
+                                 {true, 1, 16, 235},     {true, 1, 40, 235},     {true, 1, 40.01, 215},
+                                 {true, 1, 80, 215},     {true, 3, 10, 355},     {true, 3, 17, 355},
+                                 {true, 3, 41, 335},     {true, 4, 35, 420},     {true, 6, 30, 460},
+                                 {true, 6, 50, 430},     {true, 7, 60, 440}};
   for (const Przypadek& p : przypadki) {
     s.NormaStaliEN = p.en;
     if (p.en)
@@ -57,6 +63,12 @@ TEST_F(Wytrzymalosci, ZaGrubaSciankaIStalUzytkownika) {
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].naglowek, "BŁĄD");
   EXPECT_EQ(wiadomosci[0].tekst, "Za duża grubość w przekroju: 7");
+  // Table 3.1 of PN-EN 1993-1-1 ends at 80 mm: a thicker S235 wall is
+  // outside it.
+  UstawWytrzymalosciEN(Stan(), s, 1);
+  EXPECT_FALSE(WytrzymaloscDlaGrubosci(Stan(), s, fd, 80.5));
+  ASSERT_EQ(wiadomosci.size(), 2u);
+  EXPECT_EQ(wiadomosci[1].tekst, "Za duża grubość w przekroju: 7");
   // A user steel of fd = 200: its bounds are its strength.
   s.DaneStaliPN.assign(1, TDaneStaliPN{});
   s.DaneStaliPN[0].Gatunek = GatunekInnyPN;
@@ -102,22 +114,26 @@ void PrintTo(const PrzypadekKlas& p, std::ostream* os) { *os << p.nazwa; }
 class KlasyPrzekrojow : public ZadanieStali, public ::testing::WithParamInterface<PrzypadekKlas> {};
 
 // Hand classification (ε = √(215/fd) PN-B, √(235/fy) EN; 235/355 gives
-// ε = 0.8136):
+// ε = 0.8136, 215/305 gives 0.8396):
 //  IPE 300: web b = 300 − 2(10.7 + 15) = 248.6, b/t = 35.01; flange
 //   b = 75 − 3.55 − 15 = 56.45, b/t = 5.28.
-//   St3S, S235: compression 33 < 35.01 ≤ 39 → 2; bending 35.01 ≤ 66 → 1.
-//   S355: compression 35.01 > 43ε = 34.99 → 4 (a class-4 web); bending
-//   35.01 ≤ 33ε/0.5 = 53.7 → 1; flange 5.28 ≤ 9ε = 7.32 → 1.
+//   St3S: compression 33 < 35.01 ≤ 39 → 2; bending 35.01 ≤ 66 → 1.
+//   S235 by Table 5.2: compression 33 < 35.01 ≤ 38 → 2; bending ≤ 72 → 1.
+//   S355: compression 35.01 > 42ε = 34.17 → 4 (a class-4 web); bending
+//   35.01 ≤ 72ε = 58.6 → 1; flange 5.28 ≤ 9ε = 7.32 → 1.
 //  HEB 200: web 200 − 2(15 + 18) = 134, b/t = 14.9; flange 77.5/15 = 5.17:
 //   class 1 in S235 and S355 (14.9 ≤ 26.8, 5.17 ≤ 7.32).
-//  RHS 100x50x4 (walls of unequal stress, 23, 25, 28): along h 100/4 = 25,
-//   along b 12.5. S235: compression 2 (23 < 25 ≤ 25); bending ≤ 23/0.5^1.5
-//   → 1; the strong-axis bending class takes the h-wall's compression
-//   class: 2. S355: 25 > 28ε = 22.78 → 4, bending about the strong axis 4.
+//  RHS 100x50x4 under the Polish code (walls of unequal stress, 23, 25,
+//   28, on h/t = 25 and b/t = 12.5), St3S: compression 2 (23 < 25 ≤ 25);
+//   bending ≤ 23/0.5^1.5 → 1; the strong-axis bending class takes the
+//   h-wall's compression class: 2. By Table 5.2 (internal walls, c = h − 3t):
+//   (100 − 12)/4 = 22 and (50 − 12)/4 = 9.5, both ≤ 33ε in S235 and in
+//   S355 (26.85): class 1.
 //  L 100x10: leg b = 100 − 10 = 90, b/t = 9 (outstand, α = 1, K1 = 1).
-//   S235: 9 ≤ 9 → 1 in compression and bending. S355: 9 > 10ε = 8.14,
-//   ≤ 14ε = 11.39 → 3 in compression; bending 9 > 8.14, ≤ 42ε → 3; the
-//   weak axis of an angle is class 1.
+//   St3S and S235: 9 ≤ 9 → 1. 18G2: 9 > 10ε = 8.40, ≤ 14ε = 11.75 → 3,
+//   bending ≤ 42ε → 3. S355: 9 > 10ε = 8.14, and an angle of Table 5.2
+//   (sheet 3) needs h/t = 10 ≤ 15ε = 12.2 and (b + h)/2t = 10 ≤ 11.5ε = 9.36
+//   for class 3: class 4. The weak axis of an angle is class 1.
 TEST_P(KlasyPrzekrojow, KlasyScianekWgTablic) {
   const PrzypadekKlas& p = GetParam();
   TStanStali& s = Stan().Stal;
@@ -145,39 +161,64 @@ INSTANTIATE_TEST_SUITE_P(
                       PrzypadekKlas{"IPE300_S355", IPE300(), true, 3, 1, 4, 1, 1, 1},
                       PrzypadekKlas{"HEB200_S235", HEB200(), true, 1, 1, 1, 1, 1, 1},
                       PrzypadekKlas{"HEB200_S355", HEB200(), true, 3, 1, 1, 1, 1, 1},
-                      PrzypadekKlas{"RHS100x50x4_S235", RHS100x50x4(), true, 1, 83, 2, 2, 2, 1},
-                      PrzypadekKlas{"RHS100x50x4_S355", RHS100x50x4(), true, 3, 83, 4, 4, 4, 1},
+                      PrzypadekKlas{"RHS100x50x4_St3S", RHS100x50x4(), false, 4, 83, 2, 2, 2, 1},
+                      PrzypadekKlas{"RHS100x50x4_S235", RHS100x50x4(), true, 1, 83, 1, 1, 1, 1},
+                      PrzypadekKlas{"RHS100x50x4_S355", RHS100x50x4(), true, 3, 83, 1, 1, 1, 1},
+                      PrzypadekKlas{"L100x10_St3S", L100x10(), false, 4, 41, 1, 1, 1, 1},
+                      PrzypadekKlas{"L100x10_18G2", L100x10(), false, 11, 41, 3, 3, 3, 1},
                       PrzypadekKlas{"L100x10_S235", L100x10(), true, 1, 41, 1, 1, 1, 1},
-                      PrzypadekKlas{"L100x10_S355", L100x10(), true, 3, 41, 3, 3, 3, 1}),
+                      PrzypadekKlas{"L100x10_S355", L100x10(), true, 3, 41, 4, 4, 4, 1}),
     [](const ::testing::TestParamInfo<PrzypadekKlas>& i) { return std::string(i.param.nazwa); });
 
 class Klasy : public ZadanieStali {};
 
-// Limits of one wall at its boundaries: b/t exactly 33ε is class 1, a
-// little more is class 2; a tube at D/t = 50ε² is class 1, and above 70ε
-// fails in shear.
+// Limits of one wall at their boundaries, at ε = 1 (fd = 215 under the
+// Polish code, fy = 235 under the European): an internal wall in
+// compression takes 33, 39, 43 (Polish) or 33, 38, 42 (Table 5.2); in pure
+// bending (α = 0.5, K2 = 0.4, ψ = −1) 66, 78, 105 or 72, 83, 124; an
+// outstand 9, 10, 14 by both; a circular tube 50, 70, 100 or 50, 70, 90
+// (ε²), its shear above 70ε class 4.
 TEST_F(Klasy, GraniceScianek) {
   TStanStali& s = Stan().Stal;
-  s.NormaStaliEN = true;
-  UstawWytrzymalosciEN(Stan(), s, 1);
-  TKlasyScianki k;
-  ASSERT_TRUE(KlasaScianyWewnetrznej(Stan(), s, {}, "W", 330, 10, 0.5, 0.4, 0, k));
-  EXPECT_EQ(k.N, 1);
-  EXPECT_DOUBLE_EQ(k.LimitN, 33);
-  ASSERT_TRUE(KlasaScianyWewnetrznej(Stan(), s, {}, "W", 330.01, 10, 0.5, 0.4, 0, k));
-  EXPECT_EQ(k.N, 2);
-  ASSERT_TRUE(KlasaScianyWewnetrznej(Stan(), s, {}, "W", 440, 10, 0.5, 0.4, 0, k));
-  EXPECT_EQ(k.N, 4);
-  EXPECT_DOUBLE_EQ(k.LimitN, 43);
-  ASSERT_TRUE(KlasaRuryOkraglej(Stan(), s, {}, "R", 2, 100, k));
-  EXPECT_EQ(k.N, 1);
-  ASSERT_TRUE(KlasaRuryOkraglej(Stan(), s, {}, "R", 1, 70.5, k));
-  EXPECT_EQ(k.V, 4);
-  // An outstand: 9ε, 10ε, 14ε.
-  ASSERT_TRUE(KlasaScianyWspornikowej(Stan(), s, {}, "S", 95, 10, 1, 3, 0, k));
-  EXPECT_EQ(k.N, 2);
-  ASSERT_TRUE(KlasaScianyWspornikowej(Stan(), s, {}, "S", 141, 10, 1, 3, 0, k));
-  EXPECT_EQ(k.N, 4);
+  enum Sciana { Wewn, Zginana, Wsp, Rura };
+  struct Przypadek {
+    bool en;
+    Sciana sciana;
+    double bt;
+    std::uint8_t klasa;
+    double granica;
+  };
+  const Przypadek przypadki[] = {
+      {false, Wewn, 33, 1, 33},      {false, Wewn, 33.01, 2, 39},   {false, Wewn, 38.5, 2, 39},
+      {false, Wewn, 44, 4, 43},      {true, Wewn, 33, 1, 33},       {true, Wewn, 33.01, 2, 38},
+      {true, Wewn, 38.5, 3, 42},     {true, Wewn, 42.5, 4, 42},     {false, Zginana, 70, 2, 78},
+      {false, Zginana, 110, 4, 105}, {true, Zginana, 72, 1, 72},    {true, Zginana, 110, 3, 124},
+      {true, Zginana, 124.5, 4, 124}, {false, Wsp, 9.5, 2, 10},     {true, Wsp, 9.5, 2, 10},
+      {true, Wsp, 14.1, 4, 14},      {false, Rura, 95, 3, 100},     {true, Rura, 95, 4, 90},
+      {true, Rura, 50, 1, 50},
+  };
+  for (const Przypadek& p : przypadki) {
+    s.NormaStaliEN = p.en;
+    if (p.en)
+      UstawWytrzymalosciEN(Stan(), s, 1);
+    else
+      UstawWytrzymalosciPN(s, 4);
+    TKlasyScianki k;
+    const double t = 10;
+    bool ok = false;
+    if (p.sciana == Wewn) ok = KlasaScianyWewnetrznej(Stan(), s, {}, "W", p.bt * t, t, 1, 1, 0, k);
+    if (p.sciana == Zginana) ok = KlasaScianyWewnetrznej(Stan(), s, {}, "W", p.bt * t, t, 0.5, 0.4, 1, k);
+    if (p.sciana == Wsp) ok = KlasaScianyWspornikowej(Stan(), s, {}, "S", p.bt * t, t, 1, 3, 0, k);
+    if (p.sciana == Rura) ok = KlasaRuryOkraglej(Stan(), s, {}, "R", t, p.bt * t, k);
+    ASSERT_TRUE(ok);
+    const std::uint8_t klasa = p.sciana == Zginana ? k.M : k.N;
+    const double granica = p.sciana == Zginana ? k.LimitM : k.LimitN;
+    EXPECT_EQ(klasa, p.klasa) << (p.en ? "EN " : "PN ") << p.sciana << " b/t=" << p.bt;
+    EXPECT_NEAR(granica, p.granica, 1e-9) << (p.en ? "EN " : "PN ") << p.sciana << " b/t=" << p.bt;
+  }
+  TKlasyScianki rura;
+  ASSERT_TRUE(KlasaRuryOkraglej(Stan(), s, {}, "R", 1, 70.5, rura));
+  EXPECT_EQ(rura.V, 4);
 }
 
 // A circular tube too slender is refused; a section without a family gets

@@ -3,6 +3,7 @@
 // buckling coefficient, against hand calculations of the formulas.
 #include <cmath>
 
+#include "results/design/stal_dane.h"
 #include "results/design/stal_klasy.h"
 #include "results/design/stal_klasyfikacja.h"
 #include "results/design/stal_nosnosci.h"
@@ -20,9 +21,7 @@ class Nosnosci : public ZadanieStali {
   void Przekroj(const Profil& p, bool en, int gatunek) {
     TStanStali& s = Stan().Stal;
     s.NormaStaliEN = en;
-    ZapiszProfil(1, p);
-    s.BiezacyPrzekroj = 1;
-    ASSERT_TRUE(CzytajOpisPrzekrojuStali(Stan(), 0));
+    ASSERT_NO_FATAL_FAILURE(CzytajProfil(p));
     if (en)
       UstawWytrzymalosciEN(Stan(), s, gatunek);
     else
@@ -31,14 +30,15 @@ class Nosnosci : public ZadanieStali {
   }
 };
 
-// IPE 300 in S235 (fy = 235, the flange 10.7 mm in the first band):
-//   NRt = NRc = A fy/10 = 53.81 · 23.5 = 1264.5 kN (class 2 in compression);
-//   elastic MR = W fy = 557.1 · 0.235 = 130.92 kNm;
+// IPE 300 under PN-90/B-03200 in St4VX (fd = 235 MPa for walls up to
+// 16 mm, the flange 10.7 mm in the first band):
+//   NRt = NRc = A fd/10 = 53.81 · 23.5 = 1264.5 kN (class 2 in compression);
+//   elastic MR = W fd = 557.1 · 0.235 = 130.92 kNm;
 //   plastic (class 1): α = (Wpl/W + 1)/2 = (628.4/557.1 + 1)/2 = 1.0640,
 //   MR = 139.30 kNm;
-//   VR = 0.58 Av fy/10 = 0.58 · 25.68 · 23.5 = 350.02 kN.
-TEST_F(Nosnosci, IPE300S235) {
-  Przekroj(IPE300(), true, 1);
+//   VR = 0.58 Av fd/10 = 0.58 · 25.68 · 23.5 = 350.02 kN.
+TEST_F(Nosnosci, IPE300PN) {
+  Przekroj(IPE300(), false, 7);
   TStanStali& s = Stan().Stal;
   EXPECT_EQ(s.NajmniejszaWytrzymalosc, 235);
   ASSERT_TRUE(NosnosciPrzekroju(Stan(), false));
@@ -61,14 +61,48 @@ TEST_F(Nosnosci, IPE300S235) {
   EXPECT_NEAR(n.NRt, 0.8 * 1264.535, 1e-3);
 }
 
-// The utilisation of a place: N = 300 kN compression, M = 60 kNm about the
-// strong axis, V = 50 kN along the web, plastic reserve:
+// The same section by PN-EN 1993-1-1 in S235 (fy = 235 MPa), γM0 = 1.0:
+//   Npl,Rd = Nc,Rd = A fy/γM0 = 1264.5 kN (6.6, 6.10; class 2 in compression);
+//   elastic Mel,Rd = Wel fy = 130.92 kNm, plastic (class 1) Mpl,Rd = Wpl fy
+//   = 628.4 · 0.235 = 147.67 kNm and about z 125.2 · 0.235 = 29.42 kNm
+//   (6.13, no cap on Wpl/Wel);
+//   Vpl,Rd = Av fy/(√3 γM0) with Av of 6.2.6(3): 25.68 · 23.5/√3 = 348.42 kN
+//   along the web, (53.81 − 19.78) · 23.5/√3 = 461.70 kN along the flanges
+//   (6.18); the description's areas are not used.
+// γM0 typed as 1,1 divides each: 1264.5/1.1 = 1149.6 kN, 147.67/1.1 = 134.25 kNm.
+TEST_F(Nosnosci, IPE300EN) {
+  TStanStali& s = Stan().Stal;
+  Przekroj(IPE300(), true, 1);
+  ASSERT_TRUE(NosnosciPrzekroju(Stan(), false));
+  const TNosnosci& n = s.Nosnosci;
+  EXPECT_NEAR(n.NRt, 1264.535, 1e-3);
+  EXPECT_NEAR(n.NRc, 1264.535, 1e-3);
+  EXPECT_NEAR(n.MRsDod, 130.9185, 1e-4);
+  EXPECT_NEAR(n.VRs, 348.4153, 1e-4);
+  EXPECT_NEAR(n.VRw, 461.7018, 1e-4);
+  EXPECT_NEAR(n.AvS, 25.6797, 1e-4);
+  ASSERT_TRUE(NosnosciPrzekroju(Stan(), true));
+  EXPECT_NEAR(n.MRsDod, 147.674, 1e-6);
+  EXPECT_NEAR(n.MRwDod, 29.422, 1e-6);
+  EXPECT_NEAR(n.AlfaP1, 628.4 / 557.1, 1e-12);
+  TDaneStaliEN r = DomyslnyRekordEN(s, 1, "1,1");
+  s.DaneStaliEN.assign(1, r);
+  UstawWytrzymalosciEN(Stan(), s, 1, 1);
+  EXPECT_DOUBLE_EQ(s.GammaM0, 1.1);
+  ASSERT_TRUE(NosnosciPrzekroju(Stan(), true));
+  EXPECT_NEAR(n.NRc, 1264.535 / 1.1, 1e-3);
+  EXPECT_NEAR(n.MRsDod, 147.674 / 1.1, 1e-6);
+}
+
+// The utilisation of a place under PN-90/B-03200 (St4VX, fd = 235): N =
+// 300 kN compression, M = 60 kNm about the strong axis, V = 50 kN along
+// the web, plastic reserve:
 //   60/139.30 + 300/1264.5 = 0.4307 + 0.2372 = 0.6680;
 //   the shear 50/350.02/√(1 − (300/1264.5)²) = 0.1470 does not govern.
 // The minimum list (tension 200 kN with -20 kNm) gives
 //   20/139.30 + 200/1264.5 = 0.3017.
 TEST_F(Nosnosci, WytezenieMiejscaNiM) {
-  Przekroj(IPE300(), true, 1);
+  Przekroj(IPE300(), false, 7);
   ASSERT_TRUE(NosnosciPrzekroju(Stan(), true));
   Stan().Wymiarowanie.SilyElementu.Max = TZestawSil{0, 300, 0, 50, 0, 60, 0};
   EXPECT_NEAR(PoliczWytezeniePrzekroju(Stan()), 0.667978, 1e-5);
@@ -81,6 +115,24 @@ TEST_F(Nosnosci, WytezenieMiejscaNiM) {
   EXPECT_NEAR(PoliczWytezeniePrzekroju(Stan()), 0.667978, 1e-5);
   Stan().Wymiarowanie.SilyElementu.Max = TZestawSil{};
   EXPECT_NEAR(PoliczWytezeniePrzekroju(Stan()), 20 / 139.2962 + 200 / 1264.535, 1e-5);
+}
+
+// The same place by PN-EN 1993-1-1 (S235): 60/147.67 + 300/1264.5 = 0.6435
+// (6.2.1(7)). A shear of 300 kN along the web is above half of Vpl,Rd =
+// 348.42 kN: ρ = (600/348.42 − 1)² = 0.5214 (6.29), and the strong-axis
+// resistance becomes (628.4 − 0.5214 · 278.6² · 7.1/4/1000) · 0.235 =
+// 130.79 kNm (6.30); with 120 kNm: 120/130.79 = 0.9175, above the shear
+// ratio 300/348.42 = 0.8610, which the axial force does not raise (6.2.6).
+TEST_F(Nosnosci, WytezenieMiejscaEN) {
+  Przekroj(IPE300(), true, 1);
+  ASSERT_TRUE(NosnosciPrzekroju(Stan(), true));
+  TSilyElementu& f = Stan().Wymiarowanie.SilyElementu;
+  f.Max = TZestawSil{0, 300, 0, 50, 0, 60, 0};
+  EXPECT_NEAR(PoliczWytezeniePrzekroju(Stan()), 0.643542, 1e-5);
+  f.Max = TZestawSil{0, 0, 0, 300, 0, 120, 0};
+  EXPECT_NEAR(PoliczWytezeniePrzekroju(Stan()), 120 / 130.792826, 1e-5);
+  f.Max = TZestawSil{0, 1200, 0, 300, 0, 0, 0};
+  EXPECT_NEAR(PoliczWytezeniePrzekroju(Stan()), std::max(1200 / 1264.535, 300 / 348.415270), 1e-5);
 }
 
 // An axial force counts also when a bending resistance is missing; a moment
@@ -135,6 +187,24 @@ TEST_F(Nosnosci, ScinanieSmuklegoSrodnika) {
   const double Kv = 0.65 * std::sqrt(1.5), lpv = 980.0 / 6 * Kv / 56;
   EXPECT_NEAR(s.Nosnosci.LambdaPVs, lpv, 1e-9);
   EXPECT_NEAR(s.Nosnosci.VRs, 0.58 * 60 * 215 / 10 / lpv, 1e-6);
+}
+
+// The same welded web by PN-EN 1993-1-1 in S235: hw/tw = 980/6 = 163.3
+// exceeds 72ε/η = 60 (6.2.6(6)); with stiffeners at the supports only
+// (PN-EN 1993-1-5 5.3(3)) λ̄w = hw/(86.4 t ε) = 980/518.4 = 1.8904 ≥ 0.83/η,
+// χw = 0.83/1.8904 = 0.4391 (Table 5.1, non-rigid end posts);
+//   Vbw,Rd = χw fyw hw t/(√3 γM1) = 0.4391 · 235 · 980 · 6/√3 = 350.28 kN,
+// below Vpl,Rd = η hw tw fy/√3 = 70.56 · 23.5/√3 = 957.34 kN (6.2.6(3)(d)).
+TEST_F(Nosnosci, ScinanieSmuklegoSrodnikaEN) {
+  TStanStali& s = Stan().Stal;
+  Profil p{"I 1000", 1, 0, 0, 0, 1000, 300, 6, 10, 0, 119.6, 60, 60, 230000, 4500, 4600, 300, 5300, 460, 50, 0};
+  Przekroj(p, true, 1);
+  ASSERT_TRUE(NosnoscScinania(Stan(), nullptr, false));
+  const TNosnosci& n = s.Nosnosci;
+  EXPECT_NEAR(n.VplS, 70.56 * 23.5 / std::sqrt(3.0), 1e-9);
+  EXPECT_NEAR(n.LambdaPVs, 980.0 / 518.4, 1e-9);
+  EXPECT_NEAR(n.FiPVs, 0.83 / (980.0 / 518.4), 1e-9);
+  EXPECT_NEAR(n.VRs, 0.83 / (980.0 / 518.4) * 235 * 980 * 6 / std::sqrt(3.0) / 1000, 1e-9);
 }
 
 }  // namespace

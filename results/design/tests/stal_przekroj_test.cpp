@@ -91,10 +91,11 @@ class Przekroj : public DrogaStali {
 // copy of section 1's file handed to the program, which saves HEB 240 and
 // accepts. .PRZ grows by its record, bar 3 takes it in the store and in
 // .BEL, the task is marked changed, and the member is checked again; its
-// flanges of 17 mm take S235 at fy = 225 MPa (above 16 mm):
-//   NRc = 106.0 · 22.5 = 2385 kN,
-//   MR = (1053/938.3 + 1)/2 · 938.3 · 0.225 = 224.02 kNm,
-//   206.67/2385 + 20/224.02 = 0.0867 + 0.0893 = 0.18 (0.25 with HEB 200).
+// flanges of 17 mm take S235 at fy = 235 MPa (PN-EN 1993-1-1 table 3.1,
+// t ≤ 40 mm), and the class 1 section its plastic modulus (6.2.1(7)):
+//   NRd = 106.0 · 23.5 = 2491 kN,
+//   MRd = 1053 · 0.235 = 247.46 kNm,
+//   206.67/2491 + 20/247.46 = 0.0830 + 0.0808 = 0.16 (0.25 with HEB 200).
 TEST_F(Przekroj, ProgramPrzekrojowWWybranymMiejscu) {
   ASSERT_NO_FATAL_FAILURE(PortalIBelki());
   Sekvio(HEB240(), true);
@@ -118,7 +119,7 @@ TEST_F(Przekroj, ProgramPrzekrojowWWybranymMiejscu) {
   EXPECT_EQ(PrzekrojPreta(1), 1);
   BelkiZmienione(3, 3);
   EXPECT_EQ(NaglowekZPliku().ModelZmieniony, 1);
-  EXPECT_EQ(przekroje_, (std::vector<std::string>{"0,25", "0,18"}));
+  EXPECT_EQ(przekroje_, (std::vector<std::string>{"0,25", "0,16"}));
   EXPECT_EQ(podpis_, "Wymiarowanie elementu stalowego (HEB 240)");
 }
 
@@ -164,7 +165,8 @@ TEST_F(Przekroj, PrzekrojModeluIZapisBelek) {
 // 1250 with CR LF line ends. The column's deflection from its chord under
 // the end moment M = 20 kNm, at the analysed section 2.5 m from its foot:
 //   y = M x (L² - x²)/(6 EI L) = 20 · 2.5 · (16 - 6.25)/(6 · 11961.6 · 4)
-//   = 1.70 mm (EI = 210e6 · 5696e-8 kNm²).
+//   = 1.70 mm (EI = 210e6 · 5696e-8 kNm²); its section 0.25 and member 0.31
+//   utilisations are those worked in Droga.SlupPortaluNiM.
 TEST_F(Przekroj, ZapisDoPlikuSTX) {
   ASSERT_NO_FATAL_FAILURE(Portal());
   Stan().NaglowekZadania.Temat.Ustaw("Hala");
@@ -174,7 +176,7 @@ TEST_F(Przekroj, ZapisDoPlikuSTX) {
     r.SpeedButtonZapis.Click();
     r.ButtonOK.Click();
   }));
-  const std::string linia = "Pr\xeat: 3, Przekr\xf3j: 1.HEB 200 (No\x9c\x6eo\x9c\xe6: 0,25/0,34 Strza\xb3ka: 1,7mm Smuk\xb3o\x8c\xe6: 79)\r\n";
+  const std::string linia = "Pr\xeat: 3, Przekr\xf3j: 1.HEB 200 (No\x9c\x6eo\x9c\xe6: 0,25/0,31 Strza\xb3ka: 1,7mm Smuk\xb3o\x8c\xe6: 79)\r\n";
   std::ifstream f(folder_ / "Test.STX", std::ios::binary);
   const std::string bajty{std::istreambuf_iterator<char>(f), {}};
   EXPECT_EQ(bajty, " Zadanie: Hala\r\n" + linia + linia);

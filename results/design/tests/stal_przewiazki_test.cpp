@@ -36,9 +36,12 @@ class Przewiazki : public DrogaStali {
 //   Ak = min(2 · 5 · tan 45°, 5) = 5 cm², λ1 = 5.3 √(56.96/(2 · 5)) = 12.65;
 //   λm = √(39.04² + 2 · 12.65²/2) = 41.03 (more than 1 above λ: taken);
 //   about the material axis i1 = √(3886/56.96) = 8.260 cm, λ = 48.43.
-//   λp = 84: φ1 = (1 + 0.5765^4)^(-1/2) = 0.9490 (h/b = 2: n = 2.0),
-//   φ2 = (1 + 0.4885^3.2)^(-1/1.6) = 0.9416 (n = 1.6 of a built-up axis);
-//   NRc = 56.96 · 23.5 = 1338.6 kN, φ NRc = 1260.4 kN: 300/1260.4 = 0.24.
+//   By PN-EN 1993-1-1 in S235, λ1 = π √(210000/235) = 93.91: λ̄1 = 0.5157,
+//   λ̄2 = 41.03/93.91 = 0.4369; the built-up member takes curve c
+//   (α = 0.49) on its slendernesses:
+//   Φ1 = 0.5 (1 + 0.49 · 0.3157 + 0.5157²) = 0.7103, χ1 = 0.8342;
+//   Φ2 = 0.5 (1 + 0.49 · 0.2369 + 0.4369²) = 0.6535, χ2 = 0.8776;
+//   NRk = 56.96 · 23.5 = 1338.6 kN, χ NRk = 1116.6 kN: 300/1116.6 = 0.27.
 TEST_F(Przewiazki, KratowanieZapisaneWOpisieIWSmuklosciPreta) {
   ASSERT_NO_FATAL_FAILURE(Slup());
   const std::vector<TRekordPrzekrojuPlik> przed = Opis();
@@ -94,12 +97,12 @@ TEST_F(Przewiazki, KratowanieZapisaneWOpisieIWSmuklosciPreta) {
   EXPECT_EQ(Linia("  Smukłość pełnościenna "), "  Smukłość pełnościenna  = 39,04  ");
   EXPECT_EQ(Linia("  Smukłość między przew. "), "  Smukłość między przew. = 12,65  ");
   EXPECT_EQ(Linia("  Smukłość pręta "), "  Smukłość pręta    (l_y)= 48,43   (l_z)= 41,03  ");
-  EXPECT_EQ(Linia("  Wsp.wyboczeniowy "), "  Wsp.wyboczeniowy  (fiy)= 0,949   (fiz)= 0,9416  ");
-  // Both axes buckle, so the comparative slenderness is told for each; the relative ones are 48.43/84 and 41.03/84.
-  EXPECT_EQ(Linia("  Smukłość porówn."), "  Smukłość porówn.  (l_p)= 84 (l_p)= 84  ");
-  EXPECT_EQ(Linia("  Smukłość względna"), "  Smukłość względna (lwy)= 0,5765 (lwz)= 0,4885  ");
-  EXPECT_NEAR(Stan().Stal.WytezenieElementu, 300 / 1260.427, 1e-4);
-  EXPECT_EQ(element, "0,24");
+  EXPECT_EQ(Linia("  Wsp.wyboczeniowy "), "  Wsp.wyboczeniowy  (fiy)= 0,8342  (fiz)= 0,8776  ");
+  // Both axes buckle, so the comparative slenderness is told for each; the relative ones are 48.43/93.91 and 41.03/93.91.
+  EXPECT_EQ(Linia("  Smukłość porówn."), "  Smukłość porówn.  (l_p)= 93,91 (l_p)= 93,91  ");
+  EXPECT_EQ(Linia("  Smukłość względna"), "  Smukłość względna (lwy)= 0,5157 (lwz)= 0,4369  ");
+  EXPECT_NEAR(Stan().Stal.WytezenieElementu, 300 / (0.834182 * 1338.56), 1e-4);
+  EXPECT_EQ(element, "0,27");
 }
 
 // Battens stored by the dialog are what it shows when opened again; lacing

@@ -166,9 +166,14 @@ TEST_F(WymiarElementu, StalWlasnaWybranaWDialoguElementu) {
 
 // A simply supported IPE 300 of 6 m (one bar) under 20 kN/m. The dialog
 // opens with lateral-torsional buckling over the member's length; the
-// engineer types 12,35 m and the limit L/300:
-//   λL = 0.045 √(300 · 12350/(150 · 10.7)) = 2.162,
-//   φL = (1 + 2.162^5)^(-0.4) = 0.2121, shown 0,21.
+// engineer types 12,35 m and the limit L/300. By PN-EN 1993-1-1 (6.3.2.2)
+// the parabolic diagram gives C1 = 1.127 and, over Lo = 12.35 m,
+//   π²E Iz/Lo² = 12514.5/12.35² = 82.05 kN,
+//   Mcr = 1.127 · 82.05 · √(0.020851 + 12.35² · 81e6 · 20.12e-8/12514.5)
+//   = 1.127 · 82.05 · √0.219476 = 43.32 kNm;
+//   λ̄LT = √(628.4 · 0.235/43.32) = 1.8463, curve a:
+//   ΦLT = 0.5 (1 + 0.21 · 1.6463 + 1.8463²) = 2.3773,
+//   χLT = 1/(2.3773 + √(2.3773² − 1.8463²)) = 0.2581, shown 0,26.
 // The European record keeps four characters of each text: "12,3" and "300";
 // the next opening shows what the record holds.
 TEST_F(WymiarElementu, DlugoscZwichrzeniaIStrzalkaWRekordzie) {
@@ -187,7 +192,7 @@ TEST_F(WymiarElementu, DlugoscZwichrzeniaIStrzalkaWRekordzie) {
     EXPECT_TRUE(d.GroupBoxBeta.Visible());
     Wpisz(d.EditZwich, "12,35\r");
     EXPECT_EQ(d.EditZwich.Text(), "12,35 m");
-    EXPECT_EQ(d.EditFiL.Text(), "0,21");
+    EXPECT_EQ(d.EditFiL.Text(), "0,26");
     d.ComboBoxUg.SetText("300");
     // A box ticked (and again unticked) hands the focus to OK.
     for (ui::CheckBox* c : {&d.CheckBoxWspornik, &d.CheckBoxPelna}) {
@@ -199,7 +204,7 @@ TEST_F(WymiarElementu, DlugoscZwichrzeniaIStrzalkaWRekordzie) {
     d.SetActiveControl(&d.EditOpis);
   }));
   EXPECT_EQ(zwichrzenie, "Ze zwichrzeniem");
-  EXPECT_EQ(Linia("  Wsp.zwichrzenia    (fiL)= "), "  Wsp.zwichrzenia    (fiL)= 0,21  ");
+  EXPECT_EQ(Linia("  Wsp.zwichrzenia    (fiL)= "), "  Wsp.zwichrzenia    (fiL)= 0,26  ");
   const TDaneStaliEN r = Rekordy<TDaneStaliEN>("DSE").at(0);
   EXPECT_EQ(r.DlugoscZwichrzenia.Tekst(), "12,3");
   EXPECT_EQ(r.Ugiecie.Tekst(), "300");

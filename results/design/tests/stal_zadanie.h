@@ -25,6 +25,7 @@
 #include "results/design/stal_forma_wymiar.h"
 #include "results/design/stal_forma_wynik.h"
 #include "results/design/stal_forma_zalozenia.h"
+#include "results/design/stal_opis_przekroju.h"
 #include "results/design/stal_stan.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/dialogi/tests/zadanie_dialogow.h"
@@ -186,6 +187,13 @@ class ZadanieStali : public ZadanieDialogow {
     std::snprintf(ext, sizeof ext, "%03d", nr);
     Zapisz(ext, RekordyProfilu(p));
   }
+  // The profile written as section 1 and read by the section reader into
+  // the steel design's section in hand.
+  void CzytajProfil(const Profil& p) {
+    ZapiszProfil(1, p);
+    Stan().Stal.BiezacyPrzekroj = 1;
+    ASSERT_TRUE(CzytajOpisPrzekrojuStali(Stan(), 0));
+  }
 };
 
 // The road: the model made in the editor, calculated by the real Kalder6,
@@ -261,6 +269,15 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
     });
     ASSERT_TRUE(WymiarujStal(Stan()));
     ASSERT_TRUE(Stan().Stal.TrybStali);
+  }
+  // The assumptions confirmed with the grade of list position `indeks` and
+  // the load multiplier 1.0 of the design variant.
+  static std::function<void(TFormStaleSt&)> ZGatunkiem(int indeks) {
+    return [indeks](TFormStaleSt& d) {
+      d.ComboBoxStal.UserSelect(indeks);
+      Wpisz(d.EditMn, "1\r");
+      d.ButtonOK.Click();
+    };
   }
   // The member of the bars given designed; `dialog` may change the member
   // dialog before its OK; the report and the labels of the result dialog
@@ -348,11 +365,11 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
     ObciazenieLiniowe({0, 0, -q}, {1, 2, 3, 4, 5, 6});
     ASSERT_NO_FATAL_FAILURE(Licz());
   }
-  // A two-hinged portal frame (columns HEB 200, 4 m; beam IPE 300, 6 m)
-  // under 200 kN on each corner and 10 kN sideways, calculated, opened and
-  // in steel design.
-  void Portal() {
-    Stal({HEB200(), IPE300()});
+  // A two-hinged portal frame, nodes (0,0,0), (0,0,4), (6,0,4), (6,0,0)
+  // (columns HEB 200, 4 m; beam IPE 300, 6 m) of the steel of the code
+  // `norma`, the point forces of one case on it, calculated.
+  void RamaPortalowa(const std::vector<TSilaSkupiona>& sily, const std::string& norma = "PN-EN 1993-1-1") {
+    Stal({HEB200(), IPE300()}, norma);
     TPret belka = Pret(2, 3);
     belka.Przekroj = 2;
     Zapisz(4, {{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}}, {Pret(1, 2), belka, Pret(3, 4)}, {},
@@ -360,11 +377,16 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
     TSchematObciazen s = Schemat();
     s.SilySkupione = 1;
     Schematy({s});
-    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {5, 0, -200}), Sila(3, {5, 0, -200})}),
-              StanPliku::Ok);
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
     ASSERT_NO_FATAL_FAILURE(Licz());
+  }
+  // The portal under 200 kN on each corner and 10 kN sideways, calculated,
+  // opened and in steel design under the code of the material `norma` with
+  // the grade of list position `gatunek` (0: the one the assumptions offer).
+  void Portal(const std::string& norma = "PN-EN 1993-1-1", int gatunek = 0) {
+    ASSERT_NO_FATAL_FAILURE(RamaPortalowa({Sila(2, {5, 0, -200}), Sila(3, {5, 0, -200})}, norma));
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
-    ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali());
+    ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali(gatunek != 0 ? ZGatunkiem(gatunek) : nullptr));
   }
   // The records of a task file.
   template <class T>

@@ -11,8 +11,8 @@
 namespace qd6::zelbet {
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-double Pole(double n, double fi) { return n * Pi * fi * fi / 4.0; }
+constexpr double PiStrakon = std::numbers::pi;
+double Pole(double n, double fi) { return n * PiStrakon * fi * fi / 4.0; }
 
 class StrakonTest : public ::testing::Test {
  protected:

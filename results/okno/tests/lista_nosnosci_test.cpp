@@ -11,7 +11,7 @@
 namespace qd6::wyniki::test {
 namespace {
 
-struct Wiersz {
+struct WierszListaNosnosci {
   std::int32_t numer;
   double odleglosc;
   double wartosc;
@@ -35,15 +35,15 @@ class ListaNosnosciLancucha : public ::testing::Test {
     w_.LiczbaPunktowPosrednich = 2;
     wartosci_ = {0.1, 0.5, 0.3, 0.5, 0.45, 0.35};
   }
-  std::vector<Wiersz> Lista(const std::vector<std::int32_t>& prety, std::int32_t start, const TProfilListy& p) {
+  std::vector<WierszListaNosnosci> Lista(const std::vector<std::int32_t>& prety, std::int32_t start, const TProfilListy& p) {
     TDaneListy d;
     DaneListyNosnosci(w_, wartosci_, prety, start, p, d);
-    std::vector<Wiersz> v;
+    std::vector<WierszListaNosnosci> v;
     for (std::size_t i = 0; i < d.Numery.size(); ++i)
       v.push_back({d.Numery[i], i < d.Odleglosci.size() ? d.Odleglosci[i] : 0.0, d.Wartosci[i][0]});
     return v;
   }
-  static void Porownaj(const std::vector<Wiersz>& jest, const std::vector<Wiersz>& ma) {
+  static void Porownaj(const std::vector<WierszListaNosnosci>& jest, const std::vector<WierszListaNosnosci>& ma) {
     ASSERT_EQ(jest.size(), ma.size());
     for (std::size_t i = 0; i < ma.size(); ++i) {
       EXPECT_EQ(jest[i].numer, ma[i].numer) << "wiersz " << i;

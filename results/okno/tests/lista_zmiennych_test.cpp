@@ -84,8 +84,8 @@ TEST_F(ListaZmiennych, ExtremesOfTheCornerNameTheirVariants) {
       return;
     }
     EXPECT_EQ(form.Caption(), "Numery wariantów zmiennych (MAX/MIN)");
-    if (auto* l = dynamic_cast<TFormListy*>(&form))
-      EXPECT_EQ(PoradyListy(*l), std::vector<std::string>{"Porada: Obwiednia/Wybór ze stałych/Ekstrema"});
+    if (auto* l = dynamic_cast<TFormListy*>(&form)) {
+      EXPECT_EQ(PoradyListy(*l), std::vector<std::string>{"Porada: Obwiednia/Wybór ze stałych/Ekstrema"}); }
     ZapiszListe(form, "zmienne");
   };
   f->OdczytyUgiec.Click();

@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "common/okno_podpisu.h"
 #include "common/plik_tekstowy.h"
 #include "results/listy/okno_listy.h"
+#include "results/listy/opis_wydruku.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "testy_wsparcie/strony_pdf.h"
@@ -60,6 +62,26 @@ class Listy : public TestOkna {
     przycisk.Click();
     f.CharakterWar.Click();
   }
+  // Pictures and lists go to the printer: the signature dialog chooses the
+  // printer, the print description is taken as it comes, a list window
+  // prints its list and closes.
+  void DrukujNaDrukarce() {
+    obslugaOkna = [](ui::Form& form) {
+      if (auto* d = dynamic_cast<TFormPodpis*>(&form)) {
+        d->RadioButtonDruk.Click();
+        d->ButtonOk.Click();
+        return;
+      }
+      if (auto* o = dynamic_cast<TFormNumerStr*>(&form)) {
+        o->ButtonOK.Click();
+        return;
+      }
+      if (auto* l = dynamic_cast<TFormListy*>(&form)) {
+        l->SpeedButtonDruk.Click();
+        l->ButtonOK.Click();
+      }
+    };
+  }
   // The list window, when it opens, saves its list under `nazwa` and
   // closes; the lines on its screen are kept.
   void ZapisujListe(const std::string& nazwa) {
@@ -97,7 +119,7 @@ class Listy : public TestOkna {
     return l;
   }
   // The pages of a printed PDF file.
-  static int StronyPdf(const std::filesystem::path& plik) { return testy::StronyPdf(plik); }
+  static int StronyPdf(const std::filesystem::path& plik) { return ::qd6::testy::StronyPdf(plik); }
   // A window dragged over the whole picture.
   static void WybierzWszystko(TFormWyniki& f) {
     f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 1, 1);

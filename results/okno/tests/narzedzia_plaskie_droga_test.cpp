@@ -249,7 +249,7 @@ TEST_F(NarzedziaPlaskich, ListSegmentRunsBetweenTheClickedElementsAtAnyZoom) {
     if (r.empty() || r[0].find_first_not_of("0123456789") != std::string::npos) continue;
     numery.push_back(std::stoi(r[0]));
     ASSERT_GE(r.size(), 2u) << linie[i];
-    if (numery.size() <= 3) EXPECT_NEAR(Liczba(r[1]), odleglosci[numery.size() - 1], 0.0005) << linie[i];
+    if (numery.size() <= 3) { EXPECT_NEAR(Liczba(r[1]), odleglosci[numery.size() - 1], 0.0005) << linie[i]; }
   }
   EXPECT_EQ(numery, oczekiwane) << linie[6];
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();

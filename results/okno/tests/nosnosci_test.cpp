@@ -98,10 +98,11 @@ class WarstwaStali : public DrogaStali {
 
 // A simply supported IPE 300 of 6 m (six bars of 1 m) under 20 kN/m:
 //   M(x) = 10·x·(6 − x) kNm; the plastic resistance of the class 1 section
-//   MR = 1.0640 · 557.1 cm³ · 23.5 kN/cm² = 139.30 kNm.
-//   Mid-span (node 4): 90/139.30 = 0.646 → "0,65", the largest value, in
-//   the top class of the map; at x = 1.5 m (the middle of bar 2) 67.5/139.30
-//   = 0.485 → "0,48"; at the supports M = 0 and only the shear counts,
+//   by PN-EN 1993-1-1, Mc,Rd = Wpl fy/γM0 = 628.4 cm³ · 23.5 kN/cm²
+//   = 147.67 kNm.
+//   Mid-span (node 4): 90/147.67 = 0.609 → "0,61", the largest value, in
+//   the top class of the map; at x = 1.5 m (the middle of bar 2) 67.5/147.67
+//   = 0.457 → "0,46"; at the supports M = 0 and only the shear counts,
 //   the smallest value, in the lowest class.
 TEST_F(WarstwaStali, MapaNosnosciIOdczytyBelki) {
   ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
@@ -121,8 +122,8 @@ TEST_F(WarstwaStali, MapaNosnosciIOdczytyBelki) {
 
   const auto linie = LinieMapy(*f);
   ASSERT_FALSE(linie.empty());
-  EXPECT_TRUE(Narysowano(*f, "0,65"));
-  // The capacity classes of 0.2: the stretches meeting at mid-span (0.646)
+  EXPECT_TRUE(Narysowano(*f, "0,61"));
+  // The capacity classes of 0.2: the stretches meeting at mid-span (0.609)
   // lie in the class from 0.6 to 0.8, whose legend box is entry 13 of the
   // window's colour table (0, 59, 255); those at the supports (shear only)
   // in the lowest class, entry 19 (150, 255, 255).
@@ -151,7 +152,7 @@ TEST_F(WarstwaStali, MapaNosnosciIOdczytyBelki) {
   // The click marks the place and ends the pick.
   Rysunek(*f).Clear();
   Kliknij(*f, 2, 0.5);
-  EXPECT_TRUE(Narysowano(*f, "0,48"));
+  EXPECT_TRUE(Narysowano(*f, "0,46"));
   EXPECT_FALSE(Stan().Rysunek.WyborWToku);
 
   // At a distance of 0 from the node nearer to the click: the value at the
@@ -167,25 +168,25 @@ TEST_F(WarstwaStali, MapaNosnosciIOdczytyBelki) {
   Rysunek(*f).Clear();
   Kliknij(*f, 3, 0.8);
   EXPECT_FALSE(Narysowano(*f, "ne=3"));
-  EXPECT_TRUE(Narysowano(*f, "0,48"));
+  EXPECT_TRUE(Narysowano(*f, "0,46"));
   const auto teksty = Rysunek(*f).Texts();
-  EXPECT_GE(std::count(teksty.begin(), teksty.end(), "0,65"), 2);  // the extreme and the read-out
+  EXPECT_GE(std::count(teksty.begin(), teksty.end(), "0,61"), 2);  // the extreme and the read-out
 
   // "Pokaż odczyt" takes the read-outs off; "Wykresy rzędnych" replaces the
   // map by diagrams.
   Rysunek(*f).Clear();
   f->MenuWym.PokazOdczytSt.Click();
-  EXPECT_FALSE(Narysowano(*f, "0,48"));
+  EXPECT_FALSE(Narysowano(*f, "0,46"));
   Rysunek(*f).Clear();
   f->MenuWym.WykresySt.Click();
   EXPECT_TRUE(LinieMapy(*f).empty());
-  EXPECT_TRUE(Narysowano(*f, "0,65"));
+  EXPECT_TRUE(Narysowano(*f, "0,61"));
 }
 
 // "Odczyt nośności" offers every pick tool with the window ticked. On the
 // IPE 300 beam a window around node 3 (x = 2 m) picks the node and reads
-// both bars meeting there at that end: M = 10·2·4 = 80 kNm, 80/139.30 =
-// 0.574 → "0,57" under "ne=2" and under "ne=3"; the distance of the dialog
+// both bars meeting there at that end: M = 10·2·4 = 80 kNm, 80/147.67 =
+// 0.542 → "0,54" under "ne=2" and under "ne=3"; the distance of the dialog
 // applies to a clicked bar only.
 TEST_F(WarstwaStali, CapacityReadOutWindowReadsEachBarAtThePickedNode) {
   ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
@@ -220,11 +221,11 @@ TEST_F(WarstwaStali, CapacityReadOutWindowReadsEachBarAtThePickedNode) {
   EXPECT_FALSE(Narysowano(*f, "ne=1"));
   EXPECT_FALSE(Narysowano(*f, "ne=4"));
   const auto teksty = Rysunek(*f).Texts();
-  EXPECT_EQ(std::count(teksty.begin(), teksty.end(), "0,57"), 2);
+  EXPECT_EQ(std::count(teksty.begin(), teksty.end(), "0,54"), 2);
 
   // A window over no node leaves the pick on; a click then reads the bar
   // 0.5 m from its nearer node: bar 5 (4 to 5 m) clicked near node 6 reads
-  // x = 4.5 m: 10·4.5·1.5 = 67.5 kNm → "0,48".
+  // x = 4.5 m: 10·4.5·1.5 = 67.5 kNm → "0,46".
   f->MenuWym.OdczytSt.Click();
   const ui::TPoint w5 = Wezel(5), w6 = Wezel(6);
   const int xp = (w5.X + w6.X) / 2, yp = (w5.Y + w6.Y) / 2 - 40;
@@ -234,7 +235,7 @@ TEST_F(WarstwaStali, CapacityReadOutWindowReadsEachBarAtThePickedNode) {
   Rysunek(*f).Clear();
   Kliknij(*f, 5, 0.9);
   EXPECT_FALSE(Stan().Rysunek.WyborWToku);
-  EXPECT_TRUE(Narysowano(*f, "0,48"));
+  EXPECT_TRUE(Narysowano(*f, "0,46"));
 }
 
 // A plane truss of two HEB 200 ties in one line, 4 m each, pulled at the
@@ -274,8 +275,8 @@ TEST_F(WarstwaStali, TrussCapacityReadOutMarksTheNodes) {
 }
 
 // The same beam under 40 kN/m: M(x) = 20·x·(6 − x) kNm reaches MR =
-// 139.30 kNm at x = 3 ∓ √(9 − 139.30/20) = 1.573 and 4.427 m, and 180 kNm
-// at mid-span: 180/139.30 = 1.292 → "1,29". The overloaded middle of the
+// 147.67 kNm at x = 3 ∓ √(9 − 147.67/20) = 1.729 and 4.271 m, and 180 kNm
+// at mid-span: 180/147.67 = 1.219 → "1,22". The overloaded middle of the
 // beam is drawn in the class above 1.0 (the capacity legend's last box,
 // entry 5 of the colour table, 255, 60, 0), the rest of the beam below it.
 TEST_F(WarstwaStali, PrzeciazonaBelkaWKlasiePonadJeden) {
@@ -299,17 +300,17 @@ TEST_F(WarstwaStali, PrzeciazonaBelkaWKlasiePonadJeden) {
   }
   EXPECT_GE(srodek, 2);
   EXPECT_GE(podpory, 2);
-  EXPECT_TRUE(Narysowano(*f, "1,29"));
+  EXPECT_TRUE(Narysowano(*f, "1,22"));
   // Bar 2 (1 to 2 m) has its places at 1, 1.5 and 2 m, where it uses
-  // 100, 135 and 160 kNm of 139.30; the map interpolates between places, so
-  // the overload class starts at 1.5 + 0.5 · (1 − 0.96913)/(1.14860 −
-  // 0.96913) = 1.586 m, 58.6 % along the bar.
+  // 100, 135 and 160 kNm of 147.67; the map interpolates between places, so
+  // the overload class starts at 1.5 + 0.5 · (1 − 0.91418)/(1.08347 −
+  // 0.91418) = 1.753 m, 75.3 % along the bar.
   const ui::TPoint a = Wezel(2), b = Wezel(3);
   bool poczatek = false;
   for (const ui::DrawOp* op : LinieMapy(*f)) {
     if (op->Pen.Color != ponad || op->Points.size() != 2) continue;
     for (const ui::TPoint& p : op->Points)
-      if (p.Y == a.Y && std::abs(p.X - (a.X + 0.586 * (b.X - a.X))) <= 1) poczatek = true;
+      if (p.Y == a.Y && std::abs(p.X - (a.X + 0.753 * (b.X - a.X))) <= 1) poczatek = true;
   }
   EXPECT_TRUE(poczatek);
 }
@@ -391,11 +392,11 @@ TEST_P(WarstwaStaliPodwojne, ModelPodMapaTylkoZPretamiPodwojnymi) {
 
 INSTANTIATE_TEST_SUITE_P(PretyPojedynczeIPodwojne, WarstwaStaliPodwojne, ::testing::Bool());
 
-// "Przedziały nośności" on the same beam: the largest utilisation 0.646
+// "Przedziały nośności" on the same beam: the largest utilisation 0.609
 // offers the intervals from "od 0,6 do 0,8" down (the two above it stay
 // hidden) and presets that one; OK draws the map only where
-// 10·x·(6 − x)/139.30 lies between 0.6 and 0.8, for x from 2.199 m to
-// 3.801 m: inside bars 3 and 4, all in the class from 0.6 to 0.8.
+// 10·x·(6 − x)/147.67 lies between 0.6 and 0.8, for x from 2.626 m to
+// 3.374 m: inside bars 3 and 4, all in the class from 0.6 to 0.8.
 TEST_F(WarstwaStali, PrzedzialNosnosciOgraniczaMape) {
   ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
   auto f = Otworz();
@@ -409,7 +410,7 @@ TEST_F(WarstwaStali, PrzedzialNosnosciOgraniczaMape) {
                                &d.RadioButton6})
       widoczne.push_back(r->Visible());
     EXPECT_TRUE(d.RadioButton3.Checked());
-    EXPECT_EQ(d.EditOd.Text(), "0,65");
+    EXPECT_EQ(d.EditOd.Text(), "0,61");
     d.ButtonOK.Click();
   });
   Rysunek(*f).Clear();
@@ -431,12 +432,12 @@ TEST_F(WarstwaStali, PrzedzialNosnosciOgraniczaMape) {
     }
   }
   EXPECT_GE(narysowane, 2);
-  EXPECT_TRUE(Narysowano(*f, "0,65"));
+  EXPECT_TRUE(Narysowano(*f, "0,61"));
 }
 
 // "Lista nośności" along the beam picked bar by bar, with the distance
 // column of its profile: the nodes 1 to 7 at 0 to 6 m with M/MR =
-// 10·x·(6 − x)/139.30 — 0.36 at 1 and 5 m, 0.57 at 2 and 4 m, 0.65 at
+// 10·x·(6 − x)/147.67 — 0.34 at 1 and 5 m, 0.54 at 2 and 4 m, 0.61 at
 // mid-span — and equal values at the two supports. "Stara lista" lists the
 // same chain again.
 TEST_F(WarstwaStali, ListaNosnosciWzdluzBelki) {
@@ -473,7 +474,7 @@ TEST_F(WarstwaStali, ListaNosnosciWzdluzBelki) {
   EXPECT_EQ(tytul, "Nośność przekroju");
   EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", " L[m]", " N-p"}));
   ASSERT_EQ(linie.size(), 7u);
-  const double MR = 139.30;
+  const double MR = 147.674;
   std::vector<double> podpory;
   for (std::size_t i = 0; i < linie.size(); ++i) {
     std::istringstream s(linie[i]);
@@ -546,7 +547,7 @@ TEST_F(WarstwaStali, SkalaRzednychWykresowNosnosci) {
   Akcja<TFormSkalaU>("TFormSkalaU", [&](TFormSkalaU& d) {
     EXPECT_EQ(d.Caption(), "Skala rzędnych");
     d.EditSkala.SetText(tekst);
-    d.ButtonOK.Click();
+    d.ButtonOk.Click();
   });
   for (const auto& [t, odleglosc] : {std::pair<std::string, int>{"2,5", 75}, {"-1", 75}, {"x", 75}, {"0,5", 15}}) {
     SCOPED_TRACE(t);
@@ -571,7 +572,7 @@ struct WierszListy {
   double l;
   std::string v;
 };
-std::vector<WierszListy> Wiersze(const std::vector<std::string>& linie) {
+std::vector<WierszListy> WierszeNosnosci(const std::vector<std::string>& linie) {
   std::vector<WierszListy> v;
   for (const std::string& t : linie) {
     std::istringstream s(t);
@@ -678,8 +679,8 @@ TEST_F(WarstwaStali, TrussCapacityListByAWindowListsEachBar) {
 }
 
 // The capacity list of the IPE 300 beam picked by a segment between two
-// nodes. M/MR = 10·x·(6 − x)/139.30: 0.36 at 1 m,
-// 0.57 at 2 m, 0.65 at 3 m. A segment from node 2 to node 4 lists nodes 2,
+// nodes. M/MR = 10·x·(6 − x)/147.67: 0.34 at 1 m,
+// 0.54 at 2 m, 0.61 at 3 m. A segment from node 2 to node 4 lists nodes 2,
 // 3, 4 at 0, 1, 2 m; one from node 7 to node 1 starts at node 7. The list's
 // numbers take the task's list decimals, set to 2 by the list whatever
 // they were.
@@ -690,7 +691,7 @@ TEST_F(WarstwaStali, ListaNosnosciOdcinkiem) {
   std::vector<std::string> linie;
   PrzygotujListeNosnosci(*f, linie);
   auto klik = [&](ui::TPoint p) { Klik(*f, p); };
-  const double MR = 139.30;
+  const double MR = 147.674;
   auto wartosc = [MR](double x) { return FormatujWartosc(Stan().Liczby, 2, 4, 2, 10 * x * (6 - x) / MR); };
 
   Stan().NaglowekZadania.MiejscaListy = 4;
@@ -702,7 +703,7 @@ TEST_F(WarstwaStali, ListaNosnosciOdcinkiem) {
   klik(Wezel(4));
   EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
   EXPECT_EQ(Stan().NaglowekZadania.MiejscaListy, 2);
-  auto w = Wiersze(linie);
+  auto w = WierszeNosnosci(linie);
   ASSERT_EQ(w.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(w[i].nr, std::to_string(i + 2));
@@ -715,7 +716,7 @@ TEST_F(WarstwaStali, ListaNosnosciOdcinkiem) {
   f->MenuWym.ListaSt.Click();
   klik(Wezel(7));
   klik(Wezel(1));
-  w = Wiersze(linie);
+  w = WierszeNosnosci(linie);
   ASSERT_EQ(w.size(), 7u);
   EXPECT_EQ(w.front().nr, "7");
   EXPECT_EQ(w.back().nr, "1");
@@ -725,8 +726,8 @@ TEST_F(WarstwaStali, ListaNosnosciOdcinkiem) {
   linie.clear();
   f->SpeedButtonWymiar.Click();
   f->MenuWym.ListaOldSt.Click();
-  ASSERT_EQ(Wiersze(linie).size(), 7u);
-  EXPECT_EQ(Wiersze(linie).front().nr, "7");
+  ASSERT_EQ(WierszeNosnosci(linie).size(), 7u);
+  EXPECT_EQ(WierszeNosnosci(linie).front().nr, "7");
 
   // The window is not offered in a beam.
   f->MenuWym.ListaSt.Click();
@@ -790,7 +791,7 @@ TEST_F(WarstwaStali, ListaNosnosciLukiem) {
   klik(Wezel(5));
   // A node between two bars of other utilisations is listed with each.
   std::vector<WierszListy> w;
-  for (const WierszListy& r : Wiersze(linie))
+  for (const WierszListy& r : WierszeNosnosci(linie))
     if (w.empty() || w.back().nr != r.nr) w.push_back(r);
   ASSERT_EQ(w.size(), 5u);
   const double cieciwa = 2 * R * std::sin(pi / 8);

@@ -267,7 +267,6 @@ TEST_F(OdczytMomentowZDialogiem, SavedFullListCarriesItsCaptionAndEachVariantsMo
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
-}  // namespace
 // "Pełny odczyt" of the moments of the envelope, the read-out turned by 90°:
 // the plate's weight permanent, half of it variable. At the element about
 // (1.25, 2.75), where Navier's Mx and My differ, the turned mx` is the
@@ -631,4 +630,5 @@ TEST_F(OdczytMomentowZDialogiem, EnvelopeLabelAtAnAngleEnvelopesTheTurnedMoments
   for (const std::string& t : komunikaty) EXPECT_EQ(t, "Ciężar własny uwzględniony");
 }
 
+}  // namespace
 }  // namespace qd6::droga

@@ -337,7 +337,7 @@ TEST_F(OknoWynikowQt, ToolItemsOfThePickMenuChangeTheTool) {
     prawy();
     EXPECT_TRUE(pozycja->Checked());
     for (ui::MenuItem* m : {&f.OknoWybor, &f.OdcinekWybor, &f.LamanaWybor, &f.LukWybor, &f.WielokatWybor, &f.PlaszczWybor})
-      if (m != pozycja) EXPECT_FALSE(m->Checked()) << m->Name();
+      if (m != pozycja) { EXPECT_FALSE(m->Checked()) << m->Name(); }
   }
   EXPECT_EQ(Stan().Rysunek.Metoda, MetodaWyboru::Odcinek);
   EXPECT_EQ(menu.otwarte.size(), 3u);

@@ -63,7 +63,7 @@ double QxNaviera(double x, double y) {
 //   w = 16 q a⁴ / (π⁶ D) Σ sin(mπx/a) sin(nπy/a) / (m n (m² + n²)²),
 //   D = E h³ / (12 (1 − ν²)), E = 30 000 MPa.
 constexpr double kD = 3.0e7 * kH * kH * kH / (12 * (1 - kNi * kNi));
-double UgiecieNaviera(double x, double y, bool nachylenieY = false) {
+double UgiecieNavieraPlaskieOknaDroga(double x, double y, bool nachylenieY = false) {
   constexpr double pi = std::numbers::pi;
   double s = 0;
   for (int m = 1; m < 200; m += 2)
@@ -249,7 +249,8 @@ TEST_F(PlytaWOknie, TarczaPodCiezaremWlasnym) {
 // niezbędne") has its largest value at the centre, where the PN-B design of
 // the plate-theory moment gives it (about 680 mm²/m at three times the
 // weight), and the centre is filled in the top class's colour; "Dolne Y"
-// shows the same by symmetry.
+// shows the same moment by symmetry, designed at the depth of the inner
+// layer that lies on the X bars (about 5 % more steel).
 TEST_F(PlytaZelbetowaWOknie, ZbrojenieDolneWedlugRecznegoObliczenia) {
   // Three times the weight (q = 30 kN/m²), so that the bending steel of the
   // middle exceeds the minimum of 0.13 % b d = 222 mm²/m.
@@ -262,9 +263,10 @@ TEST_F(PlytaZelbetowaWOknie, ZbrojenieDolneWedlugRecznegoObliczenia) {
   EXPECT_TRUE(Z.Pozycja("NiezbedneZbr")->Checked());
   EXPECT_FALSE(Z.Pozycja("TarczaX")->Visible());
 
-  const double A = PoleSrodka(3);
   for (const char* warstwa : {"PlytaDX", "PlytaDY"}) {
     SCOPED_TRACE(warstwa);
+    const bool y = std::string(warstwa) == "PlytaDY";
+    const double A = y ? PoleSrodkaY(3) : PoleSrodka(3);
     Z.Pozycja(warstwa)->Click();
     ASSERT_TRUE(f.PanelLegenda.Visible());
     EXPECT_EQ(P().LabelJedn->Caption(), "mm^2/m");
@@ -272,7 +274,6 @@ TEST_F(PlytaZelbetowaWOknie, ZbrojenieDolneWedlugRecznegoObliczenia) {
     const std::vector<double> g = Granice();
     ASSERT_GE(g.size(), 10u);
     EXPECT_NEAR(g.back(), A, 0.03 * A);
-    const bool y = std::string(warstwa) == "PlytaDY";
     EXPECT_NE(Rysunek().FindText(std::string("Pola wkładek [mm^2/m] na dole płyty - kierunek ") + (y ? "Y" : "X")),
               nullptr)
         << Rysunek().Listing().substr(0, 2000);
@@ -746,7 +747,7 @@ TEST_F(PlytaWOknie, MapOfTheSagAndOfTheEdgeRotationAgreeWithNaviersSeries) {
   // highest the supported edge's zero. Mesh of 12 x 12: 3 %.
   std::vector<double> g = Granice();
   ASSERT_EQ(g.size(), 11u);
-  const double srodek = 1000 * UgiecieNaviera(kA / 2, kA / 2);
+  const double srodek = 1000 * UgiecieNavieraPlaskieOknaDroga(kA / 2, kA / 2);
   EXPECT_NEAR(srodek, 1000 * 0.00406 * kQ * std::pow(kA, 4) / kD, 0.01);  // the published coefficient
   EXPECT_NEAR(-g.back(), srodek, 0.03 * srodek);
   EXPECT_NEAR(g.front(), 0, 0.01 * srodek);
@@ -757,7 +758,7 @@ TEST_F(PlytaWOknie, MapOfTheSagAndOfTheEdgeRotationAgreeWithNaviersSeries) {
   EXPECT_EQ(P().LabelJedn->Caption(), "°");
   g = Granice();
   ASSERT_EQ(g.size(), 11u);
-  const double krawedz = UgiecieNaviera(kA / 2, 0, true) * 180 / std::numbers::pi;
+  const double krawedz = UgiecieNavieraPlaskieOknaDroga(kA / 2, 0, true) * 180 / std::numbers::pi;
   EXPECT_NEAR(std::max(std::fabs(g.front()), std::fabs(g.back())), krawedz, 0.05 * krawedz);
   EXPECT_NEAR(g.front(), -g.back(), 0.02 * krawedz) << "antisymmetric about the middle line";
   // Each map names what it shows in the picture's corner.

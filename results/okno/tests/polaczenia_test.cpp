@@ -716,7 +716,7 @@ TEST_F(RuryStali, TJointFillsRolesABAndFInEverySet) {
       continue;
     }
     const bool zPrzypadkiem = z.Opis.Tekst() == "(1*1,5)";
-    if (!zPrzypadkiem) EXPECT_EQ(z.Opis.Tekst(), "()");
+    if (!zPrzypadkiem) { EXPECT_EQ(z.Opis.Tekst(), "()"); }
     const double f = zPrzypadkiem ? 1.5 : 0;
     EXPECT_NEAR(z.F[0], -10 * f, 1e-3);
     EXPECT_NEAR(z.F[1], 0, 1e-3);

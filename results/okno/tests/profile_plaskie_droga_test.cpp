@@ -149,7 +149,7 @@ class ProfilePlaskie : public PlytaWOknie {
     // Node loads beside the weight when given.
     sch.SilySkupione = sily.empty() ? 0 : 1;
     Schematy({sch});
-    if (!sily.empty()) ASSERT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+    if (!sily.empty()) { ASSERT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok); }
     ASSERT_NO_FATAL_FAILURE(Licz());
     // The supports are walls under the plate (kind 4).
     typ.Rodzaj = 4;
@@ -1549,7 +1549,7 @@ TEST_F(DialogiPlaskie, ReactionProfileFrameFollowsTheGroupsShown) {
     TFormProfilRea d(w);
     d.FormActivate();
     ASSERT_EQ(d.GroupBox3.Visible(), c.rodzaj);
-    if (c.rodzaj) EXPECT_EQ(d.GroupBox3.Top(), 124);
+    if (c.rodzaj) { EXPECT_EQ(d.GroupBox3.Top(), 124); }
     EXPECT_EQ(d.Bevel3.Top() + d.Bevel3.Height(), c.spod);
     EXPECT_EQ(d.Bevel4.Height(), d.Bevel3.Height());
     EXPECT_EQ(d.ButtonOK.Top() + d.ButtonOK.Height(), c.spod - 1);

@@ -37,9 +37,9 @@
 namespace qd6::wyniki::testy {
 namespace {
 
-constexpr double q = 35, p = 16;
+constexpr double qSkladnikiObwiedni = 35, pSkladnikiObwiedni = 16;
 
-std::vector<std::string> Slowa(const std::string& s) {
+std::vector<std::string> SlowaSkladnikiObwiedni(const std::string& s) {
   std::istringstream in(s);
   std::vector<std::string> v;
   for (std::string x; in >> x;) v.push_back(x);
@@ -68,7 +68,7 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
   // Case 2 permanent as well, both cases by the factors 1.0, with the load
   // of case 2 given here (the fixture of the choice among permanent cases).
   bool drugiStaly_ = false;
-  double p_ = p;
+  double p_ = pSkladnikiObwiedni;
   void Model() {
     Zelbet();
     Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
@@ -89,7 +89,7 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
       ASSERT_NO_FATAL_FAILURE(PunktyNaprezen());
     }
     Schematy({s1, s2});
-    ASSERT_NO_FATAL_FAILURE(ObciazeniaDwuprzeslowe(q, p_));
+    ASSERT_NO_FATAL_FAILURE(ObciazeniaDwuprzeslowe(qSkladnikiObwiedni, p_));
     ASSERT_NO_FATAL_FAILURE(Licz());
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   }
@@ -139,7 +139,7 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
   // The numbers of a list line from word `od` on.
   static std::vector<double> Liczby(const std::string& linia, std::size_t od) {
     std::vector<double> v;
-    const std::vector<std::string> s = Slowa(linia);
+    const std::vector<std::string> s = SlowaSkladnikiObwiedni(linia);
     for (std::size_t k = od; k < s.size(); ++k) v.push_back(TekstNaLiczbe(Stan().Liczby, s[k]));
     return v;
   }
@@ -192,13 +192,13 @@ TEST_F(SkladnikiObwiedni, ValuesOfTheVariantsMakingTheExtremesSumToTheEnvelope) 
   EXPECT_NEAR(g[1], 78.75, 0.01);
   EXPECT_NEAR(g[2], 1.1, 1e-6);
   EXPECT_NEAR(g[3], 86.625, 0.01);
-  EXPECT_EQ(Slowa(mx.Max[0]).back(), "Stały");
+  EXPECT_EQ(SlowaSkladnikiObwiedni(mx.Max[0]).back(), "Stały");
   EXPECT_EQ(z[0], 2);
   EXPECT_NEAR(z[1], 54, 0.01);
   EXPECT_NEAR(z[2], 1.4, 1e-6);
   EXPECT_NEAR(z[3], 75.6, 0.01);
-  EXPECT_EQ(Slowa(mx.Max[1]).back(), "Zmienny");
-  const std::vector<std::string> suma = Slowa(mx.Max[2]);
+  EXPECT_EQ(SlowaSkladnikiObwiedni(mx.Max[1]).back(), "Zmienny");
+  const std::vector<std::string> suma = SlowaSkladnikiObwiedni(mx.Max[2]);
   ASSERT_EQ(suma.size(), 2u);
   EXPECT_EQ(suma[0], "Suma:");
   EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, suma[1]), 162.225, 0.01);
@@ -217,7 +217,7 @@ TEST_F(SkladnikiObwiedni, ValuesOfTheVariantsMakingTheExtremesSumToTheEnvelope) 
   EXPECT_EQ(std::vector<std::string>(w.Naglowki.begin(), w.Naglowki.begin() + w.LiczbaKolumn),
             (std::vector<std::string>{"Nr", " Opis", " Mnożnik", "", " Atrybut"}));
   ASSERT_EQ(w.Max.size(), 2u);
-  const std::vector<std::string> w1 = Slowa(w.Max[0]), w2 = Slowa(w.Max[1]);
+  const std::vector<std::string> w1 = SlowaSkladnikiObwiedni(w.Max[0]), w2 = SlowaSkladnikiObwiedni(w.Max[1]);
   ASSERT_EQ(w1.size(), 4u);
   ASSERT_EQ(w2.size(), 4u);
   EXPECT_EQ((std::vector<std::string>{w1[0], w1[1], w1[3]}), (std::vector<std::string>{"1", "Stałe", "Stały"}));
@@ -332,17 +332,17 @@ TEST_F(SkladnikiObwiedni, EnEnvelopeNamesTheEquationAndTheLeadingAction) {
   EXPECT_EQ(z[0], 2);
   EXPECT_NEAR(z[2], 1.5, 1e-6);
   EXPECT_NEAR(z[3], 81, 0.01);
-  const std::vector<std::string> wiodacy = Slowa(l.Max[1]);
+  const std::vector<std::string> wiodacy = SlowaSkladnikiObwiedni(l.Max[1]);
   EXPECT_EQ(wiodacy.back(), "Wiodący");
-  EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, Slowa(l.Max[2]).back()), 171.3656, 0.01);
+  EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, SlowaSkladnikiObwiedni(l.Max[2]).back()), 171.3656, 0.01);
   EXPECT_EQ(l.Max[3], "");
   EXPECT_EQ(l.Max[4], "  Wg wzoru 6.10b");
   // The variants: 1.35*0.85 for the permanent case, 1.5 alone for the
   // leading one.
   const TLista& w = listy[1];
   ASSERT_EQ(w.Max.size(), 4u);
-  EXPECT_EQ(Slowa(w.Max[0]), (std::vector<std::string>{"1", "Stałe", "1,35*0,85", "Stały"}));
-  EXPECT_EQ(Slowa(w.Max[1]), (std::vector<std::string>{"2", "Użytkowe", "1,5", "Zmienny", "Wiodący"}));
+  EXPECT_EQ(SlowaSkladnikiObwiedni(w.Max[0]), (std::vector<std::string>{"1", "Stałe", "1,35*0,85", "Stały"}));
+  EXPECT_EQ(SlowaSkladnikiObwiedni(w.Max[1]), (std::vector<std::string>{"2", "Użytkowe", "1,5", "Zmienny", "Wiodący"}));
   EXPECT_EQ(w.Max[3], "  Wg wzoru 6.10b");
 }
 
@@ -405,7 +405,7 @@ TEST_F(SkladnikiObwiedni, ReactionOfTheMiddleSupportIsMadeOfBothCases) {
   EXPECT_EQ(z[0], 2);
   EXPECT_NEAR(z[1], 60, 0.01);
   EXPECT_NEAR(z[3], 84, 0.01);
-  const std::vector<std::string> suma = Slowa(mx.Max[2]);
+  const std::vector<std::string> suma = SlowaSkladnikiObwiedni(mx.Max[2]);
   ASSERT_EQ(suma.size(), 3u);
   EXPECT_EQ(suma[0], "Suma:");
   EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, suma[1]), 372.75, 0.01);
@@ -461,7 +461,7 @@ TEST_F(SkladnikiObwiedni, TurnAtTheEndSupportIsMadeOfBothCasesWithoutFactors) {
   ASSERT_EQ(okna, 1) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
   ASSERT_EQ(listy.size(), 2u);
   const double EI = 3e7 * 0.30 * 0.125 / 12;
-  const double t1 = q * 216 / (48 * EI) * 180 / M_PI, t2 = p * 216 / (32 * EI) * 180 / M_PI;
+  const double t1 = qSkladnikiObwiedni * 216 / (48 * EI) * 180 / M_PI, t2 = pSkladnikiObwiedni * 216 / (32 * EI) * 180 / M_PI;
   // The side that holds both is the side of the turn's sign.
   const TLista& a = listy[0];
   const TLista& b = listy[1];
@@ -479,7 +479,7 @@ TEST_F(SkladnikiObwiedni, TurnAtTheEndSupportIsMadeOfBothCasesWithoutFactors) {
   EXPECT_NEAR(g[2], 1.0, 1e-9);
   EXPECT_NEAR(std::fabs(z[1]), t2, 0.03 * t2);
   EXPECT_GT(g[1] * z[1], 0) << "both cases turn the end the same way";
-  EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, Slowa(obie.Max[2])[1]), g[1] + z[1], 2e-5);
+  EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, SlowaSkladnikiObwiedni(obie.Max[2])[1]), g[1] + z[1], 2e-5);
   EXPECT_NEAR(Liczby(jedna.Max[0], 0).at(3), g[1], 1e-5);
 }
 
@@ -517,7 +517,7 @@ TEST_F(SkladnikiObwiedni, ChoiceAmongPermanentCasesNamesTheVariantOfEachExtreme)
   ASSERT_EQ(l.Max.size(), 2u);
   ASSERT_EQ(l.Min.size(), 2u);
   auto numer = [](const std::string& linia) {
-    const std::vector<std::string> s = Slowa(linia);
+    const std::vector<std::string> s = SlowaSkladnikiObwiedni(linia);
     return s.size() >= 2 ? s[0] + " " + s[1] : linia;
   };
   EXPECT_EQ(numer(l.Max[0]), "T 1");
@@ -603,7 +603,7 @@ TEST_F(SkladnikiObwiedni, StressOfTheTensionedFibreIsMadeOfBothCases) {
   EXPECT_NEAR(g[3], 6.93, 0.001);
   EXPECT_NEAR(z[1], 4.32, 0.001);
   EXPECT_NEAR(z[3], 6.048, 0.001);
-  EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, Slowa(mx.Max[2]).back()), 12.978, 0.001);
+  EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, SlowaSkladnikiObwiedni(mx.Max[2]).back()), 12.978, 0.001);
 }
 
 // The reaction value list of a support carrying a column: the weight,
@@ -622,9 +622,9 @@ TEST(ListaSkladnikowReakcji, ColumnWeightIsALineOfItsOwnInTheSum) {
   TLista l;
   BudujListeSkladnikowReakcji(w, {1, 2}, {262.5, 60}, 3, true, false, l, 30, 1.2);
   ASSERT_EQ(l.Max.size(), 5u);
-  EXPECT_EQ(Slowa(l.Max[2]).at(0), "*");
-  EXPECT_NEAR(TekstNaLiczbe(w.Liczby, Slowa(l.Max[2]).at(3)), 36, 1e-9);
-  const std::vector<std::string> suma = Slowa(l.Max[3]);
+  EXPECT_EQ(SlowaSkladnikiObwiedni(l.Max[2]).at(0), "*");
+  EXPECT_NEAR(TekstNaLiczbe(w.Liczby, SlowaSkladnikiObwiedni(l.Max[2]).at(3)), 36, 1e-9);
+  const std::vector<std::string> suma = SlowaSkladnikiObwiedni(l.Max[3]);
   ASSERT_EQ(suma.size(), 3u);
   EXPECT_NEAR(TekstNaLiczbe(w.Liczby, suma[1]), 408.75, 1e-9);
   EXPECT_EQ(suma[2], "kN");

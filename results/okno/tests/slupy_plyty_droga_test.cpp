@@ -124,7 +124,7 @@ class SlupyPlyty : public PlytaWOknie {
   std::vector<TZbrojenieBelki> Zbb() const {
     std::vector<TZbrojenieBelki> z;
     const PlikZadania p((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki));
-    if (p.Istnieje()) EXPECT_EQ(p.CzytajWszystkie(z), StanPliku::Ok);
+    if (p.Istnieje()) { EXPECT_EQ(p.CzytajWszystkie(z), StanPliku::Ok); }
     return z;
   }
   // The reaction of the support at node n in variant 1, read from .SWR.
@@ -235,9 +235,10 @@ void SlupyPlyty::Odmowa(const TTypPodpory& typ, const std::string& komunikat) {
   EXPECT_TRUE(Zbb().empty());
 }
 
-// 30000 MPa is the modulus of no EN class.
+// 30500 MPa is the modulus of no EN class (C20/25 has 30000 by table 3.1,
+// and had 29961 by its relation in older tasks).
 TEST_F(SlupyPlyty, BetonSpozaENOdmowiony) {
-  Odmowa(Slup(30000, 3, true, true), "Słupy wymiaruje tylko dla betonów wg PN-EN");
+  Odmowa(Slup(30500, 3, true, true), "Słupy wymiaruje tylko dla betonów wg PN-EN");
 }
 
 // 15 m hinged at both ends on 0,3 m: λ = 15·√12/0,3 = 173 > 104.
@@ -426,7 +427,7 @@ TEST_F(SlupyPlyty, ObciazenieWybraneWDialoguTrafiaDoSlupa) {
     ProjektujSlup(n);
     ASSERT_EQ(obciazenia, 1);
     ASSERT_EQ(dialogi, 1);
-    if (!c.obwiednia) EXPECT_EQ(pole, "1,5") << "the variable variant's factor";
+    if (!c.obwiednia) { EXPECT_EQ(pole, "1,5") << "the variable variant's factor"; }
     EXPECT_EQ(wyniki::Stan().BiezacyWariant, c.obwiednia ? 0 : 2);
     EXPECT_TRUE(wyniki::Stan().ObciazenieNowegoMiejsca);
     const auto& P = wyniki::Stan().ProjektMiejscaPreta.Przekroje;

@@ -36,8 +36,8 @@
 namespace qd6::wyniki::test {
 namespace {
 
-constexpr double q = 2.25;          // kN/m
-constexpr double EI = 20250;        // kNm2
+constexpr double qUgieciaNaprezenia = 2.25;          // kN/m
+constexpr double EIUgieciaNaprezenia = 20250;        // kNm2
 constexpr double A = 900, W = 4500;  // cm2, cm3
 
 class UgieciaNaprezenia : public Listy {
@@ -1183,7 +1183,7 @@ TEST_F(UgieciaNaprezenia, OrdinateScaleMultipliesTheLongestOrdinateOfEachBarLaye
     EXPECT_EQ(d->Caption(), "Skala rzędnych");
     EXPECT_FALSE(d->CheckBoxStala.Visible());
     d->EditSkala.SetText(tekst);
-    d->ButtonOK.Click();
+    d->ButtonOk.Click();
   };
   struct Warstwa {
     ui::SpeedButton* przycisk;

@@ -21,7 +21,7 @@ namespace qd6::droga {
 namespace {
 
 // Navier's deflection of the plate in mm (E = 30 GPa).
-double UgiecieNaviera(double x, double y) {
+double UgiecieNavieraWykresUgiecLukuDroga(double x, double y) {
   const double pi = std::numbers::pi, D = 3e7 * kH * kH * kH / (12 * (1 - kNi * kNi));
   double s = 0;
   for (int m = 1; m < 200; m += 2)
@@ -72,7 +72,7 @@ TEST_F(WykresUgiecLuku, ArcThroughThreeNodesTakesTheNodesOnTheCircle) {
     if (k > 0) s += h * cieciwy[k - 1];
     const wyniki::TPunktWykresu& p = l.PunktyWykresu[static_cast<std::size_t>(k)];
     EXPECT_NEAR(p.Stacja, s, 1e-9);
-    const double u = UgiecieNaviera(h * i[k], h * j[k]);
+    const double u = UgiecieNavieraWykresUgiecLukuDroga(h * i[k], h * j[k]);
     EXPECT_NEAR(p.Wartosc, -u, 0.04 * u);
   }
   okno->SpeedButtonZakoncz.Click();

@@ -16,20 +16,6 @@ namespace {
 
 using WykresWPionieQt = wyniki::testy::ZadanieQt<PlytaWPionie>;
 
-void Wpisz(QWidget* w, const std::string& tekst) {
-  for (char c : tekst) {
-    const QString t = QString::fromLatin1(&c, 1);
-    QKeyEvent dol(QEvent::KeyPress, 0, Qt::NoModifier, t);
-    QKeyEvent gora(QEvent::KeyRelease, 0, Qt::NoModifier, t);
-    QCoreApplication::sendEvent(w, &dol);
-    QCoreApplication::sendEvent(w, &gora);
-  }
-  QKeyEvent dol(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-  QKeyEvent gora(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
-  QCoreApplication::sendEvent(w, &dol);
-  QCoreApplication::sendEvent(w, &gora);
-}
-
 // A minimum of 25 m typed over the default maximum of 20 m moves the
 // maximum to 35 m and Enter gives "OK" the focus; the ratio's edit is
 // enabled by the click on "Naprężenia pierwotne". After "OK" a click on the

@@ -121,8 +121,7 @@ class DrogaDrewna : public DrogaStali {
     s.SilySkupione = 2;
     s.Atrybut = Staly;
     Schematy({s});
-    const float f = static_cast<float>(-sila);
-    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, f}), Sila(3, {0, 0, f})}),
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, static_cast<float>(-sila)}), Sila(3, {0, 0, static_cast<float>(-sila)})}),
               StanPliku::Ok);
     ASSERT_NO_FATAL_FAILURE(Licz());
   }

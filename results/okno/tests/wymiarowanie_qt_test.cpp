@@ -70,8 +70,9 @@ class WymiarowanieQt : public WymiarowanieWOknieQt<DrogaStali> {
 };
 
 // The simply supported IPE 300 of the headless design test (6 m, 20 kN/m):
-// the section 90/139.30 = 0.65 and the member with lateral-torsional
-// buckling 90/(0.42 · 139.30) = 1.54, now reached through the real widgets.
+// the section 90/147.67 = 0.61 and the member with lateral-torsional
+// buckling 90/(0.53 · 147.67) = 1.15 (PN-EN 1993-1-1, worked there), now
+// reached through the real widgets.
 // "Wszystkie pręty" reopens the steel menu from its own handler (a popup
 // inside a popup's choice): the second popup opens and is closed by Escape.
 TEST_F(WymiarowanieQt, ElementStalowyPrzezPrawdziweOkno) {
@@ -109,8 +110,8 @@ TEST_F(WymiarowanieQt, ElementStalowyPrzezPrawdziweOkno) {
   EXPECT_EQ(f->MenuWym.Prety, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6}));
   Kliknij(ui::qt::WidgetOf(f->SpeedButtonZakoncz));
   ui::App().ProcessMessages();
-  EXPECT_EQ(przekroj, "0,65");
-  EXPECT_EQ(element, "1,54");
+  EXPECT_EQ(przekroj, "0,61");
+  EXPECT_EQ(element, "1,15");
   EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
   // The member's section was saved for change: .STX holds the task line and
   // the bar's line, and the end of the pick announces the file once.

@@ -113,7 +113,7 @@ ZakresZarysu Zakres(const std::vector<ui::TPoint>& punkty, ui::TPoint P, bool pi
 }
 
 // The bytes of a file, empty when it cannot be read.
-std::string ZawartoscPliku(const std::filesystem::path& plik) {
+std::string ZawartoscPlikuWymiarowanie(const std::filesystem::path& plik) {
   std::ifstream p(plik, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(p), {});
 }
@@ -160,12 +160,12 @@ class WymiarowanieStali : public DrogaStali {
 
 // A simply supported IPE 300 in S235, 6 m in six bars, under 20 kN/m:
 //   M = qL²/8 = 20·36/8 = 90 kNm at mid-span.
-//   Plastic resistance of the class 1 section: MR = αp·W·fd
-//   = 1.0640 · 557.1 cm³ · 23.5 kN/cm² = 139.30 kNm; the section 90/139.30
-//   = 0.646 → "0,65".
-//   Lateral-torsional buckling over the 6 m span: λL = 0.045·√(300·6000/
-//   (150·10.7)) = 1.507, φL = (1 + 1.507⁵)^(-0.4) = 0.4195 taken as 0.42;
-//   the member 90/(0.42 · 139.30) = 1.54.
+//   Plastic resistance of the class 1 section by PN-EN 1993-1-1:
+//   Mc,Rd = Wpl fy/γM0 = 628.4 cm³ · 23.5 kN/cm² = 147.67 kNm; the section
+//   90/147.67 = 0.609 → "0,61".
+//   Lateral-torsional buckling over the 6 m span (6.3.2.2, the parabolic
+//   diagram's C1 = 1.127, curve a): Mcr = 101.96 kNm, λ̄LT = 1.203,
+//   χLT = 0.528 taken as 0.53; the member 90/(0.53 · 147.67) = 1.15.
 TEST_F(WymiarowanieStali, BelkaWybranaNaRysunkuIJejOpisy) {
   ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
   Dialogi();
@@ -190,10 +190,10 @@ TEST_F(WymiarowanieStali, BelkaWybranaNaRysunkuIJejOpisy) {
     if (op->Pen.Color == ui::clRed && op->Pen.Width == 3) ++czerwone;
   EXPECT_EQ(czerwone, 6u);
   f->SpeedButtonZakoncz.Click();
-  EXPECT_EQ(przekroj, "0,65");
-  EXPECT_EQ(element, "1,54");
+  EXPECT_EQ(przekroj, "0,61");
+  EXPECT_EQ(element, "1,15");
   EXPECT_EQ(zwichrzenie, "Ze zwichrzeniem");
-  EXPECT_NEAR(Stan().Stal.WytezenieElementu, 90 / (0.42 * 1.0640 * 557.1 * 0.235), 1e-4);
+  EXPECT_NEAR(Stan().Stal.WytezenieElementu, 90 / (0.53 * 628.4 * 0.235), 1e-4);
   EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
   EXPECT_TRUE(f->MenuWym.Prety.empty());
 
@@ -280,7 +280,7 @@ ui::TPoint SrodekPreta(std::int32_t n) {
 // offers in a frame: the member's pick shows "&Odcinkiem" ticked with its
 // tolerance and "&Zakończ", not the window; the first end node alone picks
 // nothing, the second ends the pick with the 6 m of the span's six bars and
-// the member is designed as by clicks (0,65 and 1,54 worked above). The class
+// the member is designed as by clicks (0,61 and 1,15 worked above). The class
 // read-out starts with the window ticked and offers the segment beside it:
 // a window round the middles of bars 3 and 4 and then a segment from node
 // 6 to node 7 pick bars 3, 4 and 6, and "Zakończ" puts one label on each.
@@ -304,8 +304,8 @@ TEST_F(WymiarowanieStali, CzlonOdcinkiemIOdczytKlasOknemIOdcinkiem) {
   Kliknij(*f, Wezel(7));
   // The member runs from node 1 to node 7 over the 6 m span.
   EXPECT_DOUBLE_EQ(Stan().Stal.DlugoscElementu, 6.0);
-  EXPECT_EQ(przekroj, "0,65");
-  EXPECT_EQ(element, "1,54");
+  EXPECT_EQ(przekroj, "0,61");
+  EXPECT_EQ(element, "1,15");
   EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
   EXPECT_FALSE(f->OdcinekWybor.Visible());
 
@@ -491,8 +491,8 @@ TEST_F(WymiarowanieStali, ZapisanyRaportWZestawieniu) {
   EXPECT_EQ(slowa[4], "S235");
   EXPECT_EQ(slowa[5], FormatujLiczbe(Stan().Liczby, m, 6.0));
   EXPECT_EQ(slowa[6], FormatujLiczbe(Stan().Liczby, m, 6 * 53.81 * 0.785));
-  EXPECT_EQ(slowa[8], FormatujLiczbe(Stan().Liczby, m, 0.65));
-  EXPECT_EQ(slowa[9], FormatujLiczbe(Stan().Liczby, m, 1.54));
+  EXPECT_EQ(slowa[8], FormatujLiczbe(Stan().Liczby, m, 90 / (628.4 * 0.235)));
+  EXPECT_EQ(slowa[9], FormatujLiczbe(Stan().Liczby, m, 90 / (0.53 * 628.4 * 0.235)));
 }
 
 // "Wróć" of the result dialog while the member's summary is still open
@@ -575,6 +575,57 @@ TEST_F(WymiarowanieStali, DwuklikBezRaportuPrzyKilkuZestawachZelbetu) {
   panel = false;
   f->MenuWym.ZestawienieStali.Click();
   EXPECT_EQ(raporty, 1);
+}
+
+// A steel frame designed by PN-EN 1993-1-1 as a user designs it: the
+// two-hinged portal (columns HEB 200, 4 m; beam IPE 300, 6 m; 200 kN on
+// each corner, 10 kN sideways) solved by the real Kalder6, the right
+// column picked in the results window, the buckling-length factor in the
+// frame's plane typed as 1,0 over the one the window proposes, its report
+// shown by "Lista" and saved there, and the documentation file .WST read
+// back. The values are those worked in Droga.SlupPortaluNiM: χy = 0.8848
+// (curve b), χz = 0.6365 (curve c), χLT = 0.94, (6.61) 0.22 and (6.62) 0.31
+// of Annex B.
+TEST_F(WymiarowanieStali, RamaWgENZapisanaDoDokumentacji) {
+  Stal({HEB200(), IPE300()});
+  TPret belka = Pret(2, 3);
+  belka.Przekroj = 2;
+  Zapisz(4, {{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}}, {Pret(1, 2), belka, Pret(3, 4)}, {},
+         {Podpora(1, 1, {0, 2}), Podpora(4, 1, {0, 2})});
+  TSchematObciazen sch = Schemat();
+  sch.SilySkupione = 1;
+  Schematy({sch});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {5, 0, -200}), Sila(3, {5, 0, -200})}),
+            StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Dialogi();
+  Akcja<TFormWymiarSt>("TFormWymiarSt", [](TFormWymiarSt& d) {
+    Wpisz(d.EditMx, "1\r");
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWynikSt>("TFormWynikSt", [this](TFormWynikSt& r) {
+    element = r.LabelEle.Caption();
+    r.SpeedButtonLista.Click();
+    r.ButtonOK.Click();
+  });
+  Akcja<TFormListaSt>("TFormListaSt", [](TFormListaSt& l) {
+    l.SpeedButtonZapisz.Click();
+    l.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 3));
+  ASSERT_TRUE(fs::exists(Plik("WST")));
+  std::vector<std::string> linie;
+  for (const std::string& l : LiniePliku(Plik("WST"))) linie.push_back(platform::Cp1250NaUtf8(l));
+  auto jest = [&](const std::string& t) {
+    return std::any_of(linie.begin(), linie.end(), [&](const std::string& l) { return l.find(t) != std::string::npos; });
+  };
+  EXPECT_TRUE(jest("Granica plastyczności fy = 235 MPa"));
+  EXPECT_TRUE(jest("Wsp.wyboczeniowy  (fiy)= 0,8848  (fiz)= 0,6365"));
+  EXPECT_TRUE(jest("Wsp.zwichrzenia    (fiL)= 0,94"));
+  EXPECT_TRUE(jest("Nc/(fiy*NRc)+by*My/(fiL*MRy)+Dy= 0,22 < 1"));
+  EXPECT_TRUE(jest("Nc/(fiz*NRc)+by*My/(fiL*MRy)+Dz= 0,31 < 1"));
+  EXPECT_EQ(element, "0,31");
 }
 
 // The member report of the steel design printed from its list window:
@@ -664,7 +715,7 @@ TEST_F(WymiarowanieStali, ZapisanyRaportUsunietyZPliku) {
 // the chain's centre cx, cy (the middle of bar 3 and 4's end node, x = 3 m),
 // a leader to the box's corner, the section's outline as one closed
 // polyline (the test's description file holds the profile's 150 × 300 mm
-// rectangle) and its name; the label "Nośności", "P/E=0,65/1,54" (worked
+// rectangle) and its name; the label "Nośności", "P/E=0,61/1,15" (worked
 // above), the mid-span sag 5qL⁴/(384EI) = 5·20·6⁴/(384·210·10⁶·8356·10⁻⁸)
 // = 19,23 mm and "Ze zwichrzeniem"; no slenderness line without
 // compression (the result dialog shows none either).
@@ -706,7 +757,7 @@ TEST_F(WymiarowanieStali, PodsumowanieElementuNaRysunku) {
   EXPECT_TRUE(zapisany);
   auto jest = [&](const std::string& t) { return std::find(teksty.begin(), teksty.end(), t) != teksty.end(); };
   EXPECT_TRUE(jest("Nośności"));
-  EXPECT_TRUE(jest("P/E=0,65/1,54"));
+  EXPECT_TRUE(jest("P/E=0,61/1,15"));
   EXPECT_TRUE(jest("Strzałka: 19,23mm"));
   EXPECT_TRUE(jest("Ze zwichrzeniem"));
   EXPECT_TRUE(jest("IPE 300"));
@@ -1010,7 +1061,7 @@ TEST_F(WymiarowanieStali, KrokZZalozen) {
   Akcja<TFormSkalaU>("TFormSkalaU", [&skala](TFormSkalaU& d) {
     ++skala;
     d.EditSkala.SetText("0,25");
-    d.ButtonOK.Click();
+    d.ButtonOk.Click();
   });
   Akcja<TFormStaleSt>("TFormStaleSt", [&podpis](TFormStaleSt& d) {
     d.SpeedButtonKrok.Click();
@@ -1038,7 +1089,7 @@ TEST_F(WymiarowanieStali, PrzekrojZBazyProfiliDlaWybranegoPreta) {
             StanPliku::Ok);
   std::ofstream((baza / "HEB 200.bmp").string(), std::ios::binary) << "BM";
   std::ofstream((baza / "HEA 100.bmp").string(), std::ios::binary) << "BM";
-  const std::string przedBEL = ZawartoscPliku(folder_ / "Test.BEL");
+  const std::string przedBEL = ZawartoscPlikuWymiarowanie(folder_ / "Test.BEL");
   ZalozeniaIDialogElementu();
   std::vector<std::string> filtry, katalogi;
   std::vector<fs::path> wybory = {baza / "HEA 100.bmp", baza / "HEB 200.bmp"};
@@ -1082,13 +1133,13 @@ TEST_F(WymiarowanieStali, PrzekrojZBazyProfiliDlaWybranegoPreta) {
   // byte and its constants in the sections file.
   EXPECT_EQ(Stan().ElementyPretowe[2].Przekroj, 2);
   for (int i : {0, 1, 3, 4, 5}) EXPECT_EQ(Stan().ElementyPretowe[static_cast<std::size_t>(i)].Przekroj, 1) << i + 1;
-  EXPECT_EQ(ZawartoscPliku(folder_ / "Test.002"), ZawartoscPliku(baza / "HEB 200.PRM"));
+  EXPECT_EQ(ZawartoscPlikuWymiarowanie(folder_ / "Test.002"), ZawartoscPlikuWymiarowanie(baza / "HEB 200.PRM"));
   const std::vector<TPrzekroj> prz = Rekordy<TPrzekroj>("PRZ");
   ASSERT_EQ(prz.size(), 2u);
   EXPECT_EQ(prz[1].Nazwa.Tekst(), "HEB 200");
   EXPECT_NEAR(prz[1].A, 78.08, 1e-9);
   // .BEL is written only when the window closes.
-  EXPECT_EQ(ZawartoscPliku(folder_ / "Test.BEL"), przedBEL);
+  EXPECT_EQ(ZawartoscPlikuWymiarowanie(folder_ / "Test.BEL"), przedBEL);
   std::string zapamietany;
   ASSERT_TRUE(CzytajTekstRejestru(f->KluczRodziny, "Baza profili", zapamietany));
   EXPECT_EQ(fs::path(zapamietany), baza);
@@ -1641,7 +1692,7 @@ TEST_F(WymiarowanieDrewna, WarstwaNosnosciOdczytILista) {
   EXPECT_NEAR(najdalej(), 30, 1);
   Akcja<TFormSkalaU>("TFormSkalaU", [](TFormSkalaU& d) {
     d.EditSkala.SetText("2");
-    d.ButtonOK.Click();
+    d.ButtonOk.Click();
   });
   Rysunek(*f).Clear();
   f->MenuWym.SkalaDr.Click();

@@ -134,9 +134,9 @@ TEST_F(PikseleZbrojenia, ZonesOfTheClassesAreOutlined) {
   int widoczne = 0;
   for (const auto& b : pola) widoczne += b->Visible() ? 1 : 0;
   EXPECT_EQ(widoczne, przedzialy ? L - 1 : L);
-  if (przedzialy)
+  if (przedzialy) {
     for (int k = 0; k < L - 1; ++k)
-      EXPECT_EQ(pola[static_cast<std::size_t>(k)]->Top(), etykiety[static_cast<std::size_t>(k)]->Top() + 4) << k;
+      EXPECT_EQ(pola[static_cast<std::size_t>(k)]->Top(), etykiety[static_cast<std::size_t>(k)]->Top() + 4) << k; }
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
 TEST_F(ZelbetPlytyQt, PierwszeKlikniecieProjektujeDrugiePokazujeMenu) {
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
   wyniki::testy::OdpowiedziMenuQt menu;
-  TFormWyniki& f = ZaprojektowanaKliknieciem(menu, "Dolne Y");
+  ZaprojektowanaKliknieciem(menu, "Dolne Y");
   const wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_FALSE(w.ZelbetPlyt.ZbrojenieWPunktach.empty()) << (komunikaty.empty() ? "" : komunikaty.front());
   EXPECT_EQ(menu.otwarte.size(), 1u) << "the second press pops the reinforcement menu up";
@@ -1099,7 +1099,7 @@ TEST_F(ZelbetPlytyQt, OsiePoziomyPowlokiOtwieraMenuObszaru) {
     ui::App().ModalHandler = poprzedni;
     EXPECT_EQ(dialogi, 1) << ok;
     EXPECT_EQ(menu.otwarte.size(), ok ? 3u : 2u) << ok;
-    if (!ok) EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 1);
+    if (!ok) { EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 1); }
   }
   EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 2);
   EXPECT_EQ(w.ZelbetPlyt.BiezaceMiejsca, std::vector<std::int32_t>{2});
@@ -1235,7 +1235,6 @@ TEST_F(ZelbetPlytyQt, ListaPowlokiLiczyPoleWOsiachElementu) {
     el[0].Dane.OpcjaOsi = 1;
     ASSERT_EQ(pls.ZapiszWszystkie(el), StanPliku::Ok);
   });
-  wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_EQ(ObszarPowloki(f, {"Obszar prosty"}, {std::pair{kN, 0}, std::pair{kN, kN}, std::pair{0, 0}}), 1)
       << (komunikaty.empty() ? "" : komunikaty.back());
   std::vector<std::string> pokazane;
@@ -1382,15 +1381,16 @@ TEST_F(ZelbetPlytyQt, PierwszeMiejscePowlokiENWRekordach) {
   // Navier at the element's centre (2,75; 2,75) under q = 10 kN/m²: Mx =
   // My = 15,726, Mxy = −0,174 kNm/m; under 3 q by 1,35 of the permanent
   // load mEd = 1,35 · 3 · (Mx + |Mxy|) = 64,39 kNm/m. The rectangular
-  // block with fcd = 30/1,4 and fyd = 500/1,15; each bottom layer has the
-  // set's 20 mm cover to its own 8 mm bars, d = 200 − 20 − 8/2 = 176 mm:
-  // μ = mEd/(d² fcd) = 0,0970, ξ = 1 − √(1 − 2μ) = 0,1022, As = mEd/(d fyd
-  // (1 − ξ/2)) = 887 mm²/m (the mesh's moments within 2 %).
+  // block with fcd = 30/1,4 and fyd = 500/1,15; the outer bottom layer X
+  // has the set's 20 mm cover to its 8 mm bars, d = 200 − 20 − 8/2 =
+  // 176 mm (μ = mEd/(d² fcd) = 0,0970, ξ = 1 − √(1 − 2μ) = 0,1022, As =
+  // mEd/(d fyd (1 − ξ/2)) = 887 mm²/m), the inner layer Y lies on them,
+  // 20 + 8 = 28 mm, d = 200 − 28 − 4 = 168 mm (the mesh's moments within 2 %).
   const MomentyNaviera n = Navier(kA / 2 - 0.25, kA / 2 - 0.25);
   const double mEd = 1.35 * 3 * (n.Mx + std::fabs(n.Mxy));
-  const double d = 0.176;
   for (int k = 0; k < 2; ++k) {
-    EXPECT_EQ(c.Otuliny[k], 20);
+    const double d = k == 0 ? 0.176 : 0.168;
+    EXPECT_EQ(c.Otuliny[k], k == 0 ? 20 : 28);
     EXPECT_EQ(c.Srednice[k], 8);
     const double mi = mEd / (d * d * 30 / 1.4 * 1000);
     const double xi = 1 - std::sqrt(1 - 2 * mi);

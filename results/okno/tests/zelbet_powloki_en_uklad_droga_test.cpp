@@ -84,7 +84,7 @@ TEST_F(UkladZbrojeniaEN, PowlokaUkladZbrojeniaZZestawu) {
               EXPECT_EQ(d.LabelUklad.Visible(), u.bieg != nullptr);
               EXPECT_EQ(d.LabelBieg.Visible(), u.bieg != nullptr);
               EXPECT_EQ(d.SpeedButtonBieg.Visible(), u.bieg != nullptr);
-              if (u.bieg) EXPECT_EQ(d.LabelBieg.Caption(), u.bieg);
+              if (u.bieg) { EXPECT_EQ(d.LabelBieg.Caption(), u.bieg); }
               EXPECT_EQ(d.EditXs.Visible(), u.srodek);
               EXPECT_EQ(d.EditZs.Visible(), u.srodek);
               if (u.srodek) {
@@ -99,8 +99,8 @@ TEST_F(UkladZbrojeniaEN, PowlokaUkladZbrojeniaZZestawu) {
               EXPECT_EQ(d.GroupBoxDx.Caption(), u.dx);
               EXPECT_EQ(d.GroupBoxGy.Caption(), u.gy);
               EXPECT_EQ(d.Label23.Visible(), *u.os23 != 0);
-              if (*u.os23) EXPECT_EQ(d.Label23.Caption(), u.os23);
-              if (*u.os24) EXPECT_EQ(d.Label24.Caption(), u.os24);
+              if (*u.os23) { EXPECT_EQ(d.Label23.Caption(), u.os23); }
+              if (*u.os24) { EXPECT_EQ(d.Label24.Caption(), u.os24); }
               d.ButtonOK.Click();
             });
     P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
@@ -174,7 +174,7 @@ TEST_F(DaneZelbetuEN, PowlokaListaObwiedni) {
               w.BiezacyWariant = 2;
               d.SpeedButtonLista.Click();
               EXPECT_FALSE(okno->PanelSklad.Visible()) << obw;
-              if (std::string(obw) == "Automat wg EN") EXPECT_EQ(w.BiezacyWariant, 0);
+              if (std::string(obw) == "Automat wg EN") { EXPECT_EQ(w.BiezacyWariant, 0); }
             }
             d.SpeedButtonAnuluj.Click();
           });

@@ -726,7 +726,7 @@ TEST_F(WarstwaZbrojeniaPlyty, IzolinieZakresowPonadDwudziestuWartosci) {
     sto += t == "100";
     sto80 += t == "180";
     // The labels name no bars (the heading does).
-    if (!t.empty() && std::isdigit(static_cast<unsigned char>(t[0]))) EXPECT_EQ(t.find('#'), std::string::npos) << t;
+    if (!t.empty() && std::isdigit(static_cast<unsigned char>(t[0]))) { EXPECT_EQ(t.find('#'), std::string::npos) << t; }
   }
   EXPECT_EQ(sto, 3) << Rysunek().Listing().substr(0, 3000);
   EXPECT_EQ(sto80, 4);

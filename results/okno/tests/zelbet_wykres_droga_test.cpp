@@ -191,7 +191,7 @@ TEST_F(WykresZbrojenia, ZadaneAddsTheProvidedSteelAndTheLabelsNameTheBars) {
     EXPECT_NEAR(gora.Stacja, 0.5 * k, 1e-9);
     EXPECT_NEAR(dol.Wartosc, wlasne ? -1000 : 0, 1e-3);
     EXPECT_EQ(gora.Wartosc, 0);
-    if (wlasne) EXPECT_NEAR(dol.Trzecia, 10, 1e-9);
+    if (wlasne) { EXPECT_NEAR(dol.Trzecia, 10, 1e-9); }
   }
   // The steps stay those of the required steel.
   const auto& zbp = s.ZbrojenieWPunktach;

@@ -122,7 +122,7 @@ TEST_F(KonturPrzebicia, StrzemionaNadPrzekroczeniem) {
                                             {{400, 200}, {200, 200}},
                                             {{200, 200}, {200, 400}}}));
   for (const ui::DrawOp* op : c_.OfKind(ui::DrawKind::LineTo))
-    if (op->Pen.Width == 6) EXPECT_EQ(op->Pen.Color, Kolor(Stan(), KolorNiebieski));
+    if (op->Pen.Width == 6) { EXPECT_EQ(op->Pen.Color, Kolor(Stan(), KolorNiebieski)); }
   // Every stress at or under the limit: no thick line.
   for (zelbet::PunktKonturu& q : p_.KonturKontrolny) q.Tau = 1.5;
   Rysuj();

@@ -5,10 +5,12 @@
 // writes nothing but the hand-back "not accepted".
 #include <cmath>
 
+#include "common/rekordy_przekroju.h"
 #include "common/rekordy_skv.h"
 #include "common/zadanie.h"
 #include "platform/tests/uruchom_program.h"
 #include "sections/okno/tests/pomoc_okna.h"
+#include "testy_wsparcie/bajty_pliku.h"
 #include "editor/edytor.h"
 
 namespace qd6::sekvio::testy {
@@ -62,6 +64,37 @@ TEST_F(ProgramSekvio, AWeldedISectionDrawnByItsDimensionsIsHandedBack) {
   }
   EXPECT_NEAR(ymax, B / 2, 1e-9);
   EXPECT_NEAR(zmax, H / 2, 1e-9);
+}
+
+// A section file whose area is a NaN: the program names the field, "Koniec"
+// leaves the file byte for byte and hands back "not accepted"; a rectangle
+// built afterwards (H 400 by B 200 mm: A = 800 cm²) replaces it on "Koniec".
+TEST_F(ProgramSekvio, ASectionFileHoldingANaNIsRefusedNamingTheFieldAndKept) {
+  ASSERT_TRUE(fs::exists(std::string(QD6_BIN_DIR) + "/Vyr6")) << "the hand-back needs the launcher beside it";
+  const std::string rysuj =
+      "choose TSekvio.PageControl1 Proste\nchoose TSekvio.RadioGroupProste Prostokąt\n"
+      "set TSekvio.EditH 400\nset TSekvio.EditT 200\nclick TSekvio.ButtonKoniec\n";
+  ASSERT_EQ(Uruchom({"Rama.003", "Stal"}, "program Sekvio6\n" + rysuj).Kod, 0);
+  ASSERT_TRUE(qd6::testy::ZapiszLiczbeWPliku(folder_ / "Rama.003", 1424, std::nan(""), true));  // A of record 1
+  const std::vector<unsigned char> b = qd6::testy::BajtyPliku(folder_ / "Rama.003");
+
+  auto w = Uruchom({"Rama.003", "Stal"}, "program Sekvio6\n"
+                                         "answer \"Plik: Rama.003, rekord 1, pole Parametry.A\" OK\n"
+                                         "click TSekvio.ButtonKoniec\n");
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  EXPECT_EQ(qd6::testy::BajtyPliku(folder_ / "Rama.003"), b);
+  bool zaakceptowano = true;
+  ASSERT_EQ(CzytajZwrotSekvio((folder_ / "SKV").string(), zaakceptowano), StanPliku::Ok);
+  EXPECT_FALSE(zaakceptowano);
+
+  w = Uruchom({"Rama.003", "Stal"}, "program Sekvio6\nanswer \"pole Parametry.A\" OK\n" + rysuj);
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  ASSERT_EQ(CzytajZwrotSekvio((folder_ / "SKV").string(), zaakceptowano), StanPliku::Ok);
+  EXPECT_TRUE(zaakceptowano);
+  std::vector<TRekordPrzekrojuPlik> r;
+  ASSERT_EQ(PlikZadania((folder_ / "Rama.003").string(), sizeof(TRekordPrzekrojuPlik)).CzytajWszystkie(r), StanPliku::Ok);
+  ASSERT_FALSE(r.empty());
+  EXPECT_NEAR(r[0].Parametry.A, 800, 1e-9);
 }
 
 TEST_F(ProgramSekvio, LeftByTheCloseBoxItWritesOnlyTheHandBackNotAccepted) {

@@ -11,7 +11,7 @@ namespace qd6::kalder {
 namespace {
 
 using test::DofyWezlow;
-using FolderTestu = test::FolderUkladu;
+using FolderTestuPowloki = test::FolderUkladu;
 using test::Kwadratowa;
 using test::UkladTestowy;
 
@@ -28,7 +28,7 @@ void Sztywnosci(double E, double nu, double h, TMacierzSprezystosci Dm, long dou
 // plane is turned about two axes with the pressure along its normal. The
 // deflections along the normal and the element moments agree.
 TEST(Powloka, PlaskaPowlokaJakPlyta) {
-  FolderTestu folder;
+  FolderTestuPowloki folder;
   const double E = 3e7, nu = 0.2, h = 0.2, q = 5;
   const int nx = 8, ny = 6;
   TMacierzSprezystosci Dm;
@@ -117,7 +117,7 @@ TEST(Powloka, PlaskaPowlokaJakPlyta) {
 // in the patch's axes; the inner nodes reproduce both and every element
 // shows the constant stresses D eps and moments D kappa.
 TEST(Powloka, PatchNaZnieksztalconejSiatceWPlaszczyznieObroconej) {
-  FolderTestu folder;
+  FolderTestuPowloki folder;
   const double E = 2e6, nu = 0.25, h = 0.01;
   TMacierzSprezystosci Dm;
   long double Db[3][3];
@@ -236,7 +236,7 @@ double PlytaNaPodlozu(int N, double q, double k) {
 }
 
 TEST(Podloze, PlytaNaPodlozuWinkleraOsiadaRownomiernie) {
-  FolderTestu folder;
+  FolderTestuPowloki folder;
   const double zgrubna = PlytaNaPodlozu(10, 40, 20);
   const double drobna = PlytaNaPodlozu(20, 40, 20);
   EXPECT_LT(drobna, 0.6 * zgrubna);
@@ -248,7 +248,7 @@ TEST(Podloze, PlytaNaPodlozuWinkleraOsiadaRownomiernie) {
 // lacks. The settlement still comes out as q / k (here 25 kPa on
 // 50 MPa/m: 0.5 mm) and the subsoil still carries the whole load.
 TEST(Podloze, OsiadanieNiezalezneOdPoprzedniegoPrzebieguWProcesie) {
-  FolderTestu folder;
+  FolderTestuPowloki folder;
   UstawZadanie(NowyStanSolvera(), "T");
   EXPECT_LT(PlytaNaPodlozu(20, 25, 50), 0.01);
 }

@@ -12,14 +12,14 @@ namespace qd6::kalder {
 namespace {
 
 using test::DofyWezlow;
-using FolderTestu = test::FolderUkladu;
+using FolderTestuTarcze = test::FolderUkladu;
 using test::Kwadratowa;
 using test::UkladTestowy;
 
 // Corners of the distorted patch: the outer rectangle 0.24 x 0.12 and four
 // inner nodes placed off any regular pattern.
-const long double kPx[8] = {0, 0.24L, 0.24L, 0, 0.04L, 0.18L, 0.16L, 0.08L};
-const long double kPy[8] = {0, 0, 0.12L, 0.12L, 0.02L, 0.03L, 0.08L, 0.08L};
+const long double kPxTarcze[8] = {0, 0.24L, 0.24L, 0, 0.04L, 0.18L, 0.16L, 0.08L};
+const long double kPyTarcze[8] = {0, 0, 0.12L, 0.12L, 0.02L, 0.03L, 0.08L, 0.08L};
 
 const std::vector<std::vector<int>> kCzworokaty = {{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}, {4, 5, 6, 7}};
 // The same patch with the bottom and centre quadrilaterals cut into
@@ -44,7 +44,7 @@ class PatchTarczy : public ::testing::TestWithParam<PoleLiniowe> {};
 // Every boundary node is held at the linear field; the inner nodes must
 // reproduce it and every element must show the constant stress D eps.
 TEST_P(PatchTarczy, StaleNaprezenieNaZnieksztalconejSiatce) {
-  FolderTestu folder;
+  FolderTestuTarcze folder;
   const auto p = GetParam();
   const double E = 1e6, nu = 0.25, t = 0.001;
   TMacierzSprezystosci D;
@@ -58,7 +58,7 @@ TEST_P(PatchTarczy, StaleNaprezenieNaZnieksztalconejSiatce) {
     skala = std::max(skala, std::fabs(sigma[m]));
   }
   long double px[9], py[9];
-  for (int i = 0; i < 8; ++i) px[i] = kPx[i], py[i] = kPy[i];
+  for (int i = 0; i < 8; ++i) px[i] = kPxTarcze[i], py[i] = kPyTarcze[i];
   px[8] = 0.07L, py[8] = 0.05L;  // the node shared by the pentagons
   for (const auto* siatka : {&kCzworokaty, &kMieszane, &kZPieciokatem}) {
     const int wezly = siatka == &kZPieciokatem ? 9 : 8;
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Pola, PatchTarczy,
 // theory, P L^3 / (3 E I) + P L / (k G A) with k = 5/6; the reactions
 // balance the load.
 TEST(Tarcza, WspornikZgodnyZTeoriaBelkiZeScinaniem) {
-  FolderTestu folder;
+  FolderTestuTarcze folder;
   const double L = 5, h = 1, t = 0.2, E = 3e7, nu = 0;
   const int nx = 40, ny = 8;
   TMacierzSprezystosci D;
@@ -148,7 +148,7 @@ TEST(Tarcza, WspornikZgodnyZTeoriaBelkiZeScinaniem) {
 // A thick cylinder a = 1, b = 2 under internal pressure, its ends held
 // axially (plane strain): radial displacement at both faces against Lame.
 TEST(Tarcza, GrubaRuraOsiowoSymetrycznaZgodnaZLame) {
-  FolderTestu folder;
+  FolderTestuTarcze folder;
   const double a = 1, b = 2, p = 100, E = 2e7, nu = 0.3, H = 0.1;
   const int nr = 20;
   TMacierzSprezystosci D;

@@ -16,11 +16,11 @@ using test::Folder;
 using test::Model;
 using test::Wyniki;
 
-constexpr double E = 2.0e8;            // kPa
+constexpr double ERozwiazania = 2.0e8;            // kPa
 constexpr double I = 3e-5;             // m4 (3000 cm4), bending in the model plane
-constexpr double EI = E * I;
-constexpr double EA = E * 1e-2;        // A = 100 cm2
-constexpr double GJ = E / 2.5 * 1e-5;  // nu = 0.25, J = 1000 cm4
+constexpr double EI = ERozwiazania * I;
+constexpr double EARozwiazania = ERozwiazania * 1e-2;        // A = 100 cm2
+constexpr double GJRozwiazania = ERozwiazania / 2.5 * 1e-5;  // nu = 0.25, J = 1000 cm4
 
 // Rigid support directions are springs of 1e10 (kN/m, kNm/rad), so a
 // statically indeterminate result carries an error of the order of the
@@ -185,7 +185,7 @@ TEST_F(Rozwiazanie, KratownicaPlaskaMetodaWezlow) {
     EXPECT_EQ(w.Pret(p).SilyPoczatek[1], 0.0);
   }
   // The chord stretches by N L / EA.
-  EXPECT_TRUE(Blisko(w.U(B, 0) - w.U(A, 0), 10.0 / 3 * 4 / EA));
+  EXPECT_TRUE(Blisko(w.U(B, 0) - w.U(A, 0), 10.0 / 3 * 4 / EARozwiazania));
   Rownowaga(w, 1, 1e-6);
 }
 
@@ -208,7 +208,7 @@ TEST_F(Rozwiazanie, KratownicaPrzestrzennaTrojnog) {
   // The apex sinks by the shortening of a leg over sin = 2 / sqrt(5): the
   // leg's own N L / EA and the base springs' N / k along the leg.
   const double N = P * std::sqrt(5.0) / 6;
-  EXPECT_TRUE(Blisko(w.U(S, 2), -(N * std::sqrt(5.0) / EA + N / kSztywny) / (2 / std::sqrt(5.0))));
+  EXPECT_TRUE(Blisko(w.U(S, 2), -(N * std::sqrt(5.0) / EARozwiazania + N / kSztywny) / (2 / std::sqrt(5.0))));
   Rownowaga(w, 1, 1e-6);
 }
 
@@ -226,7 +226,7 @@ TEST_F(Rozwiazanie, RusztZeSkrecaniem) {
   m.DodajPodpore(A, sztywna, {0, 0, 1, 1, 1, 0});
   test::ZapiszSily({test::Sila(C, {0, 0, -static_cast<float>(P)})});
   ASSERT_TRUE(test::Uruchom(m, w, [](Solver& s, ObciazeniaSchematu& o, int v) { WektorSilSkupionych(s, o, v); }));
-  EXPECT_TRUE(Blisko(w.U(C, 2), -P * (27 / (3 * EI) + 64 / (3 * EI) + 48 / GJ)));
+  EXPECT_TRUE(Blisko(w.U(C, 2), -P * (27 / (3 * EI) + 64 / (3 * EI) + 48 / GJRozwiazania)));
   EXPECT_TRUE(Blisko(std::fabs(w.Pret(1).SilyPoczatek[3]), 4 * P));
   EXPECT_TRUE(Blisko(std::hypot(w.Pret(1).SilyPoczatek[4], w.Pret(1).SilyPoczatek[5]), 3 * P));
   // The load's moments about A: y Fz = -4P about X, -x Fz = 3P about Y.
@@ -334,8 +334,8 @@ TEST_F(Rozwiazanie, SkurczINaciagPretaUtwierdzonego) {
     WektorObciazenSkurczu(s, o, v);
     WektorObciazenMON(s, o, v);
   }));
-  const double podatnosc = 1 + 2 * (EA / 5) / kSztywny;
-  const double N[3] = {EA * 1e-4 / podatnosc, 10 / podatnosc, EA * 0.005 / 5 / podatnosc};
+  const double podatnosc = 1 + 2 * (EARozwiazania / 5) / kSztywny;
+  const double N[3] = {EARozwiazania * 1e-4 / podatnosc, 10 / podatnosc, EARozwiazania * 0.005 / 5 / podatnosc};
   for (int v = 1; v <= 3; ++v) {
     SCOPED_TRACE(v);
     EXPECT_TRUE(Blisko(-w.Pret(1, v).SilyPoczatek[0], N[v - 1], 1e-6));

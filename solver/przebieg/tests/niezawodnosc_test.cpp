@@ -10,6 +10,7 @@
 #include <map>
 
 #include "solver/przebieg/tests/pomocnicze.h"
+#include "testy_wsparcie/bajty_pliku.h"
 
 namespace qd6::kalder {
 namespace {
@@ -248,40 +249,32 @@ TEST(Dane, BrakPamieciKonczyPrzebiegPorzadkiem) {
 }
 
 // A model file holding a NaN or an infinity: "Zadanie zniszczone" naming the
-// file; nothing computed.
+// file, the record and the field; nothing computed.
 TEST(Dane, LiczbyNieskonczoneWPlikachModelu) {
   struct P {
     const char* plik;
     std::size_t offset;
     bool podwojna;
     double wartosc;
+    const char* miejsce;
   };
   const double nan = std::nan(""), inf = HUGE_VAL;
   const P przypadki[] = {
-      {"MAT", 128, false, nan},   // E of the material
-      {"PRZ", 72, true, inf},     // Jx of the section
-      {"WES", 8, true, -inf},     // x of the first node
-      {"SKU", 12, false, nan},    // PY of the point force
-      {"WAR", 52, false, inf},    // gravity factor X of the case
-      {"BES", 4, false, nan},     // load multiplier of the first bar
+      {"MAT", 128, false, nan, "rekord 1, pole E"},                // E of the material
+      {"PRZ", 72, true, inf, "rekord 1, pole Jx"},                 // Jx of the section
+      {"WES", 8, true, -inf, "rekord 1, pole x"},                  // x of the first node
+      {"SKU", 12, false, nan, "rekord 1, pole P[2]"},              // PY of the point force
+      {"WAR", 52, false, inf, "rekord 1, pole Grawitacja[1]"},     // gravity factor X of the case
+      {"BES", 48 + 4, false, nan, "rekord 2, pole Mnoznik"},       // load multiplier of the second bar
   };
   for (const P& p : przypadki) {
     SCOPED_TRACE(p.plik);
     FolderTestu folder;
     Belka("T", 4, 10);
     const std::string nazwa = std::string("T.") + p.plik;
-    std::vector<std::uint8_t> b;
-    ASSERT_EQ(PlikZadania(nazwa, 1).CzytajSurowe(b), StanPliku::Ok);
-    ASSERT_GE(b.size(), p.offset + 8);
-    if (p.podwojna) {
-      std::memcpy(b.data() + p.offset, &p.wartosc, 8);
-    } else {
-      const float f = static_cast<float>(p.wartosc);
-      std::memcpy(b.data() + p.offset, &f, 4);
-    }
-    ASSERT_EQ(PlikZadania(nazwa, 1).ZapiszWszystkieSurowe(b.data(), b.size()), StanPliku::Ok);
+    ASSERT_TRUE(testy::ZapiszLiczbeWPliku(nazwa, p.offset, p.wartosc, p.podwojna));
     const test::WynikProgramu w = test::UruchomKalder6(
-        {"T"}, "program Kalder6\nclick TFormSolver.ButtonLicz\nanswer \"Plik: " + nazwa + "\" OK\n");
+        {"T"}, "program Kalder6\nclick TFormSolver.ButtonLicz\nanswer \"Plik: " + nazwa + ", " + p.miejsce + "\" OK\n");
     EXPECT_EQ(w.kod, 0) << w.bledy;
     for (const char* r : {"T.PRS", "T.SWB", "T.SWR"}) EXPECT_FALSE(folder.Istnieje(r)) << r;
   }

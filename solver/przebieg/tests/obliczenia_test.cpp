@@ -21,13 +21,13 @@ namespace fs = std::filesystem;
   return ::testing::AssertionFailure() << a << " vs " << b;
 }
 
-struct Wyniki {
+struct WynikiObliczenia {
   std::vector<TWynikSchematu> prs;
   std::vector<TWynikPreta> swb;
   std::vector<TWynikReakcji> swr;
   std::vector<std::array<float, 6>> sumy;
   int wezly, prety, podpory;
-  Wyniki(int w, int p, int r) : wezly(w), prety(p), podpory(r) {
+  WynikiObliczenia(int w, int p, int r) : wezly(w), prety(p), podpory(r) {
     prs = test::Czytaj<TWynikSchematu>("T.PRS");
     swb = test::Czytaj<TWynikPreta>("T.SWB");
     swr = test::Czytaj<TWynikReakcji>("T.SWR");
@@ -116,7 +116,7 @@ TEST_F(Obliczenia, BelkaSwobodniePodparta) {
     ASSERT_NO_FATAL_FAILURE(Licz());
 
     const int b = odcinki / 2 + 1;  // the midspan node
-    Wyniki w(odcinki + 1, odcinki, 2);
+    WynikiObliczenia w(odcinki + 1, odcinki, 2);
     ASSERT_EQ(w.prs.size(), 2u * (odcinki + 1));
     ASSERT_EQ(w.sumy.size(), 2u);
     // 5qL^4/384EI = 0.028125 m, qL^2/8 = 45 kNm, qL/2 = 30 kN.
@@ -152,7 +152,7 @@ TEST_F(Obliczenia, WspornikSilaIMomentNaKoncu) {
                               test::Sila(b, {}, {0, static_cast<float>(M), 0}, 2)});
   ASSERT_NO_FATAL_FAILURE(Licz());
 
-  Wyniki w(2, 1, 1);
+  WynikiObliczenia w(2, 1, 1);
   ASSERT_EQ(w.prs.size(), 4u);
   // PL^3/3EI = 0.018 m, PL^2/2EI = 0.009 rad; ML/EI = 0.0035 rad,
   // ML^2/2EI = 0.00525 m.
@@ -195,7 +195,7 @@ TEST_F(Obliczenia, BelkaBezUkladuPokazanaWOknieListy) {
   std::set<std::string> wykonane{std::istream_iterator<std::string>(postep), {}};
   EXPECT_TRUE(wykonane.count("6")) << test::CzytajTekst("skrypt.txt.pos") << w.bledy;
   ASSERT_TRUE(folder.CzekajNaStart("Varnel6")) << w.bledy;
-  EXPECT_EQ(Wyniki(2, 1, 1).prs.size(), 2u);
+  EXPECT_EQ(WynikiObliczenia(2, 1, 1).prs.size(), 2u);
 }
 
 // A beam on two rollers slides along its axis: the elimination meets an
@@ -257,7 +257,7 @@ TEST_F(Obliczenia, ZmianaWSchemacieTylkoWStatyceWielokrotnej) {
     fs::remove("Varnel6.start");
     const test::WynikProgramu w = test::UruchomKalder6({"T"}, "program Kalder6\nclick TFormSolver.ButtonLicz\n");
     ASSERT_EQ(w.kod, 0) << w.bledy;
-    Wyniki r(2, 2, 0);
+    WynikiObliczenia r(2, 2, 0);
     ASSERT_EQ(r.prs.size(), 4u);
     EXPECT_TRUE(Blisko(r.U(B, 0, 1), P * L / (2 * EA)));
     EXPECT_TRUE(Blisko(r.U(B, 0, 2), u2));
@@ -291,7 +291,7 @@ TEST_F(Obliczenia, SzkodyGorniczeBezCiezaruWlasnego) {
   m.Zapisz("PRW", std::vector{prw});
   ASSERT_NO_FATAL_FAILURE(Licz());
 
-  Wyniki w(3, 2, 2);
+  WynikiObliczenia w(3, 2, 2);
   ASSERT_EQ(w.sumy.size(), 2u);
   for (int c = 0; c < 3; ++c) EXPECT_EQ(w.sumy[0][c], 0.0f) << c;
   EXPECT_TRUE(Blisko(w.U(3, 1), -osiadanie / 1000));
@@ -323,7 +323,7 @@ TEST_F(Obliczenia, TarczaJednorodneRozciaganie) {
   m.Zapisz("SKU", std::vector{test::Sila(B, {5, 0, 0}), test::Sila(C, {5, 0, 0})});
   ASSERT_NO_FATAL_FAILURE(Licz());
 
-  Wyniki w(4, 0, 2);
+  WynikiObliczenia w(4, 0, 2);
   const double E = 2e8, sigma = 100;
   // Measured from the supported edge: the supports are stiff springs that
   // give by R / k = 5 / 1e10 m.

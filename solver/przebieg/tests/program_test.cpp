@@ -19,7 +19,7 @@ using test::UruchomKalder6;
 namespace fs = std::filesystem;
 
 // A simply supported beam of two bars whose files are all sound.
-test::Model Belka() {
+test::Model BelkaProgram() {
   test::Model m;
   m.typ = 3;
   const int mat = m.DodajMaterial(200000, 0.25, 25);
@@ -39,9 +39,10 @@ test::Model Belka() {
 TEST(Program, BezNazwyZadaniaKonczySieCzysto) {
   FolderTestu folder;
   // Without a script the message and the question are written on stderr;
-  // the question is answered "Nie" and the program ends with the script.
+  // the question is answered "Nie" and the program ends with the script,
+  // as a failed start: exit code 1.
   const test::WynikProgramu w = UruchomKalder6({}, "");
-  EXPECT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_EQ(w.kod, 1) << w.bledy;
   EXPECT_NE(w.bledy.find("Nie podano nazwy zadania"), std::string::npos) << w.bledy;
   EXPECT_NE(w.bledy.find("Przerwać obliczenia?"), std::string::npos) << w.bledy;
 
@@ -50,7 +51,7 @@ TEST(Program, BezNazwyZadaniaKonczySieCzysto) {
   const test::WynikProgramu s = UruchomKalder6({}, "program Kalder6\n"
                                                    "answer \"Nie podano nazwy zadania\" OK\n"
                                                    "answer \"Przerwać obliczenia?\" Tak\n");
-  EXPECT_EQ(s.kod, 0) << s.bledy;
+  EXPECT_EQ(s.kod, 1) << s.bledy;
 }
 
 // Only "Koniec" is usable after the missing task name: "Licz" is hidden.
@@ -68,7 +69,7 @@ TEST(Program, BezNazwyZadaniaLiczJestUkryte) {
 // and the other run's work files are not touched.
 TEST(Program, InnyPrzebiegTegoZadaniaTakKonczyProgram) {
   FolderTestu folder;
-  Belka().ZapiszPliki();
+  BelkaProgram().ZapiszPliki();
   test::InnyZywyPrzebieg inny("T");
   ASSERT_TRUE(inny.Zajety());
   fs::create_directories("T.$$$");
@@ -86,7 +87,7 @@ TEST(Program, InnyPrzebiegTegoZadaniaTakKonczyProgram) {
 // work files and temperature inputs alone.
 TEST(Program, InnyPrzebiegNieNieLiczyINieUsuwaCudzychPlikow) {
   FolderTestu folder;
-  Belka().ZapiszPliki();
+  BelkaProgram().ZapiszPliki();
   test::InnyZywyPrzebieg inny("T");
   ASSERT_TRUE(inny.Zajety());
   fs::create_directories("T.$$$");
@@ -106,7 +107,7 @@ TEST(Program, InnyPrzebiegNieNieLiczyINieUsuwaCudzychPlikow) {
 // they go with the temperature inputs when the program ends.
 TEST(Program, PozostalosciZmarlegoPrzebieguBezPytania) {
   FolderTestu folder;
-  Belka().ZapiszPliki();
+  BelkaProgram().ZapiszPliki();
   fs::create_directories("T.$$$");
   for (const char* n : {"T.$$$/MacPly.$$$", "T.$$$/SilWez.$$$", "T.TEB"}) std::ofstream(n) << "x";
   const test::WynikProgramu w = UruchomKalder6({"T"}, "program Kalder6\n"
@@ -144,7 +145,7 @@ TEST(Program, PorzuconePlikiTymczasoweZabitegoPrzebieguZnikajaPrzyStarcie) {
 
 TEST(Program, DaneUsuwaPlikiTymczasoweIUruchamiaEdytor) {
   FolderTestu folder;
-  Belka().ZapiszPliki();
+  BelkaProgram().ZapiszPliki();
   fs::create_directories("T.$$$");
   { std::ofstream("T.$$$/Sis.$$$") << "x"; }
   { std::ofstream("T.TEP") << "x"; }
@@ -185,7 +186,7 @@ TEST(Program, UszkodzonePlikiPochodne) {
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
     FolderTestu folder;
-    test::Model m = Belka();
+    test::Model m = BelkaProgram();
     TNaglowekZadania h = m.Naglowek();
     m.ZapiszPliki(h);
     p.psuj(m, h);
@@ -201,14 +202,15 @@ TEST(Program, UszkodzonePlikiPochodne) {
   }
 }
 
-// A missing general record: the message, and nothing to compute.
+// A missing general record: the message, nothing to compute, and the
+// program ends as a failed start (exit code 1).
 TEST(Program, BrakPlikuOGL) {
   FolderTestu folder;
   const test::WynikProgramu w = UruchomKalder6({"T"}, "program Kalder6\n"
                                                       "answer \"Brak pliku: T.OGL\" OK\n"
                                                       "click TFormSolver.SpeedButtonKoniec\n"
                                                       "answer \"Przerwać obliczenia?\" Tak\n");
-  EXPECT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_EQ(w.kod, 1) << w.bledy;
   EXPECT_FALSE(folder.Istnieje("T.OGL"));
 }
 
@@ -217,7 +219,7 @@ TEST(Program, BrakPlikuOGL) {
 TEST(Program, OknoZQt) {
   if (!QD6_OKNA_QT) GTEST_SKIP() << "built without the Qt backend (QD6_WITH_QT=OFF)";
   FolderTestu folder;
-  Belka().ZapiszPliki();
+  BelkaProgram().ZapiszPliki();
   setenv("QD6_RUNTIME_DIR", (folder.Sciezka() / "run").c_str(), 1);
   const pid_t pid = test::StartKalder6({"T"}, "", "qt");
   bool widac = false;

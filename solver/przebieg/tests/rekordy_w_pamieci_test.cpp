@@ -39,7 +39,7 @@ class OknoRozmiarow : public OknoPrzebiegu {
   }
 };
 
-std::vector<char> Bajty(const std::string& plik) {
+std::vector<char> BajtyRekordyWPamieci(const std::string& plik) {
   std::ifstream f(plik, std::ios::binary);
   return std::vector<char>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
@@ -56,7 +56,7 @@ std::map<std::string, std::vector<char>> Licz(std::uint64_t pamiec, OknoRozmiaro
   EXPECT_EQ(WykonajPrzebieg(s, p, okno), ZakonczeniePrzebiegu::Gotowe);
   std::map<std::string, std::vector<char>> wyniki;
   for (const char* r : {"PRS", "SWB", "SWP", "SWR", "SUM"})
-    if (fs::exists(std::string("T.") + r)) wyniki[r] = Bajty(std::string("T.") + r);
+    if (fs::exists(std::string("T.") + r)) wyniki[r] = BajtyRekordyWPamieci(std::string("T.") + r);
   return wyniki;
 }
 

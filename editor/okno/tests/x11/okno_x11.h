@@ -25,11 +25,8 @@ class OknoX11 : public TestOkna {
  protected:
   void SetUp() override {
     TestOkna::SetUp();
-    const std::string& blad = ui::testy::SerwerX();
+    const std::string blad = ui::testy::OknaNaSerwerzeX();
     ASSERT_TRUE(blad.empty()) << blad;
-    ::setenv("QD6_UI", "qt", 1);
-    ui::App().SetBackend(ui::qt::MakeQtBackend());
-    ASSERT_STREQ(ui::App().GetBackend().Name(), "qt");
     // A dialog the user's actions failed to close ends the test instead of
     // waiting for ever.
     straznik_ = std::make_unique<QTimer>();

@@ -27,7 +27,7 @@ struct Piksele {
 };
 Piksele Policz(const QImage& obraz, ui::Control& c) {
   return {PoliczPiksele(obraz, c, [](const QColor& k) { return k.blue() > 150 && k.red() < 90 && k.green() < 90; }),
-          PoliczPiksele(obraz, c, [](const QColor& k) { return k == QColor(128, 128, 128); })};
+          PoliczPiksele(obraz, c, [](const QColor& k) { return k == QColor::fromRgb(ui::ColorToArgb(ui::clGrayText)); })};
 }
 
 TEST_F(OknoX11, SesjaUzytkownikaWOknieEdytora) {

@@ -285,3 +285,23 @@ TEST_F(OknoDanych, PasekDanychPoczatkowych) {
 
 }  // namespace
 }  // namespace qd6::zelbet::test
+
+namespace qd6::zelbet::test {
+namespace {
+
+// The help button with no help file shipped: the results program's message
+// says which file it looked for, instead of nothing happening.
+TEST_F(OknoDanych, PomocBezPlikuMowiCzegoBrak) {
+  ASSERT_NO_FATAL_FAILURE(Przekaz(25, 50, 30));
+  Uruchom([&](TForm6& d) {
+    d.ToolButton8.Click();
+    ASSERT_EQ(wiadomosci.size(), 1u);
+    EXPECT_EQ(wiadomosci[0].naglowek, "UWAGA");
+    EXPECT_EQ(wiadomosci[0].tekst.rfind("Nie ma pliku pomocy: ", 0), 0u) << wiadomosci[0].tekst;
+    EXPECT_EQ(wiadomosci[0].tekst.substr(wiadomosci[0].tekst.size() - 10), "/Pomoc.hlp") << wiadomosci[0].tekst;
+    wiadomosci.clear();
+  });
+}
+
+}  // namespace
+}  // namespace qd6::zelbet::test

@@ -99,7 +99,7 @@ TEST_F(Przekazanie, MiejscaIPrzesla) {
   EXPECT_EQ(k->JestObwiednia, 0);
 }
 
-struct Odmowa {
+struct OdmowaPrzekazanie {
   const char* nazwa;
   std::vector<TDaneMiejsca> miejsca;
   const char* linia1;
@@ -108,7 +108,7 @@ struct Odmowa {
 TEST_F(Przekazanie, CzlonyKtorychKalkulatorNieWymiaruje) {
   std::vector<TDaneMiejsca> zaDuzo;
   for (int i = 0; i < 502; ++i) zaDuzo.push_back(Miejsce(0.01 * i));
-  const Odmowa przypadki[] = {
+  const OdmowaPrzekazanie przypadki[] = {
       {"jedno miejsce w x = 0", {Miejsce(0)}, "Przęsło 1 ma zerową długość"},
       {"dwie podpory w jednym miejscu",
        {Miejsce(0, true, 0, 0), Miejsce(3, true, 0, 0), Miejsce(3, true, 0, 0, 1), Miejsce(3, true, 0, 0, 2),
@@ -116,9 +116,9 @@ TEST_F(Przekazanie, CzlonyKtorychKalkulatorNieWymiaruje) {
        "Przęsło 2 ma zerową długość"},
       {"podpory szersze niż przęsło", {Miejsce(0, true, 0, 1.5), Miejsce(2, true, 1, 0)}, "Podpory zajmują całe przęsło 1"},
       {"za dużo miejsc", zaDuzo, "Za dużo miejsc w wymiarowanym pręcie"},
-      {"pusty plik", {}, "Brak miejsc pręta w pliku:"},
+      {"pusty plik", std::vector<TDaneMiejsca>{}, "Brak miejsc pręta w pliku:"},
   };
-  for (const Odmowa& p : przypadki) {
+  for (const OdmowaPrzekazanie& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
     k = std::make_unique<TKalkulator>(Biblioteka());
     EXPECT_FALSE(Czytaj(p.miejsca));

@@ -7,7 +7,7 @@ namespace {
 
 class KalkulatorSlupa : public ZadanieKalkulatora {};
 
-bool Zawiera(const std::string& t, const std::string& s) { return t.find(s) != std::string::npos; }
+bool ZawieraSlup(const std::string& t, const std::string& s) { return t.find(s) != std::string::npos; }
 
 TEST_F(KalkulatorSlupa, WspornikRamyPrzechodziSciezkaSlupa) {
   // A cantilever column of a frame (type 4, plane XZ), 3 m, 0.30 x 0.30,
@@ -86,10 +86,10 @@ TEST_F(KalkulatorSlupa, WspornikRamyPrzechodziSciezkaSlupa) {
   EXPECT_TRUE(wyniki) << "the column was designed and its results shown";
   // The eccentric compression check of the section: the design axial force
   // of the combination, 1000 kN in compression.
-  EXPECT_TRUE(Zawiera(raport, "Stan graniczny nośności - ŚCISKANIE 1 kier.")) << raport;
-  EXPECT_TRUE(Zawiera(raport, "kN > Nsd=1000,00kN (M")) << raport;
-  EXPECT_TRUE(Zawiera(raport, "Stan graniczny nośności - ŚCINANIE")) << raport;
-  EXPECT_FALSE(Zawiera(raport, "ZGINANIE")) << raport;
+  EXPECT_TRUE(ZawieraSlup(raport, "Stan graniczny nośności - ŚCISKANIE 1 kier.")) << raport;
+  EXPECT_TRUE(ZawieraSlup(raport, "kN > Nsd=1000,00kN (M")) << raport;
+  EXPECT_TRUE(ZawieraSlup(raport, "Stan graniczny nośności - ŚCINANIE")) << raport;
+  EXPECT_FALSE(ZawieraSlup(raport, "ZGINANIE")) << raport;
 }
 
 }  // namespace

@@ -341,11 +341,11 @@ class TFormWyglad : public Form {
 // The pixels of the control's rectangle in a picture of its window.
 struct Piksele {
   int czerwone = 0;  // the font's colour: strongly red
-  int szare = 0;     // the grey text colour, RGB(128, 128, 128)
+  int szare = 0;     // the grey text colour (clGrayText) of the desktop's palette
 };
 Piksele Policz(const QImage& obraz, Control& c) {
   return {PoliczPiksele(obraz, c, [](const QColor& k) { return k.red() > 150 && k.green() < 90 && k.blue() < 90; }),
-          PoliczPiksele(obraz, c, [](const QColor& k) { return k == QColor(128, 128, 128); })};
+          PoliczPiksele(obraz, c, [](const QColor& k) { return k == QColor::fromRgb(ColorToArgb(clGrayText)); })};
 }
 
 // A disabled button, speed button and label write in the grey text colour,
@@ -372,7 +372,8 @@ TEST_F(OknaX11, WylaczoneKontrolkiWygladajaNaWylaczone) {
   QImage obraz;
   ASSERT_TRUE(Czekaj([&] {
     obraz = ZrzutOkna(f);
-    return !obraz.isNull() && obraz.pixelColor(5, 5) == QColor(212, 208, 200);  // the form is painted
+    // The form is painted in the button face of the desktop.
+    return !obraz.isNull() && obraz.pixelColor(5, 5) == QColor::fromRgb(ColorToArgb(clBtnFace));
   }));
   obraz.save(QString(QD6_TEST_WORK_DIR) + "/wylaczone_kontrolki.png");
   EXPECT_GT(Policz(obraz, f.ButtonWlaczony).czerwone, 20);

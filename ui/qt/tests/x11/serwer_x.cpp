@@ -336,6 +336,14 @@ bool Sesja::Zakoncz(int limitMs) {
   return ok;
 }
 
+std::string OknaNaSerwerzeX() {
+  const std::string& blad = SerwerX();
+  if (!blad.empty()) return blad;
+  ::setenv("QD6_UI", "qt", 1);
+  App().SetBackend(ui::qt::MakeQtBackend());
+  return std::string(App().GetBackend().Name()) == "qt" ? std::string() : "no Qt backend";
+}
+
 void TestOkienX11::SetUp() {
   const std::string& blad = SerwerX();
   ASSERT_TRUE(blad.empty()) << blad;

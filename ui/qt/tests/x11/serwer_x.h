@@ -37,6 +37,11 @@ namespace ui::testy {
 // runs, otherwise why not (a tool missing or not starting).
 const std::string& SerwerX();
 
+// The X server of the process (started on first use) with the Qt backend on
+// it as the window layer's backend, and QD6_UI=qt for the programs a test
+// starts. Empty text when they run, otherwise why not.
+std::string OknaNaSerwerzeX();
+
 // Runs a program with its arguments (no shell) and waits for it, at most
 // limitMs; its exit code (-1 when it could not start or was killed at the
 // limit) and what it wrote on stdout.

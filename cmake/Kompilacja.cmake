@@ -1,0 +1,75 @@
+# How the tree is compiled, set once for every target after all are made.
+#
+# A cold build of the whole tree has to fit, with its tests, in CI's time on
+# a two-core machine, so each kind of code gets the optimisation it needs and
+# no more:
+# - the computing cores, painters and lists: -O2 (CMake's Release default of
+#   -O3 costs far more compile time for no measurable gain in the solver,
+#   whose factorisation runs in the sparse library);
+# - the window and dialog libraries: -O1 (they wait for the user; drawing and
+#   lists that do bulk work live in the -O2 libraries);
+# - test sources: -O0, several to a translation unit, since the code under test
+#   comes optimised from its libraries.
+# The standard headers nearly every source includes are precompiled once for
+# all libraries and once for all tests (a precompiled header serves only
+# sources compiled with its optimisation, position-independence and macros).
+
+# Libraries of windows and dialogs, built at -O1.
+set(QD6_BIBLIOTEKI_OKIEN
+  tobrin6_okno varnel6_okno varnel6_dialogi varnel6_kalkulator sekvio6_okno
+  kalder6_przebieg vyr6_lib qd6_komunikaty qd6_ui_qt qd6_ui_qt_start)
+
+# Standard headers included by most sources of the tree.
+set(QD6_NAGLOWKI_STANDARDOWE
+  <algorithm> <array> <cmath> <cstdint> <cstdlib> <cstring> <filesystem>
+  <fstream> <functional> <map> <memory> <set> <string> <utility> <vector>)
+
+# All targets made in a folder and its sub-folders.
+function(qd6_cele_katalogu katalog wynik)
+  get_property(cele DIRECTORY ${katalog} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(podkatalogi DIRECTORY ${katalog} PROPERTY SUBDIRECTORIES)
+  foreach(p ${podkatalogi})
+    qd6_cele_katalogu(${p} z_podkatalogu)
+    list(APPEND cele ${z_podkatalogu})
+  endforeach()
+  set(${wynik} ${cele} PARENT_SCOPE)
+endfunction()
+
+function(qd6_ustaw_kompilacje)
+  # The precompiled headers of the libraries (-O2 and -O1 share them: the
+  # optimisation macros are the same) and of the tests (-O0, with the test
+  # framework and the folders header forced into every test source). Test
+  # sources are compiled as position-independent code, not executables' PIE,
+  # as Qt asks of its users, so that one precompiled header serves them all.
+  add_library(qd6_naglowki_bibliotek OBJECT ${CMAKE_SOURCE_DIR}/cmake/naglowki.cpp)
+  target_precompile_headers(qd6_naglowki_bibliotek PRIVATE ${QD6_NAGLOWKI_STANDARDOWE})
+  if(QD6_BUILD_TESTS)
+    add_library(qd6_naglowki_testow OBJECT ${CMAKE_SOURCE_DIR}/cmake/naglowki.cpp)
+    target_compile_options(qd6_naglowki_testow PRIVATE -O0)
+    target_link_libraries(qd6_naglowki_testow PRIVATE GTest::gtest GTest::gmock)
+    target_precompile_headers(qd6_naglowki_testow PRIVATE ${CMAKE_SOURCE_DIR}/cmake/katalog_roboczy.h
+                              ${QD6_NAGLOWKI_STANDARDOWE} <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  qd6_cele_katalogu(${CMAKE_SOURCE_DIR} cele)
+  foreach(cel ${cele})
+    if(cel MATCHES "^qd6_naglowki_")
+      continue()
+    endif()
+    get_target_property(typ ${cel} TYPE)
+    get_target_property(test ${cel} QD6_TEST)
+    get_target_property(zrodla ${cel} SOURCES)
+    list(FILTER zrodla INCLUDE REGEX "\\.(cpp|cxx|cc)$")
+    if(test)
+      # -O0 and the unity build are set by qd6_add_gtest.
+      target_precompile_headers(${cel} REUSE_FROM qd6_naglowki_testow)
+    elseif(zrodla AND typ MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|MODULE_LIBRARY)$")
+      if(cel IN_LIST QD6_BIBLIOTEKI_OKIEN)
+        target_compile_options(${cel} PRIVATE -O1)
+      endif()
+      get_target_property(pic ${cel} POSITION_INDEPENDENT_CODE)
+      if(NOT QD6_BUILD_FUZZ AND NOT pic STREQUAL "OFF")
+        target_precompile_headers(${cel} REUSE_FROM qd6_naglowki_bibliotek)
+      endif()
+    endif()
+  endforeach()
+endfunction()

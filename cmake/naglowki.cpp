@@ -1,0 +1,2 @@
+// The translation unit that builds the shared precompiled headers
+// (cmake/Kompilacja.cmake); it holds no code of its own.
