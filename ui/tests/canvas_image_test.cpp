@@ -618,6 +618,47 @@ TEST(CanvasImage, FiguresAtTheLimitsOfIntAreClippedToThePicture) {
   EXPECT_EQ(Policz(d, Rect(0, 0, 10, 10), clLime), 100);
 }
 
+// On a screen scaled by 2 the same far lines and figures are clipped at the
+// device's resolution: a row two device rows thick across the whole surface,
+// the diagonal one device pixel wide and two high (a run along x, as its
+// extents are equal), the dash of 18 on and 6 off in its phase of 16 at
+// x = 0 (each canvas pixel two device columns), a rectangle covering it all.
+TEST(CanvasImage, FarFiguresOnAScaledSurfaceAreClippedToIt) {
+  constexpr int M = 2147483647;
+  QImage img(40, 20, QImage::Format_RGB32);
+  img.setDevicePixelRatio(2);
+  img.fill(0xFFFFFFFFu);
+  ImageCanvas c(&img);
+  c.MoveTo(-M, 5);
+  c.LineTo(M, 5);
+  for (int y : {10, 11}) EXPECT_EQ(WierszUrzadzenia(img, y, 0, 40), std::string(40, '#')) << y;
+  EXPECT_EQ(WierszUrzadzenia(img, 9, 0, 40), std::string(40, '.'));
+  EXPECT_EQ(WierszUrzadzenia(img, 12, 0, 40), std::string(40, '.'));
+  c.MoveTo(-(1 << 30), -(1 << 30));
+  c.LineTo(1 << 30, 1 << 30);
+  for (int x = 0; x < 19; ++x) {
+    if (x == 9 || x == 10 || x == 11) continue;  // crossed by the row
+    EXPECT_EQ(WierszUrzadzenia(img, x, x, x + 1) + WierszUrzadzenia(img, x + 1, x, x + 1), "##") << x;
+    if (x + 2 < 20 && x + 2 != 10 && x + 2 != 11) {
+      EXPECT_EQ(WierszUrzadzenia(img, x + 2, x, x + 1), ".") << x;
+    }
+  }
+  c.Pen.Style = psDash;
+  c.Brush.Style = bsClear;
+  c.MoveTo(-1000, 1);
+  c.LineTo(M, 1);
+  for (int y : {2, 3})
+    EXPECT_EQ(WierszUrzadzenia(img, y, 0, 40), std::string(4, '#') + std::string(12, '.') + std::string(24, '#')) << y;
+
+  QImage pelny(40, 20, QImage::Format_RGB32);
+  pelny.setDevicePixelRatio(2);
+  pelny.fill(0xFFFFFFFFu);
+  ImageCanvas d(&pelny);
+  d.Brush.Color = clBlack;
+  d.Rectangle(-2000000000, -2000000000, 2000000000, 2000000000);
+  for (int y = 0; y < 20; ++y) EXPECT_EQ(WierszUrzadzenia(pelny, y, 0, 40), std::string(40, '#')) << y;
+}
+
 // A canvas of a screen scaled by 2: its coordinates stay the original's
 // pixels (the surface is 20 x 10), while a thin line is two device pixels
 // thick and runs at the device's resolution: the line from (1, 5) to (5, 7)
