@@ -124,7 +124,7 @@ TEST(Program, PozostalosciZmarlegoPrzebieguBezPytania) {
 // task) and another task's stay.
 TEST(Program, PorzuconePlikiTymczasoweZabitegoPrzebieguZnikajaPrzyStarcie) {
   FolderTestu folder;
-  Belka().ZapiszPliki();
+  BelkaProgram().ZapiszPliki();
   for (const char* n : {"T.SWB.~Ab12Cd", "T.PRS.~x9y8z7", "T.OGL.~trzyma", "U.SWB.~Ab12Cd"}) {
     std::ofstream(n) << "x";
     ASSERT_TRUE(platform::SetFileDate(n, platform::FileDate("T.OGL") - 60));
