@@ -19,6 +19,7 @@
 #include "common/zadanie.h"
 #include "platform/instalacja.h"
 #include "platform/pliki.h"
+#include "platform/pliki_tymczasowe.h"
 #include "results/czytanie_zadania.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
@@ -99,6 +100,8 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
   ui::App().SetTitle("WYNIKI:" + NazwaZadania);
   w.Folder = KatalogZadania;
   w.NazwaZadania = NazwaZadania;
+  // What a program killed half-way left of its writes goes first.
+  platform::RemoveAbandonedTemporaries(w.Sciezka("*"));
   // The task must exist; its header must read.
   if (!w.Plik("OGL", sizeof(TNaglowekZadania)).Istnieje()) {
     Komunikat(w_, "BŁĄD", "Nie ma takiego zadania:", NazwaZadania);
