@@ -180,6 +180,16 @@ QRect WObrazie(const QImage& img, std::int64_t l, std::int64_t t, std::int64_t r
 
 }  // namespace
 
+QFont ScreenFont(const Font& f) {
+  QFont q(QString::fromStdString(f.Name));
+  q.setPixelSize(std::max(1, (f.Size * 96 + 36) / 72));
+  q.setBold((f.Style & fsBold) != 0);
+  q.setItalic((f.Style & fsItalic) != 0);
+  q.setUnderline((f.Style & fsUnderline) != 0);
+  q.setStrikeOut((f.Style & fsStrikeOut) != 0);
+  return q;
+}
+
 ImageCanvas::ImageCanvas(QImage* image) : image_(image) {}
 
 bool ImageCanvas::Gotowy() {
