@@ -14,8 +14,11 @@ class WymiarElementu : public DrogaStali {
  protected:
   // A plane-truss tie HEB 200 of 4 m under 500 kN of tension, in the steel
   // design.
-  void Ciegno() {
-    Stal({HEB200()});
+  void Ciegno() { ASSERT_NO_FATAL_FAILURE(CiegnoZ(HEB200(), "PN-EN 1993-1-1", 0)); }
+  // The tie of another profile under the code of `norma`, the grade of list
+  // position `gatunek` (0: the one the assumptions offer).
+  void CiegnoZ(const Profil& profil, const std::string& norma, int gatunek) {
+    Stal({profil}, norma);
     Zapisz(1, {{0, 0, 0}, {4, 0, 0}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {2})});
     TSchematObciazen s = Schemat();
     s.SilySkupione = 1;
@@ -23,15 +26,17 @@ class WymiarElementu : public DrogaStali {
     ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {500, 0, 0})}), StanPliku::Ok);
     ASSERT_NO_FATAL_FAILURE(Licz());
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
-    ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali());
+    ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali(gatunek != 0 ? ZGatunkiem(gatunek) : nullptr));
   }
 };
 
 // A plane-truss tie HEB 200 in S235 under 500 kN of tension. The dialog
 // shows neither the deflection nor the lateral-torsional buckling groups,
 // no buckling lengths and no β group, but the weakening by holes. A
-// weakening of 100 % is refused and the dialog stays; 20 % is taken:
-//   NRt = 0.8 · 78.08 · 23.5 = 1467.9 kN, 500/1467.9 = 0.34.
+// weakening of 100 % is refused and the dialog stays; 20 % is taken. By
+// EN 1993-1-1 6.2.3 (fu = 360 MPa, γM2 = 1.25) the net section governs:
+//   Npl = 78.08 · 23.5 = 1834.9 kN, Nu = 0.9 · 0.8 · 78.08 · 28.8 = 1619.1 kN,
+//   500/1619.1 = 0.31.
 TEST_F(WymiarElementu, KratownicaRozciaganaZOslabieniem) {
   ASSERT_NO_FATAL_FAILURE(Ciegno());
   int wyniki = 0;
@@ -59,7 +64,7 @@ TEST_F(WymiarElementu, KratownicaRozciaganaZOslabieniem) {
     // Wymiaruj's own result-dialog action takes over for the next OK.
     akcje["TFormWynikSt"] = poprzednia;
   }));
-  EXPECT_EQ(przekroj, "0,34");
+  EXPECT_EQ(przekroj, "0,31");
   EXPECT_EQ(Linia("      (Osłab.przekroju otworami/mimośrodem= "), "      (Osłab.przekroju otworami/mimośrodem= 20 %)  ");
   EXPECT_EQ(Rekordy<TDaneStaliEN>("DSE").at(0).Oslabienie.Tekst(), "20");
   EXPECT_EQ(smuklosc, "");
@@ -73,7 +78,7 @@ TEST_F(WymiarElementu, KratownicaRozciaganaZOslabieniem) {
 // the web: free width b/2 − tw/2 − r = 77.5 mm. Two rows of 18 mm in line:
 //   Af = 2 · (200 · 15 − 15 · 18 · 2) = 4920 mm², the web not holed,
 //   (1 − 49.20/78.08) · 100 = 36.99 % → "37%";
-//   NRt = 0.63 · 78.08 · 23.5 = 1156.0 kN, 500/1156.0 = 0.43.
+//   NRt = Nu = 0.9 · 0.63 · 78.08 · 36.0/1.25 = 1275.1 kN, 500/1275.1 = 0.39.
 // Three rows are refused ("Musi być parzysta liczba rzędów"), staggered
 // holes 40 mm apart too (2.5 · 18 = 45 > 40); the dialog stays for both.
 TEST_F(WymiarElementu, OslabienieOtworamiZDialoguOtworow) {
@@ -116,12 +121,13 @@ TEST_F(WymiarElementu, OslabienieOtworamiZDialoguOtworow) {
   EXPECT_EQ(otwarte, 1);
   EXPECT_EQ(wDialogu, "37%");
   EXPECT_EQ(Rekordy<TDaneStaliEN>("DSE").at(0).Oslabienie.Tekst(), "37");
-  EXPECT_EQ(przekroj, "0,43");
+  EXPECT_EQ(przekroj, "0,39");
 }
 
 // The holes dialog cancelled keeps the weakening typed in the design
 // dialog: 12 % of the HEB 200 tie,
-//   NRt = 0.88 · 78.08 · 23.5 = 1614.7 kN, 500/1614.7 = 0.31.
+//   Nu = 0.9 · 0.88 · 78.08 · 28.8 = 1780.9 kN below Npl = 1834.9 kN,
+//   500/1780.9 = 0.28.
 TEST_F(WymiarElementu, OtworyAnulowaneZostawiajaWpisaneOslabienie) {
   ASSERT_NO_FATAL_FAILURE(Ciegno());
   int otwarte = 0;
@@ -138,8 +144,87 @@ TEST_F(WymiarElementu, OtworyAnulowaneZostawiajaWpisaneOslabienie) {
   EXPECT_EQ(otwarte, 1);
   EXPECT_EQ(poAnulowaniu, "12%");
   EXPECT_EQ(Rekordy<TDaneStaliEN>("DSE").at(0).Oslabienie.Tekst(), "12");
-  EXPECT_EQ(przekroj, "0,31");
+  EXPECT_EQ(przekroj, "0,28");
 }
+
+// Holes in the flanges of an IPE 300 tie (h = 300, b = 150, tw = 7.1,
+// tf = 10.7, r = 15 mm, A = 53.81 cm²). The flange holes come in pairs about
+// the web; the free width of one flange part is b/2 − tw/2 − r = 56.45 mm,
+// so one row a side takes at most 56.45/(2.5 + 0.5) = 18.8 mm: the 22 mm
+// holes of M20 bolts are refused ("Za duża średnica otworu"), and typed with
+// Enter they are lowered to 18 mm. Two staggered rows of 18 mm holes 50 mm
+// apart along the member:
+//   s = (150 − 4 · 18)/1 = 78, g = 50/2 = 25, √(78² + 25²) = 81.909 mm;
+//   zigzag 10.7 · (72 + 81.909) − 10.7 · 18 · 2 = 1261.62 mm²,
+//   straight 150 · 10.7 − 10.7 · 18 · 1 = 1412.40 mm²; the zigzag governs,
+//   Af = 2 · 1261.62 = 2523.24 mm².
+// One row of 18 mm in the web, in line:
+//   Aw = (300 − 2 · 10.7) · 7.1 − 7.1 · 18 = 1850.26 mm².
+// PN-EN 1993-1-1 (S235): Anet = 25.2324 + 18.5026 = 43.735 cm²,
+//   (1 − 43.735/53.81) · 100 = 18.72 % → "19%"; by 6.2.3 with fu = 360 MPa:
+//   Npl = 53.81 · 23.5 = 1264.5 kN, Nu = 0.9 · 0.81 · 53.81 · 28.8 = 1129.8 kN,
+//   500/1129.8 = 0.44.
+// PN-90/B-03200 (St3S, Re = 235, Rm = 375 MPa below 16 mm, fd = 215 MPa),
+// the flanges alone: Aψ = 25.2324 · 0.8 · 375/235 = 32.212 cm²,
+//   (1 − 32.212/53.81) · 100 = 40.14 % → "40%";
+//   NRt = 0.60 · 53.81 · 21.5 = 694.1 kN, 500/694.1 = 0.72.
+// The web holes of the PN-B case would lift Aψ above A (the factor 1.28),
+// where the net area stops: no weakening, shown "0,0%" as every zero.
+struct PrzypadekOtworowIPE300 {
+  const char* nazwa;
+  const char* norma;
+  int gatunek;
+  bool srodnik;
+  double oslabienie;
+  const char* tekst;
+  const char* wytezenie;
+};
+
+class OtworyIPE300 : public WymiarElementu, public ::testing::WithParamInterface<PrzypadekOtworowIPE300> {};
+
+TEST_P(OtworyIPE300, PrzestawioneWPasachIWLiniiWSrodniku) {
+  const PrzypadekOtworowIPE300& p = GetParam();
+  ASSERT_NO_FATAL_FAILURE(CiegnoZ(IPE300(), p.norma, p.gatunek));
+  Akcja<TFormOtwory>("TFormOtwory", [&](TFormOtwory& o) {
+    o.SpeedButtonPas2.Click();
+    o.EditLiczbaPas.SetText("2");
+    o.EditFiPas.SetText("22 mm");
+    o.EditAPas.SetText("56 mm");
+    wiadomosci.clear();
+    o.ButtonOK.Click();
+    EXPECT_EQ(o.GetModalResult(), ui::mrNone);
+    EXPECT_TRUE(JestWiadomosc("Za duża średnica otworu"));
+    Wpisz(o.EditFiPas, "22\r");
+    EXPECT_EQ(o.EditFiPas.Text(), "18 mm");
+    Wpisz(o.EditAPas, "50\r");
+    if (p.srodnik) {
+      o.SpeedButtonSrod1.Click();
+      o.EditLiczbaStojka.SetText("1");
+      o.EditFiStojka.SetText("18 mm");
+    }
+    wiadomosci.clear();
+    o.ButtonOK.Click();
+    EXPECT_EQ(o.GetModalResult(), ui::mrOk);
+    EXPECT_TRUE(wiadomosci.empty()) << wiadomosci.front().tekst;
+  });
+  double oslabienie = -1;
+  std::string wDialogu;
+  ASSERT_NO_FATAL_FAILURE(Wymiaruj({1}, [&](TFormWymiarSt& d) {
+    d.SpeedButtonOtwory.Click();
+    oslabienie = Stan().Stal.OslabienieOtworami;
+    wDialogu = d.EditOtwory.Text();
+  }));
+  EXPECT_NEAR(oslabienie, p.oslabienie, 1e-3);
+  EXPECT_EQ(wDialogu, p.tekst);
+  EXPECT_EQ(przekroj, p.wytezenie);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WgObuNorm, OtworyIPE300,
+    ::testing::Values(PrzypadekOtworowIPE300{"EN_PasyISrodnik", "PN-EN 1993-1-1", 0, true, 18.7233, "19%", "0,44"},
+                      PrzypadekOtworowIPE300{"PN_Pasy", "PN-90/B-03200", 3, false, 40.1383, "40%", "0,72"},
+                      PrzypadekOtworowIPE300{"PN_PasyISrodnik", "PN-90/B-03200", 3, true, 0, "0,0%", "0,43"}),
+    [](const ::testing::TestParamInfo<PrzypadekOtworowIPE300>& i) { return std::string(i.param.nazwa); });
 
 // A steel of the engineer's own chosen in the member dialog: fy typed as
 // "300 MPa" is kept as "300" in the bar's record and designs the tie:
