@@ -1,11 +1,14 @@
 // The member design dialog as the engineer uses it: what it shows for the
 // member in hand, what it refuses, and what its OK writes into the bars'
 // design records (.DSE read back) and gives to the check.
+#include <algorithm>
+
 #include "results/design/stal_dane.h"
 #include "results/design/stal_forma_male.h"
 #include "results/design/stal_forma_otwory.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "stal_zadanie.h"
+#include "ui/canvas_recording.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -225,6 +228,85 @@ INSTANTIATE_TEST_SUITE_P(
                       PrzypadekOtworowIPE300{"PN_Pasy", "PN-90/B-03200", 3, false, 40.1383, "40%", "0,72"},
                       PrzypadekOtworowIPE300{"PN_PasyISrodnik", "PN-90/B-03200", 3, true, 0, "0,0%", "0,43"}),
     [](const ::testing::TestParamInfo<PrzypadekOtworowIPE300>& i) { return std::string(i.param.nazwa); });
+
+// The description the member dialog proposes follows the first bar's run
+// in the frame's XZ plane: the vertical column "Słup", the horizontal beam
+// "Rygiel", the sloping rafter (6,0,4) – (9,0,8) "Belka".
+TEST_F(WymiarElementu, OpisElementuWgPrzebieguPreta) {
+  Stal({HEB200()});
+  Zapisz(4, {{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {9, 0, 8}}, {Pret(1, 2), Pret(2, 3), Pret(3, 4)}, {},
+         {Podpora(1, 1, {0, 2}), Podpora(4, 1, {0, 2})});
+  TSchematObciazen sch = Schemat();
+  sch.SilySkupione = 1;
+  Schematy({sch});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {5, 0, -50}), Sila(3, {0, 0, -50})}),
+            StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali());
+  const std::pair<std::int32_t, const char*> przypadki[] = {
+      {1, "Słup (HEB 200)"}, {2, "Rygiel (HEB 200)"}, {3, "Belka (HEB 200)"}};
+  for (const auto& [pret, opis] : przypadki) {
+    std::string wDialogu;
+    ASSERT_NO_FATAL_FAILURE(Wymiaruj({pret}, [&](TFormWymiarSt& d) { wDialogu = d.EditOpis.Text(); }));
+    EXPECT_EQ(wDialogu, opis) << "bar " << pret;
+  }
+}
+
+// The sketch of a rectangular tube 50 × 100 mm with its hole (outer outline
+// (0,0)–(50,100), inner (4,4)–(46,96), centroid (25, 50), principal angle
+// 0): the larger extent, 100 mm, fills the box less 25 pixels, s = (W − 25)
+// /100, centred. Unturned (code 0) the outer corner (50, 100) lies at
+// u = 25, v = 50: (W/2 + round(25 s), W/2 − round(50 s)), the inner one
+// (46, 96) at (W/2 + round(21 s), W/2 − round(46 s)); the horizontal axis is
+// named "y" and the vertical "z" (European names). Turned by a quarter
+// (code 1), u = y − 50, v = −(x − 25): the outer corner at (W/2 + round(50 s),
+// W/2 + round(25 s)), and the axis names swap.
+TEST_F(WymiarElementu, SzkicPrzekrojuZOtworemIObrotem) {
+  Profil rura = RHS100x50x4();
+  ASSERT_NO_FATAL_FAILURE(Slup({Staly}, 100, "PN-EN 1993-1-1", rura));
+  std::vector<TRekordPrzekrojuPlik> rekordy = RekordyProfilu(rura);
+  rekordy[0].Parametry.xS = 25;
+  rekordy[0].Parametry.yS = 50;
+  const double x[4] = {4, 46, 46, 4}, y[4] = {4, 4, 96, 96};
+  for (int i = 0; i < 4; ++i) rekordy[1].Otwor[i] = {x[i], y[i]};
+  rekordy[1].LiczbaPunktowOtworu = 4;
+  ASSERT_EQ(PlikZadania(Plik("001"), sizeof(TRekordPrzekrojuPlik)).ZapiszWszystkie(rekordy), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali());
+  for (std::uint8_t obrot : {0, 1}) {
+    SCOPED_TRACE(static_cast<int>(obrot));
+    Stan().ElementyPretowe[0].ObrotPrzekroju = obrot;
+    std::vector<ui::TPoint> punkty;
+    std::vector<std::pair<ui::TPoint, std::string>> napisy;
+    int W = 0;
+    ASSERT_NO_FATAL_FAILURE(Wymiaruj({1}, [&](TFormWymiarSt& d) {
+      auto& c = dynamic_cast<ui::RecordingCanvas&>(d.PaintBoxPrz.Canvas());
+      c.Clear();
+      d.PaintBoxPrz.Paint();
+      W = d.PaintBoxPrz.Width();
+      for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::LineTo)) punkty.push_back(op->Points.back());
+      for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::TextOut)) napisy.push_back({op->Points[0], op->Text});
+    }));
+    ASSERT_GT(W, 25);
+    const double sk = (W - 25) / 100.0;
+    auto r = [](double v) { return static_cast<int>(std::lround(v)); };
+    auto jest = [&](ui::TPoint p) { return std::find(punkty.begin(), punkty.end(), p) != punkty.end(); };
+    if (obrot == 0) {
+      EXPECT_TRUE(jest({W / 2 + r(25 * sk), W / 2 - r(50 * sk)}));
+      EXPECT_TRUE(jest({W / 2 + r(21 * sk), W / 2 - r(46 * sk)})) << "the hole is drawn";
+    } else {
+      EXPECT_TRUE(jest({W / 2 + r(50 * sk), W / 2 + r(25 * sk)}));
+      EXPECT_TRUE(jest({W / 2 + r(46 * sk), W / 2 + r(21 * sk)}));
+    }
+    // The outer outline's 4 sides, the hole's 4 and the two axes.
+    EXPECT_EQ(punkty.size(), 10u);
+    const int Y0 = W / 2, X0 = W / 2;
+    const std::string poziomo = obrot == 0 ? "y" : "z", pionowo = obrot == 0 ? "z" : "y";
+    const std::vector<std::pair<ui::TPoint, std::string>> oczekiwane{
+        {{1, Y0 - 12}, poziomo}, {{W - 9, Y0 - 12}, poziomo}, {{X0 + 1, 0}, pionowo}, {{X0 + 1, W - 15}, pionowo}};
+    EXPECT_EQ(napisy, oczekiwane);
+  }
+}
 
 // A steel of the engineer's own chosen in the member dialog: fy typed as
 // "300 MPa" is kept as "300" in the bar's record and designs the tie:
