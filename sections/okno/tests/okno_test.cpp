@@ -267,6 +267,74 @@ TEST_F(OknoSekvio, DimensionLineFollowsTheMouseAndIsPlacedThenDeleted) {
   });
 }
 
+// Free figures drawn on "Dowolne" (a solid quadrilateral, then a hole
+// inside it, each clicked point by point on the sketch) and saved into the
+// file the caller named: record 0 the whole ("Linia łamana" with its
+// properties), then one record a figure, the solid one as its outline
+// closed by its first point, the hole in the record's hole, each with its
+// figure number. Opened again, the program has the same figures and the
+// same properties.
+TEST_F(OknoSekvio, FreeFiguresAreWrittenToTheSectionFileAndReadBack) {
+  std::vector<TPunktFigury> narysowane;
+  Parametry zapisane{};
+  {
+    TSekvio o(Sekvio(), {"Rama.003", "Stal"});
+    Strona(o, 6);
+    const int W = o.PaintBoxSzkic.Width(), H = o.PaintBoxSzkic.Height();
+    auto klik = [&](int x, int y) { o.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, W / 2 + x, H / 2 + y); };
+    o.ButtonNowaFigura.Click();
+    o.RadioGroupFigura.UserSelect(0);
+    for (auto [x, y] : {std::pair{-60, 40}, {60, 40}, {60, -40}, {-60, -40}}) klik(x, y);
+    o.ButtonNowaFigura.Click();
+    o.RadioGroupFigura.UserSelect(1);
+    for (auto [x, y] : {std::pair{-20, 10}, {20, 10}, {20, -10}, {-20, -10}}) klik(x, y);
+    o.ButtonNowaFigura.Click();
+    narysowane = Sekvio().PunktyFigur;
+    ASSERT_EQ(narysowane.size(), 8u);
+    zapisane = Sekvio().ParametryPrzekroju;
+    ASSERT_GT(zapisane.A, 0);
+    wiadomosci_.clear();
+    o.ButtonZapisz.Click();
+    EXPECT_TRUE(wiadomosci_.empty()) << wiadomosci_.front().Linia1;
+    o.Close();
+  }
+  std::vector<TRekordPrzekrojuPlik> r;
+  ASSERT_EQ(PlikZadania((folder_ / "Rama.003").string(), sizeof(TRekordPrzekrojuPlik)).CzytajWszystkie(r), StanPliku::Ok);
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[0].LiczbaCzesci, 2);
+  EXPECT_EQ(r[0].Parametry.Opis.Tekst(), "Linia łamana");
+  EXPECT_DOUBLE_EQ(r[0].Parametry.A, zapisane.A);
+  EXPECT_EQ(r[1].NumerKonturu(), narysowane[0].Figura);
+  ASSERT_EQ(r[1].LiczbaPunktow, 5);
+  EXPECT_EQ(r[1].LiczbaPunktowOtworu, 0);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(r[1].Zarys[i].x, narysowane[static_cast<std::size_t>(i)].x);
+    EXPECT_DOUBLE_EQ(r[1].Zarys[i].y, narysowane[static_cast<std::size_t>(i)].y);
+  }
+  EXPECT_DOUBLE_EQ(r[1].Zarys[4].x, r[1].Zarys[0].x);
+  EXPECT_DOUBLE_EQ(r[1].Zarys[4].y, r[1].Zarys[0].y);
+  EXPECT_EQ(r[2].NumerKonturu(), narysowane[4].Figura);
+  EXPECT_EQ(r[2].LiczbaPunktow, 0);
+  ASSERT_EQ(r[2].LiczbaPunktowOtworu, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(r[2].Otwor[i].x, narysowane[static_cast<std::size_t>(4 + i)].x);
+
+  Sekvio().PunktyFigur.clear();
+  Sekvio().JestPunktyFigur = false;
+  TSekvio o(Sekvio(), {"Rama.003", "Stal"});
+  const std::vector<TPunktFigury>& wczytane = Sekvio().PunktyFigur;
+  ASSERT_EQ(wczytane.size(), narysowane.size());
+  for (std::size_t i = 0; i < wczytane.size(); ++i) {
+    EXPECT_DOUBLE_EQ(wczytane[i].x, narysowane[i].x) << i;
+    EXPECT_DOUBLE_EQ(wczytane[i].y, narysowane[i].y) << i;
+    EXPECT_EQ(wczytane[i].Figura, narysowane[i].Figura) << i;
+    EXPECT_EQ(wczytane[i].Pelna, narysowane[i].Pelna) << i;
+  }
+  EXPECT_TRUE(Sekvio().JestPunktyFigur);
+  EXPECT_DOUBLE_EQ(Sekvio().ParametryPrzekroju.A, zapisane.A);
+  EXPECT_DOUBLE_EQ(Sekvio().ParametryPrzekroju.Jx, zapisane.Jx);
+  o.Close();
+}
+
 TEST_F(OknoSekvio, PrintDialogMarginsAndDrawingSlots) {
   TDrukSekvio d;
   TFormDruk f(d);
