@@ -308,6 +308,38 @@ TEST_F(WymiarElementu, SzkicPrzekrojuZOtworemIObrotem) {
   }
 }
 
+// A welded I 600 × 200 with a web of 6 mm and flanges of 12 mm (PN-90/B-03200,
+// St3S, fd = 215 MPa): the web, (600 − 24)/6 = 96 thick-ratios, is of
+// class 4 in compression. The pinned column of 4 m under 300 kN opens
+// "Wsp.redukcji" with the compression row alone (no moment); a factor
+// typed above 1 is held to 1, then 0,5 is taken:
+//   A = 2 · 200 · 12 + 576 · 6 = 8256 mm², NRc = 0.5 · 82.56 · 21.5 = 887.5 kN.
+TEST_F(WymiarElementu, WspolczynnikPsiWpisanyDlaKlasy4) {
+  Profil p{"I 600x200", 4, 4, 0, 0, 600, 200, 6, 12, 0, 82.56, 48.0, 36.0, 48560, 1601, 1618.7, 160.1,
+           1830, 245, 6.2, 0};
+  ASSERT_NO_FATAL_FAILURE(Slup({Staly}, 300, "PN-90/B-03200", p));
+  ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali(ZGatunkiem(3)));
+  std::vector<bool> widoczne;
+  std::string poJedynce;
+  ASSERT_NO_FATAL_FAILURE(Wymiaruj({1}, [&](TFormWymiarSt& d) {
+    ASSERT_EQ(Stan().Stal.Klasy.KlasaN, 4);
+    ASSERT_TRUE(d.SpeedButtonPsi.Visible());
+    Akcja<TFormPsi>("TFormPsi", [&](TFormPsi& f) {
+      widoczne = {f.EditC.Visible(), f.EditMx.Visible(), f.EditMy.Visible()};
+      Wpisz(f.EditC, "1,7\r");
+      poJedynce = f.EditC.Text();
+      Wpisz(f.EditC, "0,5\r");
+      f.ButtonOK.Click();
+    });
+    d.SpeedButtonPsi.Click();
+  }));
+  EXPECT_EQ(widoczne, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(poJedynce, "1");
+  EXPECT_DOUBLE_EQ(Stan().Stal.WspolczynnikiPsi[0], 0.5);
+  EXPECT_EQ(Linia("  Na ściskanie   (NRc)= "), "  Na ściskanie   (NRc)= 887,5 kN  ");
+  EXPECT_EQ(Linia("      Wsp.reduk.nośności przek.(psiC-zadany)= "), "      Wsp.reduk.nośności przek.(psiC-zadany)= 0,5  ");
+}
+
 // A steel of the engineer's own chosen in the member dialog: fy typed as
 // "300 MPa" is kept as "300" in the bar's record and designs the tie:
 //   NRt = 78.08 · 30.0 = 2342.4 kN, 500/2342.4 = 0.21.
