@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -192,6 +193,27 @@ TEST_F(EksportZbrojenia, PlikTKDSekcje) {
   EXPECT_EQ(ZOdpowiedziaNie([this] { P().Zelbet->Pozycja("PlikTkd")->Click(); }),
             std::vector<std::string>{"Taki plik już jest"});
   EXPECT_EQ(Tresc(plik), "stary");
+}
+
+// "*.FEM" and "*.TKD" asked for in a folder that is not there: the write
+// fails with "Błąd zapisu pliku" and the file's name, no file appears and
+// the design files stay as they were.
+TEST_F(EksportZbrojenia, EksportDoFolderuBezZapisu) {
+  Zaprojektuj();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::filesystem::path zbp = folder_ / "Test.ZBP", zbo = folder_ / "Test.ZBO";
+  const std::string przed = Tresc(zbp.string()) + Tresc(zbo.string());
+  ASSERT_FALSE(przed.empty());
+  for (const auto& [pozycja, nazwa] : {std::pair<const char*, const char*>{"PlikFEM", "Wynik.FEM"}, {"PlikTkd", "Wynik.TKD"}}) {
+    SCOPED_TRACE(nazwa);
+    const std::filesystem::path plik = folder_ / "nie_ma" / nazwa;
+    Skrypt("file TFormWyniki.OpenDialogFEM " + plik.string() + "\n");
+    komunikaty.clear();
+    P().Zelbet->Pozycja(pozycja)->Click();
+    EXPECT_EQ(komunikaty, std::vector<std::string>{"Błąd zapisu pliku"});
+    EXPECT_FALSE(std::filesystem::exists(plik));
+  }
+  EXPECT_EQ(Tresc(zbp.string()) + Tresc(zbo.string()), przed);
 }
 
 // "AllPlan": the task's .ASF with the frame of the plate, its 169 nodes
