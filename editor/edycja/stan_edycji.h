@@ -62,7 +62,7 @@ struct TParametryLuku {
   // 1: equal parts along the arc; 0: the nodes' projections on the chord
   // equally spaced.
   std::uint8_t PodzialPoLuku = 1;
-  std::uint8_t RodzajLuku = 1;  // 1 circle
+  std::uint8_t RodzajLuku = 1;  // 1 circle, 2 ellipse, 3 parabola
   // 1 three points (start, middle, end); 2 height, 3 height / chord, with
   // start and end; 4 radius, 5 centre, with centre, start and end.
   std::uint8_t SposobLuku = 1;
@@ -74,6 +74,9 @@ struct TParametryLuku {
   std::int32_t PrzekrojLuku = 0;
   double KatLuku = 0;   // sweep in degrees, 0 up to the end point
   double WartoscH = 0;  // height (m), proportion, or radius (m)
+  // Ellipse and parabola: the ratio of the longest bar to the shortest one
+  // along the arc.
+  double WartoscK = 1;
 };
 
 // One picked point: the node under the click (0 for a free point), its

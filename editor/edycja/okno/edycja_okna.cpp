@@ -1498,10 +1498,10 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::WyborDlaPolecenia(Edytor& e) {
 // An arc of bars from its picked points.
 EdycjaOkna::PoKliknieciu EdycjaOkna::LukZPunktow(Edytor& e) {
   StanEdycji& s = e.Edycja;
-  // A generated arc ends the command; bars on the nodes already on an
-  // arc leave it waiting for the next arc.
+  // A generated arc ends the command; bars on the nodes already on a
+  // circular arc leave it waiting for the next arc.
   DodajPretyNaLuku(e);
-  if (s.ParametryLuku.LiczbaCzesciLuku > 0) {
+  if (s.ParametryLuku.LiczbaCzesciLuku > 0 || s.ParametryLuku.RodzajLuku != 1) {
     okno_.SpeedButtonZakoncz.Click();
     PoZmianie(e);
     return PoKliknieciu::Gotowe;
