@@ -15,26 +15,12 @@
 #include "editor/edycja/okno/dialogi_lukow.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/tests_okno/okno_portalu.h"
+#include "testy_wsparcie/calka_simpsona.h"
 
 namespace qd6::edytor::test {
 namespace {
 
 constexpr double piLukuKrzywego = std::numbers::pi;
-
-// Length of a plane curve (x(t), y(t)) over [t0, t1] by Simpson's rule on
-// 20000 panels of |r'(t)|, the derivative given.
-template <class Pochodna>
-double DlugoscKrzywejSimpsonem(Pochodna dr, double t0, double t1) {
-  const int n = 20000;
-  const double h = (t1 - t0) / n;
-  auto v = [&](double t) {
-    const auto [dx, dy] = dr(t);
-    return std::hypot(dx, dy);
-  };
-  double s = v(t0) + v(t1);
-  for (int i = 1; i < n; ++i) s += (i % 2 ? 4 : 2) * v(t0 + i * h);
-  return s * h / 3;
-}
 
 struct UstawieniaLukuKrzywego {
   const char* rodzaj;    // "E" ellipse, "P" parabola
@@ -106,6 +92,7 @@ class LukKrzywy : public OknoPortalu {
 // chord Q/10, Q = (1,5·(a + b) − √(ab))·π/4 the quarter's approximate
 // length, to the angle step 0,001° (at most a·1,75e-5 = 7e-5 m longer).
 // The chords sum to the half perimeter ∫₀^π √(a² sin² t + b² cos² t) dt
+// (Simpson's rule)
 // less the chord error, at most Σ L³·κ²/24 with κ = a/b² the ellipse's
 // greatest curvature.
 TEST_F(LukKrzywy, HalfEllipseThroughThreePointsAlongTheArc) {
@@ -137,8 +124,8 @@ TEST_F(LukKrzywy, HalfEllipseThroughThreePointsAlongTheArc) {
     }
   }
   EXPECT_NEAR(Cieciwa(l[9], l[10]), Cieciwa(l[10], l[11]), 1e-12);
-  const double polowa = DlugoscKrzywejSimpsonem(
-      [&](double t) { return std::pair{-a * std::sin(t), b * std::cos(t)}; }, 0, piLukuKrzywego);
+  const double polowa = testy::CalkaSimpsona(
+      [&](double t) { return std::hypot(a * std::sin(t), b * std::cos(t)); }, 0, piLukuKrzywego);
   EXPECT_LE(suma, polowa);
   EXPECT_GE(suma, polowa - 1.1 * blad);
 }

@@ -17,6 +17,7 @@
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/spirale.h"
 #include "editor/edycja/tests_okno/okno_portalu.h"
+#include "testy_wsparcie/calka_simpsona.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -171,12 +172,8 @@ TEST_F(Spirala, GrowingSpiralNodesLieOnTheCurveAndItsBarsSumToItsLength) {
     suma += L;
     blad += L * L * L * std::pow(rk / (rk * rk + c * c), 2) / 24;
   }
-  const int n = 20000;
-  const double h = 4 * pi / n;
-  auto v = [&](double fi) { return std::sqrt(c * c + 1 / (4 * pi * pi) + r(fi) * r(fi)); };
-  double calka = v(0) + v(4 * pi);
-  for (int i = 1; i < n; ++i) calka += (i % 2 ? 4 : 2) * v(i * h);
-  calka *= h / 3;
+  const double calka = testy::CalkaSimpsona(
+      [&](double fi) { return std::sqrt(c * c + 1 / (4 * pi * pi) + r(fi) * r(fi)); }, 0, 4 * pi);
   EXPECT_LE(suma, calka);
   EXPECT_GE(suma, calka - 1.2 * blad);
 }
