@@ -9,7 +9,6 @@
 #include "common/rekordy_obciazen.h"
 #include "editor/edycja/okno/imperfekcje_okna.h"
 #include "editor/edycja/tests_okno/okno_portalu.h"
-#include "platform/tests/uruchom_program.h"
 #include "solver/droga/wyniki.h"
 
 namespace qd6::edytor::test {
@@ -22,42 +21,19 @@ class ImperfekcjeWObliczeniach : public OknoPortalu {
   // 48 000 kNm², one case of P = 6000 kN down at its top.
   void SetUp() override {
     OknoPortalu::SetUp();
-    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test",
-                                           {{0, 0, 0}, {0, 0, 0.75}, {0, 0, 1.5}, {0, 0, 2.25}, {0, 0, 3}},
-                                           {{1, 2}, {2, 3}, {3, 4}, {4, 5}}, {1}));
-    PlikiZadania& p = E().Pliki();
-    std::vector<TMaterial> m;
-    std::vector<TPrzekroj> s;
-    std::vector<TSchematObciazen> w;
-    ASSERT_EQ(p.MAT.CzytajWszystkie(m), StanPliku::Ok);
-    ASSERT_EQ(p.PRZ.CzytajWszystkie(s), StanPliku::Ok);
-    ASSERT_EQ(p.WAR.CzytajWszystkie(w), StanPliku::Ok);
-    m[0].CiezarObjetosciowy = 0;
-    s[0].Jy = s[0].Jz = 160000;
-    w[0].Grawitacja[2] = 0;
-    w[0].SilySkupione = 1;
     TSilaSkupiona sila{};
     sila.Wezel = 5;
     sila.Schemat = 1;
     sila.P[2] = -6000;
-    ASSERT_EQ(p.MAT.ZapiszWszystkie(m), StanPliku::Ok);
-    ASSERT_EQ(p.PRZ.ZapiszWszystkie(s), StanPliku::Ok);
-    ASSERT_EQ(p.WAR.ZapiszWszystkie(w), StanPliku::Ok);
-    ASSERT_EQ(p.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{sila}), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(RamaBezCiezaru({{0, 0, 0}, {0, 0, 0.75}, {0, 0, 1.5}, {0, 0, 2.25}, {0, 0, 3}},
+                                           {{1, 2}, {2, 3}, {3, 4}, {4, 5}},
+                                           {przyklad::PodporaPrzykladu(1, {0, 2, 4})}, {sila}, 160000));
   }
   // "Obliczenia" with the second-order run, imperfections added or not,
   // then the solver; the base moment about Y.
   double MomentUtwierdzenia(bool imperfekcje) {
-    const std::string o = "TFormOblicz.";
-    auto uruchom = [&](const char* program, const std::string& skrypt) {
-      const testy::WynikProgramu w = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/" + program, {"Test"},
-                                                           folder_.string(), std::string("program ") + program + "\n" + skrypt);
-      EXPECT_EQ(w.Kod, 0) << w.Bledy;
-    };
-    uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonOblicz\n"
-                       "answer \"Nie ma obciążenia ciężarem własnym\" OK\nclick " + o + "RadioButtonIIrzad\nset " + o +
-                           "CheckBoxImper " + (imperfekcje ? "1" : "0") + "\nclick " + o + "ButtonOK\n");
-    uruchom("Kalder6", "click TFormSolver.ButtonLicz\n");
+    ObliczWProgramach(std::string("click TFormOblicz.RadioButtonIIrzad\nset TFormOblicz.CheckBoxImper ") +
+                      (imperfekcje ? "1" : "0") + "\n");
     const droga::Wyniki r(folder_, 1);
     EXPECT_NEAR(r.R(1, 0), 0, 1e-6);
     EXPECT_NEAR(r.R(1, 2), 6000, 1e-3);
