@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/rekordy_modelu.h"
+#include "editor/edycja/wektor_promienia.h"
 #include "ui/geometria.h"
 
 namespace qd6::edytor {
@@ -232,6 +233,12 @@ struct StanEdycji {
 
   // Bars along an arc.
   TParametryLuku ParametryLuku;
+
+  // A node typed at an empty click: asked for as a vector of a length and
+  // angles ("Promień") instead of by its coordinates while set (until
+  // "Zakończ"); the vector dialog's last settings.
+  bool WpisPromieniem = false;
+  TUstawieniaPromienia UstawieniaPromienia;
 
   // The deletion at picked bars takes their end zones instead of hinges.
   bool UsuwanieKoncow = false;
