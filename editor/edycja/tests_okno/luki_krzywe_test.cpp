@@ -159,6 +159,23 @@ TEST_F(LukKrzywy, WholeEllipseOfAHeightAlongTheChordClosesAtItsStart) {
   }
 }
 
+// A negative height puts the half ellipse on the far side of the chord
+// from B: every node on ((x − 4)/4)² + (y/2)² = 1 with y ≤ 0, the chain
+// of twenty bars from E over (4, −2) to A.
+TEST_F(LukKrzywy, NegativeHeightMirrorsTheEllipseAcrossTheChord) {
+  auto f = OtworzRameZGory({{0, 0, 0}, {4, 1, 0}, {8, 0, 0}});
+  ASSERT_NO_FATAL_FAILURE(Luk(*f, {"E", "H", "180", true, "20", "-2 m", ""}));
+  const std::vector<TWezel> l = Lancuch();
+  ASSERT_EQ(l.size(), 21u);
+  Punkt(l.front(), 8, 0, 0);
+  Punkt(l[10], 4, -2, 0);
+  Punkt(l.back(), 0, 0, 0);
+  for (std::size_t j = 0; j < l.size(); ++j) {
+    EXPECT_NEAR(std::pow((l[j].x - 4) / 4, 2) + std::pow(l[j].y / 2, 2), 1, 1e-9) << j;
+    EXPECT_LE(l[j].y, 1e-12) << j;
+  }
+}
+
 // A quarter ellipse of the height 3 on A: centre A, a = 8, b = 3, from E
 // (8, 0) to (0, 3), five bars along the arc with the longest twice the
 // shortest: the chords grow by q = 2^(1/4) from bar to bar (the last one

@@ -178,6 +178,27 @@ TEST_F(Spirala, GrowingSpiralNodesLieOnTheCurveAndItsBarsSumToItsLength) {
   EXPECT_GE(suma, calka - 1.2 * blad);
 }
 
+// A radius of 0 is refused with "Promień nie być zerowy" and the field
+// shows 1 m again; the dialog stays open, "Anuluj" then makes nothing.
+TEST_F(Spirala, ZeroRadiusIsRefusedAndTheModelStays) {
+  auto f = Rama();
+  bool otwarty = true;
+  ui::App().ModalHandler = [&](ui::Form& okno) {
+    auto* d = dynamic_cast<TFormSpirala*>(&okno);
+    if (!d) return;
+    d->EditPromien.SetText("0 m");
+    d->ButtonOK.Click();
+    otwarty = d->GetModalResult() == ui::mrNone;
+    EXPECT_EQ(d->EditPromien.Text(), "1 m");
+    d->SpeedButtonAnuluj.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(Spirale(*f));
+  EXPECT_TRUE(otwarty);
+  EXPECT_EQ(IleKomunikatow("Promień nie być zerowy"), 1);
+  EXPECT_EQ(Wez().size(), 3u);
+  EXPECT_EQ(Bel().size(), 2u);
+}
+
 // The start on the axis: "Trzy węzły na prostej", no dialog, nothing made;
 // "Anuluj" of the dialog makes nothing either.
 TEST_F(Spirala, StartOnTheAxisOrCancelMakesNothing) {
