@@ -219,7 +219,8 @@ void UsunNiepasujace(Wyniki& w, const char* rozszerzenie, std::size_t rozmiar) {
 void TFormWyniki::UstawRysunekNaStart(Wyniki& w) {
   TStanRysunku& r = w.Rysunek;
   TNaglowekZadania& h = w.NaglowekZadania;
-  const int pasek = Flaga(kMain, "Stare", false) ? 0 : Liczba(kMain, "Pasek", 0);
+  r.StareNazwy = Flaga(kMain, "Stare", false);
+  const int pasek = r.StareNazwy ? 0 : Liczba(kMain, "Pasek", 0);
   if (pasek > 0) SetHeight(Height() - pasek);
   UlozPanele();
   r.SzerokoscRysunku = PaintBoxSzkic.Width();
