@@ -418,7 +418,7 @@ TEST_F(PelneListyPretow, SectionWindowShowsTheFibreStressesAndTheNeutralAxis) {
     const double z[5][2] = {{150, 250}, {-150, 250}, {-150, -250}, {150, -250}, {150, 250}};
     for (int i = 0; i < 5; ++i) r[1].Zarys[i] = {z[i][0], z[i][1]};
     r[1].LiczbaPunktow = 5;
-    const PlikZadania plik((folder_ / NazwaPlikuNumerowana("Test", 1)).string(), sizeof(TRekordPrzekrojuPlik));
+    const PlikZadania plik((folder_ / qd6::NazwaPlikuNumerowana("Test", 1)).string(), sizeof(TRekordPrzekrojuPlik));
     ASSERT_EQ(plik.ZapiszWszystkieSurowe(r.data(), 2), StanPliku::Ok);
   }
   f = OtworzOkno(folder_);
@@ -548,7 +548,7 @@ TEST_F(PelneListyPretow, SectionWindowOfATaperedBarGrowsAlongIt) {
     const double z[5][2] = {{150, 250}, {-150, 250}, {-150, -250}, {150, -250}, {150, 250}};
     for (int i = 0; i < 5; ++i) r[1].Zarys[i] = {z[i][0], z[i][1]};
     r[1].LiczbaPunktow = 5;
-    const PlikZadania plik((folder_ / NazwaPlikuNumerowana("Test", 1)).string(), sizeof(TRekordPrzekrojuPlik));
+    const PlikZadania plik((folder_ / qd6::NazwaPlikuNumerowana("Test", 1)).string(), sizeof(TRekordPrzekrojuPlik));
     ASSERT_EQ(plik.ZapiszWszystkieSurowe(r.data(), 2), StanPliku::Ok);
   }
   f = OtworzOkno(folder_);
