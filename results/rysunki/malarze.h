@@ -136,6 +136,10 @@ void RysujPrzekrojePretow(Wyniki& w, ui::Canvas& c, const std::vector<std::int32
 // The steel-shell layer: the utilisation of Stal.WykorzystanieStalPow by
 // the presentation chosen.
 void RysujStalPowlok(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The aqua label of LinieEtykiety at `punkt` where the user's placing
+// choice (0 to 3, cycled from the keyboard) puts it: above and left, above
+// and right, below and left, below and right.
+void EtykietaWedlugWyboru(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, ui::TPoint punkt);
 // Appends a label line (cut to 30 characters).
 void DodajLinieEtykiety(Wyniki& w, const std::string& linia);
 // Appends the value label line `przedrostek` + x + `przyrostek`, x with the
