@@ -1,12 +1,20 @@
 // Derived solver files, node numbering and solver input records of a plate
 // of 200 x 200 quadrilaterals (40,401 nodes), as the calculate command makes
 // them after the checks. Target: under 2 s for the whole hand-off.
+//   BM_Obliczenia/N: the whole calculate command on a simply supported
+//     plate of N x N quadrilaterals read from its task files (the checks,
+//     the duplicate search, the numbering, the solver's input written), the
+//     start of the solver intercepted. Target: under 2 s at N = 400, and
+//     growing no faster than n log n.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/model.h"
+#include "platform/procesy.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "plyta_edytora.h"
 
@@ -67,6 +75,74 @@ void BM_PlytaWgOsiIZamiany(benchmark::State& state) {
   state.counters["pasmo"] = pasmo;
 }
 BENCHMARK(BM_PlytaWgOsiIZamiany)->Unit(benchmark::kMillisecond);
+
+// The N x N plate as a task on disk: nodes 0.5 m apart, one material and
+// thickness, the edge nodes held in w, a self-weight case; read back as the
+// editor holds a task when "Obliczenia" is pressed.
+Edytor& ZapiszPlyteZadania(int N) {
+  Edytor& e = NowyStanEdytora();
+  const fs::path dir = fs::path(QD6_BENCH_WORK_DIR) / "obliczenia" / ("plyta" + std::to_string(N));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  UstawZadanie(StanEdytora(), (dir / "Plyta").string());
+  UstawObslugeKomunikatow(e, [](const Komunikat&) { return true; });
+  ZbudujSiatkePlyty(e, N + 1, N * N);
+  PlikiZadania& p = e.Pliki();
+  TMaterial m{};
+  m.E = 30000;
+  m.Ni = 0.2f;
+  m.CiezarObjetosciowy = 25;
+  TGrubosc g{};
+  g.h = 0.25;
+  TTypPodpory t{};
+  t.Rodzaj = 1;
+  std::vector<TPodpora> podpory;
+  for (int j = 0; j <= N; ++j)
+    for (int i = 0; i <= N; ++i)
+      if (i == 0 || j == 0 || i == N || j == N) {
+        TPodpora a{};
+        a.Wezel = j * (N + 1) + i + 1;
+        a.Typ = 1;
+        a.Stopnie[2] = 1;
+        podpory.push_back(a);
+      }
+  TSchematObciazen w{};
+  w.Grawitacja[2] = -1;
+  w.Atrybut = 1;
+  e.Naglowek().LiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+  e.Naglowek().LiczbaPodpor = static_cast<std::int32_t>(podpory.size());
+  e.Naglowek().LiczbaSchematow = 1;
+  const bool ok = p.MAT.ZapiszWszystkie(std::vector<TMaterial>{m}) == StanPliku::Ok &&
+                  p.GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}) == StanPliku::Ok &&
+                  p.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}) == StanPliku::Ok &&
+                  p.POD.ZapiszWszystkie(podpory) == StanPliku::Ok &&
+                  p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}) == StanPliku::Ok &&
+                  p.WEZ.ZapiszWszystkie(e.WspolrzedneWezlow) == StanPliku::Ok &&
+                  p.PLY.ZapiszWszystkie(e.ElementyPlaskie) == StanPliku::Ok && ZapiszNaglowekZadania(e) &&
+                  CzytajModel(e);
+  if (!ok) std::fprintf(stderr, "the plate task could not be written\n");
+  return e;
+}
+
+void BM_Obliczenia(benchmark::State& state) {
+  const int N = static_cast<int>(state.range(0));
+  int starty = 0;
+  platform::Shell::setHook([&](const platform::ProcessStart&, std::string&) {
+    ++starty;
+    return true;
+  });
+  for (auto _ : state) {
+    state.PauseTiming();
+    Edytor& e = ZapiszPlyteZadania(N);
+    e.Obliczenia.Okno.ZakonczDane = [] {};
+    state.ResumeTiming();
+    SprawdzIUruchomSolver(e);
+  }
+  platform::Shell::setHook(nullptr);
+  if (starty != static_cast<int>(state.iterations())) state.SkipWithError("the solver was not started");
+  state.counters["elementy"] = N * N;
+}
+BENCHMARK(BM_Obliczenia)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

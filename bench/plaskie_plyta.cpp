@@ -20,7 +20,7 @@
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_solvera.h"
 #include "okno_cisza.h"
-#include "plyta_podparta.h"
+#include "testy_wsparcie/plyta_podparta.h"
 #include "solver/agregacja.h"
 #include "solver/czestosci.h"
 #include "solver/plaskie/macierze_plaskie.h"

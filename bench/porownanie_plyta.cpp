@@ -1,4 +1,5 @@
-// Kalder6 against CalculiX on the same simply supported square plates.
+// Kalder6 against CalculiX on the same simply supported square plates, and
+// the first ten natural frequencies of the 100 x 100 plate by both.
 //
 // Each plate is N x N four-node elements (N = 100, 200 and 400: 10,000,
 // 40,000 and 160,000 elements), 10 m x 10 m, h = 0.25 m, E = 30 GPa,
@@ -52,7 +53,7 @@
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_wynikow.h"
-#include "plyta_podparta.h"
+#include "testy_wsparcie/plyta_podparta.h"
 
 extern char** environ;
 
@@ -77,6 +78,13 @@ struct Przebieg {
 };
 std::map<int, Przebieg> kalder, kalderWatki, ccx;
 int watkiKalder = 4;
+
+// The natural-frequency runs: the first circular frequency [rad/s] in
+// place of the deflection.
+constexpr int kCzestosci = 10;
+std::map<int, Przebieg> kalderCzestosci, ccxCzestosci;
+// The density of the plate's material [t/m3].
+constexpr double kGestosc = kCiezar / 9.81;
 
 // ---------------------------------------------------------------------------
 // Running a child process.
@@ -166,13 +174,12 @@ std::vector<std::string> Srodowisko(const std::vector<std::string>& pomin, const
 // ---------------------------------------------------------------------------
 // Kalder6.
 
-// Arguments: N, and 0 for one thread or 1 for watkiKalder threads.
-void BM_Kalder6(benchmark::State& state) {
-  const int N = static_cast<int>(state.range(0));
-  const int watki = state.range(1) ? watkiKalder : 1;
-  const fs::path folder =
-      fs::path(QD6_BENCH_WORK_DIR) / "porownanie" / ("kalder" + std::to_string(N) + "_" + std::to_string(watki));
-  Przebieg& p = state.range(1) ? kalderWatki[N] : kalder[N];
+// The folder of a Kalder6 run on the N x N plate: the task, the stand-ins
+// of the other programs, the script that clicks "Licz" and the settings
+// store; the environment of the run, empty when the task could not be
+// written. `dynamika`: the first 10 natural frequencies instead of the
+// static case.
+std::vector<std::string> PrzygotujKalder6(const fs::path& folder, int N, int watki, bool dynamika, int& rownania) {
   fs::remove_all(folder);
   fs::create_directories(folder / "bin");
   fs::create_directories(folder / "run");
@@ -186,15 +193,38 @@ void BM_Kalder6(benchmark::State& state) {
   setenv("QD6_REGISTRY", rejestr.c_str(), 1);
   ZapiszTekstRejestru(std::string(KluczBazowy) + "\\PLATE", "Miejsce", (folder / "bin").string());
   std::ofstream(folder / "skrypt.txt") << "program Kalder6\nclick TFormSolver.ButtonLicz\n";
-  if (!ZapiszZadanie(folder, N, p.rownania)) {
+  if (!ZapiszZadanie(folder, N, rownania)) return {};
+  if (dynamika) {
+    // Ten frequencies, to 1e-6 % of omega^2 (ccx's Lanczos converges to
+    // the digits it prints), at most 100 subspace steps.
+    PlikZadania ogl((folder / "T.OGL").string(), 528);
+    TNaglowekZadania h{};
+    if (CzytajNaglowekZadania(ogl, h) != StanPliku::Ok) return {};
+    h.Dynamika = 1;
+    h.LiczbaCzestosci = kCzestosci;
+    h.IteracjeCzestosci = 100;
+    h.DokladnoscCzestosci = 1e-6f;
+    if (ZapiszNaglowekZadania(ogl, h) != StanPliku::Ok) return {};
+  }
+  return Srodowisko({"QD6_UI", "QT_QPA_PLATFORM", "QD6_SCRIPT", "QD6_SCRIPT_RUN", "QD6_REGISTRY", "QD6_RUNTIME_DIR",
+                     "QD6_WATKI"},
+                    {"QD6_UI=headless", "QT_QPA_PLATFORM=offscreen", "QD6_SCRIPT=" + (folder / "skrypt.txt").string(),
+                     "QD6_REGISTRY=" + rejestr, "QD6_RUNTIME_DIR=" + (folder / "run").string(),
+                     "QD6_WATKI=" + std::to_string(watki)});
+}
+
+// Arguments: N, and 0 for one thread or 1 for watkiKalder threads.
+void BM_Kalder6(benchmark::State& state) {
+  const int N = static_cast<int>(state.range(0));
+  const int watki = state.range(1) ? watkiKalder : 1;
+  const fs::path folder =
+      fs::path(QD6_BENCH_WORK_DIR) / "porownanie" / ("kalder" + std::to_string(N) + "_" + std::to_string(watki));
+  Przebieg& p = state.range(1) ? kalderWatki[N] : kalder[N];
+  const auto env = PrzygotujKalder6(folder, N, watki, false, p.rownania);
+  if (env.empty()) {
     state.SkipWithError("the task files could not be written");
     return;
   }
-  const auto env = Srodowisko({"QD6_UI", "QT_QPA_PLATFORM", "QD6_SCRIPT", "QD6_SCRIPT_RUN", "QD6_REGISTRY",
-                               "QD6_RUNTIME_DIR", "QD6_WATKI"},
-                              {"QD6_UI=headless", "QT_QPA_PLATFORM=offscreen",
-                               "QD6_SCRIPT=" + (folder / "skrypt.txt").string(), "QD6_REGISTRY=" + rejestr,
-                               "QD6_RUNTIME_DIR=" + (folder / "run").string(), "QD6_WATKI=" + std::to_string(watki)});
   for (auto _ : state) {
     const Wynik w = Uruchom(folder, "kalder6", {std::string(QD6_BIN_DIR) + "/Kalder6", "T"}, env);
     state.SetIterationTime(w.czas);
@@ -228,8 +258,8 @@ void BM_Kalder6(benchmark::State& state) {
 // displacement, which only removes the in-plane rigid-body motions. A
 // positive P of ccx pushes these elements along their normal (+z), so the
 // downward load is written as -q.
-bool ZapiszDeck(const fs::path& plik, int N) {
-  return ZapiszAtomowo(plik.string(), [N](std::FILE* f) {
+bool ZapiszDeck(const fs::path& plik, int N, bool czestosci = false) {
+  return ZapiszAtomowo(plik.string(), [N, czestosci](std::FILE* f) {
     const double d = kBok / N;
     std::fprintf(f, "*HEADING\nSimply supported square plate %d x %d S4\n*NODE\n", N, N);
     for (int j = 0; j <= N; ++j)
@@ -248,10 +278,15 @@ bool ZapiszDeck(const fs::path& plik, int N) {
           std::fprintf(f, "%d%s", Wezel(N, i, j), ++wLinii % 16 == 0 ? "\n" : ", ");
     std::fprintf(f, "\n*NSET, NSET=NSRODEK\n%d\n", Wezel(N, N / 2, N / 2));
     std::fprintf(f, "*MATERIAL, NAME=BETON\n*ELASTIC\n%.12g, %.12g\n", kE, kNi);
+    if (czestosci) std::fprintf(f, "*DENSITY\n%.12g\n", kGestosc);
     std::fprintf(f, "*SHELL SECTION, ELSET=EPLYTA, MATERIAL=BETON\n%.12g\n", kGrubosc);
     std::fprintf(f, "*BOUNDARY\nNBRZEG, 3, 3\n%d, 1, 2\n%d, 2, 2\n", Wezel(N, 0, 0), Wezel(N, N, 0));
-    std::fprintf(f, "*STEP\n*STATIC\n*DLOAD\nEPLYTA, P, %.12g\n", -kObciazenie);
-    std::fprintf(f, "*NODE FILE\nU\n*NODE PRINT, NSET=NSRODEK\nU\n*END STEP\n");
+    if (czestosci) {
+      std::fprintf(f, "*STEP\n*FREQUENCY\n%d\n*NODE FILE\nU\n*END STEP\n", kCzestosci);
+    } else {
+      std::fprintf(f, "*STEP\n*STATIC\n*DLOAD\nEPLYTA, P, %.12g\n", -kObciazenie);
+      std::fprintf(f, "*NODE FILE\nU\n*NODE PRINT, NSET=NSRODEK\nU\n*END STEP\n");
+    }
     return std::ferror(f) == 0;
   });
 }
@@ -274,29 +309,46 @@ std::optional<double> UgiecieZDat(const fs::path& plik, int wezel) {
   return std::nullopt;
 }
 
+// The ccx program, empty when it is not installed.
+std::string ProgramCcx() {
+  for (const char* k : {"/usr/bin/ccx", "/usr/local/bin/ccx"})
+    if (fs::exists(k)) return k;
+  return {};
+}
+
+// ccx on watkiCcx threads.
+std::vector<std::string> SrodowiskoCcx() {
+  const std::string k = std::to_string(watkiCcx);
+  return Srodowisko({"OMP_NUM_THREADS", "CCX_NPROC_EQUATION_SOLVER", "CCX_NPROC_STIFFNESS", "CCX_NPROC_RESULTS"},
+                    {"OMP_NUM_THREADS=" + k, "CCX_NPROC_EQUATION_SOLVER=" + k, "CCX_NPROC_STIFFNESS=" + k,
+                     "CCX_NPROC_RESULTS=" + k});
+}
+
+// A fresh folder with the deck of the N x N plate; the ccx program, or
+// empty with the benchmark skipped.
+std::string PrzygotujCcx(benchmark::State& state, const fs::path& folder, int N, bool czestosci, Przebieg& p) {
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const std::string program = ProgramCcx();
+  if (program.empty()) {
+    p.uwaga = "no ccx: apt-get install calculix-ccx";
+    state.SkipWithError("ccx is not installed");
+    return {};
+  }
+  if (!ZapiszDeck(folder / "plyta.inp", N, czestosci)) {
+    state.SkipWithError("the input deck could not be written");
+    return {};
+  }
+  return program;
+}
+
 void BM_Ccx(benchmark::State& state) {
   const int N = static_cast<int>(state.range(0));
   const fs::path folder = fs::path(QD6_BENCH_WORK_DIR) / "porownanie" / ("ccx" + std::to_string(N));
   Przebieg& p = ccx[N];
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  std::string program;
-  for (const char* k : {"/usr/bin/ccx", "/usr/local/bin/ccx"})
-    if (fs::exists(k)) program = k;
-  if (program.empty()) {
-    p.uwaga = "no ccx: apt-get install calculix-ccx";
-    state.SkipWithError("ccx is not installed");
-    return;
-  }
-  if (!ZapiszDeck(folder / "plyta.inp", N)) {
-    state.SkipWithError("the input deck could not be written");
-    return;
-  }
-  const std::string k = std::to_string(watkiCcx);
-  const auto env = Srodowisko({"OMP_NUM_THREADS", "CCX_NPROC_EQUATION_SOLVER", "CCX_NPROC_STIFFNESS",
-                               "CCX_NPROC_RESULTS"},
-                              {"OMP_NUM_THREADS=" + k, "CCX_NPROC_EQUATION_SOLVER=" + k,
-                               "CCX_NPROC_STIFFNESS=" + k, "CCX_NPROC_RESULTS=" + k});
+  const std::string program = PrzygotujCcx(state, folder, N, false, p);
+  if (program.empty()) return;
+  const auto env = SrodowiskoCcx();
   for (auto _ : state) {
     fs::remove(folder / "plyta.dat");
     fs::remove(folder / "plyta.frd");
@@ -319,6 +371,91 @@ void BM_Ccx(benchmark::State& state) {
   state.counters["pamiec_MB"] = p.pamiec;
 }
 
+// The first circular frequency of ccx's .dat:
+//   "     E I G E N V A L U E   O U T P U T"
+//   ...
+//   "      1   0.2487922E+04   0.4987908E+02   0.7938516E+01   0.0000000E+00"
+// (mode, eigenvalue, rad/time, cycles/time, imaginary part).
+std::optional<double> CzestoscZDat(const fs::path& plik) {
+  std::istringstream r(TekstPliku(plik));
+  bool blok = false;
+  for (std::string linia; std::getline(r, linia);) {
+    if (linia.find("E I G E N V A L U E   O U T P U T") != std::string::npos) blok = true;
+    if (!blok) continue;
+    std::istringstream l(linia);
+    int n = 0;
+    double lambda, omega;
+    if (l >> n >> lambda >> omega && n == 1) return omega;
+  }
+  return std::nullopt;
+}
+
+// The first frequency of Kalder6's .ITD (its first number, the decimal
+// separator a comma or a point).
+std::optional<double> CzestoscZITD(const fs::path& plik) {
+  std::string linia;
+  std::ifstream f(plik);
+  if (!std::getline(f, linia)) return std::nullopt;
+  for (char& c : linia)
+    if (c == ',') c = '.';
+  std::istringstream l(linia);
+  double omega = 0;
+  if (l >> omega) return omega;
+  return std::nullopt;
+}
+
+// The first kCzestosci natural frequencies of the N x N plate by Kalder6
+// (subspace iteration, lumped masses), one thread.
+void BM_Kalder6Czestosci(benchmark::State& state) {
+  const int N = static_cast<int>(state.range(0));
+  const fs::path folder = fs::path(QD6_BENCH_WORK_DIR) / "porownanie" / ("kalder_czestosci" + std::to_string(N));
+  Przebieg& p = kalderCzestosci[N];
+  const auto env = PrzygotujKalder6(folder, N, 1, true, p.rownania);
+  if (env.empty()) {
+    state.SkipWithError("the task files could not be written");
+    return;
+  }
+  for (auto _ : state) {
+    fs::remove(folder / "T.ITD");
+    const Wynik w = Uruchom(folder, "kalder6", {std::string(QD6_BIN_DIR) + "/Kalder6", "T"}, env);
+    state.SetIterationTime(w.czas);
+    p.czas = w.czas, p.cpu = w.cpu, p.pamiec = w.pamiec;
+    const auto omega = CzestoscZITD(folder / "T.ITD");
+    if (w.kod != 0 || !omega) {
+      p.uwaga = "Kalder6 ended with " + std::to_string(w.kod) + ": " + TekstPliku(folder / "kalder6.stderr.txt");
+      state.SkipWithError("Kalder6 did not finish the run");
+      break;
+    }
+    p.ugiecie = *omega;
+    p.ok = true;
+  }
+  state.counters["pamiec_MB"] = p.pamiec;
+}
+
+// The same frequencies by ccx (*FREQUENCY, Lanczos, consistent masses).
+void BM_CcxCzestosci(benchmark::State& state) {
+  const int N = static_cast<int>(state.range(0));
+  const fs::path folder = fs::path(QD6_BENCH_WORK_DIR) / "porownanie" / ("ccx_czestosci" + std::to_string(N));
+  Przebieg& p = ccxCzestosci[N];
+  const std::string program = PrzygotujCcx(state, folder, N, true, p);
+  if (program.empty()) return;
+  for (auto _ : state) {
+    fs::remove(folder / "plyta.dat");
+    const Wynik w = Uruchom(folder, "ccx", {program, "-i", "plyta"}, SrodowiskoCcx());
+    state.SetIterationTime(w.czas);
+    p.czas = w.czas, p.cpu = w.cpu, p.pamiec = w.pamiec;
+    const auto omega = CzestoscZDat(folder / "plyta.dat");
+    if (w.kod != 0 || !omega) {
+      p.uwaga = "ccx ended with " + std::to_string(w.kod) + ", see " + (folder / "ccx.stdout.txt").string();
+      state.SkipWithError("ccx did not finish the run");
+      break;
+    }
+    p.ugiecie = *omega;
+    p.ok = true;
+  }
+  state.counters["pamiec_MB"] = p.pamiec;
+}
+
 BENCHMARK(BM_Kalder6)
     ->Args({100, 0})
     ->Args({200, 0})
@@ -330,6 +467,8 @@ BENCHMARK(BM_Kalder6)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 BENCHMARK(BM_Ccx)->Arg(100)->Arg(200)->Arg(400)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_Kalder6Czestosci)->Arg(100)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_CcxCzestosci)->Arg(100)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 void Tabela() {
   const double D = kE * kGrubosc * kGrubosc * kGrubosc / (12 * (1 - kNi * kNi));
@@ -364,6 +503,24 @@ void Tabela() {
                 Liczba(oba, k.cpu / c.cpu, "%.2f").c_str(), Liczba(oba, k.pamiec / c.pamiec, "%.2f").c_str(),
                 Liczba(oba, k.ugiecie / c.ugiecie, "%.4f").c_str());
     for (const auto* q : {&k, &kw, &c})
+      if (!q->uwaga.empty()) std::printf("  %s\n", q->uwaga.c_str());
+  }
+  // Natural frequencies: omega_11 = 2 pi^2 / a^2 sqrt(D / (rho h)).
+  const double w11 = 2 * 3.14159265358979323846 * 3.14159265358979323846 / (kBok * kBok) *
+                     std::sqrt(D / (kGestosc * kGrubosc));
+  for (const auto& [N, _] : kalderCzestosci) {
+    const Przebieg k = kalderCzestosci[N];
+    const Przebieg c = ccxCzestosci.count(N) ? ccxCzestosci[N] : Przebieg{};
+    std::printf("\n%d x %d elements, %d natural frequencies; plate theory omega_1 = %.4f rad/s\n%-12s %9s %9s %10s %11s %10s\n",
+                N, N, kCzestosci, w11, "", "wall [s]", "cpu [s]", "peak [MB]", "w1 [rad/s]", "w1/theory");
+    for (const auto& [nazwa, q] : {std::pair<const char*, const Przebieg&>{"Kalder6", k}, {"ccx", c}})
+      std::printf("%-12s %9s %9s %10s %11s %10s\n", nazwa, Liczba(q.ok, q.czas, "%.2f").c_str(),
+                  Liczba(q.ok, q.cpu, "%.2f").c_str(), Liczba(q.ok, q.pamiec, "%.0f").c_str(),
+                  Liczba(q.ok, q.ugiecie, "%.4f").c_str(), Liczba(q.ok, q.ugiecie / w11, "%.5f").c_str());
+    const bool oba = k.ok && c.ok;
+    std::printf("%-12s %9s %9s %10s\n", "Kalder6/ccx", Liczba(oba, k.czas / c.czas, "%.2f").c_str(),
+                Liczba(oba, k.cpu / c.cpu, "%.2f").c_str(), Liczba(oba, k.pamiec / c.pamiec, "%.2f").c_str());
+    for (const auto* q : {&k, &c})
       if (!q->uwaga.empty()) std::printf("  %s\n", q->uwaga.c_str());
   }
   std::printf("\nwall, cpu (user + system) and peak resident set of the whole process (%s)\n",

@@ -39,7 +39,7 @@
 #include "common/naglowek_zadania.h"
 #include "common/plik_zadania.h"
 #include "common/rekordy_wynikow.h"
-#include "plyta_podparta.h"
+#include "testy_wsparcie/plyta_podparta.h"
 #include "solver/przebieg/przebieg.h"
 #include "wieza_ramowa.h"
 #include "wymagaj.h"

@@ -70,15 +70,50 @@ bool DrukujNaStronie(OtoczenieWydruku& o, ui::Printer& drukarka, int polozenie, 
   return true;
 }
 
-void ZamknijStrone(OtoczenieWydruku& o, ui::Printer& drukarka) {
+namespace {
+
+// A job that could not put out its pages: the reason said, the job dropped,
+// so that the next picture begins a new one.
+void WydrukNieudany(OtoczenieWydruku& o, ui::Printer& drukarka, const std::string& plik) {
+  if (o.Komunikat) o.Komunikat({KomunikatBlad, "Wydruk nie został zapisany", plik});
+  drukarka.Abort();
+  o.Strona->BrakWydruku = true;
+  o.Strona->RysunkiNaStronie = 0;
+}
+
+}  // namespace
+
+bool ZamknijStrone(OtoczenieWydruku& o, ui::Printer& drukarka) {
   StanStronyRysunkow& s = *o.Strona;
+  const std::string plik = drukarka.ToFile() ? drukarka.OutputFileName() : std::string();
   if (o.Drukarka.HP4L) {
-    drukarka.NewPage();
+    // The job goes on with a new page; a file holds the pages so far.
+    if (!drukarka.NewPage() || (drukarka.ToFile() && !drukarka.Flush(false))) {
+      WydrukNieudany(o, drukarka, plik);
+      return false;
+    }
   } else {
-    if (!drukarka.EndDoc() && o.Komunikat) o.Komunikat({KomunikatBlad, "Wydruk nie został zapisany"});
+    const bool zapisany = drukarka.EndDoc();
     s.BrakWydruku = true;
+    if (!zapisany) {
+      WydrukNieudany(o, drukarka, plik);
+      return false;
+    }
   }
   s.RysunkiNaStronie = 0;
+  return true;
+}
+
+bool PoObrazieNaStronie(OtoczenieWydruku& o, ui::Printer& drukarka, bool zamknijStrone) {
+  StanStronyRysunkow& s = *o.Strona;
+  if (zamknijStrone || s.RysunkiNaStronie >= s.MiejscaNaStronie) return ZamknijStrone(o, drukarka);
+  // The page waits for its next picture; a job of a file writes the file
+  // with what it has, so that every picture printed is in it at once.
+  if (drukarka.ToFile() && !drukarka.Flush()) {
+    WydrukNieudany(o, drukarka, drukarka.OutputFileName());
+    return false;
+  }
+  return true;
 }
 
 bool PodpisRysunkuPrzedWydrukiem(OtoczenieWydruku& o, const std::string& temat) {
@@ -129,6 +164,8 @@ bool DrukujRysunekNaStronie(OtoczenieWydruku& o, ui::Printer& drukarka) {
     return wynik == ui::mrOk;
   }
   if (s.BrakWydruku) {
+    // The task's "Zapis do pliku" when the set-up dialog is not shown.
+    drukarka.PrintToFile = o.Naglowek && o.Naglowek->ZapisDoPliku != 0;
     if (!drukarka.BeginDoc()) {
       if (o.Komunikat) o.Komunikat({KomunikatBlad, "Nie można rozpocząć wydruku", drukarka.OutputFileName()});
       return false;
@@ -140,8 +177,7 @@ bool DrukujRysunekNaStronie(OtoczenieWydruku& o, ui::Printer& drukarka) {
   if (s.MiejscaNaStronie <= 0) s.MiejscaNaStronie = 1;
   ++s.RysunkiNaStronie;
   if (o.DrukujObraz) o.DrukujObraz();
-  if (s.RysunkiNaStronie >= s.MiejscaNaStronie) ZamknijStrone(o, drukarka);
-  return true;
+  return PoObrazieNaStronie(o, drukarka, false);
 }
 
 std::string SciezkaRysunku(const TPodpisRysunku& p) {
@@ -326,8 +362,9 @@ void TFormDrukuj::PodlaczPrzyciski() {
   for (ui::CheckBox* c : {&CheckBoxPion, &CheckBoxPlik, &CheckBoxNie})
     c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   SpeedButtonKonfig.OnClick = [this](ui::Component*) {
+    // "Zapis do pliku" takes the dialog's choice of a file.
     ui::PrintDialog d;
-    d.Execute();
+    if (d.Execute()) CheckBoxPlik.SetChecked(drukarka_.ToFile());
     ButtonOK.SetFocus();
   };
   SpeedButtonDrukuj.OnClick = [this](ui::Component*) { LabelDrukujClick(); };
@@ -466,6 +503,9 @@ void TFormDrukuj::OgraniczSzerokosc() {
 void TFormDrukuj::ZapiszUstawieniaStrony() {
   TNaglowekZadania& h = *o_.Naglowek;
   h.ZapisDoPliku = CheckBoxPlik.Checked();
+  // The print dialog's choice of a file follows "Zapis do pliku"; a job
+  // begun already keeps its target.
+  if (o_.Strona->BrakWydruku) drukarka_.PrintToFile = CheckBoxPlik.Checked();
   h.PusteLinieNaGorze = static_cast<std::uint8_t>(std::clamp(Pole(EditGorny), 0, 255));
   h.SpacjeZLewej = static_cast<std::uint8_t>(std::clamp(Pole(EditLewy), 0, 255));
   h.FormatPapieru = static_cast<std::uint8_t>(std::max(0, ComboBoxFormat.ItemIndex()));
@@ -482,11 +522,11 @@ void TFormDrukuj::Wydrukuj(bool zamknijStrone) {
   // A page without a free place (an own height above the page) takes the
   // picture as its only one.
   const int polozenie = miejsc > 0 ? std::max(0, RadioGroupPolozenie.ItemIndex()) + 1 : 1;
-  if (!DrukujNaStronie(o_, drukarka_, polozenie, std::max(miejsc, 1), CheckBoxPion.Checked(), Pole(EditSkala))) {
+  if (!DrukujNaStronie(o_, drukarka_, polozenie, std::max(miejsc, 1), CheckBoxPion.Checked(), Pole(EditSkala)) ||
+      !PoObrazieNaStronie(o_, drukarka_, zamknijStrone)) {
     SetModalResult(ui::mrAbort);
     return;
   }
-  if (zamknijStrone || o_.Strona->RysunkiNaStronie >= o_.Strona->MiejscaNaStronie) ZamknijStrone(o_, drukarka_);
   SetModalResult(ui::mrOk);
 }
 

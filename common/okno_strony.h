@@ -35,7 +35,14 @@ std::vector<std::string> PolozeniaNaStronie(int format, int wysokosc, int gorny,
 bool DrukujNaStronie(OtoczenieWydruku& o, ui::Printer& drukarka, int polozenie, int miejsc, bool pionowo,
                      std::int32_t skala);
 // Ends the page: a new page of the same job with HP4L, else the job ends.
-void ZamknijStrone(OtoczenieWydruku& o, ui::Printer& drukarka);
+// False (after the message, the job dropped) when its pages could not be
+// put out.
+bool ZamknijStrone(OtoczenieWydruku& o, ui::Printer& drukarka);
+// After a picture is printed: the page ends when it is full or asked to,
+// else a job of a file writes its file with the pages so far. False (after
+// the message "Wydruk nie został zapisany" with the file, the job dropped)
+// when the file could not be written.
+bool PoObrazieNaStronie(OtoczenieWydruku& o, ui::Printer& drukarka, bool zamknijStrone);
 
 // The steps of the drawing command "[R]ysuj" that both programs take.
 // The caption: "Rys." and `temat` where the record has none, then the

@@ -38,23 +38,25 @@ std::string TekstWiodacej(Wyniki& w) {
     }
   }
   if (l.SilyPretow) {
+    // A beam, plane frame or grillage has one shear and one bending moment,
+    // named alike in either code.
     switch (bajt(OgWiodacaSilPretow)) {
       case 1: return "Obwiednia wg N";
       case 2:
-        if (plaski && !en) return "Obwiednia wg T";
+        if (plaski) return "Obwiednia wg T";
         if (powloka || en) return "Obwiednia wg Tz" + G;
         return "Obwiednia wg Ty" + G;
       case 3:
-        if (plaski && en) return "Obwiednia wg T";
+        if (plaski) return "Obwiednia wg T";
         if (powloka || en) return "Obwiednia wg Ty" + G;
         return "Obwiednia wg Tz" + G;
       case 4: return "Obwiednia wg Ms";
       case 5:
-        if (plaski && en) return "Obwiednia wg Mg";
+        if (plaski) return "Obwiednia wg Mg";
         if (powloka || en) return "Obwiednia wg Mz" + G;
         return "Obwiednia wg My" + G;
       case 6:
-        if (plaski && en) return "Obwiednia wg Mg";
+        if (plaski) return "Obwiednia wg Mg";
         if (powloka || en) return "Obwiednia wg My" + G;
         return "Obwiednia wg Mz" + G;
       default: return "";

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "results/czytanie_zadania.h"
 #include "results/przemieszczenia.h"
 #include "results/sily_pretow.h"
+#include "results/widok.h"
 
 namespace qd6::wyniki {
 
@@ -139,18 +141,17 @@ std::vector<double> MiejscaEkstremow(Wyniki& w, std::int32_t pret, bool obwiedni
 }  // namespace
 
 std::int32_t WezelPrzyPunkcie(const Wyniki& w, int x, int y, int tolerancja) {
-  const auto& P = w.Rysunek.PunktyEkranu;
-  std::int32_t najblizszy = 0;
-  double najmniejsza = tolerancja;
-  for (std::size_t i = 0; i < LiczbaPunktowWezlow(w); ++i) {
-    if (!WezelWidoczny(w, i)) continue;
-    const double d = std::hypot(P[i].X - x, P[i].Y - y);
-    if (d <= najmniejsza) {
-      najmniejsza = d;
-      najblizszy = static_cast<std::int32_t>(i + 1);
-    }
-  }
-  return najblizszy;
+  // The window of a click: the slack both ways in x and in y, its bounds
+  // strict; the first node in number order inside it, so that of nodes
+  // drawn on one pixel (one behind the other in the view) the lowest
+  // numbered is taken in every view. The points are those the marks are
+  // drawn at: on the deflected model of a variant the deflected ones.
+  const auto& P = PunktyWezlowNaRysunku(w);
+  const std::size_t n = std::min(P.size(), static_cast<std::size_t>(std::max(0, w.LiczbaWezlow())));
+  for (std::size_t i = 0; i < n; ++i)
+    if (WezelWidoczny(w, i) && std::abs(P[i].X - x) < tolerancja && std::abs(P[i].Y - y) < tolerancja)
+      return static_cast<std::int32_t>(i + 1);
+  return 0;
 }
 
 std::vector<std::int32_t> WezlyNaOdcinku(const Wyniki& w, ui::TPoint a, ui::TPoint b, int tolerancja) {

@@ -15,8 +15,9 @@
 
 namespace qd6::wyniki {
 
-// The visible node (1-based position) nearest to the screen point within
-// `tolerancja` pixels; 0 none.
+// The visible node (1-based position) a click at the screen point picks:
+// the first drawn less than `tolerancja` pixels away in x and in y, at the
+// points of PunktyWezlowNaRysunku; 0 none.
 std::int32_t WezelPrzyPunkcie(const Wyniki& w, int x, int y, int tolerancja);
 
 // The visible nodes within `tolerancja` pixels of the screen segment a-b,

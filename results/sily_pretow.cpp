@@ -417,6 +417,18 @@ bool UkladLokalnyPodpory(const Wyniki& w, const TUkladWezla& u, std::array<doubl
   return true;
 }
 
+bool NazwyOsiENZamieniaja(const Wyniki& w) {
+  const TypModeluZadania t = w.TypModelu();
+  return w.Menu.UkladOsiEN && (t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka);
+}
+
+int SkladowaPodNazwa(const Wyniki& w, int k, bool sily) {
+  static const int sil[7] = {0, 1, 3, 2, 4, 6, 5};
+  static const int naprezen[7] = {0, 1, 2, 4, 3, 5, 6};
+  if (k < 1 || k > 6 || !NazwyOsiENZamieniaja(w)) return k;
+  return (sily ? sil : naprezen)[k];
+}
+
 bool WektoryRozne(const std::array<std::uint8_t, 6>& maska, const Sily6& a, const Sily6& b) {
   for (int i = 0; i < 6; ++i)
     if (maska[i] != 0 && std::fabs(a[i] - b[i]) > 1e-6) return true;

@@ -86,6 +86,18 @@ bool WezlyPokrywajaSie(const Wyniki& w, std::int32_t i, std::int32_t j);
 // of its points cannot be built.
 bool UkladLokalnyPodpory(const Wyniki& w, const TUkladWezla& uklad, std::array<double, 9>& M);
 
+// Whether the EN names of the local axes (the task's materials follow the
+// EN code) exchange the y and z components of bar results: only space
+// frames and shells carry both; a beam, plane frame or grillage keeps its
+// one shear and its bending moment where the solver writes them, under the
+// same names in either code.
+bool NazwyOsiENZamieniaja(const Wyniki& w);
+// The stored component (1-based) that stands under the name of component k
+// of bar forces (1 N, 2 Ty, 3 Tz, 4 Ms, 5 My, 6 Mz) or, without `sily`, of
+// bar stresses (1 n+, 2 n-, 3 ty, 4 tz, 5 ts): k itself, or its y and z
+// partner where the EN names exchange them.
+int SkladowaPodNazwa(const Wyniki& w, int k, bool sily);
+
 // True when some masked component differs by more than 1e-6.
 bool WektoryRozne(const std::array<std::uint8_t, 6>& maska, const Sily6& a, const Sily6& b);
 

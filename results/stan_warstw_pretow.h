@@ -121,6 +121,9 @@ struct StanWyboru {
   std::int32_t TolerancjaKlikniecia = 3;  // CLOSE "Klick"
   std::array<std::int32_t, 2> PunktKursora{};  // the crosshair's point
   bool KrzyzWidoczny = false;  // the crosshair is drawn (XOR) at PunktKursora
+  // The screen points of the nodes a segment or an arc has taken so far
+  // (x, y); the rubber line runs from the last of them to the crosshair.
+  std::vector<std::array<std::int32_t, 2>> PunktyGumki;
   // A section pick of the RC beam design: the crosshair has its vertical
   // hairline only.
   bool WyborPrzekrojuBelki = false;

@@ -255,6 +255,17 @@ void PrzesunPunktyRysunku(Wyniki& w, std::int32_t dx, std::int32_t dy) {
   if (w.Okno.Przerysuj) w.Okno.Przerysuj();
 }
 
+const std::vector<ui::TPoint>& PunktyWezlowNaRysunku(const Wyniki& w) {
+  const TStanRysunku& r = w.Rysunek;
+  // A diagram or a course is picked on the model as it stands.
+  const auto& t = w.WarstwyPretow.Wybor.Tryby;
+  const bool naModelu = w.LinieWykresu.WyborLiniiWykresu || w.LinieWykresu.WyborLiniiWplywu || t.Przebieg ||
+                        t.LancuchPrzebiegow || t.ElementyPrzebiegu;
+  const bool nieugiete =
+      naModelu || r.Wektory || !w.Warstwa.ModelUgiety || w.BiezacyWariant < 1 || r.PunktyEkranuUgiete.empty();
+  return nieugiete ? r.PunktyEkranu : r.PunktyEkranuUgiete;
+}
+
 ui::TPoint PunktNaEkran(const Wyniki& w, const Punkt3& p) {
   const TStanRysunku& r = w.Rysunek;
   const auto q = Rzut(w, p);

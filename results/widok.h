@@ -52,6 +52,11 @@ void PrzesunPunktyRysunku(Wyniki& w, std::int32_t dx, std::int32_t dy);
 // A model point on the screen (frame coordinates, without the frame's
 // corner).
 ui::TPoint PunktNaEkran(const Wyniki& w, const Punkt3& p);
+// The screen points of the nodes where their marks are drawn and where a
+// click picks them: the deflected ones on the deflected model of a variant
+// (the vectors of the displacements aside), except while a diagram or a
+// course is picked, which is read on the model as it stands.
+const std::vector<ui::TPoint>& PunktyWezlowNaRysunku(const Wyniki& w);
 // The model point under a pixel in a projection on a plane; false (and p
 // unchanged) in an axonometric view or before a scale exists. The
 // coordinate across the plane is 0.

@@ -18,6 +18,12 @@ int DopuszczalnaLiczbaCzestosci(int p, int dodatnieMasy) {
 
 namespace {
 
+// The refinement of the subspace steps' solutions ends below this share of
+// them: a step of extended residuals past what the double factor gives at
+// once (about 1e-10 on a plate of 30,000 equations); further steps stall
+// near 1e-14.
+constexpr long double kDoscCzestosci = 1e-12L;
+
 using Wektory = std::vector<std::vector<long double>>;
 
 // The diagonal as the decomposition sees it: a degree of freedom without
@@ -257,7 +263,10 @@ class RozwiazanieCzestosci {
       const std::size_t n = static_cast<std::size_t>(n_);
       prawe_.resize(n * X.size());
       for (std::size_t j = 0; j < X.size(); ++j) std::copy(X[j].begin(), X[j].end(), prawe_.begin() + j * n);
-      if (RozwiazRzadko(*rzadki_, prawe_, static_cast<int>(X.size()), wynik_)) {
+      // The subspace steps themselves iterate: a solution refined to 1e-12
+      // of itself moves the subspace far less than the accuracy the steps
+      // are asked for, so the refinement stops there.
+      if (RozwiazRzadko(*rzadki_, prawe_, static_cast<int>(X.size()), wynik_, kDoscCzestosci)) {
         for (std::size_t j = 0; j < X.size(); ++j)
           std::copy(wynik_.begin() + j * n, wynik_.begin() + (j + 1) * n, X[j].begin());
         if (z_.postepPodstawienia) z_.postepPodstawienia(1.0);
@@ -271,9 +280,10 @@ class RozwiazanieCzestosci {
 
   // The number of eigenvalues of K·φ = λ·M·φ below sigma (Sturm sequence:
   // the negative pivots of K - sigma·M); -1 when K as assembled is gone.
-  // On the sparse path the LDLᵀ of the sparse matrix counts them, in
-  // extended precision as the band does (the count does not depend on the
-  // ordering); the band counts them when that one meets a zero pivot.
+  // On the sparse path the LDLᵀ of the sparse matrix counts them in double
+  // on the ordering of K's factorisation (the count does not depend on the
+  // ordering, and only the signs of the pivots are wanted); the band counts
+  // them in extended precision when a pivot there is too close to zero.
   int LiczbaPonizej(const std::vector<long double>& m, long double sigma) {
     const MacierzPasmowa* zlozona = !pasmoRozlozone_ ? &K_ : (kopia_.Pusta() ? nullptr : &kopia_);
     if (!zlozona) return -1;
@@ -281,7 +291,7 @@ class RozwiazanieCzestosci {
       MacierzRzadka A;
       if (A.ZWierszyPasma(*zlozona, n_, B_)) {
         for (int e = 1; e <= n_; ++e) A.Przekatna(e) -= sigma * m[e - 1];
-        const int ujemne = UjemnePiwotyRzadko(A, UdzialPamieci(UkladRownan{}));
+        const int ujemne = UjemnePiwotyRzadko(A, UdzialPamieci(UkladRownan{}), KolejnoscRozkladu(*rzadki_));
         if (ujemne >= 0) return ujemne;
       }
     }

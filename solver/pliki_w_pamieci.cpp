@@ -35,9 +35,12 @@ bool PlikWPamieci::Czytaj(std::int64_t nr, void* bufor, std::size_t ile) const {
   for (std::size_t k = 0; k < ile; ++k) {
     const std::size_t r = static_cast<std::size_t>(nr) + k;
     const char* z = bloki_[poczatki_[r] / kBlok].dane + poczatki_[r] % kBlok;
-    if (LZ4_decompress_safe(z, cel + k * rozmiar_, static_cast<int>(dlugosci_[r]), static_cast<int>(rozmiar_)) !=
-        static_cast<int>(rozmiar_))
+    if (dlugosci_[r] & kSurowy) {
+      std::memcpy(cel + k * rozmiar_, z, rozmiar_);
+    } else if (LZ4_decompress_safe(z, cel + k * rozmiar_, static_cast<int>(dlugosci_[r]),
+                                   static_cast<int>(rozmiar_)) != static_cast<int>(rozmiar_)) {
       return false;
+    }
   }
   return true;
 }
@@ -48,9 +51,17 @@ bool PlikWPamieci::Zapisz(std::int64_t nr, const void* bufor, std::size_t ile) {
   const auto* z = static_cast<const char*>(bufor);
   robocze_.resize(static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(rozmiar_))));
   for (std::size_t k = 0; k < ile; ++k) {
-    const int n = LZ4_compress_default(z + k * rozmiar_, robocze_.data(), static_cast<int>(rozmiar_),
-                                       static_cast<int>(robocze_.size()));
-    if (n <= 0) return false;
+    // Uncompressed while the records stay within a quarter of the budget
+    // (reading them back is then a copy); compressed past it, so that the
+    // rest of the budget holds several times as many.
+    const bool surowy = magazyn_->zajete_ + rozmiar_ <= magazyn_->limit_ / 4;
+    const char* dane = z + k * rozmiar_;
+    int n = static_cast<int>(rozmiar_);
+    if (!surowy) {
+      n = LZ4_compress_default(dane, robocze_.data(), static_cast<int>(rozmiar_), static_cast<int>(robocze_.size()));
+      if (n <= 0) return false;
+      dane = robocze_.data();
+    }
     if (magazyn_->zajete_ + static_cast<std::uint64_t>(n) > magazyn_->limit_) {
       // Past the budget: this file goes on on disk.
       return PrzeniesNaDysk() && dysk_->Zapisz(nr + static_cast<std::int64_t>(k), z + k * rozmiar_, ile - k);
@@ -63,17 +74,18 @@ bool PlikWPamieci::Zapisz(std::int64_t nr, const void* bufor, std::size_t ile) {
       wolne_ = kBlok;
     }
     const std::uint64_t gdzie = (bloki_.size() - 1) * kBlok + (kBlok - wolne_);
-    std::memcpy(bloki_.back().dane + (kBlok - wolne_), robocze_.data(), static_cast<std::size_t>(n));
+    std::memcpy(bloki_.back().dane + (kBlok - wolne_), dane, static_cast<std::size_t>(n));
     wolne_ -= static_cast<std::size_t>(n);
     magazyn_->zajete_ += static_cast<std::uint64_t>(n);
     const std::size_t r = static_cast<std::size_t>(nr) + k;
+    const std::uint32_t dlugosc = static_cast<std::uint32_t>(n) | (surowy ? kSurowy : 0u);
     if (r == poczatki_.size()) {
       poczatki_.push_back(gdzie);
-      dlugosci_.push_back(static_cast<std::uint32_t>(n));
+      dlugosci_.push_back(dlugosc);
     } else {
       // A record written again: its new form follows, the old one is left.
       poczatki_[r] = gdzie;
-      dlugosci_[r] = static_cast<std::uint32_t>(n);
+      dlugosci_[r] = dlugosc;
     }
   }
   return true;
@@ -110,7 +122,7 @@ void PlikWPamieci::Usun() {
 
 std::uint64_t PlikWPamieci::Zajete() const {
   std::uint64_t z = 0;
-  for (std::uint32_t d : dlugosci_) z += d;
+  for (std::uint32_t d : dlugosci_) z += d & ~kSurowy;
   return z;
 }
 

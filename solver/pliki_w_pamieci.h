@@ -3,8 +3,9 @@
 // they fit: the stiffness, result and load records of bars and plane
 // elements ("MacBel.$$$", "MacBSW.$$$", "MacPly.$$$", "MacPSW.$$$",
 // "MacPls.$$$", "MacPSE.$$$"), written once by the element stage and read by
-// the assembly, the loads and the results of every pass. Each record is kept
-// compressed (most of its matrices are zeros), and the file of the name
+// the assembly, the loads and the results of every pass. The records are
+// kept as they are while they take up to a quarter of the store's budget, then
+// compressed (most of their matrices are zeros), and the file of the name
 // stays on disk empty, so that the run's files look as they always did: a
 // run in progress shows them, and deleting them by name deletes the records.
 // A file whose records would take the store past its budget goes to disk
@@ -50,6 +51,7 @@ class PlikWPamieci {
   std::size_t rozmiar_;
   MagazynPlikow* magazyn_;
   std::uint64_t Zajete() const;
+  static constexpr std::uint32_t kSurowy = 1u << 31;
   struct Blok {
     char* dane = nullptr;
     bool zmapowany = false;
@@ -57,7 +59,7 @@ class PlikWPamieci {
   std::vector<Blok> bloki_;                         // compressed records, one after another
   std::size_t wolne_ = 0;                           // room left in the last block
   std::vector<std::uint64_t> poczatki_;             // per record: where it starts in the blocks
-  std::vector<std::uint32_t> dlugosci_;             // per record: compressed length
+  std::vector<std::uint32_t> dlugosci_;             // per record: its length there, kSurowy when uncompressed
   std::vector<char> robocze_;                       // room for one compressed record
   std::unique_ptr<PlikRoboczy> dysk_;
 };
@@ -71,7 +73,7 @@ class MagazynPlikow {
   MagazynPlikow& operator=(const MagazynPlikow&) = delete;
 
   // From now on the element records are kept in memory, up to `limit`
-  // bytes of compressed records; everything kept before is dropped.
+  // bytes of records as kept; everything kept before is dropped.
   void Wlacz(std::uint64_t limit);
   // Drops everything and keeps nothing more (the run's temp files deleted).
   void Wyczysc();

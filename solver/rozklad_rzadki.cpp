@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "solver/pliki_tymczasowe.h"
+#include "solver/praca_w_tle.h"
 #include "solver/rozklad.h"
 
 namespace qd6::kalder {
@@ -248,7 +249,8 @@ bool RozlozNaWzorze(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& 
 // The nrhs right-hand sides `prawe` of the matrix A from its factor `L`,
 // refined, in `x`. False hands the system to the band path.
 bool RozwiazZCzynnika(const MacierzRzadka& A, const std::vector<long double>& prawe, int nrhs, cholmod_common* c,
-                      cholmod_factor* L, OknoObliczen& okno, std::vector<long double>& x) {
+                      cholmod_factor* L, OknoObliczen& okno, std::vector<long double>& x,
+                      long double dosc = LDBL_EPSILON) {
   const int n = A.Rozmiar();
   const std::size_t wszystkie = static_cast<std::size_t>(n) * nrhs;
   if (prawe.size() != wszystkie) return false;
@@ -264,8 +266,8 @@ bool RozwiazZCzynnika(const MacierzRzadka& A, const std::vector<long double>& pr
 
   // Refinement: the residual in extended precision, the correction from the
   // factor, added in extended precision. It ends when the correction is
-  // below what extended precision resolves, when it stops shrinking, or
-  // after a fixed number of steps.
+  // below `dosc` (by default what extended precision resolves), when it
+  // stops shrinking, or after a fixed number of steps.
   std::vector<long double> r(wszystkie);
   long double poprzedni = HUGE_VALL, udzial = HUGE_VALL;
   for (int krok = 1; krok <= kKrokiPoprawy; ++krok) {
@@ -276,7 +278,7 @@ bool RozwiazZCzynnika(const MacierzRzadka& A, const std::vector<long double>& pr
     for (std::size_t k = 0; k < wszystkie; ++k) x[k] += D.x()[k];
     udzial = UdzialPoprawy(x, D.x(), n, nrhs);
     if (!std::isfinite(static_cast<double>(udzial))) return false;
-    if (udzial <= LDBL_EPSILON) break;
+    if (udzial <= dosc) break;
     if (krok > 1 && udzial > poprzedni / 2) break;
     poprzedni = udzial;
   }
@@ -346,7 +348,11 @@ int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
   std::vector<long double> x;
   bool ok = false;
   try {
-    ok = Rozwiaz(u, okno, x);
+    // The ordering, factorisation and refinement report no progress of
+    // their own for long stretches: they run on a worker while the window
+    // keeps answering.
+    ok = WykonajWTle(okno, u.watki > 0 ? u.watki : WatkiZUstawien(),
+                     [&](OknoObliczen& o) { return Rozwiaz(u, o, x); });
   } catch (const std::bad_alloc&) {
     ok = false;  // the band path plans its blocks by the memory left
   }
@@ -383,7 +389,10 @@ std::shared_ptr<ZachowanyRozkladRzadki> RozlozRzadko(UkladRownan& u, OknoOblicze
   try {
     auto z = std::make_shared<ZachowanyRozkladRzadki>();
     u.zachowajRozklad = true;
-    if (!Rozloz(u, okno, *z) || !u.zachowajRozklad) return nullptr;
+    if (!WykonajWTle(okno, u.watki > 0 ? u.watki : WatkiZUstawien(),
+                     [&](OknoObliczen& o) { return Rozloz(u, o, *z); }) ||
+        !u.zachowajRozklad)
+      return nullptr;
     z->A = std::move(u.rzadka);
     u.rzadka = MacierzRzadka{};
     return z;
@@ -393,149 +402,64 @@ std::shared_ptr<ZachowanyRozkladRzadki> RozlozRzadko(UkladRownan& u, OknoOblicze
 }
 
 bool RozwiazRzadko(ZachowanyRozkladRzadki& z, const std::vector<long double>& prawe, int nrhs,
-                   std::vector<long double>& x) {
+                   std::vector<long double>& x, long double dosc) {
   if (!z.F.L || nrhs < 1) return false;
   try {
-    return RozwiazZCzynnika(z.A, prawe, nrhs, &z.bib.c, z.F.L, OknoDomyslne(), x);
+    return RozwiazZCzynnika(z.A, prawe, nrhs, &z.bib.c, z.F.L, OknoDomyslne(), x, dosc);
   } catch (const std::bad_alloc&) {
     return false;
   }
 }
 
-namespace {
-
-// The whole symmetric pattern of A (both triangles) by columns, rows in
-// increasing order, with A's extended values.
-struct PelnaMacierz {
-  std::vector<std::int64_t> p;
-  std::vector<std::int32_t> i;
-  std::vector<long double> x;
-};
-PelnaMacierz Symetryczna(const MacierzRzadka& A) {
-  const int n = A.Rozmiar();
-  const auto& kol = A.Kolumny();
-  const auto& w = A.Wiersze();
-  const auto& v = A.Wartosci();
-  PelnaMacierz M;
-  M.p.assign(static_cast<std::size_t>(n) + 1, 0);
-  for (int j = 0; j < n; ++j)
-    for (std::int64_t k = kol[j]; k < kol[j + 1]; ++k) {
-      ++M.p[j + 1];
-      if (w[k] != j) ++M.p[w[k] + 1];
-    }
-  for (int j = 0; j < n; ++j) M.p[j + 1] += M.p[j];
-  M.i.resize(static_cast<std::size_t>(M.p[n]));
-  M.x.resize(static_cast<std::size_t>(M.p[n]));
-  std::vector<std::int64_t> wolne(M.p.begin(), M.p.end() - 1);
-  // Column j of the upper part is row j of the lower one: walking the lower
-  // columns in order fills every column with its rows in increasing order.
-  for (int j = 0; j < n; ++j)
-    for (std::int64_t k = kol[j]; k < kol[j + 1]; ++k) {
-      const int r = w[k];
-      if (r != j) {
-        M.i[wolne[r]] = j;
-        M.x[wolne[r]++] = v[k];
-      }
-      M.i[wolne[j]] = r;
-      M.x[wolne[j]++] = v[k];
-    }
-  return M;
-}
-
-}  // namespace
-
-int UjemnePiwotyRzadko(const MacierzRzadka& A, std::uint64_t pamiec) {
+int UjemnePiwotyRzadko(const MacierzRzadka& A, std::uint64_t pamiec, const int* kolejnosc) {
   if (A.Pusta()) return -1;
   const int n = A.Rozmiar();
   try {
-    // The fill-reducing ordering of the library (its symbolic analysis
-    // only).
-    std::vector<int> perm;
-    {
-      Biblioteka bib;
-      cholmod_common* c = &bib.c;
-      c->supernodal = CHOLMOD_SIMPLICIAL;
-      std::vector<int> kolumny;
-      std::vector<double> wartosci;
-      cholmod_sparse S = WidokPodwojny(A, kolumny, wartosci);
-      Czynnik F(c);
+    // The simplicial LDL' of the library in double, without pivoting: an
+    // indefinite matrix factors as long as no pivot is zero, and the signs
+    // of D are the signs of its eigenvalues (Sylvester's law of inertia,
+    // whatever the ordering). Only the signs are wanted: a pivot that is
+    // not clearly away from zero against the diagonal of its equation is
+    // left to the band, in extended precision.
+    Biblioteka bib;
+    cholmod_common* c = &bib.c;
+    c->supernodal = CHOLMOD_SIMPLICIAL;
+    c->final_ll = 0;
+    c->quick_return_if_not_posdef = 0;
+    std::vector<int> kolumny;
+    std::vector<double> wartosci;
+    cholmod_sparse S = WidokPodwojny(A, kolumny, wartosci);
+    Czynnik F(c);
+    if (kolejnosc) {
+      // The ordering of a factorisation of the same pattern, not sought again.
+      c->nmethods = 1;
+      c->method[0].ordering = CHOLMOD_GIVEN;
+      F.L = cholmod_analyze_p(&S, const_cast<int*>(kolejnosc), nullptr, 0, c);
+    } else {
       F.L = cholmod_analyze(&S, c);
-      if (!F.L || c->status < CHOLMOD_OK || !F.L->Perm) return -1;
-      if (20.0 * c->lnz + 64.0 * n + 40.0 * static_cast<double>(A.Niezerowe()) > static_cast<double>(pamiec)) return -1;
-      const int* P = static_cast<const int*>(F.L->Perm);
-      perm.assign(P, P + n);
     }
-    std::vector<int> odwr(static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k) odwr[perm[k]] = k;
-    // The values are added by row of the pattern, so the permuted matrix
-    // needs every entry of its columns: both triangles.
-    PelnaMacierz M = Symetryczna(A);
-
-    // LDL' of the permuted matrix row by row (up-looking), in extended
-    // precision and without pivoting: an indefinite matrix factors as long
-    // as no pivot is zero, and the signs of D are the signs of its
-    // eigenvalues (Sylvester's law of inertia, whatever the ordering).
-    // First the elimination tree and the column counts of L.
-    std::vector<int> rodzic(static_cast<std::size_t>(n)), znacznik(static_cast<std::size_t>(n));
-    std::vector<std::int64_t> ileL(static_cast<std::size_t>(n), 0);
-    for (int k = 0; k < n; ++k) {
-      rodzic[k] = -1;
-      znacznik[k] = k;
-      const int kk = perm[k];
-      for (std::int64_t q = M.p[kk]; q < M.p[kk + 1]; ++q)
-        for (int i = odwr[M.i[q]]; i < k && znacznik[i] != k; i = rodzic[i]) {
-          if (rodzic[i] == -1) rodzic[i] = k;
-          ++ileL[i];
-          znacznik[i] = k;
-        }
-    }
-    std::vector<std::int64_t> Lp(static_cast<std::size_t>(n) + 1, 0);
-    for (int k = 0; k < n; ++k) Lp[k + 1] = Lp[k] + ileL[k];
-    std::vector<int> Li(static_cast<std::size_t>(Lp[n]));
-    std::vector<long double> Lx(static_cast<std::size_t>(Lp[n]));
-    std::vector<long double> D(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n), 0.0L);
-    std::vector<int> wzor(static_cast<std::size_t>(n));
+    if (!F.L || c->status < CHOLMOD_OK) return -1;
+    if (12.0 * c->lnz + 64.0 * n + 20.0 * static_cast<double>(A.Niezerowe()) > static_cast<double>(pamiec)) return -1;
+    if (!cholmod_factorize(&S, F.L, c) || c->status != CHOLMOD_OK || F.L->minor < F.L->n) return -1;
+    if (F.L->is_super || F.L->is_ll || !F.L->Perm) return -1;
+    const int* Lp = static_cast<const int*>(F.L->p);
+    const int* P = static_cast<const int*>(F.L->Perm);
+    const double* Lx = static_cast<const double*>(F.L->x);
     int ujemne = 0;
     for (int k = 0; k < n; ++k) {
-      // Row k of L: the pattern is the reach of the column's entries in the
-      // elimination tree, put in topological order at the top of `wzor`.
-      int szczyt = n;
-      znacznik[k] = k;
-      ileL[k] = 0;
-      const int kk = perm[k];
-      for (std::int64_t q = M.p[kk]; q < M.p[kk + 1]; ++q) {
-        int i = odwr[M.i[q]];
-        if (i > k) continue;
-        y[i] += M.x[q];
-        int dl = 0;
-        for (; znacznik[i] != k; i = rodzic[i]) {
-          wzor[dl++] = i;
-          znacznik[i] = k;
-        }
-        while (dl > 0) wzor[--szczyt] = wzor[--dl];
-      }
-      long double d = y[k];
-      y[k] = 0;
-      for (; szczyt < n; ++szczyt) {
-        const int i = wzor[szczyt];
-        const long double yi = y[i];
-        y[i] = 0;
-        const std::int64_t koniec = Lp[i] + ileL[i];
-        for (std::int64_t q = Lp[i]; q < koniec; ++q) y[Li[q]] -= Lx[q] * yi;
-        const long double lki = yi / D[i];
-        d -= lki * yi;
-        Li[koniec] = k;
-        Lx[koniec] = lki;
-        ++ileL[i];
-      }
-      if (!(d != 0) || !std::isfinite(static_cast<double>(d))) return -1;
-      D[k] = d;
+      const double d = Lx[Lp[k]];
+      const long double a = A.Przekatna(P[k] + 1);
+      if (!std::isfinite(d) || !(std::fabs(d) > kPiwotInercji * std::fabs(static_cast<double>(a)))) return -1;
       if (d < 0) ++ujemne;
     }
     return ujemne;
   } catch (const std::bad_alloc&) {
     return -1;
   }
+}
+
+const int* KolejnoscRozkladu(const ZachowanyRozkladRzadki& z) {
+  return z.F.L ? static_cast<const int*>(z.F.L->Perm) : nullptr;
 }
 
 }  // namespace qd6::kalder

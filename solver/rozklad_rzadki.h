@@ -13,6 +13,7 @@
 // factorisation or refinement that fails, a factor that would not fit the
 // memory budget -- hands the system to the band path, which then reports
 // singular or unstable systems with their equation as it always has.
+#include <cfloat>
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -48,15 +49,23 @@ int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno);
 // empty).
 std::shared_ptr<ZachowanyRozkladRzadki> RozlozRzadko(UkladRownan& u, OknoObliczen& okno);
 // The nrhs right-hand sides `prawe` (NEQ values each, one after another)
-// solved from `z` and refined against its matrix, in `x`. False when the
-// solution does not settle: the band path must take the system.
+// solved from `z` and refined against its matrix, in `x`, until the last
+// correction changes the solutions by at most `dosc` of themselves (by
+// default what extended precision resolves). False when the solution does
+// not settle: the band path must take the system.
 [[nodiscard]] bool RozwiazRzadko(ZachowanyRozkladRzadki& z, const std::vector<long double>& prawe, int nrhs,
-                                 std::vector<long double>& x);
-// The number of negative pivots of the LDLᵀ factorisation of A in extended
-// precision on a fill-reducing ordering, which is the number of its
-// negative eigenvalues; -1 when it cannot be told (a zero pivot, a factor
-// beyond `pamiec` bytes).
-int UjemnePiwotyRzadko(const MacierzRzadka& A, std::uint64_t pamiec);
+                                 std::vector<long double>& x, long double dosc = LDBL_EPSILON);
+// The number of negative pivots of the LDLᵀ factorisation of A in double
+// on a fill-reducing ordering (`kolejnosc`, n equations from 0, when given:
+// that of a factorisation of the same pattern), which is the number of its
+// negative eigenvalues; -1 when it cannot be told (a pivot too close to
+// zero to trust its sign, a factor beyond `pamiec` bytes).
+int UjemnePiwotyRzadko(const MacierzRzadka& A, std::uint64_t pamiec, const int* kolejnosc = nullptr);
+// The pivot of the inertia count that is trusted: its size against the
+// diagonal of its equation.
+inline constexpr double kPiwotInercji = 1e-12;
+// The fill-reducing ordering of a kept factorisation (equations from 0).
+const int* KolejnoscRozkladu(const ZachowanyRozkladRzadki& z);
 
 // Threads of the libraries of the sparse path: the OpenMP runtime (also the
 // parallel regions that ask for a fixed number of threads) and BLAS.

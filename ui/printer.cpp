@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 
 #include "platform/pliki.h"
 #include "ui/rysowanie.h"
@@ -17,14 +18,77 @@ namespace ui {
 
 // ---------------------------------------------------------------- PDF target
 
+// Each page is painted as vector commands (QPicture) and the file is made
+// from them at the end of the job and at every flush, so that a job going to
+// a file can leave it after each picture while its page still waits for the
+// next one. A flush closes the recording of the current page and goes on in
+// a new one: every operation of the page canvas sets up the painter itself,
+// so nothing of the painter's state is lost between the two.
 struct PdfPrintTarget::Stan {
-  QByteArray bajty;
-  std::unique_ptr<QBuffer> bufor;
-  std::unique_ptr<QPdfWriter> pisarz;
-  std::unique_ptr<QPainter> malarz;
-  std::string plik;
-  int strony = 0;
+  PrintJob job;
+  bool otwarty = false;
+  std::vector<std::vector<QPicture>> strony;  // the finished pages
+  std::vector<QPicture> biezaca;              // the current page, up to its last flush
+  QPicture zapis;                             // what the current page gets now
+  QPainter malarz;
+  bool stronaOtwarta = false;
+
+  // The recording of the current page closed and kept.
+  void ZamknijZapis() {
+    if (!malarz.isActive()) return;
+    malarz.end();
+    biezaca.push_back(zapis);
+    zapis = QPicture();
+  }
 };
+
+namespace {
+
+// The PDF of the pages and, when given, one more page as it stands.
+bool ZapiszPdf(const PrintJob& job, const std::vector<std::vector<QPicture>>& strony,
+               const std::vector<QPicture>* ostatnia) {
+  QByteArray bajty;
+  {
+    QBuffer bufor(&bajty);
+    if (!bufor.open(QIODevice::WriteOnly)) return false;
+    QPdfWriter w(&bufor);
+    w.setTitle(QString::fromStdString(job.Title));
+    w.setResolution(job.Dpi);
+    w.setPageLayout(QPageLayout(QPageSize(QSizeF(job.PaperWidthMm, job.PaperHeightMm), QPageSize::Millimeter),
+                                job.Orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                QMarginsF(0, 0, 0, 0)));
+    QPainter malarz;
+    bool pierwsza = true;
+    auto strona = [&](const std::vector<QPicture>& czesci) {
+      if (pierwsza) {
+        if (!malarz.begin(&w)) return false;
+        pierwsza = false;
+      } else if (!w.newPage()) {
+        return false;
+      }
+      // A picture is played at its own resolution (the screen's) scaled to
+      // the writer's; it was recorded in the page's pixels, so that scale is
+      // undone.
+      for (const QPicture& c : czesci) {
+        malarz.save();
+        malarz.scale(static_cast<double>(c.logicalDpiX()) / w.logicalDpiX(),
+                     static_cast<double>(c.logicalDpiY()) / w.logicalDpiY());
+        malarz.drawPicture(0, 0, c);
+        malarz.restore();
+      }
+      return true;
+    };
+    for (const std::vector<QPicture>& s : strony)
+      if (!strona(s)) return false;
+    if (ostatnia && !strona(*ostatnia)) return false;
+    if (pierwsza) return true;  // no page: nothing to write
+    if (!malarz.end()) return false;
+  }
+  return qd6::platform::WriteFileAtomically(qd6::platform::ToNativePath(job.FileName),
+                                            std::string_view(bajty.constData(), static_cast<std::size_t>(bajty.size())));
+}
+
+}  // namespace
 
 PdfPrintTarget::PdfPrintTarget() : s_(std::make_unique<Stan>()) {}
 PdfPrintTarget::~PdfPrintTarget() { Abort(); }
@@ -33,68 +97,67 @@ bool PdfPrintTarget::Begin(const PrintJob& job) {
   EnsureGuiApplication();
   Abort();
   if (job.FileName.empty()) return false;
-  // The file is written when the job ends; a folder that is not there fails
-  // the job now, as a file that cannot be created does.
+  // The file is written at the end and at each flush; a folder that is not
+  // there fails the job now, as a file that cannot be created does.
   std::string plik = qd6::platform::ToNativePath(job.FileName);
   std::size_t ukosnik = plik.find_last_of('/');
   std::string folder = ukosnik == std::string::npos ? std::string(".") : plik.substr(0, ukosnik == 0 ? 1 : ukosnik);
   if (!qd6::platform::FolderExists(folder)) return false;
-  s_->plik = job.FileName;
-  s_->bajty.clear();
-  s_->bufor = std::make_unique<QBuffer>(&s_->bajty);
-  if (!s_->bufor->open(QIODevice::WriteOnly)) return false;
-  s_->pisarz = std::make_unique<QPdfWriter>(s_->bufor.get());
-  QPdfWriter& w = *s_->pisarz;
-  w.setTitle(QString::fromStdString(job.Title));
-  w.setResolution(job.Dpi);
-  QPageLayout uklad(QPageSize(QSizeF(job.PaperWidthMm, job.PaperHeightMm), QPageSize::Millimeter),
-                    job.Orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                    QMarginsF(0, 0, 0, 0));
-  w.setPageLayout(uklad);
-  s_->strony = 0;
+  s_->job = job;
+  s_->otwarty = true;
   return true;
 }
 
 QPainter* PdfPrintTarget::BeginPage() {
-  if (!s_->pisarz) return nullptr;
-  if (s_->strony == 0) {
-    s_->malarz = std::make_unique<QPainter>();
-    if (!s_->malarz->begin(s_->pisarz.get())) {
-      s_->malarz.reset();
-      return nullptr;
-    }
-  } else if (!s_->malarz || !s_->pisarz->newPage()) {
-    return nullptr;
-  }
-  ++s_->strony;
-  return s_->malarz.get();
+  if (!s_->otwarty) return nullptr;
+  s_->ZamknijZapis();
+  s_->biezaca.clear();
+  s_->zapis = QPicture();
+  if (!s_->malarz.begin(&s_->zapis)) return nullptr;
+  s_->stronaOtwarta = true;
+  return &s_->malarz;
 }
 
-// The page was painted on the writer's page as it was drawn.
-bool PdfPrintTarget::AddPage(const QImage&) { return s_->pisarz && s_->malarz && s_->malarz->isActive(); }
+// The page was painted on its recording as it was drawn.
+bool PdfPrintTarget::AddPage(const QImage&) {
+  if (!s_->otwarty || !s_->stronaOtwarta) return false;
+  s_->ZamknijZapis();
+  s_->strony.push_back(std::move(s_->biezaca));
+  s_->biezaca.clear();
+  s_->stronaOtwarta = false;
+  return true;
+}
+
+bool PdfPrintTarget::Flush(const QImage* current) {
+  if (!s_->otwarty) return false;
+  const bool wStronie = s_->stronaOtwarta && s_->malarz.isActive();
+  s_->ZamknijZapis();
+  const bool ok = ZapiszPdf(s_->job, s_->strony, current && s_->stronaOtwarta ? &s_->biezaca : nullptr);
+  // The page goes on being painted by the same painter.
+  if (wStronie && !s_->malarz.begin(&s_->zapis)) return false;
+  return ok;
+}
 
 bool PdfPrintTarget::End() {
-  if (!s_->pisarz) return false;
-  bool ok = true;
-  if (s_->malarz) ok = s_->malarz->end();
-  s_->malarz.reset();
-  s_->pisarz.reset();
-  s_->bufor.reset();
-  if (ok && s_->strony > 0)
-    ok = qd6::platform::WriteFileAtomically(qd6::platform::ToNativePath(s_->plik),
-                                       std::string_view(s_->bajty.constData(), static_cast<std::size_t>(s_->bajty.size())));
-  s_->bajty.clear();
-  s_->strony = 0;
+  if (!s_->otwarty) return false;
+  if (s_->stronaOtwarta) {
+    s_->ZamknijZapis();
+    s_->strony.push_back(std::move(s_->biezaca));
+    s_->biezaca.clear();
+    s_->stronaOtwarta = false;
+  }
+  const bool ok = s_->strony.empty() || ZapiszPdf(s_->job, s_->strony, nullptr);
+  Abort();
   return ok;
 }
 
 void PdfPrintTarget::Abort() {
-  if (s_->malarz && s_->malarz->isActive()) s_->malarz->end();
-  s_->malarz.reset();
-  s_->pisarz.reset();
-  s_->bufor.reset();
-  s_->bajty.clear();
-  s_->strony = 0;
+  if (s_->malarz.isActive()) s_->malarz.end();
+  s_->strony.clear();
+  s_->biezaca.clear();
+  s_->zapis = QPicture();
+  s_->stronaOtwarta = false;
+  s_->otwarty = false;
 }
 
 const char* const Printer::PdfPrinterName = "PDF";
@@ -247,11 +310,15 @@ bool Printer::NowaStrona() {
 
 bool Printer::OddajStrone() { return target_ && target_->AddPage(page_); }
 
+bool Printer::ToFile() const {
+  return PrintToFile || printerIndex_ <= 0 || printerIndex_ >= static_cast<int>(Printers().size()) || !Dostawca().Open;
+}
+
 bool Printer::BeginDoc() {
   if (printing_) return false;
   aborted_ = false;
   std::vector<std::string> nazwy = Printers();
-  if (printerIndex_ <= 0 || printerIndex_ >= static_cast<int>(nazwy.size()) || !Dostawca().Open) {
+  if (ToFile()) {
     target_ = std::make_unique<PdfPrintTarget>();
   } else {
     target_ = Dostawca().Open(nazwy[static_cast<std::size_t>(printerIndex_)]);
@@ -283,6 +350,8 @@ bool Printer::NewPage() {
   NowaStrona();
   return ok;
 }
+
+bool Printer::Flush(bool biezaca) { return printing_ && target_ && target_->Flush(biezaca ? &page_ : nullptr); }
 
 bool Printer::EndDoc() {
   if (!printing_) return false;

@@ -12,7 +12,8 @@
 // environment variable QD6_PRINTER_PDF when set, else "wydruk.pdf" in
 // Printer::Folder (the task folder, which the programs set), or in the
 // current folder when Folder is empty. An existing file is replaced when the
-// job ends; an aborted job leaves no file.
+// job ends, and whenever the program asks for the pages so far
+// (Printer::Flush); an aborted job leaves no file of its own.
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,10 +54,17 @@ class PrintTarget {
   virtual bool AddPage(const QImage& page) = 0;
   virtual bool End() = 0;  // the job is complete
   virtual void Abort() = 0;  // the job is dropped
+  // Puts out what the job has so far, with the current page as it stands
+  // when given, where the target keeps its output (a file); the job goes
+  // on. A printer has nothing to put out before its pages are finished.
+  virtual bool Flush(const QImage* current) {
+    (void)current;
+    return true;
+  }
 };
 
 // The built-in target: pages painted into a PDF file (Qt's PDF writer),
-// written beside the file and renamed over it at the end.
+// written beside the file and renamed over it at the end and at every Flush.
 class PdfPrintTarget : public PrintTarget {
  public:
   PdfPrintTarget();
@@ -66,6 +74,7 @@ class PdfPrintTarget : public PrintTarget {
   bool AddPage(const QImage& page) override;
   bool End() override;
   void Abort() override;
+  bool Flush(const QImage* current) override;
 
  private:
   struct Stan;
@@ -137,6 +146,9 @@ class Printer {
   bool SetOrientation(PrinterOrientation o);  // false while printing
 
   std::string Title;
+  // The job goes to the PDF file whatever printer is chosen: the print
+  // dialog's print-to-file choice ("Zapis do pliku").
+  bool PrintToFile = false;
   std::string FileName;  // the PDF file; see above
   std::string Folder;    // where wydruk.pdf goes when no file name is given
   std::string OutputFileName() const;  // the PDF file the next job writes
@@ -148,6 +160,13 @@ class Printer {
   bool NewPage();
   // Finishes the last page and ends the job; false when the target failed.
   bool EndDoc();
+  // A job of a file: the file written now with the finished pages and,
+  // unless `biezaca` is false, the current one as it stands, the job going
+  // on; false when it could not be written. A printer's job has nothing to
+  // write yet: true.
+  bool Flush(bool biezaca = true);
+  // Whether the job in progress (or the next one) goes to a file.
+  bool ToFile() const;
   // Drops the job; no file is left behind.
   void Abort();
 

@@ -24,7 +24,14 @@ int UsunOstatniePrety(Edytor& e, int tryb, int najwyzej) {
       const bool uzyty = std::any_of(e.ElementyPretowe.begin(), e.ElementyPretowe.end(), [&](const TPret& p) {
         return std::abs(p.Wezel1) == w || std::abs(p.Wezel2) == w;
       });
-      if (!uzyty) e.UzyteWezly[w - 1] = 0;
+      if (uzyty) continue;
+      // The node no bar uses any longer stays in the file, unused (no new
+      // node is merged into it), and leaves the sketch: neither its mark
+      // nor the overall dimensions show it.
+      const std::size_t i = static_cast<std::size_t>(w - 1);
+      e.UzyteWezly[i] = 0;
+      if (i < e.WidoczneWezly.size()) e.WidoczneWezly[i] = 0;
+      if (i < e.Rysunek.ZnacznikiWezlow.size()) e.Rysunek.ZnacznikiWezlow[i] = 0;
     }
   }
   e.Naglowek().LiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());

@@ -3,7 +3,11 @@
 // Varnel6).
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -64,32 +68,108 @@ bool Istnieje(Edytor& e, const char* rozszerzenie) {
   return std::filesystem::exists(e.zadanie.Sciezka(rozszerzenie));
 }
 
+// Two plane elements whose centres lie closer than this [m] are one
+// element entered twice.
+constexpr double kOdlegloscDuplikatow = 0.0001;
+
+// The bars of the same two end nodes (in either order): the first of them
+// stays, every later one is marked removed. One pass over the bars with a
+// table of the node pairs seen.
+void OznaczZdublowanePrety(std::vector<TPret>& b) {
+  std::unordered_set<std::uint64_t> pary;
+  pary.reserve(b.size());
+  for (TPret& p : b) {
+    if (p.Wezel1 <= 0) continue;
+    const auto [a, c] = std::minmax(p.Wezel1, p.Wezel2);
+    const std::uint64_t klucz = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) |
+                                static_cast<std::uint32_t>(c);
+    if (!pary.insert(klucz).second) p.Wezel1 = -p.Wezel1;
+  }
+}
+
+// The plane elements whose centre lies within kOdlegloscDuplikatow of the
+// centre of an earlier element that stays: marked removed, in the order of
+// the elements, so that an element marked removed marks none after it. The
+// centres are put in the cells of a grid twice the distance wide, so the
+// elements near one centre are those of its cell and of the seven cells on
+// the sides of the halves of it that the centre lies in (up to 26 when the
+// centre lies about a middle); each pair found is measured as a pair of any
+// two elements would be.
+bool OznaczZdublowanePlaskie(Edytor& e) {
+  auto& p = e.ElementyPlaskie;
+  const double bok = 2 * kOdlegloscDuplikatow;
+  struct Komorka {
+    std::int64_t x, y, z;
+    bool operator==(const Komorka&) const = default;
+  };
+  struct Skrot {
+    std::size_t operator()(const Komorka& k) const {
+      std::uint64_t h = static_cast<std::uint64_t>(k.x) * 0x9E3779B97F4A7C15ull;
+      h ^= static_cast<std::uint64_t>(k.y) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
+      h ^= static_cast<std::uint64_t>(k.z) + 0x94D049BB133111EBull + (h << 6) + (h >> 2);
+      return static_cast<std::size_t>(h);
+    }
+  };
+  // A coordinate's cell; far coordinates share the outermost cells, which
+  // keeps two centres in neighbouring cells when they are neighbours.
+  auto Indeks = [bok](double v) {
+    const double k = std::floor(v / bok);
+    return static_cast<std::int64_t>(std::clamp(k, -4e18, 4e18));
+  };
+  // The cells along an axis where a point closer than half a cell to v can
+  // lie: v's own and the neighbour on the side of the half v lies in; both
+  // neighbours when v is about the middle (the rounding of the division).
+  struct Przesuniecia {
+    std::int64_t d[3];
+    int n;
+  };
+  auto Strony = [bok](double v) {
+    const double f = v / bok - std::floor(v / bok);
+    if (std::fabs(f - 0.5) < 1e-6) return Przesuniecia{{0, -1, 1}, 3};
+    return Przesuniecia{{0, f < 0.5 ? -1 : 1, 0}, 2};
+  };
+  std::vector<TWezel> srodki(p.size());
+  std::vector<Komorka> komorki(p.size());
+  std::unordered_map<Komorka, std::vector<std::size_t>, Skrot> siatka;
+  siatka.reserve(p.size());
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    if (p[i].Wezly[0] <= 0) continue;
+    srodki[i] = SrodekPlaskiego(e, i);
+    const TWezel& c = srodki[i];
+    // A centre that is not a finite point is at no distance below the
+    // limit from any other.
+    if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z)) continue;
+    komorki[i] = {Indeks(c.x), Indeks(c.y), Indeks(c.z)};
+    siatka[komorki[i]].push_back(i);
+  }
+  bool zdublowane = false;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    if (p[i].Wezly[0] <= 0) continue;
+    const TWezel& c = srodki[i];
+    if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z)) continue;
+    const Przesuniecia px = Strony(c.x), py = Strony(c.y), pz = Strony(c.z);
+    for (int a = 0; a < px.n; ++a)
+      for (int b = 0; b < py.n; ++b)
+        for (int g = 0; g < pz.n; ++g) {
+          const auto it = siatka.find({komorki[i].x + px.d[a], komorki[i].y + py.d[b], komorki[i].z + pz.d[g]});
+          if (it == siatka.end()) continue;
+          for (std::size_t j : it->second) {
+            if (j <= i || p[j].Wezly[0] <= 0) continue;
+            if (Odleglosc(c, srodki[j]) < kOdlegloscDuplikatow) {
+              p[j].Wezly[0] = -p[j].Wezly[0];
+              zdublowane = true;
+            }
+          }
+        }
+  }
+  return zdublowane;
+}
+
 // Steps 11 and 12: duplicates marked removed, everything removed deleted.
 // False when the deletion refused.
 bool UsunDuplikaty(Edytor& e, bool& zdublowanePlaskie) {
-  auto& b = e.ElementyPretowe;
-  for (std::size_t i = 0; i < b.size(); ++i) {
-    if (b[i].Wezel1 <= 0) continue;
-    for (std::size_t j = i + 1; j < b.size(); ++j) {
-      if (b[j].Wezel1 <= 0) continue;
-      if ((b[j].Wezel1 == b[i].Wezel1 && b[j].Wezel2 == b[i].Wezel2) ||
-          (b[j].Wezel1 == b[i].Wezel2 && b[j].Wezel2 == b[i].Wezel1))
-        b[j].Wezel1 = -b[j].Wezel1;
-    }
-  }
-  auto& p = e.ElementyPlaskie;
-  std::vector<TWezel> srodki(p.size());
-  for (std::size_t i = 0; i < p.size(); ++i) srodki[i] = SrodekPlaskiego(e, i);
-  for (std::size_t i = 0; i < p.size(); ++i) {
-    if (p[i].Wezly[0] <= 0) continue;
-    for (std::size_t j = i + 1; j < p.size(); ++j) {
-      if (p[j].Wezly[0] <= 0) continue;
-      if (Odleglosc(srodki[i], srodki[j]) < 0.0001) {
-        p[j].Wezly[0] = -p[j].Wezly[0];
-        zdublowanePlaskie = true;
-      }
-    }
-  }
+  OznaczZdublowanePrety(e.ElementyPretowe);
+  if (OznaczZdublowanePlaskie(e)) zdublowanePlaskie = true;
   return SkasujElementy(e, false);
 }
 

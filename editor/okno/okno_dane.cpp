@@ -987,16 +987,37 @@ void TFormDane::UstawDostep(ui::SpeedButton& b, bool wartosc) {
   b.SetEnabled(wartosc && static_cast<bool>(b.OnClick));
 }
 
+int TFormDane::SzerokoscPanelu(const std::string& tekst) {
+  if (tekst.empty()) return 0;
+  ui::Font f = StatusBar1.EffectiveFont();
+  f.Size = 10;
+  return ui::App().GetBackend().TextExtent(f, tekst + "    ").cx;
+}
+
+void TFormDane::PokazWspolrzedneKursora(int x, int y) {
+  auto& p = StatusBar1.Panels;
+  if (p.size() < 14) p.resize(14);
+  const int rzut = e_.Naglowek().RzutPlaski;
+  TPunkt3 q{};
+  std::string t = "Widok";
+  if (rzut != 0 && PunktZEkranu(e_, x, y, q)) {
+    // The two coordinates of the plane: YZ looking along X, XZ along Y,
+    // XY along Z.
+    const double a = rzut == 1 ? q.y : q.x, b = rzut == 3 ? q.y : q.z;
+    t = FormatujLiczbe(e_.Liczby, 3, a) + "/" + FormatujLiczbe(e_.Liczby, 3, b);
+  }
+  if (p[5].Text == t) return;
+  p[5].Text = t;
+  p[5].Width = SzerokoscPanelu(t);
+  // The bar's panels are drawn from their texts: the bar is drawn again.
+  StatusBar1.Invalidate();
+}
+
 void TFormDane::PokazPasekStanu() {
   const TNaglowekZadania& h = e_.Naglowek();
   auto& p = StatusBar1.Panels;
   if (p.size() < 14) p.resize(14);
-  auto szerokosc = [this](const std::string& t) {
-    if (t.empty()) return 0;
-    ui::Font f = StatusBar1.EffectiveFont();
-    f.Size = 10;
-    return ui::App().GetBackend().TextExtent(f, t + "    ").cx;
-  };
+  auto szerokosc = [this](const std::string& t) { return SzerokoscPanelu(t); };
   auto ustaw = [&](int i, const std::string& t) {
     p[i].Text = t;
     p[i].Width = szerokosc(t);

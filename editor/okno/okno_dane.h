@@ -319,6 +319,13 @@ class TFormDane : public ui::Form {
 
   // State of the window.
   void PokazPasekStanu();
+  // Status panel 5: the model point under the mouse in the plane of the
+  // view ("x/z" in the plane XZ, three decimals), "Widok" in a view that is
+  // no projection on a plane.
+  void PokazWspolrzedneKursora(int x, int y);
+  // The width of a status panel holding the text (size 10, four blanks
+  // more); 0 for no text.
+  int SzerokoscPanelu(const std::string& tekst);
   void UstawTytul();
   void KoniecTrybuEdycji(bool zakoncz, bool rysowanie);
   void PokazPrzyciskiGlowne(bool pokaz);

@@ -38,12 +38,16 @@ TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p, Widok widok
   GroupBoxTemperatury.SetCaption(" Temperatury ");
   Label1.SetBounds(8, 20, 150, 16);
   Label2.SetBounds(8, 48, 150, 16);
-  EditPP.SetBounds(160, 18, 80, 21);
-  EditMP.SetBounds(160, 46, 80, 21);
+  EditPP.SetBounds(160, 18, 64, 21);
+  UpDownPP.SetBounds(224, 18, 16, 21);
+  EditMP.SetBounds(160, 46, 64, 21);
+  UpDownMP.SetBounds(224, 46, 16, 21);
   LabelPrzyrost.SetBounds(246, 4, 80, 14);
   LabelPrzyrost.SetCaption("przyrost");
-  EditdP.SetBounds(246, 18, 84, 21);
-  EditdM.SetBounds(246, 46, 84, 21);
+  EditdP.SetBounds(246, 18, 68, 21);
+  UpDowndP.SetBounds(314, 18, 16, 21);
+  EditdM.SetBounds(246, 46, 68, 21);
+  UpDowndM.SetBounds(314, 46, 16, 21);
   LabelTp.SetBounds(8, 80, 150, 16);
   LabeldTp.SetBounds(160, 80, 150, 16);
   GroupBoxStala.SetBounds(8, 122, 160, 60);
@@ -122,6 +126,19 @@ TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p, Widok widok
     UstawPoleLiczbowe(e_, *pole, LabelEnter, true, 4, kStopnie, [this] { ButtonOK.SetFocus(); });
   for (ui::Edit* pole : {&EditdP, &EditdM})
     UstawPoleLiczbowe(e_, *pole, LabelEnter, true, 4, kNaMetr, [this] { ButtonOK.SetFocus(); });
+  // The arrows step by 1 and show 2 decimals; the (+) temperature's also
+  // gives the (-) side the opposite value.
+  auto dwa = [this](const char* jednostka) {
+    return [this, jednostka](double v) { return FormatujLiczbe(e_.Liczby, 2, v) + jednostka; };
+  };
+  StrzalkiPola(e_, UpDownPP, EditPP, 1, std::nullopt, dwa(kStopnie), ButtonOK);
+  StrzalkiPola(e_, UpDownMP, EditMP, 1, std::nullopt, dwa(kStopnie), ButtonOK);
+  StrzalkiPola(e_, UpDowndP, EditdP, 1, std::nullopt, dwa(kNaMetr), ButtonOK);
+  StrzalkiPola(e_, UpDowndM, EditdM, 1, std::nullopt, dwa(kNaMetr), ButtonOK);
+  UpDownPP.OnClick = [this, plus = UpDownPP.OnClick, dwa](ui::Component* c, ui::UDBtnType b) {
+    plus(c, b);
+    EditMP.SetText(dwa(kStopnie)(-TekstNaLiczbe(e_.Liczby, EditPP.Text())));
+  };
   CheckBoxStala.OnClick = [this](ui::Component*) {
     if (!CheckBoxStala.Checked() && typModelu_ == 10 && widok_ == Widok::Wszystko && PytanieOWidok) {
       const std::optional<Widok> w = PytanieOWidok();
@@ -193,7 +210,7 @@ void TFormTermika::Stala() {
   const bool stala = CheckBoxStala.Checked();
   const bool minus = !stala && !BezStronyMinus(typModelu_);
   for (ui::Control* c : {static_cast<ui::Control*>(&Label1), static_cast<ui::Control*>(&Label2),
-                         static_cast<ui::Control*>(&EditMP)})
+                         static_cast<ui::Control*>(&EditMP), static_cast<ui::Control*>(&UpDownMP)})
     c->SetVisible(minus);
   LabelTp.SetVisible(minus && typModelu_ != 9);
   LabeldTp.SetVisible(minus);
@@ -213,7 +230,9 @@ void TFormTermika::Sposob() {
   const bool minus = !CheckBoxStala.Checked() && !BezStronyMinus(typModelu_);
   LabelPrzyrost.SetVisible(zmienne);
   EditdP.SetVisible(zmienne);
+  UpDowndP.SetVisible(zmienne);
   EditdM.SetVisible(zmienne && minus);
+  UpDowndM.SetVisible(zmienne && minus);
 }
 
 void TFormTermika::PodlaczOkno(bool uklady, std::function<void()> przelaczUklady,

@@ -21,6 +21,9 @@ class TFormTermika : public ui::Form {
   ui::Label LabelPrzyrost{&GroupBoxTemperatury, "LabelPrzyrost"};
   ui::Edit EditPP{&GroupBoxTemperatury, "EditPP"}, EditMP{&GroupBoxTemperatury, "EditMP"};
   ui::Edit EditdP{&GroupBoxTemperatury, "EditdP"}, EditdM{&GroupBoxTemperatury, "EditdM"};
+  // The arrows of the four fields: 1 °C (1 °C/mb) a step.
+  ui::UpDown UpDownPP{&GroupBoxTemperatury, "UpDownPP"}, UpDownMP{&GroupBoxTemperatury, "UpDownMP"};
+  ui::UpDown UpDowndP{&GroupBoxTemperatury, "UpDowndP"}, UpDowndM{&GroupBoxTemperatury, "UpDowndM"};
   ui::Label LabelTp{&GroupBoxTemperatury, "LabelTp"}, LabeldTp{&GroupBoxTemperatury, "LabeldTp"};
   ui::GroupBox GroupBoxStala{this, "GroupBoxStala"};
   ui::CheckBox CheckBoxStala{&GroupBoxStala, "CheckBoxStala"};

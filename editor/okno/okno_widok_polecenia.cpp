@@ -43,6 +43,9 @@ void TFormDane::PodlaczPoleceniaWidoku() {
   ui::MouseMoveEvent ruch = PaintBoxSzkic.OnMouseMove;
   PaintBoxSzkic.OnMouseMove = [this, ruch](ui::Component* c, ui::ShiftState s, int x, int y) {
     if (ruch) ruch(c, s, x, y);
+    // The status bar follows the mouse with the model point under it (not
+    // in the zoom by clicks).
+    if (!TrybPowiekszaniaKlikiem) PokazWspolrzedneKursora(x, y);
     // The read-out under the mouse is the current one (key U deletes it).
     ListyOpisow& o = e_.Opisy;
     o.BiezacyOdczyt = -1;

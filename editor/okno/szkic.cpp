@@ -808,6 +808,10 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (s.CelRysunku == 0 && !s.OpisWyboru.empty()) RysujOpisWyboru(e, c, szerokosc, s.OpisWyboru);
     return;
   }
+  // The working plane's grid and its axes lie under the model: drawn over
+  // it, the axis line would hide a bar that runs along it (a column at
+  // x = 0).
+  if (s.SiatkaWybor) RysujSiatkePomocnicza(e, c, szerokosc, wysokosc);
   // 4. The layers of the model, in their fixed order. Shrunk bars take the
   // task's shrink distance, the setting's stored in the task while it has none.
   if (!e.Widok.PunktyWezlow.empty()) {
@@ -948,8 +952,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (s.UkladyPlyt) RysujOsiePlaskich(e, c);
     if (s.KrotkiePrety) RysujKrotkiePrety(e, c);
   }
-  // 5. The closing layers.
-  if (s.SiatkaWybor) RysujSiatkePomocnicza(e, c, szerokosc, wysokosc);
+  // 5. The closing layers (the grid went under the model).
   if (s.PokazOsie) RysujOsieKonstrukcyjne(e, c, szerokosc, wysokosc);
   if (!e.Obliczenia.ZaznaczoneWezly.empty()) RysujZaznaczoneWezly(e, c);
   RysujSymbolOsi(e, c, szerokosc, wysokosc);

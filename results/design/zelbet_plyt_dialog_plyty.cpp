@@ -143,7 +143,7 @@ void TFormDaneZelb::ZbudujPolaZalozen() {
 
   CheckBoxWym.SetCaption("Wymuszenie");
   CheckBoxWym.SetBounds(372, 132, 100, 17);
-  GroupBoxWym.SetBounds(372, 150, 260, 70);
+  GroupBoxWymuszenie.SetBounds(372, 150, 260, 70);
   UlozRodzajWymuszenia(RadioButtonZew, RadioButtonWew);
   CheckBoxGora.SetCaption("Góra");
   CheckBoxGora.SetHint("Obszar działania wymuszenia");
@@ -542,11 +542,21 @@ void TFormDaneZelb::PoliczOtulenia(int warstwa) {
   const double dc = TekstNaLiczbe(w_.Liczby, EditDc.Text());
   const bool fundament = ComboBoxObiekt.ItemIndex() == 2;
   for (int k = 0; k < 4; ++k) {
-    if (warstwa != 0 && warstwa != k + 1) continue;
+    // An outer layer's cover moves the proposal of the inner layer on it.
+    if (warstwa != 0 && warstwa != k + 1 && !(WarstwaWewnetrzna(k) && warstwa == k)) continue;
     const double fi = TekstNaLiczbe(w_.Liczby, fi_[k]->Text());
     s.OtulinaNominalna[k] = OtulinaNominalnaPNB(klasa, z.Beton, fi, ComboBoxDKrusz.ItemIndex(), fundament && k < 2,
                                                 ComboBoxPod.ItemIndex(), dc);
-    otulina_[k]->SetText(Mm(w_, s.OtulinaNominalna[k] > z.Otulina[k] ? s.OtulinaNominalna[k] : z.Otulina[k]));
+    // A stored cover above the nominal one is the engineer's and stays;
+    // otherwise the dialog proposes the nominal cover, for an inner layer
+    // on the bars of the outer one.
+    double c = s.OtulinaNominalna[k];
+    if (z.Otulina[k] > c)
+      c = z.Otulina[k];
+    else if (WarstwaWewnetrzna(k))
+      c = OtulinaWarstwyWewnetrznej(c, TekstNaLiczbe(w_.Liczby, otulina_[k - 1]->Text()),
+                                    TekstNaLiczbe(w_.Liczby, fi_[k - 1]->Text()));
+    otulina_[k]->SetText(Mm(w_, c));
   }
 }
 
@@ -601,7 +611,7 @@ void TFormDaneZelb::Wymuszenie() {
     return;
   }
   const bool w = CheckBoxWym.Checked();
-  GroupBoxWym.SetVisible(w);
+  GroupBoxWymuszenie.SetVisible(w);
   CheckBoxDodaj.SetVisible(!w);
   if (w) CheckBoxDodaj.SetChecked(false);
 }
@@ -889,7 +899,7 @@ void TFormDaneZelb::ZablokujWPodgladzie() {
   GroupBoxObc.SetEnabled(!ro && s.NrMiejsca == 1);
   if (ro || s.NrMiejsca > 1) PokazTylkoPodstaweZestawu(w_, Obciazenia());
   for (ui::Control* g : std::initializer_list<ui::Control*>{
-           &GroupBoxBeton, &GroupBoxMs, &GroupBoxSytuacja, &GroupBoxWym, &GroupBoxDx, &GroupBoxDy, &GroupBoxGx,
+           &GroupBoxBeton, &GroupBoxMs, &GroupBoxSytuacja, &GroupBoxWymuszenie, &GroupBoxDx, &GroupBoxDy, &GroupBoxGx,
            &GroupBoxGy, &GroupBoxKlasa, &GroupBoxUklad, &GroupBoxKonst, &GroupBoxObiekt})
     g->SetEnabled(!ro);
   GroupBoxUklad.SetVisible(w.TypModelu() == TypModeluZadania::Plyta);
@@ -1129,6 +1139,15 @@ void TFormDaneZelb::OtulinyPozarowe(int warstwa) {
   }
 }
 
+void TFormDaneZelb::OstrzezOWarstwach() {
+  double c[4], fi[4];
+  for (int k = 0; k < 4; ++k) {
+    c[k] = TekstNaLiczbe(w_.Liczby, otulina_[k]->Text());
+    fi[k] = TekstNaLiczbe(w_.Liczby, fi_[k]->Text());
+  }
+  OstrzezOWarstwachWJednymMiejscu(w_, c, fi);
+}
+
 void TFormDaneZelb::ButtonOKClick() {
   TStanZelbetuPlyt& s = S();
   s.DefiniowanieMiejsca = false;
@@ -1141,6 +1160,7 @@ void TFormDaneZelb::ButtonOKClick() {
     return;
   }
   s.ZachowajDanePunktow = CheckBoxUsun.Visible() && !CheckBoxUsun.Checked();
+  OstrzezOWarstwach();
   ZapiszDaneZelb();
   s.Menu.IkonyWezlow = false;
   s.BiezaceMiejsca = {std::max(1, s.NrMiejsca)};
@@ -1151,6 +1171,7 @@ void TFormDaneZelb::ButtonOKClick() {
 void TFormDaneZelb::SpeedButtonObliczClick() {
   TStanZelbetuPlyt& s = S();
   s.PoliczonoWOknie = true;
+  OstrzezOWarstwach();
   ZapiszDaneZelb();
   WlaczTrybZelbetu(s);
   ZaznaczObwiedniePoZestawie(w_);

@@ -55,13 +55,13 @@ class TFormDaneZelb : public ui::Form {
   ui::SpeedButton SpeedButtonSyt{&GroupBoxSytuacja, "SpeedButtonSyt"};
   // Restraint.
   ui::CheckBox CheckBoxWym{this, "CheckBoxWym"};
-  ui::GroupBox GroupBoxWym{this, "GroupBoxWym"};
-  ui::RadioButton RadioButtonZew{&GroupBoxWym, "RadioButtonZew"};
-  ui::RadioButton RadioButtonWew{&GroupBoxWym, "RadioButtonWew"};
-  ui::CheckBox CheckBoxGora{&GroupBoxWym, "CheckBoxGora"};
-  ui::CheckBox CheckBoxDol{&GroupBoxWym, "CheckBoxDol"};
-  ui::ComboBox ComboBoxRysa{&GroupBoxWym, "ComboBoxRysa"};
-  ui::SpeedButton SpeedButtonWym{&GroupBoxWym, "SpeedButtonWym"};
+  ui::GroupBox GroupBoxWymuszenie{this, "GroupBoxWymuszenie"};
+  ui::RadioButton RadioButtonZew{&GroupBoxWymuszenie, "RadioButtonZew"};
+  ui::RadioButton RadioButtonWew{&GroupBoxWymuszenie, "RadioButtonWew"};
+  ui::CheckBox CheckBoxGora{&GroupBoxWymuszenie, "CheckBoxGora"};
+  ui::CheckBox CheckBoxDol{&GroupBoxWymuszenie, "CheckBoxDol"};
+  ui::ComboBox ComboBoxRysa{&GroupBoxWymuszenie, "ComboBoxRysa"};
+  ui::SpeedButton SpeedButtonWym{&GroupBoxWymuszenie, "SpeedButtonWym"};
   ui::CheckBox CheckBoxMin{this, "CheckBoxMin"};
   ui::CheckBox CheckBoxEx{this, "CheckBoxEx"};
   ui::Label LabelEx{this, "LabelEx"};
@@ -173,6 +173,8 @@ class TFormDaneZelb : public ui::Form {
   void OpisStali(int k);
   void OtulinaEnter(int k);
   void OtulinaKrok(int k, bool wGore);
+  // The warning when the covers put the two layers of a face in one place.
+  void OstrzezOWarstwach();
   void DcZmieniony();
   void UstawDc(double v);
   void AlfaZmiana(bool cc);

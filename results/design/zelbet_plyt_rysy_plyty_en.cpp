@@ -16,6 +16,8 @@ namespace qd6::wyniki {
 
 TFormRysyPlytyEN::TFormRysyPlytyEN(Wyniki& w) : TFormRysyPowEN(w, "TFormRysyPlytyEN") {
   SetCaption("Dane do zarysowania płyty wg PN-EN 1992-1-1:2008");
+  // The plate's form names its fct,eff field as the plate's scripts know it.
+  EditFct_Eff.SetName("EditFct_eff");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&GroupBoxZbr, &RadioButtonSrednio, &SpeedButtonHelpSrednio})
     c->SetVisible(false);
   // The cement frame takes the width the bar side leaves.

@@ -17,7 +17,7 @@ TFormOdchylka::TFormOdchylka(const Wyniki& w) : Form("TFormOdchylka"), w_(w) {
   LabelOdchylka.SetCaption("Wartość");
   LabelOdchylka.SetBounds(8, 8, 100, 13);
   EditOdchylka.SetBounds(8, 26, 100, 21);
-  UpDownOdchylka.SetBounds(108, 26, 15, 21);
+  UpDownWar.SetBounds(108, 26, 15, 21);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetBounds(8, 50, 150, 13);
   LabelEnter.GetFont().Color = ui::clRed;
@@ -28,7 +28,7 @@ TFormOdchylka::TFormOdchylka(const Wyniki& w) : Form("TFormOdchylka"), w_(w) {
   SpeedButtonAnuluj.SetBounds(130, 56, 60, 25);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  UpDownOdchylka.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownOdchylkaClick(b == ui::btNext); };
+  UpDownWar.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownWarClick(b == ui::btNext); };
   EditOdchylka.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { EditOdchylkaKeyPress(k); };
 }
 
@@ -67,7 +67,7 @@ void TFormOdchylka::EditOdchylkaKeyPress(ui::KeyChar& k) {
   LabelEnter.SetVisible(true);
 }
 
-void TFormOdchylka::UpDownOdchylkaClick(bool wGore) {
+void TFormOdchylka::UpDownWarClick(bool wGore) {
   LabelEnter.SetVisible(false);
   Pokaz(WartoscPoKroku(Opis(), TekstNaLiczbe(w_.Liczby, EditOdchylka.Text()), wGore));
   ButtonOK.SetFocus();

@@ -18,7 +18,7 @@ class TFormOdchylka : public ui::Form {
  public:
   ui::Label LabelOdchylka{this, "LabelOdchylka"};
   ui::Edit EditOdchylka{this, "EditOdchylka"};
-  ui::UpDown UpDownOdchylka{this, "UpDownOdchylka"};
+  ui::UpDown UpDownWar{this, "UpDownWar"};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
@@ -30,13 +30,13 @@ class TFormOdchylka : public ui::Form {
 
   explicit TFormOdchylka(const Wyniki& w);
   void ButtonOKClick();
-  void UpDownOdchylkaClick(bool wGore);
+  void UpDownWarClick(bool wGore);
   void EditOdchylkaKeyPress(ui::KeyChar& k);
 
  private:
   const Wyniki& w_;
   std::string Jednostka() const;
-  ::qd6::RodzajWartosci Opis() const;
+  qd6::RodzajWartosci Opis() const;
   double Wartosc() const;
   void Pokaz(double v);
 };

@@ -275,13 +275,10 @@ void BudujListeStrzalki(const Wyniki& w, const TDaneListy& d, TLista& l) {
 
 // ---------------------------------------------------------------- bar forces
 
-void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l, bool sily) {
-  l.Rodzaj = sily ? RodzajListy::SilyPretow : RodzajListy::NaprezeniaPretow;
+std::vector<int> SkladoweListySil(const Wyniki& w, const TProfilListy& p, bool sily) {
   const TypModeluZadania t = w.TypModelu();
+  if (t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D) return {1};
   const bool przestrzenny = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
-  const bool en = w.Menu.UkladOsiEN;
-  // The shown set, and the stored component under each of its columns:
-  // six forces, or five stresses.
   std::vector<int> zbior;
   if (p.Pole12) {
     if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) zbior = {1, 2, 6};
@@ -295,9 +292,17 @@ void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilList
       if (p.Skladowe[c - 1]) zbior.push_back(c);
   }
   if (!sily) std::erase_if(zbior, [](int c) { return c > 5; });
-  static const int porzadekEN[7] = {0, 1, 3, 2, 4, 6, 5};
-  static const int porzadekENNaprezen[6] = {0, 1, 2, 4, 3, 5};
-  auto skladowa = [&](int c) { return en ? (sily ? porzadekEN : porzadekENNaprezen)[c] : c; };
+  return zbior;
+}
+
+void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l, bool sily) {
+  l.Rodzaj = sily ? RodzajListy::SilyPretow : RodzajListy::NaprezeniaPretow;
+  const TypModeluZadania t = w.TypModelu();
+  const bool przestrzenny = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
+  // The shown set (six forces, or five stresses), and the stored component
+  // under each of its columns.
+  const std::vector<int> zbior = SkladoweListySil(w, p, sily);
+  auto skladowa = [&](int c) { return SkladowaPodNazwa(w, c, sily); };
   l.Naglowki.fill("");
   l.Naglowki[0] = "Nr";
   int k = 1;
@@ -305,7 +310,6 @@ void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilList
   const bool odleglosc = p.Pole13 != 0 && (kratownica || !d.Odleglosci.empty());
   if (odleglosc) l.Naglowki[k++] = " L[m]";
   if (kratownica) {
-    zbior = {1};
     l.Naglowki[k++] = sily ? " N[kN]" : " s[MPa]";
   } else {
     if (p.Pole12) l.Naglowki[k++] = " Wg";

@@ -79,6 +79,11 @@ void BudujListePrzemieszczen(const Wyniki& w, const TDaneListy& d, const TProfil
 // the greatest and the least normal stress, the shears from Ty and Tz, the
 // torsion stress).
 void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l, bool sily = true);
+// The components the bar list shows, by their names (1 N, 2 Ty, 3 Tz, 4 Ms,
+// 5 My, 6 Mz; stresses 1 to 5): the set of the model type in the layout of
+// the extremes with their accompanying values, else the profile's fields;
+// a truss bar its axial force (stress) alone.
+std::vector<int> SkladoweListySil(const Wyniki& w, const TProfilListy& p, bool sily);
 void BudujListeReakcji(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l);
 // Deflection sags: per line its distance L (m) and the sag f (mm) in the
 // first value; the envelope's minima in the minimum box when both halves

@@ -342,12 +342,7 @@ TOpcjeOdczytu& TFormOdczytSW::Rekord() const {
   return sily_ ? w_.Listy.OpcjeOdczytuSil : w_.Listy.OpcjeOdczytuNaprezenPretow;
 }
 
-bool TFormOdczytSW::Zamiana() const {
-  if (!w_.Menu.UkladOsiEN) return false;
-  if (!sily_) return true;
-  const TypModeluZadania t = w_.TypModelu();
-  return t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
-}
+bool TFormOdczytSW::Zamiana() const { return NazwyOsiENZamieniaja(w_); }
 
 int TFormOdczytSW::PoleBoksu(int k) const {
   const bool z = Zamiana();

@@ -491,9 +491,10 @@ bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std:
   }
   if (A.size() != miejsca.size() || B.size() != miejsca.size()) return false;
   // A node shared by two bars of the chain is listed once when both bars
-  // give it the same shown values (maximum and minimum).
+  // give it the same shown values (maximum and minimum): the stored
+  // components under the list's columns.
   std::array<std::uint8_t, 6> maska{};
-  for (int k = 0; k < 6; ++k) maska[k] = p.Skladowe[k] ? 1 : 0;
+  for (int k : SkladoweListySil(w, p, sily)) maska[static_cast<std::size_t>(SkladowaPodNazwa(w, k, sily) - 1)] = 1;
   const bool minimum = TylkoMinimum(w);
   std::size_t ostatni = 0;
   for (std::size_t r = 0; r < miejsca.size(); ++r) {

@@ -116,9 +116,9 @@ void BudujListeMaxMinSilPretow(const Wyniki& w, const std::vector<TParaMaxMin>& 
   const bool przestrzenny = Przestrzenny(w);
   const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuSil;
   // The forces of the record in the order of the columns: under the EN
-  // names the two shears and the two bending moments change places.
-  static const int zwykla[6] = {0, 1, 2, 3, 4, 5}, zamieniona[6] = {0, 2, 1, 3, 5, 4};
-  const int* kolejnosc = w.Menu.UkladOsiEN ? zamieniona : zwykla;
+  // names the two shears and the two bending moments of a space frame or
+  // shell change places.
+  auto kolejnosc = [&w](int c) { return static_cast<std::size_t>(SkladowaPodNazwa(w, c + 1, true) - 1); };
   std::vector<int> kolumny;
   if (o.Pole(16)) {
     // "Składowe": the forces the model type carries. Beams and plane
@@ -157,8 +157,8 @@ void BudujListeMaxMinSilPretow(const Wyniki& w, const std::vector<TParaMaxMin>& 
     z.max = {nr, nazwa};
     z.min = {nr, nazwa};
     for (int c : kolumny) {
-      z.max.push_back(LiczbaListy(w, p.Max[static_cast<std::size_t>(kolejnosc[c])]));
-      z.min.push_back(LiczbaListy(w, p.Min[static_cast<std::size_t>(kolejnosc[c])]));
+      z.max.push_back(LiczbaListy(w, p.Max[kolejnosc(c)]));
+      z.min.push_back(LiczbaListy(w, p.Min[kolejnosc(c)]));
     }
     linie.push_back(std::move(z));
   }

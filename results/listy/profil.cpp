@@ -8,6 +8,7 @@
 #include "common/liczby.h"
 #include "results/listy/odczyty.h"
 #include "results/listy/okno_listy.h"
+#include "results/sily_pretow.h"
 
 namespace qd6::wyniki {
 
@@ -133,13 +134,15 @@ TFormProfil::TFormProfil(Wyniki& w, RodzajListy rodzaj, std::function<void(bool)
 
 // The box of component field `pole` through the mapping of the kind (EN
 // names swap the y and z boxes of bar forces, and the two shear boxes of
-// bar stresses).
+// bar stresses, in the models whose bars carry both: the list reads the
+// fields through the same exchange).
 ui::CheckBox* TFormProfil::Pole(int pole) {
   std::array<ui::CheckBox*, 6> b{&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz};
-  if (rodzaj_ == RodzajListy::SilyPretow && w_.Menu.UkladOsiEN) b = {&CheckBoxX, &CheckBoxZ, &CheckBoxY,
-                                                                      &CheckBoxXx, &CheckBoxZz, &CheckBoxYy};
-  if (rodzaj_ == RodzajListy::NaprezeniaPretow && w_.Menu.UkladOsiEN) b = {&CheckBoxX, &CheckBoxY, &CheckBoxXx,
-                                                                            &CheckBoxZ, &CheckBoxYy, &CheckBoxZz};
+  const bool zamiana = NazwyOsiENZamieniaja(w_);
+  if (rodzaj_ == RodzajListy::SilyPretow && zamiana) b = {&CheckBoxX, &CheckBoxZ, &CheckBoxY,
+                                                          &CheckBoxXx, &CheckBoxZz, &CheckBoxYy};
+  if (rodzaj_ == RodzajListy::NaprezeniaPretow && zamiana) b = {&CheckBoxX, &CheckBoxY, &CheckBoxXx,
+                                                                &CheckBoxZ, &CheckBoxYy, &CheckBoxZz};
   return b[pole - 1];
 }
 

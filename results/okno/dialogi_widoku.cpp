@@ -119,8 +119,8 @@ TFormSkalaU::TFormSkalaU(const Wyniki& w) : Form("TFormSkalaU") {
   LabelMinus.SetBounds(214, 50, 20, 13);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&UpDownPlus, &LabelPlus, &LabelMinus}) c->SetVisible(false);
   EditSkala.SetHint("Wartość powiększenia");
-  Przyciski(w, *this, ButtonOK, SpeedButtonAnuluj, 66);
-  EditSkala.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszLiczby(k, false, nullptr, ButtonOK); };
+  Przyciski(w, *this, ButtonOk, SpeedButtonAnuluj, 66);
+  EditSkala.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszLiczby(k, false, nullptr, ButtonOk); };
 }
 
 void TFormSkalaU::PokazPrzyrosty() {

@@ -46,7 +46,7 @@ class TFormSkalaU : public ui::Form {
   ui::UpDown UpDownPlus{this, "UpDownPlus"};
   ui::Label LabelPlus{this, "LabelPlus"};
   ui::Label LabelMinus{this, "LabelMinus"};
-  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::Button ButtonOk{this, "ButtonOk"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   explicit TFormSkalaU(const Wyniki& w);
   // Shows the arithmetic-step arrows and their labels.

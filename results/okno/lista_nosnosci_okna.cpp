@@ -96,6 +96,7 @@ void TFormWyniki::WyborListyNosnosci() {
   Wyniki& w = w_;
   MenuWymiarowania& m = MenuWym;
   m.WezlyListyNosnosci.clear();
+  w.WarstwyPretow.Wybor.PunktyGumki.clear();
   m.PoczatekListyNosnosci = 0;
   m.CiagnieOknoListy = false;
   // Frames are picked along a segment, other models by a window; a timber
@@ -147,6 +148,7 @@ void TFormWyniki::WyborListyNosnosci() {
   auto narzedzie = [this](ui::MenuItem& wybrane) {
     if (!WyborCzlonu(MenuWym.Wybor) && !WyborOdczytu(MenuWym.Wybor)) return;
     MenuWym.WezlyListyNosnosci.clear();
+    w_.WarstwyPretow.Wybor.PunktyGumki.clear();
     MenuWym.CiagnieOknoListy = false;
     for (ui::MenuItem* i : {&OdcinekWybor, &LukWybor, &OknoWybor}) i->SetChecked(i == &wybrane);
     w_.Rysunek.Metoda = &wybrane == &OknoWybor ? MetodaWyboru::Okno : MetodaWyboru::Odcinek;
@@ -237,6 +239,11 @@ bool TFormWyniki::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) 
     return true;
   }
   m.WezlyListyNosnosci.push_back(n);
+  // The rubber line runs from the node taken last until the segment or the
+  // arc has its nodes.
+  auto& gumka = w.WarstwyPretow.Wybor.PunktyGumki;
+  const ui::TPoint ostatni = PunktyWezlowNaRysunku(w)[static_cast<std::size_t>(n - 1)];
+  gumka = {{ostatni.X, ostatni.Y}};
   if (LukWybor.Checked()) {
     // The arc: three nodes, then the chain of bars joining the nodes along
     // the arc from the first.
@@ -248,6 +255,7 @@ bool TFormWyniki::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) 
     for (std::size_t i = 0; i < 3; ++i)
       p[i] = w.WspolrzedneWezlow[static_cast<std::size_t>(m.WezlyListyNosnosci[i] - 1)];
     m.WezlyListyNosnosci.clear();
+    gumka.clear();
     std::array<std::int32_t, 2> konce{};
     const std::vector<std::int32_t> prety = LancuchPretow(w, WezlyNaLuku(w, p[0], p[1], p[2], OdchylkaWyboru(w)), konce);
     if (prety.empty()) {
@@ -266,6 +274,7 @@ bool TFormWyniki::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) 
   const auto& X = w.WspolrzedneWezlow;
   const std::int32_t a = m.WezlyListyNosnosci[0], c = m.WezlyListyNosnosci[1];
   m.WezlyListyNosnosci.clear();
+  gumka.clear();
   std::array<std::int32_t, 2> konce{};
   const std::vector<std::int32_t> prety = LancuchPretow(
       w, WezlyNaOdcinkuModelu(w, X[static_cast<std::size_t>(a - 1)], X[static_cast<std::size_t>(c - 1)], OdchylkaWyboru(w)),

@@ -172,7 +172,7 @@ void PrzywrocNarzedziaListy(TFormWyniki& f) {
 }  // namespace
 
 void TFormWyniki::InstalujListy() {
-  ListaUg.OnClick = [this](ui::Component*) {
+  ListaUgNew.OnClick = [this](ui::Component*) {
     PanelSklad.SetVisible(false);
     RozpocznijListe(RodzajListy::Przemieszczenia);
   };
@@ -266,6 +266,7 @@ void TFormWyniki::InstalujListy() {
     l.TrwaOdczytPowierzchni = 0;
     l.CiagnieOkno = false;
     PunktyOdcinka.clear();
+    w_.WarstwyPretow.Wybor.PunktyGumki.clear();
     w_.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
     UkryjKalkulatorWkladek(w_);
     if (zakoncz) zakoncz(c);
@@ -635,17 +636,29 @@ bool TFormWyniki::MyszOdcinkowReakcji(Wyniki& w, bool wDol, int x, int y) {
 
 // The displacements "Od węzła" along a segment: two clicks on nodes (a
 // click beside every node counts for nothing), then a mark on every bar of
-// the chain joining the nodes the segment passes. A segment along no bar
-// picks again.
+// the chain joining the nodes the segment passes in the model, within the
+// pick tolerance, so that bars which only look to lie on it in the view
+// (a column behind another) are not taken. A segment along no bar picks
+// again.
 bool TFormWyniki::MyszOdcinkaUgiec(Wyniki& w, bool wDol, int x, int y) {
   if (wDol) return true;
-  const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
+  const int luz = TolerancjaKlikniecia();
+  const std::int32_t n = WezelPrzyPunkcie(w, x, y, luz);
   if (n == 0) return true;
-  PunktyOdcinka.push_back(w.Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)]);
-  if (PunktyOdcinka.size() < 2) return true;
-  const ui::TPoint poczatek = PunktyOdcinka[0], koniec = PunktyOdcinka[1];
+  PunktyOdcinka.push_back(PunktyWezlowNaRysunku(w)[static_cast<std::size_t>(n - 1)]);
+  // The first end taken: the rubber line runs from it to the mouse.
+  auto& gumka = w.WarstwyPretow.Wybor.PunktyGumki;
+  gumka.clear();
+  if (PunktyOdcinka.size() < 2) {
+    gumka.push_back({PunktyOdcinka[0].X, PunktyOdcinka[0].Y});
+    return true;
+  }
+  const std::int32_t a = WezelPrzyPunkcie(w, PunktyOdcinka[0].X, PunktyOdcinka[0].Y, luz);
   PunktyOdcinka.clear();
-  const std::vector<std::int32_t> wezly = WezlyNaOdcinku(w, poczatek, koniec, TolerancjaKlikniecia());
+  if (a == 0 || a == n) return true;
+  const auto& X = w.WspolrzedneWezlow;
+  const std::vector<std::int32_t> wezly = WezlyNaOdcinkuModelu(
+      w, X[static_cast<std::size_t>(a - 1)], X[static_cast<std::size_t>(n - 1)], OdchylkaWyboru(w));
   std::array<std::int32_t, 2> konce{};
   const std::vector<std::int32_t> prety = LancuchPretow(w, wezly, konce);
   if (prety.empty() || !DodajOdczytyUgiecLancucha(w, prety, konce[0])) return true;

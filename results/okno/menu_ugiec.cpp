@@ -84,7 +84,7 @@ void TFormWyniki::SkalaUgiecClick() {
     if (std::fabs(v) < 1e-6) v = 0;
     pokaz(v);
     UstawPowiekszenieUgiec(v / 1000);
-    d.ButtonOK.SetFocus();
+    d.ButtonOk.SetFocus();
   };
   if (PokazWMiejscu(w, d) == ui::mrOk) {
     r.SkalaUgiecStala = d.CheckBoxStala.Checked();

@@ -283,7 +283,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem SiatkaModelu{&PopupMenuUgiecia, "SiatkaModelu", "Zarys modelu"};
   // The magnification of the deformed shape (menu_ugiec.cpp).
   ui::MenuItem SkalaUgiec{&PopupMenuUgiecia, "SkalaUgiec", "Skala ugięć.."};
-  ui::MenuItem ListaUg{&PopupMenuUgiecia, "ListaUg", "Lista ugięć"};
+  ui::MenuItem ListaUgNew{&PopupMenuUgiecia, "ListaUgNew", "Lista ugięć"};
   ui::MenuItem ListaUgOld{&PopupMenuUgiecia, "ListaUgOld", "Stara lista"};
   ui::MenuItem OdczytyUgiec{&PopupMenuUgiecia, "OdczytyUgiec", "Odczyt ugięć"};
   ui::MenuItem PokazOdczytyUg{&PopupMenuUgiecia, "PokazOdczytyUg", "Pokaż odczyty"};

@@ -108,12 +108,12 @@ PodlozeOkna::PodlozeOkna(Wyniki& w, TFormWyniki& okno) : Okno(okno), Odp(okno, "
     Okno.PaintBoxSzkicPaint();
   });
   // The read-outs of the pressures under picked plane elements.
-  Odp.Dodaj(nullptr, "OdczytOdp", "Odczyt wartości")->OnClick = [this](ui::Component*) {
+  Odp.Dodaj(nullptr, "OdczytOdporu", "Odczyt wartości")->OnClick = [this](ui::Component*) {
     Okno.RozpocznijOdczytOdporu();
   };
   przelacznik("PokazOdczytyOdp", "Pokaż odczyty", &MenuPowierzchni::PokazOdczytyOdp);
   // The list of the pressures under picked plane elements.
-  Odp.Dodaj(nullptr, "ListaOdp", "Lista wartości")->OnClick = [this](ui::Component*) {
+  Odp.Dodaj(nullptr, "ListaOdporow", "Lista wartości")->OnClick = [this](ui::Component*) {
     Wyniki& w = w_;
     // A plate's subgrade pushes along Z; walls and shells list the two
     // components of their plane, shells all three.
@@ -234,7 +234,7 @@ void PodlozeOkna::ZaznaczMenu() {
   const int k = SkladowaOdporu(m);
   for (auto& [p, kod] : Odp.Skladowe) p->SetChecked(kod == k);
   // The read-out is taken under plane elements, or at the nodes of bars.
-  Odp.Pozycja("OdczytOdp")->SetVisible(powierzchnia || OdporWWezlach(w));
+  Odp.Pozycja("OdczytOdporu")->SetVisible(powierzchnia || OdporWWezlach(w));
   Odp.Pozycja("PokazOdczytyOdp")->SetVisible(powierzchnia || OdporWWezlach(w));
   Odp.Pozycja("PokazOdczytyOdp")->SetChecked(m.PokazOdczytyOdp);
   Odp.Pozycja("SredniOdp")->SetVisible(powierzchnia);
@@ -255,7 +255,7 @@ void PodlozeOkna::ZaznaczMenu() {
   const bool lista = PodlozeWarstwowe(w) || (OdporKrawedziWWezlach(w) ? !w.Plaskie.OdporyKrawedzi.empty()
                                              : OdporWWezlach(w)       ? !w.Plaskie.OdporyPretow.empty()
                                                                       : !w.Plaskie.OdporyPlaskich.empty());
-  Odp.Pozycja("ListaOdp")->SetVisible(lista);
+  Odp.Pozycja("ListaOdporow")->SetVisible(lista);
   Odp.Pozycja("StaraListaOdp")->SetVisible(lista && !w.Listy.OstatnieOdpory.empty());
   Odp.Pozycja("LinieOdporu")->SetVisible(Okno.SpeedButtonMenu.Down() && BajtNaglowka(w.NaglowekZadania, OgDynamicznyZawsze) != 0);
   UstawPozycjeWygladu(Odp, m.Odpory == Prezentacja::Przebiegi);

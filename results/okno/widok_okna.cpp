@@ -321,12 +321,15 @@ void TFormWyniki::PaintBoxMouseMove(ui::ShiftState, int x, int y) {
   if (!RuchWymiaru(x, y) && r.WyborWToku && !r.Przesuwanie && !ciagnieOkno_) PrzesunKrzyzWyboru(true, x, y);
   const int rzut = w.NaglowekZadania.RzutPlaski;
   Punkt3 p{};
-  if (rzut == 0 || !PunktZEkranu(w, x, y, p)) {
-    StatusBar1.Panels[4].Text = "Widok";
-    return;
+  std::string t = "Widok";
+  if (rzut != 0 && PunktZEkranu(w, x, y, p)) {
+    const int a = rzut == 1 ? 1 : 0, b = rzut == 3 ? 1 : 2;
+    t = FormatujLiczbe(w.Liczby, 3, p[a]) + "/" + FormatujLiczbe(w.Liczby, 3, p[b]);
   }
-  const int a = rzut == 1 ? 1 : 0, b = rzut == 3 ? 1 : 2;
-  StatusBar1.Panels[4].Text = FormatujLiczbe(w.Liczby, 3, p[a]) + "/" + FormatujLiczbe(w.Liczby, 3, p[b]);
+  // The bar's panels are drawn from their texts: a new text draws it again.
+  if (StatusBar1.Panels[4].Text == t) return;
+  StatusBar1.Panels[4].Text = t;
+  StatusBar1.Invalidate();
 }
 
 void TFormWyniki::PrzesunKrzyzWyboru(bool pokaz, int x, int y) {

@@ -907,6 +907,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
   if (rodzaj == WyborWymiarowania::Brak) return false;
   Wyniki& w = w_;
   MenuWym.Wybor = WyborWymiarowania::Brak;
+  w.WarstwyPretow.Wybor.PunktyGumki.clear();
   w.WarstwyPretow.Wybor.WyborPrzekrojuBelki = false;
   w.WarstwyPretow.Wybor.Tryby.ZelbetPretow = false;
   w.Rysunek.WyborWToku = false;

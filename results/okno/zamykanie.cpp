@@ -59,12 +59,18 @@ void TFormWyniki::ButtonZamknijClick() {
   NapisNaRysunku("Zapisywanie zadania", Kolor(w, KolorZielony),
                  RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa && Flaga("Kopia") ? r.WysokoscRysunku / 3
                                                                                               : r.WysokoscRysunku / 2);
-  // An open print job is ended, so that its pages are not lost.
+  // An open print job is ended, so that its pages are not lost; a job
+  // whose pages cannot be put out says so.
+  ui::Printer& drukarka = ui::GetPrinter();
+  auto zakoncz = [&] {
+    const std::string plik = drukarka.ToFile() ? drukarka.OutputFileName() : std::string();
+    if (!drukarka.EndDoc()) Komunikat(w_, "BŁĄD", "Wydruk nie został zapisany", plik);
+  };
   if (!r.Strona.BrakWydruku) {
-    ui::GetPrinter().EndDoc();
+    zakoncz();
     r.Strona.BrakWydruku = true;
   }
-  if (ui::GetPrinter().Printing() && !w.Listy.NowyDokumentDruku) ui::GetPrinter().EndDoc();
+  if (drukarka.Printing() && !w.Listy.NowyDokumentDruku) zakoncz();
   // The soil grid replaces the model store: nothing of it goes to the task.
   if (!w.SiatkaGruntu) ZapiszZmianyModelu(false);
   if (!w.SiatkaGruntu && !w.ElementyPretowe.empty() && h.ModelZmieniony != 0) {

@@ -28,15 +28,6 @@ int RozmiarIkony(std::uint8_t& bajt, const char* nazwa) {
 
 bool Flaga(const std::vector<std::uint8_t>& v, std::size_t i) { return i < v.size() && v[i] != 0; }
 
-// The screen points of the nodes under marks: deformed only on the deformed
-// model of a variant.
-const std::vector<ui::TPoint>& PunktyWezlow(const Wyniki& w) {
-  const TStanRysunku& r = w.Rysunek;
-  const bool nieugiete =
-      r.Wektory || !w.Warstwa.ModelUgiety || w.BiezacyWariant < 1 || r.PunktyEkranuUgiete.empty();
-  return nieugiete ? r.PunktyEkranu : r.PunktyEkranuUgiete;
-}
-
 // Texts centred on a point, framed by one blank each side.
 void NapisNaSrodku(ui::Canvas& c, ui::TPoint p, const std::string& tekst, int przesuniecie = 0) {
   const std::string t = " " + tekst + " ";
@@ -76,7 +67,7 @@ void RysujIkonyWezlow(Wyniki& w, ui::Canvas& c, int, int) {
   if (w.Rysunek.Cel != CelRysunku::Ekran && w.TypModelu() > TypModeluZadania::Tarcza) return;
   UstawPioro(w, c, 1, Kolor(w, KolorCzarny), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),
              ui::bsSolid);
-  const auto& punkty = PunktyWezlow(w);
+  const auto& punkty = PunktyWezlowNaRysunku(w);
   const std::size_t N = std::min<std::size_t>(std::max(0, w.LiczbaWezlow()), punkty.size());
   for (std::size_t i = 0; i < N; ++i) {
     if (!Flaga(w.WidoczneWezly, i)) continue;
@@ -243,7 +234,7 @@ void RysujWybraneWezly(Wyniki& w, ui::Canvas& c) {
   const TStanRysunku& r = w.Rysunek;
   const ui::Color n = Kolor(w, KolorNiebieski);
   const auto numery = NumeryModelu(w.IndeksyWezlow, r.PunktyEkranu.size());
-  const auto& punkty = r.TylkoModel ? r.PunktyEkranu : PunktyWezlow(w);
+  const auto& punkty = r.TylkoModel ? r.PunktyEkranu : PunktyWezlowNaRysunku(w);
   int kolejny = 0;
   for (std::int32_t wezel : r.ZbiorWyboru) {
     ++kolejny;

@@ -282,7 +282,7 @@ void RysujOdczytyNaprezenPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wys
     if (!NaprezeniaPretaWzdluz(w, m.Element, krata ? 0.0 : x, A, B)) return;
     // s1..s5 the shown set, s6..s10 the minimum set beside it.
     std::array<double, 11> s{};
-    const bool en = w.Menu.UkladOsiEN;
+    const bool en = NazwyOsiENZamieniaja(w);
     if (minimum) {
       s[1] = A[1];
       s[3] = B[en ? 3 : 2], s[4] = B[en ? 2 : 3], s[5] = B[4];

@@ -263,7 +263,10 @@ void DrogaPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       poprzedni = a;
       a.X += przesuniecie, a.Y += przesuniecie, b.X += przesuniecie, b.Y += przesuniecie;
       std::array<double, 9> osie = o.Pret > 0 ? OsiePretaWWidoku(w, o.Pret) : OsieKrawedziWWidoku(w, o);
-      if (w.Menu.UkladOsiEN)
+      // The EN names exchange the second and third axes of the models
+      // whose bars carry both; a beam, plane frame, grillage or wall keeps
+      // its own.
+      if (NazwyOsiENZamieniaja(w))
         for (int k = 0; k < 3; ++k) std::swap(osie[3 + k], osie[6 + k]);
       const int L = Zaokraglij(std::hypot(b.X - a.X, b.Y - a.Y));
       if (L <= 0) continue;

@@ -179,6 +179,11 @@ void RysujProstokatWyboru(Wyniki& w, ui::Canvas& c) {
   }
   c.MoveTo(x, 0);
   c.LineTo(x, r.WysokoscRysunku);
+  // The rubber line from the node taken last: the segment has begun.
+  if (!s.PunktyGumki.empty()) {
+    c.MoveTo(s.PunktyGumki.back()[0], s.PunktyGumki.back()[1]);
+    c.LineTo(x, y);
+  }
   c.Brush.Style = ui::bsSolid;
   c.Brush.Color = Kolor(w, KolorTla);
   const int d = s.TolerancjaKlikniecia / 2 + 1;

@@ -128,7 +128,8 @@ void RysujWylaczoneCiegna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
 void RysujStanPodpor(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujStanPodloza(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujPrzeguby(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
-// The pick crosshair at the cursor in not-XOR: drawn twice it is gone.
+// The pick crosshair at the cursor in not-XOR, with the rubber line of a
+// begun segment: drawn twice they are gone.
 void RysujProstokatWyboru(Wyniki& w, ui::Canvas& c);
 
 }  // namespace qd6::wyniki

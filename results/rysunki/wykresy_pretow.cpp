@@ -71,7 +71,13 @@ void RysujWykresyPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   auto punktWezla = [&](std::int32_t n) -> ui::TPoint {
     return n >= 1 && n <= static_cast<std::int32_t>(ekran.size()) ? ekran[n - 1] : ui::TPoint{};
   };
-  TEkstrema e;
+  // The labels take the extremes of the bars' stations (their ends and
+  // inner points, where the layer's values are), not of the ordinates:
+  // those interpolate between the stations at a step of the target's
+  // pixels, so the screen and a saved picture would each give another
+  // value, and neither the one a list gives at the place.
+  TEkstrema e, rzedne;
+  const bool kratownica = w.TypModelu() == TypModeluZadania::KrataPlaska || w.TypModelu() == TypModeluZadania::Krata3D;
   std::size_t pierwszyPunkt = 0;  // the running inner point of the bar
   for (std::size_t i = 0; i < W; ++i) {
     const std::int32_t m = i < w.PunktyPosrednie.size() ? w.PunktyPosrednie[i] : 0;
@@ -106,7 +112,7 @@ void RysujWykresyPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
         }
         x += Zaokraglij(przesuniecie * dx / L);
         y += Zaokraglij(przesuniecie * dy / L);
-        if (v >= min && v <= maks && WartoscWPrzedziale(w, v)) RysujRzedna(w, c, pret, osie, e, Z, x, y, v);
+        if (v >= min && v <= maks && WartoscWPrzedziale(w, v)) RysujRzedna(w, c, pret, osie, rzedne, Z, x, y, v);
         if (E > 1) {
           c.MoveTo(px, py);
           c.LineTo(x, y);
@@ -116,6 +122,22 @@ void RysujWykresyPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     };
     rysuj(pierwszy, ile, 0);
     if (razem) rysuj(blok, ile - 1, S / 2);
+    // The bar's extremes between its nodes, at their places on the bar (a
+    // truss bar's at its middle), where the value is within the shown range.
+    auto miejsce = [&](double t, double przesuniecie) -> ui::TPoint {
+      if (kratownica) return i < r.SrodkiPretowEkranu.size() ? r.SrodkiPretowEkranu[i] : ui::TPoint{};
+      return {A.X + Zaokraglij(dx * t + przesuniecie * dx / L), A.Y + Zaokraglij(dy * t + przesuniecie * dy / L)};
+    };
+    auto oferuj = [&](double t, double v, double przesuniecie) {
+      if (v >= min && v <= maks && WartoscWPrzedziale(w, v)) NotujEkstrema(e, pret, miejsce(t, przesuniecie), v);
+    };
+    auto stacje = [&](std::size_t od, double przesuniecie) {
+      for (std::int32_t j = 1; j <= m; ++j)
+        oferuj(static_cast<double>(j) / (m + 1), s.WartosciPretow[od + 2 * W + punkty + static_cast<std::size_t>(j - 1)],
+               przesuniecie);
+    };
+    stacje(pierwszy, 0);
+    if (razem) stacje(blok, S / 2);
   }
   if (w.Warstwa.Wyboczenie || !s.Pokaz.MiejscaMaxPok) return;
   // The extremes of the bars' ends also count; a cable's axial force is

@@ -12,6 +12,7 @@
 #include "common/rodzaj_obliczen.h"
 #include "common/typ_modelu.h"
 #include "solver/plaskie/elementy_plaskie.h"
+#include "solver/plaskie/powtorzone_elementy.h"
 #include "solver/plaskie/rekordy_plaskie.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/prety/dane_pretow.h"
@@ -429,6 +430,8 @@ bool MacierzePlyty(Solver& s) {
                           korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta);
   RekordyPlyty rekordy;
   ElementPlyty el;
+  PowtorzoneElementy<ElementPlyty> powtorzone;
+  PowtorzoneElementy<ElementPlyty>::Klucz klucz;
   for (int i = 1; i <= static_cast<int>(d.pls.size()); ++i) {
     const TDaneSolveraPLS& e = d.pls[i - 1];
     const int n = LiczbaWezlowElementu(e);
@@ -481,8 +484,22 @@ bool MacierzePlyty(Solver& s) {
       const std::array<double, 2> k = s.KrzywiznaSkurczu(i);
       aT = k[0], bT = k[1];
     }
-    if (!ZbudujElementPlyty(n, X, Y, sz.P, sz.zA ? sz.a : nullptr, aT, bT, el))
-      return PrzerwijObliczenia(s, "BŁĄD", "Zerowe pole elementu: " + Numer(i));
+    klucz.Wyczysc();
+    klucz.Dodaj(n);
+    klucz.Dodaj(X, n);
+    klucz.Dodaj(Y, n);
+    klucz.Dodaj(&sz.P[0][0], 9);
+    klucz.Dodaj(sz.zA ? 1 : 0);
+    if (sz.zA) klucz.Dodaj(&sz.a[0][0], 9);
+    klucz.Dodaj(aT);
+    klucz.Dodaj(bT);
+    if (const ElementPlyty* taki = powtorzone.Znajdz(klucz)) {
+      el = *taki;
+    } else {
+      if (!ZbudujElementPlyty(n, X, Y, sz.P, sz.zA ? sz.a : nullptr, aT, bT, el))
+        return PrzerwijObliczenia(s, "BŁĄD", "Zerowe pole elementu: " + Numer(i));
+      powtorzone.Zapamietaj(klucz, el);
+    }
     long double Xg[5], Yg[5], Zg[5];
     WspolrzedneGlobalne(s, e, n, Xg, Yg, Zg);
     long double Ae = 0;
@@ -510,6 +527,8 @@ bool MacierzePowloki(Solver& s) {
   auto pls = std::make_unique<TMacierzOdksztalcenPlaskiego>();
   auto pse = std::make_unique<TUdzialyWezlowPlaskiego>();
   ElementPowloki el;
+  PowtorzoneElementy<ElementPowloki> powtorzone;
+  PowtorzoneElementy<ElementPowloki>::Klucz klucz;
   for (int i = 1; i <= static_cast<int>(d.pls.size()); ++i) {
     const TDaneSolveraPLS& e = d.pls[i - 1];
     const int n = LiczbaWezlowElementu(e);
@@ -567,8 +586,27 @@ bool MacierzePowloki(Solver& s) {
       }
       for (int a = 0; a < 3; ++a)
         for (int c = 0; c < 3; ++c) Db[a][c] *= hp * hp * hp / 12;
-      const BladElementu b = ZbudujElementPowloki(n, X, Y, Dm, hm, Db, hp, static_cast<double>(alfa[0]),
-                                                  static_cast<double>(alfa[1]), el, zNaprezeniami ? N : nullptr);
+      klucz.Wyczysc();
+      klucz.Dodaj(n);
+      klucz.Dodaj(X, n);
+      klucz.Dodaj(Y, n);
+      for (int a = 0; a < 4; ++a)
+        for (int c = 0; c < 4; ++c) klucz.Dodaj(Dm[a][c]);
+      klucz.Dodaj(hm);
+      klucz.Dodaj(&Db[0][0], 9);
+      klucz.Dodaj(hp);
+      klucz.Dodaj(static_cast<double>(alfa[0]));
+      klucz.Dodaj(static_cast<double>(alfa[1]));
+      klucz.Dodaj(zNaprezeniami ? 1 : 0);
+      if (zNaprezeniami) klucz.Dodaj(&N[0][0], 4);
+      BladElementu b = BladElementu::Brak;
+      if (const ElementPowloki* taki = powtorzone.Znajdz(klucz)) {
+        el = *taki;
+      } else {
+        b = ZbudujElementPowloki(n, X, Y, Dm, hm, Db, hp, static_cast<double>(alfa[0]), static_cast<double>(alfa[1]),
+                                 el, zNaprezeniami ? N : nullptr);
+        if (b == BladElementu::Brak) powtorzone.Zapamietaj(klucz, el);
+      }
       if (b == BladElementu::ZerowyWyznacznik)
         return PrzerwijObliczenia(s, "BŁĄD", "Zerowy wyznacznik w", "elemencie nr: " + Numer(i));
       if (b == BladElementu::ZerowePole) return PrzerwijObliczenia(s, "BŁĄD", "Zerowe pole elementu: " + Numer(i));

@@ -1,7 +1,10 @@
 #include "solver/przebieg/forma_solvera.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "common/komunikat.h"
 #include "common/komunikat_formy.h"
@@ -132,7 +135,15 @@ TFormSolver::TFormSolver(Solver& s, std::vector<std::string> argumenty)
   LabelData.SetAlignment(ui::taRightJustify);
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
-  ZakonczProgram = [] { ui::App().Halt(0); };
+  ZakonczProgram = [this] {
+    // A factorisation may still be running on its worker thread: the
+    // program ends without the destructors of the run state it uses.
+    s_.Blokada.Zwolnij();
+    platform::UnregisterWindowClass("TFormSolver");
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(0);
+  };
   FormCreate();
 }
 
@@ -369,7 +380,10 @@ void TFormSolver::LabelKoniecClick() {
   if (!Komunikat({KomunikatPytanie, "Przerwać obliczenia?", "", "Tak", "Nie"})) return;
   s_.UsunPlikiTymczasowe();
   if (liczy_) {
-    // The run is inside "Licz": the program ends at once.
+    // The run is inside "Licz": the result files it has begun to write go
+    // (the general record keeps the set marked unfinished), and the
+    // program ends at once.
+    if (przebieg_.WynikiRozpoczete) UsunWynikiPrzebiegu(s_, przebieg_);
     zakonczony_ = true;
     if (ZakonczProgram) ZakonczProgram();
     return;
@@ -436,7 +450,16 @@ void TFormSolver::WlaczEtap(EtapObliczen etap, const std::string& tekst) {
 void TFormSolver::NumerRownania(const std::string& tekst) { LabelNumer.SetCaption(tekst); }
 void TFormSolver::Pasmo(int pasmo) { LabelPasmo.SetCaption(std::to_string(pasmo)); }
 void TFormSolver::WierszeBloku(int wiersze) { LabelBlok.SetCaption(std::to_string(wiersze)); }
-void TFormSolver::PrzetworzKomunikaty() { ui::App().ProcessMessages(); }
+void TFormSolver::PrzetworzKomunikaty() {
+  // The stages call this for every element, block and bar: the window is
+  // brought up to date and answers the user (repaint, "Koniec") once an
+  // interval has passed since the last turn, at a cost the run does not
+  // feel.
+  const auto teraz = std::chrono::steady_clock::now();
+  if (teraz - ostatniaTura_ < kOdstepTur) return;
+  ostatniaTura_ = teraz;
+  ui::App().ProcessMessages();
+}
 
 void TFormSolver::PoczatekObliczen() {
   ui::Screen().SetCursor(ui::crHourGlass);

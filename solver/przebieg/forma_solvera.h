@@ -4,6 +4,7 @@
 // "Wyniki", "Dane" and "Koniec". It reads the task at its first activation,
 // runs the computation on "Licz" and hands the task on to the results
 // program or back to the editor.
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -101,7 +102,8 @@ class TFormSolver : public ui::Form, public OknoPrzebiegu {
   // missing or damaged.
   bool BladStartu() const { return bladStartu_; }
   // Ends the program at once (the "Tak" of "Przerwać obliczenia?" while a
-  // run is in progress). By default the application halts; tests replace it.
+  // run is in progress). By default the process ends with code 0, the run
+  // lock released; tests replace it.
   std::function<void()> ZakonczProgram;
 
   StanPrzebiegu& Przebieg() { return przebieg_; }
@@ -134,7 +136,11 @@ class TFormSolver : public ui::Form, public OknoPrzebiegu {
   ui::Label& LabelEtapu(EtapObliczen etap);
   void Zakoncz();
 
+  // The least time between two turns of the message loop during a run.
+  static constexpr std::chrono::milliseconds kOdstepTur{100};
+
   Solver& s_;
+  std::chrono::steady_clock::time_point ostatniaTura_{};
   std::vector<std::string> argumenty_;
   StanPrzebiegu przebieg_;
   bool aktywowany_ = false;

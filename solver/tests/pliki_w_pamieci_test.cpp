@@ -1,7 +1,7 @@
 // Element records kept in memory behave as the temp files they stand for:
 // what is written is read back, the file of the name stays on disk (empty),
-// deleting the run's temp files deletes them, and past the budget a file
-// goes to disk whole.
+// deleting the run's temp files deletes them, past a quarter of the budget
+// they are compressed, and past the budget a file goes to disk whole.
 #include "solver/pliki_w_pamieci.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ bool Rowne(const TMacierzPlaska& a, const TMacierzPlaska& b) { return std::memcm
 TEST(RekordyWPamieci, ZapisaneCzytaSieZPamieciAPlikNazwyJestPusty) {
   FolderTestu folder;
   Solver& s = NowyStanSolvera();
-  s.magazyn->Wlacz(1 << 20);
+  s.magazyn->Wlacz(2 << 20);
   std::vector<TMacierzPlaska> rekordy;
   for (unsigned k = 0; k < 40; ++k) rekordy.push_back(Rekord(k));
   {
@@ -54,8 +54,9 @@ TEST(RekordyWPamieci, ZapisaneCzytaSieZPamieciAPlikNazwyJestPusty) {
   }
   EXPECT_TRUE(folder.Istnieje("MacPly.$$$"));
   EXPECT_EQ(fs::file_size("MacPly.$$$"), 0u);
-  EXPECT_GT(s.magazyn->Zajete(), 0u);
-  EXPECT_LT(s.magazyn->Zajete(), 40 * sizeof(TMacierzPlaska) / 3);  // mostly zeros: kept compressed
+  // Well within a quarter of the budget: kept as they are, the record
+  // written again beside its old form.
+  EXPECT_EQ(s.magazyn->Zajete(), 41 * sizeof(TMacierzPlaska));
   PlikRoboczy q;
   ASSERT_TRUE(q.Otworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly));
   EXPECT_EQ(q.LiczbaRekordow(), 40);
@@ -79,6 +80,30 @@ TEST(RekordyWPamieci, ZapisaneCzytaSieZPamieciAPlikNazwyJestPusty) {
   EXPECT_FALSE(folder.Istnieje("MacPly.$$$"));
   EXPECT_FALSE(q.Otworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly));
   EXPECT_EQ(s.magazyn->Zajete(), 0u);
+}
+
+// Past a quarter of the budget the records are kept compressed: the first
+// ones as they are, the others in a fraction of their size (mostly zeros),
+// and all read back as written.
+TEST(RekordyWPamieci, PonadCwiercLimituRekordySaSciskane) {
+  FolderTestu folder;
+  Solver& s = NowyStanSolvera();
+  constexpr std::size_t kRozmiar = sizeof(TMacierzPlaska);
+  s.magazyn->Wlacz(40 * kRozmiar + 2000);  // a quarter of it holds ten records as they are
+  std::vector<TMacierzPlaska> rekordy;
+  for (unsigned k = 0; k < 40; ++k) rekordy.push_back(Rekord(k + 7));
+  PlikRoboczy p;
+  ASSERT_TRUE(p.Utworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly));
+  ASSERT_TRUE(p.Dopisz(rekordy.data(), 40));
+  p.Zamknij();
+  EXPECT_EQ(fs::file_size("MacPly.$$$"), 0u);
+  EXPECT_GT(s.magazyn->Zajete(), 10 * kRozmiar);
+  EXPECT_LT(s.magazyn->Zajete(), 10 * kRozmiar + 30 * kRozmiar / 3);
+  PlikRoboczy q;
+  ASSERT_TRUE(q.Otworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly));
+  std::vector<TMacierzPlaska> odczyt(40);
+  ASSERT_TRUE(q.Czytaj(0, odczyt.data(), 40));
+  for (int k = 0; k < 40; ++k) EXPECT_TRUE(Rowne(odczyt[k], rekordy[k])) << k;
 }
 
 // Deleting the files by name alone (as the decomposition does on a zero

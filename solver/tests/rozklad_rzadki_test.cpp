@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include <atomic>
+#include <chrono>
+
 #include <fstream>
 #include <random>
 #include <string>
@@ -294,24 +299,46 @@ int WatkiProcesu() {
   return -1;
 }
 
+// The most threads the process runs while `praca` runs, seen by a thread
+// of the count's own that looks all the time.
+template <class F>
+int NajwiecejWatkow(F praca) {
+  std::atomic<bool> koniec{false};
+  std::atomic<int> najwiecej{0};
+  std::thread patrzy([&] {
+    while (!koniec) najwiecej = std::max(najwiecej.load(), WatkiProcesu());
+  });
+  praca();
+  koniec = true;
+  patrzy.join();
+  return najwiecej;
+}
+
 // One thread by default: the factorisation asks some parallel regions for a
-// fixed number of threads, and none of them may start. Allowed more, the
-// same solve does start threads (so the count can see them).
+// fixed number of threads, and none of them may start. The factorisation
+// runs on one worker (so the window answers meanwhile), which goes with
+// the solve. Allowed more, the same solve does start threads (so the count
+// can see them).
 TEST(RozkladRzadki, JedenWatekDomyslnie) {
   FolderTestu folder;
-  const Uklad t(600, 30, 1, 3);
+  const Uklad t(3000, 60, 1, 3);
   const int przed = WatkiProcesu();
   UkladRownan u;
   t.DoRzadkiej(u);
   u.watki = 1;
-  ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), WynikRozkladu{});
+  // The count's own thread and the worker.
+  EXPECT_LE(NajwiecejWatkow([&] { ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), WynikRozkladu{}); }),
+            przed + 2);
   ASSERT_EQ(u.ROWS, 0);  // solved on the sparse path
+  // A joined thread leaves the process's task list a moment after the join
+  // returns (the kernel reaps it after waking the joiner): wait for it.
+  for (int i = 0; i < 200 && WatkiProcesu() != przed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(WatkiProcesu(), przed);
   UkladRownan wiecej;
   t.DoRzadkiej(wiecej);
   wiecej.watki = 4;
-  ASSERT_EQ(RozkladMacierzy(wiecej, {}, OknoDomyslne()), WynikRozkladu{});
-  EXPECT_GT(WatkiProcesu(), przed);
+  EXPECT_GT(NajwiecejWatkow([&] { ASSERT_EQ(RozkladMacierzy(wiecej, {}, OknoDomyslne()), WynikRozkladu{}); }),
+            przed + 2);
   UstawWatkiBibliotek(1);
 }
 
@@ -358,8 +385,8 @@ namespace {
 // (four neighbours and the fixed edge, k = 1, equations row by row), whose
 // eigenvalues are 4 - 2 cos(i pi / (m + 1)) - 2 cos(j pi / (m + 1)): the
 // negative pivots of the sparse LDL' count the eigenvalues below sigma,
-// whatever the ordering. A matrix whose every ordering starts on a zero
-// pivot cannot be counted.
+// on the library's ordering or one given. A matrix whose every ordering
+// starts on a zero pivot cannot be counted.
 TEST(UjemnePiwotyRzadko, LiczyWartosciWlasnePonizejPrzesuniecia) {
   const int m = 15, n = m * m;
   const double h = 3.14159265358979323846 / (m + 1);
@@ -379,6 +406,10 @@ TEST(UjemnePiwotyRzadko, LiczyWartosciWlasnePonizejPrzesuniecia) {
     ASSERT_TRUE(A.ZWierszyPasma(K, n, m + 1));
     const auto ponizej = std::count_if(wartosci.begin(), wartosci.end(), [&](double l) { return l < sigma; });
     EXPECT_EQ(UjemnePiwotyRzadko(A, 1ull << 30), ponizej);
+    // On an ordering given (the equations backwards), the same count.
+    std::vector<int> wstecz(static_cast<std::size_t>(n));
+    for (int e = 0; e < n; ++e) wstecz[e] = n - 1 - e;
+    EXPECT_EQ(UjemnePiwotyRzadko(A, 1ull << 30, wstecz.data()), ponizej);
   }
   MacierzPasmowa K;
   ASSERT_TRUE(K.Wymiaruj(2, 2));

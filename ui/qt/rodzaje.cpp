@@ -70,17 +70,17 @@ void ZastosujSpeedButton(QtBackend&, Control& c, Peer& p, bool zmieniony) {
   auto& s = Jako<SpeedButton>(c);
   auto* t = static_cast<QToolButton*>(p.w);
   if (zmieniony) t->setText(Q(c.Text()));
-  t->setCheckable(s.GroupIndex() > 0);
+  if (t->isCheckable() != (s.GroupIndex() > 0)) t->setCheckable(s.GroupIndex() > 0);
   if (t->isChecked() != s.Down()) t->setChecked(s.Down());
-  t->setAutoRaise(s.Flat());
+  if (t->autoRaise() != s.Flat()) t->setAutoRaise(s.Flat());
 }
 void ZastosujToolButton(QtBackend&, Control& c, Peer& p, bool zmieniony) {
   auto& b = Jako<ToolButton>(c);
   auto* t = static_cast<QToolButton*>(p.w);
   if (zmieniony) t->setText(Q(c.Text()));
-  t->setCheckable(b.Style == tbsCheck);
+  if (t->isCheckable() != (b.Style == tbsCheck)) t->setCheckable(b.Style == tbsCheck);
   if (t->isChecked() != b.Down()) t->setChecked(b.Down());
-  t->setAutoRaise(true);
+  if (!t->autoRaise()) t->setAutoRaise(true);
 }
 
 // --------------------------------------------------------------- texts ----
@@ -97,12 +97,14 @@ void ZastosujLabel(QtBackend& be, Control& c, Peer& p, bool zmieniony) {
   ZastosujStaticText(be, c, p, zmieniony);
   auto& lab = Jako<Label>(c);
   auto* l = static_cast<QLabel*>(p.w);
-  l->setWordWrap(lab.WordWrap());
+  // Set only when they differ: each of these repaints the label.
+  if (l->wordWrap() != lab.WordWrap()) l->setWordWrap(lab.WordWrap());
   const int al = lab.GetAlignment() == taLeftJustify    ? Qt::AlignLeft
                  : lab.GetAlignment() == taRightJustify ? Qt::AlignRight
                                                         : Qt::AlignHCenter;
-  l->setAlignment(Qt::Alignment(al) | Qt::AlignTop);
-  l->setAutoFillBackground(!lab.Transparent());
+  const Qt::Alignment wyrownanie = Qt::Alignment(al) | Qt::AlignTop;
+  if (l->alignment() != wyrownanie) l->setAlignment(wyrownanie);
+  if (l->autoFillBackground() != !lab.Transparent()) l->setAutoFillBackground(!lab.Transparent());
 }
 
 QWidget* UtworzMemo(QtBackend& be, Control& c, QWidget* parent) {
@@ -126,7 +128,7 @@ void ZastosujMemo(QtBackend&, Control& c, Peer& p, bool) {
   for (char ch : c.Text())
     if (ch != '\r') lf += ch;
   if (S(memo->toPlainText()) != lf) memo->setPlainText(Q(lf));
-  memo->setReadOnly(Jako<Memo>(c).ReadOnly());
+  if (memo->isReadOnly() != Jako<Memo>(c).ReadOnly()) memo->setReadOnly(Jako<Memo>(c).ReadOnly());
 }
 
 QWidget* UtworzEdit(QtBackend& be, Control& c, QWidget* parent) {
@@ -150,9 +152,10 @@ void ZastosujEdit(QtBackend&, Control& c, Peer& p, bool) {
   auto& e = Jako<Edit>(c);
   auto* le = static_cast<QLineEdit*>(p.w);
   if (S(le->text()) != c.Text()) le->setText(Q(c.Text()));
-  le->setReadOnly(e.ReadOnly());
-  if (e.MaxLength() > 0) le->setMaxLength(e.MaxLength());
-  le->setEchoMode(e.PasswordChar ? QLineEdit::Password : QLineEdit::Normal);
+  if (le->isReadOnly() != e.ReadOnly()) le->setReadOnly(e.ReadOnly());
+  if (e.MaxLength() > 0 && le->maxLength() != e.MaxLength()) le->setMaxLength(e.MaxLength());
+  const QLineEdit::EchoMode echo = e.PasswordChar ? QLineEdit::Password : QLineEdit::Normal;
+  if (le->echoMode() != echo) le->setEchoMode(echo);
 }
 
 // -------------------------------------------------------------- checks ----
@@ -169,7 +172,7 @@ void ZastosujCheckBox(QtBackend&, Control& c, Peer& p, bool zmieniony) {
   auto& cb = Jako<CheckBox>(c);
   auto* q = static_cast<QCheckBox*>(p.w);
   if (zmieniony) q->setText(Q(c.Text()));
-  q->setTristate(cb.AllowGrayed);
+  if (q->isTristate() != cb.AllowGrayed) q->setTristate(cb.AllowGrayed);
   const Qt::CheckState st = cb.State() == cbChecked  ? Qt::Checked
                             : cb.State() == cbGrayed ? Qt::PartiallyChecked
                                                      : Qt::Unchecked;
@@ -420,18 +423,16 @@ class UpDownWidget : public QWidget {
     model->UserClick(b);
     g_be->AfterEvent();
   }
+  // Called at every bringing up to date: changes only what differs.
   void Layout() {
-    if (model->Orientation == udVertical) {
-      up->setGeometry(0, 0, width(), height() / 2);
-      down->setGeometry(0, height() / 2, width(), height() - height() / 2);
-      up->setArrowType(Qt::UpArrow);
-      down->setArrowType(Qt::DownArrow);
-    } else {
-      down->setGeometry(0, 0, width() / 2, height());
-      up->setGeometry(width() / 2, 0, width() - width() / 2, height());
-      up->setArrowType(Qt::RightArrow);
-      down->setArrowType(Qt::LeftArrow);
-    }
+    const bool pion = model->Orientation == udVertical;
+    const QRect g = pion ? QRect(0, 0, width(), height() / 2) : QRect(width() / 2, 0, width() - width() / 2, height());
+    const QRect d = pion ? QRect(0, height() / 2, width(), height() - height() / 2) : QRect(0, 0, width() / 2, height());
+    if (up->geometry() != g) up->setGeometry(g);
+    if (down->geometry() != d) down->setGeometry(d);
+    const Qt::ArrowType ga = pion ? Qt::UpArrow : Qt::RightArrow, da = pion ? Qt::DownArrow : Qt::LeftArrow;
+    if (up->arrowType() != ga) up->setArrowType(ga);
+    if (down->arrowType() != da) down->setArrowType(da);
   }
   UpDown* model;
   QToolButton* up;
@@ -458,8 +459,8 @@ void ZastosujScrollBar(QtBackend&, Control& c, Peer& p, bool) {
   auto& sb = Jako<ScrollBar>(c);
   auto* q = static_cast<QScrollBar*>(p.w);
   if (q->minimum() != sb.Min || q->maximum() != sb.Max) q->setRange(sb.Min, sb.Max);
-  q->setSingleStep(sb.SmallChange);
-  q->setPageStep(std::max(1, sb.LargeChange));
+  if (q->singleStep() != sb.SmallChange) q->setSingleStep(sb.SmallChange);
+  if (q->pageStep() != std::max(1, sb.LargeChange)) q->setPageStep(std::max(1, sb.LargeChange));
   if (q->value() != sb.Position()) {
     QSignalBlocker bl(q);
     q->setValue(sb.Position());
@@ -490,8 +491,8 @@ QWidget* UtworzProgressBar(QtBackend&, Control&, QWidget* parent) { return new Q
 void ZastosujProgressBar(QtBackend&, Control& c, Peer& p, bool) {
   auto& pb = Jako<ProgressBar>(c);
   auto* q = static_cast<QProgressBar*>(p.w);
-  q->setRange(pb.Min, pb.Max);
-  q->setValue(std::clamp(pb.Position, pb.Min, pb.Max));
+  if (q->minimum() != pb.Min || q->maximum() != pb.Max) q->setRange(pb.Min, pb.Max);
+  if (q->value() != std::clamp(pb.Position, pb.Min, pb.Max)) q->setValue(std::clamp(pb.Position, pb.Min, pb.Max));
 }
 
 // ----------------------------------------------------- painted controls ----
@@ -507,8 +508,10 @@ QWidget* UtworzBevel(QtBackend& b, Control& c, QWidget* parent) {
 }
 
 // Controls drawn from public fields that change without notice (status
-// panels, sections, progress) are repainted at every turn.
-void Odswiez(QtBackend&, Control&, Peer& p, bool) { p.w->update(); }
+// panels, sections, progress) are repainted when their picture changed.
+void Odswiez(QtBackend&, Control& c, Peer& p, bool) {
+  if (ObrazZmieniony(c, p)) p.w->update();
+}
 
 // Canvases keep their size with the control; a text change repaints them.
 void ZastosujPowierzchnie(QtBackend&, Control& c, Peer& p, bool zmieniony) {
@@ -520,7 +523,7 @@ void ZastosujPowierzchnie(QtBackend&, Control& c, Peer& p, bool zmieniony) {
         p.needPaint = true;
       }
   }
-  if (zmieniony || !mw->IsSurface()) mw->update();
+  if (mw->IsSurface() ? zmieniony : ObrazZmieniony(c, p)) mw->update();
 }
 
 QColor KolorTekstu(Control& c) { return QC(c.EffectiveFont().Color); }

@@ -198,12 +198,28 @@ void ModelWidget::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, sc->Img());
     return;
   }
-  const RodzajKontrolki& r = peer && peer->rodzaj ? *peer->rodzaj : RodzajDla(c);
+  RysujKontrolke(p, c, *this, peer && peer->rodzaj ? *peer->rodzaj : RodzajDla(c));
+}
+
+void RysujKontrolke(QPainter& p, Control& c, QWidget& w, const RodzajKontrolki& r) {
   p.setFont(QF(c.EffectiveFont()));
   if (r.Rysuj)
-    r.Rysuj(p, c, *this);
+    r.Rysuj(p, c, w);
   else
-    p.fillRect(rect(), QC(c.EffectiveColor()));  // containers without a look of their own
+    p.fillRect(w.rect(), QC(c.EffectiveColor()));  // containers without a look of their own
+}
+
+bool ObrazZmieniony(Control& c, Peer& p) {
+  const QSize rozmiar = p.w->size().expandedTo(QSize(1, 1));
+  QImage obraz(rozmiar, QImage::Format_ARGB32_Premultiplied);
+  obraz.fill(Qt::transparent);
+  {
+    QPainter malarz(&obraz);
+    RysujKontrolke(malarz, c, *p.w, p.rodzaj ? *p.rodzaj : RodzajDla(c));
+  }
+  if (obraz == p.obraz) return false;
+  p.obraz = std::move(obraz);
+  return true;
 }
 
 void ModelWidget::mousePressEvent(QMouseEvent* e) {

@@ -1,6 +1,7 @@
 // The Qt backend: forms shown and hidden, the modal and main loops, the
 // widgets brought up to date with the models after every event, timers,
 // common dialogs, the cursor and pictures of windows.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QColorDialog>
 #include <QCursor>
@@ -49,10 +50,13 @@ QtBackend::QtBackend() {
   paleta_ = new ObserwatorPalety;
   QCoreApplication::instance()->installEventFilter(paleta_);
   filter_ = NowyFiltrZdarzen();
-  pulse_ = new QTimer;
-  pulse_->setInterval(40);
-  QObject::connect(pulse_, &QTimer::timeout, [this] { AfterEvent(); });
-  pulse_->start();
+  // The widgets follow the models whenever the event loop has run out of
+  // work and is about to wait: whatever the events just handled changed
+  // (a handler, a timer, a finished dialog) is shown before the program
+  // sleeps, and an idle program is not woken. Bringing the widgets up to
+  // date touches nothing that is unchanged, so it asks for no new events.
+  if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())
+    przedCzekaniem_ = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [this] { AfterEvent(); });
   InstallSystemClipboard();
   InstallSystemPrinters();
   InstallQtPrintDialog();
@@ -60,12 +64,13 @@ QtBackend::QtBackend() {
 }
 
 QtBackend::~QtBackend() {
+  // The event loop outlives the backend (a test makes a new one each time).
+  QObject::disconnect(przedCzekaniem_);
   for (auto& [t, q] : timers_) delete q;
   for (auto& [f, w] : windows_) {
     w->form = nullptr;
     delete w;
   }
-  delete pulse_;
   delete filter_;
   delete paleta_;
   ResetSystemColors();
@@ -255,10 +260,14 @@ void QtBackend::SyncForm(Form& f) {
     }
   }
   for (Control* c : f.Controls()) SyncControl(*c, w->client);
-  // The focus follows the model.
+  // The focus follows the model. A control made of several widgets (a
+  // radio group's buttons) has it when one of its widgets has it: its own
+  // widget hands the focus on to them.
   if (WinControl* a = f.ActiveControl(); a && f.Active())
-    if (Peer* ap = PeerOf(a); ap && ap->w && !ap->w->hasFocus() && ap->w->isVisible() && w->isActiveWindow())
-      ap->w->setFocus();
+    if (Peer* ap = PeerOf(a); ap && ap->w && ap->w->isVisible() && w->isActiveWindow()) {
+      QWidget* fokus = QApplication::focusWidget();
+      if (!ap->w->hasFocus() && !(fokus && ap->w->isAncestorOf(fokus))) ap->w->setFocus();
+    }
   syncing_ = was;
 }
 
@@ -340,7 +349,13 @@ void QtBackend::Apply(Control& c, Peer& p) {
   if (textChanged) p.text = text;
   p.rodzaj->Zastosuj(*this, c, p, textChanged);
   const Cursor cur = c.GetCursor();
-  if (cur != crDefault) w->setCursor(CursorOf(cur));
+  if (cur != p.cursor) {
+    p.cursor = cur;
+    if (cur != crDefault)
+      w->setCursor(CursorOf(cur));
+    else
+      w->unsetCursor();
+  }
 }
 
 // The font and its colour, and the control's colour.

@@ -101,10 +101,23 @@ struct Peer {
   std::string text, hint, sig;
   Color color = 0x7FFFFFFF;
   Font font;
+  Cursor cursor = crDefault;
   bool fontSet = false;
   bool needPaint = true;
   bool painting = false;
+  // The picture last drawn of a control the backend draws itself (see
+  // ObrazZmieniony).
+  QImage obraz;
 };
+
+// The look of a control the backend draws itself (not a canvas) on p, the
+// widget w giving its rectangle.
+void RysujKontrolke(QPainter& p, Control& c, QWidget& w, const RodzajKontrolki& r);
+// Whether that look differs from the one last recorded for the peer (and
+// records the new one): such controls are drawn from public fields that
+// change without notice, so each bringing up to date compares their
+// pictures and repaints only what changed.
+bool ObrazZmieniony(Control& c, Peer& p);
 
 // The widget of controls the backend draws itself: canvases (PaintBox,
 // Image, the form's client area) and the simple painted controls.
@@ -225,9 +238,9 @@ class QtBackend : public Backend {
   std::unordered_map<Timer*, QTimer*> timers_;
   std::vector<std::pair<Form*, QEventLoop*>> loops_;
   QEventLoop* mainLoop_ = nullptr;
-  QTimer* pulse_ = nullptr;
   QObject* filter_ = nullptr;
   QObject* paleta_ = nullptr;
+  QMetaObject::Connection przedCzekaniem_;  // the event loop about to wait: the widgets follow
   bool syncing_ = false;
   bool overrideCursor_ = false;
   std::string title_;

@@ -1,5 +1,8 @@
 // The calculate and results commands: where they stop, what they leave on
 // disk and which program they start with which argument.
+#include <array>
+#include <cmath>
+
 #include "common/rejestr.h"
 #include "editor/obliczenia/tests/model_testowy.h"
 
@@ -228,6 +231,108 @@ TEST_F(Uruchomienie, DuplicatePlaneElementsStop) {
   EXPECT_TRUE(BylKomunikat("Usunięto zdublowane elementy płaskie"));
   EXPECT_FALSE(Wystartowal());
   EXPECT_EQ(P().PLY.LiczbaRekordow(), 1);
+}
+
+// A shell mesh of 30 x 30 unit squares with planted copies, found however
+// far apart their centres lie in the mesh: copies within 0.0001 m of an
+// element that stays go (also across the boundaries of any grid the search
+// may use: the centres lie at x.5 m, so shifted copies straddle them),
+// copies beyond it stay, a copy listed before its original keeps its place
+// and the original goes, and a copy that is only close to a removed copy
+// stays. Duplicate bars (either direction) go, a bar sharing one node
+// stays. What remains is read back from the task files.
+TEST_F(Uruchomienie, PlantedDuplicatesInALargeMesh) {
+  constexpr int kPola = 30, kBok = kPola + 1;
+  std::vector<TWezel> wezly;
+  for (int j = 0; j < kBok; ++j)
+    for (int i = 0; i < kBok; ++i) wezly.push_back({1.0 * i, 1.0 * j, 0});
+  auto W = [](int i, int j) { return static_cast<std::int32_t>(j * kBok + i + 1); };
+  std::vector<TElementPlaski> siatka;
+  for (int j = 0; j < kPola; ++j)
+    for (int i = 0; i < kPola; ++i) siatka.push_back(Plaski(W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)));
+  // A copy of the square (i, j) on four new nodes shifted by d.
+  auto Kopia = [&](int i, int j, TWezel d) {
+    const std::int32_t n = static_cast<std::int32_t>(wezly.size());
+    for (auto [a, b] : {std::pair{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}})
+      wezly.push_back({a + d.x, b + d.y, d.z});
+    return Plaski(n + 1, n + 2, n + 3, n + 4);
+  };
+  struct Zasadzony {
+    const char* opis;
+    TElementPlaski el;
+    bool zostaje;
+  };
+  const std::vector<Zasadzony> zasadzone = {
+      {"same nodes, another first corner", Plaski(W(1, 0), W(1, 1), W(0, 1), W(0, 0)), false},
+      {"3e-5 m to -x, across x = 5.5", Kopia(5, 0, {-3e-5, 0, 0}), false},
+      {"9e-5 m along z", Kopia(10, 7, {0, 0, 9e-5}), false},
+      {"1.5e-4 m along x", Kopia(20, 3, {1.5e-4, 0, 0}), true},
+      {"6e-5 m along each axis (1.04e-4 m)", Kopia(12, 12, {6e-5, 6e-5, 6e-5}), true},
+      {"7e-5 m along y", Kopia(29, 29, {0, 7e-5, 0}), false},
+      {"1.4e-4 m along y: only near the removed copy", Kopia(29, 29, {0, 1.4e-4, 0}), true},
+  };
+  std::vector<TElementPlaski> plaskie;
+  // Listed before its original: the copy stays, the original (3, 3) goes.
+  plaskie.push_back(Kopia(3, 3, {2e-5, -2e-5, 0}));
+  plaskie.insert(plaskie.end(), siatka.begin(), siatka.end());
+  for (const Zasadzony& z : zasadzone) plaskie.push_back(z.el);
+
+  // The centres expected to remain, from the planting.
+  auto Srodek = [&](const TElementPlaski& el) {
+    TWezel c{0, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+      const TWezel& p = wezly[static_cast<std::size_t>(std::abs(el.Wezly[k])) - 1];
+      c = {c.x + p.x / 4, c.y + p.y / 4, c.z + p.z / 4};
+    }
+    return c;
+  };
+  std::vector<std::array<double, 3>> oczekiwane;
+  oczekiwane.push_back({3.5 + 2e-5, 3.5 - 2e-5, 0});
+  for (int j = 0; j < kPola; ++j)
+    for (int i = 0; i < kPola; ++i)
+      if (!(i == 3 && j == 3)) oczekiwane.push_back({i + 0.5, j + 0.5, 0});
+  for (const Zasadzony& z : zasadzone)
+    if (z.zostaje) {
+      const TWezel c = Srodek(z.el);
+      oczekiwane.push_back({c.x, c.y, c.z});
+    }
+
+  const std::vector<TPret> prety = {Pret(W(0, 0), W(1, 0)), Pret(W(1, 0), W(0, 0)), Pret(W(1, 0), W(2, 0)),
+                                    Pret(W(0, 0), W(1, 0)), Pret(W(2, 0), W(1, 1))};
+  Wlasciwosci();
+  Zapisz(10, wezly, prety, plaskie, {Podpora(W(0, 0), 1, {0, 1, 2})});
+  SchematCiezaru();
+  SprawdzIUruchomSolver(E());
+  EXPECT_TRUE(BylKomunikat("Usunięto zdublowane elementy płaskie"));
+  EXPECT_FALSE(Wystartowal());
+
+  const auto wez = Czytaj<TWezel>(P().WEZ);
+  std::vector<std::array<double, 3>> zostaly;
+  for (const TElementPlaski& el : Czytaj<TElementPlaski>(P().PLY)) {
+    TWezel c{0, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+      const std::int32_t w = el.Wezly[k];
+      ASSERT_TRUE(w >= 1 && static_cast<std::size_t>(w) <= wez.size());
+      const TWezel& p = wez[static_cast<std::size_t>(w) - 1];
+      c = {c.x + p.x / 4, c.y + p.y / 4, c.z + p.z / 4};
+    }
+    zostaly.push_back({c.x, c.y, c.z});
+  }
+  ASSERT_EQ(zostaly.size(), oczekiwane.size());
+  for (std::size_t k = 0; k < zostaly.size(); ++k)
+    for (int o = 0; o < 3; ++o) EXPECT_NEAR(zostaly[k][o], oczekiwane[k][o], 1e-9) << "element " << k + 1;
+
+  // Bars: (0,0)-(1,0) once, (1,0)-(2,0) and (2,0)-(1,1).
+  std::vector<std::pair<TWezel, TWezel>> konce;
+  for (const TPret& b : Czytaj<TPret>(P().BEL))
+    konce.push_back({wez[static_cast<std::size_t>(b.Wezel1) - 1], wez[static_cast<std::size_t>(b.Wezel2) - 1]});
+  ASSERT_EQ(konce.size(), 3u);
+  const double x1[] = {0, 1, 2}, y2[] = {0, 0, 1}, x2[] = {1, 2, 1};
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(konce[k].first.x, x1[k]) << k;
+    EXPECT_EQ(konce[k].second.x, x2[k]) << k;
+    EXPECT_EQ(konce[k].second.y, y2[k]) << k;
+  }
 }
 
 // A single bar hinged at both ends under self-weight: the question, and on

@@ -16,6 +16,17 @@
 
 namespace qd6::edytor::przyklad {
 
+// A support of the example's one support type at `wezel`, holding the
+// directions `stopnie` (0 to 2 the translations along X, Y, Z, 3 to 5 the
+// turns about them).
+inline TPodpora PodporaPrzykladu(int wezel, std::initializer_list<int> stopnie) {
+  TPodpora s{};
+  s.Wezel = wezel;
+  s.Typ = 1;
+  for (int k : stopnie) s.Stopnie[k] = 1;
+  return s;
+}
+
 // Writes a plane frame in the XZ plane of the given nodes and bars (nodes
 // numbered from 1), fixed in ux, uz and ry at `utwierdzone`, with the one
 // material, section, support type and self-weight case of the example;
@@ -136,16 +147,9 @@ inline bool ZapiszBelkeDwuprzeslowa(const std::string& folder, const std::string
   const double punkty[4][2] = {{-150, -150}, {150, -150}, {150, 150}, {-150, 150}};
   prz[0].LiczbaPunktow = 4;
   for (int k = 0; k < 4; ++k) prz[0].Punkty[k][0] = punkty[k][0], prz[0].Punkty[k][1] = punkty[k][1];
-  auto podpora = [](int w, std::initializer_list<int> stopnie) {
-    TPodpora s{};
-    s.Wezel = w;
-    s.Typ = 1;
-    for (int k : stopnie) s.Stopnie[k] = 1;
-    return s;
-  };
   return p.MAT.ZapiszWszystkie(mat) == StanPliku::Ok && p.PRZ.ZapiszWszystkie(prz) == StanPliku::Ok &&
-         p.POD.ZapiszWszystkie(std::vector<TPodpora>{podpora(1, {0, 2}), podpora(3, {2}), podpora(5, {2})}) ==
-             StanPliku::Ok;
+         p.POD.ZapiszWszystkie(std::vector<TPodpora>{PodporaPrzykladu(1, {0, 2}), PodporaPrzykladu(3, {2}),
+                                                    PodporaPrzykladu(5, {2})}) == StanPliku::Ok;
 }
 
 // Turns the frame task at `baza` (its path without the extension) into a

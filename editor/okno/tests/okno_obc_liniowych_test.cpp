@@ -291,7 +291,9 @@ TEST_F(OknoObcLiniowych, TemperatureFieldsGrowFromAReferenceLineOrPlane) {
     SCOPED_TRACE(c.sposob);
     ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 1, 2, 3, 4, 5})}, 1, {{0, 0, 0}, {4, 0, 0}, {0, 0, 4}, {2, 3, 2}},
                                   {{1, 2}, {1, 3}, {1, 4}}));
-    if (E().Pliki().TEM.Istnieje()) { ASSERT_EQ(E().Pliki().TEM.Usun(), StanPliku::Ok); }
+    if (E().Pliki().TEM.Istnieje()) {
+      ASSERT_EQ(E().Pliki().TEM.Usun(), StanPliku::Ok);
+    }
     TNaglowekZadania h{};
     ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
     h.TypModelu = TypModeluZadania::Rama3D;
@@ -372,6 +374,26 @@ TEST_F(OknoObcLiniowych, GradientOnAFixedBeamGivesTheEndMomentOfTheClosedForm) {
   EXPECT_TRUE(droga::Blisko(w.R(3, 4), -w.R(1, 4), 1e-4));
   EXPECT_NEAR(w.R(1, 2), 0, 1e-6);
   EXPECT_NEAR(w.R(3, 2), 0, 1e-6);
+}
+
+// The arrows beside the temperatures step them by 1 °C and show two
+// decimals; the (+) side's arrow gives the (-) side the opposite value:
+// 20,257 up to 21,257, shown 21,26, sets -21,26 below, which its own arrow
+// takes down to -22,26; OK takes the values as shown.
+TEST_F(OknoObcLiniowych, TemperatureArrowsStepByOneDegree) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2, 4}), Podpora(3, {0, 2, 4})}, 1));
+  const std::string m = "TFormTermika.";
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.ZadajTermike\nclick " + m +
+                        "CheckBoxStala\nset " + m + "EditPP 20,257\nclick " + m + "UpDownPP up\nexpect " + m +
+                        "EditPP 21,26°C\nexpect " + m + "EditMP -21,26°C\nclick " + m + "UpDownMP down\nexpect " + m +
+                        "EditMP -22,26°C\nclick " + m + "ButtonOK\n" + calosc + zakoncz;
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  const std::vector<TTemperatura> tem = Rekordy<TTemperatura>(E().Pliki().TEM);
+  ASSERT_EQ(tem.size(), 3u);
+  for (const TTemperatura& r : tem) {
+    EXPECT_FLOAT_EQ(r.TPlus, 21.26f) << "node " << r.Wezel;
+    EXPECT_FLOAT_EQ(r.TMinus, -22.26f) << "node " << r.Wezel;
+  }
 }
 
 // A field varying along a segment: "M" shows the ways, the segment way
@@ -2056,7 +2078,9 @@ TEST_F(OknoObcLiniowych, EnWindTakesItsRowsAndSlotsByModelTypeAndOption) {
     TFormTypLin d(E(), typ, c.rodzaj == 4 ? "Typu wiatr" : "Typu ciężar");
     EXPECT_EQ(d.GroupBox3.Visible(), c.opcje);
     EXPECT_EQ(d.CheckBoxUklad.Visible(), c.uklad);
-    if (c.opcje) { EXPECT_TRUE(d.RadioButtonUp.Checked()); }
+    if (c.opcje) {
+      EXPECT_TRUE(d.RadioButtonUp.Checked());
+    }
     if (c.osZ) d.RadioButtonZ.Click();
     std::string wiersze;
     for (auto [pole, litera] : {std::pair{&d.EditPX, 'X'}, std::pair{&d.EditPY, 'Y'}, std::pair{&d.EditPZ, 'Z'}})

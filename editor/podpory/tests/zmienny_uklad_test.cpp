@@ -68,27 +68,27 @@ class ZmiennyUklad : public TestEdytora {
   }
 };
 
-constexpr Skladowe Z{false, false, true, false, false, false};
+constexpr Skladowe ZZmiennyUklad{false, false, true, false, false, false};
 constexpr Skladowe XZZmiennyUklad{true, false, true, false, false, false};
 constexpr Skladowe Wszystkie{true, true, true, true, true, true};
 
 // Z removed at node 1 in case 2 is one record; restored, case 2 has no
 // record left and the file goes; records of case 1 are never touched.
 TEST_F(ZmiennyUklad, UsunietaIPrzywroconaSkladowaWSchemacie) {
-  ASSERT_TRUE(UsunZbedneWezlom(E(), {1}, Z, {}));
+  ASSERT_TRUE(UsunZbedneWezlom(E(), {1}, ZZmiennyUklad, {}));
   EXPECT_EQ(E().Naglowek().ModelZmieniony, 1);
   ASSERT_TRUE(ZapiszZmianyPodpor(E()));
   EXPECT_EQ(Zmp(), (std::vector<std::string>{"2:1:++-000"}));
-  EXPECT_EQ(SkladoweUsuniete(E(), {1, 2}), Z);
+  EXPECT_EQ(SkladoweUsuniete(E(), {1, 2}), ZZmiennyUklad);
 
-  PrzywrocPodporyWezlom(E(), {1}, Z);
+  PrzywrocPodporyWezlom(E(), {1}, ZZmiennyUklad);
   ASSERT_TRUE(ZapiszZmianyPodpor(E()));
   EXPECT_FALSE(Istnieje("ZMP"));
 
   ZapiszZmp({"1:2:00-000"});
-  ASSERT_TRUE(UsunZbedneWezlom(E(), {1}, Z, {}));
+  ASSERT_TRUE(UsunZbedneWezlom(E(), {1}, ZZmiennyUklad, {}));
   ASSERT_TRUE(ZapiszZmianyPodpor(E()));
-  PrzywrocPodporyWezlom(E(), {1}, Z);
+  PrzywrocPodporyWezlom(E(), {1}, ZZmiennyUklad);
   ASSERT_TRUE(ZapiszZmianyPodpor(E()));
   EXPECT_EQ(Zmp(), (std::vector<std::string>{"1:2:00-000"}));
 }
@@ -106,7 +106,7 @@ TEST_F(ZmiennyUklad, SkladowaBezPodporyZostajeZerem) {
 // editing has ended.
 TEST_F(ZmiennyUklad, WybraneSchematyZastepujaCalyPlik) {
   ZapiszZmp({"5:1:-++000", "2:2:00-000"});
-  ASSERT_TRUE(UsunZbedneWezlom(E(), {2, 1}, Z, {3, 1}));
+  ASSERT_TRUE(UsunZbedneWezlom(E(), {2, 1}, ZZmiennyUklad, {3, 1}));
   EXPECT_EQ(Zmp(), (std::vector<std::string>{"3:2:00-000", "3:1:++-000", "1:2:00-000", "1:1:++-000"}));
   EXPECT_EQ(E().AktualnySchemat, 0);
 }
@@ -139,7 +139,7 @@ TEST_F(ZmiennyUklad, UszkodzonyPlikZachowujeInneSchematy) {
     std::ofstream f(Plik("ZMP"), std::ios::binary | std::ios::app);
     f.write("\x01\x02\x03", 3);
   }
-  ASSERT_TRUE(UsunZbedneWezlom(E(), {1}, Z, {}));
+  ASSERT_TRUE(UsunZbedneWezlom(E(), {1}, ZZmiennyUklad, {}));
   ASSERT_TRUE(ZapiszZmianyPodpor(E()));
   EXPECT_EQ(Zmp(), (std::vector<std::string>{"1:2:00-000", "2:1:++-000"}));
 }
@@ -147,7 +147,7 @@ TEST_F(ZmiennyUklad, UszkodzonyPlikZachowujeInneSchematy) {
 // The components are asked for only when there is a choice and the
 // analysis kind is not 7.
 TEST_F(ZmiennyUklad, PytanieOSkladowe) {
-  EXPECT_FALSE(PytacOSkladoweZbedne(E(), Z));
+  EXPECT_FALSE(PytacOSkladoweZbedne(E(), ZZmiennyUklad));
   EXPECT_TRUE(PytacOSkladoweZbedne(E(), XZZmiennyUklad));
   UstawRodzajObliczen(E().Naglowek(), RodzajObliczenZadania::ObciazeniaWyjatkowe);
   EXPECT_FALSE(PytacOSkladoweZbedne(E(), Wszystkie));

@@ -573,12 +573,12 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
   };
   // A section from the section program shows its outline with its axes.
   const bool zarys = !nowy && p.MaZarys == 1 && CzytajZarysPrzekroju(e);
-  PaintBoxPrz.SetBounds(330, 8, 140, 140);
-  PaintBoxPrz.SetVisible(zarys);
+  PaintBoxPrzP.SetBounds(330, 8, 140, 140);
+  PaintBoxPrzP.SetVisible(zarys);
   Panel1.SetVisible(zarys);
-  PaintBoxPrz.OnPaint = [this](ui::Component*) {
+  PaintBoxPrzP.OnPaint = [this](ui::Component*) {
     if (!e_.ZarysPrzekroju.empty())
-      RysujPrzekrojWOknie(e_, PaintBoxPrz.Canvas(), PaintBoxPrz.Width(), 0, 0, PaintBoxPrz.Height(), false);
+      RysujPrzekrojWOknie(e_, PaintBoxPrzP.Canvas(), PaintBoxPrzP.Width(), 0, 0, PaintBoxPrzP.Height(), false);
   };
   UlozZarys(zarys);
   // The focus on OK when the settings ask for it, else in the name.

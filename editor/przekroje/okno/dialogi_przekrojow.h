@@ -174,7 +174,7 @@ class TFormPrzekroj : public ui::Form {
   ui::Label LabelNast{this, "LabelNast"};
   ui::Label LabelPoprz{this, "LabelPoprz"};
   // The outline of a section from the section program, with its axes.
-  ui::PaintBox PaintBoxPrz{this, "PaintBoxPrz"};
+  ui::PaintBox PaintBoxPrzP{this, "PaintBoxPrzP"};
   // With an outline: the magnification of the outlines along the bars, the
   // bars' axes, "M" (down all values, up the outline alone; its caption
   // the section's number and name) and "Rysuj" (the model redrawn).

@@ -91,7 +91,7 @@ TEST_F(ParametryPrzekroju, OutlineWithTheFullRangeButtonAndScale) {
   int przerysowania = 0;
   TFormPrzekroj d(E(), false);
   d.Przerysuj = [&przerysowania] { ++przerysowania; };
-  EXPECT_TRUE(d.PaintBoxPrz.Visible());
+  EXPECT_TRUE(d.PaintBoxPrzP.Visible());
   EXPECT_TRUE(d.SpeedButtonPrz.Visible());
   EXPECT_EQ(d.SpeedButtonPrz.Caption(), "1/1 (Dwuteownik)");
   EXPECT_TRUE(d.EditA.Visible());

@@ -365,11 +365,10 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
     ObciazenieLiniowe({0, 0, -q}, {1, 2, 3, 4, 5, 6});
     ASSERT_NO_FATAL_FAILURE(Licz());
   }
-  // A two-hinged portal frame (columns HEB 200, 4 m; beam IPE 300, 6 m)
-  // under 200 kN on each corner and 10 kN sideways, calculated, opened and
-  // in steel design under the code of the material `norma` with the grade
-  // of list position `gatunek` (0: the one the assumptions offer).
-  void Portal(const std::string& norma = "PN-EN 1993-1-1", int gatunek = 0) {
+  // A two-hinged portal frame, nodes (0,0,0), (0,0,4), (6,0,4), (6,0,0)
+  // (columns HEB 200, 4 m; beam IPE 300, 6 m) of the steel of the code
+  // `norma`, the point forces of one case on it, calculated.
+  void RamaPortalowa(const std::vector<TSilaSkupiona>& sily, const std::string& norma = "PN-EN 1993-1-1") {
     Stal({HEB200(), IPE300()}, norma);
     TPret belka = Pret(2, 3);
     belka.Przekroj = 2;
@@ -378,9 +377,14 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
     TSchematObciazen s = Schemat();
     s.SilySkupione = 1;
     Schematy({s});
-    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {5, 0, -200}), Sila(3, {5, 0, -200})}),
-              StanPliku::Ok);
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
     ASSERT_NO_FATAL_FAILURE(Licz());
+  }
+  // The portal under 200 kN on each corner and 10 kN sideways, calculated,
+  // opened and in steel design under the code of the material `norma` with
+  // the grade of list position `gatunek` (0: the one the assumptions offer).
+  void Portal(const std::string& norma = "PN-EN 1993-1-1", int gatunek = 0) {
+    ASSERT_NO_FATAL_FAILURE(RamaPortalowa({Sila(2, {5, 0, -200}), Sila(3, {5, 0, -200})}, norma));
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
     ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali(gatunek != 0 ? ZGatunkiem(gatunek) : nullptr));
   }

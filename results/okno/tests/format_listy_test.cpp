@@ -209,7 +209,7 @@ TEST_P(StareListy, OldListListsTheNodesOfTheLastListAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     MenuWynikow, StareListy,
-    ::testing::Values(StaraLista{"Ugiecia", &TFormWyniki::SpeedButtonUgiecia, &TFormWyniki::ListaUg,
+    ::testing::Values(StaraLista{"Ugiecia", &TFormWyniki::SpeedButtonUgiecia, &TFormWyniki::ListaUgNew,
                                  &TFormWyniki::ListaUgOld, 4, 2, {0.0, -0.01125, -0.01125, 0.0}, 0.0002},
                       // Two supports, the dashes, the sums.
                       StaraLista{"Reakcje", &TFormWyniki::SpeedButtonReakcje, &TFormWyniki::ListaReakcji,
@@ -271,7 +271,7 @@ TEST_P(HaslaList, TheListWindowShowsTheKeywordOfItsKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     MenuWynikow, HaslaList,
-    ::testing::Values(HasloListy{"Ugiecia", &TFormWyniki::SpeedButtonUgiecia, &TFormWyniki::ListaUg, true, "Ugięcia/Lista"},
+    ::testing::Values(HasloListy{"Ugiecia", &TFormWyniki::SpeedButtonUgiecia, &TFormWyniki::ListaUgNew, true, "Ugięcia/Lista"},
                       HasloListy{"SumySil", &TFormWyniki::SpeedButtonReakcje, &TFormWyniki::ListaSumSil, false,
                                  "Lista/Sumy sił"},
                       HasloListy{"Reakcje", &TFormWyniki::SpeedButtonReakcje, &TFormWyniki::ListaReakcji, true, ""}),

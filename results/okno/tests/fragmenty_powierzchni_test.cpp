@@ -14,6 +14,7 @@
 #include "results/okno/tests/arkusz_stali.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "results/rysunki/rysunek.h"
+#include "results/widok.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -88,7 +89,7 @@ class FragmentyPowierzchni : public FragmentyArkusza {
   }
   ui::TPoint Ekran(int n) {
     const Wyniki& w = Stan();
-    return w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Poz(w.IndeksyWezlow, n) - 1));
+    return PunktyWezlowNaRysunku(w).at(static_cast<std::size_t>(Poz(w.IndeksyWezlow, n) - 1));
   }
   // A click on the screen point of node n, which no other node shares.
   void Kliknij(int n, ui::MouseButton b = ui::mbLeft) {

@@ -23,6 +23,7 @@
 #include "ui/clipboard.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "results/okno/tests/znaczniki_testowe.h"
+#include "results/widok.h"
 
 namespace qd6::wyniki::test {
 namespace {
@@ -190,7 +191,7 @@ class LiniaWOknie : public Listy {
     okno->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
     okno->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
   }
-  static ui::TPoint Wezel(int n) { return Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1)); }
+  static ui::TPoint Wezel(int n) { return PunktyWezlowNaRysunku(Stan()).at(static_cast<std::size_t>(n - 1)); }
   static ui::TPoint Srodek(int a, int b) {
     return {(Wezel(a).X + Wezel(b).X) / 2, (Wezel(a).Y + Wezel(b).Y) / 2};
   }

@@ -282,7 +282,7 @@ TEST_F(ListaPlyty, SubgradeListOfAPlateOnWinklerSpringsIsTheLoadEverywhere) {
   okno->CharakterWar.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Warstwa.Podloze);
-  ui::MenuItem* lista = okno->Podloze->Odp.Pozycja("ListaOdp");
+  ui::MenuItem* lista = okno->Podloze->Odp.Pozycja("ListaOdporow");
   ASSERT_NE(lista, nullptr);
   ASSERT_TRUE(lista->Visible());
   EXPECT_FALSE(okno->Podloze->Odp.Pozycja("StaraListaOdp")->Visible()) << "no list made yet";
@@ -767,7 +767,7 @@ TEST_F(ListaPlyty, ListWindowReachingBelowThePictureMovesToTop40) {
       ASSERT_GT(w.Rysunek.WysokoscRysunku, 408);
     }
     okno->SpeedButtonOdpory.Click();
-    okno->Podloze->Odp.Pozycja("ListaOdp")->Click();
+    okno->Podloze->Odp.Pozycja("ListaOdporow")->Click();
     okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 1, 1);
     okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, okno->PaintBoxSzkic.Width() - 1, okno->PaintBoxSzkic.Height() - 1);
     EXPECT_EQ(linie, 16);

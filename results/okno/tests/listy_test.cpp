@@ -45,7 +45,7 @@ namespace {
 TEST_F(Listy, DisplacementListOfTheFrameSavedAsTextHoldsTheHandWorkedCornerValues) {
   auto f = Otworz();
   Warstwa(*f, f->SpeedButtonUgiecia);
-  f->ListaUg.Click();
+  f->ListaUgNew.Click();
   ZapisujListe("ugiecia");
   WybierzWszystko(*f);
   ASSERT_EQ(otwarteListy, 1);
@@ -102,7 +102,7 @@ TEST_F(Listy, SavedListCarriesItsFixedWordsInTheLanguageOfThePrints) {
     if (auto* l = dynamic_cast<TFormListy*>(&form)) tytulNaEkranie = l->Caption();
     ZapiszListe(form, "angielska");
   };
-  f->ListaUg.Click();
+  f->ListaUgNew.Click();
   WybierzWszystko(*f);
   ASSERT_EQ(otwarteListy, 1);
   const ListaZPliku l = Czytaj("angielska.TXT");
@@ -132,7 +132,7 @@ TEST_F(Listy, PickedNodesOfADisplacementOrReactionListAreMarked) {
     SCOPED_TRACE(p.reakcje ? "reakcje" : "ugięcia");
     auto f = Otworz();
     Warstwa(*f, p.reakcje ? f->SpeedButtonReakcje : f->SpeedButtonUgiecia);
-    (p.reakcje ? f->ListaReakcji : f->ListaUg).Click();
+    (p.reakcje ? f->ListaReakcji : f->ListaUgNew).Click();
     obslugaOkna = [](ui::Form& form) {
       if (auto* l = dynamic_cast<TFormListy*>(&form)) l->ButtonOK.Click();
     };
@@ -651,7 +651,7 @@ TEST_F(Listy, ProfilesChooseTheColumns) {
     const std::string plik = "profil" + std::to_string(i++);
     Warstwa(*f, p.reakcje ? f->SpeedButtonReakcje : f->SpeedButtonUgiecia);
     obslugaOkna = p.ustaw;
-    (p.reakcje ? f->ListaReakcji : f->ListaUg).Click();
+    (p.reakcje ? f->ListaReakcji : f->ListaUgNew).Click();
     ZapisujListe(plik);
     std::vector<double> odleglosci;
     if (p.odcinek) {
@@ -801,7 +801,7 @@ TEST_F(Listy, DisplacementListAlongTheBeamGivesItsInnerPlaces) {
       }
       d->ButtonOK.Click();
     };
-    f->ListaUg.Click();
+    f->ListaUgNew.Click();
     ZapisujListe(plik);
     EXPECT_TRUE(f->OdcinekWybor.Checked());
     // The beam's ends are the frame's two highest nodes.
@@ -852,7 +852,7 @@ TEST_F(Listy, DisplacementListPickedByAWindowListsThePickedNodesOnly) {
     ASSERT_TRUE(d->CheckBoxS.Checked());
     d->ButtonOK.Click();
   };
-  f->ListaUg.Click();
+  f->ListaUgNew.Click();
   ZapisujListe("oknem");
   EXPECT_TRUE(f->OknoWybor.Checked());
   WybierzWszystko(*f);

@@ -547,7 +547,7 @@ TEST_F(WarstwaStali, SkalaRzednychWykresowNosnosci) {
   Akcja<TFormSkalaU>("TFormSkalaU", [&](TFormSkalaU& d) {
     EXPECT_EQ(d.Caption(), "Skala rzędnych");
     d.EditSkala.SetText(tekst);
-    d.ButtonOK.Click();
+    d.ButtonOk.Click();
   });
   for (const auto& [t, odleglosc] : {std::pair<std::string, int>{"2,5", 75}, {"-1", 75}, {"x", 75}, {"0,5", 15}}) {
     SCOPED_TRACE(t);

@@ -217,6 +217,7 @@ class TestOkna : public ::testing::Test {
     EXPECT_TRUE(p.SetOrientation(ui::poPortrait));
     p.SetPaperSize(210, 297);
     p.FileName.clear();
+    p.PrintToFile = false;
   }
 
   // The solved task `nazwa` in the test's folder: the portal frame of the

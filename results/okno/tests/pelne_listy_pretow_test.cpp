@@ -34,7 +34,7 @@
 namespace qd6::wyniki::testy {
 namespace {
 
-constexpr double qPelneListyPretow = 35, p = 16, L = 6;
+constexpr double qPelneListyPretow = 35, p = 16, LPelneListyPretow = 6;
 
 std::vector<std::string> Slowa(const std::string& s) {
   std::istringstream in(s);
@@ -68,6 +68,9 @@ class PelneListyPretow : public zelbet::test::ZadanieKalkulatora {
   // bend it in the XY plane; Z held at every support, the turn about X at
   // the first.
   virtual bool Przestrzenna() const { return false; }
+  // The concrete of the EN code (the results window then names the bar
+  // axes the EN way): always in the space frame.
+  virtual bool BetonEN() const { return Przestrzenna(); }
   // Case 1 permanent (factors 1.1 above zero, 0.9 at and below), case 2
   // variable (1.4 and 1.2); no dynamic factor.
   void Model() {
@@ -76,7 +79,7 @@ class PelneListyPretow : public zelbet::test::ZadanieKalkulatora {
       Zapisz(6, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
              {Podpora(1, 1, {0, 1, 2, 3}), Podpora(2, 1, {1, 2}), Podpora(3, 1, {1, 2})});
     } else {
-      Zelbet();
+      Zelbet(BetonEN() ? 16 : 13);
       Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
              {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
     }
@@ -115,6 +118,20 @@ class PelneListyPretow : public zelbet::test::ZadanieKalkulatora {
         c->SetChecked(c == &d.CheckBoxY || c == &d.CheckBoxZz);
       d.ButtonOK.Click();
     };
+  }
+  // "Pełny odczyt" of the envelope's forces (the shear and the moment)
+  // clicked at the end support: one list.
+  void PelnyOdczytPrzyPierwszejPodporze() {
+    Menu(true);
+    f->SpeedButtonObwiednia.Click();
+    ASSERT_EQ(Stan().BiezacyWariant, 0);
+    wiadomosci.clear();
+    f->SpeedButtonSily.Click();
+    f->MomZg.Click();
+    Dialog(&TFormOdczytSW::RadioButtonPelny);
+    f->OdczytySW.Click();
+    Kliknij(Wezel(1));
+    ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
   }
   // The numbers of line i of a box from its first value column on.
   static std::vector<double> Liczby(const std::vector<std::string>& linie, std::size_t i, std::size_t od) {
@@ -168,10 +185,10 @@ TEST_F(PelneListyPretow, FullListOfForcesGivesEveryVariantAtEachBarEnd) {
   EXPECT_EQ(Slowa(l.Max[1]).back(), "Zmienny");
   EXPECT_EQ(l.Max[2], std::string(l.Max[1].size(), '-'));
   EXPECT_EQ(Slowa(l.Max[3])[0], "2");
-  Blisko(Liczby(l.Max, 0, 2), {-5 * qPelneListyPretow * L / 8, -qPelneListyPretow * L * L / 8});
-  Blisko(Liczby(l.Max, 1, 2), {42 - p * L, -p * L * L / 16});
-  Blisko(Liczby(l.Max, 3, 2), {5 * qPelneListyPretow * L / 8, -qPelneListyPretow * L * L / 8});
-  Blisko(Liczby(l.Max, 4, 2), {p * L * L / 16 / L, -p * L * L / 16});
+  Blisko(Liczby(l.Max, 0, 2), {-5 * qPelneListyPretow * LPelneListyPretow / 8, -qPelneListyPretow * LPelneListyPretow * LPelneListyPretow / 8});
+  Blisko(Liczby(l.Max, 1, 2), {42 - p * LPelneListyPretow, -p * LPelneListyPretow * LPelneListyPretow / 16});
+  Blisko(Liczby(l.Max, 3, 2), {5 * qPelneListyPretow * LPelneListyPretow / 8, -qPelneListyPretow * LPelneListyPretow * LPelneListyPretow / 8});
+  Blisko(Liczby(l.Max, 4, 2), {p * LPelneListyPretow * LPelneListyPretow / 16 / LPelneListyPretow, -p * LPelneListyPretow * LPelneListyPretow / 16});
   // Confirmed, the places are gone and the pick goes on.
   EXPECT_TRUE(Stan().Rysunek.MiejscaOdczytu.empty());
   EXPECT_TRUE(Stan().Rysunek.WyborWToku);
@@ -226,8 +243,8 @@ TEST_F(PelneListyPretow, FullListOfStressesGivesMOverWOfEveryVariant) {
   // One place: no dashes.
   ASSERT_EQ(l.Max.size(), 2u);
   const double W = 0.30 * 0.50 * 0.50 / 6, x = 0.25;
-  const double M1 = -qPelneListyPretow * L * L / 8 + 5 * qPelneListyPretow * L / 8 * x - qPelneListyPretow * x * x / 2;  // case 1
-  const double M2 = -p * L * L / 16 * (1 - x / L);                        // case 2
+  const double M1 = -qPelneListyPretow * LPelneListyPretow * LPelneListyPretow / 8 + 5 * qPelneListyPretow * LPelneListyPretow / 8 * x - qPelneListyPretow * x * x / 2;  // case 1
+  const double M2 = -p * LPelneListyPretow * LPelneListyPretow / 16 * (1 - x / LPelneListyPretow);                        // case 2
   Blisko(Liczby(l.Max, 0, 2), {-M1 / W / 1000, M1 / W / 1000});
   Blisko(Liczby(l.Max, 1, 2), {-M2 / W / 1000, M2 / W / 1000});
   EXPECT_EQ(Slowa(l.Max[0])[0], "2");
@@ -309,16 +326,7 @@ TEST_F(PelneListyPretow, FullReadOutOfTheEnvelopeGivesTheStatesOfEachLeadingForc
 // 150.4125) and 6.10b (1.1475·78.75 + 1.5·42 = 153.365625), its minimum the
 // permanent case by 1.0 with the variable one left out.
 TEST_F(PelneListyPretow, FullReadOutOfOneBarHasNoDashedLine) {
-  Menu(true);
-  f->SpeedButtonObwiednia.Click();
-  ASSERT_EQ(Stan().BiezacyWariant, 0);
-  wiadomosci.clear();
-  f->SpeedButtonSily.Click();
-  f->MomZg.Click();
-  Dialog(&TFormOdczytSW::RadioButtonPelny);
-  f->OdczytySW.Click();
-  Kliknij(Wezel(1));
-  ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  ASSERT_NO_FATAL_FAILURE(PelnyOdczytPrzyPierwszejPodporze());
   const TLista& l = listy[0];
   EXPECT_EQ(l.Tytul, "Pełny odczyt sił wewnętrznych (Max/Min)");
   ASSERT_EQ(l.Max.size(), 2u);
@@ -333,6 +341,29 @@ TEST_F(PelneListyPretow, FullReadOutOfOneBarHasNoDashedLine) {
   Blisko(Liczby(l.Min, 0, 2), {0, 78.75, 0});
   EXPECT_NEAR(Liczby(l.Max, 1, 2).at(2), 0, 0.01);
   EXPECT_NEAR(Liczby(l.Min, 1, 2).at(2), 0, 0.01);
+}
+
+class PelnyOdczytBelkiEN : public PelneListyPretow {
+ protected:
+  bool BetonEN() const override { return true; }
+};
+
+// The beam of EN concrete: a beam has one shear and one bending moment,
+// which the EN names of the local axes leave where they are, so
+// "Pełny odczyt" at the end support gives the same states as under the
+// Polish code: the shear's maximum by 6.10b, 153.365625 kN, its minimum
+// the permanent case by 1.0, 78.75 kN.
+TEST_F(PelnyOdczytBelkiEN, TheBeamsShearAndMomentStayInTheirColumns) {
+  ASSERT_TRUE(Stan().Menu.UkladOsiEN);
+  ASSERT_NO_FATAL_FAILURE(PelnyOdczytPrzyPierwszejPodporze());
+  const TLista& l = listy[0];
+  EXPECT_EQ(std::vector<std::string>(l.Naglowki.begin(), l.Naglowki.begin() + l.LiczbaKolumn),
+            (std::vector<std::string>{" Ne", " Wg", " N[kN]", " T[kN]", " Mg[kNm]"}));
+  ASSERT_EQ(l.Max.size(), 2u);
+  EXPECT_EQ(Slowa(l.Max[0])[1], "T");
+  EXPECT_EQ(Slowa(l.Max[1])[1], "Mg");
+  Blisko(Liczby(l.Max, 0, 2), {0, 153.365625, 0});
+  Blisko(Liczby(l.Min, 0, 2), {0, 78.75, 0});
 }
 
 class PelnyOdczytRamyPrzestrzennej : public PelneListyPretow {
@@ -418,7 +449,7 @@ TEST_F(PelneListyPretow, SectionWindowShowsTheFibreStressesAndTheNeutralAxis) {
     const double z[5][2] = {{150, 250}, {-150, 250}, {-150, -250}, {150, -250}, {150, 250}};
     for (int i = 0; i < 5; ++i) r[1].Zarys[i] = {z[i][0], z[i][1]};
     r[1].LiczbaPunktow = 5;
-    const PlikZadania plik((folder_ / qd6::NazwaPlikuNumerowana("Test", 1)).string(), sizeof(TRekordPrzekrojuPlik));
+    const PlikZadania plik((folder_ / ::qd6::NazwaPlikuNumerowana("Test", 1)).string(), sizeof(TRekordPrzekrojuPlik));
     ASSERT_EQ(plik.ZapiszWszystkieSurowe(r.data(), 2), StanPliku::Ok);
   }
   f = OtworzOkno(folder_);
@@ -464,7 +495,7 @@ TEST_F(PelneListyPretow, SectionWindowShowsTheFibreStressesAndTheNeutralAxis) {
   EXPECT_EQ(r.MiejscaOdczytu[2].SzerokoscEtykiety, 120);
   // No text labels, the stresses at the window's edges: over the support
   // +-M/W with the tension on top, at the pinned end zero.
-  const double W = 0.30 * 0.50 * 0.50 / 6, s = qPelneListyPretow * L * L / 8 / W / 1000;
+  const double W = 0.30 * 0.50 * 0.50 / 6, s = qPelneListyPretow * LPelneListyPretow * LPelneListyPretow / 8 / W / 1000;
   const std::vector<std::string> napisy = c.Texts();
   EXPECT_EQ(std::count_if(napisy.begin(), napisy.end(), [](const std::string& t) { return t.rfind("Sig=", 0) == 0; }), 0);
   // The "MPa" texts drawn after each window's square, with their heights.
@@ -548,7 +579,7 @@ TEST_F(PelneListyPretow, SectionWindowOfATaperedBarGrowsAlongIt) {
     const double z[5][2] = {{150, 250}, {-150, 250}, {-150, -250}, {150, -250}, {150, 250}};
     for (int i = 0; i < 5; ++i) r[1].Zarys[i] = {z[i][0], z[i][1]};
     r[1].LiczbaPunktow = 5;
-    const PlikZadania plik((folder_ / qd6::NazwaPlikuNumerowana("Test", 1)).string(), sizeof(TRekordPrzekrojuPlik));
+    const PlikZadania plik((folder_ / ::qd6::NazwaPlikuNumerowana("Test", 1)).string(), sizeof(TRekordPrzekrojuPlik));
     ASSERT_EQ(plik.ZapiszWszystkieSurowe(r.data(), 2), StanPliku::Ok);
   }
   f = OtworzOkno(folder_);

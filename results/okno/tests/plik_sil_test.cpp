@@ -78,7 +78,7 @@ class PlikiSil : public Listy {
       l->PlikSilowy.Click();
       l->ButtonOK.Click();
     };
-    f.ListaUg.Click();
+    f.ListaUgNew.Click();
     WybierzWszystko(f);
   }
   // The dialog saves into the test's folder under `nazwa`.

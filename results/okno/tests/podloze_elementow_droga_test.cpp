@@ -139,7 +139,7 @@ TEST_F(PodlozeElementow, DepthOfTheActiveSubsoilIsMappedByElement) {
   EXPECT_NE(Rysunek().FindText("Głębokość całkowania przy liczeniu osiadania"), nullptr);
   // "Odczyt wartości" at the element around (2,75; 2,75) m, the 66th
   // (row 6, column 6 of 12), labels its depth, 6,6 m.
-  Pozycja("OdczytOdp").Click();
+  Pozycja("OdczytOdporu").Click();
   const int e66 = ElementW(w, 2.75, 2.75);
   ASSERT_EQ(e66, 66);
   Wybierz(e66);

@@ -273,8 +273,8 @@ TEST_F(PodlozeWOknie, OdczytOdporuPodElementemToObciazenie) {
   TFormWyniki& f = OtworzNaPodlozu(true);
   f.SpeedButtonOdpory.Click();
   wyniki::Wyniki& w = wyniki::Stan();
-  ASSERT_TRUE(O().Odp.Pozycja("OdczytOdp")->Visible());
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  ASSERT_TRUE(O().Odp.Pozycja("OdczytOdporu")->Visible());
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Odczyt odporu podłoża - wybierz miejsce");
   Wybierz(ElementW(w, 2.75, 2.75));
   // The menu, popped up again, has the labels' item ticked.
@@ -336,7 +336,7 @@ TEST_F(PodlozeWOknie, FullSubgradeListOfAPlateGivesEachVariantsLoad) {
   for (bool obl : {false, true}) {
     SCOPED_TRACE(obl ? "design" : "characteristic");
     obliczeniowe = obl;
-    O().Odp.Pozycja("OdczytOdp")->Click();
+    O().Odp.Pozycja("OdczytOdporu")->Click();
     ASSERT_EQ(dialogi, obl ? 2 : 1);
     EXPECT_EQ(w.Menu.ObliczenWar, obl);
     EXPECT_EQ(w.Listy.OpcjeOdczytuOdporu.Pole(3), 1) << "the normal component kept";
@@ -382,7 +382,7 @@ TEST_F(PodlozeWOknie, SavedFullSubgradeListCarriesItsCaptionAloneAndEachVariants
     d.ButtonOK.Click();
   });
   ZapisujListy("pelna_odporow");
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   Wybierz(ElementW(w, 2.75, 2.75));
   ASSERT_GE(zapisane.size(), 9u);
   EXPECT_EQ(zapisane[5], "Lista wartości odporów  (char.); ");
@@ -429,7 +429,7 @@ TEST_F(PodlozeWOknie, SubgradeReadOutWithBothExtremesLabelsMaxAndMin) {
     d.CheckBoxRazem.Click();
     d.ButtonOK.Click();
   });
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   ASSERT_EQ(dialogi, 1);
   EXPECT_EQ(w.Listy.OpcjeOdczytuOdporu.Pole(24), 1);
   Wybierz(ElementW(w, 2.75, 2.75));
@@ -484,7 +484,7 @@ TEST_F(PodlozeWOknie, SubgradeListDialogKeepsTheNormalOfAPlateAndListsTheDistanc
     d.CheckBoxOdl.Click();
     d.ButtonOK.Click();
   });
-  O().Odp.Pozycja("ListaOdp")->Click();
+  O().Odp.Pozycja("ListaOdporow")->Click();
   ASSERT_EQ(dialogi, 1);
   const wyniki::TOpcjeOdczytu& o = w.Listy.OpcjeListyOdporow;
   EXPECT_EQ(o.Pole(1), 0);
@@ -539,12 +539,12 @@ TEST_F(PodlozeWOknie, SubgradeListDialogGivesBothExtremesOrEndsTheCommand) {
     d.RadioButtonChar.Click();
     d.ButtonOK.Click();
   });
-  O().Odp.Pozycja("ListaOdp")->Click();
+  O().Odp.Pozycja("ListaOdporow")->Click();
   EXPECT_FALSE(w.Rysunek.WyborWToku);
   EXPECT_TRUE(f.SpeedButtonOdpory.Enabled());
   EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
   anuluj = false;
-  O().Odp.Pozycja("ListaOdp")->Click();
+  O().Odp.Pozycja("ListaOdporow")->Click();
   EXPECT_EQ(w.Listy.OpcjeListyOdporow.Pole(16), 1);
   ASSERT_TRUE(w.Rysunek.WyborWToku);
   Wybierz(ElementW(w, 2.75, 2.75));
@@ -615,7 +615,7 @@ TEST_F(PodlozeWOknie, SubgradeEnvelopeComponentsListTheVariantsOfEachExtreme) {
     d.CheckBoxRazem.Click();
     d.ButtonOK.Click();
   });
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   EXPECT_EQ(w.Listy.OpcjeOdczytuOdporu.Pole(15), 1);
   Wybierz(ElementW(w, 2.75, 2.75));
   ASSERT_EQ(okna, 1);
@@ -651,7 +651,7 @@ TEST_F(PodlozeWOknie, SubgradeReadOutDialogCancelEndsAndRemoveClearsTheMarks) {
   f.SpeedButtonOdpory.Click();
   // A mark read with "M" up, from the menu's components.
   ASSERT_FALSE(f.SpeedButtonMenu.Down());
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   Wybierz(ElementW(w, 2.75, 2.75));
   auto znaki = [&w] {
     const auto& M = w.Rysunek.MiejscaOdczytu;
@@ -670,7 +670,7 @@ TEST_F(PodlozeWOknie, SubgradeReadOutDialogCancelEndsAndRemoveClearsTheMarks) {
     EXPECT_FALSE(d->SpeedButtonUsun.Visible());
     d->SpeedButtonAnuluj.Click();
   });
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   ASSERT_EQ(dialogi, 1);
   EXPECT_EQ(znaki(), 0);
   EXPECT_EQ(w.Listy.TrwaOdczytPowierzchni, 0);
@@ -810,7 +810,7 @@ TEST_F(ZebroPowlokiNaPodlozu, PlaneElementsLayerHoldsTheirOwnPressuresAndTheRibs
   O().Odp.Pozycja("Wypadkowa")->Click();
   ASSERT_NO_FATAL_FAILURE(WypadkowaWSrodku());
 
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   Wybierz(ElementW(w, 2.75, 1.25));
   Rysunek().Clear();
   f.PaintBoxSzkicPaint();
@@ -919,7 +919,7 @@ TEST_F(ZebroPowlokiNaPodlozu, RibNodeReadOutGivesTheBedPressureAtTheNode) {
   O().Odp.Pozycja("WidokiOdp")->Click();
   ASSERT_EQ(w.Plaskie.OdporyPretow.size(), static_cast<std::size_t>(kN));
   const int wezel = kRzad * (kN + 1) + kN / 2 + 1;
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   ASSERT_TRUE(w.Rysunek.WyborWToku);
   const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(wezel - 1));
   okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
@@ -1014,7 +1014,7 @@ TEST_F(ZebroPowlokiNaPodlozu, FullListAtARibNodeGivesEachVariantsBedPressure) {
   for (bool obl : {false, true}) {
     SCOPED_TRACE(obl ? "design" : "characteristic");
     obliczeniowe = obl;
-    O().Odp.Pozycja("OdczytOdp")->Click();
+    O().Odp.Pozycja("OdczytOdporu")->Click();
     ASSERT_EQ(dialogi, obl ? 2 : 1);
     const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(wezel - 1));
     okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
@@ -1108,7 +1108,7 @@ TEST_F(ZebroPowlokiNaPodlozu, FullListAtANodeOfTwoBedsListsTheSecondBarInTheSeco
     SCOPED_TRACE(obl ? "design" : "characteristic");
     obliczeniowe = obl;
     tytul.clear();
-    O().Odp.Pozycja("OdczytOdp")->Click();
+    O().Odp.Pozycja("OdczytOdporu")->Click();
     const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(wezel - 1));
     okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
     okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X + 3, p.Y + 3);
@@ -1165,7 +1165,7 @@ TEST_F(ZebroPowlokiNaPodlozu, RibListAtANodeHasALineForEachBarEndingThere) {
   ASSERT_EQ(w.BiezacyWariant, 1);
   if (!w.Menu.CharakterWar) f.CharakterWar.Click();
   ASSERT_TRUE(w.Menu.CharakterWar);
-  O().Odp.Pozycja("ListaOdp")->Click();
+  O().Odp.Pozycja("ListaOdporow")->Click();
   ASSERT_TRUE(w.Rysunek.WyborWToku);
   const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(wezel - 1));
   okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
@@ -1211,13 +1211,13 @@ TEST_F(ZebroPowlokiNaPodlozu, SubgradeListDialogOfShellElementsKeepsTheNormalInT
     d.ButtonOK.Click();
   });
   const wyniki::TOpcjeOdczytu& o = w.Listy.OpcjeListyOdporow;
-  O().Odp.Pozycja("ListaOdp")->Click();
+  O().Odp.Pozycja("ListaOdporow")->Click();
   EXPECT_EQ(napisy, (std::array<std::string, 3>{"Normalny", "Styczny x`", "Styczny y`"}));
   EXPECT_EQ(o.Pole(1), 1);
   EXPECT_EQ(o.Pole(2), 0);
   EXPECT_EQ(o.Pole(3), 1);
   f.SpeedButtonZakoncz.Click();
-  O().Odp.Pozycja("ListaOdp")->Click();
+  O().Odp.Pozycja("ListaOdporow")->Click();
   ASSERT_EQ(widziane.size(), 2u);
   EXPECT_EQ(widziane[1], (std::array<bool, 3>{true, true, false})) << "the boxes as confirmed before";
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
@@ -1296,7 +1296,7 @@ TEST_F(ZebroPowlokiNaPodlozu, EnvelopeComponentsAtARibNodeListThePressureAlongTh
     d.CheckBoxRazem.Click();
     d.ButtonOK.Click();
   });
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   const int wezel = kRzad * (kN + 1) + kN / 2 + 1;
   const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(wezel - 1));
   okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
@@ -1384,7 +1384,7 @@ TEST_F(ZebroPowlokiNaPodlozu, SubgradeListDialogOfTheRibNamesTheBoxesByTheBarsAx
     d.ButtonOK.Click();
   });
   const wyniki::TOpcjeOdczytu& o = w.Listy.OpcjeListyOdporow;
-  O().Odp.Pozycja("ListaOdp")->Click();
+  O().Odp.Pozycja("ListaOdporow")->Click();
   EXPECT_EQ(napisy, (std::array<std::string, 3>{"Po osi x`", "Po osi y`", "Po osi z`"}));
   EXPECT_EQ(o.Pole(1), 1);
   EXPECT_EQ(o.Pole(2), 1);
@@ -1425,7 +1425,7 @@ TEST_F(ZebroPowlokiNaPodlozu, PlaneToolReadsTheElementsOfThePlaneThroughThreeCen
     d->CheckBoxNormal.SetChecked(true);
     d->ButtonOK.Click();
   };
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   ui::App().ModalHandler = stary;
   ASSERT_TRUE(f.PlaszczWybor.Visible());
   f.PlaszczWybor.Click();
@@ -1463,38 +1463,55 @@ TEST_F(ZebroPowlokiNaPodlozu, PlaneToolReadsTheElementsOfThePlaneThroughThreeCen
 // "Styczny X", the list's "Odpor Y" and "Styczny X"; the list at the
 // middle node gives 25 kPa under " Y[kPa]" and nothing along the beam under
 // " X[kPa]".
-TEST_F(PodlozeWOknie, BeamOnSubgradeNamesItsComponentsAlongYAndPressesQOverB) {
-  constexpr double q = 10, b = 0.4, L = 4;
-  constexpr int n = 4;
-  H().RodzajPodloza = 3;
-  Wlasciwosci(30000, 0.2, 0, 1600, 360000, 213333, 213333);
-  std::vector<TPrzekroj> prz;
-  ASSERT_EQ(P_().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
-  prz.at(0).LiczbaPunktow = 4;
-  const double obrys[4][2] = {{-200, -200}, {200, -200}, {200, 200}, {-200, 200}};
-  for (int k = 0; k < 4; ++k) prz[0].Punkty[k][0] = obrys[k][0], prz[0].Punkty[k][1] = obrys[k][1];
-  ASSERT_EQ(P_().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
-  std::vector<TWezel> wezly;
-  std::vector<TPret> prety;
-  for (int i = 0; i <= n; ++i) wezly.push_back({L * i / n, 0, 0});
-  for (int i = 1; i <= n; ++i) prety.push_back(Pret(i, i + 1));
-  Zapisz(3, wezly, prety, {}, {Podpora(1, 1, {0})});
-  SchematSilWezlowych("Obciążenie");
-  std::vector<TSilaSkupiona> sily;
-  for (int i = 0; i <= n; ++i)
-    sily.push_back(Sila(i + 1, {0, static_cast<float>(-q * L / n * (i == 0 || i == n ? 0.5 : 1.0)), 0}));
-  ASSERT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
-  ASSERT_NO_FATAL_FAILURE(TypPodloza(kKPodlozeOknaDroga, true));
-  std::vector<TPodlozeElementu> egr;
-  for (int e = 1; e <= n; ++e) {
-    TPodlozeElementu g{};
-    g.Element = e, g.Opis = 1;
-    g.Wezel1 = e, g.Wezel2 = e + 1;
-    egr.push_back(g);
+class BelkaNaPodlozuWOknie : public PodlozeWOknie {
+ protected:
+  static constexpr double q = 10, b = 0.4, L = 4;
+  static constexpr int n = 4;
+  // The beam written, solved and opened; with `en` its material is a
+  // concrete of the EN code, so that the window names the bar axes the EN
+  // way.
+  TFormWyniki& BelkaNaPodlozu(bool en) {
+    H().RodzajPodloza = 3;
+    Wlasciwosci(30000, 0.2, 0, 1600, 360000, 213333, 213333);
+    if (en) {
+      std::vector<TMaterial> mat;
+      EXPECT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+      mat.at(0).Rodzaj = 1;
+      mat.at(0).Norma.Ustaw("PN-EN 1992-1-1:2008");
+      EXPECT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    }
+    std::vector<TPrzekroj> prz;
+    EXPECT_EQ(P_().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
+    prz.at(0).LiczbaPunktow = 4;
+    const double obrys[4][2] = {{-200, -200}, {200, -200}, {200, 200}, {-200, 200}};
+    for (int k = 0; k < 4; ++k) prz[0].Punkty[k][0] = obrys[k][0], prz[0].Punkty[k][1] = obrys[k][1];
+    EXPECT_EQ(P_().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
+    std::vector<TWezel> wezly;
+    std::vector<TPret> prety;
+    for (int i = 0; i <= n; ++i) wezly.push_back({L * i / n, 0, 0});
+    for (int i = 1; i <= n; ++i) prety.push_back(Pret(i, i + 1));
+    Zapisz(3, wezly, prety, {}, {Podpora(1, 1, {0})});
+    SchematSilWezlowych("Obciążenie");
+    std::vector<TSilaSkupiona> sily;
+    for (int i = 0; i <= n; ++i)
+      sily.push_back(Sila(i + 1, {0, static_cast<float>(-q * L / n * (i == 0 || i == n ? 0.5 : 1.0)), 0}));
+    EXPECT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+    TypPodloza(kKPodlozeOknaDroga, true);
+    std::vector<TPodlozeElementu> egr;
+    for (int e = 1; e <= n; ++e) {
+      TPodlozeElementu g{};
+      g.Element = e, g.Opis = 1;
+      g.Wezel1 = e, g.Wezel2 = e + 1;
+      egr.push_back(g);
+    }
+    EXPECT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+    Licz();
+    return Otworz(false);
   }
-  ASSERT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
-  Licz();
-  TFormWyniki& f = Otworz(false);
+};
+
+TEST_F(BelkaNaPodlozuWOknie, BeamOnSubgradeNamesItsComponentsAlongYAndPressesQOverB) {
+  TFormWyniki& f = BelkaNaPodlozu(false);
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_EQ(w.TypModelu(), TypModeluZadania::BelkaProsta);
   w.NaglowekZadania.MiejscaListy = 3;
@@ -1513,7 +1530,7 @@ TEST_F(PodlozeWOknie, BeamOnSubgradeNamesItsComponentsAlongYAndPressesQOverB) {
     odczyt = {d.CheckBoxNormal.Caption(), d.CheckBoxStx.Caption()};
     d.SpeedButtonAnuluj.Click();
   });
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   EXPECT_EQ(odczyt, (std::array<std::string, 2>{"Odpór Y", "Styczny X"}));
   ChwytajListy();
   OdpowiadajProfilowiOdporow([&](wyniki::TFormProfilOdp& d) {
@@ -1524,7 +1541,7 @@ TEST_F(PodlozeWOknie, BeamOnSubgradeNamesItsComponentsAlongYAndPressesQOverB) {
     d.RadioButtonChar.Click();
     d.ButtonOK.Click();
   });
-  O().Odp.Pozycja("ListaOdp")->Click();
+  O().Odp.Pozycja("ListaOdporow")->Click();
   EXPECT_EQ(lista, (std::array<std::string, 2>{"Odpor Y", "Styczny X"}));
   const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n / 2));
   okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
@@ -1536,6 +1553,32 @@ TEST_F(PodlozeWOknie, BeamOnSubgradeNamesItsComponentsAlongYAndPressesQOverB) {
     EXPECT_NEAR(std::fabs(Liczba(r[1])), q / b, 0.01 * q / b);
     EXPECT_NEAR(Liczba(r[2]), 0, 0.05);
   }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The beam of EN concrete: its pressure of q / wy = 25 kPa is drawn across
+// the beam as under the Polish code, each ordinate 30 pixels long along the
+// beam's y' axis, which points up the picture: a beam has one such axis,
+// which the EN names leave where it is (a cross would stand for an axis
+// pointing at the viewer).
+TEST_F(BelkaNaPodlozuWOknie, BeamOfEnConcreteDrawsItsPressureAcrossTheBeam) {
+  TFormWyniki& f = BelkaNaPodlozu(true);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Menu.UkladOsiEN);
+  f.SpeedButtonOdpory.Click();
+  if (!O().Odp.Pozycja("Odpor")->Checked()) O().Odp.Pozycja("Odpor")->Click();
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_EQ(Rysunek().FindText(" Zerowe wartości "), nullptr);
+  const int y = w.Rysunek.PunktyEkranu.at(0).Y;
+  const int x0 = w.Rysunek.PunktyEkranu.at(0).X, x1 = w.Rysunek.PunktyEkranu.at(n).X;
+  int rzedne = 0;
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::LineTo)) {
+    const ui::TPoint a = op->Points.at(0), k = op->Points.at(1);
+    if (a.Y == y && a.X == k.X && std::abs(k.Y - y) == 30 && a.X >= x0 && a.X <= x1) ++rzedne;
+  }
+  // An ordinate every 4 pixels along the beam.
+  EXPECT_GE(rzedne, (x1 - x0) / 4);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 

@@ -30,9 +30,9 @@
 namespace qd6::droga {
 namespace {
 
-constexpr double kGamma = 24, kT = 0.2, kB = 2, kH = 1, kKTarczy = 10;
+constexpr double kGamma = 24, kTPodlozeTarczyDroga = 0.2, kB = 2, kH = 1, kKTarczy = 10;
 constexpr double kNormalny = kGamma * kH;       // kPa
-constexpr double kStyczny = 4.0 / (kB * kT);     // kPa
+constexpr double kStyczny = 4.0 / (kB * kTPodlozeTarczyDroga);     // kPa
 constexpr double kZmienny = 0.5 * kGamma * kH;  // kPa
 
 class PodlozeTarczy : public PlytaWOknie {
@@ -42,7 +42,7 @@ class PodlozeTarczy : public PlytaWOknie {
   void Tarcza(bool zmienny) {
     std::vector<TWezel> wezly;
     std::vector<TElementPlaski> el;
-    SiatkaTarczy(kB, kH, kT, kGamma, 2, 1, wezly, el);
+    SiatkaTarczy(kB, kH, kTPodlozeTarczyDroga, kGamma, 2, 1, wezly, el);
     H().RodzajPodloza = 3;
     Zapisz(8, wezly, {}, el, {});
     ASSERT_NO_FATAL_FAILURE(TypPodloza(kKTarczy, true));
@@ -91,7 +91,7 @@ class PodlozeTarczy : public PlytaWOknie {
 TEST_F(PodlozeTarczy, ReadOutAtAFootNodeGivesThePressuresOfItsEdge) {
   ASSERT_NO_FATAL_FAILURE(Tarcza(false));
   wyniki::Wyniki& w = wyniki::Stan();
-  ui::MenuItem* odczyt = O().Odp.Pozycja("OdczytOdp");
+  ui::MenuItem* odczyt = O().Odp.Pozycja("OdczytOdporu");
   ASSERT_TRUE(odczyt->Visible());
   odczyt->Click();
   ASSERT_TRUE(w.Rysunek.WyborWToku);
@@ -154,7 +154,7 @@ TEST_F(PodlozeTarczy, FullListAtAFootNodeGivesEachVariantsPressures) {
     d->ButtonOK.Click();
   };
   ChwytajListy();
-  O().Odp.Pozycja("OdczytOdp")->Click();
+  O().Odp.Pozycja("OdczytOdporu")->Click();
   ASSERT_EQ(dialogi, 1);
   ASSERT_TRUE(w.Rysunek.WyborWToku);
   OknoWezlow(2, 2);
@@ -199,7 +199,7 @@ TEST_F(PodlozeTarczy, ListOverTheFootHasALineForEachNodeWithBothPressures) {
       okno->SpeedButtonOdpory.Click();
     }
     wiersze.clear();
-    ui::MenuItem* lista = O().Odp.Pozycja("ListaOdp");
+    ui::MenuItem* lista = O().Odp.Pozycja("ListaOdporow");
     ASSERT_TRUE(lista->Visible());
     lista->Click();
     ASSERT_TRUE(w.Rysunek.WyborWToku);

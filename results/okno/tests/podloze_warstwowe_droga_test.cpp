@@ -88,7 +88,7 @@ TEST_F(PodlozeWarstwowe, ListOfARowGivesEachNodeItsSoilValueUnderItsNumber) {
     l->CheckBoxNumery.Click();
     l->ButtonOK.Click();
   };
-  ui::MenuItem* lista = okno->Podloze->Odp.Pozycja("ListaOdp");
+  ui::MenuItem* lista = okno->Podloze->Odp.Pozycja("ListaOdporow");
   ASSERT_TRUE(lista->Visible());
   lista->Click();
   ASSERT_TRUE(w.Rysunek.WyborWToku);

@@ -35,13 +35,13 @@
 namespace qd6::wyniki::testy {
 namespace {
 
-constexpr double qPrzebiegi = 35, L = 6;
-constexpr double MPodpory = -qPrzebiegi * L * L / 8;          // -157.5
-constexpr double MPrzesla = 9 * qPrzebiegi * L * L / 128;     // 88.59375
-constexpr double VKonca = 3 * qPrzebiegi * L / 8;             // 78.75
+constexpr double qPrzebiegi = 35, LPrzebiegi = 6;
+constexpr double MPodpory = -qPrzebiegi * LPrzebiegi * LPrzebiegi / 8;          // -157.5
+constexpr double MPrzesla = 9 * qPrzebiegi * LPrzebiegi * LPrzebiegi / 128;     // 88.59375
+constexpr double VKonca = 3 * qPrzebiegi * LPrzebiegi / 8;             // 78.75
 const double EI = 30e6 * 0.30 * 0.5 * 0.5 * 0.5 / 12;  // kNm²
-const double xMax = (1 + std::sqrt(33.0)) / 16 * L;
-const double fMax = qPrzebiegi * xMax * (L * L * L - 3 * L * xMax * xMax + 2 * xMax * xMax * xMax) / (48 * EI) * 1000;  // mm
+const double xMax = (1 + std::sqrt(33.0)) / 16 * LPrzebiegi;
+const double fMax = qPrzebiegi * xMax * (LPrzebiegi * LPrzebiegi * LPrzebiegi - 3 * LPrzebiegi * xMax * xMax + 2 * xMax * xMax * xMax) / (48 * EI) * 1000;  // mm
 
 using namespace przebiegi_testy;
 
@@ -97,8 +97,8 @@ TEST_F(Przebiegi, TwoSpanBeamPickedAsOneChainShowsTheClosedFormForcesWhereTheyAr
     ASSERT_EQ(m.size(), 2u) << Plotno(d).Listing();
     EXPECT_NEAR(m[1].wartosc, MPrzesla, 0.01);
     EXPECT_NEAR(m[0].wartosc, MPodpory, 0.06);
-    EXPECT_NEAR(Srodek(d, m[1].op), d.Kolumna(3 * L / 8), 1);
-    EXPECT_NEAR(Srodek(d, m[0].op), d.Kolumna(L), 1);
+    EXPECT_NEAR(Srodek(d, m[1].op), d.Kolumna(3 * LPrzebiegi / 8), 1);
+    EXPECT_NEAR(Srodek(d, m[0].op), d.Kolumna(LPrzebiegi), 1);
     EXPECT_EQ(m[1].op->Points[0].Y, 45 * 3 - 18);
     EXPECT_EQ(m[0].op->Points[0].Y, 45 * 3);
     // The hatch reaches its longest ordinate, 22 pixels up, over the support.
@@ -110,15 +110,15 @@ TEST_F(Przebiegi, TwoSpanBeamPickedAsOneChainShowsTheClosedFormForcesWhereTheyAr
       if (!najdluzsza || std::abs(b.Y - y) > std::abs(najdluzsza->Points[1].Y - y)) najdluzsza = op;
     }
     ASSERT_NE(najdluzsza, nullptr);
-    EXPECT_EQ(najdluzsza->Points[0].X, d.Kolumna(L));
+    EXPECT_EQ(najdluzsza->Points[0].X, d.Kolumna(LPrzebiegi));
     EXPECT_EQ(najdluzsza->Points[1].Y, y - 22) << "a negative moment stands above the line";
 
     // The shear: 5qL/8 either side of the middle support; four digits are
     // written, 131.25 as 131,2.
     const std::vector<Opis> v = Opisy(d, 2, "kN");
     ASSERT_EQ(v.size(), 2u);
-    EXPECT_NEAR(v[1].wartosc, 5 * qPrzebiegi * L / 8, 0.06);
-    EXPECT_NEAR(v[0].wartosc, -5 * qPrzebiegi * L / 8, 0.06);
+    EXPECT_NEAR(v[1].wartosc, 5 * qPrzebiegi * LPrzebiegi / 8, 0.06);
+    EXPECT_NEAR(v[0].wartosc, -5 * qPrzebiegi * LPrzebiegi / 8, 0.06);
     // No axial force: the row says so.
     EXPECT_NE(Plotno(d).FindText(" Zerowe wartości "), nullptr);
     // The axis of 12 m: ticks every 5 m and the length at its end.
@@ -128,10 +128,10 @@ TEST_F(Przebiegi, TwoSpanBeamPickedAsOneChainShowsTheClosedFormForcesWhereTheyAr
 
     // Read-outs by clicks: at 3L/8 the span moment and no shear, over the
     // support the support moment, at the start the end shear.
-    std::vector<double> o = Odczyt(d, 3 * L / 8, 3);
+    std::vector<double> o = Odczyt(d, 3 * LPrzebiegi / 8, 3);
     EXPECT_NEAR(o[2], MPrzesla, 0.01);
     EXPECT_NEAR(o[1], 0, 0.6);
-    o = Odczyt(d, L, 3);
+    o = Odczyt(d, LPrzebiegi, 3);
     EXPECT_NEAR(o[2], MPodpory, 0.06);
     o = Odczyt(d, 0, 3);
     EXPECT_NEAR(std::fabs(o[1]), VKonca, 0.01);
@@ -218,17 +218,17 @@ TEST_F(Przebiegi, CourseListHoldsTheSupportJumpAndTheEndShearsOnce) {
   const double c = std::fabs(r.front()[2]) / VKonca;
   EXPECT_NEAR(r.front()[0], 0, 1e-9);
   EXPECT_NEAR(r.front()[3], 0, 0.01);
-  EXPECT_NEAR(r.back()[0], 2 * L, 1e-9);
+  EXPECT_NEAR(r.back()[0], 2 * LPrzebiegi, 1e-9);
   EXPECT_NEAR(std::fabs(r.back()[2]), c * VKonca, 0.01);
   EXPECT_NEAR(r.back()[3], 0, 0.01);
   int podpora = 0;
   for (std::size_t i = 0; i < r.size(); ++i) {
     EXPECT_NEAR(r[i][1], 0, 0.01);
     if (i > 0) { EXPECT_TRUE(r[i][2] != r[i - 1][2] || r[i][3] != r[i - 1][3]) << "line " << i; }
-    if (std::fabs(r[i][0] - L) > 1e-9) continue;
+    if (std::fabs(r[i][0] - LPrzebiegi) > 1e-9) continue;
     ++podpora;
     EXPECT_NEAR(r[i][3], c * MPodpory, 0.06);
-    EXPECT_NEAR(r[i][2], (podpora == 1 ? -1 : 1) * c * 5 * qPrzebiegi * L / 8, 0.06);
+    EXPECT_NEAR(r[i][2], (podpora == 1 ? -1 : 1) * c * 5 * qPrzebiegi * LPrzebiegi / 8, 0.06);
   }
   ASSERT_EQ(podpora, 2);
 }
@@ -321,7 +321,7 @@ TEST_F(Przebiegi, RysujSavesThePictureWithTheCoursesBoxAtTheWindowsPlace) {
   for (int x = a + (b - a) * 45 / 100; x <= b; ++x) gora1 = std::max(gora1, bieg(x, -1));
   for (int x = a + (b - a) * 60 / 100; x <= b; ++x) dol = std::max(dol, bieg(x, 1));
   ASSERT_GT(dol, 3);
-  EXPECT_NEAR(static_cast<double>(gora1 + 1) / (dol + 1), (qPrzebiegi * L * L / 8) / MPrzesla, 0.3)
+  EXPECT_NEAR(static_cast<double>(gora1 + 1) / (dol + 1), (qPrzebiegi * LPrzebiegi * LPrzebiegi / 8) / MPrzesla, 0.3)
       << gora1 << " up, " << dol << " down";
 }
 
@@ -344,7 +344,7 @@ TEST_F(Przebiegi, OkKeepsThePickAndAChainAgainstTheBarsKeepsTheBarsSigns) {
     auto& d = static_cast<TFormPrzebiegSW&>(forma);
     EXPECT_NE(Plotno(d).FindText("6m"), nullptr);
     a = Odczyt(d, 0, 3);
-    b = Odczyt(d, L, 3);
+    b = Odczyt(d, LPrzebiegi, 3);
     // The up-down steps the place by 0.1 m, not past the chain's end.
     d.EditX.SetText("5,95 m");
     d.UpDownX.UserClick(ui::btNext);
@@ -358,7 +358,7 @@ TEST_F(Przebiegi, OkKeepsThePickAndAChainAgainstTheBarsKeepsTheBarsSigns) {
   ASSERT_EQ(std::count(pokazane.begin(), pokazane.end(), "TFormPrzebiegSW"), 1);
   ASSERT_EQ(a.size(), 3u);
   EXPECT_NEAR(std::fabs(a[1]), VKonca, 0.01);
-  EXPECT_NEAR(std::fabs(b[1]), 5 * qPrzebiegi * L / 8, 0.06);
+  EXPECT_NEAR(std::fabs(b[1]), 5 * qPrzebiegi * LPrzebiegi / 8, 0.06);
   EXPECT_LT(a[1] * b[1], 0) << "the shear changes sign along the span";
   EXPECT_NEAR(b[2], MPodpory, 0.06);
   EXPECT_NEAR(a[2], 0, 0.01);
@@ -406,7 +406,7 @@ TEST_F(Przebiegi, ThePickToolsGoWithThePickAndComeBackWithTheNext) {
   f->SpeedButtonMenu.Click();
   ASSERT_FALSE(f->SpeedButtonMenu.Down());
   f->SpeedButtonUgiecia.Click();
-  f->ListaUg.Click();
+  f->ListaUgNew.Click();
   ASSERT_TRUE(Stan().Rysunek.WyborWToku);
   EXPECT_EQ(widoczne(), "1111");
   EXPECT_TRUE(f->OknoWybor.Checked());
@@ -453,7 +453,7 @@ TEST_F(Przebiegi, EnvelopeShowsTheGreatestMaximumAndTheLeastMinimum) {
     // The minima hatched 2 pixels right of the maxima: over the support
     // the minimum is the row's greatest magnitude (22 pixels) and the
     // maximum 1/1.35 of it.
-    const int y = 45 * 3 - 1, u = d.Kolumna(L);
+    const int y = 45 * 3 - 1, u = d.Kolumna(LPrzebiegi);
     int maks = 0, min = 0;
     for (const ui::DrawOp* op : Plotno(d).OfKind(ui::DrawKind::LineTo)) {
       if (op->Points[0].Y != y || op->Points[0].X != op->Points[1].X || op->Pen.Width != 1) continue;

@@ -31,7 +31,7 @@ using wyniki::TFormPrzebiegSW;
 using wyniki::TFormSilyBelki;
 using namespace wyniki::przebiegi_testy;
 
-constexpr double kB = 1, kWys = 4, kT = 0.25, kGam = 24;
+constexpr double kBSilyBelkiDroga = 1, kWysSilyBelkiDroga = 4, kTSilyBelkiDroga = 0.25, kGam = 24;
 
 class SilyBelkiWOknie : public PlytaWOknie {
  protected:
@@ -62,7 +62,7 @@ class SilyBelkiWOknie : public PlytaWOknie {
     };
   }
   void Sciana() {
-    TarczaPodCiezarem(kB, kWys, kT, kGam, 2, 4);
+    TarczaPodCiezarem(kBSilyBelkiDroga, kWysSilyBelkiDroga, kTSilyBelkiDroga, kGam, 2, 4);
     ASSERT_NO_FATAL_FAILURE(Licz());
     Otworz(false);
   }
@@ -75,7 +75,7 @@ class SilyBelkiWOknie : public PlytaWOknie {
   // The wall's middle line, its plane fixed by the foot's left corner.
   void OsSrodkiem() {
     KliknijWezel(0.5, 0);
-    KliknijWezel(0.5, kWys);
+    KliknijWezel(0.5, kWysSilyBelkiDroga);
     KliknijWezel(0, 0);
   }
   // Row values read out at every station of the wall column (N, V, M).
@@ -92,7 +92,7 @@ class SilyBelkiWOknie : public PlytaWOknie {
     for (std::size_t s = 0; s < 4; ++s) {
       const double y = 0.5 + static_cast<double>(s);
       SCOPED_TRACE(y);
-      EXPECT_NEAR(odczyty[s][0], -kGam * kT * kB * (kWys - y), 0.06);
+      EXPECT_NEAR(odczyty[s][0], -kGam * kTSilyBelkiDroga * kBSilyBelkiDroga * (kWysSilyBelkiDroga - y), 0.06);
       EXPECT_NEAR(odczyty[s][1], 0, 0.06);
       EXPECT_NEAR(odczyty[s][2], 0, 0.06);
     }
@@ -150,7 +150,7 @@ TEST_F(SilyBelkiWOknie, WallEdgeAxisCarriesTheMomentOfTheOffsetWeight) {
   };
   ASSERT_NO_FATAL_FAILURE(Zacznij());
   KliknijWezel(0, 0);
-  KliknijWezel(0, kWys);
+  KliknijWezel(0, kWysSilyBelkiDroga);
   KliknijWezel(1, 0);
   ASSERT_EQ(okna, 1);
   ASSERT_EQ(wiersze.size(), 2u);
@@ -158,7 +158,7 @@ TEST_F(SilyBelkiWOknie, WallEdgeAxisCarriesTheMomentOfTheOffsetWeight) {
   EXPECT_EQ(wiersze[1].first, "M");
   ASSERT_EQ(v.size(), 4u);
   for (std::size_t s = 0; s < 4; ++s) {
-    const double N = -kGam * kT * kB * (kWys - 0.5 - static_cast<double>(s));
+    const double N = -kGam * kTSilyBelkiDroga * kBSilyBelkiDroga * (kWysSilyBelkiDroga - 0.5 - static_cast<double>(s));
     SCOPED_TRACE(s);
     EXPECT_NEAR(v[s][0], N, 0.06);
     EXPECT_NEAR(v[s][1], -N * 0.5, 0.06);
@@ -177,7 +177,7 @@ TEST_F(SilyBelkiWOknie, WrongAxesAreRefusedAndThePickGoesOn) {
   };
   const std::vector<Przypadek> przypadki = {
       {"one element's edge: no node between", {{0.5, 0}, {0.5, 1}, {0, 0}}, "Nie ma osi belki"},
-      {"direction node on the axis", {{0.5, 0}, {0.5, kWys}, {0.5, 2}}, "Trzy węzły na prostej"},
+      {"direction node on the axis", {{0.5, 0}, {0.5, kWysSilyBelkiDroga}, {0.5, 2}}, "Trzy węzły na prostej"},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);

@@ -72,7 +72,7 @@ TEST_F(SkalaUgiec, TheDigitKeyOpensTheMagnificationDialog) {
     Enter(d, "2,5");
     EXPECT_DOUBLE_EQ(r.SkalaUgiec, 0.0025);
     d.CheckBoxStala.SetChecked(true);
-    d.ButtonOK.Click();
+    d.ButtonOk.Click();
   };
   Klawisz('3');
   ASSERT_EQ(dialogi, 1);
@@ -86,18 +86,18 @@ TEST_F(SkalaUgiec, TheDigitKeyOpensTheMagnificationDialog) {
     d.UpDownPlus.UserClick(ui::btNext);
     EXPECT_EQ(d.EditSkala.Text(), "3,5x");
     EXPECT_DOUBLE_EQ(r.SkalaUgiec, 0.0035);
-    d.ButtonOK.Click();
+    d.ButtonOk.Click();
   };
   Klawisz('3');
   EXPECT_DOUBLE_EQ(r.SkalaUgiec, 0.0035);
-  praca = [&](wyniki::TFormSkalaU& d) { Enter(d, "500"), d.ButtonOK.Click(); };
+  praca = [&](wyniki::TFormSkalaU& d) { Enter(d, "500"), d.ButtonOk.Click(); };
   Klawisz('3');
   EXPECT_DOUBLE_EQ(r.SkalaUgiec, 0.5);
   praca = [&](wyniki::TFormSkalaU& d) {
     EXPECT_EQ(d.EditSkala.Text(), "500x");
     d.UpDownPlus.UserClick(ui::btPrev);
     EXPECT_EQ(d.EditSkala.Text(), "400x");
-    d.ButtonOK.Click();
+    d.ButtonOk.Click();
   };
   Klawisz('3');
   EXPECT_DOUBLE_EQ(r.SkalaUgiec, 0.4);
@@ -106,7 +106,7 @@ TEST_F(SkalaUgiec, TheDigitKeyOpensTheMagnificationDialog) {
   // once the box is cleared.
   praca = [&](wyniki::TFormSkalaU& d) {
     d.CheckBoxStala.SetChecked(false);
-    d.ButtonOK.Click();
+    d.ButtonOk.Click();
   };
   Klawisz('3');
   praca = [&](wyniki::TFormSkalaU& d) {

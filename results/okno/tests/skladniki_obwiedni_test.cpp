@@ -37,7 +37,7 @@
 namespace qd6::wyniki::testy {
 namespace {
 
-constexpr double qSkladnikiObwiedni = 35, p = 16;
+constexpr double qSkladnikiObwiedni = 35, pSkladnikiObwiedni = 16;
 
 std::vector<std::string> SlowaSkladnikiObwiedni(const std::string& s) {
   std::istringstream in(s);
@@ -68,7 +68,7 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
   // Case 2 permanent as well, both cases by the factors 1.0, with the load
   // of case 2 given here (the fixture of the choice among permanent cases).
   bool drugiStaly_ = false;
-  double p_ = p;
+  double p_ = pSkladnikiObwiedni;
   void Model() {
     Zelbet();
     Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
@@ -461,7 +461,7 @@ TEST_F(SkladnikiObwiedni, TurnAtTheEndSupportIsMadeOfBothCasesWithoutFactors) {
   ASSERT_EQ(okna, 1) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
   ASSERT_EQ(listy.size(), 2u);
   const double EI = 3e7 * 0.30 * 0.125 / 12;
-  const double t1 = qSkladnikiObwiedni * 216 / (48 * EI) * 180 / M_PI, t2 = p * 216 / (32 * EI) * 180 / M_PI;
+  const double t1 = qSkladnikiObwiedni * 216 / (48 * EI) * 180 / M_PI, t2 = pSkladnikiObwiedni * 216 / (32 * EI) * 180 / M_PI;
   // The side that holds both is the side of the turn's sign.
   const TLista& a = listy[0];
   const TLista& b = listy[1];

@@ -20,6 +20,7 @@
 #include "results/listy/strzalka.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "ui/canvas_recording.h"
+#include "results/widok.h"
 
 namespace qd6::wyniki::test {
 namespace {
@@ -81,7 +82,7 @@ TEST_F(StrzalkaISumy, SagOfTheBeamPickedByASegmentFollowsTheHandWorkedDeflection
   EXPECT_TRUE(f->OdcinekWybor.Checked());
   EXPECT_FALSE(f->OknoWybor.Checked());
   ObsluzStrzalke("strzalka");
-  const auto& p = Stan().Rysunek.PunktyEkranu;
+  const auto& p = PunktyWezlowNaRysunku(Stan());
   ASSERT_GE(p.size(), 5u);
   // A click beside every node adds nothing; one node is not yet a span.
   Kliknij(*f, {p[0].X + (p[1].X - p[0].X) / 2, p[0].Y - 40});
@@ -139,7 +140,7 @@ TEST_F(StrzalkaISumy, SpanPickedBySegmentIsMeasuredFromItsOwnChordAlsoAlongTheBa
     }
     s->ButtonOK.Click();
   };
-  const auto& p = Stan().Rysunek.PunktyEkranu;
+  const auto& p = PunktyWezlowNaRysunku(Stan());
   ASSERT_GE(p.size(), 5u);
   Kliknij(*f, p[0]);
   EXPECT_EQ(otwarteStrzalki, 0);
@@ -160,7 +161,7 @@ TEST_F(StrzalkaISumy, AListStartedWhileTheSpanIsPickedTakesThePick) {
   auto f = Belka();
   Warstwa(*f, f->SpeedButtonUgiecia);
   f->StrzalkaUgiec.Click();
-  f->ListaUg.Click();
+  f->ListaUgNew.Click();
   ObsluzStrzalke("ugiecia");
   WybierzWszystko(*f);
   EXPECT_EQ(otwarteStrzalki, 0);

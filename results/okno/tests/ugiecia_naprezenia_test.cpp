@@ -1183,7 +1183,7 @@ TEST_F(UgieciaNaprezenia, OrdinateScaleMultipliesTheLongestOrdinateOfEachBarLaye
     EXPECT_EQ(d->Caption(), "Skala rzędnych");
     EXPECT_FALSE(d->CheckBoxStala.Visible());
     d->EditSkala.SetText(tekst);
-    d->ButtonOK.Click();
+    d->ButtonOk.Click();
   };
   struct Warstwa {
     ui::SpeedButton* przycisk;

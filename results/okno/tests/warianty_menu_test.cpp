@@ -306,9 +306,9 @@ TEST_F(MenuWariantow, DeflectionListStartsItsPickOfPoints) {
   Rozwiazana();
   auto f = Otworz();
   f->SpeedButtonUgiecia.Click();
-  EXPECT_EQ(f->ListaUg.Caption(), "Lista ugięć");
+  EXPECT_EQ(f->ListaUgNew.Caption(), "Lista ugięć");
   f->PanelSklad.SetVisible(true);
-  f->ListaUg.Click();
+  f->ListaUgNew.Click();
   EXPECT_FALSE(f->PanelSklad.Visible());
   EXPECT_TRUE(Stan().Rysunek.WyborWToku);
   EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Lista ugięć - wybierz punkty");
@@ -385,7 +385,7 @@ TEST_F(MenuWariantow, TheMultiplierListEndsARunningPick) {
   Rozwiazana();
   auto f = Otworz();
   f->SpeedButtonUgiecia.Click();
-  f->ListaUg.Click();
+  f->ListaUgNew.Click();
   ASSERT_TRUE(Stan().Rysunek.WyborWToku);
   bool otwarta = false;
   obslugaOkna = [&](ui::Form& o) {

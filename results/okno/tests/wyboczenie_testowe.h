@@ -10,6 +10,7 @@
 #include "results/design/tests/stal_zadanie.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/wyboczenie/dialogi_wyboczenia.h"
+#include "results/widok.h"
 
 namespace qd6::wyniki::testy {
 
@@ -54,7 +55,7 @@ class WyboczenieWOknie : public Baza {
     if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
     return f;
   }
-  static ui::TPoint Wezel(std::int32_t n) { return Stan().Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)]; }
+  static ui::TPoint Wezel(std::int32_t n) { return PunktyWezlowNaRysunku(Stan())[static_cast<std::size_t>(n - 1)]; }
   // The mode dialog answered: its state kept, then "OK" (or "Nowe miejsce").
   void DialogPostaci(bool nowe = false) {
     this->template Akcja<TFormWyboczenie>("TFormWyboczenie", [this, nowe](TFormWyboczenie& d) {

@@ -50,7 +50,7 @@ TEST_F(Listy, PrintedListAndPictureOfTheFrameAreTextAndLinesInThePdf) {
   DrukujNaDrukarce();
   f->SpeedButtonRys.Click();
   ASSERT_TRUE(p.Printing());
-  f->ListaUg.Click();
+  f->ListaUgNew.Click();
   WybierzWszystko(*f);
   odpowiedzi = {false, false, false};
   f->ButtonZamknij.Click();
@@ -59,7 +59,7 @@ TEST_F(Listy, PrintedListAndPictureOfTheFrameAreTextAndLinesInThePdf) {
   ASSERT_TRUE(fs::exists(pdf));
   for (const auto& m : wiadomosci) ADD_FAILURE() << m.Naglowek << ": " << m.Tekst;
 
-  const std::string tekst = qd6::testy::TekstPdf(pdf);
+  const std::string tekst = ::qd6::testy::TekstPdf(pdf);
   for (const char* s : {"Lista przemieszczeń (char.); wariant: 1 (Ciężar własny-charakterystyczne)", "X[mm]", "Z[mm]",
                         "Yy[°]", "Opis: Rama portalowa", "Zadanie: Rama; Typ: Rama płaska",
                         // the picture's own texts
@@ -73,15 +73,15 @@ TEST_F(Listy, PrintedListAndPictureOfTheFrameAreTextAndLinesInThePdf) {
   EXPECT_NEAR(Liczba(wezel[2]), -0.01125, 0.0002);
   EXPECT_NEAR(std::fabs(Liczba(wezel[3])), 0.011459, 0.00015);
 
-  const auto czcionki = qd6::testy::CzcionkiPdf(pdf);
+  const auto czcionki = ::qd6::testy::CzcionkiPdf(pdf);
   ASSERT_FALSE(czcionki.empty());
   for (const auto& c : czcionki) EXPECT_TRUE(c.osadzona) << c.nazwa;
   // At 300 dpi a page is 2480 x 3508 pixels: nothing of that size is a
   // picture in the file.
-  for (const auto& o : qd6::testy::ObrazyPdf(pdf))
+  for (const auto& o : ::qd6::testy::ObrazyPdf(pdf))
     EXPECT_TRUE(o.szerokosc < 1240 && o.wysokosc < 1754) << "a picture of " << o.szerokosc << " x " << o.wysokosc
                                                          << " on page " << o.strona;
-  EXPECT_EQ(qd6::testy::StronyPdf(pdf), 2);
+  EXPECT_EQ(::qd6::testy::StronyPdf(pdf), 2);
 }
 
 }  // namespace

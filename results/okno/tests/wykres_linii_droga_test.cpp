@@ -38,9 +38,9 @@
 namespace qd6::wyniki::test {
 namespace {
 
-constexpr double qWykresLiniiDroga = 2.25, EI = 20250, L = 6;
+constexpr double qWykresLiniiDroga = 2.25, EIWykresLiniiDroga = 20250, LWykresLiniiDroga = 6;
 
-double Ugiecie(double x) { return 1000 * qWykresLiniiDroga * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * EI); }
+double Ugiecie(double x) { return 1000 * qWykresLiniiDroga * x * (LWykresLiniiDroga * LWykresLiniiDroga * LWykresLiniiDroga - 2 * LWykresLiniiDroga * x * x + x * x * x) / (24 * EIWykresLiniiDroga); }
 
 class WykresLinii : public Listy {
  protected:
@@ -404,7 +404,7 @@ TEST_F(WykresLinii, MeanOfTheLineIsLaidOverItAndTakenAwayAgain) {
   EXPECT_NEAR(l.PunktyWykresu[5].Wartosc, m, 0.002);
   EXPECT_NEAR(l.PunktyWykresu[6].Wartosc, m, 0.002);
   EXPECT_EQ(l.PunktyWykresu[5].Stacja, 0);
-  EXPECT_NEAR(l.PunktyWykresu[6].Stacja, L, 1e-9);
+  EXPECT_NEAR(l.PunktyWykresu[6].Stacja, LWykresLiniiDroga, 1e-9);
   EXPECT_FALSE(d->CheckBoxWar.Visible());
   EXPECT_FALSE(d->CheckBoxSklad.Visible());
   // The mean of node values weighs each alike: no averaging choice.
@@ -602,8 +602,8 @@ TEST_F(WykresLinii, ModeShapesAlongTheBeamAreTheirOwnComponents) {
   const double pi = std::acos(-1.0);
   std::vector<TWynikSchematu> prd(10, TWynikSchematu{});
   for (int k = 0; k < 5; ++k) {
-    prd[static_cast<std::size_t>(k)].Przemieszczenia[2] = std::sin(pi * 1.5 * k / L);
-    prd[static_cast<std::size_t>(5 + k)].Przemieszczenia[2] = std::sin(2 * pi * 1.5 * k / L);
+    prd[static_cast<std::size_t>(k)].Przemieszczenia[2] = std::sin(pi * 1.5 * k / LWykresLiniiDroga);
+    prd[static_cast<std::size_t>(5 + k)].Przemieszczenia[2] = std::sin(2 * pi * 1.5 * k / LWykresLiniiDroga);
   }
   ASSERT_EQ(PlikZadania(Stan().Sciezka("PRD"), sizeof(TWynikSchematu)).ZapiszWszystkie(prd), StanPliku::Ok);
   Stan().NaglowekZadania.LiczbaCzestosci = 2;
@@ -621,7 +621,7 @@ TEST_F(WykresLinii, ModeShapesAlongTheBeamAreTheirOwnComponents) {
   const TLinieWykresu& l = Stan().LinieWykresu;
   ASSERT_EQ(l.PunktyWykresu.size(), 5u);
   for (int k = 0; k < 5; ++k)
-    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Wartosc, std::sin(pi * 1.5 * k / L), 1e-9) << k;
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Wartosc, std::sin(pi * 1.5 * k / LWykresLiniiDroga), 1e-9) << k;
   EXPECT_EQ(d->Caption(), "Wektor-liniowe (Z)");
   EXPECT_EQ(d->JednostkaWartosci, "");
   ASSERT_EQ(d->ComboBoxWar.Items().Count(), 2);
@@ -631,7 +631,7 @@ TEST_F(WykresLinii, ModeShapesAlongTheBeamAreTheirOwnComponents) {
   d->ComboBoxWar.UserSelect(1);
   ASSERT_EQ(l.PunktyWykresu.size(), 5u);
   for (int k = 0; k < 5; ++k)
-    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Wartosc, std::sin(2 * pi * 1.5 * k / L), 1e-9) << k;
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Wartosc, std::sin(2 * pi * 1.5 * k / LWykresLiniiDroga), 1e-9) << k;
   EXPECT_EQ(d->StatusBar.Panels[0].Text, "Częstość nr: 2");
   okno->SpeedButtonZakoncz.Click();
 }
@@ -648,7 +648,7 @@ TEST_F(WykresLinii, LumpedMassesOfTheShowMenuAreDrawnOverTheModeShape) {
   };
   const double pi = std::acos(-1.0);
   std::vector<TWynikSchematu> prd(5, TWynikSchematu{});
-  for (int k = 0; k < 5; ++k) prd[static_cast<std::size_t>(k)].Przemieszczenia[2] = std::sin(pi * 1.5 * k / L);
+  for (int k = 0; k < 5; ++k) prd[static_cast<std::size_t>(k)].Przemieszczenia[2] = std::sin(pi * 1.5 * k / LWykresLiniiDroga);
   ASSERT_EQ(PlikZadania(Stan().Sciezka("PRD"), sizeof(TWynikSchematu)).ZapiszWszystkie(prd), StanPliku::Ok);
   ASSERT_EQ(PlikZadania(Stan().Sciezka("MAS"), sizeof(TMasa))
                 .ZapiszWszystkie(std::vector<TMasa>{{3, 600}, {1, 150}, {5, 24}}),

@@ -1061,7 +1061,7 @@ TEST_F(WymiarowanieStali, KrokZZalozen) {
   Akcja<TFormSkalaU>("TFormSkalaU", [&skala](TFormSkalaU& d) {
     ++skala;
     d.EditSkala.SetText("0,25");
-    d.ButtonOK.Click();
+    d.ButtonOk.Click();
   });
   Akcja<TFormStaleSt>("TFormStaleSt", [&podpis](TFormStaleSt& d) {
     d.SpeedButtonKrok.Click();
@@ -1692,7 +1692,7 @@ TEST_F(WymiarowanieDrewna, WarstwaNosnosciOdczytILista) {
   EXPECT_NEAR(najdalej(), 30, 1);
   Akcja<TFormSkalaU>("TFormSkalaU", [](TFormSkalaU& d) {
     d.EditSkala.SetText("2");
-    d.ButtonOK.Click();
+    d.ButtonOk.Click();
   });
   Rysunek(*f).Clear();
   f->MenuWym.SkalaDr.Click();

@@ -88,7 +88,7 @@ TEST_F(WidokiZbrojenia, PryzmyPodniesioneWedlugWartosci) {
   EXPECT_EQ(KlikZDialogiem<wyniki::TFormSkalaU>(*Z.Pozycja("SkalaZelb"),
                                                 [](wyniki::TFormSkalaU& d) {
                                                   d.EditSkala.SetText("2");
-                                                  d.ButtonOK.Click();
+                                                  d.ButtonOk.Click();
                                                 }),
             1);
   EXPECT_EQ(Uniesienie(srodek), 40);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -234,6 +235,56 @@ TEST(KrzywiznySkurczu, MomentyTermicznePlytyZTablicyRunu) {
       EXPECT_NEAR(static_cast<double>(pse[e].MomentyTermiczne[2].Wartosc()), 0.0, tol) << e;
     }
   }
+}
+
+// A row of plate elements whose matrices repeat and others that differ
+// from them in one input each: elements 1 and 2 equal squares, 3 the same
+// square twice as thick, 4 a rectangle, 5 a square with a corner moved, 6
+// a square of an orthotropic material. Each element's records are, to the
+// last byte, those of a run of that element alone, where it repeats
+// nothing; the doubled thickness gives eight times the stiffness.
+TEST(PowtorzoneElementy, RekordyJakElementuLiczonegoSamodzielnie) {
+  FolderPlaskich folder;
+  Model m;
+  m.typ = 9;
+  const double xs[] = {0, 1, 2, 3, 4, 6, 7, 8};
+  for (double x : xs) m.DodajWezel(x, 0, 0, {0, 0, 1, 1, 1, 0});
+  for (double x : xs) m.DodajWezel(x, x == 7 ? 1.3 : 1, 0, {0, 0, 1, 1, 1, 0});
+  const int mat = m.DodajMaterial(30000, 0.2, 25);
+  const int orto = m.DodajMaterial(30000, 0.2, 25);
+  m.materialy[1].PelnyOpis = 1;
+  const float D[6] = {31000, 6000, 0, 29000, 0, 11000};
+  std::copy(D, D + 6, m.materialy[1].D);
+  const int cienka = DodajGrubosc(m, 0.2), gruba = DodajGrubosc(m, 0.4);
+  const int g = 8;  // the upper node above node k is k + g
+  const std::vector<TDaneSolveraPLS> elementy = {
+      Element({1, 2, 2 + g, 1 + g}, mat, cienka), Element({2, 3, 3 + g, 2 + g}, mat, cienka),
+      Element({3, 4, 4 + g, 3 + g}, mat, gruba),  Element({4, 6, 6 + g, 4 + g}, mat, cienka),
+      Element({6, 7, 7 + g, 6 + g}, mat, cienka), Element({7, 8, 8 + g, 7 + g}, orto, cienka)};
+  auto Etap = [&](const std::vector<TDaneSolveraPLS>& pls, std::vector<TMacierzPlaska>& ply,
+                  std::vector<TUdzialyWezlowPlaskiego>& pse) {
+    m.plaskie = pls;
+    for (std::size_t e = 0; e < m.plaskie.size(); ++e) m.plaskie[e].Element = static_cast<std::int32_t>(e + 1);
+    EtapPlyty(m, [](Solver&) {}, ply, pse);
+  };
+  std::vector<TMacierzPlaska> ply;
+  std::vector<TUdzialyWezlowPlaskiego> pse;
+  ASSERT_NO_FATAL_FAILURE(Etap(elementy, ply, pse));
+  ASSERT_EQ(ply.size(), elementy.size());
+  for (std::size_t e = 0; e < elementy.size(); ++e) {
+    SCOPED_TRACE(e + 1);
+    std::vector<TMacierzPlaska> sam;
+    std::vector<TUdzialyWezlowPlaskiego> samPse;
+    ASSERT_NO_FATAL_FAILURE(Etap({elementy[e]}, sam, samPse));
+    ASSERT_EQ(sam.size(), 1u);
+    EXPECT_EQ(std::memcmp(&sam[0], &ply[e], sizeof(TMacierzPlaska)), 0);
+    EXPECT_EQ(std::memcmp(&samPse[0], &pse[e], sizeof(TUdzialyWezlowPlaskiego)), 0);
+  }
+  // w of corner 1 against itself (DOF 2 of node 1): h^3.
+  const long double k1 = ply[0].K[2][2].Wartosc(), k3 = ply[2].K[2][2].Wartosc();
+  ASSERT_GT(k1, 0);
+  EXPECT_NEAR(static_cast<double>(k3 / k1), 8.0, 1e-12);
+  for (int e : {3, 4, 5}) EXPECT_GT(std::fabs(static_cast<double>(ply[e].K[2][2].Wartosc() / k1 - 1)), 1e-3) << e + 1;
 }
 
 }  // namespace

@@ -111,7 +111,10 @@ inline pid_t StartKalder6(const std::vector<std::string>& argumenty, const std::
     if (!v.empty()) env.push_back(v);
   }
   env.push_back("QD6_UI=" + ui);
-  env.push_back("QT_QPA_PLATFORM=offscreen");
+  // The extra variables may name the platform (a real X server).
+  bool platforma = false;
+  for (const std::string& d : dodatkoweEnv) platforma = platforma || d.rfind("QT_QPA_PLATFORM=", 0) == 0;
+  if (!platforma) env.push_back("QT_QPA_PLATFORM=offscreen");
   if (!skrypt.empty()) env.push_back("QD6_SCRIPT=" + plikSkryptu);
   env.push_back("QD6_SCRIPT_TIMEOUT=20");
   env.push_back("QD6_REGISTRY=" + (folder / "rejestr.ini").string());

@@ -1,4 +1,5 @@
-// The simply supported square plate of the solver benchmarks: N x N
+// The simply supported square plate of the solver benchmarks and of the
+// solver window's real-window tests: N x N
 // four-node elements, 10 m x 10 m, h = 0.25 m, E = 30 GPa, nu = 0.2, under a
 // uniform pressure of 10 kPa downwards, written as the derived files of task
 // T through the record layer. Every node has equations for w and the two
@@ -28,6 +29,7 @@ constexpr double kGrubosc = 0.25;   // h [m]
 constexpr double kE = 3.0e7;        // [kN/m2]
 constexpr double kNi = 0.2;
 constexpr double kObciazenie = 10;  // q [kN/m2], downwards
+constexpr double kCiezar = 25;      // unit weight [kN/m3]: the masses of a frequency run
 
 // Node numbers row by row, 1-based.
 inline int Wezel(int N, int i, int j) { return j * (N + 1) + i + 1; }
@@ -88,7 +90,7 @@ inline bool ZapiszZadanie(const fs::path& folder, int N, int& rownania) {
   std::vector<TCisnienie> cis;
   ElementyPlyty(N, pls, cis);
   TMaterial m{};
-  m.E = static_cast<float>(kE / 1000), m.Ni = static_cast<float>(kNi), m.CiezarObjetosciowy = 25, m.Rodzaj = 16;
+  m.E = static_cast<float>(kE / 1000), m.Ni = static_cast<float>(kNi), m.CiezarObjetosciowy = static_cast<float>(kCiezar), m.Rodzaj = 16;
   TGrubosc g{};
   g.h = kGrubosc;
   TTypPodpory sztywna{};
