@@ -110,5 +110,35 @@ TEST_F(PrzebicieNaRysunku, ControlPerimeterStandsHalfTheDepthOffTheColumnFace) {
   EXPECT_GE(punkty, 2 * 36) << "the 36 segments of the perimeter";
 }
 
+
+// The place picked is labelled over the model with its plan coordinates,
+// "X=3m" and "Y=3m" (the centre node of the 6 m square, the variable
+// decimals of the task), in one aqua box joined to the place's screen
+// point.
+TEST_F(PrzebicieNaRysunku, ChosenPlaceIsLabelledWithItsCoordinates) {
+  int wezel = 0;
+  TFormWyniki& f = PrzebicieWSrodku(wezel);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz && f.Przebicia->Formularz->Visible())
+      << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::Wyniki& w = wyniki::Stan();
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  const ui::DrawOp* x = Rysunek().FindText("X=3m");
+  const ui::DrawOp* y = Rysunek().FindText("Y=3m");
+  ASSERT_NE(x, nullptr) << [this] { std::string t; for (const std::string& s : Rysunek().Texts()) t += s + "|"; return t; }();
+  ASSERT_NE(y, nullptr);
+  EXPECT_EQ(x->Points[0].X, y->Points[0].X);
+  EXPECT_GT(y->Points[0].Y, x->Points[0].Y);
+  // The box round both lines, aqua, near the place.
+  const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1));
+  bool pudelko = false;
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Rectangle))
+    if (op->Brush.Color == ui::clAqua && op->Rect.Left <= x->Points[0].X && op->Rect.Top <= x->Points[0].Y &&
+        op->Rect.Bottom >= y->Points[0].Y && std::abs(op->Rect.Left - e.X) < 150 && std::abs(op->Rect.Top - e.Y) < 150)
+      pudelko = true;
+  EXPECT_TRUE(pudelko);
+}
+
 }  // namespace
 }  // namespace qd6::droga
