@@ -133,6 +133,10 @@ void RysujWynikiWyboczenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
 // colour; nothing without .PRZ, and the drawing stops at a section number
 // beyond .PRZ or a damaged description file.
 void RysujPrzekrojePretow(Wyniki& w, ui::Canvas& c, const std::vector<std::int32_t>& prety, int skala);
+// The lines of the CAD underlay (LinieCADEkranu, from the picture's
+// offset) in the pen of KolorCad and LiniaCad, two pixels wide with the
+// thick-underlay switch.
+void RysujPodkladCad(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // The steel-shell layer: the utilisation of Stal.WykorzystanieStalPow by
 // the presentation chosen.
 void RysujStalPowlok(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
