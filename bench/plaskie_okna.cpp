@@ -38,6 +38,7 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/design/zelbet_plyt_rysy_stan.h"
 #include "results/okno/plaskie_okna.h"
+#include "results/rysunki/rysunek.h"
 #include "results/sily_plaskie.h"
 #include "results/stan_list.h"
 #include "results/warstwy_plaskie.h"
@@ -46,6 +47,7 @@
 #include "okno_offscreen.h"
 #include "zadanie_wynikow.h"
 #include "ui/aplikacja.h"
+#include "ui/canvas_recording.h"
 
 namespace {
 
@@ -245,6 +247,8 @@ void BM_NaprezeniaNaGrubosci(benchmark::State& state) {
   Wyniki& w = Stan();
   f->ZamknijWynikiWidoku();
   WlaczWarstwe(w.Warstwa, WarstwaRysunku::NaprezeniaPowierzchni);
+  // The sketches stand on the undeformed model.
+  w.Warstwa.ModelUgiety = false;
   w.Plaskie.Menu.Naprezenia = Prezentacja::Mapy;
   w.Plaskie.Menu.SkladowaNaprezen = 1;
   OdswiezWarstwePlaska(w);
@@ -259,10 +263,12 @@ void BM_NaprezeniaNaGrubosci(benchmark::State& state) {
       m.Element = (b * n / 6) * n + a * n / 6 + 1;
       w.Rysunek.MiejscaOdczytu.push_back(m);
     }
-  f->PaintBoxSzkicPaint();
-  bool szkic = false;
-  for (const std::string& l : w.Rysunek.LinieEtykiety) szkic = szkic || l.rfind("sy`=", 0) == 0;
-  if (!szkic) state.SkipWithError("no sketch across the thickness");
+  // The sketches are there: their labels read back from a recording.
+  ui::RecordingCanvas zapis(w.Rysunek.SzerokoscRysunku, w.Rysunek.WysokoscRysunku);
+  RysujWyniki(w, zapis, w.Rysunek.SzerokoscRysunku, w.Rysunek.WysokoscRysunku);
+  int szkice = 0;
+  for (const std::string& t : zapis.Texts()) szkice += t.rfind("sy`=", 0) == 0;
+  if (szkice < 25) state.SkipWithError("no sketch across the thickness");
   for (auto _ : state) f->PaintBoxSzkicPaint();
   state.counters["plaskie"] = static_cast<double>(w.ElementyPlaskie.size());
 }
