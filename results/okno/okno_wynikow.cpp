@@ -31,6 +31,7 @@
 #include "results/rysunki/wydruk.h"
 #include "results/sciany_odczytu.h"
 #include "results/widok.h"
+#include "results/rysunki/malarze.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::wyniki {
@@ -602,6 +603,7 @@ void TFormWyniki::PaintBoxSzkicPaint() {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   RysujWyniki(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku);
+  if (r.LegendaObciazen) RysujLegendeObciazen(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku);
   // The member sketch stands alone; its places are picked by a window.
   if (w.ProjektMiejscaPreta.Szkic.TrybSzkicuElementu) {
     OknoWybor.SetChecked(true);

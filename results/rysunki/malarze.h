@@ -133,6 +133,10 @@ void RysujWynikiWyboczenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
 // colour; nothing without .PRZ, and the drawing stops at a section number
 // beyond .PRZ or a damaged description file.
 void RysujPrzekrojePretow(Wyniki& w, ui::Canvas& c, const std::vector<std::int32_t>& prety, int skala);
+// The load legend of static results across the picture's middle (the
+// added variant's, characteristic or design loads with the variant's
+// factors); LegendaObciazen is cleared, so it stands on one paint only.
+void RysujLegendeObciazen(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // The lines of the CAD underlay (LinieCADEkranu, from the picture's
 // offset) in the pen of KolorCad and LiniaCad, two pixels wide with the
 // thick-underlay switch.
