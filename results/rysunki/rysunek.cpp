@@ -323,6 +323,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujPolaczenie(w, c);
     RysujTypPolaczenia(w, c);
   }
+  RysujLegendePretow(w, c, szerokosc);
   // The CAD underlay of a plan view.
   if (r.Pokaz.PodkladCAD && !r.LinieCADEkranu.empty() && w.NaglowekZadania.RzutPlaski == 3)
     RysujPodkladCad(w, c, szerokosc, wysokosc);
