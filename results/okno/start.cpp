@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "common/kolor_nici.h"
 #include "common/komunikat.h"
@@ -236,6 +238,10 @@ void TFormWyniki::UstawRysunekNaStart(Wyniki& w) {
   w.KoloryRysunku[KolorTla] = static_cast<std::uint32_t>(KolorTlaUstawien(KluczRodziny));
   PanelSzkic.SetColor(static_cast<ui::Color>(w.KoloryRysunku[KolorTla]));
   w.WarstwyPretow.Wybor.KolorNici = KolorNiciUstawien(KluczRodziny);
+  // The CAD underlay's pen and its menu item.
+  for (auto [nazwa, wartosc] : {std::pair<const char*, std::string*>{"KolorCad", &r.KolorCad}, {"LiniaCad", &r.LiniaCad}})
+    if (!CzytajTekstRejestru(KluczRodziny + "\\SCREEN", nazwa, *wartosc)) wartosc->clear();
+  PodkladCAD.SetVisible(w.Plik("CAD", 1).Istnieje());
   UstawKoloryRysunku(w, true);
   r.KolejnoscOsi = h.RzutPlaski == 2 ? std::array<std::uint8_t, 3>{1, 3, 2}
                    : h.RzutPlaski == 1 ? std::array<std::uint8_t, 3>{2, 3, 1}
