@@ -145,8 +145,6 @@ TEST(ProgramFolder, IsTheFolderOfTheRunningProgramUnlessSet) {
   EXPECT_EQ(ProgramFolder(), fs::canonical("/proc/self/exe").parent_path().string());
 }
 
-}  // namespace
-
 // What a program killed in the middle of a whole-file write leaves beside the
 // file (its temporary name + ".~" + six characters) goes, when no writer
 // holds it and it is at least two seconds old; a writer's own temporary
@@ -173,3 +171,5 @@ TEST_F(PlikiTest, AbandonedTemporariesOfATaskAreRemoved) {
   EXPECT_EQ(RemoveAbandonedTemporaries(P("Rama.*")), 1);  // the writer is gone now
   EXPECT_FALSE(FileExists(P("Rama.WES.~000000")));
 }
+
+}  // namespace

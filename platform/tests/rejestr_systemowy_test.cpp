@@ -235,8 +235,6 @@ std::string DuzyMagazyn(int n) {
   return s.str();
 }
 
-}  // namespace
-
 // A store of 20,000 sections reads as a small one does: every key is found
 // by its path in any letter case, a repeated section joins the first, a key
 // exists through the key below it, and a key removed takes the keys below
@@ -310,3 +308,5 @@ TEST_F(RegistryTest, ASnapshotHoldsTheStoreUntilAWriteOrItsEnd) {
   r.EndSnapshot();
   EXPECT_EQ(r.ReadString("X"), "4");
 }
+
+}  // namespace
