@@ -30,6 +30,8 @@
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/wydruk.h"
 #include "results/sciany_odczytu.h"
+#include "results/widok.h"
+#include "results/rysunki/malarze.h"
 #include "ui/aplikacja.h"
 #include "ui/opis_formularza.h"
 #include "ui/rejestr_formularzy.h"
@@ -319,11 +321,14 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
       {&Gabaryty, &r.Pokaz.Gabaryty},             {&UkladyWezlowe, &r.Pokaz.UkladyWezlowe},
       {&UkladScian, &r.Pokaz.UkladScian},
       {&SiatkaModelu, &r.Pokaz.SiatkaModelu},     {&PrzegubyPokaz, &r.Pokaz.PrzegubyPokaz},
-      {&RozneOdczyty, &r.Pokaz.RozneOdczyty}};
+      {&RozneOdczyty, &r.Pokaz.RozneOdczyty},     {&PodkladCAD, &r.Pokaz.PodkladCAD}};
   for (const auto& [pozycja, przelacznik] : przelaczniki)
     pozycja->OnClick = [this, &w, pozycja = pozycja, przelacznik = przelacznik](ui::Component*) {
       Przelacz(*pozycja, *przelacznik);
       if (pozycja == &PokazIkonyPodpor) w.NaglowekZadania.Bajt411 = PokazIkonyPodpor.Checked();
+      // The underlay's screen lines come with the view: placed again when
+      // they have not been computed yet.
+      if (pozycja == &PodkladCAD && w.Rysunek.Pokaz.PodkladCAD && w.Rysunek.LinieCADEkranu.empty()) OdswiezWidok(w);
       // The hinge mark is kept in the task header at once.
       if (pozycja == &PrzegubyPokaz) {
         w.NaglowekZadania.PokazPrzeguby = PrzegubyPokaz.Checked();
@@ -632,6 +637,7 @@ void TFormWyniki::PaintBoxSzkicPaint() {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   RysujWyniki(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku);
+  if (r.LegendaObciazen) RysujLegendeObciazen(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku);
   // The member sketch stands alone; its places are picked by a window.
   if (w.ProjektMiejscaPreta.Szkic.TrybSzkicuElementu) {
     OknoWybor.SetChecked(true);
