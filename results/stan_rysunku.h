@@ -260,6 +260,11 @@ struct TStanRysunku {
   // elementu"), in pick order; the shell's RC design of "Markery" takes
   // the marked plane elements.
   std::vector<std::int32_t> MarkeryPretow, MarkeryElementow;
+  // The node, bar and plane element searched by number ("Pokaż węzeł",
+  // "Pokaż pręt", "Pokaż element"), marked on every picture; 0 none.
+  std::int32_t SzukanyWezel = 0, SzukanyPret = 0, SzukanyElement = 0;
+  // MAIN "Stare": plane elements are called "Element" whatever the model.
+  bool StareNazwy = false;
   // The dimension lines, in the order they were made.
   std::vector<TWymiar> WymiaryRysunku;
   std::vector<std::array<std::int32_t, 4>> LinieCADEkranu;

@@ -21,6 +21,7 @@
 #include "common/zadanie.h"
 #include "platform/instalacja.h"
 #include "platform/pliki.h"
+#include "platform/pliki_tymczasowe.h"
 #include "results/czytanie_zadania.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
@@ -101,6 +102,8 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
   ui::App().SetTitle("WYNIKI:" + NazwaZadania);
   w.Folder = KatalogZadania;
   w.NazwaZadania = NazwaZadania;
+  // What a program killed half-way left of its writes goes first.
+  platform::RemoveAbandonedTemporaries(w.Sciezka("*"));
   // The task must exist; its header must read.
   if (!w.Plik("OGL", sizeof(TNaglowekZadania)).Istnieje()) {
     Komunikat(w_, "BŁĄD", "Nie ma takiego zadania:", NazwaZadania);
@@ -221,7 +224,8 @@ void UsunNiepasujace(Wyniki& w, const char* rozszerzenie, std::size_t rozmiar) {
 void TFormWyniki::UstawRysunekNaStart(Wyniki& w) {
   TStanRysunku& r = w.Rysunek;
   TNaglowekZadania& h = w.NaglowekZadania;
-  const int pasek = Flaga(kMain, "Stare", false) ? 0 : Liczba(kMain, "Pasek", 0);
+  r.StareNazwy = Flaga(kMain, "Stare", false);
+  const int pasek = r.StareNazwy ? 0 : Liczba(kMain, "Pasek", 0);
   if (pasek > 0) SetHeight(Height() - pasek);
   UlozPanele();
   r.SzerokoscRysunku = PaintBoxSzkic.Width();

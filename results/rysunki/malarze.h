@@ -23,6 +23,15 @@ void RysujModelWypelniony(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
 bool MarkeryNaPretach(const Wyniki& w);
 // The markers of MarkeryPretow or of MarkeryElementow, by the rule above.
 void RysujMarkerElementu(Wyniki& w, ui::Canvas& c);
+// The node, bar and plane element searched by number, in the highlight
+// pen with their lime labels ("Węzeł: ", "Pręt: ", and "Element: " or by
+// the model "Powłoka: ", "Płyta: ", "Tarcza: ").
+void RysujSzukanyWezel(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujSzukanyPret(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujSzukanyElement(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The word of a plane element in the searches: "Element" with the MAIN
+// setting "Stare", else by the model "Powłoka", "Płyta" or "Tarcza".
+std::string NazwaElementuSzukanego(const Wyniki& w);
 // While a fragment's check list by material, section or thickness is open
 // with ticks: every bar of a ticked material (or section) as a thick
 // fuchsia segment and every plane element of a ticked material (or

@@ -304,6 +304,9 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (w.Okno.KonturPrzebicia) w.Okno.KonturPrzebicia(c, szerokosc, wysokosc);
   if (w.Okno.NaprezeniaPrzebicia) w.Okno.NaprezeniaPrzebicia(c, szerokosc, wysokosc);
   if (r.Pokaz.PokazMarkerEl) RysujMarkerElementu(w, c);
+  if (r.SzukanyWezel > 0) RysujSzukanyWezel(w, c, szerokosc, wysokosc);
+  if (r.SzukanyPret > 0) RysujSzukanyPret(w, c, szerokosc, wysokosc);
+  if (r.SzukanyElement > 0) RysujSzukanyElement(w, c, szerokosc, wysokosc);
   RysujPrzeguby(w, c, szerokosc, wysokosc);
   RysujZleZbrojenie(w, c, szerokosc, wysokosc);
   if (!w.ZelbetPlyt.ElementyBledne.empty()) RysujElementyWyroznione(w, c, szerokosc, wysokosc);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <set>
 
@@ -15,6 +16,7 @@
 #include "results/design/zelbet_plyt_rysy_dialog.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
+#include "results/design/zelbet_plyt_dialog_skurcz.h"
 #include "results/okno/ugiecia_zelb_okna.h"
 #include "ui/kolory.h"
 
@@ -399,6 +401,47 @@ TEST_F(PasmoPlytyDroga, MiejsceBezZbrojeniaZatrzymuje) {
   EXPECT_EQ(komunikaty, std::vector<std::string>{"Są miejsca bez zbrojenia"});
   EXPECT_FALSE(w.Rysunek.WyborWToku);
   EXPECT_FALSE(w.Plik("RYP", sizeof(TRysaPlyty)).Istnieje());
+}
+
+// "Ugięcia od skurczu" is offered only in the full menu of an EN task with
+// crack data that is not on layered subsoil. Chosen, it opens its dialog
+// with the task's name and "_Sk" proposed; "Anuluj" writes nothing.
+TEST_F(PasmoPlytyDroga, UgieciaOdSkurczuWPelnymMenuZadaniaEN) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  (void)UgieciaSGU(f);
+  ASSERT_TRUE(w.Plik("RYP", sizeof(TRysaPlyty)).Istnieje());
+  f.SpeedButtonZakoncz.Click();
+  const struct {
+    std::uint8_t kod, podloze;
+    bool menu, widoczne;
+  } przypadki[] = {{0, 0, true, false}, {1, 0, true, true}, {1, 1, true, false}, {1, 0, false, false}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::to_string(p.kod) + "/" + std::to_string(p.podloze) + (p.menu ? " full" : " short"));
+    w.NaglowekZadania.KodBetonu = p.kod;
+    w.NaglowekZadania.RodzajPodloza = p.podloze;
+    f.SpeedButtonMenu.SetDown(p.menu);
+    int menu = 0;
+    U().Menu.Menu.OnPopup = [&menu](::ui::Component*) { ++menu; };
+    f.SpeedButtonUg.Click();
+    U().Menu.Menu.OnPopup = nullptr;
+    ASSERT_EQ(menu, 1);
+    EXPECT_EQ(U().Pozycja("UgieciaOdSkurczu")->Visible(), p.widoczne);
+    EXPECT_EQ(U().Pozycja("UgieciaOdSkurczu")->Caption(), "Ugięcia od skurczu");
+  }
+  w.NaglowekZadania.KodBetonu = 1;
+  w.NaglowekZadania.RodzajPodloza = 0;
+  f.SpeedButtonMenu.SetDown(true);
+  f.SpeedButtonUg.Click();
+  ASSERT_TRUE(U().Pozycja("UgieciaOdSkurczu")->Visible());
+  std::string nazwa;
+  ZDialogiem<wyniki::TFormUgSkurcz>([this] { U().Pozycja("UgieciaOdSkurczu")->Click(); },
+                                    [&nazwa](wyniki::TFormUgSkurcz& d) {
+                                      nazwa = d.EditZadanie.Text();
+                                      d.SpeedButton2.Click();
+                                    });
+  EXPECT_EQ(nazwa, w.Folder + "/Test_Sk");
+  for (const char* roz : {".OGL", ".ESK", ".USK"}) EXPECT_FALSE(std::filesystem::exists(w.Folder + "/Test_Sk" + roz)) << roz;
 }
 
 // "Metoda iteracyjna" of the full menu checks the bars of the designed
