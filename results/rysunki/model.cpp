@@ -2,7 +2,9 @@
 // its free edges) and the marks that belong to the model rather than to a
 // result.
 #include <algorithm>
+#include <vector>
 
+#include "common/rekordy_podpor.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/przebicie.h"
 #include "results/rysunki/kontur_przebicia.h"
@@ -116,6 +118,27 @@ void RysujModel(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujSiatke(w, c);
   else
     RysujKrawedzie(w, c);
+  // On a list page every supported node gets a square of ±4 pixels in
+  // the model's pen: those of .POD first, then those of .PTX (a node in
+  // both gets two).
+  if (w.Listy.TrybWyjscia == 2) {
+    std::vector<std::int32_t> wezly;
+    std::vector<TPodpora> pod;
+    std::vector<TOpisPodpory> ptx;
+    // A missing or damaged file only leaves its marks out (no message from
+    // a painter).
+    if (w.Plik("POD", sizeof(TPodpora)).CzytajWszystkie(pod) == StanPliku::Ok)
+      for (const TPodpora& p : pod) wezly.push_back(p.Wezel);
+    if (w.Plik("PTX", sizeof(TOpisPodpory)).CzytajWszystkie(ptx) == StanPliku::Ok)
+      for (const TOpisPodpory& p : ptx) wezly.push_back(p.Wezel);
+    for (std::int32_t n : wezly) {
+      if (n < 0 || static_cast<std::size_t>(n) >= w.IndeksyWezlow.size()) continue;
+      const std::int32_t k = w.IndeksyWezlow[static_cast<std::size_t>(n)];
+      if (k < 1 || k > static_cast<std::int32_t>(r.PunktyEkranu.size())) continue;
+      const ui::TPoint q = r.PunktyEkranu[static_cast<std::size_t>(k - 1)];
+      c.Rectangle(q.X - 4, q.Y - 4, q.X + 4, q.Y + 4);
+    }
+  }
   // The punching place chosen: its plan coordinates in an aqua label there.
   if (const zelbet::Przebicie* p = w.Okno.PrzebicieBiezace ? w.Okno.PrzebicieBiezace() : nullptr) {
     r.LinieEtykiety.clear();

@@ -9,11 +9,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_rysy_mapa.h"
 #include "results/design/zelbet_plyt_rysy_lista.h"
 #include "results/design/zelbet_plyt_rysy_powloki.h"
+#include "results/rysunki/powierzchnie.h"
+#include "ui/canvas_recording.h"
 #include "zelbet_plyt_zadanie.h"
 
 namespace qd6::wyniki::testy {
@@ -185,6 +189,36 @@ TEST_F(MapaRysPowloki, ListaRysStanowPowloki) {
   EXPECT_TRUE(Stan().ZelbetPlyt.MapaRys.Menu.StanTarczowyRys);
   EXPECT_NEAR(Stan().ZelbetPlyt.MapaRys.MaksimaRys.Dol, 0.7489, 1e-4);
 }
+
+
+// The crack pattern painted for the shell names its state and face by the
+// shell's own words: "Rysy w stanie tarczowym" for the membrane state,
+// "Zarysowanie na zielonej stronie (-)" for the bending state's lower
+// face, "Zarysowanie na żółtej stronie (+)" for its upper one; none of
+// them the plate's "płyty" headings.
+class NaglowkiRysPowloki : public MapaRysPowloki {
+ protected:
+  void Sprawdz(bool tarczowy, bool naGorze, const std::string& naglowek) {
+    Sily s;
+    if (tarczowy) s.sx = 4000;
+    else s.mx = 30;
+    Powloka(s, tarczowy);
+    ASSERT_EQ(DaneKrotkotrwale(), 1);
+    TMenuRys& m = Stan().ZelbetPlyt.MapaRys.Menu;
+    m.RysyModelu = true, m.RozwarciaRys = false;
+    m.NaGorze = naGorze, m.NaDole = !naGorze;
+    ui::RecordingCanvas c(800, 600);
+    RysujZarysowanie(Stan(), c, 800, 600);
+    const std::vector<std::string> t = c.Texts();
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&](const std::string& x) { return x.rfind(naglowek, 0) == 0; }))
+        << ::testing::PrintToString(t);
+    EXPECT_TRUE(std::none_of(t.begin(), t.end(), [](const std::string& x) { return x.find("płyty") != std::string::npos; }));
+  }
+};
+
+TEST_F(NaglowkiRysPowloki, MembraneState) { Sprawdz(true, false, "Rysy w stanie tarczowym"); }
+TEST_F(NaglowkiRysPowloki, BendingStateLowerSide) { Sprawdz(false, false, "Zarysowanie na zielonej stronie (-)"); }
+TEST_F(NaglowkiRysPowloki, BendingStateUpperSide) { Sprawdz(false, true, "Zarysowanie na żółtej stronie (+)"); }
 
 }  // namespace
 }  // namespace qd6::wyniki::testy

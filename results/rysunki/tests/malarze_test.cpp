@@ -3,7 +3,9 @@
 // hand.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
+#include <vector>
 
 #include "common/liczby.h"
 #include "common/rekordy_podpor.h"
@@ -83,6 +85,37 @@ TEST_F(Malarze, ModelDrawsBarsAndTheEdgesOfEachPlaneElement) {
     EXPECT_EQ(op->Pen.Width, 1);
     EXPECT_EQ(op->Pen.Color, ui::clNavy);  // the model colour on white
   }
+}
+
+// On a list page (a picture under a printed list) the model marks its
+// supported nodes: a 9-pixel square about node 2 of .POD and about nodes 2
+// and 3 of .PTX, node 2 twice; on the screen none. The task's numbers go
+// through the node map (numbers 12 and 13 at positions 2 and 3).
+TEST_F(Malarze, ListPagesMarkTheSupportedNodesOfBothSupportFiles) {
+  Wyniki& w = Stan();
+  Wezly({{10, 10}, {90, 10}, {50, 50}});
+  Prety({{1, 2}, {2, 3}});
+  w.IndeksyWezlow.assign(14, 0);
+  w.IndeksyWezlow[11] = 1, w.IndeksyWezlow[12] = 2, w.IndeksyWezlow[13] = 3;
+  TPodpora p{};
+  p.Wezel = 12;
+  Zapisz("POD", std::vector<TPodpora>{p});
+  TOpisPodpory o1{}, o2{};
+  o1.Wezel = 12, o2.Wezel = 13;
+  Zapisz("PTX", std::vector<TOpisPodpory>{o1, o2});
+  auto kwadraty = [&w] {
+    ui::RecordingCanvas c(200, 200);
+    RysujModel(w, c, 200, 200);
+    std::vector<std::array<int, 4>> v;
+    for (const auto* op : c.OfKind(ui::DrawKind::Rectangle))
+      v.push_back({op->Rect.Left, op->Rect.Top, op->Rect.Right, op->Rect.Bottom});
+    return v;
+  };
+  EXPECT_TRUE(kwadraty().empty());
+  w.Listy.TrybWyjscia = 2;
+  const std::vector<std::array<int, 4>> oczekiwane = {{86, 6, 94, 14}, {86, 6, 94, 14}, {46, 46, 54, 54}};
+  EXPECT_EQ(kwadraty(), oczekiwane);
+  w.Listy.TrybWyjscia = 0;
 }
 
 TEST_F(Malarze, StraightBeamsAndShellsDrawThickBarsAndNothingIsDrawnBeforeTheView) {
