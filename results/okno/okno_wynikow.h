@@ -163,6 +163,9 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem PokazBrzegi{&PopupMenuPokaz, "PokazBrzegi", "[B] Brzegi"};
   ui::MenuItem StronyElem{&PopupMenuPokaz, "StronyElem", "[K] Strony elem."};
   ui::MenuItem Gabaryty{&PopupMenuPokaz, "Gabaryty", "Gabaryty"};
+  // The lines of the task's CAD drawing in the plan view; offered when
+  // the task has one.
+  ui::MenuItem PodkladCAD{&PopupMenuPokaz, "PodkladCAD", "[A] Podkład CAD"};
   ui::MenuItem UkladyWezlowe{&PopupMenuPokaz, "UkladyWezlowe", "Układy węzłowe"};
   ui::MenuItem UkladScian{&PopupMenuPokaz, "UkladScian", "Układy ścian"};
   ui::MenuItem RozneOdczyty{&PopupMenuPokaz, "RozneOdczyty", "Różne odczyty"};
@@ -832,6 +835,7 @@ class TFormWyniki : public ui::Form {
   void PrzegubyPlastClick();
   void ZapiszKopieClick();
   void SzukajWezlaClick();
+  void NumerWarClick();
   void SzukajPretaClick();
   void SzukajPlytyClick();
   void NotkaClick();

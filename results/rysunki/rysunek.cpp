@@ -326,6 +326,10 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujPolaczenie(w, c);
     RysujTypPolaczenia(w, c);
   }
+  RysujLegendePretow(w, c, szerokosc);
+  // The CAD underlay of a plan view.
+  if (r.Pokaz.PodkladCAD && !r.LinieCADEkranu.empty() && w.NaglowekZadania.RzutPlaski == 3)
+    RysujPodkladCad(w, c, szerokosc, wysokosc);
   RysujZakresWartosci(w, c);
   // The punching place's own axes stand in the picture while its dialog is open.
   if (!(w.Okno.TrybPrzebicia && w.Okno.TrybPrzebicia())) RysujUkladOsi(w, c, szerokosc, wysokosc);
