@@ -1068,6 +1068,12 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
         const Punkt3& g = w.WspolrzedneWezlow[static_cast<std::size_t>(poz - 1)];
         if (std::abs(g[0] - q[0]) <= tol && std::abs(g[1] - q[1]) <= tol) Nj += f.P[2];
       }
+      // The field and moving forces at the support's node, the moving ones
+      // reversed as in the column's field.
+      for (const TSilaPola& f : spr)
+        if (f.Schemat == v && std::abs(f.Punkt[0] - q[0]) <= tol && std::abs(f.Punkt[1] - q[1]) <= tol) Nj += f.P[2];
+      for (const TSilaRuchoma& f : sru)
+        if (f.Schemat == v && std::abs(f.Punkt[0] - q[0]) <= tol && std::abs(f.Punkt[1] - q[1]) <= tol) Nj -= f.P[2];
       N += Nj;
       I += M1;
       M += M2 + Nj * ((q[0] - d.X) * c - (q[1] - d.Y) * s);

@@ -2519,10 +2519,12 @@ struct Filarek {
 
 class PrzebicieFilarkaQt : public PanelWymiaruQt {
  protected:
-  Filarek Wybierz(double szerokosc, bool innyTyp = false) {
+  // `sily`: what the load case gets besides, after the solution.
+  Filarek Wybierz(double szerokosc, bool innyTyp = false, const std::function<void()>& sily = {}) {
     wyniki::testy::OdpowiedziMenuQt menu;
     menu.Odpowiedz({""});
-    TFormWyniki& f = PlytaZaprojektowana(3, [this, szerokosc, innyTyp] {
+    TFormWyniki& f = PlytaZaprojektowana(3, [this, szerokosc, innyTyp, sily] {
+      if (sily) sily();
       std::vector<TTypPodpory> typy;
       std::vector<TPodpora> pod;
       ASSERT_EQ(P_().POD.CzytajWszystkie(pod), StanPliku::Ok);
@@ -2589,6 +2591,34 @@ TEST_F(PrzebicieFilarkaQt, ObciazenieZReakcjiPodporFilarka) {
   const double dd = dane.d, A = 2 * dd * (1.0 + 0.25 + 2 * dd);
   EXPECT_NEAR(dane.A, A, 1e-9);
   EXPECT_NEAR(r.p->Stan.TauMax, std::abs(N - 27.5 * kH * (A + 0.25)) / A / 1000, 1e-6);
+}
+
+// Forces of the load case at the pier's nodes join their supports'
+// reactions: a field force of −10 kN at the end node (2,5; 0) and a moving
+// one stored as +30 kN (its sense reversed) at the middle node (3, 0):
+// N = ΣRj − 40, and the end force's moment about the place adds
+// −10·(2,5 − 3) = +5 kNm to My.
+TEST_F(PrzebicieFilarkaQt, SilyWWezlachFilarka) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  const Filarek r = Wybierz(0.25, false, [this] {
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    war.at(0).SilyPolowe = war.at(0).SilyRuchome = 1;
+    ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    auto sila = [](double pz, double x) {
+      TSilaPola s{};
+      s.Schemat = 1;
+      s.P[2] = pz;
+      s.Punkt[0] = x;
+      return s;
+    };
+    ASSERT_EQ(P_().SPR.ZapiszWszystkie(std::vector<TSilaPola>{sila(-10, kA / 2 - 0.5)}), StanPliku::Ok);
+    ASSERT_EQ(P_().SRU.ZapiszWszystkie(std::vector<TSilaPola>{sila(30, kA / 2)}), StanPliku::Ok);
+  });
+  ASSERT_TRUE(r.p && r.p->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
+  const double N = r.R[0] + r.R[1] + r.R[2], M = -0.5 * r.R[0] + 0.5 * r.R[2];
+  EXPECT_NEAR(r.p->Stan.Sily[0].Rz, N - 40, 1e-9);
+  EXPECT_NEAR(r.p->Stan.Sily[0].My, M + 5, 1e-9);
 }
 
 // The pier's refusals, each with no punching dialog: supports of two types
