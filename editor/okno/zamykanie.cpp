@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "common/komunikat.h"
@@ -40,11 +41,11 @@ bool Pakuj(const Edytor& e, const std::string& nazwa, const std::string& program
            const std::string& rozszerzenie, const std::function<bool()>& czekaj) {
   const std::string archiwum = WFolderze(e, nazwa + rozszerzenie);
   const std::string bmp = WFolderze(e, "$$$.BMP"), notka = WFolderze(e, "$$$.NOT");
-  platform::RemoveFile(archiwum);
-  platform::RemoveFile(bmp);
-  platform::RemoveFile(notka);
-  if (platform::FileExists(WFolderze(e, nazwa + ".NOT"))) platform::RenameFile(WFolderze(e, nazwa + ".NOT"), notka);
-  if (platform::FileExists(WFolderze(e, nazwa + ".BMP"))) platform::RenameFile(WFolderze(e, nazwa + ".BMP"), bmp);
+  static_cast<void>(platform::RemoveFile(archiwum));  // clean-up: best effort
+  static_cast<void>(platform::RemoveFile(bmp));  // clean-up: best effort
+  static_cast<void>(platform::RemoveFile(notka));  // clean-up: best effort
+  if (platform::FileExists(WFolderze(e, nazwa + ".NOT"))) static_cast<void>(platform::RenameFile(WFolderze(e, nazwa + ".NOT"), notka));  // one not moved aside is packed too
+  if (platform::FileExists(WFolderze(e, nazwa + ".BMP"))) static_cast<void>(platform::RenameFile(WFolderze(e, nazwa + ".BMP"), bmp));  // one not moved aside is packed too
   // The packer gets its parameters, the archive and every file of the task
   // as separate arguments: nothing passes through a shell and no wildcard is
   // left for the packer to expand, so names of the settings and of the files
@@ -74,8 +75,11 @@ bool Pakuj(const Edytor& e, const std::string& nazwa, const std::string& program
       }
     }
   }
-  if (platform::FileExists(bmp)) platform::RenameFile(bmp, WFolderze(e, nazwa + ".BMP"));
-  if (platform::FileExists(notka)) platform::RenameFile(notka, WFolderze(e, nazwa + ".NOT"));
+  // The picture and the note come back under their names; one that cannot
+  // gets the write message and stays under its temporary name.
+  for (const auto& [tymczasowy, ext] : {std::pair{bmp, ".BMP"}, std::pair{notka, ".NOT"}})
+    if (platform::FileExists(tymczasowy) && !platform::RenameFile(tymczasowy, WFolderze(e, nazwa + ext)))
+      static_cast<void>(ZapisUdany(e, PlikZadania(WFolderze(e, nazwa + ext), 1), StanPliku::BladZapisu));  // its message only
   return ok;
 }
 
@@ -109,14 +113,14 @@ std::int32_t RozmiarPliku(const std::string& nazwa) {
 bool KatalogIstnieje(const std::string& sciezka) {
   const std::string teraz = platform::GetCurrentFolder();
   const bool ok = platform::SetCurrentFolder(sciezka);
-  platform::SetCurrentFolder(teraz);
+  static_cast<void>(platform::SetCurrentFolder(teraz));  // the folder restored; one gone meanwhile leaves the current one
   return ok;
 }
 
 void ZapiszKopieZadania(const Edytor& e, const std::function<void(const std::string&)>& napis) {
   const std::string n = e.zadanie.Nazwa, c = n + "_Kopia";
   if (platform::FileExists(WFolderze(e, c + ".BMP")))
-    for (const std::string& p : PlikiNazwy(e, c)) platform::RemoveFile(WFolderze(e, p));
+    for (const std::string& p : PlikiNazwy(e, c)) static_cast<void>(platform::RemoveFile(WFolderze(e, p)));  // clean-up: best effort
   for (const std::string& p : PlikiNazwy(e, n)) KopiujPlik(WFolderze(e, p), WFolderze(e, c + p.substr(n.size())));
   if (napis) napis("Zapisano pod nazwą: " + c);
 }
