@@ -215,9 +215,9 @@ bool UsunDaneDrewna(Wyniki& w, bool zapytaj) {
       r.KlasaTrwania = 0;
       r.Psi.Ustaw("");
     }
-    ZapisUdany(w, plikWar, plikWar.ZapiszWszystkie(war));
+    static_cast<void>(ZapisUdany(w, plikWar, plikWar.ZapiszWszystkie(war)));  // its message is shown
   }
-  for (const char* ext : {"DDR", "DIN", "WDR"}) UsunPlik(w, w.Plik(ext, 1));
+  for (const char* ext : {"DDR", "DIN", "WDR"}) static_cast<void>(UsunPlik(w, w.Plik(ext, 1)));  // its message is shown
   w.Drewno.DaneDrewna.clear();
   w.Drewno.TrybDrewna = false;
   if (w.Drewno.Okno.Odrysuj) w.Drewno.Okno.Odrysuj();

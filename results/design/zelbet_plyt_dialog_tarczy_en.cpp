@@ -561,7 +561,7 @@ void TFormDaneZelbT_EN::ButtonOKClick() {
   s.ZachowajDanePunktow = CheckBoxUsun.Visible() && !CheckBoxUsun.Checked();
   (void)ZapiszDaneZelb();
   if (Z().RysaTarczy > 0) s.Menu.ZadaneZbr = true;
-  (void)ZmienWariant(w);
+  (void)ZmienWariant(w);  // called for the variant menu it settles
   SetModalResult(ui::mrOk);
 }
 
@@ -576,7 +576,7 @@ void TFormDaneZelbT_EN::SpeedButtonObliczClick() {
   WlaczTrybZelbetu(s);
   ZaznaczObwiedniePoZestawie(w);
   w.Menu.ObliczenWar = true;
-  (void)ZmienWariant(w);
+  (void)ZmienWariant(w);  // called for the variant menu it settles
   s.Menu.NiezbedneZbr = true;
   ZbrojTarcze(w);
   UstawFlagiWarstwZbrojenia(w);

@@ -31,7 +31,7 @@ bool CzytajZestaw(Wyniki& w, std::int32_t n, TZbrojenieObszaru& z) {
 
 std::vector<TZbrojenieObszaru> CzytajZestawy(Wyniki& w) {
   std::vector<TZbrojenieObszaru> r;
-  CzytajPlik(w, PlikZestawow(w), r);
+  static_cast<void>(CzytajPlik(w, PlikZestawow(w), r));  // its message is shown
   return r;
 }
 
@@ -161,10 +161,10 @@ bool NaprawPlikZestawow(Wyniki& w) {
   PlikZadania plik = PlikZestawow(w);
   if (!plik.Istnieje()) return false;
   std::vector<TZbrojenieObszaru> r;
-  CzytajPlik(w, plik, r);
+  static_cast<void>(CzytajPlik(w, plik, r));  // its message is shown
   if (r.empty()) {
     // An empty set file is as good as none.
-    UsunPlik(w, plik);
+    static_cast<void>(UsunPlik(w, plik));  // its message is shown
     return false;
   }
   bool zmiana = false;
@@ -174,7 +174,7 @@ bool NaprawPlikZestawow(Wyniki& w) {
       if (NormaENZelbetu(w)) UstawPrzeliczZbrojenie(w, true);
       zmiana = true;
     }
-  if (zmiana) ZapisUdany(w, plik, plik.ZapiszWszystkie(r));
+  if (zmiana) static_cast<void>(ZapisUdany(w, plik, plik.ZapiszWszystkie(r)));  // its message is shown
   return true;
 }
 

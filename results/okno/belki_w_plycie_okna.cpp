@@ -393,7 +393,7 @@ void TFormWyniki::ZwrocZbrojenieBelkiDoPlyty() {
   std::vector<TZbrojenieBelki> zbb;
   if (st.Miejsce > 0 && (st.ZmianaDolnych || st.ZmianaGornych) &&
       CzytajPlik(w, w.Plik("ZBB", sizeof(TZbrojenieBelki)), zbb) && U(st.Miejsce) <= zbb.size())
-    (void)ZbrojenieBelkiDoPlyty(w, zbb[U(st.Miejsce - 1)], st.Odcinki, st.ZmianaDolnych, st.ZmianaGornych);
+    (void)ZbrojenieBelkiDoPlyty(w, zbb[U(st.Miejsce - 1)], st.Odcinki, st.ZmianaDolnych, st.ZmianaGornych);  // its message is shown
   st.ZmianaDolnych = st.ZmianaGornych = false;
 }
 

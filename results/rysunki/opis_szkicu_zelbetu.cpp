@@ -321,7 +321,7 @@ bool OpisBelki(Wyniki& w, ui::Canvas& c, int szerokosc) {
   c.TextOut(1080, 20, "Otulenie górą: " + std::to_string(r.OtulinaGorna) + " mm");
   c.TextOut(1080 + c.TextWidth("Otuleni"), 40, "dołem: " + std::to_string(r.OtulinaDolna) + " mm");
   c.TextOut(1080, 70, BetonStal(r));
-  (void)szerokosc;
+  (void)szerokosc;  // unused here; the signature is shared
   if (r.KlasaOgniowa >= 1 && r.KlasaOgniowa <= 6) {
     c.Font.Color = ui::clRed;
     c.TextOut(1080, 80, KlasyOgniowe[r.KlasaOgniowa - 1]);

@@ -117,7 +117,7 @@ void RysujRysy(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       u.Rodzaj = 3;
       u.KatZ = static_cast<float>(-kat * 180 / 3.14159265358979323846);
       std::array<double, 9> M{};
-      (void)UkladLokalnyPodpory(w, u, M);
+      (void)UkladLokalnyPodpory(w, u, M);  // a frame not built leaves M zero: nothing is turned
       const double ex = V[0] * M[0] + V[1] * M[1] + V[2] * M[2];
       const double ey = V[3] * M[0] + V[4] * M[1] + V[5] * M[2];
       const ui::TPoint p = R.SrodkiPlaskichEkranu[i];
