@@ -30,6 +30,7 @@
 #include "results/okno/wymiarowanie_okna.h"
 #include "results/warstwy.h"
 #include "results/wyniki.h"
+#include "ui/dialogi.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/menu.h"
@@ -258,6 +259,15 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem PodlozezTarciem{&PopupMenuRozne, "PodlozezTarciem", "Podłoże z tarciem"};
   ui::MenuItem PrzegubyPlast{&PopupMenuRozne, "PrzegubyPlast", "Uplastycznienia"};
   ui::MenuItem CzasObliczen{&PopupMenuRozne, "CzasObliczen", "Czas obliczeń"};
+  // The iteration list of the run, "Lista częstości" for the dynamics
+  // results.
+  ui::MenuItem DaneOIteracjach{&PopupMenuRozne, "DaneOIteracjach", "Dane o iteracjach"};
+  // The task as a whole: a copy under a new name, its note.
+  ui::MenuItem ZapiszKopie{&PopupMenuRozne, "ZapiszKopie", "Zapisz kopię.."};
+  ui::MenuItem Notka{&PopupMenuRozne, "Notka", "Notka"};
+  ui::MenuItem UsunNotke{&PopupMenuRozne, "UsunNotke", "Usuń Notkę"};
+  // The tasks of the copy dialog, shown by their sketches.
+  ui::OpenPictureDialog OpenPictureDialog{this, "OpenPictureDialog"};
   // The deflection menu: the component items and the outline under the layer.
   ui::PopupMenu PopupMenuUgiecia{this, "PopupMenuUgiecia"};
   ui::MenuItem XYZUg{&PopupMenuUgiecia, "XYZUg", "XYZ"};
@@ -815,6 +825,9 @@ class TFormWyniki : public ui::Form {
   void PodlaczMenuRozne();
   void PokazMenuRozne();
   void PrzegubyPlastClick();
+  void ZapiszKopieClick();
+  void NotkaClick();
+  void UsunNotkeClick();
   // The menu a right press on the picture opens: the wall-line menu while
   // wall lines of the reaction averages are picked (none before the first
   // line), else the pick menu.
