@@ -462,7 +462,7 @@ void TFormWyniki::UsunZbrojenieZadane(int rodzaj) {
   if (rodzaj == 0) st.ZmianaGornych = st.ZmianaDolnych = false;
   TZbrojenieBelki projekt = r;
   WytrzymalosciMiejsca(projekt);
-  (void)ObliczMiejsceBelki(w, projekt, st.Odcinki);
+  (void)ObliczMiejsceBelki(w, projekt, st.Odcinki);  // its message is shown where a section fails
   PaintBoxSzkicPaint();
 }
 

@@ -327,7 +327,7 @@ void TFormWyniki::SpeedButtonDrugiClick() {
   r.PlaszczyznaZginania = r.PlaszczyznaZginania == 0 ? 1 : 0;
   if (ObliczMiejscePreta(w, r, prety) != 0) {
     r = zbb[static_cast<std::size_t>(st.Miejsce - 1)];
-    (void)ObliczMiejscePreta(w, r, prety);
+    (void)ObliczMiejscePreta(w, r, prety);  // its message is shown where a section fails
   } else {
     zbb[static_cast<std::size_t>(st.Miejsce - 1)] = r;
     if (!ZapisUdany(w, plik, plik.ZapiszWszystkie(zbb))) return;
