@@ -1,6 +1,7 @@
 // Closing, archiving and copying a task.
 #include "editor/okno/zamykanie.h"
 
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -9,6 +10,8 @@
 
 #include "common/komunikat.h"
 #include "common/rejestr.h"
+#include "common/rozszerzenia_zadania.h"
+#include "common/zadanie.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "platform/okna.h"
@@ -37,50 +40,85 @@ std::vector<std::string> PlikiNazwy(const Edytor& e, const std::string& baza) {
   return wynik;
 }
 
+// The names under which an earlier version of the editor left a task's
+// picture and note aside while the packer ran; a leftover of a run that
+// never ended is given back to its task at the next start
+// (OdzyskajPlikiArchiwizacji), never deleted.
+constexpr const char* kBmpNaBoku = "$$$.BMP";
+constexpr const char* kNotkaNaBoku = "$$$.NOT";
+
+bool TaSamaNazwa(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
 bool Pakuj(const Edytor& e, const std::string& nazwa, const std::string& program, const std::string& parametry,
            const std::string& rozszerzenie, const std::function<bool()>& czekaj) {
   const std::string archiwum = WFolderze(e, nazwa + rozszerzenie);
-  const std::string bmp = WFolderze(e, "$$$.BMP"), notka = WFolderze(e, "$$$.NOT");
-  static_cast<void>(platform::RemoveFile(archiwum));  // clean-up: best effort
-  static_cast<void>(platform::RemoveFile(bmp));  // clean-up: best effort
-  static_cast<void>(platform::RemoveFile(notka));  // clean-up: best effort
-  if (platform::FileExists(WFolderze(e, nazwa + ".NOT"))) static_cast<void>(platform::RenameFile(WFolderze(e, nazwa + ".NOT"), notka));  // one not moved aside is packed too
-  if (platform::FileExists(WFolderze(e, nazwa + ".BMP"))) static_cast<void>(platform::RenameFile(WFolderze(e, nazwa + ".BMP"), bmp));  // one not moved aside is packed too
+  // An old archive of the task goes first, so that the archive's existence
+  // tells that the packer has written it: one that stays would pass for the
+  // new one.
+  if (!platform::RemoveFile(archiwum) && platform::FileExists(archiwum)) {
+    static_cast<void>(ZapisUdany(e, PlikZadania(archiwum, 1), StanPliku::BladZapisu));  // its message only
+    return false;
+  }
   // The packer gets its parameters, the archive and every file of the task
   // as separate arguments: nothing passes through a shell and no wildcard is
   // left for the packer to expand, so names of the settings and of the files
-  // cannot become commands.
+  // cannot become commands. The task's picture and note are left out of
+  // the list (the archive holds neither) and keep their names meanwhile, so
+  // that no other archiving in the folder and no end of this one half-way
+  // can take them.
   std::vector<std::string> argumenty = platform::SplitParameters(parametry);
   argumenty.push_back(nazwa + rozszerzenie);
-  for (const std::string& p : PlikiNazwy(e, nazwa)) argumenty.push_back(p);
+  for (const std::string& p : PlikiNazwy(e, nazwa))
+    if (!TaSamaNazwa(p, nazwa + ".NOT") && !TaSamaNazwa(p, nazwa + ".BMP") && !TaSamaNazwa(p, nazwa + rozszerzenie))
+      argumenty.push_back(p);
   std::string powod;
   bool ok = platform::Shell::execute(program, argumenty, Folder(e), &powod);
   if (!ok) {
     KomunikatEdytora(e, KomunikatBlad, powod.empty() ? program : powod, "", "OK", "");
-  } else {
-    const auto start = std::chrono::steady_clock::now();
-    while (!platform::FileExists(archiwum)) {
-      if (czekaj) {
-        if (!czekaj()) {
-          ok = false;
-          break;
-        }
-      } else {
-        if (std::chrono::steady_clock::now() - start > std::chrono::minutes(2)) {
-          ok = false;
-          break;
-        }
-        ui::App().ProcessMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      }
+    return false;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  while (!platform::FileExists(archiwum)) {
+    if (czekaj) {
+      if (!czekaj()) return false;
+    } else {
+      if (std::chrono::steady_clock::now() - start > std::chrono::minutes(2)) return false;
+      ui::App().ProcessMessages();
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
   }
-  // The picture and the note come back under their names; one that cannot
-  // gets the write message and stays under its temporary name.
-  for (const auto& [tymczasowy, ext] : {std::pair{bmp, ".BMP"}, std::pair{notka, ".NOT"}})
-    if (platform::FileExists(tymczasowy) && !platform::RenameFile(tymczasowy, WFolderze(e, nazwa + ext)))
-      static_cast<void>(ZapisUdany(e, PlikZadania(WFolderze(e, nazwa + ext), 1), StanPliku::BladZapisu));  // its message only
-  return ok;
+  return true;
+}
+
+// The extension of the archive names a file of the task itself (".BEL",
+// ".NOT"...): the deletion of the old archive and the packer's output would
+// both take the task's file.
+bool RozszerzeniePlikuZadania(const std::string& rozszerzenie) {
+  if (rozszerzenie.size() < 2 || rozszerzenie[0] != '.') return false;
+  return CzyRozszerzenieZadania(rozszerzenie.substr(1));
+}
+
+// The task of the folder a file left aside belongs to: the one task (by its
+// .OGL) that lacks the file's own name, and, when a picture waits aside
+// too, also its picture. Empty when no task or more than one fits.
+std::string WlascicielPlikuNaBoku(const Edytor& e, const char* rozszerzenie, bool takzeObraz) {
+  std::string wlasciciel;
+  int ile = 0;
+  for (const std::string& ogl : platform::FindFiles(WFolderze(e, "*.OGL"))) {
+    if (ogl.size() <= 4) continue;
+    const std::string t = ogl.substr(0, ogl.size() - 4);
+    if (t == ZadanieBezNazwy) continue;
+    if (platform::FileExists(WFolderze(e, t + rozszerzenie))) continue;
+    if (takzeObraz && platform::FileExists(WFolderze(e, t + ".BMP"))) continue;
+    wlasciciel = t;
+    ++ile;
+  }
+  return ile == 1 ? wlasciciel : std::string();
 }
 
 }  // namespace
@@ -125,6 +163,18 @@ void ZapiszKopieZadania(const Edytor& e, const std::function<void(const std::str
   if (napis) napis("Zapisano pod nazwą: " + c);
 }
 
+void OdzyskajPlikiArchiwizacji(const Edytor& e) {
+  const bool notka = platform::FileExists(WFolderze(e, kNotkaNaBoku));
+  const bool obraz = platform::FileExists(WFolderze(e, kBmpNaBoku));
+  if (!notka && !obraz) return;
+  const std::string t = notka ? WlascicielPlikuNaBoku(e, ".NOT", obraz) : WlascicielPlikuNaBoku(e, ".BMP", false);
+  if (t.empty()) return;  // whose it is cannot be told: it stays as it is
+  // A rename that fails leaves the file where it was, for the next start.
+  if (notka) static_cast<void>(platform::RenameFile(WFolderze(e, kNotkaNaBoku), WFolderze(e, t + ".NOT")));  // kept for the next start
+  if (obraz && !platform::FileExists(WFolderze(e, t + ".BMP")))
+    static_cast<void>(platform::RenameFile(WFolderze(e, kBmpNaBoku), WFolderze(e, t + ".BMP")));  // kept for the next start
+}
+
 bool ZamknijZadanie(const Edytor& e, const std::function<bool()>& czekaj) {
   if (!KomunikatEdytora(e, KomunikatPytanie, "Archiwizować zadanie?", "", "Tak", "Nie")) return true;
   if (platform::FindWindow("TFormWyniki")) {
@@ -143,6 +193,11 @@ bool ZamknijZadanie(const Edytor& e, const std::function<bool()>& czekaj) {
   CzytajTekstRejestru(kVuroda, "SciezkaPak", program);
   CzytajTekstRejestru(kVuroda, "ParamPak", parametry);
   CzytajTekstRejestru(kVuroda, "ExtPak", rozszerzenie);
+  if (RozszerzeniePlikuZadania(rozszerzenie)) {
+    KomunikatEdytora(e, KomunikatBlad, "Rozszerzenie archiwum jest rozszerzeniem pliku zadania", rozszerzenie, "OK",
+                     "");
+    return false;
+  }
   ui::Screen().SetCursor(ui::crHourGlass);
   bool ok = Pakuj(e, n, program, parametry, rozszerzenie, czekaj);
   if (ok && platform::FileExists(WFolderze(e, n + "_Kopia.OGL")))

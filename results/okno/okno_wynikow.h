@@ -163,6 +163,9 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem PokazBrzegi{&PopupMenuPokaz, "PokazBrzegi", "[B] Brzegi"};
   ui::MenuItem StronyElem{&PopupMenuPokaz, "StronyElem", "[K] Strony elem."};
   ui::MenuItem Gabaryty{&PopupMenuPokaz, "Gabaryty", "Gabaryty"};
+  // The lines of the task's CAD drawing in the plan view; offered when
+  // the task has one.
+  ui::MenuItem PodkladCAD{&PopupMenuPokaz, "PodkladCAD", "[A] Podkład CAD"};
   ui::MenuItem UkladyWezlowe{&PopupMenuPokaz, "UkladyWezlowe", "Układy węzłowe"};
   ui::MenuItem UkladScian{&PopupMenuPokaz, "UkladScian", "Układy ścian"};
   ui::MenuItem RozneOdczyty{&PopupMenuPokaz, "RozneOdczyty", "Różne odczyty"};
@@ -197,6 +200,11 @@ class TFormWyniki : public ui::Form {
   // The picture's own settings; the pick tolerance shows its value.
   ui::MenuItem RoznePokaz{&PopupMenuPokaz, "RoznePokaz", "Różne"};
   ui::MenuItem OdchylkaPokaz{&RoznePokaz, "OdchylkaPokaz", "[D] Odchyłka"};
+  // Searches by number: the node, bar or plane element marked until its
+  // item is chosen again.
+  ui::MenuItem SzukajWezla{&PopupMenuPokaz, "SzukajWezla", "Pokaż węzeł"};
+  ui::MenuItem SzukajPreta{&PopupMenuPokaz, "SzukajPreta", "Pokaż pręt"};
+  ui::MenuItem SzukajPlyty{&PopupMenuPokaz, "SzukajPlyty", "Pokaż element"};
   ui::MenuItem PolskiOpis{&PopupMenuPokaz, "PolskiOpis", "Polski"};
   ui::MenuItem AngielskiOpis{&PopupMenuPokaz, "AngielskiOpis", "Angielski"};
   ui::MenuItem NiemieckiOpis{&PopupMenuPokaz, "NiemieckiOpis", "Niemiecki"};
@@ -826,6 +834,10 @@ class TFormWyniki : public ui::Form {
   void PokazMenuRozne();
   void PrzegubyPlastClick();
   void ZapiszKopieClick();
+  void SzukajWezlaClick();
+  void NumerWarClick();
+  void SzukajPretaClick();
+  void SzukajPlytyClick();
   void NotkaClick();
   void UsunNotkeClick();
   // The menu a right press on the picture opens: the wall-line menu while
