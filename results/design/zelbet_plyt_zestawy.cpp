@@ -59,7 +59,7 @@ std::vector<TZbrojenieObszaru> CzytajZestawy(Wyniki& w) {
   std::vector<TZbrojenieObszaru> r;
   const PlikZadania plik = PlikZestawow(w);
   if (CzytajPlik(w, plik, r) && !std::all_of(r.begin(), r.end(), LiczbySkonczone)) {
-    OdczytUdany(w, plik, StanPliku::Zniszczony);
+    static_cast<void>(OdczytUdany(w, plik, StanPliku::Zniszczony));  // its message only
     r.clear();
   }
   return r;
@@ -203,7 +203,7 @@ bool NaprawPlikZestawow(Wyniki& w) {
   // name; the design starts as in a task without sets, and a new first set
   // replaces the file.
   if (!std::all_of(r.begin(), r.end(), LiczbySkonczone)) {
-    OdczytUdany(w, plik, StanPliku::Zniszczony);
+    static_cast<void>(OdczytUdany(w, plik, StanPliku::Zniszczony));  // its message only
     return false;
   }
   bool zmiana = false;

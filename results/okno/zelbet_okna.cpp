@@ -387,9 +387,9 @@ void ZelbetOkna::DodajOdczytyIWlasne() {
   Dodaj(plik, "PlikTxt", "*.TXT", 0)->OnClick = [this](ui::Component*) {
     (void)ZapiszZbrojenieDoPliku(w_, [this](bool b) { Okno.UstawDostepPrzyciskow(b); });
   };
-  Dodaj(plik, "MCAD", "MCAD", 0)->OnClick = [this](ui::Component*) { (void)ZapiszPlikiMCAD(w_); };
-  Dodaj(plik, "BIK", "BIK", 0)->OnClick = [this](ui::Component*) { (void)ZapiszPlikiBiK(w_); };
-  Dodaj(plik, "AllPLAN1", "AllPlan", 0)->OnClick = [this](ui::Component*) { (void)ZapiszZbrojenieASF(w_); };
+  Dodaj(plik, "MCAD", "MCAD", 0)->OnClick = [this](ui::Component*) { (void)ZapiszPlikiMCAD(w_); };  // its messages are shown
+  Dodaj(plik, "BIK", "BIK", 0)->OnClick = [this](ui::Component*) { (void)ZapiszPlikiBiK(w_); };  // its messages are shown
+  Dodaj(plik, "AllPLAN1", "AllPlan", 0)->OnClick = [this](ui::Component*) { (void)ZapiszZbrojenieASF(w_); };  // its messages are shown
   // A beam of the plate as a new place: one item per beam of .BLP.
   MenuBelek = Dodaj(nowe, "BelkaZelb", "Belka", 0);
   // The current place is a beam's strip: its bars are counted over the
