@@ -118,7 +118,7 @@ void CzytajDaneStali(Wyniki& w) {
              std::isfinite(d.Oslabienie) && std::isfinite(d.DlugoscZwichrzenia);
     });
     if (!zniszczony && !liczby) {
-      OdczytUdany(w, dst, StanPliku::Zniszczony);
+      static_cast<void>(OdczytUdany(w, dst, StanPliku::Zniszczony));  // its message only
       r.clear();
     }
     if (zniszczony) {
@@ -208,7 +208,7 @@ bool CzytajMiejsceStalPow(const Wyniki& w, std::int32_t miejsce, TDaneStaliPowlo
   // A place whose reals are no numbers: a damaged file, said with its name;
   // the place reads as an empty one.
   if (!std::isfinite(r.Fy) || !std::isfinite(r.Mnoznik) || !std::isfinite(r.GammaM0)) {
-    OdczytUdany(w, stp, StanPliku::Zniszczony);
+    static_cast<void>(OdczytUdany(w, stp, StanPliku::Zniszczony));  // its message only
     r = TDaneStaliPowloki{};
     return false;
   }
