@@ -191,7 +191,7 @@ std::vector<std::string> PrzygotujKalder6(const fs::path& folder, int N, int wat
   }
   const std::string rejestr = (folder / "rejestr.ini").string();
   setenv("QD6_REGISTRY", rejestr.c_str(), 1);
-  ZapiszTekstRejestru(std::string(KluczBazowy) + "\\PLATE", "Miejsce", (folder / "bin").string());
+  if (!ZapiszTekstRejestru(std::string(KluczBazowy) + "\\PLATE", "Miejsce", (folder / "bin").string())) return {};
   std::ofstream(folder / "skrypt.txt") << "program Kalder6\nclick TFormSolver.ButtonLicz\n";
   if (!ZapiszZadanie(folder, N, rownania)) return {};
   if (dynamika) {

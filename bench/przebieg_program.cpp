@@ -75,7 +75,7 @@ fs::path PrzygotujWieze(const char* nazwa, const std::string& odpowiedzi) {
     f << "#!/bin/sh\nexit 0\n";
   }
   fs::permissions(folder / "bin" / "Varnel6", fs::perms::owner_all);
-  ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder / "bin").string());
+  if (!ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder / "bin").string())) return {};
   std::ofstream(folder / "skrypt.txt") << "program Kalder6\nclick TFormSolver.ButtonLicz\n" << odpowiedzi;
   {
     const wieza::Rozmiar r = wieza::ZapiszWieze(true);

@@ -41,7 +41,7 @@ std::string SeparatorDokumentacji();
 
 // Appends an analysis: the file is created with its first separator when
 // missing; then the lines and one separator.
-bool DopiszAnalize(const std::string& sciezka, const std::vector<std::string>& linie);
+[[nodiscard]] bool DopiszAnalize(const std::string& sciezka, const std::vector<std::string>& linie);
 
 // The analyses of a file: every line after the first that begins with "="
 // closes one. An empty line marks the file as damaged. A missing file has
@@ -61,10 +61,10 @@ std::vector<std::string> TytulyAnaliz(const std::string& sciezka);
 // The lines of analysis k (1-based): the lines after the k-th separator up
 // to the next one or the end of the file, each cut to 80 characters. False
 // when the file cannot be read or holds fewer than k separators.
-bool CzytajAnalize(const std::string& sciezka, int k, std::vector<std::string>& linie);
+[[nodiscard]] bool CzytajAnalize(const std::string& sciezka, int k, std::vector<std::string>& linie);
 
 // Rewrites the file without analysis k (1-based) and the separator in front
 // of it; every kept line cut to 80 characters.
-bool UsunAnalize(const std::string& sciezka, int k);
+[[nodiscard]] bool UsunAnalize(const std::string& sciezka, int k);
 
 }  // namespace qd6

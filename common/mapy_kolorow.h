@@ -33,8 +33,8 @@ inline constexpr const char* PlikKoloZbr = "/KoloZbr.map";
 
 // Reads a colour-scale file into the slots it covers; false (the scale as
 // it was) when the file is missing or shorter than twenty records.
-bool CzytajPlikSkali(const std::string& sciezka, SkalaKolorow& skala);
+[[nodiscard]] bool CzytajPlikSkali(const std::string& sciezka, SkalaKolorow& skala);
 // Writes the scale as a colour-scale file (the whole file replaced).
-bool ZapiszPlikSkali(const std::string& sciezka, const SkalaKolorow& skala);
+[[nodiscard]] bool ZapiszPlikSkali(const std::string& sciezka, const SkalaKolorow& skala);
 
 }  // namespace qd6

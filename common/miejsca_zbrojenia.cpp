@@ -31,7 +31,7 @@ StanPliku Pierwszy(std::initializer_list<StanPliku> s) {
 template <class T>
 std::int32_t NajwyzszeMiejsce(const PlikZadania& f) {
   std::vector<T> v;
-  static_cast<void>(Czytaj(f, v));
+  static_cast<void>(Czytaj(f, v));  // a damaged file gives its whole records
   std::int32_t n = 0;
   for (const T& r : v) n = std::max(n, r.Miejsce);
   return n;

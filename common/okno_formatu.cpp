@@ -156,7 +156,7 @@ void TFormFormatLiczb::ButtonOKClick() {
   const bool kropka = RadioButtonKr.Checked();
   // The setting is kept for the next start; the write cannot lose anything
   // of the task, and the sign in memory changes either way.
-  (void)ZapiszFlageRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "Kropka", kropka);
+  (void)ZapiszFlageRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "Kropka", kropka);  // a setting: a failed write keeps the stored one
   kropka_ = kropka;
   if (zapisz_) zapisz_();
   SetModalResult(ui::mrOk);

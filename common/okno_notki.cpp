@@ -59,13 +59,13 @@ bool ZapiszNotke(const std::string& sciezka, const std::vector<std::string>& lin
     for (const std::string& l : linie) plik << platform::Utf8NaCp1250(l) << "\r\n";
     plik.flush();
     if (!plik) {
-      platform::RemoveFile(tymczasowy);
+      static_cast<void>(platform::RemoveFile(tymczasowy));  // clean-up after the failure reported below
       return false;
     }
   }
   std::error_code blad;
   std::filesystem::rename(tymczasowy, sciezka, blad);
-  if (blad) platform::RemoveFile(tymczasowy);
+  if (blad) static_cast<void>(platform::RemoveFile(tymczasowy));  // clean-up after the failure reported below
   return !blad;
 }
 

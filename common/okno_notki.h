@@ -18,12 +18,12 @@ std::string NaglowekNotki(const std::string& nazwaZadania);
 
 // Creates the note with its first line when it does not exist yet; an
 // existing note is never changed. False when it could not be written.
-bool UtworzNotke(const std::string& sciezka, const std::string& nazwaZadania);
+[[nodiscard]] bool UtworzNotke(const std::string& sciezka, const std::string& nazwaZadania);
 
 // The note's lines (UTF-8); empty when the file is missing.
 std::vector<std::string> CzytajNotke(const std::string& sciezka);
 // Writes the lines in code page 1250, CR LF ended. False on a write error.
-bool ZapiszNotke(const std::string& sciezka, const std::vector<std::string>& linie);
+[[nodiscard]] bool ZapiszNotke(const std::string& sciezka, const std::vector<std::string>& linie);
 
 class TFormNotka : public ui::Form {
  public:

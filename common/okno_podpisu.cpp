@@ -261,7 +261,7 @@ TFormPodpis::TFormPodpis(OtoczenieWydruku& o) : Form("TFormPodpis"), o_(o) {
       NaOK();
     };
   CheckBoxLustro.OnClick = [this](ui::Component*) {
-    if (!wstrzymaj_) ZapiszFlageRejestru(kMain, "Mirror", CheckBoxLustro.Checked());
+    if (!wstrzymaj_) static_cast<void>(ZapiszFlageRejestru(kMain, "Mirror", CheckBoxLustro.Checked()));  // a preference: a failed write keeps the old one
     NaOK();
   };
   CheckBoxSeria.OnClick = [this](ui::Component*) { NaOK(); };
@@ -298,7 +298,7 @@ void TFormPodpis::FormActivate() {
   if (CzytajFlageRejestru(kMain, "Mirror", lustro))
     CheckBoxLustro.SetChecked(lustro);
   else
-    ZapiszFlageRejestru(kMain, "Mirror", false);
+    static_cast<void>(ZapiszFlageRejestru(kMain, "Mirror", false));  // a preference: a failed write keeps the old one
   CheckBoxModel.SetVisible(o_.WykresPasma);
   CheckBoxModel.SetChecked(o_.WykresPasma);
   folder_ = platform::GetCurrentFolder();
@@ -406,13 +406,13 @@ void TFormPodpis::ButtonOkClick() {
   TPodpisRysunku& p = *o_.Podpis;
   const bool druk = RadioButtonDruk.Checked(), plik = RadioButtonPlik.Checked(),
              schowek = RadioButtonSchowek.Checked();
-  if (o_.CzcionkaOdczytow) ZapiszTekstRejestru(kVuroda, "Czcionka", std::to_string(*o_.CzcionkaOdczytow));
-  if (o_.CzcionkaOpisow) ZapiszTekstRejestru(kVuroda, "FontOpis", std::to_string(*o_.CzcionkaOpisow));
-  if (o_.CzcionkaLiczb) ZapiszTekstRejestru(kVuroda, "Liczba", std::to_string(*o_.CzcionkaLiczb));
+  if (o_.CzcionkaOdczytow) static_cast<void>(ZapiszTekstRejestru(kVuroda, "Czcionka", std::to_string(*o_.CzcionkaOdczytow)));  // a preference: a failed write keeps the old one
+  if (o_.CzcionkaOpisow) static_cast<void>(ZapiszTekstRejestru(kVuroda, "FontOpis", std::to_string(*o_.CzcionkaOpisow)));  // a preference: a failed write keeps the old one
+  if (o_.CzcionkaLiczb) static_cast<void>(ZapiszTekstRejestru(kVuroda, "Liczba", std::to_string(*o_.CzcionkaLiczb)));  // a preference: a failed write keeps the old one
   if (o_.ModelPasma) *o_.ModelPasma = CheckBoxModel.Checked();
   const std::string wybrany = ComboBoxRozd.ItemIndex() >= 0 ? ComboBoxRozd.Items()[ComboBoxRozd.ItemIndex()] : "";
   if (plik) {
-    ZapiszTekstRejestru(kPrinter, "DoPliku", wybrany);
+    static_cast<void>(ZapiszTekstRejestru(kPrinter, "DoPliku", wybrany));  // a preference: a failed write keeps the old one
     p.NazwaPliku = EditPlik.Text();
     const std::string nazwa = p.NazwaPliku + (RadioButtonPCX.Checked() ? ".PCX" : ".BMP");
     const std::string sciezka = p.Katalog.empty() ? nazwa : p.Katalog + "/" + nazwa;
@@ -420,8 +420,8 @@ void TFormPodpis::ButtonOkClick() {
         !Komunikat(o_, {KomunikatPytanie, "Plik " + nazwa + " istnieje", "Zmienić go?", "Tak", "Nie"}))
       return;
   }
-  ZapiszFlageRejestru(kPrinter, "Drukarka", druk);
-  if (schowek) ZapiszTekstRejestru(kPrinter, "Rozdzielczosc", wybrany);
+  static_cast<void>(ZapiszFlageRejestru(kPrinter, "Drukarka", druk));  // a preference: a failed write keeps the old one
+  if (schowek) static_cast<void>(ZapiszTekstRejestru(kPrinter, "Rozdzielczosc", wybrany));  // a preference: a failed write keeps the old one
   p.Lustro = CheckBoxLustro.Checked();
   // A PCX file is always hatched.
   p.Rastry = CheckBoxCzB.Checked() || (plik && RadioButtonPCX.Checked());
@@ -437,7 +437,7 @@ void TFormPodpis::ButtonOkClick() {
     }
   }
   p.Kolor = CheckBoxKolor.Checked();
-  if (!folder_.empty()) platform::SetCurrentFolder(folder_);
+  if (!folder_.empty()) static_cast<void>(platform::SetCurrentFolder(folder_));  // a folder gone since the dialog opened leaves the current one
   if (o_.ZapiszNaglowek) o_.ZapiszNaglowek();
   SetModalResult(ui::mrOk);
 }

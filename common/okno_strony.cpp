@@ -387,7 +387,7 @@ int TFormDrukuj::Pole(const ui::Edit& e) const { return static_cast<int>(std::lr
 void TFormDrukuj::UstawPole(ui::Edit& e, int mm) { e.SetText(std::to_string(mm) + " mm"); }
 
 void TFormDrukuj::PolePola(ui::Edit& e, ui::KeyChar& k, const std::function<void()>& poEnter) {
-  (void)e;
+  (void)e;  // the field is known by its handler
   if (k == '\r') {
     k = 0;
     LabelEnter.SetVisible(false);

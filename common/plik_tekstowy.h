@@ -9,10 +9,10 @@
 namespace qd6 {
 
 // Replaces the file with these lines.
-bool ZapiszPlikTekstowy(const std::string& sciezka, const std::vector<std::string>& linie);
+[[nodiscard]] bool ZapiszPlikTekstowy(const std::string& sciezka, const std::vector<std::string>& linie);
 // The lines of the file; false (and no lines) when it cannot be read.
-bool CzytajPlikTekstowy(const std::string& sciezka, std::vector<std::string>& linie);
+[[nodiscard]] bool CzytajPlikTekstowy(const std::string& sciezka, std::vector<std::string>& linie);
 // Appends the lines at the end of the file (created when missing).
-bool DopiszPlikTekstowy(const std::string& sciezka, const std::vector<std::string>& linie);
+[[nodiscard]] bool DopiszPlikTekstowy(const std::string& sciezka, const std::vector<std::string>& linie);
 
 }  // namespace qd6

@@ -121,7 +121,7 @@ StanPliku PlikZadania::CzytajRekordySurowe(std::int64_t nr, std::int64_t ile, vo
 StanPliku PlikZadania::ZapiszRekordSurowy(std::int64_t nr, const void* bufor) const {
   std::int64_t n = 0;
   // Only the whole records count: a part record is written over.
-  static_cast<void>(LiczbaRekordow(n));
+  static_cast<void>(LiczbaRekordow(n));  // the count holds the whole records in every state
   if (nr < 0 || nr > n) return StanPliku::ZlyIndeks;
   int fd = ::open(nazwa_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return StanPliku::BladZapisu;
@@ -134,7 +134,7 @@ StanPliku PlikZadania::ZapiszRekordSurowy(std::int64_t nr, const void* bufor) co
 StanPliku PlikZadania::DopiszSurowe(const void* bufor, std::size_t liczbaRekordow) const {
   std::int64_t n = 0;
   // Only the whole records count: a part record is written over.
-  static_cast<void>(LiczbaRekordow(n));
+  static_cast<void>(LiczbaRekordow(n));  // the count holds the whole records in every state
   int fd = ::open(nazwa_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return StanPliku::BladZapisu;
   // A trailing part record is overwritten, so the appended records stay aligned.

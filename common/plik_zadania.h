@@ -52,7 +52,7 @@ class PlikZadania {
   std::int64_t LiczbaRekordow() const {
     std::int64_t n = 0;
     // n holds the whole records in every state: 0 for a missing file.
-    static_cast<void>(LiczbaRekordow(n));
+    static_cast<void>(LiczbaRekordow(n));  // the count holds the whole records in every state
     return n;
   }
 

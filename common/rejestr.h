@@ -26,7 +26,7 @@ inline constexpr const char* KluczBazowy = "SOFTWARE\\QD6\\Setup";
 
 bool CzytajTekstRejestru(const std::string& klucz, const std::string& nazwa, std::string& wartosc);
 bool CzytajFlageRejestru(const std::string& klucz, const std::string& nazwa, bool& wartosc);
-bool ZapiszTekstRejestru(const std::string& klucz, const std::string& nazwa, const std::string& wartosc);
-bool ZapiszFlageRejestru(const std::string& klucz, const std::string& nazwa, bool wartosc);
+[[nodiscard]] bool ZapiszTekstRejestru(const std::string& klucz, const std::string& nazwa, const std::string& wartosc);
+[[nodiscard]] bool ZapiszFlageRejestru(const std::string& klucz, const std::string& nazwa, bool wartosc);
 
 }  // namespace qd6

@@ -108,7 +108,7 @@ QD6_REKORD_PLIKU(ZB3, TZbrojeniePowloki);
 // Every whole record of the file (none when it is missing); false when the
 // file is damaged (the whole records are kept).
 template <PlikZadania PlikiZadania::*P>
-bool CzytajPlik(const PlikiZadania& pliki, std::vector<typename RekordPliku<P>::Typ>& rekordy) {
+[[nodiscard]] bool CzytajPlik(const PlikiZadania& pliki, std::vector<typename RekordPliku<P>::Typ>& rekordy) {
   return CzytajRekordy(pliki.*P, rekordy);
 }
 

@@ -11,7 +11,7 @@ namespace qd6 {
 // file was missing or sound, false when it is damaged (a trailing part record
 // or a read error); the whole records read are kept either way.
 template <class T>
-bool CzytajRekordy(const PlikZadania& plik, std::vector<T>& rekordy) {
+[[nodiscard]] bool CzytajRekordy(const PlikZadania& plik, std::vector<T>& rekordy) {
   StanPliku s = plik.CzytajWszystkie(rekordy);
   return s == StanPliku::Ok || s == StanPliku::Brak;
 }

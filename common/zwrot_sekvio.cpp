@@ -27,7 +27,7 @@ bool CzekajNaZwrotSekvio(const std::string& skv, bool& zaakceptowano, StanPliku&
   const auto pelny = Zegar::now() + std::chrono::milliseconds(2592);
   while (platform::FileSize(skv) <= 0 && Zegar::now() < pelny) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   stan = CzytajZwrotSekvio(skv, zaakceptowano);
-  platform::RemoveFile(skv);
+  static_cast<void>(platform::RemoveFile(skv));  // clean-up: the reply is read already
   return true;
 }
 

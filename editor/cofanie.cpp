@@ -70,7 +70,7 @@ void ZapiszKrok(const std::string& nazwa, const T* dane, std::size_t n) {
   // only read) is no fault of the model and gets no message: the step is
   // left out, and an older file of its number goes, so that undo never
   // restores it. The model's own save reports its failure.
-  if (plik.ZapiszWszystkie(std::span<const T>(dane, n)) != StanPliku::Ok) static_cast<void>(plik.Usun());
+  if (plik.ZapiszWszystkie(std::span<const T>(dane, n)) != StanPliku::Ok) static_cast<void>(plik.Usun());  // a step left out needs no message
 }
 
 }  // namespace
@@ -178,13 +178,13 @@ namespace {
 // exist.
 void PrzywrocPlik(const Edytor& e, const PlikZadania& plik, const std::optional<std::vector<char>>& bajty) {
   if (!bajty) {
-    if (plik.Istnieje()) ZapisUdany(e, plik, plik.Usun());
+    if (plik.Istnieje()) static_cast<void>(ZapisUdany(e, plik, plik.Usun()));  // after its message the others go on
     return;
   }
   const bool zapisany = ZapiszAtomowo(plik.Nazwa(), [&](std::FILE* out) {
     return bajty->empty() || std::fwrite(bajty->data(), 1, bajty->size(), out) == bajty->size();
   });
-  if (!zapisany) ZapisUdany(e, plik, StanPliku::BladZapisu);
+  if (!zapisany) static_cast<void>(ZapisUdany(e, plik, StanPliku::BladZapisu));  // after its message the others go on
 }
 
 }  // namespace
@@ -276,13 +276,49 @@ void UsunKrokiCofania(Edytor& e) {
   e.Edycja.PrzedKrokami.clear();
 }
 
+namespace {
+
+// The model of an undo step as its files hold it.
+struct ModelKroku {
+  std::vector<TWezel> Wezly;
+  std::vector<std::uint8_t> UzyteWezly, WidocznePrety, WidocznePlaskie;
+  std::optional<std::vector<TWektorOdniesienia>> WektoryKIE;  // only when the step holds them
+  std::vector<TPret> Prety;
+  std::vector<TElementPlaski> Plaskie;
+  std::vector<TPodpora> Podpory;
+};
+
+// Reads the files of step nnn; the bars and plane elements only where the
+// model has them. A damaged file gives "Zadanie zniszczone" with its name
+// and false.
+bool CzytajModelKroku(const Edytor& e, int nnn, const TNaglowekZadania& h, ModelKroku& m) {
+  auto czytaj = [&e, nnn](const char* przedrostek, auto& rekordy) {
+    const PlikZadania plik(Krok(e, przedrostek, nnn), sizeof(rekordy[0]));
+    return OdczytUdany(e, plik, plik.CzytajWszystkie(rekordy));
+  };
+  if (!czytaj("$W$", m.Wezly) || !czytaj("$JW$", m.UzyteWezly)) return false;
+  if (fs::exists(Krok(e, "$K$", nnn)) && !czytaj("$K$", m.WektoryKIE.emplace())) return false;
+  if (h.LiczbaPretow > 0 && (!czytaj("$B$", m.Prety) || (!m.Prety.empty() && !czytaj("$JB$", m.WidocznePrety))))
+    return false;
+  if (h.LiczbaPlaskich > 0 && (!czytaj("$P$", m.Plaskie) || !czytaj("$JP$", m.WidocznePlaskie))) return false;
+  // A step without supports has no file of them: it reads as none.
+  return czytaj("$S$", m.Podpory);
+}
+
+}  // namespace
+
 void CofnijKrok(Edytor& e) {
   if (e.NumerKroku <= 0) return;
   Sufler(e, "Elementy/Cofnij");
-  e.KrokiObciazen.clear();
   TNaglowekZadania& h = e.Naglowek();
-  h.ModelZmieniony = 1;
   const int nnn = e.NumerKroku - 2;
+  // The step is read whole before anything changes: a damaged step file
+  // gives its message and leaves the model and the steps as they were.
+  ModelKroku m;
+  const bool jestKrok = nnn >= 0 && fs::exists(Krok(e, "$W$", nnn));
+  if (jestKrok && !CzytajModelKroku(e, nnn, h, m)) return;
+  e.KrokiObciazen.clear();
+  h.ModelZmieniony = 1;
   --e.NumerKroku;
   // The state outside the step files that the undone step's command changed.
   std::optional<PrzedKrokiem> przed;
@@ -293,21 +329,20 @@ void CofnijKrok(Edytor& e) {
       pk.erase(it);
       break;
     }
-  if (nnn < 0 || !fs::exists(Krok(e, "$W$", nnn))) return;
+  if (!jestKrok) return;
 
-  CzytajRekordy(PlikZadania(Krok(e, "$W$", nnn), sizeof(TWezel)), e.WspolrzedneWezlow);
+  e.WspolrzedneWezlow = std::move(m.Wezly);
   h.LiczbaWezlow = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
-  CzytajRekordy(PlikZadania(Krok(e, "$JW$", nnn), 1), e.UzyteWezly);
+  e.UzyteWezly = std::move(m.UzyteWezly);
   e.UzyteWezly.resize(e.WspolrzedneWezlow.size(), 0);
   e.WidoczneWezly = e.UzyteWezly;
-  if (fs::exists(Krok(e, "$K$", nnn))) CzytajRekordy(PlikZadania(Krok(e, "$K$", nnn), sizeof(TWektorOdniesienia)), e.WektoryKIE);
+  if (m.WektoryKIE) e.WektoryKIE = std::move(*m.WektoryKIE);
 
   if (h.LiczbaPretow > 0) {
-    e.ElementyPretowe.clear();
-    CzytajRekordy(PlikZadania(Krok(e, "$B$", nnn), sizeof(TPret)), e.ElementyPretowe);
+    e.ElementyPretowe = std::move(m.Prety);
     h.LiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());
     if (h.LiczbaPretow > 0) {
-      CzytajRekordy(PlikZadania(Krok(e, "$JB$", nnn), 1), e.WidocznePrety);
+      e.WidocznePrety = std::move(m.WidocznePrety);
       e.WidocznePrety.resize(e.ElementyPretowe.size(), 0);
     } else {
       e.WidocznePrety.clear();
@@ -315,27 +350,25 @@ void CofnijKrok(Edytor& e) {
     e.DoWyboruPrety = e.WidocznePrety;
   }
   if (h.LiczbaPlaskich > 0) {
-    e.ElementyPlaskie.clear();
-    CzytajRekordy(PlikZadania(Krok(e, "$P$", nnn), sizeof(TElementPlaski)), e.ElementyPlaskie);
+    e.ElementyPlaskie = std::move(m.Plaskie);
     h.LiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
-    CzytajRekordy(PlikZadania(Krok(e, "$JP$", nnn), 1), e.WidocznePlaskie);
+    e.WidocznePlaskie = std::move(m.WidocznePlaskie);
     e.WidocznePlaskie.resize(e.ElementyPlaskie.size(), 0);
     e.DoWyboruPlaskie = e.WidocznePlaskie;
   }
   const std::int32_t lw = h.LiczbaWezlow;
   PlikiZadania& pl = e.Pliki();
-  e.PodporyWezlow.clear();
-  if (fs::exists(Krok(e, "$S$", nnn))) CzytajRekordy(PlikZadania(Krok(e, "$S$", nnn), sizeof(TPodpora)), e.PodporyWezlow);
+  e.PodporyWezlow = std::move(m.Podpory);
   PrzepiszPodpory(e);
   if (fs::exists(Krok(e, "$ST$", nnn)))
     KopiujPlik(Krok(e, "$ST$", nnn), pl.TYP.Nazwa());
   else if (pl.TYP.Istnieje())
-    ZapisUdany(e, pl.TYP, pl.TYP.Usun());
+    static_cast<void>(ZapisUdany(e, pl.TYP, pl.TYP.Usun()));  // after its message the undo goes on
   for (const auto& [plik, krok] : PlikiPodlozaKroku(pl)) {
     if (fs::exists(Krok(e, krok, nnn)))
       KopiujPlik(Krok(e, krok, nnn), plik->Nazwa());
     else if (plik->Istnieje())
-      ZapisUdany(e, *plik, plik->Usun());
+      static_cast<void>(ZapisUdany(e, *plik, plik->Usun()));  // after its message the undo goes on
   }
   // The hinges at nodes are read again from their restored files.
   e.PrzegubyLiniowe.clear();
@@ -346,15 +379,19 @@ void CofnijKrok(Edytor& e) {
   // The task files follow the step at once, so that the files, the general
   // record and the model on the screen agree even when the editor is closed
   // right after the undo.
-  ZapisUdany(e, pl.WEZ, pl.WEZ.ZapiszWszystkie(e.WspolrzedneWezlow));
-  if (!e.WektoryKIE.empty()) ZapisUdany(e, pl.KIE, pl.KIE.ZapiszWszystkie(e.WektoryKIE));
-  if (h.LiczbaPretow > 0 || pl.BEL.Istnieje()) ZapisUdany(e, pl.BEL, pl.BEL.ZapiszWszystkie(e.ElementyPretowe));
-  if (h.LiczbaPlaskich > 0 || pl.PLY.Istnieje()) ZapisUdany(e, pl.PLY, pl.PLY.ZapiszWszystkie(e.ElementyPlaskie));
+  // A file that cannot be written keeps its old contents after its message;
+  // the others follow the step all the same.
+  static_cast<void>(ZapisUdany(e, pl.WEZ, pl.WEZ.ZapiszWszystkie(e.WspolrzedneWezlow)));  // message shown
+  if (!e.WektoryKIE.empty()) static_cast<void>(ZapisUdany(e, pl.KIE, pl.KIE.ZapiszWszystkie(e.WektoryKIE)));  // message shown
+  if (h.LiczbaPretow > 0 || pl.BEL.Istnieje())
+    static_cast<void>(ZapisUdany(e, pl.BEL, pl.BEL.ZapiszWszystkie(e.ElementyPretowe)));  // message shown
+  if (h.LiczbaPlaskich > 0 || pl.PLY.Istnieje())
+    static_cast<void>(ZapisUdany(e, pl.PLY, pl.PLY.ZapiszWszystkie(e.ElementyPlaskie)));  // message shown
 
   // Edge loads: two loads that met at a node the step removes become one.
-  if (pl.LIP.Istnieje()) {
-    std::vector<TObcLiniowe> lip;
-    CzytajRekordy(pl.LIP, lip);
+  // A damaged load file here and below gets its message and stays as it is.
+  std::vector<TObcLiniowe> lip;
+  if (pl.LIP.Istnieje() && OdczytUdany(e, pl.LIP, pl.LIP.CzytajWszystkie(lip))) {
     std::vector<std::uint8_t> zostaje(lip.size(), 0);
     std::map<std::int32_t, std::int32_t> drugiKoniec;
     for (std::size_t i = 0; i < lip.size(); ++i) {
@@ -378,20 +415,20 @@ void CofnijKrok(Edytor& e) {
     std::vector<TObcLiniowe> zapis;
     for (std::size_t i = 0; i < lip.size(); ++i)
       if (zostaje[i] && lip[i].Typ > 0) zapis.push_back(lip[i]);
-    ZapisUdany(e, pl.LIP, ZapiszLubUsun(pl.LIP, zapis));
+    static_cast<void>(ZapisUdany(e, pl.LIP, ZapiszLubUsun(pl.LIP, zapis)));  // message shown
   }
   // Pressures on elements the step does not have.
-  if (pl.CIS.Istnieje()) {
-    std::vector<TCisnienie> cis, zapis;
-    CzytajRekordy(pl.CIS, cis);
+  std::vector<TCisnienie> cis;
+  if (pl.CIS.Istnieje() && OdczytUdany(e, pl.CIS, pl.CIS.CzytajWszystkie(cis))) {
+    std::vector<TCisnienie> zapis;
     for (const TCisnienie& c : cis)
       if (c.Element <= h.LiczbaPlaskich && c.Typ > 0) zapis.push_back(c);
-    ZapisUdany(e, pl.CIS, ZapiszLubUsun(pl.CIS, zapis));
+    static_cast<void>(ZapisUdany(e, pl.CIS, ZapiszLubUsun(pl.CIS, zapis)));  // message shown
   }
   // Subgrade of elements.
-  if (pl.EGR.Istnieje()) {
-    std::vector<TPodlozeElementu> egr, zapis;
-    CzytajRekordy(pl.EGR, egr);
+  std::vector<TPodlozeElementu> egr;
+  if (pl.EGR.Istnieje() && OdczytUdany(e, pl.EGR, pl.EGR.CzytajWszystkie(egr))) {
+    std::vector<TPodlozeElementu> zapis;
     for (const TPodlozeElementu& g : egr) {
       bool zostaje = false;
       if (g.Element > 0) {
@@ -405,7 +442,7 @@ void CofnijKrok(Edytor& e) {
       }
       if (zostaje) zapis.push_back(g);
     }
-    ZapisUdany(e, pl.EGR, ZapiszLubUsun(pl.EGR, zapis));
+    static_cast<void>(ZapisUdany(e, pl.EGR, ZapiszLubUsun(pl.EGR, zapis)));  // message shown
   }
   if (przed) {
     for (const auto& [ext, bajty] : przed->Pliki) PrzywrocPlik(e, PlikZadania(e.zadanie.Sciezka(ext), 1), bajty);

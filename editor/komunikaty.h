@@ -38,11 +38,11 @@ WyborRodzajuElementow ZapytajPretyLubPowloki(Edytor& e, PierwszyPrzycisk pierwsz
 
 // The state of a write to a task file: on failure "Błąd zapisu pliku" with
 // the file's name; true when the write went through.
-bool ZapisUdany(const Edytor& e, const PlikZadania& plik, StanPliku stan);
+[[nodiscard]] bool ZapisUdany(const Edytor& e, const PlikZadania& plik, StanPliku stan);
 // The state of a read of a task file: "Zadanie zniszczone" with the file's
 // name when the file is damaged or unreadable; true otherwise (a missing
 // file reads as no records).
-bool OdczytUdany(const Edytor& e, const PlikZadania& plik, StanPliku stan);
+[[nodiscard]] bool OdczytUdany(const Edytor& e, const PlikZadania& plik, StanPliku stan);
 
 // Binds another route in the editor's state `e` (tests record the messages);
 // an empty function restores the editor's message dialog. A fresh state has

@@ -77,7 +77,7 @@ void OdzyskajPlaskie(Edytor& e) {
       w = static_cast<std::size_t>(w) <= nWes ? mapa[w - 1] : std::numeric_limits<std::int32_t>::max();
     }
   }
-  ZapisUdany(e, e.Pliki().PLY, e.Pliki().PLY.ZapiszWszystkie(el));
+  static_cast<void>(ZapisUdany(e, e.Pliki().PLY, e.Pliki().PLY.ZapiszWszystkie(el)));  // its message is shown
   e.Naglowek().LiczbaPlaskich = static_cast<std::int32_t>(el.size());
 }
 
@@ -143,11 +143,11 @@ bool CzytajWezly(Edytor& e) {
 // Reference vectors and the names of element groups.
 void CzytajWektoryIGrupy(Edytor& e) {
   PlikiZadania& pl = e.Pliki();
-  if (pl.KIE.Istnieje()) CzytajRekordy(pl.KIE, e.WektoryKIE);
-  if (pl.KIZ.Istnieje()) CzytajRekordy(pl.KIZ, e.WektoryKIZ);
+  if (pl.KIE.Istnieje()) static_cast<void>(CzytajRekordy(pl.KIE, e.WektoryKIE));  // read only: a damaged file gives its whole records
+  if (pl.KIZ.Istnieje()) static_cast<void>(CzytajRekordy(pl.KIZ, e.WektoryKIZ));  // read only: a damaged file gives its whole records
   if (pl.GRP.Istnieje()) {
     std::vector<TNazwaGrupy> nazwy;
-    CzytajRekordy(pl.GRP, nazwy);
+    static_cast<void>(CzytajRekordy(pl.GRP, nazwy));  // read only: a damaged file gives its whole records
     e.GrupyElementow.clear();
     for (const auto& n : nazwy) {
       TGrupaElementow g{};
@@ -371,7 +371,7 @@ void PoprawTypyObciazenCiaglych(Edytor& e) {
         if (t.P[1] != 0 && t.P[3] == 0) t.P[3] = 2.0f;
         if (std::memcmp(&przed, &t, sizeof t) != 0) zmiana = true;
       }
-      if (zmiana) ZapisUdany(e, pl.TYC, pl.TYC.ZapiszWszystkie(typy));
+      if (zmiana) static_cast<void>(ZapisUdany(e, pl.TYC, pl.TYC.ZapiszWszystkie(typy)));  // its message is shown
     }
   }
 }
@@ -389,7 +389,7 @@ bool CzytajModel(Edytor& e) {
   // Five-node elements in the expected order.
   if (!e.ElementyPlaskie.empty() && e.Naprawy.NaprawElementyPieciowezlowe) e.Naprawy.NaprawElementyPieciowezlowe(e, true);
   UstawFlagiWezlow(e);
-  if (pl.KIW.Istnieje()) CzytajRekordy(pl.KIW, e.UkladyWezlowZadania);
+  if (pl.KIW.Istnieje()) static_cast<void>(CzytajRekordy(pl.KIW, e.UkladyWezlowZadania));  // read only: a damaged file gives its whole records
   SprawdzMaterialy(e);
   SprawdzPrzekroje(e);
   SprawdzGrubosci(e);

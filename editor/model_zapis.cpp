@@ -130,15 +130,15 @@ void PrzepiszPodpory(Edytor& e) {
     if (p.Wezel >= 1 && p.Wezel <= e.LiczbaWezlow()) ++k;
   if (k == 0) {
     // Nothing supports a node of the model: no file is left behind.
-    ZapisUdany(e, pod, pod.Usun());
+    static_cast<void>(ZapisUdany(e, pod, pod.Usun()));  // its message is shown
     e.PodporyWezlow.clear();
   } else {
     std::vector<TPodpora> zapis;
     for (const TPodpora& p : e.PodporyWezlow)
       if (p.Wezel > 0) zapis.push_back(p);
-    ZapisUdany(e, pod, pod.ZapiszWszystkie(zapis));
+    static_cast<void>(ZapisUdany(e, pod, pod.ZapiszWszystkie(zapis)));  // its message is shown
     e.PodporyWezlow.clear();
-    CzytajRekordy(pod, e.PodporyWezlow);
+    static_cast<void>(CzytajRekordy(pod, e.PodporyWezlow));  // read only: a damaged file gives its whole records
   }
   e.Naglowek().LiczbaPodpor = static_cast<std::int32_t>(e.PodporyWezlow.size());
 }
@@ -147,7 +147,7 @@ void ZapiszGrupy(Edytor& e) {
   if (e.GrupyElementow.empty()) return;
   std::vector<TNazwaGrupy> nazwy(e.GrupyElementow.size());
   for (std::size_t i = 0; i < nazwy.size(); ++i) nazwy[i].Nazwa = e.GrupyElementow[i].Nazwa;
-  ZapisUdany(e, e.Pliki().GRP, e.Pliki().GRP.ZapiszWszystkie(nazwy));
+  static_cast<void>(ZapisUdany(e, e.Pliki().GRP, e.Pliki().GRP.ZapiszWszystkie(nazwy)));  // its message is shown
 }
 
 void UsunOznaczoneGrupy(Edytor& e) {
@@ -175,12 +175,12 @@ std::int32_t ZnajdzLubDodajGrubosc(Edytor& e, double t) {
   const PlikZadania& gru = e.Pliki().GRU;
   std::vector<TGrubosc> rek;
   if (gru.Istnieje()) {
-    CzytajRekordy(gru, rek);
+    static_cast<void>(OdczytUdany(e, gru, gru.CzytajWszystkie(rek)));  // after its message the whole records go on
     for (std::size_t i = 0; i < rek.size(); ++i)
       if (std::fabs(rek[i].h - t) < 0.001) return static_cast<std::int32_t>(i + 1);
     TGrubosc g{};
     g.h = t;
-    ZapisUdany(e, gru, gru.Dopisz(g));
+    static_cast<void>(ZapisUdany(e, gru, gru.Dopisz(g)));  // its message is shown
     e.LiczbaGrubosci = static_cast<std::int32_t>(gru.LiczbaRekordow());
     return e.LiczbaGrubosci;
   }
@@ -196,7 +196,7 @@ std::int32_t ZnajdzLubDodajGruboscZebrowana(Edytor& e, double t) {
   std::vector<TGrubosc> rek;
   const bool istnieje = gru.Istnieje();
   if (istnieje) {
-    CzytajRekordy(gru, rek);
+    static_cast<void>(OdczytUdany(e, gru, gru.CzytajWszystkie(rek)));  // after its message the whole records go on
     for (std::size_t i = 0; i < rek.size(); ++i) {
       const TGrubosc& g = rek[i];
       if ((g.h > 0 && g.h == t) || (g.h == 0 && g.T == t && g.Y == t)) return static_cast<std::int32_t>(i + 1);
@@ -217,7 +217,7 @@ std::int32_t ZnajdzLubDodajGruboscZebrowana(Edytor& e, double t) {
     z.Grupa = numer;
     z.WloknaX[0] = z.WloknaX[1] = t / 2;
     z.WloknaY[0] = z.WloknaY[1] = t / 2;
-    ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.Dopisz(z));
+    static_cast<void>(ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.Dopisz(z)));  // its message is shown
   } else {
     // Plate-and-membrane records: bending, membrane and weight thickness.
     g.h = t;

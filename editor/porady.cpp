@@ -44,7 +44,7 @@ bool PrzygotujPorady(Edytor& e, const std::string& folderProgramu, bool pokazuj)
   s.PoZamknieciuBezWezlow = [](const std::string& haslo, bool nie) {
     if (!nie) return;
     for (const HasloRodziny& r : kRodziny)
-      if (haslo == r.haslo) ZapiszFlageRejestru(std::string(KluczBazowy) + "\\" + r.klucz, r.nazwa, true);
+      if (haslo == r.haslo) static_cast<void>(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\" + r.klucz, r.nazwa, true));  // a setting: a failed write keeps the stored one
   };
   std::error_code blad;
   if (!std::filesystem::is_regular_file(PlikOpisow(s), blad)) {

@@ -20,7 +20,7 @@ namespace {
 template <class T, class FS>
 std::vector<T> RekordySchematu(const PlikZadania& plik, std::int32_t schemat, FS schematRek) {
   std::vector<T> wszystkie, wynik;
-  CzytajRekordy(plik, wszystkie);
+  static_cast<void>(CzytajRekordy(plik, wszystkie));  // read only: a damaged file gives its whole records
   for (const T& r : wszystkie)
     if (schematRek(r) == schemat) wynik.push_back(r);
   return wynik;
@@ -34,7 +34,7 @@ template <class T, class FS, class FK>
 void ZapiszRodzaj(const Edytor& e, const PlikZadania& plik, std::vector<T>& pamiec, std::int32_t schemat, FS schematRek, FK klucz,
                   std::uint8_t* flaga) {
   std::vector<T> plikowe;
-  CzytajRekordy(plik, plikowe);
+  static_cast<void>(OdczytUdany(e, plik, plik.CzytajWszystkie(plikowe)));  // after its message the whole records go on
   std::vector<T> zapis;
   for (const T& r : plikowe)
     if (schematRek(r) < schemat) zapis.push_back(r);
@@ -50,7 +50,7 @@ void ZapiszRodzaj(const Edytor& e, const PlikZadania& plik, std::vector<T>& pami
   if (flaga) *flaga = jest ? 1 : 0;
   pamiec.clear();
   pamiec.shrink_to_fit();
-  ZapisUdany(e, plik, ZapiszLubUsun(plik, zapis));
+  static_cast<void>(ZapisUdany(e, plik, ZapiszLubUsun(plik, zapis)));  // its message is shown
 }
 
 bool CosWSchemacie(const TSchematObciazen& s) {
@@ -249,7 +249,7 @@ void PoprawTypyCisnien(Edytor& e, std::vector<TTypObcCiaglego>& typy) {
     typy[t - 1].P[1] = 0;
     typy[t - 1].P[3] = 2.0f;
   }
-  ZapisUdany(e, pl.TYC, pl.TYC.ZapiszWszystkie(typy));
+  static_cast<void>(ZapisUdany(e, pl.TYC, pl.TYC.ZapiszWszystkie(typy)));  // its message is shown
 }
 
 // Pressures: one per element; without .TYC, or with fewer types than the
@@ -274,13 +274,13 @@ void CzytajCisnienia(Edytor& e, const ZakresSchematu& z) {
   if (!o.Cisnienia.empty()) {
     std::vector<TTypObcCiaglego> typy;
     const bool tyc = pl.TYC.Istnieje();
-    if (tyc) CzytajRekordy(pl.TYC, typy);
+    if (tyc) static_cast<void>(OdczytUdany(e, pl.TYC, pl.TYC.CzytajWszystkie(typy)));  // after its message the whole records go on
     if (!tyc) {
       o.Cisnienia.clear();
     } else if (static_cast<std::int32_t>(typy.size()) < najwyzszyTyp) {
       o.Cisnienia.clear();
-      ZapisUdany(e, pl.TYC, pl.TYC.Usun());
-      ZapisUdany(e, pl.CIS, pl.CIS.Usun());
+      static_cast<void>(ZapisUdany(e, pl.TYC, pl.TYC.Usun()));  // its message is shown
+      static_cast<void>(ZapisUdany(e, pl.CIS, pl.CIS.Usun()));  // its message is shown
       KomunikatEdytora(e, "BŁĄD", "Błędy w opisie obc.ciągłych", "Zadaj je na nowo", "OK");
     } else if (TypModelu(h) == TypModeluZadania::Plyta || TypModelu(h) == TypModeluZadania::Powloka) {
       PoprawTypyCisnien(e, typy);
@@ -402,7 +402,7 @@ void CzytajZmianySchematu(Edytor& e) {
       if (r.Element < 1 || r.Element > rozmiar) {
         KomunikatEdytora(e, "UWAGA", "Błędy w opisie zmiennego podłoża", "Opis zmienności zostanie usunięty", "OK");
         o.ZmienionePodloze.clear();
-        ZapisUdany(e, pl.ZMG, pl.ZMG.Usun());
+        static_cast<void>(ZapisUdany(e, pl.ZMG, pl.ZMG.Usun()));  // its message is shown
         break;
       }
       o.ZmienionePodloze[r.Element - 1] = 1;
@@ -414,11 +414,11 @@ void UsunWariantyDodane(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& pl = e.Pliki();
   h.LiczbaWariantowDodanych = 0;
-  ZapisUdany(e, pl.DOD, pl.DOD.Usun());
-  ZapisUdany(e, pl.DEN, pl.DEN.Usun());
+  static_cast<void>(ZapisUdany(e, pl.DOD, pl.DOD.Usun()));  // its message is shown
+  static_cast<void>(ZapisUdany(e, pl.DEN, pl.DEN.Usun()));  // its message is shown
   for (int k = 0; k <= 5; ++k) {
     const PlikZadania wa(e.zadanie.Sciezka("WA" + std::to_string(k)), 1);
-    ZapisUdany(e, wa, wa.Usun());
+    static_cast<void>(ZapisUdany(e, wa, wa.Usun()));  // its message is shown
   }
   h.Bajt388 = 0;
 }
@@ -441,10 +441,10 @@ bool OtworzSchematObciazen(Edytor& e, bool nowy) {
   // Edge loads of all cases must name nodes of the model.
   if (pl.LIP.Istnieje()) {
     std::vector<TObcLiniowe> lip, zostaja;
-    CzytajRekordy(pl.LIP, lip);
+    static_cast<void>(OdczytUdany(e, pl.LIP, pl.LIP.CzytajWszystkie(lip)));  // after its message the whole records go on
     for (const TObcLiniowe& r : lip)
       if (r.Wezel1 > 0 && r.Wezel1 <= h.LiczbaWezlow && r.Wezel2 <= h.LiczbaWezlow) zostaja.push_back(r);
-    if (zostaja.size() != lip.size()) ZapisUdany(e, pl.LIP, pl.LIP.ZapiszWszystkie(zostaja));
+    if (zostaja.size() != lip.size()) static_cast<void>(ZapisUdany(e, pl.LIP, pl.LIP.ZapiszWszystkie(zostaja)));  // its message is shown
   }
 
   e.Obciazenia.Wyczysc();
@@ -546,7 +546,7 @@ void ZapiszSchematObciazen(Edytor& e) {
     if (!ZapisUdany(e, pl.WAR, zapis)) return;
     if (n > h.LiczbaSchematow) {
       std::vector<TWspolczynnikiEN> aen;
-      CzytajRekordy(pl.AEN, aen);
+      static_cast<void>(OdczytUdany(e, pl.AEN, pl.AEN.CzytajWszystkie(aen)));  // after its message the whole records go on
       aen.resize(n, TWspolczynnikiEN{});
       for (TWspolczynnikiEN& w : aen) {
         if (w.GammaStale == 0) w.GammaStale = 1.35;
@@ -554,7 +554,7 @@ void ZapiszSchematObciazen(Edytor& e) {
         if (w.GammaZmienne == 0) w.GammaZmienne = 1.5;
         if (w.Psi0 == 0) w.Psi0 = 0.7;
       }
-      ZapisUdany(e, pl.AEN, pl.AEN.ZapiszWszystkie(aen));
+      static_cast<void>(ZapisUdany(e, pl.AEN, pl.AEN.ZapiszWszystkie(aen)));  // its message is shown
       h.LiczbaSchematow = n;
     }
     ZapiszNaglowekZadania(e);

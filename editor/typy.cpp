@@ -91,15 +91,15 @@ std::string DodajTypPodpory(Edytor& e, const TTypPodpory& typ) {
   const std::string nazwa = NazwaTypuPodpory(e, typ);
   if (nowy.Nazwa.dlugosc == 0) nowy.Nazwa.Ustaw(nazwa);  // cut to 35 characters
   std::vector<TTypPodpory> typy;
-  CzytajRekordy(e.Pliki().TYP, typy);
+  static_cast<void>(OdczytUdany(e, e.Pliki().TYP, e.Pliki().TYP.CzytajWszystkie(typy)));  // after its message the whole records go on
   std::int32_t numer = 0;
   for (std::size_t i = 0; i < typy.size() && numer == 0; ++i)
     if (TypyPodporRowne(typy[i], nowy)) numer = static_cast<std::int32_t>(i + 1);
   if (numer == 0) {
     if (typy.empty())
-      ZapisUdany(e, e.Pliki().TYP, e.Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{nowy}));
+      static_cast<void>(ZapisUdany(e, e.Pliki().TYP, e.Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{nowy})));  // its message is shown
     else
-      ZapisUdany(e, e.Pliki().TYP, e.Pliki().TYP.Dopisz(nowy));
+      static_cast<void>(ZapisUdany(e, e.Pliki().TYP, e.Pliki().TYP.Dopisz(nowy)));  // its message is shown
     numer = static_cast<std::int32_t>(typy.size() + 1);
     e.Naglowek().ModelZmieniony = 1;
   }
@@ -110,7 +110,7 @@ std::string DodajTypPodpory(Edytor& e, const TTypPodpory& typ) {
 
 void UsunNieuzywaneTypy(Edytor& e) {
   std::vector<TTypPodpory> typy;
-  CzytajRekordy(e.Pliki().TYP, typy);
+  static_cast<void>(OdczytUdany(e, e.Pliki().TYP, e.Pliki().TYP.CzytajWszystkie(typy)));  // after its message the whole records go on
   std::vector<std::uint8_t> uzyty(typy.size() + 1, 0);
   for (const TPodpora& p : e.PodporyWezlow)
     for (std::uint8_t t : {p.Typ, p.Typ2})
@@ -124,7 +124,7 @@ void UsunNieuzywaneTypy(Edytor& e) {
     else ++usuniete;
   }
   for (std::size_t t = typy.size() + 1; t < 256; ++t) przesuniecie[t] = usuniete;
-  ZapisUdany(e, e.Pliki().TYP, ZapiszLubUsun(e.Pliki().TYP, zostaja));
+  static_cast<void>(ZapisUdany(e, e.Pliki().TYP, ZapiszLubUsun(e.Pliki().TYP, zostaja)));  // its message is shown
   for (TPodpora& p : e.PodporyWezlow) {
     if (p.Wezel <= 0) continue;
     if (p.Typ) p.Typ = static_cast<std::uint8_t>(p.Typ - przesuniecie[p.Typ]);
@@ -144,7 +144,7 @@ bool TypPrzegubuRowny(const TTypPrzegubu& a, const TTypPrzegubu& b) {
 
 void DopiszTypPrzegubu(Edytor& e) {
   std::vector<TTypPrzegubu> typy;
-  CzytajRekordy(e.Pliki().TYG, typy);
+  static_cast<void>(OdczytUdany(e, e.Pliki().TYG, e.Pliki().TYG.CzytajWszystkie(typy)));  // after its message the whole records go on
   for (std::size_t i = 0; i < typy.size(); ++i)
     if (TypPrzegubuRowny(typy[i], e.OpisPrzegubu)) {
       e.NumerTypu = static_cast<std::int32_t>(i + 1);
@@ -155,14 +155,14 @@ void DopiszTypPrzegubu(Edytor& e) {
     e.NumerTypu = 0;
     return;
   }
-  if (typy.empty()) ZapisUdany(e, e.Pliki().TYG, e.Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{e.OpisPrzegubu}));
-  else ZapisUdany(e, e.Pliki().TYG, e.Pliki().TYG.Dopisz(e.OpisPrzegubu));
+  if (typy.empty()) static_cast<void>(ZapisUdany(e, e.Pliki().TYG, e.Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{e.OpisPrzegubu})));  // its message is shown
+  else static_cast<void>(ZapisUdany(e, e.Pliki().TYG, e.Pliki().TYG.Dopisz(e.OpisPrzegubu)));  // its message is shown
   e.NumerTypu = static_cast<std::int32_t>(typy.size() + 1);
 }
 
 void DopiszKoniecPreta(Edytor& e) {
   std::vector<TKoniecPreta> konce;
-  CzytajRekordy(e.Pliki().KON, konce);
+  static_cast<void>(OdczytUdany(e, e.Pliki().KON, e.Pliki().KON.CzytajWszystkie(konce)));  // after its message the whole records go on
   for (std::size_t i = 0; i < konce.size(); ++i) {
     const TKoniecPreta& k = konce[i];
     if (k.Dlugosc == e.OpisKonca.Dlugosc && k.MnoznikY == e.OpisKonca.MnoznikY && k.MnoznikZ == e.OpisKonca.MnoznikZ) {
@@ -174,16 +174,16 @@ void DopiszKoniecPreta(Edytor& e) {
     e.NumerTypu = 0;
     return;
   }
-  if (konce.empty()) ZapisUdany(e, e.Pliki().KON, e.Pliki().KON.ZapiszWszystkie(std::vector<TKoniecPreta>{e.OpisKonca}));
-  else ZapisUdany(e, e.Pliki().KON, e.Pliki().KON.Dopisz(e.OpisKonca));
+  if (konce.empty()) static_cast<void>(ZapisUdany(e, e.Pliki().KON, e.Pliki().KON.ZapiszWszystkie(std::vector<TKoniecPreta>{e.OpisKonca})));  // its message is shown
+  else static_cast<void>(ZapisUdany(e, e.Pliki().KON, e.Pliki().KON.Dopisz(e.OpisKonca)));  // its message is shown
   e.NumerTypu = 100 + static_cast<std::int32_t>(konce.size() + 1);
 }
 
 void UsunZbedneTypyPrzegubow(Edytor& e) {
   if (!KomunikatEdytora(e, "PYTANIE", "Usunąć opis zbędnych typów przegubów?", "", "Tak", "Nie")) return;
   std::vector<TTypPrzegubu> typy;
-  CzytajRekordy(e.Pliki().TYG, typy);
-  if (e.PrzegubyObiektowe.empty() && e.Pliki().PGO.Istnieje()) CzytajRekordy(e.Pliki().PGO, e.PrzegubyObiektowe);
+  static_cast<void>(OdczytUdany(e, e.Pliki().TYG, e.Pliki().TYG.CzytajWszystkie(typy)));  // after its message the whole records go on
+  if (e.PrzegubyObiektowe.empty() && e.Pliki().PGO.Istnieje()) static_cast<void>(OdczytUdany(e, e.Pliki().PGO, e.Pliki().PGO.CzytajWszystkie(e.PrzegubyObiektowe)));  // after its message the whole records go on
   std::vector<std::uint8_t> uzyty(100, 0);
   for (const TPret& p : e.ElementyPretowe)
     for (std::uint8_t k : {p.Koniec1, p.Koniec2})
@@ -198,16 +198,16 @@ void UsunZbedneTypyPrzegubow(Edytor& e) {
       nowy[t] = static_cast<std::uint8_t>(zostaja.size());
     }
   if (zostaja.empty()) {
-    ZapisUdany(e, e.Pliki().TYG, e.Pliki().TYG.Usun());
+    static_cast<void>(ZapisUdany(e, e.Pliki().TYG, e.Pliki().TYG.Usun()));  // its message is shown
     return;
   }
-  ZapisUdany(e, e.Pliki().TYG, e.Pliki().TYG.ZapiszWszystkie(zostaja));
+  static_cast<void>(ZapisUdany(e, e.Pliki().TYG, e.Pliki().TYG.ZapiszWszystkie(zostaja)));  // its message is shown
   for (TPret& p : e.ElementyPretowe)
     for (std::uint8_t* k : {&p.Koniec1, &p.Koniec2})
       if (*k >= 1 && *k <= 99 && nowy[*k]) *k = nowy[*k];
   for (TPrzegubObiektowy& o : e.PrzegubyObiektowe)
     if (o.Typ >= 1 && o.Typ <= 99 && nowy[o.Typ]) o.Typ = nowy[o.Typ];
-  if (!e.PrzegubyObiektowe.empty()) ZapisUdany(e, e.Pliki().PGO, e.Pliki().PGO.ZapiszWszystkie(e.PrzegubyObiektowe));
+  if (!e.PrzegubyObiektowe.empty()) static_cast<void>(ZapisUdany(e, e.Pliki().PGO, e.Pliki().PGO.ZapiszWszystkie(e.PrzegubyObiektowe)));  // its message is shown
 }
 
 void CzytajPrzegubyWezlowe(Edytor& e, bool obiektowe) {
@@ -215,13 +215,13 @@ void CzytajPrzegubyWezlowe(Edytor& e, bool obiektowe) {
   if (obiektowe) {
     e.PrzegubyObiektowe.clear();
     std::vector<TPrzegubObiektowy> r;
-    CzytajRekordy(e.Pliki().PGO, r);
+    static_cast<void>(CzytajRekordy(e.Pliki().PGO, r));  // read only: a damaged file gives its whole records
     for (const auto& o : r)
       if (o.Wezel >= 1 && o.Wezel <= lw && o.Element >= 1 && o.Element <= lpl) e.PrzegubyObiektowe.push_back(o);
   } else {
     e.PrzegubyLiniowe.clear();
     std::vector<TPrzegubLiniowy> r;
-    CzytajRekordy(e.Pliki().PGP, r);
+    static_cast<void>(CzytajRekordy(e.Pliki().PGP, r));  // read only: a damaged file gives its whole records
     for (const auto& p : r)
       if (p.Wezel >= 1 && p.Wezel <= lw) e.PrzegubyLiniowe.push_back(p);
   }
@@ -233,14 +233,14 @@ void ZapiszPrzegubyWezlowe(Edytor& e) {
     std::vector<TPrzegubLiniowy> z;
     for (const auto& p : e.PrzegubyLiniowe)
       if (p.Wezel >= 1 && p.Wezel <= lw) z.push_back(p);
-    ZapisUdany(e, e.Pliki().PGP, ZapiszLubUsun(e.Pliki().PGP, z));
+    static_cast<void>(ZapisUdany(e, e.Pliki().PGP, ZapiszLubUsun(e.Pliki().PGP, z)));  // its message is shown
     e.PrzegubyLiniowe.clear();
   }
   if (!e.PrzegubyObiektowe.empty()) {
     std::vector<TPrzegubObiektowy> z;
     for (const auto& o : e.PrzegubyObiektowe)
       if (o.Wezel >= 1 && o.Wezel <= lw && o.Element >= 1 && o.Element <= lpl) z.push_back(o);
-    ZapisUdany(e, e.Pliki().PGO, ZapiszLubUsun(e.Pliki().PGO, z));
+    static_cast<void>(ZapisUdany(e, e.Pliki().PGO, ZapiszLubUsun(e.Pliki().PGO, z)));  // its message is shown
     e.PrzegubyObiektowe.clear();
   }
 }

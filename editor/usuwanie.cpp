@@ -43,10 +43,10 @@ template <class T, class F>
 void Przenies(const Edytor& e, const PlikZadania& plik, F przenies) {
   if (!plik.Istnieje()) return;
   std::vector<T> rek, zapis;
-  CzytajRekordy(plik, rek);
+  static_cast<void>(OdczytUdany(e, plik, plik.CzytajWszystkie(rek)));  // after its message the whole records go on
   for (T r : rek)
     if (przenies(r)) zapis.push_back(r);
-  ZapisUdany(e, plik, ZapiszLubUsun(plik, zapis));
+  static_cast<void>(ZapisUdany(e, plik, ZapiszLubUsun(plik, zapis)));  // its message is shown
 }
 
 TPunkt3 Punkt(const Edytor& e, std::int64_t n) {
@@ -126,18 +126,18 @@ void UsunElementyWybrane(Edytor& e) {
   PlikiZadania& pl = e.Pliki();
   if (prety && pl.LIB.Istnieje()) {
     std::vector<TObcLiniowe> lib;
-    CzytajRekordy(pl.LIB, lib);
+    static_cast<void>(OdczytUdany(e, pl.LIB, pl.LIB.CzytajWszystkie(lib)));  // after its message the whole records go on
     bool zmiana = false;
     for (TObcLiniowe& r : lib)
       if (r.Element > 0 && wybrane.count(r.Element)) {
         r.Element = -r.Element;
         zmiana = true;
       }
-    if (zmiana) ZapisUdany(e, pl.LIB, pl.LIB.ZapiszWszystkie(lib));
+    if (zmiana) static_cast<void>(ZapisUdany(e, pl.LIB, pl.LIB.ZapiszWszystkie(lib)));  // its message is shown
   }
   if (pl.EGR.Istnieje()) {
     std::vector<TPodlozeElementu> egr;
-    CzytajRekordy(pl.EGR, egr);
+    static_cast<void>(OdczytUdany(e, pl.EGR, pl.EGR.CzytajWszystkie(egr)));  // after its message the whole records go on
     const TypModeluZadania typ = e.TypModelu();
     // A shell worked as a wall names sides of its plane elements in every
     // record (a node at 4 above 0 too), like a wall.
@@ -163,7 +163,7 @@ void UsunElementyWybrane(Edytor& e) {
       std::vector<TPodlozeElementu> zostaja;
       for (const auto& g : egr)
         if (g.Element != 0) zostaja.push_back(g);
-      ZapisUdany(e, pl.EGR, ZapiszLubUsun(pl.EGR, zostaja));
+      static_cast<void>(ZapisUdany(e, pl.EGR, ZapiszLubUsun(pl.EGR, zostaja)));  // its message is shown
     }
   }
 }
@@ -367,7 +367,7 @@ void Kasowanie::MapyKasowania() {
 // Load cases, read once; their flags change in memory only. A cracked plate
 // on a subgrade keeps its loads as they are.
 void Kasowanie::CzytajSchematyKasowania() {
-  CzytajRekordy(pl.WAR, war);
+  static_cast<void>(CzytajRekordy(pl.WAR, war));  // read only: a damaged file gives its whole records
   nSchematow = std::min<std::int32_t>(h.LiczbaSchematow, static_cast<std::int32_t>(war.size()));
   obciazenia = nSchematow > 0 && !(h.ZarysowanaPlyta && h.RodzajPodloza > 0);
 }
@@ -380,7 +380,7 @@ bool Kasowanie::PrzeniesSilySkupione() {
            pl.SKU.Istnieje();
   if (robSku) {
     std::vector<TSilaSkupiona> wszystkie;
-    CzytajRekordy(pl.SKU, wszystkie);
+    static_cast<void>(CzytajRekordy(pl.SKU, wszystkie));  // read only: a damaged file gives its whole records
     std::set<std::pair<std::int32_t, std::int32_t>> zajete;
     for (TSilaSkupiona f : wszystkie) {
       if (f.Schemat > nSchematow || f.Wezel < 1 || !W.Zostaje(f.Wezel)) continue;
@@ -406,7 +406,7 @@ bool Kasowanie::PrzepiszWezly() {
     // numbers of the bars and loads change over to them.
     if (!ZapisUdany(e, pl.WEZ, pl.WEZ.ZapiszWszystkie(wezly))) return false;
     e.WspolrzedneWezlow.clear();
-    CzytajRekordy(pl.WEZ, e.WspolrzedneWezlow);
+    static_cast<void>(CzytajRekordy(pl.WEZ, e.WspolrzedneWezlow));  // read only: a damaged file gives its whole records
   }
   return true;
 }
@@ -435,15 +435,15 @@ void Kasowanie::PrzepiszPrety() {
       for (TPret& p : prety)
         if (p.WektorKIE > 0 && K.Zostaje(p.WektorKIE)) p.WektorKIE = K(p.WektorKIE);
       e.WektoryKIE = wektory;
-      ZapisUdany(e, pl.KIE, ZapiszLubUsun(pl.KIE, wektory));
+      static_cast<void>(ZapisUdany(e, pl.KIE, ZapiszLubUsun(pl.KIE, wektory)));  // its message is shown
     }
-    ZapisUdany(e, pl.BEL, pl.BEL.ZapiszWszystkie(prety));
+    static_cast<void>(ZapisUdany(e, pl.BEL, pl.BEL.ZapiszWszystkie(prety)));  // its message is shown
     e.ElementyPretowe.clear();
-    CzytajRekordy(pl.BEL, e.ElementyPretowe);
+    static_cast<void>(CzytajRekordy(pl.BEL, e.ElementyPretowe));  // read only: a damaged file gives its whole records
     if (TypModelu(h) == TypModeluZadania::Powloka) {
       h.PretyIPowloki = B.liczba > 0 && P.liczba > 0;
       if (B.liczba == 0) {
-        ZapisUdany(e, pl.PRZ, pl.PRZ.Usun());
+        static_cast<void>(ZapisUdany(e, pl.PRZ, pl.PRZ.Usun()));  // its message is shown
         e.LiczbaPrzekrojow = 0;
       }
     }
@@ -462,9 +462,9 @@ void Kasowanie::PrzepiszPlaskie() {
       el.push_back(p);
       widocznePlaskie.push_back(i < e.WidocznePlaskie.size() ? e.WidocznePlaskie[i] : 1);
     }
-    ZapisUdany(e, pl.PLY, pl.PLY.ZapiszWszystkie(el));
+    static_cast<void>(ZapisUdany(e, pl.PLY, pl.PLY.ZapiszWszystkie(el)));  // its message is shown
     e.ElementyPlaskie.clear();
-    CzytajRekordy(pl.PLY, e.ElementyPlaskie);
+    static_cast<void>(CzytajRekordy(pl.PLY, e.ElementyPlaskie));  // read only: a damaged file gives its whole records
     if (TypModelu(h) == TypModeluZadania::Powloka) h.PretyIPowloki = B.liczba > 0 && P.liczba > 0;
   }
 }
@@ -489,7 +489,7 @@ void Kasowanie::PrzenumerujPrzeguby() {
     bool przeguby = false;
     for (const TPret& p : e.ElementyPretowe)
       if ((p.Koniec1 >= 1 && p.Koniec1 <= 99) || (p.Koniec2 >= 1 && p.Koniec2 <= 99)) przeguby = true;
-    if (!przeguby && !pl.PGP.Istnieje() && !pl.PGO.Istnieje()) ZapisUdany(e, pl.TYG, pl.TYG.Usun());
+    if (!przeguby && !pl.PGP.Istnieje() && !pl.PGO.Istnieje()) static_cast<void>(ZapisUdany(e, pl.TYG, pl.TYG.Usun()));  // its message is shown
   }
 }
 
@@ -509,7 +509,7 @@ void Kasowanie::PrzenumerujPodpory() {
       PrzepiszPodpory(e);
     } else {
       e.PodporyWezlow.clear();
-      ZapisUdany(e, pl.POD, pl.POD.Usun());
+      static_cast<void>(ZapisUdany(e, pl.POD, pl.POD.Usun()));  // its message is shown
     }
     h.LiczbaPodpor = static_cast<std::int32_t>(e.PodporyWezlow.size());
   }
@@ -589,7 +589,7 @@ void Kasowanie::PrzenumerujUkladyIZmiany() {
         uklady.push_back(u);
       }
     e.UkladyWezlowZadania = uklady;
-    if (pl.KIW.Istnieje()) ZapisUdany(e, pl.KIW, ZapiszLubUsun(pl.KIW, uklady));
+    if (pl.KIW.Istnieje()) static_cast<void>(ZapisUdany(e, pl.KIW, ZapiszLubUsun(pl.KIW, uklady)));  // its message is shown
   }
   Przenies<TZmianaWSchemacie>(e, pl.ZMB, [&](TZmianaWSchemacie& r) {
     if (r.Element <= 0 || r.Element > staraLiczbaPretow || !B.Zostaje(r.Element)) return false;
@@ -609,7 +609,7 @@ void Kasowanie::PrzenumerujUkladyIZmiany() {
 void Kasowanie::PrzeniesObciazenia() {
   if (!obciazenia) return;
   if (robSku) {
-    ZapisUdany(e, pl.SKU, ZapiszLubUsun(pl.SKU, sku));
+    static_cast<void>(ZapisUdany(e, pl.SKU, ZapiszLubUsun(pl.SKU, sku)));  // its message is shown
     std::set<std::int32_t> ma;
     for (const auto& f : sku) ma.insert(f.Schemat);
     UstawFlagiSchematow(*this, &TSchematObciazen::SilySkupione, ma);
@@ -676,10 +676,10 @@ void Kasowanie::PrzepiszZbrojenie() {
       using T = decltype(pusty);
       if (!plik.Istnieje()) return;
       std::vector<T> rek, zapis;
-      CzytajRekordy(plik, rek);
+      static_cast<void>(OdczytUdany(e, plik, plik.CzytajWszystkie(rek)));  // after its message the whole records go on
       for (std::size_t i = 0; i < rek.size(); ++i)
         if (P.Zostaje(static_cast<std::int64_t>(i) + 1)) zapis.push_back(rek[i]);
-      ZapisUdany(e, plik, ZapiszLubUsun(plik, zapis));
+      static_cast<void>(ZapisUdany(e, plik, ZapiszLubUsun(plik, zapis)));  // its message is shown
     };
     if (TypModelu(h) == TypModeluZadania::Tarcza) zbrojenie(pl.ZBT, TZbrojeniePlyty{});
     if (TypModelu(h) == TypModeluZadania::Plyta) zbrojenie(pl.ZBP, TZbrojeniePlyty{});

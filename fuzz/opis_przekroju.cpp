@@ -37,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
 
   sekvio::NowyStanSekvio();
   // Every state of the read is an answer; the target looks for crashes.
-  (void)sekvio::CzytajPlikPrzekroju(sekvio::Sekvio(), (folder / "T.001").string());
+  (void)sekvio::CzytajPlikPrzekroju(sekvio::Sekvio(), (folder / "T.001").string());  // every state is an answer
   return 0;
 }

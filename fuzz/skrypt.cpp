@@ -71,6 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     }
     od = koniec + 1;
   }
-  (void)forma;
+  (void)forma;  // the form name is not looked at here
   return 0;
 }

@@ -100,7 +100,7 @@ TFormKonfig::TFormKonfig(std::string folderProgramu) : Form("TFormKonfig"), fold
   // file is missing or damaged (the file itself is left as it is).
   for (int i = 0; i < 3; ++i) {
     Skale[i] = SkalaWbudowana();
-    CzytajPlikSkali(folderProgramu_ + kPlikiSkal[i], Skale[i]);
+    static_cast<void>(CzytajPlikSkali(folderProgramu_ + kPlikiSkal[i], Skale[i]));  // a missing or short file keeps the built-in scale
   }
   RadioGroupSkala.OnClick = [this](ui::Component*) { PaintBoxSkala.Invalidate(); };
   PaintBoxSkala.OnPaint = [this](ui::Component*) { PaintBoxSkalaPaint(); };
@@ -146,22 +146,22 @@ void TFormKonfig::ButtonDomyslneClick() {
 }
 
 void TFormKonfig::ButtonOKClick() {
-  ZapiszTekstRejestru(kVuroda, "SciezkaPak", EditSciezkaPak.Text());
-  ZapiszTekstRejestru(kVuroda, "ParamPak", EditParamPak.Text());
-  ZapiszTekstRejestru(kVuroda, "ExtPak", EditExtPak.Text());
-  ZapiszTekstRejestru(kVuroda, "SciezkaUnPak", EditSciezkaUnPak.Text());
-  ZapiszTekstRejestru(kVuroda, "ParamUnPak", EditParamUnPak.Text());
-  ZapiszTekstRejestru(kVuroda, "Kolor", RadioGroupKolor.ItemIndex() == 1 ? "2" : "1");
-  ZapiszTekstRejestru(kVuroda, "Red", Skladowa(EditRed.Text()));
-  ZapiszTekstRejestru(kVuroda, "Green", Skladowa(EditGreen.Text()));
-  ZapiszTekstRejestru(kVuroda, "Blue", Skladowa(EditBlue.Text()));
-  ZapiszFlageRejestru(kClose, "Zamknij", CheckBoxZamknij.Checked());
-  ZapiszFlageRejestru(kClose, "Kopia", CheckBoxKopia.Checked());
-  ZapiszFlageRejestru(kClose, "Archiw", CheckBoxArchiw.Checked());
-  ZapiszFlageRejestru(kClose, "Kropka", CheckBoxKropka.Checked());
+  static_cast<void>(ZapiszTekstRejestru(kVuroda, "SciezkaPak", EditSciezkaPak.Text()));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszTekstRejestru(kVuroda, "ParamPak", EditParamPak.Text()));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszTekstRejestru(kVuroda, "ExtPak", EditExtPak.Text()));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszTekstRejestru(kVuroda, "SciezkaUnPak", EditSciezkaUnPak.Text()));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszTekstRejestru(kVuroda, "ParamUnPak", EditParamUnPak.Text()));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszTekstRejestru(kVuroda, "Kolor", RadioGroupKolor.ItemIndex() == 1 ? "2" : "1"));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszTekstRejestru(kVuroda, "Red", Skladowa(EditRed.Text())));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszTekstRejestru(kVuroda, "Green", Skladowa(EditGreen.Text())));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszTekstRejestru(kVuroda, "Blue", Skladowa(EditBlue.Text())));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszFlageRejestru(kClose, "Zamknij", CheckBoxZamknij.Checked()));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszFlageRejestru(kClose, "Kopia", CheckBoxKopia.Checked()));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszFlageRejestru(kClose, "Archiw", CheckBoxArchiw.Checked()));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszFlageRejestru(kClose, "Kropka", CheckBoxKropka.Checked()));  // a setting: a failed write keeps the stored one
   const int kroki = std::atoi(EditKroki.Text().c_str());
-  ZapiszTekstRejestru(kClose, "Kroki", std::to_string(kroki > 0 ? kroki : 10));
-  ZapiszTekstRejestru(kClose, "AutoPak", std::to_string(std::max(0, std::atoi(EditAutoPak.Text().c_str()))));
+  static_cast<void>(ZapiszTekstRejestru(kClose, "Kroki", std::to_string(kroki > 0 ? kroki : 10)));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszTekstRejestru(kClose, "AutoPak", std::to_string(std::max(0, std::atoi(EditAutoPak.Text().c_str())))));  // a setting: a failed write keeps the stored one
   for (int i = 0; i < 3; ++i) {
     SkalaKolorow w = SkalaWbudowana();
     const bool jest = CzytajPlikSkali(folderProgramu_ + kPlikiSkal[i], w);

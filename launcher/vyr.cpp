@@ -76,7 +76,7 @@ TFormVyr::TFormVyr() : Form("TFormVyr") {
     Stan.Folder = platform::ToNativePath(EditFolder.Text());
     CzytajZadania();
     // A folder that exists becomes the family's working folder.
-    if (platform::FolderExists(Stan.Folder)) ZapiszTekstRejestru(Stan.KluczRodziny(), "Roboczy", Stan.Folder);
+    if (platform::FolderExists(Stan.Folder)) static_cast<void>(ZapiszTekstRejestru(Stan.KluczRodziny(), "Roboczy", Stan.Folder));  // a setting: a failed write keeps the stored one
   };
   ListBoxZadania.OnClick = [this](ui::Component*) {
     const std::string z = WybraneZadanie();
@@ -151,9 +151,9 @@ bool TFormVyr::Uruchom(const std::string& program, const std::vector<std::string
 
 namespace {
 void ZapamietajZadanie(const Vyr& s, const std::string& zadanie) {
-  ZapiszTekstRejestru(s.KluczRodziny(), "Ostatnie", zadanie);
-  ZapiszTekstRejestru(std::string(KluczBazowy) + "\\MAIN", "Rodzina",
-                      Rodziny()[static_cast<std::size_t>(s.Rodzina)].Klucz);
+  static_cast<void>(ZapiszTekstRejestru(s.KluczRodziny(), "Ostatnie", zadanie));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\MAIN", "Rodzina",
+                                        Rodziny()[static_cast<std::size_t>(s.Rodzina)].Klucz));  // a setting: a failed write keeps the stored one
 }
 }  // namespace
 

@@ -84,7 +84,7 @@ WindowRegistration::WindowRegistration(const std::string& className) {
     return;
   }
   std::string pid = std::to_string(::getpid()) + "\n";
-  (void)!::write(fd, pid.data(), pid.size());
+  (void)!::write(fd, pid.data(), pid.size());  // the lock is the registration; the pid is a hint
   fd_ = fd;
   path_ = visible;
 }
@@ -125,8 +125,8 @@ ExclusiveRegistration::ExclusiveRegistration(const std::string& className) {
     if (::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
         held.st_dev == named.st_dev) {
       std::string pid = std::to_string(::getpid()) + "\n";
-      (void)!::ftruncate(fd, 0);
-      (void)!::pwrite(fd, pid.data(), pid.size(), 0);
+      (void)!::ftruncate(fd, 0);  // the lock is the registration; the pid is a hint
+      (void)!::pwrite(fd, pid.data(), pid.size(), 0);  // the lock is the registration; the pid is a hint
       fd_ = fd;
       path_ = path;
       return;

@@ -228,7 +228,7 @@ bool CopyFile(const std::string& from, const std::string& to, bool failIfExists)
     }
   });
   ::close(in);
-  if (ok) SetFileDate(b, FileDate(a));
+  if (ok) static_cast<void>(SetFileDate(b, FileDate(a)));  // the bytes are the copy; a date the file system refuses does not undo it
   return ok;
 }
 

@@ -26,31 +26,31 @@ void SetProgramFolder(const std::string& folder);
 
 // The current folder (absolute, no trailing separator) and changing it.
 std::string GetCurrentFolder();
-bool SetCurrentFolder(const std::string& folder);
+[[nodiscard]] bool SetCurrentFolder(const std::string& folder);
 
 bool FileExists(const std::string& path);    // a regular file (or a link to one)
 bool FolderExists(const std::string& path);
 // Removes a file; false when it is missing or cannot be removed.
-bool RemoveFile(const std::string& path);
+[[nodiscard]] bool RemoveFile(const std::string& path);
 // Renames or moves a file or folder; false when the target already exists
 // or the move fails.
-bool RenameFile(const std::string& from, const std::string& to);
+[[nodiscard]] bool RenameFile(const std::string& from, const std::string& to);
 // Copies a file's bytes and modification time. With failIfExists an
 // existing target is left alone and the result is false. The target is
 // written through a temporary file, so a failed copy leaves no half file.
-bool CopyFile(const std::string& from, const std::string& to, bool failIfExists);
+[[nodiscard]] bool CopyFile(const std::string& from, const std::string& to, bool failIfExists);
 // Creates one folder (its parent must exist); true also when it exists.
-bool CreateFolder(const std::string& path);
+[[nodiscard]] bool CreateFolder(const std::string& path);
 // Creates a folder with every missing folder above it.
-bool ForceFolders(const std::string& path);
+[[nodiscard]] bool ForceFolders(const std::string& path);
 // Removes an empty folder.
-bool RemoveFolder(const std::string& path);
+[[nodiscard]] bool RemoveFolder(const std::string& path);
 
 // Size in bytes, -1 for a missing file.
 std::int64_t FileSize(const std::string& path);
 // Modification time in seconds since the epoch, -1 for a missing file.
 std::int64_t FileDate(const std::string& path);
-bool SetFileDate(const std::string& path, std::int64_t secondsSinceEpoch);
+[[nodiscard]] bool SetFileDate(const std::string& path, std::int64_t secondsSinceEpoch);
 
 // Bytes available to the user on the file system holding path, -1 on error.
 std::int64_t DiskFree(const std::string& path);
@@ -70,11 +70,11 @@ std::vector<std::string> FindFiles(const std::string& pathPattern, FindKind kind
 
 // Whole-file helpers. WriteFileAtomically writes a temporary file beside the
 // target and renames it over the target only when every byte was written.
-bool ReadWholeFile(const std::string& path, std::string& content);
-bool WriteFileAtomically(const std::string& path, std::string_view content);
+[[nodiscard]] bool ReadWholeFile(const std::string& path, std::string& content);
+[[nodiscard]] bool WriteFileAtomically(const std::string& path, std::string_view content);
 // The same for a writer that fills the temporary file through a stdio stream;
 // the target is replaced only when the writer returns true.
-bool WriteFileAtomically(const std::string& path, const std::function<bool(std::FILE*)>& writer);
+[[nodiscard]] bool WriteFileAtomically(const std::string& path, const std::function<bool(std::FILE*)>& writer);
 
 // Called after every complete write of a file (a whole file renamed into
 // place, records written in place and the file closed). A test hook: when the

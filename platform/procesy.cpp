@@ -140,7 +140,7 @@ bool Shell::execute(const std::string& program, const std::vector<std::string>& 
     if (grandchild != 0) {
       if (grandchild < 0) {
         int e = errno;
-        (void)!::write(fds[1], &e, sizeof e);
+        (void)!::write(fds[1], &e, sizeof e);  // the parent sees a closed pipe anyway
       }
       ::_exit(0);
     }
@@ -150,12 +150,12 @@ bool Shell::execute(const std::string& program, const std::vector<std::string>& 
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
     if (folder && ::chdir(folder) != 0) {
       int e = errno;
-      (void)!::write(fds[1], &e, sizeof e);
+      (void)!::write(fds[1], &e, sizeof e);  // the parent sees a closed pipe anyway
       ::_exit(127);
     }
     ::execv(argv[0], argv.data());
     int e = errno;
-    (void)!::write(fds[1], &e, sizeof e);
+    (void)!::write(fds[1], &e, sizeof e);  // the parent sees a closed pipe anyway
     ::_exit(127);
   }
   ::close(fds[1]);

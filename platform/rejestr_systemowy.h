@@ -76,9 +76,9 @@ class Registry {
   bool KeyExists(const std::string& key);
   // Opens the key for reading and writing; a missing key is created (with the
   // keys above it) when canCreate is true, else the result is false.
-  bool OpenKey(const std::string& key, bool canCreate);
+  [[nodiscard]] bool OpenKey(const std::string& key, bool canCreate);
   // Opens an existing key for reading only.
-  bool OpenKeyReadOnly(const std::string& key);
+  [[nodiscard]] bool OpenKeyReadOnly(const std::string& key);
   void CloseKey();
   // Path of the open key below the root, empty when none is open.
   const std::string& CurrentPath() const { return current_; }
@@ -99,7 +99,7 @@ class Registry {
   bool DeleteValue(const std::string& name);
   // Removes a key with everything below it; true when it existed and the
   // store was written.
-  bool DeleteKey(const std::string& key);
+  [[nodiscard]] bool DeleteKey(const std::string& key);
 
   // Names of the keys directly below the open key, and of its values.
   std::vector<std::string> GetKeyNames();

@@ -14,7 +14,7 @@ namespace {
 bool Schematy(Wyniki& w) {
   if (!w.SchematyWariantow.empty()) return true;
   std::vector<TSchematObciazen> r;
-  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), r);
+  static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), r));  // its message is shown
   const std::size_t V = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
   if (r.size() > V) r.resize(V);
   w.SchematyWariantow = r;

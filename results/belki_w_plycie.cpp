@@ -378,7 +378,7 @@ bool PrzekrojeBelkiWPlycie(Wyniki& w, const TZbrojenieBelki& r, const std::vecto
   const double kat = std::atan2(Q[1] - P[1], Q[0] - P[0]);
   Osie9 o1{}, o{};
   if (!NormalnaTrojkata(P, Q, {P[0], P[1], P[2] + 1}, o1)) return false;
-  (void)NormalnaTrojkata(P, Q, {P[0] + o1[2], P[1] + o1[5], P[2] + o1[8]}, o);
+  (void)NormalnaTrojkata(P, Q, {P[0] + o1[2], P[1] + o1[5], P[2] + o1[8]}, o);  // a plane not spanned leaves zero axes
 
   // The supports with their flags and widths.
   struct PodporaListy {

@@ -138,9 +138,9 @@ bool CzytajWezly(Wyniki& w, TNaglowekZadania& h) {
   w.WezlyFragmentu.assign(N, 1);
 
   if (w.Plik("KIE", sizeof(TWektorOdniesienia)).Istnieje())
-    CzytajPlik(w, w.Plik("KIE", sizeof(TWektorOdniesienia)), w.WektoryOdniesienia);
+    static_cast<void>(CzytajPlik(w, w.Plik("KIE", sizeof(TWektorOdniesienia)), w.WektoryOdniesienia));  // its message is shown
   if (w.Plik("KIZ", sizeof(TWektorOdniesienia)).Istnieje())
-    CzytajPlik(w, w.Plik("KIZ", sizeof(TWektorOdniesienia)), w.WektoryOdniesieniaDrugie);
+    static_cast<void>(CzytajPlik(w, w.Plik("KIZ", sizeof(TWektorOdniesienia)), w.WektoryOdniesieniaDrugie));  // its message is shown
 
   w.LiczbaUkladowWezlow = 0;
   w.UkladyWezlow.clear();
@@ -148,14 +148,14 @@ bool CzytajWezly(Wyniki& w, TNaglowekZadania& h) {
     std::vector<TUkladWezla> u;
     PlikZadania kiw = w.Plik("KIW", sizeof(TUkladWezla));
     if (kiw.Istnieje()) {
-      CzytajPlik(w, kiw, u);
+      static_cast<void>(CzytajPlik(w, kiw, u));  // its message is shown
       w.LiczbaUkladowWezlow = static_cast<std::int32_t>(u.size());
       for (const auto& r : u)
         if (Pozycja(w, r.Wezel) > 0) w.UkladyWezlow.push_back(r);
     }
     if (h.LiczbaUkladowKIG > 0) {
       u.clear();
-      CzytajPlik(w, w.Plik("KIG", sizeof(TUkladWezla)), u);
+      static_cast<void>(CzytajPlik(w, w.Plik("KIG", sizeof(TUkladWezla)), u));  // its message is shown
       for (std::size_t i = 0; i < u.size() && i < static_cast<std::size_t>(h.LiczbaUkladowKIG); ++i)
         if (Pozycja(w, u[i].Wezel) > 0) w.UkladyWezlow.push_back(u[i]);
     }
@@ -245,7 +245,7 @@ bool CzytajPlaskie(Wyniki& w, TNaglowekZadania& h) {
     }
     if (!belki && w.Plik("BLP", 100).Istnieje()) {
       std::vector<TElementPlaski> ply;
-      CzytajPlik(w, w.Plik("PLY", sizeof(TElementPlaski)), ply);
+      static_cast<void>(CzytajPlik(w, w.Plik("PLY", sizeof(TElementPlaski)), ply));  // its message is shown
       for (std::size_t i = 0; i < ply.size() && i < w.ElementyPlaskie.size(); ++i)
         w.ElementyPlaskie[i].BelkaWPlycie = ply[i].BelkaWPlycie;
     }
@@ -261,7 +261,7 @@ void CzytajPodpory(Wyniki& w, const TNaglowekZadania& h) {
     w.KierunkiPodparcia.assign(N, {});
     std::array<std::uint8_t, 6> flagi{};
     std::vector<TPodpora> p;
-    CzytajPlik(w, pod, p);
+    static_cast<void>(CzytajPlik(w, pod, p));  // its message is shown
     for (const TPodpora& r : p) {
       std::int32_t i = Pozycja(w, r.Wezel);
       if (i < 1) continue;
@@ -271,7 +271,7 @@ void CzytajPodpory(Wyniki& w, const TNaglowekZadania& h) {
       }
     }
     std::vector<TOpisPodpory> t;
-    CzytajPlik(w, ptx, t);
+    static_cast<void>(CzytajPlik(w, ptx, t));  // its message is shown
     for (const TOpisPodpory& r : t) {
       std::int32_t i = Pozycja(w, r.Wezel);
       if (i < 1) continue;
@@ -309,12 +309,12 @@ void ObetnijSchematyWariantow(Wyniki& w) {
   PlikZadania war = w.Plik("WAR", sizeof(TSchematObciazen));
   if (war.Istnieje()) {
     std::vector<TSchematObciazen> rek;
-    CzytajPlik(w, war, rek);
+    static_cast<void>(CzytajPlik(w, war, rek));  // its message is shown
     const std::size_t V = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
     if (rek.size() > V) {
       rek.resize(V);
       w.SchematyWariantow = rek;
-      ZapisUdany(w, war, war.ZapiszWszystkie(rek));
+      static_cast<void>(ZapisUdany(w, war, war.ZapiszWszystkie(rek)));  // its message is shown
     }
   }
 }
@@ -427,7 +427,7 @@ void CzytajStopyFundamentow(Wyniki& w) {
 void CzytajLegendeWlasna(Wyniki& w, std::uint8_t k) {
   w.WlasnaLegendaZbrojenia.clear();
   std::vector<TWlasnaMapa> r;
-  CzytajPlik(w, w.Plik("WZB", sizeof(TWlasnaMapa)), r);
+  static_cast<void>(CzytajPlik(w, w.Plik("WZB", sizeof(TWlasnaMapa)), r));  // its message is shown
   for (const TWlasnaMapa& x : r)
     if (x.Warstwa == k) w.WlasnaLegendaZbrojenia.push_back(x.Granica);
 }
@@ -435,7 +435,7 @@ void CzytajLegendeWlasna(Wyniki& w, std::uint8_t k) {
 void SprawdzOpisBelek(Wyniki& w) {
   const std::int64_t g = w.Plik("GRU", 48).LiczbaRekordow();
   std::vector<TBelkaWPlycie> blp;
-  CzytajPlik(w, w.Plik("BLP", sizeof(TBelkaWPlycie)), blp);
+  static_cast<void>(CzytajPlik(w, w.Plik("BLP", sizeof(TBelkaWPlycie)), blp));  // its message is shown
   bool pierwszy = false, drugi = false;
   for (const TBelkaWPlycie& b : blp) {
     if (b.Szerokosc == 0) pierwszy = true;
@@ -450,7 +450,7 @@ void ZapiszTemperaturyElementow(Wyniki& w, const std::string& nazwa, std::int32_
   const std::int32_t N = w.LiczbaWezlow();
   std::vector<double> wartosci(static_cast<std::size_t>(std::max(0, N)) + 1, 0.0);
   std::vector<TTemperatura> tem;
-  CzytajPlik(w, w.Plik("TEM", sizeof(TTemperatura)), tem);
+  static_cast<void>(CzytajPlik(w, w.Plik("TEM", sizeof(TTemperatura)), tem));  // its message is shown
   for (const TTemperatura& t : tem)
     if (t.Schemat == a && t.Wezel >= 1 && t.Wezel <= N) wartosci[t.Wezel] = t.TPlus - t.TMinus;
   std::vector<TTemperatura> wynik;
@@ -467,7 +467,7 @@ void ZapiszTemperaturyElementow(Wyniki& w, const std::string& nazwa, std::int32_
   }
   if (wynik.empty()) return;
   PlikZadania tep(nazwa + ".TEP", sizeof(TTemperatura));
-  ZapisUdany(w, tep, tep.DopiszSurowe(wynik.data(), wynik.size()));
+  static_cast<void>(ZapisUdany(w, tep, tep.DopiszSurowe(wynik.data(), wynik.size())));  // its message is shown
 }
 
 bool SaPodporyWScianach(const Wyniki& w) {

@@ -40,22 +40,22 @@ bool ZapiszSkladniki(Wyniki& w, bool nowa, std::vector<TKombinacjaEN>& skladniki
   if (nowa) {
     std::vector<TKombinacjaEN> d;
     std::vector<TWariantDodany> o;
-    CzytajPlik(w, den, d);
-    CzytajPlik(w, dod, o);
+    static_cast<void>(CzytajPlik(w, den, d));  // its message is shown
+    static_cast<void>(CzytajPlik(w, dod, o));  // its message is shown
     d.insert(d.end(), skladniki.begin(), skladniki.end());
     o.insert(o.end(), noweDod.begin(), noweDod.end());
     bool ok = d.empty() || den.ZapiszWszystkie(d) == StanPliku::Ok;
     return (o.empty() || dod.ZapiszWszystkie(o) == StanPliku::Ok) && ok;
   }
   std::vector<TKombinacjaEN> d, dn;
-  CzytajPlik(w, den, d);
+  static_cast<void>(CzytajPlik(w, den, d));  // its message is shown
   for (const auto& r : d)
     if (r.NumerKombinacji < D) dn.push_back(r);
   dn.insert(dn.end(), skladniki.begin(), skladniki.end());
   for (const auto& r : d)
     if (r.NumerKombinacji > D) dn.push_back(r);
   std::vector<TWariantDodany> o, on;
-  CzytajPlik(w, dod, o);
+  static_cast<void>(CzytajPlik(w, dod, o));  // its message is shown
   for (const auto& r : o)
     if (r.Wariant < D) on.push_back(r);
   on.insert(on.end(), noweDod.begin(), noweDod.end());
@@ -73,13 +73,13 @@ std::int32_t ZapiszNowaKombinacje(Wyniki& w, const std::string& opis, std::vecto
   for (auto& k : skladniki) k.NumerKombinacji = v;
   PlikZadania war = w.Plik("WAR", sizeof(TSchematObciazen));
   std::vector<TSchematObciazen> rek;
-  CzytajPlik(w, war, rek);
+  static_cast<void>(CzytajPlik(w, war, rek));  // its message is shown
   // The new record must become record v: a short file is padded with blank
   // records so that no later variant takes another's place.
   if (static_cast<std::int32_t>(rek.size()) > v - 1) rek.resize(v - 1);
   while (static_cast<std::int32_t>(rek.size()) < v - 1) rek.push_back(TSchematObciazen{});
   rek.push_back(RekordKombinacji(opis));
-  ZapisUdany(w, war, war.ZapiszWszystkie(rek));
+  static_cast<void>(ZapisUdany(w, war, war.ZapiszWszystkie(rek)));  // its message is shown
   ZapiszSkladniki(w, true, skladniki);
   PoliczWariantyDodane(w);
   CzytajAtrybutyWariantow(w);
@@ -88,7 +88,7 @@ std::int32_t ZapiszNowaKombinacje(Wyniki& w, const std::string& opis, std::vecto
 
 int ZapiszKombinacjeGrupy(Wyniki& w, const std::string& opis, const std::vector<TKombinacjaEN>& skladniki) {
   std::vector<TSchematObciazen> rek;
-  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), rek);
+  static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), rek));  // its message is shown
   auto grupa = [&](std::int32_t v) -> int {
     if (v < 1 || v > static_cast<std::int32_t>(rek.size())) return 0;
     const TSchematObciazen& r = rek[v - 1];
@@ -141,7 +141,7 @@ bool ZmienKombinacje(Wyniki& w, std::int32_t D, const std::string& opis, std::ve
   TSchematObciazen s;
   if (war.Czytaj(D - 1, s) != StanPliku::Ok) return false;
   s.Nazwa.Ustaw(opis);
-  ZapisUdany(w, war, war.Zapisz(D - 1, s));
+  static_cast<void>(ZapisUdany(w, war, war.Zapisz(D - 1, s)));  // its message is shown
   for (auto& k : skladniki) k.NumerKombinacji = D;
   w.DefiniowanyWariant = D;
   bool ok = ZapiszSkladniki(w, false, skladniki);
@@ -156,16 +156,16 @@ bool UsunKombinacje(Wyniki& w, const std::set<std::int32_t>& S) {
     if (*v > B && !UsunWariantZPlikow(w, *v)) return false;
   PlikZadania war = w.Plik("WAR", sizeof(TSchematObciazen));
   std::vector<TSchematObciazen> rek, zostaja;
-  CzytajPlik(w, war, rek);
+  static_cast<void>(CzytajPlik(w, war, rek));  // its message is shown
   for (std::size_t i = 0; i < rek.size(); ++i)
     if (!S.count(static_cast<std::int32_t>(i + 1))) zostaja.push_back(rek[i]);
-  ZapisUdany(w, war, war.ZapiszWszystkie(zostaja));
+  static_cast<void>(ZapisUdany(w, war, war.ZapiszWszystkie(zostaja)));  // its message is shown
   PlikZadania aen = w.Plik("AEN", sizeof(TWspolczynnikiEN));
   std::vector<TWspolczynnikiEN> en, enZostaja;
   if (aen.Istnieje() && aen.CzytajWszystkie(en) == StanPliku::Ok) {
     for (std::size_t i = 0; i < en.size(); ++i)
       if (!S.count(static_cast<std::int32_t>(i + 1))) enZostaja.push_back(en[i]);
-    ZapisUdany(w, aen, aen.ZapiszWszystkie(enZostaja));
+    static_cast<void>(ZapisUdany(w, aen, aen.ZapiszWszystkie(enZostaja)));  // its message is shown
   }
   w.NaglowekZadania.LiczbaWariantowDodanych = std::max<std::int32_t>(0, static_cast<std::int32_t>(zostaja.size()) - B);
   w.Menu.SumujObw = true;
@@ -188,14 +188,14 @@ bool UsunKombinacje(Wyniki& w, const std::set<std::int32_t>& S) {
   };
   PlikZadania den = w.Plik("DEN", sizeof(TKombinacjaEN));
   std::vector<TKombinacjaEN> d;
-  CzytajPlik(w, den, d);
+  static_cast<void>(CzytajPlik(w, den, d));  // its message is shown
   przenumeruj(d, [](TKombinacjaEN& r) -> std::int32_t& { return r.NumerKombinacji; });
-  ZapisUdany(w, den, ZapiszLubUsunPlik(den, d));
+  static_cast<void>(ZapisUdany(w, den, ZapiszLubUsunPlik(den, d)));  // its message is shown
   PlikZadania dod = w.Plik("DOD", sizeof(TWariantDodany));
   std::vector<TWariantDodany> o;
-  CzytajPlik(w, dod, o);
+  static_cast<void>(CzytajPlik(w, dod, o));  // its message is shown
   przenumeruj(o, [](TWariantDodany& r) -> std::int32_t& { return r.Wariant; });
-  ZapisUdany(w, dod, ZapiszLubUsunPlik(dod, o));
+  static_cast<void>(ZapisUdany(w, dod, ZapiszLubUsunPlik(dod, o)));  // its message is shown
 
   ObetnijPlikiWynikow(w);
   bool ok = true;

@@ -152,7 +152,7 @@ bool PodporyMiejscaPreta(Wyniki& w, const TMaterial& mat, TMiejscePreta& m) {
   // Supports named by .POD.
   std::vector<TPodpora> pod;
   const PlikZadania plikPod = w.Plik("POD", sizeof(TPodpora));
-  if (plikPod.Istnieje()) (void)CzytajPlik(w, plikPod, pod);
+  if (plikPod.Istnieje()) (void)CzytajPlik(w, plikPod, pod);  // its message is shown
   for (const TPodpora& s : pod) {
     const std::int32_t i = s.Wezel >= 1 && U(s.Wezel) < w.IndeksyWezlow.size() ? w.IndeksyWezlow[U(s.Wezel)] : 0;
     for (TWezelMiejscaPreta& z : m.Wezly)
@@ -171,7 +171,7 @@ bool PodporyMiejscaPreta(Wyniki& w, const TMaterial& mat, TMiejscePreta& m) {
   const double d = Odchylka(w);
   const double prog = w.ProgZera();
   std::array<double, 9> osiMiejsca{};
-  (void)WspolrzedneLokalnePreta(w, prety[0], osiMiejsca);
+  (void)WspolrzedneLokalnePreta(w, prety[0], osiMiejsca);  // a frame not built leaves the axes zero
 
   // Members crossing the chain's nodes.
   const std::set<std::int32_t> wBiegu(prety.begin(), prety.end());
@@ -213,7 +213,7 @@ bool PodporyMiejscaPreta(Wyniki& w, const TMaterial& mat, TMiejscePreta& m) {
         pol = wym[0] / 2000;
       } else {
         std::array<double, 9> osie{};
-        (void)WspolrzedneLokalnePreta(w, q, osie);
+        (void)WspolrzedneLokalnePreta(w, q, osie);  // a frame not built leaves the axes zero
         pol = std::fabs(osie[4] - osiMiejsca[0]) <= prog ? wym[1] / 2000 : wym[0] / 2000;
       }
       z.PolSzerokosci = pol;

@@ -281,7 +281,7 @@ void WylaczWWariancie(Wyniki& w, const std::vector<std::int32_t>& T, std::vector
   PlikZadania zmg = w.Plik("ZMG", sizeof(TZmianaPodloza));
   if (v < 1 || !zmg.Istnieje()) return;
   std::vector<TZmianaPodloza> z;
-  CzytajPlik(w, zmg, z);
+  static_cast<void>(CzytajPlik(w, zmg, z));  // its message is shown
   for (const TZmianaPodloza& r : z) {
     if (r.Wariant != v || r.Element < 1 || r.Element > static_cast<std::int32_t>(T.size())) continue;
     const std::int32_t poz = T[r.Element - 1];

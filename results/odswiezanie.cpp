@@ -27,21 +27,21 @@ void ZmianyStrukturyWariantu(Wyniki& w) {
   if (zmp.Istnieje()) {
     w.KierunkiPodparcia.assign(std::max(0, N), {});
     std::vector<TPodpora> pod;
-    CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod);
+    static_cast<void>(CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod));  // its message is shown
     for (const TPodpora& p : pod) {
       std::int32_t i = Pozycja(w, p.Wezel);
       if (i >= 1 && i <= N)
         for (int d = 0; d < 6; ++d) w.KierunkiPodparcia[i - 1][d] = p.Stopnie[d];
     }
     std::vector<TOpisPodpory> ptx;
-    CzytajPlik(w, w.Plik("PTX", sizeof(TOpisPodpory)), ptx);
+    static_cast<void>(CzytajPlik(w, w.Plik("PTX", sizeof(TOpisPodpory)), ptx));  // its message is shown
     for (const TOpisPodpory& p : ptx) {
       std::int32_t i = Pozycja(w, p.Wezel);
       if (i >= 1 && i <= N)
         for (int d = 0; d < 6; ++d) w.KierunkiPodparcia[i - 1][d] = p.Sztywnosci[d] != 0.0 ? 1 : 0;
     }
     std::vector<TZmianaPodporyWariantu> z;
-    CzytajPlik(w, zmp, z);
+    static_cast<void>(CzytajPlik(w, zmp, z));  // its message is shown
     for (const auto& r : z) {
       if (r.Wariant != v) continue;
       std::int32_t i = Pozycja(w, r.Wezel);
@@ -56,19 +56,19 @@ void ZmianyStrukturyWariantu(Wyniki& w) {
     w.PretyWylaczone.assign(w.ElementyPretowe.size(), 0);
     w.PlaskieWylaczone.assign(w.ElementyPlaskie.size(), 0);
     std::vector<TWylaczenieWWariancie> z;
-    CzytajPlik(w, zmc, z);
+    static_cast<void>(CzytajPlik(w, zmc, z));  // its message is shown
     for (const auto& r : z)
       if (r.Wariant == v && r.Element >= 1 && r.Element <= static_cast<std::int32_t>(w.PretyWylaczone.size()))
         w.PretyWylaczone[r.Element - 1] = 1;
     z.clear();
-    CzytajPlik(w, zme, z);
+    static_cast<void>(CzytajPlik(w, zme, z));  // its message is shown
     for (const auto& r : z)
       if (r.Wariant == v && r.Element >= 1 && r.Element <= static_cast<std::int32_t>(w.PlaskieWylaczone.size()))
         w.PlaskieWylaczone[r.Element - 1] = 1;
   }
   if ((w.TypModelu() == TypModeluZadania::OsiowaSymetria || w.TypModelu() == TypModeluZadania::Tarcza) && v >= 1) {
     std::vector<TWynikPlaskiego> swp;
-    CzytajPlik(w, w.Plik("SWP", sizeof(TWynikPlaskiego)), swp);
+    static_cast<void>(CzytajPlik(w, w.Plik("SWP", sizeof(TWynikPlaskiego)), swp));  // its message is shown
     const std::size_t E = w.ElementyPlaskie.size();
     for (std::size_t i = 0; i < E && i < w.WidocznePlaskie.size(); ++i) {
       std::size_t nr = static_cast<std::size_t>(v - 1) * E + i;

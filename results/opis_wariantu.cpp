@@ -148,7 +148,7 @@ TOpisWariantu ZmienWariant(Wyniki& w) {
       o.Panele[3] = "Bazowy";
     } else {
       TSchematObciazen h{};
-      OdczytUdany(w, w.Plik("WA" + std::to_string(zestaw), sizeof(TSchematObciazen)), w.Plik("WA" + std::to_string(zestaw), sizeof(TSchematObciazen)).Czytaj(0, h));
+      static_cast<void>(OdczytUdany(w, w.Plik("WA" + std::to_string(zestaw), sizeof(TSchematObciazen)), w.Plik("WA" + std::to_string(zestaw), sizeof(TSchematObciazen)).Czytaj(0, h)));  // its message is shown
       o.Panele[3] = std::to_string(zestaw) + "." + h.Nazwa.Tekst();
     }
     return o;

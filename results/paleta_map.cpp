@@ -30,7 +30,7 @@ void CzytajPaleteKolorow(Wyniki& w, bool plikKolory) {
     bool jakikolwiek = false;
     for (const Plik& f : pliki) jakikolwiek = jakikolwiek || w.Plik(f.rozszerzenie, 4).Istnieje();
     if (!jakikolwiek) {
-      if (!CzytajPlikSkali(folder + PlikKoloZbr, s)) CzytajPlikSkali(folder + PlikKolo20, s);
+      if (!CzytajPlikSkali(folder + PlikKoloZbr, s)) static_cast<void>(CzytajPlikSkali(folder + PlikKolo20, s));  // neither keeps the scale as it was
       zeSkali();
     } else {
       zeSkali();
@@ -42,7 +42,7 @@ void CzytajPaleteKolorow(Wyniki& w, bool plikKolory) {
       }
     }
   } else {
-    CzytajPlikSkali(folder + (plikKolory ? PlikKolory : PlikKolo20), s);
+    static_cast<void>(CzytajPlikSkali(folder + (plikKolory ? PlikKolory : PlikKolo20), s));  // a missing or short file keeps the scale as it was
     zeSkali();
   }
   p.KoloryMapyKopia = K;

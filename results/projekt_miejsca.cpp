@@ -649,7 +649,7 @@ void NaglowekBelkiWPlycie(Wyniki& w, const TZbrojenieBelki& r, const std::vector
   if (w.Plik("BLP", sizeof(TBelkaWPlycie)).CzytajWszystkie(blp) == StanPliku::Ok && r.NumerOpisu >= 1 &&
       r.NumerOpisu <= blp.size())
     b = blp[r.NumerOpisu - 1];
-  (void)w.Plik("GRU", sizeof(TGrubosc)).CzytajWszystkie(gru);
+  (void)w.Plik("GRU", sizeof(TGrubosc)).CzytajWszystkie(gru);  // a damaged file gives its whole records
   auto grubosc = [&](std::int32_t g) { return g >= 1 && U(g) <= gru.size() ? gru[U(g - 1)].h : 0.0; };
   linia("Wysokość belki : " + Ogolny(w, grubosc(b.Grubosc)) + " m");
   linia("Szerokość belki: " + Ogolny(w, b.Szerokosc / 100.0) + " m");

@@ -47,7 +47,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> PretyWylaczoneWWariantach(con
     std::int32_t pret, wariant;
   };
   std::vector<Z8> z;
-  CzytajPlik(w, w.Plik("ZMC", sizeof(Z8)), z);
+  static_cast<void>(CzytajPlik(w, w.Plik("ZMC", sizeof(Z8)), z));  // its message is shown
   std::vector<std::pair<std::int32_t, std::int32_t>> r;
   for (const Z8& x : z) r.push_back({x.pret, x.wariant});
   return r;
@@ -118,7 +118,7 @@ std::array<double, 9> MacierzPodpory(const Wyniki& w, std::int32_t i) {
     break;
   }
   std::vector<TPodpora> pod;
-  CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod);
+  static_cast<void>(CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod));  // its message is shown
   for (const TPodpora& p : pod) {
     if (p.Wezel < 1 || p.Wezel >= static_cast<std::int32_t>(w.IndeksyWezlow.size())) continue;
     if (w.IndeksyWezlow[p.Wezel] != i) continue;
@@ -276,7 +276,7 @@ bool PrzemieszczeniaWezlow(Wyniki& w) {
         TSchematObciazen s;
         if (war.Czytaj(x - 1, s) == StanPliku::Ok) {
           s.Atrybut = 0;
-          ZapisUdany(w, war, war.Zapisz(x - 1, s));
+          static_cast<void>(ZapisUdany(w, war, war.Zapisz(x - 1, s)));  // its message is shown
         }
         if (x - 1 < static_cast<int>(w.AtrybutyWariantow.size())) w.AtrybutyWariantow[x - 1] = 0;
       }

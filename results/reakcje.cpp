@@ -117,7 +117,7 @@ bool ReakcjePodporWariantu(Wyniki& w) {
 
   std::vector<TWynikReakcji> dodane;
   if (!w.ZadanieDodane.empty()) {
-    CzytajPlik(w, PlikZadania(w.ZadanieDodane + ".SWR", sizeof(TWynikReakcji)), dodane);
+    static_cast<void>(CzytajPlik(w, PlikZadania(w.ZadanieDodane + ".SWR", sizeof(TWynikReakcji)), dodane));  // its message is shown
     if (static_cast<std::int32_t>(dodane.size()) > w.LiczbaReakcji()) dodane.resize(std::max(0, w.LiczbaReakcji()));
   }
   // The added task's reaction at the same node.
@@ -129,7 +129,7 @@ bool ReakcjePodporWariantu(Wyniki& w) {
   };
 
   std::vector<TPodpora> pod;
-  CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod);
+  static_cast<void>(CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod));  // its message is shown
   std::vector<std::int32_t> slupy;  // model nodes of columns and walls under plates
   for (const TPodpora& p : pod)
     if (SlupPodPlyta(w, p)) slupy.push_back(p.Wezel);
@@ -188,7 +188,7 @@ bool ReakcjePodporWariantu(Wyniki& w) {
     float fn = SingleNaglowka(w.NaglowekZadania, OgMnoznikCiezaruSlupow);
     double f = fn > 0 ? fn : 1.0;
     std::vector<TTypPodpory> typy;
-    CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy);
+    static_cast<void>(CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy));  // its message is shown
     for (std::int32_t r = 0; r < R; ++r) {
       const TPodpora* p = PodporaWezla(pod, w.ReakcjeWariantu[r].Wezel);
       if (!p) continue;
@@ -254,7 +254,7 @@ bool ReakcjaPodporyObwiednia(Wyniki& w, bool obliczeniowe, bool lokalnie, std::a
     // in .SWR need not be that of .POD).
     TWynikReakcji z;
     std::vector<TPodpora> pod;
-    CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod);
+    static_cast<void>(CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod));  // its message is shown
     const TPodpora* p = nullptr;
     if (swr.Czytaj(rekord - 1, z) == StanPliku::Ok) p = PodporaWezla(pod, z.Wezel);
     if (p) {

@@ -47,7 +47,7 @@ bool CzytajScianyOdczytu(Wyniki& w) {
   if (!CzytajPlik(w, plik, g)) return false;
   // A node beyond the task's nodes: the lines belong to another model.
   if (std::any_of(g.begin(), g.end(), [&w](std::int32_t x) { return x > w.LiczbaWezlow(); })) {
-    UsunPlik(w, plik);
+    static_cast<void>(UsunPlik(w, plik));  // its message is shown
     return false;
   }
   s = g;
@@ -132,7 +132,7 @@ std::vector<std::vector<double>> UdzialyWezlowScian(const Wyniki& w, const std::
     return w.IndeksyWezlow[static_cast<std::size_t>(model)];
   };
   std::vector<TPodpora> pod;
-  if (w.Plik("POD", sizeof(TPodpora)).Istnieje()) CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod);
+  if (w.Plik("POD", sizeof(TPodpora)).Istnieje()) static_cast<void>(CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod));  // its message is shown
   for (const TPodpora& r : pod) {
     const std::int32_t i = pozycja(r.Wezel);
     if (i >= 1 && static_cast<std::size_t>(i) <= N) podparty[static_cast<std::size_t>(i)] = 1;
@@ -140,7 +140,7 @@ std::vector<std::vector<double>> UdzialyWezlowScian(const Wyniki& w, const std::
   const PlikZadania pgp = w.Plik("PGP", sizeof(TPrzegubLiniowy));
   if (w.TypModelu() == Plyta && pgp.Istnieje()) {
     std::vector<TPrzegubLiniowy> h;
-    CzytajPlik(w, pgp, h);
+    static_cast<void>(CzytajPlik(w, pgp, h));  // its message is shown
     for (const TPrzegubLiniowy& r : h) {
       const std::int32_t i = pozycja(r.Wezel);
       if (i < 1 || static_cast<std::size_t>(i) > N || !podparty[static_cast<std::size_t>(i)]) continue;

@@ -52,8 +52,8 @@ double DaneGrubosci::SztywnoscZginania(int g, int m) const {
 
 DaneGrubosci CzytajDaneGrubosci(const Wyniki& w) {
   DaneGrubosci d;
-  CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), d.Grupy);
-  CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), d.Materialy);
+  static_cast<void>(CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), d.Grupy));  // its message is shown
+  static_cast<void>(CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), d.Materialy));  // its message is shown
   return d;
 }
 

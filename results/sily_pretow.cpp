@@ -67,8 +67,8 @@ struct Materialy {
   bool wczytane = false;
   void Wczytaj(const Wyniki& w) {
     if (wczytane) return;
-    CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat);
-    CzytajPlik(w, w.Plik("PRZ", sizeof(TPrzekroj)), prz);
+    static_cast<void>(CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat));  // its message is shown
+    static_cast<void>(CzytajPlik(w, w.Plik("PRZ", sizeof(TPrzekroj)), prz));  // its message is shown
     wczytane = true;
   }
 };
@@ -289,8 +289,8 @@ bool UgieciaPretow::Sztywnosci(std::int32_t pret, double& EIy, double& EIz) {
   // Rigid end zones do not bend along a part of the bar: the cubic stays.
   if (p.RodzajPreta != 0 || p.Koniec1 > 100 || p.Koniec2 > 100) return false;
   if (!wczytane_) {
-    CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat_);
-    CzytajPlik(w, w.Plik("PRZ", sizeof(TPrzekroj)), prz_);
+    static_cast<void>(CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat_));  // its message is shown
+    static_cast<void>(CzytajPlik(w, w.Plik("PRZ", sizeof(TPrzekroj)), prz_));  // its message is shown
     wczytane_ = true;
   }
   // E [MPa] · I [cm⁴] in kNm²: 1e3 · 1e-8.

@@ -24,7 +24,7 @@ std::string PrzetlumaczOpis(Wyniki& w, bool tlumacz, const std::string& etykieta
   if (!tlumacz || jezyk < 1 || jezyk > 3) return tekst + ogon + przyrostek;
   const std::string folder = w.Sufler.FolderProgramu.empty() ? "" : w.Sufler.FolderProgramu + "/";
   std::vector<std::string> pol, obcy;
-  CzytajPlikTekstowy(folder + "OPISY.POL", pol);
+  static_cast<void>(CzytajPlikTekstowy(folder + "OPISY.POL", pol));  // a missing file gives "Brak opisu"
   std::size_t n = 0;
   for (std::size_t i = 0; i < pol.size(); ++i)
     if (pol[i] == tekst) {
@@ -36,7 +36,7 @@ std::string PrzetlumaczOpis(Wyniki& w, bool tlumacz, const std::string& etykieta
     return tekst + ogon + przyrostek;
   }
   static const char* const pliki[3] = {"OPISY.ANG", "OPISY.NIE", "OPISY.INN"};
-  CzytajPlikTekstowy(folder + pliki[jezyk - 1], obcy);
+  static_cast<void>(CzytajPlikTekstowy(folder + pliki[jezyk - 1], obcy));  // a missing file gives "Brak opisu"
   const std::string t = n <= obcy.size() ? obcy[n - 1] : "Brak opisu";
   return t + ogon + przyrostek;
 }

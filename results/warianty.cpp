@@ -159,13 +159,13 @@ void CzytajAtrybutyWariantow(Wyniki& w) {
   bool doZapisu = false;
   if (aen.Istnieje()) {
     std::vector<TWspolczynnikiEN> e;
-    CzytajPlik(w, aen, e);
+    static_cast<void>(CzytajPlik(w, aen, e));  // its message is shown
     for (int i = 0; i < V && i < static_cast<int>(e.size()); ++i) {
       w.MnoznikiWariantowEN[i] = e[i];
       w.MnoznikiWariantowEN[i].GammaStale = std::fabs(e[i].GammaStale);
     }
     std::vector<TSchematObciazen> rek;
-    CzytajPlik(w, war, rek);
+    static_cast<void>(CzytajPlik(w, war, rek));  // its message is shown
     for (int i = 0; i < V && i < static_cast<int>(rek.size()); ++i) {
       if (rek[i].Atrybut != 0 && WszystkieJeden(w.MnoznikiWariantowEN[i])) {
         w.MnoznikiWariantowEN[i] = DomyslneEN;
@@ -176,7 +176,7 @@ void CzytajAtrybutyWariantow(Wyniki& w) {
     for (auto& e : w.MnoznikiWariantowEN) e = DomyslneEN;
     doZapisu = true;
   }
-  if (doZapisu && V > 0) ZapisUdany(w, aen, aen.ZapiszWszystkie(w.MnoznikiWariantowEN));
+  if (doZapisu && V > 0) static_cast<void>(ZapisUdany(w, aen, aen.ZapiszWszystkie(w.MnoznikiWariantowEN)));  // its message is shown
 
   if (w.Menu.WgPNEN) {
     for (int i = 1; i <= V; ++i) {
@@ -202,7 +202,7 @@ void CzytajAtrybutyWariantow(Wyniki& w) {
       zmienione = true;
     }
   }
-  if (zmienione) ZapisUdany(w, aen, aen.ZapiszWszystkie(w.MnoznikiWariantowEN));
+  if (zmienione) static_cast<void>(ZapisUdany(w, aen, aen.ZapiszWszystkie(w.MnoznikiWariantowEN)));  // its message is shown
 }
 
 void UzupelnijMnoznikiEN(Wyniki& w) {
@@ -210,10 +210,10 @@ void UzupelnijMnoznikiEN(Wyniki& w) {
   if (w.MnoznikiWariantowEN.size() < static_cast<std::size_t>(V)) w.MnoznikiWariantowEN.resize(V, TWspolczynnikiEN{});
   PlikZadania aen = w.Plik("AEN", sizeof(TWspolczynnikiEN));
   std::int64_t wPliku = 0;
-  OdczytUdany(w, aen, aen.LiczbaRekordow(wPliku));
+  static_cast<void>(OdczytUdany(w, aen, aen.LiczbaRekordow(wPliku)));  // its message is shown
   if (wPliku < V) {
     std::vector<TWspolczynnikiEN> e;
-    CzytajPlik(w, aen, e);
+    static_cast<void>(CzytajPlik(w, aen, e));  // its message is shown
     for (int i = 0; i < static_cast<int>(wPliku) && i < V; ++i) w.MnoznikiWariantowEN[i] = e[i];
     for (int i = static_cast<int>(wPliku) + 1; i <= V; ++i) {
       std::int32_t kod = i - 1 < static_cast<int>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[i - 1] : 0;
@@ -226,10 +226,10 @@ void UzupelnijMnoznikiEN(Wyniki& w) {
         r.Psi0 = 0.7;
       }
     }
-    if (V > 0) ZapisUdany(w, aen, aen.ZapiszWszystkie(std::span<const TWspolczynnikiEN>(w.MnoznikiWariantowEN.data(), V)));
+    if (V > 0) static_cast<void>(ZapisUdany(w, aen, aen.ZapiszWszystkie(std::span<const TWspolczynnikiEN>(w.MnoznikiWariantowEN.data(), V))));  // its message is shown
   } else {
     std::vector<TWspolczynnikiEN> e;
-    CzytajPlik(w, aen, e);
+    static_cast<void>(CzytajPlik(w, aen, e));  // its message is shown
     for (int i = 0; i < V && i < static_cast<int>(e.size()); ++i) {
       w.MnoznikiWariantowEN[i] = e[i];
       w.MnoznikiWariantowEN[i].GammaStale = std::fabs(e[i].GammaStale);
@@ -267,7 +267,7 @@ void CzytajMnoznikiEN(Wyniki& w) {
   std::vector<TWspolczynnikiEN> e;
   StanPliku s = aen.CzytajWszystkie(e);
   if (s != StanPliku::Ok || static_cast<int>(e.size()) != V) {
-    UsunPlik(w, aen);
+    static_cast<void>(UsunPlik(w, aen));  // its message is shown
     return;
   }
   for (int i = 0; i < V; ++i) {
@@ -278,7 +278,7 @@ void CzytajMnoznikiEN(Wyniki& w) {
 
 void OdtworzAtrybutyWariantow(Wyniki& w) {
   std::vector<TSchematObciazen> rek;
-  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), rek);
+  static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), rek));  // its message is shown
   if (w.AtrybutyWariantow.size() < rek.size()) w.AtrybutyWariantow.resize(rek.size(), 0);
   for (std::size_t i = 0; i < rek.size(); ++i) {
     std::int32_t kod = rek[i].Atrybut;
@@ -313,7 +313,7 @@ void SprawdzTrybObwiedni(Wyniki& w) {
   }
   if (w.Menu.SumujObw) {
     std::vector<TSchematObciazen> rek;
-    CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), rek);
+    static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), rek));  // its message is shown
     const int B = std::min<int>(std::max(0, w.LiczbaBazowych()), static_cast<int>(rek.size()));
     if (B > 0) {
       float suma[3] = {rek[0].Grawitacja[0], rek[0].Grawitacja[1], rek[0].Grawitacja[2]};

@@ -40,7 +40,7 @@ std::vector<double> SkladnikiWariantuDodanego(Wyniki& w, std::int32_t t) {
   const int B = std::max(0, w.LiczbaBazowych());
   std::vector<double> c(B, 0.0);
   std::vector<TWariantDodany> dod;
-  CzytajPlik(w, w.Plik("DOD", sizeof(TWariantDodany)), dod);
+  static_cast<void>(CzytajPlik(w, w.Plik("DOD", sizeof(TWariantDodany)), dod));  // its message is shown
   for (const TWariantDodany& r : dod) {
     if (r.Wariant > t) break;
     if (r.Wariant == t && r.Skladnik >= 1 && r.Skladnik <= B) c[r.Skladnik - 1] = r.Mnoznik;
@@ -80,7 +80,7 @@ bool PoliczWariantyDodane(Wyniki& w) {
   std::vector<std::uint8_t> dno(static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich())), 0);
   if (wariantDna > 0) {
     std::vector<std::int32_t> elementy;
-    CzytajPlik(w, w.Plik("DNO", sizeof(std::int32_t)), elementy);
+    static_cast<void>(CzytajPlik(w, w.Plik("DNO", sizeof(std::int32_t)), elementy));  // its message is shown
     for (std::int32_t e : elementy)
       if (e >= 1 && e <= static_cast<std::int32_t>(dno.size())) dno[e - 1] = 1;
   }
@@ -134,7 +134,7 @@ void Obetnij(const Wyniki& w, const char* rozszerzenie, std::int64_t naWariant, 
   if (plik.CzytajWszystkie(rek) != StanPliku::Ok) return;
   if (static_cast<std::int64_t>(rek.size()) <= naWariant * V) return;
   rek.resize(naWariant * V);
-  ZapisUdany(w, plik, plik.ZapiszWszystkie(rek));
+  static_cast<void>(ZapisUdany(w, plik, plik.ZapiszWszystkie(rek)));  // its message is shown
 }
 }  // namespace
 
@@ -166,7 +166,7 @@ void WariantPlikuPoUsunieciu(const Wyniki& w, const char* rozszerzenie, std::int
   std::vector<T> rek;
   if (!plik.Istnieje() || plik.CzytajWszystkie(rek) != StanPliku::Ok || rek.empty()) return;
   if (static_cast<std::int32_t>(rek[0].Wariant) == v) {
-    UsunPlik(w, plik);
+    static_cast<void>(UsunPlik(w, plik));  // its message is shown
     return;
   }
   bool zmiana = false;
@@ -175,7 +175,7 @@ void WariantPlikuPoUsunieciu(const Wyniki& w, const char* rozszerzenie, std::int
       r.Wariant = static_cast<decltype(r.Wariant)>(r.Wariant - 1);
       zmiana = true;
     }
-  if (zmiana) ZapisUdany(w, plik, plik.ZapiszWszystkie(rek));
+  if (zmiana) static_cast<void>(ZapisUdany(w, plik, plik.ZapiszWszystkie(rek)));  // its message is shown
 }
 
 }  // namespace
@@ -183,17 +183,17 @@ void WariantPlikuPoUsunieciu(const Wyniki& w, const char* rozszerzenie, std::int
 void UsunZapisaneZestawyAtrybutow(Wyniki& w) {
   if (!w.Plik("WA1", sizeof(TSchematObciazen)).Istnieje()) return;
   for (int n = 1; n <= 5; ++n) {
-    UsunPlik(w, w.Plik("WA" + std::to_string(n), sizeof(TSchematObciazen)));
-    UsunPlik(w, w.Plik("AE" + std::to_string(n), sizeof(TWspolczynnikiEN)));
+    static_cast<void>(UsunPlik(w, w.Plik("WA" + std::to_string(n), sizeof(TSchematObciazen))));  // its message is shown
+    static_cast<void>(UsunPlik(w, w.Plik("AE" + std::to_string(n), sizeof(TWspolczynnikiEN))));  // its message is shown
   }
   PlikZadania wa0 = w.Plik("WA0", sizeof(TSchematObciazen));
   std::vector<TSchematObciazen> zestaw;
   if (wa0.CzytajWszystkie(zestaw) == StanPliku::Ok && zestaw.size() > 1) {
     const std::size_t V = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
     std::vector<TSchematObciazen> war(zestaw.begin() + 1, zestaw.begin() + 1 + std::min(V, zestaw.size() - 1));
-    ZapisUdany(w, w.Plik("WAR", sizeof(TSchematObciazen)), w.Plik("WAR", sizeof(TSchematObciazen)).ZapiszWszystkie(war));
+    static_cast<void>(ZapisUdany(w, w.Plik("WAR", sizeof(TSchematObciazen)), w.Plik("WAR", sizeof(TSchematObciazen)).ZapiszWszystkie(war)));  // its message is shown
   }
-  UsunPlik(w, wa0);
+  static_cast<void>(UsunPlik(w, wa0));  // its message is shown
   BajtNaglowka(w.NaglowekZadania, OgZestawAtrybutow) = 0;
 }
 
@@ -248,24 +248,24 @@ bool UsunWariantyDodane(Wyniki& w, const std::vector<std::int32_t>& doUsuniecia,
     std::string linia2 = den.Istnieje() ? "i kombinacje wg EN?" : "";
     if (pytaj && !Komunikat(w, "PYTANIE", pytanie, linia2, "Tak", "Nie")) return false;
     switch (w.TypModelu()) {
-      case TypModeluZadania::Tarcza: platform::RemoveFile(w.Sciezka("RYT")); break;
-      case TypModeluZadania::Plyta: platform::RemoveFile(w.Sciezka("RYP")); break;
+      case TypModeluZadania::Tarcza: static_cast<void>(UsunPlik(w, PlikZadania(w.Sciezka("RYT"), 1))); break;  // its message is shown
+      case TypModeluZadania::Plyta: static_cast<void>(UsunPlik(w, PlikZadania(w.Sciezka("RYP"), 1))); break;  // its message is shown
       case TypModeluZadania::Powloka:
-        platform::RemoveFile(w.Sciezka("RYS"));
-        platform::RemoveFile(w.Sciezka("RY3"));
+        static_cast<void>(UsunPlik(w, PlikZadania(w.Sciezka("RYS"), 1)));  // its message is shown
+        static_cast<void>(UsunPlik(w, PlikZadania(w.Sciezka("RY3"), 1)));  // its message is shown
         break;
       default: break;
     }
     // Design data computed for an added variant go with it.
     PlikZadania zbo = w.Plik("ZBO", sizeof(TZbrojenieObszaruWariantu));
     TZbrojenieObszaruWariantu z{};
-    if (zbo.Istnieje() && zbo.Czytaj(0, z) == StanPliku::Ok && z.Wariant > B) UsunPlik(w, zbo);
+    if (zbo.Istnieje() && zbo.Czytaj(0, z) == StanPliku::Ok && z.Wariant > B) static_cast<void>(UsunPlik(w, zbo));  // its message is shown
     w.NaglowekZadania.LiczbaWariantowDodanych = 0;
     std::vector<TSchematObciazen> rek;
-    CzytajPlik(w, war, rek);
+    static_cast<void>(CzytajPlik(w, war, rek));  // its message is shown
     if (static_cast<int>(rek.size()) > B) {
       rek.resize(B);
-      ZapisUdany(w, war, war.ZapiszWszystkie(rek));
+      static_cast<void>(ZapisUdany(w, war, war.ZapiszWszystkie(rek)));  // its message is shown
     }
     UsunZapisaneZestawyAtrybutow(w);
     // A base set kept without saved sets keeps the base variants only.
@@ -273,23 +273,23 @@ bool UsunWariantyDodane(Wyniki& w, const std::vector<std::int32_t>& doUsuniecia,
     std::vector<TSchematObciazen> zestaw;
     if (wa0.Istnieje() && wa0.CzytajWszystkie(zestaw) == StanPliku::Ok && static_cast<int>(zestaw.size()) > B + 1) {
       zestaw.resize(B + 1);
-      ZapisUdany(w, wa0, wa0.ZapiszWszystkie(zestaw));
+      static_cast<void>(ZapisUdany(w, wa0, wa0.ZapiszWszystkie(zestaw)));  // its message is shown
     }
     PlikZadania ae0 = w.Plik("AE0", sizeof(TWspolczynnikiEN));
     std::vector<TWspolczynnikiEN> e0;
     if (ae0.Istnieje() && ae0.CzytajWszystkie(e0) == StanPliku::Ok && static_cast<int>(e0.size()) > B) {
       e0.resize(B);
-      ZapisUdany(w, ae0, ae0.ZapiszWszystkie(e0));
+      static_cast<void>(ZapisUdany(w, ae0, ae0.ZapiszWszystkie(e0)));  // its message is shown
     }
-    UsunPlik(w, dod);
-    UsunPlik(w, den);
+    static_cast<void>(UsunPlik(w, dod));  // its message is shown
+    static_cast<void>(UsunPlik(w, den));  // its message is shown
     if (w.BiezacyWariant > B) w.BiezacyWariant = 1;
     if (aen.Istnieje()) {
       std::vector<TWspolczynnikiEN> e;
-      CzytajPlik(w, aen, e);
+      static_cast<void>(CzytajPlik(w, aen, e));  // its message is shown
       if (static_cast<int>(e.size()) > B) e.resize(B);
       for (auto& x : e) x.GammaStale = std::fabs(x.GammaStale);
-      ZapisUdany(w, aen, aen.ZapiszWszystkie(e));
+      static_cast<void>(ZapisUdany(w, aen, aen.ZapiszWszystkie(e)));  // its message is shown
     }
   } else {
     if (!Komunikat(w, "PYTANIE", pytanie, "", "Tak", "Nie")) return false;
@@ -308,21 +308,21 @@ bool UsunWariantyDodane(Wyniki& w, const std::vector<std::int32_t>& doUsuniecia,
       }
       ++usuniete;
       std::vector<TSchematObciazen> rek;
-      CzytajPlik(w, war, rek);
+      static_cast<void>(CzytajPlik(w, war, rek));  // its message is shown
       if (v - 1 < static_cast<int>(rek.size())) {
         rek.erase(rek.begin() + (v - 1));
-        ZapisUdany(w, war, war.ZapiszWszystkie(rek));
+        static_cast<void>(ZapisUdany(w, war, war.ZapiszWszystkie(rek)));  // its message is shown
       }
       if (aen.Istnieje()) {
         std::vector<TWspolczynnikiEN> e;
-        CzytajPlik(w, aen, e);
+        static_cast<void>(CzytajPlik(w, aen, e));  // its message is shown
         if (v - 1 < static_cast<int>(e.size())) {
           e.erase(e.begin() + (v - 1));
-          ZapisUdany(w, aen, aen.ZapiszWszystkie(e));
+          static_cast<void>(ZapisUdany(w, aen, aen.ZapiszWszystkie(e)));  // its message is shown
         }
       }
       std::vector<TWariantDodany> d, nowe;
-      CzytajPlik(w, dod, d);
+      static_cast<void>(CzytajPlik(w, dod, d));  // its message is shown
       for (TWariantDodany r : d) {
         if (r.Wariant == v) continue;
         if (r.Wariant > v) --r.Wariant;
@@ -330,9 +330,9 @@ bool UsunWariantyDodane(Wyniki& w, const std::vector<std::int32_t>& doUsuniecia,
       }
       --w.NaglowekZadania.LiczbaWariantowDodanych;
       if (w.NaglowekZadania.LiczbaWariantowDodanych == 0 || nowe.empty())
-        UsunPlik(w, dod);
+        static_cast<void>(UsunPlik(w, dod));  // its message is shown
       else
-        ZapisUdany(w, dod, dod.ZapiszWszystkie(nowe));
+        static_cast<void>(ZapisUdany(w, dod, dod.ZapiszWszystkie(nowe)));  // its message is shown
       for (int k = B + 1; k <= B + w.LiczbaDodanych(); ++k) {
         w.DefiniowanyWariant = k;
         PoliczWariantyDodane(w);

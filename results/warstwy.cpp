@@ -98,7 +98,7 @@ void ZamknijWynikiWidoku(Wyniki& w) {
       for (auto& x : e) x.GammaStale = std::fabs(x.GammaStale);
       w.MnoznikiWariantowEN = e;
     } else {
-      if (aen.Istnieje()) UsunPlik(w, aen);
+      if (aen.Istnieje()) static_cast<void>(UsunPlik(w, aen));  // its message is shown
       w.MnoznikiWariantowEN.assign(V, kDomyslneEN);
     }
   }

@@ -299,7 +299,7 @@ DanePowierzchni PrzygotujPowierzchnie(const Wyniki& w) {
   DanePowierzchni p;
   const TypModeluZadania typ = w.TypModelu();
   const MenuPowierzchni& m = w.Plaskie.Menu;
-  CzytajPlik(w, w.Plik("MNG", sizeof(TMnoznikGrubosci)), p.mnozniki);
+  static_cast<void>(CzytajPlik(w, w.Plik("MNG", sizeof(TMnoznikGrubosci)), p.mnozniki));  // its message is shown
   p.dane = CzytajDaneGrubosci(w);
   if (typ == TypModeluZadania::Plyta) p.s = m.GoraPlyty ? -1 : 1;
   if (typ == TypModeluZadania::Powloka) p.s = static_cast<int>(m.Strona);
@@ -386,7 +386,7 @@ bool Czynniki(const Wyniki& w, const DanePowierzchni& p, const TElementPlaski& e
     c.lica = p.Lica(el.Grubosc);
     if (c.Ix == 0 || c.Iy == 0 || !c.lica) return false;
   }
-  (void)typ;
+  (void)typ;  // not every path uses it
   return true;
 }
 

@@ -315,20 +315,20 @@ bool Komunikat(const Wyniki& w, const std::string& naglowek, const std::string& 
 
 // The state of a write to a task file: on failure "Błąd zapisu pliku" with
 // the file's name; true when the write went through.
-bool ZapisUdany(const Wyniki& w, const PlikZadania& plik, StanPliku stan);
+[[nodiscard]] bool ZapisUdany(const Wyniki& w, const PlikZadania& plik, StanPliku stan);
 // The state of a read of a task file: "Zadanie zniszczone" with the file's
 // name when the file is damaged or unreadable; true otherwise (a missing
 // file reads as no records).
-bool OdczytUdany(const Wyniki& w, const PlikZadania& plik, StanPliku stan);
+[[nodiscard]] bool OdczytUdany(const Wyniki& w, const PlikZadania& plik, StanPliku stan);
 
 // Every record of a task file into `rekordy` (its whole records when it is
 // damaged, after the message); false on a damaged or unreadable file.
 template <class T>
-bool CzytajPlik(const Wyniki& w, const PlikZadania& plik, std::vector<T>& rekordy) {
+[[nodiscard]] bool CzytajPlik(const Wyniki& w, const PlikZadania& plik, std::vector<T>& rekordy) {
   return OdczytUdany(w, plik, plik.CzytajWszystkie(rekordy));
 }
 // Deletes a task file (a missing one is no error); false after the message.
-inline bool UsunPlik(const Wyniki& w, const PlikZadania& plik) { return ZapisUdany(w, plik, plik.Usun()); }
+[[nodiscard]] inline bool UsunPlik(const Wyniki& w, const PlikZadania& plik) { return ZapisUdany(w, plik, plik.Usun()); }
 
 // Writes the in-memory task header to the task's .OGL file.
 bool ZapiszNaglowekZadania(Wyniki& w);

@@ -55,15 +55,15 @@ bool WybierzZestaw(Wyniki& w, int n, bool en) {
 
 void UsunZestawy(Wyniki& w) {
   for (int n = 1; n <= 5; ++n) {
-    UsunPlik(w, w.Plik(Nazwa("WA", n), sizeof(TSchematObciazen)));
-    UsunPlik(w, w.Plik(Nazwa("AE", n), sizeof(TWspolczynnikiEN)));
+    static_cast<void>(UsunPlik(w, w.Plik(Nazwa("WA", n), sizeof(TSchematObciazen))));  // its message is shown
+    static_cast<void>(UsunPlik(w, w.Plik(Nazwa("AE", n), sizeof(TWspolczynnikiEN))));  // its message is shown
   }
   std::vector<TSchematObciazen> rek;
   if (CzytajZestaw(w, 0, rek)) {
     w.SchematyWariantow = rek;
     // The base set goes back into .WAR before its own file goes.
     if (w.Plik("WAR", sizeof(TSchematObciazen)).ZapiszWszystkie(rek) == StanPliku::Ok)
-      UsunPlik(w, w.Plik("WA0", sizeof(TSchematObciazen)));
+      static_cast<void>(UsunPlik(w, w.Plik("WA0", sizeof(TSchematObciazen))));  // its message is shown
   }
   BajtNaglowka(w.NaglowekZadania, OgZestawAtrybutow) = 0;
 }

@@ -53,7 +53,7 @@ std::vector<std::string> NazwyProfili(const TStanSekvio& st, const std::string& 
   if (st.PlikBazy.empty()) return nazwy;
   // The list offers what the base holds: a damaged base lists its whole
   // records, and the profile chosen is read again when it is taken.
-  static_cast<void>(PlikZadania(st.PlikBazy, sizeof(TProfilBazy)).CzytajWszystkie(rekordy));
+  static_cast<void>(PlikZadania(st.PlikBazy, sizeof(TProfilBazy)).CzytajWszystkie(rekordy));  // a damaged file gives its whole records
   for (const auto& r : rekordy)
     if (r.Rodzina.Tekst() == rodzina) nazwy.push_back(r.Nazwa.Tekst());
   return nazwy;

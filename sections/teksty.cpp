@@ -74,7 +74,7 @@ std::string FormatujWymiar(std::uint8_t tryb, int szerokosc, int miejsca, double
   std::string t;
   if (tryb == 2) {
     // The field width only pads on the left, and leading blanks are dropped.
-    (void)szerokosc;
+    (void)szerokosc;  // the width only pads
     t = Stala(x, miejsca);
   } else if (std::fabs(x) > 1e10) {
     t = FloatToStrF(x, ffExponent, 5, 2);

@@ -168,9 +168,9 @@ bool OtworzZrodla(Solver& s, Zrodla& z) {
     return false;
   // The support, subsoil and node-force files exist only when their stages
   // had records to write: a file that is not there adds nothing.
-  static_cast<void>(z.podpory && z.macPod.Otworz(s.PlikTymczasowy("MacPod.$$$"), tymczasowe::MacPod));
-  static_cast<void>(z.podloze && z.macWin.Otworz(s.PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin));
-  static_cast<void>(!z.dynamika && z.silWez.Otworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez));
+  static_cast<void>(z.podpory && z.macPod.Otworz(s.PlikTymczasowy("MacPod.$$$"), tymczasowe::MacPod));  // a file that is not there adds nothing
+  static_cast<void>(z.podloze && z.macWin.Otworz(s.PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin));  // a file that is not there adds nothing
+  static_cast<void>(!z.dynamika && z.silWez.Otworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez));  // a file that is not there adds nothing
   z.rekordyPod = z.macPod.Otwarty() ? z.macPod.LiczbaRekordow() : 0;
   z.calosc = std::max<double>(1.0, static_cast<double>(s.elementy.LiczbaElementowPostepu));
   return true;
@@ -435,7 +435,7 @@ void DodajMasyWezlow(Solver& s) {
   PlikZadania mas(s.Plik("MAS"), 8);
   std::vector<std::uint8_t> b;
   // The model's masses were checked whole at the start of the run.
-  static_cast<void>(mas.CzytajSurowe(b));
+  static_cast<void>(mas.CzytajSurowe(b));  // a damaged file gives its whole records
   for (std::size_t o = 0; o + 8 <= b.size(); o += 8) {
     std::int32_t numer;
     float masa;

@@ -70,14 +70,14 @@ std::string SciezkaTymczasowa(int dyskTymczasowy, const std::string& sciezkaZada
 void UsunPlikiTymczasowe(int dyskTymczasowy, const std::string& sciezkaZadania) {
   for (const char* n : kNazwyTymczasowe) {
     std::string s = SciezkaTymczasowa(dyskTymczasowy, sciezkaZadania, n);
-    if (platform::FileExists(s)) platform::RemoveFile(s);
+    if (platform::FileExists(s)) static_cast<void>(platform::RemoveFile(s));  // clean-up: a file left behind is written anew
   }
   if (!NazwaZadania(sciezkaZadania).empty())
-    platform::RemoveFolder(FolderRoboczy(dyskTymczasowy, sciezkaZadania));  // only when emptied
+    static_cast<void>(platform::RemoveFolder(FolderRoboczy(dyskTymczasowy, sciezkaZadania)));  // only when emptied
   if (!sciezkaZadania.empty()) {
     for (const char* roz : {".TEB", ".TEP"}) {
       std::string s = platform::ToNativePath(sciezkaZadania + roz);
-      if (platform::FileExists(s)) platform::RemoveFile(s);
+      if (platform::FileExists(s)) static_cast<void>(platform::RemoveFile(s));  // clean-up: a file left behind is written anew
     }
   }
 }

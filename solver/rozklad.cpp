@@ -103,7 +103,7 @@ void Postep(OknoObliczen& okno, EtapObliczen etap, double ulamek) {
 int ZerowyPiwot(int e, UkladRownan& u, const KontekstPlikow& k, PlikRoboczy* a, PlikRoboczy* b) {
   if (a) a->ZamknijIUsun();
   if (b) b->ZamknijIUsun();
-  platform::RemoveFile(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "D.$$$"));
+  static_cast<void>(platform::RemoveFile(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "D.$$$")));  // clean-up: the run ends anyway
   u.macierz.Zwolnij();
   UsunPlikiTymczasowe(k.dyskTymczasowy, k.sciezkaZadania);
   return e;
@@ -492,7 +492,7 @@ int KodRozkladu(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
     return RozkladPozaPamiecia(u, k, okno);
   } catch (const std::bad_alloc&) {
     okno.Komunikat({"BŁĄD", "Za mało pamięci lub", "Za duże pasmo"});
-    platform::RemoveFile(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "B.$$$"));
+    static_cast<void>(platform::RemoveFile(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "B.$$$")));  // clean-up after the message above
     u.rzadka.Zwolnij();
     std::vector<long double>().swap(u.prawe);
     ZerowyPiwot(0, u, k, nullptr, nullptr);

@@ -181,7 +181,7 @@ struct Solver {
 // read cannot fail here; a missing file reads as no records.
 template <class T>
 void CzytajWejscie(const Solver& s, const char* rozszerzenie, std::vector<T>& rekordy) {
-  static_cast<void>(PlikZadania(s.Plik(rozszerzenie), sizeof(T)).CzytajWszystkie(rekordy));
+  static_cast<void>(PlikZadania(s.Plik(rozszerzenie), sizeof(T)).CzytajWszystkie(rekordy));  // the run's checks bound what they take
 }
 template <class T>
 std::vector<T> RekordyWejscia(const Solver& s, const char* rozszerzenie) {

@@ -21,7 +21,7 @@ std::vector<T> CzytajRekordy(const Solver& s, const char* rozszerzenie) {
   std::vector<T> v;
   // The whole records: the callers check their counts against the general
   // record and stop the run with "Zadanie zniszczone" when they fall short.
-  static_cast<void>(PlikZadania(s.Plik(rozszerzenie), sizeof(T)).CzytajWszystkie(v));
+  static_cast<void>(PlikZadania(s.Plik(rozszerzenie), sizeof(T)).CzytajWszystkie(v));  // the callers check the counts
   return v;
 }
 
@@ -153,7 +153,7 @@ void ZliczPodpory(Solver& s) {
     h.RodzajPodloza = 0;
     // The run keeps the header in memory; the file's copy only tells the
     // other programs there is no subsoil, and the run rewrites it at its end.
-    static_cast<void>(ZapiszNaglowekZadania(s.zadanie.Pliki.OGL, h));
+    static_cast<void>(ZapiszNaglowekZadania(s.zadanie.Pliki.OGL, h));  // the run rewrites it at its end
   }
   s.elementy.LiczbaElementowPostepu = razem;
   s.elementy.KrokPostepu = razem <= 1000 ? 1 : static_cast<int>(razem / 100);
@@ -307,7 +307,7 @@ void WezelRownania(Solver& s, int rownanie, std::int32_t& wezel, std::int32_t& e
   } else {
     std::vector<TElementPlaski> ply;
     // Only names an element in the message: a damaged file names none.
-    static_cast<void>(PlikZadania(s.Plik("PLY"), sizeof(TElementPlaski)).CzytajWszystkie(ply));
+    static_cast<void>(PlikZadania(s.Plik("PLY"), sizeof(TElementPlaski)).CzytajWszystkie(ply));  // a damaged file names no element
     const int ile = std::min<int>(std::max(0, h.LiczbaPlaskich), static_cast<int>(ply.size()));
     for (int i = 1; i <= ile && !element; ++i)
       for (std::int32_t w : ply[i - 1].Wezly)

@@ -75,7 +75,7 @@ class ZadanieWynikow : public ::testing::Test {
   template <class T>
   std::vector<T> Czytaj(const std::string& ext) {
     std::vector<T> r;
-    (void)PlikZadania(Sciezka(ext), sizeof(T)).CzytajWszystkie(r);
+    (void)PlikZadania(Sciezka(ext), sizeof(T)).CzytajWszystkie(r);  // a damaged file gives its whole records
     return r;
   }
   void ZapiszNaglowek() { Zapisz("OGL", std::vector<TNaglowekZadania>{Stan().NaglowekZadania}); }

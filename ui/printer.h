@@ -58,7 +58,7 @@ class PrintTarget {
   // when given, where the target keeps its output (a file); the job goes
   // on. A printer has nothing to put out before its pages are finished.
   virtual bool Flush(const QImage* current) {
-    (void)current;
+    (void)current;  // a printer keeps its pages
     return true;
   }
 };

@@ -124,7 +124,7 @@ TEST_F(OknoPodpisu, OpensAtTheClipboardUnlessTheLastOutputWasPrintedAndProposesT
     EXPECT_EQ(f.EditPlik.Text(), "Rys7");
     EXPECT_EQ(f.EditNumer.Text(), "3");
   }
-  ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PRINTER", "Drukarka", true);
+  EXPECT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PRINTER", "Drukarka", true));
   TFormPodpis f(o_);
   f.FormActivate();
   EXPECT_TRUE(f.RadioButtonDruk.Checked());

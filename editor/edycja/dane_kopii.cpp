@@ -35,7 +35,7 @@ void PowielRekordyPrzez(const Edytor& e, const PlikZadania& f, std::size_t ile, 
     T kopia = r[i];
     if (kopiuj(kopia)) r.push_back(kopia);
   }
-  if (r.size() > przed) ZapisUdany(e, f, f.ZapiszWszystkie(r));
+  if (r.size() > przed) static_cast<void>(ZapisUdany(e, f, f.ZapiszWszystkie(r)));  // its message is shown
 }
 
 // The same for records of one item (read and set by `pole`) that has a copy.
@@ -103,7 +103,7 @@ void PowielDaneElementow(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
     // A support is copied to a node that has none; its further nodes are
     // mapped where they have copies.
     e.PodporyWezlow.clear();
-    CzytajRekordy(pl.POD, e.PodporyWezlow);
+    static_cast<void>(CzytajRekordy(pl.POD, e.PodporyWezlow));  // read only: a damaged file gives its whole records
     const std::size_t n = e.PodporyWezlow.size();
     for (std::size_t i = 0; i < n; ++i) {
       TPodpora p = e.PodporyWezlow[i];
@@ -178,7 +178,7 @@ void PowielDanePlaskich(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
       kopia.Punkt[0] += przesuniecie.x, kopia.Punkt[1] += przesuniecie.y, kopia.Punkt[2] += przesuniecie.z;
       spr.push_back(kopia);
     }
-    if (spr.size() > przed) ZapisUdany(e, pl.SPR, pl.SPR.ZapiszWszystkie(spr));
+    if (spr.size() > przed) static_cast<void>(ZapisUdany(e, pl.SPR, pl.SPR.ZapiszWszystkie(spr)));  // its message is shown
   }
 }
 

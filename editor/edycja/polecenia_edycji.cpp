@@ -1139,7 +1139,7 @@ void PolaczBliskieWezly(Edytor& e, double promien) {
   e.Naglowek().ModelZmieniony = 1;
   // The deletion of the nodes no longer used writes the files it renumbers
   // and stores the undo step.
-  static_cast<void>(SkasujElementy(e, false));
+  static_cast<void>(SkasujElementy(e, false));  // its message is shown
 }
 
 }  // namespace qd6::edytor

@@ -40,7 +40,7 @@ constexpr const char* kNazwyBelki[6] = {"X", "Z", "Y", "Xx", "Zz", "Yy"};
 
 std::vector<TTypPrzegubu> TypyPrzegubow(Edytor& e) {
   std::vector<TTypPrzegubu> typy;
-  if (e.Pliki().TYG.Istnieje()) CzytajRekordy(e.Pliki().TYG, typy);
+  if (e.Pliki().TYG.Istnieje()) static_cast<void>(CzytajRekordy(e.Pliki().TYG, typy));  // read only: a damaged file gives its whole records
   return typy;
 }
 

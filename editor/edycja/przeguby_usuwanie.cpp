@@ -16,7 +16,7 @@ bool Przegub(std::uint8_t kod) { return kod >= 1 && kod <= 99; }
 bool Strefa(std::uint8_t kod) { return kod > 100; }
 
 void Skasuj(const Edytor& e, const PlikZadania& plik) {
-  if (plik.Istnieje()) ZapisUdany(e, plik, plik.Usun());
+  if (plik.Istnieje()) static_cast<void>(ZapisUdany(e, plik, plik.Usun()));  // its message is shown
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ bool ZastapPrzegubySprezystymi(Edytor& e) {
       zmiana = true;
     }
   }
-  if (zmiana) ZapisUdany(e, pl.KON, pl.KON.ZapiszWszystkie(konce));
+  if (zmiana) static_cast<void>(ZapisUdany(e, pl.KON, pl.KON.ZapiszWszystkie(konce)));  // its message is shown
   bool inne = false;
   for (const TPret& p : e.ElementyPretowe)
     if (p.Wezel1 > 0) inne = inne || Przegub(p.Koniec1) || Przegub(p.Koniec2);

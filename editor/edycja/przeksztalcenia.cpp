@@ -253,10 +253,10 @@ TPunkt3 Obroc(const TMacierz3& m, const TPunkt3& a, const TPunkt3& p, double s, 
 // directional point of their nodal system turned.
 void ObrocPodporyIUklady(Edytor& e, const TMacierz3& m, const TPunkt3& a, double kat, double s, double c) {
   PlikiZadania& pl = e.Pliki();
-  if (e.PodporyWezlow.empty()) CzytajRekordy(pl.POD, e.PodporyWezlow);
+  if (e.PodporyWezlow.empty()) static_cast<void>(CzytajRekordy(pl.POD, e.PodporyWezlow));  // read only: a damaged file gives its whole records
   std::vector<TUkladWezla>& uklady = e.UkladyWezlowZadania;
   uklady.clear();
-  if (pl.KIW.Istnieje()) CzytajRekordy(pl.KIW, uklady);
+  if (pl.KIW.Istnieje()) static_cast<void>(OdczytUdany(e, pl.KIW, pl.KIW.CzytajWszystkie(uklady)));  // after its message the whole records go on
   for (TPodpora& p : e.PodporyWezlow) {
     if (p.Wezel <= 0) continue;
     if (p.Scienna != 0) {
@@ -280,7 +280,7 @@ void ObrocPodporyIUklady(Edytor& e, const TMacierz3& m, const TPunkt3& a, double
     }
   }
   PrzepiszPodpory(e);
-  if (!uklady.empty()) ZapisUdany(e, pl.KIW, pl.KIW.ZapiszWszystkie(uklady));
+  if (!uklady.empty()) static_cast<void>(ZapisUdany(e, pl.KIW, pl.KIW.ZapiszWszystkie(uklady)));  // its message is shown
 }
 
 // The lines of the CAD underlay turned like the nodes: their two
@@ -300,7 +300,7 @@ void ObrocPodklad(Edytor& e, const TMacierz3& m, const TPunkt3& a, double s, dou
     obroc(l.x1, l.y1);
     obroc(l.x2, l.y2);
   }
-  ZapisUdany(e, cad, cad.ZapiszWszystkie(linie));
+  static_cast<void>(ZapisUdany(e, cad, cad.ZapiszWszystkie(linie)));  // its message is shown
 }
 
 }  // namespace

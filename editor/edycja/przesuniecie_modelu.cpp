@@ -27,7 +27,7 @@ void PrzesunPlik(const Edytor& e, const PlikZadania& plik, F przesun) {
   std::vector<T> r;
   if (!OdczytUdany(e, plik, plik.CzytajWszystkie(r))) return;
   for (T& x : r) przesun(x);
-  ZapisUdany(e, plik, plik.ZapiszWszystkie(r));
+  static_cast<void>(ZapisUdany(e, plik, plik.ZapiszWszystkie(r)));  // its message is shown
 }
 
 }  // namespace

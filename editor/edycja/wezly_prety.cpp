@@ -244,7 +244,7 @@ void PowielRekordyPreta(const Edytor& e, const PlikZadania& plik, std::int32_t k
       nowe.back().Element = j;
     }
   }
-  if (jest) ZapisUdany(e, plik, plik.ZapiszWszystkie(nowe));
+  if (jest) static_cast<void>(ZapisUdany(e, plik, plik.ZapiszWszystkie(nowe)));  // its message is shown
 }
 
 }  // namespace
@@ -283,7 +283,7 @@ void PrzepiszDanePreta(Edytor& e, std::int32_t k, std::int32_t m, std::int32_t n
     r.Opis = opis;
     egr.push_back(r);
   }
-  ZapisUdany(e, pl.EGR, pl.EGR.ZapiszWszystkie(egr));
+  static_cast<void>(ZapisUdany(e, pl.EGR, pl.EGR.ZapiszWszystkie(egr)));  // its message is shown
 }
 
 void OdwrocPret(Edytor& e, std::int32_t numer) {

@@ -78,7 +78,7 @@ bool PierwszyMaterial(Edytor& e, TMaterial& m) {
 void UsunWynikiPoWyborzeNormy(Edytor& e, NormaBetonu n) {
   auto usun = [&e](const char* r) {
     const std::string p = e.zadanie.Sciezka(r);
-    if (platform::FileExists(p)) platform::RemoveFile(p);
+    if (platform::FileExists(p)) static_cast<void>(ZapisUdany(e, PlikZadania(p, 1), PlikZadania(p, 1).Usun()));  // its message is shown
   };
   TMaterial m{};
   const bool pierwszy = PierwszyMaterial(e, m);
@@ -93,7 +93,7 @@ void UsunWynikiPoWyborzeNormy(Edytor& e, NormaBetonu n) {
       usun("ZBE");
       e.Naglowek().KodBetonu = 0;
       // A header that cannot be written has been reported; the dialog goes on.
-      static_cast<void>(ZapiszNaglowekZadania(e));
+      ZapiszNaglowekZadania(e);
       break;
     default:
       usun("ZBO");
@@ -107,11 +107,11 @@ void UsunDaneWymiarowania(Edytor& e, bool drewno) {
   if (drewno) h.Bajt381 = h.Bajt403 = 0;
   else h.Bajt380 = h.Bajt404 = 0;
   // A header that cannot be written has been reported; the dialog goes on.
-  static_cast<void>(ZapiszNaglowekZadania(e));
+  ZapiszNaglowekZadania(e);
   const std::vector<std::string> pliki = drewno ? std::vector<std::string>{"DDR"} : std::vector<std::string>{"DSE", "DST"};
   for (const std::string& r : pliki) {
     const std::string p = e.zadanie.Sciezka(r.c_str());
-    if (platform::FileExists(p)) platform::RemoveFile(p);
+    if (platform::FileExists(p)) static_cast<void>(ZapisUdany(e, PlikZadania(p, 1), PlikZadania(p, 1).Usun()));  // its message is shown
   }
 }
 
@@ -368,7 +368,7 @@ const char* NazwaRodzaju(std::uint8_t rodzaj) {
 void UsunPlikiZadania(Edytor& e, std::initializer_list<const char*> rozszerzenia) {
   for (const char* r : rozszerzenia) {
     const std::string p = e.zadanie.Sciezka(r);
-    if (platform::FileExists(p)) platform::RemoveFile(p);
+    if (platform::FileExists(p)) static_cast<void>(ZapisUdany(e, PlikZadania(p, 1), PlikZadania(p, 1).Usun()));  // its message is shown
   }
 }
 
@@ -423,7 +423,7 @@ void ZerujMiejscaZbrojenia(const Edytor& e, const PlikZadania& f, const std::vec
   if (!f.Istnieje() || f.CzytajWszystkie(r) != StanPliku::Ok) return;
   for (std::int32_t n : plaskie)
     if (n >= 1 && static_cast<std::size_t>(n) <= r.size()) r[n - 1].Miejsce = 0;
-  ZapisUdany(e, f, f.ZapiszWszystkie(r));
+  static_cast<void>(ZapisUdany(e, f, f.ZapiszWszystkie(r)));  // its message is shown
 }
 
 // The plates' reinforcement no longer fits elements of another material:
@@ -530,8 +530,8 @@ void UsunZbedneMaterialy(Edytor& e) {
     powlokowy = powlokowy || wszystkie[k].Rodzaj == 6;
   }
   const PlikZadania& f = e.Pliki().MAT;
-  if (zostaja.empty()) ZapisUdany(e, f, f.Usun());
-  else ZapisUdany(e, f, f.ZapiszWszystkie(zostaja));
+  if (zostaja.empty()) static_cast<void>(ZapisUdany(e, f, f.Usun()));  // its message is shown
+  else static_cast<void>(ZapisUdany(e, f, f.ZapiszWszystkie(zostaja)));  // its message is shown
   if (!betonWymiarowany && (platform::FileExists(e.zadanie.Sciezka("ZBO")) || platform::FileExists(e.zadanie.Sciezka("ZBB"))))
     UsunPlikiZadania(e, {"ZBO", "ZBP", "SIP", "ZBT", "ZB3", "PPO", "RYP", "RYT", "RYS", "RY3", "WZB", "ZBB", "ZBD", "ZBE",
                          "ZBR"});
@@ -565,7 +565,7 @@ void ZwolnijRekordyPowlok(Edytor& e, std::vector<TMaterial>& materialy) {
   for (TMaterial& m : materialy)
     if (m.Rodzaj == 6 && m.Klasa >= 1 && m.Klasa <= rekordy.size()) m.Klasa = nowy[m.Klasa];
   if (!ZapisUdany(e, map, map.ZapiszWszystkie(zostaja))) return;
-  ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(materialy));
+  static_cast<void>(ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(materialy)));  // its message is shown
 }
 
 void UsunMaterialy(Edytor& e) {
@@ -573,7 +573,7 @@ void UsunMaterialy(Edytor& e) {
   DlaOdwolan(e, [](std::uint8_t& r) { r = 0; });
   e.LiczbaMaterialow = 0;
   e.Materialy.Numer = 0;
-  ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.Usun());
+  static_cast<void>(ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.Usun()));  // its message is shown
 }
 
 TMaterial DomyslnyBeton(Edytor& e, NormaBetonu n, int klasa) {

@@ -23,7 +23,7 @@ std::vector<std::vector<std::string>> WierszeZmianModuluE(Edytor& e) {
 bool UsunZmianyMaterialu(Edytor& e) {
   const PlikZadania& p = e.Pliki().ZMM;
   if (!p.Istnieje()) return true;
-  static_cast<void>(p.Usun());
+  static_cast<void>(p.Usun());  // told by the check below
   return !p.Istnieje();
 }
 

@@ -166,7 +166,7 @@ void PodzielObciazeniaKrawedzi(Edytor& e, const std::vector<PodzielonyBok>& boki
     nowe.push_back(druga);
     zmiana = true;
   }
-  if (zmiana) ZapisUdany(e, pl.LIP, pl.LIP.ZapiszWszystkie(nowe));
+  if (zmiana) static_cast<void>(ZapisUdany(e, pl.LIP, pl.LIP.ZapiszWszystkie(nowe)));  // its message is shown
 }
 
 }  // namespace qd6::edytor::obciazenia

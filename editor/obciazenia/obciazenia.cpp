@@ -34,7 +34,7 @@ template <class T, class FS, class FZ>
 void PrzenumerujPlik(const Edytor& e, const PlikZadania& plik, FS schemat, FZ zywy, const std::function<std::int32_t(std::int32_t)>& mapa) {
   if (!plik.Istnieje()) return;
   std::vector<T> rekordy, zostaja;
-  CzytajRekordy(plik, rekordy);
+  static_cast<void>(OdczytUdany(e, plik, plik.CzytajWszystkie(rekordy)));  // after its message the whole records go on
   for (T r : rekordy) {
     if (!zywy(r)) continue;
     const std::int32_t n = mapa(schemat(r));
@@ -47,7 +47,7 @@ void PrzenumerujPlik(const Edytor& e, const PlikZadania& plik, FS schemat, FZ zy
     T x = a, y = b;
     return schemat(x) < schemat(y);
   });
-  ZapisUdany(e, plik, ZapiszLubUsun(plik, zostaja));
+  static_cast<void>(ZapisUdany(e, plik, ZapiszLubUsun(plik, zostaja)));  // its message is shown
 }
 
 // Every per-case file of the task, with its case field and the test of a
@@ -56,7 +56,7 @@ void PrzenumerujWszystkie(Edytor& e, const std::function<std::int32_t(std::int32
   PlikiZadania& pl = e.Pliki();
   auto zawsze = [](const auto&) { return true; };
   PrzenumerujPlik<TSilaPola>(e, pl.SPR, [](TSilaPola& r) -> std::int32_t& { return r.Schemat; }, zawsze, mapa);
-  if (!pl.SPR.Istnieje()) ZapisUdany(e, pl.SLU, pl.SLU.Usun());
+  if (!pl.SPR.Istnieje()) static_cast<void>(ZapisUdany(e, pl.SLU, pl.SLU.Usun()));  // its message is shown
   PrzenumerujPlik<TSilaPola>(e, pl.SRU, [](TSilaPola& r) -> std::int32_t& { return r.Schemat; }, zawsze, mapa);
   PrzenumerujPlik<TSilaSkupiona>(e, pl.SKU, [](TSilaSkupiona& r) -> std::int32_t& { return r.Schemat; },
                                  [](const TSilaSkupiona& r) { return r.Schemat >= 1; }, mapa);
@@ -166,14 +166,14 @@ bool NowySchemat(Edytor& e, std::int32_t numer) {
     war.resize(static_cast<std::size_t>(h.LiczbaSchematow));
     war.insert(war.begin() + (numer - 1), NowyRekordSchematu());
     std::vector<TWspolczynnikiEN> aen;
-    CzytajRekordy(pl.AEN, aen);
+    static_cast<void>(OdczytUdany(e, pl.AEN, pl.AEN.CzytajWszystkie(aen)));  // after its message the whole records go on
     aen.resize(war.size() - 1, TWspolczynnikiEN{});
     aen.insert(aen.begin() + (numer - 1), TWspolczynnikiEN{});
     for (TWspolczynnikiEN& w : aen) UzupelnijEN(w);
     UsunWariantyDodane(e);
     PrzenumerujWszystkie(e, [numer](std::int32_t j) { return j >= numer ? j + 1 : j; });
     if (!ZapisUdany(e, pl.WAR, pl.WAR.ZapiszWszystkie(war))) return false;
-    ZapisUdany(e, pl.AEN, pl.AEN.ZapiszWszystkie(aen));
+    static_cast<void>(ZapisUdany(e, pl.AEN, pl.AEN.ZapiszWszystkie(aen)));  // its message is shown
     h.LiczbaSchematow = static_cast<std::int32_t>(war.size());
     h.ModelZmieniony = 1;
     ZapiszNaglowekZadania(e);
@@ -283,15 +283,15 @@ void UsunIPrzenumerujSchematy(Edytor& e, const std::vector<std::int32_t>& znaczn
   UsunWariantyDodane(e);
   for (const char* ext : {"ZBO", "WZB", "PRS"}) {
     const PlikZadania plik(e.zadanie.Sciezka(ext), 1);
-    ZapisUdany(e, plik, plik.Usun());
+    static_cast<void>(ZapisUdany(e, plik, plik.Usun()));  // its message is shown
   }
   PrzenumerujWszystkie(e, [&](std::int32_t j) { return j >= 1 && j <= n ? nowy[j] : 0; });
 
   std::vector<TSchematObciazen> war, zostaja;
-  CzytajRekordy(pl.WAR, war);
+  static_cast<void>(OdczytUdany(e, pl.WAR, pl.WAR.CzytajWszystkie(war)));  // after its message the whole records go on
   std::vector<TWspolczynnikiEN> aen, aenZostaja;
   const bool jestAen = pl.AEN.Istnieje();
-  CzytajRekordy(pl.AEN, aen);
+  static_cast<void>(OdczytUdany(e, pl.AEN, pl.AEN.CzytajWszystkie(aen)));  // after its message the whole records go on
   for (std::int32_t j = 1; j <= n && j <= static_cast<std::int32_t>(war.size()); ++j) {
     if (!nowy[j]) continue;
     TSchematObciazen s = war[j - 1];
@@ -303,8 +303,8 @@ void UsunIPrzenumerujSchematy(Edytor& e, const std::vector<std::int32_t>& znaczn
     UzupelnijEN(w);
     aenZostaja.push_back(w);
   }
-  ZapisUdany(e, pl.WAR, ZapiszLubUsun(pl.WAR, zostaja));
-  if (jestAen) ZapisUdany(e, pl.AEN, ZapiszLubUsun(pl.AEN, aenZostaja));
+  static_cast<void>(ZapisUdany(e, pl.WAR, ZapiszLubUsun(pl.WAR, zostaja)));  // its message is shown
+  if (jestAen) static_cast<void>(ZapisUdany(e, pl.AEN, ZapiszLubUsun(pl.AEN, aenZostaja)));  // its message is shown
   h.LiczbaSchematow = static_cast<std::int32_t>(zostaja.size());
   h.ModelZmieniony = 1;
   ZapiszNaglowekZadania(e);
@@ -316,7 +316,7 @@ void PrzenumerujSchematyPlikow(Edytor& e, const std::function<std::int32_t(std::
 
 void UsunSchematyAtrybutu(Edytor& e, std::uint8_t atrybut) {
   std::vector<TSchematObciazen> war;
-  CzytajRekordy(e.Pliki().WAR, war);
+  static_cast<void>(CzytajRekordy(e.Pliki().WAR, war));  // read only: a damaged file gives its whole records
   std::vector<std::int32_t> znaczniki(static_cast<std::size_t>(e.Naglowek().LiczbaSchematow), 0);
   for (std::size_t j = 0; j < znaczniki.size() && j < war.size(); ++j) znaczniki[j] = war[j].Atrybut == atrybut;
   UsunIPrzenumerujSchematy(e, znaczniki);
@@ -332,7 +332,7 @@ namespace {
 template <class TTyp, class TRek, class FS>
 void SkalujTypy(Edytor& e, const PlikZadania& plikTypow, std::vector<TRek>& rekordy, FS skaluj, double m) {
   std::vector<TTyp> typy;
-  CzytajRekordy(plikTypow, typy);
+  static_cast<void>(OdczytUdany(e, plikTypow, plikTypow.CzytajWszystkie(typy)));  // after its message the whole records go on
   std::map<std::int32_t, std::int32_t> nowe;
   for (TRek& r : rekordy) {
     if (r.Typ < 1 || r.Typ > static_cast<std::int32_t>(typy.size())) continue;
@@ -351,8 +351,8 @@ void SkalujTypy(Edytor& e, const PlikZadania& plikTypow, std::vector<TRek>& reko
     }
     r.Typ = it->second;
   }
-  ZapisUdany(e, plikTypow, ZapiszLubUsun(plikTypow, typy));
-  (void)e;
+  static_cast<void>(ZapisUdany(e, plikTypow, ZapiszLubUsun(plikTypow, typy)));  // its message is shown
+  (void)e;  // kept for the callers' one signature
 }
 
 }  // namespace
@@ -510,7 +510,7 @@ double ProgWiekszychSil(const Edytor& e) {
 std::int32_t DodajTypLinii(Edytor& e, const TTypLinii& typ) {
   const PlikZadania& plik = e.Pliki().TYL;
   std::vector<TTypLinii> typy;
-  CzytajRekordy(plik, typy);
+  static_cast<void>(OdczytUdany(e, plik, plik.CzytajWszystkie(typy)));  // after its message the whole records go on
   constexpr std::size_t wartosci = offsetof(TTypLinii, PoczatekSily);
   for (std::size_t k = 0; k < typy.size(); ++k)
     if (typy[k].Rodzaj == typ.Rodzaj &&
@@ -685,7 +685,7 @@ std::vector<std::int32_t> WezlyPodparte(Edytor& e, const std::vector<std::int32_
     for (int k = 0; k < 6; ++k) s[k] = s[k] || p.Stopnie[k] != 0;
   }
   std::vector<TOpisPodpory> opisy;
-  CzytajRekordy(e.Pliki().PTX, opisy);
+  static_cast<void>(CzytajRekordy(e.Pliki().PTX, opisy));  // read only: a damaged file gives its whole records
   for (const TOpisPodpory& p : opisy) {
     if (!szukane.count(p.Wezel)) continue;
     podparte.insert(p.Wezel);
@@ -780,7 +780,7 @@ std::int32_t DodajTypObcCiaglego(Edytor& e, const TTypObcCiaglego& typ) {
   e.Naglowek().ModelZmieniony = 1;
   const PlikZadania& plik = e.Pliki().TYC;
   std::vector<TTypObcCiaglego> typy;
-  CzytajRekordy(plik, typy);
+  static_cast<void>(CzytajRekordy(plik, typy));  // read only: a damaged file gives its whole records
   for (std::size_t k = 0; k < typy.size(); ++k)
     if (typy[k].Rodzaj == typ.Rodzaj && std::equal(std::begin(typ.P), std::end(typ.P), std::begin(typy[k].P)))
       return static_cast<std::int32_t>(k) + 1;
@@ -846,18 +846,18 @@ void UsunWszystkieCisnienia(Edytor& e) {
   if (TypModelu(e.Naglowek()) == TypModeluZadania::OsiowaSymetria) {
     if (!pl.LIC.Istnieje()) return;
     std::vector<TObcLiniowe> rek, zapis;
-    CzytajRekordy(pl.LIC, rek);
+    static_cast<void>(OdczytUdany(e, pl.LIC, pl.LIC.CzytajWszystkie(rek)));  // after its message the whole records go on
     for (const TObcLiniowe& r : rek)
       if (r.Schemat != e.AktualnySchemat && r.Wezel1 > 0) zapis.push_back(r);
-    ZapisUdany(e, pl.LIC, ZapiszLubUsun(pl.LIC, zapis));
+    static_cast<void>(ZapisUdany(e, pl.LIC, ZapiszLubUsun(pl.LIC, zapis)));  // its message is shown
     return;
   }
   if (!pl.CIS.Istnieje()) return;
   std::vector<TCisnienie> rek, zapis;
-  CzytajRekordy(pl.CIS, rek);
+  static_cast<void>(OdczytUdany(e, pl.CIS, pl.CIS.CzytajWszystkie(rek)));  // after its message the whole records go on
   for (const TCisnienie& r : rek)
     if (r.Schemat != e.AktualnySchemat && r.Element > 0) zapis.push_back(r);
-  ZapisUdany(e, pl.CIS, ZapiszLubUsun(pl.CIS, zapis));
+  static_cast<void>(ZapisUdany(e, pl.CIS, ZapiszLubUsun(pl.CIS, zapis)));  // its message is shown
 }
 
 bool UsunWybraneCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy) {
@@ -885,7 +885,7 @@ void UsunZbedneTypyCisnien(Edytor& e) {
   Zmieniony(e);
   PlikiZadania& pl = e.Pliki();
   std::vector<TTypObcCiaglego> typy;
-  CzytajRekordy(pl.TYC, typy);
+  static_cast<void>(OdczytUdany(e, pl.TYC, pl.TYC.CzytajWszystkie(typy)));  // after its message the whole records go on
   std::vector<std::int32_t> uzyte(typy.size() + 1, 0);
   auto oznacz = [&](std::int32_t t) {
     if (t >= 1 && t <= static_cast<std::int32_t>(typy.size())) uzyte[t] = t;
@@ -898,12 +898,12 @@ void UsunZbedneTypyCisnien(Edytor& e) {
   std::vector<TObcLiniowe> lic;
   if (osiowy) {
     std::vector<TObcLiniowe> rek;
-    CzytajRekordy(pl.LIC, rek);
+    static_cast<void>(OdczytUdany(e, pl.LIC, pl.LIC.CzytajWszystkie(rek)));  // after its message the whole records go on
     for (const TObcLiniowe& r : rek)
       if (r.Schemat != e.AktualnySchemat) oznacz(r.Typ), lic.push_back(r);
   } else {
     std::vector<TCisnienie> rek;
-    CzytajRekordy(pl.CIS, rek);
+    static_cast<void>(OdczytUdany(e, pl.CIS, pl.CIS.CzytajWszystkie(rek)));  // after its message the whole records go on
     for (const TCisnienie& r : rek)
       if (r.Schemat != e.AktualnySchemat) oznacz(r.Typ), cis.push_back(r);
   }
@@ -921,11 +921,11 @@ void UsunZbedneTypyCisnien(Edytor& e) {
   for (TObcLiniowe& r : e.Obciazenia.CiagleOsiowe) r.Typ = numer(r.Typ);
   for (TCisnienie& r : cis) r.Typ = numer(r.Typ);
   for (TObcLiniowe& r : lic) r.Typ = numer(r.Typ);
-  ZapisUdany(e, pl.TYC, ZapiszLubUsun(pl.TYC, zostaja));
+  static_cast<void>(ZapisUdany(e, pl.TYC, ZapiszLubUsun(pl.TYC, zostaja)));  // its message is shown
   if (osiowy)
-    ZapisUdany(e, pl.LIC, ZapiszLubUsun(pl.LIC, lic));
+    static_cast<void>(ZapisUdany(e, pl.LIC, ZapiszLubUsun(pl.LIC, lic)));  // its message is shown
   else
-    ZapisUdany(e, pl.CIS, ZapiszLubUsun(pl.CIS, cis));
+    static_cast<void>(ZapisUdany(e, pl.CIS, ZapiszLubUsun(pl.CIS, cis)));  // its message is shown
 }
 
 double WartoscSilosu(const TTypObcCiaglego& t, double polozenie) {
@@ -1047,8 +1047,8 @@ SumyObciazen LiczSumyObciazen(Edytor& e, bool momentySil, bool zglosBledy) {
   if (w.Grawitacja[0] != 0 || w.Grawitacja[1] != 0 || w.Grawitacja[2] != 0) {
     std::vector<TMaterial> mat;
     std::vector<TPrzekroj> prz;
-    CzytajRekordy(pl.MAT, mat);
-    CzytajRekordy(pl.PRZ, prz);
+    static_cast<void>(CzytajRekordy(pl.MAT, mat));  // read only: a damaged file gives its whole records
+    static_cast<void>(CzytajRekordy(pl.PRZ, prz));  // read only: a damaged file gives its whole records
     const double r = w.Sejsmiczny ? 1 / 9.81 : 1.0;
     // A tapered section weighs by the bar's mean area; when its
     // description cannot be read the sums stop there.
@@ -1078,7 +1078,7 @@ SumyObciazen LiczSumyObciazen(Edytor& e, bool momentySil, bool zglosBledy) {
   // Point forces, turned to global by the node's own system (the last one
   // the task's .KIW gives at the node).
   std::vector<TUkladWezla> uklady;
-  if (pl.KIW.Istnieje()) CzytajRekordy(pl.KIW, uklady);
+  if (pl.KIW.Istnieje()) static_cast<void>(CzytajRekordy(pl.KIW, uklady));  // read only: a damaged file gives its whole records
   std::map<std::int32_t, const TUkladWezla*> ukladWezla;
   for (const TUkladWezla& u : uklady)
     if (u.Rodzaj != 0) ukladWezla[u.Wezel] = &u;
@@ -1103,7 +1103,7 @@ SumyObciazen LiczSumyObciazen(Edytor& e, bool momentySil, bool zglosBledy) {
   if (w.LinioweNaPretach && !o.LinioweNaPretach.empty() && !CzytajTypy(pl.TYL, typy, s)) w.LinioweNaPretach = 0;
   if (w.LinioweNaPretach && !typy.empty()) {
     std::vector<TPrzekroj> prz;
-    CzytajRekordy(pl.PRZ, prz);
+    static_cast<void>(CzytajRekordy(pl.PRZ, prz));  // read only: a damaged file gives its whole records
     for (const TObcLiniowe& r : o.LinioweNaPretach) {
       if (!PretModelu(e, r.Element) || !liczone.Pret(r.Element)) continue;
       if (r.Typ < 1 || r.Typ > static_cast<std::int32_t>(typy.size())) {

@@ -26,10 +26,10 @@ template <class T, class F>
 void UsunSchematZPliku(const Edytor& e, const PlikZadania& plik, std::int32_t schemat, F zywy) {
   if (!plik.Istnieje()) return;
   std::vector<T> rek, zapis;
-  CzytajRekordy(plik, rek);
+  static_cast<void>(OdczytUdany(e, plik, plik.CzytajWszystkie(rek)));  // after its message the whole records go on
   for (const T& r : rek)
     if (r.Schemat != schemat && zywy(r)) zapis.push_back(r);
-  ZapisUdany(e, plik, ZapiszLubUsun(plik, zapis));
+  static_cast<void>(ZapisUdany(e, plik, ZapiszLubUsun(plik, zapis)));  // its message is shown
 }
 
 // "Usuń wybrane" of a load kind: the first record in `lista` of each picked

@@ -27,9 +27,9 @@ std::vector<double> MasyWezlow(Edytor& e) {
   std::vector<TMaterial> mat;
   std::vector<TPrzekroj> prz;
   std::vector<TGrubosc> gru;
-  CzytajRekordy(pl.MAT, mat);
-  CzytajRekordy(pl.PRZ, prz);
-  CzytajRekordy(pl.GRU, gru);
+  static_cast<void>(CzytajRekordy(pl.MAT, mat));  // read only: a damaged file gives its whole records
+  static_cast<void>(CzytajRekordy(pl.PRZ, prz));  // read only: a damaged file gives its whole records
+  static_cast<void>(CzytajRekordy(pl.GRU, gru));  // read only: a damaged file gives its whole records
   auto ro = [&](int k) { return k >= 1 && static_cast<std::size_t>(k) <= mat.size() ? mat[k - 1].CiezarObjetosciowy / kG : 0.0; };
   auto pole = [&](int k) { return k >= 1 && static_cast<std::size_t>(k) <= prz.size() ? prz[k - 1].A / 1e4 : 0.0; };
   auto grubosc = [&](int k) { return k >= 1 && static_cast<std::size_t>(k) <= gru.size() ? gru[k - 1].h : 0.0; };
@@ -64,7 +64,7 @@ std::vector<double> MasyWezlow(Edytor& e) {
     for (int k = 0; k < n; ++k) dodaj(el.Wezly[k], masa / n);
   }
   std::vector<TMasa> mas;
-  CzytajRekordy(pl.MAS, mas);
+  static_cast<void>(CzytajRekordy(pl.MAS, mas));  // read only: a damaged file gives its whole records
   for (const TMasa& x : mas) dodaj(x.Wezel, x.Masa / 1000.0);
   return m;
 }

@@ -238,7 +238,7 @@ std::vector<std::vector<std::string>> WierszeWartosciCisnien(Edytor& e, const st
 bool WierszeTypowCisnien(Edytor& e, std::vector<std::string>& naglowki,
                          std::vector<std::vector<std::string>>& wiersze) {
   std::vector<TTypObcCiaglego> typy;
-  (void)CzytajRekordy(e.Pliki().TYC, typy);
+  (void)CzytajRekordy(e.Pliki().TYC, typy);  // a damaged file gives its whole records
   naglowki.clear();
   wiersze.clear();
   // The extra columns the kinds present need.

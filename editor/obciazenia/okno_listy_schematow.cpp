@@ -16,7 +16,7 @@ namespace {
 // The task's cases, "n.name".
 std::vector<std::string> LinieSchematow(Edytor& e) {
   std::vector<TSchematObciazen> war;
-  CzytajRekordy(e.Pliki().WAR, war);
+  static_cast<void>(CzytajRekordy(e.Pliki().WAR, war));  // read only: a damaged file gives its whole records
   const std::size_t ile = std::min<std::size_t>(war.size(), static_cast<std::size_t>(std::max(0, e.Naglowek().LiczbaSchematow)));
   std::vector<std::string> linie;
   for (std::size_t n = 1; n <= ile; ++n) linie.push_back(std::to_string(n) + "." + war[n - 1].Nazwa.Tekst());

@@ -102,7 +102,7 @@ bool SprawdzCiagloscObcLiniowych(Edytor& e) {
 
 std::vector<std::vector<std::string>> WierszeTypowLinii(Edytor& e) {
   std::vector<TTypLinii> typy;
-  (void)CzytajRekordy(e.Pliki().TYL, typy);
+  (void)CzytajRekordy(e.Pliki().TYL, typy);  // a damaged file gives its whole records
   std::vector<std::vector<std::string>> wiersze;
   for (std::size_t n = 1; n <= typy.size(); ++n) wiersze.push_back({std::to_string(n), typy[n - 1].Opis.Tekst()});
   return wiersze;
@@ -111,7 +111,7 @@ std::vector<std::vector<std::string>> WierszeTypowLinii(Edytor& e) {
 std::vector<std::vector<std::string>> WierszeMiejscLinii(Edytor& e, const std::vector<std::int32_t>& wybrane,
                                                          bool prety) {
   std::vector<TTypLinii> typy;
-  (void)CzytajRekordy(e.Pliki().TYL, typy);
+  (void)CzytajRekordy(e.Pliki().TYL, typy);  // a damaged file gives its whole records
   std::vector<std::vector<std::string>> wiersze;
   for (std::int32_t n : wybrane) {
     std::int32_t typ = 0;

@@ -18,7 +18,7 @@ namespace {
 template <class T, class FS, class FZ>
 bool MaRekordSchematu(const PlikZadania& plik, std::int32_t s, FS schemat, FZ zywy) {
   std::vector<T> rekordy;
-  CzytajRekordy(plik, rekordy);
+  static_cast<void>(CzytajRekordy(plik, rekordy));  // read only: a damaged file gives its whole records
   return std::any_of(rekordy.begin(), rekordy.end(), [&](const T& r) { return zywy(r) && schemat(r) == s; });
 }
 
@@ -39,7 +39,7 @@ std::int32_t Rozloz(Edytor& e, std::int32_t s, bool prety, const std::function<s
     return 0;
   std::vector<TWspolczynnikiEN> aen;
   const bool jestAen = pl.AEN.Istnieje();
-  CzytajRekordy(pl.AEN, aen);
+  static_cast<void>(OdczytUdany(e, pl.AEN, pl.AEN.CzytajWszystkie(aen)));  // after its message the whole records go on
   // The added variants of the results program no longer match the cases.
   UsunWariantyDodane(e);
   if (K > 0) PrzenumerujSchematyPlikow(e, [s, K](std::int32_t j) { return j > s ? j + K : j; });
@@ -49,11 +49,11 @@ std::int32_t Rozloz(Edytor& e, std::int32_t s, bool prety, const std::function<s
   auto przydziel = [&](const PlikZadania& plik, auto pusty) {
     using T = decltype(pusty);
     std::vector<T> rekordy;
-    CzytajRekordy(plik, rekordy);
+    static_cast<void>(OdczytUdany(e, plik, plik.CzytajWszystkie(rekordy)));  // after its message the whole records go on
     for (T& r : rekordy)
       if (r.Schemat == s && r.Element > 0) r.Schemat = s + przesuniecie(r.Element);
     std::stable_sort(rekordy.begin(), rekordy.end(), [](const T& a, const T& b) { return a.Schemat < b.Schemat; });
-    ZapisUdany(e, plik, ZapiszLubUsun(plik, rekordy));
+    static_cast<void>(ZapisUdany(e, plik, ZapiszLubUsun(plik, rekordy)));  // its message is shown
   };
   if (prety) przydziel(pl.LIB, TObcLiniowe{});
   else przydziel(pl.CIS, TCisnienie{});
@@ -64,11 +64,11 @@ std::int32_t Rozloz(Edytor& e, std::int32_t s, bool prety, const std::function<s
   war.resize(static_cast<std::size_t>(std::max(h.LiczbaSchematow, s)));
   war[s - 1] = wzor;
   war.insert(war.begin() + s, static_cast<std::size_t>(K), wzor);
-  ZapisUdany(e, pl.WAR, pl.WAR.ZapiszWszystkie(war));
+  static_cast<void>(ZapisUdany(e, pl.WAR, pl.WAR.ZapiszWszystkie(war)));  // its message is shown
   if (jestAen && static_cast<std::size_t>(s) <= aen.size()) {
     const TWspolczynnikiEN w = aen[s - 1];
     aen.insert(aen.begin() + s, static_cast<std::size_t>(K), w);
-    ZapisUdany(e, pl.AEN, pl.AEN.ZapiszWszystkie(aen));
+    static_cast<void>(ZapisUdany(e, pl.AEN, pl.AEN.ZapiszWszystkie(aen)));  // its message is shown
   }
   h.LiczbaSchematow = static_cast<std::int32_t>(war.size());
   h.ModelZmieniony = 1;
@@ -106,7 +106,7 @@ std::vector<double> Podzialy(const Edytor& e, const std::string& tekst, double m
 bool MoznaRozlozyc(Edytor& e, std::int32_t s, bool prety, bool tylkoPowloki) {
   PlikiZadania& pl = e.Pliki();
   std::vector<TSchematObciazen> war;
-  CzytajRekordy(pl.WAR, war);
+  static_cast<void>(CzytajRekordy(pl.WAR, war));  // read only: a damaged file gives its whole records
   const TSchematObciazen w = s >= 1 && static_cast<std::size_t>(s) <= war.size() ? war[s - 1] : TSchematObciazen{};
   auto zawsze = [](const auto&) { return true; };
   auto sch = [](const auto& r) { return r.Schemat; };
@@ -156,12 +156,12 @@ std::vector<std::uint8_t> ElementyObciazone(Edytor& e, std::int32_t s, bool pret
   };
   if (prety) {
     std::vector<TObcLiniowe> lib;
-    CzytajRekordy(e.Pliki().LIB, lib);
+    static_cast<void>(CzytajRekordy(e.Pliki().LIB, lib));  // read only: a damaged file gives its whole records
     for (const TObcLiniowe& r : lib)
       if (r.Schemat == s) oznacz(r.Element);
   } else {
     std::vector<TCisnienie> cis;
-    CzytajRekordy(e.Pliki().CIS, cis);
+    static_cast<void>(CzytajRekordy(e.Pliki().CIS, cis));  // read only: a damaged file gives its whole records
     for (const TCisnienie& r : cis)
       if (r.Schemat == s) oznacz(r.Element);
   }
@@ -200,7 +200,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> PodzialLiniami(Edytor& e, std
   }
   const std::vector<double> X = Podzialy(e, tekstX, xmin, xmax), Y = Podzialy(e, tekstY, ymin, ymax);
   std::vector<TCisnienie> cis;
-  CzytajRekordy(e.Pliki().CIS, cis);
+  static_cast<void>(CzytajRekordy(e.Pliki().CIS, cis));  // read only: a damaged file gives its whole records
   std::int32_t komorka = 0;
   for (std::size_t i = 0; i + 1 < X.size(); ++i)
     for (std::size_t j = 0; j + 1 < Y.size(); ++j) {
@@ -253,7 +253,7 @@ std::int32_t PolaczSchematy(Edytor& e, std::int32_t C, const std::vector<std::in
   std::vector<TSchematObciazen> zostaja;
   std::vector<TWspolczynnikiEN> aen, aenZostaja;
   const bool jestAen = pl.AEN.Istnieje();
-  CzytajRekordy(pl.AEN, aen);
+  static_cast<void>(OdczytUdany(e, pl.AEN, pl.AEN.CzytajWszystkie(aen)));  // after its message the whole records go on
   for (std::int32_t j = 1; j <= n; ++j) {
     const std::int32_t cel = usun[j] ? C : j;
     nowy[j] = cel - przed[cel];
@@ -265,13 +265,13 @@ std::int32_t PolaczSchematy(Edytor& e, std::int32_t C, const std::vector<std::in
   }
   UsunWariantyDodane(e);
   PrzenumerujSchematyPlikow(e, [&nowy, n](std::int32_t j) { return j >= 1 && j <= n ? nowy[j] : 0; });
-  ZapisUdany(e, pl.WAR, pl.WAR.ZapiszWszystkie(zostaja));
+  static_cast<void>(ZapisUdany(e, pl.WAR, pl.WAR.ZapiszWszystkie(zostaja)));  // its message is shown
   if (jestAen) {
     for (TWspolczynnikiEN& w : aenZostaja) {
       if (w.GammaStale == 0) w.GammaStale = 1.35, w.Ksi = 0.85;
       if (w.GammaZmienne == 0) w.GammaZmienne = 1.5, w.Psi0 = 0.7;
     }
-    ZapisUdany(e, pl.AEN, ZapiszLubUsun(pl.AEN, aenZostaja));
+    static_cast<void>(ZapisUdany(e, pl.AEN, ZapiszLubUsun(pl.AEN, aenZostaja)));  // its message is shown
   }
   h.LiczbaSchematow = static_cast<std::int32_t>(zostaja.size());
   h.ModelZmieniony = 1;

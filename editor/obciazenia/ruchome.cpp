@@ -419,10 +419,10 @@ int GenerujSchematyRuchome(Edytor& e, TObcDrogowe& d, const std::vector<TPunkt3>
     // A task with EN factors keeps one record per case.
     if (pl.AEN.Istnieje()) {
       std::vector<TWspolczynnikiEN> aen;
-      CzytajRekordy(pl.AEN, aen);
+      static_cast<void>(OdczytUdany(e, pl.AEN, pl.AEN.CzytajWszystkie(aen)));  // after its message the whole records go on
       aen.resize(static_cast<std::size_t>(hd.LiczbaSchematow), TWspolczynnikiEN{});
       aen.resize(war.size(), TWspolczynnikiEN{});  // 0: the defaults
-      ZapisUdany(e, pl.AEN, pl.AEN.ZapiszWszystkie(aen));
+      static_cast<void>(ZapisUdany(e, pl.AEN, pl.AEN.ZapiszWszystkie(aen)));  // its message is shown
     }
     hd.LiczbaSchematow = static_cast<std::int32_t>(war.size());
     hd.ModelZmieniony = 1;
@@ -444,12 +444,12 @@ int GenerujSchematyRuchome(Edytor& e, TObcDrogowe& d, const std::vector<TPunkt3>
   // load as the one record of the file.
   if (d.Rodzina == PojazdKolejowy) {
     d.NumerPojazdu = 1;
-    ZapisUdany(e, pl.DRU, pl.DRU.ZapiszWszystkie(std::span<const TObcDrogowe>(&d, 1)));
+    static_cast<void>(ZapisUdany(e, pl.DRU, pl.DRU.ZapiszWszystkie(std::span<const TObcDrogowe>(&d, 1))));  // its message is shown
   } else {
     const std::size_t nr = std::max<std::size_t>(d.NumerPojazdu, 1);
     if (dru.size() < nr) dru.resize(nr, TObcDrogowe{});
     dru[nr - 1] = d;
-    ZapisUdany(e, pl.DRU, pl.DRU.ZapiszWszystkie(dru));
+    static_cast<void>(ZapisUdany(e, pl.DRU, pl.DRU.ZapiszWszystkie(dru)));  // its message is shown
   }
   ZapiszNaglowekZadania(e);
   return zrobione;
@@ -480,8 +480,8 @@ bool UsunObciazeniaRuchome(Edytor& e) {
   PlikiZadania& pl = e.Pliki();
   h.RodzajRuchomego = 0;
   h.ElementyObcRuchomych = 0;
-  ZapisUdany(e, pl.DRU, pl.DRU.Usun());
-  ZapisUdany(e, pl.SRU, pl.SRU.Usun());
+  static_cast<void>(ZapisUdany(e, pl.DRU, pl.DRU.Usun()));  // its message is shown
+  static_cast<void>(ZapisUdany(e, pl.SRU, pl.SRU.Usun()));  // its message is shown
   if (pl.WAR.Istnieje() && h.LiczbaSchematow > 0) {
     std::vector<TSchematObciazen> war;
     if (OdczytUdany(e, pl.WAR, pl.WAR.CzytajWszystkie(war))) {
@@ -535,11 +535,11 @@ bool UsunDefinicjeToru(Edytor& e, int n) {
   for (std::size_t k = static_cast<std::size_t>(n - 1); k < dru.size(); ++k) {
     dru[k].NumerPojazdu = static_cast<std::uint8_t>(k + 1);
   }
-  ZapisUdany(e, pl.DRU, dru.empty() ? pl.DRU.Usun() : pl.DRU.ZapiszWszystkie(dru));
+  static_cast<void>(ZapisUdany(e, pl.DRU, dru.empty() ? pl.DRU.Usun() : pl.DRU.ZapiszWszystkie(dru)));  // its message is shown
   // The later definitions' cases carry their new numbers.
   for (std::size_t j = 0; j < war.size(); ++j)
     if (war[j].SilyRuchome && war[j].GrupyWykluczen[0] > n && !znaczniki[j]) --war[j].GrupyWykluczen[0];
-  ZapisUdany(e, pl.WAR, pl.WAR.ZapiszWszystkie(war));
+  static_cast<void>(ZapisUdany(e, pl.WAR, pl.WAR.ZapiszWszystkie(war)));  // its message is shown
   if (usuniete > 0) UsunIPrzenumerujSchematy(e, znaczniki);
   if (dru.empty()) h.RodzajRuchomego = 0;
   ZapiszNaglowekZadania(e);

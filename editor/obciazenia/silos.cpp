@@ -65,7 +65,7 @@ bool WszystkieWezly(const TElementPlaski& el, F warunek) {
 // (every silo run writes its own); its number, 0 when it cannot be written.
 std::int32_t DopiszTyp(Edytor& e, const TTypObcCiaglego& t) {
   std::vector<TTypObcCiaglego> typy;
-  CzytajRekordy(e.Pliki().TYC, typy);
+  static_cast<void>(CzytajRekordy(e.Pliki().TYC, typy));  // read only: a damaged file gives its whole records
   return DopiszTypObcCiaglego(e, t, typy.size());
 }
 
@@ -118,7 +118,7 @@ WynikSilosu CzescWalcowa(Edytor& e, const OsSilosu& os, double tol, TTypObcCiagl
   // The wall's thickness: that of the first drawn wall element at or below
   // the equivalent surface.
   std::vector<TGrubosc> grubosci;
-  CzytajRekordy(e.Pliki().GRU, grubosci);
+  static_cast<void>(CzytajRekordy(e.Pliki().GRU, grubosci));  // read only: a damaged file gives its whole records
   double t = -1;
   for (std::size_t k = 0; k < e.ElementyPlaskie.size() && t < 0; ++k) {
     const TElementPlaski& el = e.ElementyPlaskie[k];

@@ -181,8 +181,8 @@ void DodajCiezarPlaskich(Edytor& e, const Liczone& l, SumyObciazen& s) {
   if (!e.ElementyPlaskie.empty()) {
     std::vector<TMaterial> mat;
     std::vector<TGrubosc> gru;
-    CzytajRekordy(pl.MAT, mat);
-    CzytajRekordy(pl.GRU, gru);
+    static_cast<void>(CzytajRekordy(pl.MAT, mat));  // read only: a damaged file gives its whole records
+    static_cast<void>(CzytajRekordy(pl.GRU, gru));  // read only: a damaged file gives its whole records
     auto gamma = [&](std::uint8_t m) { return m >= 1 && m <= mat.size() ? mat[m - 1].CiezarObjetosciowy : 0.0; };
     const bool osiowa = TypModelu(e.Naglowek()) == TypModeluZadania::OsiowaSymetria;
     for (std::size_t n = 1; n <= e.ElementyPlaskie.size(); ++n) {
@@ -214,7 +214,7 @@ void DodajCiezarPlaskich(Edytor& e, const Liczone& l, SumyObciazen& s) {
       return;
     }
     std::vector<TMasa> masy;
-    CzytajRekordy(pl.MAS, masy);
+    static_cast<void>(CzytajRekordy(pl.MAS, masy));  // read only: a damaged file gives its whole records
     for (const TMasa& m : masy) {
       if (!l.Wezel(m.Wezel)) continue;
       const double D = m.Masa * 9.81 / 1000;

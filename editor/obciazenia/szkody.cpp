@@ -36,7 +36,7 @@ double Strzalka(double R, double L, double t) {
 
 std::vector<std::int32_t> WezlyListyPodpor(Edytor& e, const std::vector<std::int32_t>& wezly) {
   std::vector<TPodpora> pod;
-  CzytajRekordy(e.Pliki().POD, pod);
+  static_cast<void>(CzytajRekordy(e.Pliki().POD, pod));  // read only: a damaged file gives its whole records
   std::set<std::int32_t> podparte;
   for (const TPodpora& p : pod)
     if (p.Wezel >= 1 && p.Wezel <= e.LiczbaWezlow()) podparte.insert(p.Wezel);
@@ -111,7 +111,7 @@ bool PrzylozSzkodyGornicze(Edytor& e, const ParametrySzkod& p, const std::vector
       if (punkty.empty()) return false;
       const int typ = e.Naglowek().TypModelu;
       std::vector<TPodpora> pod;
-      CzytajRekordy(e.Pliki().POD, pod);
+      static_cast<void>(CzytajRekordy(e.Pliki().POD, pod));  // read only: a damaged file gives its whole records
       const TPunkt3 P1 = punkty[0];
       if (typ == 2 || typ == 6 || typ == 10) {
         if (punkty.size() < 2) return false;

@@ -19,7 +19,7 @@ void Zmieniony(Edytor& e) {
 
 std::vector<TTypLinii> TypyLinii(Edytor& e) {
   std::vector<TTypLinii> t;
-  CzytajRekordy(e.Pliki().TYL, t);
+  static_cast<void>(CzytajRekordy(e.Pliki().TYL, t));  // read only: a damaged file gives its whole records
   return t;
 }
 
@@ -34,7 +34,7 @@ std::vector<bool> UzyteTypyLinii(Edytor& e, std::size_t n) {
     for (const TObcLiniowe& r : *lista)
       if (r.Element > 0 || r.Wezel1 > 0) oznacz(r.Typ);
   std::vector<TSchematObciazen> war;
-  CzytajRekordy(e.Pliki().WAR, war);
+  static_cast<void>(CzytajRekordy(e.Pliki().WAR, war));  // read only: a damaged file gives its whole records
   auto maLiniowe = [&](std::int32_t s) {
     if (s == e.AktualnySchemat) return false;  // counted from memory
     return s >= 1 && s <= static_cast<std::int32_t>(war.size()) &&
@@ -42,7 +42,7 @@ std::vector<bool> UzyteTypyLinii(Edytor& e, std::size_t n) {
   };
   for (const PlikZadania* p : {&e.Pliki().LIB, &e.Pliki().LIP}) {
     std::vector<TObcLiniowe> rek;
-    CzytajRekordy(*p, rek);
+    static_cast<void>(CzytajRekordy(*p, rek));  // read only: a damaged file gives its whole records
     for (const TObcLiniowe& r : rek)
       if (maLiniowe(r.Schemat)) oznacz(r.Typ);
   }
@@ -81,7 +81,7 @@ bool ZamienTypLinii(Edytor& e, std::int32_t zrodlo, std::int32_t cel, bool wszys
     bool zmiana = false;
     for (TObcLiniowe& r : rek)
       if (r.Typ == zrodlo && (wszystkieSchematy || r.Schemat == s)) r.Typ = cel, zmiana = true;
-    if (zmiana) ZapisUdany(e, *p, p->ZapiszWszystkie(rek));
+    if (zmiana) static_cast<void>(ZapisUdany(e, *p, p->ZapiszWszystkie(rek)));  // its message is shown
   }
   e.Tryb = TrybSchematu::Edycja;
   OtworzSchematObciazen(e, false);
@@ -102,7 +102,7 @@ bool ZamienTypCiaglego(Edytor& e, std::int32_t zrodlo, std::int32_t cel, bool ws
       bool zmiana = false;
       for (TCisnienie& r : rek)
         if (r.Typ == zrodlo && (wszystkieSchematy || r.Schemat == s)) r.Typ = cel, zmiana = true;
-      if (zmiana) ZapisUdany(e, p, p.ZapiszWszystkie(rek));
+      if (zmiana) static_cast<void>(ZapisUdany(e, p, p.ZapiszWszystkie(rek)));  // its message is shown
     }
   }
   {
@@ -112,7 +112,7 @@ bool ZamienTypCiaglego(Edytor& e, std::int32_t zrodlo, std::int32_t cel, bool ws
       bool zmiana = false;
       for (TObcLiniowe& r : rek)
         if (r.Typ == zrodlo && (wszystkieSchematy || r.Schemat == s)) r.Typ = cel, zmiana = true;
-      if (zmiana) ZapisUdany(e, p, p.ZapiszWszystkie(rek));
+      if (zmiana) static_cast<void>(ZapisUdany(e, p, p.ZapiszWszystkie(rek)));  // its message is shown
     }
   }
   e.Tryb = TrybSchematu::Edycja;
@@ -143,13 +143,13 @@ void UsunZbedneTypyLinii(Edytor& e) {
       zostaja.push_back(typy[t - 1]);
       nowy[t] = static_cast<std::int32_t>(zostaja.size());
     }
-  ZapisUdany(e, pl.TYL, ZapiszLubUsun(pl.TYL, zostaja));
+  static_cast<void>(ZapisUdany(e, pl.TYL, ZapiszLubUsun(pl.TYL, zostaja)));  // its message is shown
   std::vector<TSchematObciazen> war;
-  CzytajRekordy(pl.WAR, war);
+  static_cast<void>(CzytajRekordy(pl.WAR, war));  // read only: a damaged file gives its whole records
   for (const PlikZadania* p : {&pl.LIB, &pl.LIP}) {
     if (!p->Istnieje()) continue;
     std::vector<TObcLiniowe> rek, zapis;
-    CzytajRekordy(*p, rek);
+    static_cast<void>(CzytajRekordy(*p, rek));  // read only: a damaged file gives its whole records
     for (TObcLiniowe r : rek) {
       // Records of cases that exist and have line loads stay.
       const bool schemat = r.Schemat >= 1 && r.Schemat <= static_cast<std::int32_t>(war.size()) &&
@@ -158,7 +158,7 @@ void UsunZbedneTypyLinii(Edytor& e) {
       r.Typ = nowy[r.Typ];
       zapis.push_back(r);
     }
-    ZapisUdany(e, *p, ZapiszLubUsun(*p, zapis));
+    static_cast<void>(ZapisUdany(e, *p, ZapiszLubUsun(*p, zapis)));  // its message is shown
   }
   if (e.AktualnySchemat >= 1) {
     e.Tryb = TrybSchematu::Edycja;

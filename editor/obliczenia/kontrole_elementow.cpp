@@ -49,12 +49,12 @@ KodKontroli SprawdzDaneElementow(Edytor& e) {
   // 3. Timber construction lengths (a warning).
   if (pl.MAT.Istnieje()) {
     std::vector<TMaterial> m;
-    CzytajRekordy(pl.MAT, m);
+    static_cast<void>(CzytajRekordy(pl.MAT, m));  // read only: a damaged file gives its whole records
     if (static_cast<std::int32_t>(m.size()) > mat) m.resize(mat);
     const bool drewno = std::any_of(m.begin(), m.end(), [](const TMaterial& x) { return x.Rodzaj == 3; });
     if (drewno && pl.PRZ.Istnieje()) {
       std::vector<TPrzekroj> przekroje;
-      CzytajRekordy(pl.PRZ, przekroje);
+      static_cast<void>(CzytajRekordy(pl.PRZ, przekroje));  // read only: a damaged file gives its whole records
       for (const TPret& p : e.ElementyPretowe) {
         if (p.Przekroj < 1 || p.Przekroj > przekroje.size()) continue;
         if (przekroje[p.Przekroj - 1].Drewniany && p.DlugoscKonstrukcyjna == 0.0f) {
@@ -67,7 +67,7 @@ KodKontroli SprawdzDaneElementow(Edytor& e) {
   // 4. Section constants of the sections in use.
   if (pl.PRZ.Istnieje() && !e.ElementyPretowe.empty()) {
     std::vector<TPrzekroj> przekroje;
-    CzytajRekordy(pl.PRZ, przekroje);
+    static_cast<void>(CzytajRekordy(pl.PRZ, przekroje));  // read only: a damaged file gives its whole records
     std::vector<std::uint8_t> uzyty(przekroje.size() + 1, 0);
     for (const TPret& p : e.ElementyPretowe) {
       if (p.Przekroj >= 1 && p.Przekroj <= przekroje.size()) uzyty[p.Przekroj] = 1;
@@ -88,7 +88,7 @@ KodKontroli SprawdzDaneElementow(Edytor& e) {
   // 5. Thickness groups.
   if (pl.GRU.Istnieje() && !e.ElementyPlaskie.empty()) {
     std::vector<TGrubosc> gru;
-    CzytajRekordy(pl.GRU, gru);
+    static_cast<void>(CzytajRekordy(pl.GRU, gru));  // read only: a damaged file gives its whole records
     for (std::size_t g = 0; g < gru.size(); ++g) {
       if (gru[g].h != 0.0 || gru[g].T != 0.0 || gru[g].Y != 0.0) continue;
       const bool uzyta = std::any_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(),

@@ -27,7 +27,7 @@ void SprawdzPlikObciazen(const Edytor& e, const PlikZadania& plik, std::vector<T
   std::vector<std::uint8_t> oznaczony(N + 1, 0);
   if (plik.Istnieje()) {
     std::vector<T> rekordy, dobre;
-    CzytajRekordy(plik, rekordy);
+    static_cast<void>(OdczytUdany(e, plik, plik.CzytajWszystkie(rekordy)));  // after its message the whole records go on
     bool zle = false;
     for (const T& r : rekordy) {
       const std::int32_t k = r.*schemat;
@@ -39,7 +39,7 @@ void SprawdzPlikObciazen(const Edytor& e, const PlikZadania& plik, std::vector<T
     if (zle) {
       for (std::int32_t i = 0; i < N; ++i) war[i].*flaga = 0;
       for (const T& r : dobre) war[r.*schemat - 1].*flaga = wartoscFlagi ? wartoscFlagi(r) : 1;
-      ZapisUdany(e, plik, ZapiszLubUsun(plik, dobre));
+      static_cast<void>(ZapisUdany(e, plik, ZapiszLubUsun(plik, dobre)));  // its message is shown
       KomunikatEdytora(e, "UWAGA", komunikat, "", "OK");
     }
   }
@@ -54,7 +54,7 @@ bool SaSilyRuchomeWObszarze(Edytor& e, std::int32_t schemat, double xmin, double
   const PlikZadania& sru = e.Pliki().SRU;
   if (!sru.Istnieje()) return true;
   std::vector<TSilaRuchoma> r;
-  CzytajRekordy(sru, r);
+  static_cast<void>(CzytajRekordy(sru, r));  // read only: a damaged file gives its whole records
   for (const TSilaRuchoma& s : r)
     if (s.Schemat == schemat && s.Punkt[0] >= xmin && s.Punkt[0] <= xmax && s.Punkt[1] >= ymin && s.Punkt[1] <= ymax)
       return true;
@@ -78,7 +78,7 @@ void ZadajAtrybutStale(Edytor& e, std::vector<TSchematObciazen>& war, std::int32
     for (std::int32_t i = 0; i < N; ++i) war[i].Atrybut = 1;
     e.OknoKomunikatow.PokazujInformacje = false;
     KomunikatEdytora(e, "INFORMACJA", "Wszystkim schematom zadano atrybut Stałe", "", "OK");
-    for (std::size_t i = 0; i < war.size(); ++i) ZapisUdany(e, pl.WAR, pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i]));
+    for (std::size_t i = 0; i < war.size(); ++i) static_cast<void>(ZapisUdany(e, pl.WAR, pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i])));  // its message is shown
   }
 }
 
@@ -113,7 +113,7 @@ void SprawdzCiezarWlasny(Edytor& e, std::vector<TSchematObciazen>& war, std::int
           w.Atrybut = 3;
           w.GrupyWykluczen[0] = static_cast<std::uint8_t>(G + 1);
         }
-      ZapisUdany(e, pl.WAR, pl.WAR.ZapiszWszystkie(war));
+      static_cast<void>(ZapisUdany(e, pl.WAR, pl.WAR.ZapiszWszystkie(war)));  // its message is shown
     }
   }
 }
@@ -124,7 +124,7 @@ void PoprawTypyObciazenCiaglych(Edytor& e) {
   PlikiZadania& pl = e.Pliki();
   const TNaglowekZadania& h = e.Naglowek();
   std::vector<TTypObcCiaglego> tyc;
-  CzytajRekordy(pl.TYC, tyc);
+  static_cast<void>(OdczytUdany(e, pl.TYC, pl.TYC.CzytajWszystkie(tyc)));  // after its message the whole records go on
   const int wazny = TypModelu(h) == TypModeluZadania::Plyta ? 1 : 3;
   for (auto& t : tyc) {
     if (t.Rodzaj == wazny && t.P[3] == 0) {
@@ -137,7 +137,7 @@ void PoprawTypyObciazenCiaglych(Edytor& e) {
       t.P[1] = 0;
     }
   }
-  ZapisUdany(e, pl.TYC, pl.TYC.ZapiszWszystkie(tyc));
+  static_cast<void>(ZapisUdany(e, pl.TYC, pl.TYC.ZapiszWszystkie(tyc)));  // its message is shown
 }
 
 // Imposed displacements need supports: without any they go, otherwise those
@@ -146,9 +146,9 @@ void SprawdzPrzemieszczeniaWymuszone(Edytor& e, std::vector<TSchematObciazen>& w
   PlikiZadania& pl = e.Pliki();
   const std::int32_t nW = e.LiczbaWezlow();
   std::vector<TOpisPodpory> ptx;
-  if (pl.PTX.Istnieje()) CzytajRekordy(pl.PTX, ptx);
+  if (pl.PTX.Istnieje()) static_cast<void>(CzytajRekordy(pl.PTX, ptx));  // read only: a damaged file gives its whole records
   if (e.PodporyWezlow.empty() && !pl.PTX.Istnieje()) {
-    ZapisUdany(e, pl.PRW, pl.PRW.Usun());
+    static_cast<void>(ZapisUdany(e, pl.PRW, pl.PRW.Usun()));  // its message is shown
     for (auto& w : war) w.Przemieszczenia = 0;
   } else {
     std::vector<std::uint8_t> podparty(std::max(nW, 0) + 1, 0);
@@ -246,9 +246,9 @@ void UsunLubZapiszSchematy(Edytor& e, const std::vector<TSchematObciazen>& war) 
         s.Okno.UsunObciazenia)
       s.Okno.UsunObciazenia();
   } else if (std::filesystem::exists(e.zadanie.Sciezka("ZES"))) {
-    for (std::size_t i = 0; i < war.size(); ++i) ZapisUdany(e, pl.WAR, pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i]));
+    for (std::size_t i = 0; i < war.size(); ++i) static_cast<void>(ZapisUdany(e, pl.WAR, pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i])));  // its message is shown
   } else {
-    ZapisUdany(e, pl.WAR, pl.WAR.ZapiszWszystkie(war));
+    static_cast<void>(ZapisUdany(e, pl.WAR, pl.WAR.ZapiszWszystkie(war)));  // its message is shown
   }
 }
 
@@ -263,7 +263,7 @@ bool SprawdzObciazenia(Edytor& e) {
     return false;
   }
   std::vector<TSchematObciazen> war;
-  CzytajRekordy(pl.WAR, war);
+  static_cast<void>(CzytajRekordy(pl.WAR, war));  // read only: a damaged file gives its whole records
   const std::int32_t N = std::min<std::int32_t>(h.LiczbaSchematow, static_cast<std::int32_t>(war.size()));
   const std::int32_t G = NajwyzszaGrupaWykluczen(war);
   ZadajAtrybutStale(e, war, N);
@@ -294,7 +294,7 @@ KodKontroli SprawdzSamotnePrety(Edytor& e, KodKontroli kod) {
   for (const TPodpora& p : e.PodporyWezlow) dodaj(p.Wezel);
   if (e.Pliki().WIE.Istnieje()) {
     std::vector<TZwolnienieStopni> wie;
-    CzytajRekordy(e.Pliki().WIE, wie);
+    static_cast<void>(CzytajRekordy(e.Pliki().WIE, wie));  // read only: a damaged file gives its whole records
     for (const auto& w : wie) dodaj(w.Wezel);
   }
   e.ZbiorWyboru.clear();

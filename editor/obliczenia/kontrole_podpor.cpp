@@ -107,7 +107,7 @@ void UsunNieuzywaneTypyPrzegubow(Edytor& e) {
   PlikiZadania& pl = e.Pliki();
   const bool kody = std::any_of(e.ElementyPretowe.begin(), e.ElementyPretowe.end(),
                                 [](const TPret& p) { return p.Koniec1 != 0 || p.Koniec2 != 0; });
-  if (!kody && !pl.PGO.Istnieje()) ZapisUdany(e, pl.TYG, pl.TYG.Usun());
+  if (!kody && !pl.PGO.Istnieje()) static_cast<void>(ZapisUdany(e, pl.TYG, pl.TYG.Usun()));  // its message is shown
 }
 
 // Bars below the least length (KrotkiePrety, the shortest length given back),
@@ -199,7 +199,7 @@ KodKontroli SprawdzPrzegubyLiniowe(Edytor& e) {
   PlikiZadania& pl = e.Pliki();
   if (!pl.PGP.Istnieje()) return KodKontroli::Poprawny;
   std::vector<TPrzegubLiniowy> pgp;
-  CzytajRekordy(pl.PGP, pgp);
+  static_cast<void>(CzytajRekordy(pl.PGP, pgp));  // read only: a damaged file gives its whole records
   std::vector<std::int32_t> w;
   for (const auto& r : pgp) w.push_back(r.Wezel);
   return OznaczZlePrzeguby(e, w);
@@ -210,7 +210,7 @@ KodKontroli SprawdzPrzegubyObiektowe(Edytor& e) {
   PlikiZadania& pl = e.Pliki();
   if (!pl.PGO.Istnieje()) return KodKontroli::Poprawny;
   std::vector<TPrzegubObiektowy> pgo;
-  CzytajRekordy(pl.PGO, pgo);
+  static_cast<void>(CzytajRekordy(pl.PGO, pgo));  // read only: a damaged file gives its whole records
   const std::int64_t typow = pl.TYG.Istnieje() ? pl.TYG.LiczbaRekordow() : 0;
   bool brakTypu = false;
   std::vector<std::int32_t> w;
@@ -236,7 +236,7 @@ KodKontroli SprawdzPodpory(Edytor& e, bool podlozeZ) {
   const std::int32_t nW = e.LiczbaWezlow();
   if (e.Naglowek().LiczbaPodpor <= 0) return KodKontroli::Poprawny;
   std::vector<TTypPodpory> typy;
-  CzytajRekordy(pl.TYP, typy);
+  static_cast<void>(CzytajRekordy(pl.TYP, typy));  // read only: a damaged file gives its whole records
   bool sztywne[3] = {false, false, false}, podatne[3] = {false, false, podlozeZ};
   bool usun = false;
   bool zlaSciana = false;
@@ -283,12 +283,12 @@ void UsunOpisyPodporBezWezlow(Edytor& e) {
   const std::int32_t nW = e.LiczbaWezlow();
   if (!pl.PTX.Istnieje()) return;
   std::vector<TOpisPodpory> ptx;
-  CzytajRekordy(pl.PTX, ptx);
+  static_cast<void>(OdczytUdany(e, pl.PTX, pl.PTX.CzytajWszystkie(ptx)));  // after its message the whole records go on
   std::vector<TOpisPodpory> dobre;
   for (const auto& r : ptx)
     if (r.Wezel <= nW) dobre.push_back(r);
   if (dobre.size() != ptx.size()) {
-    ZapisUdany(e, pl.PTX, ZapiszLubUsun(pl.PTX, dobre));
+    static_cast<void>(ZapisUdany(e, pl.PTX, ZapiszLubUsun(pl.PTX, dobre)));  // its message is shown
     KomunikatEdytora(e, "UWAGA", "Zmieniono układ podporowy", "", "OK");
   }
 }
@@ -304,7 +304,7 @@ KodKontroli SprawdzWarstwyPodloza(Edytor& e) {
   }
   if (!pl.TGR.Istnieje()) return KodKontroli::BrakOpisuPodloza;
   std::vector<TPodloze> tgr;
-  CzytajRekordy(pl.TGR, tgr);
+  static_cast<void>(CzytajRekordy(pl.TGR, tgr));  // read only: a damaged file gives its whole records
   s.BiezacePodloze = TPodloze{};
   s.BiezacePodloze.Numer = 1;
   for (const TPodloze& t : tgr) {
@@ -344,7 +344,7 @@ KodKontroli SprawdzPrzegubyIPodpory(Edytor& e, double& najkrotszy) {
   najkrotszy = 1e20;
   if (!e.ElementyPretowe.empty() && pl.TYG.Istnieje()) {
     std::vector<TTypPrzegubu> typy;
-    CzytajRekordy(pl.TYG, typy);
+    static_cast<void>(CzytajRekordy(pl.TYG, typy));  // read only: a damaged file gives its whole records
     const KonceWWezlach konce = PoliczKonceWWezlach(e);
     if (PrzegubyBelkoweNaPowloce(e, typy, konce)) {
       KomunikatEdytora(e, "UWAGA", "Przeguby belkowe są na styku z powłoką", "Zamień je na przeguby obiektowe", "OK");
@@ -359,7 +359,7 @@ KodKontroli SprawdzPrzegubyIPodpory(Edytor& e, double& najkrotszy) {
   // dependent nodes being edited reach their files before the solver's input
   // is built from them.
   const bool podlozeZ = !s.PodlozeElementow.empty();
-  if (podlozeZ) ZapisUdany(e, pl.EGR, pl.EGR.ZapiszWszystkie(s.PodlozeElementow));
+  if (podlozeZ) static_cast<void>(ZapisUdany(e, pl.EGR, pl.EGR.ZapiszWszystkie(s.PodlozeElementow)));  // its message is shown
   if (e.Podpory.Wiezy.ZwolnieniaWczytane || e.Podpory.Wiezy.ZaleznosciWczytane) ZapiszWiezy(e);
   if (const KodKontroli k = SprawdzPodpory(e, podlozeZ); k != KodKontroli::Poprawny) return k;
   UsunOpisyPodporBezWezlow(e);

@@ -20,7 +20,7 @@ namespace {
 
 void ZapiszSchematy(Edytor& e, std::vector<TSchematObciazen>& war) {
   const PlikZadania& p = e.Pliki().WAR;
-  for (std::size_t i = 0; i < war.size(); ++i) ZapisUdany(e, p, p.Zapisz(static_cast<std::int64_t>(i), war[i]));
+  for (std::size_t i = 0; i < war.size(); ++i) static_cast<void>(ZapisUdany(e, p, p.Zapisz(static_cast<std::int64_t>(i), war[i])));  // its message is shown
 }
 
 // Node values of one case: the sum of the element values at each node
@@ -58,7 +58,7 @@ void PrzeliczTermike(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   const std::int32_t N = std::max(h.LiczbaSchematow, 0);
   std::vector<TSchematObciazen> war;
-  CzytajRekordy(pl.WAR, war);
+  static_cast<void>(CzytajRekordy(pl.WAR, war));  // read only: a damaged file gives its whole records
   if (static_cast<std::int32_t>(war.size()) > N) war.resize(N);
   bool przeliczyc = false;
   const std::size_t nW = static_cast<std::size_t>(std::max(e.LiczbaWezlow(), 0));
@@ -66,9 +66,9 @@ void PrzeliczTermike(Edytor& e) {
   // 1. .TEO has the current layout.
   if (pl.TEO.Istnieje()) {
     std::vector<TTemperatura> teo;
-    CzytajRekordy(pl.TEO, teo);
-    ZapisUdany(e, pl.TEO, pl.TEO.Usun());
-    ZapisUdany(e, pl.TEM, pl.TEM.ZapiszWszystkie(teo));
+    static_cast<void>(OdczytUdany(e, pl.TEO, pl.TEO.CzytajWszystkie(teo)));  // after its message the whole records go on
+    static_cast<void>(ZapisUdany(e, pl.TEO, pl.TEO.Usun()));  // its message is shown
+    static_cast<void>(ZapisUdany(e, pl.TEM, pl.TEM.ZapiszWszystkie(teo)));  // its message is shown
     for (auto& w : war)
       if (w.TemperaturyStare) w.Temperatury = 1;
     ZapiszSchematy(e, war);
@@ -76,13 +76,13 @@ void PrzeliczTermike(Edytor& e) {
   // 2. .TEW: one value per node.
   if (pl.TEW.Istnieje()) {
     std::vector<TTemperaturaStara> tew;
-    CzytajRekordy(pl.TEW, tew);
+    static_cast<void>(OdczytUdany(e, pl.TEW, pl.TEW.CzytajWszystkie(tew)));  // after its message the whole records go on
     std::vector<TTemperatura> tem;
     for (std::int32_t k : ObecneSchematy(tew, N))
       for (const auto& r : tew)
         if (r.Schemat == k) tem.push_back(TTemperatura{r.Wezel, k, r.T, r.T});
-    ZapisUdany(e, pl.TEM, pl.TEM.ZapiszWszystkie(tem));
-    ZapisUdany(e, pl.TEW, pl.TEW.Usun());
+    static_cast<void>(ZapisUdany(e, pl.TEM, pl.TEM.ZapiszWszystkie(tem)));  // its message is shown
+    static_cast<void>(ZapisUdany(e, pl.TEW, pl.TEW.Usun()));  // its message is shown
     for (auto& w : war)
       if (w.TemperaturyStare) {
         w.TemperaturyStare = 0;
@@ -93,7 +93,7 @@ void PrzeliczTermike(Edytor& e) {
   // 3. .TEB: bar temperatures spread to the end nodes.
   if (pl.TEB.Istnieje()) {
     std::vector<TTemperatura> teb;
-    CzytajRekordy(pl.TEB, teb);
+    static_cast<void>(OdczytUdany(e, pl.TEB, pl.TEB.CzytajWszystkie(teb)));  // after its message the whole records go on
     const std::set<std::int32_t> obecne = ObecneSchematy(teb, N);
     for (std::int32_t k : obecne) {
       Srednie s(nW);
@@ -108,7 +108,7 @@ void PrzeliczTermike(Edytor& e) {
         const double v = s.Wartosc(static_cast<std::int32_t>(j));
         if (v != 0) nowe.push_back(TTemperatura{static_cast<std::int32_t>(j), k, static_cast<float>(v), static_cast<float>(-v)});
       }
-      if (!nowe.empty()) ZapisUdany(e, pl.TEM, pl.TEM.DopiszSurowe(nowe.data(), nowe.size()));
+      if (!nowe.empty()) static_cast<void>(ZapisUdany(e, pl.TEM, pl.TEM.DopiszSurowe(nowe.data(), nowe.size())));  // its message is shown
       double poprz = 0;
       for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
         const TPret& p = e.ElementyPretowe[i];
@@ -117,7 +117,7 @@ void PrzeliczTermike(Edytor& e) {
         poprz = m;
       }
     }
-    ZapisUdany(e, pl.TEB, pl.TEB.Usun());
+    static_cast<void>(ZapisUdany(e, pl.TEB, pl.TEB.Usun()));  // its message is shown
     if (pl.TEM.Istnieje()) {
       for (std::int32_t k : obecne)
         if (k <= static_cast<std::int32_t>(war.size())) {
@@ -130,13 +130,13 @@ void PrzeliczTermike(Edytor& e) {
   // 4. .TEP: plane-element temperatures, weighted by the thickness.
   if (pl.TEP.Istnieje()) {
     std::vector<TGrubosc> gru;
-    CzytajRekordy(pl.GRU, gru);
+    static_cast<void>(CzytajRekordy(pl.GRU, gru));  // read only: a damaged file gives its whole records
     auto grubosc = [&](std::uint8_t g) {
       if (!h.FlagaGrubosci) return 1.0;
       return g >= 1 && g <= gru.size() ? gru[g - 1].h : 0.0;
     };
     std::vector<TTemperatura> tep;
-    CzytajRekordy(pl.TEP, tep);
+    static_cast<void>(OdczytUdany(e, pl.TEP, pl.TEP.CzytajWszystkie(tep)));  // after its message the whole records go on
     const std::set<std::int32_t> obecne = ObecneSchematy(tep, N);
     for (std::int32_t k : obecne) {
       Srednie s(nW);
@@ -155,7 +155,7 @@ void PrzeliczTermike(Edytor& e) {
         if (v != 0)
           nowe.push_back(TTemperatura{static_cast<std::int32_t>(j), k, static_cast<float>(v / 2), static_cast<float>(-v / 2)});
       }
-      if (!nowe.empty()) ZapisUdany(e, pl.TEM, pl.TEM.DopiszSurowe(nowe.data(), nowe.size()));
+      if (!nowe.empty()) static_cast<void>(ZapisUdany(e, pl.TEM, pl.TEM.DopiszSurowe(nowe.data(), nowe.size())));  // its message is shown
       double poprz = 0;
       for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
         const TElementPlaski& el = e.ElementyPlaskie[i];
@@ -173,7 +173,7 @@ void PrzeliczTermike(Edytor& e) {
         poprz = m;
       }
     }
-    ZapisUdany(e, pl.TEP, pl.TEP.Usun());
+    static_cast<void>(ZapisUdany(e, pl.TEP, pl.TEP.Usun()));  // its message is shown
     if (pl.TEM.Istnieje()) {
       for (std::int32_t k : obecne)
         if (k <= static_cast<std::int32_t>(war.size())) {

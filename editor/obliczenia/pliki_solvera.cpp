@@ -90,7 +90,7 @@ bool DaneSolvera::ZapiszPlaskieSolvera() {
   h.LiczbaPlaskichSolvera = static_cast<std::int32_t>(pls.size());
   if (pl.PGO.Istnieje()) {
     std::vector<TElementPlaski> ply;
-    CzytajRekordy(pl.PLY, ply);
+    static_cast<void>(CzytajRekordy(pl.PLY, ply));  // read only: a damaged file gives its whole records
     if (static_cast<std::int32_t>(ply.size()) > std::max(h.LiczbaPlaskich, 0)) ply.resize(h.LiczbaPlaskich);
     e.ElementyPlaskie = std::move(ply);
   }
@@ -128,7 +128,7 @@ bool DaneSolvera::ZapiszWezlySolvera() {
   for (std::int32_t j = 1; j <= nM; ++j)
     if (numer[j] >= 1 && numer[j] <= n) model[numer[j]] = j;
   std::vector<TImperfekcjaWezla> imp;
-  if (h.Imperfekcje) CzytajRekordy(pl.IMP, imp);
+  if (h.Imperfekcje) static_cast<void>(CzytajRekordy(pl.IMP, imp));  // read only: a damaged file gives its whole records
   std::vector<TDaneSolveraWES> wes(n);
   const std::vector<std::int32_t>& pierwotny = s.WezelPierwotny;
   for (std::int32_t sv = 1; sv <= n; ++sv) {
@@ -170,7 +170,7 @@ bool DaneSolvera::SprawdzPodparciePoziome() {
   poziome = PodparcieX();
   if (!poziome && pl.TGR.Istnieje()) {
     std::vector<TPodloze> tgr;
-    CzytajRekordy(pl.TGR, tgr);
+    static_cast<void>(CzytajRekordy(pl.TGR, tgr));  // read only: a damaged file gives its whole records
     for (const TPodloze& t : tgr)
       if (t.Styczne) poziome = true;
   }
@@ -187,7 +187,7 @@ void DaneSolvera::UstawKodyStopni() {
   kody.assign(n + 1, std::array<std::int32_t, 6>{});
   {
     std::vector<TDaneSolveraROW> row;
-    CzytajRekordy(pl.ROW, row);
+    static_cast<void>(CzytajRekordy(pl.ROW, row));  // read only: a damaged file gives its whole records
     for (std::size_t j = 0; j < row.size() && static_cast<std::int32_t>(j) < nM; ++j) {
       const std::int32_t sv = numer[j + 1];
       if (sv < 1 || sv > n) continue;
@@ -243,7 +243,7 @@ void DaneSolvera::UstawKodyStopni() {
       if (Sv(j) > 0 && std::fabs(WezelModelu(e, j).x) < 0.000001) kody[Sv(j)][0] = -1;
   if (pl.WIE.Istnieje()) {
     std::vector<TZwolnienieStopni> wie;
-    CzytajRekordy(pl.WIE, wie);
+    static_cast<void>(CzytajRekordy(pl.WIE, wie));  // read only: a damaged file gives its whole records
     for (const TZwolnienieStopni& w : wie) {
       const std::int32_t v = Sv(w.Wezel);
       if (v > 0)
@@ -298,7 +298,7 @@ bool DaneSolvera::UsunStareTemperatury() {
   if (!ZapisUdany(e, pl.TEB, pl.TEB.Usun()) || !ZapisUdany(e, pl.TEP, pl.TEP.Usun())) return false;
   if (h.LiczbaSchematow <= 0) return true;
   std::vector<TSchematObciazen> war;
-  CzytajRekordy(pl.WAR, war);
+  if (!OdczytUdany(e, pl.WAR, pl.WAR.CzytajWszystkie(war))) return false;
   const std::size_t m = std::min<std::size_t>(war.size(), h.LiczbaSchematow);
   for (std::size_t i = 0; i < m; ++i) {
     war[i].TemperaturyPretow = 0;

@@ -146,7 +146,7 @@ bool PodzialPretow::PytajOPretachPrzegubowych() {
   bool mechanizm = false;
   if (h.LiczbaSchematow > 0) {
     std::vector<TSchematObciazen> war;
-    CzytajRekordy(pl.WAR, war);
+    static_cast<void>(CzytajRekordy(pl.WAR, war));  // read only: a damaged file gives its whole records
     const std::size_t n = std::min<std::size_t>(war.size(), h.LiczbaSchematow);
     for (std::size_t i = 0; i < n && !mechanizm; ++i) {
       const TSchematObciazen& w = war[i];
@@ -188,7 +188,7 @@ bool PodzialPretow::UzyteWezlyIZaleznosci() {
   s.ZaleznosciWezlow.clear();
   if (pl.ZAL.Istnieje()) {
     std::vector<TZaleznoscWezlow> zal;
-    CzytajRekordy(pl.ZAL, zal);
+    static_cast<void>(CzytajRekordy(pl.ZAL, zal));  // read only: a damaged file gives its whole records
     for (const TZaleznoscWezlow& z : zal)
       if (WNodze(z.WezelA) && WNodze(z.WezelB) && uzyty[z.WezelA] && uzyty[z.WezelB]) s.ZaleznosciWezlow.push_back(z);
   }
@@ -206,7 +206,7 @@ bool PodzialPretow::UzyteWezlyIZaleznosci() {
 void PodzialPretow::RozdzielPrzegubyPretow() {
   if (pl.TYG.Istnieje()) {
     std::vector<TTypPrzegubu> typy;
-    CzytajRekordy(pl.TYG, typy);
+    static_cast<void>(CzytajRekordy(pl.TYG, typy));  // read only: a damaged file gives its whole records
     std::vector<std::int32_t> licznik(nU + 1, 0);
     for (std::int32_t i = 0; i < bU; ++i) {
       const TPret& p = e.ElementyPretowe[i];
@@ -297,7 +297,7 @@ void PodzialPretow::RozdzielPrzegubyPretow() {
 void PodzialPretow::RozdzielKontakty() {
   if (pl.KON.Istnieje()) {
     std::vector<TKoniecPreta> kontakty;
-    CzytajRekordy(pl.KON, kontakty);
+    static_cast<void>(CzytajRekordy(pl.KON, kontakty));  // read only: a damaged file gives its whole records
     wspolczynniki.resize(e.ElementyPretowe.size(), TDaneSolveraZMS{0, 0});
     saWspolczynniki = true;
     for (std::int32_t i = 0; i < bU; ++i) {
@@ -337,7 +337,7 @@ bool PodzialPretow::ZapiszWspolczynnikiZMS() {
 void PodzialPretow::RozdzielPrzegubyLiniowe() {
   if (pl.PGP.Istnieje()) {
     std::vector<TPrzegubLiniowy> pgp;
-    CzytajRekordy(pl.PGP, pgp);
+    static_cast<void>(CzytajRekordy(pl.PGP, pgp));  // read only: a damaged file gives its whole records
     std::vector<std::uint8_t> przetworzony(nU + 1, 0);
     for (const TPrzegubLiniowy& r : pgp) {
       const std::int32_t P = r.Wezel;
@@ -403,11 +403,11 @@ void PodzialPretow::RozdzielPrzegubyLiniowe() {
 void PodzialPretow::RozdzielPrzegubyObiektowe() {
   if (pl.PGO.Istnieje() && pl.TYG.Istnieje()) {
     e.UkladyWezlowZadania.clear();
-    if (pl.KIW.Istnieje()) CzytajRekordy(pl.KIW, e.UkladyWezlowZadania);
+    if (pl.KIW.Istnieje()) static_cast<void>(CzytajRekordy(pl.KIW, e.UkladyWezlowZadania));  // read only: a damaged file gives its whole records
     std::vector<TPrzegubObiektowy> pgo;
     std::vector<TTypPrzegubu> typy;
-    CzytajRekordy(pl.PGO, pgo);
-    CzytajRekordy(pl.TYG, typy);
+    static_cast<void>(CzytajRekordy(pl.PGO, pgo));  // read only: a damaged file gives its whole records
+    static_cast<void>(CzytajRekordy(pl.TYG, typy));  // read only: a damaged file gives its whole records
     for (std::size_t idx = 0; idx < pgo.size(); ++idx) {
       const std::int32_t P = pgo[idx].Wezel;
       if (!WNodze(P) || !uzyty[P]) continue;
@@ -449,7 +449,7 @@ void PodzialPretow::RozdzielPrzegubyObiektowe() {
 bool PodzialPretow::PrzeniesTemperatury() {
   if (pl.TEM.Istnieje()) {
     std::vector<TTemperatura> tem, ten;
-    CzytajRekordy(pl.TEM, tem);
+    static_cast<void>(CzytajRekordy(pl.TEM, tem));  // read only: a damaged file gives its whole records
     for (const TTemperatura& t : tem) {
       const std::int32_t w = std::abs(t.Wezel);
       if (!WNodze(w) || !uzyty[w]) continue;
@@ -479,7 +479,7 @@ bool PodzialPretow::ZapiszUkladyKIG() {
 bool PodzialPretow::PrzeniesZmianyPretow() {
   if (pl.ZMB.Istnieje()) {
     std::vector<TZmianaWSchemacie> zmb, zmc;
-    CzytajRekordy(pl.ZMB, zmb);
+    static_cast<void>(CzytajRekordy(pl.ZMB, zmb));  // read only: a damaged file gives its whole records
     auto dodaj = [&](const TZmianaWSchemacie& z) {
       if (z.Schemat <= h.LiczbaSchematow) zmc.push_back(z);
     };
@@ -551,7 +551,7 @@ bool PodzialPretow::ZapiszKodyStopniSwobody() {
 bool PodzialPretow::PrzeniesObciazeniaLiniowe() {
   if (pl.LIB.Istnieje()) {
     std::vector<TObcLiniowe> lib, lis;
-    CzytajRekordy(pl.LIB, lib);
+    static_cast<void>(CzytajRekordy(pl.LIB, lib));  // read only: a damaged file gives its whole records
     for (const TObcLiniowe& r : lib) {
       lis.push_back(r);
       for (const auto& [rodzic, stub] : s.PodzialyPretow)

@@ -277,8 +277,8 @@ bool SprawdzPowlokiBezCiezaru(Edytor& e) {
     return true;
   std::vector<TGrubosc> gru;
   std::vector<TMaterial> mat;
-  CzytajRekordy(pl.GRU, gru);
-  CzytajRekordy(pl.MAT, mat);
+  static_cast<void>(CzytajRekordy(pl.GRU, gru));  // read only: a damaged file gives its whole records
+  static_cast<void>(CzytajRekordy(pl.MAT, mat));  // read only: a damaged file gives its whole records
   for (const TElementPlaski& el : e.ElementyPlaskie) {
     if (el.Grubosc < 1 || el.Grubosc > gru.size() || gru[el.Grubosc - 1].h != 0.0) continue;
     if (el.Material >= 1 && el.Material <= mat.size() && mat[el.Material - 1].CiezarObjetosciowy > 0)
@@ -413,7 +413,7 @@ bool OdpowiedzNaKontrole(Edytor& e, KodKontroli kod, double najkrotszy) {
       return false;
     case KodKontroli::BrakOpisuPodloza:
       h.RodzajPodloza = 0;
-      ZapisUdany(e, e.Pliki().EGR, e.Pliki().EGR.Usun());
+      static_cast<void>(ZapisUdany(e, e.Pliki().EGR, e.Pliki().EGR.Usun()));  // its message is shown
       KomunikatEdytora(e, "BŁĄD", "Brak opisu podłoża", "Zadaj na nowo", "OK");
       return false;
     case KodKontroli::ObciazeniaCiagle:
@@ -577,8 +577,8 @@ bool WybierzRodzajObliczen(Edytor& e, StanObliczenEdytora& s, std::int32_t przed
       if (zmienna) h.ZmiennaStruktura = 1;
     }
     h.Dynamika = 0;
-    ZapiszFlageRejestru(KluczModulu(h.TypModelu), "SolBegin", true);
-    ZapiszFlageRejestru(KluczModulu(h.TypModelu), "SolEnd", false);
+    static_cast<void>(ZapiszFlageRejestru(KluczModulu(h.TypModelu), "SolBegin", true));  // a setting: a failed write keeps the stored one
+    static_cast<void>(ZapiszFlageRejestru(KluczModulu(h.TypModelu), "SolEnd", false));  // a setting: a failed write keeps the stored one
     return true;
   }
   OpcjeObliczen o;
@@ -625,7 +625,7 @@ bool ZerujMnoznikiSchematow(Edytor& e) {
   PlikiZadania& pl = e.Pliki();
   if (RodzajObliczen(e.Naglowek()) <= RodzajObliczenZadania::StatykaWielokrotna || !pl.WAR.Istnieje()) return true;
   std::vector<TSchematObciazen> war;
-  CzytajRekordy(pl.WAR, war);
+  if (!OdczytUdany(e, pl.WAR, pl.WAR.CzytajWszystkie(war))) return false;
   for (auto& w : war) w.Mnoznik[0] = w.Mnoznik[1] = w.Mnoznik[2] = 1.0f;
   return ZapisUdany(e, pl.WAR, pl.WAR.ZapiszWszystkie(war));
 }
@@ -650,7 +650,7 @@ void SprawdzIUruchomSolver(Edytor& e) {
 
   if (!LiczbyModeluSkonczone(e)) return;
   // The layered subsoil of the elements is kept for the subgrade checks.
-  if (h.RodzajPodloza == 1 && pl.EGR.Istnieje()) CzytajRekordy(pl.EGR, s.PodlozeElementow);
+  if (h.RodzajPodloza == 1 && pl.EGR.Istnieje()) static_cast<void>(CzytajRekordy(pl.EGR, s.PodlozeElementow));  // read only: a damaged file gives its whole records
   e.OknoKomunikatow.PokazujInformacje = false;
   if (!SaMaterialyIPrzekroje(e)) return;
   if (RodzajObliczen(h) == RodzajObliczenZadania::ObciazeniaWyjatkowe) {

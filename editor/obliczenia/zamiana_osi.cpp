@@ -22,12 +22,12 @@ void DokonczZamianeOsi(Edytor& e) {
   // 2. The CAD underlay follows the nodes.
   if (pl.CAD.Istnieje()) {
     std::vector<TLiniaCAD> cad;
-    CzytajRekordy(pl.CAD, cad);
+    static_cast<void>(OdczytUdany(e, pl.CAD, pl.CAD.CzytajWszystkie(cad)));  // after its message the whole records go on
     for (auto& l : cad) {
       std::swap(l.x1, l.y1);
       std::swap(l.x2, l.y2);
     }
-    for (std::size_t i = 0; i < cad.size(); ++i) ZapisUdany(e, pl.CAD, pl.CAD.Zapisz(static_cast<std::int64_t>(i), cad[i]));
+    for (std::size_t i = 0; i < cad.size(); ++i) static_cast<void>(ZapisUdany(e, pl.CAD, pl.CAD.Zapisz(static_cast<std::int64_t>(i), cad[i])));  // its message is shown
   }
   // 4. Mirrored nodes reverse the orientation of the plane elements.
   if (!e.ElementyPlaskie.empty()) {
@@ -67,16 +67,16 @@ void DokonczZamianeOsi(Edytor& e) {
   bool momenty = false;
   if (pl.SKU.Istnieje()) {
     std::vector<TSilaSkupiona> sku;
-    CzytajRekordy(pl.SKU, sku);
+    static_cast<void>(CzytajRekordy(pl.SKU, sku));  // read only: a damaged file gives its whole records
     for (const auto& f : sku)
       if (f.M[0] != 0 || f.M[1] != 0 || f.M[2] != 0) momenty = true;
   }
   // 7. Field forces of a plate.
   if (TypModelu(h) == TypModeluZadania::Plyta && pl.SPR.Istnieje()) {
     std::vector<TSilaPola> spr;
-    CzytajRekordy(pl.SPR, spr);
+    static_cast<void>(OdczytUdany(e, pl.SPR, pl.SPR.CzytajWszystkie(spr)));  // after its message the whole records go on
     for (auto& f : spr) std::swap(f.Punkt[0], f.Punkt[1]);
-    for (std::size_t i = 0; i < spr.size(); ++i) ZapisUdany(e, pl.SPR, pl.SPR.Zapisz(static_cast<std::int64_t>(i), spr[i]));
+    for (std::size_t i = 0; i < spr.size(); ++i) static_cast<void>(ZapisUdany(e, pl.SPR, pl.SPR.Zapisz(static_cast<std::int64_t>(i), spr[i])));  // its message is shown
   }
   // 8.
   if (e.Obliczenia.Okno.DopasujSzkic) e.Obliczenia.Okno.DopasujSzkic();
@@ -98,7 +98,7 @@ void SprawdzSzerokoscBelek(Edytor& e) {
   PlikiZadania& pl = e.Pliki();
   const std::int64_t G = pl.GRU.LiczbaRekordow();
   std::vector<TBelkaWPlycie> blp;
-  CzytajRekordy(pl.BLP, blp);
+  static_cast<void>(CzytajRekordy(pl.BLP, blp));  // read only: a damaged file gives its whole records
   std::vector<std::int32_t> bezSzerokosci, bledne;
   for (std::size_t i = 0; i < blp.size(); ++i) {
     const auto nr = static_cast<std::int32_t>(i + 1);

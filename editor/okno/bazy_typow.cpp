@@ -43,8 +43,8 @@ void ZapiszDoBazy(const Edytor& e, ui::SaveDialog& d, const PlikZadania& plik, c
   if (!OdczytUdany(e, plik, plik.CzytajWszystkie(typy))) return;
   const std::string c = platform::GetCurrentFolder();
   const std::string baza = c + "/" + b.Folder;
-  if (platform::FolderExists(baza)) static_cast<void>(platform::SetCurrentFolder(baza));
-  else static_cast<void>(platform::CreateFolder(baza));
+  if (platform::FolderExists(baza)) static_cast<void>(platform::SetCurrentFolder(baza));  // the folder restored; one gone meanwhile leaves the current one
+  else static_cast<void>(platform::CreateFolder(baza));  // a folder not made shows an empty list
   d.InitialDir = baza;
   d.FileName = b.Proponowana;
   d.FilterIndex = b.Filtr;
@@ -61,10 +61,10 @@ void ZapiszDoBazy(const Edytor& e, ui::SaveDialog& d, const PlikZadania& plik, c
       const PlikZadania p(tu + "/" + n, sizeof(T));
       if (p.Istnieje() && !KomunikatEdytora(e, "INFORMACJA", "Opis: " + n + " już jest", "Zastąpić?", "Tak", "Nie"))
         continue;
-      static_cast<void>(ZapisUdany(e, p, p.ZapiszWszystkie(std::vector<T>{t})));
+      static_cast<void>(ZapisUdany(e, p, p.ZapiszWszystkie(std::vector<T>{t})));  // its message is shown
     }
   }
-  static_cast<void>(platform::SetCurrentFolder(c));
+  static_cast<void>(platform::SetCurrentFolder(c));  // the folder restored; one gone meanwhile leaves the current one
 }
 
 // The task's types, then the first record of every base file of the folder
@@ -88,8 +88,8 @@ void CzytajZBazy(const Edytor& e, ui::OpenDialog& d, const PlikZadania& plik, co
       if (p.Czytaj(0, t) == StanPliku::Ok) typy.push_back(t);
     }
   }
-  static_cast<void>(platform::SetCurrentFolder(c));
-  static_cast<void>(ZapisUdany(e, plik, plik.ZapiszWszystkie(typy)));
+  static_cast<void>(platform::SetCurrentFolder(c));  // the folder restored; one gone meanwhile leaves the current one
+  static_cast<void>(ZapisUdany(e, plik, plik.ZapiszWszystkie(typy)));  // its message is shown
 }
 
 }  // namespace

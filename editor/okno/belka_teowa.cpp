@@ -160,7 +160,7 @@ TFormBelka::TFormBelka(Edytor& e, bool nowa) : ui::Form("TFormBelka"), e_(e), no
   // The lists: materials by name, thicknesses cut before "/", widths of
   // this run with two decimals (the last one chosen).
   std::vector<TMaterial> m;
-  if (e.Pliki().MAT.Istnieje()) OdczytUdany(e_, e.Pliki().MAT, e.Pliki().MAT.CzytajWszystkie(m));
+  if (e.Pliki().MAT.Istnieje()) static_cast<void>(OdczytUdany(e_, e.Pliki().MAT, e.Pliki().MAT.CzytajWszystkie(m)));  // its message is shown
   for (const TMaterial& r : m) {
     ComboBoxMat.Items().Add(r.Nazwa.Tekst());
     ComboBoxMatPas.Items().Add(r.Nazwa.Tekst());
@@ -171,7 +171,7 @@ TFormBelka::TFormBelka(Edytor& e, bool nowa) : ui::Form("TFormBelka"), e_(e), no
   wybierz(ComboBoxMat, b.Material);
   wybierz(ComboBoxMatPas, b.MaterialPasma);
   std::vector<TGrubosc> g;
-  if (e.Pliki().GRU.Istnieje()) OdczytUdany(e_, e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(g));
+  if (e.Pliki().GRU.Istnieje()) static_cast<void>(OdczytUdany(e_, e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(g)));  // its message is shown
   for (const TGrubosc& r : g) {
     const std::string t = OpisGrubosci(e, r);
     ComboBoxWys.Items().Add(t.substr(0, t.find('/')) + " m");

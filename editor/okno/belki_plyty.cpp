@@ -36,9 +36,9 @@ void ZapiszElementyBelek(Edytor& e) {
 void ZapiszBelki(Edytor& e, const std::vector<TBelkaWPlycie>& belki) {
   const PlikZadania& blp = e.Pliki().BLP;
   if (belki.empty()) {
-    if (blp.Istnieje()) ZapisUdany(e, blp, blp.Usun());
+    if (blp.Istnieje()) static_cast<void>(ZapisUdany(e, blp, blp.Usun()));  // its message is shown
   } else {
-    ZapisUdany(e, blp, blp.ZapiszWszystkie(belki));
+    static_cast<void>(ZapisUdany(e, blp, blp.ZapiszWszystkie(belki)));  // its message is shown
   }
 }
 
@@ -310,7 +310,7 @@ std::int32_t GrupaWysokosciBelki(Edytor& e, double h) {
   const std::uint8_t rodzaj = e.zadanie.Naglowek.RodzajPlyty;
   const bool zwykla = rodzaj == 0 || rodzaj == 2;
   std::vector<TGrubosc> g;
-  if (e.Pliki().GRU.Istnieje()) OdczytUdany(e, e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(g));
+  if (e.Pliki().GRU.Istnieje()) static_cast<void>(OdczytUdany(e, e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(g)));  // its message is shown
   const double odchylka = e.zadanie.Naglowek.Odchylka;
   if (g.size() == 1 && std::fabs(h - (zwykla ? g[0].h : g[0].T)) < odchylka) {
     KomunikatEdytora(e, "UWAGA", "Belka musi mieć większą wysokość od grubości płyty", "", "OK");
@@ -372,7 +372,7 @@ void TFormDaneBel::Nowa() {
   for (Lista l : {Lista{&ComboBoxWys, 40}, Lista{&ComboBoxSzer, 70}, Lista{&ComboBoxPolka, 100}}) l.c->SetBounds(170, l.y, 140, 24);
   // The height list: each thickness group cut before its first "/".
   std::vector<TGrubosc> g;
-  if (e_.Pliki().GRU.Istnieje()) OdczytUdany(e_, e_.Pliki().GRU, e_.Pliki().GRU.CzytajWszystkie(g));
+  if (e_.Pliki().GRU.Istnieje()) static_cast<void>(OdczytUdany(e_, e_.Pliki().GRU, e_.Pliki().GRU.CzytajWszystkie(g)));  // its message is shown
   for (const TGrubosc& r : g) {
     const std::string t = OpisGrubosci(e_, r);
     ComboBoxWys.Items().Add(t.substr(0, t.find('/')) + " m");

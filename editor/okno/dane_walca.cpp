@@ -430,7 +430,7 @@ bool TFormDaneWalca::CzytajProfil() {
   std::string opis;
   std::vector<TPunktProfilu> punkty;
   const bool ok = wybrany && CzytajProfilPobocznicy(e_, OpenDialog1.FileName, opis, punkty);
-  platform::SetCurrentFolder(folder);
+  static_cast<void>(platform::SetCurrentFolder(folder));  // the folder restored; one gone meanwhile leaves the current one
   if (!ok) return false;
   profil_ = punkty;
   EditOpis.SetText(opis);

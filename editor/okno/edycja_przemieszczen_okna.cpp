@@ -53,7 +53,7 @@ void ObciazeniaOkna::EdytujPrzemieszczenieWezla(Edytor& e) {
   if (it == lista.end()) return;
   const std::array<float, 6> stare{it->U[0], it->U[1], it->U[2], it->Obrot[0], it->Obrot[1], it->Obrot[2]};
   std::array<bool, 6> aktywne{};
-  (void)ob::WezlyPodparte(e, {n}, &aktywne);
+  (void)ob::WezlyPodparte(e, {n}, &aktywne);  // only the directions it fills are needed
   // A record of a node whose support has since gone still shows what it
   // holds, so that it can be read and cleared.
   for (int k = 0; k < 6; ++k) aktywne[k] = aktywne[k] || stare[k] != 0;

@@ -160,7 +160,7 @@ void TFormDane::PokazOknoSkrotow() {
 void TFormDane::CzytajKlawiszePolecen() {
   // A missing or damaged file: no digit has a command.
   static_cast<void>(
-      CzytajKlawiszeCyfrowe(PlikKlawiszyRodziny(FolderProgramu, e_.Naglowek().TypModelu), KlawiszePolecen));
+      CzytajKlawiszeCyfrowe(PlikKlawiszyRodziny(FolderProgramu, e_.Naglowek().TypModelu), KlawiszePolecen));  // none read: no digit has a command
 }
 
 }  // namespace qd6::edytor

@@ -42,10 +42,10 @@ struct DaneMas {
 DaneMas CzytajDaneMas(const Edytor& e) {
   DaneMas d;
   std::vector<TMaterial> mat;
-  if (e.zadanie.Pliki.MAT.Istnieje()) static_cast<void>(OdczytUdany(e, e.zadanie.Pliki.MAT, e.zadanie.Pliki.MAT.CzytajWszystkie(mat)));
+  if (e.zadanie.Pliki.MAT.Istnieje()) static_cast<void>(OdczytUdany(e, e.zadanie.Pliki.MAT, e.zadanie.Pliki.MAT.CzytajWszystkie(mat)));  // its message is shown
   for (const TMaterial& m : mat) d.Gestosc.push_back(m.CiezarObjetosciowy * 1000.0 / 9.81);
   std::vector<TPrzekroj> prz;
-  if (e.zadanie.Pliki.PRZ.Istnieje()) static_cast<void>(OdczytUdany(e, e.zadanie.Pliki.PRZ, e.zadanie.Pliki.PRZ.CzytajWszystkie(prz)));
+  if (e.zadanie.Pliki.PRZ.Istnieje()) static_cast<void>(OdczytUdany(e, e.zadanie.Pliki.PRZ, e.zadanie.Pliki.PRZ.CzytajWszystkie(prz)));  // its message is shown
   for (const TPrzekroj& p : prz) {
     d.Pole.push_back(p.A / 10000.0);
     d.Obwod.push_back(p.Obwod / 100.0);
@@ -53,7 +53,7 @@ DaneMas CzytajDaneMas(const Edytor& e) {
     d.Zbieznosc.push_back(p.Zmienny != 0 && std::fabs(p.Zbieznosc) >= 0.1 ? p.Zbieznosc : 0.0);
   }
   std::vector<TGrubosc> gru;
-  if (e.zadanie.Pliki.GRU.Istnieje()) static_cast<void>(OdczytUdany(e, e.zadanie.Pliki.GRU, e.zadanie.Pliki.GRU.CzytajWszystkie(gru)));
+  if (e.zadanie.Pliki.GRU.Istnieje()) static_cast<void>(OdczytUdany(e, e.zadanie.Pliki.GRU, e.zadanie.Pliki.GRU.CzytajWszystkie(gru)));  // its message is shown
   for (const TGrubosc& g : gru) {
     double t = 0;
     if (g.h > 0 && g.T == 0) t = g.h;
@@ -125,7 +125,7 @@ bool LiczMaseIPole(Edytor& e, bool calyModel, TMasaIPole& wynik) {
   for (TPret& p : e.ElementyPretowe)
     if (p.Wezel1 > 0 && p.Material == 0) p.Material = 1, bezMaterialu = true;
   if (bezMaterialu) {
-    static_cast<void>(ZapiszPrety(e));
+    static_cast<void>(ZapiszPrety(e));  // its message is shown
     if (d.Gestosc.size() > 1) {
       KomunikatEdytora(e, "UWAGA", "Sprawdź materiał", "", "OK");
       return false;
@@ -195,7 +195,7 @@ bool SrodekCiezkosci(Edytor& e, double& xs, double& ys, double& zs) {
         dodaj(n, MasaPlaskiego(d, p, G) / k);
     }
   }
-  static_cast<void>(MasySkupioneWidoczne(e, &m));
+  static_cast<void>(MasySkupioneWidoczne(e, &m));  // called for the masses it marks in m
   double M = 0, sx = 0, sy = 0, sz = 0;
   for (std::size_t i = 0; i < m.size(); ++i) {
     if (i >= e.WidoczneWezly.size() || !e.WidoczneWezly[i]) continue;

@@ -43,7 +43,7 @@ MasyOkna::MasyOkna(TFormDane& okno, Edytor& e)
   okno_.SpeedButtonZakoncz.OnClick = [this, dalej = okno_.SpeedButtonZakoncz.OnClick](ui::Component* c) {
     if (tryb_ != TrybMas::Brak) {
       tryb_ = TrybMas::Brak;
-      if (!MasySkupione.empty()) static_cast<void>(ZapiszMasySkupione());
+      if (!MasySkupione.empty()) static_cast<void>(ZapiszMasySkupione());  // its message is shown
       MasySkupione.clear();
     }
     if (dalej) dalej(c);
@@ -150,14 +150,14 @@ void MasyOkna::PrzypiszMasyWezlom() {
       MasySkupione.push_back(TMasa{n, static_cast<float>(OstatniaMasa)});
   }
   if (!MasySkupione.empty()) KolorPrzycisku(true);
-  static_cast<void>(ZapiszMasySkupione());
+  static_cast<void>(ZapiszMasySkupione());  // its message is shown
   okno_.Przerysuj();
 }
 
 void MasyOkna::UsunMasySkupione(bool wszystkie) {
   if (wszystkie) {
     if (KomunikatEdytora(e_, "PYTANIE", "Usunąć wszystkie masy skupione?", "", "Nie", "Tak")) return;
-    if (e_.Pliki().MAS.Istnieje()) static_cast<void>(e_.Pliki().MAS.Usun());
+    if (e_.Pliki().MAS.Istnieje()) static_cast<void>(ZapisUdany(e_, e_.Pliki().MAS, e_.Pliki().MAS.Usun()));  // its message is shown
     MasySkupione.clear();
     okno_.Przerysuj();
     KolorPrzycisku(false);
@@ -177,7 +177,7 @@ void MasyOkna::UsunMasyWezlow() {
       if (m.Wezel == n) m.Wezel = 0;
     if (n >= 1 && static_cast<std::size_t>(n) <= oferta.size()) oferta[n - 1] = 0;
   }
-  static_cast<void>(ZapiszMasySkupione());
+  static_cast<void>(ZapiszMasySkupione());  // its message is shown
   okno_.Przerysuj();
 }
 
@@ -199,7 +199,7 @@ void MasyOkna::EdytujMaseWezla() {
   double masa = MasySkupione[i].Masa;
   if (!PytajMase(masa)) return;
   MasySkupione[i].Masa = static_cast<float>(masa);
-  static_cast<void>(ZapiszMasySkupione());
+  static_cast<void>(ZapiszMasySkupione());  // its message is shown
   okno_.Przerysuj();
 }
 
@@ -208,7 +208,7 @@ void MasyOkna::ZamienMasySkupione() {
   {
     TFormZamienMasy d(e_, MasySkupione, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); },
                       [this] {
-                        static_cast<void>(ZapiszMasySkupione());
+                        static_cast<void>(ZapiszMasySkupione());  // its message is shown
                         okno_.Przerysuj();
                       });
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
@@ -216,7 +216,7 @@ void MasyOkna::ZamienMasySkupione() {
     okno_.PozycjaOkna = {d.Left(), d.Top()};
   }
   // The end of the command writes the masses as they now stand.
-  if (!MasySkupione.empty()) static_cast<void>(ZapiszMasySkupione());
+  if (!MasySkupione.empty()) static_cast<void>(ZapiszMasySkupione());  // its message is shown
   MasySkupione.clear();
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();

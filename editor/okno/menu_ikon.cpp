@@ -113,7 +113,7 @@ void TFormDane::PokazMasyClick() {
   IkonyMasy.SetChecked(r.PokazMasy);
   PokazMasy.SetChecked(r.PokazMasy);
   // A damaged .MAS is told once, here; the sketch then draws what it holds.
-  if (r.PokazMasy) static_cast<void>(CzytajMasySkupione(e_));
+  if (r.PokazMasy) static_cast<void>(CzytajMasySkupione(e_));  // its message is shown
   Przerysuj();
 }
 

@@ -56,7 +56,7 @@ void ObciazeniaOkna::UstawMenuSilLiniowych(Edytor& e) {
   const bool M = okno_.SpeedButtonMenu.Down();
   std::vector<TTypLinii> typy;
   // A damaged type file offers its whole records only.
-  (void)CzytajRekordy(e.Pliki().TYL, typy);
+  (void)CzytajRekordy(e.Pliki().TYL, typy);  // a damaged file gives its whole records
   const bool saTypy = !typy.empty();
   // The case's loads: in memory, or saved under the case's flags.
   const bool saLiniowe = e.BiezacySchemat.LinioweNaPretach || e.BiezacySchemat.LinioweNaKrawedziach ||

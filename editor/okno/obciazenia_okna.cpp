@@ -360,7 +360,7 @@ PokazCisnienOkna ObciazeniaOkna::PokazCisnien() {
 void ObciazeniaOkna::UstawPokazCisnien(int kod) {
   ui::MenuItem* pozycje[] = {&KoloryCis, &SlupkiCis, &LinieCis, &WektoryCis};
   for (int k = 0; k < 4; ++k) pozycje[k]->SetChecked(k + 1 == kod);
-  ZapiszTekstRejestru(kKluczMain, "Press", std::to_string(kod));
+  static_cast<void>(ZapiszTekstRejestru(kKluczMain, "Press", std::to_string(kod)));  // a setting: a failed write keeps the stored one
   e_.Rysunek.PokazCisnien = kod;
   if (e_.AktualnySchemat > 0 && (e_.BiezacySchemat.Ciagle || !e_.Obciazenia.Cisnienia.empty()))
     okno_.PaintBoxSzkic.Invalidate();
@@ -389,7 +389,7 @@ void ObciazeniaOkna::CzytajPokazCisnien() {
 void ObciazeniaOkna::UstawPokazTemperatur(int kod) {
   ui::MenuItem* pozycje[] = {&KoloryTer, &SlupkiTer, &LinieTer, &WektoryTer};
   for (int k = 0; k < 4; ++k) pozycje[k]->SetChecked(k + 1 == kod);
-  ZapiszTekstRejestru(kKluczMain, "Termo", std::to_string(kod));
+  static_cast<void>(ZapiszTekstRejestru(kKluczMain, "Termo", std::to_string(kod)));  // a setting: a failed write keeps the stored one
   e_.Rysunek.PokazTemperatur = kod;
   okno_.PaintBoxSzkic.Invalidate();
 }
@@ -397,7 +397,7 @@ void ObciazeniaOkna::UstawPokazTemperatur(int kod) {
 void ObciazeniaOkna::UstawPokazSkurczu(int kod) {
   ui::MenuItem* pozycje[] = {&KolorySkurcz, &SlupkiSkurcz, &BrzegiSkurcz, &WektorySkurcz};
   for (int k = 0; k < 4; ++k) pozycje[k]->SetChecked(k + 1 == kod);
-  ZapiszTekstRejestru(kKluczMain, "Skurcz", std::to_string(kod));
+  static_cast<void>(ZapiszTekstRejestru(kKluczMain, "Skurcz", std::to_string(kod)));  // a setting: a failed write keeps the stored one
   e_.Rysunek.PokazSkurczu = kod;
   okno_.PaintBoxSzkic.Invalidate();
 }
@@ -694,7 +694,7 @@ namespace qd6::edytor {
 bool ObciazeniaOkna::ZamienSilyLiniowe(Edytor& e) {
   if (e.AktualnySchemat < 1) return false;
   std::vector<TTypLinii> typy;
-  CzytajRekordy(e.Pliki().TYL, typy);
+  static_cast<void>(OdczytUdany(e, e.Pliki().TYL, e.Pliki().TYL.CzytajWszystkie(typy)));  // after its message the whole records go on
   if (typy.empty()) return false;
   okno_.KoniecTrybuEdycji(false, false);
   std::vector<std::string> wiersze;
@@ -759,7 +759,7 @@ bool ObciazeniaOkna::ZamienSilyLiniowe(Edytor& e) {
 bool ObciazeniaOkna::ZamienObciazeniaCiagle(Edytor& e) {
   if (e.AktualnySchemat < 1) return false;
   std::vector<TTypObcCiaglego> typy;
-  CzytajRekordy(e.Pliki().TYC, typy);
+  static_cast<void>(OdczytUdany(e, e.Pliki().TYC, e.Pliki().TYC.CzytajWszystkie(typy)));  // after its message the whole records go on
   if (typy.empty()) return false;
   const int typModelu = e.Naglowek().TypModelu;
   const bool plyta = typModelu == 9, sciana = typModelu == 8 || e.Naglowek().TylkoTarcza;
@@ -848,7 +848,7 @@ bool ObciazeniaOkna::ZamienObciazeniaCiagle(Edytor& e) {
 
 bool ObciazeniaOkna::PokazTypCiaglego(Edytor& e, std::int32_t numer) {
   std::vector<TTypObcCiaglego> typy;
-  CzytajRekordy(e.Pliki().TYC, typy);
+  static_cast<void>(OdczytUdany(e, e.Pliki().TYC, e.Pliki().TYC.CzytajWszystkie(typy)));  // after its message the whole records go on
   if (numer < 1 || numer > static_cast<std::int32_t>(typy.size())) return false;
   const TTypObcCiaglego t = typy[numer - 1];
   // The shown type stays the current one after the dialog.
@@ -1239,7 +1239,7 @@ void ObciazeniaOkna::OgraniczDoPretowZNaciagiem(Edytor& e) {
 
 void ObciazeniaOkna::UstawMenuTypowLinii(Edytor& e) {
   std::vector<TTypLinii> typy;
-  CzytajRekordy(e.Pliki().TYL, typy);
+  static_cast<void>(CzytajRekordy(e.Pliki().TYL, typy));  // read only: a damaged file gives its whole records
   std::vector<std::string> opisy;
   for (const TTypLinii& t : typy) opisy.push_back(t.Opis.Tekst());
   UstawPodmenuNumerowane(PokazTypL, opisy, [this](std::int32_t numer) { PokazTypLinii(e_, numer); });
@@ -1323,7 +1323,7 @@ bool ObciazeniaOkna::ZadajHydro(Edytor& e) {
   // Gravity: the self-weight vector of the first case that has one.
   std::array<double, 3> g{0, 0, -1};
   std::vector<TSchematObciazen> war;
-  CzytajRekordy(e.Pliki().WAR, war);
+  static_cast<void>(CzytajRekordy(e.Pliki().WAR, war));  // read only: a damaged file gives its whole records
   for (const TSchematObciazen& s : war)
     if (s.Grawitacja[0] != 0 || s.Grawitacja[1] != 0 || s.Grawitacja[2] != 0) {
       g = {s.Grawitacja[0], s.Grawitacja[1], s.Grawitacja[2]};

@@ -344,7 +344,7 @@ bool TFormObszaru::NowaGrubosc() {
     return false;
   }
   std::vector<TGrubosc> g;
-  CzytajPlik<&PlikiZadania::GRU>(e_.Pliki(), g);
+  static_cast<void>(CzytajPlik<&PlikiZadania::GRU>(e_.Pliki(), g));  // read only: a damaged file gives its whole records
   if (g.size() >= 255) return false;
   TGrubosc nowa{};
   nowa.h = h;

@@ -96,7 +96,7 @@ void TFormDane::UtworzNotkeZadania() {
 
 void TFormDane::UsunNotkeClick() {
   if (KomunikatEdytora(e_, KomunikatPytanie, "Usunąć Notkę?", "", "Tak", "Nie"))
-    platform::RemoveFile(e_.zadanie.Sciezka("NOT"));
+    static_cast<void>(ZapisUdany(e_, PlikZadania(e_.zadanie.Sciezka("NOT"), 1), PlikZadania(e_.zadanie.Sciezka("NOT"), 1).Usun()));  // its message is shown
 }
 
 void TFormDane::PelnaCofnijClick() {

@@ -946,12 +946,12 @@ void TFormDane::ZakonczAktywacje() {
 void TFormDane::FormDestroy() {
   ZakonczWydrukList(e_);
   if (KoniecProgramu && NazwaZadania.empty()) return;
-  ZapiszFlageRejestru(KluczRodziny, "Menu", SpeedButtonMenu.Down());
-  ZapiszFlageRejestru(KluczRodziny, "Sufler", PokazSuflera.Checked());
-  ZapiszTekstRejestru(KluczRodziny, "Roboczy", platform::GetCurrentFolder());
-  ZapiszTekstRejestru(KluczRodziny, "Top", std::to_string(Top()));
-  ZapiszTekstRejestru(KluczRodziny, "Left", std::to_string(Left()));
-  if (!FolderZadania.empty()) platform::SetCurrentFolder(FolderZadania);
+  static_cast<void>(ZapiszFlageRejestru(KluczRodziny, "Menu", SpeedButtonMenu.Down()));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszFlageRejestru(KluczRodziny, "Sufler", PokazSuflera.Checked()));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszTekstRejestru(KluczRodziny, "Roboczy", platform::GetCurrentFolder()));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszTekstRejestru(KluczRodziny, "Top", std::to_string(Top())));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszTekstRejestru(KluczRodziny, "Left", std::to_string(Left())));  // a setting: a failed write keeps the stored one
+  if (!FolderZadania.empty()) static_cast<void>(platform::SetCurrentFolder(FolderZadania));  // the folder restored; one gone meanwhile leaves the current one
 }
 
 void TFormDane::ZakonczDane() { Close(); }

@@ -129,7 +129,7 @@ void TFormIkony::ButtonOKClick() {
   okno_.TrybWyboru = trybWyboru_;
   for (int i = 0; i < 5; ++i)
     if (i == W || i == E || rzedy_[i].pole->Visible())
-      static_cast<void>(ZapiszTekstRejestru(kCloseIkon, rzedy_[i].wartosc, rzedy_[i].pole->Text()));
+      static_cast<void>(ZapiszTekstRejestru(kCloseIkon, rzedy_[i].wartosc, rzedy_[i].pole->Text()));  // a setting: a failed write keeps the stored one
   // The previews end.
   okno_.PokazWezly.SetChecked(false);
   okno_.PokazIkonyPodpor.SetChecked(false);

@@ -113,7 +113,7 @@ TFormMasaWlasna::TFormMasaWlasna(Edytor& e, double masa, std::function<void(ui::
   ComboBoxNrWar.OnChange = [this](ui::Component*) { Proporcjonalne(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
     if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć korektę masy własnej?", "", "Nie", "Tak")) {
-      static_cast<void>(e_.Pliki().MAW.Usun());
+      static_cast<void>(ZapisUdany(e_, e_.Pliki().MAW, e_.Pliki().MAW.Usun()));  // its message is shown
       SpeedButtonUsun.SetVisible(false);
       if (bezKorekty_) bezKorekty_();
       mnozniki_.clear();
@@ -152,7 +152,7 @@ void TFormMasaWlasna::Aktywacja() {
     if (maw.CzytajWszystkie(r) == StanPliku::Ok && r.size() == liczba)
       for (std::size_t i = 0; i < liczba; ++i) mnozniki_[i] = r[i].Mnoznik;
     else
-      static_cast<void>(maw.Usun());
+      static_cast<void>(maw.Usun());  // clean-up: a file that stays is not used
   }
   RadioButtonZmienny.SetChecked(true);
   SpeedButtonUsun.SetVisible(maw.Istnieje());
@@ -207,7 +207,7 @@ void TFormMasaWlasna::Proporcjonalne() {
   if (i < 0) return;
   mnozniki_ = MnoznikiProporcjonalne(e_, NumerPrzedKropka(ComboBoxNrWar.Items()[i]));
   e_.Naglowek().SchematMasWlasnych = i + 1;
-  static_cast<void>(ZapiszNaglowekZadania(e_));
+  ZapiszNaglowekZadania(e_);
 }
 
 void TFormMasaWlasna::OK() {

@@ -277,7 +277,7 @@ TFormListy::TFormListy(Edytor& e) : Form("TFormListy") {
   SpeedButtonFormat.SetVisible(h.AktualnySchemat > 0);
   std::vector<TSchematObciazen> war;
   PlikiZadania& p = e.Pliki();
-  OdczytUdany(e, p.WAR, p.WAR.CzytajWszystkie(war));
+  static_cast<void>(OdczytUdany(e, p.WAR, p.WAR.CzytajWszystkie(war)));  // its message is shown
   for (std::int32_t n = 1; n <= h.LiczbaSchematow; ++n) {
     std::string linia = std::to_string(n);
     if (n <= static_cast<std::int32_t>(war.size())) {

@@ -17,7 +17,7 @@ TFormPokazNr::TFormPokazNr(Edytor& e) : Form("TFormPokazNr"), e_(e) {
   const TNaglowekZadania& h = e.Naglowek();
   liczba_ = std::max(h.LiczbaSchematow, 0);
   std::vector<TSchematObciazen> war;
-  CzytajRekordy(e.Pliki().WAR, war);
+  static_cast<void>(CzytajRekordy(e.Pliki().WAR, war));  // read only: a damaged file gives its whole records
   for (std::int32_t j = 0; j < liczba_; ++j)
     nazwy_.push_back(static_cast<std::size_t>(j) < war.size() ? war[j].Nazwa.Tekst() : std::string());
 

@@ -234,7 +234,7 @@ void TFormRuchDow::SpeedButtonZapiszClick() {
   if (p.Istnieje() && !KomunikatEdytora(e_, "PYTANIE", "Taki opis już istnieje", "Zapisać?", "Tak", "Nie")) return;
   TObcDrogowe d;
   ZapamietajPojazd(d);
-  static_cast<void>(ZapisUdany(e_, p, p.ZapiszWszystkie(std::span<const TObcDrogowe>(&d, 1))));
+  static_cast<void>(ZapisUdany(e_, p, p.ZapiszWszystkie(std::span<const TObcDrogowe>(&d, 1))));  // its message is shown
 }
 
 void TFormRuchDow::SpeedButtonCzytajClick() {

@@ -28,7 +28,7 @@ namespace {
 // chosen.
 void ListaGrubosci(Edytor& e, ui::ComboBox& gr) {
   std::vector<TGrubosc> g;
-  if (e.Pliki().GRU.Istnieje()) CzytajPlik<&PlikiZadania::GRU>(e.zadanie.Pliki, g);
+  if (e.Pliki().GRU.Istnieje()) static_cast<void>(CzytajPlik<&PlikiZadania::GRU>(e.zadanie.Pliki, g));  // read only: a damaged file gives its whole records
   for (const TGrubosc& r : g) gr.Items().Add(GruboscListy(e, r.h));
   gr.SetItemIndex(g.empty() ? -1 : 0);
 }
@@ -36,7 +36,7 @@ void ListaGrubosci(Edytor& e, ui::ComboBox& gr) {
 // The material names and thickness values in the dialog's two lists.
 void ListyOkucia(Edytor& e, ui::ComboBox& mat, ui::ComboBox& gr) {
   std::vector<TMaterial> m;
-  if (e.Pliki().MAT.Istnieje()) CzytajPlik<&PlikiZadania::MAT>(e.zadanie.Pliki, m);
+  if (e.Pliki().MAT.Istnieje()) static_cast<void>(CzytajPlik<&PlikiZadania::MAT>(e.zadanie.Pliki, m));  // read only: a damaged file gives its whole records
   for (const TMaterial& r : m) mat.Items().Add(r.Nazwa.Tekst());
   mat.SetItemIndex(m.empty() ? -1 : 0);
   ListaGrubosci(e, gr);

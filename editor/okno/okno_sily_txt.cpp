@@ -62,7 +62,7 @@ TFormSilyTxt::TFormSilyTxt(Edytor& e, const std::vector<std::string>& linie) : F
 
   // 1. Reading: the task's columns first, then the forces of the file.
   std::vector<TSilaZTekstu> slupy;
-  if (e_.Pliki().SLU.Istnieje()) CzytajRekordy(e_.Pliki().SLU, slupy);
+  if (e_.Pliki().SLU.Istnieje()) static_cast<void>(CzytajRekordy(e_.Pliki().SLU, slupy));  // read only: a damaged file gives its whole records
   plik_ = ob::CzytajSilyZTekstu(e_, linie, std::move(slupy), h.Odchylka);
   opis_ = "Siły polowe";
   if (plik_.Opis.find("Stałe") != std::string::npos) opis_ = "Siły polowe stałe";
@@ -475,7 +475,7 @@ void TFormSilyTxt::ButtonOKClick() {
   if (s.Atrybut == Wylaczony && n > h.LiczbaSchematow) s.Atrybut = Staly;
   e_.SchematZmieniony = true;
   h.ModelZmieniony = 1;
-  if (!plik_.Slupy.empty()) ZapisUdany(e_, e_.Pliki().SLU, e_.Pliki().SLU.ZapiszWszystkie(plik_.Slupy));
+  if (!plik_.Slupy.empty()) static_cast<void>(ZapisUdany(e_, e_.Pliki().SLU, e_.Pliki().SLU.ZapiszWszystkie(plik_.Slupy)));  // its message is shown
   ZapiszNaglowekZadania(e_);
   SetModalResult(ui::mrOk);
 }

@@ -144,14 +144,14 @@ void TFormSlupPow::PodlaczPola() {
 // The lists of the task, then the last confirmed column.
 void TFormSlupPow::Otworz() {
   std::vector<TPrzekroj> prz;
-  if (e_.Pliki().PRZ.Istnieje()) CzytajPlik<&PlikiZadania::PRZ>(e_.zadanie.Pliki, prz);
+  if (e_.Pliki().PRZ.Istnieje()) static_cast<void>(CzytajPlik<&PlikiZadania::PRZ>(e_.zadanie.Pliki, prz));  // read only: a damaged file gives its whole records
   for (std::size_t i = 0; i < prz.size(); ++i)
     ComboBoxPrz.Items().Add(PozycjaPrzekroju(static_cast<int>(i + 1), prz[i]));
   ComboBoxPrz.Items().Add("Nowy");
   const std::int32_t nowych = e_.Edycja.PrzekrojNowychPretow;
   ComboBoxPrz.SetItemIndex(nowych >= 1 && nowych <= static_cast<std::int32_t>(prz.size()) ? nowych - 1 : 0);
   std::vector<TMaterial> mat;
-  if (e_.Pliki().MAT.Istnieje()) CzytajPlik<&PlikiZadania::MAT>(e_.zadanie.Pliki, mat);
+  if (e_.Pliki().MAT.Istnieje()) static_cast<void>(CzytajPlik<&PlikiZadania::MAT>(e_.zadanie.Pliki, mat));  // read only: a damaged file gives its whole records
   for (const TMaterial& m : mat) ComboBoxMat.Items().Add(m.Nazwa.Tekst());
   ComboBoxMat.Items().Add("Nowy");
   ComboBoxMat.SetItemIndex(std::max(static_cast<int>(mat.size()) - 1, 0));

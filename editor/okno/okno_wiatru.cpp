@@ -35,7 +35,7 @@ double WysokoscModelu(const Edytor& e) {
 void DomyslneWymiaryWiatru(Edytor& e, ob::DaneWiatru& d) {
   d.H = WysokoscModelu(e);
   std::vector<TGrubosc> g;
-  (void)CzytajRekordy(e.Pliki().GRU, g);
+  (void)CzytajRekordy(e.Pliki().GRU, g);  // a damaged file gives its whole records
   d.t = g.empty() ? 0 : g[0].h;
 }
 
@@ -108,7 +108,7 @@ TFormWiatr::TFormWiatr(Edytor& e, bool kopula, const ob::DaneWiatru& dane, std::
   ComboBoxGr.SetBounds(70, 172, 110, 21);
   {
     std::vector<TGrubosc> g;
-    (void)CzytajRekordy(e_.Pliki().GRU, g);
+    (void)CzytajRekordy(e_.Pliki().GRU, g);  // a damaged file gives its whole records
     for (const TGrubosc& r : g) ComboBoxGr.Items().Add(liczba(r.h) + " m");
     if (!g.empty()) ComboBoxGr.SetItemIndex(0);
   }

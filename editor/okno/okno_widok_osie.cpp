@@ -128,7 +128,7 @@ void TFormDane::UstawObszarRoboczy(Edytor& e) {
       ZapiszNaglowekZadania(e_);
       // The family's default for new tasks is read as a fraction.
       if (d.CheckBoxWszystkie.Checked())
-        ZapiszTekstRejestru(KluczModulu(h.TypModelu) + "\\DATE", "Stopien", FormatujWartosc(e_.Liczby, 0, 4, 4, v / 100));
+        static_cast<void>(ZapiszTekstRejestru(KluczModulu(h.TypModelu) + "\\DATE", "Stopien", FormatujWartosc(e_.Liczby, 0, 4, 4, v / 100)));  // a setting: a failed write keeps the stored one
       UstawWidocznoscWezlow(e_);
       DopasujRysunek(e_, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
     }

@@ -299,7 +299,7 @@ void TFormOblicz::IteracyjneClick() {
     }
   }
   h.LiczbaWariantowDodanych = 0;
-  for (const char* r : {"DOD", "DEN"}) platform::RemoveFile(e_.zadanie.Sciezka(r));
+  for (const char* r : {"DOD", "DEN"}) static_cast<void>(ZapisUdany(e_, PlikZadania(e_.zadanie.Sciezka(r), 1), PlikZadania(e_.zadanie.Sciezka(r), 1).Usun()));  // its message is shown
   // 4. Multipliers 1 and permanent cases.
   auto war = Rekordy<TSchematObciazen>(p.WAR);
   if (!war.empty()) {
@@ -307,7 +307,7 @@ void TFormOblicz::IteracyjneClick() {
       w.Mnoznik[0] = w.Mnoznik[1] = w.Mnoznik[2] = 1.0f;
       if (h.RodzajPodloza != 1) w.Atrybut = 1;
     }
-    ZapisUdany(e_, p.WAR, p.WAR.ZapiszWszystkie(war));
+    static_cast<void>(ZapisUdany(e_, p.WAR, p.WAR.ZapiszWszystkie(war)));  // its message is shown
   }
   // 5.
   LabelLCzes.SetVisible(false);
@@ -334,7 +334,7 @@ void TFormOblicz::DynClick() {
   if (Istnieje(e_, "MAW")) {
     const std::int64_t n = platform::FileSize(e_.zadanie.Sciezka("MAW")) / 8;
     if (n != static_cast<std::int64_t>(h.LiczbaPretowSolvera) + h.LiczbaPlaskich)
-      platform::RemoveFile(e_.zadanie.Sciezka("MAW"));
+      static_cast<void>(ZapisUdany(e_, PlikZadania(e_.zadanie.Sciezka("MAW"), 1), PlikZadania(e_.zadanie.Sciezka("MAW"), 1).Usun()));  // its message is shown
   }
   LabelKorekta1.SetVisible(Istnieje(e_, "MAW"));
   LabelKorekta2.SetVisible(Istnieje(e_, "MAW"));
@@ -344,7 +344,7 @@ void TFormOblicz::UsunClick() {
   if (!KomunikatEdytora(e_, KomunikatPytanie, "Usunąć wszystkie zmienności struktury?", "", "Tak", "Nie")) return;
   PlikiZadania& p = e_.Pliki();
   for (const PlikZadania* z : {&p.ZMP, &p.ZMG, &p.ZMB, &p.ZMC, &p.ZME, &p.ZMM})
-    if (z->Istnieje()) ZapisUdany(e_, *z, z->Usun());
+    if (z->Istnieje()) static_cast<void>(ZapisUdany(e_, *z, z->Usun()));  // its message is shown
   CheckBoxZmienny.SetChecked(false);
   for (ui::Control* c : {static_cast<ui::Control*>(&CheckBoxZmienny), static_cast<ui::Control*>(&SpeedButtonUsun),
                          static_cast<ui::Control*>(&SpeedButtonLista)})

@@ -66,7 +66,7 @@ std::vector<std::string> LinieOpisuPlaskiego(Edytor& e, std::int32_t n) {
   }
   l.push_back(naroza);
   std::vector<TMaterial> mat;
-  if (e.Pliki().MAT.Istnieje()) CzytajRekordy(e.Pliki().MAT, mat);
+  if (e.Pliki().MAT.Istnieje()) static_cast<void>(CzytajRekordy(e.Pliki().MAT, mat));  // read only: a damaged file gives its whole records
   auto material = [&](std::uint8_t m) {
     std::string t = std::to_string(m);
     if (m >= 1 && m <= mat.size()) (t += '.') += mat[m - 1].Nazwa.Tekst();
@@ -78,7 +78,7 @@ std::vector<std::string> LinieOpisuPlaskiego(Edytor& e, std::int32_t n) {
   l.push_back(m);
   if (e.Naglowek().TypModelu != TypModeluZadania::OsiowaSymetria) {
     std::vector<TGrubosc> gru;
-    if (e.Pliki().GRU.Istnieje()) CzytajRekordy(e.Pliki().GRU, gru);
+    if (e.Pliki().GRU.Istnieje()) static_cast<void>(CzytajRekordy(e.Pliki().GRU, gru));  // read only: a damaged file gives its whole records
     auto grubosc = [&](std::uint8_t g) {
       return g >= 1 && g <= gru.size() ? FormatujWartosc(e.Liczby, 0, 4, 4, gru[g - 1].h) : std::string("0");
     };

@@ -315,7 +315,7 @@ void PanelObciazen::LabelOpisObc() {
     obciazenia::NazwijSchemat(e_, nazwa);
     const PlikZadania& war = e_.Pliki().WAR;
     if (war.LiczbaRekordow() >= e_.AktualnySchemat)
-      ZapisUdany(e_, war, war.Zapisz(e_.AktualnySchemat - 1, e_.BiezacySchemat));
+      static_cast<void>(ZapisUdany(e_, war, war.Zapisz(e_.AktualnySchemat - 1, e_.BiezacySchemat)));  // its message is shown
   }
   okno_.KoniecTrybuEdycji(true, true);
   okno_.UstawTytul();
@@ -361,7 +361,7 @@ void PanelObciazen::ZmianyPodporWyjatkowych(std::int32_t n) {
   z.assign(static_cast<std::size_t>(std::max(h.LiczbaWezlow, 0)) * 6, 0);
   bool jest = false;
   std::vector<TZmianaPodporWSchemacie> zmp;
-  CzytajRekordy(e_.Pliki().ZMP, zmp);
+  static_cast<void>(CzytajRekordy(e_.Pliki().ZMP, zmp));  // read only: a damaged file gives its whole records
   for (const TZmianaPodporWSchemacie& r : zmp) {
     if (r.Schemat != n || r.Wezel < 1 || r.Wezel > h.LiczbaWezlow) continue;
     for (int k = 0; k < 6; ++k) {

@@ -102,7 +102,7 @@ std::vector<std::string> LiniePretow(const Edytor& e, const EksportTekstowy& x) 
 std::vector<std::string> LiniePlaskich(const Edytor& e, const EksportTekstowy& x) {
   std::vector<std::string> l{x.KomentarzPlaskie};
   std::vector<TGrubosc> g;
-  CzytajPlik<&PlikiZadania::GRU>(e.zadanie.Pliki, g);
+  static_cast<void>(CzytajPlik<&PlikiZadania::GRU>(e.zadanie.Pliki, g));  // read only: a damaged file gives its whole records
   for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
     const TElementPlaski& el = e.ElementyPlaskie[i];
     if (el.Wezly[0] <= 0) continue;
@@ -290,7 +290,7 @@ void TFormPliki::OK() {
   KomunikatEdytora(e_, "INFORMACJA",
                    x.Prety && x.Plaskie ? "Zapisano trzy pliki TXT do folderu:" : "Zapisano dwa pliki TXT do folderu:",
                    Folder(x.PlikWezly), "OK");
-  platform::SetCurrentFolder(folder_);
+  static_cast<void>(platform::SetCurrentFolder(folder_));  // the folder restored; one gone meanwhile leaves the current one
   SetModalResult(ui::mrOk);
 }
 

@@ -76,7 +76,7 @@ TFormObcRazem::TFormObcRazem(Edytor& e, std::int32_t s, bool plyta, bool kolory)
   SetColor(KolorTlaOkien());
 
   // The field cases of the distribution, "k.S.name".
-  CzytajRekordy(e_.Pliki().WAR, rekordy_);
+  static_cast<void>(CzytajRekordy(e_.Pliki().WAR, rekordy_));  // read only: a damaged file gives its whole records
   for (std::size_t k = 0; k < rekordy_.size(); ++k)
     if (rekordy_[k].SchematZrodlowy == s_)
       ListBoxWar.Items().Add(std::to_string(k + 1) + "." + std::to_string(s_) + "." + rekordy_[k].Nazwa.Tekst());
@@ -153,7 +153,7 @@ void TFormObcRazem::ButtonOKClick() {
       if (k < 1 || static_cast<std::size_t>(k) > rekordy_.size()) continue;
       rekordy_[static_cast<std::size_t>(k - 1)].Nazwa.Ustaw(linia.substr(b).substr(0, 40));
     }
-    ZapisUdany(e_, e_.Pliki().WAR, e_.Pliki().WAR.ZapiszWszystkie(rekordy_));
+    static_cast<void>(ZapisUdany(e_, e_.Pliki().WAR, e_.Pliki().WAR.ZapiszWszystkie(rekordy_)));  // its message is shown
   }
   if (RadioButtonAuto.Checked()) OznaczPolaAutomatycznie(e_);
   r.OpisAutomatyczny = RadioButtonAuto.Checked();

@@ -193,11 +193,11 @@ void TFormDane::ZapiszJakoClick() {
     }
     // 9, 10. Every file of the task, byte for byte.
     ui::Screen().SetCursor(ui::crHourGlass);
-    platform::SetCurrentFolder(folder);
+    static_cast<void>(platform::SetCurrentFolder(folder));  // the copy names its folders in full
     KopiujPlikiZadania(folder, baza, cel, nowa);
     // 11. The untitled task takes the new name.
     if (baza == NazwaBezNazwy) {
-      for (const std::string& p : PlikiZadaniaWFolderze(folder, baza)) platform::RemoveFile(folder + "/" + p);
+      for (const std::string& p : PlikiZadaniaWFolderze(folder, baza)) static_cast<void>(platform::RemoveFile(folder + "/" + p));  // clean-up: best effort
       NazwaZadania = nowa;
       e_.zadanie.Nazwa = nowa;
     }
@@ -209,7 +209,7 @@ void TFormDane::ZapiszJakoClick() {
       if (CzytajNaglowekZadania(kopia.Pliki.OGL, hk) == StanPliku::Ok) {
         hk.ZarysowanaPlyta = 1;
         UstawRodzajObliczen(hk, RodzajObliczenZadania::OdksztalceniaPlastyczne);
-        ZapisUdany(e_, kopia.Pliki.OGL, qd6::ZapiszNaglowekZadania(kopia.Pliki.OGL, hk));
+        static_cast<void>(ZapisUdany(e_, kopia.Pliki.OGL, qd6::ZapiszNaglowekZadania(kopia.Pliki.OGL, hk)));  // its message is shown
       }
     } else if (h.ZarysowanaPlyta) {
       if (CzytajNaglowekZadania(kopia.Pliki.OGL, hk) == StanPliku::Ok) {
@@ -217,13 +217,13 @@ void TFormDane::ZapiszJakoClick() {
         UstawRodzajObliczen(hk, RodzajObliczenZadania::StatykaLiniowa);
         hk.LiczbaSchematow = 0;
         hk.LiczbaWariantowDodanych = 0;
-        ZapisUdany(e_, kopia.Pliki.OGL, qd6::ZapiszNaglowekZadania(kopia.Pliki.OGL, hk));
+        static_cast<void>(ZapisUdany(e_, kopia.Pliki.OGL, qd6::ZapiszNaglowekZadania(kopia.Pliki.OGL, hk)));  // its message is shown
       }
       UsunPlikiObciazen(kopia);
     }
     // 15. Open the copy in a new editor.
     if (ZapiszIOtworz) {
-      ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\MAIN", "Ostatnie", dialog.FileName);
+      static_cast<void>(ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\MAIN", "Ostatnie", dialog.FileName));  // a setting: a failed write keeps the stored one
       platform::Shell::execute(FolderProgramu + "/Tobrin6", {dialog.FileName}, cel);
       ui::Screen().SetCursor(ui::crDefault);
       KoniecProgramu = true;
@@ -246,7 +246,7 @@ void TFormDane::SpeedButtonMenuClick() {
     KluczRodziny = "SOFTWARE\\QD6\\Setup\\PLATE";
   else if (typ <= TypModeluZadania::Tarcza)
     KluczRodziny = "SOFTWARE\\QD6\\Setup\\PLANE";
-  ZapiszFlageRejestru(KluczRodziny, "Menu", SpeedButtonMenu.Down());
+  static_cast<void>(ZapiszFlageRejestru(KluczRodziny, "Menu", SpeedButtonMenu.Down()));  // a setting: a failed write keeps the stored one
   UstawZakresOpcji();
 }
 
@@ -369,14 +369,14 @@ void TFormDane::NumeryBelekPokClick() {
 void TFormDane::CzcionkaPlusClick() {
   CzcionkaOdczytow = std::min(CzcionkaOdczytow + 1, 14);
   e_.Rysunek.IndeksCzcionkiOdczytow = CzcionkaOdczytow;
-  ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\VURODA", "Czcionka", std::to_string(CzcionkaOdczytow));
+  static_cast<void>(ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\VURODA", "Czcionka", std::to_string(CzcionkaOdczytow)));  // a setting: a failed write keeps the stored one
   Przerysuj();
 }
 
 void TFormDane::CzcionkaMinusClick() {
   CzcionkaOdczytow = std::max(CzcionkaOdczytow - 1, 1);
   e_.Rysunek.IndeksCzcionkiOdczytow = CzcionkaOdczytow;
-  ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\VURODA", "Czcionka", std::to_string(CzcionkaOdczytow));
+  static_cast<void>(ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\VURODA", "Czcionka", std::to_string(CzcionkaOdczytow)));  // a setting: a failed write keeps the stored one
   Przerysuj();
 }
 
@@ -591,7 +591,7 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszOpisowIRozmiarow(ui::KeyChar k) {
       return SkutekKlawisza::BezRysowania;
     case 'U':
       // The read-out the mouse points at; none under it: nothing goes.
-      (void)UsunOdczyt(e_);
+      (void)UsunOdczyt(e_);  // nothing under the mouse is no fault
       return SkutekKlawisza::Rysuj;
     case 5:  // Ctrl+E
       PrzelaczOdczyty();
@@ -602,7 +602,7 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszOpisowIRozmiarow(ui::KeyChar k) {
     case 6:  // Ctrl+F: decimal point or comma
       KropkaDziesietna = !KropkaDziesietna;
       e_.Liczby.KropkaDziesietna = KropkaDziesietna;
-      ZapiszFlageRejestru(kClose, "Kropka", KropkaDziesietna);
+      static_cast<void>(ZapiszFlageRejestru(kClose, "Kropka", KropkaDziesietna));  // a setting: a failed write keeps the stored one
       NapisNaSzkicu(KropkaDziesietna ? "  Kropka jako znak dziesiętny   " : " Przecinek jako znak dziesiętny ",
                     e_.Rysunek.KolorFioletowy, PaintBoxSzkic.Height() / 2);
       return SkutekKlawisza::BezRysowania;

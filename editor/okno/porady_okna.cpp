@@ -20,7 +20,7 @@ void TFormDane::PodlaczPorady() {
   PoZmianieSuflera(e_, [this](bool wlaczony) {
     PokazSuflera.SetChecked(wlaczony);
     SpeedButtonPomoc.SetDown(wlaczony);
-    if (!wlaczony) ZapiszFlageRejestru(KluczRodziny, "Sufler", false);
+    if (!wlaczony) static_cast<void>(ZapiszFlageRejestru(KluczRodziny, "Sufler", false));  // a setting: a failed write keeps the stored one
   });
   MiejscePorad(e_, [this] { return PozycjaOkna; });
   e_.MiejsceDialogow = &PozycjaOkna;

@@ -72,7 +72,7 @@ std::vector<std::string> WierszeRaportu(const Edytor& e) {
   if (p.ZMP.Istnieje()) w.push_back("Zmienna_liczba_podpór");
   if (p.TGR.Istnieje()) {
     std::vector<TPodloze> podloza;
-    static_cast<void>(p.TGR.CzytajWszystkie(podloza));
+    static_cast<void>(p.TGR.CzytajWszystkie(podloza));  // a damaged file gives its whole records
     int najwiekszy = 0;
     for (const TPodloze& r : podloza) najwiekszy = std::max<int>(najwiekszy, r.Numer);
     w.push_back("  typów_podłoży    : " + std::to_string(najwiekszy));

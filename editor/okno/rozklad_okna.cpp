@@ -167,7 +167,7 @@ void TFormWybierzZmienne::WybranoLinie() {
   if (!sa && e.TypModelu() == TypModeluZadania::Plyta &&
       !KomunikatEdytora(e, "PYTANIE", "Odczytać współrzędne węzlów", "podpartych na słupach?", "Nie", "Tak")) {
     std::vector<TTypPodpory> typy;
-    CzytajRekordy(e.Pliki().TYP, typy);
+    static_cast<void>(CzytajRekordy(e.Pliki().TYP, typy));  // read only: a damaged file gives its whole records
     std::vector<std::int32_t> wezly;
     for (const TPodpora& p : e.PodporyWezlow)
       if (p.Typ >= 1 && static_cast<std::size_t>(p.Typ) <= typy.size() && typy[p.Typ - 1].Rodzaj == 3)
@@ -269,7 +269,7 @@ RozkladOkna::RozkladOkna(TFormDane& okno, Edytor& e)
   PolaczPola.OnClick = [this](ui::Component*) { PolaczPolaObciazen(okno_, e_); };
   StarySposob.OnClick = [this](ui::Component*) {
     StarySposob.SetChecked(!StarySposob.Checked());
-    ZapiszFlageRejestru(kKluczPlyty, "Rozklad", StarySposob.Checked());
+    static_cast<void>(ZapiszFlageRejestru(kKluczPlyty, "Rozklad", StarySposob.Checked()));  // a setting: a failed write keeps the stored one
   };
   RozkladPow.OnClick = [this](ui::Component*) {
     // The answer shows bars alone or shells alone; the menu then offers
@@ -314,7 +314,7 @@ void RozkladOkna::UstawMenu(Edytor& e) {
   RozlozSchemat.Clear();
   SumujRozlozone.Clear();
   std::vector<TSchematObciazen> war;
-  CzytajRekordy(e.Pliki().WAR, war);
+  static_cast<void>(CzytajRekordy(e.Pliki().WAR, war));  // read only: a damaged file gives its whole records
   const std::size_t n = std::min<std::size_t>(war.size(), static_cast<std::size_t>(std::max(e.Naglowek().LiczbaSchematow, 0)));
   const bool prety = RozkladNaPretach(okno_, e);
   const TypModeluZadania t = TypModelu(e.zadanie.Naglowek);
@@ -326,12 +326,12 @@ void RozkladOkna::UstawMenu(Edytor& e) {
   std::set<std::int32_t> pelne;
   if (prety && !oba) {
     std::vector<TObcLiniowe> lib;
-    CzytajRekordy(e.Pliki().LIB, lib);
+    static_cast<void>(CzytajRekordy(e.Pliki().LIB, lib));  // read only: a damaged file gives its whole records
     for (const TObcLiniowe& r : lib)
       if (r.Element > 0) pelne.insert(r.Schemat);
   } else if (plaskie) {
     std::vector<TCisnienie> cis;
-    CzytajRekordy(e.Pliki().CIS, cis);
+    static_cast<void>(CzytajRekordy(e.Pliki().CIS, cis));  // read only: a damaged file gives its whole records
     for (const TCisnienie& r : cis)
       if (r.Element > 0) pelne.insert(r.Schemat);
   }
@@ -373,7 +373,7 @@ void RozkladOkna::UstawMenu(Edytor& e) {
   RozkladPow.SetVisible(okno_.SpeedButtonMenu.Down() && oba && zrodla.empty());
   StarySposob.SetVisible(RozlozSchemat.Visible());
   bool stary = false;
-  if (!CzytajFlageRejestru(kKluczPlyty, "Rozklad", stary)) ZapiszFlageRejestru(kKluczPlyty, "Rozklad", false);
+  if (!CzytajFlageRejestru(kKluczPlyty, "Rozklad", stary)) static_cast<void>(ZapiszFlageRejestru(kKluczPlyty, "Rozklad", false));  // a setting: a failed write keeps the stored one
   StarySposob.SetChecked(stary);
 }
 

@@ -210,7 +210,7 @@ std::vector<TObcDrogowe> RuchomeOkna::Definicje(bool komunikat) {
   if (!p.Istnieje()) return dru;
   const StanPliku st = p.CzytajWszystkie(dru);
   if (st != StanPliku::Ok) {
-    if (komunikat) (void)OdczytUdany(e_, p, st);
+    if (komunikat) (void)OdczytUdany(e_, p, st);  // its message is shown
     dru.clear();
   }
   return dru;

@@ -126,7 +126,7 @@ void RysujCiezarWlasny(const Edytor& e, ui::Canvas& c, const TSchematObciazen& s
 void RysujCisnienia(ui::Canvas& c, Edytor& e, const std::vector<TCisnienie>& lista, int szerokosc, int wysokosc) {
   StanRysunku& r = e.Rysunek;
   std::vector<TTypObcCiaglego> typy;
-  CzytajRekordy(e.Pliki().TYC, typy);
+  static_cast<void>(CzytajRekordy(e.Pliki().TYC, typy));  // read only: a damaged file gives its whole records
   std::vector<std::pair<std::int32_t, obciazenia::CisnienieElementu>> cis;
   double pmax = 0;
   for (const TCisnienie& rek : lista) {
@@ -167,7 +167,7 @@ namespace {
 void RysujObciazeniaKrawedziowe(ui::Canvas& c, Edytor& e) {
   const StanRysunku& r = e.Rysunek;
   std::vector<TTypObcCiaglego> typy;
-  CzytajRekordy(e.Pliki().TYC, typy);
+  static_cast<void>(CzytajRekordy(e.Pliki().TYC, typy));  // read only: a damaged file gives its whole records
   struct Krawedz {
     const TObcLiniowe* rek;
     const TTypObcCiaglego* typ;
@@ -440,7 +440,7 @@ void RysujSkurczPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) 
 void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLiniowe>& lista) {
   const StanRysunku& r = e.Rysunek;
   std::vector<TTypLinii> typy;
-  CzytajRekordy(e.Pliki().TYL, typy);
+  static_cast<void>(CzytajRekordy(e.Pliki().TYL, typy));  // read only: a damaged file gives its whole records
   if (typy.empty()) return;
   auto typ = [&](const TObcLiniowe& l) -> const TTypLinii* {
     return l.Typ >= 1 && l.Typ <= static_cast<std::int32_t>(typy.size()) ? &typy[l.Typ - 1] : nullptr;
@@ -510,7 +510,7 @@ namespace {
 void RysujObciazeniaKrawedzi(ui::Canvas& c, Edytor& e) {
   const StanRysunku& r = e.Rysunek;
   std::vector<TTypLinii> typy;
-  CzytajRekordy(e.Pliki().TYL, typy);
+  static_cast<void>(CzytajRekordy(e.Pliki().TYL, typy));  // read only: a damaged file gives its whole records
   const auto typ = [&](const TObcLiniowe& l) -> const TTypLinii* {
     return l.Typ >= 1 && l.Typ <= static_cast<std::int32_t>(typy.size()) ? &typy[l.Typ - 1] : nullptr;
   };
@@ -581,7 +581,7 @@ void RysujObciazeniaKrawedzi(ui::Canvas& c, Edytor& e) {
 void RysujOpisySilLiniowych(ui::Canvas& c, Edytor& e) {
   const StanRysunku& r = e.Rysunek;
   std::vector<TTypLinii> typy;
-  CzytajRekordy(e.Pliki().TYL, typy);
+  static_cast<void>(CzytajRekordy(e.Pliki().TYL, typy));  // read only: a damaged file gives its whole records
   std::vector<std::uint8_t> naPretach(static_cast<std::size_t>(std::max(e.LiczbaWezlow(), 0)) + 1, 0);
   for (const TObcLiniowe& l : e.Obciazenia.LinioweNaPretach)
     if (l.Element >= 1 && l.Element <= static_cast<std::int32_t>(e.ElementyPretowe.size())) {

@@ -50,7 +50,7 @@ TPunkt3 PunktNaPrecie(const Edytor& e, const TPret& p, int koniec, double d) {
 // The hinge types, kept while the painter runs.
 std::vector<TTypPrzegubu> Typy(Edytor& e) {
   std::vector<TTypPrzegubu> t;
-  if (e.Pliki().TYG.Istnieje()) CzytajRekordy(e.Pliki().TYG, t);
+  if (e.Pliki().TYG.Istnieje()) static_cast<void>(CzytajRekordy(e.Pliki().TYG, t));  // read only: a damaged file gives its whole records
   return t;
 }
 
@@ -120,7 +120,7 @@ void RysujKoncePretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   StanRysunku& s = e.Rysunek;
   if (!e.Pliki().KON.Istnieje()) return;
   std::vector<TKoniecPreta> konce;
-  CzytajRekordy(e.Pliki().KON, konce);
+  static_cast<void>(CzytajRekordy(e.Pliki().KON, konce));  // read only: a damaged file gives its whole records
   if (konce.empty()) return;
   const bool skurczone = s.Skurczone;
   s.Skurczone = true;
@@ -342,7 +342,7 @@ void RysujOdczytyPrzegubow(Edytor& e, ui::Canvas& c, int, int) {
   const char* const* lokalne = NazwyOsiLokalnych(en);
   const std::vector<TTypPrzegubu> typy = Typy(e);
   std::vector<TKoniecPreta> konce;
-  if (e.Pliki().KON.Istnieje()) CzytajRekordy(e.Pliki().KON, konce);
+  if (e.Pliki().KON.Istnieje()) static_cast<void>(CzytajRekordy(e.Pliki().KON, konce));  // read only: a damaged file gives its whole records
   c.Font.Size = 8;
   c.Font.Style = 0;
   c.Pen.Mode = ui::pmCopy;

@@ -92,7 +92,7 @@ std::string LiniaWartosci(Edytor& e, const StanRozkladuNaSzkicu& r, std::int32_t
   std::string t;
   if (r.NaPretach) {
     std::vector<TTypLinii> typy;
-    CzytajRekordy(e.Pliki().TYL, typy);
+    static_cast<void>(CzytajRekordy(e.Pliki().TYL, typy));  // read only: a damaged file gives its whole records
     const double prog = e.Naglowek().LiczbaMinimalna > 0 ? e.Naglowek().LiczbaMinimalna : 1e-6;
     const char* nazwy[3] = {"pX=", "pY=", "pZ="};
     for (const TObcLiniowe& l : lib) {
@@ -109,7 +109,7 @@ std::string LiniaWartosci(Edytor& e, const StanRozkladuNaSzkicu& r, std::int32_t
     return t;
   }
   std::vector<TTypObcCiaglego> typy;
-  CzytajRekordy(e.Pliki().TYC, typy);
+  static_cast<void>(CzytajRekordy(e.Pliki().TYC, typy));  // read only: a damaged file gives its whole records
   for (const TCisnienie& rek : cis) {
     obciazenia::CisnienieElementu ce;
     if (rek.Element == n && obciazenia::PoliczCisnienie(e, rek, typy, ce))
@@ -183,13 +183,13 @@ void RysujObciazeniaRozlozone(Edytor& e, ui::Canvas& c, int szerokosc, int wysok
     // Without line-load types there is nothing of the distribution to draw.
     if (!pl.TYL.Istnieje()) return;
     std::vector<TObcLiniowe> wszystkie;
-    CzytajRekordy(pl.LIB, wszystkie);
+    static_cast<void>(CzytajRekordy(pl.LIB, wszystkie));  // read only: a damaged file gives its whole records
     for (const TObcLiniowe& l : wszystkie)
       if (pola.count(l.Schemat)) lib.push_back(l);
     RysujObciazeniaPretow(c, e, lib);
   } else {
     std::vector<TCisnienie> wszystkie;
-    CzytajRekordy(pl.CIS, wszystkie);
+    static_cast<void>(CzytajRekordy(pl.CIS, wszystkie));  // read only: a damaged file gives its whole records
     for (const TCisnienie& k : wszystkie)
       if (pola.count(k.Schemat)) cis.push_back(k);
     RysujCisnienia(c, e, cis, szerokosc, wysokosc);
@@ -204,7 +204,7 @@ void OdtworzPolaRozkladu(Edytor& e, std::int32_t s, bool naPretach) {
   r.NaPretach = naPretach;
   r.UzytePola.clear();
   std::vector<TSchematObciazen> war;
-  CzytajRekordy(e.Pliki().WAR, war);
+  static_cast<void>(CzytajRekordy(e.Pliki().WAR, war));  // read only: a damaged file gives its whole records
   for (std::size_t k = 0; k < war.size(); ++k)
     if (war[k].SchematZrodlowy == s) r.UzytePola.push_back(static_cast<std::int32_t>(k + 1));
   const std::set<std::int32_t> pola(r.UzytePola.begin(), r.UzytePola.end());
@@ -215,11 +215,11 @@ void OdtworzPolaRozkladu(Edytor& e, std::int32_t s, bool naPretach) {
   };
   if (naPretach) {
     std::vector<TObcLiniowe> lib;
-    CzytajRekordy(e.Pliki().LIB, lib);
+    static_cast<void>(CzytajRekordy(e.Pliki().LIB, lib));  // read only: a damaged file gives its whole records
     for (const TObcLiniowe& l : lib) przypisz(l.Element, l.Schemat);
   } else {
     std::vector<TCisnienie> cis;
-    CzytajRekordy(e.Pliki().CIS, cis);
+    static_cast<void>(CzytajRekordy(e.Pliki().CIS, cis));  // read only: a damaged file gives its whole records
     for (const TCisnienie& k : cis) przypisz(k.Element, k.Schemat);
   }
 }

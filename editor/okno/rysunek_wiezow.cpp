@@ -30,7 +30,7 @@ const TUkladWezla* Uklad(const std::vector<TUkladWezla>& uklady, std::int32_t w)
 
 std::vector<TUkladWezla> UkladyWezlow(Edytor& e) {
   std::vector<TUkladWezla> u = e.UkladyWezlowZadania;
-  if (u.empty() && e.Pliki().KIW.Istnieje()) CzytajRekordy(e.Pliki().KIW, u);
+  if (u.empty() && e.Pliki().KIW.Istnieje()) static_cast<void>(CzytajRekordy(e.Pliki().KIW, u));  // read only: a damaged file gives its whole records
   return u;
 }
 

@@ -120,7 +120,7 @@ void ObciazeniaOkna::UstawMenuSilSkupionych(Edytor& e) {
   // The forces of every case offered in the choice list. Of a damaged file
   // its whole records are offered: the list only proposes values.
   std::vector<TSilaSkupiona> sku;
-  (void)CzytajPlik<&PlikiZadania::SKU>(e.Pliki(), sku);
+  (void)CzytajPlik<&PlikiZadania::SKU>(e.Pliki(), sku);  // a damaged file gives its whole records
   ui::Strings& lista = okno_.ListaWyboru->ListBoxWybor.Items();
   lista.Clear();
   for (const std::string& w : WpisyListySil(e_, sku)) lista.Add(w);
@@ -178,7 +178,7 @@ void ObciazeniaOkna::EdytujSileWezla(Edytor& e) {
   if (it == sily.end()) return;
   const std::array<float, 6> stare{it->P[0], it->P[1], it->P[2], it->M[0], it->M[1], it->M[2]};
   std::vector<TUkladWezla> uklady;
-  CzytajRekordy(e.Pliki().KIW, uklady);
+  static_cast<void>(CzytajRekordy(e.Pliki().KIW, uklady));  // read only: a damaged file gives its whole records
   const bool uklad =
       std::any_of(uklady.begin(), uklady.end(), [n](const TUkladWezla& u) { return u.Wezel == n; });
   std::array<float, 6> nowe{};

@@ -78,7 +78,7 @@ void SilyZPlikuOkna::CzytajSilyZPliku() {
   PlikiZadania& pl = e_.Pliki();
   if (pl.SLU.Istnieje()) {
     std::vector<TSchematObciazen> war;
-    CzytajRekordy(pl.WAR, war);
+    static_cast<void>(CzytajRekordy(pl.WAR, war));  // read only: a damaged file gives its whole records
     bool polowe = e_.BiezacySchemat.SilyPolowe != 0;
     for (const TSchematObciazen& s : war) polowe = polowe || s.SilyPolowe != 0;
     if (!polowe) (void)pl.SLU.Usun();  // a file that will not go is overwritten by the next import
@@ -91,7 +91,7 @@ void SilyZPlikuOkna::CzytajSilyZPliku() {
   OpenDialog.InitialDir = folder;
   if (OpenDialog.Execute() && !CzytajPlikTekstowy(OpenDialog.FileName, linie))
     KomunikatEdytora(e_, "BŁĄD", "Błąd odczytu pliku", std::filesystem::path(OpenDialog.FileName).filename().string(), "OK");
-  platform::SetCurrentFolder(folder);
+  static_cast<void>(platform::SetCurrentFolder(folder));  // the folder restored; one gone meanwhile leaves the current one
   if (linie.size() > 1) {
     const std::int32_t przed = e_.Naglowek().LiczbaSchematow;
     bool ok = false, wezly = false;
@@ -148,7 +148,7 @@ void SilyZPlikuOkna::ZapiszSilyDoPliku(bool skupione) {
   OpenDialog.InitialDir = folder;
   const bool wybrany = OpenDialog.Execute();
   const std::string plik = wybrany ? ob::NazwaEksportuSil(OpenDialog.FileName) : "";
-  platform::SetCurrentFolder(folder);
+  static_cast<void>(platform::SetCurrentFolder(folder));  // the folder restored; one gone meanwhile leaves the current one
   if (!wybrany || (std::filesystem::exists(plik) &&
                    KomunikatEdytora(e_, "PYTANIE", "Taki plik istnieje", "Zmienić zawartość?", "Nie", "Tak"))) {
     okno_.KoniecTrybuEdycji(true, true);

@@ -304,7 +304,7 @@ void TFormStartBelki::ButtonOKClick() {
     KomunikatEdytora(e_, KomunikatUwaga, "Suma odcinków większa od długości belki", "Popraw długości");
     return;
   }
-  ZapiszTekstRejestru(kKluczBelki, "Notka", CheckBoxNotka.Checked() ? "1" : "0");
+  static_cast<void>(ZapiszTekstRejestru(kKluczBelki, "Notka", CheckBoxNotka.Checked() ? "1" : "0"));  // a setting: a failed write keeps the stored one
   SetModalResult(ui::mrOk);
 }
 
@@ -409,8 +409,8 @@ void UtworzBelkeZSzablonu(Edytor& e, TFormDane& okno) {
         podpory = {Podpora(1, 2, {UX, UY}), Podpora(na + 1, 1, {UY}), Podpora(na + nb + 1, 1, {UY}),
                    Podpora(n, 1, {UY})};
     }
-    ZapisUdany(e, e.Pliki().TYP, e.Pliki().TYP.ZapiszWszystkie(typy));
-    ZapisUdany(e, e.Pliki().POD, e.Pliki().POD.ZapiszWszystkie(podpory));
+    static_cast<void>(ZapisUdany(e, e.Pliki().TYP, e.Pliki().TYP.ZapiszWszystkie(typy)));  // its message is shown
+    static_cast<void>(ZapisUdany(e, e.Pliki().POD, e.Pliki().POD.ZapiszWszystkie(podpory)));  // its message is shown
     e.PodporyWezlow = podpory;
     h.LiczbaPodpor = static_cast<std::int32_t>(podpory.size());
     okno.PokazIkonyPodpor.SetChecked(true);
@@ -418,7 +418,7 @@ void UtworzBelkeZSzablonu(Edytor& e, TFormDane& okno) {
       TTypPrzegubu t{};
       t.Rodzaj = 1;
       t.Zwolnione[5] = 1;
-      ZapisUdany(e, e.Pliki().TYG, e.Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}));
+      static_cast<void>(ZapisUdany(e, e.Pliki().TYG, e.Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t})));  // its message is shown
       e.ElementyPretowe[na - 1].Koniec2 = 1;
       h.PokazPrzeguby = 1;
     }

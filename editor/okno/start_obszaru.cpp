@@ -361,7 +361,7 @@ void TFormStartObszaru::Material() {
   LabelPNa.SetCaption(stal ? "E=210000 MPa" : "Krusz.kwarcowe");
   ComboBoxBeton.SetVisible(!stal);
   if (!EditGr.ReadOnly()) EditGr.SetText(stal ? "0,01 m" : "0,25 m");
-  ZapiszFlageRejestru(klucz_, "Mater", stal);
+  static_cast<void>(ZapiszFlageRejestru(klucz_, "Mater", stal));  // a setting: a failed write keeps the stored one
 }
 
 void TFormStartObszaru::KlawiszPola(ui::Edit& p, ui::KeyChar& k, bool calkowite, bool ujemne, const char* jednostka) {
@@ -425,7 +425,7 @@ WyborObszaru TFormStartObszaru::Wybor(const TNaglowekZadania& h) const {
 }
 
 void TFormStartObszaru::Zatwierdz() {
-  ZapiszTekstRejestru(klucz_, "Notka", CheckBoxNotka.Checked() ? "1" : "0");
+  static_cast<void>(ZapiszTekstRejestru(klucz_, "Notka", CheckBoxNotka.Checked() ? "1" : "0"));  // a setting: a failed write keeps the stored one
   if (Obszar() == KodObszaru::Kolowy && KoloKuli() && !BudujeKoloKuli()) {
     KomunikatEdytora(e_, KomunikatUwaga, "Podział kołowy tego typu jest niedostępny", "Wybierz inny typ podziału");
     return;
@@ -751,7 +751,7 @@ bool StartObszaru(Edytor& e, TFormDane& okno, TFormStartObszaru& d, const std::f
       okno.PrzerwanyStart = false;
       if (!CzytajModelZTekstu(e, okno) && bezMaterialu && e.LiczbaWezlow() <= 0) {
         // Nothing read: the empty task as it was.
-        ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.Usun());
+        static_cast<void>(ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.Usun()));  // its message is shown
         e.LiczbaMaterialow = 0;
       } else if (bezMaterialu) {
         NadajMaterialStartu(e, w);

@@ -155,7 +155,7 @@ class TFormStartObszaru : public ui::Form {
   // What the dialog writes into the general record h for every region it
   // starts, the one read from text files included (the reader offers the
   // element kinds by it).
-  virtual void ZapiszWybor(TNaglowekZadania& h) const { (void)h; }
+  virtual void ZapiszWybor(TNaglowekZadania& h) const { (void)h; }  // the default start keeps the header as it is
 
  protected:
   // The region button's caption, cell and shape fields (the region table of

@@ -273,7 +273,7 @@ int TFormStartPlyty::ObwodKolaKuli() const {
 
 bool TFormStartPlyty::ZatwierdzWlasne() {
   TNaglowekZadania& h = e_.Naglowek();
-  ZapiszTekstRejestru(kKluczPlyty, "Beton", std::to_string(KlasaBetonu()));
+  static_cast<void>(ZapiszTekstRejestru(kKluczPlyty, "Beton", std::to_string(KlasaBetonu())));  // a setting: a failed write keeps the stored one
   h.Temat.Ustaw("Płyta");
   h.RodzajPlyty = static_cast<std::uint8_t>(RodzajPlyty());
   const bool podzialy = Podzialy();
@@ -302,7 +302,7 @@ bool TFormDane::NowyModelPlyty(Edytor& e) {
       d.DoPrzebicia = false;
       d.RadioProsty.SetChecked(true);
       h.Temat.Ustaw("Płyta");
-      ZapiszTekstRejestru(kKluczPlyty, "Beton", std::to_string(d.KlasaBetonu()));
+      static_cast<void>(ZapiszTekstRejestru(kKluczPlyty, "Beton", std::to_string(d.KlasaBetonu())));  // a setting: a failed write keeps the stored one
       w.Model = [this, wymiary = d.Przebicie, beton = DomyslnyBeton(e, NormaBetonu::EN, d.KlasaBetonu())](Edytor& e) {
         if (!WymiaryDoPrzebiciaPoprawne(e, wymiary)) return false;
         if (!ZapiszMaterialyStartu(e, std::vector<TMaterial>{beton})) return false;

@@ -329,8 +329,8 @@ bool ModelObiektu3D(Edytor& e, const WyborObszaru& w) {
   }
   if (zrobiony && e.LiczbaPlaskich() > 0) return true;
   if (e.LiczbaPlaskich() == 0) WyczyscSiatke(e);
-  ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.Usun());
-  ZapisUdany(e, e.Pliki().GRU, e.Pliki().GRU.Usun());
+  static_cast<void>(ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.Usun()));  // its message is shown
+  static_cast<void>(ZapisUdany(e, e.Pliki().GRU, e.Pliki().GRU.Usun()));  // its message is shown
   e.LiczbaMaterialow = e.LiczbaGrubosci = 0;
   return false;
 }
@@ -373,8 +373,8 @@ bool TFormDane::NowyModelPowloki(Edytor& e) {
         if (ZapiszNaglowekZadania(e) && NowaJezdnia(e, *this)) return true;
         // "Jezdnia" cancelled: the empty task as it was, the start dialog
         // again.
-        ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.Usun());
-        ZapisUdany(e, e.Pliki().GRU, e.Pliki().GRU.Usun());
+        static_cast<void>(ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.Usun()));  // its message is shown
+        static_cast<void>(ZapisUdany(e, e.Pliki().GRU, e.Pliki().GRU.Usun()));  // its message is shown
         e.LiczbaMaterialow = e.LiczbaGrubosci = 0;
         return false;
       };

@@ -149,7 +149,7 @@ TFormStartRamy::TFormStartRamy(Edytor& e, bool siatka) : Form("TFormStartRamy"),
   };
   SpeedButtonCAD.OnClick = [this](ui::Component*) { PodkladCADClick(); };
   ButtonOK.OnClick = [this](ui::Component*) {
-    ZapiszTekstRejestru(kKluczBelki, "Notka", CheckBoxNotka.Checked() ? "1" : "0");
+    static_cast<void>(ZapiszTekstRejestru(kKluczBelki, "Notka", CheckBoxNotka.Checked() ? "1" : "0"));  // a setting: a failed write keeps the stored one
     SetModalResult(ui::mrOk);
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
@@ -324,7 +324,7 @@ bool TFormDane::NowyModelRamy(Edytor& e) {
   h.GlebokoscPlaszczyzny = static_cast<float>(TekstNaLiczbe(e_.Liczby, d.EditZ.Text()));
   h.OczkoX = static_cast<float>(TekstNaLiczbe(e_.Liczby, d.EditdX.Text()));
   h.OczkoY = static_cast<float>(TekstNaLiczbe(e_.Liczby, d.EditdY.Text()));
-  ZapiszFlageRejestru(kKluczBelki, "Siatka", d.CheckBoxSiatka.Checked());
+  static_cast<void>(ZapiszFlageRejestru(kKluczBelki, "Siatka", d.CheckBoxSiatka.Checked()));  // a setting: a failed write keeps the stored one
   // The picks of the first bars snap to the grid as "Siatka punktów" says.
   e.Rysunek.SiatkaWybor = d.CheckBoxSiatka.Checked();
   ZapiszNaglowekZadania(e);

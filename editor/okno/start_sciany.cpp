@@ -143,7 +143,7 @@ bool TFormStartTarczy::ZatwierdzWlasne() {
   h.Odchylka = OdchylkaWyboru(e_, dx, dy);
   if (CheckBoxOS.Checked()) h.TypModelu = 7;
   h.PlaszczyznaCAD = 3;  // the wall is drawn in XY
-  ZapiszTekstRejestru(kKluczTarczy, "Beton", std::to_string(KlasaBetonu()));
+  static_cast<void>(ZapiszTekstRejestru(kKluczTarczy, "Beton", std::to_string(KlasaBetonu())));  // a setting: a failed write keeps the stored one
   return true;
 }
 

@@ -527,9 +527,9 @@ void RysujIkonyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   // axes of the node's system, rotations in blue, translations in green.
   if (ptx) {
     std::vector<TOpisPodpory> opisy;
-    CzytajRekordy(e.zadanie.Pliki.PTX, opisy);
+    static_cast<void>(CzytajRekordy(e.zadanie.Pliki.PTX, opisy));  // read only: a damaged file gives its whole records
     std::vector<TUkladWezla> uklady = e.UkladyWezlowZadania;
-    if (uklady.empty() && Istnieje(e, "KIW")) CzytajRekordy(e.zadanie.Pliki.KIW, uklady);
+    if (uklady.empty() && Istnieje(e, "KIW")) static_cast<void>(CzytajRekordy(e.zadanie.Pliki.KIW, uklady));  // read only: a damaged file gives its whole records
     for (const TOpisPodpory& o : opisy) {
       if (o.Wezel < 1 || static_cast<std::size_t>(o.Wezel) > pw.size() ||
           static_cast<std::size_t>(o.Wezel) > e.WidoczneWezly.size() || !e.WidoczneWezly[o.Wezel - 1])
@@ -815,7 +815,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
   // 4. The layers of the model, in their fixed order. Shrunk bars take the
   // task's shrink distance, the setting's stored in the task while it has none.
   if (!e.Widok.PunktyWezlow.empty()) {
-    if (s.Skurczone) (void)OdlegloscSkurczenia(e);
+    if (s.Skurczone) (void)OdlegloscSkurczenia(e);  // called for the distance it stores in the task
     RysujModelSzkicu(e, c, szerokosc, wysokosc);
     // Materials: every element by its material, or the material being given.
     if (s.PokazMat) PokazMaterialy(e, c, szerokosc, wysokosc);

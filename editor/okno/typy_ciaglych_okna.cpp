@@ -22,7 +22,7 @@ namespace qd6::edytor {
 void ObciazeniaOkna::UstawMenuTypowCiaglych(Edytor& e) {
   std::vector<TTypObcCiaglego> typy;
   // A damaged type file offers its whole records only.
-  (void)CzytajRekordy(e.Pliki().TYC, typy);
+  (void)CzytajRekordy(e.Pliki().TYC, typy);  // a damaged file gives its whole records
   std::vector<std::string> opisy;
   for (const TTypObcCiaglego& t : typy) opisy.push_back(t.Opis.Tekst());
   UstawPodmenuNumerowane(PokazTypCis, opisy, [this](std::int32_t numer) { PokazTypCiaglego(e_, numer); });
@@ -60,7 +60,7 @@ void ObciazeniaOkna::UstawMenuCisnien(Edytor& e) {
   UstawMenuTypowCiaglych(e);
   // "Zadaj obc.": the types again, not while loads are only shown.
   std::vector<TTypObcCiaglego> lista;
-  (void)CzytajRekordy(e.Pliki().TYC, lista);
+  (void)CzytajRekordy(e.Pliki().TYC, lista);  // a damaged file gives its whole records
   ZadajObcCis.SetVisible(!lista.empty() && !PO);
   // "Usuń zbędne": a type that no record of the task uses.
   bool zbedny = false;
@@ -70,10 +70,10 @@ void ObciazeniaOkna::UstawMenuCisnien(Edytor& e) {
       if (t >= 1 && t <= static_cast<std::int32_t>(lista.size())) uzyty[t] = 1;
     };
     std::vector<TCisnienie> cis;
-    (void)CzytajRekordy(e.Pliki().CIS, cis);
+    (void)CzytajRekordy(e.Pliki().CIS, cis);  // a damaged file gives its whole records
     for (const TCisnienie& r : cis) oznacz(r.Typ);
     std::vector<TObcLiniowe> lic;
-    (void)CzytajRekordy(e.Pliki().LIC, lic);
+    (void)CzytajRekordy(e.Pliki().LIC, lic);  // a damaged file gives its whole records
     for (const TObcLiniowe& r : lic) oznacz(r.Typ);
     for (const TCisnienie& r : e.Obciazenia.Cisnienia) oznacz(r.Typ);
     for (const TObcLiniowe& r : e.Obciazenia.CiagleOsiowe) oznacz(r.Typ);
@@ -108,7 +108,7 @@ bool ObciazeniaOkna::PowtorzTypObcCiaglego(Edytor& e, std::int32_t numer) {
   if (e.AktualnySchemat < 1) return false;
   PokazPorade(e_, 1, "Ciśnienie/Zadaj");
   std::vector<TTypObcCiaglego> typy;
-  (void)CzytajRekordy(e.Pliki().TYC, typy);
+  (void)CzytajRekordy(e.Pliki().TYC, typy);  // a damaged file gives its whole records
   if (numer < 1 || numer > static_cast<std::int32_t>(typy.size())) return false;
   const TTypObcCiaglego& t = typy[numer - 1];
   if ((t.Rodzaj == obciazenia::rcCiezar || t.Rodzaj == obciazenia::rcCisnienie) && t.P[1] != 0) {
@@ -153,7 +153,7 @@ bool ObciazeniaOkna::PowtorzTypObcCiaglego(Edytor& e, std::int32_t numer) {
 bool ObciazeniaOkna::WybierzTypCiaglegoZListy(Edytor& e, std::int32_t numer) {
   if (e.AktualnySchemat < 1) return false;
   std::vector<TTypObcCiaglego> typy;
-  (void)CzytajRekordy(e.Pliki().TYC, typy);
+  (void)CzytajRekordy(e.Pliki().TYC, typy);  // a damaged file gives its whole records
   if (numer < 1 || numer > static_cast<std::int32_t>(typy.size())) return false;
   okno_.KoniecTrybuEdycji(false, false);
   BiezacyTypCiaglego = typy[numer - 1];

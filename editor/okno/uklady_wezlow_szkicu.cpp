@@ -19,7 +19,7 @@ namespace qd6::edytor {
 
 void RysujUkladyWezlowe(Edytor& e, ui::Canvas& c, bool punkty) {
   std::vector<TUkladWezla> uklady = e.UkladyWezlowZadania;
-  if (uklady.empty() && e.Pliki().KIW.Istnieje()) CzytajRekordy(e.Pliki().KIW, uklady);
+  if (uklady.empty() && e.Pliki().KIW.Istnieje()) static_cast<void>(CzytajRekordy(e.Pliki().KIW, uklady));  // read only: a damaged file gives its whole records
   if (uklady.empty()) return;
   const StanRysunku& s = e.Rysunek;
   const int dl = s.CelRysunku == 2 ? Zaokraglij(5 * s.PunktyNaMilimetr) : 20;

@@ -19,7 +19,7 @@ namespace {
 
 std::vector<TSchematObciazen> RekordySchematow(Edytor& e) {
   std::vector<TSchematObciazen> war;
-  CzytajRekordy(e.Pliki().WAR, war);
+  static_cast<void>(CzytajRekordy(e.Pliki().WAR, war));  // read only: a damaged file gives its whole records
   war.resize(std::min<std::size_t>(war.size(), static_cast<std::size_t>(std::max(0, e.Naglowek().LiczbaSchematow))));
   return war;
 }
@@ -189,7 +189,7 @@ void UsunSchematy(TFormDane& okno, Edytor& e, const std::vector<std::int32_t>& p
   h.WariantFundamentu = 0;
   for (const char* r : {"ZBO", "WZB", "PRS"}) {
     const PlikZadania plik(e.zadanie.Sciezka(r), 1);
-    ZapisUdany(e, plik, plik.Usun());
+    static_cast<void>(ZapisUdany(e, plik, plik.Usun()));  // its message is shown
   }
   okno.SpeedButtonWyniki.SetVisible(platform::FileExists(e.zadanie.Sciezka("PRD")));
 
@@ -232,7 +232,7 @@ void UsunSchematy(TFormDane& okno, Edytor& e, const std::vector<std::int32_t>& p
       for (const char* r : {"WAR", "AEN", "SKU", "SPR", "TYL", "LIB", "LIP", "TYC", "CIS", "LIC", "TEM",
                             "SKB", "SKP", "MON", "PRW", "ZMB", "ZMC", "ZME", "ZMP", "ZMG", "ZMM", "SLU"}) {
         const PlikZadania plik(e.zadanie.Sciezka(r), 1);
-        ZapisUdany(e, plik, plik.Usun());
+        static_cast<void>(ZapisUdany(e, plik, plik.Usun()));  // its message is shown
       }
     } else if (atrybut > 0) {
       obciazenia::UsunSchematyAtrybutu(e, static_cast<std::uint8_t>(atrybut));

@@ -30,7 +30,7 @@ WydrukLinii Drukarka(Edytor& e, const UstawieniaDrukarki& d) {
 // The page settings and the page number travel with the task.
 void ZapiszStrone(Edytor& e) {
   const PlikZadania& plik = e.zadanie.Pliki.OGL;
-  ZapisUdany(e, plik, qd6::ZapiszNaglowekZadania(plik, e.zadanie.Naglowek));
+  static_cast<void>(ZapisUdany(e, plik, qd6::ZapiszNaglowekZadania(plik, e.zadanie.Naglowek)));  // its message is shown
 }
 
 std::size_t Znakow(const std::string& t) {

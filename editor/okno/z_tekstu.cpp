@@ -412,7 +412,7 @@ void TFormZtxt::ButtonOKClick() {
   if (najwyzszy < wczytane)
     KomunikatEdytora(e_, KomunikatInformacja, "Za dużo węzłów w stosunku", "do opisu elementów");
   // 2.
-  platform::SetCurrentFolder(folder_);
+  static_cast<void>(platform::SetCurrentFolder(folder_));  // the folder restored; one gone meanwhile leaves the current one
   Dolacz();
   SetModalResult(ui::mrOk);
 }
@@ -454,7 +454,7 @@ void TFormZtxt::Dolacz() {
       TPrzekroj s{};
       s.Nazwa.Ustaw("Nr: " + std::to_string(k));
       s.A = s.Jx = s.Jy = s.Jz = k;
-      ZapisUdany(e_, e_.Pliki().PRZ, e_.Pliki().PRZ.Dopisz(s));
+      static_cast<void>(ZapisUdany(e_, e_.Pliki().PRZ, e_.Pliki().PRZ.Dopisz(s)));  // its message is shown
     }
     ZapiszPrety(e_);
   }
@@ -508,7 +508,7 @@ void TFormZtxt::Dolacz() {
     for (double g : plaskie_.Grubosci) {
       TGrubosc t{};
       t.h = g;
-      ZapisUdany(e_, e_.Pliki().GRU, e_.Pliki().GRU.Dopisz(t));
+      static_cast<void>(ZapisUdany(e_, e_.Pliki().GRU, e_.Pliki().GRU.Dopisz(t)));  // its message is shown
     }
     e_.LiczbaGrubosci = grubosciPrzed + static_cast<std::int32_t>(plaskie_.Grubosci.size());
     ZapiszPlaskie(e_);
@@ -525,7 +525,7 @@ void TFormZtxt::Dolacz() {
 }
 
 void TFormZtxt::AnulujClick() {
-  platform::SetCurrentFolder(folder_);
+  static_cast<void>(platform::SetCurrentFolder(folder_));  // the folder restored; one gone meanwhile leaves the current one
   okno_.PrzerwanyStart = e_.LiczbaWezlow() <= 0;
   SetModalResult(ui::mrAbort);
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "common/komunikat.h"
@@ -57,8 +58,12 @@ bool Pakuj(const Edytor& e, const std::string& nazwa, const std::string& program
            const std::string& rozszerzenie, const std::function<bool()>& czekaj) {
   const std::string archiwum = WFolderze(e, nazwa + rozszerzenie);
   // An old archive of the task goes first, so that the archive's existence
-  // tells that the packer has written it.
-  platform::RemoveFile(archiwum);
+  // tells that the packer has written it: one that stays would pass for the
+  // new one.
+  if (!platform::RemoveFile(archiwum) && platform::FileExists(archiwum)) {
+    static_cast<void>(ZapisUdany(e, PlikZadania(archiwum, 1), StanPliku::BladZapisu));  // its message only
+    return false;
+  }
   // The packer gets its parameters, the archive and every file of the task
   // as separate arguments: nothing passes through a shell and no wildcard is
   // left for the packer to expand, so names of the settings and of the files
@@ -146,14 +151,14 @@ std::int32_t RozmiarPliku(const std::string& nazwa) {
 bool KatalogIstnieje(const std::string& sciezka) {
   const std::string teraz = platform::GetCurrentFolder();
   const bool ok = platform::SetCurrentFolder(sciezka);
-  platform::SetCurrentFolder(teraz);
+  static_cast<void>(platform::SetCurrentFolder(teraz));  // the folder restored; one gone meanwhile leaves the current one
   return ok;
 }
 
 void ZapiszKopieZadania(const Edytor& e, const std::function<void(const std::string&)>& napis) {
   const std::string n = e.zadanie.Nazwa, c = n + "_Kopia";
   if (platform::FileExists(WFolderze(e, c + ".BMP")))
-    for (const std::string& p : PlikiNazwy(e, c)) platform::RemoveFile(WFolderze(e, p));
+    for (const std::string& p : PlikiNazwy(e, c)) static_cast<void>(platform::RemoveFile(WFolderze(e, p)));  // clean-up: best effort
   for (const std::string& p : PlikiNazwy(e, n)) KopiujPlik(WFolderze(e, p), WFolderze(e, c + p.substr(n.size())));
   if (napis) napis("Zapisano pod nazwą: " + c);
 }
@@ -165,9 +170,9 @@ void OdzyskajPlikiArchiwizacji(const Edytor& e) {
   const std::string t = notka ? WlascicielPlikuNaBoku(e, ".NOT", obraz) : WlascicielPlikuNaBoku(e, ".BMP", false);
   if (t.empty()) return;  // whose it is cannot be told: it stays as it is
   // A rename that fails leaves the file where it was, for the next start.
-  if (notka) platform::RenameFile(WFolderze(e, kNotkaNaBoku), WFolderze(e, t + ".NOT"));
+  if (notka) static_cast<void>(platform::RenameFile(WFolderze(e, kNotkaNaBoku), WFolderze(e, t + ".NOT")));  // kept for the next start
   if (obraz && !platform::FileExists(WFolderze(e, t + ".BMP")))
-    platform::RenameFile(WFolderze(e, kBmpNaBoku), WFolderze(e, t + ".BMP"));
+    static_cast<void>(platform::RenameFile(WFolderze(e, kBmpNaBoku), WFolderze(e, t + ".BMP")));  // kept for the next start
 }
 
 bool ZamknijZadanie(const Edytor& e, const std::function<bool()>& czekaj) {

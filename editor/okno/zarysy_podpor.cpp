@@ -152,7 +152,7 @@ ZarysyPodporOkna::ZarysyPodporOkna(TFormDane& okno, Edytor& e)
   okno_.PopupMenuPokaz.OnPopup = [this, dalej = okno_.PopupMenuPokaz.OnPopup](ui::Component* c) {
     if (dalej) dalej(c);
     std::vector<TTypPodpory> typy;
-    if (e_.Pliki().TYP.Istnieje()) static_cast<void>(e_.Pliki().TYP.CzytajWszystkie(typy));
+    if (e_.Pliki().TYP.Istnieje()) static_cast<void>(e_.Pliki().TYP.CzytajWszystkie(typy));  // a damaged file gives its whole records
     PokazZarysSlupow.SetVisible(std::any_of(typy.begin(), typy.end(), [](const TTypPodpory& t) {
       return t.Rodzaj == kSlup || t.Rodzaj == kSciana;
     }));

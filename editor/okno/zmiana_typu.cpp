@@ -43,7 +43,7 @@ std::vector<T> Rekordy(const PlikZadania& p) {
 }
 
 void UsunPlik(const Edytor& e, const PlikZadania& p) {
-  if (p.Istnieje()) ZapisUdany(e, p, p.Usun());
+  if (p.Istnieje()) static_cast<void>(ZapisUdany(e, p, p.Usun()));  // its message is shown
 }
 
 }  // namespace
@@ -428,7 +428,7 @@ void PodporyZeSlupowIScian(Edytor& e, int nowyTyp) {
     std::copy(n.Stopnie, n.Stopnie + 6, p.Stopnie);
   }
   PrzepiszPodpory(e);
-  ZapisUdany(e, e.Pliki().TYP, e.Pliki().TYP.ZapiszWszystkie(nowe));
+  static_cast<void>(ZapisUdany(e, e.Pliki().TYP, e.Pliki().TYP.ZapiszWszystkie(nowe)));  // its message is shown
   if (przegubSlupa) KomunikatEdytora(e, KomunikatUwaga, "W słupach z przegubami wprowadzono", "jednostronne utwierdzenie");
   if (przegubSciany) KomunikatEdytora(e, KomunikatUwaga, "W ścianach z przegubami wprowadzono", "jednostronne utwierdzenie");
   if (fundament) KomunikatEdytora(e, KomunikatUwaga, "Pominięto sztywność fundamentu", "");
@@ -479,7 +479,7 @@ void NaTarcze(Edytor& e, const ZmianaTypuPlaskiego& z) {
   if (z.pso) {
     TGrubosc g{};
     g.h = 1.0;
-    ZapisUdany(e, pl.GRU, pl.GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}));
+    static_cast<void>(ZapisUdany(e, pl.GRU, pl.GRU.ZapiszWszystkie(std::vector<TGrubosc>{g})));  // its message is shown
     e.LiczbaGrubosci = 1;
   } else {
     KomunikatEdytora(e, KomunikatUwaga, "Zadaj grubości tarczy", "");
@@ -498,7 +498,7 @@ void NaPowloke(Edytor& e, int stary) {
   if (!tyc.empty()) {
     for (TTypObcCiaglego& t : tyc)
       if (t.Rodzaj == 1) t.Rodzaj = 3;
-    ZapisUdany(e, pl.TYC, pl.TYC.ZapiszWszystkie(tyc));
+    static_cast<void>(ZapisUdany(e, pl.TYC, pl.TYC.ZapiszWszystkie(tyc)));  // its message is shown
   }
   bool momenty = false;
   auto tyl = Rekordy<TTypLinii>(pl.TYL);
@@ -509,13 +509,13 @@ void NaPowloke(Edytor& e, int stary) {
         momenty = momenty || std::any_of(t.PoczatekMomentu, t.PoczatekMomentu + 3, [](float v) { return v != 0; }) ||
                   std::any_of(t.KoniecMomentu, t.KoniecMomentu + 3, [](float v) { return v != 0; });
       }
-    ZapisUdany(e, pl.TYL, pl.TYL.ZapiszWszystkie(tyl));
+    static_cast<void>(ZapisUdany(e, pl.TYL, pl.TYL.ZapiszWszystkie(tyl)));  // its message is shown
   }
   auto tgr = Rekordy<TPodloze>(pl.TGR);
   if (!tgr.empty() && stary == 9) {
     for (TPodloze& t : tgr)
       if (t.Numer == 1) t.Wartosc64 = 1.0f;
-    ZapisUdany(e, pl.TGR, pl.TGR.ZapiszWszystkie(tgr));
+    static_cast<void>(ZapisUdany(e, pl.TGR, pl.TGR.ZapiszWszystkie(tgr)));  // its message is shown
   }
   h.TypModelu = 10;
   if (momenty) KomunikatEdytora(e, KomunikatUwaga, "Momenty liniowe będą pominięte", "");
@@ -539,7 +539,7 @@ void ZmienRodzajPlyty(Edytor& e, const ZmianaTypuPlaskiego& z) {
       r.T = r.Y = r.C = r.Wartosc32 = 0;
     }
     for (TElementPlaski& el : e.ElementyPlaskie) el.WartoscZnacznika = 0;
-    ZapisUdany(e, pl.GRU, pl.GRU.ZapiszWszystkie(g));
+    static_cast<void>(ZapisUdany(e, pl.GRU, pl.GRU.ZapiszWszystkie(g)));  // its message is shown
     UsunPlik(e, pl.GRW);
     ZapiszPlaskie(e);
     sprawdz();
@@ -554,13 +554,13 @@ void ZmienRodzajPlyty(Edytor& e, const ZmianaTypuPlaskiego& z) {
       grw.push_back(r);
     }
     for (TElementPlaski& el : e.ElementyPlaskie) el.WartoscZnacznika = 0;
-    ZapisUdany(e, pl.GRU, pl.GRU.ZapiszWszystkie(g));
-    ZapisUdany(e, pl.GRW, pl.GRW.ZapiszWszystkie(grw));
+    static_cast<void>(ZapisUdany(e, pl.GRU, pl.GRU.ZapiszWszystkie(g)));  // its message is shown
+    static_cast<void>(ZapisUdany(e, pl.GRW, pl.GRW.ZapiszWszystkie(grw)));  // its message is shown
     ZapiszPlaskie(e);
     sprawdz();
   } else if (z.rodzajPlyty == 2) {
     for (TGrubosc& r : g) r.T = r.Y = r.C = 0, r.Wartosc32 = z.prefabrykat;
-    ZapisUdany(e, pl.GRU, pl.GRU.ZapiszWszystkie(g));
+    static_cast<void>(ZapisUdany(e, pl.GRU, pl.GRU.ZapiszWszystkie(g)));  // its message is shown
     sprawdz();
   } else {
     h.RedukcjaSztywnosci = static_cast<std::uint8_t>(std::lround(10 * z.redukcja));

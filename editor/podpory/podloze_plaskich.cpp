@@ -143,8 +143,8 @@ std::size_t PodlozeZeSztywnosciElementow(Edytor& e, const TPodloze& wzor, const 
   if (tgr.empty()) {
     // No element with a stiffness: no subsoil at all.
     PlikiZadania& pl = e.Pliki();
-    if (pl.TGR.Istnieje()) ZapisUdany(e, pl.TGR, pl.TGR.Usun());
-    if (pl.EGR.Istnieje()) ZapisUdany(e, pl.EGR, pl.EGR.Usun());
+    if (pl.TGR.Istnieje()) static_cast<void>(ZapisUdany(e, pl.TGR, pl.TGR.Usun()));  // its message is shown
+    if (pl.EGR.Istnieje()) static_cast<void>(ZapisUdany(e, pl.EGR, pl.EGR.Usun()));  // its message is shown
     e.Naglowek().RodzajPodloza = 0;
     e.Naglowek().ModelZmieniony = 1;
     ZapiszNaglowekZadania(e);
@@ -164,7 +164,7 @@ bool UsunNieprzypisanePodloze(Edytor& e) {
   bool zmiana = false;
   for (PlikZadania* p : {&pl.TGR, &pl.EGR})
     if (p->Istnieje()) {
-      ZapisUdany(e, *p, p->Usun());
+      static_cast<void>(ZapisUdany(e, *p, p->Usun()));  // its message is shown
       zmiana = true;
     }
   if (e.Naglowek().RodzajPodloza != 0) {
@@ -267,7 +267,7 @@ void ZapiszPolprzestrzen(Edytor& e, const TPodloze& t) {
   OpisyRodzaju(e, 2);
   // What was derived from the subsoil before no longer holds.
   e.Naglowek().SzerokoscGruntu = 0;
-  if (e.Pliki().SGR.Istnieje()) ZapisUdany(e, e.Pliki().SGR, e.Pliki().SGR.Usun());
+  if (e.Pliki().SGR.Istnieje()) static_cast<void>(ZapisUdany(e, e.Pliki().SGR, e.Pliki().SGR.Usun()));  // its message is shown
   ZapiszOpisyPodloza(e, {t}, 2, t);
 }
 
@@ -275,17 +275,17 @@ std::vector<TPodloze> OpisyRodzaju(Edytor& e, std::uint8_t rodzaj) {
   if (e.NumerKroku == 0) ZapamietajKrok(e);
   PlikiZadania& pl = e.Pliki();
   std::vector<TPodloze> tgr;
-  if (pl.TGR.Istnieje()) CzytajRekordy(pl.TGR, tgr);
+  if (pl.TGR.Istnieje()) static_cast<void>(CzytajRekordy(pl.TGR, tgr));  // read only: a damaged file gives its whole records
   if (e.Naglowek().RodzajPodloza != rodzaj) {
     tgr.clear();
-    if (pl.EGR.Istnieje()) ZapisUdany(e, pl.EGR, pl.EGR.Usun());
+    if (pl.EGR.Istnieje()) static_cast<void>(ZapisUdany(e, pl.EGR, pl.EGR.Usun()));  // its message is shown
   }
   return tgr;
 }
 
 void ZapiszOpisyPodloza(Edytor& e, const std::vector<TPodloze>& tgr, std::uint8_t rodzaj, const TPodloze& biezace) {
   PlikiZadania& pl = e.Pliki();
-  ZapisUdany(e, pl.TGR, pl.TGR.ZapiszWszystkie(tgr));
+  static_cast<void>(ZapisUdany(e, pl.TGR, pl.TGR.ZapiszWszystkie(tgr)));  // its message is shown
   TNaglowekZadania& h = e.Naglowek();
   h.RodzajPodloza = rodzaj;
   h.ModelZmieniony = 1;
@@ -296,7 +296,7 @@ void ZapiszOpisyPodloza(Edytor& e, const std::vector<TPodloze>& tgr, std::uint8_
 void PrzypiszPodlozePlaskim(Edytor& e, std::uint8_t numer, const std::vector<std::int32_t>& plaskie) {
   PlikiZadania& pl = e.Pliki();
   std::vector<TPodlozeElementu> egr;
-  if (pl.EGR.Istnieje()) CzytajRekordy(pl.EGR, egr);
+  if (pl.EGR.Istnieje()) static_cast<void>(CzytajRekordy(pl.EGR, egr));  // read only: a damaged file gives its whole records
   bool zmiana = false;
   for (std::int32_t p : plaskie) {
     if (p < 1 || static_cast<std::size_t>(p) > e.ElementyPlaskie.size()) continue;
@@ -319,7 +319,7 @@ void PrzypiszPodlozePlaskim(Edytor& e, std::uint8_t numer, const std::vector<std
 std::size_t PrzypiszPodlozeKrawedziom(Edytor& e, std::uint8_t numer, const std::vector<std::int32_t>& wezly) {
   PlikiZadania& pl = e.Pliki();
   std::vector<TPodlozeElementu> egr;
-  if (pl.EGR.Istnieje()) CzytajRekordy(pl.EGR, egr);
+  if (pl.EGR.Istnieje()) static_cast<void>(CzytajRekordy(pl.EGR, egr));  // read only: a damaged file gives its whole records
   std::size_t boki = 0;
   for (std::size_t i = 0; i + 1 < wezly.size(); ++i) {
     const std::int32_t a = wezly[i], b = wezly[i + 1];
@@ -358,7 +358,7 @@ std::size_t PrzypiszPodlozeKrawedziom(Edytor& e, std::uint8_t numer, const std::
 void ZapiszPodlozeElementow(Edytor& e, const std::vector<TPodlozeElementu>& egr) {
   if (e.NumerKroku == 0) ZapamietajKrok(e);
   PlikiZadania& pl = e.Pliki();
-  ZapisUdany(e, pl.EGR, pl.EGR.ZapiszWszystkie(egr));
+  static_cast<void>(ZapisUdany(e, pl.EGR, pl.EGR.ZapiszWszystkie(egr)));  // its message is shown
   e.Naglowek().ModelZmieniony = 1;
   ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
@@ -368,7 +368,7 @@ namespace {
 
 std::vector<TPodlozeElementu> RekordyElementow(Edytor& e) {
   std::vector<TPodlozeElementu> egr;
-  if (e.Pliki().EGR.Istnieje()) CzytajRekordy(e.Pliki().EGR, egr);
+  if (e.Pliki().EGR.Istnieje()) static_cast<void>(CzytajRekordy(e.Pliki().EGR, egr));  // read only: a damaged file gives its whole records
   std::erase_if(egr, [](const TPodlozeElementu& g) { return g.Element == 0; });
   return egr;
 }
@@ -391,8 +391,8 @@ std::size_t UsunPodlozeElementow(Edytor& e, const std::vector<std::int32_t>& ele
   if (usuniete == 0) return 0;
   if (e.NumerKroku == 0) ZapamietajKrok(e);
   PlikiZadania& pl = e.Pliki();
-  if (egr.empty()) ZapisUdany(e, pl.EGR, pl.EGR.Usun());
-  else ZapisUdany(e, pl.EGR, pl.EGR.ZapiszWszystkie(egr));
+  if (egr.empty()) static_cast<void>(ZapisUdany(e, pl.EGR, pl.EGR.Usun()));  // its message is shown
+  else static_cast<void>(ZapisUdany(e, pl.EGR, pl.EGR.ZapiszWszystkie(egr)));  // its message is shown
   e.Naglowek().ModelZmieniony = 1;
   ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
@@ -402,7 +402,7 @@ std::size_t UsunPodlozeElementow(Edytor& e, const std::vector<std::int32_t>& ele
 bool SaZbedneOpisyPodloza(Edytor& e) {
   const std::vector<TPodlozeElementu> egr = RekordyElementow(e);
   std::vector<TPodloze> tgr;
-  if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
+  if (e.Pliki().TGR.Istnieje()) static_cast<void>(CzytajRekordy(e.Pliki().TGR, tgr));  // read only: a damaged file gives its whole records
   std::uint8_t najwyzszy = 0;
   for (const TPodloze& t : tgr) najwyzszy = std::max(najwyzszy, t.Numer);
   for (int n = 1; n <= najwyzszy; ++n)
@@ -414,7 +414,7 @@ bool UsunZbedneOpisyPodloza(Edytor& e) {
   PlikiZadania& pl = e.Pliki();
   std::vector<TPodlozeElementu> egr = RekordyElementow(e);
   std::vector<TPodloze> tgr;
-  if (pl.TGR.Istnieje()) CzytajRekordy(pl.TGR, tgr);
+  if (pl.TGR.Istnieje()) static_cast<void>(OdczytUdany(e, pl.TGR, pl.TGR.CzytajWszystkie(tgr)));  // after its message the whole records go on
   // The new number of every number in use, in increasing order.
   std::uint8_t nowy[256] = {};
   for (const TPodlozeElementu& g : egr) nowy[g.Opis] = 1;
@@ -435,11 +435,11 @@ bool UsunZbedneOpisyPodloza(Edytor& e) {
   if (e.NumerKroku == 0) ZapamietajKrok(e);
   for (TPodlozeElementu& g : egr) g.Opis = nowy[g.Opis];
   if (zostaja.empty()) {
-    if (pl.TGR.Istnieje()) ZapisUdany(e, pl.TGR, pl.TGR.Usun());
+    if (pl.TGR.Istnieje()) static_cast<void>(ZapisUdany(e, pl.TGR, pl.TGR.Usun()));  // its message is shown
   } else {
-    ZapisUdany(e, pl.TGR, pl.TGR.ZapiszWszystkie(zostaja));
+    static_cast<void>(ZapisUdany(e, pl.TGR, pl.TGR.ZapiszWszystkie(zostaja)));  // its message is shown
   }
-  ZapisUdany(e, pl.EGR, pl.EGR.ZapiszWszystkie(egr));
+  static_cast<void>(ZapisUdany(e, pl.EGR, pl.EGR.ZapiszWszystkie(egr)));  // its message is shown
   e.Podpory.BiezacePodloze = TPodloze{};
   e.Naglowek().ModelZmieniony = 1;
   ZapiszNaglowekZadania(e);
@@ -457,7 +457,7 @@ void UsunPodlozeWszedzie(Edytor& e, bool powloka, bool prety) {
     std::vector<TPodlozeElementu> egr = RekordyElementow(e);
     std::erase_if(egr, [prety](const TPodlozeElementu& g) { return (g.Wezel1 > 0) == prety; });
     if (!egr.empty()) {
-      ZapisUdany(e, pl.EGR, pl.EGR.ZapiszWszystkie(egr));
+      static_cast<void>(ZapisUdany(e, pl.EGR, pl.EGR.ZapiszWszystkie(egr)));  // its message is shown
       UsunZbedneOpisyPodloza(e);
       ZapiszNaglowekZadania(e);
       ZapamietajKrok(e);
@@ -468,7 +468,7 @@ void UsunPodlozeWszedzie(Edytor& e, bool powloka, bool prety) {
   h.LiczbaPodlozySolvera = 0;
   h.SzerokoscGruntu = 0;
   for (PlikZadania* p : {&pl.SGR, &pl.ZMG, &pl.EGR, &pl.TGR})
-    if (p->Istnieje()) ZapisUdany(e, *p, p->Usun());
+    if (p->Istnieje()) static_cast<void>(ZapisUdany(e, *p, p->Usun()));  // its message is shown
   e.Podpory.BiezacePodloze = TPodloze{};
   ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);

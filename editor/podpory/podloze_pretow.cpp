@@ -54,7 +54,7 @@ std::uint8_t ZadajPodlozePretow(Edytor& e, const DanePodlozaPretow& d) {
 void PrzypiszPodlozePretom(Edytor& e, std::uint8_t numer, const std::vector<std::int32_t>& prety) {
   PlikiZadania& pl = e.Pliki();
   std::vector<TPodlozeElementu> egr;
-  if (pl.EGR.Istnieje()) CzytajRekordy(pl.EGR, egr);
+  if (pl.EGR.Istnieje()) static_cast<void>(CzytajRekordy(pl.EGR, egr));  // read only: a damaged file gives its whole records
   bool zmiana = false;
   for (std::int32_t p : prety) {
     if (p < 1 || p > e.LiczbaPretow() || static_cast<std::size_t>(p) > e.ElementyPretowe.size()) continue;

@@ -85,7 +85,7 @@ DanePodlozaWarstwowego WarstwyZRekordow(const std::vector<TPodloze>& r) {
 
 std::uint8_t NajwyzszyNumerPodloza(Edytor& e) {
   std::vector<TPodloze> tgr;
-  if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
+  if (e.Pliki().TGR.Istnieje()) static_cast<void>(CzytajRekordy(e.Pliki().TGR, tgr));  // read only: a damaged file gives its whole records
   std::uint8_t n = 0;
   for (const TPodloze& t : tgr) n = std::max(n, t.Numer);
   return n;

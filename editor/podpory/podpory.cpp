@@ -214,7 +214,7 @@ bool ZadajPodporyLinii(Edytor& e, const std::vector<std::int32_t>& wezly, const 
     // The places along walls chosen for the design of their footings no
     // longer match the new walls.
     const PlikZadania ssc(e.zadanie.PlikWFolderze(e.zadanie.Nazwa + ".SSC"), 1);
-    if (ssc.Istnieje()) ZapisUdany(e, ssc, ssc.Usun());
+    if (ssc.Istnieje()) static_cast<void>(ZapisUdany(e, ssc, ssc.Usun()));  // its message is shown
   }
   const std::int32_t nW = e.LiczbaWezlow();
   auto rodzaj = [&](std::uint8_t t) -> int { return t >= 1 && t <= typy.size() ? typy[t - 1].Rodzaj : 0; };
@@ -304,7 +304,7 @@ bool ZadajPodporyWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, const
   KrokPrzed(e);
   const TTypPodpory& typ = e.BiezacyTypPodpory;
   std::vector<TTypPodpory> typy;
-  CzytajRekordy(e.Pliki().TYP, typy);
+  static_cast<void>(CzytajRekordy(e.Pliki().TYP, typy));  // read only: a damaged file gives its whole records
   auto rodzaj = [&](std::uint8_t n) -> int { return n >= 1 && n <= typy.size() ? typy[n - 1].Rodzaj : 0; };
   const int K = typ.Rodzaj;
   const bool sciana = K == kPodporaSciana || K == kPodporaScianaDwuwarstwowa;
@@ -313,7 +313,7 @@ bool ZadajPodporyWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, const
   const bool grubosc = typ.Rodzaj == kPodporaSlup && e.TypModelu() == Plyta &&
                        (typ.PogrubieniePlyty == 1 || typ.PogrubieniePlyty == 3);
   std::vector<TGrubosc> grupy;
-  if (grubosc) CzytajRekordy(e.Pliki().GRU, grupy);
+  if (grubosc) static_cast<void>(OdczytUdany(e, e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(grupy)));  // after its message the whole records go on
   bool pogrubiono = false, obrocono = false;
   for (std::int32_t w : wezly) {
     if (grubosc) {
@@ -357,7 +357,7 @@ bool ZadajPodporyWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, const
     if (typ.Rodzaj == kPodporaPodatna) e.Podpory.NoweWezlyPodatne.push_back(w);
   }
   if (pogrubiono) {
-    ZapisUdany(e, e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(grupy));
+    static_cast<void>(ZapisUdany(e, e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(grupy)));  // its message is shown
     e.LiczbaGrubosci = static_cast<std::int32_t>(grupy.size());
     ZapiszPlaskie(e);
   }
@@ -392,14 +392,14 @@ bool UsunOpisyPodporWezlow(Edytor& e, const std::vector<std::int32_t>& wezly) {
   if (!pl.PTX.Istnieje()) return false;
   const std::set<std::int32_t> zbior(wezly.begin(), wezly.end());
   std::vector<TOpisPodpory> opisy, zostaja;
-  CzytajRekordy(pl.PTX, opisy);
+  static_cast<void>(OdczytUdany(e, pl.PTX, pl.PTX.CzytajWszystkie(opisy)));  // after its message the whole records go on
   for (const TOpisPodpory& o : opisy)
     if (o.Wezel > 0 && !zbior.count(o.Wezel)) zostaja.push_back(o);
   if (zostaja.size() == opisy.size()) return false;
   KrokPrzed(e);
   TNaglowekZadania& h = e.Naglowek();
   h.ModelZmieniony = 1;
-  ZapisUdany(e, pl.PTX, ZapiszLubUsun(pl.PTX, zostaja));
+  static_cast<void>(ZapisUdany(e, pl.PTX, ZapiszLubUsun(pl.PTX, zostaja)));  // its message is shown
   h.LiczbaOpisowPodpor = static_cast<std::int32_t>(zostaja.size());
   ZapiszNaglowekZadania(e);
   return true;
@@ -463,7 +463,7 @@ void UsunWszystkiePodpory(Edytor& e) {
   if (!wezly.empty()) ZapiszUkladyWezlowe(e);
   e.PodporyWezlow.clear();
   for (const PlikZadania* p : {&pl.POD, &pl.TYP, &pl.PTX, &pl.NPD, &pl.ZMP})
-    if (p->Istnieje()) ZapisUdany(e, *p, p->Usun());
+    if (p->Istnieje()) static_cast<void>(ZapisUdany(e, *p, p->Usun()));  // its message is shown
   e.NumerTypuPodpory = 0;
   ZapiszPodporyIKrok(e);
 }
@@ -483,7 +483,7 @@ void ZmienNazweTypuPodpory(Edytor& e, std::int32_t numer, const std::string& naz
   n.Nazwa.Ustaw(nazwa);
   if (n.Nazwa.Tekst() == t.Nazwa.Tekst()) return;
   KrokPrzed(e);
-  ZapisUdany(e, e.Pliki().TYP, e.Pliki().TYP.Zapisz(numer - 1, n));
+  static_cast<void>(ZapisUdany(e, e.Pliki().TYP, e.Pliki().TYP.Zapisz(numer - 1, n)));  // its message is shown
   e.Naglowek().ModelZmieniony = 1;
   ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
@@ -492,7 +492,7 @@ void ZmienNazweTypuPodpory(Edytor& e, std::int32_t numer, const std::string& naz
 void PrzepiszTypPodpory(Edytor& e, std::int32_t numer, const TTypPodpory& typ) {
   if (numer < 1 || numer > e.Pliki().TYP.LiczbaRekordow()) return;
   KrokPrzed(e);
-  ZapisUdany(e, e.Pliki().TYP, e.Pliki().TYP.Zapisz(numer - 1, typ));
+  static_cast<void>(ZapisUdany(e, e.Pliki().TYP, e.Pliki().TYP.Zapisz(numer - 1, typ)));  // its message is shown
   const bool obrot = typ.Rodzaj == kPodporaSlup && e.Podpory.KatObrotuSlupa != 0;
   for (TPodpora& p : e.PodporyWezlow) {
     if (p.Wezel <= 0 || p.Typ != numer) continue;
@@ -505,7 +505,7 @@ void PrzepiszTypPodpory(Edytor& e, std::int32_t numer, const TTypPodpory& typ) {
 
 void ZamienTypPodpory(Edytor& e, std::int32_t zrodlo, std::int32_t cel, bool zbedneTypy) {
   std::vector<TTypPodpory> typy;
-  CzytajRekordy(e.Pliki().TYP, typy);
+  static_cast<void>(CzytajRekordy(e.Pliki().TYP, typy));  // read only: a damaged file gives its whole records
   const auto n = static_cast<std::int32_t>(typy.size());
   if (zrodlo < 1 || cel < 1 || zrodlo > n || cel > n || zrodlo == cel) return;
   KrokPrzed(e);

@@ -15,14 +15,14 @@ BiezacaNieliniowa PodporaNieliniowaWezlow(Edytor& e, const std::vector<std::int3
   const PlikiZadania& pl = e.Pliki();
   auto wybrany = [&](std::int32_t w) { return std::find(wezly.begin(), wezly.end(), w) != wezly.end(); };
   std::vector<TPodporaNieliniowa> npd;
-  if (pl.NPD.Istnieje()) CzytajRekordy(pl.NPD, npd);
+  if (pl.NPD.Istnieje()) static_cast<void>(CzytajRekordy(pl.NPD, npd));  // read only: a damaged file gives its whole records
   for (const TPodporaNieliniowa& r : npd)
     if (wybrany(r.Wezel)) {
       b.Podpora = r;
       break;
     }
   std::vector<TZmianaPodporyNieliniowej> zpd;
-  if (pl.ZPD.Istnieje()) CzytajRekordy(pl.ZPD, zpd);
+  if (pl.ZPD.Istnieje()) static_cast<void>(CzytajRekordy(pl.ZPD, zpd));  // read only: a damaged file gives its whole records
   for (const TZmianaPodporyNieliniowej& r : zpd)
     if (wybrany(r.Wezel)) {
       b.Krzywa = {r};
@@ -61,7 +61,7 @@ bool ZapiszPodporyNieliniowe(Edytor& e, const std::vector<std::int32_t>& wezly, 
   if (e.NumerKroku == 0) ZapamietajKrok(e);
   PlikiZadania& pl = e.Pliki();
   std::vector<TPodporaNieliniowa> npd;
-  if (pl.NPD.Istnieje()) CzytajRekordy(pl.NPD, npd);
+  if (pl.NPD.Istnieje()) static_cast<void>(OdczytUdany(e, pl.NPD, pl.NPD.CzytajWszystkie(npd)));  // after its message the whole records go on
   TPodporaNieliniowa wzor = b.Podpora;
   wzor.Obecna = 1;
   ZastapLubDopisz(npd, wezly, wzor, [&](TPodporaNieliniowa& r) {
@@ -70,16 +70,16 @@ bool ZapiszPodporyNieliniowe(Edytor& e, const std::vector<std::int32_t>& wezly, 
     r.SkladowaTarcia = wzor.SkladowaTarcia;
     r.WspolczynnikTarcia = wzor.WspolczynnikTarcia;
   });
-  ZapisUdany(e, pl.NPD, pl.NPD.ZapiszWszystkie(npd));
+  static_cast<void>(ZapisUdany(e, pl.NPD, pl.NPD.ZapiszWszystkie(npd)));  // its message is shown
   if (!b.Krzywa.empty()) {
     const TZmianaPodporyNieliniowej& k = b.Krzywa.front();
     std::vector<TZmianaPodporyNieliniowej> zpd;
-    if (pl.ZPD.Istnieje()) CzytajRekordy(pl.ZPD, zpd);
+    if (pl.ZPD.Istnieje()) static_cast<void>(OdczytUdany(e, pl.ZPD, pl.ZPD.CzytajWszystkie(zpd)));  // after its message the whole records go on
     ZastapLubDopisz(zpd, wezly, k, [&](TZmianaPodporyNieliniowej& r) {
       r.Skladowa = k.Skladowa;
       std::copy(std::begin(k.Punkty), std::end(k.Punkty), std::begin(r.Punkty));
     });
-    ZapisUdany(e, pl.ZPD, pl.ZPD.ZapiszWszystkie(zpd));
+    static_cast<void>(ZapisUdany(e, pl.ZPD, pl.ZPD.ZapiszWszystkie(zpd)));  // its message is shown
   }
   e.Naglowek().ModelZmieniony = 1;
   ZapiszNaglowekZadania(e);
@@ -100,16 +100,16 @@ void UsunCechyNieliniowe(Edytor& e, const std::vector<std::int32_t>& wezly) {
       std::fill(std::begin(o.GraniceDodatnie), std::end(o.GraniceDodatnie), -1.0);
       std::fill(std::begin(o.GraniceUjemne), std::end(o.GraniceUjemne), -1.0);
     }
-    ZapisUdany(e, pl.PTX, pl.PTX.ZapiszWszystkie(opisy));
+    static_cast<void>(ZapisUdany(e, pl.PTX, pl.PTX.ZapiszWszystkie(opisy)));  // its message is shown
   }
   std::vector<TPodporaNieliniowa> npd;
-  if (pl.NPD.Istnieje()) CzytajRekordy(pl.NPD, npd);
+  if (pl.NPD.Istnieje()) static_cast<void>(OdczytUdany(e, pl.NPD, pl.NPD.CzytajWszystkie(npd)));  // after its message the whole records go on
   std::erase_if(npd, [&](const TPodporaNieliniowa& r) { return r.Obecna != 0 && wybrany(r.Wezel); });
-  if (pl.NPD.Istnieje()) ZapisUdany(e, pl.NPD, ZapiszLubUsun(pl.NPD, npd));
+  if (pl.NPD.Istnieje()) static_cast<void>(ZapisUdany(e, pl.NPD, ZapiszLubUsun(pl.NPD, npd)));  // its message is shown
   std::vector<TZmianaPodporyNieliniowej> zpd;
-  if (pl.ZPD.Istnieje()) CzytajRekordy(pl.ZPD, zpd);
+  if (pl.ZPD.Istnieje()) static_cast<void>(OdczytUdany(e, pl.ZPD, pl.ZPD.CzytajWszystkie(zpd)));  // after its message the whole records go on
   std::erase_if(zpd, [&](const TZmianaPodporyNieliniowej& r) { return wybrany(r.Wezel); });
-  if (pl.ZPD.Istnieje()) ZapisUdany(e, pl.ZPD, ZapiszLubUsun(pl.ZPD, zpd));
+  if (pl.ZPD.Istnieje()) static_cast<void>(ZapisUdany(e, pl.ZPD, ZapiszLubUsun(pl.ZPD, zpd)));  // its message is shown
   e.Naglowek().ModelZmieniony = 1;
   ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
@@ -123,15 +123,15 @@ void UsunNieliniowePozaPodporami(Edytor& e) {
   };
   if (pl.NPD.Istnieje()) {
     std::vector<TPodporaNieliniowa> npd;
-    CzytajRekordy(pl.NPD, npd);
+    static_cast<void>(OdczytUdany(e, pl.NPD, pl.NPD.CzytajWszystkie(npd)));  // after its message the whole records go on
     std::erase_if(npd, [&](const TPodporaNieliniowa& r) { return !podparty(r.Wezel); });
-    ZapisUdany(e, pl.NPD, ZapiszLubUsun(pl.NPD, npd));
+    static_cast<void>(ZapisUdany(e, pl.NPD, ZapiszLubUsun(pl.NPD, npd)));  // its message is shown
   }
   if (pl.ZPD.Istnieje()) {
     std::vector<TZmianaPodporyNieliniowej> zpd;
-    CzytajRekordy(pl.ZPD, zpd);
+    static_cast<void>(OdczytUdany(e, pl.ZPD, pl.ZPD.CzytajWszystkie(zpd)));  // after its message the whole records go on
     std::erase_if(zpd, [&](const TZmianaPodporyNieliniowej& r) { return !podparty(r.Wezel); });
-    ZapisUdany(e, pl.ZPD, ZapiszLubUsun(pl.ZPD, zpd));
+    static_cast<void>(ZapisUdany(e, pl.ZPD, ZapiszLubUsun(pl.ZPD, zpd)));  // its message is shown
   }
 }
 

@@ -142,9 +142,9 @@ int DolaczPodporyZPliku(Edytor& e, const std::vector<TPodporaZPliku>& p, double 
   if (e.NumerKroku == 0) ZapamietajKrok(e);
   PlikiZadania& pl = e.Pliki();
   std::vector<TOpisPodpory> ptx;
-  if (pl.PTX.Istnieje()) CzytajRekordy(pl.PTX, ptx);
+  if (pl.PTX.Istnieje()) static_cast<void>(OdczytUdany(e, pl.PTX, pl.PTX.CzytajWszystkie(ptx)));  // after its message the whole records go on
   ptx.insert(ptx.end(), nowe.begin(), nowe.end());
-  ZapisUdany(e, pl.PTX, pl.PTX.ZapiszWszystkie(ptx));
+  static_cast<void>(ZapisUdany(e, pl.PTX, pl.PTX.ZapiszWszystkie(ptx)));  // its message is shown
   TNaglowekZadania& h = e.Naglowek();
   h.LiczbaOpisowPodpor = static_cast<std::int32_t>(ptx.size());
   // A node described by its springs keeps no ordinary support.
@@ -162,7 +162,7 @@ int DolaczPodporyZPliku(Edytor& e, const std::vector<TPodporaZPliku>& p, double 
 std::array<bool, 3> KierunkiGranicPodporZPliku(Edytor& e, const std::vector<std::int32_t>& wezly) {
   std::array<bool, 3> k{true, true, true};
   std::vector<TOpisPodpory> ptx;
-  if (e.Pliki().PTX.Istnieje()) CzytajRekordy(e.Pliki().PTX, ptx);
+  if (e.Pliki().PTX.Istnieje()) static_cast<void>(CzytajRekordy(e.Pliki().PTX, ptx));  // read only: a damaged file gives its whole records
   for (const TOpisPodpory& o : ptx)
     if (std::find(wezly.begin(), wezly.end(), o.Wezel) != wezly.end())
       for (int c = 0; c < 3; ++c)
@@ -175,7 +175,7 @@ int ZadajGranicePodporZPliku(Edytor& e, const std::vector<std::int32_t>& wezly, 
   if (kierunek < 0 || kierunek > 2) return 0;
   PlikiZadania& pl = e.Pliki();
   std::vector<TOpisPodpory> ptx;
-  if (pl.PTX.Istnieje()) CzytajRekordy(pl.PTX, ptx);
+  if (pl.PTX.Istnieje()) static_cast<void>(OdczytUdany(e, pl.PTX, pl.PTX.CzytajWszystkie(ptx)));  // after its message the whole records go on
   int zmienione = 0;
   for (TOpisPodpory& o : ptx) {
     if (std::find(wezly.begin(), wezly.end(), o.Wezel) == wezly.end()) continue;
@@ -185,7 +185,7 @@ int ZadajGranicePodporZPliku(Edytor& e, const std::vector<std::int32_t>& wezly, 
   }
   if (zmienione > 0) {
     if (e.NumerKroku == 0) ZapamietajKrok(e);
-    ZapisUdany(e, pl.PTX, pl.PTX.ZapiszWszystkie(ptx));
+    static_cast<void>(ZapisUdany(e, pl.PTX, pl.PTX.ZapiszWszystkie(ptx)));  // its message is shown
     e.Naglowek().ModelZmieniony = 1;
     ZapiszNaglowekZadania(e);
     ZapamietajKrok(e);

@@ -324,9 +324,9 @@ WynikSzablonu ZadajPodporySzablonu(Edytor& e, const std::vector<TPozycjaSzablonu
   WynikSzablonu wynik;
   const TypModeluZadania model = e.TypModelu();
   std::vector<TUkladWezla> uklady;
-  if (e.Pliki().KIW.Istnieje()) CzytajRekordy(e.Pliki().KIW, uklady);
+  if (e.Pliki().KIW.Istnieje()) static_cast<void>(OdczytUdany(e, e.Pliki().KIW, e.Pliki().KIW.CzytajWszystkie(uklady)));  // after its message the whole records go on
   std::vector<TGrubosc> grupy;
-  if (e.Pliki().GRU.Istnieje()) CzytajRekordy(e.Pliki().GRU, grupy);
+  if (e.Pliki().GRU.Istnieje()) static_cast<void>(OdczytUdany(e, e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(grupy)));  // after its message the whole records go on
   std::vector<std::uint8_t> naObrysie, elementow;
   ObrysPlyty(e, naObrysie, elementow);
   bool noweUklady = false, pogrubiono = false;
@@ -375,9 +375,9 @@ WynikSzablonu ZadajPodporySzablonu(Edytor& e, const std::vector<TPozycjaSzablonu
     }
   }
   ZapiszWezly(e);
-  if (noweUklady) ZapisUdany(e, e.Pliki().KIW, e.Pliki().KIW.ZapiszWszystkie(uklady));
+  if (noweUklady) static_cast<void>(ZapisUdany(e, e.Pliki().KIW, e.Pliki().KIW.ZapiszWszystkie(uklady)));  // its message is shown
   if (pogrubiono) {
-    ZapisUdany(e, e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(grupy));
+    static_cast<void>(ZapisUdany(e, e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(grupy)));  // its message is shown
     e.LiczbaGrubosci = static_cast<std::int32_t>(grupy.size());
     ZapiszPlaskie(e);
   }

@@ -26,10 +26,10 @@ bool Zapisz(const Edytor& e, PlikZadania& plik, const std::vector<T>& lista, Wez
   for (const T& r : lista)
     if (wezel(r) > 0) zostaja.push_back(r);
   if (zostaja.empty()) {
-    if (plik.Istnieje()) ZapisUdany(e, plik, plik.Usun());
+    if (plik.Istnieje()) static_cast<void>(ZapisUdany(e, plik, plik.Usun()));  // its message is shown
     return false;
   }
-  ZapisUdany(e, plik, plik.ZapiszWszystkie(zostaja));
+  static_cast<void>(ZapisUdany(e, plik, plik.ZapiszWszystkie(zostaja)));  // its message is shown
   return true;
 }
 
@@ -54,7 +54,7 @@ void CzytajWiezy(Edytor& e) {
   StanWiezow& s = e.Podpory.Wiezy;
   if (s.ZwolnieniaWczytane) return;
   s.ZwolnieniaStopni.clear();
-  if (e.zadanie.Pliki.WIE.Istnieje()) CzytajRekordy(e.zadanie.Pliki.WIE, s.ZwolnieniaStopni);
+  if (e.zadanie.Pliki.WIE.Istnieje()) static_cast<void>(CzytajRekordy(e.zadanie.Pliki.WIE, s.ZwolnieniaStopni));  // read only: a damaged file gives its whole records
   s.ZwolnieniaWczytane = true;
 }
 
@@ -62,7 +62,7 @@ void CzytajZaleznosci(Edytor& e) {
   StanWiezow& s = e.Podpory.Wiezy;
   if (s.ZaleznosciWczytane) return;
   s.ZaleznosciWezlow.clear();
-  if (e.zadanie.Pliki.ZAL.Istnieje()) CzytajRekordy(e.zadanie.Pliki.ZAL, s.ZaleznosciWezlow);
+  if (e.zadanie.Pliki.ZAL.Istnieje()) static_cast<void>(CzytajRekordy(e.zadanie.Pliki.ZAL, s.ZaleznosciWezlow));  // read only: a damaged file gives its whole records
   s.ZaleznosciWczytane = true;
 }
 
@@ -138,7 +138,7 @@ void UsunWszystkieZwolnienia(Edytor& e) {
   StanWiezow& s = e.Podpory.Wiezy;
   s.ZwolnieniaStopni.clear();
   s.ZwolnieniaWczytane = false;
-  if (e.zadanie.Pliki.WIE.Istnieje()) ZapisUdany(e, e.zadanie.Pliki.WIE, e.zadanie.Pliki.WIE.Usun());
+  if (e.zadanie.Pliki.WIE.Istnieje()) static_cast<void>(ZapisUdany(e, e.zadanie.Pliki.WIE, e.zadanie.Pliki.WIE.Usun()));  // its message is shown
   Zmieniony(e);
 }
 
@@ -146,7 +146,7 @@ void UsunWszystkieZaleznosci(Edytor& e) {
   StanWiezow& s = e.Podpory.Wiezy;
   s.ZaleznosciWezlow.clear();
   s.ZaleznosciWczytane = false;
-  if (e.zadanie.Pliki.ZAL.Istnieje()) ZapisUdany(e, e.zadanie.Pliki.ZAL, e.zadanie.Pliki.ZAL.Usun());
+  if (e.zadanie.Pliki.ZAL.Istnieje()) static_cast<void>(ZapisUdany(e, e.zadanie.Pliki.ZAL, e.zadanie.Pliki.ZAL.Usun()));  // its message is shown
   Zmieniony(e);
 }
 
@@ -251,7 +251,7 @@ bool ZadajSymetrie(Edytor& e, const std::vector<std::int32_t>& wezly, const std:
   if (!zUkladem.empty()) {
     PlikiZadania& pl = e.Pliki();
     e.UkladyWezlowZadania.clear();
-    if (pl.KIW.Istnieje()) CzytajRekordy(pl.KIW, e.UkladyWezlowZadania);
+    if (pl.KIW.Istnieje()) static_cast<void>(OdczytUdany(e, pl.KIW, pl.KIW.CzytajWszystkie(e.UkladyWezlowZadania)));  // after its message the whole records go on
     for (std::int32_t w : zUkladem) {
       auto it = std::find_if(e.UkladyWezlowZadania.begin(), e.UkladyWezlowZadania.end(),
                              [w](const TUkladWezla& u) { return u.Wezel == w; });
@@ -270,7 +270,7 @@ bool ZadajSymetrie(Edytor& e, const std::vector<std::int32_t>& wezly, const std:
         (katY ? it->KatY : it->KatZ) = static_cast<float>(kat);
       }
     }
-    ZapisUdany(e, pl.KIW, pl.KIW.ZapiszWszystkie(e.UkladyWezlowZadania));
+    static_cast<void>(ZapisUdany(e, pl.KIW, pl.KIW.ZapiszWszystkie(e.UkladyWezlowZadania)));  // its message is shown
   }
   e.Naglowek().LiczbaOpisowZwolnien = numer;
   Zmieniony(e);
@@ -294,7 +294,7 @@ std::vector<TZwolnienieStopni> ZwolnieniaDoRysunku(const Edytor& e) {
   const StanWiezow& s = e.Podpory.Wiezy;
   std::vector<TZwolnienieStopni> v;
   if (s.ZwolnieniaWczytane) v = s.ZwolnieniaStopni;
-  else if (e.zadanie.Pliki.WIE.Istnieje()) CzytajRekordy(e.zadanie.Pliki.WIE, v);
+  else if (e.zadanie.Pliki.WIE.Istnieje()) static_cast<void>(CzytajRekordy(e.zadanie.Pliki.WIE, v));  // read only: a damaged file gives its whole records
   std::erase_if(v, [](const TZwolnienieStopni& r) { return r.Wezel <= 0; });
   return v;
 }
@@ -303,14 +303,14 @@ std::vector<TZaleznoscWezlow> ZaleznosciDoRysunku(const Edytor& e) {
   const StanWiezow& s = e.Podpory.Wiezy;
   std::vector<TZaleznoscWezlow> v;
   if (s.ZaleznosciWczytane) v = s.ZaleznosciWezlow;
-  else if (e.zadanie.Pliki.ZAL.Istnieje()) CzytajRekordy(e.zadanie.Pliki.ZAL, v);
+  else if (e.zadanie.Pliki.ZAL.Istnieje()) static_cast<void>(CzytajRekordy(e.zadanie.Pliki.ZAL, v));  // read only: a damaged file gives its whole records
   std::erase_if(v, [](const TZaleznoscWezlow& z) { return z.WezelA <= 0; });
   return v;
 }
 
 bool WezelMaUklad(const Edytor& e, std::int32_t w) {
   std::vector<TUkladWezla> uklady = e.UkladyWezlowZadania;
-  if (uklady.empty() && e.zadanie.Pliki.KIW.Istnieje()) CzytajRekordy(e.zadanie.Pliki.KIW, uklady);
+  if (uklady.empty() && e.zadanie.Pliki.KIW.Istnieje()) static_cast<void>(CzytajRekordy(e.zadanie.Pliki.KIW, uklady));  // read only: a damaged file gives its whole records
   return std::any_of(uklady.begin(), uklady.end(), [w](const TUkladWezla& u) { return u.Wezel == w; });
 }
 

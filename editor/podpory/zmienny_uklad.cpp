@@ -21,7 +21,7 @@ namespace {
 template <class T>
 std::vector<T> Rekordy(const PlikZadania& p) {
   std::vector<T> v;
-  CzytajRekordy(p, v);
+  static_cast<void>(CzytajRekordy(p, v));  // read only: a damaged file gives its whole records
   return v;
 }
 
@@ -131,7 +131,7 @@ bool StalyUkladPodpor(Edytor& e) {
   if (!KomunikatEdytora(e, "PYTANIE", "Usunąć zmienny układ podpór?", "W całym zadaniu", "Tak", "Nie")) return false;
   e.Obciazenia.ZmianyPodporSchematu.clear();
   const PlikZadania& p = e.Pliki().ZMP;
-  ZapisUdany(e, p, p.Usun());
+  static_cast<void>(ZapisUdany(e, p, p.Usun()));  // its message is shown
   Zmieniony(e);
   return true;
 }
@@ -144,7 +144,7 @@ bool StalaStrukturaModelu(Edytor& e) {
   e.Obciazenia.ZmienionePodloze.clear();
   PlikiZadania& pl = e.Pliki();
   for (const PlikZadania* p : {&pl.ZMB, &pl.ZMC, &pl.ZME, &pl.ZMG})
-    if (p->Istnieje()) ZapisUdany(e, *p, p->Usun());
+    if (p->Istnieje()) static_cast<void>(ZapisUdany(e, *p, p->Usun()));  // its message is shown
   Zmieniony(e);
   return true;
 }
@@ -294,7 +294,7 @@ bool UsunZmiennyUkladPodloza(Edytor& e) {
   if (!KomunikatEdytora(e, "PYTANIE", "Usunąć zmienny układ podłoża?", "W całym zadaniu", "Tak", "Nie")) return false;
   e.Obciazenia.ZmienionePodloze.clear();
   const PlikZadania& p = e.Pliki().ZMG;
-  ZapisUdany(e, p, p.Usun());
+  static_cast<void>(ZapisUdany(e, p, p.Usun()));  // its message is shown
   Zmieniony(e);
   return true;
 }

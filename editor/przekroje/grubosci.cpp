@@ -196,7 +196,7 @@ std::vector<TGrubosc> PrzygotujGrubosci(Edytor& e) {
     if (h.RodzajPlyty == 1) {
       TGruboscZebrowana z = s.AktualnaGruboscZebrowana;
       z.Grupa = 1;
-      ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(std::vector<TGruboscZebrowana>{z}));
+      static_cast<void>(ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(std::vector<TGruboscZebrowana>{z})));  // its message is shown
     }
     for (TElementPlaski& el : e.ElementyPlaskie) el.Grubosc = 1;
     zmiana = true;
@@ -288,7 +288,7 @@ void PrzenumerujGrubosci(Edytor& e) {
   if (blp.Istnieje() && OdczytUdany(e, blp, blp.CzytajWszystkie(belki))) {
     for (TBelkaWPlycie& b : belki)
       b.Grubosc = b.Grubosc >= 1 && b.Grubosc <= static_cast<std::int32_t>(n) ? nowy[b.Grubosc] : 0;
-    ZapisUdany(e, blp, blp.ZapiszWszystkie(belki));
+    static_cast<void>(ZapisUdany(e, blp, blp.ZapiszWszystkie(belki)));  // its message is shown
   }
   if (e.Pliki().GRW.Istnieje()) {
     const std::vector<TGruboscZebrowana> z = CzytajZebrowane(e);
@@ -298,7 +298,7 @@ void PrzenumerujGrubosci(Edytor& e) {
         zz.push_back(z[k - 1]);
         zz.back().Grupa = nowy[k];
       }
-    ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(zz));
+    static_cast<void>(ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(zz)));  // its message is shown
   }
   Zapisz(e, zostaja);
 }
@@ -330,13 +330,13 @@ void JednaGrubosc(Edytor& e) {
   if (rodzaj == 1) {
     TGruboscZebrowana z = s.AktualnaGruboscZebrowana;
     z.Grupa = 1;
-    ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(std::vector<TGruboscZebrowana>{z}));
+    static_cast<void>(ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(std::vector<TGruboscZebrowana>{z})));  // its message is shown
   }
   for (TElementPlaski& el : e.ElementyPlaskie) {
     el.Grubosc = 1;
     WyczyscBelke(el);
   }
-  if (e.Pliki().BLP.Istnieje()) ZapisUdany(e, e.Pliki().BLP, e.Pliki().BLP.Usun());
+  if (e.Pliki().BLP.Istnieje()) static_cast<void>(ZapisUdany(e, e.Pliki().BLP, e.Pliki().BLP.Usun()));  // its message is shown
   s.NumerGrubosci = 0;
   ZapiszPlaskieIKrok(e);
 }
@@ -355,7 +355,7 @@ bool ZapiszGrubosc(Edytor& e, std::int32_t n) {
     while (i < z.size() && GrupaRekordu(z, i) != n) ++i;
     if (i < z.size()) z[i] = r;
     else z.push_back(r);
-    ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(z));
+    static_cast<void>(ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(z)));  // its message is shown
   }
   e.Naglowek().ModelZmieniony = 1;
   ZapiszNaglowekZadania(e);

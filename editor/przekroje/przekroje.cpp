@@ -150,7 +150,7 @@ bool ZapiszParametryPrzekroju(Edytor& e, std::int32_t n, const TPrzekroj& istnie
   // whole is left as it is.
   const std::string plik = PlikOpisu(e, n);
   if (istniejacy.MaZarys == 1 && PlikZadania(plik, sizeof(TRekordPrzekrojuPlik)).Istnieje())
-    static_cast<void>(ZapiszNazweWOpisie(e, plik, p.Nazwa.Tekst()));
+    static_cast<void>(ZapiszNazweWOpisie(e, plik, p.Nazwa.Tekst()));  // its message is shown
   return ZapiszPrzekroj(e, p);
 }
 
@@ -394,8 +394,8 @@ void UsunZbednePrzekroje(Edytor& e) {
     if (b.Przekroj2 >= 1 && b.Przekroj2 <= n) b.Przekroj2 = nowy[b.Przekroj2];
   }
   const PlikZadania& prz = e.Pliki().PRZ;
-  if (zostaja.empty()) ZapisUdany(e, prz, prz.Usun());
-  else ZapisUdany(e, prz, prz.ZapiszWszystkie(zostaja));
+  if (zostaja.empty()) static_cast<void>(ZapisUdany(e, prz, prz.Usun()));  // its message is shown
+  else static_cast<void>(ZapisUdany(e, prz, prz.ZapiszWszystkie(zostaja)));  // its message is shown
   e.LiczbaPrzekrojow = static_cast<std::int32_t>(zostaja.size());
 }
 
@@ -416,11 +416,11 @@ void UsunWszystkiePrzekroje(Edytor& e) {
     std::error_code ec;
     fs::remove(PlikOpisu(e, k), ec);
   }
-  ZapisUdany(e, e.Pliki().PRZ, e.Pliki().PRZ.Usun());
+  static_cast<void>(ZapisUdany(e, e.Pliki().PRZ, e.Pliki().PRZ.Usun()));  // its message is shown
   e.LiczbaPrzekrojow = 0;
   if (bezKIE) {
     e.WektoryKIE.clear();
-    ZapisUdany(e, e.Pliki().KIE, e.Pliki().KIE.Usun());
+    static_cast<void>(ZapisUdany(e, e.Pliki().KIE, e.Pliki().KIE.Usun()));  // its message is shown
   }
 }
 
@@ -488,7 +488,7 @@ bool ObliczPrzekroj(Edytor& e, bool nowy, std::int32_t material, bool& anulowano
   }
   const std::string folder = e.zadanie.Folder.empty() ? platform::GetCurrentFolder() : e.zadanie.Folder;
   const std::string skv = folder + "/" + NazwaPlikuSKV;
-  if (platform::FileExists(skv)) platform::RemoveFile(skv);
+  if (platform::FileExists(skv)) static_cast<void>(platform::RemoveFile(skv));  // clean-up: best effort
   if (platform::FileExists(skv)) {
     KomunikatEdytora(e, "UWAGA", "Nie mogę uruchomić Sekvioa", "Usuń plik SKV", "OK");
     e.NumerPrzekroju = 0;

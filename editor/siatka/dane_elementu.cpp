@@ -30,7 +30,7 @@ void PowielRekordy(Edytor& e, std::int32_t element, const std::vector<std::int32
       wynik.back().Element = n;
     }
   }
-  if (jest) ZapisUdany(e, plik, plik.ZapiszWszystkie(wynik));
+  if (jest) static_cast<void>(ZapisUdany(e, plik, plik.ZapiszWszystkie(wynik)));  // its message is shown
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void KopiujDaneElementu(Edytor& e, std::int32_t element, const std::vector<std::
         lista.push_back(wzor);
         lista.back().Element = n;
       }
-      ZapisUdany(e, pl.EGR, pl.EGR.ZapiszWszystkie(lista));
+      static_cast<void>(ZapisUdany(e, pl.EGR, pl.EGR.ZapiszWszystkie(lista)));  // its message is shown
       break;
     }
   }

@@ -272,7 +272,7 @@ bool GenerujKrociec(Edytor& e, std::int32_t wezelA, const std::vector<TPunkt3>& 
   std::vector<std::int32_t> podstawaRury = krzywaNr;
   if (p.Nakladka) {
     std::vector<TGrubosc> g;
-    if (e.Pliki().GRU.Istnieje()) OdczytUdany(e, e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(g));
+    if (e.Pliki().GRU.Istnieje()) static_cast<void>(OdczytUdany(e, e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(g)));  // its message is shown
     auto h = [&](std::int32_t k) { return k >= 1 && k <= static_cast<std::int32_t>(g.size()) ? g[k - 1].h : 0.0; };
     const double o = (h(p.GruboscPierscienia) + h(p.GruboscNakladki)) / 2;
     // The pad's nodes must not be taken for the shell's.

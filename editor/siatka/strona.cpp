@@ -6,6 +6,7 @@
 #include <set>
 
 #include "editor/geometria.h"
+#include "editor/komunikaty.h"
 #include "editor/siatka/siatka.h"
 #include "platform/pliki.h"
 
@@ -17,7 +18,7 @@ namespace {
 void UsunZbrojenie(Edytor& e) {
   for (const char* ext : {"ZBO", "ZB3"}) {
     const std::string p = e.zadanie.Sciezka(ext);
-    if (platform::FileExists(p)) platform::RemoveFile(p);
+    if (platform::FileExists(p)) static_cast<void>(ZapisUdany(e, PlikZadania(p, 1), PlikZadania(p, 1).Usun()));  // its message is shown
   }
 }
 

@@ -97,7 +97,7 @@ bool ZapiszSiatke(Edytor& e) {
   // Reinforcement computed for the old mesh no longer matches it.
   for (const char* ext : {"ZBO", "WZB"}) {
     const std::string p = e.zadanie.Sciezka(ext);
-    if (platform::FileExists(p)) platform::RemoveFile(p);
+    if (platform::FileExists(p)) static_cast<void>(ZapisUdany(e, PlikZadania(p, 1), PlikZadania(p, 1).Usun()));  // its message is shown
   }
   std::string blad = ZapiszPlaskie(e);
   if (blad.empty()) blad = ZapiszWezly(e);

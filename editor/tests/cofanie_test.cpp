@@ -141,7 +141,7 @@ TEST_F(Cofanie, UndoJoinsEdgeLoadsAndDropsLoadsOfMissingElements) {
   EXPECT_EQ(E().Pliki().CIS.ZapiszWszystkie(std::vector<TCisnienie>{p}), StanPliku::Ok);
   CofnijKrok(E());
   std::vector<TObcLiniowe> lip;
-  CzytajRekordy(E().Pliki().LIP, lip);
+  EXPECT_TRUE(CzytajRekordy(E().Pliki().LIP, lip));
   ASSERT_EQ(lip.size(), 1u);
   EXPECT_EQ(lip[0].Wezel1, 1);
   EXPECT_EQ(lip[0].Wezel2, 2);

@@ -228,7 +228,7 @@ TEST_F(Model, FullModelRoundTripThroughStoreAndReader) {
 
   // The EN factors of the two cases got their defaults.
   std::vector<TWspolczynnikiEN> aen;
-  CzytajRekordy(e.Pliki().AEN, aen);
+  EXPECT_TRUE(CzytajRekordy(e.Pliki().AEN, aen));
   ASSERT_EQ(aen.size(), 2u);
   EXPECT_EQ(aen[1].GammaStale, 1.35);
   EXPECT_EQ(aen[1].Psi0, 0.7);
@@ -457,7 +457,7 @@ TEST_F(Model, WritersCompactVectorsAndRepairElements) {
   EXPECT_EQ(komunikaty_[1].Linia1, "Błędy w opisie materiału");
   EXPECT_EQ(komunikaty_[2].Linia1, "Błędy w opisie grubości");
   std::vector<TElementPlaski> ply;
-  CzytajRekordy(e.Pliki().PLY, ply);
+  EXPECT_TRUE(CzytajRekordy(e.Pliki().PLY, ply));
   EXPECT_TRUE(TakieSame(ply, e.ElementyPlaskie));
 
   // A wild node number marks the element faulty but makes up no nodes.
@@ -510,7 +510,7 @@ TEST_F(Model, GroupsSupportsAndThicknessGroups) {
   e.Naglowek().RodzajPlyty = 1;
   EXPECT_EQ(ZnajdzLubDodajGruboscZebrowana(StanEdytora(), 0.5), 3);
   std::vector<TGruboscZebrowana> grw;
-  CzytajRekordy(e.Pliki().GRW, grw);
+  EXPECT_TRUE(CzytajRekordy(e.Pliki().GRW, grw));
   ASSERT_EQ(grw.size(), 1u);
   EXPECT_EQ(grw[0].Opis.Tekst(), "Belka");
   EXPECT_EQ(grw[0].Grupa, 3);

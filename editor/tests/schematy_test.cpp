@@ -41,7 +41,7 @@ TEST_F(Schematy, FirstCaseCreatesCaseAndFactorFiles) {
   ZapiszSchematObciazen(StanEdytora());
   EXPECT_EQ(E().Naglowek().LiczbaSchematow, 1);
   std::vector<TWspolczynnikiEN> aen;
-  CzytajRekordy(E().Pliki().AEN, aen);
+  EXPECT_TRUE(CzytajRekordy(E().Pliki().AEN, aen));
   ASSERT_EQ(aen.size(), 1u);
   EXPECT_EQ(aen[0].GammaStale, 1.35);
   EXPECT_EQ(aen[0].Ksi, 0.85);
@@ -65,7 +65,7 @@ TEST_F(Schematy, AppendingCaseFiveFillsTheFactorsOfTheMissingCases) {
   E().Obciazenia.SilySkupione = {Sila(3, 5, 2)};
   ZapiszSchematObciazen(StanEdytora());
   std::vector<TWspolczynnikiEN> aen;
-  CzytajRekordy(E().Pliki().AEN, aen);
+  EXPECT_TRUE(CzytajRekordy(E().Pliki().AEN, aen));
   ASSERT_EQ(aen.size(), 5u);
   EXPECT_EQ(aen[1].GammaStale, 1.2);  // kept
   EXPECT_EQ(aen[1].Ksi, 0.85);        // 0 defaulted
@@ -91,7 +91,7 @@ TEST_F(Schematy, WritersKeepTheFileGroupedByCase) {
   E().SchematZmieniony = true;
   ZakonczObciazenia(StanEdytora());
   std::vector<TSilaSkupiona> sku;
-  CzytajRekordy(E().Pliki().SKU, sku);
+  EXPECT_TRUE(CzytajRekordy(E().Pliki().SKU, sku));
   ASSERT_EQ(sku.size(), 3u);
   EXPECT_EQ(sku[0].Schemat, 1);
   EXPECT_EQ(sku[1].Wezel, 5);
@@ -111,7 +111,7 @@ TEST_F(Schematy, RepeatedAndZeroPointForcesAreRepaired) {
   ASSERT_TRUE(OtworzSchematObciazen(StanEdytora(), false));
   EXPECT_TRUE(BylKomunikat("Są wielokrotne siły węzłowe"));
   std::vector<TSilaSkupiona> sku;
-  CzytajRekordy(E().Pliki().SKU, sku);
+  EXPECT_TRUE(CzytajRekordy(E().Pliki().SKU, sku));
   // Only the later force on node 7 is left; the zero force and the force on
   // a node beyond the model drop out with the rewrite.
   ASSERT_EQ(sku.size(), 1u);

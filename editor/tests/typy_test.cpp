@@ -28,7 +28,7 @@ TEST_F(Typy, EqualSupportTypesAreStoredOnce) {
   EXPECT_EQ(E().NumerTypuPodpory, 1);
   EXPECT_EQ(E().BiezacyTypPodpory.Nazwa.Tekst(), "Sztywna X/Y/Z");
   std::vector<TTypPodpory> typy;
-  CzytajRekordy(E().Pliki().TYP, typy);
+  EXPECT_TRUE(CzytajRekordy(E().Pliki().TYP, typy));
   ASSERT_EQ(typy.size(), 1u);
   EXPECT_EQ(typy[0].Nazwa.Tekst(), "A");
 
@@ -53,12 +53,12 @@ TEST_F(Typy, UnusedSupportTypesAreRemovedAndSupportsRenumbered) {
   b.Typ2 = 2;
   E().PodporyWezlow = {a, b};
   UsunNieuzywaneTypy(E());
-  CzytajRekordy(E().Pliki().TYP, typy);
+  EXPECT_TRUE(CzytajRekordy(E().Pliki().TYP, typy));
   ASSERT_EQ(typy.size(), 2u);
   EXPECT_EQ(typy[0].Rodzaj, 2);
   EXPECT_EQ(typy[1].Rodzaj, 4);
   std::vector<TPodpora> pod;
-  CzytajRekordy(E().Pliki().POD, pod);
+  EXPECT_TRUE(CzytajRekordy(E().Pliki().POD, pod));
   ASSERT_EQ(pod.size(), 2u);
   EXPECT_EQ(pod[0].Typ, 1);
   EXPECT_EQ(pod[1].Typ, 2);
@@ -94,7 +94,7 @@ TEST_F(Typy, UnusedHingeTypesAreRemoved) {
   E().ElementyPretowe = {a, b};
   odpowiedzi_ = {true};
   UsunZbedneTypyPrzegubow(E());
-  CzytajRekordy(E().Pliki().TYG, typy);
+  EXPECT_TRUE(CzytajRekordy(E().Pliki().TYG, typy));
   ASSERT_EQ(typy.size(), 2u);
   EXPECT_EQ(typy[1].Odleglosc, 2.0f);
   EXPECT_EQ(E().ElementyPretowe[1].Koniec2, 2);

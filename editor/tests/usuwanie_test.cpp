@@ -97,7 +97,7 @@ TEST_F(Usuwanie, DeleteRenumbersEveryDependentFile) {
   EXPECT_EQ(E().ElementyPretowe[2].Wezel1, -3);
   EXPECT_EQ(E().LiczbaPretow(), 5);
   std::vector<TObcLiniowe> lib;
-  CzytajRekordy(E().Pliki().LIB, lib);
+  EXPECT_TRUE(CzytajRekordy(E().Pliki().LIB, lib));
   EXPECT_EQ(lib[0].Element, -3);
 
   odpowiedzi_ = {true};
@@ -113,33 +113,33 @@ TEST_F(Usuwanie, DeleteRenumbersEveryDependentFile) {
     EXPECT_EQ(e.ElementyPretowe[b].Wezel2, oczekiwane[b][1]);
   }
   PlikiZadania& pl = e.Pliki();
-  CzytajRekordy(pl.LIB, lib);
+  EXPECT_TRUE(CzytajRekordy(pl.LIB, lib));
   ASSERT_EQ(lib.size(), 1u);
   EXPECT_EQ(lib[0].Element, 3);  // old bar 5
   std::vector<TPodpora> pod;
-  CzytajRekordy(pl.POD, pod);
+  EXPECT_TRUE(CzytajRekordy(pl.POD, pod));
   ASSERT_EQ(pod.size(), 1u);
   EXPECT_EQ(pod[0].Wezel, 5);
   EXPECT_EQ(e.Naglowek().LiczbaPodpor, 1);
   std::vector<TSilaSkupiona> sku;
-  CzytajRekordy(pl.SKU, sku);
+  EXPECT_TRUE(CzytajRekordy(pl.SKU, sku));
   ASSERT_EQ(sku.size(), 1u);
   EXPECT_EQ(sku[0].Wezel, 5);
   std::vector<TTemperatura> tem;
-  CzytajRekordy(pl.TEM, tem);
+  EXPECT_TRUE(CzytajRekordy(pl.TEM, tem));
   ASSERT_EQ(tem.size(), 1u);
   EXPECT_EQ(tem[0].Wezel, -4);
   std::vector<TMasa> mas;
-  CzytajRekordy(pl.MAS, mas);
+  EXPECT_TRUE(CzytajRekordy(pl.MAS, mas));
   EXPECT_EQ(mas.at(0).Wezel, 3);
   std::vector<TUkladWezla> kiw;
-  CzytajRekordy(pl.KIW, kiw);
+  EXPECT_TRUE(CzytajRekordy(pl.KIW, kiw));
   EXPECT_EQ(kiw.at(0).Wezel, 4);
   std::vector<TPrzegubLiniowy> pgp;
-  CzytajRekordy(pl.PGP, pgp);
+  EXPECT_TRUE(CzytajRekordy(pl.PGP, pgp));
   EXPECT_EQ(pgp.at(0).Wezel, 5);
   std::vector<TOpisPodpory> ptx;
-  CzytajRekordy(pl.PTX, ptx);
+  EXPECT_TRUE(CzytajRekordy(pl.PTX, ptx));
   ASSERT_EQ(ptx.size(), 1u);
   EXPECT_EQ(ptx[0].Wezel, 5);
   EXPECT_EQ(e.Naglowek().LiczbaOpisowPodpor, 1);
@@ -190,6 +190,23 @@ TEST_F(Usuwanie, RestoreBringsBackOnlyTheLastOfOverlappingBars) {
   EXPECT_EQ(E().LiczbaUsunietychPretow, 1);
 }
 
+// A line-load file ending in a part record when bar 3 is removed: "Zadanie
+// zniszczone" with its name, and the loads of its whole records follow the
+// removal (the load of bar 3 marked removed, the one of bar 5 kept).
+TEST_F(Usuwanie, RemovalOverADamagedLoadFileSaysSo) {
+  ZbudujRame();
+  std::ofstream(Plik("LIB"), std::ios::binary | std::ios::app).write("\1\2\3", 3);
+  komunikaty_.clear();
+  Usun(true, {3});
+  ASSERT_TRUE(BylKomunikat("Zadanie zniszczone"));
+  EXPECT_EQ(komunikaty_[0].Linia2, "Test.LIB");
+  std::vector<TObcLiniowe> lib;
+  ASSERT_EQ(E().Pliki().LIB.CzytajWszystkie(lib), StanPliku::Ok);
+  ASSERT_EQ(lib.size(), 2u);
+  EXPECT_EQ(lib[0].Element, -3);
+  EXPECT_EQ(lib[1].Element, 5);
+}
+
 TEST_F(Usuwanie, LineLoadDisabledByRemovalDoesNotComeBack) {
   ZbudujRame();
   Usun(true, {3});
@@ -200,7 +217,7 @@ TEST_F(Usuwanie, LineLoadDisabledByRemovalDoesNotComeBack) {
   ASSERT_TRUE(SkasujElementy(E(), false));
   EXPECT_EQ(E().LiczbaPretow(), 5);  // nothing was removed
   std::vector<TObcLiniowe> lib;
-  CzytajRekordy(E().Pliki().LIB, lib);
+  EXPECT_TRUE(CzytajRekordy(E().Pliki().LIB, lib));
   ASSERT_EQ(lib.size(), 1u);
   EXPECT_EQ(lib[0].Element, 5);
 }
@@ -247,7 +264,7 @@ TEST_F(Usuwanie, ReinforcementAndAnsweringNo) {
   Usun(false, {4, 7});
   ASSERT_TRUE(SkasujElementy(e, false));
   EXPECT_EQ(e.LiczbaPlaskich(), 8);
-  CzytajRekordy(e.Pliki().ZBP, zbp);
+  EXPECT_TRUE(CzytajRekordy(e.Pliki().ZBP, zbp));
   std::vector<int> zestawy;
   for (const auto& z : zbp) zestawy.push_back(z.Miejsce);
   EXPECT_EQ(zestawy, (std::vector<int>{1, 2, 3, 5, 6, 8, 9, 10}));
@@ -284,7 +301,7 @@ TEST_F(Usuwanie, SubgradeOfARemovedBarInAThreeDimensionalObject) {
   ASSERT_TRUE(CzytajModel(StanEdytora()));
   Usun(true, {5});
   std::vector<TPodlozeElementu> egr;
-  CzytajRekordy(e.Pliki().EGR, egr);
+  EXPECT_TRUE(CzytajRekordy(e.Pliki().EGR, egr));
   ASSERT_EQ(egr.size(), 1u);
   EXPECT_EQ(egr[0].Wezel1, 0);
   EXPECT_EQ(egr[0].Element, 5);
@@ -319,7 +336,7 @@ TEST_F(Usuwanie, SubgradeSidesOfAShellWorkedAsAWall) {
   Usun(false, {1});
   ASSERT_TRUE(SkasujElementy(e, false));
   std::vector<TPodlozeElementu> egr;
-  CzytajRekordy(e.Pliki().EGR, egr);
+  EXPECT_TRUE(CzytajRekordy(e.Pliki().EGR, egr));
   ASSERT_EQ(egr.size(), 1u);
   EXPECT_EQ(egr[0].Element, 1);
   EXPECT_EQ(egr[0].Wezel1, 1);

@@ -39,8 +39,8 @@ class Launcher : public ::testing::Test {
   void SetUp() override {
     folder_ = ui::testy::FolderTestu("vyr");
     fs::create_directories(folder_ / "bin");
-    ZapiszTekstRejestru(Klucz("BEAM"), "Roboczy", folder_.string());
-    ZapiszTekstRejestru(Klucz("BEAM"), "Miejsce", (folder_ / "bin").string());
+    EXPECT_TRUE(ZapiszTekstRejestru(Klucz("BEAM"), "Roboczy", folder_.string()));
+    EXPECT_TRUE(ZapiszTekstRejestru(Klucz("BEAM"), "Miejsce", (folder_ / "bin").string()));
     platform::Shell::setHook([this](const platform::ProcessStart& s, std::string&) {
       starty_.push_back(s);
       return true;
@@ -99,12 +99,12 @@ TEST_F(Launcher, ListsTheTasksOfTheChosenFamily) {
 
 TEST_F(Launcher, AMissingFamilyFolderIsReportedAndNotStored) {
   const std::string brak = (folder_ / "nie_ma").string();
-  ZapiszTekstRejestru(Klucz("BEAM"), "Roboczy", brak);
+  EXPECT_TRUE(ZapiszTekstRejestru(Klucz("BEAM"), "Roboczy", brak));
   TFormVyr f;
   EXPECT_TRUE(Byla("Nie ma takiego folderu"));
   EXPECT_TRUE(Lista(f).empty());
   // A missing folder typed in is not made the working folder.
-  ZapiszTekstRejestru(Klucz("BEAM"), "Roboczy", folder_.string());
+  EXPECT_TRUE(ZapiszTekstRejestru(Klucz("BEAM"), "Roboczy", folder_.string()));
   f.EditFolder.SetText(brak);
   f.PressKey(&f.EditFolder, ui::VK_RETURN, {}, U'\r');
   std::string roboczy;
@@ -220,10 +220,10 @@ TEST_F(Launcher, TheEditorReadsBackThePackerAndTheClosingOptions) {
   // Archiving runs the packer of the settings in the task folder.
   edytor::UstawObslugeKomunikatow(e, [](const edytor::Komunikat&) { return true; });
   const std::string biezacy = platform::GetCurrentFolder();
-  platform::SetCurrentFolder(folder_.string());
+  EXPECT_TRUE(platform::SetCurrentFolder(folder_.string()));
   starty_.clear();
   EXPECT_FALSE(edytor::ZamknijZadanie(edytor::StanEdytora(), [] { return false; }));
-  platform::SetCurrentFolder(biezacy);
+  EXPECT_TRUE(platform::SetCurrentFolder(biezacy));
   edytor::UstawObslugeKomunikatow(e, nullptr);
   ASSERT_EQ(starty_.size(), 1u);
   EXPECT_EQ(starty_[0].program, "/usr/bin/pakuj");

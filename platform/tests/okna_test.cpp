@@ -51,7 +51,7 @@ class WindowsTest : public ::testing::Test {
         static WindowRegistration reg(className);
         ok = reg.Registered() ? '1' : '0';
       }
-      (void)!::write(p[1], &ok, 1);
+      (void)!::write(p[1], &ok, 1);  // the parent sees a closed pipe anyway
       for (;;) ::pause();
     }
     ::close(p[1]);
@@ -145,7 +145,7 @@ TEST_F(WindowsTest, ExclusiveRegistrationRaceHasOneWinner) {
       ::close(p[0]);
       ExclusiveRegistration reg("Kalder6_Wyscig");
       char ok = reg.Held() ? '1' : '0';
-      (void)!::write(p[1], &ok, 1);
+      (void)!::write(p[1], &ok, 1);  // the parent sees a closed pipe anyway
       ::sleep(1);  // hold while the others try
       ::_exit(0);
     }

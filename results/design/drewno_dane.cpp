@@ -131,7 +131,7 @@ bool ZbudujDaneDrewna(Wyniki& w) {
   const bool liczby = std::all_of(zPliku.begin(), zPliku.end(), [](const TDaneDrewna& r) {
     return std::isfinite(r.DlugoscKonstrukcyjna) && std::isfinite(r.DlugoscZwichrzenia) && std::isfinite(r.WspolczynnikLdL);
   });
-  if (!nowe && (stan != StanPliku::Ok || !liczby)) OdczytUdany(w, ddr, StanPliku::Zniszczony);
+  if (!nowe && (stan != StanPliku::Ok || !liczby)) static_cast<void>(OdczytUdany(w, ddr, StanPliku::Zniszczony));  // its message only
   if (!liczby) zPliku.clear();
   for (std::size_t i = 0; i < liczba && i < zPliku.size(); ++i) dane[i] = zPliku[i];
 
@@ -176,7 +176,7 @@ bool CzytajWytrzymalosciDrewna(Wyniki& w) {
   if (din.Czytaj(0, r) != StanPliku::Ok) return false;
   // Strengths that are no numbers: a damaged file, said with its name.
   if (!std::isfinite(r.ftk) || !std::isfinite(r.fck) || !std::isfinite(r.fmk) || !std::isfinite(r.fvk)) {
-    OdczytUdany(w, din, StanPliku::Zniszczony);
+    static_cast<void>(OdczytUdany(w, din, StanPliku::Zniszczony));  // its message only
     return false;
   }
   w.Drewno.WytrzymalosciDrewna = r;
@@ -232,9 +232,9 @@ bool UsunDaneDrewna(Wyniki& w, bool zapytaj) {
       r.KlasaTrwania = 0;
       r.Psi.Ustaw("");
     }
-    ZapisUdany(w, plikWar, plikWar.ZapiszWszystkie(war));
+    static_cast<void>(ZapisUdany(w, plikWar, plikWar.ZapiszWszystkie(war)));  // its message is shown
   }
-  for (const char* ext : {"DDR", "DIN", "WDR"}) UsunPlik(w, w.Plik(ext, 1));
+  for (const char* ext : {"DDR", "DIN", "WDR"}) static_cast<void>(UsunPlik(w, w.Plik(ext, 1)));  // its message is shown
   w.Drewno.DaneDrewna.clear();
   w.Drewno.TrybDrewna = false;
   if (w.Drewno.Okno.Odrysuj) w.Drewno.Okno.Odrysuj();

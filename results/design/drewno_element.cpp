@@ -326,7 +326,7 @@ void NaglowekRaportuDr(Wyniki& w, const std::string& opis) {
   }
   DodajWierszListy(w.BuforListy, "  Przekrój nr: " + std::to_string(d.NumerPrzekroju) + " (" + d.Przekroj.Nazwa + ")   ");
   TMaterial mat{};
-  OdczytUdany(w, w.Plik("MAT", sizeof(TMaterial)), w.Plik("MAT", sizeof(TMaterial)).Czytaj(d.MaterialProjektowy - 1, mat));
+  static_cast<void>(OdczytUdany(w, w.Plik("MAT", sizeof(TMaterial)), w.Plik("MAT", sizeof(TMaterial)).Czytaj(d.MaterialProjektowy - 1, mat)));  // its message is shown
   const std::string nazwa = mat.Nazwa.Tekst();
   DodajWierszListy(w.BuforListy, "  " + nazwa + " (" + mat.Norma.Tekst() + ")");
   if (nazwa.find("GL") != std::string::npos && dane.KlasaCzesci2 != 0) {

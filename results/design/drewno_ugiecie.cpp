@@ -174,7 +174,7 @@ class RamaCharakterystyczna {
     const std::string ext = zestaw == 0 ? "AEN" : "AE" + std::to_string(zestaw);
     PlikZadania plik = w.Plik(ext, sizeof(TWspolczynnikiEN));
     if (!plik.Istnieje()) return;
-    CzytajPlik(w, plik, r);
+    static_cast<void>(CzytajPlik(w, plik, r));  // its message is shown
     for (std::size_t i = 0; i < r.size() && i < w.MnoznikiWariantowEN.size(); ++i) {
       w.MnoznikiWariantowEN[i] = r[i];
       w.MnoznikiWariantowEN[i].GammaStale = std::fabs(r[i].GammaStale);
@@ -192,7 +192,7 @@ class RamaCharakterystyczna {
 bool WspolczynnikiPelzania(Wyniki& w, std::vector<double>& k) {
   const std::int32_t V = w.LiczbaWariantow();
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
+  static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war));  // its message is shown
   k.assign(static_cast<std::size_t>(std::max(0, V)), 1.0);
   for (std::int32_t v = 1; v <= V; ++v) {
     const TSchematObciazen r = static_cast<std::size_t>(v) <= war.size() ? war[v - 1] : TSchematObciazen{};

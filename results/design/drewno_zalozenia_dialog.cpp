@@ -33,7 +33,7 @@ std::string OpisWariantu(Wyniki& w, std::int32_t v, const TSchematObciazen& r) {
 
 void CzytajRekordyWariantow(Wyniki& w) {
   auto& r = w.Drewno.RekordyWariantow;
-  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), r);
+  static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), r));  // its message is shown
   const std::size_t n = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
   if (r.size() > n) r.resize(n);
 }
@@ -476,7 +476,7 @@ void TFormStaleDr::LabelKrokClick() {
 
 void TFormStaleDr::RadioButtonOdNowaClick() {
   if (Komunikat(w_, "PYTANIE", "Usunąć plik z dokumentacją", "", "Tak", "Nie")) {
-    UsunPlik(w_, w_.Plik("WDR", 1));
+    static_cast<void>(UsunPlik(w_, w_.Plik("WDR", 1)));  // its message is shown
     LabelLiczba.SetVisible(false);
     RadioButtonOdNowa.SetEnabled(false);
     RadioButtonDopisac.SetEnabled(false);
@@ -578,7 +578,7 @@ TFormListaKlas::TFormListaKlas(Wyniki& w) : Form("TFormListaKlas"), w_(w) {
     if (enter) SpeedButtonZadajClick();
   };
   SpeedButtonPsi.OnClick = [this](ui::Component*) {
-    (void)PokazPlikPomocyTekstowej(w_, "Wsp.redukcji oddziaływań zmiennych", "Zmienne.rtf");
+    (void)PokazPlikPomocyTekstowej(w_, "Wsp.redukcji oddziaływań zmiennych", "Zmienne.rtf");  // the help service says itself when it cannot open
   };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
     PokazOpisHasla(w_.Sufler, 2, "Drewno/Klasy obciążenia");

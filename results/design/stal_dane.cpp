@@ -106,7 +106,7 @@ void CzytajDaneStali(Wyniki& w) {
   const PlikZadania dse = w.Plik("DSE", sizeof(TDaneStaliEN));
   if (dst.Istnieje()) {
     std::vector<TDaneStaliPN> r;
-    CzytajPlik(w, dst, r);
+    static_cast<void>(CzytajPlik(w, dst, r));  // its message is shown
     bool zniszczony = false;
     for (const TDaneStaliPN& d : r)
       if (d.Gatunek > GatunekInnyPN) zniszczony = true;
@@ -118,12 +118,12 @@ void CzytajDaneStali(Wyniki& w) {
              std::isfinite(d.Oslabienie) && std::isfinite(d.DlugoscZwichrzenia);
     });
     if (!zniszczony && !liczby) {
-      OdczytUdany(w, dst, StanPliku::Zniszczony);
+      static_cast<void>(OdczytUdany(w, dst, StanPliku::Zniszczony));  // its message only
       r.clear();
     }
     if (zniszczony) {
-      UsunPlik(w, dst);
-      UsunPlik(w, dse);
+      static_cast<void>(UsunPlik(w, dst));  // its message is shown
+      static_cast<void>(UsunPlik(w, dse));  // its message is shown
       s.DaneStaliPN.clear();
       s.DaneStaliEN.clear();
     } else if (s.DaneStaliPN.empty()) {
@@ -132,12 +132,12 @@ void CzytajDaneStali(Wyniki& w) {
   }
   if (s.NormaStaliEN && s.DaneStaliEN.empty() && dse.Istnieje()) {
     std::vector<TDaneStaliEN> r;
-    CzytajPlik(w, dse, r);
+    static_cast<void>(CzytajPlik(w, dse, r));  // its message is shown
     bool zniszczony = false;
     for (const TDaneStaliEN& d : r)
       if (d.Gatunek > GatunekInnyEN) zniszczony = true;
     if (zniszczony)
-      UsunPlik(w, dse);
+      static_cast<void>(UsunPlik(w, dse));  // its message is shown
     else
       s.DaneStaliEN = r;
   }
@@ -181,7 +181,7 @@ void UsunNiezgodneDaneStali(Wyniki& w) {
     const PlikZadania p = w.Plik(ext, rozmiar);
     std::int64_t k = 0;
     const StanPliku st = p.LiczbaRekordow(k);
-    if (st != StanPliku::Brak && (st != StanPliku::Ok || k != n)) UsunPlik(w, p);
+    if (st != StanPliku::Brak && (st != StanPliku::Ok || k != n)) static_cast<void>(UsunPlik(w, p));  // its message is shown
   }
 }
 
@@ -208,7 +208,7 @@ bool CzytajMiejsceStalPow(const Wyniki& w, std::int32_t miejsce, TDaneStaliPowlo
   // A place whose reals are no numbers: a damaged file, said with its name;
   // the place reads as an empty one.
   if (!std::isfinite(r.Fy) || !std::isfinite(r.Mnoznik) || !std::isfinite(r.GammaM0)) {
-    OdczytUdany(w, stp, StanPliku::Zniszczony);
+    static_cast<void>(OdczytUdany(w, stp, StanPliku::Zniszczony));  // its message only
     r = TDaneStaliPowloki{};
     return false;
   }
@@ -218,7 +218,7 @@ bool CzytajMiejsceStalPow(const Wyniki& w, std::int32_t miejsce, TDaneStaliPowlo
 bool ZapiszMiejsceStalPow(const Wyniki& w, std::int32_t miejsce, const TDaneStaliPowloki& r) {
   const PlikZadania stp = w.Plik("STP", sizeof(TDaneStaliPowloki));
   std::int64_t n = 0;
-  OdczytUdany(w, stp, stp.LiczbaRekordow(n));
+  static_cast<void>(OdczytUdany(w, stp, stp.LiczbaRekordow(n)));  // its message is shown
   std::int64_t nr = miejsce <= 0 ? 0 : miejsce - 1;
   if (nr > n) nr = n;
   return stp.ZapiszRekordSurowy(nr, &r) == StanPliku::Ok;

@@ -389,12 +389,12 @@ void SprawdzElement(Wyniki& w, const std::string& opis, double& wytezeniePrzekro
     o.h = o.WysokoscBazowa + o.PrzyrostWysokosci * s.OdlegloscDecydujaca;
     CharakterystykiProfilu(o);
     const TRaportKlas brak{};
-    (void)((s.KsztaltPrzekroju == 19 || s.KsztaltPrzekroju == 20) ? KlasaDwuteownika(w, s, brak) : KlasaSkrzynki(w, s, brak));
+    (void)((s.KsztaltPrzekroju == 19 || s.KsztaltPrzekroju == 20) ? KlasaDwuteownika(w, s, brak) : KlasaSkrzynki(w, s, brak));  // the classes it sets are what counts
   } else {
     KlasyRaportu(w, false);
   }
   const bool plastyczna = r && r.Rezerwa() != 0 && s.Klasy.KlasaZginania < 3;
-  (void)NosnosciPrzekroju(w, plastyczna, true);
+  (void)NosnosciPrzekroju(w, plastyczna, true);  // the member check reads what was reached
   wytezeniePrzekroju = PoliczWytezeniePrzekroju(w);
   if (!s.JestCiegno && bp.WektorKIZ <= 0) PoliczWyboczenie(w, bp.ObrotPrzekroju == 1 || bp.ObrotPrzekroju == 3);
   // The European code's interaction weights the moments by their diagrams along the member.

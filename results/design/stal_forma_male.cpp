@@ -373,11 +373,11 @@ void TFormPsi::FormActivate() {
   const TKlasyPrzekroju& K = s.Klasy;
   if (f.JestSciskanie() && K.KlasaN == 4) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelC, &EditC, &UpDownC}) c->SetVisible(true);
-    (void)NosnoscSciskania(w_, s, nullptr);
+    (void)NosnoscSciskania(w_, s, nullptr);  // the factor it fills is shown
     EditC.SetText(N2(w_, s.Nosnosci.PsiObliczone[0]));
   }
   if (K.KlasaMMocna == 4 || K.KlasaMSlaba == 4) {
-    (void)NosnosciZginania(w_, false);
+    (void)NosnosciZginania(w_, false);  // the factors it fills are shown
     if (f.JestM1() && K.KlasaMMocna == 4) {
       for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMx, &EditMx, &UpDownMx}) c->SetVisible(true);
       EditMx.SetText(N2(w_, s.Nosnosci.PsiObliczone[1]));

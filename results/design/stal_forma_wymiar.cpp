@@ -801,7 +801,7 @@ void TFormWymiarSt::PokazWyboczenieIMomenty(bool slup) {
   if (f.JestSciskanie() && slup) {
     // The column base: a support at one of the member's ends with a fixity flag.
     std::vector<TWynikReakcji> rea;
-    CzytajPlik(w, w.Plik("SWR", sizeof(TWynikReakcji)), rea);
+    static_cast<void>(CzytajPlik(w, w.Plik("SWR", sizeof(TWynikReakcji)), rea));  // its message is shown
     const std::size_t nr = std::min(rea.size(), static_cast<std::size_t>(std::max(0, w.LiczbaReakcji())));
     for (std::size_t i = 0; i < nr; ++i) {
       const std::int32_t m = rea[i].Wezel;
@@ -931,7 +931,7 @@ void TFormWymiarSt::RysujPrzekrojStali() {
   ui::Canvas& c = PaintBoxPrz.Canvas();
   const int W = PaintBoxPrz.Width();
   std::vector<TRekordPrzekrojuPlik> rek;
-  CzytajPlik(w, PlikZadania(NazwaPlikuNumerowana(w, s.BiezacyPrzekroj), sizeof(TRekordPrzekrojuPlik)), rek);
+  static_cast<void>(CzytajPlik(w, PlikZadania(NazwaPlikuNumerowana(w, s.BiezacyPrzekroj), sizeof(TRekordPrzekrojuPlik)), rek));  // its message is shown
   if (rek.empty()) return;
   const TParametryPrzekroju& P = rek[0].Parametry;
   nazwaPrzekroju_ = P.Opis.Tekst();

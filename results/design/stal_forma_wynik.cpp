@@ -37,7 +37,7 @@ std::int32_t LiczbaPrzekrojow(const Wyniki& w) {
 bool CzekajNaZwrot(const Wyniki& w, const std::string& skv, bool& zaakceptowano) {
   StanPliku stan = StanPliku::Brak;
   if (!CzekajNaZwrotSekvio(skv, zaakceptowano, stan)) return false;
-  OdczytUdany(w, PlikZadania(skv, 1), stan);
+  static_cast<void>(OdczytUdany(w, PlikZadania(skv, 1), stan));  // its message is shown
   return true;
 }
 
@@ -184,7 +184,7 @@ void TFormWynikSt::FormActivate() {
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, Drewno ? "Drewno/Nośność elementu" : "Stal/Nośność elementu");
   SpeedButtonZapis.SetHint(Drewno ? "Zapis przekroju do pliku .DTX" : "Zapis przekroju do pliku .STX");
   std::vector<TPrzekroj> prz;
-  CzytajPlik(w, w.Plik("PRZ", sizeof(TPrzekroj)), prz);
+  static_cast<void>(CzytajPlik(w, w.Plik("PRZ", sizeof(TPrzekroj)), prz));  // its message is shown
   ComboBoxPrz.Items().Clear();
   for (std::size_t i = 0; i < prz.size(); ++i) ComboBoxPrz.Items().Add(std::to_string(i + 1) + "." + prz[i].Nazwa.Tekst());
   ComboBoxPrz.SetItemIndex(prz.empty() ? -1 : 0);
@@ -230,7 +230,7 @@ void TFormWynikSt::ZmienPrzekrojeBarow(std::int32_t poprzedni, bool zBelkami) {
     const std::int32_t k = NumerPretaModelu(w, p);
     if (k >= 1 && k <= static_cast<std::int32_t>(rek.size())) rek[k - 1].Przekroj = nowy;
   }
-  ZapisUdany(w, bel, bel.ZapiszWszystkie(rek));
+  static_cast<void>(ZapisUdany(w, bel, bel.ZapiszWszystkie(rek)));  // its message is shown
 }
 
 bool TFormWynikSt::WczytajPrzekrojZPliku(const std::string& plik) {
@@ -254,7 +254,7 @@ void TFormWynikSt::ZmienionoPrzekroj(std::int32_t poprzedni, bool zBelkami) {
   ZmienPrzekrojeBarow(poprzedni, zBelkami);
   w.NaglowekZadania.ModelZmieniony = 1;
   ZapiszNaglowekZadania(w);
-  (void)CzytajOpisPrzekrojuStali(w, 0);
+  (void)CzytajOpisPrzekrojuStali(w, 0);  // its message is shown where the file is missing
   SetModalResult(ui::mrAbort);
 }
 
@@ -274,11 +274,15 @@ void TFormWynikSt::LabelSekvioClick() {
     }
     s.BiezacyPrzekroj = nowy;
     const std::string nowyPlik = NazwaPlikuNumerowana(w, nowy);
-    platform::CopyFile(plik, nowyPlik, false);
+    if (!platform::CopyFile(plik, nowyPlik, false)) {
+      static_cast<void>(ZapisUdany(w, PlikZadania(nowyPlik, 1), StanPliku::BladZapisu));  // its message only
+      s.BiezacyPrzekroj = poprzedni;
+      return;
+    }
     plik = nowyPlik;
   }
   const std::string skv = (w.Folder.empty() ? platform::GetCurrentFolder() : w.Folder) + "/" + NazwaPlikuSKV;
-  platform::RemoveFile(skv);
+  static_cast<void>(platform::RemoveFile(skv));  // clean-up: best effort
   std::string powod;
   if (!platform::Shell::execute(platform::ProgramFolder() + "/Sekvio6", {plik}, w.Folder, &powod)) {
     Komunikat(w_, "BŁĄD", "Nie można uruchomić programu Sekvio6", powod);
@@ -289,7 +293,7 @@ void TFormWynikSt::LabelSekvioClick() {
   if (!CzekajNaZwrot(w, skv, zaakceptowano) || !zaakceptowano) {
     // Left without accepting: nothing changes, not even the copy made for
     // the new section number.
-    if (czesciowa) platform::RemoveFile(plik);
+    if (czesciowa) static_cast<void>(platform::RemoveFile(plik));  // clean-up: best effort
     s.BiezacyPrzekroj = poprzedni;
     return;
   }
@@ -316,7 +320,12 @@ void TFormWynikSt::LabelBazaClick() {
   const std::int32_t poprzedni = s.BiezacyPrzekroj;
   if (!RadioButtonCaly.Checked()) s.BiezacyPrzekroj = LiczbaPrzekrojow(w) + 1;
   const std::string plik = NazwaPlikuNumerowana(w, s.BiezacyPrzekroj);
-  platform::CopyFile(opis, plik, false);
+  // A copy that fails would leave an older description under the number.
+  if (!platform::CopyFile(opis, plik, false)) {
+    static_cast<void>(ZapisUdany(w, PlikZadania(plik, 1), StanPliku::BladZapisu));  // its message only
+    s.BiezacyPrzekroj = poprzedni;
+    return;
+  }
   if (!WczytajPrzekrojZPliku(plik)) {
     s.BiezacyPrzekroj = poprzedni;
     return;

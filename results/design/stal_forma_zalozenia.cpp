@@ -726,7 +726,7 @@ void TFormStaleSt::LabelKrokClick() {
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
   SpeedButtonKrok.SetCaption("Krok: " + G4(w_, w_.OdlegloscRobocza) + " m");
   // A damaged force file is reported by the reading itself.
-  (void)SprawdzPretyWzdluz(w_);
+  (void)SprawdzPretyWzdluz(w_);  // its message is shown
 }
 
 void TFormStaleSt::LabelListaClick() {
@@ -744,7 +744,7 @@ void TFormStaleSt::LabelListaClick() {
 void TFormStaleSt::RadioButtonOdNowaClick() {
   Wyniki& w = w_;
   if (Komunikat(w_, "PYTANIE", "Usunąć plik z dokumentacją", "", "Nie", "Tak")) return;
-  (void)UsunPlik(w, w.Plik("WST", 1));
+  (void)UsunPlik(w, w.Plik("WST", 1));  // its message is shown
   LabelLiczba.SetVisible(false);
   RadioButtonOdNowa.SetEnabled(false);
   RadioButtonDopisac.SetEnabled(false);
@@ -788,7 +788,7 @@ void TFormStaleSt::ButtonOKClick() {
     const int zestaw = Bajt(w, OgZestawEN);
     const std::string ext = zestaw >= 1 && zestaw <= 5 ? "AE" + std::to_string(zestaw) : "AEN";
     std::vector<TWspolczynnikiEN> en;
-    CzytajPlik(w, w.Plik(ext, sizeof(TWspolczynnikiEN)), en);
+    static_cast<void>(CzytajPlik(w, w.Plik(ext, sizeof(TWspolczynnikiEN)), en));  // its message is shown
     if (!en.empty()) w.MnoznikiWariantowEN = en;
   }
   // The grade chosen.
@@ -819,7 +819,7 @@ void TFormStaleSt::ButtonOKClick() {
     w.BiezacyWariant = 0;
     if (s.Okno.PokazNumerWariantu) s.Okno.PokazNumerWariantu(false);
     // A damaged force file is reported by the reading itself.
-    (void)SprawdzPretyWzdluz(w);
+    (void)SprawdzPretyWzdluz(w);  // its message is shown
   } else {
     const int v = ComboBoxWar.ItemIndex() + 1;
     UstawWariantWymiarowania(w, v);

@@ -201,7 +201,7 @@ void GraniceEN(bool wspornikowa, double alfa, double K, double fd, std::array<do
     N = {9, 10, 14};
     double lp = 0;
     // 21√kσ: kσ from λp of a wall at ε = 1 and b/t = 28.4 √kσ.
-    (void)RedukcjaSciankiEN(28.4, 1.0, psi, true, lp);
+    (void)RedukcjaSciankiEN(28.4, 1.0, psi, true, lp);  // only the slenderness it writes is used
     const double ks = lp > 0 ? 1 / (lp * lp) : 0.43;
     M = {9 / a, 10 / a, psi >= 1 - 1e-9 ? 14.0 : 21 * std::sqrt(ks)};
     V = 50;

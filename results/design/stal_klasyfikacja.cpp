@@ -74,7 +74,7 @@ void PrzekrojZbieznyWMiejscu(Wyniki& w, double d, bool plastyczna) {
   const TRaportKlas brak{};
   const bool ok = (s.KsztaltPrzekroju == 19 || s.KsztaltPrzekroju == 20) ? KlasaDwuteownika(w, s, brak)
                                                                           : KlasaSkrzynki(w, s, brak);
-  if (ok) (void)NosnosciPrzekroju(w, plastyczna && s.Klasy.KlasaZginania < 3);
+  if (ok) (void)NosnosciPrzekroju(w, plastyczna && s.Klasy.KlasaZginania < 3);  // the resistances reached are what is shown
 }
 
 }  // namespace
@@ -229,7 +229,7 @@ void KlasyfikujPrzekroje(Wyniki& w) {
   if (!s.PrzekrojeKlasy3.empty() && s.PokazKlase3) {
     std::sort(s.PrzekrojeKlasy3.begin(), s.PrzekrojeKlasy3.end());
     std::vector<TPrzekroj> prz;
-    CzytajPlik(w, w.Plik("PRZ", sizeof(TPrzekroj)), prz);
+    static_cast<void>(CzytajPlik(w, w.Plik("PRZ", sizeof(TPrzekroj)), prz));  // its message is shown
     std::vector<std::string> linie;
     for (std::int32_t n : s.PrzekrojeKlasy3)
       linie.push_back(std::to_string(n) + ". " +

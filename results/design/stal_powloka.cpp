@@ -72,7 +72,7 @@ bool PoliczWykorzystanieStalPow(Wyniki& w, std::vector<double>& wynik) {
   if (!stp.Istnieje()) return false;
   if (stp.CzytajWszystkie(miejsca) != StanPliku::Ok) {
     // A file of another size: it goes and the places are described anew.
-    UsunPlik(w, stp);
+    static_cast<void>(UsunPlik(w, stp));  // its message is shown
     return false;
   }
   w.Stal.StalMiejscStalPow.clear();

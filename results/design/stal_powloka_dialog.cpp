@@ -150,7 +150,7 @@ void TFormStalPow::FormActivate() {
   TStanStali& s = w.Stal;
   // The thinnest and the thickest wall of the shell.
   std::vector<TGrubosc> grupy;
-  CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), grupy);
+  static_cast<void>(CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), grupy));  // its message is shown
   gruboscMin_ = 1e10;
   gruboscMax_ = 0;
   for (const TElementPlaski& e : w.ElementyPlaskie) {
@@ -168,7 +168,7 @@ void TFormStalPow::FormActivate() {
   const PlikZadania stp = w.Plik("STP", sizeof(TDaneStaliPowloki));
   if (s.NumerMiejscaStalPow > 0 && stp.Istnieje()) {
     std::int64_t n = 0;
-    (void)stp.LiczbaRekordow(n);
+    (void)stp.LiczbaRekordow(n);  // the count holds the whole records in every state
     const std::int64_t nr = std::min<std::int64_t>(s.NumerMiejscaStalPow - 1, n - 1);
     if (nr >= 0 && stp.Czytaj(nr, DaneStaliPowloki) == StanPliku::Ok && nr == s.NumerMiejscaStalPow - 1)
       EditOpis.SetText(DaneStaliPowloki.Opis.Tekst());
@@ -275,7 +275,7 @@ void TFormStalPow::ButtonOKClick() {
   if (!stp.Istnieje())
     s.NumerMiejscaStalPow = 1;
   else
-    (void)stp.LiczbaRekordow(n);
+    (void)stp.LiczbaRekordow(n);  // the count holds the whole records in every state
   const std::int64_t nr = s.NumerMiejscaStalPow == 0 ? 0 : std::min<std::int64_t>(s.NumerMiejscaStalPow - 1, n);
   if (!ZapisUdany(w, stp, stp.ZapiszRekordSurowy(nr, &r))) return;
   s.MiejsceStalPow = r;

@@ -334,17 +334,17 @@ void TRaportSt::Nosnosci() const {
   auto MR2 = [&](const TZestawSil& z) { return qd6::wyniki::MR2(s, z); };
   Linia(w, "NOŚNOŚCI OBLICZENIOWE PRZEKROJU");
   if (pelny) {
-    if (Nt) (void)NosnoscRozciagania(w, s, &w.BuforListy);
-    if (Nc) (void)NosnoscSciskania(w, s, &w.BuforListy);
+    if (Nt) (void)NosnoscRozciagania(w, s, &w.BuforListy);  // called again for its report lines; the check's values stay
+    if (Nc) (void)NosnoscSciskania(w, s, &w.BuforListy);  // called again for its report lines; the check's values stay
     if (mx.V1 > 0 || mx.V2 > 0 || mx.V1Elementu > 0 || mx.V2Elementu > 0 || mn.V1Elementu > 0 || mn.V2Elementu > 0)
-      (void)NosnoscScinania(w, &w.BuforListy, false);
+      (void)NosnoscScinania(w, &w.BuforListy, false);  // called again for its report lines; the check's values stay
     double MR = 0, psi = 1;
     const double znak1 = std::fabs(mx.M1) >= std::fabs(mn.M1) ? mx.M1 : mn.M1;
     const double znak2 = std::fabs(mx.M2) >= std::fabs(mn.M2) ? mx.M2 : mn.M2;
-    if (M1) (void)NosnoscNaZginanie(w, 1, plastyczna, &w.BuforListy, znak1, MR, psi);
-    if (M2) (void)NosnoscNaZginanie(w, 2, plastyczna, &w.BuforListy, znak2, MR, psi);
+    if (M1) (void)NosnoscNaZginanie(w, 1, plastyczna, &w.BuforListy, znak1, MR, psi);  // called again for its report lines; the check's values stay
+    if (M2) (void)NosnoscNaZginanie(w, 2, plastyczna, &w.BuforListy, znak2, MR, psi);  // called again for its report lines; the check's values stay
     // The printing steps computed again; the resistances of the check stay.
-    (void)NosnosciPrzekroju(w, plastyczna);
+    (void)NosnosciPrzekroju(w, plastyczna);  // called again for its report lines; the check's values stay
   } else {
     if (Nt) {
       Linia(w, "  Na rozciąganie (NRt)= " + G4(w, n.NRt) + " kN");

@@ -110,7 +110,7 @@ std::vector<TWierszZestawieniaStali> WierszeZestawieniaStali(const Wyniki& w, co
   std::vector<std::string> linie;
   if (!CzytajPlikTekstowy(w.Sciezka("WST"), linie)) return wiersze;
   std::vector<TPrzekroj> prz;
-  CzytajPlik(w, w.Plik("PRZ", sizeof(TPrzekroj)), prz);
+  static_cast<void>(CzytajPlik(w, w.Plik("PRZ", sizeof(TPrzekroj)), prz));  // its message is shown
   std::size_t i = 1;
   for (std::size_t a = 0; a < wybrane.size() && i < linie.size(); ++a) {
     if (wybrane[a]) {

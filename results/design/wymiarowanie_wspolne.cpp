@@ -133,7 +133,7 @@ std::string WierszWezlowElementu(const Wyniki& w, std::int32_t poczatek, std::in
 std::vector<std::string> LinieNumerowWariantow(const Wyniki& w, const std::vector<std::int32_t>& maks,
                                                const std::vector<std::int32_t>& min) {
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
+  static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war));  // its message is shown
   std::vector<std::string> linie;
   auto wiersze = [&](const std::vector<std::int32_t>& lista) {
     for (std::int32_t v : lista)

@@ -335,7 +335,7 @@ void TFormDaneZelbEN::ComboBoxBetChange() {
     // A cancelled prompt leaves the class the set had; the loop ends only
     // on a strength, or on a cancel while the stored class has one.
     for (;;) {
-      (void)PytajFck();
+      (void)PytajFck();  // the loop looks at the strength it left
       if (z.Fck != 0) break;
       Komunikat(w_, "INFORMACJA", "Wytrzymałość fck", "nie może być zerowa");
     }
@@ -430,7 +430,7 @@ void TFormDaneZelbEN::PodlaczObciazenia() {
   SpeedButtonWarst.OnClick = [this](ui::Component*) {
     PokazOpisHasla(w_.Sufler, 2, "Wyniki dla podłoża uwarstwionego");
     w_.NaglowekZadania.Bajt259 = 1;
-    (void)ZapiszNaglowekZadania(w_);
+    (void)ZapiszNaglowekZadania(w_);  // not reported: the file keeps its last header
   };
 }
 
@@ -530,7 +530,7 @@ void TFormDaneZelbEN::FormActivate() {
     // A pole just picked in the drawing outlives the set read again.
     const double xs = z.XsBiegun, ys = z.YsBiegun;
     const std::int64_t n = LiczbaZestawow(w);
-    (void)CzytajZestaw(w, static_cast<std::int32_t>(std::min<std::int64_t>(std::max(1, s.NrMiejsca), n)), z);
+    (void)CzytajZestaw(w, static_cast<std::int32_t>(std::min<std::int64_t>(std::max(1, s.NrMiejsca), n)), z);  // a set the file does not hold leaves the data as they were
     if (s.ZadaniaWyboru & ZwSrodekLuku) {
       z.Biegunowe = 1;
       z.XsBiegun = xs;
@@ -605,7 +605,7 @@ void TFormDaneZelbEN::PokazBeton() {
     // The cube strength is the whole number after "/" (C90/105: 105).
     if (u != std::string::npos) z.WytrzKlasy = std::atof(nazwa.c_str() + u + 1);
   } else {
-    (void)PytajFck();
+    (void)PytajFck();  // a cancelled prompt leaves the class the set had
   }
   if (z.EkspozycjaGora != 0 && z.EkspozycjaDol != 0) {
     static const char* const klasy[11] = {"X0", "XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"};
@@ -777,7 +777,7 @@ void TFormDaneZelbEN::ButtonOKClick() {
   UkryjMapeNaprezen(s);
   if (!SkurczGotowy()) return;
   s.DefiniowanieMiejsca = false;
-  (void)PrzepiszDaneZelb();
+  (void)PrzepiszDaneZelb();  // its message is shown where it stops
   if (s.TylkoPodglad || probne_) {
     SetModalResult(ui::mrAbort);
     return;
@@ -790,9 +790,9 @@ void TFormDaneZelbEN::ButtonOKClick() {
       SetModalResult(ui::mrAbort);
       return;
     }
-    if (w.Plik("HYB", 1).Istnieje()) UsunPlik(w, w.Plik("HYB", 1));
+    if (w.Plik("HYB", 1).Istnieje()) static_cast<void>(UsunPlik(w, w.Plik("HYB", 1)));  // its message is shown
     if (w.Plik("WZB", 16).Istnieje()) {
-      UsunPlik(w, w.Plik("WZB", 16));
+      static_cast<void>(UsunPlik(w, w.Plik("WZB", 16)));  // its message is shown
       w.WlasnaLegendaZbrojenia.clear();
     }
   }
@@ -800,7 +800,7 @@ void TFormDaneZelbEN::ButtonOKClick() {
     SetModalResult(ui::mrAbort);
     return;
   }
-  if (z.Pozar != 0) (void)ZapiszWarunkiPPozMiejsca(w);
+  if (z.Pozar != 0) (void)ZapiszWarunkiPPozMiejsca(w);  // its message is shown
   ZapiszMiejsceBelki();
   s.ZachowajDanePunktow = CheckBoxUsun.Visible() && !CheckBoxUsun.Checked();
   s.Menu.IkonyWezlow = false;
@@ -860,7 +860,7 @@ void TFormDaneZelbEN::SpeedButtonZapiszClick() {
 }
 
 void TFormDaneZelbEN::SpeedButtonUsunClick() {
-  (void)UsunPlikPreferencji(w_, kPlikPreferencji);
+  (void)UsunPlikPreferencji(w_, kPlikPreferencji);  // its message is shown
   SpeedButtonUsun.SetVisible(false);
   ButtonOK.SetFocus();
 }

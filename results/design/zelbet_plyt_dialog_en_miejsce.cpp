@@ -22,7 +22,7 @@ void TFormDaneZelbEN::CzytajMiejsceBelki() {
   std::int32_t numer = 0;
   for (const TOdcinekBelki& o : odcinki) {
     if (o.Element1 == 0) {
-      UsunPlik(w_, zbd);
+      static_cast<void>(UsunPlik(w_, zbd));  // its message is shown
       return;
     }
     if (!ElementPlaskiWidoczny(w_, o.Element1) || !ElementPlaskiWidoczny(w_, o.Element2)) return;
@@ -47,7 +47,7 @@ bool TFormDaneZelbEN::WarstwaMiejsca(int k) const { return (k % 2 == 0) == (miej
 void TFormDaneZelbEN::ZapiszMiejsceBelki() {
   const PlikZadania zbb = w_.Plik("ZBB", sizeof(TZbrojenieBelki));
   if (!zmianaMiejsca_ || numerMiejsca_ <= 0 || !zbb.Istnieje()) return;
-  (void)ZapisUdany(w_, zbb, zbb.Zapisz(numerMiejsca_ - 1, miejsce_));
+  (void)ZapisUdany(w_, zbb, zbb.Zapisz(numerMiejsca_ - 1, miejsce_));  // its message is shown
   zmianaMiejsca_ = false;
 }
 

@@ -114,7 +114,7 @@ void TPozarDanych::Klik() {
       z.Pozar = 0;
       przelicz_();
       OtulinaPozarowa();
-      if (PlikPPoz(w_).Istnieje()) (void)ZapiszWarunkiPPozMiejsca(w_);
+      if (PlikPPoz(w_).Istnieje()) (void)ZapiszWarunkiPPozMiejsca(w_);  // its message is shown
     }
   }
   z.Pozar = static_cast<std::uint8_t>(std::clamp(klasa, 0, 6));
@@ -143,7 +143,7 @@ void TPozarDanych::Zmien() {
     Opis();
     ppoz_.SetCaption("Zabez. pożarowe");
   }
-  if (PlikPPoz(w_).Istnieje()) (void)ZapiszWarunkiPPozMiejsca(w_);
+  if (PlikPPoz(w_).Istnieje()) (void)ZapiszWarunkiPPozMiejsca(w_);  // its message is shown
   ok_.SetFocus();
 }
 

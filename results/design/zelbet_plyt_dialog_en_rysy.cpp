@@ -56,7 +56,7 @@ void TFormDaneZelbEN::ZbudujRysy() {
   CheckBoxGora.OnClick = [this](ui::Component*) { StronaRysyClick(CheckBoxGora, ComboBoxGora, Z().RysaGora); };
   CheckBoxDol.OnClick = [this](ui::Component*) { StronaRysyClick(CheckBoxDol, ComboBoxDol, Z().RysaDol); };
   SpeedButtonDaneDoRys.OnClick = [this](ui::Component*) {
-    (void)PokazRysyPlytyEN(w_);
+    (void)PokazRysyPlytyEN(w_);  // the dialog's modal result is not needed
     if (S().WariantyDoRys.empty()) CheckBoxRysy.SetChecked(false);
     else PokazWariantRys();
   };
@@ -122,9 +122,9 @@ void TFormDaneZelbEN::RysyClick() {
   s.RysaPlyty = TRysaPlyty{};
   PlikZadania ryp = PlikRyp(w_);
   std::int64_t n = ryp.Istnieje() ? ryp.LiczbaRekordow() : -1;
-  if (n > 0) (void)OdczytUdany(w_, ryp, ryp.Czytaj(std::min<std::int64_t>(nr, n) - 1, s.RysaPlyty));
+  if (n > 0) (void)OdczytUdany(w_, ryp, ryp.Czytaj(std::min<std::int64_t>(nr, n) - 1, s.RysaPlyty));  // its message is shown
   std::vector<TSchematObciazen> war;
-  (void)CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war);
+  (void)CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war);  // its message is shown
   s.WariantyDoRys.clear();
   s.MapaRys.NazwaWariantuRys.clear();
   const std::int32_t v = s.RysaPlyty.Wariant;
@@ -146,13 +146,13 @@ void TFormDaneZelbEN::RysyClick() {
   }
   if (n == 0) {
     // An empty crack file is no file.
-    UsunPlik(w_, ryp);
+    static_cast<void>(UsunPlik(w_, ryp));  // its message is shown
     n = -1;
   }
   if (n > 0 && n < nr) {
     // This set takes the crack data of the last one.
     TRysaPlyty ostatni{};
-    if (OdczytUdany(w_, ryp, ryp.Czytaj(n - 1, ostatni))) (void)ZapisUdany(w_, ryp, ryp.Zapisz(n, ostatni));
+    if (OdczytUdany(w_, ryp, ryp.Czytaj(n - 1, ostatni))) (void)ZapisUdany(w_, ryp, ryp.Zapisz(n, ostatni));  // its message is shown
   } else if (n < 0) {
     LabelWariant.SetVisible(false);
     const int wynik = PokazRysyPlytyEN(w_);

@@ -91,7 +91,7 @@ void TFormDaneZelbEN::ZbudujMenuNaprezen() {
   PokazSigX.OnClick = [this](ui::Component*) { PokazNaprezeniaWOsi(w_, 1); };
   PokazSigY.OnClick = [this](ui::Component*) { PokazNaprezeniaWOsi(w_, 2); };
   OdczytSig.OnClick = [this](ui::Component*) {
-    (void)PrzepiszDaneZelb();
+    (void)PrzepiszDaneZelb();  // its message is shown where it stops
     OdczytNaprezenWOsi(w_);
     SetModalResult(ui::mrOk);
   };
@@ -130,7 +130,7 @@ void TFormDaneZelbEN::CzytajNaprezeniaTarczy() {
 // "Nowy".
 void TFormDaneZelbEN::WypelnijWariantyGrawitacyjne() {
   std::vector<TSchematObciazen> war;
-  (void)CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war);
+  (void)CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war);  // its message is shown
   ComboBoxNrGraw.Items().Clear();
   const std::int32_t V = w_.LiczbaWariantow();
   for (std::int32_t v = 1; v <= V && v <= static_cast<std::int32_t>(war.size()); ++v) {

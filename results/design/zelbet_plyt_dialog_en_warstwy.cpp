@@ -208,7 +208,7 @@ void TFormDaneZelbEN::PrzygotujFiligran() {
   const bool filigran = w_.NaglowekZadania.RodzajPlyty == 2;
   if (filigran) {
     std::vector<TGrubosc> gru;
-    (void)CzytajPlik(w_, w_.Plik("GRU", sizeof(TGrubosc)), gru);
+    (void)CzytajPlik(w_, w_.Plik("GRU", sizeof(TGrubosc)), gru);  // its message is shown
     gruboscFiligranu_ = gru.empty() ? 0 : 1000 * gru.front().Wartosc32;
     const std::string t = G4(w_, gruboscFiligranu_);
     SpeedButtonFiliXPl.SetCaption("+" + t);
@@ -416,7 +416,7 @@ void TFormDaneZelbEN::SpeedButtonOtulClick() {
   z.Kruszywo = static_cast<std::uint8_t>(std::max(0, ComboBoxDKrusz.ItemIndex()));
   z.Beton = static_cast<std::uint8_t>(ComboBoxBet.ItemIndex() + 1);
   const ui::TPoint& p = MiejsceDialogow(w_);
-  (void)PokazOtuleniaPlyty(w_, p.X + 50, p.Y + 50);
+  (void)PokazOtuleniaPlyty(w_, p.X + 50, p.Y + 50);  // the dialog's modal result is not needed
   ComboBoxBet.SetItemIndex(z.Beton - 1);
   ComboBoxDKrusz.SetItemIndex(std::min<int>(z.Kruszywo, 4));
   for (int k = 0; k < 4; ++k)
@@ -490,7 +490,7 @@ void TFormDaneZelbEN::CheckBoxExClick() {
     CheckBoxEx.SetChecked(false);
   if (CheckBoxEx.Checked()) return;
   if (TekstNaLiczbe(w_.Liczby, EditCzas.Text()) > 28) EditCzas.SetText("28 dni");
-  (void)z;
+  (void)z;  // not every path uses it
   PokazOtuleniaMinimalne();
 }
 

@@ -326,7 +326,7 @@ void TFormDaneZelb::PodlaczPrzyciski() {
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { SpeedButtonZapiszClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
   SpeedButtonPamietaj.OnClick = [this](ui::Component*) {
-    ZapiszFlageRejestru(kKluczClose, "UsunZad", CheckBoxUsun.Checked());
+    static_cast<void>(ZapiszFlageRejestru(kKluczClose, "UsunZad", CheckBoxUsun.Checked()));  // a setting: a failed write keeps the stored one
   };
 }
 
@@ -481,7 +481,7 @@ void TFormDaneZelb::PodlaczPolaLiczb() {
     PoliczOtulenia(1);
     PoliczOtulenia(2);
     if (klasaPPoz_ > 0) OtulinyPozarowe(0);
-    if (PlikPPoz(w_).Istnieje()) (void)ZapiszWarunkiPPoz();
+    if (PlikPPoz(w_).Istnieje()) (void)ZapiszWarunkiPPoz();  // its message is shown
     Z().Pozar = klasaPPoz_;
     SpeedButtonZmienPPoz.SetVisible(klasaPPoz_ != 0);
     SpeedButtonPokazPPoz.SetVisible(klasaPPoz_ != 0);
@@ -693,7 +693,7 @@ void TFormDaneZelb::OstrzezOPrefabrykacie() {
   Wyniki& w = w_;
   if (w.NaglowekZadania.RodzajPlyty == 2) {
     std::vector<TGrubosc> gru;
-    CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru);
+    static_cast<void>(CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru));  // its message is shown
     for (const TGrubosc& g : gru)
       if (g.Wartosc32 > 0) {
         Komunikat(w_, "UWAGA", "Grubość prefabrykatu (" + G4(w, g.Wartosc32 * 1000) + "mm)");
@@ -1121,7 +1121,7 @@ void TFormDaneZelb::ZapiszDaneZelb() {
   ZapiszPolaPowloki(z);
   z.Opis.Ustaw(OpisZestawu(EditOpis.Text(), s.NrMiejsca));
   ZapiszZestaw(w_, std::max(1, s.NrMiejsca), z);
-  if (z.Pozar != 0) (void)ZapiszWarunkiPPoz();
+  if (z.Pozar != 0) (void)ZapiszWarunkiPPoz();  // its message is shown
 }
 
 // The place's fire record as its record of .PPO; a new file gets as many
@@ -1188,7 +1188,7 @@ void TFormDaneZelb::SpeedButtonZapiszClick() {
   for (int k = 0; k < 4; ++k) l.push_back(otulina_[k]->Text());
   l.push_back(std::to_string(ComboBoxDKrusz.ItemIndex()));
   l.push_back(std::to_string(ComboBoxKrusz.ItemIndex()));
-  (void)z;
+  (void)z;  // not every path uses it
   if (!ZapiszPlikPreferencji(w_, PlikPreferencji(), l)) return;
   Fiolet(SpeedButtonZapisz);
   SpeedButtonUsun.SetVisible(true);

@@ -416,7 +416,7 @@ void TFormDaneZelbO_EN::FormActivate() {
       if (u != std::string::npos) z.WytrzKlasy = std::atof(nazwa.substr(u + 1).c_str());
     }
   } else {
-    (void)ZadajInnyBeton();
+    (void)ZadajInnyBeton();  // the class goes back to the set's own when not OK
   }
   // Fixed at every opening.
   z.WiekBetonu = 28;
@@ -645,7 +645,7 @@ void TFormDaneZelbO_EN::ButtonOKClick() {
     for (std::int32_t e = 1; e <= static_cast<std::int32_t>(w.ElementyPlaskie.size()) && pierwszy == 0; ++e)
       if (ElementPlaskiWidoczny(w, e)) pierwszy = e;
     const bool jest = plik.Istnieje();
-    if (jest) (void)CzytajPlik(w, plik, sip);
+    if (jest) (void)CzytajPlik(w, plik, sip);  // its message is shown
     const bool maRekord = std::any_of(sip.begin(), sip.end(), [pierwszy](const TNaprezeniaPlyty& r) {
       return pierwszy == 0 || r.Element == pierwszy;
     });
@@ -673,7 +673,7 @@ void TFormDaneZelbO_EN::ButtonOKClick() {
     }
     z.NaprezeniaZadane = 0;
     if (w.Plik("WZB", 16).Istnieje()) {
-      UsunPlik(w, w.Plik("WZB", 16));
+      static_cast<void>(UsunPlik(w, w.Plik("WZB", 16)));  // its message is shown
       w.WlasnaLegendaZbrojenia.clear();
     }
   }
@@ -684,7 +684,7 @@ void TFormDaneZelbO_EN::ButtonOKClick() {
   const PlikZadania rys = w.Plik("RYS", sizeof(TRysaPlyty));
   if (rys.Istnieje() && rys.LiczbaRekordow() > 0 && rys.LiczbaRekordow() < LiczbaZestawow(w)) {
     TRysaPlyty r{};
-    if (rys.Czytaj(rys.LiczbaRekordow() - 1, r) == StanPliku::Ok) (void)rys.Zapisz(rys.LiczbaRekordow(), r);
+    if (rys.Czytaj(rys.LiczbaRekordow() - 1, r) == StanPliku::Ok) static_cast<void>(ZapisUdany(w_, rys, rys.Zapisz(rys.LiczbaRekordow(), r)));  // its message is shown
   }
   s.ZachowajDanePunktow = CheckBoxUsun.Visible() && !CheckBoxUsun.Checked();
   if (z.RysaGora || z.RysaDol || z.RysaTarczy) s.Menu.ZadaneZbr = true;

@@ -274,7 +274,7 @@ void TFormDaneZelbO_EN::OtulClick() {
   z.Kruszywo = static_cast<std::uint8_t>(std::clamp(ComboBoxDKrusz.ItemIndex(), 0, 4));
   z.Beton = static_cast<std::uint8_t>(ComboBoxBet.ItemIndex() + 1);
   const ui::TPoint p = MiejsceDialogow(w_);
-  (void)PokazOtuleniaPowloki(w_, p.X + 50, p.Y + 50, TekstNaLiczbe(w_.Liczby, ComboBoxFiDx.Text()),
+  (void)PokazOtuleniaPowloki(w_, p.X + 50, p.Y + 50, TekstNaLiczbe(w_.Liczby, ComboBoxFiDx.Text()),  // the dialog's modal result is not needed
                              TekstNaLiczbe(w_.Liczby, ComboBoxFiDy.Text()));
   const bool w = wczytywanie_;
   wczytywanie_ = true;
@@ -391,7 +391,7 @@ void TFormDaneZelbO_EN::ZapiszClick() {
 }
 
 void TFormDaneZelbO_EN::UsunDatClick() {
-  (void)UsunPlikPreferencji(w_, kPlikPreferencji);
+  (void)UsunPlikPreferencji(w_, kPlikPreferencji);  // its message is shown
   SpeedButtonUsunDat.SetVisible(false);
   ButtonOK.SetFocus();
 }

@@ -46,7 +46,7 @@ void TFormDaneZelbO_EN::ZbudujNaprezenia() {
   UsunSig.OnClick = [this](ui::Component*) { UsunNaprezenia(); };
   CzytajSig.OnClick = [this](ui::Component*) {
     if (S().Okno.WyborWariantuNaprezen) (void)S().Okno.WyborWariantuNaprezen();
-    else (void)PokazWyborWariantuNaprezen(w_);
+    else (void)PokazWyborWariantuNaprezen(w_);  // the dialog's modal result is not needed
   };
 }
 
@@ -206,14 +206,14 @@ void TFormDaneZelbO_EN::RysyKlik() {
   const bool jest = rys.Istnieje();
   if (jest) {
     const std::int64_t n = rys.LiczbaRekordow();
-    if (n > 0) (void)rys.Czytaj(std::min<std::int64_t>(std::max(1, s.NrMiejsca), n) - 1, s.RysaPlyty);
+    if (n > 0) (void)rys.Czytaj(std::min<std::int64_t>(std::max(1, s.NrMiejsca), n) - 1, s.RysaPlyty);  // a record not read leaves the one shown
   }
   s.WariantyDoRys.clear();
   const std::int32_t v = s.RysaPlyty.Wariant;
   if (v > 0) {
     s.WariantyDoRys = {v};
     std::vector<TSchematObciazen> war;
-    (void)CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war);
+    (void)CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war);  // its message is shown
     if (v <= static_cast<std::int32_t>(war.size())) s.MapaRys.NazwaWariantuRys = war[static_cast<std::size_t>(v - 1)].Nazwa.Tekst();
   }
   if (!s.WariantyDoRys.empty()) {

@@ -648,7 +648,7 @@ void TFormDaneZelbT::ComboBoxBetChange() {
       return;
     }
   }
-  (void)s;
+  (void)s;  // not every path uses it
   PokazBeton();
   Editeff.SetText(Mpa(w_, z.Fctm));
 }

@@ -561,7 +561,7 @@ void TFormDaneZelbT_EN::ButtonOKClick() {
   s.ZachowajDanePunktow = CheckBoxUsun.Visible() && !CheckBoxUsun.Checked();
   (void)ZapiszDaneZelb();
   if (Z().RysaTarczy > 0) s.Menu.ZadaneZbr = true;
-  (void)ZmienWariant(w);
+  (void)ZmienWariant(w);  // called for the variant menu it settles
   SetModalResult(ui::mrOk);
 }
 

@@ -439,7 +439,7 @@ void TFormDaneZelbT_EN::ZnajdzWariantyRys() {
   const PlikZadania ryt = w.Plik("RYT", sizeof(TRysaPlyty));
   if (ryt.Istnieje()) {
     std::vector<TSchematObciazen> war;
-    (void)CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
+    (void)CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);  // its message is shown
     for (std::size_t i = 0; i < war.size(); ++i)
       if (war[i].Rysy != 0) s.WariantyDoRys.push_back(static_cast<std::int32_t>(i + 1));
   } else {
@@ -448,7 +448,7 @@ void TFormDaneZelbT_EN::ZnajdzWariantyRys() {
   if (!s.WariantyDoRys.empty() || !ryt.Istnieje()) return;
   TRysaPlyty r{};
   if (ryt.Czytaj(0, r) != StanPliku::Ok || r.Wariant <= 0 || r.Wariant > w.LiczbaWariantow()) {
-    UsunPlik(w, ryt);
+    static_cast<void>(UsunPlik(w, ryt));  // its message is shown
     DaneDoRys();
     return;
   }

@@ -48,10 +48,10 @@ void PrzygotujHistorieZadanego(Wyniki& w, bool en) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   PrzebudujGrubosciElementow(w);
   std::vector<TGrubosc> gru;
-  CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru);
+  static_cast<void>(CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru));  // its message is shown
   std::vector<TGruboscZebrowana> grw;
   const bool zebrowana = BajtNaglowka(w.NaglowekZadania, 384) == 1 && w.Plik("GRW", sizeof(TGruboscZebrowana)).Istnieje();
-  if (zebrowana) CzytajPlik(w, w.Plik("GRW", sizeof(TGruboscZebrowana)), grw);
+  if (zebrowana) static_cast<void>(CzytajPlik(w, w.Plik("GRW", sizeof(TGruboscZebrowana)), grw));  // its message is shown
   const std::int32_t M = s.LiczbaMaterialowHistorii, G = s.LiczbaGrubosciHistorii;
   for (std::int32_t m = 0; m < M; ++m)
     for (std::int32_t g = 0; g < G && static_cast<std::size_t>(g) < gru.size(); ++g) {
@@ -70,7 +70,7 @@ void PrzygotujHistorieZadanego(Wyniki& w, bool en) {
   for (std::int32_t m = 1; m <= M; ++m)
     for (std::int32_t g = 1; g <= G; ++g)
       if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0)
-        (void)HistoriaObciazenRysy(w, m, g);
+        (void)HistoriaObciazenRysy(w, m, g);  // a failing history keeps the values it has
 }
 
 namespace {

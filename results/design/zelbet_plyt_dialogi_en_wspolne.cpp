@@ -70,7 +70,7 @@ void ZapiszMnoznikWariantu(Wyniki& w, std::size_t v) {
     if (w.MnoznikiUjemne.size() < v) w.MnoznikiUjemne.resize(v, 1.0);
     w.MnoznikiDodatnie[v - 1] = w.MnoznikiUjemne[v - 1] = mn;
   }
-  (void)ZapiszNaglowekZadania(w);
+  (void)ZapiszNaglowekZadania(w);  // not reported: the file keeps its last header
 }
 
 void MnoznikWariantuPoEnter(Wyniki& w, ui::Edit& mn) {

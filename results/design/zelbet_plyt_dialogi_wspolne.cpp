@@ -34,7 +34,7 @@ std::string Mpa(const Wyniki& w, double v) { return G4(w, v) + " MPa"; }
 
 void WypelnijListeWariantow(Wyniki& w, ui::ComboBox& lista, const std::string& separator) {
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
+  static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war));  // its message is shown
   lista.Items().Clear();
   const std::int32_t B = w.LiczbaBazowych(), V = w.LiczbaWariantow();
   for (std::int32_t v = 1; v <= V; ++v) {
@@ -256,7 +256,7 @@ bool PotwierdzNoweObliczenie(Wyniki& w, bool mapaKazdegoMiejsca) {
     return true;
   }
   if (w.Plik("WZB", 16).Istnieje()) {
-    UsunPlik(w, w.Plik("WZB", 16));
+    static_cast<void>(UsunPlik(w, w.Plik("WZB", 16)));  // its message is shown
     w.WlasnaLegendaZbrojenia.clear();
   }
   return true;
@@ -370,7 +370,7 @@ void PokazUsunZadane(Wyniki& w, ui::CheckBox& usun, ui::SpeedButton& pamiec, ui:
 
 void PodlaczPamiecUsunZadane(ui::CheckBox& usun, ui::SpeedButton& pamiec) {
   pamiec.OnClick = [&usun](ui::Component*) {
-    (void)ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "UsunZad", usun.Checked());
+    (void)ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "UsunZad", usun.Checked());  // a setting: a failed write keeps the stored one
   };
 }
 

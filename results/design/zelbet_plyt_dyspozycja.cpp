@@ -73,9 +73,9 @@ std::int32_t NajwyzszeMiejsce(Wyniki& w) {
 void UsunNiezgodneDane(Wyniki& w) {
   for (const char* ext : {"ZBT", "ZBP", "ZB3"}) {
     PlikZadania p = w.Plik(ext, 1);
-    if (p.Istnieje()) UsunPlik(w, p);
+    if (p.Istnieje()) static_cast<void>(UsunPlik(w, p));  // its message is shown
   }
-  UsunPlik(w, PlikZestawow(w));
+  static_cast<void>(UsunPlik(w, PlikZestawow(w)));  // its message is shown
 }
 
 // The crack data of a plate: an empty file goes (its data are asked for

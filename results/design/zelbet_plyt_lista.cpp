@@ -56,7 +56,7 @@ std::string Ekspozycja(int k) { return k >= 0 && k <= 10 ? kEkspozycja[k] : ""; 
 
 std::string NazwaWariantu(Wyniki& w, std::int32_t v) {
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
+  static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war));  // its message is shown
   return v >= 1 && v <= static_cast<std::int32_t>(war.size()) ? war[v - 1].Nazwa.Tekst() : "";
 }
 
@@ -459,7 +459,7 @@ void BudujListeZbrojenia(Wyniki& w, std::uint8_t miejsce, bool pokaz) {
 
   // 2. Thicknesses of the groups.
   std::vector<TGrubosc> gru;
-  CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru);
+  static_cast<void>(CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru));  // its message is shown
   auto grubosc = [&](std::uint8_t g) {
     if (g < 1 || g > gru.size()) return 0.0;
     return gru[g - 1].h > 0 ? gru[g - 1].h : gru[g - 1].C;
@@ -478,7 +478,7 @@ void BudujListeZbrojenia(Wyniki& w, std::uint8_t miejsce, bool pokaz) {
   const TypModeluZadania typ = w.TypModelu();
   auto czytaj104 = [&](const char* ext) {
     std::vector<TZbrojeniePlyty> r;
-    CzytajPlik(w, w.Plik(ext, sizeof(TZbrojeniePlyty)), r);
+    static_cast<void>(CzytajPlik(w, w.Plik(ext, sizeof(TZbrojeniePlyty)), r));  // its message is shown
     return r;
   };
   if (typ == TypModeluZadania::Tarcza) {
@@ -518,7 +518,7 @@ void BudujListeZbrojenia(Wyniki& w, std::uint8_t miejsce, bool pokaz) {
     }
   } else if (typ == TypModeluZadania::Powloka) {
     std::vector<TZbrojeniePowloki> zb3;
-    CzytajPlik(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)), zb3);
+    static_cast<void>(CzytajPlik(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)), zb3));  // its message is shown
     for (std::size_t k = od; k <= doo && k <= zestawy.size(); ++k) {
       l.R = zestawy[k - 1];
       static const char* const k1[4] = {"X", "R", "O", "O"};

@@ -30,7 +30,7 @@ void PokazMenuNaprezen(Wyniki& w, const PozycjeMenuNaprezen& p, bool kx, bool ky
   const bool jest = plik.Istnieje();
   if (jest) {
     std::vector<TNaprezeniaPlyty> sip;
-    (void)CzytajPlik(w, plik, sip);
+    (void)CzytajPlik(w, plik, sip);  // its message is shown
     for (const TNaprezeniaPlyty& r : sip) {
       x = x || r.SigmaX != 0;
       y = y || r.SigmaY != 0;
@@ -86,7 +86,7 @@ void OdczytNaprezenWOsi(Wyniki& w) {
 bool UsunNaprezeniaWOsi(Wyniki& w) {
   if (!Komunikat(w, "PYTANIE", "Usunąć plik z naprężeniami?", "", "Tak", "Nie")) return false;
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  UsunPlik(w, PlikSip(w));
+  static_cast<void>(UsunPlik(w, PlikSip(w)));  // its message is shown
   s.NaprezeniaWOsiPlyty.clear();
   s.MapaNaprezenWidoczna = false;
   Odswiez(s);

@@ -24,7 +24,7 @@ void ZacznijNaprezeniaZadane(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   s.ListaNaprezenZadanych.clear();
   const PlikZadania sip = PlikNaprezen(w);
-  if (sip.Istnieje()) CzytajPlik(w, sip, s.ListaNaprezenZadanych);
+  if (sip.Istnieje()) static_cast<void>(CzytajPlik(w, sip, s.ListaNaprezenZadanych));  // its message is shown
 }
 
 bool ZadajNaprezeniaWybranym(Wyniki& w, const std::vector<std::int32_t>& wybor) {
@@ -93,9 +93,9 @@ void ZapiszNaprezeniaZadane(Wyniki& w) {
     if (n.SigmaX != 0 || n.SigmaY != 0) r.push_back(n);
   const PlikZadania sip = PlikNaprezen(w);
   if (!r.empty())
-    ZapisUdany(w, sip, sip.ZapiszWszystkie(r));
+    static_cast<void>(ZapisUdany(w, sip, sip.ZapiszWszystkie(r)));  // its message is shown
   else if (sip.Istnieje())
-    UsunPlik(w, sip);
+    static_cast<void>(UsunPlik(w, sip));  // its message is shown
   s.ListaNaprezenZadanych.clear();
   s.ZadaniaWyboru &= static_cast<std::uint8_t>(~ZwStrefyNaprezen);
 }

@@ -109,7 +109,7 @@ bool HistoriePasma(Wyniki& w) {
       wpis[2] = z.Ecm;
       break;
     }
-  (void)CzytajRysyMiejsca(w, "RYP", 1);
+  (void)CzytajRysyMiejsca(w, "RYP", 1);  // a record the file does not hold leaves the data as they were
   return HistorieObciazenRysy(w);
 }
 
@@ -231,10 +231,10 @@ bool WspolczynnikiPasma(Wyniki& w) {
 
   const std::size_t E = w.ElementyPlaskie.size();
   if (s.ZbrojenieWPunktach.empty()) {
-    CzytajPlik(w, w.Plik("ZBP", sizeof(TZbrojeniePlyty)), s.ZbrojenieWPunktach);
+    static_cast<void>(CzytajPlik(w, w.Plik("ZBP", sizeof(TZbrojeniePlyty)), s.ZbrojenieWPunktach));  // its message is shown
     s.ZbrojenieWPunktach.resize(E, TZbrojeniePlyty{});
   }
-  (void)CzytajZestaw(w, 1, s.AktualneDaneZelb);
+  (void)CzytajZestaw(w, 1, s.AktualneDaneZelb);  // a set the file does not hold leaves the data as they were
   if (!HistoriePasma(w)) return false;
 
   std::int32_t zestaw = 1;
@@ -360,35 +360,35 @@ bool UgieciaSGU(Wyniki& w) {
   PlikZadania zbo = PlikZestawow(w);
   if (LiczbaZestawow(w) < 1) {
     Komunikat(w, "UWAGA", "Oblicz na nowo zbrojenie");
-    (void)UsunPlik(w, zbo);
+    (void)UsunPlik(w, zbo);  // its message is shown
     return false;
   }
   if (s.ZbrojenieWPunktach.empty()) {
-    (void)CzytajZestaw(w, 1, s.AktualneDaneZelb);
+    (void)CzytajZestaw(w, 1, s.AktualneDaneZelb);  // a set the file does not hold leaves the data as they were
     w.Menu.ObliczenObw = s.AktualneDaneZelb.Wariant == 0;
     w.Menu.CharakterWar = s.AktualneDaneZelb.Wariant > w.LiczbaBazowych();
     w.Menu.ObliczenWar = !w.Menu.ObliczenObw && !w.Menu.CharakterWar;
-    (void)ZmienWariant(w);
+    (void)ZmienWariant(w);  // called for the variant menu it settles
     const std::size_t E = static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich()));
     // A mesh changed since the design: its results, the sets and the crack
     // data of the kind are stale and go.
     auto nieaktualne = [&](const PlikZadania& wyniki, const char* rysy) {
       if (wyniki.LiczbaRekordow() == static_cast<std::int64_t>(E)) return false;
-      (void)UsunPlik(w, wyniki);
-      (void)UsunPlik(w, zbo);
+      (void)UsunPlik(w, wyniki);  // its message is shown
+      (void)UsunPlik(w, zbo);  // its message is shown
       const PlikZadania r = w.Plik(rysy, sizeof(TRysaPlyty));
-      if (r.Istnieje()) (void)UsunPlik(w, r);
+      if (r.Istnieje()) (void)UsunPlik(w, r);  // its message is shown
       return true;
     };
     if (plyta) {
       PlikZadania zbp = w.Plik("ZBP", sizeof(TZbrojeniePlyty));
       if (nieaktualne(zbp, "RYP")) return false;
-      CzytajPlik(w, zbp, s.ZbrojenieWPunktach);
+      static_cast<void>(CzytajPlik(w, zbp, s.ZbrojenieWPunktach));  // its message is shown
     } else {
       PlikZadania zb3 = w.Plik("ZB3", sizeof(TZbrojeniePowloki));
       if (nieaktualne(zb3, "RYS")) return false;
       std::vector<TZbrojeniePowloki> r;
-      CzytajPlik(w, zb3, r);
+      static_cast<void>(CzytajPlik(w, zb3, r));  // its message is shown
       s.ZbrojenieWPunktach.clear();
       for (const TZbrojeniePowloki& z : r) s.ZbrojenieWPunktach.push_back(RekordStanuPowloki(z, true));
     }
@@ -404,7 +404,7 @@ bool UgieciaSGU(Wyniki& w) {
 bool SprawdzZbrojenieDoUgiec(Wyniki& w) {
   const TStanZelbetuPlyt& s = w.ZelbetPlyt;
   std::vector<TMaterial> mat;
-  CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat);
+  static_cast<void>(CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat));  // its message is shown
   const bool klasa = std::any_of(mat.begin(), mat.end(), [&s](const TMaterial& m) {
     return m.Klasa == s.AktualneDaneZelb.Beton;
   });

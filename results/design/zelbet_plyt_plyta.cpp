@@ -25,7 +25,7 @@ namespace qd6::wyniki {
 void PrzebudujGrubosciElementow(Wyniki& w, bool sredniaRekordu) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   std::vector<TGrubosc> gru;
-  CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru);
+  static_cast<void>(CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru));  // its message is shown
   s.GrubosciElementow.resize(gru.size(), std::array<double, 6>{});
   for (std::size_t g = 0; g < gru.size(); ++g) {
     auto& e = s.GrubosciElementow[g];
@@ -152,7 +152,7 @@ void PrzygotujRekordyPunktow(Wyniki& w, bool en, bool wyjatkowe) {
     s.ZbrojenieWPunktach.assign(static_cast<std::size_t>(E), TZbrojeniePlyty{});
     const std::string ext = wyjatkowe && w.Plik("ZBK", 104).Istnieje() ? "ZBK" : "ZBP";
     std::vector<TZbrojeniePlyty> r;
-    CzytajPlik(w, w.Plik(ext, sizeof(TZbrojeniePlyty)), r);
+    static_cast<void>(CzytajPlik(w, w.Plik(ext, sizeof(TZbrojeniePlyty)), r));  // its message is shown
     std::copy_n(r.begin(), std::min(r.size(), s.ZbrojenieWPunktach.size()), s.ZbrojenieWPunktach.begin());
     PrzypiszPierwszeMiejsce(w);
   }
@@ -176,7 +176,7 @@ bool PrzygotujPlikZestawow(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const bool saZestawy = PlikZestawow(w).Istnieje();
   if (saZestawy && LiczbaZestawow(w) == 0) {
-    UsunPlik(w, PlikZestawow(w));
+    static_cast<void>(UsunPlik(w, PlikZestawow(w)));  // its message is shown
     PrzypiszPierwszeMiejsce(w);
   } else if (saZestawy) {
     std::vector<std::uint8_t> miejsca;
@@ -196,7 +196,7 @@ bool HistoriaRysZgodna(Wyniki& w) {
   for (std::int32_t g = 1; g <= G && m >= 1 && m <= s.LiczbaMaterialowHistorii; ++g)
     if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0 &&
         !HistoriaObciazenRysy(w, m, g)) {
-      UsunPlik(w, w.Plik("RYP", sizeof(TRysaPlyty)));
+      static_cast<void>(UsunPlik(w, w.Plik("RYP", sizeof(TRysaPlyty))));  // its message is shown
       return false;
     }
   return true;
@@ -217,7 +217,7 @@ void PrzygotujNaprezenia(Wyniki& w, bool en) {
   }
   if (!en && z.RysaGora) {
     std::vector<TSchematObciazen> war;
-    CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
+    static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war));  // its message is shown
     std::int32_t grawitacja = 0;
     for (std::size_t i = 0; i < war.size() && i < static_cast<std::size_t>(w.LiczbaWariantow()); ++i)
       if (war[i].Grawitacja[2] != 0) {
@@ -252,7 +252,7 @@ StanZestawow UzupelnijZestawy(Wyniki& w, bool en) {
     Komunikat(w, "UWAGA", "Usuń zupełnie zbrojenie", "i zadaj na nowo");
     return StanZestawow::Przerwij;
   }
-  ZapisUdany(w, PlikZestawow(w), PlikZestawow(w).ZapiszWszystkie(zestawy));
+  static_cast<void>(ZapisUdany(w, PlikZestawow(w), PlikZestawow(w).ZapiszWszystkie(zestawy)));  // its message is shown
   z = zestawy[static_cast<std::size_t>(
       std::clamp<std::int32_t>(s.NrMiejsca, 1, static_cast<std::int32_t>(zestawy.size())) - 1)];
   StanZestawow stan = StanZestawow::Gotowe;
@@ -348,8 +348,8 @@ void ZapiszZbrojeniePunktow(Wyniki& w, bool wyjatkowe) {
   std::vector<std::uint8_t> miejsca;
   for (const TZbrojeniePlyty& r : s.ZbrojenieWPunktach) miejsca.push_back(r.Miejsce);
   DodajWkladkiMiejsc(w, miejsca, [&](std::size_t i) { return s.ZbrojenieWPunktach[i].Pola; });
-  ZapisUdany(w, w.Plik("ZBP", sizeof(TZbrojeniePlyty)),
-             w.Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(s.ZbrojenieWPunktach));
+  static_cast<void>(ZapisUdany(w, w.Plik("ZBP", sizeof(TZbrojeniePlyty)),
+                               w.Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(s.ZbrojenieWPunktach)));  // its message is shown
   UstawPrzeliczZbrojenie(w, false);
   ZapiszNaglowekZadania(w);
 }

@@ -67,7 +67,7 @@ bool CzytajWynikiElementow(Wyniki& w, const char* ext) {
   PlikZadania plik = w.Plik(ext, sizeof(TZbrojeniePlyty));
   if (!plik.Istnieje()) return false;
   std::vector<TZbrojeniePlyty> r;
-  CzytajPlik(w, plik, r);
+  static_cast<void>(CzytajPlik(w, plik, r));  // its message is shown
   const std::size_t E = s.ZbrojenieWPunktach.size();
   std::copy_n(r.begin(), std::min(r.size(), E), s.ZbrojenieWPunktach.begin());
   for (std::size_t i = 0; i < E && i < w.WidocznePlaskie.size(); ++i)
@@ -378,7 +378,7 @@ void NoweMiejsceZbrojenia(Wyniki& w) {
 void UstawWysokoscBelki(Wyniki& w, std::uint8_t grubosc) {
   if (grubosc < 1) return;
   std::vector<TGrubosc> gru;
-  CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru);
+  static_cast<void>(CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru));  // its message is shown
   if (grubosc <= gru.size())
     w.ZelbetPlyt.WysokoscBelki = static_cast<std::int32_t>(std::lround(gru[grubosc - 1].h * 100));
 }
@@ -474,7 +474,7 @@ void ZmienWariantZbrojenia(Wyniki& w, std::int32_t wariant) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy(w);
   for (TZbrojenieObszaru& z : zestawy) z.Wariant = static_cast<std::uint8_t>(wariant);
-  ZapisUdany(w, PlikZestawow(w), PlikZestawow(w).ZapiszWszystkie(zestawy));
+  static_cast<void>(ZapisUdany(w, PlikZestawow(w), PlikZestawow(w).ZapiszWszystkie(zestawy)));  // its message is shown
   s.AktualneDaneZelb.Wariant = static_cast<std::uint8_t>(wariant);
   s.ZbrojenieWPunktach.clear();
   UstawPrzeliczZbrojenie(w, true);

@@ -197,7 +197,7 @@ void ZapiszZbrojeniePowloki(Wyniki& w, std::vector<TZbrojeniePowloki>& rek) {
   std::vector<std::uint8_t> miejsca;
   for (const TZbrojeniePowloki& r : rek) miejsca.push_back(r.Miejsce);
   DodajWkladkiMiejsc(w, miejsca, [&](std::size_t i) { return rek[i].Pola; });
-  ZapisUdany(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)), w.Plik("ZB3", sizeof(TZbrojeniePowloki)).ZapiszWszystkie(rek));
+  static_cast<void>(ZapisUdany(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)), w.Plik("ZB3", sizeof(TZbrojeniePowloki)).ZapiszWszystkie(rek)));  // its message is shown
   bool zginanie = false;
   for (const TZbrojeniePowloki& r : rek)
     for (int k = 0; k < 4; ++k)
@@ -231,7 +231,7 @@ void ZbrojPowloke(Wyniki& w) {
   std::vector<TZbrojeniePowloki> rek(static_cast<std::size_t>(E), TZbrojeniePowloki{});
   {
     std::vector<TZbrojeniePowloki> r;
-    CzytajPlik(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)), r);
+    static_cast<void>(CzytajPlik(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)), r));  // its message is shown
     std::copy_n(r.begin(), std::min(r.size(), rek.size()), rek.begin());
   }
   CzytajZestaw(w, std::max(1, s.NrMiejsca), z);
@@ -257,8 +257,8 @@ void ZbrojPowloke(Wyniki& w) {
   // An axis node that no longer exists voids the shell's design.
   if (p.BladOsi) {
     Komunikat(w, "UWAGA", "Zadaj na nowo zbrojenie");
-    UsunPlik(w, PlikZestawow(w));
-    UsunPlik(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)));
+    static_cast<void>(UsunPlik(w, PlikZestawow(w)));  // its message is shown
+    static_cast<void>(UsunPlik(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki))));  // its message is shown
     s.ZbrojenieWPunktach.clear();
     return;
   }

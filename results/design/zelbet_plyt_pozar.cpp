@@ -181,7 +181,7 @@ TFormPPoz::TFormPPoz(Wyniki& w, TWarunkiPPoz& r) : Form("TFormPPoz"), w_(w), r_(
   EditKrotszy.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszWymiaru(EditKrotszy, k); };
   SpeedButtonKlasa.OnClick = [this](ui::Component*) {
     TFormPPozKlasa k(w_, r_);
-    (void)PokazDialogWMiejscu(w_, k);
+    (void)PokazDialogWMiejscu(w_, k);  // the dialog acts through its own buttons
     const int i = r_.Klasa;
     if (i == 1 || i == 2 || i == 4 || i == 6) RadioButtonR[i - 1].SetChecked(true);
     r_.KlasaWyznaczona = 1;
@@ -291,7 +291,7 @@ void TFormPPoz::ButtonOKClick() {
   // The place's slab thickness: the group of the first shown element.
   double h = 0;
   std::vector<TGrubosc> gru;
-  (void)w_.Plik("GRU", sizeof(TGrubosc)).CzytajWszystkie(gru);
+  (void)w_.Plik("GRU", sizeof(TGrubosc)).CzytajWszystkie(gru);  // a damaged file gives its whole records
   for (std::size_t i = 0; i < w_.ElementyPlaskie.size(); ++i) {
     if (!ElementPlaskiWidoczny(w_, static_cast<std::int32_t>(i + 1))) continue;
     const std::size_t g = w_.ElementyPlaskie[i].Grubosc;
@@ -408,7 +408,7 @@ TFormPPozKlasa::TFormPPozKlasa(Wyniki& w, TWarunkiPPoz& r) : Form("TFormPPozKlas
     SpeedButtonOpis[i].SetCaption("Opis");
     SpeedButtonOpis[i].SetBounds(444, 8 + 30 * i, 50, 21);
     SpeedButtonOpis[i].OnClick = [this, i](ui::Component*) {
-      (void)Pomoc(w_, 4 + i);
+      (void)Pomoc(w_, 4 + i);  // the help service says itself when it cannot open
     };
   }
   ButtonOK.SetCaption("OK");
@@ -527,7 +527,7 @@ bool ZapiszWarunkiPPozMiejsca(Wyniki& w) {
   const PlikZadania plik = PlikPPoz(w);
   if (plik.Istnieje() && !CzytajPlik(w, plik, ppo)) return false;
   std::vector<TZbrojenieObszaru> zbo;
-  (void)w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo);
+  (void)w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo);  // a damaged file gives its whole records
   const std::size_t n = static_cast<std::size_t>(std::max(1, s.NrMiejsca));
   ppo.resize(std::max({ppo.size(), zbo.size(), n}), TWarunkiPPoz{});
   ppo[n - 1] = s.WarunkiPPoz;

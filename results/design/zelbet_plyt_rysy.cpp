@@ -30,11 +30,11 @@ void UporzadkujCzasyRysy(Wyniki& w, TRysaPlyty& r, const std::string& e, std::in
     TRysaPowloki p{};
     if (plik.Czytaj(nr - 1, p) != StanPliku::Ok) return;
     p.Plyta = r;
-    ZapisUdany(w, plik, plik.Zapisz(nr - 1, p));
+    static_cast<void>(ZapisUdany(w, plik, plik.Zapisz(nr - 1, p)));  // its message is shown
     return;
   }
   if (RozmiarRekorduRys(w, e) != sizeof(TRysaPlyty)) return;
-  ZapisUdany(w, w.Plik(e, sizeof(TRysaPlyty)), w.Plik(e, sizeof(TRysaPlyty)).Zapisz(nr - 1, r));
+  static_cast<void>(ZapisUdany(w, w.Plik(e, sizeof(TRysaPlyty)), w.Plik(e, sizeof(TRysaPlyty)).Zapisz(nr - 1, r)));  // its message is shown
 }
 
 bool CzytajRysyMiejsca(Wyniki& w, const std::string& e, std::int32_t nr) {
@@ -69,7 +69,7 @@ void UstalWariantyDoRys(Wyniki& w, std::int32_t v) {
     return;
   }
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
+  static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war));  // its message is shown
   const std::size_t n = std::min<std::size_t>(war.size(), std::max(0, w.LiczbaWariantow()));
   for (std::size_t i = 0; i < n; ++i)
     if (war[i].Rysy == 1) lista.push_back(static_cast<std::int32_t>(i + 1));
@@ -86,7 +86,7 @@ bool SprawdzPlikRys(Wyniki& w, const std::string& e) {
   // A file of the other code's layout (840 against 24 bytes) is not read.
   const bool zlyUklad = stan != StanPliku::Ok || n < 1 || (rozmiar == sizeof(TRysaTarczy) && n != 1);
   if (zlyUklad) {
-    UsunPlik(w, plik);
+    static_cast<void>(UsunPlik(w, plik));  // its message is shown
     return false;
   }
   std::int32_t wariant = 0;
@@ -96,7 +96,7 @@ bool SprawdzPlikRys(Wyniki& w, const std::string& e) {
   } else {
     // Padded with copies of the last record up to the number of places.
     const std::int64_t miejsca = LiczbaZestawow(w);
-    for (; n < miejsca; ++n) ZapisUdany(w, plik, plik.DopiszSurowe(bajty.data() + (bajty.size() - rozmiar), 1));
+    for (; n < miejsca; ++n) static_cast<void>(ZapisUdany(w, plik, plik.DopiszSurowe(bajty.data() + (bajty.size() - rozmiar), 1)));  // its message is shown
     // Whether the records mix the flagged crack variants (0) with single
     // ones: the crack menu then offers no choice of several places.
     TMapaRys& r = s.MapaRys;
@@ -112,13 +112,13 @@ bool SprawdzPlikRys(Wyniki& w, const std::string& e) {
       s.RysaPlyty.Wariant = 1;
     wariant = s.RysaPlyty.Wariant;
     if (e == "RYP" && w.Plik("WAR", sizeof(TSchematObciazen)).LiczbaRekordow() < wariant) {
-      UsunPlik(w, plik);
+      static_cast<void>(UsunPlik(w, plik));  // its message is shown
       return false;
     }
   }
   UstalWariantyDoRys(w, wariant);
   const bool dobry = (wariant >= 1 && wariant <= w.LiczbaWariantow()) || (wariant == 0 && !s.WariantyDoRys.empty());
-  if (!dobry) UsunPlik(w, plik);
+  if (!dobry) static_cast<void>(UsunPlik(w, plik));  // its message is shown
   return dobry;
 }
 

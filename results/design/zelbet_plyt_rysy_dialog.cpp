@@ -426,7 +426,7 @@ void TFormRysyPlyty::Zapisz() {
   const TRysaPlyty d = RekordZDialogu();
   s.RysaPlyty = d;
   PlikZadania ryp = w_.Plik("RYP", sizeof(TRysaPlyty));
-  (void)ZapisUdany(w_, ryp, ryp.ZapiszWszystkie(std::vector<TRysaPlyty>{d}));
+  (void)ZapisUdany(w_, ryp, ryp.ZapiszWszystkie(std::vector<TRysaPlyty>{d}));  // its message is shown
 }
 
 TRysaPlyty TFormRysyPlyty::RekordZDialogu() {
@@ -436,7 +436,7 @@ TRysaPlyty TFormRysyPlyty::RekordZDialogu() {
   w_.BiezacyWariant = v;
   w_.Menu.CharakterWar = true;
   w_.Menu.ObliczenWar = false;
-  (void)ZmienWariant(w_);
+  (void)ZmienWariant(w_);  // called for the variant menu it settles
   TRysaPlyty d{};
   d.Wariant = v;
   d.Trwanie = RadioButtonSrednio.Checked() ? 2 : RadioButtonDlugo.Checked() ? 3 : 1;

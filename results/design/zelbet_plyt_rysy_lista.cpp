@@ -102,7 +102,7 @@ void WierszMaksimum(Wyniki& w, double m, const char* brak, const char* jest) {
 void Pelzanie(Wyniki& w) {
   const TStanZelbetuPlyt& s = w.ZelbetPlyt;
   std::vector<TMaterial> mat;
-  CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat);
+  static_cast<void>(CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat));  // its message is shown
   const std::int32_t G = s.LiczbaGrubosciHistorii;
   for (std::size_t k = 0; k < mat.size(); ++k) {
     if (mat[k].Rodzaj != 13 && mat[k].Rodzaj != 16) continue;
@@ -169,7 +169,7 @@ void ListaRysPowloki(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TMenuRys& menu = s.MapaRys.Menu;
   TRysaPowloki p{};
-  (void)w.Plik("RY3", sizeof(TRysaPowloki)).Czytaj(0, p);
+  (void)w.Plik("RY3", sizeof(TRysaPowloki)).Czytaj(0, p);  // a missing record leaves the zeroed one
   const TRysaPlyty& r = p.Plyta;
   const bool plytowy = menu.StanPlytowyRys, tarczowy = menu.StanTarczowyRys;
   w.BuforListy.Linie.clear();
@@ -219,11 +219,11 @@ void ListaRys(Wyniki& w) {
   switch (w.TypModelu()) {
     case TypModeluZadania::Tarcza:
       if (NormaENZelbetu(w)) {
-        (void)CzytajRysyMiejsca(w, "RYT", 1);
+        (void)CzytajRysyMiejsca(w, "RYT", 1);  // a record the file does not hold leaves the data as they were
         ListaRysPlyty(w);
         return;
       }
-      (void)CzytajRysyMiejsca(w, "RYT", 1);
+      (void)CzytajRysyMiejsca(w, "RYT", 1);  // a record the file does not hold leaves the data as they were
       w.BuforListy.Linie.clear();
       Wiersz(w, " " + L(w, "Zarysowanie obliczono") + " wg: PN-B-03264:2002");
       WierszWariantu(w, s.RysaTarczy.Wariant);
@@ -233,7 +233,7 @@ void ListaRys(Wyniki& w) {
       return;
     case TypModeluZadania::Plyta:
       // The ages put in order (and written back) as the record is read.
-      (void)CzytajRysyMiejsca(w, "RYP", 1);
+      (void)CzytajRysyMiejsca(w, "RYP", 1);  // a record the file does not hold leaves the data as they were
       ListaRysPlyty(w);
       return;
     case TypModeluZadania::Powloka:

@@ -40,7 +40,7 @@ bool PlytaZarysowana(const Wyniki& w) {
 void ZapewnijPunkty(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (!s.ZbrojenieWPunktach.empty()) return;
-  CzytajPlik(w, w.Plik("ZBP", sizeof(TZbrojeniePlyty)), s.ZbrojenieWPunktach);
+  static_cast<void>(CzytajPlik(w, w.Plik("ZBP", sizeof(TZbrojeniePlyty)), s.ZbrojenieWPunktach));  // its message is shown
   s.ZbrojenieWPunktach.resize(static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich())), TZbrojeniePlyty{});
 }
 
@@ -111,7 +111,7 @@ void RysyPlyty(Wyniki& w) {
       for (std::int32_t m = 1; m <= M; ++m)
         for (std::int32_t g = 1; g <= G; ++g)
           if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0)
-            (void)HistoriaObciazenRysy(w, m, g);
+            (void)HistoriaObciazenRysy(w, m, g);  // a failing history keeps the values it has
     }
     const TZbrojenieObszaru& z = s.AktualneDaneZelb;
     TWynikPlaskiego wynik{};
@@ -137,7 +137,7 @@ void RysyPlyty(Wyniki& w) {
   // Bars added to reach a limit stay in the reinforcement of the points.
   if (s.GranicaDozbrojeniaDol > -1 || s.GranicaDozbrojeniaGora > -1) {
     PlikZadania zbp = w.Plik("ZBP", sizeof(TZbrojeniePlyty));
-    (void)ZapisUdany(w, zbp, zbp.ZapiszWszystkie(s.ZbrojenieWPunktach));
+    (void)ZapisUdany(w, zbp, zbp.ZapiszWszystkie(s.ZbrojenieWPunktach));  // its message is shown
   }
 
   // The largest widths of the faces over the elements of the places (a
@@ -210,7 +210,7 @@ WynikRys PokazRysyTarczy(Wyniki& w, bool policz) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TMapaRys& r = s.MapaRys;
   if (s.ZbrojenieWPunktach.empty()) {
-    CzytajPlik(w, w.Plik("ZBT", sizeof(TZbrojeniePlyty)), s.ZbrojenieWPunktach);
+    static_cast<void>(CzytajPlik(w, w.Plik("ZBT", sizeof(TZbrojeniePlyty)), s.ZbrojenieWPunktach));  // its message is shown
     s.ZbrojenieWPunktach.resize(static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich())), TZbrojeniePlyty{});
     for (std::size_t i = 0; i < s.ZbrojenieWPunktach.size(); ++i) {
       if (!ElementPlaskiWidoczny(w, static_cast<std::int32_t>(i + 1))) continue;
@@ -247,7 +247,7 @@ WynikRys PokazRysyPowloki(Wyniki& w, bool policz) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TMapaRys& r = s.MapaRys;
   std::vector<TZbrojeniePowloki> zb3;
-  CzytajPlik(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)), zb3);
+  static_cast<void>(CzytajPlik(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)), zb3));  // its message is shown
   const std::size_t E = static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich()));
   zb3.resize(E, TZbrojeniePowloki{});
   s.ZbrojenieWPunktach.assign(E, TZbrojeniePlyty{});
@@ -273,7 +273,7 @@ WynikRys PokazRysyPowloki(Wyniki& w, bool policz) {
     return WynikRys::Brak;
   if (!SprawdzPlikRys(w, NormaENZelbetu(w) ? "RYS" : "RY3")) {
     s.NrMiejsca = 1;
-    (void)CzytajZestaw(w, 1, s.AktualneDaneZelb);
+    (void)CzytajZestaw(w, 1, s.AktualneDaneZelb);  // a set the file does not hold leaves the data as they were
     s.RysaPlyty = {};
     s.RysaTarczy = {};
     if (!DaneRysPowloki(w)) return WynikRys::Brak;
@@ -288,7 +288,7 @@ WynikRys PokazRysyPowloki(Wyniki& w, bool policz) {
   if (!policz && !r.KierunkiRys.empty()) return WynikRys::ZMenu;
   r.Menu.RysyModelu = true, r.Menu.RozwarciaRys = false;
   RysyPowloki(w);
-  (void)UstawStroneRys(w);
+  (void)UstawStroneRys(w);  // no cracked face leaves the face as it is
   return WynikRys::ZMenu;
 }
 
@@ -303,7 +303,7 @@ WynikRys PokazRysy(Wyniki& w) {
   if (s.BiezaceMiejsca.empty()) {
     if (LiczbaZestawow(w) < 1) {
       Komunikat(w, "UWAGA", "Oblicz na nowo zbrojenie");
-      (void)UsunPlik(w, PlikZestawow(w));
+      (void)UsunPlik(w, PlikZestawow(w));  // its message is shown
       return WynikRys::Brak;
     }
     s.BiezaceMiejsca = {1};
@@ -344,7 +344,7 @@ WynikRys PokazRysy(Wyniki& w) {
   // missing one is asked for.
   if (!SprawdzPlikRys(w, "RYP")) {
     s.NrMiejsca = 1;
-    (void)CzytajZestaw(w, 1, s.AktualneDaneZelb);
+    (void)CzytajZestaw(w, 1, s.AktualneDaneZelb);  // a set the file does not hold leaves the data as they were
     s.RysaPlyty = {};
     if (!DaneUgiecPlyty(w)) return WynikRys::Brak;
     RysyPlyty(w);
@@ -367,29 +367,29 @@ void ZmienDaneRys(Wyniki& w) {
   if (s.NrMiejsca == 0) s.NrMiejsca = 1;
   bool policzono = false;
   if (w.TypModelu() == TypModeluZadania::Plyta) {
-    (void)CzytajRysyMiejsca(w, "RYP", s.NrMiejsca);
+    (void)CzytajRysyMiejsca(w, "RYP", s.NrMiejsca);  // a record the file does not hold leaves the data as they were
     if (PlytaZarysowana(w)) s.RysaPlyty.Wariant = 1;
     w.BiezacyWariant = std::max(1, s.RysaPlyty.Wariant);
     w.Menu.CharakterWar = true;
     w.Menu.ObliczenWar = false;
-    (void)ZmienWariant(w);
+    (void)ZmienWariant(w);  // called for the variant menu it settles
     if (DaneUgiecPlyty(w) && !PlytaZarysowana(w)) {
       RysyPlyty(w);
       policzono = true;
     }
   } else if (w.TypModelu() == TypModeluZadania::Tarcza && NormaENZelbetu(w)) {
-    (void)CzytajRysyMiejsca(w, "RYT", s.NrMiejsca);
+    (void)CzytajRysyMiejsca(w, "RYT", s.NrMiejsca);  // a record the file does not hold leaves the data as they were
     w.BiezacyWariant = std::max(1, s.RysaPlyty.Wariant);
-    (void)ZmienWariant(w);
+    (void)ZmienWariant(w);  // called for the variant menu it settles
     if (DaneRysTarczyEN(w)) {
       r.WariantZarysowania = 0;
       RysyTarczy(w);
       policzono = true;
     }
   } else if (w.TypModelu() == TypModeluZadania::Tarcza) {
-    (void)CzytajRysyMiejsca(w, "RYT", s.NrMiejsca);
+    (void)CzytajRysyMiejsca(w, "RYT", s.NrMiejsca);  // a record the file does not hold leaves the data as they were
     w.BiezacyWariant = std::max(1, s.RysaTarczy.Wariant);
-    (void)ZmienWariant(w);
+    (void)ZmienWariant(w);  // called for the variant menu it settles
     if (DaneRysTarczy(w)) {
       r.WariantZarysowania = s.RysaTarczy.Wariant;
       RysyTarczy(w);
@@ -397,10 +397,10 @@ void ZmienDaneRys(Wyniki& w) {
     }
   } else if (w.TypModelu() == TypModeluZadania::Powloka) {
     const bool en = NormaENZelbetu(w);
-    (void)CzytajRysyMiejsca(w, en ? "RYS" : "RY3", s.NrMiejsca);
+    (void)CzytajRysyMiejsca(w, en ? "RYS" : "RY3", s.NrMiejsca);  // a record the file does not hold leaves the data as they were
     w.BiezacyWariant = std::max(1, s.RysaPlyty.Wariant);
     if (!en) w.Menu.CharakterWar = true, w.Menu.ObliczenWar = false;
-    (void)ZmienWariant(w);
+    (void)ZmienWariant(w);  // called for the variant menu it settles
     if (DaneRysPowloki(w)) {
       RysyPowloki(w);
       policzono = true;

@@ -38,7 +38,7 @@ std::vector<std::int32_t> WariantyMenuRys(Wyniki& w) {
   std::vector<std::int32_t> lista;
   if (w.ZelbetPlyt.WariantyDoRys.size() < 2) return lista;
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
+  static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war));  // its message is shown
   for (std::size_t i = 0; i < war.size(); ++i)
     if (war[i].Rysy == 1) lista.push_back(static_cast<std::int32_t>(i + 1));
   return lista;
@@ -51,7 +51,7 @@ void WybierzMiejsceRys(Wyniki& w, std::int32_t n) {
   if (n > N) return;
   if (n > 0) {
     s.NrMiejsca = n;
-    (void)CzytajZestaw(w, n, s.AktualneDaneZelb);
+    (void)CzytajZestaw(w, n, s.AktualneDaneZelb);  // a set the file does not hold leaves the data as they were
     s.BiezaceMiejsca = {n};
     s.Menu.UkladyDlaPlyt = s.Menu.UkladyPlaskich = s.AktualneDaneZelb.PokazUklady != 0;
   } else {
@@ -71,8 +71,8 @@ void WybierzMiejsceRys(Wyniki& w, std::int32_t n) {
   // cracks.
   if (w.TypModelu() == TypModeluZadania::Plyta ||
       (w.TypModelu() == TypModeluZadania::Powloka && s.MapaRys.Menu.StanPlytowyRys))
-    (void)UstawStroneRys(w);
-  (void)ZmienWariant(w);
+    (void)UstawStroneRys(w);  // no cracked face leaves the face as it is
+  (void)ZmienWariant(w);  // called for the variant menu it settles
 }
 
 void WybierzWariantRys(Wyniki& w, std::int32_t v, const std::string& podpis) {
@@ -81,9 +81,9 @@ void WybierzWariantRys(Wyniki& w, std::int32_t v, const std::string& podpis) {
   w.BiezacyWariant = v;
   r.WariantZarysowania = v;
   PoliczMapeRys(w);
-  (void)ZmienWariant(w);
+  (void)ZmienWariant(w);  // called for the variant menu it settles
   if (w.TypModelu() == TypModeluZadania::Plyta && !r.WarstwaZarysowana[0] && !r.WarstwaZarysowana[1])
-    (void)UstawStroneRys(w);
+    (void)UstawStroneRys(w);  // no cracked face leaves the face as it is
 }
 
 void TylkoZbrojoneElementy(Wyniki& w) {
@@ -92,7 +92,7 @@ void TylkoZbrojoneElementy(Wyniki& w) {
   w.WidocznePlaskie.assign(E, 0);
   if (s.MapaRys.Menu.TylkoZbrojone) {
     std::vector<TZbrojeniePowloki> zb3;
-    CzytajPlik(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)), zb3);
+    static_cast<void>(CzytajPlik(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)), zb3));  // its message is shown
     for (std::size_t i = 0; i < E && i < zb3.size(); ++i) w.WidocznePlaskie[i] = zb3[i].Miejsce != 0;
   } else {
     for (std::size_t i = 0; i < E; ++i) w.WidocznePlaskie[i] = w.ElementyPlaskie[i].Material == s.MaterialBiezacy;

@@ -159,7 +159,7 @@ void TFormRysyPowloki::UstalGranice() {
 
 void TFormRysyPowloki::Zapisz() {
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
-  (void)CzytajZestaw(w_, 1, s.AktualneDaneZelb);
+  (void)CzytajZestaw(w_, 1, s.AktualneDaneZelb);  // a set the file does not hold leaves the data as they were
   TRysaPowloki p{};
   p.Plyta = RekordZDialogu();
   // The humidity side is no field of the shell record.
@@ -179,10 +179,10 @@ void TFormRysyPowloki::Zapisz() {
   const std::vector<std::int32_t>& miejsca = s.BiezaceMiejsca;
   if (miejsca.size() <= 1 && ry3.Istnieje()) {
     const std::int32_t nr = miejsca.empty() ? 0 : std::max(0, miejsca.front() - 1);
-    (void)ZapisUdany(w_, ry3, ry3.Zapisz(nr, p));
+    (void)ZapisUdany(w_, ry3, ry3.Zapisz(nr, p));  // its message is shown
     return;
   }
-  (void)ZapisUdany(w_, ry3, ry3.ZapiszWszystkie(std::vector<TRysaPowloki>(std::max<std::size_t>(1, miejsca.size()), p)));
+  (void)ZapisUdany(w_, ry3, ry3.ZapiszWszystkie(std::vector<TRysaPowloki>(std::max<std::size_t>(1, miejsca.size()), p)));  // its message is shown
 }
 
 bool DaneRysPowloki(Wyniki& w) {
@@ -203,7 +203,7 @@ void ZacznijMapePowloki(Wyniki& w, std::vector<TZbrojeniePowloki>& zb3, bool tar
   const std::size_t E = static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich()));
   PrzebudujGrubosciElementow(w, true);
   UstalWariantyDoRys(w, 0);
-  CzytajPlik(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)), zb3);
+  static_cast<void>(CzytajPlik(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)), zb3));  // its message is shown
   zb3.resize(E, TZbrojeniePowloki{});
   s.ZbrojenieWPunktach.assign(E, TZbrojeniePlyty{});
   for (std::size_t i = 0; i < E; ++i) s.ZbrojenieWPunktach[i] = RekordStanuPowloki(zb3[i], !tarczowy);
@@ -233,7 +233,7 @@ bool ZacznijMiejscePowloki(Wyniki& w, std::int32_t p, std::int32_t j) {
       auto& wpis = s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))];
       wpis[1] = s.AktualneDaneZelb.Fcm, wpis[2] = s.AktualneDaneZelb.Ecm;
       // A failing history keeps the values it has.
-      (void)HistoriaObciazenRysy(w, m, g);
+      (void)HistoriaObciazenRysy(w, m, g);  // a failing history keeps the values it has
     }
   if (r.WariantZarysowania == 0)
     r.WariantZarysowania = s.RysaPlyty.Wariant >= 1 ? s.RysaPlyty.Wariant
@@ -333,7 +333,7 @@ void RysyPowloki(Wyniki& w) {
       }
     }
     PlikZadania plik = w.Plik("ZB3", sizeof(TZbrojeniePowloki));
-    (void)ZapisUdany(w, plik, plik.ZapiszWszystkie(zb3));
+    (void)ZapisUdany(w, plik, plik.ZapiszWszystkie(zb3));  // its message is shown
   }
 
   if (!tarczowy) {

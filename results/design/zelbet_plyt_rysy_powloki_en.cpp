@@ -231,7 +231,7 @@ void TFormRysyPowEN::Podlacz() {
     r->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   SpeedButtonNowy.OnClick = [this](ui::Component*) { NowyWariant(); };
   SpeedButtonWybierz.OnClick = [this](ui::Component*) {
-    (void)PokazWyborWariantowDoRys(w_);
+    (void)PokazWyborWariantowDoRys(w_);  // the dialog's modal result is not needed
     PokazWariantyRys(false);
   };
   SpeedButtonDoRys.OnClick = [this](ui::Component*) {
@@ -242,7 +242,7 @@ void TFormRysyPowEN::Podlacz() {
       if (s.Okno.ListaSkladowychWariantu) s.Okno.ListaSkladowychWariantu(w_.BiezacyWariant);
       w_.BiezacyWariant = b;
     } else {
-      (void)PokazListeDoRys(w_, nullptr);
+      (void)PokazListeDoRys(w_, nullptr);  // the list's modal result is not needed
       PokazWariantyRys(false);
       ZbierzWariantyDoRys();
     }
@@ -275,7 +275,7 @@ void TFormRysyPowEN::FormActivate() {
   // 1. The main window's variant arrows off; "Usuń warianty dodatkowe" when an added variant is marked for cracks.
   if (s.MapaRys.Okno.UkryjStrzalkiWariantu) s.MapaRys.Okno.UkryjStrzalkiWariantu();
   std::vector<TSchematObciazen> war;
-  (void)CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
+  (void)CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);  // its message is shown
   const std::int32_t N = w.LiczbaBazowych(), K = w.LiczbaDodanych();
   bool oznaczony = false;
   for (std::size_t i = static_cast<std::size_t>(std::max(N, 0)); i < war.size(); ++i) oznaczony = oznaczony || war[i].Rysy != 0;
@@ -286,7 +286,7 @@ void TFormRysyPowEN::FormActivate() {
   // 3. The set's crack record.
   const PlikZadania rys = PlikOdczytu();
   TRysaPlyty r{};
-  if (rys.Istnieje() && rys.LiczbaRekordow() == 0) (void)UsunPlik(w, rys);
+  if (rys.Istnieje() && rys.LiczbaRekordow() == 0) (void)UsunPlik(w, rys);  // its message is shown
   if (rys.Istnieje() && rys.LiczbaRekordow() > 0) {
     const std::int64_t n = std::min<std::int64_t>(std::max(1, s.NrMiejsca), rys.LiczbaRekordow());
     if (rys.Czytaj(n - 1, r) != StanPliku::Ok) {
@@ -332,7 +332,7 @@ void TFormRysyPowEN::ZbierzWariantyDoRys() {
   if (s.WariantyDoRys.size() == 1) s.RysaPlyty.Wariant = s.WariantyDoRys.front();
   if (s.RysaPlyty.Wariant != 0) return;
   std::vector<TSchematObciazen> war;
-  (void)CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war);
+  (void)CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war);  // its message is shown
   s.WariantyDoRys.clear();
   for (std::size_t i = 0; i < war.size(); ++i)
     if (war[i].Rysy != 0) {
@@ -489,11 +489,11 @@ PlikZadania TFormRysyPowEN::PlikOdczytu() { return w_.Plik("RYS", sizeof(TRysaPl
 void TFormRysyPowEN::UsunDaneRys() {
   Wyniki& w = w_;
   TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
-  (void)UsunPlik(w, PlikOdczytu());
+  (void)UsunPlik(w, PlikOdczytu());  // its message is shown
   std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy(w);
   if (!zestawy.empty()) {
     for (TZbrojenieObszaru& e : zestawy) e.RysaGora = e.RysaDol = 0;
-    (void)ZapisUdany(w, PlikZestawow(w), PlikZestawow(w).ZapiszWszystkie(zestawy));
+    (void)ZapisUdany(w, PlikZestawow(w), PlikZestawow(w).ZapiszWszystkie(zestawy));  // its message is shown
   }
   z.RysaGora = z.RysaDol = z.RysaTarczy = 0;
 }

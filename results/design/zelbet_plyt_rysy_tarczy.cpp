@@ -273,14 +273,14 @@ void TFormRysyTarczy::ZapiszDaneRysTarczy() {
   s.RysaTarczy = t;
   w_.BiezacyWariant = t.Wariant;
   PlikZadania ryt = w_.Plik("RYT", sizeof(TRysaTarczy));
-  (void)ZapisUdany(w_, ryt, ryt.ZapiszWszystkie(std::vector<TRysaTarczy>{t}));
+  (void)ZapisUdany(w_, ryt, ryt.ZapiszWszystkie(std::vector<TRysaTarczy>{t}));  // its message is shown
 }
 
 bool DaneRysTarczy(Wyniki& w) {
   TFormRysyTarczy f(w);
   const int wynik = PokazDialogRys(w, f);
   if (wynik != ui::mrOk) return false;
-  (void)ZmienWariant(w);
+  (void)ZmienWariant(w);  // called for the variant menu it settles
   return true;
 }
 
@@ -289,7 +289,7 @@ void RysyTarczy(Wyniki& w) {
   TMapaRys& r = s.MapaRys;
   const std::size_t E = static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich()));
   if (s.ZbrojenieWPunktach.empty()) {
-    CzytajPlik(w, w.Plik("ZBT", sizeof(TZbrojeniePlyty)), s.ZbrojenieWPunktach);
+    static_cast<void>(CzytajPlik(w, w.Plik("ZBT", sizeof(TZbrojeniePlyty)), s.ZbrojenieWPunktach));  // its message is shown
     s.ZbrojenieWPunktach.resize(E, TZbrojeniePlyty{});
   }
   PrzebudujGrubosciElementow(w);
@@ -369,10 +369,10 @@ void RysyTarczy(Wyniki& w) {
   }
   PlikZadania zbt = w.Plik("ZBT", sizeof(TZbrojeniePlyty));
   if (s.ZbrojenieDodaneRysy) {
-    (void)ZapisUdany(w, zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));
+    (void)ZapisUdany(w, zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));  // its message is shown
     Komunikat(w, "UWAGA", "Zostało dodane zbrojenie");
   } else if (s.GranicaDozbrojeniaTarczy > -1) {
-    (void)ZapisUdany(w, zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));
+    (void)ZapisUdany(w, zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));  // its message is shown
   }
   s.GranicaDozbrojeniaTarczy = -1;
   r.RysyPoliczone = true;

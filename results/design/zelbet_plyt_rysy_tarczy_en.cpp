@@ -104,7 +104,7 @@ bool PoDialoguRys(Wyniki& w, int wynik) {
   if (wynik != ui::mrOk) return false;
   const std::int32_t v = w.ZelbetPlyt.RysaPlyty.Wariant;
   if (v >= 1) w.BiezacyWariant = v;
-  (void)ZmienWariant(w);
+  (void)ZmienWariant(w);  // called for the variant menu it settles
   return true;
 }
 

@@ -344,7 +344,7 @@ void ZbrojTarcze(Wyniki& w) {
   PlikZadania zbt = w.Plik("ZBT", sizeof(TZbrojeniePlyty));
   if (zbt.Istnieje() && zbt.LiczbaRekordow() == static_cast<std::int64_t>(s.ZbrojenieWPunktach.size()) &&
       !s.ZbrojenieWPunktach.empty())
-    CzytajPlik(w, zbt, s.ZbrojenieWPunktach);
+    static_cast<void>(CzytajPlik(w, zbt, s.ZbrojenieWPunktach));  // its message is shown
   // 3. The set of the place and the load basis it asks for.
   if (PlikZestawow(w).Istnieje()) {
     CzytajZestaw(w, std::max(1, s.NrMiejsca), z);
@@ -356,7 +356,7 @@ void ZbrojTarcze(Wyniki& w) {
   if (s.ZbrojenieWPunktach.empty()) {
     s.ZbrojenieWPunktach.assign(static_cast<std::size_t>(E), TZbrojeniePlyty{});
     std::vector<TZbrojeniePlyty> r;
-    CzytajPlik(w, zbt, r);
+    static_cast<void>(CzytajPlik(w, zbt, r));  // its message is shown
     std::copy_n(r.begin(), std::min(r.size(), s.ZbrojenieWPunktach.size()), s.ZbrojenieWPunktach.begin());
     for (std::int32_t j = 1; j <= E; ++j) {
       TZbrojeniePlyty& e = s.ZbrojenieWPunktach[j - 1];
@@ -437,7 +437,7 @@ void ZbrojTarcze(Wyniki& w) {
   if (bezNaprezenia) Komunikat(w, "BŁĄD", "Niewłaściwa średnica wkładki");
   // 9, 10. Unused places go; the results are written.
   UsunNieuzywaneMiejsca(w);
-  ZapisUdany(w, zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));
+  static_cast<void>(ZapisUdany(w, zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach)));  // its message is shown
   UstawPrzeliczZbrojenie(w, false);
   ZapiszNaglowekZadania(w);
   // 11. Overloads.

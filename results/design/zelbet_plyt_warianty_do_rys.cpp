@@ -22,7 +22,7 @@ PlikZadania PlikWar(Wyniki& w) { return w.Plik("WAR", sizeof(TSchematObciazen));
 
 std::vector<TSchematObciazen> Warianty(Wyniki& w) {
   std::vector<TSchematObciazen> war;
-  (void)CzytajPlik(w, PlikWar(w), war);
+  (void)CzytajPlik(w, PlikWar(w), war);  // its message is shown
   return war;
 }
 
@@ -261,7 +261,7 @@ bool ListaWariantowDoRys(Wyniki& w, const std::function<void(const std::string&)
     return false;
   }
   if (s.Okno.ListaDoRys) (void)s.Okno.ListaDoRys();
-  else (void)PokazListeDoRys(w, dodajDoOpisu);
+  else (void)PokazListeDoRys(w, dodajDoOpisu);  // the list's modal result is not needed
   return true;
 }
 

@@ -38,7 +38,7 @@ std::uint8_t WarstwaWlasnejMapy(Wyniki& w) {
 bool ZapiszWlasnaMapa(Wyniki& w) {
   const std::uint8_t k = WarstwaWlasnejMapy(w);
   std::vector<TWlasnaMapa> rekordy, nowe;
-  CzytajPlik(w, PlikWZB(w), rekordy);
+  static_cast<void>(CzytajPlik(w, PlikWZB(w), rekordy));  // its message is shown
   for (const TWlasnaMapa& r : rekordy)
     if (r.Warstwa != k) nowe.push_back(r);
   for (double g : w.WlasnaLegendaZbrojenia) {

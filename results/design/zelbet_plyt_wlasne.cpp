@@ -41,7 +41,7 @@ void Odswiez(Wyniki& w) {
 // The element records written back to the file of the model type.
 void ZapiszZbrojenie(Wyniki& w) {
   const PlikZadania plik = w.Plik(w.TypModelu() == TypModeluZadania::Tarcza ? "ZBT" : "ZBP", sizeof(TZbrojeniePlyty));
-  ZapisUdany(w, plik, plik.ZapiszWszystkie(w.ZelbetPlyt.ZbrojenieWPunktach));
+  static_cast<void>(ZapisUdany(w, plik, plik.ZapiszWszystkie(w.ZelbetPlyt.ZbrojenieWPunktach)));  // its message is shown
 }
 
 bool ElementZbrojenia(Wyniki& w, std::int32_t j) {
@@ -101,7 +101,7 @@ void OdcinkiBelkiZWlasnymi(Wyniki& w, std::int32_t miejsce, const std::vector<st
   const auto mm = [](double v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); };
   (dol ? b.SrednicaDolna : b.SrednicaGorna) = mm(opcja->Srednica);
   (dol ? b.OtulinaDolna : b.OtulinaGorna) = mm(opcja->Otulina);
-  ZapisUdany(w, zbb, zbb.Zapisz(belka - 1, b));
+  static_cast<void>(ZapisUdany(w, zbb, zbb.Zapisz(belka - 1, b)));  // its message is shown
 }
 
 // The elements of a place whose bars lack a diameter or a cover in some

@@ -83,7 +83,7 @@ void UsunNieuzywaneMiejsca(Wyniki& w) {
   for (std::int32_t n : s.BiezaceMiejsca)
     if (n >= 1 && n <= static_cast<std::int32_t>(zestawy.size()) && uzyte[n]) biezace.push_back(nowy[n]);
   s.BiezaceMiejsca = biezace;
-  ZapisUdany(w, PlikZestawow(w), PlikZestawow(w).ZapiszWszystkie(zostaja));
+  static_cast<void>(ZapisUdany(w, PlikZestawow(w), PlikZestawow(w).ZapiszWszystkie(zostaja)));  // its message is shown
 }
 
 void DodajWkladkiMiejsc(Wyniki& w, const std::vector<std::uint8_t>& miejsca,
@@ -160,7 +160,7 @@ void CzytajNaprezeniaWOsi(Wyniki& w) {
   if (!wybrane && static_cast<std::int32_t>(r.size()) != E) {
     r.assign(static_cast<std::size_t>(E), TNaprezeniaPlyty{});
     for (std::int32_t k = 0; k < E; ++k) r[k] = {k + 1, {}, -f, -f};
-    ZapisUdany(w, sip, sip.ZapiszWszystkie(r));
+    static_cast<void>(ZapisUdany(w, sip, sip.ZapiszWszystkie(r)));  // its message is shown
     Komunikat(w, "UWAGA", "Zły plik z naprężeniami w osi płyty",
               "Przyjęto domyślnie sx=sy= " + FormatujWartosc(w.Liczby, 0, 4, 4, -f) + "MPa");
   }

@@ -52,7 +52,7 @@ void TFormWyborWariantu::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
   std::vector<TSchematObciazen> war;
-  (void)CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war);
+  (void)CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war);  // its message is shown
   ComboBoxNrWar.Items().Clear();
   int wybrany = -1;
   for (std::size_t i = 0; i < war.size(); ++i) {

@@ -59,7 +59,7 @@ std::vector<TZbrojenieObszaru> CzytajZestawy(Wyniki& w) {
   std::vector<TZbrojenieObszaru> r;
   const PlikZadania plik = PlikZestawow(w);
   if (CzytajPlik(w, plik, r) && !std::all_of(r.begin(), r.end(), LiczbySkonczone)) {
-    OdczytUdany(w, plik, StanPliku::Zniszczony);
+    static_cast<void>(OdczytUdany(w, plik, StanPliku::Zniszczony));  // its message only
     r.clear();
   }
   return r;
@@ -193,17 +193,17 @@ bool NaprawPlikZestawow(Wyniki& w) {
   PlikZadania plik = PlikZestawow(w);
   if (!plik.Istnieje()) return false;
   std::vector<TZbrojenieObszaru> r;
-  CzytajPlik(w, plik, r);
+  static_cast<void>(CzytajPlik(w, plik, r));  // its message is shown
   if (r.empty()) {
     // An empty set file is as good as none.
-    UsunPlik(w, plik);
+    static_cast<void>(UsunPlik(w, plik));  // its message is shown
     return false;
   }
   // A set with a real that is no number: the file is damaged, said with its
   // name; the design starts as in a task without sets, and a new first set
   // replaces the file.
   if (!std::all_of(r.begin(), r.end(), LiczbySkonczone)) {
-    OdczytUdany(w, plik, StanPliku::Zniszczony);
+    static_cast<void>(OdczytUdany(w, plik, StanPliku::Zniszczony));  // its message only
     return false;
   }
   bool zmiana = false;
@@ -213,7 +213,7 @@ bool NaprawPlikZestawow(Wyniki& w) {
       if (NormaENZelbetu(w)) UstawPrzeliczZbrojenie(w, true);
       zmiana = true;
     }
-  if (zmiana) ZapisUdany(w, plik, plik.ZapiszWszystkie(r));
+  if (zmiana) static_cast<void>(ZapisUdany(w, plik, plik.ZapiszWszystkie(r)));  // its message is shown
   return true;
 }
 

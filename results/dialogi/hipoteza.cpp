@@ -182,7 +182,7 @@ void TFormHipoteza::ButtonOKClick() {
       (void)ZapisUdany(w, plik, plik.Zapisz(m, r));  // a failed write has shown its message
     }
   }
-  (void)ZapiszNaglowekZadania(w);
+  (void)ZapiszNaglowekZadania(w);  // not reported: the file keeps its last header
   SetModalResult(ui::mrOk);
 }
 

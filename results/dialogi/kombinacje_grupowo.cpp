@@ -102,7 +102,7 @@ TFormUsunKombi::TFormUsunKombi(Wyniki& w) : Form("TFormUsunKombi"), w_(w) {
 void TFormUsunKombi::WypelnijListe() {
   CheckListBoxKomb.Items().Clear();
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war);
+  static_cast<void>(CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war));  // its message is shown
   const std::size_t V = std::min<std::size_t>(war.size(), static_cast<std::size_t>(std::max(0, w_.LiczbaWariantow())));
   int n = 0;
   for (std::size_t r = 0; r < V; ++r)
@@ -138,7 +138,7 @@ void TFormUsunKombi::SpeedButtonUsunClick() {
     std::set<std::int32_t> S;
     for (int i = 0; i < CheckListBoxKomb.Items().Count(); ++i)
       if (CheckListBoxKomb.Checked(i)) S.insert(NumerPrzed(CheckListBoxKomb.Items()[i], '/'));
-    if (!S.empty()) (void)UsunKombinacje(w_, S);
+    if (!S.empty()) (void)UsunKombinacje(w_, S);  // its message is shown
     const bool zostaly = w_.Plik("DEN", sizeof(TKombinacjaEN)).Istnieje();
     SpeedButtonUsun.SetVisible(false);
     if (!zostaly) {
@@ -216,11 +216,11 @@ void TFormGrupowo::FormActivate() {
   // The variants that already lead a stored 6.10b combination.
   std::set<std::int32_t> wiodace;
   std::vector<TKombinacjaEN> den;
-  if (w_.Plik("DEN", sizeof(TKombinacjaEN)).Istnieje()) CzytajPlik(w_, w_.Plik("DEN", sizeof(TKombinacjaEN)), den);
+  if (w_.Plik("DEN", sizeof(TKombinacjaEN)).Istnieje()) static_cast<void>(CzytajPlik(w_, w_.Plik("DEN", sizeof(TKombinacjaEN)), den));  // its message is shown
   for (const TKombinacjaEN& r : den)
     if (r.Wzor610a == 0 && r.Wiodacy == 1) wiodace.insert(r.NumerSkladnika);
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war);
+  static_cast<void>(CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war));  // its message is shown
   const std::size_t V = std::min<std::size_t>(war.size(), static_cast<std::size_t>(std::max(0, w_.LiczbaWariantow())));
   for (std::size_t r = 0; r < V; ++r) {
     const std::int32_t v = static_cast<std::int32_t>(r + 1);

@@ -309,7 +309,7 @@ TFormListaAtryb::TFormListaAtryb(Wyniki& w) : Form("TFormListaAtryb"), w_(w) {
       zaznaczenia_ = StanZaznaczen(CheckListBox);
       CheckListBoxClick(-1);
     }
-    (void)s;
+    (void)s;  // the event passes it; unused here
   };
   CheckListBox.OnKeyUp = [this](ui::Component*, ui::Word& k, ui::ShiftState) {
     if (k == ui::VK_SHIFT) w_.Dialogi.ZaznaczanieZakresu = false;
@@ -358,7 +358,7 @@ void TFormListaAtryb::FormActivate() {
     z[0].Nazwa.Ustaw("Zestaw bazowy");
     z.insert(z.end(), w.SchematyWariantow.begin(), w.SchematyWariantow.end());
     if (wa0.ZapiszWszystkie(z) == StanPliku::Ok && !w.MnoznikiWariantowEN.empty())
-      (void)w.Plik("AE0", sizeof(TWspolczynnikiEN)).ZapiszWszystkie(w.MnoznikiWariantowEN);
+      static_cast<void>(ZapisUdany(w, w.Plik("AE0", sizeof(TWspolczynnikiEN)), w.Plik("AE0", sizeof(TWspolczynnikiEN)).ZapiszWszystkie(w.MnoznikiWariantowEN)));  // its message is shown
   }
   SpeedButtonWyj.SetVisible(FormaEN && !Podglad);
   SpeedButtonAnuluj.SetVisible(!Podglad);
@@ -483,7 +483,7 @@ void TFormListaAtryb::ButtonOKClick() {
     if (!w.SchematyWariantow.empty() && wa.ZapiszWszystkie(z) != StanPliku::Ok)
       Komunikat(w_, "BŁĄD", "Nie można zapisać pliku", w.Sciezka("WA" + std::to_string(n)));
     else if (!w.MnoznikiWariantowEN.empty())
-      (void)w.Plik("AE" + std::to_string(n), sizeof(TWspolczynnikiEN)).ZapiszWszystkie(w.MnoznikiWariantowEN);
+      static_cast<void>(ZapisUdany(w, w.Plik("AE" + std::to_string(n), sizeof(TWspolczynnikiEN)), w.Plik("AE" + std::to_string(n), sizeof(TWspolczynnikiEN)).ZapiszWszystkie(w.MnoznikiWariantowEN)));  // its message is shown
     w.WariantyEdytowane.clear();
   }
   SetModalResult(ui::mrOk);
@@ -612,7 +612,7 @@ void TFormListaAtryb::SpeedButtonZapClick() {
 
 void TFormListaAtryb::ZestawBazowyClick() {
   if (!Komunikat(w_, "PYTANIE", "Chcesz zmienić zestaw bazowy mnożników i atrybutów?", "", "Tak", "Nie")) return;
-  (void)ZapiszZestaw(w_, 0, "Zestaw Bazowy");
+  (void)ZapiszZestaw(w_, 0, "Zestaw Bazowy");  // its message is shown
 }
 
 void TFormListaAtryb::NowyZestawClick() {

@@ -25,14 +25,14 @@ PlikZadania PlikMnoznikow(const Wyniki& w) { return w.Plik("MNG", sizeof(TMnozni
 // as the dialog and the list show them.
 std::vector<std::string> NazwyMaterialow(const Wyniki& w) {
   std::vector<TMaterial> mat;
-  CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat);
+  static_cast<void>(CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat));  // its message is shown
   std::vector<std::string> n;
   for (const TMaterial& m : mat) n.push_back(m.Nazwa.Tekst());
   return n;
 }
 std::vector<std::string> OpisyGrubosci(const Wyniki& w) {
   std::vector<TGrubosc> gru;
-  CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru);
+  static_cast<void>(CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru));  // its message is shown
   std::vector<std::string> n;
   for (const TGrubosc& g : gru)
     n.push_back(OpisGrubosci(w.NaglowekZadania.RodzajPlyty, g,
@@ -182,7 +182,7 @@ void TFormMnoznikiGrub::FormActivate() {
   const PlikZadania plik = PlikMnoznikow(w_);
   const bool jest = plik.Istnieje();
   if (jest) {
-    CzytajPlik(w_, plik, Mnozniki);
+    static_cast<void>(CzytajPlik(w_, plik, Mnozniki));  // its message is shown
     if (!Mnozniki.empty()) {
       const TMnoznikGrubosci& r = Mnozniki.back();
       if (r.Material >= 1 && r.Material <= ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(r.Material - 1);
@@ -246,7 +246,7 @@ void TFormMnoznikiGrub::SpeedButtonZapiszClick() {
 void TFormMnoznikiGrub::SpeedButtonUsunClick() {
   if (Komunikat(w_, "PYTANIE", "Usunąć mnożniki grubości?", "", "Tak", "Nie")) {
     Mnozniki.clear();
-    UsunPlik(w_, PlikMnoznikow(w_));
+    static_cast<void>(UsunPlik(w_, PlikMnoznikow(w_)));  // its message is shown
     SetModalResult(ui::mrAbort);
   }
   ButtonOK.SetFocus();

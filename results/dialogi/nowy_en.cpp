@@ -20,7 +20,7 @@ constexpr const char* kNowa = "Nowa kombinacja";
 
 std::vector<TSchematObciazen> CzytajWar(const Wyniki& w) {
   std::vector<TSchematObciazen> r;
-  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), r);
+  static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), r));  // its message is shown
   return r;
 }
 
@@ -316,7 +316,7 @@ void TFormNowy_EN::BudujListeSkladnikow() {
     }
     ListBox1.Items().Add(std::to_string(v) + EtykietaAtrybutu(v) + czynniki + " " + nazwa);
   }
-  (void)B;
+  (void)B;  // not every path uses it
   PoliczGrupy();
   SpeedButtonZapisz.SetEnabled(true);
   if (GrupyWarunkowe.size() > 5) {
@@ -400,7 +400,7 @@ void TFormNowy_EN::ComboBoxENChange() {
   w_.DefiniowanyWariant = NumerPrzed(ComboBoxEN.Items()[i], '/');
   ListBox1.Items().Clear();
   std::vector<TKombinacjaEN> den;
-  if (w_.Plik("DEN", 1).Istnieje()) CzytajPlik(w_, w_.Plik("DEN", sizeof(TKombinacjaEN)), den);
+  if (w_.Plik("DEN", 1).Istnieje()) static_cast<void>(CzytajPlik(w_, w_.Plik("DEN", sizeof(TKombinacjaEN)), den));  // its message is shown
   std::int32_t wiodacy = 0;
   bool wzorA = true;
   for (const TKombinacjaEN& r : den) {

@@ -38,7 +38,7 @@ int PokazDialogWMiejscu(const Wyniki& w, ui::Form& f) {
 
 void CzytajSchematyWariantow(Wyniki& w) {
   std::vector<TSchematObciazen> r;
-  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), r);
+  static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), r));  // its message is shown
   const std::size_t n = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
   if (r.size() > n) r.resize(n);
   w.SchematyWariantow = std::move(r);

@@ -100,7 +100,7 @@ void TFormStanU::FormActivate() {
   kropka_ = CzytajKropkeDziesietna();
   ComboBoxMnoz.SetItemIndex(6);  // "0,7"
   std::vector<TSchematObciazen> war;
-  static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war));
+  static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war));  // its message is shown
   const std::size_t N = std::min<std::size_t>(war.size(), static_cast<std::size_t>(std::max(w.LiczbaBazowych(), 0)));
   bazowe_.assign(war.begin(), war.begin() + static_cast<std::ptrdiff_t>(N));
   for (std::size_t i = 0; i < N; ++i) {
@@ -217,7 +217,7 @@ void TFormStanU::ButtonOKClick() {
   // An added variant of the same components and factors is not made twice.
   const PlikZadania dod = w.Plik("DOD", sizeof(TWariantDodany));
   std::vector<TWariantDodany> zapisane;
-  static_cast<void>(CzytajPlik(w, dod, zapisane));
+  static_cast<void>(CzytajPlik(w, dod, zapisane));  // its message is shown
   for (std::int32_t b = 1; b <= K; ++b) {
     std::vector<TWariantDodany> v;
     for (const TWariantDodany& r : zapisane)
@@ -251,7 +251,7 @@ void TFormStanU::ButtonOKClick() {
   }
   w.NaglowekZadania.LiczbaWariantowDodanych = K + 1;
   ZapiszNaglowekZadania(w);
-  static_cast<void>(PoliczWariantyDodane(w));
+  static_cast<void>(PoliczWariantyDodane(w));  // a failure leaves the files as they were
   CzytajAtrybutyWariantow(w);
   w.BiezacyWariant = M;
   SetModalResult(ui::mrOk);

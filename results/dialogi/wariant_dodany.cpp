@@ -396,7 +396,7 @@ void TFormNowy::FormActivate() {
   } else if (n <= B + A) {
     // Redefinition: the stored components with their multipliers.
     std::vector<TWariantDodany> dod;
-    CzytajPlik(w_, w_.Plik("DOD", sizeof(TWariantDodany)), dod);
+    static_cast<void>(CzytajPlik(w_, w_.Plik("DOD", sizeof(TWariantDodany)), dod));  // its message is shown
     for (const TWariantDodany& r : dod) {
       if (r.Wariant > n) break;
       if (r.Wariant == n) Dodaj(r.Skladnik, r.Mnoznik);
@@ -507,7 +507,7 @@ void TFormNowy::SpeedButtonListaClick() {
   const bool poprzedni = wybor;
   wybor = true;
   const bool en = w_.Menu.UkladOsiEN || RadioButtonENa.Checked() || RadioButtonENb.Checked();
-  (void)(en ? ListaAtrybutowPNEN(w_, false) : ListaAtrybutowPNB(w_, false));
+  (void)(en ? ListaAtrybutowPNEN(w_, false) : ListaAtrybutowPNB(w_, false));  // the list's modal result is not needed
   wybor = poprzedni;
   if (w_.WariantyEdytowane.empty()) return;
   const std::vector<std::int32_t> z = w_.WariantyEdytowane;
@@ -635,12 +635,12 @@ bool TFormNowy::ZmiennaStruktura(const std::vector<std::int32_t>& skladniki, std
     PlikZadania f = w.Plik(e, sizeof(TWylaczenieWWariancie));
     if (!f.Istnieje()) return;
     std::vector<TWylaczenieWWariancie> r;
-    CzytajPlik(w, f, r);
+    static_cast<void>(CzytajPlik(w, f, r));  // its message is shown
     std::set<std::int32_t> elementy;
     for (const TWylaczenieWWariancie& x : r)
       if (S.count(x.Wariant)) elementy.insert(x.Element);
     for (std::int32_t x : elementy) r.push_back({x, n});
-    if (!elementy.empty()) ZapisUdany(w, f, f.ZapiszWszystkie(r));
+    if (!elementy.empty()) static_cast<void>(ZapisUdany(w, f, f.ZapiszWszystkie(r)));  // its message is shown
   };
   // Whether some item is changed in some components and not in others.
   auto rozne = [&](const std::vector<std::pair<std::int32_t, std::int32_t>>& zmiany) {
@@ -654,13 +654,13 @@ bool TFormNowy::ZmiennaStruktura(const std::vector<std::int32_t>& skladniki, std
   rozszerz("ZMC");
   std::vector<std::pair<std::int32_t, std::int32_t>> zmiany;
   std::vector<TZmianaPodporyWariantu> zmp;
-  if (w.Plik("ZMP", 1).Istnieje()) CzytajPlik(w, w.Plik("ZMP", sizeof(TZmianaPodporyWariantu)), zmp);
+  if (w.Plik("ZMP", 1).Istnieje()) static_cast<void>(CzytajPlik(w, w.Plik("ZMP", sizeof(TZmianaPodporyWariantu)), zmp));  // its message is shown
   for (const TZmianaPodporyWariantu& r : zmp) zmiany.push_back({r.Wezel, r.Wariant});
   bool inne = rozne(zmiany);
   rozszerz("ZME");
   zmiany.clear();
   std::vector<TWylaczenieWWariancie> zmg;
-  if (w.Plik("ZMG", 1).Istnieje()) CzytajPlik(w, w.Plik("ZMG", sizeof(TWylaczenieWWariancie)), zmg);
+  if (w.Plik("ZMG", 1).Istnieje()) static_cast<void>(CzytajPlik(w, w.Plik("ZMG", sizeof(TWylaczenieWWariancie)), zmg));  // its message is shown
   for (const TWylaczenieWWariancie& r : zmg)
     if (r.Element <= static_cast<std::int32_t>(w.ElementyPlaskie.size())) zmiany.push_back({r.Element, r.Wariant});
   inne = inne || rozne(zmiany);
@@ -683,7 +683,7 @@ void TFormNowy::ButtonOKClick() {
   // An added variant the same as another is not saved twice.
   std::vector<TWariantDodany> dod;
   PlikZadania plikDod = w.Plik("DOD", sizeof(TWariantDodany));
-  if (plikDod.Istnieje()) CzytajPlik(w, plikDod, dod);
+  if (plikDod.Istnieje()) static_cast<void>(CzytajPlik(w, plikDod, dod));  // its message is shown
   std::set<std::int32_t> inne;
   for (const TWariantDodany& r : dod)
     if (r.Wariant != n) inne.insert(r.Wariant);
@@ -710,7 +710,7 @@ void TFormNowy::ButtonOKClick() {
   // Self-weight counted more than once along one axis.
   std::vector<TSchematObciazen> war;
   PlikZadania plikWar = w.Plik("WAR", sizeof(TSchematObciazen));
-  CzytajPlik(w, plikWar, war);
+  static_cast<void>(CzytajPlik(w, plikWar, war));  // its message is shown
   std::vector<std::int32_t> rosnaco = z;
   std::sort(rosnaco.begin(), rosnaco.end());
   std::array<double, 3> suma{};
@@ -742,10 +742,10 @@ void TFormNowy::ButtonOKClick() {
       if (std::string(e) != "AE0" && !f.Istnieje()) continue;
       if (std::string(e) == "AE0" && !w.Plik("AEN", sizeof(TWspolczynnikiEN)).Istnieje()) continue;
       std::vector<TWspolczynnikiEN> r;
-      CzytajPlik(w, f, r);
+      static_cast<void>(CzytajPlik(w, f, r));  // its message is shown
       r.resize(static_cast<std::size_t>(B + A), TWspolczynnikiEN{1, 1, 1, 1});
       r.push_back(TWspolczynnikiEN{1, 1, 1, 1});
-      ZapisUdany(w, f, f.ZapiszWszystkie(r));
+      static_cast<void>(ZapisUdany(w, f, f.ZapiszWszystkie(r)));  // its message is shown
     }
     w.NaglowekZadania.LiczbaWariantowDodanych += 1;
     ZapiszNaglowekZadania(w);

@@ -71,11 +71,11 @@ TFormWyborOsi::TFormWyborOsi(Wyniki& w, RodzajFragmentu rodzaj, std::vector<std:
   if (grupy) {
     std::vector<TNazwaGrupy> g;
     const PlikZadania p = w_.Plik("GRP", sizeof(TNazwaGrupy));
-    if (p.Istnieje()) (void)CzytajPlik(w_, p, g);
+    if (p.Istnieje()) (void)CzytajPlik(w_, p, g);  // its message is shown
     for (std::size_t i = 0; i < g.size(); ++i) CheckListBox.Items().Add(std::to_string(i + 1) + "." + g[i].Nazwa.Tekst());
   } else {
     const PlikZadania p = w_.Plik("OSP", sizeof(TOsKonstrukcyjna));
-    if (p.Istnieje()) (void)CzytajPlik(w_, p, osie_);
+    if (p.Istnieje()) (void)CzytajPlik(w_, p, osie_);  // its message is shown
     for (const TOsKonstrukcyjna& o : osie_) CheckListBox.Items().Add(o.Nazwa.Tekst());
   }
   for (int i = 0; i < CheckListBox.Items().Count(); ++i)
@@ -242,7 +242,7 @@ void TFormWyborOsi::SpeedButtonNazwaClick() {
     std::vector<TNazwaGrupy> grupy;
     if (CzytajPlik(w_, p, grupy) && g >= 1 && static_cast<std::size_t>(g) <= grupy.size()) {
       grupy[static_cast<std::size_t>(g - 1)].Nazwa = nazwa;
-      (void)ZapisUdany(w_, p, p.ZapiszWszystkie(grupy));
+      (void)ZapisUdany(w_, p, p.ZapiszWszystkie(grupy));  // its message is shown
     }
   }
   ButtonOK.SetFocus();

@@ -45,7 +45,7 @@ TFormWarunkowy::TFormWarunkowy(Wyniki& w) : Form("TFormWarunkowy"), w_(w) {
 void TFormWarunkowy::FormShow() {
   Wyniki& w = w_;
   std::vector<TSchematObciazen> rek;
-  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), rek);
+  static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), rek));  // its message is shown
   const std::size_t n = std::min<std::size_t>(rek.size(), static_cast<std::size_t>(std::max(0, w.LiczbaWariantow())));
   // The omit byte of the variant being edited decides the mode shown.
   std::int32_t edytowany = w.WariantyEdytowane.size() == 1 ? w.WariantyEdytowane[0] : w.BiezacyWariant;

@@ -38,7 +38,7 @@ std::array<std::uint8_t, 4> GrupyWariantu(const Wyniki& w, std::int32_t v) {
     return g;
   }
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
+  static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war));  // its message is shown
   if (v <= static_cast<std::int32_t>(war.size()))
     std::copy(std::begin(war[static_cast<std::size_t>(v - 1)].GrupyWykluczen),
               std::end(war[static_cast<std::size_t>(v - 1)].GrupyWykluczen), g.begin());
@@ -133,7 +133,7 @@ void BudujListeWariantowGrupy(const Wyniki& w, const std::vector<std::int32_t>& 
   std::vector<TSchematObciazen> plik;
   const std::vector<TSchematObciazen>* war = &w.SchematyWariantow;
   if (war->empty()) {
-    CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), plik);
+    static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), plik));  // its message is shown
     war = &plik;
   }
   const std::int32_t B = w.LiczbaBazowych();

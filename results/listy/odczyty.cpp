@@ -496,7 +496,7 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
     // The segment resultants (kind 24) or the wall lines (kind 19, and
     // their file) with their modes, else the reactions.
-    if (RadioButtonSrednie.Checked()) UsunPlik(w_, w_.Plik("SSC", sizeof(std::int32_t)));
+    if (RadioButtonSrednie.Checked()) static_cast<void>(UsunPlik(w_, w_.Plik("SSC", sizeof(std::int32_t))));  // its message is shown
     UsunOdczytyRodzaju(w_, RadioButtonWypad.Checked() ? 24 : RadioButtonSrednie.Checked() ? 19 : 8);
     if (okno_.Przerysuj) okno_.Przerysuj();
     SpeedButtonUsun.SetVisible(false);

@@ -87,7 +87,7 @@ TFormNumerStr::TFormNumerStr(Wyniki& w, const TLista& lista) : Form("TFormNumerS
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
   ButtonOK.OnClick = [this](ui::Component*) {
     // The caption font is the drawing's too.
-    ZapiszTekstRejestru(std::string(KluczBazowy) + "\\VURODA", "FontOpis", std::to_string(w_.Rysunek.CzcionkaOpisu));
+    static_cast<void>(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\VURODA", "FontOpis", std::to_string(w_.Rysunek.CzcionkaOpisu)));  // a setting: a failed write keeps the stored one
     SetModalResult(ui::mrOk);
   };
   OnActivate = [this](ui::Component*) { FormActivate(); };

@@ -33,7 +33,7 @@ std::int32_t NumerPretaModelu(const Wyniki& w, std::int32_t n) {
 const std::vector<TSchematObciazen>& Schematy(Wyniki& w) {
   if (w.SchematyWariantow.empty()) {
     std::vector<TSchematObciazen> r;
-    CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), r);
+    static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), r));  // its message is shown
     const std::size_t V = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
     if (r.size() > V) r.resize(V);
     w.SchematyWariantow = r;
@@ -530,8 +530,8 @@ bool PokazPelnyOdczytReakcji(Wyniki& w, const std::vector<std::int32_t>& wezly) 
   const bool plaska = t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta;
   std::vector<TTypPodpory> typy;
   std::vector<TPodpora> podpory;
-  if (w.Plik("TYP", 1).Istnieje()) CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy);
-  if (w.Plik("POD", 1).Istnieje()) CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), podpory);
+  if (w.Plik("TYP", 1).Istnieje()) static_cast<void>(CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy));  // its message is shown
+  if (w.Plik("POD", 1).Istnieje()) static_cast<void>(CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), podpory));  // its message is shown
   std::vector<MiejsceReakcji> miejsca;
   if (!MiejscaPelnegoOdczytu(w, wezly, typy, podpory, miejsca) || miejsca.empty()) return false;
   const std::array<bool, 6> kolumna = KolumnyPelnegoOdczytu(o, miejsca);

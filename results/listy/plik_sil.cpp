@@ -87,8 +87,8 @@ std::vector<std::string> LiniePlikuSil(Wyniki& w, const std::vector<std::int32_t
   std::vector<TPodpora> pod;
   std::vector<TTypPodpory> typy;
   if (plyta) {
-    CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod);
-    CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy);
+    static_cast<void>(CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod));  // its message is shown
+    static_cast<void>(CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy));  // its message is shown
   }
   auto liczba = [&w](double x) { return FormatujWartosc(w.Liczby, 0, 4, 4, x); };
   int k = 0;

@@ -70,7 +70,7 @@ bool TFormWyniki::WybierzBelkiPlyty() {
       s.BuforListy = {};
       for (const std::string& l : linie) DodajWierszListy(s.BuforListy, l);
       s.Listy.TrybSilWPasmie = true;
-      (void)PokazZestawienie(s);
+      (void)PokazZestawienie(s);  // the summary's modal result is not needed
       s.Listy.TrybSilWPasmie = false;
       s.BuforListy = {};
     };

@@ -393,7 +393,7 @@ void TFormWyniki::ZwrocZbrojenieBelkiDoPlyty() {
   std::vector<TZbrojenieBelki> zbb;
   if (st.Miejsce > 0 && (st.ZmianaDolnych || st.ZmianaGornych) &&
       CzytajPlik(w, w.Plik("ZBB", sizeof(TZbrojenieBelki)), zbb) && U(st.Miejsce) <= zbb.size())
-    (void)ZbrojenieBelkiDoPlyty(w, zbb[U(st.Miejsce - 1)], st.Odcinki, st.ZmianaDolnych, st.ZmianaGornych);
+    (void)ZbrojenieBelkiDoPlyty(w, zbb[U(st.Miejsce - 1)], st.Odcinki, st.ZmianaDolnych, st.ZmianaGornych);  // its message is shown
   st.ZmianaDolnych = st.ZmianaGornych = false;
 }
 
@@ -460,7 +460,7 @@ void TFormWyniki::UsunZbrojenieZadane(int rodzaj) {
   if (rodzaj == 0) st.ZmianaGornych = st.ZmianaDolnych = false;
   TZbrojenieBelki projekt = r;
   WytrzymalosciMiejsca(projekt);
-  (void)ObliczMiejsceBelki(w, projekt, st.Odcinki);
+  (void)ObliczMiejsceBelki(w, projekt, st.Odcinki);  // its message is shown where a section fails
   PaintBoxSzkicPaint();
 }
 

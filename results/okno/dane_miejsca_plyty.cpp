@@ -341,7 +341,7 @@ void TFormDaneMiejscaPlyty::ZmianaBetonu() {
   if (r_.Rodzaj == 1 || r_.Rodzaj == 2)
     Lustro([this](TZbrojenieObszaru& z, int, int) { z.Beton = r_.KlasaBetonu; });
   else
-    (void)ZapiszMiejsce();
+    (void)ZapiszMiejsce();  // its message is shown
 }
 
 void TFormDaneMiejscaPlyty::Wytrzymalosci() {
@@ -542,7 +542,7 @@ void TFormDaneMiejscaPlyty::OtuleniaClick() {
     TFormOtulenia_R d(w_, r_, true);
     d.SetLeft(w_.Sufler.PolozenieDialogu.X + 50);
     d.SetTop(w_.Sufler.PolozenieDialogu.Y + 50);
-    (void)d.ShowModal();
+    (void)d.ShowModal();  // the dialog acts through its own buttons
   }
   if (r_.KlasaBetonu != klasa && r_.KlasaBetonu >= 1 && r_.KlasaBetonu <= 14) {
     const bool stara = aktywacja_;

@@ -131,8 +131,8 @@ class TFormDaneMiejscaPlyty : public ui::Form {
   // place's bottom and top bars.
   void Lustro(const std::function<void(TZbrojenieObszaru& z, int dol, int gora)>& zmiana);
   // What a dialog adds to a change of a face's cover or diameter.
-  virtual void PoZmianieOtuliny(bool dolna) { (void)dolna; }
-  virtual void PoZmianieSrednicy(bool dolna) { (void)dolna; }
+  virtual void PoZmianieOtuliny(bool dolna) { (void)dolna; }  // the default adds nothing
+  virtual void PoZmianieSrednicy(bool dolna) { (void)dolna; }  // the default adds nothing
   // The fire dialog of the dialog's member and what precedes it (false
   // stops before the dialog).
   virtual bool PrzedDialogiemPozarowym() { return true; }

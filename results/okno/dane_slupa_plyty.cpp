@@ -379,7 +379,7 @@ void TFormDaneZelbS_EN::ButtonOKClick() {
     TZbrojenieBelki z{};
     if (zbb.Czytaj(std::max(numer_, 1) - 1, z) == StanPliku::Ok) {
       z.NieudanyWymiar = 1;
-      (void)ZapisUdany(w_, zbb, zbb.Zapisz(std::max(numer_, 1) - 1, z));
+      (void)ZapisUdany(w_, zbb, zbb.Zapisz(std::max(numer_, 1) - 1, z));  // its message is shown
     }
     SpeedButtonWybor.SetVisible(true);
     return;

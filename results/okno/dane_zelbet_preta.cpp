@@ -339,7 +339,7 @@ void TFormDaneZelbR_EN::Wytrzymalosci() {
 
 void TFormDaneZelbR_EN::ZmianaStali(ui::ComboBox& c, std::uint8_t& bajt, std::int32_t& fyk, ui::Label& l,
                                     ui::ComboBox& fi) {
-  (void)l;
+  (void)l;  // unused here; the signature is shared
   const int k = c.ItemIndex();
   if (k < 0) return;
   TZbrojenieBelki& r = m_.Rekord;
@@ -518,7 +518,7 @@ void TFormDaneZelbR_EN::ButtonOtuleniaClick() {
   TFormOtulenia_R d(w_, r);
   d.SetLeft(Left() + 50);
   d.SetTop(Top() + 50);
-  (void)d.ShowModal();
+  (void)d.ShowModal();  // the dialog acts through its own buttons
   wypelnianie_ = true;
   if (r.KlasaBetonu != klasa) {
     ComboBoxBet.SetItemIndex(std::clamp<int>(r.KlasaBetonu, 1, 15) - 1);

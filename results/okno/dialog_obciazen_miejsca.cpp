@@ -120,7 +120,7 @@ void TFormWarStopy::FormActivate() {
   // Inside the column's data dialog the choice is for that place alone.
   GroupBoxMiejsce.SetVisible(ui::Form::FindForm("TFormDaneZelbS_EN") == nullptr);
   std::vector<TSchematObciazen> war;
-  (void)CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war);
+  (void)CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war);  // its message is shown
   const int B = w_.LiczbaBazowych();
   ComboBoxWar.Items().Clear();
   for (std::size_t i = 0; i < war.size(); ++i) {

@@ -148,7 +148,7 @@ void TFormPaleta::ButtonOKClick() {
       r.Flaga = 2;
       rekordy.push_back(r);
     }
-    ZapisUdany(w_, plik, plik.ZapiszWszystkie(rekordy));
+    static_cast<void>(ZapisUdany(w_, plik, plik.ZapiszWszystkie(rekordy)));  // its message is shown
   }
   SetModalResult(ui::mrOk);
 }
@@ -156,7 +156,7 @@ void TFormPaleta::ButtonOKClick() {
 void TFormPaleta::SpeedButtonUsunClick() {
   if (Komunikat(w_, KomunikatPytanie, "Usunąć opis kolorów?", "Zostanie domyślny", "Tak", "Nie")) {
     const std::string wlasna = RozszerzeniePalety();
-    if (!wlasna.empty()) UsunPlik(w_, Paleta(w_, wlasna));
+    if (!wlasna.empty()) static_cast<void>(UsunPlik(w_, Paleta(w_, wlasna)));  // its message is shown
   }
   SetModalResult(ui::mrOk);
 }
@@ -170,7 +170,7 @@ void TFormPaleta::KopiujPalete(const char* zrodlo) {
   if (plytowy && cel != zrodlo && CzytajPlik(w_, Paleta(w_, zrodlo), z) && z.size() >= 20) {
     z.resize(20);
     const PlikZadania plik = Paleta(w_, cel);
-    ZapisUdany(w_, plik, plik.ZapiszWszystkie(z));
+    static_cast<void>(ZapisUdany(w_, plik, plik.ZapiszWszystkie(z)));  // its message is shown
   }
   SetModalResult(ui::mrOk);
 }

@@ -243,9 +243,9 @@ TFormPrzebicie::TFormPrzebicie(Wyniki& w, zelbet::Przebicie& p)
       PokazListeSkladnikow(w_);
     } else if (NormaEN && statyka) {
       if (w_.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN(w_);
-      (void)ListaAtrybutowPNEN(w_, true);
+      (void)ListaAtrybutowPNEN(w_, true);  // the list's modal result is not needed
     } else {
-      (void)ListaAtrybutowPNB(w_, true);
+      (void)ListaAtrybutowPNB(w_, true);  // the list's modal result is not needed
     }
     ButtonKoniec.SetFocus();
   };

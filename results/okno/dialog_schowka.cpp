@@ -108,10 +108,10 @@ void TFormDoSchowka::ButtonOKClick() {
   p.SchowekLokalizacja = RadioButtonCaly.Checked();
   p.SchowekKontur = RadioButtonKontur.Checked();
   p.Kolor = CheckBoxKolor.Checked();
-  ZapiszTekstRejestru(std::string(KluczBazowy) + "\\VURODA", "FontOpis", std::to_string(w_.Rysunek.CzcionkaOpisu));
+  static_cast<void>(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\VURODA", "FontOpis", std::to_string(w_.Rysunek.CzcionkaOpisu)));  // a setting: a failed write keeps the stored one
   const int i = ComboBoxRozd.ItemIndex();
   const std::string rozmiar = i >= 0 ? ComboBoxRozd.Items()[i] : "";
-  ZapiszTekstRejestru(kPrinter, "Rozdzielczosc", rozmiar);
+  static_cast<void>(ZapiszTekstRejestru(kPrinter, "Rozdzielczosc", rozmiar));  // a setting: a failed write keeps the stored one
   // A size that is no size ("Własna" left as it is) keeps the last one.
   int s = 0, h = 0;
   if (RozdzielRozmiar(rozmiar, s, h) && s > 0 && h > 0) {

@@ -252,10 +252,10 @@ void TFormSilyBelki::SpeedButtonObwClick() {
   // Analysis kinds 2 and up list the PN-B attributes whatever the rule.
   const int regula = ComboBoxObw.ItemIndex() < 0 ? 0 : ComboBoxObw.ItemIndex();
   if (w.NaglowekZadania.RodzajObliczen >= 2 || regula >= 2) {
-    (void)ListaAtrybutowPNB(w, false);
+    (void)ListaAtrybutowPNB(w, false);  // the list's modal result is not needed
   } else if (regula == 0) {
     CzytajMnoznikiEN(w);
-    (void)ListaAtrybutowPNEN(w, false);
+    (void)ListaAtrybutowPNEN(w, false);  // the list's modal result is not needed
   } else if (!w.Plik("DEN", 1).Istnieje()) {
     Komunikat(w_, KomunikatUwaga, "Nie ma definicji kombinacji wg PN-EN");
   } else if (ListaKombinacjiEN) {

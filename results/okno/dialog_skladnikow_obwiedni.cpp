@@ -618,7 +618,7 @@ void TFormNumeryZ::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
   SkladowaObwiedni = 0;
-  (void)SkladnikiMiejsca(w_, miejsce_, s_);
+  (void)SkladnikiMiejsca(w_, miejsce_, s_);  // a place without an envelope leaves the components empty
   std::array<bool, 6> widoczne{};
   UstawSkladowe(widoczne);
   const int ile = static_cast<int>(std::count(widoczne.begin(), widoczne.end(), true));
@@ -815,7 +815,7 @@ void TFormNumeryZ::NowyWariant(bool maks) {
   p.StronaMaksimum = maks;
   p.Rownanie610a = k >= 1 && k <= 8 && (maks ? s_.WzorMaks : s_.WzorMin)[static_cast<std::size_t>(k - 1)] != 0;
   w_.DefiniowanyWariant = w_.LiczbaBazowych() + w_.LiczbaDodanych() + 1;
-  (void)PokazWariantDodany(w_, &p);
+  (void)PokazWariantDodany(w_, &p);  // the dialog's modal result is not needed
   // Back to the envelope; the window keeps showing the same place.
   w_.BiezacyWariant = 0;
   SprawdzPlikiWynikow(w_);

@@ -185,7 +185,7 @@ void TFormZelbBelek::FormActivate() {
   Biezacy = TZestawWymiarowaniaBelki{};
   std::vector<TZestawWymiarowaniaBelki> zapisane;
   // A damaged set file is reported and its whole sets offered.
-  static_cast<void>(CzytajPlik(w, PlikZestawow(w), zapisane));
+  static_cast<void>(CzytajPlik(w, PlikZestawow(w), zapisane));  // its message is shown
   for (TZestawWymiarowaniaBelki z : zapisane) {
     Biezacy = z;
     if (z.WariantDlugotrwaly > V || z.WariantCalkowity > V || z.WariantNosnosci > V) {

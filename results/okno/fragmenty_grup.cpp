@@ -30,7 +30,7 @@ constexpr std::size_t kPanelFragmentu = 6;
 std::size_t LiczbaGrup(const Wyniki& w) {
   std::int64_t n = 0;
   const PlikZadania p = w.Plik("GRP", sizeof(TNazwaGrupy));
-  if (p.Istnieje()) (void)p.LiczbaRekordow(n);
+  if (p.Istnieje()) (void)p.LiczbaRekordow(n);  // the count holds the whole records in every state
   return static_cast<std::size_t>(std::max<std::int64_t>(n, 0));
 }
 
@@ -174,7 +174,7 @@ void FragmentyOkna::OdswiezWarstwyWymiarowania() {
   // Each layer takes the largest value of its new results as its maximum.
   const bool stal = w.Stal.TrybStali && w.Warstwa.KlasyStali, drewno = w.Drewno.TrybDrewna && w.Warstwa.Drewno;
   if (stal) KlasyfikujPrzekroje(w);
-  if (drewno) (void)SprawdzPrzekrojDrewniany(w);
+  if (drewno) (void)SprawdzPrzekrojDrewniany(w);  // its message is shown
   if (!stal && !drewno) return;
   WyznaczMaksimaWynikow(w);
   Okno.PaintBoxSzkicPaint();

@@ -131,7 +131,7 @@ void FragmentyOkna::UstawMenuFragmentu() {
   auto rekordy = [&w](const char* ext, std::size_t rozmiar) {
     std::int64_t n = 0;
     const PlikZadania p = w.Plik(ext, rozmiar);
-    if (p.Istnieje()) (void)p.LiczbaRekordow(n);
+    if (p.Istnieje()) (void)p.LiczbaRekordow(n);  // the count holds the whole records in every state
     return n;
   };
   bool pret = false, plaski = false;

@@ -38,7 +38,7 @@ template <class T>
 std::vector<T> Rekordy(const Wyniki& w, const char* rozszerzenie) {
   std::vector<T> r;
   const PlikZadania p = w.Plik(rozszerzenie, sizeof(T));
-  if (p.Istnieje()) CzytajPlik(w, p, r);
+  if (p.Istnieje()) static_cast<void>(CzytajPlik(w, p, r));  // its message is shown
   return r;
 }
 
@@ -154,7 +154,7 @@ std::vector<std::int32_t> FragmentyOkna::FragmentWgMaterialu(bool wymiarujPonown
   Okno.SpeedButtonFragment.GetFont().Color = ui::clPurple;
   Odswiez();
   // A steel or timber design goes on over the material chosen.
-  if (wymiarujPonownie) (void)WymiarujFragmentPonownie();
+  if (wymiarujPonownie) (void)WymiarujFragmentPonownie();  // a design not started leaves the layers off
   return z;
 }
 
@@ -305,7 +305,7 @@ void FragmentyOkna::UpDownPrzClick(bool wGore) {
     // The single group steps through the groups of .GRP, round at both ends.
     std::vector<TNazwaGrupy> g;
     const PlikZadania p = w.Plik("GRP", sizeof(TNazwaGrupy));
-    if (p.Istnieje()) (void)p.CzytajWszystkie(g);
+    if (p.Istnieje()) (void)p.CzytajWszystkie(g);  // a damaged file gives its whole records
     const auto liczba = static_cast<std::int32_t>(g.size());
     if (liczba > 0) {
       GrupaFragmentu = KrokWokol(GrupaFragmentu, liczba, wGore);

@@ -13,7 +13,7 @@ namespace qd6::wyniki {
 
 void FragmentyOkna::FragWspolrzedneClick() {
   FragWspolrzedne.SetChecked(true);
-  (void)FragmentWgWspolrzednych();
+  (void)FragmentWgWspolrzednych();  // a dialog left without OK makes no fragment
 }
 
 bool FragmentyOkna::FragmentWgWspolrzednych() {

@@ -65,7 +65,7 @@ void FragmentyOkna::CzytajZapisanyFragment() {
   w.Rysunek.StanFragmentu = b.Stan;
   if (!b.Pasuje) {
     // The model changed since the fragments were saved: they go.
-    (void)UsunPlik(w, w.Plik("FRA", 1));
+    (void)UsunPlik(w, w.Plik("FRA", 1));  // its message is shown
     return;
   }
   w.WidocznePrety = b.Prety;

@@ -90,7 +90,7 @@ void TFormWyniki::PokazMenuIkon() {
 void TFormWyniki::ZmienCzcionkeOdczytow(int krok) {
   int& czcionka = w_.Rysunek.CzcionkaRysunku;
   czcionka = std::clamp(czcionka + krok, 1, 14);
-  ZapiszTekstRejestru(std::string(KluczBazowy) + "\\VURODA", "Czcionka", std::to_string(czcionka));
+  static_cast<void>(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\VURODA", "Czcionka", std::to_string(czcionka)));  // a setting: a failed write keeps the stored one
   PaintBoxSzkicPaint();
 }
 

@@ -200,7 +200,7 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
 void TFormWyniki::PrzelaczKropke() {
   w_.Liczby.KropkaDziesietna = !w_.Liczby.KropkaDziesietna;
   const bool kropka = w_.Liczby.KropkaDziesietna;
-  ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "Kropka", kropka);
+  static_cast<void>(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "Kropka", kropka));  // a setting: a failed write keeps the stored one
   NapisNaRysunku(kropka ? "  Kropka jako znak dziesiętny   " : " Przecinek jako znak dziesiętny ", ui::clPurple,
                  w_.Rysunek.WysokoscRysunku / 2);
 }

@@ -120,7 +120,7 @@ ui::MenuItem* PozycjaONapisie(const Rodzic& rodzic, const std::vector<std::strin
 void TFormWyniki::CzytajTabeleKlawiszy() {
   // A missing or damaged file: no digit has a command.
   static_cast<void>(
-      CzytajKlawiszeCyfrowe(PlikKlawiszyRodziny(KatalogProgramu, w_.NaglowekZadania.TypModelu), KlawiszeCyfrowe));
+      CzytajKlawiszeCyfrowe(PlikKlawiszyRodziny(KatalogProgramu, w_.NaglowekZadania.TypModelu), KlawiszeCyfrowe));  // none read: no digit has a command
 }
 
 void TFormWyniki::PokazKlawiszeSkrotow() {
@@ -137,7 +137,7 @@ void TFormWyniki::PokazKlawiszeSkrotow() {
   o.Klawisz = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
   o.PokazListe = [&w](const std::vector<std::string>& linie) { PokazListeKlawiszy(w, linie); };
   o.BladZapisu = [&w](const std::string& plik, StanPliku s) {
-    static_cast<void>(ZapisUdany(w, PlikZadania(plik, sizeof(TPlikKlawiszy)), s));
+    static_cast<void>(ZapisUdany(w, PlikZadania(plik, sizeof(TPlikKlawiszy)), s));  // its message is shown
   };
   UstawDostepPrzyciskow(false);
   {

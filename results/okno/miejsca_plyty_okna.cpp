@@ -27,7 +27,7 @@ bool TFormWyniki::DaneMiejscaPlyty() {
       if (w.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN(w);
       w.Menu.AutomatEN = true;
       AutomatEN.SetChecked(true);
-      (void)ListaAtrybutowPNEN(w, true);
+      (void)ListaAtrybutowPNEN(w, true);  // the list's modal result is not needed
       PanelSklad.SetVisible(false);
     };
     d.ListaSkladowych = [this, &w](std::int32_t v) {

@@ -76,7 +76,7 @@ bool TFormWyniki::OpisMiejscaPreta() {
   const std::int32_t nr = m.Rekord.NumerOpisu;
   (void)PlikZadania((w.Folder.empty() ? std::string() : w.Folder + "/") + NazwaPlikuNumerowana(w.NazwaZadania, nr),
                     sizeof(TRekordPrzekrojuPlik))
-      .CzytajWszystkie(przekroj);
+      .CzytajWszystkie(przekroj);  // a damaged file gives its whole records
   TFormOpisBelki d(w, m, przekroj, MenuWym.ZarysMiejsca, MenuWym.SkalaZarysuMiejsca);
   d.SetLeft(w_.Sufler.PolozenieDialogu.X);
   d.SetTop(w_.Sufler.PolozenieDialogu.Y);
@@ -111,7 +111,7 @@ bool TFormWyniki::MyszMiejscaPreta(ui::MouseButton b, int x, int y) {
   m.WezlyMiejsca.clear();
   // A column runs from its top: the bars are taken from the upper end.
   const double d = w.NaglowekZadania.Odchylka > 0 ? w.NaglowekZadania.Odchylka : 0.01;
-  (void)RodzajMiejscaPreta(a, c, d);
+  (void)RodzajMiejscaPreta(a, c, d);  // only the kind it sets in the place counts here
   std::array<std::int32_t, 2> konce{};
   const std::vector<std::int32_t> prety =
       LancuchPretow(w, WezlyNaOdcinku(w, a.Ekran, c.Ekran, TolerancjaKlikniecia()), konce);
@@ -220,14 +220,14 @@ void TFormWyniki::PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d) {
       SumujObw.SetChecked(m.SumujObw);
       if (metoda == 0) {
         if (w.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN(w);
-        (void)ListaAtrybutowPNEN(w, true);
+        (void)ListaAtrybutowPNEN(w, true);  // the list's modal result is not needed
       } else if (metoda == 1) {
         ListaKombinacjiEN(w, 0);
       } else {
-        (void)ListaAtrybutowPNB(w, true);
+        (void)ListaAtrybutowPNB(w, true);  // the list's modal result is not needed
       }
     } else {
-      (void)ListaAtrybutowPNB(w, true);
+      (void)ListaAtrybutowPNB(w, true);  // the list's modal result is not needed
     }
     PanelSklad.SetVisible(false);
   };

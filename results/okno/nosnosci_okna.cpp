@@ -223,7 +223,7 @@ void TFormWyniki::UstawMenuStali() {
   if (analizy)
     for (std::size_t i = 0; i < st.ListaWymiarowania.size(); ++i) {
       ui::MenuItem* p = m.ListaWymiaruSt.Add("Analiza" + std::to_string(i + 1), st.ListaWymiarowania[i]);
-      p->OnClick = [this, p](ui::Component*) { (void)PokazDokumentacjeAnalizy(w_, p->Caption()); };
+      p->OnClick = [this, p](ui::Component*) { (void)PokazDokumentacjeAnalizy(w_, p->Caption()); };  // the summary window shows what there is
     }
   m.ListaWymiaruSt.SetVisible(analizy);
   m.ZestawienieStali.SetCaption("Zestawienie (" + std::to_string(st.ListaWymiarowania.size()) + ")");

@@ -76,7 +76,7 @@ std::vector<std::pair<std::string, int>> SkladoweUgiec(const Wyniki& w) {
 // The reaction components held by a support at a node of the line.
 std::vector<std::pair<std::string, int>> SkladoweReakcji(const Wyniki& w) {
   std::vector<TPodpora> pod;
-  CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod);
+  static_cast<void>(CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod));  // its message is shown
   const auto& Z = w.Rysunek.ZbiorWyboru;
   const auto& indeksy = w.IndeksyWezlow;
   std::array<bool, 6> trzyma{};

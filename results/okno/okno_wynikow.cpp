@@ -426,7 +426,7 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
   };
   ListaMnoznikow.OnClick = [this, &w](ui::Component*) {
     const bool statyka = RodzajObliczen(w.NaglowekZadania) <= RodzajObliczenZadania::StatykaWielokrotna;
-    (void)(statyka && w.Menu.WgPNEN ? ListaAtrybutowPNEN(w, false) : ListaAtrybutowPNB(w, false));
+    (void)(statyka && w.Menu.WgPNEN ? ListaAtrybutowPNEN(w, false) : ListaAtrybutowPNB(w, false));  // the list's modal result is not needed
     // The list ends any pick in progress.
     SpeedButtonZakoncz.Click();
   };
@@ -483,7 +483,7 @@ void TFormWyniki::PolaczZeStanem(Wyniki& w) {
     if (Powierzchnie && Powierzchnie->Powloka) Powierzchnie->Powloka->PanelPowloka.SetVisible(false);
   };
   w.Okno.DostepPrzyciskow = [this](bool wlacz) { UstawDostepPrzyciskow(wlacz); };
-  w.Okno.PokazZestawienie = [this] { (void)wyniki::PokazZestawienie(w_); };
+  w.Okno.PokazZestawienie = [this] { (void)wyniki::PokazZestawienie(w_); };  // the summary's modal result is not needed
   w.Okno.PokazWyjatkowe = [this] { PokazPrzyciskWyjatkowe(); };
   w.Okno.ZakonczProgram = [this] {
     KoniecProgramu = true;

@@ -352,7 +352,7 @@ void PokazListeKlawiszy(Wyniki& w, const std::vector<std::string>& linie) {
     f.SetCaption("Klawisze skrótów");
     f.SpeedButtonZapisz.SetVisible(false);
     f.ListaKlawiszy = true;
-    (void)f.ShowModal();
+    (void)f.ShowModal();  // the dialog acts through its own buttons
   }
   w.BuforListy = bufor;
 }

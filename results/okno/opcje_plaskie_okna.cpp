@@ -70,7 +70,7 @@ void PowierzchnieOkna::DodajOpcjeWarstw() {
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Momenty/Wektor");
     bool& v = w_.Plaskie.Menu.WektorMom;
     v = !v;
-    ZapiszFlageRejestru(Okno.KluczRodziny + "\\RESULTS", "Moment", v);
+    static_cast<void>(ZapiszFlageRejestru(Okno.KluczRodziny + "\\RESULTS", "Moment", v));  // a setting: a failed write keeps the stored one
     ZaznaczMenu(Mom);
     Przelicz(true);
   };

@@ -59,7 +59,7 @@ void TFormWyniki::PolaczMenuWyboruWymiarowania() {
 // wybór" is ticked; walls, plates, shells and bars go to the design
 // dispatch, which decides by the fragment shown.
 void TFormWyniki::WyborWymiarowaniaClick(int numer) {
-  if (MenuWym.PamietajWybor.Checked()) (void)ZapiszTekstRejestru(KluczWyboru(), "Stopa", std::to_string(numer));
+  if (MenuWym.PamietajWybor.Checked()) (void)ZapiszTekstRejestru(KluczWyboru(), "Stopa", std::to_string(numer));  // a setting: a failed write keeps the stored one
   if (numer >= 1 && numer <= 4) {
     WymiarujWybrane();
     return;
@@ -106,7 +106,7 @@ void TFormWyniki::PamietajWyborClick() {
 void TFormWyniki::PamietajClick() {
   MenuWym.PamietajWybor.SetChecked(false);
   PanelWymiar.SetVisible(false);
-  (void)ZapiszTekstRejestru(KluczWyboru(), "Stopa", "");
+  (void)ZapiszTekstRejestru(KluczWyboru(), "Stopa", "");  // a setting: a failed write keeps the stored one
 }
 
 // The item of the show menu: with the full menu and static results outside

@@ -182,7 +182,7 @@ bool TFormWyniki::MyszPolaczen(bool wDol, ui::MouseButton b, int x, int y) {
     if (!okno) return true;
     w.Rysunek.ZbiorWyboru = WyborOknem(w, *okno, RodzajWyboru::Wezly);
     PaintBoxSzkicPaint();
-    (void)PolaczenieStopySlupa(w, w.Rysunek.ZbiorWyboru, this);
+    (void)PolaczenieStopySlupa(w, w.Rysunek.ZbiorWyboru, this);  // the module reports what it did
     s.PunktyWyboru.clear();
     w.Rysunek.ZbiorWyboru.clear();
     PaintBoxSzkicPaint();
@@ -198,16 +198,16 @@ bool TFormWyniki::MyszPolaczen(bool wDol, ui::MouseButton b, int x, int y) {
     return true;
   }
   switch (s.Rodzaj) {
-    case RodzajPolaczenia::SciagRurowy: (void)PolaczenieSciaguRurowego(w); break;
+    case RodzajPolaczenia::SciagRurowy: (void)PolaczenieSciaguRurowego(w); break;  // the module reports what it did
     case RodzajPolaczenia::Rurkowe:
-      (void)WymiarujPolaczenieRurowe(w);
+      (void)WymiarujPolaczenieRurowe(w);  // the module reports what it did
       // The general record goes with every tube joint, computed or not.
       (void)ZapiszNaglowekZadania(w);  // a failed write has shown its message
       break;
     case RodzajPolaczenia::DoczoloweAuto:
     case RodzajPolaczenia::BelkaBelkaDoczola:
-    case RodzajPolaczenia::BelkaSlupDoczola: (void)WymiarujPolaczenieDoczolowe(w); break;
-    default: (void)WymiarujPolaczenieZakladkowe(w); break;
+    case RodzajPolaczenia::BelkaSlupDoczola: (void)WymiarujPolaczenieDoczolowe(w); break;  // the module reports what it did
+    default: (void)WymiarujPolaczenieZakladkowe(w); break;  // the module reports what it did
   }
   // The kind recognised by an automatic item stays checked; the pick goes on.
   ZaznaczRodzajPolaczenia();

@@ -70,7 +70,7 @@ void TFormWyniki::MenuProjektuMiejsc() {
       if (poziom == 0) return;
       RaportSlupaWPlycie(w_, st.Rekord, st.TypSlupa, st.Przekroje, st.Szkic.ObjetoscStaliPodluznej,
                          st.Szkic.ObjetoscStaliStrzemion, poziom);
-      (void)PokazZestawienie(w_);
+      (void)PokazZestawienie(w_);  // the summary's modal result is not needed
       return;
     }
     MenuWym.PoziomRaportu = poziom;
@@ -258,7 +258,7 @@ void TFormWyniki::RaportPrzekrojuMiejsca() {
   w.Listy.ZelbetPreta = MenuWym.DlaBelki ? RaportPretaZelbetowego::BelkaWPlycie
                         : r.Rodzaj == 3  ? RaportPretaZelbetowego::Slup
                                          : RaportPretaZelbetowego::Pret;
-  (void)PokazZestawienie(w);
+  (void)PokazZestawienie(w);  // the summary's modal result is not needed
   w.Listy.ZelbetPreta = RaportPretaZelbetowego::Brak;
 }
 
@@ -327,7 +327,7 @@ void TFormWyniki::SpeedButtonDrugiClick() {
   r.PlaszczyznaZginania = r.PlaszczyznaZginania == 0 ? 1 : 0;
   if (ObliczMiejscePreta(w, r, prety) != 0) {
     r = zbb[static_cast<std::size_t>(st.Miejsce - 1)];
-    (void)ObliczMiejscePreta(w, r, prety);
+    (void)ObliczMiejscePreta(w, r, prety);  // its message is shown where a section fails
   } else {
     zbb[static_cast<std::size_t>(st.Miejsce - 1)] = r;
     if (!ZapisUdany(w, plik, plik.ZapiszWszystkie(zbb))) return;
@@ -354,7 +354,7 @@ bool TFormWyniki::MyszNumeruMiejsca(ui::MouseButton b, int x, int y) {
   w.Rysunek.KomunikatRysunku.clear();
   PokazMenuWyboru(false);
   UstawDostepPrzyciskow(true);
-  (void)PowtorzOstatnieMiejsce();
+  (void)PowtorzOstatnieMiejsce();  // a design that stops opens its data itself
   return true;
 }
 

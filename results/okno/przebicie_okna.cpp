@@ -279,7 +279,7 @@ void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj, bool
       return;
     }
     w.BiezacyWariant = f.Wariant;
-    (void)ZmienWariant(w);
+    (void)ZmienWariant(w);  // called for the variant menu it settles
   }
   if (sila) Stan.Dane.Wariant = w.BiezacyWariant;
   WyborWToku = true;
@@ -572,11 +572,11 @@ void PrzebicieOkna::PokazFormularz() {
       Stan.Dane.Wariant = wariant;
       if (!ObciazeniaDoPrzebicia()) {
         Stan.Dane.Wariant = poprzedni;
-        (void)ObciazeniaDoPrzebicia();
+        (void)ObciazeniaDoPrzebicia();  // the previous variant read again; it read before
         return false;
       }
       w_.BiezacyWariant = wariant;
-      (void)ZmienWariant(w_);
+      (void)ZmienWariant(w_);  // called for the variant menu it settles
       // The layer in use follows the force of the variant: the dialog's
       // reinforcement labels, lists and covers with it.
       Formularz->Zbrojenie = Etykieta_;
@@ -655,7 +655,7 @@ void PrzebicieOkna::PokazFormularz() {
       rzut = rzut || !std::equal(std::begin(I), std::end(I), std::begin(h.MacierzWidoku));
       std::copy(std::begin(I), std::end(I), std::begin(h.MacierzWidoku));
     }
-    if (rzut) (void)PoliczSkaleRysunku(w);
+    if (rzut) (void)PoliczSkaleRysunku(w);  // its message is shown where it fails
   }
   // The place in the middle of the picture, 3,2 m across its width.
   const zelbet::DanePrzebicia& d = Stan.Dane;
@@ -702,7 +702,7 @@ void PrzebicieOkna::ZacznijOtwor() {
   // The picture's height covers 10·d beyond the column on either side.
   const double s = 10 * d.d + (d.Okragly ? d.Bx : (d.Bx + d.By) / 2);
   const ui::TPoint a = PunktNaEkran(w, {d.X - s, d.Y + s, d.Z}), b = PunktNaEkran(w, {d.X + s, d.Y - s, d.Z});
-  (void)ZoomDoOkna(w, ui::TRect{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)});
+  (void)ZoomDoOkna(w, ui::TRect{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)});  // a rectangle of no size changes nothing
   Okno.PaintBoxSzkicPaint();
 }
 
@@ -784,7 +784,7 @@ bool PrzebicieOkna::PadPrzesuwania() {
   TFormPrzesunW pad(w_, Stan.KonturKontrolny, WybranePunkty_, KrokPrzesuwania_, [this] { Okno.PaintBoxSzkicPaint(); });
   // Turned columns: the pad says the node system is meant.
   if (Stan.Dane.Alfa != 0) pad.SetCaption("W układzie węzłowym");
-  (void)PokazDialogWMiejscu(w_, pad);
+  (void)PokazDialogWMiejscu(w_, pad);  // the dialog acts through its own buttons
   return pad.KolejneWezly;
 }
 
@@ -823,7 +823,7 @@ void PrzebicieOkna::PrzywrocWidok() {
   h.RzutAksonometryczny = v.RzutAksonometryczny;
   std::copy(v.Macierz.begin(), v.Macierz.end(), std::begin(h.MacierzWidoku));
   // Another projection: the projected points of the old one first.
-  if (rzut) (void)PoliczSkaleRysunku(w_);
+  if (rzut) (void)PoliczSkaleRysunku(w_);  // its message is shown where it fails
   r.SkalaRysunku = v.Skala;
   r.Powiekszenie = v.Powiekszenie;
   r.PrzesuniecieX = v.PrzesuniecieX;

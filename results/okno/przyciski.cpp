@@ -134,7 +134,7 @@ void TFormWyniki::UstawZakresMenu() {
   for (std::int32_t i = 1; i <= static_cast<std::int32_t>(w.ElementyPlaskie.size()); ++i)
     plaskie += ElementPlaskiWidoczny(w, i);
   std::vector<TMaterial> mat;
-  CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat);
+  static_cast<void>(CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat));  // its message is shown
   LiczbaMaterialow = static_cast<std::int32_t>(mat.size());
   bool stal = false;
   for (const TMaterial& m : mat) stal = stal || m.Rodzaj == 1;
@@ -227,10 +227,10 @@ void TFormWyniki::UstawZakresMenu() {
   // Non-linear data in the support and subsoil types.
   bool nieliniowe = false;
   std::vector<TTypPodpory> typy;
-  CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy);
+  static_cast<void>(CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy));  // its message is shown
   for (const auto& t : typy) nieliniowe = nieliniowe || t.Rodzaj == 7;
   std::vector<TPodloze> tgr;
-  CzytajPlik(w, w.Plik("TGR", sizeof(TPodloze)), tgr);
+  static_cast<void>(CzytajPlik(w, w.Plik("TGR", sizeof(TPodloze)), tgr));  // its message is shown
   for (const auto& t : tgr) nieliniowe = nieliniowe || t.Jednostronne || t.Ograniczone || t.Wartosc80 > 0;
   w_.Rysunek.TrybOsiadania = false;
   if (h.RodzajPodloza == 3 && ((typ == 9 && h.LiczbaPodpor == 0) || (typ == 10 && plaskie > 0))) {

@@ -52,7 +52,7 @@ void RysyOkna::Zbuduj() {
         ->OnClick = [this, &m, tarczowy](ui::Component*) {
       m.StanTarczowyRys = tarczowy, m.StanPlytowyRys = !tarczowy;
       PoliczMapeRys(w_);
-      if (!tarczowy) (void)UstawStroneRys(w_);
+      if (!tarczowy) (void)UstawStroneRys(w_);  // no cracked face leaves the face as it is
       ZaznaczMenu();
       Okno.PaintBoxSzkicPaint();
     };

@@ -300,7 +300,7 @@ void TFormWyniki::PodlaczSlup(TFormDaneZelbS_EN& d) {
   };
   d.ListaObciazen = [&w, &d] {
     TFormSilyNaSlup f(w, d.Sily);
-    (void)f.ShowModal();
+    (void)f.ShowModal();  // the dialog acts through its own buttons
   };
 }
 

@@ -28,7 +28,7 @@ void TFormWyniki::ZalozeniaStalPow() {
     TFormStalPow d(w_);
     d.SetLeft(MiejsceDialogow(w_).X);
     d.SetTop(MiejsceDialogow(w_).Y);
-    (void)d.ShowModal();
+    (void)d.ShowModal();  // the dialog acts through its own buttons
     MiejsceDialogow(w_) = ui::TPoint{d.Left(), d.Top()};
   }
   UstawDostepPrzyciskow(true);
@@ -56,7 +56,7 @@ void TFormWyniki::WymiarujStalPow() {
   if (!stp.Istnieje()) ZalozeniaStalPow();
   if (!stp.Istnieje()) return;
   std::int64_t n = 0;
-  (void)stp.LiczbaRekordow(n);
+  (void)stp.LiczbaRekordow(n);  // the count holds the whole records in every state
   // A single place is the current one, its variant shown.
   if (n == 1 && stp.Czytaj(0, s.MiejsceStalPow) == StanPliku::Ok) {
     s.NumerMiejscaStalPow = 1;
@@ -82,7 +82,7 @@ void TFormWyniki::WymiarujStalPow() {
   {
     std::int64_t grubosci = 0;
     const PlikZadania gru = w.Plik("GRU", sizeof(TGrubosc));
-    if (gru.Istnieje()) (void)gru.LiczbaRekordow(grubosci);
+    if (gru.Istnieje()) (void)gru.LiczbaRekordow(grubosci);  // the count holds the whole records in every state
     k.GruboscStp.SetVisible(grubosci > 1);
     k.GrupyStp.SetVisible(w.Plik("GRP", sizeof(TNazwaGrupy)).Istnieje());
   }
@@ -177,7 +177,7 @@ void TFormWyniki::MenuStalPow() {
   PanelStrona.SetVisible(false);
   m.UsunDaneStp.OnClick = [this](ui::Component*) { UsunDaneStalPow(); };
   m.HipotezaStp.OnClick = [this, pokaz](ui::Component*) {
-    (void)WybierzHipoteze(w_, *this);
+    (void)WybierzHipoteze(w_, *this);  // the hypothesis in force is read where it is used
     pokaz();
   };
   m.OdczytStp.OnClick = [this](ui::Component*) {
@@ -286,7 +286,7 @@ void TFormWyniki::NoweMiejsceStalPow() {
   TStanStali& s = w.Stal;
   const PlikZadania stp = w.Plik("STP", sizeof(TDaneStaliPowloki));
   std::int64_t n = 0;
-  if (stp.Istnieje()) (void)stp.LiczbaRekordow(n);
+  if (stp.Istnieje()) (void)stp.LiczbaRekordow(n);  // the count holds the whole records in every state
   s.NumerMiejscaStalPow = static_cast<std::int32_t>(n + 1);
   ZalozeniaStalPow();
   WymiarujStalPow();
@@ -299,7 +299,7 @@ void TFormWyniki::UsunDaneStalPow() {
   TStanStali& s = w.Stal;
   if (Komunikat(w_, "PYTANIE", "Usunąć dane do wymiarowania stalowej powłoki", "", "Tak", "Nie")) {
     const PlikZadania stp = w.Plik("STP", sizeof(TDaneStaliPowloki));
-    if (stp.Istnieje()) UsunPlik(w, stp);
+    if (stp.Istnieje()) static_cast<void>(UsunPlik(w, stp));  // its message is shown
     s.TrybStalPow = false;
     s.NumerMiejscaStalPow = 0;
     s.WykorzystanieStalPow.clear();
@@ -310,7 +310,7 @@ void TFormWyniki::UsunDaneStalPow() {
     std::vector<TDaneSolveraPLS> rekordy;
     if (OdczytUdany(w, pls, pls.CzytajWszystkie(rekordy))) {
       for (TDaneSolveraPLS& p : rekordy) MiejsceStaliPowloki(p.Dane) = 0;
-      (void)ZapisUdany(w, pls, pls.ZapiszWszystkie(rekordy));
+      (void)ZapisUdany(w, pls, pls.ZapiszWszystkie(rekordy));  // its message is shown
     }
   }
   w.Warstwa.StalPowlok = false;

@@ -91,7 +91,7 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
   Dynamika.SetChecked(dynamika);
   Statyka.SetChecked(!dynamika);
   w.Menu.Statyka = !dynamika;
-  if (!KatalogZadania.empty()) platform::SetCurrentFolder(KatalogZadania);
+  if (!KatalogZadania.empty()) static_cast<void>(platform::SetCurrentFolder(KatalogZadania));  // a task folder gone leaves the current one
   KatalogZadania = platform::GetCurrentFolder();
   // The window: the screen's height, the screen's width or half of it.
   const int sw = ui::Screen().Width(), sh = ui::Screen().Height();
@@ -169,7 +169,7 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
   r.KierunekRolki = Flaga(kClose, "Mysz", false) ? -1 : 1;
   SpeedButtonRysy.SetVisible(RodzajObliczen(h) != RodzajObliczenZadania::SkurczPlyty &&
                              RodzajObliczen(h) != RodzajObliczenZadania::ObciazeniaWyjatkowe);
-  if (h.LiczbaWariantowDodanych == 0 && w.Plik("DOD", 12).Istnieje()) UsunPlik(w, w.Plik("DOD", 12));
+  if (h.LiczbaWariantowDodanych == 0 && w.Plik("DOD", 12).Istnieje()) static_cast<void>(UsunPlik(w, w.Plik("DOD", 12)));  // its message is shown
   StatusBar1.Panels[13].Width = StatusBar1.Panels[14].Width = 40;
   // Thickness of each group: its first real when positive, else its second.
   GruboscGrup.clear();
@@ -215,7 +215,7 @@ bool ZadanieEN(const Wyniki& w) {
 
 void UsunNiepasujace(Wyniki& w, const char* rozszerzenie, std::size_t rozmiar) {
   PlikZadania p = w.Plik(rozszerzenie, rozmiar);
-  if (p.Istnieje() && p.LiczbaRekordow() != static_cast<std::int64_t>(w.ElementyPretowe.size())) UsunPlik(w, p);
+  if (p.Istnieje() && p.LiczbaRekordow() != static_cast<std::int64_t>(w.ElementyPretowe.size())) static_cast<void>(UsunPlik(w, p));  // its message is shown
 }
 
 }  // namespace
@@ -318,7 +318,7 @@ void TFormWyniki::UstawStronyRzednych(Wyniki& w) {
     if (zkb.CzytajWszystkie(strony) == StanPliku::Ok && strony.size() == StronaRzednychPretow.size())
       StronaRzednychPretow = strony;
     else
-      UsunPlik(w, zkb);
+      static_cast<void>(UsunPlik(w, zkb));  // its message is shown
   }
   // The bar diagrams' painter takes the sides from the layers' state.
   auto& strony = w.WarstwyPretow.StronyPretow;
@@ -469,7 +469,7 @@ void TFormWyniki::SprawdzPlyteNaPodlozu(Wyniki& w) {
     } else if (h.BezPytaniaOFundament == 0) {
       // The first self-weight case without other loads is the candidate.
       std::vector<TSchematObciazen> war;
-      CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
+      static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war));  // its message is shown
       for (std::size_t k = 0; k < war.size(); ++k) {
         const TSchematObciazen& s = war[k];
         const auto* b = reinterpret_cast<const std::uint8_t*>(&s);
@@ -514,7 +514,7 @@ void TFormWyniki::SprawdzBetonyWymiarowania(Wyniki& w) {
   TNaglowekZadania& h = w.NaglowekZadania;
   if (h.InneBetonyWymiarowania != 0) {
     std::vector<TMaterial> mat;
-    CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat);
+    static_cast<void>(CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat));  // its message is shown
     const bool beton = std::any_of(mat.begin(), mat.end(), [](const TMaterial& m) {
       return m.Rodzaj == 11 || m.Rodzaj == 12 || m.Rodzaj == 13 || m.Rodzaj == 16;
     });

@@ -57,7 +57,7 @@ void TFormWyniki::InstalujStronyRzednych() {
   UsunZmianyStrony.OnClick = [this, strona](ui::Component*) {
     Wyniki& w = w_;
     PlikZadania zkb = w.Plik("ZKB", 1);
-    if (zkb.Istnieje()) UsunPlik(w, zkb);
+    if (zkb.Istnieje()) static_cast<void>(UsunPlik(w, zkb));  // its message is shown
     std::fill(w.WarstwyPretow.StronyPretow.begin(), w.WarstwyPretow.StronyPretow.end(), 1);
     std::fill(StronaRzednychPretow.begin(), StronaRzednychPretow.end(), 1);
     strona(DwieStrony, false, false);

@@ -141,7 +141,7 @@ void UgieciaZelbOkna::SpeedButtonUgClick() {
   if (w_.TypModelu() == TypModeluZadania::Plyta) {
     // Every shown element needs a design place.
     std::vector<TZbrojeniePlyty> zbp;
-    CzytajPlik(w_, w_.Plik("ZBP", sizeof(TZbrojeniePlyty)), zbp);
+    static_cast<void>(CzytajPlik(w_, w_.Plik("ZBP", sizeof(TZbrojeniePlyty)), zbp));  // its message is shown
     for (std::size_t i = 0; i < zbp.size(); ++i)
       if (zbp[i].Miejsce == 0 && ElementPlaskiWidoczny(w_, static_cast<std::int32_t>(i + 1))) {
         Komunikat(w_, "UWAGA", "Są miejsca bez zbrojenia");
@@ -221,7 +221,7 @@ void UgieciaZelbOkna::UruchomUgieciaOdSkurczu() {
 
 void UgieciaZelbOkna::UgieciaPlytyZarysowanej() {
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
-  if (w_.Plik("RYP", sizeof(TRysaPlyty)).Istnieje()) (void)CzytajRysyMiejsca(w_, "RYP", 1);
+  if (w_.Plik("RYP", sizeof(TRysaPlyty)).Istnieje()) (void)CzytajRysyMiejsca(w_, "RYP", 1);  // a record the file does not hold leaves the data as they were
   s.MapaRys.TrybPasma = true;
   Okno.UstawDostepPrzyciskow(false);
   const bool ok = DaneUgiecPlyty(w_);
@@ -315,7 +315,7 @@ void UgieciaZelbOkna::UgieciePasma(std::int32_t e) {
   {
     TFormPasmo f(p.WynikPasma);
     PrzygotujDialog(w_, f);
-    (void)f.ShowModal();
+    (void)f.ShowModal();  // the dialog acts through its own buttons
     MiejsceDialogow(w_) = {f.Left(), f.Top()};
   }
   switch (p.WynikPasma) {

@@ -49,7 +49,7 @@ void PorzucWyniki(Wyniki& w) {
 
 bool MaterialRys(const Wyniki& w) {
   std::vector<TMaterial> mat;
-  CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat);
+  static_cast<void>(CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat));  // its message is shown
   return std::any_of(mat.begin(), mat.end(), [](const TMaterial& m) { return m.Rodzaj == 13 || m.Rodzaj == 16; });
 }
 
@@ -90,7 +90,7 @@ void TFormWyniki::PokazMenuWariantu() {
     return;
   }
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Wariant");
-  if (A == 0 && w.Plik("DOD", 12).Istnieje()) UsunPlik(w, w.Plik("DOD", 12));
+  if (A == 0 && w.Plik("DOD", 12).Istnieje()) static_cast<void>(UsunPlik(w, w.Plik("DOD", 12)));  // its message is shown
   w.BiezacyWariant = w.PoprzedniWariant > 0 ? w.PoprzedniWariant : 1;
   LabelNrWar.SetVisible(B + A > 1);
   UpDownNrWar.SetVisible(B + A > 1);
@@ -273,7 +273,7 @@ void TFormWyniki::DefiniujWariantDodany() {
 void TFormWyniki::OtworzKombinacjeEN() {
   Wyniki& w = w_;
   std::vector<TSchematObciazen> war;
-  CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war);
+  static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war));  // its message is shown
   int zmienne = 0, stale = 0;
   for (const TSchematObciazen& s : war) {
     zmienne += s.Atrybut == AtrZmienny || s.Atrybut == AtrWarunkowy;
@@ -320,7 +320,7 @@ void TFormWyniki::UsunDodane(bool wszystkie) {
     if (!Komunikat(w_, "PYTANIE", "Usunąć wszystkie dodane warianty?", "", "Tak", "Nie")) return;
     // Every record above the base variants, counted over the whole file.
     std::int64_t rekordy = 0;
-    OdczytUdany(w, w.Plik("WAR", sizeof(TSchematObciazen)), w.Plik("WAR", sizeof(TSchematObciazen)).LiczbaRekordow(rekordy));
+    static_cast<void>(OdczytUdany(w, w.Plik("WAR", sizeof(TSchematObciazen)), w.Plik("WAR", sizeof(TSchematObciazen)).LiczbaRekordow(rekordy)));  // its message is shown
     for (std::int64_t n = B + 1; n <= rekordy; ++n) lista.push_back(static_cast<std::int32_t>(n));
     if (lista.empty()) return;
   } else {
@@ -464,7 +464,7 @@ void TFormWyniki::PokazMenuObwiedni() {
             war[i].Mnoznik[1] = war[i].Mnoznik[0];
             if (i < w.MnoznikiUjemne.size() && i < w.MnoznikiDodatnie.size()) w.MnoznikiUjemne[i] = w.MnoznikiDodatnie[i];
           }
-        ZapisUdany(w, plik, plik.ZapiszWszystkie(war));
+        static_cast<void>(ZapisUdany(w, plik, plik.ZapiszWszystkie(war)));  // its message is shown
       }
     }
   }

@@ -480,7 +480,7 @@ void TFormWyniki::UstawOdlegloscRobocza() {
       UstawSingleNaglowka(w.NaglowekZadania, 456, static_cast<float>(v));
       w.OdlegloscRobocza = v;
       if (d.CheckBoxStala.Checked())
-        ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Odl_Robocza", FormatujWartosc(w.Liczby, 2, 4, 2, v));
+        static_cast<void>(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Odl_Robocza", FormatujWartosc(w.Liczby, 2, 4, 2, v)));  // a setting: a failed write keeps the stored one
       else
         ZapiszNaglowekZadania(w);
     }

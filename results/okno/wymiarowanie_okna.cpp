@@ -274,7 +274,7 @@ void TFormWyniki::SpeedButtonWymiarClick() {
   // The places of strip footings and of walls: an empty file goes.
   auto miejsca = [&w](const char* ext, ui::MenuItem& pokaz, ui::MenuItem& usun) {
     PlikZadania plik = w.Plik(ext, 4);
-    if (plik.Istnieje() && plik.LiczbaRekordow() == 0) (void)UsunPlik(w, plik);
+    if (plik.Istnieje() && plik.LiczbaRekordow() == 0) (void)UsunPlik(w, plik);  // its message is shown
     pokaz.SetVisible(plik.Istnieje());
     usun.SetVisible(pokaz.Visible() && pokaz.Checked());
   };
@@ -386,7 +386,7 @@ void PolaczMenuStali(TFormWyniki& f) {
   m.UsunSTX.OnClick = [&f](ui::Component*) {
     Wyniki& w = f.w_;
     const std::string plik = w.NazwaZadania + ".STX";
-    if (Komunikat(w, "PYTANIE", "Usunąć plik z przekrojami do zmiany?", plik, "Tak", "Nie")) UsunPlik(w, w.Plik("STX", 1));
+    if (Komunikat(w, "PYTANIE", "Usunąć plik z przekrojami do zmiany?", plik, "Tak", "Nie")) static_cast<void>(UsunPlik(w, w.Plik("STX", 1)));  // its message is shown
   };
 }
 
@@ -397,7 +397,7 @@ void PolaczMenuDrewna(TFormWyniki& f) {
   m.ZalozeniaDr.OnClick = [&f](ui::Component*) {
     if (!ZalozeniaDrewnaDialog(f.w_)) return;
     f.OdswiezWariant();
-    (void)PrzygotujPokazWynikow(f.w_);
+    (void)PrzygotujPokazWynikow(f.w_);  // the read-outs are reset either way
     f.PaintBoxSzkicPaint();
   };
   m.WymiarElemDr.OnClick = [&f](ui::Component*) {
@@ -492,11 +492,11 @@ bool WybierzSzkicZBazyProfili(TFormWyniki& f, std::string& plik) {
   d.Filter = "Przekroje|*.bmp";
   d.InitialDir = f.KatalogBazyProfili;
   const bool wybrany = d.Execute();
-  platform::SetCurrentFolder(biezacy);
+  static_cast<void>(platform::SetCurrentFolder(biezacy));  // the folder restored; one gone meanwhile leaves the current one
   if (!wybrany || d.FileName.empty()) return false;
   f.KatalogBazyProfili = std::filesystem::path(d.FileName).parent_path().string();
   // A setting that cannot be written only loses the folder for the next start.
-  (void)ZapiszTekstRejestru(f.KluczRodziny, "Baza profili", f.KatalogBazyProfili);
+  (void)ZapiszTekstRejestru(f.KluczRodziny, "Baza profili", f.KatalogBazyProfili);  // a setting: a failed write keeps the stored one
   plik = d.FileName;
   return true;
 }
@@ -524,7 +524,7 @@ void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
   os.PokazMenuStali = [&f](int x, int y) { f.MenuWym.PopupMenuStal.Popup(x, y); };
   os.PolowaSzkicu = [&f] { return ui::TPoint{f.PanelSzkic.Width() / 2, f.PanelSzkic.Height() / 2}; };
   os.ZmienWariant = [&f] { f.OdswiezWariant(); };
-  os.PrzygotujPokazWynikow = [&f] { (void)PrzygotujPokazWynikow(f.w_); };
+  os.PrzygotujPokazWynikow = [&f] { (void)PrzygotujPokazWynikow(f.w_); };  // the read-outs are reset either way
   os.RysujWybranePrety = [&f] { f.PaintBoxSzkicPaint(); };
   // "[R]ysuj" of the member result: the picture to its output, as the
   // window's "Rys." button sends it.
@@ -558,7 +558,7 @@ void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
   os.ListaAtrybutow = [&f] {
     Wyniki& w = f.w_;
     const bool en = w.Stal.NormaStaliEN && RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::StatykaLiniowa;
-    (void)(en ? ListaAtrybutowPNEN(w, false) : ListaAtrybutowPNB(w, false));
+    (void)(en ? ListaAtrybutowPNEN(w, false) : ListaAtrybutowPNB(w, false));  // the list's modal result is not needed
   };
   os.UkryjPanelSklad = [&f] { f.PanelSklad.SetVisible(false); };
   os.PokazNumerWariantu = [&f](bool pokaz) {
@@ -604,14 +604,14 @@ void PolaczOknoDrewna(TFormWyniki& f, TOknoDrewna& od, const TOknoStali& os) {
   od.PokazWynikElementu = [&f] { return PokazWynikElementuDrewna(f.w_); };
   // The variant numbers of the member dialog, without "Numer" and "Zapisz".
   od.PokazListe = [&f](const std::string& naglowek, const std::vector<std::string>& linie) {
-    (void)PokazListeNumerowWariantow(f.w_, naglowek, linie);
+    (void)PokazListeNumerowWariantow(f.w_, naglowek, linie);  // the list's modal result is not needed
   };
   od.UstawOdlegloscRobocza = os.UstawOdlegloscRobocza;
   // A damaged force file is reported by the reading itself.
-  od.SprawdzPretyWzdluz = [&f] { (void)SprawdzPretyWzdluz(f.w_); };
+  od.SprawdzPretyWzdluz = [&f] { (void)SprawdzPretyWzdluz(f.w_); };  // its message is shown
   od.UkladyBelek = os.UkladyBelek;
   od.PrzelaczUkladyBelek = os.PrzelaczUkladyBelek;
-  od.ListaAtrybutow = [&f](bool en) { (void)(en ? ListaAtrybutowPNEN(f.w_, false) : ListaAtrybutowPNB(f.w_, false)); };
+  od.ListaAtrybutow = [&f](bool en) { (void)(en ? ListaAtrybutowPNEN(f.w_, false) : ListaAtrybutowPNB(f.w_, false)); };  // the list's modal result is not needed
   // "Nowy wariant" of the timber assumptions opens the same added-variant dialog as the steel one.
   od.NowyWariant = os.NowyWariant;
 }
@@ -631,7 +631,7 @@ void TFormWyniki::WymiarujWybrane() {
   Wyniki& w = w_;
   // The design works on the undeformed model and its own layers.
   w.Warstwa.Ugiecia = false;
-  if (w.SiatkaGruntu) (void)CzytajModelPonownie(w);
+  if (w.SiatkaGruntu) (void)CzytajModelPonownie(w);  // its message is shown
   for (ui::SpeedButton* b : {&SpeedButtonUgiecia, &SpeedButtonSily, &SpeedButtonMomenty, &SpeedButtonTnace,
                              &SpeedButtonNaprezenia, &SpeedButtonEps, &SpeedButtonReakcje, &SpeedButtonOdpory})
     b->GetFont().Color = ui::clBlue;
@@ -841,7 +841,7 @@ void TFormWyniki::WejdzWTrybDrewna() {
     // The menu is built again at the next entry, after a deletion too.
     p->OnClick = [this, p](ui::Component*) {
       if (PokazDokumentacjeDrewna(w_, p->Caption()))
-        (void)PokazZestawienie(w_, NumerAnalizy(p->Caption()));
+        (void)PokazZestawienie(w_, NumerAnalizy(p->Caption()));  // the summary's modal result is not needed
     };
   }
   m.ListaWymiaruDr.SetVisible(menu.ListaWymiarowania);

@@ -88,13 +88,13 @@ void TFormWyniki::ButtonZamknijClick() {
 void TFormWyniki::FormDestroy() {
   if (ustawieniaZapisane_ || NazwaZadania.empty() || KoniecProgramu) return;
   ustawieniaZapisane_ = true;
-  ZapiszFlageRejestru(KluczRodziny, "Menu", SpeedButtonMenu.Down());
-  ZapiszFlageRejestru(KluczRodziny, "Sufler", PokazSuflera.Checked());
-  ZapiszFlageRejestru(KluczRodziny, "Numeracja", w_.Rysunek.Pokaz.NumeryWlasne);
-  ZapiszTekstRejestru(KluczRodziny, "Ostatnie", NazwaZadania);
-  ZapiszTekstRejestru(KluczRodziny, "Roboczy", KatalogZadania);
-  ZapiszTekstRejestru(KluczRodziny, "Top", std::to_string(Top()));
-  ZapiszTekstRejestru(KluczRodziny, "Left", std::to_string(Left()));
+  static_cast<void>(ZapiszFlageRejestru(KluczRodziny, "Menu", SpeedButtonMenu.Down()));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszFlageRejestru(KluczRodziny, "Sufler", PokazSuflera.Checked()));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszFlageRejestru(KluczRodziny, "Numeracja", w_.Rysunek.Pokaz.NumeryWlasne));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszTekstRejestru(KluczRodziny, "Ostatnie", NazwaZadania));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszTekstRejestru(KluczRodziny, "Roboczy", KatalogZadania));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszTekstRejestru(KluczRodziny, "Top", std::to_string(Top())));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszTekstRejestru(KluczRodziny, "Left", std::to_string(Left())));  // a setting: a failed write keeps the stored one
 }
 
 void TFormWyniki::UruchomEdytorModelu(bool zapiszZmiany) {

@@ -37,7 +37,7 @@ void TFormWyniki::PokazWymiarowanieBelek() {
     f.ListaAtrybutow = [this, &w] {
       const std::int32_t poprzedni = w.BiezacyWariant;
       w.BiezacyWariant = 0;
-      (void)ListaAtrybutowPNB(w, true);
+      (void)ListaAtrybutowPNB(w, true);  // the list's modal result is not needed
       w.BiezacyWariant = poprzedni;
       PanelSklad.SetVisible(false);
     };
@@ -116,7 +116,7 @@ void TFormWyniki::PrzekazBelke() {
       const TPret& p = w.ElementyPretowe[pierwszy - 1];
       f.ObrotPrzekroju = p.ObrotPrzekroju;
       if (p.Przekroj >= 1)
-        static_cast<void>(CzytajPlik(w, PlikZadania(NazwaPlikuNumerowana(w, p.Przekroj), sizeof(TRekordPrzekrojuPlik)),
+        static_cast<void>(CzytajPlik(w, PlikZadania(NazwaPlikuNumerowana(w, p.Przekroj), sizeof(TRekordPrzekrojuPlik)),  // its message is shown
                                      f.Przekroj));
     }
     f.OsieEN = w.Menu.UkladOsiEN;

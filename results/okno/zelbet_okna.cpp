@@ -66,7 +66,7 @@ constexpr const char* kWarstwy[7][2] = {{"PlytaDX", "Dolne X"},    {"PlytaDY", "
                                         {"StrefyXY", "Strefy XY"}};
 
 void ZapiszUstawienie(const char* nazwa, const char* wartosc) {
-  ZapiszTekstRejestru(std::string(KluczBazowy) + "\\CLOSE", nazwa, wartosc);
+  static_cast<void>(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\CLOSE", nazwa, wartosc));  // a setting: a failed write keeps the stored one
 }
 
 }  // namespace
@@ -202,7 +202,7 @@ void ZelbetOkna::DodajPozycjeCoPokazac() {
   // repaint.
   Dodaj(co, "Kreskowanie", "Zbrojenie zadane", 0)->OnClick = [this, &m](ui::Component*) {
     m.Kreskowanie = !m.Kreskowanie;
-    ZapiszFlageRejestru(KluczRodziny(), "Zadane", m.Kreskowanie);
+    static_cast<void>(ZapiszFlageRejestru(KluczRodziny(), "Zadane", m.Kreskowanie));  // a setting: a failed write keeps the stored one
     ZaznaczMenu();
   };
   // The places of the EN design of bars; the RC layer never offers it.
@@ -277,12 +277,12 @@ void ZelbetOkna::DodajPozycjeJakPokazac() {
   bool bez = true;
   if (!CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "BezKratki", bez)) {
     bez = true;
-    ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "BezKratki", true);
+    static_cast<void>(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "BezKratki", true));  // a setting: a failed write keeps the stored one
   }
   m.BezKratki = bez;
   Dodaj(jak, "BezKratki", "Bez kratki", 0)->OnClick = [this, &m](ui::Component*) {
     m.BezKratki = !m.BezKratki;
-    ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "BezKratki", m.BezKratki);
+    static_cast<void>(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "BezKratki", m.BezKratki));  // a setting: a failed write keeps the stored one
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
   };
@@ -296,7 +296,7 @@ void ZelbetOkna::DodajPozycjeJakPokazac() {
   if (CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "Srednice", srednice)) m.PelnaLegenda = srednice;
   Dodaj(jak, "PelnaLegenda", "Pełna legenda", 0)->OnClick = [this, &m](ui::Component*) {
     m.PelnaLegenda = !m.PelnaLegenda;
-    ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "Srednice", m.PelnaLegenda);
+    static_cast<void>(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "Srednice", m.PelnaLegenda));  // a setting: a failed write keeps the stored one
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
   };
@@ -387,9 +387,9 @@ void ZelbetOkna::DodajOdczytyIWlasne() {
   Dodaj(plik, "PlikTxt", "*.TXT", 0)->OnClick = [this](ui::Component*) {
     (void)ZapiszZbrojenieDoPliku(w_, [this](bool b) { Okno.UstawDostepPrzyciskow(b); });
   };
-  Dodaj(plik, "MCAD", "MCAD", 0)->OnClick = [this](ui::Component*) { (void)ZapiszPlikiMCAD(w_); };
-  Dodaj(plik, "BIK", "BIK", 0)->OnClick = [this](ui::Component*) { (void)ZapiszPlikiBiK(w_); };
-  Dodaj(plik, "AllPLAN1", "AllPlan", 0)->OnClick = [this](ui::Component*) { (void)ZapiszZbrojenieASF(w_); };
+  Dodaj(plik, "MCAD", "MCAD", 0)->OnClick = [this](ui::Component*) { (void)ZapiszPlikiMCAD(w_); };  // its messages are shown
+  Dodaj(plik, "BIK", "BIK", 0)->OnClick = [this](ui::Component*) { (void)ZapiszPlikiBiK(w_); };  // its messages are shown
+  Dodaj(plik, "AllPLAN1", "AllPlan", 0)->OnClick = [this](ui::Component*) { (void)ZapiszZbrojenieASF(w_); };  // its messages are shown
   // A beam of the plate as a new place: one item per beam of .BLP.
   MenuBelek = Dodaj(nowe, "BelkaZelb", "Belka", 0);
   // The current place is a beam's strip: its bars are counted over the
@@ -415,15 +415,15 @@ void ZelbetOkna::ZapiszDoPliku(bool tkd) {
   const bool wybrany = OpenDialogFEM.Execute();
   // The dialog moves the current folder to the file's; it goes back.
   const std::string sciezka = OpenDialogFEM.FileName;
-  (void)platform::SetCurrentFolder(folder);
+  (void)platform::SetCurrentFolder(folder);  // the folder restored; one gone meanwhile leaves the current one
   if (!wybrany) return;
   if (platform::FileExists(sciezka) &&
       !Komunikat(w_, "PYTANIE", "Taki plik już jest", "Zapisać zbrojenie", "Tak", "Nie"))
     return;
   if (tkd)
-    (void)ZapiszZbrojenieTKD(w_, sciezka);
+    (void)ZapiszZbrojenieTKD(w_, sciezka);  // its message is shown
   else
-    (void)ZapiszZbrojenieFEM(w_, sciezka);
+    (void)ZapiszZbrojenieFEM(w_, sciezka);  // its message is shown
 }
 
 void ZelbetOkna::UstawBelki() {
@@ -544,7 +544,7 @@ void ZelbetOkna::DodajPozycjeNormy() {
 // The links of the design code to this window.
 void ZelbetOkna::PodlaczOknoZelbetu() {
   TOknoZelbetu& o = w_.ZelbetPlyt.Okno;
-  o.PokazZestawienie = [this] { (void)wyniki::PokazZestawienie(w_); };
+  o.PokazZestawienie = [this] { (void)wyniki::PokazZestawienie(w_); };  // the summary's modal result is not needed
   o.PrzetlumaczListe = [this] { PrzetlumaczListeZbrojenia(w_); };
   o.Odswiez = [this] { Okno.PaintBoxSzkicPaint(); };
   o.UstawDostepPrzyciskow = [this](bool wlacz) { Okno.UstawDostepPrzyciskow(wlacz); };
@@ -560,10 +560,10 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
     if (Okno.Fragmenty) Okno.Fragmenty->OznaczFragment("Fragment");
   };
   // The design data dialogs show the attribute list for viewing.
-  o.ListaAtrybutowPNB = [this] { (void)ListaAtrybutowPNB(w_, true); };
+  o.ListaAtrybutowPNB = [this] { (void)ListaAtrybutowPNB(w_, true); };  // the list's modal result is not needed
   o.ListaAtrybutowPNEN = [this] {
     if (w_.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN(w_);
-    (void)ListaAtrybutowPNEN(w_, true);
+    (void)ListaAtrybutowPNEN(w_, true);  // the list's modal result is not needed
     Okno.PanelSklad.SetVisible(false);
   };
   o.ListaKombinacjiEN = [this](std::int32_t n) {
@@ -1405,7 +1405,7 @@ void ZelbetOkna::PokazWarstweZbrojenia() {
     bool kreskowanie = true;
     if (!CzytajFlageRejestru(KluczRodziny(), "Zadane", kreskowanie)) {
       kreskowanie = true;
-      ZapiszFlageRejestru(KluczRodziny(), "Zadane", true);
+      static_cast<void>(ZapiszFlageRejestru(KluczRodziny(), "Zadane", true));  // a setting: a failed write keeps the stored one
     }
     m.Kreskowanie = kreskowanie;
     Okno.ZamknijWynikiWidoku();

@@ -61,7 +61,7 @@ int GruboscMapy(const Wyniki& w) {
   if (!CzytajTekstRejestru(std::string(KluczBazowy) + "\\PRINTER", "GrMapa", t) || t.empty()) t = "5";
   const int g = std::atoi(t.c_str());
   return g > 0 ? g : 5;
-  (void)w;
+  (void)w;  // unused here; the signature is shared
 }
 
 // The legend boxes take fixed entries of the colour table (by the table's

@@ -129,8 +129,8 @@ void RysujKierunekGlowny(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, 
 }
 
 void RysujOsieElementu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::int32_t e, ui::Color kolor) {
-  (void)szerokosc;
-  (void)wysokosc;
+  (void)szerokosc;  // unused here; the signature is shared
+  (void)wysokosc;  // unused here; the signature is shared
   ui::TPoint p;
   if (!SrodekNaEkranie(w, e, p)) return;
   const double* V = w.NaglowekZadania.MacierzWidoku;

@@ -188,7 +188,7 @@ void RysujRysy(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       u.Rodzaj = 3;
       u.KatZ = static_cast<float>(-kat * 180 / 3.14159265358979323846);
       std::array<double, 9> M{};
-      (void)UkladLokalnyPodpory(w, u, M);
+      (void)UkladLokalnyPodpory(w, u, M);  // a frame not built leaves M zero: nothing is turned
       std::array<double, 3> d{M[0], M[1], M[2]};
       if (Powloka(w)) {
         // The turned axis in the plane of the set's direction system.

@@ -287,8 +287,8 @@ void RysujPodpory(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const TNaglowekZadania& h = w.NaglowekZadania;
   if (!r.Pokaz.PokazIkonyPodpor && !r.Pokaz.PokazSlupy) return;
   if (w.Warstwa.NaprezeniaGruntu || h.LiczbaOpisowPodpor + h.Solver324 == 0 || r.PunktyEkranu.empty()) return;
-  (void)szerokosc;
-  (void)wysokosc;
+  (void)szerokosc;  // unused here; the signature is shared
+  (void)wysokosc;  // unused here; the signature is shared
   const bool strona = NaStronie(w);
   const int s = r.RozmiarIkonyPodpory;
   const int grubosc = strona ? r.GruboscMapy : 3;

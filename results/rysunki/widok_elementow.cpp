@@ -74,7 +74,7 @@ void RysujWidokElementow(Wyniki& w, ui::Canvas& c, int szerokosc, const std::str
   // 2. The extremes and the distinct values with their bars.
   std::vector<TZbrojenieObszaru> zestawy;
   const bool zbrojenie = !s.ZbrojenieWPunktach.empty();
-  if (zbrojenie) static_cast<void>(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zestawy));
+  if (zbrojenie) static_cast<void>(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zestawy));  // a damaged file gives its whole records
   const std::size_t j = static_cast<std::size_t>(std::clamp<int>(p.NumerSkladowej, 1, 4) - 1);
   auto srednica = [&](int e) {
     if (!zbrojenie || e > static_cast<int>(s.ZbrojenieWPunktach.size())) return 0.0;

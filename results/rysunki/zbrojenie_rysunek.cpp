@@ -448,8 +448,8 @@ void KreskujZadane(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::s
 // repaint and show no message: a damaged .ZBO only leaves the heading
 // without the zone's bar diameter and cover.
 void ZestawyIGrubosci(Wyniki& w, std::vector<TZbrojenieObszaru>& zestawy, std::vector<TGrubosc>& grubosci) {
-  static_cast<void>(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zestawy));
-  static_cast<void>(w.Plik("GRU", sizeof(TGrubosc)).CzytajWszystkie(grubosci));
+  static_cast<void>(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zestawy));  // a damaged file gives its whole records
+  static_cast<void>(w.Plik("GRU", sizeof(TGrubosc)).CzytajWszystkie(grubosci));  // a damaged file gives its whole records
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST_F(Czytanie, LiczbyNaglowkaNieRozmiaruja) {
       ::setrlimit(RLIMIT_AS, &r);
       const bool czyta = Otworz();
       std::string wynik = std::string(czyta ? "1" : "0") + (wiadomosci.empty() ? "" : wiadomosci[0].linia2);
-      (void)!::write(rura[1], wynik.data(), wynik.size());
+      (void)!::write(rura[1], wynik.data(), wynik.size());  // the parent sees a closed pipe anyway
       ::_exit(0);
     }
     ::close(rura[1]);

@@ -554,8 +554,8 @@ bool WyznaczWyboczeniePreta(Wyniki& w, TWynikWyboczenia& wynik) {
   std::vector<std::int32_t>& prety = s.ZbiorWyboru;
   if (prety.empty()) return false;
   Obliczenie o{w, s};
-  CzytajPlik(w, w.Plik("PRZ", sizeof(TPrzekroj)), o.przekroje);
-  CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), o.materialy);
+  static_cast<void>(CzytajPlik(w, w.Plik("PRZ", sizeof(TPrzekroj)), o.przekroje));  // its message is shown
+  static_cast<void>(CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), o.materialy));  // its message is shown
   const TypModeluZadania typ = w.TypModelu();
   const bool krata = typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D;
   // Trusses and axial-force bars: the first bar alone.
@@ -590,7 +590,7 @@ bool WyznaczWyboczeniePreta(Wyniki& w, TWynikWyboczenia& wynik) {
   };
   for (const TPret& p : w.ElementyPretowe) policz(p.Wezel1), policz(p.Wezel2);
   PlikZadania typy = w.Plik("TYP", sizeof(TTypPodpory)), wie = w.Plik("WIE", sizeof(TZwolnienieStopni));
-  CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), o.podpory);
+  static_cast<void>(CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), o.podpory));  // its message is shown
   o.saTypy = typy.Istnieje() && CzytajPlik(w, typy, o.typy);
   o.saZwolnienia = wie.Istnieje() && CzytajPlik(w, wie, o.zwolnienia);
   for (const TPodpora& p : o.podpory) policz(o.Pozycja(p.Wezel));

@@ -323,7 +323,7 @@ void TFormLista::FormActivate() {
   EditOpis.SetText(qd6::sekvio::Opis(P));
   // 5. Axis names of the European code.
   const bool en = okno_.Stan.TrybEN;
-  for (const auto* tab : {&kWymiarowanie}) (void)tab;
+  for (const auto* tab : {&kWymiarowanie}) (void)tab;  // the table is named for the reader only
   for (const auto& w : kWymiarowanie)
     if (w.OpisEN) Opis(w.NazwaOpisu).SetCaption(en ? w.OpisEN : w.Opis);
   for (const auto& w : kGeometria)

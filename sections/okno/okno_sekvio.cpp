@@ -675,7 +675,7 @@ void TSekvio::ButtonListaClick() {
 }
 
 bool TSekvio::ZapiszPrzekroj(bool zListy) {
-  (void)zListy;
+  (void)zListy;  // both callers save alike
   if (Opis(st_.ParametryPrzekroju).empty()) return false;
   std::string plik = Stan.PlikPrzekroju;
   const bool wlasnyPlik = plik.empty();
@@ -735,7 +735,7 @@ void ZapiszZwrotWFolderze(bool zaakceptowano) {
   // launcher beside this program marks the installation.
   if (!platform::FileExists(platform::ProgramFolder() + "/Vyr6")) return;
   const std::string plik = platform::GetCurrentFolder() + "/" + NazwaPlikuSKV;
-  (void)ZapiszZwrotSekvio(plik, zaakceptowano);
+  (void)ZapiszZwrotSekvio(plik, zaakceptowano);  // a launcher that gets no answer reads none
 }
 
 // -------------------------------------------------------------- self-cross --

@@ -25,7 +25,7 @@ void Wielokat(ui::Canvas& c, const std::vector<ui::TPoint>& p, bool otwor, bool 
     c.Brush.Style = ui::bsFDiagonal;
     c.Brush.Color = ui::clBlack;
   }
-  (void)papier;
+  (void)papier;  // the screen and paper draw alike here
   c.Polygon(p);
 }
 
@@ -66,7 +66,7 @@ void RysujPrzekroj(TStanSekvio& st, ui::Canvas& c, int d, bool papier) {
   c.Pen.Width = papier ? 1 : 2;
   c.Pen.Style = ui::psSolid;
   c.Pen.Mode = ui::pmCopy;
-  (void)d;
+  (void)d;  // the drawing needs no dialog state here
   if (st.JestPunktyFigur) {
     std::map<int, std::vector<const TPunktFigury*>> figury;
     for (const auto& p : st.PunktyFigur) figury[p.Figura].push_back(&p);

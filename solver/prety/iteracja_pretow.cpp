@@ -387,7 +387,7 @@ bool OcenPodporyNieliniowe(KorektyPrzebiegu& k) {
   ReakcjeSchematu r(s);
   r.swr.assign(k.pod.size(), TWynikReakcji{});
   // The run wrote the file; the read below checks the records it takes.
-  static_cast<void>(r.plik.LiczbaRekordow(r.naSchemat));
+  static_cast<void>(r.plik.LiczbaRekordow(r.naSchemat));  // the count holds the whole records in every state
   r.naSchemat = h.LiczbaSchematow > 0 ? r.naSchemat / h.LiczbaSchematow : 0;
   r.ile = std::min(N, r.naSchemat);
   if (r.ile > 0 && r.plik.CzytajZakres(r.Pozycja(k.przebieg, 0), r.ile, r.swr.data()) != StanPliku::Ok)

@@ -389,7 +389,7 @@ void WektorObciazenLiniowych(Solver& s, ObciazeniaSchematu& o, int v) {
     const PlikZadania lis(s.Plik("LIS"), sizeof(TObcLiniowe));
     std::vector<TObcLiniowe> rekordy;
     // Both were checked whole at the start of the run (SprawdzLiczbyDanych).
-    static_cast<void>((lis.Istnieje() ? lis : lib).CzytajWszystkie(rekordy));
+    static_cast<void>((lis.Istnieje() ? lis : lib).CzytajWszystkie(rekordy));  // checked whole at the start of the run
     std::vector<std::uint8_t> zrobione(prety.indeksy.size() + 1, 0);
     // A later record of a bar is dropped only where the editor replaces
     // loads rather than adding them (byte 258 clear).

@@ -514,11 +514,11 @@ bool SilyPodloza(WynikiPrzebiegu& w) {
     glebokosci.resize(b.size() / 8);
     if (!glebokosci.empty()) std::memcpy(glebokosci.data(), b.data(), glebokosci.size() * 8);
     // A temp file left behind goes with the run's other temp files.
-    static_cast<void>(PlikZadania(s.PlikTymczasowy("Hmax.$$$"), 8).Usun());
+    static_cast<void>(PlikZadania(s.PlikTymczasowy("Hmax.$$$"), 8).Usun());  // clean-up: the run's temp files go at its end
   }
   std::vector<TPodlozeElementu> egr;
   // The subsoil stage of this run read the file whole or stopped the run.
-  static_cast<void>(PlikZadania(s.Plik("EGR"), sizeof(TPodlozeElementu)).CzytajWszystkie(egr));
+  static_cast<void>(PlikZadania(s.Plik("EGR"), sizeof(TPodlozeElementu)).CzytajWszystkie(egr));  // read whole or the run stopped before
   PlikWynikow<TWynikPodloza> swg(s.Plik("SWG"), podloza);
   std::vector<std::uint8_t> bufor(tymczasowe::MacWin);
   for (int i = 0; i < liczba; ++i) {

@@ -52,7 +52,7 @@ std::vector<T> Rekordy(const Solver& s, const char* rozszerzenie) {
   std::vector<T> v;
   // The whole records: the checks that read them bound what they take by
   // the counts of the general record, and a short file fails those.
-  static_cast<void>(PlikZadania(s.Plik(rozszerzenie), sizeof(T)).CzytajWszystkie(v));
+  static_cast<void>(PlikZadania(s.Plik(rozszerzenie), sizeof(T)).CzytajWszystkie(v));  // the checks bound what they take
   return v;
 }
 
@@ -547,7 +547,7 @@ void UsunWynikiPrzebiegu(const Solver& s, const StanPrzebiegu& p) {
     const std::string f = s.Plik(r);
     const StanPlikuWynikow teraz = OpisPliku(f);
     const bool zapisany = i >= p.WynikiPrzedPrzebiegiem.size() || !(teraz == p.WynikiPrzedPrzebiegiem[i]);
-    if (teraz.istnieje && zapisany) platform::RemoveFile(f);
+    if (teraz.istnieje && zapisany) static_cast<void>(platform::RemoveFile(f));  // clean-up: a result set left unmarked reads as not computed
     ++i;
   }
 }
@@ -938,7 +938,7 @@ Krok IterujPrzebieg(Obliczenia& o, int nr) {
       o.okno.Komunikat({"UWAGA", "Obciążenie większe od krytycznego", ""});
       s.UsunPlikiTymczasowe();
       UsunWynikiPrzebiegu(s, p);
-      platform::RemoveFile(s.Plik("PRS"));
+      static_cast<void>(platform::RemoveFile(s.Plik("PRS")));  // clean-up after the message above
       ZadanieBazowe(s);
       return ZakonczeniePrzebiegu::Dane;
     }

@@ -95,7 +95,7 @@ std::string LiniaPrzebieguIteracji(int przebieg, int iteracje, const std::vector
 
 bool ZapiszPrzebiegIteracji(const Solver& s, const StanPrzebiegu& p, int kod, int przebieg) {
   std::vector<std::string> linie;
-  if (przebieg > 1) CzytajPlikTekstowy(s.Plik("ITE"), linie);
+  if (przebieg > 1) static_cast<void>(CzytajPlikTekstowy(s.Plik("ITE"), linie));  // an unreadable log starts anew
   linie.push_back(LiniaPrzebieguIteracji(przebieg, p.NumerIteracji, p.HistoriaDokladnosci, kod));
   return ZapiszPlikTekstowy(s.Plik("ITE"), linie);
 }

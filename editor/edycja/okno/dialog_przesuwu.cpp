@@ -318,8 +318,8 @@ TFormPrzesunWez::TFormPrzesunWez(Edytor& e, const std::vector<std::int32_t>& wez
     }
     // The step is stored in metres with its unit's scale.
     const std::string klucz = KluczModulu(static_cast<int>(e_.TypModelu()));
-    ZapiszTekstRejestru(klucz, "KrokWez", FormatujLiczbe(e_.Liczby, 4, Krok()));
-    ZapiszTekstRejestru(klucz, "SkalaKroku", skala_ == 1 ? "1" : "100");
+    static_cast<void>(ZapiszTekstRejestru(klucz, "KrokWez", FormatujLiczbe(e_.Liczby, 4, Krok())));  // a setting: a failed write keeps the stored one
+    static_cast<void>(ZapiszTekstRejestru(klucz, "SkalaKroku", skala_ == 1 ? "1" : "100"));  // a setting: a failed write keeps the stored one
     SetModalResult(ui::mrOk);
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) {

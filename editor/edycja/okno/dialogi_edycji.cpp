@@ -160,13 +160,13 @@ TFormPrzRamy::TFormPrzRamy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz)
     UstawPodzial(false);
   }
   std::vector<TMaterial> materialy;
-  if (e.Pliki().MAT.Istnieje()) OdczytUdany(e_, e.Pliki().MAT, e.Pliki().MAT.CzytajWszystkie(materialy));
+  if (e.Pliki().MAT.Istnieje()) static_cast<void>(OdczytUdany(e_, e.Pliki().MAT, e.Pliki().MAT.CzytajWszystkie(materialy)));  // its message is shown
   for (const TMaterial& m : materialy) ComboBoxMat.Items().Add(m.Nazwa.Tekst());
   ComboBoxMat.Items().Add("Nowy");
   ComboBoxMat.SetItemIndex(
       std::clamp(s.MaterialNowychPretow, 1, std::max(static_cast<std::int32_t>(materialy.size()), 1)) - 1);
   std::vector<TPrzekroj> przekroje;
-  if (e.Pliki().PRZ.Istnieje()) OdczytUdany(e_, e.Pliki().PRZ, e.Pliki().PRZ.CzytajWszystkie(przekroje));
+  if (e.Pliki().PRZ.Istnieje()) static_cast<void>(OdczytUdany(e_, e.Pliki().PRZ, e.Pliki().PRZ.CzytajWszystkie(przekroje)));  // its message is shown
   for (std::size_t i = 0; i < przekroje.size(); ++i)
     ComboBoxPrz.Items().Add(PozycjaPrzekroju(static_cast<int>(i + 1), przekroje[i]));
   ComboBoxPrz.Items().Add("Nowy");

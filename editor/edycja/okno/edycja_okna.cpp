@@ -316,7 +316,7 @@ void EdycjaOkna::PodlaczPoleceniaWezlow() {
       // Nothing merged: the nodes no element uses are deleted all the same
       // (a refusal, two point forces on one node, leaves the model as it
       // was).
-      if (e_.LiczbaWezlow() == przed) static_cast<void>(SkasujElementy(e_, false));
+      if (e_.LiczbaWezlow() == przed) static_cast<void>(SkasujElementy(e_, false));  // its message is shown
       PoZmianie(e_);
     }
     okno_.PozycjaOkna = {d.Left(), d.Top()};

@@ -568,7 +568,7 @@ void TFormFragMat::CheckListBoxMaterClick() {
 }
 
 void TFormFragMat::SpeedButtonZamienClick() {
-  static_cast<void>(KlawiszZaznaczen(CheckListBoxMater, 'Z'));
+  static_cast<void>(KlawiszZaznaczen(CheckListBoxMater, 'Z'));  // the key is the button's own
   CheckListBoxMaterClick();
 }
 
@@ -678,7 +678,7 @@ void FragmentyOkna::PokazJedenZListy(std::uint8_t rodzaj) {
   if (biezacy < 1 || static_cast<std::size_t>(biezacy) > pozycje.size()) return;
   wybrane.assign(pozycje.size(), 0);
   wybrane[static_cast<std::size_t>(biezacy - 1)] = 1;
-  static_cast<void>(FragmentWgListy(e_, rodzaj, wybrane, false, false));
+  static_cast<void>(FragmentWgListy(e_, rodzaj, wybrane, false, false));  // an empty pick is no fault here
   const std::string& t = pozycje[static_cast<std::size_t>(biezacy - 1)];
   okno_.Zoom1_1.Click();
   PoZmianieFragmentu(t.substr(t.find('.') + 1));

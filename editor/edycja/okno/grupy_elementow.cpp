@@ -80,7 +80,7 @@ void PrzepiszGrupySolvera(const Edytor& e, const PlikZadania& plik, const std::v
   std::vector<R> rek;
   if (plik.CzytajWszystkie(rek) != StanPliku::Ok || rek.size() != elementy.size()) return;
   for (std::size_t i = 0; i < rek.size(); ++i) grupa(rek[i]) = elementy[i].Grupa;
-  ZapisUdany(e, plik, plik.ZapiszWszystkie(rek));
+  static_cast<void>(ZapisUdany(e, plik, plik.ZapiszWszystkie(rek)));  // its message is shown
 }
 
 // The bars (with the vectors they refer to) or the plane elements written;
@@ -383,7 +383,7 @@ void TFormGrupyElem::UsunGrupy() {
   kopia_.clear();
   CheckListBox.Items().Clear();
   // The file named an element count's worth of groups no element has now.
-  if (e_.Pliki().GRP.Istnieje()) static_cast<void>(ZapisUdany(e_, e_.Pliki().GRP, e_.Pliki().GRP.Usun()));
+  if (e_.Pliki().GRP.Istnieje()) static_cast<void>(ZapisUdany(e_, e_.Pliki().GRP, e_.Pliki().GRP.Usun()));  // its message is shown
   if (e_.Edycja.StanFragmentu != 0 && okno_.Fragmenty) okno_.Fragmenty->CalyModelFragClick();
   SetModalResult(ui::mrOk);
 }

@@ -352,7 +352,7 @@ void ImperfekcjeOkna::PrzypiszWybranym() {
 void ImperfekcjeOkna::UsunWszystkie() {
   if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć wszystkie imperfekcje?", "", "Tak", "Nie")) return;
   e_.Edycja.ImperfekcjeWezlow.clear();
-  if (e_.Pliki().IMP.Istnieje()) ZapisUdany(e_, e_.Pliki().IMP, e_.Pliki().IMP.Usun());
+  if (e_.Pliki().IMP.Istnieje()) static_cast<void>(ZapisUdany(e_, e_.Pliki().IMP, e_.Pliki().IMP.Usun()));  // its message is shown
   UstawPokaz(false);
   okno_.Przerysuj();
 }

@@ -389,7 +389,7 @@ void KsztaltyWezlowOkna::ZadajSzerokoscPasma() {
   okno_.KoniecTrybuEdycji(false, false);
   if (PokazOknoWartosci(OpcjeWartosci(e_, okno_), 8, "Pasmo", "Szerokość", tekst, okno_.PozycjaOkna)) {
     szerokoscPasma_ = TekstNaLiczbe(e_.Liczby, tekst);
-    ZapiszTekstRejestru(klucz, "Szer", FormatujWartosc(e_.Liczby, 0, 4, 4, szerokoscPasma_) + " m");
+    static_cast<void>(ZapiszTekstRejestru(klucz, "Szer", FormatujWartosc(e_.Liczby, 0, 4, 4, szerokoscPasma_) + " m"));  // a setting: a failed write keeps the stored one
   }
   if (szerokoscPasma_ == 0) {
     okno_.KoniecTrybuEdycji(true, true);

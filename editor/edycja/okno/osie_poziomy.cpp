@@ -58,7 +58,7 @@ void PrzepiszOsieZOSI(Edytor& e) {
     osie.push_back(o);
   }
   if (!ZapisUdany(e, e.Pliki().OSP, e.Pliki().OSP.ZapiszWszystkie(osie))) return;
-  static_cast<void>(ZapisUdany(e, osi, osi.Usun()));
+  static_cast<void>(ZapisUdany(e, osi, osi.Usun()));  // its message is shown
 }
 
 std::uint8_t RodzajOsi(const TOsKonstrukcyjna& o) {
@@ -274,10 +274,10 @@ void TFormOsiePoz::Zmien() {
 void TFormOsiePoz::ZapiszOsie() {
   const PlikZadania& osp = e_.Pliki().OSP;
   if (osie_.empty()) {
-    if (osp.Istnieje()) static_cast<void>(ZapisUdany(e_, osp, osp.Usun()));
+    if (osp.Istnieje()) static_cast<void>(ZapisUdany(e_, osp, osp.Usun()));  // its message is shown
     return;
   }
-  static_cast<void>(ZapisUdany(e_, osp, osp.ZapiszWszystkie(osie_)));
+  static_cast<void>(ZapisUdany(e_, osp, osp.ZapiszWszystkie(osie_)));  // its message is shown
 }
 
 void TFormOsiePoz::Usun() {
@@ -314,7 +314,7 @@ void TFormOsiePoz::CzytajZPliku() {
   const std::string folder = platform::GetCurrentFolder();
   OpenDialog.InitialDir = folder;
   const bool wybrany = OpenDialog.Execute();
-  static_cast<void>(platform::SetCurrentFolder(folder));
+  static_cast<void>(platform::SetCurrentFolder(folder));  // the folder restored; one gone meanwhile leaves the current one
   if (!wybrany) return;
   // The file is taken as it is: its whole 96-byte records.
   const PlikZadania plik(OpenDialog.FileName, sizeof(TOsKonstrukcyjna));
@@ -410,7 +410,7 @@ void OsiePoziomyOkna::DodajOsZModelu() {
   }
   osie_.push_back(o);
   const PlikZadania& osp = e_.Pliki().OSP;
-  static_cast<void>(ZapisUdany(e_, osp, osp.ZapiszWszystkie(osie_)));
+  static_cast<void>(ZapisUdany(e_, osp, osp.ZapiszWszystkie(osie_)));  // its message is shown
   e_.Edycja.PunktyWyboru.clear();
   okno_.PokazOsie.SetVisible(true);
   okno_.PokazOsie.SetChecked(true);

@@ -152,7 +152,7 @@ void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
   // "Pokaż typy": one item a hinge type, captioned as the type reads.
   pozycjeTypow_.clear();
   std::vector<TTypPrzegubu> typy;
-  if (F && pl.TYG.Istnieje()) CzytajRekordy(pl.TYG, typy);
+  if (F && pl.TYG.Istnieje()) static_cast<void>(CzytajRekordy(pl.TYG, typy));  // read only: a damaged file gives its whole records
   for (std::size_t n = 1; n <= typy.size(); ++n) {
     const TTypPrzegubu& t = typy[n - 1];
     std::string opis = std::to_string(n);
@@ -351,7 +351,7 @@ void EdycjaOkna::RozpocznijUsuwanieWezlow() {
 
 bool EdycjaOkna::SaZbedneTypyPrzegubow() {
   std::vector<TTypPrzegubu> typy;
-  CzytajRekordy(e_.Pliki().TYG, typy);
+  static_cast<void>(CzytajRekordy(e_.Pliki().TYG, typy));  // read only: a damaged file gives its whole records
   const std::size_t T = typy.size();
   std::vector<std::uint8_t> uzyty(T + 1, 0);
   auto oznacz = [&](std::uint8_t& kod) {

@@ -257,7 +257,7 @@ void UkladyOkna::WybierzWezlyUkladu(const char* prompt) {
 
 void UkladyOkna::UsunWszystkie() {
   if (!KomunikatEdytora(e_, KomunikatPytanie, "Usunąć wszystkie układy węzłowe?", "", "Tak", "Nie")) return;
-  if (e_.Pliki().KIW.Istnieje()) ZapisUdany(e_, e_.Pliki().KIW, e_.Pliki().KIW.Usun());
+  if (e_.Pliki().KIW.Istnieje()) static_cast<void>(ZapisUdany(e_, e_.Pliki().KIW, e_.Pliki().KIW.Usun()));  // its message is shown
   e_.UkladyWezlowZadania.clear();
   okno_.Przerysuj();
 }

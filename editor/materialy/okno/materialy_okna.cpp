@@ -197,7 +197,7 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
   // record; the menu is then made for a model without materials.
   {
     std::vector<TMaterial> czytelne;
-    if (e.Pliki().MAT.Istnieje()) static_cast<void>(e.Pliki().MAT.CzytajWszystkie(czytelne));
+    if (e.Pliki().MAT.Istnieje()) static_cast<void>(e.Pliki().MAT.CzytajWszystkie(czytelne));  // a damaged file gives its whole records
     if (czytelne.empty() && e.LiczbaMaterialow > 0) {
       KomunikatEdytora(e_, "BŁĄD", "Błędy w opisie materiału", "", "OK");
       for (TPret& p : e.ElementyPretowe) p.Material = p.Material2 = 0;
@@ -217,7 +217,7 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
     ZapiszNaglowekZadania(e);
   }
   std::vector<TMaterial> m;
-  if (e.Pliki().MAT.Istnieje()) static_cast<void>(e.Pliki().MAT.CzytajWszystkie(m));
+  if (e.Pliki().MAT.Istnieje()) static_cast<void>(e.Pliki().MAT.CzytajWszystkie(m));  // a damaged file gives its whole records
   e.LiczbaMaterialow = static_cast<std::int32_t>(m.size());
   const bool M = okno_.SpeedButtonMenu.Down();
   const TypModeluZadania typ = e.TypModelu();

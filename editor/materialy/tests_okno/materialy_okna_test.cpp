@@ -111,7 +111,7 @@ TEST_F(MaterialyOkna, ConcreteGoesEverywhereSteelToThePickedBeamUndoRestores) {
   ASSERT_EQ(Uruchom(std::string(kStalNaBelke) + "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.CofnijBelki\n"), 0)
       << wynik_.Bledy;
   EXPECT_EQ(Bajty("BEL"), belPrzed);
-  static_cast<void>(matPrzed);
+  static_cast<void>(matPrzed);  // kept for a failing run's comparison
 }
 
 // "Usuń wszystkie" asks with "Nie" first: the first answer (the one Enter

@@ -45,7 +45,7 @@ void KopiujPlikiZadania(const std::string& folder, const std::string& baza, cons
 void UsunPlikiObciazen(const Zadanie& z) {
   for (const char* r : {"WAR", "ATR", "ZES", "DOD", "DRU", "SRU", "SKU", "LIB", "LIP", "CIS", "LIC", "TEW", "TEM",
                         "TEB", "TEP", "SKB", "SKP", "MON", "PRW", "TYW", "PRS"})
-    platform::RemoveFile(z.Sciezka(r));
+    static_cast<void>(platform::RemoveFile(z.Sciezka(r)));  // clean-up: best effort
 }
 
 void PrzeliczWspolrzedne(Edytor& e, const std::function<double(double)>& dzialanie, bool tolerancja) {
@@ -234,10 +234,10 @@ void ZmianaJednostekOkna::JakoRama3DClick(Edytor& e) {
       hk.LiczbaSchematow = 0;
       hk.LiczbaWariantowDodanych = 0;
     }
-    ZapisUdany(e_, kopia.Pliki.OGL, qd6::ZapiszNaglowekZadania(kopia.Pliki.OGL, hk));
+    static_cast<void>(ZapisUdany(e_, kopia.Pliki.OGL, qd6::ZapiszNaglowekZadania(kopia.Pliki.OGL, hk)));  // its message is shown
   }
   if (baza == NazwaBezNazwy) {
-    for (const std::string& p : PlikiZadaniaWFolderze(folder, baza)) platform::RemoveFile(folder + "/" + p);
+    for (const std::string& p : PlikiZadaniaWFolderze(folder, baza)) static_cast<void>(platform::RemoveFile(folder + "/" + p));  // clean-up: best effort
     okno_.NazwaZadania = nowa;
     e.zadanie.Nazwa = nowa;
   }

@@ -97,8 +97,8 @@ TEST_F(PodkladCADOkno, LayerTakesItsColourAndStyleFromTheSettings) {
   EXPECT_EQ(kwadraty[0]->Rect.Left, 7);
   EXPECT_EQ(kwadraty[1]->Rect.Right, 113);
   const std::string klucz = KluczModulu(4) + "\\SCREEN";
-  ZapiszTekstRejestru(klucz, "KolorCad", "17");
-  ZapiszTekstRejestru(klucz, "LiniaCad", "1");
+  EXPECT_TRUE(ZapiszTekstRejestru(klucz, "KolorCad", "17"));
+  EXPECT_TRUE(ZapiszTekstRejestru(klucz, "LiniaCad", "1"));
   E().Naglowek().PunktyCAD = 0;
   c.Clear();
   c.Pen.Color = ui::clGreen;

@@ -993,7 +993,7 @@ TEST_F(Cisnienia, SelfWeightRefusedForDistributionByModelType) {
     } else {
       EXPECT_TRUE(komunikaty_.empty());
     }
-    for (const PlikZadania* f : {&P().WAR, &P().CIS, &P().TYC}) static_cast<void>(f->Usun());
+    for (const PlikZadania* f : {&P().WAR, &P().CIS, &P().TYC}) static_cast<void>(f->Usun());  // clean-up between cases
   }
 }
 

@@ -38,7 +38,7 @@ TEST_F(CisnienieRamy, BothFamiliesShareThePressure) {
   p.Wzor = ob::WzorCisnieniaRamy(StanEdytora(), 1, 1, -1, -1, "");
   ASSERT_TRUE(ob::RozlozCisnienieNaPrety(E(), p, {0, 0, 0}, {4, 0, 0}, {0, 0, 3}));
   std::vector<TTypLinii> typy;
-  CzytajRekordy(P().TYL, typy);
+  EXPECT_TRUE(CzytajRekordy(P().TYL, typy));
   const std::vector<TObcLiniowe>& lib = E().Obciazenia.LinioweNaPretach;
   ASSERT_EQ(lib.size(), 7u);
   const float q[8] = {0, -0.5f, -1, -0.5f, -0.75f, -0.75f, -0.75f, -0.75f};
@@ -71,7 +71,7 @@ TEST_F(CisnienieRamy, VaryingPressureRunsAlongEachRow) {
   p.Wzor = ob::WzorCisnieniaRamy(StanEdytora(), 1, 1, -1, -3, "");
   ASSERT_TRUE(ob::RozlozCisnienieNaPrety(E(), p, {0, 0, 0}, {3, 0, 0}, {0, 0, 4}));
   std::vector<TTypLinii> typy;
-  CzytajRekordy(P().TYL, typy);
+  EXPECT_TRUE(CzytajRekordy(P().TYL, typy));
   const std::vector<TObcLiniowe>& lib = E().Obciazenia.LinioweNaPretach;
   ASSERT_EQ(lib.size(), 4u);
   const float poz[5][2] = {{0, 0}, {0, 0.5f}, {0.5f, 1}, {0, 0.5f}, {0.5f, 1}};
@@ -127,7 +127,7 @@ TEST_F(CisnienieRamy, WindComponentsFollowTheAxisConvention) {
     p.Wzor = ob::WzorCisnieniaRamy(E(), c.rodzaj, c.os, -1, -1, "");
     ASSERT_TRUE(ob::RozlozCisnienieNaPrety(E(), p, {0, 0, 0}, {4, 0, 0}, {0, 0, 3}));
     std::vector<TTypLinii> typy;
-    CzytajRekordy(P().TYL, typy);
+    EXPECT_TRUE(CzytajRekordy(P().TYL, typy));
     const std::vector<TObcLiniowe>& lib = E().Obciazenia.LinioweNaPretach;
     auto srodkowy = std::find_if(lib.begin(), lib.end(), [](const TObcLiniowe& r) { return r.Element == 2; });
     ASSERT_NE(srodkowy, lib.end());

@@ -34,12 +34,12 @@ class Schematy : public TestObliczen {
   }
   std::vector<TSilaSkupiona> Sku() {
     std::vector<TSilaSkupiona> v;
-    CzytajRekordy(P().SKU, v);
+    EXPECT_TRUE(CzytajRekordy(P().SKU, v));
     return v;
   }
   std::vector<std::string> Nazwy() {
     std::vector<TSchematObciazen> war;
-    CzytajRekordy(P().WAR, war);
+    EXPECT_TRUE(CzytajRekordy(P().WAR, war));
     std::vector<std::string> n;
     for (const auto& s : war) n.push_back(s.Nazwa.Tekst());
     return n;
@@ -79,11 +79,11 @@ TEST_F(Schematy, UsuniecieSchematuPrzenumerowujePozostale) {
   }
   EXPECT_FALSE(fs::exists(P().TEM.Nazwa()));
   std::vector<TZmianaMaterialuWSchemacie> zmm;
-  CzytajRekordy(P().ZMM, zmm);
+  EXPECT_TRUE(CzytajRekordy(P().ZMM, zmm));
   ASSERT_EQ(zmm.size(), 1u);
   EXPECT_EQ(zmm[0].Schemat, 3);
   std::vector<TWspolczynnikiEN> aen;
-  CzytajRekordy(P().AEN, aen);
+  EXPECT_TRUE(CzytajRekordy(P().AEN, aen));
   EXPECT_EQ(aen.size(), 3u);
   // The header read back agrees.
   EXPECT_EQ(NaglowekZPliku().LiczbaSchematow, 3);
@@ -94,7 +94,7 @@ TEST_F(Schematy, UsuniecieWedlugAtrybutu) {
   ASSERT_NO_FATAL_FAILURE(Belka());
   ASSERT_NO_FATAL_FAILURE(SchematySil(3));
   std::vector<TSchematObciazen> war;
-  CzytajRekordy(P().WAR, war);
+  EXPECT_TRUE(CzytajRekordy(P().WAR, war));
   war[0].Atrybut = Zmienny;
   war[2].Atrybut = Zmienny;
   ASSERT_EQ(P().WAR.ZapiszWszystkie(war), StanPliku::Ok);
@@ -283,11 +283,11 @@ TEST_F(Schematy, PrzejecieSchematuPrzenumerowujeObciazenia) {
   EXPECT_EQ(ile(sku, 1), 1);
   EXPECT_EQ(ile(sku, 2), 1);
   std::vector<TObcLiniowe> lib;
-  CzytajRekordy(P().LIB, lib);
+  EXPECT_TRUE(CzytajRekordy(P().LIB, lib));
   EXPECT_EQ(ile(lib, 1), 2);
   EXPECT_EQ(ile(lib, 2), 2);
   std::vector<TTemperatura> tem;
-  CzytajRekordy(P().TEM, tem);
+  EXPECT_TRUE(CzytajRekordy(P().TEM, tem));
   EXPECT_EQ(ile(tem, 1), 2);
   EXPECT_EQ(ile(tem, 2), 2);
 }

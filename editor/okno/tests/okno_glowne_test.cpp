@@ -5,6 +5,7 @@
 // "[P] Podpory".
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <initializer_list>
 #include <numbers>
 #include <set>
@@ -27,6 +28,7 @@
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/tests/okno_testowe.h"
+#include "testy_wsparcie/bajty_pliku.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
@@ -386,6 +388,38 @@ TEST_F(OknoGlowne, UndoOfTheBarsMenuOpensItAgain) {
   ed.CofnijBelki.Click();
   EXPECT_EQ(otwarcia, 2);
   EXPECT_NEAR(E().WspolrzedneWezlow[0].x, 0, 1e-12);
+}
+
+// "Cofnij o krok" onto a step whose node or bar file ends in a part record:
+// "Zadanie zniszczone" with the step file's name, and the model, the task
+// files and the steps stay as they were (the portal still moved 1 m along
+// X, its three bars, the same step to go back to).
+TEST_F(OknoGlowne, UndoOntoADamagedStepLeavesTheModelAsItWas) {
+  for (const char* przedrostek : {"$W$", "$B$"}) {
+    SCOPED_TRACE(przedrostek);
+    NowyStart();
+    UstawZadanie(StanEdytora(), (folder_ / "Test").string());
+    komunikaty_.clear();
+    auto f = OtworzRame();
+    ZapamietajKrok(E());
+    for (TWezel& w : E().WspolrzedneWezlow) w.x += 1;
+    ZapiszGeometrieIKrok(E());
+    const std::int32_t krok = E().NumerKroku;
+    const std::string nazwa = NazwaKroku(przedrostek, krok - 2);
+    std::ofstream(folder_ / nazwa, std::ios::binary | std::ios::app).write("\1\2\3", 3);
+    const auto wez = testy::BajtyPliku(Plik("WEZ")), bel = testy::BajtyPliku(Plik("BEL"));
+    const std::size_t prety = E().ElementyPretowe.size();
+
+    f->SpeedButtonElem.Click();
+    f->EdycjaGeometrii->CofnijBelki.Click();
+    ASSERT_TRUE(BylKomunikat("Zadanie zniszczone"));
+    EXPECT_EQ(komunikaty_.back().Linia2, nazwa);
+    EXPECT_NEAR(E().WspolrzedneWezlow[0].x, 1, 1e-12);
+    EXPECT_EQ(E().ElementyPretowe.size(), prety);
+    EXPECT_EQ(E().NumerKroku, krok);
+    EXPECT_EQ(testy::BajtyPliku(Plik("WEZ")), wez);
+    EXPECT_EQ(testy::BajtyPliku(Plik("BEL")), bel);
+  }
 }
 
 // "[P] Pokaż podpory" of the supports menu is offered while the task has

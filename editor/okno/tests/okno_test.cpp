@@ -326,9 +326,9 @@ TEST_F(Okno, ArchiveStartsThePackerWithSplitArgumentsAndLeavesOutThePicture) {
   f->ZapiszSzkic.Click();
   ASSERT_TRUE(Istnieje("BMP"));
   const std::string v = "SOFTWARE\\QD6\\Setup\\VURODA";
-  ZapiszTekstRejestru(v, "SciezkaPak", "/usr/bin/pakuj");
-  ZapiszTekstRejestru(v, "ParamPak", "-a \"-m 5\"; rm -rf x");
-  ZapiszTekstRejestru(v, "ExtPak", ".ARC");
+  EXPECT_TRUE(ZapiszTekstRejestru(v, "SciezkaPak", "/usr/bin/pakuj"));
+  EXPECT_TRUE(ZapiszTekstRejestru(v, "ParamPak", "-a \"-m 5\"; rm -rf x"));
+  EXPECT_TRUE(ZapiszTekstRejestru(v, "ExtPak", ".ARC"));
   odpowiedzi_ = {true};
   bool bmpWCzasie = true;
   const bool ok = ZamknijZadanie(StanEdytora(), [&] {

@@ -55,7 +55,7 @@ class TestOkna : public ::testing::Test {
     // pokazuj": a test that starts a new model meets its start dialog, not
     // the hint (the tests of the hints clear these).
     for (const auto& [rodzina, nazwa] : kPoradyStartowe)
-      ZapiszFlageRejestru(std::string(KluczBazowy) + "\\" + rodzina, nazwa, true);
+      EXPECT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\" + rodzina, nazwa, true));
     NowyStart();
     UstawZadanie(StanEdytora(), (folder_ / "Test").string());
     platform::Shell::setHook([this](const platform::ProcessStart& s, std::string&) {
@@ -81,7 +81,7 @@ class TestOkna : public ::testing::Test {
   void TearDown() override {
     platform::Shell::setHook(nullptr);
     UstawObslugeKomunikatow(E(), nullptr);
-    platform::SetCurrentFolder(biezacy_);
+    EXPECT_TRUE(platform::SetCurrentFolder(biezacy_));
   }
 
   // A key typed while "Zamknij" holds the focus, through the form's key

@@ -23,7 +23,7 @@ class OpisyJezyka : public TestOkna {
   std::string Program(const char* plik) const { return (folder_ / "bin" / plik).string(); }
   std::vector<std::string> Linie(const char* plik) const {
     std::vector<std::string> l;
-    CzytajPlikTekstowy(Program(plik), l);
+    EXPECT_TRUE(CzytajPlikTekstowy(Program(plik), l));
     return l;
   }
   std::unique_ptr<TFormDane> OtworzRame(std::int32_t jezyk) {

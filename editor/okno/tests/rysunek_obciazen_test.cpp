@@ -577,7 +577,7 @@ TEST_F(RysunekObciazen, ObciazenieKrawedziPlytyWzdluzKrawedziWDol) {
       if (bx < w[3].X - 2 || bx > w[5].X + 2) continue;
       ++heads;
       EXPECT_GT(op.Points[1].Y, w[3].Y) << "the head below the top edge";
-      (void)by;
+      (void)by;  // only the tip's x is checked
     }
     const int dlugosc = w[5].X - w[3].X;
     EXPECT_GE(heads, dlugosc / 6) << "a head every 6 pixels along " << dlugosc << " pixels";

@@ -273,7 +273,7 @@ TEST_F(Szkic, ShrinkDistanceFromTheTaskOrTheSetting) {
     EXPECT_EQ(OdlegloscSkurczenia(StanEdytora()), 3 * p.odleglosc);
     StanEdytora().Rysunek.CelRysunku = 0;
     StanEdytora().Rysunek.PunktyNaMilimetr = 4;
-    ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "IkonyP", "");
+    EXPECT_TRUE(ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "IkonyP", ""));
   }
 }
 

@@ -250,7 +250,7 @@ void TFormWarstwy::Zapisz() {
   const std::vector<TPodloze> zachowane = warstwy_;
   if (Buduj(0)) {
     const PlikZadania p(plik, sizeof(TPodloze));
-    ZapisUdany(e_, p, p.ZapiszWszystkie(warstwy_));
+    static_cast<void>(ZapisUdany(e_, p, p.ZapiszWszystkie(warstwy_)));  // its message is shown
   }
   warstwy_ = zachowane;
   ButtonOK.SetFocus();

@@ -75,7 +75,7 @@ TFormZmianaMat::TFormZmianaMat(Edytor& e) : Form("TFormZmianaMat"), e_(e), schem
   SpeedButtonZadaj.OnClick = [this](ui::Component*) { Zadaj(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
     if (KomunikatEdytora(e_, "PYTANIE", "Usunąć opis zmian własności materiału?", "", "Tak", "Nie")) {
-      ZapisUdany(e_, e_.Pliki().ZMM, e_.Pliki().ZMM.Usun());
+      static_cast<void>(ZapisUdany(e_, e_.Pliki().ZMM, e_.Pliki().ZMM.Usun()));  // its message is shown
       e_.Naglowek().ModelZmieniony = 1;
       SetModalResult(ui::mrOk);
       return;
@@ -103,7 +103,7 @@ void TFormZmianaMat::Wypelnij() {
   std::vector<bool> zaznaczone;
   for (int i = 0; i < CheckListBoxMat.Items().Count(); ++i) zaznaczone.push_back(CheckListBoxMat.Checked(i));
   std::vector<TMaterial> mat;
-  CzytajRekordy(e_.Pliki().MAT, mat);
+  static_cast<void>(CzytajRekordy(e_.Pliki().MAT, mat));  // read only: a damaged file gives its whole records
   CheckListBoxMat.Items().Clear();
   for (std::size_t m = 0; m < mnozniki_.size() && m < mat.size(); ++m)
     CheckListBoxMat.Items().Add(std::to_string(m + 1) + "." + mat[m].Nazwa.Tekst() + " (x" + Mnoznik(e_, mnozniki_[m]) +

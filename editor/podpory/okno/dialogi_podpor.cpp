@@ -134,7 +134,7 @@ void ListaKlas(ui::ComboBox& lista, const Edytor& e, const char* mur = nullptr) 
 // there is none.
 TMaterial MaterialOdniesienia(const Edytor& e) {
   std::vector<TMaterial> m;
-  if (e.zadanie.Pliki.MAT.Istnieje()) CzytajRekordy(e.zadanie.Pliki.MAT, m);
+  if (e.zadanie.Pliki.MAT.Istnieje()) static_cast<void>(CzytajRekordy(e.zadanie.Pliki.MAT, m));  // read only: a damaged file gives its whole records
   for (const TMaterial& r : m)
     if (r.Rodzaj == 16 || (r.Rodzaj >= 11 && r.Rodzaj <= 13)) return r;
   return TMaterial{};
@@ -479,7 +479,7 @@ TFormPodatna::TFormPodatna(Edytor& e, bool pokaz) : Form("TFormPodatna"), e_(e) 
   // The stiffnesses of the task's elastic types, in file order, offered in
   // each list; 10 when there is none.
   std::vector<TTypPodpory> typy;
-  CzytajRekordy(e.Pliki().TYP, typy);
+  static_cast<void>(CzytajRekordy(e.Pliki().TYP, typy));  // read only: a damaged file gives its whole records
   bool saPodatne = false;
   for (int k = 0; k < 6; ++k) {
     ui::CheckBox* c = Pole(k);

@@ -27,7 +27,7 @@ namespace {
 
 std::vector<TUkladWezla> UkladyZadania(const Edytor& e) {
   std::vector<TUkladWezla> u = e.UkladyWezlowZadania;
-  if (u.empty() && e.zadanie.Pliki.KIW.Istnieje()) CzytajRekordy(e.zadanie.Pliki.KIW, u);
+  if (u.empty() && e.zadanie.Pliki.KIW.Istnieje()) static_cast<void>(CzytajRekordy(e.zadanie.Pliki.KIW, u));  // read only: a damaged file gives its whole records
   return u;
 }
 
@@ -73,7 +73,7 @@ std::vector<std::string> LinieOdczytuPodpory(const Edytor& e, std::int32_t w) {
   std::optional<TOpisPodpory> opis;
   if (pl.PTX.Istnieje()) {
     std::vector<TOpisPodpory> opisy;
-    CzytajRekordy(pl.PTX, opisy);
+    static_cast<void>(CzytajRekordy(pl.PTX, opisy));  // read only: a damaged file gives its whole records
     for (const TOpisPodpory& o : opisy)
       if (o.Wezel == w) opis = o;
   }
@@ -90,7 +90,7 @@ std::vector<std::string> LinieOdczytuPodpory(const Edytor& e, std::int32_t w) {
     return linie;
   }
   std::vector<TTypPodpory> typy;
-  if (pl.TYP.Istnieje()) CzytajRekordy(pl.TYP, typy);
+  if (pl.TYP.Istnieje()) static_cast<void>(CzytajRekordy(pl.TYP, typy));  // read only: a damaged file gives its whole records
   if (podpora->Typ < 1 || podpora->Typ > typy.size()) return linie;
   const TTypPodpory& t = typy[podpora->Typ - 1];
   const std::optional<SztywnosciWezla> k = SztywnosciZTypu(e, *podpora, typy);

@@ -145,7 +145,7 @@ std::vector<std::string> LinieOdczytuPodporyNieliniowej(const Edytor& e, std::in
   // A support given by its stiffnesses: a limit one way only is one-sided,
   // limits both ways bound it.
   std::vector<TOpisPodpory> opisy;
-  if (pl.PTX.Istnieje()) CzytajRekordy(pl.PTX, opisy);
+  if (pl.PTX.Istnieje()) static_cast<void>(CzytajRekordy(pl.PTX, opisy));  // read only: a damaged file gives its whole records
   for (const TOpisPodpory& o : opisy) {
     if (o.Wezel != w) continue;
     for (int k = 0; k < 3; ++k)
@@ -157,7 +157,7 @@ std::vector<std::string> LinieOdczytuPodporyNieliniowej(const Edytor& e, std::in
                         liczba(o.GraniceDodatnie[k]) + " kN)");
   }
   std::vector<TPodporaNieliniowa> npd;
-  if (pl.NPD.Istnieje()) CzytajRekordy(pl.NPD, npd);
+  if (pl.NPD.Istnieje()) static_cast<void>(CzytajRekordy(pl.NPD, npd));  // read only: a damaged file gives its whole records
   const TPodpora* p = PodporaWezla(e, w);
   for (const TPodporaNieliniowa& r : npd) {
     if (r.Wezel != w || r.Obecna == 0) continue;
@@ -183,7 +183,7 @@ std::vector<std::string> LinieOdczytuPodporyNieliniowej(const Edytor& e, std::in
     }
   }
   std::vector<TZmianaPodporyNieliniowej> zpd;
-  if (pl.ZPD.Istnieje()) CzytajRekordy(pl.ZPD, zpd);
+  if (pl.ZPD.Istnieje()) static_cast<void>(CzytajRekordy(pl.ZPD, zpd));  // read only: a damaged file gives its whole records
   for (const TZmianaPodporyNieliniowej& r : zpd) {
     if (r.Wezel != w) continue;
     linie.push_back(CzytajOpisOpcji(e, "Zmienna", "") + "(" + NazwaOsi(e, r.Skladowa) + ")");

@@ -121,7 +121,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
     Jednorodne.SetVisible(definicje && PlaskieNaPodlozu(e_) && !okno_.TylkoBelki.Checked() &&
                           (rodzaj == 0 || rodzaj == 2) && okno_.SpeedButtonMenu.Down());
     std::vector<TPodloze> tgr;
-    if ((rodzaj == 1 || rodzaj == 3) && e_.Pliki().TGR.Istnieje()) CzytajRekordy(e_.Pliki().TGR, tgr);
+    if ((rodzaj == 1 || rodzaj == 3) && e_.Pliki().TGR.Istnieje()) static_cast<void>(CzytajRekordy(e_.Pliki().TGR, tgr));  // read only: a damaged file gives its whole records
     // One item a description: a Winkler record is one, the layers of a
     // subsoil share their number.
     std::vector<std::pair<std::uint8_t, std::string>> opisy;
@@ -177,7 +177,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
       const bool prety = okno_.TylkoBelki.Checked();
       UsunAllPodloze.SetCaption(prety ? "Usuń wszędzie (pręty)" : "Usuń wszędzie (powłoki)");
       std::vector<TPodlozeElementu> rekordy;
-      CzytajRekordy(e_.Pliki().EGR, rekordy);
+      static_cast<void>(CzytajRekordy(e_.Pliki().EGR, rekordy));  // read only: a damaged file gives its whole records
       usun = std::any_of(rekordy.begin(), rekordy.end(),
                          [prety](const TPodlozeElementu& g) { return g.Element != 0 && (g.Wezel1 > 0) == prety; });
     } else {
@@ -199,7 +199,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
     bool style = false;
     if (egr) {
       std::vector<TPodlozeElementu> rekordy;
-      CzytajRekordy(e_.Pliki().EGR, rekordy);
+      static_cast<void>(CzytajRekordy(e_.Pliki().EGR, rekordy));  // read only: a damaged file gives its whole records
       const bool plaskie = std::any_of(rekordy.begin(), rekordy.end(),
                                        [](const TPodlozeElementu& g) { return g.Element != 0 && g.Wezel1 == 0; });
       style = !rekordy.empty() &&
@@ -290,7 +290,7 @@ void OknoPodloza::UstawPokazPodloza(int kod, bool zapisz) {
   for (int k = 0; k < 4; ++k) sposoby[k]->SetChecked(k + 1 == kod);
   e_.Rysunek.PokazPodloza = kod;
   if (!zapisz) return;
-  ZapiszTekstRejestru(kKluczMain, "Grunt", std::to_string(kod));
+  static_cast<void>(ZapiszTekstRejestru(kKluczMain, "Grunt", std::to_string(kod)));  // a setting: a failed write keeps the stored one
   if (e_.Rysunek.PodlozeNaSzkicu) okno_.Przerysuj();
 }
 
@@ -341,7 +341,7 @@ void OknoPodloza::ZadajPodlozeWinklera() {
     return;
   }
   std::vector<TPodloze> tgr;
-  CzytajRekordy(e_.Pliki().TGR, tgr);
+  static_cast<void>(CzytajRekordy(e_.Pliki().TGR, tgr));  // read only: a damaged file gives its whole records
   const std::string opis = numer <= tgr.size() ? tgr[numer - 1].Opis.Tekst() : std::string();
   const double maks = d.MaksymalnaDlugosc;
   okno_.EdycjaGeometrii->RozpocznijWyborPretow("Podłoże Winklera C=" + opis, [this, numer, maks] {
@@ -360,7 +360,7 @@ void OknoPodloza::EdytujOpisPodloza(std::uint8_t numer) {
     return;
   }
   std::vector<TPodloze> tgr;
-  if (e_.Pliki().TGR.Istnieje()) CzytajRekordy(e_.Pliki().TGR, tgr);
+  if (e_.Pliki().TGR.Istnieje()) static_cast<void>(CzytajRekordy(e_.Pliki().TGR, tgr));  // read only: a damaged file gives its whole records
   if (e_.Naglowek().RodzajPodloza != 3 || numer < 1 || numer > tgr.size()) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
@@ -404,7 +404,7 @@ void OknoPodloza::EdytujOpisPodloza(std::uint8_t numer) {
 
 void OknoPodloza::EdytujPodlozeWarstwowe(Edytor& e, std::uint8_t numer) {
   std::vector<TPodloze> warstwy;
-  if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, warstwy);
+  if (e.Pliki().TGR.Istnieje()) static_cast<void>(CzytajRekordy(e.Pliki().TGR, warstwy));  // read only: a damaged file gives its whole records
   std::erase_if(warstwy, [numer](const TPodloze& t) { return t.Numer != numer; });
   if (warstwy.empty()) {
     okno_.KoniecTrybuEdycji(true, true);
@@ -425,7 +425,7 @@ void OknoPodloza::EdytujPodlozeWarstwowe(Edytor& e, std::uint8_t numer) {
 void OknoPodloza::EdytujPodlozeJednorodne() {
   okno_.KoniecTrybuEdycji(false, false);
   std::vector<TPodloze> tgr;
-  if (e_.Pliki().TGR.Istnieje()) CzytajRekordy(e_.Pliki().TGR, tgr);
+  if (e_.Pliki().TGR.Istnieje()) static_cast<void>(CzytajRekordy(e_.Pliki().TGR, tgr));  // read only: a damaged file gives its whole records
   if (e_.Naglowek().RodzajPodloza != 2 || tgr.empty()) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
@@ -449,7 +449,7 @@ void OknoPodloza::WybierzOpisPodloza(std::uint8_t numer, bool zListy) {
   okno_.KoniecTrybuEdycji(false, false);
   const std::uint8_t rodzaj = e_.Naglowek().RodzajPodloza;
   std::vector<TPodloze> tgr;
-  if (e_.Pliki().TGR.Istnieje()) CzytajRekordy(e_.Pliki().TGR, tgr);
+  if (e_.Pliki().TGR.Istnieje()) static_cast<void>(CzytajRekordy(e_.Pliki().TGR, tgr));  // read only: a damaged file gives its whole records
   // A Winkler description is its record; the layers of a subsoil share
   // their number and the first stands for them.
   const TPodloze* opis = nullptr;
@@ -557,7 +557,7 @@ void OknoPodloza::ZadajPodlozeWinkleraPlaskich(Edytor& e) {
     ok = Modalnie(f);
     if (ok) d = f.Dane();
     sztywnosci = std::move(f.SztywnosciElementow);
-    platform::SetCurrentFolder(folder);
+    static_cast<void>(platform::SetCurrentFolder(folder));  // the folder restored; one gone meanwhile leaves the current one
   }
   if (ok && !sztywnosci.empty()) {
     // A stiffness for every element: its descriptions and records at once,
@@ -695,7 +695,7 @@ void OknoPodloza::WybierzKrawedzieNaPodloze(Edytor& e, std::uint8_t numer, const
 void OknoPodloza::UsunWybranePodloze() {
   okno_.KoniecTrybuEdycji(false, false);
   std::vector<TPodlozeElementu> egr;
-  if (e_.Pliki().EGR.Istnieje()) CzytajRekordy(e_.Pliki().EGR, egr);
+  if (e_.Pliki().EGR.Istnieje()) static_cast<void>(CzytajRekordy(e_.Pliki().EGR, egr));  // read only: a damaged file gives its whole records
   const TypModeluZadania typ = e_.TypModelu();
   bool prety = ModelPretowy(typ);
   if (typ == TypModeluZadania::Powloka && !e_.Naglowek().TylkoTarcza) {
@@ -772,7 +772,7 @@ void OknoPodloza::PodzielDlugiePrety(Edytor& e, const std::vector<std::int32_t>&
 void OknoPodloza::OdczytajPodloze(bool lista) {
   okno_.KoniecTrybuEdycji(false, false);
   std::vector<TPodlozeElementu> egr;
-  if (e_.Pliki().EGR.Istnieje()) CzytajRekordy(e_.Pliki().EGR, egr);
+  if (e_.Pliki().EGR.Istnieje()) static_cast<void>(CzytajRekordy(e_.Pliki().EGR, egr));  // read only: a damaged file gives its whole records
   const TypModeluZadania typ = e_.TypModelu();
   // A shell whose bars and shells both rest on a subgrade says which is
   // read.
@@ -821,7 +821,7 @@ void OknoPodloza::OdczytajPodloze(bool lista) {
 
 void OknoPodloza::PokazParametryPodloza() {
   std::vector<TPodloze> tgr;
-  if (e_.Pliki().TGR.Istnieje()) CzytajRekordy(e_.Pliki().TGR, tgr);
+  if (e_.Pliki().TGR.Istnieje()) static_cast<void>(CzytajRekordy(e_.Pliki().TGR, tgr));  // read only: a damaged file gives its whole records
   const ListaParametrowPodloza l = ParametryPodloza(e_, tgr, okno_.TylkoBelki.Checked());
   if (l.Tytul.empty()) return;
   PokazListeKolumn(e_, okno_.PozycjaOkna, "TFormListaPodloza", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
@@ -831,7 +831,7 @@ void OknoPodloza::PokazParametryPodloza() {
 void OknoPodloza::ListujMiejscaPodloza(const std::vector<TPodlozeElementu>& egr, bool prety, bool wezly) {
   auto pokaz = [this, egr, prety, wezly] {
     std::vector<TPodloze> tgr;
-    if (e_.Pliki().TGR.Istnieje()) CzytajRekordy(e_.Pliki().TGR, tgr);
+    if (e_.Pliki().TGR.Istnieje()) static_cast<void>(CzytajRekordy(e_.Pliki().TGR, tgr));  // read only: a damaged file gives its whole records
     const std::vector<std::int32_t> wybrane = prety || wezly ? e_.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e_);
     const ListaParametrowPodloza l = ElementyNaPodlozu(e_, tgr, egr, wybrane, prety, wezly);
     if (l.Wiersze.empty()) return;

@@ -168,7 +168,7 @@ void OknoPodpor::PodlaczZmianyUkladu() {
     for (std::int8_t& b : e_.Obciazenia.ZmianyPodporSchematu) b = static_cast<std::int8_t>(b < 0 ? -b : b);
     PrzywrocPodp.SetVisible(false);
     // A failed write has said so itself.
-    (void)ZapiszZmianyPodpor(e_);
+    (void)ZapiszZmianyPodpor(e_);  // its message is shown
     okno_.Przerysuj();
   };
 }
@@ -205,13 +205,13 @@ void OknoPodpor::PodlaczTypyDomyslne() {
       return;
     std::vector<TTypPodpory> typy;
     if (!CzytajRekordy(e_.Pliki().TYP, typy)) return;
-    ZapisUdany(e_, PlikZadania(plik, sizeof(TTypPodpory)), PlikZadania(plik, sizeof(TTypPodpory)).ZapiszWszystkie(typy));
+    static_cast<void>(ZapisUdany(e_, PlikZadania(plik, sizeof(TTypPodpory)), PlikZadania(plik, sizeof(TTypPodpory)).ZapiszWszystkie(typy)));  // its message is shown
   };
   UsunDomyslne.OnClick = [this](ui::Component*) {
     if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć domyślne typy podpór?", "", "Tak", "Nie")) return;
     const PlikZadania plik(PlikDomyslnychTypow(), sizeof(TTypPodpory));
-    ZapisUdany(e_, plik, plik.Usun());
-    if (e_.Naglowek().LiczbaPodpor == 0 && e_.Pliki().TYP.Istnieje()) ZapisUdany(e_, e_.Pliki().TYP, e_.Pliki().TYP.Usun());
+    static_cast<void>(ZapisUdany(e_, plik, plik.Usun()));  // its message is shown
+    if (e_.Naglowek().LiczbaPodpor == 0 && e_.Pliki().TYP.Istnieje()) static_cast<void>(ZapisUdany(e_, e_.Pliki().TYP, e_.Pliki().TYP.Usun()));  // its message is shown
     okno_.Przerysuj();
   };
 }
@@ -271,7 +271,7 @@ bool OknoPodpor::SaPodporyNieliniowe(Edytor& e) {
   if (e.Pliki().NPD.Istnieje()) return true;
   if (!e.Pliki().PTX.Istnieje()) return false;
   std::vector<TOpisPodpory> opisy;
-  CzytajRekordy(e.Pliki().PTX, opisy);
+  static_cast<void>(CzytajRekordy(e.Pliki().PTX, opisy));  // read only: a damaged file gives its whole records
   return std::any_of(opisy.begin(), opisy.end(), [](const TOpisPodpory& o) {
     return std::any_of(std::begin(o.GraniceDodatnie), std::end(o.GraniceDodatnie), [](double g) { return g >= 0; }) ||
            std::any_of(std::begin(o.GraniceUjemne), std::end(o.GraniceUjemne), [](double g) { return g >= 0; });
@@ -302,7 +302,7 @@ std::string WpisListyPodpor(std::size_t n, const std::string& nazwa) {
 
 int OknoPodpor::UstawPozycjeTypow(Edytor& e) {
   std::vector<TTypPodpory> typy;
-  if (e.Pliki().TYP.Istnieje()) CzytajRekordy(e.Pliki().TYP, typy);
+  if (e.Pliki().TYP.Istnieje()) static_cast<void>(CzytajRekordy(e.Pliki().TYP, typy));  // read only: a damaged file gives its whole records
   std::vector<std::string> nazwy;
   for (const TTypPodpory& t : typy) nazwy.push_back(t.Nazwa.Tekst());
   UstawPodmenuNumerowane(PokazOpisPodp, nazwy, [this](std::int32_t numer) { PokazTypZMenu(numer); });
@@ -352,7 +352,7 @@ void OknoPodpor::PodporyZPlikuTekstowego() {
       wiersze.push_back(platform::Cp1250NaUtf8(w));
     }
   }
-  platform::SetCurrentFolder(folder);
+  static_cast<void>(platform::SetCurrentFolder(folder));  // the folder restored; one gone meanwhile leaves the current one
   if (wiersze.size() > 1) {
     TFormPdpTxt d(e_, wiersze);
     d.SetLeft(okno_.PozycjaOkna.X);
@@ -371,7 +371,7 @@ void OknoPodpor::EdytujSztywnoscPodpory(Edytor& e) {
   if (e.ZbiorWyboru.empty()) return;
   const std::int32_t w = e.ZbiorWyboru.front();
   std::vector<TOpisPodpory> opisy;
-  if (e.Pliki().PTX.Istnieje()) CzytajRekordy(e.Pliki().PTX, opisy);
+  if (e.Pliki().PTX.Istnieje()) static_cast<void>(OdczytUdany(e, e.Pliki().PTX, e.Pliki().PTX.CzytajWszystkie(opisy)));  // after its message the whole records go on
   bool zmiana = false, opis = false;
   for (TOpisPodpory& o : opisy) {
     if (o.Wezel != w) continue;
@@ -387,7 +387,7 @@ void OknoPodpor::EdytujSztywnoscPodpory(Edytor& e) {
   }
   if (zmiana) {
     if (e.NumerKroku == 0) ZapamietajKrok(e);
-    ZapisUdany(e_, e.Pliki().PTX, e.Pliki().PTX.ZapiszWszystkie(opisy));
+    static_cast<void>(ZapisUdany(e_, e.Pliki().PTX, e.Pliki().PTX.ZapiszWszystkie(opisy)));  // its message is shown
     e.Naglowek().ModelZmieniony = 1;
     ZapiszNaglowekZadania(e);
     ZapamietajKrok(e);
@@ -505,7 +505,7 @@ void OknoPodpor::PokazMenu() {
       !e_.Pliki().TYP.Istnieje() && KomunikatEdytora(e_, "PYTANIE", "Przyjąć domyśne typy podpór?", "", "Tak", "Nie")) {
     std::vector<TTypPodpory> typy;
     if (CzytajRekordy(PlikZadania(domyslne, sizeof(TTypPodpory)), typy) && !typy.empty())
-      ZapisUdany(e_, e_.Pliki().TYP, e_.Pliki().TYP.ZapiszWszystkie(typy));
+      static_cast<void>(ZapisUdany(e_, e_.Pliki().TYP, e_.Pliki().TYP.ZapiszWszystkie(typy)));  // its message is shown
   }
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuPodpory.Popup(p.X, p.Y);
@@ -647,7 +647,7 @@ void OknoPodpor::WezlyPodpor(Edytor& e, bool zOpisami) {
   for (const TPodpora& p : e.PodporyWezlow) dodaj(p.Wezel);
   if (zOpisami && e.Pliki().PTX.Istnieje()) {
     std::vector<TOpisPodpory> opisy;
-    CzytajRekordy(e.Pliki().PTX, opisy);
+    static_cast<void>(CzytajRekordy(e.Pliki().PTX, opisy));  // read only: a damaged file gives its whole records
     for (const TOpisPodpory& o : opisy) dodaj(o.Wezel);
   }
 }
@@ -675,7 +675,7 @@ void OknoPodpor::PokazTyp(Edytor& e) {
   // A support given by its stiffnesses in a file.
   if (e.Pliki().PTX.Istnieje()) {
     std::vector<TOpisPodpory> opisy;
-    CzytajRekordy(e.Pliki().PTX, opisy);
+    static_cast<void>(CzytajRekordy(e.Pliki().PTX, opisy));  // read only: a damaged file gives its whole records
     for (const TOpisPodpory& o : opisy)
       if (o.Wezel == w) {
         KomunikatEdytora(e_, "INFORMACJA", "Podpora z pliku", "Można odczytać sztywność", "OK");
@@ -903,7 +903,7 @@ void OknoPodpor::UstawMenuZablokowanejStruktury(Edytor& e) {
   UsunZmianyPodp.SetVisible(zmp);
   if (h.LiczbaSchematow > 1 && zmp) {
     std::vector<TZmianaPodporWSchemacie> zmiany;
-    CzytajRekordy(e.Pliki().ZMP, zmiany);
+    static_cast<void>(CzytajRekordy(e.Pliki().ZMP, zmiany));  // read only: a damaged file gives its whole records
     const bool wSchemacie = std::any_of(zmiany.begin(), zmiany.end(), [&e](const TZmianaPodporWSchemacie& r) {
       return r.Schemat == e.AktualnySchemat;
     });

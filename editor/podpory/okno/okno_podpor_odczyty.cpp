@@ -107,10 +107,10 @@ void OknoPodpor::WezlyNieliniowe(Edytor& e) {
     if (n >= 1 && static_cast<std::size_t>(n) <= w.size()) w[n - 1] = 1;
   };
   std::vector<TOpisPodpory> opisy;
-  if (e.Pliki().PTX.Istnieje()) CzytajRekordy(e.Pliki().PTX, opisy);
+  if (e.Pliki().PTX.Istnieje()) static_cast<void>(CzytajRekordy(e.Pliki().PTX, opisy));  // read only: a damaged file gives its whole records
   for (const TOpisPodpory& o : opisy) dodaj(o.Wezel);
   std::vector<TPodporaNieliniowa> npd;
-  if (e.Pliki().NPD.Istnieje()) CzytajRekordy(e.Pliki().NPD, npd);
+  if (e.Pliki().NPD.Istnieje()) static_cast<void>(CzytajRekordy(e.Pliki().NPD, npd));  // read only: a damaged file gives its whole records
   for (const TPodporaNieliniowa& r : npd)
     if (r.Obecna != 0) dodaj(r.Wezel);
 }

@@ -515,9 +515,9 @@ void TFormSzablon::Zamknij() {
       if (nazwa.find(".SZA") == std::string::npos) nazwa += ".SZA";
       plik = plik.parent_path() / nazwa;
       if (!std::filesystem::exists(plik) || KomunikatEdytora(e_, "PYTANIE", "Taki opis już jest", "Zastąpić?", "Tak", "Nie"))
-        ZapisUdany(e_, PlikZadania(plik.string(), sizeof(TPozycjaSzablonu)), ZapiszSzablon(plik.string(), sz.PozycjeSzablonu));
+        static_cast<void>(ZapisUdany(e_, PlikZadania(plik.string(), sizeof(TPozycjaSzablonu)), ZapiszSzablon(plik.string(), sz.PozycjeSzablonu)));  // its message is shown
     }
-    platform::SetCurrentFolder(biezacy);
+    static_cast<void>(platform::SetCurrentFolder(biezacy));  // the folder restored; one gone meanwhile leaves the current one
   }
   sz.PozycjeSzablonu.clear();
   sz.ZmianaSzablonu = false;
@@ -541,7 +541,7 @@ void TFormSzablon::Anuluj() {
   // The supports as .POD holds them: a placement not accepted has put them
   // back already.
   std::vector<TPodpora> pod;
-  if (e_.Pliki().POD.Istnieje()) CzytajRekordy(e_.Pliki().POD, pod);
+  if (e_.Pliki().POD.Istnieje()) static_cast<void>(CzytajRekordy(e_.Pliki().POD, pod));  // read only: a damaged file gives its whole records
   PrzywrocPodpory(e_, okno_, std::move(pod));
   if (!sz.KopiaWspolrzednych.empty()) {
     PrzywrocWspolrzedne(e_);
@@ -672,7 +672,7 @@ TFormEdycjaSzablonu::TFormEdycjaSzablonu(Edytor& e, TFormDane& okno, int biezacy
     break;
   }
   std::vector<TTypPodpory> typy;
-  if (e.Pliki().TYP.Istnieje()) CzytajRekordy(e.Pliki().TYP, typy);
+  if (e.Pliki().TYP.Istnieje()) static_cast<void>(CzytajRekordy(e.Pliki().TYP, typy));  // read only: a damaged file gives its whole records
   for (std::size_t n = 0; n < typy.size(); ++n)
     ComboBoxZadanie.Items().Add(std::to_string(n + 1) + "." + typy[n].Nazwa.Tekst());
   if (typy.empty()) LabelZadanie.SetCaption("W zadaniu nie ma podpór");
@@ -732,7 +732,7 @@ void TFormEdycjaSzablonu::WybierzZBazy() {
     TOpisSlupaSciany r{};
     const StanPliku st = CzytajOpisPodpory(OpenDialog.FileName, r);
     if (st != StanPliku::Ok) {
-      OdczytUdany(e_, PlikZadania(OpenDialog.FileName, sizeof r), st);
+      static_cast<void>(OdczytUdany(e_, PlikZadania(OpenDialog.FileName, sizeof r), st));  // its message is shown
     } else if (!dodanie_ && (r.Slup != 0) != (EdytowanaPozycja.Slup != 0)) {
       KomunikatEdytora(e_, "UWAGA", EdytowanaPozycja.Slup ? "Można wybrać tylko Słup" : "Można wybrać tylko Ścianę", "",
                        "OK");
@@ -746,7 +746,7 @@ void TFormEdycjaSzablonu::WybierzZBazy() {
       if (wybrane_ < 2) PokazPolaRodzaju(r.Slup != 0, r.Slup == 0);
     }
   }
-  platform::SetCurrentFolder(folder);
+  static_cast<void>(platform::SetCurrentFolder(folder));  // the folder restored; one gone meanwhile leaves the current one
   ButtonOK.SetFocus();
 }
 

@@ -161,11 +161,11 @@ void OknoWiezow::WezlyRekordow(Edytor& e, bool zaleznosci) {
   };
   if (zaleznosci) {
     std::vector<TZaleznoscWezlow> zal;
-    if (e.Pliki().ZAL.Istnieje()) CzytajRekordy(e.Pliki().ZAL, zal);
+    if (e.Pliki().ZAL.Istnieje()) static_cast<void>(CzytajRekordy(e.Pliki().ZAL, zal));  // read only: a damaged file gives its whole records
     for (const TZaleznoscWezlow& z : zal) dodaj(z.WezelA), dodaj(z.WezelB);
   } else {
     std::vector<TZwolnienieStopni> wie;
-    if (e.Pliki().WIE.Istnieje()) CzytajRekordy(e.Pliki().WIE, wie);
+    if (e.Pliki().WIE.Istnieje()) static_cast<void>(CzytajRekordy(e.Pliki().WIE, wie));  // read only: a damaged file gives its whole records
     for (const TZwolnienieStopni& r : wie) dodaj(r.Wezel);
   }
 }

@@ -55,7 +55,7 @@ void OknoPodloza::PodlozeZInnegoZadania() {
   d.InitialDir = biezacy;
   d.FileName = okno_.NazwaZadania;
   const bool wybrany = d.Execute();
-  platform::SetCurrentFolder(biezacy);
+  static_cast<void>(platform::SetCurrentFolder(biezacy));  // the folder restored; one gone meanwhile leaves the current one
   if (!wybrany) return;
   const std::string sciezka = ZadanieObrazu(d.FileName);
   const auto slash = sciezka.find_last_of('/');

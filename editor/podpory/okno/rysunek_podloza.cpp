@@ -133,7 +133,7 @@ void RysujPodloze(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   PlikiZadania& pl = e.Pliki();
   if (!pl.TGR.Istnieje()) return;
   std::vector<TPodloze> tgr;
-  CzytajRekordy(pl.TGR, tgr);
+  static_cast<void>(CzytajRekordy(pl.TGR, tgr));  // read only: a damaged file gives its whole records
   const std::uint8_t rodzaj = e.Naglowek().RodzajPodloza;
   // One value a description: the layers of a subsoil share their number.
   std::map<std::uint8_t, double> wartosci;
@@ -149,7 +149,7 @@ void RysujPodloze(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const TypModeluZadania typ = e.TypModelu();
   const auto& pw = e.Widok.PunktyWezlow;
   std::vector<TPodlozeElementu> egr;
-  if (pl.EGR.Istnieje()) CzytajRekordy(pl.EGR, egr);
+  if (pl.EGR.Istnieje()) static_cast<void>(CzytajRekordy(pl.EGR, egr));  // read only: a damaged file gives its whole records
   std::map<std::uint8_t, TPodloze> typy;
   for (const TPodloze& t : tgr) typy.emplace(t.Numer, t);
   const bool plaskiModel = typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza;
@@ -200,7 +200,7 @@ void RysujPodloze(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const PlikZadania plikWgr(e.zadanie.Sciezka("WGR"), sizeof(TWarstwaPodloza));
   if (plikWgr.Istnieje() && (e.Rysunek.PokazPodloza == 1 || e.Rysunek.PokazPodloza == 2)) {
     std::vector<TWarstwaPodloza> wgr;
-    CzytajRekordy(plikWgr, wgr);
+    static_cast<void>(CzytajRekordy(plikWgr, wgr));  // read only: a damaged file gives its whole records
     std::map<std::int32_t, double> k;
     for (const TWarstwaPodloza& w : wgr)
       if (w.Pole > 0) k[w.Wezel] = w.Sztywnosc / w.Pole / 1000;
@@ -232,13 +232,13 @@ void RysujPodporyNieliniowe(Edytor& e, ui::Canvas& c) {
   PlikiZadania& pl = e.Pliki();
   if (pl.PTX.Istnieje()) {
     std::vector<TOpisPodpory> ptx;
-    CzytajRekordy(pl.PTX, ptx);
+    static_cast<void>(CzytajRekordy(pl.PTX, ptx));  // read only: a damaged file gives its whole records
     for (const TOpisPodpory& o : ptx)
       if (o.GraniceDodatnie[0] >= 0 || o.GraniceDodatnie[1] >= 0 || o.GraniceDodatnie[2] >= 0) kwadrat(o.Wezel);
   }
   if (pl.NPD.Istnieje()) {
     std::vector<TPodporaNieliniowa> npd;
-    CzytajRekordy(pl.NPD, npd);
+    static_cast<void>(CzytajRekordy(pl.NPD, npd));  // read only: a damaged file gives its whole records
     for (const TPodporaNieliniowa& n : npd)
       if (std::any_of(e.PodporyWezlow.begin(), e.PodporyWezlow.end(),
                       [&n](const TPodpora& p) { return p.Wezel == n.Wezel; }))
@@ -311,8 +311,8 @@ void RysujOdczytyPodloza(Edytor& e, ui::Canvas& c) {
     return;
   std::vector<TPodloze> tgr;
   std::vector<TPodlozeElementu> egr;
-  CzytajRekordy(pl.TGR, tgr);
-  CzytajRekordy(pl.EGR, egr);
+  static_cast<void>(CzytajRekordy(pl.TGR, tgr));  // read only: a damaged file gives its whole records
+  static_cast<void>(CzytajRekordy(pl.EGR, egr));  // read only: a damaged file gives its whole records
   const TypModeluZadania typ = e.TypModelu();
   const bool wezly = typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza ||
                      (typ == TypModeluZadania::Powloka && e.Naglowek().TylkoTarcza);

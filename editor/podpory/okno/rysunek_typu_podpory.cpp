@@ -134,7 +134,7 @@ void RysujOpisyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (p.DialogOtwarty && p.Typ == 1) PiszNaSzkicu(e, c, szerokosc, ui::RGB(0, 128, 0), "  Typ podpory nr 1  ", wysokosc);
   if (s.CelRysunku == 0) return;
   std::vector<TTypPodpory> typy;
-  CzytajRekordy(e.Pliki().TYP, typy);
+  static_cast<void>(CzytajRekordy(e.Pliki().TYP, typy));  // read only: a damaged file gives its whole records
   if (static_cast<std::size_t>(p.Typ) > typy.size()) return;
   UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, RozmiarCzcionki(s.IndeksCzcionkiOpisow),
                    s.Kolorowa ? s.KolorCzerwony : ui::clBlack, 0, s.KolorTla, ui::bsClear);

@@ -70,10 +70,10 @@ bool OknoPodpor::CzytajPlikSzablonu() {
       sz.Plik = OpenDialogSzablon.FileName;
       sz.ZmianaSzablonu = false;
     } else {
-      OdczytUdany(e_, PlikZadania(OpenDialogSzablon.FileName, sizeof(TPozycjaSzablonu)), st);
+      static_cast<void>(OdczytUdany(e_, PlikZadania(OpenDialogSzablon.FileName, sizeof(TPozycjaSzablonu)), st));  // its message is shown
     }
   }
-  platform::SetCurrentFolder(folder);
+  static_cast<void>(platform::SetCurrentFolder(folder));  // the folder restored; one gone meanwhile leaves the current one
   return przeczytany;
 }
 
@@ -134,7 +134,7 @@ void OknoPodpor::SzablonZPliku() {
   OpenDialogSzablon.Filter = "Pliki tekstowe|*.txt";
   OpenDialogSzablon.FileName.clear();
   if (!OpenDialogSzablon.Execute()) {
-    platform::SetCurrentFolder(folder);
+    static_cast<void>(platform::SetCurrentFolder(folder));  // the folder restored; one gone meanwhile leaves the current one
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
@@ -147,7 +147,7 @@ void OknoPodpor::SzablonZPliku() {
       wiersze.push_back(platform::Cp1250NaUtf8(w));
     }
   }
-  platform::SetCurrentFolder(folder);
+  static_cast<void>(platform::SetCurrentFolder(folder));  // the folder restored; one gone meanwhile leaves the current one
   sz.PozycjeSzablonu = SzablonZTekstu(e_, wiersze, e_.Obliczenia.FolderProgramu);
   sz.KopiaWspolrzednych = e_.WspolrzedneWezlow;
   sz.SzablonZTekstu = true;
@@ -186,9 +186,9 @@ void OknoPodpor::NowySzablonPodpor() {
   sz.PozycjeSzablonu.clear();
   sz.Plik.clear();
   std::vector<TTypPodpory> typy;
-  if (e_.Pliki().TYP.Istnieje()) CzytajRekordy(e_.Pliki().TYP, typy);
+  if (e_.Pliki().TYP.Istnieje()) static_cast<void>(CzytajRekordy(e_.Pliki().TYP, typy));  // read only: a damaged file gives its whole records
   std::vector<TUkladWezla> uklady;
-  if (e_.Pliki().KIW.Istnieje()) CzytajRekordy(e_.Pliki().KIW, uklady);
+  if (e_.Pliki().KIW.Istnieje()) static_cast<void>(CzytajRekordy(e_.Pliki().KIW, uklady));  // read only: a damaged file gives its whole records
   for (const TPodpora& p : e_.PodporyWezlow) {
     if (!slupy) break;
     if (p.Scienna || p.Typ < 1 || p.Typ > typy.size() || p.Wezel < 1 || p.Wezel > e_.LiczbaWezlow()) continue;
@@ -240,7 +240,7 @@ void OknoPodpor::DodajScianyDoSzablonu() {
   for (const auto& p : pw) punkty.push_back({p.x, p.y, p.z});
   pw.clear();
   std::vector<TTypPodpory> typy;
-  if (e_.Pliki().TYP.Istnieje()) CzytajRekordy(e_.Pliki().TYP, typy);
+  if (e_.Pliki().TYP.Istnieje()) static_cast<void>(CzytajRekordy(e_.Pliki().TYP, typy));  // read only: a damaged file gives its whole records
   auto& sz = e_.Podpory.Szablon;
   for (std::size_t i = 0; i + 1 < punkty.size(); ++i) {
     const TPunkt3 &a = punkty[i], &b = punkty[i + 1];

@@ -211,7 +211,7 @@ TEST_F(PlytaNaSlupach, SubgradeMenuOffersStylesWithBedsAndNoDefinitionsInTheDeri
       ASSERT_EQ(pl.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{{1, 0, 0, 1, {}}, {2, 0, 0, 2, {}}}),
                 StanPliku::Ok);
     else
-      (void)pl.EGR.Usun();
+      (void)pl.EGR.Usun();  // a missing file is what the case wants
     const std::string wgr = (folder_ / "Test.WGR").string();
     if (c.mapa) std::ofstream(wgr) << "x";
     else fs::remove(wgr);
@@ -245,7 +245,7 @@ TEST_F(PlytaNaSlupach, SubgradeMenuOffersStylesWithBedsAndNoDefinitionsInTheDeri
 TEST_F(PlytaNaSlupach, SubgradeMenuErasesElementRecordsWithoutDescriptions) {
   PlikiZadania& pl = E().Pliki();
   ASSERT_EQ(pl.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{{1, 0, 0, 1, {}}}), StanPliku::Ok);
-  (void)pl.TGR.Usun();
+  (void)pl.TGR.Usun();  // a missing file is what the case wants
   E().Naglowek().RodzajPodloza = 3;
   ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});

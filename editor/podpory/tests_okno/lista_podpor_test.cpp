@@ -303,7 +303,7 @@ class WydrukListy : public ListaPodpor {
  protected:
   void SetUp() override {
     ListaPodpor::SetUp();
-    ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PRINTER", "HP4L", true);
+    EXPECT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PRINTER", "HP4L", true));
     ui::Printer& p = ui::GetPrinter();
     p.FileName = (folder_ / "lista.pdf").string();
     p.SetResolution(100);

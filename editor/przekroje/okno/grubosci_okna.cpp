@@ -317,7 +317,7 @@ void PrzekrojeOkna::Skalowanie() {
 
 void PrzekrojeOkna::PokazGruboscJako(int rodzaj) {
   UstawRodzajGrubosci(rodzaj);
-  ZapiszTekstRejestru(std::string(KluczBazowy) + "\\MAIN", "Grubosc", std::to_string(rodzaj));
+  static_cast<void>(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\MAIN", "Grubosc", std::to_string(rodzaj)));  // a setting: a failed write keeps the stored one
   e_.Rysunek.PokazGrubosci = true;
   PokazGrub.SetChecked(true);
   okno_.Przerysuj();

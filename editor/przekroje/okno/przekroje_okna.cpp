@@ -424,14 +424,14 @@ void PrzekrojeOkna::CzytanyZBazy(Edytor& e) {
   d.Filter = "Szkice przekrojów|*.bmp";
   d.InitialDir = folder;
   const bool wybrany = d.Execute();
-  platform::SetCurrentFolder(biezacy);
+  static_cast<void>(platform::SetCurrentFolder(biezacy));  // the folder restored; one gone meanwhile leaves the current one
   if (!wybrany || d.FileName.size() < 3) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
   // The base folder is the one used last; the section file lies beside
   // its picture, named alike with the extension PRM.
-  ZapiszTekstRejestru(okno_.KluczRodziny, "Baza profili", std::filesystem::path(d.FileName).parent_path().string());
+  static_cast<void>(ZapiszTekstRejestru(okno_.KluczRodziny, "Baza profili", std::filesystem::path(d.FileName).parent_path().string()));  // a setting: a failed write keeps the stored one
   const std::string prm = d.FileName.substr(0, d.FileName.size() - 3) + "PRM";
   if (!PrzekrojZBazy(e, prm)) {
     e.NumerPrzekroju = 0;

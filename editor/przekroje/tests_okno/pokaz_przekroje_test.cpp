@@ -197,7 +197,7 @@ TEST_F(PokazPrzekroje, ReadOutItemsByTheNumberOfMaterials) {
     std::vector<TMaterial> m;
     for (int i = 0; i < p.materialy; ++i) m.push_back(Material(i == 0 ? "Beton C30/37" : "Stal S235"));
     if (m.empty())
-      static_cast<void>(E().Pliki().MAT.Usun());
+      static_cast<void>(E().Pliki().MAT.Usun());  // a missing file is what the case wants
     else
       ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
     TFormCzytajPrz d(E());

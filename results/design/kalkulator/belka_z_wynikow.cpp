@@ -206,10 +206,10 @@ bool TBudowa::Podpory() {
       if (i > 0 && p.Wezel == i) p.Podpora = true;
   };
   std::vector<TPodpora> pod;
-  wyniki::CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod);
+  static_cast<void>(wyniki::CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod));  // its message is shown
   for (const TPodpora& r : pod) Ustaw(r.Wezel);
   std::vector<TOpisPodpory> ptx;
-  wyniki::CzytajPlik(w, w.Plik("PTX", sizeof(TOpisPodpory)), ptx);
+  static_cast<void>(wyniki::CzytajPlik(w, w.Plik("PTX", sizeof(TOpisPodpory)), ptx));  // its message is shown
   for (const TOpisPodpory& r : ptx) Ustaw(r.Wezel);
 
   // Bars that cross the chain: a support as wide as their section.

@@ -493,7 +493,7 @@ void TForm6::ZapiszPreferencje() {
   w.StropGestozebrowy = CheckBox9.Checked();
   w.WezlyPrzesuwne = CheckBox11.Checked();
   // A folder that cannot be written keeps the form working without them.
-  (void)ZapiszPreferencjeKalkulatora(w, separator_, SciezkaPrzekazania(Folder, PlikPreferencjiKalkulatora));
+  (void)ZapiszPreferencjeKalkulatora(w, separator_, SciezkaPrzekazania(Folder, PlikPreferencjiKalkulatora));  // the form works on without them
 }
 
 void TForm6::WczytajPreferencje() {

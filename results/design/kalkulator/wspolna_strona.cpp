@@ -62,7 +62,7 @@ bool ZapiszLicznikCwiartek(const std::string& folder, int licznik) {
   return PlikLicznika(folder).ZapiszWszystkieSurowe(&b, 1) == StanPliku::Ok;
 }
 
-void UsunLicznikCwiartek(const std::string& folder) { (void)PlikLicznika(folder).Usun(); }
+void UsunLicznikCwiartek(const std::string& folder) { (void)PlikLicznika(folder).Usun(); }  // clean-up: a missing counter is no fault
 
 bool DrukujDwieCwiartki(const wyniki::Wyniki& w, const std::string& folder, const TRysunekStrony& rysuj) {
   ui::Printer& pr = ui::GetPrinter();

@@ -120,7 +120,7 @@ TEST_F(OtuleniaPlyty, NowaKlasaBetonuOtwieraOtulenia) {
     EXPECT_EQ(d.EditDolEks.Text(), "XC3");
     d.SpeedButtonAnuluj.Click();
   };
-  (void)PokazDaneZelbPlytyEN(Stan());
+  (void)PokazDaneZelbPlytyEN(Stan());  // the test checks what the dialog did
   EXPECT_TRUE(otwarty);
   EXPECT_TRUE(wiadomosci.empty()) << "C35/45 is enough for XC3";
 }

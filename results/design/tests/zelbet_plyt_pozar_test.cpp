@@ -324,7 +324,7 @@ TEST_F(PPozPlyty, PokazWypisujeWarunkiMiejsca) {
     d.SpeedButtonPokazPPoz.Click();
     d.SpeedButtonAnuluj.Click();
   };
-  (void)PokazDaneZelbPlyty(Stan());
+  (void)PokazDaneZelbPlyty(Stan());  // the test checks what the dialog did
   ASSERT_EQ(listy.size(), 2u);
   EXPECT_EQ(listy[1], (std::vector<std::string>{"Budynek niski", "Strop będący częścią głównej konstrukcji nośnej",
                                                 "Mieszkalne, użyteczności publicznej", "Kategoria zagrożenia ZL III", "",

@@ -1018,7 +1018,7 @@ TEST_F(Listy, SavingAsksBeforeReplacingAndReportsAFolderThatCannotBeWritten) {
 }
 
 TEST_F(Listy, PrintingALongListNumbersItsPagesWithFooters) {
-  ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PRINTER", "HP4L", true);
+  EXPECT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PRINTER", "HP4L", true));
   auto f = Otworz();
   // Numbered pages of 20 lines from page 1.
   Wyniki& w = Stan();
@@ -1085,7 +1085,7 @@ TEST_F(Listy, PrintingALongListNumbersItsPagesWithFooters) {
 // (7 + lines) div k + 1 pages, and a numbered print raises the page
 // number by as many.
 TEST_F(Listy, APageTooSmallForItsHeaderAndOneLineIsRefused) {
-  ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PRINTER", "HP4L", true);
+  EXPECT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PRINTER", "HP4L", true));
   struct Przypadek {
     const char* nazwa;
     std::int32_t pierwszaStrona;
@@ -1161,7 +1161,7 @@ TEST_F(Listy, APageTooSmallForItsHeaderAndOneLineIsRefused) {
 // same job) instead of printing over the picture: closing the window
 // leaves two pages, the picture's and the list's.
 TEST_F(Listy, ListPrintedAfterAWaitingPictureBeginsItsOwnPage) {
-  ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PRINTER", "HP4L", true);
+  EXPECT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PRINTER", "HP4L", true));
   auto f = Otworz();
   Wyniki& w = Stan();
   ui::Printer& p = ui::GetPrinter();

@@ -216,7 +216,7 @@ TEST_F(OknoWynikow, ClosingKeepsTheTurnedViewWithTheTaskAndTouchesNoOtherFile) {
 
 TEST_F(OknoWynikow, TheCloseQuestionKeepsTheWindowOnItsFirstButton) {
   Rozwiazana();
-  ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "Zamknij", true);
+  EXPECT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "Zamknij", true));
   auto f = Otworz();
   const auto otwarte = Pliki("Rama");
   odpowiedzi = {true};  // "Nie"

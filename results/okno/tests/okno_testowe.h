@@ -105,7 +105,7 @@ inline bool RozwiazZadanie(const fs::path& folder, const std::string& nazwa,
   const fs::path rejestr = folder / "registry.ini";
   {
     ::setenv("QD6_REGISTRY", rejestr.c_str(), 1);
-    ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder / "bin").string());
+    EXPECT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder / "bin").string()));
   }
   std::ofstream(folder / "droga.skrypt") << skrypt;
   // The editor stops where its run meets a question the script does not

@@ -458,7 +458,7 @@ TEST_F(PasmoPlytyDroga, MetodaIteracyjnaSprawdzaSredniceIOtuliny) {
   zbp[e].Otuliny[1] = 0;
   zbp[e].Srednice[3] = 0;
   ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(zbp), StanPliku::Ok);
-  (void)f;
+  (void)f;  // the window stays open for the checks above
   okno.reset();
   TFormWyniki& g = Otworz(false);
   wyniki::UstawMaterialZelbetu(wyniki::Stan(), 1);

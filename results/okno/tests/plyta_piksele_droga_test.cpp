@@ -81,7 +81,7 @@ class MapaZFolderuProgramu : public PlytaWOknie {
     Licz();
     const std::filesystem::path f = folder_ / "program";
     std::filesystem::create_directories(f / "BMP");
-    ZapiszTekstRejestru(KluczModulu(9), "Miejsce", f.string());
+    EXPECT_TRUE(ZapiszTekstRejestru(KluczModulu(9), "Miejsce", f.string()));
     return f;
   }
 };

@@ -849,7 +849,7 @@ TEST_F(PodlozeWOknie, EquivalentCoefficientPrintedWithPatternsIsOneZone) {
   PlytaNaPodlozu(true);
   Licz();
   const std::filesystem::path program = folder_ / "program";
-  ZapiszTekstRejestru(KluczModulu(9), "Miejsce", program.string());
+  EXPECT_TRUE(ZapiszTekstRejestru(KluczModulu(9), "Miejsce", program.string()));
   ASSERT_NO_FATAL_FAILURE(ZapiszWzor(program / "BMP" / "Wz1.BMP", ui::clRed));
   TFormWyniki& f = Otworz(false);
   f.SpeedButtonOdpory.Click();

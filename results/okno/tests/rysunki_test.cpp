@@ -58,7 +58,7 @@ TEST_F(RysunkiProgramu, BmpPcxAndPrintShowTheBaysOfAManyStoreyFrameAtTheirScale)
   ASSERT_EQ(h.SpacjeZLewej, 25);
   ASSERT_EQ(h.FormatPapieru, 0);  // A5
   // This printer prints the whole width of the A4 sheet: 210 mm.
-  ZapiszTekstRejestru(std::string(KluczBazowy) + "\\PRINTER", "PrintSkala", "210");
+  EXPECT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\PRINTER", "PrintSkala", "210"));
   std::ofstream(folder_ / "rysunki.skrypt") << kSkryptObrazuBMP << R"(click TFormWyniki.SpeedButtonRys
 click TFormPodpis.RadioButtonPlik
 click TFormPodpis.RadioButtonPCX

@@ -36,7 +36,7 @@ std::vector<std::string> WierszPdf(const std::string& tekst, const std::string& 
 // The picture first, on a page of two places (a page of its own with HP4L
 // once the list comes), then the list on the next page.
 TEST_F(Listy, PrintedListAndPictureOfTheFrameAreTextAndLinesInThePdf) {
-  ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PRINTER", "HP4L", true);
+  EXPECT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PRINTER", "HP4L", true));
   auto f = Otworz();
   ui::Printer& p = ui::GetPrinter();
   p.FileName = (folder_ / "wydruk.pdf").string();

@@ -77,7 +77,7 @@ class ZarysSiatki : public PlytaZelbetowaWOknie {
 TEST_F(ZarysSiatki, ElementyBezMiejscaLezaNaZarysieSiatki) {
   TFormWyniki& f = PlytaZMapa();
   ASSERT_FALSE(HasFatalFailure());
-  static_cast<void>(f);
+  static_cast<void>(f);  // the window stays open for the checks above
   wyniki::Wyniki& w = wyniki::Stan();
   // Every element designed: no outline under the map (elements inside
   // the plate, away from its free edges).

@@ -155,8 +155,8 @@ TEST_F(DyspozycjaZelbetu, PlateCrackDataFollowThePlaces) {
 TEST_F(DyspozycjaZelbetu, TheLayerOpensInTheStoredView) {
   Zaprojektowana();
   const std::string klucz = std::string(KluczBazowy) + "\\CLOSE";
-  ZapiszTekstRejestru(klucz, "CoPokazac", "3");
-  ZapiszTekstRejestru(klucz, "JakPokazac", "4");
+  EXPECT_TRUE(ZapiszTekstRejestru(klucz, "CoPokazac", "3"));
+  EXPECT_TRUE(ZapiszTekstRejestru(klucz, "JakPokazac", "4"));
   OtworzPonownie();
   Wymiar();
   const wyniki::TMenuZelbetu& m = wyniki::Stan().ZelbetPlyt.Menu;

@@ -152,7 +152,7 @@ TEST_F(WlasneZbrojenieWOknie, OknoDajeWlasnePretyIProjektujeJeNaNowo) {
   const TZbrojeniePlyty& c = po.at(static_cast<std::size_t>(ElementW(w, 2.75, 2.75) - 1));
   EXPECT_NEAR(c.Pola[0], PoleDolneX(3 * Navier(2.75, 2.75).Mx, 10), 0.03 * c.Pola[0]);
   EXPECT_TRUE(Z.Pozycja("UsunWkladki")->Visible());
-  (void)f;
+  (void)f;  // the window stays open for the checks above
 }
 
 // The own-bars dialog as a user fills it: the field of two columns needs

@@ -33,7 +33,7 @@ class OknoSekvio : public ::testing::Test {
     folder_ = ui::testy::FolderTestu("sekvio_okno");
     ::setenv("QD6_PRINTER_PDF", (folder_ / "wydruk.pdf").c_str(), 1);
     biezacy_ = platform::GetCurrentFolder();
-    platform::SetCurrentFolder(folder_.string());
+    EXPECT_TRUE(platform::SetCurrentFolder(folder_.string()));
     platform::SetProgramFolder(QD6_BIN_DIR);
     NowyStanSekvio();
     ui::App().ModalHandler = [this](ui::Form& f) {
@@ -50,7 +50,7 @@ class OknoSekvio : public ::testing::Test {
     ui::App().ModalHandler = nullptr;
     ::unsetenv("QD6_PRINTER_PDF");
     platform::SetProgramFolder("");
-    platform::SetCurrentFolder(biezacy_);
+    EXPECT_TRUE(platform::SetCurrentFolder(biezacy_));
   }
   bool Byla(const std::string& linia1) const {
     for (const auto& w : wiadomosci_)

@@ -40,7 +40,7 @@ std::pair<int, std::string> UruchomKalder6(const std::string& skrypt, long pamie
   const std::string rejestr = (folder / "rejestr.ini").string();
   setenv("QD6_REGISTRY", rejestr.c_str(), 1);
   for (const char* rodzina : {"BEAM", "PLANE", "PLATE", "SHELL"})
-    ZapiszTekstRejestru(std::string(KluczBazowy) + "\\" + rodzina, "Miejsce", (folder / "bin").string());
+    EXPECT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\" + rodzina, "Miejsce", (folder / "bin").string()));
   for (const char* program : {"Varnel6", "Tobrin6"}) {
     const fs::path p = folder / "bin" / program;
     std::ofstream(p) << "#!/bin/sh\nexit 0\n";

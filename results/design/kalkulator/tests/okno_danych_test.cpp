@@ -243,7 +243,7 @@ TEST_F(OknoDanych, SlupRozciaganyNieDoObliczen) {
 
 TEST_F(OknoDanych, SzkicPrzekrojuRzeczywistyINormowy) {
   // The program folder, where the scheme picture lies.
-  ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", QD6_BIN_DIR);
+  EXPECT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", QD6_BIN_DIR));
   ASSERT_NO_FATAL_FAILURE(Przekaz(25, 50, 30));
   Uruchom([](TForm6& d) {
     // The sketch of 228 x 210: the box from (14, 42), 137 x 126 pixels for
