@@ -32,7 +32,7 @@
 #include "results/design/zelbet_plyt_stan.h"
 #include "results/linie_wykresu.h"
 #include "results/projekt_miejsca_stan.h"
-#include "results/dialogi/otoczenie_dialogow_stan.h"
+#include "results/zestaw_okien/otoczenie_dialogow_stan.h"
 #include "results/stan_warstw_pretow.h"
 #include "results/wyboczenie/wyboczenie_stan.h"
 

@@ -17,7 +17,7 @@
 #include "editor/obciazenia/obroty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/panel_obciazen.h"
-#include "editor/okno/pola_liczbowe.h"
+#include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {

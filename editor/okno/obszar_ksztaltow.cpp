@@ -24,7 +24,7 @@
 #include "editor/obciazenia/krawedzie.h"
 #include "editor/okno/okno_luku_siatki.h"
 #include "editor/plaskie.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/porady.h"
 #include "editor/przekroje/grubosci.h"
 #include "editor/przekroje/przekroje.h"

@@ -10,7 +10,7 @@
 #include "editor/edycja/stan_edycji.h"
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/opisy_jezyka.h"
+#include "editor/opisy_jezyka.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/porady.h"

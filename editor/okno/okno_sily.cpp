@@ -11,11 +11,11 @@
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/pola_liczbowe.h"
+#include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/porady.h"
 

@@ -9,7 +9,7 @@
 #include "common/liczby_pola.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/podpory/okno/dialog_winklera.h"

@@ -17,7 +17,7 @@
 #include "editor/okno/legenda.h"
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/rysunek_przegubow.h"
-#include "editor/okno/opisy_jezyka.h"
+#include "editor/opisy_jezyka.h"
 #include "common/zadanie_pliki.h"
 #include "editor/okno/rysunek_wiezow.h"
 #include "editor/okno/opisy_elementow.h"

@@ -8,7 +8,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/opisy_jezyka.h"
+#include "editor/opisy_jezyka.h"
 #include "editor/okno/szkic.h"
 #include "editor/przekroje/okno/zarysy_na_pretach.h"
 #include "editor/okno/widok.h"

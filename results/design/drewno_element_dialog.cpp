@@ -10,7 +10,7 @@
 #include "common/rekordy_przekroju.h"
 #include "results/design/drewno_dane.h"
 #include "results/design/drewno_dialogi.h"
-#include "results/design/drewno_dialogi_wspolne.h"
+#include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/design/drewno_element.h"
 #include "results/design/drewno_element.h"
 #include "results/design/drewno_przekroj.h"
@@ -18,34 +18,11 @@
 #include "results/design/drewno_statecznosc.h"
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/wymiarowanie_zarys.h"
-#include "results/dialogi/atrybut_wariantu.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
-
-bool KlawiszPolaLiczby(ui::KeyChar& klawisz, ui::Label& enter, bool ujemne) {
-  if (klawisz == '\r') {
-    enter.SetVisible(false);
-    klawisz = 0;
-    return true;
-  }
-  char c = static_cast<char>(klawisz);
-  FiltrujZnakLiczby(false, ujemne, c);
-  klawisz = static_cast<unsigned char>(c);
-  enter.SetVisible(true);
-  return false;
-}
-
-void WyroznijWybor(ui::RadioButton& wybrany, ui::RadioButton& drugi) {
-  wybrany.GetFont().Size = 10;
-  wybrany.GetFont().Style = ui::fsBold;
-  wybrany.GetFont().Color = ui::clRed;
-  drugi.GetFont().Size = 8;
-  drugi.GetFont().Style = 0;
-  drugi.GetFont().Color = ui::clBlack;
-}
 
 namespace {
 

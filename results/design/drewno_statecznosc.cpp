@@ -7,7 +7,7 @@
 #include "results/design/drewno_przekroj.h"
 #include "results/design/drewno_sprawdzenia.h"
 #include "results/design/wymiarowanie_wspolne.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 
 namespace qd6::wyniki {
 

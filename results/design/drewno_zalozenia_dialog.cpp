@@ -8,11 +8,10 @@
 #include "common/liczby.h"
 #include "results/design/drewno_dane.h"
 #include "results/design/drewno_dialogi.h"
-#include "results/design/drewno_dialogi_wspolne.h"
+#include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/design/wymiarowanie_wspolne.h"
-#include "results/dialogi/atrybut_wariantu.h"
-#include "results/dialogi/otoczenie_dialogow.h"
-#include "results/dialogi/pomoc_tekstowa.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/zestaw_okien/pomoc_tekstowa.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {

@@ -20,7 +20,7 @@
 #include "results/design/stal_statecznosc.h"
 #include "results/design/stal_statecznosc_en.h"
 #include "results/design/stal_wytrzymalosci.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"
 

@@ -10,7 +10,7 @@
 #include "results/design/stal_forma_wymiar.h"
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/stal_nosnosci.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {

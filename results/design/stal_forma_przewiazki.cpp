@@ -16,7 +16,7 @@
 #include "results/design/stal_opis_przekroju.h"
 #include "results/design/stal_stan.h"
 #include "results/design/wymiarowanie_wspolne.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "results/dialogi/atrybut_wariantu.h"
+#include "results/zestaw_okien/klawisze_dialogow.h"
 #include "ui/klawisze.h"
 #include "ui/kontrolki.h"
 

@@ -25,7 +25,7 @@
 #include "results/design/stal_sily.h"
 #include "results/design/stal_statecznosc.h"
 #include "results/design/stal_wytrzymalosci.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {

@@ -18,7 +18,7 @@
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/stal_opis_przekroju.h"
 #include "results/design/stal_raport.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
 

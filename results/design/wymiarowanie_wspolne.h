@@ -11,18 +11,9 @@
 
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"
+#include "results/zestaw_okien/formy_liczb.h"
 
 namespace qd6::wyniki {
-
-// ---- numbers of the reports and dialogs (FormatujWartosc, FormatujLiczbe) ----
-// The general format with four significant digits (2 digits, or 4).
-std::string G4(const Wyniki& w, double x);
-std::string G4d4(const Wyniki& w, double x);
-// The fixed format with n decimals.
-std::string F(const Wyniki& w, int miejsca, double x);
-// FormatujLiczbe with 2 decimals, and without decimals.
-std::string N2(const Wyniki& w, double x);
-std::string N0(const Wyniki& w, double x);
 
 // A check line of the timber reports: the text and the ratio with two
 // decimals; a ratio above 1 pads the line with blanks to 55 characters and

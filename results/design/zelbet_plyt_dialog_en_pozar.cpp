@@ -11,7 +11,7 @@
 #include "results/design/zelbet_plyt_pozar.h"
 #include "results/design/zelbet_plyt_stan.h"
 #include "common/komunikat.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {

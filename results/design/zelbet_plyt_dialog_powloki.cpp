@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "common/liczby.h"
-#include "results/design/drewno_dialogi_wspolne.h"
+#include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {

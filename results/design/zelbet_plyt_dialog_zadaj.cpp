@@ -12,7 +12,7 @@
 #include "common/liczby.h"
 #include "common/plik_tekstowy.h"
 #include "common/rekordy_modelu.h"
-#include "results/design/drewno_dialogi_wspolne.h"
+#include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
 #include "results/design/zelbet_plyt_kalkulator.h"
@@ -25,8 +25,7 @@
 #include "results/design/zelbet_plyt_wlasna_mapa.h"
 #include "results/design/zelbet_plyt_wlasne.h"
 #include "results/design/zelbet_plyt_zestawy.h"
-#include "results/dialogi/atrybut_wariantu.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {

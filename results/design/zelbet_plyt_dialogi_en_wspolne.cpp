@@ -7,7 +7,7 @@
 #include "common/komunikat_sufler.h"
 #include "results/warianty.h"
 #include "results/design/zelbet_plyt_dialog_en.h"
-#include "results/design/drewno_dialogi_wspolne.h"
+#include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
 #include "results/design/zelbet_plyt_stan.h"

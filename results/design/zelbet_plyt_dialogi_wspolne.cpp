@@ -9,11 +9,11 @@
 #include "common/rejestr.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rodzaj_obliczen.h"
-#include "results/design/drewno_dialogi_wspolne.h"
+#include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/dialogi/odchylka.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {

@@ -5,7 +5,7 @@
 #include "common/liczby.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/dialogi/odchylka.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {

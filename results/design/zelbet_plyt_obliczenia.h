@@ -31,9 +31,6 @@ TWpisGrubosci WpisGrubosciElementu(Wyniki& w, std::int32_t j);
 // by the thickness of its direction, or with `pierwszaGrubosc` all three
 // (Mxy too) by the first thickness of the element's entry.
 void NaprezeniaGrawitacyjne(Wyniki& w, std::int32_t wariant, bool pierwszaGrubosc = false);
-// The centroid eccentricity (m) of the T-section of an element of a beam
-// strip; 0 for any other element.
-double GruboscZmiennaElementu(Wyniki& w, std::int32_t j);
 
 // ---- walls ----
 

@@ -10,7 +10,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/design/zelbet_plyt_dialog_en.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {

@@ -17,11 +17,10 @@
 #include "results/design/zelbet_plyt_pozar_tablice.h"
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/czytanie_zadania.h"
-#include "results/design/drewno_dialogi_wspolne.h"
+#include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/design/zelbet_plyt_stan.h"
 #include "results/design/zelbet_plyt_zestawy.h"
-#include "results/dialogi/atrybut_wariantu.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {

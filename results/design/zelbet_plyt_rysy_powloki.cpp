@@ -20,7 +20,7 @@
 #include "results/design/zelbet_plyt_rysy_tarczy.h"
 #include "results/design/zelbet_plyt_rysy_tarczy_en.h"
 #include "results/design/zelbet_plyt_zestawy.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/sily_plaskie.h"
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"

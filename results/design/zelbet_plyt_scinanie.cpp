@@ -6,8 +6,8 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
-#include "results/dialogi/atrybut_wariantu.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/klawisze_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/stan_rysunku.h"
 #include "results/wyniki.h"
 

@@ -285,14 +285,6 @@ double OtulinaNominalnaPNB(int klasa, int beton, double fi, int kruszywo, bool s
   return c + dc - r;
 }
 
-int LiczbaPretowZPola(double d, double A) {
-  if (d == 0 || A == 0) return 0;
-  const double a1 = M_PI * d * d / 4;
-  int n = static_cast<int>(4 * A / (M_PI * d * d));
-  if (A > (n + 0.05) * a1) ++n;
-  return n;
-}
-
 void WspolczynnikiKKc(double sigma, double h, double fctEff, double& k, double& kc) {
   if (h <= 0.3)
     k = 1.0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "results/design/zelbet_plyt_rekordy.h"
+#include "results/wartosci_zbrojenia.h"
 
 namespace qd6::wyniki {
 
@@ -115,8 +116,6 @@ int LiczbaWierszySrednic(bool en);
 // the steel grade.
 std::pair<int, int> WierszeSrednicDlaStali(bool en, int stal);
 double SrednicaWiersza(bool en, int numer);
-// The bars of diameter d (mm) needed for the area A (mm²/m).
-int LiczbaPretowZPola(double d, double A);
 
 // k and kc of EN 1992-1-1 7.3.2 for a stress σ (tension negative) and h (m).
 void WspolczynnikiKKc(double sigma, double h, double fctEff, double& k, double& kc);

@@ -8,7 +8,7 @@
 #include "common/liczby.h"
 #include "common/rekordy_obciazen.h"
 #include "results/design/zelbet_plyt_stan.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
 

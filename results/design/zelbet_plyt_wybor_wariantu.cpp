@@ -9,7 +9,7 @@
 #include "common/rekordy_wynikow.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/czytanie_zadania.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/sily_plaskie.h"
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"

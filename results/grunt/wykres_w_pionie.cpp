@@ -6,7 +6,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
-#include "results/dialogi/atrybut_wariantu.h"
+#include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/grunt/naprezenia_gruntu.h"
 #include "results/linie_gruntu.h"
 #include "results/linie_przebiegu.h"

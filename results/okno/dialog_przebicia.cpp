@@ -19,7 +19,7 @@
 // After the one-value dialog: the lists' routine RodzajWartosci would hide
 // the value kind that dialog names.
 #include "results/dialogi/lista_atrybutow.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/warianty.h"

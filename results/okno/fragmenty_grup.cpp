@@ -8,7 +8,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/design/drewno_tryb.h"
 #include "results/design/stal_klasyfikacja.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/dialogi/wybor_osi.h"
 #include "results/fragmenty.h"
 #include "results/odswiezanie.h"

@@ -12,7 +12,7 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_solvera.h"
 #include "results/design/stal_powloka.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/fragmenty.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/hipoteza_okna.h"

@@ -27,7 +27,7 @@
 #include "results/design/zelbet_plyt_dyspozycja.h"
 #include "results/design/zelbet_plyt_polecenie.h"
 #include "results/dialogi/lista_atrybutow.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/dialogi/wariant_dodany.h"
 #include "results/listy/lista_nosnosci.h"
 #include "results/listy/okno_listy.h"

@@ -8,7 +8,7 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/edytor.h"
 #include "ui/aplikacja.h"
 #include "editor/okno/obszar_ksztaltow.h"

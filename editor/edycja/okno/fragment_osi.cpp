@@ -6,7 +6,7 @@
 #include "common/komunikat.h"
 #include "editor/edycja/fragmenty.h"
 #include "editor/edytor.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/okno/okno_dane.h"

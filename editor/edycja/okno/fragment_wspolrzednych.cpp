@@ -9,7 +9,7 @@
 #include "common/rejestr.h"
 #include "common/typ_modelu.h"
 #include "editor/edytor.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/widok.h"
 #include "editor/porady.h"

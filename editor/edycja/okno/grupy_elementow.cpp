@@ -10,7 +10,7 @@
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/edytor.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/okno/okno_dane.h"

@@ -8,7 +8,7 @@
 #include "common/typ_modelu.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/porady.h"

@@ -2,7 +2,7 @@
 
 #include "common/komunikat.h"
 #include "editor/edytor.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/materialy/materialy_pelne.h"
 #include "editor/porady.h"

@@ -18,7 +18,7 @@
 
 #include "common/plik_tekstowy.h"
 #include "editor/okno/lista_kolumn.h"
-#include "editor/okno/opisy_jezyka.h"
+#include "editor/opisy_jezyka.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_co_pisac.h"
 #include "editor/okno/okno_stare_nowe.h"

@@ -9,7 +9,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edytor.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/podpory/okno/dialog_winklera.h"
 
 namespace qd6::edytor {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "common/liczby.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/podpory/okno/dialog_winklera.h"
 #include "editor/porady.h"
 #include "editor/edytor.h"

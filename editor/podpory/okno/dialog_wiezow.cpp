@@ -1,7 +1,7 @@
 #include "editor/podpory/okno/dialog_wiezow.h"
 
 #include "common/komunikat.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {

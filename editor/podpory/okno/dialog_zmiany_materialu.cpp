@@ -9,7 +9,7 @@
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
-#include "editor/okno/pola_liczbowe.h"
+#include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/podpory/zmiany_materialu.h"
 #include "editor/porady.h"
 

@@ -12,7 +12,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/edytor.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"

@@ -8,7 +8,7 @@
 #include "editor/edytor.h"
 #include "editor/okno/geometria_elementow.h"
 #include "editor/okno/odczyty.h"
-#include "editor/okno/opisy_jezyka.h"
+#include "editor/opisy_jezyka.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"

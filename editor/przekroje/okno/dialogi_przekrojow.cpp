@@ -9,11 +9,11 @@
 #include "common/liczby_pola.h"
 #include "common/okno_wartosci.h"
 #include "common/liczby.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/porady.h"
-#include "editor/okno/pola_liczbowe.h"
+#include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/przekroje/okno/zarysy_na_pretach.h"
 
 namespace qd6::edytor {

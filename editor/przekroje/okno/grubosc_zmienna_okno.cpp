@@ -7,7 +7,7 @@
 #include "common/liczby.h"
 #include "common/liczby_pola.h"
 #include "editor/edytor.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/porady.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
 

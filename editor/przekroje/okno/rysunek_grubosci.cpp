@@ -10,7 +10,7 @@
 #include "editor/materialy/okno/rysunek_materialow.h"
 #include "editor/okno/mapy_plaskich.h"
 #include "editor/okno/odczyty.h"
-#include "editor/okno/opisy_jezyka.h"
+#include "editor/opisy_jezyka.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"

@@ -27,7 +27,7 @@
 #include "results/design/stal_forma_zalozenia.h"
 #include "results/design/stal_opis_przekroju.h"
 #include "results/design/stal_stan.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/dialogi/tests/zadanie_dialogow.h"
 #include "results/sily_pretow.h"
 #include "results/warianty.h"

@@ -39,7 +39,7 @@
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/dialogi/nowy_en.h"
 #include "results/dialogi/odchylka.h"
-#include "results/dialogi/pomoc_tekstowa.h"
+#include "results/zestaw_okien/pomoc_tekstowa.h"
 #include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/dialogi/wariant_dodany.h"
 #include "results/dialogi/wybor_xyz.h"

@@ -20,7 +20,7 @@
 
 #include "common/komunikat_formy.h"
 #include "results/design/zelbet_plyt_dialogi.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"

@@ -24,7 +24,7 @@
 #include "platform/pliki.h"
 #include "results/design/drewno_dialogi.h"
 #include "results/dialogi/frag_mat.h"
-#include "results/dialogi/pomoc_tekstowa.h"
+#include "results/zestaw_okien/pomoc_tekstowa.h"
 #include "results/design/stal_forma_odczyt_nosnosci.h"
 #include "results/design/stal_forma_zestawienie.h"
 #include "results/listy/okno_listy.h"

@@ -1,4 +1,4 @@
-#include "results/dialogi/pomoc_tekstowa.h"
+#include "results/zestaw_okien/pomoc_tekstowa.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include "common/komunikat_sufler.h"
 #include "platform/kodowanie.h"
 #include "platform/pliki.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {

@@ -1,4 +1,4 @@
-#include "editor/okno/opisy_jezyka.h"
+#include "editor/opisy_jezyka.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 
 #include <algorithm>
 #include <functional>

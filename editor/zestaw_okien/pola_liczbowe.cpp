@@ -1,4 +1,4 @@
-#include "editor/okno/pola_liczbowe.h"
+#include "editor/zestaw_okien/pola_liczbowe.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 
 #include <algorithm>
 #include <cstdlib>

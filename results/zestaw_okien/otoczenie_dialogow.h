@@ -11,7 +11,7 @@
 
 #include "common/okno_listy_zaznaczen.h"
 #include "common/rekordy_obciazen.h"
-#include "results/dialogi/otoczenie_dialogow_stan.h"
+#include "results/zestaw_okien/otoczenie_dialogow_stan.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 
