@@ -6,9 +6,10 @@ namespace qd6 {
 
 namespace {
 
-// EN 338 for the solid classes, EN 14080 for the homogeneous glued laminated
-// classes, the Polish timber code for GL24..GL40 (whose mean density is
-// taken equal to the characteristic one, as that code gives one density).
+// EN 338:2009 for the solid classes, EN 14080 for the homogeneous glued
+// laminated classes, the Polish timber code for GL24..GL40 (whose mean
+// density is taken equal to the characteristic one, as that code gives one
+// density).
 const std::array<TKlasaDrewna, LiczbaKlasDrewna> kKlasy = {{
     {"C14", 14, 8, 16, 3.0, 7, 4.7, 0.44, 290, 350},
     {"C16", 16, 10, 17, 3.2, 8, 5.4, 0.50, 310, 370},
@@ -43,7 +44,43 @@ const std::array<TKlasaDrewna, LiczbaKlasDrewna> kKlasy = {{
     {"GL32h", 32, 25.6, 32, 3.5, 14.2, 11.8, 0.65, 440, 490},
 }};
 
+// PN-B-03150:2000, tables Z-2.2.3-1 (solid timber, as PN-EN 338:1999)
+// and Z-2.2.3-2 (its glued laminated classes GL24..GL40), by class code;
+// a code the Polish tables do not hold has no row (Nazwa null).
+const std::array<TKlasaDrewna, LiczbaKlasDrewna> kKlasyPNB = {{
+    {"C14", 14, 8, 16, 1.7, 7, 4.7, 0.44, 290, 350},
+    {"C16", 16, 10, 17, 1.8, 8, 5.4, 0.50, 310, 370},
+    {"C18", 18, 11, 18, 2.0, 9, 6.0, 0.56, 320, 380},
+    {},
+    {"C22", 22, 13, 20, 2.4, 10, 6.7, 0.63, 340, 410},
+    {"C24", 24, 14, 21, 2.5, 11, 7.4, 0.69, 350, 420},
+    {"C27", 27, 16, 22, 2.8, 12, 8.0, 0.75, 370, 450},
+    {"C30", 30, 18, 23, 3.0, 12, 8.0, 0.75, 380, 460},
+    {"C35", 35, 21, 25, 3.4, 13, 8.7, 0.81, 400, 480},
+    {"C40", 40, 24, 26, 3.8, 14, 9.4, 0.88, 420, 500},
+    {},
+    {},
+    {},
+    {},
+    {"D30", 30, 18, 23, 3.0, 10, 8.0, 0.60, 530, 640},
+    {"D35", 35, 21, 25, 3.4, 10, 8.7, 0.65, 560, 670},
+    {"D40", 40, 24, 26, 3.8, 11, 9.4, 0.70, 590, 700},
+    {"D50", 50, 30, 29, 4.6, 14, 11.8, 0.88, 650, 780},
+    {"D60", 60, 36, 32, 5.3, 17, 14.3, 1.06, 700, 840},
+    {"D70", 70, 42, 34, 6.0, 20, 16.8, 1.25, 900, 1080},
+    {"GL24", 24, 14, 21, 2.5, 11, 7.4, 0.69, 350, 350},
+    {"GL30", 30, 18, 23, 3.0, 12, 8.0, 0.75, 380, 380},
+    {"GL35", 35, 21, 25, 3.4, 13, 8.7, 0.81, 400, 400},
+    {"GL40", 40, 24, 26, 3.8, 14, 9.4, 0.88, 420, 420},
+}};
+
 }  // namespace
+
+const TKlasaDrewna* KlasaDrewnaPNB(int k) {
+  if (k < 1 || k > LiczbaKlasDrewna) return nullptr;
+  const TKlasaDrewna& p = kKlasyPNB[static_cast<std::size_t>(k - 1)];
+  return p.Nazwa ? &p : KlasaDrewna(k);
+}
 
 const TKlasaDrewna* KlasaDrewna(int k) {
   if (k < 1 || k > LiczbaKlasDrewna) return nullptr;

@@ -28,8 +28,17 @@ struct TKlasaDrewna {
 
 inline constexpr int LiczbaKlasDrewna = 31;
 
-// The row of class code k (1..31); null for any other code.
+// The row of class code k (1..31); null for any other code. These are the
+// values of the class's own standard (EN 338:2009, EN 14080), which the EN
+// materials carry.
 const TKlasaDrewna* KlasaDrewna(int k);
+
+// The same class as the Polish timber code PN-B-03150:2000 gives it
+// (tables Z-2.2.3-1 and Z-2.2.3-2, the values of PN-EN 338:1999): the
+// strengths and moduli with which a PN-B:2000 material is designed. A class
+// that code does not list (C20, C45, C50, D18, D24 and the EN 14080
+// classes) has only the values of its own standard, the row of KlasaDrewna.
+const TKlasaDrewna* KlasaDrewnaPNB(int k);
 
 // The code of the class named exactly `nazwa`; 0 when no row has that name.
 std::uint8_t KodKlasyDrewna(std::string_view nazwa);

@@ -2,22 +2,33 @@
 
 #include <cmath>
 
-#include "common/liczby_delphi.h"
+#include "common/klasy_betonu.h"
 
 namespace qd6 {
 
-double ModulBetonuEN(double fck, int rodzajKruszywa) {
-  double f = 1.0;
+namespace {
+double WspolczynnikKruszywa(int rodzajKruszywa) {
   switch (rodzajKruszywa) {
-    case 0: f = 1.2; break;
-    case 2: f = 0.9; break;
-    case 3: f = 0.7; break;
-    default: break;
+    case 0: return 1.2;
+    case 2: return 0.9;
+    case 3: return 0.7;
+    default: return 1.0;
   }
-  // 11026 is 22000 / 10^0,3: the formula in MPa with fcm in MPa.
-  return std::trunc(11026.0 * f * std::pow(fck + 8, 0.3));
+}
+}  // namespace
+
+double ModulBetonuEN(double fck, int rodzajKruszywa) {
+  return std::trunc(WspolczynnikKruszywa(rodzajKruszywa) * WartosciBetonuEN(fck).Ecm);
 }
 
-double ModulBetonuPNB(double fcm) { return static_cast<double>(Round(110.0 * std::pow(fcm, 0.3))) * 100.0; }
+double ModulBetonuENZeWzoru(double fck, int rodzajKruszywa) {
+  // 11026 is 22000 / 10^0,3: the formula in MPa with fcm in MPa.
+  return std::trunc(11026.0 * WspolczynnikKruszywa(rodzajKruszywa) * std::pow(fck + 8, 0.3));
+}
+
+double ModulBetonuPNB(int klasa) {
+  const TBetonPNB* b = BetonPNB(klasa);
+  return b ? b->Ecm * 1000 : 0;
+}
 
 }  // namespace qd6

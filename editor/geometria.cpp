@@ -7,6 +7,7 @@
 
 #include "common/typ_modelu.h"
 #include "common/liczby_delphi.h"
+#include "common/klasy_betonu.h"
 #include "common/modul_betonu.h"
 #include "common/osie_preta.h"
 #include "editor/edytor.h"
@@ -146,16 +147,29 @@ bool OsieLokalnePreta(Edytor& e, const TPret& pret, TMacierz3& osie) {
 }
 
 double ModulSprezystosciBetonu(const Edytor& e, int klasa) {
-  static const char* const klasyEN[14] = {"12/15", "16/20", "20/25", "25/30", "30/37", "35/45", "40/50",
-                                          "45/55", "50/60", "55/67", "60/75", "70/85", "80/95", "90/105"};
-  static const int klasyPN[9] = {15, 20, 25, 30, 37, 45, 50, 55, 60};
   const UstawieniaBetonu& b = e.Beton;
   if (b.BetonWgEN) {
-    if (klasa < 1 || klasa > 14) return 0;
-    return ModulBetonuEN(std::stoi(std::string(klasyEN[klasa - 1], 2)), b.RodzajKruszywa);
+    const TBetonEN* k = BetonEN(klasa);
+    return k ? ModulBetonuEN(k->Fck, b.RodzajKruszywa) : 0;
   }
-  if (klasa < 1 || klasa > 9) return 0;
-  return ModulBetonuPNB(0.8 * klasyPN[klasa - 1] + 8);
+  return ModulBetonuPNB(klasa);
+}
+
+double ModulSprezystosciBetonuDawny(const Edytor& e, int klasa) {
+  static const double pnb[9] = {27000, 28500, 29900, 31100, 32700, 34200, 35100, 36000, 36800};
+  if (e.Beton.BetonWgEN) {
+    const TBetonEN* k = BetonEN(klasa);
+    return k ? ModulBetonuENZeWzoru(k->Fck, e.Beton.RodzajKruszywa) : 0;
+  }
+  return klasa >= 1 && klasa <= 9 ? pnb[klasa - 1] : 0;
+}
+
+int KlasaBetonuZModulu(const Edytor& e, double modul, double tolerancja) {
+  const int n = e.Beton.BetonWgEN ? LiczbaKlasBetonuEN : LiczbaKlasBetonuPNB;
+  for (auto modulKlasy : {ModulSprezystosciBetonu, ModulSprezystosciBetonuDawny})
+    for (int k = 1; k <= n; ++k)
+      if (std::fabs(modulKlasy(e, k) - modul) <= tolerancja) return k;
+  return 0;
 }
 
 bool OsieUkladuWezla(const Edytor& e, const TUkladWezla& u, TMacierz3& osie) {

@@ -49,8 +49,18 @@ bool OsieLokalnePreta(Edytor& e, const TPret& pret, TMacierz3& osie);
 bool OsieUkladuWezla(const Edytor& e, const TUkladWezla& u, TMacierz3& osie);
 
 // Modulus of elasticity in MPa of concrete class k (1-based position in the
-// class list of the code in use).
+// class list of the code in use), from the codes' class tables.
 double ModulSprezystosciBetonu(const Edytor& e, int klasa);
+// The modulus the editor gave that class before it took the tables, which
+// the materials and supports of older tasks carry: EN 22·(fcm/10)^0,3 GPa
+// with the aggregate, PN-B the rounded hundreds it listed (27 000 for B15,
+// 28 500, 29 900, 31 100, 32 700, 34 200, 35 100, 36 000, 36 800 for B60).
+// 0 outside the list.
+double ModulSprezystosciBetonuDawny(const Edytor& e, int klasa);
+// The class (1-based) of the code in use whose modulus lies within
+// `tolerancja` MPa of `modul`, the tabled modulus tried for every class
+// before the older one; 0 when none does.
+int KlasaBetonuZModulu(const Edytor& e, double modul, double tolerancja);
 // Concrete settings used by the modulus.
 struct UstawieniaBetonu {
   bool BetonWgEN = true;

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "common/klasy_betonu.h"
 #include "common/liczby.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_podpor.h"
@@ -113,7 +114,7 @@ void RekordNowejBelki(const TZbrojenieObszaru& z, bool x, std::int32_t numerBelk
   r.Sytuacja = z.Sytuacja == 0 ? 1 : z.Sytuacja == 1 ? 0 : z.Sytuacja;
   r.KlasaOgniowa = z.Pozar;
   r.WariantNosnosci = z.Wariant;
-  if (z.Beton >= 1 && z.Beton <= 14) r.Fck = std::atof(KlasyBetonuEN[z.Beton - 1]);
+  if (const TBetonEN* b = BetonEN(z.Beton)) r.Fck = b->Fck;
   r.Ecm = z.Ecm;
   r.Poisson = z.Poisson;
   r.Gestosc = 2.5;

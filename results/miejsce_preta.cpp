@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "common/klasy_betonu.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_przekroju.h"
 #include "common/zadanie.h"
@@ -89,8 +90,6 @@ bool PretProsty(const Wyniki& w, const std::vector<std::int32_t>& prety) {
 
 namespace {
 
-const char* const KlasyEN[] = {"12/15", "16/20", "20/25", "25/30", "30/37", "35/45", "40/50",
-                               "45/55", "50/60", "55/67", "60/75", "70/85", "80/95", "90/105"};
 
 // The chain, its supports and crossing members and the record's defaults;
 // false after the message.
@@ -122,7 +121,7 @@ bool PodporyMiejscaPreta(Wyniki& w, const TMaterial& mat, TMiejscePreta& m) {
   r.RodzajKruszywa = mat.Kruszywo;
   r.Poisson = mat.Ni;
   r.Gestosc = mat.CiezarObjetosciowy / 9.81;
-  r.Fck = mat.Klasa >= 1 && mat.Klasa <= 14 ? LiczbaZTekstu(KlasyEN[mat.Klasa - 1]) : 0;
+  r.Fck = BetonEN(mat.Klasa) ? BetonEN(mat.Klasa)->Fck : 0;
   r.KlasaCementu = 1;
   r.WiekBetonu = 28;
   r.ZalacznikKrajowy = 1;

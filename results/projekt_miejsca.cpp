@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/klasy_betonu.h"
 #include "common/bufor_listy.h"
 #include "common/liczby.h"
 #include "common/rekordy_modelu.h"
@@ -44,8 +45,6 @@ std::string Dziesietne(const Wyniki& w, int k, double v) { return FormatujLiczbe
 }  // namespace
 
 const char* const NazwyEkspozycji[11] = {"X0", "XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"};
-const char* const KlasyBetonuEN[14] = {"12/15", "16/20", "20/25", "25/30", "30/37", "35/45", "40/50",
-                                       "45/55", "50/60", "55/67", "60/75", "70/85", "80/95", "90/105"};
 const char* const StaleEN[11] = {"",       "35G2Y", "34GS",   "RB400", "RB400W", "20G2VYb",
                                  "RB500", "RB500W", "B500SP", "B500B", "Inna stal"};
 
@@ -101,8 +100,10 @@ void PrzeliczWytrzymalosci(TZbrojenieBelki& r) {
   const double acc = r.AlfaCc == 1 ? 0.8 : 1.0, act = r.AlfaCt == 1 ? 0.8 : 1.0;
   r.Fcd = acc * fck / r.GammaC;
   r.Fcm = fck + 8;
-  r.Fctm = fck <= 50 ? 0.3 * std::pow(fck, 2.0 / 3.0) : 2.12 * std::log(1 + r.Fcm / 10);
-  r.Fctk005 = 0.7 * r.Fctm;
+  // fctm and fctk,0,05 of the class from EN 1992-1-1 table 3.1.
+  const TWartosciBetonu b = WartosciBetonuEN(fck);
+  r.Fctm = b.Fctm;
+  r.Fctk005 = b.Fctk;
   r.Fctd = act * r.Fctk005 / r.GammaC;
   r.Fbd = 2.25 * r.Fctd;
   // "Inna stal" (10) keeps the fyd typed for it.
@@ -207,13 +208,13 @@ std::uint8_t WymiarujPrzekroj(const TZbrojenieBelki& r, TPrzekrojMiejsca& s, dou
   if (M1 <= 0 && r.Ksztalt == 2) bf = b;
 
   const double fck = r.Fck, fcd = r.Fcd;
-  double lambda = 0.8, ecu3 = 3.5;
+  double lambda = 0.8;
   eta = 1.0;
   if (fck > 50) {
     lambda = 0.8 - (fck - 50) / 400;
     eta = 1 - (fck - 50) / 200;
-    ecu3 = 2.6 + 35 * std::pow((90 - fck) / 100, 4);
   }
+  const double ecu3 = OdksztalcenieGraniczneEN(fck);
   const double Es = r.Es > 0 ? r.Es : 200;
   const double fydD = r.FydDol, fydG = r.FydGora;
   const double xiLim = Es * ecu3 / (Es * ecu3 + fydD);
@@ -680,7 +681,7 @@ void BetonMiejsca(Wyniki& w, const TZbrojenieBelki& r, bool pelna) {
     linia("  Gamma_c: " + Ogolny(w, r.GammaC) + (r.ZalacznikKrajowy ? "   (Polska)" : "   (EU)"));
     linia("  Gamma_s: " + Ogolny(w, r.GammaS));
   }
-  linia(r.KlasaBetonu >= 1 && r.KlasaBetonu <= 14 ? std::string("Beton: C") + KlasyBetonuEN[r.KlasaBetonu - 1]
+  linia(r.KlasaBetonu >= 1 && r.KlasaBetonu <= 14 ? std::string("Beton: C") + BetonEN(r.KlasaBetonu)->Nazwa
                                                   : std::string("Beton: Inny"));
   linia("  Moduł E_cm: " + Ogolny(w, r.Ecm) + " MPa");
   if (pelna) {

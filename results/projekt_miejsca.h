@@ -23,8 +23,8 @@ namespace qd6::wyniki {
 
 // The exposure class names, index 0..10.
 extern const char* const NazwyEkspozycji[11];
-// The concrete class names of the EN list, index 1..14 ("C" + name).
-extern const char* const KlasyBetonuEN[14];
+// The concrete classes of the EN list are the rows of TablicaBetonuEN
+// (common/klasy_betonu.h), index 1..14.
 
 // c_min,dur (mm) of the place for exposure e (0..10): the structural class
 // S4 lowered by one for a strong concrete, raised by two for a 100-year

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "common/klasy_betonu.h"
 #include "common/liczby_delphi.h"
 #include "common/modul_betonu.h"
 #include "common/rekordy_wynikow.h"
@@ -37,8 +38,12 @@ std::int32_t Prety(double As, double fi) {
 
 std::uint8_t KlasaBetonuSlupa(double E, int rodzajKruszywa) {
   for (int i = 1; i <= 14; ++i) {
-    const double fck = std::atof(KlasyBetonuEN[i - 1]);
-    if (std::fabs(E - ModulBetonuEN(fck, rodzajKruszywa)) < 10) return static_cast<std::uint8_t>(i);
+    const double fck = TablicaBetonuEN[static_cast<std::size_t>(i - 1)].Fck;
+    // The class's modulus by table 3.1, or the one its relation gave the
+    // supports of tasks made before the table was taken.
+    if (std::fabs(E - ModulBetonuEN(fck, rodzajKruszywa)) < 10 ||
+        std::fabs(E - ModulBetonuENZeWzoru(fck, rodzajKruszywa)) < 10)
+      return static_cast<std::uint8_t>(i);
   }
   return 0;
 }
@@ -195,12 +200,12 @@ bool ObciazeniaSlupa(Wyniki& w, TZbrojenieBelki& r, SilySlupa& s) {
 void ZbrojenieSlupaWKierunku(const TZbrojenieBelki& r, double N, double M, double b, double h, double& As1,
                              double& As2) {
   const double fck = r.Fck, fcd = r.Fcd, fyd = r.FydDol;
-  double lambda = 0.8, eta = 1.0, ecu = 3.5;
+  double lambda = 0.8, eta = 1.0;
   if (fck > 50) {
     lambda = 0.8 - (fck - 50) / 400;
     eta = 1 - (fck - 50) / 200;
-    ecu = 2.6 + 35 * std::pow((90 - fck) / 100, 4);
   }
+  const double ecu = OdksztalcenieGraniczneEN(fck);
   const double xiLim = 200 * ecu / (200 * ecu + fyd);
   const double omegaLim = lambda * eta * xiLim;
   const double muLim = omegaLim * (1 - 0.5 * lambda * xiLim);

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "common/klasy_betonu.h"
 #include "common/bufor_listy.h"
 #include "common/liczby.h"
 #include "common/rekordy_obciazen.h"
@@ -75,7 +76,7 @@ void RaportSlupaWPlycie(Wyniki& w, const TZbrojenieBelki& r, const TTypPodpory& 
     linia("  Gamma_c: " + V(r.GammaC) + (r.ZalacznikKrajowy == 1 ? "   (Polska)" : "   (EU)"));
     linia("  Gamma_s: " + V(r.GammaS));
   }
-  linia(std::string("Beton: C") + (r.KlasaBetonu >= 1 && r.KlasaBetonu <= 14 ? KlasyBetonuEN[r.KlasaBetonu - 1] : ""));
+  linia(std::string("Beton: C") + (r.KlasaBetonu >= 1 && r.KlasaBetonu <= 14 ? BetonEN(r.KlasaBetonu)->Nazwa : ""));
   linia("  Moduł E_cm: " + V(r.Ecm) + " MPa");
   if (pelna) {
     static const char* const kruszywa[4] = {"bazaltowe", "kwarcowe", "wapienne", "piaskowcowe"};

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/klasy_betonu.h"
 #include "common/klasy_drewna.h"
 #include "common/liczby_delphi.h"
+#include "common/modul_betonu.h"
 #include "editor/cofanie.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
@@ -15,16 +17,24 @@ namespace qd6::edytor {
 
 namespace {
 
-const std::vector<const char*> kKlasyPNB2002 = {"15", "20", "25", "30", "37", "45", "50", "55", "60"};
+// The class names of the two design codes' tables.
+template <class T, std::size_t N>
+std::vector<const char*> NazwyKlas(const std::array<T, N>& tablica) {
+  std::vector<const char*> n;
+  for (const T& k : tablica) n.push_back(k.Nazwa);
+  return n;
+}
+const std::vector<const char*> kKlasyPNB2002 = NazwyKlas(TablicaBetonuPNB);
 
 // The moduli of the older codes, MPa, in class order.
 const double kEPN84[] = {20800, 23100, 25300, 27000, 30000, 32400, 34400, 36000, 38600};
 const double kEMosty[] = {27000, 30000, 32600, 34600, 36400, 37800, 39000, 41000};
 
-// 100 · [95 · k · fcm^(1/3)] with fcm = 0.8·B + 8, the bracket rounding
-// halves to even.
+// 100 · [95 · k · fcm^(1/3)] with fcm = fck + 8, fck that of the class of
+// cube strength B in the class tables (B30: 25; a class they do not hold,
+// B65 or B70, 0,8·B); the bracket rounding halves to even.
 double ModulZWytrzymalosci(double B, double k) {
-  const double fcm = 0.8 * B + 8;
+  const double fcm = FckWgKostki(B) + 8;
   return 100.0 * static_cast<double>(Round(95.0 * k * std::cbrt(fcm)));
 }
 
@@ -46,10 +56,8 @@ int GestoscBetonuLekkiego(int pozycja) { return 900 + 100 * std::clamp(pozycja, 
 
 const OpisNormyBetonu& OpisBetonu(NormaBetonu n) {
   static const OpisNormyBetonu opisy[LiczbaNormBetonu] = {
-      {"PN-EN-1992-1-1:2008", "Beton wg PN-EN 1992-1-1:2008", "C",
-       {"12/15", "16/20", "20/25", "25/30", "30/37", "35/45", "40/50", "45/55", "50/60", "55/67", "60/75", "70/85",
-        "80/95", "90/105"},
-       3, "PN-EN 1992-1-1:2008", 16},
+      {"PN-EN-1992-1-1:2008", "Beton wg PN-EN 1992-1-1:2008", "C", NazwyKlas(TablicaBetonuEN), 3,
+       "PN-EN 1992-1-1:2008", 16},
       {"PN-B-03264:2002", "Beton wg PN-B-03264:2002", "B", kKlasyPNB2002, 3, "PN-B-03264:2002", 13},
       {"PN-B-03264:1999", "Beton wg PN-B-03264:1999", "B",
        {"15", "20", "25", "30", "37", "45", "50", "55", "60", "65", "70"}, 3, "PN-B-03264:1999", 12},
@@ -159,19 +167,19 @@ TMaterial RekordBetonu(NormaBetonu n, int klasa, int kruszywo, const WlasnosciMa
 }
 
 namespace {
-// The rows of the common class table that a standard offers, named as its
+// The rows of the common class tables that a standard offers, named as its
 // dialog lists them (the glued laminated classes by their number); the
-// Polish code gives one density, used for both.
-std::vector<KlasaDrewna> KlasyNormy(std::initializer_list<int> kody, bool bezPrefiksu, bool jednaGestosc) {
+// Polish code (its own table) gives one density, used for both.
+std::vector<KlasaDrewna> KlasyNormy(std::initializer_list<int> kody, bool bezPrefiksu, bool polska) {
   std::vector<KlasaDrewna> w;
   for (int k : kody) {
-    const TKlasaDrewna& c = *qd6::KlasaDrewna(k);
+    const TKlasaDrewna& c = polska ? *qd6::KlasaDrewnaPNB(k) : *qd6::KlasaDrewna(k);
     std::string nazwa = c.Nazwa;
     if (bezPrefiksu) {
       nazwa.erase(0, 2);
       if (!nazwa.empty() && nazwa.back() == 'h') nazwa.pop_back();
     }
-    w.push_back({nazwa, c.E0mean, c.Gmean, double(c.rhok), double(jednaGestosc ? c.rhok : c.rhomean)});
+    w.push_back({nazwa, c.E0mean, c.Gmean, double(c.rhok), double(polska ? c.rhok : c.rhomean)});
   }
   return w;
 }
@@ -302,13 +310,21 @@ int RodzinaNormy(const TMaterial& m) {
   }
 }
 
-std::string KlasaBetonu(double E) {
+std::string KlasaBetonu(double E, bool en) {
+  if (en) {
+    for (int kruszywo : {1, 0, 2, 3})
+      for (int k = 1; k <= LiczbaKlasBetonuEN; ++k)
+        if (ModulBetonuEN(BetonEN(k)->Fck, kruszywo) == E) return NazwaBetonuEN(k);
+  } else {
+    for (int k = 1; k <= LiczbaKlasBetonuPNB; ++k)
+      if (ModulBetonuPNB(k) == E) return NazwaBetonuPNB(k);
+  }
   static const std::pair<double, const char*> klasy[] = {
       {27000, "B15"},    {28500, "B20"},    {29900, "B25"},    {31100, "B30"},    {32700, "B37"},
       {34200, "B45"},    {35100, "B50"},    {36000, "B55"},    {36800, "B60"},    {27084, "C12/15"},
       {28607, "C16/20"}, {29961, "C20/25"}, {31475, "C25/30"}, {32836, "C30/37"}, {34076, "C35/45"},
       {35220, "C40/50"}, {36282, "C45/55"}, {37277, "C50/60"}, {38213, "C55/67"}, {39099, "C60/75"},
-      {40742, "C70/85"}, {42245, "C80/95"}, {43630, "C90/100"}};
+      {40742, "C70/85"}, {42245, "C80/95"}, {43630, "C90/105"}};
   for (const auto& [modul, klasa] : klasy)
     if (modul == E) return klasa;
   return "Inny";

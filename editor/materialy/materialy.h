@@ -107,8 +107,12 @@ bool SprawdzWartosciMaterialu(const Edytor& e, const TMaterial& m);
 // 1 EN, 2 the Polish PN-B codes, 0 another kind.
 int RodzinaNormy(const TMaterial& m);
 
-// The concrete class whose modulus (MPa) is exactly E, else "Inny".
-std::string KlasaBetonu(double E);
+// The concrete class whose modulus (MPa) is exactly E, else "Inny": a
+// modulus the editor gives a class of the code in force (`en`: the EN
+// classes with each aggregate, quartzite first; else the PN-B-03264:2002
+// classes), then one it gave before it took the moduli from the codes'
+// tables (the formula values of materials in older tasks).
+std::string KlasaBetonu(double E, bool en);
 
 // --- Commands on the task --------------------------------------------------
 

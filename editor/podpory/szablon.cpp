@@ -98,8 +98,8 @@ TTypPodpory TypZPozycji(const TOpisSlupaSciany& r, TypModeluZadania model) {
 
 int IndeksKlasyBetonu(const Edytor& e, double modul, bool mur) {
   const int n = e.Beton.BetonWgEN ? 14 : 9;
-  for (int k = 0; k < n; ++k)
-    if (std::fabs(ModulSprezystosciBetonu(e, k + 1) - modul) <= 10) return k;
+  const int k = KlasaBetonuZModulu(e, modul, 10);
+  if (k > 0) return k - 1;
   return mur ? n + 1 : n;
 }
 

@@ -98,12 +98,16 @@ TEST_F(Geometria, BarsOfAPlaneFrameWithoutACodeTakeThePlanesAxesAsInTheSolver) {
 }
 
 TEST_F(Geometria, ConcreteModulus) {
+  // EN 1992-1-1 table 3.1: C12/15 27 GPa with quartzite, 1.2 times that
+  // with basalt; PN-B-03264:2002 table 2: B20 29 GPa, B37 32 GPa.
   E().Beton = {true, 1};
-  EXPECT_EQ(ModulSprezystosciBetonu(StanEdytora(), 1), 27084.0);  // 11026 · 20^0.3 = 27084.88, cut
+  EXPECT_EQ(ModulSprezystosciBetonu(StanEdytora(), 1), 27000.0);
   E().Beton.RodzajKruszywa = 0;
-  EXPECT_EQ(ModulSprezystosciBetonu(StanEdytora(), 1), 32501.0);
+  EXPECT_EQ(ModulSprezystosciBetonu(StanEdytora(), 1), 32400.0);
   E().Beton = {false, 1};
-  EXPECT_EQ(ModulSprezystosciBetonu(StanEdytora(), 2), 28500.0);  // 110 · 24^0.3 = 285.40
+  EXPECT_EQ(ModulSprezystosciBetonu(StanEdytora(), 2), 29000.0);
+  EXPECT_EQ(ModulSprezystosciBetonu(StanEdytora(), 5), 32000.0);
+  EXPECT_EQ(ModulSprezystosciBetonu(StanEdytora(), 10), 0.0);
 }
 
 // Circles worked by hand: through (0,0), (2,0), (0,2) the centre is (1, 1);

@@ -24,22 +24,24 @@ double DoubleW(const TRekordPrzekrojuPlik& r, std::size_t offset) {
 
 double Tekst(const Wyniki& w, const TRekordPrzekrojuPlik& r, int i) { return TekstNaLiczbe(w.Liczby, r.TekstyWymiarow[i].Tekst()); }
 
-sekvio::TModulyDrewna Moduly(int klasa) {
-  const TKlasaDrewna* k = KlasaDrewna(klasa);
+// The moduli and density of a part's class as the design takes them.
+sekvio::TModulyDrewna Moduly(const TStanDrewna& d, int klasa) {
+  const TKlasaDrewna* k = KlasaDrewnaProjektu(d, klasa);
   return {k->E0mean, k->E005, k->rhok};
 }
 
 // The γ factor of one joint: rigid over a zero construction length and for
 // glued parts, else by the fasteners of the section.
-double GammaCzesci(const TPrzekrojDrewna& p, double A, int klasaPasa, double d, double s, bool otwory, double L) {
+double GammaCzesci(const TStanDrewna& stan, const TPrzekrojDrewna& p, double A, int klasaPasa, double d, double s,
+                   bool otwory, double L) {
   if (L == 0 || !p.LacznikiMechaniczne) return 1;
-  return sekvio::GammaLaczenia(A, Moduly(klasaPasa), Moduly(p.Klasa2), d, s * 1000, otwory, L,
+  return sekvio::GammaLaczenia(A, Moduly(stan, klasaPasa), Moduly(stan, p.Klasa2), d, s * 1000, otwory, L,
                                p.Ksztalt >= 4 && p.Ksztalt <= 6);
 }
 
 // The jointed section of shapes 2 to 6 by the section program's routine:
 // boards in mm and cm, results back in m.
-bool Zlaczony(TPrzekrojDrewna& p, double L) {
+bool Zlaczony(const TStanDrewna& stan, TPrzekrojDrewna& p, double L) {
   const int k = p.Ksztalt;
   auto deska = [](double h, double b) { return sekvio::DeskaProstokatna(h * 1000, b * 1000); };
   std::array<sekvio::TDeska, 6> cz{};
@@ -64,11 +66,11 @@ bool Zlaczony(TPrzekrojDrewna& p, double L) {
       cz[4] = deska(p.H3, p.B3);
       break;
   }
-  p.Gamma1 = GammaCzesci(p, cz[1].A, p.Klasa1, p.D1, p.S1, p.Otwory1, L);
+  p.Gamma1 = GammaCzesci(stan, p, cz[1].A, p.Klasa1, p.D1, p.S1, p.Otwory1, L);
   p.Gamma3 = 0;
-  if (k >= 3) p.Gamma3 = GammaCzesci(p, k == 3 ? cz[3].A : cz[4].A, p.Klasa3, p.D3, p.S3, p.Otwory3, L);
-  const sekvio::TPrzekrojZlaczony z = sekvio::PrzekrojZlaczony(k, cz, Moduly(p.Klasa1), Moduly(p.Klasa2),
-                                                               Moduly(p.Klasa3), p.Gamma1, p.Gamma3,
+  if (k >= 3) p.Gamma3 = GammaCzesci(stan, p, k == 3 ? cz[3].A : cz[4].A, p.Klasa3, p.D3, p.S3, p.Otwory3, L);
+  const sekvio::TPrzekrojZlaczony z = sekvio::PrzekrojZlaczony(k, cz, Moduly(stan, p.Klasa1), Moduly(stan, p.Klasa2),
+                                                               Moduly(stan, p.Klasa3), p.Gamma1, p.Gamma3,
                                                                p.RozstawWewnetrzny * 1000);
   p.A1 = z.a1 / 100;
   p.A2 = p.A2Przesuniecie = z.a2 / 100;
@@ -203,7 +205,7 @@ bool CzytajPrzekrojDrewna(Wyniki& w, std::int32_t numer, std::int32_t pret) {
   double L = 0;
   const auto& dane = w.Drewno.DaneDrewna;
   if (pret >= 1 && static_cast<std::size_t>(pret) <= dane.size()) L = dane[pret - 1].DlugoscKonstrukcyjna;
-  return Zlaczony(p, L);
+  return Zlaczony(w.Drewno, p, L);
 }
 
 }  // namespace qd6::wyniki

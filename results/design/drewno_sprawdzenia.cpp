@@ -117,7 +117,7 @@ TWytrzymalosciObliczeniowe WytrzymalosciObliczeniowe(Wyniki& w, std::int32_t pre
     f.fck = d.WytrzymalosciDrewna.fck;
     f.fmk = d.WytrzymalosciDrewna.fmk;
     f.fvk = d.WytrzymalosciDrewna.fvk;
-  } else if (const TKlasaDrewna* k = KlasaDrewna(dane.KlasaCzesci1)) {
+  } else if (const TKlasaDrewna* k = KlasaDrewnaProjektu(d, dane.KlasaCzesci1)) {
     f.ftk = k->ft0k;
     f.fck = k->fc0k;
     f.fmk = k->fmk;
@@ -131,12 +131,12 @@ TWytrzymalosciObliczeniowe WytrzymalosciObliczeniowe(Wyniki& w, std::int32_t pre
   f.ftd2 = f.ftd3 = f.ftd;
   f.fmd2 = f.fmd3 = f.fmd;
   f.fvd2 = f.fvd3 = f.fvd;
-  if (const TKlasaDrewna* k = dane.KlasaCzesci2 ? KlasaDrewna(dane.KlasaCzesci2) : nullptr) {
+  if (const TKlasaDrewna* k = dane.KlasaCzesci2 ? KlasaDrewnaProjektu(d, dane.KlasaCzesci2) : nullptr) {
     f.ftd2 = k->ft0k * km / 1.3;
     f.fmd2 = k->fmk * km / 1.3;
     f.fvd2 = k->fvk * km / 1.3;
   }
-  if (const TKlasaDrewna* k = dane.KlasaCzesci3 ? KlasaDrewna(dane.KlasaCzesci3) : nullptr) {
+  if (const TKlasaDrewna* k = dane.KlasaCzesci3 ? KlasaDrewnaProjektu(d, dane.KlasaCzesci3) : nullptr) {
     f.ftd3 = k->ft0k * km / 1.3;
     f.fmd3 = k->fmk * km / 1.3;
     f.fvd3 = k->fvk * km / 1.3;
@@ -412,9 +412,9 @@ void TSprawdzenieDr::ScinanieZeSkrecaniemILaczniki(Wyniki& w) {
   }
   // The force on one fastener of each flange of a mechanically jointed section.
   if (o.M1() && p.Ksztalt >= 2 && p.Ksztalt <= 6 && p.LacznikiMechaniczne) {
-    const TKlasaDrewna* k1 = KlasaDrewna(p.Klasa1);
-    const TKlasaDrewna* k2 = KlasaDrewna(p.Klasa2);
-    const TKlasaDrewna* k3 = KlasaDrewna(p.Klasa3);
+    const TKlasaDrewna* k1 = KlasaDrewnaProjektu(w.Drewno, p.Klasa1);
+    const TKlasaDrewna* k2 = KlasaDrewnaProjektu(w.Drewno, p.Klasa2);
+    const TKlasaDrewna* k3 = KlasaDrewnaProjektu(w.Drewno, p.Klasa3);
     if (k1 && k2 && k3) {
       const double pol = p.Ksztalt >= 4 ? 0.5 : 1.0;
       const double mian = k2->E0mean * p.MomentBezwladnosciEf;

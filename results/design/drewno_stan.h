@@ -215,4 +215,12 @@ struct TStanDrewna {
   TPokazDrewna Pokaz;
 };
 
+// The strengths and moduli of class code k as the design takes them: a
+// PN-B:2000 material is designed with the values of the Polish timber code
+// PN-B-03150:2000, a PN-EN material with those of its own standard
+// (EN 338, EN 14080). Null for a code outside the table.
+inline const TKlasaDrewna* KlasaDrewnaProjektu(const TStanDrewna& d, int k) {
+  return d.DrewnoEN ? KlasaDrewna(k) : KlasaDrewnaPNB(k);
+}
+
 }  // namespace qd6::wyniki

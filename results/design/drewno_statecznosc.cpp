@@ -47,7 +47,7 @@ void WyboczenieDr(Wyniki& w, std::int32_t pret) {
   const TDaneWyboczenia& b = w.Wymiarowanie.DaneWyboczenia;
   TWyboczenieDrewna& W = d.Wyboczenie;
   const int c = (p.Ksztalt >= 2 && p.Ksztalt <= 6) ? dane.KlasaCzesci2 : dane.KlasaCzesci1;
-  const TKlasaDrewna* k = KlasaDrewna(c) ? KlasaDrewna(c) : KlasaDrewna(dane.KlasaCzesci1);
+  const TKlasaDrewna* k = KlasaDrewna(c) ? KlasaDrewnaProjektu(d, c) : KlasaDrewnaProjektu(d, dane.KlasaCzesci1);
   const double beta = (dane.KlasaCzesci1 >= 1 && dane.KlasaCzesci1 <= 20) ? 0.2 : 0.1;
   const double m = p.Ksztalt <= 1 ? 1 - dane.Oslabienie / 100.0 : 1.0;
   W.Ley = b.Mi2 * b.L2;
@@ -99,7 +99,7 @@ double ZwichrzenieDr(Wyniki& w) {
   if (L == 0) L = e.Dlugosc;
   Z = TZwichrzenieDrewna{};
   if (Prostokatny(p.Ksztalt)) {
-    const TKlasaDrewna* k = KlasaDrewna(dane.KlasaCzesci1);
+    const TKlasaDrewna* k = KlasaDrewnaProjektu(d, dane.KlasaCzesci1);
     const double b = p.B2, h = p.H2;
     auto Ld = [&](double bok) {
       return dane.MiejsceObciazenia == 0 ? L + 2 * bok : dane.MiejsceObciazenia == 2 ? L - bok / 2 : L;
@@ -112,7 +112,7 @@ double ZwichrzenieDr(Wyniki& w) {
       Z.LambdaRelMZ = std::sqrt(eg * Z.LdZ * h * d.FmdZ2 / (b * b * kPi * k->E005 * 1000));
     }
   } else if (p.Ksztalt >= 2 && p.Ksztalt <= 4) {
-    const TKlasaDrewna* k = KlasaDrewna(dane.KlasaCzesci2) ? KlasaDrewna(dane.KlasaCzesci2) : KlasaDrewna(dane.KlasaCzesci1);
+    const TKlasaDrewna* k = KlasaDrewna(dane.KlasaCzesci2) ? KlasaDrewnaProjektu(d, dane.KlasaCzesci2) : KlasaDrewnaProjektu(d, dane.KlasaCzesci1);
     Z.LdY = Z.LdZ = L;
     if (k) {
       const double It = p.MomentSkrecania;

@@ -4,22 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "common/klasy_betonu.h"
 #include "common/liczby.h"
 #include "common/liczby_delphi.h"
 
 namespace qd6::zelbet {
-
-const std::array<TKlasaBetonu, 9> TablicaBetonow = {{
-    {"B15", 15, 12, 1.1, 1.6, 8.0, 0.73, 6.7, 27},
-    {"B20", 20, 16, 1.3, 1.9, 10.6, 0.87, 8.9, 29},
-    {"B25", 25, 20, 1.5, 2.2, 13.3, 1.00, 11.1, 30},
-    {"B30", 30, 25, 1.8, 2.6, 16.7, 1.20, 13.9, 31},
-    {"B37", 37, 30, 2.0, 2.9, 20.0, 1.33, 16.7, 32},
-    {"B45", 45, 35, 2.2, 3.2, 23.3, 1.47, 19.4, 34},
-    {"B50", 50, 40, 2.5, 3.5, 26.7, 1.67, 22.2, 35},
-    {"B55", 55, 45, 2.7, 3.8, 30.0, 1.80, 25.0, 36},
-    {"B60", 60, 50, 2.9, 4.1, 33.3, 1.93, 27.8, 37},
-}};
 
 const std::array<TGatunekStali, 16> TablicaStali = {{
     {"A-0 (St0S-b)", 220, 190, 300},
@@ -41,16 +30,17 @@ const std::array<TGatunekStali, 16> TablicaStali = {{
 }};
 
 bool UstawBetonKlasy(int indeks, const std::string& tekstPozycji, TBetonKalkulatora& b) {
-  if (indeks >= 0 && indeks < static_cast<int>(TablicaBetonow.size())) {
-    const TKlasaBetonu& k = TablicaBetonow[static_cast<std::size_t>(indeks)];
-    b.FcCube = k.FcCube * 1000;
-    b.Fck = k.Fck * 1000;
-    b.Fctk = k.Fctk * 1000;
-    b.Fctm = k.Fctm * 1000;
-    b.Fcd = k.Fcd * 1000;
-    b.Fctd = k.Fctd * 1000;
-    b.FcdNiezbr = k.FcdNiezbr * 1000;
-    b.Ecm = k.Ecm * 1.0e6;
+  // fcd* of plain concrete, γc = 1,8, to the one decimal of the class list.
+  auto fcdNiezbr = [](double fck) { return std::round(fck / 1.8 * 10) / 10; };
+  if (const TBetonPNB* k = BetonPNB(indeks + 1)) {
+    b.FcCube = k->FcKostka * 1000;
+    b.Fck = k->Fck * 1000;
+    b.Fctk = k->Fctk * 1000;
+    b.Fctm = k->Fctm * 1000;
+    b.Fcd = k->Fcd * 1000;
+    b.Fctd = k->Fctd * 1000;
+    b.FcdNiezbr = fcdNiezbr(k->Fck) * 1000;
+    b.Ecm = k->Ecm * 1.0e6;
     return true;
   }
   // A class added to the list: "B" and its cube strength in MPa.
@@ -60,9 +50,14 @@ bool UstawBetonKlasy(int indeks, const std::string& tekstPozycji, TBetonKalkulat
   liczba.append(tekstPozycji, 1, std::string::npos);
   double G = 0;
   if (!TryStrToFloat(liczba, G)) return false;
-  const double fck = 0.8 * G;
-  const double fctm = 0.3 * std::pow(fck, 2.0 / 3.0);
-  const double fctk = 0.7 * fctm;
+  double fck = 0.8 * G, fctm = 0.3 * std::pow(fck, 2.0 / 3.0), fctk = 0.7 * fctm;
+  double ecm = 11000.0 * std::pow(fck + 8.0, 0.3);
+  if (const TBetonEN* en = BetonENWgKostki(G)) {
+    fck = en->Fck;
+    fctm = en->Fctm;
+    fctk = en->Fctk005;
+    ecm = en->Ecm * 1000;
+  }
   b.FcCube = G * 1000;
   b.Fck = fck * 1000;
   b.Fctm = fctm * 1000;
@@ -70,7 +65,7 @@ bool UstawBetonKlasy(int indeks, const std::string& tekstPozycji, TBetonKalkulat
   b.Fcd = fck / 1.5 * 1000;
   b.Fctd = fctk / 1.5 * 1000;
   b.FcdNiezbr = fck / 1.8 * 1000;
-  b.Ecm = 11000.0 * std::pow(fck + 8.0, 0.3) * 1000;
+  b.Ecm = ecm * 1000;
   return true;
 }
 

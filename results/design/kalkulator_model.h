@@ -120,12 +120,8 @@ struct TOpcjeKalkulatora {
   int KatKrzyzulcow = 45;                   // SpinEdit6, degrees
 };
 
-// Concrete classes B15..B60 (MPa; Ecm in GPa).
-struct TKlasaBetonu {
-  const char* Nazwa;
-  double FcCube, Fck, Fctk, Fctm, Fcd, Fctd, FcdNiezbr, Ecm;
-};
-extern const std::array<TKlasaBetonu, 9> TablicaBetonow;
+// The concrete classes of the class list are B15..B60 of the PN-B table
+// (TablicaBetonuPNB, common/klasy_betonu.h).
 
 // Reinforcing steel grades (MPa).
 struct TGatunekStali {
@@ -135,8 +131,13 @@ struct TGatunekStali {
 extern const std::array<TGatunekStali, 16> TablicaStali;
 
 // Concrete of the class item `indeks` of the class list (`tekstPozycji` is the
-// item text, used for a class added beyond the nine, e.g. "B40"). AlfaC is
-// not touched. False when the added item's number cannot be read.
+// item text, used for a class added beyond the nine, e.g. "B40"): the row of
+// PN-B-03264:2002 table 2, fcd* = fck/1,8 to one decimal as the list gives
+// it. An added item of an EN class above C50/60 (its cube strength, "B67")
+// takes fck, fctk, fctm and Ecm from EN 1992-1-1 table 3.1, any other added
+// strength G the rule fck = 0,8·G; both then fcd = fck/1,5, fctd = fctk/1,5,
+// fcd* = fck/1,8. AlfaC is not touched. False when the added item's number
+// cannot be read.
 bool UstawBetonKlasy(int indeks, const std::string& tekstPozycji, TBetonKalkulatora& beton);
 // Steel of grade `indeks`; 16 or more leaves the record unchanged.
 void UstawStal(int indeks, TStalZbrojeniowa& rekord);

@@ -133,10 +133,12 @@ void TFormStalPow::UstawEtykieteFy() {
   }
   UstawWytrzymalosciEN(w_, s, g, 0);
   const auto& T = s.TablicaWytrzymalosci;
+  // The thickness that ends the first band of the grade's table.
+  const double granica = T[0][0];
   std::string t;
-  if (gruboscMin_ * 1000 >= 16)
+  if (gruboscMin_ * 1000 > granica)
     t = FormatujLiczbe(w_.Liczby, 0, T[1][1]);
-  else if (gruboscMax_ * 1000 > 16)
+  else if (gruboscMax_ * 1000 > granica)
     t = FormatujLiczbe(w_.Liczby, 0, T[0][1]) + "/" + FormatujLiczbe(w_.Liczby, 0, T[1][1]);
   else
     t = FormatujLiczbe(w_.Liczby, 0, T[0][1]);

@@ -29,11 +29,15 @@ constexpr WierszTablicy TablicaPN[] = {
     {27, 27, 100, 235, 100, 235, 100, 235}, {28, 28, 100, 280, 100, 280, 100, 280},
 };
 
-// PN-EN 1993-1-1: yield strength fy by thickness band.
+// PN-EN 1993-1-1 table 3.1: the nominal yield strength fy for t ≤ 40 mm
+// and for 40 mm < t ≤ 80 mm (S235, S275, S355, S450 of EN 10025-2, S420 of
+// EN 10025-3/-4, S460M of EN 10025-4, S460Q of EN 10025-6). The table ends
+// at 80 mm, so a thicker wall is refused as outside it; the third band
+// repeats the second.
 constexpr WierszTablicy TablicaEN[] = {
-    {1, 1, 16, 235, 40, 215, 100, 215}, {2, 2, 16, 275, 40, 255, 100, 255}, {3, 3, 16, 355, 40, 335, 100, 335},
-    {4, 4, 16, 420, 30, 390, 50, 390},  {5, 5, 16, 440, 30, 410, 50, 410},  {6, 6, 16, 450, 30, 430, 50, 430},
-    {7, 7, 16, 460, 30, 440, 50, 440},
+    {1, 1, 40, 235, 80, 215, 80, 215}, {2, 2, 40, 275, 80, 255, 80, 255}, {3, 3, 40, 355, 80, 335, 80, 335},
+    {4, 4, 40, 420, 80, 390, 80, 390}, {5, 5, 40, 440, 80, 410, 80, 410}, {6, 6, 40, 460, 80, 430, 80, 430},
+    {7, 7, 40, 460, 80, 440, 80, 440},
 };
 
 void Wypelnij(TStanStali& s, const WierszTablicy& w) {

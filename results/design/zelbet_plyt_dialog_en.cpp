@@ -601,7 +601,8 @@ void TFormDaneZelbEN::PokazBeton() {
   if (nazwa.find("Inny") == std::string::npos) {
     const std::size_t c = nazwa.find('C'), u = nazwa.find('/');
     if (c != std::string::npos) z.Fck = TekstNaLiczbe(w.Liczby, nazwa.substr(c + 1, 2));
-    if (u != std::string::npos) z.WytrzKlasy = TekstNaLiczbe(w.Liczby, nazwa.substr(u + 1, 2));
+    // The cube strength is the whole number after "/" (C90/105: 105).
+    if (u != std::string::npos) z.WytrzKlasy = std::atof(nazwa.c_str() + u + 1);
   } else {
     (void)PytajFck();
   }
@@ -752,6 +753,9 @@ bool TFormDaneZelbEN::PrzepiszDaneZelb() {
       }
     if (podniesione) Komunikat(w, "INFORMACJA", "Zwiększono niektóre otulenia");
   }
+  const double c[4] = {z.Otulina[0], z.Otulina[1], z.Otulina[2], z.Otulina[3]};
+  const double fi[4] = {z.Srednica[0], z.Srednica[1], z.Srednica[2], z.Srednica[3]};
+  OstrzezOWarstwachWJednymMiejscu(w, c, fi);
   z.Ekspert = CheckBoxEx.Checked() ? 1 : 0;
   if (z.FctEff == 0) z.FctEff = static_cast<float>(z.Fctm);
   return true;

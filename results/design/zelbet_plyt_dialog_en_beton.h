@@ -11,7 +11,8 @@ namespace qd6::wyniki {
 // From fck (MPa, the set's class strength) and the set's cement class,
 // age t at loading (days), kt, αcc, αct, aggregate kind, design situation
 // and the national choice: fcm, fctm, fcm(t), fck(t), fctm(t), fcd, fctd
-// and Ecm (whole MPa) of the set. αcc and αct of 0 become 1. A
+// and Ecm (whole MPa) of the set. fctm, fctk,0,05 and Ecm at 28 days are
+// those of the class in table 3.1 (common/klasy_betonu.h). αcc and αct of 0 become 1. A
 // non-positive fck or age leaves the set unchanged.
 void WytrzymalosciBetonuEN(TZbrojenieObszaru& z, double fck);
 

@@ -13,6 +13,7 @@
 #include "common/komunikat.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
+#include "results/design/zelbet_plyt_dialogi_wspolne.h"
 
 namespace qd6::wyniki {
 
@@ -158,6 +159,9 @@ void TPozarDanych::OtulinaPozarowa() {
     } else {
       z.Otulina[k] = z.OtulinaMin[k];
     }
+    // The inner bottom layer lies on the outer one, not at its depth.
+    if (k == 1)
+      z.Otulina[1] = OtulinaWarstwyWewnetrznej(z.Otulina[1], z.Otulina[0], TekstNaLiczbe(w_.Liczby, fi_[0]->Text()));
     otulina_[k]->SetText(FormatujLiczbe(w_.Liczby, 0, z.Otulina[k]) + " mm");
   }
 }

@@ -254,8 +254,8 @@ void TFormDaneZelbEN::PokazWarstwy() {
     for (int k = 0; k < 4; ++k) z.Otulina[k] = z.OtulinaMin[k];
   }
   for (int k = 0; k < 4; ++k) {
-    const double o = z.OtulinaMin[k] > 0 && z.OtulinaMin[k] < z.Otulina[k] ? z.Otulina[k] : z.OtulinaMin[k];
-    otulina_[k]->SetText(FormatujLiczbe(w_.Liczby, 0, o) + " mm");
+    const bool wlasna = z.OtulinaMin[k] > 0 && z.OtulinaMin[k] < z.Otulina[k];
+    otulina_[k]->SetText(FormatujLiczbe(w_.Liczby, 0, wlasna ? z.Otulina[k] : PropozycjaOtuliny(w_, otulina_, fi_, k, z.OtulinaMin[k])) + " mm");
   }
 }
 
@@ -359,6 +359,7 @@ void TFormDaneZelbEN::SrednicaZmiana(int k) {
   const double fi = TekstNaLiczbe(w_.Liczby, fi_[k]->Text());
   const double c = TekstNaLiczbe(w_.Liczby, otulina_[k]->Text());
   if (fi > c - z.OdchylkaCdev) otulina_[k]->SetText(FormatujLiczbe(w_.Liczby, 0, fi + z.OdchylkaCdev) + " mm");
+  PrzesunWarstweWewnetrzna(w_, otulina_, fi_, k);
   SpeedButtonDolne.SetVisible(ComboBoxFiDx.Text() != ComboBoxFiDy.Text());
   SpeedButtonGorne.SetVisible(ComboBoxFiGx.Text() != ComboBoxFiGy.Text());
   if (WarstwaMiejsca(k)) {
@@ -417,7 +418,8 @@ void TFormDaneZelbEN::SpeedButtonOtulClick() {
   (void)PokazOtuleniaPlyty(w_, p.X + 50, p.Y + 50);
   ComboBoxBet.SetItemIndex(z.Beton - 1);
   ComboBoxDKrusz.SetItemIndex(std::min<int>(z.Kruszywo, 4));
-  for (int k = 0; k < 4; ++k) otulina_[k]->SetText(FormatujLiczbe(w_.Liczby, 0, z.OtulinaMin[k]) + " mm");
+  for (int k = 0; k < 4; ++k)
+    otulina_[k]->SetText(FormatujLiczbe(w_.Liczby, 0, PropozycjaOtuliny(w_, otulina_, fi_, k, z.OtulinaMin[k])) + " mm");
   EditGoraEks.SetText(NazwyEkspozycji[std::min<int>(z.EkspozycjaGora, 10)]);
   EditDolEks.SetText(NazwyEkspozycji[std::min<int>(z.EkspozycjaDol, 10)]);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&EditGoraEks, &EditDolEks, &Label16, &Label17})
@@ -434,7 +436,8 @@ void TFormDaneZelbEN::SpeedButtonOtulClick() {
 void TFormDaneZelbEN::PokazOtuleniaMinimalne() {
   const TZbrojenieObszaru& z = Z();
   for (int k = 0; k < 4; ++k)
-    if (z.Otulina[k] < z.OtulinaMin[k]) otulina_[k]->SetText(FormatujLiczbe(w_.Liczby, 0, z.OtulinaMin[k]) + " mm");
+    if (z.Otulina[k] < z.OtulinaMin[k])
+      otulina_[k]->SetText(FormatujLiczbe(w_.Liczby, 0, PropozycjaOtuliny(w_, otulina_, fi_, k, z.OtulinaMin[k])) + " mm");
 }
 
 // ---- the bar layout ----

@@ -541,11 +541,21 @@ void TFormDaneZelb::PoliczOtulenia(int warstwa) {
   const double dc = TekstNaLiczbe(w_.Liczby, EditDc.Text());
   const bool fundament = ComboBoxObiekt.ItemIndex() == 2;
   for (int k = 0; k < 4; ++k) {
-    if (warstwa != 0 && warstwa != k + 1) continue;
+    // An outer layer's cover moves the proposal of the inner layer on it.
+    if (warstwa != 0 && warstwa != k + 1 && !(WarstwaWewnetrzna(k) && warstwa == k)) continue;
     const double fi = TekstNaLiczbe(w_.Liczby, fi_[k]->Text());
     s.OtulinaNominalna[k] = OtulinaNominalnaPNB(klasa, z.Beton, fi, ComboBoxDKrusz.ItemIndex(), fundament && k < 2,
                                                 ComboBoxPod.ItemIndex(), dc);
-    otulina_[k]->SetText(Mm(w_, s.OtulinaNominalna[k] > z.Otulina[k] ? s.OtulinaNominalna[k] : z.Otulina[k]));
+    // A stored cover above the nominal one is the engineer's and stays;
+    // otherwise the dialog proposes the nominal cover, for an inner layer
+    // on the bars of the outer one.
+    double c = s.OtulinaNominalna[k];
+    if (z.Otulina[k] > c)
+      c = z.Otulina[k];
+    else if (WarstwaWewnetrzna(k))
+      c = OtulinaWarstwyWewnetrznej(c, TekstNaLiczbe(w_.Liczby, otulina_[k - 1]->Text()),
+                                    TekstNaLiczbe(w_.Liczby, fi_[k - 1]->Text()));
+    otulina_[k]->SetText(Mm(w_, c));
   }
 }
 
@@ -1128,6 +1138,15 @@ void TFormDaneZelb::OtulinyPozarowe(int warstwa) {
   }
 }
 
+void TFormDaneZelb::OstrzezOWarstwach() {
+  double c[4], fi[4];
+  for (int k = 0; k < 4; ++k) {
+    c[k] = TekstNaLiczbe(w_.Liczby, otulina_[k]->Text());
+    fi[k] = TekstNaLiczbe(w_.Liczby, fi_[k]->Text());
+  }
+  OstrzezOWarstwachWJednymMiejscu(w_, c, fi);
+}
+
 void TFormDaneZelb::ButtonOKClick() {
   TStanZelbetuPlyt& s = S();
   s.DefiniowanieMiejsca = false;
@@ -1140,6 +1159,7 @@ void TFormDaneZelb::ButtonOKClick() {
     return;
   }
   s.ZachowajDanePunktow = CheckBoxUsun.Visible() && !CheckBoxUsun.Checked();
+  OstrzezOWarstwach();
   ZapiszDaneZelb();
   s.Menu.IkonyWezlow = false;
   s.BiezaceMiejsca = {std::max(1, s.NrMiejsca)};
@@ -1150,6 +1170,7 @@ void TFormDaneZelb::ButtonOKClick() {
 void TFormDaneZelb::SpeedButtonObliczClick() {
   TStanZelbetuPlyt& s = S();
   s.PoliczonoWOknie = true;
+  OstrzezOWarstwach();
   ZapiszDaneZelb();
   WlaczTrybZelbetu(s);
   ZaznaczObwiedniePoZestawie(w_);

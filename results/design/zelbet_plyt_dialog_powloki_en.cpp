@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "common/klasy_betonu.h"
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
@@ -401,7 +402,7 @@ void TFormDaneZelbO_EN::FormActivate() {
   }
   // The concrete: the classes, the strength of the element's material.
   ComboBoxBet.Items().Clear();
-  for (const char* k : KlasyBetonuEN) ComboBoxBet.Items().Add(std::string("C") + k);
+  for (int k = 1; k <= LiczbaKlasBetonuEN; ++k) ComboBoxBet.Items().Add(NazwaBetonuEN(k));
   ComboBoxBet.Items().Add("Inny");
   ComboBoxRysa.SetItemIndex(1);
   TMaterial mat{};
@@ -507,7 +508,8 @@ void TFormDaneZelbO_EN::FormActivate() {
   for (int k = 0; k < 4; ++k) UstawSrednice(*fi_[k], z.Srednica[k]);
   // The covers: the stored cover when the required one is below it.
   for (int k = 0; k < 4; ++k) {
-    const double c = z.OtulinaMin[k] > 0 && z.OtulinaMin[k] < z.Otulina[k] ? z.Otulina[k] : z.OtulinaMin[k];
+    const bool wlasna = z.OtulinaMin[k] > 0 && z.OtulinaMin[k] < z.Otulina[k];
+    const double c = wlasna ? z.Otulina[k] : PropozycjaOtuliny(w, otulina_, fi_, k, z.OtulinaMin[k]);
     otulina_[k]->SetText(FormatujLiczbe(w.Liczby, 0, c) + " mm");
   }
   // The membrane minima as stored.
@@ -616,6 +618,9 @@ void TFormDaneZelbO_EN::PobierzDaneZelb() {
       }
     if (podniesione) Komunikat(w, "INFORMACJA", "Zwiększono niektóre otulenia");
   }
+  const double c[4] = {z.Otulina[0], z.Otulina[1], z.Otulina[2], z.Otulina[3]};
+  const double fi[4] = {z.Srednica[0], z.Srednica[1], z.Srednica[2], z.Srednica[3]};
+  OstrzezOWarstwachWJednymMiejscu(w, c, fi);
   z.Ekspert = CheckBoxEx.Checked() ? 1 : 0;
   if (z.FctEff == 0) z.FctEff = static_cast<float>(z.Fctm);
 }

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/klasy_betonu.h"
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
@@ -220,6 +221,7 @@ void TFormDaneZelbO_EN::SrednicaZmiana(int k) {
   const double fi = TekstNaLiczbe(w_.Liczby, fi_[k]->Text());
   const double c = TekstNaLiczbe(w_.Liczby, otulina_[k]->Text());
   if (fi > c - z.OdchylkaCdev) otulina_[k]->SetText(FormatujLiczbe(w_.Liczby, 0, fi + z.OdchylkaCdev) + " mm");
+  PrzesunWarstweWewnetrzna(w_, otulina_, fi_, k);
 }
 
 void TFormDaneZelbO_EN::OtulinaEnter(int k) {
@@ -253,7 +255,7 @@ void TFormDaneZelbO_EN::KruszywoZmiana() {
   PrzeliczOtulenia();
   for (int k = 0; k < 4; ++k)
     if (z.Otulina[k] < z.OtulinaMin[k])
-      otulina_[k]->SetText(FormatujLiczbe(w_.Liczby, 0, z.OtulinaMin[k]) + " mm");
+      otulina_[k]->SetText(FormatujLiczbe(w_.Liczby, 0, PropozycjaOtuliny(w_, otulina_, fi_, k, z.OtulinaMin[k])) + " mm");
 }
 
 // The sides' covers (gX, gY of the (+) side, dX, dY of the (−) side), the
@@ -279,8 +281,9 @@ void TFormDaneZelbO_EN::OtulClick() {
   ComboBoxBet.SetItemIndex(std::clamp<int>(z.Beton, 1, 15) - 1);
   ComboBoxDKrusz.SetItemIndex(std::min<int>(z.Kruszywo, 4));
   wczytywanie_ = w;
-  if (z.Beton >= 1 && z.Beton <= 14) z.Fck = std::atof(std::string(KlasyBetonuEN[z.Beton - 1]).substr(0, 2).c_str());
-  for (int k = 0; k < 4; ++k) otulina_[k]->SetText(FormatujLiczbe(w_.Liczby, 0, z.OtulinaMin[k]) + " mm");
+  if (const TBetonEN* b = BetonEN(z.Beton)) z.Fck = b->Fck;
+  for (int k = 0; k < 4; ++k)
+    otulina_[k]->SetText(FormatujLiczbe(w_.Liczby, 0, PropozycjaOtuliny(w_, otulina_, fi_, k, z.OtulinaMin[k])) + " mm");
   EditGoraEks.SetText(NazwyEkspozycji[std::min<int>(z.EkspozycjaGora, 10)]);
   EditDolEks.SetText(NazwyEkspozycji[std::min<int>(z.EkspozycjaDol, 10)]);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&EditGoraEks, &EditDolEks, &Label16, &Label17})

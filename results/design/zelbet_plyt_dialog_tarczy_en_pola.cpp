@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/klasy_betonu.h"
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
@@ -353,7 +354,7 @@ void TFormDaneZelbT_EN::OtulClick() {
   wczytywanie_ = true;
   if (ComboBoxBet.Items().Count() > 0) {
     ComboBoxBet.SetItemIndex(std::clamp<int>(z.Beton, 1, 15) - 1);
-    if (z.Beton >= 1 && z.Beton <= 14) z.Fck = TekstNaLiczbe(w_.Liczby, std::string(KlasyBetonuEN[z.Beton - 1]).substr(0, 2));
+    if (const TBetonEN* b = BetonEN(z.Beton)) z.Fck = b->Fck;
   }
   CheckBoxRysa.SetChecked(false);
   wczytywanie_ = w;

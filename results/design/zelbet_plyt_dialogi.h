@@ -173,6 +173,8 @@ class TFormDaneZelb : public ui::Form {
   void OpisStali(int k);
   void OtulinaEnter(int k);
   void OtulinaKrok(int k, bool wGore);
+  // The warning when the covers put the two layers of a face in one place.
+  void OstrzezOWarstwach();
   void DcZmieniony();
   void UstawDc(double v);
   void AlfaZmiana(bool cc);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/klasy_betonu.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "common/rekordy_obciazen.h"
@@ -330,7 +331,7 @@ void PokazWytrzymalosciBetonu(const Wyniki& w, const EtykietyBetonu& e) {
   e.Fck.SetCaption("fck: " + FormatujWartosc(u, 2, 15, 2, z.Fck));
   e.Fcd.SetCaption("fcd: " + FormatujWartosc(u, 2, 15, 2, z.Fcd));
   e.Fctm.SetCaption("fctm: " + FormatujWartosc(u, 2, 15, 2, z.Fctm));
-  e.Fctk.SetCaption("fctk: " + FormatujWartosc(u, 2, 15, 2, 0.7 * z.Fctm));
+  e.Fctk.SetCaption("fctk: " + FormatujWartosc(u, 2, 15, 2, WartosciBetonuEN(z.Fck).Fctk));
 }
 
 void PokazUsunZadane(Wyniki& w, ui::CheckBox& usun, ui::SpeedButton& pamiec, ui::SpeedButton* pomoc) {
@@ -359,6 +360,44 @@ int MnoznikPrzypadku(int mnoznik, bool staly) {
   if (mnoznik == 135 && !staly) return 150;
   if (mnoznik == 150 && staly) return 135;
   return mnoznik;
+}
+
+double OtulinaWarstwyWewnetrznej(double wlasna, double otulinaZewnetrznej, double fiZewnetrznej) {
+  return std::max(wlasna, otulinaZewnetrznej + fiZewnetrznej);
+}
+
+double PropozycjaOtuliny(const Wyniki& w, const std::array<ui::Edit*, 4>& otuliny,
+                         const std::array<ui::ComboBox*, 4>& srednice, int k, double minimum) {
+  if (!WarstwaWewnetrzna(k)) return minimum;
+  const std::size_t z = static_cast<std::size_t>(k - 1);
+  return OtulinaWarstwyWewnetrznej(minimum, TekstNaLiczbe(w.Liczby, otuliny[z]->Text()),
+                                   TekstNaLiczbe(w.Liczby, srednice[z]->Text()));
+}
+
+void PrzesunWarstweWewnetrzna(const Wyniki& w, const std::array<ui::Edit*, 4>& otuliny,
+                              const std::array<ui::ComboBox*, 4>& srednice, int k) {
+  if (k != 0 && k != 2) return;
+  const std::size_t z = static_cast<std::size_t>(k), i = z + 1;
+  const double c = TekstNaLiczbe(w.Liczby, otuliny[z]->Text()), fi = TekstNaLiczbe(w.Liczby, srednice[z]->Text());
+  const double ci = TekstNaLiczbe(w.Liczby, otuliny[i]->Text());
+  if (ci >= c && ci < c + fi) otuliny[i]->SetText(FormatujLiczbe(w.Liczby, 0, c + fi) + " mm");
+}
+
+bool WarstwyWJednymMiejscu(double c1, double fi1, double c2, double fi2) {
+  // Bars that only touch (one layer starting where the other ends) are two
+  // layers; a hundredth of a millimetre absorbs the typed and shown values.
+  constexpr double luz = 0.01;
+  return c1 + fi1 - c2 > luz && c2 + fi2 - c1 > luz;
+}
+
+void OstrzezOWarstwachWJednymMiejscu(Wyniki& w, const double (&otuliny)[4], const double (&srednice)[4]) {
+  static const char* const nazwy[4] = {"dX", "dY", "gX", "gY"};
+  for (int z = 0; z < 4; z += 2) {
+    const int k = z + 1;
+    if (!WarstwyWJednymMiejscu(otuliny[z], srednice[z], otuliny[k], srednice[k])) continue;
+    Komunikat(w, "UWAGA", std::string("Warstwy ") + nazwy[z] + " i " + nazwy[k] + " leżą w jednym miejscu",
+              std::string("(otulenie ") + nazwy[k] + " co najmniej " + Mm(w, otuliny[z] + srednice[z]) + ")");
+  }
 }
 
 }  // namespace qd6::wyniki

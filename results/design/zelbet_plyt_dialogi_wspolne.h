@@ -2,6 +2,7 @@
 // What the PN-B data dialogs of plates and walls share: numbers with their
 // units, the variant list of the load basis, the checks of the envelope
 // kinds, and the preference file buttons.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -107,9 +108,36 @@ void PokazUsunZadane(Wyniki& w, ui::CheckBox& usun, ui::SpeedButton& pamiec, ui:
 void PodlaczPamiecUsunZadane(ui::CheckBox& usun, ui::SpeedButton& pamiec);
 // The concrete values of the current EN set in the labels of a data
 // dialog: "Ecm:" without decimals, "fck: ", "fcd: ", "fctm: " and "fctk: "
-// (0,7 fctm) with two, each in MPa.
+// (fctk,0,05 of the class) with two, each in MPa.
 struct EtykietyBetonu {
   ui::Label &Ecm, &Fck, &Fcd, &Fctm, &Fctk;
 };
 void PokazWytrzymalosciBetonu(const Wyniki& w, const EtykietyBetonu& e);
+
+// The two layers of one face of a plate or a shell (dX and dY below, gX and
+// gY above) cannot lie at one depth: the X bars are the outer layer and the
+// Y bars lie on them. The cover a data dialog proposes for an inner layer
+// (dY, gY) is therefore the outer layer's cover plus the outer bar, or the
+// inner layer's own proposal when that is more (mm).
+inline bool WarstwaWewnetrzna(int k) { return k == 1 || k == 3; }
+double OtulinaWarstwyWewnetrznej(double wlasna, double otulinaZewnetrznej, double fiZewnetrznej);
+// The cover a dialog proposes for layer k from its minimum: for an inner
+// layer as above, with the outer layer's cover and bar as its cover edit
+// and diameter list show them.
+double PropozycjaOtuliny(const Wyniki& w, const std::array<ui::Edit*, 4>& otuliny,
+                         const std::array<ui::ComboBox*, 4>& srednice, int k, double minimum);
+// After the bar of the outer layer k (dX, gX) changed: an inner layer whose
+// cover lies inside the outer bars moves onto them; one that the engineer
+// put outside them keeps its cover.
+void PrzesunWarstweWewnetrzna(const Wyniki& w, const std::array<ui::Edit*, 4>& otuliny,
+                              const std::array<ui::ComboBox*, 4>& srednice, int k);
+// Whether the bars of two layers of one face, covers c and diameters fi
+// (mm), take up the same place: their depths overlap.
+bool WarstwyWJednymMiejscu(double c1, double fi1, double c2, double fi2);
+// The warning of a data dialog before its design runs, for each face whose
+// two layers the covers and diameters (dX, dY, gX, gY) put in one place:
+// "UWAGA" "Warstwy dX i dY leżą w jednym miejscu" / "(otulenie dY co
+// najmniej " the outer cover + its bar " mm)". The set is stored and
+// designed all the same, as after the dialog's other warnings.
+void OstrzezOWarstwachWJednymMiejscu(Wyniki& w, const double (&otuliny)[4], const double (&srednice)[4]);
 }  // namespace qd6::wyniki

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/klasy_betonu.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/plik_tekstowy.h"
@@ -360,7 +361,7 @@ void NaglowekZbrojeniaPlyty(Wyniki& w, const TZbrojenieObszaru& R, const std::st
                                      (en ? "   fctm:  " + F(w, 2, R.Fctm) : "   fctd :  " + F(w, 2, R.Fctd)) + " MPa");
   DodajWierszListy(w.BuforListy, Dopelnij40(en ? "" : L(w, " Odchyłka otulenia") + " dc: " + G4(w, R.DeltaC) + " mm") +
                                      L(w, "Wytrzymałość") +
-                                     (en ? "   fctk:  " + F(w, 2, 0.7 * R.Fctm) : "   fctd*:  " + F(w, 2, R.FctdG)) + " MPa");
+                                     (en ? "   fctk:  " + F(w, 2, WartosciBetonuEN(R.Fck).Fctk) : "   fctd*:  " + F(w, 2, R.FctdG)) + " MPa");
   if (en) {
     if (R.SkurczX || R.SkurczY) DodajWierszListy(w.BuforListy, " ");
     if (R.SkurczX) DodajWierszListy(w.BuforListy, " Wpływ naprężeń od skurczu i/lub temperatury dla kierunku X");

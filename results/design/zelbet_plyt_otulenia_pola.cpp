@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "common/klasy_betonu.h"
 #include "common/komunikat.h"
 #include "results/projekt_miejsca.h"
 #include "results/wyniki.h"
@@ -121,7 +122,7 @@ bool ProponujKlaseBetonu(Wyniki& w, ui::ComboBox& lista, int zapisana, bool& wcz
   TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
   const int min = MinimalnaKlasaBetonu(std::max(lista.ItemIndex(), 0));
   if (min == 0 || z.Beton >= min) return true;
-  if (Komunikat(w, "PYTANIE", std::string("Zamienić beton na C") + KlasyBetonuEN[min - 1] + "?", "", "Tak", "Nie")) {
+  if (Komunikat(w, "PYTANIE", "Zamienić beton na " + NazwaBetonuEN(min) + "?", "", "Tak", "Nie")) {
     z.Beton = static_cast<std::uint8_t>(min);
     return true;
   }
@@ -132,7 +133,7 @@ bool ProponujKlaseBetonu(Wyniki& w, ui::ComboBox& lista, int zapisana, bool& wcz
 }
 
 std::string NazwaBetonuZestawu(int beton) {
-  return beton >= 1 && beton <= 14 ? std::string("C") + KlasyBetonuEN[beton - 1] : std::string("Inny");
+  return BetonEN(beton) ? NazwaBetonuEN(beton) : std::string("Inny");
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/klasy_betonu.h"
 #include "common/liczby.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rodzaj_obliczen.h"
@@ -69,9 +70,9 @@ namespace {
 void UzupelnijWytrzymalosci(Wyniki& w, TZbrojenieObszaru& z) {
   const TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (NormaENZelbetu(w))
-    WytrzymalosciEN(z, TekstNaLiczbe(w.Liczby, EtykietaKlasyBetonu(true, z.Beton)));
+    WytrzymalosciEN(z, BetonEN(z.Beton) ? BetonEN(z.Beton)->Fck : 0);
   else
-    WytrzymalosciPNB(z, z.Beton >= 1 && z.Beton < KlasaInnegoBetonu(s.MaterialBetonEN) ? TekstNaLiczbe(w.Liczby, EtykietaKlasyBetonu(false, z.Beton)) : z.WytrzKlasy,
+    WytrzymalosciPNB(z, z.Beton >= 1 && z.Beton < KlasaInnegoBetonu(s.MaterialBetonEN) ? KostkaKlasyBetonu(s.MaterialBetonEN, z.Beton) : z.WytrzKlasy,
                      z.Beton >= KlasaInnegoBetonu(s.MaterialBetonEN), s.ModulBetonuMaterialu);
 }
 

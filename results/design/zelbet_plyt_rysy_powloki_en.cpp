@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/klasy_betonu.h"
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
@@ -281,7 +282,7 @@ void TFormRysyPowEN::FormActivate() {
   SpeedButtonUsunDodane.SetVisible(oznaczony);
   if (K == 1) SpeedButtonUsunDodane.SetCaption("Usuń wariant do rys");
   // 2.
-  GroupBoxBet.SetCaption(" Wytrzymałość betonu C" + (z.Beton >= 1 && z.Beton <= 14 ? std::string(KlasyBetonuEN[z.Beton - 1]) : std::string("Inny")) + " ");
+  GroupBoxBet.SetCaption(" Wytrzymałość betonu C" + (BetonEN(z.Beton) ? std::string(BetonEN(z.Beton)->Nazwa) : std::string("Inny")) + " ");
   // 3. The set's crack record.
   const PlikZadania rys = PlikOdczytu();
   TRysaPlyty r{};

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/klasy_betonu.h"
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
@@ -254,7 +255,7 @@ bool DaneDoScinania(Wyniki& w) {
   TDaneScinania& d = s.DaneScinania;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
   d.Fcd = z.Fcd;
-  d.Fck = z.Fck != 0 ? z.Fck : 0.8 * z.WytrzKlasy;
+  d.Fck = z.Fck != 0 ? z.Fck : FckWgKostki(z.WytrzKlasy);
   d.Ni = 0.6 * (1 - d.Fck / 250);
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
   TFormScinanie f(w);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/klasy_betonu.h"
 #include "common/liczby.h"
 #include "results/design/zelbet_plyt_dialog_en_beton.h"
 #include "results/wyniki.h"
@@ -74,26 +75,32 @@ std::string KlasaGatunkuPNB(int wiersz) {
   return "-/";
 }
 
-namespace {
-const char* const kKlasyEN[14] = {"12/15", "16/20", "20/25", "25/30", "30/37", "35/45", "40/50",
-                                  "45/55", "50/60", "55/67", "60/75", "70/85", "80/95", "90/105"};
-const char* const kKlasyPNB[9] = {"15", "20", "25", "30", "37", "45", "50", "55", "60"};
-}  // namespace
-
 std::vector<std::string> KlasyBetonu(bool en) {
   std::vector<std::string> l;
   if (en)
-    for (const char* k : kKlasyEN) l.push_back(std::string("C") + k);
+    for (int k = 1; k <= LiczbaKlasBetonuEN; ++k) l.push_back(NazwaBetonuEN(k));
   else
-    for (const char* k : kKlasyPNB) l.push_back(std::string("B") + k);
+    for (int k = 1; k <= LiczbaKlasBetonuPNB; ++k) l.push_back(NazwaBetonuPNB(k));
   l.push_back("Inny");
   return l;
 }
 
 std::string EtykietaKlasyBetonu(bool en, int beton) {
-  if (beton < 1) return "";
-  if (en) return beton <= 14 ? kKlasyEN[beton - 1] : "";
-  return beton <= 9 ? kKlasyPNB[beton - 1] : "";
+  if (en) {
+    const TBetonEN* b = BetonEN(beton);
+    return b ? b->Nazwa : "";
+  }
+  const TBetonPNB* b = BetonPNB(beton);
+  return b ? b->Nazwa : "";
+}
+
+double KostkaKlasyBetonu(bool en, int beton) {
+  if (en) {
+    const TBetonEN* b = BetonEN(beton);
+    return b ? b->FckKostka : 0;
+  }
+  const TBetonPNB* b = BetonPNB(beton);
+  return b ? b->FcKostka : 0;
 }
 
 double WytrzymaloscKlasy(const Wyniki& w, const std::string& klasa) {
@@ -130,27 +137,38 @@ void WytrzymalosciPNB(TZbrojenieObszaru& z, double n, bool inny, double modulMat
   if (n == 0) return;
   if (z.AlfaCC == 0) z.AlfaCC = 1;
   if (z.AlfaCT == 0) z.AlfaCT = 1;
-  z.Fck = 0.8 * n;
+  // A listed class takes the code's table; only a concrete "Inny", given by
+  // its guaranteed strength, has its values derived from that strength.
+  TWartosciBetonu b;
+  const bool zTablicy = !inny && WartosciBetonuWgKostki(n, b);
+  if (!zTablicy) {
+    b.Fck = 0.8 * n;
+    b.Fctm = 0.3 * std::pow(b.Fck, 2.0 / 3.0);
+    b.Fctk = 0.7 * b.Fctm;
+  }
+  z.Fck = b.Fck;
   z.Fcm = z.Fck + 8;
-  z.Fctm = 0.3 * std::pow(z.Fck, 2.0 / 3.0);
-  const double fctk = 0.7 * z.Fctm;
+  z.Fctm = b.Fctm;
   const bool trwala = z.Sytuacja == 1;
   const double gc = trwala ? 1.5 : 1.3, gcG = trwala ? 1.8 : 1.6;
   z.Fcd = z.AlfaCC * z.Fck / gc;
-  z.Fctd = z.AlfaCT * fctk / gc;
+  z.Fctd = z.AlfaCT * b.Fctk / gc;
   z.FcdG = z.AlfaCC * z.Fck / gcG;
-  z.FctdG = z.AlfaCT * fctk / gcG;
+  z.FctdG = z.AlfaCT * b.Fctk / gcG;
   if (inny) {
     z.Ecm = modulMaterialu;
     return;
   }
-  const double fcm = z.Fck + 8;
-  if (z.KlasaCementu == 1) {
-    z.Ecm = 100 * std::round(95 * std::cbrt(fcm));
-  } else {
-    const double k = z.RodzajKruszywa < 4 ? WspolczynnikKruszywaPNB[z.RodzajKruszywa] : 1.0;
-    z.Ecm = 100 * std::round(110 * k * std::pow(fcm, 0.3));
-  }
+  // The table's modulus is that of quartzite aggregate; the other kinds
+  // scale it as EN 1992-1-1 3.1.3(2) does, to whole hundreds of MPa. A
+  // strength that names no class keeps the modulus formulas of the set.
+  const double k = z.RodzajKruszywa < 4 ? WspolczynnikKruszywaPNB[z.RodzajKruszywa] : 1.0;
+  if (zTablicy)
+    z.Ecm = 100 * std::round(k * b.Ecm / 100);
+  else if (z.KlasaCementu == 1)
+    z.Ecm = 100 * std::round(95 * std::cbrt(z.Fcm));
+  else
+    z.Ecm = 100 * std::round(110 * k * std::pow(z.Fcm, 0.3));
 }
 
 void WytrzymalosciEN(TZbrojenieObszaru& z, double fck) {
@@ -162,7 +180,7 @@ void WytrzymalosciEN(TZbrojenieObszaru& z, double fck) {
   if (wiek <= 0) z.WiekBetonu = 28;
   WytrzymalosciBetonuEN(z, fck);
   z.WiekBetonu = wiek;
-  const double gc = GammaCBetonuEN(z), fctk = 0.7 * z.Fctm;
+  const double gc = GammaCBetonuEN(z), fctk = WartosciBetonuEN(fck).Fctk;
   z.FcdG = 0.8 * fck / gc;
   z.FctdG = 0.8 * fctk / gc;
   if (z.FctEff == 0) z.FctEff = static_cast<float>(z.Fctm);

@@ -52,6 +52,9 @@ std::string NazwaGatunkuStali(bool en, int stal);
 std::vector<std::string> KlasyBetonu(bool en);
 // The bare class labels of the lists ("12/15" .., "15" ..), 1-based, "" beyond.
 std::string EtykietaKlasyBetonu(bool en, int beton);
+// The class strength number (the cube strength) of list item `beton`
+// (1-based) of the EN or the PN-B list; 0 for "Inny" and beyond.
+double KostkaKlasyBetonu(bool en, int beton);
 // The item of "Inny" in the list (15 EN, 10 PN-B).
 inline int KlasaInnegoBetonu(bool en) { return en ? 15 : 10; }
 // The class strength number of a listed class name: the number after "B"
@@ -79,10 +82,13 @@ extern const std::array<TKlasaEkspozycji, 11> KlasyEkspozycji;
 // a concrete class above the class's bound.
 double OtulinaNominalnaPNB(int klasa, int beton, double fi, int kruszywo, bool spodFundamentu, int podloze, double dc);
 
-// The concrete strengths of a set from the class strength number n
-// (PN-B-03264:2002): fck = 0.8 n, fcm, fctm, fcd, fctd, fcd*, fctd*, Ecm;
-// n = 0 changes nothing. For the item "Inny" (`inny`) Ecm is the modulus of
-// the element material.
+// The concrete strengths of a set from the class strength number n (the
+// cube strength): fck, fctm, fctk and Ecm of the class from the code's
+// table (PN-B-03264:2002 table 2, the C classes above C50/60 from
+// EN 1992-1-1 table 3.1), fcm = fck + 8, and the design values fcd, fctd,
+// fcd*, fctd* of the set's situation and factors; n = 0 changes nothing.
+// The item "Inny" (`inny`) takes fck = 0,8·n, fctm = 0,3·fck^(2/3),
+// fctk = 0,7·fctm and the modulus of the element material.
 void WytrzymalosciPNB(TZbrojenieObszaru& z, double n, bool inny, double modulMaterialu);
 // The same from fck by EN 1992-1-1 section 3.1: the set's properties at its
 // age of loading (28 days when it has none) with kt 1 when it is 0, and

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/klasy_betonu.h"
 #include "common/liczby.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
@@ -94,7 +95,7 @@ TSilyTarczy SilyZbrojeniaTarczyEN(double a, double b, double c, double ni, doubl
 
 double WspolczynnikNi(Wyniki& w) {
   const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
-  const double fck = z.Fck != 0 ? z.Fck : 0.8 * z.WytrzKlasy;
+  const double fck = z.Fck != 0 ? z.Fck : FckWgKostki(z.WytrzKlasy);
   return 0.6 * (1 - fck / 250);
 }
 

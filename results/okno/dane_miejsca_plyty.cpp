@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/klasy_betonu.h"
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
@@ -28,8 +29,8 @@ void Wypelnij(ui::ComboBox& c, std::initializer_list<const char*> t) {
   for (const char* s : t) c.Items().Add(s);
 }
 
-// fck of a listed class: the first number of its name ("30/37" gives 30).
-double FckKlasy(int klasa) { return klasa >= 1 && klasa <= 14 ? std::stoi(KlasyBetonuEN[klasa - 1]) : 0; }
+// fck of a listed class (EN 1992-1-1 table 3.1); 0 for "Inny".
+double FckKlasy(int klasa) { return BetonEN(klasa) ? BetonEN(klasa)->Fck : 0; }
 
 }  // namespace
 
@@ -65,7 +66,7 @@ void TFormDaneMiejscaPlyty::ZbudujPola(const char* tytul) {
   GroupBoxBeton.SetCaption(" Beton ");
   ComboBoxBet.SetBounds(8, 18, 90, 21);
   ComboBoxBet.Style = ui::csDropDownList;
-  for (const char* k : KlasyBetonuEN) ComboBoxBet.Items().Add(std::string("C") + k);
+  for (int k = 1; k <= LiczbaKlasBetonuEN; ++k) ComboBoxBet.Items().Add(NazwaBetonuEN(k));
   ComboBoxBet.Items().Add("Inny");
   ComboBoxCem.SetBounds(104, 18, 70, 21);
   Wypelnij(ComboBoxCem, {"klasa R", "klasa N", "klasa S"});
@@ -351,7 +352,7 @@ void TFormDaneMiejscaPlyty::Wytrzymalosci() {
   LabelFck.SetCaption("fck: " + mpa(r_.Fck));
   LabelFcd.SetCaption("fcd: " + mpa(r_.Fcd));
   LabelFctm.SetCaption("fctm: " + mpa(r_.Fctm));
-  LabelFctk.SetCaption("fctk: " + mpa(0.7 * r_.Fctm));
+  LabelFctk.SetCaption("fctk: " + mpa(r_.Fctk005));
 }
 
 // ---- steels, diameters, covers ----

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/klasy_betonu.h"
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
@@ -60,7 +61,7 @@ void TFormDaneZelbR_EN::ZbudujPolaBetonu() {
   GroupBoxBeton.SetCaption(" Beton ");
   ComboBoxBet.SetBounds(8, 18, 90, 21);
   ComboBoxBet.Style = ui::csDropDownList;
-  for (const char* k : KlasyBetonuEN) ComboBoxBet.Items().Add(std::string("C") + k);
+  for (int k = 1; k <= LiczbaKlasBetonuEN; ++k) ComboBoxBet.Items().Add(NazwaBetonuEN(k));
   ComboBoxBet.Items().Add("Inny");
   ComboBoxAcc.SetBounds(104, 18, 50, 21);
   Wypelnij(ComboBoxAcc, {"1,0", "0,8"});
@@ -153,7 +154,7 @@ void TFormDaneZelbR_EN::PodlaczPolaBetonu() {
     if (wypelnianie_) return;
     const int k = ComboBoxBet.ItemIndex();
     if (k >= 0 && k < 14) {
-      r.Fck = TekstNaLiczbe(w_.Liczby, KlasyBetonuEN[k]);
+      r.Fck = TablicaBetonuEN[static_cast<std::size_t>(k)].Fck;
     } else if (k == 14) {
       // Another concrete: its fck typed; not 0.
       for (;;) {
@@ -329,7 +330,7 @@ void TFormDaneZelbR_EN::Wytrzymalosci() {
   LabelFck.SetCaption("fck: " + MpaT(w_, r.Fck));
   LabelFcd.SetCaption("fcd: " + MpaT(w_, r.Fcd));
   LabelFctm.SetCaption("fctm: " + MpaT(w_, r.Fctm));
-  LabelFctk.SetCaption("fctk: " + MpaT(w_, 0.7 * r.Fctm));
+  LabelFctk.SetCaption("fctk: " + MpaT(w_, r.Fctk005));
   const bool trwala = r.Sytuacja == 0;
   LabelFydD.SetCaption("fyd= " + std::to_string(trwala ? r.FydDol : r.FykDol) + " MPa");
   LabelFydG.SetCaption("fyd= " + std::to_string(trwala ? r.FydGora : r.FykGora) + " MPa");
@@ -521,7 +522,7 @@ void TFormDaneZelbR_EN::ButtonOtuleniaClick() {
   wypelnianie_ = true;
   if (r.KlasaBetonu != klasa) {
     ComboBoxBet.SetItemIndex(std::clamp<int>(r.KlasaBetonu, 1, 15) - 1);
-    if (r.KlasaBetonu <= 14) r.Fck = TekstNaLiczbe(w_.Liczby, KlasyBetonuEN[r.KlasaBetonu - 1]);
+    if (const TBetonEN* b = BetonEN(r.KlasaBetonu)) r.Fck = b->Fck;
     Wytrzymalosci();
   }
   EditOtD.SetText(MmT(w_, r.CnomDol));

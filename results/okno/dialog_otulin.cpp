@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "common/klasy_betonu.h"
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
@@ -216,7 +217,7 @@ void TFormOtulenia_R::Pole(ui::CheckBox& c, ui::Edit& e, ui::UpDown& u, bool red
 
 void TFormOtulenia_R::PokazKlase() {
   LabelBet.SetCaption(r_.KlasaBetonu >= 1 && r_.KlasaBetonu <= 14
-                          ? std::string("C") + KlasyBetonuEN[r_.KlasaBetonu - 1]
+                          ? std::string("C") + BetonEN(r_.KlasaBetonu)->Nazwa
                           : std::string("Inny"));
 }
 
@@ -297,7 +298,7 @@ bool TFormOtulenia_R::ProponujKlaseBetonu(bool gora) {
   const int e = std::max(c.ItemIndex(), 0);
   const int min = MinimalnaKlasaBetonu(e);
   if (min == 0 || r_.KlasaBetonu >= min) return true;
-  const std::string klasa = std::string("C") + KlasyBetonuEN[min - 1];
+  const std::string klasa = NazwaBetonuEN(min);
   if (Komunikat(w_, "PYTANIE", "Zamienić beton na " + klasa + "?", "", "Tak", "Nie")) {
     r_.KlasaBetonu = static_cast<std::uint8_t>(min);
     r_.Fck = min == 3 ? 20 : (min == 4 ? 25 : (min == 5 ? 30 : 35));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/klasy_betonu.h"
 #include "common/liczby_delphi.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_podpor.h"
@@ -216,7 +217,7 @@ void TFormWyniki::ZbudujMiejsceSlupa(std::int32_t k) {
       return;
     }
     r.KlasaBetonu = klasa;
-    r.Fck = std::atof(KlasyBetonuEN[klasa - 1]);
+    r.Fck = BetonEN(klasa)->Fck;
     r.Rodzaj = 3;
   } else {
     r = *stare;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/klasy_betonu.h"
 #include "common/liczby.h"
 #include "results/projekt_miejsca.h"
 #include "results/rysunki/malarze.h"
@@ -45,7 +46,7 @@ double NosnoscStrzemion(const TZbrojenieBelki& r, const TPrzekrojMiejsca& s) {
 std::string NazwaStali(int k) { return k >= 1 && k <= 10 ? std::string(StaleEN[k]) : std::string("Kompozyt"); }
 
 std::string BetonStal(const TZbrojenieBelki& r) {
-  const std::string beton = r.KlasaBetonu >= 1 && r.KlasaBetonu <= 14 ? KlasyBetonuEN[r.KlasaBetonu - 1] : "";
+  const std::string beton = r.KlasaBetonu >= 1 && r.KlasaBetonu <= 14 ? BetonEN(r.KlasaBetonu)->Nazwa : "";
   if (r.StalDolna == r.StalGorna) return "Beton-Stal: C" + beton + "-" + NazwaStali(r.StalDolna);
   return "Beton: C" + beton;
 }

@@ -94,14 +94,16 @@ TEST(OtulinyMiejsca, NominalneOtulinyZTablicy44N) {
   EXPECT_EQ(MinimalnaKlasaBetonu(2), 4);  // XC2: C25/30
 }
 
-// fcd = αcc·fck/γc, fctm = 0.3·fck^(2/3) (2.12·ln(1 + fcm/10) above C50/60),
-// fyd = fyk/γs rounded.
+// fcd = αcc·fck/γc, fctm and fctk,0,05 of the class from EN 1992-1-1
+// table 3.1, fctd = αct·fctk,0,05/γc, fyd = fyk/γs rounded.
 TEST(OtulinyMiejsca, WytrzymalosciObliczeniowe) {
   TZbrojenieBelki r = Belka();
   EXPECT_DOUBLE_EQ(r.GammaC, 1.4);
   EXPECT_NEAR(r.Fcd, 14.2857, 1e-4);
-  EXPECT_NEAR(r.Fctm, 2.2104, 1e-4);
-  EXPECT_NEAR(r.Fctd, 0.7 * 2.2104 / 1.4, 1e-4);
+  // C20/25 of EN 1992-1-1 table 3.1: fctm 2,2, fctk,0,05 1,5.
+  EXPECT_DOUBLE_EQ(r.Fctm, 2.2);
+  EXPECT_DOUBLE_EQ(r.Fctk005, 1.5);
+  EXPECT_NEAR(r.Fctd, 1.5 / 1.4, 1e-12);
   EXPECT_EQ(r.FydDol, 435);
   r.ZalacznikKrajowy = 0;
   r.AlfaCc = 1;  // 0.8
@@ -111,9 +113,12 @@ TEST(OtulinyMiejsca, WytrzymalosciObliczeniowe) {
   PrzeliczWytrzymalosci(r);
   EXPECT_DOUBLE_EQ(r.GammaC, 1.2);
   EXPECT_EQ(r.FydDol, 500);
+  // C90/105: fctm 5,0 and fctk,0,05 3,5 of the table (the relation
+  // 2,12·ln(1 + 9,8) would give 5,045).
   r.Fck = 90;
   PrzeliczWytrzymalosci(r);
-  EXPECT_NEAR(r.Fctm, 2.12 * std::log(1 + 9.8), 1e-12);
+  EXPECT_DOUBLE_EQ(r.Fctm, 5.0);
+  EXPECT_DOUBLE_EQ(r.Fctk005, 3.5);
 }
 
 // The support section of a two-span beam 2 × 6 m under 1.35 × 35 kN/m:

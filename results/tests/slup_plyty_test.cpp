@@ -150,12 +150,17 @@ TEST(GeometriaSlupa, SmuklosciEN) {
 }
 
 TEST(KlasaBetonuSlupa, ModulWgTablicyEN) {
-  // Ecm = 22·(fcm/10)^0,3 GPa: C30/37 32,84 GPa (quartz), ×1,2 for basalt.
+  // Table 3.1: C30/37 33 GPa (quartz), ×1,2 for basalt; within 10 MPa.
+  EXPECT_EQ(KlasaBetonuSlupa(33000, 1), 5);
+  EXPECT_EQ(KlasaBetonuSlupa(32992, 1), 5);
+  EXPECT_EQ(KlasaBetonuSlupa(39600, 0), 5);
+  EXPECT_EQ(KlasaBetonuSlupa(30000, 1), 3);  // C20/25, as B25 of the PN-B table
+  // A support of an older task carries the relation's 22·(fcm/10)^0,3 GPa:
+  // C30/37 32,84 GPa, still that class; between the two nothing.
   EXPECT_EQ(KlasaBetonuSlupa(32836, 1), 5);
-  EXPECT_EQ(KlasaBetonuSlupa(32830, 1), 5);
-  EXPECT_EQ(KlasaBetonuSlupa(32800, 1), 0);
   EXPECT_EQ(KlasaBetonuSlupa(std::trunc(1.2 * 22000 * std::pow(3.8, 0.3)), 0), 5);
-  EXPECT_EQ(KlasaBetonuSlupa(30000, 1), 0);  // a PN-B modulus
+  EXPECT_EQ(KlasaBetonuSlupa(32900, 1), 0);
+  EXPECT_EQ(KlasaBetonuSlupa(31000.5 + 1000, 1), 0);
 }
 
 TEST(PretySlupa, LiczbyStopienNosnoscStrzemiona) {

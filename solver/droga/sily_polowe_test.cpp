@@ -1,12 +1,11 @@
-// Field forces of bar models along the whole road: a force given at a point
-// of a level bar between its nodes, or at a node, reaches the case's loads;
-// a force away from every bar is left out with the solver's message.
+// Field forces of bar models along the whole road: a force given at a node
+// reaches the case's loads; one between the nodes of a bar or away from
+// every bar is left out with the solver's message.
 //
 // Every model is a simply supported beam along X, L = 6 m in two bars
 // (nodes at x = 0, 3, 6), carrying P = 12 kN across it at x = a. By statics
-// the supports take P(L - a)/L and Pa/L, whatever way the force is shared
-// among the nodes of its bar, and the moment at the middle node is the right
-// support's reaction times 3 m.
+// the supports take P(L - a)/L and Pa/L and the moment at the middle node is
+// the right support's reaction times 3 m.
 #include "solver/droga/droga.h"
 
 namespace qd6::droga {
@@ -45,26 +44,28 @@ class SilyPoloweModeliPretowych : public TestDrogi, public ::testing::WithParamI
 
 constexpr double kSilaPolowa = 12, kRozpietoscPolowa = 6;
 
-// A force a quarter of the way along bar 1 (a = 0,75 m) and one at the
-// middle node (a = 3 m) in one case: the supports take
-// 12·5,25/6 + 12·3/6 = 16,5 kN and 12·0,75/6 + 12·3/6 = 7,5 kN; the moment
-// at the middle node is 7,5·3 = 22,5 kNm; .SUM holds -24 kN across.
-TEST_P(SilyPoloweModeliPretowych, SilaNaPrecieIWWezleDochodziDoObciazen) {
+// A force at the middle node (a = 3 m) and one a quarter of the way along
+// bar 1 (a = 0,75 m) in one case. The node takes the first: the supports
+// take 12·3/6 = 6 kN each, the moment at the middle node is 6·3 = 18 kNm,
+// .SUM holds -12 kN across. A bar carries no field force between its nodes
+// (spread to its ends it would bend wrongly), so the second is left out with
+// the count message.
+TEST_P(SilyPoloweModeliPretowych, SilaWWezleDochodziSilaNaPreciePomijanaZKomunikatem) {
   const ModelSilyPolowej& m = GetParam();
-  Belka({Sila(m.pion, kSilaPolowa, {0.75, 0, 0}), Sila(m.pion, kSilaPolowa, {3, 0, 0})});
-  ASSERT_NO_FATAL_FAILURE(Licz());
+  Belka({Sila(m.pion, kSilaPolowa, {3, 0, 0}), Sila(m.pion, kSilaPolowa, {0.75, 0, 0})});
+  ASSERT_NO_FATAL_FAILURE(Licz("answer \"Liczba opuszczonych sił polowych: 1\" OK\n"));
   const Wyniki w = Wczytaj(1);
-  EXPECT_TRUE(Blisko(w.R(1, m.pion), kSilaPolowa * (kRozpietoscPolowa - 0.75) / kRozpietoscPolowa + kSilaPolowa / 2, 1e-6));
-  EXPECT_TRUE(Blisko(w.R(3, m.pion), kSilaPolowa * 0.75 / kRozpietoscPolowa + kSilaPolowa / 2, 1e-6));
+  EXPECT_TRUE(Blisko(w.R(1, m.pion), kSilaPolowa / 2, 1e-6));
+  EXPECT_TRUE(Blisko(w.R(3, m.pion), kSilaPolowa / 2, 1e-6));
   std::array<double, 3> suma{0, 0, 0};
-  suma[static_cast<std::size_t>(m.pion)] = -2 * kSilaPolowa;
+  suma[static_cast<std::size_t>(m.pion)] = -kSilaPolowa;
   w.Rownowaga(1, suma, 1e-4);
   // The bending moment at node 2, from the end forces of bar 2: the right
   // reaction over 3 m (in whichever axis of the bar's own system it lies).
   const TWynikPreta& b2 = w.Pret(2);
   const double M = std::max({std::fabs(b2.SilyPoczatek[3]), std::fabs(b2.SilyPoczatek[4]),
                              std::fabs(b2.SilyPoczatek[5])});
-  EXPECT_TRUE(Blisko(M, 3 * (kSilaPolowa * 0.75 / kRozpietoscPolowa + kSilaPolowa / 2), 1e-5)) << M;
+  EXPECT_TRUE(Blisko(M, 3 * kSilaPolowa / 2, 1e-5)) << M;
 }
 
 // A force 1 m beside the beam lies on no bar and at no node: one message

@@ -64,13 +64,10 @@ void Dodaj(ObciazeniaSchematu& o, int w, int skladowa, long double F) {
   o.DodajSile(w, v);
 }
 
-// The level bar that carries a point force lying on it (the rule of the
-// bars of walls and shells, of spatial frames and of bar models): shares to
-// its two ends by the lever rule. The case sums of case v take the force
-// when `sumy` is set (field forces of bar models); the bars of walls and
-// shells leave them unchanged.
+// The level bar of a wall or shell that carries a point force lying on it:
+// shares to its two ends by the lever rule, the case sums unchanged.
 bool NaPrecie(const Solver& s, ObciazeniaSchematu& o, const Siatka& g, const double Pk[3], const double Q[3], double f,
-              double t, int v = 0, bool sumy = false) {
+              double t) {
   for (const auto& [a, b] : g.prety) {
     if (!Dobry(s, a) || !Dobry(s, b)) continue;
     const auto& A = P(s, a);
@@ -91,10 +88,6 @@ bool NaPrecie(const Solver& s, ObciazeniaSchematu& o, const Siatka& g, const dou
       Dodaj(o, a, k, f * Pk[k] * (L - sd) / L);
       Dodaj(o, b, k, f * Pk[k] * sd / L);
     }
-    if (sumy) {
-      const long double S[3] = {f * Pk[0], f * Pk[1], f * Pk[2]};
-      o.DodajDoSum(v, 0, S);
-    }
     return true;
   }
   return false;
@@ -108,10 +101,10 @@ void WektorSilPolowych(Solver& s, ObciazeniaSchematu& o, int v) {
   const double tol = h.Odchylka, zero = h.LiczbaMinimalna;
   Siatka g;
   g.Czytaj(s, h.LiczbaPretow > 0, h.LiczbaPlaskich > 0);
-  // In a bar model a force between the nodes of a bar is the user's load on
-  // that bar (the editor places field forces on bars): it goes to the bar's
-  // ends, so that it is not left out of the case.
-  const bool pretowy = ModelPretowy(typ);
+  // A bar model takes a field force only at a node. Shared to the ends of
+  // the bar it lies on, the force would give the right reactions but the
+  // wrong bending (no moment under it, no fixed-end moments), so a force
+  // between nodes is left out and counted in the message instead.
   std::vector<TSilaPola> spr;
   CzytajWejscie(s, "SPR", spr);
   int wszystkie = 0, umieszczone = 0;
@@ -151,8 +144,6 @@ void WektorSilPolowych(Solver& s, ObciazeniaSchematu& o, int v) {
         }
         if (jest) break;
       }
-    } else if (!jest && pretowy) {
-      jest = NaPrecie(s, o, g, Pk, Q, f, 0.01, v, true);
     } else if (!jest && (typ == TypModeluZadania::Tarcza || typ == TypModeluZadania::Powloka) &&
                h.ElementyObcRuchomych == 1) {
       jest = NaPrecie(s, o, g, Pk, Q, f, 0.01);

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include <atomic>
+#include <chrono>
 
 #include <fstream>
 #include <random>
@@ -329,6 +330,9 @@ TEST(RozkladRzadki, JedenWatekDomyslnie) {
   EXPECT_LE(NajwiecejWatkow([&] { ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), WynikRozkladu{}); }),
             przed + 2);
   ASSERT_EQ(u.ROWS, 0);  // solved on the sparse path
+  // A joined thread leaves the process's task list a moment after the join
+  // returns (the kernel reaps it after waking the joiner): wait for it.
+  for (int i = 0; i < 200 && WatkiProcesu() != przed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(WatkiProcesu(), przed);
   UkladRownan wiecej;
   t.DoRzadkiej(wiecej);

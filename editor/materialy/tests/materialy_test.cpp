@@ -24,10 +24,11 @@ TEST(TabliceMaterialow, EnConcreteModuliMatchThePublishedTable) {
   }
 }
 
-// The moduli the dialog derives by code, class and aggregate or density,
-// worked by hand from the formulas: 11026·k·(fck + 8)^0.3 cut to MPa;
-// 100·[110·(0.8B + 8)^0.3]; 100·[95·(0.8B + 8)^(1/3)]; light concrete with
-// (γ/22)² in the bracket; the older codes from their tables.
+// The moduli the dialog gives by code, class and aggregate or density:
+// EN 1992-1-1 table 3.1 times the aggregate factor; PN-B-03264:2002 table
+// 2; PN-B-03264:1999 100·[95·(fck + 8)^(1/3)] with fck of the class of that
+// number (B25: 20); light concrete with (γ/22)² in the bracket; the older
+// codes from their tables.
 TEST(TabliceMaterialow, ConcreteModulusByCodeClassAndAggregate) {
   struct Przypadek {
     NormaBetonu norma;
@@ -36,11 +37,13 @@ TEST(TabliceMaterialow, ConcreteModulusByCodeClassAndAggregate) {
     const char* nazwa;
   };
   const Przypadek p[] = {
-      {NormaBetonu::EN, 3, 1, 29961, 0.2, 25, 0.00001, "Beton C20/25"},      // 11026·28^0.3 = 29961.6
-      {NormaBetonu::EN, 5, 0, 39403, 0.2, 25, 0.00001, "Beton C30/37"},      // basalt, ·1.2
-      {NormaBetonu::EN, 5, 3, 22985, 0.2, 25, 0.00001, "Beton C30/37"},      // sandstone, ·0.7
-      {NormaBetonu::PNB2002, 3, 0, 29900, 0.2, 25, 0.00001, "Beton B25"},    // 110·28^0.3 = 299.2
+      {NormaBetonu::EN, 3, 1, 30000, 0.2, 25, 0.00001, "Beton C20/25"},      // 30 GPa
+      {NormaBetonu::EN, 5, 0, 39600, 0.2, 25, 0.00001, "Beton C30/37"},      // basalt, 33 GPa ·1.2
+      {NormaBetonu::EN, 5, 3, 23100, 0.2, 25, 0.00001, "Beton C30/37"},      // sandstone, ·0.7
+      {NormaBetonu::PNB2002, 3, 0, 30000, 0.2, 25, 0.00001, "Beton B25"},    // 30 GPa
+      {NormaBetonu::PNB2002, 5, 0, 32000, 0.2, 25, 0.00001, "Beton B37"},    // 32 GPa
       {NormaBetonu::PNB1999, 3, 0, 28800, 0.2, 25, 0.00001, "Beton B25"},    // 95·28^(1/3) = 288.5
+      {NormaBetonu::PNB1999, 4, 0, 30500, 0.2, 25, 0.00001, "Beton B30"},    // fck 25: 95·33^(1/3) = 304.8
       {NormaBetonu::Lekki, 3, 1, 6000, 0.2, 10, 0.000008, "Beton LB25"},     // 1000 kg/m³: 288.5·(10/22)² = 59.6
       {NormaBetonu::PN84, 3, 0, 25300, 0.1667, 25, 0.00001, "Beton B17.5"},
       {NormaBetonu::Mosty, 3, 0, 32600, 0.1667, 27, 0.00001, "Beton B30"},
@@ -64,8 +67,15 @@ TEST(TabliceMaterialow, ConcreteModulusByCodeClassAndAggregate) {
   EXPECT_EQ(en.Rodzaj, 16);
   EXPECT_EQ(en.Norma.Tekst(), "PN-EN 1992-1-1:2008");
   EXPECT_EQ(en.Kruszywo, 1);
-  EXPECT_EQ(KlasaBetonu(29900), "B25");
-  EXPECT_EQ(KlasaBetonu(30000), "Inny");
+  // The class by modulus, by the code in force: 30 GPa is B25 of the PN-B
+  // table and C20/25 of the EN one (39,6 GPa: C30/37 on basalt); the
+  // modulus an older task's B25 has, 29900, is still B25.
+  EXPECT_EQ(KlasaBetonu(30000, false), "B25");
+  EXPECT_EQ(KlasaBetonu(30000, true), "C20/25");
+  EXPECT_EQ(KlasaBetonu(39600, true), "C30/37");
+  EXPECT_EQ(KlasaBetonu(29900, false), "B25");
+  EXPECT_EQ(KlasaBetonu(43630, true), "C90/105");
+  EXPECT_EQ(KlasaBetonu(30001, false), "Inny");
 }
 
 // Timber: E and G in MPa from GPa, the unit weight from the characteristic

@@ -63,7 +63,7 @@ class MaterialyOkna : public TestOkna {
 };
 
 // The first material, a C30/37 concrete, goes to every bar: its modulus is
-// the Eurocode's 22·(fcm/10)^0.3 GPa with fcm = 38 MPa, cut to 32836 MPa.
+// the 33 GPa of the Eurocode's table 3.1.
 // Then a steel is added as material 2 and given to the beam by a window
 // round the beam's middle; undo takes the bars back byte for byte.
 const char* const kBeton =
@@ -87,7 +87,7 @@ TEST_F(MaterialyOkna, ConcreteGoesEverywhereSteelToThePickedBeamUndoRestores) {
   EXPECT_EQ(m[0].Norma.Tekst(), "PN-EN 1992-1-1:2008");
   EXPECT_EQ(m[0].Rodzaj, 16);
   EXPECT_EQ(m[0].Klasa, 5);
-  EXPECT_EQ(m[0].E, 32836.0f);
+  EXPECT_EQ(m[0].E, 33000.0f);
   EXPECT_FLOAT_EQ(m[0].Ni, 0.2f);
   EXPECT_FLOAT_EQ(m[0].CiezarObjetosciowy, 25.0f);
   EXPECT_FLOAT_EQ(m[0].AlfaX, 1e-5f);
@@ -300,7 +300,7 @@ TEST_F(MaterialyOkna, ListShowsEachMaterialAndWarnsOfMixedCodes) {
   ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\n"
                     "click TFormDane.ListaMat\n"
                     "expect TFormBeton.EditGat C30/37\n"
-                    "expect TFormBeton.EditE 32836 MPa\n"
+                    "expect TFormBeton.EditE 33000 MPa\n"
                     "click TFormBeton.ButtonOK\n"
                     "expect TFormStal.EditE 205000 MPa\n"
                     "click TFormStal.ButtonOK\n"
@@ -602,7 +602,7 @@ TEST_F(MaterialyPlyty, PlasticAnalysisGivesMaterialOneEverywhere) {
 }
 
 // Opening the material menu of a plate without material writes the default
-// concrete, EN C20/25 with quartzite aggregate (11026·28^0.3 = 29961 MPa),
+// concrete, EN C20/25 with quartzite aggregate (30 GPa, table 3.1),
 // given to both elements; a steel added then goes to the element picked by
 // a window round its centre (the left one) and to no other. The read-out
 // takes an element by its centre too: a click inside the right element's
@@ -623,7 +623,7 @@ TEST_F(MaterialyPlyty, DefaultConcreteBeforeTheMenuThenAPickedElementGetsTheNewM
   EXPECT_EQ(m[0].Nazwa.Tekst(), "Beton C20/25");
   EXPECT_EQ(m[0].Rodzaj, 16);
   EXPECT_EQ(m[0].Klasa, 3);
-  EXPECT_EQ(m[0].E, 29961.0f);
+  EXPECT_EQ(m[0].E, 30000.0f);
   EXPECT_EQ(m[1].Nazwa.Tekst(), "Stal PN-EN");
   const std::vector<TElementPlaski> p = Plaskie();
   ASSERT_EQ(p.size(), 2u);

@@ -129,9 +129,9 @@ double PoleWPlaszczyznie(const std::vector<TWezel>& w, const TElementPlaski& el,
   return a / 2;
 }
 
-// The modulus of concrete to EN 1992-1-1: Ecm = 22000 (fcm / 10)^0.3 MPa,
-// fcm = fck + 8; C20/25 29962 MPa, C30/37 32837 MPa.
-constexpr double EcmC20 = 29962, EcmC30 = 32837;
+// The modulus of concrete to EN 1992-1-1 table 3.1: C20/25 30 GPa, C30/37
+// 33 GPa.
+constexpr double EcmC20 = 30000, EcmC30 = 33000;
 
 // A wall 3 m x 1.5 m in cells of 0.5 m: 6 x 3 quadrilaterals on 7 x 4 nodes
 // in the XY plane, the default concrete C20/25 and 0.25 m. Held along X and
@@ -281,8 +281,8 @@ TEST_F(StartObszaru, ShellInTheXZPlaneCalculatesToItsWeight) {
     EXPECT_EQ(w.y, 0);
     EXPECT_TRUE(w.x > -1e-9 && w.x < 4 + 1e-9 && w.z > -1e-9 && w.z < 2 + 1e-9);
   }
-  // Ecm of C25/30: 22000 (33 / 10)^0.3 = 31476 MPa.
-  ASSERT_NO_FATAL_FAILURE(MaterialyIGrubosc("Beton C25/30", 31476, true, 0.25));
+  // Ecm of C25/30: 31 GPa (EN 1992-1-1 table 3.1).
+  ASSERT_NO_FATAL_FAILURE(MaterialyIGrubosc("Beton C25/30", 31000, true, 0.25));
   const TNaglowekZadania h = Naglowek();
   EXPECT_EQ(h.TypModelu, 10);
   EXPECT_EQ(h.RzutPlaski, 2);
@@ -310,7 +310,7 @@ TEST_F(StartObszaru, ShellOfSteelWeighsAsTheDefaultSteel) {
             0)
       << wynik_.Bledy;
   ASSERT_NO_FATAL_FAILURE(Siatka(15, 8, 2));
-  ASSERT_NO_FATAL_FAILURE(MaterialyIGrubosc("Beton C25/30", 31476, true, 0.01));
+  ASSERT_NO_FATAL_FAILURE(MaterialyIGrubosc("Beton C25/30", 31000, true, 0.01));
   ASSERT_NO_FATAL_FAILURE(
       PodporyICiezar([](const TWezel& w) { return std::fabs(w.y) < 1e-9; }, {0, 1, 2, 3, 4, 5}, {0, 0, -1}));
   ASSERT_NO_FATAL_FAILURE(Licz());
@@ -1271,7 +1271,7 @@ TEST_F(StartObszaru, ShellCylinderFromTheObjectsGroupCalculatesToItsWeight) {
     const double k = q.z / 1.5;
     EXPECT_NEAR(k, std::round(k), 1e-9);
   }
-  ASSERT_NO_FATAL_FAILURE(MaterialyIGrubosc("Beton C25/30", 31476, true, 0.25));
+  ASSERT_NO_FATAL_FAILURE(MaterialyIGrubosc("Beton C25/30", 31000, true, 0.25));
   const auto grupy = Rekordy<TNazwaGrupy>(E().Pliki().GRP);
   ASSERT_EQ(grupy.size(), 1u);
   EXPECT_EQ(grupy[0].Nazwa.Tekst(), "Walec");

@@ -276,8 +276,10 @@ void RamkaDialogu(ui::Form& f, ui::Bevel& lewa, ui::Bevel& prawa, ui::PaintBox& 
 
 int KlasaWgModulu(const Edytor& e, double modul, bool mur) {
   const int klasy = static_cast<int>(e.Beton.BetonWgEN ? std::size(kKlasyEN) : std::size(kKlasyPN));
-  for (int k = 0; k < klasy; ++k)
-    if (std::fabs(ModulSprezystosciBetonu(e, k + 1) - modul) < 1) return k;
+  // Within 1 MPa; a support of an older task carries the modulus its class
+  // had then.
+  const int k = KlasaBetonuZModulu(e, modul, 1 - 1e-9);
+  if (k > 0) return k - 1;
   return mur ? klasy + 1 : klasy;
 }
 

@@ -12,9 +12,10 @@ inline constexpr const char* kKlasyPN[9] = {"B15", "B20", "B25", "B30", "B37", "
 
 
 // The class of the editor's design code whose modulus lies within 1 MPa of
-// `modul`, as its index in the list; with none, the index of "Inny" after
-// the classes, or of the masonry item after that for a member under the
-// plate hinged at both ends (`mur`).
+// `modul` (or of the modulus the class had in older tasks), as its index in
+// the list; with none, the index of "Inny" after the classes, or of the
+// masonry item after that for a member under the plate hinged at both ends
+// (`mur`).
 int KlasaWgModulu(const Edytor& e, double modul, bool mur);
 
 }  // namespace qd6::edytor

@@ -20,7 +20,7 @@ std::string L(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4
 // The material of a part: its concrete class, "E=" and the modulus before
 // "Inny".
 std::string Material(const Edytor& e, double E) {
-  const std::string k = KlasaBetonu(E);
+  const std::string k = KlasaBetonu(E, e.Beton.BetonWgEN);
   return k == "Inny" ? "E=" + L(e, E) + "MPa " + k : k;
 }
 

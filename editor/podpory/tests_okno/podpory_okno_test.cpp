@@ -214,7 +214,7 @@ TEST_F(PlytaNaSlupach, SecondLayerTakesTheWallAndTheLowerOneTheTasksConcrete) {
   ASSERT_EQ(typy.size(), 1u);
   EXPECT_EQ(typy[0].Rodzaj, kPodporaScianaDwuwarstwowa);
   EXPECT_EQ(typy[0].GornyModul, 5000);
-  EXPECT_NEAR(typy[0].DolnyModul, 22000 * std::pow(3.8, 0.3), 10);
+  EXPECT_NEAR(typy[0].DolnyModul, 33000, 10);  // C30/37, EN 1992-1-1 table 3.1
   EXPECT_EQ(typy[0].CiezarDolnego, 25);
 }
 
@@ -567,7 +567,7 @@ TEST_F(PlytaNaSlupach, ColumnClassListsAndArrows) {
   const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
   ASSERT_EQ(typy.size(), 1u);
   const TTypPodpory& t = typy[0];
-  const double ecm = 22000 * std::pow(3.8, 0.3);
+  const double ecm = 33000;  // C30/37, EN 1992-1-1 table 3.1
   EXPECT_NEAR(t.DolnyModul, ecm, 10);
   EXPECT_NEAR(t.GornyModul, ecm, 10);
   EXPECT_DOUBLE_EQ(t.GornaWysokosc, 3.6);
@@ -585,9 +585,8 @@ namespace {
 
 // The wall dialog's arrows: the thickness steps 0,01 m, a height of 0,1 m
 // stays at its lower limit, and a stepped modulus is no class of the list:
-// "Inny". The task's C30/37 gives the class's own modulus,
-// Ecm = 22·(fcm/10)^0,3 GPa with fcm = 38 MPa (PN-EN 1992-1-1, table 3.1),
-// 32 837 MPa, and the arrow adds 100.
+// "Inny". The task's C30/37 gives the class's own modulus, Ecm = 33 GPa
+// (PN-EN 1992-1-1, table 3.1), and the arrow adds 100.
 TEST_F(PlytaNaSlupach, WallArrowsStepTheirFields) {
   ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{BetonZadania(16, 5, 32841)}), StanPliku::Ok);
   const std::string d = "TFormSciana.";
@@ -603,7 +602,7 @@ TEST_F(PlytaNaSlupach, WallArrowsStepTheirFields) {
   ASSERT_EQ(typy.size(), 1u);
   EXPECT_DOUBLE_EQ(typy[0].DolnyWymiarX, 0.26);
   EXPECT_DOUBLE_EQ(typy[0].DolnaWysokosc, 0.1);
-  EXPECT_NEAR(typy[0].DolnyModul, 22000 * std::pow(3.8, 0.3) + 100, 1);
+  EXPECT_NEAR(typy[0].DolnyModul, 33000 + 100, 1);
 }
 
 }  // namespace

@@ -194,9 +194,10 @@ TEST_F(TarczaZeScianami, InPlaneStiffnessStandsUnderTheDescription) {
   }
 }
 
-// A stored wall of 31 475,4 MPa in a C25/30 task is of C25/30, whose
-// modulus the editor takes as trunc(11 026 · 33^0,3) = 31 475 MPa
-// (Ecm = 22·(fcm/10)^0,3 GPa of PN-EN 1992-1-1, table 3.1, fcm = 33 MPa):
+// A stored wall of 31 475,4 MPa in a C25/30 task, an older task's
+// modulus of that class (trunc(11 026 · 33^0,3) = 31 475 MPa by
+// Ecm = 22·(fcm/10)^0,3 GPa, the relation of PN-EN 1992-1-1 table 3.1,
+// which now gives the class its tabled 31 GPa), is still of C25/30:
 // rewritten, it opens on that class, with hinges that can be changed. A
 // modulus typed for the wall above or below is no class: "Inny"; the type
 // keeps both.
@@ -213,13 +214,13 @@ TEST_F(PlytaNaSlupach, StoredWallOpensOnTheClassOfItsModulus) {
   const std::string d = "TFormSciana.";
   ASSERT_EQ(Uruchom("Tobrin6", kEdycja + "expect " + d + "ComboBoxEd C25/30\nset " + d + "CheckBoxPdG 1\nclick " + d +
                                    "CheckBoxNad\nexpect " + d + "ComboBoxEg C25/30\nset " + d + "EditEg 20000 MPa\nexpect " +
-                                   d + "ComboBoxEg Inny\nset " + d + "EditEd 31000 MPa\nexpect " + d +
+                                   d + "ComboBoxEg Inny\nset " + d + "EditEd 31200 MPa\nexpect " + d +
                                    "ComboBoxEd Inny\nclick " + d + "ButtonOK\n"),
             0)
       << wynik_.Bledy << wynik_.Niewykonane;
   const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
   ASSERT_EQ(typy.size(), 1u);
-  EXPECT_EQ(typy[0].DolnyModul, 31000);
+  EXPECT_EQ(typy[0].DolnyModul, 31200);
   EXPECT_EQ(typy[0].GornyModul, 20000);
   EXPECT_EQ(typy[0].DolnyPrzegubGora, 1);
   EXPECT_EQ(typy[0].Nazwa.Tekst(), "Sciana C25");

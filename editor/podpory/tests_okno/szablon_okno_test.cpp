@@ -659,8 +659,10 @@ class SzablonZeScian : public SzablonOkno {
       t->DolnyPodatnyZ = 1;
       t->Stopnie[2] = t->Stopnie[3] = 1;
     }
-    // The 0,25 m wall of C30/37: 11026·(30 + 8)^0,3 = 32 836 MPa lies
-    // within 10 MPa of 32 830; a masonry column hinged at both ends.
+    // The 0,25 m wall of C30/37 as an older task has it: the relation's
+    // 11026·(30 + 8)^0,3 = 32 836 MPa lies within 10 MPa of 32 830 (the
+    // class now has its tabled 33 000); a masonry column hinged at both
+    // ends.
     s25.DolnyModul = 32830;
     TTypPodpory mur = Slup50();
     mur.Nazwa.Ustaw("Mur");
@@ -726,9 +728,9 @@ TEST_F(SzablonZeScian, NewTemplateTakesTheColumnsAndThePickedWalls) {
   EXPECT_EQ(v[2].Opis.DolnyX, 0.25);
   EXPECT_EQ(v[2].Opis.Opis.Tekst(), "Ściana 25");
   // The class indices at entry bytes 120 (lower) and 116 (upper) of the
-  // EN list of 14 classes: 30 000 MPa is no class ("Inny", 14), the
+  // EN list of 14 classes: 30 000 MPa is C20/25 of table 3.1 (2), the
   // masonry column "Cegła" (15), the wall C30/37 (4); no upper member:
-  // "Inny".
+  // "Inny" (14).
   auto indeks = [&](std::size_t i, std::size_t bajt) {
     std::ifstream f(Szablony("SCIANY.SZA"), std::ios::binary);
     f.seekg(static_cast<std::streamoff>(i * 264 + bajt));
@@ -736,7 +738,7 @@ TEST_F(SzablonZeScian, NewTemplateTakesTheColumnsAndThePickedWalls) {
     f.read(reinterpret_cast<char*>(&k), 4);
     return k;
   };
-  EXPECT_EQ(indeks(0, 120), 14);
+  EXPECT_EQ(indeks(0, 120), 2);
   EXPECT_EQ(indeks(1, 120), 15);
   EXPECT_EQ(indeks(2, 120), 4);
   EXPECT_EQ(indeks(2, 116), 14);

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 
+#include "common/klasy_betonu.h"
 #include "common/liczby.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_podpor.h"
@@ -32,15 +33,12 @@ namespace {
 std::size_t U(std::int64_t i) { return static_cast<std::size_t>(i); }
 
 // Material kinds of the .MAT record (byte 123).
-constexpr std::uint8_t BetonPN = 13, BetonEN = 16;
+constexpr std::uint8_t RodzajBetonPN = 13, RodzajBetonEN = 16;
 
 // The cube strength named by a concrete class index of the material record.
 double KlasaBetonu(const TMaterial& m) {
-  static const double pn[] = {15, 20, 25, 30, 37, 45, 50, 55, 60};
-  static const double en[] = {15, 20, 25, 30, 37, 45, 50, 55, 60, 67, 75, 85, 95, 105};
-  const int k = m.Klasa;
-  if (m.Rodzaj == BetonPN) return k >= 1 && k <= 9 ? pn[k - 1] : 0;
-  return k >= 1 && k <= 14 ? en[k - 1] : 0;
+  if (m.Rodzaj == RodzajBetonPN) return BetonPNB(m.Klasa) ? BetonPNB(m.Klasa)->FcKostka : 0;
+  return BetonEN(m.Klasa) ? BetonEN(m.Klasa)->FckKostka : 0;
 }
 
 // A hinge at a bar end (codes 0 and 100 are plain ends).
@@ -156,7 +154,7 @@ bool TBudowa::Przekroj(TDaneBelki& belka) {
     Komunikat(w, "UWAGA", "Nie wymiaruje takiego betonu", "Zmień materiał");
     return false;
   }
-  if (m.Rodzaj != BetonPN && m.Rodzaj != BetonEN) {
+  if (m.Rodzaj != RodzajBetonPN && m.Rodzaj != RodzajBetonEN) {
     Komunikat(w, "UWAGA", "Tego materiału nie wymiaruje");
     return false;
   }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/klasy_betonu.h"
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/liczby_delphi.h"
@@ -144,7 +145,7 @@ void TForm6::ZbudujMaterialy() {
   Label1.SetCaption("Beton");
   Label1.SetBounds(8, 22, 60, 13);
   ComboBox1.Style = ui::csDropDownList;
-  for (const TKlasaBetonu& b : TablicaBetonow) ComboBox1.Items().Add(b.Nazwa);
+  for (int k = 1; k <= LiczbaKlasBetonuPNB; ++k) ComboBox1.Items().Add(NazwaBetonuPNB(k));
   ComboBox1.SetBounds(130, 18, 70, 21);
   StaticText1.SetBounds(208, 22, 88, 13);
   Label2.SetCaption("Współczynnik alfa,c");

@@ -48,8 +48,9 @@ class SprawdzeniaDrewna : public ZadanieDrewna {
   }
 };
 
-// C24 (fmk 24, ft0k 14, fc0k 21, fvk 4 MPa), kmod 0.8, γM 1.3.
-const double ftd = 14 * 0.8 / 1.3, fcdDrewna = 21 * 0.8 / 1.3, fmdDrewna = 24 * 0.8 / 1.3, fvd = 4 * 0.8 / 1.3;
+// C24 of a PN-B:2000 material, PN-B-03150:2000 table Z-2.2.3-1 (fmk 24,
+// ft0k 14, fc0k 21, fvk 2,5 MPa), kmod 0.8, γM 1.3.
+const double ftd = 14 * 0.8 / 1.3, fcdDrewna = 21 * 0.8 / 1.3, fmdDrewna = 24 * 0.8 / 1.3, fvd = 2.5 * 0.8 / 1.3;
 // A 0,10 x 0,20 m rectangle.
 const double A = 0.02, Wz = 0.1 * 0.04 / 6, Wy = 0.2 * 0.01 / 6, Wt = 0.2 * 0.01 / (3 * 1.36);
 

@@ -43,6 +43,68 @@ class StatecznoscDrewna : public ZadanieDrewna {
   TDaneDrewna& Dane() { return Stan().Drewno.DaneDrewna[0]; }
 };
 
+// PN-B-03150:2000 as published, tables Z-2.2.3-1 (solid timber) and
+// Z-2.2.3-2 (glued laminated): class code, name, fmk, ft0k, fc0k, fvk (MPa),
+// E0,05 (GPa).
+struct KlasaPNB {
+  int kod;
+  const char* nazwa;
+  double fmk, ft0k, fc0k, fvk, E005;
+};
+void PrintTo(const KlasaPNB& p, std::ostream* os) { *os << p.nazwa; }
+
+class KlasyPNB : public StatecznoscDrewna, public ::testing::WithParamInterface<KlasaPNB> {};
+
+// A member of a PN-B:2000 material is designed with the Polish code's own
+// values of its class: the characteristic strengths of the checks, and
+// E0,05 in the buckling factor of a pinned 10 x 20 cm post over 3 m
+// (β 0,2 for solid timber, 0,1 for glued laminated).
+TEST_P(KlasyPNB, WytrzymalosciIModulZTablicNormy) {
+  const KlasaPNB& k = GetParam();
+  Przekroj(Prostokat(10, 20), static_cast<std::uint8_t>(k.kod));
+  const TWytrzymalosciObliczeniowe f = WytrzymalosciObliczeniowe(Stan(), 1);
+  EXPECT_DOUBLE_EQ(f.fmk, k.fmk);
+  EXPECT_DOUBLE_EQ(f.ftk, k.ft0k);
+  EXPECT_DOUBLE_EQ(f.fck, k.fc0k);
+  EXPECT_DOUBLE_EQ(f.fvk, k.fvk);
+  EXPECT_NEAR(f.fvd, k.fvk * 0.8 / 1.3, 1e-12);
+  Stan().Wymiarowanie.DaneWyboczenia = {3, 1, 3, 1};
+  WyboczenieDr(Stan(), 1);
+  const double iy = std::sqrt(0.2 * 0.001 / 12 / 0.02);
+  EXPECT_NEAR(Stan().Drewno.Wyboczenie.KcY, KcRecznie(3 / iy, k.fc0k, k.E005, k.kod <= 20 ? 0.2 : 0.1), 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drewno, KlasyPNB,
+    ::testing::Values(KlasaPNB{1, "C14", 14, 8, 16, 1.7, 4.7}, KlasaPNB{2, "C16", 16, 10, 17, 1.8, 5.4},
+                      KlasaPNB{3, "C18", 18, 11, 18, 2.0, 6.0}, KlasaPNB{5, "C22", 22, 13, 20, 2.4, 6.7},
+                      KlasaPNB{6, "C24", 24, 14, 21, 2.5, 7.4}, KlasaPNB{7, "C27", 27, 16, 22, 2.8, 8.0},
+                      KlasaPNB{8, "C30", 30, 18, 23, 3.0, 8.0}, KlasaPNB{9, "C35", 35, 21, 25, 3.4, 8.7},
+                      KlasaPNB{10, "C40", 40, 24, 26, 3.8, 9.4}, KlasaPNB{15, "D30", 30, 18, 23, 3.0, 8.0},
+                      KlasaPNB{16, "D35", 35, 21, 25, 3.4, 8.7}, KlasaPNB{17, "D40", 40, 24, 26, 3.8, 9.4},
+                      KlasaPNB{18, "D50", 50, 30, 29, 4.6, 11.8}, KlasaPNB{19, "D60", 60, 36, 32, 5.3, 14.3},
+                      KlasaPNB{20, "D70", 70, 42, 34, 6.0, 16.8}, KlasaPNB{21, "GL24", 24, 14, 21, 2.5, 7.4},
+                      KlasaPNB{22, "GL30", 30, 18, 23, 3.0, 8.0}, KlasaPNB{23, "GL35", 35, 21, 25, 3.4, 8.7},
+                      KlasaPNB{24, "GL40", 40, 24, 26, 3.8, 9.4}),
+    [](const ::testing::TestParamInfo<KlasaPNB>& i) { return std::string(i.param.nazwa); });
+
+// A PN-EN material keeps the values of its own standard, EN 338:2009: C24
+// fvk 4,0 MPa, C27 E0,05 7,7 GPa. A class the Polish tables do not hold
+// (C20) has only those values in either mode.
+TEST_F(StatecznoscDrewna, MaterialENZWartosciamiSwojejNormy) {
+  Stan().Drewno.DrewnoEN = true;
+  Przekroj(Prostokat(10, 20), 6);
+  EXPECT_DOUBLE_EQ(WytrzymalosciObliczeniowe(Stan(), 1).fvk, 4.0);
+  Przekroj(Prostokat(10, 20), 7);
+  Stan().Wymiarowanie.DaneWyboczenia = {3, 1, 3, 1};
+  WyboczenieDr(Stan(), 1);
+  const double iy = std::sqrt(0.2 * 0.001 / 12 / 0.02);
+  EXPECT_NEAR(Stan().Drewno.Wyboczenie.KcY, KcRecznie(3 / iy, 22, 7.7, 0.2), 1e-12);
+  Stan().Drewno.DrewnoEN = false;
+  Przekroj(Prostokat(10, 20), 4);
+  EXPECT_DOUBLE_EQ(WytrzymalosciObliczeniowe(Stan(), 1).fvk, 3.6);
+}
+
 TEST_F(StatecznoscDrewna, SlupPrzegubowyWspolczynnikiKc) {
   // A 10 x 20 cm C24 post (fc0k 21 MPa, E005 7,4 GPa, β 0,2 of solid timber),
   // pinned at both ends over 3 m.

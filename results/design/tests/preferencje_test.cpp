@@ -147,6 +147,29 @@ TEST(KalkulatorModel, ConcreteClassesAndSteelGrades) {
   EXPECT_NEAR(b.FcdNiezbr, 17777.8, 0.1);
   EXPECT_NEAR(b.Ecm, 33267e3, 1e3);
   EXPECT_FALSE(UstawBetonKlasy(9, "Bxx", b));
+  // The class list is PN-B-03264:2002 table 2: B45 fck 35 (not 0,8·45 = 36),
+  // fctk 2,2, fctm 3,2, fcd 23,3, fctd 1,47, fcd* = 35/1,8 = 19,4, 34 GPa.
+  ASSERT_TRUE(UstawBetonKlasy(5, "B45", b));
+  EXPECT_DOUBLE_EQ(b.FcCube, 45000);
+  EXPECT_DOUBLE_EQ(b.Fck, 35000);
+  EXPECT_DOUBLE_EQ(b.Fctk, 2200);
+  EXPECT_DOUBLE_EQ(b.Fctm, 3200);
+  EXPECT_DOUBLE_EQ(b.Fcd, 23300);
+  EXPECT_DOUBLE_EQ(b.Fctd, 1470);
+  EXPECT_DOUBLE_EQ(b.FcdNiezbr, 19400);
+  EXPECT_DOUBLE_EQ(b.Ecm, 34e6);
+  // An EN class handed by its cube strength, C55/67 as "B67": EN 1992-1-1
+  // table 3.1's fck 55 (not 0,8·67 = 53,6), fctk 3,0, fctm 4,2, 38 GPa;
+  // fcd = 55/1,5 = 36,667, fctd = 3,0/1,5 = 2, fcd* = 55/1,8 = 30,556.
+  ASSERT_TRUE(UstawBetonKlasy(9, "B67", b));
+  EXPECT_DOUBLE_EQ(b.FcCube, 67000);
+  EXPECT_DOUBLE_EQ(b.Fck, 55000);
+  EXPECT_DOUBLE_EQ(b.Fctk, 3000);
+  EXPECT_DOUBLE_EQ(b.Fctm, 4200);
+  EXPECT_NEAR(b.Fcd, 36666.7, 0.1);
+  EXPECT_NEAR(b.Fctd, 2000, 1e-9);
+  EXPECT_NEAR(b.FcdNiezbr, 30555.6, 0.1);
+  EXPECT_DOUBLE_EQ(b.Ecm, 38e6);
 
   TStalZbrojeniowa s1, s2, s3;
   UstawStal(1, s1);

@@ -12,7 +12,10 @@ namespace {
 
 class Wytrzymalosci : public ZadanieStali {};
 
-// Bands of thickness: a wall at a bound takes the lower band.
+// Bands of thickness: a wall at a bound takes the lower band. The EN
+// grades have the nominal fy of PN-EN 1993-1-1 table 3.1: t ≤ 40 mm and
+// 40 mm < t ≤ 80 mm (S235 235/215, S355 355/335, S420 420/390, S460M
+// 460/430, S460Q 460/440).
 TEST_F(Wytrzymalosci, PasmaGrubosciINajmniejszaWytrzymalosc) {
   TStanStali& s = Stan().Stal;
   struct Przypadek {
@@ -20,9 +23,12 @@ TEST_F(Wytrzymalosci, PasmaGrubosciINajmniejszaWytrzymalosc) {
     int gatunek;
     double t, fd;
   };
-  const Przypadek przypadki[] = {{false, 4, 16, 215},  {false, 4, 16.01, 205}, {false, 4, 40, 205},
-                                 {false, 4, 40.01, 195}, {false, 11, 35, 285},  {true, 1, 20, 215},
-                                 {true, 1, 16, 235},     {true, 3, 10, 355},    {true, 3, 17, 335}};
+  const Przypadek przypadki[] = {{false, 4, 16, 215},   {false, 4, 16.01, 205}, {false, 4, 40, 205},
+                                 {false, 4, 40.01, 195}, {false, 11, 35, 285},   {true, 1, 20, 235},
+                                 {true, 1, 16, 235},     {true, 1, 40, 235},     {true, 1, 40.01, 215},
+                                 {true, 1, 80, 215},     {true, 3, 10, 355},     {true, 3, 17, 355},
+                                 {true, 3, 41, 335},     {true, 4, 35, 420},     {true, 6, 30, 460},
+                                 {true, 6, 50, 430},     {true, 7, 60, 440}};
   for (const Przypadek& p : przypadki) {
     s.NormaStaliEN = p.en;
     if (p.en)
@@ -57,6 +63,12 @@ TEST_F(Wytrzymalosci, ZaGrubaSciankaIStalUzytkownika) {
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].naglowek, "BŁĄD");
   EXPECT_EQ(wiadomosci[0].tekst, "Za duża grubość w przekroju: 7");
+  // Table 3.1 of PN-EN 1993-1-1 ends at 80 mm: a thicker S235 wall is
+  // outside it.
+  UstawWytrzymalosciEN(Stan(), s, 1);
+  EXPECT_FALSE(WytrzymaloscDlaGrubosci(Stan(), s, fd, 80.5));
+  ASSERT_EQ(wiadomosci.size(), 2u);
+  EXPECT_EQ(wiadomosci[1].tekst, "Za duża grubość w przekroju: 7");
   // A user steel of fd = 200: its bounds are its strength.
   s.DaneStaliPN.assign(1, TDaneStaliPN{});
   s.DaneStaliPN[0].Gatunek = GatunekInnyPN;

@@ -91,10 +91,11 @@ class Przekroj : public DrogaStali {
 // copy of section 1's file handed to the program, which saves HEB 240 and
 // accepts. .PRZ grows by its record, bar 3 takes it in the store and in
 // .BEL, the task is marked changed, and the member is checked again; its
-// flanges of 17 mm take S235 at fy = 225 MPa (above 16 mm):
-//   NRc = 106.0 · 22.5 = 2385 kN,
-//   MR = (1053/938.3 + 1)/2 · 938.3 · 0.225 = 224.02 kNm,
-//   206.67/2385 + 20/224.02 = 0.0867 + 0.0893 = 0.18 (0.25 with HEB 200).
+// flanges of 17 mm take S235 at fy = 235 MPa (PN-EN 1993-1-1 table 3.1,
+// t ≤ 40 mm), and the class 1 section its plastic modulus (6.2.1(7)):
+//   NRd = 106.0 · 23.5 = 2491 kN,
+//   MRd = 1053 · 0.235 = 247.46 kNm,
+//   206.67/2491 + 20/247.46 = 0.0830 + 0.0808 = 0.16 (0.25 with HEB 200).
 TEST_F(Przekroj, ProgramPrzekrojowWWybranymMiejscu) {
   ASSERT_NO_FATAL_FAILURE(PortalIBelki());
   Sekvio(HEB240(), true);
@@ -118,7 +119,7 @@ TEST_F(Przekroj, ProgramPrzekrojowWWybranymMiejscu) {
   EXPECT_EQ(PrzekrojPreta(1), 1);
   BelkiZmienione(3, 3);
   EXPECT_EQ(NaglowekZPliku().ModelZmieniony, 1);
-  EXPECT_EQ(przekroje_, (std::vector<std::string>{"0,25", "0,18"}));
+  EXPECT_EQ(przekroje_, (std::vector<std::string>{"0,25", "0,16"}));
   EXPECT_EQ(podpis_, "Wymiarowanie elementu stalowego (HEB 240)");
 }
 

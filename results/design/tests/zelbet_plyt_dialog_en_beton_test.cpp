@@ -1,8 +1,10 @@
 // The EN concrete properties of a plate design set, against values worked
-// out by hand from EN 1992-1-1 section 3.1 and table 3.1 (fcm = fck + 8,
-// fctm = 0.30 fck^(2/3) up to C50/60, 2.12 ln(1 + fcm/10) above, the
-// strength development with βcc(t), fcd = kt αcc fck(t) / γc, fctd =
-// 0.7 kt αct fctm(t) / γc, Ecm = 11026 w fcm(t)^0.3).
+// out by hand from EN 1992-1-1 section 3.1: the class's fctm, fctk,0,05
+// and Ecm from table 3.1 (C30/37: 2,9, 2,0 and 33 GPa), fcm = fck + 8, the
+// strength development with βcc(t) (3.1.2), fcd = kt αcc fck(t) / γc,
+// fctd = kt αct fctk(t) / γc with fctk following fctm, Ecm(t) =
+// w (fcm(t)/fcm)^0,3 Ecm (3.5); a strength that is no class takes the
+// table's relations 0,30 fck^(2/3), 2,12 ln(1 + fcm/10), 22 (fcm/10)^0,3.
 #include <gtest/gtest.h>
 
 #include "results/design/zelbet_plyt_dialog_en_beton.h"
@@ -33,14 +35,12 @@ TEST(BetonEN, C30Po28DniachWSytuacjiTrwalej) {
   EXPECT_DOUBLE_EQ(z.Fcm, 38);
   EXPECT_DOUBLE_EQ(z.FcmT, 38);
   EXPECT_DOUBLE_EQ(z.FckT, 30);
-  // 0.30 · 30^(2/3) = 0.30 · 9.6549 = 2.8965.
-  EXPECT_NEAR(z.Fctm, 2.8965, 5e-4);
-  EXPECT_NEAR(z.FctmT, 2.8965, 5e-4);
-  // 30 / 1.4 = 21.43; 0.7 · 2.8965 / 1.4 = 1.448.
+  EXPECT_DOUBLE_EQ(z.Fctm, 2.9);
+  EXPECT_DOUBLE_EQ(z.FctmT, 2.9);
+  // 30 / 1.4 = 21.43; 2.0 / 1.4 = 1.4286.
   EXPECT_NEAR(z.Fcd, 21.4286, 1e-4);
-  EXPECT_NEAR(z.Fctd, 1.4482, 1e-4);
-  // 11026 · 38^0.3 = 11026 · 2.97807 = 32836.2, whole: 32836.
-  EXPECT_EQ(z.Ecm, 32836);
+  EXPECT_NEAR(z.Fctd, 1.4286, 1e-4);
+  EXPECT_EQ(z.Ecm, 33000);
 }
 
 TEST(BetonEN, WspolczynnikGammaCWedlugSytuacji) {
@@ -48,12 +48,12 @@ TEST(BetonEN, WspolczynnikGammaCWedlugSytuacji) {
     std::uint8_t sytuacja, bezPL;
     double fcd, fctd;
   };
-  // fck 30, fctk = 0.7 · 2.8965 = 2.0276.
+  // fck 30, fctk,0,05 = 2.0.
   const P przypadki[] = {
-      {1, 1, 30 / 1.5, 2.0276 / 1.5},  // without "dla Polski": 20.00, 1.352
-      {0, 0, 30 / 1.2, 2.0276 / 1.2},  // accidental
-      {2, 0, 30.0, 2.0276},             // fire
-      {0, 1, 30 / 1.2, 2.0276 / 1.2},  // the national choice only concerns the persistent situation
+      {1, 1, 30 / 1.5, 2.0 / 1.5},  // without "dla Polski": 20.00, 1.333
+      {0, 0, 30 / 1.2, 2.0 / 1.2},  // accidental
+      {2, 0, 30.0, 2.0},            // fire
+      {0, 1, 30 / 1.2, 2.0 / 1.2},  // the national choice only concerns the persistent situation
   };
   for (const P& p : przypadki) {
     TZbrojenieObszaru z = ZestawC30();
@@ -71,9 +71,9 @@ TEST(BetonEN, WspolczynnikiKorekcyjneMnozaWytrzymalosci) {
   z.AlfaCC = 0.8f;
   z.AlfaCT = 0.8f;
   WytrzymalosciBetonuEN(z, 30);
-  // 0.85 · 0.8 · 30 / 1.4 = 14.571; 0.7 · 0.85 · 0.8 · 2.8965 / 1.4 = 0.9848.
+  // 0.85 · 0.8 · 30 / 1.4 = 14.571; 0.85 · 0.8 · 2.0 / 1.4 = 0.97143.
   EXPECT_NEAR(z.Fcd, 14.5714, 1e-3);
-  EXPECT_NEAR(z.Fctd, 0.98481, 1e-3);
+  EXPECT_NEAR(z.Fctd, 0.97143, 1e-4);
 }
 
 TEST(BetonEN, WiekBetonuPonizej28Dni) {
@@ -83,12 +83,16 @@ TEST(BetonEN, WiekBetonuPonizej28Dni) {
   // βcc = exp(0.25 · (1 − √4)) = e^−0.25 = 0.77880.
   EXPECT_NEAR(z.FcmT, 0.7788008 * 38, 1e-5);  // 29.594
   EXPECT_NEAR(z.FckT, 0.7788008 * 38 - 8, 1e-5);  // 21.594
-  EXPECT_NEAR(z.FctmT, 0.7788008 * 2.896468, 1e-5);  // 2.2558
+  EXPECT_NEAR(z.FctmT, 0.7788008 * 2.9, 1e-5);  // 2.2585
   // The 28-day values stay.
   EXPECT_DOUBLE_EQ(z.Fcm, 38);
-  EXPECT_NEAR(z.Fctm, 2.8965, 5e-4);
-  // fcd from fck(t): 21.594 / 1.4 = 15.425.
+  EXPECT_DOUBLE_EQ(z.Fctm, 2.9);
+  // fcd from fck(t): 21.594 / 1.4 = 15.425; fctk(t) = 2.0 · βcc, fctd =
+  // 1.5576 / 1.4 = 1.1126.
   EXPECT_NEAR(z.Fcd, 21.59443 / 1.4, 1e-4);
+  EXPECT_NEAR(z.Fctd, 2.0 * 0.7788008 / 1.4, 1e-5);
+  // Ecm(t) = (fcm(t)/fcm)^0.3 · 33000 = βcc^0.3 · 33000 = 30615.5, nearest 30616.
+  EXPECT_EQ(z.Ecm, 30616);
 }
 
 TEST(BetonEN, WiekPonad28DniPodnosiTylkoRozciaganie) {
@@ -97,29 +101,38 @@ TEST(BetonEN, WiekPonad28DniPodnosiTylkoRozciaganie) {
   z.WiekBetonu = 112;
   WytrzymalosciBetonuEN(z, 30);
   // βcc = exp(0.2 · (1 − √0.25)) = e^0.1 = 1.10517; fctm(t) = βcc^(2/3) fctm
-  // = 1.06894 · 2.8965 = 3.0962.
+  // = 1.06894 · 2.9 = 3.0999.
   EXPECT_DOUBLE_EQ(z.FckT, 30);
   EXPECT_DOUBLE_EQ(z.FcmT, 38);
-  EXPECT_NEAR(z.FctmT, 3.0962, 5e-4);
+  EXPECT_NEAR(z.FctmT, 3.0999, 5e-4);
+  EXPECT_EQ(z.Ecm, 33000);
 }
 
-TEST(BetonEN, WytrzymaloscNaRozciaganiePowyzejC50) {
+// A class takes its table value: C60/75 4.4 (the relation 2.12 ln(1 +
+// 68/10) gives 4.355), C50/60 4.1 (0.30 · 50^(2/3) gives 4.072). A concrete
+// "Inny" of fck 33, no class, takes the relations: fctm = 0.30 · 33^(2/3) =
+// 3.0865, fctd = 0.7 · 3.0865 / 1.4 = 1.5432, Ecm = 22000 · 4.1^0.3 =
+// 11026 · 41^0.3 = 33 593.3, nearest 33593.
+TEST(BetonEN, KlasaZTablicyInnyZZaleznosci) {
   TZbrojenieObszaru z = ZestawC30();
   WytrzymalosciBetonuEN(z, 60);
-  // 2.12 · ln(1 + 68/10) = 2.12 · 2.05412 = 4.3547 (table 3.1: 4.4).
-  EXPECT_NEAR(z.Fctm, 4.3547, 5e-4);
+  EXPECT_DOUBLE_EQ(z.Fctm, 4.4);
   z = ZestawC30();
   WytrzymalosciBetonuEN(z, 50);
-  // 0.30 · 50^(2/3) = 0.30 · 13.572 = 4.0716 (table 3.1: 4.1).
-  EXPECT_NEAR(z.Fctm, 4.0716, 5e-4);
+  EXPECT_DOUBLE_EQ(z.Fctm, 4.1);
+  z = ZestawC30();
+  WytrzymalosciBetonuEN(z, 33);
+  EXPECT_NEAR(z.Fctm, 3.0865, 1e-4);
+  EXPECT_NEAR(z.Fctd, 1.5432, 1e-4);
+  EXPECT_EQ(z.Ecm, 33593);
 }
 
 TEST(BetonEN, ModulWedlugRodzajuKruszywa) {
-  // 11026 · 38^0.3 = 32836.21 times the aggregate factor, whole MPa.
+  // 33000 times the aggregate factor (EN 1992-1-1 3.1.3(2)).
   const struct {
     std::uint8_t kruszywo;
     double ecm;
-  } przypadki[] = {{0, 39403}, {1, 32836}, {2, 29553}, {3, 22985}, {7, 22985}};
+  } przypadki[] = {{0, 39600}, {1, 33000}, {2, 29700}, {3, 23100}, {7, 23100}};
   for (const auto& p : przypadki) {
     TZbrojenieObszaru z = ZestawC30();
     z.RodzajKruszywa = p.kruszywo;
@@ -177,12 +190,12 @@ TEST_F(PlytaEN, ZestawBezWytrzymalosciLiczonyWWiekuObciazenia) {
   // = 423.01 mm²/m (at 28 days it would be 418.60).
   EXPECT_NEAR(r[0].Pola[0], 423.01, 0.02);
   EXPECT_EQ(r[0].Pola[2], 0);
-  // The completed set is stored with its modulus: 11026 · 29.594^0.3 =
-  // 30463.6, whole 30464.
+  // The completed set is stored with its modulus at that age: βcc^0.3 ·
+  // 33000 = 30615.5, whole 30616.
   const auto zbo = Czytaj<TZbrojenieObszaru>("ZBO");
   ASSERT_EQ(zbo.size(), 1u);
   EXPECT_NEAR(zbo[0].Fcd, 15.4246, 1e-4);
-  EXPECT_EQ(zbo[0].Ecm, 30464);
+  EXPECT_EQ(zbo[0].Ecm, 30616);
 }
 
 }  // namespace

@@ -46,10 +46,11 @@ class DialogPlytyEN : public ZadanieZelbetowe {
 };
 
 // C25/30 at 28 days in the persistent situation with the national choice:
-// fcd = 25 / 1.4 = 17.857, fctm = 0.30 · 25^(2/3) = 2.5650, fctk = 1.7955,
-// Ecm = 1.2 · 11026 · 33^0.3 = 37770.6 (basalt). X0 on both faces, C25/30
-// above C20/25 and a slab: S2, cmin,dur = 10 mm; 4 mm aggregate; cnom =
-// max(4, 10, 10) + 10 = 20 mm.
+// fcd = 25 / 1.4 = 17.857, fctm 2.6, fctk 1.8 and Ecm 31 GPa of table 3.1,
+// 1.2 · 31000 = 37200 on basalt. X0 on both faces, C25/30 above C20/25 and
+// a slab: S2, cmin,dur = 10 mm; 4 mm aggregate; cnom = max(4, 10, 10) + 10
+// = 20 mm for the outer layers dX, gX; the inner layers dY, gY lie on their
+// 8 mm bars, 28 mm.
 TEST_F(DialogPlytyEN, NowyZestawZapisanyPoOK) {
   NowaPlyta();
   const int wynik = Dialog([this](TFormDaneZelbEN& d) {
@@ -63,9 +64,9 @@ TEST_F(DialogPlytyEN, NowyZestawZapisanyPoOK) {
     // Two decimals, trailing zeros dropped as the shown values drop them.
     EXPECT_EQ(d.LabelFck.Caption(), "fck: 25");
     EXPECT_EQ(d.LabelFcd.Caption(), "fcd: 17,86");
-    EXPECT_EQ(d.LabelFctm.Caption(), "fctm: 2,56");
+    EXPECT_EQ(d.LabelFctm.Caption(), "fctm: 2,6");
     EXPECT_EQ(d.LabelFctk.Caption(), "fctk: 1,8");
-    EXPECT_EQ(d.LabelEcm.Caption(), "Ecm:37771 MPa");
+    EXPECT_EQ(d.LabelEcm.Caption(), "Ecm:37200 MPa");
     EXPECT_EQ(d.ComboBoxKrusz.Text(), "Bazaltowe");
     EXPECT_EQ(d.EditCzas.Text(), "28 dni");
     EXPECT_FALSE(d.ComboBoxKt.Visible());
@@ -73,7 +74,8 @@ TEST_F(DialogPlytyEN, NowyZestawZapisanyPoOK) {
     EXPECT_EQ(d.LabelSDx.Caption(), "fyd= 435 MPa");  // 500 / 1.15 = 434.8
     EXPECT_EQ(d.ComboBoxFiDx.Text(), "8 mm");
     EXPECT_EQ(d.EditDx.Text(), "20 mm");
-    EXPECT_EQ(d.EditGy.Text(), "20 mm");
+    EXPECT_EQ(d.EditDy.Text(), "28 mm");
+    EXPECT_EQ(d.EditGy.Text(), "28 mm");
     // Accidental: γc 1.2 and fyd = fyk.
     d.RadioButtonWyjatkowa.Click();
     EXPECT_FALSE(d.CheckBoxRP.Visible());
@@ -109,8 +111,8 @@ TEST_F(DialogPlytyEN, NowyZestawZapisanyPoOK) {
   EXPECT_EQ(z.Sytuacja, 0);
   EXPECT_DOUBLE_EQ(z.Fck, 25);
   EXPECT_NEAR(z.Fcd, 14.7504, 1e-4);
-  // 1.2 · 11026 · 25.700^0.3 = 35041.4.
-  EXPECT_EQ(z.Ecm, 35041);
+  // At 7 days (fcm(t)/fcm)^0.3 · 37200 = 0.7788^0.3 · 37200 = 34512.1.
+  EXPECT_EQ(z.Ecm, 34512);
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(z.Stal[k], 9);
     EXPECT_EQ(z.NazwaStali[k].Tekst(), "500");
@@ -127,6 +129,36 @@ TEST_F(DialogPlytyEN, NowyZestawZapisanyPoOK) {
   EXPECT_EQ(BajtNaglowka(Stan().NaglowekZadania, 194), 135);
   ASSERT_FALSE(Stan().MnoznikiDodatnie.empty());
   EXPECT_NEAR(Stan().MnoznikiDodatnie[0], 1.35, 1e-12);
+}
+
+// The inner bottom layer lies on the outer one and follows its bar: a
+// 12 mm dX bar (its 20 mm cover kept, the new set has no deviation
+// allowance yet) moves dY onto it, 20 + 12 = 32 mm. dY typed back to 22 mm
+// (above its 20 mm minimum, so it stays) lies in the dX bars: OK warns
+// before the design and stores the set as typed.
+TEST_F(DialogPlytyEN, WarstwaWewnetrznaLezyNaZewnetrznej) {
+  NowaPlyta();
+  Dialog([this](TFormDaneZelbEN& d) {
+    EXPECT_EQ(d.EditDx.Text(), "20 mm");
+    EXPECT_EQ(d.EditDy.Text(), "28 mm");
+    Wybierz(d.ComboBoxFiDx, "12 mm");
+    EXPECT_EQ(d.EditDx.Text(), "20 mm");
+    EXPECT_EQ(d.EditDy.Text(), "32 mm");
+    EXPECT_EQ(d.EditGy.Text(), "28 mm") << "the top face keeps its layers";
+    Wpisz(d.EditDy, "22");
+    EXPECT_EQ(d.EditDy.Text(), "22 mm");
+    wiadomosci.clear();
+    d.ButtonOK.Click();
+  });
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].naglowek, "UWAGA");
+  EXPECT_EQ(wiadomosci[0].tekst, "Warstwy dX i dY leżą w jednym miejscu");
+  EXPECT_EQ(wiadomosci[0].linia2, "(otulenie dY co najmniej 32 mm)");
+  const auto zbo = Czytaj<TZbrojenieObszaru>("ZBO");
+  ASSERT_EQ(zbo.size(), 1u);
+  EXPECT_EQ(zbo[0].Otulina[0], 20);
+  EXPECT_EQ(zbo[0].Otulina[1], 22);
+  EXPECT_EQ(zbo[0].Otulina[3], 28);
 }
 
 TEST_F(DialogPlytyEN, WiekIWspolczynnikiBetonu) {
@@ -165,9 +197,9 @@ TEST_F(DialogPlytyEN, WiekIWspolczynnikiBetonu) {
     // Without the national choice γc is 1.5: 25 / 1.5.
     d.CheckBoxRP.Click();
     EXPECT_EQ(d.LabelFcd.Caption(), "fcd: 16,67");
-    // Limestone: 0.9 · 11026 · 33^0.3 = 28327.9.
+    // Limestone: 0.9 · 31000 = 27900.
     Wybierz(d.ComboBoxKrusz, "Wapienne");
-    EXPECT_EQ(d.LabelEcm.Caption(), "Ecm:28328 MPa");
+    EXPECT_EQ(d.LabelEcm.Caption(), "Ecm:27900 MPa");
     d.SpeedButtonAnuluj.Click();
   });
   EXPECT_FALSE(std::filesystem::exists(Sciezka("ZBO"))) << "a cancelled dialog writes no set";
@@ -560,7 +592,8 @@ TEST_F(DialogPlytyEN, FiligranDodajeGruboscPrefabrykatu) {
 }
 
 // REI 90 of a one-way slab asks a = 30 mm (EN 1992-1-2 table 5.8): with 12
-// mm bottom bars the cover is 30 − 6 = 24 mm, above the 20 mm minimum.
+// mm bottom bars the cover is 30 − 6 = 24 mm, above the 20 mm minimum; the
+// inner bottom layer lies on the outer one, 24 + 12 = 36 mm.
 TEST_F(DialogPlytyEN, WarunkiPozaroweOtulenDolnych) {
   NowaPlyta();
   akcje["TFormPPoz"] = [](ui::Form& f) {
@@ -581,7 +614,7 @@ TEST_F(DialogPlytyEN, WarunkiPozaroweOtulenDolnych) {
     EXPECT_EQ(d.CheckBoxPpoz.Caption(), "REI 90");
     EXPECT_TRUE(d.SpeedButtonZmienPpoz.Visible());
     EXPECT_EQ(d.EditDx.Text(), "24 mm");
-    EXPECT_EQ(d.EditDy.Text(), "24 mm");
+    EXPECT_EQ(d.EditDy.Text(), "36 mm");
     EXPECT_EQ(d.EditGx.Text(), "20 mm") << "the top is not exposed";
     // "Nie" keeps the conditions.
     d.CheckBoxPpoz.Click();

@@ -42,24 +42,38 @@ TEST_F(DialogiZelbetu, DanePlytyZapisaneDoZestawu) {
     EXPECT_EQ(d.ComboBoxNrWar.Text(), "1. S1");
     EXPECT_EQ(d.ComboBoxBet.Text(), "B25");
     EXPECT_EQ(d.LabelFcd.Caption(), "fcd: 13,33 MPa");
-    // Nominal cover for XC3, B25, 8 mm bars (the default of B500SP): 20 + 5.
+    // Nominal cover for XC3, B25, 8 mm bars (the default of B500SP): 20 + 5
+    // for the outer layers; the inner ones lie on their bars, 25 + 8.
     EXPECT_EQ(d.EditDx.Text(), "25 mm");
+    EXPECT_EQ(d.EditDy.Text(), "33 mm");
+    EXPECT_EQ(d.EditGx.Text(), "25 mm");
+    EXPECT_EQ(d.EditGy.Text(), "33 mm");
     EXPECT_EQ(d.ComboBoxFiDx.Text(), "8 mm");
     EXPECT_EQ(d.LabelSDx.Caption(), "A-IIIN/420 MPa");
-    // XD1: cmin,dur 40, crack width 0.2 mm; covers 40 + 5.
+    // XD1: cmin,dur 40, crack width 0.2 mm; covers 40 + 5, the inner 53.
     Wybierz(d.ComboBoxKlasa, "XD1");
     EXPECT_EQ(d.ComboBoxRysa.Text(), "0,2 mm");
-    EXPECT_EQ(d.EditGy.Text(), "45 mm");
+    EXPECT_EQ(d.EditGx.Text(), "45 mm");
+    EXPECT_EQ(d.EditGy.Text(), "53 mm");
     EXPECT_EQ(d.ComboBoxKlasa.Hint(), "Umiarkowana wilgotność");
     // A typed cover below the nominal one is raised to it; above it stays.
     Wpisz(d.EditDy, "30");
     EXPECT_EQ(d.EditDy.Text(), "45 mm");
     Wpisz(d.EditGx, "50");
     EXPECT_EQ(d.EditGx.Text(), "50 mm");
+    // The gY bar changed: its proposal lies on the typed gX, 50 + 8.
     Wybierz(d.ComboBoxFiGy, "12 mm");
+    EXPECT_EQ(d.EditGy.Text(), "58 mm");
+    wiadomosci.clear();
     d.ButtonOK.Click();
   });
   EXPECT_EQ(wynik, ui::mrOk);
+  // The typed cover puts dY at the depth of dX (45 mm both): the dialog
+  // says so before the design, and stores the set as typed.
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].naglowek, "UWAGA");
+  EXPECT_EQ(wiadomosci[0].tekst, "Warstwy dX i dY leżą w jednym miejscu");
+  EXPECT_EQ(wiadomosci[0].linia2, "(otulenie dY co najmniej 53 mm)");
   const auto zbo = Czytaj<TZbrojenieObszaru>("ZBO");
   ASSERT_EQ(zbo.size(), 1u);
   const TZbrojenieObszaru& z = zbo[0];
@@ -76,9 +90,10 @@ TEST_F(DialogiZelbetu, DanePlytyZapisaneDoZestawu) {
   EXPECT_EQ(z.Otulina[0], 45);
   EXPECT_EQ(z.Otulina[1], 45);
   EXPECT_EQ(z.Otulina[2], 50);
+  EXPECT_EQ(z.Otulina[3], 58);
   EXPECT_EQ(z.DeltaC, 5);
   EXPECT_NEAR(z.Fcd, 20 / 1.5, 1e-9);
-  EXPECT_EQ(z.Ecm, 29900);
+  EXPECT_EQ(z.Ecm, 30000);  // B25, PN-B-03264:2002 table 2
   EXPECT_EQ(z.Sytuacja, 1);
   EXPECT_EQ(Stan().ZelbetPlyt.BiezaceMiejsca, (std::vector<std::int32_t>{1}));
 }
@@ -152,7 +167,9 @@ TEST_F(DialogiZelbetu, StalInnaISytuacjaWyjatkowa) {
 // 20 mm with 16 mm aggregate and also with 63 mm (max(20, 17)); a 20 mm
 // bar with 63 mm aggregate 25 + 5 − 5 = 25 mm; B30 (item 4) keeps the
 // 5 mm: 25 mm. A foundation on soil raises only the bottom layers to
-// 75 + 5 − 5 = 75 mm, on a concrete base to 40 mm.
+// 75 + 5 − 5 = 75 mm, on a concrete base to 40 mm. The inner layer of
+// each face (dY, gY) is proposed on the outer layer's bars: its cover plus
+// the outer bar, when that is more than its own nominal cover.
 TEST_F(DialogiZelbetu, OtulinyNominalneKlasyKruszywaIFundamentu) {
   NowaPlyta();
   DialogPlyty([this](TFormDaneZelb& d) {
@@ -161,40 +178,53 @@ TEST_F(DialogiZelbetu, OtulinyNominalneKlasyKruszywaIFundamentu) {
     Wybierz(d.ComboBoxDKrusz, "16 mm");
     for (ui::ComboBox* fi : {&d.ComboBoxFiDx, &d.ComboBoxFiDy, &d.ComboBoxFiGx, &d.ComboBoxFiGy}) Wybierz(*fi, "12 mm");
     EXPECT_EQ(d.EditDx.Text(), "20 mm");
-    EXPECT_EQ(d.EditGy.Text(), "20 mm");
+    EXPECT_EQ(d.EditDy.Text(), "32 mm");
+    EXPECT_EQ(d.EditGy.Text(), "32 mm");
     Wybierz(d.ComboBoxDKrusz, "63 mm");
     EXPECT_EQ(d.EditDx.Text(), "20 mm");
+    // A 20 mm outer bar: its own cover, and the inner layer moves with it.
+    Wybierz(d.ComboBoxFiDx, "20 mm");
+    EXPECT_EQ(d.EditDx.Text(), "25 mm");
+    EXPECT_EQ(d.EditDy.Text(), "45 mm");
+    EXPECT_EQ(d.EditGx.Text(), "20 mm") << "another layer's bar";
+    Wybierz(d.ComboBoxFiDx, "12 mm");
+    EXPECT_EQ(d.EditDy.Text(), "32 mm");
+    // A 20 mm inner bar whose own cover (25) is less than 20 + 12.
     Wybierz(d.ComboBoxFiDy, "20 mm");
-    EXPECT_EQ(d.EditDy.Text(), "25 mm");
-    EXPECT_EQ(d.EditDx.Text(), "20 mm") << "another layer's bar";
+    EXPECT_EQ(d.EditDy.Text(), "32 mm");
     Wybierz(d.ComboBoxBet, "B30");
     EXPECT_EQ(d.EditDx.Text(), "25 mm");
+    EXPECT_EQ(d.EditDy.Text(), "37 mm");
     Wybierz(d.ComboBoxBet, "B37");
     Wybierz(d.ComboBoxObiekt, "Fundament");
     EXPECT_TRUE(d.ComboBoxPod.Visible());
     EXPECT_FALSE(d.CheckBoxPPoz.Visible());
     Wybierz(d.ComboBoxPod, "Gruntowe");
     EXPECT_EQ(d.EditDx.Text(), "75 mm");
-    EXPECT_EQ(d.EditDy.Text(), "75 mm");
+    EXPECT_EQ(d.EditDy.Text(), "87 mm");
     EXPECT_EQ(d.EditGx.Text(), "20 mm");
     Wybierz(d.ComboBoxPod, "Betonowe");
     EXPECT_EQ(d.EditDx.Text(), "40 mm");
-    EXPECT_EQ(d.EditGy.Text(), "20 mm");
+    EXPECT_EQ(d.EditDy.Text(), "52 mm");
+    EXPECT_EQ(d.EditGy.Text(), "32 mm");
+    wiadomosci.clear();
     d.ButtonOK.Click();
   });
+  EXPECT_TRUE(wiadomosci.empty()) << "the proposed covers put no two layers in one place";
   const TZbrojenieObszaru z = Czytaj<TZbrojenieObszaru>("ZBO")[0];
   EXPECT_EQ(z.Obiekt, 1);
   EXPECT_EQ(z.Podloze, 1);
   EXPECT_EQ(z.Otulina[0], 40);
-  EXPECT_EQ(z.Otulina[1], 40);
+  EXPECT_EQ(z.Otulina[1], 52);
   EXPECT_EQ(z.Otulina[2], 20);
+  EXPECT_EQ(z.Otulina[3], 32);
 }
 
 // A set of Δc 7 mm with stored covers of 60 mm opened again shows the
-// nominal covers (XC3, B25: 20 + 7 = 27 mm with 8 mm bars): its Δc text
-// changes and drops the stored covers. The second place of a task whose
-// first designs the envelope: the load group is disabled and offers the
-// envelope alone.
+// nominal covers (XC3, B25: 20 + 7 = 27 mm with 8 mm bars, the inner
+// layers 27 + 8 = 35 mm): its Δc text changes and drops the stored
+// covers. The second place of a task whose first designs the envelope: the
+// load group is disabled and offers the envelope alone.
 TEST_F(DialogiZelbetu, ZestawPonownieOtwartyIDrugieMiejsce) {
   NowaPlyta(2);
   TZbrojenieObszaru z = ZestawB25(0);
@@ -209,7 +239,7 @@ TEST_F(DialogiZelbetu, ZestawPonownieOtwartyIDrugieMiejsce) {
   DialogPlyty([](TFormDaneZelb& d) {
     EXPECT_EQ(d.EditDc.Text(), "7 mm");
     EXPECT_EQ(d.EditDx.Text(), "27 mm");
-    EXPECT_EQ(d.EditGy.Text(), "27 mm");
+    EXPECT_EQ(d.EditGy.Text(), "35 mm");
     EXPECT_FALSE(d.GroupBoxObc.Enabled());
     EXPECT_TRUE(d.RadioButtonObw.Visible());
     EXPECT_TRUE(d.RadioButtonObw.Checked());
@@ -246,8 +276,9 @@ TEST_F(DialogiZelbetu, NoweMiejsceUsuwaWlasnaMapePlyty) {
 
 // Two elements of two concretes, B25 (material 1) and B37 (material 2):
 // while a fragment by material shows both, the place takes the
-// highest-numbered, B37: fcd = 0,8 · 37 / 1,5 = 19,73 MPa; otherwise the
-// place's own material 1, B25: 0,8 · 25 / 1,5 = 13,33 MPa.
+// highest-numbered, B37: fcd = 30 / 1,5 = 20 MPa (fck 30 of
+// PN-B-03264:2002 table 2); otherwise the place's own material 1, B25:
+// 20 / 1,5 = 13,33 MPa.
 TEST_F(DialogiZelbetu, FragmentWgMaterialuDajeNajwyzszyMaterial) {
   for (const bool fragment : {true, false}) {
     SCOPED_TRACE(fragment ? "fragment by material" : "whole model");
@@ -267,7 +298,7 @@ TEST_F(DialogiZelbetu, FragmentWgMaterialuDajeNajwyzszyMaterial) {
       d.SpeedButtonAnuluj.Click();
     });
     EXPECT_EQ(beton, fragment ? "B37" : "B25");
-    EXPECT_EQ(fcd, fragment ? "fcd: 19,73 MPa" : "fcd: 13,33 MPa");
+    EXPECT_EQ(fcd, fragment ? "fcd: 20 MPa" : "fcd: 13,33 MPa");
     EXPECT_EQ(Stan().ZelbetPlyt.MaterialBiezacy, fragment ? 2 : 1);
   }
 }
@@ -435,7 +466,7 @@ TEST_F(DialogiZelbetu, DaneTarczyOtulinyIKat) {
   EXPECT_EQ(z.MinProcX, 0.2);
   EXPECT_EQ(z.RysaGora, 1);
   EXPECT_EQ(z.RysaDol, 0);
-  EXPECT_NEAR(z.Fck, 0.8 * 37, 1e-9);
+  EXPECT_DOUBLE_EQ(z.Fck, 30) << "B37 of PN-B-03264:2002 table 2, not 0,8 · 37";
 }
 
 TEST_F(DialogiZelbetu, WytrzymalosciKatINaprezenia) {

@@ -71,10 +71,11 @@ TEST_F(OtuleniaPlyty, ZDialoguDanychKlasaIOtuleniaWracaja) {
     };
     d.SpeedButtonOtul.Click();
     EXPECT_EQ(d.ComboBoxBet.Text(), "C30/37");
+    // The minimum covers of the faces; the inner layers on the outer 8 mm bars.
     EXPECT_EQ(d.EditDx.Text(), "35 mm");
-    EXPECT_EQ(d.EditDy.Text(), "35 mm");
+    EXPECT_EQ(d.EditDy.Text(), "43 mm");
     EXPECT_EQ(d.EditGx.Text(), "45 mm");
-    EXPECT_EQ(d.EditGy.Text(), "45 mm");
+    EXPECT_EQ(d.EditGy.Text(), "53 mm");
     EXPECT_TRUE(d.EditGoraEks.Visible());
     EXPECT_EQ(d.EditGoraEks.Text(), "XC3");
     EXPECT_EQ(d.EditDolEks.Text(), "XC3");

@@ -61,20 +61,36 @@ TEST_F(PlytaZelbetowaDroga, ZbrojenieSrodkaIZestawienieStali) {
 
   // The element at the centre (its centroid at 2.75, 2.75 or a mirror of
   // it) against the plate theory and the PN-B design of B25 / B500SP with
-  // the dialog's defaults: 8 mm bars under a 25 mm cover, d = 0.171 m.
+  // the dialog's defaults: 8 mm bars, the outer layer dX under the 25 mm
+  // nominal cover (d = 0.2 − 0.025 − 0.004 = 0.171 m), the inner layer dY
+  // on it under 25 + 8 = 33 mm (d = 0.2 − 0.025 − 0.008 − 0.004 = 0.163 m).
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 1u);
+  EXPECT_EQ(zbo[0].Otulina[0], 25);
+  EXPECT_EQ(zbo[0].Otulina[1], 33);
+  EXPECT_EQ(zbo[0].Otulina[2], 25);
+  EXPECT_EQ(zbo[0].Otulina[3], 33);
   std::size_t c = 0;
   double najblizej = 1e9;
   for (std::size_t e = 0; e < w.SrodkiPlaskich.size(); ++e) {
     const double r = std::hypot(w.SrodkiPlaskich[e][0] - 3.0, w.SrodkiPlaskich[e][1] - 3.0);
     if (r < najblizej) najblizej = r, c = e;
   }
+  // The rectangular block of PN-B-03264 on a 1 m strip, fcd = 20/1,5,
+  // fyd = 420 MPa: μ = M/(d² fcd), ξ = 1 − √(1 − 2μ), A = M/(d fyd (1 − ξ/2)).
+  auto Pole = [](double M, double d) {
+    const double fcd = 20 / 1.5, mi = M / (d * d * fcd * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
+    return M * 1000 / (d * 420 * (1 - xi / 2));
+  };
   const double Mx = Navier(2.75, 2.75).Mx;  // 0.0429 q a² = 15.4 kNm/m
-  const double d = kH - 0.029, fcd = 20 / 1.5;
-  const double mi = Mx / (d * d * fcd * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
-  const double A = Mx * 1000 / (d * 420 * (1 - xi / 2));
   EXPECT_NEAR(zbp[c].Momenty[0], Mx, 0.03 * Mx) << "plate moment at the centre";
-  EXPECT_NEAR(zbp[c].Pola[0], A, 0.03 * A) << "required bottom X steel at the centre";
-  EXPECT_NEAR(zbp[c].Pola[1], A, 0.03 * A) << "required bottom Y steel at the centre";
+  EXPECT_NEAR(zbp[c].Momenty[1], Mx, 0.03 * Mx) << "the same across, by symmetry";
+  const double Ax = Pole(zbp[c].Momenty[0], 0.171), Ay = Pole(zbp[c].Momenty[1], 0.163);
+  EXPECT_NEAR(zbp[c].Pola[0], Ax, 1e-3 * Ax) << "required bottom X steel at the centre";
+  EXPECT_NEAR(zbp[c].Pola[1], Ay, 1e-3 * Ay) << "required bottom Y steel at the centre, at its own depth";
+  // The inner layer needs about 5 % more steel than the outer at one moment.
+  EXPECT_GT(Pole(Mx, 0.163) / Pole(Mx, 0.171), 1.04);
   EXPECT_EQ(zbp[c].Pola[2], 0);
   EXPECT_EQ(zbp[c].Pola[3], 0);
 

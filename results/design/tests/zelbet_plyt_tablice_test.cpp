@@ -3,6 +3,7 @@
 // strengths of a class by the Part's own examples, and the bar tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -12,34 +13,67 @@
 namespace qd6::wyniki::testy {
 namespace {
 
-// Published: class, fck, fctm, fcd, fctd (MPa), Ecm (GPa).
-struct Beton {
+// PN-B-03264:2002 table 2 as published: class, fck, fctk, fctm, fcd, fctd
+// (MPa, the design values for γc = 1,5), Ecm (GPa).
+struct BetonPNBTablica {
   const char* klasa;
-  double fck, fctm, fcd, fctd, ecm;
+  double fck, fctk, fctm, fcd, fctd, ecm;
 };
 // A failing case prints as its name.
-void PrintTo(const Beton& p, std::ostream* os) { *os << p.klasa; }
+void PrintTo(const BetonPNBTablica& p, std::ostream* os) { *os << p.klasa; }
 
-class BetonPNB : public ::testing::TestWithParam<Beton> {};
+class BetonPNB : public ::testing::TestWithParam<BetonPNBTablica> {};
 
+// The class chosen in the PN-B list gives the code's own values, not a
+// multiple of its number (B30 has fck 25, not 0,8·30 = 24); the design
+// values of the persistent situation come out as the table prints them
+// (to its one decimal of fcd, B20: 10,6 for 16/1,5 = 10,67, and two of
+// fctd).
 TEST_P(BetonPNB, WytrzymalosciKlasyJakWTablicyNormy) {
-  const Beton& b = GetParam();
+  const BetonPNBTablica& b = GetParam();
   TZbrojenieObszaru z{};
   z.Sytuacja = 1;
-  const double n = WytrzymaloscKlasy(Stan(), b.klasa);
-  WytrzymalosciPNB(z, n, false, 0);
-  EXPECT_NEAR(z.Fck, b.fck, 1e-9);
-  EXPECT_NEAR(z.Fcd, b.fcd, 0.01 * b.fcd);
-  EXPECT_NEAR(z.Fctm, b.fctm, 0.02 * b.fctm);
-  // The published fctd is rounded from a rounded fctk.
-  EXPECT_NEAR(z.Fctd, b.fctd, 0.04 * b.fctd);
-  EXPECT_NEAR(z.Ecm / 1000, b.ecm, 0.02 * b.ecm);
+  WytrzymalosciPNB(z, WytrzymaloscKlasy(Stan(), b.klasa), false, 0);
+  EXPECT_DOUBLE_EQ(z.Fck, b.fck);
+  EXPECT_DOUBLE_EQ(z.Fcm, b.fck + 8);
+  EXPECT_DOUBLE_EQ(z.Fctm, b.fctm);
+  EXPECT_NEAR(z.Fcd, b.fcd, 0.07);
+  EXPECT_NEAR(z.Fctd, b.fctd, 0.005);
+  // fctk is not stored; fctd* = fctk/1,8 shows it.
+  EXPECT_NEAR(z.FctdG * 1.8, b.fctk, 1e-9);
+  EXPECT_DOUBLE_EQ(z.Ecm, b.ecm * 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Klasy, BetonPNB,
-                         ::testing::Values(Beton{"B15", 12, 1.6, 8.0, 0.73, 27}, Beton{"B20", 16, 1.9, 10.6, 0.87, 29},
-                                           Beton{"B25", 20, 2.2, 13.3, 1.00, 30}, Beton{"B50", 40, 3.5, 26.7, 1.60, 35}),
-                         [](const auto& i) { return std::string(i.param.klasa); });
+INSTANTIATE_TEST_SUITE_P(
+    Klasy, BetonPNB,
+    ::testing::Values(BetonPNBTablica{"B15", 12, 1.1, 1.6, 8.0, 0.73, 27}, BetonPNBTablica{"B20", 16, 1.3, 1.9, 10.6, 0.87, 29},
+                      BetonPNBTablica{"B25", 20, 1.5, 2.2, 13.3, 1.00, 30}, BetonPNBTablica{"B30", 25, 1.8, 2.6, 16.7, 1.20, 31},
+                      BetonPNBTablica{"B37", 30, 2.0, 2.9, 20.0, 1.33, 32}, BetonPNBTablica{"B45", 35, 2.2, 3.2, 23.3, 1.47, 34},
+                      BetonPNBTablica{"B50", 40, 2.5, 3.5, 26.7, 1.67, 35}, BetonPNBTablica{"B55", 45, 2.7, 3.8, 30.0, 1.80, 36},
+                      BetonPNBTablica{"B60", 50, 2.9, 4.1, 33.3, 1.93, 37}),
+    [](const auto& i) { return std::string(i.param.klasa); });
+
+// A C class chosen in the PN-B dialog (a material of the EN family): the
+// classes up to C50/60 are the code's B classes of the same cube strength,
+// the stronger ones take EN 1992-1-1 table 3.1 (C90/105: fck 90, not
+// 0,8·105 = 84).
+TEST(TabliceMaterialow, KlasyCWDialoguPNB) {
+  struct P {
+    const char* klasa;
+    double fck, fctk, fctm, ecm;
+  };
+  for (const P& p : {P{"C25/30", 25, 1.8, 2.6, 31}, P{"C30/37", 30, 2.0, 2.9, 32}, P{"C55/67", 55, 3.0, 4.2, 38},
+                     P{"C60/75", 60, 3.1, 4.4, 39}, P{"C70/85", 70, 3.2, 4.6, 41}, P{"C80/95", 80, 3.4, 4.8, 42},
+                     P{"C90/105", 90, 3.5, 5.0, 44}}) {
+    TZbrojenieObszaru z{};
+    z.Sytuacja = 1;
+    WytrzymalosciPNB(z, WytrzymaloscKlasy(Stan(), p.klasa), false, 0);
+    EXPECT_DOUBLE_EQ(z.Fck, p.fck) << p.klasa;
+    EXPECT_DOUBLE_EQ(z.Fctm, p.fctm) << p.klasa;
+    EXPECT_NEAR(z.Fctd, p.fctk / 1.5, 1e-9) << p.klasa;
+    EXPECT_DOUBLE_EQ(z.Ecm, p.ecm * 1000) << p.klasa;
+  }
+}
 
 TEST(TabliceMaterialow, StalZbrojeniowaJakWTablicyNormy) {
   struct Stal {
@@ -60,38 +94,93 @@ TEST(TabliceMaterialow, StalZbrojeniowaJakWTablicyNormy) {
   }
 }
 
-// The Part's examples of the strengths of B20 (n = 20).
-TEST(TabliceMaterialow, WytrzymalosciPrzykladyB20) {
+// B20 (n = 20) in the situations and with the aggregates: fck 16,
+// fctk 1,3, Ecm 29 GPa from the table; fcd = 16/1,5 = 10,667, fctd =
+// 1,3/1,5 = 0,8667, fcd* = 16/1,8 = 8,889, fctd* = 1,3/1,8 = 0,7222; in the
+// accidental situation fcd = 16/1,3 = 12,308 and fcd* = 16/1,6 = 10.
+TEST(TabliceMaterialow, WytrzymalosciB20WSytuacjachIZKruszywem) {
   TZbrojenieObszaru z{};
   z.Sytuacja = 1;
   WytrzymalosciPNB(z, 20, false, 0);
   EXPECT_EQ(z.AlfaCC, 1);
   EXPECT_NEAR(z.Fcm, 24, 1e-12);
-  EXPECT_NEAR(z.Fctm, 1.905, 0.001);
+  EXPECT_NEAR(z.Fctm, 1.9, 1e-12);
   EXPECT_NEAR(z.Fcd, 10.667, 0.001);
-  EXPECT_NEAR(z.Fctd, 0.889, 0.001);
+  EXPECT_NEAR(z.Fctd, 0.8667, 0.0001);
   EXPECT_NEAR(z.FcdG, 8.889, 0.001);
-  EXPECT_NEAR(z.FctdG, 0.741, 0.001);
-  EXPECT_EQ(z.Ecm, 28500);
+  EXPECT_NEAR(z.FctdG, 0.7222, 0.0001);
+  EXPECT_EQ(z.Ecm, 29000);
   z.Sytuacja = 0;
   WytrzymalosciPNB(z, 20, false, 0);
   EXPECT_NEAR(z.Fcd, 12.308, 0.001);
   EXPECT_NEAR(z.FcdG, 10.0, 1e-12);
-  EXPECT_EQ(z.Ecm, 28500);
-  z.RodzajKruszywa = 3;  // basalt
+  EXPECT_EQ(z.Ecm, 29000);
+  // The table's modulus is that of quartzite; basalt raises it by 1,2:
+  // 34 800. The cement class byte no longer chooses a formula.
+  z.RodzajKruszywa = 3;
   WytrzymalosciPNB(z, 20, false, 0);
-  EXPECT_EQ(z.Ecm, 34200);
+  EXPECT_EQ(z.Ecm, 34800);
   z.KlasaCementu = 1;
   WytrzymalosciPNB(z, 20, false, 0);
-  EXPECT_EQ(z.Ecm, 27400);
-  // "Inny" takes the material's modulus; n = 0 changes nothing.
-  WytrzymalosciPNB(z, 20, true, 31234);
+  EXPECT_EQ(z.Ecm, 34800);
+  // "Inny" by its guaranteed strength: fck 0,8·n, fctm 0,3·fck^(2/3), the
+  // material's modulus; n = 0 changes nothing.
+  WytrzymalosciPNB(z, 30, true, 31234);
+  EXPECT_NEAR(z.Fck, 24, 1e-12);
+  EXPECT_NEAR(z.Fctm, 0.3 * std::pow(24, 2.0 / 3.0), 1e-12);
   EXPECT_EQ(z.Ecm, 31234);
   TZbrojenieObszaru pusty{};
   WytrzymalosciPNB(pusty, 0, false, 0);
   EXPECT_EQ(pusty.AlfaCC, 0);
   EXPECT_EQ(pusty.Fck, 0);
 }
+
+// EN 1992-1-1 table 3.1 as published: class, fck, fctm, fctk,0,05, Ecm (GPa).
+struct BetonENTablica {
+  const char* klasa;
+  double fck, fctm, fctk, ecm;
+};
+void PrintTo(const BetonENTablica& p, std::ostream* os) { *os << p.klasa; }
+
+class BetonENWgTablicy : public ::testing::TestWithParam<BetonENTablica> {};
+
+// Every class of the EN list at 28 days, quartzite aggregate, persistent
+// situation with the national choice (γc = 1,4): the table's values, and
+// the design and plain-concrete strengths from them (fctd = fctk/1,4,
+// fcd* = 0,8·fck/1,4, fctd* = 0,8·fctk/1,4).
+TEST_P(BetonENWgTablicy, WytrzymalosciKlasyJakWTablicy31) {
+  const BetonENTablica& b = GetParam();
+  const std::vector<std::string> klasy = KlasyBetonu(true);
+  ASSERT_NE(std::find(klasy.begin(), klasy.end(), std::string("C") + b.klasa), klasy.end());
+  TZbrojenieObszaru z{};
+  z.Sytuacja = 1;
+  z.RodzajKruszywa = 1;
+  z.KlasaCementu = 1;
+  WytrzymalosciEN(z, std::stod(b.klasa));
+  EXPECT_DOUBLE_EQ(z.Fck, b.fck);
+  EXPECT_DOUBLE_EQ(z.Fcm, b.fck + 8);
+  EXPECT_DOUBLE_EQ(z.Fctm, b.fctm);
+  EXPECT_DOUBLE_EQ(z.FctmT, b.fctm);
+  EXPECT_NEAR(z.Fctd, b.fctk / 1.4, 1e-9);
+  EXPECT_NEAR(z.FcdG, 0.8 * b.fck / 1.4, 1e-9);
+  EXPECT_NEAR(z.FctdG, 0.8 * b.fctk / 1.4, 1e-9);
+  EXPECT_DOUBLE_EQ(z.Ecm, b.ecm * 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Klasy, BetonENWgTablicy,
+    ::testing::Values(BetonENTablica{"12/15", 12, 1.6, 1.1, 27}, BetonENTablica{"16/20", 16, 1.9, 1.3, 29},
+                      BetonENTablica{"20/25", 20, 2.2, 1.5, 30}, BetonENTablica{"25/30", 25, 2.6, 1.8, 31},
+                      BetonENTablica{"30/37", 30, 2.9, 2.0, 33}, BetonENTablica{"35/45", 35, 3.2, 2.2, 34},
+                      BetonENTablica{"40/50", 40, 3.5, 2.5, 35}, BetonENTablica{"45/55", 45, 3.8, 2.7, 36},
+                      BetonENTablica{"50/60", 50, 4.1, 2.9, 37}, BetonENTablica{"55/67", 55, 4.2, 3.0, 38},
+                      BetonENTablica{"60/75", 60, 4.4, 3.1, 39}, BetonENTablica{"70/85", 70, 4.6, 3.2, 41},
+                      BetonENTablica{"80/95", 80, 4.8, 3.4, 42}, BetonENTablica{"90/105", 90, 5.0, 3.5, 44}),
+    [](const auto& i) {
+      std::string n = std::string("C") + i.param.klasa;
+      std::replace(n.begin(), n.end(), '/', '_');
+      return n;
+    });
 
 TEST(TabliceMaterialow, KlasyINumeryKlas) {
   EXPECT_EQ(WytrzymaloscKlasy(Stan(), "C90/105"), 105);

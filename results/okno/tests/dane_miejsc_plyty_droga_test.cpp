@@ -169,20 +169,20 @@ class DaneMiejscPlyty : public PlytaWOknie {
 
 // The concrete's design values by class, situation and annex, against
 // EN 1992-1-1: fcd = αcc fck / γc with γc 1,5 (1,4 by the Polish annex,
-// 1,0 in fire); fctm = 0,3 fck^(2/3) up to C50/60 and 2,12 ln(1 + fcm/10)
-// above; Ecm from table 3.1 (33 GPa for C30/37, 37 GPa for C50/60, 38 GPa
-// for C55/67). A new class opens the cover dialog and stores its number.
+// 1,0 in fire); fctm, fctk,0,05 and Ecm from table 3.1 (C30/37 2,9, 2,0
+// and 33 GPa, C50/60 4,1, 2,9 and 37 GPa, C55/67 4,2, 3,0 and 38 GPa). A
+// new class opens the cover dialog and stores its number.
 TEST_F(DaneMiejscPlyty, BetonPodajeWartosciTablicyEN) {
   struct Przypadek {
     const char* klasa;
     int numer;
     const char* sytuacja;  // "T" persistent, "P" with the annex, "F" fire
-    double fcd, fctm, ecm;
+    double fcd, fctm, fctk, ecm;
   };
   const Przypadek przypadki[] = {
-      {"C30/37", 5, "T", 20.00, 2.90, 33000}, {"C30/37", 5, "P", 21.43, 2.90, 33000},
-      {"C30/37", 5, "F", 30.00, 2.90, 33000}, {"C50/60", 9, "T", 33.33, 4.07, 37000},
-      {"C55/67", 10, "T", 36.67, 4.21, 38000},
+      {"C30/37", 5, "T", 20.00, 2.9, 2.0, 33000}, {"C30/37", 5, "P", 21.43, 2.9, 2.0, 33000},
+      {"C30/37", 5, "F", 30.00, 2.9, 2.0, 33000}, {"C50/60", 9, "T", 33.33, 4.1, 2.9, 37000},
+      {"C55/67", 10, "T", 36.67, 4.2, 3.0, 38000},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(std::string(p.klasa) + " " + p.sytuacja);
@@ -200,10 +200,9 @@ TEST_F(DaneMiejscPlyty, BetonPodajeWartosciTablicyEN) {
     };
     ASSERT_NO_FATAL_FAILURE(Otworz(Belka()));
     EXPECT_NEAR(Mpa(fcd), p.fcd, 0.005);
-    EXPECT_NEAR(Mpa(fctm), p.fctm, 0.005);
-    EXPECT_NEAR(Mpa(fctk), 0.7 * p.fctm, 0.01);
-    // Table 3.1 gives whole GPa.
-    EXPECT_NEAR(Mpa(ecm), p.ecm, 500);
+    EXPECT_NEAR(Mpa(fctm), p.fctm, 1e-9);
+    EXPECT_NEAR(Mpa(fctk), p.fctk, 1e-9);
+    EXPECT_NEAR(Mpa(ecm), p.ecm, 1e-9);
     EXPECT_EQ(fcd.substr(fcd.size() - 4), " MPa");
     EXPECT_EQ(otulenia, 1);
     const TZbrojenieBelki r = Zapisany();
@@ -506,10 +505,11 @@ TEST_F(DaneMiejscPlyty, OkZapisujeRekordMiejsca) {
   e.FydDol = e.FydGora = e.FydStrzemion = 435;
   EXPECT_NEAR(r.Fcd, 25 / 1.5, 1e-9);
   EXPECT_NEAR(r.Fcm, 33, 1e-9);
-  EXPECT_NEAR(r.Fctm, 2.565, 0.001);  // table 3.1: 2,6
-  EXPECT_NEAR(r.Fctd, 0.7 * 2.565 / 1.5, 0.001);
-  EXPECT_NEAR(r.Fbd, 2.25 * 0.7 * 2.565 / 1.5, 0.002);
-  EXPECT_NEAR(r.Ecm, 31000, 500);  // table 3.1: 31 GPa
+  // Table 3.1: fctm 2,6, fctk,0,05 1,8, Ecm 31 GPa.
+  EXPECT_NEAR(r.Fctm, 2.6, 1e-12);
+  EXPECT_NEAR(r.Fctd, 1.8 / 1.5, 1e-12);
+  EXPECT_NEAR(r.Fbd, 2.25 * 1.8 / 1.5, 1e-12);
+  EXPECT_NEAR(r.Ecm, 31000, 1e-9);
   for (double TZbrojenieBelki::*p : {&TZbrojenieBelki::Fck, &TZbrojenieBelki::Fcd, &TZbrojenieBelki::Fcm,
                                      &TZbrojenieBelki::Fctm, &TZbrojenieBelki::Fctk005, &TZbrojenieBelki::Fctd,
                                      &TZbrojenieBelki::Fbd, &TZbrojenieBelki::Ecm})

@@ -139,7 +139,7 @@ TEST_F(DaneZelbetPreta, RysaBezWariantuAnulowanaGasiPole) {
 // the age 28 + 7 = 35 days and never below 3; the top lengths 10 by the
 // arrows but 8 when typed; the bars to the support 2..8 "szt"; humidity
 // "Zewnątrz" 80 %, then one arrow down 70 %; t − t0 720 days; fct,eff
-// shown as fctm = 0,3 · 20^(2/3) = 2,21 MPa, typed 1,9 (the crack box
+// shown as fctm = 2,2 MPa (C20/25, EN 1992-1-1 table 3.1), typed 1,9 (the crack box
 // ticked, its serviceability variant made on the way). OK stores them.
 TEST_F(DaneZelbetPreta, PolaLiczboweStrzalkamiIWpisane) {
   ASSERT_NO_FATAL_FAILURE(Belka());
@@ -179,7 +179,7 @@ TEST_F(DaneZelbetPreta, PolaLiczboweStrzalkamiIWpisane) {
   EXPECT_TRUE(rowneDl);
   EXPECT_EQ(dlugG8, "8");
   EXPECT_EQ(podp, "8 szt");
-  EXPECT_EQ(fct, "2,21 MPa");
+  EXPECT_EQ(fct, "2,2 MPa");
   EXPECT_EQ(rh, "70%");
   EXPECT_EQ(czas, "720 dni");
   const TZbrojenieBelki z = Zapisane();

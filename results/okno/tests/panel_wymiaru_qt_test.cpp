@@ -1295,9 +1295,11 @@ TEST_F(PanelWymiaruQt, PrzebiciePromienieOtworu) {
   EXPECT_FALSE(czerwonyW(obraz, punkt(0.75, 10))) << "the rays gone with the clicks";
 }
 
-// A changed concrete class gives the place the fctd of PN-B-03264 from the
-// class number n: fck = 0,8·n, fctm = 0,3·fck^(2/3), fctd = αct·0,7·fctm/γc
-// (γc = 1,5 persistent, 1,3 accidental, by the design set's situation).
+// A changed concrete class gives the place the fctd of PN-B-03264: a class
+// of the list its table 2's fctk (B30: 1,8 MPa), fctd = αct·fctk/γc; a
+// concrete "Inny" of guaranteed strength n fck = 0,8·n, fctm =
+// 0,3·fck^(2/3), fctd = αct·0,7·fctm/γc (γc = 1,5 persistent, 1,3
+// accidental, by the design set's situation).
 // "B30": n = 30; "Inny" opens "Wytrz.gwarantowana" with the set's strength
 // number, 20 typed and OK: n = 20; "Inny" cancelled gives the set's class
 // and fctd back. The report names the class chosen.
@@ -1317,10 +1319,11 @@ TEST_F(PanelWymiaruQt, PrzebicieZmianaKlasyBetonu) {
   const double act = z.AlfaCT == 0 ? 1 : z.AlfaCT;
   const double gc = z.Sytuacja == 1 ? 1.5 : 1.3;
   auto fctd = [&](double n) { return act * 0.7 * 0.3 * std::pow(0.8 * n, 2.0 / 3.0) / gc; };
+  const double fctdB30 = act * 1.8 / gc;
 
   d.ComboBoxB.UserSelect(d.ComboBoxB.Items().IndexOf("B30"));
-  EXPECT_NEAR(p.Stan.Dane.fctd, fctd(30), 1e-9);
-  EXPECT_EQ(d.LabelFctd.Caption(), "fctd = " + FormatujLiczbe(w.Liczby, 2, fctd(30)) + " MPa");
+  EXPECT_NEAR(p.Stan.Dane.fctd, fctdB30, 1e-9);
+  EXPECT_EQ(d.LabelFctd.Caption(), "fctd = " + FormatujLiczbe(w.Liczby, 2, fctdB30) + " MPa");
   EXPECT_EQ(d.KlasaBetonu, "B30");
 
   std::string naglowek, tekst;

@@ -249,7 +249,8 @@ TEST_F(PlytaWOknie, TarczaPodCiezaremWlasnym) {
 // niezbędne") has its largest value at the centre, where the PN-B design of
 // the plate-theory moment gives it (about 680 mm²/m at three times the
 // weight), and the centre is filled in the top class's colour; "Dolne Y"
-// shows the same by symmetry.
+// shows the same moment by symmetry, designed at the depth of the inner
+// layer that lies on the X bars (about 5 % more steel).
 TEST_F(PlytaZelbetowaWOknie, ZbrojenieDolneWedlugRecznegoObliczenia) {
   // Three times the weight (q = 30 kN/m²), so that the bending steel of the
   // middle exceeds the minimum of 0.13 % b d = 222 mm²/m.
@@ -262,9 +263,10 @@ TEST_F(PlytaZelbetowaWOknie, ZbrojenieDolneWedlugRecznegoObliczenia) {
   EXPECT_TRUE(Z.Pozycja("NiezbedneZbr")->Checked());
   EXPECT_FALSE(Z.Pozycja("TarczaX")->Visible());
 
-  const double A = PoleSrodka(3);
   for (const char* warstwa : {"PlytaDX", "PlytaDY"}) {
     SCOPED_TRACE(warstwa);
+    const bool y = std::string(warstwa) == "PlytaDY";
+    const double A = y ? PoleSrodkaY(3) : PoleSrodka(3);
     Z.Pozycja(warstwa)->Click();
     ASSERT_TRUE(f.PanelLegenda.Visible());
     EXPECT_EQ(P().LabelJedn->Caption(), "mm^2/m");
@@ -272,7 +274,6 @@ TEST_F(PlytaZelbetowaWOknie, ZbrojenieDolneWedlugRecznegoObliczenia) {
     const std::vector<double> g = Granice();
     ASSERT_GE(g.size(), 10u);
     EXPECT_NEAR(g.back(), A, 0.03 * A);
-    const bool y = std::string(warstwa) == "PlytaDY";
     EXPECT_NE(Rysunek().FindText(std::string("Pola wkładek [mm^2/m] na dole płyty - kierunek ") + (y ? "Y" : "X")),
               nullptr)
         << Rysunek().Listing().substr(0, 2000);

@@ -157,15 +157,21 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
   // The hand design of the bottom X steel of the B25 / B500SP set for a
   // moment M (kNm/m) with bars of φ mm under a 25 mm cover: d = h − 0.025
   // − φ/2000, the rectangular stress block: μ = M / (b d² fcd),
-  // ξ = 1 − √(1 − 2μ), A = M / (fyd d (1 − ξ/2)) in mm²/m.
-  static double PoleDolneX(double M, double fi = 8) {
-    const double d = kH - 0.025 - fi / 2000, fcd = 20 / 1.5;
+  // ξ = 1 − √(1 − 2μ), A = M / (fyd d (1 − ξ/2)) in mm²/m. The bottom Y
+  // layer lies on the X bars (φX mm): d = h − 0.025 − φX/1000 − φ/2000.
+  static double PoleDolne(double M, double d) {
+    const double fcd = 20 / 1.5;
     const double mi = M / (d * d * fcd * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
     return M * 1000 / (d * 420 * (1 - xi / 2));
   }
+  static double PoleDolneX(double M, double fi = 8) { return PoleDolne(M, kH - 0.025 - fi / 2000); }
+  static double PoleDolneY(double M, double fi = 8, double fiX = 8) {
+    return PoleDolne(M, kH - 0.025 - fiX / 1000 - fi / 2000);
+  }
   // The same at the centre of the plate under `razy` times its weight with
-  // the set's 8 mm bars (d = 0.171 m).
+  // the set's 8 mm bars (d = 0.171 m for X, 0.163 m for Y).
   static double PoleSrodka(double razy) { return PoleDolneX(razy * Navier(2.75, 2.75).Mx); }
+  static double PoleSrodkaY(double razy) { return PoleDolneY(razy * Navier(2.75, 2.75).Mx); }
 };
 
 }  // namespace qd6::droga

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "common/plik_tekstowy.h"
@@ -138,10 +139,11 @@ TEST_F(RysyPlytyDroga, SzerokoscWSrodkuPlytyZDanychDialogu) {
   // The humidity of neither "Zewnątrz" nor "Wewnątrz": the box's 80 %.
   ASSERT_NO_FATAL_FAILURE(SprawdzJedenRekordRys(1, 28, 25528, 80, 0));
 
-  // The set's materials: B25 (fck = 20 MPa, fctm = 0.3·20^(2/3)), ribbed
-  // bars, the covers and diameters of the set.
+  // The set's materials: B25 (fck = 20 MPa, fctm = 2.2 MPa of
+  // PN-B-03264:2002 table 2), ribbed bars, the covers and diameters of the
+  // set.
   const TZbrojenieObszaru z = Zestaw();
-  const double fct = 0.3 * std::pow(20.0, 2.0 / 3.0);
+  const double fct = 2.2;
   ASSERT_NEAR(z.Fctm, fct, 1e-9);
   ASSERT_GE(z.Stal[0], 6);
   ASSERT_GE(z.Stal[1], 6);
@@ -164,7 +166,7 @@ TEST_F(RysyPlytyDroga, SzerokoscWSrodkuPlytyZDanychDialogu) {
   // The corners lift: at (0.25, 0.25) Navier gives Mx = My = 3·0.70 and
   // Mxy = −3·12.85 kNm/m, so m2 = 2.1 − 38.6 = −36.5 and each top layer
   // carries m2/2 = −18.2 kNm/m at 45°, above the top cracking moment
-  // (about 0.2²/6·2.21·1000 = 14.7): the top face cracks there.
+  // (about 0.2²/6·2.2·1000 = 14.7): the top face cracks there.
   const int rog = ElementW(w, 0.25, 0.25);
   EXPECT_GT(r.SzerokosciWarstw[rog - 1][2], 0);
   EXPECT_GT(r.SzerokosciWarstw[rog - 1][3], 0);
@@ -205,7 +207,7 @@ TEST_F(RysyPlytyDroga, OdczytSzerokosciRysWMiejscu) {
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_EQ(RysyKrotkotrwale(f), 1);
   const TZbrojenieObszaru z = Zestaw();
-  const double fct = 0.3 * std::pow(20.0, 2.0 / 3.0);
+  const double fct = 2.2;  // B25, PN-B-03264:2002 table 2
   const SzerokosciSrodka reczne = PoliczSrodek(z, 3 * Navier(2.75, 2.75).Mx, fct);
   const double wX = reczne.wX, wY = reczne.wY;
 
@@ -225,12 +227,21 @@ TEST_F(RysyPlytyDroga, OdczytSzerokosciRysWMiejscu) {
     return t;
   };
   const std::vector<std::string> etykiety = napisy();
-  // Hand and map agree to 2 %; the label's two decimals may round either
-  // way only when the hand width lies near a half-hundredth.
+  // Hand and map agree to 2 %, and the label writes two decimals: its value
+  // lies within 2 % and half a hundredth of the hand width.
   ASSERT_FALSE(etykiety.empty());
-  EXPECT_NE(std::find(etykiety.begin(), etykiety.end(), "sX=" + DwaMiejsca(wX) + "mm"), etykiety.end())
-      << etykiety.front();
-  EXPECT_NE(std::find(etykiety.begin(), etykiety.end(), "sY=" + DwaMiejsca(wY) + "mm"), etykiety.end());
+  auto wartosc = [&etykiety](const std::string& poczatek) {
+    for (const std::string& e : etykiety)
+      if (e.rfind(poczatek, 0) == 0 && e.size() > poczatek.size() + 2 && e.substr(e.size() - 2) == "mm") {
+        std::string t = e.substr(poczatek.size(), e.size() - poczatek.size() - 2);
+        std::replace(t.begin(), t.end(), ',', '.');
+        EXPECT_EQ(e, poczatek + DwaMiejsca(std::atof(t.c_str())) + "mm") << "two decimals";
+        return std::atof(t.c_str());
+      }
+    return -1.0;
+  };
+  EXPECT_NEAR(wartosc("sX="), wX, 0.02 * wX + 0.005) << etykiety.front();
+  EXPECT_NEAR(wartosc("sY="), wY, 0.02 * wY + 0.005);
   EXPECT_TRUE(P().Rysy->Pozycja("PokazOdczytyRys")->Visible());
   EXPECT_TRUE(P().Rysy->Pozycja("PokazOdczytyRys")->Checked());
 

@@ -235,9 +235,10 @@ void SlupyPlyty::Odmowa(const TTypPodpory& typ, const std::string& komunikat) {
   EXPECT_TRUE(Zbb().empty());
 }
 
-// 30000 MPa is the modulus of no EN class.
+// 30500 MPa is the modulus of no EN class (C20/25 has 30000 by table 3.1,
+// and had 29961 by its relation in older tasks).
 TEST_F(SlupyPlyty, BetonSpozaENOdmowiony) {
-  Odmowa(Slup(30000, 3, true, true), "Słupy wymiaruje tylko dla betonów wg PN-EN");
+  Odmowa(Slup(30500, 3, true, true), "Słupy wymiaruje tylko dla betonów wg PN-EN");
 }
 
 // 15 m hinged at both ends on 0,3 m: λ = 15·√12/0,3 = 173 > 104.

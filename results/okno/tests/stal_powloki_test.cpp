@@ -28,7 +28,7 @@ namespace {
 class StalPowloki : public ArkuszStali {};
 
 // The first "Wymiar" opens the data of the whole shell: S235 (fy = 235 MPa
-// for walls up to 16 mm), γM0 1,0, the one load case with the multiplier
+// for walls up to 40 mm), γM0 1,0, the one load case with the multiplier
 // typed as 1. OK writes place 1 to .STP and marks both elements with it
 // (in .PLS too). Each element: σ_eq = 10 MPa (Huber–Mises of a plain
 // tension), utilisation 10 · 1,0/235 = 0,0426; the numbers on the picture

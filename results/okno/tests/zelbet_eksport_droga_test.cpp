@@ -229,7 +229,8 @@ TEST_F(EksportZbrojenia, PlikASF) {
     EXPECT_DOUBLE_EQ(x, rogi[k][0]) << k;
     EXPECT_DOUBLE_EQ(y, rogi[k][1]) << k;
   }
-  EXPECT_EQ(L[323], "QR2  1   0.000   0.000   0.000   0.000  90.000   0.000  90.000  25  25  25  25");
+  // The covers of dX, dY, gX, gY: the inner layers on the outer 8 mm bars.
+  EXPECT_EQ(L[323], "QR2  1   0.000   0.000   0.000   0.000  90.000   0.000  90.000  25  33  25  33");
   const auto& Z = w.ZelbetPlyt.ZbrojenieWPunktach;
   char oczekiwane[300];
   std::snprintf(oczekiwane, sizeof oczekiwane, "QM1 0 0%5d%8.2f%8.2f%8.3f%8.2f%8.2f%8.3f", 1, Z[0].Pola[2] / 100.0,
@@ -266,8 +267,8 @@ TEST_F(EksportZbrojenia, PlikiMCADIBiK) {
   EXPECT_EQ(nz[1].substr(nz[1].size() - koniec.size()), koniec) << nz[1];
   EXPECT_EQ(zd[1].substr(zd[1].size() - koniec.size()), koniec) << zd[1];
   // The zadane lines carry each layer's bar and cover: the set's 8 mm
-  // bars under 25 mm.
-  EXPECT_NE(zd[1].find("  8  25  8  25  8  25  8  25  "), std::string::npos) << zd[1];
+  // bars, the outer layers under 25 mm, the inner ones on them under 33 mm.
+  EXPECT_NE(zd[1].find("  8  25  8  33  8  25  8  33  "), std::string::npos) << zd[1];
 
   komunikaty.clear();
   P().Zelbet->Pozycja("BIK")->Click();

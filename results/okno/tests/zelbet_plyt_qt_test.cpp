@@ -1381,15 +1381,16 @@ TEST_F(ZelbetPlytyQt, PierwszeMiejscePowlokiENWRekordach) {
   // Navier at the element's centre (2,75; 2,75) under q = 10 kN/m²: Mx =
   // My = 15,726, Mxy = −0,174 kNm/m; under 3 q by 1,35 of the permanent
   // load mEd = 1,35 · 3 · (Mx + |Mxy|) = 64,39 kNm/m. The rectangular
-  // block with fcd = 30/1,4 and fyd = 500/1,15; each bottom layer has the
-  // set's 20 mm cover to its own 8 mm bars, d = 200 − 20 − 8/2 = 176 mm:
-  // μ = mEd/(d² fcd) = 0,0970, ξ = 1 − √(1 − 2μ) = 0,1022, As = mEd/(d fyd
-  // (1 − ξ/2)) = 887 mm²/m (the mesh's moments within 2 %).
+  // block with fcd = 30/1,4 and fyd = 500/1,15; the outer bottom layer X
+  // has the set's 20 mm cover to its 8 mm bars, d = 200 − 20 − 8/2 =
+  // 176 mm (μ = mEd/(d² fcd) = 0,0970, ξ = 1 − √(1 − 2μ) = 0,1022, As =
+  // mEd/(d fyd (1 − ξ/2)) = 887 mm²/m), the inner layer Y lies on them,
+  // 20 + 8 = 28 mm, d = 200 − 28 − 4 = 168 mm (the mesh's moments within 2 %).
   const MomentyNaviera n = Navier(kA / 2 - 0.25, kA / 2 - 0.25);
   const double mEd = 1.35 * 3 * (n.Mx + std::fabs(n.Mxy));
-  const double d = 0.176;
   for (int k = 0; k < 2; ++k) {
-    EXPECT_EQ(c.Otuliny[k], 20);
+    const double d = k == 0 ? 0.176 : 0.168;
+    EXPECT_EQ(c.Otuliny[k], k == 0 ? 20 : 28);
     EXPECT_EQ(c.Srednice[k], 8);
     const double mi = mEd / (d * d * 30 / 1.4 * 1000);
     const double xi = 1 - std::sqrt(1 - 2 * mi);

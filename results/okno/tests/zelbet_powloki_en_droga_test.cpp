@@ -51,11 +51,12 @@ using testy::WybierzPozycje;
 // puts the (+) side's covers into dX, dY.
 //
 // The data dialog then: C30/37 with the Polish choice in the persistent
-// situation, γc = 1.4: fcd = 30 / 1.4 = 21.43, fctm = 0.3 · 30^(2/3) =
-// 2.90 (shown "2,9"), fctk = 0.7 fctm = 2.03, Ecm = 11026 · 38^0.3 = 32836 MPa
-// (quartzite); RB400 chosen for dX goes to all four layers, fyd = 400 /
-// 1.15 = 348 MPa. A 20 mm bar in gX (above its 26 mm cover less Δc_dev 10)
-// asks 30 mm; 20 mm typed in gY is raised to its required 26 mm.
+// situation, γc = 1.4: fcd = 30 / 1.4 = 21.43, and table 3.1's fctm 2.9,
+// fctk 2.0, Ecm 33 GPa (quartzite); RB400 chosen for dX goes to all four
+// layers, fyd = 400 / 1.15 = 348 MPa. The inner layers dY, gY lie on the
+// bars of dX, gX and follow them. A 20 mm bar in gX (above its 26 mm cover
+// less Δc_dev 10) asks 30 mm; 20 mm typed in gY is raised to its required
+// 26 mm.
 TEST_F(DaneZelbetuEN, PowlokaOtuleniaIDaneZapisaneWZbo) {
   Powloka();
   ASSERT_FALSE(HasFatalFailure());
@@ -94,15 +95,17 @@ TEST_F(DaneZelbetuEN, PowlokaOtuleniaIDaneZapisaneWZbo) {
         EXPECT_EQ(d.ComboBoxObw.Text(), "Automat wg EN");
         EXPECT_EQ(d.LabelFcd.Caption(), "fcd: 21,43");
         EXPECT_EQ(d.LabelFctm.Caption(), "fctm: 2,9") << "2,90 as the shown values drop a final zero";
-        EXPECT_EQ(d.LabelFctk.Caption(), "fctk: 2,03");
-        EXPECT_EQ(d.LabelEcm.Caption(), "Ecm:32836 MPa");
+        // C30/37 of table 3.1: fctk,0,05 2,0, Ecm 33 GPa.
+        EXPECT_EQ(d.LabelFctk.Caption(), "fctk: 2");
+        EXPECT_EQ(d.LabelEcm.Caption(), "Ecm:33000 MPa");
         EXPECT_EQ(d.ComboBoxKrusz.Text(), "Kwarcowe") << "the material's aggregate";
         EXPECT_EQ(d.EditGoraEks.Text(), "XC3");
         EXPECT_EQ(d.EditDolEks.Text(), "XC1");
+        // The inner layers of each side lie on the outer 8 mm bars.
         EXPECT_EQ(d.EditDx.Text(), "35 mm");
-        EXPECT_EQ(d.EditDy.Text(), "35 mm");
+        EXPECT_EQ(d.EditDy.Text(), "43 mm");
         EXPECT_EQ(d.EditGx.Text(), "26 mm");
-        EXPECT_EQ(d.EditGy.Text(), "26 mm");
+        EXPECT_EQ(d.EditGy.Text(), "34 mm");
         EXPECT_EQ(d.ComboBoxStGy.Text(), "B500B");
         EXPECT_EQ(d.LabelSDx.Caption(), "fyd= 435 MPa");
         EXPECT_EQ(d.ComboBoxFiDx.Text(), "8 mm") << "no bar stored: the second entry";
@@ -112,8 +115,11 @@ TEST_F(DaneZelbetuEN, PowlokaOtuleniaIDaneZapisaneWZbo) {
         EXPECT_EQ(d.ComboBoxFiDx.Items().Count(), 9) << "6 … 32 mm";
         WybierzPozycje(d.ComboBoxFiDx, "12 mm");
         EXPECT_EQ(d.EditDx.Text(), "35 mm") << "12 mm is within 35 − 10";
+        EXPECT_EQ(d.EditDy.Text(), "47 mm") << "dY moves onto the 12 mm bars";
         WybierzPozycje(d.ComboBoxFiGx, "20 mm");
         EXPECT_EQ(d.EditGx.Text(), "30 mm");
+        EXPECT_EQ(d.EditGy.Text(), "50 mm");
+        // Typed down into the gX bars: the minimum holds it at 26 mm.
         WpiszZEnterem(d.EditGy, "20");
         EXPECT_EQ(d.EditGy.Text(), "26 mm");
         WpiszZEnterem(d.EditPoleX, "400");
@@ -134,22 +140,22 @@ TEST_F(DaneZelbetuEN, PowlokaOtuleniaIDaneZapisaneWZbo) {
   EXPECT_EQ(b[62], 1) << "cement N";
   EXPECT_EQ(b[63], 5) << "C30/37";
   EXPECT_NEAR(Rzeczywista(b, 152), 30 / 1.4, 1e-9);
-  EXPECT_NEAR(Rzeczywista(b, 184), 0.3 * std::cbrt(900.0), 1e-9);
-  EXPECT_DOUBLE_EQ(Rzeczywista(b, 144), 32836);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 184), 2.9);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 144), 33000);
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 248), 30);
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 216), 0.2);
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 280), 400);
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 288), 300);
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 296), 150);
   EXPECT_FLOAT_EQ(Pojedyncza(b, 256), 1);
-  EXPECT_FLOAT_EQ(Pojedyncza(b, 264), static_cast<float>(0.3 * std::cbrt(900.0))) << "fctm taken for fct,eff";
+  EXPECT_FLOAT_EQ(Pojedyncza(b, 264), 2.9f) << "fctm taken for fct,eff";
   EXPECT_EQ(b[272], 28);
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(b[312 + k], 3) << "RB400 in layer " << k;
     EXPECT_EQ(std::string(b.begin() + 316 + 4 * k, b.begin() + 320 + 4 * k), std::string("\x03" "400")) << k;
     EXPECT_DOUBLE_EQ(Rzeczywista(b, 336 + 8 * k), 348) << k;
   }
-  const double srednice[4] = {12, 8, 20, 8}, otuliny[4] = {35, 35, 30, 26}, wymagane[4] = {35, 35, 26, 26};
+  const double srednice[4] = {12, 8, 20, 8}, otuliny[4] = {35, 47, 30, 26}, wymagane[4] = {35, 35, 26, 26};
   for (int k = 0; k < 4; ++k) {
     EXPECT_DOUBLE_EQ(Rzeczywista(b, 432 + 8 * k), srednice[k]) << k;
     EXPECT_DOUBLE_EQ(Rzeczywista(b, 464 + 8 * k), otuliny[k]) << k;
@@ -177,7 +183,8 @@ TEST_F(DaneZelbetuEN, PowlokaOtuleniaIDaneZapisaneWZbo) {
 // limit: S2, 10 mm, so every required cover is max(10, 4, 10) + 10 = 20
 // mm. REI 120 of a one-way slab asks the axis distance a = 40 mm (EN
 // 1992-1-2 table 5.8): a 12 mm bar in dX needs 40 − 6 = 34 mm, the 8 mm bar
-// of dY 40 − 4 = 36 mm; the (+) side keeps 20 mm. Chosen again, the set
+// of dY 40 − 4 = 36 mm and lies on the dX bars, 34 + 12 = 46 mm; the (+)
+// side keeps 20 mm. Chosen again, the set
 // now stored, the data dialog opens without the cover dialog and its OK
 // asks "Obliczyć na nowo zbrojenie?": "Nie" leaves .ZBO as it was.
 TEST_F(DaneZelbetuEN, PowlokaWarunkiPozarowe) {
@@ -203,7 +210,7 @@ TEST_F(DaneZelbetuEN, PowlokaWarunkiPozarowe) {
             EXPECT_TRUE(d.SpeedButtonZmienPpoz.Visible());
             EXPECT_TRUE(d.SpeedButtonPokazPpoz.Visible());
             EXPECT_EQ(d.EditDx.Text(), "34 mm");
-            EXPECT_EQ(d.EditDy.Text(), "36 mm");
+            EXPECT_EQ(d.EditDy.Text(), "46 mm");
             EXPECT_EQ(d.EditGx.Text(), "20 mm");
             d.ButtonOK.Click();
           });
@@ -214,7 +221,7 @@ TEST_F(DaneZelbetuEN, PowlokaWarunkiPozarowe) {
   EXPECT_EQ(b[588], 4) << "REI 120";
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 432), 12);
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 464), 34);
-  EXPECT_DOUBLE_EQ(Rzeczywista(b, 472), 36);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 472), 46);
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 480), 20);
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 496), 34);
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 504), 36);
@@ -271,6 +278,7 @@ TEST_F(DaneZelbetuEN, PowlokaMnoznikWariantu) {
 // dialog as the preference set of new shell sets, 21 lines: RB500 (grade 6)
 // in all layers, 16 mm bars (the "=" buttons), XC1 on both sides and the
 // membrane, the covers shown (16 mm bars above 20 − 10 mm ask 16 + 10 = 26
+// mm for the outer layers; the inner ones lie on their bars, 26 + 16 = 42
 // mm), the 4 mm aggregate, quartzite, the required 20 mm. A new set opened
 // afterwards starts from it, "Zapisz" in purple.
 TEST_F(DaneZelbetuEN, PowlokaPlikPreferencji) {
@@ -283,7 +291,8 @@ TEST_F(DaneZelbetuEN, PowlokaPlikPreferencji) {
             WybierzPozycje(d.ComboBoxFiDx, "16 mm");
             d.SpeedButtonDol.Click();
             for (ui::ComboBox* c : {&d.ComboBoxFiDy, &d.ComboBoxFiGx, &d.ComboBoxFiGy}) EXPECT_EQ(c->Text(), "16 mm");
-            EXPECT_EQ(d.EditGy.Text(), "26 mm");
+            EXPECT_EQ(d.EditGx.Text(), "26 mm");
+            EXPECT_EQ(d.EditGy.Text(), "42 mm");
             d.SpeedButtonZapisz.Click();
             EXPECT_TRUE(d.SpeedButtonUsunDat.Visible());
             EXPECT_EQ(d.SpeedButtonZapisz.GetFont().Color, ui::clPurple);
@@ -294,8 +303,8 @@ TEST_F(DaneZelbetuEN, PowlokaPlikPreferencji) {
   std::vector<std::string> linie;
   for (std::string l; std::getline(in, l);) linie.push_back(l.substr(0, l.find('\r')));
   const std::vector<std::string> oczekiwane = {"6",     "6",     "6",     "6",     "16 mm", "16 mm", "16 mm",
-                                               "16 mm", "1",     "1",     "1",     "26 mm", "26 mm", "26 mm",
-                                               "26 mm", "0",     "1",     "20 mm", "20 mm", "20 mm", "20 mm"};
+                                               "16 mm", "1",     "1",     "1",     "26 mm", "42 mm", "26 mm",
+                                               "42 mm", "0",     "1",     "20 mm", "20 mm", "20 mm", "20 mm"};
   EXPECT_EQ(linie, oczekiwane);
   EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.ZBO")) << "Anuluj writes no set";
 
@@ -307,7 +316,7 @@ TEST_F(DaneZelbetuEN, PowlokaPlikPreferencji) {
             EXPECT_EQ(d.LabelSGx.Caption(), "fyd= 435 MPa") << "500 / 1,15";
             for (ui::ComboBox* c : {&d.ComboBoxFiDx, &d.ComboBoxFiGy}) EXPECT_EQ(c->Text(), "16 mm");
             EXPECT_EQ(d.EditDx.Text(), "26 mm");
-            EXPECT_EQ(d.EditGy.Text(), "26 mm");
+            EXPECT_EQ(d.EditGy.Text(), "42 mm");
             d.SpeedButtonAnuluj.Click();
           });
   P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
@@ -468,7 +477,7 @@ TEST_F(DaneZelbetuEN, PowlokaMapaNaprezenWOsiPlyty) {
 // X"; "Zakończ" writes .SIP and shows the shell's data again. The mesh is
 // 12 x 12 elements numbered row by row from the origin, so the window about
 // nodes 1 and 16 holds elements 1 and 2, that about nodes 2 and 16 element
-// 2 alone. The first offer is −fctm of C30/37, 0.3 · 30^(2/3) = 2.896 →
+// 2 alone. The first offer is −fctm of C30/37, 2.9 (table 3.1) →
 // "-2,9MPa" (two decimals, the trailing zero dropped); the next offers the last typed value. The second pick's +0,8
 // is warned about and kept; element 2 keeps its one record, so .SIP holds
 // (1, −1.5, 0) and (2, 0.8, 0), read back byte by byte. Cancelling the
@@ -547,7 +556,7 @@ TEST_F(DaneZelbetuEN, PowlokaNaprezeniaWpisaneWybranym) {
 // stored as their two records; the OK of the shell data shown after
 // "Zakończ" runs the design, which takes them by element number and leaves
 // .SIP byte for byte as it was, without "Zły plik z naprężeniami w osi
-// płyty". Element 3, not typed, takes σx = σy = −fctm = −0.3 · 30^(2/3).
+// płyty". Element 3, not typed, takes σx = σy = −fctm = −2.9 (table 3.1).
 TEST_F(DaneZelbetuEN, PowlokaProjektZachowujeNaprezeniaWybranych) {
   Powloka();
   ASSERT_FALSE(HasFatalFailure());
@@ -589,14 +598,14 @@ TEST_F(DaneZelbetuEN, PowlokaProjektZachowujeNaprezeniaWybranych) {
   EXPECT_DOUBLE_EQ(n[0][0], -1.5);
   EXPECT_DOUBLE_EQ(n[0][1], 0.0);
   EXPECT_DOUBLE_EQ(n[1][0], 0.8);
-  EXPECT_NEAR(n[2][0], -0.3 * std::cbrt(900.0), 1e-9);
-  EXPECT_NEAR(n[2][1], -0.3 * std::cbrt(900.0), 1e-9);
+  EXPECT_NEAR(n[2][0], -2.9, 1e-9);
+  EXPECT_NEAR(n[2][1], -2.9, 1e-9);
 }
 
 // A damaged .SIP is still replaced at the design: a size that is no whole
 // number of 24-byte records, an element named twice, an element beyond the
 // 144. The design warns "Zły plik z naprężeniami w osi płyty" and writes
-// 144 records of σx = σy = −fctm = −0.3 · 30^(2/3).
+// 144 records of σx = σy = −fctm = −2.9 (table 3.1).
 TEST_F(DaneZelbetuEN, PowlokaProjektZastepujeZlyPlikNaprezen) {
   struct Rekord {
     std::int32_t element;
@@ -639,8 +648,8 @@ TEST_F(DaneZelbetuEN, PowlokaProjektZastepujeZlyPlikNaprezen) {
     std::int32_t e = 0;
     std::memcpy(&e, p.data() + 24, 4);
     EXPECT_EQ(e, 2);
-    EXPECT_NEAR(Rzeczywista(p, 24 + 8), -0.3 * std::cbrt(900.0), 1e-9);
-    EXPECT_NEAR(Rzeczywista(p, 24 + 16), -0.3 * std::cbrt(900.0), 1e-9);
+    EXPECT_NEAR(Rzeczywista(p, 24 + 8), -2.9, 1e-9);
+    EXPECT_NEAR(Rzeczywista(p, 24 + 16), -2.9, 1e-9);
   }
 }
 

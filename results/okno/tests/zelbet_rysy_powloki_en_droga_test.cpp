@@ -28,8 +28,8 @@ using testy::WpiszZEnterem;
 
 // Without crack data the group asks for them in the EN crack dialog of
 // shells. Nothing chosen and nothing marked: it says so. fct,eff starts at
-// fctm = 0,3 · 30^(2/3) = 2,90 MPa; an age of 7 days (cement class N of the
-// set, s = 0,25) gives fctm(7) = exp(0,25 (1 − √4)) · 2,90 = 2,256 MPa and
+// fctm = 2,9 MPa (C30/37, table 3.1); an age of 7 days (cement class N of
+// the set, s = 0,25) gives fctm(7) = exp(0,25 (1 − √4)) · 2,9 = 2,259 MPa and
 // shows "Czas"; a typed 2,5 MPa differs by more than 0,01 and shows
 // "fct,eff". Inside air is 40 %. OK with an empty history stores one
 // interval from the two boxes; a task without sets gets one record.
@@ -50,7 +50,7 @@ TEST_F(DaneZelbetuEN, PowlokaDaneRysEN) {
               EXPECT_EQ(r.Caption(), "Zarysowanie powłok wg PN-EN 1992-1-1:2008");
               EXPECT_EQ(komunikaty, std::vector<std::string>{"Wybierz lub zdefiniuj kombinację"});
               EXPECT_EQ(r.GroupBoxBet.Caption(), " Wytrzymałość betonu C30/37 ");
-              EXPECT_NEAR(Liczba(r.EditFct_Eff.Text()), 0.3 * std::cbrt(900.0), 0.006);
+              EXPECT_NEAR(Liczba(r.EditFct_Eff.Text()), 2.9, 0.006);
               EXPECT_FALSE(r.SpeedButtonCzasEff.Visible());
               EXPECT_EQ(r.EditWilg.Text(), "80%");
               EXPECT_EQ(r.EditCzasB.Text(), "28 dni");
@@ -59,7 +59,7 @@ TEST_F(DaneZelbetuEN, PowlokaDaneRysEN) {
               WpiszZEnterem(r.EditCzasEff, "7");
               EXPECT_EQ(r.EditCzasEff.Text(), "7 dni");
               EXPECT_TRUE(r.SpeedButtonCzasEff.Visible());
-              EXPECT_NEAR(Liczba(r.EditFct_Eff.Text()), std::exp(-0.25) * 0.3 * std::cbrt(900.0), 0.006);
+              EXPECT_NEAR(Liczba(r.EditFct_Eff.Text()), std::exp(-0.25) * 2.9, 0.006);
               EXPECT_FALSE(r.SpeedButtonFctEff.Visible());
               WpiszZEnterem(r.EditFct_Eff, "2,5");
               EXPECT_TRUE(r.SpeedButtonFctEff.Visible());

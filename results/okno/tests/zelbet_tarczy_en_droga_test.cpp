@@ -116,8 +116,7 @@ class DaneTarczyEN : public PlytaWOknie {
 // 10 mm, c_min = 10, c_nom = 20 mm.
 //
 // C30/37, 28 days, persistent with the Polish choice (γc = 1,4): fcd =
-// 30 / 1,4 = 21,43; fctm = 0,3 · 30^(2/3) = 2,90 (shown "2,9"), fctk =
-// 2,03; Ecm = 11026 · 38^0,3 = 32836 MPa. RB500W in both directions, fyd =
+// 30 / 1,4 = 21,43; fctm 2,9, fctk 2,0 and Ecm 33 GPa of table 3.1. RB500W in both directions, fyd =
 // 500 / 1,15 = 435, 8 mm bars of nine.
 //
 // Then: "B500SP" in X goes to Y with 6 mm bars; "35G2Y" in Y offers 6 … 16
@@ -151,8 +150,8 @@ TEST_F(DaneTarczyEN, DaneZapisaneWZbo) {
     EXPECT_EQ(d.LabelFck.Caption(), "fck: 30");
     EXPECT_EQ(d.LabelFcd.Caption(), "fcd: 21,43");
     EXPECT_EQ(d.LabelFctm.Caption(), "fctm: 2,9");
-    EXPECT_EQ(d.LabelFctk.Caption(), "fctk: 2,03");
-    EXPECT_EQ(d.LabelEcm.Caption(), "Ecm:32836 MPa");
+    EXPECT_EQ(d.LabelFctk.Caption(), "fctk: 2");
+    EXPECT_EQ(d.LabelEcm.Caption(), "Ecm:33000 MPa");
     EXPECT_EQ(d.LabelAlfa.Caption(), "alfa=0,00001/°C");
     EXPECT_EQ(d.EditCMin.Text(), "10 mm");
     EXPECT_EQ(d.EditCNom.Text(), "20 mm");
@@ -192,7 +191,8 @@ TEST_F(DaneTarczyEN, DaneZapisaneWZbo) {
     WpiszZEnterem(d.EditCzas, "7");
     EXPECT_EQ(d.EditCzas.Text(), "7 dni");
     EXPECT_EQ(d.LabelFcd.Caption(), "fcd: 14,4");
-    EXPECT_EQ(d.LabelEcm.Caption(), "Ecm:30464 MPa");
+    // At 7 days (fcm(t)/fcm)^0,3 · 33000 = e^(−0,075) · 33000 = 30615,5.
+    EXPECT_EQ(d.LabelEcm.Caption(), "Ecm:30616 MPa");
 
     WpiszZEnterem(d.EditKat, "60");
     EXPECT_EQ(d.EditKat.Text(), "45°");
@@ -233,13 +233,14 @@ TEST_F(DaneTarczyEN, DaneZapisaneWZbo) {
   EXPECT_EQ(b[62], 1) << "cement N";
   EXPECT_EQ(b[63], 5) << "C30/37";
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 112), 1) << "kt";
-  const double beta = std::exp(-0.25), fctm = 0.3 * std::cbrt(900.0);
+  // C30/37 of table 3.1: fctm 2.9, fctk,0,05 2.0, both following βcc(7).
+  const double beta = std::exp(-0.25), fctm = 2.9, fctk = 2.0;
   EXPECT_NEAR(Rzeczywista(b, 120), beta * 38, 1e-9);
   EXPECT_NEAR(Rzeczywista(b, 128), beta * 38 - 8, 1e-9);
   EXPECT_NEAR(Rzeczywista(b, 136), beta * fctm, 1e-9);
-  EXPECT_DOUBLE_EQ(Rzeczywista(b, 144), 30464);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 144), 30616);
   EXPECT_NEAR(Rzeczywista(b, 152), (beta * 38 - 8) / 1.5, 1e-9);
-  EXPECT_NEAR(Rzeczywista(b, 160), 0.7 * beta * fctm / 1.5, 1e-9);
+  EXPECT_NEAR(Rzeczywista(b, 160), beta * fctk / 1.5, 1e-9);
   EXPECT_NEAR(Rzeczywista(b, 184), fctm, 1e-9);
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 192), 1.0) << "covers confirmed";
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 208), 38);
@@ -464,8 +465,8 @@ TEST_F(DaneTarczyEN, KlawiszeNaOK) {
 
 // The wall's EN crack data, asked for by the crack-driven bars of the data
 // dialog. A first opening: nothing chosen says so; the defaults, the set's
-// exposure class and fct,eff = fctm = 0,3 · 30^(2/3) = 2,90 MPa. An age of
-// 2 days is held at 3: fctm(3) = exp(0,25 (1 − √(28/3))) · 2,8965 = 1,73
+// exposure class and fct,eff = fctm = 2,9 MPa (table 3.1). An age of
+// 2 days is held at 3: fctm(3) = exp(0,25 (1 − √(28/3))) · 2,9 = 1,73
 // MPa (cement N) and "Czas" shows; 40 days give 28 again. The age at
 // loading takes 40 as 28. Variant 2 chosen; OK writes the one record of
 // .RYT (no sets yet), read back byte by byte.
@@ -484,7 +485,7 @@ TEST_F(DaneTarczyEN, DaneRysTarczyEN) {
     for (const TSchematObciazen& r : war) z.push_back(r.Rysy);
     return z;
   };
-  const double fctm = 0.3 * std::cbrt(900.0);
+  const double fctm = 2.9;  // C30/37, table 3.1
   int rysy = 0;
   rysyTarczy = [&](wyniki::TFormRysyTarczyEN& r) {
     ++rysy;
@@ -609,17 +610,17 @@ TEST_F(DaneTarczyEN, DaneRysTarczyEN) {
 // 200^(1/3)) · (35/38)^0,7) · (35/38)^0,2 = 1,30128, β(fcm) = 16,8/√38 =
 // 2,72532, β(t0) = 1/(0,1 + 27,9475^0,2) = 0,488619, βH = 1,5 (1 +
 // 0,96^18) 200 + 250 √(35/38) = 683,81, βc = (25424,2/26108,1)^0,3 =
-// 0,992070: φ = 1,71910, αe = (1 + φ) · 200000/Ecm = 16,5614 (Ecm = 22000
-// · 3,8^0,3 = 32837 MPa on quartzite).
+// 0,992070: φ = 1,71910, αe = (1 + φ) · 200000/Ecm = 16,4794 (Ecm = 33 GPa
+// of C30/37, table 3.1, on quartzite).
 // EN 1992-1-1 7.3.4 with the X bars outside the Y bars, c = 20 mm: a = 20 +
 // 8 + 4 = 32 mm, c = 28 mm; hc,eff = min(h, 5a) = 0,16 m, ρp,eff = As/0,16
 // = 0,0138230; the spacing 1/44 m is below 5 (c + φ/2), so sr,max = 3,4 c
 // + 0,425 k1 φ/ρ = 3,4 · 0,028 + 0,34 · 0,008/0,013823 = 0,291974 m.
-// fct,eff = 2,90: σcr = ((αe − 1) As/h + 1) fct = 3,3990 MPa, below 3,5 and
-// above 2,5, so element 1 cracks and element 2 does not. σs = 3,5 · 0,2 /
-// As = 316,507 MPa; εsm − εcm = (σs − kt fct/ρ (1 + αe ρ))/Es with kt of
-// the set (1): (316,507 − 209,795 · 1,228927)/200000 = 2,93420e-4; wk =
-// sr,max (εsm − εcm) = 0,08567 mm. The crack runs across the X bars (π/2);
+// fct,eff = fctm = 2,9: σcr = ((αe − 1) As/h + 1) fct = 3,3964 MPa, below
+// 3,5 and above 2,5, so element 1 cracks and element 2 does not. σs = 3,5 ·
+// 0,2 / As = 316,501 MPa; εsm − εcm = (σs − kt fct/ρ (1 + αe ρ))/Es with kt
+// of the set (1): (316,501 − 209,795 · 1,227795)/200000 = 2,94580e-4; wk =
+// sr,max (εsm − εcm) = 0,08601 mm. The crack runs across the X bars (π/2);
 // the largest width is element 1's.
 TEST_F(DaneTarczyEN, RysyRozciaganejTarczy) {
   ASSERT_NO_FATAL_FAILURE(TarczaRozciagana(1000));
@@ -636,7 +637,7 @@ TEST_F(DaneTarczyEN, RysyRozciaganejTarczy) {
   ASSERT_EQ(zbo.size(), 1u);
   EXPECT_DOUBLE_EQ(zbo[0].OtulinaMin[1], 20);
   EXPECT_DOUBLE_EQ(zbo[0].Kt, 1);
-  EXPECT_NEAR(zbo[0].Ecm, 32837, 1);
+  EXPECT_NEAR(zbo[0].Ecm, 33000, 1e-9);
 
   int rysy = 0;
   doRys = [](wyniki::TFormDoRys& d) {
@@ -654,11 +655,11 @@ TEST_F(DaneTarczyEN, RysyRozciaganejTarczy) {
   EXPECT_TRUE(std::filesystem::exists(folder_ / "Test.RYT"));
   const wyniki::TMapaRys& m = w.ZelbetPlyt.MapaRys;
   ASSERT_EQ(m.SzerokosciWarstw.size(), 4u);
-  EXPECT_NEAR(m.SzerokosciWarstw[0][0], 0.08567, 0.001);
+  EXPECT_NEAR(m.SzerokosciWarstw[0][0], 0.08601, 0.001);
   EXPECT_EQ(m.SzerokosciWarstw[0][1], 0) << "nothing pulls the Y bars";
   EXPECT_EQ(m.SzerokosciWarstw[1][0], 0) << "2,5 MPa does not crack";
   EXPECT_NEAR(m.KierunkiRys[0].Kierunek1, std::acos(-1.0) / 2, 1e-5);
-  EXPECT_NEAR(m.MaksimaRys.Dol, 0.08567, 0.001);
+  EXPECT_NEAR(m.MaksimaRys.Dol, 0.08601, 0.001);
   EXPECT_EQ(m.MaksimaRys.ElementDol, 1);
   EXPECT_EQ(std::count(komunikaty.begin(), komunikaty.end(), "W opracowaniu"), 0);
 }
