@@ -1,7 +1,9 @@
 # The link checks of CI, as CTest tests over the build's static libraries:
 # - no group of libraries calls one another (scripts/cykle_bibliotek.py);
 # - the computing cores need no Qt symbol and call no library above them
-#   (scripts/rdzenie_bez_qt.py).
+#   (scripts/rdzenie_bez_qt.py);
+# - every source file of the tree is built by a target, since the libraries
+#   list their sources by name (scripts/zrodla_w_celach.py).
 # Each check also runs once on planted faults (scripts/tests/), so that a
 # check that stopped seeing them fails too.
 
@@ -50,4 +52,45 @@ function(qd6_sprawdz_biblioteki)
            COMMAND ${Python3_EXECUTABLE} ${skrypty}/rdzenie_bez_qt.py ${rdzen_wyzej} -- ${rdzen_wyzej} ${cykl_b})
   set_tests_properties(RdzenieBezQt.WykrywaWywolanieWyzej PROPERTIES
     PASS_REGULAR_EXPRESSION "libqd6_probka_rdzen_wyzej.a needs PolowaB\\(int\\) of libqd6_probka_cykl_b.a, which is not a core")
+
+  # Every source built, the planted libraries' too.
+  qd6_cele_katalogu(${CMAKE_SOURCE_DIR} cele)
+  qd6_sprawdz_zrodla("${cele}")
+endfunction()
+
+# The sources of the targets `cele`, one absolute path a line, and the test
+# that no source of the tree is left out of them. Only in the full build
+# (tests, benchmarks and the Qt backend), where every folder is built.
+function(qd6_sprawdz_zrodla cele)
+  if(NOT QD6_WITH_QT OR NOT QD6_BUILD_BENCH)
+    return()
+  endif()
+  set(zbudowane)
+  foreach(cel ${cele})
+    get_target_property(zrodla ${cel} SOURCES)
+    get_target_property(katalog ${cel} SOURCE_DIR)
+    if(NOT zrodla)
+      continue()
+    endif()
+    foreach(z ${zrodla})
+      if(z MATCHES "\\$<" OR NOT z MATCHES "\\.(cpp|c)$")
+        continue()
+      endif()
+      get_filename_component(z ${z} ABSOLUTE BASE_DIR ${katalog})
+      list(APPEND zbudowane ${z})
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES zbudowane)
+  list(JOIN zbudowane "\n" tekst)
+  set(lista ${CMAKE_BINARY_DIR}/tests/sprawdzenia/zrodla_celow.txt)
+  file(WRITE ${lista} "${tekst}\n")
+  set(skrypty ${CMAKE_SOURCE_DIR}/scripts)
+  add_test(NAME ZrodlaWCelach COMMAND ${Python3_EXECUTABLE} ${skrypty}/zrodla_w_celach.py ${CMAKE_SOURCE_DIR} ${lista})
+  # The planted fault: the check's own folder against a list without its files.
+  file(WRITE ${CMAKE_BINARY_DIR}/tests/sprawdzenia/zrodla_bez_probek.txt "${skrypty}/tests/cykl_b.cpp\n")
+  add_test(NAME ZrodlaWCelach.WykrywaPominietyPlik
+           COMMAND ${Python3_EXECUTABLE} ${skrypty}/zrodla_w_celach.py ${skrypty}/tests
+                   ${CMAKE_BINARY_DIR}/tests/sprawdzenia/zrodla_bez_probek.txt)
+  set_tests_properties(ZrodlaWCelach.WykrywaPominietyPlik PROPERTIES
+    PASS_REGULAR_EXPRESSION "^cykl_a.cpp is built by no target\nrdzen_qt.cpp is built by no target\nrdzen_wyzej.cpp is built by no target\n$")
 endfunction()
