@@ -14,8 +14,8 @@
 #include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/porady.h"
-#include "editor/edycja/okno/dialog_przesuwu.h"
-#include "editor/edycja/okno/dialogi_edycji.h"
+#include "editor/okno/edycja/dialog_przesuwu.h"
+#include "editor/okno/edycja/dialogi_edycji.h"
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/siatka/siatka.h"
 

@@ -6,7 +6,7 @@
 
 #include "common/liczby.h"
 #include "editor/edycja/edycja.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edycja/stan_edycji.h"
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"

@@ -7,7 +7,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/cofanie.h"
 #include "editor/edytor.h"

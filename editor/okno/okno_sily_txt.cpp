@@ -12,7 +12,7 @@
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/rysunek_obciazen.h"
-#include "editor/podpory/okno/dialog_winklera.h"
+#include "editor/okno/podpory/dialog_winklera.h"
 #include "editor/podpory/podpory_z_pliku.h"
 #include "editor/porady.h"
 

@@ -10,7 +10,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/opisy_jezyka.h"
 #include "editor/okno/szkic.h"
-#include "editor/przekroje/okno/zarysy_na_pretach.h"
+#include "editor/okno/przekroje/zarysy_na_pretach.h"
 #include "editor/okno/widok.h"
 #include "ui/aplikacja.h"
 #include "ui/bitmap.h"

@@ -25,7 +25,7 @@
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/szkic.h"
-#include "editor/podpory/tests_okno/okno_podpor_test.h"
+#include "editor/okno/podpory/tests/okno_podpor_test.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
