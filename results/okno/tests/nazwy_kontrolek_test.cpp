@@ -44,7 +44,7 @@
 #include "results/dialogi/wariant_dodany.h"
 #include "results/dialogi/wybor_xyz.h"
 #include "results/grunt/dialog_danych_gruntu.h"
-#include "results/grunt/wykres_w_pionie.h"
+#include "results/okno/wykres_w_pionie.h"
 #include "results/listy/odczyt_odporu.h"
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/odczyty.h"

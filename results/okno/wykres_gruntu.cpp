@@ -1,4 +1,4 @@
-#include "results/grunt/wykres_gruntu.h"
+#include "results/okno/wykres_gruntu.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "results/grunt/wykres_w_pionie.h"
+#include "results/okno/wykres_w_pionie.h"
 
 #include <algorithm>
 #include <cmath>
