@@ -11,6 +11,12 @@
 //     variants (the extremes of every element found, the map painted).
 //   BM_MapaZbrojenia: one repaint of the reinforcement layer (the required
 //     bottom X steel of every element as an element map, 19 classes).
+//   BM_WarstwaRys: one repaint of the crack pattern ("Zarysowanie"): two
+//     crack directions through every element, thick above the filter's
+//     limit, the free edges and the heading.
+//   BM_NaprezeniaNaGrubosci: one repaint of the stress map of sX with 25
+//     read-out places shown "Na grubości elementu" (the face stresses of
+//     each place's element and its sketch).
 // Painted on Qt's offscreen platform into the picture's image. Target:
 // under 0.5 s a map repaint of 40,000 elements, under 2 s the
 // envelope layer.
@@ -30,14 +36,18 @@
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_wynikow.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/design/zelbet_plyt_rysy_stan.h"
 #include "results/okno/plaskie_okna.h"
+#include "results/rysunki/rysunek.h"
 #include "results/sily_plaskie.h"
+#include "results/stan_list.h"
 #include "results/warstwy_plaskie.h"
 #include "results/warstwy.h"
 #include "results/wyniki.h"
 #include "okno_offscreen.h"
 #include "zadanie_wynikow.h"
 #include "ui/aplikacja.h"
+#include "ui/canvas_recording.h"
 
 namespace {
 
@@ -190,6 +200,79 @@ void BM_MapaZbrojenia(benchmark::State& state) {
   if (w.Plaskie.GraniceKlas.size() < 3) state.SkipWithError("no reinforcement map");
 }
 BENCHMARK(BM_MapaZbrojenia)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// One design set for every element, as the design leaves it.
+void JedenZestaw(int n) {
+  Wyniki& w = Stan();
+  Zapisz(Plyta(n), "ZBO", std::vector<TZbrojenieObszaru>(1));
+  auto& z = w.ZelbetPlyt.ZbrojenieWPunktach;
+  z.assign(w.ElementyPlaskie.size(), TZbrojeniePlyty{});
+  for (auto& e : z) e.Miejsce = 1;
+  w.ZelbetPlyt.BiezaceMiejsca = {1};
+}
+
+void BM_WarstwaRys(benchmark::State& state) {
+  Otoczenie();
+  const int n = static_cast<int>(state.range(0));
+  auto f = Otworz(n);
+  Wyniki& w = Stan();
+  JedenZestaw(n);
+  // Two crack directions in every element, the widths from 0 to 0.4 mm
+  // towards the middle; those of 0.3 mm and more thick.
+  TMapaRys& r = w.ZelbetPlyt.MapaRys;
+  r.KierunkiRys.assign(w.ElementyPlaskie.size(), TRysaElementu{});
+  const double c = n / 2.0;
+  for (std::size_t e = 0; e < r.KierunkiRys.size(); ++e) {
+    const double i = static_cast<double>(e % static_cast<std::size_t>(n)),
+                 j = static_cast<double>(e / static_cast<std::size_t>(n));
+    r.KierunkiRys[e] = {0.3 + 0.001 * i, 1.9 - 0.001 * j, 0.4 * i * (n - i) * j * (n - j) / (c * c * c * c)};
+  }
+  r.WartosciMapyRys.assign(r.KierunkiRys.size(), 0.0);
+  r.MaksimaRys.Granica = 0.3;
+  r.MaksimaRys.Wieksze = r.MaksimaRys.Mniejsze = true;
+  r.Menu.RysyModelu = true;
+  r.WarstwaRysAktywna = true;
+  f->ZamknijWynikiWidoku();
+  WlaczWarstwe(w.Warstwa, WarstwaRysunku::Rysy);
+  if (PierwszaWarstwa(w.Warstwa, false) != WarstwaRysunku::Rysy) state.SkipWithError("no crack layer");
+  for (auto _ : state) f->PaintBoxSzkicPaint();
+  state.counters["plaskie"] = static_cast<double>(w.ElementyPlaskie.size());
+}
+BENCHMARK(BM_WarstwaRys)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_NaprezeniaNaGrubosci(benchmark::State& state) {
+  Otoczenie();
+  const int n = static_cast<int>(state.range(0));
+  auto f = Otworz(n);
+  Wyniki& w = Stan();
+  f->ZamknijWynikiWidoku();
+  WlaczWarstwe(w.Warstwa, WarstwaRysunku::NaprezeniaPowierzchni);
+  // The sketches stand on the undeformed model.
+  w.Warstwa.ModelUgiety = false;
+  w.Plaskie.Menu.Naprezenia = Prezentacja::Mapy;
+  w.Plaskie.Menu.SkladowaNaprezen = 1;
+  OdswiezWarstwePlaska(w);
+  // 25 places over the plate, five by five, shown across the thickness.
+  w.Listy.OpcjeOdczytuNaprezenPlaskich.Pola[15] = 1;
+  w.Plaskie.Menu.PokazOdczytySig = true;
+  w.Rysunek.MiejscaOdczytu.clear();
+  for (int a = 1; a <= 5; ++a)
+    for (int b = 1; b <= 5; ++b) {
+      TMiejsceOdczytu m{};
+      m.Rodzaj = kOdczytNaprezenPlaskich;
+      m.Element = (b * n / 6) * n + a * n / 6 + 1;
+      w.Rysunek.MiejscaOdczytu.push_back(m);
+    }
+  // The sketches are there: their labels read back from a recording.
+  ui::RecordingCanvas zapis(w.Rysunek.SzerokoscRysunku, w.Rysunek.WysokoscRysunku);
+  RysujWyniki(w, zapis, w.Rysunek.SzerokoscRysunku, w.Rysunek.WysokoscRysunku);
+  int szkice = 0;
+  for (const std::string& t : zapis.Texts()) szkice += t.rfind("sy`=", 0) == 0;
+  if (szkice < 25) state.SkipWithError("no sketch across the thickness");
+  for (auto _ : state) f->PaintBoxSzkicPaint();
+  state.counters["plaskie"] = static_cast<double>(w.ElementyPlaskie.size());
+}
+BENCHMARK(BM_NaprezeniaNaGrubosci)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -89,3 +89,36 @@ function(qd6_add_program name)
     target_link_libraries(${name} PRIVATE qd6_ui_qt_start)
   endif()
 endfunction()
+
+# qd6_link_whole(<target> <libraries...>)
+# Links every object of the static libraries, used or not: for a test that
+# enumerates what the libraries register at static initialisation (the
+# described forms of ui/rejestr_formularzy.h), which the linker would leave
+# out of a program that names none of their symbols.
+function(qd6_link_whole target)
+  foreach(lib ${ARGN})
+    target_link_libraries(${target} PRIVATE -Wl,--whole-archive $<TARGET_FILE:${lib}> -Wl,--no-whole-archive)
+  endforeach()
+  target_link_libraries(${target} PRIVATE ${ARGN})
+endfunction()
+
+# qd6_program_libraries(<out> <folders...>)
+# The static libraries made in the folders and their subfolders (test
+# support libraries left out): what the programs are built from.
+function(qd6_program_libraries out)
+  set(wynik)
+  set(foldery ${ARGN})
+  while(foldery)
+    list(POP_FRONT foldery folder)
+    get_property(cele DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(cel ${cele})
+      get_target_property(rodzaj ${cel} TYPE)
+      if(rodzaj STREQUAL "STATIC_LIBRARY" AND NOT cel MATCHES "(test|testy)")
+        list(APPEND wynik ${cel})
+      endif()
+    endforeach()
+    get_property(podfoldery DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND foldery ${podfoldery})
+  endwhile()
+  set(${out} ${wynik} PARENT_SCOPE)
+endfunction()

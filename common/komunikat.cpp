@@ -10,6 +10,8 @@
 #include "platform/procesy.h"
 #include "ui/clipboard.h"
 #include "ui/klawisze.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6 {
 
@@ -85,8 +87,7 @@ namespace {
 
 // The panel of a message: lowered, its caption the first line in a bold
 // 17-pixel yellow font, the second line 79 pixels below its top.
-void UlozPanel(ui::Panel& panel, ui::Label& linia2, int szerokosc, int wysokosc) {
-  panel.SetBounds(0, 0, szerokosc, wysokosc);
+void UstawPanel(ui::Panel& panel, ui::Label& linia2) {
   panel.BevelOuter = ui::bvLowered;
   panel.BevelWidth = 2;
   ui::Font& f = panel.GetFont();
@@ -98,20 +99,34 @@ void UlozPanel(ui::Panel& panel, ui::Label& linia2, int szerokosc, int wysokosc)
   linia2.SetTransparent(true);
 }
 
+// The panel of the description: its size as the program's documentation
+// gives it, the check box (when the form has one) in its lower left corner.
+// The second line and the contact link are placed by the program.
+ui::Item Panel(ui::Panel& panel, int szerokosc, int wysokosc, ui::CheckBox* pytaj = nullptr) {
+  if (!pytaj) return ui::Item(ui::Group(panel, {ui::Stretch()})).Size(szerokosc, wysokosc);
+  return ui::Item(ui::Group(panel, {ui::Stretch(), pytaj})).Size(szerokosc, wysokosc);
+}
+
 // The first line must show whole: a line wider than the panel widens the
-// panel and the window, the controls right of the panel moving with its
+// panel and the window, the buttons right of the panel moving with its
 // edge, up to the width of the screen; a line wider still wraps in the
 // panel (the window layer wraps a panel's caption that does not fit).
-void ZmiescPierwszaLinie(ui::Form& f, ui::Panel& panel, std::initializer_list<ui::Control*> zPrawej) {
+void ZmiescPierwszaLinie(ui::Form& f, ui::Panel& panel) {
   constexpr int kMargines = 24;  // bevels and a little air on both sides
-  const int potrzeba = ui::App().GetBackend().TextExtent(panel.EffectiveFont(), panel.Caption()).cx + kMargines;
+  const int potrzeba = ui::MeasureText(panel.EffectiveFont(), panel.Caption()).cx + kMargines;
   const int najwiecej = ui::Screen().Width() - 40 - (f.ClientWidth() - panel.Width());
   const int szerokosc = std::min(potrzeba, najwiecej);
-  if (szerokosc <= panel.Width()) return;
-  const int o = szerokosc - panel.Width();
-  panel.SetWidth(szerokosc);
-  f.SetClientWidth(f.ClientWidth() + o);
-  for (ui::Control* c : zPrawej) c->SetLeft(c->Left() + o);
+  if (szerokosc > panel.Width()) ui::Resize(f, panel, szerokosc, 0);
+}
+
+// The check box of a message: the dialog's font at 11 pixels, on the
+// panel's colour.
+void UstawPytanie(ui::CheckBox& c, const char* napis) {
+  c.SetCaption(napis);
+  c.GetFont().Style = 0;
+  c.GetFont().SetHeight(-11);
+  c.SetParentColor(true);
+  c.Hide();
 }
 
 void PrzyciskLacze(ui::SpeedButton& b) {
@@ -139,22 +154,20 @@ TFormMojBlad::TFormMojBlad(StanKomunikatowEdytora& s) : Form("TFormMojBlad"), s_
   FormStyle = ui::fsStayOnTop;
   Position = ui::poMainFormCenter;
   KeyPreview = true;
-  SetClientSize(549, 140);
   SetColor(KolorTlaOkien());
-  UlozPanel(PanelOpis, Label1, 465, 137);
-  CheckBoxPytaj.SetBounds(8, 112, 160, 17);
-  CheckBoxPytaj.SetCaption("Nie pokazuj więcej");
-  CheckBoxPytaj.GetFont().Style = 0;
-  CheckBoxPytaj.GetFont().SetHeight(-11);
-  CheckBoxPytaj.SetParentColor(true);
-  CheckBoxPytaj.Hide();
-  SpeedButtonNie.SetBounds(474, 8, 68, 33);
+  UstawPanel(PanelOpis, Label1);
+  UstawPytanie(CheckBoxPytaj, "Nie pokazuj więcej");
   SpeedButtonNie.SetCaption("Nie");
   SpeedButtonNie.SetHint("Przerwanie działań");
   SpeedButtonNie.SetShowHint(true);
   SpeedButtonNie.SetFlat(true);
-  SpeedButtonOK.SetBounds(474, 100, 68, 33);
   SpeedButtonOK.SetCaption("OK");
+  // The buttons, as wide as the wider of them, stand at the panel's top and
+  // bottom.
+  ui::Describe(*this, ui::Row{Panel(PanelOpis, 465, 137, &CheckBoxPytaj),
+                              ui::Column{ui::Item(&SpeedButtonNie).MinWidth(68).Height(33).Fill(), ui::Stretch(),
+                                         ui::Item(&SpeedButtonOK).MinWidth(68).Height(33).Fill()}},
+               {&Label1});
   OnActivate = [this](ui::Component*) { FormActivate(); };
   OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { FormKeyPress(k); };
   SpeedButtonOK.OnClick = [this](ui::Component*) { SpeedButtonOKClick(); };
@@ -237,19 +250,47 @@ bool TFormMojBlad::DescribeMessage(ui::MessageDescription& d) {
 
 }  // namespace edytor
 
-bool PokazKomunikatEdytora(StanKomunikatowEdytora& s, const TrescKomunikatu& k) {
-  std::string druga = UtnijDrugaLinie(k.Linia2);
-  edytor::TFormMojBlad f(s);
+namespace {
+
+// Fills a message form: its caption, colours, first line and buttons (the
+// second hidden without a text); lays it out for them (the buttons as wide
+// as their captions, the panel as its first line) and places the second
+// line.
+template <class F>
+void WypelnijKomunikat(F& f, ui::Control& pierwszy, ui::Control& drugi, const TrescKomunikatu& k) {
   f.SetCaption(k.Naglowek);
   UstawKoloryKomunikatu(f.PanelOpis, f.Label1, k.Naglowek);
   f.PanelOpis.SetCaption(k.Linia1);
-  ZmiescPierwszaLinie(f, f.PanelOpis, {&f.SpeedButtonNie, &f.SpeedButtonOK});
-  PokazDrugaLinie(f.PanelOpis, f.Label1, druga);
-  f.SpeedButtonOK.SetCaption(k.Przycisk1);
+  pierwszy.SetCaption(k.Przycisk1);
   if (k.Przycisk2.empty())
-    f.SpeedButtonNie.Hide();
+    drugi.Hide();
   else
-    f.SpeedButtonNie.SetCaption(k.Przycisk2);
+    drugi.SetCaption(k.Przycisk2);
+  f.Relayout();
+  ZmiescPierwszaLinie(f, f.PanelOpis);
+  PokazDrugaLinie(f.PanelOpis, f.Label1, UtnijDrugaLinie(k.Linia2));
+}
+
+// A message for display in the registry of forms: an information with a
+// second line and two buttons, the check box offered.
+const TrescKomunikatu kKomunikatDoPokazu{KomunikatInformacja, "Zakończ zadanie w module WYNIKI",
+                                         "Model zmieniony od ostatnich obliczeń", "OK", "Nie"};
+
+const ui::FormRegistration kRejestracjaKomunikatuEdytora{"Tobrin6", "TFormMojBlad", [] {
+  return ui::MakeSample<StanKomunikatowEdytora>([](StanKomunikatowEdytora& s) {
+    s.PokazujInformacje = true;
+    auto f = std::make_unique<edytor::TFormMojBlad>(s);
+    WypelnijKomunikat(*f, f->SpeedButtonOK, f->SpeedButtonNie, kKomunikatDoPokazu);
+    f->FormActivate();
+    return f;
+  });
+}};
+
+}  // namespace
+
+bool PokazKomunikatEdytora(StanKomunikatowEdytora& s, const TrescKomunikatu& k) {
+  edytor::TFormMojBlad f(s);
+  WypelnijKomunikat(f, f.SpeedButtonOK, f.SpeedButtonNie, k);
   return f.ShowModal() == ui::mrOk;
 }
 
@@ -261,17 +302,21 @@ TFormMojBlad::TFormMojBlad() : Form("TFormMojBlad") {
   SetBorderStyle(ui::bsDialog);
   FormStyle = ui::fsStayOnTop;
   Position = ui::poMainFormCenter;
-  SetClientSize(549, 140);
-  UlozPanel(PanelOpis, Label1, 465, 137);
-  Bevel1.SetBounds(470, 2, 77, 41);
-  Bevel2.SetBounds(470, 97, 77, 41);
-  ButtonTak.SetBounds(476, 10, 65, 25);
+  UstawPanel(PanelOpis, Label1);
   ButtonTak.SetCaption("Tak");
   ButtonTak.SetModalResult(ui::mrAbort);
   ButtonTak.SetTabOrder(1);
-  ButtonOK.SetBounds(476, 105, 65, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetModalResult(ui::mrOk);
+  // Each button in its bevel, at the panel's top and bottom.
+  ui::Describe(*this,
+               ui::Row{Panel(PanelOpis, 465, 137),
+                       ui::Column{ui::Stack{ui::Item(&Bevel1).Fill().Height(41), &ButtonTak}, ui::Stretch(),
+                                  ui::Stack{ui::Item(&Bevel2).Fill().Height(41), &ButtonOK}}},
+               {&Label1});
+  // The bevels are as wide as their buttons and a little more.
+  ui::Resize(*this, Bevel1, ButtonTak.Width() + 12, 0);
+  ui::Resize(*this, Bevel2, ButtonOK.Width() + 12, 0);
   ButtonOK.SetTabOrder(0);
   FormCreate();
 }
@@ -290,20 +335,20 @@ bool TFormMojBlad::DescribeMessage(ui::MessageDescription& d) {
 
 bool PokazKomunikatObliczen(const TrescKomunikatu& k) {
   ui::Screen().SetCursor(ui::crDefault);
-  std::string druga = UtnijDrugaLinie(k.Linia2);
   solver::TFormMojBlad f;
-  f.SetCaption(k.Naglowek);
-  UstawKoloryKomunikatu(f.PanelOpis, f.Label1, k.Naglowek);
-  f.PanelOpis.SetCaption(k.Linia1);
-  ZmiescPierwszaLinie(f, f.PanelOpis, {&f.Bevel1, &f.Bevel2, &f.ButtonTak, &f.ButtonOK});
-  PokazDrugaLinie(f.PanelOpis, f.Label1, druga);
-  f.ButtonOK.SetCaption(k.Przycisk1);
-  if (k.Przycisk2.empty())
-    f.ButtonTak.Hide();
-  else
-    f.ButtonTak.SetCaption(k.Przycisk2);
+  WypelnijKomunikat(f, f.ButtonOK, f.ButtonTak, k);
   return f.ShowModal() == ui::mrOk;
 }
+
+namespace {
+const ui::FormRegistration kRejestracjaKomunikatuObliczen{"Kalder6", "TFormMojBlad", [] {
+  return ui::MakeSample<int>([](int&) {
+    auto f = std::make_unique<solver::TFormMojBlad>();
+    WypelnijKomunikat(*f, f->ButtonOK, f->ButtonTak, kKomunikatDoPokazu);
+    return f;
+  });
+}};
+}  // namespace
 
 // ============================================================== results ===
 
@@ -314,29 +359,26 @@ TFormMojBlad::TFormMojBlad(StanKomunikatowWynikow& s) : Form("TFormMojBlad"), s_
   FormStyle = ui::fsStayOnTop;
   Position = ui::poMainFormCenter;
   KeyPreview = true;
-  SetClientSize(655, 142);
-  UlozPanel(PanelOpis, Label1, 557, 137);
-  CheckBoxPytaj.SetBounds(8, 112, 160, 17);
-  CheckBoxPytaj.SetCaption("Nie pytaj więcej");
-  CheckBoxPytaj.GetFont().Style = 0;
-  CheckBoxPytaj.GetFont().SetHeight(-11);
-  CheckBoxPytaj.SetParentColor(true);
-  CheckBoxPytaj.Hide();
-  SpeedButtonKontakt.SetBounds(228, 76, 100, 22);
+  UstawPanel(PanelOpis, Label1);
+  UstawPytanie(CheckBoxPytaj, "Nie pytaj więcej");
   SpeedButtonKontakt.SetCaption("Kontakt");
   PrzyciskLacze(SpeedButtonKontakt);
   SpeedButtonKontakt.Hide();
-  SpeedButtonNie.SetBounds(565, 4, 85, 40);
   SpeedButtonNie.SetCaption("Nie");
   SpeedButtonNie.SetHint("Przerwanie działań");
   SpeedButtonNie.SetShowHint(true);
   PrzyciskLacze(SpeedButtonNie);
-  SpeedButtonAnuluj.SetBounds(565, 50, 85, 40);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   PrzyciskLacze(SpeedButtonAnuluj);
   SpeedButtonAnuluj.Hide();
-  SpeedButtonOK.SetBounds(565, 98, 85, 40);
   SpeedButtonOK.SetCaption("OK");
+  SpeedButtonKontakt.SetBounds(0, 76, 100, 22);
+  // The buttons one under another right of the panel, as wide as the widest.
+  auto przycisk = [](ui::SpeedButton& b) { return ui::Item(&b).MinWidth(85).Height(40).Fill(); };
+  ui::Describe(*this,
+               ui::Row{Panel(PanelOpis, 557, 137, &CheckBoxPytaj),
+                       ui::Column{przycisk(SpeedButtonNie), przycisk(SpeedButtonAnuluj), przycisk(SpeedButtonOK)}.Gap(4)},
+               {&Label1, &SpeedButtonKontakt});
   OnActivate = [this](ui::Component*) { FormActivate(); };
   OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { FormKeyPress(k); };
   SpeedButtonOK.OnClick = [this](ui::Component*) { SpeedButtonOKClick(); };
@@ -417,23 +459,32 @@ bool TFormMojBlad::DescribeMessage(ui::MessageDescription& d) {
 }  // namespace wyniki
 
 bool PokazKomunikat(StanKomunikatowWynikow& s, const TrescKomunikatu& k) {
-  std::string druga = UtnijDrugaLinie(k.Linia2);
   wyniki::TFormMojBlad f(s);
-  f.SetCaption(k.Naglowek);
-  UstawKoloryKomunikatu(f.PanelOpis, f.Label1, k.Naglowek);
-  f.PanelOpis.SetCaption(k.Linia1);
-  ZmiescPierwszaLinie(f, f.PanelOpis, {&f.SpeedButtonNie, &f.SpeedButtonAnuluj, &f.SpeedButtonOK});
+  WypelnijKomunikat(f, f.SpeedButtonOK, f.SpeedButtonNie, k);
   // The contact link stays in the middle of the panel (228 of 557 as designed).
   f.SpeedButtonKontakt.SetLeft(f.PanelOpis.Width() / 2 - f.SpeedButtonKontakt.Width() / 2);
-  f.DrugaLinia = druga;
-  PokazDrugaLinie(f.PanelOpis, f.Label1, druga);
-  f.SpeedButtonOK.SetCaption(k.Przycisk1);
-  if (k.Przycisk2.empty())
-    f.SpeedButtonNie.Hide();
-  else
-    f.SpeedButtonNie.SetCaption(k.Przycisk2);
+  f.DrugaLinia = UtnijDrugaLinie(k.Linia2);
   return f.ShowModal() == ui::mrOk;
 }
+
+namespace {
+const ui::FormRegistration kRejestracjaKomunikatuWynikow{"Varnel6", "TFormMojBlad", [] {
+  return ui::MakeSample<StanKomunikatowWynikow>([](StanKomunikatowWynikow& s) {
+    s.PokazPytaj = true;
+    auto f = std::make_unique<wyniki::TFormMojBlad>(s);
+    WypelnijKomunikat(*f, f->SpeedButtonOK, f->SpeedButtonNie, kKomunikatDoPokazu);
+    f->FormActivate();
+    return f;
+  });
+}};
+const ui::FormRegistration kRejestracjaListyBledow{"Kalder6", "TFormListaBledow", [] {
+  return ui::MakeSample<int>([](int&) {
+    auto f = std::make_unique<TFormListaBledow>();
+    for (const char* b : {"Belka 12", "Belka 135", "Belka 1024"}) f->ListBox.Items().Add(b);
+    return f;
+  });
+}};
+}  // namespace
 
 bool PokazKomunikat(const TrescKomunikatu& k) {
   StanKomunikatowWynikow bezStanu;
@@ -446,15 +497,12 @@ TFormListaBledow::TFormListaBledow() : Form("TFormListaBledow") {
   SetBorderStyle(ui::bsDialog);
   Position = ui::poMainFormCenter;
   SetCaption("Belki");
-  SetClientSize(185, 196);
-  ListBox.SetBounds(8, 8, 169, 148);
   ListBox.ItemHeight = 20;
   ListBox.GetFont().SetHeight(-17);
-  SpeedButtonSchowek.SetBounds(8, 164, 80, 25);
   SpeedButtonSchowek.SetCaption("Schowek");
   PrzyciskLacze(SpeedButtonSchowek);
-  ButtonOK.SetBounds(102, 164, 75, 25);
   ButtonOK.SetCaption("OK");
+  ui::Describe(*this, {ui::Item(&ListBox).Chars(14).Lines(7).Fill(), ui::Buttons{&SpeedButtonSchowek, ui::Stretch(), &ButtonOK}});
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonSchowek.OnClick = [this](ui::Component*) { SpeedButtonSchowekClick(); };
   FormCreate();

@@ -1,6 +1,7 @@
 #include "common/miejsca_zbrojenia.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace qd6 {
 
@@ -51,6 +52,13 @@ StanPliku BezMiejsca(const PlikZadania& f, std::int32_t n) {
   return Zapisz(f, zostaja);
 }
 
+// The number after the highest one taken; a damaged file whose highest
+// place is the largest int gets that one again rather than one beyond
+// what an int holds.
+std::int32_t NastepnyNumer(std::int64_t najwyzszy) {
+  return static_cast<std::int32_t>(std::min<std::int64_t>(najwyzszy + 1, INT32_MAX));
+}
+
 }  // namespace
 
 bool MiejscaWObecnymFormacie(const PlikiMiejsc& p) {
@@ -63,10 +71,10 @@ bool MiejscaWObecnymFormacie(const PlikiMiejsc& p) {
 
 std::int32_t NowyNumerMiejscaBelki(const PlikiMiejsc& p) {
   const std::int64_t rekordy = p.ZBB.Istnieje() ? p.ZBB.LiczbaRekordow() : 0;
-  return std::max(static_cast<std::int32_t>(rekordy), NajwyzszeMiejsce<TOdcinekBelki>(p.ZBD)) + 1;
+  return NastepnyNumer(std::max<std::int64_t>(rekordy, NajwyzszeMiejsce<TOdcinekBelki>(p.ZBD)));
 }
 
-std::int32_t NowyNumerMiejscaPreta(const PlikiMiejsc& p) { return NajwyzszeMiejsce<TPretMiejsca>(p.ZBE) + 1; }
+std::int32_t NowyNumerMiejscaPreta(const PlikiMiejsc& p) { return NastepnyNumer(NajwyzszeMiejsce<TPretMiejsca>(p.ZBE)); }
 
 StanPliku UsunMiejsce(const PlikiMiejsc& p, std::int32_t n, bool zPretami) {
   const StanPliku d = BezMiejsca<TOdcinekBelki>(p.ZBD, n);

@@ -7,6 +7,8 @@
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "platform/pliki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6 {
 
@@ -88,21 +90,17 @@ TFormRozdziel::TFormRozdziel(const OtoczenieWydruku& o) : Form("TFormRozdziel"),
   SetCaption("Rozdzielczość");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(220, 110);
   LabelPoziom.SetCaption("Poziomo");
-  LabelPoziom.SetBounds(8, 12, 60, 13);
-  EditPoziom.SetBounds(80, 8, 70, 21);
   LabelPion.SetCaption("Pionowo");
-  LabelPion.SetBounds(8, 40, 60, 13);
-  EditPion.SetBounds(80, 36, 70, 21);
   LabelEnter.SetCaption("Zakończ Enter");
-  LabelEnter.SetBounds(8, 64, 100, 13);
   LabelEnter.SetVisible(false);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetFlat(true);
-  SpeedButtonAnuluj.SetBounds(60, 80, 70, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(140, 80, 70, 25);
+  ui::Describe(*this, {
+                          ui::Grid(2, {&LabelPoziom, ui::Chars(EditPoziom, 8), &LabelPion, ui::Chars(EditPion, 8)}),
+                          ui::Buttons{&LabelEnter, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK},
+                      });
   for (ui::Edit* e : {&EditPoziom, &EditPion})
     e->OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { EditKeyPress(k); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -149,77 +147,63 @@ TFormPodpis::TFormPodpis(OtoczenieWydruku& o) : Form("TFormPodpis"), o_(o) {
   SetCaption("Podpis rysunku");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(430, 400);
   LabelOpis.SetCaption("Podpis");
-  LabelOpis.SetBounds(8, 6, 100, 13);
-  EditOpis.SetBounds(8, 22, 414, 21);
   CheckBoxPocz.SetCaption("Na początku podpisu rysunku umieszczaj tekst:");
-  CheckBoxPocz.SetBounds(8, 50, 300, 17);
   EditPocz.SetText("Rys.");
-  EditPocz.SetBounds(316, 48, 106, 21);
   CheckBoxNumer.SetCaption("Dodaj do niego kolejny numer rysunku");
-  CheckBoxNumer.SetBounds(8, 74, 300, 17);
-  EditNumer.SetBounds(316, 72, 90, 21);
-  UpDownNumer.SetBounds(406, 72, 16, 21);
   UpDownNumer.Min = -1000000;
   UpDownNumer.Max = 1000000;
-  GroupBoxCel.SetBounds(8, 98, 130, 84);
   RadioButtonDruk.SetCaption("Drukarka");
-  RadioButtonDruk.SetBounds(8, 16, 110, 17);
   RadioButtonPlik.SetCaption("Plik");
-  RadioButtonPlik.SetBounds(8, 38, 110, 17);
   RadioButtonSchowek.SetCaption("Schowek");
-  RadioButtonSchowek.SetBounds(8, 60, 110, 17);
   Label3.SetCaption("Rozdzielczość");
-  Label3.SetBounds(150, 104, 90, 13);
-  ComboBoxRozd.SetBounds(150, 120, 110, 21);
   WypelnijRozdzielczosci(ComboBoxRozd);
   CheckBoxKolor.SetCaption("Kolor");
-  CheckBoxKolor.SetBounds(270, 122, 70, 17);
   CheckBoxCzB.SetCaption("Rastry");
-  CheckBoxCzB.SetBounds(150, 148, 80, 17);
   CheckBoxLustro.SetCaption("Lustro");
-  CheckBoxLustro.SetBounds(240, 148, 80, 17);
   CheckBoxModel.SetCaption("Rysunek modelu");
-  CheckBoxModel.SetBounds(150, 166, 130, 17);
-  GroupBoxPlik.SetBounds(8, 186, 414, 96);
   LabelMiejsce.SetCaption("Miejsce");
-  LabelMiejsce.SetBounds(8, 16, 60, 21);
-  LabelPCX.SetBounds(76, 20, 330, 13);
   EditPlik.SetText("Rys");
-  EditPlik.SetBounds(8, 42, 150, 21);
   RadioButtonPCX.SetCaption("Plik PCX (czarno biały)");
-  RadioButtonPCX.SetBounds(170, 40, 170, 17);
   RadioButtonBMP.SetCaption("Plik BMP (kolor)");
-  RadioButtonBMP.SetBounds(170, 62, 170, 17);
   LabelPodglad.SetCaption("Podgląd");
-  LabelPodglad.SetBounds(340, 60, 66, 21);
   GroupBoxCzcionki.SetCaption("Czcionki");
-  GroupBoxCzcionki.SetBounds(8, 288, 414, 56);
   const std::pair<ui::Label*, const char*> podpisy[3] = {
       {&LabelOpisow, "opisów"}, {&LabelOdczytow, "odczytów"}, {&LabelLiczb, "liczb"}};
   ui::ComboBox* czcionki[3] = {&ComboBoxOpisy, &ComboBoxOdczyty, &ComboBoxLiczb};
   for (int i = 0; i < 3; ++i) {
     podpisy[i].first->SetCaption(podpisy[i].second);
-    podpisy[i].first->SetBounds(8 + 136 * i, 16, 60, 13);
-    czcionki[i]->SetBounds(8 + 136 * i, 30, 60, 21);
     czcionki[i]->Style = ui::csDropDownList;
   }
   CheckBoxSeria.SetCaption("Nie pokazuj więcej tego okna");
-  CheckBoxSeria.SetBounds(8, 350, 220, 17);
   SpeedButtonUstaw.SetCaption("Ustawienia");
-  SpeedButtonUstaw.SetBounds(236, 348, 80, 21);
   SpeedButtonUstaw.SetEnabled(static_cast<bool>(o_.OpisRysunku));
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(8, 376, 160, 13);
   LabelEnter.SetVisible(false);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(220, 372, 25, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(260, 372, 70, 25);
   ButtonOk.SetCaption("OK");
-  ButtonOk.SetBounds(340, 372, 80, 25);
-  pelnaWysokosc_ = Height();
+  // The file group gives up its place while the output is not a file: the
+  // dialog is then shorter by it.
+  ui::Describe(
+      *this,
+      {
+          &LabelOpis,
+          ui::Fill(EditOpis),
+          ui::Grid(2, {&CheckBoxPocz, ui::Chars(EditPocz, 8), &CheckBoxNumer, ui::Spin(EditNumer, UpDownNumer, 6)}),
+          ui::Row{ui::Group(GroupBoxCel, {&RadioButtonDruk, &RadioButtonPlik, &RadioButtonSchowek}),
+                  ui::Grid(2, {&Label3, ui::Empty(), ui::Item(&ComboBoxRozd).Chars(9), &CheckBoxKolor, &CheckBoxCzB,
+                               &CheckBoxLustro, &CheckBoxModel, ui::Empty()})},
+          ui::Item(ui::Group(GroupBoxPlik, {ui::Row{&LabelMiejsce, ui::Fill(LabelPCX)},
+                                            ui::Row{ui::Chars(EditPlik, 12), ui::Column{&RadioButtonPCX, &RadioButtonBMP},
+                                                    ui::Stretch(), &LabelPodglad}}))
+              .Collapse(),
+          ui::Group(GroupBoxCzcionki, ui::Row{ui::Column{&LabelOpisow, ui::Chars(ComboBoxOpisy, 3)},
+                                              ui::Column{&LabelOdczytow, ui::Chars(ComboBoxOdczyty, 3)},
+                                              ui::Column{&LabelLiczb, ui::Chars(ComboBoxLiczb, 3)}}),
+          ui::Row{&CheckBoxSeria, ui::Stretch(), &SpeedButtonUstaw},
+          ui::Buttons{&LabelEnter, ui::Stretch(), &SpeedButtonHelp, &SpeedButtonAnuluj, &ButtonOk},
+      });
 
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
@@ -399,16 +383,12 @@ void TFormPodpis::RadioButtonDrukClick() {
   const bool druk = RadioButtonDruk.Checked(), plik = RadioButtonPlik.Checked();
   CheckBoxLustro.SetVisible(!druk);
   std::string rozmiar;
-  const int wysokoscGrupy = GroupBoxPlik.Height() + 8;
-  if (plik) {
-    SetHeight(pelnaWysokosc_);
-    GroupBoxPlik.SetVisible(true);
+  // The dialog is as tall as what it shows: the file group only for a file.
+  GroupBoxPlik.SetVisible(plik);
+  if (plik)
     rozmiar = Tekst(kPrinter, "DoPliku", "800x600");
-  } else {
-    GroupBoxPlik.SetVisible(false);
-    SetHeight(pelnaWysokosc_ - wysokoscGrupy);
-    if (RadioButtonSchowek.Checked()) rozmiar = Tekst(kPrinter, "Rozdzielczosc", "800x600");
-  }
+  else if (RadioButtonSchowek.Checked())
+    rozmiar = Tekst(kPrinter, "Rozdzielczosc", "800x600");
   ComboBoxRozd.SetItemIndex(-1);
   if (!rozmiar.empty()) WybierzRozdzielczosc(ComboBoxRozd, rozmiar);
   ComboBoxRozd.SetVisible(plik || RadioButtonSchowek.Checked());
@@ -461,5 +441,49 @@ void TFormPodpis::ButtonOkClick() {
   if (o_.ZapiszNaglowek) o_.ZapiszNaglowek();
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// The dialogs for display: a fresh caption record and page, the print fonts
+// of a fresh run, the legend shown and a strip diagram (every box offered).
+struct PokazPodpisu {
+  TPodpisRysunku podpis;
+  StanStronyRysunkow strona;
+  TNaglowekZadania naglowek;
+  int opisy = 4, odczyty = 4, liczby = 4;
+  bool model = false;
+  ui::TPoint miejsce;
+  OtoczenieWydruku o;
+  PokazPodpisu() {
+    o.Podpis = &podpis;
+    o.Strona = &strona;
+    o.Naglowek = &naglowek;
+    o.CzcionkaOpisow = &opisy;
+    o.CzcionkaOdczytow = &odczyty;
+    o.CzcionkaLiczb = &liczby;
+    o.MiejsceDialogu = &miejsce;
+    o.LegendaWidoczna = true;
+    o.WykresPasma = true;
+    o.ModelPasma = &model;
+    o.OpisRysunku = [] {};
+  }
+};
+
+std::unique_ptr<ui::FormSample> PodpisDoPokazu(bool plik) {
+  return ui::MakeSample<PokazPodpisu>([plik](PokazPodpisu& s) {
+    auto f = std::make_unique<TFormPodpis>(s.o);
+    f->FormActivate();
+    if (plik) f->RadioButtonPlik.SetChecked(true);
+    return f;
+  });
+}
+
+const ui::FormRegistration kRejestracjaRozdziel{"wspólne", "TFormRozdziel", [] {
+  return ui::MakeSample<PokazPodpisu>([](PokazPodpisu& s) { return std::make_unique<TFormRozdziel>(s.o); });
+}};
+const ui::FormRegistration kRejestracjaPodpisu{"wspólne", "TFormPodpis", [] { return PodpisDoPokazu(false); }};
+const ui::FormRegistration kRejestracjaPodpisuPliku{"wspólne", "TFormPodpis/plik", [] { return PodpisDoPokazu(true); }};
+
+}  // namespace
 
 }  // namespace qd6

@@ -132,7 +132,6 @@ class TFormPodpis : public ui::Form {
   OtoczenieWydruku& o_;
   bool wstrzymaj_ = true;        // handlers held off while the dialog fills itself
   bool aktywowany_ = false;
-  int pelnaWysokosc_ = 0;
   std::string folder_;           // the current folder when the dialog opened
   void CheckBoxPoczClick();
   void CheckBoxNumerClick();

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "common/komunikat.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6 {
 
@@ -66,26 +68,39 @@ TFormOdchylka::TFormOdchylka(const std::string& naglowek, const std::string& ety
   SetCaption(naglowek);
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(230, 84);
-  Label1.SetBounds(8, 12, 100, 16);
   Label1.SetCaption(etykieta);
-  EditOdchylka.SetBounds(112, 8, 108, 21);
   EditOdchylka.SetText(tekst);
   UpDownWar.SetVisible(false);
   UpDownNumGr.SetVisible(false);
   LabelEnter.SetCaption("Zakończ Enter");
-  LabelEnter.SetBounds(112, 31, 108, 13);
   LabelEnter.GetFont().Color = ui::clRed;
   LabelEnter.SetVisible(false);
-  ButtonOK.SetBounds(24, 48, 88, 25);
   ButtonOK.SetKind(ui::bkOK);
   ButtonOK.SetHint("Przyjęcie zmiany");
   ButtonOK.SetDefault(true);
-  SpeedButtonAnuluj.SetBounds(120, 48, 88, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez zmiany");
   SpeedButtonAnuluj.SetModalResult(ui::mrCancel);
   SpeedButtonAnuluj.SetCancel(true);
+  LabelZbedna.SetCaption("Zbędna");
+  LabelZbedna.SetVisible(false);
+  ComboBoxGr.SetVisible(false);
+  SpeedButtonRysuj.SetCaption("Rysuj");
+  SpeedButtonRysuj.SetVisible(false);
+  // The label left of its value; the field and the list of thicknesses
+  // share one place, the field with its arrows or "Rysuj" (whichever
+  // shows); "Zbędna" and "Zakończ Enter" under them; the arrows of a
+  // browse at the left of the buttons.
+  ui::Describe(*this, {
+                          ui::Grid(2, {&Label1,
+                                       ui::Stack{ui::Row{ui::Chars(EditOdchylka, 12), ui::Item(&UpDownWar).Collapse(),
+                                                         ui::Item(&SpeedButtonRysuj).Collapse()}
+                                                     .Gap(0),
+                                                 ui::Item(&ComboBoxGr).Fill()},
+                                       &LabelZbedna, &LabelEnter}),
+                          ui::Buttons{&UpDownNumGr, ui::Stretch(), ui::Item(&ButtonOK).MinWidth(88),
+                                      ui::Item(&SpeedButtonAnuluj).MinWidth(88)},
+                      });
   SetActiveControl(&EditOdchylka);
 }
 
@@ -97,16 +112,9 @@ TFormOdchylka::TFormOdchylka(const OpcjeOknaWartosci& opcje, int rodzaj, const s
   lista_ = rodzaj == kRodzajListyGrubosci;
   // Enter belongs to the field, which bounds the value before closing.
   ButtonOK.SetDefault(false);
-  EditOdchylka.SetBounds(112, 8, 93, 21);
-  UpDownWar.SetBounds(205, 8, 15, 21);
   UpDownWar.SetVisible(true);
   UpDownWar.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownWarClick(b == ui::btNext); };
   EditOdchylka.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { EditOdchylkaKeyPress(k); };
-  LabelZbedna.SetBounds(8, 31, 100, 13);
-  LabelZbedna.SetCaption("Zbędna");
-  LabelZbedna.SetVisible(false);
-  ComboBoxGr.SetBounds(112, 8, 108, 21);
-  ComboBoxGr.SetVisible(false);
   ComboBoxGr.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
@@ -115,9 +123,6 @@ TFormOdchylka::TFormOdchylka(const OpcjeOknaWartosci& opcje, int rodzaj, const s
       FiltrujZnakLiczby(false, false, k);
     }
   };
-  SpeedButtonRysuj.SetBounds(205, 8, 21, 21);
-  SpeedButtonRysuj.SetCaption("Rysuj");
-  SpeedButtonRysuj.SetVisible(false);
   SpeedButtonRysuj.OnClick = [this, rysuj = opcje.Rysuj](ui::Component*) {
     if (rysuj) rysuj();
   };
@@ -129,7 +134,6 @@ TFormOdchylka::TFormOdchylka(const OpcjeOknaWartosci& opcje, int rodzaj, const s
   SpeedButtonAnuluj.OnClick = [koniec = opcje.KoniecWyboru](ui::Component*) {
     if (koniec) koniec();
   };
-  UpDownNumGr.SetBounds(8, 48, 15, 25);
   UpDownNumGr.OnClick = [this, pozycja = opcje.Pozycja, liczba = opcje.Liczba](ui::Component*, ui::UDBtnType b) {
     if (pozycja) *pozycja = NastepnaPozycja(*pozycja, liczba, b == ui::btNext);
     SetModalResult(ui::mrOk);
@@ -221,5 +225,28 @@ bool PokazOknoWartosci(const OpcjeOknaWartosci& opcje, int rodzaj, const std::st
   TFormOdchylka d(opcje, rodzaj, naglowek, etykieta, tekst);
   return Pokaz(d, tekst, miejsce);
 }
+
+namespace {
+
+// The value dialogs for display: a plain one, and a length of the editor
+// with its arrows.
+const ui::FormRegistration kRejestracjaWartosci{"wspólne", "TFormOdchylka", [] {
+  return ui::MakeSample<int>([](int&) {
+    return std::make_unique<TFormOdchylka>("Odchyłka", "Odchyłka wymiaru", "10 mm");
+  });
+}};
+struct PokazWartosci {
+  edytor::UstawieniaLiczb liczby;
+};
+const ui::FormRegistration kRejestracjaWartosciEdytora{"wspólne", "TFormOdchylka/edytor", [] {
+  return ui::MakeSample<PokazWartosci>([](PokazWartosci& s) {
+    auto f = std::make_unique<TFormOdchylka>(OpcjeOknaWartosci(s.liczby), 1, "Wysokość", "Wysokość kondygnacji",
+                                             "3,5 m");
+    f->OnActivate(f.get());
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6

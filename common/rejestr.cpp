@@ -15,6 +15,8 @@ bool CzytajWartosc(const std::string& klucz, F&& czytaj) {
   try {
     Registry rej;
     rej.SetRootKey(platform::HKEY_LOCAL_MACHINE);
+    // The three steps read the store once.
+    rej.BeginSnapshot();
     if (!rej.KeyExists(klucz)) return false;
     if (!rej.OpenKeyReadOnly(klucz)) return true;
     bool wynik = czytaj(rej);

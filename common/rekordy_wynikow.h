@@ -113,13 +113,17 @@ struct TWynikPlastycznosci {
   double Wskaznik;
 };
 
-// .USK: settings of the shrinkage-deflection run (first record read).
+// .USK: settings of the shrinkage-deflection run (first record read),
+// written by the results program with the derived task. The solver reads
+// only the humidity and the two ages.
 struct TUstawieniaSkurczu {
-  std::uint8_t Dane[336];     // 0: not read by the solver
-  std::int32_t Wilgotnosc;    // 336: RH [%]
-  std::int32_t WiekBetonu;    // 340: t [days]
-  std::int32_t PoczatekWysychania;  // 344: ts [days]
-  std::uint8_t Wypelnienie348[4];   // 348
+  ShortString<80> OpisZadania;      // 0: description of the derived task
+  ShortString<250> NazwaZadania;    // 81: its path without extension
+  std::int32_t WariantUgiec;        // 332: variant of the moments, 1-based
+  std::int32_t Wilgotnosc;          // 336: RH [%]
+  std::int32_t WiekBetonu;          // 340: t [days]
+  std::int32_t PoczatekWysychania;  // 344: ts, end of curing [days]
+  std::int32_t KoniecPielegnacji;   // 348: the same age again
 };
 
 // .ESK: one plane element of the shrinkage-deflection run.
@@ -195,9 +199,13 @@ QD6_ROZMIAR(TKorektaNaciagu, 16);
 QD6_POLE(TKorektaNaciagu, Korekta, 8);
 
 QD6_ROZMIAR(TUstawieniaSkurczu, 352);
+QD6_POLE(TUstawieniaSkurczu, OpisZadania, 0);
+QD6_POLE(TUstawieniaSkurczu, NazwaZadania, 81);
+QD6_POLE(TUstawieniaSkurczu, WariantUgiec, 332);
 QD6_POLE(TUstawieniaSkurczu, Wilgotnosc, 336);
 QD6_POLE(TUstawieniaSkurczu, WiekBetonu, 340);
 QD6_POLE(TUstawieniaSkurczu, PoczatekWysychania, 344);
+QD6_POLE(TUstawieniaSkurczu, KoniecPielegnacji, 348);
 
 QD6_ROZMIAR(TElementSkurczu, 144);
 QD6_POLE(TElementSkurczu, RekordZbrojenia, 0);

@@ -1,6 +1,9 @@
 #include "common/symbole_rysunku.h"
 
+#include <cstdlib>
+
 #include "common/obroty.h"
+#include "ui/kolory.h"
 
 namespace qd6 {
 
@@ -31,6 +34,27 @@ void RysujKrzyzyk(ui::Canvas& c, int x, int y, int h) {
   c.LineTo(x + h, y + h);
   c.MoveTo(x + h, y - h);
   c.LineTo(x - h, y + h);
+}
+
+void UstawPioroPodkladuCad(ui::Canvas& c, const std::string& kolorCad, const std::string& liniaCad, bool gruba,
+                           ui::Color tlo) {
+  static constexpr ui::Color kKolory[16] = {ui::clBlack,  ui::clMaroon, ui::clGreen,  ui::clOlive, ui::clNavy,  ui::clPurple,
+                                            ui::clTeal,   ui::clGray,   ui::clSilver, ui::clRed,   ui::clLime,  ui::clYellow,
+                                            ui::clBlue,   ui::clFuchsia, ui::clAqua,  ui::clWhite};
+  if (kolorCad.empty()) {
+    c.Pen.Color = ui::clRed;
+  } else {
+    const int k = std::atoi(kolorCad.c_str());
+    if (k >= 1 && k <= 16) c.Pen.Color = kKolory[k - 1];
+  }
+  c.Pen.Width = gruba ? 2 : 1;
+  c.Pen.Mode = ui::pmCopy;
+  c.Brush.Color = tlo;
+  const std::string linia = liniaCad.empty() ? "2" : liniaCad;
+  if (linia == "1") c.Pen.Style = ui::psSolid;
+  else if (linia == "2") c.Pen.Style = ui::psDash;
+  else if (linia == "3") c.Pen.Style = ui::psDot;
+  else if (linia == "4") c.Pen.Style = ui::psDashDot;
 }
 
 }  // namespace qd6

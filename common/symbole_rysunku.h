@@ -1,6 +1,8 @@
 #pragma once
 // Drawing symbols that the editor's and the results program's painters
 // draw alike.
+#include <string>
+
 #include "ui/canvas.h"
 
 namespace qd6 {
@@ -14,5 +16,14 @@ void RysujSymbolMomentu(ui::Canvas& c, int x, int y, int r, bool przeciwnieDoZeg
 
 // An oblique cross of half-size h at (x, y): the falling stroke first.
 void RysujKrzyzyk(ui::Canvas& c, int x, int y, int h);
+
+// The pen of a CAD underlay's lines by the screen settings KolorCad ("1" to
+// "16": black, maroon, green, olive, navy, purple, teal, grey, silver, red,
+// lime, yellow, blue, fuchsia, aqua, white; red when empty; another value
+// keeps the pen's colour) and LiniaCad ("1" solid, "2" or empty dashed,
+// "3" dotted, "4" dash-dot; another value keeps the style); two pixels wide
+// when `gruba`, pen mode copy, the brush (the gaps of broken lines) `tlo`.
+void UstawPioroPodkladuCad(ui::Canvas& c, const std::string& kolorCad, const std::string& liniaCad, bool gruba,
+                           ui::Color tlo);
 
 }  // namespace qd6

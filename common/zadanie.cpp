@@ -1,5 +1,9 @@
 #include "common/zadanie.h"
 
+#include <cctype>
+
+#include "common/rozszerzenia_zadania.h"
+
 namespace qd6 {
 
 const std::vector<PlikiZadania::Wpis>& PlikiZadania::Tabela() {
@@ -9,6 +13,24 @@ const std::vector<PlikiZadania::Wpis>& PlikiZadania::Tabela() {
 #undef QD6_WPIS_PLIKU
   };
   return tabela;
+}
+
+bool CzyRozszerzenieZadania(const std::string& rozszerzenie) {
+  // Besides the editor's files: what the solver writes and what the results
+  // program binds (results, design, reinforcement and list settings).
+  static const char* const kInne[] = {
+      "BMP", "GRW", "MNG", "PTX", "WA0", "WA1", "WA2", "WA3", "WA4", "WA5", "DEO", "AE0", "AE1", "AE2", "AE3",
+      "AE4", "AE5", "SUM", "ZKB", "WST", "DST", "DSE", "WDR", "DDR", "DIN", "STP", "ZBR", "ZBE", "ZBD", "ZBB",
+      "ZBO", "WZB", "HYB", "HYD", "PPO", "ZBK", "RYP", "RYT", "RY3", "RYS", "ESK", "ASK", "STR", "PES", "PRS",
+      "PRD", "SWB", "SWP", "EPS", "SWR", "SWG", "SWZ", "SSC", "SSS", "SIP", "POL", "DNO", "KGX", "KGY", "KDX",
+      "KDY", "KTX", "KTY", "ITE", "ITD", "OBW"};
+  std::string r = rozszerzenie;
+  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const auto& w : PlikiZadania::Tabela())
+    if (r == w.rozszerzenie) return true;
+  for (const char* i : kInne)
+    if (r == i) return true;
+  return false;
 }
 
 std::string Zadanie::PlikWFolderze(const std::string& nazwaPliku) const {

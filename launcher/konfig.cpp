@@ -192,7 +192,12 @@ TFormNotka::TFormNotka(std::string plik) : Form("TFormNotka"), plik_(std::move(p
   }
   ButtonAnuluj.SetModalResult(ui::mrCancel);
   std::string dane;
-  if (platform::ReadWholeFile(plik_, dane)) RichEditNotka.SetText(platform::Cp1250NaUtf8(dane));
+  if (platform::ReadWholeFile(plik_, dane)) {
+    RichEditNotka.SetText(platform::Cp1250NaUtf8(dane));
+    // A note whose lines end in LF alone keeps them so when it is rewritten.
+    samLF_ = dane.find('\n') != std::string::npos && dane.find("\r\n") == std::string::npos;
+  }
+  wczytany_ = RichEditNotka.Lines().Text();
   ButtonData.OnClick = [this](ui::Component*) { ButtonDataClick(); };
   ButtonDrukuj.OnClick = [this](ui::Component*) { ButtonDrukujClick(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -208,6 +213,20 @@ void TFormNotka::ButtonDataClick() {
 
 void TFormNotka::ButtonOKClick() {
   std::string tekst = RichEditNotka.Lines().Text();
+  // A note closed unchanged is not rewritten: it stays byte for byte as it
+  // was (its line ends, a last line without one, whatever the edit would
+  // make of its bytes).
+  if (tekst == wczytany_ && platform::FileExists(plik_)) {
+    SetModalResult(ui::mrOk);
+    return;
+  }
+  if (samLF_) {
+    std::string lf;
+    lf.reserve(tekst.size());
+    for (std::size_t i = 0; i < tekst.size(); ++i)
+      if (!(tekst[i] == '\r' && i + 1 < tekst.size() && tekst[i + 1] == '\n')) lf += tekst[i];
+    tekst = std::move(lf);
+  }
   if (!platform::WriteFileAtomically(plik_, platform::Utf8NaCp1250(tekst))) {
     PokazKomunikat({KomunikatBlad, "Nie można zapisać pliku", plik_});
     return;

@@ -151,6 +151,8 @@ class TFormNotka : public ui::Form {
 
  private:
   std::string plik_;
+  std::string wczytany_;  // the text as read, to tell whether "OK" changes it
+  bool samLF_ = false;    // the file's lines end in LF alone
 };
 
 }  // namespace qd6::vyr

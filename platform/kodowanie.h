@@ -8,7 +8,9 @@
 namespace qd6::platform {
 
 // Every byte of code page 1250 becomes its Unicode character in UTF-8; the
-// five undefined bytes (0x81, 0x83, 0x88, 0x90, 0x98) map to U+FFFD.
+// five undefined bytes (0x81, 0x83, 0x88, 0x90, 0x98) become the control
+// characters of the same value (U+0081 ...), which turn back into those
+// bytes: every byte survives the round trip.
 std::string Cp1250NaUtf8(std::string_view cp1250);
 
 // Characters that code page 1250 lacks become '?'. Invalid UTF-8 bytes are

@@ -1,4 +1,5 @@
 #include "platform/pliki.h"
+#include "platform/pliki_tymczasowe.h"
 
 #include "platform/instalacja.h"
 
@@ -88,6 +89,10 @@ bool WriteThroughTemporary(const std::string& target, F&& fill) {
   name.push_back('\0');
   int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return false;
+  // The writer holds its temporary file locked until it is renamed or gone:
+  // one left by a program killed half-way is the one nobody holds
+  // (RemoveAbandonedTemporaries).
+  ::flock(fd, LOCK_EX);
   std::string tmpName(name.data());
   // An existing target keeps its permissions; a new file gets the usual ones.
   struct stat st;
@@ -225,6 +230,26 @@ bool CopyFile(const std::string& from, const std::string& to, bool failIfExists)
   ::close(in);
   if (ok) SetFileDate(b, FileDate(a));
   return ok;
+}
+
+int RemoveAbandonedTemporaries(const std::string& pathPattern) {
+  const std::string p = ToNativePath(pathPattern);
+  const auto slash = p.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
+  const std::time_t teraz = std::time(nullptr);
+  int usuniete = 0;
+  for (const std::string& n : FindFiles(p + ".~??????")) {
+    const std::string plik = folder + n;
+    const int fd = ::open(plik.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) continue;
+    struct stat st;
+    // A file made in the last seconds may be one whose writer is between
+    // making it and locking it; its writer, if dead, leaves it to the next.
+    const bool stary = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && teraz - st.st_mtime >= 2;
+    if (stary && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(plik.c_str()) == 0) ++usuniete;
+    ::close(fd);
+  }
+  return usuniete;
 }
 
 bool CreateFolder(const std::string& path) {

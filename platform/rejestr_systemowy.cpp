@@ -1,7 +1,10 @@
 #include "platform/rejestr_systemowy.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <unistd.h>
 
 #include "platform/pliki.h"
@@ -28,9 +31,15 @@ struct Section {
   std::vector<Entry> entries;
 };
 
+// The sections are indexed once per read of the file: by root and folded
+// path, and by every key that exists because a key below it does. A lookup
+// is then one hash, however many sections the store holds (a linear scan
+// per header made reading a store of n sections cost n²).
 struct Store {
   std::vector<std::string> preamble;  // lines before the first section
   std::vector<Section> sections;
+  std::unordered_map<std::string, std::size_t> index;  // IndexKey -> position in sections
+  std::unordered_set<std::string> above;               // IndexKey of keys that exist only by a key below
 };
 
 const char* RootName(RootKey r) { return r == RootKey::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE"; }
@@ -42,7 +51,16 @@ std::string Fold(std::string_view s) {
   return out;
 }
 
-bool SameName(std::string_view a, std::string_view b) { return a.size() == b.size() && Fold(a) == Fold(b); }
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
 
 // Components of a key path, empty ones dropped, joined by `\`.
 std::string Normalize(std::string_view key) {
@@ -167,15 +185,54 @@ std::optional<Entry> ParseValue(std::string_view line) {
   return e;
 }
 
+// The index key of a section: its root and its folded path.
+std::string IndexKey(RootKey root, std::string_view path) {
+  std::string k;
+  k.reserve(path.size() + 1);
+  k.push_back(root == RootKey::CurrentUser ? 'U' : 'M');
+  for (char c : path) k.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+  return k;
+}
+
+// Enters the section at `pos` into the index under its key k, and the keys
+// above it that have no section of their own.
+void IndexSection(Store& st, std::size_t pos, std::string k) {
+  std::string up = k;
+  st.index.emplace(std::move(k), pos);
+  st.above.erase(up);
+  for (;;) {
+    const auto slash = up.find_last_of('\\');
+    if (slash == std::string::npos) break;
+    up.resize(slash);
+    if (st.index.count(up) || !st.above.insert(up).second) break;
+  }
+}
+
+void Reindex(Store& st) {
+  st.index.clear();
+  st.above.clear();
+  for (std::size_t i = 0; i < st.sections.size(); ++i)
+    if (!st.sections[i].rawHeader) IndexSection(st, i, IndexKey(st.sections[i].root, st.sections[i].path));
+}
+
+Section& AddSection(Store& st, Section s) {
+  st.sections.push_back(std::move(s));
+  const Section& n = st.sections.back();
+  if (!n.rawHeader) IndexSection(st, st.sections.size() - 1, IndexKey(n.root, n.path));
+  return st.sections.back();
+}
+
 Section* FindSection(Store& st, RootKey root, const std::string& path) {
-  std::string f = Fold(path);
-  for (auto& s : st.sections)
-    if (!s.rawHeader && s.root == root && Fold(s.path) == f) return &s;
-  return nullptr;
+  const auto it = st.index.find(IndexKey(root, path));
+  return it == st.index.end() ? nullptr : &st.sections[it->second];
 }
 
 Store Parse(const std::string& content) {
   Store st;
+  // Room for every section at once: the index is not rebuilt as it grows.
+  const std::size_t naglowki = static_cast<std::size_t>(std::count(content.begin(), content.end(), '['));
+  st.sections.reserve(naglowki);
+  st.index.reserve(naglowki);
   Section* cur = nullptr;
   std::size_t pos = 0;
   while (pos <= content.size()) {
@@ -194,17 +251,19 @@ Store Parse(const std::string& content) {
         Section s;
         s.rawHeader = true;
         s.header = std::string(t);
-        st.sections.push_back(std::move(s));
-        cur = &st.sections.back();
+        cur = &AddSection(st, std::move(s));
         continue;
       }
       std::string path = Normalize(inner.substr(first.size()));
-      cur = FindSection(st, *root, path);  // a repeated section joins the first
-      if (!cur) {
+      std::string key = IndexKey(*root, path);
+      if (auto it = st.index.find(key); it != st.index.end()) {
+        cur = &st.sections[it->second];  // a repeated section joins the first
+      } else {
         Section s;
         s.root = *root;
-        s.path = path;
+        s.path = std::move(path);
         st.sections.push_back(std::move(s));
+        IndexSection(st, st.sections.size() - 1, std::move(key));
         cur = &st.sections.back();
       }
       continue;
@@ -292,12 +351,8 @@ bool Modify(const std::string& path, F&& change) {
 bool KeyExistsIn(Store& st, RootKey root, const std::string& path) {
   std::string f = Fold(path);
   if (f.empty() || IsImplicitKey(root, f)) return true;
-  for (const auto& s : st.sections) {
-    if (s.rawHeader || s.root != root) continue;
-    std::string sf = Fold(s.path);
-    if (sf == f || (sf.size() > f.size() && sf.compare(0, f.size(), f) == 0 && sf[f.size()] == '\\')) return true;
-  }
-  return false;
+  const std::string k = IndexKey(root, path);
+  return st.index.count(k) != 0 || st.above.count(k) != 0;
 }
 
 const Entry* FindEntry(const Section* s, const std::string& name) {
@@ -325,6 +380,30 @@ std::string ResolvedStorePath(std::string p) { return ToNativePath(p.empty() ? D
 
 }  // namespace
 
+// One reading of the store: what it held, and whether it could be read.
+struct StoreSnapshot {
+  Store store;
+  bool ok = false;
+};
+
+std::shared_ptr<StoreSnapshot> Registry::Read() {
+  if (holdSnapshot_ && snapshot_) return snapshot_;
+  auto s = std::make_shared<StoreSnapshot>();
+  s->ok = LoadLocked(path_, s->store);
+  if (holdSnapshot_) snapshot_ = s;
+  return s;
+}
+
+void Registry::BeginSnapshot() {
+  holdSnapshot_ = true;
+  snapshot_.reset();
+}
+
+void Registry::EndSnapshot() {
+  holdSnapshot_ = false;
+  snapshot_.reset();
+}
+
 std::string DefaultRegistryPath() {
   if (const char* r = std::getenv("QD6_REGISTRY"); r && *r) return r;
   if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) return std::string(x) + "/qd6/registry.ini";
@@ -351,25 +430,28 @@ void Registry::RequireWritable(const char* what) const {
 }
 
 bool Registry::KeyExists(const std::string& key) {
-  Store st;
-  if (!LoadLocked(path_, st)) return false;
+  const auto snap = Read();
+  Store& st = snap->store;
+  if (!snap->ok) return false;
   return KeyExistsIn(st, root_, Resolve(key));
 }
 
 bool Registry::OpenKey(const std::string& key, bool canCreate) {
   std::string p = Resolve(key);
-  Store st;
-  if (!LoadLocked(path_, st)) return false;
+  const auto snap = Read();
+  Store& st = snap->store;
+  if (!snap->ok) return false;
   bool exists = KeyExistsIn(st, root_, p);
   if (!exists) {
     if (!canCreate || !ValidKeyPath(p)) return false;
+    snapshot_.reset();
     RootKey root = root_;
     bool ok = Modify(path_, [&](Store& s) {
       if (KeyExistsIn(s, root, p)) return false;
       Section sec;
       sec.root = root;
       sec.path = p;
-      s.sections.push_back(std::move(sec));
+      AddSection(s, std::move(sec));
       return true;
     });
     if (!ok) return false;
@@ -382,8 +464,9 @@ bool Registry::OpenKey(const std::string& key, bool canCreate) {
 
 bool Registry::OpenKeyReadOnly(const std::string& key) {
   std::string p = Resolve(key);
-  Store st;
-  if (!LoadLocked(path_, st) || !KeyExistsIn(st, root_, p)) return false;
+  const auto snap = Read();
+  Store& st = snap->store;
+  if (!snap->ok || !KeyExistsIn(st, root_, p)) return false;
   current_ = p;
   open_ = true;
   readOnly_ = true;
@@ -400,16 +483,18 @@ bool Registry::ValueExists(const std::string& name) { return GetDataType(name) !
 
 RegistryDataType Registry::GetDataType(const std::string& name) {
   if (!open_) return RegistryDataType::None;
-  Store st;
-  if (!LoadLocked(path_, st)) return RegistryDataType::None;
+  const auto snap = Read();
+  Store& st = snap->store;
+  if (!snap->ok) return RegistryDataType::None;
   auto e = Lookup(st, root_, current_, name);
   return e ? e->type : RegistryDataType::None;
 }
 
 std::string Registry::ReadString(const std::string& name) {
   if (!open_) throw RegistryError("Brak otwartego klucza: " + name);
-  Store st;
-  if (!LoadLocked(path_, st)) throw RegistryError("Nie można odczytać ustawień: " + path_);
+  const auto snap = Read();
+  Store& st = snap->store;
+  if (!snap->ok) throw RegistryError("Nie można odczytać ustawień: " + path_);
   auto e = Lookup(st, root_, current_, name);
   if (!e) return {};
   if (e->type != RegistryDataType::String) throw RegistryError("Wartość innego typu: " + name);
@@ -418,8 +503,9 @@ std::string Registry::ReadString(const std::string& name) {
 
 std::int32_t Registry::ReadInteger(const std::string& name) {
   if (!open_) throw RegistryError("Brak otwartego klucza: " + name);
-  Store st;
-  if (!LoadLocked(path_, st)) throw RegistryError("Nie można odczytać ustawień: " + path_);
+  const auto snap = Read();
+  Store& st = snap->store;
+  if (!snap->ok) throw RegistryError("Nie można odczytać ustawień: " + path_);
   auto e = Lookup(st, root_, current_, name);
   if (!e) throw RegistryError("Brak wartości: " + name);
   if (e->type != RegistryDataType::Integer) throw RegistryError("Wartość innego typu: " + name);
@@ -437,8 +523,7 @@ bool PutValue(const std::string& store, RootKey root, const std::string& path, E
       Section n;
       n.root = root;
       n.path = path;
-      s.sections.push_back(std::move(n));
-      sec = &s.sections.back();
+      sec = &AddSection(s, std::move(n));
     }
     for (auto& e : sec->entries) {
       if (!e.raw && SameName(e.name, value.name)) {
@@ -456,6 +541,7 @@ bool PutValue(const std::string& store, RootKey root, const std::string& path, E
 
 void Registry::WriteString(const std::string& name, const std::string& value) {
   RequireWritable(name.c_str());
+  snapshot_.reset();
   Entry e;
   e.name = name;
   e.type = RegistryDataType::String;
@@ -465,6 +551,7 @@ void Registry::WriteString(const std::string& name, const std::string& value) {
 
 void Registry::WriteInteger(const std::string& name, std::int32_t value) {
   RequireWritable(name.c_str());
+  snapshot_.reset();
   Entry e;
   e.name = name;
   e.type = RegistryDataType::Integer;
@@ -476,6 +563,7 @@ void Registry::WriteBool(const std::string& name, bool value) { WriteInteger(nam
 
 bool Registry::DeleteValue(const std::string& name) {
   if (!open_ || readOnly_) return false;
+  snapshot_.reset();
   bool found = false;
   bool ok = Modify(path_, [&](Store& s) {
     Section* sec = FindSection(s, root_, current_);
@@ -497,6 +585,7 @@ bool Registry::DeleteKey(const std::string& key) {
   std::string p = Resolve(key);
   std::string f = Fold(p);
   if (f.empty()) return false;
+  snapshot_.reset();
   bool found = false;
   bool ok = Modify(path_, [&](Store& s) {
     std::vector<Section> kept;
@@ -508,6 +597,7 @@ bool Registry::DeleteKey(const std::string& key) {
       else kept.push_back(std::move(sec));
     }
     s.sections = std::move(kept);
+    Reindex(s);
     return found;
   });
   return ok && found;
@@ -516,8 +606,9 @@ bool Registry::DeleteKey(const std::string& key) {
 std::vector<std::string> Registry::GetKeyNames() {
   std::vector<std::string> out;
   if (!open_) return out;
-  Store st;
-  if (!LoadLocked(path_, st)) return out;
+  const auto snap = Read();
+  Store& st = snap->store;
+  if (!snap->ok) return out;
   std::string f = Fold(current_);
   auto add = [&](const std::string& full) {
     std::string ff = Fold(full);
@@ -543,8 +634,9 @@ std::vector<std::string> Registry::GetKeyNames() {
 std::vector<std::string> Registry::GetValueNames() {
   std::vector<std::string> out;
   if (!open_) return out;
-  Store st;
-  if (!LoadLocked(path_, st)) return out;
+  const auto snap = Read();
+  Store& st = snap->store;
+  if (!snap->ok) return out;
   if (const Section* s = FindSection(st, root_, current_))
     for (const auto& e : s->entries)
       if (!e.raw) out.push_back(e.name);

@@ -23,7 +23,8 @@
 // the quote, and the line-feed, carriage-return and tab characters. Lines the
 // reader does not understand are kept as they stand and written back.
 //
-// Every access reads the file afresh; every change reads it, changes it and
+// Every access reads the file afresh (or, between BeginSnapshot and
+// EndSnapshot, as the first of them read it); every change reads it, changes it and
 // writes a new file renamed over the old one, all under an exclusive lock on
 // "<store>.lock", so two programs writing different values at once keep both.
 // Nothing stays open between calls.
@@ -34,6 +35,7 @@
 // the running program, so every program finds its siblings and data files
 // without any set-up. A stored `Miejsce` takes precedence.
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,6 +59,8 @@ class RegistryError : public std::runtime_error {
 // $QD6_REGISTRY, else $XDG_CONFIG_HOME/qd6/registry.ini, else
 // $HOME/.config/qd6/registry.ini.
 std::string DefaultRegistryPath();
+
+struct StoreSnapshot;
 
 class Registry {
  public:
@@ -101,7 +105,15 @@ class Registry {
   std::vector<std::string> GetKeyNames();
   std::vector<std::string> GetValueNames();
 
+  // Between BeginSnapshot and EndSnapshot the reads take the store as the
+  // first of them read it: a few reads that belong together (the key
+  // exists, open it, read a value) read the file once. A write ends the
+  // snapshot's use: the next read reads the file again.
+  void BeginSnapshot();
+  void EndSnapshot();
+
  private:
+  std::shared_ptr<StoreSnapshot> Read();
   std::string Resolve(const std::string& key) const;
   void RequireWritable(const char* what) const;
 
@@ -110,6 +122,8 @@ class Registry {
   std::string current_;
   bool open_ = false;
   bool readOnly_ = false;
+  bool holdSnapshot_ = false;
+  std::shared_ptr<StoreSnapshot> snapshot_;
 };
 
 }  // namespace qd6::platform

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -141,6 +142,11 @@ STRAKON_API double Ksi(double fyd) { return 0.8 * 0.0035 / (0.0035 + fyd / 20000
 
 STRAKON_API double XeffPrzySciskaniu(double b, double h, double a1, double /*a2*/, double A1, double A2,
                                      double ksiLim, double fyd, double fcd, double alfa, double N) {
+  // A value that is no finite number has no depth in [0, h]: the answer is
+  // not a number either (a clamp would pass a depth off as computed, and a
+  // height that is not a number clamps nothing).
+  for (double v : {b, h, a1, A1, A2, ksiLim, fyd, fcd, alfa, N})
+    if (!std::isfinite(v)) return std::numeric_limits<double>::quiet_NaN();
   const double d = h - a1;
   double x = (N - fyd * A2 + fyd * A1) / (alfa * fcd * b);
   x = Obetnij(x, h);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_solvera.h"
@@ -33,6 +34,16 @@ bool CzytajRekordy(const Wyniki& w, const char* rozszerzenie, std::int32_t ile, 
   return true;
 }
 
+// Whether the view matrix can be the one the model is seen through: nine
+// finite reals, each of magnitude at most 1 as in any rotation (all zeros in
+// a record never shown yet). A damaged element (1e300, NaN) would project
+// the model some 2^31 pixels away from any picture.
+bool MacierzWidokuPoprawna(const TNaglowekZadania& h) {
+  // The products that built a rotation may pass 1 by units of the last place.
+  return std::all_of(std::begin(h.MacierzWidoku), std::end(h.MacierzWidoku),
+                     [](double m) { return std::isfinite(m) && std::fabs(m) <= 1 + 1e-9; });
+}
+
 Punkt3 Wezel(const Wyniki& w, std::int32_t poz) {
   if (poz < 1 || poz > static_cast<std::int32_t>(w.WspolrzedneWezlow.size())) return {0, 0, 0};
   return w.WspolrzedneWezlow[poz - 1];
@@ -54,7 +65,9 @@ bool OtworzZadanie(Wyniki& w, const std::string& folder, const std::string& nazw
     Komunikat(w, "BŁĄD", "Nie ma takiego zadania:", w.Sciezka("OGL"));
     return false;
   }
-  if (s != StanPliku::Ok) {
+  // A view matrix that is no rotation's (a damaged element) is damage of
+  // the record too.
+  if (s != StanPliku::Ok || !MacierzWidokuPoprawna(w.NaglowekZadania)) {
     Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".OGL");
     return false;
   }

@@ -144,7 +144,8 @@ void PrzygotujWartosciMapy(Wyniki& w) {
     return;
   }
 
-  const bool liczby = pr == Prezentacja::Liczby;
+  // The numbers of a layered subsoil's pressure go to the nodes.
+  const bool liczby = pr == Prezentacja::Liczby && !WartosciPodlozaWWezlach(w);
   p.JednostkaMapy = jednostka;
   p.LegendaMapy = pr == Prezentacja::Mapy || pr == Prezentacja::Izolinie;
   p.ElementyNaMapie.assign(static_cast<std::size_t>(E) + 1, 0);

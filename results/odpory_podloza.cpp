@@ -396,6 +396,12 @@ bool OdporKrawedziWWezle(const Wyniki& w, std::int32_t n, OdporWezlaKrawedzi& o)
 
 bool PodlozeWarstwowe(const Wyniki& w) { return w.Plik("WGR", sizeof(TWarstwaPodloza)).Istnieje(); }
 
+bool WartosciPodlozaWWezlach(const Wyniki& w) {
+  const MenuPowierzchni& m = w.Plaskie.Menu;
+  return w.Warstwa.Podloze && m.Odpory == Prezentacja::Liczby && !m.GlebokoscCalki && !m.Ekwiwalentne &&
+         PodlozeWarstwowe(w);
+}
+
 bool WartosciWarstwyWezlow(Wyniki& w, std::vector<double>& k) {
   k.assign(w.WspolrzedneWezlow.size() + 1, 0.0);
   std::vector<TWarstwaPodloza> rek;

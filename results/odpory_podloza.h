@@ -63,6 +63,9 @@ bool OdporKrawedziWWezle(const Wyniki& w, std::int32_t n, OdporWezlaKrawedzi& o)
 // Whether the task rests on a layered subsoil given by node springs
 // (.WGR): its subgrade is then read and listed at the nodes of the springs.
 bool PodlozeWarstwowe(const Wyniki& w);
+// The subgrade pressure shown as numbers on a layered subsoil: its values
+// are held, and written, per node.
+bool WartosciPodlozaWWezlach(const Wyniki& w);
 
 // The soil value of each node of the layered subsoil, indexed by the
 // node's position in WspolrzedneWezlow (index 0 unused): the stiffness of

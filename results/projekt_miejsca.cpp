@@ -92,6 +92,10 @@ void PrzeliczOtuliny(TZbrojenieBelki& r) {
   r.CnomDol = static_cast<std::uint8_t>(std::clamp(std::nearbyint(d + dev), 0.0, 255.0));
 }
 
+bool SaWlasneNaOdcinkach(const std::vector<TOdcinekBelki>& odcinki, std::int32_t TOdcinekBelki::* pole) {
+  return std::any_of(odcinki.begin(), odcinki.end(), [pole](const TOdcinekBelki& l) { return l.*pole > 0; });
+}
+
 void PrzeliczWytrzymalosci(TZbrojenieBelki& r) {
   const bool trwala = r.Sytuacja == 0;
   r.GammaC = trwala ? (r.ZalacznikKrajowy ? 1.4 : 1.5) : (r.Sytuacja == 1 ? 1.2 : 1.0);

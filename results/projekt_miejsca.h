@@ -53,6 +53,10 @@ std::vector<int> SrednicePretowStali(int stal);
 // stal", whose fyd is typed.
 void PrzeliczWytrzymalosci(TZbrojenieBelki& r);
 
+// Whether some segment of a beam in a plate holds own bars or stirrups of
+// the field `pole` (WlasneGorne, WlasneDolne, WlasneStrzemiona).
+bool SaWlasneNaOdcinkach(const std::vector<TOdcinekBelki>& odcinki, std::int32_t TOdcinekBelki::* pole);
+
 // ---- Design -------------------------------------------------------------
 
 // The number of bars of diameter `fi` that fit in one row of `szerokosc`

@@ -170,21 +170,74 @@ bool RekordPreta(const Wyniki& w, int v, std::int32_t pret, TWynikPreta& r) {
 
 int WiodacaSilPretow(const Wyniki& w) { return BajtNaglowka(w.NaglowekZadania, OgWiodacaSilPretow); }
 
+namespace {
+
+// A bar takes at most this many intermediate points, all bars together at
+// most kNajwiecejPunktowPosrednich. A point costs the results program some
+// 0.9 kB with its results and screen points (a frame of 984 bars at a
+// spacing of 1 cm, half a million points, ran in 450 MB).
+constexpr double kNajwiecejPunktowPreta = 10000;
+constexpr double kNajwiecejPunktowPosrednich = 500000;
+
+// The intermediate points a bar of length L gets at the spacing h: the
+// spacing L / (k + 1) is at most h and no point falls on the second node.
+// A bar not longer than h (or of no finite length) gets none. The count is
+// a real, as a far node can ask for more points than any int holds.
+double LiczbaPunktowPreta(double L, double h) {
+  if (!(L > h) || !std::isfinite(L)) return 0;
+  const double t = std::trunc(L / h);
+  return t * h < L ? t : t - 1;
+}
+
+}  // namespace
+
 void UtworzPunktyPosrednie(Wyniki& w) {
-  if (w.OdlegloscRobocza == 0) w.OdlegloscRobocza = 0.5;
+  // A spacing that is no positive real (a damaged record or setting) is
+  // taken as 0.5, the spacing of a 0.
+  if (!(w.OdlegloscRobocza > 0) || !std::isfinite(w.OdlegloscRobocza)) w.OdlegloscRobocza = 0.5;
   const double h = w.OdlegloscRobocza;
   const std::int32_t N = w.LiczbaWezlow();
   if (static_cast<std::int32_t>(w.WspolrzedneWezlow.size()) > N && N >= 0) w.WspolrzedneWezlow.resize(N);
-  std::int32_t P = 0;
-  w.PunktyPosrednie.assign(w.ElementyPretowe.size(), 0);
-  for (std::size_t b = 0; b < w.ElementyPretowe.size(); ++b) {
+  const std::size_t B = w.ElementyPretowe.size();
+  // The points serve the diagrams, the deflected shape and the checks along
+  // the bars; a node far away (a damaged coordinate) or a tiny spacing would
+  // ask for millions of them. A bar takes at most kNajwiecejPunktowPreta;
+  // when all bars together would pass kNajwiecejPunktowPosrednich, the bars
+  // with the most points give up points first, down to a count that all
+  // fit (their spacing grows; the working distance stays as the user set it).
+  std::vector<double> ile(B);
+  double razem = 0;
+  for (std::size_t b = 0; b < B; ++b) {
     const TPret& p = w.ElementyPretowe[b];
-    Punkt3 a = Polozenie(w, p.Wezel1), c = Polozenie(w, p.Wezel2);
-    double d[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-    double L = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-    if (!(L > h)) continue;
-    double t = std::trunc(L / h);
-    std::int32_t k = static_cast<std::int32_t>(t * h < L ? t : t - 1);
+    const Punkt3 a = Polozenie(w, p.Wezel1), c = Polozenie(w, p.Wezel2);
+    const double L = std::sqrt((c[0] - a[0]) * (c[0] - a[0]) + (c[1] - a[1]) * (c[1] - a[1]) +
+                               (c[2] - a[2]) * (c[2] - a[2]));
+    ile[b] = std::min(LiczbaPunktowPreta(L, h), kNajwiecejPunktowPreta);
+    razem += ile[b];
+  }
+  if (razem > kNajwiecejPunktowPosrednich) {
+    std::vector<double> rosnaco = ile;
+    std::sort(rosnaco.begin(), rosnaco.end());
+    double reszta = kNajwiecejPunktowPosrednich, limit = 0;
+    for (std::size_t i = 0; i < B; ++i) {
+      const double pozostale = static_cast<double>(B - i);
+      if (rosnaco[i] * pozostale > reszta) {
+        limit = std::floor(reszta / pozostale);
+        break;
+      }
+      reszta -= rosnaco[i];
+      limit = rosnaco[i];
+    }
+    for (double& k : ile) k = std::min(k, limit);
+  }
+  std::int32_t P = 0;
+  w.PunktyPosrednie.assign(B, 0);
+  for (std::size_t b = 0; b < B; ++b) {
+    const std::int32_t k = static_cast<std::int32_t>(ile[b]);
+    if (k <= 0) continue;
+    const TPret& p = w.ElementyPretowe[b];
+    const Punkt3 a = Polozenie(w, p.Wezel1), c = Polozenie(w, p.Wezel2);
+    const double d[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
     for (std::int32_t i = 1; i <= k; ++i)
       w.WspolrzedneWezlow.push_back({a[0] + i * d[0] / (k + 1), a[1] + i * d[1] / (k + 1), a[2] + i * d[2] / (k + 1)});
     w.PunktyPosrednie[b] = k;

@@ -138,6 +138,8 @@ struct PrzelacznikiRysunku {
   bool PokazOsie = false;         // "[O]Pokaż osie": the construction axes of .OSP drawn
   bool PokazGrubosci = false;     // "[G] Grubości": the thickness outlines of plane elements
   bool PokazOdcGrub = false;      // "Pokaż odczyty" of "Odczyt grubości": the thickness labels drawn
+  bool PodkladCAD = false;        // "[A] Podkład CAD": the lines of the task's .CAD drawn under the model
+  bool GrubaLiniaCAD = false;     // Ctrl+A: the underlay's lines two pixels wide
 };
 
 // A dimension line of the picture, kept in memory while the program runs.
@@ -258,9 +260,17 @@ struct TStanRysunku {
   // elementu"), in pick order; the shell's RC design of "Markery" takes
   // the marked plane elements.
   std::vector<std::int32_t> MarkeryPretow, MarkeryElementow;
+  // The node, bar and plane element searched by number ("Pokaż węzeł",
+  // "Pokaż pręt", "Pokaż element"), marked on every picture; 0 none.
+  std::int32_t SzukanyWezel = 0, SzukanyPret = 0, SzukanyElement = 0;
+  // MAIN "Stare": plane elements are called "Element" whatever the model.
+  bool StareNazwy = false;
   // The dimension lines, in the order they were made.
   std::vector<TWymiar> WymiaryRysunku;
   std::vector<std::array<std::int32_t, 4>> LinieCADEkranu;
+  // The underlay's pen as the family's SCREEN values give it: KolorCad "1"
+  // to "16", LiniaCad "1" to "4" (empty when the value is missing).
+  std::string KolorCad, LiniaCad;
   // The largest shown displacement and where it is (the deflection arrow).
   double NajwiekszePrzemieszczenie = 0;
   std::array<double, 2> PunktNajwiekszego{}, PunktNajwiekszegoUgiety{};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/obroty.h"
+#include "common/rekordy_modelu.h"
 #include "results/czytanie_zadania.h"
 #include "results/odswiezanie.h"
 #include "results/przemieszczenia.h"
@@ -52,10 +53,6 @@ ui::TPoint NaEkran(const TStanRysunku& r, const std::array<double, 2>& q) {
 }
 
 void LinieCAD(Wyniki& w) {
-  struct TLiniaCAD {
-    double x1, y1, x2, y2;
-  };
-  static_assert(sizeof(TLiniaCAD) == 32);
   PlikZadania cad = w.Plik("CAD", sizeof(TLiniaCAD));
   if (!cad.Istnieje()) return;
   std::vector<TLiniaCAD> linie;

@@ -2,7 +2,8 @@
 // The section description file that the section program writes for its
 // caller (1792-byte records): record 0 is the section as a whole, with the
 // number of contour records in its first byte; records 1 and on are the
-// contours, one part each.
+// contours, one part each (free figures: one figure each, solid as the
+// outline, a hole as the record's hole, its number where a contour has it).
 #include <string>
 
 #include "common/pola_rzeczywiste.h"

@@ -60,7 +60,15 @@ class HeadlessBackend : public Backend {
   const char* Name() const override { return "headless"; }
   bool Headless() const override { return true; }
 
-  void ShowForm(Form&) override {}
+  void ShowForm(Form& f) override {
+    // The place a window would take on a screen of this size, so that the
+    // models' places are those of the real windows.
+    if (f.PlacedOnScreen()) return;
+    const TSize scr = ScreenSize();
+    Form* owner = f.OwnerOnScreen();
+    const TRect r = owner ? owner->BoundsRect() : TRect{};
+    f.PlaceOnScreen(Rect(0, 0, scr.cx, scr.cy), owner ? &r : nullptr);
+  }
   void HideForm(Form&) override {}
 
   void RunModal(Form& f) override {

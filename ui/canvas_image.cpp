@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <utility>
 
@@ -70,6 +71,16 @@ const std::vector<int>* WzorPiora(PenStyle s) {
 // device's resolution, s device pixels thick across its run: each column
 // (or row) of a mostly horizontal (vertical) line gets s pixels, each
 // once, so that the pen modes still undo themselves.
+//
+// The pixels are those of the symmetric Bresenham walk (err = dx + dy,
+// steps along x when 2·err >= dy and along y when 2·err <= dx). Along the
+// major axis the walk moves every step, so step k lies at major offset k and
+// at minor offset floor((2·minor·k + major) / (2·major)): the walk starts at
+// the first step whose major coordinate lies in the image and stops after
+// the last, with the error term of that step. A line whose ends lie far
+// outside (a damaged coordinate projects to some 2^31 pixels) costs no more
+// than the image is wide, and draws the same pixels inside as the whole
+// walk would. The pattern phase still advances by every step of the line.
 void CienkaLinia(QImage& img, TPoint a, TPoint b, const Pen& pen, const Brush& brush, int& faza, int s = 1) {
   if (pen.Style == psClear || pen.Mode == pmNop) return;
   const std::vector<int>* wzor = WzorPiora(pen.Style);
@@ -79,24 +90,53 @@ void CienkaLinia(QImage& img, TPoint a, TPoint b, const Pen& pen, const Brush& b
   const QRgb kolorPiora = ColorToArgb(pen.Color);
   const bool przerwyPedzlem = wzor && brush.Style == bsSolid && !(brush.Bitmap && !brush.Bitmap->Empty());
   const QRgb kolorPrzerw = ColorToArgb(brush.Color);
-  const int w = img.width(), h = img.height();
+  using Szeroka = __int128;
+  const std::int64_t w = img.width(), h = img.height();
   // The line's run starts on the side of its first pixel's block that it
-  // comes from, so that it covers the blocks of a up to (without) b.
-  const bool poziomo = std::abs(b.X - a.X) >= std::abs(b.Y - a.Y);
-  auto poczatek = [s](int v, bool wstecz) { return v * s + (wstecz ? s - 1 : 0); };
-  TPoint od{a.X * s, a.Y * s}, doo{b.X * s, b.Y * s};
+  // comes from, so that it covers the blocks of a up to (without) b. The
+  // device coordinates of far points do not fit an int.
+  const bool poziomo = std::abs(static_cast<std::int64_t>(b.X) - a.X) >= std::abs(static_cast<std::int64_t>(b.Y) - a.Y);
+  auto poczatek = [s](int v, bool wstecz) { return std::int64_t{v} * s + (wstecz ? s - 1 : 0); };
+  std::int64_t odX = std::int64_t{a.X} * s, odY = std::int64_t{a.Y} * s;
+  std::int64_t doX = std::int64_t{b.X} * s, doY = std::int64_t{b.Y} * s;
   if (poziomo) {
-    od.X = poczatek(a.X, b.X < a.X);
-    doo.X = poczatek(b.X, b.X < a.X);
+    odX = poczatek(a.X, b.X < a.X);
+    doX = poczatek(b.X, b.X < a.X);
   } else {
-    od.Y = poczatek(a.Y, b.Y < a.Y);
-    doo.Y = poczatek(b.Y, b.Y < a.Y);
+    odY = poczatek(a.Y, b.Y < a.Y);
+    doY = poczatek(b.Y, b.Y < a.Y);
   }
-  int x = od.X, y = od.Y;
-  const int dx = std::abs(doo.X - od.X), dy = -std::abs(doo.Y - od.Y);
-  const int sx = od.X < doo.X ? 1 : -1, sy = od.Y < doo.Y ? 1 : -1;
-  int err = dx + dy;
-  while (x != doo.X || y != doo.Y) {
+  const std::int64_t dx = std::abs(doX - odX), dy = -std::abs(doY - odY);
+  const int sx = odX < doX ? 1 : -1, sy = odY < doY ? 1 : -1;
+  const std::int64_t kroki = std::max(dx, -dy);
+  // The phase counts device steps (s to a pixel of the pattern).
+  const std::int64_t faza0 = faza, okres = std::int64_t{dlugosc} * s;
+  auto przesunFaze = [&](std::int64_t o) { faza = wzor ? static_cast<int>((faza0 + o) % okres) : 0; };
+  if (kroki == 0) return;
+  // The steps whose major coordinate lies within the image (the line's
+  // thickness runs across the minor axis).
+  const bool poX = dx >= -dy;
+  const std::int64_t start = poX ? odX : odY, granica = poX ? w : h;
+  const int znak = poX ? sx : sy;
+  std::int64_t kOd = znak > 0 ? -start : start - (granica - 1);
+  std::int64_t kDo = znak > 0 ? granica - 1 - start : start;
+  kOd = std::max<std::int64_t>(kOd, 0);
+  kDo = std::min<std::int64_t>(kDo, kroki - 1);
+  if (kOd > kDo) {
+    przesunFaze(kroki);
+    return;
+  }
+  // The walk's state at step kOd: the steps made along x and along y, and
+  // the error term dx·(1 + ny) + dy·(1 + nx) (bounded by the line's extent,
+  // though its two products are not).
+  const std::int64_t glowna = poX ? dx : -dy, poboczna = poX ? -dy : dx;
+  const std::int64_t krokiPoboczne =
+      static_cast<std::int64_t>((2 * static_cast<Szeroka>(poboczna) * kOd + glowna) / (2 * static_cast<Szeroka>(glowna)));
+  const std::int64_t nx = poX ? kOd : krokiPoboczne, ny = poX ? krokiPoboczne : kOd;
+  std::int64_t x = odX + sx * nx, y = odY + sy * ny;
+  std::int64_t err = static_cast<std::int64_t>(static_cast<Szeroka>(dx) * (1 + ny) + static_cast<Szeroka>(dy) * (1 + nx));
+  przesunFaze(kOd);
+  for (std::int64_t k = kOd; k <= kDo; ++k) {
     bool wlaczony = true;
     if (wzor) {
       int poz = (faza / s) % dlugosc, i = 0;
@@ -105,13 +145,13 @@ void CienkaLinia(QImage& img, TPoint a, TPoint b, const Pen& pen, const Brush& b
     }
     ++faza;
     if (wlaczony || przerwyPedzlem)
-      for (int k = 0; k < s; ++k) {
-        const int px = poziomo ? x : x + k, py = poziomo ? y + k : y;
+      for (int g = 0; g < s; ++g) {
+        const std::int64_t px = poziomo ? x : x + g, py = poziomo ? y + g : y;
         if (px < 0 || py < 0 || px >= w || py >= h) continue;
-        QRgb* l = reinterpret_cast<QRgb*>(img.scanLine(py));
+        QRgb* l = reinterpret_cast<QRgb*>(img.scanLine(static_cast<int>(py)));
         l[px] = Zmieszaj(pen.Mode, wlaczony ? kolorPiora : kolorPrzerw, l[px]);
       }
-    int e2 = 2 * err;
+    const std::int64_t e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
       x += sx;
@@ -121,9 +161,34 @@ void CienkaLinia(QImage& img, TPoint a, TPoint b, const Pen& pen, const Brush& b
       y += sy;
     }
   }
+  przesunFaze(kroki);
+}
+
+// The pixels (l, t) to (r, b), both corners included, that lie in the
+// image (in the canvas's pixels, s device pixels each): a fill of a
+// rectangle reaching far outside (its width beyond what an int holds) fills
+// what is seen of it.
+QRect WObrazie(const QImage& img, std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
+  const int s = SkalaObrazu(img);
+  l = std::max<std::int64_t>(l, 0);
+  t = std::max<std::int64_t>(t, 0);
+  r = std::min<std::int64_t>(r, img.width() / s - 1);
+  b = std::min<std::int64_t>(b, img.height() / s - 1);
+  if (l > r || t > b) return QRect();
+  return QRect(QPoint(static_cast<int>(l), static_cast<int>(t)), QPoint(static_cast<int>(r), static_cast<int>(b)));
 }
 
 }  // namespace
+
+QFont ScreenFont(const Font& f) {
+  QFont q(QString::fromStdString(f.Name));
+  q.setPixelSize(std::max(1, (f.Size * 96 + 36) / 72));
+  q.setBold((f.Style & fsBold) != 0);
+  q.setItalic((f.Style & fsItalic) != 0);
+  q.setUnderline((f.Style & fsUnderline) != 0);
+  q.setStrikeOut((f.Style & fsStrikeOut) != 0);
+  return q;
+}
 
 ImageCanvas::ImageCanvas(QImage* image) : image_(image) {}
 
@@ -207,12 +272,13 @@ void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (!Gotowy() || Pen.Mode == pmNop) return;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  if (x2 - x1 < 1 || y2 - y1 < 1) return;
+  if (Rozpietosc(x1, x2) < 1 || Rozpietosc(y1, y2) < 1) return;
   const bool pioro = Pen.Style != psClear;
   if (PedzelWypelnia(Brush)) {
     // The inside only, so that no pixel is drawn twice in an XOR mode.
-    QRect wnetrze = pioro ? QRect(QPoint(x1 + 1, y1 + 1), QPoint(x2 - 2, y2 - 2))
-                          : QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+    const int o = pioro ? 1 : 0;
+    const QRect wnetrze = WObrazie(*image_, std::int64_t{x1} + o, std::int64_t{y1} + o, std::int64_t{x2} - 1 - o,
+                                   std::int64_t{y2} - 1 - o);
     if (wnetrze.isValid()) {
       Malarz m(image_, Pen, Brush, false, false);
       m.p.fillRect(wnetrze, PedzelQt(Brush, Pen.Mode));
@@ -220,9 +286,9 @@ void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   }
   if (pioro && Cienkie(Pen)) {
     int faza = 0;
-    if (x2 - x1 == 1 || y2 - y1 == 1) {
+    if (Rozpietosc(x1, x2) == 1 || Rozpietosc(y1, y2) == 1) {
       // A rectangle one pixel wide or high is a single line, both ends drawn.
-      TPoint koniec = x2 - x1 == 1 ? TPoint{x1, y2} : TPoint{x2, y1};
+      TPoint koniec = Rozpietosc(x1, x2) == 1 ? TPoint{x1, y2} : TPoint{x2, y1};
       CienkaLinia(*image_, {x1, y1}, koniec, Pen, Brush, faza, SkalaObrazu(*image_));
     } else {
       // Four sides, each pixel once.
@@ -242,7 +308,8 @@ void ImageCanvas::FillRect(const TRect& r) {
   {
     QPainter p(image_);
     // The brush fill of the original ignores the pen mode.
-    p.fillRect(QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)), PedzelQt(Brush, pmCopy));
+    const QRect w = WObrazie(*image_, r.Left, r.Top, std::int64_t{r.Right} - 1, std::int64_t{r.Bottom} - 1);
+    if (w.isValid()) p.fillRect(w, PedzelQt(Brush, pmCopy));
   }
   Changed();
 }
@@ -252,10 +319,10 @@ void ImageCanvas::FrameRect(const TRect& r) {
   {
     QPainter p(image_);
     QColor k = Kolor(Brush.Color);
-    p.fillRect(QRect(r.Left, r.Top, r.Width(), 1), k);
-    p.fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), k);
-    p.fillRect(QRect(r.Left, r.Top, 1, r.Height()), k);
-    p.fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), k);
+    const std::int64_t l = r.Left, t = r.Top, pr = std::int64_t{r.Right} - 1, d = std::int64_t{r.Bottom} - 1;
+    for (const QRect& bok : {WObrazie(*image_, l, t, pr, t), WObrazie(*image_, l, d, pr, d), WObrazie(*image_, l, t, l, d),
+                             WObrazie(*image_, pr, t, pr, d)})
+      if (bok.isValid()) p.fillRect(bok, k);
   }
   Changed();
 }
@@ -264,11 +331,11 @@ void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (!Gotowy()) return;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  if (x2 - x1 < 2 || y2 - y1 < 2) return;
+  if (Rozpietosc(x1, x2) < 2 || Rozpietosc(y1, y2) < 2) return;
   {
     Malarz m(image_, Pen, Brush, true, true, true);
     if (!m.rysuj) return;
-    m.p.drawEllipse(QRectF(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    m.p.drawEllipse(ProstokatFigury(x1, y1, x2, y2));
   }
   Changed();
 }
@@ -283,10 +350,10 @@ bool RysujLuk(QImage* image, const Pen& pen, const Brush& brush, Luk rodzaj, int
               int x3, int y3, int x4, int y4) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  if (x2 - x1 < 2 || y2 - y1 < 2) return false;
+  if (Rozpietosc(x1, x2) < 2 || Rozpietosc(y1, y2) < 2) return false;
   Malarz m(image, pen, brush, true, rodzaj != Luk::Sam, true);
   if (!m.rysuj) return false;
-  QRectF r(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+  const QRectF r = ProstokatFigury(x1, y1, x2, y2);
   const auto [od, dlugosc] = KatyLuku(r, x3, y3, x4, y4);
   switch (rodzaj) {
     case Luk::Sam: m.p.drawArc(r, od, dlugosc); break;
@@ -315,17 +382,20 @@ void ImageCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, 
 void ImageCanvas::DrawFocusRect(const TRect& r) {
   if (!Gotowy() || r.IsEmpty()) return;
   // Every other pixel of the border inverted (a checkerboard aligned to the
-  // canvas origin); a second call restores the pixels.
+  // canvas origin); a second call restores the pixels. Only the border's
+  // pixels within the image are walked.
+  const int k = SkalaObrazu(*image_);
+  const int x1 = std::max(r.Left, 0), x2 = std::min(r.Right, image_->width() / k);
+  const int y1 = std::max(r.Top, 0), y2 = std::min(r.Bottom, image_->height() / k);
   std::set<std::pair<int, int>> punkty;
-  for (int x = r.Left; x < r.Right; ++x) {
+  for (int x = x1; x < x2; ++x) {
     punkty.insert({x, r.Top});
     punkty.insert({x, r.Bottom - 1});
   }
-  for (int y = r.Top; y < r.Bottom; ++y) {
+  for (int y = y1; y < y2; ++y) {
     punkty.insert({r.Left, y});
     punkty.insert({r.Right - 1, y});
   }
-  const int k = SkalaObrazu(*image_);
   for (auto [x, y] : punkty) {
     if (((x + y) & 1) != 0) continue;
     for (int py = y * k; py < (y + 1) * k; ++py)
@@ -363,9 +433,11 @@ void ImageCanvas::TextRect(const TRect& r, int x, int y, const std::string& text
   if (!Gotowy()) return;
   QFont f = CzcionkaQt(Font, PixelsPerInch);
   QFontMetrics fm(f);
+  // The rectangle's part in the image (an empty one shows nothing).
+  const QRect obszar = WObrazie(*image_, r.Left, r.Top, std::int64_t{r.Right} - 1, std::int64_t{r.Bottom} - 1);
+  if (r.IsEmpty() || !obszar.isValid()) return;
   {
     QPainter p(image_);
-    QRect obszar(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
     p.setClipRect(obszar);
     if (PedzelPelny(Brush) && !r.IsEmpty()) p.fillRect(obszar, Kolor(Brush.Color));
     p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -420,7 +492,8 @@ void ImageCanvas::StretchDraw(const TRect& r, const Bitmap& bitmap) {
   {
     QPainter p(image_);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), ObrazDoRysowania(bitmap));
+    p.drawImage(QRectF(r.Left, r.Top, Rozpietosc(r.Left, r.Right), Rozpietosc(r.Top, r.Bottom)),
+                ObrazDoRysowania(bitmap));
   }
   Changed();
 }
@@ -431,7 +504,7 @@ void ImageCanvas::CopyRect(const TRect& r, Canvas& source, const TRect& sourceRe
   {
     QPainter p(image_);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), kawalek);
+    p.drawImage(QRectF(r.Left, r.Top, Rozpietosc(r.Left, r.Right), Rozpietosc(r.Top, r.Bottom)), kawalek);
   }
   Changed();
 }

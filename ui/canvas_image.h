@@ -3,11 +3,16 @@
 // every real target (screen control, bitmap, printer page, clipboard). The
 // image is 32-bit RGB; antialiasing is off so that pixels are exact and XOR
 // drawing can be undone.
+#include <QFont>
 #include <QImage>
 
 #include "ui/canvas.h"
 
 namespace ui {
+
+// A control's font as the screen shows it: the size in points at 96 pixels
+// an inch, as the Qt widgets take it (the layout of forms measures with it).
+QFont ScreenFont(const Font& f);
 
 class ImageCanvas : public Canvas {
  public:

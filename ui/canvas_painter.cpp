@@ -60,7 +60,11 @@ QFont CzcionkaWektorowa(const Font& f, int ppi) {
   return q;
 }
 
-QRectF ProstokatFigury(int x1, int y1, int x2, int y2) { return QRectF(x1, y1, x2 - x1 - 1, y2 - y1 - 1); }
+// A canvas rectangle on the page: its width and height in double, as the
+// corners of far points (a damaged number) would overflow them in int.
+QRectF Prostokat(const TRect& r) {
+  return QRectF(r.Left, r.Top, Rozpietosc(r.Left, r.Right), Rozpietosc(r.Top, r.Bottom));
+}
 
 }  // namespace
 
@@ -94,10 +98,10 @@ void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (!p_ || Pen.Mode == pmNop) return;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  if (x2 - x1 < 1 || y2 - y1 < 1) return;
+  if (Rozpietosc(x1, x2) < 1 || Rozpietosc(y1, y2) < 1) return;
   if (PedzelWypelnia(Brush)) {
     Operacja o(*p_, Pen, Brush, false, false);
-    o.p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), PedzelNaPapierze(Brush, Pen.Mode));
+    o.p.fillRect(QRectF(x1, y1, Rozpietosc(x1, x2), Rozpietosc(y1, y2)), PedzelNaPapierze(Brush, Pen.Mode));
   }
   if (Pen.Style != psClear) {
     Operacja o(*p_, Pen, Brush, true, false, true);
@@ -109,17 +113,18 @@ void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 void PainterCanvas::FillRect(const TRect& r) {
   if (!p_ || r.IsEmpty() || !PedzelWypelnia(Brush)) return;
   // The brush fill of the original ignores the pen mode.
-  p_->fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), PedzelQt(Brush, pmCopy));
+  p_->fillRect(Prostokat(r), PedzelQt(Brush, pmCopy));
   Changed();
 }
 
 void PainterCanvas::FrameRect(const TRect& r) {
   if (!p_ || r.IsEmpty()) return;
   const QColor k = Kolor(Brush.Color);
-  p_->fillRect(QRect(r.Left, r.Top, r.Width(), 1), k);
-  p_->fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), k);
-  p_->fillRect(QRect(r.Left, r.Top, 1, r.Height()), k);
-  p_->fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), k);
+  const double szer = Rozpietosc(r.Left, r.Right), wys = Rozpietosc(r.Top, r.Bottom);
+  p_->fillRect(QRectF(r.Left, r.Top, szer, 1), k);
+  p_->fillRect(QRectF(r.Left, r.Bottom - 1.0, szer, 1), k);
+  p_->fillRect(QRectF(r.Left, r.Top, 1, wys), k);
+  p_->fillRect(QRectF(r.Right - 1.0, r.Top, 1, wys), k);
   Changed();
 }
 
@@ -127,7 +132,7 @@ void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (!p_) return;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  if (x2 - x1 < 2 || y2 - y1 < 2) return;
+  if (Rozpietosc(x1, x2) < 2 || Rozpietosc(y1, y2) < 2) return;
   Operacja o(*p_, Pen, Brush, true, true, true);
   if (!o.rysuj) return;
   o.p.drawEllipse(ProstokatFigury(x1, y1, x2, y2));
@@ -141,7 +146,7 @@ bool RysujLuk(QPainter& p, const Pen& pen, const Brush& brush, Luk rodzaj, int x
               int y3, int x4, int y4) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  if (x2 - x1 < 2 || y2 - y1 < 2) return false;
+  if (Rozpietosc(x1, x2) < 2 || Rozpietosc(y1, y2) < 2) return false;
   Operacja o(p, pen, brush, true, rodzaj != Luk::Sam, true);
   if (!o.rysuj) return false;
   const QRectF r = ProstokatFigury(x1, y1, x2, y2);
@@ -195,7 +200,7 @@ void PainterCanvas::TextRect(const TRect& r, int x, int y, const std::string& te
   if (!p_) return;
   const QFontMetrics fm(CzcionkaQt(Font, PixelsPerInch));
   p_->save();
-  const QRect obszar(r.Left, r.Top, r.Width(), r.Height());
+  const QRectF obszar = Prostokat(r);
   p_->setClipRect(obszar);
   if (PedzelPelny(Brush) && !r.IsEmpty()) p_->fillRect(obszar, Kolor(Brush.Color));
   p_->setFont(CzcionkaWektorowa(Font, PixelsPerInch));
@@ -229,13 +234,13 @@ void PainterCanvas::Draw(int x, int y, const Bitmap& bitmap) {
 
 void PainterCanvas::StretchDraw(const TRect& r, const Bitmap& bitmap) {
   if (!p_ || bitmap.Empty() || r.IsEmpty()) return;
-  p_->drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), ObrazDoRysowania(bitmap));
+  p_->drawImage(Prostokat(r), ObrazDoRysowania(bitmap));
   Changed();
 }
 
 void PainterCanvas::CopyRect(const TRect& r, Canvas& source, const TRect& sourceRect) {
   if (!p_ || r.IsEmpty() || sourceRect.IsEmpty()) return;
-  p_->drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), PikseleKanwy(source, sourceRect));
+  p_->drawImage(Prostokat(r), PikseleKanwy(source, sourceRect));
   Changed();
 }
 

@@ -4,6 +4,7 @@
 
 #include "ui/aplikacja.h"
 #include "ui/menu.h"
+#include "ui/opis_formularza.h"
 
 namespace ui {
 
@@ -64,8 +65,117 @@ void Form::SetBorderStyle(::ui::BorderStyle b) {
   SetClientSize(cw, ch);
 }
 
+void Form::SetBounds(int left, int top, int width, int height) {
+  if (!placing_ && (left != left_ || top != top_)) placedByProgram_ = true;
+  // Once on a screen, a form stays on it: no larger than it, never beyond
+  // its edges.
+  if (!placing_ && !screen_.IsEmpty()) {
+    if (width > screen_.Width() || height > screen_.Height()) {
+      // Fitted: the client area the screen leaves (the window scrolls).
+      width = std::min(width, screen_.Width());
+      height = std::min(height, screen_.Height());
+      screenLimit_ = {screen_.Width() - (width_ - ClientWidth()), screen_.Height() - (height_ - ClientHeight())};
+    }
+    left = std::clamp(left, screen_.Left, std::max(screen_.Left, screen_.Right - width));
+    top = std::clamp(top, screen_.Top, std::max(screen_.Top, screen_.Bottom - height));
+  }
+  const bool resized = width != width_ || height != height_;
+  WinControl::SetBounds(left, top, width, height);
+  if (resized && layout_ && !arranging_) {
+    arranging_ = true;
+    layout_->Arrange(ClientWidth(), ClientHeight());
+    arranging_ = false;
+  }
+}
+
+void Form::SetLayout(std::unique_ptr<FormLayout> l) {
+  layout_ = std::move(l);
+  Relayout();
+}
+
+void Form::Relayout() {
+  if (!layout_ || arranging_) return;
+  arranging_ = true;
+  const bool sizeable = borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin;
+  if (!sizeable || !placedOnScreen_) {
+    TSize n = layout_->Natural();
+    if (screenLimit_.cx > 0) n = {std::min(n.cx, screenLimit_.cx), std::min(n.cy, screenLimit_.cy)};
+    SetClientSize(n.cx, n.cy);
+  }
+  layout_->Arrange(ClientWidth(), ClientHeight());
+  arranging_ = false;
+}
+
+TSize Form::ContentSize() const {
+  if (!layout_) {
+    // A form fitted to a smaller screen scrolls to what its controls reach.
+    int w = ClientWidth(), h = ClientHeight();
+    if (screenLimit_.cx == 0) return {w, h};
+    for (const Control* c : Controls())
+      if (c->Visible() && c->GetAlign() == alNone) {
+        w = std::max(w, c->Left() + c->Width());
+        h = std::max(h, c->Top() + c->Height());
+      }
+    return {w, h};
+  }
+  const TSize least = layout_->Least();
+  return {std::max(ClientWidth(), least.cx), std::max(ClientHeight(), least.cy)};
+}
+
+void Form::PlaceOnScreen(TRect screen, const TRect* owner) {
+  placedOnScreen_ = true;
+  screen_ = screen;
+  const TRect ref = owner ? *owner : screen;
+  bool centre = false;
+  const TRect* on = &screen;
+  switch (Position) {
+    case poScreenCenter:
+    case poDesktopCenter:
+      centre = true;
+      break;
+    case poMainFormCenter:
+    case poOwnerFormCenter:
+      centre = true;
+      on = &ref;
+      break;
+    default:
+      centre = !placedByProgram_;
+      on = &ref;
+      break;
+  }
+  // A form larger than the screen is fitted to it.
+  const int frameW = width_ - ClientWidth(), frameH = height_ - ClientHeight();
+  const int w = std::min(width_, screen.Width()), h = std::min(height_, screen.Height());
+  if (w < width_ || h < height_) screenLimit_ = {screen.Width() - frameW, screen.Height() - frameH};
+  int x = left_, y = top_;
+  if (centre) {
+    x = on->Left + (on->Width() - w) / 2;
+    y = on->Top + (on->Height() - h) / 2;
+  }
+  x = std::clamp(x, screen.Left, std::max(screen.Left, screen.Right - w));
+  y = std::clamp(y, screen.Top, std::max(screen.Top, screen.Bottom - h));
+  placing_ = true;
+  SetBounds(x, y, w, h);
+  placing_ = false;
+}
+
+Form* Form::OwnerOnScreen() const {
+  if (Position == poMainFormCenter)
+    if (Form* m = App().MainForm(); m && m != this && m->showing_) return m;
+  const auto& modal = App().ModalForms();
+  for (auto it = modal.rbegin(); it != modal.rend(); ++it)
+    if (*it != this && (*it)->showing_) return *it;
+  if (Form* a = App().ActiveForm(); a && a != this && a->showing_) return a;
+  if (Form* m = App().MainForm(); m && m != this && m->showing_) return m;
+  return nullptr;
+}
+
 void Form::ForgetControl(Control* c) {
   if (activeControl_ == c) activeControl_ = nullptr;
+  // A described control that goes is a member of the form going (controls
+  // are members of their forms): the form is laid out no more, so that no
+  // showing or hiding while the members go measures a control gone.
+  if (layout_ && !arranging_ && layout_->Places(c)) layout_.reset();
 }
 
 void Form::SetActiveControl(WinControl* c) {

@@ -1,14 +1,14 @@
 #pragma once
 // Form: a top-level window with its controls as members. A form class of the
 // suite derives from Form, declares its controls as members under their
-// names and places them in its constructor:
+// names and describes where they stand (ui/opis_formularza.h lays them out):
 //
 //   class TFormX : public ui::Form {
 //    public:
+//     ui::Edit EditA{this, "EditA"};
 //     ui::Button ButtonOK{this, "ButtonOK"};
 //     TFormX() : Form("TFormX") {
-//       SetClientSize(200, 80);
-//       ButtonOK.SetBounds(60, 40, 75, 25);
+//       ui::Describe(*this, {ui::Row{&EditA}, ui::Buttons{&ButtonOK}});
 //       ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
 //     }
 //   };
@@ -25,6 +25,7 @@
 // Cancel button, unless the focused control keeps Enter (a memo, a button
 // with WantReturns): then Enter goes on as the character '\r'.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@
 namespace ui {
 
 class MainMenu;
+class FormLayout;
 
 enum CloseAction { caNone, caHide, caFree, caMinimize };
 enum FormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
@@ -122,6 +124,33 @@ class Form : public WinControl, public CanvasHolder {
   // Message dialogs describe themselves (see MessageDescription).
   virtual bool DescribeMessage(MessageDescription&) { return false; }
 
+  // The form's description (ui/opis_formularza.h; Describe gives it): the
+  // client size becomes what it needs and its controls are placed. The
+  // layout runs again when a control that collapses shows or hides, and
+  // when the form's size changes.
+  void SetLayout(std::unique_ptr<FormLayout> l);
+  FormLayout* GetLayout() const { return layout_.get(); }
+  void Relayout();
+  // What the form shows: its client size, or more where its description
+  // needs more than a form fitted to a smaller screen has (the window then
+  // scrolls).
+  TSize ContentSize() const;
+  // The program set the form's place (Left or Top) before it was shown: it
+  // opens there, else centred on the form below it.
+  bool PlacedByProgram() const { return placedByProgram_; }
+  void SetBounds(int left, int top, int width, int height) override;
+  // Puts the form on the screen before it is first shown (both backends
+  // call it): centred on the owner (the form below it) when its Position
+  // asks for that or the program left its place unset, on the screen when
+  // there is no owner; never beyond the screen: a form larger than the
+  // screen is fitted to it (and scrolls). Sizes and places the program
+  // gives the form afterwards stay on that screen too.
+  void PlaceOnScreen(TRect screen, const TRect* owner);
+  bool PlacedOnScreen() const { return placedOnScreen_; }
+  // The form a form being shown opens over: the modal form below it, else
+  // the active form, else the main form (null when none is shown).
+  Form* OwnerOnScreen() const;
+
   NotifyEvent OnCreate;
   NotifyEvent OnDestroy;
   NotifyEvent OnShow;
@@ -157,6 +186,13 @@ class Form : public WinControl, public CanvasHolder {
   bool active_ = false;
   bool showing_ = false;
   WinControl* activeControl_ = nullptr;
+  std::unique_ptr<FormLayout> layout_;
+  bool arranging_ = false;
+  bool placing_ = false;
+  bool placedByProgram_ = false;
+  bool placedOnScreen_ = false;
+  TSize screenLimit_{};  // the largest client size the screen leaves (0: none)
+  TRect screen_{};       // the screen the form was placed on (empty before)
   bool Enter(WinControl* focused);
   bool Escape();
 };

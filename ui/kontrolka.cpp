@@ -5,6 +5,7 @@
 
 #include "ui/aplikacja.h"
 #include "ui/formularz.h"
+#include "ui/opis_formularza.h"
 
 namespace ui {
 
@@ -153,6 +154,9 @@ void Control::SetVisible(bool v) {
   if (visible_ == v) return;
   visible_ = v;
   if (parent_ && align_ != alNone) parent_->Realign();
+  // A described control that gives its place up while hidden: the form is
+  // laid out again.
+  if (Form* f = OwnerForm(); f && f != this && f->GetLayout() && f->GetLayout()->Collapses(this)) f->Relayout();
 }
 
 bool Control::Showing() const {

@@ -118,6 +118,12 @@ QPolygon WielokatQt(const std::vector<TPoint>& pts) {
   return q;
 }
 
+double Rozpietosc(int a, int b) { return static_cast<double>(b) - a; }
+
+QRectF ProstokatFigury(int x1, int y1, int x2, int y2) {
+  return QRectF(x1, y1, Rozpietosc(x1, x2) - 1, Rozpietosc(y1, y2) - 1);
+}
+
 double KatLuku(const QRectF& r, int x, int y) {
   double cx = r.center().x(), cy = r.center().y();
   double a = r.width() / 2, b = r.height() / 2;

@@ -48,6 +48,15 @@ QFont CzcionkaQt(const ::ui::Font& f, int ppi);
 
 QPolygon WielokatQt(const std::vector<TPoint>& pts);
 
+// The distance from a to b: coordinates of far points (up to some 2^31
+// pixels, where a damaged number projects) would overflow a difference in
+// int.
+double Rozpietosc(int a, int b);
+
+// The rectangle of an ellipse or arc drawn in the box (x1, y1)-(x2, y2),
+// its right and bottom edges just outside the figure.
+QRectF ProstokatFigury(int x1, int y1, int x2, int y2);
+
 // The angle, in degrees counter-clockwise from the x axis, of the point of
 // the ellipse inscribed in r met by the ray from its centre towards (x, y),
 // given as Qt's parametric angle of that ellipse.

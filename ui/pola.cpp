@@ -5,6 +5,7 @@
 
 #include "ui/aplikacja.h"
 #include "ui/formularz.h"
+#include "ui/opis_formularza.h"
 
 namespace ui {
 
@@ -23,7 +24,11 @@ void Label::SetAutoSize(bool v) {
 }
 void Label::AdjustSize() {
   if (!autoSize_ || wordWrap_) return;
-  TSize e = App().GetBackend().TextExtent(EffectiveFont(), text_.empty() ? std::string(" ") : text_);
+  // In a described form the label measures as the layout does, the same in
+  // both backends.
+  const std::string t = text_.empty() ? std::string(" ") : text_;
+  const Form* f = OwnerForm();
+  TSize e = f && f->GetLayout() ? MeasureText(EffectiveFont(), t) : App().GetBackend().TextExtent(EffectiveFont(), t);
   int w = text_.empty() ? 0 : e.cx;
   // Right-aligned and centred labels keep their right edge or centre.
   int left = left_;

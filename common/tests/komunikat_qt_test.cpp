@@ -46,9 +46,10 @@ TEST(KomunikatQt, OknoBleduEdytoraZCzerwonymPanelem) {
   ASSERT_TRUE(fs::exists(png));
   QImage z(QString::fromStdString(png.string()));
   ASSERT_FALSE(z.isNull());
-  EXPECT_EQ(z.width(), 549);
+  // The panel and the button column 8 pixels in from the edges and apart.
+  EXPECT_EQ(z.width(), 8 + 465 + 8 + 68 + 8);
   EXPECT_GE(z.height(), 140);
-  // The panel (465 x 137 at the top left, a 2-pixel bevel) is red away from
+  // The panel (465 x 137, 8 pixels in from the top left, a 2-pixel bevel) is red away from
   // its text; the column of buttons to its right is not.
   for (QPoint p : {QPoint(10, 10), QPoint(450, 20), QPoint(20, 125)})
     EXPECT_EQ(z.pixelColor(p), QColor(255, 0, 0)) << p.x() << "," << p.y();

@@ -13,6 +13,7 @@
 #include "platform/procesy.h"
 #include "ui/aplikacja.h"
 #include "ui/clipboard.h"
+#include "ui/opis_formularza.h"
 #include "ui/skrypt.h"
 
 namespace fs = std::filesystem;
@@ -128,6 +129,14 @@ TEST_F(KomunikatTest, KoloryPaneluITekstuWedlugNaglowka) {
     }
 }
 
+// The second line centred in the panel: as wide as its text in its font
+// (the layout's measure, the same in both backends), its middle on the
+// panel's middle.
+void SprawdzWysrodkowanie(const Widok& w) {
+  EXPECT_EQ(w.linia2->Width(), ui::MeasureText(w.linia2->EffectiveFont(), w.linia2->Caption()).cx);
+  EXPECT_EQ(w.linia2->Left(), w.panel->Width() / 2 - w.linia2->Width() / 2);
+}
+
 TEST_F(KomunikatTest, DrugaLiniaUcietaDo45ZnakowIWysrodkowana) {
   // 60 characters, Polish letters among them: the cut counts characters.
   std::string l2;
@@ -135,23 +144,16 @@ TEST_F(KomunikatTest, DrugaLiniaUcietaDo45ZnakowIWysrodkowana) {
   std::string oczekiwana;
   for (int i = 0; i < 4; ++i) oczekiwana += "ąbcdęfghij";
   oczekiwana += "ąbcdę";
-  struct P {
-    Program p;
-    int lewa;  // panel width div 2 - text width div 2, the headless font 6 px a character
-  };
-  const P przypadki[] = {{Program::Edytor, 465 / 2 - 45 * 6 / 2},
-                         {Program::Solver, 465 / 2 - 45 * 6 / 2},
-                         {Program::Wyniki, 557 / 2 - 45 * 6 / 2}};
-  for (const P& c : przypadki) {
-    SCOPED_TRACE(NazwaProgramu(c.p));
-    Z(c.p, "UWAGA", "Tekst", l2, "OK", "", [&](Widok& w) {
+  for (Program p : kProgramy) {
+    SCOPED_TRACE(NazwaProgramu(p));
+    Z(p, "UWAGA", "Tekst", l2, "OK", "", [&](Widok& w) {
       EXPECT_TRUE(w.linia2->Visible());
       EXPECT_EQ(w.linia2->Caption(), oczekiwana);
-      EXPECT_EQ(w.linia2->Left(), c.lewa);
+      SprawdzWysrodkowanie(w);
       w.pierwszy->Click();
     });
     // An empty second line hides the label.
-    Z(c.p, "UWAGA", "Tekst", "", "OK", "", [&](Widok& w) {
+    Z(p, "UWAGA", "Tekst", "", "OK", "", [&](Widok& w) {
       EXPECT_FALSE(w.linia2->Visible());
       w.pierwszy->Click();
     });
@@ -161,15 +163,20 @@ TEST_F(KomunikatTest, DrugaLiniaUcietaDo45ZnakowIWysrodkowana) {
 
 // A first line wider than the panel widens the panel and the window; the
 // buttons keep their places right of the panel and the second line is
-// centred in the wider panel. The headless font is 6 pixels a character;
-// 24 pixels leave room for the bevels. A short line keeps the designed size.
+// centred in the wider panel; 24 pixels leave room for the bevels. A short
+// line keeps the documented panel; the window is the panel and the button
+// column 8 pixels in from the form's edges and 8 apart (the column as wide
+// as its widest button: 68 in the editor, the 75 of a button in its bevel
+// and 12 in the solver, 85 in the results program).
 TEST_F(KomunikatTest, DlugaPierwszaLiniaPoszerzaOkno) {
-  const std::string dluga(120, 'x');  // 720 pixels
+  const std::string dluga(60, 'x');
   struct P {
     Program p;
-    int panel, okno;  // designed widths of the panel and of the client area
+    int panel, okno;  // documented panel width, the window's client width
   };
-  const P przypadki[] = {{Program::Edytor, 465, 549}, {Program::Solver, 465, 549}, {Program::Wyniki, 557, 655}};
+  const P przypadki[] = {{Program::Edytor, 465, 8 + 465 + 8 + 68 + 8},
+                         {Program::Solver, 465, 8 + 465 + 8 + 75 + 12 + 8},
+                         {Program::Wyniki, 557, 8 + 557 + 8 + 85 + 8}};
   for (const P& c : przypadki) {
     SCOPED_TRACE(NazwaProgramu(c.p));
     Z(c.p, "UWAGA", "krótka", "", "OK", "Nie", [&](Widok& w) {
@@ -178,13 +185,15 @@ TEST_F(KomunikatTest, DlugaPierwszaLiniaPoszerzaOkno) {
       w.pierwszy->Click();
     });
     Z(c.p, "UWAGA", dluga, "druga", "OK", "Nie", [&](Widok& w) {
-      EXPECT_EQ(w.panel->Width(), 120 * 6 + 24);
-      EXPECT_EQ(w.form->ClientWidth(), c.okno + (120 * 6 + 24 - c.panel));
+      const int potrzeba = ui::MeasureText(w.panel->EffectiveFont(), dluga).cx + 24;
+      ASSERT_GT(potrzeba, c.panel);
+      EXPECT_EQ(w.panel->Width(), potrzeba);
+      EXPECT_EQ(w.form->ClientWidth(), c.okno + (potrzeba - c.panel));
       for (ui::Control* b : {w.pierwszy, w.drugi}) {
-        EXPECT_GT(b->Left(), w.panel->Width()) << b->Name();
+        EXPECT_GT(b->Left(), w.panel->BoundsRect().Right) << b->Name();
         EXPECT_LE(b->Left() + b->Width(), w.form->ClientWidth()) << b->Name();
       }
-      EXPECT_EQ(w.linia2->Left(), (120 * 6 + 24) / 2 - 5 * 6 / 2);
+      SprawdzWysrodkowanie(w);
       w.pierwszy->Click();
     });
   }

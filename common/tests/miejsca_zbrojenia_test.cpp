@@ -165,6 +165,13 @@ TEST_F(MiejscaZbrojenia, NumeracjaIFormatPlikow) {
   prety[1].Miejsce = 6;
   ASSERT_EQ(Pliki().ZBE.ZapiszWszystkie(prety), StanPliku::Ok);
   EXPECT_EQ(NowyNumerMiejscaPreta(Pliki()), 7);
+  // A damaged file whose highest place is the largest int: the number
+  // stays an int (it wrapped round to the smallest).
+  prety[1].Miejsce = 2147483647;
+  ASSERT_EQ(Pliki().ZBE.ZapiszWszystkie(prety), StanPliku::Ok);
+  EXPECT_EQ(NowyNumerMiejscaPreta(Pliki()), 2147483647);
+  Odcinki({2147483647});
+  EXPECT_EQ(NowyNumerMiejscaBelki(Pliki()), 2147483647);
 
   EXPECT_TRUE(MiejscaWObecnymFormacie(Pliki()));
   { std::ofstream((dir_ / "Test.ZBB").string(), std::ios::binary | std::ios::trunc); }

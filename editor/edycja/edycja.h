@@ -279,13 +279,26 @@ bool WezelNaPrzecieciuKrawedzi(Edytor& e, const TPunkt3& A, const TPunkt3& B, co
 // node, then deletes the unused nodes and renumbers.
 void PolaczBliskieWezly(Edytor& e, double promien);
 
-// Bars along a circular arc by the three picked points and ParametryLuku:
+// Bars along an arc by the three picked points and ParametryLuku (an
+// ellipse or a parabola by the two generators below), a circular one with
 // LiczbaCzesciLuku new bars (equal along the arc, or with their nodes'
 // projections equally spaced on the chord), or with 0 bars between the
 // nodes already on the arc. False with nothing changed when the points are
 // collinear ("Trzy węzły na prostej"), when a sweep above a half circle with
 // chord spacing is not turned into equal parts, or when nothing was found.
 bool DodajPretyNaLuku(Edytor& e);
+// The elliptic and the parabolic arc of ParametryLuku on the picked start A,
+// middle B and end E, in the plane of the three; both chains are written
+// once with an undo step. The ellipse: a quarter standing on A with its
+// major semi-axis to E (90°), or a half or a whole one about the middle of
+// AE, its minor semi-axis through B, of the height or of the proportion to
+// the chord; the chain runs from E. False with "Zły punkt środkowy" when B
+// lies beyond the major axis's ends. The parabola: through A, B and E, or
+// of the height or the proportion; an odd number of bars is raised by one;
+// the chain runs from E to A. False with "Zły węzeł pośredni" when B lies
+// square above an end. Collinear picks give "Trzy węzły na prostej".
+bool GenerujLukEliptyczny(Edytor& e);
+bool GenerujLukParaboliczny(Edytor& e);
 
 // Writes bars, nodes and the general record and stores an undo step; the end
 // of every command that changed the geometry.

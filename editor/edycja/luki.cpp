@@ -1,8 +1,11 @@
-// Bars along a circular arc through three picked points: a chain of new
-// nodes and bars, equal along the arc or with their projections equally
-// spaced on the chord, or bars between the nodes already on the arc.
+// Bars along an arc through three picked points: a chain of new nodes and
+// bars on a circle, an ellipse or a parabola, equal along the arc or with
+// their projections equally spaced on the chord, or bars between the nodes
+// already on a circular arc.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "editor/edycja/edycja.h"
 #include "editor/komunikaty.h"
@@ -78,7 +81,192 @@ bool PretyNaIstniejacychWezlach(Edytor& e, const TPunkt3& a, const TPunkt3& b, c
   return true;
 }
 
+// Frame coordinates (x, y) about S: the point S + x·e1 + y·e2.
+struct PunktLuku {
+  double x = 0, y = 0;
+};
+
+TPunkt3 WRamie(const TPunkt3& S, const TMacierz3& k, const PunktLuku& q) {
+  return {S.x + q.x * k[0][0] + q.y * k[0][1], S.y + q.x * k[1][0] + q.y * k[1][1],
+          S.z + q.x * k[2][0] + q.y * k[2][1]};
+}
+
+double Odleglosc(const PunktLuku& a, const PunktLuku& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The chain of an elliptic or parabolic arc of points about S: a node at
+// each point (a node already there is used), a bar between consecutive
+// nodes, then the files written once with an undo step. Bars of space
+// frames and shells whose section axis points at the centre or square to
+// the arc refer to S.
+void LancuchLuku(Edytor& e, const TParametryLuku& p, const TPunkt3& S, const TMacierz3& k,
+                 const std::vector<PunktLuku>& punkty) {
+  const TypModeluZadania typ = e.TypModelu();
+  const bool zeSrodkiem = p.OrientacjaPretow >= 4 && (typ == Rama3D || typ == Powloka);
+  const std::int32_t srodek = zeSrodkiem ? DopiszSrodek(e, S) : 0;
+  ZbudujSiatkeWezlow(e);
+  std::int32_t poprzedni = 0;
+  for (std::size_t i = 0; i < punkty.size(); ++i) {
+    const std::int32_t w = WezelWPunkcie(e, WRamie(S, k, punkty[i]));
+    if (i > 0) DopiszPretLuku(e, p, poprzedni, w, srodek);
+    poprzedni = w;
+  }
+  e.Edycja.Siatka.reset();
+  ZapiszGeometrieIKrok(e);
+}
+
+// The first quarter of the ellipse (a·cos φ, b·sin φ) from (a, 0) to
+// (0, b) in t bars. The angle advances in steps of 0,001° from the last
+// point: along the arc until the chord reaches the next length (lengths
+// growing by the factor that makes the last G times the first, summing to
+// the approximate quarter length), along the chord until the projection on
+// the major axis reaches the next of t equal parts.
+std::vector<PunktLuku> CwiartkaElipsy(double a, double b, std::int32_t t, bool poLuku, double G) {
+  constexpr double krok = 1.7453292519943296e-5, prosty = kPi / 2;
+  auto punkt = [&](double fi) { return PunktLuku{a * std::cos(fi), b * std::sin(fi)}; };
+  std::vector<PunktLuku> q{{a, 0}};
+  double fi = 0;
+  if (poLuku) {
+    // The quarter of Ramanujan's first perimeter; a negative b (the arc on
+    // the far side of the chord) has the same length.
+    const double bb = std::fabs(b), Q = (1.5 * (a + bb) - std::sqrt(a * bb)) * kPi / 4;
+    double iloraz = 1, c = Q / t;
+    if (G > 0 && G != 1 && t > 1) {
+      iloraz = std::pow(G, 1.0 / (t - 1));
+      if (G < 1) iloraz = 1 / iloraz;
+      c = (iloraz - 1) * Q / (std::pow(iloraz, t) - 1);
+    }
+    for (std::int32_t j = 1; j < t; ++j) {
+      do fi += krok;
+      while (fi < prosty && Odleglosc(punkt(fi), q.back()) < c);
+      q.push_back(punkt(std::min(fi, prosty)));
+      c *= iloraz;
+    }
+  } else {
+    for (std::int32_t j = 1; j < t; ++j) {
+      const double cel = a - j * a / t;
+      do fi += krok;
+      while (fi < prosty && a * std::cos(fi) > cel);
+      q.push_back(punkt(std::min(fi, prosty)));
+    }
+  }
+  q.push_back({0, b});
+  return q;
+}
+
+// The message of a pick whose three points give no plane.
+bool BezPlaszczyzny(Edytor& e) {
+  KomunikatEdytora(e, "BŁĄD", "Trzy węzły na prostej", "");
+  return false;
+}
+
+// Start A, middle B and end E as picked, and the frame from A towards E in
+// the plane of B; false (with the message when the points give no plane)
+// for fewer than three picks.
+bool PunktyLukuKrzywego(Edytor& e, TPunkt3& A, TPunkt3& B, TPunkt3& E, TMacierz3& k) {
+  const std::vector<TPunktWyboru>& w = e.Edycja.PunktyWyboru;
+  if (w.size() < 3) return false;
+  A = PunktWyboru(e, w[0]);
+  B = PunktWyboru(e, w[1]);
+  E = PunktWyboru(e, w[2]);
+  return NormalnaTrojkata(A, E, B, k) || BezPlaszczyzny(e);
+}
+
 }  // namespace
+
+bool GenerujLukEliptyczny(Edytor& e) {
+  const TParametryLuku& p = e.Edycja.ParametryLuku;
+  TPunkt3 A, B, E;
+  TMacierz3 k{};
+  if (!PunktyLukuKrzywego(e, A, B, E, k)) return false;
+  // A quarter stands on the start, a half or a whole ellipse on the chord's
+  // middle.
+  const bool cwiartka = p.KatLuku == 90;
+  const double AE = Dlugosc(Roznica(E, A));
+  const TPunkt3 S = cwiartka ? A : TPunkt3{(A.x + E.x) / 2, (A.y + E.y) / 2, (A.z + E.z) / 2};
+  const double a = cwiartka ? AE : AE / 2;
+  double b = 0;
+  if (p.SposobLuku == 2) b = p.WartoscH;
+  else if (p.SposobLuku == 3) b = 2 * a * p.WartoscH;
+  else {
+    // Through the middle point: o²/a² + w²/b² = 1.
+    const TPunkt3 d = Roznica(B, S);
+    const double o = Iloczyn(d, Kolumna(k, 0)), w = Iloczyn(d, Kolumna(k, 1));
+    if (o * o >= a * a) {
+      KomunikatEdytora(e, "BŁĄD", "Zły punkt środkowy", "");
+      return false;
+    }
+    b = a * w / std::sqrt(a * a - o * o);
+  }
+  if (b == 0) return BezPlaszczyzny(e);
+  const std::int32_t n = p.LiczbaCzesciLuku;
+  const std::int32_t t = std::max<std::int32_t>(1, p.KatLuku == 360 ? n / 4 : p.KatLuku == 180 ? n / 2 : n);
+  const std::vector<PunktLuku> c1 = CwiartkaElipsy(a, b, t, p.PodzialPoLuku == 1, p.WartoscK);
+  // The further quarters mirror the first one, each starting where the last
+  // one ended: (−x, y) backwards, (−x, −y) forwards, (x, −y) backwards.
+  std::vector<PunktLuku> punkty = c1;
+  if (p.KatLuku == 180 || p.KatLuku == 360) {
+    for (std::size_t i = c1.size() - 1; i-- > 0;) punkty.push_back({-c1[i].x, c1[i].y});
+    if (p.KatLuku == 360) {
+      for (std::size_t i = 1; i < c1.size(); ++i) punkty.push_back({-c1[i].x, -c1[i].y});
+      for (std::size_t i = c1.size() - 1; i-- > 0;) punkty.push_back({c1[i].x, -c1[i].y});
+    }
+  }
+  LancuchLuku(e, p, S, k, punkty);
+  return true;
+}
+
+bool GenerujLukParaboliczny(Edytor& e) {
+  TParametryLuku& p = e.Edycja.ParametryLuku;
+  TPunkt3 A, B, E;
+  TMacierz3 k{};
+  if (!PunktyLukuKrzywego(e, A, B, E, k)) return false;
+  const TPunkt3 M{(A.x + E.x) / 2, (A.y + E.y) / 2, (A.z + E.z) / 2};
+  const double L = Dlugosc(Roznica(E, A)), pol = L / 2;
+  const TPunkt3 d = Roznica(B, M);
+  const double u = Iloczyn(d, Kolumna(k, 0)), v = Iloczyn(d, Kolumna(k, 1));
+  if (u * u == pol * pol) {
+    KomunikatEdytora(e, "BŁĄD", "Zły węzeł pośredni", "");
+    return false;
+  }
+  // An even number of bars, half of them on each side of the vertex.
+  if (p.LiczbaCzesciLuku % 2 != 0) ++p.LiczbaCzesciLuku;
+  const std::int32_t n = std::max<std::int32_t>(2, p.LiczbaCzesciLuku), h = n / 2;
+  // y = α·x² + β about the chord's middle, zero at both ends.
+  double alfa = 0, beta = 0;
+  if (p.SposobLuku == 1) {
+    alfa = v / (u * u - pol * pol);
+    beta = -pol * pol * alfa;
+  } else {
+    beta = p.SposobLuku == 2 ? p.WartoscH : L * p.WartoscH;
+    alfa = -beta / (pol * pol);
+  }
+  if (beta == 0) return BezPlaszczyzny(e);
+  auto punkt = [&](double x) { return PunktLuku{x, alfa * x * x + beta}; };
+  std::vector<PunktLuku> polowa{punkt(pol)};
+  if (p.PodzialPoLuku == 1) {
+    // Equal chords of the half's length over h, the half measured on a
+    // polyline of 100001 points; x moves towards the vertex by 1e-5 m at a
+    // time until the chord is long enough.
+    double dl = 0;
+    for (int i = 1; i <= 100000; ++i) dl += Odleglosc(punkt(pol - L * i / 200000), punkt(pol - L * (i - 1) / 200000));
+    const double c = dl / h;
+    for (std::int32_t j = 1; j < h; ++j) {
+      const double x0 = polowa.back().x;
+      double delta = 0;
+      do delta += 1e-5;
+      while (x0 - delta > 0 && Odleglosc(punkt(x0 - delta), polowa.back()) < c);
+      polowa.push_back(punkt(std::max(x0 - delta, 0.0)));
+    }
+  } else {
+    for (std::int32_t j = 1; j < h; ++j) polowa.push_back(punkt(pol - L * j / n));
+  }
+  // From the end E over the vertex to the start A.
+  std::vector<PunktLuku> punkty = polowa;
+  punkty.push_back({0, beta});
+  for (std::size_t i = polowa.size(); i-- > 0;) punkty.push_back({-polowa[i].x, polowa[i].y});
+  LancuchLuku(e, p, M, k, punkty);
+  return true;
+}
 
 bool DodajPretyNaLuku(Edytor& e) {
   StanEdycji& s = e.Edycja;
@@ -87,10 +275,8 @@ bool DodajPretyNaLuku(Edytor& e) {
   auto punkt = [&](std::size_t i) { return PunktWyboru(e, s.PunktyWyboru[i]); };
   const TPunkt3 P1 = punkt(0), P2 = punkt(1), P3 = punkt(2);
   const bool przezSrodek = p.SposobLuku >= 4;
-  if (p.RodzajLuku != 1) {
-    KomunikatEdytora(e, "UWAGA", "Dostępny jest tylko łuk kołowy", "");
-    return false;
-  }
+  if (p.RodzajLuku == 2) return GenerujLukEliptyczny(e);
+  if (p.RodzajLuku == 3) return GenerujLukParaboliczny(e);
   if (p.LiczbaCzesciLuku <= 0 && !przezSrodek) return PretyNaIstniejacychWezlach(e, P1, P2, P3);
 
   // Methods 1-3: start A, middle B, end E; methods 4 and 5: centre, start

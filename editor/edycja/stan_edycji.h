@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/rekordy_modelu.h"
+#include "editor/edycja/wektor_promienia.h"
 #include "ui/geometria.h"
 
 namespace qd6::edytor {
@@ -62,7 +63,7 @@ struct TParametryLuku {
   // 1: equal parts along the arc; 0: the nodes' projections on the chord
   // equally spaced.
   std::uint8_t PodzialPoLuku = 1;
-  std::uint8_t RodzajLuku = 1;  // 1 circle
+  std::uint8_t RodzajLuku = 1;  // 1 circle, 2 ellipse, 3 parabola
   // 1 three points (start, middle, end); 2 height, 3 height / chord, with
   // start and end; 4 radius, 5 centre, with centre, start and end.
   std::uint8_t SposobLuku = 1;
@@ -74,6 +75,9 @@ struct TParametryLuku {
   std::int32_t PrzekrojLuku = 0;
   double KatLuku = 0;   // sweep in degrees, 0 up to the end point
   double WartoscH = 0;  // height (m), proportion, or radius (m)
+  // Ellipse and parabola: the ratio of the longest bar to the shortest one
+  // along the arc.
+  double WartoscK = 1;
 };
 
 // One picked point: the node under the click (0 for a free point), its
@@ -229,6 +233,12 @@ struct StanEdycji {
 
   // Bars along an arc.
   TParametryLuku ParametryLuku;
+
+  // A node typed at an empty click: asked for as a vector of a length and
+  // angles ("Promień") instead of by its coordinates while set (until
+  // "Zakończ"); the vector dialog's last settings.
+  bool WpisPromieniem = false;
+  TUstawieniaPromienia UstawieniaPromienia;
 
   // The deletion at picked bars takes their end zones instead of hinges.
   bool UsuwanieKoncow = false;

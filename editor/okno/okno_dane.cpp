@@ -71,6 +71,7 @@
 #include "editor/stopnie_swobody.h"
 #include "platform/okna.h"
 #include "platform/pliki.h"
+#include "platform/pliki_tymczasowe.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
@@ -500,6 +501,10 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   }
   // Binding.
   PrzypiszPlikiZadania(e_.zadanie, FolderZadania, NazwaZadania);
+  // A picture and note an archiving left aside when it was cut short, and
+  // what a program killed half-way left of its writes.
+  OdzyskajPlikiArchiwizacji(e_);
+  platform::RemoveAbandonedTemporaries(e_.zadanie.Sciezka("*"));
   // The general record: from the keyword of a new task or from .OGL.
   e_.zadanie.Naglowek = TNaglowekZadania{};
   std::string slowo = argumenty.size() > 1 ? argumenty[1] : std::string();

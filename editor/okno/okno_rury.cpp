@@ -249,9 +249,11 @@ TFormKolano::TFormKolano(Edytor& e, TParametryKolana& p) : Form("TFormKolano"), 
   const std::tuple<ui::Edit*, ui::UpDown*, bool> wsp[] = {
       {&EditPX, &UpDownPX, true},  {&EditPY, &UpDownPY, true},  {&EditPZ, &UpDownPZ, true},
       {&EditOX, &UpDownOX, false}, {&EditOY, &UpDownOY, false}, {&EditOZ, &UpDownOZ, false}};
+  // (The lambdas take the names of a structured binding by an init-capture:
+  // clang 14 refuses a binding in a capture list.)
   for (auto [pole, strzalki, ujemne] : wsp) {
-    enter(*pole, false, ujemne, [this, pole] { pole->SetText(MetryPola(e_, Liczba(e_, *pole))); });
-    strzalki->OnClick = [this, pole](ui::Component*, ui::UDBtnType b) {
+    enter(*pole, false, ujemne, [this, pole = pole] { pole->SetText(MetryPola(e_, Liczba(e_, *pole))); });
+    strzalki->OnClick = [this, pole = pole](ui::Component*, ui::UDBtnType b) {
       const double v = Liczba(e_, *pole) + (b == ui::btNext ? 1 : -1);
       pole->SetText(MetryPola(e_, std::abs(v) < 1e-6 ? 0 : v));
     };
@@ -414,7 +416,7 @@ TFormPierscien::TFormPierscien(Edytor& e, TParametryPierscienia& p, std::string&
     PoleZEnterem(*pole, LabelEnter, ButtonOK, false, false, [this, pole] { pole->SetText(MetryPola(e_, Liczba(e_, *pole))); });
   for (auto [pole, strzalki] : {std::pair{&EditBp, &UpDownBp}, std::pair{&EditG1, &UpDownG1},
                                 std::pair{&EditG2, &UpDownG2}})
-    strzalki->OnClick = [this, pole](ui::Component*, ui::UDBtnType b) {
+    strzalki->OnClick = [this, pole = pole](ui::Component*, ui::UDBtnType b) {
       pole->SetText(MetryPola(e_, std::max(Liczba(e_, *pole) + (b == ui::btNext ? 0.1 : -0.1), 0.1)));
     };
   UpDownPodzBp.OnClick = [this](ui::Component*, ui::UDBtnType b) {
@@ -562,8 +564,9 @@ TFormKrociec::TFormKrociec(Edytor& e, TParametryKrocca& p, std::string& opis)
       {&EditB, {&UpDownB, 0.2}}, {&EditP, {&UpDownP, 0.2}}};
   for (auto [pole, s] : rzeczywiste) {
     auto [strzalki, najmniej] = s;
-    PoleZEnterem(*pole, LabelEnter, ButtonOK, false, false, [this, pole] { pole->SetText(MetryPola(e_, Liczba(e_, *pole))); });
-    strzalki->OnClick = [this, pole, najmniej](ui::Component*, ui::UDBtnType b) {
+    PoleZEnterem(*pole, LabelEnter, ButtonOK, false, false,
+                 [this, pole = pole] { pole->SetText(MetryPola(e_, Liczba(e_, *pole))); });
+    strzalki->OnClick = [this, pole = pole, najmniej = najmniej](ui::Component*, ui::UDBtnType b) {
       const double v = std::max(Liczba(e_, *pole) + (b == ui::btNext ? 0.1 : -0.1), najmniej);
       pole->SetText(MetryPola(e_, v < 1e-6 ? 0 : v));
     };
@@ -573,7 +576,7 @@ TFormKrociec::TFormKrociec(Edytor& e, TParametryKrocca& p, std::string& opis)
   for (auto [pole, s] : calkowite) {
     auto [strzalki, najmniej] = s;
     PoleZEnterem(*pole, LabelEnter, ButtonOK, true, false);
-    strzalki->OnClick = [this, pole, najmniej](ui::Component*, ui::UDBtnType b) {
+    strzalki->OnClick = [this, pole = pole, najmniej = najmniej](ui::Component*, ui::UDBtnType b) {
       pole->SetText(std::to_string(std::max(PodzialZPola(e_, pole->Text()) + (b == ui::btNext ? 1 : -1), najmniej)));
     };
   }

@@ -11,6 +11,8 @@
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -69,63 +71,66 @@ TFormTypLin::TFormTypLin(Edytor& e, const TTypLinii& typ, const std::string& pod
   Typ = TypPoczatkowy(e, typ);
   SetCaption(podpis);
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(330, 330);
-  LabelOpis.SetBounds(8, 8, 200, 16);
   LabelOpis.SetCaption("Opis obciążenia");
-  EditOpis.SetBounds(8, 26, 286, 21);
-  SpeedButton1.SetBounds(298, 26, 22, 21);
   SpeedButton1.SetCaption("Z");
-  CheckBoxOpis.SetBounds(120, 6, 74, 17);
   CheckBoxOpis.SetCaption("Z opisem");
-  CheckBoxUklad.SetBounds(196, 6, 130, 17);
   CheckBoxUklad.SetCaption("Układy wsp.w prętach");
   CheckBoxUklad.SetVisible(Caption() == "Typu wiatr" && typModelu_ != TypModeluZadania::Tarcza);
-  GroupBox3.SetBounds(8, 176, 312, 40);
   GroupBox3.SetCaption(" Oś z` obciążenia zgodna z ");
-  RadioButtonUp.SetBounds(12, 16, 130, 17);
   RadioButtonUp.SetCaption("układem pręta");
-  RadioButtonZ.SetBounds(170, 16, 100, 17);
   RadioButtonZ.SetCaption("osią Z");
   RadioButtonUp.OnClick = [this](ui::Component*) { UstawRodzaj(ob::rlWiatr); };
   RadioButtonZ.OnClick = [this](ui::Component*) { UstawRodzaj(ob::rlWiatrZ); };
-  GroupBoxSily.SetBounds(8, 54, 312, 116);
   GroupBoxSily.SetCaption(" Siły liniowe ");
-  GroupBoxMomenty.SetBounds(8, 176, 312, 116);
   GroupBoxMomenty.SetCaption(" Momenty liniowe ");
-  LabelPoczatek.SetBounds(60, 16, 100, 16);
   LabelPoczatek.SetCaption("Początek");
-  LabelKoniec.SetBounds(176, 16, 100, 16);
   LabelKoniec.SetCaption("Koniec");
-  SpeedButtonZs.SetBounds(288, 16, 22, 21);
   SpeedButtonZs.SetCaption("Z");
   SpeedButtonZs.SetHint("Zerowanie");
-  SpeedButtonZm.SetBounds(288, 16, 22, 21);
   SpeedButtonZm.SetCaption("Z");
   SpeedButtonZm.SetHint("Zerowanie");
-  SpeedButtonMax.SetBounds(8, 298, 25, 25);
   SpeedButtonMax.SetCaption("M");
   SpeedButtonMax.SetHint("Pełny zakres");
   SpeedButtonMax.SetGroupIndex(2);
   SpeedButtonMax.SetAllowAllUp(true);
-  SpeedButtonHelp.SetBounds(36, 298, 25, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  LabelEnter.SetBounds(64, 304, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(140, 298, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  ButtonOK.SetBounds(220, 298, 100, 25);
+  SpeedButtonZmien.SetCaption("Zmień");
+  SpeedButtonZmien.SetVisible(false);  // only in the view of a stored type
   ButtonOK.SetCaption("Zadaj");
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
+  // Each row: its axis (the labels change with the kind), the start and the
+  // end with their arrows. The EN options of wind and the moments ("M"
+  // down) give their place up while hidden; "Zmień" of the view stands in
+  // the place of "Anuluj".
+  auto os = [](ui::Label& l) { return ui::Item(&l).Texts({"Oś X", "oś x`", "Oś R", "Oś x`"}); };
+  auto pole = [](ui::Edit& e, ui::UpDown& u) { return ui::Spin(e, u, 11); };
+  ui::Describe(
+      *this,
+      {
+          ui::Row{&LabelOpis, ui::Stretch(), &CheckBoxOpis, &CheckBoxUklad},
+          ui::Row{ui::Fill(EditOpis), &SpeedButton1},
+          ui::Group(GroupBoxSily,
+                    ui::Grid(4, {ui::Empty(), &LabelPoczatek, &LabelKoniec, &SpeedButtonZs,
+                                 os(LabelX), pole(EditPX, UpDownPX), pole(EditKX, UpDownKX), ui::Empty(),
+                                 os(LabelY), pole(EditPY, UpDownPY), pole(EditKY, UpDownKY), ui::Empty(),
+                                 os(LabelZ), pole(EditPZ, UpDownPZ), pole(EditKZ, UpDownKZ), ui::Empty()})),
+          ui::Item(ui::Group(GroupBox3, ui::Row{&RadioButtonUp, &RadioButtonZ})).Collapse(),
+          ui::Item(ui::Group(GroupBoxMomenty,
+                             ui::Grid(4, {ui::Empty(), ui::Empty(), ui::Empty(), &SpeedButtonZm,
+                                          os(LabelXx), pole(EditPXx, UpDownPXx), pole(EditKXx, UpDownKXx), ui::Empty(),
+                                          os(LabelYy), pole(EditPYy, UpDownPYy), pole(EditKYy, UpDownKYy), ui::Empty(),
+                                          os(LabelZz), pole(EditPZz, UpDownPZz), pole(EditKZz, UpDownKZz), ui::Empty()})))
+              .Collapse(),
+          ui::Buttons{&SpeedButtonMax, &SpeedButtonHelp, &LabelEnter, ui::Stretch(),
+                      ui::Stack{&SpeedButtonAnuluj, &SpeedButtonZmien}, &ButtonOK},
+      });
 
-  ui::Label* etykiety[6] = {&LabelX, &LabelY, &LabelZ, &LabelXx, &LabelYy, &LabelZz};
   const std::array<ui::Edit*, 6> p = Poczatki(), k = Konce();
   for (int r = 0; r < 6; ++r) {
-    const int y = 38 + 26 * (r % 3);
-    etykiety[r]->SetBounds(8, y + 3, 48, 16);
-    p[r]->SetBounds(60, y, 96, 21);
-    k[r]->SetBounds(176, y, 96, 21);
     const int jednostka = r < 3 ? 0 : 1;
     // A start value alone gives a uniform load: the end follows the start.
     ui::Edit* koniec = k[r];
@@ -135,8 +140,7 @@ TFormTypLin::TFormTypLin(Edytor& e, const TTypLinii& typ, const std::string& pod
     // Each arrow adds or takes 1 from its field's number; a result near 0
     // is 0.
     const std::array<ui::UpDown*, 6> sp = StrzalkiPoczatkow(), sk = StrzalkiKoncow();
-    for (auto [u, pole, x] : {std::tuple{sp[r], p[r], 156}, std::tuple{sk[r], k[r], 272}}) {
-      u->SetBounds(x, y, 16, 21);
+    for (auto [u, pole] : {std::pair{sp[r], p[r]}, std::pair{sk[r], k[r]}}) {
       StrzalkiPola(
           e_, *u, *pole, 1, std::nullopt,
           [this, j = std::string(kJednostka[jednostka])](double v) { return FormatujLiczbe(e_.Liczby, -1, v) + j; }, ButtonOK);
@@ -242,23 +246,9 @@ void TFormTypLin::UstawRodzaj(std::uint8_t rodzaj) {
   UstawWiersze(false);
 }
 
-// "M" down shows the moments group and makes the dialog taller; the EN
+// "M" down shows the moments group (the dialog grows by it); the EN
 // options of wind stand between the forces and the moments.
-void TFormTypLin::Max() {
-  const bool m = SpeedButtonMax.Down();
-  GroupBoxMomenty.SetVisible(m);
-  int y = 176;
-  if (GroupBox3.Visible()) {
-    GroupBox3.SetTop(y);
-    y += 46;
-  }
-  GroupBoxMomenty.SetTop(y);
-  if (m) y += 122;
-  for (ui::Control* c : {static_cast<ui::Control*>(&SpeedButtonMax), static_cast<ui::Control*>(&LabelEnter),
-                         static_cast<ui::Control*>(&SpeedButtonAnuluj), static_cast<ui::Control*>(&ButtonOK)})
-    c->SetTop(c == &LabelEnter ? y + 6 : y);
-  SetClientSize(330, y + 32);
-}
+void TFormTypLin::Max() { GroupBoxMomenty.SetVisible(SpeedButtonMax.Down()); }
 
 void TFormTypLin::Podglad(std::int32_t numer) {
   podglad_ = true;
@@ -290,8 +280,6 @@ void TFormTypLin::Podglad(std::int32_t numer) {
     c->SetVisible(false);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna");
-  SpeedButtonZmien.SetBounds(140, ButtonOK.Top(), 70, 25);
-  SpeedButtonZmien.SetCaption("Zmień");
   SpeedButtonZmien.SetVisible(true);
   SpeedButtonZmien.OnClick = [this](ui::Component*) { Zmien(); };
   PokazStrzalki();
@@ -348,4 +336,24 @@ void TFormTypLin::PodlaczOkno(bool opis, std::function<void(bool)> ustawOpis, bo
   };
 }
 
+}  // namespace qd6::edytor
+
+namespace qd6::edytor {
+namespace {
+
+// The forces dialog for display at its largest: wind of a 3-D frame of the
+// EN codes (the bars' axes and the EN options offered), the moments shown.
+const ui::FormRegistration kRejestracjaTypuLinii{"Tobrin6", "TFormTypLin", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    e.Materialy.UkladWspEN = true;
+    TTypLinii typ{};
+    typ.Rodzaj = obciazenia::rlWiatr;
+    auto f = std::make_unique<TFormTypLin>(e, typ, "Typu wiatr");
+    f->SpeedButtonMax.Click();
+    return f;
+  });
+}};
+
+}  // namespace
 }  // namespace qd6::edytor

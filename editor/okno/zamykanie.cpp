@@ -1,6 +1,7 @@
 // Closing, archiving and copying a task.
 #include "editor/okno/zamykanie.h"
 
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -8,6 +9,8 @@
 
 #include "common/komunikat.h"
 #include "common/rejestr.h"
+#include "common/rozszerzenia_zadania.h"
+#include "common/zadanie.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "platform/okna.h"
@@ -36,47 +39,81 @@ std::vector<std::string> PlikiNazwy(const Edytor& e, const std::string& baza) {
   return wynik;
 }
 
+// The names under which an earlier version of the editor left a task's
+// picture and note aside while the packer ran; a leftover of a run that
+// never ended is given back to its task at the next start
+// (OdzyskajPlikiArchiwizacji), never deleted.
+constexpr const char* kBmpNaBoku = "$$$.BMP";
+constexpr const char* kNotkaNaBoku = "$$$.NOT";
+
+bool TaSamaNazwa(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
 bool Pakuj(const Edytor& e, const std::string& nazwa, const std::string& program, const std::string& parametry,
            const std::string& rozszerzenie, const std::function<bool()>& czekaj) {
   const std::string archiwum = WFolderze(e, nazwa + rozszerzenie);
-  const std::string bmp = WFolderze(e, "$$$.BMP"), notka = WFolderze(e, "$$$.NOT");
+  // An old archive of the task goes first, so that the archive's existence
+  // tells that the packer has written it.
   platform::RemoveFile(archiwum);
-  platform::RemoveFile(bmp);
-  platform::RemoveFile(notka);
-  if (platform::FileExists(WFolderze(e, nazwa + ".NOT"))) platform::RenameFile(WFolderze(e, nazwa + ".NOT"), notka);
-  if (platform::FileExists(WFolderze(e, nazwa + ".BMP"))) platform::RenameFile(WFolderze(e, nazwa + ".BMP"), bmp);
   // The packer gets its parameters, the archive and every file of the task
   // as separate arguments: nothing passes through a shell and no wildcard is
   // left for the packer to expand, so names of the settings and of the files
-  // cannot become commands.
+  // cannot become commands. The task's picture and note are left out of
+  // the list (the archive holds neither) and keep their names meanwhile, so
+  // that no other archiving in the folder and no end of this one half-way
+  // can take them.
   std::vector<std::string> argumenty = platform::SplitParameters(parametry);
   argumenty.push_back(nazwa + rozszerzenie);
-  for (const std::string& p : PlikiNazwy(e, nazwa)) argumenty.push_back(p);
+  for (const std::string& p : PlikiNazwy(e, nazwa))
+    if (!TaSamaNazwa(p, nazwa + ".NOT") && !TaSamaNazwa(p, nazwa + ".BMP") && !TaSamaNazwa(p, nazwa + rozszerzenie))
+      argumenty.push_back(p);
   std::string powod;
   bool ok = platform::Shell::execute(program, argumenty, Folder(e), &powod);
   if (!ok) {
     KomunikatEdytora(e, KomunikatBlad, powod.empty() ? program : powod, "", "OK", "");
-  } else {
-    const auto start = std::chrono::steady_clock::now();
-    while (!platform::FileExists(archiwum)) {
-      if (czekaj) {
-        if (!czekaj()) {
-          ok = false;
-          break;
-        }
-      } else {
-        if (std::chrono::steady_clock::now() - start > std::chrono::minutes(2)) {
-          ok = false;
-          break;
-        }
-        ui::App().ProcessMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      }
+    return false;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  while (!platform::FileExists(archiwum)) {
+    if (czekaj) {
+      if (!czekaj()) return false;
+    } else {
+      if (std::chrono::steady_clock::now() - start > std::chrono::minutes(2)) return false;
+      ui::App().ProcessMessages();
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
   }
-  if (platform::FileExists(bmp)) platform::RenameFile(bmp, WFolderze(e, nazwa + ".BMP"));
-  if (platform::FileExists(notka)) platform::RenameFile(notka, WFolderze(e, nazwa + ".NOT"));
-  return ok;
+  return true;
+}
+
+// The extension of the archive names a file of the task itself (".BEL",
+// ".NOT"...): the deletion of the old archive and the packer's output would
+// both take the task's file.
+bool RozszerzeniePlikuZadania(const std::string& rozszerzenie) {
+  if (rozszerzenie.size() < 2 || rozszerzenie[0] != '.') return false;
+  return CzyRozszerzenieZadania(rozszerzenie.substr(1));
+}
+
+// The task of the folder a file left aside belongs to: the one task (by its
+// .OGL) that lacks the file's own name, and, when a picture waits aside
+// too, also its picture. Empty when no task or more than one fits.
+std::string WlascicielPlikuNaBoku(const Edytor& e, const char* rozszerzenie, bool takzeObraz) {
+  std::string wlasciciel;
+  int ile = 0;
+  for (const std::string& ogl : platform::FindFiles(WFolderze(e, "*.OGL"))) {
+    if (ogl.size() <= 4) continue;
+    const std::string t = ogl.substr(0, ogl.size() - 4);
+    if (t == ZadanieBezNazwy) continue;
+    if (platform::FileExists(WFolderze(e, t + rozszerzenie))) continue;
+    if (takzeObraz && platform::FileExists(WFolderze(e, t + ".BMP"))) continue;
+    wlasciciel = t;
+    ++ile;
+  }
+  return ile == 1 ? wlasciciel : std::string();
 }
 
 }  // namespace
@@ -121,6 +158,18 @@ void ZapiszKopieZadania(const Edytor& e, const std::function<void(const std::str
   if (napis) napis("Zapisano pod nazwą: " + c);
 }
 
+void OdzyskajPlikiArchiwizacji(const Edytor& e) {
+  const bool notka = platform::FileExists(WFolderze(e, kNotkaNaBoku));
+  const bool obraz = platform::FileExists(WFolderze(e, kBmpNaBoku));
+  if (!notka && !obraz) return;
+  const std::string t = notka ? WlascicielPlikuNaBoku(e, ".NOT", obraz) : WlascicielPlikuNaBoku(e, ".BMP", false);
+  if (t.empty()) return;  // whose it is cannot be told: it stays as it is
+  // A rename that fails leaves the file where it was, for the next start.
+  if (notka) platform::RenameFile(WFolderze(e, kNotkaNaBoku), WFolderze(e, t + ".NOT"));
+  if (obraz && !platform::FileExists(WFolderze(e, t + ".BMP")))
+    platform::RenameFile(WFolderze(e, kBmpNaBoku), WFolderze(e, t + ".BMP"));
+}
+
 bool ZamknijZadanie(const Edytor& e, const std::function<bool()>& czekaj) {
   if (!KomunikatEdytora(e, KomunikatPytanie, "Archiwizować zadanie?", "", "Tak", "Nie")) return true;
   if (platform::FindWindow("TFormWyniki")) {
@@ -139,6 +188,11 @@ bool ZamknijZadanie(const Edytor& e, const std::function<bool()>& czekaj) {
   CzytajTekstRejestru(kVuroda, "SciezkaPak", program);
   CzytajTekstRejestru(kVuroda, "ParamPak", parametry);
   CzytajTekstRejestru(kVuroda, "ExtPak", rozszerzenie);
+  if (RozszerzeniePlikuZadania(rozszerzenie)) {
+    KomunikatEdytora(e, KomunikatBlad, "Rozszerzenie archiwum jest rozszerzeniem pliku zadania", rozszerzenie, "OK",
+                     "");
+    return false;
+  }
   ui::Screen().SetCursor(ui::crHourGlass);
   bool ok = Pakuj(e, n, program, parametry, rozszerzenie, czekaj);
   if (ok && platform::FileExists(WFolderze(e, n + "_Kopia.OGL")))

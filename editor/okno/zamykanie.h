@@ -21,6 +21,11 @@ bool KatalogIstnieje(const std::string& sciezka);
 // "Zapisano pod nazwą: " with that name on the sketch (napis).
 void ZapiszKopieZadania(const Edytor& e, const std::function<void(const std::string&)>& napis = {});
 
+// A task's picture and note left aside ("$$$.BMP", "$$$.NOT") by an
+// archiving that never ended go back to the task of the folder they belong
+// to: the one task that lacks them. Where that cannot be told they stay.
+void OdzyskajPlikiArchiwizacji(const Edytor& e);
+
 // Asks "Archiwizować zadanie?" and packs the task (and its copy) with the
 // outside packer of the settings. False: the editor stays open.
 // czekaj is called while the editor waits for the archive; it returns false to

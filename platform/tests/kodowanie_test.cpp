@@ -32,9 +32,8 @@ TEST(Kodowanie, PolishLettersMapToTheirBytesAndBack) {
   EXPECT_EQ(Utf8NaCp1250("BŁĄD"), "B\xA3\xA5" "D");
 }
 
-TEST(Kodowanie, EveryDefinedByteSurvivesARoundTrip) {
+TEST(Kodowanie, EveryByteSurvivesARoundTrip) {
   for (int b = 0; b < 256; ++b) {
-    if (b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98) continue;
     SCOPED_TRACE(b);
     const std::string s(1, static_cast<char>(b));
     EXPECT_EQ(Utf8NaCp1250(Cp1250NaUtf8(s)), s);
@@ -42,8 +41,10 @@ TEST(Kodowanie, EveryDefinedByteSurvivesARoundTrip) {
 }
 
 TEST(Kodowanie, UndefinedAndForeignCharacters) {
-  // An undefined byte becomes the replacement character.
-  EXPECT_EQ(Cp1250NaUtf8("\x81"), "\xEF\xBF\xBD");
+  // An undefined byte becomes the control character of its value (U+0081
+  // is C2 81 in UTF-8), and the replacement character is not in the code page.
+  EXPECT_EQ(Cp1250NaUtf8("\x81\x98"), "\xC2\x81\xC2\x98");
+  EXPECT_EQ(Utf8NaCp1250("\xEF\xBF\xBD"), "?");
   // Characters the code page lacks, and broken UTF-8, become '?'.
   struct Przypadek {
     std::string wej, wyj;

@@ -1,6 +1,10 @@
 #include "platform/pliki.h"
+#include "platform/pliki_tymczasowe.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -142,3 +146,30 @@ TEST(ProgramFolder, IsTheFolderOfTheRunningProgramUnlessSet) {
 }
 
 }  // namespace
+
+// What a program killed in the middle of a whole-file write leaves beside the
+// file (its temporary name + ".~" + six characters) goes, when no writer
+// holds it and it is at least two seconds old; a writer's own temporary
+// file (held locked), a new one, another task's and other files stay.
+TEST_F(PlikiTest, AbandonedTemporariesOfATaskAreRemoved) {
+  for (const char* n : {"Rama.SWB.~a1B2c3", "Rama.PRS.~zzzzzz", "Rama.WES.~000000", "Rama.BES.~nowy01",
+                        "Inna.SWB.~a1B2c3", "Rama.SWB", "Rama.SWB.~krotk"})
+    Put(n, "x");
+  const std::int64_t dawno = FileDate(P("Rama.SWB")) - 60;
+  for (const char* n : {"Rama.SWB.~a1B2c3", "Rama.PRS.~zzzzzz", "Rama.WES.~000000", "Inna.SWB.~a1B2c3",
+                        "Rama.SWB.~krotk"})
+    ASSERT_TRUE(SetFileDate(P(n), dawno));
+  // A writer at work holds its temporary file locked.
+  const int fd = ::open(P("Rama.WES.~000000").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  EXPECT_EQ(RemoveAbandonedTemporaries(P("Rama.*")), 2);
+  ::close(fd);
+  EXPECT_EQ(FindFiles(P("*")), (std::vector<std::string>{"Inna.SWB.~a1B2c3", "Rama.BES.~nowy01", "Rama.SWB",
+                                                        "Rama.SWB.~krotk", "Rama.WES.~000000"}));
+  // A whole-file write leaves nothing behind either way.
+  ASSERT_TRUE(WriteFileAtomically(P("Rama.SWB"), "nowy"));
+  EXPECT_EQ(Get("Rama.SWB"), "nowy");
+  EXPECT_EQ(RemoveAbandonedTemporaries(P("Rama.*")), 1);  // the writer is gone now
+  EXPECT_FALSE(FileExists(P("Rama.WES.~000000")));
+}

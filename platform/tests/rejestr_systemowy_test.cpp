@@ -218,3 +218,95 @@ TEST_F(RegistryTest, StoreLocationFollowsTheEnvironment) {
 }
 
 }  // namespace
+
+namespace {
+
+// A store of n sections as a user's store grows: a key per section with a
+// value each, names in changing letter case, every tenth section repeated
+// at the end with a second value (it joins the first), and one key of each
+// hundred holding a key below it.
+std::string DuzyMagazyn(int n) {
+  std::ostringstream s;
+  for (int i = 0; i < n; ++i) {
+    s << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\QD6\\Setup\\Sekcja" << i << (i % 100 == 0 ? "\\Pod" : "") << "]\r\n";
+    s << "\"Wartosc\"=\"w" << i << "\"\r\n";
+  }
+  for (int i = 0; i < n; i += 10) s << "[hkey_local_machine\\software\\qd6\\setup\\SEKCJA" << i << "]\r\n\"Druga\"=int:" << i << "\r\n";
+  return s.str();
+}
+
+}  // namespace
+
+// A store of 20,000 sections reads as a small one does: every key is found
+// by its path in any letter case, a repeated section joins the first, a key
+// exists through the key below it, and a key removed takes the keys below
+// it with it and leaves its neighbours.
+TEST_F(RegistryTest, AStoreOf20000SectionsFindsEveryKey) {
+  constexpr int n = 20000;
+  Put(DuzyMagazyn(n));
+  Registry r(store_);
+  for (int i : {0, 1, 9, 10, 4999, 10000, 15555, 19990, 19999}) {
+    SCOPED_TRACE(i);
+    r.CloseKey();  // each path from the root
+    const std::string k = "SOFTWARE\\QD6\\Setup\\Sekcja" + std::to_string(i);
+    if (i % 100 == 0) {
+      ASSERT_TRUE(r.KeyExists(k));  // through its key "Pod"
+      ASSERT_TRUE(r.OpenKeyReadOnly(k + "\\POD"));
+    } else {
+      ASSERT_TRUE(r.OpenKeyReadOnly("software\\QD6\\SETUP\\sekcja" + std::to_string(i)));
+    }
+    EXPECT_EQ(r.ReadString("wartosc"), "w" + std::to_string(i));
+    if (i % 10 == 0 && i % 100 != 0) {
+      EXPECT_EQ(r.ReadInteger("Druga"), i);
+    } else if (i % 10 != 0) {
+      EXPECT_FALSE(r.ValueExists("Druga"));
+    }
+  }
+  r.CloseKey();
+  EXPECT_FALSE(r.KeyExists("SOFTWARE\\QD6\\Setup\\Sekcja20000"));
+  EXPECT_FALSE(r.KeyExists("SOFTWARE\\QD6\\Setup\\Sekcja1\\Pod"));
+  EXPECT_FALSE(r.KeyExists("SOFTWARE\\QD6\\Setup\\Sekcja"));  // a prefix of names is no key
+  r.CloseKey();
+  EXPECT_TRUE(r.DeleteKey("SOFTWARE\\QD6\\Setup\\Sekcja200"));
+  EXPECT_FALSE(r.KeyExists("SOFTWARE\\QD6\\Setup\\Sekcja200\\Pod"));
+  EXPECT_FALSE(r.KeyExists("SOFTWARE\\QD6\\Setup\\Sekcja200"));
+  EXPECT_TRUE(r.KeyExists("SOFTWARE\\QD6\\Setup\\Sekcja2000\\Pod"));
+  ASSERT_TRUE(r.OpenKeyReadOnly("SOFTWARE\\QD6\\Setup\\Sekcja201"));
+  EXPECT_EQ(r.ReadString("Wartosc"), "w201");
+  // Writing a new value to a key at the end and reading it back.
+  r.CloseKey();
+  ASSERT_TRUE(r.OpenKey("SOFTWARE\\QD6\\Setup\\Sekcja19999", false));
+  r.WriteString("Nowa", "n");
+  Registry z(store_);
+  ASSERT_TRUE(z.OpenKeyReadOnly("SOFTWARE\\QD6\\Setup\\Sekcja19999"));
+  EXPECT_EQ(z.ReadString("Nowa"), "n");
+  EXPECT_EQ(z.ReadString("Wartosc"), "w19999");
+}
+
+// Reads between BeginSnapshot and EndSnapshot take the store as the first
+// of them read it; a write of the same key ends that, and after
+// EndSnapshot every read reads the file again.
+TEST_F(RegistryTest, ASnapshotHoldsTheStoreUntilAWriteOrItsEnd) {
+  Put("[HKEY_LOCAL_MACHINE\\A]\r\n\"X\"=\"1\"\r\n");
+  Registry r(store_);
+  r.BeginSnapshot();
+  ASSERT_TRUE(r.OpenKey("A", false));
+  EXPECT_EQ(r.ReadString("X"), "1");
+  {
+    Registry inny(store_);
+    ASSERT_TRUE(inny.OpenKey("A", false));
+    inny.WriteString("X", "2");
+  }
+  EXPECT_EQ(r.ReadString("X"), "1");  // the snapshot
+  r.WriteString("Y", "3");
+  EXPECT_EQ(r.ReadString("X"), "2");  // read again after its own write
+  EXPECT_EQ(r.ReadString("Y"), "3");
+  {
+    Registry inny(store_);
+    ASSERT_TRUE(inny.OpenKey("A", false));
+    inny.WriteString("X", "4");
+  }
+  EXPECT_EQ(r.ReadString("X"), "2");
+  r.EndSnapshot();
+  EXPECT_EQ(r.ReadString("X"), "4");
+}

@@ -4,6 +4,7 @@
 // the programs share.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,8 @@ struct WynikProgramu {
   // program that ends by itself leaves its later lines undone without an
   // error, so the run fails the test when any is left.
   std::string Niewykonane;
+  long MaksRssKB = 0;  // the largest resident memory it took, in KB
+  double Sekundy = 0;  // how long it ran (until it ended or was killed)
 };
 
 // The command lines of the script at `plikSkryptu` that its run's progress
@@ -93,15 +96,25 @@ inline std::vector<std::string> SrodowiskoBezOkien() {
   return env;
 }
 
-// Runs `program` in `folder` with exactly the environment `env`, its stderr
-// into the file `bledy`, and waits for it (three minutes at most: a program
-// that has not ended by then hangs, a long solve on a busy machine stays
-// well inside that). Run as another user when `uzytkownik` >= 0: what a
-// folder's permissions forbid is then forbidden to the program even when
-// the tests run as root. Niewykonane stays empty.
-inline WynikProgramu UruchomProces(const std::string& program, const std::vector<std::string>& argumenty,
-                                   const std::string& folder, std::vector<std::string> env,
-                                   const std::string& bledy, int uzytkownik = -1) {
+// A program started by StartProcesu or StartProgramu, to be waited for by
+// CzekajNaProces or CzekajNaProgram.
+struct UruchomionyProgram {
+  pid_t Pid = -1;
+  std::string Program, PlikSkryptu, PlikBledow;
+};
+
+// Starts `program` in `folder` with exactly the environment `env`, its
+// stderr into the file `bledy`, and returns at once. Run as another user
+// when `uzytkownik` >= 0: what a folder's permissions forbid is then
+// forbidden to the program even when the tests run as root. With `pamiecMB`
+// > 0 its address space is limited to that: a flood of memory fails the
+// program instead of the machine.
+inline UruchomionyProgram StartProcesu(const std::string& program, const std::vector<std::string>& argumenty,
+                                       const std::string& folder, std::vector<std::string> env,
+                                       const std::string& bledy, int uzytkownik = -1, long pamiecMB = 0) {
+  UruchomionyProgram u;
+  u.Program = program;
+  u.PlikBledow = bledy;
   std::vector<std::string> argv{program};
   argv.insert(argv.end(), argumenty.begin(), argumenty.end());
   std::vector<char*> a, e;
@@ -116,49 +129,93 @@ inline WynikProgramu UruchomProces(const std::string& program, const std::vector
     if (fd >= 0) dup2(fd, 2);
     if (uzytkownik >= 0 && (setgid(static_cast<gid_t>(uzytkownik)) != 0 || setuid(static_cast<uid_t>(uzytkownik)) != 0))
       _exit(125);
+    if (pamiecMB > 0) {
+      const rlimit r{static_cast<rlim_t>(pamiecMB) << 20, static_cast<rlim_t>(pamiecMB) << 20};
+      setrlimit(RLIMIT_AS, &r);
+    }
     execve(program.c_str(), a.data(), e.data());
     _exit(127);
   }
+  u.Pid = pid;
+  return u;
+}
+
+// Waits for a started program, `sekundy` at most (then it is killed: a
+// program that has not ended in three minutes hangs; a long solve on a busy
+// machine stays well inside that). Niewykonane stays empty.
+inline WynikProgramu CzekajNaProces(const UruchomionyProgram& u, double sekundy = 180) {
   WynikProgramu w;
   int stan = 0;
   bool koniec = false;
-  for (int i = 0; i < 3600 && !koniec; ++i) {
-    if (waitpid(pid, &stan, WNOHANG) == pid) {
+  rusage zuzycie{};
+  const auto start = std::chrono::steady_clock::now();
+  while (!koniec) {
+    if (wait4(u.Pid, &stan, WNOHANG, &zuzycie) == u.Pid) {
       koniec = true;
       w.Kod = WIFEXITED(stan) ? WEXITSTATUS(stan) : -2;
+      w.MaksRssKB = zuzycie.ru_maxrss;
+    } else if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(sekundy)) {
+      break;
     } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }
+  w.Sekundy = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!koniec) {
-    kill(pid, SIGKILL);
-    waitpid(pid, &stan, 0);
+    kill(u.Pid, SIGKILL);
+    waitpid(u.Pid, &stan, 0);
   }
-  std::ifstream f(bledy);
+  std::ifstream f(u.PlikBledow);
   std::stringstream s;
   s << f.rdbuf();
   w.Bledy = s.str();
   return w;
 }
 
-inline WynikProgramu UruchomProgram(const std::string& program, const std::vector<std::string>& argumenty,
-                                    const std::string& folder, const std::string& skrypt,
-                                    const std::vector<std::string>& dodatkoweEnv = {}, int uzytkownik = -1) {
-  const std::string plikSkryptu = folder + "/skrypt.txt";
+// UruchomProces: StartProcesu and CzekajNaProces in a row.
+inline WynikProgramu UruchomProces(const std::string& program, const std::vector<std::string>& argumenty,
+                                   const std::string& folder, std::vector<std::string> env,
+                                   const std::string& bledy, int uzytkownik = -1) {
+  return CzekajNaProces(StartProcesu(program, argumenty, folder, std::move(env), bledy, uzytkownik));
+}
+
+// Starts a program of the build headless in `folder` with the script
+// (written to `nazwaSkryptu` in the folder: two programs run at once in one
+// folder each need their own) and returns at once.
+inline UruchomionyProgram StartProgramu(const std::string& program, const std::vector<std::string>& argumenty,
+                                        const std::string& folder, const std::string& skrypt,
+                                        const std::vector<std::string>& dodatkoweEnv = {}, int uzytkownik = -1,
+                                        const std::string& nazwaSkryptu = "skrypt.txt", long pamiecMB = 0) {
+  const std::string plikSkryptu = folder + "/" + nazwaSkryptu;
   std::ofstream(plikSkryptu) << skrypt;
   std::remove((plikSkryptu + ".pos").c_str());  // no progress of an earlier run counts
   std::vector<std::string> env = SrodowiskoBezOkien();
   env.push_back("QD6_SCRIPT=" + plikSkryptu);
   env.push_back("QD6_SCRIPT_TIMEOUT=30");
   env.insert(env.end(), dodatkoweEnv.begin(), dodatkoweEnv.end());
-  WynikProgramu w = UruchomProces(program, argumenty, folder, std::move(env), folder + "/stderr.txt", uzytkownik);
-  w.Niewykonane = NiewykonaneLinie(plikSkryptu, program);
+  const std::string bledy = nazwaSkryptu == "skrypt.txt" ? folder + "/stderr.txt" : plikSkryptu + ".stderr";
+  UruchomionyProgram u = StartProcesu(program, argumenty, folder, std::move(env), bledy, uzytkownik, pamiecMB);
+  u.PlikSkryptu = plikSkryptu;
+  return u;
+}
+
+// Waits for a program started by StartProgramu, as CzekajNaProces, and
+// fails the test when the script's lines for it were not all used.
+inline WynikProgramu CzekajNaProgram(const UruchomionyProgram& u, double sekundy = 180) {
+  WynikProgramu w = CzekajNaProces(u, sekundy);
+  w.Niewykonane = NiewykonaneLinie(u.PlikSkryptu, u.Program);
   // A line left over is a dialog that never came or a click that never
   // happened: the run did not go the way the test wrote it.
   // A program killed on purpose (a signal, -2) or by the time limit (-1)
   // never had the chance to use them.
-  if (w.Kod >= 0 && !w.Niewykonane.empty()) ADD_FAILURE() << program << ": linie skryptu niewykonane:\n" << w.Niewykonane;
+  if (w.Kod >= 0 && !w.Niewykonane.empty()) ADD_FAILURE() << u.Program << ": linie skryptu niewykonane:\n" << w.Niewykonane;
   return w;
+}
+
+inline WynikProgramu UruchomProgram(const std::string& program, const std::vector<std::string>& argumenty,
+                                    const std::string& folder, const std::string& skrypt,
+                                    const std::vector<std::string>& dodatkoweEnv = {}, int uzytkownik = -1) {
+  return CzekajNaProgram(StartProgramu(program, argumenty, folder, skrypt, dodatkoweEnv, uzytkownik));
 }
 
 }  // namespace qd6::testy

@@ -1,6 +1,7 @@
 #include "results/design/drewno_dane.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/liczby.h"
 #include "common/plik_tekstowy.h"
@@ -121,7 +122,17 @@ bool ZbudujDaneDrewna(Wyniki& w) {
 
   std::vector<TDaneDrewna> dane(liczba, TDaneDrewna{});
   std::vector<TDaneDrewna> zPliku;
-  const bool nowe = w.Plik("DDR", sizeof(TDaneDrewna)).CzytajWszystkie(zPliku) == StanPliku::Brak;
+  const PlikZadania ddr = w.Plik("DDR", sizeof(TDaneDrewna));
+  const StanPliku stan = ddr.CzytajWszystkie(zPliku);
+  const bool nowe = stan == StanPliku::Brak;
+  // A damaged .DDR is said with its name: of a file cut short its whole
+  // records are taken; records with a length that is no finite number are
+  // not, the defaults of new records take their place.
+  const bool liczby = std::all_of(zPliku.begin(), zPliku.end(), [](const TDaneDrewna& r) {
+    return std::isfinite(r.DlugoscKonstrukcyjna) && std::isfinite(r.DlugoscZwichrzenia) && std::isfinite(r.WspolczynnikLdL);
+  });
+  if (!nowe && (stan != StanPliku::Ok || !liczby)) OdczytUdany(w, ddr, StanPliku::Zniszczony);
+  if (!liczby) zPliku.clear();
   for (std::size_t i = 0; i < liczba && i < zPliku.size(); ++i) dane[i] = zPliku[i];
 
   int poprzedni = -1;
@@ -161,7 +172,13 @@ bool ZapiszDaneDrewna(Wyniki& w) {
 
 bool CzytajWytrzymalosciDrewna(Wyniki& w) {
   TWytrzymalosciDrewna r{};
-  if (w.Plik("DIN", sizeof(TWytrzymalosciDrewna)).Czytaj(0, r) != StanPliku::Ok) return false;
+  const PlikZadania din = w.Plik("DIN", sizeof(TWytrzymalosciDrewna));
+  if (din.Czytaj(0, r) != StanPliku::Ok) return false;
+  // Strengths that are no numbers: a damaged file, said with its name.
+  if (!std::isfinite(r.ftk) || !std::isfinite(r.fck) || !std::isfinite(r.fmk) || !std::isfinite(r.fvk)) {
+    OdczytUdany(w, din, StanPliku::Zniszczony);
+    return false;
+  }
   w.Drewno.WytrzymalosciDrewna = r;
   return true;
 }

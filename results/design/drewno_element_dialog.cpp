@@ -389,23 +389,7 @@ void TFormWymiarDr::FormActivate() {
   SetCaption("Wymiarowanie elementu drewnianego (" + p.Nazwa + ")");
 
   // The description: a post, a girder or a beam by the first bar's run.
-  std::string opis = "Belka (";
-  if (pierwszy >= 1 && static_cast<std::size_t>(pierwszy) <= w.ElementyPretowe.size()) {
-    const TPret& b = w.ElementyPretowe[static_cast<std::size_t>(pierwszy - 1)];
-    const auto& W = w.WspolrzedneWezlow;
-    if (b.Wezel1 >= 1 && b.Wezel2 >= 1 && static_cast<std::size_t>(std::max(b.Wezel1, b.Wezel2)) <= W.size()) {
-      const Punkt3 &a = W[b.Wezel1 - 1], &c = W[b.Wezel2 - 1];
-      const bool przestrz = typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka;
-      const bool pionowy = przestrz ? (Rowne(a[0], c[0]) && Rowne(a[1], c[1])) : Rowne(a[0], c[0]);
-      const bool poziomy = przestrz ? Rowne(a[2], c[2]) : Rowne(a[1], c[1]);
-      if (typ < TypModeluZadania::OsiowaSymetria || typ > TypModeluZadania::Plyta) {
-        if (pionowy)
-          opis = "Słup (";
-        else if (poziomy)
-          opis = "Rygiel (";
-      }
-    }
-  }
+  std::string opis = OpisPrzebieguElementu(PrzebiegPretaElementu(w, pierwszy));
   if (e.Ciegno) opis = "Cięgno (";
   EditOpis.SetText(opis + p.Nazwa + ")");
 

@@ -236,103 +236,86 @@ void TZginanie::Oblicz() {
   DoMinimum(*this);
 }
 
-bool TZginanie::DobierzDolne() {
+// The search of one face's bars, the bottom for the positive moment and the
+// top for the negative: bars are added to the face until its resistance
+// reaches the design moment. A face whose resistance stops growing, or that
+// no longer lays its bars out, gives its last bar back and the other face
+// takes bars instead (as compression steel); then the face gives up the
+// bars it no longer needs. Bending and compression differ only in the
+// design moment, the axial force, whether a resistance that stalls ends
+// the search, and how counts become areas (UstawPola). The negative face
+// is searched on the negated moments, so both faces compare alike.
+bool TZginanie::Dobierz(bool dolne) {
   TSGN& g = *Sgn;
-  auto UstawDolne = [&] {
-    As1 = PolePretow(nd, P.FiD);
-    g.As1 = As1;
-  };
-  auto UstawGorne = [&] {
-    As2 = PolePretow(ng, P.FiG);
-    g.As2 = As2;
+  const double znak = dolne ? 1.0 : -1.0;
+  const double cel = znak * MomentObliczeniowy(dolne);
+  int& ta = dolne ? nd : ng;
+  int& druga = dolne ? ng : nd;
+  bool& polozone = dolne ? g.DolnePolozone : g.GornePolozone;
+  const bool& drugiePolozone = dolne ? g.GornePolozone : g.DolnePolozone;
+  auto nosnosc = [&] {
+    if (dolne) {
+      g.NosnoscDodatnia(Multi(), SilaOsiowa());
+      return g.MRdPlus;
+    }
+    g.NosnoscUjemna(Multi(), SilaOsiowa());
+    return -g.MRdMinus;
   };
   double poprzedni = 1e-20;
   int rowne = 0;
   for (;;) {
-    ++nd;
-    UstawDolne();
-    g.NosnoscDodatnia(Multi(), 0);
-    const double m = g.MRdPlus;
-    if (!g.DolnePolozone) break;
-    if (m < poprzedni) {
-      g.DolnePolozone = false;
-      break;
+    ++ta;
+    UstawPola(dolne);
+    const double m = nosnosc();
+    if (!polozone) break;
+    if (PrzerywaZastoj()) {
+      if (m < poprzedni) {
+        polozone = false;
+        break;
+      }
+      if (m == poprzedni && ++rowne >= 3) {
+        polozone = false;
+        break;
+      }
+      poprzedni = m;
     }
-    if (m == poprzedni && ++rowne >= 3) {
-      g.DolnePolozone = false;
-      break;
-    }
-    poprzedni = m;
-    if (m >= S.MMaxObl || nd > 300) break;
+    if (m >= cel || ta > 300) break;
   }
-  if (!g.DolnePolozone && g.GornePolozone) {
-    --nd;
-    UstawDolne();
+  if (!polozone && drugiePolozone) {
+    --ta;
+    UstawPola(dolne);
+    double m = 0;
     do {
-      ++ng;
-      UstawGorne();
-      g.NosnoscDodatnia(Multi(), 0);
-    } while (g.GornePolozone && g.MRdPlus < S.MMaxObl && ng < 301);
-    if (!g.GornePolozone && g.DolnePolozone) return false;
+      ++druga;
+      UstawPola(!dolne);
+      m = nosnosc();
+    } while (drugiePolozone && m < cel && druga < 301);
+    if (!drugiePolozone && polozone) return false;
     do {
-      --nd;
-      UstawDolne();
-      g.NosnoscDodatnia(Multi(), 0);
-    } while (g.MRdPlus >= S.MMaxObl && nd > 0);
-    ++nd;
-    UstawDolne();
+      --ta;
+      UstawPola(dolne);
+      m = nosnosc();
+    } while (m >= cel && ta > 0);
+    ++ta;
+    UstawPola(dolne);
   }
   return !(nd > 299 || ng > 299);
 }
 
-bool TZginanie::DobierzGorne() {
-  TSGN& g = *Sgn;
-  auto UstawDolne = [&] {
+bool TZginanie::DobierzDolne() { return Dobierz(true); }
+bool TZginanie::DobierzGorne() { return Dobierz(false); }
+
+void TZginanie::UstawPola(bool dolne) {
+  if (dolne) {
     As1 = PolePretow(nd, P.FiD);
-    g.As1 = As1;
-  };
-  auto UstawGorne = [&] {
+    Sgn->As1 = As1;
+  } else {
     As2 = PolePretow(ng, P.FiG);
-    g.As2 = As2;
-  };
-  double poprzedni = -1e-20;
-  int rowne = 0;
-  for (;;) {
-    ++ng;
-    UstawGorne();
-    g.NosnoscUjemna(Multi(), 0);
-    const double m = g.MRdMinus;
-    if (!g.GornePolozone) break;
-    if (m > poprzedni) {
-      g.GornePolozone = false;
-      break;
-    }
-    if (m == poprzedni && ++rowne >= 3) {
-      g.GornePolozone = false;
-      break;
-    }
-    poprzedni = m;
-    if (m <= S.MMinObl || ng > 300) break;
+    Sgn->As2 = As2;
   }
-  if (!g.GornePolozone && g.DolnePolozone) {
-    --ng;
-    UstawGorne();
-    do {
-      ++nd;
-      UstawDolne();
-      g.NosnoscUjemna(Multi(), 0);
-    } while (g.DolnePolozone && g.MRdMinus > S.MMinObl && nd < 301);
-    if (!g.DolnePolozone && g.GornePolozone) return false;
-    do {
-      --ng;
-      UstawGorne();
-      g.NosnoscUjemna(Multi(), 0);
-    } while (g.MRdMinus <= S.MMinObl && ng > 0);
-    ++ng;
-    UstawGorne();
-  }
-  return !(nd > 299 || ng > 299);
 }
+
+double TZginanie::MomentObliczeniowy(bool dodatni) const { return dodatni ? S.MMaxObl : S.MMinObl; }
 
 // ---------------------------------------------------------------- TSciskanie
 
@@ -396,68 +379,10 @@ void TSciskanie::Oblicz() {
   DoMinimum(*this);
 }
 
-bool TSciskanie::DobierzDolne() {
-  TSGN& g = *Sgn;
-  do {
-    ++nd;
-    Rownaj(true);
-    Pola();
-    g.NosnoscDodatnia(Multi(), N);
-  } while (g.DolnePolozone && g.MRdPlus < M && nd < 301);
-  if (!g.DolnePolozone && g.GornePolozone) {
-    --nd;
-    Rownaj(true);
-    Pola();
-    do {
-      ++ng;
-      Rownaj(false);
-      Pola();
-      g.NosnoscDodatnia(Multi(), N);
-    } while (g.GornePolozone && g.MRdPlus < M && ng < 301);
-    if (!g.GornePolozone && g.DolnePolozone) return false;
-    do {
-      --nd;
-      Rownaj(true);
-      Pola();
-      g.NosnoscDodatnia(Multi(), N);
-    } while (g.MRdPlus >= M && nd > 0);
-    ++nd;
-    Rownaj(true);
-    Pola();
-  }
-  return !(nd > 299 || ng > 299);
-}
-
-bool TSciskanie::DobierzGorne() {
-  TSGN& g = *Sgn;
-  do {
-    ++ng;
-    Rownaj(false);
-    Pola();
-    g.NosnoscUjemna(Multi(), N);
-  } while (g.GornePolozone && g.MRdMinus > M && ng < 301);
-  if (!g.GornePolozone && g.DolnePolozone) {
-    --ng;
-    Rownaj(false);
-    Pola();
-    do {
-      ++nd;
-      Rownaj(true);
-      Pola();
-      g.NosnoscUjemna(Multi(), N);
-    } while (g.DolnePolozone && g.MRdMinus > M && nd < 301);
-    if (!g.DolnePolozone && g.GornePolozone) return false;
-    do {
-      --ng;
-      Rownaj(false);
-      Pola();
-      g.NosnoscUjemna(Multi(), N);
-    } while (g.MRdMinus <= M && ng > 0);
-    ++ng;
-    Rownaj(false);
-    Pola();
-  }
-  return !(nd > 299 || ng > 299);
+// Compression: a symmetric section keeps both faces alike at every step.
+void TSciskanie::UstawPola(bool dolne) {
+  Rownaj(dolne);
+  Pola();
 }
 
 double TSciskanie::ZbrojenieMinimalne(double, double, double h, double, double fi, double c, double) const {

@@ -59,6 +59,17 @@ class TZginanie {
   // by t's own rule, then the section analysis dropped.
   template <class T>
   void DoMinimum(const T& t);
+  // The bars of one face searched for the design moment (DobierzDolne,
+  // DobierzGorne); what bending and compression do differently:
+  bool Dobierz(bool dolne);
+  // Areas from the counts after the count of a face changed.
+  virtual void UstawPola(bool dolne);
+  // The design moment a face must resist (the positive for the bottom) and
+  // the axial force with it.
+  virtual double MomentObliczeniowy(bool dodatni) const;
+  virtual double SilaOsiowa() const { return 0; }
+  // Bending ends the search where the resistance stops growing.
+  virtual bool PrzerywaZastoj() const { return true; }
 };
 
 class TSciskanie : public TZginanie {
@@ -70,12 +81,16 @@ class TSciskanie : public TZginanie {
   void Oblicz() override;
   void Kontroluj() override;
   double ZbrojenieMinimalne(double bw, double bf, double h, double hf, double fi, double c, double x) const;
-  bool DobierzDolne();
-  bool DobierzGorne();
 
   std::string Plaszczyzna = "Z";
   TKombinacjeMiejsca Kombinacje{};
   double N = 0, M = 0;
+
+ protected:
+  void UstawPola(bool dolne) override;
+  double MomentObliczeniowy(bool) const override { return M; }
+  double SilaOsiowa() const override { return N; }
+  bool PrzerywaZastoj() const override { return false; }
 
  private:
   void Pola();

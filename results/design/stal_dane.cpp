@@ -1,5 +1,6 @@
 #include "results/design/stal_dane.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/bufor_listy.h"
@@ -109,6 +110,17 @@ void CzytajDaneStali(Wyniki& w) {
     bool zniszczony = false;
     for (const TDaneStaliPN& d : r)
       if (d.Gatunek > GatunekInnyPN) zniszczony = true;
+    // A real that is no finite number (a damaged record): the records are
+    // not used, after the message that names the file; the file stays for
+    // the design to write anew.
+    const bool liczby = std::all_of(r.begin(), r.end(), [](const TDaneStaliPN& d) {
+      return std::isfinite(d.WytrzymaloscUzytkownika) && std::isfinite(d.RozstawZeber) &&
+             std::isfinite(d.Oslabienie) && std::isfinite(d.DlugoscZwichrzenia);
+    });
+    if (!zniszczony && !liczby) {
+      OdczytUdany(w, dst, StanPliku::Zniszczony);
+      r.clear();
+    }
     if (zniszczony) {
       UsunPlik(w, dst);
       UsunPlik(w, dse);
@@ -191,7 +203,16 @@ bool ZapiszZmianePrzekroju(const Wyniki& w, const std::string& rozszerzenie, con
 bool CzytajMiejsceStalPow(const Wyniki& w, std::int32_t miejsce, TDaneStaliPowloki& r) {
   r = TDaneStaliPowloki{};
   const std::int64_t nr = miejsce <= 0 ? 0 : miejsce - 1;
-  return w.Plik("STP", sizeof(TDaneStaliPowloki)).Czytaj(nr, r) == StanPliku::Ok;
+  const PlikZadania stp = w.Plik("STP", sizeof(TDaneStaliPowloki));
+  if (stp.Czytaj(nr, r) != StanPliku::Ok) return false;
+  // A place whose reals are no numbers: a damaged file, said with its name;
+  // the place reads as an empty one.
+  if (!std::isfinite(r.Fy) || !std::isfinite(r.Mnoznik) || !std::isfinite(r.GammaM0)) {
+    OdczytUdany(w, stp, StanPliku::Zniszczony);
+    r = TDaneStaliPowloki{};
+    return false;
+  }
+  return true;
 }
 
 bool ZapiszMiejsceStalPow(const Wyniki& w, std::int32_t miejsce, const TDaneStaliPowloki& r) {

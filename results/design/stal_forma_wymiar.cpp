@@ -53,19 +53,9 @@ bool OpiszElementStalowy(const Wyniki& w, std::string& opis) {
   const std::string nazwa = s.OpisPrzekrojuStali.Nazwa;
   bool slup = false;
   if (!s.ZbiorWyboru.empty()) {
-    const TPret& p = w.ElementyPretowe[s.ZbiorWyboru[0] - 1];
-    const Punkt3& A = w.WspolrzedneWezlow[p.Wezel1 - 1];
-    const Punkt3& B = w.WspolrzedneWezlow[p.Wezel2 - 1];
-    auto rowne = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
-    const TypModeluZadania t = w.TypModelu();
-    const bool przestrzenny = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
-    slup = przestrzenny ? rowne(A[0], B[0]) && rowne(A[1], B[1]) : rowne(A[0], B[0]);
-    if (slup)
-      opis = "Słup (" + nazwa + ")";
-    else if (przestrzenny ? rowne(A[2], B[2]) : rowne(A[1], B[1]))
-      opis = "Rygiel (" + nazwa + ")";
-    else
-      opis = "Belka (" + nazwa + ")";
+    const PrzebiegElementu p = PrzebiegPretaElementu(w, s.ZbiorWyboru[0]);
+    slup = p == PrzebiegElementu::Pionowy;
+    opis = OpisPrzebieguElementu(p) + nazwa + ")";
   }
   if (s.JestCiegno) opis = "Cięgno (" + nazwa + ")";
   return slup;

@@ -346,7 +346,19 @@ bool WspolczynnikPPrzeslowej(const Wyniki& w, TStanStali& s, TBuforListy* raport
 bool NosnoscRozciagania(const Wyniki& w, TStanStali& s, TBuforListy* raport) {
   TNosnosci& n = s.Nosnosci;
   const double o = s.OslabienieOtworami;
-  n.NRt = (1 - o / 100) * s.OpisPrzekrojuStali.A * s.NajmniejszaWytrzymalosc / 10 / WspolczynnikM0(s);
+  const TOpisPrzekrojuStali& op = s.OpisPrzekrojuStali;
+  n.NRt = (1 - o / 100) * op.A * s.NajmniejszaWytrzymalosc / 10 / WspolczynnikM0(s);
+  // The European code (EN 1993-1-1 6.2.3) takes the smaller of the plastic
+  // resistance of the gross section, A fy/γM0, and the ultimate resistance of
+  // the net section at the holes, 0.9 Anet fu/γM2; fu by the thickest wall.
+  // Without a known fu the net section at fy stays.
+  const double t = std::max(op.tf, op.tw);
+  const double fu = t <= 40 ? s.WytrzymaloscFu[0] : s.WytrzymaloscFu[1];
+  if (s.NormaStaliEN && o > 0 && fu > 0) {
+    const double Npl = op.A * s.NajmniejszaWytrzymalosc / 10 / WspolczynnikM0(s);
+    const double Nu = 0.9 * (1 - o / 100) * op.A * fu / 10 / (s.GammaM2 > 0 ? s.GammaM2 : 1.25);
+    n.NRt = std::min(Npl, Nu);
+  }
   if (raport) {
     DodajWierszListy(*raport, "  Na rozciąganie (NRt)= " + G4(w, n.NRt) + " kN");
     if (o > 0)

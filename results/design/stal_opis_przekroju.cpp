@@ -168,6 +168,46 @@ TOpisPrzekrojuStali OpisZRekordu(const TRekordPrzekrojuPlik& r, double x, std::u
   return o;
 }
 
+double PromienBezwladnosciGalezi(const TRekordPrzekrojuPlik& r) {
+  // The area moments of a closed polygon (Green's theorem); the sign of the
+  // area follows the direction of the points and is taken out at the end.
+  struct Momenty {
+    double A = 0, Sx = 0, Sy = 0, Ixx = 0, Iyy = 0, Ixy = 0;
+  };
+  auto wielokat = [](const TPunktPrzekroju* p, int n) {
+    Momenty m;
+    for (int i = 0; i + 1 < n; ++i) {
+      const double x0 = p[i].x, y0 = p[i].y, x1 = p[i + 1].x, y1 = p[i + 1].y;
+      const double c = x0 * y1 - x1 * y0;
+      m.A += c / 2;
+      m.Sx += (x0 + x1) * c / 6;
+      m.Sy += (y0 + y1) * c / 6;
+      m.Iyy += (x0 * x0 + x0 * x1 + x1 * x1) * c / 12;
+      m.Ixx += (y0 * y0 + y0 * y1 + y1 * y1) * c / 12;
+      m.Ixy += (x0 * y1 + 2 * x0 * y0 + 2 * x1 * y1 + x1 * y0) * c / 24;
+    }
+    if (m.A < 0) m = {-m.A, -m.Sx, -m.Sy, -m.Ixx, -m.Iyy, -m.Ixy};
+    return m;
+  };
+  const int c1 = std::clamp(r.LiczbaPunktow, 0, 37), c2 = std::clamp(r.LiczbaPunktowOtworu, 0, 37);
+  Momenty m = wielokat(r.Zarys, c1);
+  if (c2 > 1) {
+    // A hole: its outline closed back to its first point.
+    TPunktPrzekroju h[38];
+    std::copy(r.Otwor, r.Otwor + c2, h);
+    h[c2] = r.Otwor[0];
+    const Momenty o = wielokat(h, c2 + 1);
+    m = {m.A - o.A, m.Sx - o.Sx, m.Sy - o.Sy, m.Ixx - o.Ixx, m.Iyy - o.Iyy, m.Ixy - o.Ixy};
+  }
+  if (m.A <= 0) return 0;
+  const double xc = m.Sx / m.A, yc = m.Sy / m.A;
+  const double Ix = m.Ixx - m.A * yc * yc, Iy = m.Iyy - m.A * xc * xc, Ixy = m.Ixy - m.A * xc * yc;
+  // The least principal moment: the branch buckles between its ties about
+  // its weakest own axis.
+  const double Imin = (Ix + Iy) / 2 - std::sqrt((Ix - Iy) * (Ix - Iy) / 4 + Ixy * Ixy);
+  return Imin > 0 ? std::sqrt(Imin / m.A) / 10 : 0;
+}
+
 bool CzytajOpisPrzekrojuStali(Wyniki& w, double x) {
   TStanStali& s = w.Stal;
   const std::int32_t n = s.BiezacyPrzekroj;
@@ -183,6 +223,10 @@ bool CzytajOpisPrzekrojuStali(Wyniki& w, double x) {
   std::uint8_t kod = 0;
   s.OpisPrzekrojuStali = OpisZRekordu(r, x, kod);
   s.KsztaltPrzekroju = kod;
+  // A built-up section: its first part record is one branch.
+  TRekordPrzekrojuPlik galaz{};
+  if (kod > 100 && kod != 242 && PlikZadania(nazwa, sizeof(TRekordPrzekrojuPlik)).Czytaj(1, galaz) == StanPliku::Ok)
+    s.OpisPrzekrojuStali.PromienGalezi = PromienBezwladnosciGalezi(galaz);
   if (kod == 0 && std::find(s.PrzekrojeKlasy3.begin(), s.PrzekrojeKlasy3.end(), n) == s.PrzekrojeKlasy3.end())
     s.PrzekrojeKlasy3.push_back(n);
   return true;

@@ -26,8 +26,13 @@ std::uint8_t KodProfilu(const TRekordPrzekrojuPlik& r);
 // (the depth of a welded section of variable depth).
 TOpisPrzekrojuStali OpisZRekordu(const TRekordPrzekrojuPlik& r, double x, std::uint8_t& kod);
 
+// The least radius of gyration (cm) of the part a section record outlines
+// (mm), its hole taken out; 0 for an empty outline.
+double PromienBezwladnosciGalezi(const TRekordPrzekrojuPlik& r);
+
 // Reads the description of section BiezacyPrzekroj into OpisPrzekrojuStali
-// and KsztaltPrzekroju. A missing file gives "Brak pliku z opisem
+// and KsztaltPrzekroju (for a built-up section also the least radius of
+// gyration of its first branch record). A missing file gives "Brak pliku z opisem
 // przekroju: " + number and false; a file that cannot be read false. A
 // section of kind 0 is listed once in PrzekrojeKlasy3.
 [[nodiscard]] bool CzytajOpisPrzekrojuStali(Wyniki& w, double x);

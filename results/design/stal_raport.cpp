@@ -519,6 +519,7 @@ void TRaportSt::Wyboczenie() const {
         Linia(w, "  Pr.bezwładności   " + Dopelnij(std::string(Tekst(s, " (iy)= ", " (ix)= ")) + F(w, 2, i1) + " cm", 15) +
                      Tekst(s, " (iz)= ", " (iy)= ") + F(w, 2, i2) + " cm");
         if (Budowany(s)) {
+          if (p.Rodzaj == 1) Linia(w, "  Pr.bezwładności  (i1-1)= " + F(w, 2, o.PromienGalezi) + " cm");
           Linia(w, "  Liczba gałęzi          = " + std::to_string(st.Galezie));
           Linia(w, "  Smukłość pełnościenna  = " + F(w, 2, st.SmukloscPelna));
           Linia(w, "  Smukłość między przew. = " + F(w, 2, st.SmukloscGalezi));

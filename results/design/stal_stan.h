@@ -101,6 +101,9 @@ struct TOpisPrzekrojuStali {
   double Wpl1 = 0, Wpl2 = 0;
   double yc = 0, zc = 0, yp = 0, zp = 0;      // centroid and plastic axis, mm
   TPrzewiazki Przewiazki{};
+  // Built-up sections: the least radius of gyration of one branch (cm),
+  // from the outline of the first part record; 0 when there is none.
+  double PromienGalezi = 0;
 };
 
 // The section resistances and the factors kept for the report.
@@ -237,6 +240,10 @@ struct TStanStali {
   // European code: the partial factors γM0 (sections) and γM1 (members) of
   // the bar whose strengths are set.
   double GammaM0 = 1, GammaM1 = 1;
+  // European code: the ultimate strength fu (MPa) of the grade for walls up
+  // to 40 mm and from 40 to 80 mm (0: not known), and γM2 of the net section.
+  std::array<double, 2> WytrzymaloscFu{0, 0};
+  double GammaM2 = 1.25;
 
   // ---- the section in hand ----
   std::int32_t BiezacyPrzekroj = 0;

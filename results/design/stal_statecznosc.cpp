@@ -75,9 +75,9 @@ double SmuklosPretaWielogalezowego(TStanStali& s, int os, double l) {
     double rozstaw = p.Wartosc1 > 0 ? p.Wartosc1 : 1.0;
     rozstaw = std::min(rozstaw, rozstaw - p.Wartosc2 / 1000 + 0.1);
     s.Statecznosc.RozstawPrzewiazek = rozstaw;
-    // The radius of gyration of one branch is not part of the section's
-    // description: without it the battened branch adds nothing.
-    l1 = 0;
+    // The branch between two battens: its length over the least radius of
+    // gyration of one branch (cm); without a branch outline it adds nothing.
+    l1 = o.PromienGalezi > 0 ? 100 * rozstaw / o.PromienGalezi : 0;
   }
   double m = 0;
   if (os == 1) {

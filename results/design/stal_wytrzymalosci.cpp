@@ -40,6 +40,11 @@ constexpr WierszTablicy TablicaEN[] = {
     {7, 7, 40, 460, 80, 440, 80, 440},
 };
 
+// The same table's ultimate strength fu for t ≤ 40 mm and 40 mm < t ≤ 80 mm
+// (S420 and S460M by EN 10025-4, S460Q by EN 10025-6), in the grade order.
+constexpr double TablicaFuEN[7][2] = {{360, 360}, {430, 410}, {510, 470}, {520, 500},
+                                      {550, 550}, {540, 530}, {570, 550}};
+
 void Wypelnij(TStanStali& s, const WierszTablicy& w) {
   s.TablicaWytrzymalosci = {{{w.granica1, w.f1}, {w.granica2, w.f2}, {w.granica3, w.f3}}};
 }
@@ -98,12 +103,17 @@ void UstawWytrzymalosciEN(const Wyniki& w, TStanStali& s, int gatunek, std::int3
     RekordStali r = Rekord(s, pret);
     s.GammaM0 = r ? r.GammaM(w, 0) : 1.0;
     s.GammaM1 = r ? r.GammaM(w, 1) : 1.0;
+    s.GammaM2 = r ? r.GammaM(w, 2) : 1.25;
   }
+  s.WytrzymaloscFu = {0, 0};
+  if (gatunek >= 1 && gatunek <= 7) s.WytrzymaloscFu = {TablicaFuEN[gatunek - 1][0], TablicaFuEN[gatunek - 1][1]};
   if (gatunek == GatunekInnyEN) {
     if (s.DaneStaliEN.empty()) return;
     RekordStali r = Rekord(s, pret);
     if (!r.en) return;
     Jednolita(s, TekstNaLiczbe(w.Liczby, r.en->Fy.Tekst()));
+    const double fu = TekstNaLiczbe(w.Liczby, r.en->Fu.Tekst());
+    s.WytrzymaloscFu = {fu, fu};
     return;
   }
   for (const WierszTablicy& t : TablicaEN)

@@ -80,6 +80,33 @@ bool CzytajAnalizeDokumentacji(Wyniki& w, const std::string& rozszerzenie, const
   return true;
 }
 
+PrzebiegElementu PrzebiegPretaElementu(const Wyniki& w, std::int32_t pret) {
+  if (pret < 1 || static_cast<std::size_t>(pret) > w.ElementyPretowe.size()) return PrzebiegElementu::Ukosny;
+  const TPret& b = w.ElementyPretowe[static_cast<std::size_t>(pret - 1)];
+  const auto& W = w.WspolrzedneWezlow;
+  if (b.Wezel1 < 1 || b.Wezel2 < 1 || static_cast<std::size_t>(std::max(b.Wezel1, b.Wezel2)) > W.size())
+    return PrzebiegElementu::Ukosny;
+  const Punkt3 &a = W[static_cast<std::size_t>(b.Wezel1 - 1)], &c = W[static_cast<std::size_t>(b.Wezel2 - 1)];
+  auto rowne = [&](int i) { return std::fabs(a[static_cast<std::size_t>(i)] - c[static_cast<std::size_t>(i)]) < 1e-6; };
+  const TypModeluZadania t = w.TypModelu();
+  bool pionowy = false, poziomy = false;
+  if (t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka) {
+    pionowy = rowne(0) && rowne(1);
+    poziomy = rowne(2);
+  } else if (t == TypModeluZadania::Ruszt) {
+    pionowy = rowne(0);
+    poziomy = rowne(1);
+  } else if (t < TypModeluZadania::Rama3D) {
+    pionowy = rowne(0);
+    poziomy = rowne(2);
+  }
+  return pionowy ? PrzebiegElementu::Pionowy : poziomy ? PrzebiegElementu::Poziomy : PrzebiegElementu::Ukosny;
+}
+
+const char* OpisPrzebieguElementu(PrzebiegElementu p) {
+  return p == PrzebiegElementu::Pionowy ? "Słup (" : p == PrzebiegElementu::Poziomy ? "Rygiel (" : "Belka (";
+}
+
 std::string WierszWezlowElementu(const Wyniki& w, std::int32_t poczatek, std::int32_t koniec) {
   auto numer = [&](std::int32_t pozycja) {
     for (std::size_t i = 1; i < w.IndeksyWezlow.size(); ++i)

@@ -28,6 +28,18 @@ std::string WierszZZnacznikiem(const std::string& tekst, bool zaDuzo);
 // (L= d m)"; the nodes by their store positions.
 std::string WierszWezlowElementu(const Wyniki& w, std::int32_t poczatek, std::int32_t koniec);
 
+// How a member runs, for the description of its member dialog ("Słup",
+// "Rygiel" or "Belka" and the section's name): by its bar `pret`'s end nodes
+// (tolerance 1e-6). A space frame or shell (types 6 and 10) is vertical with
+// equal x and y, horizontal with equal z. The models of the XZ plane (plane
+// truss, straight beam, plane frame: z vertical) are vertical with equal x
+// and horizontal with equal z; a grillage (in XY) with equal x and with
+// equal y. The solids, walls and plates (types 7 to 9) run neither way.
+enum class PrzebiegElementu : std::uint8_t { Pionowy, Poziomy, Ukosny };
+PrzebiegElementu PrzebiegPretaElementu(const Wyniki& w, std::int32_t pret);
+// The description's first word: "Słup (", "Rygiel (" or "Belka (".
+const char* OpisPrzebieguElementu(PrzebiegElementu p);
+
 // The lines of "Numery" of a member dialog: each variant of the largest-stress set as its number and the name of
 // its load case ("3. Wiatr"), then, when the smallest-stress set is given, an empty line and its variants.
 std::vector<std::string> LinieNumerowWariantow(const Wyniki& w, const std::vector<std::int32_t>& maks,

@@ -1168,19 +1168,13 @@ void TFormDaneZelb::ButtonOKClick() {
 }
 
 void TFormDaneZelb::SpeedButtonObliczClick() {
-  TStanZelbetuPlyt& s = S();
-  s.PoliczonoWOknie = true;
-  OstrzezOWarstwach();
-  ZapiszDaneZelb();
-  WlaczTrybZelbetu(s);
-  ZaznaczObwiedniePoZestawie(w_);
-  ZmienWariant(w_);
-  s.Menu.NiezbedneZbr = true;
-  ZbrojPlyte(w_);
-  UstawFlagiWarstwZbrojenia(w_);
-  if (s.Okno.Odswiez) s.Okno.Odswiez();
-  // The design panel over the result buttons, as after a design.
-  if (s.Okno.PokazPrzyciskPrzebicia) s.Okno.PokazPrzyciskPrzebicia();
+  ObliczWDialogu(
+      w_,
+      [this] {
+        OstrzezOWarstwach();
+        ZapiszDaneZelb();
+      },
+      ZbrojPlyte);
   ButtonOK.SetFocus();
 }
 

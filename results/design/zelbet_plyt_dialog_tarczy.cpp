@@ -757,18 +757,7 @@ void TFormDaneZelbT::ButtonOKClick() {
 }
 
 void TFormDaneZelbT::SpeedButtonObliczClick() {
-  TStanZelbetuPlyt& s = S();
-  s.PoliczonoWOknie = true;
-  ZapiszDaneTarczy();
-  WlaczTrybZelbetu(s);
-  ZaznaczObwiedniePoZestawie(w_);
-  ZmienWariant(w_);
-  s.Menu.NiezbedneZbr = true;
-  ZbrojTarcze(w_);
-  UstawFlagiWarstwZbrojenia(w_);
-  if (s.Okno.Odswiez) s.Okno.Odswiez();
-  // The design panel over the result buttons, as after a design.
-  if (s.Okno.PokazPrzyciskPrzebicia) s.Okno.PokazPrzyciskPrzebicia();
+  ObliczWDialogu(w_, [this] { ZapiszDaneTarczy(); }, ZbrojTarcze);
 }
 
 void TFormDaneZelbT::SpeedButtonZapiszClick() {

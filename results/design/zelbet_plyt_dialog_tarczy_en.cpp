@@ -568,20 +568,8 @@ void TFormDaneZelbT_EN::ButtonOKClick() {
 // "Oblicz": the set stored and the wall designed with the dialog open; OK
 // then closes without designing again.
 void TFormDaneZelbT_EN::SpeedButtonObliczClick() {
-  Wyniki& w = w_;
-  TStanZelbetuPlyt& s = S();
   probneLiczenie_ = true;
-  s.PoliczonoWOknie = true;
-  (void)ZapiszDaneZelb();
-  WlaczTrybZelbetu(s);
-  ZaznaczObwiedniePoZestawie(w);
-  w.Menu.ObliczenWar = true;
-  (void)ZmienWariant(w);
-  s.Menu.NiezbedneZbr = true;
-  ZbrojTarcze(w);
-  UstawFlagiWarstwZbrojenia(w);
-  if (s.Okno.Odswiez) s.Okno.Odswiez();
-  if (s.Okno.PokazPrzyciskPrzebicia) s.Okno.PokazPrzyciskPrzebicia();
+  ObliczWDialogu(w_, [this] { (void)ZapiszDaneZelb(); }, ZbrojTarcze, true);
 }
 
 // ---- the preference file ----

@@ -12,9 +12,11 @@
 #include "common/rodzaj_obliczen.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/dialogi/odchylka.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/opis_wariantu.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -268,6 +270,23 @@ void ZaznaczObwiedniePoZestawie(Wyniki& w) {
   m.SumujObw = r == 3;
   m.WyborObw = r == 4;
   m.RazemObw = m.ObliczenObw = true;
+}
+
+void ObliczWDialogu(Wyniki& w, const std::function<void()>& zapiszDane, void (*zbroj)(Wyniki&),
+                    bool wariantyObliczeniowe) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  s.PoliczonoWOknie = true;
+  zapiszDane();
+  WlaczTrybZelbetu(s);
+  ZaznaczObwiedniePoZestawie(w);
+  if (wariantyObliczeniowe) w.Menu.ObliczenWar = true;
+  (void)ZmienWariant(w);  // the variant's description is not shown here
+  s.Menu.NiezbedneZbr = true;
+  zbroj(w);
+  UstawFlagiWarstwZbrojenia(w);
+  if (s.Okno.Odswiez) s.Okno.Odswiez();
+  // The design panel over the result buttons, as after a design.
+  if (s.Okno.PokazPrzyciskPrzebicia) s.Okno.PokazPrzyciskPrzebicia();
 }
 
 void PodlaczKatZbrojenia(const Wyniki& w, ui::Edit& kat, ui::UpDown& strzalki, ui::Label& enter, ui::Button& ok) {

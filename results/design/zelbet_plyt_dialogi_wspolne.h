@@ -3,6 +3,7 @@
 // units, the variant list of the load basis, the checks of the envelope
 // kinds, and the preference file buttons.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,14 @@ bool PotwierdzNoweObliczenie(Wyniki& w, bool mapaKazdegoMiejsca = false);
 // "Oblicz": the envelope items of the set's kind and "Pokaż razem",
 // "Obliczeniowe" ticked in the results window.
 void ZaznaczObwiedniePoZestawie(Wyniki& w);
+// "Oblicz" of a plate's or a wall's data dialog, the dialog staying open:
+// the dialog's data stored (zapiszDane), the reinforcement mode on with the
+// envelope items of the set (and "Obliczeniowe" of the variants with
+// `wariantyObliczeniowe`), the variant of the set, the design of the
+// structure (zbroj: ZbrojPlyte or ZbrojTarcze) with its layer flags, and the
+// window redrawn with the design panel over its result buttons.
+void ObliczWDialogu(Wyniki& w, const std::function<void()>& zapiszDane, void (*zbroj)(Wyniki&),
+                    bool wariantyObliczeniowe = false);
 
 // The angle of rotated bars ("Obrócony"): Enter keeps the typed value
 // within −90 … 90° and the arrows step it by 5°; then OK has the focus.

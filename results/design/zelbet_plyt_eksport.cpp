@@ -92,6 +92,15 @@ std::string UkladZbrojenia(const TZbrojenieObszaru& z) {
   return I(0, 5) + R(z.KatZbrojenia, 10, 1) + I(0, 10);
 }
 
+// The steel line of element e (1-based): its centre, the four areas, the
+// set's polar or angle block and the thickness, in fixed fields.
+std::string LiniaStali(const Wyniki& w, const std::vector<TGrubosc>& gru, std::size_t e, const TZbrojenieObszaru& z,
+                       const std::array<double, 4>& pola) {
+  std::string l = R(w.SrodkiPlaskich[e - 1][0], 10, 3) + R(w.SrodkiPlaskich[e - 1][1], 10, 3);
+  for (double a : pola) l += R(a, 10, 0);
+  return l + UkladZbrojenia(z) + R(GruboscElementu(w, gru, e), 10, 3);
+}
+
 std::string SlowoPodpory(std::uint8_t rodzaj) {
   switch (rodzaj) {
     case 1: return "sztywna, ";
@@ -183,10 +192,7 @@ bool ZapiszZbrojenieTKD(Wyniki& w, const std::string& sciezka) {
   for (std::size_t e = 1; e <= E; ++e) {
     const TZbrojeniePlyty& r = s.ZbrojenieWPunktach[e - 1];
     if (!MaStal(r)) continue;
-    const TZbrojenieObszaru& z = zestawy.Dla(r);
-    std::string l = R(w.SrodkiPlaskich[e - 1][0], 10, 3) + R(w.SrodkiPlaskich[e - 1][1], 10, 3);
-    for (int k = 0; k < 4; ++k) l += R(PoleEksportu(r, k), 10, 0);
-    L.push_back(l + UkladZbrojenia(z) + R(GruboscElementu(w, gru, e), 10, 3));
+    L.push_back(LiniaStali(w, gru, e, zestawy.Dla(r), {PoleEksportu(r, 0), PoleEksportu(r, 1), PoleEksportu(r, 2), PoleEksportu(r, 3)}));
   }
   // 2. The mesh.
   L.push_back("*elementy");
@@ -356,5 +362,41 @@ bool ZapiszPlikiTXT(Wyniki& w, bool mcad) {
 
 bool ZapiszPlikiMCAD(Wyniki& w) { return ZapiszPlikiTXT(w, true); }
 bool ZapiszPlikiBiK(Wyniki& w) { return ZapiszPlikiTXT(w, false); }
+
+}  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+
+double PolePlikuZbrojenia(const TMenuZelbetu& m, const std::array<double, 4>& siatka, const TZbrojeniePlyty& r, int k) {
+  const double R = r.Pola[k], P = r.Zadane[k];
+  if (m.DoSiatki) return (P > R ? P : R) - siatka[static_cast<std::size_t>(k)];
+  if (m.DodaneZbr) return P > R ? P - R : 0;
+  return P > 0 ? P : R;
+}
+
+std::string OpisPlikuZbrojenia(const TStanZelbetuPlyt& s) {
+  if (s.Menu.DoSiatki) return "Zbrojenie dodane do siatki";
+  if (s.Menu.DodaneZbr) return "Zbrojenie dodane do niezbędnego";
+  const bool zadane = std::any_of(s.WarstwaZadana.begin(), s.WarstwaZadana.end(), [](bool b) { return b; });
+  return zadane ? "Zbrojenie niezbędne + zadane" : "Zbrojenie niezbędne";
+}
+
+bool ZapiszPlikZbrojenia(Wyniki& w, const std::string& sciezka, const std::string& opis) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  std::vector<TGrubosc> gru;
+  if (!CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru)) return false;
+  std::vector<std::string> L{opis};
+  // Every element in number order, shown or not; an element outside every
+  // place is written with the set of the element before it.
+  ZestawyElementow zestawy(w);
+  const std::size_t E = std::min({s.ZbrojenieWPunktach.size(), w.SrodkiPlaskich.size(), w.ElementyPlaskie.size()});
+  for (std::size_t e = 1; e <= E; ++e) {
+    const TZbrojeniePlyty& r = s.ZbrojenieWPunktach[e - 1];
+    std::array<double, 4> pola{};
+    for (int k = 0; k < 4; ++k) pola[static_cast<std::size_t>(k)] = PolePlikuZbrojenia(s.Menu, s.MinimaSiatki, r, k);
+    L.push_back(LiniaStali(w, gru, e, zestawy.Dla(r), pola));
+  }
+  return ZapiszTekst(w, sciezka, L);
+}
 
 }  // namespace qd6::wyniki

@@ -5,10 +5,13 @@
 // four text files of MCAD and of BiK. The
 // area of a layer is its provided area where there is one, else its
 // required area. Nothing of the design changes.
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "common/rekord.h"
+#include "common/rekordy_modelu.h"
+#include "results/design/zelbet_plyt_stan.h"
 
 namespace qd6::wyniki {
 
@@ -46,5 +49,17 @@ bool ZapiszZbrojenieASF(Wyniki& w);
 // do folderu:". False when nothing was written.
 bool ZapiszPlikiMCAD(Wyniki& w);
 bool ZapiszPlikiBiK(Wyniki& w);
+
+// The text file of every plane element's reinforcement as the map shows
+// it: the comment line, then per element its centre, the four layers'
+// areas, the set's polar or angle block and the thickness. The area of a
+// layer (R required, P provided, mm²/m): "Dod.do siatki" max(P, R) less
+// the layer's mesh; "Dod.do niezbęd." P − R when P > R, else 0; otherwise
+// P when there is some, else R.
+double PolePlikuZbrojenia(const TMenuZelbetu& m, const std::array<double, 4>& siatka, const TZbrojeniePlyty& r, int k);
+// What the file holds, by the map's items.
+std::string OpisPlikuZbrojenia(const TStanZelbetuPlyt& s);
+// Written whole; false after the write-error message.
+bool ZapiszPlikZbrojenia(Wyniki& w, const std::string& sciezka, const std::string& opis);
 
 }  // namespace qd6::wyniki

@@ -5,6 +5,7 @@
 
 #include "results/belki_plaskie.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_inny_algorytm.h"
 #include "results/design/zelbet_plyt_polecenie.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/uklad_wspolny.h"
@@ -109,8 +110,9 @@ WynikObszaruPowloki ZakonczWyborPowloki(Wyniki& w, const std::vector<std::int32_
     Komunikat(w, "UWAGA", "Dwa pierwsze węzły muszą być poziomo");
     return WynikObszaruPowloki::NiePoziomo;
   }
+  // Another algorithm designs the region: its data go to a file.
   if (KodNormyZelbetu(w) == 2) {
-    Komunikat(w, "INFORMACJA", "W opracowaniu");
+    (void)ZapiszDaneInnegoAlgorytmu(w, wezly, osie);
     return WynikObszaruPowloki::InnyAlgorytm;
   }
   const StanPrzedMiejscem przed(w);

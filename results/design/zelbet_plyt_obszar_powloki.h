@@ -17,7 +17,7 @@ enum class WynikObszaruPowloki {
   NiePoziomo,      // a shell of walls whose first two nodes differ in height
   NaProstej,       // the three nodes on one line
   BrakElementow,   // no element of the region is shown
-  InnyAlgorytm,    // the code "Inny algorytm": its export is not in this program
+  InnyAlgorytm,    // the code "Inny algorytm": the region's data exported to INNYALGOR.POW
   Anulowany,       // the data dialog ended without OK; nothing stays
   Zaprojektowany,  // the set stored and the region designed
 };

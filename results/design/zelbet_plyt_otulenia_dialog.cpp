@@ -13,6 +13,7 @@
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/projekt_miejsca.h"
 #include "results/wyniki.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -55,58 +56,69 @@ TFormOtulenia_P::TFormOtulenia_P(Wyniki& w) : Form("TFormOtulenia_P"), w_(w) {
   SetCaption("Otulenia dla płyty (PN-EN 1992-1-1:2008)");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(560, 430);
   Zbuduj();
   ZbudujDol();
   ZbudujElement();
   PodlaczPomoce();
+  Opisz();
   Podlacz();
 }
 
 TZbrojenieObszaru& TFormOtulenia_P::Z() { return w_.ZelbetPlyt.AktualneDaneZelb; }
 
-
 void TFormOtulenia_P::Zbuduj() {
   const std::array<PoleDodatku, 6> d = Dodatki();
-  UlozStrone(GroupBoxGora, " Góra płyty ", 8, LabelEksG, ComboBoxEksG, GroupBoxDodatkiG, &d[0], "Ochrona stali zbr.");
+  UstawStrone(GroupBoxGora, " Góra płyty ", LabelEksG, ComboBoxEksG, GroupBoxDodatkiG, &d[0], "Ochrona stali zbr.");
   SpeedButtonOpisKlas.SetCaption("Opis klas");
-  SpeedButtonOpisKlas.SetBounds(176, 16, 70, 21);
   CheckBoxNierPow.SetCaption("Nierówna powierzchnia");
-  CheckBoxNierPow.SetBounds(8, 148, 180, 17);
-  UlozScieranie(Pola(), 174);
+  UstawScieranie(Pola());
 }
 
 void TFormOtulenia_P::ZbudujDol() {
   const std::array<PoleDodatku, 6> d = Dodatki();
-  UlozStrone(GroupBoxDol, "Dół płyty ", 280, LabelEksD, ComboBoxEksD, GroupBoxDodatkiD, &d[3], "Ochrona stali zbr.");
+  UstawStrone(GroupBoxDol, "Dół płyty ", LabelEksD, ComboBoxEksD, GroupBoxDodatkiD, &d[3], "Ochrona stali zbr.");
   CheckBoxPref.SetCaption("Zbrojenie leży na prefabrykacie");
-  CheckBoxPref.SetBounds(8, 148, 220, 17);
 }
 
 void TFormOtulenia_P::ZbudujElement() {
-  UlozGrupeElementu(Pola(), 232, 120);
+  UstawGrupeElementu(Pola());
   LabelGora.SetCaption("Otulina górą C");
-  LabelGora.SetBounds(8, 366, 80, 13);
   LabelNomG.SetCaption("nom");
-  LabelNomG.SetBounds(88, 372, 20, 13);
-  EditGora.SetBounds(112, 362, 60, 21);
   LabelDol.SetCaption("Otulina dołem C");
-  LabelDol.SetBounds(8, 394, 80, 13);
   LabelNomD.SetCaption("nom");
-  LabelNomD.SetBounds(88, 400, 20, 13);
-  EditDol.SetBounds(112, 390, 60, 21);
   for (ui::Edit* e : {&EditGora, &EditDol}) {
     e->SetReadOnly(true);
     e->SetColor(ui::clInfoBk);
   }
-  LabelBet.SetBounds(200, 366, 80, 13);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(200, 394, 150, 13);
   LabelEnter.SetVisible(false);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(384, 392, 75, 25);
   ButtonAnuluj.SetCaption("Anuluj");
-  ButtonAnuluj.SetBounds(466, 392, 75, 25);
+}
+
+TPomoceOtulin TFormOtulenia_P::Pomoce() {
+  return {SpeedButtonBezp,    SpeedButtonOchSt,   SpeedButtonOchBet,  SpeedButtonNierPow,
+          SpeedButtonScier,   SpeedButtonPref,    SpeedButtonPlyta,   SpeedButtonKontrol,
+          SpeedButton100lat,  SpeedButtonOdch,    SpeedButtonObiekt};
+}
+
+// The two faces side by side, the whole element under them, the covers and
+// the concrete class at the foot with the buttons.
+void TFormOtulenia_P::Opisz() {
+  const TPolaOtulin p = Pola();
+  const TPomoceOtulin h = Pomoce();
+  ui::Describe(
+      *this,
+      {
+          ui::Row{ui::Item(OpisGornejStrony(GroupBoxGora, LabelEksG, ComboBoxEksG, SpeedButtonOpisKlas,
+                                            GroupBoxDodatkiG, p, h)),
+                  OpisDolnejStrony(GroupBoxDol, LabelEksD, ComboBoxEksD, GroupBoxDodatkiD, p, h)},
+          OpisGrupyElementu(p, h),
+          ui::Row{ui::Grid(2, {ui::Row{&LabelGora, &LabelNomG}.Gap(0), ui::Chars(EditGora, 6),
+                               ui::Row{&LabelDol, &LabelNomD}.Gap(0), ui::Chars(EditDol, 6)}),
+                  ui::Column{ui::Item(&LabelBet).Texts({"C100/115"}), &LabelEnter}, ui::Stretch(),
+                  ui::Buttons{&ButtonOK, &ButtonAnuluj}},
+      });
 }
 
 void TFormOtulenia_P::PodlaczPomoce() {
@@ -117,15 +129,10 @@ void TFormOtulenia_P::PodlaczPomoce() {
       {&SpeedButtonPref, "Żelbet/Prefabrykat"},          {&SpeedButtonPlyta, "Żelbet/Płyta-Belka"},
       {&SpeedButtonKontrol, "Żelbet/Brak"},              {&SpeedButton100lat, "Żelbet/Brak"},
       {&SpeedButtonOdch, "Żelbet/Korekta odchyłek"},     {&SpeedButtonObiekt, "Żelbet/Wysychanie obiektu"}};
-  const int miejsca[][2] = {{0, 0},     {252, 72},  {252, 96},  {252, 120}, {200, 156}, {200, 182},
-                            {510, 156}, {400, 246}, {500, 268}, {500, 290}, {520, 314}, {214, 270}};
   for (std::size_t i = 0; i < std::size(pomoce); ++i) {
     ui::SpeedButton& b = *pomoce[i].first;
     const std::string haslo = pomoce[i].second;
-    if (i > 0) {
-      b.SetCaption("?");
-      b.SetBounds(miejsca[i][0], miejsca[i][1], 18, 21);
-    }
+    if (i > 0) b.SetCaption("?");
     b.OnClick = [this, haslo](ui::Component*) {
       PokazOpisHasla(w_.Sufler, 2, haslo);
       ButtonOK.SetFocus();
@@ -249,5 +256,18 @@ int PokazOtuleniaPlyty(Wyniki& w, int lewo, int gora) {
   f.SetTop(gora);
   return f.ShowModal();
 }
+
+namespace {
+
+// The plate cover dialog of a fresh EN set, as a new plate task opens it.
+const ui::FormRegistration kRejestracjaOtulenPlyty{"Varnel6", "TFormOtulenia_P", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    auto f = std::make_unique<TFormOtulenia_P>(w);
+    f->FormActivate();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -79,12 +79,13 @@ class TFormOtulenia_P : public ui::Form {
   ui::UpDown UpDownKontroOdch{&GroupBoxElement, "UpDownKontroOdch"};
   ui::Label LabelPrefabrykaty{&GroupBoxElement, "LabelPrefabrykaty"};
   // The "?" of each input.
-  ui::SpeedButton SpeedButtonBezp{this, "SpeedButtonBezp"}, SpeedButtonOchSt{this, "SpeedButtonOchSt"},
-      SpeedButtonOchBet{this, "SpeedButtonOchBet"}, SpeedButtonNierPow{this, "SpeedButtonNierPow"},
-      SpeedButtonScier{this, "SpeedButtonScier"}, SpeedButtonPref{this, "SpeedButtonPref"},
-      SpeedButtonPlyta{this, "SpeedButtonPlyta"}, SpeedButtonKontrol{this, "SpeedButtonKontrol"},
-      SpeedButton100lat{this, "SpeedButton100lat"}, SpeedButtonOdch{this, "SpeedButtonOdch"},
-      SpeedButtonObiekt{this, "SpeedButtonObiekt"};
+  ui::SpeedButton SpeedButtonBezp{&GroupBoxDodatkiG, "SpeedButtonBezp"},
+      SpeedButtonOchSt{&GroupBoxDodatkiG, "SpeedButtonOchSt"}, SpeedButtonOchBet{&GroupBoxDodatkiG, "SpeedButtonOchBet"},
+      SpeedButtonNierPow{&GroupBoxGora, "SpeedButtonNierPow"}, SpeedButtonScier{&GroupBoxGora, "SpeedButtonScier"},
+      SpeedButtonPref{&GroupBoxDol, "SpeedButtonPref"}, SpeedButtonPlyta{&GroupBoxElement, "SpeedButtonPlyta"},
+      SpeedButtonKontrol{&GroupBoxElement, "SpeedButtonKontrol"},
+      SpeedButton100lat{&GroupBoxElement, "SpeedButton100lat"}, SpeedButtonOdch{&GroupBoxElement, "SpeedButtonOdch"},
+      SpeedButtonObiekt{&GroupBoxElement, "SpeedButtonObiekt"};
   // Results.
   ui::Label LabelGora{this, "LabelGora"}, LabelNomG{this, "LabelNomG"}, LabelDol{this, "LabelDol"},
       LabelNomD{this, "LabelNomD"}, LabelBet{this, "LabelBet"}, LabelEnter{this, "LabelEnter"};
@@ -103,6 +104,8 @@ class TFormOtulenia_P : public ui::Form {
   void ZbudujDol();
   void ZbudujElement();
   void PodlaczPomoce();
+  TPomoceOtulin Pomoce();
+  void Opisz();
   void Podlacz();
   // The six allowance boxes: top safety, steel, concrete; bottom the same.
   std::array<PoleDodatku, 6> Dodatki();

@@ -142,27 +142,20 @@ constexpr std::uint8_t kKodObiektu[3] = {0, 2, 1};  // "Strop A", "Strop B", "Fu
 
 }  // namespace
 
-void UlozStrone(ui::GroupBox& grupa, const char* napis, int x, ui::Label& etykieta, ui::ComboBox& klasy,
-                ui::GroupBox& dodatki, const PoleDodatku* pola, const char* stal) {
+void UstawStrone(ui::GroupBox& grupa, const char* napis, ui::Label& etykieta, ui::ComboBox& klasy,
+                 ui::GroupBox& dodatki, const PoleDodatku* pola, const char* stal) {
   grupa.SetCaption(napis);
-  grupa.SetBounds(x, 8, 264, 220);
   etykieta.SetCaption("Klasa ekspozycji");
-  etykieta.SetBounds(8, 20, 90, 13);
-  klasy.SetBounds(104, 16, 64, 21);
   WypelnijEkspozycje(klasy);
   dodatki.SetCaption(" Dodatki ");
-  dodatki.SetBounds(8, 44, 248, 96);
   const char* const napisy[3] = {"Bezpieczeństwo", stal, "Ochrona betonu"};
-  for (int i = 0; i < 3; ++i) UlozWierszDodatku(pola[i].Tick, napisy[i], pola[i].Edit, pola[i].Strzalki, 20 + 24 * i);
+  for (int i = 0; i < 3; ++i) pola[i].Tick.SetCaption(napisy[i]);
 }
 
-void UlozScieranie(const TPolaOtulin& p, int y) {
+void UstawScieranie(const TPolaOtulin& p) {
   p.Scier.SetCaption("Ścieranie");
-  p.Scier.SetBounds(8, y, 80, 17);
   p.ListaScier.Style = ui::csDropDownList;
   for (const char* n : {"XM1", "XM2", "XM3"}) p.ListaScier.Items().Add(n);
-  p.ListaScier.SetBounds(92, y - 2, 60, 21);
-  p.EditScier.SetBounds(156, y - 2, 56, 21);
   p.EditScier.SetText("0 mm");
   p.EditScier.SetReadOnly(true);
   p.EditScier.SetColor(ui::clInfoBk);
@@ -170,40 +163,62 @@ void UlozScieranie(const TPolaOtulin& p, int y) {
   p.EditScier.SetVisible(false);
 }
 
-void UlozGrupeElementu(const TPolaOtulin& p, int y, int h) {
-  p.Element.SetBounds(8, y, 536, h);
+void UstawGrupeElementu(const TPolaOtulin& p) {
   p.LabelDKrusz.SetCaption("Średnica kruszywa");
-  p.LabelDKrusz.SetBounds(8, 16, 100, 13);
   p.DKrusz.Style = ui::csDropDownList;
   for (const char* n : {"4 mm", "8 mm", "16 mm", "31,5 mm", "63 mm"}) p.DKrusz.Items().Add(n);
-  p.DKrusz.SetBounds(112, 12, 72, 21);
   p.LabelObiekt.SetCaption("Obiekt");
-  p.LabelObiekt.SetBounds(8, 42, 100, 13);
   p.Obiekt.Style = ui::csDropDownList;
   for (const char* n : {"Strop A", "Strop B", "Fundament"}) p.Obiekt.Items().Add(n);
-  p.Obiekt.SetBounds(112, 38, 90, 21);
   p.Obiekt.SetHint("Obustronne wysychanie");
   p.LabelPodloze.SetCaption("Podłoże");
-  p.LabelPodloze.SetBounds(8, 68, 100, 13);
   p.Podloze.Style = ui::csDropDownList;
   for (const char* n : {"Gruntowe", "Betonowe"}) p.Podloze.Items().Add(n);
-  p.Podloze.SetBounds(112, 64, 90, 21);
   p.LabelPodloze.SetVisible(false);
   p.Podloze.SetVisible(false);
   const std::pair<ui::CheckBox*, const char*> ticki[] = {{&p.Plyta, "Płyta, belka"},
                                                           {&p.Kontrol, "Specjalna kontrola jakości betonu"},
                                                           {&p.Lat100, "Projektowanie na okres 100 lat"},
                                                           {&p.KontroOdch, "Korekta odchyłek"}};
-  for (std::size_t i = 0; i < std::size(ticki); ++i) {
-    ticki[i].first->SetCaption(ticki[i].second);
-    ticki[i].first->SetBounds(240, 14 + 22 * static_cast<int>(i) + (i == 3 ? 2 : 0), i == 3 ? 120 : 250, 17);
-  }
+  for (const auto& [tick, napis] : ticki) tick->SetCaption(napis);
   p.Plyta.SetChecked(true);
-  p.EditKontroOdch.SetBounds(364, 80, 56, 21);
-  p.StrzalkiKontroOdch.SetBounds(422, 80, 16, 21);
   OtworzPoleOdchylki(p.EditKontroOdch, &p.StrzalkiKontroOdch, &p.Prefabrykaty, false);
   p.Prefabrykaty.SetCaption("dla prefabrykatów");
-  p.Prefabrykaty.SetBounds(444, 84, 90, 13);
+}
+
+ui::Item OpisGornejStrony(ui::GroupBox& grupa, ui::Label& etykieta, ui::ComboBox& klasy, ui::SpeedButton& opisKlas,
+                          ui::GroupBox& dodatki, const TPolaOtulin& p, const TPomoceOtulin& h) {
+  const auto& d = p.Dodatki;
+  return ui::Group(
+      grupa, {ui::Row{&etykieta, &klasy, &opisKlas},
+              ui::Group(dodatki, ui::Grid(3, {&d[0].Tick, ui::Spin(d[0].Edit, d[0].Strzalki, 6), &h.Bezp, &d[1].Tick,
+                                              ui::Spin(d[1].Edit, d[1].Strzalki, 6), &h.OchSt, &d[2].Tick,
+                                              ui::Spin(d[2].Edit, d[2].Strzalki, 6), &h.OchBet})),
+              ui::Row{&p.NierPow, &h.NierPow},
+              ui::Row{&p.Scier, &p.ListaScier, ui::Chars(p.EditScier, 6), &h.Scier}});
+}
+
+ui::Item OpisDolnejStrony(ui::GroupBox& grupa, ui::Label& etykieta, ui::ComboBox& klasy, ui::GroupBox& dodatki,
+                          const TPolaOtulin& p, const TPomoceOtulin& h) {
+  const auto& d = p.Dodatki;
+  return ui::Group(grupa, {ui::Row{&etykieta, &klasy},
+                           ui::Group(dodatki, ui::Grid(2, {&d[3].Tick, ui::Spin(d[3].Edit, d[3].Strzalki, 6), &d[4].Tick,
+                                                           ui::Spin(d[4].Edit, d[4].Strzalki, 6), &d[5].Tick,
+                                                           ui::Spin(d[5].Edit, d[5].Strzalki, 6)})),
+                           ui::Row{&p.Pref, &h.Pref}});
+}
+
+ui::Item OpisGrupyElementu(const TPolaOtulin& p, const TPomoceOtulin& h, ui::CheckBox* grunt,
+                           ui::SpeedButton* pomocGrunt) {
+  const ui::Grid listy(3, {&p.LabelDKrusz, &p.DKrusz, ui::Empty(), &p.LabelObiekt, &p.Obiekt, &h.Obiekt, &p.LabelPodloze,
+                           &p.Podloze, ui::Empty()});
+  const ui::Row odchylki{&p.KontroOdch, ui::Spin(p.EditKontroOdch, p.StrzalkiKontroOdch, 6), &p.Prefabrykaty};
+  const ui::Grid ticki = grunt && pomocGrunt
+                             ? ui::Grid(2, {&p.Plyta, &h.Plyta, &p.Kontrol, &h.Kontrol, &p.Lat100, &h.Lat100, odchylki,
+                                            &h.Odch, grunt, pomocGrunt})
+                             : ui::Grid(2, {&p.Plyta, &h.Plyta, &p.Kontrol, &h.Kontrol, &p.Lat100, &h.Lat100, odchylki,
+                                            &h.Odch});
+  return ui::Group(p.Element, ui::Row{listy, ui::Stretch(), ticki});
 }
 
 void ZmianaObiektu(const TPolaOtulin& p) {
@@ -286,13 +301,6 @@ void WpiszWyboryOtulin(const UstawieniaLiczb& u, const TPolaOtulin& p, const TZb
     p.EditKontroOdch.SetText(FormatujLiczbe(u, 0, z.KorektaOdchylek) + " mm");
     p.KontroOdch.SetChecked(true);
   }
-}
-
-void UlozWierszDodatku(ui::CheckBox& c, const char* napis, ui::Edit& e, ui::UpDown& u, int y) {
-  c.SetBounds(8, y, 130, 17);
-  c.SetCaption(napis);
-  e.SetBounds(140, y - 2, 56, 21);
-  u.SetBounds(198, y - 2, 16, 21);
 }
 
 void WypelnijEkspozycje(ui::ComboBox& c) {

@@ -12,6 +12,7 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
+#include "ui/opis_formularza.h"
 #include "ui/pojemniki.h"
 
 namespace qd6::wyniki {
@@ -90,15 +91,30 @@ struct TPolaOtulin {
   ui::UpDown& StrzalkiKontroOdch;
   ui::Label& Prefabrykaty;
 };
-// A face of a cover dialog: its group with the caption at x, "Klasa
-// ekspozycji" with the eleven classes, the group " Dodatki " with the rows
-// of the three allowances (the steel row captioned `stal`).
-void UlozStrone(ui::GroupBox& grupa, const char* napis, int x, ui::Label& etykieta, ui::ComboBox& klasy,
-                ui::GroupBox& dodatki, const PoleDodatku* pola, const char* stal);
-// The abrasion tick with its list and box at height y of the top group.
-void UlozScieranie(const TPolaOtulin& p, int y);
-// The group of the whole element (its lists and ticks) at y, h high.
-void UlozGrupeElementu(const TPolaOtulin& p, int y, int h);
+// The "?" of the inputs that the plate and shell cover dialogs share.
+struct TPomoceOtulin {
+  ui::SpeedButton &Bezp, &OchSt, &OchBet, &NierPow, &Scier, &Pref, &Plyta, &Kontrol, &Lat100, &Odch, &Obiekt;
+};
+// A face of a cover dialog: its group's caption, "Klasa ekspozycji" with
+// the eleven classes, the group " Dodatki " with the three allowances (the
+// steel one captioned `stal`).
+void UstawStrone(ui::GroupBox& grupa, const char* napis, ui::Label& etykieta, ui::ComboBox& klasy,
+                 ui::GroupBox& dodatki, const PoleDodatku* pola, const char* stal);
+// The abrasion tick with its list and box (hidden until ticked).
+void UstawScieranie(const TPolaOtulin& p);
+// The lists and ticks of the whole element's group.
+void UstawGrupeElementu(const TPolaOtulin& p);
+// Where they stand, each "?" beside its input: the top (+) face (its class
+// and "Opis klas", the allowances, the uneven surface, abrasion), the bottom
+// (−) face (its class, the allowances, the precast bottom), and the whole
+// element (the lists at the left, the ticks at the right; a shell's "in
+// the ground" tick below them).
+ui::Item OpisGornejStrony(ui::GroupBox& grupa, ui::Label& etykieta, ui::ComboBox& klasy, ui::SpeedButton& opisKlas,
+                          ui::GroupBox& dodatki, const TPolaOtulin& p, const TPomoceOtulin& h);
+ui::Item OpisDolnejStrony(ui::GroupBox& grupa, ui::Label& etykieta, ui::ComboBox& klasy, ui::GroupBox& dodatki,
+                          const TPolaOtulin& p, const TPomoceOtulin& h);
+ui::Item OpisGrupyElementu(const TPolaOtulin& p, const TPomoceOtulin& h, ui::CheckBox* grunt = nullptr,
+                           ui::SpeedButton* pomocGrunt = nullptr);
 // "Obiekt": the subsoil only for "Fundament", the hint of the drying.
 void ZmianaObiektu(const TPolaOtulin& p);
 // Abrasion: the tick shows its list and box (XM1 and "5 mm" unless the set
@@ -112,9 +128,6 @@ double PobierzWyboryOtulin(const UstawieniaLiczb& u, const TPolaOtulin& p, TZbro
 // otherwise every stored choice fills its input.
 void WpiszWyboryOtulin(const UstawieniaLiczb& u, const TPolaOtulin& p, const TZbrojenieObszaru& z);
 
-// A row of allowances: the tick with its caption, the box and its arrows at
-// height y of their group.
-void UlozWierszDodatku(ui::CheckBox& c, const char* napis, ui::Edit& e, ui::UpDown& u, int y);
 // The eleven exposure classes "X0" … "XS3" into a drop-down list.
 void WypelnijEkspozycje(ui::ComboBox& c);
 

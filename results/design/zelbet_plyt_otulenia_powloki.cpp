@@ -12,6 +12,7 @@
 #include "results/design/zelbet_plyt_otulenia_dialog.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -41,12 +42,12 @@ TFormOtulenia_O::TFormOtulenia_O(Wyniki& w, double fiX, double fiY)
   SetCaption("Otulenia dla powłoki (PN-EN 1992-1-1:2008)");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(560, 470);
   Zbuduj();
   ZbudujMinus();
   ZbudujElement();
   ZbudujWyniki();
   PodlaczPomoce();
+  Opisz();
   Podlacz();
 }
 
@@ -54,64 +55,67 @@ TZbrojenieObszaru& TFormOtulenia_O::Z() { return w_.ZelbetPlyt.AktualneDaneZelb;
 
 void TFormOtulenia_O::Zbuduj() {
   const std::array<PoleDodatku, 6> d = Dodatki();
-  UlozStrone(GroupBoxWspolne, " Wspólne ", 8, LabelEksG, ComboBoxEksG, GroupBoxDodatkiG, &d[0], "Odchrona stali zbr.");
+  UstawStrone(GroupBoxWspolne, " Wspólne ", LabelEksG, ComboBoxEksG, GroupBoxDodatkiG, &d[0], "Odchrona stali zbr.");
   SpeedButtonOpisKlas.SetCaption("Opis klas");
-  SpeedButtonOpisKlas.SetBounds(176, 16, 70, 21);
   CheckBoxNierPow.SetCaption("Nierówna powierzchnia górna płyty");
-  CheckBoxNierPow.SetBounds(8, 148, 240, 17);
-  UlozScieranie(Pola(), 174);
+  UstawScieranie(Pola());
 }
 
 void TFormOtulenia_O::ZbudujMinus() {
   const std::array<PoleDodatku, 6> d = Dodatki();
-  UlozStrone(GroupBoxMinus, " Strona (-) ", 280, LabelEksD, ComboBoxEksD, GroupBoxDodatkiD, &d[3], "Ochrona stali zbr.");
+  UstawStrone(GroupBoxMinus, " Strona (-) ", LabelEksD, ComboBoxEksD, GroupBoxDodatkiD, &d[3], "Ochrona stali zbr.");
   CheckBoxPref.SetCaption("Zbrojenie leży na prefabrykacie");
-  CheckBoxPref.SetBounds(8, 148, 220, 17);
 }
 
 void TFormOtulenia_O::ZbudujElement() {
-  UlozGrupeElementu(Pola(), 232, 130);
+  UstawGrupeElementu(Pola());
   CheckBoxGrunt.SetCaption("Ściana zatopiona w gruncie");
-  CheckBoxGrunt.SetBounds(240, 106, 250, 17);
 }
 
 void TFormOtulenia_O::ZbudujWyniki() {
   LabelOtulenia.SetCaption("Otulenia");
-  LabelOtulenia.SetBounds(8, 370, 60, 13);
   LabelZginanie.SetCaption("dla zginania");
-  LabelZginanie.SetBounds(8, 386, 70, 13);
   LabelTarcza.SetCaption("dla tarczy");
-  LabelTarcza.SetBounds(190, 386, 70, 13);
   const std::pair<ui::Label*, const char*> napisy[] = {
       {&LabelGora, "Str.(+) C"}, {&LabelNomG, "nom"}, {&LabelDol, "Str.(-) C"},
       {&LabelNomD, "nom"},       {&LabelMin, "C"},    {&LabelMinMin, "min"}};
-  const int miejsca[][2] = {{8, 406}, {58, 412}, {8, 434}, {58, 440}, {190, 406}, {200, 412}};
-  for (std::size_t i = 0; i < std::size(napisy); ++i) {
-    napisy[i].first->SetCaption(napisy[i].second);
-    napisy[i].first->SetBounds(miejsca[i][0], miejsca[i][1], 50, 13);
-  }
-  EditGora.SetBounds(84, 402, 60, 21);
-  EditDol.SetBounds(84, 430, 60, 21);
-  EditMin.SetBounds(224, 402, 60, 21);
+  for (const auto& [l, napis] : napisy) l->SetCaption(napis);
   for (ui::Edit* e : {&EditGora, &EditDol, &EditMin}) {
     e->SetReadOnly(true);
     e->SetColor(ui::clInfoBk);
   }
   LabelKolor.SetCaption("Kolor górnej strony");
-  LabelKolor.SetBounds(300, 370, 110, 13);
   ComboBoxKolor.Style = ui::csDropDownList;
   for (const char* n : {"Żółty", "Zielony"}) ComboBoxKolor.Items().Add(n);
-  ComboBoxKolor.SetBounds(412, 366, 80, 21);
   SpeedButtonKolor.SetCaption("?");
-  SpeedButtonKolor.SetBounds(496, 366, 18, 21);
-  LabelBet.SetBounds(300, 406, 80, 13);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(300, 420, 150, 13);
   LabelEnter.SetVisible(false);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(384, 436, 75, 25);
   ButtonAnuluj.SetCaption("Anuluj");
-  ButtonAnuluj.SetBounds(466, 436, 75, 25);
+}
+
+// The plate cover dialog's description with the shell's differences: the
+// "in the ground" tick in the element's group, the covers for bending and
+// for the membrane, the colour of the upper side.
+void TFormOtulenia_O::Opisz() {
+  const TPolaOtulin p = Pola();
+  const TPomoceOtulin h{SpeedButtonBezp,   SpeedButtonOchSt, SpeedButtonOchBet,  SpeedButtonNierPow,
+                        SpeedButtonScier,  SpeedButtonPref,  SpeedButtonPlyta,   SpeedButtonKontrol,
+                        SpeedButton100lat, SpeedButtonOdch,  SpeedButtonObiekt};
+  ui::Describe(
+      *this,
+      {
+          ui::Row{OpisGornejStrony(GroupBoxWspolne, LabelEksG, ComboBoxEksG, SpeedButtonOpisKlas, GroupBoxDodatkiG, p, h),
+                  OpisDolnejStrony(GroupBoxMinus, LabelEksD, ComboBoxEksD, GroupBoxDodatkiD, p, h)},
+          OpisGrupyElementu(p, h, &CheckBoxGrunt, &SpeedButtonGrunt),
+          ui::Row{&LabelOtulenia, ui::Stretch(), &LabelKolor, &ComboBoxKolor, &SpeedButtonKolor},
+          ui::Row{ui::Column{&LabelZginanie, ui::Grid(2, {ui::Row{&LabelGora, &LabelNomG}.Gap(0), ui::Chars(EditGora, 6),
+                                                         ui::Row{&LabelDol, &LabelNomD}.Gap(0), ui::Chars(EditDol, 6)})},
+                  ui::Column{&LabelTarcza, ui::Row{ui::Row{&LabelMin, &LabelMinMin}.Gap(0), ui::Chars(EditMin, 6)},
+                             ui::Stretch()},
+                  ui::Stretch(), ui::Column{ui::Item(&LabelBet).Texts({"C100/115"}), &LabelEnter}},
+          ui::Buttons{&ButtonOK, &ButtonAnuluj},
+      });
 }
 
 void TFormOtulenia_O::PodlaczPomoce() {
@@ -123,15 +127,10 @@ void TFormOtulenia_O::PodlaczPomoce() {
       {&SpeedButtonKontrol, "Żelbet/Brak"},              {&SpeedButton100lat, "Żelbet/Brak"},
       {&SpeedButtonOdch, "Żelbet/Korekta odchyłek"},     {&SpeedButtonObiekt, "Żelbet/Wysychanie obiektu"},
       {&SpeedButtonGrunt, "Żelbet/Ściana w gruncie"},    {&SpeedButtonKolor, "Żelbet/Strona powłoki"}};
-  const int miejsca[][2] = {{0, 0},     {252, 72},  {252, 96},  {252, 120}, {250, 156}, {200, 182}, {510, 156},
-                            {400, 246}, {500, 268}, {500, 290}, {520, 314}, {214, 270}, {500, 338}, {0, 0}};
   for (std::size_t i = 0; i < std::size(pomoce); ++i) {
     ui::SpeedButton& b = *pomoce[i].first;
     const std::string haslo = pomoce[i].second;
-    if (i > 0 && i + 1 < std::size(pomoce)) {
-      b.SetCaption("?");
-      b.SetBounds(miejsca[i][0], miejsca[i][1], 18, 21);
-    }
+    if (i > 0 && i + 1 < std::size(pomoce)) b.SetCaption("?");
     b.OnClick = [this, haslo](ui::Component*) {
       PokazOpisHasla(w_.Sufler, 2, haslo);
       ButtonOK.SetFocus();
@@ -269,5 +268,18 @@ int PokazOtuleniaPowloki(Wyniki& w, int lewo, int gora, double fiX, double fiY) 
   f.SetTop(gora);
   return f.ShowModal();
 }
+
+namespace {
+
+// The shell cover dialog of a fresh EN set with bars of 12 mm.
+const ui::FormRegistration kRejestracjaOtulenPowloki{"Varnel6", "TFormOtulenia_O", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    auto f = std::make_unique<TFormOtulenia_O>(w, 12, 12);
+    f->FormActivate();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

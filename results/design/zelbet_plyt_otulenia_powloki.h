@@ -72,12 +72,13 @@ class TFormOtulenia_O : public ui::Form {
   ui::UpDown UpDownKontroOdch{&GroupBoxElement, "UpDownKontroOdch"};
   ui::Label LabelPrefabrykaty{&GroupBoxElement, "LabelPrefabrykaty"};
   // The "?" of each input.
-  ui::SpeedButton SpeedButtonBezp{this, "SpeedButtonBezp"}, SpeedButtonOchSt{this, "SpeedButtonOchSt"},
-      SpeedButtonOchBet{this, "SpeedButtonOchBet"}, SpeedButtonNierPow{this, "SpeedButtonNierPow"},
-      SpeedButtonScier{this, "SpeedButtonScier"}, SpeedButtonPref{this, "SpeedButtonPref"},
-      SpeedButtonPlyta{this, "SpeedButtonPlyta"}, SpeedButtonKontrol{this, "SpeedButtonKontrol"},
-      SpeedButton100lat{this, "SpeedButton100lat"}, SpeedButtonOdch{this, "SpeedButtonOdch"},
-      SpeedButtonObiekt{this, "SpeedButtonObiekt"}, SpeedButtonGrunt{this, "SpeedButtonGrunt"},
+  ui::SpeedButton SpeedButtonBezp{&GroupBoxDodatkiG, "SpeedButtonBezp"},
+      SpeedButtonOchSt{&GroupBoxDodatkiG, "SpeedButtonOchSt"}, SpeedButtonOchBet{&GroupBoxDodatkiG, "SpeedButtonOchBet"},
+      SpeedButtonNierPow{&GroupBoxWspolne, "SpeedButtonNierPow"}, SpeedButtonScier{&GroupBoxWspolne, "SpeedButtonScier"},
+      SpeedButtonPref{&GroupBoxMinus, "SpeedButtonPref"}, SpeedButtonPlyta{&GroupBoxElement, "SpeedButtonPlyta"},
+      SpeedButtonKontrol{&GroupBoxElement, "SpeedButtonKontrol"},
+      SpeedButton100lat{&GroupBoxElement, "SpeedButton100lat"}, SpeedButtonOdch{&GroupBoxElement, "SpeedButtonOdch"},
+      SpeedButtonObiekt{&GroupBoxElement, "SpeedButtonObiekt"}, SpeedButtonGrunt{&GroupBoxElement, "SpeedButtonGrunt"},
       SpeedButtonKolor{this, "SpeedButtonKolor"};
   // Results and the colour of the upper side.
   ui::Label LabelOtulenia{this, "LabelOtulenia"}, LabelZginanie{this, "LabelZginanie"},
@@ -106,6 +107,7 @@ class TFormOtulenia_O : public ui::Form {
   void ZbudujElement();
   void ZbudujWyniki();
   void PodlaczPomoce();
+  void Opisz();
   void Podlacz();
   std::array<PoleDodatku, 6> Dodatki();
   TPolaOtulin Pola();

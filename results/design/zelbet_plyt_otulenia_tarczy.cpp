@@ -12,6 +12,8 @@
 #include "results/design/zelbet_plyt_dialog_en.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -44,10 +46,10 @@ TFormOtulenia_T::TFormOtulenia_T(Wyniki& w) : Form("TFormOtulenia_T"), w_(w) {
   SetCaption("Otulenia dla tarczy (PN-EN 1992-1-1:2008)");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(420, 360);
   Zbuduj();
   ZbudujDodatki();
   PodlaczPomoce();
+  Opisz();
   Podlacz();
 }
 
@@ -55,62 +57,60 @@ TZbrojenieObszaru& TFormOtulenia_T::Z() { return w_.ZelbetPlyt.AktualneDaneZelb;
 
 void TFormOtulenia_T::Zbuduj() {
   LabelEksp.SetCaption("Klasa ekspozycji");
-  LabelEksp.SetBounds(8, 12, 100, 13);
-  ComboBoxEksp.SetBounds(120, 8, 64, 21);
   WypelnijEkspozycje(ComboBoxEksp);
   SpeedButtonOpisKlas.SetCaption("Opis klas");
-  SpeedButtonOpisKlas.SetBounds(192, 8, 70, 21);
   LabelOdch.SetCaption("Odchyłki");
-  LabelOdch.SetBounds(8, 40, 100, 13);
   ComboBoxOdch.Style = ui::csDropDownList;
   for (const char* n : {"sytuacja zwykła", "stosowanie kontroli"}) ComboBoxOdch.Items().Add(n);
-  ComboBoxOdch.SetBounds(120, 36, 130, 21);
-  EditCdev.SetBounds(256, 36, 56, 21);
-  UpDownCdev.SetBounds(314, 36, 16, 21);
   OtworzPoleOdchylki(EditCdev, &UpDownCdev, nullptr, false);
   LabelDKrusz.SetCaption("Średnica kruszywa");
-  LabelDKrusz.SetBounds(8, 68, 100, 13);
   ComboBoxDKrusz.Style = ui::csDropDownList;
   for (const char* n : {"4 mm", "8 mm", "16 mm", "31,5 mm", "63 mm"}) ComboBoxDKrusz.Items().Add(n);
-  ComboBoxDKrusz.SetBounds(120, 64, 72, 21);
   LabelOtulenia.SetCaption("Otulenia");
-  LabelOtulenia.SetBounds(8, 290, 60, 13);
   const std::pair<ui::Label*, const char*> napisy[] = {
       {&LabelCMin, "c"}, {&LabelMin, "min"}, {&LabelCNom, "c"}, {&LabelNom, "nom"}};
-  const int miejsca[][2] = {{8, 310}, {16, 316}, {120, 310}, {128, 316}};
-  for (std::size_t i = 0; i < std::size(napisy); ++i) {
-    napisy[i].first->SetCaption(napisy[i].second);
-    napisy[i].first->SetBounds(miejsca[i][0], miejsca[i][1], 24, 13);
-  }
-  EditCMin.SetBounds(44, 306, 60, 21);
-  EditCNom.SetBounds(156, 306, 60, 21);
+  for (const auto& [l, napis] : napisy) l->SetCaption(napis);
   for (ui::Edit* e : {&EditCMin, &EditCNom}) {
     e->SetReadOnly(true);
     e->SetColor(ui::clInfoBk);
   }
-  LabelBet.SetBounds(240, 290, 80, 13);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(8, 336, 150, 13);
   LabelEnter.SetVisible(false);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(250, 326, 75, 25);
   ButtonAnuluj.SetCaption("Anuluj");
-  ButtonAnuluj.SetBounds(334, 326, 75, 25);
 }
 
 void TFormOtulenia_T::ZbudujDodatki() {
   GroupBoxDodatki.SetCaption(" Dodatki ");
-  GroupBoxDodatki.SetBounds(8, 96, 260, 96);
-  UlozWierszDodatku(CheckBoxCdurG, "Bezpieczeństwo", EditCdurG, UpDownCdurG, 20);
-  UlozWierszDodatku(CheckBoxOchSt, "Ochrona stali zbr.", EditOchSt, UpDownOchSt, 44);
-  UlozWierszDodatku(CheckBoxOchBet, "Ochrona betonu", EditOchBet, UpDownOchBet, 68);
-  GroupBoxWarunki.SetBounds(8, 198, 400, 84);
+  CheckBoxCdurG.SetCaption("Bezpieczeństwo");
+  CheckBoxOchSt.SetCaption("Ochrona stali zbr.");
+  CheckBoxOchBet.SetCaption("Ochrona betonu");
   CheckBoxKontrol.SetCaption("Specjalna kontrola jakości betonu");
-  CheckBoxKontrol.SetBounds(8, 12, 250, 17);
   CheckBox100lat.SetCaption("Projektowanie na okres 100 lat");
-  CheckBox100lat.SetBounds(8, 34, 250, 17);
   CheckBoxGrunt.SetCaption("Ściana zatopiona w gruncie");
-  CheckBoxGrunt.SetBounds(8, 56, 250, 17);
+}
+
+// The inputs with their "?" beside them, the covers and the concrete class
+// below, the buttons at the foot; the tolerance box and the concrete label
+// wide enough for what they show later.
+void TFormOtulenia_T::Opisz() {
+  ui::Describe(
+      *this,
+      {
+          ui::Grid(4, {&LabelEksp, &ComboBoxEksp, &SpeedButtonOpisKlas, ui::Empty(), &LabelOdch,
+                       &ComboBoxOdch, ui::Row{ui::Spin(EditCdev, UpDownCdev, 6), &SpeedButtonOdch},
+                       ui::Empty(), &LabelDKrusz, &ComboBoxDKrusz, ui::Empty(), ui::Empty()}),
+          ui::Group(GroupBoxDodatki,
+                    ui::Grid(3, {&CheckBoxCdurG, ui::Spin(EditCdurG, UpDownCdurG, 6), &SpeedButtonBezp, &CheckBoxOchSt,
+                                 ui::Spin(EditOchSt, UpDownOchSt, 6), &SpeedButtonOchSt, &CheckBoxOchBet,
+                                 ui::Spin(EditOchBet, UpDownOchBet, 6), &SpeedButtonOchBet})),
+          ui::Group(GroupBoxWarunki, ui::Grid(2, {&CheckBoxKontrol, &SpeedButtonKontrol, &CheckBox100lat,
+                                                  &SpeedButton100lat, &CheckBoxGrunt, &SpeedButtonGrunt})),
+          ui::Row{&LabelOtulenia, ui::Stretch(), ui::Item(&LabelBet).Texts({"C100/115 (XS3)"})},
+          ui::Row{ui::Row{&LabelCMin, &LabelMin}.Gap(0), ui::Chars(EditCMin, 6), ui::Row{&LabelCNom, &LabelNom}.Gap(0),
+                  ui::Chars(EditCNom, 6)},
+          ui::Buttons{&LabelEnter, ui::Stretch(), &ButtonOK, &ButtonAnuluj},
+      });
 }
 
 void TFormOtulenia_T::PodlaczPomoce() {
@@ -119,14 +119,10 @@ void TFormOtulenia_T::PodlaczPomoce() {
       {&SpeedButtonOchSt, "Żelbet/Ochrona stali"},       {&SpeedButtonOchBet, "Żelbet/Ochrona betonu"},
       {&SpeedButtonKontrol, "Żelbet/Specjalna kontrola"}, {&SpeedButton100lat, "Żelbet/100 lat"},
       {&SpeedButtonOdch, "Żelbet/Odchyłki"},             {&SpeedButtonGrunt, "Żelbet/Ściana w gruncie"}};
-  const int miejsca[][2] = {{0, 0}, {272, 116}, {272, 140}, {272, 164}, {270, 210}, {270, 232}, {336, 36}, {270, 254}};
   for (std::size_t i = 0; i < std::size(pomoce); ++i) {
     ui::SpeedButton& b = *pomoce[i].first;
     const std::string haslo = pomoce[i].second;
-    if (i > 0) {
-      b.SetCaption("?");
-      b.SetBounds(miejsca[i][0], miejsca[i][1], 18, 21);
-    }
+    if (i > 0) b.SetCaption("?");
     b.OnClick = [this, haslo](ui::Component*) {
       PokazOpisHasla(w_.Sufler, 2, haslo);
       ButtonOK.SetFocus();
@@ -244,5 +240,18 @@ int PokazOtuleniaTarczy(Wyniki& w, int lewo, int gora) {
   f.SetTop(gora);
   return f.ShowModal();
 }
+
+namespace {
+
+// The wall cover dialog of a fresh EN set, as a new wall task opens it.
+const ui::FormRegistration kRejestracjaOtulenTarczy{"Varnel6", "TFormOtulenia_T", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    auto f = std::make_unique<TFormOtulenia_T>(w);
+    f->FormActivate();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -46,11 +46,12 @@ class TFormOtulenia_T : public ui::Form {
   ui::GroupBox GroupBoxWarunki{this, "GroupBoxWarunki"};
   ui::CheckBox CheckBoxKontrol{&GroupBoxWarunki, "CheckBoxKontrol"}, CheckBox100lat{&GroupBoxWarunki, "CheckBox100lat"},
       CheckBoxGrunt{&GroupBoxWarunki, "CheckBoxGrunt"};
-  // The "?" of each input.
-  ui::SpeedButton SpeedButtonBezp{this, "SpeedButtonBezp"}, SpeedButtonOchSt{this, "SpeedButtonOchSt"},
-      SpeedButtonOchBet{this, "SpeedButtonOchBet"}, SpeedButtonKontrol{this, "SpeedButtonKontrol"},
-      SpeedButton100lat{this, "SpeedButton100lat"}, SpeedButtonOdch{this, "SpeedButtonOdch"},
-      SpeedButtonGrunt{this, "SpeedButtonGrunt"};
+  // The "?" of each input, beside it.
+  ui::SpeedButton SpeedButtonBezp{&GroupBoxDodatki, "SpeedButtonBezp"},
+      SpeedButtonOchSt{&GroupBoxDodatki, "SpeedButtonOchSt"}, SpeedButtonOchBet{&GroupBoxDodatki, "SpeedButtonOchBet"},
+      SpeedButtonKontrol{&GroupBoxWarunki, "SpeedButtonKontrol"},
+      SpeedButton100lat{&GroupBoxWarunki, "SpeedButton100lat"}, SpeedButtonOdch{this, "SpeedButtonOdch"},
+      SpeedButtonGrunt{&GroupBoxWarunki, "SpeedButtonGrunt"};
   // Results.
   ui::Label LabelOtulenia{this, "LabelOtulenia"}, LabelCMin{this, "LabelCMin"}, LabelMin{this, "LabelMin"},
       LabelCNom{this, "LabelCNom"}, LabelNom{this, "LabelNom"};
@@ -69,6 +70,7 @@ class TFormOtulenia_T : public ui::Form {
   void Zbuduj();
   void ZbudujDodatki();
   void PodlaczPomoce();
+  void Opisz();
   void Podlacz();
   std::array<PoleDodatku, 3> Dodatki();
   // The exposure list and the inputs that share its handler: the class

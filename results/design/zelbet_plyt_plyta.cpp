@@ -212,6 +212,7 @@ StanZestawow UzupelnijZestawy(Wyniki& w, bool en) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TZbrojenieObszaru& z = s.AktualneDaneZelb;
   std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy(w);
+  if (zestawy.empty()) return StanZestawow::Przerwij;  // damaged: said by the reader
   for (std::size_t i = 0; i < zestawy.size(); ++i) {
     TZbrojenieObszaru& r = zestawy[i];
     if (r.Ecm != 0) continue;

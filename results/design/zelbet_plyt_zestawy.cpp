@@ -1,6 +1,9 @@
 #include "results/design/zelbet_plyt_zestawy.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <iterator>
 
 #include "common/liczby.h"
 #include "common/plik_tekstowy.h"
@@ -21,17 +24,44 @@ PlikZadania PlikZestawow(Wyniki& w) { return w.Plik("ZBO", sizeof(TZbrojenieObsz
 
 std::int64_t LiczbaZestawow(Wyniki& w) { return PlikZestawow(w).LiczbaRekordow(); }
 
+namespace {
+
+// Every real of a set is a finite number (a damaged record holds NaN or
+// an infinity that the design would carry into the reinforcement).
+bool LiczbySkonczone(const TZbrojenieObszaru& z) {
+  const double rzeczywiste[] = {z.OdchylkaCdevT, z.Poisson, z.EsStaliInnej, z.CiezarStaliInnej, z.FctZadana, z.Kt,
+                                z.FcmT, z.FckT, z.FctmT, z.Ecm, z.Fcd, z.Fctd, z.FcdG, z.FctdG, z.Fctm,
+                                z.WytrzKlasy, z.DeltaC, z.Fcm, z.MinProcX, z.MinProcY, z.MinProcBetX, z.MinProcBetY,
+                                z.Fck, z.AlfaCC, z.AlfaCT, z.FctEff, z.ZsBiegun, z.MinPoleX, z.MinPoleY,
+                                z.MinRozstawX, z.MinRozstawY, z.KatZbrojenia, z.XsBiegun, z.YsBiegun};
+  if (!std::all_of(std::begin(rzeczywiste), std::end(rzeczywiste), [](double v) { return std::isfinite(v); }))
+    return false;
+  for (int k = 0; k < 4; ++k)
+    if (!std::isfinite(z.Fyd[k]) || !std::isfinite(z.Srednica[k]) || !std::isfinite(z.Otulina[k]) ||
+        !std::isfinite(z.OtulinaMin[k]))
+      return false;
+  return true;
+}
+
+}  // namespace
+
 bool CzytajZestaw(Wyniki& w, std::int32_t n, TZbrojenieObszaru& z) {
   if (n < 1) return false;
   TZbrojenieObszaru r{};
-  if (PlikZestawow(w).Czytaj(n - 1, r) != StanPliku::Ok) return false;
+  // A set with a real that is no finite number is not taken (the readers of
+  // the whole file and of the current set say so).
+  if (PlikZestawow(w).Czytaj(n - 1, r) != StanPliku::Ok || !LiczbySkonczone(r)) return false;
   z = r;
   return true;
 }
 
 std::vector<TZbrojenieObszaru> CzytajZestawy(Wyniki& w) {
   std::vector<TZbrojenieObszaru> r;
-  CzytajPlik(w, PlikZestawow(w), r);
+  const PlikZadania plik = PlikZestawow(w);
+  if (CzytajPlik(w, plik, r) && !std::all_of(r.begin(), r.end(), LiczbySkonczone)) {
+    OdczytUdany(w, plik, StanPliku::Zniszczony);
+    r.clear();
+  }
   return r;
 }
 
@@ -69,10 +99,12 @@ void CzytajOstatnieDaneZelb(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TZbrojenieObszaru& z = s.AktualneDaneZelb;
   z = TZbrojenieObszaru{};
+  // Without a set, or when the last one holds a real that is no number
+  // (said by the repair of the file that every design command starts
+  // with), the defaults.
   const std::int64_t n = LiczbaZestawow(w);
-  if (n > 0) {
-    CzytajZestaw(w, static_cast<std::int32_t>(n), z);
-  } else {
+  if (n <= 0 || !CzytajZestaw(w, static_cast<std::int32_t>(n), z)) {
+    z = TZbrojenieObszaru{};
     z.KlasaEkspozycji = 3;
     const std::uint8_t stal = NormaENZelbetu(w) ? 9 : 18;
     for (auto& st : z.Stal) st = stal;
@@ -165,6 +197,13 @@ bool NaprawPlikZestawow(Wyniki& w) {
   if (r.empty()) {
     // An empty set file is as good as none.
     UsunPlik(w, plik);
+    return false;
+  }
+  // A set with a real that is no number: the file is damaged, said with its
+  // name; the design starts as in a task without sets, and a new first set
+  // replaces the file.
+  if (!std::all_of(r.begin(), r.end(), LiczbySkonczone)) {
+    OdczytUdany(w, plik, StanPliku::Zniszczony);
     return false;
   }
   bool zmiana = false;

@@ -56,6 +56,16 @@ double TFormOdchylka::Wartosc() const { return WartoscPoEnter(Opis(), TekstNaLic
 void TFormOdchylka::Pokaz(double v) { EditOdchylka.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, v) + Jednostka()); }
 
 void TFormOdchylka::EditOdchylkaKeyPress(ui::KeyChar& k) {
+  if (Rodzaj == kRodzajNumeru) {
+    if (k == '\r') {
+      k = 0;
+      LabelEnter.SetVisible(false);
+      SetModalResult(ui::mrOk);
+      return;
+    }
+    FiltrujZnakLiczby(true, false, k);
+    return;
+  }
   if (k == '\r') {
     LabelEnter.SetVisible(false);
     k = 0;
@@ -68,13 +78,14 @@ void TFormOdchylka::EditOdchylkaKeyPress(ui::KeyChar& k) {
 }
 
 void TFormOdchylka::UpDownWarClick(bool wGore) {
+  if (Rodzaj == kRodzajNumeru) return;
   LabelEnter.SetVisible(false);
   Pokaz(WartoscPoKroku(Opis(), TekstNaLiczbe(w_.Liczby, EditOdchylka.Text()), wGore));
   ButtonOK.SetFocus();
 }
 
 void TFormOdchylka::ButtonOKClick() {
-  Pokaz(Wartosc());
+  if (Rodzaj != kRodzajNumeru) Pokaz(Wartosc());
   SetModalResult(ui::mrOk);
 }
 

@@ -14,6 +14,9 @@ struct Wyniki;
 
 namespace qd6::wyniki {
 
+// The whole-number kind of the dialog (the searches by number).
+constexpr int kRodzajNumeru = 17;
+
 class TFormOdchylka : public ui::Form {
  public:
   ui::Label LabelOdchylka{this, "LabelOdchylka"};
@@ -25,7 +28,9 @@ class TFormOdchylka : public ui::Form {
 
   // The value kind: 5 a strength in MPa not below 100 (arrows by 10), 6 a
   // strength in MPa not below 10 (arrows by 1), 8 a stress that may be
-  // negative (arrows by 1); any other kind keeps the field's own unit.
+  // negative (arrows by 1); 17 a whole number (digits only, no unit, the
+  // text handed back as typed, Enter confirms); any other kind keeps the
+  // field's own unit.
   int Rodzaj = 0;
 
   explicit TFormOdchylka(const Wyniki& w);

@@ -892,6 +892,11 @@ void BudujListeWariantuLiniowego(const Wyniki& w, const std::vector<TWierszDEO>&
   BudujListeMnoznikow(w, wiersze, l);
 }
 
+void UlozKomorkiListy(TLista& l, int kolumny, const std::vector<std::vector<std::string>>& linie) {
+  Uloz(l, kolumny, linie, {});
+  l.DwieListy = false;
+}
+
 void BudujListeWariantow(const Wyniki& w, const std::vector<std::int32_t>& numery, TLista& l) {
   l.Naglowki.fill("");
   l.Naglowki[0] = "Nr";

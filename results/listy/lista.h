@@ -55,7 +55,15 @@ struct TLista {
   bool PelnaLista = false;
   // The text the list's width must cover, when it is not the caption.
   std::string TytulSzerokosci;
+  // The report lines under the list (the run's time, its iteration limit
+  // or count, its accuracy); each shown when not empty, the list box made
+  // shorter to give them room.
+  std::string EtykietaCzas, EtykietaIter, EtykietaBlad;
 };
+
+// Lays out lines of cells: each column as wide as its widest cell or its
+// heading, each cell right-aligned in it, into the main box.
+void UlozKomorkiListy(TLista& l, int kolumny, const std::vector<std::vector<std::string>>& linie);
 
 // The suffix of a caption by the shown variant or envelope: " (Max/Min)",
 // " (Min)" or " (Max)" for the envelope (in capitals with `wielkie`), then

@@ -108,6 +108,7 @@ TFormListy::TFormListy(Wyniki& w, std::function<void(TLista&)> buduj)
     w.Liczby.StalyFormat = false;
     SetModalResult(ui::mrOk);
   };
+  for (ui::Label* e : {&LabelCzas, &LabelIter, &LabelBlad}) e->SetVisible(false);
   SaveDialog.Filter = "*.TXT|*.TXT";
   OnActivate = [this](ui::Component*) { FormActivate(); };
   // While a list window exists every number of a column keeps its decimals.
@@ -141,6 +142,9 @@ void TFormListy::BudujListe() {
   Lista.Szerokosci.fill(0);
   Lista.Naglowki[0] = "Nr";
   Lista.TytulSzerokosci.clear();
+  Lista.EtykietaCzas.clear();
+  Lista.EtykietaIter.clear();
+  Lista.EtykietaBlad.clear();
   if (buduj_) buduj_(Lista);
   SetCaption(Lista.Tytul);
   ListBoxMax.Items().Clear();
@@ -171,8 +175,31 @@ void TFormListy::UstawKolumny() {
   if (Lista.DwieListy) H /= 2;
   int wysokosc = ListBoxMax.Height();
   if (linie > 10) wysokosc = std::max(100, std::min(linie * wysokoscLinii + 10, H - 100));
+  // The report lines under the list: the box gives up their text heights
+  // and three tenths of one more.
+  const std::pair<ui::Label*, const std::string*> etykiety[] = {
+      {&LabelCzas, &Lista.EtykietaCzas}, {&LabelIter, &Lista.EtykietaIter}, {&LabelBlad, &Lista.EtykietaBlad}};
+  int raport = 0;
+  for (const auto& [e, tekst] : etykiety) {
+    raport += tekst->empty() ? 0 : 1;
+    // The list is at least as wide as its report lines (the dialog font's
+    // characters at most 7 pixels wide).
+    szerokosc = std::max(szerokosc, static_cast<int>(LiczbaZnakow(*tekst)) * 7 + 12);
+  }
+  const int skrot = raport == 0 ? 0 : (raport * 10 + 3) * wysokoscLinii / 10;
+  const int calosc = wysokosc;
+  wysokosc = std::max(wysokoscLinii * 3, wysokosc - skrot);
   ListBoxMax.SetBounds(4, 22, szerokosc, wysokosc);
   HeaderControlLista.SetWidth(szerokosc);
+  int y = 22 + wysokosc + 4;
+  for (const auto& [e, tekst] : etykiety) {
+    e->SetVisible(!tekst->empty());
+    if (tekst->empty()) continue;
+    e->SetCaption(*tekst);
+    e->SetBounds(8, y, szerokosc - 4, wysokoscLinii - 2);
+    y += wysokoscLinii;
+  }
+  if (raport > 0) wysokosc = std::max(calosc, y - 22);
   ListBoxMin.SetBounds(4, 22 + wysokosc + 4, szerokosc, wysokosc);
   ListBoxMin.SetVisible(Lista.DwieListy);
   const int wys = Lista.DwieListy ? 2 * wysokosc + 20 : wysokosc + 12;

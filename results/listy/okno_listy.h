@@ -40,6 +40,10 @@ class TFormListy : public ui::Form {
   ui::SpeedButton SpeedButtonFormat{&Panel1, "SpeedButtonFormat"};
   ui::CheckBox CheckBoxNumery{&Panel1, "CheckBoxNumery"};
   ui::Button ButtonOK{&Panel1, "ButtonOK"};
+  // Under the list: the report lines of the frequency and iteration lists.
+  ui::Label LabelCzas{this, "LabelCzas"};
+  ui::Label LabelIter{this, "LabelIter"};
+  ui::Label LabelBlad{this, "LabelBlad"};
   ui::SaveDialog SaveDialog{this, "SaveDialog"};
   // "Zapisz" of a reaction list: the plain list or a force file.
   ui::PopupMenu PopupMenuListaRea{this, "PopupMenuListaRea"};

@@ -420,11 +420,9 @@ void TFormWyniki::ZakonczBelkiWPlycie() {
 
 void TFormWyniki::PokazUsuwanieWlasnych() {
   const std::vector<TOdcinekBelki>& o = w_.ProjektMiejscaPreta.Odcinki;
-  auto ktores = [&o](std::int32_t TOdcinekBelki::* pole) {
-    return std::any_of(o.begin(), o.end(), [pole](const TOdcinekBelki& l) { return l.*pole > 0; });
-  };
-  const bool gorne = ktores(&TOdcinekBelki::WlasneGorne), dolne = ktores(&TOdcinekBelki::WlasneDolne),
-             strzemiona = ktores(&TOdcinekBelki::WlasneStrzemiona);
+  const bool gorne = SaWlasneNaOdcinkach(o, &TOdcinekBelki::WlasneGorne),
+             dolne = SaWlasneNaOdcinkach(o, &TOdcinekBelki::WlasneDolne),
+             strzemiona = SaWlasneNaOdcinkach(o, &TOdcinekBelki::WlasneStrzemiona);
   MenuWym.GorneZad.SetVisible(gorne);
   MenuWym.DolneZad.SetVisible(dolne);
   MenuWym.StrzemZad.SetVisible(strzemiona);

@@ -65,6 +65,15 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       PaintBoxSzkicPaint();
       break;
     }
+    case 'A':
+      if (w.Plik("CAD", 1).Istnieje()) PodkladCAD.Click();
+      break;
+    case Ctrl('A'):
+      if (w.Plik("CAD", 1).Istnieje()) {
+        r.Pokaz.GrubaLiniaCAD = !r.Pokaz.GrubaLiniaCAD;
+        if (r.Pokaz.PodkladCAD) PaintBoxSzkicPaint();
+      }
+      break;
     case 'B':
     case Ctrl('B'):
       PokazBrzegi.Click();

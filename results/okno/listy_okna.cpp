@@ -35,6 +35,8 @@
 #include "results/listy/strzalka.h"
 #include "results/odpory_podloza.h"
 #include "results/okno/przebicie_okna.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/okno/numer_wariantu.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/odczyty_plaskie_okna.h"
 #include "results/okno/plaskie_okna.h"
@@ -235,6 +237,7 @@ void TFormWyniki::InstalujListy() {
   ListaSumSil.OnClick = [this](ui::Component*) { PokazListeSumSil(w_); };
   ListaPodatnosci.OnClick = [this](ui::Component*) { PokazListePodatnosci(w_, [this] { OdswiezWariant(); }); };
   WyborWariantu.OnClick = [this](ui::Component*) { WyborWariantuClick(); };
+  NumerWar.OnClick = [this](ui::Component*) { NumerWarClick(); };
   auto zakoncz = SpeedButtonZakoncz.OnClick;
   SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     if (DefinicjaWspolnegoUkladu) ZakonczUkladWspolny();
@@ -1092,6 +1095,20 @@ void TFormWyniki::StaraListaWezlowClick(RodzajListy rodzaj) {
   w.Rysunek.ZbiorWyboru = wezly;
   PokazListe(w, rodzaj, SpeedButtonMenu.Down(), wezly, reakcje ? l.OstatniePodporyOknem : l.OstatnieWezlyOknem);
   SpeedButtonZakoncz.Click();
+}
+
+// "Numer wariantu..": the variant typed or stepped to in its dialog at the
+// dialogs' place; after OK the picture shows it (0, the envelope).
+void TFormWyniki::NumerWarClick() {
+  Wyniki& w = w_;
+  UstawDostepPrzyciskow(false);
+  int wynik = ui::mrNone;
+  {
+    TFormNumerWar d(w);
+    wynik = PokazDialogWMiejscu(w, d);
+  }
+  UstawDostepPrzyciskow(true);
+  if (wynik == ui::mrOk) OdswiezWariant();
 }
 
 // "Wybór wariantu..": every variant listed with its name, the current one

@@ -6,15 +6,23 @@
 // the plane elements from .PES and marks those that plastified.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <string>
 #include <vector>
 
+#include "common/okno_notki.h"
 #include "common/rekordy_wynikow.h"
 #include "common/rodzaj_obliczen.h"
+#include "platform/pliki.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/listy/raporty_obliczen.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/reakcje.h"
 
 namespace qd6::wyniki {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -76,6 +84,13 @@ void TFormWyniki::PodlaczMenuRozne() {
     const TNaglowekZadania& h = w_.NaglowekZadania;
     Komunikat(w_, "INFORMACJA", TekstCzasuObliczen(Dynamika.Checked() ? h.Solver228 : h.Solver220));
   };
+  ZapiszKopie.OnClick = [this](ui::Component*) { ZapiszKopieClick(); };
+  Notka.OnClick = [this](ui::Component*) { NotkaClick(); };
+  UsunNotke.OnClick = [this](ui::Component*) { UsunNotkeClick(); };
+  DaneOIteracjach.OnClick = [this](ui::Component*) {
+    PokazDaneOIteracjach(w_, Dynamika.Checked());
+    UstawDostepPrzyciskow(true);
+  };
 }
 
 void TFormWyniki::PokazMenuRozne() {
@@ -84,6 +99,11 @@ void TFormWyniki::PokazMenuRozne() {
   ui::MenuItem* stany[] = {&NieczynnePodpory, &PodporyNieliniowe, &PodporyzTarciem,
                            &NieczynnePodloze, &PodlozeNieliniowe, &PodlozezTarciem};
   for (ui::MenuItem* m : stany) m->SetVisible(false);
+  // The iteration data of a run that iterated (.ITE); with the dynamics
+  // results the frequency list of .ITD.
+  DaneOIteracjach.SetCaption(w.Menu.Statyka ? "Dane o iteracjach" : "Lista częstości");
+  DaneOIteracjach.SetVisible(w.Plik(w.Menu.Statyka ? "ITE" : "ITD", 1).Istnieje());
+  UsunNotke.SetVisible(w.Plik("NOT", 1).Istnieje());
   if (w.Menu.Statyka) {
     bool ciegna = false;
     for (const TPret& p : w.ElementyPretowe) ciegna = ciegna || p.RodzajPreta == 2 || p.RodzajPreta == 3;
@@ -105,6 +125,94 @@ void TFormWyniki::PokazMenuRozne() {
     PrzegubyPlast.SetVisible(false);
   }
   PopupMenuRozne.Popup(PunktMenu.X, PunktMenu.Y);
+}
+
+void TFormWyniki::ZapiszKopieClick() {
+  Wyniki& w = w_;
+  UstawDostepPrzyciskow(false);
+  const std::string folder = w.Folder.empty() ? platform::GetCurrentFolder() : w.Folder;
+  OpenPictureDialog.Filter = "Bitmaps (*.bmp)|*.bmp";
+  OpenPictureDialog.InitialDir = folder;
+  OpenPictureDialog.FileName = w.NazwaZadania + "_Kopia";
+  const std::string biezacy = platform::GetCurrentFolder();
+  const bool wybrany = OpenPictureDialog.Execute();
+  // The dialog moves the current folder to the file's; it goes back.
+  (void)platform::SetCurrentFolder(biezacy);  // the folder the program works in; it stays while the program runs
+  if (!wybrany) {
+    UstawDostepPrzyciskow(true);
+    return;
+  }
+  // The new task's name: the chosen file up to its first ".BMP" (a sketch
+  // picked in the dialog names its task).
+  std::string nowa = OpenPictureDialog.FileName;
+  if (const std::size_t b = nowa.find(".BMP"); b != std::string::npos) nowa.erase(b);
+  if (!fs::path(nowa).is_absolute()) nowa = (fs::path(folder) / nowa).string();
+  const fs::path zrodlo = fs::path(folder) / w.NazwaZadania;
+  std::error_code blad;
+  // A copy under the task's own name would delete the task before copying
+  // it: refused.
+  if (fs::weakly_canonical(fs::path(nowa), blad) == fs::weakly_canonical(zrodlo, blad)) {
+    Komunikat(w, "UWAGA", "Kopia nie może mieć nazwy zadania", w.NazwaZadania);
+    UstawDostepPrzyciskow(true);
+    return;
+  }
+  auto PlikiZadania = [](const fs::path& baza) {
+    std::vector<fs::path> p;
+    std::error_code e;
+    const fs::path katalog = baza.parent_path().empty() ? fs::path(".") : baza.parent_path();
+    const std::string przedrostek = baza.filename().string() + ".";
+    for (const auto& f : fs::directory_iterator(katalog, e)) {
+      const std::string n = f.path().filename().string();
+      if (n.size() > przedrostek.size() && n.compare(0, przedrostek.size(), przedrostek) == 0 &&
+          f.is_regular_file(e))
+        p.push_back(f.path());
+    }
+    return p;
+  };
+  if (platform::FileExists(nowa + ".BMP")) {
+    if (!Komunikat(w, "PYTANIE", "Takie zadanie już jest", "Zastąpić?", "Tak", "Nie")) {
+      UstawDostepPrzyciskow(true);
+      return;
+    }
+    for (const fs::path& f : PlikiZadania(fs::path(nowa)))
+      if (!platform::RemoveFile(f.string())) {
+        Komunikat(w, "BŁĄD", "Błąd zapisu pliku", f.filename().string());
+        UstawDostepPrzyciskow(true);
+        return;
+      }
+  }
+  const std::size_t dlugosc = w.NazwaZadania.size();
+  for (const fs::path& f : PlikiZadania(zrodlo)) {
+    const std::string cel = nowa + f.filename().string().substr(dlugosc);
+    if (!platform::CopyFile(f.string(), cel, false)) {
+      // The copies made so far stay.
+      Komunikat(w, "BŁĄD", "Błąd zapisu pliku", fs::path(cel).filename().string());
+      UstawDostepPrzyciskow(true);
+      return;
+    }
+  }
+  Komunikat(w, "INFORMACJA", "Zadanie zapisane z nazwą:", nowa);
+  UstawDostepPrzyciskow(true);
+}
+
+void TFormWyniki::NotkaClick() {
+  Wyniki& w = w_;
+  UstawDostepPrzyciskow(true);
+  std::string blad;
+  PokazNotke(
+      w.Sciezka("NOT"), w.NazwaZadania,
+      [&w](const std::string& pytanie) { return Komunikat(w, "PYTANIE", pytanie, "", "Tak", "Nie"); },
+      MiejsceDialogow(w), blad);
+  if (!blad.empty()) Komunikat(w, "BŁĄD", "Błąd zapisu pliku", fs::path(blad).filename().string());
+  UstawDostepPrzyciskow(true);
+}
+
+void TFormWyniki::UsunNotkeClick() {
+  Wyniki& w = w_;
+  if (!Komunikat(w, "PYTANIE", "Usunąć Notkę?", "", "Tak", "Nie")) return;
+  // A note that is not there leaves nothing to delete.
+  if (platform::FileExists(w.Sciezka("NOT")) && !platform::RemoveFile(w.Sciezka("NOT")))
+    Komunikat(w, "BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + ".NOT");
 }
 
 void TFormWyniki::PrzegubyPlastClick() {

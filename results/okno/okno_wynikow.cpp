@@ -30,11 +30,17 @@
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/wydruk.h"
 #include "results/sciany_odczytu.h"
+#include "results/widok.h"
+#include "results/rysunki/malarze.h"
 #include "ui/aplikacja.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
 namespace {
+
+void UlozKolumnePrzyciskow(TFormWyniki& f, int wysokosc);
 
 struct Przycisk {
   ui::SpeedButton* b;
@@ -57,7 +63,7 @@ void Uloz(const std::vector<Przycisk>& przyciski, int x, int& y) {
 // The result buttons down the left edge, the variant number under them.
 int TFormWyniki::UlozPrzyciskiWynikow() {
   int y = 14;
-  GroupBoxMenu.SetBounds(2, 0, 96, 400);
+  GroupBoxMenu.SetWidth(96);
   Uloz({{&SpeedButtonWariant, "Wariant", "Warianty obciążeń"},
         {&SpeedButtonObwiednia, "Obwiednia", "Atrybuty, razem czy osobno"},
         {&SpeedButtonUgiecia, "Ugięcia", "Przemieszczenia,strzałki ugięcia"},
@@ -110,10 +116,12 @@ void TFormWyniki::UlozPanelWymiaru() {
   SpeedButtonWroc.SetHeight(43);
 }
 
-// The model and view buttons under the result buttons, and the view panel.
-void TFormWyniki::UlozPrzyciskiModelu(int y) {
+// The model and view buttons and the view panel; the column of the window
+// places them under the result buttons (UlozPanele), so the result
+// buttons' foot is not needed here.
+void TFormWyniki::UlozPrzyciskiModelu(int /*stopkaWynikow*/) {
   int y2 = 14;
-  GroupBoxOFP.SetBounds(2, y + 28, 96, 240);
+  GroupBoxOFP.SetWidth(96);
   Uloz({{&SpeedButtonMenu, "M", "Pełny zakres menu"},
         {&SpeedButtonPokaz, "Pokaż", "Sposób pokazywania modelu"},
         {&SpeedButtonDane, "Dane", "Powrót do modułu DANE"},
@@ -132,14 +140,13 @@ void TFormWyniki::UlozPrzyciskiModelu(int y) {
   SpeedButtonHelp.SetGroupIndex(2);
   SpeedButtonHelp.SetAllowAllUp(true);
   SpeedButtonZakoncz.SetVisible(false);
-  PanelXYZ.SetBounds(2, GroupBoxOFP.Top() + GroupBoxOFP.Height() + 4, 96, 100);
+  PanelXYZ.SetBounds(0, 0, 96, 100);
   UlozPanelWidoku({{&SpeedButtonX, &SpeedButtonY, &SpeedButtonZ, &SpeedButtonXY, &SpeedButtonXZ, &SpeedButtonYZ,
                     &SpeedButtonXX, &SpeedButtonYY, &SpeedButtonZZ},
                    {&UpDownX, &UpDownY, &UpDownZ}},
                   3, {[this](bool a, int k) { a ? PionowaClick(k) : RzutClick(k); },
                       [this](int os) { SpeedButtonOsRolkiClick(os); },
                       [this](int os, ui::UDBtnType b) { UpDownObrotClick(os, b); }});
-  ButtonZamknij.SetBounds(4, 640, 88, 25);
   ButtonZamknij.SetCaption("Zamknij");
   ButtonZamknij.SetHint("Zakończenie przeglądania wyników");
   PanelWymiar.SetVisible(false);
@@ -314,11 +321,14 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
       {&Gabaryty, &r.Pokaz.Gabaryty},             {&UkladyWezlowe, &r.Pokaz.UkladyWezlowe},
       {&UkladScian, &r.Pokaz.UkladScian},
       {&SiatkaModelu, &r.Pokaz.SiatkaModelu},     {&PrzegubyPokaz, &r.Pokaz.PrzegubyPokaz},
-      {&RozneOdczyty, &r.Pokaz.RozneOdczyty}};
+      {&RozneOdczyty, &r.Pokaz.RozneOdczyty},     {&PodkladCAD, &r.Pokaz.PodkladCAD}};
   for (const auto& [pozycja, przelacznik] : przelaczniki)
     pozycja->OnClick = [this, &w, pozycja = pozycja, przelacznik = przelacznik](ui::Component*) {
       Przelacz(*pozycja, *przelacznik);
       if (pozycja == &PokazIkonyPodpor) w.NaglowekZadania.Bajt411 = PokazIkonyPodpor.Checked();
+      // The underlay's screen lines come with the view: placed again when
+      // they have not been computed yet.
+      if (pozycja == &PodkladCAD && w.Rysunek.Pokaz.PodkladCAD && w.Rysunek.LinieCADEkranu.empty()) OdswiezWidok(w);
       // The hinge mark is kept in the task header at once.
       if (pozycja == &PrzegubyPokaz) {
         w.NaglowekZadania.PokazPrzeguby = PrzegubyPokaz.Checked();
@@ -502,6 +512,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   PanelMenu.BevelOuter = ui::bvNone;
   UlozPrzyciskiModelu(UlozPrzyciskiWynikow());
   UlozRysunekIPasekStanu();
+  UlozKolumnePrzyciskow(*this, 680);
   PodlaczZdarzeniaOkna(w);
   PodlaczPrzyciski(w);
   // The menus of bar results, deflections, non-linear states and the axes
@@ -577,13 +588,41 @@ void TFormWyniki::ZapamietajPrzelaczniki() {
   p.SiatkaModelu = SiatkaModelu.Checked();
 }
 
+namespace {
+
+// The button column at the left of the window, `wysokosc` high: the result
+// buttons, the model buttons, the view panel and "Zamknij" at its foot.
+// Where the window is too short for them (a small screen, a display scale
+// of 2) the model buttons, the view panel and "Zamknij" stand in a second
+// column beside the result buttons, the picture narrower by it; nothing is
+// ever laid over another, and a column still too tall makes the panel
+// taller than the window (which then scrolls).
+void UlozKolumnePrzyciskow(TFormWyniki& f, int wysokosc) {
+  auto grupa = [](ui::Control& c) { return ui::Fixed(c, c.Width(), c.Height()); };
+  auto zamknij = [&f] { return ui::Item(&f.ButtonZamknij).MinWidth(88); };
+  const ui::Column jedna{grupa(f.GroupBoxMenu), grupa(f.GroupBoxOFP), grupa(f.PanelXYZ), ui::Stretch(), zamknij()};
+  const ui::Row dwie{ui::Column{grupa(f.GroupBoxMenu)},
+                     ui::Column{grupa(f.GroupBoxOFP), grupa(f.PanelXYZ), ui::Stretch(), zamknij()}.Gap(4)};
+  ui::Arrangement uklad = jedna;
+  uklad.Gap(4).Margin(2);
+  if (ui::Measure(uklad).cy > wysokosc) {
+    uklad = dwie;
+    uklad.Gap(4).Margin(2);
+  }
+  const ui::TSize potrzeba = ui::Measure(uklad);
+  const int h = std::max(wysokosc, potrzeba.cy);
+  f.PanelMenu.SetBounds(f.PanelMenu.Left(), f.PanelMenu.Top(), potrzeba.cx, h);
+  ui::Arrange(uklad, ui::Bounds(0, 0, potrzeba.cx, h));
+}
+
+}  // namespace
+
 void TFormWyniki::UlozPanele() {
   // The status bar along the bottom, the button column at the left, the
   // picture in the rest.
   const int wysPaska = StatusBar1.Height();
   StatusBar1.SetBounds(0, ClientHeight() - wysPaska, ClientWidth(), wysPaska);
-  PanelMenu.SetHeight(std::max(1, ClientHeight() - wysPaska));
-  ButtonZamknij.SetTop(std::max(0, PanelMenu.Height() - 32));
+  UlozKolumnePrzyciskow(*this, std::max(1, ClientHeight() - wysPaska));
   PanelSzkic.SetBounds(PanelMenu.Width() + 4, 0, std::max(ClientWidth() - PanelMenu.Width() - 10, 0),
                        std::max(ClientHeight() - wysPaska - 10, 0));
   PaintBoxSzkic.SetBounds(0, 0, PanelSzkic.Width(), PanelSzkic.Height());
@@ -598,6 +637,7 @@ void TFormWyniki::PaintBoxSzkicPaint() {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   RysujWyniki(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku);
+  if (r.LegendaObciazen) RysujLegendeObciazen(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku);
   // The member sketch stands alone; its places are picked by a window.
   if (w.ProjektMiejscaPreta.Szkic.TrybSzkicuElementu) {
     OknoWybor.SetChecked(true);
@@ -619,4 +659,30 @@ void TFormWyniki::NapisNaRysunku(const std::string& tekst, ui::Color kolor, int 
   PokazKomunikatNaRysunku(w_, PaintBoxSzkic.Canvas(), w_.Rysunek.SzerokoscRysunku, y, kolor, tekst);
 }
 
+}  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+namespace {
+
+// The results window before a task is read, at its designed size and at
+// 1000 x 650 (where the button column no longer fits one column). A window
+// without a task says "Nie ma takiego zadania:" while it is made; the
+// sample answers that message itself and keeps the window.
+std::unique_ptr<ui::FormSample> OknoWynikowDoPokazu(int szerokosc, int wysokosc) {
+  return ui::MakeSample<Wyniki>([=](Wyniki& w) {
+    auto poprzedni = std::move(ui::App().ModalHandler);
+    ui::App().ModalHandler = [](ui::Form& m) { m.SetModalResult(ui::mrOk); };
+    auto f = std::make_unique<TFormWyniki>(w, std::vector<std::string>{});
+    ui::App().ModalHandler = std::move(poprzedni);
+    f->SetClientSize(szerokosc, wysokosc);
+    return f;
+  });
+}
+
+const ui::FormRegistration kRejestracjaOknaWynikow{"Varnel6", "TFormWyniki",
+                                                   [] { return OknoWynikowDoPokazu(1000, 700); }};
+const ui::FormRegistration kRejestracjaOknaWynikowNiskiego{"Varnel6", "TFormWyniki/1000x650",
+                                                           [] { return OknoWynikowDoPokazu(1000, 650); }};
+
+}  // namespace
 }  // namespace qd6::wyniki

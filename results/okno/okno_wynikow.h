@@ -30,6 +30,7 @@
 #include "results/okno/wymiarowanie_okna.h"
 #include "results/warstwy.h"
 #include "results/wyniki.h"
+#include "ui/dialogi.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/menu.h"
@@ -162,6 +163,9 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem PokazBrzegi{&PopupMenuPokaz, "PokazBrzegi", "[B] Brzegi"};
   ui::MenuItem StronyElem{&PopupMenuPokaz, "StronyElem", "[K] Strony elem."};
   ui::MenuItem Gabaryty{&PopupMenuPokaz, "Gabaryty", "Gabaryty"};
+  // The lines of the task's CAD drawing in the plan view; offered when
+  // the task has one.
+  ui::MenuItem PodkladCAD{&PopupMenuPokaz, "PodkladCAD", "[A] Podkład CAD"};
   ui::MenuItem UkladyWezlowe{&PopupMenuPokaz, "UkladyWezlowe", "Układy węzłowe"};
   ui::MenuItem UkladScian{&PopupMenuPokaz, "UkladScian", "Układy ścian"};
   ui::MenuItem RozneOdczyty{&PopupMenuPokaz, "RozneOdczyty", "Różne odczyty"};
@@ -196,6 +200,11 @@ class TFormWyniki : public ui::Form {
   // The picture's own settings; the pick tolerance shows its value.
   ui::MenuItem RoznePokaz{&PopupMenuPokaz, "RoznePokaz", "Różne"};
   ui::MenuItem OdchylkaPokaz{&RoznePokaz, "OdchylkaPokaz", "[D] Odchyłka"};
+  // Searches by number: the node, bar or plane element marked until its
+  // item is chosen again.
+  ui::MenuItem SzukajWezla{&PopupMenuPokaz, "SzukajWezla", "Pokaż węzeł"};
+  ui::MenuItem SzukajPreta{&PopupMenuPokaz, "SzukajPreta", "Pokaż pręt"};
+  ui::MenuItem SzukajPlyty{&PopupMenuPokaz, "SzukajPlyty", "Pokaż element"};
   ui::MenuItem PolskiOpis{&PopupMenuPokaz, "PolskiOpis", "Polski"};
   ui::MenuItem AngielskiOpis{&PopupMenuPokaz, "AngielskiOpis", "Angielski"};
   ui::MenuItem NiemieckiOpis{&PopupMenuPokaz, "NiemieckiOpis", "Niemiecki"};
@@ -258,6 +267,15 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem PodlozezTarciem{&PopupMenuRozne, "PodlozezTarciem", "Podłoże z tarciem"};
   ui::MenuItem PrzegubyPlast{&PopupMenuRozne, "PrzegubyPlast", "Uplastycznienia"};
   ui::MenuItem CzasObliczen{&PopupMenuRozne, "CzasObliczen", "Czas obliczeń"};
+  // The iteration list of the run, "Lista częstości" for the dynamics
+  // results.
+  ui::MenuItem DaneOIteracjach{&PopupMenuRozne, "DaneOIteracjach", "Dane o iteracjach"};
+  // The task as a whole: a copy under a new name, its note.
+  ui::MenuItem ZapiszKopie{&PopupMenuRozne, "ZapiszKopie", "Zapisz kopię.."};
+  ui::MenuItem Notka{&PopupMenuRozne, "Notka", "Notka"};
+  ui::MenuItem UsunNotke{&PopupMenuRozne, "UsunNotke", "Usuń Notkę"};
+  // The tasks of the copy dialog, shown by their sketches.
+  ui::OpenPictureDialog OpenPictureDialog{this, "OpenPictureDialog"};
   // The deflection menu: the component items and the outline under the layer.
   ui::PopupMenu PopupMenuUgiecia{this, "PopupMenuUgiecia"};
   ui::MenuItem XYZUg{&PopupMenuUgiecia, "XYZUg", "XYZ"};
@@ -815,6 +833,13 @@ class TFormWyniki : public ui::Form {
   void PodlaczMenuRozne();
   void PokazMenuRozne();
   void PrzegubyPlastClick();
+  void ZapiszKopieClick();
+  void SzukajWezlaClick();
+  void NumerWarClick();
+  void SzukajPretaClick();
+  void SzukajPlytyClick();
+  void NotkaClick();
+  void UsunNotkeClick();
   // The menu a right press on the picture opens: the wall-line menu while
   // wall lines of the reaction averages are picked (none before the first
   // line), else the pick menu.

@@ -18,6 +18,8 @@
 #include "results/tlumaczenie.h"
 #include "ui/aplikacja.h"
 #include "ui/clipboard.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 #include "ui/printer.h"
 
 namespace qd6::wyniki {
@@ -67,27 +69,33 @@ TFormListaSt::TFormListaSt(Wyniki& w, int przegladany) : Form("TFormListaSt"), w
   SetCaption("Wymiarowanie stalowego elementu");
   SetBorderStyle(ui::bsSizeable);
   SetColor(KolorTlaOkien());
-  SetClientSize(600, 400);
-  ListBox.SetBounds(4, 4, 480, 380);
-  Bevel1.SetBounds(490, 4, 2, 380);
-  Panel1.SetBounds(498, 4, 96, 380);
   SpeedButtonDruk.SetCaption("Drukuj");
   SpeedButtonDruk.SetHint("Drukowanie zestawienia");
-  SpeedButtonDruk.SetBounds(4, 4, 88, 24);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(4, 32, 24, 22);
   SpeedButtonZapisz.SetCaption("Zapisz");
   SpeedButtonZapisz.SetHint("Zapisanie zestawienia");
-  SpeedButtonZapisz.SetBounds(4, 58, 88, 24);
-  LabelNr.SetBounds(4, 86, 88, 13);
+  LabelNr.SetAlignment(ui::taCenter);
   LabelNr.SetVisible(false);
   SpeedButtonSchowek.SetCaption("Schowek");
   SpeedButtonSchowek.SetHint("Wprowadzenie zestawienia do schowka");
-  SpeedButtonSchowek.SetBounds(4, 104, 88, 24);
   ButtonOK.SetCaption("Zamknij");
+  // The list takes what the window has (the window fitted to the screen
+  // when the report is long); the buttons stand in a column at the right,
+  // "Zamknij" at its foot. The documented spacing: the bevel 6 pixels right
+  // of the list, the panel 6 right of the bevel, the window 54 pixels wider
+  // than the list's lines and the panel.
+  auto przycisk = [](ui::Control& b) { return ui::Item(&b).MinWidth(88).Fill(); };
+  ui::Describe(*this, ui::Row{ui::Item(&ListBox).Size(480, 380).Fill().Grow(), ui::Item(&Bevel1).Size(2, 2).Grow(),
+                              ui::Item(ui::Group(Panel1, {przycisk(SpeedButtonDruk), &SpeedButtonHelp,
+                                                          przycisk(SpeedButtonZapisz), ui::Fill(LabelNr).Texts({"(9999)"}),
+                                                          przycisk(SpeedButtonSchowek), ui::Stretch(),
+                                                          przycisk(ButtonOK)}))
+                                  .Grow(),
+                              ui::Space(6, 0)}
+                          .Gap(6)
+                          .Margin(4));
   ButtonOK.SetHint("Zamykanie okna");
-  ButtonOK.SetBounds(4, 350, 88, 25);
   SaveDialog.Filter = "Tekstowy|*.TXT";
   SpeedButtonDruk.OnClick = [this](ui::Component*) { SpeedButtonDrukClick(); };
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { SpeedButtonZapiszClick(); };
@@ -104,7 +112,6 @@ TFormListaSt::TFormListaSt(Wyniki& w, int przegladany) : Form("TFormListaSt"), w
     if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
   };
   OnActivate = [this](ui::Component*) { FormActivate(); };
-  OnResize = [this](ui::Component*) { FormResize(); };
   if (przegladany_ > 0) SpeedButtonZapisz.SetCaption("Usuń");
   poprzednie_ = std::move(w_.Listy.ZamknijZestawienie);
   w_.Listy.ZamknijZestawienie = [this] { ButtonOKClick(); };
@@ -129,7 +136,6 @@ std::string TFormListaSt::Dokumentacja() const { return w_.Stal.TrybStali ? "WST
 
 void TFormListaSt::PokazNumer(int n) {
   LabelNr.SetCaption("(" + std::to_string(n) + ")");
-  LabelNr.SetLeft((Panel1.Width() - static_cast<int>(LiczbaZnakow(LabelNr.Caption())) * 7) / 2);
   LabelNr.SetVisible(true);
 }
 
@@ -156,31 +162,14 @@ void TFormListaSt::FormActivate() {
   // at other resolutions the list is made wider by 15 %.
   const double zapas = ui::Screen().PixelsPerInch() == 120 ? 1.0 : 1.15;
   const int szerokosc = static_cast<int>(std::lround(najszersza * zapas));
-  int wysokoscOkna = wysokosc + 46;
-  if (w_.Listy.TrybPozarowy) {
-    // The fire-conditions table: at least 200 pixels of lines.
-    wysokosc = std::max(200, c.TextHeight("C") * n);
-    wysokoscOkna = wysokosc + 50;
-  }
-  // The window first: its resize lays the controls out by its own rule,
-  // and the sizes of the list's lines then stand.
-  SetClientSize(szerokosc + Panel1.Width() + 54, wysokoscOkna);
-  ListBox.SetBounds(4, 4, szerokosc + 20, wysokosc);
-  Bevel1.SetBounds(ListBox.Left() + ListBox.Width() + 6, 4, 2, w_.Listy.TrybPozarowy ? wysokosc + 10 : wysokosc);
-  Panel1.SetBounds(Bevel1.Left() + Bevel1.Width() + 6, 4, Panel1.Width(), wysokosc);
-  ButtonOK.SetTop(Panel1.Height() - ButtonOK.Height() - 1);
+  // The fire-conditions table: at least 200 pixels of lines.
+  if (w_.Listy.TrybPozarowy) wysokosc = std::max(200, c.TextHeight("C") * n);
+  // The list as the lines ask; the window follows it, no larger than the
+  // screen (the list scrolls then) and opened no lower than the picture.
+  ui::Resize(*this, ListBox, szerokosc + 20, wysokosc);
   if (Top() + Height() > obszar) SetTop(40);
   for (const std::string& l : linie) ListBox.Items().Add(l);
   ButtonOK.SetFocus();
-}
-
-void TFormListaSt::FormResize() {
-  if (!aktywowane_) return;
-  ListBox.SetWidth(std::max(10, ClientWidth() - Panel1.Width() - 26));
-  Bevel1.SetBounds(ListBox.Left() + ListBox.Width() + 5, Bevel1.Top(), Bevel1.Width(),
-                   std::max(10, ClientHeight() - Bevel1.Top() - 2));
-  Panel1.SetBounds(ListBox.Left() + ListBox.Width() + 15, Panel1.Top(), Panel1.Width(), Bevel1.Height());
-  ButtonOK.SetTop(Panel1.Height() - ButtonOK.Height() - 1);
 }
 
 void TFormListaSt::Przetlumacz() {
@@ -368,4 +357,25 @@ void PokazListeKlawiszy(Wyniki& w, const std::vector<std::string>& linie) {
   w.BuforListy = bufor;
 }
 
+}  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+namespace {
+
+// A long steel report of the fire-conditions kind (120 lines of 110
+// characters, the window fitted to the lines) as it opens on a screen of
+// 1280 x 1024: fitted to the screen, the list scrolling.
+const ui::FormRegistration kRejestracjaZestawienia{"Varnel6", "TFormListaSt", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    for (int i = 1; i <= 120; ++i)
+      w.BuforListy.Linie.push_back(std::to_string(i) + ". " + std::string(100, '-') + " 0,95 < 1");
+    w.Listy.TrybPozarowy = true;
+    auto f = std::make_unique<TFormListaSt>(w);
+    f->PlaceOnScreen(ui::Bounds(0, 0, 1280, 1024), nullptr);
+    f->FormActivate();
+    return f;
+  });
+}};
+
+}  // namespace
 }  // namespace qd6::wyniki

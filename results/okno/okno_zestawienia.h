@@ -37,7 +37,6 @@ class TFormListaSt : public ui::Form {
   ~TFormListaSt() override;
 
   void FormActivate();
-  void FormResize();
   void SpeedButtonDrukClick();
   void SpeedButtonZapiszClick();
   void SpeedButtonSchowekClick();

@@ -51,6 +51,9 @@ void TFormWyniki::PodlaczOpisy() {
     };
   }
   Oprogramie.OnClick = [this](ui::Component*) { OprogramieClick(); };
+  SzukajWezla.OnClick = [this](ui::Component*) { SzukajWezlaClick(); };
+  SzukajPreta.OnClick = [this](ui::Component*) { SzukajPretaClick(); };
+  SzukajPlyty.OnClick = [this](ui::Component*) { SzukajPlytyClick(); };
 }
 
 void TFormWyniki::UstawPozycjeOpisow() {

@@ -945,9 +945,10 @@ bool PrzebicieOkna::ElementyWokolPrzebicia() {
     if (std::find(std::begin(e.Wezly), std::end(e.Wezly), Wezel_) != std::end(e.Wezly))
       Elementy_.push_back(static_cast<std::int32_t>(i));
   }
-  // No element at the node: nothing to read the plate from.
+  // No plate element at the node: the place lies off the plate, and there
+  // is no plate to check nor a design set to read.
   if (Elementy_.empty()) {
-    Komunikat(w, "INFORMACJA", "W opracowaniu");
+    Komunikat(w, "UWAGA", "Miejsce przebicia nie leży na płycie");
     return false;
   }
   // The thinnest plate around the place.
@@ -1003,14 +1004,6 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
   Wyniki& w = w_;
   zelbet::DanePrzebicia& d = Stan.Dane;
   Stan.Sily = {};
-  // Moving forces in the column's field are not added yet: a task with
-  // them stops here.
-  std::vector<TSchematObciazen> war;
-  if (w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war) != StanPliku::Ok) war.clear();
-  if (std::any_of(war.begin(), war.end(), [](const TSchematObciazen& s) { return s.SilyRuchome != 0; })) {
-    Komunikat(w, "INFORMACJA", "W opracowaniu");
-    return false;
-  }
   const std::int32_t V = std::max(1, w.LiczbaWariantow());
   const std::int32_t R = RekordowReakcjiNaWariant(w, 216);
   if (R <= 0 || !SprawdzPlikWynikow(w, "SWR", sizeof(TWynikReakcji), R, V)) return false;
@@ -1047,6 +1040,14 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
   for (const TSilaPola& s : spr)
     if (s.Schemat >= 1 && s.Schemat <= V && zelbet::WPoluSlupa(d, s.Punkt[0], s.Punkt[1]))
       wPolu[static_cast<std::size_t>(s.Schemat)] += s.P[2];
+  // The moving forces, at their own points: their values are kept with the
+  // opposite sense, so they enter reversed.
+  std::vector<TSilaRuchoma> sru;
+  if (w.Plik("SRU", sizeof(TSilaRuchoma)).Istnieje() && !CzytajPlik(w, w.Plik("SRU", sizeof(TSilaRuchoma)), sru))
+    return false;
+  for (const TSilaRuchoma& s : sru)
+    if (s.Schemat >= 1 && s.Schemat <= V && zelbet::WPoluSlupa(d, s.Punkt[0], s.Punkt[1]))
+      wPolu[static_cast<std::size_t>(s.Schemat)] -= s.P[2];
   // A pier: the reactions of its supports, each with the point forces at
   // its node, carried to the place and turned into the pier's axes.
   const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "common/kolor_nici.h"
 #include "common/komunikat.h"
@@ -19,6 +21,7 @@
 #include "common/zadanie.h"
 #include "platform/instalacja.h"
 #include "platform/pliki.h"
+#include "platform/pliki_tymczasowe.h"
 #include "results/czytanie_zadania.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
@@ -99,6 +102,8 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
   ui::App().SetTitle("WYNIKI:" + NazwaZadania);
   w.Folder = KatalogZadania;
   w.NazwaZadania = NazwaZadania;
+  // What a program killed half-way left of its writes goes first.
+  platform::RemoveAbandonedTemporaries(w.Sciezka("*"));
   // The task must exist; its header must read.
   if (!w.Plik("OGL", sizeof(TNaglowekZadania)).Istnieje()) {
     Komunikat(w_, "BŁĄD", "Nie ma takiego zadania:", NazwaZadania);
@@ -219,7 +224,8 @@ void UsunNiepasujace(Wyniki& w, const char* rozszerzenie, std::size_t rozmiar) {
 void TFormWyniki::UstawRysunekNaStart(Wyniki& w) {
   TStanRysunku& r = w.Rysunek;
   TNaglowekZadania& h = w.NaglowekZadania;
-  const int pasek = Flaga(kMain, "Stare", false) ? 0 : Liczba(kMain, "Pasek", 0);
+  r.StareNazwy = Flaga(kMain, "Stare", false);
+  const int pasek = r.StareNazwy ? 0 : Liczba(kMain, "Pasek", 0);
   if (pasek > 0) SetHeight(Height() - pasek);
   UlozPanele();
   r.SzerokoscRysunku = PaintBoxSzkic.Width();
@@ -232,6 +238,10 @@ void TFormWyniki::UstawRysunekNaStart(Wyniki& w) {
   w.KoloryRysunku[KolorTla] = static_cast<std::uint32_t>(KolorTlaUstawien(KluczRodziny));
   PanelSzkic.SetColor(static_cast<ui::Color>(w.KoloryRysunku[KolorTla]));
   w.WarstwyPretow.Wybor.KolorNici = KolorNiciUstawien(KluczRodziny);
+  // The CAD underlay's pen and its menu item.
+  for (auto [nazwa, wartosc] : {std::pair<const char*, std::string*>{"KolorCad", &r.KolorCad}, {"LiniaCad", &r.LiniaCad}})
+    if (!CzytajTekstRejestru(KluczRodziny + "\\SCREEN", nazwa, *wartosc)) wartosc->clear();
+  PodkladCAD.SetVisible(w.Plik("CAD", 1).Istnieje());
   UstawKoloryRysunku(w, true);
   r.KolejnoscOsi = h.RzutPlaski == 2 ? std::array<std::uint8_t, 3>{1, 3, 2}
                    : h.RzutPlaski == 1 ? std::array<std::uint8_t, 3>{2, 3, 1}

@@ -8,10 +8,15 @@
 #include "common/naglowek_zadania.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "common/rodzaj_obliczen.h"
+#include "common/zadanie.h"
+#include "platform/pliki.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_dialog_skurcz.h"
 #include "results/design/zelbet_plyt_pasmo.h"
 #include "results/design/zelbet_plyt_rysy.h"
 #include "results/design/zelbet_plyt_rysy_dialog.h"
+#include "results/design/zelbet_plyt_skurcz.h"
+#include "results/design/zelbet_plyt_zestawy.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
@@ -112,6 +117,9 @@ void UgieciaZelbOkna::Zbuduj() {
   Menu.Dodaj(pasmo, "ZalozeniaUg", "Założenia..")->OnClick = [this](ui::Component*) { UgieciaPlytyZarysowanej(); };
   Menu.Dodaj(pasmo, "WyborPunktuUg", "Wybór miejsca")->OnClick = [this](ui::Component*) { WyborPunktuUgClick(); };
   Menu.Dodaj(nullptr, "MetodaIteracyjna", "Metoda iteracyjna")->OnClick = [this](ui::Component*) { UgieciaIterClick(); };
+  Menu.Dodaj(nullptr, "UgieciaOdSkurczu", "Ugięcia od skurczu")->OnClick = [this](ui::Component*) {
+    UruchomUgieciaOdSkurczu();
+  };
 }
 
 void UgieciaZelbOkna::ZaznaczMenu() {
@@ -163,6 +171,9 @@ void UgieciaZelbOkna::MenuUgiecZelbetu() {
   Pozycja("MetodaPasmaWst")->SetVisible(plyta && !ryp);
   Pozycja("MetodaPasma")->SetVisible(plyta && ryp);
   Pozycja("MetodaIteracyjna")->SetVisible(!uwarstwione && Okno.SpeedButtonMenu.Down());
+  Pozycja("UgieciaOdSkurczu")
+      ->SetVisible(!uwarstwione && NormaENZelbetu(w_) &&
+                   (ryp || w_.Plik("RYS", sizeof(TRysaTarczy)).Istnieje()) && Okno.SpeedButtonMenu.Down());
   Okno.PanelLegenda.SetCursor(ui::crDefault);
   if (!UgieciaSGU(w_)) {
     Okno.PaintBoxSzkicPaint();
@@ -185,6 +196,27 @@ void UgieciaZelbOkna::UgieciaIterClick() {
   // The derived task of the iterative run is made by the dialog of the
   // derived analyses, which this program does not have yet.
   Komunikat(w_, "INFORMACJA", "W opracowaniu");
+}
+
+void UgieciaZelbOkna::UruchomUgieciaOdSkurczu() {
+  const std::string sciezka = w_.Folder.empty() ? w_.NazwaZadania : w_.Folder + "/" + w_.NazwaZadania;
+  TFormUgSkurcz d(w_, sciezka, [this] {
+    if (Okno.ListaSkladowychWariantu) Okno.ListaSkladowychWariantu();
+  });
+  if (PokazDialogWMiejscu(w_, d) != ui::mrOk) return;
+  if (!ZapiszZadanieSkurczu(w_, d.DaneUgiecSkurczu)) return;
+  // The derived task becomes the current one and the solver takes it.
+  std::string katalog, nazwa;
+  RozbierzSciezkeZadania(d.DaneUgiecSkurczu.NazwaZadania.Tekst(), katalog, nazwa);
+  if (!katalog.empty()) {
+    if (!platform::SetCurrentFolder(katalog)) {
+      Komunikat(w_, "BŁĄD", "Nie ma takiego katalogu", katalog);
+      return;
+    }
+    Okno.KatalogZadania = platform::GetCurrentFolder();
+  }
+  Okno.NazwaZadania = nazwa;
+  Okno.UruchomObliczenia();
 }
 
 void UgieciaZelbOkna::UgieciaPlytyZarysowanej() {

@@ -46,6 +46,9 @@ struct UgieciaZelbOkna {
   // the button's click.
   void MenuUgiecZelbetu();
   void UgieciaIterClick();
+  // "Ugięcia od skurczu": the data of the derived task, the task written
+  // and handed to the solver, which ends this program.
+  void UruchomUgieciaOdSkurczu();
   // "Metoda pasma" / "Założenia..": the crack data, then the factors.
   void UgieciaPlytyZarysowanej();
   // "Wybór miejsca" and the layer and presentation items: the factors,

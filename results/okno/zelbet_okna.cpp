@@ -17,6 +17,7 @@
 #include "results/design/zelbet_plyt_dialog_zadaj.h"
 #include "results/design/zelbet_plyt_dialog_zamiana.h"
 #include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt_dialog_plik.h"
 #include "results/design/zelbet_plyt_eksport.h"
 #include "results/design/zelbet_plyt_kalkulator.h"
 #include "results/design/zelbet_plyt_lista.h"
@@ -383,6 +384,9 @@ void ZelbetOkna::DodajOdczytyIWlasne() {
   ui::MenuItem* plik = Dodaj(nullptr, "ZapiszDoPliku", "Zapisz do pliku", 0);
   Dodaj(plik, "PlikFEM", "*.FEM", 0)->OnClick = [this](ui::Component*) { ZapiszDoPliku(false); };
   Dodaj(plik, "PlikTkd", "*.TKD", 0)->OnClick = [this](ui::Component*) { ZapiszDoPliku(true); };
+  Dodaj(plik, "PlikTxt", "*.TXT", 0)->OnClick = [this](ui::Component*) {
+    (void)ZapiszZbrojenieDoPliku(w_, [this](bool b) { Okno.UstawDostepPrzyciskow(b); });
+  };
   Dodaj(plik, "MCAD", "MCAD", 0)->OnClick = [this](ui::Component*) { (void)ZapiszPlikiMCAD(w_); };
   Dodaj(plik, "BIK", "BIK", 0)->OnClick = [this](ui::Component*) { (void)ZapiszPlikiBiK(w_); };
   Dodaj(plik, "AllPLAN1", "AllPlan", 0)->OnClick = [this](ui::Component*) { (void)ZapiszZbrojenieASF(w_); };

@@ -69,6 +69,11 @@ void Odnosnik(const Wyniki& w, ui::Canvas& c, ui::TPoint p, const ui::TRect& b) 
 
 void DodajLinieEtykiety(Wyniki& w, const std::string& linia) { w.Rysunek.LinieEtykiety.push_back(UtnijZnaki(linia, 30)); }
 
+void EtykietaWedlugWyboru(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, ui::TPoint punkt) {
+  const int u = w.Rysunek.PolozeniePlakietek;
+  RysujEtykieteZTlem(w, c, szerokosc, wysokosc, punkt, u == 0 || u == 2, u == 0 || u == 1, ui::clAqua);
+}
+
 void DodajOpisWartosci(Wyniki& w, const std::string& przedrostek, const std::string& przyrostek, double x) {
   DodajLinieEtykiety(w, przedrostek + FormatujLiczbe(w.Liczby, w.Liczby.MiejscaDziesietneRysunku, x) + przyrostek);
 }

@@ -40,7 +40,8 @@ void RysujNaprezeniaGruntu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
   TStanPlaskich& p = w.Plaskie;
   const TStanGruntu& G = w.Grunt;
   p.JednostkaMapy = G.Naprezenia ? "kPa" : "mm";
-  p.LegendaMapy = G.Pokaz == PokazGruntu::Mapy;
+  // The isolines' numbers need their legend as much as the map its colours.
+  p.LegendaMapy = G.Pokaz == PokazGruntu::Mapy || G.Pokaz == PokazGruntu::Izolinie;
   if (w.Plaskie.WartosciMapy.size() == w.WspolrzedneWezlow.size() + 1) {
     switch (G.Pokaz) {
       case PokazGruntu::Mapy: RysujMapeBarwna(w, c, szerokosc, wysokosc); break;

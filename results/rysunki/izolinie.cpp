@@ -51,6 +51,7 @@ std::string JednostkaLegendy(const Wyniki& w) {
   // The subgrade layer may show the depth of the active subsoil or the
   // equivalent Winkler coefficient in place of the pressure.
   if (t.Podloze) return w.Plaskie.Menu.Ekwiwalentne ? "MPa/m" : w.Plaskie.Menu.GlebokoscCalki ? "m" : "kPa";
+  if (t.NaprezeniaGruntu) return w.Grunt.Naprezenia ? "kPa" : "mm";
   if (t.StalPowlok) return "";
   // Strains are per cent, not stresses.
   if (t.Odksztalcenia) return "%";
@@ -106,6 +107,8 @@ void RysujWarstwice(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const EkstremaWartosci x = WyznaczEkstrema(w);
   if (!(std::fabs(x.MaksN) >= 1e-6) && !(std::fabs(x.MinN) >= 1e-6)) {
     if (p.Okno.UkryjLegendeWartosci) p.Okno.UkryjLegendeWartosci();
+    // The soil layer keeps the outline of its analysis over the zeros.
+    if (w.Warstwa.NaprezeniaGruntu) RysujKonturGruntu(w, c);
     NapisNaSrodku(w, c, szerokosc, wysokosc, " Wartości zerowe ");
     return;
   }

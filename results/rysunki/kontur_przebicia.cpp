@@ -122,13 +122,6 @@ Maksimum RysujObwod(const Wyniki& w, ui::Canvas& c, const zelbet::Przebicie& p, 
   return m;
 }
 
-// Where the user's placing choice (0 to 3) puts a label: above and left,
-// above and right, below and left, below and right.
-void EtykietaWedlugWyboru(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, ui::TPoint punkt) {
-  const int u = w.Rysunek.PolozeniePlakietek;
-  RysujEtykieteZTlem(w, c, szerokosc, wysokosc, punkt, u == 0 || u == 2, u == 0 || u == 1, ui::clAqua);
-}
-
 // The value labels. The further value of the place at the column's first
 // corner. The largest stress, on paper compared with k·fctd (or "Wkłady
 // sztywne" from 1,4·k·fctd up), with the stirrup density of the computed

@@ -23,6 +23,15 @@ void RysujModelWypelniony(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
 bool MarkeryNaPretach(const Wyniki& w);
 // The markers of MarkeryPretow or of MarkeryElementow, by the rule above.
 void RysujMarkerElementu(Wyniki& w, ui::Canvas& c);
+// The node, bar and plane element searched by number, in the highlight
+// pen with their lime labels ("Węzeł: ", "Pręt: ", and "Element: " or by
+// the model "Powłoka: ", "Płyta: ", "Tarcza: ").
+void RysujSzukanyWezel(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujSzukanyPret(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujSzukanyElement(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The word of a plane element in the searches: "Element" with the MAIN
+// setting "Stare", else by the model "Powłoka", "Płyta" or "Tarcza".
+std::string NazwaElementuSzukanego(const Wyniki& w);
 // While a fragment's check list by material, section or thickness is open
 // with ticks: every bar of a ticked material (or section) as a thick
 // fuchsia segment and every plane element of a ticked material (or
@@ -133,9 +142,21 @@ void RysujWynikiWyboczenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
 // colour; nothing without .PRZ, and the drawing stops at a section number
 // beyond .PRZ or a damaged description file.
 void RysujPrzekrojePretow(Wyniki& w, ui::Canvas& c, const std::vector<std::int32_t>& prety, int skala);
+// The load legend of static results across the picture's middle (the
+// added variant's, characteristic or design loads with the variant's
+// factors); LegendaObciazen is cleared, so it stands on one paint only.
+void RysujLegendeObciazen(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The lines of the CAD underlay (LinieCADEkranu, from the picture's
+// offset) in the pen of KolorCad and LiniaCad, two pixels wide with the
+// thick-underlay switch.
+void RysujPodkladCad(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // The steel-shell layer: the utilisation of Stal.WykorzystanieStalPow by
 // the presentation chosen.
 void RysujStalPowlok(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The aqua label of LinieEtykiety at `punkt` where the user's placing
+// choice (0 to 3, cycled from the keyboard) puts it: above and left, above
+// and right, below and left, below and right.
+void EtykietaWedlugWyboru(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, ui::TPoint punkt);
 // Appends a label line (cut to 30 characters).
 void DodajLinieEtykiety(Wyniki& w, const std::string& linia);
 // Appends the value label line `przedrostek` + x + `przyrostek`, x with the

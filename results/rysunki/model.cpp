@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "results/czytanie_zadania.h"
+#include "results/design/przebicie.h"
+#include "results/rysunki/kontur_przebicia.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
 #include "results/widok.h"
@@ -114,6 +116,15 @@ void RysujModel(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujSiatke(w, c);
   else
     RysujKrawedzie(w, c);
+  // The punching place chosen: its plan coordinates in an aqua label there.
+  if (const zelbet::Przebicie* p = w.Okno.PrzebicieBiezace ? w.Okno.PrzebicieBiezace() : nullptr) {
+    r.LinieEtykiety.clear();
+    DodajOpisWartosci(w, "X=", "m", p->Dane.X);
+    DodajOpisWartosci(w, "Y=", "m", p->Dane.Y);
+    TMiejsceOdczytu miejsce{};
+    RysujEtykiete(w, c, szerokosc, wysokosc, 1, PunktPrzebiciaWidoku(w, p->Dane, 0, 0), miejsce, ui::clAqua);
+    r.LinieEtykiety.clear();
+  }
   // While another place is picked, the places there are stand out.
   if (w.ZelbetPlyt.DefiniowanieMiejsca) RysujObszaryZbrojenia(w, c, szerokosc, wysokosc);
   if (!r.ZaznaczoneNaLiscie.empty()) RysujWyroznienieFragmentu(w, c);

@@ -16,6 +16,7 @@
 #include "common/tensory_plaskie.h"
 #include "results/czytanie_zadania.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/naprezenia_grubosci.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
 #include "results/rysunki/rysunek.h"
 #include "results/sily_plaskie.h"
@@ -274,6 +275,21 @@ void RysujOdczytySilPoprzecznych(Wyniki& w, ui::Canvas& c, int szerokosc, int wy
 void RysujOdczytyNaprezen(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const TOpcjeOdczytu& u = w.Listy.OpcjeOdczytuNaprezenPlaskich;
   const TypModeluZadania typ = w.TypModelu();
+  // "Na grubości elementu": each place of a plate or shell gets the sketch
+  // of its stresses across the thickness in place of the label.
+  if (u.Pola[15] != 0 && (typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka)) {
+    if (w.Warstwa.ModelUgiety) return;
+    c.Pen.Mode = ui::pmCopy;
+    for (TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu) {
+      const std::int32_t e = m.Element;
+      if (m.Rodzaj != kOdczytNaprezenPlaskich || e < 1 || e > static_cast<std::int32_t>(w.ElementyPlaskie.size()) ||
+          !ElementPlaskiWidoczny(w, e) || e > static_cast<std::int32_t>(w.Rysunek.SrodkiPlaskichEkranu.size()))
+        continue;
+      w.Rysunek.LinieEtykiety.clear();
+      RysujNaprezeniaNaGrubosci(w, m, c, e, szerokosc, wysokosc);
+    }
+    return;
+  }
   const bool osiowa = typ == TypModeluZadania::OsiowaSymetria, powloka = typ == TypModeluZadania::Powloka;
   const bool elementowe = u.Pola[18] != 0 && u.Pola[20] == 0;
   const std::string przedrostki[4] = {

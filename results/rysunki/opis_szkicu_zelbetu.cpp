@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "common/klasy_betonu.h"
 #include "common/liczby.h"
@@ -71,6 +72,18 @@ void PretyScianyBelki(ui::Canvas& c, int lewy, int prawy, int y, int kierunek, s
       const int x = k % 2 == 0 ? lewy + krok * odstep : prawy - krok * odstep;
       c.Ellipse(x - 3, yr - 3, x + 3, yr + 3);
     }
+  }
+}
+
+// n bars in one row at y of a flange from `lewy` to `prawy`, symmetric
+// about the web's middle x, at the spacing of a face's row narrowed to fit
+// the flange.
+void PretyWPolce(ui::Canvas& c, int lewy, int prawy, int srodek, int y, std::int32_t n) {
+  int odstep = 10;
+  while (odstep > 2 && n * odstep >= prawy - lewy - odstep) --odstep;
+  for (std::int32_t k = 0; k < n; ++k) {
+    const int x = srodek + Zaokr((k - (n - 1) / 2.0) * odstep);
+    c.Ellipse(x - 3, y - 3, x + 3, y + 3);
   }
 }
 
@@ -152,7 +165,12 @@ void MiniaturaPrzekroju(Wyniki& w, ui::Canvas& c, int cx, int cy, const TPrzekro
     if (p.Y == yg) gl = std::min(gl, p.X), gp = std::max(gp, p.X);
   }
   PretyScianyBelki(c, dl, dp, yd, -1, s.nDol, s.naRzadDol);
-  PretyScianyBelki(c, gl, gp, yg, 1, s.nGora, s.naRzadGora);
+  // A T-section's top bars that need more than one row lie in one row in
+  // the flange instead, spread from the web's middle outwards.
+  if (r.Ksztalt == 2 && !zamiana && s.naRzadGora > 0 && s.nGora > s.naRzadGora)
+    PretyWPolce(c, gl, gp, (dl + dp) / 2, yg + 10, s.nGora);
+  else
+    PretyScianyBelki(c, gl, gp, yg, 1, s.nGora, s.naRzadGora);
 }
 
 // The plaques, in the order of the read-out places.
@@ -321,7 +339,12 @@ bool OpisBelki(Wyniki& w, ui::Canvas& c, int szerokosc) {
   c.TextOut(1080, 20, "Otulenie górą: " + std::to_string(r.OtulinaGorna) + " mm");
   c.TextOut(1080 + c.TextWidth("Otuleni"), 40, "dołem: " + std::to_string(r.OtulinaDolna) + " mm");
   c.TextOut(1080, 70, BetonStal(r));
-  (void)szerokosc;
+  // Own bars given to the segments of a beam in a plate, at the right.
+  const std::pair<std::int32_t TOdcinekBelki::*, const char*> wlasne[2] = {
+      {&TOdcinekBelki::WlasneGorne, "Własne zbrojenie górą"}, {&TOdcinekBelki::WlasneDolne, "Własne zbrojenie dołem"}};
+  for (int k = 0; k < 2; ++k)
+    if (SaWlasneNaOdcinkach(st.Odcinki, wlasne[k].first))
+      c.TextOut(szerokosc - c.TextWidth(wlasne[k].second) - 30, 20 + 20 * k, wlasne[k].second);
   if (r.KlasaOgniowa >= 1 && r.KlasaOgniowa <= 6) {
     c.Font.Color = ui::clRed;
     c.TextOut(1080, 80, KlasyOgniowe[r.KlasaOgniowa - 1]);
@@ -464,6 +487,12 @@ void OpisSlupa(Wyniki& w, ui::Canvas& c, int wysokosc) {
     y += 40;
     c.Font.Color = ui::clRed;
     c.TextOut(50, y, KlasyOgniowe[r.KlasaOgniowa - 1]);
+    // The column's eccentricity beyond the limit of the fire table.
+    const auto& m = w.ZelbetPlyt.MimosrodPozarowy;
+    if (m.Przekroczony != 0) {
+      y += 20;
+      c.TextOut(50, y, "Za duży mimośród: " + Ogolna(w, m.e) + ">" + Ogolna(w, m.eMax));
+    }
     c.Font.Color = Kolor(w, KolorOpisu);
   }
 }

@@ -82,9 +82,11 @@ void RysujMiejscaZbrojeniaPoprzecznego(Wyniki& w, ui::Canvas& c, int szerokosc, 
 // stirrups it needs ("#φ co s cm" and the legs) or "BŁĄD" when the concrete
 // struts cannot carry it.
 void RysujOdczytyScinania(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, const std::vector<TGrubosc>& grubosci);
-// The mark of the reinforcement direction of the shown layer in the
-// picture's corner (the set's angle turned into the view).
-void RysujZnakKierunkuZbrojenia(Wyniki& w, ui::Canvas& c);
+// The mark of the reinforcement direction of the shown layer (or crack
+// widths) in the picture's corner: the bars of the layer at the set's angle
+// (a shell's in the common system) turned into the view; a polar set's
+// pole, labelled, with "[M] Miejsca max." instead.
+void RysujZnakKierunkuZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // The subgrade layer: pressures under plane elements as a map, isolines, a
 // view or numbers with the mean pressure and the resultant, or along bars
 // and edges on subgrade as ordinates.

@@ -304,6 +304,9 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (w.Okno.KonturPrzebicia) w.Okno.KonturPrzebicia(c, szerokosc, wysokosc);
   if (w.Okno.NaprezeniaPrzebicia) w.Okno.NaprezeniaPrzebicia(c, szerokosc, wysokosc);
   if (r.Pokaz.PokazMarkerEl) RysujMarkerElementu(w, c);
+  if (r.SzukanyWezel > 0) RysujSzukanyWezel(w, c, szerokosc, wysokosc);
+  if (r.SzukanyPret > 0) RysujSzukanyPret(w, c, szerokosc, wysokosc);
+  if (r.SzukanyElement > 0) RysujSzukanyElement(w, c, szerokosc, wysokosc);
   RysujPrzeguby(w, c, szerokosc, wysokosc);
   RysujZleZbrojenie(w, c, szerokosc, wysokosc);
   if (!w.ZelbetPlyt.ElementyBledne.empty()) RysujElementyWyroznione(w, c, szerokosc, wysokosc);
@@ -323,6 +326,10 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujPolaczenie(w, c);
     RysujTypPolaczenia(w, c);
   }
+  RysujLegendePretow(w, c, szerokosc);
+  // The CAD underlay of a plan view.
+  if (r.Pokaz.PodkladCAD && !r.LinieCADEkranu.empty() && w.NaglowekZadania.RzutPlaski == 3)
+    RysujPodkladCad(w, c, szerokosc, wysokosc);
   RysujZakresWartosci(w, c);
   // The punching place's own axes stand in the picture while its dialog is open.
   if (!(w.Okno.TrybPrzebicia && w.Okno.TrybPrzebicia())) RysujUkladOsi(w, c, szerokosc, wysokosc);

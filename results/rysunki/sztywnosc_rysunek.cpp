@@ -24,6 +24,13 @@ void RysujZmianeSztywnosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
   // The painters read their values 1-based.
   pl.WartosciMapy.assign(r.WartosciMapyRys.size() + 1, 0.0);
   std::copy(r.WartosciMapyRys.begin(), r.WartosciMapyRys.end(), pl.WartosciMapy.begin() + 1);
+  // The map covers the elements of the design places, whatever layer set
+  // the flags last.
+  const std::size_t E = w.ElementyPlaskie.size();
+  pl.ElementyNaMapie.assign(E + 1, 0);
+  pl.ElementyWPrzedziale.assign(E + 1, 1);
+  for (std::size_t e = 1; e <= E && e <= s.ZbrojenieWPunktach.size(); ++e)
+    pl.ElementyNaMapie[e] = s.ZbrojenieWPunktach[e - 1].Miejsce != 0;
   if (p.Liczby)
     RysujLiczbyWartosci(w, c, szerokosc, wysokosc);
   else if (p.Izolinie)

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "common/liczby.h"
 #include "common/obroty.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_lista.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/warstwy_pretow.h"
@@ -282,6 +284,25 @@ void RysujOdczytyNosnosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
     }
     stos = nastepnyTenSam ? stos + 1 : 1;
   }
+}
+
+void RysujLegendePretow(Wyniki& w, ui::Canvas& c, int szerokosc) {
+  const TMenuStali& s = w.Stal.Menu;
+  const TPokazDrewna& d = w.Drewno.Pokaz;
+  std::string t;
+  if ((w.Warstwa.KlasyStali && s.TylkoScisSt) || (w.Warstwa.Drewno && d.TylkoScisDr)) t = TlumaczTekst(w, "Pręty ściskane");
+  if ((w.Warstwa.KlasyStali && s.TylkoRozSt) || (w.Warstwa.Drewno && d.TylkoRozDr)) t = TlumaczTekst(w, "Pręty rozciągane");
+  if (t.empty()) return;
+  const TStanRysunku& r = w.Rysunek;
+  UstawPioro(w, c, 1, Kolor(w, KolorNiebieski), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla), ui::bsClear);
+  UstawCzcionkeWydruku(w, c);
+  // On the screen 40 pixels left of the panel at the picture's right, on
+  // paper 4 pixels inside the picture's right edge.
+  const int prawa = PrawaKrawedzRysunku(w, szerokosc), szer = c.TextWidth(t);
+  if (r.Cel == CelRysunku::Ekran)
+    c.TextOut(prawa - szer - 40, 4, t);
+  else
+    c.TextOut(prawa - szer - 4, r.GornyMargines + 4, t);
 }
 
 }  // namespace qd6::wyniki

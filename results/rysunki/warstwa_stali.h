@@ -38,6 +38,10 @@ void RysujWarstweDrewnaWymiarowania(Wyniki& w, ui::Canvas& c, int szerokosc, int
 // Whether bar `pret` is drawn in the timber layer: a checked timber bar
 // that passes the force-sign filters.
 bool PretWFiltrzeDrewna(const Wyniki& w, std::int32_t pret);
+// The bars the force-sign filter of the steel or timber layer keeps,
+// named at the picture's top right: "Pręty ściskane" or "Pręty
+// rozciągane"; nothing without a filter.
+void RysujLegendePretow(Wyniki& w, ui::Canvas& c, int szerokosc);
 
 // The bars of the timber design's old object, thick in fuchsia, with the
 // note "Miejsca starego obiektu" at the frame's corner.

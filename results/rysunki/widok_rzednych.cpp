@@ -10,6 +10,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt_rysy_stan.h"
 #include "results/design/zelbet_plyt_tablice.h"
+#include "results/odpory_podloza.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
@@ -43,8 +44,10 @@ void RysujWidokRzednych(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, i
   const auto& P = r.PunktyEkranu;
   const int E = static_cast<int>(w.ElementyPlaskie.size());
   const ui::Color model = Kolor(w, KolorGranatowy), tekst = Kolor(w, KolorNiebieski);
+  // The soil grid is outlined last, over its ordinates.
+  const bool grunt = w.Warstwa.NaprezeniaGruntu;
   UstawPioro(w, c, 1, model, ui::psSolid, 8, tekst, 0, Kolor(w, KolorTla), ui::bsSolid);
-  RysujKrawedzieSwobodne(w, c, false);
+  if (!grunt) RysujKrawedzieSwobodne(w, c, false);
 
   // The extremes over the shown elements and the largest node magnitude.
   double maksE = -1e20, minE = 1e20, maksN = -1e20, minN = 1e20, M = 0;
@@ -69,6 +72,7 @@ void RysujWidokRzednych(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, i
   }
   if (!(M >= w.ProgZera()) || M == 0) {
     RysujModel(w, c, szerokosc, wysokosc);
+    if (grunt) RysujKonturGruntu(w, c);
     NapisNaSrodku(w, c, szerokosc, wysokosc, " Wartości zerowe ");
     return;
   }
@@ -96,7 +100,7 @@ void RysujWidokRzednych(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, i
   // The parts below the mesh (ordinates of one sign) first, then the mesh,
   // then the parts above it with their zero lines thick.
   for (int przebieg = 0; przebieg < 2; ++przebieg) {
-    if (przebieg == 1) {
+    if (przebieg == 1 && !grunt) {
       UstawPioro(w, c, 1, Kolor(w, KolorSrebrny), ui::psSolid, 8, tekst, 0, Kolor(w, KolorTla), ui::bsSolid);
       RysujKrawedzieElementow(w, c, szerokosc, wysokosc, r.PunktyEkranu);
     }
@@ -144,6 +148,7 @@ void RysujWidokRzednych(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, i
     }
   }
   UstawPioro(w, c, 1, model, ui::psSolid, 8, model, 0, Kolor(w, KolorTla), ui::bsClear);
+  if (grunt) RysujKrawedzieSwobodne(w, c, false);
   UstawCzcionkeWydruku(w, c);
   RysujTytulWarstwy(w, c);
   if (!p.Menu.MiejscaMaxPok) return;
@@ -173,10 +178,31 @@ void RysujLiczbyWartosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
   const ui::Color model = Kolor(w, KolorGranatowy);
   UstawPioro(w, c, 1, model, ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla), ui::bsClear);
   if (r.Cel != CelRysunku::Ekran) UstawCzcionkeWydruku(w, c);
+  // The subgrade pressure of a layered subsoil is held per node: each node
+  // gets its value, with the free edges and nothing else.
+  const std::size_t NP = w.WspolrzedneWezlow.size();
+  auto liczbyWezlow = [&](const char* obok) {
+    c.Font.Color = Kolor(w, KolorNiebieski);
+    c.Brush.Style = ui::bsClear;
+    for (std::size_t n = 1; n <= NP && n < p.WartosciMapy.size() && n <= r.PunktyEkranu.size(); ++n)
+      NapisNaSrodkuElementu(c, r.PunktyEkranu[n - 1],
+                            obok + FormatujLiczbe(w.Liczby, 0, p.WartosciMapy[n] * r.MnoznikLiczb) + obok);
+  };
+  if (WartosciPodlozaWWezlach(w) && p.WartosciMapy.size() == NP + 1) {
+    RysujKrawedzieSwobodne(w, c, false);
+    liczbyWezlow("");
+    return;
+  }
   if (r.Pokaz.PokazBrzegi)
     RysujKrawedzieSwobodne(w, c, false);
   else
     RysujKrawedzieElementow(w, c, szerokosc, wysokosc, r.PunktyEkranu);
+  // The soil values stand at every node of the soil grid, in its outline.
+  if (w.Warstwa.NaprezeniaGruntu) {
+    RysujKonturGruntu(w, c);
+    liczbyWezlow(" ");
+    return;
+  }
   if (w.Warstwa.Rysy) ZapewnijFlagiMapy(w), std::fill(p.ElementyNaMapie.begin(), p.ElementyNaMapie.end(), 1);
 
   const bool bialy = w.KoloryRysunku[KolorTla] == static_cast<std::uint32_t>(ui::clWhite);

@@ -9,6 +9,8 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "common/obroty.h"
+#include "common/podpis_rysunku.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/rysunki/malarze.h"
@@ -16,28 +18,63 @@
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
 #include "results/rysunki/rysunek.h"
+#include "results/belki_plaskie.h"
+#include "results/design/zelbet_plyt_rysy_stan.h"
 #include "results/sily_plaskie.h"
 #include "results/widok.h"
 
 namespace qd6::wyniki {
 
-void RysujZnakKierunkuZbrojenia(Wyniki& w, ui::Canvas& c) {
+void RysujZnakKierunkuZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TMenuZelbetu& m = s.Menu;
-  // On the screen: a 40-pixel line about (25, 85) along the bars.
-  constexpr int L = 20, cx = 25, cy = 85;
-  const double a = s.AktualneDaneZelb.KatZbrojenia * M_PI / 180;
-  const double M[9] = {std::cos(a), -std::sin(a), 0, std::sin(a), std::cos(a), 0, 0, 0, 0};
+  const TMenuRys& mr = s.MapaRys.Menu;
+  const TStanRysunku& r = w.Rysunek;
+  const TZbrojenieObszaru& z = s.AktualneDaneZelb;
+  if (z.Biegunowe == 1) {
+    // A polar set shows its pole, with "[M] Miejsca max.".
+    if (!w.Plaskie.Menu.MiejscaMaxPok) return;
+    const ui::TPoint q = PunktNaEkran(w, {z.XsBiegun, z.YsBiegun, z.ZsBiegun});
+    UstawPioro(w, c, 1, Kolor(w, KolorCzarny), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorBialy),
+               ui::bsSolid);
+    c.Rectangle(q.X - 2, q.Y - 2, q.X + 2, q.Y + 2);
+    DodajLinieEtykiety(w, "Xs=" + FormatujWartosc(w.Liczby, 0, 4, 4, z.XsBiegun) + " m");
+    DodajLinieEtykiety(w, "Ys=" + FormatujWartosc(w.Liczby, 0, 4, 4, z.YsBiegun) + " m");
+    if (w.TypModelu() == TypModeluZadania::Powloka)
+      DodajLinieEtykiety(w, "Zs=" + FormatujWartosc(w.Liczby, 0, 4, 4, z.ZsBiegun) + " m");
+    EtykietaWedlugWyboru(w, c, szerokosc, wysokosc, q);
+    return;
+  }
+  if (z.Biegunowe != 0 || !(w.Warstwa.Zbrojenie || (w.Warstwa.Rysy && mr.RozwarciaRys))) return;
+  // On the screen a 40-pixel line about (25, 85) of the canvas, on paper
+  // 8 mm under the heading, along the bars of the layer shown.
+  int L = 20, cx = 25, cy = 85;
+  if (r.Cel != CelRysunku::Ekran) {
+    const int e = std::max(1, Zaokraglij(r.SkalaStrony));
+    c.Font.Size = RozmiarCzcionkiWydruku(r.CzcionkaOpisu);
+    L = 4 * e, cx = 6 * e + r.LewyMargines, cy = r.GornyMargines + 4 * c.TextHeight("1") + L;
+  }
+  // The bars' axes: those of the common system in a shell worked as a
+  // shell, else the set's angle about the vertical.
+  const double a = z.KatZbrojenia * M_PI / 180;
+  double M[9] = {std::cos(a), -std::sin(a), 0, std::sin(a), std::cos(a), 0, 0, 0, 0};
+  const auto& U = w.Plaskie.WspolnyUklad;
+  Osie9 osie{};
+  if (w.TypModelu() == TypModeluZadania::Powloka && w.NaglowekZadania.TylkoTarcza == 0 && U.size() >= 3 &&
+      NormalnaTrojkata(U[0], U[1], U[2], osie))
+    std::copy(osie.begin(), osie.end(), M);
   const double* V = w.NaglowekZadania.MacierzWidoku;
   double R[9];
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) R[3 * i + j] = V[3 * i] * M[j] + V[3 * i + 1] * M[3 + j] + V[3 * i + 2] * M[6 + j];
-  // The x bars for the X layers, the y bars otherwise.
-  const int k = m.PlytaDX || m.PlytaGX || m.TarczaX ? 0 : 1;
+  // The x bars for the X layers (of the reinforcement or of the cracks),
+  // the y bars otherwise.
+  const bool x = w.Warstwa.Zbrojenie ? m.PlytaDX || m.PlytaGX || m.TarczaX : mr.DolneXRys || mr.GorneXRys;
+  const int k = x ? 0 : 1;
   const double g = R[k], h = R[3 + k];
   UstawPioro(w, c, 3, ui::clPurple, ui::psSolid, 8, ui::clPurple, 0, Kolor(w, KolorTla), ui::bsClear);
-  c.MoveTo(cx + static_cast<int>(std::lround(L * g)), cy - static_cast<int>(std::lround(L * h)));
-  c.LineTo(cx - static_cast<int>(std::lround(L * g)), cy + static_cast<int>(std::lround(L * h)));
+  c.MoveTo(cx + Zaokraglij(L * g), cy - Zaokraglij(L * h));
+  c.LineTo(cx - Zaokraglij(L * g), cy + Zaokraglij(L * h));
   c.Pen.Width = 1;
 }
 
@@ -84,7 +121,7 @@ void RysujMiejscaZbrojeniaPoprzecznego(Wyniki& w, ui::Canvas& c, int szerokosc, 
              ui::bsClear);
   c.TextOut(szerokosc / 2 - c.TextWidth(tytul) / 2, r.PrzesuniecieY + 3, tytul);
   c.Font.Style = 0;
-  RysujZnakKierunkuZbrojenia(w, c);
+  RysujZnakKierunkuZbrojenia(w, c, szerokosc, wysokosc);
 }
 
 void RysujOdczytyScinania(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, const std::vector<TGrubosc>& grubosci) {

@@ -608,6 +608,8 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (!m.MomentyZelb && j < 4 && s.WarstwaPrzeciazona[j])
     RysujStrefyPrzeciazone(w, c, szerokosc, wysokosc, warstwa, liczy);
   OpisZbrojenia(w, c, szerokosc, warstwa, zestawy);
+  // The direction of the bars, for the set chosen or the task's only one.
+  if (s.NrMiejsca > 0 || zestawy.size() == 1) RysujZnakKierunkuZbrojenia(w, c, szerokosc, wysokosc);
   if (m.PokazOdczytyZelb) RysujOdczytyZbrojenia(w, c, szerokosc, wysokosc, zestawy, grubosci);
   // Nothing reinforced in the state shown: said once, over the picture.
   if (s.BrakZbrojeniaDoZgloszenia) {

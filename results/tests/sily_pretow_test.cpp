@@ -97,6 +97,50 @@ TEST_F(SilyPretow, MomentBelkiObciazonejRownomiernieWDziesieciuPunktach) {
   EXPECT_NEAR(Stan().SilyKoncowPretow[0][7], -30, 1e-6);  // Ty at the end
 }
 
+// The intermediate points are bounded. A node 10,000 km away (a damaged
+// coordinate) would ask its bar for 2·10^7 points at 0.5 m: it takes
+// 10,000, evenly spaced (1e7 / 10001 apart), while the bar of 6 m keeps its
+// 11. A spacing that is no positive number is taken as 0.5 (the spacing of
+// a 0). 300 bars of 6 m at 1 µm would want 10,000 each, 3 million in all:
+// each keeps 500,000 / 300 = 1666 (floor), 499,800 in all.
+TEST_F(SilyPretow, PunktyPosrednieMajaGranice) {
+  Stan().NaglowekZadania.TypModelu = 4;
+  Stan().NaglowekZadania.LiczbaSchematow = 1;
+  Wezly({{0, 0, 0}, {6, 0, 0}, {1e7, 0, 0}});
+  Prety({{1, 2}, {2, 3}});
+  Zapisz("SWB", std::vector<TWynikPreta>(2, TWynikPreta{}));
+  Zapisz("WAR", std::vector<TSchematObciazen>{Schemat("G", 1)});
+  Zapisz("PRS", std::vector<TWynikSchematu>(3, TWynikSchematu{}));
+  ZapiszNaglowek();
+  ASSERT_TRUE(CzytajZadanieIWyniki(Stan()));
+  for (double odstep : {0.5, 0.0, -3.0, std::nan(""), HUGE_VAL}) {
+    SCOPED_TRACE(odstep);
+    Stan().OdlegloscRobocza = odstep;
+    UtworzPunktyPosrednie(Stan());
+    EXPECT_EQ(Stan().OdlegloscRobocza, 0.5);
+    ASSERT_EQ(Stan().PunktyPosrednie, (std::vector<std::int32_t>{11, 10000}));
+    ASSERT_EQ(Stan().LiczbaPunktowPosrednich, 10011);
+    ASSERT_EQ(Stan().WspolrzedneWezlow.size(), 3u + 10011u);
+    EXPECT_NEAR(Stan().WspolrzedneWezlow[3 + 11][0], 6 + (1e7 - 6) / 10001, 1e-6);
+    EXPECT_NEAR(Stan().WspolrzedneWezlow.back()[0], 6 + (1e7 - 6) * 10000 / 10001, 1e-6);
+  }
+
+  std::vector<Punkt3> wezly;
+  std::vector<std::pair<int, int>> prety;
+  for (int i = 0; i <= 300; ++i) wezly.push_back({6.0 * i, 0, 0});
+  for (int i = 1; i <= 300; ++i) prety.push_back({i, i + 1});
+  Wezly(wezly);
+  Prety(prety);
+  Zapisz("SWB", std::vector<TWynikPreta>(300, TWynikPreta{}));
+  Zapisz("PRS", std::vector<TWynikSchematu>(301, TWynikSchematu{}));
+  ZapiszNaglowek();
+  ASSERT_TRUE(CzytajZadanieIWyniki(Stan()));
+  Stan().OdlegloscRobocza = 1e-6;
+  UtworzPunktyPosrednie(Stan());
+  EXPECT_EQ(Stan().LiczbaPunktowPosrednich, 300 * 1666);
+  for (std::int32_t k : Stan().PunktyPosrednie) ASSERT_EQ(k, 1666);
+}
+
 TEST_F(SilyPretow, SilaSkupionaDajeSkokSilyTnacej) {
   // P = 20 kN at mid-span node 2 of a beam 1-2-3 (two bars of 3 m).
   Stan().NaglowekZadania.TypModelu = 3;

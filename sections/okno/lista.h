@@ -207,6 +207,12 @@ class TFormLista : public ui::Form {
   std::vector<ui::TPoint> wybrane_;   // picked screen points
   std::vector<TPunktP> wybraneMm_;    // and their model points
   bool ustawianie_ = false;           // a new dimension follows the mouse
+  // The XOR trace that follows the mouse (the line from the first picked
+  // point, or the outline of the dimension being placed) and where it was
+  // drawn last; a repaint wipes it.
+  bool slad_ = false;
+  ui::TPoint miejsceSladu_{};
+  void RysujSlad(ui::TPoint mysz);
 };
 
 }  // namespace qd6::sekvio

@@ -30,6 +30,7 @@ void TFormLista::RysujNaKanwie(ui::Canvas& c, int szerokosc, int wysokosc, int d
 }
 
 void TFormLista::PaintBox1Paint() {
+  slad_ = false;
   ui::Canvas& c = PaintBox1.Canvas();
   c.Brush.Style = ui::bsSolid;
   c.Brush.Color = ui::clWhite;
@@ -179,7 +180,40 @@ void TFormLista::PaintBox1MouseDown(ui::MouseButton b, int x, int y) {
   }
 }
 
+// The trace in XOR, grey: drawn twice at one place it is gone. After the
+// first pick a line from the picked point to the mouse; while a new
+// dimension is placed its outline at the mouse: the two extension lines
+// from the picked points and the dimension line between their far ends.
+void TFormLista::RysujSlad(ui::TPoint m) {
+  ui::Canvas& c = PaintBox1.Canvas();
+  c.Pen.Mode = ui::pmXor;
+  c.Pen.Color = ui::clGray;
+  c.Pen.Width = 1;
+  if (ustawianie_ && wybrane_.size() >= 2) {
+    const ui::TPoint a = wybrane_[0], b = wybrane_[1];
+    const ui::TPoint ka = Kierunek == 1 ? ui::TPoint{a.X, m.Y} : ui::TPoint{m.X, a.Y};
+    const ui::TPoint kb = Kierunek == 1 ? ui::TPoint{b.X, m.Y} : ui::TPoint{m.X, b.Y};
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(ka.X, ka.Y);
+    c.MoveTo(b.X, b.Y);
+    c.LineTo(kb.X, kb.Y);
+    c.MoveTo(ka.X, ka.Y);
+    c.LineTo(kb.X, kb.Y);
+  } else if (wybrane_.size() == 1) {
+    c.MoveTo(wybrane_[0].X, wybrane_[0].Y);
+    c.LineTo(m.X, m.Y);
+  }
+  c.Pen.Mode = ui::pmCopy;
+}
+
 void TFormLista::PaintBox1MouseMove(int x, int y) {
+  if (TrybWymiarowania && !gumka_ && (wybrane_.size() == 1 || ustawianie_)) {
+    if (slad_) RysujSlad(miejsceSladu_);
+    miejsceSladu_ = {x, y};
+    RysujSlad(miejsceSladu_);
+    slad_ = true;
+    return;
+  }
   if (!gumka_) return;
   ui::Canvas& c = PaintBox1.Canvas();
   c.Pen.Mode = ui::pmNotXor;
@@ -196,6 +230,9 @@ void TFormLista::PaintBox1MouseMove(int x, int y) {
 void TFormLista::PaintBox1MouseUp(ui::MouseButton b, int x, int y) {
   if (!TrybWymiarowania || !gumka_ || b != ui::mbLeft) return;
   gumka_ = false;
+  // The trace of the pick before this one goes before the state changes.
+  if (slad_) RysujSlad(miejsceSladu_);
+  slad_ = false;
   auto& linie = st_.LinieWymiarowe;
   const int x1 = std::min(poczatekGumki_.X, x), x2 = std::max(poczatekGumki_.X, x);
   const int y1 = std::min(poczatekGumki_.Y, y), y2 = std::max(poczatekGumki_.Y, y);

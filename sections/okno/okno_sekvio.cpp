@@ -518,6 +518,8 @@ void TSekvio::Start(const std::vector<std::string>& argumenty) {
     const StanPliku s = CzytajPlikPrzekroju(st_, Stan.PlikPrzekroju, &nieskonczona);
     if (s == StanPliku::Ok) {
       wczytany = true;
+      // Free figures read back go on from the last of them.
+      for (const TPunktFigury& p : st_.PunktyFigur) numerFigury_ = std::max(numerFigury_, static_cast<int>(p.Figura));
       KontrolkiDoOkna();
       WyborZKontrolek(st_.WyborPrzekroju);
       st_.PoprzedniWybor = st_.WyborPrzekroju;

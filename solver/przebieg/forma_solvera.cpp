@@ -15,6 +15,7 @@
 #include "common/typ_modelu.h"
 #include "platform/okna.h"
 #include "platform/pliki.h"
+#include "platform/pliki_tymczasowe.h"
 #include "platform/procesy.h"
 #include "solver/pliki_tymczasowe.h"
 #include "ui/aplikacja.h"
@@ -223,6 +224,8 @@ void TFormSolver::FormActivate() {
   }
 
   UstawZadanie(s_, argumenty_[0]);
+  // What an earlier run killed half-way left of its writes goes first.
+  platform::RemoveAbandonedTemporaries(s_.zadanie.Sciezka("*"));
   TNaglowekZadania& h = s_.Naglowek();
   h = TNaglowekZadania{};
   const StanPliku st = CzytajNaglowekZadania(s_.zadanie.Pliki.OGL, h);

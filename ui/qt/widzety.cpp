@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -32,15 +33,8 @@ QString Plain(const std::string& s) {
   return QString::fromStdString(r);
 }
 
-QFont QF(const Font& f) {
-  QFont q(Q(f.Name));
-  q.setPixelSize(std::max(1, (f.Size * 96 + 36) / 72));
-  q.setBold(f.Style & fsBold);
-  q.setItalic(f.Style & fsItalic);
-  q.setUnderline(f.Style & fsUnderline);
-  q.setStrikeOut(f.Style & fsStrikeOut);
-  return q;
-}
+// The font the layout of forms measures with (ui/canvas_image.h).
+QFont QF(const Font& f) { return ScreenFont(f); }
 
 Word VkOf(int key) {
   switch (key) {
@@ -303,12 +297,38 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   int mh = MenuHeight();
   if (menuBar) menuBar->setGeometry(0, 0, width(), mh);
-  client->setGeometry(0, mh, width(), height() - mh);
   if (form && g_be && !resizing) {
     if (form->ClientWidth() != width() || form->ClientHeight() != height() - mh) {
       form->SetClientSize(width(), height() - mh);
       g_be->AfterEvent();
     }
+  }
+  PlaceClient();
+}
+
+void FormWindow::PlaceClient() {
+  const QRect area(0, MenuHeight(), width(), height() - MenuHeight());
+  const TSize content = form ? form->ContentSize() : TSize{area.width(), area.height()};
+  const bool scrolls = content.cx > area.width() || content.cy > area.height();
+  if (scrolls && !scroll) {
+    scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(false);
+    scroll->setWidget(client);
+    scroll->show();
+  } else if (!scrolls && scroll) {
+    scroll->takeWidget();
+    client->setParent(this);
+    client->show();
+    delete scroll;
+    scroll = nullptr;
+  }
+  if (scroll) {
+    if (scroll->geometry() != area) scroll->setGeometry(area);
+    const QSize size(std::max(content.cx, area.width()), std::max(content.cy, area.height()));
+    if (client->size() != size) client->resize(size);
+  } else if (client->geometry() != area) {
+    client->setGeometry(area);
   }
 }
 

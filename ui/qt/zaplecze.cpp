@@ -106,25 +106,28 @@ FormWindow* QtBackend::WindowOf(Form& f, bool make) {
 }
 
 void QtBackend::Place(Form& f, FormWindow& w) {
+  if (!w.placed) {
+    w.placed = true;
+    // The screen's room for windows and the window below (its real frame),
+    // for the rule of ui::Form::PlaceOnScreen.
+    QScreen* s = QGuiApplication::primaryScreen();
+    const QRect scr = s ? s->availableGeometry() : QRect(0, 0, 1280, 1024);
+    TRect owner{};
+    bool hasOwner = false;
+    if (Form* o = f.OwnerOnScreen())
+      if (FormWindow* ow = WindowOf(*o, false); ow && ow->isVisible()) {
+        const QRect g = ow->frameGeometry();
+        owner = Bounds(g.x(), g.y(), g.width(), g.height());
+        hasOwner = true;
+      }
+    f.PlaceOnScreen(Bounds(scr.x(), scr.y(), scr.width(), scr.height()), hasOwner ? &owner : nullptr);
+    w.move(f.Left(), f.Top());
+    w.modelPos = QPoint(f.Left(), f.Top());
+  }
   int mh = w.MenuHeight();
   w.resizing = true;
   w.resize(f.ClientWidth(), f.ClientHeight() + mh);
   w.resizing = false;
-  if (w.placed) return;
-  w.placed = true;
-  QRect scr = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1280, 1024);
-  QRect ref = scr;
-  if (f.Position == poMainFormCenter || f.Position == poOwnerFormCenter) {
-    Form* m = App().MainForm();
-    if (m && m != &f)
-      if (FormWindow* mw = WindowOf(*m, false); mw && mw->isVisible()) ref = mw->frameGeometry();
-  }
-  if (f.Position == poScreenCenter || f.Position == poDesktopCenter || f.Position == poMainFormCenter ||
-      f.Position == poOwnerFormCenter) {
-    int x = ref.x() + (ref.width() - f.Width()) / 2, y = ref.y() + (ref.height() - f.Height()) / 2;
-    f.SetBounds(x, y, f.Width(), f.Height());
-  }
-  w.move(f.Left(), f.Top());
 }
 
 void QtBackend::ShowForm(Form& f) {
@@ -244,14 +247,17 @@ void QtBackend::SyncForm(Form& f) {
     w->client->update();
   }
   SyncMenuBar(f, *w);
+  if (w->placed && w->modelPos != QPoint(f.Left(), f.Top())) {
+    w->modelPos = QPoint(f.Left(), f.Top());
+    w->move(w->modelPos);
+  }
   int mh = w->MenuHeight();
   if (w->width() != f.ClientWidth() || w->height() != f.ClientHeight() + mh) {
     w->resizing = true;
     w->resize(f.ClientWidth(), f.ClientHeight() + mh);
     w->resizing = false;
   }
-  if (w->client->geometry() != QRect(0, mh, f.ClientWidth(), f.ClientHeight()))
-    w->client->setGeometry(0, mh, f.ClientWidth(), f.ClientHeight());
+  w->PlaceClient();
   if (auto* sc = dynamic_cast<SurfaceCanvas*>(f.CanvasIfAny())) {
     if (sc->ClipRect().Width() != std::max(1, f.ClientWidth()) ||
         sc->ClipRect().Height() != std::max(1, f.ClientHeight())) {

@@ -27,6 +27,7 @@ class QEventLoop;
 class QPalette;
 class QMenu;
 class QMenuBar;
+class QScrollArea;
 class QPainter;
 class QTimer;
 
@@ -149,6 +150,14 @@ class FormWindow : public QWidget {
   bool placed = false;
   bool resizing = false;
   int MenuHeight() const;
+  // The client area under the menu bar; inside a scroll area while the
+  // form's contents are larger than the window (a form fitted to a smaller
+  // screen).
+  QScrollArea* scroll = nullptr;
+  void PlaceClient();
+  // The form's place last given to the window: a place the program gives
+  // the form later moves the window.
+  QPoint modelPos;
 
  protected:
   void closeEvent(QCloseEvent* e) override;

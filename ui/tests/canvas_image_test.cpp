@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -491,6 +492,39 @@ TEST(CanvasImage, SceneSavedAsPngKeepsItsPixels) {
 
 namespace {
 
+// The one-pixel line walked step by step, every step from a up to b with b
+// left out, as the symmetric Bresenham walk makes it: the reference the
+// canvas's clipped line must match inside the image. A styled pen's phase
+// runs on through every step, inside the image or not.
+void LiniaKrokPoKroku(QImage& img, TPoint a, TPoint b, const std::vector<int>& wzor, long long& faza) {
+  long long x = a.X, y = a.Y;
+  const long long dx = std::llabs(static_cast<long long>(b.X) - a.X), dy = -std::llabs(static_cast<long long>(b.Y) - a.Y);
+  const int sx = a.X < b.X ? 1 : -1, sy = a.Y < b.Y ? 1 : -1;
+  long long err = dx + dy, dlugosc = 0;
+  for (int d : wzor) dlugosc += d;
+  while (x != b.X || y != b.Y) {
+    bool wlaczony = true;
+    if (dlugosc > 0) {
+      long long poz = faza % dlugosc;
+      std::size_t i = 0;
+      while (poz >= wzor[i]) poz -= wzor[i++];
+      wlaczony = i % 2 == 0;
+    }
+    ++faza;
+    if (wlaczony && x >= 0 && y >= 0 && x < img.width() && y < img.height())
+      img.setPixel(static_cast<int>(x), static_cast<int>(y), 0xFF000000u);
+    const long long e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
+
 // The device pixels of row y of an image, '#' black, '.' white.
 std::string WierszUrzadzenia(const QImage& img, int y, int x1, int x2) {
   std::string s;
@@ -502,6 +536,128 @@ std::string WierszUrzadzenia(const QImage& img, int y, int x1, int x2) {
 }
 
 }  // namespace
+
+// Lines whose ends lie far outside the picture (a damaged number projects to
+// some 2^31 pixels) are clipped to it: inside they set the very pixels of the
+// whole walk, the dashes of a styled pen in the same phase, and a line of
+// polyline segments keeps its phase from segment to segment.
+TEST(CanvasImage, LinesFarOutsideDrawTheirVisiblePixelsOnly) {
+  struct Przypadek {
+    const char* nazwa;
+    std::vector<TPoint> punkty;
+    PenStyle styl;
+  } const przypadki[] = {
+      {"through, shallow", {{-5000, -3000}, {6000, 4000}}, psSolid},
+      {"leftwards along a row", {{30, 20}, {-70000, 20}}, psSolid},
+      {"steep, from above to below", {{10, -100000}, {50, 100000}}, psSolid},
+      {"diagonal", {{-100, -100}, {200, 200}}, psSolid},
+      {"inside to a corner outside", {{63, 47}, {-1, -1}}, psSolid},
+      {"wholly outside", {{-20, 10}, {-5, 40}}, psSolid},
+      {"dashed, from far left", {{-1001, 3}, {40, 30}}, psDash},
+      {"dash-dotted polyline leaving and coming back", {{5, 5}, {-3000, 40}, {60, 44}, {70000, -9000}}, psDashDot},
+      {"dotted, steep upwards", {{20, 9000}, {25, -9000}}, psDot},
+  };
+  const std::map<PenStyle, std::vector<int>> wzory = {
+      {psSolid, {}}, {psDash, {18, 6}}, {psDot, {3, 3}}, {psDashDot, {9, 6, 3, 6}}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    Bitmap b(64, 48);
+    Canvas& c = b.Canvas();
+    c.Brush.Style = bsClear;
+    c.Pen.Style = p.styl;
+    c.Polyline(p.punkty);
+    QImage wzor(64, 48, QImage::Format_RGB32);
+    wzor.fill(0xFFFFFFFFu);
+    long long faza = 0;
+    for (std::size_t i = 1; i < p.punkty.size(); ++i)
+      LiniaKrokPoKroku(wzor, p.punkty[i - 1], p.punkty[i], wzory.at(p.styl), faza);
+    int rozne = 0;
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) rozne += (b.Image().pixel(x, y) & 0xFFFFFFu) != (wzor.pixel(x, y) & 0xFFFFFFu);
+    EXPECT_EQ(rozne, 0);
+  }
+}
+
+// Ends at the limits of int: a row across the whole picture, the picture's
+// diagonal, a dashed row in its phase (from x = -1000 the dash of 18 on and
+// 6 off is at 1000 mod 24 = 16 at x = 0), a focus rectangle around the
+// picture, and a filled rectangle and ellipse that cover it. Each draws
+// only what lies in the picture, and returns.
+TEST(CanvasImage, FiguresAtTheLimitsOfIntAreClippedToThePicture) {
+  constexpr int M = 2147483647;
+  Bitmap b(40, 12);
+  Canvas& c = b.Canvas();
+  c.MoveTo(-M, 5);
+  c.LineTo(M, 5);
+  EXPECT_EQ(Wiersz(c, 5, 0, 40), std::string(40, '#'));
+  EXPECT_EQ(Wiersz(c, 4, 0, 40), std::string(40, '.'));
+  c.MoveTo(-(1 << 30), -(1 << 30));
+  c.LineTo(1 << 30, 1 << 30);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(c.GetPixel(i, i), clBlack) << i;
+  EXPECT_EQ(c.GetPixel(7, 6), clWhite);
+  c.Pen.Style = psDash;
+  c.Brush.Style = bsClear;
+  c.MoveTo(-1000, 1);
+  c.LineTo(M, 1);
+  EXPECT_EQ(Wiersz(c, 1, 0, 40), "##......##################......########");
+
+  Bitmap f(10, 10);
+  f.Canvas().DrawFocusRect(Rect(-2000000000, 2, 2000000000, 8));
+  EXPECT_EQ(Wiersz(f.Canvas(), 2, 0, 10), "#.#.#.#.#.");
+  EXPECT_EQ(Wiersz(f.Canvas(), 7, 0, 10), ".#.#.#.#.#");
+  EXPECT_EQ(Wiersz(f.Canvas(), 4, 0, 10), "..........");
+
+  Bitmap r(10, 10);
+  Canvas& d = r.Canvas();
+  d.Brush.Color = clRed;
+  d.Rectangle(-2000000000, -2000000000, 2000000000, 2000000000);
+  EXPECT_EQ(Policz(d, Rect(0, 0, 10, 10), clRed), 100);
+  d.Brush.Color = clLime;
+  d.Pen.Width = 3;
+  d.Ellipse(-2000000000, -2000000000, 2000000000, 2000000000);
+  EXPECT_EQ(Policz(d, Rect(0, 0, 10, 10), clLime), 100);
+}
+
+// On a screen scaled by 2 the same far lines and figures are clipped at the
+// device's resolution: a row two device rows thick across the whole surface,
+// the diagonal one device pixel wide and two high (a run along x, as its
+// extents are equal), the dash of 18 on and 6 off in its phase of 16 at
+// x = 0 (each canvas pixel two device columns), a rectangle covering it all.
+TEST(CanvasImage, FarFiguresOnAScaledSurfaceAreClippedToIt) {
+  constexpr int M = 2147483647;
+  QImage img(40, 20, QImage::Format_RGB32);
+  img.setDevicePixelRatio(2);
+  img.fill(0xFFFFFFFFu);
+  ImageCanvas c(&img);
+  c.MoveTo(-M, 5);
+  c.LineTo(M, 5);
+  for (int y : {10, 11}) EXPECT_EQ(WierszUrzadzenia(img, y, 0, 40), std::string(40, '#')) << y;
+  EXPECT_EQ(WierszUrzadzenia(img, 9, 0, 40), std::string(40, '.'));
+  EXPECT_EQ(WierszUrzadzenia(img, 12, 0, 40), std::string(40, '.'));
+  c.MoveTo(-(1 << 30), -(1 << 30));
+  c.LineTo(1 << 30, 1 << 30);
+  for (int x = 0; x < 19; ++x) {
+    if (x == 9 || x == 10 || x == 11) continue;  // crossed by the row
+    EXPECT_EQ(WierszUrzadzenia(img, x, x, x + 1) + WierszUrzadzenia(img, x + 1, x, x + 1), "##") << x;
+    if (x + 2 < 20 && x + 2 != 10 && x + 2 != 11) {
+      EXPECT_EQ(WierszUrzadzenia(img, x + 2, x, x + 1), ".") << x;
+    }
+  }
+  c.Pen.Style = psDash;
+  c.Brush.Style = bsClear;
+  c.MoveTo(-1000, 1);
+  c.LineTo(M, 1);
+  for (int y : {2, 3})
+    EXPECT_EQ(WierszUrzadzenia(img, y, 0, 40), std::string(4, '#') + std::string(12, '.') + std::string(24, '#')) << y;
+
+  QImage pelny(40, 20, QImage::Format_RGB32);
+  pelny.setDevicePixelRatio(2);
+  pelny.fill(0xFFFFFFFFu);
+  ImageCanvas d(&pelny);
+  d.Brush.Color = clBlack;
+  d.Rectangle(-2000000000, -2000000000, 2000000000, 2000000000);
+  for (int y = 0; y < 20; ++y) EXPECT_EQ(WierszUrzadzenia(pelny, y, 0, 40), std::string(40, '#')) << y;
+}
 
 // A canvas of a screen scaled by 2: its coordinates stay the original's
 // pixels (the surface is 20 x 10), while a thin line is two device pixels

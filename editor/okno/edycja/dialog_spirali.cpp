@@ -126,7 +126,7 @@ TFormSpirala::TFormSpirala(Edytor& e, TParametrySpirali& p, double promien, bool
     pole->OnChange = [this](ui::Component*) { Przelicz(); };
   // A growth typed checks its kind of spiral, a zero one unchecks it.
   for (auto [pole, r] : {std::pair{&EditProcent, &RadioButtonLog}, std::pair{&EditMetry, &RadioButtonArch}})
-    pole->OnChange = [this, pole, r](ui::Component*) {
+    pole->OnChange = [this, pole = pole, r = r](ui::Component*) {
       if (wypelnianie_) return;
       r->SetChecked(Liczba(*pole) != 0);
       Przelicz();

@@ -878,6 +878,13 @@ TFormWspWezla::TFormWspWezla(Edytor& e, double x, double y, double z) : Form("TF
   EditY.SetText(Metry(e_, y));
   EditZ.SetText(Metry(e_, z));
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 88);
+  SpeedButtonMin.SetBounds(172, 8, 25, 25);
+  SpeedButtonMin.SetCaption("M");
+  SpeedButtonMin.SetHint("Promień i kąty");
+  SpeedButtonMin.OnClick = [this](ui::Component*) {
+    e_.Edycja.WpisPromieniem = true;
+    SetModalResult(ui::mrAbort);
+  };
   ButtonOK.OnClick = [this](ui::Component*) {
     X = TekstNaLiczbe(e_.Liczby, EditX.Text());
     Y = TekstNaLiczbe(e_.Liczby, EditY.Text());

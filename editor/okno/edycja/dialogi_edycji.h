@@ -251,6 +251,9 @@ class TFormWspWezla : public ui::Form {
   ui::Edit EditZ{this, "EditZ"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // "M": the node given as a vector of a length and angles instead
+  // (WpisPromieniem set, the dialog closed with abort).
+  ui::SpeedButton SpeedButtonMin{this, "SpeedButtonMin"};
   // Prefilled with the point (m).
   TFormWspWezla(Edytor& e, double x, double y, double z);
   double X = 0, Y = 0, Z = 0;

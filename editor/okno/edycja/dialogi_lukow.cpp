@@ -27,7 +27,7 @@ void Radio(ui::RadioButton& r, const char* napis, int x, int y, int szer) {
 TFormLuki::TFormLuki(Edytor& e) : Form("TFormLuki"), e_(e) {
   SetCaption("Pręty na łuku");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(420, 300);
+  SetClientSize(420, 364);
   // Each group holds a column of radio buttons 18 pixels apart.
   auto kolumna = [](std::initializer_list<std::pair<ui::RadioButton*, const char*>> radia, int szer) {
     int y = 16;
@@ -67,7 +67,15 @@ TFormLuki::TFormLuki(Edytor& e) : Form("TFormLuki"), e_(e) {
            {&RadioButtonOsY, "W kierunku osi Y"},
            {&RadioButtonOsZ, "W kierunku osi Z"}},
           160);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 264);
+  GroupBoxRodzaj.SetBounds(8, 248, 404, 40);
+  GroupBoxRodzaj.SetCaption(" Rodzaj łuku ");
+  Radio(RadioButtonKolowy, "Kołowy", 8, 16, 120);
+  Radio(RadioButtonEliptyczny, "Eliptyczny", 140, 16, 120);
+  Radio(RadioButtonParaboliczny, "Paraboliczny", 272, 16, 120);
+  LabelK.SetBounds(8, 299, 120, 16);
+  LabelK.SetCaption("Długi do krótkiego");
+  EditK.SetBounds(130, 296, 90, 21);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 328);
 
   // Axes along X, Y or Z only where the model is spatial; the section axis
   // not at all in trusses; the nodes that "wynika" takes only with plane
@@ -78,8 +86,12 @@ TFormLuki::TFormLuki(Edytor& e) : Form("TFormLuki"), e_(e) {
   GroupBoxOs.SetVisible(typ != 1 && typ != 2);
   CheckBoxWynika.SetVisible(e.LiczbaPlaskich() > 0);
 
-  // The values of the last arc, or those of a new one.
+  // The values of the last arc, or those of a new one: the kind first, as
+  // it sets the choices the others restore.
   const TParametryLuku& p = e.Edycja.ParametryLuku;
+  (p.RodzajLuku == 2 ? RadioButtonEliptyczny : p.RodzajLuku == 3 ? RadioButtonParaboliczny : RadioButtonKolowy)
+      .SetChecked(true);
+  PokazRodzaj();
   ui::RadioButton* sposoby[] = {&RadioButtonTrzy, &RadioButtonWysokosc, &RadioButtonProporcja, &RadioButtonPromien,
                                 &RadioButtonSrodek};
   sposoby[std::clamp<int>(p.SposobLuku, 1, 5) - 1]->SetChecked(true);
@@ -91,10 +103,11 @@ TFormLuki::TFormLuki(Edytor& e) : Form("TFormLuki"), e_(e) {
   else if (p.KatLuku == 90) RadioButton90.SetChecked(true);
   else if (p.KatLuku == 180) RadioButton180.SetChecked(true);
   else if (p.KatLuku == 360) RadioButton360.SetChecked(true);
-  else {
+  else if (Rodzaj() == 1) {
     RadioButtonZadany.SetChecked(true);
     EditKat.SetText(Wartosc(e_, p.KatLuku, "°"));
   }
+  if (Rodzaj() == 2) EditK.SetText(Wartosc(e_, p.WartoscK, ""));
   ui::RadioButton* orientacje[] = {&RadioButtonOsX, &RadioButtonOsY, &RadioButtonOsZ, &RadioButtonDoSrodka,
                                    &RadioButtonProstopadle};
   const int o = std::clamp<int>(p.OrientacjaPretow, 1, 5);
@@ -106,7 +119,49 @@ TFormLuki::TFormLuki(Edytor& e) : Form("TFormLuki"), e_(e) {
   for (ui::RadioButton* r : {&RadioButtonPK, &RadioButton90, &RadioButton180, &RadioButton360, &RadioButtonZadany})
     r->OnClick = [this](ui::Component*) { EditKat.SetVisible(RadioButtonZadany.Checked()); };
   EditKat.SetVisible(RadioButtonZadany.Checked());
+  for (ui::RadioButton* r : {&RadioButtonKolowy, &RadioButtonEliptyczny, &RadioButtonParaboliczny})
+    r->OnClick = [this](ui::Component*) { PokazRodzaj(); };
+  for (ui::RadioButton* r : {&RadioButtonLuku, &RadioButtonCieciwy})
+    r->OnClick = [this](ui::Component*) { PokazStosunek(); };
+  PokazStosunek();
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+}
+
+int TFormLuki::Rodzaj() const {
+  if (RadioButtonEliptyczny.Checked()) return 2;
+  if (RadioButtonParaboliczny.Checked()) return 3;
+  return 1;
+}
+
+void TFormLuki::PokazRodzaj() {
+  const int r = Rodzaj();
+  // Ellipses and parabolas go through three points or stand on their
+  // chord; only a circle has a centre, a radius and a free sweep.
+  RadioButtonPromien.SetVisible(r == 1);
+  RadioButtonSrodek.SetVisible(r == 1);
+  RadioButtonPK.SetVisible(r != 2);
+  RadioButtonZadany.SetVisible(r == 1);
+  for (ui::RadioButton* k : {&RadioButton90, &RadioButton180, &RadioButton360}) k->SetVisible(r != 3);
+  RadioButtonTrzy.SetChecked(true);
+  RadioButtonDoSrodka.SetChecked(true);
+  (r == 2 ? RadioButton180 : RadioButtonPK).SetChecked(true);
+  EditKat.SetVisible(false);
+  if (r == 2) {
+    RadioButtonLuku.SetChecked(true);
+    EditK.SetText("1,0");
+  }
+  CheckBoxWynika.SetVisible(r == 1 && e_.LiczbaPlaskich() > 0);
+  if (r != 1) CheckBoxWynika.SetChecked(false);
+  PokazSposob();
+  PokazStosunek();
+}
+
+// The ratio of the longest bar to the shortest: an ellipse divided along
+// the arc.
+void TFormLuki::PokazStosunek() {
+  const bool k = Rodzaj() == 2 && RadioButtonLuku.Checked();
+  LabelK.SetVisible(k);
+  EditK.SetVisible(k);
 }
 
 int TFormLuki::Sposob() const {
@@ -129,7 +184,7 @@ void TFormLuki::PokazSposob() {
 
 void TFormLuki::ButtonOKClick() {
   TParametryLuku p;
-  p.RodzajLuku = 1;
+  p.RodzajLuku = static_cast<std::uint8_t>(Rodzaj());
   p.SposobLuku = static_cast<std::uint8_t>(Sposob());
   p.KatLuku = RadioButtonZadany.Checked() ? TekstNaLiczbe(e_.Liczby, EditKat.Text())
               : RadioButton90.Checked()    ? 90
@@ -137,7 +192,7 @@ void TFormLuki::ButtonOKClick() {
               : RadioButton360.Checked()   ? 360
                                            : 0;
   p.PodzialPoLuku = RadioButtonLuku.Checked() ? 1 : 0;
-  if (p.KatLuku > 180 && p.PodzialPoLuku == 0) {
+  if (p.RodzajLuku == 1 && p.KatLuku > 180 && p.PodzialPoLuku == 0) {
     KomunikatEdytora(e_, "INFORMACJA", "Wprowadzono równy podział łuku", "");
     p.PodzialPoLuku = 1;
   }
@@ -145,7 +200,8 @@ void TFormLuki::ButtonOKClick() {
                            ? 0
                            : std::max<std::int32_t>(0, static_cast<std::int32_t>(std::lround(TekstNaLiczbe(e_.Liczby, EditL.Text()))));
   if (p.SposobLuku >= 2 && p.SposobLuku <= 4) p.WartoscH = TekstNaLiczbe(e_.Liczby, EditH.Text());
-  if (p.SposobLuku == 3 && p.WartoscH > 0.5) p.WartoscH = 0.5;
+  if (p.SposobLuku == 3 && p.RodzajLuku != 3 && p.WartoscH > 0.5) p.WartoscH = 0.5;
+  p.WartoscK = p.RodzajLuku == 1 ? 1 : TekstNaLiczbe(e_.Liczby, EditK.Text());
   p.OrientacjaPretow = RadioButtonProstopadle.Checked() ? 5
                        : RadioButtonOsX.Checked()       ? 1
                        : RadioButtonOsY.Checked()       ? 2

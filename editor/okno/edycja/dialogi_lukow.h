@@ -9,9 +9,11 @@ namespace qd6::edytor {
 
 struct Edytor;
 
-// "Pręty na łuku": how the circular arc is given by its three picked
-// points, its sweep, the number of bars and how they divide it, and the
-// section axis of the new bars. "OK" fills ParametryLuku.
+// "Pręty na łuku": the kind of the arc (circle, ellipse, parabola), how it
+// is given by its three picked points, its sweep, the number of bars and
+// how they divide it (for an ellipse along the arc with the ratio of the
+// longest bar to the shortest), and the section axis of the new bars. "OK"
+// fills ParametryLuku.
 class TFormLuki : public ui::Form {
  public:
   ui::GroupBox GroupBoxSposob{this, "GroupBoxSposob"};
@@ -41,6 +43,12 @@ class TFormLuki : public ui::Form {
   ui::RadioButton RadioButtonOsX{&GroupBoxOs, "RadioButtonOsX"};
   ui::RadioButton RadioButtonOsY{&GroupBoxOs, "RadioButtonOsY"};
   ui::RadioButton RadioButtonOsZ{&GroupBoxOs, "RadioButtonOsZ"};
+  ui::GroupBox GroupBoxRodzaj{this, "GroupBoxRodzaj"};
+  ui::RadioButton RadioButtonKolowy{&GroupBoxRodzaj, "RadioButtonKolowy"};
+  ui::RadioButton RadioButtonEliptyczny{&GroupBoxRodzaj, "RadioButtonEliptyczny"};
+  ui::RadioButton RadioButtonParaboliczny{&GroupBoxRodzaj, "RadioButtonParaboliczny"};
+  ui::Label LabelK{this, "LabelK"};
+  ui::Edit EditK{this, "EditK"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   explicit TFormLuki(Edytor& e);
@@ -48,7 +56,12 @@ class TFormLuki : public ui::Form {
  private:
   Edytor& e_;
   int Sposob() const;
+  int Rodzaj() const;
   void PokazSposob();
+  // The methods, sweeps and fields the chosen kind takes, with its first
+  // choices checked.
+  void PokazRodzaj();
+  void PokazStosunek();
   void ButtonOKClick();
 };
 

@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/okno_wartosci.h"
 #include "editor/okno/opcje_wartosci.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
 #include "editor/okno/edycja/dialog_obrotu.h"
+#include "editor/okno/edycja/dialog_promienia.h"
 #include "editor/okno/edycja/dialog_przegubu.h"
 #include "editor/okno/edycja/dialog_przesuwu.h"
 #include "editor/okno/edycja/dialogi_edycji.h"
@@ -948,9 +950,24 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
         !KomunikatEdytora(e_, "PYTANIE", "Nie wybrano węzła", "Chcesz wpisać współrzędne?", "Tak", "Nie"))
       return;
     if (!naPlaszczyznie) p = {};
-    TFormWspWezla d(e_, p.x, p.y, p.z);
-    if (d.ShowModal() != ui::mrOk) return;
-    n = WezelWPunkcie(e, {d.X, d.Y, d.Z});
+    // By the coordinates, or as a vector from (0; 0; 0) or the last picked
+    // point; the "M" of each dialog opens the other for the same click.
+    std::optional<TPunkt3> punkt;
+    for (bool dalej = true; dalej && !punkt;) {
+      if (s.WpisPromieniem) {
+        std::optional<TPunkt3> ostatni;
+        if (!s.PunktyWyboru.empty()) ostatni = PunktWyboru(e, s.PunktyWyboru.back());
+        TFormPromien d(e_, ostatni);
+        if (d.ShowModal() == ui::mrOk) punkt = d.Punkt;
+        dalej = !s.WpisPromieniem;
+      } else {
+        TFormWspWezla d(e_, p.x, p.y, p.z);
+        if (d.ShowModal() == ui::mrOk) punkt = TPunkt3{d.X, d.Y, d.Z};
+        dalej = s.WpisPromieniem;
+      }
+    }
+    if (!punkt) return;
+    n = WezelWPunkcie(e, *punkt);
     OdswiezPunktyEkranu(e);
     okno_.Przerysuj();
   }
@@ -1498,10 +1515,10 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::WyborDlaPolecenia(Edytor& e) {
 // An arc of bars from its picked points.
 EdycjaOkna::PoKliknieciu EdycjaOkna::LukZPunktow(Edytor& e) {
   StanEdycji& s = e.Edycja;
-  // A generated arc ends the command; bars on the nodes already on an
-  // arc leave it waiting for the next arc.
+  // A generated arc ends the command; bars on the nodes already on a
+  // circular arc leave it waiting for the next arc.
   DodajPretyNaLuku(e);
-  if (s.ParametryLuku.LiczbaCzesciLuku > 0) {
+  if (s.ParametryLuku.LiczbaCzesciLuku > 0 || s.ParametryLuku.RodzajLuku != 1) {
     okno_.SpeedButtonZakoncz.Click();
     PoZmianie(e);
     return PoKliknieciu::Gotowe;
@@ -1851,6 +1868,8 @@ void EdycjaOkna::NowaWartosc(Edytor& e) {
 
 void EdycjaOkna::Zakoncz() {
   StanEdycji& s = e_.Edycja;
+  // The next typed node is asked for by its coordinates again.
+  s.WpisPromieniem = false;
   NastepnyWybor.SetVisible(false);
   NastepnyWybor.Default = false;
   if (!s.PretyDoSprawdzenia.empty()) {

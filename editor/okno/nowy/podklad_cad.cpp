@@ -8,6 +8,7 @@
 #include "common/naglowek_zadania.h"
 #include "common/obroty.h"
 #include "common/rejestr.h"
+#include "common/symbole_rysunku.h"
 #include "editor/edycja/edycja.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -150,25 +151,7 @@ bool PodkladNaSzkicu(const Edytor& e) {
 void RysujPodkladCAD(const Edytor& e, ui::Canvas& c) {
   const StanWidoku& w = e.Widok;
   const StanRysunku& s = e.Rysunek;
-  static constexpr ui::Color kKolory[] = {ui::clBlack, ui::clMaroon, ui::clGreen, ui::clOlive,  ui::clNavy,  ui::clPurple,
-                                          ui::clTeal,  ui::clGray,   ui::clSilver, ui::clRed,   ui::clLime,  ui::clYellow,
-                                          ui::clBlue,  ui::clFuchsia, ui::clAqua,  ui::clWhite};
-  const std::string kolor = UstawienieEkranu(e, "KolorCad");
-  if (kolor.empty()) {
-    c.Pen.Color = ui::clRed;
-  } else {
-    const int k = std::atoi(kolor.c_str());
-    if (k >= 1 && k <= 16) c.Pen.Color = kKolory[k - 1];  // another number keeps the pen's colour
-  }
-  c.Pen.Width = w.GrubaLiniaCAD ? 2 : 1;
-  c.Pen.Mode = ui::pmCopy;
-  c.Brush.Color = s.KolorTla;
-  std::string linia = UstawienieEkranu(e, "LiniaCad");
-  if (linia.empty()) linia = "2";
-  if (linia == "1") c.Pen.Style = ui::psSolid;
-  else if (linia == "2") c.Pen.Style = ui::psDash;
-  else if (linia == "3") c.Pen.Style = ui::psDot;
-  else if (linia == "4") c.Pen.Style = ui::psDashDot;
+  UstawPioroPodkladuCad(c, UstawienieEkranu(e, "KolorCad"), UstawienieEkranu(e, "LiniaCad"), w.GrubaLiniaCAD, s.KolorTla);
   const int x0 = s.PoczatekRamkiX, y0 = s.PoczatekRamkiY;
   for (const auto& l : w.LinieCADEkranu) {
     c.MoveTo(x0 + l[0], y0 + l[1]);

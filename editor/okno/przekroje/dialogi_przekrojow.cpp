@@ -124,7 +124,7 @@ TFormGrubPow::TFormGrubPow(Edytor& e) : Form("TFormGrubPow"), e_(e) {
     else EditGt.SetText(M(e_, h));
   });
   for (auto [pole, dalej] : {std::pair<ui::Edit*, ui::WinControl*>{&EditGt, &EditGc}, {&EditGc, &ButtonOK}})
-    PoleZEnterem(*pole, LabelEnter, *dalej, false, false, [this, pole] { pole->SetText(M(e_, L(e_, *pole))); });
+    PoleZEnterem(*pole, LabelEnter, *dalej, false, false, [this, pole = pole] { pole->SetText(M(e_, L(e_, *pole))); });
   // The arrows step 0,1 m: P not below 0 (at 0, T the current record's
   // thickness), T and C not below 0,1 m.
   auto strzalki = [this](ui::UpDown& u, ui::Edit& pole, double minimum, std::function<void(double)> potem) {

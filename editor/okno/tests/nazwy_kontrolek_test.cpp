@@ -8,6 +8,7 @@
 
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_podpor.h"
+#include "editor/okno/edycja/dialog_promienia.h"
 #include "editor/okno/edycja/dialog_przegubu.h"
 #include "editor/okno/edycja/dialog_przesuwu.h"
 #include "editor/okno/edycja/dialogi_edycji.h"
@@ -173,6 +174,7 @@ TEST_F(NazwyKontrolekEdytora, EveryFormCarriesTheControlsOfItsTable) {
   fabryki["TFormWiatr"] = [&] { return z(new TFormWiatr(e, false, {}, [](ui::KeyChar&) {})); };
   fabryki["TFormWinkler"] = [&] { return z(new TFormWinkler(e, TPodloze{}, {})); };
   fabryki["TFormWspWezla"] = [&] { return z(new TFormWspWezla(e, 0, 0, 0)); };
+  fabryki["TFormPromien"] = [&] { return z(new TFormPromien(e, std::nullopt)); };
   fabryki["TFormWybierzZmienneB"] = [&] { return z(new TFormWybierzZmienneB()); };
   fabryki["TFormWyborXYZ"] = [&] { return z(new TFormWyborXYZ(e, false, [](ui::KeyChar&) {})); };
   fabryki["TFormWycinek"] = [&] { return z(new TFormWycinek(e, 1, 2, 3, 2)); };

@@ -118,7 +118,7 @@ TEST_F(ObciazeniaRuchome, RoadVehicleMakesOneCasePerPositionWithTheWheelsOnTheBe
   for (const auto& [sch, kola] : przypadki) {
     SCOPED_TRACE("case " + std::to_string(sch));
     std::vector<TSilaRuchoma> f;
-    std::copy_if(sru.begin(), sru.end(), std::back_inserter(f), [&](const TSilaRuchoma& s) { return s.Schemat == sch; });
+    std::copy_if(sru.begin(), sru.end(), std::back_inserter(f), [sch = sch](const TSilaRuchoma& s) { return s.Schemat == sch; });
     ASSERT_EQ(f.size(), kola.size());
     for (std::size_t k = 0; k < kola.size(); ++k) {
       EXPECT_NEAR(f[k].P[2], kola[k].Pz, 1e-12);

@@ -292,7 +292,8 @@ TEST_F(ObszarKsztaltu, SectorInRingsEndsOnTheNodesOfItsClosingRadius) {
   SprawdzElementy(0.05);
   for (const auto& [x, y, numer] : {std::tuple{0.0, 3.0, 3}, std::tuple{0.0, 1.5, 5}}) {
     SCOPED_TRACE(numer);
-    EXPECT_EQ(std::count_if(w_.begin(), w_.end(), [&](const TWezel& p) { return std::hypot(p.x - x, p.y - y) < 1e-6; }),
+    EXPECT_EQ(std::count_if(w_.begin(), w_.end(),
+                            [x = x, y = y](const TWezel& p) { return std::hypot(p.x - x, p.y - y) < 1e-6; }),
               1);
     bool uzyty = false;
     for (const TElementPlaski& e : el_)

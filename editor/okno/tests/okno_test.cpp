@@ -321,7 +321,7 @@ TEST_F(Okno, CopyOfTheTaskWithCtrlS) {
   EXPECT_EQ(fs::file_size(folder_ / "Test_Kopia.WEZ"), fs::file_size(Plik("WEZ")));
 }
 
-TEST_F(Okno, ArchiveStartsThePackerWithSplitArgumentsAndRestoresThePicture) {
+TEST_F(Okno, ArchiveStartsThePackerWithSplitArgumentsAndLeavesOutThePicture) {
   auto f = OtworzRame();
   f->ZapiszSzkic.Click();
   ASSERT_TRUE(Istnieje("BMP"));
@@ -351,7 +351,9 @@ TEST_F(Okno, ArchiveStartsThePackerWithSplitArgumentsAndRestoresThePicture) {
     EXPECT_EQ(i->find('*'), std::string::npos) << *i;
     EXPECT_NE(*i, "Test.BMP");
   }
-  EXPECT_FALSE(bmpWCzasie);  // the picture waits aside while the packer runs
+  // The picture keeps its name while the packer runs (it is not handed to
+  // it), and no name is borrowed for it.
+  EXPECT_TRUE(bmpWCzasie);
   EXPECT_TRUE(Istnieje("BMP"));
   EXPECT_FALSE(fs::exists(folder_ / "$$$.BMP"));
   // "Nie" closes without an archive; the results program refuses it.

@@ -344,8 +344,8 @@ TEST_F(OknoWidoku, ResultsCommandEndsTheEditorOnlyWhenTheResultsProgramStarted) 
 }
 
 // The packer gets the archive and every file of the task by name: the real
-// zip packs them all, with the task picture kept aside meanwhile, and
-// nothing of another task.
+// zip packs them all but the task's picture and note, and nothing of
+// another task.
 TEST_F(OknoWidoku, ArchiveOnClosingPacksEveryFileOfTheTaskWithZip) {
   if (platform::Shell::resolveProgram("zip").empty() || platform::Shell::resolveProgram("unzip").empty())
     GTEST_SKIP() << "zip or unzip is not installed";

@@ -69,5 +69,68 @@ TEST_F(Pekajace, ConditionGivenToPickedElementsThenRemovedFromOne) {
   EXPECT_EQ(NaglowekZPliku().LiczbaFiligranowych, 1);
 }
 
+// The condition codes of "Elementy pękające" as the dialog's table gives
+// them, each stored in both picked squares (the plane-strain one keeping
+// its hundreds): Sigma X "> od" 1 and "< od" 2, Tau Max 8 (its "> od"
+// whatever was checked), Sigma 2 7 (always "< od", its limit), "Redukowane
+// wg" with "Burzyńskiego" (position 6) 11 + 6 = 17. Each case then opens
+// the dialog again in the same run: it shows the condition and the limit
+// just given, under "< od" for the codes 2 and 4 only (Sigma 2 comes back
+// under "> od" with its limit there, which gives the same code and limit).
+TEST_F(Pekajace, EveryConditionStoresTheCodeOfItsTableAndReopensWithIt) {
+  struct Przypadek {
+    const char* nazwa;
+    std::string wybor;  // the dialog's clicks before the limit
+    const char* pole;   // EditWieksze or EditMniejsze
+    int kod;
+    std::string ponownie;  // what the second opening shows
+  };
+  const std::string d = "TFormPekaj.";
+  const Przypadek przypadki[] = {
+      {"Sigma X above", "click " + d + "RadioButtonSx\nclick " + d + "RadioButtonWieksze\n", "EditWieksze", 1,
+       "expect " + d + "RadioButtonSx 1\nexpect " + d + "RadioButtonWieksze 1\nexpect " + d + "EditWieksze 3 MPa\n"},
+      {"Sigma X below", "click " + d + "RadioButtonSx\nclick " + d + "RadioButtonMniejsze\n", "EditMniejsze", 2,
+       "expect " + d + "RadioButtonSx 1\nexpect " + d + "RadioButtonMniejsze 1\nexpect " + d + "EditMniejsze 3 MPa\n"},
+      {"Tau Max", "click " + d + "RadioButtonMniejsze\nclick " + d + "RadioButtonTmax\n", "EditWieksze", 8,
+       "expect " + d + "RadioButtonTmax 1\nexpect " + d + "RadioButtonWieksze 1\nexpect " + d + "EditWieksze 3 MPa\n"},
+      {"Sigma 2", "click " + d + "RadioButtonS2\n", "EditMniejsze", 7,
+       "expect " + d + "RadioButtonS2 1\nexpect " + d + "RadioButtonWieksze 1\nexpect " + d + "EditWieksze 3 MPa\n"},
+      {"Burzynski", "click " + d + "RadioButtonRed\nchoose " + d + "ComboBoxHipoteza Burzyńskiego\n", "EditWieksze", 17,
+       "expect " + d + "RadioButtonRed 1\nexpect " + d + "ComboBoxHipoteza Burzyńskiego\nexpect " + d +
+           "EditWieksze 3 MPa\n"},
+  };
+  const std::string start = "answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                            "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n";
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    ASSERT_EQ(UruchomEdytor(start + "click TFormDane.ZadajPek\n" + c.wybor + "set " + d + c.pole + " 3\nkey " + d +
+                            c.pole + " Enter\nclick " + d + "ButtonOK\nmouse TFormDane.PaintBoxSzkic down 1 1\n"
+                            "mouse TFormDane.PaintBoxSzkic up 1270 1000\nclick TFormDane.SpeedButtonZakoncz\n"
+                            "click TFormDane.ZadajPek\n" + c.ponownie + "click " + d + "SpeedButtonAnuluj\n"),
+              0)
+        << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+    const std::vector<TElementPlaski> el = Elementy();
+    ASSERT_EQ(el.size(), 2u);
+    EXPECT_EQ(el[0].Znacznik, c.kod);
+    EXPECT_EQ(el[1].Znacznik, 100 + c.kod);
+    EXPECT_FLOAT_EQ(el[0].WartoscZnacznika, 3.0f);
+  }
+}
+
+// The limit's arrows step by 1 MPa from the value in the field: −2 up
+// gives −1 MPa (the task shows whole numbers), 1 down exactly 0, shown as
+// the number format's zero "0,0".
+TEST_F(Pekajace, LimitArrowsStepByOneMegapascal) {
+  const std::string d = "TFormPekaj.";
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.ZadajPek\nset " + d + "EditWieksze -2\nclick " + d +
+                          "UpDownWieksze up\nexpect " + d + "EditWieksze -1 MPa\nset " + d + "EditWieksze 1\nclick " +
+                          d + "UpDownWieksze down\nexpect " + d + "EditWieksze 0,0 MPa\nclick " + d +
+                          "SpeedButtonAnuluj\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

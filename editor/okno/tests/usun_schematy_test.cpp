@@ -113,6 +113,89 @@ TEST_F(UsunSchematyTest, TickedCaseGoesAndTheLaterCasesMoveDown) {
   EXPECT_FALSE(fs::exists(folder_ / "Test.PRS"));
 }
 
+// Every file of the task whose records name a load case (each file of a
+// record type of the record layer with a case field, but for .LIS and
+// .TEN, which every calculation writes anew) holds a record of case 2 and
+// one of case 4, both of node, bar or element 1. Deleting case 2 leaves each file with
+// the one record of the former case 4, now case 3; the EN factors of the
+// cases lose the deleted case's record.
+class UsunSchematyPlikow : public UsunSchematyTest {
+ protected:
+  template <class T, class U>
+  void DwaRekordy(const PlikZadania& p, U ustaw) {
+    std::vector<T> v;
+    for (int j : {2, 4}) {
+      T r{};
+      ustaw(r, j);
+      v.push_back(r);
+    }
+    ASSERT_EQ(p.ZapiszWszystkie(v), StanPliku::Ok);
+  }
+  template <class T>
+  void JedenZTrzeciego(const PlikZadania& p, const char* nazwa) {
+    SCOPED_TRACE(nazwa);
+    const std::vector<T> v = Rekordy<T>(p);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].Schemat, 3);
+  }
+};
+
+TEST_F(UsunSchematyPlikow, EveryPerCaseFileFollowsTheDeletion) {
+  PlikiZadania& p = E().Pliki();
+  auto wezel = [](auto& r, int j) { r.Wezel = 1, r.Schemat = j; };
+  auto element = [](auto& r, int j) { r.Element = 1, r.Schemat = j; };
+  auto liniowe = [](TObcLiniowe& r, int j) { r.Element = 1, r.Wezel1 = 1, r.Wezel2 = 2, r.Typ = 1, r.Schemat = j; };
+  ASSERT_NO_FATAL_FAILURE(DwaRekordy<TSilaSkupiona>(p.SKU, wezel));
+  for (const PlikZadania* f : {&p.SPR, &p.SRU})
+    ASSERT_NO_FATAL_FAILURE(DwaRekordy<TSilaPola>(*f, [](TSilaPola& r, int j) { r.Schemat = j, r.P[2] = -1; }));
+  for (const PlikZadania* f : {&p.LIB, &p.LIP, &p.LIC}) ASSERT_NO_FATAL_FAILURE(DwaRekordy<TObcLiniowe>(*f, liniowe));
+  ASSERT_NO_FATAL_FAILURE(DwaRekordy<TCisnienie>(p.CIS, element));
+  ASSERT_NO_FATAL_FAILURE(DwaRekordy<TTemperatura>(p.TEM, wezel));
+  for (const PlikZadania* f : {&p.SKB, &p.SKP}) ASSERT_NO_FATAL_FAILURE(DwaRekordy<TSkurcz>(*f, element));
+  ASSERT_NO_FATAL_FAILURE(DwaRekordy<TNaciag>(p.MON, [](TNaciag& r, int j) { r.Pret = 1, r.Schemat = j; }));
+  ASSERT_NO_FATAL_FAILURE(DwaRekordy<TPrzemieszczenieWymuszone>(p.PRW, wezel));
+  for (const PlikZadania* f : {&p.ZMB, &p.ZMC, &p.ZME, &p.ZMG})
+    ASSERT_NO_FATAL_FAILURE(DwaRekordy<TZmianaWSchemacie>(*f, element));
+  ASSERT_NO_FATAL_FAILURE(DwaRekordy<TZmianaPodporWSchemacie>(p.ZMP, [](TZmianaPodporWSchemacie& r, int j) {
+    r.Wezel = 1, r.Schemat = j, r.Skladowe[2] = -1;
+  }));
+  ASSERT_NO_FATAL_FAILURE(DwaRekordy<TZmianaMaterialuWSchemacie>(p.ZMM, [](TZmianaMaterialuWSchemacie& r, int j) {
+    r.Material = 1, r.Schemat = j, r.Mnoznik = 0.5;
+  }));
+  std::vector<TWspolczynnikiEN> aen(5);
+  for (int j = 0; j < 5; ++j) aen[j].GammaStale = 1 + j;
+  ASSERT_EQ(p.AEN.ZapiszWszystkie(aen), StanPliku::Ok);
+
+  ASSERT_EQ(Uruchom("click TFormDane.UsunObc\n"
+                    "tick TFormUsunObc.CheckListBox 2.B\n"
+                    "click TFormUsunObc.ButtonOK\n"
+                    "answer \"Usunąć zaznaczone schematy?\" Tak\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Nazwy(), "ACDE");
+  JedenZTrzeciego<TSilaSkupiona>(p.SKU, "SKU");
+  JedenZTrzeciego<TSilaPola>(p.SPR, "SPR");
+  JedenZTrzeciego<TSilaPola>(p.SRU, "SRU");
+  JedenZTrzeciego<TObcLiniowe>(p.LIB, "LIB");
+  JedenZTrzeciego<TObcLiniowe>(p.LIP, "LIP");
+  JedenZTrzeciego<TObcLiniowe>(p.LIC, "LIC");
+  JedenZTrzeciego<TCisnienie>(p.CIS, "CIS");
+  JedenZTrzeciego<TTemperatura>(p.TEM, "TEM");
+  JedenZTrzeciego<TSkurcz>(p.SKB, "SKB");
+  JedenZTrzeciego<TSkurcz>(p.SKP, "SKP");
+  JedenZTrzeciego<TNaciag>(p.MON, "MON");
+  JedenZTrzeciego<TPrzemieszczenieWymuszone>(p.PRW, "PRW");
+  JedenZTrzeciego<TZmianaWSchemacie>(p.ZMB, "ZMB");
+  JedenZTrzeciego<TZmianaWSchemacie>(p.ZMC, "ZMC");
+  JedenZTrzeciego<TZmianaWSchemacie>(p.ZME, "ZME");
+  JedenZTrzeciego<TZmianaWSchemacie>(p.ZMG, "ZMG");
+  JedenZTrzeciego<TZmianaPodporWSchemacie>(p.ZMP, "ZMP");
+  JedenZTrzeciego<TZmianaMaterialuWSchemacie>(p.ZMM, "ZMM");
+  const auto en = Rekordy<TWspolczynnikiEN>(p.AEN);
+  ASSERT_EQ(en.size(), 4u);
+  EXPECT_EQ(en[1].GammaStale, 3);
+}
+
 // "Obc. stałe" ticks A and C (attribute 1) and OK removes exactly those:
 // B, D, E stay as cases 1, 2, 3, node 2's force of case 2 now case 1.
 TEST_F(UsunSchematyTest, PermanentBoxRemovesThePermanentCases) {

@@ -94,6 +94,36 @@ TEST_F(Nosnosci, IPE300EN) {
   EXPECT_NEAR(n.MRsDod, 147.674 / 1.1, 1e-6);
 }
 
+// The tension resistance of IPE 300 weakened by holes under PN-EN 1993-1-1
+// 6.2.3: Nt,Rd = min(A fy/γM0, 0.9 Anet fu/γM2) with Anet = (1 − w/100) A,
+// γM0 = 1.0, γM2 = 1.25, fu of Table 3.1 (walls below 40 mm):
+//   S235, w = 20 %: Npl = 53.81 · 23.5 = 1264.54 kN,
+//     Nu = 0.9 · 43.048 · 36.0/1.25 = 1115.80 kN, which governs;
+//   S460M, w = 20 %: Npl = 53.81 · 46.0 = 2475.26 kN,
+//     Nu = 0.9 · 43.048 · 54.0/1.25 = 1673.71 kN (the net section at fy,
+//     0.8 · 2475.26 = 1980.2 kN, would overrate it);
+//   S235, w = 2 %: Nu = 0.9 · 52.734 · 28.8 = 1366.86 kN > Npl = 1264.54 kN;
+//   no holes: Npl alone.
+TEST_F(Nosnosci, RozciaganieOslabioneOtworamiEN) {
+  struct Przypadek {
+    const char* nazwa;
+    int gatunek;
+    double oslabienie, NRt;
+  };
+  const Przypadek przypadki[] = {{"S235 20%", 1, 20, 1115.804},
+                                 {"S460M 20%", 6, 20, 1673.706},
+                                 {"S235 2%", 1, 2, 1264.535},
+                                 {"S235 bez otworów", 1, 0, 1264.535}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    Przekroj(IPE300(), true, p.gatunek);
+    TStanStali& s = Stan().Stal;
+    s.OslabienieOtworami = p.oslabienie;
+    ASSERT_TRUE(NosnoscRozciagania(Stan(), s, nullptr));
+    EXPECT_NEAR(s.Nosnosci.NRt, p.NRt, 1e-3);
+  }
+}
+
 // The utilisation of a place under PN-90/B-03200 (St4VX, fd = 235): N =
 // 300 kN compression, M = 60 kNm about the strong axis, V = 50 kN along
 // the web, plastic reserve:

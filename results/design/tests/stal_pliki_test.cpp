@@ -2,6 +2,8 @@
 // them: the write-back of the Polish design records, the start-up removal of
 // record files that no longer match the bars, and the places of the
 // steel-shell design.
+#include <cmath>
+
 #include "results/design/stal_dane.h"
 #include "stal_zadanie.h"
 
@@ -80,6 +82,16 @@ TEST_F(PlikiStali, MiejscaPowlok) {
   ASSERT_TRUE(CzytajMiejsceStalPow(Stan(), 0, r));
   EXPECT_EQ(r.Opis.Tekst(), "Całość S355");
   EXPECT_EQ(r.Gatunek, 3);
+  // A place whose fy is no number: the file is damaged, said with its name,
+  // and the place reads as an empty one.
+  c.Fy = std::nan("");
+  ASSERT_TRUE(ZapiszMiejsceStalPow(Stan(), 2, c));
+  wiadomosci.clear();
+  EXPECT_FALSE(CzytajMiejsceStalPow(Stan(), 2, r));
+  EXPECT_EQ(r.Gatunek, 0);
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].tekst, "Zadanie zniszczone");
+  EXPECT_EQ(wiadomosci[0].linia2, "T.STP");
 }
 
 }  // namespace

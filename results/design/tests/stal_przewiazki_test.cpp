@@ -166,5 +166,85 @@ TEST_F(Przewiazki, PrzewiazkiPonownieIBrakPliku) {
   EXPECT_EQ(Linia("  Szerokość przewiązki: "), "  Szerokość przewiązki: 150 mm  ");
 }
 
+// Two channels 200 × 75 × 8.5 × 11.5 mm (flat flanges, no fillets) toes
+// out, their backs 100 mm apart, battened, as a pinned column of 4 m under
+// 300 kN by PN-90/B-03200 in St3S (fd = 215 MPa). One channel, hand worked:
+//   A = 2 · 75 · 11.5 + 177 · 8.5 = 3229.5 mm², centroid 22.010 mm off its back,
+//   Iy = 2 · 11.5 · 75³/3 + 177 · 8.5³/3 − 3229.5 · 22.010² = 170.61 cm⁴,
+//   i1-1 = √(170.61/32.295) = 2.298 cm (the least: Ix = 1927 cm⁴), shown
+//   "2,3 cm" (two decimals, the trailing zero dropped).
+// The pair: A = 64.59 cm², I1 = 2 · 1927.0 = 3854.0 cm⁴ about the material
+// axis, I2 = 2 · (170.61 + 32.295 · 7.2010²) = 3690.5 cm⁴ about the free axis:
+//   λx = 400/√(3854.0/64.59) = 51.78, λy = 400/√(3690.5/64.59) = 52.92.
+// Battens 1 m apart, 100 mm wide: the spacing is min(1, 1 − 0.1 + 0.1) = 1 m,
+//   λ1 = 100 · 1/2.298 = 43.51, λm = √(52.92² + 2 · 43.51²/2) = 68.51;
+//   λp = 84: φy = (1 + (68.51/84)^3.2)^(−1/1.6) = 0.7695 (the built-up
+//   member's exponent 1.6), φx = (1 + (51.78/84)^2.4)^(−1/1.2) = 0.7969;
+//   NRc = 64.59 · 21.5 = 1388.7 kN, 300/(0.7695 · 1388.7) = 0.28.
+// Battens 0,5 m apart: λ1 = 21.75, λm = 57.21, φy = 0.8518; the material
+// axis now governs, 300/(0.7969 · 1388.7) = 0.27.
+// A spacing typed as 0 counts as none given: the default 1 m.
+TEST_F(Przewiazki, DwaCeownikiZPrzewiazkamiWgPN) {
+  Profil p{"2 C 200", 3, 1, 0, 0, 200, 75, 8.5, 11.5, 0, 64.59, 34.5, 34.0, 3854.03, 3690.50, 385.40, 295.24,
+           450.0, 400.0, 12.0, 0};
+  ASSERT_NO_FATAL_FAILURE(DrogaStali::Slup({Staly}, 300, "PN-90/B-03200", p));
+  // The section file as the section program writes a pair: record 0 the
+  // whole, records 1 and 2 the two channels (outlines in mm, closed).
+  std::vector<TRekordPrzekrojuPlik> rekordy = RekordyProfilu(p);
+  rekordy.resize(1);
+  for (double strona : {1.0, -1.0}) {
+    TRekordPrzekrojuPlik c{};
+    const double x[9] = {50, 125, 125, 58.5, 58.5, 125, 125, 50, 50};
+    const double y[9] = {0, 0, 11.5, 11.5, 188.5, 188.5, 200, 200, 0};
+    for (int i = 0; i < 9; ++i) c.Zarys[i] = {strona * x[i], y[i]};
+    c.LiczbaPunktow = 9;
+    rekordy.push_back(c);
+  }
+  ASSERT_EQ(PlikZadania(Plik("001"), sizeof(TRekordPrzekrojuPlik)).ZapiszWszystkie(rekordy), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali(ZGatunkiem(3)));
+  struct Przypadek {
+    const char* rozstaw;
+    const char* odleglosc;
+    const char* galaz;
+    const char* smuklosc;
+    const char* fi;
+    const char* element;
+  };
+  const Przypadek przypadki[] = {
+      {"", "1 m", "43,51", "  Smukłość pręta    (l_x)= 51,78   (l_y)= 68,51  ",
+       "  Wsp.wyboczeniowy  (fix)= 0,7969  (fiy)= 0,7695  ", "0,28"},
+      {"0,5\r", "0,5 m", "21,75", "  Smukłość pręta    (l_x)= 51,78   (l_y)= 57,21  ",
+       "  Wsp.wyboczeniowy  (fix)= 0,7969  (fiy)= 0,8518  ", "0,27"},
+      {"0\r", "1 m", "43,51", "  Smukłość pręta    (l_x)= 51,78   (l_y)= 68,51  ",
+       "  Wsp.wyboczeniowy  (fix)= 0,7969  (fiy)= 0,7695  ", "0,28"},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.odleglosc);
+    int otwarte = 0;
+    Akcja<TFormPrzewiazki>("TFormPrzewiazki", [&](TFormPrzewiazki& f) {
+      ++otwarte;
+      f.SpeedButton1.Click();
+      if (*c.rozstaw) Wpisz(f.Edit1, c.rozstaw);
+      f.ButtonOK.Click();
+      EXPECT_EQ(f.GetModalResult(), ui::mrOk);
+    });
+    // The first design opens the dialog by itself (no ties described yet);
+    // the later ones by its button.
+    ASSERT_NO_FATAL_FAILURE(Wymiaruj({1}, [&](TFormWymiarSt& d) {
+      if (&c != &przypadki[0]) d.SpeedButtonPrzewiazki.Click();
+      d.CheckBoxPelna.SetChecked(true);
+    }));
+    EXPECT_EQ(otwarte, 1);
+    EXPECT_EQ(Linia("  Odległość między przewiązkami: "), std::string("  Odległość między przewiązkami: ") + c.odleglosc + "  ");
+    EXPECT_EQ(Linia("  Pr.bezwładności  (i1-1)"), "  Pr.bezwładności  (i1-1)= 2,3 cm  ");
+    EXPECT_EQ(Linia("  Liczba gałęzi "), "  Liczba gałęzi          = 2  ");
+    EXPECT_EQ(Linia("  Smukłość pełnościenna "), "  Smukłość pełnościenna  = 52,92  ");
+    EXPECT_EQ(Linia("  Smukłość między przew. "), std::string("  Smukłość między przew. = ") + c.galaz + "  ");
+    EXPECT_EQ(Linia("  Smukłość pręta "), c.smuklosc);
+    EXPECT_EQ(Linia("  Wsp.wyboczeniowy "), c.fi);
+    EXPECT_EQ(element, c.element);
+  }
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy

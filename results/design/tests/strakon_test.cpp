@@ -121,6 +121,21 @@ TEST_F(StrakonTest, OutOfDomainInputGivesTheFailureValue) {
     }
   const double A = Pole(3, 0.02);
   EXPECT_EQ(f.XeffPrzySciskaniu(0.3, -0.5, 0.05, 0.05, A, A, 0.5333, 350000, 13300, 1.0, 500), 0.0);
+  // A height, cover, limit depth or force that is no finite number has no
+  // depth within [0, h]: the answer is not a number either. (The clamp alone
+  // let h = NaN through: x = N / (α·fcd·b) = 500 / 3990 = 0.1253 came back
+  // as a depth.)
+  const double nan = std::nan("");
+  struct {
+    const char* pole;
+    double b, h, a1, ksi, N;
+  } const niepoprawne[] = {{"h", 0.3, nan, 0.05, 0.5333, 500},        {"h", 0.3, HUGE_VAL, 0.05, 0.5333, 500},
+                           {"a1", 0.3, 0.5, nan, 0.5333, 500},        {"ksiLim", 0.3, 0.5, 0.05, nan, 500},
+                           {"N", 0.3, 0.5, 0.05, 0.5333, nan},        {"b", -HUGE_VAL, 0.5, 0.05, 0.5333, 500}};
+  for (const auto& p : niepoprawne) {
+    SCOPED_TRACE(p.pole);
+    EXPECT_TRUE(std::isnan(f.XeffPrzySciskaniu(p.b, p.h, p.a1, 0.05, A, A, p.ksi, 350000, 13300, 1.0, p.N)));
+  }
 }
 
 TEST_F(StrakonTest, MomentBezwladnosciIUncrackedSection) {

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/miejsca_zbrojenia.h"
@@ -439,6 +440,46 @@ TEST_F(WlasneBelkiWPlycie, BottomBarsDroppedAndGivenBackToThePlate) {
     EXPECT_EQ(dol, 0);
     EXPECT_NEAR(gora, kGora, 0.01);
   }
+}
+
+// A read-out on the sketch of the place with own bars at both faces: its
+// summary names them at the picture's right, "Własne zbrojenie górą" in
+// the first row and "Własne zbrojenie dołem" in the second (30 pixels off
+// the edge); once the own bottom bars are dropped only the top line stays.
+TEST_F(WlasneBelkiWPlycie, SketchSummaryNamesTheOwnBarsOfTheFaces) {
+  ASSERT_NO_FATAL_FAILURE(MiejsceZWlasnymi());
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.ProjektMiejscaPreta.Szkic.TrybSzkicuElementu);
+  auto odczyt = [&] {
+    const wyniki::TGeometriaSzkicu& g = w.ProjektMiejscaPreta.Szkic.GeometriaSzkicu;
+    const int x = (g.LewyX + g.PrawyX) / 2, y = g.OsY;
+    okno->SpeedButtonWymiar.Click();
+    okno->MenuWym.OdczytWynikow.Click();
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, x - 4, y - 4);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, x + 4, y + 4);
+    Rysunek().Clear();
+    okno->PaintBoxSzkicPaint();
+  };
+  // Where the text ends (its right end, measured in its own font) and its
+  // row, or (-1, -1).
+  auto gdzie = [this](const std::string& t) {
+    const ui::DrawOp* op = Rysunek().FindText(t);
+    if (!op) return ui::TPoint{-1, -1};
+    ui::RecordingCanvas miara(10, 10);
+    miara.Font = op->Font;
+    return ui::TPoint{op->Points[0].X + miara.TextWidth(t), op->Points[0].Y};
+  };
+  odczyt();
+  ASSERT_TRUE(w.ProjektMiejscaPreta.Szkic.OpisElementuWidoczny) << (komunikaty.empty() ? "" : komunikaty.front());
+  const int W = w.Rysunek.SzerokoscRysunku;
+  for (const auto& [tekst, y] : {std::pair<std::string, int>{"Własne zbrojenie górą", 20}, {"Własne zbrojenie dołem", 40}})
+    EXPECT_EQ(gdzie(tekst), (ui::TPoint{W - 30, y})) << tekst;
+
+  ASSERT_NO_FATAL_FAILURE(Usun(okno->MenuWym.DolneZad));
+  komunikaty.clear();
+  odczyt();
+  EXPECT_NE(gdzie("Własne zbrojenie górą").X, -1);
+  EXPECT_EQ(gdzie("Własne zbrojenie dołem").X, -1);
 }
 
 // "Wszędzie" drops the bars of both faces, but the plate keeps its own

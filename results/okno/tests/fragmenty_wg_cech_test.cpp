@@ -217,7 +217,7 @@ TEST_F(FragmentyWgCech, PrzekrojWPaneluPrzekroju) {
   const double p[5][2] = {{50, 100}, {-50, 100}, {-50, -100}, {50, -100}, {50, 100}};
   for (int i = 0; i < 5; ++i) opis[1].Zarys[i] = {p[i][0], p[i][1]};
   opis[1].LiczbaPunktow = 5;
-  const PlikZadania plik((folder_ / NazwaPlikuNumerowana("Test", 2)).string(), sizeof(TRekordPrzekrojuPlik));
+  const PlikZadania plik((folder_ / qd6::NazwaPlikuNumerowana("Test", 2)).string(), sizeof(TRekordPrzekrojuPlik));
   ASSERT_EQ(plik.ZapiszWszystkie(opis), StanPliku::Ok);
   Odpowiedz({1});
   Menu(&FragmentyOkna::FragPrz);

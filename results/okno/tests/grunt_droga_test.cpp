@@ -15,6 +15,7 @@
 // 47 m, (5/47)³ ≈ 0,1 % of the load.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -217,6 +218,53 @@ TEST_F(GruntWOknie, ReadOutLabelsAPickedGridNode) {
   Rysunek().Clear();
   Pozycja("PokazOdczytyGrunt").Click();
   EXPECT_NEAR(Wartosc("", "kPa"), v, 1e-9 * v);
+}
+
+// The presentations of the soil values at 2 m: "Izolinie" name the unit
+// "kPa" of the stresses (and "mm" of the settlements) in the legend;
+// "Liczby" write one number a grid node (31 × 31), framed by blanks and
+// centred on the node, not on the cells: under (3 m, 3 m) and (6 m, 3 m)
+// the point-load sums of the half-space, to the unit.
+TEST_F(GruntWOknie, SoilValuesStandAtTheGridNodesAndIsolinesNameTheirUnit) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaPolprzestrzeni());
+  Dane("30 m", "30 m", "1 m", "2 m");
+  okno->SpeedButtonGrunt.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.SiatkaGruntu);
+  Pozycja("LinieGrunt").Click();
+  EXPECT_EQ(P().LabelWjedn->Caption(), "kPa");
+  Rysunek().Clear();
+  Pozycja("LiczbyGrunt").Click();
+  // The numbers: texts framed by blanks, each centred on a node (6 pixels
+  // a character, 13 high on the recording canvas).
+  std::map<std::pair<int, int>, std::string> liczby;
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::TextOut)) {
+    const std::string& t = op->Text;
+    if (t.size() < 3 || t.front() != ' ' || t.back() != ' ' ||
+        t.find_first_not_of("-0123456789", 1) != t.size() - 1)
+      continue;
+    liczby[{op->Points[0].X + static_cast<int>(t.size()) * 3, op->Points[0].Y + 6}] = t;
+  }
+  // (The overall dimensions of the grid are framed so too, away from its
+  // nodes.)
+  int przyWezlach = 0;
+  for (const ui::TPoint& n : w.Rysunek.PunktyEkranu)
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) przyWezlach += static_cast<int>(liczby.count({n.X + dx, n.Y + dy}));
+  EXPECT_EQ(przyWezlach, 31 * 31);
+  for (std::int32_t n : {481, 484}) {
+    const ui::TPoint p = Wezel(n);
+    auto t = liczby.end();
+    for (int dx = -1; dx <= 1 && t == liczby.end(); ++dx)
+      for (int dy = -1; dy <= 1 && t == liczby.end(); ++dy) t = liczby.find({p.X + dx, p.Y + dy});
+    ASSERT_NE(t, liczby.end()) << "no number at node " << n;
+    const double s = Boussinesq(n, 2);
+    EXPECT_NEAR(Liczba(t->second), s, 0.5 + 5e-4 * s) << t->second;
+  }
+  Pozycja("OsiadanieGrunt").Click();
+  Pozycja("LinieGrunt").Click();
+  EXPECT_EQ(P().LabelWjedn->Caption(), "mm");
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
 // Two load variants (the weight and half of it variable): "Obwiednia" is

@@ -228,7 +228,7 @@ TEST_F(MiejscaPretow, MiejsceZaprojektowaneIRaport) {
   ASSERT_NO_FATAL_FAILURE(Belka());
   {
     // The section program stores the area of the 30 × 50 cm section.
-    const PlikZadania plik((folder_ / NazwaPlikuNumerowana("Test", 1)).string(), sizeof(TRekordPrzekrojuPlik));
+    const PlikZadania plik((folder_ / qd6::NazwaPlikuNumerowana("Test", 1)).string(), sizeof(TRekordPrzekrojuPlik));
     std::vector<TRekordPrzekrojuPlik> opis;
     ASSERT_EQ(plik.CzytajWszystkie(opis), StanPliku::Ok);
     opis[0].Parametry.A = 1500;

@@ -321,7 +321,7 @@ TEST_F(WarstwaStali, PrzeciazonaBelkaWKlasiePonadJeden) {
 // bar carries 200 kN in compression and the upper 100 kN in tension.
 // NR = 78.08 cm² · 23.5 kN/cm² = 1834.9 kN: 200/1834.9 = 0.109 → "0,11",
 // 100/1834.9 = 0.0545 → "0,05". "Tylko ściskane" draws the lower bar alone,
-// "Tylko rozciągane" the upper.
+// "Tylko rozciągane" the upper, each named at the top of the picture.
 TEST_F(WarstwaStali, FiltryZnakuSilyOsiowej) {
   ASSERT_NO_FATAL_FAILURE(Slup());
   auto f = Otworz();
@@ -348,12 +348,19 @@ TEST_F(WarstwaStali, FiltryZnakuSilyOsiowej) {
   EXPECT_TRUE(Narysowano(*f, "0,11"));
   EXPECT_TRUE(Narysowano(*f, "0,05"));
 
+  EXPECT_FALSE(Narysowano(*f, "Pręty ściskane"));
+  EXPECT_FALSE(Narysowano(*f, "Pręty rozciągane"));
+
   Rysunek(*f).Clear();
   f->MenuWym.TylkoScisSt.Click();
   EXPECT_GT(policz(1), 0);
   EXPECT_EQ(policz(2), 0);
   EXPECT_TRUE(Narysowano(*f, "0,11"));
   EXPECT_FALSE(Narysowano(*f, "0,05"));
+  // The filter named at the top of the picture.
+  const ui::DrawOp* scisk = Rysunek(*f).FindText("Pręty ściskane");
+  ASSERT_NE(scisk, nullptr);
+  EXPECT_EQ(scisk->Points[0].Y, 4);
 
   Rysunek(*f).Clear();
   f->MenuWym.TylkoRozSt.Click();
@@ -361,6 +368,8 @@ TEST_F(WarstwaStali, FiltryZnakuSilyOsiowej) {
   EXPECT_GT(policz(2), 0);
   EXPECT_FALSE(Narysowano(*f, "0,11"));
   EXPECT_TRUE(Narysowano(*f, "0,05"));
+  EXPECT_TRUE(Narysowano(*f, "Pręty rozciągane"));
+  EXPECT_FALSE(Narysowano(*f, "Pręty ściskane"));
 }
 
 // The same column's capacity map: bar 2 is drawn by the map's thick line

@@ -10,6 +10,7 @@
 #include "common/rejestr.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_solvera.h"
+#include "results/okno/numer_wariantu.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "results/rekordy_kombinacji.h"
@@ -293,6 +294,105 @@ int PodwojonyWariant() {
   CzytajAtrybutyWariantow(Stan());
   w.BiezacyWariant = t;
   return ui::mrOk;
+}
+
+// "Numer wariantu.." with one base variant and two added ones (B = 1,
+// A = 2): "Tylko bazowe" offered and ticked, "Ostatni (1)"; unticked,
+// "Ostatni (3)" and the arrows wrap 3 -> 1 -> 3 with the name of the
+// variant shown and the caption by its kind. A number above B with "Tylko
+// bazowe" ticked shows B; 0 the envelope; the number chosen is kept in the
+// task header and offered again.
+TEST_F(OknoWynikow, VariantNumberDialogStepsWrapsAndKeepsTheNumber) {
+  Rozwiazana();
+  auto f = Otworz();
+  Wyniki& w = Stan();
+  f->SpeedButtonMenu.SetDown(true);
+  f->PokazOknoWariantuDodanego = PodwojonyWariant;
+  for (int k = 0; k < 2; ++k) {
+    f->SpeedButtonWariant.Click();
+    ui::MenuItem* nowy = f->PopupMenuWariant.Find("DefinicjaNowy");
+    ASSERT_NE(nowy, nullptr);
+    nowy->Click();
+  }
+  ASSERT_EQ(w.LiczbaBazowych(), 1);
+  ASSERT_EQ(w.LiczbaDodanych(), 2);
+  struct Widok {
+    std::string podpis, numer, opis, ostatni;
+  };
+  std::vector<Widok> widoki;
+  std::function<void(TFormNumerWar&)> dzialaj;
+  auto schematWPliku = [this] {
+    std::vector<TNaglowekZadania> h;
+    EXPECT_EQ(PlikZadania(Sciezka("Rama", "OGL"), sizeof(TNaglowekZadania)).CzytajWszystkie(h), StanPliku::Ok);
+    return h.empty() ? -1 : h[0].AktualnySchemat;
+  };
+  obslugaOkna = [&](ui::Form& form) {
+    auto* d = dynamic_cast<TFormNumerWar*>(&form);
+    if (!d) return;
+    d->FormActivate();
+    dzialaj(*d);
+  };
+  auto zapamietaj = [&](TFormNumerWar& d) {
+    widoki.push_back({d.Caption(), d.EditNr.Text(), d.EditOpis.Text(), d.RadioButtonEnd.Caption()});
+  };
+  auto otworz = [&] {
+    f->SpeedButtonWariant.Click();
+    ASSERT_TRUE(f->NumerWar.Visible());
+    f->NumerWar.Click();
+  };
+  auto wpisz = [](TFormNumerWar& d, const std::string& t) {
+    d.EditNr.SetText("");
+    for (char z : t + "\r") {
+      ui::KeyChar k = z;
+      d.EditNr.OnKeyPress(&d.EditNr, k);
+      if (k) d.EditNr.SetText(d.EditNr.Text() + static_cast<char>(k));
+    }
+  };
+  dzialaj = [&](TFormNumerWar& d) {
+    EXPECT_TRUE(d.CheckBoxBaz.Visible());
+    EXPECT_TRUE(d.CheckBoxBaz.Checked());
+    EXPECT_EQ(d.RadioButtonEnd.Caption(), "Ostatni (1)");
+    d.CheckBoxBaz.Click();
+    EXPECT_FALSE(d.CheckBoxBaz.Checked());
+    EXPECT_EQ(d.RadioButtonEnd.Caption(), "Ostatni (3)");
+    d.EditNr.SetText("3");
+    EXPECT_TRUE(d.RadioButtonEnd.Checked());
+    zapamietaj(d);
+    d.UpDownNr.UserClick(ui::btNext);
+    zapamietaj(d);
+    d.UpDownNr.UserClick(ui::btPrev);
+    zapamietaj(d);
+    d.CheckBoxBaz.Click();
+    wpisz(d, "3");
+  };
+  otworz();
+  ASSERT_EQ(widoki.size(), 3u);
+  EXPECT_EQ(widoki[0].numer, "3");
+  EXPECT_EQ(widoki[0].podpis, "Numer Wariantu");
+  EXPECT_EQ(widoki[0].opis, "Podwojony");
+  EXPECT_EQ(widoki[1].numer, "1");
+  EXPECT_EQ(widoki[1].podpis, "Numer obciążenia w module DANE");
+  EXPECT_EQ(widoki[2].numer, "3");
+  // "Tylko bazowe" ticked again: 3 is above B, variant 1 is shown.
+  EXPECT_EQ(w.BiezacyWariant, 1);
+  EXPECT_EQ(schematWPliku(), 1);
+  // Unticked, 3 typed: the added variant 3; offered again next time.
+  dzialaj = [&](TFormNumerWar& d) {
+    zapamietaj(d);
+    d.CheckBoxBaz.Click();
+    wpisz(d, "3");
+  };
+  otworz();
+  EXPECT_EQ(widoki.back().numer, "1");
+  EXPECT_EQ(w.BiezacyWariant, 3);
+  EXPECT_EQ(schematWPliku(), 3);
+  dzialaj = [&](TFormNumerWar& d) {
+    zapamietaj(d);
+    wpisz(d, "0");
+  };
+  otworz();
+  EXPECT_EQ(widoki.back().numer, "3");
+  EXPECT_EQ(w.BiezacyWariant, 0);
 }
 
 TEST_F(OknoWynikow, AnAddedVariantIsDefinedListedSteppedToAndDeletedThroughTheVariantButton) {

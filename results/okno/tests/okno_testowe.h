@@ -68,6 +68,18 @@ inline int UruchomProgram(const std::string& program, const std::vector<std::str
   return WIFEXITED(kod) ? WEXITSTATUS(kod) : -1;
 }
 
+// The user shows the undeformed model at 1:1 and saves the picture as the
+// BMP "Obraz" (a script of Varnel6).
+inline constexpr const char* kSkryptObrazuBMP = R"(program Varnel6
+key TFormWyniki.ButtonZamknij Ctrl+U
+click TFormWyniki.SpeedButton1do1
+click TFormWyniki.SpeedButtonRys
+click TFormPodpis.RadioButtonPlik
+click TFormPodpis.RadioButtonBMP
+set TFormPodpis.EditPlik Obraz
+click TFormPodpis.ButtonOk
+)";
+
 constexpr const char* kSkryptObliczen =
     "program Tobrin6\nclick TFormDane.SpeedButtonOblicz\nprogram Kalder6\nclick TFormSolver.ButtonLicz\n";
 

@@ -164,6 +164,29 @@ class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
       if (r.Wezel == kN / 2 + 1) R = r.Reakcje[2];
     return {f.Przebicia->Stan.Sily[0].Rz, R};
   }
+  // The same with two forces of the load case at their own points, 20 kN
+  // down at (6,1; 0,1) and 1000 kN down at (6; 0,45): field forces (.SPR)
+  // or moving ones (.SRU, their values stored with the opposite sense).
+  std::pair<double, double> SlupZSilamiWlasnychPunktow(bool ruchome) {
+    const double znak = ruchome ? -1 : 1;
+    return SlupZSilamiPoRozwiazaniu([this, ruchome, znak] {
+      std::vector<TSchematObciazen> war;
+      ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
+      ASSERT_EQ(war.size(), 1u);
+      (ruchome ? war[0].SilyRuchome : war[0].SilyPolowe) = 1;
+      ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+      auto sila = [](double pz, double x, double y) {
+        TSilaPola s{};
+        s.Schemat = 1;
+        s.P[2] = pz;
+        s.Punkt[0] = x;
+        s.Punkt[1] = y;
+        return s;
+      };
+      const std::vector<TSilaPola> sily{sila(-20 * znak, kA / 2 + 0.1, 0.1), sila(-1000 * znak, kA / 2, 0.45)};
+      ASSERT_EQ((ruchome ? P_().SRU : P_().SPR).ZapiszWszystkie(sily), StanPliku::Ok);
+    });
+  }
   // The bottom X steel of the element at the plate's centre.
   float SrodekDolneX() const {
     const wyniki::Wyniki& w = wyniki::Stan();
@@ -1666,30 +1689,23 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemZSilaWPoluSlupa) {
   EXPECT_NEAR(p.Stan.TauMax, std::abs(R - 20 - 27.5 * kH * (A + 0.16)) / A / 1000, 1e-8);
 }
 
-// Field forces of the load case on the column's field, at their own
-// points: 20 kN down at (6,1; 0,1), 0,1 m off the supported node (6, 0)
-// both ways, inside the 0,4 m column's field, and 1000 kN down at (6;
-// 0,45), beyond it (|dy| < By, strictly). As for point forces, the column's
-// load is the solver's reaction R plus the force in the field: Rz = R − 20.
+// Field and moving forces of the load case on the column's field, at
+// their own points: a force at (6,1; 0,1), 0,1 m off the supported node
+// (6, 0) both ways, inside the 0,4 m column's field, and 1000 kN at (6;
+// 0,45), beyond it (|dy| < By, strictly). A field force of −20 kN (.SPR)
+// and a moving one of +20 kN (.SRU, whose values are stored with the
+// opposite sense) both press down by 20 kN: as for point forces, the
+// column's load is the solver's reaction R less 20 kN.
 TEST_F(PanelWymiaruQt, PrzebicieSlupemZSilaPolowaWPoluSlupa) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
-  const auto [Rz, R] = SlupZSilamiPoRozwiazaniu([this] {
-    std::vector<TSchematObciazen> war;
-    ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
-    ASSERT_EQ(war.size(), 1u);
-    war[0].SilyPolowe = 1;
-    ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
-    auto sila = [](double pz, double x, double y) {
-      TSilaPola s{};
-      s.Schemat = 1;
-      s.P[2] = pz;
-      s.Punkt[0] = x;
-      s.Punkt[1] = y;
-      return s;
-    };
-    ASSERT_EQ(P_().SPR.ZapiszWszystkie(std::vector<TSilaPola>{sila(-20, kA / 2 + 0.1, 0.1), sila(-1000, kA / 2, 0.45)}),
-              StanPliku::Ok);
-  });
+  const auto [Rz, R] = SlupZSilamiWlasnychPunktow(false);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  ASSERT_GT(R, 20);
+  EXPECT_NEAR(Rz, R - 20, 1e-5);
+}
+TEST_F(PanelWymiaruQt, PrzebicieSlupemZSilaRuchomaWPoluSlupa) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  const auto [Rz, R] = SlupZSilamiWlasnychPunktow(true);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
   ASSERT_GT(R, 20);
   EXPECT_NEAR(Rz, R - 20, 1e-5);

@@ -6,14 +6,19 @@
 // factor is worked by hand from Navier's moment and the hand design of the
 // bars, the elastic deflection from Navier's series.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
+#include <set>
 
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_rysy_dialog.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
+#include "results/design/zelbet_plyt_dialog_skurcz.h"
 #include "results/okno/ugiecia_zelb_okna.h"
+#include "ui/kolory.h"
 
 namespace qd6::droga {
 namespace {
@@ -243,6 +248,106 @@ TEST_F(PasmoPlytyDroga, UgiecieSrodkaPlytyZWplywemDolnychPretowX) {
   f.SpeedButtonZakoncz.Click();
 }
 
+// The map of the stiffness change ("Mapy") painted into an offscreen
+// picture: its values are the factors the numbers ("Liczby") give each
+// element, meaned at the nodes, interpolated straight over the element's
+// two triangles, whichever diagonal they share. Halfway from an element's
+// centre to the middle of each side (off both diagonals) the pixel has the
+// colour of the class that both triangulations put the point in by the
+// legend's limits (kept 2 % of the range off them), swatch k between
+// labels k and k + 1.
+TEST_F(PasmoPlytyDroga, StiffnessMapColoursFollowTheLegendOfTheFactors) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  komunikaty.clear();
+  EXPECT_EQ(UgieciaSGU(f), std::vector<std::string>{"Dane do metody pasma"});
+  f.SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(UgieciaSGU(f).empty());
+  U().Pozycja("DolneXUg")->Click();
+  KlikWezla(6 * (kN + 1) + 6 + 1);
+  std::vector<std::string> l;
+  ASSERT_EQ(WybierzMiejsceZLista(ElementW(w, 2.75, 2.75), l), 1);
+
+  // The factors of the elements as "Liczby" writes them at their centres.
+  U().Pozycja("LiczbyUgZ")->Click();
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  const auto& S = w.Rysunek.SrodkiPlaskichEkranu;
+  std::vector<double> kL(static_cast<std::size_t>(kN * kN), 0.0);
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::TextOut)) {
+    const std::string& t = op->Text;
+    if ((op->Font.Style & ui::fsBold) || t.find(',') == std::string::npos ||
+        t.find_first_not_of("0123456789,") != std::string::npos)
+      continue;
+    const ui::TPoint c{op->Points[0].X + static_cast<int>(t.size()) * 3, op->Points[0].Y + 6};
+    for (std::size_t e = 0; e < kL.size() && e < S.size(); ++e)
+      if (std::abs(S[e].X - c.X) <= 1 && std::abs(S[e].Y - c.Y) <= 1) kL[e] = Liczba(t);
+  }
+  ASSERT_GT(std::count_if(kL.begin(), kL.end(), [](double k) { return k > 0; }), kN * kN / 2);
+  // Their means at the nodes, over the elements that have a factor.
+  std::vector<double> suma(static_cast<std::size_t>((kN + 1) * (kN + 1)), 0.0);
+  std::vector<int> ile(suma.size(), 0);
+  for (std::size_t e = 0; e < kL.size(); ++e) {
+    if (!(kL[e] > 0)) continue;
+    for (std::int32_t n : w.ElementyPlaskie.at(e).Wezly)
+      if (n >= 1 && static_cast<std::size_t>(n) <= suma.size()) suma[static_cast<std::size_t>(n - 1)] += kL[e], ++ile[static_cast<std::size_t>(n - 1)];
+  }
+
+  U().Pozycja("MapyUgZ")->Click();
+  const QImage obraz = ObrazRysunku();
+  const std::vector<double> g = Granice();
+  ASSERT_GE(g.size(), 3u);
+  const double zakres = g.front() - g.back();
+  ASSERT_GT(zakres, 0);
+  auto klasa = [&](double v) {
+    for (double x : g)
+      if (std::fabs(v - x) < 0.02 * zakres) return -1;
+    if (v > g.front() || v < g.back()) return -1;
+    int k = 0;
+    while (k + 2 < static_cast<int>(g.size()) && v < g[static_cast<std::size_t>(k + 1)]) ++k;
+    return k;
+  };
+  // The value at screen point q of the element with corner points Pk and
+  // values v, split along the diagonal from corner d to d + 2.
+  auto wartoscW = [](const std::array<ui::TPoint, 4>& Pk, const std::array<double, 4>& v, int d, double qx, double qy) {
+    for (int t = 0; t < 2; ++t) {
+      const int a = d, b = (d + 1 + 2 * t) % 4, c = (d + 2) % 4;
+      const double x1 = Pk[b].X - Pk[a].X, y1 = Pk[b].Y - Pk[a].Y, x2 = Pk[c].X - Pk[a].X, y2 = Pk[c].Y - Pk[a].Y;
+      const double det = x1 * y2 - x2 * y1;
+      const double u = ((qx - Pk[a].X) * y2 - x2 * (qy - Pk[a].Y)) / det, s = (x1 * (qy - Pk[a].Y) - (qx - Pk[a].X) * y1) / det;
+      if (u >= -1e-9 && s >= -1e-9 && u + s <= 1 + 1e-9) return v[a] + u * (v[b] - v[a]) + s * (v[c] - v[a]);
+    }
+    return std::nan("");
+  };
+  const auto& E = w.Rysunek.PunktyEkranu;
+  int sprawdzone = 0;
+  std::set<int> klasy;
+  for (std::size_t e = 0; e < kL.size(); ++e) {
+    const auto& n = w.ElementyPlaskie.at(e).Wezly;
+    std::array<ui::TPoint, 4> Pk{};
+    std::array<double, 4> v{};
+    for (int i = 0; i < 4; ++i) {
+      const std::size_t j = static_cast<std::size_t>(n[static_cast<std::size_t>(i)] - 1);
+      Pk[static_cast<std::size_t>(i)] = E.at(j);
+      v[static_cast<std::size_t>(i)] = ile[j] > 0 ? suma[j] / ile[j] : 0.0;
+    }
+    for (int b = 0; b < 4; ++b) {
+      const std::size_t i = static_cast<std::size_t>(b), j = static_cast<std::size_t>((b + 1) % 4);
+      const double qx = S[e].X + ((Pk[i].X + Pk[j].X) / 2.0 - S[e].X) / 2, qy = S[e].Y + ((Pk[i].Y + Pk[j].Y) / 2.0 - S[e].Y) / 2;
+      const int k1 = klasa(wartoscW(Pk, v, 0, qx, qy)), k2 = klasa(wartoscW(Pk, v, 1, qx, qy));
+      if (k1 < 0 || k1 != k2) continue;
+      const int px = static_cast<int>(std::lround(qx)), py = static_cast<int>(std::lround(qy));
+      EXPECT_EQ(obraz.pixel(px, py) & 0xFFFFFFu, ui::ColorToArgb(P().Pola.at(static_cast<std::size_t>(k1))->GetColor()) & 0xFFFFFFu)
+          << "element " << e + 1 << " side " << b + 1 << " in class " << k1 + 1;
+      ++sprawdzone;
+      klasy.insert(k1);
+    }
+  }
+  EXPECT_GE(sprawdzone, 100);
+  EXPECT_GE(klasy.size(), 2u);
+  f.SpeedButtonZakoncz.Click();
+}
+
 // A required area of −1 in one element's top Y layer: the button asks
 // whether to go on; "Tak" goes on, and that element cannot be the place of
 // influence (the pick waits for another element); "Zakończ" of the step
@@ -296,6 +401,47 @@ TEST_F(PasmoPlytyDroga, MiejsceBezZbrojeniaZatrzymuje) {
   EXPECT_EQ(komunikaty, std::vector<std::string>{"Są miejsca bez zbrojenia"});
   EXPECT_FALSE(w.Rysunek.WyborWToku);
   EXPECT_FALSE(w.Plik("RYP", sizeof(TRysaPlyty)).Istnieje());
+}
+
+// "Ugięcia od skurczu" is offered only in the full menu of an EN task with
+// crack data that is not on layered subsoil. Chosen, it opens its dialog
+// with the task's name and "_Sk" proposed; "Anuluj" writes nothing.
+TEST_F(PasmoPlytyDroga, UgieciaOdSkurczuWPelnymMenuZadaniaEN) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  (void)UgieciaSGU(f);
+  ASSERT_TRUE(w.Plik("RYP", sizeof(TRysaPlyty)).Istnieje());
+  f.SpeedButtonZakoncz.Click();
+  const struct {
+    std::uint8_t kod, podloze;
+    bool menu, widoczne;
+  } przypadki[] = {{0, 0, true, false}, {1, 0, true, true}, {1, 1, true, false}, {1, 0, false, false}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::to_string(p.kod) + "/" + std::to_string(p.podloze) + (p.menu ? " full" : " short"));
+    w.NaglowekZadania.KodBetonu = p.kod;
+    w.NaglowekZadania.RodzajPodloza = p.podloze;
+    f.SpeedButtonMenu.SetDown(p.menu);
+    int menu = 0;
+    U().Menu.Menu.OnPopup = [&menu](::ui::Component*) { ++menu; };
+    f.SpeedButtonUg.Click();
+    U().Menu.Menu.OnPopup = nullptr;
+    ASSERT_EQ(menu, 1);
+    EXPECT_EQ(U().Pozycja("UgieciaOdSkurczu")->Visible(), p.widoczne);
+    EXPECT_EQ(U().Pozycja("UgieciaOdSkurczu")->Caption(), "Ugięcia od skurczu");
+  }
+  w.NaglowekZadania.KodBetonu = 1;
+  w.NaglowekZadania.RodzajPodloza = 0;
+  f.SpeedButtonMenu.SetDown(true);
+  f.SpeedButtonUg.Click();
+  ASSERT_TRUE(U().Pozycja("UgieciaOdSkurczu")->Visible());
+  std::string nazwa;
+  ZDialogiem<wyniki::TFormUgSkurcz>([this] { U().Pozycja("UgieciaOdSkurczu")->Click(); },
+                                    [&nazwa](wyniki::TFormUgSkurcz& d) {
+                                      nazwa = d.EditZadanie.Text();
+                                      d.SpeedButton2.Click();
+                                    });
+  EXPECT_EQ(nazwa, w.Folder + "/Test_Sk");
+  for (const char* roz : {".OGL", ".ESK", ".USK"}) EXPECT_FALSE(std::filesystem::exists(w.Folder + "/Test_Sk" + roz)) << roz;
 }
 
 // "Metoda iteracyjna" of the full menu checks the bars of the designed

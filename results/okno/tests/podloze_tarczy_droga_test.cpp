@@ -30,10 +30,10 @@
 namespace qd6::droga {
 namespace {
 
-constexpr double kGamma = 24, kTPodlozeTarczyDroga = 0.2, kB = 2, kH = 1, kKTarczy = 10;
-constexpr double kNormalny = kGamma * kH;       // kPa
-constexpr double kStyczny = 4.0 / (kB * kTPodlozeTarczyDroga);     // kPa
-constexpr double kZmienny = 0.5 * kGamma * kH;  // kPa
+constexpr double kGammaTarczy = 24, kTPodlozeTarczyDroga = 0.2, kBTarczy = 2, kHTarczy = 1, kKTarczy = 10;
+constexpr double kNormalny = kGammaTarczy * kHTarczy;       // kPa
+constexpr double kStyczny = 4.0 / (kBTarczy * kTPodlozeTarczyDroga);     // kPa
+constexpr double kZmienny = 0.5 * kGammaTarczy * kHTarczy;  // kPa
 
 class PodlozeTarczy : public PlytaWOknie {
  protected:
@@ -42,7 +42,7 @@ class PodlozeTarczy : public PlytaWOknie {
   void Tarcza(bool zmienny) {
     std::vector<TWezel> wezly;
     std::vector<TElementPlaski> el;
-    SiatkaTarczy(kB, kH, kTPodlozeTarczyDroga, kGamma, 2, 1, wezly, el);
+    SiatkaTarczy(kBTarczy, kHTarczy, kTPodlozeTarczyDroga, kGammaTarczy, 2, 1, wezly, el);
     H().RodzajPodloza = 3;
     Zapisz(8, wezly, {}, el, {});
     ASSERT_NO_FATAL_FAILURE(TypPodloza(kKTarczy, true));

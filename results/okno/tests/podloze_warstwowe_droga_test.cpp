@@ -10,6 +10,7 @@
 // half of it at an edge, a quarter at a corner) and the stiffness K·A,
 // K = 1000·(i + 1) kN/m³ in the i-th column (i = 0 … 4): the soil value
 // of a node, stiffness over area, is K whatever the share of its area.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,33 @@ TEST_F(PodlozeWarstwowe, ListOfARowGivesEachNodeItsSoilValueUnderItsNumber) {
     ASSERT_EQ(kolejne[r].size(), 2u);
     EXPECT_EQ(kolejne[r][0], std::to_string(i + 1));
   }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Liczby" of the subgrade pressure on the layered subsoil: the values are
+// the nodes' (as the springs are), so each of the 25 nodes gets its number
+// centred on it (6 pixels a character, 13 high on the recording canvas)
+// and no element centre gets one.
+TEST_F(PodlozeWarstwowe, NumbersOfThePressureStandAtTheNodes) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSprezynach());
+  const wyniki::Wyniki& w = wyniki::Stan();
+  ui::MenuItem* liczby = okno->Podloze->Odp.Pozycja("LiczbyOdp");
+  ASSERT_TRUE(liczby->Visible());
+  Rysunek().Clear();
+  liczby->Click();
+  auto srodekNapisu = [](const ui::DrawOp& op) {
+    return ui::TPoint{op.Points[0].X + static_cast<int>(op.Text.size()) * 3, op.Points[0].Y + 6};
+  };
+  auto blisko = [](ui::TPoint a, ui::TPoint b) { return std::abs(a.X - b.X) <= 1 && std::abs(a.Y - b.Y) <= 1; };
+  int przyWezlach = 0, przySrodkach = 0;
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::TextOut)) {
+    if (op->Text.empty() || op->Text.find_first_not_of("-0123456789") != std::string::npos) continue;
+    const ui::TPoint s = srodekNapisu(*op);
+    for (const ui::TPoint& n : w.Rysunek.PunktyEkranu) przyWezlach += blisko(s, n);
+    for (const ui::TPoint& e : w.Rysunek.SrodkiPlaskichEkranu) przySrodkach += blisko(s, e);
+  }
+  EXPECT_EQ(przyWezlach, (kE + 1) * (kE + 1)) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_EQ(przySrodkach, 0);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 

@@ -740,6 +740,87 @@ TEST_F(RuryStali, BraceBeyondARightAngleIsRefused) {
   EXPECT_FALSE(fs::exists(folder_ / "rekord.bin"));
 }
 
+// Joints the tube routine recognises but does not hand over, each with its
+// message and no record for the module, on small frames of round tubes
+// 100 x 5 (a chord from 1 along +X, the joint 2 at (2,0,0)), picked with
+// three clicks:
+// - L: the chord part and one brace alone; KT: three braces at 45°, 90° and
+//   135° (five members): both "W opracowaniu";
+// - six members: "Takiego połączenia nie liczy";
+// - the chord 2–3 rising by 3° (to (4, 0, 2 tan 3°)): 177° at the joint,
+//   off by more than 2° and less than 20°: "Pas nie może być wygięty";
+// - the 45° brace's end picked first (4, 2, 1): the third member then lies
+//   135° from it: "Wybierz najpierw pas";
+// - three picks on the chord's line: "Trzy węzły na prostej";
+// - the chord continued by another tube: "Pas musi mieć jeden przekrój";
+// - a brace of HEB 200: "Pręt musi być rurą".
+struct PrzypadekWezlaRurowego {
+  const char* nazwa;
+  std::vector<TWezel> wezly;
+  std::vector<std::array<int, 3>> prety;  // first node, second node, section
+  std::array<int, 3> klikniete;
+  const char* naglowek;
+  const char* tekst;
+};
+
+class WezlyRuroweOdrzucone : public RuryStali, public ::testing::WithParamInterface<PrzypadekWezlaRurowego> {};
+
+TEST_P(WezlyRuroweOdrzucone, KomunikatBezModulu) {
+  const PrzypadekWezlaRurowego& c = GetParam();
+  Profil inna = RO100x5();
+  inna.Nazwa = "RO 101,6x5";
+  inna.h = inna.b = 101.6;
+  Stal({RO100x5(), inna, HEB200()});
+  std::vector<TPret> prety;
+  for (const auto& [a, b, przekroj] : c.prety) {
+    TPret p = Pret(a, b);
+    p.Przekroj = static_cast<std::uint8_t>(przekroj);
+    prety.push_back(p);
+  }
+  const bool L = c.prety.size() == 2;
+  Zapisz(4, c.wezly, prety, {}, L ? std::vector<TPodpora>{Podpora(1, 1, {0, 2, 4})}
+                                   : std::vector<TPodpora>{Podpora(1, 1, {0, 2}), Podpora(3, 1, {0, 2})});
+  Schematy({Obciazenie()});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(L ? 3 : 4, {0, 0, -10})}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Otworz("libPolRurowe.so"));
+  ModulZapisze(sizeof(TDanePolaczeniaRurowego), 0);
+  Polaczenie(&MenuPolaczen::Rurkowe, c.klikniete);
+  EXPECT_TRUE(Wiadomosc(c.naglowek, c.tekst)) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_FALSE(fs::exists(folder_ / "rekord.bin"));
+  EXPECT_TRUE(Stan().Polaczenia.WyborTrwa) << "the pick goes on";
+}
+
+const std::vector<TWezel> kWezlyPasa{{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {1, 0, 1}, {2, 0, 1}, {3, 0, 1}, {1.5, 0, 1}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rurowe, WezlyRuroweOdrzucone,
+    ::testing::Values(
+        PrzypadekWezlaRurowego{"L", {{0, 0, 0}, {2, 0, 0}, {1, 0, 1}}, {{1, 2, 1}, {2, 3, 1}}, {1, 2, 3},
+                               "INFORMACJA", "W opracowaniu"},
+        PrzypadekWezlaRurowego{"KT", kWezlyPasa, {{1, 2, 1}, {2, 3, 1}, {2, 4, 1}, {2, 5, 1}, {2, 6, 1}}, {1, 2, 4},
+                               "INFORMACJA", "W opracowaniu"},
+        PrzypadekWezlaRurowego{"Szesc",
+                               kWezlyPasa,
+                               {{1, 2, 1}, {2, 3, 1}, {2, 4, 1}, {2, 5, 1}, {2, 6, 1}, {2, 7, 1}},
+                               {1, 2, 4},
+                               "UWAGA",
+                               "Takiego połączenia nie liczy"},
+        PrzypadekWezlaRurowego{"Wygiety",
+                               {{0, 0, 0}, {2, 0, 0}, {4, 0, 0.104816}, {1, 0, 1}},
+                               {{1, 2, 1}, {2, 3, 1}, {2, 4, 1}},
+                               {1, 2, 4},
+                               "BŁĄD",
+                               "Pas nie może być wygięty"},
+        PrzypadekWezlaRurowego{"KrzyzulecPierwszy", kWezlyPasa, {{1, 2, 1}, {2, 3, 1}, {2, 4, 1}}, {4, 2, 1},
+                               "BŁĄD", "Wybierz najpierw pas"},
+        PrzypadekWezlaRurowego{"NaProstej", kWezlyPasa, {{1, 2, 1}, {2, 3, 1}, {2, 4, 1}}, {1, 2, 3}, "BŁĄD",
+                               "Trzy węzły na prostej"},
+        PrzypadekWezlaRurowego{"DwaPrzekrojePasa", kWezlyPasa, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}}, {1, 2, 4},
+                               "BŁĄD", "Pas musi mieć jeden przekrój"},
+        PrzypadekWezlaRurowego{"KrzyzulecDwuteowy", kWezlyPasa, {{1, 2, 1}, {2, 3, 1}, {2, 4, 3}}, {1, 2, 4},
+                               "BŁĄD", "Pręt musi być rurą"}),
+    [](const ::testing::TestParamInfo<PrzypadekWezlaRurowego>& i) { return std::string(i.param.nazwa); });
+
 // The computed K joint on the picture: its four members, the chord parts
 // 1–2 and 2–3 and the braces 2–4 and 2–5, as grey lines between their end
 // nodes and the joint circle around node 2.
@@ -1111,6 +1192,48 @@ TEST_F(StopaStali, WrongPickAndMissingModule) {
   okno_->SpeedButtonZakoncz.Click();
   ASSERT_EQ(Miejsca().size(), 1u);
   EXPECT_EQ(Miejsca()[0].Slowa[0], 11);
+}
+
+// The way in refuses what it cannot design, each with its message and no
+// pick begun: a plane truss; a frame of two steel materials with the whole
+// model shown (a fragment of one is asked for); a frame whose one material
+// is not steel.
+TEST_F(PolaczeniaStali, KrataNieMaPolaczen) {
+  Stal({HEB200()});
+  Zapisz(1, {{0, 0, 0}, {4, 0, 0}, {2, 0, 3}}, {Pret(1, 2), Pret(2, 3), Pret(3, 1)}, {},
+         {Podpora(1, 1, {0, 2}), Podpora(2, 1, {2})});
+  Schematy({Obciazenie()});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -10})}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Otworz("libPolCiegno.so"));
+  okno_->SpeedButtonPolaczenia.Click();
+  EXPECT_TRUE(Wiadomosc("UWAGA", "W takim modelu nie liczy połączeń", "Zamień model na Ramę"));
+  EXPECT_FALSE(Stan().Polaczenia.WyborTrwa);
+}
+
+TEST_F(PolaczeniaStali, DwieStaleWidoczneProszaOFragment) {
+  ASSERT_NO_FATAL_FAILURE(Rama({"libPolCiegno.so"}));
+  std::vector<TMaterial> mat = Rekordy<TMaterial>("MAT");
+  ASSERT_EQ(mat.size(), 1u);
+  mat.push_back(mat[0]);
+  ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+  Stan().ElementyPretowe.at(1).Material = 2;
+  okno_->LiczbaMaterialow = 2;
+  okno_->SpeedButtonPolaczenia.Click();
+  okno_->MenuPol.Ciegno.Click();
+  EXPECT_TRUE(Wiadomosc("UWAGA", "Wybierz fragment ze stali"));
+  EXPECT_FALSE(Stan().Polaczenia.WyborTrwa);
+}
+
+TEST_F(PolaczeniaStali, MaterialNieStalowyOdrzucony) {
+  ASSERT_NO_FATAL_FAILURE(Rama({"libPolCiegno.so"}));
+  std::vector<TMaterial> mat = Rekordy<TMaterial>("MAT");
+  ASSERT_EQ(mat.size(), 1u);
+  mat[0].Rodzaj = 2;
+  ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+  okno_->SpeedButtonPolaczenia.Click();
+  okno_->MenuPol.Ciegno.Click();
+  EXPECT_TRUE(Wiadomosc("BŁĄD", "Wymiaruje tylko połączenia stalowe"));
+  EXPECT_FALSE(Stan().Polaczenia.WyborTrwa);
 }
 
 // A kind whose module is not installed: "Brak biblioteki" with its file

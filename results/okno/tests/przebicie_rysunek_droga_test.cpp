@@ -2,6 +2,8 @@
 // designed plate of the road tests (the real Kalder6's results), the test
 // load picked at the centre node and the plate's thickness typed into the
 // punching dialog.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "results/okno/dialog_przebicia.h"
@@ -12,26 +14,38 @@
 namespace qd6::droga {
 namespace {
 
-class PrzebicieNaRysunku : public PlytaZelbetowaWOknie {};
+class PrzebicieNaRysunku : public PlytaZelbetowaWOknie {
+ protected:
+  // The designed plate with the punching dialog opened on the test load at
+  // the centre node (its node number returned in `wezel`).
+  TFormWyniki& PrzebicieWSrodku(int& wezel) {
+    TFormWyniki& f = PlytaZaprojektowana(3);
+    wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
+    if (HasFatalFailure()) return f;
+    wyniki::Wyniki& w = wyniki::Stan();
+    f.SpeedButtonMenu.Click();
+    f.SpeedButtonWymiar.Click();
+    EXPECT_TRUE(f.SpeedButtonSlup.Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+    f.SpeedButtonSlup.Click();
+    if (!f.Przebicia) return f;
+    if (!f.Przebicia->SilaTest.Checked()) f.Przebicia->SilaTest.Click();
+    const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1));
+    Rysunek().Clear();
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, e.X, e.Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, e.X, e.Y);
+    return f;
+  }
+};
 
 // A thickness of 0,02 m leaves no effective depth under the covers and bars
 // (d = h − (cX + cY + φX/2 + φY/2)/2000 < 0): the contour has no area, so
 // "Zerowe pole konturu kontrolnego" is written in red on the picture, no
 // message box opens and the verdict shown before stays.
 TEST_F(PrzebicieNaRysunku, ZeroAreaOfTheContourIsWrittenOnThePicture) {
-  TFormWyniki& f = PlytaZaprojektowana(3);
+  int wezel = 0;
+  TFormWyniki& f = PrzebicieWSrodku(wezel);
   ASSERT_FALSE(HasFatalFailure());
-  wyniki::Wyniki& w = wyniki::Stan();
-  f.SpeedButtonMenu.Click();
-  f.SpeedButtonWymiar.Click();
-  ASSERT_TRUE(f.SpeedButtonSlup.Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
-  f.SpeedButtonSlup.Click();
   ASSERT_TRUE(f.Przebicia);
-  if (!f.Przebicia->SilaTest.Checked()) f.Przebicia->SilaTest.Click();
-  const int wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
-  const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1));
-  f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, e.X, e.Y);
-  f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, e.X, e.Y);
   ASSERT_TRUE(f.Przebicia->Formularz && f.Przebicia->Formularz->Visible())
       << (komunikaty.empty() ? "" : komunikaty.front());
   wyniki::TFormPrzebicie& d = *f.Przebicia->Formularz;
@@ -49,6 +63,81 @@ TEST_F(PrzebicieNaRysunku, ZeroAreaOfTheContourIsWrittenOnThePicture) {
   EXPECT_EQ(napis->Font.Color, ui::clRed);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
   EXPECT_EQ(d.LabelWynik1.Caption(), werdykt);
+}
+
+// The test load at the centre node of the designed plate: the column's
+// section (hatched green) and the control perimeter (thick, the highlight
+// colour) drawn over the plate. Every point of the perimeter stands d/2
+// off the column's face (its Chebyshev distance from the section's
+// rectangle, the corners included; the centroid's cross inside is left
+// aside), at the picture's scale measured
+// between two nodes 0,5 m apart: within a pixel of rounding.
+TEST_F(PrzebicieNaRysunku, ControlPerimeterStandsHalfTheDepthOffTheColumnFace) {
+  int wezel = 0;
+  TFormWyniki& f = PrzebicieWSrodku(wezel);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(f.Przebicia);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(f.Przebicia->Formularz && f.Przebicia->Formularz->Visible())
+      << (komunikaty.empty() ? "" : komunikaty.front());
+  const zelbet::DanePrzebicia& dane = f.Przebicia->Stan.Dane;
+  ASSERT_GT(dane.d, 0);
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  // Pixels per metre: nodes (6, 6) and (7, 6) of the mesh lie 0,5 m apart.
+  const ui::TPoint a = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1)),
+                   b = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel + 1) - 1));
+  const double s = std::hypot(b.X - a.X, b.Y - a.Y) / 0.5;
+  ASSERT_GT(s, 20);
+  const ui::DrawOp* slup = nullptr;
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Polygon))
+    if (op->Brush.Style == ui::bsFDiagonal && op->Brush.Color == wyniki::Kolor(w, wyniki::KolorZielony)) slup = op;
+  ASSERT_NE(slup, nullptr) << Rysunek().Listing().substr(0, 3000);
+  int x0 = 1 << 30, x1 = -(1 << 30), y0 = 1 << 30, y1 = -(1 << 30);
+  for (const ui::TPoint& q : slup->Points) x0 = std::min(x0, q.X), x1 = std::max(x1, q.X), y0 = std::min(y0, q.Y), y1 = std::max(y1, q.Y);
+  EXPECT_NEAR(x1 - x0, dane.Bx * s, 1.5) << "the column drawn to scale";
+  int punkty = 0;
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::LineTo)) {
+    if (op->Pen.Width != 2 || op->Pen.Color != wyniki::Kolor(w, wyniki::KolorCzerwony)) continue;
+    for (const ui::TPoint& q : op->Points) {
+      const int dx = std::max(x0 - q.X, q.X - x1), dy = std::max(y0 - q.Y, q.Y - y1);
+      // The centroid's cross, drawn with the same pen, lies inside.
+      if (dx < 0 && dy < 0) continue;
+      EXPECT_NEAR(std::max(dx, dy), dane.d / 2 * s, 1.5) << q.X << "," << q.Y;
+      ++punkty;
+    }
+  }
+  EXPECT_GE(punkty, 2 * 36) << "the 36 segments of the perimeter";
+}
+
+
+// The place picked is labelled over the model with its plan coordinates,
+// "X=3m" and "Y=3m" (the centre node of the 6 m square, the variable
+// decimals of the task), in one aqua box joined to the place's screen
+// point.
+TEST_F(PrzebicieNaRysunku, ChosenPlaceIsLabelledWithItsCoordinates) {
+  int wezel = 0;
+  TFormWyniki& f = PrzebicieWSrodku(wezel);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz && f.Przebicia->Formularz->Visible())
+      << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::Wyniki& w = wyniki::Stan();
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  const ui::DrawOp* x = Rysunek().FindText("X=3m");
+  const ui::DrawOp* y = Rysunek().FindText("Y=3m");
+  ASSERT_NE(x, nullptr) << [this] { std::string t; for (const std::string& s : Rysunek().Texts()) t += s + "|"; return t; }();
+  ASSERT_NE(y, nullptr);
+  EXPECT_EQ(x->Points[0].X, y->Points[0].X);
+  EXPECT_GT(y->Points[0].Y, x->Points[0].Y);
+  // The box round both lines, aqua, near the place.
+  const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1));
+  bool pudelko = false;
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Rectangle))
+    if (op->Brush.Color == ui::clAqua && op->Rect.Left <= x->Points[0].X && op->Rect.Top <= x->Points[0].Y &&
+        op->Rect.Bottom >= y->Points[0].Y && std::abs(op->Rect.Left - e.X) < 150 && std::abs(op->Rect.Top - e.Y) < 150)
+      pudelko = true;
+  EXPECT_TRUE(pudelko);
 }
 
 }  // namespace

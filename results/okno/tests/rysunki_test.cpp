@@ -59,15 +59,7 @@ TEST_F(RysunkiProgramu, BmpPcxAndPrintShowTheBaysOfAManyStoreyFrameAtTheirScale)
   ASSERT_EQ(h.FormatPapieru, 0);  // A5
   // This printer prints the whole width of the A4 sheet: 210 mm.
   ZapiszTekstRejestru(std::string(KluczBazowy) + "\\PRINTER", "PrintSkala", "210");
-  std::ofstream(folder_ / "rysunki.skrypt") << R"(program Varnel6
-key TFormWyniki.ButtonZamknij Ctrl+U
-click TFormWyniki.SpeedButton1do1
-click TFormWyniki.SpeedButtonRys
-click TFormPodpis.RadioButtonPlik
-click TFormPodpis.RadioButtonBMP
-set TFormPodpis.EditPlik Obraz
-click TFormPodpis.ButtonOk
-click TFormWyniki.SpeedButtonRys
+  std::ofstream(folder_ / "rysunki.skrypt") << kSkryptObrazuBMP << R"(click TFormWyniki.SpeedButtonRys
 click TFormPodpis.RadioButtonPlik
 click TFormPodpis.RadioButtonPCX
 set TFormPodpis.EditPlik Obraz

@@ -115,7 +115,7 @@ class SzkicMiejscaPreta : public zelbet::test::ZadanieKalkulatora {
 TEST_F(SzkicMiejscaPreta, PlacePickedAgainShowsItsSketchAndItsSections) {
   ASSERT_NO_FATAL_FAILURE(Belka());
   {
-    const PlikZadania plik((folder_ / NazwaPlikuNumerowana("Test", 1)).string(), sizeof(TRekordPrzekrojuPlik));
+    const PlikZadania plik((folder_ / qd6::NazwaPlikuNumerowana("Test", 1)).string(), sizeof(TRekordPrzekrojuPlik));
     std::vector<TRekordPrzekrojuPlik> opis;
     ASSERT_EQ(plik.CzytajWszystkie(opis), StanPliku::Ok);
     opis[0].Parametry.A = 1500;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "common/komunikat_formy.h"
 #include "common/naglowek_zadania.h"
 #include "platform/kodowanie.h"
+#include "results/design/zelbet_plyt_dialog_plik.h"
 #include "results/design/zelbet_plyt_eksport.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
@@ -191,6 +193,109 @@ TEST_F(EksportZbrojenia, PlikTKDSekcje) {
   Skrypt("file TFormWyniki.OpenDialogFEM " + plik + "\n");
   EXPECT_EQ(ZOdpowiedziaNie([this] { P().Zelbet->Pozycja("PlikTkd")->Click(); }),
             std::vector<std::string>{"Taki plik już jest"});
+  EXPECT_EQ(Tresc(plik), "stary");
+}
+
+// "*.FEM" and "*.TKD" asked for in a folder that is not there: the write
+// fails with "Błąd zapisu pliku" and the file's name, no file appears and
+// the design files stay as they were.
+TEST_F(EksportZbrojenia, EksportDoFolderuBezZapisu) {
+  Zaprojektuj();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::filesystem::path zbp = folder_ / "Test.ZBP", zbo = folder_ / "Test.ZBO";
+  const std::string przed = Tresc(zbp.string()) + Tresc(zbo.string());
+  ASSERT_FALSE(przed.empty());
+  for (const auto& [pozycja, nazwa] : {std::pair<const char*, const char*>{"PlikFEM", "Wynik.FEM"}, {"PlikTkd", "Wynik.TKD"}}) {
+    SCOPED_TRACE(nazwa);
+    const std::filesystem::path plik = folder_ / "nie_ma" / nazwa;
+    Skrypt("file TFormWyniki.OpenDialogFEM " + plik.string() + "\n");
+    komunikaty.clear();
+    P().Zelbet->Pozycja(pozycja)->Click();
+    EXPECT_EQ(komunikaty, std::vector<std::string>{"Błąd zapisu pliku"});
+    EXPECT_FALSE(std::filesystem::exists(plik));
+  }
+  EXPECT_EQ(Tresc(zbp.string()) + Tresc(zbo.string()), przed);
+}
+
+// "*.TXT" ("Zapisz zbrojenie do pliku"): the task's topic as the comment,
+// Zelbet.txt in the task folder, "Zbrojenie niezbędne + zadane" with own
+// bars in the bottom X layer; read back by splitting each line at its
+// blanks: a line per element (all 144, in number order), its centre, the
+// four areas (the own 1000 mm²/m where given, else the required of .ZBP),
+// no polar system, the angle 0,0, the 0 and the thickness. With
+// "Dod.do niezbęd." ticked the file holds what the own bars add: 1000 less
+// the required where they were given, 0 elsewhere; "Nie" to "Plik
+// istnieje" keeps the file.
+TEST_F(EksportZbrojenia, PlikTekstowyZbrojenia) {
+  Zaprojektuj();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<TZbrojeniePlyty> zbp;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+  const std::size_t E = static_cast<std::size_t>(kN * kN);
+  ASSERT_EQ(zbp.size(), E);
+  const std::string plik = (folder_ / "Zelbet.txt").string();
+  auto zapisz = [&](std::string& etykieta) {
+    return KlikZDialogiem<wyniki::TFormPlik>(*P().Zelbet->Pozycja("PlikTxt"), [&](wyniki::TFormPlik& d) {
+      EXPECT_EQ(d.Caption(), "Zapisz zbrojenie do pliku");
+      EXPECT_EQ(d.EditOpis.Text(), w.NaglowekZadania.Temat.Tekst());
+      EXPECT_EQ(std::filesystem::path(d.EditPlik.Text()), std::filesystem::path(plik));
+      etykieta = d.Label3.Caption();
+      d.ButtonOK.Click();
+    });
+  };
+  // The fields of a line, split at blanks.
+  auto pola = [](const std::string& l) {
+    std::istringstream in(l);
+    std::vector<double> v;
+    for (double x; in >> x;) v.push_back(x);
+    return v;
+  };
+  auto dane = [&w](std::size_t e) {
+    const double x = w.SrodkiPlaskich[e][0], y = w.SrodkiPlaskich[e][1];
+    return x > 2 && x < 3 && y > 1.5 && y < 4.5;
+  };
+  std::string etykieta;
+  ASSERT_EQ(zapisz(etykieta), 1);
+  EXPECT_EQ(etykieta, "Zbrojenie niezbędne + zadane");
+  std::vector<std::string> L = Linie(plik);
+  ASSERT_EQ(L.size(), E + 1);
+  EXPECT_EQ(L[0], w.NaglowekZadania.Temat.Tekst());
+  int wlasne = 0;
+  for (std::size_t e = 0; e < E; ++e) {
+    SCOPED_TRACE("element " + std::to_string(e + 1));
+    const std::vector<double> v = pola(L[e + 1]);
+    ASSERT_EQ(v.size(), 10u);
+    EXPECT_NEAR(v[0], w.SrodkiPlaskich[e][0], 5e-4);
+    EXPECT_NEAR(v[1], w.SrodkiPlaskich[e][1], 5e-4);
+    wlasne += dane(e);
+    EXPECT_NEAR(v[2], dane(e) ? 1000 : zbp[e].Pola[0], 0.5);
+    for (int k = 1; k < 4; ++k) EXPECT_NEAR(v[static_cast<std::size_t>(2 + k)], zbp[e].Pola[k], 0.5) << k;
+    EXPECT_EQ(v[6], 0);
+    EXPECT_EQ(v[7], 0);
+    EXPECT_EQ(v[8], 0);
+    EXPECT_NEAR(v[9], kH, 5e-4);
+  }
+  EXPECT_EQ(wlasne, 12);
+
+  P().Zelbet->Pozycja("DodaneZbr")->Click();
+  ASSERT_TRUE(w.ZelbetPlyt.Menu.DodaneZbr);
+  komunikaty.clear();
+  ASSERT_EQ(zapisz(etykieta), 1);
+  EXPECT_EQ(etykieta, "Zbrojenie dodane do niezbędnego");
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Plik istnieje"}) << "answered with its first button, Tak";
+  L = Linie(plik);
+  ASSERT_EQ(L.size(), E + 1);
+  for (std::size_t e = 0; e < E; ++e) {
+    SCOPED_TRACE("element " + std::to_string(e + 1));
+    const std::vector<double> v = pola(L[e + 1]);
+    ASSERT_EQ(v.size(), 10u);
+    EXPECT_NEAR(v[2], dane(e) ? std::max(0.0, 1000 - static_cast<double>(zbp[e].Pola[0])) : 0, 0.5);
+    for (int k = 1; k < 4; ++k) EXPECT_EQ(v[static_cast<std::size_t>(2 + k)], 0) << k;
+  }
+
+  std::ofstream(plik, std::ios::binary | std::ios::trunc) << "stary";
+  EXPECT_EQ(ZOdpowiedziaNie([&] { (void)zapisz(etykieta); }), std::vector<std::string>{"Plik istnieje"});
   EXPECT_EQ(Tresc(plik), "stary");
 }
 

@@ -7,12 +7,18 @@
 #include <array>
 #include <functional>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "common/rekordy_solvera.h"
+#include "common/rekordy_wynikow.h"
+#include "platform/kodowanie.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/design/zelbet_plyt_dialog_powloki_en.h"
 #include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt_inny_algorytm.h"
 #include "results/design/zelbet_plyt_otulenia_powloki.h"
 #include "results/design/zelbet_plyt_rysy_dialog.h"
 #include "results/design/zelbet_plyt_rysy_powloki.h"
@@ -527,6 +533,110 @@ TEST_F(ZelbetPlytyQt, PowlokaBezZestawowObszarProstyZTrzechWezlow) {
   for (int k = 0; k < 9; ++k) EXPECT_NEAR(w.NaglowekZadania.MacierzWidoku[k], oczekiwany[k], 1e-12) << k;
   EXPECT_FALSE(w.Plaskie.WspolnyUklad.empty());
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// A shell region under "Inny algorytm" (the task's code 2) is not designed
+// here. "Obszar prosty", the six nodes of the first two
+// elements clicked — (0, 0), (0,5; 0), (0,5; 0,5) first, then (0; 0,5),
+// (1; 0), (1; 0,5) — and "Zakończ": "Opis zbrojonego miejsca" offers
+// "Dane nr: 1", the EN classes with "Inny" and the one load case; C30/37
+// chosen and OK append the set to .ZBO, and INNYALGOR.POW in the task
+// folder holds the task, the region's kind and first three nodes (13 a
+// row, numbered from the origin: 1, 2, 15), the concrete, the variant, and
+// the two elements whose every node was picked, each with its thickness
+// and eight forces of four digits, mx and my those of the solver's record.
+TEST_F(ZelbetPlytyQt, InnyAlgorytmZapisujeObszarDoPliku) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PowlokaZCiezarem();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_FALSE(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).Istnieje());
+
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({"Obszar prosty"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
+  ui::App().ProcessMessages();
+  ASSERT_EQ(menu.otwarte.size(), 1u) << (komunikaty.empty() ? "" : komunikaty.back());
+  auto ekran = [&](int i, int j) { return w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(j * (kN + 1) + i)); };
+  for (auto [i, j] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, 1}, std::pair{0, 1}, std::pair{2, 0}, std::pair{2, 1}})
+    KliknijW(f.PaintBoxSzkic, ekran(i, j));
+  ui::App().ProcessMessages();
+  // The code of the region as "Inny algorytm" of the code items leaves it
+  // (a first set takes its code from the material).
+  w.NaglowekZadania.KodBetonu = 2;
+
+  auto poprzedni = ui::App().ModalHandler;
+  int dialogi = 0;
+  std::string opis;
+  std::vector<std::string> klasy;
+  int warianty = 0;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* d = dynamic_cast<wyniki::TFormOpisMiejsca*>(&forma);
+    if (!d) return poprzedni(forma);
+    ++dialogi;
+    ui::App().ProcessMessages();
+    EXPECT_EQ(d->Caption(), "Opis zbrojonego miejsca");
+    opis = d->EditOpis.Text();
+    for (int i = 0; i < d->ComboBoxBet.Items().Count(); ++i) klasy.push_back(d->ComboBoxBet.Items()[i]);
+    warianty = d->ComboBoxWar.Items().Count();
+    EXPECT_TRUE(d->RadioButtonWar.Checked());
+    EXPECT_FALSE(d->RadioButtonObw.Visible());
+    d->ComboBoxBet.UserSelect(d->ComboBoxBet.Items().IndexOf("C30/37"));
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+    ui::App().ProcessMessages();
+  };
+  komunikaty.clear();
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
+  ui::App().ProcessMessages();
+  ui::App().ModalHandler = poprzedni;
+  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.back());
+  EXPECT_EQ(opis, "Dane nr: 1");
+  ASSERT_EQ(klasy.size(), 15u);
+  EXPECT_EQ(klasy.front(), "C12/15");
+  EXPECT_EQ(klasy[13], "C90/105");
+  EXPECT_EQ(klasy.back(), "Inny");
+  EXPECT_EQ(warianty, 1);
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Dane do zbrojenia zostały zapisane do"});
+
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 1u);
+  EXPECT_EQ(zbo[0].Opis.Tekst(), "Dane nr: 1");
+  EXPECT_EQ(zbo[0].Wariant, 1);
+  EXPECT_EQ(zbo[0].Beton, 5);
+
+  std::ifstream in(std::filesystem::path(w.Folder) / "INNYALGOR.POW", std::ios::binary);
+  ASSERT_TRUE(in.good());
+  std::vector<std::string> L;
+  for (std::string l; std::getline(in, l);) {
+    EXPECT_TRUE(!l.empty() && l.back() == '\r') << "CR LF";
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    L.push_back(platform::Cp1250NaUtf8(l));
+  }
+  ASSERT_EQ(L.size(), 13u + 4u + 1u);
+  const std::vector<std::string> glowa = {"ZADANIE", w.NazwaZadania, w.NaglowekZadania.Temat.Tekst(), "Dane nr: 1",
+                                          "OBSZAR", "PROSTY", "     1     2    15", "BETON", "C30/37", "",
+                                          "WARIANT", "1", "ELEMENTY"};
+  for (std::size_t k = 0; k < glowa.size(); ++k) EXPECT_EQ(L[k], glowa[k]) << k;
+  std::vector<TWynikPlaskiego> swp;
+  ASSERT_EQ(w.Plik("SWP", sizeof(TWynikPlaskiego)).CzytajWszystkie(swp), StanPliku::Ok);
+  for (int e = 0; e < 2; ++e) {
+    SCOPED_TRACE(e + 1);
+    EXPECT_EQ(L[13 + 2 * e], std::to_string(e + 1) + "     0.200");
+    std::string t = L[14 + 2 * e];
+    ASSERT_GE(t.size(), 3u);
+    EXPECT_EQ(t.substr(t.size() - 3), "   ");
+    for (char& c : t)
+      if (c == ',') c = '.';
+    std::istringstream sily(t);
+    std::vector<double> v;
+    for (double x; sily >> x;) v.push_back(x);
+    ASSERT_EQ(v.size(), 8u);
+    for (int k = 0; k < 2; ++k) {
+      const double m = swp.at(static_cast<std::size_t>(e)).Momenty[k];
+      EXPECT_NEAR(v[static_cast<std::size_t>(k)], m, 5e-4 * std::fabs(m) + 1e-9) << k;
+    }
+  }
+  EXPECT_EQ(L.back(), "KONIEC");
 }
 
 // The number of a box such as "3 m" or "0,0 m".

@@ -732,5 +732,64 @@ TEST_F(WarstwaZbrojeniaPlyty, IzolinieZakresowPonadDwudziestuWartosci) {
   EXPECT_EQ(sto80, 4);
 }
 
+
+// The plate designed with its bars skewed by 30° ("Ukośne" ticked and the
+// angle typed in the data dialog), seen from above: the purple mark about
+// (25, 85) of the picture lies along the x bars at 30° to the X axis for
+// "Dolne X", along the y bars at 120° for "Dolne Y" and "Górne Y" (within
+// the rounding of a 20-pixel half-length), and stays at that place of the
+// canvas when the picture is scrolled.
+TEST_F(WarstwaZbrojeniaPlyty, ZnakKierunkuLezyWzdluzPretowUkosnych) {
+  auto dalej = ui::App().ModalHandler;
+  ui::App().ModalHandler = [dalej](ui::Form& form) {
+    if (auto* d = dynamic_cast<wyniki::TFormDaneZelb*>(&form)) {
+      if (!d->CheckBoxUkos.Checked()) d->CheckBoxUkos.Click();
+      d->EditKat.SetText("30");
+    }
+    dalej(form);
+  };
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 1u);
+  EXPECT_DOUBLE_EQ(zbo[0].KatZbrojenia, 30);
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  // The angle (degrees, 0 to 180) of the one purple line of width 3 about
+  // (25, 85); -1 when there is none.
+  auto katZnaku = [this]() {
+    double kat = -1;
+    int znaki = 0;
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::LineTo)) {
+      if (op->Pen.Width != 3 || op->Pen.Color != ui::clPurple) continue;
+      const ui::TPoint a = op->Points[0], b = op->Points[1];
+      EXPECT_NEAR((a.X + b.X) / 2.0, 25, 1);
+      EXPECT_NEAR((a.Y + b.Y) / 2.0, 85, 1);
+      EXPECT_NEAR(std::hypot(a.X - b.X, a.Y - b.Y), 40, 1.5);
+      kat = std::atan2(b.Y - a.Y, a.X - b.X) * 180 / std::acos(-1.0);
+      if (kat < 0) kat += 180;
+      ++znaki;
+    }
+    EXPECT_LE(znaki, 1);
+    return kat;
+  };
+  const struct {
+    const char* pozycja;
+    double kat;
+  } przypadki[] = {{"PlytaDX", 30}, {"PlytaDY", 120}, {"PlytaGY", 120}};
+  for (const auto& p : przypadki) {
+    Z.Pozycja(p.pozycja)->Click();
+    Rysunek().Clear();
+    f.PaintBoxSzkicPaint();
+    EXPECT_NEAR(katZnaku(), p.kat, 2.5) << p.pozycja;
+  }
+  w.Rysunek.PrzesuniecieX += 40;
+  w.Rysunek.PrzesuniecieY += 30;
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_NEAR(katZnaku(), 120, 2.5) << "scrolled";
+}
+
 }  // namespace
 }  // namespace qd6::droga

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include "results/projekt_miejsca.h"
 #include "results/odswiezanie.h"
@@ -357,6 +358,109 @@ TEST_F(SzkicZelbetu, TwoSpansSplitAtTheMiddleSupport) {
   EXPECT_EQ(przesla[1].size(), 4u);
   EXPECT_DOUBLE_EQ(przesla[1].front().x, 3);
   EXPECT_DOUBLE_EQ(przesla[1].back().x, 6);
+}
+
+
+// A bending plaque at 3 m over sections of 4 bottom bars in a row and top
+// bars 3 a row: the miniature's circles (radius 3) read back against its outline
+// (the polygon in the box's colour). A rectangle stacks six top bars in
+// two rows 10 and 20 pixels under its top; a T-section (flange 60 cm on a
+// 30 cm web) lays the six in one row in its flange, 10 pixels under the
+// top, symmetric about the web's middle; with 3 top bars, one row, the T
+// keeps the rule of the faces (from the flange's ends inwards).
+TEST_F(SzkicZelbetu, TopBarsOfATSectionSpreadInTheFlange) {
+  struct Przypadek {
+    int ksztalt, nGora;
+    int rzedy;        // rows of top bars
+    bool wokolSrodka;  // symmetric about the web's middle
+  };
+  const Przypadek przypadki[] = {{1, 6, 2, false}, {2, 6, 1, true}, {2, 3, 1, false}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(testing::Message() << "shape " << p.ksztalt << ", " << p.nGora << " top bars");
+    TZbrojenieBelki& r = Stan().ProjektMiejscaPreta.Rekord;
+    r.Ksztalt = static_cast<std::uint8_t>(p.ksztalt);
+    r.BeffGora = 60, r.HfGora = 12;
+    Belka();
+    for (TPrzekrojMiejsca& s : Stan().ProjektMiejscaPreta.Przekroje) {
+      s.nGora = p.nGora, s.AsGora = 3;
+      s.naRzadDol = 4, s.naRzadGora = 3;
+    }
+    TMiejsceOdczytu m{};
+    m.Rodzaj = kOdczytMiejscaZelbetowego;
+    m.Polozenie = 3;
+    m.SzerokoscEtykiety = 180, m.WysokoscEtykiety = 220;
+    Stan().Rysunek.MiejscaOdczytu = {m};
+    ui::RecordingCanvas& c = Rysuj();
+    const ui::DrawOp* obrys = nullptr;
+    for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Polygon))
+      if (op->Brush.Color == ui::clInfoBk) obrys = op;
+    ASSERT_NE(obrys, nullptr);
+    int xl = 1 << 20, xp = -xl, yg = 1 << 20, yd = -yg;
+    for (const ui::TPoint& q : obrys->Points) xl = std::min(xl, q.X), xp = std::max(xp, q.X), yg = std::min(yg, q.Y), yd = std::max(yd, q.Y);
+    // The web: the ends of the bottom face.
+    int wl = xp, wp = xl;
+    for (const ui::TPoint& q : obrys->Points)
+      if (q.Y == yd) wl = std::min(wl, q.X), wp = std::max(wp, q.X);
+    std::vector<int> gorne;
+    std::set<int> wiersze;
+    int dolne = 0;
+    for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Ellipse)) {
+      const int x = (op->Rect.Left + op->Rect.Right) / 2, y = (op->Rect.Top + op->Rect.Bottom) / 2;
+      if (op->Rect.Right - op->Rect.Left != 6 || x < xl || x > xp || y < yg || y > yd) continue;
+      if (y == yd - 10) ++dolne;
+      if (y < (yg + yd) / 2) gorne.push_back(x), wiersze.insert(y - yg);
+    }
+    EXPECT_EQ(dolne, 4);
+    ASSERT_EQ(static_cast<int>(gorne.size()), p.nGora);
+    EXPECT_EQ(wiersze, (p.rzedy == 1 ? std::set<int>{10} : std::set<int>{10, 20}));
+    std::sort(gorne.begin(), gorne.end());
+    const int srodek = (wl + wp) / 2;
+    bool symetryczne = true;
+    for (std::size_t i = 0; i < gorne.size(); ++i)
+      symetryczne = symetryczne && std::abs((gorne[i] - srodek) + (gorne[gorne.size() - 1 - i] - srodek)) <= 1;
+    if (p.wokolSrodka) {
+      EXPECT_TRUE(symetryczne);
+    }
+    if (p.ksztalt == 2 && !p.wokolSrodka) {
+      // From the flange's ends: the outer bars 10 pixels inside them.
+      EXPECT_EQ(gorne.front(), xl + 10);
+      EXPECT_EQ(gorne.back(), xp - 10);
+    }
+    for (int x : gorne) EXPECT_TRUE(x > xl && x < xp) << x;
+  }
+}
+
+
+// A column of fire class 2 whose eccentricity passed the fire table's
+// limit (e = 0,08 m against 0,06 m): its summary writes "REI 60" and, 20
+// pixels under it at the same x, "Za duży mimośród: 0,08>0,06", both red;
+// within the limit only "REI 60".
+TEST_F(SzkicZelbetu, ColumnSummaryNamesAFireEccentricityBeyondTheLimit) {
+  TZbrojenieBelki& r = Stan().ProjektMiejscaPreta.Rekord;
+  r.Rodzaj = 3;
+  r.Dlugosc = 3;
+  r.KlasaOgniowa = 2;
+  Belka();
+  for (TPrzekrojMiejsca& s : Stan().ProjektMiejscaPreta.Przekroje) s.x /= 2;
+  Stan().ProjektMiejscaPreta.Szkic.OpisElementuWidoczny = true;
+  auto& m = Stan().ZelbetPlyt.MimosrodPozarowy;
+  for (const bool przekroczony : {true, false}) {
+    SCOPED_TRACE(przekroczony ? "beyond" : "within");
+    m = {};
+    if (przekroczony) m = {1, 0.08, 0.06};
+    ui::RecordingCanvas& c = Rysuj();
+    const ui::DrawOp* rei = c.FindText("REI 60");
+    ASSERT_NE(rei, nullptr);
+    EXPECT_EQ(rei->Font.Color, ui::clRed);
+    const ui::DrawOp* e = c.FindText("Za duży mimośród: 0,08>0,06");
+    if (!przekroczony) {
+      EXPECT_EQ(e, nullptr);
+      continue;
+    }
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Points[0], (ui::TPoint{rei->Points[0].X, rei->Points[0].Y + 20}));
+    EXPECT_EQ(e->Font.Color, ui::clRed);
+  }
 }
 
 }  // namespace

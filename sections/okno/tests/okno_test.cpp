@@ -7,6 +7,7 @@
 
 #include "common/rekordy_skv.h"
 #include "sections/okno/tests/pomoc_okna.h"
+#include "ui/canvas_recording.h"
 #include "ui/clipboard.h"
 
 namespace qd6::sekvio::testy {
@@ -200,6 +201,138 @@ TEST_F(OknoSekvio, ThinWalledTorsionOfAClosedMidLineContour) {
   // Screen points are whole pixels: the corners move by up to half a pixel.
   EXPECT_LT(Wzgl(Liczba(jt), 4 * 20000.0 * 20000.0 / 60 / 10000), 0.01) << jt;
   EXPECT_LT(Wzgl(Liczba(wt), 400), 0.01) << wt;
+}
+
+// "Wymiary" on a rectangle B 100 × H 200 mm: the first corner clicked, a
+// grey XOR line follows the mouse from it (each move wipes the last one by
+// drawing it again); the second corner on the same screen row makes the
+// dimension horizontal without asking, and its outline (two extension
+// lines and the line between their ends) follows the mouse; a click places
+// it, value |x1 − x2| = 100 mm; a window dragged over its value deletes it.
+TEST_F(OknoSekvio, DimensionLineFollowsTheMouseAndIsPlacedThenDeleted) {
+  TSekvio o(Sekvio(), {});
+  Prostokat(o, "200 mm", "100 mm");
+  Lista(o, {}, [&](TFormLista& l) {
+    auto& c = dynamic_cast<ui::RecordingCanvas&>(l.PaintBox1.Canvas());
+    const std::size_t przed = Sekvio().LinieWymiarowe.size();
+    l.LabelWymiary.Click();
+    ASSERT_TRUE(l.TrybWymiarowania);
+    EXPECT_TRUE(Byla(" Nowy wymiar: kliknąć kolejno w dwa punkty, potem ustalić położenie linii wymiarowych."));
+    // Two corners of the outline on one screen row.
+    std::vector<ui::TPoint> rogi;
+    for (int i = 1; i <= 4; ++i) rogi.push_back({Sekvio().PunktyEkranu[i].X, Sekvio().PunktyEkranu[i].Y});
+    ui::TPoint a{}, b{};
+    for (std::size_t i = 0; i < 4; ++i)
+      for (std::size_t j = i + 1; j < 4; ++j)
+        if (rogi[i].Y == rogi[j].Y && a == ui::TPoint{}) a = rogi[i], b = rogi[j];
+    ASSERT_NE(a.X, b.X);
+    auto klik = [&](ui::TPoint p) {
+      l.PaintBox1.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+      l.PaintBox1.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+    };
+    auto szare = [&] {
+      std::vector<std::pair<ui::TPoint, ui::TPoint>> r;
+      for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::LineTo))
+        if (op->Pen.Mode == ui::pmXor && op->Pen.Color == ui::clGray) r.emplace_back(op->Points.at(0), op->Points.at(1));
+      return r;
+    };
+    klik(a);
+    c.Clear();
+    const ui::TPoint m1{a.X + 30, a.Y + 40}, m2{a.X + 50, a.Y + 60};
+    l.PaintBox1.MouseMove(0, m1.X, m1.Y);
+    l.PaintBox1.MouseMove(0, m2.X, m2.Y);
+    using Odcinek = std::pair<ui::TPoint, ui::TPoint>;
+    EXPECT_EQ(szare(), (std::vector<Odcinek>{{a, m1}, {a, m1}, {a, m2}}));
+    klik(b);
+    EXPECT_EQ(l.Kierunek, 1) << "horizontal, no menu";
+    c.Clear();
+    const int y = a.Y + 30;
+    l.PaintBox1.MouseMove(0, a.X + 7, y);
+    EXPECT_EQ(szare(), (std::vector<Odcinek>{{a, {a.X, y}}, {b, {b.X, y}}, {{a.X, y}, {b.X, y}}}));
+    l.PaintBox1.MouseDown(ui::mbLeft, 0, a.X + 7, y);
+    ASSERT_EQ(Sekvio().LinieWymiarowe.size(), przed + 1);
+    const TLiniaWymiarowa nowa = Sekvio().LinieWymiarowe.back();
+    EXPECT_NEAR(nowa.Wartosc, 100, 1e-9);
+    EXPECT_EQ(nowa.Ekran[3], y);
+    EXPECT_EQ(nowa.Ekran[7], y);
+    // A move now draws no trace.
+    c.Clear();
+    l.PaintBox1.MouseMove(0, a.X + 9, y + 9);
+    EXPECT_TRUE(szare().empty());
+    // The window over its value deletes it, and only it.
+    const int tx = nowa.Ekran[8], ty = nowa.Ekran[9];
+    l.PaintBox1.MouseDown(ui::mbLeft, 0, tx - 5, ty - 5);
+    l.PaintBox1.MouseUp(ui::mbLeft, 0, tx + 5, ty + 5);
+    EXPECT_EQ(Sekvio().LinieWymiarowe.size(), przed);
+  });
+}
+
+// Free figures drawn on "Dowolne" (a solid quadrilateral, then a hole
+// inside it, each clicked point by point on the sketch) and saved into the
+// file the caller named: record 0 the whole ("Linia łamana" with its
+// properties), then one record a figure, the solid one as its outline
+// closed by its first point, the hole in the record's hole, each with its
+// figure number. Opened again, the program has the same figures and the
+// same properties.
+TEST_F(OknoSekvio, FreeFiguresAreWrittenToTheSectionFileAndReadBack) {
+  std::vector<TPunktFigury> narysowane;
+  Parametry zapisane{};
+  {
+    TSekvio o(Sekvio(), {"Rama.003", "Stal"});
+    Strona(o, 6);
+    const int W = o.PaintBoxSzkic.Width(), H = o.PaintBoxSzkic.Height();
+    auto klik = [&](int x, int y) { o.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, W / 2 + x, H / 2 + y); };
+    o.ButtonNowaFigura.Click();
+    o.RadioGroupFigura.UserSelect(0);
+    for (auto [x, y] : {std::pair{-60, 40}, {60, 40}, {60, -40}, {-60, -40}}) klik(x, y);
+    o.ButtonNowaFigura.Click();
+    o.RadioGroupFigura.UserSelect(1);
+    for (auto [x, y] : {std::pair{-20, 10}, {20, 10}, {20, -10}, {-20, -10}}) klik(x, y);
+    o.ButtonNowaFigura.Click();
+    narysowane = Sekvio().PunktyFigur;
+    ASSERT_EQ(narysowane.size(), 8u);
+    zapisane = Sekvio().ParametryPrzekroju;
+    ASSERT_GT(zapisane.A, 0);
+    wiadomosci_.clear();
+    o.ButtonZapisz.Click();
+    EXPECT_TRUE(wiadomosci_.empty()) << wiadomosci_.front().Linia1;
+    o.Close();
+  }
+  std::vector<TRekordPrzekrojuPlik> r;
+  ASSERT_EQ(PlikZadania((folder_ / "Rama.003").string(), sizeof(TRekordPrzekrojuPlik)).CzytajWszystkie(r), StanPliku::Ok);
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[0].LiczbaCzesci, 2);
+  EXPECT_EQ(r[0].Parametry.Opis.Tekst(), "Linia łamana");
+  EXPECT_DOUBLE_EQ(r[0].Parametry.A, zapisane.A);
+  EXPECT_EQ(r[1].NumerKonturu(), narysowane[0].Figura);
+  ASSERT_EQ(r[1].LiczbaPunktow, 5);
+  EXPECT_EQ(r[1].LiczbaPunktowOtworu, 0);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(r[1].Zarys[i].x, narysowane[static_cast<std::size_t>(i)].x);
+    EXPECT_DOUBLE_EQ(r[1].Zarys[i].y, narysowane[static_cast<std::size_t>(i)].y);
+  }
+  EXPECT_DOUBLE_EQ(r[1].Zarys[4].x, r[1].Zarys[0].x);
+  EXPECT_DOUBLE_EQ(r[1].Zarys[4].y, r[1].Zarys[0].y);
+  EXPECT_EQ(r[2].NumerKonturu(), narysowane[4].Figura);
+  EXPECT_EQ(r[2].LiczbaPunktow, 0);
+  ASSERT_EQ(r[2].LiczbaPunktowOtworu, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(r[2].Otwor[i].x, narysowane[static_cast<std::size_t>(4 + i)].x);
+
+  Sekvio().PunktyFigur.clear();
+  Sekvio().JestPunktyFigur = false;
+  TSekvio o(Sekvio(), {"Rama.003", "Stal"});
+  const std::vector<TPunktFigury>& wczytane = Sekvio().PunktyFigur;
+  ASSERT_EQ(wczytane.size(), narysowane.size());
+  for (std::size_t i = 0; i < wczytane.size(); ++i) {
+    EXPECT_DOUBLE_EQ(wczytane[i].x, narysowane[i].x) << i;
+    EXPECT_DOUBLE_EQ(wczytane[i].y, narysowane[i].y) << i;
+    EXPECT_EQ(wczytane[i].Figura, narysowane[i].Figura) << i;
+    EXPECT_EQ(wczytane[i].Pelna, narysowane[i].Pelna) << i;
+  }
+  EXPECT_TRUE(Sekvio().JestPunktyFigur);
+  EXPECT_DOUBLE_EQ(Sekvio().ParametryPrzekroju.A, zapisane.A);
+  EXPECT_DOUBLE_EQ(Sekvio().ParametryPrzekroju.Jx, zapisane.Jx);
+  o.Close();
 }
 
 TEST_F(OknoSekvio, PrintDialogMarginsAndDrawingSlots) {

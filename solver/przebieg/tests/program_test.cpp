@@ -1,9 +1,14 @@
 // Kalder6 run headless as a program, driven by an automation script: the
 // start without a task, another run in the same folder, "Dane" and
 // "Koniec", and tasks whose derived files do not fit their header.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "platform/okna.h"
+#include "platform/pliki.h"
+#include "platform/pliki_tymczasowe.h"
 #include "solver/przebieg/tests/pomocnicze.h"
 
 namespace qd6::kalder {
@@ -111,6 +116,31 @@ TEST(Program, PozostalosciZmarlegoPrzebieguBezPytania) {
   EXPECT_EQ(w.kod, 0) << w.bledy;
   EXPECT_TRUE(folder.PlikiTymczasowe().empty());
   EXPECT_FALSE(folder.Istnieje("T.TEB"));
+}
+
+// What a run killed in the middle of a whole-file write left beside the
+// task's files (their name + ".~" + six characters) goes at the next start;
+// a temporary file a living writer holds (another program at work on the
+// task) and another task's stay.
+TEST(Program, PorzuconePlikiTymczasoweZabitegoPrzebieguZnikajaPrzyStarcie) {
+  FolderTestu folder;
+  BelkaProgram().ZapiszPliki();
+  for (const char* n : {"T.SWB.~Ab12Cd", "T.PRS.~x9y8z7", "T.OGL.~trzyma", "U.SWB.~Ab12Cd"}) {
+    std::ofstream(n) << "x";
+    ASSERT_TRUE(platform::SetFileDate(n, platform::FileDate("T.OGL") - 60));
+  }
+  const int fd = ::open("T.OGL.~trzyma", O_RDONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  const test::WynikProgramu w = UruchomKalder6({"T"}, "program Kalder6\n"
+                                                      "click TFormSolver.SpeedButtonKoniec\n"
+                                                      "answer \"Przerwać obliczenia?\" Tak\n");
+  ::close(fd);
+  EXPECT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_FALSE(folder.Istnieje("T.SWB.~Ab12Cd"));
+  EXPECT_FALSE(folder.Istnieje("T.PRS.~x9y8z7"));
+  EXPECT_TRUE(folder.Istnieje("T.OGL.~trzyma"));
+  EXPECT_TRUE(folder.Istnieje("U.SWB.~Ab12Cd"));
 }
 
 TEST(Program, DaneUsuwaPlikiTymczasoweIUruchamiaEdytor) {

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "common/rekordy_obciazen.h"
+#include "common/rekordy_podpor.h"
 #include "editor/okno/tests/okno_testowe.h"
+#include "platform/tests/uruchom_program.h"
 #include "ui/aplikacja.h"
 #include "ui/canvas_recording.h"
 
@@ -80,6 +83,49 @@ class OknoPortalu : public TestOkna {
     int n = 0;
     for (const auto& k : komunikaty_) n += k.Linia1 == linia1;
     return n;
+  }
+  // A weightless plane frame in the XZ plane (the example's material with
+  // no weight, its section with J = `J` cm⁴ about both axes) of the nodes,
+  // bars and supports given, one case of the point forces given.
+  void RamaBezCiezaru(const std::vector<TWezel>& wezly, const std::vector<std::pair<int, int>>& prety,
+                      const std::vector<TPodpora>& podpory, const std::vector<TSilaSkupiona>& sily, float J) {
+    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", wezly, prety, {}));
+    PlikiZadania& p = E().Pliki();
+    std::vector<TMaterial> m;
+    std::vector<TPrzekroj> s;
+    std::vector<TSchematObciazen> w;
+    ASSERT_EQ(p.MAT.CzytajWszystkie(m), StanPliku::Ok);
+    ASSERT_EQ(p.PRZ.CzytajWszystkie(s), StanPliku::Ok);
+    ASSERT_EQ(p.WAR.CzytajWszystkie(w), StanPliku::Ok);
+    m[0].CiezarObjetosciowy = 0;
+    s[0].Jy = s[0].Jz = J;
+    w[0].Grawitacja[2] = 0;
+    w[0].SilySkupione = 1;
+    ASSERT_EQ(p.MAT.ZapiszWszystkie(m), StanPliku::Ok);
+    ASSERT_EQ(p.PRZ.ZapiszWszystkie(s), StanPliku::Ok);
+    ASSERT_EQ(p.WAR.ZapiszWszystkie(w), StanPliku::Ok);
+    ASSERT_EQ(p.SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+    ASSERT_EQ(p.POD.ZapiszWszystkie(podpory), StanPliku::Ok);
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(p.OGL, h), StanPliku::Ok);
+    h.LiczbaPodpor = static_cast<std::int32_t>(podpory.size());
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  }
+  // "Obliczenia" of the real Tobrin6 in the full option range on the task
+  // as the window left it (`opcje`: the options dialog's settings, its
+  // "OK" added), then the real Kalder6.
+  void ObliczWProgramach(const std::string& opcje) {
+    // The editor starts a stand-in solver, which the test runs itself, and
+    // the solver a stand-in results program.
+    ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
+    auto uruchom = [&](const std::string& program, const std::string& skrypt) {
+      const testy::WynikProgramu w = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/" + program, {"Test"},
+                                                           folder_.string(), "program " + program + "\n" + skrypt);
+      EXPECT_EQ(w.Kod, 0) << program << ": " << w.Bledy;
+    };
+    uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonOblicz\n"
+                       "answer \"Nie ma obciążenia ciężarem własnym\" OK\n" + opcje + "click TFormOblicz.ButtonOK\n");
+    uruchom("Kalder6", "click TFormSolver.ButtonLicz\n");
   }
   // The middle of the beam between nodes 2 and 3.
   static void KliknijBelke(TFormDane& f) {

@@ -9,6 +9,7 @@
 // e3 = e1 × e2 = +Z; a point of angle φ and rise z is
 // (z, cos φ, sin φ) for the radius 1 of the start.
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "common/rekordy_modelu.h"
@@ -16,6 +17,7 @@
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edycja/spirale.h"
 #include "editor/okno/edycja/tests/okno_portalu.h"
+#include "testy_wsparcie/calka_simpsona.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -128,6 +130,73 @@ TEST_F(Spirala, StairIsALevelBarForEachElement) {
     EXPECT_EQ(b[2 + j].Wezel2, 5 + 2 * j);
     EXPECT_EQ(b[2 + j].WektorKIE, 0);
   }
+}
+
+// An Archimedean spiral growing 1 m a turn, 24 elements of 30° with 3 m a
+// turn: 24·3·30/360 = 6 m high, so 0,25 m an element. Node i lies at the
+// angle φ = i·π/6 of the curve P(φ) = (3φ/2π, r cos φ, r sin φ) with
+// r = 1 + φ/2π. The chords sum to the curve's length
+// ∫₀^{4π} √((3/2π)² + (1/2π)² + r²) dφ (Simpson's rule) less the chord
+// error, at most Σ L³·κ²/24 with κ = r/(r² + (3/2π)²) the curvature of the
+// helix of the chord's larger end radius, with a margin for the growth.
+TEST_F(Spirala, GrowingSpiralNodesLieOnTheCurveAndItsBarsSumToItsLength) {
+  auto f = Rama();
+  ui::App().ModalHandler = [](ui::Form& okno) {
+    auto* d = dynamic_cast<TFormSpirala*>(&okno);
+    if (!d) return;
+    d->EditKat.SetText("30°");
+    d->EditLiczba.SetText("24");
+    d->EditZwoj.SetText("3 m");
+    d->CheckBoxPochylnia.Click();
+    d->RadioButtonArch.Click();
+    d->EditMetry.SetText("1 m");
+    EXPECT_NEAR(Pole(d->EditWysokosc), 6, 1e-9);
+    d->ButtonOK.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(Spirale(*f));
+  const std::vector<TWezel> w = Wez();
+  ASSERT_EQ(w.size(), 27u);  // the start is node 3
+  const double pi = std::numbers::pi, c = 3 / (2 * pi);
+  auto r = [&](double fi) { return 1 + fi / (2 * pi); };
+  for (int i = 0; i <= 24; ++i) {
+    SCOPED_TRACE(i);
+    const double fi = i * pi / 6;
+    Punkt(w[2 + i], c * fi, r(fi) * std::cos(fi), r(fi) * std::sin(fi), 1e-9);
+  }
+  const std::vector<TPret> b = Bel();
+  ASSERT_EQ(b.size(), 26u);
+  double suma = 0, blad = 0;
+  for (std::size_t j = 2; j < b.size(); ++j) {
+    const TWezel &p = w[b[j].Wezel1 - 1], &q = w[b[j].Wezel2 - 1];
+    const double L = std::hypot(q.x - p.x, q.y - p.y, q.z - p.z), rk = std::hypot(q.y, q.z);
+    suma += L;
+    blad += L * L * L * std::pow(rk / (rk * rk + c * c), 2) / 24;
+  }
+  const double calka = testy::CalkaSimpsona(
+      [&](double fi) { return std::sqrt(c * c + 1 / (4 * pi * pi) + r(fi) * r(fi)); }, 0, 4 * pi);
+  EXPECT_LE(suma, calka);
+  EXPECT_GE(suma, calka - 1.2 * blad);
+}
+
+// A radius of 0 is refused with "Promień nie być zerowy" and the field
+// shows 1 m again; the dialog stays open, "Anuluj" then makes nothing.
+TEST_F(Spirala, ZeroRadiusIsRefusedAndTheModelStays) {
+  auto f = Rama();
+  bool otwarty = true;
+  ui::App().ModalHandler = [&](ui::Form& okno) {
+    auto* d = dynamic_cast<TFormSpirala*>(&okno);
+    if (!d) return;
+    d->EditPromien.SetText("0 m");
+    d->ButtonOK.Click();
+    otwarty = d->GetModalResult() == ui::mrNone;
+    EXPECT_EQ(d->EditPromien.Text(), "1 m");
+    d->SpeedButtonAnuluj.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(Spirale(*f));
+  EXPECT_TRUE(otwarty);
+  EXPECT_EQ(IleKomunikatow("Promień nie być zerowy"), 1);
+  EXPECT_EQ(Wez().size(), 3u);
+  EXPECT_EQ(Bel().size(), 2u);
 }
 
 // The start on the axis: "Trzy węzły na prostej", no dialog, nothing made;

@@ -2,10 +2,13 @@
 // portal, a plane frame (nodes (0, 0, 0), (0, 0, 3), (6, 0, 3), (6, 0, 0)):
 // by a directional node, by an angle, deleted at a picked node and all;
 // .KIW read back after each step.
+#include <cmath>
+
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/uklady_okna.h"
 #include "editor/edycja/uklady_wezlowe.h"
 #include "editor/okno/edycja/tests/okno_portalu.h"
+#include "solver/droga/wyniki.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -167,6 +170,46 @@ TEST_F(UkladyWezlowe, ReadOutLabelsTheNodesWithASystem) {
   u.PokazOdczytyUklWez.Click();
   Klawisz(*f, 'e');
   EXPECT_TRUE(E().Opisy.OdczytyRysunku.empty());
+}
+
+// A beam of 4 m along X (nodes 1 (0, 0, 0), 3 (2, 0, 0), 2 (4, 0, 0)),
+// pinned at node 1 (ux, uz) and on a roller at node 2 that holds only the
+// node's own z′, turned 30° about Y in "Zadaj układy..": z′ = (sin 30°, 0,
+// cos 30°). P = 10 kN down at node 3, the real editor's "Obliczenia" and
+// the real Kalder6: moments about node 1 give the roller's reaction
+// R = P·2/(4·cos 30°) = P/√3 along z′ (none along x′), and node 1 takes
+// P − R·cos 30° = P/2 upwards and −R·sin 30° = −P/(2√3) along X.
+TEST_F(UkladyWezlowe, RollerInATurnedSystemReactsAlongItsOwnAxis) {
+  TSilaSkupiona sila{};
+  sila.Wezel = 3;
+  sila.Schemat = 1;
+  sila.P[2] = -10;
+  ASSERT_NO_FATAL_FAILURE(RamaBezCiezaru({{0, 0, 0}, {4, 0, 0}, {2, 0, 0}}, {{1, 3}, {3, 2}},
+                                         {przyklad::PodporaPrzykladu(1, {0, 2}), przyklad::PodporaPrzykladu(2, {2})},
+                                         {sila}, 160000));
+  auto f = Otworz(false);
+  ui::App().ModalHandler = [](ui::Form& okno) {
+    auto* d = dynamic_cast<TFormUkladWez*>(&okno);
+    if (d == nullptr) return;
+    d->CheckBoxY.Click();
+    for (int i = 0; i < 3; ++i) d->UpDownY.Click();
+    d->ButtonOK.Click();
+  };
+  f->EdycjaGeometrii->Uklady->ZadajUklady.Click();
+  KliknijWezel(*f, 2);
+  f->SpeedButtonZakoncz.Click();
+  ASSERT_EQ(Kiw().size(), 1u);
+  EXPECT_FLOAT_EQ(Kiw()[0].KatY, 30);
+  f.reset();
+
+  ObliczWProgramach("");
+  const double P = 10, R = P / std::sqrt(3.0);
+  const droga::Wyniki r(folder_, 1);
+  EXPECT_NEAR(r.R(1, 2), P / 2, 1e-6);
+  EXPECT_NEAR(r.R(1, 0), -R / 2, 1e-6);
+  // The roller's reaction in the node's own axes.
+  EXPECT_NEAR(r.R(2, 0), 0, 1e-6);
+  EXPECT_NEAR(r.R(2, 2), R, 1e-6);
 }
 
 }  // namespace

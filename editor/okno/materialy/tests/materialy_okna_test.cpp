@@ -961,7 +961,7 @@ TEST_F(ZamianaTypuPodpory, WallIsReplacedOnlyByAWall) {
 // 20 pixels; the right list 8 pixels beside the left one; a row height of
 // "H" and 4 pixels. Sixty rows would run past the drawing area of the main
 // window: the lists stop 100 pixels short of its height and the dialog
-// stands at the top, 40.
+// stands at the top, 40, its foot no lower than the screen's.
 TEST_F(ZamianaTypuPodpory, ListsAreSizedToTheirRows) {
   ui::Bitmap miara(1, 1);
   const auto wiersze = [](int n, const std::string& nazwa) {
@@ -998,7 +998,9 @@ TEST_F(ZamianaTypuPodpory, ListsAreSizedToTheirRows) {
     ui::App().ModalHandler = nullptr;
     ASSERT_GT(60 * (miara.Canvas().TextHeight("H") + 4) + 4, rysunek - 100) << "sixty rows are taller";
     EXPECT_EQ(d.ListBoxZam.Height(), rysunek - 100);
-    EXPECT_EQ(d.Top(), 40);
+    // At 40, unless that would put its foot below the screen.
+    EXPECT_EQ(d.Top(), std::min(40, ui::Screen().Height() - d.Height()));
+    EXPECT_LE(d.Top() + d.Height(), ui::Screen().Height());
   }
   ui::App().SetMainForm(nullptr);
 }

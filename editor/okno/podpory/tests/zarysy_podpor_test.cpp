@@ -23,7 +23,7 @@ class ZarysyPodpor : public PlytaNaSlupach {
   static bool Rogi(const std::set<std::pair<int, int>>& a, const std::set<std::pair<int, int>>& b) {
     if (a.size() != b.size()) return false;
     for (const auto& [x, y] : a)
-      if (std::none_of(b.begin(), b.end(), [&](const auto& q) {
+      if (std::none_of(b.begin(), b.end(), [x = x, y = y](const auto& q) {
             return std::abs(q.first - x) <= 1 && std::abs(q.second - y) <= 1;
           }))
         return false;

@@ -1,0 +1,212 @@
+// The forms whose pictures once showed cut texts, hidden buttons and
+// windows beyond the screen, shown again in real windows on an X server
+// (1280 x 1024) from their registered samples: the caption dialog "Podpis
+// rysunku" (also after "Drukarka" is picked with the mouse, when it is
+// shorter by the file group), the line-load dialog (with "Zakończ klawiszem
+// Enter" shown by a key typed into a field), the message boxes with their
+// check box, the steel design report, and the results window at 1000 x 650
+// and on a screen scaled by 2. Each window must keep the rules of
+// testy_wsparcie/reguly_formularzy.h, lie on the screen, and show its OK and
+// "Anuluj" (or "Zamknij") with their captions drawn in the screen's picture.
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QWidget>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "testy_wsparcie/reguly_formularzy.h"
+#include "ui/kontrolki.h"
+#include "ui/qt/okna.h"
+#include "ui/qt/tests/x11/serwer_x.h"
+#include "ui/rejestr_formularzy.h"
+
+namespace {
+
+using ui::testy::Czekaj;
+
+// The registered sample of a form, or null.
+std::unique_ptr<ui::FormSample> ProbkaFormy(const std::string& program, const std::string& klasa) {
+  for (const ui::RegisteredForm& r : ui::RegisteredForms())
+    if (r.Program == program && r.ClassName == klasa) return r.Make();
+  return nullptr;
+}
+
+// Shows the form in its window and waits until the window is mapped and
+// painted.
+bool PokazOkno(ui::Form& f) {
+  f.SetVisible(true);
+  if (!Czekaj([&] { return ui::testy::OknoX(f) != 0; })) return false;
+  Czekaj([] { return false; }, 700);
+  return true;
+}
+
+// How many pixels of the control's rectangle in the window's picture stand
+// out from its face (its commonest colour): the caption drawn on it. 0 when
+// the rectangle does not lie whole in the picture.
+int PikseleNapisu(const QImage& obraz, ui::Control& c) {
+  QWidget* w = ui::qt::WidgetOf(c);
+  if (!w || !w->isVisible()) return 0;
+  const double dpr = w->devicePixelRatioF();
+  const QPoint o = w->mapTo(w->window(), QPoint(0, 0));
+  const QRect r(static_cast<int>(o.x() * dpr), static_cast<int>(o.y() * dpr), static_cast<int>(w->width() * dpr),
+                static_cast<int>(w->height() * dpr));
+  if (!obraz.rect().contains(r)) return 0;
+  const QRect srodek = r.adjusted(3, 3, -3, -3);
+  std::map<QRgb, int> ile;
+  for (int y = srodek.top(); y <= srodek.bottom(); ++y)
+    for (int x = srodek.left(); x <= srodek.right(); ++x) ++ile[obraz.pixel(x, y) & 0xFFFFFFu];
+  QRgb tlo = 0;
+  int najwiecej = 0;
+  for (auto [k, n] : ile)
+    if (n > najwiecej) tlo = k, najwiecej = n;
+  int n = 0;
+  for (int y = srodek.top(); y <= srodek.bottom(); ++y)
+    for (int x = srodek.left(); x <= srodek.right(); ++x) {
+      const QRgb p = obraz.pixel(x, y);
+      n += std::abs(qRed(p) - qRed(tlo)) + std::abs(qGreen(p) - qGreen(tlo)) + std::abs(qBlue(p) - qBlue(tlo)) > 120;
+    }
+  return n;
+}
+
+// The checks of one shown form: the rules, the window on the screen, and
+// each of the buttons drawn with its caption.
+void SprawdzOkno(ui::Form& f, const std::vector<ui::Control*>& przyciski, bool skalaJeden) {
+  const std::string blad = qd6::testy::BladFormy(f, skalaJeden);
+  EXPECT_EQ(blad, "") << f.ClassName();
+  QWidget* okno = ui::qt::WidgetOf(f)->window();
+  const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(ekran.contains(okno->frameGeometry()))
+      << f.ClassName() << ": okno " << okno->frameGeometry().x() << "," << okno->frameGeometry().y() << " "
+      << okno->frameGeometry().width() << "x" << okno->frameGeometry().height() << " poza ekranem " << ekran.width()
+      << "x" << ekran.height();
+  const QImage obraz = ui::testy::ZrzutOkna(f);
+  ASSERT_FALSE(obraz.isNull());
+  for (ui::Control* p : przyciski) EXPECT_GT(PikseleNapisu(obraz, *p), 10) << f.ClassName() << "." << p->Name() << " niewidoczny";
+}
+
+template <class F>
+F& Jako(ui::FormSample& s) {
+  auto* f = dynamic_cast<F*>(&s.Get());
+  EXPECT_NE(f, nullptr);
+  return *f;
+}
+
+// "Zamknij" and the shown buttons with a caption of the results window's
+// model group (the lowest of the column, which "Zamknij" once covered).
+std::vector<ui::Control*> PrzyciskiKolumny(ui::Form& f) {
+  std::vector<ui::Control*> p;
+  if (auto* z = dynamic_cast<ui::Control*>(f.FindComponent("ButtonZamknij"))) p.push_back(z);
+  if (auto* g = dynamic_cast<ui::WinControl*>(f.FindComponent("GroupBoxOFP")))
+    for (ui::Control* c : g->Controls())
+      if (dynamic_cast<ui::SpeedButton*>(c) && c->Visible() && c->Caption().size() > 1) p.push_back(c);
+  EXPECT_GT(p.size(), 3u);
+  return p;
+}
+
+class ZrzutyForm : public ui::testy::TestOkienX11 {};
+
+TEST_F(ZrzutyForm, PodpisRysunkuZPrzyciskamiIPoWyborzeDrukarki) {
+  auto s = ProbkaFormy("wspólne", "TFormPodpis/plik");
+  ASSERT_NE(s, nullptr);
+  ui::Form& f = s->Get();
+  auto* druk = dynamic_cast<ui::RadioButton*>(f.FindComponent("RadioButtonDruk"));
+  auto* ok = dynamic_cast<ui::Control*>(f.FindComponent("ButtonOk"));
+  auto* anuluj = dynamic_cast<ui::Control*>(f.FindComponent("SpeedButtonAnuluj"));
+  auto* plik = dynamic_cast<ui::Control*>(f.FindComponent("GroupBoxPlik"));
+  ASSERT_TRUE(druk && ok && anuluj && plik);
+  ASSERT_TRUE(PokazOkno(f));
+  ASSERT_TRUE(plik->Visible());
+  SprawdzOkno(f, {ok, anuluj}, true);
+  const int wysokosc = f.ClientHeight();
+
+  // "Drukarka" picked with the mouse: the file group goes, the dialog is
+  // shorter by it and still shows its buttons.
+  const unsigned long x = ui::testy::OknoX(f);
+  const ui::TPoint p = ui::testy::Srodek(*druk);
+  ui::testy::Sesja sesja([&](ui::testy::Uzytkownik& u) { u.Kliknij(x, p.X, p.Y); });
+  ASSERT_TRUE(sesja.Zakoncz());
+  ASSERT_TRUE(sesja.U().Ok()) << sesja.U().Bledy();
+  ASSERT_TRUE(Czekaj([&] { return druk->Checked() && f.ClientHeight() < wysokosc; }));
+  Czekaj([] { return false; }, 500);
+  EXPECT_FALSE(plik->Visible());
+  SprawdzOkno(f, {ok, anuluj}, true);
+}
+
+TEST_F(ZrzutyForm, ObciazenieLinioweCzytelneZNapisemEnter) {
+  auto s = ProbkaFormy("Tobrin6", "TFormTypLin");
+  ASSERT_NE(s, nullptr);
+  ui::Form& f = s->Get();
+  auto* pole = dynamic_cast<ui::Control*>(f.FindComponent("EditPX"));
+  auto* enter = dynamic_cast<ui::Control*>(f.FindComponent("LabelEnter"));
+  auto* ok = dynamic_cast<ui::Control*>(f.FindComponent("ButtonOK"));
+  auto* anuluj = dynamic_cast<ui::Control*>(f.FindComponent("SpeedButtonAnuluj"));
+  ASSERT_TRUE(pole && enter && ok && anuluj);
+  ASSERT_TRUE(PokazOkno(f));
+  // A digit typed into a field shows "Zakończ klawiszem Enter".
+  const unsigned long x = ui::testy::OknoX(f);
+  const ui::TPoint p = ui::testy::Srodek(*pole);
+  ui::testy::Sesja sesja([&](ui::testy::Uzytkownik& u) {
+    u.Kliknij(x, p.X, p.Y);
+    u.Klawisz("5");
+  });
+  ASSERT_TRUE(sesja.Zakoncz());
+  ASSERT_TRUE(sesja.U().Ok()) << sesja.U().Bledy();
+  ASSERT_TRUE(Czekaj([&] { return enter->Visible(); }));
+  Czekaj([] { return false; }, 500);
+  SprawdzOkno(f, {ok, anuluj, enter}, true);
+}
+
+TEST_F(ZrzutyForm, KomunikatyZPolemNiePokazuj) {
+  for (const char* program : {"Tobrin6", "Varnel6"}) {
+    auto s = ProbkaFormy(program, "TFormMojBlad");
+    ASSERT_NE(s, nullptr) << program;
+    ui::Form& f = s->Get();
+    auto* pytaj = dynamic_cast<ui::Control*>(f.FindComponent("CheckBoxPytaj"));
+    auto* ok = dynamic_cast<ui::Control*>(f.FindComponent("SpeedButtonOK"));
+    auto* nie = dynamic_cast<ui::Control*>(f.FindComponent("SpeedButtonNie"));
+    ASSERT_TRUE(pytaj && ok && nie) << program;
+    ASSERT_TRUE(PokazOkno(f));
+    EXPECT_TRUE(pytaj->Visible()) << program;
+    SprawdzOkno(f, {ok, nie, pytaj}, true);
+  }
+}
+
+TEST_F(ZrzutyForm, ZestawienieStaliNaEkranie) {
+  auto s = ProbkaFormy("Varnel6", "TFormListaSt");
+  ASSERT_NE(s, nullptr);
+  ui::Form& f = s->Get();
+  auto* zamknij = dynamic_cast<ui::Control*>(f.FindComponent("ButtonOK"));
+  ASSERT_NE(zamknij, nullptr);
+  ASSERT_TRUE(PokazOkno(f));
+  SprawdzOkno(f, {zamknij}, true);
+}
+
+TEST_F(ZrzutyForm, OknoWynikow1000x650) {
+  auto s = ProbkaFormy("Varnel6", "TFormWyniki/1000x650");
+  ASSERT_NE(s, nullptr);
+  ui::Form& f = s->Get();
+  ASSERT_TRUE(PokazOkno(f));
+  SprawdzOkno(f, PrzyciskiKolumny(f), true);
+}
+
+// A screen scaled by 2 (set before the application is made: each test of
+// this program runs in a process of its own).
+class ZrzutyFormSkalaDwa : public ui::testy::TestOkienX11 {
+ protected:
+  static void SetUpTestSuite() { ::setenv("QT_SCALE_FACTOR", "2", 1); }
+};
+
+TEST_F(ZrzutyFormSkalaDwa, OknoWynikowPrzyciskiNieZaZamknij) {
+  auto s = ProbkaFormy("Varnel6", "TFormWyniki");
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(qGuiApp->devicePixelRatio(), 2.0) << "the application was made before the scale was set";
+  ui::Form& f = s->Get();
+  ASSERT_TRUE(PokazOkno(f));
+  SprawdzOkno(f, PrzyciskiKolumny(f), false);
+}
+
+}  // namespace

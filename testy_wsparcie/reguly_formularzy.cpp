@@ -1,0 +1,208 @@
+#include "testy_wsparcie/reguly_formularzy.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "ui/kontrolki.h"
+#include "ui/qt/okna.h"
+
+namespace qd6::testy {
+
+namespace {
+
+// A caption as the widgets show it: "&" marks an accelerator.
+QString Widoczny(const QString& s) {
+  QString r;
+  for (int i = 0; i < s.size(); ++i) {
+    if (s[i] == '&') {
+      if (i + 1 < s.size() && s[i + 1] == '&') r += '&', ++i;
+      continue;
+    }
+    r += s[i];
+  }
+  return r;
+}
+
+int Szerokosc(const QWidget& w, const QString& tekst) {
+  int s = 0;
+  for (const QString& linia : Widoczny(tekst).split('\n')) s = std::max(s, w.fontMetrics().horizontalAdvance(linia));
+  return s;
+}
+
+// The room the widget gives its text by Qt's style, or nothing for a widget
+// without a caption of its own.
+struct Napis {
+  QString tekst;
+  int miejsce;
+};
+std::optional<Napis> NapisWidzetu(QWidget& w) {
+  QStyle* st = w.style();
+  if (auto* b = qobject_cast<QPushButton*>(&w)) {
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    const QRect r = st->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+    return Napis{b->text(), r.width() - st->pixelMetric(QStyle::PM_ButtonMargin, &o, b)};
+  }
+  if (auto* c = qobject_cast<QCheckBox*>(&w)) {
+    QStyleOptionButton o;
+    o.initFrom(c);
+    o.text = c->text();
+    return Napis{c->text(), st->subElementRect(QStyle::SE_CheckBoxContents, &o, c).width()};
+  }
+  if (auto* r = qobject_cast<QRadioButton*>(&w)) {
+    QStyleOptionButton o;
+    o.initFrom(r);
+    o.text = r->text();
+    return Napis{r->text(), st->subElementRect(QStyle::SE_RadioButtonContents, &o, r).width()};
+  }
+  if (auto* t = qobject_cast<QToolButton*>(&w))
+    return Napis{t->text(), t->width() - 2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, t)};
+  if (auto* l = qobject_cast<QLabel*>(&w)) {
+    if (l->wordWrap()) return std::nullopt;
+    return Napis{l->text(), l->contentsRect().width()};
+  }
+  if (auto* g = qobject_cast<QGroupBox*>(&w)) {
+    QStyleOptionGroupBox o;
+    o.initFrom(g);
+    o.text = g->title();
+    o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect etykieta = st->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+    return Napis{g->title(), g->width() - etykieta.left() - st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, g)};
+  }
+  if (auto* c = qobject_cast<QComboBox*>(&w)) {
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    o.editable = c->isEditable();
+    return Napis{c->currentText(), st->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).width()};
+  }
+  return std::nullopt;
+}
+
+// The first broken rule of a control and its widget, or empty.
+std::string BladKontrolki(ui::Control& c, QWidget& w, QWidget& okno) {
+  if (auto n = NapisWidzetu(w); n && !n->tekst.isEmpty()) {
+    const int s = Szerokosc(w, n->tekst);
+    if (s > n->miejsce)
+      return "napis \"" + n->tekst.toStdString() + "\" ma " + std::to_string(s) + " pikseli, miejsca " +
+             std::to_string(n->miejsce);
+  }
+  if (auto* tabs = qobject_cast<QTabWidget*>(&w); tabs && tabs->tabBar()->sizeHint().width() > tabs->width())
+    return "zakładki szersze niż kontrolka";
+  if (auto* sb = dynamic_cast<ui::StatusBar*>(&c)) {
+    int x = 0;
+    for (std::size_t i = 0; i < sb->Panels.size(); ++i) {
+      const ui::StatusPanel& p = sb->Panels[i];
+      // Panels the documentation's widths put beyond the bar's end are not
+      // shown; the others hold their texts.
+      const int szer = i + 1 == sb->Panels.size() ? w.width() - x : p.Width;
+      if (x + szer <= w.width() && !p.Text.empty() && Szerokosc(w, QString::fromStdString(p.Text)) > szer - 8)
+        return "panel " + std::to_string(i) + " \"" + p.Text + "\" szerszy niż " + std::to_string(szer) + " pikseli";
+      x += p.Width;
+    }
+  }
+  // Inside its parent: a group box's frame and caption are not room.
+  if (QWidget* rodzic = w.parentWidget()) {
+    QRect miejsce = rodzic->rect();
+    if (auto* g = qobject_cast<QGroupBox*>(rodzic)) {
+      QStyleOptionGroupBox o;
+      o.initFrom(g);
+      o.text = g->title();
+      o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+      const QRect etykieta = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+      if (!g->title().isEmpty() && w.geometry().intersects(etykieta)) return "zasłania napis grupy";
+    }
+    if (!miejsce.contains(w.geometry()))
+      return "wystaje poza " + (c.Parent() ? c.Parent()->Name() : std::string("formę"));
+  }
+  // Buttons inside the form's client area.
+  if (qobject_cast<QAbstractButton*>(&w)) {
+    const QRect r(w.mapTo(&okno, QPoint(0, 0)), w.size());
+    if (!okno.rect().contains(r)) return "przycisk poza formą";
+  }
+  return {};
+}
+
+// Every visible control below the container, children after their parent.
+void Widoczne(ui::WinControl& c, std::vector<ui::Control*>& out) {
+  for (ui::Control* k : c.Controls()) {
+    QWidget* w = ui::qt::WidgetOf(*k);
+    if (!w || !w->isVisibleTo(w->window())) continue;
+    out.push_back(k);
+    if (auto* wc = dynamic_cast<ui::WinControl*>(k)) Widoczne(*wc, out);
+  }
+}
+
+void Zakladki(ui::WinControl& c, std::vector<ui::PageControl*>& out) {
+  for (ui::Control* k : c.Controls()) {
+    if (auto* pc = dynamic_cast<ui::PageControl*>(k)) out.push_back(pc);
+    if (auto* wc = dynamic_cast<ui::WinControl*>(k)) Zakladki(*wc, out);
+  }
+}
+
+
+// The rules on what the window shows now.
+std::string BladWidoku(ui::Form& f) {
+  QWidget* okno = ui::qt::WidgetOf(f);
+  std::vector<ui::Control*> kontrolki;
+  Widoczne(f, kontrolki);
+  for (ui::Control* c : kontrolki) {
+    QWidget* w = ui::qt::WidgetOf(*c);
+    if (std::string b = BladKontrolki(*c, *w, *okno); !b.empty()) return c->Name() + ": " + b;
+  }
+  // No two visible controls of one parent overlap (a bevel is a frame drawn
+  // behind what it frames).
+  auto ramka = [](ui::Control* c) { return dynamic_cast<ui::Bevel*>(c) || dynamic_cast<ui::Shape*>(c); };
+  for (std::size_t i = 0; i < kontrolki.size(); ++i)
+    for (std::size_t j = i + 1; j < kontrolki.size(); ++j) {
+      if (ramka(kontrolki[i]) || ramka(kontrolki[j])) continue;
+      QWidget* a = ui::qt::WidgetOf(*kontrolki[i]);
+      QWidget* b = ui::qt::WidgetOf(*kontrolki[j]);
+      if (a->parentWidget() == b->parentWidget() && a->geometry().intersects(b->geometry()))
+        return kontrolki[i]->Name() + ": zachodzi na " + kontrolki[j]->Name();
+    }
+  return {};
+}
+
+}  // namespace
+
+// The first broken rule of the form, as "<control>: <rule>", or empty; every
+// page of its page controls in turn.
+std::string BladFormy(ui::Form& f, bool skalaJeden) {
+  (void)ui::qt::RenderForm(f);
+  if (!ui::qt::WidgetOf(f)) return "forma nie ma okna";
+  if (skalaJeden && (f.Width() > 1280 || f.Height() > 1024))
+    return "forma " + std::to_string(f.Width()) + " x " + std::to_string(f.Height()) + " większa niż 1280 x 1024";
+  if (std::string b = BladWidoku(f); !b.empty()) return b;
+  std::vector<ui::PageControl*> zakladki;
+  Zakladki(f, zakladki);
+  for (ui::PageControl* pc : zakladki) {
+    const int aktywna = pc->ActivePageIndex();
+    for (int i = 0; i < pc->PageCount(); ++i) {
+      if (i == aktywna || !pc->Pages(i)->TabVisible) continue;
+      pc->SetActivePageIndex(i);
+      (void)ui::qt::RenderForm(f);
+      if (std::string b = BladWidoku(f); !b.empty()) return b + " (zakładka " + pc->Pages(i)->Caption() + ")";
+    }
+    pc->SetActivePageIndex(aktywna);
+  }
+  return {};
+}
+
+}  // namespace qd6::testy
