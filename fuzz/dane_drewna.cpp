@@ -7,7 +7,7 @@
 
 #include "fuzz/zadanie_wynikow.h"
 #include "results/design/drewno_dane.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "results/design/drewno_stan.h"
 #include "results/design/stal_stan.h"
 #include "results/design/stal_polaczenia_stan.h"
-#include "results/design/wymiarowanie_stan.h"
+#include "results/design/wymiarowanie/wymiarowanie_stan.h"
 #include "results/grunt/stan_gruntu.h"
 #include "results/stan_list.h"
 #include "results/stan_plaskich.h"

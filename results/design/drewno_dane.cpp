@@ -9,7 +9,7 @@
 #include "common/rekordy_przekroju.h"
 #include "common/zadanie.h"
 #include "results/design/drewno_przekroj.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 
 namespace qd6::wyniki {
 

@@ -12,7 +12,7 @@
 #include "results/design/drewno_statecznosc.h"
 #include "results/design/drewno_tryb.h"
 #include "results/design/drewno_ugiecie.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/sily_pretow.h"
 
 namespace qd6::wyniki {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 
 namespace qd6::wyniki {
 

@@ -11,7 +11,7 @@
 
 #include "common/rekordy_obciazen.h"
 #include "results/design/drewno_rekordy.h"
-#include "results/design/wymiarowanie_stan.h"
+#include "results/design/wymiarowanie/wymiarowanie_stan.h"
 
 namespace qd6::wyniki {
 

@@ -6,7 +6,7 @@
 #include "common/liczby.h"
 #include "results/design/drewno_przekroj.h"
 #include "results/design/drewno_sprawdzenia.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 
 namespace qd6::wyniki {

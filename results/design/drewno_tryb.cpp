@@ -11,7 +11,7 @@
 #include "results/design/drewno_przekroj.h"
 #include "results/design/drewno_sprawdzenia.h"
 #include "results/design/drewno_statecznosc.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/sily_pretow.h"
 
 namespace qd6::wyniki {

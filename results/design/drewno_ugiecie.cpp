@@ -11,7 +11,7 @@
 #include "common/rekordy_wynikow.h"
 #include "results/design/drewno_dane.h"
 #include "results/design/drewno_sprawdzenia.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/obwiednia.h"
 #include "results/pliki_wynikow.h"
 #include "results/przemieszczenia.h"

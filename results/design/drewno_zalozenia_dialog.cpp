@@ -9,7 +9,7 @@
 #include "results/design/drewno_dane.h"
 #include "results/design/drewno_dialogi.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/zestaw_okien/pomoc_tekstowa.h"
 #include "results/wyniki.h"

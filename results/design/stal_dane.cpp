@@ -9,7 +9,7 @@
 #include "common/plik_tekstowy.h"
 #include "platform/pliki.h"
 #include "results/design/stal_wytrzymalosci.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {

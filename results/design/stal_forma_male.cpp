@@ -8,7 +8,7 @@
 #include "common/liczby.h"
 #include "results/design/stal_forma_wspolne.h"
 #include "results/design/stal_forma_wymiar.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/stal_nosnosci.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"

@@ -17,7 +17,7 @@
 #include "results/design/stal_forma_przewiazki.h"
 #include "results/design/stal_forma_wspolne.h"
 #include "results/design/stal_forma_wynik.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/stal_klasy.h"
 #include "results/design/stal_klasyfikacja.h"
 #include "results/design/stal_opis_przekroju.h"

@@ -15,7 +15,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/design/stal_dane.h"
 #include "results/design/stal_forma_wspolne.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/stal_opis_przekroju.h"
 #include "results/design/stal_raport.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"

@@ -6,7 +6,7 @@
 
 #include "results/design/stal_en.h"
 #include "results/design/stal_wytrzymalosci.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 
 namespace qd6::wyniki {
 

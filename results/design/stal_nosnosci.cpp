@@ -7,7 +7,7 @@
 #include "common/liczby.h"
 #include "results/design/stal_en.h"
 #include "results/design/stal_wytrzymalosci.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {

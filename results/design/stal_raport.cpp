@@ -6,7 +6,7 @@
 #include "common/bufor_listy.h"
 #include "common/liczby.h"
 #include "results/design/stal_dane.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/stal_klasy.h"
 #include "results/design/stal_nosnosci.h"
 #include "results/design/stal_opis_przekroju.h"

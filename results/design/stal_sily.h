@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "results/design/stal_stan.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 
 namespace qd6::wyniki {
 

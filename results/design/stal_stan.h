@@ -24,7 +24,7 @@
 #include "common/naglowek_zadania.h"
 #include "common/rekordy_wynikow.h"
 #include "results/design/stal_rekordy.h"
-#include "results/design/wymiarowanie_stan.h"
+#include "results/design/wymiarowanie/wymiarowanie_stan.h"
 #include "ui/geometria.h"
 
 namespace qd6::wyniki {

@@ -19,7 +19,7 @@
 
 #include "results/design/stal_en.h"
 #include "results/design/stal_stan.h"
-#include "results/design/wymiarowanie_stan.h"
+#include "results/design/wymiarowanie/wymiarowanie_stan.h"
 
 namespace qd6::wyniki {
 

@@ -9,7 +9,7 @@
 #include "common/rekordy_modelu.h"
 #include "results/design/stal_dane.h"
 #include "results/design/stal_forma_zestawienie.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 

@@ -10,7 +10,7 @@
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialog_en.h"
 #include "results/design/zelbet_plyt_dialogi_en_wspolne.h"
 #include "results/design/zelbet_plyt_dialogi.h"

@@ -8,7 +8,7 @@
 
 #include "common/liczby.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"

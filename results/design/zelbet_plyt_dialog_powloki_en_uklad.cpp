@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "common/komunikat_sufler.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialog_powloki_en.h"
 #include "results/design/zelbet_plyt_dialogi_en_listy.h"
 #include "results/design/zelbet_plyt_dialogi_en_wspolne.h"

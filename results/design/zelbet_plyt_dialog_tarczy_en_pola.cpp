@@ -15,7 +15,7 @@
 #include "common/liczby.h"
 #include "common/rekordy_obciazen.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialog_en.h"
 #include "results/design/zelbet_plyt_dialog_en_beton.h"
 #include "results/design/zelbet_plyt_dialog_tarczy_en.h"

@@ -13,7 +13,7 @@
 #include "common/plik_tekstowy.h"
 #include "common/rekordy_modelu.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
 #include "results/design/zelbet_plyt_kalkulator.h"
 #include "results/czytanie_zadania.h"

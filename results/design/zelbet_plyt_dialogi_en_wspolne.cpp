@@ -8,7 +8,7 @@
 #include "results/warianty.h"
 #include "results/design/zelbet_plyt_dialog_en.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
 #include "results/design/zelbet_plyt_stan.h"
 #include "results/wyniki.h"

@@ -11,7 +11,7 @@
 #include "common/rekordy_obciazen.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/dialogi/odchylka.h"

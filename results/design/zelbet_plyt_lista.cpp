@@ -14,7 +14,7 @@
 #include "common/liczby.h"
 #include "common/plik_tekstowy.h"
 #include "common/rekordy_obciazen.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt_zestawy.h"

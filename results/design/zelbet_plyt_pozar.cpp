@@ -15,7 +15,7 @@
 #include "common/liczby.h"
 #include "common/plik_zadania.h"
 #include "results/design/zelbet_plyt_pozar_tablice.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/czytanie_zadania.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/design/zelbet_plyt_stan.h"

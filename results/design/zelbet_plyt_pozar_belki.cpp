@@ -6,7 +6,7 @@
 #include "common/komunikat.h"
 #include "common/liczby_delphi.h"
 #include "results/design/zelbet_plyt_pozar_tablice.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_pozar.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"

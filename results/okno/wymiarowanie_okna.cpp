@@ -23,7 +23,7 @@
 #include "results/design/stal_forma_male.h"
 #include "results/design/stal_forma_wynik.h"
 #include "results/design/stal_wytrzymalosci.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dyspozycja.h"
 #include "results/design/zelbet_plyt_polecenie.h"
 #include "results/dialogi/lista_atrybutow.h"

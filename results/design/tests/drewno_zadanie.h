@@ -19,7 +19,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/design/drewno_dane.h"
 #include "results/design/drewno_przekroj.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/sily_pretow.h"
 #include "results/tests/zadanie_testowe.h"
 #include "results/warianty.h"

@@ -10,7 +10,7 @@
 #include "results/design/stal_forma_male.h"
 #include "results/design/stal_forma_zestawienie.h"
 #include "results/design/stal_zestawienie.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/tests/zadanie_qt.h"
 #include "stal_zadanie.h"
 

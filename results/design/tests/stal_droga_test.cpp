@@ -9,7 +9,7 @@
 #include "common/bufor_listy.h"
 #include "results/design/stal_dane.h"
 #include "results/design/stal_forma_zestawienie.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/stal_zestawienie.h"
 #include "stal_zadanie.h"
 

@@ -9,7 +9,7 @@
 
 #include "common/rekordy_skv.h"
 #include "results/design/stal_dane.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "stal_zadanie.h"
 
 namespace qd6::wyniki::testy {

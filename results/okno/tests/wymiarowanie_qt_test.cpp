@@ -13,7 +13,7 @@
 #include "results/design/stal_forma_wymiar.h"
 #include "results/design/stal_forma_wynik.h"
 #include "results/design/stal_rekordy.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/dialogi/wariant_dodany.h"
 #include "results/design/tests/stal_zadanie.h"

@@ -1,4 +1,4 @@
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 
 #include <algorithm>
 #include <cmath>

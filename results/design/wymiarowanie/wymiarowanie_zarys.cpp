@@ -1,4 +1,4 @@
-#include "results/design/wymiarowanie_zarys.h"
+#include "results/design/wymiarowanie/wymiarowanie_zarys.h"
 
 #include <algorithm>
 #include <cmath>
