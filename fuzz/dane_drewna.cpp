@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fuzz/zadanie_wynikow.h"
-#include "results/design/drewno_dane.h"
+#include "results/design/drewno/drewno_dane.h"
 #include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 
 namespace {

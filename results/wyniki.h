@@ -21,7 +21,7 @@
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_wynikow.h"
 #include "common/stan_komunikatow.h"
-#include "results/design/drewno_stan.h"
+#include "results/design/drewno/drewno_stan.h"
 #include "results/design/stal_stan.h"
 #include "results/design/stal_polaczenia_stan.h"
 #include "results/design/wymiarowanie/wymiarowanie_stan.h"

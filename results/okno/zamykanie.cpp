@@ -6,7 +6,7 @@
 #include "common/rodzaj_obliczen.h"
 #include "platform/pliki.h"
 #include "platform/procesy.h"
-#include "results/design/drewno_element.h"
+#include "results/design/drewno/drewno_element.h"
 #include "results/design/stal_dane.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/rysunek.h"

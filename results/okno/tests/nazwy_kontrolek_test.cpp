@@ -12,7 +12,7 @@
 #include "common/okno_opisu_fragmentu.h"
 #include "common/okno_podpisu.h"
 #include "common/rekordy_ppoz.h"
-#include "results/design/drewno_dialogi.h"
+#include "results/design/drewno/drewno_dialogi.h"
 #include "results/design/kalkulator/okno_danych.h"
 #include "results/design/kalkulator/okno_wynikow.h"
 #include "results/design/stal_forma_wymiar.h"

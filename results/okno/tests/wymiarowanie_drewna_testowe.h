@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "results/design/drewno_dialogi.h"
+#include "results/design/drewno/drewno_dialogi.h"
 #include "results/design/tests/stal_zadanie.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 

@@ -22,7 +22,7 @@
 #include "common/rekordy_solvera.h"
 #include "common/okno_podpisu.h"
 #include "platform/pliki.h"
-#include "results/design/drewno_dialogi.h"
+#include "results/design/drewno/drewno_dialogi.h"
 #include "results/dialogi/frag_mat.h"
 #include "results/zestaw_okien/pomoc_tekstowa.h"
 #include "results/design/stal_forma_odczyt_nosnosci.h"

@@ -1,11 +1,11 @@
-#include "results/design/drewno_statecznosc.h"
+#include "results/design/drewno/drewno_statecznosc.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "common/liczby.h"
-#include "results/design/drewno_przekroj.h"
-#include "results/design/drewno_sprawdzenia.h"
+#include "results/design/drewno/drewno_przekroj.h"
+#include "results/design/drewno/drewno_sprawdzenia.h"
 #include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 

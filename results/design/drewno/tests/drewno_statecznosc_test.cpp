@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "drewno_zadanie.h"
-#include "results/design/drewno_sprawdzenia.h"
-#include "results/design/drewno_statecznosc.h"
+#include "results/design/drewno/drewno_sprawdzenia.h"
+#include "results/design/drewno/drewno_statecznosc.h"
 
 namespace qd6::wyniki::testy {
 namespace {

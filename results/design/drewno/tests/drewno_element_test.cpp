@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "drewno_zadanie.h"
-#include "results/design/drewno_dialogi.h"
-#include "results/design/drewno_element.h"
-#include "results/design/drewno_tryb.h"
+#include "results/design/drewno/drewno_dialogi.h"
+#include "results/design/drewno/drewno_element.h"
+#include "results/design/drewno/drewno_tryb.h"
 
 namespace qd6::wyniki::testy {
 namespace {

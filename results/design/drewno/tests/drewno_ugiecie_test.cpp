@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "drewno_zadanie.h"
-#include "results/design/drewno_ugiecie.h"
+#include "results/design/drewno/drewno_ugiecie.h"
 #include "results/sily_pretow.h"
 
 namespace qd6::wyniki::testy {

@@ -5,9 +5,9 @@
 
 #include "drewno_zadanie.h"
 #include "results/tests/zadanie_qt.h"
-#include "results/design/drewno_dialogi.h"
-#include "results/design/drewno_element.h"
-#include "results/design/drewno_tryb.h"
+#include "results/design/drewno/drewno_dialogi.h"
+#include "results/design/drewno/drewno_element.h"
+#include "results/design/drewno/drewno_tryb.h"
 #include "ui/qt/canvas_app.h"
 #include "ui/qt/okna.h"
 

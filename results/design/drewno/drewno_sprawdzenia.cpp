@@ -1,4 +1,4 @@
-#include "results/design/drewno_sprawdzenia.h"
+#include "results/design/drewno/drewno_sprawdzenia.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "drewno_zadanie.h"
-#include "results/design/drewno_sprawdzenia.h"
+#include "results/design/drewno/drewno_sprawdzenia.h"
 
 namespace qd6::wyniki::testy {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/rekordy_obciazen.h"
-#include "results/design/drewno_rekordy.h"
+#include "results/design/drewno/drewno_rekordy.h"
 #include "results/design/wymiarowanie/wymiarowanie_stan.h"
 
 namespace qd6::wyniki {

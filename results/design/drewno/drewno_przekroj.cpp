@@ -1,4 +1,4 @@
-#include "results/design/drewno_przekroj.h"
+#include "results/design/drewno/drewno_przekroj.h"
 
 #include <algorithm>
 #include <array>

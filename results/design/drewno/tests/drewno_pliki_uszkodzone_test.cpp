@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "drewno_zadanie.h"
-#include "results/design/drewno_tryb.h"
+#include "results/design/drewno/drewno_tryb.h"
 #include "testy_wsparcie/uszkodzenia_pliku.h"
 
 namespace qd6::wyniki::testy {

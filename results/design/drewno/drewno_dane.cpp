@@ -1,4 +1,4 @@
-#include "results/design/drewno_dane.h"
+#include "results/design/drewno/drewno_dane.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_przekroju.h"
 #include "common/zadanie.h"
-#include "results/design/drewno_przekroj.h"
+#include "results/design/drewno/drewno_przekroj.h"
 #include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 
 namespace qd6::wyniki {

@@ -1,4 +1,4 @@
-#include "results/design/drewno_ugiecie.h"
+#include "results/design/drewno/drewno_ugiecie.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_wynikow.h"
-#include "results/design/drewno_dane.h"
-#include "results/design/drewno_sprawdzenia.h"
+#include "results/design/drewno/drewno_dane.h"
+#include "results/design/drewno/drewno_sprawdzenia.h"
 #include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/obwiednia.h"
 #include "results/pliki_wynikow.h"

@@ -1,4 +1,4 @@
-#include "results/design/drewno_tryb.h"
+#include "results/design/drewno/drewno_tryb.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +6,11 @@
 #include "common/bufor_listy.h"
 #include "common/komunikat_sufler.h"
 #include "common/rekordy_modelu.h"
-#include "results/design/drewno_dane.h"
-#include "results/design/drewno_element.h"
-#include "results/design/drewno_przekroj.h"
-#include "results/design/drewno_sprawdzenia.h"
-#include "results/design/drewno_statecznosc.h"
+#include "results/design/drewno/drewno_dane.h"
+#include "results/design/drewno/drewno_element.h"
+#include "results/design/drewno/drewno_przekroj.h"
+#include "results/design/drewno/drewno_sprawdzenia.h"
+#include "results/design/drewno/drewno_statecznosc.h"
 #include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/sily_pretow.h"
 
