@@ -11,7 +11,7 @@
 #include "common/komunikat.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_solvera.h"
-#include "results/design/stal_powloka.h"
+#include "results/design/stal/stal_powloka.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/fragmenty.h"
 #include "results/okno/fragmenty_okna.h"

@@ -7,7 +7,7 @@
 #include "platform/pliki.h"
 #include "platform/procesy.h"
 #include "results/design/drewno/drewno_element.h"
-#include "results/design/stal_dane.h"
+#include "results/design/stal/stal_dane.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/rysunek.h"
 #include "ui/aplikacja.h"

@@ -3,7 +3,7 @@
 // of the picked chain to the RC member calculator.
 #include "common/komunikat_sufler.h"
 #include "results/design/kalkulator/belka_z_wynikow.h"
-#include "results/design/stal_opis_przekroju.h"
+#include "results/design/stal/stal_opis_przekroju.h"
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"

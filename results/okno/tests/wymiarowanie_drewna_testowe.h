@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "results/design/drewno/drewno_dialogi.h"
-#include "results/design/tests/stal_zadanie.h"
+#include "results/design/stal/tests/stal_zadanie.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 
 namespace qd6::wyniki::testy {
