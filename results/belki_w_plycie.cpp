@@ -10,7 +10,7 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_podpor.h"
 #include "results/belki_plaskie.h"
-#include "results/design/zelbet_plyt_obliczenia.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/obwiednia.h"
 #include "results/projekt_miejsca.h"
 #include "results/wybor_luku.h"

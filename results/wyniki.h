@@ -29,7 +29,7 @@
 #include "results/stan_list.h"
 #include "results/stan_plaskich.h"
 #include "results/stan_rysunku.h"
-#include "results/design/zelbet_plyt_stan.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_stan.h"
 #include "results/linie_wykresu.h"
 #include "results/projekt_miejsca_stan.h"
 #include "results/zestaw_okien/otoczenie_dialogow_stan.h"

@@ -13,8 +13,8 @@
 #include "common/liczby.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/design/przebicie_raport.h"
-#include "results/design/zelbet_plyt_dialogi_wspolne.h"
-#include "results/design/zelbet_plyt_tablice.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialogi_wspolne.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_tablice.h"
 #include "results/dialogi/odchylka.h"
 // After the one-value dialog: the lists' routine RodzajWartosci would hide
 // the value kind that dialog names.

@@ -14,8 +14,8 @@
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
-#include "results/design/zelbet_plyt_kalkulator.h"
-#include "results/design/zelbet_plyt_naprezenia_zadane.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_kalkulator.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_naprezenia_zadane.h"
 #include "results/grunt/lista_gruntu.h"
 #include "results/rysunki/odczyty_stref.h"
 #include "results/dialogi/nowy_en.h"

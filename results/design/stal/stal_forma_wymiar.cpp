@@ -11,7 +11,7 @@
 #include "common/rekordy_wynikow.h"
 #include "results/design/stal/stal_dane.h"
 #include "results/design/stal/stal_element.h"
-#include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "results/design/stal/stal_forma_male.h"
 #include "results/design/stal/stal_forma_otwory.h"
 #include "results/design/stal/stal_forma_przewiazki.h"

@@ -16,7 +16,7 @@
 #include "results/design/stal/stal_forma_wspolne.h"
 #include "results/design/stal/stal_wytrzymalosci.h"
 #include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
-#include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "common/komunikat_formy.h"
-#include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"

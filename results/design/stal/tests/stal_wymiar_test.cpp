@@ -6,7 +6,7 @@
 #include "results/design/stal/stal_dane.h"
 #include "results/design/stal/stal_forma_male.h"
 #include "results/design/stal/stal_forma_otwory.h"
-#include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "stal_zadanie.h"
 #include "ui/canvas_recording.h"
 

@@ -5,7 +5,7 @@
 #include "common/bufor_listy.h"
 #include "common/plik_tekstowy.h"
 #include "results/design/stal/stal_dane.h"
-#include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "stal_zadanie.h"
 
 namespace qd6::wyniki::testy {
