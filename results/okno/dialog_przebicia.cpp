@@ -12,7 +12,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rodzaj_obliczen.h"
-#include "results/design/przebicie_raport.h"
+#include "results/design/zelbet/przebicie_raport.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi_wspolne.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_tablice.h"
 #include "results/dialogi/odchylka.h"

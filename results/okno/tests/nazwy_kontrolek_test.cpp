@@ -17,7 +17,7 @@
 #include "results/design/kalkulator/okno_wynikow.h"
 #include "results/design/stal/stal_forma_wymiar.h"
 #include "results/design/stal/stal_forma_wynik.h"
-#include "results/design/strakon_biblioteka.h"
+#include "results/design/zelbet/strakon_biblioteka.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_en.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_powloki_en.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_tarczy_en.h"
