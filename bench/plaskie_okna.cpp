@@ -36,7 +36,7 @@
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_wynikow.h"
 #include "results/okno/okno_wynikow.h"
-#include "results/design/zelbet_plyt_rysy_stan.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_rysy_stan.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/rysunki/rysunek.h"
 #include "results/sily_plaskie.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "results/design/kalkulator_model.h"
-#include "results/design/nosnosc_przekroju.h"
+#include "results/design/zelbet/kalkulator_model.h"
+#include "results/design/zelbet/nosnosc_przekroju.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "common/plik_zadania.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_wynikow.h"
-#include "results/design/zelbet_plyt_obliczenia.h"
-#include "results/design/zelbet_plyt_tablice.h"
-#include "results/design/zelbet_plyt_zestawy.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_tablice.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/wyniki.h"
 #include "wymagaj.h"
 

@@ -30,7 +30,10 @@ install(FILES ${QD6_DATA_OUT} ${QD6_BIN_DIR}/PROFILE.DAT ${QD6_BIN_DIR}/Przekroj
         DESTINATION ${QD6_INSTALL_DATADIR})
 
 set(qd6_pulpit ${CMAKE_SOURCE_DIR}/pulpit)
-file(GLOB qd6_wpisy CONFIGURE_DEPENDS ${qd6_pulpit}/*.desktop)
+set(qd6_wpisy)
+foreach(p qd6-kalder6 qd6-sekvio6 qd6-tobrin6 qd6-varnel6 qd6-vyr6)
+  list(APPEND qd6_wpisy ${qd6_pulpit}/${p}.desktop)
+endforeach()
 install(FILES ${qd6_wpisy} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${qd6_pulpit}/qd6.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(DIRECTORY ${qd6_pulpit}/ikony/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)

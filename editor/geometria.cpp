@@ -1,5 +1,6 @@
 #include "editor/geometria.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -192,6 +193,20 @@ bool OsieUkladuWezla(const Edytor& e, const TUkladWezla& u, TMacierz3& osie) {
     osie = {{{c, -s, 0}, {s, c, 0}, {0, 0, 1}}};
   }
   return true;
+}
+
+bool PunktWTrojkacie(double px, double py, double x1, double y1, double x2, double y2, double x3, double y3,
+                     double tolerancja) {
+  const double D = x1 * y2 + x2 * y3 + x3 * y1 - x2 * y1 - x3 * y2 - x1 * y3;
+  if (D == 0) return false;
+  double l[3] = {(x2 * y3 - x3 * y2 + (y2 - y3) * px + (x3 - x2) * py) / D,
+                 (x3 * y1 - x1 * y3 + (y3 - y1) * px + (x1 - x3) * py) / D,
+                 (x1 * y2 - x2 * y1 + (y1 - y2) * px + (x2 - x1) * py) / D};
+  for (double& v : l)
+    if (std::fabs(v) < tolerancja) v = 0;
+  for (double& v : l)
+    if (std::fabs(v - 1) < tolerancja) v = 1;
+  return std::all_of(std::begin(l), std::end(l), [](double v) { return v >= 0 && v <= 1; });
 }
 
 }  // namespace qd6::edytor

@@ -18,6 +18,11 @@ struct TPunkt3 {
 // held row by row: M[wiersz][kolumna].
 using TMacierz3 = std::array<std::array<double, 3>, 3>;
 
+// Whether (px, py) lies in the triangle, barycentric coordinates within
+// the tolerance of 0 or 1 taken as 0 or 1.
+bool PunktWTrojkacie(double px, double py, double x1, double y1, double x2, double y2, double x3, double y3,
+                     double tolerancja);
+
 // Signed area of a triangle in the plane of the first two coordinates;
 // positive counter-clockwise.
 double PoleTrojkata(const TPunkt3& p0, const TPunkt3& p1, const TPunkt3& p2);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "fuzz/zadanie_wynikow.h"
-#include "results/design/drewno_dane.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/drewno/drewno_dane.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 
 namespace {
 

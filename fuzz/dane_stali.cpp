@@ -5,7 +5,7 @@
 // weakening, buckling length, the user steel's strength); the steel-shell
 // places of .STP.
 #include "fuzz/zadanie_wynikow.h"
-#include "results/design/stal_dane.h"
+#include "results/design/stal/stal_dane.h"
 
 namespace {
 

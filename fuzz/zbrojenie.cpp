@@ -6,7 +6,7 @@
 // the removals that keep the three files linked.
 #include "common/miejsca_zbrojenia.h"
 #include "fuzz/zadanie_wynikow.h"
-#include "results/design/zelbet_plyt_zestawy.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 
 namespace {
 

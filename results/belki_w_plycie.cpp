@@ -10,7 +10,7 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_podpor.h"
 #include "results/belki_plaskie.h"
-#include "results/design/zelbet_plyt_obliczenia.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/obwiednia.h"
 #include "results/projekt_miejsca.h"
 #include "results/wybor_luku.h"
@@ -562,6 +562,36 @@ bool ZbrojenieBelkiDoPlyty(Wyniki& w, const TZbrojenieBelki& r, const std::vecto
   if (!ZapisUdany(w, zbp, zbp.ZapiszWszystkie(s.ZbrojenieWPunktach))) return false;
   Komunikat(w, "INFORMACJA", "W płycie zostało zmienione zbrojenie zadane");
   return true;
+}
+
+double GruboscZmiennaElementu(Wyniki& w, std::int32_t j) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  if (j < 1 || j > static_cast<std::int32_t>(w.ElementyPlaskie.size())) return 0;
+  const TElementPlaski& e = w.ElementyPlaskie[j - 1];
+  const double bf = e.SzerokoscPolki, bw = e.SzerokoscBelki;
+  if (bf == 0 || bf == bw) return 0;
+  auto grubosc = [&](const TElementPlaski& x) {
+    return x.Grubosc >= 1 && x.Grubosc <= s.GrubosciElementow.size() ? s.GrubosciElementow[x.Grubosc - 1][0] : 0.0;
+  };
+  const double l = grubosc(e);
+  // The thinnest element that shares an edge with this one.
+  std::vector<std::int32_t> wezly;
+  for (std::int32_t n : e.Wezly)
+    if (n > 0) wezly.push_back(n);
+  double g = 1e10;
+  for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
+    if (static_cast<std::int32_t>(i + 1) == j) continue;
+    int wspolne = 0;
+    for (std::int32_t n : w.ElementyPlaskie[i].Wezly)
+      if (n > 0 && std::find(wezly.begin(), wezly.end(), n) != wezly.end()) ++wspolne;
+    if (wspolne >= 2) g = std::min(g, grubosc(w.ElementyPlaskie[i]));
+  }
+  if (g == 1e10) g = l;
+  const double h = g * bf / 100, m = (l - g) * bw / 100;
+  if (h + m == 0) return 0;
+  double e0 = (h * (l - g / 2) + (l - g) * m / 2) / (h + m) - l / 2;
+  if (e.ZlicowanaDolem) e0 = -e0;
+  return e0;
 }
 
 }  // namespace qd6::wyniki

@@ -80,4 +80,8 @@ std::uint8_t ObliczMiejsceBelki(Wyniki& w, TZbrojenieBelki& r, const std::vector
 bool ZbrojenieBelkiDoPlyty(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TOdcinekBelki>& odcinki, bool dolne,
                            bool gorne);
 
+// The centroid eccentricity (m) of the T-section of an element of a beam
+// strip; 0 for any other element.
+double GruboscZmiennaElementu(Wyniki& w, std::int32_t j);
+
 }  // namespace qd6::wyniki

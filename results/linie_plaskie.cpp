@@ -14,9 +14,9 @@
 #include "results/linie_wykresu.h"
 #include "results/linie_gruntu.h"
 #include "results/obwiednia.h"
-#include "results/rysunki/powierzchnie.h"
 #include "results/sily_plaskie.h"
 #include "results/sily_pretow.h"
+#include "results/wartosci_zbrojenia.h"
 #include "results/warstwy_plaskie.h"
 #include "results/wyniki.h"
 

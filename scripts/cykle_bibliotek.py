@@ -6,46 +6,16 @@ libraries define; library A depends on B when B defines a symbol A needs.
 A group of libraries that reach one another (a strongly connected component
 of more than one library) is a cycle at link level even when the CMake
 target graph has none, because a static library's dependencies are not
-checked when it is built. Usage: cykle_bibliotek.py <folder of .a files>"""
-import os
-import subprocess
+checked when it is built. Usage: cykle_bibliotek.py <.a file or folder of
+.a files>..."""
 import sys
 
-
-def symbole(sciezka, opcje):
-    wynik = subprocess.run(["nm", "--format=posix", *opcje, sciezka], capture_output=True, text=True, check=True)
-    nazwy = set()
-    for linia in wynik.stdout.splitlines():
-        czesci = linia.split()
-        # "name type [value size]"; member headers end with ':'
-        if len(czesci) >= 2 and not czesci[0].endswith(":") and not czesci[0].endswith("]:"):
-            nazwy.add((czesci[0], czesci[1]))
-    return nazwy
+import biblioteki_statyczne
 
 
-def main():
-    katalog = sys.argv[1]
-    biblioteki = sorted(f for f in os.listdir(katalog) if f.endswith(".a"))
-    definiuje = {}
-    potrzebuje = {}
-    for b in biblioteki:
-        sciezka = os.path.join(katalog, b)
-        zdefiniowane = symbole(sciezka, ["--defined-only", "--extern-only"])
-        # Weak symbols (inline functions, templates) are defined wherever they
-        # are used, so they tie no library to another.
-        definiuje[b] = {n for n, t in zdefiniowane if t not in ("W", "V", "w", "v", "u")}
-        potrzebuje[b] = {n for n, t in symbole(sciezka, ["--undefined-only"])}
-    wlasciciel = {}
-    for b in biblioteki:
-        for n in definiuje[b]:
-            wlasciciel.setdefault(n, b)
-    krawedzie = {b: {} for b in biblioteki}
-    for b in biblioteki:
-        for n in potrzebuje[b] - definiuje[b]:
-            w = wlasciciel.get(n)
-            if w and w != b:
-                krawedzie[b].setdefault(w, n)
-    # Tarjan's strongly connected components, iteratively.
+def silnie_spojne(krawedzie):
+    """Tarjan's strongly connected components of more than one vertex,
+    iteratively (the graph of a large build would overflow recursion)."""
     indeks, niski, na_stosie, stos, grupy = {}, {}, set(), [], []
     licznik = [0]
 
@@ -82,19 +52,38 @@ def main():
                     if len(grupa) > 1:
                         grupy.append(sorted(grupa))
 
+    for v in krawedzie:
+        if v not in indeks:
+            odwiedz(v)
+    return grupy
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__)
+        return 2
+    biblioteki = biblioteki_statyczne.czytaj(sys.argv[1:])
+    wlasciciel = biblioteki_statyczne.wlasciciele(biblioteki)
+    # Each edge keeps every symbol that makes it, for the report.
+    krawedzie = {b.nazwa: {} for b in biblioteki}
     for b in biblioteki:
-        if b not in indeks:
-            odwiedz(b)
+        for n in sorted(b.potrzebuje):
+            w = wlasciciel.get(n)
+            if w and w != b.nazwa:
+                krawedzie[b.nazwa].setdefault(w, []).append(n)
+    grupy = silnie_spojne(krawedzie)
     if not grupy:
         print(f"{len(biblioteki)} libraries, no cycle at link level")
         return 0
+    pierwsze = [n[0] for k in krawedzie.values() for n in k.values()]
+    czytelne = biblioteki_statyczne.czytelne(pierwsze)
     for g in grupy:
         print("libraries calling one another:", " ".join(g))
         for a in g:
-            for w, n in sorted(krawedzie[a].items()):
+            for w, nazwy in sorted(krawedzie[a].items()):
                 if w in g:
-                    nazwa = subprocess.run(["c++filt", n], capture_output=True, text=True).stdout.strip()
-                    print(f"  {a} -> {w}: {nazwa}")
+                    dalsze = f" (and {len(nazwy) - 1} more)" if len(nazwy) > 1 else ""
+                    print(f"  {a} -> {w}: {czytelne[nazwy[0]]}{dalsze}")
     return 1
 
 

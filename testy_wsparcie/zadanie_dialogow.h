@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "common/komunikat_sufler.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/obwiednia.h"
 #include "results/warianty.h"
 #include "testy_wsparcie/zadanie_wynikow.h"

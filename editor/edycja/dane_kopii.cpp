@@ -12,7 +12,7 @@
 #include "editor/edycja/edycja.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
-#include "editor/obciazenia/obciazenia.h"
+#include "editor/geometria.h"
 
 namespace qd6::edytor {
 
@@ -164,7 +164,7 @@ void PowielDanePlaskich(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
       for (int k = 2; k < 5 && el.Wezly[k] > 0; ++k) {
         const int druga = k == 2 ? 1 : k - 1;
         const TWezel a = xy(0), b = xy(druga), c = xy(k);
-        if (obciazenia::PunktWTrojkacie(f.Punkt[0], f.Punkt[1], a.x, a.y, b.x, b.y, c.x, c.y, tol)) return true;
+        if (PunktWTrojkacie(f.Punkt[0], f.Punkt[1], a.x, a.y, b.x, b.y, c.x, c.y, tol)) return true;
       }
       return false;
     };

@@ -2,7 +2,7 @@
 // Nodes brought onto a straight line or a circular arc ("Węzły na prostej",
 // "Wezły na łuku") and nodes slid along a line ("Przesuń po prostej"): the
 // geometry on the nodes in memory. The window side (picks, dialogs, the
-// writes and undo steps) is in editor/edycja/okno/linie_wezlow_okna.*.
+// writes and undo steps) is in editor/okno/edycja/linie_wezlow_okna.*.
 #include <cstdint>
 #include <vector>
 

@@ -209,10 +209,6 @@ struct MiejscePunktu {
   std::int32_t Numer = 0;
   bool NaPrecie = false;
 };
-// Whether (px, py) lies in the triangle, barycentric coordinates within
-// the tolerance of 0 or 1 taken as 0 or 1.
-bool PunktWTrojkacie(double px, double py, double x1, double y1, double x2, double y2, double x3, double y3,
-                     double tolerancja);
 // The first shown node within the tolerance (0 means 0.05 m), else the
 // first bar or plane element under the point, by model type.
 MiejscePunktu ZnajdzMiejscePunktu(Edytor& e, double x, double y, double z, double tolerancja);

@@ -13,7 +13,7 @@
 #include "editor/edytor.h"
 #include "editor/geometria.h"
 #include "editor/obciazenia/ciagle.h"
-#include "editor/okno/opisy_jezyka.h"
+#include "editor/opisy_jezyka.h"
 #include "editor/srodki.h"
 
 namespace qd6::edytor::obciazenia {

@@ -9,7 +9,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/rekordy_plikow.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/belki_plyty.h"
 #include "editor/okno/obszar_prostokata.h"

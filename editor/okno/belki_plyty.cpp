@@ -7,7 +7,7 @@
 #include "common/liczby.h"
 #include "common/rekordy_plikow.h"
 #include "editor/przekroje/grubosci.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/porady.h"

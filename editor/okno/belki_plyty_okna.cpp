@@ -6,7 +6,7 @@
 
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"

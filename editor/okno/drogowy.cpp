@@ -12,7 +12,7 @@
 #include "common/liczby.h"
 #include "common/rekordy_plikow.h"
 #include "editor/edycja/edycja.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/obszar_prostokata.h"

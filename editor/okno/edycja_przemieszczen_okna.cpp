@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "editor/cofanie.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/obciazenia/pola_obciazen.h"

@@ -10,14 +10,14 @@
 #include "common/okno_wartosci.h"
 #include "common/rejestr.h"
 #include "editor/cofanie.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/model.h"
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/rodzaje_elementow.h"
 #include "editor/porady.h"
-#include "editor/przekroje/okno/przekroje_okna.h"
+#include "editor/okno/przekroje/przekroje_okna.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {

@@ -7,7 +7,7 @@
 #include "common/liczby.h"
 #include "common/okno_wartosci.h"
 #include "editor/cofanie.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/obciazenia/lepkosc.h"
 #include "editor/obciazenia/obciazenia.h"

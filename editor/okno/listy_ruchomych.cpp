@@ -7,7 +7,7 @@
 
 #include "common/bufor_listy.h"
 #include "common/liczby.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/ruchome.h"

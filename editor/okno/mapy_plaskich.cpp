@@ -15,7 +15,7 @@
 #include "editor/okno/legenda.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
-#include "editor/okno/opisy_jezyka.h"
+#include "editor/opisy_jezyka.h"
 #include "common/zadanie_pliki.h"
 #include "editor/stan_szkicu.h"
 

@@ -8,7 +8,7 @@
 #include "common/obroty.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
-#include "editor/okno/opisy_jezyka.h"
+#include "editor/opisy_jezyka.h"
 #include "editor/okno/szkic.h"
 
 namespace qd6::edytor {

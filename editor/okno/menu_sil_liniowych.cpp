@@ -13,7 +13,7 @@
 #include "editor/obciazenia/opisy_liniowych.h"
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/obciazenia/zmiany_typow.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/okno_obciazen.h"

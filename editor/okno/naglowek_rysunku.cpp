@@ -14,7 +14,7 @@
 #include "editor/edytor.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
-#include "editor/okno/opisy_jezyka.h"
+#include "editor/opisy_jezyka.h"
 #include "editor/okno/szkic.h"
 
 namespace qd6::edytor {

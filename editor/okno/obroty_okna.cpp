@@ -11,13 +11,13 @@
 #include "common/typ_modelu.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/obciazenia/obroty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/panel_obciazen.h"
-#include "editor/okno/pola_liczbowe.h"
+#include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {

@@ -12,10 +12,10 @@
 #include "editor/okno/obszar_ksztaltow.h"
 #include "editor/okno/obszar_prostokata.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/porady.h"
-#include "editor/edycja/okno/dialog_przesuwu.h"
-#include "editor/edycja/okno/dialogi_edycji.h"
+#include "editor/okno/edycja/dialog_przesuwu.h"
+#include "editor/okno/edycja/dialogi_edycji.h"
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/siatka/siatka.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/obciazenia/ciagle.h"
 #include "editor/obciazenia/odczyty_cisnien.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/odczyty_liniowych.h"

@@ -6,11 +6,11 @@
 
 #include "common/liczby.h"
 #include "editor/edycja/edycja.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edycja/stan_edycji.h"
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/opisy_jezyka.h"
+#include "editor/opisy_jezyka.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/porady.h"

@@ -9,7 +9,7 @@
 #include "common/liczby.h"
 #include "common/typ_modelu.h"
 #include "editor/edytor.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/porady.h"
 #include "editor/okno/szkic.h"
 

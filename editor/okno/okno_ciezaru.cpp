@@ -10,7 +10,7 @@
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/pola_liczbowe.h"
+#include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/schematy.h"
 
 namespace qd6::edytor {

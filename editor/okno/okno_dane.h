@@ -222,10 +222,10 @@ class TFormDane : public ui::Form {
   ui::Panel PanelLegenda{&PanelSzkic, "PanelLegenda"};
   std::unique_ptr<LegendaOkna> Legenda;
   // The unit change, the scaling and the copy as a 3D frame: their menu
-  // items and the factor of the scaling dialog (editor/nowy/okno).
+  // items and the factor of the scaling dialog (editor/okno/nowy).
   std::unique_ptr<ZmianaJednostekOkna> ZmianaJednostek;
   // The CAD underlay: its menu items, the placement dialog and the import
-  // the start dialogs call (editor/nowy/okno/podklad_cad_okna.*).
+  // the start dialogs call (editor/okno/nowy/podklad_cad_okna.*).
   std::unique_ptr<PodkladCADOkna> PodkladCAD;
   // The wall and arc commands of the plane-element menu
   // (editor/okno/siatka_okna.*).
@@ -240,17 +240,17 @@ class TFormDane : public ui::Form {
   // "Powiel elementy" of the plane-element menu (editor/okno/powiel_plaskie.*).
   std::unique_ptr<PowielPlaskieOkna> PowielaniePlaskichOkna;
   // Supports and subgrade per load case: the "Struktura" menu of the load
-  // panel (editor/podpory/okno/zmienny_uklad_okna.*).
+  // panel (editor/okno/podpory/zmienny_uklad_okna.*).
   std::unique_ptr<ZmiennyUkladOkna> ZmiennyUklad;
   // The load panel over the button column while a case is open: its number,
   // "Koniec obc." and the load-kind buttons (editor/okno/panel_obciazen.*).
   ui::Panel PanelObc{&PanelMenu, "PanelObc"};
   std::unique_ptr<PanelObciazen> PrzyciskiObciazen;
   // Fragments: the "Fragment" button, its menu and arrows, status panel 7
-  // (editor/edycja/okno/fragmenty_okna.*).
+  // (editor/okno/edycja/fragmenty_okna.*).
   std::unique_ptr<FragmentyOkna> Fragmenty;
   // "Grupy elementów.." of the "Pokaż" menu: the element groups' dialog
-  // and its picks (editor/edycja/okno/grupy_elementow.*).
+  // and its picks (editor/okno/edycja/grupy_elementow.*).
   std::unique_ptr<GrupyElementowOkna> Grupy;
   // "Masa, pole, środek.." of "Różne" (editor/okno/masa_pole.*).
   std::unique_ptr<MasaPoleOkna> MasaIPole;
@@ -262,10 +262,10 @@ class TFormDane : public ui::Form {
   // Forces read from and written to text files (editor/okno/sily_z_pliku_okna.*).
   std::unique_ptr<SilyZPlikuOkna> SilyZPliku;
   // "Osie i poziomy.." of the "Pokaż" menu: the construction axes and
-  // levels of .OSP (editor/edycja/okno/osie_poziomy.*).
+  // levels of .OSP (editor/okno/edycja/osie_poziomy.*).
   std::unique_ptr<OsiePoziomyOkna> OsieIPoziomy;
   // Imperfections of nodes: the "Imperfekcje" items of the nodes menu
-  // (editor/edycja/okno/imperfekcje_okna.*).
+  // (editor/okno/edycja/imperfekcje_okna.*).
   std::unique_ptr<ImperfekcjeOkna> Imperfekcje;
   // The "Filigran" button: filigree zones of plates, plane-strain zones of
   // walls (editor/okno/filigran_okna.*).

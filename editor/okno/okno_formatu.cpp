@@ -6,7 +6,7 @@
 #include "common/liczby.h"
 #include "common/liczby_naglowek.h"
 #include "editor/edytor.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/porady.h"

@@ -8,7 +8,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_warstwy.h"
-#include "editor/okno/pola_liczbowe.h"
+#include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {

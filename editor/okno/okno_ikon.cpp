@@ -10,7 +10,7 @@
 #include "common/rejestr.h"
 #include "common/tresc_komunikatu.h"
 #include "editor/edytor.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"

@@ -2,7 +2,7 @@
 
 #include "editor/edytor.h"
 #include "editor/obciazenia/ruchome.h"
-#include "editor/okno/pola_liczbowe.h"
+#include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
 #include "ui/kolory.h"
 

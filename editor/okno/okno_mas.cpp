@@ -10,10 +10,10 @@
 #include "common/rekordy_modelu.h"
 #include "common/typ_modelu.h"
 #include "editor/edytor.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/ciagle.h"
-#include "editor/okno/pola_liczbowe.h"
+#include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {

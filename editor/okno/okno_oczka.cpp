@@ -9,7 +9,7 @@
 #include "common/liczby_pola.h"
 #include "common/rejestr.h"
 #include "editor/edytor.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/porady.h"
 

@@ -8,7 +8,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/liczby_pola.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {

@@ -6,7 +6,7 @@
 #include "common/liczby.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
-#include "editor/okno/pola_liczbowe.h"
+#include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {

@@ -9,7 +9,7 @@
 #include "common/plik_zadania.h"
 #include "common/zadanie_pliki.h"
 #include "editor/obciazenia/ruchome.h"
-#include "editor/okno/pola_liczbowe.h"
+#include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
 #include "ui/kolory.h"
 

@@ -13,7 +13,7 @@
 #include "common/liczby.h"
 #include "common/rekordy_plikow.h"
 #include "editor/edytor.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/listy_grubosci.h"
 #include "editor/okno/obszar_prostokata.h"

@@ -14,7 +14,7 @@
 #include "editor/komunikaty.h"
 #include "editor/materialy/materialy.h"
 #include "editor/materialy/materialy_pelne.h"
-#include "editor/materialy/okno/dialogi_materialow.h"
+#include "editor/okno/materialy/dialogi_materialow.h"
 #include "editor/okno/obszar_ksztaltow.h"
 #include "editor/okno/obszar_prostokata.h"
 #include "ui/aplikacja.h"

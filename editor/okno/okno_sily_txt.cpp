@@ -9,10 +9,10 @@
 #include "common/liczby_pola.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/rysunek_obciazen.h"
-#include "editor/podpory/okno/dialog_winklera.h"
+#include "editor/okno/podpory/dialog_winklera.h"
 #include "editor/podpory/podpory_z_pliku.h"
 #include "editor/porady.h"
 

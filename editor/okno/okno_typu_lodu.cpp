@@ -7,8 +7,8 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/typy_linii.h"
-#include "editor/enter_dialogu.h"
-#include "editor/okno/pola_liczbowe.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
+#include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {

@@ -7,7 +7,7 @@
 #include "common/liczby.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/typ_modelu.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/obliczenia/obliczenia.h"

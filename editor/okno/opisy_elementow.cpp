@@ -8,7 +8,7 @@
 
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
-#include "editor/edycja/okno/szukanie_okna.h"
+#include "editor/okno/edycja/szukanie_okna.h"
 #include "editor/edytor.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"

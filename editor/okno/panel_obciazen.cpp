@@ -21,7 +21,7 @@
 #include "editor/okno/okno_pokaz_nr.h"
 #include "editor/cofanie.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/podpory/okno/zmienny_uklad_okna.h"
+#include "editor/okno/podpory/zmienny_uklad_okna.h"
 #include "editor/schematy.h"
 #include "editor/okno/szkic.h"
 #include "ui/aplikacja.h"

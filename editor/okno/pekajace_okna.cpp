@@ -8,7 +8,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/cofanie.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/model.h"
 #include "editor/okno/okno_dane.h"

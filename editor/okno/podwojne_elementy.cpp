@@ -11,7 +11,7 @@
 #include "common/liczby_pola.h"
 #include "common/rekordy_plikow.h"
 #include "editor/edytor.h"
-#include "editor/enter_dialogu.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/obszar_ksztaltow.h"
 #include "editor/przekroje/grubosci.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/okno/geometria_elementow.h"
 #include "editor/plaskie.h"

@@ -5,7 +5,7 @@
 #include "common/komunikat.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
-#include "editor/okno/opisy_jezyka.h"
+#include "editor/opisy_jezyka.h"
 #include "editor/porady.h"
 #include "platform/pliki.h"
 

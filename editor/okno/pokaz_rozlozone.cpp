@@ -7,7 +7,7 @@
 #include "common/komunikat.h"
 #include "common/typ_modelu.h"
 #include "common/zadanie_pliki.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"

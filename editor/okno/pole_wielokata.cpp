@@ -8,7 +8,7 @@
 
 #include "common/liczby.h"
 #include "editor/edycja/fragmenty.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"

@@ -12,7 +12,7 @@
 #include "editor/edytor.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/przekroje/okno/przekroje_okna.h"
+#include "editor/okno/przekroje/przekroje_okna.h"
 #include "editor/okno/panel_obciazen.h"
 #include "platform/pliki.h"
 #include "ui/menu.h"

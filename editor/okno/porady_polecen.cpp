@@ -11,10 +11,10 @@
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/panel_obciazen.h"
-#include "editor/podpory/okno/okno_podloza.h"
-#include "editor/podpory/okno/okno_podpor.h"
-#include "editor/podpory/okno/okno_wiezow.h"
-#include "editor/podpory/okno/zmienny_uklad_okna.h"
+#include "editor/okno/podpory/okno_podloza.h"
+#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/okno_wiezow.h"
+#include "editor/okno/podpory/zmienny_uklad_okna.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {

@@ -6,8 +6,8 @@
 
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
-#include "editor/edycja/okno/dialogi_edycji.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/dialogi_edycji.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/model.h"
 #include "editor/okno/okno_dane.h"

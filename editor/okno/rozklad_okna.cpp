@@ -8,7 +8,7 @@
 #include "common/rejestr.h"
 #include "common/typ_modelu.h"
 #include "common/zadanie_pliki.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/rozklad.h"

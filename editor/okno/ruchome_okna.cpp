@@ -6,8 +6,8 @@
 
 #include "common/typ_modelu.h"
 #include "editor/edycja/edycja.h"
-#include "editor/edycja/okno/dialog_przesuwu.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/dialog_przesuwu.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/obciazenia.h"

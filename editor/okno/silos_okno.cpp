@@ -10,7 +10,7 @@
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/silos.h"
 #include "editor/okno/okno_warstwy.h"
-#include "editor/okno/pola_liczbowe.h"
+#include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {

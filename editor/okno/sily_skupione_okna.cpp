@@ -12,7 +12,7 @@
 #include "common/rekordy_plikow.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/obciazenia.h"

@@ -5,7 +5,7 @@
 #include "common/plik_tekstowy.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/obciazenia/obciazenia.h"

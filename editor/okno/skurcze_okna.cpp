@@ -9,7 +9,7 @@
 #include "common/liczby.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/ciagle.h"

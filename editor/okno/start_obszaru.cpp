@@ -13,8 +13,8 @@
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/materialy/materialy.h"
-#include "editor/nowy/okno/kolo_kuli.h"
-#include "editor/nowy/okno/podklad_cad_okna.h"
+#include "editor/okno/nowy/kolo_kuli.h"
+#include "editor/okno/nowy/podklad_cad_okna.h"
 #include "editor/siatka/siatka.h"
 #include "editor/okno/widok.h"
 
@@ -619,8 +619,8 @@ bool UtworzObszarStartowy(Edytor& e, const WyborObszaru& w) {
 
 #include <optional>
 
-#include "editor/edycja/okno/edycja_okna.h"
-#include "editor/nowy/okno/podklad_cad.h"
+#include "editor/okno/edycja/edycja_okna.h"
+#include "editor/okno/nowy/podklad_cad.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"

@@ -14,7 +14,7 @@
 
 #include "common/rekordy_modelu.h"
 #include "editor/edytor.h"
-#include "editor/nowy/okno/podklad_cad_okna.h"
+#include "editor/okno/nowy/podklad_cad_okna.h"
 #include "editor/podklad_dxf.h"
 #include "editor/siatka/parametry.h"
 #include "ui/dialogi.h"

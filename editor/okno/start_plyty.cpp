@@ -13,8 +13,8 @@
 #include "editor/okno/start_obszaru.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
-#include "editor/przekroje/okno/dialogi_przekrojow.h"
-#include "editor/przekroje/okno/przekroje_okna.h"
+#include "editor/okno/przekroje/dialogi_przekrojow.h"
+#include "editor/okno/przekroje/przekroje_okna.h"
 #include "editor/okno/widok.h"
 #include "editor/porady.h"
 

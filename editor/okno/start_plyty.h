@@ -2,7 +2,7 @@
 // The start of a plate task: the dialog "Płyta" with the region of the
 // first mesh, its cells, the plate kind with its thickness and the concrete
 // class; and the command that starts the model from it.
-#include "editor/nowy/okno/do_przebicia.h"
+#include "editor/okno/nowy/do_przebicia.h"
 #include "editor/okno/start_obszaru.h"
 
 namespace qd6::edytor {

@@ -7,7 +7,7 @@
 
 #include "common/liczby.h"
 #include "common/typ_modelu.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"

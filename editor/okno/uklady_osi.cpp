@@ -7,8 +7,8 @@
 #include "common/typ_modelu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
-#include "editor/edycja/okno/edycja_okna.h"
-#include "editor/edycja/okno/uklady_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
+#include "editor/okno/edycja/uklady_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/porady.h"
 

@@ -13,7 +13,7 @@
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
-#include "editor/przekroje/okno/zarysy_na_pretach.h"
+#include "editor/okno/przekroje/zarysy_na_pretach.h"
 
 namespace qd6::edytor {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editor/cofanie.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "common/liczby.h"
 #include "editor/obciazenia/naciagi.h"

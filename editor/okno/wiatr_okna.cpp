@@ -5,7 +5,7 @@
 
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/obciazenia/wiatr.h"

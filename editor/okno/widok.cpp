@@ -11,7 +11,7 @@
 #include "common/obroty.h"
 #include "common/rejestr.h"
 #include "editor/edytor.h"
-#include "editor/nowy/okno/podklad_cad.h"
+#include "editor/okno/nowy/podklad_cad.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/srodki.h"
 

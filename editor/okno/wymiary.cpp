@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/liczby.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edycja/stan_edycji.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"

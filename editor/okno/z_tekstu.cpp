@@ -12,7 +12,7 @@
 #include "editor/model.h"
 #include "editor/plaskie.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/pola_liczbowe.h"
+#include "editor/zestaw_okien/pola_liczbowe.h"
 #include "platform/pliki.h"
 #include "editor/porady.h"
 

@@ -3,7 +3,7 @@
 // two. (The load cases found without loads go through
 // editor/okno/usun_schematy.h; the menu that
 // answers "Są pojedyncze pręty z przegubami" is in
-// editor/edycja/okno/zamiana_pretow_okna.h.)
+// editor/okno/edycja/zamiana_pretow_okna.h.)
 #include <cstdint>
 #include <vector>
 

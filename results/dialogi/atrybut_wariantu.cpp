@@ -4,7 +4,7 @@
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/dialogi/wykluczenia.h"
 #include "results/dialogi/zalezny.h"
 #include "results/wyniki.h"
@@ -150,13 +150,6 @@ void OtworzTabeleWykluczen(Wyniki& w) {
   if (t.ShowModal() == ui::mrOk && w.Dialogi.OdswiezListeAtrybutow) w.Dialogi.OdswiezListeAtrybutow();
 }
 
-void KlawiszOpisu(ui::KeyChar& klawisz, ui::Button& ok) {
-  if (klawisz == '\r') {
-    ok.SetFocus();
-    klawisz = 0;
-  }
-}
-
 bool KlawiszPolaMnoznika(ui::KeyChar& klawisz, ui::Label& enter, ui::Button& ok) {
   if (klawisz == '\r') {
     enter.SetVisible(false);
@@ -167,14 +160,6 @@ bool KlawiszPolaMnoznika(ui::KeyChar& klawisz, ui::Label& enter, ui::Button& ok)
   FiltrujKlawiszMnoznika(klawisz);
   enter.SetVisible(true);
   return true;
-}
-
-void KlawiszPrzyciskuOK(const Wyniki& w, ui::KeyChar& klawisz, const std::function<void()>& pomoc) {
-  PrzekazKlawiszOK(w.Sufler, klawisz, pomoc);
-}
-
-void KlawiszPrzyciskuOK(const Wyniki& w, ui::KeyChar& klawisz, const char* haslo) {
-  KlawiszPrzyciskuOK(w, klawisz, [&w, haslo] { PokazOpisHasla(w.Sufler, 2, haslo); });
 }
 
 void UzupelnijGrupy(const Wyniki& w, EdycjaAtrybutu& e, const ui::ComboBox& grupa) {

@@ -10,6 +10,7 @@
 
 #include "common/rekordy_obciazen.h"
 #include "results/atrybuty.h"
+#include "results/zestaw_okien/klawisze_dialogow.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 
@@ -91,16 +92,9 @@ void WybierzZaleznosci(Wyniki& w, KontrolkiAtrybutu& k);
 // The exclusion table, with the list of attributes refreshed after "OK".
 void OtworzTabeleWykluczen(Wyniki& w);
 
-// Enter in the description moves to "OK".
-void KlawiszOpisu(ui::KeyChar& klawisz, ui::Button& ok);
 // A key of a factor field: Enter moves to "OK" (false), others are filtered
 // and "Zakończ klawiszem Enter" shows (true).
 bool KlawiszPolaMnoznika(ui::KeyChar& klawisz, ui::Label& enter, ui::Button& ok);
-// A key on "OK": Backspace runs the help (and is taken), any other key goes
-// on to the results window's key handler.
-void KlawiszPrzyciskuOK(const Wyniki& w, ui::KeyChar& klawisz, const std::function<void()>& pomoc);
-// The same with the help entry `haslo` of the prompter.
-void KlawiszPrzyciskuOK(const Wyniki& w, ui::KeyChar& klawisz, const char* haslo);
 
 // The group chosen in the list and whether groups are in use.
 void UzupelnijGrupy(const Wyniki& w, EdycjaAtrybutu& e, const ui::ComboBox& grupa);

@@ -9,7 +9,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/plik_zadania.h"
 #include "common/rekordy_obciazen.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/kombinacje_en.h"
 #include "results/listy/listy_kombinacji.h"
 #include "results/rekordy_kombinacji.h"

@@ -15,7 +15,7 @@
 #include "common/rodzaj_obliczen.h"
 #include "results/dialogi/opis_obciazenia.h"
 #include "results/dialogi/opis_obciazenia_en.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "ui/clipboard.h"
 #include "ui/klawisze.h"
 

@@ -9,7 +9,7 @@
 #include "common/liczby.h"
 #include "results/atrybuty.h"
 #include "results/dialogi/atrybut_wariantu.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {

@@ -6,7 +6,7 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/rekordy_kombinacji.h"
 #include "results/warianty.h"
 #include "results/warianty_dodane.h"

@@ -15,7 +15,7 @@
 #include "common/plik_zadania.h"
 #include "common/rekordy_obciazen.h"
 #include "results/dialogi/lista_atrybutow.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/rekordy_kombinacji.h"
 #include "results/rekordy_zmiennosci.h"
 #include "results/warianty.h"

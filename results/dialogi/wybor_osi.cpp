@@ -7,7 +7,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/osie_konstrukcyjne.h"
 #include "results/dialogi/atrybut_wariantu.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/wyniki.h"
 #include "ui/klawisze.h"

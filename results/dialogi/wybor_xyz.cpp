@@ -3,7 +3,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "results/dialogi/atrybut_wariantu.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 #include "ui/klawisze.h"
 

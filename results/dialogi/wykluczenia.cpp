@@ -5,7 +5,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "results/atrybuty.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {

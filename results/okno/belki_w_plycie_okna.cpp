@@ -11,7 +11,7 @@
 #include "common/miejsca_zbrojenia.h"
 #include "results/belki_w_plycie.h"
 #include "results/czytanie_zadania.h"
-#include "results/design/zelbet_plyt_stan.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_stan.h"
 #include "results/okno/dane_belki_plyty.h"
 #include "results/okno/dane_miejsca_plyty.h"
 #include "results/okno/dialog_belek_plyty.h"

@@ -8,7 +8,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/liczby_delphi.h"
-#include "results/design/zelbet_plyt_pozar_belki.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_pozar_belki.h"
 #include "results/projekt_miejsca.h"
 #include "results/wyniki.h"
 

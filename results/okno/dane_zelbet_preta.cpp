@@ -7,7 +7,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
-#include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "results/dialogi/odchylka.h"
 #include "results/okno/dialog_otulin.h"
 #include "results/projekt_miejsca.h"

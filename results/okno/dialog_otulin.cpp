@@ -8,7 +8,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
-#include "results/design/zelbet_plyt_otulenia_pola.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_otulenia_pola.h"
 #include "results/projekt_miejsca.h"
 #include "results/wyniki.h"
 

@@ -12,14 +12,14 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rodzaj_obliczen.h"
-#include "results/design/przebicie_raport.h"
-#include "results/design/zelbet_plyt_dialogi_wspolne.h"
-#include "results/design/zelbet_plyt_tablice.h"
+#include "results/design/zelbet/przebicie_raport.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialogi_wspolne.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_tablice.h"
 #include "results/dialogi/odchylka.h"
 // After the one-value dialog: the lists' routine RodzajWartosci would hide
 // the value kind that dialog names.
 #include "results/dialogi/lista_atrybutow.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/warianty.h"

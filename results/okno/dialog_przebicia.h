@@ -15,8 +15,8 @@
 
 #include "common/rekordy_zbrojenia_plyt.h"
 
-#include "results/design/przebicie.h"
-#include "results/design/przebicie_raport.h"
+#include "results/design/zelbet/przebicie.h"
+#include "results/design/zelbet/przebicie_raport.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"

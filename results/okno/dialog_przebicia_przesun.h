@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "results/design/przebicie.h"
+#include "results/design/zelbet/przebicie.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "results/design/przebicie_schematy.h"
+#include "results/design/zelbet/przebicie_schematy.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"

@@ -10,7 +10,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/plik_zadania.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"
 

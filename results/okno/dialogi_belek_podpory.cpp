@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/liczby.h"
-#include "results/design/wymiarowanie_zarys.h"
+#include "results/design/wymiarowanie/wymiarowanie_zarys.h"
 #include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/okno/dialogi_belek.h"
 #include "results/wyniki.h"

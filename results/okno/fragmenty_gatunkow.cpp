@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "results/design/stal_dane.h"
-#include "results/design/stal_wytrzymalosci.h"
+#include "results/design/stal/stal_dane.h"
+#include "results/design/stal/stal_wytrzymalosci.h"
 #include "results/fragmenty.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"

@@ -6,9 +6,9 @@
 
 #include "common/rekordy_modelu.h"
 #include "results/czytanie_zadania.h"
-#include "results/design/drewno_tryb.h"
-#include "results/design/stal_klasyfikacja.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/design/drewno/drewno_tryb.h"
+#include "results/design/stal/stal_klasyfikacja.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/dialogi/wybor_osi.h"
 #include "results/fragmenty.h"
 #include "results/odswiezanie.h"

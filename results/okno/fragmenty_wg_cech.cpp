@@ -8,7 +8,7 @@
 #include "common/zadanie.h"
 #include "common/zakres_punktow.h"
 #include "results/dialogi/frag_mat.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/fragmenty.h"
 #include "results/odswiezanie.h"
 #include "results/okno/fragmenty_okna.h"

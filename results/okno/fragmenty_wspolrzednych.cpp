@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/dialogi/wybor_xyz.h"
 #include "results/fragmenty.h"
 #include "results/okno/fragmenty_okna.h"

@@ -8,7 +8,7 @@
 #include "common/fragmenty_zapisane.h"
 #include "common/okno_opisu_fragmentu.h"
 #include "common/plik_tekstowy.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/fragmenty.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"

@@ -1,7 +1,7 @@
 #include "results/okno/hipoteza_okna.h"
 
 #include "results/dialogi/hipoteza.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/wyniki.h"
 

@@ -15,7 +15,7 @@
 #include "common/rekordy_wynikow.h"
 #include "common/rodzaj_obliczen.h"
 #include "platform/pliki.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/listy/raporty_obliczen.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/reakcje.h"

@@ -8,11 +8,11 @@
 
 #include "common/komunikat_sufler.h"
 #include "results/czytanie_zadania.h"
-#include "results/design/stal_forma_male.h"
-#include "results/design/stal_zestawienie.h"
+#include "results/design/stal/stal_forma_male.h"
+#include "results/design/stal/stal_zestawienie.h"
 #include "results/listy/lista_nosnosci.h"
 #include "results/listy/okno_listy.h"
-#include "results/design/stal_klasyfikacja.h"
+#include "results/design/stal/stal_klasyfikacja.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/warstwa_stali.h"
 

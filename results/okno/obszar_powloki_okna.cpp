@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "results/design/zelbet_plyt_naprezenia_zadane.h"
-#include "results/design/zelbet_plyt_obszar_powloki.h"
-#include "results/design/zelbet_plyt_polecenie.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_naprezenia_zadane.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_obszar_powloki.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_polecenie.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/panel_powloki_okna.h"

@@ -18,7 +18,7 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/podloze_okna.h"
 #include "results/listy/otwieracze.h"
-#include "results/design/zelbet_plyt_tablice.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_tablice.h"
 #include "results/przebiegi.h"
 #include "results/reakcje.h"
 #include "common/rekordy_podpor.h"

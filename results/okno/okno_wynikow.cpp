@@ -6,10 +6,10 @@
 #include "results/okno/animacja.h"
 #include "results/okno/grunt_okna.h"
 
-#include "results/design/zelbet_plyt_kalkulator.h"
-#include "results/design/zelbet_plyt_scinanie.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_kalkulator.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_scinanie.h"
 #include "results/okno/okno_wykresu.h"
-#include "results/grunt/wykres_w_pionie.h"
+#include "results/okno/wykres_w_pionie.h"
 #include "results/okno/linie_wplywu.h"
 
 #include <algorithm>

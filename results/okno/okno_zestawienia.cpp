@@ -14,7 +14,7 @@
 #include "results/listy/wyjscie.h"
 #include "results/okno/dialog_schowka.h"
 #include "results/rysunki/wydruk.h"
-#include "results/design/zelbet_plyt_rysy_lista.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_rysy_lista.h"
 #include "results/tlumaczenie.h"
 #include "ui/aplikacja.h"
 #include "ui/clipboard.h"

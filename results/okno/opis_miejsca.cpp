@@ -6,7 +6,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
-#include "results/design/wymiarowanie_zarys.h"
+#include "results/design/wymiarowanie/wymiarowanie_zarys.h"
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"
 

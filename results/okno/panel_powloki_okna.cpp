@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/rekordy_modelu.h"
-#include "results/design/zelbet_plyt_obliczenia.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/zelbet_okna.h"
 #include "results/wyniki.h"

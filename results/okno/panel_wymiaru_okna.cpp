@@ -7,7 +7,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/rejestr.h"
 #include "common/rodzaj_obliczen.h"
-#include "results/design/zelbet_plyt_kalkulator.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_kalkulator.h"
 #include "results/fragmenty.h"
 #include "results/okno/dialog_obciazen_miejsca.h"
 #include "results/okno/fragmenty_okna.h"

@@ -8,7 +8,7 @@
 
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
-#include "results/design/stal_polaczenia.h"
+#include "results/design/stal/stal_polaczenia.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"

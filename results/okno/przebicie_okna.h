@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "common/rekordy_zbrojenia_plyt.h"
-#include "results/design/przebicie.h"
-#include "results/design/przebicie_schematy.h"
+#include "results/design/zelbet/przebicie.h"
+#include "results/design/zelbet/przebicie_schematy.h"
 #include "results/okno/dialog_przebicia.h"
 #include "ui/formularz.h"
 #include "ui/menu.h"

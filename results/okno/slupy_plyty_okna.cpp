@@ -17,7 +17,7 @@
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/czytanie_zadania.h"
-#include "results/design/zelbet_plyt_zestawy.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/dialogi_slupa_plyty.h"
 #include "results/okno/dane_slupa_plyty.h"

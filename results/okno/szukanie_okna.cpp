@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/dialogi/odchylka.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/malarze.h"

@@ -9,7 +9,7 @@
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
-#include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "results/listy/otwieracze.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"

@@ -7,8 +7,8 @@
 
 #include "common/komunikat_sufler.h"
 #include "results/czytanie_zadania.h"
-#include "results/design/drewno_element.h"
-#include "results/design/stal_dane.h"
+#include "results/design/drewno/drewno_element.h"
+#include "results/design/stal/stal_dane.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"

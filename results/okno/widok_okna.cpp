@@ -15,7 +15,7 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/ugiecia_zelb_okna.h"
 #include "results/okno/okno_wykresu.h"
-#include "results/grunt/wykres_w_pionie.h"
+#include "results/okno/wykres_w_pionie.h"
 #include "results/okno/linie_wplywu.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/opis_wariantu.h"

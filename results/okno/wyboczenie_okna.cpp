@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "common/komunikat_sufler.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/listy/lista_nosnosci.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/rysunek.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/formularz.h"
-#include "results/design/stal_forma_odczyt_nosnosci.h"
+#include "results/design/stal/stal_forma_odczyt_nosnosci.h"
 #include "results/miejsce_preta.h"
 #include "ui/menu.h"
 

@@ -3,10 +3,10 @@
 // of the picked chain to the RC member calculator.
 #include "common/komunikat_sufler.h"
 #include "results/design/kalkulator/belka_z_wynikow.h"
-#include "results/design/stal_opis_przekroju.h"
+#include "results/design/stal/stal_opis_przekroju.h"
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/dialogi/stan_uzytkowalnosci.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/okno/dialogi_belek.h"
 #include "results/okno/okno_wynikow.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "results/design/zelbet_plyt_stan.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_stan.h"
 #include "results/fragmenty.h"
 #include "results/okno/plaskie_okna.h"
 #include "ui/dialogi.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/liczby.h"
-#include "results/design/zelbet_plyt_lista.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_lista.h"
 #include "results/rysunki/grunt_rysunek.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"

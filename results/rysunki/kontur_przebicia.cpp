@@ -10,7 +10,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/obroty.h"
-#include "results/design/przebicie.h"
+#include "results/design/zelbet/przebicie.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
 #include "results/sily_pretow.h"

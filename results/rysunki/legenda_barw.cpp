@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "common/liczby.h"
-#include "results/design/zelbet_plyt_lista.h"
-#include "results/design/zelbet_plyt_tablice.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_lista.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_tablice.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
 #include "results/rysunki/rysunek.h"

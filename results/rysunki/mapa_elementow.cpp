@@ -7,7 +7,7 @@
 
 #include "common/liczby.h"
 #include "results/czytanie_zadania.h"
-#include "results/design/zelbet_plyt_stan.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_stan.h"
 #include "results/paleta_map.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"

@@ -6,7 +6,7 @@
 
 #include "common/rekordy_podpor.h"
 #include "results/czytanie_zadania.h"
-#include "results/design/przebicie.h"
+#include "results/design/zelbet/przebicie.h"
 #include "results/rysunki/kontur_przebicia.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"

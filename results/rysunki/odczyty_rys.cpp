@@ -7,7 +7,7 @@
 
 #include "common/liczby.h"
 #include "results/czytanie_zadania.h"
-#include "results/design/zelbet_plyt_zestawy.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/miejsca_odczytu.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"

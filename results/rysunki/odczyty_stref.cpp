@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "results/design/zelbet_plyt_strefy.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_strefy.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/miejsca_odczytu.h"
 #include "results/wyniki.h"

@@ -87,20 +87,6 @@ void RysujOdczytyScinania(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc,
 // (a shell's in the common system) turned into the view; a polar set's
 // pole, labelled, with "[M] Miejsca max." instead.
 void RysujZnakKierunkuZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
-// The number shown for one element and layer (1..4): its design moment
-// with "Momenty"; else the steel area chosen by the show items (required,
-// provided where there is some, or provided less required), given as the
-// area, the bar count per metre, the bar spacing (mm), the percentage of
-// the effective section or the increase of provided over required steel (%),
-// for the element's thickness h (m) and the bars' cover and diameter (mm);
-// 0 or below: nothing shown.
-double WartoscZbrojeniaElementu(const Wyniki& w, const TZbrojeniePlyty& z, int warstwa, double h, double otulina,
-                                double d);
-// A steel area A (mm²/m, 0 or below: returned as it is) given as the show
-// items of the kind of value ask: the area, the bar count per metre, the
-// bar spacing, the percentage or the increase over the required area.
-double PrzeliczPoleZbrojenia(const Wyniki& w, double A, double h, double otulina, double d, double wymagane,
-                             double zadane);
 // The subgrade layer: pressures under plane elements as a map, isolines, a
 // view or numbers with the mean pressure and the resultant, or along bars
 // and edges on subgrade as ordinates.

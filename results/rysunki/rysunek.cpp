@@ -5,8 +5,8 @@
 #include "results/rysunki/szkic_zelbetu.h"
 
 #include "common/liczby.h"
-#include "results/design/zelbet_plyt_rysy_mapa.h"
-#include "results/design/zelbet_plyt_rysy_tarczy.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_rysy_mapa.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_rysy_tarczy.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/warstwa_stali.h"

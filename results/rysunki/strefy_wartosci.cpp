@@ -9,8 +9,8 @@
 
 #include "common/liczby.h"
 #include "results/czytanie_zadania.h"
-#include "results/design/zelbet_plyt_stan.h"
-#include "results/design/zelbet_plyt_tablice.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_stan.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_tablice.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"

@@ -8,7 +8,7 @@
 #include "common/liczby.h"
 #include "common/obroty.h"
 #include "results/czytanie_zadania.h"
-#include "results/design/zelbet_plyt_lista.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_lista.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/warstwy_pretow.h"

@@ -14,7 +14,7 @@
 #include "common/rekordy_przekroju.h"
 #include "common/zadanie.h"
 #include "common/zarys_przekroju.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/przemieszczenia.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"

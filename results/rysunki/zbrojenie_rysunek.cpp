@@ -12,12 +12,13 @@
 #include "common/liczby.h"
 #include "common/plik_zadania.h"
 #include "results/czytanie_zadania.h"
-#include "results/design/zelbet_plyt_obliczenia.h"
-#include "results/design/zelbet_plyt_tablice.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_tablice.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
 #include "results/rysunki/rysunek.h"
+#include "results/wartosci_zbrojenia.h"
 
 namespace qd6::wyniki {
 
@@ -28,7 +29,7 @@ std::string LiteraKierunku(const Wyniki& w, int warstwa) {
 
 namespace {
 
-bool Tarcza(const Wyniki& w) { return w.TypModelu() == TypModeluZadania::Tarcza || (w.TypModelu() == TypModeluZadania::Powloka && w.ZelbetPlyt.Menu.StanTarczowy); }
+bool Tarcza(const Wyniki& w) { return ZbrojenieTarczy(w); }
 
 // The shown layer: plates 1 "Dolne X", 2 "Dolne Y", 3 "Górne X", 4 "Górne Y";
 // walls 1 X, 2 Y, 3 the XY zones.
@@ -464,52 +465,6 @@ void RysujZleZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     if (e >= 1) WyroznijElementZEtykieta(w, c, szerokosc, wysokosc, e, "Złe zbrojenie");
   }
   c.Brush.Style = ui::bsClear;
-}
-
-double WartoscZbrojeniaElementu(const Wyniki& w, const TZbrojeniePlyty& z, int warstwa, double h, double otulina,
-                                double d) {
-  const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
-  const int i = warstwa - 1;
-  if (m.MomentyZelb) return z.Momenty[i];
-  // The steel area selected by the show items.
-  const double wymagane = z.Pola[i], zadane = z.Zadane[i];
-  double A = 0;
-  if (m.NiezbedneZbr && wymagane != -1)
-    A = std::fabs(wymagane);
-  else if (m.ZadaneZbr)
-    A = zadane > 0 ? zadane : wymagane != -1 ? std::fabs(wymagane) : 0;
-  else if (m.DodaneZbr)
-    A = std::max(0.0, wymagane != -1 ? zadane - wymagane : zadane - 1);
-  else if (m.DoSiatki && i < 4) {
-    // The steel above the base mesh of the layer; nothing below it.
-    const double siatka = w.ZelbetPlyt.MinimaSiatki[static_cast<std::size_t>(i)];
-    if (wymagane == 0 && zadane == 0) return 0;
-    A = zadane > 0 ? zadane - siatka : wymagane - siatka;
-    if (zadane > 0 && A == 0) A = -1;
-    if (A < 0) A = -1;
-  }
-  return PrzeliczPoleZbrojenia(w, A, h, otulina, d, wymagane, zadane);
-}
-
-double PrzeliczPoleZbrojenia(const Wyniki& w, double A, double h, double otulina, double d, double wymagane,
-                             double zadane) {
-  const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
-  if (A <= 0) return A;
-  const double pret = M_PI * d * d / 4;
-  // The effective depth in mm (a wall's whole thickness).
-  const double t = Tarcza(w) ? 1000 * h : 1000 * h - otulina - d / 2;
-  if (m.LiczbyWkladek) return LiczbaPretowZPola(d, A);
-  if (m.RozstawWkladek) {
-    if (pret <= 0) return 0;
-    const double rozstaw = 1000 * pret / A;
-    return m.JakPokazac == 4 ? rozstaw : std::round(rozstaw);
-  }
-  if (m.ProcentZbr) return t > 0 ? A * 0.1 / t : 0;
-  if (m.PrzyrostZbr) {
-    const double stosunek = wymagane > 0 ? zadane / wymagane : A;
-    return stosunek <= 1 ? 0 : std::round((stosunek - 1) * 100);
-  }
-  return A;
 }
 
 void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {

@@ -4,8 +4,8 @@
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
-#include "results/dialogi/atrybut_wariantu.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/klawisze_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {

@@ -10,7 +10,7 @@
 
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/obciazenia_okna.h"
-#include "editor/podpory/tests_okno/okno_podpor_test.h"
+#include "editor/okno/podpory/tests/okno_podpor_test.h"
 
 namespace qd6::edytor::test {
 namespace {

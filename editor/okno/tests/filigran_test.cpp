@@ -6,7 +6,7 @@
 
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/tests/obszar_testowy.h"
-#include "editor/przekroje/okno/przekroje_okna.h"
+#include "editor/okno/przekroje/przekroje_okna.h"
 
 namespace qd6::edytor::test {
 namespace {

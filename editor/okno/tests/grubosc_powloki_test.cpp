@@ -7,7 +7,7 @@
 
 #include "editor/okno/tests/obszar_testowy.h"
 #include "editor/porady.h"
-#include "editor/przekroje/okno/dialogi_przekrojow.h"
+#include "editor/okno/przekroje/dialogi_przekrojow.h"
 
 namespace qd6::edytor::test {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/edycja/okno/edycja_okna.h"
-#include "editor/edycja/okno/podwojne_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
+#include "editor/okno/edycja/podwojne_okna.h"
 #include "editor/okno/tests/okno_testowe.h"
-#include "editor/przekroje/tests_okno/plyta_dwoch_grubosci.h"
+#include "editor/okno/przekroje/tests/plyta_dwoch_grubosci.h"
 
 namespace qd6::edytor::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/materialy/okno/rysunek_materialow.h"
+#include "editor/okno/materialy/rysunek_materialow.h"
 #include "editor/okno/legenda_rysunku.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "ui/canvas_recording.h"

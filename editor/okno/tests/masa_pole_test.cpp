@@ -10,7 +10,7 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_przekroju.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/masa_pole.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/tests/okno_testowe.h"

@@ -10,14 +10,14 @@
 
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_podpor.h"
-#include "editor/edycja/okno/edycja_okna.h"
-#include "editor/edycja/okno/uklady_okna.h"
-#include "editor/nowy/okno/podklad_cad_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
+#include "editor/okno/edycja/uklady_okna.h"
+#include "editor/okno/nowy/podklad_cad_okna.h"
 #include "editor/okno/siatka_okna.h"
 #include "editor/okno/tests/okno_testowe.h"
-#include "editor/podpory/okno/okno_podpor.h"
-#include "editor/podpory/okno/okno_wiezow.h"
-#include "editor/przekroje/tests_okno/plyta_dwoch_grubosci.h"
+#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/okno_wiezow.h"
+#include "editor/okno/przekroje/tests/plyta_dwoch_grubosci.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {

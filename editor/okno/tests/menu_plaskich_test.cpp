@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editor/okno/tests/okno_testowe.h"
-#include "editor/przekroje/tests_okno/plyta_dwoch_grubosci.h"
+#include "editor/okno/przekroje/tests/plyta_dwoch_grubosci.h"
 
 namespace qd6::edytor::test {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "common/rekordy_plikow.h"
 #include "editor/model.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/obszar_czworokata.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
 #include "common/komunikat.h"

@@ -11,7 +11,7 @@
 
 #include "editor/okno/okno_dane.h"
 #include "ui/aplikacja.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/tests/obszar_testowy.h"
 #include "platform/tests/uruchom_program.h"
 

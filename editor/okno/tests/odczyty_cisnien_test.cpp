@@ -18,14 +18,14 @@
 
 #include "common/plik_tekstowy.h"
 #include "editor/okno/lista_kolumn.h"
-#include "editor/okno/opisy_jezyka.h"
+#include "editor/opisy_jezyka.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_co_pisac.h"
 #include "editor/okno/okno_stare_nowe.h"
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/szkic.h"
-#include "editor/podpory/tests_okno/okno_podpor_test.h"
+#include "editor/okno/podpory/tests/okno_podpor_test.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {

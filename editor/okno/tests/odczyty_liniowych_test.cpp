@@ -17,7 +17,7 @@
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "editor/okno/szkic.h"
-#include "editor/podpory/tests_okno/okno_podpor_test.h"
+#include "editor/okno/podpory/tests/okno_podpor_test.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {

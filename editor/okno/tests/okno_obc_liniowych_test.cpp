@@ -28,7 +28,7 @@
 #include "editor/okno/okno_typu_lodu.h"
 #include "editor/porady.h"
 #include "common/komunikat_sufler.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/tests/okno_testowe.h"

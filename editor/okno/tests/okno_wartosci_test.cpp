@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/okno_wartosci.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/opcje_wartosci.h"
 #include "editor/okno/tests/okno_testowe.h"
 

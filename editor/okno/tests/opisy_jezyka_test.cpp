@@ -5,7 +5,7 @@
 // first activation refuse a language whose file is missing.
 #include "common/okno_podpisu.h"
 #include "common/plik_tekstowy.h"
-#include "editor/okno/opisy_jezyka.h"
+#include "editor/opisy_jezyka.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "ui/canvas_recording.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/opisy_elementow.h"
 #include "editor/okno/siatka_okna.h"

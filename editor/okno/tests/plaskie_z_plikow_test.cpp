@@ -2,7 +2,7 @@
 // files beside the square of the plate joins it on their shared side.
 #include <fstream>
 
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/siatka_okna.h"
 #include "editor/okno/tests/obszar_testowy.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/komunikat_sufler.h"
-#include "editor/edycja/okno/edycja_okna.h"
-#include "editor/nowy/okno/zmiana_jednostek.h"
+#include "editor/okno/edycja/edycja_okna.h"
+#include "editor/okno/nowy/zmiana_jednostek.h"
 #include "editor/okno/okno_formatu.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/porady.h"

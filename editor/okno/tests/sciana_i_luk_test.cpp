@@ -12,7 +12,7 @@
 #include <numbers>
 
 #include "editor/cofanie.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/okno_luku_siatki.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/materialy/materialy_pelne.h"

@@ -18,7 +18,7 @@
 #include "common/rekordy_wynikow.h"
 #include "common/zadanie.h"
 #include "results/design/kalkulator/okno_danych.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/obwiednia.h"
 #include "results/przemieszczenia.h"
 #include "results/sily_pretow.h"

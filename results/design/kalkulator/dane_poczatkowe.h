@@ -6,7 +6,7 @@
 #include <string>
 
 #include "results/design/kalkulator/rysowanie.h"
-#include "results/design/kalkulator_model.h"
+#include "results/design/zelbet/kalkulator_model.h"
 #include "ui/canvas.h"
 
 namespace qd6::zelbet {

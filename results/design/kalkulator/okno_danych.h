@@ -10,8 +10,8 @@
 #include <string>
 
 #include "results/design/kalkulator/dane_poczatkowe.h"
-#include "results/design/kalkulator_model.h"
-#include "results/design/preferencje_kalkulatora.h"
+#include "results/design/zelbet/kalkulator_model.h"
+#include "results/design/zelbet/preferencje_kalkulatora.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 

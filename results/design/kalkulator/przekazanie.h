@@ -12,7 +12,7 @@
 
 #include "common/plik_zadania.h"
 #include "common/rekord.h"
-#include "results/design/kalkulator_model.h"
+#include "results/design/zelbet/kalkulator_model.h"
 
 namespace qd6::zelbet {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "results/design/kalkulator_model.h"
-#include "results/design/nosnosc_przekroju.h"
+#include "results/design/zelbet/kalkulator_model.h"
+#include "results/design/zelbet/nosnosc_przekroju.h"
 #include "ui/canvas.h"
 
 namespace qd6::zelbet {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "results/design/kalkulator/rysowanie.h"
-#include "results/design/raport_przekroju.h"
-#include "results/design/strakon_biblioteka.h"
+#include "results/design/zelbet/raport_przekroju.h"
+#include "results/design/zelbet/strakon_biblioteka.h"
 #include "ui/canvas.h"
 
 namespace qd6::zelbet {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "results/design/grupowanie_pretow.h"
+#include "results/design/zelbet/grupowanie_pretow.h"
 #include "results/design/kalkulator/rysowanie.h"
-#include "results/design/kalkulator_model.h"
-#include "results/design/raport_przekroju.h"
+#include "results/design/zelbet/kalkulator_model.h"
+#include "results/design/zelbet/raport_przekroju.h"
 
 namespace qd6::zelbet {
 

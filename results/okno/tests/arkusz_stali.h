@@ -11,7 +11,7 @@
 #include "common/rekordy_solvera.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
-#include "results/design/stal_powloka.h"
+#include "results/design/stal/stal_powloka.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"

@@ -21,8 +21,8 @@
 
 #include "common/miejsca_zbrojenia.h"
 #include "common/rekordy_solvera.h"
-#include "results/design/zelbet_plyt_dialog_en.h"
-#include "results/design/zelbet_plyt_otulenia_dialog.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_en.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_otulenia_dialog.h"
 #include "results/okno/dane_belki_plyty.h"
 #include "results/okno/dialog_belek_plyty.h"
 #include "results/okno/okno_zestawienia.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "results/design/zelbet_plyt_dialogi.h"
-#include "results/design/zelbet_plyt_pozar_belki.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_pozar_belki.h"
 #include "results/dialogi/odchylka.h"
 #include "results/okno/dane_belki_plyty.h"
 #include "results/okno/dane_slupa_plyty.h"

@@ -11,8 +11,8 @@
 // 0.0545 → "0,05".
 #include <memory>
 
-#include "results/design/stal_forma_male.h"
-#include "results/design/tests/stal_zadanie.h"
+#include "results/design/stal/stal_forma_male.h"
+#include "results/design/stal/tests/stal_zadanie.h"
 #include "results/dialogi/frag_mat.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"

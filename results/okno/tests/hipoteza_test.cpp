@@ -21,7 +21,7 @@
 
 #include "common/naglowek_zadania.h"
 #include "common/rekordy_modelu.h"
-#include "results/design/stal_powloka.h"
+#include "results/design/stal/stal_powloka.h"
 #include "results/dialogi/hipoteza.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/tests/arkusz_stali.h"

@@ -18,7 +18,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/plik_tekstowy.h"
 #include "platform/kodowanie.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/listy/odczyt_momentow.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"

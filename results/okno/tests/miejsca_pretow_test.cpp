@@ -7,7 +7,7 @@
 
 #include "common/miejsca_zbrojenia.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
-#include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "results/okno/dane_zelbet_preta.h"
 #include "results/okno/dialog_otulin.h"
 #include "results/okno/opis_miejsca.h"

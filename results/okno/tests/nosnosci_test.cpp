@@ -9,14 +9,14 @@
 #include <sstream>
 
 #include "common/liczby.h"
-#include "results/design/stal_forma_male.h"
-#include "results/design/stal_forma_odczyt_nosnosci.h"
+#include "results/design/stal/stal_forma_male.h"
+#include "results/design/stal/stal_forma_odczyt_nosnosci.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/tests/porady_listy.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/legendy_projektu_okna.h"
 #include "results/okno/plaskie_okna.h"
-#include "results/design/tests/stal_zadanie.h"
+#include "results/design/stal/tests/stal_zadanie.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/rysunki/rysunek.h"
 

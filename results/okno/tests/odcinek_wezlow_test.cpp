@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "results/design/tests/stal_zadanie.h"
+#include "results/design/stal/tests/stal_zadanie.h"
 #include "results/listy/odczyty.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/przebiegi.h"

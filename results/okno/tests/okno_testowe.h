@@ -31,7 +31,7 @@
 #include "platform/procesy.h"
 #include "testy_wsparcie/folder_testu.h"
 #include "platform/tests/uruchom_program.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/rekordy_kombinacji.h"
 #include "results/warianty.h"
 #include "results/warianty_dodane.h"

@@ -10,8 +10,8 @@
 
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_zbrojenia_plyt.h"
-#include "results/design/zelbet_plyt_polecenie.h"
-#include "results/design/zelbet_plyt_zestawy.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_polecenie.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/okno/panel_powloki_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/okno/zelbet_okna.h"

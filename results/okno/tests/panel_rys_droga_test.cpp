@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "results/design/zelbet_plyt_rysy_dialog.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_rysy_dialog.h"
 #include "results/okno/rysy_okna.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 

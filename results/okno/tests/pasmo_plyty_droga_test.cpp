@@ -13,10 +13,10 @@
 #include <set>
 
 #include "common/rekordy_zbrojenia_plyt.h"
-#include "results/design/zelbet_plyt_rysy_dialog.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_rysy_dialog.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
-#include "results/design/zelbet_plyt_dialog_skurcz.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_skurcz.h"
 #include "results/okno/ugiecia_zelb_okna.h"
 #include "ui/kolory.h"
 

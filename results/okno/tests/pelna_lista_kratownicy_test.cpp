@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "results/design/tests/stal_zadanie.h"
+#include "results/design/stal/tests/stal_zadanie.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 

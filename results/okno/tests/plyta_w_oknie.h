@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "common/komunikat_formy.h"
-#include "results/design/zelbet_plyt_dialogi.h"
-#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "common/rekordy_podpor.h"
-#include "results/grunt/wykres_w_pionie.h"
+#include "results/okno/wykres_w_pionie.h"
 #include "results/linie_gruntu.h"
 #include "results/okno/okno_wykresu.h"
 #include "results/okno/tests/plyta_w_oknie.h"

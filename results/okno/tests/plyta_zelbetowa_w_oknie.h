@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/rekordy_zbrojenia_plyt.h"
-#include "results/design/zelbet_plyt_zestawy.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
 

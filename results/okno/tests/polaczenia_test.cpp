@@ -26,8 +26,8 @@
 #include "common/naglowek_zadania.h"
 #include "common/rekordy_polaczen.h"
 #include "platform/pliki.h"
-#include "results/design/stal_polaczenia.h"
-#include "results/design/tests/stal_zadanie.h"
+#include "results/design/stal/stal_polaczenia.h"
+#include "results/design/stal/tests/stal_zadanie.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 
 namespace qd6::wyniki::testy {

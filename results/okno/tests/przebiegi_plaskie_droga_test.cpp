@@ -11,7 +11,7 @@
 #include <set>
 #include <vector>
 
-#include "results/design/zelbet_plyt_kalkulator.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_kalkulator.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 
 namespace qd6::droga {

@@ -12,9 +12,9 @@
 
 #include "common/plik_tekstowy.h"
 #include "common/rekordy_zbrojenia_plyt.h"
-#include "results/design/zelbet_plyt_rysy_dialog.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_rysy_dialog.h"
 #include "results/okno/rysy_okna.h"
-#include "results/design/zelbet_plyt_wybor_miejsc.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_wybor_miejsc.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_zestawienia.h"
 #include "common/rekordy_obciazen.h"

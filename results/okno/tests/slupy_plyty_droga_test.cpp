@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/rekordy_wynikow.h"
-#include "results/design/zelbet_plyt_pozar_belki.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_pozar_belki.h"
 #include "results/dialogi/odchylka.h"
 #include "results/okno/dane_slupa_plyty.h"
 #include "results/okno/dialogi_slupa_plyty.h"

@@ -15,7 +15,7 @@
 #include "common/rekordy_solvera.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
-#include "results/design/stal_powloka.h"
+#include "results/design/stal/stal_powloka.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/tests/arkusz_stali.h"

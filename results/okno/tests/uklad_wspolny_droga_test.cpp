@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "results/listy/odczyt_momentow.h"
 #include "results/listy/odczyty_plaskie.h"
 #include "results/okno/tests/plyta_w_oknie.h"

@@ -9,9 +9,9 @@
 
 #include "common/liczby.h"
 
-#include "results/design/stal_forma_wymiar.h"
-#include "results/design/stal_forma_wynik.h"
-#include "results/design/drewno_dialogi.h"
+#include "results/design/stal/stal_forma_wymiar.h"
+#include "results/design/stal/stal_forma_wynik.h"
+#include "results/design/drewno/drewno_dialogi.h"
 #include "results/okno/tests/wymiarowanie_drewna_testowe.h"
 #include "results/okno/tests/wyboczenie_testowe.h"
 #include "results/rysunki/warstwy_pretow.h"

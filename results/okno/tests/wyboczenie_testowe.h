@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "results/design/tests/stal_zadanie.h"
+#include "results/design/stal/tests/stal_zadanie.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/wyboczenie/dialogi_wyboczenia.h"
 #include "results/widok.h"

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <memory>
 
-#include "results/design/drewno_dialogi.h"
-#include "results/design/tests/stal_zadanie.h"
+#include "results/design/drewno/drewno_dialogi.h"
+#include "results/design/stal/tests/stal_zadanie.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 
 namespace qd6::wyniki::testy {

@@ -10,13 +10,13 @@
 #include <algorithm>
 #include <fstream>
 
-#include "results/design/stal_forma_wymiar.h"
-#include "results/design/stal_forma_wynik.h"
-#include "results/design/stal_rekordy.h"
-#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/stal/stal_forma_wymiar.h"
+#include "results/design/stal/stal_forma_wynik.h"
+#include "results/design/stal/stal_rekordy.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/dialogi/wariant_dodany.h"
-#include "results/design/tests/stal_zadanie.h"
+#include "results/design/stal/tests/stal_zadanie.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/wymiarowanie_qt.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "common/rekordy_zbrojenia_plyt.h"
-#include "results/design/zelbet_plyt_dialog_en.h"
-#include "results/design/zelbet_plyt_rysy_plyty_en.h"
-#include "results/design/zelbet_plyt_warianty_do_rys.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_en.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_rysy_plyty_en.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_warianty_do_rys.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
 #include "results/wyniki.h"

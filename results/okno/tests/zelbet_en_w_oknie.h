@@ -11,11 +11,11 @@
 
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_zbrojenia_plyt.h"
-#include "results/design/zelbet_plyt_dialog_powloki_en.h"
-#include "results/design/zelbet_plyt_otulenia_powloki.h"
-#include "results/design/zelbet_plyt_otulenia_tarczy.h"
-#include "results/design/zelbet_plyt_pozar.h"
-#include "results/design/zelbet_plyt_zestawy.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_powloki_en.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_otulenia_powloki.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_otulenia_tarczy.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_pozar.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "testy_wsparcie/bajty_pliku.h"
 

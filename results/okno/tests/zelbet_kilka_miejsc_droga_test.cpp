@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "results/design/zelbet_plyt_wybor_miejsc.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_wybor_miejsc.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/zelbet_okna.h"

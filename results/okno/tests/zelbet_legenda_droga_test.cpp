@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/rejestr.h"
-#include "results/design/zelbet_plyt_obliczenia.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/zelbet_okna.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "common/rekordy_solvera.h"
-#include "results/design/zelbet_plyt_dialog_dodaj.h"
-#include "results/design/zelbet_plyt_kalkulator.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_dodaj.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_kalkulator.h"
 #include "results/dialogi/frag_mat.h"
 #include "results/dialogi/wybor_osi.h"
 #include "results/okno/okno_wynikow.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "results/design/zelbet_plyt_dialog_en.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_en.h"
 #include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/zelbet_okna.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "common/rekordy_zbrojenia_plyt.h"
-#include "results/design/zelbet_plyt_dialog_en.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_en.h"
 #include "results/dialogi/odchylka.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/zelbet_okna.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/rekordy_zbrojenia_plyt.h"
-#include "results/design/zelbet_plyt_dialog_powloki_en.h"
-#include "results/design/zelbet_plyt_dialog_tarczy_en.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_powloki_en.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_tarczy_en.h"
 #include "results/dialogi/frag_mat.h"
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/okno/fragmenty_okna.h"

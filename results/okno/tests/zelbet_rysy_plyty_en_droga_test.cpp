@@ -12,8 +12,8 @@
 
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_zbrojenia_plyt.h"
-#include "results/design/zelbet_plyt_rysy_plyty_en.h"
-#include "results/design/zelbet_plyt_warianty_do_rys.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_rysy_plyty_en.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_warianty_do_rys.h"
 #include "results/okno/rysy_okna.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "testy_wsparcie/bajty_pliku.h"

@@ -12,8 +12,8 @@
 
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_zbrojenia_plyt.h"
-#include "results/design/zelbet_plyt_rysy_powloki_en.h"
-#include "results/design/zelbet_plyt_warianty_do_rys.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_rysy_powloki_en.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_warianty_do_rys.h"
 #include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/okno/tests/zelbet_en_w_oknie.h"
 #include "results/okno/zelbet_okna.h"

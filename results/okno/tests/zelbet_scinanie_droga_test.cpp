@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/liczby.h"
-#include "results/design/zelbet_plyt_scinanie.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_scinanie.h"
 #include "results/stan_rysunku.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"

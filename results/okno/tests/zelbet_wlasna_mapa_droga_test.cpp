@@ -12,8 +12,8 @@
 
 #include "common/liczby.h"
 #include "common/rekordy_zbrojenia_plyt.h"
-#include "results/design/zelbet_plyt_obliczenia.h"
-#include "results/design/zelbet_plyt_wlasna_mapa.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_wlasna_mapa.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/zelbet_okna.h"

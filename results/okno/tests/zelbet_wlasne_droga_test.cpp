@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "common/rejestr.h"
-#include "results/design/zelbet_plyt_dialog_dodaj.h"
-#include "results/design/zelbet_plyt_dialog_zadaj.h"
-#include "results/design/zelbet_plyt_dialog_zamiana.h"
-#include "results/design/zelbet_plyt_kalkulator.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_dodaj.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_zadaj.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_zamiana.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_kalkulator.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/zelbet_okna.h"

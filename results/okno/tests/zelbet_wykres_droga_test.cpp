@@ -12,7 +12,7 @@
 #include "common/naglowek_zadania.h"
 #include "common/plik_tekstowy.h"
 #include "results/okno/okno_zestawienia.h"
-#include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "results/linie_wykresu.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wykresu.h"

@@ -30,7 +30,7 @@
 #include "results/okno/dialog_schowka.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/przebicie_okna.h"
-#include "results/design/przebicie.h"
+#include "results/design/zelbet/przebicie.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/tests/zadanie_qt.h"

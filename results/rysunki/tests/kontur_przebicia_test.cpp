@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "results/design/przebicie.h"
+#include "results/design/zelbet/przebicie.h"
 #include "results/odswiezanie.h"
 #include "results/rysunki/kontur_przebicia.h"
 #include "results/rysunki/rysunek.h"

@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "editor/edycja/okno/dialogi_edycji.h"
+#include "editor/okno/edycja/dialogi_edycji.h"
 #include "editor/okno/okno_mas.h"
 #include "editor/okno/tests/x11/okno_x11.h"
-#include "editor/podpory/okno/dialog_winklera.h"
+#include "editor/okno/podpory/dialog_winklera.h"
 
 namespace qd6::edytor::test {
 namespace {

@@ -13,8 +13,8 @@
 #include "common/okno_obrotow.h"
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/edycja/okno/edycja_okna.h"
-#include "editor/nowy/okno/zmiana_jednostek.h"
+#include "editor/okno/edycja/edycja_okna.h"
+#include "editor/okno/nowy/zmiana_jednostek.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/tests/x11/okno_x11.h"
 

@@ -14,7 +14,7 @@
 
 #include "common/okno_obrotow.h"
 #include "editor/edytor.h"
-#include "editor/nowy/okno/podklad_cad_okna.h"
+#include "editor/okno/nowy/podklad_cad_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/tests/x11/okno_x11.h"

@@ -12,10 +12,10 @@
 #include <thread>
 #include <vector>
 
-#include "editor/edycja/okno/dialog_przegubu.h"
-#include "editor/edycja/okno/dialogi_edycji.h"
-#include "editor/edycja/okno/dialogi_lukow.h"
-#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/edycja/dialog_przegubu.h"
+#include "editor/okno/edycja/dialogi_edycji.h"
+#include "editor/okno/edycja/dialogi_lukow.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/widok.h"

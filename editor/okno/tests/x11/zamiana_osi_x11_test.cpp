@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "editor/edytor.h"
-#include "editor/nowy/okno/zmiana_jednostek.h"
+#include "editor/okno/nowy/zmiana_jednostek.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/tests/x11/okno_x11.h"
 

@@ -10,7 +10,7 @@
 #include "common/rejestr.h"
 #include "results/design/kalkulator/okno_danych.h"
 #include "results/design/kalkulator/przekazanie.h"
-#include "results/design/tests/pomocnicze.h"
+#include "results/design/zelbet/tests/pomocnicze.h"
 #include "results/tests/zadanie_testowe.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"

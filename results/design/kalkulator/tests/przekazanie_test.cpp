@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "results/design/kalkulator/przekazanie.h"
-#include "results/design/tests/pomocnicze.h"
+#include "results/design/zelbet/tests/pomocnicze.h"
 
 namespace qd6::zelbet::test {
 namespace {

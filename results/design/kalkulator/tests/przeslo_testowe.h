@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "results/design/kalkulator_model.h"
-#include "results/design/tests/pomocnicze.h"
+#include "results/design/zelbet/kalkulator_model.h"
+#include "results/design/zelbet/tests/pomocnicze.h"
 
 namespace qd6::zelbet::test {
 

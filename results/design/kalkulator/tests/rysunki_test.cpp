@@ -10,7 +10,7 @@
 #include "results/design/kalkulator/rysunek_raportu.h"
 #include "results/design/kalkulator/rysunek_wynikow.h"
 #include "results/design/kalkulator/tests/przeslo_testowe.h"
-#include "results/design/tests/pomocnicze.h"
+#include "results/design/zelbet/tests/pomocnicze.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::zelbet::test {

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "results/design/kalkulator/wspolna_strona.h"
-#include "results/design/tests/pomocnicze.h"
+#include "results/design/zelbet/tests/pomocnicze.h"
 #include "results/wyniki.h"
 #include "ui/printer.h"
 

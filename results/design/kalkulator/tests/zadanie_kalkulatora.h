@@ -23,7 +23,7 @@
 #include "results/design/kalkulator/belka_z_wynikow.h"
 #include "results/design/kalkulator/okno_danych.h"
 #include "results/design/kalkulator/okno_wynikow.h"
-#include "results/design/strakon_biblioteka.h"
+#include "results/design/zelbet/strakon_biblioteka.h"
 #include "results/tests/zadanie_testowe.h"
 #include "results/warianty.h"
 #include "results/wyniki.h"

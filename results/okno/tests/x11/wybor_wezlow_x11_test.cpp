@@ -11,10 +11,10 @@
 #include <string>
 #include <thread>
 
-#include "results/design/stal_forma_wymiar.h"
-#include "results/design/stal_forma_wynik.h"
-#include "results/design/stal_forma_zalozenia.h"
-#include "results/design/tests/stal_zadanie.h"
+#include "results/design/stal/stal_forma_wymiar.h"
+#include "results/design/stal/stal_forma_wynik.h"
+#include "results/design/stal/stal_forma_zalozenia.h"
+#include "results/design/stal/tests/stal_zadanie.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/widok.h"

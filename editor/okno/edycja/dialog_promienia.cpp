@@ -1,0 +1,184 @@
+#include "editor/okno/edycja/dialog_promienia.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "common/liczby.h"
+#include "editor/edycja/stan_edycji.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/zestaw_okien/pola_liczbowe.h"
+#include "editor/porady.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+std::string Zero(const Edytor& e) { return e.Liczby.KropkaDziesietna ? "0.0°" : "0,0°"; }
+
+}  // namespace
+
+TFormPromien::TFormPromien(Edytor& e, std::optional<TPunkt3> ostatni)
+    : Form("TFormPromien"), e_(e), ostatni_(ostatni) {
+  // The geometry of the controls, in one place.
+  SetCaption("Promień");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(330, 272);
+  LabelR.SetBounds(8, 11, 60, 16);
+  LabelR.SetCaption("Promień");
+  EditR.SetBounds(70, 8, 90, 21);
+  UpDownR.SetBounds(160, 8, 16, 21);
+  Label2.SetBounds(8, 38, 160, 16);
+  Label2.SetCaption("Obrót wokół osi");
+  ui::Label* etykiety[3] = {&LabelX, &LabelY, &LabelZ};
+  ui::Edit* katy[3] = {&EditX, &EditY, &EditZ};
+  ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
+  for (int k = 0; k < 3; ++k) {
+    etykiety[k]->SetBounds(8, 61 + 24 * k, 20, 16);
+    etykiety[k]->SetCaption(std::string(1, static_cast<char>('X' + k)));
+    katy[k]->SetBounds(30, 58 + 24 * k, 90, 21);
+    strzalki[k]->SetBounds(120, 58 + 24 * k, 16, 21);
+  }
+  LabelPrzyrost.SetBounds(150, 61, 60, 16);
+  LabelPrzyrost.SetCaption("Przyrost");
+  LabelKata.SetBounds(150, 77, 60, 16);
+  LabelKata.SetCaption("kąta");
+  ComboBoxKat.SetBounds(210, 64, 70, 21);
+  Label3.SetBounds(8, 134, 200, 16);
+  GroupBoxOs.SetBounds(8, 150, 150, 40);
+  RadioButtonX.SetBounds(8, 16, 40, 17);
+  RadioButtonY.SetBounds(52, 16, 40, 17);
+  RadioButtonZ.SetBounds(96, 16, 40, 17);
+  RadioButtonX.SetCaption("X");
+  RadioButtonY.SetCaption("Y");
+  RadioButtonZ.SetCaption("Z");
+  GroupBoxTryb.SetBounds(166, 150, 156, 40);
+  RadioButtonPr.SetBounds(8, 16, 70, 17);
+  RadioButtonPr.SetCaption("Promień");
+  RadioButtonRz.SetBounds(80, 16, 72, 17);
+  GroupBoxDodac.SetBounds(8, 194, 314, 40);
+  GroupBoxDodac.SetCaption(" Dodać do ");
+  RadioButtonZero.SetBounds(8, 16, 100, 17);
+  RadioButtonZero.SetCaption("(0; 0; 0)");
+  RadioButtonOst.SetBounds(110, 16, 200, 17);
+  LabelEnter.SetBounds(180, 11, 150, 14);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonMin.SetBounds(8, 240, 25, 25);
+  SpeedButtonMin.SetCaption("M");
+  SpeedButtonMin.SetHint("Punkt i przyrosty");
+  SpeedButtonHelp.SetBounds(40, 240, 25, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonAnuluj.SetBounds(150, 240, 80, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  ButtonOK.SetBounds(240, 240, 80, 25);
+  ButtonOK.SetCaption("OK");
+
+  // The last settings, or a unit vector along X.
+  StanEdycji& s = e.Edycja;
+  const TUstawieniaPromienia& u = s.UstawieniaPromienia;
+  (u.RzutNaOs == 1 ? RadioButtonRz : RadioButtonPr).SetChecked(true);
+  for (const char* k : {"0,01", "0,1", "1", "10", "20", "30", "45"}) ComboBoxKat.Items().Add(std::string(k) + "°");
+  ComboBoxKat.SetItemIndex(3);
+  if (ostatni_) {
+    RadioButtonOst.SetCaption("(" + FormatujWartosc(e.Liczby, 0, 4, 4, ostatni_->x) + "; " +
+                              FormatujWartosc(e.Liczby, 0, 4, 4, ostatni_->y) + "; " +
+                              FormatujWartosc(e.Liczby, 0, 4, 4, ostatni_->z) + ")");
+    RadioButtonOst.SetChecked(true);
+  } else {
+    RadioButtonOst.SetVisible(false);
+    RadioButtonZero.SetChecked(true);
+  }
+  auto stopnie = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + "°"; };
+  if (u.Promien > 0) {
+    EditR.SetText(FormatujWartosc(e.Liczby, 0, 4, 4, u.Promien) + " m");
+    for (int k = 0; k < 3; ++k) katy[k]->SetText(stopnie(u.Katy[k]));
+    (u.Os == 1 ? RadioButtonX : u.Os == 2 ? RadioButtonY : RadioButtonZ).SetChecked(true);
+  } else {
+    EditR.SetText("1,0 m");
+    for (ui::Edit* k : katy) k->SetText(Zero(e));
+    RadioButtonX.SetChecked(true);
+  }
+  UstawOs();
+  for (ui::RadioButton* r : {&RadioButtonX, &RadioButtonY, &RadioButtonZ, &RadioButtonPr, &RadioButtonRz})
+    r->OnClick = [this](ui::Component*) { UstawOs(); };
+
+  // The fields: reals with a sign, Enter writes them back; angles kept in
+  // −360..360.
+  auto ok = [this] { ButtonOK.SetFocus(); };
+  UstawPoleLiczbowe(e, EditR, LabelEnter, true, [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + " m"; },
+                    ok);
+  StrzalkiPola(e, UpDownR, EditR, 1, std::nullopt, [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 2, v) + " m"; },
+               ButtonOK);
+  for (int k = 0; k < 3; ++k) {
+    UstawPoleLiczbowe(e, *katy[k], LabelEnter, true, [stopnie](double v) { return stopnie(NormalizujKat(v)); }, ok);
+    ui::Edit* pole = katy[k];
+    strzalki[k]->OnClick = [this, pole](ui::Component*, ui::UDBtnType b) {
+      for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelPrzyrost, &LabelKata, &ComboBoxKat}) c->SetVisible(true);
+      double v = TekstNaLiczbe(e_.Liczby, pole->Text());
+      if (!std::isfinite(v)) v = 0;
+      v = NormalizujKat(v + (b == ui::btNext ? krokKata_ : -krokKata_));
+      pole->SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, v) + "°");
+      ButtonOK.SetFocus();
+    };
+  }
+  ComboBoxKat.OnChange = [this](ui::Component*) {
+    const int i = ComboBoxKat.ItemIndex();
+    const double kroki[] = {0.01, 0.1, 1, 10, 20, 30, 45};
+    if (i >= 0 && i < 7) krokKata_ = kroki[i];
+  };
+  SpeedButtonMin.OnClick = [this](ui::Component*) {
+    e_.Edycja.WpisPromieniem = false;
+    SetModalResult(ui::mrAbort);
+  };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  PodlaczPorade(e, SpeedButtonHelp, ButtonOK, "Nowy węzeł/Promień");
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+}
+
+int TFormPromien::Os() const { return RadioButtonY.Checked() ? 2 : RadioButtonZ.Checked() ? 3 : 1; }
+
+// The angle about the vector's own axis is 0 and cannot be typed; the
+// labels name the axis.
+void TFormPromien::UstawOs() {
+  const int os = Os();
+  const std::string nazwa(1, static_cast<char>('X' + os - 1));
+  ui::Edit* katy[3] = {&EditX, &EditY, &EditZ};
+  ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
+  for (int k = 0; k < 3; ++k) {
+    const bool wlasna = k == os - 1;
+    if (wlasna) katy[k]->SetText(Zero(e_));
+    katy[k]->SetReadOnly(wlasna);
+    katy[k]->SetColor(wlasna ? ui::clYellow : ui::clWhite);
+    strzalki[k]->SetVisible(!wlasna);
+  }
+  RadioButtonRz.SetCaption("Rzut na oś " + nazwa);
+  Label3.SetCaption((RadioButtonPr.Checked() ? "Ustawiony wzdłuż osi " : "Długość rzutu na oś ") + nazwa);
+}
+
+void TFormPromien::ButtonOKClick() {
+  TUstawieniaPromienia u;
+  u.RzutNaOs = RadioButtonRz.Checked() ? 1 : 0;
+  u.Os = static_cast<std::uint8_t>(Os());
+  u.Promien = TekstNaLiczbe(e_.Liczby, EditR.Text());
+  ui::Edit* katy[3] = {&EditX, &EditY, &EditZ};
+  for (int k = 0; k < 3; ++k) {
+    const double v = TekstNaLiczbe(e_.Liczby, katy[k]->Text());
+    u.Katy[k] = NormalizujKat(std::isfinite(v) ? v : 0);
+  }
+  if (!std::isfinite(u.Promien)) u.Promien = 0;
+  TPunkt3 v{};
+  if (const int zla = WektorPromienia(u, e_.Naglowek().LiczbaMinimalna, v)) {
+    KomunikatEdytora(e_, "UWAGA", std::string("Zmień kąt wokół osi ") + static_cast<char>('X' + zla - 1), "", "OK");
+    katy[zla - 1]->SetText(Zero(e_));
+    katy[zla - 1]->SetFocus();
+    return;
+  }
+  e_.Edycja.UstawieniaPromienia = u;
+  Punkt = v;
+  if (ostatni_ && RadioButtonOst.Checked()) Punkt = {ostatni_->x + v.x, ostatni_->y + v.y, ostatni_->z + v.z};
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor

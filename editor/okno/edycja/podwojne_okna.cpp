@@ -1,0 +1,306 @@
+// The "Podwójne" submenus of the bar and plane-element menus.
+#include "editor/okno/edycja/podwojne_okna.h"
+
+#include <algorithm>
+
+#include "common/komunikat.h"
+#include "common/liczby_pola.h"
+#include "common/rekordy_plikow.h"
+#include "editor/cofanie.h"
+#include "editor/okno/edycja/edycja_okna.h"
+#include "editor/edycja/podwojne.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/odczyty.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/podwojne_elementy.h"
+#include "editor/okno/rodzaje_elementow.h"
+#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+template <class T>
+std::vector<std::string> Lista(const PlikZadania& p) {
+  std::vector<T> r;
+  std::vector<std::string> l;
+  if (!p.Istnieje() || p.CzytajWszystkie(r) != StanPliku::Ok) return l;
+  for (std::size_t i = 0; i < r.size(); ++i) l.push_back(std::to_string(i + 1) + ". " + r[i].Nazwa.Tekst());
+  return l;
+}
+
+void Wypelnij(ui::ComboBox& c, const std::vector<std::string>& l, std::int32_t wybrany) {
+  c.Style = ui::csDropDownList;
+  c.Items().Clear();
+  for (const std::string& t : l) c.Items().Add(t);
+  if (l.empty()) return;
+  c.SetItemIndex(wybrany >= 1 && wybrany <= static_cast<std::int32_t>(l.size()) ? wybrany - 1 : 0);
+}
+
+}  // namespace
+
+TFormPodwojnyPret::TFormPodwojnyPret(Edytor& e) : Form("TFormPodwojnyPret"), e_(e) {
+  SetCaption("Podwójne pręty");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(300, 170);
+  SetColor(KolorTlaOkien());
+  GroupBox1.SetBounds(8, 8, 284, 116);
+  GroupBox1.SetCaption(" Drugi pręt ");
+  LabelMat.SetBounds(10, 20, 100, 16);
+  LabelMat.SetCaption("Materiał");
+  ComboBoxMat.SetBounds(10, 38, 264, 21);
+  LabelPrz.SetBounds(10, 66, 100, 16);
+  LabelPrz.SetCaption("Przekroj");
+  ComboBoxPrz.SetBounds(10, 84, 264, 21);
+  ButtonOK.SetBounds(8, 136, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetDefault(true);
+  SpeedButtonAnuluj.SetBounds(96, 136, 80, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonHelp.SetBounds(262, 136, 30, 25);
+  SpeedButtonHelp.SetCaption("?");
+  Wypelnij(ComboBoxMat, Lista<TMaterial>(e_.Pliki().MAT), e_.Edycja.DrugiMaterial);
+  Wypelnij(ComboBoxPrz, Lista<TPrzekroj>(e_.Pliki().PRZ), e_.Edycja.DrugiPrzekroj);
+  ButtonOK.OnClick = [this](ui::Component*) {
+    // Without a material or a section the second member cannot be given.
+    if (ComboBoxMat.ItemIndex() < 0 || ComboBoxPrz.ItemIndex() < 0) {
+      KomunikatEdytora(e_, KomunikatUwaga, "Zadaj materiał i przekroje", "", "OK");
+      return;
+    }
+    e_.Edycja.DrugiMaterial = ComboBoxMat.ItemIndex() + 1;
+    e_.Edycja.DrugiPrzekroj = ComboBoxPrz.ItemIndex() + 1;
+    SetModalResult(ui::mrOk);
+  };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+}
+
+std::vector<std::string> LiniePodwojnegoPreta(const Edytor& e, std::int32_t n) {
+  if (n < 1 || static_cast<std::size_t>(n) > e.ElementyPretowe.size()) return {};
+  const TPret& p = e.ElementyPretowe[n - 1];
+  return {"mat=" + std::to_string(p.Material) + "/prz=" + std::to_string(p.Przekroj),
+          "mat=" + std::to_string(p.Material2) + "/prz=" + std::to_string(p.Przekroj2)};
+}
+
+std::vector<std::string> LiniePodwojnegoPlaskiego(const Edytor& e, std::int32_t n) {
+  if (n < 1 || static_cast<std::size_t>(n) > e.ElementyPlaskie.size()) return {};
+  const TElementPlaski& p = e.ElementyPlaskie[n - 1];
+  return {"mat=" + std::to_string(p.Material) + "/gr=" + std::to_string(p.Grubosc),
+          "mat=" + std::to_string(p.Material2) + "/gr=" + std::to_string(p.Grubosc2)};
+}
+
+void RysujOdczytyPodwojnych(Edytor& e, ui::Canvas& c) {
+  const StanWidoku& w = e.Widok;
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    std::vector<std::string> linie;
+    ui::TPoint p{};
+    if (o.Rodzaj == kOdczytPodwojnychPretow && PretWidoczny(e, o.Numer) &&
+        static_cast<std::size_t>(o.Numer) <= w.PunktySrodkowPretow.size()) {
+      linie = LiniePodwojnegoPreta(e, o.Numer);
+      p = w.PunktySrodkowPretow[o.Numer - 1];
+    } else if (o.Rodzaj == kOdczytPodwojnychPlaskich && ElementPlaskiWidoczny(e, o.Numer) &&
+               static_cast<std::size_t>(o.Numer) <= w.PunktySrodkowPlaskich.size()) {
+      linie = LiniePodwojnegoPlaskiego(e, o.Numer);
+      p = w.PunktySrodkowPlaskich[o.Numer - 1];
+    }
+    if (linie.empty()) continue;
+    c.Font.Size = 8;
+    c.Font.Style = 0;
+    c.Font.Color = e.Rysunek.KolorGranatowy;
+    c.Pen.Color = e.Rysunek.KolorGranatowy;
+    c.Pen.Width = 1;
+    RysujEtykieteOdczytu(e, c, p, linie, o);
+  }
+}
+
+// ------------------------------------------------------------ the menus
+
+PodwojneOkna::PodwojneOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
+    : PodwojnePre(&edycja.PopupMenuPrety, "PodwojnePre", "Podwójne"),
+      PokazPodwojnePre(&PodwojnePre, "PokazPodwojnePre", "Pokaż miejsca"),
+      ZadajPodwojnePre(&PodwojnePre, "ZadajPodwojnePre", "Zadaj miejsca.."),
+      OdczytPodwojnePre(&PodwojnePre, "OdczytPodwojnePre", "Odczyt danych"),
+      PokazOdczytyPodwojnePre(&PodwojnePre, "PokazOdczytyPodwojnePre", "Pokaż odczyty"),
+      UsunPodwojnePre(&PodwojnePre, "UsunPodwojnePre", "Usuń wybrane"),
+      UsunPodwojneAll(&PodwojnePre, "UsunPodwojneAll", "Usuń wszystkie"),
+      PodwojnePow(&edycja.PopupMenuPlyty, "PodwojnePow", "Podwójne"),
+      PokazPodwojnePow(&PodwojnePow, "PokazPodwojnePow", "Pokaż miejsca"),
+      ZadajPodwojnePow(&PodwojnePow, "ZadajPodwojnePow", "Zadaj miejsca.."),
+      OdczytPodwojnePow(&PodwojnePow, "OdczytPodwojnePow", "Odczyt danych"),
+      PokazOdczytyPodPow(&PodwojnePow, "PokazOdczytyPodPow", "Pokaż odczyty"),
+      UsunPodwojnePow(&PodwojnePow, "UsunPodwojnePow", "Usuń wybrane"),
+      UsunPodwPlytyAll(&PodwojnePow, "UsunPodwPlytyAll", "Usuń wszystkie"),
+      okno_(okno),
+      edycja_(edycja),
+      e_(e) {
+  PokazPodwojnePre.OnClick = [this](ui::Component*) { PokazMiejsca(false, !e_.Rysunek.PokazPodwojnePre); };
+  PokazPodwojnePow.OnClick = [this](ui::Component*) { PokazMiejsca(true, !e_.Rysunek.PokazPodwojnePow); };
+  ZadajPodwojnePre.OnClick = [this](ui::Component*) { ZadajPodwojnePrety(); };
+  UsunPodwojnePre.OnClick = [this](ui::Component*) { UsunPodwojnePrety(); };
+  OdczytPodwojnePre.OnClick = [this](ui::Component*) { OdczytPodwojnychPretow(); };
+  UsunPodwojneAll.OnClick = [this](ui::Component*) { UsunWszystkiePodwojnePrety(); };
+  ZadajPodwojnePow.OnClick = [this](ui::Component*) { ZadajPodwojnePlaskie(); };
+  OdczytPodwojnePow.OnClick = [this](ui::Component*) { OdczytPodwojnychPlaskich(); };
+  UsunPodwojnePow.OnClick = [this](ui::Component*) { UsunPodwojnePlaskie(); };
+  UsunPodwPlytyAll.OnClick = [this](ui::Component*) { UsunWszystkiePodwojnePlaskie(); };
+  // "Pokaż odczyty" of either submenu: one switch of both kinds' labels.
+  const auto odczyty = [this](ui::Component*) {
+    StanRysunku& r = e_.Rysunek;
+    r.PokazOdczytyPodwojnych = !r.PokazOdczytyPodwojnych;
+    PokazOdczytyPodwojnePre.SetChecked(r.PokazOdczytyPodwojnych);
+    PokazOdczytyPodPow.SetChecked(r.PokazOdczytyPodwojnych);
+    okno_.Przerysuj();
+  };
+  PokazOdczytyPodwojnePre.OnClick = odczyty;
+  PokazOdczytyPodPow.OnClick = odczyty;
+}
+
+void PodwojneOkna::PokazMiejsca(bool plaskie, bool pokaz) {
+  StanRysunku& r = e_.Rysunek;
+  (plaskie ? r.PokazPodwojnePow : r.PokazPodwojnePre) = pokaz;
+  (plaskie ? PokazPodwojnePow : PokazPodwojnePre).SetChecked(pokaz);
+  // "Podwójne" of the icons menu shows the last of the two switched.
+  okno_.IkonyPodwoj.SetChecked(pokaz);
+  okno_.Przerysuj();
+}
+
+void PodwojneOkna::TylkoPrety(bool (*test)(const Edytor&, std::size_t)) {
+  e_.DoWyboruPrety.assign(e_.ElementyPretowe.size(), 0);
+  for (std::size_t b = 0; b < e_.ElementyPretowe.size(); ++b) e_.DoWyboruPrety[b] = test(e_, b) ? 1 : 0;
+}
+
+void PodwojneOkna::TylkoPodwojnePlaskie() {
+  e_.DoWyboruPlaskie.assign(e_.ElementyPlaskie.size(), 0);
+  for (std::size_t k = 0; k < e_.ElementyPlaskie.size(); ++k)
+    e_.DoWyboruPlaskie[k] = e_.ElementyPlaskie[k].Wezly[0] > 0 && e_.ElementyPlaskie[k].Material2 != 0 ? 1 : 0;
+}
+
+void PodwojneOkna::UsunOdczyty() {
+  e_.Opisy.OdczytyRysunku.clear();
+  e_.Opisy.BiezacyOdczyt = -1;
+}
+
+void PodwojneOkna::ZadajPodwojnePrety() {
+  TFormPodwojnyPret d(e_);
+  if (!edycja_.PokazDialog(d)) return;
+  PokazMiejsca(false, true);
+  edycja_.RozpocznijWyborPretow("Zadawanie podwójnego pręta", [this] {
+    if (e_.ZbiorWyboru.empty()) return;
+    // A bar picked again takes the same member.
+    if (UstawPodwojnePrety(e_, e_.ZbiorWyboru, e_.Edycja.DrugiMaterial, e_.Edycja.DrugiPrzekroj)) ZapamietajKrok(e_);
+    e_.ZbiorWyboru.clear();
+    okno_.Przerysuj();
+  });
+}
+
+void PodwojneOkna::UsunPodwojnePrety() {
+  PokazMiejsca(false, true);
+  edycja_.RozpocznijWyborPretow("Usuwanie podwójnych prętów", [this] {
+    if (e_.ZbiorWyboru.empty()) return;
+    if (UsunDanePodwojnychPretow(e_, e_.ZbiorWyboru, false)) ZapamietajKrok(e_);
+    e_.ZbiorWyboru.clear();
+    okno_.Przerysuj();
+  });
+  // Only double bars may be picked.
+  TylkoPrety([](const Edytor& e, std::size_t b) {
+    const TPret& p = e.ElementyPretowe[b];
+    return p.Wezel1 > 0 && (p.Material2 != 0 || p.Przekroj2 != 0);
+  });
+}
+
+void PodwojneOkna::OdczytPodwojnychPretow() {
+  StanRysunku& r = e_.Rysunek;
+  r.PokazOdczytyPodwojnych = true;
+  PokazOdczytyPodwojnePre.SetChecked(true);
+  PokazOdczytyPodPow.SetChecked(true);
+  PokazMiejsca(false, true);
+  edycja_.RozpocznijOdczyt("Odczyt podwójnych prętów", [this] {
+    DodajOdczytyWybranych(e_, kOdczytPodwojnychPretow);
+    e_.ZbiorWyboru.clear();
+    okno_.Przerysuj();
+  });
+  // The read-out offers the bars with a second material.
+  TylkoPrety([](const Edytor& e, std::size_t b) {
+    const TPret& p = e.ElementyPretowe[b];
+    return p.Wezel1 > 0 && p.Material2 != 0;
+  });
+}
+
+void PodwojneOkna::UsunWszystkiePodwojnePrety() {
+  if (!KomunikatEdytora(e_, KomunikatPytanie, "Usunąć opis prętów podwójnych?", "", "Tak", "Nie")) return;
+  UsunDanePodwojnychPretow(e_, {}, true);
+  UsunOdczyty();
+  okno_.Przerysuj();
+}
+
+void PodwojneOkna::ZadajPodwojnePlaskie() {
+  {
+    TFormPodwojny d(e_);
+    if (!edycja_.PokazDialog(d)) return;
+  }
+  // The prompt names the chosen thickness and material.
+  std::vector<TGrubosc> g;
+  std::vector<TMaterial> m;
+  const StanEdycji& s = e_.Edycja;
+  double h = 0;
+  std::string nazwa;
+  if (s.GruboscDrugiego >= 1 && CzytajPlik<&PlikiZadania::GRU>(e_.Pliki(), g) && s.GruboscDrugiego <= static_cast<std::int32_t>(g.size()))
+    h = g[s.GruboscDrugiego - 1].h;
+  if (s.MaterialDrugiego >= 1 && e_.Pliki().MAT.Istnieje() && CzytajPlik<&PlikiZadania::MAT>(e_.Pliki(), m) &&
+      s.MaterialDrugiego <= static_cast<std::int32_t>(m.size()))
+    nazwa = m[s.MaterialDrugiego - 1].Nazwa.Tekst();
+  const std::string gr = FormatujPole(e_.Liczby, 0, 4, 4, h);
+  edycja_.RozpocznijWyborPlaskich("Zadawanie podwójnego elementu (gr=" + gr + "m/mat=" + nazwa + ")", [this] {
+    const std::vector<std::int32_t> plaskie = EdycjaOkna::WybranePlaskie(e_);
+    if (plaskie.empty()) return;
+    // An element picked again takes the same second element.
+    if (UstawPodwojnePlaskie(e_, plaskie, e_.Edycja.MaterialDrugiego, e_.Edycja.GruboscDrugiego)) ZapamietajKrok(e_);
+    e_.ZbiorWyboru.clear();
+    okno_.Przerysuj();
+  });
+  PokazMiejsca(true, true);
+}
+
+void PodwojneOkna::OdczytPodwojnychPlaskich() {
+  StanRysunku& r = e_.Rysunek;
+  r.PokazOdczytyPodwojnych = true;
+  PokazOdczytyPodwojnePre.SetChecked(true);
+  PokazOdczytyPodPow.SetChecked(true);
+  edycja_.RozpocznijOdczyt("Odczyt podwójnych elementów", [this] {
+    for (std::int32_t n : EdycjaOkna::WybranePlaskie(e_)) {
+      if (e_.ElementyPlaskie[n - 1].Material2 == 0) continue;
+      TOdczytRysunku o{};
+      o.Rodzaj = kOdczytPodwojnychPlaskich;
+      o.Numer = n;
+      e_.Opisy.OdczytyRysunku.push_back(o);
+    }
+    e_.ZbiorWyboru.clear();
+    okno_.Przerysuj();
+  });
+  TylkoPodwojnePlaskie();
+  PokazMiejsca(true, true);
+}
+
+void PodwojneOkna::UsunPodwojnePlaskie() {
+  edycja_.RozpocznijWyborPretow("Usuwanie podwójnych elementów", [this] {
+    const std::vector<std::int32_t> plaskie = EdycjaOkna::WybranePlaskie(e_);
+    if (plaskie.empty()) return;
+    if (UsunDanePodwojnychPlaskich(e_, plaskie, false)) ZapamietajKrok(e_);
+    e_.ZbiorWyboru.clear();
+    okno_.Przerysuj();
+  });
+  TylkoPodwojnePlaskie();
+  PokazMiejsca(true, true);
+}
+
+void PodwojneOkna::UsunWszystkiePodwojnePlaskie() {
+  if (!KomunikatEdytora(e_, KomunikatPytanie, "Usunąć opis podwójnych powłok?", "", "Tak", "Nie")) return;
+  UsunDanePodwojnychPlaskich(e_, {}, true);
+  UsunOdczyty();
+  okno_.Przerysuj();
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,168 @@
+// Double bars in the headless main window on the example portal (columns
+// 1-2 and 4-3, beam 2-3 as bar 2): "Zadaj miejsca.." with its dialog and a
+// click on the beam, the read-out label of both members, "Usuń wybrane"
+// and "Usuń wszystkie", each read back from .BEL and the header.
+#include "editor/okno/edycja/edycja_okna.h"
+#include "editor/okno/edycja/podwojne_okna.h"
+#include "editor/okno/edycja/tests/okno_portalu.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace qd6::edytor::test {
+namespace {
+
+class PodwojnePrety : public OknoPortalu {
+ protected:
+  // The portal with a second material and a second section.
+  std::unique_ptr<TFormDane> OtworzZDrugimi() {
+    EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    // A second material and a second section for the second member.
+    std::vector<TMaterial> m;
+    std::vector<TPrzekroj> p;
+    EXPECT_EQ(E().Pliki().MAT.CzytajWszystkie(m), StanPliku::Ok);
+    EXPECT_EQ(E().Pliki().PRZ.CzytajWszystkie(p), StanPliku::Ok);
+    m.push_back(m.at(0));
+    m.back().Nazwa.Ustaw("Stal S235");
+    p.push_back(p.at(0));
+    p.back().Nazwa.Ustaw("HEB 200");
+    EXPECT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
+    EXPECT_EQ(E().Pliki().PRZ.ZapiszWszystkie(p), StanPliku::Ok);
+    return Otworz(false);
+  }
+  TPret Belka() {
+    std::vector<TPret> b;
+    EXPECT_EQ(E().Pliki().BEL.CzytajWszystkie(b), StanPliku::Ok);
+    return b.at(1);
+  }
+  std::vector<char> Bajty(const std::string& ext) {
+    std::ifstream f(Plik(ext), std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(f), {});
+  }
+  std::uint8_t Znacznik() {
+    TNaglowekZadania h{};
+    EXPECT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    return h.DrugiePrety;
+  }
+};
+
+// The dialog lists "1. …", "2. Stal S235" and "2. HEB 200"; the second of
+// each chosen, the beam clicked: bar 2 carries material 2 and section 2,
+// the columns nothing, the header marks the task. Opened again, the dialog
+// shows the last choice.
+TEST_F(PodwojnePrety, SecondMemberGivenReadOutAndRemoved) {
+  auto f = OtworzZDrugimi();
+  PodwojneOkna& d = *f->EdycjaGeometrii->Podwojne;
+  std::vector<std::string> materialy;
+  int wybranyMat = -1;
+  ui::App().ModalHandler = [&](ui::Form& okno) {
+    auto* p = dynamic_cast<TFormPodwojnyPret*>(&okno);
+    if (p == nullptr) return;
+    materialy.clear();
+    for (int i = 0; i < p->ComboBoxMat.Items().Count(); ++i) materialy.push_back(p->ComboBoxMat.Items()[i]);
+    wybranyMat = p->ComboBoxMat.ItemIndex();
+    p->ComboBoxMat.UserSelect(1);
+    p->ComboBoxPrz.UserSelect(1);
+    p->ButtonOK.Click();
+  };
+  d.ZadajPodwojnePre.Click();
+  ASSERT_EQ(materialy.size(), 2u);
+  EXPECT_EQ(materialy[1], "2. Stal S235");
+  EXPECT_EQ(wybranyMat, 0);
+  KliknijBelke(*f);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(Belka().Material2, 2);
+  EXPECT_EQ(Belka().Przekroj2, 2);
+  std::vector<TPret> b;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(b), StanPliku::Ok);
+  EXPECT_EQ(b[0].Material2, 0);
+  EXPECT_EQ(Znacznik(), 1);
+  d.ZadajPodwojnePre.Click();
+  EXPECT_EQ(wybranyMat, 1);
+  f->SpeedButtonZakoncz.Click();
+
+  // The read-out: the label of both members at the beam.
+  d.OdczytPodwojnePre.Click();
+  KliknijBelke(*f);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+  c.Clear();
+  f->Przerysuj();
+  EXPECT_NE(c.FindText("mat=2/prz=2"), nullptr);
+  EXPECT_NE(c.FindText("mat=1/prz=1"), nullptr);
+  f->SpeedButtonZakoncz.Click();
+
+  // "Usuń wybrane" on the beam: the last double bar gone, the mark too.
+  d.UsunPodwojnePre.Click();
+  KliknijBelke(*f);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(Belka().Material2, 0);
+  EXPECT_EQ(Belka().Przekroj2, 0);
+  EXPECT_EQ(Belka().Material, 1);
+  EXPECT_EQ(Znacznik(), 0);
+}
+
+// Each pick stores an undo step: "Cofnij o krok" after the second member is
+// given takes .BEL back to its bytes before, and after "Usuń wybrane" back
+// to the bytes with the second member (material 2, section 2 on bar 2).
+TEST_F(PodwojnePrety, GivingAndRemovingAreUndoneByteForByte) {
+  auto f = OtworzZDrugimi();
+  PodwojneOkna& d = *f->EdycjaGeometrii->Podwojne;
+  ui::App().ModalHandler = [](ui::Form& okno) {
+    auto* p = dynamic_cast<TFormPodwojnyPret*>(&okno);
+    if (p == nullptr) return;
+    p->ComboBoxMat.UserSelect(1);
+    p->ComboBoxPrz.UserSelect(1);
+    p->ButtonOK.Click();
+  };
+  const auto pojedyncze = Bajty("BEL");
+  d.ZadajPodwojnePre.Click();
+  KliknijBelke(*f);
+  f->SpeedButtonZakoncz.Click();
+  ASSERT_EQ(Belka().Material2, 2);
+  f->SpeedButtonElem.Click();
+  f->EdycjaGeometrii->CofnijBelki.Click();
+  EXPECT_EQ(Bajty("BEL"), pojedyncze);
+  EXPECT_EQ(Belka().Material2, 0);
+
+  d.ZadajPodwojnePre.Click();
+  KliknijBelke(*f);
+  f->SpeedButtonZakoncz.Click();
+  const auto podwojne = Bajty("BEL");
+  // The bars menu opened again offers the removal now that bar 2 is double.
+  f->SpeedButtonElem.Click();
+  d.UsunPodwojnePre.Click();
+  KliknijBelke(*f);
+  f->SpeedButtonZakoncz.Click();
+  ASSERT_EQ(Belka().Przekroj2, 0);
+  f->SpeedButtonElem.Click();
+  f->EdycjaGeometrii->CofnijBelki.Click();
+  EXPECT_EQ(Bajty("BEL"), podwojne);
+  EXPECT_EQ(Belka().Material2, 2);
+  EXPECT_EQ(Belka().Przekroj2, 2);
+}
+
+// "Usuń wszystkie": "Nie" keeps .BEL byte for byte; "Tak" clears every
+// second member and keeps the first ones.
+TEST_F(PodwojnePrety, AllRemovedOnlyAfterTheQuestion) {
+  auto f = OtworzZDrugimi();
+  for (TPret& p : E().ElementyPretowe) p.Material2 = p.Przekroj2 = 2;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(E().ElementyPretowe), StanPliku::Ok);
+  const auto przed = Bajty("BEL");
+  odpowiedzi_ = {false};
+  f->EdycjaGeometrii->Podwojne->UsunPodwojneAll.Click();
+  EXPECT_TRUE(BylKomunikat("Usunąć opis prętów podwójnych?"));
+  EXPECT_EQ(Bajty("BEL"), przed);
+  odpowiedzi_ = {true};
+  f->EdycjaGeometrii->Podwojne->UsunPodwojneAll.Click();
+  std::vector<TPret> b;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(b), StanPliku::Ok);
+  for (const TPret& p : b) {
+    EXPECT_EQ(p.Material2, 0);
+    EXPECT_EQ(p.Przekroj2, 0);
+    EXPECT_EQ(p.Material, 1);
+    EXPECT_EQ(p.Przekroj, 1);
+  }
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

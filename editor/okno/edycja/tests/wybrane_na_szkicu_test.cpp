@@ -1,0 +1,244 @@
+// What a running pick leaves on the sketch of the headless main window (the
+// sketch recorded): the bars a command has picked stay red on every
+// repaint, the motif of a duplication is blue while its dialog asks, a new
+// number of pieces replaces the old one in the prompt band, and the points
+// of a node coordinate system are marked, and listed bars are numbered.
+#include "editor/edycja/edycja.h"
+#include "editor/okno/edycja/dialogi_edycji.h"
+#include "editor/okno/edycja/edycja_okna.h"
+#include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/okno/edycja/tests/okno_portalu.h"
+#include "ui/canvas_recording.h"
+
+#include <cstdlib>
+#include <tuple>
+
+namespace qd6::edytor::test {
+namespace {
+
+class WybraneNaSzkicu : public OknoPortalu {
+ protected:
+  // The lines of width 3 in `kolor` drawn from node a's to node b's sketch
+  // point (either way round).
+  static int Linie(const ui::RecordingCanvas& c, ui::Color kolor, int a, int b) {
+    const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[a - 1], q = StanEdytora().Widok.PunktyWezlow[b - 1];
+    int n = 0;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo)) {
+      if (o->Pen.Color != kolor || o->Pen.Width != 3) continue;
+      const ui::TPoint s = o->Points.at(0), k = o->Points.at(1);
+      if ((s == p && k == q) || (s == q && k == p)) ++n;
+    }
+    return n;
+  }
+};
+
+// The hinge command: the beam picked in its first stage stays red, width 3,
+// through a repaint of the whole sketch while its nodes are picked (a
+// command repaints after every change); the columns are not red; once the
+// command ends a repaint shows the beam plain again.
+TEST_F(WybraneNaSzkicu, BarsPickedForHingesStayRedOnEveryRepaint) {
+  auto f = Otworz();
+  f->EdycjaGeometrii->BelkowyPrg.Click();
+  KliknijBelke(*f);
+  ASSERT_EQ(E().Edycja.Polecenie, PolecenieEdycji::PrzegubyWezly);
+  ui::RecordingCanvas& c = Plotno(*f);
+  c.Clear();
+  f->Przerysuj();
+  EXPECT_EQ(Linie(c, ui::clRed, 2, 3), 1);
+  EXPECT_EQ(Linie(c, ui::clRed, 1, 2), 0);
+  EXPECT_EQ(Linie(c, ui::clRed, 3, 4), 0);
+  f->SpeedButtonZakoncz.Click();
+  c.Clear();
+  f->Przerysuj();
+  EXPECT_EQ(Linie(c, ui::clRed, 2, 3), 0);
+}
+
+// A direct repaint of the sketch (not a paint event of the window) writes
+// the running command's prompt band again, with the tool's name; once the
+// command ends the repaint writes no prompt.
+TEST_F(WybraneNaSzkicu, DirectRepaintWritesThePromptBandAgain) {
+  auto f = Otworz();
+  f->EdycjaGeometrii->BelkowyPrg.Click();
+  const std::string prompt = f->TekstPolecenia;
+  ASSERT_FALSE(prompt.empty());
+  ui::RecordingCanvas& c = Plotno(*f);
+  c.Clear();
+  f->Przerysuj();
+  const ui::DrawOp* t = c.FindText(prompt);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->Font.Color, ui::clRed);
+  EXPECT_TRUE(t->Font.Style & ui::fsBold);
+  EXPECT_EQ(t->Points.at(0).Y, 2);
+  // The band under it: the middle half of the sketch's width at the top.
+  const int w = f->PaintBoxSzkic.Width();
+  bool pas = false;
+  for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::FillRect))
+    pas = pas || (o->Rect.Left == w / 4 && o->Rect.Right == 3 * w / 4 && o->Rect.Top == 0);
+  EXPECT_TRUE(pas);
+  // The tool's name at the right.
+  EXPECT_NE(c.FindText("Okno"), nullptr);
+  f->SpeedButtonZakoncz.Click();
+  c.Clear();
+  f->Przerysuj();
+  EXPECT_EQ(c.FindText(prompt), nullptr);
+}
+
+// "Dodaj pręty..": with the first node picked the rubber line runs from
+// it to the mouse, 1 pixel not-XOR; the next move draws the old line again
+// (which takes it away) and the new one; a repaint leaves nothing to take
+// away.
+TEST_F(WybraneNaSzkicu, RubberLineFollowsTheMouseFromTheLastPickedPoint) {
+  auto f = Otworz();
+  ui::App().ModalHandler = [](ui::Form& d) {
+    if (auto* p = dynamic_cast<TFormPrzRamy*>(&d)) p->ButtonOK.Click();
+  };
+  f->EdycjaGeometrii->DodajPret.Click();
+  KliknijWezel(*f, 2);
+  ASSERT_EQ(E().Edycja.PunktyWyboru.size(), 1u);
+  const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[1];
+  ui::RecordingCanvas& c = Plotno(*f);
+  // The rubber lines start at the picked point (the pick's cross-hair is
+  // drawn not-XOR across the whole sketch as well).
+  auto gumki = [&c, p] {
+    std::vector<std::pair<ui::TPoint, ui::TPoint>> r;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
+      if (o->Pen.Mode == ui::pmNotXor && o->Pen.Width == 1 && o->Points.at(0) == p)
+        r.emplace_back(o->Points.at(0), o->Points.at(1));
+    return r;
+  };
+  using L = std::pair<ui::TPoint, ui::TPoint>;
+  c.Clear();
+  f->PaintBoxSzkic.MouseMove(0, 300, 300);
+  EXPECT_EQ(gumki(), (std::vector<L>{{p, {300, 300}}}));
+  c.Clear();
+  f->PaintBoxSzkic.MouseMove(0, 310, 320);
+  EXPECT_EQ(gumki(), (std::vector<L>{{p, {300, 300}}, {p, {310, 320}}}));
+  // A window paint, then a command's own repaint: each has wiped the
+  // line, so drawing it again would leave it on the sketch.
+  f->PaintBoxSzkic.Paint();
+  c.Clear();
+  f->PaintBoxSzkic.MouseMove(0, 320, 330);
+  EXPECT_EQ(gumki(), (std::vector<L>{{p, {320, 330}}}));
+  f->Przerysuj();
+  c.Clear();
+  f->PaintBoxSzkic.MouseMove(0, 330, 340);
+  EXPECT_EQ(gumki(), (std::vector<L>{{p, {330, 340}}}));
+  f->SpeedButtonZakoncz.Click();
+}
+
+// "Powiel pręty..": while the motif dialog asks, the picked beam is blue,
+// width 3, and not red (a shown motif takes the pick's object away from
+// the marked elements); after the dialog nothing is left selected.
+TEST_F(WybraneNaSzkicu, DuplicationMotifIsBlueWhileItsDialogAsks) {
+  auto f = Otworz();
+  int niebieskie = -1, czerwone = -1;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    auto* m = dynamic_cast<TFormMotyw*>(&d);
+    if (m == nullptr) return;
+    ui::RecordingCanvas& c = Plotno(*f);
+    niebieskie = Linie(c, ui::clBlue, 2, 3);
+    czerwone = Linie(c, ui::clRed, 2, 3);
+    m->SpeedButtonAnuluj.Click();
+  };
+  f->EdycjaGeometrii->PowielBelki.Click();
+  Plotno(*f).Clear();
+  KliknijBelke(*f);
+  EXPECT_EQ(niebieskie, 1);
+  EXPECT_EQ(czerwone, 0);
+  EXPECT_TRUE(E().Edycja.PretyZebrane.empty());
+}
+
+// "Nowy podział" of the division, 4 parts changed to 2 in the same
+// variant: the band is filled across the whole sketch width and says
+// "Podział: 2" at its left, after which no "Podział: 4" is written.
+TEST_F(WybraneNaSzkicu, NewNumberOfPiecesReplacesTheOldInThePromptBand) {
+  auto f = Otworz();
+  std::string czesci = "4";
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    auto* p = dynamic_cast<TFormPodzBelek*>(&d);
+    if (p == nullptr) return;
+    p->EditPodz.SetText(czesci);
+    p->EditDlMin.SetText("0,01 m");
+    p->ButtonOK.Click();
+  };
+  f->EdycjaGeometrii->PodzielElem.Click();
+  ASSERT_EQ(E().Edycja.Polecenie, PolecenieEdycji::PodzielPrety);
+  ui::RecordingCanvas& c = Plotno(*f);
+  c.Clear();
+  czesci = "2";
+  f->EdycjaGeometrii->NowaWartoscWybor.Click();
+  ASSERT_EQ(E().Edycja.LiczbaCzesci, 2);
+  const ui::DrawOp* t = c.FindText("Podział: 2");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->Points.at(0).X, 3);
+  EXPECT_EQ(c.FindText("Podział: 4"), nullptr);
+  bool pas = false;
+  for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::FillRect))
+    pas = pas || (o->Rect.Left == 0 && o->Rect.Top == 0 && o->Rect.Right == f->PaintBoxSzkic.Width());
+  EXPECT_TRUE(pas);
+}
+
+// The two points of a node coordinate system at nodes 2 (0, 0, 3) and 3
+// (6, 0, 3): blue squares from (x − 2, y − 2) to (x + 3, y + 3) of the
+// nodes' own sketch points, labelled "x`" and "y`" at (x + 4, y − 12).
+TEST_F(WybraneNaSzkicu, PointsOfANodeSystemAreMarked) {
+  auto f = Otworz();
+  E().Edycja.PunktyUkladu = {{0, 0, 3}, {6, 0, 3}};
+  ui::RecordingCanvas& c = Plotno(*f);
+  c.Clear();
+  f->Przerysuj();
+  for (const auto& [n, tekst] : std::vector<std::pair<int, std::string>>{{2, "x`"}, {3, "y`"}}) {
+    const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[n - 1];
+    const ui::DrawOp* t = c.FindText(tekst);
+    ASSERT_NE(t, nullptr) << tekst;
+    EXPECT_EQ(t->Points.at(0), (ui::TPoint{p.X + 4, p.Y - 12})) << tekst;
+    EXPECT_EQ(t->Font.Color, ui::clBlue);
+    bool kwadrat = false;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Rectangle))
+      kwadrat = kwadrat || (o->Rect.Left == p.X - 2 && o->Rect.Top == p.Y - 2 && o->Rect.Right == p.X + 3 &&
+                            o->Rect.Bottom == p.Y + 3 && o->Pen.Color == ui::clBlue);
+    EXPECT_TRUE(kwadrat) << tekst;
+  }
+  // Three points are no pick of a node system.
+  E().Edycja.PunktyUkladu.push_back({6, 0, 0});
+  c.Clear();
+  f->Przerysuj();
+  EXPECT_EQ(c.FindText("x`"), nullptr);
+}
+
+// "Lista prętów": the beam picked, then the right column (bar 3, 3-4):
+// each is labelled by its place in the list, "1" at the beam's middle and
+// "2" at the column's, in red; picking the beam again adds nothing; after
+// "Zakończ" no list is numbered.
+TEST_F(WybraneNaSzkicu, ListedBarsAreNumberedInTheOrderOfTheirPicking) {
+  auto f = Otworz();
+  f->EdycjaGeometrii->ListaPretowItem->Click();
+  EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Lista belek - wybierz elementy");
+  KliknijBelke(*f);
+  const ui::TPoint c3 = StanEdytora().Widok.PunktyWezlow[2], c4 = StanEdytora().Widok.PunktyWezlow[3];
+  const int x = (c3.X + c4.X) / 2, y = (c3.Y + c4.Y) / 2;
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, x, y);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, x, y);
+  KliknijBelke(*f);
+  EXPECT_EQ(E().Opisy.ListaBiezaca, (std::vector<std::int32_t>{2, 3}));
+  ui::RecordingCanvas& c = Plotno(*f);
+  c.Clear();
+  f->Przerysuj();
+  for (const auto& [tekst, a, b] : std::vector<std::tuple<std::string, int, int>>{{"1", 2, 3}, {"2", 3, 4}}) {
+    const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[a - 1], q = StanEdytora().Widok.PunktyWezlow[b - 1];
+    const ui::TSize r = c.TextExtent(tekst);
+    bool jest = false;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::TextOut))
+      // The middle of the bar's end points, within the pixel of rounding.
+      jest = jest || (o->Text == tekst && o->Font.Color == ui::clRed &&
+                      std::abs(o->Points.at(0).X - ((p.X + q.X) / 2 - r.cx / 2)) <= 1 &&
+                      std::abs(o->Points.at(0).Y - ((p.Y + q.Y) / 2 - r.cy / 2)) <= 1);
+    EXPECT_TRUE(jest) << tekst;
+  }
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(E().Opisy.ListaBiezaca.empty());
+  EXPECT_EQ(E().Opisy.RodzajListy, 0);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

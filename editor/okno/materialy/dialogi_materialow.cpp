@@ -1,0 +1,1092 @@
+#include "editor/okno/materialy/dialogi_materialow.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/liczby_pola.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/materialy/materialy_pelne.h"
+#include "editor/zestaw_okien/pola_liczbowe.h"
+#include "editor/okno/materialy/rysunek_materialow.h"
+#include "editor/porady.h"
+#include "ui/aplikacja.h"
+#include "ui/bitmap.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// A row of a label and its field.
+void Wiersz(ui::Label& l, ui::Edit& pole, const std::string& napis, int y) {
+  l.SetBounds(8, y + 3, 130, 16);
+  l.SetCaption(napis);
+  pole.SetBounds(140, y, 110, 21);
+}
+
+void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
+  ok.SetBounds(8, y, 80, 25);
+  ok.SetCaption("OK");
+  EnterKonczyPola(f, ok);
+  anuluj.SetBounds(170, y, 80, 25);
+  anuluj.SetCaption("Anuluj");
+  anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
+  f.SetColor(KolorTlaOkien());
+}
+
+// A field that shows a value from a class table: read-only on yellow, or
+// editable on the window colour for a value of the user's own.
+void Tylko(ui::Edit& pole, bool tylkoOdczyt) {
+  pole.SetReadOnly(tylkoOdczyt);
+  pole.SetColor(tylkoOdczyt ? ui::clYellow : ui::clWindow);
+}
+
+std::string Wartosc(const Edytor& e, int precyzja, double v, const char* jednostka) {
+  return FormatujPole(e.Liczby, 0, precyzja, 0, v) + jednostka;
+}
+
+// TMaterial::Rodzaj of a steel.
+constexpr std::uint8_t kRodzajStali = 1;
+
+bool ModelMaElementy(const Edytor& e) { return e.LiczbaPretow() > 0 || e.LiczbaPlaskich() > 0; }
+
+}  // namespace
+
+void UstawPodglad(ui::Form& f, const Edytor& e, OpcjeZapisu& o, ui::SpeedButton& anuluj, const std::string& tytul,
+                  std::initializer_list<ui::Edit*> pola) {
+  for (ui::Edit* p : pola) Tylko(*p, true);
+  o.Panel2.SetVisible(false);
+  anuluj.SetVisible(e.LiczbaMaterialow > 1 && !e.Materialy.Odczyt);
+  f.SetCaption(tytul + " (materiał: " + std::to_string(e.Materialy.Numer) + "/" + std::to_string(e.LiczbaMaterialow) + ")");
+}
+
+int WynikPodgladu(const Edytor& e) { return e.Materialy.Odczyt ? ui::mrAbort : ui::mrOk; }
+
+// The dialog made shorter by `dy` pixels where a row ending at `y` is
+// taken out: everything standing below it moves up with the dialog's foot.
+void SkrocPonizej(ui::Form& f, int y, int dy) {
+  for (ui::Control* c : f.Controls())
+    if (c->Top() >= y) c->SetTop(c->Top() - dy);
+  f.SetClientSize(f.ClientWidth(), f.ClientHeight() - dy);
+}
+
+void BezOpcjiZapisu(ui::Form& f, OpcjeZapisu& o) {
+  if (o.RadioButtonNowy.Visible()) return;
+  o.Panel2.SetVisible(false);
+  SkrocPonizej(f, o.Panel2.Top() + o.Panel2.Height(), o.Panel2.Height() + 8);
+}
+
+OpcjeZapisu::OpcjeZapisu(ui::Form& f, const std::string& zamien)
+    : Panel2(&f, "Panel2"), RadioButtonNowy(&Panel2, "RadioButtonNowy"), RadioButtonStary(&Panel2, "RadioButtonStary") {
+  RadioButtonNowy.SetBounds(4, 4, 200, 17);
+  RadioButtonStary.SetBounds(4, 24, 200, 17);
+  RadioButtonStary.SetCaption(zamien);
+}
+
+void OpcjeZapisu::Ustaw(const Edytor& e, int y) {
+  Panel2.SetBounds(8, y, 242, 46);
+  const bool elementy = ModelMaElementy(e);
+  const bool edycja = e.Materialy.Edycja;
+  RadioButtonNowy.SetCaption("Dodaj materiał nr: " + std::to_string(e.LiczbaMaterialow + 1));
+  RadioButtonNowy.SetVisible(e.LiczbaMaterialow > 0 && elementy && !edycja);
+  // Editing a material of several rewrites it in place: neither option is
+  // offered then.
+  RadioButtonStary.SetVisible(e.LiczbaMaterialow == 1 && elementy && !e.Materialy.Podglad);
+  if (e.LiczbaMaterialow == 1 || edycja) RadioButtonStary.SetChecked(true);
+  else RadioButtonNowy.SetChecked(true);
+  if (e.Materialy.ZDialoguObszaru) {
+    RadioButtonNowy.SetChecked(true);
+    RadioButtonNowy.SetVisible(false);
+    RadioButtonStary.SetVisible(false);
+  }
+  Panel2.SetVisible(RadioButtonNowy.Visible() || RadioButtonStary.Visible());
+}
+
+void OpcjeZapisu::UstawDlaGruntu(const Edytor& e) {
+  // A wall keeps its soil as material 1, edited in place by default; a
+  // further soil can still be added beside it, whatever the model holds.
+  const bool podglad = e.Materialy.Podglad;
+  RadioButtonNowy.SetVisible(e.LiczbaMaterialow > 0 && !podglad);
+  RadioButtonStary.SetVisible(e.LiczbaMaterialow == 1 && !podglad);
+  if (e.LiczbaMaterialow == 1 || e.Materialy.Edycja) RadioButtonStary.SetChecked(true);
+  else RadioButtonNowy.SetChecked(true);
+  Panel2.SetVisible(RadioButtonNowy.Visible() || RadioButtonStary.Visible());
+  gruntu_ = true;
+}
+
+DialogMaterialu::DialogMaterialu(Edytor& e, const std::string& klasa, const std::string& zamien)
+    : Form(klasa), Opcje(*this, zamien), ButtonOK(this, "ButtonOK"), SpeedButtonAnuluj(this, "SpeedButtonAnuluj"),
+      SpeedButtonHelp(this, "SpeedButtonHelp"), SpeedButtonRysuj(this, "SpeedButtonRysuj"), e_(e) {}
+
+void DialogMaterialu::PrzyciskRysuj(int x, int y) {
+  SpeedButtonRysuj.SetBounds(x, y, 80, 25);
+  SpeedButtonRysuj.SetCaption("[R]ysuj");
+  SpeedButtonRysuj.SetVisible(false);
+  SpeedButtonRysuj.OnClick = [this](ui::Component*) {
+    if (Rysuj) Rysuj();
+    ButtonOK.SetFocus();
+  };
+}
+
+void DialogMaterialu::Rozmiesc() {
+  if (e_.Materialy.Podglad || e_.Materialy.Odczyt) SpeedButtonRysuj.SetVisible(true);
+  BezOpcjiZapisu(*this, Opcje);
+  if (SpeedButtonRysuj.Visible())
+    SetClientSize(std::max(ClientWidth(), SpeedButtonRysuj.Left() + SpeedButtonRysuj.Width() + 8), ClientHeight());
+}
+
+void DialogMaterialu::KlawiszeOK() {
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == 8) SpeedButtonHelp.Click();
+    else if (Skroty) Skroty(k);
+  };
+}
+
+bool DialogMaterialu::ZamknijPodglad() {
+  if (!e_.Materialy.Podglad) return false;
+  SetModalResult(WynikPodgladu(e_));
+  return true;
+}
+
+void DialogMaterialu::Zatwierdz(const TMaterial& m) {
+  if (!SprawdzWartosciMaterialu(e_, m)) return;
+  Wynik = m;
+  Dodaj = Opcje.Dodaj() && (Opcje.Gruntu() || !e_.Materialy.Edycja);
+  SetModalResult(ui::mrOk);
+}
+
+ObrazOsiPretow::ObrazOsiPretow(ui::Form* f)
+    : LabelWsp(f, "LabelWsp"), SpeedButton_B(f, "SpeedButton_B"), SpeedButton_EN(f, "SpeedButton_EN") {
+  LabelWsp.SetBounds(8, 8, 120, 16);
+  LabelWsp.SetCaption("Układ wsp.w prętach");
+  for (ui::PaintBox* p : {&SpeedButton_B, &SpeedButton_EN}) {
+    p->SetBounds(8, 28, 120, 120);
+    p->SetVisible(false);
+    p->OnPaint = [p, en = p == &SpeedButton_EN](ui::Component*) {
+      RysujUkladWspPreta(p->Canvas(), p->Width(), p->Height(), en);
+    };
+  }
+}
+
+void ObrazOsiPretow::Rozmiesc(const Edytor& e, ui::Form& f) {
+  const TypModeluZadania typ = e.TypModelu();
+  const bool osie = !((typ >= TypModeluZadania::OsiowaSymetria && typ <= TypModeluZadania::Plyta) ||
+                      (typ == TypModeluZadania::Powloka && e.LiczbaPretow() == 0));
+  LabelWsp.SetVisible(osie);
+  if (!osie) {
+    SpeedButton_B.SetVisible(false);
+    SpeedButton_EN.SetVisible(false);
+    return;
+  }
+  const int dx = SpeedButton_EN.Left() + SpeedButton_EN.Width() + 8;
+  for (ui::Control* c : f.Controls())
+    if (c != &LabelWsp && c != &SpeedButton_B && c != &SpeedButton_EN) c->SetLeft(c->Left() + dx);
+  f.SetClientSize(f.ClientWidth() + dx, f.ClientHeight());
+}
+
+void ObrazOsiPretow::Pokaz(bool en) {
+  const bool osie = LabelWsp.Visible();
+  SpeedButton_EN.SetVisible(osie && en);
+  SpeedButton_B.SetVisible(osie && !en);
+}
+
+// --- Concrete ----------------------------------------------------------------
+
+TFormBeton::TFormBeton(Edytor& e)
+    : DialogMaterialu(e, "TFormBeton", "Zamień stary materiał"),
+      ObrazOsiPretow(this),
+      GroupBoxNorma(this, "GroupBoxNorma"),
+      RadioButtonEN(&GroupBoxNorma, "RadioButtonEN"),
+      RadioButton02(&GroupBoxNorma, "RadioButton02"),
+      RadioButton99(&GroupBoxNorma, "RadioButton99"),
+      RadioButton84(&GroupBoxNorma, "RadioButton84"),
+      RadioButtonMost(&GroupBoxNorma, "RadioButtonMost"),
+      RadioButtonL(&GroupBoxNorma, "RadioButtonL"),
+      ComboBoxGat(this, "ComboBoxGat"),
+      EditGat(this, "EditGat"),
+      LabelKrusz(this, "LabelKrusz"),
+      ComboBoxKrusz(this, "ComboBoxKrusz"),
+      GroupBoxWlasnosci(this, "GroupBoxWlasnosci"),
+      LabelE(&GroupBoxWlasnosci, "LabelE"),
+      LabelNi(&GroupBoxWlasnosci, "LabelNi"),
+      LabelG(&GroupBoxWlasnosci, "LabelG"),
+      LabelAl(&GroupBoxWlasnosci, "LabelAl"),
+      EditE(&GroupBoxWlasnosci, "EditE"),
+      EditNi(&GroupBoxWlasnosci, "EditNi"),
+      ComboBoxNi(&GroupBoxWlasnosci, "ComboBoxNi"),
+      EditG(&GroupBoxWlasnosci, "EditG"),
+      EditAl(&GroupBoxWlasnosci, "EditAl"),
+      LabelEnter(this, "LabelEnter") {
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(520, 330);
+  GroupBoxNorma.SetBounds(8, 8, 230, 160);
+  GroupBoxNorma.SetCaption(" Norma ");
+  int y = 18;
+  for (int n = 0; n < LiczbaNormBetonu; ++n, y += 22) {
+    ui::RadioButton* b = Przycisk(static_cast<NormaBetonu>(n));
+    b->SetBounds(8, y, 210, 17);
+    b->SetCaption(OpisBetonu(static_cast<NormaBetonu>(n)).Przycisk);
+    b->OnClick = [this, n](ui::Component*) { WybierzNorme(static_cast<NormaBetonu>(n)); };
+  }
+  ComboBoxGat.SetBounds(250, 16, 110, 21);
+  ComboBoxGat.Style = ui::csDropDownList;
+  ComboBoxGat.SetHint("Klasa betonu");
+  ComboBoxGat.OnChange = [this](ui::Component*) { ZmianaKlasy(); };
+  LabelKrusz.SetBounds(370, 0, 140, 16);
+  ComboBoxKrusz.SetBounds(370, 16, 140, 21);
+  ComboBoxKrusz.Style = ui::csDropDownList;
+  ComboBoxKrusz.SetHint("dla betonu lekkiego");
+  ComboBoxKrusz.OnChange = [this](ui::Component*) { UstawWlasnosci(); };
+  GroupBoxWlasnosci.SetBounds(250, 48, 262, 120);
+  Wiersz(LabelE, EditE, "Moduł sprężystości E: ", 16);
+  Wiersz(LabelNi, EditNi, "Liczba Poisson`a", 40);
+  ComboBoxNi.SetBounds(140, 40, 110, 21);
+  ComboBoxNi.Style = ui::csDropDownList;
+  ComboBoxNi.Items().Add("0,2");
+  ComboBoxNi.Items().Add("0");
+  ComboBoxNi.SetHint("Zero dla betonu zarysowanego");
+  Wiersz(LabelG, EditG, "Ciężar właściwy:", 64);
+  Wiersz(LabelAl, EditAl, "Wsp.rozszerzalności:", 88);
+  // E takes digits only, the unit weight and α a decimal number; while one
+  // is typed "Zakończ klawiszem Enter" shows. Enter in E: a modulus of the
+  // user's own, so the class becomes "Inny".
+  LabelEnter.SetBounds(8, 270, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  EditE.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k != '\r') {
+      FiltrujZnakLiczby(true, false, k);
+      if (k != 0) LabelEnter.SetVisible(true);
+      return;
+    }
+    k = 0;
+    ZakonczPole(EditE, TekstNaLiczbe(e_.Liczby, EditE.Text()), 6, " MPa");
+    ComboBoxGat.SetItemIndex(ComboBoxGat.Items().Count() - 1);
+    ZmianaKlasy();
+    ButtonOK.SetFocus();
+  };
+  const std::pair<ui::Edit*, const char*> dziesietne[] = {{&EditG, " kN/m^3"}, {&EditAl, " 1/°C"}};
+  for (const auto& [pole, jednostka] : dziesietne) {
+    pole->OnKeyPress = [this, pole = pole, jednostka = jednostka](ui::Component*, ui::KeyChar& k) {
+      if (k != '\r') {
+        FiltrujZnakLiczby(false, false, k);
+        if (k != 0) LabelEnter.SetVisible(true);
+        return;
+      }
+      k = 0;
+      ZakonczPole(*pole, TekstNaLiczbe(e_.Liczby, pole->Text()), 4, jednostka);
+    };
+  }
+  Opcje.Ustaw(e, 180);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  FokusNaOKPrzyOtwarciu(*this, ButtonOK);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Beton", "Beton", 110, 290);
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  KlawiszeOK();
+  PrzyciskRysuj(258, 290);
+  // The dialog opens on EN; an edited PN-B-03264:2002 record on its code.
+  const bool pnb = e.Materialy.Edycja && e.Materialy.Biezacy.Rodzaj == 13;
+  RadioButtonEN.SetChecked(true);
+  if (pnb) RadioButton02.SetChecked(true);
+  if (e.Materialy.Edycja) {
+    for (ui::RadioButton* b : {&RadioButton99, &RadioButton84, &RadioButtonMost, &RadioButtonL}) b->SetVisible(false);
+    const TMaterial& m = e.Materialy.Biezacy;
+    if (m.Klasa >= 1 && m.Klasa <= ComboBoxGat.Items().Count()) ComboBoxGat.SetItemIndex(m.Klasa - 1);
+    if (!pnb && m.Kruszywo < 4) ComboBoxKrusz.SetItemIndex(m.Kruszywo);
+    ZmianaKlasy();
+  }
+  EditGat.SetBounds(250, 16, 110, 21);
+  EditGat.SetVisible(false);
+  if (e.Materialy.Podglad) {
+    // The record's own code alone, its class and values as stored.
+    const TMaterial& m = e.Materialy.Biezacy;
+    const NormaBetonu kody[] = {NormaBetonu::PN84, NormaBetonu::PNB1999, NormaBetonu::PNB2002, NormaBetonu::Mosty,
+                                NormaBetonu::Lekki, NormaBetonu::EN};
+    const NormaBetonu n = m.Rodzaj >= 11 && m.Rodzaj <= 16 ? kody[m.Rodzaj - 11] : NormaBetonu::EN;
+    Przycisk(n)->SetChecked(true);
+    for (int k = 0; k < LiczbaNormBetonu; ++k) Przycisk(static_cast<NormaBetonu>(k))->SetVisible(k == static_cast<int>(n));
+    GroupBoxNorma.SetEnabled(false);
+    ComboBoxGat.SetVisible(false);
+    const std::string nazwa = m.Nazwa.Tekst();
+    EditGat.SetText(nazwa.size() > 6 ? nazwa.substr(6) : "");
+    EditGat.SetVisible(true);
+    Tylko(EditGat, true);
+    const bool krusz = n == NormaBetonu::EN || n == NormaBetonu::Lekki;
+    LabelKrusz.SetVisible(krusz);
+    ComboBoxKrusz.SetVisible(krusz);
+    ComboBoxKrusz.SetEnabled(false);
+    if (krusz && m.Kruszywo < ComboBoxKrusz.Items().Count()) ComboBoxKrusz.SetItemIndex(m.Kruszywo);
+    ComboBoxNi.SetVisible(false);
+    EditNi.SetVisible(true);
+    EditE.SetText(Wartosc(e_, 6, m.E, " MPa"));
+    EditNi.SetText(FormatujPole(e_.Liczby, 0, 4, 0, m.Ni));
+    EditG.SetText(Wartosc(e_, 4, m.CiezarObjetosciowy, " kN/m^3"));
+    EditAl.SetText(Wartosc(e_, 4, m.AlfaX, " 1/°C"));
+    UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Beton", {&EditE, &EditNi, &EditG, &EditAl});
+    SpeedButtonRysuj.SetVisible(true);
+  }
+  if (e.Materialy.Odczyt) {
+    Opcje.Panel2.SetVisible(false);
+    SpeedButtonAnuluj.SetVisible(false);
+    Opcje.RadioButtonNowy.SetVisible(false);
+    SpeedButtonRysuj.SetVisible(true);
+  }
+  BezOpcjiZapisu(*this, Opcje);
+  ObrazOsiPretow::Rozmiesc(e, *this);
+  Pokaz(norma_ == NormaBetonu::EN);
+}
+
+// Enter in a value field: the value with its unit, the Enter label hidden,
+// the focus to OK.
+void TFormBeton::ZakonczPole(ui::Edit& pole, double v, int precyzja, const char* jednostka) {
+  pole.SetText(Wartosc(e_, precyzja, v, jednostka));
+  LabelEnter.SetVisible(false);
+  ButtonOK.SetFocus();
+}
+
+ui::RadioButton* TFormBeton::Przycisk(NormaBetonu n) {
+  ui::RadioButton* p[] = {&RadioButtonEN, &RadioButton02, &RadioButton99, &RadioButton84, &RadioButtonMost, &RadioButtonL};
+  return p[static_cast<int>(n)];
+}
+
+int TFormBeton::Klasa() const { return ComboBoxGat.ItemIndex() + 1; }
+
+void TFormBeton::WybierzNorme(NormaBetonu n) {
+  norma_ = n;
+  Pokaz(n == NormaBetonu::EN);
+  const OpisNormyBetonu& o = OpisBetonu(n);
+  SetCaption(o.Tytul);
+  GroupBoxWlasnosci.SetCaption(n == NormaBetonu::EN ? " Właściwości po 28 dniach " : " Właściwości ");
+  ComboBoxGat.Items().Clear();
+  for (const char* k : o.Klasy) ComboBoxGat.Items().Add(std::string(o.Prefiks) + k);
+  ComboBoxGat.Items().Add("Inny");
+  ComboBoxGat.SetItemIndex(o.Pierwsza - 1);
+  ComboBoxKrusz.Items().Clear();
+  if (n == NormaBetonu::EN) {
+    LabelKrusz.SetCaption("Kruszywo");
+    for (const char* k : KruszywaBetonu) ComboBoxKrusz.Items().Add(k);
+    ComboBoxKrusz.SetItemIndex(1);
+  } else if (n == NormaBetonu::Lekki) {
+    LabelKrusz.SetCaption("Gęstość");
+    for (int i = 0; i < LiczbaGestosciBetonuLekkiego; ++i)
+      ComboBoxKrusz.Items().Add(std::to_string(GestoscBetonuLekkiego(i)) + " kg/m^3");
+    ComboBoxKrusz.SetItemIndex(1);
+  }
+  // A dialog only showing a material changes nothing. Under EN the task's
+  // first material, when it is an EN concrete, gives its class and
+  // aggregate; the results the code makes obsolete go at once.
+  if (!e_.Materialy.Podglad) {
+    TMaterial pierwszy{};
+    if (n == NormaBetonu::EN && PierwszyMaterial(e_, pierwszy) && pierwszy.Rodzaj == 16) {
+      if (pierwszy.Klasa >= 1 && pierwszy.Klasa < ComboBoxGat.Items().Count()) ComboBoxGat.SetItemIndex(pierwszy.Klasa - 1);
+      if (pierwszy.Kruszywo < ComboBoxKrusz.Items().Count()) ComboBoxKrusz.SetItemIndex(pierwszy.Kruszywo);
+    }
+    UsunWynikiPoWyborzeNormy(e_, n);
+  }
+  ZmianaKlasy();
+}
+
+void TFormBeton::ZmianaKlasy() {
+  const bool inny = Klasa() < 1 || Klasa() >= ComboBoxGat.Items().Count();
+  const bool lista = !inny && (norma_ == NormaBetonu::EN || norma_ == NormaBetonu::Lekki);
+  LabelKrusz.SetVisible(lista);
+  ComboBoxKrusz.SetVisible(lista);
+  for (ui::Edit* p : {&EditE, &EditNi, &EditG}) Tylko(*p, !inny);
+  // In plates EN concrete offers ν = 0 for cracked concrete.
+  const bool listaNi = !inny && norma_ == NormaBetonu::EN && e_.TypModelu() == TypModeluZadania::Plyta;
+  ComboBoxNi.SetVisible(listaNi);
+  EditNi.SetVisible(!listaNi);
+  if (listaNi) ComboBoxNi.SetItemIndex(0);
+  if (!inny) UstawWlasnosci();
+}
+
+void TFormBeton::UstawWlasnosci() {
+  const int kruszywo = std::max(ComboBoxKrusz.ItemIndex(), 0);
+  const WlasnosciMaterialu w = WlasnosciBetonu(e_, norma_, Klasa(), kruszywo);
+  EditE.SetText(Wartosc(e_, 6, w.E, " MPa"));
+  EditNi.SetText(FormatujPole(e_.Liczby, 0, 4, 0, w.Ni));
+  EditG.SetText(Wartosc(e_, 4, w.Ciezar, " kN/m^3"));
+  EditAl.SetText(Wartosc(e_, 4, w.Alfa, " 1/°C"));
+}
+
+void TFormBeton::ButtonOKClick() {
+  if (ZamknijPodglad()) return;
+  WlasnosciMaterialu w;
+  w.E = TekstNaLiczbe(e_.Liczby, EditE.Text());
+  w.Ni = TekstNaLiczbe(e_.Liczby, ComboBoxNi.Visible() ? ComboBoxNi.Items()[std::max(ComboBoxNi.ItemIndex(), 0)] : EditNi.Text());
+  w.Ciezar = TekstNaLiczbe(e_.Liczby, EditG.Text());
+  w.Alfa = TekstNaLiczbe(e_.Liczby, EditAl.Text());
+  const int klasa = Klasa() >= ComboBoxGat.Items().Count() ? 0 : Klasa();
+  const TMaterial m = RekordBetonu(norma_, klasa, std::max(ComboBoxKrusz.ItemIndex(), 0), w);
+  Zatwierdz(m);
+  // The first material, or the one that replaces it, sets the axis
+  // convention of bars.
+  const bool jedyny = e_.LiczbaMaterialow == 0 ||
+                      (e_.LiczbaMaterialow == 1 && Opcje.RadioButtonStary.Visible() && Opcje.RadioButtonStary.Checked());
+  if (GetModalResult() == ui::mrOk && jedyny) e_.Materialy.UkladWspEN = RadioButtonEN.Checked();
+}
+
+// --- Steel -------------------------------------------------------------------
+
+TFormStal::TFormStal(Edytor& e)
+    : DialogMaterialu(e, "TFormStal", "Zamień stary"),
+      ObrazOsiPretow(this),
+      RadioButtonEN(this, "RadioButtonEN"),
+      RadioButtonB(this, "RadioButtonB"),
+      RadioButtonIn(this, "RadioButtonIn"),
+      GroupBoxWlasnosci(this, "GroupBoxWlasnosci"),
+      LabelE(&GroupBoxWlasnosci, "LabelE"),
+      LabelNi(&GroupBoxWlasnosci, "LabelNi"),
+      LabelG(&GroupBoxWlasnosci, "LabelG"),
+      LabelAl(&GroupBoxWlasnosci, "LabelAl"),
+      LabelPlast(&GroupBoxWlasnosci, "LabelPlast"),
+      EditE(&GroupBoxWlasnosci, "EditE"),
+      EditNi(&GroupBoxWlasnosci, "EditNi"),
+      EditG(&GroupBoxWlasnosci, "EditG"),
+      EditAl(&GroupBoxWlasnosci, "EditAl"),
+      EditPlast(&GroupBoxWlasnosci, "EditPlast"),
+      LabelEnter(this, "LabelEnter") {
+  SetCaption("Stal");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(270, 300);
+  RadioButtonEN.SetBounds(8, 8, 70, 17);
+  RadioButtonEN.SetCaption("PN-EN");
+  RadioButtonB.SetBounds(90, 8, 70, 17);
+  RadioButtonB.SetCaption("PN-B");
+  RadioButtonIn.SetBounds(172, 8, 70, 17);
+  RadioButtonIn.SetCaption("Inna");
+  GroupBoxWlasnosci.SetBounds(4, 32, 262, 140);
+  GroupBoxWlasnosci.SetCaption(" Właściwości ");
+  Wiersz(LabelE, EditE, "Moduł Younga E", 16);
+  Wiersz(LabelNi, EditNi, "Liczba Poisson`a", 40);
+  Wiersz(LabelG, EditG, "Ciężar właściwy", 64);
+  Wiersz(LabelAl, EditAl, "Wsp.rozszerzalności a:", 88);
+  Wiersz(LabelPlast, EditPlast, "Granica plastyczności:", 112);
+  EditPlast.SetText("300 MPa");
+  // The plastic limit serves the non-linear analyses of walls and shells.
+  const bool plast = e.TypModelu() == TypModeluZadania::Tarcza ||
+                     (e.TypModelu() == TypModeluZadania::Powloka && e.LiczbaPlaskich() > 0);
+  LabelPlast.SetVisible(plast);
+  EditPlast.SetVisible(plast);
+  RadioButtonEN.OnClick = [this](ui::Component*) { WybierzNorme(NormaStali::EN); };
+  RadioButtonB.OnClick = [this](ui::Component*) { WybierzNorme(NormaStali::PNB); };
+  RadioButtonIn.OnClick = [this](ui::Component*) { WybierzNorme(NormaStali::Inna); };
+  // Enter writes the value back: E and the plastic limit to 8 digits, ν and
+  // the unit weight to 4, the thermal coefficient to 10; then OK.
+  LabelEnter.SetBounds(8, 236, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  const std::tuple<ui::Edit*, int, const char*> pola[] = {
+      {&EditE, 8, " MPa"}, {&EditNi, 4, ""}, {&EditG, 4, " kN/m^3"}, {&EditAl, 10, " 1/°C"}, {&EditPlast, 8, " MPa"}};
+  for (const auto& [pole, cyfry, jednostka] : pola)
+    UstawPoleLiczbowe(
+        e_, *pole, LabelEnter, false,
+        [this, cyfry = cyfry, jednostka = std::string(jednostka)](double v) { return Wartosc(e_, cyfry, v, jednostka.c_str()); },
+        [this] { ButtonOK.SetFocus(); });
+  Opcje.Ustaw(e, 180);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 260);
+  FokusNaOKPrzyOtwarciu(*this, ButtonOK);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Stal", "Stal", 110, 260);
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  KlawiszeOK();
+  PrzyciskRysuj(258, 260);
+  RadioButtonEN.SetChecked(true);
+  if (!e.Materialy.Podglad && !e.Materialy.Edycja && !e.Materialy.UkladWspEN) {
+    // The last material confirmed took the PN-B axes: PN-EN stays checked
+    // with the form's own texts, not applied.
+    EditE.SetText("210000 MPa");
+    EditNi.SetText("0,3");
+    EditG.SetText("77 kN/m^3");
+    EditAl.SetText("0,000012 1/");
+    EditPlast.SetText("300 MPa");
+  }
+  if (e.Materialy.Podglad || e.Materialy.Edycja) {
+    // The record's own code: "Inna" by its mark, else PN-EN by the name.
+    const TMaterial& m = e.Materialy.Biezacy;
+    ui::RadioButton& r = m.Klasa != 0                                     ? RadioButtonIn
+                         : m.Nazwa.Tekst().find("EN") != std::string::npos ? RadioButtonEN
+                                                                           : RadioButtonB;
+    r.SetChecked(true);
+    EditE.SetText(Wartosc(e_, 8, m.E, " MPa"));
+    EditNi.SetText(FormatujPole(e_.Liczby, 0, 4, 0, m.Ni));
+    EditG.SetText(Wartosc(e_, 4, m.CiezarObjetosciowy, " kN/m^3"));
+    EditAl.SetText(Wartosc(e_, 10, m.AlfaX, " 1/°C"));
+    EditPlast.SetText(Wartosc(e_, 8, m.TrzeciaWartosc, " MPa"));
+    if (e.Materialy.Podglad) {
+      for (ui::RadioButton* b : {&RadioButtonEN, &RadioButtonB, &RadioButtonIn}) b->SetVisible(b == &r);
+      UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Stal", {&EditE, &EditNi, &EditG, &EditAl, &EditPlast});
+    }
+  }
+  DialogMaterialu::Rozmiesc();
+  ObrazOsiPretow::Rozmiesc(e, *this);
+  Pokaz(!RadioButtonB.Checked());
+}
+
+void TFormStal::WybierzNorme(NormaStali n) {
+  // "Inna" pictures the EN axes.
+  Pokaz(n != NormaStali::PNB);
+  if (n != NormaStali::Inna) {
+    const WlasnosciMaterialu w = WlasnosciStali(n);
+    EditE.SetText(Wartosc(e_, 8, w.E, " MPa"));
+    EditNi.SetText(FormatujPole(e_.Liczby, 0, 4, 0, w.Ni));
+    EditG.SetText(Wartosc(e_, 4, w.Ciezar, " kN/m^3"));
+    EditAl.SetText(Wartosc(e_, 10, w.Alfa, " 1/°C"));
+    // The plastic limit of the current record: the steel edited or shown,
+    // or the one last built. Another kind's value at that place, or a steel
+    // stored without one (0, where the field was hidden), is no plastic
+    // limit, so the field keeps its text then.
+    const TMaterial& b = e_.Materialy.Biezacy;
+    if (b.Rodzaj == kRodzajStali && b.TrzeciaWartosc > 0) EditPlast.SetText(Wartosc(e_, 4, b.TrzeciaWartosc, " MPa"));
+  }
+  Tylko(EditE, n != NormaStali::Inna);
+  Tylko(EditNi, n != NormaStali::Inna);
+}
+
+void TFormStal::ButtonOKClick() {
+  if (ZamknijPodglad()) return;
+  const NormaStali n = RadioButtonIn.Checked() ? NormaStali::Inna : RadioButtonB.Checked() ? NormaStali::PNB : NormaStali::EN;
+  const WlasnosciMaterialu w{TekstNaLiczbe(e_.Liczby, EditE.Text()), TekstNaLiczbe(e_.Liczby, EditNi.Text()), TekstNaLiczbe(e_.Liczby, EditG.Text()),
+                             TekstNaLiczbe(e_.Liczby, EditAl.Text())};
+  const TMaterial m = RekordStali(n, w, TekstNaLiczbe(e_.Liczby, EditPlast.Text()), EditPlast.Visible());
+  const bool panel = Opcje.Panel2.Visible();
+  Zatwierdz(m);
+  if (GetModalResult() != ui::mrOk) return;
+  e_.Materialy.UkladWspEN = n == NormaStali::EN;
+  // A steel added or replaced makes the steel design data of the task
+  // obsolete.
+  if (panel) UsunDaneWymiarowania(e_, false);
+}
+
+// --- Timber ------------------------------------------------------------------
+
+TFormDrewno::TFormDrewno(Edytor& e)
+    : DialogMaterialu(e, "TFormDrewno", "Zamień stary materiał"),
+      ObrazOsiPretow(this),
+      ComboBoxGat(this, "ComboBoxGat"),
+      EditGat(this, "EditGat"),
+      GroupBoxNorma(this, "GroupBoxNorma"),
+      RadioButtonEN(&GroupBoxNorma, "RadioButtonEN"),
+      RadioButtonENG(&GroupBoxNorma, "RadioButtonENG"),
+      RadioButtonLite(&GroupBoxNorma, "RadioButtonLite"),
+      RadioButtonKlej(&GroupBoxNorma, "RadioButtonKlej"),
+      LabelDrewno(this, "LabelDrewno"),
+      GroupBoxWlasnosci(this, "GroupBoxWlasnosci"),
+      LabelE(&GroupBoxWlasnosci, "LabelE"),
+      LabelG(&GroupBoxWlasnosci, "LabelG"),
+      LabelCiezar(&GroupBoxWlasnosci, "LabelCiezar"),
+      LabelAl(&GroupBoxWlasnosci, "LabelAl"),
+      EditE(&GroupBoxWlasnosci, "EditE"),
+      EditG(&GroupBoxWlasnosci, "EditG"),
+      EditCW(&GroupBoxWlasnosci, "EditCW"),
+      EditAl(&GroupBoxWlasnosci, "EditAl"),
+      PanelGestosc(this, "PanelGestosc"),
+      RadioButtonChar(&PanelGestosc, "RadioButtonChar"),
+      RadioButtonSred(&PanelGestosc, "RadioButtonSred"),
+      LabelCW(this, "LabelCW"),
+      LabelEnter(this, "LabelEnter") {
+  SetCaption(" Drewno");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(420, 330);
+  ComboBoxGat.SetBounds(8, 8, 120, 21);
+  ComboBoxGat.Style = ui::csDropDownList;
+  ComboBoxGat.SetHint("Klasa drewna");
+  ComboBoxGat.OnChange = [this](ui::Component*) { ZmianaKlasy(); };
+  GroupBoxNorma.SetBounds(140, 0, 270, 70);
+  GroupBoxNorma.SetCaption(" Norma ");
+  ui::RadioButton* p[] = {&RadioButtonEN, &RadioButtonENG, &RadioButtonLite, &RadioButtonKlej};
+  for (int n = 0; n < 4; ++n) {
+    p[n]->SetBounds(8 + (n % 2) * 130, 18 + (n / 2) * 22, 125, 17);
+    p[n]->SetCaption(PrzyciskDrewna(static_cast<NormaDrewna>(n)));
+    p[n]->OnClick = [this, n](ui::Component*) { WybierzNorme(static_cast<NormaDrewna>(n)); };
+  }
+  LabelDrewno.SetBounds(8, 76, 400, 16);
+  GroupBoxWlasnosci.SetBounds(4, 96, 262, 116);
+  GroupBoxWlasnosci.SetCaption(" Właściwości ");
+  Wiersz(LabelE, EditE, "Moduł sprężystości E:", 16);
+  Wiersz(LabelG, EditG, "Moduł sprężystości G:", 40);
+  Wiersz(LabelCiezar, EditCW, "Ciężar właściwy:", 64);
+  Wiersz(LabelAl, EditAl, "Wsp.rozszerzalności:", 88);
+  PanelGestosc.SetBounds(274, 150, 136, 46);
+  RadioButtonChar.SetBounds(4, 4, 120, 17);
+  RadioButtonChar.SetCaption("char.");
+  RadioButtonSred.SetBounds(4, 24, 120, 17);
+  RadioButtonSred.SetCaption("średni");
+  RadioButtonChar.SetChecked(true);
+  RadioButtonChar.OnClick = [this](ui::Component*) { WartosciDrewna(); };
+  RadioButtonSred.OnClick = [this](ui::Component*) { WartosciDrewna(); };
+  LabelCW.SetBounds(278, 154, 130, 16);
+  LabelCW.SetVisible(false);
+  // Enter writes the value back to 4 digits, its unit without a blank (the
+  // thermal coefficient's with one); then OK.
+  LabelEnter.SetBounds(8, 270, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  const std::pair<ui::Edit*, const char*> pola[] = {{&EditE, "MPa"}, {&EditG, "MPa"}, {&EditCW, "kN/m^3"}, {&EditAl, " 1/°C"}};
+  for (const auto& [pole, jednostka] : pola)
+    UstawPoleLiczbowe(
+        e_, *pole, LabelEnter, false,
+        [this, jednostka = std::string(jednostka)](double v) { return Wartosc(e_, 4, v, jednostka.c_str()); },
+        [this] { ButtonOK.SetFocus(); });
+  Opcje.Ustaw(e, 220);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  FokusNaOKPrzyOtwarciu(*this, ButtonOK);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Drewno", "Drewno", 110, 290);
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  KlawiszeOK();
+  PrzyciskRysuj(258, 290);
+  RadioButtonEN.SetChecked(true);
+  EditGat.SetBounds(8, 8, 120, 21);
+  EditGat.SetVisible(false);
+  if (e.Materialy.Podglad || e.Materialy.Edycja) {
+    // The stored standard: EN by the code text, glued by the mark or the
+    // name, with the stored class.
+    const TMaterial& m = e.Materialy.Biezacy;
+    const bool en = m.Norma.Tekst().find("PN-EN") != std::string::npos;
+    const bool gl = m.Klejone != 0 || m.Nazwa.Tekst().find("GL") != std::string::npos;
+    const NormaDrewna n = en ? (gl ? NormaDrewna::EN14080 : NormaDrewna::EN338)
+                             : (gl ? NormaDrewna::PNBKlej : NormaDrewna::PNBLite);
+    ui::RadioButton* p[] = {&RadioButtonEN, &RadioButtonENG, &RadioButtonLite, &RadioButtonKlej};
+    p[static_cast<int>(n)]->SetChecked(true);
+    RadioButtonSred.SetChecked(m.Srednie != 0);
+    if (m.Klasa >= 1 && m.Klasa <= ComboBoxGat.Items().Count()) ComboBoxGat.SetItemIndex(m.Klasa - 1);
+    ZmianaKlasy();
+    EditE.SetText(Wartosc(e_, 4, m.E, " MPa"));
+    EditG.SetText(Wartosc(e_, 4, m.Ni, " MPa"));
+    EditCW.SetText(Wartosc(e_, 4, m.CiezarObjetosciowy, " kN/m^3"));
+    EditAl.SetText(Wartosc(e_, 4, m.AlfaX, " 1/°C"));
+    if (e.Materialy.Podglad) {
+      for (int k = 0; k < 4; ++k) p[k]->SetVisible(k == static_cast<int>(n));
+      GroupBoxNorma.SetEnabled(false);
+      PanelGestosc.SetEnabled(false);
+      ComboBoxGat.SetVisible(false);
+      const std::string nazwa = m.Nazwa.Tekst();
+      const std::size_t spacja = nazwa.find(' ');
+      EditGat.SetText(spacja == std::string::npos ? "" : nazwa.substr(spacja + 1));
+      EditGat.SetVisible(true);
+      Tylko(EditGat, true);
+      // The density radios give way to the density's name.
+      PanelGestosc.SetVisible(false);
+      LabelCW.SetCaption(m.Srednie != 0 ? "średni" : "charakterystyczny");
+      LabelCW.SetVisible(en);
+      UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, " Drewno", {&EditE, &EditG, &EditCW, &EditAl});
+    }
+  }
+  DialogMaterialu::Rozmiesc();
+  // Timber always pictures the EN axes.
+  ObrazOsiPretow::Rozmiesc(e, *this);
+  Pokaz(true);
+}
+
+void TFormDrewno::WybierzNorme(NormaDrewna n) {
+  norma_ = n;
+  LabelDrewno.SetCaption(OpisDrewna(n));
+  ComboBoxGat.Items().Clear();
+  const std::string prefiks = n == NormaDrewna::EN14080 || n == NormaDrewna::PNBKlej ? "GL" : "";
+  for (const KlasaDrewna& k : KlasyDrewna(n))
+    ComboBoxGat.Items().Add(prefiks + k.Nazwa + (n == NormaDrewna::EN14080 ? "h" : ""));
+  ComboBoxGat.Items().Add("Inne");
+  ComboBoxGat.SetItemIndex(n == NormaDrewna::EN338 ? 2 : 0);
+  PanelGestosc.SetVisible(n == NormaDrewna::EN338 || n == NormaDrewna::EN14080);
+  ZmianaKlasy();
+}
+
+void TFormDrewno::ZmianaKlasy() {
+  const bool inne = ComboBoxGat.ItemIndex() < 0 || ComboBoxGat.ItemIndex() + 1 >= ComboBoxGat.Items().Count();
+  if (norma_ == NormaDrewna::EN338 && !inne)
+    LabelDrewno.SetCaption(ComboBoxGat.Text().find('C') != std::string::npos ? "Drewno lite iglaste i topola"
+                                                                               : "Drewno lite liściaste bez topoli");
+  if (inne)
+    LabelDrewno.SetCaption(norma_ == NormaDrewna::EN338 || norma_ == NormaDrewna::PNBLite ? "Drewno lite Inne"
+                                                                                          : "Drewno klejone Inne");
+  for (ui::Edit* p : {&EditE, &EditG, &EditCW}) Tylko(*p, !inne);
+  if (!inne) WartosciDrewna();
+  else EditE.SetFocus();
+}
+
+void TFormDrewno::WartosciDrewna() {
+  const int klasa = ComboBoxGat.ItemIndex() + 1;
+  if (klasa < 1 || klasa >= ComboBoxGat.Items().Count()) return;
+  const WlasnosciMaterialu w = edytor::WlasnosciDrewna(norma_, klasa, RadioButtonSred.Checked());
+  EditE.SetText(Wartosc(e_, 6, w.E, " MPa"));
+  EditG.SetText(Wartosc(e_, 6, w.Ni, " MPa"));
+  EditCW.SetText(FormatujPole(e_.Liczby, 2, 15, 2, w.Ciezar) + " kN/m3");
+  EditAl.SetText(Wartosc(e_, 4, w.Alfa, " 1/°C"));
+}
+
+void TFormDrewno::ButtonOKClick() {
+  if (ZamknijPodglad()) return;
+  const WlasnosciMaterialu w{TekstNaLiczbe(e_.Liczby, EditE.Text()), TekstNaLiczbe(e_.Liczby, EditG.Text()), TekstNaLiczbe(e_.Liczby, EditCW.Text()),
+                             TekstNaLiczbe(e_.Liczby, EditAl.Text())};
+  const bool srednie = PanelGestosc.Visible() && RadioButtonSred.Checked();
+  const TMaterial m = RekordDrewna(norma_, ComboBoxGat.ItemIndex() + 1, srednie, w);
+  const bool panel = Opcje.Panel2.Visible();
+  Zatwierdz(m);
+  if (GetModalResult() != ui::mrOk) return;
+  e_.Materialy.UkladWspEN = norma_ == NormaDrewna::EN338 || norma_ == NormaDrewna::EN14080;
+  // A timber added or replaced makes the timber design data of the task
+  // obsolete.
+  if (panel) UsunDaneWymiarowania(e_, true);
+}
+
+// --- Other material and soil -------------------------------------------------
+
+TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
+    : DialogMaterialu(e, grunt ? "TFormMatGrunt" : "TFormMatInny", grunt ? "Zamień stary" : "Zmień stary"),
+      LabelOpis(this, "LabelOpis"),
+      LabelE(this, "LabelE"),
+      LabelNi(this, "LabelNi"),
+      LabelGa(this, "LabelGa"),
+      LabelAl(this, "LabelAl"),
+      LabelPlast(this, "LabelPlast"),
+      LabelFi(this, "LabelFi"),
+      LabelC(this, "LabelC"),
+      EditOpis(this, "EditOpis"),
+      EditE(this, "EditE"),
+      EditNi(this, "EditNi"),
+      EditGa(this, "EditGa"),
+      EditAl(this, "EditAl"),
+      EditPlast(this, "EditPlast"),
+      EditFi(this, "EditFi"),
+      EditC(this, "EditC"),
+      CheckBoxUsun(this, "CheckBoxUsun"),
+      SpeedButtonUsun(this, "SpeedButtonUsun"),
+      SpeedButton1(this, "SpeedButton1"),
+      SpeedButtonBaza(this, "SpeedButtonBaza"),
+      LabelEnter(this, "LabelEnter"),
+      grunt_(grunt) {
+  SetCaption("Materiał");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(260, 330);
+  Wiersz(LabelOpis, EditOpis, "Opis", 8);
+  EditOpis.SetMaxLength(80);
+  Wiersz(LabelE, EditE, "Moduł sprężystości E", 32);
+  Wiersz(LabelNi, EditNi, "Liczba Poisson`a v", 56);
+  Wiersz(LabelGa, EditGa, "Ciężar właściwy g", 80);
+  Wiersz(LabelAl, EditAl, grunt ? "Wspoł.termiczny a" : "Współ.termiczny a", 104);
+  Wiersz(LabelPlast, EditPlast, "Granica plastyczności", 128);
+  Wiersz(LabelFi, EditFi, "Kąt tarcia wewnętrznego", 128);
+  Wiersz(LabelC, EditC, "Spoistość gruntu", 152);
+  EditE.SetText(grunt ? "50 MPa" : "20000 MPa");
+  EditNi.SetText(grunt ? "0,2" : "0,1667");
+  EditGa.SetText(grunt ? "16 kN/m^3" : "25 kN/m^3");
+  EditAl.SetText("0,00001 1/°C");
+  EditPlast.SetText("300 MPa");
+  EditFi.SetText("20°");
+  EditC.SetText("0,0 MPa");
+  const bool plast = !grunt && (e.TypModelu() == TypModeluZadania::Tarcza ||
+                                (e.TypModelu() == TypModeluZadania::Powloka && e.LiczbaPlaskich() > 0));
+  LabelPlast.SetVisible(plast);
+  EditPlast.SetVisible(plast);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelFi, &EditFi, &LabelC, &EditC}) c->SetVisible(grunt);
+  // Edit and view modes: the stored values.
+  if (e.Materialy.Edycja || e.Materialy.Podglad) {
+    const TMaterial& m = e.Materialy.Biezacy;
+    EditOpis.SetText(m.Nazwa.Tekst());
+    EditE.SetText(Wartosc(e_, 4, m.E, " MPa"));
+    EditNi.SetText(FormatujPole(e_.Liczby, 0, 4, 0, m.Ni));
+    EditGa.SetText(Wartosc(e_, 4, m.CiezarObjetosciowy, " kN/m^3"));
+    EditAl.SetText(Wartosc(e_, 4, m.AlfaX, " 1/°C"));
+    EditPlast.SetText(Wartosc(e_, 4, m.TrzeciaWartosc, " MPa"));
+    EditFi.SetText(Wartosc(e_, 4, m.OstatniaWartosc, "°"));
+    EditC.SetText(Wartosc(e_, 4, m.TrzeciaWartosc, " MPa"));
+  }
+  PolaWartosci();
+  Opcje.Ustaw(e, 180);
+  if (grunt) Opcje.UstawDlaGruntu(e);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  KlawiszeOK();
+  PrzyciskRysuj(258, 290);
+  // The near-void material of removed elements: walls, plates, shells.
+  CheckBoxUsun.SetBounds(8, 262, 200, 20);
+  CheckBoxUsun.SetCaption("Dla usuwanych elementów");
+  SpeedButtonUsun.SetBounds(212, 260, 25, 24);
+  SpeedButtonUsun.SetCaption("?");
+  PodlaczPorade(e_, SpeedButtonUsun, ButtonOK, "Materiał/Dla usuwanych miejsc");
+  const bool usuwane = !grunt && !e.Materialy.Podglad && e.Pliki().MAT.Istnieje() && e.TypModelu() > TypModeluZadania::Rama3D;
+  CheckBoxUsun.SetVisible(usuwane);
+  SpeedButtonUsun.SetVisible(usuwane);
+  CheckBoxUsun.OnClick = [this](ui::Component*) {
+    EditE.SetText("2 MPa");
+    EditGa.SetText(CzytajKropkeDziesietna() ? "0.0 kN/m^3" : "0,0 kN/m^3");
+    LabelPlast.SetVisible(false);
+    EditPlast.SetVisible(false);
+    Opcje.RadioButtonNowy.SetChecked(true);
+    Opcje.RadioButtonStary.SetVisible(!CheckBoxUsun.Checked());
+  };
+  // Both dialogs give the advice of one keyword; the other material's
+  // dialog shows its prompter.
+  // The focus on OK when the settings ask for it, else in the description.
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Materiał/Inny", grunt ? "" : "Materiał/Inny", 110, 290);
+  // The description stays editable in view mode: the list renames the
+  // material.
+  if (e.Materialy.Podglad) {
+    UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Materiał", {&EditE, &EditNi, &EditGa, &EditAl, &EditPlast, &EditFi, &EditC});
+    Opcje.RadioButtonNowy.SetVisible(false);
+  }
+  // An entry of the base is only looked at: its browser stays the way out.
+  if (e.Materialy.ZBazy && !grunt) SpeedButtonAnuluj.SetVisible(false);
+  if (e.Materialy.Odczyt) {
+    Opcje.Panel2.SetVisible(false);
+    SpeedButtonAnuluj.SetVisible(false);
+    Opcje.RadioButtonNowy.SetVisible(false);
+  }
+  // Without "Dodaj do bazy" the dialog is shorter by it and its gap.
+  if (!SpeedButtonBaza.Visible())
+    SkrocPonizej(*this, SpeedButtonBaza.Top() + SpeedButtonBaza.Height(), SpeedButtonBaza.Height() + 8);
+  Rozmiesc();
+}
+
+// The description with its "Z", the value fields' number keys and Enter,
+// and "Dodaj do bazy".
+void TFormMatInny::PolaWartosci() {
+  EditOpis.SetBounds(140, 8, 92, 21);
+  SpeedButton1.SetBounds(234, 8, 20, 21);
+  SpeedButton1.SetCaption("Z");
+  SpeedButton1.SetVisible(!EditOpis.Text().empty());
+  EditOpis.OnChange = [this](ui::Component*) { SpeedButton1.SetVisible(!EditOpis.Text().empty()); };
+  SpeedButton1.OnClick = [this](ui::Component*) { EditOpis.SetText(""); };
+  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k != '\r') return;
+    k = 0;
+    if (grunt_) EditE.SetFocus();
+    else ButtonOK.SetFocus();
+  };
+  LabelEnter.SetBounds(8, 238, 130, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonBaza.SetBounds(140, 234, 110, 25);
+  SpeedButtonBaza.SetCaption("Dodaj do bazy");
+  SpeedButtonBaza.SetHint("Baza danych materiałowych");
+  SpeedButtonBaza.SetVisible(!e_.Materialy.Podglad && !e_.Materialy.Odczyt);
+  SpeedButtonBaza.OnClick = [this](ui::Component*) { DodajDoBazy(); };
+  // Enter writes the value back (6 significant digits, the soil's 4) with
+  // its unit; the other material's fields then give the focus to OK, the
+  // soil's to the next field. Every value but the plastic limit allows
+  // another entry of the base.
+  const int cyfry = grunt_ ? 4 : 6;
+  struct Pole {
+    ui::Edit* pole;
+    const char* jednostka;
+    ui::WinControl* dalej;
+    bool baza;
+  };
+  const Pole pola[] = {{&EditE, " MPa", grunt_ ? &EditNi : nullptr, true},
+                       {&EditNi, "", grunt_ ? &EditGa : nullptr, true},
+                       {&EditGa, " kN/m^3", grunt_ ? &EditAl : nullptr, true},
+                       {&EditAl, " 1/°C", grunt_ ? &EditFi : nullptr, true},
+                       {&EditPlast, " MPa", nullptr, false},
+                       {&EditFi, "°", &EditC, true},
+                       {&EditC, " MPa", nullptr, true}};
+  for (const Pole& p : pola) {
+    ui::Edit* pole = p.pole;
+    ui::WinControl* dalej = p.dalej ? p.dalej : &ButtonOK;
+    const std::string jednostka = p.jednostka;
+    const bool baza = p.baza;
+    // The soil's Poisson ratio keeps its text; its friction angle is checked
+    // first.
+    const bool bezZmiany = grunt_ && pole == &EditNi;
+    UstawPoleLiczbowe(
+        e_, *pole, LabelEnter, false,
+        [this, pole, cyfry, jednostka, bezZmiany](double v) {
+          if (bezZmiany) return pole->Text();
+          return FormatujPole(e_.Liczby, 0, cyfry, 0, v) + jednostka;
+        },
+        [this, pole, dalej, baza] {
+          if (pole == &EditFi && !KatTarciaDobry()) {
+            EditFi.SetFocus();
+            return;
+          }
+          if (baza) SpeedButtonBaza.SetEnabled(true);
+          dalej->SetFocus();
+        });
+  }
+  // A new modulus no longer fits the description taken with the old one.
+  auto wlasny = EditE.OnKeyPress;
+  EditE.OnKeyPress = [this, wlasny](ui::Component* c, ui::KeyChar& k) {
+    const ui::KeyChar klawisz = k;
+    if (wlasny) wlasny(c, k);
+    if (k != 0 && ((klawisz >= '0' && klawisz <= '9') || klawisz == 8)) {
+      EditOpis.SetText("");
+      SpeedButtonBaza.SetEnabled(true);
+    }
+  };
+  EditE.OnKeyDown = [this](ui::Component*, ui::Word& klawisz, ui::ShiftState) {
+    if (klawisz != ui::VK_DELETE) return;
+    EditOpis.SetText("");
+    SpeedButtonBaza.SetEnabled(true);
+  };
+}
+
+// The values as a new entry at the end of the material base: the
+// description as typed, the kind of the other material, E, ν, the unit
+// weight and the thermal coefficient (a soil's friction and cohesion are
+// not kept there).
+void TFormMatInny::DodajDoBazy() {
+  TMaterial b{};
+  b.Nazwa.Ustaw(EditOpis.Text());
+  b.Rodzaj = 4;
+  b.E = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditE.Text()));
+  b.Ni = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditNi.Text()));
+  b.CiezarObjetosciowy = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditGa.Text()));
+  b.AlfaX = b.AlfaY = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditAl.Text()));
+  const PlikZadania p = PlikBazy(FolderBaz(e_), BazaMaterialow, sizeof(TMaterial));
+  if (!ZapisUdany(e_, p, p.Istnieje() ? p.Dopisz(b) : p.ZapiszWszystkie(std::vector<TMaterial>{b}))) return;
+  SpeedButtonBaza.SetEnabled(false);
+  ButtonOK.SetFocus();
+}
+
+// A friction angle of 45° or more is refused; the field goes back to 20°.
+bool TFormMatInny::KatTarciaDobry() {
+  if (TekstNaLiczbe(e_.Liczby, EditFi.Text()) < 45) return true;
+  KomunikatEdytora(e_, "UWAGA", "Kąt tarcia wewnętrznego musi być mniejszy od 45°", "");
+  EditFi.SetText("20°");
+  return false;
+}
+
+void TFormMatInny::ButtonOKClick() {
+  if (ZamknijPodglad()) return;
+  if (grunt_ && !KatTarciaDobry()) return;
+  const WlasnosciMaterialu w{TekstNaLiczbe(e_.Liczby, EditE.Text()), TekstNaLiczbe(e_.Liczby, EditNi.Text()), TekstNaLiczbe(e_.Liczby, EditGa.Text()),
+                             TekstNaLiczbe(e_.Liczby, EditAl.Text())};
+  const TMaterial m = grunt_ ? RekordGruntu(EditOpis.Text(), EditE.Text(), w, TekstNaLiczbe(e_.Liczby, EditFi.Text()),
+                                            TekstNaLiczbe(e_.Liczby, EditC.Text()))
+                             : RekordInny(EditOpis.Text(), EditE.Text(), EditNi.Text(), w,
+                                          EditPlast.Visible() ? TekstNaLiczbe(e_.Liczby, EditPlast.Text()) : 0);
+  Zatwierdz(m);
+  if (GetModalResult() == ui::mrOk && !grunt_) e_.Materialy.UkladWspEN = true;
+}
+
+// --- Replace -------------------------------------------------------------------
+
+TFormZamien::TFormZamien(Edytor& e, const std::string& etykieta, const std::vector<std::string>& wiersze,
+                         const std::vector<std::string>& wierszeZamiany)
+    : Form("TFormZamien"),
+      Label2(this, "Label2"),
+      Label3(this, "Label3"),
+      ListBoxMat(this, "ListBoxMat"),
+      ListBoxZam(this, "ListBoxZam"),
+      CheckBoxUsun(this, "CheckBoxUsun"),
+      CheckBoxWszystkie(this, "CheckBoxWszystkie"),
+      Bevel1(this, "Bevel1"),
+      PanelPrzyciskow(this, "PanelPrzyciskow"),
+      ButtonOK(&PanelPrzyciskow, "ButtonOK"),
+      SpeedButtonAnuluj(&PanelPrzyciskow, "SpeedButtonAnuluj"),
+      SpeedButtonHelp(&PanelPrzyciskow, "SpeedButtonHelp"), e_(e) {
+  SetCaption("Zamiana materiałów");
+  SetBorderStyle(ui::bsDialog);
+  const std::vector<std::string>& prawe = wierszeZamiany.empty() ? wiersze : wierszeZamiany;
+  Label2.SetCaption(etykieta);
+  Label3.SetCaption("zamień na");
+  for (const std::string& w : wiersze) ListBoxMat.Items().Add(w);
+  for (const std::string& w : prawe) ListBoxZam.Items().Add(w);
+  ListBoxMat.SetColor(ui::clInfoBk);
+  ListBoxZam.SetColor(ui::clInfoBk);
+  CheckBoxUsun.SetCaption("Usuń zbędne dane");
+  CheckBoxWszystkie.SetCaption("Wszystkie schematy");
+  CheckBoxWszystkie.SetVisible(false);
+  Bevel1.Shape = ui::bsLeftLine;
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetDefault(true);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    if (!Haslo().empty()) PokazPorade(e_, 2, Haslo());
+    ButtonOK.SetFocus();
+  };
+  Rozmiesc();
+  OnActivate = [this, raz = false](ui::Component*) mutable {
+    if (raz) return;
+    raz = true;
+    if (!Haslo().empty()) Sufler(e_, Haslo());
+    Rozmiesc();
+    ButtonOK.SetFocus();
+  };
+  SetColor(KolorTlaOkien());
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ListBoxMat.OnDblClick = [this](ui::Component*) { ButtonOKClick(); };
+  CheckBoxUsun.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  CheckBoxWszystkie.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  ListBoxZam.OnDblClick = [this](ui::Component*) { ButtonOKClick(); };
+  // Backspace on OK is the "?", other keys go to the main window's keys.
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
+}
+
+// The lists sized to their rows: as wide as the widest row on the left in
+// the lists' font plus five W's (never narrower than "Usuń zbędne dane" and 20
+// pixels), as tall as their rows, but no taller than the main window's
+// drawing area less 100 pixels (the dialog then stands at the top, 40);
+// the check boxes under the lists, the bevel and the button panel beside
+// them down to the check boxes, OK at the panel's foot.
+void TFormZamien::Rozmiesc() {
+  ui::Bitmap miara(1, 1);
+  ui::Canvas& c = miara.Canvas();
+  c.Font = ListBoxZam.GetFont();
+  int najszerszy = 0;
+  for (int i = 0; i < ListBoxMat.Items().Count(); ++i) najszerszy = std::max(najszerszy, c.TextWidth(ListBoxMat.Items()[i]));
+  const int szer = std::max(najszerszy + 5 * c.TextWidth("W"), c.TextWidth("Usuń zbędne dane") + 20);
+  int wys = ListBoxZam.Items().Count() * (c.TextHeight("H") + 4) + 4;
+  ui::Form* glowne = ui::App().MainForm();
+  const auto* rysunek = glowne ? dynamic_cast<const ui::Control*>(glowne->FindNamed("PaintBoxSzkic")) : nullptr;
+  const bool nagore = rysunek && rysunek->Height() > 100 && wys > rysunek->Height() - 100;
+  if (nagore) wys = rysunek->Height() - 100;
+  const int lewa = 8, gora = 26;
+  Label2.SetBounds(lewa, 8, szer, 16);
+  ListBoxMat.SetBounds(lewa, gora, szer, wys);
+  const int prawa = lewa + szer + 8;
+  ListBoxZam.SetBounds(prawa, gora, szer, wys);
+  Label3.SetBounds(prawa + 8, 8, szer - 8, 16);
+  const int yUsun = gora + wys + 8;
+  CheckBoxUsun.SetBounds(lewa, yUsun, szer, 17);
+  CheckBoxWszystkie.SetBounds(prawa + 8, yUsun, szer - 8, 17);
+  // The panel holds "Anuluj" and "?" at its top and OK at its foot, so it
+  // is never shorter than the three.
+  const int xBevel = prawa + szer + 4, dol = yUsun + 17;
+  const int wysPanelu = std::max(dol - 4, 93);
+  Bevel1.SetBounds(xBevel, 4, 2, wysPanelu);
+  const int xPanel = xBevel + 2 + 4;
+  PanelPrzyciskow.SetBounds(xPanel, 4, 92, wysPanelu);
+  SpeedButtonAnuluj.SetBounds(6, 4, 80, 25);
+  SpeedButtonHelp.SetBounds(6, 34, 25, 25);
+  ButtonOK.SetBounds(6, wysPanelu - 29, 80, 25);
+  SetClientSize(xPanel + 92 + 12, 4 + wysPanelu + 40);
+  if (nagore) SetTop(40);
+}
+
+std::string TFormZamien::Haslo() const {
+  const std::string l = Label2.Caption();
+  if (l == "Materiał") return "Materiał/Zamień";
+  if (l == "Grubość") return "Grubości/Zamień";
+  if (l == "Przekrój") return "Przekrój/Zamień";
+  if (l == "Podporę") return "Podpory/Zamień";
+  if (l == "Obc.liniowe") return "Liniowe/Zamiana";
+  if (l == "Ciśnienia" || l == "Ciągłe") return "Ciśnienia/Zamiana";
+  return "";
+}
+
+void TFormZamien::ButtonOKClick() {
+  const int z = ListBoxMat.ItemIndex(), na = ListBoxZam.ItemIndex();
+  if (z == na) {
+    KomunikatEdytora(e_, "UWAGA", "Nie ma zamiany", "Popraw");
+    return;
+  }
+  if (Label2.Caption() == "Podporę" && !RodzajeWierszyZamiany.empty() && z >= 0 && na >= 0) {
+    auto sciana = [this](int w) {
+      const std::uint8_t k = static_cast<std::size_t>(w) < RodzajeWierszyZamiany.size() ? RodzajeWierszyZamiany[w] : 0;
+      return k == 4 || k == 41;
+    };
+    if (sciana(z) != sciana(na)) {
+      KomunikatEdytora(e_, "UWAGA", "Ścianę można zamienić tylko na ścianę", "Popraw", "OK");
+      return;
+    }
+  }
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor

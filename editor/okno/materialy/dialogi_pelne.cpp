@@ -1,0 +1,461 @@
+#include "editor/okno/materialy/dialogi_pelne.h"
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/liczby_pola.h"
+#include "editor/edytor.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
+#include "editor/komunikaty.h"
+#include "editor/porady.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+constexpr const char* kNazwyD[6] = {"D11", "D12", "D13", "D22", "D23", "D33"};
+
+std::string Wartosc(const Edytor& e, int precyzja, double v, const char* jednostka) {
+  return FormatujPole(e.Liczby, 0, precyzja, 0, v) + jednostka;
+}
+
+double Liczba(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.Text()); }
+
+// A number field: non-negative number keys; on Enter the value is written
+// back with its precision and unit (or, with `jednostka` null, the unit
+// text " kN/m^3" is appended to the text as typed) and the focus moves on.
+void PoleLiczby(const Edytor& e, ui::Edit& pole, ui::Label& enter, int precyzja, const char* jednostka, ui::WinControl& dalej,
+                bool dopiszJednostke = false) {
+  pole.OnKeyPress = [&pole, &enter, precyzja, jednostka, &dalej, dopiszJednostke, &e](ui::Component*, ui::KeyChar& k) {
+    enter.SetVisible(true);
+    if (k == '\r') {
+      k = 0;
+      enter.SetVisible(false);
+      if (dopiszJednostke) pole.SetText(pole.Text() + jednostka);
+      else pole.SetText(Wartosc(e, precyzja, Liczba(e, pole), jednostka));
+      dalej.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, false, k);
+  };
+}
+
+void Wiersz(ui::Label& l, ui::Edit& p, const std::string& napis, int x, int y, int szer = 100) {
+  l.SetBounds(x, y + 3, 40, 16);
+  l.SetCaption(napis);
+  p.SetBounds(x + 40, y, szer, 21);
+}
+
+}  // namespace
+
+// --- Plane and plate models ------------------------------------------------
+
+TFormMatPelny::TFormMatPelny(Edytor& e, const std::string& folder)
+    : DialogMaterialu(e, "TFormMatPelny", "Zamień stary materiał"),
+      LabelOpis(this, "LabelOpis"),
+      EditOpis(this, "EditOpis"),
+      SpeedButton1(this, "SpeedButton1"),
+      GroupBoxD(this, "GroupBoxD"),
+      EditD11(&GroupBoxD, "EditD11"),
+      EditD12(&GroupBoxD, "EditD12"),
+      EditD13(&GroupBoxD, "EditD13"),
+      EditD22(&GroupBoxD, "EditD22"),
+      EditD23(&GroupBoxD, "EditD23"),
+      EditD33(&GroupBoxD, "EditD33"),
+      LabelKat(this, "LabelKat"),
+      EditKat(this, "EditKat"),
+      GroupBoxM(this, "GroupBoxM"),
+      LabelE(&GroupBoxM, "LabelE"),
+      LabelNi(&GroupBoxM, "LabelNi"),
+      EditE(&GroupBoxM, "EditE"),
+      EditNi(&GroupBoxM, "EditNi"),
+      GroupBoxAl(this, "GroupBoxAl"),
+      LabelAl(&GroupBoxAl, "LabelAl"),
+      LabelAlX(&GroupBoxAl, "LabelAlX"),
+      LabelAlY(&GroupBoxAl, "LabelAlY"),
+      LabelAlZ(&GroupBoxAl, "LabelAlZ"),
+      EditAlX(&GroupBoxAl, "EditAlX"),
+      EditAlY(&GroupBoxAl, "EditAlY"),
+      EditAlZ(&GroupBoxAl, "EditAlZ"),
+      LabelGa(this, "LabelGa"),
+      EditGa(this, "EditGa"),
+      SpeedButtonBaza(this, "SpeedButtonBaza"),
+      LabelNieUzyty(this, "LabelNieUzyty"),
+      LabelEnter(this, "LabelEnter"),
+      SpeedButtonRysuj(this, "SpeedButtonRysuj"),
+      folder_(folder) {
+  zAlfaZ_ = e.TypModelu() == TypModeluZadania::OsiowaSymetria || e.TypModelu() == TypModeluZadania::Tarcza;
+  ZbudujPoleOpisu();
+  ZbudujMacierzSprezystosci();
+  ZbudujModulIWspolczynniki();
+  ZbudujPrzyciskBazy();
+  WypelnijWartosci();
+  PodlaczPrzyciski();
+}
+
+std::array<ui::Edit*, 6> TFormMatPelny::PolaD() {
+  return {&EditD11, &EditD12, &EditD13, &EditD22, &EditD23, &EditD33};
+}
+
+// The window and the description field with its clearing button.
+void TFormMatPelny::ZbudujPoleOpisu() {
+  SetCaption("Materiał");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(300, 470);
+  SetColor(KolorTlaOkien());
+  LabelOpis.SetBounds(8, 11, 40, 16);
+  LabelOpis.SetCaption("Opis");
+  EditOpis.SetBounds(48, 8, 210, 21);
+  EditOpis.SetMaxLength(80);
+  EditOpis.SetText("Pełny opis");
+  SpeedButton1.SetBounds(262, 8, 24, 21);
+  SpeedButton1.SetCaption("Z");
+  SpeedButton1.OnClick = [this](ui::Component*) { EditOpis.SetText(""); };
+  EditOpis.OnChange = [this](ui::Component*) { SpeedButton1.SetVisible(!EditOpis.Text().empty()); };
+  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k != '\r') return;
+    k = 0;
+    EditD11.SetFocus();
+  };
+}
+
+// The six terms of the elasticity matrix and the material axis angle.
+void TFormMatPelny::ZbudujMacierzSprezystosci() {
+  GroupBoxD.SetBounds(8, 36, 284, 110);
+  GroupBoxD.SetCaption(" Macierz sprężystości ");
+  const std::array<ui::Edit*, 6> d = PolaD();
+  // D11 D12 D13 in the first row, D22 D23 in the second, D33 in the third:
+  // the upper triangle of the symmetric matrix.
+  const int kol[6] = {0, 1, 2, 1, 2, 2}, wiersz[6] = {0, 0, 0, 1, 1, 2};
+  const char* const domyslne[6] = {"1000 MPa", "1000 MPa", "0 MPA", "1000 MPa", "0 MPa", "800 MPa"};
+  for (int i = 0; i < 6; ++i) {
+    LabelD.push_back(std::make_unique<ui::Label>(&GroupBoxD, std::string("Label") + kNazwyD[i]));
+    LabelD[i]->SetBounds(6 + kol[i] * 92, 18 + wiersz[i] * 30, 30, 16);
+    LabelD[i]->SetCaption(kNazwyD[i]);
+    d[i]->SetBounds(34 + kol[i] * 92, 16 + wiersz[i] * 30, 60, 21);
+    d[i]->SetText(domyslne[i]);
+    PoleLiczby(e_, *d[i], LabelEnter, 6, " MPa", i < 5 ? static_cast<ui::WinControl&>(*d[i + 1]) : EditE);
+  }
+  LabelKat.SetBounds(8, 155, 200, 16);
+  LabelKat.SetCaption("Kąt osi materiałowej względem osi X");
+  EditKat.SetBounds(212, 152, 80, 21);
+  PoleLiczby(e_, EditKat, LabelEnter, 6, "°", EditE);
+}
+
+// The modulus and Poisson ratio (the stress matrix of axisymmetric and wall
+// models, the moment matrix of plates), the unit weight and the thermal
+// coefficients (the Z one for axisymmetric and wall models only).
+void TFormMatPelny::ZbudujModulIWspolczynniki() {
+  const bool osiowo = zAlfaZ_;
+  GroupBoxM.SetBounds(8, 180, 284, 50);
+  GroupBoxM.SetCaption(osiowo ? " Macierz naprężeń " : " Macierz momentów ");
+  LabelE.SetBounds(6, 21, 50, 16);
+  LabelE.SetCaption("Moduł E");
+  EditE.SetBounds(56, 18, 80, 21);
+  EditE.SetText("1000 MPa");
+  LabelNi.SetBounds(146, 21, 60, 16);
+  LabelNi.SetCaption("Liczba Poissona");
+  EditNi.SetBounds(210, 18, 66, 21);
+  EditNi.SetText("0,2");
+  PoleLiczby(e_, EditE, LabelEnter, 6, " MPa", EditGa);
+  PoleLiczby(e_, EditNi, LabelEnter, 6, "", EditGa);
+
+  LabelGa.SetBounds(8, 241, 100, 16);
+  LabelGa.SetCaption("Ciężar właściwy");
+  EditGa.SetBounds(120, 238, 100, 21);
+  EditGa.SetText("25 kN/m^3");
+  PoleLiczby(e_, EditGa, LabelEnter, 6, " kN/m^3", EditAlX, true);
+
+  GroupBoxAl.SetBounds(8, 266, 284, 96);
+  LabelAl.SetBounds(6, 4, 200, 16);
+  LabelAl.SetCaption("Wsp.rozszerzalności cieplnej");
+  Wiersz(LabelAlX, EditAlX, "dla osi X", 6, 22, 120);
+  Wiersz(LabelAlY, EditAlY, "dla osi Y", 6, 46, 120);
+  Wiersz(LabelAlZ, EditAlZ, "dla osi Z", 6, 70, 120);
+  for (ui::Label* l : {&LabelAlX, &LabelAlY, &LabelAlZ}) l->SetBounds(l->Left(), l->Top(), 60, 16);
+  for (ui::Edit* p : {&EditAlX, &EditAlY, &EditAlZ}) p->SetBounds(70, p->Top(), 120, 21);
+  LabelAlZ.SetVisible(osiowo);
+  EditAlZ.SetVisible(osiowo);
+  PoleLiczby(e_, EditAlX, LabelEnter, 8, "", EditAlY);
+  PoleLiczby(e_, EditAlY, LabelEnter, 8, "", ButtonOK);
+  PoleLiczby(e_, EditAlZ, LabelEnter, 8, "", ButtonOK);
+}
+
+// "Dodaj do bazy", the unused mark and the Enter prompt.
+void TFormMatPelny::ZbudujPrzyciskBazy() {
+  SpeedButtonBaza.SetBounds(160, 370, 132, 25);
+  SpeedButtonBaza.SetCaption("Dodaj do bazy");
+  SpeedButtonBaza.SetHint("Baza danych materiałowych");
+  SpeedButtonBaza.OnClick = [this](ui::Component*) {
+    if (DodajDoBazyMaterialow(e_, folder_, WpisBazyPelny(Opis(), zAlfaZ_))) SpeedButtonBaza.SetEnabled(false);
+    ButtonOK.SetFocus();
+  };
+  LabelNieUzyty.SetBounds(8, 400, 100, 16);
+  LabelNieUzyty.SetCaption("Nie używany");
+  LabelNieUzyty.SetVisible(false);
+  LabelEnter.SetBounds(110, 400, 180, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+}
+
+// A full description shown or edited: its stored values; otherwise the
+// defaults of the thermal coefficients and the angle.
+void TFormMatPelny::WypelnijWartosci() {
+  const std::array<ui::Edit*, 6> d = PolaD();
+  const TMaterial& m = e_.Materialy.Biezacy;
+  if ((e_.Materialy.Edycja || e_.Materialy.Podglad) && m.PelnyOpis == 1) {
+    EditOpis.SetText(m.Nazwa.Tekst());
+    EditE.SetText(Wartosc(e_, 6, m.E, " MPa"));
+    for (int i = 0; i < 6; ++i) d[i]->SetText(Wartosc(e_, 6, m.D[i], " MPa"));
+    EditNi.SetText(FormatujPole(e_.Liczby, 0, 6, 0, m.Ni));
+    EditGa.SetText(Wartosc(e_, 6, m.CiezarObjetosciowy, " kN/m^3"));
+    EditAlX.SetText(Wartosc(e_, 6, m.AlfaX, " 1/°C"));
+    EditAlY.SetText(Wartosc(e_, 6, m.AlfaY, " 1/°C"));
+    EditAlZ.SetText(Wartosc(e_, 6, m.OstatniaWartosc, " 1/°C"));
+    EditKat.SetText(Wartosc(e_, 6, m.TrzeciaWartosc, "°"));
+  } else {
+    for (ui::Edit* p : {&EditAlX, &EditAlY, &EditAlZ}) p->SetText("0,00001 1/°C");
+    EditKat.SetText("0,0°");
+  }
+}
+
+// The options panel, OK, "Anuluj", "[R]ysuj" and the view-only mode.
+void TFormMatPelny::PodlaczPrzyciski() {
+  Opcje.Ustaw(e_, 370);
+  Opcje.Panel2.SetBounds(8, 370, 148, 46);
+  ButtonOK.SetBounds(8, 430, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Przyjęcie danych i ewentualny wybór miejsca");
+  EnterKonczyPola(*this, ButtonOK);
+  SpeedButtonAnuluj.SetBounds(212, 430, 80, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonRysuj.SetBounds(110, 430, 80, 25);
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Materiał/Pełny", "Materiał/Pełny", 267, 400);
+  SpeedButtonRysuj.SetCaption("[R]ysuj");
+  SpeedButtonRysuj.SetVisible(false);
+  SpeedButtonRysuj.OnClick = [this](ui::Component*) {
+    if (Rysuj) Rysuj();
+    ButtonOK.SetFocus();
+  };
+  if (e_.Materialy.Podglad || e_.Materialy.Odczyt) SpeedButtonRysuj.SetVisible(true);
+  if (e_.Materialy.Podglad) {
+    GroupBoxD.SetEnabled(false);
+    GroupBoxM.SetEnabled(false);
+    GroupBoxAl.SetEnabled(false);
+    SpeedButtonBaza.SetVisible(false);
+    UstawPodglad(*this, e_, Opcje, SpeedButtonAnuluj, "Materiał",
+                 {&EditOpis, &EditD11, &EditD12, &EditD13, &EditD22, &EditD23, &EditD33, &EditKat, &EditE, &EditNi,
+                  &EditGa, &EditAlX, &EditAlY, &EditAlZ});
+    // A full description only shown keeps its "Anuluj" but in a read-out.
+    SpeedButtonAnuluj.SetVisible(!e_.Materialy.Odczyt);
+  }
+}
+
+OpisPelny TFormMatPelny::Opis() const {
+  OpisPelny o;
+  o.Nazwa = EditOpis.Text();
+  const ui::Edit* d[6] = {&EditD11, &EditD12, &EditD13, &EditD22, &EditD23, &EditD33};
+  for (int i = 0; i < 6; ++i) o.D[i] = Liczba(e_, *d[i]);
+  o.Kat = Liczba(e_, EditKat);
+  o.E = Liczba(e_, EditE);
+  o.Ni = Liczba(e_, EditNi);
+  o.Ciezar = Liczba(e_, EditGa);
+  o.AlfaX = Liczba(e_, EditAlX);
+  o.AlfaY = Liczba(e_, EditAlY);
+  o.AlfaZ = Liczba(e_, EditAlZ);
+  return o;
+}
+
+void TFormMatPelny::ButtonOKClick() {
+  if (ZamknijPodglad()) return;
+  Zatwierdz(RekordPelny(Opis()));
+}
+
+// --- Shells ------------------------------------------------------------------
+
+TFormMatPow::TFormMatPow(Edytor& e, const std::string& folder)
+    : Form("TFormMatPow"),
+      LabelOpis(this, "LabelOpis"),
+      EditOpis(this, "EditOpis"),
+      GroupBoxP(this, "GroupBoxP"),
+      GroupBoxT(this, "GroupBoxT"),
+      EditDp11(&GroupBoxP, "EditDp11"),
+      EditDp12(&GroupBoxP, "EditDp12"),
+      EditDp13(&GroupBoxP, "EditDp13"),
+      EditDp22(&GroupBoxP, "EditDp22"),
+      EditDp23(&GroupBoxP, "EditDp23"),
+      EditDp33(&GroupBoxP, "EditDp33"),
+      EditDt11(&GroupBoxT, "EditDt11"),
+      EditDt12(&GroupBoxT, "EditDt12"),
+      EditDt13(&GroupBoxT, "EditDt13"),
+      EditDt22(&GroupBoxT, "EditDt22"),
+      EditDt23(&GroupBoxT, "EditDt23"),
+      EditDt33(&GroupBoxT, "EditDt33"),
+      LabelAl(this, "LabelAl"),
+      LabelAlX(this, "LabelAlX"),
+      LabelAlY(this, "LabelAlY"),
+      EditAlX(this, "EditAlX"),
+      EditAlY(this, "EditAlY"),
+      LabelGam(this, "LabelGam"),
+      EditGam(this, "EditGam"),
+      ComboBoxBaza(this, "ComboBoxBaza"),
+      SpeedButtonCzytaj(this, "SpeedButtonCzytaj"),
+      SpeedButtonBaza(this, "SpeedButtonBaza"),
+      LabelEnter(this, "LabelEnter"),
+      ButtonOK(this, "ButtonOK"),
+      SpeedButtonAnuluj(this, "SpeedButtonAnuluj"),
+      SpeedButtonHelp(this, "SpeedButtonHelp"),
+      SpeedButtonRysuj(this, "SpeedButtonRysuj"),
+      e_(e),
+      folder_(folder) {
+  SetCaption("Materiał");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(300, 430);
+  SetColor(KolorTlaOkien());
+  LabelOpis.SetBounds(8, 11, 90, 16);
+  LabelOpis.SetCaption("Opis materiału");
+  EditOpis.SetBounds(100, 8, 192, 21);
+  EditOpis.SetMaxLength(80);
+  EditOpis.SetText("Pełny opis");
+  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k != '\r') return;
+    k = 0;
+    ButtonOK.SetFocus();
+  };
+  GroupBoxP.SetBounds(8, 36, 284, 110);
+  GroupBoxP.SetCaption(" Macierz sprężystości płyty ");
+  GroupBoxT.SetBounds(8, 150, 284, 110);
+  GroupBoxT.SetCaption(" Macierz sprężystości tarczy ");
+  const std::array<ui::Edit*, 12> pola = Pola();
+  const int kol[6] = {0, 1, 2, 1, 2, 2}, wiersz[6] = {0, 0, 0, 1, 1, 2};
+  const char* const domyslne[6] = {"1000 MPa", "1000 MPa", "0 MPa", "1000 MPa", "0 MPa", "800 MPa"};
+  for (int i = 0; i < 12; ++i) {
+    ui::GroupBox* g = i < 6 ? &GroupBoxP : &GroupBoxT;
+    const int j = i % 6;
+    LabelD.push_back(std::make_unique<ui::Label>(g, std::string(i < 6 ? "LabelP" : "LabelT") + kNazwyD[j]));
+    LabelD[i]->SetBounds(6 + kol[j] * 92, 18 + wiersz[j] * 30, 30, 16);
+    LabelD[i]->SetCaption(kNazwyD[j]);
+    pola[i]->SetBounds(34 + kol[j] * 92, 16 + wiersz[j] * 30, 60, 21);
+    pola[i]->SetText(domyslne[j]);
+    PoleLiczby(e_, *pola[i], LabelEnter, 6, " MPa", i < 11 ? static_cast<ui::WinControl&>(*pola[i + 1]) : EditGam);
+  }
+  LabelAl.SetBounds(8, 268, 200, 16);
+  LabelAl.SetCaption("Wsp.rozszerzalności termicznej");
+  LabelAlX.SetBounds(8, 289, 60, 16);
+  LabelAlX.SetCaption("dla osi X");
+  EditAlX.SetBounds(70, 286, 120, 21);
+  LabelAlY.SetBounds(8, 313, 60, 16);
+  LabelAlY.SetCaption("dla osi Y");
+  EditAlY.SetBounds(70, 310, 120, 21);
+  LabelGam.SetBounds(8, 340, 100, 16);
+  LabelGam.SetCaption("Ciężar właściwy");
+  EditGam.SetBounds(110, 337, 100, 21);
+  EditGam.SetText("25 kN/m^3");
+  PoleLiczby(e_, EditGam, LabelEnter, 6, " kN/m^3", ButtonOK);
+  PoleLiczby(e_, EditAlX, LabelEnter, 6, " 1/°C", EditAlY);
+  PoleLiczby(e_, EditAlY, LabelEnter, 6, " 1/°C", ButtonOK);
+  EditAlX.SetText("0,00001 1/°C");
+  EditAlY.SetText(EditAlX.Text());
+
+  ComboBoxBaza.SetBounds(8, 364, 180, 21);
+  ComboBoxBaza.Style = ui::csDropDownList;
+  ComboBoxBaza.SetVisible(false);
+  SpeedButtonCzytaj.SetBounds(192, 364, 100, 21);
+  SpeedButtonCzytaj.SetCaption("Czytaj z bazy");
+  SpeedButtonCzytaj.SetVisible(false);
+  SpeedButtonBaza.SetBounds(192, 337, 100, 21);
+  SpeedButtonBaza.SetCaption("Dodaj do bazy opisów");
+  LabelEnter.SetBounds(8, 372, 180, 16);
+  LabelEnter.SetCaption("Zakończ Klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  // The base's entries as they are when the dialog opens; entries added
+  // now are offered the next time.
+  if (PlikBazy(folder_, BazaDlaPowlok, sizeof(TMaterialPowloki)).Istnieje()) {
+    if (!CzytajBazePowlok(folder_, baza_)) KomunikatEdytora(e_, "BŁĄD", "Błędy w opisie materiału", "");
+    SpeedButtonCzytaj.SetVisible(true);
+    ComboBoxBaza.SetVisible(true);
+    for (const TMaterialPowloki& m : baza_) ComboBoxBaza.Items().Add(m.Nazwa.Tekst());
+    if (!baza_.empty()) ComboBoxBaza.SetItemIndex(0);
+  }
+  SpeedButtonCzytaj.OnClick = [this](ui::Component*) {
+    const int i = ComboBoxBaza.ItemIndex();
+    if (i >= 0 && i < static_cast<int>(baza_.size())) Pokaz(OpisRekorduPowloki(baza_[static_cast<std::size_t>(i)]));
+    ButtonOK.SetFocus();
+  };
+  SpeedButtonBaza.OnClick = [this](ui::Component*) {
+    if (DodajDoBazyPowlok(e_, folder_, RekordPowloki(Opis()))) SpeedButtonBaza.SetEnabled(false);
+    ButtonOK.SetFocus();
+  };
+  ButtonOK.SetBounds(8, 396, 80, 25);
+  ButtonOK.SetCaption("OK");
+  EnterKonczyPola(*this, ButtonOK);
+  SpeedButtonAnuluj.SetBounds(212, 396, 80, 25);
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Materiał/Pełny opis", "Materiał/Pełny opis", 267, 366);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.OnClick = [this](ui::Component*) {
+    if (!e_.Materialy.Podglad) Wynik = RekordPowloki(Opis());
+    SetModalResult(ui::mrOk);
+  };
+  SpeedButtonRysuj.SetBounds(110, 396, 80, 25);
+  SpeedButtonRysuj.SetCaption("Rysuj");
+  SpeedButtonRysuj.SetVisible(e.Materialy.Podglad);
+  SpeedButtonRysuj.OnClick = [this](ui::Component*) {
+    // The picture marks the axis points of the shown shell material.
+    e_.Materialy.RysujPunktyMaterialuPowloki = true;
+    if (Rysuj) Rysuj();
+    e_.Materialy.RysujPunktyMaterialuPowloki = false;
+    ButtonOK.SetFocus();
+  };
+  if (e.Materialy.Podglad) {
+    Pokaz(OpisRekorduPowloki(e.Materialy.BiezacyPowloki));
+    GroupBoxP.SetEnabled(false);
+    GroupBoxT.SetEnabled(false);
+    for (ui::Edit* p : {&EditOpis, &EditAlX, &EditAlY, &EditGam}) {
+      p->SetReadOnly(true);
+      p->SetColor(ui::clYellow);
+    }
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonBaza, &SpeedButtonAnuluj, &SpeedButtonCzytaj,
+                                                             &ComboBoxBaza})
+      c->SetVisible(false);
+  }
+}
+
+std::array<ui::Edit*, 12> TFormMatPow::Pola() {
+  return {&EditDp11, &EditDp12, &EditDp13, &EditDp22, &EditDp23, &EditDp33,
+          &EditDt11, &EditDt12, &EditDt13, &EditDt22, &EditDt23, &EditDt33};
+}
+
+OpisPowloki TFormMatPow::Opis() const {
+  OpisPowloki o;
+  o.Nazwa = EditOpis.Text();
+  const ui::Edit* p[12] = {&EditDp11, &EditDp12, &EditDp13, &EditDp22, &EditDp23, &EditDp33,
+                           &EditDt11, &EditDt12, &EditDt13, &EditDt22, &EditDt23, &EditDt33};
+  for (int i = 0; i < 6; ++i) {
+    o.Dp[i] = Liczba(e_, *p[i]);
+    o.Dt[i] = Liczba(e_, *p[i + 6]);
+  }
+  o.Ciezar = Liczba(e_, EditGam);
+  o.AlfaX = Liczba(e_, EditAlX);
+  o.AlfaY = Liczba(e_, EditAlY);
+  return o;
+}
+
+void TFormMatPow::Pokaz(const OpisPowloki& o) {
+  EditOpis.SetText(o.Nazwa);
+  const std::array<ui::Edit*, 12> p = Pola();
+  for (int i = 0; i < 6; ++i) {
+    p[i]->SetText(Wartosc(e_, 6, o.Dp[i], " MPa"));
+    p[i + 6]->SetText(Wartosc(e_, 6, o.Dt[i], " MPa"));
+  }
+  EditAlX.SetText(Wartosc(e_, 6, o.AlfaX, " 1/°C"));
+  EditAlY.SetText(Wartosc(e_, 6, o.AlfaY, " 1/°C"));
+  EditGam.SetText(Wartosc(e_, 6, o.Ciezar, " kN/m^3"));
+}
+
+}  // namespace qd6::edytor

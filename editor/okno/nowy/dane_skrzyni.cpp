@@ -1,0 +1,175 @@
+// The dialog "Obiekt prostopadłościenny" of the box generator.
+#include "editor/okno/nowy/dane_skrzyni.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/porady.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
+double Liczba(const Edytor& e, const ui::Edit& p) {
+  const double v = TekstNaLiczbe(e.Liczby, p.Text());
+  return std::isfinite(v) ? v : 0;
+}
+
+// The fields in the order "OK" checks them: the field, its default, the
+// arrows' step (also the least value) and the message of a zero.
+struct PoleSkrzyni {
+  ui::Edit* p;
+  ui::UpDown* u;
+  const char* domyslny;
+  double krok;
+  const char* blad;
+};
+
+}  // namespace
+
+TFormDaneBoxa::TFormDaneBoxa(Edytor& e) : Form("TFormDaneBoxa"), e_(e) {
+  SetCaption("Obiekt prostopadłościenny");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(300, 330);
+  SetColor(KolorTlaOkien());
+  GroupBoxWymiary.SetBounds(8, 8, 284, 104);
+  GroupBoxWymiary.SetCaption(" Wymiary ");
+  GroupBoxGrubosci.SetBounds(8, 144, 284, 128);
+  GroupBoxGrubosci.SetCaption(" Grubości ");
+  const struct {
+    ui::Label* l;
+    ui::Edit* p;
+    ui::UpDown* u;
+    const char* opis;
+    int y;
+  } wiersze[] = {{&LabelL, &EditL, &UpDownL, "Długość", 20},         {&LabelB, &EditB, &UpDownB, "Szerokość", 46},
+                 {&LabelH, &EditH, &UpDownH, "Wysokość", 72},        {&LabelDno, &EditDno, &UpDownDno, "Dno", 20},
+                 {&LabelDlugie, &EditDlugie, &UpDownDlugie, "Ściany długie", 46},
+                 {&LabelKrotkie, &EditKrotkie, &UpDownKrotkie, "Ściany krótkie", 72},
+                 {&LabelPokrywa, &EditPokrywa, &UpDownPokrywa, "Pokrywa", 98}};
+  for (const auto& w : wiersze) {
+    w.l->SetBounds(8, w.y + 2, 110, 16);
+    w.l->SetCaption(w.opis);
+    w.p->SetBounds(150, w.y, 100, 21);
+    w.u->SetBounds(250, w.y, 16, 21);
+  }
+  CheckBoxPokrywa.SetBounds(16, 118, 200, 20);
+  CheckBoxPokrywa.SetCaption("Z pokrywą");
+  LabelOczko.SetBounds(8, 282, 150, 16);
+  LabelOczko.SetCaption("Oczko nie większe niż: ");
+  EditOczko.SetBounds(158, 280, 100, 21);
+  UpDownOczko.SetBounds(258, 280, 16, 21);
+  LabelEnter.SetBounds(8, 310, 140, 14);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonHelp.SetBounds(130, 302, 25, 26);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  ButtonOK.SetBounds(160, 302, 60, 26);
+  ButtonOK.SetCaption("OK");
+  SpeedButtonAnuluj.SetBounds(224, 302, 68, 26);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+
+  const struct {
+    ui::Edit* p;
+    ui::UpDown* u;
+    double krok;
+  } pola[] = {{&EditL, &UpDownL, 1},         {&EditB, &UpDownB, 1},           {&EditH, &UpDownH, 1},
+              {&EditDno, &UpDownDno, 0.1},   {&EditDlugie, &UpDownDlugie, 0.1}, {&EditKrotkie, &UpDownKrotkie, 0.1},
+              {&EditPokrywa, &UpDownPokrywa, 0.1}, {&EditOczko, &UpDownOczko, 0.1}};
+  for (const auto& f : pola) {
+    ui::Edit* p = f.p;
+    p->OnKeyPress = [this, p](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        p->SetText(Metry(e_, Liczba(e_, *p)));
+        LabelEnter.SetVisible(false);
+        ButtonOK.SetFocus();
+        return;
+      }
+      LabelEnter.SetVisible(true);
+      FiltrujZnakLiczby(false, false, k);
+    };
+    const double krok = f.krok;
+    f.u->OnClick = [this, p, krok](ui::Component*, ui::UDBtnType b) {
+      p->SetText(Metry(e_, std::max(Liczba(e_, *p) + (b == ui::btNext ? krok : -krok), krok)));
+      LabelEnter.SetVisible(false);
+      ButtonOK.SetFocus();
+    };
+  }
+  CheckBoxPokrywa.OnClick = [this](ui::Component*) {
+    Pokrywa();
+    ButtonOK.SetFocus();
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Zbiornik prostopadłościenny");
+  Otworz();
+}
+
+void TFormDaneBoxa::Pokrywa() {
+  const bool z = CheckBoxPokrywa.Checked();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelPokrywa, &EditPokrywa, &UpDownPokrywa})
+    c->SetVisible(z);
+}
+
+// The defaults, or every value of the last confirmed box; the focus to OK
+// when the settings ask for it, else to the length.
+void TFormDaneBoxa::Otworz() {
+  const TParametrySkrzyni& r = e_.Obszary.Skrzynia;
+  const bool byla = r.Oczko > 0;
+  auto pisz = [byla, this](ui::Edit& p, double v, const char* domyslny) { p.SetText(byla ? Metry(e_, v) : domyslny); };
+  pisz(EditL, r.Dlugosc, "4 m");
+  pisz(EditB, r.Szerokosc, "3 m");
+  pisz(EditH, r.Wysokosc, "2 m");
+  pisz(EditDno, r.GruboscDna, "0,2 m");
+  pisz(EditDlugie, r.GruboscScianDlugich, "0,2 m");
+  pisz(EditKrotkie, r.GruboscScianKrotkich, "0,2 m");
+  pisz(EditOczko, r.Oczko, "0,3 m");
+  EditPokrywa.SetText(byla && r.GruboscPokrywy > 0 ? Metry(e_, r.GruboscPokrywy) : "0,2 m");
+  CheckBoxPokrywa.SetChecked(byla && r.GruboscPokrywy > 0);
+  Pokrywa();
+  // No prompter; OK is always enabled here.
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditL);
+}
+
+void TFormDaneBoxa::ButtonOKClick() {
+  const PoleSkrzyni pola[] = {{&EditOczko, &UpDownOczko, "0,3 m", 0.1, "Oczko nie może być zerowe"},
+                              {&EditL, &UpDownL, "4 m", 1, "Długość nie może być zerowa"},
+                              {&EditB, &UpDownB, "3 m", 1, "Szerokość nie może być zerowa"},
+                              {&EditH, &UpDownH, "2 m", 1, "Wysokość nie może być zerowa"},
+                              {&EditDno, &UpDownDno, "0,2 m", 0.1, "Grubość nie może być zerowa"},
+                              {&EditDlugie, &UpDownDlugie, "0,2 m", 0.1, "Grubość nie może być zerowa"},
+                              {&EditKrotkie, &UpDownKrotkie, "0,2 m", 0.1, "Grubość nie może być zerowa"},
+                              {&EditPokrywa, &UpDownPokrywa, "0,2 m", 0.1, "Grubość nie może być zerowa"}};
+  const bool zPokrywa = CheckBoxPokrywa.Checked();
+  for (const PoleSkrzyni& f : pola) {
+    if (f.p == &EditPokrywa && !zPokrywa) continue;
+    if (Liczba(e_, *f.p) == 0) {
+      KomunikatEdytora(e_, "BŁĄD", f.blad, "", "OK");
+      f.p->SetText(f.domyslny);
+      f.p->SetFocus();
+      return;
+    }
+  }
+  TParametrySkrzyni& r = e_.Obszary.Skrzynia;
+  r.Oczko = Liczba(e_, EditOczko);
+  r.Dlugosc = Liczba(e_, EditL);
+  r.Szerokosc = Liczba(e_, EditB);
+  r.Wysokosc = Liczba(e_, EditH);
+  r.GruboscDna = Liczba(e_, EditDno);
+  r.GruboscScianDlugich = Liczba(e_, EditDlugie);
+  r.GruboscScianKrotkich = Liczba(e_, EditKrotkie);
+  r.GruboscPokrywy = zPokrywa ? Liczba(e_, EditPokrywa) : 0;
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,241 @@
+// The dialog "Stożek" of the cone generator.
+#include "editor/okno/nowy/dane_stozka.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/dane_walca.h"
+#include "editor/okno/listy_grubosci.h"
+#include "editor/okno/obszar_prostokata.h"
+#include "editor/porady.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+double Liczba(const Edytor& e, const std::string& t) {
+  const double v = TekstNaLiczbe(e.Liczby, t);
+  return std::isfinite(v) ? v : 0;
+}
+
+// A label of two lines beside its field.
+void Podpis(ui::Label& l1, ui::Label& l2, int x, int y, const char* a, const char* b) {
+  l1.SetBounds(x, y - 4, 70, 14);
+  l1.SetCaption(a);
+  l2.SetBounds(x, y + 10, 70, 14);
+  l2.SetCaption(b);
+}
+
+}  // namespace
+
+TFormDaneStozka::TFormDaneStozka(Edytor& e) : Form("TFormDaneStozka"), e_(e) {
+  SetCaption("Stożek");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(430, 390);
+  SetColor(KolorTlaOkien());
+  UlozPola();
+  PodlaczPola();
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAbort.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Siatka stożka");
+  OtwarcieDialogu(e_, *this, "Siatka stożka", ButtonOK, EditOpis);
+  Otworz();
+}
+
+void TFormDaneStozka::UlozPola() {
+  LabelOpis.SetBounds(8, 10, 80, 16);
+  LabelOpis.SetCaption("Opis grupy");
+  EditOpis.SetBounds(92, 8, 200, 21);
+  const struct {
+    ui::Label *l1, *l2;
+    ui::Edit* p;
+    ui::UpDown* u;
+    const char *a, *b, *podpowiedz, *tekst;
+  } pola[] = {{&LabelR1, &LabelR2, &EditR, &UpDownR, "Promień", "podstawy", "Promień podstawy stożka", "3 m"},
+              {&LabelH1, &LabelH2, &EditH, &UpDownH, "Wysokość", "H", "Wysokość stożka", "3 m"},
+              {&LabelPh1, &LabelPh2, &EditPh, &UpDownPh, "Podział", "wysokości", "", "10"},
+              {&LabelRr1, &LabelRr2, &EditRr, &UpDownRr, "Drugi", "promień", "Promień drugiej podstawy stożka ściętego",
+               "2 m"},
+              {&LabelKat1, &LabelKat2, &EditKat, &UpDownKat, "Kąt", "obwodowy", "", "360"},
+              {&LabelPo1, &LabelPo2, &EditPo, &UpDownPo, "Podział", "obwodowy", "", "36"}};
+  int y = 40;
+  for (const auto& f : pola) {
+    Podpis(*f.l1, *f.l2, 8, y, f.a, f.b);
+    f.p->SetBounds(82, y, 90, 21);
+    f.p->SetHint(f.podpowiedz);
+    f.p->SetText(f.tekst);
+    f.u->SetBounds(172, y, 16, 21);
+    y += f.p == &EditPh ? 54 : 28;
+  }
+  CheckBoxSc.SetBounds(8, 126, 160, 20);
+  CheckBoxSc.SetCaption("Stożek ścięty");
+  UlozSrodekBryly(GroupBoxSrodek, 36, {&LabelX0, &LabelY0, &LabelZ0}, {&EditX0, &EditY0, &EditZ0},
+                  {&UpDownX0, &UpDownY0, &UpDownZ0});
+  for (ui::Edit* p : {&EditX0, &EditY0, &EditZ0}) p->SetText("0 m");
+  GroupBoxOs.SetBounds(232, 142, 190, 70);
+  GroupBoxOs.SetCaption(" Oś stożka zgodna z ");
+  ui::RadioButton* osie[6] = {&RadioButtonPX, &RadioButtonPY, &RadioButtonPZ,
+                              &RadioButtonMX, &RadioButtonMY, &RadioButtonMZ};
+  const char* napisy[6] = {"+X", "+Y", "+Z", "-X", "-Y", "-Z"};
+  for (int i = 0; i < 6; ++i) {
+    osie[i]->SetBounds(8 + 58 * (i % 3), 18 + 24 * (i / 3), 50, 20);
+    osie[i]->SetCaption(napisy[i]);
+  }
+  RadioButtonPZ.SetChecked(true);
+  UlozGruboscBryly(Grubosci(), 254, "na wysokości");
+  LabelEnter.SetBounds(8, 366, 150, 14);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonHelp.SetBounds(220, 358, 25, 28);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  ButtonOK.SetBounds(270, 358, 70, 28);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Przyjęcie danych i utowrzenie siatki");
+  SpeedButtonAbort.SetBounds(344, 358, 78, 28);
+  SpeedButtonAbort.SetCaption("Anuluj");
+  SpeedButtonAbort.SetHint("Zamykanie okna bez dalszych działań");
+}
+
+// Field input: Enter rewrites the field and moves to OK; an arrow steps the
+// value within its limits and moves to OK.
+void TFormDaneStozka::PodlaczPola() {
+  auto koniec = [this] {
+    LabelEnter.SetVisible(false);
+    ButtonOK.SetFocus();
+  };
+  enum class Rodzaj { Metry, Stopnie, Podzial };
+  struct Pole {
+    ui::Edit* p;
+    ui::UpDown* u;
+    Rodzaj r;
+    bool zeZnakiem;
+    double krok, najmniej, najwiecej;
+  };
+  const double brak = HUGE_VAL;
+  const Pole pola[] = {{&EditX0, &UpDownX0, Rodzaj::Metry, true, 1, -brak, brak},
+                       {&EditY0, &UpDownY0, Rodzaj::Metry, true, 1, -brak, brak},
+                       {&EditZ0, &UpDownZ0, Rodzaj::Metry, true, 1, -brak, brak},
+                       {&EditR, &UpDownR, Rodzaj::Metry, false, 1, 1, brak},
+                       {&EditH, &UpDownH, Rodzaj::Metry, false, 1, 1, brak},
+                       {&EditRr, &UpDownRr, Rodzaj::Metry, false, 1, 1, brak},
+                       {&EditGrP, &UpDownGrP, Rodzaj::Metry, false, 0.1, 0.1, brak},
+                       {&EditGrH, &UpDownGrH, Rodzaj::Metry, false, 0.1, 0.1, brak},
+                       {&EditKat, &UpDownKat, Rodzaj::Stopnie, false, 10, 10, 360},
+                       {&EditPh, &UpDownPh, Rodzaj::Podzial, false, 1, 3, brak},
+                       {&EditPo, &UpDownPo, Rodzaj::Podzial, false, 1, 3, brak}};
+  for (const Pole& f : pola) {
+    ui::Edit* p = f.p;
+    const Rodzaj r = f.r;
+    auto pisz = [this, p, r](double v) {
+      if (r == Rodzaj::Podzial)
+        p->SetText(std::to_string(static_cast<long long>(v)));
+      else
+        p->SetText(r == Rodzaj::Metry ? MetryPola(e_, v) : StopniePola(e_, v));
+      if (p == &EditH) LabelGrH2.SetCaption("H=" + EditH.Text());
+    };
+    const bool zeZnakiem = f.zeZnakiem;
+    p->OnKeyPress = [this, p, r, zeZnakiem, pisz, koniec](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        if (r == Rodzaj::Podzial)
+          pisz(std::max<std::int32_t>(PodzialZPola(e_, p->Text()), 3));
+        else
+          pisz(Liczba(e_, p->Text()));
+        koniec();
+        return;
+      }
+      LabelEnter.SetVisible(true);
+      FiltrujZnakLiczby(r == Rodzaj::Podzial, zeZnakiem, k);
+    };
+    const double krok = f.krok, najmniej = f.najmniej, najwiecej = f.najwiecej;
+    f.u->OnClick = [p, krok, najmniej, najwiecej, pisz, koniec, this](ui::Component*, ui::UDBtnType b) {
+      pisz(std::clamp(Liczba(e_, p->Text()) + (b == ui::btNext ? krok : -krok), najmniej, najwiecej));
+      koniec();
+    };
+  }
+  EditH.OnChange = [this](ui::Component*) { LabelGrH2.SetCaption("H=" + EditH.Text()); };
+  EditGrP.OnChange = [this](ui::Component*) { EditGrH.SetText(EditGrP.Text()); };
+  ComboBoxGr.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      koniec();
+      return;
+    }
+    LabelEnter.SetVisible(true);
+    FiltrujZnakLiczby(false, false, k);
+  };
+  CheckBoxSc.OnClick = [this](ui::Component*) { Sciety(); };
+  CheckBoxZm.OnClick = [this](ui::Component*) { GruboscZmiennaBryly(Grubosci()); };
+}
+
+void TFormDaneStozka::Sciety() {
+  const bool s = CheckBoxSc.Checked();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelRr1, &LabelRr2, &EditRr, &UpDownRr}) c->SetVisible(s);
+}
+
+// The task's lists, then the last cone's values.
+void TFormDaneStozka::Otworz() {
+  WypelnijListyBryly(e_, LabelMat, ComboBoxMat, ComboBoxGr);
+  const TParametryBryly& r = e_.Obszary.Bryla;
+  if ((r.Stozek || r.StozekSciety) && r.Promien > 0) {
+    EditR.SetText(MetryPola(e_, r.Promien));
+    EditRr.SetText(MetryPola(e_, r.DrugiPromien));
+    EditH.SetText(MetryPola(e_, r.Wysokosc));
+    EditKat.SetText(StopniePola(e_, r.Kat));
+    EditPh.SetText(std::to_string(r.PodzialWysokosci));
+    EditPo.SetText(std::to_string(r.PodzialObwodu));
+    EditX0.SetText(MetryPola(e_, r.X0));
+    EditY0.SetText(MetryPola(e_, r.Y0));
+    EditZ0.SetText(MetryPola(e_, r.Z0));
+    ui::RadioButton* osie[6] = {&RadioButtonPX, &RadioButtonPY, &RadioButtonPZ,
+                                &RadioButtonMX, &RadioButtonMY, &RadioButtonMZ};
+    if (r.Os >= 1 && r.Os <= 6) osie[r.Os - 1]->SetChecked(true);
+    CheckBoxSc.SetChecked(r.StozekSciety);
+  }
+  Sciety();
+  if (EditKat.Text().find("°") == std::string::npos) EditKat.SetText(EditKat.Text() + "°");
+}
+
+void TFormDaneStozka::ButtonOKClick() {
+  const std::int32_t ph = PodzialZPola(e_, EditPh.Text()), po = PodzialZPola(e_, EditPo.Text());
+  if (ph == 0 || po == 0) {
+    KomunikatEdytora(e_, "BŁĄD", "Podział nie może być zerowy", "", "OK");
+    (ph == 0 ? EditPh : EditPo).SetFocus();
+    return;
+  }
+  // The thickness of an entry chosen from the list is its record's.
+  double t = 0;
+  std::int32_t numer = 0;
+  if (!CheckBoxZm.Checked() && !GruboscZPola(e_, ComboBoxGr, 1, t, numer)) return;
+  TParametryBryly& p = e_.Obszary.Bryla;
+  p = TParametryBryly{};
+  p.Stozek = true;
+  p.StozekSciety = CheckBoxSc.Checked();
+  p.Promien = Liczba(e_, EditR.Text());
+  p.DrugiPromien = p.StozekSciety ? Liczba(e_, EditRr.Text()) : 0;
+  p.Wysokosc = Liczba(e_, EditH.Text());
+  p.Kat = Liczba(e_, EditKat.Text());
+  p.PodzialWysokosci = ph;
+  p.PodzialObwodu = po;
+  p.X0 = Liczba(e_, EditX0.Text()), p.Y0 = Liczba(e_, EditY0.Text()), p.Z0 = Liczba(e_, EditZ0.Text());
+  const ui::RadioButton* osie[6] = {&RadioButtonPX, &RadioButtonPY, &RadioButtonPZ,
+                                    &RadioButtonMX, &RadioButtonMY, &RadioButtonMZ};
+  for (std::uint8_t i = 0; i < 6; ++i)
+    if (osie[i]->Checked()) p.Os = static_cast<std::uint8_t>(i + 1);
+  p.Material = e_.LiczbaWezlow() > 0 && e_.Pliki().MAT.Istnieje() ? std::max(ComboBoxMat.ItemIndex(), 0) + 1 : 1;
+  if (CheckBoxZm.Checked()) {
+    p.GruboscPodstawy = Liczba(e_, EditGrP.Text()), p.GruboscGorna = Liczba(e_, EditGrH.Text());
+  } else {
+    p.GruboscPodstawy = p.GruboscGorna = t;
+  }
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,86 @@
+#include "editor/okno/podpory/dialog_edycja_pdp.h"
+#include "common/liczby_pola.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/edytor.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
+#include "editor/okno/podpory/dialog_winklera.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+std::string Jednostka(int k) { return k < 3 ? " kN/mm" : " kNm/°"; }
+
+std::string Tekst(const Edytor& e, int k, double v) { return v < 0 ? "Sztywna" : FormatujPole(e.Liczby, 0, 4, 4, v) + Jednostka(k); }
+
+}  // namespace
+
+TFormEdycjaPdp::TFormEdycjaPdp(Edytor& e, const TOpisPodpory& o, int typ) : Form("TFormEdycjaPdp"), e_(e) {
+  SetCaption("Edycja sztywności podpory");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(300, 230);
+  EnterKonczyPola(*this, ButtonOK);
+  ui::Label* etykiety[6] = {&LabelX, &LabelY, &LabelZ, &LabelXx, &LabelYy, &LabelZz};
+  ui::Edit* pola[6] = {&EditX, &EditY, &EditZ, &EditXx, &EditYy, &EditZz};
+  ui::SpeedButton* sztywne[6] = {&SpeedButtonX, &SpeedButtonY, &SpeedButtonZ,
+                                 &SpeedButtonXx, &SpeedButtonYy, &SpeedButtonZz};
+  ui::UpDown* strzalki[6] = {&UpDownX, &UpDownY, &UpDownZ, &UpDownXx, &UpDownYy, &UpDownZz};
+  static constexpr const char* napisy[6] = {"Oś X", "Oś Y", "Oś Z", "Wokół Xx", "Wokół Yy", "Wokół Zz"};
+  // The model types in which each direction is shown.
+  static const std::vector<int> typy[6] = {{1, 2, 3, 4, 6, 7, 8, 10}, {2, 3, 6, 7, 8, 10},
+                                                     {1, 2, 4, 5, 6, 9, 10},    {5, 6, 9, 10},
+                                                     {4, 5, 6, 9, 10},          {3, 6, 10}};
+  for (int k = 0; k < 6; ++k) {
+    const int y = 8 + 30 * k;
+    etykiety[k]->SetBounds(8, y + 3, 70, 16);
+    etykiety[k]->SetCaption(napisy[k]);
+    pola[k]->SetBounds(80, y, 120, 21);
+    pola[k]->SetText(Tekst(e_, k, o.Sztywnosci[k]));
+    strzalki[k]->SetBounds(200, y, 16, 21);
+    sztywne[k]->SetBounds(220, y, 70, 22);
+    sztywne[k]->SetCaption("Sztywna");
+    const bool widoczny = std::find(typy[k].begin(), typy[k].end(), typ) != typy[k].end();
+    for (ui::Control* c : std::initializer_list<ui::Control*>{etykiety[k], pola[k], strzalki[k], sztywne[k]})
+      c->SetVisible(widoczny);
+    // Arrows add or take 1 ("Sztywna" reads as 0), never below 0; Enter
+    // writes the number typed with its unit.
+    const auto zJednostka = [k, this](double v) { return FormatujPole(e_.Liczby, 0, 4, 4, v) + Jednostka(k); };
+    PoleLiczbowe(e_, 
+        *pola[k], *strzalki[k], LabelEnter, ButtonOK, false, 1, [](double v) { return v < 0 ? 0.0 : v; }, zJednostka,
+        [zJednostka, this](ui::Edit& p) { p.SetText(zJednostka(TekstNaLiczbe(e_.Liczby, p.Text()))); });
+    sztywne[k]->SetVisible(widoczny && pola[k]->Text() != "Sztywna");
+    ui::Edit* pole = pola[k];
+    ui::SpeedButton* przycisk = sztywne[k];
+    przycisk->OnClick = [this, pole](ui::Component*) {
+      pole->SetText("Sztywna");
+      ButtonOK.SetFocus();
+    };
+    pole->OnChange = [pole, przycisk](ui::Component*) {
+      przycisk->SetVisible(pole->Visible() && pole->Text() != "Sztywna");
+    };
+  }
+  LabelEnter.SetBounds(8, 190, 150, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  ButtonOK.SetBounds(130, 196, 75, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetModalResult(ui::mrOk);
+  SpeedButtonAnuluj.SetBounds(212, 196, 75, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
+void TFormEdycjaPdp::Sztywnosci(double (&k)[6]) const {
+  const ui::Edit* pola[6] = {&EditX, &EditY, &EditZ, &EditXx, &EditYy, &EditZz};
+  for (int i = 0; i < 6; ++i) k[i] = pola[i]->Text() == "Sztywna" ? -1.0 : TekstNaLiczbe(e_.Liczby, pola[i]->Text());
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,38 @@
+// The " Nieliniowe " group of "Podłoże uwarstwione": friction is offered in
+// shells only and only without an excavation depth (its coefficient is
+// stored in the excavation depth's field), and while it is on no
+// excavation depth can be given; "Usuń" asks nothing.
+#include "common/liczby.h"
+#include "editor/edytor.h"
+#include "editor/okno/podpory/dialog_warstw.h"
+
+namespace qd6::edytor {
+
+void TFormWarstwy::ZbudujGrupeNieliniowa(bool pelne) {
+  Nielin.Zbuduj(e_, LabelEnter, ButtonOK, pelne, 398, 38, 390, "Minimalny odpór ujemny", "Graniczna nośność podłoża",
+                [this] { Uklad(); });
+  LabelTarcie.SetBounds(196, 88, 150, 16);
+  LabelTarcie.SetCaption("Tarcie tylko bez wykopu");
+  Nielin.SpeedButtonUsun.OnClick = [this](ui::Component*) {
+    Nielin.Usun();
+    Nielin.SpeedButtonUsun.SetVisible(false);
+    ButtonOK.SetFocus();
+  };
+  Uklad();
+}
+
+void TFormWarstwy::Uklad() {
+  const bool powloka = e_.TypModelu() == Powloka;
+  ui::CheckBox& tarcie = Nielin.CheckBoxTar;
+  tarcie.SetVisible(powloka && TekstNaLiczbe(e_.Liczby, EditGw.Text()) == 0);
+  if (!tarcie.Visible()) tarcie.SetChecked(false);
+  Nielin.Nieliniowe();
+  LabelTarcie.SetVisible(powloka);
+  EditGw.SetReadOnly(tarcie.Checked());
+  UpDownGw.SetVisible(!tarcie.Checked());
+  const bool m = Nielin.Wlaczona();
+  Nielin.GroupBoxNielin.SetVisible(m);
+  SetClientHeight(m ? 510 : 390);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,137 @@
+#include "editor/okno/przekroje/grubosc_zmienna_okno.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/liczby.h"
+#include "common/liczby_pola.h"
+#include "editor/edytor.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
+#include "editor/porady.h"
+#include "editor/okno/przekroje/dialogi_przekrojow.h"
+
+namespace qd6::edytor {
+
+namespace {
+std::string M(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v) + " m"; }
+double L(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.Text()); }
+}  // namespace
+
+TFormZmiennaGr::TFormZmiennaGr(Edytor& e, ParametryGruboscZmiennej& p, double ostatnia, bool powloka)
+    : Form("TFormZmiennaGr"), p_(p), e_(e) {
+  SetCaption("Zmienna grubość");
+  SetClientSize(260, 350);
+  if (p.P == 0) p.P = ostatnia;
+  if (p.K == 0) p.K = p.P + 0.1;
+  LabelGrubosc.SetBounds(8, 8, 100, 16);
+  LabelGrubosc.SetCaption("Grubość ");
+  struct Pole {
+    ui::Label& l;
+    ui::Edit& e;
+    ui::UpDown& u;
+    const char* napis;
+    const char* podpowiedz;
+    double v;
+    int y;
+  };
+  for (const Pole& f : {Pole{LabelP, EditP, UpDownP, "Na początku",
+                             "Wartość na początku odcinka wyboru lub na linii I-J przy wyborze płaszczyzną", p.P, 28},
+                        Pole{LabelK, EditK, UpDownK, "Na końcu",
+                             "Wartość na końcu odcinka wyboru lub w punkcie K przy wyborze płaszczyzną", p.K, 54}}) {
+    f.l.SetBounds(16, f.y + 3, 90, 16);
+    f.l.SetCaption(f.napis);
+    f.e.SetBounds(110, f.y, 100, 21);
+    f.e.SetHint(f.podpowiedz);
+    f.e.SetText(M(e_, f.v));
+    f.u.SetBounds(212, f.y, 16, 21);
+    ui::Edit* e = &f.e;
+    f.u.OnClick = [e, this](ui::Component*, ui::UDBtnType b) {
+      e->SetText(M(e_, std::max(0.001, L(e_, *e) + (b == ui::btNext ? 0.1 : -0.1))));
+    };
+    f.e.OnKeyPress = [this, e](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        e->SetText(M(e_, L(e_, *e)));
+        LabelEnter.SetVisible(false);
+        ButtonOK.SetFocus();
+        return;
+      }
+      LabelEnter.SetVisible(true);
+      FiltrujZnakLiczby(false, true, k);
+    };
+  }
+  RadioButtonLiczba.SetBounds(16, 86, 110, 20);
+  RadioButtonLiczba.SetCaption("Liczba grubości");
+  RadioButtonLiczba.SetChecked(true);
+  EditNg.SetBounds(130, 86, 60, 21);
+  EditNg.SetText(std::to_string(p.N > 0 ? p.N : 10));
+  UpDownNg.SetBounds(192, 86, 16, 21);
+  UpDownNg.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const int n = std::atoi(EditNg.Text().c_str()) + (b == ui::btNext ? 1 : -1);
+    EditNg.SetText(std::to_string(std::max(2, n)));
+  };
+  EditNg.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { FiltrujZnakLiczby(true, false, k); };
+  RadioButtonWybor.SetBounds(16, 110, 180, 20);
+  RadioButtonWybor.SetCaption("Z wyboru elementów");
+  auto liczba = [this](ui::Component*) {
+    EditNg.SetVisible(RadioButtonLiczba.Checked());
+    UpDownNg.SetVisible(RadioButtonLiczba.Checked());
+  };
+  RadioButtonLiczba.OnClick = liczba;
+  RadioButtonWybor.OnClick = liczba;
+  LabelSposob.SetVisible(false);
+  GroupBoxSposob.SetBounds(8, 140, 244, 116);
+  GroupBoxSposob.SetCaption(" Sposób wyboru ");
+  RadioButtonOdcinek.SetBounds(8, 18, 180, 20);
+  RadioButtonOdcinek.SetCaption("Odcinkiem");
+  RadioButtonLuk.SetBounds(8, 42, 180, 20);
+  RadioButtonLuk.SetCaption("Łukiem");
+  RadioButtonLinia.SetBounds(8, 66, 180, 20);
+  RadioButtonLinia.SetCaption("Linia odniesienia");
+  RadioButtonPlaszczyzna.SetBounds(8, 90, 180, 20);
+  RadioButtonPlaszczyzna.SetCaption("Płaszczyzna odniesienia");
+  RadioButtonPlaszczyzna.SetVisible(powloka);
+  // The stored way; the reference plane outside shells reads as a segment.
+  ui::RadioButton* sposoby[4] = {&RadioButtonOdcinek, &RadioButtonLuk, &RadioButtonLinia, &RadioButtonPlaszczyzna};
+  const int sposob = p.Sposob >= 1 && p.Sposob <= 4 && (p.Sposob != 4 || powloka) ? p.Sposob : 1;
+  sposoby[sposob - 1]->SetChecked(true);
+  for (ui::RadioButton* r : sposoby) r->OnClick = [this](ui::Component*) { Sposob(); };
+  Sposob();
+  LabelEnter.SetBounds(8, 260, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  PrzyciskiDialogu(*this, ButtonOK, SpeedButtonAnuluj, 300);
+  // The focus on OK when the settings ask for it, else in the start value;
+  // "?" and Backspace on OK the hint, other keys on OK the main window's.
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditP);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Grubości/Zmienne", "", 184, 300);
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
+  ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+}
+
+// A segment or arc pick offers one level per value and checks it; a
+// reference line or plane needs the count.
+void TFormZmiennaGr::Sposob() {
+  const bool odcinek = RadioButtonOdcinek.Checked() || RadioButtonLuk.Checked();
+  RadioButtonWybor.SetVisible(odcinek);
+  (odcinek ? RadioButtonWybor : RadioButtonLiczba).SetChecked(true);
+  EditNg.SetVisible(!odcinek);
+  UpDownNg.SetVisible(!odcinek);
+}
+
+void TFormZmiennaGr::ButtonOKClick() {
+  p_.P = L(e_, EditP);
+  p_.K = L(e_, EditK);
+  const int n = std::atoi(EditNg.Text().c_str());
+  p_.N = RadioButtonWybor.Checked() && RadioButtonWybor.Visible() ? 0 : static_cast<std::uint8_t>(n);
+  p_.Sposob = RadioButtonLuk.Checked()                                          ? 2
+              : RadioButtonLinia.Checked()                                      ? 3
+              : RadioButtonPlaszczyzna.Checked() && RadioButtonPlaszczyzna.Visible() ? 4
+                                                                                  : 1;
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,141 @@
+#include "editor/okno/przekroje/kierunek_przekroju.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+
+#include "common/liczby.h"
+#include "common/liczby_pola.h"
+#include "editor/edytor.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
+#include "editor/okno/przekroje/dialogi_przekrojow.h"
+#include "editor/porady.h"
+
+namespace qd6::edytor {
+
+namespace {
+std::string M(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v) + " m"; }
+}  // namespace
+
+TFormKierPrz::TFormKierPrz(Edytor& e, const Ustawienia& u, std::function<void(bool)> uklad)
+    : Form("TFormKierPrz"), uklad_(std::move(uklad)), e_(e) {
+  const bool przestrzenny = u.TypModelu == TypModeluZadania::Rama3D || u.TypModelu == TypModeluZadania::Powloka;
+  SetCaption(u.TypModelu < TypModeluZadania::Rama3D ? "Zmienny przekroj" : "Ustawienie przekroju");
+  SetClientSize(250, 330);
+  const char os = u.OsieEN ? 'z' : 'y';
+  LabelOs.SetBounds(8, 8, 120, 16);
+  LabelOs.SetCaption(std::string("Oś ") + os + "` zgodna z");
+  LabelOsia.SetBounds(8, 28, 120, 16);
+  LabelOsia.SetCaption(" osią ");
+  ui::RadioButton* przyciski[7] = {&RadioButtonBez, &RadioButtonXp, &RadioButtonYp, &RadioButtonZp,
+                                   &RadioButtonXm,  &RadioButtonYm, &RadioButtonZm};
+  const char* napisy[7] = {"Bez zmiany", "+X", "+Y", "+Z", "-X", "-Y", "-Z"};
+  for (int i = 1; i <= 6; ++i) {
+    przyciski[i]->SetBounds(16 + 60 * ((i - 1) / 3), 48 + 22 * ((i - 1) % 3), 50, 20);
+    przyciski[i]->SetCaption(napisy[i]);
+  }
+  RadioButtonBez.SetBounds(136, 48, 100, 20);
+  RadioButtonBez.SetCaption(napisy[0]);
+  RadioButtonXp.SetHint("Zgodnie z osią X");
+  RadioButtonBez.SetHint("Bez zmiany osi elementowych");
+  const bool kierunki = przestrzenny || u.Zmienny;
+  LabelOs.SetVisible(kierunki);
+  LabelOsia.SetVisible(kierunki);
+  for (ui::RadioButton* p : przyciski) p->SetVisible(kierunki);
+  if (u.Zmienny && u.TypModelu < TypModeluZadania::Rama3D) {
+    // A tapered section of a plane model varies in the plane: only the
+    // direction across the bar in the x–z plane is offered.
+    for (ui::RadioButton* p : przyciski) p->SetVisible(false);
+    const double a = std::fabs(u.KatXZ);
+    ui::RadioButton& jedyny =
+        a < std::numbers::pi / 4 || a > 3 * std::numbers::pi / 4 ? RadioButtonZp : RadioButtonXp;
+    jedyny.SetVisible(true);
+    jedyny.SetChecked(true);
+  } else {
+    przyciski[u.Kod >= 1 && u.Kod <= 6 ? u.Kod : 0]->SetChecked(true);
+  }
+
+  // The length: the construction length of a timber member, else the
+  // longest part a tapered bar is divided into.
+  LabelMaxD.SetBounds(8, 124, 100, 16);
+  LabelMaxD2.SetBounds(8, 140, 100, 16);
+  LabelMaxD.SetCaption(u.Drewno ? "Długość" : "Max.długość");
+  LabelMaxD2.SetCaption(u.Drewno ? "konstrukcyjna" : "elementu");
+  EditMaxD.SetBounds(112, 128, 100, 21);
+  EditMaxD.SetHint("Dodatkowy podział długich elementów");
+  UpDownMaxD.SetBounds(214, 128, 16, 21);
+  EditMaxD.SetText(u.Drewno ? M(e_, u.Dlugosc) : u.MaksymalnaDlugosc > 0 ? M(e_, u.MaksymalnaDlugosc) : "1 m");
+  const bool dlugosc = u.Zmienny || u.Drewno;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMaxD, &LabelMaxD2, &EditMaxD, &UpDownMaxD})
+    c->SetVisible(dlugosc);
+  UpDownMaxD.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const double v = TekstNaLiczbe(e_.Liczby, EditMaxD.Text());
+    EditMaxD.SetText(M(e_, b == ui::btNext ? 2 * v : v / 2));
+  };
+  LabelEnter.SetBounds(8, 160, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  EditMaxD.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      EditMaxD.SetText(M(e_, TekstNaLiczbe(e_.Liczby, EditMaxD.Text())));
+      LabelEnter.SetVisible(false);
+      ButtonOK.SetFocus();
+      return;
+    }
+    LabelEnter.SetVisible(true);
+    FiltrujZnakLiczby(false, false, k);
+  };
+
+  CheckBoxStale.SetBounds(8, 184, 200, 20);
+  CheckBoxStale.SetCaption("Nie pytaj więcej");
+  LabelSkala.SetBounds(8, 212, 60, 16);
+  LabelSkala.SetCaption("Skala");
+  ComboBoxSkala.SetBounds(72, 210, 60, 21);
+  for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 40}) ComboBoxSkala.Items().Add(std::to_string(k) + "x");
+  ComboBoxSkala.SetText(std::to_string(u.Skala) + "x");
+  for (int i = 0; i < ComboBoxSkala.Items().Count(); ++i)
+    if (ComboBoxSkala.Items()[i] == std::to_string(u.Skala) + "x") ComboBoxSkala.SetItemIndex(i);
+  LabelSkala.SetVisible(u.Zarys);
+  ComboBoxSkala.SetVisible(u.Zarys);
+  CheckBoxUklad.SetBounds(8, 240, 200, 20);
+  CheckBoxUklad.SetCaption("Układ wsp.");
+  CheckBoxUklad.OnClick = [this](ui::Component*) {
+    if (uklad_) uklad_(CheckBoxUklad.Checked());
+  };
+  PrzyciskiDialogu(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  {
+    const std::string haslo = u.TypModelu < TypModeluZadania::Rama3D ? "Przekrój/Zmienny" : "Przekrój/Kierunek";
+    PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, haslo, haslo, 184, 290);
+  }
+  // On OK: Backspace the advice, V the axes box, any other key the main
+  // window's.
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp, [this](ui::KeyChar& k) {
+    if (k == 'v' || k == 'V') {
+      k = 0;
+      CheckBoxUklad.SetChecked(!CheckBoxUklad.Checked());
+    } else if (e_.OknoKomunikatow.ButtonZamknijKeyPress) {
+      e_.OknoKomunikatow.ButtonZamknijKeyPress(k);
+    }
+  });
+  ButtonOK.SetHint("Przyjęcie danych i przejście do wyboru elementów");
+  ButtonOK.SetModalResult(ui::mrOk);
+}
+
+int TFormKierPrz::Kierunek() const {
+  const ui::RadioButton* przyciski[7] = {&RadioButtonBez, &RadioButtonXp, &RadioButtonYp, &RadioButtonZp,
+                                         &RadioButtonXm,  &RadioButtonYm, &RadioButtonZm};
+  for (int i = 1; i <= 6; ++i)
+    if (przyciski[i]->Checked() && przyciski[i]->Visible()) return i;
+  return 0;
+}
+
+int TFormKierPrz::Skala(int domyslna) const {
+  const int k = std::atoi(ComboBoxSkala.Text().c_str());
+  return k > 0 ? k : domyslna;
+}
+
+double TFormKierPrz::Dlugosc() const { return TekstNaLiczbe(e_.Liczby, EditMaxD.Text()); }
+
+}  // namespace qd6::edytor

@@ -1,0 +1,77 @@
+// "Skalowanie": the multiplier of the value displays.
+#include "editor/edytor.h"
+#include "editor/okno/przekroje/skala_wartosci.h"
+
+#include <cmath>
+#include <utility>
+
+#include "common/liczby.h"
+#include "common/rejestr.h"
+#include "common/komunikat.h"
+#include "editor/komunikaty.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+const std::string kMain = std::string(KluczBazowy) + "\\MAIN";
+
+}  // namespace
+
+TFormSkala::TFormSkala(Edytor& e, std::vector<std::string> wartosci, std::int32_t& skala, std::function<void()> przerysuj)
+    : Form("TFormSkala"), wartosci_(std::move(wartosci)), skala_(skala), przerysuj_(std::move(przerysuj)), e_(e) {
+  SetCaption("Skalowanie");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(200, 110);
+  EditSkala.SetBounds(12, 10, 80, 21);
+  UpDownSkala.SetBounds(92, 10, 16, 21);
+  CheckBoxAll.SetBounds(12, 40, 180, 20);
+  CheckBoxAll.SetCaption("Dla wszystkich zadań");
+  LabelEnter.SetBounds(12, 84, 100, 16);
+  LabelEnter.SetCaption("Zakończ Enter");
+  LabelEnter.SetVisible(false);
+  ButtonOK.SetBounds(120, 76, 70, 25);
+  ButtonOK.SetCaption("OK");
+  // A stored value of a shown display is shown; else the kept multiplier.
+  std::string tekst;
+  for (const std::string& w : wartosci_) {
+    std::string t;
+    if (CzytajTekstRejestru(kMain, w, t) && !t.empty()) tekst = t;
+  }
+  if (tekst.empty()) {
+    if (skala_ == 0) skala_ = 1;
+    tekst = std::to_string(skala_);
+  }
+  EditSkala.SetText(tekst);
+  EditSkala.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      LabelEnter.SetVisible(false);
+      const double v = TekstNaLiczbe(e_.Liczby, EditSkala.Text());
+      Ustaw(std::isfinite(v) ? static_cast<std::int32_t>(std::lround(v)) : 1);
+      ButtonOK.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(true, false, k);
+    if (k != 0) LabelEnter.SetVisible(true);
+  };
+  UpDownSkala.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const double v = TekstNaLiczbe(e_.Liczby, EditSkala.Text());
+    const std::int32_t n = std::isfinite(v) ? static_cast<std::int32_t>(std::lround(v)) : 1;
+    Ustaw(n + (b == ui::btNext ? 1 : -1));
+  };
+  CheckBoxAll.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+}
+
+void TFormSkala::Ustaw(std::int32_t n) {
+  skala_ = n <= 0 ? 1 : n;
+  const std::string tekst = CheckBoxAll.Checked() ? std::to_string(skala_) : "";
+  for (const std::string& w : wartosci_)
+    if (!ZapiszTekstRejestru(kMain, w, tekst)) KomunikatEdytora(e_, "UWAGA", "Błąd zapisu ustawień", w, "OK");
+  EditSkala.SetText(std::to_string(skala_));
+  if (przerysuj_) przerysuj_();
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,187 @@
+// The text report of the punching check (see przebicie_raport.h).
+#include "results/design/zelbet/przebicie_raport.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "common/bufor_listy.h"
+#include "common/liczby_delphi.h"
+
+namespace qd6::zelbet {
+
+namespace {
+
+struct Formaty {
+  const wyniki::UstawieniaLiczb& u;
+  int ld;
+  char sep() const { return u.KropkaDziesietna ? '.' : ','; }
+  std::string F(double v, int miejsca) const { return FloatToStrF(v, ffFixed, 15, miejsca, sep()); }
+  std::string G4(double v) const { return FloatToStrF(v, ffGeneral, 4, 0, sep()); }
+  std::string LD(double v) const { return wyniki::FormatujLiczbe(u, ld, v); }
+  std::string N(double v, int miejsca) const { return wyniki::FormatujLiczbe(u, miejsca, v); }
+};
+
+std::string DoDwunastu(const std::string& s) { return Dopelnij(s, 12); }
+
+void Obciazenie(std::vector<std::string>& r, const Przebicie& p, const OpisRaportuPrzebicia& o, const Formaty& f) {
+  const DanePrzebicia& d = p.Dane;
+  const bool punktowa = p.Rodzaj == RodzajPrzebicia::SilySPlyta || p.Rodzaj == RodzajPrzebicia::SilySFund;
+  const std::string ciezar = " Uwzględniono ciężaru betonu wewnątrz konturu kontrolnego= ";
+  const std::string odpor = " Uwzględniono spadek sily wywołany odporem= ";
+  if (p.Rodzaj == RodzajPrzebicia::SilaTest) {
+    r.push_back("Opis: " + o.Opis);
+    r.push_back("Punkt obciążenia: X= " + f.F(d.X, 2) + " m;  " + "Y= " + f.F(d.Y, 2) + " m");
+    r.push_back("Siła Z= " + o.SilaZ);
+    r.push_back(o.SkrotMomentu + ".MX= " + o.MomentX);
+    r.push_back(o.SkrotMomentu + ".MY= " + o.MomentY);
+    r.push_back(" Siła przyjęta do obliczeń= " + f.LD(d.Sily[0].Rz) + " kN");
+    r.push_back(ciezar + f.LD(std::abs(d.r1)) + " kN");
+    return;
+  }
+  if (punktowa) {
+    if (o.Schematy.size() == 1) {
+      r.push_back("Dla wariantu nr: " + o.Schematy[0].Tekst);
+      r.push_back("Mnożnik obciążenia: " + f.G4(o.Schematy[0].Mnoznik));
+    } else {
+      std::string t = "Dla wariantów: (";
+      for (std::size_t i = 0; i < o.Schematy.size(); ++i)
+        t += (i ? " + " : "") + std::to_string(o.Schematy[i].Numer) + "*" + f.G4(o.Schematy[i].Mnoznik);
+      r.push_back(t + ")");
+    }
+    r.push_back("   Siła pionowa= " + f.G4(p.Sily[0].Rz) + " kN");
+    r.push_back("   Przyłożona w punkcie X= " + f.G4(d.X) + ";  Y= " + f.G4(d.Y) + " m");
+    r.push_back("   Siła przyjęta do obliczeń= " + f.G4(d.Sily[0].Rz) + " kN");
+    r.push_back((p.Rodzaj == RodzajPrzebicia::SilySFund ? odpor : ciezar) + f.LD(std::abs(d.r1)) + " kN");
+    return;
+  }
+  r.push_back("Słup: " + o.Opis);
+  r.push_back(" Współrzędne osi słupa: X= " + f.F(d.X, 2) + " m;  " + "Y= " + f.F(d.Y, 2) + " m");
+  if (p.Obwiednia) {
+    std::string t = "Dla obwiedni";
+    if (o.AutomatEN) t += " (Automat EN)";
+    if (o.KombinacjeEN) t += " (Komb.EN)";
+    if (o.Sumowanie) t += " (Sumowanie)";
+    if (o.WyborStalych) t += " (Wybór ze stałych)";
+    if (p.Rodzaj == RodzajPrzebicia::Filarek)
+      t += " (w układzie wsp.ściany)";
+    else if (d.Alfa != 0)
+      t += " (w układzie wsp.słupa)";
+    r.push_back(t);
+    r.push_back("Nr                Rz[kN]      Mx[kNm]     My[kNm]");
+    static const char* const opisy[6] = {"   Max wg Rz", "   Min wg Rz", "   Max wg Mx",
+                                         "   Min wg Mx", "   Max wg My", "   Min wg My"};
+    for (int k = 0; k < 6; ++k)
+      r.push_back(std::to_string(k + 1) + "." + opisy[k] + "    " + DoDwunastu(f.LD(d.Sily[k].Rz)) +
+                  DoDwunastu(f.LD(d.Sily[k].Mx)) + DoDwunastu(f.LD(d.Sily[k].My)));
+  } else {
+    r.push_back("Dla wariantu nr: " + std::to_string(d.Wariant));
+    r.push_back("   Siła pionowa= " + f.LD(d.Sily[0].Rz) + " kN");
+    if (d.Sily[0].Mx != 0) r.push_back("      Moment Mx= " + f.LD(d.Sily[0].Mx) + " kNm");
+    if (d.Sily[0].My != 0) r.push_back("      Moment My= " + f.LD(d.Sily[0].My) + " kNm");
+  }
+  if (d.NaPodlozu)
+    r.push_back(odpor + f.LD(std::abs(d.r1)) + (p.Obwiednia ? "/" + f.LD(std::abs(d.r2)) : std::string()) + " kN");
+  else
+    r.push_back(ciezar + f.LD(std::abs(d.r1)) + " kN");
+}
+
+void Zbrojenie(std::vector<std::string>& r, const OpisRaportuPrzebicia& o, const Formaty& f) {
+  r.push_back(o.Zbrojenie);
+  const char* const os[2] = {"X", "Y"};
+  for (int i = 0; i < 2; ++i) {
+    r.push_back(std::string(" Średnice wkładek  w kierunku ") + os[i] + ": " + o.Srednice[i]);
+    r.push_back(std::string(" Wielkość otulin   w kierunku ") + os[i] + ": " + o.Otuliny[i]);
+    std::string t = o.SrednieZbrojenie[i] > 0
+                        ? std::string(" Średnie zbrojenie w kierunku ") + os[i] + ": " + f.G4(o.SrednieZbrojenie[i]) +
+                              " mm2/m"
+                        : std::string(" Brak zbrojenia w kierunku ") + os[i];
+    if (o.ZaMalo[i]) t += std::string(" (za małe ") + os[i] + ")";
+    r.push_back(t);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> RaportPrzebicia(const Przebicie& p, const OpisRaportuPrzebicia& o,
+                                         const wyniki::UstawieniaLiczb& u) {
+  const Formaty f{u, o.MiejscaZadania};
+  const DanePrzebicia& d = p.Dane;
+  std::vector<std::string> r;
+  Obciazenie(r, p, o, f);
+
+  r.push_back(" Obc.obliczeniowe zredukowane do SC konturu kontrolnego");
+  r.push_back("Beton: " + o.KlasaBetonu + "  (fctd= " + f.F(d.fctd, 2) + " MPa)");
+  r.push_back(d.Sytuacja == 1 ? " Sytuacja trwała i przejściowa" : " Sytuacja wyjątkowa");
+  if (o.Ekspertyza) {
+    r.push_back(" ");
+    r.push_back(" Ekspertyza");
+    r.push_back(" ");
+  }
+  r.push_back("Grubość płyty= " + f.G4(d.h) + " m" + (o.RozneGrubosci ? " (Kontur przez różne grubości)" : ""));
+  Zbrojenie(r, o, f);
+
+  if (d.Okragly)
+    r.push_back("Słup okrągły o średnicy: " + f.G4(d.Bx) + " m");
+  else if (d.Bx != d.By)
+    r.push_back("Słup prostokątny o wymiarach: " + f.G4(d.Bx) + "x" + f.G4(d.By) + " m");
+  else
+    r.push_back("Słup kwadratowy o wymiarze: " + f.G4(d.Bx) + " m");
+  const double K2 = d.Okragly ? 1.0 : d.K2;
+  r.push_back(" Współczynnik kształtu K2= " + f.G4(K2));
+  r.push_back(" Współczynnik      kappaX= " + f.G4(d.KappaX) + ";    kappaY= " + f.G4(d.KappaY));
+  r.push_back("Kontur kontrolny");
+  r.push_back(" Średnia wartość wysokości użytecznej: " + f.F(d.d, 3) + " m");
+  r.push_back(" Odległość konturu od krawędzi słupa : " + f.F(d.d / 2, 3) + " m");
+  r.push_back("        Pole przekroju : " + f.G4(d.A) + " m2");
+  r.push_back(" Moment bezwładności Jx: " + f.G4(d.I1) + " m4" + ";   Jy: " + f.G4(d.I2) + " m4");
+  r.push_back(" Mimośród x: " + f.LD(d.xS) + " m" + ";   y: " + f.LD(d.yS) + " m   (w układzie słupa)");
+  r.push_back(" Kąt osi Głownych Centralnych: " + f.LD(d.Theta * 180 / std::numbers::pi) + "°" +
+              "   (w układzie słupa)");
+
+  // Stresses: the row stored at the point of the largest |τ| for the envelope.
+  const bool obwiednia = p.Obwiednia && p.Rodzaj != RodzajPrzebicia::SilaTest;
+  if (obwiednia) {
+    int wiersz = 0;
+    double najw = -1;
+    for (int i = 0; i < PunktowKonturu && i < static_cast<int>(p.KonturKontrolny.size()); ++i)
+      if (p.KonturKontrolny[i].Aktywny && std::abs(p.KonturKontrolny[i].Tau) > najw) {
+        najw = std::abs(p.KonturKontrolny[i].Tau);
+        wiersz = p.KonturKontrolny[i].Wiersz;
+      }
+    r.push_back("Naprężenia tnące dla obciążeń nr: " + std::to_string(wiersz));
+  } else {
+    r.push_back("Naprężenia tnące");
+  }
+  // Here each class is bounded from above inclusively.
+  const double g = K2 * d.fctd, tau = p.TauMax;
+  const std::string t = " TauMax= " + f.N(tau, 2);
+  if (tau <= g)
+    r.push_back(t + " MPa < K2*fctd= " + f.N(g, 2) + " MPa");
+  else if (tau <= 1.4 * g)
+    r.push_back(t + " MPa < 1,4*K2*fctd= " + f.N(1.4 * g, 2) + " MPa");
+  else if (tau <= 1.7 * g)
+    r.push_back(t + " MPa < 1,7*K2*fctd= " + f.N(1.7 * g, 2) + " MPa");
+  else
+    r.push_back(t + " MPa > 1,7*K2*fctd= " + f.N(1.7 * g, 2) + " MPa");
+
+  if (tau > g && tau <= 1.4 * g) {
+    const StrzemionaPrzebicia s = PoliczStrzemiona(p);
+    r.push_back("Strzemiona");
+    r.push_back(" Materiał strzemion: " + o.StalStrzemion);
+    r.push_back(" Wytrzymałość obliczeniowa fyd= " + f.N(d.fyd, 0) + " MPa");
+    r.push_back(" Srednica strzemion: " + o.SrednicaStrzemion);
+    r.push_back(" Całkowita liczba strzemion   N= " + std::to_string(s.N) + " (jednociętych)");
+    r.push_back(" Maksymalna gęstość strzemion n= " + std::to_string(s.n) + "/mb");
+    r.push_back(" Długość konturu kontrolnego  L= " + f.G4(s.L) + " m");
+    r.push_back(" Całkowite pole zbrojenia pionowego: " + f.N(s.Asw, 0) + " mm2");
+    r.push_back(" Siła przenoszona przez strzemiona : " + f.N(s.Sila, 0) + " kN");
+  } else if (tau > 1.4 * g && tau <= 1.7 * g) {
+    r.push_back("Potrzebne WKŁADY SZTYWNE");
+    r.push_back(" Siła przenoszona przez wkład: " + f.N(tau * d.A * 1000, 0) + " kN");
+  } else if (tau > 1.7 * g) {
+    r.push_back("Potrzebna ZMIANA PARAMETRÓW");
+  }
+  return r;
+}
+
+}  // namespace qd6::zelbet

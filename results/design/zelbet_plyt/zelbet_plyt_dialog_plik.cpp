@@ -1,0 +1,98 @@
+// "Zapisz zbrojenie do pliku".
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_plik.h"
+
+#include "common/komunikat_sufler.h"
+#include "platform/pliki.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_eksport.h"
+#include "results/dialogi/atrybut_wariantu.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+constexpr const char* kPomocPliku = "Żelbet/Zapis do pliku";
+
+}  // namespace
+
+TFormPlik::TFormPlik(Wyniki& w) : Form("TFormPlik"), w_(w) {
+  // The geometry of the whole dialog.
+  SetCaption("Zapisz zbrojenie do pliku");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(380, 150);
+  Label1.SetCaption("Opis");
+  Label1.SetBounds(8, 8, 100, 13);
+  EditOpis.SetHint("Komentarz");
+  EditOpis.SetBounds(8, 24, 364, 21);
+  Label2.SetCaption("Plik");
+  Label2.SetBounds(8, 52, 100, 13);
+  EditPlik.SetHint("Nazwa pliku");
+  EditPlik.SetBounds(8, 68, 284, 21);
+  SpeedButtonZmien.SetCaption("Zmień plik");
+  SpeedButtonZmien.SetHint("Wybór miejsca dozapisania pliku");
+  SpeedButtonZmien.SetBounds(296, 68, 76, 21);
+  Label3.SetBounds(8, 96, 364, 13);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetBounds(200, 118, 25, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetBounds(232, 118, 70, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Zamykanie okna i zapis do pliku");
+  ButtonOK.SetBounds(308, 118, 64, 25);
+  SaveDialog.Filter = "Plik tekstowy|*.txt";
+
+  // Opening: the task's topic, Zelbet.txt in the current folder, what the
+  // values are.
+  EditOpis.SetText(w_.NaglowekZadania.Temat.Tekst());
+  EditPlik.SetText(platform::GetCurrentFolder() + "/Zelbet.txt");
+  Label3.SetCaption(OpisPlikuZbrojenia(w_.ZelbetPlyt));
+  SetActiveControl(w_.Dialogi.FokusNaOK ? static_cast<ui::WinControl*>(&ButtonOK) : &EditOpis);
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, kPomocPliku);
+
+  auto doOK = [this](ui::Component*, ui::KeyChar& k) {
+    if (k != '\r') return;
+    k = 0;
+    ButtonOK.SetFocus();
+  };
+  EditOpis.OnKeyPress = doOK;
+  EditPlik.OnKeyPress = doOK;
+  SpeedButtonZmien.OnClick = [this](ui::Component*) {
+    SaveDialog.InitialDir = platform::GetCurrentFolder();
+    SaveDialog.FilterIndex = 1;
+    SaveDialog.Title = "Dane o zbrojeniu";
+    SaveDialog.FileName = "Zelbet-" + w_.NazwaZadania;
+    const std::string folder = platform::GetCurrentFolder();
+    const bool wybrany = SaveDialog.Execute();
+    // The dialog moves the current folder to the file's; it goes back.
+    (void)platform::SetCurrentFolder(folder);
+    if (wybrany) EditPlik.SetText(SaveDialog.FileName + ".txt");
+  };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    PokazOpisHasla(w_.Sufler, 2, kPomocPliku);
+    ButtonOK.SetFocus();
+  };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, kPomocPliku); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
+void TFormPlik::ButtonOKClick() {
+  const std::string plik = EditPlik.Text();
+  // An existing file is replaced only when the user agrees; the dialog
+  // closes either way.
+  if (!platform::FileExists(platform::ToNativePath(plik)) ||
+      Komunikat(w_, "PYTANIE", "Plik istnieje", "Zmienić go?", "Tak", "Nie"))
+    (void)ZapiszPlikZbrojenia(w_, platform::ToNativePath(plik), EditOpis.Text());
+  SetModalResult(ui::mrOk);
+}
+
+int ZapiszZbrojenieDoPliku(Wyniki& w, const std::function<void(bool)>& dostep) {
+  if (dostep) dostep(false);
+  TFormPlik f(w);
+  const int wynik = PokazDialogWMiejscu(w, f);
+  if (dostep) dostep(true);
+  return wynik;
+}
+
+}  // namespace qd6::wyniki

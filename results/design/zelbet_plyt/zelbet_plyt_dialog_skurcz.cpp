@@ -1,0 +1,239 @@
+// "Ugięcia od skurczu": the data of the shrinkage deflection task.
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_skurcz.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "common/rekordy_obciazen.h"
+#include "platform/pliki.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialogi_wspolne.h"
+#include "results/dialogi/atrybut_wariantu.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+constexpr const char* kPomocSkurczu = "Żelbet/Ugięcia od skurczu";
+constexpr int kTsMaks = 14, kTMaks = 25500;
+
+}  // namespace
+
+TFormUgSkurcz::TFormUgSkurcz(Wyniki& w, std::string sciezkaZadania, std::function<void()> listaSkladowych)
+    : Form("TFormUgSkurcz"), w_(w), sciezka_(std::move(sciezkaZadania)), listaSkladowych_(std::move(listaSkladowych)) {
+  Zbuduj();
+  Podlacz();
+  Wypelnij();
+}
+
+// The geometry of the whole dialog.
+void TFormUgSkurcz::Zbuduj() {
+  SetCaption("Ugięcia od skurczu");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(360, 300);
+  LabelWar.SetCaption("Wariant przyjęty dla ugięć");
+  LabelWar.SetBounds(8, 8, 200, 13);
+  ComboBoxWar.Style = ui::csDropDownList;
+  ComboBoxWar.SetBounds(8, 24, 280, 21);
+  SpeedButtonLista.SetCaption("Lista");
+  SpeedButtonLista.SetBounds(296, 24, 56, 21);
+  GroupBoxRH.SetCaption(" Wilgotność powietrza ");
+  GroupBoxRH.SetBounds(8, 52, 344, 48);
+  RadioButtonWew.SetCaption("Wewnątrz");
+  RadioButtonWew.SetBounds(16, 72, 90, 17);
+  RadioButtonZew.SetCaption("Zewnątrz");
+  RadioButtonZew.SetBounds(110, 72, 90, 17);
+  LabelRH.SetCaption("Wilgotność powietrza");
+  LabelRH.SetBounds(8, 110, 220, 13);
+  EditRH.SetBounds(236, 106, 96, 21);
+  UpDownRH.SetBounds(332, 106, 15, 21);
+  LabelTs.SetCaption("Wiek betonu  na końcu okresu pielęgnacji");
+  LabelTs.SetBounds(8, 136, 220, 13);
+  EditTs.SetBounds(236, 132, 96, 21);
+  UpDownTs.SetBounds(332, 132, 15, 21);
+  LabelT.SetCaption("Wiek betonu w rozważanej chwili");
+  LabelT.SetBounds(8, 162, 220, 13);
+  EditT.SetBounds(236, 158, 96, 21);
+  UpDownT.SetBounds(332, 158, 15, 21);
+  LabelOpis.SetCaption("Opis zadania");
+  LabelOpis.SetBounds(8, 186, 100, 13);
+  EditOpis.SetBounds(8, 200, 344, 21);
+  LabelZadanie.SetCaption("Nazwa zadania");
+  LabelZadanie.SetBounds(8, 226, 100, 13);
+  EditZadanie.SetBounds(8, 240, 264, 21);
+  SpeedButtonPrzeglad.SetCaption("Przeglądaj");
+  SpeedButtonPrzeglad.SetBounds(276, 240, 76, 21);
+  SpeedButtonDomyslne.SetCaption("Przywróć domyślne");
+  SpeedButtonDomyslne.SetBounds(8, 270, 110, 25);
+  SpeedButtonDomyslne.SetVisible(false);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.GetFont().Color = ui::clRed;
+  LabelEnter.SetBounds(8, 276, 150, 13);
+  LabelEnter.SetVisible(false);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetBounds(176, 270, 25, 25);
+  SpeedButton2.SetCaption("Anuluj");
+  SpeedButton2.SetBounds(208, 270, 70, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetBounds(284, 270, 68, 25);
+  OpenDialogZadanie.Title = "Katalog";
+  OpenDialogZadanie.Filter = "Szkice zadań|*.bmp";
+}
+
+int TFormUgSkurcz::Liczba(const ui::Edit& e) const {
+  return static_cast<int>(std::lround(TekstNaLiczbe(w_.Liczby, e.Text())));
+}
+
+void TFormUgSkurcz::UstawLiczbe(ui::Edit& e, int v, const char* jednostka) { e.SetText(std::to_string(v) + jednostka); }
+
+void TFormUgSkurcz::PoleLiczby(ui::Edit& e, const std::function<void()>& poEnter) {
+  e.OnKeyPress = [this, poEnter](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      LabelEnter.SetVisible(false);
+      poEnter();
+      return;
+    }
+    char c = static_cast<char>(k);
+    FiltrujZnakLiczby(true, false, c);
+    k = static_cast<unsigned char>(c);
+    if (k != 0) LabelEnter.SetVisible(true);
+  };
+}
+
+void TFormUgSkurcz::Podlacz() {
+  ComboBoxWar.OnChange = [this](ui::Component*) {
+    SpeedButtonLista.SetEnabled(ComboBoxWar.ItemIndex() + 1 > w_.LiczbaBazowych());
+  };
+  SpeedButtonLista.OnClick = [this](ui::Component*) {
+    const std::int32_t v = ComboBoxWar.ItemIndex() + 1;
+    if (v <= w_.LiczbaBazowych()) {
+      SpeedButtonLista.SetEnabled(false);
+      return;
+    }
+    const std::int32_t pokazany = w_.BiezacyWariant;
+    w_.BiezacyWariant = v;
+    if (listaSkladowych_) listaSkladowych_();
+    w_.BiezacyWariant = pokazany;
+  };
+  RadioButtonWew.OnClick = [this](ui::Component*) {
+    EditRH.SetText("40%");
+    ButtonOK.SetFocus();
+  };
+  RadioButtonZew.OnClick = [this](ui::Component*) {
+    EditRH.SetText("80%");
+    ButtonOK.SetFocus();
+  };
+  PoleLiczby(EditRH, [this] {
+    UstawLiczbe(EditRH, std::min(100, Liczba(EditRH)), "%");
+    ButtonOK.SetFocus();
+  });
+  PoleLiczby(EditTs, [this] {
+    UstawLiczbe(EditTs, std::min(kTsMaks, Liczba(EditTs)), " dni");
+    ButtonOK.SetFocus();
+  });
+  PoleLiczby(EditT, [this] {
+    UstawLiczbe(EditT, std::clamp(Liczba(EditT), std::min(Liczba(EditTs), kTMaks), kTMaks), " dni");
+    ButtonOK.SetFocus();
+  });
+  // The arrows step within their ranges and give OK the focus.
+  auto strzalka = [this](ui::Edit& e, int krok, int od, int dO, const char* jednostka, ui::UDBtnType b) {
+    LabelEnter.SetVisible(false);
+    UstawLiczbe(e, std::clamp(Liczba(e) + (b == ui::btNext ? krok : -krok), od, dO), jednostka);
+    ButtonOK.SetFocus();
+  };
+  UpDownRH.OnClick = [this, strzalka](ui::Component*, ui::UDBtnType b) { strzalka(EditRH, 10, 0, 100, "%", b); };
+  UpDownTs.OnClick = [this, strzalka](ui::Component*, ui::UDBtnType b) { strzalka(EditTs, 1, 0, kTsMaks, " dni", b); };
+  UpDownT.OnClick = [this, strzalka](ui::Component*, ui::UDBtnType b) {
+    const int ts = std::min(Liczba(EditTs), kTsMaks);
+    UstawLiczbe(EditTs, ts, " dni");
+    strzalka(EditT, 30, ts, kTMaks, " dni", b);
+  };
+  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k != '\r') return;
+    k = 0;
+    EditZadanie.SetFocus();
+  };
+  EditZadanie.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k != '\r') return;
+    k = 0;
+    ButtonOK.SetFocus();
+  };
+  // A task chosen by its sketch: its folder with the name of the box.
+  SpeedButtonPrzeglad.OnClick = [this](ui::Component*) {
+    if (!OpenDialogZadanie.Execute()) return;
+    std::string nazwa = EditZadanie.Text();
+    const std::size_t k = nazwa.find_last_of("\\/");
+    if (k != std::string::npos) nazwa = nazwa.substr(k + 1);
+    std::string folder = OpenDialogZadanie.FileName;
+    const std::size_t f = folder.find_last_of("\\/");
+    folder = f == std::string::npos ? std::string() : folder.substr(0, f);
+    EditZadanie.SetText(folder.empty() ? nazwa : folder + "\\" + nazwa);
+  };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    PokazOpisHasla(w_.Sufler, 2, kPomocSkurczu);
+    ButtonOK.SetFocus();
+  };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, kPomocSkurczu); };
+  SpeedButton2.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+}
+
+void TFormUgSkurcz::Wypelnij() {
+  WypelnijListeWariantow(w_, ComboBoxWar, ".");
+  // The first load case marked for serviceability, none when none is.
+  std::vector<TSchematObciazen> war;
+  (void)CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war);
+  int wybrany = -1;
+  for (std::size_t i = 0; i < war.size() && static_cast<int>(i) < ComboBoxWar.Items().Count(); ++i)
+    if (war[i].Rysy != 0) {
+      wybrany = static_cast<int>(i);
+      break;
+    }
+  ComboBoxWar.SetItemIndex(wybrany);
+  SpeedButtonLista.SetEnabled(wybrany + 1 > w_.LiczbaBazowych());
+  RadioButtonWew.SetChecked(true);
+  EditRH.SetText("40%");
+  EditTs.SetText("5 dni");
+  EditT.SetText("25500 dni");
+  EditOpis.SetText("Ugięcia od skurczu");
+  EditZadanie.SetText(sciezka_ + "_Sk");
+  SetActiveControl(&ButtonOK);
+}
+
+void TFormUgSkurcz::ButtonOKClick() {
+  // Blanks, points and commas of the name become "_"; the folder before it
+  // stays as typed, so a folder with a point in its name is still found.
+  std::string nazwa = EditZadanie.Text();
+  const std::size_t od = nazwa.find_last_of("\\/");
+  for (std::size_t i = od == std::string::npos ? 0 : od + 1; i < nazwa.size(); ++i)
+    if (nazwa[i] == ' ' || nazwa[i] == '.' || nazwa[i] == ',') nazwa[i] = '_';
+  EditZadanie.SetText(nazwa);
+  // A task of that name: replaced only when the user agrees, every file of
+  // its name going first.
+  if (platform::FileExists(platform::ToNativePath(nazwa + ".BMP"))) {
+    if (!Komunikat(w_, "PYTANIE", "Takie zadanie już jest", "Podstawić na nowo?", "Tak", "Nie")) {
+      EditZadanie.SetFocus();
+      return;
+    }
+    const std::string sciezka = platform::ToNativePath(nazwa);
+    const std::size_t k = sciezka.find_last_of('/');
+    const std::string folder = k == std::string::npos ? std::string() : sciezka.substr(0, k + 1);
+    for (const std::string& plik : platform::FindFiles(sciezka + ".*")) (void)platform::RemoveFile(folder + plik);
+  }
+  TUstawieniaSkurczu& d = DaneUgiecSkurczu;
+  d = TUstawieniaSkurczu{};
+  d.OpisZadania.Ustaw(EditOpis.Text());
+  d.NazwaZadania.Ustaw(nazwa);
+  d.WariantUgiec = ComboBoxWar.ItemIndex() + 1;
+  d.Wilgotnosc = Liczba(EditRH);
+  d.WiekBetonu = Liczba(EditT);
+  d.PoczatekWysychania = d.KoniecPielegnacji = Liczba(EditTs);
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,283 @@
+#include "results/design/zelbet_plyt/zelbet_plyt_dialogi_en_wspolne.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "results/warianty.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_en.h"
+#include "results/zestaw_okien/klawisze_dialogow.h"
+#include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialogi_wspolne.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_stan.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+bool Staly(std::int32_t atrybut) { return atrybut == 1 || atrybut == 10; }
+
+// fyk of the grades "35G2Y" … "B500B" and how many bars of the series each
+// row offers ("Inna stal" and the composite rows the whole series).
+const char* const kFyk[9] = {"410", "410", "400", "400", "490", "500", "500", "500", "500"};
+constexpr int kLiczbaSrednic[11] = {6, 8, 9, 9, 8, 9, 9, 9, 9, 9, 9};
+constexpr int kSrednice[9] = {6, 8, 10, 12, 14, 16, 20, 25, 32};
+
+struct TZasadaMinimum {
+  double Krok, Dolna, Zalecana;
+};
+const TZasadaMinimum kMinima[4] = {{0.1, 0.1, 0.2}, {10, 28, 300}, {1, 20, 150}, {0.1, 0, -1}};
+
+}  // namespace
+
+void PokazPodstaweObciazen(const TZbrojenieObszaru& z, bool obwiednia, ui::RadioButton& obw, ui::RadioButton& war,
+                           ui::ComboBox& listaObw, ui::ComboBox& listaWar, std::initializer_list<ui::Control*> doObwiedni,
+                           std::initializer_list<ui::Control*> doWariantu) {
+  WyroznijWybor(obwiednia ? obw : war, obwiednia ? war : obw);
+  for (ui::Control* c : doObwiedni) c->SetVisible(obwiednia);
+  for (ui::Control* c : doWariantu) c->SetVisible(!obwiednia);
+  ui::ComboBox& lista = obwiednia ? listaObw : listaWar;
+  const int i = (obwiednia ? z.RodzajObwiedni : z.Wariant) - 1;
+  lista.SetItemIndex(i >= 0 && i < lista.Items().Count() ? i : 0);
+}
+
+void PodlaczPoleMnoznika(Wyniki& w, ui::Edit& mn, ui::UpDown& strzalki, ui::Label& enter, ui::WinControl& ok) {
+  // The controls and the state outlive the handlers: all belong to one dialog.
+  Wyniki* pw = &w;
+  ui::Edit* pm = &mn;
+  ui::Label* pe = &enter;
+  ui::WinControl* po = &ok;
+  mn.OnKeyPress = [pw, pm, pe, po](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      pe->SetVisible(false);
+      MnoznikWariantuPoEnter(*pw, *pm);
+      po->SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, false, k);
+    pe->SetVisible(true);
+  };
+  strzalki.OnClick = [pw, pm](ui::Component*, ui::UDBtnType b) { MnoznikWariantuPoStrzalce(*pw, *pm, b == ui::btNext); };
+}
+
+void ZapiszMnoznikWariantu(Wyniki& w, std::size_t v) {
+  if (v >= 1) {
+    const double mn = BajtNaglowka(w.NaglowekZadania, kBajtMnoznikaWariantu) / 100.0;
+    if (w.MnoznikiDodatnie.size() < v) w.MnoznikiDodatnie.resize(v, 1.0);
+    if (w.MnoznikiUjemne.size() < v) w.MnoznikiUjemne.resize(v, 1.0);
+    w.MnoznikiDodatnie[v - 1] = w.MnoznikiUjemne[v - 1] = mn;
+  }
+  (void)ZapiszNaglowekZadania(w);  // not reported: the file keeps its last header
+}
+
+void MnoznikWariantuPoEnter(Wyniki& w, ui::Edit& mn) {
+  double v = TekstNaLiczbe(w.Liczby, mn.Text());
+  if (v > 2.55) {
+    Komunikat(w, "INFORMACJA", "Przyjęto mnożnik obciążenia: 2,55");
+    v = 2.55;
+    mn.SetText(G4(w, v));
+  }
+  BajtNaglowka(w.NaglowekZadania, kBajtMnoznikaWariantu) =
+      static_cast<std::uint8_t>(std::clamp(std::nearbyint(100 * v), 0.0, 255.0));
+}
+
+void MnoznikWariantuPoStrzalce(Wyniki& w, ui::Edit& mn, bool wGore) {
+  std::uint8_t& m = BajtNaglowka(w.NaglowekZadania, kBajtMnoznikaWariantu);
+  m = static_cast<std::uint8_t>(std::clamp(m + (wGore ? 1 : -1), 10, 255));
+  mn.SetText(G4(w, m / 100.0));
+}
+
+void MnoznikWybranegoWariantu(Wyniki& w, std::int32_t wariant, bool jedynka, ui::Edit& mn, ui::UpDown& strzalki,
+                              ui::Color tlo) {
+  std::uint8_t& m = BajtNaglowka(w.NaglowekZadania, kBajtMnoznikaWariantu);
+  if (jedynka) {
+    mn.SetText("1,0");
+    mn.SetReadOnly(true);
+    mn.SetColor(ui::clYellow);
+    strzalki.SetVisible(false);
+    m = 100;
+    return;
+  }
+  const bool staly = wariant >= 1 && wariant <= static_cast<std::int32_t>(w.AtrybutyWariantow.size()) &&
+                     Staly(w.AtrybutyWariantow[static_cast<std::size_t>(wariant - 1)]);
+  m = static_cast<std::uint8_t>(MnoznikPrzypadku(m, staly));
+  mn.SetText(G4(w, m / 100.0));
+  mn.SetReadOnly(false);
+  mn.SetColor(tlo);
+  strzalki.SetVisible(true);
+}
+
+void WspolczynnikiBetonuZPol(const UstawieniaLiczb& u, ui::ComboBox& acc, ui::ComboBox& act, ui::ComboBox& kt,
+                             TZbrojenieObszaru& z) {
+  double a = TekstNaLiczbe(u, acc.Text());
+  if (a > 1) a = 1;
+  if (a > 0 && a < 0.8) {
+    a = 0.8;
+    acc.SetText("0,8");
+  }
+  double k = TekstNaLiczbe(u, kt.Text());
+  if (k > 1) k = 1;
+  if (k > 0 && k < 0.85) {
+    k = 0.85;
+    kt.SetText("0,85");
+  }
+  z.AlfaCC = static_cast<float>(a);
+  z.AlfaCT = static_cast<float>(TekstNaLiczbe(u, act.Text()));
+  z.Kt = k;
+}
+
+int WiekBetonuZPola(const UstawieniaLiczb& u, ui::Edit& czas) {
+  int t = static_cast<int>(std::nearbyint(TekstNaLiczbe(u, czas.Text())));
+  if (t < 3) {
+    t = 3;
+    czas.SetText("3 dni");
+  }
+  return t;
+}
+
+void PodlaczPolaBetonuEN(Wyniki& w, const PolaBetonuEN& p, const std::function<void()>& wspolczynniki,
+                         const std::function<void()>& przelicz) {
+  Wyniki* pw = &w;
+  const PolaBetonuEN q = p;
+  auto dni = [pw](int t) { return std::to_string(t) + " dni"; };
+  p.Czas.OnKeyPress = [pw, q, dni](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      q.Enter.SetVisible(false);
+      q.Czas.SetText(dni(pw->ZelbetPlyt.AktualneDaneZelb.WiekBetonu));
+      q.OK.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(true, false, k);
+    q.Enter.SetVisible(true);
+  };
+  p.StrzalkiCzasu.OnClick = [pw, q, dni](ui::Component*, ui::UDBtnType b) {
+    q.Enter.SetVisible(false);
+    q.Czas.SetText(dni(WiekPoStrzalce(pw->ZelbetPlyt.AktualneDaneZelb.WiekBetonu, b == ui::btNext)));
+    q.OK.SetFocus();
+  };
+  for (ui::ComboBox* c : {&p.Acc, &p.Act, &p.Kt, &p.Ni}) {
+    c->OnChange = [wspolczynniki](ui::Component*) { wspolczynniki(); };
+    c->OnKeyPress = [q, wspolczynniki](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        wspolczynniki();
+        q.OK.SetFocus();
+      }
+    };
+  }
+  p.Cem.OnChange = [pw, q, przelicz](ui::Component*) {
+    pw->ZelbetPlyt.AktualneDaneZelb.KlasaCementu = static_cast<std::uint8_t>(std::max(q.Cem.ItemIndex(), 0));
+    przelicz();
+    q.OK.SetFocus();
+  };
+  p.RP.OnClick = [pw, q, przelicz](ui::Component*) {
+    pw->ZelbetPlyt.AktualneDaneZelb.BezZalacznikaPL = q.RP.Checked() ? 0 : 1;
+    przelicz();
+    q.OK.SetFocus();
+  };
+}
+
+bool ZapiszObwiedniaEN(Wyniki& w, std::uint8_t rodzaj) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  UstawieniaWynikow& m = w.Menu;
+  s.KodWyboruObwiedni = 1;
+  m.AutomatEN = m.WyborKombEN = m.SumujObw = m.WyborObw = false;
+  switch (rodzaj) {
+    case 1:
+      m.AutomatEN = true;
+      CzytajMnoznikiEN(w);
+      return true;
+    case 2:
+      if (!w.Plik("DEN", 1).Istnieje()) {
+        Komunikat(w, "UWAGA", "Nie ma zdefiniowanych kombinacji wg EN");
+        return false;
+      }
+      m.WyborKombEN = true;
+      s.KodWyboruObwiedni = 5;
+      return true;
+    case 3:
+      if (!SaMnoznikiObciazenia(w)) Komunikat(w, "UWAGA", "Nie ma mnożników obciążenia");
+      if (!SaWariantyZmienne(w)) Komunikat(w, "UWAGA", "Nie ma obciążeń zmiennych");
+      m.SumujObw = m.ObliczenObw = true;
+      return true;
+    default:
+      if (LiczbaWariantowStalych(w) < 2) Komunikat(w, "UWAGA", "Za mało obciążeń stałych");
+      m.WyborObw = m.ObliczenObw = true;
+      return true;
+  }
+}
+
+void KlasaBetonuZListy(Wyniki& w, ui::ComboBox& klasy, const std::function<bool()>& zadajInny) {
+  TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
+  const int i = klasy.ItemIndex();
+  if (i < 0) return;
+  const std::string klasa = klasy.Items()[i];
+  if (klasa != "Inny") {
+    z.Fck = TekstNaLiczbe(w.Liczby, klasa.substr(1, 2));
+  } else {
+    while (zadajInny() && z.Fck == 0) Komunikat(w, "INFORMACJA", "Wytrzymałość fck", "nie może być zerowa");
+  }
+  z.Beton = static_cast<std::uint8_t>(klasy.ItemIndex() + 1);
+}
+
+void PodlaczPomoce(Wyniki& w, ui::WinControl& ok, std::initializer_list<std::pair<ui::SpeedButton*, const char*>> pomoce) {
+  Wyniki* pw = &w;
+  ui::WinControl* po = &ok;
+  for (const auto& [b, haslo] : pomoce) {
+    const std::string h = haslo;
+    b->OnClick = [pw, po, h](ui::Component*) {
+      PokazOpisHasla(pw->Sufler, 2, h);
+      po->SetFocus();
+    };
+  }
+}
+
+void PokazCementy(const Wyniki& w, int klasa) {
+  const char* const cementy[3] = {"CEM 42,5R; CEM 52,5N; CEM 52,5R", "CEM 32,5R; CEM 42,5N", "CEM 32,5N"};
+  Komunikat(w, "INFORMACJA", "Cementy", cementy[std::clamp(klasa, 0, 2)]);
+}
+
+const char* FykGatunkuEN(int wiersz) { return wiersz >= 0 && wiersz < 9 ? kFyk[wiersz] : nullptr; }
+
+void WypelnijSredniceGatunkuEN(ui::ComboBox& lista, int wiersz) {
+  lista.Items().Clear();
+  for (int n = 0; n < kLiczbaSrednic[std::clamp(wiersz, 0, 10)]; ++n)
+    lista.Items().Add(std::to_string(kSrednice[n]) + " mm");
+}
+
+double MinimumTarczyPoEnter(MinimumTarczy r, double v) { return r == MinimumTarczy::Beton && v < 1e-6 ? 0 : v; }
+
+double MinimumTarczyPoStrzalce(MinimumTarczy r, double v, bool wGore) {
+  const TZasadaMinimum& m = kMinima[static_cast<int>(r)];
+  return MinimumTarczyPoEnter(r, std::max(v + (wGore ? m.Krok : -m.Krok), m.Dolna));
+}
+
+bool MinimumTarczyInneNizEN(MinimumTarczy r, double v) {
+  return r != MinimumTarczy::Beton && std::abs(v - kMinima[static_cast<int>(r)].Zalecana) > 1e-6;
+}
+
+bool MinimumTarczySlabszeNizEN(MinimumTarczy r, double v) {
+  switch (r) {
+    case MinimumTarczy::Procent:
+      return v < 0.19999;
+    case MinimumTarczy::Pole:
+      return v < 299.999;
+    case MinimumTarczy::Rozstaw:
+      return v > 150.0001;
+    default:
+      return false;
+  }
+}
+
+void UkryjMapeNaprezen(TStanZelbetuPlyt& s) {
+  if (!s.MapaNaprezenWidoczna) return;
+  s.MapaNaprezenWidoczna = false;
+  s.NaprezeniaWOsiPlyty.clear();
+  if (s.Okno.Odswiez) s.Okno.Odswiez();
+}
+
+}  // namespace qd6::wyniki

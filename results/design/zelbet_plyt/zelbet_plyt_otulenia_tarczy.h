@@ -1,0 +1,87 @@
+#pragma once
+// "Otulenia dla tarczy (PN-EN 1992-1-1:2008)" (TFormOtulenia_T): the one
+// face of a wall loaded in its plane: exposure class, allowance for
+// deviation, aggregate, allowances and the structural-class corrections;
+// c_min and c_nom of the wall written straight into the current set.
+#include <array>
+
+#include "common/rekordy_zbrojenia_plyt.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_otulenia_pola.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/listy.h"
+
+namespace qd6::wyniki {
+
+struct Wyniki;
+
+// c_min,dur (mm) of table 4.4N of a wall for exposure x (0 X0 … 10 XS3):
+// structural class 4, one lower from C30/37 (X0, XC1), C35/45 (XC2, XC3),
+// C40/50 (XC4, XD1, XD2, XS1, XS2) or C45/55 (XD3, XS3), one lower for the
+// slab geometry (always set for a wall) and for quality control, two higher
+// for 100 years.
+double OtulinaTrwalosciTarczy(const TZbrojenieObszaru& z, int x);
+// The wall's covers from the set's choices and Δc_dev `dev` (mm): c_min
+// into the real at 496, c_nom = c_min + Δc_dev (at least 40 in the ground)
+// into the real at 504, the two other layer covers cleared.
+void PrzeliczOtuleniaTarczy(TZbrojenieObszaru& z, double dev, bool wGruncie);
+
+class TFormOtulenia_T : public ui::Form {
+ public:
+  ui::Label LabelEksp{this, "LabelEksp"}, LabelOdch{this, "LabelOdch"}, LabelDKrusz{this, "LabelDKrusz"};
+  ui::ComboBox ComboBoxEksp{this, "ComboBoxEksp"}, ComboBoxOdch{this, "ComboBoxOdch"},
+      ComboBoxDKrusz{this, "ComboBoxDKrusz"};
+  ui::SpeedButton SpeedButtonOpisKlas{this, "SpeedButtonOpisKlas"};
+  ui::Edit EditCdev{this, "EditCdev"};
+  ui::UpDown UpDownCdev{this, "UpDownCdev"};
+  // " Dodatki "
+  ui::GroupBox GroupBoxDodatki{this, "GroupBoxDodatki"};
+  ui::CheckBox CheckBoxCdurG{&GroupBoxDodatki, "CheckBoxCdurG"}, CheckBoxOchSt{&GroupBoxDodatki, "CheckBoxOchSt"},
+      CheckBoxOchBet{&GroupBoxDodatki, "CheckBoxOchBet"};
+  ui::Edit EditCdurG{&GroupBoxDodatki, "EditCdurG"}, EditOchSt{&GroupBoxDodatki, "EditOchSt"},
+      EditOchBet{&GroupBoxDodatki, "EditOchBet"};
+  ui::UpDown UpDownCdurG{&GroupBoxDodatki, "UpDownCdurG"}, UpDownOchSt{&GroupBoxDodatki, "UpDownOchSt"},
+      UpDownOchBet{&GroupBoxDodatki, "UpDownOchBet"};
+  // The lower group.
+  ui::GroupBox GroupBoxWarunki{this, "GroupBoxWarunki"};
+  ui::CheckBox CheckBoxKontrol{&GroupBoxWarunki, "CheckBoxKontrol"}, CheckBox100lat{&GroupBoxWarunki, "CheckBox100lat"},
+      CheckBoxGrunt{&GroupBoxWarunki, "CheckBoxGrunt"};
+  // The "?" of each input, beside it.
+  ui::SpeedButton SpeedButtonBezp{&GroupBoxDodatki, "SpeedButtonBezp"},
+      SpeedButtonOchSt{&GroupBoxDodatki, "SpeedButtonOchSt"}, SpeedButtonOchBet{&GroupBoxDodatki, "SpeedButtonOchBet"},
+      SpeedButtonKontrol{&GroupBoxWarunki, "SpeedButtonKontrol"},
+      SpeedButton100lat{&GroupBoxWarunki, "SpeedButton100lat"}, SpeedButtonOdch{this, "SpeedButtonOdch"},
+      SpeedButtonGrunt{&GroupBoxWarunki, "SpeedButtonGrunt"};
+  // Results.
+  ui::Label LabelOtulenia{this, "LabelOtulenia"}, LabelCMin{this, "LabelCMin"}, LabelMin{this, "LabelMin"},
+      LabelCNom{this, "LabelCNom"}, LabelNom{this, "LabelNom"};
+  ui::Edit EditCMin{this, "EditCMin"}, EditCNom{this, "EditCNom"};
+  ui::Label LabelBet{this, "LabelBet"}, LabelEnter{this, "LabelEnter"};
+  ui::Button ButtonOK{this, "ButtonOK"}, ButtonAnuluj{this, "ButtonAnuluj"};
+
+  explicit TFormOtulenia_T(Wyniki& w);
+  void FormActivate();
+  // Every control into the set, then the covers computed and shown.
+  void PrzeliczOtulenia();
+  void ButtonOKClick();
+
+ private:
+  TZbrojenieObszaru& Z();
+  void Zbuduj();
+  void ZbudujDodatki();
+  void PodlaczPomoce();
+  void Opisz();
+  void Podlacz();
+  std::array<PoleDodatku, 3> Dodatki();
+  // The exposure list and the inputs that share its handler: the class
+  // check, the covers, the concrete label.
+  void Zmiana();
+  Wyniki& w_;
+  bool wczytywanie_ = false;
+  bool pisanie_ = false;  // the Δc_dev box is being typed in
+};
+
+// The wall cover dialog at the given place, shown modally; the modal result.
+int PokazOtuleniaTarczy(Wyniki& w, int lewo, int gora);
+
+}  // namespace qd6::wyniki

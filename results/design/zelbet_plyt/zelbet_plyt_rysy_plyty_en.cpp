@@ -1,0 +1,103 @@
+// The EN crack data dialog of plates: the shell dialog's controls without
+// the bar side and the medium-term load, the plate's crack file, the ages
+// of fct,eff up to the age of the structure, and OK without a variant
+// deleting the crack data.
+#include "results/design/zelbet_plyt/zelbet_plyt_rysy_plyty_en.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "common/liczby.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_stan.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+TFormRysyPlytyEN::TFormRysyPlytyEN(Wyniki& w) : TFormRysyPowEN(w, "TFormRysyPlytyEN") {
+  SetCaption("Dane do zarysowania płyty wg PN-EN 1992-1-1:2008");
+  // The plate's form names its fct,eff field as the plate's scripts know it.
+  EditFct_Eff.SetName("EditFct_eff");
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&GroupBoxZbr, &RadioButtonSrednio, &SpeedButtonHelpSrednio})
+    c->SetVisible(false);
+  // The cement frame takes the width the bar side leaves.
+  GroupBoxCem.SetWidth(504);
+  SpeedButtonUsunDodane.SetCaption("Usuń warianty do rys");
+  LabelEff.SetCaption("na rozciąganie (efektywna) ");
+  LabelEff.SetBounds(330, 84, 180, 13);
+  RadioButtonDlugo.OnClick = [this](ui::Component*) {
+    if (RadioButtonDlugo.Checked()) EditWiekB.SetText("25500 dni");
+    PokazWiekObiektu();
+    ButtonOK.SetFocus();
+  };
+  RadioButtonKrotko.OnClick = [this](ui::Component*) {
+    PokazWiekObiektu();
+    ButtonOK.SetFocus();
+  };
+}
+
+PlikZadania TFormRysyPlytyEN::PlikOdczytu() { return w_.Plik("RYP", sizeof(TRysaPlyty)); }
+
+// Up: +4 below 7 days, +7 below 28, +30 below 360, else +360, at most 25500;
+// down: −7 below 29, −30 below 361, else −360, at least 3.
+int TFormRysyPlytyEN::KrokWiekuEff(int t, bool wGore) const {
+  if (wGore) return std::min(25500, t + (t < 7 ? 4 : t < 28 ? 7 : t < 360 ? 30 : 360));
+  return std::max(3, t - (t < 29 ? 7 : t < 361 ? 30 : 360));
+}
+
+// No bar side; under short-term load the time considered is two days after loading.
+void TFormRysyPlytyEN::UzupelnijRekord(TRysaPlyty& r) {
+  r.Strona = 0;
+  if (r.Trwanie != 3) r.Trwanie = 1, r.T = r.T0 + 2;
+}
+
+void TFormRysyPlytyEN::PokazWiekObiektu() {
+  const bool dlugo = RadioButtonDlugo.Checked();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditWiekB, &UpDownWiekB, &LabelWiekB, &LabelWiekB2,
+                                                           &SpeedButtonHelpWiekB})
+    c->SetVisible(dlugo);
+}
+
+void TFormRysyPlytyEN::FormActivate() {
+  if (aktywowany_) return;
+  const bool bylPlik = PlikOdczytu().Istnieje() && PlikOdczytu().LiczbaRekordow() > 0;
+  const TMapaRys& m = w_.ZelbetPlyt.MapaRys;
+  if (m.TrybUgiec) SetCaption("Dane do ugięć płyty zarysowanej wg PN-EN 1992-1-1:2008");
+  TFormRysyPowEN::FormActivate();
+  if (w_.LiczbaDodanych() != 1) SpeedButtonUsunDodane.SetCaption("Usuń warianty do rys");
+  wczytywanie_ = true;
+  if (bylPlik) {
+    // The place of the stored humidity, the humidity itself left as stored.
+    const std::string wilgotnosc = EditWilg.Text();
+    (w_.ZelbetPlyt.RysaPlyty.Wilgotnosc > 41 ? RadioButtonZew : RadioButtonWew).SetChecked(true);
+    EditWilg.SetText(wilgotnosc);
+  }
+  PokazWiekObiektu();
+  wczytywanie_ = false;
+  // The 28-day strength whatever the record holds.
+  EditFct_Eff.SetText(FormatujWartosc(w_.Liczby, 2, 4, 2, w_.ZelbetPlyt.AktualneDaneZelb.Fctm) + " MPa");
+  ButtonOK.SetFocus();
+}
+
+// Without a chosen variant the crack data are deleted and the map with them.
+void TFormRysyPlytyEN::ButtonOKClick() {
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  if (!s.WariantyDoRys.empty()) {
+    TFormRysyPowEN::ButtonOKClick();
+    return;
+  }
+  if (!UsunDaneBezWariantu()) return;
+  s.MapaRys.RysyPoliczone = false;
+  if (s.Okno.Odswiez) s.Okno.Odswiez();
+  SetModalResult(ui::mrOk);
+}
+
+int PokazRysyPlytyEN(Wyniki& w) {
+  TFormRysyPlytyEN f(w);
+  PrzygotujDialog(w, f, 50, 50);
+  const int wynik = f.ShowModal();
+  MiejsceDialogow(w) = {f.Left(), f.Top()};
+  return wynik;
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,267 @@
+// The shear data dialog of the plate reinforcement.
+#include "results/design/zelbet_plyt/zelbet_plyt_scinanie.h"
+
+#include <algorithm>
+
+#include "common/klasy_betonu.h"
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "results/zestaw_okien/klawisze_dialogow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/stan_rysunku.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+TFormScinanie::TFormScinanie(Wyniki& w) : Form("TFormScinanie"), w_(w) {
+  SetCaption("Dane do ścinania");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(250, 120);
+  GroupBoxDoprowadzone.SetCaption(" Zbrojenie doprowadzone ");
+  GroupBoxDoprowadzone.SetBounds(8, 8, 160, 100);
+  Label1.SetCaption("do podpory >=50% przęsłowego");
+  Label1.SetBounds(8, 20, 150, 13);
+  CheckBoxX.SetCaption("dla kierunku X");
+  CheckBoxX.SetBounds(8, 44, 140, 17);
+  CheckBoxY.SetCaption("dla kierunku Y");
+  CheckBoxY.SetBounds(8, 68, 140, 17);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Zamykanie okna i przyjęcie danych");
+  ButtonOK.SetBounds(176, 16, 66, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  SpeedButtonAnuluj.SetBounds(176, 48, 66, 25);
+  OnShow = [this](ui::Component*) { FormActivate(); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
+  };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
+void TFormScinanie::FormActivate() {
+  const TDaneScinania& d = w_.ZelbetPlyt.DaneScinania;
+  CheckBoxX.SetChecked(d.DlaX);
+  CheckBoxY.SetChecked(d.DlaY);
+  ButtonOK.SetFocus();
+}
+
+void TFormScinanie::ButtonOKClick() {
+  TDaneScinania& d = w_.ZelbetPlyt.DaneScinania;
+  d.DlaX = CheckBoxX.Checked();
+  d.DlaY = CheckBoxY.Checked();
+  SetModalResult(ui::mrOk);
+}
+
+// ---------------------------------------------------------------------------
+// TFormOdczytScinania
+
+namespace {
+
+const char* const kCiecia[3] = {"dwucięte", "czterocięte", "sześciocięte"};
+constexpr int kSrednice[5] = {6, 8, 10, 12, 14};
+
+std::string Mpa(const Wyniki& w, double v) { return FormatujLiczbe(w.Liczby, 0, v) + " MPa"; }
+
+}  // namespace
+
+TFormOdczytScinania::TFormOdczytScinania(Wyniki& w) : Form("TFormOdczytScinania"), w_(w) {
+  SetCaption("Odczyt ścinania");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(330, 300);
+  Label3.SetCaption("Siły ścinające dla zbrojenia w");
+  Label3.SetBounds(8, 8, 170, 13);
+  Label4.SetBounds(180, 8, 80, 13);
+  GroupBoxObliczeniowe.SetCaption(" Obliczeniowe ");
+  GroupBoxObliczeniowe.SetBounds(8, 28, 200, 140);
+  ui::RadioButton* r[6] = {&RadioButtonMax, &RadioButtonQ, &RadioButtonQSred, &RadioButtonT, &RadioButtonTSred, &RadioButtonTb};
+  const char* const t[6] = {"Maksimum w obszarze",     "Siła q w środku elementu", "Siła q średnia z obszaru",
+                            "Siła T w środku elementu", "Siła T średnia z obszaru", "Siła T w belce"};
+  for (int i = 0; i < 6; ++i) {
+    r[i]->SetCaption(t[i]);
+    r[i]->SetBounds(8, 16 + 20 * i, 185, 17);
+    // The maximum and the means carry no stirrups.
+    const bool strzemiona = i == 1 || i == 3 || i == 5;
+    r[i]->OnClick = [this, strzemiona](ui::Component*) { RodzajClick(strzemiona); };
+  }
+  CheckBoxStrzem.SetCaption("Oblicz strzemiona");
+  CheckBoxStrzem.SetBounds(8, 176, 150, 17);
+  LabelDlug.SetCaption("Obciążenia długotrwałe");
+  LabelDlug.SetBounds(8, 200, 130, 13);
+  ComboBoxWar.Style = ui::csDropDownList;
+  ComboBoxWar.SetBounds(140, 196, 182, 21);
+  ComboBoxLiczba.Style = ui::csDropDownList;
+  ComboBoxLiczba.SetBounds(8, 224, 110, 21);
+  for (const char* c : kCiecia) ComboBoxLiczba.Items().Add(c);
+  LabelFy.SetCaption("Wytrzymałość");
+  LabelFy.SetBounds(126, 228, 80, 13);
+  EditFy.SetBounds(206, 224, 80, 21);
+  LabelFiS.SetCaption("Średnica");
+  LabelFiS.SetBounds(126, 252, 80, 13);
+  ComboBoxFiS.Style = ui::csDropDownList;
+  ComboBoxFiS.SetBounds(206, 248, 80, 21);
+  SpeedButtonUsun.SetCaption("Usuń");
+  SpeedButtonUsun.SetHint("Skasowanie starych odczytów");
+  SpeedButtonUsun.SetBounds(216, 40, 50, 21);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.SetBounds(216, 70, 21, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Zamykanie okna i wybór miejsca");
+  ButtonOK.SetBounds(250, 272, 72, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  SpeedButtonAnuluj.SetBounds(174, 272, 72, 25);
+
+  OnShow = [this](ui::Component*) { FormActivate(); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    KlawiszPrzyciskuOK(w_, k, [this] { ButtonOK.SetFocus(); });
+  };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  CheckBoxStrzem.OnClick = [this](ui::Component*) { CheckBoxStrzemClick(); };
+  SpeedButtonUsun.OnClick = [this](ui::Component*) {
+    // Every read-out of the picture goes.
+    w_.Rysunek.MiejscaOdczytu.clear();
+    w_.Rysunek.ObszaryOdczytu.clear();
+    SpeedButtonUsun.SetVisible(false);
+    ButtonOK.SetFocus();
+  };
+  EditFy.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      EditFy.SetText(Mpa(w_, TekstNaLiczbe(w_.Liczby, EditFy.Text())));
+      ButtonOK.SetFocus();
+      return;
+    }
+    char c = static_cast<char>(k);
+    FiltrujZnakLiczby(false, false, c);
+    k = static_cast<unsigned char>(c);
+  };
+}
+
+void TFormOdczytScinania::RodzajClick(bool strzemiona) {
+  if (!strzemiona) CheckBoxStrzem.SetChecked(false);
+  CheckBoxStrzem.SetEnabled(strzemiona);
+  CheckBoxStrzemClick();
+  ButtonOK.SetEnabled(true);
+  ButtonOK.SetFocus();
+}
+
+void TFormOdczytScinania::CheckBoxStrzemClick() {
+  const bool s = CheckBoxStrzem.Checked();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelDlug, &ComboBoxWar, &ComboBoxLiczba, &LabelFy,
+                                                            &EditFy, &LabelFiS, &ComboBoxFiS})
+    c->SetVisible(s);
+  ButtonOK.SetFocus();
+}
+
+void TFormOdczytScinania::FormActivate() {
+  const TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  const TOpcjeOdczytuScinania& o = s.OpcjeOdczytuScinania;
+  RadioButtonTb.SetVisible(w_.TypModelu() == TypModeluZadania::Plyta && w_.Plik("BLP", 1).Istnieje());
+  const auto& M = w_.Rysunek.MiejscaOdczytu;
+  SpeedButtonUsun.SetVisible(std::any_of(M.begin(), M.end(), [](const TMiejsceOdczytu& m) {
+    return m.Rodzaj == kOdczytZbrojeniaPlyty;
+  }));
+  Label4.SetCaption(s.Menu.TarczaX ? "kierunku X" : s.Menu.TarczaY ? "kierunku Y" : "");
+  ComboBoxFiS.Items().Clear();
+  for (int d : kSrednice) ComboBoxFiS.Items().Add(std::to_string(d) + " mm");
+  ComboBoxFiS.SetItemIndex(0);
+  // No force chosen yet: OK waits for one.
+  ui::RadioButton* r[6] = {&RadioButtonMax, &RadioButtonQ, &RadioButtonQSred, &RadioButtonT, &RadioButtonTSred, &RadioButtonTb};
+  ButtonOK.SetEnabled(false);
+  if (o.Rodzaj >= 1 && o.Rodzaj <= 6) {
+    r[o.Rodzaj - 1]->SetChecked(true);
+    RodzajClick(o.Rodzaj == 2 || o.Rodzaj == 4 || o.Rodzaj == 6);
+  }
+  CheckBoxStrzem.SetChecked(o.Strzemiona != 0);
+  CheckBoxStrzemClick();
+  ComboBoxLiczba.SetItemIndex(o.Ciecia == 4 ? 1 : o.Ciecia == 6 ? 2 : 0);
+  if (o.Strzemiona) {
+    EditFy.SetText(Mpa(w_, o.Fyd));
+    if (o.IndeksSrednicy >= 0 && o.IndeksSrednicy < 5) ComboBoxFiS.SetItemIndex(o.IndeksSrednicy);
+  }
+  // The design strength of the bars of the direction drawn.
+  EditFy.SetText(Mpa(w_, s.AktualneDaneZelb.Fyd[s.Menu.TarczaX ? 0 : 1]));
+  ComboBoxWar.Items().Clear();
+  const std::int32_t B = w_.LiczbaBazowych(), V = w_.LiczbaWariantow();
+  auto nazwa = [this](std::int32_t v) {
+    const std::size_t k = static_cast<std::size_t>(v - 1);
+    return k < w_.NazwyWariantow.size() ? w_.NazwyWariantow[k] : std::string();
+  };
+  for (std::int32_t v = 1; v <= B; ++v) ComboBoxWar.Items().Add(std::to_string(v) + "." + nazwa(v));
+  for (std::int32_t v = B + 1; v <= V; ++v)
+    ComboBoxWar.Items().Add(std::to_string(v) + "/" + std::to_string(v - B) + "." + nazwa(v));
+  ComboBoxWar.Items().Add("Bez wyboru");
+  ComboBoxWar.SetItemIndex(o.Wariant >= 1 && o.Wariant <= V ? o.Wariant - 1 : V);
+  ButtonOK.SetFocus();
+}
+
+void TFormOdczytScinania::ButtonOKClick() {
+  TOpcjeOdczytuScinania& o = w_.ZelbetPlyt.OpcjeOdczytuScinania;
+  const int war = ComboBoxWar.ItemIndex();
+  const bool bezWyboru = war < 0 || war >= ComboBoxWar.Items().Count() - 1;
+  o.Wariant = CheckBoxStrzem.Checked() && !bezWyboru ? war + 1 : 0;
+  ui::RadioButton* r[5] = {&RadioButtonMax, &RadioButtonQ, &RadioButtonQSred, &RadioButtonT, &RadioButtonTSred};
+  o.Rodzaj = 6;
+  for (int i = 0; i < 5; ++i)
+    if (r[i]->Checked()) {
+      o.Rodzaj = static_cast<std::uint8_t>(i + 1);
+      break;
+    }
+  o.Strzemiona = CheckBoxStrzem.Checked() ? 1 : 0;
+  const int c = ComboBoxLiczba.ItemIndex();
+  if (c >= 0 && c < 3) o.Ciecia = 2 * (c + 1);
+  o.Fyd = TekstNaLiczbe(w_.Liczby, EditFy.Text());
+  const int f = ComboBoxFiS.ItemIndex();
+  if (f >= 0 && f < 5) {
+    o.Srednica = kSrednice[f];
+    o.IndeksSrednicy = f;
+  }
+  SetModalResult(ui::mrOk);
+}
+
+bool DaneOdczytuScinania(Wyniki& w) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
+  TFormOdczytScinania f(w);
+  const int wynik = PokazDialogWMiejscu(w, f);
+  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
+  if (wynik != ui::mrOk) return false;
+  s.OpcjeOdczytuZbrojenia.Wielkosc = 6;
+  return true;
+}
+
+bool OdczytScinaniaWOpracowaniu(Wyniki& w) {
+  const TOpcjeOdczytuScinania& q = w.ZelbetPlyt.OpcjeOdczytuScinania;
+  if (q.Rodzaj != 4 && q.Rodzaj != 5 && q.Wariant == 0) return false;
+  Komunikat(w, "INFORMACJA", "W opracowaniu");
+  return true;
+}
+
+const char* KomunikatOdczytuScinania(int tryb) {
+  if (tryb == 2 || tryb == 4) return "Wybierz jedno miejsce";
+  if (tryb == 1 || tryb == 3 || tryb == 5) return "Wybierz miejsce";
+  return "Wybierz dwa miejsca w poprzek belki";
+}
+
+bool DaneDoScinania(Wyniki& w) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TDaneScinania& d = s.DaneScinania;
+  const TZbrojenieObszaru& z = s.AktualneDaneZelb;
+  d.Fcd = z.Fcd;
+  d.Fck = z.Fck != 0 ? z.Fck : FckWgKostki(z.WytrzKlasy);
+  d.Ni = 0.6 * (1 - d.Fck / 250);
+  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
+  TFormScinanie f(w);
+  const int wynik = PokazDialogWMiejscu(w, f);
+  if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
+  return wynik == ui::mrOk;
+}
+
+}  // namespace qd6::wyniki
