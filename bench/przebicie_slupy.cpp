@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "results/design/przebicie.h"
+#include "results/design/zelbet/przebicie.h"
 
 namespace {
 
