@@ -91,7 +91,7 @@ class CisnieniaZmienne : public TestDrogi {
   std::string bledy_;
 };
 
-const std::string d = "TFormCiagle.";
+const std::string fc = "TFormCiagle.";
 
 // With "M" down, "Ciśnienia.." opens the full dialog; -2 kPa at the start,
 // -10 kPa at 4 m, "Wartość zmienna w odcinku"; a first OK with the distance
@@ -105,10 +105,10 @@ TEST_F(CisnieniaZmienne, SegmentPickLaysLinearPressureWhoseSumIsTheIntegral) {
   const std::vector<ui::TPoint> px = Piksele();
   ASSERT_EQ(px.size(), 10u);
   const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n"
-                        "expect " + d + "EditPocz -1 kPa\nclick " + d + "RadioButtonOdc\nset " + d +
-                        "EditPocz -2\nset " + d + "EditWar -10\nset " + d + "EditOdl 0\n"
-                        "click " + d + "ButtonOK\nanswer \"Odległość nie może być zerem\" OK\nexpect " + d +
-                        "EditOdl 0\nset " + d + "EditOdl 4\nclick " + d + "ButtonOK\n" + Klik(px[0]) + Klik(px[4]) +
+                        "expect " + fc + "EditPocz -1 kPa\nclick " + fc + "RadioButtonOdc\nset " + fc +
+                        "EditPocz -2\nset " + fc + "EditWar -10\nset " + fc + "EditOdl 0\n"
+                        "click " + fc + "ButtonOK\nanswer \"Odległość nie może być zerem\" OK\nexpect " + fc +
+                        "EditOdl 0\nset " + fc + "EditOdl 4\nclick " + fc + "ButtonOK\n" + Klik(px[0]) + Klik(px[4]) +
                         "click TFormDane.SpeedButtonZakoncz\n";
   ASSERT_EQ(Uruchom(s), 0) << bledy_;
 
@@ -147,13 +147,13 @@ TEST_F(CisnieniaZmienne, ArcRuleMeasuresAlongCentresAndCancelLaysNothing) {
   const std::vector<ui::TPoint> px = Piksele();
   ASSERT_EQ(px.size(), 10u);
   const std::string start = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n";
-  ASSERT_EQ(Uruchom(start + "click " + d + "SpeedButtonAnuluj\n"), 0) << bledy_;
+  ASSERT_EQ(Uruchom(start + "click " + fc + "SpeedButtonAnuluj\n"), 0) << bledy_;
   EXPECT_FALSE(fs::exists(folder_ / "Test.CIS"));
   EXPECT_FALSE(fs::exists(folder_ / "Test.TYC"));
 
   // The straight row is picked by a segment, chosen in the pick menu.
-  const std::string s = start + "click " + d + "RadioButtonLuk\nset " + d + "EditPocz -1\nset " + d +
-                        "EditWar 1\nset " + d + "EditOdl 2\nclick " + d + "ButtonOK\nexpect TFormDane.LukWybor 1\n"
+  const std::string s = start + "click " + fc + "RadioButtonLuk\nset " + fc + "EditPocz -1\nset " + fc +
+                        "EditWar 1\nset " + fc + "EditOdl 2\nclick " + fc + "ButtonOK\nexpect TFormDane.LukWybor 1\n"
                         "click TFormDane.OdcinekWybor\n" + Klik(px[0]) + Klik(px[4]) +
                         "click TFormDane.SpeedButtonZakoncz\n";
   ASSERT_EQ(Uruchom(s), 0) << bledy_;
@@ -185,8 +185,8 @@ TEST_F(CisnieniaZmienne, ArcRulePickedByTheArcFollowsTheCentresAlongIt) {
   const std::vector<ui::TPoint> px = Piksele();
   ASSERT_EQ(px.size(), 8u);
   ASSERT_EQ(Uruchom("click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\nclick " +
-                    d + "RadioButtonLuk\nset " + d + "EditPocz -1\nset " + d + "EditWar 1\nset " + d +
-                    "EditOdl 1,5\nclick " + d + "ButtonOK\n" + Klik(px[4]) + Klik(px[5]) + Klik(px[7]) +
+                    fc + "RadioButtonLuk\nset " + fc + "EditPocz -1\nset " + fc + "EditWar 1\nset " + fc +
+                    "EditOdl 1,5\nclick " + fc + "ButtonOK\n" + Klik(px[4]) + Klik(px[5]) + Klik(px[7]) +
                     "click TFormDane.SpeedButtonZakoncz\n"),
             0)
       << bledy_;
@@ -214,8 +214,8 @@ TEST_F(CisnieniaZmienne, ReferenceLineLaysAcrossItUpToK) {
   const std::vector<ui::TPoint> px = Piksele();
   ASSERT_EQ(px.size(), 10u);
   const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n"
-                        "click " + d + "RadioButtonLinia\nexpect " + d + "Label8 Linia odniesienia\nset " + d +
-                        "EditPocz -2\nset " + d + "EditWar -10\nset " + d + "EditOdl 4\nclick " + d + "ButtonOK\n" +
+                        "click " + fc + "RadioButtonLinia\nexpect " + fc + "Label8 Linia odniesienia\nset " + fc +
+                        "EditPocz -2\nset " + fc + "EditWar -10\nset " + fc + "EditOdl 4\nclick " + fc + "ButtonOK\n" +
                         Klik(px[0]) + Klik(px[1]) + Klik(px[2]) + "answer \"Trzy węzły na prostej\" OK\n" +
                         Klik(px[0]) + Klik(px[5]) + Klik(px[3]) + "click TFormDane.SpeedButtonZakoncz\n";
   ASSERT_EQ(Uruchom(s), 0) << bledy_;
@@ -256,8 +256,8 @@ TEST_F(CisnieniaZmienne, EachReferenceLinePickIsAnUndoStep) {
   const std::vector<ui::TPoint> px = Piksele();
   ASSERT_EQ(px.size(), 10u);
   const std::string start = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n"
-                            "click " + d + "RadioButtonLinia\nset " + d + "EditPocz -2\nset " + d + "EditWar -10\nset " +
-                            d + "EditOdl 4\nclick " + d + "ButtonOK\n";
+                            "click " + fc + "RadioButtonLinia\nset " + fc + "EditPocz -2\nset " + fc + "EditWar -10\nset " +
+                            fc + "EditOdl 4\nclick " + fc + "ButtonOK\n";
   const std::string druga = Klik(px[4]) + Klik(px[9]) + Klik(px[2]);
   ASSERT_EQ(Uruchom(start + Klik(px[0]) + Klik(px[5]) + Klik(px[3]) + druga +
                     "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.CofnijObc\n"),
@@ -296,8 +296,8 @@ TEST_F(CisnieniaZmienne, ReferencePlaneLoadsEveryShownElementByItsDistance) {
   const std::vector<ui::TPoint> px = Piksele();
   ASSERT_EQ(px.size(), 15u);
   const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n"
-                        "click " + d + "RadioButtonPlaszcz\nexpect " + d + "Label8 (Płaszczyzna odniesienia)\nset " +
-                        d + "EditPocz 0\nset " + d + "EditWar -30\nset " + d + "EditOdl 3\nclick " + d +
+                        "click " + fc + "RadioButtonPlaszcz\nexpect " + fc + "Label8 (Płaszczyzna odniesienia)\nset " +
+                        fc + "EditPocz 0\nset " + fc + "EditWar -30\nset " + fc + "EditOdl 3\nclick " + fc +
                         "ButtonOK\n" + Klik(px[9]) + Klik(px[11]) + Klik(px[12]) +
                         "click TFormDane.SpeedButtonZakoncz\n";
   ASSERT_EQ(Uruchom(s), 0) << bledy_;
@@ -338,8 +338,8 @@ TEST_F(CisnieniaZmienne, ReferenceLineSkipsElementsOffItsPlane) {
   const std::vector<ui::TPoint> px = Piksele();
   ASSERT_EQ(px.size(), 15u);
   const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n"
-                        "click " + d + "RadioButtonLinia\nset " + d + "EditPocz -2\nset " + d + "EditWar -10\nset " +
-                        d + "EditOdl 1\nclick " + d + "ButtonOK\n" + Klik(px[9]) + Klik(px[11]) + Klik(px[12]) +
+                        "click " + fc + "RadioButtonLinia\nset " + fc + "EditPocz -2\nset " + fc + "EditWar -10\nset " +
+                        fc + "EditOdl 1\nclick " + fc + "ButtonOK\n" + Klik(px[9]) + Klik(px[11]) + Klik(px[12]) +
                         "click TFormDane.SpeedButtonZakoncz\n";
   ASSERT_EQ(Uruchom(s), 0) << bledy_;
   std::vector<TCisnienie> cis;
@@ -373,9 +373,9 @@ TEST_F(CisnieniaZmienne, ElementAxesPressureOnThePlaneOfThreeNodes) {
   const std::vector<ui::TPoint> px = Piksele();
   ASSERT_EQ(px.size(), 15u);
   const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n"
-                        "expect " + d + "CheckBoxElem 0\nclick " + d + "CheckBoxElem\nexpect " + d +
-                        "EditpZ 1 kPa\nclick " + d + "SpeedButtonZero\nexpect " + d + "EditdX 0 kPa/m\nclick " + d +
-                        "ButtonOK\nanswer \"Brak składowych ciśnienia\" OK\nset " + d + "EditpZ 5\nclick " + d +
+                        "expect " + fc + "CheckBoxElem 0\nclick " + fc + "CheckBoxElem\nexpect " + fc +
+                        "EditpZ 1 kPa\nclick " + fc + "SpeedButtonZero\nexpect " + fc + "EditdX 0 kPa/m\nclick " + fc +
+                        "ButtonOK\nanswer \"Brak składowych ciśnienia\" OK\nset " + fc + "EditpZ 5\nclick " + fc +
                         "ButtonOK\nclick TFormDane.PlaszczWybor\n" + Klik(px[9]) + Klik(px[11]) + Klik(px[12]) +
                         "click TFormDane.SpeedButtonZakoncz\n";
   ASSERT_EQ(Uruchom(s), 0) << bledy_;
@@ -422,9 +422,9 @@ TEST_F(CisnieniaZmienne, ElementAxesIncrementsGrowPerMetreAlongASegment) {
   const std::vector<ui::TPoint> px = Piksele();
   ASSERT_EQ(px.size(), 15u);
   const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n"
-                        "click " + d + "RadioButtonOdc\nclick " + d + "CheckBoxElem\nset " + d + "EditOpis Parcie\n"
-                        "set " + d + "EditpX 1\nset " + d + "EditpY 0\nset " + d + "EditpZ 2\nset " + d +
-                        "EditdX 0\nset " + d + "EditdY 0\nset " + d + "EditdZ 1\nclick " + d + "ButtonOK\n" +
+                        "click " + fc + "RadioButtonOdc\nclick " + fc + "CheckBoxElem\nset " + fc + "EditOpis Parcie\n"
+                        "set " + fc + "EditpX 1\nset " + fc + "EditpY 0\nset " + fc + "EditpZ 2\nset " + fc +
+                        "EditdX 0\nset " + fc + "EditdY 0\nset " + fc + "EditdZ 1\nclick " + fc + "ButtonOK\n" +
                         Klik(px[0]) + Klik(px[9]) + "click TFormDane.SpeedButtonZakoncz\n";
   ASSERT_EQ(Uruchom(s), 0) << bledy_;
 
@@ -464,9 +464,9 @@ TEST_F(CisnieniaZmienne, PlatesOfferNeitherElementAxesNorThePlaneTool) {
   ASSERT_NO_FATAL_FAILURE(Pasmo());
   const std::string start =
       "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n";
-  EXPECT_EQ(Uruchom(start + "click " + d + "CheckBoxElem\n"), 3);
+  EXPECT_EQ(Uruchom(start + "click " + fc + "CheckBoxElem\n"), 3);
   EXPECT_NE(bledy_.find("CheckBoxElem"), std::string::npos) << bledy_;
-  EXPECT_EQ(Uruchom(start + "click " + d + "ButtonOK\nclick TFormDane.PlaszczWybor\n"), 3);
+  EXPECT_EQ(Uruchom(start + "click " + fc + "ButtonOK\nclick TFormDane.PlaszczWybor\n"), 3);
   EXPECT_NE(bledy_.find("PlaszczWybor"), std::string::npos) << bledy_;
   EXPECT_FALSE(fs::exists(folder_ / "Test.CIS"));
 }
@@ -731,8 +731,8 @@ TEST_F(CisnieniaZmienne, ShrinkageOfPlateElementsGrowsAlongTheRun) {
   ASSERT_EQ(px.size(), 10u);
   // The arc rule offers the arc tool; the straight row is picked by a
   // segment chosen in the pick menu.
-  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.ZadajSkurcz\nclick " + d +
-                        "RadioButtonLuk\nset " + d + "EditPocz 0.01\nset " + d + "EditWar 0.005\nclick " + d +
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.ZadajSkurcz\nclick " + fc +
+                        "RadioButtonLuk\nset " + fc + "EditPocz 0.01\nset " + fc + "EditWar 0.005\nclick " + fc +
                         "ButtonOK\nexpect TFormDane.LukWybor 1\nclick TFormDane.OdcinekWybor\n" + Klik(px[0]) +
                         Klik(px[4]) + "click TFormDane.SpeedButtonZakoncz\n";
   ASSERT_EQ(Uruchom(s), 0) << bledy_;
@@ -967,8 +967,8 @@ TEST_F(CisnieniaZmienne, EqualPressureWithAnotherDescriptionIsTheSameType) {
   ASSERT_NO_FATAL_FAILURE(Pasmo());
   const std::string calosc = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n";
   const auto raz = [&](const char* opis, const char* wartosc) {
-    return "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\nclick " + d +
-           "RadioButtonStale\nset " + d + "EditPocz " + wartosc + "\nset " + d + "EditOpis " + opis + "\nclick " + d +
+    return "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\nclick " + fc +
+           "RadioButtonStale\nset " + fc + "EditPocz " + wartosc + "\nset " + fc + "EditOpis " + opis + "\nclick " + fc +
            "ButtonOK\n" + calosc + "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.ButtonKoniecObc\n";
   };
   ASSERT_EQ(Uruchom(raz("Stropodach", "-3")), 0) << bledy_;
@@ -998,10 +998,10 @@ TEST_F(CisnieniaZmienne, HiddenDistanceOfAConstantValueIsStillChecked) {
   ASSERT_NO_FATAL_FAILURE(Pasmo());
   const std::string calosc = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n";
   const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n"
-                        "click " + d + "RadioButtonOdc\nset " + d + "EditOdl 0\nclick " + d + "RadioButtonStale\n"
-                        "set " + d + "EditPocz -4\nclick " + d + "ButtonOK\n"
-                        "answer \"Odległość nie może być zerem\" OK\nexpect " + d + "EditOdl 0\nclick " + d +
-                        "RadioButtonOdc\nset " + d + "EditOdl 2\nclick " + d + "RadioButtonStale\nclick " + d +
+                        "click " + fc + "RadioButtonOdc\nset " + fc + "EditOdl 0\nclick " + fc + "RadioButtonStale\n"
+                        "set " + fc + "EditPocz -4\nclick " + fc + "ButtonOK\n"
+                        "answer \"Odległość nie może być zerem\" OK\nexpect " + fc + "EditOdl 0\nclick " + fc +
+                        "RadioButtonOdc\nset " + fc + "EditOdl 2\nclick " + fc + "RadioButtonStale\nclick " + fc +
                         "ButtonOK\n" + calosc + "click TFormDane.SpeedButtonZakoncz\n";
   ASSERT_EQ(Uruchom(s), 0) << bledy_;
   std::vector<TTypObcCiaglego> typy;
@@ -1047,8 +1047,8 @@ TEST_F(CisnieniaZmienne, CancelledDialogStillNamesTheCaseAfterTheType) {
       {"hydrostatic after a pressure", Obiekt,
        "click TFormDane.Cisnienie\nset " + c + "EditCis -5\nclick " + c + "ButtonOK\n",
        m + "click TFormDane.SpeedButtonCis\nclick TFormDane.Hydro\nclick " + h + "SpeedButtonAnuluj\n", ""},
-      {"full dialog", Plyta, m + "click TFormDane.Cisnienie\nset " + d + "EditPocz -3\nclick " + d + "ButtonOK\n",
-       m + "click TFormDane.Cisnienie\nclick " + d + "SpeedButtonAnuluj\n", ""},
+      {"full dialog", Plyta, m + "click TFormDane.Cisnienie\nset " + fc + "EditPocz -3\nclick " + fc + "ButtonOK\n",
+       m + "click TFormDane.Cisnienie\nclick " + fc + "SpeedButtonAnuluj\n", ""},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.co);
