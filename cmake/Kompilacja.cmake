@@ -17,7 +17,8 @@
 # Libraries of windows and dialogs, built at -O1.
 set(QD6_BIBLIOTEKI_OKIEN
   tobrin6_okno varnel6_okno varnel6_dialogi varnel6_kalkulator sekvio6_okno
-  kalder6_przebieg vyr6_lib qd6_komunikaty qd6_ui_qt qd6_ui_qt_start)
+  kalder6_przebieg vyr6_lib qd6_komunikaty qd6_ui_qt qd6_ui_qt_start tobrin6_zestaw_okien
+  varnel6_zestaw_okien)
 
 # Standard headers included by most sources of the tree.
 set(QD6_NAGLOWKI_STANDARDOWE
