@@ -15,17 +15,13 @@ namespace {
 
 using Komorki = std::vector<std::string>;
 
-// The fields of a line, split at blanks.
-std::vector<std::string> Pola(const std::string& linia) {
-  std::vector<std::string> p;
-  std::size_t i = 0;
-  while (i < linia.size()) {
-    while (i < linia.size() && linia[i] == ' ') ++i;
-    const std::size_t od = i;
-    while (i < linia.size() && linia[i] != ' ') ++i;
-    if (i > od) p.push_back(linia.substr(od, i - od));
-  }
-  return p;
+// The next field of a line from position k, past the blanks before it; k
+// is left just behind it.
+std::string NastepnePole(const std::string& linia, std::size_t& k) {
+  while (k < linia.size() && linia[k] == ' ') ++k;
+  const std::size_t od = k;
+  while (k < linia.size() && linia[k] != ' ') ++k;
+  return linia.substr(od, k - od);
 }
 
 std::string Komorka(const Wyniki& w, double x) {
@@ -45,9 +41,10 @@ void BudujListeCzestosci(const Wyniki& w, const std::vector<std::string>& itd, T
   const std::size_t n = std::min<std::size_t>(itd.size(), h.LiczbaCzestosci);
   std::vector<Komorki> linie;
   for (std::size_t i = 0; i < n; ++i) {
-    const std::vector<std::string> p = Pola(itd[i]);
-    const double omega = p.empty() ? 0 : TekstNaLiczbe(w.Liczby, p[0]);
-    const double blad = p.size() < 2 ? 0 : TekstNaLiczbe(w.Liczby, p[1]);
+    std::size_t k = 0;
+    const std::string pierwsze = NastepnePole(itd[i], k), drugie = NastepnePole(itd[i], k);
+    const double omega = TekstNaLiczbe(w.Liczby, pierwsze);
+    const double blad = TekstNaLiczbe(w.Liczby, drugie);
     const double dwaPi = 2 * std::numbers::pi;
     // A mode of no stiffness has no period: its cell says so by a dash.
     linie.push_back({" " + std::to_string(i + 1), Komorka(w, omega), Komorka(w, omega / dwaPi),
@@ -78,12 +75,7 @@ void BudujListeIteracji(const Wyniki& w, const std::vector<std::string>& ite, TL
     const std::string& s = ite[i];
     std::size_t k = 0;
     std::string pola[3];
-    for (int f = 0; f < 3; ++f) {
-      while (k < s.size() && s[k] == ' ') ++k;
-      const std::size_t od = k;
-      while (k < s.size() && s[k] != ' ') ++k;
-      pola[f] = s.substr(od, k - od);
-    }
+    for (std::string& p : pola) p = NastepnePole(s, k);
     std::string uwaga = k + 1 < s.size() ? s.substr(k + 1) : std::string();
     const double iteracje = std::round(TekstNaLiczbe(w.Liczby, pola[1]));
     Komorki c{" " + std::to_string(i + 1), " " + FormatujWartosc(w.Liczby, 2, 4, 0, iteracje),

@@ -148,14 +148,21 @@ void TFormWyniki::ZapiszKopieClick() {
   if (const std::size_t b = nowa.find(".BMP"); b != std::string::npos) nowa.erase(b);
   if (!fs::path(nowa).is_absolute()) nowa = (fs::path(folder) / nowa).string();
   const fs::path zrodlo = fs::path(folder) / w.NazwaZadania;
-  std::error_code blad;
   // A copy under the task's own name would delete the task before copying
-  // it: refused.
-  if (fs::weakly_canonical(fs::path(nowa), blad) == fs::weakly_canonical(zrodlo, blad)) {
+  // it: refused. A path that cannot be resolved is compared as written.
+  auto Sciezka = [](const fs::path& p) {
+    std::error_code e;
+    const fs::path c = fs::weakly_canonical(p, e);
+    return e ? p.lexically_normal() : c;
+  };
+  if (Sciezka(fs::path(nowa)) == Sciezka(zrodlo)) {
     Komunikat(w, "UWAGA", "Kopia nie może mieć nazwy zadania", w.NazwaZadania);
     UstawDostepPrzyciskow(true);
     return;
   }
+  // The task's files by their exact name and a point: the file layer's
+  // wildcard search compares names without regard to case and reads * and ?
+  // in a name, so it could take (and delete) another task's files.
   auto PlikiZadania = [](const fs::path& baza) {
     std::vector<fs::path> p;
     std::error_code e;
