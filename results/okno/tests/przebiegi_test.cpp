@@ -19,6 +19,8 @@
 #include <array>
 #include <sstream>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,11 @@
 #include "results/listy/okno_listy.h"
 #include "results/okno/tests/porady_listy.h"
 #include "results/okno/okno_przebiegow.h"
+#include "results/okno/okno_wykresu.h"
+#include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/przebiegi_testowe.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/tests/zadanie_qt.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -711,8 +716,11 @@ TEST_F(PrzebiegRamy, ChainRoundAPortalFrameShowsTheFrameForcesAtTheirStations) {
       EXPECT_NEAR(o[0], r.N, 0.06);
       EXPECT_NEAR(std::fabs(o[1]), std::fabs(r.V), 0.06);
       // The right column's moment in its own axes, against the chain.
-      if (s > kHRamy + kLRamy) EXPECT_NEAR(std::fabs(o[2]), std::fabs(r.M), 0.06);
-      else EXPECT_NEAR(o[2], r.M, 0.06);
+      if (s > kHRamy + kLRamy) {
+        EXPECT_NEAR(std::fabs(o[2]), std::fabs(r.M), 0.06);
+      } else {
+        EXPECT_NEAR(o[2], r.M, 0.06);
+      }
     }
     d.ButtonOK.Click();
   };
@@ -726,6 +734,142 @@ TEST_F(PrzebiegRamy, ChainRoundAPortalFrameShowsTheFrameForcesAtTheirStations) {
   f->PaintBoxSzkic.MouseUp(ui::mbRight, 0, p.X, p.Y);
   EXPECT_TRUE(pokazane);
   for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst;
+}
+
+// The same frame in real Qt windows, every step a real mouse event: "Siły"
+// and "Przebieg" of its popup, the beam picked by clicks on its nodes, the
+// courses window shown, "Rysuj" printed to a PDF and then saved as a BMP,
+// "OK"; then the deflection diagram of the beam, printed and saved the same
+// way from its "[R]ysuj" and a click where its sketch goes, "OK". After each
+// window the main window goes on answering: the pick ends by its
+// "Zakończ".
+class PrzebiegIWykresQt : public ZadanieQt<PrzebiegRamy> {
+ protected:
+  // The Qt backend before the results window is opened.
+  void SetUp() override {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ui::qt::EnsureWidgetApplication();
+    ui::App().SetBackend(ui::qt::MakeQtBackend());
+    PrzebiegRamy::SetUp();
+  }
+  void TearDown() override {
+    PrzebiegRamy::TearDown();
+    ui::App().SetBackend(ui::MakeHeadlessBackend());
+  }
+  void KliknijWezelQt(int n) {
+    const ui::TPoint p = Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1));
+    Kliknij(ui::qt::WidgetOf(f->PaintBoxSzkic), QPointF(p.X, p.Y));
+    ui::App().ProcessMessages();
+  }
+  // The caption dialog of a picture answered with real clicks: to the
+  // printer (a PDF file here) or to a BMP file named `plik`.
+  void Podpis(const std::string& plik) {
+    akcje["TFormPodpis"] = [this, plik](ui::Form& forma) {
+      auto& p = static_cast<TFormPodpis&>(forma);
+      if (plik.empty()) {
+        Klik(p.RadioButtonDruk);
+      } else {
+        Klik(p.RadioButtonPlik);
+        Klik(p.RadioButtonBMP);
+        p.EditPlik.SetText(plik);
+      }
+      Klik(p.ButtonOk);
+    };
+  }
+  // The pages of a PDF file.
+  static int Strony(const fs::path& pdf) {
+    std::ifstream in(pdf, std::ios::binary);
+    const std::string t((std::istreambuf_iterator<char>(in)), {});
+    int n = 0;
+    for (std::size_t i = t.find("/Type /Page"); i != std::string::npos; i = t.find("/Type /Page", i + 1))
+      if (t.compare(i, 12, "/Type /Pages") != 0) ++n;
+    return n;
+  }
+  // The main window answers: "Zakończ" ends the pick.
+  void ZakonczWyborQt() {
+    ASSERT_TRUE(f->SpeedButtonZakoncz.Visible());
+    Klik(f->SpeedButtonZakoncz);
+    EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
+    EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+  }
+  OdpowiedziMenuQt menu;
+};
+
+TEST_F(PrzebiegIWykresQt, CoursesAndDiagramWindowsPrintSaveAndGiveTheMainWindowBack) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  Stan().Rysunek.Strona.PokazStroneRysunkow = false;
+  ui::Printer& drukarka = ui::GetPrinter();
+  const fs::path pdf1 = folder_ / "przebieg.pdf", pdf2 = folder_ / "wykres.pdf";
+
+  bool pokazane = false;
+  akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormPrzebiegSW&>(forma);
+    QWidget* okno = ui::qt::WidgetOf(d);
+    ASSERT_NE(okno, nullptr);
+    pokazane = okno->isVisible();
+    EXPECT_EQ(okno->window()->windowTitle().toStdString(), d.Caption());
+    drukarka.FileName = pdf1.string();
+    Podpis("");
+    Klik(d.SpeedButtonRys);
+    drukarka.FileName.clear();
+    Podpis("Przebieg");
+    Klik(d.SpeedButtonRys);
+    Klik(d.ButtonOK);
+  };
+  menu.Odpowiedz({"Przebieg"});
+  Klik(f->SpeedButtonSily);
+  ASSERT_EQ(menu.otwarte.size(), 1u);
+  ASSERT_TRUE(Stan().WarstwyPretow.Wybor.Tryby.LancuchPrzebiegow);
+  KliknijWezelQt(2);
+  KliknijWezelQt(3);
+  EXPECT_TRUE(pokazane);
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst;
+  EXPECT_FALSE(drukarka.Printing());
+  ASSERT_TRUE(fs::exists(pdf1)) << "nothing printed";
+  EXPECT_EQ(Strony(pdf1), 1);
+  EXPECT_FALSE(QImage(QString::fromStdString((folder_ / "Przebieg.BMP").string())).isNull()) << "no picture saved";
+  ASSERT_NO_FATAL_FAILURE(ZakonczWyborQt());
+
+  // The deflection diagram along the beam.
+  menu.Odpowiedz({"Wykres"});
+  Klik(f->SpeedButtonUgiecia);
+  ASSERT_EQ(menu.otwarte.size(), 2u);
+  KliknijWezelQt(2);
+  KliknijWezelQt(3);
+  TFormWykres* d = OknoWykresu(*f);
+  ASSERT_NE(d, nullptr);
+  QWidget* okno = ui::qt::WidgetOf(*d);
+  ASSERT_NE(okno, nullptr);
+  EXPECT_TRUE(okno->isVisible());
+  QWidget* rysunek = ui::qt::WidgetOf(d->PaintBox);
+  ASSERT_NE(rysunek, nullptr);
+  const QPointF srodek(rysunek->width() / 2.0, rysunek->height() / 3.0);
+  drukarka.FileName = pdf2.string();
+  Podpis("");
+  Klik(d->SpeedButtonRysuj);
+  Kliknij(rysunek, srodek);
+  ui::App().ProcessMessages();
+  drukarka.FileName.clear();
+  Podpis("Wykres");
+  Klik(d->SpeedButtonRysuj);
+  Kliknij(rysunek, srodek);
+  ui::App().ProcessMessages();
+  EXPECT_FALSE(drukarka.Printing());
+  ASSERT_TRUE(fs::exists(pdf2)) << "nothing printed";
+  EXPECT_EQ(Strony(pdf2), 1);
+  EXPECT_FALSE(QImage(QString::fromStdString((folder_ / "Wykres.BMP").string())).isNull()) << "no picture saved";
+  Klik(d->ButtonOK);
+  EXPECT_EQ(OknoWykresu(*f), nullptr);
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst;
+  if (Stan().Rysunek.WyborWToku) {
+    ASSERT_NO_FATAL_FAILURE(ZakonczWyborQt());
+  }
+  // The main window still answers: the next course's pick starts.
+  menu.Odpowiedz({"Przebieg"});
+  Klik(f->SpeedButtonSily);
+  ASSERT_EQ(menu.otwarte.size(), 3u);
+  EXPECT_TRUE(Stan().WarstwyPretow.Wybor.Tryby.LancuchPrzebiegow);
+  ASSERT_NO_FATAL_FAILURE(ZakonczWyborQt());
 }
 
 INSTANTIATE_TEST_SUITE_P(Belki, UgieciaBelek, ::testing::ValuesIn(Belki),
