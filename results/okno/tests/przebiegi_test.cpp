@@ -19,8 +19,6 @@
 #include <array>
 #include <sstream>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -36,6 +34,7 @@
 #include "results/okno/tests/przebiegi_testowe.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/tests/zadanie_qt.h"
+#include "testy_wsparcie/strony_pdf.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -776,15 +775,6 @@ class PrzebiegIWykresQt : public ZadanieQt<PrzebiegRamy> {
       Klik(p.ButtonOk);
     };
   }
-  // The pages of a PDF file.
-  static int Strony(const fs::path& pdf) {
-    std::ifstream in(pdf, std::ios::binary);
-    const std::string t((std::istreambuf_iterator<char>(in)), {});
-    int n = 0;
-    for (std::size_t i = t.find("/Type /Page"); i != std::string::npos; i = t.find("/Type /Page", i + 1))
-      if (t.compare(i, 12, "/Type /Pages") != 0) ++n;
-    return n;
-  }
   // The main window answers: "Zakończ" ends the pick.
   void ZakonczWyborQt() {
     ASSERT_TRUE(f->SpeedButtonZakoncz.Visible());
@@ -826,7 +816,7 @@ TEST_F(PrzebiegIWykresQt, CoursesAndDiagramWindowsPrintSaveAndGiveTheMainWindowB
   for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst;
   EXPECT_FALSE(drukarka.Printing());
   ASSERT_TRUE(fs::exists(pdf1)) << "nothing printed";
-  EXPECT_EQ(Strony(pdf1), 1);
+  EXPECT_EQ(qd6::testy::StronyPdf(pdf1), 1);
   EXPECT_FALSE(QImage(QString::fromStdString((folder_ / "Przebieg.BMP").string())).isNull()) << "no picture saved";
   ASSERT_NO_FATAL_FAILURE(ZakonczWyborQt());
 
@@ -856,7 +846,7 @@ TEST_F(PrzebiegIWykresQt, CoursesAndDiagramWindowsPrintSaveAndGiveTheMainWindowB
   ui::App().ProcessMessages();
   EXPECT_FALSE(drukarka.Printing());
   ASSERT_TRUE(fs::exists(pdf2)) << "nothing printed";
-  EXPECT_EQ(Strony(pdf2), 1);
+  EXPECT_EQ(qd6::testy::StronyPdf(pdf2), 1);
   EXPECT_FALSE(QImage(QString::fromStdString((folder_ / "Wykres.BMP").string())).isNull()) << "no picture saved";
   Klik(d->ButtonOK);
   EXPECT_EQ(OknoWykresu(*f), nullptr);
