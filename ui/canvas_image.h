@@ -71,6 +71,13 @@ class ImageCanvas : public Canvas {
   QImage* image_;
   std::unique_ptr<QPainter> malarz_;
   const uchar* bityMalarza_ = nullptr;
+  // The Qt font and its metrics of the last font used for text, kept while
+  // the font's name, size and style stay the same: a sketch writes
+  // thousands of labels in one font, and building the font for each is
+  // most of a label's cost.
+  struct CzcionkaTekstu;
+  std::unique_ptr<CzcionkaTekstu> czcionka_;
+  const CzcionkaTekstu& Czcionka();
 };
 
 }  // namespace ui
