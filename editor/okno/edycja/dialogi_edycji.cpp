@@ -867,32 +867,6 @@ TFormRazemAuto::TFormRazemAuto(Edytor& e, double promien) : Form("TFormRazemAuto
   };
 }
 
-TFormWspWezla::TFormWspWezla(Edytor& e, double x, double y, double z) : Form("TFormWspWezla"), e_(e) {
-  SetCaption("Punkt");
-  SetBorderStyle(ui::bsDialog);
-  SetClientSize(200, 120);
-  Wiersz(LabelX, EditX, "X", 8);
-  Wiersz(LabelY, EditY, "Y", 32);
-  Wiersz(LabelZ, EditZ, "Z", 56);
-  EditX.SetText(Metry(e_, x));
-  EditY.SetText(Metry(e_, y));
-  EditZ.SetText(Metry(e_, z));
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 88);
-  SpeedButtonMin.SetBounds(172, 8, 25, 25);
-  SpeedButtonMin.SetCaption("M");
-  SpeedButtonMin.SetHint("Promień i kąty");
-  SpeedButtonMin.OnClick = [this](ui::Component*) {
-    e_.Edycja.WpisPromieniem = true;
-    SetModalResult(ui::mrAbort);
-  };
-  ButtonOK.OnClick = [this](ui::Component*) {
-    X = TekstNaLiczbe(e_.Liczby, EditX.Text());
-    Y = TekstNaLiczbe(e_.Liczby, EditY.Text());
-    Z = TekstNaLiczbe(e_.Liczby, EditZ.Text());
-    SetModalResult(ui::mrOk);
-  };
-}
-
 void KlawiszeOK(const Edytor& e, ui::Form& f, ui::Button& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> klawisz,
                 const std::string& haslo) {
   ok.OnKeyPress = [&pomoc, klawisz](ui::Component*, ui::KeyChar& k) {
