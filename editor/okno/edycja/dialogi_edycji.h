@@ -23,6 +23,9 @@ void Wiersz(ui::Label& l, ui::Edit& pole, const std::string& napis, int y);
 // "OK" (the default button) and "Anuluj" (closing with abort) at height y,
 // and the dialog's background colour of the settings.
 void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y);
+// The same for a form laid out from its description: captions, keys and
+// colour without a place.
+void PrzyciskiDialogu(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj);
 
 class TFormPrzRamy : public ui::Form {
  public:
