@@ -11,8 +11,8 @@
 #include "results/dialogi/kombinacje_grupowo.h"
 #include "results/kombinacje_en.h"
 #include "results/listy/listy_kombinacji.h"
+#include "results/rejestracja_formy.h"
 #include "ui/opis_formularza.h"
-#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -618,9 +618,7 @@ int PokazKombinacjeEN(Wyniki& w) {
 namespace {
 
 // The EN combination dialog of a task without load cases, as it opens.
-const ui::FormRegistration kRejestracjaKombinacjiEN{"Varnel6", "TFormNowy_EN", [] {
-  return ui::MakeSample<Wyniki>([](Wyniki& w) { return std::make_unique<TFormNowy_EN>(w); });
-}};
+const ui::FormRegistration kRejestracjaKombinacjiEN = RejestracjaFormy<TFormNowy_EN>("TFormNowy_EN");
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "common/rejestr.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
+#include "results/rejestracja_formy.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
@@ -26,7 +27,6 @@
 #include "results/opis_wariantu.h"
 #include "results/wyniki.h"
 #include "ui/opis_formularza.h"
-#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -1205,9 +1205,7 @@ int PokazDaneZelbPlyty(Wyniki& w) {
 namespace {
 
 // The plate's PN-B data dialog as a new place opens it, before its set is read.
-const ui::FormRegistration kRejestracjaDanychPlyty{"Varnel6", "TFormDaneZelb", [] {
-  return ui::MakeSample<Wyniki>([](Wyniki& w) { return std::make_unique<TFormDaneZelb>(w); });
-}};
+const ui::FormRegistration kRejestracjaDanychPlyty = RejestracjaFormy<TFormDaneZelb>("TFormDaneZelb");
 
 }  // namespace
 

@@ -11,10 +11,10 @@
 #include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi_wspolne.h"
+#include "results/rejestracja_formy.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 #include "ui/opis_formularza.h"
-#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -278,9 +278,7 @@ int PokazDaneZelbPowloki(Wyniki& w) {
 namespace {
 
 // The shell's PN-B data dialog as a new place opens it, before its set is read.
-const ui::FormRegistration kRejestracjaDanychPowloki{"Varnel6", "TFormDaneZelbO", [] {
-  return ui::MakeSample<Wyniki>([](Wyniki& w) { return std::make_unique<TFormDaneZelbO>(w); });
-}};
+const ui::FormRegistration kRejestracjaDanychPowloki = RejestracjaFormy<TFormDaneZelbO>("TFormDaneZelbO");
 
 }  // namespace
 

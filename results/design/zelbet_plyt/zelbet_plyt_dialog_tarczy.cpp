@@ -14,11 +14,11 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/dialogi/odchylka.h"
+#include "results/rejestracja_formy.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/opis_wariantu.h"
 #include "results/wyniki.h"
 #include "ui/opis_formularza.h"
-#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -769,9 +769,7 @@ int PokazDaneZelbTarczy(Wyniki& w) {
 namespace {
 
 // The wall's PN-B data dialog as a new place opens it, before its set is read.
-const ui::FormRegistration kRejestracjaDanychTarczy{"Varnel6", "TFormDaneZelbT", [] {
-  return ui::MakeSample<Wyniki>([](Wyniki& w) { return std::make_unique<TFormDaneZelbT>(w); });
-}};
+const ui::FormRegistration kRejestracjaDanychTarczy = RejestracjaFormy<TFormDaneZelbT>("TFormDaneZelbT");
 
 }  // namespace
 
