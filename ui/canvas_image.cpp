@@ -190,7 +190,27 @@ QFont ScreenFont(const Font& f) {
   return q;
 }
 
+struct ImageCanvas::CzcionkaTekstu {
+  std::string Nazwa;
+  int Rozmiar;
+  FontStyles Styl;
+  int Ppi;
+  QFont Qt;
+  QFontMetrics Metryka;
+};
+
 ImageCanvas::ImageCanvas(QImage* image) : image_(image) {}
+ImageCanvas::~ImageCanvas() = default;
+
+const ImageCanvas::CzcionkaTekstu& ImageCanvas::Czcionka() {
+  const CzcionkaTekstu* c = czcionka_.get();
+  if (!c || c->Nazwa != Font.Name || c->Rozmiar != Font.Size || c->Styl != Font.Style || c->Ppi != PixelsPerInch) {
+    QFont f = CzcionkaQt(Font, PixelsPerInch);
+    czcionka_ = std::make_unique<CzcionkaTekstu>(
+        CzcionkaTekstu{Font.Name, Font.Size, Font.Style, PixelsPerInch, f, QFontMetrics(f)});
+  }
+  return *czcionka_;
+}
 
 bool ImageCanvas::Gotowy() {
   if (!image_ || image_->isNull()) return false;
@@ -410,8 +430,8 @@ void ImageCanvas::DrawFocusRect(const TRect& r) {
 
 void ImageCanvas::TextOut(int x, int y, const std::string& text) {
   EnsureGuiApplication();
-  QFont f = CzcionkaQt(Font, PixelsPerInch);
-  QFontMetrics fm(f);
+  const QFont& f = Czcionka().Qt;
+  const QFontMetrics& fm = Czcionka().Metryka;
   QString t = QString::fromStdString(text);
   int szer = fm.horizontalAdvance(t);
   if (Gotowy() && !text.empty()) {
@@ -431,8 +451,8 @@ void ImageCanvas::TextOut(int x, int y, const std::string& text) {
 void ImageCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
   EnsureGuiApplication();
   if (!Gotowy()) return;
-  QFont f = CzcionkaQt(Font, PixelsPerInch);
-  QFontMetrics fm(f);
+  const QFont& f = Czcionka().Qt;
+  const QFontMetrics& fm = Czcionka().Metryka;
   // The rectangle's part in the image (an empty one shows nothing).
   const QRect obszar = WObrazie(*image_, r.Left, r.Top, std::int64_t{r.Right} - 1, std::int64_t{r.Bottom} - 1);
   if (r.IsEmpty() || !obszar.isValid()) return;
@@ -452,7 +472,7 @@ void ImageCanvas::TextRect(const TRect& r, int x, int y, const std::string& text
 
 TSize ImageCanvas::TextExtent(const std::string& text) {
   EnsureGuiApplication();
-  QFontMetrics fm(CzcionkaQt(Font, PixelsPerInch));
+  const QFontMetrics& fm = Czcionka().Metryka;
   return {fm.horizontalAdvance(QString::fromStdString(text)), fm.height()};
 }
 

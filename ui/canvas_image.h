@@ -5,6 +5,7 @@
 // drawing can be undone.
 #include <QFont>
 #include <QImage>
+#include <memory>
 
 #include "ui/canvas.h"
 
@@ -20,6 +21,7 @@ class ImageCanvas : public Canvas {
   // be replaced or resized between operations. A non-RGB32 image is
   // converted on first use.
   explicit ImageCanvas(QImage* image);
+  ~ImageCanvas() override;
 
   QImage* Image() { return image_; }
 
@@ -53,6 +55,13 @@ class ImageCanvas : public Canvas {
  private:
   bool Gotowy();
   QImage* image_;
+  // The Qt font and its metrics of the last font used for text, kept while
+  // the font's name, size and style stay the same: a sketch writes
+  // thousands of labels in one font, and building the font for each is
+  // most of a label's cost.
+  struct CzcionkaTekstu;
+  std::unique_ptr<CzcionkaTekstu> czcionka_;
+  const CzcionkaTekstu& Czcionka();
 };
 
 }  // namespace ui

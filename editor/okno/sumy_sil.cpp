@@ -9,6 +9,7 @@
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/lista_kolumn.h"
+#include "editor/okno/okno_calej_sumy.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_formatu.h"
 #include "editor/schematy.h"
@@ -38,49 +39,69 @@ bool SilySkupioneZMomentami(Edytor& e) {
   return false;
 }
 
-std::vector<std::vector<std::string>> WierszeSumSil(Edytor& e, const std::vector<int>& skladowe, bool momenty) {
-  std::vector<TSchematObciazen> war;
-  if (!OdczytUdany(e, e.Pliki().WAR, e.Pliki().WAR.CzytajWszystkie(war))) return {};
-  const std::int32_t n = std::min<std::int32_t>(e.Naglowek().LiczbaSchematow, static_cast<std::int32_t>(war.size()));
+std::vector<obciazenia::SumyObciazen> SumyKazdegoSchematu(Edytor& e, bool momenty,
+                                                          std::vector<TSchematObciazen>& rekordy) {
+  rekordy.clear();
+  if (!OdczytUdany(e, e.Pliki().WAR, e.Pliki().WAR.CzytajWszystkie(rekordy))) return {};
+  const std::int32_t n = std::min<std::int32_t>(e.Naglowek().LiczbaSchematow, static_cast<std::int32_t>(rekordy.size()));
+  rekordy.resize(static_cast<std::size_t>(std::max<std::int32_t>(n, 0)));
   // The open case and its loads, given back after.
   const std::int32_t otwarty = e.AktualnySchemat;
   TSchematObciazen rekord = e.BiezacySchemat;
   TObciazeniaSchematu obciazenia = e.Obciazenia;
   const bool zmieniony = e.SchematZmieniony;
-  std::vector<std::vector<std::string>> wiersze;
+  std::vector<obciazenia::SumyObciazen> sumy;
   for (std::int32_t k = 1; k <= n; ++k) {
     if (k == otwarty) {
       e.BiezacySchemat = rekord;
       e.Obciazenia = obciazenia;
     } else {
       e.AktualnySchemat = k;
-      e.BiezacySchemat = war[static_cast<std::size_t>(k - 1)];
+      e.BiezacySchemat = rekordy[static_cast<std::size_t>(k - 1)];
       CzytajObciazeniaSchematu(e);
     }
-    const obciazenia::SumyObciazen s = obciazenia::LiczSumyObciazen(e, momenty);
-    std::string numer = std::to_string(k);
-    if (e.BiezacySchemat.SchematZrodlowy > 0) numer += "." + std::to_string(e.BiezacySchemat.SchematZrodlowy);
-    std::vector<std::string> w{numer};
-    for (int c : skladowe) w.push_back(FormatujLiczbe(e.Liczby, e.Naglowek().MiejscaListy, c < 3 ? s.P[c] : s.M[c - 3]));
-    w.push_back("  " + e.BiezacySchemat.Nazwa.Tekst() + "  ");
-    wiersze.push_back(std::move(w));
+    sumy.push_back(obciazenia::LiczSumyObciazen(e, momenty));
+    // The open case is named and numbered as the window holds it.
+    rekordy[static_cast<std::size_t>(k - 1)] = e.BiezacySchemat;
     e.AktualnySchemat = otwarty;
   }
   e.AktualnySchemat = otwarty;
   e.BiezacySchemat = std::move(rekord);
   e.Obciazenia = std::move(obciazenia);
   e.SchematZmieniony = zmieniony;
+  return sumy;
+}
+
+std::vector<std::vector<std::string>> WierszeSumSil(Edytor& e, const std::vector<int>& skladowe, bool momenty) {
+  std::vector<TSchematObciazen> war;
+  const std::vector<obciazenia::SumyObciazen> sumy = SumyKazdegoSchematu(e, momenty, war);
+  std::vector<std::vector<std::string>> wiersze;
+  for (std::size_t k = 0; k < sumy.size(); ++k) {
+    const obciazenia::SumyObciazen& s = sumy[k];
+    std::string numer = std::to_string(k + 1);
+    if (war[k].SchematZrodlowy > 0) numer += "." + std::to_string(war[k].SchematZrodlowy);
+    std::vector<std::string> w{numer};
+    for (int c : skladowe) w.push_back(FormatujLiczbe(e.Liczby, e.Naglowek().MiejscaListy, c < 3 ? s.P[c] : s.M[c - 3]));
+    w.push_back("  " + war[k].Nazwa.Tekst() + "  ");
+    wiersze.push_back(std::move(w));
+  }
   return wiersze;
 }
 
 SumySilOkna::SumySilOkna(TFormDane& okno, Edytor& e)
-    : ListaSumSil(&okno.PopupMenuObc, "ListaSumSil", "Lista sum sił.."), okno_(okno), e_(e) {
+    : ListaSumSil(&okno.PopupMenuObc, "ListaSumSil", "Lista sum sił.."),
+      CalkowitaSuma(&okno.PopupMenuObc, "CalkowitaSuma", "Sumy sił.."),
+      okno_(okno),
+      e_(e) {
   ListaSumSil.OnClick = [this](ui::Component*) { ListaSumSilClick(); };
+  CalkowitaSuma.OnClick = [this](ui::Component*) { CalkowitaSumaClick(); };
   // With the load cases that "Pokaż obciążenia" offers, unless header
   // byte 367 is set.
   okno_.PopupMenuObc.OnPopup = [this, dalej = okno_.PopupMenuObc.OnPopup](ui::Component* c) {
     if (dalej) dalej(c);
     ListaSumSil.SetVisible(e_.Naglowek().LiczbaSchematow > 0 && e_.Naglowek().ZarysowanaPlyta == 0);
+    // With the main menu button "M" down.
+    CalkowitaSuma.SetVisible(okno_.SpeedButtonMenu.Down());
   };
 }
 
@@ -132,6 +153,24 @@ void SumySilOkna::ListaSumSilClick() {
     okno_.PozycjaOkna = {d.Left(), d.Top()};
     if (wynik != ui::mrRetry) return;
   }
+}
+
+void SumySilOkna::CalkowitaSumaClick() {
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    std::vector<TSchematObciazen> war;
+    std::vector<obciazenia::SumyObciazen> sumy = SumyKazdegoSchematu(e_, false, war);
+    if (!war.empty()) {
+      TFormCalaSuma d(e_, std::move(war), std::move(sumy), okno_.PaintBoxSzkic.Height(), [this] {
+        ui::TPoint miejsce = okno_.PozycjaOkna;
+        return FormatListy(e_, miejsce, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
+      });
+      d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+      static_cast<void>(d.ShowModal());  // the dialog only shows: its result changes nothing
+      okno_.PozycjaOkna = {d.Left(), d.Top()};
+    }
+  }
+  okno_.KoniecTrybuEdycji(true, true);
 }
 
 }  // namespace qd6::edytor

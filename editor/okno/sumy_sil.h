@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/rekordy_obciazen.h"
+#include "editor/obciazenia/obciazenia.h"
 #include "ui/menu.h"
 
 namespace qd6::edytor {
@@ -19,6 +21,14 @@ class TFormDane;
 // `momenty` the moments about the global axes of the point forces the
 // sums count (in global axes, after their node systems) are added.
 std::vector<std::vector<std::string>> WierszeSumSil(Edytor& e, const std::vector<int>& skladowe, bool momenty = false);
+// The resultants of the loads of every case of the task (the .WAR records
+// in `rekordy`, cut to the header's count): the case open in the window
+// from its loads in memory, the others read from the task's files; the
+// open case, its record and its loads are given back as they were. Empty
+// after the system's message when .WAR cannot be read.
+std::vector<obciazenia::SumyObciazen> SumyKazdegoSchematu(Edytor& e, bool momenty,
+                                                          std::vector<TSchematObciazen>& rekordy);
+
 // Whether some point force of the task (.SKU, any case) has a moment.
 bool SilySkupioneZMomentami(Edytor& e);
 // The components (0..2 forces X, Y, Z, 3..5 moments about them) listed for
@@ -30,6 +40,10 @@ class SumySilOkna {
   SumySilOkna(TFormDane& okno, Edytor& e);
   ui::MenuItem ListaSumSil;
   void ListaSumSilClick();
+  // "Sumy sił..": the dialog "Całkowita suma sił" at the window's dialog
+  // place, the editing mode ended before and after.
+  ui::MenuItem CalkowitaSuma;
+  void CalkowitaSumaClick();
   // "Momenty" of the list: the moments of the point forces about the
   // global axes added, or taken out again.
   bool MomentySilSkupionych = false;
