@@ -14,12 +14,16 @@
 //   BM_WarstwaRys: one repaint of the crack pattern ("Zarysowanie"): two
 //     crack directions through every element, thick above the filter's
 //     limit, the free edges and the heading.
+//   BM_LiniaWykresu: a result line of mX across the plate's middle: the
+//     elements the segment between the screen points of the middles of
+//     its left and right edges crosses, the chain checked with their
+//     widths, their moments read from .SWP (200 elements on N = 200).
 //   BM_NaprezeniaNaGrubosci: one repaint of the stress map of sX with 25
 //     read-out places shown "Na grubości elementu" (the face stresses of
 //     each place's element and its sketch).
 // Painted on Qt's offscreen platform into the picture's image. Target:
-// under 0.5 s a map repaint of 40,000 elements, under 2 s the
-// envelope layer.
+// under 0.5 s a map repaint of 40,000 elements and a result line across
+// them, under 2 s the envelope layer.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -38,6 +42,8 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_stan.h"
 #include "results/okno/plaskie_okna.h"
+#include "results/linie_przebiegu.h"
+#include "results/linie_wykresu.h"
 #include "results/rysunki/rysunek.h"
 #include "results/sily_plaskie.h"
 #include "results/stan_list.h"
@@ -273,6 +279,35 @@ void BM_NaprezeniaNaGrubosci(benchmark::State& state) {
   state.counters["plaskie"] = static_cast<double>(w.ElementyPlaskie.size());
 }
 BENCHMARK(BM_NaprezeniaNaGrubosci)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_LiniaWykresu(benchmark::State& state) {
+  Otoczenie();
+  const int n = static_cast<int>(state.range(0));
+  auto f = Otworz(n);
+  WlaczMomenty(*f, Prezentacja::Mapy);
+  Wyniki& w = Stan();
+  const auto& ekran = w.Rysunek.PunktyEkranu;
+  const std::size_t bok = static_cast<std::size_t>(n) + 1, j = static_cast<std::size_t>(n) / 2;
+  auto srodek = [&](std::size_t i) {
+    const ui::TPoint a = ekran.at(j * bok + i), b = ekran.at((j + 1) * bok + i);
+    return ui::TPoint{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+  };
+  const ui::TPoint a = srodek(0), b = srodek(bok - 1);
+  const std::vector<std::uint8_t> wybieralne(w.ElementyPlaskie.size() + 1, 1);
+  TLinieWykresu& l = w.LinieWykresu;
+  l.Rodzaj = RodzajLinii::Momenty;
+  l.SkladowaWykresu = 1;
+  w.BiezacyWariant = 1;
+  for (auto _ : state) {
+    w.Rysunek.ZbiorWyboru = ElementyNaOdcinku(w, a, b, wybieralne);
+    l.Wyczysc();
+    l.DodajLinie(static_cast<std::int32_t>(w.Rysunek.ZbiorWyboru.size()), false);
+    if (!SprawdzLinieElementow(w) || !CzytajLinieWykresu(w, 1)) state.SkipWithError("no line");
+  }
+  state.counters["punkty"] = static_cast<double>(l.PunktyWykresu.size());
+  if (l.PunktyWykresu.size() != static_cast<std::size_t>(n)) state.SkipWithError("the line misses elements");
+}
+BENCHMARK(BM_LiniaWykresu)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 

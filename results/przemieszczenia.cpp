@@ -294,6 +294,16 @@ bool PrzemieszczeniaWezlow(Wyniki& w) {
     }
   }
 
+  // The deflections of another task ("Dodaj inne") are added to those of
+  // the shown variant before anything is derived from them.
+  if (v >= 1 && !w.UgieciaInnegoZadania.empty()) {
+    for (std::int32_t i = 1; i <= N && static_cast<std::size_t>(i) <= w.UgieciaInnegoZadania.size(); ++i) {
+      const std::size_t r = static_cast<std::size_t>(v - 1) * N + (i - 1);
+      if (r >= rek.size()) break;
+      for (int k = 0; k < 6; ++k) rek[r].Przemieszczenia[k] += w.UgieciaInnegoZadania[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)];
+    }
+  }
+
   auto zmc = PretyWylaczoneWWariantach(w);
   UgieciaPretow ug(w);
   auto jednostki = [](std::array<float, 6>& cel, const double* u) {

@@ -217,6 +217,19 @@ struct Wyniki {
   std::array<std::uint8_t, 8> WzorMaksimum{}, WzorMinimum{};
   std::uint8_t AtrybutWyboru = 1;
 
+  // ---- deflections of another task ("Dodaj inne") ----
+  // The other task (path without extension), its description and count of
+  // load cases, the chosen variant and scale, and six values per node of
+  // that variant times the scale (m, rad), added to every rebuild of the
+  // shown deflections of a variant; empty = none added.
+  std::string ZadanieInne;
+  struct {
+    std::string Opis;
+    std::int32_t LiczbaWariantow = 0, Wariant = 0;
+    double Skala = 1;
+  } DaneInnegoZadania;
+  std::vector<std::array<double, 6>> UgieciaInnegoZadania;
+
   // ---- the shown results ----
   UstawieniaWynikow Menu;
   TWarstwaWynikow Warstwa;

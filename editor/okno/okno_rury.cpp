@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <tuple>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "editor/okno/listy_grubosci.h"
 #include "editor/okno/obszar_prostokata.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -44,10 +47,24 @@ void ListyOkucia(Edytor& e, ui::ComboBox& mat, ui::ComboBox& gr) {
 
 // "Zakończ klawiszem Enter" under the dialog's fields, shown while one is
 // typed in.
-void EtykietaEnter(ui::Label& enter, int x, int y) {
-  enter.SetBounds(x, y, 200, 14);
+void EtykietaEnter(ui::Label& enter) {
   enter.SetCaption("Zakończ klawiszem Enter");
   enter.SetVisible(false);
+}
+
+// The fitting dialogs' last row: the Enter label at the left, "?", OK and
+// "Anuluj" at the right.
+ui::Buttons PrzyciskiOkucia(ui::Label& enter, ui::SpeedButton& pomoc, ui::Button& ok, ui::SpeedButton& anuluj) {
+  return ui::Buttons{&enter, ui::Stretch(), &pomoc, &ok, &anuluj};
+}
+
+// A field of a fitting with its arrows; a label of one line or two.
+ui::Item PoleOkucia(ui::Edit& pole, ui::UpDown& strzalki) { return ui::Spin(pole, strzalki, 12); }
+ui::Item NapisOkucia(ui::Label& l1, ui::Label& l2) { return ui::Column{&l1, &l2}.Gap(0); }
+
+// The material and thickness lists of new elements.
+ui::Grid ListyNowych(ui::Label& lm, ui::ComboBox& mat, ui::Label& lg, ui::ComboBox& gr) {
+  return ui::Grid(2, {&lm, ui::Chars(mat, 24), &lg, ui::Chars(gr, 12)});
 }
 
 // Enter in the thickness box moves to OK; "Anuluj" aborts, "?" shows the
@@ -108,37 +125,26 @@ std::int32_t GruboscOkuciaZPola(Edytor& e, const ui::ComboBox& gr) {
 TFormRura::TFormRura(Edytor& e, TParametryRury& p) : Form("TFormRura"), e_(e), p_(p) {
   SetCaption("Rura");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(300, 170);
   SetColor(KolorTlaOkien());
-  LabelL.SetBounds(8, 10, 90, 16);
   LabelL.SetCaption("Długość");
-  EditL.SetBounds(102, 8, 90, 21);
   EditL.SetHint("Długość rury");
-  UpDownL.SetBounds(192, 8, 16, 21);
-  LabelP.SetBounds(8, 38, 90, 16);
   LabelP.SetCaption("Podział dług.");
-  EditP.SetBounds(102, 36, 90, 21);
   EditP.SetHint("Podział na długości");
-  UpDownP.SetBounds(192, 36, 16, 21);
-  LabelMat.SetBounds(8, 66, 90, 16);
   LabelMat.SetCaption("Mat.");
-  ComboBoxMat.SetBounds(102, 64, 190, 21);
   ComboBoxMat.Style = ui::csDropDownList;
   ComboBoxMat.SetHint("Materiał nowych elementów");
-  LabelGr.SetBounds(8, 94, 90, 16);
   LabelGr.SetCaption("Grubość");
-  ComboBoxGr.SetBounds(102, 92, 110, 21);
   ComboBoxGr.SetHint("Grubość nowych elementów");
-  EtykietaEnter(LabelEnter, 8, 116);
-  SpeedButtonHelp.SetBounds(112, 132, 25, 28);
+  EtykietaEnter(LabelEnter);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  ButtonOK.SetBounds(142, 132, 70, 28);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór węzłów");
-  SpeedButtonAnuluj.SetBounds(216, 132, 76, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  ui::Describe(*this, {ui::Grid(2, {&LabelL, PoleOkucia(EditL, UpDownL), &LabelP, PoleOkucia(EditP, UpDownP), &LabelMat,
+                                    ui::Chars(ComboBoxMat, 24), &LabelGr, ui::Chars(ComboBoxGr, 12)}),
+                       PrzyciskiOkucia(LabelEnter, SpeedButtonHelp, ButtonOK, SpeedButtonAnuluj)});
 
   ListyOkucia(e, ComboBoxMat, ComboBoxGr);
   EditL.SetText("1 m");
@@ -276,71 +282,42 @@ TFormKolano::TFormKolano(Edytor& e, TParametryKolana& p) : Form("TFormKolano"), 
 void TFormKolano::Uklad() {
   SetCaption("Kolano");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(330, 396);
   SetColor(KolorTlaOkien());
-  GroupBoxWymiary.SetBounds(8, 4, 314, 96);
   GroupBoxWymiary.SetCaption(" Wymiary ");
-  LabelR.SetBounds(8, 20, 100, 16);
   LabelR.SetCaption("Promień osi");
-  EditR.SetBounds(112, 18, 90, 21);
   EditR.SetHint("Promień osi kolana");
-  UpDownR.SetBounds(202, 18, 16, 21);
-  LabelK.SetBounds(8, 46, 100, 16);
   LabelK.SetCaption("Kąt kolana");
-  EditK.SetBounds(112, 44, 90, 21);
   EditK.SetHint("Kat zagięcia kolana");
-  UpDownK.SetBounds(202, 44, 16, 21);
-  LabelP.SetBounds(8, 72, 100, 16);
   LabelP.SetCaption("Podział kąta");
-  EditP.SetBounds(112, 70, 90, 21);
   EditP.SetHint("Podział kąta kolana");
-  UpDownP.SetBounds(202, 70, 16, 21);
-  GroupBoxPolozenie.SetBounds(8, 104, 314, 100);
   GroupBoxPolozenie.SetCaption(" Położenie promienia kolana ");
-  CheckBoxWezel.SetBounds(8, 18, 290, 17);
   CheckBoxWezel.SetCaption("Piewszy węzeł konturu rury");
-  CheckBoxPunkt.SetBounds(8, 40, 290, 17);
   CheckBoxPunkt.SetCaption("Punkt o współrzędnych:");
-  int x = 8;
-  for (auto [pole, strzalki] : {std::pair{&EditPX, &UpDownPX}, std::pair{&EditPY, &UpDownPY},
-                                std::pair{&EditPZ, &UpDownPZ}}) {
-    pole->SetBounds(x, 66, 80, 21);
-    pole->SetHint("Punkt płaszczyzny kolana");
-    strzalki->SetBounds(x + 80, 66, 16, 21);
-    x += 100;
-  }
-  CheckBoxRura.SetBounds(16, 212, 60, 17);
+  for (ui::Edit* pole : {&EditPX, &EditPY, &EditPZ}) pole->SetHint("Punkt płaszczyzny kolana");
   CheckBoxRura.SetCaption("Rura");
-  LabelKolowa.SetBounds(80, 213, 60, 16);
   LabelKolowa.SetCaption("kołowa");
-  LabelOsi.SetBounds(16, 236, 290, 16);
   LabelOsi.SetCaption("Współrzędne osi rury");
-  x = 16;
-  for (auto [pole, strzalki] : {std::pair{&EditOX, &UpDownOX}, std::pair{&EditOY, &UpDownOY},
-                                std::pair{&EditOZ, &UpDownOZ}}) {
-    pole->SetBounds(x, 256, 80, 21);
-    strzalki->SetBounds(x + 80, 256, 16, 21);
-    x += 100;
-  }
-  LabelMat.SetBounds(16, 288, 90, 16);
   LabelMat.SetCaption("Mat.");
-  ComboBoxMat.SetBounds(110, 286, 210, 21);
   ComboBoxMat.Style = ui::csDropDownList;
   ComboBoxMat.SetHint("Materiał nowych elementów");
-  LabelGr.SetBounds(16, 316, 90, 16);
   LabelGr.SetCaption("Grubość");
-  ComboBoxGr.SetBounds(110, 314, 110, 21);
   ComboBoxGr.SetHint("Grubość nowych elementów");
-  EtykietaEnter(LabelEnter, 16, 378);
-  SpeedButtonHelp.SetBounds(142, 344, 25, 28);
+  EtykietaEnter(LabelEnter);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  ButtonOK.SetBounds(172, 344, 70, 28);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór przekroju");
-  SpeedButtonAnuluj.SetBounds(246, 344, 76, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  ui::Describe(*this, {ui::Group(GroupBoxWymiary, ui::Grid(2, {&LabelR, PoleOkucia(EditR, UpDownR), &LabelK,
+                                                               PoleOkucia(EditK, UpDownK), &LabelP, PoleOkucia(EditP, UpDownP)})),
+                       ui::Group(GroupBoxPolozenie, {&CheckBoxWezel, &CheckBoxPunkt,
+                                                     ui::Row{ui::Spin(EditPX, UpDownPX, 9), ui::Spin(EditPY, UpDownPY, 9),
+                                                             ui::Spin(EditPZ, UpDownPZ, 9)}}),
+                       ui::Row{&CheckBoxRura, &LabelKolowa}, &LabelOsi,
+                       ui::Row{ui::Spin(EditOX, UpDownOX, 9), ui::Spin(EditOY, UpDownOY, 9), ui::Spin(EditOZ, UpDownOZ, 9)},
+                       ListyNowych(LabelMat, ComboBoxMat, LabelGr, ComboBoxGr),
+                       PrzyciskiOkucia(LabelEnter, SpeedButtonHelp, ButtonOK, SpeedButtonAnuluj)});
 }
 
 // The plane point's fields while "Punkt o współrzędnych:" is ticked, the
@@ -429,54 +406,35 @@ TFormPierscien::TFormPierscien(Edytor& e, TParametryPierscienia& p, std::string&
 void TFormPierscien::Uklad() {
   SetCaption("Pierścień");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(310, 314);
   SetColor(KolorTlaOkien());
-  LabelOpis.SetBounds(8, 10, 90, 16);
   LabelOpis.SetCaption("Opis");
-  EditOpis.SetBounds(102, 8, 200, 21);
-  RadioButtonZew.SetBounds(8, 36, 140, 17);
   RadioButtonZew.SetCaption("Zewnętrzny");
-  RadioButtonWew.SetBounds(156, 36, 140, 17);
   RadioButtonWew.SetCaption("Wewnetrzny");
-  LabelBp.SetBounds(8, 64, 90, 16);
   LabelBp.SetCaption("Szerokość");
-  EditBp.SetBounds(102, 62, 90, 21);
   EditBp.SetHint("Szerokość pierścienia");
-  UpDownBp.SetBounds(192, 62, 16, 21);
-  LabelPodzBp.SetBounds(8, 92, 90, 16);
   LabelPodzBp.SetCaption("Podział");
-  EditPodzBp.SetBounds(102, 90, 90, 21);
   EditPodzBp.SetHint("Podział pierścienia");
-  UpDownPodzBp.SetBounds(192, 90, 16, 21);
-  LabelGr.SetBounds(8, 120, 90, 16);
   LabelGr.SetCaption("Grubość");
-  ComboBoxGr.SetBounds(102, 118, 110, 21);
   ComboBoxGr.SetHint("Grubość nowych elementów");
-  LabelMat.SetBounds(8, 148, 90, 16);
   LabelMat.SetCaption("Mat.");
-  ComboBoxMat.SetBounds(102, 146, 200, 21);
   ComboBoxMat.Style = ui::csDropDownList;
   ComboBoxMat.SetHint("Materiał nowych elementów");
-  CheckBoxZmienna.SetBounds(8, 176, 290, 17);
   CheckBoxZmienna.SetCaption("Grubość zmienna na szerokości ");
-  LabelG1.SetBounds(8, 202, 120, 16);
   LabelG1.SetCaption("Krawędź przy walcu");
-  EditG1.SetBounds(132, 200, 90, 21);
-  UpDownG1.SetBounds(222, 200, 16, 21);
-  LabelG2.SetBounds(8, 230, 120, 16);
   LabelG2.SetCaption("Druga krawędź");
-  EditG2.SetBounds(132, 228, 90, 21);
-  UpDownG2.SetBounds(222, 228, 16, 21);
-  EtykietaEnter(LabelEnter, 8, 296);
-  SpeedButtonHelp.SetBounds(122, 262, 25, 28);
+  EtykietaEnter(LabelEnter);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  ButtonOK.SetBounds(152, 262, 70, 28);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór węzłów");
-  SpeedButtonAnuluj.SetBounds(226, 262, 76, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  ui::Describe(*this, {ui::Row{&LabelOpis, ui::Chars(EditOpis, 26)}, ui::Row{&RadioButtonZew, &RadioButtonWew},
+                       ui::Grid(2, {&LabelBp, PoleOkucia(EditBp, UpDownBp), &LabelPodzBp, PoleOkucia(EditPodzBp, UpDownPodzBp),
+                                    &LabelGr, ui::Chars(ComboBoxGr, 12), &LabelMat, ui::Chars(ComboBoxMat, 24)}),
+                       &CheckBoxZmienna,
+                       ui::Grid(2, {&LabelG1, PoleOkucia(EditG1, UpDownG1), &LabelG2, PoleOkucia(EditG2, UpDownG2)}),
+                       PrzyciskiOkucia(LabelEnter, SpeedButtonHelp, ButtonOK, SpeedButtonAnuluj)});
 }
 
 // Ticked: the two edge fields, both from the box's text, in place of the
@@ -594,68 +552,63 @@ TFormKrociec::TFormKrociec(Edytor& e, TParametryKrocca& p, std::string& opis)
 void TFormKrociec::Uklad() {
   SetCaption("Króciec");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(330, 480);
   SetColor(KolorTlaOkien());
-  GroupBoxKrociec.SetBounds(8, 4, 314, 150);
   GroupBoxKrociec.SetCaption(" Króciec ");
-  // A row of a group: its label (one line or two), the field, its arrows.
-  auto wiersz = [](int y, ui::Label& l1, const char* t1, ui::Label* l2, const char* t2, ui::WinControl& pole,
-                   ui::UpDown* strzalki) {
-    l1.SetBounds(8, l2 ? y - 4 : y + 2, 110, 14);
+  // A row of a group: its label (one line or two).
+  auto wiersz = [](ui::Label& l1, const char* t1, ui::Label* l2, const char* t2) {
     l1.SetCaption(t1);
-    if (l2) {
-      l2->SetBounds(8, y + 9, 110, 14);
-      l2->SetCaption(t2);
-    }
-    pole.SetBounds(122, y, 100, 21);
-    if (strzalki) strzalki->SetBounds(222, y, 16, 21);
+    if (l2) l2->SetCaption(t2);
   };
-  wiersz(18, LabelD, "Średnica", nullptr, "", EditD, &UpDownD);
+  wiersz(LabelD, "Średnica", nullptr, "");
   EditD.SetHint("Średnica króćca");
-  wiersz(44, LabelH, "Wysokość", nullptr, "", EditH, &UpDownH);
+  wiersz(LabelH, "Wysokość", nullptr, "");
   EditH.SetHint("Wysokość króćca nad walcem");
-  wiersz(70, LabelG, "Głębokość", nullptr, "", EditG, &UpDownG);
+  wiersz(LabelG, "Głębokość", nullptr, "");
   EditG.SetHint("Głębokość króćca do walca");
-  wiersz(96, LabelPodz1, "Podział", &LabelPodz2, "kąta 180", EditPodz, &UpDownPodz);
+  wiersz(LabelPodz1, "Podział", &LabelPodz2, "kąta 180");
   EditPodz.SetHint("Podział obwodowy króćca");
-  wiersz(122, LabelGrK1, "Grubość", &LabelGrK2, "króćca", ComboBoxGrK, nullptr);
-  GroupBoxModel.SetBounds(8, 158, 314, 40);
+  wiersz(LabelGrK1, "Grubość", &LabelGrK2, "króćca");
   GroupBoxModel.SetCaption(" Model ");
-  RadioButtonPol.SetBounds(12, 16, 100, 17);
   RadioButtonPol.SetCaption("1/2");
-  RadioButtonPelny.SetBounds(140, 16, 100, 17);
   RadioButtonPelny.SetCaption("Pełny");
-  GroupBoxWalec.SetBounds(8, 202, 314, 98);
   GroupBoxWalec.SetCaption(" Poszycie walca ");
-  wiersz(18, LabelB1, "Szerokość", &LabelB2, "pierścienia", EditB, &UpDownB);
+  wiersz(LabelB1, "Szerokość", &LabelB2, "pierścienia");
   EditB.SetHint("Szerokość pierścienia na walcu");
-  wiersz(44, LabelPodzB1, "Podział na", &LabelPodzB2, "szerokości", EditPodzB, &UpDownPodzB);
+  wiersz(LabelPodzB1, "Podział na", &LabelPodzB2, "szerokości");
   EditPodzB.SetHint("Podział pierścienia na walcu");
-  wiersz(70, LabelGrB1, "Grubość", &LabelGrB2, "pierścienia", ComboBoxGrB, nullptr);
+  wiersz(LabelGrB1, "Grubość", &LabelGrB2, "pierścienia");
   ComboBoxGrB.SetHint("Grubość pierścienia na walcu");
-  CheckBoxNakladka.SetBounds(12, 304, 250, 17);
   CheckBoxNakladka.SetCaption("Nakładka wzmacniająca");
-  GroupBoxNakladka.SetBounds(8, 324, 314, 98);
   GroupBoxNakladka.SetCaption(" Nakładka ");
-  wiersz(18, LabelP, "Szerokość", nullptr, "", EditP, &UpDownP);
+  wiersz(LabelP, "Szerokość", nullptr, "");
   EditP.SetHint("Szerokość nakładki");
-  wiersz(44, LabelPodzP1, "Podział na", &LabelPodzP2, "szerokości", EditPodzP, &UpDownPodzP);
+  wiersz(LabelPodzP1, "Podział na", &LabelPodzP2, "szerokości");
   EditPodzP.SetHint("Podział nakładki");
-  wiersz(70, LabelGrP1, "Grubość", &LabelGrP2, "nakładki", ComboBoxGrP, nullptr);
+  wiersz(LabelGrP1, "Grubość", &LabelGrP2, "nakładki");
   ComboBoxGrP.SetHint("Grubość nakładki");
-  LabelOpis.SetBounds(8, 434, 40, 16);
   LabelOpis.SetCaption("Opis");
-  EditOpis.SetBounds(50, 432, 100, 21);
-  EtykietaEnter(LabelEnter, 8, 462);
-  SpeedButtonHelp.SetBounds(156, 430, 25, 28);
+  EtykietaEnter(LabelEnter);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  ButtonOK.SetBounds(184, 430, 64, 28);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór węzłów");
-  SpeedButtonAnuluj.SetBounds(252, 430, 70, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  ui::Describe(
+      *this,
+      {ui::Group(GroupBoxKrociec, ui::Grid(2, {&LabelD, PoleOkucia(EditD, UpDownD), &LabelH, PoleOkucia(EditH, UpDownH), &LabelG,
+                                               PoleOkucia(EditG, UpDownG), NapisOkucia(LabelPodz1, LabelPodz2),
+                                               PoleOkucia(EditPodz, UpDownPodz), NapisOkucia(LabelGrK1, LabelGrK2),
+                                               ui::Chars(ComboBoxGrK, 12)})),
+       ui::Group(GroupBoxModel, ui::Row{&RadioButtonPol, &RadioButtonPelny}),
+       ui::Group(GroupBoxWalec, ui::Grid(2, {NapisOkucia(LabelB1, LabelB2), PoleOkucia(EditB, UpDownB),
+                                             NapisOkucia(LabelPodzB1, LabelPodzB2), PoleOkucia(EditPodzB, UpDownPodzB),
+                                             NapisOkucia(LabelGrB1, LabelGrB2), ui::Chars(ComboBoxGrB, 12)})),
+       &CheckBoxNakladka,
+       ui::Group(GroupBoxNakladka, ui::Grid(2, {&LabelP, PoleOkucia(EditP, UpDownP), NapisOkucia(LabelPodzP1, LabelPodzP2),
+                                                PoleOkucia(EditPodzP, UpDownPodzP), NapisOkucia(LabelGrP1, LabelGrP2),
+                                                ui::Chars(ComboBoxGrP, 12)})),
+       ui::Row{&LabelOpis, ui::Chars(EditOpis, 14)}, PrzyciskiOkucia(LabelEnter, SpeedButtonHelp, ButtonOK, SpeedButtonAnuluj)});
 }
 
 void TFormKrociec::ButtonOKClick() {
@@ -705,5 +658,32 @@ void TFormKrociec::ButtonOKClick() {
   opis_ = EditOpis.Text().empty() ? "Króciec" : EditOpis.Text();
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// The fitting dialogs of a shell model as they open, without a task's
+// lists; the elbow and the nozzle with their last groups shown.
+template <class F, class P>
+std::unique_ptr<ui::FormSample> ProbkaOkucia() {
+  struct Stan {
+    Edytor e;
+    P p{};
+    std::string opis;
+  };
+  return ui::MakeSample<Stan>([](Stan& s) {
+    s.e.Naglowek().TypModelu = TypModeluZadania::Powloka;
+    if constexpr (std::is_constructible_v<F, Edytor&, P&, std::string&>) return std::make_unique<F>(s.e, s.p, s.opis);
+    else return std::make_unique<F>(s.e, s.p);
+  });
+}
+const ui::FormRegistration kRejestracjaRury{"Tobrin6", "TFormRura", [] { return ProbkaOkucia<TFormRura, TParametryRury>(); }};
+const ui::FormRegistration kRejestracjaKolana{"Tobrin6", "TFormKolano",
+                                               [] { return ProbkaOkucia<TFormKolano, TParametryKolana>(); }};
+const ui::FormRegistration kRejestracjaPierscienia{
+    "Tobrin6", "TFormPierscien", [] { return ProbkaOkucia<TFormPierscien, TParametryPierscienia>(); }};
+const ui::FormRegistration kRejestracjaKrocca{"Tobrin6", "TFormKrociec",
+                                               [] { return ProbkaOkucia<TFormKrociec, TParametryKrocca>(); }};
+
+}  // namespace
 
 }  // namespace qd6::edytor

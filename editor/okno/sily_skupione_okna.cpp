@@ -250,10 +250,13 @@ bool ObciazeniaOkna::PokazListeSilSkupionych(Edytor& e) {
         kolumny.push_back(k);
     std::vector<std::string> naglowki{"Nr"};
     for (int k : kolumny) naglowki.push_back(" " + okno_.OsieModelu[k] + (k < 3 ? "[kN] " : "[kNm] "));
+    // The components in the list decimals of the task, as every listing
+    // writes its numbers.
     std::vector<std::vector<std::string>> wiersze;
+    const TrybListyLiczb lista(e_.Liczby);
     for (const TSilaSkupiona* r : sily) {
       std::vector<std::string> w{std::to_string(r->Wezel)};
-      for (int k : kolumny) w.push_back(FormatujWartosc(e_.Liczby, 0, 4, 4, skladowa(*r, k)));
+      for (int k : kolumny) w.push_back(FormatujLiczbe(e_.Liczby, e_.Naglowek().MiejscaListy, skladowa(*r, k)));
       wiersze.push_back(w);
     }
     PokazListeIZakoncz("TFormListaSil", "Siły skupione", naglowki, wiersze);

@@ -14,6 +14,7 @@
 #include "editor/edytor.h"
 #include "editor/plaskie.h"
 #include "editor/przekroje/grubosci.h"
+#include "editor/siatka/indeks_wezlow.h"
 #include "editor/siatka/powierzchnia_kuli.h"
 #include "editor/siatka/siatka.h"
 
@@ -93,10 +94,11 @@ bool GenerujWalec(Edytor& e, const TParametryBryly& p, const std::vector<TPunktP
   if (!zmienna) wzor.Grubosc = static_cast<std::uint8_t>(ZmienGrubosci(e, p.GruboscPodstawy));
 
   std::vector<std::vector<std::int32_t>> wezel(poludnik.size(), std::vector<std::int32_t>(Nc + 1));
+  IndeksWezlow indeks(e);  // at the lowered tolerance
   for (std::size_t i = 0; i < poludnik.size(); ++i)
     for (std::int32_t j = 0; j <= Nc; ++j) {
       const double t = j * fi / Nc;
-      wezel[i][j] = DodajWezel(e, PunktBryly(p, poludnik[i].r * std::cos(t), poludnik[i].r * std::sin(t), poludnik[i].a));
+      wezel[i][j] = indeks.Dodaj(PunktBryly(p, poludnik[i].r * std::cos(t), poludnik[i].r * std::sin(t), poludnik[i].a));
     }
   for (std::size_t i = 1; i < poludnik.size(); ++i)
     for (std::int32_t j = 0; j < Nc; ++j) {

@@ -87,9 +87,11 @@ bool SiatkaJezdniNaPunktach(TParametryJezdni& p, const std::vector<TPunkt3>& P, 
     double x = l * (1 - t4 / 40 + t8 / 3456), y = l * (t2 / 6 - t4 * t2 / 336 + t8 * t2 / 42240);
     if (P[2].x < P[0].x) x = -x;
     if (P[1].y < P[0].y) y = -y;
-    const double q = -pz * l / (2 * R);
-    const double v = wejscie ? (90 - alfa(k)) * kStopien - pz * l / (2 * R)
-                             : (alfa(k) - b) * kStopien + pz * (L - l) / (2 * R);
+    // The row turns with the axis: the clothoid's direction at l is
+    // l²/(2RL) (its curvature grows linearly to 1/R at L), and v keeps the
+    // row at its angle to global X in that turned frame.
+    const double q = -pz * l * l / (2 * R * L);
+    const double v = wejscie ? (90 - alfa(k)) * kStopien + q : (alfa(k) - b) * kStopien + q + pz * L / (2 * R);
     const double G = -(W / 2) * std::tan(v), r = W / 2;
     const double dx = G * std::cos(q) + r * std::sin(q), dy = G * std::sin(q) - r * std::cos(q);
     konce.push_back({x + dx, y + dy, x - dx, y - dy});

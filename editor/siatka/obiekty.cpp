@@ -12,6 +12,7 @@
 #include "editor/plaskie.h"
 #include "editor/przekroje/grubosci.h"
 #include "editor/siatka/bryly.h"
+#include "editor/siatka/indeks_wezlow.h"
 #include "editor/siatka/siatka.h"
 
 namespace qd6::edytor {
@@ -28,8 +29,9 @@ bool GenerujStozek(Edytor& e, const TParametryBryly& p) {
 
   // The axial level of every node, for the thickness varying with height.
   std::map<std::int32_t, double> poziom;
+  IndeksWezlow indeks(e);
   auto wezel = [&](double u, double v, double a) {
-    const std::int32_t n = DodajWezel(e, PunktBryly(p, u, v, a));
+    const std::int32_t n = indeks.Dodaj(PunktBryly(p, u, v, a));
     poziom[n] = a;
     return n;
   };

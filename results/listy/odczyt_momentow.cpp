@@ -35,95 +35,56 @@ TFormOdczytMom::TFormOdczytMom(Wyniki& w, OknoOdczytu okno, std::int32_t rodzaj,
                    : (tarczowe ? "Odczyt sił tarczowych" : "Odczyt momentów"));
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(400, 310);
-  GroupBox1.SetCaption(" Układ współrzędnych ");
-  GroupBox1.SetBounds(4, 4, 200, 110);
-  RadioButtonElem.SetCaption("elementowy");
-  RadioButtonElem.SetBounds(8, 16, 100, 17);
-  RadioButtonKat.SetCaption("obrócony o");
-  RadioButtonKat.SetBounds(8, 36, 90, 17);
-  RadioButtonWspolny.SetCaption("wspolny");
-  RadioButtonWspolny.SetBounds(8, 56, 100, 17);
+  const TPolaUkladuOdczytu uklad{GroupBox1,   RadioButtonElem, RadioButtonKat,   RadioButtonWspolny,
+                                 EditKat,     UpDownKat,       CheckBoxUklad,    GroupBoxKolor,
+                                 RadioButtonBialy, RadioButtonCzarny, RadioButtonSzary};
+  // "wspolny" as the dialog has always written it.
+  UstawPolaUkladuOdczytu(w, uklad, "obrócony o", "wspolny", true, LabelEnter, ButtonOK);
   EditKat.SetText("0 st");
-  EditKat.SetHint("Dla kąta 0 układ będzie wybierany przy odczycie");
-  EditKat.SetBounds(100, 34, 70, 21);
-  UpDownKat.SetBounds(170, 34, 15, 21);
-  CheckBoxUklad.SetCaption("Rysuj układ wsp.");
-  CheckBoxUklad.SetBounds(8, 80, 120, 17);
-  GroupBoxKolor.SetCaption(" Kolor ");
-  GroupBoxKolor.SetBounds(210, 4, 100, 80);
-  RadioButtonBialy.SetCaption("Biały");
-  RadioButtonBialy.SetBounds(8, 16, 80, 17);
-  RadioButtonCzarny.SetCaption("Czarny");
-  RadioButtonCzarny.SetBounds(8, 36, 80, 17);
-  RadioButtonSzary.SetCaption("Szary");
-  RadioButtonSzary.SetBounds(8, 56, 80, 17);
+  const TPrzyciskiOdczytu przyciski{SpeedButtonHelp, SpeedButtonUsun, SpeedButtonAnuluj, ButtonOK};
+  // "Usuń" removes the moment read-outs, also in the membrane-force dialog.
+  PodlaczPrzyciskiOdczytu(*this, w_, okno_, przyciski, kOdczytMomentow, true, [this] { ButtonOKClick(); });
   GroupBox2.SetCaption(" Skład. ");
-  GroupBox2.SetBounds(4, 120, 170, 100);
   const auto b = Boksy();
   static const char* const napisy[6] = {"mX", "mY", "mS", "m1", "m2", "alfa"};
-  for (int k = 0; k < 6; ++k) {
-    b[k]->SetCaption(napisy[k]);
-    b[k]->SetBounds(k < 3 ? 8 : 88, 16 + 20 * (k % 3), 75, 17);
-  }
+  for (int k = 0; k < 6; ++k) b[k]->SetCaption(napisy[k]);
   SpeedButtonZ1.SetCaption("Z");
   SpeedButtonZ1.SetHint("Zmiana ustaleń");
-  SpeedButtonZ1.SetBounds(8, 74, 22, 20);
   SpeedButtonZ2.SetCaption("Z");
   SpeedButtonZ2.SetHint("Zmiana ustaleń");
-  SpeedButtonZ2.SetBounds(88, 74, 22, 20);
   GroupBox3.SetCaption(" Do odczytu ");
-  GroupBox3.SetBounds(180, 120, 140, 150);
   CheckBoxRazem.SetCaption("Razem Max i Min");
-  CheckBoxRazem.SetBounds(8, 16, 125, 17);
   RadioButtonSklad.SetCaption("Składowe");
-  RadioButtonSklad.SetBounds(8, 36, 125, 17);
   RadioButtonSklad.SetChecked(true);
   RadioButtonPelnaLista.SetCaption("Pełna lista");
-  RadioButtonPelnaLista.SetBounds(8, 56, 125, 17);
   RadioButtonPelnyOdczyt.SetCaption("Pełny odczyt");
-  RadioButtonPelnyOdczyt.SetBounds(8, 76, 125, 17);
   RadioButtonZmienne.SetCaption("Składniki obwiedni");
-  RadioButtonZmienne.SetBounds(8, 96, 125, 17);
   CheckBoxExtrem.SetCaption("Wariant ekstremalny");
-  CheckBoxExtrem.SetBounds(8, 116, 125, 17);
   CheckBoxOdl.SetCaption("Odległość");
-  CheckBoxOdl.SetBounds(8, 116, 125, 17);
   CheckBoxOdl.SetVisible(lista);
-  GroupBox4.SetBounds(4, 225, 130, 50);
-  RadioButtonChar.SetCaption("Charakterystyczne");
-  RadioButtonChar.SetBounds(8, 8, 115, 17);
-  RadioButtonObl.SetCaption("Obliczeniowe");
-  RadioButtonObl.SetBounds(8, 28, 115, 17);
-  ButtonOK.SetCaption("OK");
-  ButtonOK.SetHint("Zamykanie okna i wybór miejsca");
-  ButtonOK.SetBounds(330, 275, 62, 25);
-  SpeedButtonUsun.SetCaption("Usuń");
-  SpeedButtonUsun.SetHint("Kasowanie wcześniejszych odczytów");
-  SpeedButtonUsun.SetBounds(330, 200, 62, 25);
-  SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(330, 240, 62, 25);
-  SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(330, 8, 22, 22);
-  LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(140, 285, 180, 13);
-  LabelEnter.SetVisible(false);
+  // The system and its colour at the top; the components with the kind of
+  // values under them beside what is read; the buttons at the right. The
+  // extreme variant and the list's distance share one place; the captions
+  // of shells and membrane forces are measured too.
+  ui::Describe(
+      *this,
+      {ui::Row{
+          ui::Column{
+              ui::Row{OpisUkladuOdczytu(uklad, false), OpisKoloruOdczytu(uklad)},
+              ui::Row{ui::Column{ui::Group(GroupBox2,
+                                           {ui::Grid(2, {ui::Item(&CheckBoxMX).Texts({"mx`", "nx`"}), &CheckBoxM1,
+                                                         ui::Item(&CheckBoxMY).Texts({"my`", "ny`"}), &CheckBoxM2,
+                                                         ui::Item(&CheckBoxMS).Texts({"nx`y`"}), &CheckBoxAlfa,
+                                                         &SpeedButtonZ1, &SpeedButtonZ2})}),
+                                 OpisRodzajuWartosciOdczytu(GroupBox4, RadioButtonChar, RadioButtonObl)},
+                      ui::Column{ui::Group(GroupBox3, {&CheckBoxRazem, &RadioButtonSklad, &RadioButtonPelnaLista,
+                                                       &RadioButtonPelnyOdczyt, &RadioButtonZmienne,
+                                                       ui::Stack{&CheckBoxExtrem, &CheckBoxOdl}}),
+                                 &LabelEnter}}},
+          OpisPrzyciskowOdczytu(przyciski)}});
 
-  EdycjaKataOdczytu(w, EditKat, UpDownKat, LabelEnter, ButtonOK);
   const std::string haslo = rodzaj == kOdczytMomentow && !lista ? "Momenty/Profil odczytu" : "Momenty/Profil listy";
   SpeedButtonHelp.OnClick = [this, haslo](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, haslo); };
-  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    PrzekazKlawiszOK(w_.Sufler, k, [this] { SpeedButtonHelp.Click(); });
-  };
-  SpeedButtonUsun.OnClick = [this](ui::Component*) {
-    UsunOdczytyRodzaju(w_, kOdczytMomentow);
-    if (okno_.Przerysuj) okno_.Przerysuj();
-    SpeedButtonUsun.SetVisible(false);
-  };
   for (ui::RadioButton* r : {&RadioButtonElem, &RadioButtonKat, &RadioButtonWspolny})
     r->OnClick = [this](ui::Component*) { UkladClick(); };
   auto kolor = [this](ui::Component*) { GroupBoxKolor.SetVisible(CheckBoxUklad.Visible() && CheckBoxUklad.Checked()); };

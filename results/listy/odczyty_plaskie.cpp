@@ -7,7 +7,9 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "results/listy/odczyt_momentow.h"
 #include "results/sily_plaskie.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -94,67 +96,35 @@ TFormOdczytTna::TFormOdczytTna(Wyniki& w, OknoOdczytu okno, bool lista)
   SetCaption("Odczyt sił poprzecznych");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(290, 230);
-  SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(220, 8, 22, 22);
-  SpeedButtonUsun.SetCaption("Usuń");
-  SpeedButtonUsun.SetHint("Kasowanie wcześniejszych odczytów");
-  SpeedButtonUsun.SetBounds(220, 110, 62, 25);
-  SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(220, 150, 62, 25);
-  ButtonOK.SetCaption("OK");
-  ButtonOK.SetHint("Zamykanie okna i wybór miejsca");
-  ButtonOK.SetBounds(220, 190, 62, 25);
-  GroupBox1.SetBounds(4, 4, 120, 170);
+  const TPrzyciskiOdczytu przyciski{SpeedButtonHelp, SpeedButtonUsun, SpeedButtonAnuluj, ButtonOK};
+  PodlaczPrzyciskiOdczytu(*this, w_, okno_, przyciski, kOdczytSilPoprzecznych, true, [this] { ButtonOKClick(); });
   RadioButtonSklad.SetCaption("Składowe");
-  RadioButtonSklad.SetBounds(8, 12, 105, 17);
   RadioButtonSklad.SetChecked(true);
   RadioButtonLista.SetCaption("Pełna lista");
-  RadioButtonLista.SetBounds(8, 32, 105, 17);
   RadioButtonObw.SetCaption("Składniki obwiedni");
-  RadioButtonObw.SetBounds(8, 52, 110, 17);
   CheckBoxRazem.SetCaption("Razem Max/Min");
-  CheckBoxRazem.SetBounds(8, 72, 105, 17);
   CheckBoxOdl.SetCaption("Odległość");
-  CheckBoxOdl.SetBounds(8, 92, 105, 17);
   CheckBoxSrednie.SetCaption("Oblicz średnią");
-  CheckBoxSrednie.SetBounds(8, 112, 105, 17);
   CheckBoxUklad.SetCaption("Inny układ wsp.");
-  CheckBoxUklad.SetBounds(8, 132, 105, 17);
   GroupBox2.SetCaption(" Skład. ");
-  GroupBox2.SetBounds(130, 4, 85, 130);
   RadioButtonX.SetCaption("qX");
-  RadioButtonX.SetBounds(8, 16, 70, 17);
   RadioButtonY.SetCaption("qY");
-  RadioButtonY.SetBounds(8, 36, 70, 17);
   RadioButtonXY.SetCaption("qX i qY");
-  RadioButtonXY.SetBounds(8, 56, 70, 17);
   RadioButtonT.SetCaption("tau");
-  RadioButtonT.SetBounds(8, 76, 70, 17);
   RadioButtonS.SetCaption("Siły");
-  RadioButtonS.SetBounds(8, 96, 45, 17);
   Label1.SetCaption("węzłowe");
-  Label1.SetBounds(8, 112, 60, 13);
-  GroupBox3.SetBounds(130, 140, 85, 50);
-  RadioButtonChar.SetCaption("Charakterystyczne");
-  RadioButtonChar.SetBounds(8, 8, 75, 17);
-  RadioButtonObl.SetCaption("Obliczeniowe");
-  RadioButtonObl.SetBounds(8, 28, 75, 17);
+  // The modes and switches at the left, the component with the kind of
+  // values under it, the buttons at the right.
+  ui::Describe(*this, {ui::Row{
+                          ui::Group(GroupBox1, {&RadioButtonSklad, &RadioButtonLista, &RadioButtonObw, &CheckBoxRazem,
+                                                &CheckBoxOdl, &CheckBoxSrednie, &CheckBoxUklad}),
+                          ui::Column{ui::Group(GroupBox2, {&RadioButtonX, &RadioButtonY, &RadioButtonXY, &RadioButtonT,
+                                                           ui::Column{&RadioButtonS, &Label1}.Gap(0)}),
+                                     OpisRodzajuWartosciOdczytu(GroupBox3, RadioButtonChar, RadioButtonObl)},
+                          OpisPrzyciskowOdczytu(przyciski)}});
 
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
     PokazOpisHasla(w_.Sufler, 0, lista_ ? "Siły poprzeczne/Profil listy" : "Siły poprzeczne/Profil odczytu");
-  };
-  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    PrzekazKlawiszOK(w_.Sufler, k, [this] { SpeedButtonHelp.Click(); });
-  };
-  SpeedButtonUsun.OnClick = [this](ui::Component*) {
-    UsunOdczytyRodzaju(w_, kOdczytSilPoprzecznych);
-    if (okno_.Przerysuj) okno_.Przerysuj();
-    SpeedButtonUsun.SetVisible(false);
   };
   RadioButtonX.OnClick = [this](ui::Component*) {
     CheckBoxUklad.SetVisible(!w_.Plaskie.WspolnyUklad.empty());
@@ -257,96 +227,57 @@ TFormOdczytSig::TFormOdczytSig(Wyniki& w, OknoOdczytu okno, bool lista)
   SetCaption(lista ? "Lista naprężeń" : "Odczyt naprężeń");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(400, 330);
   GroupBox1.SetCaption(" Odczyt ");
-  GroupBox1.SetBounds(4, 4, 130, 70);
   RadioButtonSklad.SetCaption("Składowe");
-  RadioButtonSklad.SetBounds(8, 14, 115, 17);
   RadioButtonSklad.SetChecked(true);
   RadioButtonPelnaL.SetCaption(lista ? "Odległość na liście" : "Pełna lista");
-  RadioButtonPelnaL.SetBounds(8, 32, 120, 17);
   RadioButtonZmienne.SetCaption("Składniki obwiedni");
-  RadioButtonZmienne.SetBounds(8, 50, 115, 17);
   CheckBoxRazem.SetCaption("Razem Max/Min");
-  CheckBoxRazem.SetBounds(8, 80, 120, 17);
   CheckBoxGr.SetCaption("Na grubości elementu");
-  CheckBoxGr.SetBounds(8, 100, 130, 17);
   for (const char* h : {"de St.Venanta", "Coulomba", "Mohra", "Tresci", "Beltramiego", "Hubera", "Burzyńskiego",
                         "Bałandina"})
     ComboBoxHipoteza.Items().Add(h);
   ComboBoxHipoteza.Style = ui::csDropDownList;
   ComboBoxHipoteza.SetHint("Wybór hiotezy wytężeniowej");
-  ComboBoxHipoteza.SetBounds(8, 122, 130, 21);
   GroupBox2.SetCaption(" Skład. ");
-  GroupBox2.SetBounds(140, 4, 170, 150);
   static const char* const napisy[11] = {"sigX", "sigY", "sigZ", "tauXY", "sig1", "sig2",
                                          "alfa", "tauMax", "Reduk.", "tGruntu", "Poślizg"};
   const auto b = Boksy();
-  for (int k = 0; k < 11; ++k) {
-    b[k]->SetCaption(napisy[k]);
-    b[k]->SetBounds(k < 4 ? 8 : k < 9 ? 88 : 8, 16 + 20 * (k < 4 ? k : k < 9 ? k - 4 : k - 5), 75, 17);
-  }
+  for (int k = 0; k < 11; ++k) b[k]->SetCaption(napisy[k]);
   SpeedButtonZ1.SetCaption("Z");
   SpeedButtonZ1.SetHint("Zmiana ustaleń");
-  SpeedButtonZ1.SetBounds(8, 124, 22, 20);
   SpeedButtonZ2.SetCaption("Z");
   SpeedButtonZ2.SetHint("Zmiana ustaleń");
-  SpeedButtonZ2.SetBounds(88, 124, 22, 20);
-  GroupBox3.SetCaption(" Układ współrzędnych ");
-  GroupBox3.SetBounds(4, 160, 200, 110);
-  RadioButtonElem.SetCaption("elementowy");
-  RadioButtonElem.SetBounds(8, 16, 100, 17);
-  RadioButtonKat.SetCaption("obrócony o");
-  RadioButtonKat.SetBounds(8, 36, 90, 17);
-  RadioButtonWspolny.SetCaption("wspólny");
-  RadioButtonWspolny.SetBounds(8, 56, 100, 17);
-  EditKat.SetHint("Dla kąta 0 układ będzie wybierany przy odczycie");
-  EditKat.SetBounds(100, 34, 70, 21);
-  UpDownKat.SetBounds(170, 34, 15, 21);
-  CheckBoxUklad.SetCaption("Rysuj układ wsp.");
-  CheckBoxUklad.SetBounds(8, 80, 120, 17);
-  GroupBoxKolor.SetCaption(" Kolor ");
-  GroupBoxKolor.SetBounds(210, 160, 100, 80);
-  RadioButtonBialy.SetCaption("Biały");
-  RadioButtonBialy.SetBounds(8, 16, 80, 17);
-  RadioButtonCzarny.SetCaption("Czarny");
-  RadioButtonCzarny.SetBounds(8, 36, 80, 17);
-  RadioButtonSzary.SetCaption("Szary");
-  RadioButtonSzary.SetBounds(8, 56, 80, 17);
-  GroupBox4.SetBounds(210, 245, 110, 50);
-  RadioButtonChar.SetCaption("Charakterystyczne");
-  RadioButtonChar.SetBounds(8, 8, 100, 17);
-  RadioButtonObl.SetCaption("Obliczeniowe");
-  RadioButtonObl.SetBounds(8, 28, 100, 17);
-  ButtonOK.SetCaption("OK");
-  ButtonOK.SetHint("Zamykanie okna i wybór miejsca");
-  ButtonOK.SetBounds(330, 290, 62, 25);
-  SpeedButtonUsun.SetCaption("Usuń");
-  SpeedButtonUsun.SetHint("Kasowanie wcześniejszych odczytów");
-  SpeedButtonUsun.SetBounds(330, 210, 62, 25);
-  SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(330, 250, 62, 25);
-  SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(330, 8, 22, 22);
-  LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(8, 300, 200, 13);
-  LabelEnter.SetVisible(false);
+  const TPolaUkladuOdczytu uklad{GroupBox3,   RadioButtonElem, RadioButtonKat,   RadioButtonWspolny,
+                                 EditKat,     UpDownKat,       CheckBoxUklad,    GroupBoxKolor,
+                                 RadioButtonBialy, RadioButtonCzarny, RadioButtonSzary};
+  UstawPolaUkladuOdczytu(w, uklad, "obrócony o", "wspólny", true, LabelEnter, ButtonOK);
+  const TPrzyciskiOdczytu przyciski{SpeedButtonHelp, SpeedButtonUsun, SpeedButtonAnuluj, ButtonOK};
+  PodlaczPrzyciskiOdczytu(*this, w_, okno_, przyciski, kOdczytNaprezenPlaskich, true, [this] { ButtonOKClick(); });
+  // The mode, the switches and the hypothesis beside the components; the
+  // system and its colour under them; the buttons at the right. The
+  // captions the model type gives the components are measured too.
+  ui::Describe(
+      *this,
+      {ui::Row{
+          ui::Column{
+              ui::Row{ui::Column{ui::Group(GroupBox1, {&RadioButtonSklad, &RadioButtonPelnaL, &RadioButtonZmienne}),
+                                 &CheckBoxRazem, &CheckBoxGr, ui::Fill(ComboBoxHipoteza)},
+                      ui::Group(GroupBox2,
+                                {ui::Grid(2, {ui::Item(&CheckBoxSX).Texts({"sig x`", "sigR"}), &CheckBoxS1,
+                                              ui::Item(&CheckBoxSY).Texts({"sig y`"}), &CheckBoxS2,
+                                              ui::Item(&CheckBoxSZ).Texts({"sigO"}), &CheckBoxAlfa,
+                                              ui::Item(&CheckBoxTXY).Texts({"tau x`y`", "tauRY"}), &CheckBoxTMax,
+                                              &CheckBoxTGruntu, &CheckBoxReduk, &CheckBoxPGruntu, ui::Empty(),
+                                              &SpeedButtonZ1, &SpeedButtonZ2})})},
+              ui::Row{OpisUkladuOdczytu(uklad, false),
+                      ui::Column{OpisKoloruOdczytu(uklad),
+                                 OpisRodzajuWartosciOdczytu(GroupBox4, RadioButtonChar, RadioButtonObl)}},
+              &LabelEnter},
+          OpisPrzyciskowOdczytu(przyciski)}});
 
-  EdycjaKata(w, EditKat, UpDownKat, LabelEnter, ButtonOK);
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
     PokazOpisHasla(w_.Sufler, 0, lista_ ? "Naprężenia/Profil listy" : "Naprężenia/Profil odczytu");
-  };
-  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    PrzekazKlawiszOK(w_.Sufler, k, [this] { SpeedButtonHelp.Click(); });
-  };
-  SpeedButtonUsun.OnClick = [this](ui::Component*) {
-    UsunOdczytyRodzaju(w_, kOdczytNaprezenPlaskich);
-    if (okno_.Przerysuj) okno_.Przerysuj();
-    SpeedButtonUsun.SetVisible(false);
   };
   CheckBoxGr.OnClick = [this](ui::Component*) { GruboscClick(); };
   for (ui::RadioButton* r : {&RadioButtonElem, &RadioButtonKat, &RadioButtonWspolny})
@@ -511,75 +442,38 @@ TFormOdczytEps::TFormOdczytEps(Wyniki& w, OknoOdczytu okno, bool lista)
   SetCaption(lista ? "Lista odkształceń" : "Odczyt odkształceń");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(360, 280);
-  SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(290, 170, 62, 25);
-  SpeedButtonUsun.SetCaption("Usuń");
-  SpeedButtonUsun.SetBounds(290, 130, 62, 25);
-  SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(290, 8, 22, 22);
-  LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(8, 260, 200, 13);
-  LabelEnter.SetVisible(false);
-  GroupBox1.SetCaption(" Układ współrzędnych ");
-  GroupBox1.SetBounds(4, 4, 180, 170);
-  RadioButtonElem.SetCaption("elementowy");
-  RadioButtonElem.SetBounds(8, 16, 90, 17);
-  RadioButtonKat.SetCaption("obrócony o ");
-  RadioButtonKat.SetBounds(8, 36, 90, 17);
-  RadioButtonWspolny.SetCaption("wspólny");
-  RadioButtonWspolny.SetBounds(8, 56, 90, 17);
-  EditKat.SetBounds(98, 34, 60, 21);
-  UpDownKat.SetBounds(158, 34, 15, 21);
-  CheckBoxUklad.SetCaption("Rysuj układ wsp.");
-  CheckBoxUklad.SetBounds(8, 78, 120, 17);
-  GroupBoxKolor.SetCaption(" Kolor ");
-  GroupBoxKolor.SetBounds(8, 98, 160, 66);
-  RadioButtonBialy.SetCaption("Biały");
-  RadioButtonBialy.SetBounds(8, 14, 70, 17);
-  RadioButtonCzarny.SetCaption("Czarny");
-  RadioButtonCzarny.SetBounds(8, 32, 70, 17);
-  RadioButtonSzary.SetCaption("Szary");
-  RadioButtonSzary.SetBounds(8, 50, 70, 17);
+  const TPolaUkladuOdczytu uklad{GroupBox1,   RadioButtonElem, RadioButtonKat,   RadioButtonWspolny,
+                                 EditKat,     UpDownKat,       CheckBoxUklad,    GroupBoxKolor,
+                                 RadioButtonBialy, RadioButtonCzarny, RadioButtonSzary};
+  UstawPolaUkladuOdczytu(w, uklad, "obrócony o ", "wspólny", false, LabelEnter, ButtonOK);
+  const TPrzyciskiOdczytu przyciski{SpeedButtonHelp, SpeedButtonUsun, SpeedButtonAnuluj, ButtonOK};
+  PodlaczPrzyciskiOdczytu(*this, w_, okno_, przyciski, kOdczytOdksztalcen, false, [this] { ButtonOKClick(); });
   GroupBox2.SetCaption(" Odczyt ");
-  GroupBox2.SetBounds(190, 4, 95, 80);
   RadioButtonWar.SetCaption("Składowe");
-  RadioButtonWar.SetBounds(8, 16, 80, 17);
   RadioButtonWar.SetChecked(true);
   RadioButtonLista.SetCaption("Pełna lista");
-  RadioButtonLista.SetBounds(8, 36, 80, 17);
   CheckBoxL.SetCaption("Odległość na liście");
-  CheckBoxL.SetBounds(8, 56, 85, 17);
   GroupBox3.SetCaption(" Skład ");
-  GroupBox3.SetBounds(190, 90, 95, 160);
   static const char* const napisy[7] = {"epsilon X", "epsilon Y", "epsilon Z", "gam_ XY",
                                         "epsilon 1", "epsilon 2", "alfa"};
   const auto b = Boksy();
-  for (int k = 0; k < 7; ++k) {
-    b[k]->SetCaption(napisy[k]);
-    b[k]->SetBounds(8, 16 + 20 * k, 80, 17);
-  }
-  ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(290, 210, 62, 25);
-  GroupBox4.SetBounds(4, 180, 150, 50);
-  RadioButtonChar.SetCaption("Charakterystyczne");
-  RadioButtonChar.SetBounds(8, 8, 130, 17);
-  RadioButtonObl.SetCaption("Obliczeniowe");
-  RadioButtonObl.SetBounds(8, 28, 130, 17);
+  for (int k = 0; k < 7; ++k) b[k]->SetCaption(napisy[k]);
+  // The system with its colour and the kind of values at the left, the
+  // mode over the components in the middle, the buttons at the right. A
+  // shell's components in the element's axes are measured too.
+  ui::Describe(*this,
+               {ui::Row{ui::Column{OpisUkladuOdczytu(uklad, true),
+                                   OpisRodzajuWartosciOdczytu(GroupBox4, RadioButtonChar, RadioButtonObl),
+                                   &LabelEnter},
+                        ui::Column{ui::Group(GroupBox2, {&RadioButtonWar, &RadioButtonLista, &CheckBoxL}),
+                                   ui::Group(GroupBox3, {ui::Item(&CheckBoxX).Texts({"epsilon x`"}),
+                                                         ui::Item(&CheckBoxY).Texts({"epsilon y`"}), &CheckBoxZ,
+                                                         ui::Item(&CheckBoxXY).Texts({"gam x`y`", "gam XY"}),
+                                                         &CheckBox_1, &CheckBox_2, &CheckBoxAlfa})},
+                        OpisPrzyciskowOdczytu(przyciski)}});
 
-  EdycjaKata(w, EditKat, UpDownKat, LabelEnter, ButtonOK);
   // There is no advice for strains: "?" only gives "OK" the focus.
   SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    PrzekazKlawiszOK(w_.Sufler, k, [this] { SpeedButtonHelp.Click(); });
-  };
-  SpeedButtonUsun.OnClick = [this](ui::Component*) {
-    UsunOdczytyRodzaju(w_, kOdczytOdksztalcen);
-    if (okno_.Przerysuj) okno_.Przerysuj();
-    SpeedButtonUsun.SetVisible(false);
-  };
   for (ui::RadioButton* r : {&RadioButtonElem, &RadioButtonKat, &RadioButtonWspolny})
     r->OnClick = [this](ui::Component*) { UkladClick(); };
   CheckBoxUklad.OnClick = [this](ui::Component*) { GroupBoxKolor.SetVisible(CheckBoxUklad.Checked()); };
@@ -667,6 +561,71 @@ void TFormOdczytEps::ButtonOKClick() {
 
 // ---------------------------------------------------------------- shared with the moment dialog
 
+void PodlaczPrzyciskiOdczytu(ui::Form& f, Wyniki& w, const OknoOdczytu& okno, const TPrzyciskiOdczytu& p,
+                             std::int32_t rodzaj, bool podpowiedzi, std::function<void()> ok) {
+  p.Help.SetCaption("?");
+  p.Usun.SetCaption("Usuń");
+  p.Anuluj.SetCaption("Anuluj");
+  p.OK.SetCaption("OK");
+  if (podpowiedzi) {
+    p.Help.SetHint("Porada");
+    p.Usun.SetHint("Kasowanie wcześniejszych odczytów");
+    p.Anuluj.SetHint("Zamykanie okna bez dalszych działań");
+    p.OK.SetHint("Zamykanie okna i wybór miejsca");
+  }
+  p.Anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
+  p.OK.OnClick = [ok = std::move(ok)](ui::Component*) { ok(); };
+  ui::SpeedButton& help = p.Help;
+  p.OK.OnKeyPress = [&w, &help](ui::Component*, ui::KeyChar& k) {
+    PrzekazKlawiszOK(w.Sufler, k, [&help] { help.Click(); });
+  };
+  ui::SpeedButton& usun = p.Usun;
+  p.Usun.OnClick = [&w, &okno, &usun, rodzaj](ui::Component*) {
+    UsunOdczytyRodzaju(w, rodzaj);
+    if (okno.Przerysuj) okno.Przerysuj();
+    usun.SetVisible(false);
+  };
+}
+
+ui::Column OpisPrzyciskowOdczytu(const TPrzyciskiOdczytu& p) {
+  ui::Column c{&p.Help, ui::Stretch(), &p.Usun, &p.Anuluj, &p.OK};
+  c.Gap(14);
+  return c;
+}
+
+void UstawPolaUkladuOdczytu(const Wyniki& w, const TPolaUkladuOdczytu& p, const char* kat, const char* wspolny,
+                            bool podpowiedz, ui::Label& enter, ui::Button& ok) {
+  p.Grupa.SetCaption(" Układ współrzędnych ");
+  p.Elem.SetCaption("elementowy");
+  p.Kat.SetCaption(kat);
+  p.Wspolny.SetCaption(wspolny);
+  if (podpowiedz) p.EditKat.SetHint("Dla kąta 0 układ będzie wybierany przy odczycie");
+  p.Uklad.SetCaption("Rysuj układ wsp.");
+  p.Kolor.SetCaption(" Kolor ");
+  p.Bialy.SetCaption("Biały");
+  p.Czarny.SetCaption("Czarny");
+  p.Szary.SetCaption("Szary");
+  enter.SetCaption("Zakończ klawiszem Enter");
+  enter.SetVisible(false);
+  EdycjaKata(w, p.EditKat, p.UpDownKat, enter, ok);
+}
+
+ui::Group OpisKoloruOdczytu(const TPolaUkladuOdczytu& p) { return ui::Group(p.Kolor, {&p.Bialy, &p.Czarny, &p.Szary}); }
+
+ui::Group OpisUkladuOdczytu(const TPolaUkladuOdczytu& p, bool zKolorem) {
+  // The element's own system is "główny" or "główny XY" for plane models.
+  const ui::Item elem = ui::Item(&p.Elem).Texts({"główny XY"});
+  const ui::Row kat{&p.Kat, ui::Spin(p.EditKat, p.UpDownKat, 8)};
+  if (zKolorem) return ui::Group(p.Grupa, {elem, kat, &p.Wspolny, &p.Uklad, OpisKoloruOdczytu(p)});
+  return ui::Group(p.Grupa, {elem, kat, &p.Wspolny, &p.Uklad});
+}
+
+ui::Group OpisRodzajuWartosciOdczytu(ui::GroupBox& g, ui::RadioButton& ch, ui::RadioButton& ob) {
+  ch.SetCaption("Charakterystyczne");
+  ob.SetCaption("Obliczeniowe");
+  return ui::Group(g, {&ch, &ob});
+}
+
 void EdycjaKataOdczytu(const Wyniki& w, ui::Edit& e, ui::UpDown& s, ui::Label& enter, ui::Button& ok) { EdycjaKata(w, e, s, enter, ok); }
 std::string TekstKataOdczytu(const Wyniki& w, double kat) { return TekstKata(w, kat); }
 void RodzajWartosciOdczytuNaWejsciu(const Wyniki& w, ui::GroupBox& g, ui::RadioButton& ch, ui::RadioButton& ob) {
@@ -683,5 +642,53 @@ bool TarczaZGruntem(const Wyniki& w) {
     if (m.Rodzaj == kMaterialGruntu) return true;
   return false;
 }
+
+namespace {
+
+// A read-out dialog of plane elements as a task of the model type opens
+// it: activated, so that it shows the components and captions of that
+// type.
+template <class F, class Make>
+ui::FormRegistration RejestracjaOdczytu(const char* nazwa, TypModeluZadania typ, Make make) {
+  return {"Varnel6", nazwa, [typ, make] {
+            return ui::MakeSample<Wyniki>([typ, make](Wyniki& w) {
+              w.NaglowekZadania.TypModelu = typ;
+              std::unique_ptr<F> f = make(w);
+              f->FormActivate();
+              return f;
+            });
+          }};
+}
+
+template <class F>
+ui::FormRegistration RejestracjaOdczytu(const char* nazwa, TypModeluZadania typ, bool lista) {
+  return RejestracjaOdczytu<F>(nazwa, typ, [lista](Wyniki& w) { return std::make_unique<F>(w, OknoOdczytu{}, lista); });
+}
+
+template <class F = TFormOdczytMom>
+ui::FormRegistration RejestracjaMomentow(const char* nazwa, TypModeluZadania typ, std::int32_t rodzaj, bool lista) {
+  return RejestracjaOdczytu<F>(nazwa, typ, [rodzaj, lista](Wyniki& w) {
+    return std::make_unique<F>(w, OknoOdczytu{}, rodzaj, lista);
+  });
+}
+
+const ui::FormRegistration kRejestracjaOdczytuMomentow =
+    RejestracjaMomentow("TFormOdczytMom/płyta", TypModeluZadania::Plyta, kOdczytMomentow, false);
+const ui::FormRegistration kRejestracjaListyTarczowych =
+    RejestracjaMomentow("TFormOdczytMom/lista sił tarczowych powłoki", TypModeluZadania::Powloka, kOdczytSilTarczowych, true);
+const ui::FormRegistration kRejestracjaOdczytuPoprzecznych =
+    RejestracjaOdczytu<TFormOdczytTna>("TFormOdczytTna/płyta", TypModeluZadania::Plyta, false);
+const ui::FormRegistration kRejestracjaListyPoprzecznych =
+    RejestracjaOdczytu<TFormOdczytTna>("TFormOdczytTna/lista powłoki", TypModeluZadania::Powloka, true);
+const ui::FormRegistration kRejestracjaOdczytuNaprezen =
+    RejestracjaOdczytu<TFormOdczytSig>("TFormOdczytSig/powłoka", TypModeluZadania::Powloka, false);
+const ui::FormRegistration kRejestracjaListyNaprezen =
+    RejestracjaOdczytu<TFormOdczytSig>("TFormOdczytSig/lista osiowej symetrii", TypModeluZadania::OsiowaSymetria, true);
+const ui::FormRegistration kRejestracjaOdczytuOdksztalcen =
+    RejestracjaOdczytu<TFormOdczytEps>("TFormOdczytEps/tarcza", TypModeluZadania::Tarcza, false);
+const ui::FormRegistration kRejestracjaListyOdksztalcen =
+    RejestracjaOdczytu<TFormOdczytEps>("TFormOdczytEps/lista powłoki", TypModeluZadania::Powloka, true);
+
+}  // namespace
 
 }  // namespace qd6::wyniki

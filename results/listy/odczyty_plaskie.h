@@ -5,12 +5,15 @@
 // kind's read-out record, and with `lista` as the list profile, editing the
 // kind's list record. "OK" stores the choices and closes with mrOk,
 // "Anuluj" changes nothing.
+#include <functional>
+
 #include "common/poslizg_gruntu.h"
 #include "results/listy/odczyty.h"
 #include "results/wyniki.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -158,6 +161,53 @@ class TFormOdczytEps : public ui::Form {
   OknoOdczytu okno_;
   bool lista_;
 };
+
+// The four buttons at the right of every read-out dialog of plane
+// elements: "?" at the top, "Usuń", "Anuluj" and "OK" at the foot.
+struct TPrzyciskiOdczytu {
+  ui::SpeedButton& Help;
+  ui::SpeedButton& Usun;
+  ui::SpeedButton& Anuluj;
+  ui::Button& OK;
+};
+// Their captions (with their hints where `podpowiedzi`) and what they do:
+// "Anuluj" closes with mrAbort, "OK" runs `ok` and passes the keys typed
+// on it to the advice or the main window, "Usuń" removes the read-outs of
+// `rodzaj` from the picture (redrawn) and hides itself. "?" is the
+// dialog's own.
+void PodlaczPrzyciskiOdczytu(ui::Form& f, Wyniki& w, const OknoOdczytu& okno, const TPrzyciskiOdczytu& p,
+                             std::int32_t rodzaj, bool podpowiedzi, std::function<void()> ok);
+// Their column, and the dialog beside it: its groups at the left, the
+// buttons at the right.
+ui::Column OpisPrzyciskowOdczytu(const TPrzyciskiOdczytu& p);
+
+// The coordinate system of a read-out ("elementowy", "obrócony o" with
+// the angle, "wspólny", "Rysuj układ wsp.") and the colour of its drawn
+// axes (" Kolor ").
+struct TPolaUkladuOdczytu {
+  ui::GroupBox& Grupa;
+  ui::RadioButton& Elem;
+  ui::RadioButton& Kat;
+  ui::RadioButton& Wspolny;
+  ui::Edit& EditKat;
+  ui::UpDown& UpDownKat;
+  ui::CheckBox& Uklad;
+  ui::GroupBox& Kolor;
+  ui::RadioButton& Bialy;
+  ui::RadioButton& Czarny;
+  ui::RadioButton& Szary;
+};
+// The captions of the dialog (`kat` and `wspolny` as each dialog writes
+// them), the angle edit's hint where `podpowiedz`, and the edit's keys.
+void UstawPolaUkladuOdczytu(const Wyniki& w, const TPolaUkladuOdczytu& p, const char* kat, const char* wspolny,
+                            bool podpowiedz, ui::Label& enter, ui::Button& ok);
+// The group of the system; the colour group inside it where `zKolorem`
+// (the strain dialog), else given apart by OpisKoloruOdczytu.
+ui::Group OpisUkladuOdczytu(const TPolaUkladuOdczytu& p, bool zKolorem);
+ui::Group OpisKoloruOdczytu(const TPolaUkladuOdczytu& p);
+// The box of characteristic or design values ("Charakterystyczne",
+// "Obliczeniowe"), without a caption.
+ui::Group OpisRodzajuWartosciOdczytu(ui::GroupBox& g, ui::RadioButton& ch, ui::RadioButton& ob);
 
 // What these dialogs share with the moment and membrane-force dialog:
 // the angle edit with its arrows and "°", the

@@ -4,12 +4,17 @@
 // the displacements; the magnification of the deformed shape.
 #include <array>
 #include <cmath>
+#include <filesystem>
 
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/okno/dialogi_widoku.h"
+#include "results/dialogi/inne_zadanie.h"
+#include "results/dialogi/obciazenie_ciagle.h"
 #include "results/dialogi/wektor_korekty.h"
+#include "platform/pliki.h"
 #include "results/odswiezanie.h"
+#include "results/przemieszczenia.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/widok.h"
 
@@ -27,7 +32,51 @@ void TFormWyniki::PodlaczMenuUgiec() {
     PaintBoxSzkicPaint();
   };
   SkalaUgiec.OnClick = [this](ui::Component*) { SkalaUgiecClick(); };
+  // "Obc.pow.wpływu": the shown deflections of a plate taken as an
+  // influence surface, its two signs written as loads for the editor.
+  PopupMenuUgiecia.Add("ObcPowWplywu", "Obc.pow.wpływu")->OnClick = [this](ui::Component*) {
+    UstawDostepPrzyciskow(false);
+    static_cast<void>(ObciazeniePowierzchniWplywu(w_));  // the dialog says what it wrote
+    UstawDostepPrzyciskow(true);
+  };
+  PopupMenuUgiecia.Add("DodajInne", "Dodaj inne")->OnClick = [this](ui::Component*) { DodajInneClick(); };
   PodlaczAnimacje();
+}
+
+// "Dodaj inne" / "Usuń inne": the deflections of a variant of another task
+// of the same model, times a scale, added to those shown, or removed; the
+// shown deflections are rebuilt and the picture fitted again.
+void TFormWyniki::DodajInneClick() {
+  Wyniki& w = w_;
+  if (!w.UgieciaInnegoZadania.empty()) {
+    if (!Komunikat(w, "PYTANIE", "Usunąć dodane ugięcia?", "", "Tak", "Nie")) return;
+    w.UgieciaInnegoZadania.clear();
+    w.ZadanieInne.clear();
+  } else {
+    UstawDostepPrzyciskow(false);
+    const std::string folder = w.Folder.empty() ? platform::GetCurrentFolder() : w.Folder;
+    OpenPictureDialogSkurcz.Filter = "Zadania (*.OGL)|*.OGL";
+    OpenPictureDialogSkurcz.InitialDir = folder;
+    const std::string biezacy = platform::GetCurrentFolder();
+    const bool wybrany = OpenPictureDialogSkurcz.Execute();
+    // The dialog moves the current folder to the file's; it goes back.
+    (void)platform::SetCurrentFolder(biezacy);  // the program's working folder, which exists
+    if (wybrany) {
+      // The task is the chosen name without its extension, in its folder.
+      std::filesystem::path p(OpenPictureDialogSkurcz.FileName);
+      if (!p.is_absolute()) p = std::filesystem::path(folder) / p;
+      p.replace_extension();
+      const bool dodane = SprawdzInneZadanie(w, p.string()) && WybierzUgieciaInnegoZadania(w);
+      UstawDostepPrzyciskow(true);
+      if (!dodane) return;
+    } else {
+      UstawDostepPrzyciskow(true);
+    }
+  }
+  PrzemieszczeniaWezlow(w);
+  WyznaczMaksimaWynikow(w);
+  OdswiezWidok(w);
+  PaintBoxSzkicPaint();
 }
 
 void TFormWyniki::UstawPowiekszenieUgiec(double s) {

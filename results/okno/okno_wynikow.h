@@ -276,6 +276,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem UsunNotke{&PopupMenuRozne, "UsunNotke", "Usuń Notkę"};
   // The tasks of the copy dialog, shown by their sketches.
   ui::OpenPictureDialog OpenPictureDialog{this, "OpenPictureDialog"};
+  ui::OpenPictureDialog OpenPictureDialogSkurcz{this, "OpenPictureDialogSkurcz"};
   // The deflection menu: the component items and the outline under the layer.
   ui::PopupMenu PopupMenuUgiecia{this, "PopupMenuUgiecia"};
   ui::MenuItem XYZUg{&PopupMenuUgiecia, "XYZUg", "XYZ"};
@@ -663,6 +664,7 @@ class TFormWyniki : public ui::Form {
 
   // ---- the state of buttons and menus ----
   void UstawDostepPrzyciskow(bool wlacz);
+  void DodajInneClick();
   // Ends whatever pick or tool mode runs before another result kind is chosen.
   void ZakonczTrybWyboru();
   void UstawZakresMenu();

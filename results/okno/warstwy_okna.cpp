@@ -93,6 +93,13 @@ void TFormWyniki::LabelUgieciaClick() {
                          !w.ElementyPlaskie.empty());
   // The zero line belongs to a plate's deformed view in the full menu.
   LiniaZerowa.SetVisible(w.TypModelu() == TypModeluZadania::Plyta && WidokUgiec.Checked() && SpeedButtonMenu.Down());
+  // A plate's variant may be loaded over its influence surface.
+  PopupMenuUgiecia.Find("ObcPowWplywu")->SetVisible(w.TypModelu() == TypModeluZadania::Plyta && w.BiezacyWariant > 0 &&
+                                                    SpeedButtonMenu.Down());
+  // Another task's deflections are added to a variant of statics.
+  ui::MenuItem* inne = PopupMenuUgiecia.Find("DodajInne");
+  inne->SetVisible(w.BiezacyWariant > 0 && SpeedButtonMenu.Down() && w.Menu.Statyka);
+  inne->SetCaption(w.UgieciaInnegoZadania.empty() ? "Dodaj inne" : "Usuń inne");
   // The course runs along a chain of bars.
   PrzebiegUg.SetVisible(!w.ElementyPretowe.empty());
   ListaUgOld.SetVisible(!w.Listy.OstatnieWezly.empty());

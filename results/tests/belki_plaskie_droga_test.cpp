@@ -13,6 +13,7 @@
 
 #include "results/belki_plaskie.h"
 #include "results/czytanie_zadania.h"
+#include "results/sily_plaskie.h"
 #include "results/warianty.h"
 #include "results/wyniki.h"
 #include "results/tests/plyta_navier.h"
@@ -207,6 +208,73 @@ TEST_F(BelkaPowloki, BeamTurnsIntoItsOwnPlaneAndGivesTheUsersPlaneBack) {
   u.LiczbaPasm = 2;
   ASSERT_TRUE(wyniki::PoliczPrzebiegBelki(w, osie, u, p));
   EXPECT_TRUE(w.Plaskie.PlaszczyznaPrzekroju.empty());
+}
+
+// A wall beam as a strip: 8 m long, 2 m high, 0.25 m thick (γ = 24 kN/m³,
+// ν = 0) of 32 x 8 square elements of 0.25 m on its bottom corners under
+// its weight, the axis along its mid-height line y = 1 with the plane's
+// third node above it, all eight elements across each station summed.
+// Statics of the simply supported beam, q = γ t H = 12 kN/m: N = 0,
+// Vy = ∫τxy dA = q (x − L/2) (the section's traction on the part left of
+// the cut, which carries the reaction qL/2 upwards), Mz = q x (L − x) / 2,
+// sagging positive with that third node. The strip sums the elements'
+// centre values, the midpoint rule over the depth: of a stress linear in y
+// it gives the moment times 1 − 1/n² (n = 8 layers), so 0.984 M, which
+// the strip holds within 0.5 %. Away from the supports' disturbed zones
+// (one depth) the shear is held within 1 % of qL/2. Beside beam
+// theory, ∫σx dA and ∫σx y dA done by hand over the same eight elements
+// read from the results: the width, thickness and lever arm of each.
+constexpr double kLsc = 8, kHsc = 2, kTsc = 0.25, kGsc = 24;
+constexpr int kNxSc = 32, kNySc = 8;
+
+class BelkaScianyPasmo : public BelkiPlaskie {
+ protected:
+  void Model() override { BelkaSciana(kLsc, kHsc, kTsc, kGsc, kNxSc, kNySc); }
+};
+
+TEST_F(BelkaScianyPasmo, StripAcrossAWallBeamGivesBeamTheorysForcesAndTheHandSums) {
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<wyniki::TOsBelki> osie(1);
+  osie[0].Prosta = 1;
+  osie[0].Wezly[0] = WezelW(0, kHsc / 2);
+  osie[0].Wezly[1] = WezelW(kLsc, kHsc / 2);
+  osie[0].Wezly[2] = WezelW(0, kHsc);
+  ASSERT_GT(osie[0].Wezly[0] * osie[0].Wezly[1] * osie[0].Wezly[2], 0);
+  wyniki::TUstawieniaBelki u;
+  u.LiczbaPasm = kNySc;
+  wyniki::TPrzebiegBelki p;
+  ASSERT_TRUE(wyniki::PoliczPrzebiegBelki(w, osie, u, p)) << (komunikaty.empty() ? "" : komunikaty[0]);
+  EXPECT_EQ(osie[0].LiczbaWezlow, kNxSc + 1);
+  ASSERT_EQ(p.Stacje.size(), static_cast<std::size_t>(kNxSc));
+  ASSERT_EQ(p.Max.size(), static_cast<std::size_t>(kNxSc));
+  EXPECT_EQ(p.Elementy.size(), static_cast<std::size_t>(kNxSc * kNySc));
+  const double q = kGsc * kTsc * kHsc, dx = kLsc / kNxSc, dy = kHsc / kNySc;
+  for (int s : {8, 12, 16, 19, 23}) {
+    const double x = dx / 2 + s * dx;
+    SCOPED_TRACE(x);
+    const wyniki::SilyBelki6& c = p.Max[static_cast<std::size_t>(s)];
+    EXPECT_NEAR(p.Stacje[static_cast<std::size_t>(s)], x, 1e-9);
+    const double M = q * x * (kLsc - x) / 2 * (1 - 1.0 / (kNySc * kNySc));
+    EXPECT_NEAR(c[5], M, 0.005 * M);
+    EXPECT_NEAR(c[1], q * (x - kLsc / 2), 0.01 * q * kLsc / 2);
+    EXPECT_NEAR(c[0], 0, 0.01 * q * kLsc / 2);
+    // By hand: the column of elements whose centres lie on the cut.
+    double N = 0, Mz = 0;
+    int ile = 0;
+    for (int j = 0; j < kNySc; ++j) {
+      const double yc = dy / 2 + j * dy;
+      const int e = ElementW(w, x, yc);
+      TWynikPlaskiego r{};
+      ASSERT_TRUE(wyniki::RekordPlaskiego(w, 1, e, r));
+      N += r.Naprezenia[0] * dy * kTsc;
+      Mz -= r.Naprezenia[0] * dy * kTsc * (yc - kHsc / 2);
+      ++ile;
+    }
+    EXPECT_EQ(ile, kNySc);
+    EXPECT_NEAR(c[0], N, 1e-9 * (std::fabs(N) + q));
+    EXPECT_NEAR(c[5], Mz, 1e-9 * std::fabs(Mz));
+  }
+  EXPECT_TRUE(komunikaty.empty());
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/widok.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -40,7 +42,6 @@ TFormPrzesunWez::TFormPrzesunWez(Edytor& e, const std::vector<std::int32_t>& wez
   const bool jeden = lista_.size() == 1;
 
   // "Wspólny": the mean of the listed nodes, the coordinates of one node.
-  GroupBoxWsp.SetBounds(8, 8, 200, 96);
   GroupBoxWsp.SetCaption(jeden ? " Współrzędne " : "    Wspólny ");
   ui::RadioButton* radio[] = {&RadioButtonX, &RadioButtonY, &RadioButtonZ};
   ui::Edit* wsp[] = {&EditX, &EditY, &EditZ};
@@ -50,38 +51,22 @@ TFormPrzesunWez::TFormPrzesunWez(Edytor& e, const std::vector<std::int32_t>& wez
   ui::UpDown* dodUD[] = {&UpDowndX, &UpDowndY, &UpDowndZ};
   const char* osie[] = {typ == TypModeluZadania::OsiowaSymetria ? "R" : "X", "Y", "Z"};
   for (int k = 0; k < 3; ++k) {
-    radio[k]->SetBounds(8, 18 + 24 * k, 30, 17);
     radio[k]->SetCaption(osie[k]);
-    wsp[k]->SetBounds(44, 16 + 24 * k, 120, 21);
-    wspUD[k]->SetBounds(166, 16 + 24 * k, 17, 21);
-    zeruj[k]->SetBounds(8, 16 + 24 * k, 30, 21);
     zeruj[k]->SetCaption(osie[k]);
-    dod[k]->SetBounds(44, 16 + 24 * k, 120, 21);
-    dodUD[k]->SetBounds(166, 16 + 24 * k, 17, 21);
     UstawLicznikStrzalek(*wspUD[k]);
     UstawLicznikStrzalek(*dodUD[k]);
   }
-  GroupBoxDod.SetBounds(8, 110, 200, 118);
   GroupBoxDod.SetCaption("  Dodaj do ");
-  CheckBoxCAD.SetBounds(8, 94, 150, 17);
   CheckBoxCAD.SetCaption("Razem z CAD");
-  CheckBoxDod.SetBounds(8, 234, 200, 17);
   CheckBoxDod.SetCaption("Dodawanie przyrostów");
-  LabelEnter.SetBounds(8, 254, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  ButtonOK.SetBounds(8, 276, 70, 25);
   ButtonOK.SetCaption("OK");
   EnterKonczyPola(*this, ButtonOK);
-  SpeedButtonAnuluj.SetBounds(84, 276, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonPomoc.SetBounds(160, 276, 48, 25);
   SpeedButtonPomoc.SetCaption("?");
 
   // The arrow panel, its axis labels and the step.
-  Bevel1.SetBounds(212, 8, 2, 293);
-  Panel2.SetBounds(221, 8, 170, 293);
-  PanelKierunek.SetBounds(8, 8, 90, 90);
   PanelKierunek.SetHint("Kierunek przesuwu");
   ui::SpeedButton* strzalki[3][3] = {{&SpeedButtonLG, &SpeedButtonG, &SpeedButtonPG},
                                      {&SpeedButtonL, nullptr, &SpeedButtonP},
@@ -89,32 +74,20 @@ TFormPrzesunWez::TFormPrzesunWez(Edytor& e, const std::vector<std::int32_t>& wez
   for (int w = 0; w < 3; ++w)
     for (int k = 0; k < 3; ++k)
       if (ui::SpeedButton* b = strzalki[w][k]) {
-        b->SetBounds(2 + 29 * k, 2 + 29 * w, 28, 28);
         const int poziomo = k - 1, pionowo = 1 - w;
         b->OnClick = [this, poziomo, pionowo](ui::Component*) { Strzalka(poziomo, pionowo, !(poziomo == 1 && pionowo == 0)); };
       }
   const char* litera = osie[0];
-  LabelPoziom.SetBounds(104, 44, 60, 16);
   LabelPoziom.SetCaption(rzut_ == 1 ? "Y" : litera);
-  LabelPion.SetBounds(48, 100, 60, 16);
   LabelPion.SetCaption(rzut_ == 3 ? "Y" : "Z");
-  EditpX.SetBounds(8, 120, 70, 21);
-  EditpY.SetBounds(84, 120, 70, 21);
   EditpX.SetReadOnly(true);
   EditpY.SetReadOnly(true);
-  LabelKrok.SetBounds(8, 150, 40, 16);
   LabelKrok.SetCaption("Krok");
-  ComboBoxKrok.SetBounds(50, 147, 80, 21);
-  CheckBoxCm.SetBounds(134, 149, 34, 17);
   CheckBoxCm.SetCaption("cm");
-  RadioButtonWybrane.SetBounds(8, 178, 90, 17);
   RadioButtonWybrane.SetCaption(jeden ? "Wybrany" : "Wszystkie");
-  RadioButtonPierwszy.SetBounds(8, 198, 90, 17);
   RadioButtonPierwszy.SetCaption("Wybrany");
-  UpDown1.SetBounds(100, 196, 17, 21);
   UstawLicznikStrzalek(UpDown1);
   UpDown1.SetVisible(false);
-  CheckBoxBez.SetBounds(8, 226, 150, 17);
   CheckBoxBez.SetCaption("Bez podpór");
   CheckBoxBez.SetHint("Tylko węzły bez podpór");
   const bool zPodporami = std::any_of(lista_.begin(), lista_.end(), [](std::int32_t k) { return k < 0; });
@@ -123,16 +96,38 @@ TFormPrzesunWez::TFormPrzesunWez(Edytor& e, const std::vector<std::int32_t>& wez
   RadioButtonPierwszy.SetVisible(!jeden);
   if (jeden)
     for (ui::RadioButton* r : radio) r->SetVisible(false);
-  SetClientSize(399, 309);
   if (rzut_ == 0) {
     // A spatial view has no plane for the arrows.
     PanelKierunek.SetVisible(false);
     LabelPoziom.SetVisible(false);
     LabelPion.SetVisible(false);
-    Bevel1.SetLeft(GroupBoxWsp.Left() + GroupBoxWsp.Width() + 4);
-    Panel2.SetLeft(GroupBoxWsp.Left() + GroupBoxWsp.Width() + 13);
-    SetClientSize(Panel2.Left() + Panel2.Width() + 8, 309);
   }
+  // Left the coordinates, the increments and the buttons; beyond a line
+  // the arrows (a square of eight round the middle), the sums of the
+  // steps, the step and which nodes step. Hidden rows keep their place.
+  const auto wiersz = [](ui::Control& os, ui::Edit& pole, ui::UpDown& strzalki) {
+    return ui::Row{ui::Item(&os).Width(30), ui::Spin(pole, strzalki, 15)};
+  };
+  const auto strzalka = [](ui::SpeedButton& b) { return ui::Fixed(b, 28, 28); };
+  ui::Describe(
+      *this,
+      ui::Row{ui::Column{ui::Group(GroupBoxWsp, {wiersz(RadioButtonX, EditX, UpDownX), wiersz(RadioButtonY, EditY, UpDownY),
+                                                 wiersz(RadioButtonZ, EditZ, UpDownZ)}),
+                         ui::Group(GroupBoxDod, {wiersz(ButtonX, EditdX, UpDowndX), wiersz(ButtonY, EditdY, UpDowndY),
+                                                 wiersz(ButtonZ, EditdZ, UpDowndZ), &CheckBoxCAD}),
+                         &CheckBoxDod, &LabelEnter, ui::Row{&ButtonOK, &SpeedButtonAnuluj, &SpeedButtonPomoc}},
+              ui::Item(&Bevel1).Size(2, 1).Grow(),
+              ui::Group(Panel2,
+                        {ui::Grid(2, {ui::Group(PanelKierunek,
+                                                ui::Grid(3, {strzalka(SpeedButtonLG), strzalka(SpeedButtonG), strzalka(SpeedButtonPG),
+                                                             strzalka(SpeedButtonL), ui::Empty(), strzalka(SpeedButtonP),
+                                                             strzalka(SpeedButtonLD), strzalka(SpeedButtonD),
+                                                             strzalka(SpeedButtonPD)})
+                                                    .Gap(1)),
+                                      &LabelPoziom, ui::Row{ui::Stretch(), &LabelPion, ui::Stretch()}, ui::Empty()}),
+                         ui::Row{ui::Chars(EditpX, 9), ui::Chars(EditpY, 9)},
+                         ui::Row{&LabelKrok, ui::Chars(ComboBoxKrok, 8), &CheckBoxCm},
+                         &RadioButtonWybrane, ui::Row{&RadioButtonPierwszy, &UpDown1}, &CheckBoxBez})});
 
   // The mean of the listed nodes; a node off z = 0 shows the Z rows.
   double s[3] = {0, 0, 0};
@@ -398,5 +393,19 @@ void TFormPrzesunWez::ZnakiPola(ui::Edit& pole, ui::KeyChar& c) {
   LabelEnter.SetVisible(true);
   FiltrujZnakLiczby(false, true, c);
 }
+
+namespace {
+
+// Three nodes of a plate moved in its plane: the arrows, the common
+// coordinates with their buttons and the increments.
+const ui::FormRegistration kRejestracjaPrzesuwu{"Tobrin6", "TFormPrzesunWez", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Plyta;
+    e.WspolrzedneWezlow = {TWezel{0, 0, 0}, TWezel{1, 0, 0}, TWezel{1, 1, 0}};
+    return std::make_unique<TFormPrzesunWez>(e, std::vector<std::int32_t>{1, 2, 3});
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -30,12 +30,9 @@ std::string Cyfry(const ui::Edit& p) { return FiltrujTekst(p.Text()); }
 
 std::string Folder(const Edytor& e) { return FolderBazyPodpor(e.Obliczenia.FolderProgramu); }
 
-void UstawPrzyciski(const Edytor& e, ui::Form& f, ui::SpeedButton& zapisz, ui::SpeedButton& czytaj, ui::OpenDialog& otworz,
+void UstawPrzyciski(const Edytor& e, ui::SpeedButton& zapisz, ui::SpeedButton& czytaj, ui::OpenDialog& otworz,
                     ui::SaveDialog& zachowaj, bool pokaz) {
-  const int y = f.ClientHeight() - 30;
-  zapisz.SetBounds(8, y, 70, 24);
   zapisz.SetCaption("Zapisz");
-  czytaj.SetBounds(84, y, 70, 24);
   czytaj.SetCaption("Czytaj");
   for (ui::OpenDialog* d : {&otworz, static_cast<ui::OpenDialog*>(&zachowaj)}) {
     d->Filter = "Dane słupów i ścian|*.slp";
@@ -107,10 +104,9 @@ void PrzerysujPo(Okno& f, std::initializer_list<ui::CheckBox*> pola) {
 // --- Column ------------------------------------------------------------------
 
 void TFormSlup::PodlaczBaze(bool pokaz) {
-  UstawPrzyciski(e_, *this, SpeedButtonZapisz, SpeedButtonCzytaj, OpenDialog, SaveDialog, pokaz);
+  UstawPrzyciski(e_, SpeedButtonZapisz, SpeedButtonCzytaj, OpenDialog, SaveDialog, pokaz);
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { Zapisz(); };
   SpeedButtonCzytaj.OnClick = [this](ui::Component*) { Czytaj(); };
-  PaintBox1.SetBounds(312, 228, 100, 140);
   PaintBox1.OnPaint = [this](ui::Component*) { RysujSzkic(); };
   PrzerysujPo(*this, {&CheckBoxSlupG, &CheckBoxPgG, &CheckBoxPdG, &CheckBoxPdD, &CheckBoxFund});
   RysujSzkic();
@@ -211,7 +207,6 @@ void TFormSlup::Czytaj() {
   EditYf.SetText(Tekst(e_, r.FundamentY, " m"));
   EditKat.SetText(FormatujPole(e_.Liczby, 0, 4, 2, r.KatObrotu) + "°");
   zmianaKlasy_ = false;
-  Uloz();
   ButtonOK.SetFocus();
 }
 
@@ -227,7 +222,8 @@ void TFormSciana::TrybPrzepisania() {
   SpeedButtonZmien.SetVisible(true);
   // A rewritten type keeps its supports: no line is picked.
   GroupBoxWybor.SetVisible(false);
-  Uloz();
+  przepisanie_ = true;
+  Opisz();
 }
 
 // The class lists of the other code: the upper one its classes and
@@ -252,13 +248,11 @@ void TFormSciana::ZmienBeton() {
 }
 
 void TFormSciana::PodlaczBaze(bool pokaz) {
-  SpeedButtonZmien.SetBounds(160, ClientHeight() - 30, 140, 24);
   SpeedButtonZmien.SetVisible(false);
   SpeedButtonZmien.OnClick = [this](ui::Component*) { ZmienBeton(); };
-  UstawPrzyciski(e_, *this, SpeedButtonZapisz, SpeedButtonCzytaj, OpenDialog, SaveDialog, pokaz);
+  UstawPrzyciski(e_, SpeedButtonZapisz, SpeedButtonCzytaj, OpenDialog, SaveDialog, pokaz);
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { Zapisz(); };
   SpeedButtonCzytaj.OnClick = [this](ui::Component*) { Czytaj(); };
-  PaintBox1.SetBounds(312, 228, 100, 140);
   PaintBox1.OnPaint = [this](ui::Component*) { RysujSzkic(); };
   PrzerysujPo(*this, {&CheckBoxNad, &CheckBoxPgG, &CheckBoxPdG, &CheckBoxPdD, &CheckBoxFund, &CheckBoxDwie});
   RysujSzkic();

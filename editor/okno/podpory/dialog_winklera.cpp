@@ -104,11 +104,15 @@ void PoradaPodloza(const Edytor& e, ui::Form& f, ui::SpeedButton& pomoc, ui::But
 
 void PoleDialogu::Ustaw(ui::TRect etykieta, int x, int y, int szer) const {
   l->SetBounds(etykieta.Left, etykieta.Top, etykieta.Right - etykieta.Left, etykieta.Bottom - etykieta.Top);
-  l->SetCaption(napis);
   e->SetBounds(x, y, szer, 21);
+  u->SetBounds(x + szer, y, 16, 21);
+  UstawTeksty();
+}
+
+void PoleDialogu::UstawTeksty() const {
+  l->SetCaption(napis);
   e->SetText(tekst);
   if (*podpowiedz) e->SetHint(podpowiedz);
-  u->SetBounds(x + szer, y, 16, 21);
 }
 
 void WierszOpisu(ui::Label& napis, ui::Edit& opis, ui::SpeedButton& zeruj, ui::Button& ok) {

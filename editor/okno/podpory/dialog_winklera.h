@@ -75,6 +75,9 @@ struct PoleDialogu {
   const char* tekst;
   const char* podpowiedz;
   void Ustaw(ui::TRect etykieta, int x, int y, int szer) const;
+  // The caption, the text and the hint alone (a described form places
+  // them).
+  void UstawTeksty() const;
 };
 
 // What the dialog adapts to: the model type's choices the caller makes.

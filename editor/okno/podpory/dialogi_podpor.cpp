@@ -21,6 +21,8 @@
 #include "editor/okno/podpory/dialog_winklera.h"
 #include "editor/okno/podpory/nastepny_typ.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -31,8 +33,7 @@ const char* const kOsie[6] = {"osi  X", "osi  Y", "osi  Z", "osi  X", "osi  Y", 
 // The outline box of the column and wall dialogs follows the sketch's
 // outlines and switches them; a shell whose preset has no member under it
 // starts with them on.
-void Zarys(ui::CheckBox& pole, Edytor& e, const char* napis, int y, bool wlacz) {
-  pole.SetBounds(250, y, 160, 17);
+void Zarys(ui::CheckBox& pole, Edytor& e, const char* napis, bool wlacz) {
   pole.SetCaption(napis);
   if (wlacz && !e.Rysunek.PokazZarysSlupow) {
     e.Rysunek.PokazZarysSlupow = true;
@@ -45,12 +46,10 @@ void Zarys(ui::CheckBox& pole, Edytor& e, const char* napis, int y, bool wlacz) 
   };
 }
 
-void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
-  ok.SetBounds(8, y, 80, 25);
+void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj) {
   ok.SetCaption("OK");
   ok.SetHint("Przyjęcie danych i wybór węzłów");
   EnterKonczyPola(f, ok);
-  anuluj.SetBounds(110, y, 80, 25);
   anuluj.SetCaption("Anuluj");
   anuluj.SetHint("Zamykanie okna bez dalszych działań");
   anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
@@ -65,10 +64,7 @@ void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
 void Opis(ui::Form& f, ui::Label& l, ui::Edit& e, ui::SpeedButton& zeruj, ui::SpeedButton& pomoc, ui::Button& ok,
           const Edytor& edytor, const char* haslo, bool sufler) {
   WierszOpisu(l, e, zeruj, ok);
-  e.SetBounds(50, 8, 150, 21);
   e.SetHint("Słowny opis podpory");
-  zeruj.SetBounds(204, 8, 20, 20);
-  pomoc.SetBounds(228, 8, 22, 20);
   pomoc.SetCaption("?");
   pomoc.SetHint("Porada");
   PodlaczPorade(edytor, pomoc, ok, haslo);
@@ -99,20 +95,18 @@ void TrybPokazu(ui::Form& f, ui::Edit& opis, ui::SpeedButton& anuluj, const Edyt
   }
 }
 
-// A label and its field, one row of the member's values.
+// A label and its field, one row of the member's values: the label's
+// caption and the field's hint.
 struct Wiersz {
   ui::Label* l;
   ui::Edit* p;
   const char* napis;
   const char* podpowiedz;
 };
-void Wiersze(std::initializer_list<Wiersz> w, int y, int xPola = 170, int szerokosc = 90) {
+void Wiersze(std::initializer_list<Wiersz> w) {
   for (const Wiersz& r : w) {
-    r.l->SetBounds(8, y + 3, xPola - 20, 16);
     r.l->SetCaption(r.napis);
-    r.p->SetBounds(xPola, y, szerokosc, 21);
     if (*r.podpowiedz) r.p->SetHint(r.podpowiedz);
-    y += 24;
   }
 }
 
@@ -192,8 +186,7 @@ const char* Przegub(const ui::CheckBox& c) { return c.Checked() ? "0" : "1"; }
 // `fokus`. The keys on OK: Backspace is the "?" where `pomocKlawiszem`,
 // every other key goes to the main window's shortcuts.
 void RysujIKlawisze(const Edytor& e, ui::SpeedButton& przycisk, const std::function<void()>& rysuj, ui::Button& ok,
-                    ui::SpeedButton& pomoc, bool pokaz, bool pomocKlawiszem, bool fokus, int x, int y) {
-  przycisk.SetBounds(x, y, 60, 25);
+                    ui::SpeedButton& pomoc, bool pokaz, bool pomocKlawiszem, bool fokus) {
   przycisk.SetCaption("Rysuj");
   przycisk.SetVisible(pokaz);
   przycisk.OnClick = [&rysuj, &ok, fokus](ui::Component*) {
@@ -216,60 +209,66 @@ void PrzegubyMuru(ui::CheckBox& gora, ui::CheckBox& dol, bool mur) {
 // The transfer slabs' group of the column and wall dialogs: the stiffness
 // reduction under its two-line label, a stored member's (kept where a type
 // without a footing keeps it) or 1,0, and the outline box `napis`.
-void StropyTransferowe(Edytor& e, ui::GroupBox& g, ui::Label& l1, ui::Label& l2, ui::Edit& red, ui::UpDown& s,
-                       ui::CheckBox& zarys, const char* napis, bool wlaczZarys, const TTypPodpory* preset) {
-  g.SetBounds(8, 389, 326, 48);
+void StropyTransferowe(Edytor& e, ui::GroupBox& g, ui::Label& l1, ui::Label& l2, ui::Edit& red, ui::CheckBox& zarys,
+                       const char* napis, bool wlaczZarys, const TTypPodpory* preset) {
   g.SetCaption(" Stropy transferowe ");
-  l1.SetBounds(8, 16, 100, 14);
   l1.SetCaption("Redukcja");
-  l2.SetBounds(8, 29, 100, 14);
   l2.SetCaption("sztywności");
-  red.SetBounds(110, 20, 74, 21);
-  s.SetBounds(184, 20, 16, 21);
   red.SetText(preset && preset->ModulC == 0 && preset->FundamentX > 0 ? FormatujLiczbe(e.Liczby, 2, preset->FundamentX)
                                                                         : "1,0");
-  Zarys(zarys, e, napis, 18, wlaczZarys);
-  zarys.SetBounds(206, 22, 118, 17);
+  Zarys(zarys, e, napis, wlaczZarys);
 }
 
-// The frame of the column and wall dialogs: the left bevel round the
-// member's groups, the right one round the sketch (at its top) and the
-// buttons, both from under the description row down to `dol`. OK's bottom
-// is the bevels' bottom; the rows of `rzedy` (the first lowest) stand above
-// it, a row with no shown control taking no room, and should they not fit
-// under the sketch the bevels reach further down. The window is 40 pixels
-// taller than the bevels' bottom in the outer height of a dialog whose
-// caption bar and frame take 28 of them: its client area ends 12 pixels
-// below.
-void RamkaDialogu(ui::Form& f, ui::Bevel& lewa, ui::Bevel& prawa, ui::PaintBox& szkic, int dol,
-                  std::initializer_list<std::vector<ui::Control*>> rzedy) {
-  constexpr int gora = 32, xPrawej = 342;
-  const int szerPrawej = f.ClientWidth() - xPrawej - 4;
-  szkic.SetBounds(xPrawej + (szerPrawej - szkic.Width()) / 2, gora + 8, szkic.Width(), szkic.Height());
-  const auto wysokosc = [](const std::vector<ui::Control*>& r) {
-    int h = 0;
-    for (ui::Control* c : r)
-      if (c->Visible()) h = std::max(h, c->Height());
-    return h;
-  };
-  int potrzeba = szkic.Top() + szkic.Height();
-  for (const auto& r : rzedy)
-    if (const int h = wysokosc(r); h > 0) potrzeba += 4 + h;
-  dol = std::max(dol, potrzeba);
-  lewa.SetBounds(4, gora, xPrawej - 6, dol - gora);
-  prawa.SetBounds(xPrawej, gora, szerPrawej, dol - gora);
-  int y = dol;
-  for (const auto& r : rzedy) {
-    const int h = wysokosc(r);
-    if (h == 0) continue;
-    int x = xPrawej + 6;
-    for (ui::Control* c : r) {
-      c->SetBounds(x, y - h, c->Width(), c->Height());
-      if (c->Visible()) x += c->Width() + 4;
-    }
-    y -= h + 4;
-  }
-  f.SetClientHeight(dol + 12);
+// The description row of the kind dialogs: "Opis", its field, "Z" and "?".
+ui::Row WierszOpisuPodpory(ui::Label& napis, ui::Edit& opis, ui::SpeedButton& zeruj, ui::SpeedButton& pomoc) {
+  return ui::Row{&napis, ui::Chars(opis, 22), &zeruj, &pomoc};
+}
+
+// The buttons of the smaller kind dialogs at the left: OK, "Anuluj", the
+// next-type arrows and "Rysuj", each keeping its place while hidden.
+ui::Row PrzyciskiPodpory(ui::Button& ok, ui::SpeedButton& anuluj, ui::UpDown& nastepny, ui::SpeedButton& rysuj) {
+  return ui::Row{&ok, &anuluj, &nastepny, &rysuj};
+}
+
+// A field of a member's group with its arrows under its label.
+ui::Item PoleZNapisem(ui::Label& napis, ui::Edit& pole, ui::UpDown& strzalki) {
+  return ui::Column{&napis, ui::Spin(pole, strzalki, 10)}.Gap(0);
+}
+
+// The transfer slabs' group: the reduction under its two-line label and the
+// outline box beside it.
+ui::Group GrupaStropow(ui::GroupBox& g, ui::Label& l1, ui::Label& l2, ui::Edit& red, ui::UpDown& s, ui::CheckBox& zarys) {
+  return ui::Group(g, ui::Row{ui::Column{&l1, &l2}.Gap(0), ui::Spin(red, s, 10), &zarys});
+}
+
+// The frame of the column and wall dialogs, laid out from its description:
+// the description row, then the left bevel round the member's groups and
+// the right one round the sketch and the buttons, side by side to one
+// bottom. The groups stand 4 pixels apart from 4 pixels inside the left
+// bevel, the last reaching its bottom; OK's bottom is the bevels' bottom,
+// and the rows of `rzedy` (from the top) stand above it, a row with no
+// shown control taking no room; should they not fit under the sketch the
+// bevels reach further down. The window is 40 pixels taller than the
+// bevels' bottom in the outer height of a dialog whose caption bar and
+// frame take 28 of them: its client area ends 12 pixels below.
+void OpiszRamke(ui::Form& f, ui::Label& napis, ui::Edit& opis, ui::SpeedButton& zeruj, ui::SpeedButton& pomoc,
+                ui::Bevel& lewa, ui::Bevel& prawa, ui::PaintBox& szkic, const ui::Arrangement& grupy,
+                std::initializer_list<ui::Item> rzedy) {
+  lewa.Shape = prawa.Shape = ui::bsFrame;
+  const ui::Item ramkaLewa = ui::Stack{
+      ui::Item(&lewa).Fill().Grow(),
+      ui::Row{ui::Space(0, 0), ui::Column{ui::Space(0, 0), grupy}.Gap(4), ui::Space(0, 0)}.Gap(4)};
+  const ui::Item ramkaPrawa = ui::Stack{
+      ui::Item(&prawa).Fill().Grow(),
+      ui::Row{ui::Space(0, 0),
+              ui::Column{ui::Space(0, 4), ui::Row{ui::Stretch(), ui::Fixed(szkic, 100, 140), ui::Stretch()},
+                         ui::Stretch(), ui::Column(rzedy).Gap(4)}
+                  .Gap(4),
+              ui::Space(0, 0)}
+          .Gap(6)};
+  ui::Describe(f, ui::Column{WierszOpisuPodpory(napis, opis, zeruj, pomoc), ui::Row{ramkaLewa, ramkaPrawa}.Gap(4),
+                             ui::Space(0, 0)}
+                      .Gap(4));
 }
 
 }  // namespace
@@ -288,17 +287,13 @@ int KlasaWgModulu(const Edytor& e, double modul, bool mur) {
 TFormSztywna::TFormSztywna(Edytor& e, bool pokaz) : Form("TFormSztywna"), e_(e) {
   SetCaption("Podpora sztywna");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(260, 200);
   // The prompter opens with the dialog, not in show mode.
   Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Sztywne", !pokaz);
-  LabelPodp.SetBounds(8, 40, 70, 16);
   LabelPodp.SetCaption("w kierunku");
-  Label2.SetBounds(130, 40, 70, 16);
   Label2.SetCaption("wokół");
   ui::CheckBox* pola[6] = {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXX, &CheckBoxYY, &CheckBoxZZ};
   const Skladowe oferta = SkladoweSztywnej(e.TypModelu(), e.Naglowek().TylkoTarcza != 0);
   for (int k = 0; k < 6; ++k) {
-    pola[k]->SetBounds(k < 3 ? 8 : 130, 60 + 20 * (k % 3), 100, 17);
     pola[k]->SetCaption(kOsie[k]);
     pola[k]->SetChecked(e.BiezacyTypPodpory.Stopnie[k] != 0);
     pola[k]->SetVisible(oferta[k]);
@@ -309,14 +304,12 @@ TFormSztywna::TFormSztywna(Edytor& e, bool pokaz) : Form("TFormSztywna"), e_(e) 
     CheckBoxY.SetCaption("Poosiowo");
   }
   Label2.SetVisible(oferta[3] || oferta[4] || oferta[5]);
-  SpeedButtonPdp.SetBounds(8, 122, 20, 20);
   SpeedButtonPdp.SetCaption("Z");
   SpeedButtonPdp.SetHint("Zmian ustaleń");
   SpeedButtonPdp.OnClick = [this](ui::Component*) {
     Odwroc({&CheckBoxX, &CheckBoxY, &CheckBoxZ});
     ButtonOK.SetFocus();
   };
-  SpeedButtonUtw.SetBounds(130, 122, 20, 20);
   SpeedButtonUtw.SetCaption("Z");
   SpeedButtonUtw.SetHint("Zmiana ustaleń");
   SpeedButtonUtw.SetVisible(Label2.Visible());
@@ -327,12 +320,11 @@ TFormSztywna::TFormSztywna(Edytor& e, bool pokaz) : Form("TFormSztywna"), e_(e) 
   // Every box hands the focus back to OK.
   for (ui::CheckBox* c : {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXX, &CheckBoxYY, &CheckBoxZZ, &CheckBoxDodaj})
     c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  CheckBoxDodaj.SetBounds(8, 146, 240, 17);
   CheckBoxDodaj.SetCaption("Dodaj do istniejącej podpory");
   CheckBoxDodaj.SetEnabled(e.Naglowek().LiczbaPodpor > 0);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 168);
-  PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 168);
-  RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, true, false, 224, 168);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj);
+  PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory");
+  RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, true, false);
   if (pokaz) {
     CheckBoxDodaj.SetVisible(false);
     SpeedButtonPdp.SetVisible(false);
@@ -340,6 +332,14 @@ TFormSztywna::TFormSztywna(Edytor& e, bool pokaz) : Form("TFormSztywna"), e_(e) 
     TrybPokazu(*this, EditOpis, SpeedButtonAnuluj, e,
                {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXX, &CheckBoxYY, &CheckBoxZZ});
   }
+  // The components in two columns, each with its "Z"; "Dodaj do istniejącej
+  // podpory" only in define mode, the buttons moving up without it.
+  ui::Describe(*this, {WierszOpisuPodpory(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp),
+                       ui::Grid(2, {&LabelPodp, &Label2, &CheckBoxX, &CheckBoxXX, &CheckBoxY, &CheckBoxYY, &CheckBoxZ,
+                                    &CheckBoxZZ, &SpeedButtonPdp, &SpeedButtonUtw})
+                           .Gap(4),
+                       ui::Item(&CheckBoxDodaj).Collapse(),
+                       PrzyciskiPodpory(ButtonOK, SpeedButtonAnuluj, UpDownNext, SpeedButtonRysuj)});
   ButtonOK.OnClick = [this](ui::Component*) {
     e_.Podpory.DodajDoPodpory = CheckBoxDodaj.Checked();
     KoniecPrzegladaniaPrzyOK(e_);
@@ -363,21 +363,15 @@ TTypPodpory TFormSztywna::Typ() const {
 TFormFund::TFormFund(Edytor& e, bool pokaz) : Form("TFormFund"), e_(e) {
   SetCaption("Fundament jako podpora");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(260, 230);
   // The prompter opens with the dialog, not in show mode.
   Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Fundament", !pokaz);
-  Label1.SetBounds(8, 40, 120, 16);
   Label1.SetCaption("Podłoże");
-  Label2.SetBounds(8, 56, 120, 16);
   Label2.SetCaption("Winklera");
   const PoleDialogu pola[4] = {{&LabelC, &EditC, &UpDownC, "o module C", "10 MPa/m", "Moduł sztywności podłoża"},
                                {&LabelX, &EditX, &UpDownX, "Wymiar X", "1 m", "Wymiar fundamentu"},
                                {&LabelY, &EditY, &UpDownY, "Wymiar Y", "1 m", "Wymiar fundamentu"},
                                {&LabelZ, &EditZ, &UpDownZ, "Wymiar Z", "1 m", "Wymiar fundamentu"}};
-  for (int i = 0; i < 4; ++i) {
-    const int y = 74 + 28 * i;
-    pola[i].Ustaw({8, y + 3, 100, y + 19}, 110, y, 100);
-  }
+  for (const PoleDialogu& p : pola) p.UstawTeksty();
   // Enter: 0 becomes 10 MPa/m or 1 m, the unit written once; the arrows
   // step by 10 MPa/m and 0,5 m, never below one step.
   PoleLiczbowe(e_, EditC, UpDownC, LabelEnter, ButtonOK, false, 10, [](double v) { return v < 10 ? 10.0 : v; },
@@ -397,13 +391,18 @@ TFormFund::TFormFund(Edytor& e, bool pokaz) : Form("TFormFund"), e_(e) {
                    p.SetText(Wartosc(e_, v, " m"));
                  });
   }
-  LabelEnter.SetBounds(8, 186, 180, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 200);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj);
   ButtonOK.SetHint("Zamykanie okna i przejście do wyboru węzłów");
-  PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Nastepny typ podpory", 200, 200);
-  RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, true, false, 224, 200);
+  // The subgrade's two-line caption over its modulus and the three sizes.
+  ui::Describe(*this, {WierszOpisuPodpory(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp),
+                       ui::Column{&Label1, &Label2}.Gap(0),
+                       ui::Grid(2, {&LabelC, ui::Spin(EditC, UpDownC, 13), &LabelX, ui::Spin(EditX, UpDownX, 13), &LabelY,
+                                    ui::Spin(EditY, UpDownY, 13), &LabelZ, ui::Spin(EditZ, UpDownZ, 13)}),
+                       &LabelEnter, PrzyciskiPodpory(ButtonOK, SpeedButtonAnuluj, UpDownNext, SpeedButtonRysuj)});
+  PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Nastepny typ podpory");
+  RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, true, false);
   const TTypPodpory& t = e.BiezacyTypPodpory;
   if (t.ModulC > 0) {
     EditOpis.SetText(t.Nazwa.Tekst());
@@ -472,7 +471,6 @@ ui::ComboBox* TFormPodatna::Lista(int k) {
 TFormPodatna::TFormPodatna(Edytor& e, bool pokaz) : Form("TFormPodatna"), e_(e) {
   SetCaption("Podpora podatna");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(300, 260);
   // The prompter opens with the dialog, not in show mode.
   Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Podatne", !pokaz);
   uklad_ = UkladDialoguPodatnej(e.TypModelu(), e.Naglowek().TylkoTarcza != 0);
@@ -484,9 +482,7 @@ TFormPodatna::TFormPodatna(Edytor& e, bool pokaz) : Form("TFormPodatna"), e_(e) 
   for (int k = 0; k < 6; ++k) {
     ui::CheckBox* c = Pole(k);
     ui::ComboBox* l = Lista(k);
-    c->SetBounds(8, 40 + 24 * k, 70, 17);
     c->SetCaption(k < 3 ? std::string("osi  ") + "XYZ"[k] : std::string("osi ") + "XYZ"[k - 3]);
-    l->SetBounds(90, 38 + 24 * k, 120, 21);
     l->SetHint(k < 3 ? "Sztywność liniowa" : "Sztywność kątowa");
     static const char* const podpowiedzi[6] = {"Składowa liniowa w kierunku osi X", "Składowa liniowa w kierunku osi Y",
                                                "Składowa liniowa w kierunku osi Z", "Uwierdzenie wokół osi X",
@@ -506,23 +502,20 @@ TFormPodatna::TFormPodatna(Edytor& e, bool pokaz) : Form("TFormPodatna"), e_(e) 
     c->OnClick = [this, k](ui::Component*) { Lista(k)->SetVisible(Pole(k)->Checked()); };
   }
   if (e.TypModelu() == OsiowaSymetria) CheckBoxX.SetCaption("osi R");
-  RadioButtonUtw.SetBounds(220, 110, 100, 17);
   RadioButtonUtw.SetCaption("Utwierdzenie");
-  RadioButtonBez.SetBounds(220, 130, 100, 17);
   RadioButtonBez.SetCaption("Bez utw.");
   RadioButtonBez.SetChecked(true);
   RadioButtonUtw.SetVisible(uklad_.Utwierdzenie);
   RadioButtonBez.SetVisible(uklad_.Utwierdzenie);
   RadioButtonUtw.OnClick = [this](ui::Component*) { Utwierdzenie(); };
   RadioButtonBez.OnClick = [this](ui::Component*) { Utwierdzenie(); };
-  CheckBoxLiniowa.SetBounds(8, 190, 150, 17);
   CheckBoxLiniowa.SetCaption("Podpora liniowa");
   CheckBoxLiniowa.SetVisible(uklad_.Liniowa);
   CheckBoxLiniowa.OnClick = [this](ui::Component*) { Jednostki(); };
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 225);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 225);
-  RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, true, true, 224, 225);
+  PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory");
+  RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, true, true);
   if (pokaz) {
     // The type's own springs in its boxes; the boxes keep the model type's
     // start, and "Utwierdzenie" shows the rotations the type holds.
@@ -539,6 +532,16 @@ TFormPodatna::TFormPodatna(Edytor& e, bool pokaz) : Form("TFormPodatna"), e_(e) 
                {&ComboBoxX, &ComboBoxY, &ComboBoxZ, &ComboBoxXX, &ComboBoxYY, &ComboBoxZZ, &CheckBoxX, &CheckBoxY,
                 &CheckBoxZ, &CheckBoxXX, &CheckBoxYY, &CheckBoxZZ, &RadioButtonUtw, &RadioButtonBez});
   }
+  // Each component's box with its stiffness list (wide enough for the
+  // units per metre of a line support), the choice of the rotations beside
+  // them.
+  const auto lista = [](ui::ComboBox& l) { return ui::Item(&l).Chars(8).Texts({"10000 kNm/°/mb"}); };
+  ui::Describe(*this, {WierszOpisuPodpory(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp),
+                       ui::Row{ui::Grid(2, {&CheckBoxX, lista(ComboBoxX), &CheckBoxY, lista(ComboBoxY), &CheckBoxZ,
+                                            lista(ComboBoxZ), &CheckBoxXX, lista(ComboBoxXX), &CheckBoxYY, lista(ComboBoxYY),
+                                            &CheckBoxZZ, lista(ComboBoxZZ)}),
+                               ui::Column{&RadioButtonUtw, &RadioButtonBez}},
+                       &CheckBoxLiniowa, PrzyciskiPodpory(ButtonOK, SpeedButtonAnuluj, UpDownNext, SpeedButtonRysuj)});
 }
 
 void TFormPodatna::Utwierdzenie() {
@@ -616,8 +619,6 @@ TTypPodpory TFormPodatna::Typ() const {
 TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   SetCaption("Słup jako podpora");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(450, 420);
-  Bevel1.Shape = Bevel2.Shape = ui::bsFrame;
   zmianaKlasy_ = true;
   // The prompter opens with the dialog, not in show mode.
   Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Płyta/Słup", !pokaz);
@@ -628,34 +629,23 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   NormaBetonuZadania(e, odniesienie, p);
   const int klasy = static_cast<int>(e.Beton.BetonWgEN ? std::size(kKlasyEN) : std::size(kKlasyPN));
   // Above the plate.
-  CheckBoxSlupG.SetBounds(8, 36, 120, 17);
   CheckBoxSlupG.SetCaption("  Słup NAD");
   CheckBoxSlupG.SetVisible(e.TypModelu() != Tarcza);
-  GroupBoxSlupG.SetBounds(8, 57, 326, 126);
   GroupBoxSlupG.SetCaption("");
-  LabelBg.SetBounds(8, 19, 30, 16);
   LabelBg.SetCaption("Mat.");
-  ComboBoxEg.SetBounds(40, 16, 90, 21);
   ComboBoxEg.SetHint("Klasa betonu dla słupa nad stropem");
   ListaKlas(ComboBoxEg, e);
   // Two fields a row under the class: modulus and height, then the sizes.
   ui::Label* gorneL[4] = {&LabelEg, &LabelHg, &LabelXg, &LabelYg};
   ui::Edit* gorne[4] = {&EditEg, &EditHg, &EditXg, &EditYg};
-  ui::UpDown* gorneS[4] = {&UpDownEg, &UpDownHg, &UpDownXg, &UpDownYg};
   const char* gorneN[4] = {"Moduł", "Wysokość", "Wymiar X", "Wymiar Y"};
   const char* gorneH[4] = {"Moduł sprężystości słupa nad stropem", "Wysokość słupa nad stropem",
                            "Wymiary słupa nad stropem", "Wymiary słupa nad stropem"};
   for (int i = 0; i < 4; ++i) {
-    const int x = 8 + 98 * (i % 2), y = 42 + 40 * (i / 2);
-    gorneL[i]->SetBounds(x, y, 90, 16);
     gorneL[i]->SetCaption(gorneN[i]);
-    gorne[i]->SetBounds(x, y + 16, 74, 21);
     gorne[i]->SetHint(gorneH[i]);
-    gorneS[i]->SetBounds(x + 74, y + 16, 16, 21);
   }
-  CheckBoxOkrG.SetBounds(150, 18, 80, 17);
   CheckBoxOkrG.SetCaption("Okrągły");
-  CheckBoxPgG.SetBounds(204, 60, 118, 17);
   CheckBoxPgG.SetCaption("Przegub - góra");
   CheckBoxPgG.SetHint("Przegub u góry słupa");
   const bool gorny = preset && p.GornaWysokosc > 0;
@@ -665,22 +655,15 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   CheckBoxOkrG.SetChecked(gorny && p.GornyOkragly);
   CheckBoxPgG.SetChecked(gorny && p.GornyPrzegubGora);
   // The plate round the column (plates only).
-  GroupBoxGr.SetBounds(8, 147, 326, 42);
   GroupBoxGr.SetCaption(" Grubość płyty wokół słupa ");
   GroupBoxGr.SetVisible(e.TypModelu() == Plyta);
-  RadioButton3x.SetBounds(8, 18, 100, 17);
   RadioButton3x.SetCaption("Pogrubić 3x");
-  RadioButtonBz.SetBounds(110, 18, 100, 17);
   RadioButtonBz.SetCaption("Bez zmian");
-  RadioButtonPy.SetBounds(212, 18, 100, 17);
   RadioButtonPy.SetCaption("Pytać");
   RadioButtonBz.SetChecked(true);
   // Under the plate.
-  GroupBoxSlupD.SetBounds(8, 191, 326, 222);
   GroupBoxSlupD.SetCaption(" Słup POD ");
-  LabelBd.SetBounds(8, 19, 30, 16);
   LabelBd.SetCaption("Mat.");
-  ComboBoxEd.SetBounds(40, 16, 90, 21);
   ComboBoxEd.SetHint("Klasa betonu dla słupa pod stropem");
   ListaKlas(ComboBoxEd, e, "Cegła");
   Wiersze({{&LabelEd, &EditEd, "Moduł", "Moduł sprężystości słupa pod stropem"},
@@ -688,19 +671,9 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
            {&LabelXd, &EditXd, "Wymiar X", "Wymiary słupa pod stropem"},
            {&LabelYd, &EditYd, "Wymiar Y", "Wymiary słupa podd stropem"},
            {&LabelCW, &EditCW, "Ciężar właściwy", ""},
-           {&LabelKat, &EditKat, "Kąt obrotu przekroju słupa", ""}},
-          44, 110, 74);
-  {
-    ui::UpDown* s[6] = {&UpDownEd, &UpDownHd, &UpDownXd, &UpDownYd, &UpDownCW, &UpDownKat};
-    for (int i = 0; i < 6; ++i) s[i]->SetBounds(184, 44 + 24 * i, 16, 21);
-  }
-  // The unit weight's label takes two lines; the turn's row moves down.
-  LabelCW.SetBounds(LabelCW.Left(), EditCW.Top() - 4, LabelCW.Width(), 14);
-  LabelCW2.SetBounds(LabelCW.Left(), EditCW.Top() + 10, LabelCW.Width(), 14);
+           {&LabelKat, &EditKat, "Kąt obrotu przekroju słupa", ""}});
+  // The unit weight's label takes two lines.
   LabelCW2.SetCaption("materiału słupa");
-  // The turn's label is longer than a row's: the field stands under it.
-  LabelKat.SetTop(LabelKat.Top() + 7);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditKat, &UpDownKat}) c->SetTop(c->Top() + 26);
   EditHd.SetText(Wartosc(e_, preset && p.DolnaWysokosc > 0 ? p.DolnaWysokosc : 3.5, " m"));
   EditXd.SetText(Wartosc(e_, preset && p.DolnaWysokosc > 0 ? p.DolnyWymiarX : 0.4, " m"));
   EditYd.SetText(Wartosc(e_, preset && p.DolnaWysokosc > 0 && p.DolnyWymiarY > 0 ? p.DolnyWymiarY : 0.4, " m"));
@@ -709,10 +682,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   EditKat.SetText(FormatujPole(e_.Liczby, 0, 4, 2, e.Podpory.KatObrotuSlupa) + "°");
   ui::CheckBox* pola[4] = {&CheckBoxOkrD, &CheckBoxPdG, &CheckBoxPdD, &CheckBoxPodZ};
   const char* napisy[4] = {"Okrągły", "Przegub - góra", "Przegub - dół", "Podatny Z"};
-  for (int i = 0; i < 4; ++i) {
-    pola[i]->SetBounds(206, 44 + 24 * i, 118, 17);
-    pola[i]->SetCaption(napisy[i]);
-  }
+  for (int i = 0; i < 4; ++i) pola[i]->SetCaption(napisy[i]);
   CheckBoxPdG.SetHint("Przegub u góry słupa");
   CheckBoxPdD.SetHint("Przegub na dole słupa");
   CheckBoxOkrD.SetChecked(preset && p.DolnyOkragly);
@@ -765,7 +735,6 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
       CheckBoxOkrG.SetChecked(CheckBoxOkrD.Checked());
       zmianaKlasy_ = false;
     }
-    Uloz();
     ButtonOK.SetFocus();
   };
   GroupBoxSlupG.SetVisible(false);
@@ -773,7 +742,6 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   if (!CheckBoxSlupG.Visible()) GroupBoxSlupG.SetVisible(false);  // wall models: no column above
   // A round section has one size, its diameter (a size Y of 0 takes the
   // size X); a round column under the plate has no turn.
-  SpeedButtonZero.SetBounds(206, EditKat.Top(), 40, 21);
   SpeedButtonZero.SetCaption("Zero");
   SpeedButtonZero.SetHint("Zerowanie kata obrotu przekroju");
   SpeedButtonZero.OnClick = [this](ui::Component*) { EditKat.SetText(FormatujLiczbe(e_.Liczby, 1, 0) + "°"); };
@@ -806,26 +774,16 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
     if (c->Checked()) c->OnClick(c);
   SpeedButtonZero.SetVisible(EditKat.Visible() && TekstNaLiczbe(e_.Liczby, EditKat.Text()) != 0);
   // Transfer slabs.
-  StropyTransferowe(e, GroupBoxTr, LabelRed, LabelRed2, EditRed, UpDownRed, CheckBoxZarys, "Pokaz zarys słupa",
+  StropyTransferowe(e, GroupBoxTr, LabelRed, LabelRed2, EditRed, CheckBoxZarys, "Pokaz zarys słupa",
                     e.TypModelu() == Powloka && p.DolnyModul == 0, preset ? &p : nullptr);
-  LabelEnter.SetBounds(8, 437, 180, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   // Footing.
-  CheckBoxFund.SetBounds(8, 457, 240, 17);
   CheckBoxFund.SetCaption("Fundament na podłożu Winklera ");
-  GroupBoxFund.SetBounds(8, 477, 326, 62);
   GroupBoxFund.SetCaption("");
-  ui::Label* fundL[3] = {&LabelCo, &LabelXf, &LabelYf};
-  ui::Edit* fundE[3] = {&EditCo, &EditXf, &EditYf};
-  ui::UpDown* fundS[3] = {&UpDownCo, &UpDownXf, &UpDownYf};
-  const char* fundN[3] = {"Moduł sztywności", "Wymiar Y", "Wymiar X"};
-  for (int i = 0; i < 3; ++i) {
-    fundL[i]->SetBounds(8 + 106 * i, 16, 100, 16);
-    fundL[i]->SetCaption(fundN[i]);
-    fundE[i]->SetBounds(8 + 106 * i, 32, 74, 21);
-    fundS[i]->SetBounds(82 + 106 * i, 32, 16, 21);
-  }
+  LabelCo.SetCaption("Moduł sztywności");
+  LabelXf.SetCaption("Wymiar Y");
+  LabelYf.SetCaption("Wymiar X");
   EditCo.SetHint("Sztywność podłoża Winklera");
   EditXf.SetHint("Wymiary fundamentu słupa");
   EditYf.SetHint("Wymiary fundamentu słupa");
@@ -837,7 +795,6 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
     EditCo.SetText(Wartosc(e_, z ? t.ModulC : 10, " MPa/m"));
     EditXf.SetText(Wartosc(e_, z ? t.FundamentX : 1, " m"));
     EditYf.SetText(Wartosc(e_, z ? t.FundamentY : 1, " m"));
-    Uloz();
     ButtonOK.SetFocus();
   };
   GroupBoxFund.SetVisible(false);
@@ -882,10 +839,10 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
     if (!zmianaKlasy_ && ComboBoxEd.ItemIndex() != ComboBoxEd.Items().Count() - 1)
       ComboBoxEd.SetItemIndex(ComboBoxEd.Items().Count() - 2);
   };
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 385);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 385);
-  RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, false, true, 224, 385);
+  PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory");
+  RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, false, true);
   PodlaczBaze(pokaz);
   if (pokaz) {
     // The stored values, read-only: no arrows and no class lists; hinges
@@ -928,30 +885,41 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
     for (ui::GroupBox* g : {&GroupBoxSlupG, &GroupBoxSlupD, &GroupBoxFund}) g->SetEnabled(false);
   }
   zmianaKlasy_ = false;
-  Uloz();
+  Opisz();
 }
 
-void TFormSlup::Uloz() {
-  int y = CheckBoxSlupG.Top() + CheckBoxSlupG.Height() + 4;
-  const auto pod = [&y](ui::Control& c) {
-    if (!c.Visible()) return;
-    c.SetTop(y);
-    y = c.Top() + c.Height() + 4;
-  };
-  pod(GroupBoxSlupG);
-  pod(GroupBoxGr);
-  pod(GroupBoxSlupD);
-  pod(GroupBoxTr);
-  LabelEnter.SetTop(y);
-  y += LabelEnter.Height() + 4;
-  CheckBoxFund.SetTop(y);
-  GroupBoxFund.SetTop(y + CheckBoxFund.Height() + 3);
-  // The bevels reach the footing group while it is shown, else its box.
-  const int dol = GroupBoxFund.Visible() ? GroupBoxFund.Top() + GroupBoxFund.Height()
-                                         : CheckBoxFund.Top() + CheckBoxFund.Height();
-  RamkaDialogu(*this, Bevel1, Bevel2, PaintBox1, dol,
-               {{&ButtonOK}, {&SpeedButtonAnuluj}, {&SpeedButtonRysuj, &UpDownNext}, {&SpeedButtonCzytaj},
-                {&SpeedButtonZapisz}});
+// The groups from the top, each 4 pixels below the one before: the column
+// above while "  Słup NAD" is checked, the plate's thickness where the
+// model has it, the column under the plate, the transfer slabs, the Enter
+// label, the footing box and, 3 pixels under it, the footing while it is
+// ticked. The frame reaches the footing group while it is shown, else its
+// box.
+void TFormSlup::Opisz() {
+  const ui::Group gorny(GroupBoxSlupG,
+                        {ui::Row{&LabelBg, &ComboBoxEg, &CheckBoxOkrG},
+                         ui::Grid(3, {PoleZNapisem(LabelEg, EditEg, UpDownEg), PoleZNapisem(LabelHg, EditHg, UpDownHg), ui::Empty(),
+                                      ui::Column{ui::Item(&LabelXg).Texts({"Średnica"}), ui::Spin(EditXg, UpDownXg, 10)}.Gap(0),
+                                      PoleZNapisem(LabelYg, EditYg, UpDownYg), &CheckBoxPgG})});
+  const ui::Group dolny(
+      GroupBoxSlupD,
+      {ui::Row{&LabelBd, &ComboBoxEd},
+       ui::Grid(3, {&LabelEd, ui::Spin(EditEd, UpDownEd, 10), &CheckBoxOkrD,
+                    &LabelHd, ui::Spin(EditHd, UpDownHd, 10), &CheckBoxPdG,
+                    ui::Item(&LabelXd).Texts({"Średnica"}), ui::Spin(EditXd, UpDownXd, 10), &CheckBoxPdD,
+                    &LabelYd, ui::Spin(EditYd, UpDownYd, 10), &CheckBoxPodZ,
+                    ui::Column{&LabelCW, &LabelCW2}.Gap(0), ui::Spin(EditCW, UpDownCW, 10), ui::Empty()}),
+       ui::Column{&LabelKat, ui::Row{ui::Spin(EditKat, UpDownKat, 10), &SpeedButtonZero}}.Gap(2)});
+  const ui::Group stropy = GrupaStropow(GroupBoxTr, LabelRed, LabelRed2, EditRed, UpDownRed, CheckBoxZarys);
+  const ui::Group fundament(GroupBoxFund, ui::Grid(3, {&LabelCo, &LabelXf, &LabelYf, ui::Spin(EditCo, UpDownCo, 10),
+                                                       ui::Spin(EditXf, UpDownXf, 10), ui::Spin(EditYf, UpDownYf, 10)}));
+  OpiszRamke(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, Bevel1, Bevel2, PaintBox1,
+             ui::Column{&CheckBoxSlupG, ui::Item(gorny).Collapse(), ui::Item(ui::Group(GroupBoxGr, ui::Row{&RadioButton3x, &RadioButtonBz, &RadioButtonPy})).Collapse(),
+                        dolny, stropy, &LabelEnter,
+                        ui::Column{&CheckBoxFund, ui::Item(fundament).Collapse()}.Gap(3)}
+                 .Gap(4),
+             {ui::Item(&SpeedButtonZapisz).Collapse(), ui::Item(&SpeedButtonCzytaj).Collapse(),
+              ui::Row{ui::Item(&SpeedButtonRysuj).Collapse(), ui::Item(&UpDownNext).Collapse()}.Gap(4),
+              ui::Item(&SpeedButtonAnuluj).Collapse(), &ButtonOK});
 }
 
 // The upper list: a class gives its modulus, "Inny" the modulus last
@@ -1079,8 +1047,6 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
     : Form("TFormSciana"), e_(e), pokaz_(pokaz), przepisanie_(przepisanie) {
   SetCaption("Ściana jako podpora ciągła");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(500, 430);
-  Bevel1.Shape = Bevel2.Shape = ui::bsFrame;
   zmianaKlasy_ = true;
   // The prompter opens with the dialog, in show mode too.
   Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Ściana", true);
@@ -1097,19 +1063,14 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
   const TypModeluZadania model = e.TypModelu();
 
   // Above the plate (not in a wall model).
-  CheckBoxNad.SetBounds(8, 36, 120, 17);
   CheckBoxNad.SetCaption("  Ściana NAD");
   CheckBoxNad.SetVisible(model != Tarcza);
-  GroupBoxNad.SetBounds(8, 57, 326, 110);
   GroupBoxNad.SetCaption(" ");
   GroupBoxNad.SetVisible(false);
-  LabelBg.SetBounds(8, 19, 30, 16);
   LabelBg.SetCaption("Mat.");
-  ComboBoxEg.SetBounds(40, 16, 90, 21);
   ComboBoxEg.SetHint("Klasa betonu nad stropem");
   ComboBoxEg.Style = ui::csDropDownList;
   ListaGornej(false);
-  CheckBoxPgG.SetBounds(150, 18, 130, 17);
   CheckBoxPgG.SetCaption("Przegub u góry");
   {
     ui::Label* l[3] = {&LabelEg, &LabelHg, &LabelGg};
@@ -1118,15 +1079,11 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
     const char* h[3] = {"Moduł sprężystości ściany nad stropem", "Wysokość sciany nad stropem",
                         "Grubość ściany nad stropem"};
     for (int i = 0; i < 3; ++i) {
-      l[i]->SetBounds(8 + 98 * i, 42, 90, 16);
       l[i]->SetCaption(n[i]);
-      p3[i]->SetBounds(8 + 98 * i, 58, 74, 21);
       p3[i]->SetHint(h[i]);
     }
   }
-  LabelCwG.SetBounds(8, 88, 30, 16);
   LabelCwG.SetCaption("CW");
-  EditCwg.SetBounds(40, 85, 74, 21);
   EditCwg.SetText("25 kN/m^3");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelCwG, &EditCwg}) c->SetVisible(false);
   const bool gorna = preset && p.GornaWysokosc > 0;
@@ -1134,27 +1091,19 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
   EditGg.SetText(Wartosc(e_, gorna ? p.GornyWymiarX : 0.25, " m"));
   CheckBoxPgG.SetChecked(gorna && p.GornyPrzegubGora);
   // Two layers over the height: plates only.
-  GroupBoxDwie.SetBounds(8, 57, 326, 36);
   GroupBoxDwie.SetCaption("");
-  CheckBoxDwie.SetBounds(8, 12, 200, 17);
   CheckBoxDwie.SetCaption("Dwie warstwy na wysokości");
   GroupBoxDwie.SetVisible(model == Plyta && (!pokaz || dwieWarstwy));
 
   // Under the plate.
-  GroupBoxPod.SetBounds(8, 97, 326, 145);
   GroupBoxPod.SetCaption(" Ściana POD ");
-  LabelBd.SetBounds(8, 19, 30, 16);
   LabelBd.SetCaption("Mat.");
-  ComboBoxEd.SetBounds(40, 16, 90, 21);
   ComboBoxEd.SetHint("Klasa betonu ściany pod stropem");
   ListaKlas(ComboBoxEd, e, "Mur");
   Wiersze({{&LabelEd, &EditEd, "Moduł", "Moduł sprężystości ściany pod stropem"},
            {&LabelHd, &EditHd, "Wysokość", "Wysokość sciany pod stropem"},
            {&LabelGd, &EditGd, "Grubość", "Grubość ściany pod stropem"},
-           {&LabelCW, &EditCW, "Ciężar właściwy", ""}},
-          44, 110, 74);
-  LabelCW.SetBounds(LabelCW.Left(), EditCW.Top() - 4, LabelCW.Width(), 14);
-  LabelCW2.SetBounds(LabelCW.Left(), EditCW.Top() + 10, LabelCW.Width(), 14);
+           {&LabelCW, &EditCW, "Ciężar właściwy", ""}});
   LabelCW2.SetCaption("materiału ściany");
   const bool dolna = preset && (p.DolnaWysokosc != 0 || p.DolnyModul != 0);
   EditHd.SetText(Wartosc(e_, preset && p.DolnaWysokosc > 0 ? p.DolnaWysokosc : 3.5, " m"));
@@ -1162,10 +1111,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
   EditCW.SetText("25 kN/m^3");
   ui::CheckBox* pola[3] = {&CheckBoxPdG, &CheckBoxPdD, &CheckBoxPodZ};
   const char* napisy[3] = {"Przegub u góry", "Przegub na dole", "Podatna Z"};
-  for (int i = 0; i < 3; ++i) {
-    pola[i]->SetBounds(206, 44 + 24 * i, 118, 17);
-    pola[i]->SetCaption(napisy[i]);
-  }
+  for (int i = 0; i < 3; ++i) pola[i]->SetCaption(napisy[i]);
   CheckBoxPodZ.SetChecked(!preset || p.DolnyPodatnyZ);
 
   // The classes: a stored member by its modulus (a lower one hinged at both
@@ -1208,41 +1154,30 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
   };
 
   // The horizontal stiffness in the wall's plane.
-  GroupBoxSztT.SetBounds(8, 246, 326, 48);
   GroupBoxSztT.SetCaption(" Pozioma sztywność w płaszczyźnie ściany ");
   GroupBoxSztT.SetVisible(model == Tarcza || model == Powloka);
-  EditSztT.SetBounds(8, 20, 120, 21);
   EditSztT.SetText("4000 kN/mm/mb");
   if (preset && p.Sztywnosci[0] > 0)
     EditSztT.SetText(FormatujLiczbe(e_.Liczby, 0, p.Sztywnosci[0]) + " kN/mm/mb");
-  SpeedButtonHelp2.SetBounds(132, 20, 22, 21);
   SpeedButtonHelp2.SetCaption("?");
   // Enter writes the stiffness back in its unit.
   PoleZEnterem(EditSztT, LabelEnter, ButtonOK, false, false, [this] {
     EditSztT.SetText(FormatujPole(e_.Liczby, 0, 4, 4, TekstNaLiczbe(e_.Liczby, EditSztT.Text())) + " kN/mm/mb");
   });
   // Transfer slabs.
-  StropyTransferowe(e, GroupBoxTr, LabelRed, LabelRed2, EditRed, UpDownRed, CheckBoxZarys, "Pokaż zarys ściany", false,
+  StropyTransferowe(e, GroupBoxTr, LabelRed, LabelRed2, EditRed, CheckBoxZarys, "Pokaż zarys ściany", false,
                     preset ? &p : nullptr);
-  LabelEnter.SetBounds(8, 342, 180, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
 
   // Footing.
-  CheckBoxFund.SetBounds(8, 362, 240, 17);
   CheckBoxFund.SetCaption("  Fundament na podłożu Winklera ");
-  GroupBoxFund.SetBounds(8, 382, 326, 48);
   GroupBoxFund.SetCaption("");
   GroupBoxFund.SetVisible(false);
-  LabelCo.SetBounds(8, 23, 12, 16);
   LabelCo.SetCaption("C");
-  EditCo.SetBounds(22, 20, 74, 21);
   EditCo.SetHint("Moduł sztywności podłoża Winklera");
-  LabelSzerF.SetBounds(120, 16, 62, 14);
   LabelSzerF.SetCaption("Szerokość");
-  LabelSzerF2.SetBounds(120, 29, 62, 14);
   LabelSzerF2.SetCaption("ławy");
-  EditSzerF.SetBounds(184, 20, 74, 21);
   EditSzerF.SetHint("Szerokość fundamentu ściany");
   EditCo.SetText("10 MPa/m");
   EditSzerF.SetText("1 m");
@@ -1253,19 +1188,14 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
     GroupBoxFund.SetVisible(CheckBoxFund.Checked());
     EditCo.SetText(t.ModulC != 0 ? Wartosc(e_, t.ModulC, " MPa/m") : "10 MPa/m");
     EditSzerF.SetText(t.ModulC != 0 ? Wartosc(e_, t.FundamentX, " m") : "1 m");
-    Uloz();
     ButtonOK.SetFocus();
   };
 
   // The pick of the wall's line.
-  GroupBoxWybor.SetBounds(8, 430, 326, 66);
   GroupBoxWybor.SetCaption(" Sposób zadawania ");
   GroupBoxWybor.SetVisible(!pokaz && !przepisanie);
-  RadioButtonOdcinek.SetBounds(8, 18, 100, 17);
   RadioButtonOdcinek.SetCaption("Odcinkiem");
-  RadioButtonLamana.SetBounds(110, 18, 110, 17);
   RadioButtonLamana.SetCaption("Linią łamaną");
-  RadioButtonLukiem.SetBounds(222, 18, 90, 17);
   RadioButtonLukiem.SetCaption("Łukiem");
   for (ui::RadioButton* r : {&RadioButtonOdcinek, &RadioButtonLamana, &RadioButtonLukiem})
     r->SetHint("Sposób wyboru linii ściany");
@@ -1273,7 +1203,6 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
    : e.Podpory.SposobWyboruSciany[2] ? RadioButtonLukiem
                                      : RadioButtonOdcinek)
       .SetChecked(true);
-  CheckBoxYY.SetBounds(8, 42, 310, 17);
   CheckBoxYY.SetCaption("Odbierz yy` w miejscu nierówno podzielonym");
   CheckBoxYY.SetChecked(e.Podpory.OdbierzYYSciany);
   CheckBoxYY.SetVisible(model != Tarcza);
@@ -1292,17 +1221,14 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
       EditGg.SetText(EditGd.Text());
       zmianaKlasy_ = false;
     }
-    if (!budowa_) {
-      Uloz();
-      ButtonOK.SetFocus();
-    }
+    if (!budowa_) ButtonOK.SetFocus();
   };
   CheckBoxDwie.OnClick = [this](ui::Component*) { DwieWarstwyClick(); };
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 395);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj);
   ButtonOK.SetHint("Przyjęcie danych i wybieranie węzłów");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory", 200, 395);
-  RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, false, true, 224, 395);
+  PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory");
+  RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, false, true);
   PodlaczBaze(pokaz);
 
   if (CheckBoxNad.Checked()) CheckBoxNad.OnClick(&CheckBoxNad);
@@ -1343,7 +1269,6 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
       if (lista.ItemIndex() < klasy) return;
       lista.SetVisible(false);
       etykieta.SetCaption(NazwaMuru(kod[0], kod[1]));
-      etykieta.SetWidth(280);
     };
     nazwaMuru(ComboBoxEg, LabelBg, klasy, p.KodMuruGornego);
     nazwaMuru(ComboBoxEd, LabelBd, klasy, p.KodMuruDolnego);
@@ -1359,55 +1284,71 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
   Strzalki();
   zmianaKlasy_ = false;
   budowa_ = false;
+  Opisz();
   RysujSzkic();
-  Uloz();
 }
 
-void TFormSciana::Uloz() {
-  // In a wall model the in-plane stiffness stands first, under the
-  // description; elsewhere the upper part leads.
-  int y = CheckBoxNad.Top();
-  const auto pod = [&y](ui::Control& c) {
-    if (!c.Visible()) return;
-    c.SetTop(y);
-    y = c.Top() + c.Height() + 4;
-  };
+// The groups from the top, each 4 pixels below the one before: the upper
+// part (the box "  Ściana NAD" and the wall above or the two-layer group
+// under it), the wall under the plate, the in-plane stiffness (in a wall
+// model it follows the description row instead of the upper part), the
+// transfer slabs, the Enter label, the footing box and 3 pixels under it
+// the footing while it is ticked, and the pick. The frame reaches the last
+// group the mode shows: the pick's in define mode, else the footing's, else
+// the transfer slabs' (show mode) or the footing box (rewrite mode), 4
+// pixels below.
+void TFormSciana::Opisz() {
+  const ui::Group gorna(GroupBoxNad,
+                        {ui::Row{&LabelBg, &ComboBoxEg, &CheckBoxPgG},
+                         ui::Row{PoleZNapisem(LabelEg, EditEg, UpDownEg), PoleZNapisem(LabelHg, EditHg, UpDownHg), PoleZNapisem(LabelGg, EditGg, UpDownGg)},
+                         ui::Row{&LabelCwG, ui::Spin(EditCwg, UpDownCwG, 10)}});
+  const ui::Group dwie(GroupBoxDwie, {&CheckBoxDwie});
+  const ui::Group dolna(GroupBoxPod,
+                        {ui::Row{&LabelBd, &ComboBoxEd},
+                         ui::Grid(3, {&LabelEd, ui::Spin(EditEd, UpDownEd, 10), &CheckBoxPdG,
+                                      &LabelHd, ui::Spin(EditHd, UpDownHd, 10), &CheckBoxPdD,
+                                      &LabelGd, ui::Spin(EditGd, UpDownGd, 10), &CheckBoxPodZ,
+                                      ui::Column{&LabelCW, &LabelCW2}.Gap(0), ui::Spin(EditCW, UpDownCW, 10), ui::Empty()})});
+  const ui::Item sztywnosc = ui::Item(ui::Group(GroupBoxSztT, ui::Row{ui::Chars(EditSztT, 15), &SpeedButtonHelp2})).Collapse();
+  const ui::Group stropy = GrupaStropow(GroupBoxTr, LabelRed, LabelRed2, EditRed, UpDownRed, CheckBoxZarys);
+  const ui::Item fundament = ui::Item(ui::Group(GroupBoxFund, ui::Row{&LabelCo, ui::Spin(EditCo, UpDownCo, 10),
+                                                                      ui::Column{&LabelSzerF, &LabelSzerF2}.Gap(0),
+                                                                      ui::Spin(EditSzerF, UpDownSzerF, 10)}))
+                                 .Collapse();
+  const ui::Item wybor = ui::Item(ui::Group(GroupBoxWybor, {ui::Row{&RadioButtonOdcinek, &RadioButtonLamana, &RadioButtonLukiem},
+                                                            &CheckBoxYY}))
+                             .Collapse();
+  // What follows the transfer slabs, by the mode: the pick under the
+  // footing (define); the footing box 4 pixels above the frame's bottom
+  // while the footing is hidden (rewrite); in show mode, where the boxes
+  // are hidden, the footing group of a stored footing, else nothing but 4
+  // pixels.
+  const bool pokazBezFundamentu = pokaz_ && !GroupBoxFund.Visible();
+  const ui::Item enter = pokazBezFundamentu ? ui::Item(&LabelEnter).Collapse() : ui::Item(&LabelEnter);
+  const ui::Item pole_fund = pokazBezFundamentu ? ui::Item(&CheckBoxFund).Collapse() : ui::Item(&CheckBoxFund);
+  const ui::Item dol = !GroupBoxWybor.Visible() && !pokaz_
+                           ? ui::Item(ui::Column{pole_fund, ui::Stack{fundament, ui::Space(0, 1)}}.Gap(3))
+                           : ui::Item(ui::Column{pole_fund, fundament}.Gap(pokaz_ ? 0 : 3));
   const bool tarcza = e_.TypModelu() == Tarcza;
-  if (tarcza) {
-    pod(GroupBoxSztT);
-  } else {
-    if (CheckBoxNad.Visible()) y = CheckBoxNad.Top() + CheckBoxNad.Height() + 4;
-    pod(GroupBoxNad);
-    pod(GroupBoxDwie);
-  }
-  pod(GroupBoxPod);
-  if (!tarcza) pod(GroupBoxSztT);
-  pod(GroupBoxTr);
-  LabelEnter.SetTop(y);
-  y += LabelEnter.Height() + 4;
-  CheckBoxFund.SetTop(y);
-  const int podPolem = y + CheckBoxFund.Height() + (CheckBoxFund.Visible() ? 3 : 0);
-  y = podPolem;
-  pod(GroupBoxFund);
-  if (!GroupBoxFund.Visible()) y = CheckBoxFund.Top() + CheckBoxFund.Height() + 4;
-  pod(GroupBoxWybor);
-  // The frame reaches the last group the mode shows: the pick's in define
-  // mode, else the footing's, else the transfer slabs' (show mode) or the
-  // footing box (rewrite mode), 4 pixels below.
-  int dol;
-  if (GroupBoxWybor.Visible()) dol = GroupBoxWybor.Top() + GroupBoxWybor.Height();
-  else if (GroupBoxFund.Visible()) dol = GroupBoxFund.Top() + GroupBoxFund.Height();
-  else if (pokaz_) dol = GroupBoxTr.Top() + GroupBoxTr.Height() + 4;
-  else dol = CheckBoxFund.Top() + CheckBoxFund.Height() + 4;
-  RamkaDialogu(*this, Bevel1, Bevel2, PaintBox1, dol,
-               {{&ButtonOK}, {&SpeedButtonAnuluj}, {&SpeedButtonRysuj, &UpDownNext}, {&SpeedButtonZmien},
-                {&SpeedButtonCzytaj}, {&SpeedButtonZapisz}});
+  const ui::Item gora = tarcza ? ui::Item(ui::Column{sztywnosc, ui::Item(&CheckBoxNad).Collapse(), ui::Item(gorna).Collapse(),
+                                                     ui::Item(dwie).Collapse()}.Gap(4))
+                               : ui::Item(ui::Column{ui::Item(&CheckBoxNad).Collapse(), ui::Item(gorna).Collapse(),
+                                                     ui::Item(dwie).Collapse()}.Gap(4));
+  const ui::Item srodek = tarcza ? ui::Item(dolna) : ui::Item(ui::Column{dolna, sztywnosc}.Gap(4));
+  OpiszRamke(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, Bevel1, Bevel2, PaintBox1,
+             ui::Column{gora, srodek, stropy,
+                        pokazBezFundamentu ? ui::Item(ui::Stack{ui::Space(0, 0), ui::Column{enter, pole_fund, fundament, wybor}})
+                                           : ui::Item(ui::Column{enter, dol, wybor}.Gap(4))}
+                 .Gap(4),
+             {ui::Item(&SpeedButtonZapisz).Collapse(), ui::Item(&SpeedButtonCzytaj).Collapse(),
+              ui::Item(&SpeedButtonZmien).Collapse(),
+              ui::Row{ui::Item(&SpeedButtonRysuj).Collapse(), ui::Item(&UpDownNext).Collapse()}.Gap(4),
+              ui::Item(&SpeedButtonAnuluj).Collapse(), &ButtonOK});
 }
 
 void TFormSciana::Strzalki() {
   const auto krok = [this](ui::Edit& pole, ui::UpDown& s, double k, double min, double max,
                            std::function<std::string(double)> pokaz) {
-    s.SetBounds(pole.Left() + pole.Width(), pole.Top(), 16, pole.Height());
     s.SetVisible(!pokaz_);
     PoleLiczbowe(
         e_, pole, s, LabelEnter, ButtonOK, false, k, [min, max](double v) { return std::clamp(v, min, max); }, pokaz,
@@ -1476,7 +1417,6 @@ void TFormSciana::DwieWarstwyClick() {
       ZmianaDolnej();
     }
   }
-  if (!budowa_) Uloz();
 }
 
 // The upper list: a class gives its modulus; beyond the classes the upper
@@ -1632,16 +1572,12 @@ TTypPodpory TFormSciana::Typ() const {
 TFormUsunPod::TFormUsunPod(Edytor& e, const Skladowe& obecne) : Form("TFormUsunPod") {
   SetCaption("Usuwanie podpór");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(260, 170);
-  Label1.SetBounds(8, 8, 100, 16);
   Label1.SetCaption("o kierunku");
-  Label2.SetBounds(130, 8, 100, 16);
   Label2.SetCaption("wokół");
   ui::CheckBox* pola[6] = {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz};
   const TypModeluZadania typ = e.TypModelu();
   const bool bezObrotow = typ == KrataPlaska || typ == Krata3D || typ == OsiowaSymetria || typ == Tarcza;
   for (int k = 0; k < 6; ++k) {
-    pola[k]->SetBounds(k < 3 ? 8 : 130, 28 + 20 * (k % 3), 100, 17);
     pola[k]->SetCaption(kOsie[k]);
     pola[k]->SetVisible(obecne[k] && !(k >= 3 && bezObrotow));
     pola[k]->SetChecked(pola[k]->Visible());
@@ -1649,14 +1585,12 @@ TFormUsunPod::TFormUsunPod(Edytor& e, const Skladowe& obecne) : Form("TFormUsunP
     pola[k]->OnClick = [this](ui::Component*) { ButtonUsun.SetFocus(); };
   }
   Label2.SetVisible(!bezObrotow);
-  SpeedButton2.SetBounds(8, 90, 20, 20);
   SpeedButton2.SetCaption("Z");
   SpeedButton2.SetHint("Zmiana ustaleń");
   SpeedButton2.OnClick = [this](ui::Component*) {
     Odwroc({&CheckBoxX, &CheckBoxY, &CheckBoxZ});
     ButtonUsun.SetFocus();
   };
-  SpeedButton1.SetBounds(130, 90, 20, 20);
   SpeedButton1.SetCaption("Z");
   SpeedButton1.SetHint("Zmiana ustaleń");
   SpeedButton1.SetVisible(!bezObrotow);
@@ -1664,9 +1598,8 @@ TFormUsunPod::TFormUsunPod(Edytor& e, const Skladowe& obecne) : Form("TFormUsunP
     Odwroc({&CheckBoxXx, &CheckBoxYy, &CheckBoxZz});
     ButtonUsun.SetFocus();
   };
-  CheckBoxZbedne.SetBounds(8, 114, 240, 17);
   CheckBoxZbedne.SetCaption("Usuń opis zbędnych typów");
-  Przyciski(*this, ButtonUsun, SpeedButtonAnuluj, 138);
+  Przyciski(*this, ButtonUsun, SpeedButtonAnuluj);
   ButtonUsun.SetHint("Usuwanie wskazanych składowych w wybranych podporach");
   ButtonUsun.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   // The prompter as the dialog opens, then the focus on OK; Backspace on
@@ -1674,6 +1607,10 @@ TFormUsunPod::TFormUsunPod(Edytor& e, const Skladowe& obecne) : Form("TFormUsunP
   OnActivate = [this](ui::Component*) { ButtonUsun.SetFocus(); };
   PoradaDialogu(e, *this, SpeedButtonHelp, ButtonUsun, "Podpory/Usuń", "Podpory/Usuń", 200, 138);
   KlawiszeNaOK(e, ButtonUsun, SpeedButtonHelp);
+  ui::Describe(*this, {ui::Grid(2, {&Label1, &Label2, &CheckBoxX, &CheckBoxXx, &CheckBoxY, &CheckBoxYy, &CheckBoxZ,
+                                    &CheckBoxZz, &SpeedButton2, &SpeedButton1})
+                           .Gap(4),
+                       &CheckBoxZbedne, ui::Row{&ButtonUsun, &SpeedButtonAnuluj, &SpeedButtonHelp}});
 }
 
 Skladowe TFormUsunPod::DoUsuniecia() const {
@@ -1682,5 +1619,71 @@ Skladowe TFormUsunPod::DoUsuniecia() const {
   for (int k = 0; k < 6; ++k) s[k] = pola[k]->Visible() && pola[k]->Checked();
   return s;
 }
+
+namespace {
+
+// The column and wall dialogs as a user fills them in, every group shown:
+// in a plate with the member above and the footing ticked; the wall also
+// of two layers, and in a wall model, where its in-plane stiffness leads.
+template <class Zaznacz>
+std::unique_ptr<ui::FormSample> ProbkaSciany(TypModeluZadania model, Zaznacz zaznacz) {
+  return ui::MakeSample<Edytor>([model, zaznacz](Edytor& e) {
+    e.Naglowek().TypModelu = model;
+    auto f = std::make_unique<TFormSciana>(e);
+    zaznacz(*f);
+    return f;
+  });
+}
+
+// The smaller kind dialogs in a 3-D frame, where every component and
+// rotation is offered; the elastic one with its rotations shown.
+template <class F>
+std::unique_ptr<ui::FormSample> ProbkaRamy(std::function<void(F&)> zaznacz = {}) {
+  return ui::MakeSample<Edytor>([zaznacz](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    auto f = std::make_unique<F>(e);
+    if (zaznacz) zaznacz(*f);
+    return f;
+  });
+}
+const ui::FormRegistration kRejestracjaSztywnej{"Tobrin6", "TFormSztywna", [] { return ProbkaRamy<TFormSztywna>(); }};
+const ui::FormRegistration kRejestracjaFundamentu{"Tobrin6", "TFormFund", [] { return ProbkaRamy<TFormFund>(); }};
+const ui::FormRegistration kRejestracjaPodatnej{"Tobrin6", "TFormPodatna", [] {
+  return ProbkaRamy<TFormPodatna>([](TFormPodatna& f) {
+    if (f.RadioButtonUtw.Visible()) f.RadioButtonUtw.Click();
+    for (ui::CheckBox* c : {&f.CheckBoxX, &f.CheckBoxXX})
+      if (c->Visible() && !c->Checked()) c->Click();
+  });
+}};
+const ui::FormRegistration kRejestracjaUsuwaniaPodpor{"Tobrin6", "TFormUsunPod", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    return std::make_unique<TFormUsunPod>(e, Skladowe{true, true, true, true, true, true});
+  });
+}};
+
+const ui::FormRegistration kRejestracjaSlupa{"Tobrin6", "TFormSlup", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Plyta;
+    auto f = std::make_unique<TFormSlup>(e);
+    f->CheckBoxSlupG.Click();
+    f->CheckBoxFund.Click();
+    return f;
+  });
+}};
+const ui::FormRegistration kRejestracjaSciany{"Tobrin6", "TFormSciana", [] {
+  return ProbkaSciany(TypModeluZadania::Plyta, [](TFormSciana& f) {
+    f.CheckBoxNad.Click();
+    f.CheckBoxFund.Click();
+  });
+}};
+const ui::FormRegistration kRejestracjaScianyDwuwarstwowej{"Tobrin6", "TFormSciana/dwie warstwy", [] {
+  return ProbkaSciany(TypModeluZadania::Plyta, [](TFormSciana& f) { f.CheckBoxDwie.Click(); });
+}};
+const ui::FormRegistration kRejestracjaScianyTarczy{"Tobrin6", "TFormSciana/tarcza", [] {
+  return ProbkaSciany(TypModeluZadania::Tarcza, [](TFormSciana& f) { f.CheckBoxFund.Click(); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -269,9 +269,9 @@ class TFormSlup : public ui::Form {
   void Zapisz();
   void Czytaj();
   void RysujSzkic();
-  // The groups from the top, each 4 pixels below the one before, and the
-  // form's height after them.
-  void Uloz();
+  // The form's description: the frame, the groups from the top, the
+  // sketch and the buttons.
+  void Opisz();
   // A choice in the upper or the lower class list.
   void ZmianaGornej();
   void ZmianaDolnej();
@@ -407,9 +407,9 @@ class TFormSciana : public ui::Form {
   bool przepisanie_ = false;
   bool zmianaKlasy_ = false;
   void Strzalki();
-  // The groups from the top, each 4 pixels below the one before, the frame
-  // and the form's height after them.
-  void Uloz();
+  // The form's description: the frame, the groups from the top by the model
+  // type and the mode, the sketch and the buttons.
+  void Opisz();
   // Whether the wall is of two layers over its height.
   bool DwieWarstwy() const { return CheckBoxDwie.Visible() && CheckBoxDwie.Checked(); }
   bool Nad() const { return CheckBoxNad.Visible() && CheckBoxNad.Checked(); }

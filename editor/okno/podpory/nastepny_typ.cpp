@@ -4,10 +4,8 @@
 
 namespace qd6::edytor {
 
-void PodlaczNastepnyTyp(ui::Form& f, ui::UpDown& strzalki, Edytor& e, bool& nastepny, const char* podpowiedz,
-                        int x, int y) {
+void PodlaczNastepnyTyp(ui::Form& f, ui::UpDown& strzalki, Edytor& e, bool& nastepny, const char* podpowiedz) {
   nastepny = false;
-  strzalki.SetBounds(x, y, 17, 25);
   strzalki.SetHint(podpowiedz);
   strzalki.SetVisible(e.Podpory.PrzegladanieTypow);
   strzalki.OnClick = [&f, &e, &nastepny](ui::Component*, ui::UDBtnType b) {

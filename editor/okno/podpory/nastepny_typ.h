@@ -13,10 +13,9 @@ namespace qd6::edytor {
 
 struct Edytor;
 
-// Places the arrows at x, y of the form and shows them while the browse
-// runs; `nastepny` is set when an arrow closed the dialog.
-void PodlaczNastepnyTyp(ui::Form& f, ui::UpDown& strzalki, Edytor& e, bool& nastepny, const char* podpowiedz,
-                        int x, int y);
+// Shows the arrows while the browse runs; `nastepny` is set when an arrow
+// closed the dialog.
+void PodlaczNastepnyTyp(ui::Form& f, ui::UpDown& strzalki, Edytor& e, bool& nastepny, const char* podpowiedz);
 
 // OK of a kind dialog during the browse: no further type is shown.
 void KoniecPrzegladaniaPrzyOK(Edytor& e);

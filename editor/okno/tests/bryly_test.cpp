@@ -14,22 +14,11 @@ namespace {
 
 class Bryly : public TestObszaru {
  protected:
-  // A 3-D shell task (not worked as a wall) of one unit square in the XZ
-  // plane at x = 2..3, z = -1..0; thickness groups 0,2 and 0,3 m.
+  // A 3-D shell task of one unit square in the XZ plane at x = 2..3,
+  // z = -1..0; thickness groups 0,2 and 0,3 m.
   void SetUp() override {
     TestObszaru::SetUp();
-    std::vector<TWezel> w(4);
-    const double xz[4][2] = {{2, -1}, {3, -1}, {3, 0}, {2, 0}};
-    for (int i = 0; i < 4; ++i) w[i].x = xz[i][0], w[i].z = xz[i][1];
-    std::vector<TElementPlaski> kwadrat(1);
-    const std::int32_t n[4] = {1, 2, 3, 4};
-    std::copy(n, n + 4, kwadrat[0].Wezly);
-    kwadrat[0].Material = kwadrat[0].Grubosc = kwadrat[0].Grupa = 1;
-    ASSERT_NO_FATAL_FAILURE(Zadanie(w, kwadrat));
-    TNaglowekZadania h = NaglowekZPliku();
-    h.TypModelu = 10;
-    h.Odchylka = 0.01f;
-    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(PowlokaZKwadratem());
   }
   // The editor run on the script after the element menu is opened.
   int MenuElementow(const std::string& skrypt) {
@@ -582,7 +571,15 @@ TEST_F(Bryly, ElbowTurnsAClosedContourAboutItsBendCentre) {
   // The first ring's closing quadrilateral joins the rim's node 8 to node 1.
   const std::int32_t zamykajacy[4] = {8, 1, 10, 17};
   EXPECT_TRUE(std::equal(zamykajacy, zamykajacy + 4, ply[15].Wezly));
-  EXPECT_EQ(Krawedzie(wez, ply).ponadDwie, 0);
+  // Closed round and onto the disc: the only free edges are the far ring's
+  // 8 chords of the unit circle, every other edge has two elements.
+  const KrawedzieSiatki k = Krawedzie(wez, ply);
+  EXPECT_EQ(k.ponadDwie, 0);
+  EXPECT_NEAR(k.dlugoscBrzegu, 16 * std::sin(std::numbers::pi / 8), 1e-9);
+  for (const auto& [a, b] : k.brzeg) {
+    EXPECT_GE(a, 18) << a << "-" << b;
+    EXPECT_GE(b, 18) << a << "-" << b;
+  }
 }
 
 // "Kolano.." with "Rura" unticked: the pipe centre typed (the origin, the

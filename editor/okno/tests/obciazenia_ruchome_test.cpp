@@ -333,6 +333,57 @@ TEST_F(ObciazeniaRuchome, UserVehicleAsCraneThenSecondTrackThenFirstDeleted) {
   EXPECT_EQ(sru.back().Schemat, 10);
 }
 
+// A two-axle vehicle of its own, 120 kN at Xr 3 m (front) and 80 kN at Xr
+// 0, crossing the 10 m simple beam with the step of 1 m: L + 3 = 13 m of
+// travel, Trunc(13) + 1 = 14 positions exactly 1 m apart, the front axle at
+// s = i - 1 and the rear one at s = i - 4 (position i, case i + 1). The
+// midspan influence line of the bending moment is η(x) = x/2 up to 5 m and
+// (10 - x)/2 beyond; by the classic rule the greatest midspan moment has
+// the heavier axle at midspan: 120·2,5 + 80·(2/2) = 380 kNm (the rear
+// axle at midspan gives 80·2,5 + 120·1 = 320). The positions land on
+// midspan exactly, so the envelope of the generated cases solved by the
+// real Kalder6 must give 380 kNm, in case 7, and each case its own hand
+// value from the influence line.
+TEST_F(ObciazeniaRuchome, UserVehicleEnvelopeGivesTheInfluenceLineMidspanMoment) {
+  const std::string d = "TFormRuchDow.";
+  ASSERT_EQ(UruchomEdytor(Menu("DowolneObc") + "set " + d + "EditZs 120 kN\nset " + d + "EditX 3 m\nclick " + d +
+                          "SpeedButtonDodaj\nset " + d + "EditZs 80 kN\nset " + d + "EditX 0 m\nclick " + d +
+                          "SpeedButtonDodaj\nclick " + d + "ButtonOK\n" + Tor() +
+                          "answer \"Nowa liczba schematów: 14\" OK\n"
+                          "answer \"Pręty na torze jazdy zostały podzielona\" OK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  const int schematy = 15;
+  ASSERT_EQ(NaglowekZPliku().LiczbaSchematow, schematy);
+
+  ASSERT_EQ(Uruchom("Tobrin6", "program Tobrin6\nclick TFormDane.SpeedButtonOblicz\nclick TFormOblicz.ButtonOK\n"), 0)
+      << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("Kalder6", "program Kalder6\nclick TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  const droga::Wyniki w(folder_, schematy);
+
+  // The bar that ends at midspan (the beam is divided at 0,5 m).
+  const auto bel = Rekordy<TPret>(E().Pliki().BEL);
+  const auto wez = Rekordy<TWezel>(E().Pliki().WEZ);
+  int doPolowy = 0;
+  for (std::size_t b = 0; b < bel.size(); ++b)
+    if (std::fabs(wez.at(bel[b].Wezel2 - 1).x - 5) < 1e-9) doPolowy = static_cast<int>(b) + 1;
+  ASSERT_GT(doPolowy, 0) << "no node at midspan";
+
+  auto wplyw = [](double x) { return x < 0 || x > 10 ? 0.0 : (x <= 5 ? x / 2 : (10 - x) / 2); };
+  double obwiednia = 0;
+  int gdzie = 0;
+  for (int i = 1; i <= 14; ++i) {
+    const int v = i + 1;
+    const double M = std::fabs(w.Pret(doPolowy, v).SilyKoniec[5]);
+    const double reka = 120 * wplyw(i - 1) + 80 * wplyw(i - 4);
+    EXPECT_NEAR(M, reka, 1e-3) << "position " << i;
+    if (M > obwiednia) obwiednia = M, gdzie = v;
+  }
+  EXPECT_NEAR(obwiednia, 380, 1e-3);
+  EXPECT_EQ(gdzie, 7);
+}
+
 // Tracks that climb: the railway track must be level within 0,1 m, a road
 // track may rise 45° at most. The beam of the fixture with three bars from
 // node 1 up to (2, 0, 0,11), (2, 0, 2,02) and (1, 0, 1). A refused track

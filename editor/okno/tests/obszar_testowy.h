@@ -54,6 +54,22 @@ class TestObszaru : public TestOkna {
     ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
     ASSERT_TRUE(CzytajModel(StanEdytora()));
   }
+  // A 3-D shell task (not worked as a wall) of one unit square in the XZ
+  // plane at x = 2..3, z = -1..0 (nodes 1..4), with the pick tolerance
+  // 0,01 m: a model for surfaces to be added to.
+  void PowlokaZKwadratem() {
+    std::vector<TWezel> w(4);
+    const double xz[4][2] = {{2, -1}, {3, -1}, {3, 0}, {2, 0}};
+    for (int i = 0; i < 4; ++i) w[i].x = xz[i][0], w[i].z = xz[i][1];
+    std::vector<TElementPlaski> kwadrat(1);
+    for (int i = 0; i < 4; ++i) kwadrat[0].Wezly[i] = i + 1;
+    kwadrat[0].Material = kwadrat[0].Grubosc = kwadrat[0].Grupa = 1;
+    ASSERT_NO_FATAL_FAILURE(Zadanie(w, kwadrat));
+    TNaglowekZadania h = NaglowekZPliku();
+    h.TypModelu = 10;
+    h.Odchylka = 0.01f;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  }
   // The task made a shell with the arc tolerance `odchylka` and one empty
   // load case (the sketch placed anew).
   void PowlokaZJednymSchematem(float odchylka) {

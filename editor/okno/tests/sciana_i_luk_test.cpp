@@ -44,22 +44,6 @@ TElementPlaski Czworokat(std::int32_t a, std::int32_t b, std::int32_t c, std::in
   return el;
 }
 
-// The area of a plane element in space: half the norm of the sum of the
-// corner cross products (any plane).
-double Pole3D(const std::vector<TWezel>& w, const TElementPlaski& el) {
-  double sx = 0, sy = 0, sz = 0;
-  int n = 0;
-  while (n < 5 && el.Wezly[n] > 0) ++n;
-  for (int i = 0; i < n; ++i) {
-    const TWezel& p = w[el.Wezly[i] - 1];
-    const TWezel& q = w[el.Wezly[(i + 1) % n] - 1];
-    sx += p.y * q.z - p.z * q.y;
-    sy += p.z * q.x - p.x * q.z;
-    sz += p.x * q.y - p.y * q.x;
-  }
-  return std::sqrt(sx * sx + sy * sy + sz * sz) / 2;
-}
-
 class ScianaILuk : public TestObszaru {
  protected:
   // A task of the model type given with one or two materials, thickness

@@ -30,38 +30,6 @@ class StartObszaru : public NowyModel {
     for (const char* rodzina : {"\\PLANE", "\\PLATE", "\\SHELL"})
       ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + rodzina, "Miejsce", (folder_ / "bin").string()));
   }
-  // The supports (rigid, the degrees listed, on the nodes for which `na` is
-  // true) and one permanent case of the model's own weight along `g`.
-  template <class F>
-  void PodporyICiezar(F na, std::vector<int> stopnie, std::array<float, 3> g) {
-    PlikiZadania& p = E().Pliki();
-    TTypPodpory t{};
-    t.Rodzaj = 1;
-    for (int c : stopnie) t.Stopnie[c] = 1;
-    ASSERT_EQ(p.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
-    const auto w = Rekordy<TWezel>(p.WEZ);
-    std::vector<TPodpora> pod;
-    for (std::size_t i = 0; i < w.size(); ++i)
-      if (na(w[i])) {
-        TPodpora q{};
-        q.Wezel = static_cast<std::int32_t>(i + 1);
-        q.Typ = 1;
-        for (int c : stopnie) q.Stopnie[c] = 1;
-        pod.push_back(q);
-      }
-    ASSERT_FALSE(pod.empty());
-    ASSERT_EQ(p.POD.ZapiszWszystkie(pod), StanPliku::Ok);
-    TSchematObciazen s{};
-    s.Atrybut = Staly;
-    s.Mnoznik[0] = 1.35f, s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
-    for (int c = 0; c < 3; ++c) s.Grawitacja[c] = g[c];
-    ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{s}), StanPliku::Ok);
-    TNaglowekZadania h = Naglowek();
-    h.LiczbaSchematow = 1;
-    h.AktualnySchemat = 1;
-    h.LiczbaPodpor = static_cast<std::int32_t>(pod.size());
-    ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
-  }
   void Licz() {
     ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\n"), 0) << wynik_.Bledy;
     ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;

@@ -135,6 +135,37 @@ TEST(Jezdnia, TransitionAxisIsTheClothoid) {
   EXPECT_NEAR(p.KatPromienia, 90 + 0.1 * 180 / kPiJezdni, 1e-9);
 }
 
+// Both transitions of L = 100 m into R = 100 m (a sharp one: the axis turns
+// by half a radian), 4 m wide, rows every 2 m at entry and exit 70°: every
+// row keeps its angle of 70° to global X and spans the whole width measured
+// square to the axis there, W, whose direction is taken from the middle
+// points of the neighbouring rows (central differences, exact to 1e-4 rad
+// on this curve). A row turned with a frame that leads the curve would lose
+// up to 2,4 % of the width at mid-length.
+TEST(Jezdnia, TransitionRowsSpanTheWidthSquareToTheAxis) {
+  for (const bool wejscie : {true, false}) {
+    SCOPED_TRACE(wejscie ? "Prosty-->Łuk" : "Łuk-->Prosty");
+    TParametryJezdni p = Odcinek(100, 2, 4, 2, 70, 70);
+    p.OdcinekProsty = false;
+    (wejscie ? p.OdcinekProstyLuk : p.OdcinekLukProsty) = true;
+    p.Promien = 100;
+    p.KatPromienia = 90;
+    SiatkaJezdni s;
+    ASSERT_TRUE(SiatkaJezdniNaPunktach(p, {{0, 0, 0}, {0, 1, 0}, {10, 0, 0}}, s));
+    ASSERT_EQ(s.rzedy.size(), 51u);
+    for (std::size_t k = 1; k + 1 < s.rzedy.size(); ++k) {
+      const auto& r = s.rzedy[k];
+      const double tx = s.rzedy[k + 1][1].x - s.rzedy[k - 1][1].x, ty = s.rzedy[k + 1][1].y - s.rzedy[k - 1][1].y;
+      const double dx = r[2].x - r[0].x, dy = r[2].y - r[0].y;
+      // The row's angle to X as a line, and its span across the axis.
+      double kat = std::atan2(dy, dx) * 180 / kPiJezdni;
+      if (kat < 0) kat += 180;
+      EXPECT_NEAR(kat, 70, 1e-9) << "row " << k;
+      EXPECT_NEAR(std::fabs(tx * dy - ty * dx) / std::hypot(tx, ty), 4, 4e-3) << "row " << k;
+    }
+  }
+}
+
 TEST(Jezdnia, TooFewPointsMakeNothing) {
   TParametryJezdni p = Odcinek(20, 1, 10, 4);
   SiatkaJezdni s;

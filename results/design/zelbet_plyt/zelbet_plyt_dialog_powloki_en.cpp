@@ -28,6 +28,9 @@
 #include "results/warianty.h"
 #include "results/wyniki.h"
 
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
+
 namespace qd6::wyniki {
 
 namespace {
@@ -67,7 +70,6 @@ TFormDaneZelbO_EN::TFormDaneZelbO_EN(Wyniki& w) : Form("TFormDaneZelbO_EN"), w_(
   SetCaption("Dane do zbrojenia powłoki żelbetowej wg PN-EN 1992-1-1:2008");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(900, 640);
   stal_ = {&ComboBoxStDx, &ComboBoxStDy, &ComboBoxStGx, &ComboBoxStGy};
   fi_ = {&ComboBoxFiDx, &ComboBoxFiDy, &ComboBoxFiGx, &ComboBoxFiGy};
   otulina_ = {&EditDx, &EditDy, &EditGx, &EditGy};
@@ -89,129 +91,55 @@ TFormDaneZelbO_EN::TFormDaneZelbO_EN(Wyniki& w) : Form("TFormDaneZelbO_EN"), w_(
   ZbudujNaprezenia();
   ZbudujRysy();
   ZbudujUklad();
+  Opisz();
   PodlaczListyIKlawisze();
 }
 
 TStanZelbetuPlyt& TFormDaneZelbO_EN::S() { return w_.ZelbetPlyt; }
 TZbrojenieObszaru& TFormDaneZelbO_EN::Z() { return w_.ZelbetPlyt.AktualneDaneZelb; }
 
-namespace {
-
-void Lista(ui::ComboBox& c, std::initializer_list<const char*> pozycje, int x, int y, int szer) {
-  c.Style = ui::csDropDownList;
-  for (const char* p : pozycje) c.Items().Add(p);
-  c.SetBounds(x, y, szer, 21);
-}
-
-void Napis(ui::Label& l, const char* t, int x, int y) {
-  l.SetCaption(t);
-  l.SetBounds(x, y, 90, 13);
-}
-
-void Przycisk(ui::SpeedButton& b, const char* t, int x, int y, int szer = 18) {
-  b.SetCaption(t);
-  b.SetBounds(x, y, szer, 21);
-}
-
-}  // namespace
-
 void TFormDaneZelbO_EN::ZbudujNaglowek() {
-  Napis(LabelOpis, "Opis", 8, 12);
-  EditOpis.SetBounds(40, 8, 360, 21);
+  UstawNaglowekEN(PolaNaglowkaEN(*this));
   EditOpis.SetMaxLength(60);
-  Napis(LabelNr, "Nr", 410, 12);
-  EditNr.SetBounds(430, 8, 40, 21);
-  EditNr.SetReadOnly(true);
-  GroupBoxObc.SetCaption(" Dla obciążeń z ");
-  GroupBoxObc.SetBounds(8, 36, 300, 96);
-  RadioButtonObw.SetCaption("Obwiedni");
-  RadioButtonObw.SetBounds(8, 18, 80, 17);
-  RadioButtonWar.SetCaption("Wariantu");
-  RadioButtonWar.SetBounds(8, 44, 80, 17);
-  ComboBoxObw.Style = ui::csDropDownList;
-  ComboBoxObw.SetBounds(96, 16, 150, 21);
-  ComboBoxNrWar.Style = ui::csDropDownList;
-  ComboBoxNrWar.SetBounds(96, 42, 150, 21);
-  EditMn.SetBounds(96, 68, 60, 21);
-  EditMn.SetHint("Mnożnik obciążenia");
-  UpDownMn.SetBounds(158, 68, 16, 21);
-  Przycisk(SpeedButtonLista, "Lista", 250, 16, 40);
-  Przycisk(SpeedButtonListaWar, "Lista", 250, 42, 40);
+  UstawObciazeniaEN(PolaObciazenEN(*this, SpeedButtonLista));
   GroupBoxMetoda.SetCaption(" Metoda ");
-  GroupBoxMetoda.SetBounds(316, 36, 260, 96);
-  Lista(ComboBoxMs, {"Standardowa", "ENV-1992-1-1:1991", "ENV-1992-1-1:1991 mod"}, 8, 16, 160);
-  Napis(LabelMs, "przekroju betonowego", 8, 42);
-  EditMs.SetBounds(176, 16, 60, 21);
+  WypelnijListeEN(ComboBoxMs, {"Standardowa", "ENV-1992-1-1:1991", "ENV-1992-1-1:1991 mod"});
+  LabelMs.SetCaption("przekroju betonowego");
   EditMs.SetText("1000");
   EditMs.SetVisible(false);
   CheckBoxMin.SetCaption("Min.zbrojenie z warunku nośności");
-  CheckBoxMin.SetBounds(8, 66, 220, 17);
-  Przycisk(SpeedButtonMinZbr, "?", 232, 64);
+  SpeedButtonMinZbr.SetCaption("?");
 }
 
 void TFormDaneZelbO_EN::ZbudujBeton() {
   GroupBoxBeton.SetCaption(" Beton ");
-  GroupBoxBeton.SetBounds(8, 136, 568, 110);
   ComboBoxBet.Style = ui::csDropDownList;
-  ComboBoxBet.SetBounds(8, 16, 80, 21);
-  Napis(LabelAcc, "Acc", 96, 20);
-  Lista(ComboBoxAcc, {"1,0", "0,8"}, 120, 16, 50);
-  ComboBoxAcc.Style = ui::csDropDown;
-  Przycisk(SpeedButtonAcc, "?", 172, 16);
-  Napis(LabelAct, "Act", 196, 20);
-  Lista(ComboBoxAct, {"1,0", "0,8"}, 220, 16, 50);
-  ComboBoxAct.Style = ui::csDropDown;
-  Przycisk(SpeedButtonAct, "?", 272, 16);
-  Napis(LabelKt, "kt", 296, 20);
-  Lista(ComboBoxKt, {"1,0", "0,85"}, 316, 16, 50);
-  ComboBoxKt.Style = ui::csDropDown;
-  Przycisk(SpeedButtonKt, "?", 368, 16);
+  LabelAcc.SetCaption("Acc");
+  WypelnijListeEN(ComboBoxAcc, {"1,0", "0,8"}, ui::csDropDown);
+  LabelAct.SetCaption("Act");
+  WypelnijListeEN(ComboBoxAct, {"1,0", "0,8"}, ui::csDropDown);
+  LabelKt.SetCaption("kt");
+  WypelnijListeEN(ComboBoxKt, {"1,0", "0,85"}, ui::csDropDown);
+  for (ui::SpeedButton* b : {&SpeedButtonAcc, &SpeedButtonAct, &SpeedButtonKt, &SpeedButtonCem}) b->SetCaption("?");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelKt, &ComboBoxKt, &SpeedButtonKt}) c->SetVisible(false);
-  Napis(LabelCem, "Cement", 8, 46);
-  Lista(ComboBoxCem, {"klasa R", "klasa N", "klasa S"}, 56, 42, 80);
-  Przycisk(SpeedButtonCem, "?", 138, 42);
-  Lista(ComboBoxNi, {"0,2", "0,15", "0,1", "0,05", "0,0"}, 400, 16, 56);
-  Napis(LabelCzas, "Wiek betonu", 160, 46);
-  Napis(LabelCzas2, "(obciążenie)", 160, 60);
-  EditCzas.SetBounds(240, 42, 64, 21);
+  LabelCem.SetCaption("Cement");
+  WypelnijListeEN(ComboBoxCem, {"klasa R", "klasa N", "klasa S"});
+  WypelnijListeEN(ComboBoxNi, {"0,2", "0,15", "0,1", "0,05", "0,0"});
+  LabelCzas.SetCaption("Wiek betonu");
+  LabelCzas2.SetCaption("(obciążenie)");
   EditCzas.SetText("28 dni");
-  UpDownCzas.SetBounds(306, 42, 16, 21);
-  LabelEcm.SetBounds(8, 86, 100, 13);
-  LabelFck.SetBounds(110, 86, 90, 13);
-  LabelFcd.SetBounds(200, 86, 90, 13);
-  LabelFctm.SetBounds(290, 86, 90, 13);
-  LabelFctk.SetBounds(380, 86, 90, 13);
-  GroupBoxSytuacja.SetCaption(" Sytuacja ");
-  GroupBoxSytuacja.SetBounds(584, 36, 300, 96);
-  RadioButtonTrwala.SetCaption("Trwała i przejściowa");
-  RadioButtonTrwala.SetBounds(8, 16, 150, 17);
-  RadioButtonWyjatkowa.SetCaption("Wyjątkowa");
-  RadioButtonWyjatkowa.SetBounds(8, 36, 150, 17);
-  RadioButtonPozar.SetCaption("Pożarowa");
-  RadioButtonPozar.SetBounds(8, 56, 150, 17);
-  RadioButtonTrwala.SetChecked(true);
-  CheckBoxRP.SetCaption("dla Polski ");
-  CheckBoxRP.SetBounds(170, 16, 100, 17);
-  CheckBoxRP.SetChecked(true);
-  Przycisk(SpeedButton3, "?", 270, 14);
+  UstawSytuacjeEN(PolaSytuacjiEN(*this, SpeedButton3), " Sytuacja ", "dla Polski ");
   GroupBoxSkurcz.SetCaption(" Naprężenia od wpływu skurczu i/lub temperatury");
-  GroupBoxSkurcz.SetBounds(584, 136, 300, 110);
   CheckBoxSkurczX.SetCaption("dla kier.Xzbr");
-  CheckBoxSkurczX.SetBounds(8, 18, 100, 17);
   CheckBoxSkurczY.SetCaption("dla kier.Yzbr");
-  CheckBoxSkurczY.SetBounds(8, 40, 100, 17);
-  Lista(ComboBoxRysa, {"0,4 mm", "0,3 mm", "0,2 mm"}, 112, 16, 70);
-  Przycisk(SpeedButtonSigma, "Napr.w osi powłoki", 112, 40, 120);
+  WypelnijListeEN(ComboBoxRysa, {"0,4 mm", "0,3 mm", "0,2 mm"});
+  SpeedButtonSigma.SetCaption("Napr.w osi powłoki");
   ComboBoxNrGraw.Style = ui::csDropDownList;
-  ComboBoxNrGraw.SetBounds(112, 66, 150, 21);
-  Przycisk(SpeedButton4, "?", 270, 16);
-  Przycisk(SpeedButtonSrednie, "?", 236, 40);
-  Przycisk(SpeedButtonGraw, "?", 266, 66);
+  for (ui::SpeedButton* b : {&SpeedButton4, &SpeedButtonSrednie, &SpeedButtonGraw}) b->SetCaption("?");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&ComboBoxRysa, &SpeedButtonSigma, &SpeedButtonSrednie,
                                                            &ComboBoxNrGraw, &SpeedButtonGraw})
     c->SetVisible(false);
   CheckBoxRysy.SetCaption("Dozbroić ze wzg.na rysę ");
-  CheckBoxRysy.SetBounds(584, 252, 200, 17);
 }
 
 void TFormDaneZelbO_EN::ZbudujWarstwy() {
@@ -221,71 +149,47 @@ void TFormDaneZelbO_EN::ZbudujWarstwy() {
   ui::Label* c[4] = {&LabelCDx, &LabelCDy, &LabelCGx, &LabelCGy};
   for (int k = 0; k < 4; ++k) {
     grupy[k]->SetCaption(podpisy[k]);
-    grupy[k]->SetBounds(8 + 142 * k, 252, 138, 120);
     stal_[k]->Style = ui::csDropDownList;
-    stal_[k]->SetBounds(8, 16, 90, 21);
-    etykietaStali_[k]->SetBounds(8, 40, 120, 13);
     fi_[k]->Style = ui::csDropDownList;
-    fi_[k]->SetBounds(8, 58, 70, 21);
     c[k]->SetCaption("c nom");
-    c[k]->SetBounds(8, 90, 34, 13);
-    otulina_[k]->SetBounds(44, 86, 56, 21);
-    strzalki_[k]->SetBounds(102, 86, 16, 21);
   }
-  Przycisk(SpeedButtonDol, "=", 290, 372);
-  Przycisk(SpeedButtonGora, "=", 574, 372);
+  SpeedButtonDol.SetCaption("=");
+  SpeedButtonGora.SetCaption("=");
   SpeedButtonDol.SetHint("Takie same średnice");
   SpeedButtonGora.SetHint("Takie same średnice");
 }
 
 void TFormDaneZelbO_EN::ZbudujMinima() {
   GroupBoxMinT.SetCaption(" Minimalne zbrojenie dla tarczy ");
-  GroupBoxMinT.SetBounds(8, 400, 568, 150);
   const char* const teksty[8] = {"0,2%", "0,2%", "300", "300", "150mm", "150mm", "0,2%", "0,2%"};
-  for (int i = 0; i < 8; ++i) {
-    const int x = 8 + 140 * (i / 2), y = 18 + 28 * (i % 2);
-    minima_[i]->SetBounds(x, y, 64, 21);
-    minima_[i]->SetText(teksty[i]);
-    strzalkiMinimow_[i]->SetBounds(x + 66, y, 16, 21);
-  }
+  for (int i = 0; i < 8; ++i) minima_[i]->SetText(teksty[i]);
   LabelPole.SetCaption("Pole zbr. (na stronę) [mm2/m]");
-  LabelPole.SetBounds(148, 76, 140, 13);
   LabelRoz.SetCaption("Rozstaw");
-  LabelRoz.SetBounds(288, 76, 60, 13);
-  LabelRozX.SetBounds(370, 22, 60, 13);
-  LabelRozY.SetBounds(370, 50, 60, 13);
   LabelRozX.SetCaption("300 mm");
   LabelRozY.SetCaption("300 mm");
   CheckBoxBetonT.SetCaption("Tarcza betonowa ");
-  CheckBoxBetonT.SetBounds(428, 96, 120, 17);
   LabelBetX.SetCaption("(min.zbrojenie)");
-  LabelBetX.SetBounds(428, 76, 100, 13);
-  LabelBetY.SetBounds(428, 62, 100, 13);
   for (ui::Control* k : std::initializer_list<ui::Control*>{&EditBetX, &EditBetY, &UpDownBetX, &UpDownBetY, &LabelBetX,
                                                            &LabelBetY})
     k->SetVisible(false);
-  Przycisk(SpeedButtonPN, "Minima wg PN-EN", 8, 100, 110);
+  SpeedButtonPN.SetCaption("Minima wg PN-EN");
   LabelProj.SetCaption("Na odpowiedzialność projektanta");
-  LabelProj.SetBounds(124, 104, 200, 13);
   SpeedButtonPN.SetVisible(false);
   LabelProj.SetVisible(false);
-  Przycisk(SpeedButtonMinT, "?", 540, 16);
+  SpeedButtonMinT.SetCaption("?");
 }
 
 void TFormDaneZelbO_EN::ZbudujPrzelaczniki() {
-  GroupBoxKonst.SetBounds(584, 340, 300, 96);
-  Napis(LabelKonst, "Konstrukcja", 8, 16);
-  Lista(ComboBoxKonst, {"Monolityczna", "Prefabrykowana"}, 110, 12, 120);
-  Napis(LabelKrusz, "Kruszywo", 8, 42);
-  Lista(ComboBoxKrusz, {"Bazaltowe", "Kwarcowe", "Wapienne", "Piaskowcowe"}, 110, 38, 120);
-  Napis(LabelDKrusz, "Średnica kruszywa", 8, 68);
-  Lista(ComboBoxDKrusz, {"4 mm", "8 mm", "16 mm", "31,5 mm", "63 mm"}, 110, 64, 80);
-  Przycisk(SpeedButtonOtul, "Otulenia/klasy ekspozycji", 584, 440, 170);
-  Napis(LabelGoraEks, "Strona(+)", 584, 470);
-  EditGoraEks.SetBounds(650, 466, 50, 21);
+  LabelKonst.SetCaption("Konstrukcja");
+  WypelnijListeEN(ComboBoxKonst, {"Monolityczna", "Prefabrykowana"});
+  LabelKrusz.SetCaption("Kruszywo");
+  WypelnijListeEN(ComboBoxKrusz, {"Bazaltowe", "Kwarcowe", "Wapienne", "Piaskowcowe"});
+  LabelDKrusz.SetCaption("Średnica kruszywa");
+  WypelnijListeEN(ComboBoxDKrusz, {"4 mm", "8 mm", "16 mm", "31,5 mm", "63 mm"});
+  SpeedButtonOtul.SetCaption("Otulenia/klasy ekspozycji");
+  LabelGoraEks.SetCaption("Strona(+)");
   EditGoraEks.SetColor(ui::clYellow);
-  Napis(LabelDolEks, "Strona(-)", 710, 470);
-  EditDolEks.SetBounds(776, 466, 50, 21);
+  LabelDolEks.SetCaption("Strona(-)");
   EditDolEks.SetColor(ui::clLime);
   for (ui::Edit* e : {&EditGoraEks, &EditDolEks}) e->SetReadOnly(true);
   EditGoraEks.SetText("XC3");
@@ -295,41 +199,101 @@ void TFormDaneZelbO_EN::ZbudujPrzelaczniki() {
   Label16.SetVisible(false);
   Label17.SetVisible(false);
   CheckBoxEx.SetCaption("Eks-");
-  CheckBoxEx.SetBounds(8, 560, 50, 17);
   Label36.SetCaption("pertyza");
-  Label36.SetBounds(58, 562, 50, 13);
   Label36.SetVisible(false);
-  Przycisk(SpeedButtonEksp, "?", 110, 558);
+  SpeedButtonEksp.SetCaption("?");
   CheckBoxPpoz.SetCaption("Warunki pożarowe");
-  CheckBoxPpoz.SetBounds(140, 560, 130, 17);
-  Przycisk(SpeedButtonPokazPpoz, "Pokaż", 272, 558, 44);
-  Przycisk(SpeedButtonZmienPpoz, "Zmień", 318, 558, 44);
+  SpeedButtonPokazPpoz.SetCaption("Pokaż");
+  SpeedButtonZmienPpoz.SetCaption("Zmień");
   SpeedButtonPokazPpoz.SetVisible(false);
   SpeedButtonZmienPpoz.SetVisible(false);
   CheckBoxUsun.SetCaption("Usuń zadane zbrojenie");
-  CheckBoxUsun.SetBounds(8, 584, 160, 17);
-  Przycisk(SpeedButtonPamiec, "Pamiętaj", 170, 582, 60);
+  SpeedButtonPamiec.SetCaption("Pamiętaj");
   SpeedButtonPamiec.SetHint("Zapamięta stan przełącznik Usuń zadane zbrojenie");
-  Przycisk(SpeedButtonUsun, "?", 232, 582);
+  SpeedButtonUsun.SetCaption("?");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxUsun, &SpeedButtonPamiec, &SpeedButtonUsun})
     c->SetVisible(false);
   CheckBoxMcr.SetCaption("Uwzględnić Mcr");
-  CheckBoxMcr.SetBounds(260, 584, 120, 17);
   CheckBoxMcr.SetChecked(true);
   CheckBoxDodaj.SetCaption("Zadać wkładki w miejscach bez zbrojenia SGN (Płyta)");
-  CheckBoxDodaj.SetBounds(8, 608, 330, 17);
   CheckBoxUkl.SetCaption("Pokaz układy w elementach");
-  CheckBoxUkl.SetBounds(380, 584, 180, 17);
   CheckBoxUkl.SetVisible(false);
-  Przycisk(SpeedButtonZapisz, "Zapisz", 584, 600, 56);
-  Przycisk(SpeedButtonUsunDat, "Usuń", 644, 600, 56);
+  SpeedButtonZapisz.SetCaption("Zapisz");
+  SpeedButtonUsunDat.SetCaption("Usuń");
   SpeedButtonUsunDat.SetVisible(false);
-  Przycisk(SpeedButtonAnuluj, "Anuluj", 720, 600, 70);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(800, 600, 80, 25);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(584, 580, 150, 13);
   LabelEnter.SetVisible(false);
+}
+
+// The description and number; the load basis, the method and the
+// situation; the concrete beside the shrinkage stresses; the four layers
+// and the membrane minima at the left, the crack-driven bars, the
+// reinforcement system, the construction and the exposure at the right;
+// the switches and the buttons. The labels the dialog writes later are
+// measured with the longest they show.
+void TFormDaneZelbO_EN::Opisz() {
+  ui::GroupBox* grupy[4] = {&GroupBoxDx, &GroupBoxDy, &GroupBoxGx, &GroupBoxGy};
+  ui::Label* c[4] = {&LabelCDx, &LabelCDy, &LabelCGx, &LabelCGy};
+  std::vector<ui::Item> warstwy;
+  for (int k = 0; k < 4; ++k)
+    warstwy.push_back(ui::Group(*grupy[k], {ui::Chars(*stal_[k], 8), ui::Item(etykietaStali_[k]).Texts({"fyd= 1000 MPa"}),
+                                            ui::Chars(*fi_[k], 5), ui::Row{c[k], ui::Spin(*otulina_[k], *strzalki_[k], 5)}}));
+  const std::initializer_list<std::string> rozstaw = {"300 mm", "1000 mm"};
+  ui::Describe(
+      *this,
+      {
+          OpisNaglowkaEN(PolaNaglowkaEN(*this)),
+          ui::Row{OpisObciazenEN(PolaObciazenEN(*this, SpeedButtonLista)),
+                  ui::Group(GroupBoxMetoda, {ui::Row{ui::Chars(ComboBoxMs, 22), ui::Chars(EditMs, 6)}, &LabelMs,
+                                             ui::Row{&CheckBoxMin, &SpeedButtonMinZbr}}),
+                  OpisSytuacjiEN(PolaSytuacjiEN(*this, SpeedButton3))},
+          ui::Row{ui::Group(GroupBoxBeton,
+                            {ui::Row{ui::Chars(ComboBoxBet, 8), &LabelAcc, ui::Chars(ComboBoxAcc, 4), &SpeedButtonAcc,
+                                     &LabelAct, ui::Chars(ComboBoxAct, 4), &SpeedButtonAct, &LabelKt,
+                                     ui::Chars(ComboBoxKt, 4), &SpeedButtonKt, ui::Chars(ComboBoxNi, 5)},
+                             ui::Row{&LabelCem, &ComboBoxCem, &SpeedButtonCem, ui::Column{&LabelCzas, &LabelCzas2}.Gap(0),
+                                     ui::Spin(EditCzas, UpDownCzas, 7)},
+                             OpisWytrzymalosciBetonuEN(LabelEcm, LabelFck, LabelFcd, LabelFctm, LabelFctk)}),
+                  ui::Group(GroupBoxSkurcz, ui::Grid(3, {&CheckBoxSkurczX, ui::Chars(ComboBoxRysa, 7), &SpeedButton4,
+                                                         &CheckBoxSkurczY, &SpeedButtonSigma, &SpeedButtonSrednie,
+                                                         ui::Empty(), ui::Chars(ComboBoxNrGraw, 20), &SpeedButtonGraw}))},
+          ui::Row{
+              ui::Column{
+                  ui::Grid(4, {warstwy[0], warstwy[1], warstwy[2], warstwy[3], ui::Empty(), &SpeedButtonDol, ui::Empty(),
+                               &SpeedButtonGora}),
+                  ui::Group(GroupBoxMinT,
+                            {ui::Grid(6, {ui::Spin(EditProcX, UpDownProcX, 6), ui::Spin(EditPoleX, UpDownPoleX, 6),
+                                          ui::Spin(EditRozX, UpDownRozX, 6), ui::Item(&LabelRozX).Texts(rozstaw),
+                                          ui::Spin(EditBetX, UpDownBetX, 6), &SpeedButtonMinT,
+                                          ui::Spin(EditProcY, UpDownProcY, 6), ui::Spin(EditPoleY, UpDownPoleY, 6),
+                                          ui::Spin(EditRozY, UpDownRozY, 6), ui::Item(&LabelRozY).Texts(rozstaw),
+                                          ui::Spin(EditBetY, UpDownBetY, 6), ui::Empty()}),
+                             ui::Row{&LabelPole, &LabelRoz, ui::Stretch(), ui::Column{&LabelBetY, &LabelBetX, &CheckBoxBetonT}},
+                             ui::Row{&SpeedButtonPN, &LabelProj}})},
+              ui::Column{&CheckBoxRysy,
+                         ui::Group(GroupBoxRysa,
+                                   ui::Grid(3, {&CheckBoxGora, ui::Chars(ComboBoxGora, 6), &SpeedButtonDaneDoRys,
+                                                &CheckBoxDol, ui::Chars(ComboBoxDol, 6),
+                                                ui::Row{&SpeedButtonDoRys, &SpeedButtonHelpNaRyse},
+                                                &CheckBoxTarcza, ui::Chars(ComboBoxTarcza, 6),
+                                                ui::Item(&LabelWariant).Texts({"Liczba wariantów do rys: 99"})})),
+                         ui::Row{&LabelUklad, ui::Item(&LabelBieg).Texts({"biegunowy", "stożkowy"}), &SpeedButtonBieg},
+                         ui::Row{ui::Chars(EditXs, 12), ui::Chars(EditYs, 12), ui::Chars(EditZs, 12)},
+                         ui::Group(GroupBoxKonst, ui::Grid(2, {&LabelKonst, &ComboBoxKonst, &LabelKrusz, &ComboBoxKrusz,
+                                                               &LabelDKrusz, &ComboBoxDKrusz})),
+                         &SpeedButtonOtul,
+                         ui::Row{&LabelGoraEks, ui::Chars(EditGoraEks, 5), &Label16, &LabelDolEks,
+                                 ui::Chars(EditDolEks, 5), &Label17}}},
+          ui::Row{ui::Row{&CheckBoxEx, &Label36}.Gap(0), &SpeedButtonEksp, &CheckBoxPpoz, &SpeedButtonPokazPpoz,
+                  &SpeedButtonZmienPpoz, ui::Stretch(), &LabelEnter},
+          ui::Row{&CheckBoxUsun, &SpeedButtonPamiec, &SpeedButtonUsun, &CheckBoxMcr, &CheckBoxUkl},
+          ui::Buttons{&CheckBoxDodaj, ui::Column{ui::Item(&Label23).Texts({"oś x` - oś elementowa"}),
+                                                 ui::Item(&Label24).Texts({"oś y` - zbrojenie po południku (P)"})}.Gap(0),
+                      ui::Stretch(), &SpeedButtonZapisz, &SpeedButtonUsunDat, ui::Space(16, 0), &SpeedButtonAnuluj,
+                      &ButtonOK},
+      });
 }
 
 void TFormDaneZelbO_EN::PodlaczNaglowek() {
@@ -695,5 +659,14 @@ int PokazDaneZelbPowlokiEN(Wyniki& w) {
   TFormDaneZelbO_EN f(w);
   return PokazDialogWMiejscu(w, f);
 }
+
+namespace {
+
+// The shell's EN data dialog as a new place opens it, before its set is read.
+const ui::FormRegistration kRejestracjaDanychPowlokiEN{"Varnel6", "TFormDaneZelbO_EN", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) { return std::make_unique<TFormDaneZelbO_EN>(w); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

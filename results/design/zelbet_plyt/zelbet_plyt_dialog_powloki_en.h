@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/rekordy_zbrojenia_plyt.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialogi_en_wspolne.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_pozar_danych.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
@@ -177,6 +178,7 @@ class TFormDaneZelbO_EN : public ui::Form {
   void ZbudujWarstwy();
   void ZbudujMinima();
   void ZbudujPrzelaczniki();
+  void Opisz();
   void PodlaczNaglowek();
   void PodlaczBeton();
   void PodlaczWarstwy();

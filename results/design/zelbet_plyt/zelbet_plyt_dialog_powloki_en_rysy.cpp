@@ -100,31 +100,23 @@ void TFormDaneZelbO_EN::ZbudujRysy() {
     const char* napis;
     ui::ComboBox* l;
     ui::Color kolor;
-    int y;
-  } strony[] = {{&CheckBoxGora, "Strona(+)", &ComboBoxGora, ui::clYellow, 14},
-                {&CheckBoxDol, "Strona(-)", &ComboBoxDol, ui::clLime, 36},
-                {&CheckBoxTarcza, "Tarcza", &ComboBoxTarcza, ui::clWindow, 58}};
+  } strony[] = {{&CheckBoxGora, "Strona(+)", &ComboBoxGora, ui::clYellow},
+                {&CheckBoxDol, "Strona(-)", &ComboBoxDol, ui::clLime},
+                {&CheckBoxTarcza, "Tarcza", &ComboBoxTarcza, ui::clWindow}};
   for (const auto& s : strony) {
     s.c->SetCaption(s.napis);
-    s.c->SetBounds(8, s.y, 80, 17);
     s.l->Style = ui::csDropDownList;
-    s.l->SetBounds(90, s.y - 2, 70, 21);
     s.l->SetColor(s.kolor);
     s.c->SetVisible(false);
     s.l->SetVisible(false);
   }
   for (ui::ComboBox* l : {&ComboBoxGora, &ComboBoxDol})
     for (const char* t : {"0,1mm", "0,2mm", "0,3mm", "0,4mm"}) l->Items().Add(t);
-  GroupBoxRysa.SetBounds(584, 272, 300, 84);
   GroupBoxRysa.SetVisible(true);
   SpeedButtonDaneDoRys.SetCaption("Dane do zarysowania");
-  SpeedButtonDaneDoRys.SetBounds(170, 12, 120, 21);
   SpeedButtonDoRys.SetCaption("Lista");
   SpeedButtonDoRys.SetHint("Lista wariantów do zarysowania");
-  SpeedButtonDoRys.SetBounds(170, 36, 50, 21);
   SpeedButtonHelpNaRyse.SetCaption("?");
-  SpeedButtonHelpNaRyse.SetBounds(226, 36, 18, 21);
-  LabelWariant.SetBounds(170, 62, 120, 13);
   for (ui::Control* c :
        std::initializer_list<ui::Control*>{&SpeedButtonDaneDoRys, &SpeedButtonDoRys, &SpeedButtonHelpNaRyse, &LabelWariant})
     c->SetVisible(false);

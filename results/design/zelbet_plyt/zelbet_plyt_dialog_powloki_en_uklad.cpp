@@ -16,15 +16,7 @@ namespace qd6::wyniki {
 
 void TFormDaneZelbO_EN::ZbudujUklad() {
   LabelUklad.SetCaption("Układ");
-  LabelUklad.SetBounds(584, 380, 40, 13);
-  LabelBieg.SetBounds(628, 380, 70, 13);
   SpeedButtonBieg.SetCaption("?");
-  SpeedButtonBieg.SetBounds(700, 376, 18, 21);
-  EditXs.SetBounds(584, 400, 96, 21);
-  EditYs.SetBounds(684, 400, 96, 21);
-  EditZs.SetBounds(784, 400, 96, 21);
-  Label23.SetBounds(380, 604, 200, 13);
-  Label24.SetBounds(380, 618, 200, 13);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelUklad, &LabelBieg, &SpeedButtonBieg, &EditXs, &EditYs,
                                                            &EditZs, &Label23, &Label24}) {
     c->SetVisible(false);

@@ -27,6 +27,8 @@
 #include "results/projekt_miejsca.h"
 #include "results/warianty.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -37,23 +39,6 @@ constexpr int kDomyslnyGatunek = 7;  // "RB500W"
 constexpr int kBajtObliczeniaWymuszonego = 362;  // task header: the design is to be recomputed
 
 std::string Wartosc4(const Wyniki& w, double v) { return FormatujWartosc(w.Liczby, 0, 4, 4, v); }
-
-void Lista(ui::ComboBox& c, std::initializer_list<const char*> pozycje, int x, int y, int szer,
-           ui::ComboBoxStyle styl = ui::csDropDownList) {
-  c.Style = styl;
-  for (const char* p : pozycje) c.Items().Add(p);
-  c.SetBounds(x, y, szer, 21);
-}
-
-void Napis(ui::Label& l, const char* t, int x, int y, int szer = 90) {
-  l.SetCaption(t);
-  l.SetBounds(x, y, szer, 13);
-}
-
-void Przycisk(ui::SpeedButton& b, const char* t, int x, int y, int szer = 18) {
-  b.SetCaption(t);
-  b.SetBounds(x, y, szer, 21);
-}
 
 }  // namespace
 
@@ -70,7 +55,6 @@ TFormDaneZelbT_EN::TFormDaneZelbT_EN(Wyniki& w) : Form("TFormDaneZelbT_EN"), w_(
   SetCaption("Dane do zbrojenia tarczy żelbetowej  wg PN-EN 1992:2008");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(760, 600);
   minima_ = {&EditProcX, &EditProcY, &EditPoleX, &EditPoleY, &EditRozstawX, &EditRozstawY, &EditBetX, &EditBetY};
   strzalkiMinimow_ = {&UpDownProcX,    &UpDownProcY,    &UpDownPoleX, &UpDownPoleY,
                       &UpDownRozstawX, &UpDownRozstawY, &UpDownBetX,  &UpDownBetY};
@@ -79,6 +63,7 @@ TFormDaneZelbT_EN::TFormDaneZelbT_EN(Wyniki& w) : Form("TFormDaneZelbT_EN"), w_(
   ZbudujStal();
   ZbudujMinima();
   ZbudujPrzyciski();
+  Opisz();
   PodlaczNaglowek();
   PodlaczBeton();
   PodlaczStal();
@@ -91,178 +76,164 @@ TStanZelbetuPlyt& TFormDaneZelbT_EN::S() { return w_.ZelbetPlyt; }
 TZbrojenieObszaru& TFormDaneZelbT_EN::Z() { return w_.ZelbetPlyt.AktualneDaneZelb; }
 
 void TFormDaneZelbT_EN::Zbuduj() {
-  Napis(LabelOpis, "Opis", 8, 12, 30);
-  EditOpis.SetBounds(40, 8, 360, 21);
-  Napis(LabelNr, "Nr", 410, 12, 20);
-  EditNr.SetBounds(430, 8, 40, 21);
-  EditNr.SetReadOnly(true);
-  Napis(LabelSuma, "Dane i wyniki dotyczą zbrojenia sumarycznego z obu stron tarczy", 8, 34, 460);
-  GroupBoxObc.SetCaption(" Dla obciążeń z ");
-  GroupBoxObc.SetBounds(8, 52, 360, 74);
-  RadioButtonObw.SetCaption("Obwiedni");
-  RadioButtonObw.SetBounds(8, 18, 100, 17);
-  RadioButtonWar.SetCaption("Wariantu");
-  RadioButtonWar.SetBounds(8, 44, 100, 17);
-  ComboBoxObw.Style = ui::csDropDownList;
-  ComboBoxObw.SetBounds(112, 16, 150, 21);
-  ComboBoxNrWar.Style = ui::csDropDownList;
-  ComboBoxNrWar.SetBounds(112, 42, 150, 21);
-  EditMn.SetBounds(266, 42, 44, 21);
-  EditMn.SetHint("Mnożnik obciążenia");
-  UpDownMn.SetBounds(310, 42, 16, 21);
-  Przycisk(SpeedButtonListaObw, "Lista", 266, 16, 40);
-  Przycisk(SpeedButtonListaWar, "Lista", 328, 42, 30);
-  GroupBoxSytuacja.SetCaption(" Sytuacja       ");
-  GroupBoxSytuacja.SetBounds(376, 52, 376, 74);
-  RadioButtonTrwala.SetCaption("Trwała i przejściowa");
-  RadioButtonTrwala.SetBounds(8, 16, 150, 17);
-  RadioButtonWyjatkowa.SetCaption("Wyjątkowa");
-  RadioButtonWyjatkowa.SetBounds(8, 34, 150, 17);
-  RadioButtonPozar.SetCaption("Pożarowa");
-  RadioButtonPozar.SetBounds(8, 52, 150, 17);
-  RadioButtonTrwala.SetChecked(true);
-  CheckBoxRP.SetCaption("dla Polski");
-  CheckBoxRP.SetBounds(170, 16, 100, 17);
-  CheckBoxRP.SetChecked(true);
-  Przycisk(SpeedButtonSyt, "?", 300, 14);
+  UstawNaglowekEN(PolaNaglowkaEN(*this));
+  UstawObciazeniaEN(PolaObciazenEN(*this, SpeedButtonListaObw));
+  UstawSytuacjeEN(PolaSytuacjiEN(*this, SpeedButtonSyt), " Sytuacja       ", "dla Polski");
+  LabelSuma.SetCaption("Dane i wyniki dotyczą zbrojenia sumarycznego z obu stron tarczy");
 }
 
 void TFormDaneZelbT_EN::ZbudujBeton() {
   GroupBoxBeton.SetCaption(" Beton ");
-  GroupBoxBeton.SetBounds(8, 132, 744, 116);
-  Napis(LabelBet, "Gatunek betonu", 8, 20);
+  LabelBet.SetCaption("Gatunek betonu");
   ComboBoxBet.Style = ui::csDropDownList;
-  ComboBoxBet.SetBounds(100, 16, 80, 21);
-  Napis(LabelNi, "ni", 190, 20, 16);
-  Lista(ComboBoxNi, {"0,2", "0,15", "0,1", "0,05", "0,0"}, 208, 16, 56, ui::csDropDown);
-  Napis(LabelCzas, "Wiek betonu", 276, 20, 70);
-  EditCzas.SetBounds(348, 16, 64, 21);
+  LabelNi.SetCaption("ni");
+  WypelnijListeEN(ComboBoxNi, {"0,2", "0,15", "0,1", "0,05", "0,0"}, ui::csDropDown);
+  LabelCzas.SetCaption("Wiek betonu");
   EditCzas.SetText("28 dni");
-  UpDownCzas.SetBounds(412, 16, 16, 21);
-  Napis(LabelCem, "Cement", 440, 20, 44);
-  Lista(ComboBoxCem, {"klasa R", "klasa N", "klasa S"}, 486, 16, 80);
-  Przycisk(SpeedButtonCem, "?", 568, 16);
-  Napis(LabelAcc, "Acc", 8, 48, 24);
-  Lista(ComboBoxAcc, {"1,0", "0,8"}, 34, 44, 50, ui::csDropDown);
-  Przycisk(SpeedButtonAcc, "?", 86, 44);
-  Napis(LabelAct, "Act", 112, 48, 24);
-  Lista(ComboBoxAct, {"1,0", "0,5"}, 138, 44, 50, ui::csDropDown);
-  Przycisk(SpeedButtonAct, "?", 190, 44);
-  Napis(LabelKt, "kt", 216, 48, 16);
-  Lista(ComboBoxKt, {"1,0", "0,85"}, 234, 44, 50, ui::csDropDown);
-  Przycisk(SpeedButtonKt, "?", 286, 44);
+  LabelCem.SetCaption("Cement");
+  WypelnijListeEN(ComboBoxCem, {"klasa R", "klasa N", "klasa S"});
+  LabelAcc.SetCaption("Acc");
+  WypelnijListeEN(ComboBoxAcc, {"1,0", "0,8"}, ui::csDropDown);
+  LabelAct.SetCaption("Act");
+  WypelnijListeEN(ComboBoxAct, {"1,0", "0,5"}, ui::csDropDown);
+  LabelKt.SetCaption("kt");
+  WypelnijListeEN(ComboBoxKt, {"1,0", "0,85"}, ui::csDropDown);
+  for (ui::SpeedButton* b : {&SpeedButtonCem, &SpeedButtonAcc, &SpeedButtonAct, &SpeedButtonKt}) b->SetCaption("?");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelKt, &ComboBoxKt, &SpeedButtonKt}) c->SetVisible(false);
-  Napis(LabelKrusz, "Kruszywo", 316, 48, 60);
-  Lista(ComboBoxKrusz, {"Bazaltowe", "Kwarcowe", "Wapienne", "Piaskowcowe"}, 378, 44, 110);
-  LabelEcm.SetBounds(8, 84, 110, 13);
-  LabelFck.SetBounds(120, 84, 90, 13);
-  LabelFcd.SetBounds(212, 84, 90, 13);
-  LabelFctm.SetBounds(304, 84, 90, 13);
-  LabelFctk.SetBounds(396, 84, 90, 13);
-  LabelAlfa.SetBounds(500, 84, 140, 13);
+  LabelKrusz.SetCaption("Kruszywo");
+  WypelnijListeEN(ComboBoxKrusz, {"Bazaltowe", "Kwarcowe", "Wapienne", "Piaskowcowe"});
 }
 
 void TFormDaneZelbT_EN::ZbudujStal() {
   GroupBoxX.SetCaption(" Kierunek X ");
-  GroupBoxX.SetBounds(8, 254, 180, 96);
   GroupBoxY.SetCaption(" Kierunek Y ");
-  GroupBoxY.SetBounds(196, 254, 180, 96);
-  for (auto [st, fi, l] : {std::tuple{&ComboBoxStX, &ComboBoxFiX, &LabelX}, std::tuple{&ComboBoxStY, &ComboBoxFiY, &LabelY}}) {
+  for (auto [st, fi] : {std::pair{&ComboBoxStX, &ComboBoxFiX}, std::pair{&ComboBoxStY, &ComboBoxFiY}}) {
     st->Style = ui::csDropDownList;
-    st->SetBounds(8, 16, 100, 21);
     for (int g = 0; g < 10; ++g) st->Items().Add(GatunkiStaliEN[static_cast<std::size_t>(g)]);
-    l->SetBounds(8, 42, 120, 13);
     fi->Style = ui::csDropDownList;
-    fi->SetBounds(8, 62, 80, 21);
   }
-  Napis(LabelCMin, "c min", 384, 262, 40);
-  EditCMin.SetBounds(426, 258, 60, 21);
-  Napis(LabelCNom, "c nom", 384, 288, 40);
-  EditCNom.SetBounds(426, 284, 60, 21);
-  Napis(LabelEksp, "Klasa ekspozycji", 494, 262, 100);
-  EditEksp.SetBounds(596, 258, 50, 21);
+  LabelCMin.SetCaption("c min");
+  LabelCNom.SetCaption("c nom");
+  LabelEksp.SetCaption("Klasa ekspozycji");
   for (ui::Edit* e : {&EditCMin, &EditCNom, &EditEksp}) {
     e->SetReadOnly(true);
     e->SetColor(ui::clInfoBk);
   }
-  Przycisk(SpeedButtonOpis, "?", 648, 258);
-  Przycisk(SpeedButtonOtul, "Otulenia / klasa eksp.", 494, 284, 160);
-  Napis(LabelKat, "Kąt kierunków zbrojenia", 384, 322, 140);
-  EditKat.SetBounds(526, 318, 56, 21);
+  SpeedButtonOpis.SetCaption("?");
+  SpeedButtonOtul.SetCaption("Otulenia / klasa eksp.");
+  LabelKat.SetCaption("Kąt kierunków zbrojenia");
   EditKat.SetText("0°");
-  UpDownKat.SetBounds(582, 318, 16, 21);
-  Przycisk(SpeedButton1, "Z", 600, 318);
+  SpeedButton1.SetCaption("Z");
   SpeedButton1.SetHint("Zerowanie");
-  Przycisk(SpeedButtonUkos, "?", 620, 318);
+  SpeedButtonUkos.SetCaption("?");
 }
 
 void TFormDaneZelbT_EN::ZbudujMinima() {
   GroupBoxMin.SetCaption(" Minimalne zbrojenie ");
-  GroupBoxMin.SetBounds(8, 356, 560, 130);
   const char* const teksty[8] = {"0,2%", "0,2%", "300 mm2/m", "300 mm2/m", "150 mm", "150 mm", "0,2%", "0,2%"};
-  for (int i = 0; i < 8; ++i) {
-    const int x = 8 + 130 * (i / 2), y = 34 + 28 * (i % 2);
-    minima_[i]->SetBounds(x, y, 84, 21);
-    minima_[i]->SetText(teksty[i]);
-    strzalkiMinimow_[i]->SetBounds(x + 86, y, 16, 21);
-  }
-  Napis(LabelProc, "Procent", 8, 18, 60);
-  Napis(LabelPole, "Pole [mm2/m]", 138, 18, 90);
-  Napis(LabelRoz, "Rozstaw", 268, 18, 60);
-  Napis(LabelNaStrone, "(na stronę)", 330, 18, 70);
-  Napis(LabelRozX, "300 mm", 372, 38, 60);
-  Napis(LabelRozY, "300 mm", 372, 66, 60);
+  for (int i = 0; i < 8; ++i) minima_[i]->SetText(teksty[i]);
+  LabelProc.SetCaption("Procent");
+  LabelPole.SetCaption("Pole [mm2/m]");
+  LabelRoz.SetCaption("Rozstaw");
+  LabelNaStrone.SetCaption("(na stronę)");
+  LabelRozX.SetCaption("300 mm");
+  LabelRozY.SetCaption("300 mm");
   CheckBoxBeton.SetCaption("Tarcza betonowa (min.zbrojenie)");
-  CheckBoxBeton.SetBounds(398, 100, 156, 17);
-  Napis(LabelBetX, "X", 512, 38, 12);
-  Napis(LabelBetY, "Y", 512, 66, 12);
+  LabelBetX.SetCaption("X");
+  LabelBetY.SetCaption("Y");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&EditBetX, &EditBetY, &UpDownBetX, &UpDownBetY, &LabelBetX,
                                                            &LabelBetY})
     c->SetVisible(false);
-  Przycisk(SpeedButtonPN, "Minima wg PN-EN", 8, 98, 110);
-  Napis(LabelProj, " Na odpowiedzialność projektanta ", 124, 102, 200);
+  SpeedButtonPN.SetCaption("Minima wg PN-EN");
+  LabelProj.SetCaption(" Na odpowiedzialność projektanta ");
   LabelProj.GetFont().Color = ui::clRed;
   SpeedButtonPN.SetVisible(false);
   LabelProj.SetVisible(false);
-  Przycisk(SpeedButtonMin, "?", 536, 14);
+  SpeedButtonMin.SetCaption("?");
 }
 
 void TFormDaneZelbT_EN::ZbudujPrzyciski() {
-  GroupBoxRysa.SetBounds(576, 356, 176, 130);
   CheckBoxRysa.SetCaption("Dozbroić ze wzg.na rysę");
-  CheckBoxRysa.SetBounds(8, 12, 160, 17);
-  Napis(LabelGraniczna, "Graniczna", 8, 34, 60);
-  Napis(LabelRozwarcia, "wartość rozwarcia", 8, 48, 100);
+  LabelGraniczna.SetCaption("Graniczna");
+  LabelRozwarcia.SetCaption("wartość rozwarcia");
   ComboBoxRysa.Style = ui::csDropDownList;
-  ComboBoxRysa.SetBounds(108, 38, 60, 21);
-  Przycisk(SpeedButtonRysa, "?", 150, 10);
-  Napis(LabelNrRys, "Wariant do rys", 8, 70, 100);
-  Napis(LabelWariant, "", 8, 86, 160);
-  Przycisk(SpeedButtonRysy, "Dane do rys", 8, 104, 80);
+  SpeedButtonRysa.SetCaption("?");
+  LabelNrRys.SetCaption("Wariant do rys");
+  SpeedButtonRysy.SetCaption("Dane do rys");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelGraniczna, &LabelRozwarcia, &ComboBoxRysa,
                                                            &SpeedButtonRysa, &LabelNrRys, &LabelWariant,
                                                            &SpeedButtonRysy})
     c->SetVisible(false);
   CheckBoxEx.SetCaption("Eks-");
-  CheckBoxEx.SetBounds(8, 496, 44, 17);
-  Napis(LabelEx, "pertyza", 52, 498, 50);
-  Przycisk(SpeedButtonEksp, "?", 104, 494);
+  LabelEx.SetCaption("pertyza");
+  SpeedButtonEksp.SetCaption("?");
   CheckBoxUsun.SetCaption("Usuń zadane zbrojenie");
-  CheckBoxUsun.SetBounds(140, 496, 160, 17);
   CheckBoxUsun.SetVisible(false);
-  Przycisk(SpeedButtonZapisz, "Zapisz", 8, 560, 56);
-  Przycisk(SpeedButtonUsun, "Usuń", 68, 560, 56);
+  SpeedButtonZapisz.SetCaption("Zapisz");
+  SpeedButtonUsun.SetCaption("Usuń");
   SpeedButtonUsun.SetVisible(false);
-  Napis(LabelProbne, "Próbne", 320, 556, 50);
-  Napis(LabelLiczenie, "liczenie", 320, 570, 50);
-  Przycisk(SpeedButtonOblicz, "Oblicz", 372, 560, 56);
-  Przycisk(SpeedButtonX, "X", 430, 560, 24);
-  Przycisk(SpeedButtonY, "Y", 456, 560, 24);
-  Przycisk(SpeedButtonAnuluj, "Anuluj", 580, 560, 70);
+  LabelProbne.SetCaption("Próbne");
+  LabelLiczenie.SetCaption("liczenie");
+  SpeedButtonOblicz.SetCaption("Oblicz");
+  SpeedButtonX.SetCaption("X");
+  SpeedButtonY.SetCaption("Y");
+  SpeedButtonAnuluj.SetCaption("Anuluj");
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(660, 558, 90, 25);
-  Napis(LabelEnter, "Zakończ klawiszem Enter", 140, 530, 150);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
+}
+
+// The description and its set's number at the top; the load basis beside
+// the situation; the concrete; the steel of both directions beside the
+// covers, the exposure and the angle; the minima beside the crack-driven
+// bars; the switches; the buttons. The labels the dialog writes later are
+// measured with the longest they show.
+void TFormDaneZelbT_EN::Opisz() {
+  const ui::Item minima[8] = {ui::Spin(EditProcX, UpDownProcX, 7),       ui::Spin(EditProcY, UpDownProcY, 7),
+                              ui::Spin(EditPoleX, UpDownPoleX, 9),       ui::Spin(EditPoleY, UpDownPoleY, 9),
+                              ui::Spin(EditRozstawX, UpDownRozstawX, 7), ui::Spin(EditRozstawY, UpDownRozstawY, 7),
+                              ui::Spin(EditBetX, UpDownBetX, 7),         ui::Spin(EditBetY, UpDownBetY, 7)};
+  const std::initializer_list<std::string> rozstaw = {"300 mm", "1000 mm"};
+  ui::Describe(
+      *this,
+      {
+          OpisNaglowkaEN(PolaNaglowkaEN(*this)),
+          &LabelSuma,
+          ui::Row{OpisObciazenEN(PolaObciazenEN(*this, SpeedButtonListaObw)), OpisSytuacjiEN(PolaSytuacjiEN(*this, SpeedButtonSyt))},
+          ui::Group(GroupBoxBeton,
+                    {ui::Row{&LabelBet, ui::Chars(ComboBoxBet, 8), &LabelNi, ui::Chars(ComboBoxNi, 5), &LabelCzas,
+                             ui::Spin(EditCzas, UpDownCzas, 7), &LabelCem, &ComboBoxCem, &SpeedButtonCem},
+                     ui::Row{&LabelAcc, ui::Chars(ComboBoxAcc, 4), &SpeedButtonAcc, &LabelAct, ui::Chars(ComboBoxAct, 4),
+                             &SpeedButtonAct, &LabelKt, ui::Chars(ComboBoxKt, 4), &SpeedButtonKt, &LabelKrusz,
+                             &ComboBoxKrusz},
+                     ui::Row{OpisWytrzymalosciBetonuEN(LabelEcm, LabelFck, LabelFcd, LabelFctm, LabelFctk),
+                             ui::Item(&LabelAlfa).Texts({"alfa=0,00001/°C"})}}),
+          ui::Row{ui::Group(GroupBoxX, {ui::Chars(ComboBoxStX, 10), ui::Item(&LabelX).Texts({"fyd= 1000 MPa"}),
+                                        ui::Chars(ComboBoxFiX, 6)}),
+                  ui::Group(GroupBoxY, {ui::Chars(ComboBoxStY, 10), ui::Item(&LabelY).Texts({"fyd= 1000 MPa"}),
+                                        ui::Chars(ComboBoxFiY, 6)}),
+                  ui::Column{ui::Row{ui::Grid(2, {&LabelCMin, ui::Chars(EditCMin, 6), &LabelCNom, ui::Chars(EditCNom, 6)}),
+                                     ui::Grid(2, {&LabelEksp, ui::Row{ui::Chars(EditEksp, 5), &SpeedButtonOpis},
+                                                  ui::Empty(), &SpeedButtonOtul})},
+                             ui::Row{&LabelKat, ui::Spin(EditKat, UpDownKat, 6), &SpeedButton1, &SpeedButtonUkos}}},
+          ui::Row{ui::Group(GroupBoxMin,
+                            {ui::Grid(7, {&LabelProc, &LabelPole, ui::Row{&LabelRoz, &LabelNaStrone}, ui::Empty(),
+                                          ui::Empty(), ui::Empty(), &SpeedButtonMin,
+                                          minima[0], minima[2], minima[4], ui::Item(&LabelRozX).Texts(rozstaw), minima[6],
+                                          &LabelBetX, ui::Empty(),
+                                          minima[1], minima[3], minima[5], ui::Item(&LabelRozY).Texts(rozstaw), minima[7],
+                                          &LabelBetY, ui::Empty()}),
+                             ui::Row{&SpeedButtonPN, &LabelProj, ui::Stretch(), &CheckBoxBeton}}),
+                  ui::Group(GroupBoxRysa,
+                            {ui::Row{&CheckBoxRysa, &SpeedButtonRysa},
+                             ui::Row{ui::Column{&LabelGraniczna, &LabelRozwarcia}.Gap(0), ui::Chars(ComboBoxRysa, 6)},
+                             &LabelNrRys, ui::Item(&LabelWariant).Texts({"Liczba wariantów do rys: 99"}),
+                             &SpeedButtonRysy})},
+          ui::Row{ui::Row{&CheckBoxEx, &LabelEx}.Gap(0), &SpeedButtonEksp, &CheckBoxUsun, &LabelEnter},
+          ui::Buttons{&SpeedButtonZapisz, &SpeedButtonUsun, ui::Stretch(),
+                      ui::Column{&LabelProbne, &LabelLiczenie}.Gap(0), &SpeedButtonOblicz, &SpeedButtonX,
+                      &SpeedButtonY, ui::Space(16, 0), &SpeedButtonAnuluj, &ButtonOK},
+      });
 }
 
 // ---- activation ----
@@ -599,5 +570,14 @@ int PokazDaneZelbTarczyEN(Wyniki& w) {
   TFormDaneZelbT_EN f(w);
   return PokazDialogWMiejscu(w, f);
 }
+
+namespace {
+
+// The wall's EN data dialog as a new place opens it, before its set is read.
+const ui::FormRegistration kRejestracjaDanychTarczyEN{"Varnel6", "TFormDaneZelbT_EN", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) { return std::make_unique<TFormDaneZelbT_EN>(w); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

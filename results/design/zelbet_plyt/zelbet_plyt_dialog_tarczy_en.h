@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/rekordy_zbrojenia_plyt.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialogi_en_wspolne.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
@@ -138,6 +139,7 @@ class TFormDaneZelbT_EN : public ui::Form {
   void ZbudujStal();
   void ZbudujMinima();
   void ZbudujPrzyciski();
+  void Opisz();
   void PodlaczNaglowek();
   void PodlaczBeton();
   void PodlaczStal();

@@ -280,4 +280,57 @@ void UkryjMapeNaprezen(TStanZelbetuPlyt& s) {
   if (s.Okno.Odswiez) s.Okno.Odswiez();
 }
 
+void WypelnijListeEN(ui::ComboBox& c, std::initializer_list<const char*> pozycje, ui::ComboBoxStyle styl) {
+  c.Style = styl;
+  for (const char* p : pozycje) c.Items().Add(p);
+}
+
+void UstawNaglowekEN(const TPolaNaglowkaEN& p) {
+  p.Opis.SetCaption("Opis");
+  p.Nr.SetCaption("Nr");
+  p.EditNr.SetReadOnly(true);
+}
+
+ui::Row OpisNaglowkaEN(const TPolaNaglowkaEN& p) {
+  return ui::Row{&p.Opis, ui::Chars(p.EditOpis, 50), &p.Nr, ui::Chars(p.EditNr, 4)};
+}
+
+void UstawObciazeniaEN(const TPolaObciazenEN& p) {
+  p.Grupa.SetCaption(" Dla obciążeń z ");
+  p.Obw.SetCaption("Obwiedni");
+  p.War.SetCaption("Wariantu");
+  p.ListaObw.Style = ui::csDropDownList;
+  p.NrWar.Style = ui::csDropDownList;
+  p.Mn.SetHint("Mnożnik obciążenia");
+  p.Lista.SetCaption("Lista");
+  p.ListaWar.SetCaption("Lista");
+}
+
+ui::Group OpisObciazenEN(const TPolaObciazenEN& p) {
+  return ui::Group(p.Grupa, ui::Grid(4, {&p.Obw, ui::Chars(p.ListaObw, 20), &p.Lista, ui::Empty(), &p.War,
+                                         ui::Chars(p.NrWar, 20), ui::Spin(p.Mn, p.StrzalkiMn, 4), &p.ListaWar}));
+}
+
+void UstawSytuacjeEN(const TPolaSytuacjiEN& p, const char* podpis, const char* rp) {
+  p.Grupa.SetCaption(podpis);
+  p.Trwala.SetCaption("Trwała i przejściowa");
+  p.Wyjatkowa.SetCaption("Wyjątkowa");
+  p.Pozar.SetCaption("Pożarowa");
+  p.Trwala.SetChecked(true);
+  p.RP.SetCaption(rp);
+  p.RP.SetChecked(true);
+  p.Pomoc.SetCaption("?");
+}
+
+ui::Group OpisSytuacjiEN(const TPolaSytuacjiEN& p) {
+  return ui::Group(p.Grupa, ui::Row{ui::Column{&p.Trwala, &p.Wyjatkowa, &p.Pozar},
+                                    ui::Column{ui::Row{&p.RP, &p.Pomoc}, ui::Stretch()}});
+}
+
+ui::Row OpisWytrzymalosciBetonuEN(ui::Label& ecm, ui::Label& fck, ui::Label& fcd, ui::Label& fctm, ui::Label& fctk) {
+  return ui::Row{ui::Item(&ecm).Texts({"Ecm:44000 MPa"}), ui::Item(&fck).Texts({"fck: 100,00"}),
+                 ui::Item(&fcd).Texts({"fcd: 100,00"}), ui::Item(&fctm).Texts({"fctm: 10,00"}),
+                 ui::Item(&fctk).Texts({"fctk: 10,00"})};
+}
+
 }  // namespace qd6::wyniki

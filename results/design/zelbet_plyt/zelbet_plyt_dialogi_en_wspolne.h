@@ -13,6 +13,7 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -113,5 +114,67 @@ double MinimumTarczyPoStrzalce(MinimumTarczy r, double v, bool wGore);
 // responsibility. A plain-concrete ratio is neither.
 bool MinimumTarczyInneNizEN(MinimumTarczy r, double v);
 bool MinimumTarczySlabszeNizEN(MinimumTarczy r, double v);
+
+// The parts of the EN data dialogs of walls and shells that are laid out
+// alike: what a dialog's constructor sets (Ustaw…, before the handlers are
+// connected, so that no handler runs for the first state) and the
+// description of the part (Opis…).
+// A list's items and style.
+void WypelnijListeEN(ui::ComboBox& c, std::initializer_list<const char*> pozycje,
+                     ui::ComboBoxStyle styl = ui::csDropDownList);
+// "Opis", the set's description, "Nr" and its number (read only).
+struct TPolaNaglowkaEN {
+  ui::Label& Opis;
+  ui::Edit& EditOpis;
+  ui::Label& Nr;
+  ui::Edit& EditNr;
+};
+void UstawNaglowekEN(const TPolaNaglowkaEN& p);
+ui::Row OpisNaglowkaEN(const TPolaNaglowkaEN& p);
+// " Dla obciążeń z ": the envelope and its list, the variant, its
+// multiplier and its list.
+struct TPolaObciazenEN {
+  ui::GroupBox& Grupa;
+  ui::RadioButton& Obw;
+  ui::RadioButton& War;
+  ui::ComboBox& ListaObw;
+  ui::ComboBox& NrWar;
+  ui::Edit& Mn;
+  ui::UpDown& StrzalkiMn;
+  ui::SpeedButton& Lista;
+  ui::SpeedButton& ListaWar;
+};
+void UstawObciazeniaEN(const TPolaObciazenEN& p);
+ui::Group OpisObciazenEN(const TPolaObciazenEN& p);
+// The situation: persistent and transient, accidental, fire, "dla Polski"
+// and its advice; the captions of group and box as the dialog writes them.
+struct TPolaSytuacjiEN {
+  ui::GroupBox& Grupa;
+  ui::RadioButton& Trwala;
+  ui::RadioButton& Wyjatkowa;
+  ui::RadioButton& Pozar;
+  ui::CheckBox& RP;
+  ui::SpeedButton& Pomoc;
+};
+void UstawSytuacjeEN(const TPolaSytuacjiEN& p, const char* podpis, const char* rp);
+ui::Group OpisSytuacjiEN(const TPolaSytuacjiEN& p);
+// The design values of the concrete in a row, as wide as the longest they
+// show.
+// The parts of a dialog whose controls bear these names (the wall's and
+// the shell's); the buttons named apart in each are given.
+template <class F>
+TPolaNaglowkaEN PolaNaglowkaEN(F& f) {
+  return {f.LabelOpis, f.EditOpis, f.LabelNr, f.EditNr};
+}
+template <class F>
+TPolaObciazenEN PolaObciazenEN(F& f, ui::SpeedButton& lista) {
+  return {f.GroupBoxObc, f.RadioButtonObw, f.RadioButtonWar, f.ComboBoxObw, f.ComboBoxNrWar,
+          f.EditMn,      f.UpDownMn,       lista,            f.SpeedButtonListaWar};
+}
+template <class F>
+TPolaSytuacjiEN PolaSytuacjiEN(F& f, ui::SpeedButton& pomoc) {
+  return {f.GroupBoxSytuacja, f.RadioButtonTrwala, f.RadioButtonWyjatkowa, f.RadioButtonPozar, f.CheckBoxRP, pomoc};
+}
+ui::Row OpisWytrzymalosciBetonuEN(ui::Label& ecm, ui::Label& fck, ui::Label& fcd, ui::Label& fctm, ui::Label& fctk);
 
 }  // namespace qd6::wyniki

@@ -79,6 +79,21 @@ class PlytaWOknie : public TestPlytyNaviera {
       m->SpeedButtonOK.Click();
     return true;
   }
+  // Every dialog of class D goes to `praca` (none set: `brak` answers it),
+  // counted in `licznik`; the handler set before still sees every form
+  // first (the message dialogs).
+  template <class D>
+  void PrzechwytujDialog(int& licznik, std::function<void(D&)>& praca, void (*brak)(D&)) {
+    auto dalej = ui::App().ModalHandler;
+    ui::App().ModalHandler = [dalej, &licznik, &praca, brak](ui::Form& f) {
+      dalej(f);
+      if (auto* d = dynamic_cast<D*>(&f)) {
+        ++licznik;
+        if (praca) praca(*d);
+        else brak(*d);
+      }
+    };
+  }
   void TearDown() override {
     okno.reset();
     ui::App().ModalHandler = nullptr;

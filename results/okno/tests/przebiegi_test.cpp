@@ -29,8 +29,12 @@
 #include "results/listy/okno_listy.h"
 #include "results/okno/tests/porady_listy.h"
 #include "results/okno/okno_przebiegow.h"
+#include "results/okno/okno_wykresu.h"
+#include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/przebiegi_testowe.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/tests/zadanie_qt.h"
+#include "testy_wsparcie/strony_pdf.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -632,6 +636,230 @@ TEST_P(UgieciaBelek, CourseShowsTheBeamTableDeflection) {
   KliknijWezel(ostatni);
   EXPECT_TRUE(pokazany);
   for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst;
+}
+
+// A plane portal frame (in XZ) picked as one chain by the polyline tool:
+// columns 4 m high on pinned feet at x = 0 and x = 6, the beam 6 m long between their
+// heads, every bar the 0.30 x 0.50 section (E = 30 GPa), q = 10 kN/m on the
+// beam. The right column is defined from its foot up, so the chain (foot
+// 1, head 2, head 3, foot 4) runs against it. By the force method with the
+// feet's horizontal thrust H as the unknown (bending of all bars and the
+// beam's shortening): H = (h q L³/12/EI) / ((2h³/3 + h²L)/EI + L/EA), so
+// about 5.19 kN; the corner moments −H h, the beam's middle qL²/8 − H h,
+// the columns' axial force −qL/2, the beam's −H. Stations along the
+// chain: the left column 0 to 4 m, the beam 4 to 10 m, the right column
+// 10 to 14 m.
+class PrzebiegRamy : public Przebiegi {
+ protected:
+  void Model() override {
+    Zelbet();
+    Zapisz(4, {{0, 0, 0}, {0, 0, kHRamy}, {kLRamy, 0, kHRamy}, {kLRamy, 0, 0}}, {Pret(1, 2), Pret(2, 3), Pret(4, 3)}, {},
+           {Podpora(1, 1, {0, 2}), Podpora(4, 1, {0, 2})});
+    ObciazenieStale(kQRamy, {2}, {0, 0, -1});
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  }
+  static constexpr double kHRamy = 4, kLRamy = 6, kQRamy = 10;
+  static double Parcie() {
+    const double EIr = 30e6 * 0.30 * 0.5 * 0.5 * 0.5 / 12, EAr = 30e6 * 0.30 * 0.5;
+    const double d10 = kHRamy * kQRamy * kLRamy * kLRamy * kLRamy / 12 / EIr;
+    const double d11 = (2 * kHRamy * kHRamy * kHRamy / 3 + kHRamy * kHRamy * kLRamy) / EIr + kLRamy / EAr;
+    return d10 / d11;
+  }
+};
+
+TEST_F(PrzebiegRamy, ChainRoundAPortalFrameShowsTheFrameForcesAtTheirStations) {
+  const double H = Parcie(), Mn = -H * kHRamy, Ms = kQRamy * kLRamy * kLRamy / 8 - H * kHRamy;
+  ASSERT_NEAR(H, 5.1876, 0.001);
+  bool pokazane = false;
+  akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) {
+    pokazane = true;
+    auto& d = static_cast<TFormPrzebiegSW&>(forma);
+    EXPECT_EQ(Stan().Rysunek.ZbiorWyboru, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_NE(Plotno(d).FindText("14m"), nullptr) << Plotno(d).Listing();
+    // The moment row's extremes: the beam's middle at 7 m above the line,
+    // the least the corner moment at the first corner, 4 m (the leftmost of
+    // the equal corner values).
+    const std::vector<Opis> m = Opisy(d, 3, "kNm");
+    ASSERT_EQ(m.size(), 2u) << Plotno(d).Listing();
+    EXPECT_NEAR(m[1].wartosc, Ms, 0.06);
+    EXPECT_NEAR(Srodek(d, m[1].op), d.Kolumna(kHRamy + kLRamy / 2), 1);
+    EXPECT_NEAR(m[0].wartosc, Mn, 0.06);
+    EXPECT_NEAR(Srodek(d, m[0].op), d.Kolumna(kHRamy), 1);
+    // The axial force: the columns carry the beam's load, the least value.
+    const std::vector<Opis> n = Opisy(d, 1, "kN");
+    ASSERT_FALSE(n.empty()) << Plotno(d).Listing();
+    EXPECT_NEAR(n.front().wartosc, -kQRamy * kLRamy / 2, 0.06);
+    // Read-outs by clicks at five stations: N, V (its size: each bar keeps
+    // its own sign) and M, by hand at the station of the clicked pixel
+    // column (within a pixel, 14 m / 488 px, of the one aimed at).
+    auto NaRecznie = [&](double s) {
+      struct {
+        double N, V, M;
+      } r{};
+      if (s <= kHRamy || s >= kHRamy + kLRamy) {
+        const double y = s <= kHRamy ? s : 2 * kHRamy + kLRamy - s;
+        r = {-kQRamy * kLRamy / 2, H, -H * y};
+      } else {
+        const double x = s - kHRamy;
+        r = {-H, kQRamy * (kLRamy / 2 - x), kQRamy * x * (kLRamy - x) / 2 + Mn};
+      }
+      return r;
+    };
+    for (double cel : {2.0, kHRamy + 1.5, kHRamy + kLRamy / 2, kHRamy + 4.5, kHRamy + kLRamy + 2}) {
+      SCOPED_TRACE(cel);
+      const double s = d.Miejsce(d.Kolumna(cel));
+      ASSERT_NEAR(s, cel, 14.0 / 400);
+      const auto r = NaRecznie(s);
+      const std::vector<double> o = Odczyt(d, cel, 3);
+      EXPECT_NEAR(o[0], r.N, 0.06);
+      EXPECT_NEAR(std::fabs(o[1]), std::fabs(r.V), 0.06);
+      // The right column's moment in its own axes, against the chain.
+      if (s > kHRamy + kLRamy) {
+        EXPECT_NEAR(std::fabs(o[2]), std::fabs(r.M), 0.06);
+      } else {
+        EXPECT_NEAR(o[2], r.M, 0.06);
+      }
+    }
+    d.ButtonOK.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(ZacznijPrzebiegSil());
+  f->LamanaWybor.Click();
+  ASSERT_TRUE(f->LamanaWybor.Checked());
+  for (int n : {1, 2, 3, 4}) KliknijWezel(n);
+  EXPECT_FALSE(pokazane) << "the polyline goes on until the right button";
+  const ui::TPoint p = Stan().Rysunek.PunktyEkranu.at(3);
+  f->PaintBoxSzkic.MouseDown(ui::mbRight, 0, p.X, p.Y);
+  f->PaintBoxSzkic.MouseUp(ui::mbRight, 0, p.X, p.Y);
+  EXPECT_TRUE(pokazane);
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst;
+}
+
+// The same frame in real Qt windows, every step a real mouse event: "Siły"
+// and "Przebieg" of its popup, the beam picked by clicks on its nodes, the
+// courses window shown, "Rysuj" printed to a PDF and then saved as a BMP,
+// "OK"; then the deflection diagram of the beam, printed and saved the same
+// way from its "[R]ysuj" and a click where its sketch goes, "OK". After each
+// window the main window goes on answering: the pick ends by its
+// "Zakończ".
+class PrzebiegIWykresQt : public ZadanieQt<PrzebiegRamy> {
+ protected:
+  // The Qt backend before the results window is opened.
+  void SetUp() override {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ui::qt::EnsureWidgetApplication();
+    ui::App().SetBackend(ui::qt::MakeQtBackend());
+    PrzebiegRamy::SetUp();
+  }
+  void TearDown() override {
+    PrzebiegRamy::TearDown();
+    ui::App().SetBackend(ui::MakeHeadlessBackend());
+  }
+  void KliknijWezelQt(int n) {
+    const ui::TPoint p = Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1));
+    Kliknij(ui::qt::WidgetOf(f->PaintBoxSzkic), QPointF(p.X, p.Y));
+    ui::App().ProcessMessages();
+  }
+  // The caption dialog of a picture answered with real clicks: to the
+  // printer (a PDF file here) or to a BMP file named `plik`.
+  void Podpis(const std::string& plik) {
+    akcje["TFormPodpis"] = [this, plik](ui::Form& forma) {
+      auto& p = static_cast<TFormPodpis&>(forma);
+      if (plik.empty()) {
+        Klik(p.RadioButtonDruk);
+      } else {
+        Klik(p.RadioButtonPlik);
+        Klik(p.RadioButtonBMP);
+        p.EditPlik.SetText(plik);
+      }
+      Klik(p.ButtonOk);
+    };
+  }
+  // The main window answers: "Zakończ" ends the pick.
+  void ZakonczWyborQt() {
+    ASSERT_TRUE(f->SpeedButtonZakoncz.Visible());
+    Klik(f->SpeedButtonZakoncz);
+    EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
+    EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+  }
+  OdpowiedziMenuQt menu;
+};
+
+TEST_F(PrzebiegIWykresQt, CoursesAndDiagramWindowsPrintSaveAndGiveTheMainWindowBack) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  Stan().Rysunek.Strona.PokazStroneRysunkow = false;
+  ui::Printer& drukarka = ui::GetPrinter();
+  const fs::path pdf1 = folder_ / "przebieg.pdf", pdf2 = folder_ / "wykres.pdf";
+
+  bool pokazane = false;
+  akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormPrzebiegSW&>(forma);
+    QWidget* okno = ui::qt::WidgetOf(d);
+    ASSERT_NE(okno, nullptr);
+    pokazane = okno->isVisible();
+    EXPECT_EQ(okno->window()->windowTitle().toStdString(), d.Caption());
+    drukarka.FileName = pdf1.string();
+    Podpis("");
+    Klik(d.SpeedButtonRys);
+    drukarka.FileName.clear();
+    Podpis("Przebieg");
+    Klik(d.SpeedButtonRys);
+    Klik(d.ButtonOK);
+  };
+  menu.Odpowiedz({"Przebieg"});
+  Klik(f->SpeedButtonSily);
+  ASSERT_EQ(menu.otwarte.size(), 1u);
+  ASSERT_TRUE(Stan().WarstwyPretow.Wybor.Tryby.LancuchPrzebiegow);
+  KliknijWezelQt(2);
+  KliknijWezelQt(3);
+  EXPECT_TRUE(pokazane);
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst;
+  EXPECT_FALSE(drukarka.Printing());
+  ASSERT_TRUE(fs::exists(pdf1)) << "nothing printed";
+  EXPECT_EQ(qd6::testy::StronyPdf(pdf1), 1);
+  EXPECT_FALSE(QImage(QString::fromStdString((folder_ / "Przebieg.BMP").string())).isNull()) << "no picture saved";
+  ASSERT_NO_FATAL_FAILURE(ZakonczWyborQt());
+
+  // The deflection diagram along the beam.
+  menu.Odpowiedz({"Wykres"});
+  Klik(f->SpeedButtonUgiecia);
+  ASSERT_EQ(menu.otwarte.size(), 2u);
+  KliknijWezelQt(2);
+  KliknijWezelQt(3);
+  TFormWykres* d = OknoWykresu(*f);
+  ASSERT_NE(d, nullptr);
+  QWidget* okno = ui::qt::WidgetOf(*d);
+  ASSERT_NE(okno, nullptr);
+  EXPECT_TRUE(okno->isVisible());
+  QWidget* rysunek = ui::qt::WidgetOf(d->PaintBox);
+  ASSERT_NE(rysunek, nullptr);
+  const QPointF srodek(rysunek->width() / 2.0, rysunek->height() / 3.0);
+  drukarka.FileName = pdf2.string();
+  Podpis("");
+  Klik(d->SpeedButtonRysuj);
+  Kliknij(rysunek, srodek);
+  ui::App().ProcessMessages();
+  drukarka.FileName.clear();
+  Podpis("Wykres");
+  Klik(d->SpeedButtonRysuj);
+  Kliknij(rysunek, srodek);
+  ui::App().ProcessMessages();
+  EXPECT_FALSE(drukarka.Printing());
+  ASSERT_TRUE(fs::exists(pdf2)) << "nothing printed";
+  EXPECT_EQ(qd6::testy::StronyPdf(pdf2), 1);
+  EXPECT_FALSE(QImage(QString::fromStdString((folder_ / "Wykres.BMP").string())).isNull()) << "no picture saved";
+  Klik(d->ButtonOK);
+  EXPECT_EQ(OknoWykresu(*f), nullptr);
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst;
+  if (Stan().Rysunek.WyborWToku) {
+    ASSERT_NO_FATAL_FAILURE(ZakonczWyborQt());
+  }
+  // The main window still answers: the next course's pick starts.
+  menu.Odpowiedz({"Przebieg"});
+  Klik(f->SpeedButtonSily);
+  ASSERT_EQ(menu.otwarte.size(), 3u);
+  EXPECT_TRUE(Stan().WarstwyPretow.Wybor.Tryby.LancuchPrzebiegow);
+  ASSERT_NO_FATAL_FAILURE(ZakonczWyborQt());
 }
 
 INSTANTIATE_TEST_SUITE_P(Belki, UgieciaBelek, ::testing::ValuesIn(Belki),

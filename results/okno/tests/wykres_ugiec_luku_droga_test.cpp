@@ -35,16 +35,21 @@ class WykresUgiecLuku : public PlytaWOknie {
   // The node at grid step (i, j) of the 13 x 13 nodes.
   static int Wezel(int i, int j) { return j * (kN + 1) + i + 1; }
   void KliknijWezel(int n) { Klik(wyniki::Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1))); }
+  // The results window with the full menu, the deflection layer and
+  // "Wykres" of its menu clicked.
+  void WykresUgiec() {
+    Otworz();
+    if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
+    okno->SpeedButtonUgiecia.Click();
+    ui::MenuItem* m = okno->PopupMenuUgiecia.Find("WykresUgiec");
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->Visible());
+    m->Click();
+  }
 };
 
 TEST_F(WykresUgiecLuku, ArcThroughThreeNodesTakesTheNodesOnTheCircle) {
-  Otworz();
-  if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
-  okno->SpeedButtonUgiecia.Click();
-  ui::MenuItem* m = okno->PopupMenuUgiecia.Find("WykresUgiec");
-  ASSERT_NE(m, nullptr);
-  ASSERT_TRUE(m->Visible());
-  m->Click();
+  ASSERT_NO_FATAL_FAILURE(WykresUgiec());
   wyniki::Wyniki& w = wyniki::Stan();
   EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wykres ugięć - wybierz odcinek");
   ASSERT_TRUE(okno->LukWybor.Visible());
@@ -74,6 +79,34 @@ TEST_F(WykresUgiecLuku, ArcThroughThreeNodesTakesTheNodesOnTheCircle) {
     EXPECT_NEAR(p.Stacja, s, 1e-9);
     const double u = UgiecieNavieraWykresUgiecLukuDroga(h * i[k], h * j[k]);
     EXPECT_NEAR(p.Wartosc, -u, 0.04 * u);
+  }
+  okno->SpeedButtonZakoncz.Click();
+}
+
+// A segment from corner to corner: the thirteen nodes of the diagonal in
+// order, stations k·0.5·√2, the deflection at five of them (the quarter
+// points and the centre) Navier's within the mesh's 4 %, and zero at the
+// supported corners (within 0.1 µm).
+TEST_F(WykresUgiecLuku, SegmentAlongTheDiagonalFollowsTheSeries) {
+  ASSERT_NO_FATAL_FAILURE(WykresUgiec());
+  ASSERT_TRUE(okno->OdcinekWybor.Checked());
+  KliknijWezel(Wezel(0, 0));
+  KliknijWezel(Wezel(kN, kN));
+  ASSERT_NE(wyniki::OknoWykresu(*okno), nullptr);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<std::int32_t> wezly;
+  for (int k = 0; k <= kN; ++k) wezly.push_back(Wezel(k, k));
+  EXPECT_EQ(w.Rysunek.ZbiorWyboru, wezly);
+  const wyniki::TLinieWykresu& l = w.LinieWykresu;
+  ASSERT_EQ(l.PunktyWykresu.size(), static_cast<std::size_t>(kN + 1));
+  const double h = kA / kN;
+  for (int k = 0; k <= kN; ++k)
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Stacja, k * h * std::sqrt(2.0), 1e-9) << k;
+  for (int k : {0, 3, 5, 6, 9, 12}) {
+    SCOPED_TRACE(k);
+    const double u = UgiecieNavieraWykresUgiecLukuDroga(h * k, h * k);
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Wartosc, -u, 0.04 * u + 1e-4);
   }
   okno->SpeedButtonZakoncz.Click();
 }

@@ -179,7 +179,7 @@ TEST_F(TarczaZeScianami, InPlaneStiffnessStandsUnderTheDescription) {
     EXPECT_FALSE(d.CheckBoxYY.Visible());
     ASSERT_TRUE(d.GroupBoxSztT.Visible());
     EXPECT_EQ(d.GroupBoxSztT.Caption(), " Pozioma sztywność w płaszczyźnie ściany ");
-    EXPECT_EQ(d.GroupBoxSztT.Top(), d.CheckBoxNad.Top());
+    EXPECT_EQ(d.GroupBoxSztT.Top(), d.Bevel1.Top() + 4);
     EXPECT_GE(d.GroupBoxSztT.Top(), d.EditOpis.Top() + d.EditOpis.Height());
     EXPECT_EQ(d.GroupBoxPod.Top(), d.GroupBoxSztT.Top() + d.GroupBoxSztT.Height() + 4);
     EXPECT_EQ(d.EditSztT.Text(), "4000 kN/mm/mb");

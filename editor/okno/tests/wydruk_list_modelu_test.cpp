@@ -1,0 +1,203 @@
+// The listings of lumped masses and of supports in the real Tobrin6, each
+// printed from its window to the PDF file and saved as text: the values
+// read back from the printed pages and from the saved file equal the
+// task's records.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/kodowanie.h"
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_obciazen.h"
+#include "common/rekordy_podpor.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "testy_wsparcie/strony_pdf.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+// The rows of a listing in the given text (a printed page or a saved file)
+// that hold exactly `kolumny` blank-separated fields all read as numbers
+// (decimal comma), in order; the header, date and heading lines drop out.
+std::vector<std::vector<double>> WierszeLiczbWydruku(const std::string& tekst, std::size_t kolumny) {
+  std::vector<std::vector<double>> w;
+  std::istringstream in(tekst);
+  std::string linia;
+  while (std::getline(in, linia)) {
+    std::istringstream pola(linia);
+    std::vector<double> v;
+    std::string pole;
+    bool liczby = true;
+    while (pola >> pole) {
+      for (char& c : pole)
+        if (c == ',') c = '.';
+      std::size_t n = 0;
+      try {
+        v.push_back(std::stod(pole, &n));
+      } catch (...) {
+        n = 0;
+      }
+      if (n != pole.size()) liczby = false;
+    }
+    if (liczby && v.size() == kolumny) w.push_back(v);
+  }
+  return w;
+}
+
+std::string BajtyWydruku(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The example portal frame: nodes 1 (0,0,0), 2 (0,0,3), 3 (6,0,3), 4
+// (6,0,0), both feet fixed in X, Z and Yy.
+class WydrukList : public TestOkna {
+ protected:
+  void SetUp() override {
+    TestOkna::SetUp();
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    TNaglowekZadania h = NaglowekZPliku();
+    h.MiejscaListy = 2;
+    h.Temat.Ustaw("Rama");
+    ASSERT_EQ(ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  }
+  // A window over the whole frame.
+  std::string CalaRama() {
+    const std::vector<ui::TPoint> px = PikseleWezlow();
+    EXPECT_EQ(px.size(), 4u);
+    if (px.size() < 4) return {};
+    return "mouse TFormDane.PaintBoxSzkic down " + std::to_string(px[1].X - 20) + " " + std::to_string(px[1].Y - 20) +
+           "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(px[3].X + 20) + " " + std::to_string(px[3].Y + 20) +
+           "\n";
+  }
+  // The open list window `okno` printed ("Drukuj", the description
+  // dialog's OK), saved as lista.TXT and closed.
+  std::string DrukujIZapisz(const std::string& okno = "TFormListy") const {
+    return "click " + okno + ".SpeedButtonDruk\nclick TFormNumerStr.ButtonOK\nclick " + okno +
+           ".SpeedButtonZapisz\nfile " + okno + ".SaveDialog " + (folder_ / "lista").string() + "\nclick " + okno +
+           ".ButtonOK\n";
+  }
+  // Runs the editor on `skrypt` (which prints and saves a list) and gives
+  // back the printed text and the saved file's, each with its name; empty
+  // when the editor failed or wrote neither.
+  std::vector<std::pair<std::string, std::string>> WydrukIPlik(const std::string& skrypt) {
+    const int kod = UruchomEdytor(skrypt);
+    EXPECT_EQ(kod, 0) << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+    EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+    const fs::path pdf = folder_ / "wydruk.pdf", txt = folder_ / "lista.TXT";
+    EXPECT_TRUE(fs::exists(pdf));
+    EXPECT_TRUE(fs::exists(txt));
+    if (kod != 0 || !fs::exists(pdf) || !fs::exists(txt)) return {};
+    return {{"printed", testy::TekstPdf(pdf)}, {"saved", platform::Cp1250NaUtf8(BajtyWydruku(txt))}};
+  }
+};
+
+// Masses of 250,5 kg at node 2, 1234,75 kg at node 3 and 80 kg at node 4
+// (given in that order); every node picked. The list holds a row per node
+// with a mass: its number and the mass in the list decimals (2 places).
+TEST_F(WydrukList, LumpedMassesPrintedAndSavedEqualTheirRecords) {
+  const std::vector<TMasa> masy = {{2, 250.5f}, {3, 1234.75f}, {4, 80.0f}};
+  ASSERT_EQ(E().Pliki().MAS.ZapiszWszystkie(masy), StanPliku::Ok);
+  const auto teksty = WydrukIPlik("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMasy\n"
+                          "click TFormDane.ListaMasSkup\n" +
+                          CalaRama() + DrukujIZapisz());
+  ASSERT_EQ(teksty.size(), 2u);
+  for (const auto& [skad, tekst] : teksty) {
+    SCOPED_TRACE(skad);
+    const auto w = WierszeLiczbWydruku(tekst, 2);
+    ASSERT_EQ(w.size(), masy.size()) << tekst;
+    for (std::size_t i = 0; i < masy.size(); ++i) {
+      EXPECT_EQ(w[i][0], masy[i].Wezel);
+      EXPECT_NEAR(w[i][1], masy[i].Masa, 0.005);
+    }
+  }
+}
+
+// Supports of two types: node 1 held in X, Z and Yy by type 1, node 4 in X
+// and Z by type 2; the list numbered by node ("Numer" kept in the task).
+// Each row: the node, then the type of every direction it holds in the
+// columns X, Z, Yy (a free direction is blank).
+TEST_F(WydrukList, SupportsPrintedAndSavedEqualTheirRecords) {
+  std::vector<TTypPodpory> typy;
+  ASSERT_EQ(E().Pliki().TYP.CzytajWszystkie(typy), StanPliku::Ok);
+  typy.resize(2, typy[0]);
+  typy[1].Nazwa.Ustaw("Przegub");
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
+  std::vector<TPodpora> pod(2);
+  pod[0].Wezel = 1, pod[0].Typ = 1;
+  pod[0].Stopnie[0] = pod[0].Stopnie[2] = pod[0].Stopnie[4] = 1;
+  pod[1].Wezel = 4, pod[1].Typ = 2;
+  pod[1].Stopnie[0] = pod[1].Stopnie[2] = 1;
+  ASSERT_EQ(E().Pliki().POD.ZapiszWszystkie(pod), StanPliku::Ok);
+  TNaglowekZadania h = NaglowekZPliku();
+  h.LiczbaPodpor = 2;
+  h.ListaNumer = 1;
+  ASSERT_EQ(ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+
+  const auto teksty = WydrukIPlik("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n"
+                          "click TFormDane.PokazListaPodp\n" +
+                          CalaRama() + DrukujIZapisz());
+  ASSERT_EQ(teksty.size(), 2u);
+  // The rows expected from the records: the node and the types of the
+  // held directions X, Z, Yy in that order.
+  std::vector<std::vector<double>> oczekiwane;
+  for (const TPodpora& p : pod) {
+    std::vector<double> w{static_cast<double>(p.Wezel)};
+    for (int k : {0, 2, 4})
+      if (p.Stopnie[k] != 0) w.push_back(p.Typ);
+    oczekiwane.push_back(w);
+  }
+  for (const auto& [skad, tekst] : teksty) {
+    SCOPED_TRACE(skad);
+    std::vector<std::vector<double>> w;
+    for (std::size_t n : {2u, 3u, 4u})
+      for (auto& r : WierszeLiczbWydruku(tekst, n)) w.push_back(r);
+    std::sort(w.begin(), w.end());
+    EXPECT_EQ(w, oczekiwane) << tekst;
+  }
+}
+
+// Point forces of case 1: node 2 PX = 5, PZ = -12,5 kN; node 3 PZ = -30
+// kN and MY = 2,25 kNm. The list of the picked nodes ("Lista sił.." of the
+// case opened in the load panel) has a column for each component that is
+// not 0 at some node, X, Z and Yy, and a row per node with a force, each
+// component in the task's list decimals (2 places). The
+// panel narrows the sketch: the window spans the whole of it.
+TEST_F(WydrukList, PointForcesPrintedAndSavedEqualTheirRecords) {
+  std::vector<TSilaSkupiona> sku(2);
+  sku[0].Wezel = 2, sku[0].Schemat = 1, sku[0].P[0] = 5, sku[0].P[2] = -12.5f;
+  sku[1].Wezel = 3, sku[1].Schemat = 1, sku[1].P[2] = -30, sku[1].M[1] = 2.25f;
+  ASSERT_EQ(E().Pliki().SKU.ZapiszWszystkie(sku), StanPliku::Ok);
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  war[0].SilySkupione = 1;
+  ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+
+  const auto teksty = WydrukIPlik("click TFormDane.StarySchematObc\n"
+                          "click TFormDane.SpeedButtonSilyS\nclick TFormDane.ListaSilS\n"
+                          "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1200 800\n" +
+                          DrukujIZapisz("TFormListaSil") + "click TFormDane.ButtonKoniecObc\n");
+  ASSERT_EQ(teksty.size(), 2u);
+  for (const auto& [skad, tekst] : teksty) {
+    SCOPED_TRACE(skad);
+    const auto w = WierszeLiczbWydruku(tekst, 4);
+    ASSERT_EQ(w.size(), sku.size()) << tekst;
+    // Every component in the task's list decimals, 2 places (a zero is
+    // written 0,0, as the number procedures write it).
+    for (const char* wiersz : {" 2 5,00 ", "-12,50", " 0,0", " 3 0,0 ", "-30,00", " 2,25"})
+      EXPECT_NE(tekst.find(wiersz), std::string::npos) << wiersz;
+    for (std::size_t i = 0; i < sku.size(); ++i) {
+      EXPECT_EQ(w[i][0], sku[i].Wezel);
+      EXPECT_NEAR(w[i][1], sku[i].P[0], 0.005);
+      EXPECT_NEAR(w[i][2], sku[i].P[2], 0.005);
+      EXPECT_NEAR(w[i][3], sku[i].M[1], 0.005);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
