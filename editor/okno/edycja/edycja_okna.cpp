@@ -960,12 +960,18 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
       if (s.WpisPromieniem) {
         std::optional<TPunkt3> ostatni;
         if (!s.PunktyWyboru.empty()) ostatni = PunktWyboru(e, s.PunktyWyboru.back());
+        // The vector dialog stands 100 pixels right of and below the
+        // dialogs' place, which follows it back.
         TFormPromien d(e_, ostatni);
+        d.SetBounds(okno_.PozycjaOkna.X + 100, okno_.PozycjaOkna.Y + 100, d.Width(), d.Height());
         if (d.ShowModal() == ui::mrOk) punkt = d.Punkt;
+        okno_.PozycjaOkna = {d.Left() - 100, d.Top() - 100};
         dalej = !s.WpisPromieniem;
       } else {
         TFormWspWezla d(e_, p.x, p.y, p.z);
+        d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
         if (d.ShowModal() == ui::mrOk) punkt = TPunkt3{d.X, d.Y, d.Z};
+        okno_.PozycjaOkna = {d.Left(), d.Top()};
         dalej = s.WpisPromieniem;
       }
     }

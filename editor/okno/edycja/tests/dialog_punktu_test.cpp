@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "editor/okno/edycja/dialog_promienia.h"
 #include "editor/okno/edycja/dialog_punktu.h"
 #include "editor/okno/edycja/dialogi_edycji.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/tests/okno_portalu.h"
+#include "ui/klawisze.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -83,6 +85,47 @@ TEST_F(DialogPunktu, IncrementsFromTheLastPickAndTheSamePlaceRefused) {
   Kliknij(*f, 5, 5);
   EXPECT_TRUE(okna.empty());
   EXPECT_EQ(Wez().size(), 7u);
+}
+
+
+// "M" of the point dialog opens the vector dialog 100 pixels right of and
+// below the point dialog's place; typing an angle puts its step list away,
+// an arrow brings it back with the step typed into it (5°: 0 → 5°).
+TEST_F(DialogPunktu, VectorDialogStandsOffThePointDialogAndTypingAnAngleHidesItsStep) {
+  auto f = Otworz();
+  ui::TPoint miejscePunktu{}, miejscePromienia{};
+  bool schowany = true, pokazany = false;
+  std::string kat;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (auto* p = dynamic_cast<TFormPrzRamy*>(&d)) {
+      p->ButtonOK.Click();
+    } else if (auto* w = dynamic_cast<TFormWspWezla*>(&d)) {
+      miejscePunktu = {w->Left(), w->Top()};
+      w->SpeedButtonMax.Click();
+    } else if (auto* r = dynamic_cast<TFormPromien*>(&d)) {
+      miejscePromienia = {r->Left(), r->Top()};
+      r->ComboBoxKat.SetText("5");
+      r->PressKey(&r->ComboBoxKat, ui::VK_RETURN, 0, '\r');
+      r->EditY.SetText("");
+      r->PressKey(&r->EditY, 0, 0, '1');
+      schowany = !r->ComboBoxKat.Visible() && !r->LabelPrzyrost.Visible();
+      r->EditY.SetText("0");
+      r->UpDownY.UserClick(ui::btNext);
+      pokazany = r->ComboBoxKat.Visible();
+      kat = r->EditY.Text();
+      r->SpeedButtonAnuluj.Click();
+    }
+  };
+  f->EdycjaGeometrii->DodajPret.Click();
+  KliknijWezel(*f, 3);
+  odpowiedzi_ = {true};
+  Kliknij(*f, 5, 5);
+  EXPECT_EQ(miejscePromienia.X, miejscePunktu.X + 100);
+  EXPECT_EQ(miejscePromienia.Y, miejscePunktu.Y + 100);
+  EXPECT_TRUE(schowany);
+  EXPECT_TRUE(pokazany);
+  EXPECT_EQ(kat, "5°");
+  EXPECT_EQ(Wez().size(), 4u);
 }
 
 }  // namespace
