@@ -136,5 +136,37 @@ TEST_F(DialogLukow, WithoutMaterialsOrSectionsTheBarGroupIsHidden) {
   EXPECT_TRUE(otwarty);
 }
 
+
+// A half circle through three picks divided along its chord into four
+// bars: the sweep worked out from the picks is π itself, not more, so no
+// question about an equal division is asked, and the nodes stand over
+// x = 2, 4, 6 of the chord on the circle about (4, 0) of radius 4: (2; √12),
+// the middle pick (4; 4) and (6; √12).
+TEST_F(DialogLukow, HalfCircleAlongTheChordAsksNothingAndSpacesTheProjections) {
+  auto f = RamaDwochMaterialow();
+  ui::App().ModalHandler = [&](ui::Form& okno) {
+    auto* d = dynamic_cast<TFormLuki*>(&okno);
+    if (!d) return;
+    d->RadioButtonKolowy.Click();
+    d->RadioButtonCieciwy.Click();
+    d->EditL.SetText("4");
+    d->ButtonOK.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(OtworzDialog(*f));
+  for (int w : {1, 2, 3}) KliknijWezel(*f, w);
+  EXPECT_EQ(IleKomunikatow("Musi być równy podział łuku"), 0);
+  std::vector<TPret> b;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(b), StanPliku::Ok);
+  ASSERT_EQ(b.size(), 6u);
+  const std::vector<TWezel> w = Wez();
+  const double xs[] = {2, 4, 6, 8};
+  for (std::size_t i = 2; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const TWezel& q = w[b[i].Wezel2 - 1];
+    EXPECT_NEAR(q.x, xs[i - 2], 1e-6);
+    EXPECT_NEAR(q.y, std::sqrt(16 - (q.x - 4) * (q.x - 4)), 1e-6);
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
