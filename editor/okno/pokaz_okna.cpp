@@ -1,6 +1,7 @@
 // Items of the "Pokaż" menu that switch layers of the sketch, and the keys
 // that reach them.
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/chwytanie_opisow.h"
 
 #include "common/komunikat.h"
 #include "editor/edytor.h"
@@ -55,6 +56,8 @@ void TFormDane::PodlaczPokaz() {
   AngielskiOpis.OnClick = [this](ui::Component*) { JezykOpisowClick(1); };
   NiemieckiOpis.OnClick = [this](ui::Component*) { JezykOpisowClick(2); };
   InnyOpis.OnClick = [this](ui::Component*) { JezykOpisowClick(3); };
+  // A press on a label grabs it instead of picking.
+  PodlaczChwytanieOpisow(*this);
   // A press on the sketch takes the cross-hair of a pick away before the
   // pick's own handler acts; the next move draws it again. Wrapped last,
   // over the handlers of every command, so that it sees every press.

@@ -9,6 +9,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edytor.h"
+#include "editor/porady.h"
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/okno/podpory/dialog_winklera.h"
 
@@ -76,6 +77,20 @@ TFormEdycjaPdp::TFormEdycjaPdp(Edytor& e, const TOpisPodpory& o, int typ) : Form
   SpeedButtonAnuluj.SetBounds(212, 196, 75, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  // Keys typed on OK are the main window's shortcuts.
+  KlawiszeOKDoOkna(e_, ButtonOK);
+  // The focus as the dialog opens: OK when the settings ask for it, else
+  // the first stiffness shown (along Z in plates, where X is not shown).
+  OnActivate = [this](ui::Component*) {
+    ui::Edit* pola[6] = {&EditX, &EditY, &EditZ, &EditXx, &EditYy, &EditZz};
+    ui::Edit* pierwsze = &EditX;
+    for (ui::Edit* p : pola)
+      if (p->Visible()) {
+        pierwsze = p;
+        break;
+      }
+    PierwszyFokus(ButtonOK, *pierwsze);
+  };
 }
 
 void TFormEdycjaPdp::Sztywnosci(double (&k)[6]) const {

@@ -3,10 +3,11 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
-#include "common/rejestr.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/podpory/dialog_winklera.h"
+#include "editor/porady.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 
 namespace qd6::edytor {
 
@@ -75,14 +76,9 @@ TFormNielinPdpTx::TFormNielinPdpTx(Edytor& e, const std::array<bool, 3>& kierunk
   LabelMinus.SetVisible(false);
   EditMinus.SetVisible(false);
   UpDownMinus.SetVisible(false);
-  OnActivate = [this](ui::Component*) {
-    bool hotKey = false;
-    CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", hotKey);
-    if (hotKey && ButtonOK.Enabled())
-      ButtonOK.SetFocus();
-    else
-      EditPlus.SetFocus();
-  };
+  OnActivate = [this](ui::Component*) { PierwszyFokus(ButtonOK, EditPlus); };
+  // Keys typed on OK are the main window's shortcuts.
+  KlawiszeOKDoOkna(e_, ButtonOK);
 }
 
 int TFormNielinPdpTx::Kierunek() const {

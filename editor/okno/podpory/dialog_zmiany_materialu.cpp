@@ -9,6 +9,7 @@
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/podpory/zmiany_materialu.h"
 #include "editor/porady.h"
@@ -83,6 +84,8 @@ TFormZmianaMat::TFormZmianaMat(Edytor& e) : Form("TFormZmianaMat"), e_(e), schem
     ButtonOK.SetFocus();
   };
   PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Zmiana materiału");
+  // Backspace on OK is the "?", other keys the main window's shortcuts.
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) {
     // Only a dialog with ticked materials changes the file.

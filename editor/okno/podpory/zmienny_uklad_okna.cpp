@@ -2,6 +2,7 @@
 
 #include "editor/okno/materialy/materialy_okna.h"
 #include "editor/porady.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 
 #include "editor/okno/podpory/dialog_zmiany_materialu.h"
 
@@ -33,9 +34,32 @@ const char* const kPodpowiedzi[6] = {"Podparcie w kierunku osi X", "Podparcie w 
 
 int Ile(const Skladowe& s) { return static_cast<int>(std::count(s.begin(), s.end(), true)); }
 
+enum class WyborSchematow { Odmowa, Anulowany, Wybrane };
+
+// "W wybranych schematach" of both dialogs: a task that has a layout of
+// its own (.ZMP, or .ZMG for the subgrade) asks first, since the chosen
+// cases replace it; then the case list opens 50 pixels right of and below
+// the dialog. "Nie" to the question: nothing happens.
+WyborSchematow WybierzSchematy(Edytor& e, const ui::Form& d, bool podloze, int wysokoscSzkicu,
+                               std::vector<std::int32_t>& wybrane) {
+  const PlikZadania& plik = podloze ? e.Pliki().ZMG : e.Pliki().ZMP;
+  if (plik.Istnieje() &&
+      !KomunikatEdytora(e, "PYTANIE",
+                        podloze ? "Istniejący układ podłoża zostanie zamieniony"
+                                : "Istniejący układ podpór zostanie zamieniony",
+                        "Kontynuować?", "Tak", "Nie"))
+    return WyborSchematow::Odmowa;
+  TFormListaSchematow l(e, wysokoscSzkicu);
+  l.SetLeft(d.Left() + 50);
+  l.SetTop(d.Top() + 50);
+  if (l.ShowModal() != ui::mrOk) return WyborSchematow::Anulowany;
+  wybrane = l.WybraneSchematy;
+  return WyborSchematow::Wybrane;
+}
+
 }  // namespace
 
-TFormSkladUs::TFormSkladUs(const Skladowe& pokazane, bool przywracanie)
+TFormSkladUs::TFormSkladUs(Edytor& e, const Skladowe& pokazane, bool przywracanie, int wysokoscSzkicu)
     : Form("TFormSkladUs"), przywracanie_(przywracanie) {
   SetCaption(przywracanie ? "Przywracanie podpór" : "Zbędna podpora");
   SetBorderStyle(ui::bsDialog);
@@ -65,6 +89,21 @@ TFormSkladUs::TFormSkladUs(const Skladowe& pokazane, bool przywracanie)
   SpeedButtonJeden.SetBounds(8, 100, 140, 25);
   SpeedButtonJeden.SetVisible(false);
   SpeedButtonJeden.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  // The chosen cases take the change at once; cancelling the list releases
+  // the button and the dialog stays.
+  SpeedButtonWiele.SetCaption("W wybranych schematach");
+  SpeedButtonWiele.SetBounds(152, 100, 140, 25);
+  SpeedButtonWiele.SetVisible(false);
+  SpeedButtonWiele.SetGroupIndex(1);
+  SpeedButtonWiele.SetAllowAllUp(true);
+  SpeedButtonWiele.OnClick = [this, &e, wysokoscSzkicu](ui::Component*) {
+    SpeedButtonWiele.SetDown(true);
+    switch (WybierzSchematy(e, *this, false, wysokoscSzkicu, WybraneSchematy)) {
+      case WyborSchematow::Odmowa: return;
+      case WyborSchematow::Anulowany: SpeedButtonWiele.SetDown(false); return;
+      case WyborSchematow::Wybrane: SetModalResult(ui::mrOk); return;
+    }
+  };
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych");
   ButtonOK.SetBounds(216, 40, 60, 25);
@@ -73,13 +112,19 @@ TFormSkladUs::TFormSkladUs(const Skladowe& pokazane, bool przywracanie)
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
   SpeedButtonAnuluj.SetBounds(216, 68, 60, 25);
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
-  SetClientSize(284, przywracanie ? 96 : 132);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.SetBounds(244, 10, 22, 22);
+  PodlaczPorade(e, SpeedButtonHelp, ButtonOK, "Zmienny układ podpór");
+  KlawiszeNaOK(e, ButtonOK, SpeedButtonHelp);
+  SetClientSize(300, przywracanie ? 96 : 132);
   if (!przywracanie) KliknietoPole();
 }
 
 void TFormSkladUs::KliknietoPole() {
   const Skladowe w = Wybrane();
   SpeedButtonJeden.SetVisible(!przywracanie_ && Ile(w) > 0);
+  SpeedButtonWiele.SetVisible(SpeedButtonJeden.Visible());
   ButtonOK.SetFocus();
 }
 
@@ -105,21 +150,10 @@ TFormCoDalej::TFormCoDalej(Edytor& e, bool podloze, int wysokoscSzkicu) : Form("
   SpeedButton2.OnClick = [this, &e, podloze, wysokoscSzkicu](ui::Component*) {
     SpeedButton2.SetFlat(false);
     SpeedButton2.SetDown(true);
-    const PlikZadania& plik = podloze ? e.Pliki().ZMG : e.Pliki().ZMP;
-    if (plik.Istnieje() &&
-        !KomunikatEdytora(e, "PYTANIE",
-                          podloze ? "Istniejący układ podłoża zostanie zamieniony"
-                                  : "Istniejący układ podpór zostanie zamieniony",
-                          "Kontynuować?", "Tak", "Nie"))
-      return;
-    TFormListaSchematow d(e, wysokoscSzkicu);
-    d.SetLeft(Left() + 50);
-    d.SetTop(Top() + 50);
-    if (d.ShowModal() == ui::mrOk) {
-      WybraneSchematy = d.WybraneSchematy;
-      SetModalResult(ui::mrOk);
-    } else {
-      SetModalResult(ui::mrAbort);
+    switch (WybierzSchematy(e, *this, podloze, wysokoscSzkicu, WybraneSchematy)) {
+      case WyborSchematow::Odmowa: return;
+      case WyborSchematow::Anulowany: SetModalResult(ui::mrAbort); return;
+      case WyborSchematow::Wybrane: SetModalResult(ui::mrOk); return;
     }
   };
 }
@@ -274,15 +308,20 @@ void ZmiennyUkladOkna::Pokaz(ui::Form& d) {
 }
 
 bool ZmiennyUkladOkna::DoWybranychSchematow(bool podloze,
-                                             const std::function<void(const std::vector<std::int32_t>&)>& usun) {
-  TFormCoDalej c(e_, podloze, okno_.PaintBoxSzkic.Height());
-  Pokaz(c);
-  c.ShowModal();
-  if (c.WybraneSchematy.empty()) return false;
+                                             const std::function<void(const std::vector<std::int32_t>&)>& usun,
+                                             std::vector<std::int32_t> wybrane) {
+  // Cases chosen already in "Zbędna podpora" need no second question.
+  if (wybrane.empty()) {
+    TFormCoDalej c(e_, podloze, okno_.PaintBoxSzkic.Height());
+    Pokaz(c);
+    c.ShowModal();
+    wybrane = c.WybraneSchematy;
+  }
+  if (wybrane.empty()) return false;
   // The file is written for the chosen cases; nothing is left for
   // "Zakończ" to write.
   tryb_ = Tryb::Brak;
-  usun(c.WybraneSchematy);
+  usun(wybrane);
   KoniecWyboru(*this);
   return true;
 }
@@ -297,18 +336,21 @@ void ZmiennyUkladOkna::UsunZbednePodpory() {
     const Skladowe unia = SkladowePodporWezlow(e_, wezly);
     if (Ile(unia) == 0) return;
     Skladowe usun = unia;
+    std::vector<std::int32_t> schematy;
     if (PytacOSkladoweZbedne(e_, unia)) {
-      TFormSkladUs d(unia, false);
+      TFormSkladUs d(e_, unia, false, okno_.PaintBoxSzkic.Height());
       Pokaz(d);
       if (d.ShowModal() != ui::mrOk) {
         KoniecWyboru(*this);
         return;
       }
       usun = d.Wybrane();
+      schematy = d.WybraneSchematy;
     }
-    if (DoWybranychSchematow(false, [&](const std::vector<std::int32_t>& schematy) {
-          UsunZbedneWezlom(e_, wezly, usun, schematy);
-        }))
+    if (DoWybranychSchematow(
+            false,
+            [&](const std::vector<std::int32_t>& wybrane) { UsunZbedneWezlom(e_, wezly, usun, wybrane); },
+            schematy))
       return;
     UsunZbedneWezlom(e_, wezly, usun, {});
     okno_.Przerysuj();
@@ -329,7 +371,7 @@ void ZmiennyUkladOkna::PrzywrocPodpory() {
     if (Ile(usuniete) == 0) return;
     Skladowe przywroc = usuniete;
     if (Ile(usuniete) > 1) {
-      TFormSkladUs d(usuniete, true);
+      TFormSkladUs d(e_, usuniete, true, okno_.PaintBoxSzkic.Height());
       Pokaz(d);
       if (d.ShowModal() != ui::mrOk) {
         KoniecWyboru(*this);

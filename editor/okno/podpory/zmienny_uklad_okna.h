@@ -21,6 +21,10 @@ struct Edytor;
 
 // "Zbędna podpora" / "Przywracanie podpór": the components of the picked
 // supports; only the boxes of `pokazane` are shown, all of them checked.
+// Removing, the change may go straight into cases chosen from the list
+// ("W wybranych schematach"): they are left in WybraneSchematy (empty: the
+// caller asks where). Keys on "OK" other than Backspace go to the main
+// window's shortcuts.
 class TFormSkladUs : public ui::Form {
  public:
   ui::GroupBox GroupBoxSkladowe{this, "GroupBoxSkladowe"};
@@ -32,10 +36,13 @@ class TFormSkladUs : public ui::Form {
   ui::CheckBox CheckBoxZz{&GroupBoxSkladowe, "CheckBoxZz"};
   ui::SpeedButton SpeedButtonW{this, "SpeedButtonW"};
   ui::SpeedButton SpeedButtonJeden{this, "SpeedButtonJeden"};
+  ui::SpeedButton SpeedButtonWiele{this, "SpeedButtonWiele"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  std::vector<std::int32_t> WybraneSchematy;
 
-  TFormSkladUs(const Skladowe& pokazane, bool przywracanie);
+  TFormSkladUs(Edytor& e, const Skladowe& pokazane, bool przywracanie, int wysokoscSzkicu);
   // The shown boxes that are checked.
   Skladowe Wybrane() const;
 
@@ -105,7 +112,8 @@ class ZmiennyUkladOkna {
   // "Co dalej?" after a removal: with cases chosen, `usun` writes the
   // change into them and the pick ends (true); false leaves the change to
   // the current case.
-  bool DoWybranychSchematow(bool podloze, const std::function<void(const std::vector<std::int32_t>&)>& usun);
+  bool DoWybranychSchematow(bool podloze, const std::function<void(const std::vector<std::int32_t>&)>& usun,
+                            std::vector<std::int32_t> wybrane = {});
   void UsunZbedneElementy();
   void PrzywrocElementy();
   // The pickable bars and plane elements: those still in the case for the

@@ -153,7 +153,7 @@ TEST_F(NazwyKontrolekEdytora, EveryFormCarriesTheControlsOfItsTable) {
   fabryki["TFormSilyS"] = [&] { return z(new TFormSilyS(e, {})); };
   fabryki["TFormSilyTxt"] = [&] { return z(new TFormSilyTxt(e, {})); };
   fabryki["TFormSkala"] = [&] { return z(new TFormSkala(e, {"1"}, skala, [] {})); };
-  fabryki["TFormSkladUs"] = [&] { return z(new TFormSkladUs({}, false)); };
+  fabryki["TFormSkladUs"] = [&] { return z(new TFormSkladUs(e, {}, false, 600)); };
   fabryki["TFormSlup"] = [&] { return z(new TFormSlup(e)); };
   fabryki["TFormStal"] = [&] { return z(new TFormStal(e)); };
   fabryki["TFormStareNowe"] = [&] { return z(new TFormStareNowe(e, [] {}, [](ui::KeyChar&) {})); };

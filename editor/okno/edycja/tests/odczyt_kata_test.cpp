@@ -73,5 +73,50 @@ TEST_F(OdczytKataOkna, ThreePickedNodesGiveTheAngleAtTheSecond) {
   EXPECT_EQ(Plotno(*f).FindText("45°"), nullptr);
 }
 
+// The label "90°" of the right angle at node 2, while the read-out's pick
+// still runs: pressed on its text, dragged by (40, 25) and released, it is
+// drawn 40 pixels right and 25 lower, no point is picked and no angle is
+// added. A press at node 1, beside the label, is a pick again.
+TEST_F(OdczytKataOkna, ALabelPressedIsDraggedAndAPressBesideItPicks) {
+  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {4, 0, 0}, {4, 0, 4}}, {{1, 2}, {2, 3}},
+                                         {1}));
+  auto f = Otworz(false);
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  f->SpeedButtonMenu.Click();
+  f->PopupMenuPokaz.Popup(0, 0);
+  ed.OdczytKata->Click();
+  for (int n : {1, 2, 3}) KliknijWezel(*f, n);
+  ASSERT_EQ(Katy().size(), 1u);
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  const ui::DrawOp* t = Plotno(*f).FindText("90°");
+  ASSERT_NE(t, nullptr);
+  const ui::TPoint przed = t->Points[0];
+
+  const int x = przed.X + 2, y = przed.Y + 2;
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, x, y);
+  f->PaintBoxSzkic.MouseMove(0, x + 20, y + 10);
+  f->PaintBoxSzkic.MouseMove(0, x + 40, y + 25);
+  Plotno(*f).Clear();
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, x + 40, y + 25);
+  t = Plotno(*f).FindText("90°");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->Points[0].X, przed.X + 40);
+  EXPECT_EQ(t->Points[0].Y, przed.Y + 25);
+  EXPECT_TRUE(StanEdytora().Edycja.PunktyWyboru.empty());
+  EXPECT_EQ(Katy().size(), 1u);
+
+  // A repaint keeps the label where it was put.
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  t = Plotno(*f).FindText("90°");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->Points[0].X, przed.X + 40);
+
+  KliknijWezel(*f, 1);
+  ASSERT_EQ(StanEdytora().Edycja.PunktyWyboru.size(), 1u);
+  EXPECT_EQ(StanEdytora().Edycja.PunktyWyboru[0].Numer, 1);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

@@ -9,7 +9,9 @@
 #include "editor/okno/okno_dane.h"
 #include "ui/canvas_recording.h"
 #include "editor/okno/widok.h"
+#include "editor/okno/podpory/dialog_edycja_pdp.h"
 #include "editor/okno/podpory/okno_podpor.h"
+#include "ui/aplikacja.h"
 #include "editor/okno/podpory/tests/okno_podpor_test.h"
 #include "solver/droga/wyniki.h"
 
@@ -236,6 +238,45 @@ TEST_F(PodporyZPlikuOkno, ArrowsAndEnterWriteTheStiffnessWithItsUnit) {
       << wynik_.Bledy;
   EXPECT_EQ(Bajty("PTX"), ptx);
 }
+
+// The directions the stiffness dialog offers by model type (the table of
+// the dialog's description, not the code's), and the field that has the
+// focus as it opens with the settings' focus on OK off: the first shown.
+struct KierunkiTypu {
+  const char* nazwa;
+  std::uint8_t typ;
+  const char* pokazane;  // X, Y, Z, Xx, Yy, Zz as 1 shown, 0 hidden
+  int pierwsze;          // index of the field focused
+};
+
+class KierunkiSztywnosci : public PodporyZPlikuOkno, public ::testing::WithParamInterface<KierunkiTypu> {};
+
+TEST_P(KierunkiSztywnosci, OnlyTheModelsDirectionsAreShown) {
+  const KierunkiTypu& p = GetParam();
+  TOpisPodpory o{};
+  for (double& k : o.Sztywnosci) k = -1;
+  TFormEdycjaPdp d(StanEdytora(), o, p.typ);
+  const ui::Control* etykiety[6] = {&d.LabelX, &d.LabelY, &d.LabelZ, &d.LabelXx, &d.LabelYy, &d.LabelZz};
+  ui::Edit* pola[6] = {&d.EditX, &d.EditY, &d.EditZ, &d.EditXx, &d.EditYy, &d.EditZz};
+  std::string widac;
+  const ui::WinControl* fokus = nullptr;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    for (const ui::Control* c : etykiety) widac += c->Visible() ? '1' : '0';
+    fokus = f.ActiveControl();
+    f.SetModalResult(ui::mrAbort);
+  };
+  d.ShowModal();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(widac, p.pokazane);
+  EXPECT_EQ(fokus, pola[p.pierwsze]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypyModelu, KierunkiSztywnosci,
+    ::testing::Values(KierunkiTypu{"Typ1", 1, "101000", 0}, KierunkiTypu{"Typ3", 3, "110001", 0},
+                      KierunkiTypu{"Typ5", 5, "001110", 2}, KierunkiTypu{"Typ6", 6, "111111", 0},
+                      KierunkiTypu{"Typ9", 9, "001110", 2}, KierunkiTypu{"Typ10", 10, "111111", 0}),
+    [](const ::testing::TestParamInfo<KierunkiTypu>& i) { return std::string(i.param.nazwa); });
 
 // Limits of supports given by their stiffnesses ("Zadaj parametry" with
 // .PTX): a 6 m beam with an ordinary support at node 2 and springs at nodes

@@ -199,6 +199,32 @@ TEST_F(PodporyWSchematach, ComponentDialogTakesOnlyTheTickedComponents) {
   EXPECT_EQ(Zmp(), (std::vector<std::string>{"2:1:+0-000"}));
 }
 
+// "W wybranych schematach" of "Zbędna podpora" itself, on the pinned end
+// (X and Z) with X unticked: the cases ticked in the list (1 and 2) get Z
+// taken out and no "Co dalej?" follows (a script left waiting would fail).
+// Asked again with .ZMP there, "Nie" to "Istniejący układ podpór zostanie
+// zamieniony" keeps the dialog open with the button down, and its
+// "Anuluj" leaves the same records (the end of the pick stores the open
+// case's last).
+TEST_F(PodporyWSchematach, ComponentDialogSendsTheChangeToTheChosenCases) {
+  const std::string lewy = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 200 800\n";
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + "click TFormDane.PodpZbedne\n" + lewy +
+                                   "set TFormSkladUs.CheckBoxX 0\nclick TFormSkladUs.SpeedButtonWiele\n"
+                                   "tick TFormListaSchematow.CheckListBox 0\ntick TFormListaSchematow.CheckListBox 1\n"
+                                   "click TFormListaSchematow.ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Zmp(), (std::vector<std::string>{"1:1:+0-000", "2:1:+0-000"}));
+
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(1) + "click TFormDane.PodpZbedne\n" + lewy +
+                                   "click TFormSkladUs.SpeedButtonWiele\n"
+                                   "answer \"Istniejący układ podpór zostanie zamieniony\" Nie\n"
+                                   "expect TFormSkladUs.SpeedButtonWiele 1\nclick TFormSkladUs.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Zmp(), (std::vector<std::string>{"2:1:+0-000", "1:1:+0-000"}));
+}
+
 // Both components of the pinned end go in case 2; the removal shows the
 // support icons the user had hidden ("[P] Podpory"). "Przywracanie podpór" brings back X alone
 // and the node is offered no more: a second window round it restores
