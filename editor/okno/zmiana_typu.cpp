@@ -700,8 +700,15 @@ void ZmienModel(Edytor& e, TFormDane& okno) {
       okno.RzutnaXY.SetCaption(os ? "Rzut na RY" : "Rzut na XY");
       okno.RzutnaXZ.SetCaption(os ? "Rzut na RZ" : "Rzut na XZ");
       okno.WokolX.SetCaption(os ? "Wokół R" : "Wokół X");
+      // The buttons by the new type: what its data are coloured by, the
+      // filigree and thickness buttons shown where the type has them.
+      if (h.TypModelu == TypModeluZadania::Plyta) okno.SpeedButtonStan.SetCaption("Filigran");
+      okno.SpeedButtonPodp.GetFont().Color = h.LiczbaPodpor != 0 ? ui::clPurple : ui::clBlue;
+      okno.SpeedButtonWiezy.GetFont().Color = ui::clBlue;
+      okno.SpeedButtonSchemat.GetFont().Color = h.LiczbaSchematow > 0 ? ui::clPurple : ui::clBlue;
     }
   }
+  okno.UstawZakresOpcji();
   okno.UstawTytul();
   okno.KoniecTrybuEdycji(true, true);
   OdswiezSzkic(e);

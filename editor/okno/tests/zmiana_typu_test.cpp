@@ -376,6 +376,32 @@ TEST_F(ZmianaTypu, PlateIntoAWallTurnsColumnsAndWallsIntoSprings) {
   EXPECT_FLOAT_EQ(kiw[0].KatZ, 30);
 }
 
+// A wall in plane strain has one thickness of 1 m and no thickness button:
+// after the change the main window no longer shows "Grubości" (a click on
+// it is refused by the script). Its four elements
+// carry the mark 100 and thickness 1, .GRU the single record of 1 m.
+TEST_F(ZmianaTypu, PlateIntoAPlaneStrainWallHidesTheThicknessButton) {
+  ASSERT_NO_FATAL_FAILURE(PlytaDwaNaDwa());
+  const std::string d = "TFormZmienTypP.";
+  EXPECT_NE(Uruchom("Tobrin6", Zmien("set " + d + "RadioButtonPSO 1\nclick " + d +
+                                     "ButtonOK\nanswer \"w Płaskim Stanie Odkształcenia?\" Tak\n"
+                                     "click TFormDane.SpeedButtonGrub\n")),
+            0);
+  EXPECT_NE(wynik_.Bledy.find("kontrolka SpeedButtonGrub nie jest widoczna"), std::string::npos) << wynik_.Bledy;
+  const TNaglowekZadania h = Naglowek();
+  EXPECT_EQ(h.TypModelu, 8);
+  EXPECT_EQ(h.TarczaPSO, 1);
+  const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  ASSERT_EQ(el.size(), 4u);
+  for (const TElementPlaski& x : el) {
+    EXPECT_EQ(x.Znacznik, 100);
+    EXPECT_EQ(x.Grubosc, 1);
+  }
+  const auto g = Rekordy<TGrubosc>(E().Pliki().GRU);
+  ASSERT_EQ(g.size(), 1u);
+  EXPECT_DOUBLE_EQ(g[0].h, 1.0);
+}
+
 // A plate that stays a plate changes its kind: a foundation with the factor
 // typed as 1,5 (clamped to 0,9 and stored as 9), a filigree plate with its
 // precast layer of 0,05 m. A plate turned into a plane-stress wall keeps its
