@@ -574,7 +574,13 @@ void ZmienRodzajPlyty(Edytor& e, const ZmianaTypuPlaskiego& z) {
     ZapiszPlaskie(e);
     sprawdz();
   } else if (z.rodzajPlyty == 2) {
-    for (TGrubosc& r : g) r.T = r.Y = r.C = 0, r.Wartosc32 = z.prefabrykat;
+    // An orthotropic plate keeps its thickness in the X place: the filigree
+    // plate takes it from there rather than be left without one.
+    for (TGrubosc& r : g) {
+      if (r.h == 0) r.h = r.T;
+      if (r.h == 0) r.h = 0.2;
+      r.T = r.Y = r.C = 0, r.Wartosc32 = z.prefabrykat;
+    }
     static_cast<void>(ZapisUdany(e, pl.GRU, pl.GRU.ZapiszWszystkie(g)));  // its message is shown
     sprawdz();
   } else {

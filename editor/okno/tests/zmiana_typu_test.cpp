@@ -462,6 +462,47 @@ TEST_F(ZmianaTypu, PlateKindsAndAPlateIntoAWall) {
   }
 }
 
+// A plain plate of 0,2 m made orthotropic: its group becomes 0 in the plain
+// place and 0,2 m in the three orthotropic ones, with a rib record of group
+// 1 whose fibres lie at half of it, 0,1 m. Made a filigree plate next, the
+// group takes its 0,2 m back from the X place (not a thickness of 0) and the
+// precast slab of 0,05 m; the rib record stays for the thickness menu.
+TEST_F(ZmianaTypu, OrthotropicPlateAndThenAFiligreePlateKeepTheThickness) {
+  ASSERT_NO_FATAL_FAILURE(PlytaDwaNaDwa());
+  const std::string d = "TFormZmienTypP.";
+  ASSERT_EQ(Uruchom("Tobrin6", Zmien("set " + d + "RadioButtonGz 1\nclick " + d +
+                                     "ButtonOK\nanswer \"Zamienić na płytę ortotropową?\" Tak\n"
+                                     "answer \"Sprawdź grubości\" OK\n")),
+            0)
+      << wynik_.Bledy;
+  PlikiZadania& p = E().Pliki();
+  EXPECT_EQ(Naglowek().RodzajPlyty, 1);
+  auto g = Rekordy<TGrubosc>(p.GRU);
+  ASSERT_EQ(g.size(), 1u);
+  EXPECT_EQ(g[0].h, 0);
+  EXPECT_DOUBLE_EQ(g[0].T, 0.2);
+  EXPECT_DOUBLE_EQ(g[0].Y, 0.2);
+  EXPECT_DOUBLE_EQ(g[0].C, 0.2);
+  const auto grw = Rekordy<TGruboscZebrowana>(p.GRW);
+  ASSERT_EQ(grw.size(), 1u);
+  EXPECT_EQ(grw[0].Grupa, 1);
+  for (double v : {grw[0].WloknaX[0], grw[0].WloknaX[1], grw[0].WloknaY[0], grw[0].WloknaY[1]}) EXPECT_DOUBLE_EQ(v, 0.1);
+
+  ASSERT_EQ(Uruchom("Tobrin6", Zmien("set " + d + "RadioButtonFil 1\nclick " + d +
+                                     "ButtonOK\nanswer \"Zamienić na płytę typu Filigran?\" Tak\n"
+                                     "answer \"Sprawdź grubości\" OK\n")),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Naglowek().RodzajPlyty, 2);
+  g = Rekordy<TGrubosc>(p.GRU);
+  ASSERT_EQ(g.size(), 1u);
+  EXPECT_DOUBLE_EQ(g[0].h, 0.2);
+  EXPECT_EQ(g[0].T, 0);
+  EXPECT_EQ(g[0].Y, 0);
+  EXPECT_EQ(g[0].C, 0);
+  EXPECT_DOUBLE_EQ(g[0].Wartosc32, 0.05);
+}
+
 // A 3-D object of bars only turned into a plate would keep no element: the
 // change is refused, the model files keep their bytes and the task stays a
 // 3-D object.
