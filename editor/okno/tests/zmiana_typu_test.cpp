@@ -402,6 +402,44 @@ TEST_F(ZmianaTypu, PlateIntoAPlaneStrainWallHidesTheThicknessButton) {
   EXPECT_DOUBLE_EQ(g[0].h, 1.0);
 }
 
+// A 3-D object of walls only ("Obiekt3D" with the plane-wall mark) on a
+// Winkler subgrade: "Nie" to "Zmienić na Obiekt3D?" goes on to the dialog,
+// whose "Anuluj" leaves every file as it was; "Tak" clears the mark, drops
+// the subgrade (.EGR, .TYG, its kind) with its notice and asks for a
+// support along Y; the mesh and the type stay.
+TEST_F(ZmianaTypu, WallsOnlyObjectBecomesAFullObjectWithoutItsSubgrade) {
+  ASSERT_NO_FATAL_FAILURE(PlytaDwaNaDwa());
+  PlikiZadania& p = E().Pliki();
+  TNaglowekZadania h = Naglowek();
+  h.TypModelu = 10, h.TylkoTarcza = 1, h.RodzajPodloza = 3;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  TPodlozeElementu g{};
+  g.Element = 1, g.Opis = 1;
+  ASSERT_EQ(p.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{g}), StanPliku::Ok);
+  TTypPrzegubu t{};
+  t.Rodzaj = 1;
+  ASSERT_EQ(p.TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}), StanPliku::Ok);
+  std::map<std::string, std::vector<std::uint8_t>> przed;
+  for (const char* r : {"OGL", "WEZ", "PLY", "GRU", "EGR", "TYG"}) przed[r] = Bajty(r);
+  ASSERT_EQ(Uruchom("Tobrin6", Zmien("answer \"Zmienić na Obiekt3D?\" Nie\nclick TFormZmienTypP.SpeedButtonAnuluj\n")), 0)
+      << wynik_.Bledy;
+  for (const auto& [r, b] : przed) EXPECT_EQ(Bajty(r), b) << r;
+
+  ASSERT_EQ(Uruchom("Tobrin6", Zmien("answer \"Zmienić na Obiekt3D?\" Tak\n"
+                                     "answer \"Podłoże Winklera będzie usunięte\" OK\n"
+                                     "answer \"Zadaj podparcie w kierunku osi Y\" OK\n")),
+            0)
+      << wynik_.Bledy;
+  h = Naglowek();
+  EXPECT_EQ(h.TypModelu, 10);
+  EXPECT_EQ(h.TylkoTarcza, 0);
+  EXPECT_EQ(h.RodzajPodloza, 0);
+  EXPECT_FALSE(Istnieje("EGR"));
+  EXPECT_FALSE(Istnieje("TYG"));
+  EXPECT_EQ(Bajty("PLY"), przed["PLY"]);
+  EXPECT_EQ(Bajty("WEZ"), przed["WEZ"]);
+}
+
 // A plate that stays a plate changes its kind: a foundation with the factor
 // typed as 1,5 (clamped to 0,9 and stored as 9), a filigree plate with its
 // precast layer of 0,05 m. A plate turned into a plane-stress wall keeps its
