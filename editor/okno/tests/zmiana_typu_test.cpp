@@ -440,6 +440,47 @@ TEST_F(ZmianaTypu, WallsOnlyObjectBecomesAFullObjectWithoutItsSubgrade) {
   EXPECT_EQ(Bajty("WEZ"), przed["WEZ"]);
 }
 
+// "Tylko siatka": a plate with a column under its centre and a load case
+// into a 3-D object keeps the mesh and the support as it was (the column
+// type, not a spring), drops the loads and says so with "z podporami".
+TEST_F(ZmianaTypu, MeshOnlyKeepsTheSupportsUnconverted) {
+  ASSERT_NO_FATAL_FAILURE(PlytaDwaNaDwa());
+  PlikiZadania& p = E().Pliki();
+  TTypPodpory slup{};
+  slup.Rodzaj = 3;
+  slup.DolnyModul = 30000, slup.DolnaWysokosc = 3, slup.DolnyWymiarX = slup.DolnyWymiarY = 0.3;
+  TPodpora q{};
+  q.Wezel = 5;
+  q.Typ = 1;
+  q.Stopnie[2] = 1;
+  ASSERT_EQ(p.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{slup}), StanPliku::Ok);
+  ASSERT_EQ(p.POD.ZapiszWszystkie(std::vector<TPodpora>{q}), StanPliku::Ok);
+  TSchematObciazen s{};
+  s.Atrybut = Staly;
+  s.SilySkupione = 1;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{s}), StanPliku::Ok);
+  ASSERT_EQ(p.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{TSilaSkupiona{1, 1, {0, 0, -5}, {}}}), StanPliku::Ok);
+  TNaglowekZadania h = Naglowek();
+  h.LiczbaSchematow = 1, h.LiczbaPodpor = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  const auto typPrzed = Bajty("TYP"), podPrzed = Bajty("POD");
+  const std::string d = "TFormZmienTypP.";
+  ASSERT_EQ(Uruchom("Tobrin6", Zmien("set " + d + "RadioButtonO3D 1\nset " + d + "CheckBoxSiatka 1\nclick " + d +
+                                     "ButtonOK\nanswer \"Obiekt3D?\" Tak\nanswer \"Sprawdź podpory\" OK\n"
+                                     "answer \"z podporami\" OK\n")),
+            0)
+      << wynik_.Bledy;
+  h = Naglowek();
+  EXPECT_EQ(h.TypModelu, 10);
+  EXPECT_EQ(h.LiczbaSchematow, 0);
+  EXPECT_EQ(h.LiczbaPodpor, 1);
+  EXPECT_FALSE(Istnieje("WAR"));
+  EXPECT_FALSE(Istnieje("SKU"));
+  EXPECT_EQ(Bajty("TYP"), typPrzed);
+  EXPECT_EQ(Bajty("POD"), podPrzed);
+  EXPECT_EQ(Rekordy<TElementPlaski>(p.PLY).size(), 4u);
+}
+
 // A plate that stays a plate changes its kind: a foundation with the factor
 // typed as 1,5 (clamped to 0,9 and stored as 9), a filigree plate with its
 // precast layer of 0,05 m. A plate turned into a plane-stress wall keeps its
