@@ -945,7 +945,10 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
     }
   }
   if (n == 0) {
-    if (s.Polecenie != PolecenieEdycji::DodajPrety) return;
+    // An empty spot: the node typed by the user, unless "Nie pytaj więcej"
+    // was ticked in the point dialog; a model of four nodes or more asks
+    // first.
+    if (!s.PytajOPunkt) return;
     if (e.LiczbaWezlow() >= 4 &&
         !KomunikatEdytora(e_, "PYTANIE", "Nie wybrano węzła", "Chcesz wpisać współrzędne?", "Tak", "Nie"))
       return;
@@ -968,6 +971,7 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
     }
     if (!punkt) return;
     n = WezelWPunkcie(e, *punkt);
+    s.PunktPoprzedni = std::array<double, 3>{punkt->x, punkt->y, punkt->z};
     OdswiezPunktyEkranu(e);
     okno_.Przerysuj();
   }
@@ -1868,8 +1872,10 @@ void EdycjaOkna::NowaWartosc(Edytor& e) {
 
 void EdycjaOkna::Zakoncz() {
   StanEdycji& s = e_.Edycja;
-  // The next typed node is asked for by its coordinates again.
+  // The next typed node is asked for by its coordinates again, and the
+  // next command's first typed point has no previous one.
   s.WpisPromieniem = false;
+  s.PunktPoprzedni.reset();
   NastepnyWybor.SetVisible(false);
   NastepnyWybor.Default = false;
   if (!s.PretyDoSprawdzenia.empty()) {
