@@ -11,6 +11,7 @@
 #include "common/rekordy_plikow.h"
 #include "common/typ_modelu.h"
 #include "editor/cofanie.h"
+#include "editor/edycja/uklady_wezlowe.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/okno/geometria_elementow.h"
@@ -19,6 +20,7 @@
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/porady.h"
+#include "editor/stopnie_swobody.h"
 
 namespace qd6::edytor {
 
@@ -363,7 +365,7 @@ void PodporyZeSlupowIScian(Edytor& e, int nowyTyp) {
   const auto stare = Rekordy<TTypPodpory>(e.Pliki().TYP);
   const auto& w = e.WspolrzedneWezlow;
   std::vector<TTypPodpory> nowe;
-  bool przegubSlupa = false, przegubSciany = false, fundament = false;
+  bool gornySlup = false, gornaSciana = false, fundament = false, uklady = false;
   auto liczba = [&e](double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); };
   for (TPodpora& p : e.PodporyWezlow) {
     TTypPodpory n{};
@@ -388,7 +390,7 @@ void PodporyZeSlupowIScian(Edytor& e, int nowyTyp) {
           n.Sztywnosci[2] = static_cast<float>(A / h);
           nazwa += "/" + liczba(n.Sztywnosci[2]);
         }
-        if (p.Typ2) przegubSlupa = true;
+        if (p.Typ2) gornySlup = true;
       } else {
         auto odl = [&](std::int32_t m) {
           if (m <= 0 || m > static_cast<std::int32_t>(w.size()) || p.Wezel < 1) return 0.0;
@@ -406,11 +408,11 @@ void PodporyZeSlupowIScian(Edytor& e, int nowyTyp) {
           n.Sztywnosci[2] = static_cast<float>(A / h);
           nazwa += "/" + liczba(n.Sztywnosci[2]);
         }
-        if (p.Typ2) przegubSciany = true;
+        if (p.Typ2) gornaSciana = true;
       }
       n.Nazwa.Ustaw((nazwa + " kN/mm").substr(0, 35));
-      if (s->ModulC > 0) fundament = true;
     }
+    if (s && (s->Rodzaj == 3 || s->Rodzaj == 4 || s->Rodzaj == 41) && s->ModulC > 0) fundament = true;
     // The first equal type made so far serves.
     std::size_t nr = 0;
     for (; nr < nowe.size(); ++nr) {
@@ -421,6 +423,16 @@ void PodporyZeSlupowIScian(Edytor& e, int nowyTyp) {
       if (rowne) break;
     }
     if (nr == nowe.size()) nowe.push_back(n);
+    // A support on a line support kept its direction in the record; the
+    // elastic support keeps it as a node system turned by that angle.
+    if (p.Scienna && p.Kat != 0) {
+      TUkladWezla u{};
+      u.Wezel = p.Wezel;
+      u.Rodzaj = 3;
+      u.KatZ = p.Kat;
+      e.UkladyWezlowZadania.push_back(u);
+      uklady = true;
+    }
     std::fill(std::begin(p.Wezly), std::end(p.Wezly), 0);
     p.Typ = static_cast<std::uint8_t>(nr + 1);
     p.Typ2 = p.Scienna = 0;
@@ -429,9 +441,12 @@ void PodporyZeSlupowIScian(Edytor& e, int nowyTyp) {
   }
   PrzepiszPodpory(e);
   static_cast<void>(ZapisUdany(e, e.Pliki().TYP, e.Pliki().TYP.ZapiszWszystkie(nowe)));  // its message is shown
-  if (przegubSlupa) KomunikatEdytora(e, KomunikatUwaga, "W słupach z przegubami wprowadzono", "jednostronne utwierdzenie");
-  if (przegubSciany) KomunikatEdytora(e, KomunikatUwaga, "W ścianach z przegubami wprowadzono", "jednostronne utwierdzenie");
-  if (fundament) KomunikatEdytora(e, KomunikatUwaga, "Pominięto sztywność fundamentu", "");
+  if (uklady) static_cast<void>(ZapiszUkladyWezlowe(e));  // its message is shown
+  // A support with a second type carried a column or wall above the plate
+  // too: only the one below is a spring now.
+  if (gornySlup) KomunikatEdytora(e, KomunikatInformacja, "Uwzględniono tylko dolny słup", "");
+  if (gornaSciana) KomunikatEdytora(e, KomunikatInformacja, "Uwzględniono tylko dolną ścianę", "");
+  if (fundament) KomunikatEdytora(e, KomunikatInformacja, "Pominięto sztywność fundamentu", "");
 }
 
 // Whether the model may become the type chosen; the refusal's message
@@ -559,7 +574,13 @@ void ZmienRodzajPlyty(Edytor& e, const ZmianaTypuPlaskiego& z) {
     ZapiszPlaskie(e);
     sprawdz();
   } else if (z.rodzajPlyty == 2) {
-    for (TGrubosc& r : g) r.T = r.Y = r.C = 0, r.Wartosc32 = z.prefabrykat;
+    // An orthotropic plate keeps its thickness in the X place: the filigree
+    // plate takes it from there rather than be left without one.
+    for (TGrubosc& r : g) {
+      if (r.h == 0) r.h = r.T;
+      if (r.h == 0) r.h = 0.2;
+      r.T = r.Y = r.C = 0, r.Wartosc32 = z.prefabrykat;
+    }
     static_cast<void>(ZapisUdany(e, pl.GRU, pl.GRU.ZapiszWszystkie(g)));  // its message is shown
     sprawdz();
   } else {
@@ -603,6 +624,7 @@ void PorzadkiPoZmianieTypu(Edytor& e, const ZmianaTypuPlaskiego& z, int stary) {
   fs::remove(e.zadanie.Sciezka("WZB"), ec);
   for (int i = 0; i <= 5; ++i) fs::remove(e.zadanie.Sciezka("WA" + std::to_string(i)), ec);
   if (stary == 9 && (nowy == 8 || nowy == 10)) h.LiczbaPodpor = static_cast<std::int32_t>(e.PodporyWezlow.size());
+  else if (zmieniony) UstawStopnieSwobody(e);
   if (zmieniony) h.LiczbaWariantowDodanych = 0;
   h.Bajt388 = h.LiczbaOpisowZwolnien = h.RodzajObliczen = h.Dynamika = 0;
   if (z.tylkoSiatka && h.LiczbaSchematow == 0)
@@ -660,7 +682,10 @@ void ZmienModel(Edytor& e, TFormDane& okno) {
     KomunikatEdytora(e, KomunikatInformacja, "Zadaj podparcie w kierunku osi Y", "");
   } else {
     TFormZmienTypP d(e);
-    if (d.ShowModal() == ui::mrOk) {
+    d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
+    const int wynik = d.ShowModal();
+    okno.PozycjaOkna = {d.Left(), d.Top()};
+    if (wynik == ui::mrOk) {
       ZmianaTypuPlaskiego z;
       z.typ = d.Wybor();
       z.pso = d.RadioButtonPSO.Checked();
@@ -677,8 +702,19 @@ void ZmienModel(Edytor& e, TFormDane& okno) {
       okno.SpeedButtonX.SetCaption(os ? "R" : "X");
       okno.SpeedButtonXY.SetCaption(os ? "RY" : "XY");
       okno.SpeedButtonXZ.SetCaption(os ? "RZ" : "XZ");
+      okno.PionowaX.SetCaption(os ? "Pionowa R" : "Pionowa X");
+      okno.RzutnaXY.SetCaption(os ? "Rzut na RY" : "Rzut na XY");
+      okno.RzutnaXZ.SetCaption(os ? "Rzut na RZ" : "Rzut na XZ");
+      okno.WokolX.SetCaption(os ? "Wokół R" : "Wokół X");
+      // The buttons by the new type: what its data are coloured by, the
+      // filigree and thickness buttons shown where the type has them.
+      if (h.TypModelu == TypModeluZadania::Plyta) okno.SpeedButtonStan.SetCaption("Filigran");
+      okno.SpeedButtonPodp.GetFont().Color = h.LiczbaPodpor != 0 ? ui::clPurple : ui::clBlue;
+      okno.SpeedButtonWiezy.GetFont().Color = ui::clBlue;
+      okno.SpeedButtonSchemat.GetFont().Color = h.LiczbaSchematow > 0 ? ui::clPurple : ui::clBlue;
     }
   }
+  okno.UstawZakresOpcji();
   okno.UstawTytul();
   okno.KoniecTrybuEdycji(true, true);
   OdswiezSzkic(e);

@@ -129,7 +129,7 @@ bool GenerujSkrzynie(Edytor& e, const TParametrySkrzyni& p) {
     TElementPlaski wzor{};
     wzor.Grupa = static_cast<std::uint8_t>(DodajGrupeSiatki(e, nazwa));
     wzor.Material = 1;
-    wzor.Grubosc = static_cast<std::uint8_t>(ZmienGrubosci(e, grubosc));
+    wzor.Grubosc = static_cast<std::uint8_t>(ZapiszGrubosci(e, grubosc));
     std::vector<std::int32_t> poprzedni;
     for (std::int32_t r = 0; r <= nr; ++r) {
       std::vector<std::int32_t> wiersz;

@@ -89,13 +89,30 @@ bool DodajSciane(Edytor& e, ListaNumerow linia, const std::vector<std::int32_t>&
   const bool luk = p.Lukiem != 0 && !odcinek &&
                    SrodekOkregu(WspolrzedneWezla(e, punkty[0]), WspolrzedneWezla(e, punkty[1]),
                                 WspolrzedneWezla(e, punkty[2]), srodek);
+  // Each base node of an arc rises in the plane through it and the arc's
+  // axis, square to its radius: along the axis for a node in the arc's
+  // plane, tilted for one off it; a node on the axis has no such direction.
+  std::vector<TPunkt3> kierunki;
+  for (std::int32_t n : linia) {
+    TPunkt3 k = normalna;
+    if (luk) {
+      const TPunkt3 b = WspolrzedneWezla(e, n);
+      const TPunkt3 u{srodek.x - b.x, srodek.y - b.y, srodek.z - b.z};
+      const double uu = u.x * u.x + u.y * u.y + u.z * u.z;
+      const double zu = uu > 0 ? (normalna.x * u.x + normalna.y * u.y + normalna.z * u.z) / uu : 0;
+      k = {normalna.x - zu * u.x, normalna.y - zu * u.y, normalna.z - zu * u.z};
+      const double d = std::hypot(k.x, k.y, k.z);
+      k = uu > 1e-18 && d > 1e-9 ? TPunkt3{k.x / d, k.y / d, k.z / d} : TPunkt3{0, 0, 0};
+    }
+    kierunki.push_back(k);
+  }
   ListaNumerow rzad = linia;
   for (std::int32_t k = 1; k <= p.Podzial; ++k) {
     ListaNumerow nowy(linia.size(), 0);
     for (std::size_t i = 0; i < linia.size(); ++i) {
-      const TPunkt3 b = WspolrzedneWezla(e, linia[i]);
-      if (luk && std::hypot(b.x - srodek.x, b.y - srodek.y, b.z - srodek.z) < 1e-9) continue;
-      nowy[i] = DodajWezel(e, Przesun(b, normalna, k * krok));
+      const TPunkt3& v = kierunki[i];
+      if (v.x == 0 && v.y == 0 && v.z == 0) continue;
+      nowy[i] = DodajWezel(e, Przesun(WspolrzedneWezla(e, linia[i]), v, k * krok));
     }
     for (std::size_t i = 1; i < linia.size(); ++i)
       if (rzad[i - 1] && rzad[i] && nowy[i] && nowy[i - 1]) DopiszElement(e, wzor, rzad[i - 1], rzad[i], nowy[i], nowy[i - 1]);

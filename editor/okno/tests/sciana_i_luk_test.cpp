@@ -195,6 +195,34 @@ TEST_F(ScianaILuk, PolylineWallRisesAlongTheNormalOfItsPicks) {
   }
 }
 
+// An arc base of radius 2 about the origin: nodes 1 (2,0,0), 2 (√2,√2,0),
+// 3 (0,2,0) picked as first, last and middle point, so the normal of the
+// picks (P2 − P1) × (P3 − P1) points down (its z is 4 − 4√2); H = 2 in 2
+// rows. The arc's nodes go straight down by 1 and 2 m. Node 5 (−√2,√2,1),
+// off the arc's plane, rises square to its radius u = (√2,−√2,−1) in the
+// plane of the axis: along −(z − (z·u/u·u) u) normalised = −(1,−1,2√2)/√10.
+// Node 6 (0,0,5) on the axis has no such direction: no node above it and
+// no element between 5 and 6, so 3 · 2 = 6 quadrilaterals on 8 new nodes.
+TEST_F(ScianaILuk, ArcWallRisesSquareToTheRadiusOfEachBaseNode) {
+  const double r2 = std::sqrt(2.0);
+  ASSERT_NO_FATAL_FAILURE(ZadanieTypu(
+      10, {W3(2, 0, 0), W3(r2, r2, 0), W3(0, 2, 0), W3(0, 0, 0), W3(-r2, r2, 1), W3(0, 0, 5)}, {}));
+  TParametrySciany& p = E().Obszary.Sciana;
+  p = TParametrySciany{};
+  p.Wysokosc = 2, p.Podzial = 2, p.Material = 1, p.Grubosc = 1, p.Odcinkiem = 0, p.Lukiem = 1;
+  ASSERT_TRUE(DodajSciane(E(), ListaNumerow{1, 2, 3, 5, 6}, {1, 3, 2}));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  ASSERT_EQ(w_.size(), 6u + 8u);
+  ASSERT_EQ(el_.size(), 6u);
+  for (double k : {1.0, 2.0}) {
+    for (auto [x, y] : {std::pair{2.0, 0.0}, {r2, r2}, {0.0, 2.0}}) EXPECT_TRUE(JestWezel(x, y, -k)) << x << " " << y;
+    const double c = k / std::sqrt(10.0);
+    EXPECT_TRUE(JestWezel(-r2 - c, r2 + c, 1 - 2 * r2 * c)) << k;
+  }
+  for (const TElementPlaski& el : el_)
+    for (int j = 0; j < 4; ++j) EXPECT_NE(el.Wezly[j], 6);
+}
+
 // A segment base that is not level within the pick tolerance builds
 // nothing: "Podstawa ściany musi być pozioma", no file written; a count
 // over the element limit likewise.

@@ -1446,6 +1446,31 @@ TEST_F(StartObszaru, ShellBoxOfCellsLargerThanItsEdgesHasOneElementAFace) {
   EXPECT_EQ(Rekordy<TElementPlaski>(E().Pliki().PLY).size(), 6u);
 }
 
+// Thickness records are shared only by equal thicknesses: bottom and long
+// walls of 0,2 m share the record after the start's 0,25 m (number 2), the
+// short walls of 0,2005 m, half a millimetre thicker, get one of their own
+// (number 3). A cell of 10 m gives one element a face: bottom, walls 1 to 4.
+TEST_F(StartObszaru, ShellBoxSharesAThicknessRecordOnlyForAnEqualThickness) {
+  NoweZadanie(10);
+  const std::string d = "TFormStartPowloki.", b = "TFormDaneBoxa.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d + "RadioButtonSkr 1\nset " + b +
+                                   "EditOczko 10 m\nset " + b + "EditDno 0,2 m\nset " + b + "EditDlugie 0,2 m\nset " +
+                                   b + "EditKrotkie 0,2005 m\nclick " + b + "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  const auto g = Rekordy<TGrubosc>(E().Pliki().GRU);
+  ASSERT_EQ(g.size(), 3u);
+  EXPECT_DOUBLE_EQ(g[1].h, 0.2);
+  EXPECT_DOUBLE_EQ(g[2].h, 0.2005);
+  const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  ASSERT_EQ(el.size(), 5u);
+  const int grubosc[5] = {2, 2, 2, 3, 3};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(el[i].Grupa, i + 1);
+    EXPECT_EQ(el[i].Grubosc, grubosc[i]) << "group " << i + 1;
+  }
+}
+
 // What the user can reach of " Obiekty 3D ": nothing with "M" up or with
 // "Tarcza" on; after "Walec" cancelled in its dialog the region fields
 // stay hidden until "M" is raised, which brings them back with "Prosty".

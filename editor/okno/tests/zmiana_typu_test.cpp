@@ -58,6 +58,18 @@ class ZmianaTypu : public NowyModel {
     h.MiejscaSzkicu = 2;  // as a task the editor has opened before
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
   }
+  // A new plate of 2 x 2 m in 1 m cells made by the start dialog: 9 nodes
+  // at x, y = 0, 1, 2 m, 4 elements.
+  void PlytaDwaNaDwa() {
+    NoweZadanie(9);
+    const std::string ds = "TFormStartPlyty.";
+    ASSERT_EQ(Uruchom("Tobrin6", "set " + ds + "EditX 2 m\nset " + ds + "EditY 2 m\nset " + ds + "EditdX 1 m\nset " +
+                                     ds + "EditdY 1 m\nclick " + ds + "ButtonOK\n" +
+                                     "answer \"Zawsze kończ\" OK\n"),
+              0)
+        << wynik_.Bledy;
+    ASSERT_EQ(Rekordy<TWezel>(E().Pliki().WEZ).size(), 9u);
+  }
   std::string Zmien(const std::string& dialog) {
     return "click TFormDane.SpeedButtonMenu\nclick TFormDane.ZmienModel\n" + dialog;
   }
@@ -193,16 +205,9 @@ TEST_F(ZmianaTypu, PlaneFrameIntoATrussDropsTheHinges) {
 // support of 12 E I / h³ = 12 x 30000 x 0,3⁴/12 / 27 = 9 kN/mm across and
 // E A / h = 30000 x 0,09 / 3 = 900 kN/mm along Z.
 TEST_F(ZmianaTypu, PlateIntoAShellKeepsWhatAShellCarries) {
-  NoweZadanie(9);
-  const std::string ds = "TFormStartPlyty.";
-  ASSERT_EQ(Uruchom("Tobrin6", "set " + ds + "EditX 2 m\nset " + ds + "EditY 2 m\nset " + ds + "EditdX 1 m\nset " +
-                                   ds + "EditdY 1 m\nclick " + ds + "ButtonOK\n" +
-                                   "answer \"Zawsze kończ\" OK\n"),
-            0)
-      << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(PlytaDwaNaDwa());
   PlikiZadania& p = E().Pliki();
   const auto w = Rekordy<TWezel>(p.WEZ);
-  ASSERT_EQ(w.size(), 9u);
   int srodek = 0;
   for (std::size_t i = 0; i < w.size(); ++i)
     if (std::fabs(w[i].x - 1) < 1e-9 && std::fabs(w[i].y - 1) < 1e-9) srodek = static_cast<int>(i) + 1;
@@ -267,6 +272,215 @@ TEST_F(ZmianaTypu, PlateIntoAShellKeepsWhatAShellCarries) {
   EXPECT_EQ(pod[0].Stopnie[0] + pod[0].Stopnie[1] + pod[0].Stopnie[2], 3);
 }
 
+// A plate of 2 x 2 elements (nodes at x, y = 0, 1, 2 m) into a plane-stress
+// wall, its supports below turned into springs. By hand, with E = 30000 MPa
+// and h = 3 m: a column 0,4 x 0,4 m not hinged holds 12 E a³ b / 12 / h³ =
+// 30000 x 0,0256 / 27 = 28,44 kN/mm along X and Y; hinged at its top a
+// quarter, 7,111 kN/mm (a type of its own); the same column of E = 31000 MPa
+// (29,39 kN/mm, 3,3 % off) shares the first type, which keeps 28,44. A wall
+// 0,2 m thick at the end of its line, 1 m from its one neighbour, holds
+// 12 E t³ L / 12 / h³ = 30000 x 0,008 x 1 / 27 = 8,889 kN/mm along Y only,
+// and its line direction of 30° becomes a node system turned by 30°. The
+// first column also carried one above the plate and stood on a footing: both
+// are reported.
+TEST_F(ZmianaTypu, PlateIntoAWallTurnsColumnsAndWallsIntoSprings) {
+  ASSERT_NO_FATAL_FAILURE(PlytaDwaNaDwa());
+  PlikiZadania& p = E().Pliki();
+  const auto w = Rekordy<TWezel>(p.WEZ);
+  auto wezel = [&w](double x, double y) {
+    for (std::size_t i = 0; i < w.size(); ++i)
+      if (std::fabs(w[i].x - x) < 1e-9 && std::fabs(w[i].y - y) < 1e-9) return static_cast<std::int32_t>(i) + 1;
+    return 0;
+  };
+  auto slup = [](double E, bool przegub) {
+    TTypPodpory t{};
+    t.Rodzaj = 3;
+    t.DolnyModul = E, t.DolnaWysokosc = 3, t.DolnyWymiarX = t.DolnyWymiarY = 0.4;
+    t.DolnyPrzegubGora = przegub;
+    return t;
+  };
+  std::vector<TTypPodpory> typy = {slup(30000, false), slup(30000, true), slup(31000, false)};
+  typy[0].ModulC = 50000;
+  TTypPodpory sciana{};
+  sciana.Rodzaj = 4;
+  sciana.DolnyModul = 30000, sciana.DolnaWysokosc = 3, sciana.DolnyWymiarX = 0.2;
+  typy.push_back(sciana);
+  std::vector<TPodpora> pod(4);
+  const std::int32_t wezly[4] = {wezel(1, 1), wezel(2, 2), wezel(0, 2), wezel(0, 0)};
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_GT(wezly[i], 0);
+    pod[i].Wezel = wezly[i];
+    pod[i].Typ = static_cast<std::uint8_t>(i + 1);
+    pod[i].Stopnie[2] = 1;
+  }
+  pod[0].Typ2 = 1;
+  pod[3].Wezly[0] = wezel(1, 0);
+  pod[3].Scienna = 1;
+  pod[3].Kat = 30;
+  ASSERT_EQ(p.TYP.ZapiszWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(p.POD.ZapiszWszystkie(pod), StanPliku::Ok);
+  TNaglowekZadania h = Naglowek();
+  h.LiczbaPodpor = 4;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+
+  const std::string d = "TFormZmienTypP.";
+  ASSERT_EQ(Uruchom("Tobrin6", Zmien("set " + d + "RadioButtonPSN 1\nclick " + d +
+                                     "ButtonOK\nanswer \"w Płaskim Stanie Naprężenia?\" Tak\n"
+                                     "answer \"Zadaj grubości tarczy\" OK\n"
+                                     "answer \"Uwzględniono tylko dolny słup\" OK\n"
+                                     "answer \"Pominięto sztywność fundamentu\" OK\n"
+                                     "answer \"Sprawdź podpory\" OK\n")),
+            0)
+      << wynik_.Bledy;
+  h = Naglowek();
+  EXPECT_EQ(h.TypModelu, 8);
+  EXPECT_EQ(h.LiczbaPodpor, 4);
+  const auto nowe = Rekordy<TTypPodpory>(p.TYP);
+  ASSERT_EQ(nowe.size(), 3u);
+  struct Oczekiwany {
+    int x, y, z;
+    double kx, ky;
+  };
+  const Oczekiwany oczekiwane[3] = {{1, 1, 0, 768.0 / 27, 768.0 / 27}, {1, 1, 0, 192.0 / 27, 192.0 / 27},
+                                    {0, 1, 0, 0, 240.0 / 27}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(nowe[i].Rodzaj, 2);
+    EXPECT_EQ(nowe[i].Stopnie[0], oczekiwane[i].x);
+    EXPECT_EQ(nowe[i].Stopnie[1], oczekiwane[i].y);
+    EXPECT_EQ(nowe[i].Stopnie[2], oczekiwane[i].z);
+    EXPECT_NEAR(nowe[i].Sztywnosci[0], oczekiwane[i].kx, 1e-3);
+    EXPECT_NEAR(nowe[i].Sztywnosci[1], oczekiwane[i].ky, 1e-3);
+    EXPECT_EQ(nowe[i].Sztywnosci[2], 0);
+  }
+  EXPECT_EQ(nowe[0].Nazwa.Tekst().rfind("Ze słupa: ", 0), 0u) << nowe[0].Nazwa.Tekst();
+  EXPECT_EQ(nowe[2].Nazwa.Tekst().rfind("Ze ściany: ", 0), 0u) << nowe[2].Nazwa.Tekst();
+  const auto po = Rekordy<TPodpora>(p.POD);
+  ASSERT_EQ(po.size(), 4u);
+  const int numery[4] = {1, 2, 1, 3};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(po[i].Wezel, wezly[i]);
+    EXPECT_EQ(po[i].Typ, numery[i]);
+    EXPECT_EQ(po[i].Typ2, 0);
+    EXPECT_EQ(po[i].Scienna, 0);
+    EXPECT_EQ(po[i].Kat, 0);
+    EXPECT_EQ(po[i].Wezly[0], 0);
+    EXPECT_EQ(po[i].Stopnie[2], 0);
+    EXPECT_EQ(po[i].Stopnie[1], 1);
+  }
+  const auto kiw = Rekordy<TUkladWezla>(p.KIW);
+  ASSERT_EQ(kiw.size(), 1u);
+  EXPECT_EQ(kiw[0].Wezel, wezly[3]);
+  EXPECT_EQ(kiw[0].Rodzaj, 3);
+  EXPECT_FLOAT_EQ(kiw[0].KatZ, 30);
+}
+
+// A wall in plane strain has one thickness of 1 m and no thickness button:
+// after the change the main window no longer shows "Grubości" (a click on
+// it is refused by the script). Its four elements
+// carry the mark 100 and thickness 1, .GRU the single record of 1 m.
+TEST_F(ZmianaTypu, PlateIntoAPlaneStrainWallHidesTheThicknessButton) {
+  ASSERT_NO_FATAL_FAILURE(PlytaDwaNaDwa());
+  const std::string d = "TFormZmienTypP.";
+  EXPECT_NE(Uruchom("Tobrin6", Zmien("set " + d + "RadioButtonPSO 1\nclick " + d +
+                                     "ButtonOK\nanswer \"w Płaskim Stanie Odkształcenia?\" Tak\n"
+                                     "click TFormDane.SpeedButtonGrub\n")),
+            0);
+  EXPECT_NE(wynik_.Bledy.find("kontrolka SpeedButtonGrub nie jest widoczna"), std::string::npos) << wynik_.Bledy;
+  const TNaglowekZadania h = Naglowek();
+  EXPECT_EQ(h.TypModelu, 8);
+  EXPECT_EQ(h.TarczaPSO, 1);
+  const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  ASSERT_EQ(el.size(), 4u);
+  for (const TElementPlaski& x : el) {
+    EXPECT_EQ(x.Znacznik, 100);
+    EXPECT_EQ(x.Grubosc, 1);
+  }
+  const auto g = Rekordy<TGrubosc>(E().Pliki().GRU);
+  ASSERT_EQ(g.size(), 1u);
+  EXPECT_DOUBLE_EQ(g[0].h, 1.0);
+}
+
+// A 3-D object of walls only ("Obiekt3D" with the plane-wall mark) on a
+// Winkler subgrade: "Nie" to "Zmienić na Obiekt3D?" goes on to the dialog,
+// whose "Anuluj" leaves every file as it was; "Tak" clears the mark, drops
+// the subgrade (.EGR, .TYG, its kind) with its notice and asks for a
+// support along Y; the mesh and the type stay.
+TEST_F(ZmianaTypu, WallsOnlyObjectBecomesAFullObjectWithoutItsSubgrade) {
+  ASSERT_NO_FATAL_FAILURE(PlytaDwaNaDwa());
+  PlikiZadania& p = E().Pliki();
+  TNaglowekZadania h = Naglowek();
+  h.TypModelu = 10, h.TylkoTarcza = 1, h.RodzajPodloza = 3;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  TPodlozeElementu g{};
+  g.Element = 1, g.Opis = 1;
+  ASSERT_EQ(p.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{g}), StanPliku::Ok);
+  TTypPrzegubu t{};
+  t.Rodzaj = 1;
+  ASSERT_EQ(p.TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}), StanPliku::Ok);
+  std::map<std::string, std::vector<std::uint8_t>> przed;
+  for (const char* r : {"OGL", "WEZ", "PLY", "GRU", "EGR", "TYG"}) przed[r] = Bajty(r);
+  ASSERT_EQ(Uruchom("Tobrin6", Zmien("answer \"Zmienić na Obiekt3D?\" Nie\nclick TFormZmienTypP.SpeedButtonAnuluj\n")), 0)
+      << wynik_.Bledy;
+  for (const auto& [r, b] : przed) EXPECT_EQ(Bajty(r), b) << r;
+
+  ASSERT_EQ(Uruchom("Tobrin6", Zmien("answer \"Zmienić na Obiekt3D?\" Tak\n"
+                                     "answer \"Podłoże Winklera będzie usunięte\" OK\n"
+                                     "answer \"Zadaj podparcie w kierunku osi Y\" OK\n")),
+            0)
+      << wynik_.Bledy;
+  h = Naglowek();
+  EXPECT_EQ(h.TypModelu, 10);
+  EXPECT_EQ(h.TylkoTarcza, 0);
+  EXPECT_EQ(h.RodzajPodloza, 0);
+  EXPECT_FALSE(Istnieje("EGR"));
+  EXPECT_FALSE(Istnieje("TYG"));
+  EXPECT_EQ(Bajty("PLY"), przed["PLY"]);
+  EXPECT_EQ(Bajty("WEZ"), przed["WEZ"]);
+}
+
+// "Tylko siatka": a plate with a column under its centre and a load case
+// into a 3-D object keeps the mesh and the support as it was (the column
+// type, not a spring), drops the loads and says so with "z podporami".
+TEST_F(ZmianaTypu, MeshOnlyKeepsTheSupportsUnconverted) {
+  ASSERT_NO_FATAL_FAILURE(PlytaDwaNaDwa());
+  PlikiZadania& p = E().Pliki();
+  TTypPodpory slup{};
+  slup.Rodzaj = 3;
+  slup.DolnyModul = 30000, slup.DolnaWysokosc = 3, slup.DolnyWymiarX = slup.DolnyWymiarY = 0.3;
+  TPodpora q{};
+  q.Wezel = 5;
+  q.Typ = 1;
+  q.Stopnie[2] = 1;
+  ASSERT_EQ(p.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{slup}), StanPliku::Ok);
+  ASSERT_EQ(p.POD.ZapiszWszystkie(std::vector<TPodpora>{q}), StanPliku::Ok);
+  TSchematObciazen s{};
+  s.Atrybut = Staly;
+  s.SilySkupione = 1;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{s}), StanPliku::Ok);
+  ASSERT_EQ(p.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{TSilaSkupiona{1, 1, {0, 0, -5}, {}}}), StanPliku::Ok);
+  TNaglowekZadania h = Naglowek();
+  h.LiczbaSchematow = 1, h.LiczbaPodpor = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  const auto typPrzed = Bajty("TYP"), podPrzed = Bajty("POD");
+  const std::string d = "TFormZmienTypP.";
+  ASSERT_EQ(Uruchom("Tobrin6", Zmien("set " + d + "RadioButtonO3D 1\nset " + d + "CheckBoxSiatka 1\nclick " + d +
+                                     "ButtonOK\nanswer \"Obiekt3D?\" Tak\nanswer \"Sprawdź podpory\" OK\n"
+                                     "answer \"z podporami\" OK\n")),
+            0)
+      << wynik_.Bledy;
+  h = Naglowek();
+  EXPECT_EQ(h.TypModelu, 10);
+  EXPECT_EQ(h.LiczbaSchematow, 0);
+  EXPECT_EQ(h.LiczbaPodpor, 1);
+  EXPECT_FALSE(Istnieje("WAR"));
+  EXPECT_FALSE(Istnieje("SKU"));
+  EXPECT_EQ(Bajty("TYP"), typPrzed);
+  EXPECT_EQ(Bajty("POD"), podPrzed);
+  EXPECT_EQ(Rekordy<TElementPlaski>(p.PLY).size(), 4u);
+}
+
 // A plate that stays a plate changes its kind: a foundation with the factor
 // typed as 1,5 (clamped to 0,9 and stored as 9), a filigree plate with its
 // precast layer of 0,05 m. A plate turned into a plane-stress wall keeps its
@@ -325,6 +539,47 @@ TEST_F(ZmianaTypu, PlateKindsAndAPlateIntoAWall) {
     EXPECT_EQ(Istnieje("WAR"), w.obciazenia);
     EXPECT_EQ(h.LiczbaSchematow, w.obciazenia ? 1 : 0);
   }
+}
+
+// A plain plate of 0,2 m made orthotropic: its group becomes 0 in the plain
+// place and 0,2 m in the three orthotropic ones, with a rib record of group
+// 1 whose fibres lie at half of it, 0,1 m. Made a filigree plate next, the
+// group takes its 0,2 m back from the X place (not a thickness of 0) and the
+// precast slab of 0,05 m; the rib record stays for the thickness menu.
+TEST_F(ZmianaTypu, OrthotropicPlateAndThenAFiligreePlateKeepTheThickness) {
+  ASSERT_NO_FATAL_FAILURE(PlytaDwaNaDwa());
+  const std::string d = "TFormZmienTypP.";
+  ASSERT_EQ(Uruchom("Tobrin6", Zmien("set " + d + "RadioButtonGz 1\nclick " + d +
+                                     "ButtonOK\nanswer \"Zamienić na płytę ortotropową?\" Tak\n"
+                                     "answer \"Sprawdź grubości\" OK\n")),
+            0)
+      << wynik_.Bledy;
+  PlikiZadania& p = E().Pliki();
+  EXPECT_EQ(Naglowek().RodzajPlyty, 1);
+  auto g = Rekordy<TGrubosc>(p.GRU);
+  ASSERT_EQ(g.size(), 1u);
+  EXPECT_EQ(g[0].h, 0);
+  EXPECT_DOUBLE_EQ(g[0].T, 0.2);
+  EXPECT_DOUBLE_EQ(g[0].Y, 0.2);
+  EXPECT_DOUBLE_EQ(g[0].C, 0.2);
+  const auto grw = Rekordy<TGruboscZebrowana>(p.GRW);
+  ASSERT_EQ(grw.size(), 1u);
+  EXPECT_EQ(grw[0].Grupa, 1);
+  for (double v : {grw[0].WloknaX[0], grw[0].WloknaX[1], grw[0].WloknaY[0], grw[0].WloknaY[1]}) EXPECT_DOUBLE_EQ(v, 0.1);
+
+  ASSERT_EQ(Uruchom("Tobrin6", Zmien("set " + d + "RadioButtonFil 1\nclick " + d +
+                                     "ButtonOK\nanswer \"Zamienić na płytę typu Filigran?\" Tak\n"
+                                     "answer \"Sprawdź grubości\" OK\n")),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Naglowek().RodzajPlyty, 2);
+  g = Rekordy<TGrubosc>(p.GRU);
+  ASSERT_EQ(g.size(), 1u);
+  EXPECT_DOUBLE_EQ(g[0].h, 0.2);
+  EXPECT_EQ(g[0].T, 0);
+  EXPECT_EQ(g[0].Y, 0);
+  EXPECT_EQ(g[0].C, 0);
+  EXPECT_DOUBLE_EQ(g[0].Wartosc32, 0.05);
 }
 
 // A 3-D object of bars only turned into a plate would keep no element: the
