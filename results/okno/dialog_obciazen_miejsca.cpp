@@ -10,6 +10,7 @@
 #include "common/liczby.h"
 #include "common/rekordy_obciazen.h"
 #include "results/okno/dialogi_widoku.h"
+#include "results/reakcje.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -120,6 +121,8 @@ void TFormWarStopy::FormActivate() {
   if (w_.Plik("DEN", 1).Istnieje()) ComboBoxObw.Items().Add("Kombinacje EN");
   RadioButtonObw.SetVisible(w_.LiczbaWariantow() > 1);
   CheckBoxDodaj.SetChecked(w_.Menu.CiezarSlupow);
+  // The weights the box adds, when the reactions layer has not taken them.
+  if (w_.CiezarySlupow.empty()) static_cast<void>(PoliczCiezaryPodpor(w_));
   UstawWyborObciazenia();
   aktywacja_ = false;
   ButtonOK.SetFocus();
