@@ -129,8 +129,8 @@ void Plyta() {
   h.RzutPlaski = 3;
   UstawKoloryRysunku(e, true);
   StanRysunku& s = e.Rysunek;
-  for (bool* w : {&s.PokazMat, &s.MapaMat, &s.PokazGrubosci, &s.KoloryG, &s.PokazOczka, &s.PokazBrzegi, &s.NumeryWezlow, &s.NumeryPlaskich,
-                  &s.IkonyWezlow, &s.PokazIkonyPodpor, &s.UkladyPlyt, &s.UkladyWezlowe, &s.PokazMasy, &s.PokazImp,
+  for (bool* w : {&s.PokazMat, &s.MapaMat, &s.PokazGrubosci, &s.KoloryG, &s.PokazOczka, &s.PokazBrzegi,
+                  &s.NumeryWezlow, &s.NumeryPlaskich, &s.IkonyWezlow, &s.PokazIkonyPodpor, &s.UkladyPlyt, &s.UkladyWezlowe, &s.PokazMasy, &s.PokazImp,
                   &s.PokazOsie, &s.PokazToryJazdy, &s.PokazCiegna, &s.PokazWsporniki, &s.PokazPodwojnePow,
                   &s.Gabaryty, &s.PokazWymiary, &s.PokazKonce, &s.PokazZarysSlupow, &s.PokazPek, &s.UkladyScian})
     *w = true;

@@ -176,7 +176,9 @@ void TFormHelp::CheckBoxNieClick() {
 }
 
 void TFormHelp::SpeedButtonDrukClick() {
-  if (s_.DrukujOpis) s_.DrukujOpis(Caption(), ListBoxHelp.Items().Items());
+  // One print a window: the button goes once the description is printed.
+  if (s_.DrukujOpis && s_.DrukujOpis(Caption(), ListBoxHelp.Items().Items())) SpeedButtonDruk.SetEnabled(false);
+  ButtonOk.SetFocus();
 }
 
 }  // namespace qd6

@@ -63,9 +63,10 @@ struct StanSuflera {
   ui::TPoint PolozenieDialogu{100, 100};
   // The main window's item "[H]Pokazuj suflera".
   bool PokazSuflera = true;
-  // Printing of the shown description ("Drukuj"); the button is disabled
+  // Printing of the shown description ("Drukuj"), true when it was
+  // printed (the window's button is then disabled); the button is disabled
   // while it is not set.
-  std::function<void(const std::string& naglowek, const std::vector<std::string>& linie)> DrukujOpis;
+  std::function<bool(const std::string& naglowek, const std::vector<std::string>& linie)> DrukujOpis;
   // The main window's key handler.
   std::function<void(ui::KeyChar& klawisz)> ButtonZamknijKeyPress;
   // The editor's rules (unset in the results program). ModelBezWezlow: the

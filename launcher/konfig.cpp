@@ -5,6 +5,8 @@
 #include "common/komunikat.h"
 #include "common/rejestr.h"
 #include "launcher/vyr.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 #include "platform/kodowanie.h"
 #include "platform/pliki.h"
 #include "ui/aplikacja.h"
@@ -33,53 +35,46 @@ std::string Skladowa(const std::string& t) {
 TFormKonfig::TFormKonfig(std::string folderProgramu) : Form("TFormKonfig"), folderProgramu_(std::move(folderProgramu)) {
   SetCaption("Konfiguracja");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(520, 380);
   SetColor(KolorTlaOkien());
-  PageControl1.SetBounds(4, 4, 512, 330);
   TabSheetOgolne.SetCaption("Ustawienia");
   TabSheetKolory.SetCaption("Skale kolorów");
-  LabelPak.SetBounds(8, 8, 300, 17);
   LabelPak.SetCaption("Archiwizator: program, parametry, rozszerzenie");
-  EditSciezkaPak.SetBounds(8, 28, 250, 21);
-  EditParamPak.SetBounds(264, 28, 120, 21);
-  EditExtPak.SetBounds(390, 28, 100, 21);
-  LabelUnPak.SetBounds(8, 56, 300, 17);
   LabelUnPak.SetCaption("Rozpakowanie: program, parametry");
-  EditSciezkaUnPak.SetBounds(8, 76, 250, 21);
-  EditParamUnPak.SetBounds(264, 76, 120, 21);
-  RadioGroupKolor.SetBounds(8, 106, 200, 60);
   RadioGroupKolor.SetCaption("Kolor okien");
   RadioGroupKolor.Items().Add("Standardowy");
   RadioGroupKolor.Items().Add("Własny (R, G, B)");
-  EditRed.SetBounds(214, 130, 50, 21);
-  EditGreen.SetBounds(270, 130, 50, 21);
-  EditBlue.SetBounds(326, 130, 50, 21);
-  CheckBoxZamknij.SetBounds(8, 176, 300, 17);
   CheckBoxZamknij.SetCaption("Pytaj przed zamknięciem modułu DANE");
-  CheckBoxKopia.SetBounds(8, 196, 300, 17);
   CheckBoxKopia.SetCaption("Proponuj zapis kopii zadania");
-  CheckBoxArchiw.SetBounds(8, 216, 300, 17);
   CheckBoxArchiw.SetCaption("Proponuj archiwizację zadania");
-  CheckBoxKropka.SetBounds(8, 236, 300, 17);
   CheckBoxKropka.SetCaption("Kropka dziesiętna");
-  LabelKroki.SetBounds(8, 264, 200, 17);
   LabelKroki.SetCaption("Liczba kroków cofania");
-  EditKroki.SetBounds(214, 260, 50, 21);
-  LabelAutoPak.SetBounds(270, 264, 150, 17);
   LabelAutoPak.SetCaption("Autozapis co kroków");
-  EditAutoPak.SetBounds(430, 260, 50, 21);
-  RadioGroupSkala.SetBounds(8, 8, 200, 90);
   RadioGroupSkala.SetCaption("Skala");
   for (const char* s : {"Kolory.map", "Kolo20.map", "KoloZbr.map"}) RadioGroupSkala.Items().Add(s);
   RadioGroupSkala.SetItemIndex(0);
-  PaintBoxSkala.SetBounds(220, 8, 40, 280);
-  ButtonDomyslne.SetBounds(8, 110, 200, 27);
   ButtonDomyslne.SetCaption("Kolory domyślne");
-  ButtonOK.SetBounds(330, 344, 85, 28);
   ButtonOK.SetCaption("OK");
-  ButtonAnuluj.SetBounds(425, 344, 85, 28);
   ButtonAnuluj.SetCaption("Anuluj");
   ButtonAnuluj.SetModalResult(ui::mrCancel);
+  // The settings page: the archiver's and the unpacker's program,
+  // parameters and extension, the window colour with its components, the
+  // closing questions and the undo steps; the scales page: the scale, its
+  // defaults and the scale's 20 colour cells (14 pixels each).
+  ui::Describe(*this, {ui::Tabs(PageControl1,
+                                {{&TabSheetOgolne,
+                                  ui::Column{&LabelPak,
+                                             ui::Row{ui::Chars(EditSciezkaPak, 34), ui::Chars(EditParamPak, 16),
+                                                     ui::Chars(EditExtPak, 12)},
+                                             &LabelUnPak,
+                                             ui::Row{ui::Chars(EditSciezkaUnPak, 34), ui::Chars(EditParamUnPak, 16)},
+                                             ui::Row{&RadioGroupKolor, ui::Chars(EditRed, 5), ui::Chars(EditGreen, 5),
+                                                     ui::Chars(EditBlue, 5)},
+                                             &CheckBoxZamknij, &CheckBoxKopia, &CheckBoxArchiw, &CheckBoxKropka,
+                                             ui::Row{&LabelKroki, ui::Chars(EditKroki, 5), &LabelAutoPak,
+                                                     ui::Chars(EditAutoPak, 5)}}},
+                                 {&TabSheetKolory, ui::Row{ui::Column{&RadioGroupSkala, &ButtonDomyslne},
+                                                           ui::Fixed(PaintBoxSkala, 40, 280)}}}),
+                       ui::Buttons{&ButtonOK, &ButtonAnuluj}});
   // The values in force.
   EditSciezkaPak.SetText(TekstUstawienia(kVuroda, "SciezkaPak"));
   EditParamPak.SetText(TekstUstawienia(kVuroda, "ParamPak"));
@@ -178,18 +173,13 @@ void TFormKonfig::ButtonOKClick() {
 TFormNotka::TFormNotka(std::string plik) : Form("TFormNotka"), plik_(std::move(plik)) {
   SetCaption("Notka");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(480, 340);
   SetColor(KolorTlaOkien());
-  RichEditNotka.SetBounds(4, 4, 472, 290);
   RichEditNotka.ScrollBars = ui::ssVertical;
   const std::pair<ui::Button*, const char*> b[] = {
       {&ButtonData, "Data"}, {&ButtonDrukuj, "Drukuj"}, {&ButtonOK, "OK"}, {&ButtonAnuluj, "Anuluj"}};
-  int x = 4;
-  for (const auto& [p, t] : b) {
-    p->SetBounds(x, 304, 100, 28);
-    p->SetCaption(t);
-    x += 125;
-  }
+  for (const auto& [p, t] : b) p->SetCaption(t);
+  ui::Describe(*this, {ui::Item(&RichEditNotka).Chars(64).Lines(18).Fill().Grow(),
+                       ui::Row{&ButtonData, &ButtonDrukuj, &ButtonOK, &ButtonAnuluj}.Gap(25)});
   ButtonAnuluj.SetModalResult(ui::mrCancel);
   std::string dane;
   if (platform::ReadWholeFile(plik_, dane)) {
@@ -257,5 +247,24 @@ void TFormNotka::ButtonDrukujClick() {
   }
   if (!p.EndDoc()) PokazKomunikat({KomunikatBlad, "Nie można drukować", p.OutputFileName()});
 }
+
+namespace {
+
+// The configuration with the built-in scales and the note of a task that
+// has none yet.
+struct ProbkaKonfiguracji : ui::FormSample {
+  TFormKonfig form{"/nieistniejacy/"};
+  ui::Form& Get() override { return form; }
+};
+struct ProbkaNotki : ui::FormSample {
+  TFormNotka form{"/nieistniejacy/Zadanie.TXT"};
+  ui::Form& Get() override { return form; }
+};
+const ui::FormRegistration kRejestracjaKonfiguracji{
+    "Vyr6", "TFormKonfig", [] { return std::unique_ptr<ui::FormSample>(std::make_unique<ProbkaKonfiguracji>()); }};
+const ui::FormRegistration kRejestracjaNotki{
+    "Vyr6", "TFormNotka", [] { return std::unique_ptr<ui::FormSample>(std::make_unique<ProbkaNotki>()); }};
+
+}  // namespace
 
 }  // namespace qd6::vyr

@@ -10,6 +10,8 @@
 #include "platform/pliki.h"
 #include "platform/procesy.h"
 #include "ui/aplikacja.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::vyr {
 
@@ -48,27 +50,27 @@ bool PoprawnaNazwaZadania(const std::string& nazwa) {
 
 TFormVyr::TFormVyr() : Form("TFormVyr") {
   SetCaption("Vyr - zadania");
-  SetClientSize(640, 420);
   SetColor(KolorTlaOkien());
-  RadioGroupRodzina.SetBounds(8, 8, 150, 120);
   RadioGroupRodzina.SetCaption("Modele");
   for (const auto& r : Rodziny()) RadioGroupRodzina.Items().Add(r.Nazwa);
-  LabelFolder.SetBounds(170, 8, 200, 17);
   LabelFolder.SetCaption("Folder roboczy");
-  EditFolder.SetBounds(170, 28, 460, 21);
-  ListBoxZadania.SetBounds(170, 58, 300, 300);
-  LabelOpis.SetBounds(170, 366, 460, 17);
   LabelOpis.SetAutoSize(false);
   const std::pair<ui::Button*, const char*> przyciski[] = {
       {&ButtonNowe, "Nowe"},        {&ButtonDane, "Dane"},          {&ButtonWyniki, "Wyniki"},
       {&ButtonSekvio, "Przekroje"}, {&ButtonNotka, "Notka"},        {&ButtonKonfig, "Konfiguracja"},
       {&ButtonKoniec, "Koniec"}};
-  int y = 58;
-  for (const auto& [b, t] : przyciski) {
-    b->SetBounds(480, y, 150, 30);
-    b->SetCaption(t);
-    y += 40;
-  }
+  for (const auto& [b, t] : przyciski) b->SetCaption(t);
+  // The families at the left; the working folder over the task list, the
+  // program buttons beside the list and the chosen task's model under it.
+  const auto przycisk = [](ui::Button& b) { return ui::Item(&b).MinWidth(150); };
+  ui::Describe(*this, ui::Row{ui::Column{&RadioGroupRodzina},
+                              ui::Column{&LabelFolder, ui::Fill(EditFolder),
+                                         ui::Row{ui::Item(&ListBoxZadania).Chars(40).Lines(18).Fill().Grow(),
+                                                 ui::Column{przycisk(ButtonNowe), przycisk(ButtonDane), przycisk(ButtonWyniki),
+                                                            przycisk(ButtonSekvio), przycisk(ButtonNotka),
+                                                            przycisk(ButtonKonfig), przycisk(ButtonKoniec)}
+                                                     .Gap(10)},
+                                         ui::Item(&LabelOpis).Fill().Texts({"Konstrukcja przestrzenna prętowa: temat zadania"})}});
   RadioGroupRodzina.OnClick = [this](ui::Component*) { WybierzRodzine(RadioGroupRodzina.ItemIndex()); };
   EditFolder.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k != 13) return;
@@ -224,23 +226,32 @@ void TFormVyr::ButtonKonfigClick() {
 TFormNowe::TFormNowe(const TRodzina& rodzina) : Form("TFormNowe") {
   SetCaption("Nowe zadanie");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(300, 250);
   SetColor(KolorTlaOkien());
-  LabelNazwa.SetBounds(8, 12, 80, 17);
   LabelNazwa.SetCaption("Nazwa");
-  EditNazwa.SetBounds(90, 8, 200, 21);
-  RadioGroupTyp.SetBounds(8, 40, 282, 160);
   RadioGroupTyp.SetCaption("Model");
   for (const auto& [typ, slowo] : rodzina.Typy)
     if (*slowo) RadioGroupTyp.Items().Add(kNazwyTypow[typ]);
   RadioGroupTyp.SetItemIndex(0);
-  ButtonOK.SetBounds(110, 212, 80, 27);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetModalResult(ui::mrOk);
   ButtonOK.SetDefault(true);
-  ButtonAnuluj.SetBounds(200, 212, 80, 27);
   ButtonAnuluj.SetCaption("Anuluj");
   ButtonAnuluj.SetModalResult(ui::mrCancel);
+  ui::Describe(*this, {ui::Row{&LabelNazwa, ui::Chars(EditNazwa, 28)}, ui::Fill(RadioGroupTyp),
+                       ui::Buttons{&ButtonOK, &ButtonAnuluj}});
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaVyr{"Vyr6", "TFormVyr", [] { return ui::MakeSample<TFormVyr>(); }};
+const ui::FormRegistration kRejestracjaNowego{"Vyr6", "TFormNowe", [] {
+  struct Probka : ui::FormSample {
+    TFormNowe form{Rodziny().front()};
+    ui::Form& Get() override { return form; }
+  };
+  return std::unique_ptr<ui::FormSample>(std::make_unique<Probka>());
+}};
+
+}  // namespace
 
 }  // namespace qd6::vyr

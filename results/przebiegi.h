@@ -56,8 +56,11 @@ struct TPrzebiegi {
   // (the end of one bar, the start of the next), so that a jump shows.
   std::vector<double> Polozenia;
   std::vector<WartosciPrzebiegu> Wartosci, Minima;
-  // A beam's course: the components chosen to be drawn (N .. Mz).
+  // A beam's course: the components chosen to be drawn (N .. Mz), and the
+  // force that governs its envelope as the beam dialog codes it (0 each
+  // apart; plates 1 V, 2 T, 3 M; walls 1 N, 2 V, 3 M; shells 1..6 N .. Mz).
   std::array<std::uint8_t, 6> SkladoweBelki{1, 1, 1, 1, 1, 1};
+  std::uint8_t ObwiedniaBelkiWg = 0;
 };
 
 // The courses of the shown variant or of the envelope (its maxima and

@@ -24,7 +24,36 @@ namespace {
 // near 1e-14.
 constexpr long double kDoscCzestosci = 1e-12L;
 
-using Wektory = std::vector<std::vector<long double>>;
+// The q vectors of the subspace in one block, one after another (vector j
+// from j·n), in double: the subspace steps converge to the frequencies by
+// themselves, and what double loses in a step is far below the accuracy the
+// steps are asked for; the solves of K·X̄ = Y keep their residuals in
+// extended precision.
+class Wektory {
+ public:
+  Wektory() = default;
+  Wektory(int q, int n) : q_(q), n_(n), v_(static_cast<std::size_t>(q) * n, 0.0) {}
+  int Ile() const { return q_; }
+  int Dlugosc() const { return n_; }
+  double* operator[](int j) { return v_.data() + static_cast<std::size_t>(j) * n_; }
+  const double* operator[](int j) const { return v_.data() + static_cast<std::size_t>(j) * n_; }
+  std::vector<double>& Dane() { return v_; }
+  const std::vector<double>& Dane() const { return v_; }
+  // q vectors of n entries, in the block already held when it has that
+  // size (its entries then left as they are).
+  void Wymiaruj(int q, int n) {
+    if (q != q_ || n != n_) *this = Wektory(q, n);
+  }
+  // The same, all entries 0.
+  void Wyzeruj(int q, int n) {
+    Wymiaruj(q, n);
+    std::fill(v_.begin(), v_.end(), 0.0);
+  }
+
+ private:
+  int q_ = 0, n_ = 0;
+  std::vector<double> v_;
+};
 
 // The diagonal as the decomposition sees it: a degree of freedom without
 // stiffness was given a huge diagonal by the assembly so that a static run
@@ -60,7 +89,9 @@ void RozkladPasmaWPamieci(MacierzPasmowa& K, int n, int B, const std::function<v
 // X := K⁻¹·X for every vector on the decomposed band; false on a zero pivot.
 bool RozwiazPasmem(const MacierzPasmowa& K, int n, int B, Wektory& X, const std::function<void(double)>& postep) {
   if (K(n, 1) == 0) return false;
-  for (auto& x : X) {
+  std::vector<long double> x(static_cast<std::size_t>(n));
+  for (int j = 0; j < X.Ile(); ++j) {
+    std::copy(X[j], X[j] + n, x.begin());
     // Forward reduction.
     for (int f = 1; f <= n; ++f) {
       const long double* w = K.Wiersz(f);
@@ -79,6 +110,7 @@ bool RozwiazPasmem(const MacierzPasmowa& K, int n, int B, Wektory& X, const std:
       if (w[0] == 0) return false;
       x[r - 1] = (x[r - 1] - suma) / w[0];
     }
+    std::copy(x.begin(), x.end(), X[j]);
   }
   if (postep) postep(1.0);
   return true;
@@ -92,8 +124,8 @@ bool WektoryStartowe(const MacierzPasmowa& K, int n, const std::vector<long doub
     const long double d = K(i, 1);
     stosunek[i - 1] = BezSztywnosci(d) ? 0.0L : m[i - 1] / d;
   }
-  Y.assign(static_cast<std::size_t>(q), std::vector<long double>(static_cast<std::size_t>(n), 0.0L));
-  Y[0] = m;
+  Y = Wektory(q, n);
+  std::copy(m.begin(), m.end(), Y[0]);
   const int krok = n / (q - 1);
   for (int j = 1; j <= q - 1; ++j) {
     long double najwiekszy = 0;
@@ -105,37 +137,61 @@ bool WektoryStartowe(const MacierzPasmowa& K, int n, const std::vector<long doub
       if (stosunek[i - 1] > najwiekszy) najwiekszy = stosunek[i - 1], pozycja = i;
     if (!(najwiekszy > 0)) return false;
     stosunek[pozycja - 1] = 0;
-    Y[j][pozycja - 1] = 1.0L;
+    Y[j][pozycja - 1] = 1.0;
   }
   return true;
 }
 
-// Aᵀ·B of two vector sets (q × q).
+// The rows of the vectors are taken in chunks that stay in the cache while
+// every pair of vectors (or every combination) walks them.
+constexpr int kWierszeKawalka = 1024;
+
+// Aᵀ·B of two vector sets (q × q), in double: four partial sums per pair
+// keep the products in flight.
 MacierzKwadratowa Iloczyn(const Wektory& A, const Wektory& B) {
-  const int q = static_cast<int>(A.size());
+  const int q = A.Ile(), n = A.Dlugosc();
+  std::vector<double> s(static_cast<std::size_t>(q) * q, 0.0);
+  for (int od = 0; od < n; od += kWierszeKawalka) {
+    const int do_ = std::min(n, od + kWierszeKawalka);
+    for (int i = 0; i < q; ++i)
+      for (int j = i; j < q; ++j) {
+        const double* a = A[i];
+        const double* b = B[j];
+        double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+        int k = od;
+        for (; k + 4 <= do_; k += 4) {
+          s0 += a[k] * b[k];
+          s1 += a[k + 1] * b[k + 1];
+          s2 += a[k + 2] * b[k + 2];
+          s3 += a[k + 3] * b[k + 3];
+        }
+        for (; k < do_; ++k) s0 += a[k] * b[k];
+        s[static_cast<std::size_t>(i) * q + j] += (s0 + s1) + (s2 + s3);
+      }
+  }
   MacierzKwadratowa R(q);
   for (int i = 0; i < q; ++i)
-    for (int j = i; j < q; ++j) {
-      long double s = 0;
-      const auto& a = A[i];
-      const auto& b = B[j];
-      for (std::size_t k = 0; k < a.size(); ++k) s += a[k] * b[k];
-      R(i, j) = R(j, i) = s;
-    }
+    for (int j = i; j < q; ++j) R(i, j) = R(j, i) = s[static_cast<std::size_t>(i) * q + j];
   return R;
 }
 
-// V·Φ: each new vector a combination of the old ones.
-Wektory Kombinacja(const Wektory& V, const MacierzKwadratowa& Phi, int ile) {
-  const std::size_t n = V.empty() ? 0 : V[0].size();
-  Wektory W(static_cast<std::size_t>(ile), std::vector<long double>(n, 0.0L));
-  for (int j = 0; j < ile; ++j)
-    for (int k = 0; k < Phi.n; ++k) {
-      const long double f = Phi(k, j);
-      if (f == 0) continue;
-      for (std::size_t i = 0; i < n; ++i) W[j][i] += V[k][i] * f;
+// W := V·Φ (its first `ile` columns): each new vector a combination of the
+// old ones.
+void Kombinacja(const Wektory& V, const MacierzKwadratowa& Phi, int ile, Wektory& W) {
+  const int n = V.Dlugosc();
+  W.Wyzeruj(ile, n);
+  for (int od = 0; od < n; od += kWierszeKawalka) {
+    const int do_ = std::min(n, od + kWierszeKawalka);
+    for (int j = 0; j < ile; ++j) {
+      double* w = W[j];
+      for (int k = 0; k < Phi.n; ++k) {
+        const double f = static_cast<double>(Phi(k, j));
+        if (f == 0) continue;
+        const double* v = V[k];
+        for (int i = od; i < do_; ++i) w[i] += v[i] * f;
+      }
     }
-  return W;
+  }
 }
 
 }  // namespace
@@ -257,24 +313,21 @@ class RozwiazanieCzestosci {
 
   bool Rzadko() const { return rzadki_ != nullptr; }
 
-  // X := K⁻¹·X for every vector; false on a zero pivot of the band.
-  bool Rozwiaz(Wektory& X) {
+  // X := K⁻¹·Y for every vector; false on a zero pivot of the band.
+  bool Rozwiaz(const Wektory& Y, Wektory& X) {
     if (rzadki_) {
-      const std::size_t n = static_cast<std::size_t>(n_);
-      prawe_.resize(n * X.size());
-      for (std::size_t j = 0; j < X.size(); ++j) std::copy(X[j].begin(), X[j].end(), prawe_.begin() + j * n);
+      X.Wymiaruj(Y.Ile(), Y.Dlugosc());
       // The subspace steps themselves iterate: a solution refined to 1e-12
       // of itself moves the subspace far less than the accuracy the steps
       // are asked for, so the refinement stops there.
-      if (RozwiazRzadko(*rzadki_, prawe_, static_cast<int>(X.size()), wynik_, kDoscCzestosci)) {
-        for (std::size_t j = 0; j < X.size(); ++j)
-          std::copy(wynik_.begin() + j * n, wynik_.begin() + (j + 1) * n, X[j].begin());
+      if (RozwiazRzadko(*rzadki_, Y.Dane(), Y.Ile(), X.Dane(), kDoscCzestosci)) {
         if (z_.postepPodstawienia) z_.postepPodstawienia(1.0);
         return true;
       }
       rzadki_.reset();
       RozlozPasmo();
     }
+    X = Y;
     return RozwiazPasmem(K_, n_, B_, X, z_.postepPodstawienia);
   }
 
@@ -323,7 +376,6 @@ class RozwiazanieCzestosci {
   int n_, B_;
   const ZadanieCzestosci& z_;
   std::shared_ptr<ZachowanyRozkladRzadki> rzadki_;
-  std::vector<long double> prawe_, wynik_;
   bool pasmoRozlozone_ = false;
   MacierzPasmowa kopia_;
 };
@@ -334,20 +386,24 @@ WynikCzestosci Iteruj(RozwiazanieCzestosci& uklad, int n, const std::vector<long
   WynikCzestosci w;
   w.iteracje = krokiPrzed;
   const int p = z.p;
-  const int q = static_cast<int>(Y.size());
+  const int q = Y.Ile();
   std::vector<long double> poprzednie(static_cast<std::size_t>(q), 0.0L), zmiany(static_cast<std::size_t>(q), 0.0L);
-  Wektory X = Y;
+  std::vector<double> masy(m.begin(), m.end());
+  Wektory X, nowe;
   for (;;) {
     if (z.krok) z.krok(w.iteracje + 1);
     // X̄ = K⁻¹·Y.
-    if (!uklad.Rozwiaz(X)) {
+    if (!uklad.Rozwiaz(Y, X)) {
       w.kod = kBrakPierwiastkow;
       return w;
     }
     // Projection: K_r = X̄ᵀ·Y, M_r = X̄ᵀ·M·X̄.
     MacierzKwadratowa Kr = Iloczyn(X, Y);
-    for (int j = 0; j < q; ++j)
-      for (int i = 0; i < n; ++i) Y[j][i] = m[i] * X[j][i];
+    for (int j = 0; j < q; ++j) {
+      double* y = Y[j];
+      const double* x = X[j];
+      for (int i = 0; i < n; ++i) y[i] = masy[i] * x[i];
+    }
     MacierzKwadratowa Mr = Iloczyn(X, Y);
     std::vector<long double> lambda;
     MacierzKwadratowa Phi;
@@ -390,21 +446,24 @@ WynikCzestosci Iteruj(RozwiazanieCzestosci& uklad, int n, const std::vector<long
       }
     if (dalej && w.iteracje - krokiPrzed < z.limitIteracji) {
       poprzednie = lambda;
-      Y = Kombinacja(Y, Phi, q);
-      X = Y;
+      Kombinacja(Y, Phi, q, nowe);
+      std::swap(Y, nowe);
       continue;
     }
     w.wyczerpano = w.iteracje - krokiPrzed >= z.limitIteracji;
     // The mode shapes X̄·Φ, each divided by its largest component.
-    Wektory postacie = Kombinacja(X, Phi, p);
-    for (auto& v : postacie) {
+    Wektory postacie;
+    Kombinacja(X, Phi, p, postacie);
+    w.postacie.assign(static_cast<std::size_t>(p), {});
+    for (int j = 0; j < p; ++j) {
+      auto& v = w.postacie[j];
+      v.assign(postacie[j], postacie[j] + n);
       long double najwiekszy = 0;
       for (long double x : v)
         if (std::fabs(x) >= std::fabs(najwiekszy) && x != 0) najwiekszy = x;
       if (najwiekszy != 0)
         for (long double& x : v) x /= najwiekszy;
     }
-    w.postacie = std::move(postacie);
     for (int k = 0; k < p; ++k) {
       w.omega.push_back(std::sqrt(lambda[k]));
       w.zmiany.push_back(zmiany[k]);
@@ -416,13 +475,13 @@ WynikCzestosci Iteruj(RozwiazanieCzestosci& uklad, int n, const std::vector<long
 // Vector 1 the mass diagonal, the others pseudo-random (the same every run).
 Wektory WektoryLosowe(const std::vector<long double>& m, int q) {
   const std::size_t n = m.size();
-  Wektory Y(static_cast<std::size_t>(q), std::vector<long double>(n, 0.0L));
-  Y[0] = m;
+  Wektory Y(q, static_cast<int>(n));
+  std::copy(m.begin(), m.end(), Y[0]);
   std::uint64_t x = 0x9E3779B97F4A7C15ull;
   for (int j = 1; j < q; ++j)
     for (std::size_t i = 0; i < n; ++i) {
       x ^= x << 13, x ^= x >> 7, x ^= x << 17;
-      Y[j][i] = m[i] > 0 ? static_cast<long double>(x >> 11) / 9007199254740992.0L - 0.5L : 0.0L;
+      Y[j][i] = m[i] > 0 ? static_cast<double>(x >> 11) / 9007199254740992.0 - 0.5 : 0.0;
     }
   return Y;
 }

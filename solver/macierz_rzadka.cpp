@@ -119,6 +119,66 @@ void MacierzRzadka::DodajIloczyn(const long double* x, long double* y) const {
   }
 }
 
+WierszeSymetryczne::WierszeSymetryczne(const MacierzRzadka& A) : n_(A.Rozmiar()) {
+  const auto& K = A.Kolumny();
+  const auto& W = A.Wiersze();
+  const auto& V = A.Wartosci();
+  // Row i holds column i (its diagonal and the rows below) and entry i of
+  // every earlier column.
+  poczatki_.assign(static_cast<std::size_t>(n_) + 1, 0);
+  for (int j = 0; j < n_; ++j) {
+    poczatki_[j + 1] += K[j + 1] - K[j];
+    for (std::int64_t k = K[j] + 1; k < K[j + 1]; ++k) ++poczatki_[W[k] + 1];
+  }
+  for (int i = 0; i < n_; ++i) poczatki_[i + 1] += poczatki_[i];
+  kolumny_.resize(static_cast<std::size_t>(poczatki_[n_]));
+  wartosci_.resize(static_cast<std::size_t>(poczatki_[n_]));
+  // Columns in order: every row receives its entries by increasing column.
+  std::vector<std::int64_t> wolne(poczatki_.begin(), poczatki_.end() - 1);
+  for (int j = 0; j < n_; ++j)
+    for (std::int64_t k = K[j]; k < K[j + 1]; ++k) {
+      const std::int32_t i = W[k];
+      kolumny_[wolne[j]] = i;
+      wartosci_[wolne[j]++] = V[k];
+      if (i != j) {
+        kolumny_[wolne[i]] = j;
+        wartosci_[wolne[i]++] = V[k];
+      }
+    }
+}
+
+void WierszeSymetryczne::Residua(const double* b, const double* x, long double* r, int nrhs) const {
+  const std::size_t n = static_cast<std::size_t>(n_);
+  int q = 0;
+  for (; q + 4 <= nrhs; q += 4) {
+    const double* x0 = x + q * n;
+    const double *x1 = x0 + n, *x2 = x1 + n, *x3 = x2 + n;
+    for (std::size_t i = 0; i < n; ++i) {
+      long double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+      for (std::int64_t k = poczatki_[i]; k < poczatki_[i + 1]; ++k) {
+        const long double a = wartosci_[k];
+        const std::int32_t c = kolumny_[k];
+        s0 += a * x0[c];
+        s1 += a * x1[c];
+        s2 += a * x2[c];
+        s3 += a * x3[c];
+      }
+      r[q * n + i] = b[q * n + i] - s0;
+      r[(q + 1) * n + i] = b[(q + 1) * n + i] - s1;
+      r[(q + 2) * n + i] = b[(q + 2) * n + i] - s2;
+      r[(q + 3) * n + i] = b[(q + 3) * n + i] - s3;
+    }
+  }
+  for (; q < nrhs; ++q) {
+    const double* xq = x + q * n;
+    for (std::size_t i = 0; i < n; ++i) {
+      long double s = 0;
+      for (std::int64_t k = poczatki_[i]; k < poczatki_[i + 1]; ++k) s += wartosci_[k] * xq[kolumny_[k]];
+      r[q * n + i] = b[q * n + i] - s;
+    }
+  }
+}
+
 std::uint64_t MacierzRzadka::Bajty() const {
   return kolumny_.capacity() * sizeof(std::int64_t) + wiersze_.capacity() * sizeof(std::int32_t) +
          wartosci_.capacity() * sizeof(long double);

@@ -69,4 +69,22 @@ class MacierzRzadka {
   std::vector<long double> wartosci_;
 };
 
+// The whole symmetric matrix of a MacierzRzadka by rows, both triangles,
+// for the residuals of many right-hand sides held in double (the subspace
+// steps of a frequency run): each row's sum is gathered in extended
+// precision in a register, four right-hand sides a pass over the matrix,
+// where the lower triangle by columns would scatter sums through memory.
+class WierszeSymetryczne {
+ public:
+  explicit WierszeSymetryczne(const MacierzRzadka& A);
+  // r := b - A x for nrhs vectors of the matrix's size, one after another.
+  void Residua(const double* b, const double* x, long double* r, int nrhs) const;
+
+ private:
+  int n_ = 0;
+  std::vector<std::int64_t> poczatki_;
+  std::vector<std::int32_t> kolumny_;
+  std::vector<long double> wartosci_;
+};
+
 }  // namespace qd6::kalder

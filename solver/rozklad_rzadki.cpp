@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -93,14 +95,6 @@ struct Czynnik {
 
 }  // namespace
 
-// The factor of a pass with the library session that made it and the
-// matrix it was made from.
-struct ZachowanyRozkladRzadki {
-  Biblioteka bib;
-  Czynnik F{&bib.c};
-  MacierzRzadka A;
-};
-
 namespace {
 
 struct Gesta {
@@ -110,8 +104,26 @@ struct Gesta {
   ~Gesta() {
     if (d) cholmod_free_dense(&d, c);
   }
+  Gesta(const Gesta&) = delete;
+  Gesta& operator=(const Gesta&) = delete;
   double* x() const { return static_cast<double*>(d->x); }
 };
+
+}  // namespace
+
+// The factor of a pass with the library session that made it and the
+// matrix it was made from, and the dense blocks of its solves: kept from one
+// solve to the next, so that the subspace steps of a frequency run do not
+// map and clear fresh blocks every time.
+struct ZachowanyRozkladRzadki {
+  Biblioteka bib;
+  Czynnik F{&bib.c};
+  MacierzRzadka A;
+  Gesta B{&bib.c}, X{&bib.c}, Y{&bib.c}, E{&bib.c};
+  std::unique_ptr<WierszeSymetryczne> wiersze;
+};
+
+namespace {
 
 // Every pivot of the factor (the squared diagonal of the supernodal L)
 // against the diagonal of its equation before elimination.
@@ -145,16 +157,25 @@ void Residuum(const MacierzRzadka& A, const std::vector<long double>& b, const s
   }
 }
 
+// The same for right-hand sides and solutions in double, from the matrix by
+// rows (made at the first such solve and kept with the factor).
+void Residuum(ZachowanyRozkladRzadki& z, const std::vector<double>& b, const std::vector<double>& x,
+              std::vector<long double>& r, int, int nrhs) {
+  if (!z.wiersze) z.wiersze = std::make_unique<WierszeSymetryczne>(z.A);
+  z.wiersze->Residua(b.data(), x.data(), r.data(), nrhs);
+}
+
 // The largest share of its solution that a correction changed, over the
 // right-hand sides (a right-hand side solved to zero counts by its
 // correction alone).
-long double UdzialPoprawy(const std::vector<long double>& x, const double* d, int n, int nrhs) {
+template <typename T>
+long double UdzialPoprawy(const std::vector<T>& x, const double* d, int n, int nrhs) {
   long double najwiekszy = 0;
   for (int q = 0; q < nrhs; ++q) {
     const std::size_t o = static_cast<std::size_t>(q) * n;
     long double nx = 0, nd = 0;
     for (int e = 0; e < n; ++e) {
-      nx = std::max(nx, std::fabs(x[o + e]));
+      nx = std::max<long double>(nx, std::fabs(x[o + e]));
       nd = std::max<long double>(nd, std::fabs(d[o + e]));
     }
     if (nd == 0) continue;
@@ -246,37 +267,46 @@ bool RozlozNaWzorze(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& 
   return true;
 }
 
-// The nrhs right-hand sides `prawe` of the matrix A from its factor `L`,
-// refined, in `x`. False hands the system to the band path.
-bool RozwiazZCzynnika(const MacierzRzadka& A, const std::vector<long double>& prawe, int nrhs, cholmod_common* c,
-                      cholmod_factor* L, OknoObliczen& okno, std::vector<long double>& x,
-                      long double dosc = LDBL_EPSILON) {
+// The nrhs right-hand sides `prawe` of the matrix A from the factor of `z`,
+// refined, in `x`. False hands the system to the band path. The solutions
+// are summed in the type of `x`: extended precision for a pass's results,
+// double for the subspace steps, whose refinement stops long before double
+// would not hold the correction.
+template <typename T>
+bool RozwiazZCzynnika(const MacierzRzadka& A, const std::vector<T>& prawe, int nrhs, ZachowanyRozkladRzadki& z,
+                      OknoObliczen& okno, std::vector<T>& x, long double dosc = LDBL_EPSILON) {
   const int n = A.Rozmiar();
+  cholmod_common* c = &z.bib.c;
   const std::size_t wszystkie = static_cast<std::size_t>(n) * nrhs;
   if (prawe.size() != wszystkie) return false;
-  Gesta B(c, cholmod_allocate_dense(n, nrhs, n, CHOLMOD_REAL, c));
-  if (!B.d) return false;
-  for (std::size_t k = 0; k < wszystkie; ++k) B.x()[k] = static_cast<double>(prawe[k]);
-  {
-    Gesta X(c, cholmod_solve(CHOLMOD_A, L, B.d, c));
-    if (!X.d) return false;
-    x.assign(X.x(), X.x() + wszystkie);
+  if (!z.B.d || z.B.d->nrow != static_cast<std::size_t>(n) || z.B.d->ncol != static_cast<std::size_t>(nrhs)) {
+    if (z.B.d) cholmod_free_dense(&z.B.d, c);
+    z.B.d = cholmod_allocate_dense(n, nrhs, n, CHOLMOD_REAL, c);
+    if (!z.B.d) return false;
   }
+  double* b = z.B.x();
+  auto Rozwiaz = [&]() { return cholmod_solve2(CHOLMOD_A, z.F.L, z.B.d, nullptr, &z.X.d, nullptr, &z.Y.d, &z.E.d, c); };
+  for (std::size_t k = 0; k < wszystkie; ++k) b[k] = static_cast<double>(prawe[k]);
+  if (!Rozwiaz() || !z.X.d) return false;
+  x.assign(z.X.x(), z.X.x() + wszystkie);
   Postep(okno, EtapObliczen::Przemieszczenia, 0.5);
 
   // Refinement: the residual in extended precision, the correction from the
-  // factor, added in extended precision. It ends when the correction is
-  // below `dosc` (by default what extended precision resolves), when it
-  // stops shrinking, or after a fixed number of steps.
+  // factor, added to the solution. It ends when the correction is below
+  // `dosc` (by default what extended precision resolves), when it stops
+  // shrinking, or after a fixed number of steps.
   std::vector<long double> r(wszystkie);
   long double poprzedni = HUGE_VALL, udzial = HUGE_VALL;
   for (int krok = 1; krok <= kKrokiPoprawy; ++krok) {
-    Residuum(A, prawe, x, r, n, nrhs);
-    for (std::size_t k = 0; k < wszystkie; ++k) B.x()[k] = static_cast<double>(r[k]);
-    Gesta D(c, cholmod_solve(CHOLMOD_A, L, B.d, c));
-    if (!D.d) return false;
-    for (std::size_t k = 0; k < wszystkie; ++k) x[k] += D.x()[k];
-    udzial = UdzialPoprawy(x, D.x(), n, nrhs);
+    if constexpr (std::is_same_v<T, double>)
+      Residuum(z, prawe, x, r, n, nrhs);
+    else
+      Residuum(A, prawe, x, r, n, nrhs);
+    for (std::size_t k = 0; k < wszystkie; ++k) b[k] = static_cast<double>(r[k]);
+    if (!Rozwiaz() || !z.X.d) return false;
+    const double* d = z.X.x();
+    for (std::size_t k = 0; k < wszystkie; ++k) x[k] += d[k];
+    udzial = UdzialPoprawy(x, d, n, nrhs);
     if (!std::isfinite(static_cast<double>(udzial))) return false;
     if (udzial <= dosc) break;
     if (krok > 1 && udzial > poprzedni / 2) break;
@@ -295,7 +325,7 @@ bool Rozwiaz(UkladRownan& u, OknoObliczen& okno, std::vector<long double>& x) {
   auto Rozwiazanie = [&](ZachowanyRozkladRzadki& z) {
     okno.WlaczEtap(EtapObliczen::Przemieszczenia, "");
     okno.NumerRownania("");
-    return RozwiazZCzynnika(u.rzadka, u.prawe, nrhs, &z.bib.c, z.F.L, okno, x);
+    return RozwiazZCzynnika(u.rzadka, u.prawe, nrhs, z, okno, x);
   };
   if (u.zachowany && u.zachowany->F.L && u.zachowany->A == u.rzadka) {
     ++u.powtorzoneRozklady;
@@ -401,11 +431,11 @@ std::shared_ptr<ZachowanyRozkladRzadki> RozlozRzadko(UkladRownan& u, OknoOblicze
   }
 }
 
-bool RozwiazRzadko(ZachowanyRozkladRzadki& z, const std::vector<long double>& prawe, int nrhs,
-                   std::vector<long double>& x, long double dosc) {
+bool RozwiazRzadko(ZachowanyRozkladRzadki& z, const std::vector<double>& prawe, int nrhs, std::vector<double>& x,
+                   long double dosc) {
   if (!z.F.L || nrhs < 1) return false;
   try {
-    return RozwiazZCzynnika(z.A, prawe, nrhs, &z.bib.c, z.F.L, OknoDomyslne(), x, dosc);
+    return RozwiazZCzynnika(z.A, prawe, nrhs, z, OknoDomyslne(), x, dosc);
   } catch (const std::bad_alloc&) {
     return false;
   }

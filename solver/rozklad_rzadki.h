@@ -49,12 +49,12 @@ int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno);
 // empty).
 std::shared_ptr<ZachowanyRozkladRzadki> RozlozRzadko(UkladRownan& u, OknoObliczen& okno);
 // The nrhs right-hand sides `prawe` (NEQ values each, one after another)
-// solved from `z` and refined against its matrix, in `x`, until the last
-// correction changes the solutions by at most `dosc` of themselves (by
-// default what extended precision resolves). False when the solution does
-// not settle: the band path must take the system.
-[[nodiscard]] bool RozwiazRzadko(ZachowanyRozkladRzadki& z, const std::vector<long double>& prawe, int nrhs,
-                                 std::vector<long double>& x, long double dosc = LDBL_EPSILON);
+// solved from `z` and refined against its matrix (residuals in extended
+// precision, solutions in double), in `x`, until the last correction changes
+// the solutions by at most `dosc` of themselves. False when the solution
+// does not settle: the band path must take the system.
+[[nodiscard]] bool RozwiazRzadko(ZachowanyRozkladRzadki& z, const std::vector<double>& prawe, int nrhs,
+                                 std::vector<double>& x, long double dosc);
 // The number of negative pivots of the LDLᵀ factorisation of A in double
 // on a fill-reducing ordering (`kolejnosc`, n equations from 0, when given:
 // that of a factorisation of the same pattern), which is the number of its

@@ -108,6 +108,7 @@ void Bitmap::SetSize(int width, int height) {
   if (width < 0) width = 0;
   if (height < 0) height = 0;
   if (width == Width() && height == Height()) return;
+  KoniecMalowania();
   QImage nowy = BialyObraz(width, height);
   if (!nowy.isNull() && !image_.isNull()) {
     QPainter p(&nowy);
@@ -115,6 +116,15 @@ void Bitmap::SetSize(int width, int height) {
     p.drawImage(0, 0, image_);
   }
   image_ = nowy;
+}
+
+void Bitmap::KoniecMalowania() {
+  if (canvas_) static_cast<ImageCanvas&>(*canvas_).ZakonczMalowanie();
+}
+
+QImage& Bitmap::Image() {
+  KoniecMalowania();
+  return image_;
 }
 
 ::ui::Canvas& Bitmap::Canvas() {
@@ -131,12 +141,14 @@ Color Bitmap::EffectiveTransparentColor() const {
 void Bitmap::SetPixelFormat(PixelFormat f) {
   format_ = f;
   if (f == pf1bit && !image_.isNull()) {
+    KoniecMalowania();
     image_ = image_.convertToFormat(QImage::Format_RGB32);
     NaCzarnoBiale(image_);
   }
 }
 
 void Bitmap::Assign(const Bitmap& other) {
+  KoniecMalowania();
   image_ = other.image_.isNull() ? QImage() : other.image_.copy();
   Transparent = other.Transparent;
   TransparentColor = other.TransparentColor;
@@ -146,6 +158,7 @@ void Bitmap::Assign(const Bitmap& other) {
 bool Bitmap::LoadFromFile(const std::string& path) {
   QImage img;
   if (!CzytajObraz(path, "BMP", img)) return false;
+  KoniecMalowania();
   image_ = img;
   format_ = pfDevice;
   return true;
@@ -154,6 +167,7 @@ bool Bitmap::LoadFromFile(const std::string& path) {
 bool Bitmap::LoadPicture(const std::string& path) {
   QImage img;
   if (!CzytajObraz(path, nullptr, img)) return false;
+  KoniecMalowania();
   image_ = img;
   format_ = pfDevice;
   return true;

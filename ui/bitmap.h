@@ -53,10 +53,13 @@ class Bitmap {
   // Any picture Qt reads (BMP, PNG, JPEG...), for picture-open dialogs.
   bool LoadPicture(const std::string& path);
 
-  QImage& Image() { return image_; }
+  // The image to change: the canvas's painting on it is finished first.
+  QImage& Image();
   const QImage& Image() const { return image_; }
 
  private:
+  // Finishes the canvas's painting before the image is changed or replaced.
+  void KoniecMalowania();
   QImage image_;
   PixelFormat format_ = pfDevice;
   std::unique_ptr<::ui::Canvas> canvas_;

@@ -200,7 +200,6 @@ struct ImageCanvas::CzcionkaTekstu {
 };
 
 ImageCanvas::ImageCanvas(QImage* image) : image_(image) {}
-ImageCanvas::~ImageCanvas() = default;
 
 const ImageCanvas::CzcionkaTekstu& ImageCanvas::Czcionka() {
   const CzcionkaTekstu* c = czcionka_.get();
@@ -212,9 +211,27 @@ const ImageCanvas::CzcionkaTekstu& ImageCanvas::Czcionka() {
   return *czcionka_;
 }
 
+ImageCanvas::~ImageCanvas() { ZakonczMalowanie(); }
+
+void ImageCanvas::ZakonczMalowanie() {
+  if (malarz_) malarz_->end();
+  malarz_.reset();
+  bityMalarza_ = nullptr;
+}
+
+QPainter& ImageCanvas::Malowanie() {
+  // The same image data as when it began (no copy detached it since).
+  if (malarz_ && malarz_->isActive() && image_->constBits() == bityMalarza_) return *malarz_;
+  ZakonczMalowanie();
+  malarz_ = std::make_unique<QPainter>(image_);
+  bityMalarza_ = image_->constBits();
+  return *malarz_;
+}
+
 bool ImageCanvas::Gotowy() {
   if (!image_ || image_->isNull()) return false;
   if (image_->format() != QImage::Format_RGB32) {
+    ZakonczMalowanie();
     const qreal dpr = image_->devicePixelRatio();
     *image_ = image_->convertToFormat(QImage::Format_RGB32);
     image_->setDevicePixelRatio(dpr);
@@ -223,14 +240,17 @@ bool ImageCanvas::Gotowy() {
 }
 
 namespace {
-// One painter with the canvas's settings for the length of one operation.
+// The canvas's kept painter given every setting of one operation (all that
+// a painter begun afresh would start from).
 struct Malarz {
-  QPainter p;
+  QPainter& p;
   bool rysuj = true;
-  Malarz(QImage* img, const Pen& pen, const Brush& brush, bool piorem, bool pedzlem, bool zamkniety = false)
-      : p(img) {
+  Malarz(QPainter& malarz, QImage* img, const Pen& pen, const Brush& brush, bool piorem, bool pedzlem,
+         bool zamkniety = false)
+      : p(malarz) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.setBackgroundMode(Qt::TransparentMode);
     rysuj = UstawTryb(p, pen.Mode);
     p.setPen(piorem ? PiorQt(pen, zamkniety, SkalaObrazu(*img) > 1) : QPen(Qt::NoPen));
     p.setBrush(pedzlem ? PedzelQt(brush, pen.Mode) : QBrush(Qt::NoBrush));
@@ -253,7 +273,7 @@ void ImageCanvas::LineTo(int x, int y) {
     int faza = 0;
     CienkaLinia(*image_, od, {x, y}, Pen, Brush, faza, SkalaObrazu(*image_));
   } else {
-    Malarz m(image_, Pen, Brush, true, false);
+    Malarz m(Malowanie(), image_, Pen, Brush, true, false);
     m.p.drawLine(od.X, od.Y, x, y);
   }
   Changed();
@@ -266,7 +286,7 @@ void ImageCanvas::Polyline(const std::vector<TPoint>& points) {
     const int k = SkalaObrazu(*image_);
     for (std::size_t i = 1; i < points.size(); ++i) CienkaLinia(*image_, points[i - 1], points[i], Pen, Brush, faza, k);
   } else {
-    Malarz m(image_, Pen, Brush, true, false);
+    Malarz m(Malowanie(), image_, Pen, Brush, true, false);
     m.p.drawPolyline(WielokatQt(points));
   }
   Changed();
@@ -275,7 +295,7 @@ void ImageCanvas::Polyline(const std::vector<TPoint>& points) {
 void ImageCanvas::Polygon(const std::vector<TPoint>& points) {
   if (points.size() < 2 || !Gotowy()) return;
   {
-    Malarz m(image_, Pen, Brush, !Cienkie(Pen), true, true);
+    Malarz m(Malowanie(), image_, Pen, Brush, !Cienkie(Pen), true, true);
     if (!m.rysuj) return;
     m.p.drawPolygon(WielokatQt(points), Qt::OddEvenFill);
   }
@@ -300,7 +320,7 @@ void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const QRect wnetrze = WObrazie(*image_, std::int64_t{x1} + o, std::int64_t{y1} + o, std::int64_t{x2} - 1 - o,
                                    std::int64_t{y2} - 1 - o);
     if (wnetrze.isValid()) {
-      Malarz m(image_, Pen, Brush, false, false);
+      Malarz m(Malowanie(), image_, Pen, Brush, false, false);
       m.p.fillRect(wnetrze, PedzelQt(Brush, Pen.Mode));
     }
   }
@@ -317,7 +337,7 @@ void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
       for (int i = 0; i < 4; ++i) CienkaLinia(*image_, r[i], r[(i + 1) % 4], Pen, Brush, faza, k);
     }
   } else if (pioro) {
-    Malarz m(image_, Pen, Brush, true, false, true);
+    Malarz m(Malowanie(), image_, Pen, Brush, true, false, true);
     m.p.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 2, y2 - 2)));
   }
   Changed();
@@ -326,6 +346,7 @@ void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 void ImageCanvas::FillRect(const TRect& r) {
   if (!Gotowy() || r.IsEmpty() || !PedzelWypelnia(Brush)) return;
   {
+    ZakonczMalowanie();
     QPainter p(image_);
     // The brush fill of the original ignores the pen mode.
     const QRect w = WObrazie(*image_, r.Left, r.Top, std::int64_t{r.Right} - 1, std::int64_t{r.Bottom} - 1);
@@ -337,6 +358,7 @@ void ImageCanvas::FillRect(const TRect& r) {
 void ImageCanvas::FrameRect(const TRect& r) {
   if (!Gotowy() || r.IsEmpty()) return;
   {
+    ZakonczMalowanie();
     QPainter p(image_);
     QColor k = Kolor(Brush.Color);
     const std::int64_t l = r.Left, t = r.Top, pr = std::int64_t{r.Right} - 1, d = std::int64_t{r.Bottom} - 1;
@@ -353,7 +375,7 @@ void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (y2 < y1) std::swap(y1, y2);
   if (Rozpietosc(x1, x2) < 2 || Rozpietosc(y1, y2) < 2) return;
   {
-    Malarz m(image_, Pen, Brush, true, true, true);
+    Malarz m(Malowanie(), image_, Pen, Brush, true, true, true);
     if (!m.rysuj) return;
     m.p.drawEllipse(ProstokatFigury(x1, y1, x2, y2));
   }
@@ -366,12 +388,12 @@ enum class Luk { Sam, Wycinek, Odcinek };
 // The arc of the ellipse inscribed in (x1, y1)-(x2, y2), counter-clockwise
 // from the ray towards (x3, y3) to the ray towards (x4, y4), as a line, a pie
 // slice or a chord figure. False when nothing was painted.
-bool RysujLuk(QImage* image, const Pen& pen, const Brush& brush, Luk rodzaj, int x1, int y1, int x2, int y2,
+bool RysujLuk(QPainter& malarz, QImage* image, const Pen& pen, const Brush& brush, Luk rodzaj, int x1, int y1, int x2, int y2,
               int x3, int y3, int x4, int y4) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
   if (Rozpietosc(x1, x2) < 2 || Rozpietosc(y1, y2) < 2) return false;
-  Malarz m(image, pen, brush, true, rodzaj != Luk::Sam, true);
+  Malarz m(malarz, image, pen, brush, true, rodzaj != Luk::Sam, true);
   if (!m.rysuj) return false;
   const QRectF r = ProstokatFigury(x1, y1, x2, y2);
   const auto [od, dlugosc] = KatyLuku(r, x3, y3, x4, y4);
@@ -386,17 +408,17 @@ bool RysujLuk(QImage* image, const Pen& pen, const Brush& brush, Luk rodzaj, int
 
 void ImageCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   if (!Gotowy() || Pen.Style == psClear) return;
-  if (RysujLuk(image_, Pen, Brush, Luk::Sam, x1, y1, x2, y2, x3, y3, x4, y4)) Changed();
+  if (RysujLuk(Malowanie(), image_, Pen, Brush, Luk::Sam, x1, y1, x2, y2, x3, y3, x4, y4)) Changed();
 }
 
 void ImageCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   if (!Gotowy()) return;
-  if (RysujLuk(image_, Pen, Brush, Luk::Wycinek, x1, y1, x2, y2, x3, y3, x4, y4)) Changed();
+  if (RysujLuk(Malowanie(), image_, Pen, Brush, Luk::Wycinek, x1, y1, x2, y2, x3, y3, x4, y4)) Changed();
 }
 
 void ImageCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   if (!Gotowy()) return;
-  if (RysujLuk(image_, Pen, Brush, Luk::Odcinek, x1, y1, x2, y2, x3, y3, x4, y4)) Changed();
+  if (RysujLuk(Malowanie(), image_, Pen, Brush, Luk::Odcinek, x1, y1, x2, y2, x3, y3, x4, y4)) Changed();
 }
 
 void ImageCanvas::DrawFocusRect(const TRect& r) {
@@ -435,6 +457,7 @@ void ImageCanvas::TextOut(int x, int y, const std::string& text) {
   QString t = QString::fromStdString(text);
   int szer = fm.horizontalAdvance(t);
   if (Gotowy() && !text.empty()) {
+    ZakonczMalowanie();
     QPainter p(image_);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setFont(f);
@@ -457,6 +480,7 @@ void ImageCanvas::TextRect(const TRect& r, int x, int y, const std::string& text
   const QRect obszar = WObrazie(*image_, r.Left, r.Top, std::int64_t{r.Right} - 1, std::int64_t{r.Bottom} - 1);
   if (r.IsEmpty() || !obszar.isValid()) return;
   {
+    ZakonczMalowanie();
     QPainter p(image_);
     p.setClipRect(obszar);
     if (PedzelPelny(Brush) && !r.IsEmpty()) p.fillRect(obszar, Kolor(Brush.Color));
@@ -501,6 +525,7 @@ void ImageCanvas::SetPixel(int x, int y, Color c) {
 void ImageCanvas::Draw(int x, int y, const Bitmap& bitmap) {
   if (!Gotowy() || bitmap.Empty()) return;
   {
+    ZakonczMalowanie();
     QPainter p(image_);
     p.drawImage(QPoint(x, y), ObrazDoRysowania(bitmap));
   }
@@ -510,6 +535,7 @@ void ImageCanvas::Draw(int x, int y, const Bitmap& bitmap) {
 void ImageCanvas::StretchDraw(const TRect& r, const Bitmap& bitmap) {
   if (!Gotowy() || bitmap.Empty() || r.IsEmpty()) return;
   {
+    ZakonczMalowanie();
     QPainter p(image_);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(QRectF(r.Left, r.Top, Rozpietosc(r.Left, r.Right), Rozpietosc(r.Top, r.Bottom)),
@@ -522,6 +548,7 @@ void ImageCanvas::CopyRect(const TRect& r, Canvas& source, const TRect& sourceRe
   if (!Gotowy() || r.IsEmpty() || sourceRect.IsEmpty()) return;
   const QImage kawalek = PikseleKanwy(source, sourceRect);
   {
+    ZakonczMalowanie();
     QPainter p(image_);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(QRectF(r.Left, r.Top, Rozpietosc(r.Left, r.Right), Rozpietosc(r.Top, r.Bottom)), kawalek);

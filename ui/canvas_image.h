@@ -3,9 +3,11 @@
 // every real target (screen control, bitmap, printer page, clipboard). The
 // image is 32-bit RGB; antialiasing is off so that pixels are exact and XOR
 // drawing can be undone.
+#include <memory>
+
 #include <QFont>
 #include <QImage>
-#include <memory>
+#include <QPainter>
 
 #include "ui/canvas.h"
 
@@ -23,7 +25,17 @@ class ImageCanvas : public Canvas {
   explicit ImageCanvas(QImage* image);
   ~ImageCanvas() override;
 
-  QImage* Image() { return image_; }
+  // The image, its painting finished (the picture is taken).
+  QImage* Image() {
+    ZakonczMalowanie();
+    return image_;
+  }
+  // Figures and lines are painted by one painter kept on the image from one
+  // operation to the next (a map of many thousand polygons would otherwise
+  // begin a painter on the image for every one). The owner of the image
+  // ends it before the image is replaced, resized or destroyed; the pixels
+  // are in the image all along.
+  void ZakonczMalowanie();
 
   void LineTo(int x, int y) override;
   void Polyline(const std::vector<TPoint>& points) override;
@@ -54,7 +66,11 @@ class ImageCanvas : public Canvas {
 
  private:
   bool Gotowy();
+  // The kept painter, begun on the image when none is active on it.
+  QPainter& Malowanie();
   QImage* image_;
+  std::unique_ptr<QPainter> malarz_;
+  const uchar* bityMalarza_ = nullptr;
   // The Qt font and its metrics of the last font used for text, kept while
   // the font's name, size and style stay the same: a sketch writes
   // thousands of labels in one font, and building the font for each is

@@ -296,6 +296,7 @@ std::string Printer::OutputFileName() const {
 }
 
 bool Printer::NowaStrona() {
+  canvas_->ZakonczMalowanie();  // the page is replaced
   page_ = QImage(PageWidth(), PageHeight(), QImage::Format_RGB32);
   page_.fill(0xFFFFFFFFu);
   // The canvas keeps its pen, brush and font from page to page.
@@ -361,6 +362,7 @@ bool Printer::EndDoc() {
   target_.reset();
   printing_ = false;
   pageNumber_ = 0;
+  canvas_->ZakonczMalowanie();  // the page is replaced
   page_ = QImage(1, 1, QImage::Format_RGB32);
   page_.fill(0xFFFFFFFFu);
   return ok;
@@ -373,6 +375,7 @@ void Printer::Abort() {
   if (printing_) aborted_ = true;
   printing_ = false;
   pageNumber_ = 0;
+  canvas_->ZakonczMalowanie();  // the page is replaced
   page_ = QImage(1, 1, QImage::Format_RGB32);
   page_.fill(0xFFFFFFFFu);
 }

@@ -239,6 +239,15 @@ struct StanEdycji {
   // "Zakończ"); the vector dialog's last settings.
   bool WpisPromieniem = false;
   TUstawieniaPromienia UstawieniaPromienia;
+  // The point dialog "Punkt": the increments typed last and whether the
+  // last point was given by them; whether an empty click asks for a point
+  // at all ("Nie pytaj więcej" clears it); the node of the last typed
+  // point, the reference of "Pion/Poziom", and that box's first state.
+  std::array<double, 3> PrzyrostyWezla{};
+  bool TrybPrzyrostow = false;
+  bool PytajOPunkt = true;
+  std::optional<std::array<double, 3>> PunktPoprzedni;
+  bool PionPoziom = false;
 
   // The deletion at picked bars takes their end zones instead of hinges.
   bool UsuwanieKoncow = false;

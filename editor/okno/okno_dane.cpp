@@ -28,6 +28,7 @@
 #include "editor/okno/masy_okna.h"
 #include "editor/okno/ruchome_okna.h"
 #include "editor/okno/sily_z_pliku_okna.h"
+#include "editor/okno/sily_jednostkowe_okna.h"
 #include "editor/okno/sumy_sil.h"
 #include "editor/okno/edycja/osie_poziomy.h"
 #include "editor/okno/edycja/imperfekcje_okna.h"
@@ -161,6 +162,7 @@ TFormDane::TFormDane(Edytor& e, std::vector<std::string> argumenty) : Form("TFor
   SumySil = std::make_unique<SumySilOkna>(*this, e_);
   Ruchome = std::make_unique<RuchomeOkna>(*this, e_);
   SilyZPliku = std::make_unique<SilyZPlikuOkna>(*this, e_);
+  SilyJednostkowe = std::make_unique<SilyJednostkoweOkna>(*this, e_);
   OsieIPoziomy = std::make_unique<OsiePoziomyOkna>(*this, e_);
   Wymiary = std::make_unique<WymiaryOkna>(*this, e_);
   OdczytyOdleglosci = std::make_unique<OdleglosciOkna>(*this, e_);

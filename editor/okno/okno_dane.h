@@ -49,6 +49,7 @@ class MasyOkna;
 class SumySilOkna;
 class RuchomeOkna;
 class SilyZPlikuOkna;
+class SilyJednostkoweOkna;
 class OsiePoziomyOkna;
 
 struct Edytor;
@@ -261,6 +262,8 @@ class TFormDane : public ui::Form {
   std::unique_ptr<RuchomeOkna> Ruchome;
   // Forces read from and written to text files (editor/okno/sily_z_pliku_okna.*).
   std::unique_ptr<SilyZPlikuOkna> SilyZPliku;
+  // "Siły jednostkowe" (editor/okno/sily_jednostkowe_okna.*).
+  std::unique_ptr<SilyJednostkoweOkna> SilyJednostkowe;
   // "Osie i poziomy.." of the "Pokaż" menu: the construction axes and
   // levels of .OSP (editor/okno/edycja/osie_poziomy.*).
   std::unique_ptr<OsiePoziomyOkna> OsieIPoziomy;

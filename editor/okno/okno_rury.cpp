@@ -122,6 +122,25 @@ std::int32_t GruboscOkuciaZPola(Edytor& e, const ui::ComboBox& gr) {
   return numer != 0 ? numer : NumerGrubosciOkucia(e, t);
 }
 
+namespace {
+
+// The division (its default written back when it is zero) and the
+// thickness of the new elements, the last checks of a pipe's or an elbow's
+// OK; false after the message.
+bool PodzialIGrubosc(Edytor& e, ui::Edit& pole, const char* domyslny, const ui::ComboBox& gr, std::int32_t& n,
+                     std::int32_t& g) {
+  n = PodzialZPola(e, pole.Text());
+  if (n == 0) {
+    KomunikatEdytora(e, "UWAGA", "Podział nie może być zerem", "", "OK");
+    pole.SetText(domyslny);
+    return false;
+  }
+  g = GruboscOkuciaZPola(e, gr);
+  return g != 0;
+}
+
+}  // namespace
+
 TFormRura::TFormRura(Edytor& e, TParametryRury& p) : Form("TFormRura"), e_(e), p_(p) {
   SetCaption("Rura");
   SetBorderStyle(ui::bsDialog);
@@ -182,14 +201,8 @@ void TFormRura::ButtonOKClick() {
     EditL.SetText("1 m");
     return;
   }
-  const std::int32_t n = PodzialZPola(e_, EditP.Text());
-  if (n == 0) {
-    KomunikatEdytora(e_, "UWAGA", "Podział nie może być zerem", "", "OK");
-    EditP.SetText("10");
-    return;
-  }
-  const std::int32_t g = GruboscOkuciaZPola(e_, ComboBoxGr);
-  if (g == 0) return;
+  std::int32_t n = 0, g = 0;
+  if (!PodzialIGrubosc(e_, EditP, "10", ComboBoxGr, n, g)) return;
   p_.Material = std::max(ComboBoxMat.ItemIndex(), 0) + 1;
   p_.Grubosc = g;
   p_.Dlugosc = l;
@@ -344,14 +357,8 @@ void TFormKolano::ButtonOKClick() {
     EditK.SetText("90°");
     return;
   }
-  const std::int32_t n = PodzialZPola(e_, EditP.Text());
-  if (n == 0) {
-    KomunikatEdytora(e_, "UWAGA", "Podział nie może być zerem", "", "OK");
-    EditP.SetText("6");
-    return;
-  }
-  const std::int32_t g = GruboscOkuciaZPola(e_, ComboBoxGr);
-  if (g == 0) return;
+  std::int32_t n = 0, g = 0;
+  if (!PodzialIGrubosc(e_, EditP, "6", ComboBoxGr, n, g)) return;
   p_.Material = std::max(ComboBoxMat.ItemIndex(), 0) + 1;
   p_.Grubosc = g;
   p_.PromienOsi = Liczba(e_, EditR);

@@ -4,6 +4,7 @@
 #include "common/rejestr.h"
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/wydruk_listy.h"
 #include "editor/porady.h"
 #include "platform/instalacja.h"
 
@@ -25,6 +26,9 @@ void TFormDane::PodlaczPorady() {
   MiejscePorad(e_, [this] { return PozycjaOkna; });
   e_.MiejsceDialogow = &PozycjaOkna;
   e_.Sufler.ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+  e_.Sufler.DrukujOpis = [this](const std::string& podpis, const std::vector<std::string>& linie) {
+    return DrukujPorade(e_, podpis, linie);
+  };
 }
 
 void TFormDane::OdlaczPorady() {
@@ -32,6 +36,7 @@ void TFormDane::OdlaczPorady() {
   MiejscePorad(e_, nullptr);
   e_.MiejsceDialogow = nullptr;
   e_.Sufler.ButtonZamknijKeyPress = nullptr;
+  e_.Sufler.DrukujOpis = nullptr;
 }
 
 void TFormDane::WczytajSuflera() {

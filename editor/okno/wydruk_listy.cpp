@@ -198,6 +198,33 @@ bool DrukujListe(Edytor& e, const TabelaWydruku& t) {
   return ok;
 }
 
+bool DrukujPorade(Edytor& e, const std::string& podpis, const std::vector<std::string>& linie) {
+  if (!KomunikatEdytora(e, KomunikatPytanie, "Czy wydrukować opis tej opcji", "", "Tak", "Nie")) return false;
+  TNaglowekZadania& h = e.Naglowek();
+  Edytor::StanWydrukuList& s = e.WydrukList;
+  // A hint is printed on pages of 65 lines whatever the task's listings
+  // take; the task's own number comes back after it.
+  const std::int32_t linii = h.LiniiNaStronie;
+  h.LiniiNaStronie = 65;
+  const UstawieniaDrukarki d = CzytajUstawieniaDrukarki();
+  ui::Printer& p = ui::GetPrinter();
+  if (p.Folder.empty()) p.Folder = e.zadanie.Folder;
+  WydrukLinii druk = Drukarka(e, d);
+  auto naglowekStrony = [&] {
+    return druk.Linia("wersja: 6.24", "Times New Roman", true) && druk.Linia(std::string(140, '-'), "Times New Roman");
+  };
+  druk.NaglowekCiagu = naglowekStrony;
+  s.LiniiWBuforze = 0;
+  bool ok = druk.PoczatekStrony() && naglowekStrony() && druk.Linia("", "Times New Roman") &&
+            druk.Linia(podpis, "Times New Roman", true) && druk.Linia("", "Times New Roman");
+  for (std::size_t i = 0; ok && i < linie.size(); ++i) ok = druk.Linia(linie[i]);
+  // The page ends: the next page of the job with "HP4L", else the job.
+  if (p.Printing()) druk.KoniecStrony();
+  s.LiniiWBuforze = 0;
+  h.LiniiNaStronie = linii;
+  return ok;
+}
+
 void ZakonczWydrukList(Edytor& e) {
   Edytor::StanWydrukuList& s = e.WydrukList;
   ui::Printer& p = ui::GetPrinter();

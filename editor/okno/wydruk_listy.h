@@ -62,6 +62,13 @@ std::string LiniaNaglowkowDruku(const std::vector<std::string>& naglowki, const 
 // dialog, or the printer could not begin).
 bool DrukujListe(Edytor& e, const TabelaWydruku& t);
 
+// "Drukuj" of the hint window: after "Czy wydrukować opis tej opcji" the
+// listing's page header, the window's caption and the hint's lines on
+// pages of 65 lines (the task's own number of lines a page is kept), the
+// page ended after it. False when the answer was "Nie" or nothing could
+// be printed.
+bool DrukujPorade(Edytor& e, const std::string& podpis, const std::vector<std::string>& linie);
+
 // The closing of the editor: a print job of listings still open (pages
 // waiting, or full pages going on with "HP4L") is ended.
 void ZakonczWydrukList(Edytor& e);

@@ -11,6 +11,8 @@
 #include "results/dialogi/kombinacje_grupowo.h"
 #include "results/kombinacje_en.h"
 #include "results/listy/listy_kombinacji.h"
+#include "results/rejestracja_formy.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -35,12 +37,12 @@ TFormNowy_EN::TFormNowy_EN(Wyniki& w) : Form("TFormNowy_EN"), w_(w) {
   SetCaption("Kombinacja obciążeń wg PN-EN 1990");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(600, 420);
   ZbudujOpisIWzor();
   ZbudujObciazeniaStale();
   ZbudujObciazeniaZmienne();
   ZbudujPrzyciskiKombinacji();
   ZbudujPrzyciskiZamkniecia();
+  Opisz();
   UstawWartosciPoczatkowe();
   OnActivate = [this](ui::Component*) { FormActivate(); };
   PodlaczWzor();
@@ -51,104 +53,88 @@ TFormNowy_EN::TFormNowy_EN(Wyniki& w) : Form("TFormNowy_EN"), w_(w) {
 // The description, the equation (6.10a or 6.10b) and the list of
 // components.
 void TFormNowy_EN::ZbudujOpisIWzor() {
-  EditOpis.SetBounds(8, 8, 300, 21);
   EditOpis.SetText("Wg 6.10a");
   GroupBoxWzor.SetCaption(" Wzór ");
-  GroupBoxWzor.SetBounds(316, 2, 150, 40);
   RadioButtonA.SetCaption("6.10a");
-  RadioButtonA.SetBounds(8, 16, 60, 17);
   RadioButtonB.SetCaption("6.10b");
-  RadioButtonB.SetBounds(76, 16, 60, 17);
   LabelSkladniki.SetCaption("Składniki");
-  LabelSkladniki.SetBounds(8, 36, 80, 13);
-  ListBox1.SetBounds(8, 52, 300, 250);
 }
 
 // The factors of the permanent loads.
 void TFormNowy_EN::ZbudujObciazeniaStale() {
   GroupBoxStale.SetCaption(" Obciążenia stałe ");
-  GroupBoxStale.SetBounds(316, 48, 276, 90);
   LabelObcSt.SetCaption("Mn.obciążenia ");
-  LabelObcSt.SetBounds(8, 20, 90, 13);
-  EditObcSt.SetBounds(110, 16, 60, 21);
-  UpDownObcSt.SetBounds(170, 16, 15, 21);
   LabelRedSt.SetCaption("Wsp.redukcyjny");
-  LabelRedSt.SetBounds(8, 44, 90, 13);
-  EditRedSt.SetBounds(110, 40, 60, 21);
-  UpDownRedSt.SetBounds(170, 40, 15, 21);
   SpeedButtonSt.SetCaption("Wszystkim stałym");
-  SpeedButtonSt.SetBounds(8, 64, 150, 22);
 }
 
 // The factors of the variable loads, the leading load and its stepping.
 void TFormNowy_EN::ZbudujObciazeniaZmienne() {
   GroupBoxZmienne.SetCaption(" Obciążenia zmienne ");
-  GroupBoxZmienne.SetBounds(316, 142, 276, 190);
   LabelObcZm.SetCaption("Mn.obciążenia");
-  LabelObcZm.SetBounds(8, 20, 90, 13);
-  EditObcZm.SetBounds(110, 16, 60, 21);
-  UpDownObcZm.SetBounds(170, 16, 15, 21);
   LabelRedZmWiod.SetCaption("Wsp.redukcyjny");
-  LabelRedZmWiod.SetBounds(8, 44, 90, 13);
   LabelWiod.SetCaption("obc.wiodącego");
-  LabelWiod.SetBounds(8, 58, 90, 13);
-  EditRedWiod.SetBounds(110, 44, 60, 21);
-  UpDownRedWiod.SetBounds(170, 44, 15, 21);
   LabelWar.SetCaption("Obciążenie");
-  LabelWar.SetBounds(8, 80, 90, 13);
   LabelWarWiod.SetCaption("wiodące");
-  LabelWarWiod.SetBounds(8, 94, 90, 13);
-  ComboBoxWar.SetBounds(110, 80, 150, 21);
   ComboBoxWar.Style = ui::csDropDownList;
   SpeedButtonNext.SetCaption("Następne");
-  SpeedButtonNext.SetBounds(110, 104, 80, 22);
   LabelRedTow.SetCaption("Wsp.redukcyjny");
-  LabelRedTow.SetBounds(8, 132, 90, 13);
   LabelTow.SetCaption("obc.towarzyszących");
-  LabelTow.SetBounds(8, 146, 100, 13);
-  EditRedTow.SetBounds(110, 132, 60, 21);
-  UpDownRedTow.SetBounds(170, 132, 15, 21);
   SpeedButtonTow.SetCaption("Wszystkim towarzyszącym");
-  SpeedButtonTow.SetBounds(8, 162, 170, 22);
 }
 
 // The stored combinations and the buttons that save, list, delete and
 // add them.
 void TFormNowy_EN::ZbudujPrzyciskiKombinacji() {
-  ComboBoxEN.SetBounds(8, 310, 300, 21);
   ComboBoxEN.Style = ui::csDropDownList;
   SpeedButtonZapisz.SetCaption("Zapisz");
-  SpeedButtonZapisz.SetBounds(8, 340, 90, 24);
   SpeedButtonLista.SetCaption("Lista");
-  SpeedButtonLista.SetBounds(104, 340, 60, 24);
   SpeedButtonPelna.SetCaption("Pełna lista");
-  SpeedButtonPelna.SetBounds(170, 340, 100, 24);
   SpeedButtonUsun.SetCaption("Usuń");
-  SpeedButtonUsun.SetBounds(276, 340, 60, 24);
   SpeedButtonGrupa.SetCaption("Grupowo");
-  SpeedButtonGrupa.SetBounds(342, 340, 70, 24);
   SpeedButtonUsunSklad.SetCaption("Usuń składnik");
-  SpeedButtonUsunSklad.SetBounds(8, 370, 100, 24);
   SpeedButtonUsunGr.SetCaption("Usuń grupę");
-  SpeedButtonUsunGr.SetBounds(8, 370, 100, 24);
   SpeedButtonAll.SetCaption("Wszystkie warianty");
-  SpeedButtonAll.SetBounds(114, 370, 120, 24);
   SpeedButtonJeden.SetCaption("Dodaj jeden");
-  SpeedButtonJeden.SetBounds(240, 370, 90, 24);
-  ComboBoxJeden.SetBounds(240, 396, 200, 21);
 }
 
 void TFormNowy_EN::ZbudujPrzyciskiZamkniecia() {
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(516, 390, 76, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(436, 390, 76, 25);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(568, 8, 24, 22);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(316, 336, 150, 13);
   Label8.SetCaption("Sta - stały; Zmi - zmienny; War - warunkowy; Zal - zależny");
-  Label8.SetBounds(8, 300, 300, 13);
+}
+
+// The description, the list of components with the key of its columns,
+// the stored combinations and their buttons at the left; the equation, the
+// factors of the permanent and the variable loads at the right; "?" at
+// the top, OK and "Anuluj" at the foot. "Usuń składnik" and "Usuń grupę"
+// share one place, shown one at a time.
+void TFormNowy_EN::Opisz() {
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Chars(EditOpis, 40), &LabelSkladniki, ui::Item(&ListBox1).Chars(40).Lines(16).Fill(),
+                          &Label8, ui::Fill(ComboBoxEN),
+                          ui::Row{&SpeedButtonZapisz, &SpeedButtonLista, &SpeedButtonPelna, &SpeedButtonUsun,
+                                  &SpeedButtonGrupa},
+                          ui::Row{ui::Stack{&SpeedButtonUsunSklad, &SpeedButtonUsunGr}, &SpeedButtonAll,
+                                  ui::Column{&SpeedButtonJeden, ui::Chars(ComboBoxJeden, 26)}}},
+               ui::Column{ui::Row{ui::Group(GroupBoxWzor, ui::Row{&RadioButtonA, &RadioButtonB}), ui::Stretch(),
+                                  &SpeedButtonHelp},
+                          ui::Group(GroupBoxStale, {ui::Grid(2, {&LabelObcSt, ui::Spin(EditObcSt, UpDownObcSt, 6),
+                                                                 &LabelRedSt, ui::Spin(EditRedSt, UpDownRedSt, 6)}),
+                                                    &SpeedButtonSt}),
+                          ui::Group(GroupBoxZmienne,
+                                    {ui::Grid(2, {&LabelObcZm, ui::Spin(EditObcZm, UpDownObcZm, 6),
+                                                  ui::Column{&LabelRedZmWiod, &LabelWiod}.Gap(0),
+                                                  ui::Spin(EditRedWiod, UpDownRedWiod, 6),
+                                                  ui::Column{&LabelWar, &LabelWarWiod}.Gap(0), ui::Chars(ComboBoxWar, 18),
+                                                  ui::Empty(), &SpeedButtonNext,
+                                                  ui::Column{&LabelRedTow, &LabelTow}.Gap(0),
+                                                  ui::Spin(EditRedTow, UpDownRedTow, 6)}),
+                                     &SpeedButtonTow}),
+                          &LabelEnter, ui::Stretch(), ui::Buttons{&SpeedButtonAnuluj, &ButtonOK}}}});
 }
 
 // The factors the dialog opens with, and the controls hidden until used.
@@ -628,5 +614,12 @@ int PokazKombinacjeEN(Wyniki& w) {
   f.SetTop(p.Y);
   return f.ShowModal();
 }
+
+namespace {
+
+// The EN combination dialog of a task without load cases, as it opens.
+const ui::FormRegistration kRejestracjaKombinacjiEN = RejestracjaFormy<TFormNowy_EN>("TFormNowy_EN");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -109,6 +109,7 @@ class TFormNowy_EN : public ui::Form {
   void ZbudujObciazeniaZmienne();
   void ZbudujPrzyciskiKombinacji();
   void ZbudujPrzyciskiZamkniecia();
+  void Opisz();
   void UstawWartosciPoczatkowe();
   void PodlaczWzor();
   void PodlaczWspolczynniki();

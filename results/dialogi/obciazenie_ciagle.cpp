@@ -44,7 +44,6 @@ TFormObcCiagle::TFormObcCiagle(Wyniki& w) : Form("TFormObcCiagle"), w_(w) {
   LabelEnter.SetVisible(false);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetDefault(true);
   // The file names are set at activation; room for a long task name.
   const std::string dlugaNazwa(48, 'W');
   ui::Describe(*this, {

@@ -83,6 +83,28 @@ TFormOdczytMom::TFormOdczytMom(Wyniki& w, OknoOdczytu okno, std::int32_t rodzaj,
                                  &LabelEnter}}},
           OpisPrzyciskowOdczytu(przyciski)}});
 
+  // The angle edit set up above as in the stress and strain dialogs; unlike
+  // them, a typed or stepped angle here
+  // ticks "obrócony o" itself: Enter keeps the text as typed with "°", the
+  // arrows show two digits.
+  EditKat.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      LabelEnter.SetVisible(false);
+      EditKat.SetText(EditKat.Text() + "°");
+      RadioButtonKat.SetChecked(true);
+      ButtonOK.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, true, k);
+    LabelEnter.SetVisible(true);
+  };
+  UpDownKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    LabelEnter.SetVisible(false);
+    const double x = TekstNaLiczbe(w_.Liczby, EditKat.Text()) + (b == ui::btNext ? 10 : -10);
+    EditKat.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, x) + "°");
+    RadioButtonKat.SetChecked(true);
+  };
   const std::string haslo = rodzaj == kOdczytMomentow && !lista ? "Momenty/Profil odczytu" : "Momenty/Profil listy";
   SpeedButtonHelp.OnClick = [this, haslo](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, haslo); };
   for (ui::RadioButton* r : {&RadioButtonElem, &RadioButtonKat, &RadioButtonWspolny})

@@ -17,6 +17,7 @@
 #include "results/sciany_odczytu.h"
 #include "results/sily_pretow.h"
 #include "results/listy/odczyt_sil.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -88,6 +89,12 @@ void UsunOdczytyRodzaju(Wyniki& w, std::int32_t rodzaj) {
   m.erase(std::remove_if(m.begin(), m.end(), [rodzaj](const TMiejsceOdczytu& o) { return o.Rodzaj == rodzaj; }),
           m.end());
   if (rodzaj == kOdczytMiejscaZelbetowego) w.Rysunek.PunktyMiejscZelbetowych.clear();
+}
+
+ui::Column OpisPrzyciskowOdczytu(const TPrzyciskiOdczytu& p) {
+  ui::Column c{&p.Help, ui::Stretch(), &p.Usun, &p.Anuluj, &p.OK};
+  c.Gap(14);
+  return c;
 }
 
 void DomyslneSkladoweUgiec(Wyniki& w) {
@@ -179,70 +186,58 @@ TFormOdczytU::TFormOdczytU(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytU"), 
   SetCaption("Odczyt ugięć");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(300, 250);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(230, 8, 22, 22);
   SpeedButtonUsun.SetCaption("Usuń");
   SpeedButtonUsun.SetHint("Usuwanie wcześniejszych odczytów");
-  SpeedButtonUsun.SetBounds(230, 120, 62, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych odczytów");
-  SpeedButtonAnuluj.SetBounds(230, 160, 62, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i wybór miejsca");
-  ButtonOK.SetBounds(230, 200, 62, 25);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(8, 230, 200, 13);
   LabelEnter.SetVisible(false);
   GroupBox1.SetCaption(" Składowe ");
-  GroupBox1.SetBounds(4, 4, 100, 170);
   SpeedButtonZamien.SetCaption("Z");
   SpeedButtonZamien.SetHint("Zmiana ustaleń");
-  SpeedButtonZamien.SetBounds(70, 12, 22, 20);
-  int y = 36;
-  for (ui::CheckBox* b : Boksy()) {
-    b->SetBounds(8, y, 80, 17);
-    y += 20;
-  }
   CheckBoxUklad.SetCaption("Układ");
-  CheckBoxUklad.SetBounds(8, y, 50, 17);
   LabelUklad.SetCaption("węzłowy");
-  LabelUklad.SetBounds(58, y + 2, 40, 13);
-  GroupBox2.SetBounds(110, 4, 115, 70);
   RadioButtonSklad.SetCaption("Składowe");
-  RadioButtonSklad.SetBounds(8, 8, 100, 17);
   RadioButtonSklad.SetChecked(true);
   RadioButtonPelnaL.SetCaption("Pełna lista");
-  RadioButtonPelnaL.SetBounds(8, 28, 100, 17);
   RadioButtonZmienne.SetCaption("Składniki obwiedni");
-  RadioButtonZmienne.SetBounds(8, 48, 105, 17);
   CheckBoxOdl.SetCaption("Od węzła");
-  CheckBoxOdl.SetBounds(112, 80, 100, 17);
   EditOdl.SetText("0 m");
   EditOdl.SetHint("Odległość miejsca odczytu od węzła");
-  EditOdl.SetBounds(112, 100, 70, 21);
   EditOdl.SetVisible(false);
   UpDownOdl.Min = 0;
   UpDownOdl.Max = 100;
-  UpDownOdl.SetBounds(182, 100, 15, 21);
   UpDownOdl.SetVisible(false);
   CheckBoxPrg.SetCaption("Też w węzłach przegubów");
-  CheckBoxPrg.SetBounds(8, 180, 200, 17);
   CheckBoxKat.SetCaption("Układ obrócony o kąt");
-  CheckBoxKat.SetBounds(8, 200, 150, 17);
   CheckBoxKat.SetVisible(false);
-  EditKat.SetBounds(160, 198, 50, 21);
   EditKat.SetVisible(false);
   UpDownKat.Min = -100;
   UpDownKat.Max = 100;
-  UpDownKat.SetBounds(210, 198, 15, 21);
   UpDownKat.SetVisible(false);
-  GroupBox3.SetBounds(110, 126, 115, 50);
   RadioButtonChar.SetCaption("Charakterystyczne");
-  RadioButtonChar.SetBounds(8, 8, 105, 17);
   RadioButtonObl.SetCaption("Obliczeniowe");
-  RadioButtonObl.SetBounds(8, 28, 105, 17);
+
+  // The components under their "Z" with the node system at the foot; the
+  // mode, the distance from the node and the kind of values beside them;
+  // the hinges and the turned system under them; the buttons at the right.
+  const auto b = Boksy();
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Row{ui::Group(GroupBox1, {ui::Row{ui::Stretch(), &SpeedButtonZamien},
+                                                        ui::Item(b[0]).Texts({"x`", "R"}), ui::Item(b[1]).Texts({"y`"}),
+                                                        ui::Item(b[2]).Texts({"z`"}), ui::Item(b[3]).Texts({"xx`"}),
+                                                        ui::Item(b[4]).Texts({"yy`"}), ui::Item(b[5]).Texts({"zz`"}),
+                                                        ui::Row{&CheckBoxUklad, &LabelUklad}.Gap(0)}),
+                                  ui::Column{ui::Group(GroupBox2, {&RadioButtonSklad, &RadioButtonPelnaL, &RadioButtonZmienne}),
+                                             &CheckBoxOdl, ui::Spin(EditOdl, UpDownOdl, 7),
+                                             ui::Group(GroupBox3, {&RadioButtonChar, &RadioButtonObl})}},
+                          &CheckBoxPrg, ui::Row{&CheckBoxKat, ui::Spin(EditKat, UpDownKat, 6)}, &LabelEnter},
+               OpisPrzyciskowOdczytu({SpeedButtonHelp, SpeedButtonUsun, SpeedButtonAnuluj, ButtonOK})}});
 
   EdycjaLiczby(w, EditOdl, &LabelEnter, ButtonOK, 2, " m");
   UpDownOdl.OnClick = [this](ui::Component*, ui::UDBtnType b) {
@@ -795,5 +790,25 @@ void TFormOdczytR::BezScian() {
   UsunScianyOdczytu(w_);
   if (okno_.Przerysuj) okno_.Przerysuj();
 }
+
+namespace {
+
+// A read-out of a 3D frame as its task opens it: activated, so that it
+// shows the frame's components.
+template <class F>
+ui::FormRegistration RejestracjaOdczytuRamy(const char* nazwa) {
+  return {"Varnel6", nazwa, [] {
+            return ui::MakeSample<Wyniki>([](Wyniki& w) {
+              w.NaglowekZadania.TypModelu = TypModeluZadania::Rama3D;
+              auto f = std::make_unique<F>(w, OknoOdczytu{});
+              f->FormActivate();
+              return f;
+            });
+          }};
+}
+
+const ui::FormRegistration kRejestracjaOdczytuUgiec = RejestracjaOdczytuRamy<TFormOdczytU>("TFormOdczytU/rama 3D");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -13,6 +13,7 @@
 #include "ui/formularz.h"
 #include "ui/geometria.h"
 #include "ui/kontrolki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -34,6 +35,17 @@ double KrokOdleglosciOdWezla(const Wyniki& w, const std::string& tekst, bool wGo
 // The read-out marks of a kind on the picture; removes them.
 bool SaOdczytyRodzaju(const Wyniki& w, std::int32_t rodzaj);
 void UsunOdczytyRodzaju(Wyniki& w, std::int32_t rodzaj);
+
+// The four buttons at the right of a read-out dialog: "?" at the top,
+// "Usuń", "Anuluj" and "OK" at the foot; their column, with the dialog's
+// groups beside it.
+struct TPrzyciskiOdczytu {
+  ui::SpeedButton& Help;
+  ui::SpeedButton& Usun;
+  ui::SpeedButton& Anuluj;
+  ui::Button& OK;
+};
+ui::Column OpisPrzyciskowOdczytu(const TPrzyciskiOdczytu& p);
 
 // The default displacement components of the read-out command when the
 // dialog is not shown and the record holds none, by model type.

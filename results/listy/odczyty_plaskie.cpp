@@ -587,12 +587,6 @@ void PodlaczPrzyciskiOdczytu(ui::Form& f, Wyniki& w, const OknoOdczytu& okno, co
   };
 }
 
-ui::Column OpisPrzyciskowOdczytu(const TPrzyciskiOdczytu& p) {
-  ui::Column c{&p.Help, ui::Stretch(), &p.Usun, &p.Anuluj, &p.OK};
-  c.Gap(14);
-  return c;
-}
-
 void UstawPolaUkladuOdczytu(const Wyniki& w, const TPolaUkladuOdczytu& p, const char* kat, const char* wspolny,
                             bool podpowiedz, ui::Label& enter, ui::Button& ok) {
   p.Grupa.SetCaption(" Układ współrzędnych ");

@@ -162,25 +162,14 @@ class TFormOdczytEps : public ui::Form {
   bool lista_;
 };
 
-// The four buttons at the right of every read-out dialog of plane
-// elements: "?" at the top, "Usuń", "Anuluj" and "OK" at the foot.
-struct TPrzyciskiOdczytu {
-  ui::SpeedButton& Help;
-  ui::SpeedButton& Usun;
-  ui::SpeedButton& Anuluj;
-  ui::Button& OK;
-};
-// Their captions (with their hints where `podpowiedzi`) and what they do:
+// The buttons of a read-out dialog of plane elements (TPrzyciskiOdczytu):
+// their captions (with their hints where `podpowiedzi`) and what they do:
 // "Anuluj" closes with mrAbort, "OK" runs `ok` and passes the keys typed
 // on it to the advice or the main window, "Usuń" removes the read-outs of
 // `rodzaj` from the picture (redrawn) and hides itself. "?" is the
 // dialog's own.
 void PodlaczPrzyciskiOdczytu(ui::Form& f, Wyniki& w, const OknoOdczytu& okno, const TPrzyciskiOdczytu& p,
                              std::int32_t rodzaj, bool podpowiedzi, std::function<void()> ok);
-// Their column, and the dialog beside it: its groups at the left, the
-// buttons at the right.
-ui::Column OpisPrzyciskowOdczytu(const TPrzyciskiOdczytu& p);
-
 // The coordinate system of a read-out ("elementowy", "obrócony o" with
 // the angle, "wspólny", "Rysuj układ wsp.") and the colour of its drawn
 // axes (" Kolor ").

@@ -22,6 +22,7 @@
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_zestawienia.h"
+#include "results/okno/wklady_jordahl.h"
 #include "results/warianty.h"
 #include "results/wyniki.h"
 
@@ -56,6 +57,7 @@ TFormPrzebicie::TFormPrzebicie(Wyniki& w, zelbet::Przebicie& p)
   GroupBoxStrz.SetCaption(" Strzemiona ");
   GroupBoxBeton.SetCaption(" Beton ");
   ButtonStrzemiona.SetCaption("Oblicz strzemiona");
+  ButtonJordahl.SetCaption("Wkłady Jordahl");
   ButtonLista.SetCaption("Lista");
   ButtonWybor.SetCaption("Wybór");
   ButtonKoniec.SetCaption("Koniec");
@@ -227,6 +229,12 @@ TFormPrzebicie::TFormPrzebicie(Wyniki& w, zelbet::Przebicie& p)
     ButtonWybor.SetEnabled(false);
   };
   ButtonStrzemiona.OnClick = [this](ui::Component*) { ObliczStrzemiona(); };
+  ButtonJordahl.OnClick = [this](ui::Component*) { WkladyJordahl(w_, *this, p_); };
+  ZapiszJor.OnClick = [this](ui::Component*) { static_cast<void>(ZapiszPlikJordahl(w_, *this, p_)); };  // a failure is said
+  ZapiszObliczJor.OnClick = [this](ui::Component*) {
+    if (ZapiszPlikJordahl(w_, *this, p_)) UruchomJordahl(w_);
+  };
+  ObliczeniaJor.OnClick = [this](ui::Component*) { UruchomJordahl(w_); };
 
   // The variant of a column or pier.
   RadioButtonWariant.OnClick = [this](ui::Component*) {
@@ -405,7 +413,8 @@ void TFormPrzebicie::Rozmiesc() {
   GroupBoxStrz.SetBounds(4, 452, 258, 80);
   ComboBoxStS.SetBounds(8, 18, 110, 21);
   ComboBoxFiS.SetBounds(126, 18, 80, 21);
-  ButtonStrzemiona.SetBounds(8, 46, 140, 25);
+  ButtonStrzemiona.SetBounds(8, 46, 120, 25);
+  ButtonJordahl.SetBounds(132, 46, 118, 25);
   ButtonLista.SetBounds(8, 540, 80, 25);
   ButtonWybor.SetBounds(92, 540, 80, 25);
   ButtonKoniec.SetBounds(176, 540, 80, 25);

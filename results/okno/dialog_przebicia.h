@@ -17,7 +17,9 @@
 
 #include "results/design/zelbet/przebicie.h"
 #include "results/design/zelbet/przebicie_raport.h"
+#include "ui/dialogi.h"
 #include "ui/formularz.h"
+#include "ui/menu.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
 #include "ui/pola.h"
@@ -109,6 +111,14 @@ class TFormPrzebicie : public ui::Form {
   ui::ComboBox ComboBoxStS{&GroupBoxStrz, "ComboBoxStS"};
   ui::ComboBox ComboBoxFiS{&GroupBoxStrz, "ComboBoxFiS"};
   ui::Button ButtonStrzemiona{&GroupBoxStrz, "ButtonStrzemiona"};
+  // The place handed to the outside punching-reinforcement program: its
+  // file written, the program started, or both.
+  ui::Button ButtonJordahl{&GroupBoxStrz, "ButtonJordahl"};
+  ui::PopupMenu PopupMenuJor{this, "PopupMenuJor"};
+  ui::MenuItem ZapiszJor{&PopupMenuJor, "ZapiszJor", "Zapisz do pliku"};
+  ui::MenuItem ZapiszObliczJor{&PopupMenuJor, "ZapiszObliczJor", "Zapisz i oblicz"};
+  ui::MenuItem ObliczeniaJor{&PopupMenuJor, "ObliczeniaJor", "Obliczenia"};
+  ui::SaveDialog SaveDialogJor{this, "SaveDialogJor"};
   ui::Button ButtonLista{this, "ButtonLista"};
   ui::Button ButtonWybor{this, "ButtonWybor"};
   ui::Button ButtonKoniec{this, "ButtonKoniec"};

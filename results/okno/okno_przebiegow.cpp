@@ -98,14 +98,22 @@ std::string MiejsceTekst(const Wyniki& w, double x) {
 }
 
 // The caption's tail: the kind of values and, for the envelope, which
-// extremes.
-std::string OpisWartosci(const Wyniki& w) {
+// extremes and, for a beam's, the force that governs it (`wg` as the beam
+// dialog codes it; the bar envelopes name none: their governing component
+// is the task's, not the beam dialog's).
+std::string OpisWartosci(const Wyniki& w, std::uint8_t wg = 0) {
   const UstawieniaWynikow& m = w.Menu;
   if (w.BiezacyWariant >= 1) {
     if (w.BiezacyWariant > w.LiczbaBazowych()) return " (def.)";
     return m.CharakterWar ? " (char.)" : " (obl.)";
   }
   std::string t = m.MaxObw ? " (Max" : m.MinObw ? " (Min" : " (Max/Min";
+  const TypModeluZadania typ = w.TypModelu();
+  const std::vector<const char*> sily = typ == TypModeluZadania::Plyta ? std::vector<const char*>{"V", "T", "M"}
+                                        : typ == TypModeluZadania::Tarcza || typ == TypModeluZadania::OsiowaSymetria
+                                            ? std::vector<const char*>{"N", "V", "M"}
+                                            : std::vector<const char*>{"N", "Vy", "Vz", "T", "My", "Mz"};
+  if (wg >= 1 && wg <= sily.size()) t += std::string(" wg ") + sily[wg - 1u];
   t += ')';
   t += m.CharakterObw ? " (char.)" : " (obl.)";
   return t;
@@ -125,7 +133,7 @@ TFormPrzebiegSW::TFormPrzebiegSW(Wyniki& w, const TPrzebiegi& przebiegi, int wie
     SetCaption("Przebiegi naprężeń [MPa]" + OpisWartosci(w_));
   } else if (p_.Rodzaj == RodzajPrzebiegu::Belka) {
     wiersze_ = WierszeBelki(w.TypModelu(), p_.SkladoweBelki);
-    SetCaption((w_.TypModelu() == TypModeluZadania::Tarcza ? "Siły w paśmie" : "Siły w belce") + OpisWartosci(w_));
+    SetCaption("Przebiegi sił wewnętrznych" + OpisWartosci(w_, p_.ObwiedniaBelkiWg));
   } else {
     wiersze_ = WierszeSil(w_);
     SetCaption("Przebiegi sił wewnętrznych" + OpisWartosci(w_));

@@ -273,6 +273,7 @@ void TFormWyniki::PokazPrzebiegSil() {
     p.Minima = p.Obwiednia && w.Menu.RazemObw ? wiersze(belka.Min) : p.Wartosci;
     if (OpcjeSilWBelce.Skladowe.size() >= 6)
       for (std::size_t k = 0; k < 6; ++k) p.SkladoweBelki[k] = OpcjeSilWBelce.Skladowe[k];
+    p.ObwiedniaBelkiWg = OpcjeSilWBelce.Bajty[5];
   }
   int wynik = ui::mrCancel;
   if (policzone) {

@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 #include "sections/okno/okno_sekvio.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::sekvio {
@@ -103,27 +105,18 @@ const TWiersz kGeometria[] = {
 
 TFormZmiana::TFormZmiana() : Form("TFormZmiana") {
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(330, 160);
   SetColor(KolorOkienSekvio());
-  int y = 12;
-  for (auto* p : {&Label1, &Label2, &Label3}) {
-    p->SetBounds(10, y + 4, 150, 17);
-    y += 30;
-  }
-  y = 12;
-  for (auto* e : {&Edit1, &Edit2, &Edit3}) {
-    e->SetBounds(170, y, 150, 21);
-    y += 30;
-  }
-  Label4.SetBounds(10, 104, 300, 17);
   Label4.SetCaption("Nazwa musi zawierać słowo Zespolony");
   Label4.Hide();
-  ButtonOK.SetBounds(150, 126, 80, 27);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetModalResult(ui::mrOk);
-  LabelAnuluj.SetBounds(240, 126, 80, 27);
   LabelAnuluj.SetCaption("Anuluj");
   LabelAnuluj.SetModalResult(ui::mrAbort);
+  // Three values under the captions the caller gives them.
+  const auto napis = [](ui::Label& l) { return ui::Item(&l).MinWidth(150); };
+  ui::Describe(*this, {ui::Grid(2, {napis(Label1), ui::Chars(Edit1, 20), napis(Label2), ui::Chars(Edit2, 20), napis(Label3),
+                                    ui::Chars(Edit3, 20)}),
+                       &Label4, ui::Buttons{&ButtonOK, &LabelAnuluj}});
   OnActivate = [this](ui::Component*) { FormActivate(); };
   auto dalej = [this](ui::Edit* nastepny) {
     return [this, nastepny](ui::Component*, ui::KeyChar& k) {

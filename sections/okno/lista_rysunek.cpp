@@ -7,6 +7,8 @@
 #include "common/komunikat.h"
 #include "sections/okno/lista.h"
 #include "sections/okno/okno_sekvio.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 #include "ui/aplikacja.h"
 #include "ui/bitmap.h"
 #include "ui/clipboard.h"
@@ -450,17 +452,13 @@ TFormListaGr::TFormListaGr(const TStanSekvio& st, std::vector<double>& grubosci,
     : Form("TFormListaGr"), st_(st), grubosci_(grubosci), wybrana_(wybrana) {
   SetCaption("Grubości");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(200, 120);
   SetColor(KolorOkienSekvio());
-  Label1.SetBounds(10, 8, 180, 17);
   Label1.SetCaption("Wybierz grubość");
-  Label2.SetBounds(10, 28, 180, 17);
   Label2.SetCaption("lub wpisz wartość");
-  ComboBoxGr.SetBounds(10, 50, 120, 21);
   for (double g : grubosci_) ComboBoxGr.Items().Add(FormatujWartoscZJednostka(st_, 1, "", g));
   ComboBoxGr.SetItemIndex(std::clamp(wybrana_, 0, static_cast<int>(grubosci_.size()) - 1));
-  ButtonOK.SetBounds(60, 84, 80, 27);
   ButtonOK.SetCaption("OK");
+  ui::Describe(*this, {ui::Column{&Label1, &Label2}.Gap(2), ui::Chars(ComboBoxGr, 12), ui::Buttons{&ButtonOK}});
   ComboBoxGr.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     char c = k < 128 ? static_cast<char>(k) : 'E';
     if (!FiltrujZnakWymiaru(false, c)) {
@@ -489,49 +487,46 @@ void TFormListaGr::ButtonOKClick() {
 TFormDruk::TFormDruk(TDrukSekvio& druk) : Form("TFormDruk"), druk_(druk) {
   SetCaption("Drukuj");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(420, 260);
   SetColor(KolorOkienSekvio());
-  GroupBoxDrukarka.SetBounds(8, 8, 200, 70);
   GroupBoxDrukarka.SetCaption(" Drukarka ");
-  CheckBoxDoPliku.SetBounds(10, 20, 150, 17);
   CheckBoxDoPliku.SetCaption("Zapis do pliku");
   CheckBoxDoPliku.SetChecked(druk.DoPliku);
-  SpeedButtonKonfig.SetBounds(10, 40, 120, 22);
   SpeedButtonKonfig.SetCaption("Konfiguracja");
-  GroupBoxMarginesy.SetBounds(8, 86, 200, 80);
   GroupBoxMarginesy.SetCaption(" Marginesy [mm]");
-  LabelGorny.SetBounds(10, 24, 50, 17);
   LabelGorny.SetCaption("Górny");
-  EditGorny.SetBounds(70, 20, 60, 21);
   EditGorny.SetText(std::to_string(druk.MarginesGorny));
-  UpDownGorny.SetBounds(132, 20, 16, 21);
-  LabelLewy.SetBounds(10, 52, 50, 17);
   LabelLewy.SetCaption("Lewy");
-  EditLewy.SetBounds(70, 48, 60, 21);
   EditLewy.SetText(std::to_string(druk.MarginesLewy));
-  UpDownLewy.SetBounds(132, 48, 16, 21);
-  LabelLiczba.SetBounds(216, 8, 190, 17);
   LabelLiczba.SetCaption("Liczba rysunków na");
-  RadioGroupLiczba.SetBounds(216, 26, 90, 100);
   RadioGroupLiczba.SetCaption(" stronie ");
   for (const char* s : {"Dwa", "Trzy", "Cztery", "Pięć"}) RadioGroupLiczba.Items().Add(s);
   RadioGroupLiczba.SetItemIndex(std::clamp(druk.RysunkowNaStronie, 2, 5) - 2);
-  RadioGroupRysunek.SetBounds(312, 26, 100, 130);
   RadioGroupRysunek.SetCaption(" Rysunek ");
   RadioGroupLiczbaClick();
   RadioGroupRysunek.SetItemIndex(std::clamp(druk.Miejsce, 0, RadioGroupRysunek.Items().Count() - 1));
-  RadioGroupParametry.SetBounds(8, 172, 200, 80);
   RadioGroupParametry.SetCaption(" Parametry ");
   for (const char* s : {"Statyki", "Wymiarowania", "Geometryczne"}) RadioGroupParametry.Items().Add(s);
   RadioGroupParametry.SetItemIndex(0);
-  LabelDrStrone.SetBounds(216, 166, 196, 25);
   LabelDrStrone.SetCaption("Drukuj niekompletną stronę");
   LabelDrStrone.SetEnabled(druk.Miejsce + 1 < druk.RysunkowNaStronie);
-  LabelAnuluj.SetBounds(216, 224, 90, 27);
   LabelAnuluj.SetCaption("Anuluj");
   LabelAnuluj.SetModalResult(ui::mrAbort);
-  ButtonOK.SetBounds(322, 224, 90, 27);
   ButtonOK.SetCaption("OK");
+  // The printer and the margins over the parameters at the left; the
+  // count of pictures a page and the picture's place (room for five) over
+  // the incomplete page and the buttons at the right.
+  const int miejsce = RadioGroupRysunek.ItemIndex();
+  RadioGroupLiczba.SetItemIndex(3);
+  RadioGroupLiczbaClick();
+  ui::Describe(*this, ui::Row{ui::Column{ui::Group(GroupBoxDrukarka, {&CheckBoxDoPliku, &SpeedButtonKonfig}),
+                                         ui::Group(GroupBoxMarginesy, ui::Grid(2, {&LabelGorny, ui::Spin(EditGorny, UpDownGorny, 6),
+                                                                                  &LabelLewy, ui::Spin(EditLewy, UpDownLewy, 6)})),
+                                         ui::Fill(RadioGroupParametry)},
+                              ui::Column{&LabelLiczba, ui::Row{&RadioGroupLiczba, &RadioGroupRysunek}, ui::Fill(LabelDrStrone),
+                                         ui::Stretch(), ui::Buttons{&LabelAnuluj, &ButtonOK}}});
+  RadioGroupLiczba.SetItemIndex(std::clamp(druk.RysunkowNaStronie, 2, 5) - 2);
+  RadioGroupLiczbaClick();
+  RadioGroupRysunek.SetItemIndex(miejsce);
   RadioGroupLiczba.OnClick = [this](ui::Component*) {
     RadioGroupLiczbaClick();
     RadioGroupRysunek.SetItemIndex(0);
@@ -610,12 +605,55 @@ void TFormDruk::ButtonOKClick() {
 TFormKlasaDr::TFormKlasaDr() : Form("TFormKlasaDr") {
   SetCaption("Klasa drewna");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(180, 300);
   SetColor(KolorOkienSekvio());
-  ListBoxKlasy.SetBounds(8, 8, 164, 250);
-  ButtonOK.SetBounds(50, 266, 80, 27);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetModalResult(ui::mrOk);
+  ui::Describe(*this, {ui::Item(&ListBoxKlasy).Chars(18).Lines(14).Fill(), ui::Buttons{&ButtonOK}});
 }
+
+namespace {
+
+// The section program's small dialogs as the list opens them: the value
+// dialog with its three rows captioned, the thicknesses of a task, the
+// print settings and the timber classes.
+struct ProbkaZmiany : ui::FormSample {
+  TFormZmiana form;
+  ProbkaZmiany() {
+    form.SetCaption("Przekrój zespolony");
+    form.Label1.SetCaption("Nazwa");
+    form.Label2.SetCaption("Moduł sprężystości");
+    form.Label3.SetCaption("Współczynnik");
+  }
+  ui::Form& Get() override { return form; }
+};
+struct ProbkaGrubosci : ui::FormSample {
+  TStanSekvio st{};
+  std::vector<double> grubosci{0.01, 0.012, 0.02};
+  int wybrana = 0;
+  TFormListaGr form{st, grubosci, wybrana};
+  ui::Form& Get() override { return form; }
+};
+struct ProbkaDruku : ui::FormSample {
+  TDrukSekvio druk{};
+  TFormDruk form{druk};
+  ui::Form& Get() override { return form; }
+};
+struct ProbkaKlasy : ui::FormSample {
+  TFormKlasaDr form;
+  ProbkaKlasy() {
+    for (const char* k : {"C14", "C16", "C18", "C24", "C30", "GL24h", "GL28h"}) form.ListBoxKlasy.Items().Add(k);
+  }
+  ui::Form& Get() override { return form; }
+};
+template <class P>
+ui::FormFactory Probka() {
+  return [] { return std::unique_ptr<ui::FormSample>(std::make_unique<P>()); };
+}
+const ui::FormRegistration kRejestracjaZmiany{"Sekvio6", "TFormZmiana", Probka<ProbkaZmiany>()};
+const ui::FormRegistration kRejestracjaGrubosci{"Sekvio6", "TFormListaGr", Probka<ProbkaGrubosci>()};
+const ui::FormRegistration kRejestracjaDruku{"Sekvio6", "TFormDruk", Probka<ProbkaDruku>()};
+const ui::FormRegistration kRejestracjaKlasy{"Sekvio6", "TFormKlasaDr", Probka<ProbkaKlasy>()};
+
+}  // namespace
 
 }  // namespace qd6::sekvio

@@ -387,6 +387,47 @@ namespace {
 // negative pivots of the sparse LDL' count the eigenvalues below sigma,
 // on the library's ordering or one given. A matrix whose every ordering
 // starts on a zero pivot cannot be counted.
+// The residuals of right-hand sides held in double, from the matrix by
+// rows, four at a time and the rest one by one: b - A x as a dense sum in
+// extended precision gives it. b is A x rounded to double, so the residual
+// is only the rounding of b, which a residual summed in double would bury
+// under its own rounding.
+TEST(WierszeSymetryczne, ResiduaWRozszerzonejPrecyzji) {
+  for (const int nrhs : {1, 4, 6}) {
+    SCOPED_TRACE(nrhs);
+    const Uklad s(37, 6, nrhs, 11);
+    UkladRownan u;
+    s.DoRzadkiej(u);
+    const int n = s.n;
+    std::vector<double> x(static_cast<std::size_t>(n) * nrhs), b(x.size());
+    std::mt19937 gen(5);
+    std::uniform_real_distribution<double> los(-1.0, 1.0);
+    for (double& v : x) v = los(gen);
+    std::vector<long double> oczekiwane(x.size());
+    long double skala = 0;
+    for (int q = 0; q < nrhs; ++q)
+      for (int i = 0; i < n; ++i) {
+        long double ax = 0;
+        for (int j = 0; j < n; ++j) {
+          ax += s.K[i][j] * x[static_cast<std::size_t>(q) * n + j];
+          skala = std::max(skala, std::fabs(s.K[i][j]));
+        }
+        const std::size_t k = static_cast<std::size_t>(q) * n + i;
+        b[k] = static_cast<double>(ax);
+        oczekiwane[k] = b[k] - ax;
+      }
+    std::vector<long double> r(x.size(), 99.0L);
+    WierszeSymetryczne(u.rzadka).Residua(b.data(), x.data(), r.data(), nrhs);
+    long double najwieksze = 0;
+    for (std::size_t k = 0; k < r.size(); ++k) {
+      EXPECT_NEAR(static_cast<double>(r[k] / skala), static_cast<double>(oczekiwane[k] / skala), 1e-17) << k;
+      najwieksze = std::max(najwieksze, std::fabs(oczekiwane[k]));
+    }
+    // The roundings of b are there to be resolved.
+    EXPECT_GT(najwieksze, 0.0L);
+  }
+}
+
 TEST(UjemnePiwotyRzadko, LiczyWartosciWlasnePonizejPrzesuniecia) {
   const int m = 15, n = m * m;
   const double h = 3.14159265358979323846 / (m + 1);

@@ -38,10 +38,12 @@ void CanvasWidget::resizeEvent(QResizeEvent* e) {
 void CanvasWidget::Dopasuj() {
   int w = width(), h = height();
   if (w <= 0 || h <= 0) {
+    canvas_.ZakonczMalowanie();
     image_ = QImage();
     return;
   }
   if (image_.width() == w && image_.height() == h) return;
+  canvas_.ZakonczMalowanie();
   image_ = QImage(w, h, QImage::Format_RGB32);
   Refresh();
 }

@@ -128,6 +128,7 @@ void SurfaceCanvas::Resize(int w, int h, Color bg) {
   h = std::max(1, h);
   const int k = malowanie::SkalaObrazu(image);
   if (w * k == image.width() && h * k == image.height()) return;
+  ZakonczMalowanie();
   QImage n(w * k, h * k, QImage::Format_RGB32);
   n.setDevicePixelRatio(k);
   n.fill(QC(bg));

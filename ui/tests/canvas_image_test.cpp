@@ -727,3 +727,61 @@ TEST(CanvasImage, ScaledSurfaceDrawsAtTheDeviceResolution) {
   biale.fill(0xFFFFFFFFu);
   EXPECT_EQ(img, biale);
 }
+
+namespace {
+
+// The figures of the canvas test below, each with its pen and brush: a
+// thick-pen hatched polygon, a dashed line over a solid brush, an XOR
+// ellipse, a pie, a thick polyline.
+struct FiguraKanwy {
+  Pen pioro;
+  Brush pedzel;
+  void (*rysuj)(Canvas&);
+};
+const FiguraKanwy kFiguryKanwy[] = {
+    {{clBlue, 3, psSolid, pmCopy}, {clRed, bsDiagCross}, [](Canvas& c) { c.Polygon({{2, 2}, {30, 4}, {20, 26}}); }},
+    {{clBlack, 1, psDash, pmCopy}, {clYellow, bsSolid}, [](Canvas& c) { c.MoveTo(0, 15), c.LineTo(39, 20); }},
+    {{clAqua, 1, psSolid, pmXor}, {clLime, bsSolid}, [](Canvas& c) { c.Ellipse(5, 5, 35, 25); }},
+    {{clBlack, 2, psSolid, pmCopy}, {clWhite, bsClear}, [](Canvas& c) { c.Pie(0, 0, 40, 30, 40, 15, 20, 0); }},
+    {{clGreen, 4, psSolid, pmCopy}, {clWhite, bsSolid}, [](Canvas& c) { c.Polyline({{1, 28}, {20, 1}, {38, 28}}); }},
+};
+void RysujFigureKanwy(Canvas& c, int i) {
+  c.Pen = kFiguryKanwy[i].pioro;
+  c.Brush = kFiguryKanwy[i].pedzel;
+  kFiguryKanwy[i].rysuj(c);
+}
+
+}  // namespace
+
+// Figures in a row share one painter on the image: each leaves the pixels
+// that it leaves drawn alone over the same picture (no pen mode, opaque
+// background or brush of one figure reaches the next), and the image can
+// be resized and loaded between figures.
+TEST(CanvasImage, FiguresInARowPaintAsEachAlone) {
+  for (int ostatnia = 1; ostatnia < static_cast<int>(std::size(kFiguryKanwy)); ++ostatnia) {
+    Bitmap razem(40, 30);
+    for (int i = 0; i <= ostatnia; ++i) RysujFigureKanwy(razem.Canvas(), i);
+    // The picture before the last figure, then the last figure drawn on a
+    // copy by a canvas of its own.
+    Bitmap przed(40, 30);
+    for (int i = 0; i < ostatnia; ++i) RysujFigureKanwy(przed.Canvas(), i);
+    QImage kopia = przed.Image().copy();
+    {
+      ImageCanvas sama(&kopia);
+      RysujFigureKanwy(sama, ostatnia);
+    }
+    EXPECT_EQ(razem.Image(), kopia) << "figure " << ostatnia;
+  }
+
+  Bitmap b(40, 30);
+  RysujFigureKanwy(b.Canvas(), 0);
+  b.SetSize(60, 50);
+  RysujFigureKanwy(b.Canvas(), 4);
+  EXPECT_EQ(b.Canvas().GetPixel(20, 1), clGreen);
+  EXPECT_EQ(b.Canvas().GetPixel(55, 45), clWhite);
+  const Bitmap kopia = b;
+  b.Assign(Bitmap(10, 10));
+  RysujFigureKanwy(b.Canvas(), 1);
+  EXPECT_EQ(b.Width(), 10);
+  EXPECT_EQ(kopia.Image().pixelColor(20, 1), QColor(Qt::darkGreen));
+}

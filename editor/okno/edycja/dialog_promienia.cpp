@@ -114,6 +114,13 @@ TFormPromien::TFormPromien(Edytor& e, std::optional<TPunkt3> ostatni)
   for (int k = 0; k < 3; ++k) {
     UstawPoleLiczbowe(e, *katy[k], LabelEnter, true, [stopnie](double v) { return stopnie(NormalizujKat(v)); }, ok);
     ui::Edit* pole = katy[k];
+    // Typing an angle puts the step away; the arrows bring it back.
+    pole->OnKeyPress = [this, filtr = pole->OnKeyPress](ui::Component* c, ui::KeyChar& z) {
+      if (z != '\r')
+        for (ui::Control* s : std::initializer_list<ui::Control*>{&LabelPrzyrost, &LabelKata, &ComboBoxKat})
+          s->SetVisible(false);
+      if (filtr) filtr(c, z);
+    };
     strzalki[k]->OnClick = [this, pole](ui::Component*, ui::UDBtnType b) {
       for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelPrzyrost, &LabelKata, &ComboBoxKat}) c->SetVisible(true);
       double v = TekstNaLiczbe(e_.Liczby, pole->Text());
@@ -123,10 +130,17 @@ TFormPromien::TFormPromien(Edytor& e, std::optional<TPunkt3> ostatni)
       ButtonOK.SetFocus();
     };
   }
-  ComboBoxKat.OnChange = [this](ui::Component*) {
-    const int i = ComboBoxKat.ItemIndex();
-    const double kroki[] = {0.01, 0.1, 1, 10, 20, 30, 45};
-    if (i >= 0 && i < 7) krokKata_ = kroki[i];
+  // The step: a line of the list or a typed value; Enter writes it back.
+  ComboBoxKat.OnChange = [this](ui::Component*) { krokKata_ = TekstNaLiczbe(e_.Liczby, ComboBoxKat.Text()); };
+  ComboBoxKat.OnKeyPress = [this](ui::Component*, ui::KeyChar& z) {
+    if (z != '\r') {
+      FiltrujZnakLiczby(false, false, z);
+      return;
+    }
+    z = 0;
+    krokKata_ = TekstNaLiczbe(e_.Liczby, ComboBoxKat.Text());
+    ComboBoxKat.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, krokKata_) + "°");
+    ButtonOK.SetFocus();
   };
   SpeedButtonMin.OnClick = [this](ui::Component*) {
     e_.Edycja.WpisPromieniem = false;

@@ -1,5 +1,7 @@
 #include "editor/okno/edycja/dialogi_edycji.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,9 +29,13 @@ void Wiersz(ui::Label& l, ui::Edit& pole, const std::string& napis, int y) {
 
 void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
   ok.SetBounds(8, y, 80, 25);
+  anuluj.SetBounds(110, y, 80, 25);
+  PrzyciskiDialogu(f, ok, anuluj);
+}
+
+void PrzyciskiDialogu(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj) {
   ok.SetCaption("OK");
   EnterKonczyPola(f, ok);
-  anuluj.SetBounds(110, y, 80, 25);
   anuluj.SetCaption("Anuluj");
   anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
   f.SetColor(KolorTlaOkien());
@@ -44,37 +50,24 @@ std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 
 TFormPrzRamy::TFormPrzRamy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz) : Form("TFormPrzRamy"), e_(e) {
   SetCaption("Dodaj pręty");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(200, 270);
-  LabelMat.SetBounds(8, 11, 60, 16);
   LabelMat.SetCaption("Materiał");
-  ComboBoxMat.SetBounds(70, 8, 122, 21);
   ComboBoxMat.SetHint("Materiał nowych prętów");
   ComboBoxMat.Style = ui::csDropDownList;
-  LabelPrz.SetBounds(8, 35, 60, 16);
   LabelPrz.SetCaption("Przekrój");
-  ComboBoxPrz.SetBounds(70, 32, 122, 21);
   ComboBoxPrz.SetHint("Przekrój nowych prętów");
   ComboBoxPrz.Style = ui::csDropDownList;
-  LabelKier.SetBounds(8, 59, 60, 16);
   const char* osie[] = {"X", "Y", "Z"};
   ui::RadioButton* radia[] = {&RadioButtonX, &RadioButtonY, &RadioButtonZ};
   for (int k = 0; k < 3; ++k) {
-    radia[k]->SetBounds(70 + 40 * k, 58, 36, 17);
     radia[k]->SetCaption(osie[k]);
     radia[k]->SetHint(std::string("Zgodny z osią ") + osie[k]);
     radia[k]->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   }
-  Wiersz(Label6, EditPodz, "Podział", 84);
+  Label6.SetCaption("Podział");
   EditPodz.SetHint("Podział wybranego odcinka");
-  Label4.SetBounds(8, 106, 90, 16);
   Label4.SetCaption("z odc.wyboru");
-  Label5.SetBounds(8, 122, 90, 16);
   Label5.SetCaption("lub");
-  Wiersz(Label2, EditDlMin, "Min.długość", 140);
-  EditPodz.SetWidth(73);
-  UpDownPodz.SetBounds(173, 84, 17, 21);
-  EditDlMin.SetWidth(73);
-  UpDownDlMin.SetBounds(173, 140, 17, 21);
+  Label2.SetCaption("Min.długość");
   // The arrows: parts by 1, never below 1; the length by 0,1 m, never
   // below 0,1 m.
   UpDownPodz.OnClick = [this](ui::Component*, ui::UDBtnType b) {
@@ -85,20 +78,13 @@ TFormPrzRamy::TFormPrzRamy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz)
     const double v = TekstNaLiczbe(e_.Liczby, EditDlMin.Text()) + (b == ui::btNext ? 0.1 : -0.1);
     EditDlMin.SetText(Metry(e_, std::max(v, 0.1)));
   };
-  CheckBoxCiagle.SetBounds(8, 170, 90, 17);
   CheckBoxCiagle.SetCaption("Ciągle");
-  CheckBoxPrg.SetBounds(100, 170, 90, 17);
   CheckBoxPrg.SetCaption("Przeguby");
-  CheckBoxCiegno.SetBounds(8, 192, 90, 17);
   CheckBoxCiegno.SetCaption("Cięgno");
-  CheckBoxSkurcz.SetBounds(100, 192, 90, 17);
   CheckBoxSkurcz.SetCaption("Skurczone");
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 230);
-  SpeedButtonAnuluj.SetWidth(56);
-  SpeedButtonHelp.SetBounds(168, 230, 24, 25);
+  PrzyciskiDialogu(*this, ButtonOK, SpeedButtonAnuluj);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  LabelEnter.SetBounds(8, 212, 184, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   // The number fields take digits only (the parts whole numbers); each key
@@ -195,6 +181,14 @@ TFormPrzRamy::TFormPrzRamy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz)
                  : przestrzenny                                            ? 3
                                                                            : 2;
   radia[os - 1]->SetChecked(true);
+  // The lists, the direction, the division (the segment's note under it)
+  // and the options, the buttons under them.
+  ui::Describe(*this, {ui::Grid(2, {&LabelMat, ui::Chars(ComboBoxMat, 14), &LabelPrz, ui::Chars(ComboBoxPrz, 14), &LabelKier,
+                                    ui::Row{&RadioButtonX, &RadioButtonY, &RadioButtonZ}, &Label6,
+                                    ui::Spin(EditPodz, UpDownPodz, 9), ui::Column{&Label4, &Label5}.Gap(0), ui::Empty(),
+                                    &Label2, ui::Spin(EditDlMin, UpDownDlMin, 9)}),
+                       ui::Grid(2, {&CheckBoxCiagle, &CheckBoxPrg, &CheckBoxCiegno, &CheckBoxSkurcz}), &LabelEnter,
+                       ui::Row{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch(), &SpeedButtonHelp}});
 }
 
 void TFormPrzRamy::UstawPodzial(bool wlaczony) {
@@ -234,30 +228,16 @@ void TFormPrzRamy::ButtonOKClick() {
 TFormPodzBelek::TFormPodzBelek(Edytor& e) : Form("TFormPodzBelek"), e_(e) {
   SetCaption("Podział prętów");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(200, 214);
-  GroupBox3.SetBounds(8, 4, 184, 40);
-  RadioButtonA.SetBounds(8, 16, 80, 17);
   RadioButtonA.SetCaption("Podział A");
-  RadioButtonB.SetBounds(96, 16, 80, 17);
   RadioButtonB.SetCaption("Podział B");
-  Wiersz(LabelPodz, EditPodz, "Liczba części", 52);
-  EditPodz.SetWidth(73);
-  UpDownPodz.SetBounds(173, 52, 17, 21);
-  Label3.SetBounds(8, 79, 90, 16);
+  LabelPodz.SetCaption("Liczba części");
   Label3.SetCaption("Minimalna");
-  Label4.SetBounds(8, 93, 90, 16);
   Label4.SetCaption("długość pręta");
-  EditDlMin.SetBounds(100, 80, 73, 21);
-  UpDownDlMin.SetBounds(173, 80, 17, 21);
-  Wiersz(Label1, EditWez, "Odl.od początku", 52);
-  EditWez.SetWidth(73);
-  UpDownWez.SetBounds(173, 52, 17, 21);
+  Label1.SetCaption("Odl.od początku");
   EditWez.SetHint("Odległość nowegowęzła od początku pręta");
-  GroupBoxKierunek.SetBounds(8, 80, 184, 40);
   const char* kierunki[] = {"M", "X", "Y", "Z"};
   ui::RadioButton* radia[] = {&RadioButtonMod, &RadioButtonX, &RadioButtonY, &RadioButtonZ};
   for (int k = 0; k < 4; ++k) {
-    radia[k]->SetBounds(8 + 44 * k, 16, 40, 17);
     radia[k]->SetCaption(kierunki[k]);
     radia[k]->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   }
@@ -265,37 +245,39 @@ TFormPodzBelek::TFormPodzBelek(Edytor& e) : Form("TFormPodzBelek"), e_(e) {
   RadioButtonX.SetHint("Mierzona po osi X");
   RadioButtonY.SetHint("Mierzona po osi Y");
   RadioButtonZ.SetHint("Mierzona po osi Z");
-  CheckBoxRowno.SetBounds(8, 128, 90, 17);
   CheckBoxRowno.SetCaption("Równo");
   CheckBoxRowno.SetHint("Podział równomierny");
-  SpeedButton.SetBounds(167, 124, 25, 25);
   SpeedButton.SetCaption("M");
   SpeedButton.SetHint("Pełny zakres okna");
   SpeedButton.SetGroupIndex(2);
   SpeedButton.SetAllowAllUp(true);
-  GroupBox1.SetBounds(200, 4, 200, 140);
-  LabelOdcP.SetBounds(8, 19, 90, 16);
   LabelOdcP.SetCaption("Pierwszy odc.");
-  EditOdcP.SetBounds(100, 16, 73, 21);
-  UpDownOdcP.SetBounds(173, 16, 17, 21);
   EditOdcP.SetHint("Długość pierwszego elementu po podziale");
-  LabelOdcO.SetBounds(8, 43, 90, 16);
   LabelOdcO.SetCaption("Ostatni odc.");
-  EditOdcO.SetBounds(100, 40, 73, 21);
-  UpDownOdcO.SetBounds(173, 40, 17, 21);
   EditOdcO.SetHint("Długość ostatniego elementu po podziale");
-  CheckBoxDl.SetBounds(8, 70, 180, 17);
   CheckBoxDl.SetCaption("Maksymalna długość elementu");
-  EditDlMax.SetBounds(100, 92, 73, 21);
-  UpDownDlMax.SetBounds(173, 92, 17, 21);
   EditDlMax.SetHint("Maksymalna długość elementów po podziale");
-  LabelEnter.SetBounds(8, 154, 184, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 178);
+  PrzyciskiDialogu(*this, ButtonOK, SpeedButtonAnuluj);
   // The prompter at the first activation, the hint on "?" or Backspace.
-  SpeedButtonHelp.SetBounds(90, 178, 18, 25);
   SpeedButtonHelp.SetCaption("?");
+  // Variant A's division and shortest bar and variant B's distance and its
+  // direction share their places; "M" down shows the unequal division's
+  // group beside them.
+  ui::Describe(*this, ui::Row{ui::Column{ui::Group(GroupBox3, ui::Row{&RadioButtonA, &RadioButtonB}),
+                                         ui::Stack{ui::Row{&LabelPodz, ui::Stretch(), ui::Spin(EditPodz, UpDownPodz, 9)},
+                                                   ui::Row{&Label1, ui::Stretch(), ui::Spin(EditWez, UpDownWez, 9)}},
+                                         ui::Stack{ui::Row{ui::Column{&Label3, &Label4}.Gap(0), ui::Stretch(),
+                                                           ui::Spin(EditDlMin, UpDownDlMin, 9)},
+                                                   ui::Group(GroupBoxKierunek, ui::Row{&RadioButtonMod, &RadioButtonX,
+                                                                                       &RadioButtonY, &RadioButtonZ})},
+                                         ui::Row{&CheckBoxRowno, ui::Buttons{&SpeedButton}}, &LabelEnter,
+                                         ui::Row{&ButtonOK, &SpeedButtonHelp, &SpeedButtonAnuluj}},
+                              ui::Item(ui::Group(GroupBox1, {ui::Grid(2, {&LabelOdcP, ui::Spin(EditOdcP, UpDownOdcP, 9), &LabelOdcO,
+                                                                          ui::Spin(EditOdcO, UpDownOdcO, 9)}),
+                                                             &CheckBoxDl, ui::Buttons{ui::Spin(EditDlMax, UpDownDlMax, 9)}}))
+                                  .Collapse()});
   PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Elementy/Podział pręta");
   KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, nullptr, "Elementy/Podział belek");
   const StanEdycji& s = e.Edycja;
@@ -379,7 +361,6 @@ void TFormPodzBelek::PokazWariant() {
   SpeedButton.SetVisible(!b);
   if (b) SpeedButton.SetDown(false);
   GroupBox1.SetVisible(!b && SpeedButton.Down());
-  SetClientSize(GroupBox1.Visible() ? 408 : 200, 214);
 }
 
 // The first and last pieces are given when the pieces are not equal, the
@@ -826,22 +807,18 @@ TFormRazemAuto::TFormRazemAuto(Edytor& e, double promien) : Form("TFormRazemAuto
   SetCaption("Razem węzły ");
   SuflerPrzyOtwarciu(e_, *this, "Węzły/Razem");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(220, 130);
-  LabelPromien.SetBounds(8, 11, 110, 16);
   LabelPromien.SetCaption("Promień sąsiedztwa");
-  EditPromien.SetBounds(120, 8, 70, 21);
-  UpDownPromien.SetBounds(192, 8, 17, 21);
-  LabelEnter.SetBounds(8, 32, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  CheckBoxSrednie.SetBounds(8, 54, 200, 17);
   CheckBoxSrednie.SetCaption("Średnie z wybranych");
   CheckBoxSrednie.SetChecked(true);
   // The only option: it cannot be cleared.
   CheckBoxSrednie.OnClick = [this](ui::Component*) {
     if (!CheckBoxSrednie.Checked()) CheckBoxSrednie.SetChecked(true);
   };
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 94);
+  PrzyciskiDialogu(*this, ButtonOK, SpeedButtonAnuluj);
+  ui::Describe(*this, {ui::Row{&LabelPromien, ui::Spin(EditPromien, UpDownPromien, 9)}, &LabelEnter, &CheckBoxSrednie,
+                       ui::Row{&ButtonOK, &SpeedButtonAnuluj}});
   EditPromien.SetText(FormatujWartosc(e_.Liczby, 0, 4, 2, promien) + " m");
   UstawLicznikStrzalek(UpDownPromien);
   EditPromien.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
@@ -867,32 +844,6 @@ TFormRazemAuto::TFormRazemAuto(Edytor& e, double promien) : Form("TFormRazemAuto
   };
 }
 
-TFormWspWezla::TFormWspWezla(Edytor& e, double x, double y, double z) : Form("TFormWspWezla"), e_(e) {
-  SetCaption("Punkt");
-  SetBorderStyle(ui::bsDialog);
-  SetClientSize(200, 120);
-  Wiersz(LabelX, EditX, "X", 8);
-  Wiersz(LabelY, EditY, "Y", 32);
-  Wiersz(LabelZ, EditZ, "Z", 56);
-  EditX.SetText(Metry(e_, x));
-  EditY.SetText(Metry(e_, y));
-  EditZ.SetText(Metry(e_, z));
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 88);
-  SpeedButtonMin.SetBounds(172, 8, 25, 25);
-  SpeedButtonMin.SetCaption("M");
-  SpeedButtonMin.SetHint("Promień i kąty");
-  SpeedButtonMin.OnClick = [this](ui::Component*) {
-    e_.Edycja.WpisPromieniem = true;
-    SetModalResult(ui::mrAbort);
-  };
-  ButtonOK.OnClick = [this](ui::Component*) {
-    X = TekstNaLiczbe(e_.Liczby, EditX.Text());
-    Y = TekstNaLiczbe(e_.Liczby, EditY.Text());
-    Z = TekstNaLiczbe(e_.Liczby, EditZ.Text());
-    SetModalResult(ui::mrOk);
-  };
-}
-
 void KlawiszeOK(const Edytor& e, ui::Form& f, ui::Button& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> klawisz,
                 const std::string& haslo) {
   ok.OnKeyPress = [&pomoc, klawisz](ui::Component*, ui::KeyChar& k) {
@@ -912,5 +863,28 @@ void KlawiszeOK(const Edytor& e, ui::Form& f, ui::Button& ok, ui::SpeedButton& p
     ok.SetFocus();
   };
 }
+
+namespace {
+
+// The editing dialogs of a 3-D frame as they open (the division with its
+// unequal pieces shown).
+template <class F, class... A>
+std::unique_ptr<ui::FormSample> ProbkaEdycji(void (*zaznacz)(F&), A... a) {
+  return ui::MakeSample<Edytor>([=](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    auto f = std::make_unique<F>(e, a...);
+    if (zaznacz) zaznacz(*f);
+    return f;
+  });
+}
+const ui::FormRegistration kRejestracjaPretowRamy{"Tobrin6", "TFormPrzRamy",
+                                                   [] { return ProbkaEdycji<TFormPrzRamy>(nullptr); }};
+const ui::FormRegistration kRejestracjaPodzialuBelek{"Tobrin6", "TFormPodzBelek", [] {
+  return ProbkaEdycji<TFormPodzBelek>(+[](TFormPodzBelek& f) { f.SpeedButton.Click(); });
+}};
+const ui::FormRegistration kRejestracjaRazemAuto{"Tobrin6", "TFormRazemAuto",
+                                                  [] { return ProbkaEdycji<TFormRazemAuto>(nullptr, 0.05); }};
+
+}  // namespace
 
 }  // namespace qd6::edytor

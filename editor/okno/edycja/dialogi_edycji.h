@@ -12,6 +12,7 @@
 #include "ui/formularz.h"
 #include "ui/menu.h"
 #include "ui/kontrolki.h"
+#include "editor/okno/edycja/dialog_punktu.h"
 
 namespace qd6::edytor {
 
@@ -22,6 +23,9 @@ void Wiersz(ui::Label& l, ui::Edit& pole, const std::string& napis, int y);
 // "OK" (the default button) and "Anuluj" (closing with abort) at height y,
 // and the dialog's background colour of the settings.
 void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y);
+// The same for a form laid out from its description: captions, keys and
+// colour without a place.
+void PrzyciskiDialogu(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj);
 
 class TFormPrzRamy : public ui::Form {
  public:
@@ -241,23 +245,5 @@ void KlawiszeOK(const Edytor& e, ui::Form& f, ui::Button& ok, ui::SpeedButton& p
                 const std::string& haslo);
 bool StrzalkaPoliczona(const ui::UpDown& u, int& poprzednia);
 
-class TFormWspWezla : public ui::Form {
- public:
-  ui::Label LabelX{this, "LabelX"};
-  ui::Edit EditX{this, "EditX"};
-  ui::Label LabelY{this, "LabelY"};
-  ui::Edit EditY{this, "EditY"};
-  ui::Label LabelZ{this, "LabelZ"};
-  ui::Edit EditZ{this, "EditZ"};
-  ui::Button ButtonOK{this, "ButtonOK"};
-  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
-  // "M": the node given as a vector of a length and angles instead
-  // (WpisPromieniem set, the dialog closed with abort).
-  ui::SpeedButton SpeedButtonMin{this, "SpeedButtonMin"};
-  // Prefilled with the point (m).
-  TFormWspWezla(Edytor& e, double x, double y, double z);
-  double X = 0, Y = 0, Z = 0;
-  Edytor& e_;
-};
 
 }  // namespace qd6::edytor

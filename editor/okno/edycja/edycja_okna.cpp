@@ -945,7 +945,10 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
     }
   }
   if (n == 0) {
-    if (s.Polecenie != PolecenieEdycji::DodajPrety) return;
+    // An empty spot: the node typed by the user, unless "Nie pytaj więcej"
+    // was ticked in the point dialog; a model of four nodes or more asks
+    // first.
+    if (!s.PytajOPunkt) return;
     if (e.LiczbaWezlow() >= 4 &&
         !KomunikatEdytora(e_, "PYTANIE", "Nie wybrano węzła", "Chcesz wpisać współrzędne?", "Tak", "Nie"))
       return;
@@ -957,17 +960,24 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
       if (s.WpisPromieniem) {
         std::optional<TPunkt3> ostatni;
         if (!s.PunktyWyboru.empty()) ostatni = PunktWyboru(e, s.PunktyWyboru.back());
+        // The vector dialog stands 100 pixels right of and below the
+        // dialogs' place, which follows it back.
         TFormPromien d(e_, ostatni);
+        d.SetBounds(okno_.PozycjaOkna.X + 100, okno_.PozycjaOkna.Y + 100, d.Width(), d.Height());
         if (d.ShowModal() == ui::mrOk) punkt = d.Punkt;
+        okno_.PozycjaOkna = {d.Left() - 100, d.Top() - 100};
         dalej = !s.WpisPromieniem;
       } else {
         TFormWspWezla d(e_, p.x, p.y, p.z);
+        d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
         if (d.ShowModal() == ui::mrOk) punkt = TPunkt3{d.X, d.Y, d.Z};
+        okno_.PozycjaOkna = {d.Left(), d.Top()};
         dalej = s.WpisPromieniem;
       }
     }
     if (!punkt) return;
     n = WezelWPunkcie(e, *punkt);
+    s.PunktPoprzedni = std::array<double, 3>{punkt->x, punkt->y, punkt->z};
     OdswiezPunktyEkranu(e);
     okno_.Przerysuj();
   }
@@ -1868,8 +1878,10 @@ void EdycjaOkna::NowaWartosc(Edytor& e) {
 
 void EdycjaOkna::Zakoncz() {
   StanEdycji& s = e_.Edycja;
-  // The next typed node is asked for by its coordinates again.
+  // The next typed node is asked for by its coordinates again, and the
+  // next command's first typed point has no previous one.
   s.WpisPromieniem = false;
+  s.PunktPoprzedni.reset();
   NastepnyWybor.SetVisible(false);
   NastepnyWybor.Default = false;
   if (!s.PretyDoSprawdzenia.empty()) {

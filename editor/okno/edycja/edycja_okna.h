@@ -363,6 +363,11 @@ class EdycjaOkna {
   // "Współrzędne" submenu.
   void PodlaczWspolrzedne(ui::MenuItem& wspolrzedne);
   std::unique_ptr<ui::MenuItem> CzytajWsp, PokazWsp, TylkoIkony;
+  // "Zapisz do pliku", "Czytaj z pliku", "Usuń plik ze wsp.": the nodes of
+  // the coordinate read-outs in the task's .WSP
+  // (editor/okno/edycja/plik_wspolrzednych.cpp).
+  void PodlaczPlikWspolrzednych(ui::MenuItem& wspolrzedne);
+  std::unique_ptr<ui::MenuItem> WspDoPliku, WspZPliku, UsunPlikWsp;
   // "Środek łuku": the centre of the circle through three picked nodes
   // read out on the sketch.
   std::unique_ptr<ui::MenuItem> PokazSrodekLuku;

@@ -348,6 +348,7 @@ void EdycjaOkna::PodlaczWspolrzedne(ui::MenuItem& wspolrzedne) {
     e_.Rysunek.TylkoIkony = TylkoIkony->Checked();
     okno_.Przerysuj();
   };
+  PodlaczPlikWspolrzednych(wspolrzedne);
   PokazSrodekLuku = std::make_unique<ui::MenuItem>(&wspolrzedne, "PokazSrodekLuku", "Środek łuku");
   // Every three picked nodes give one centre, until "Zakończ".
   PokazSrodekLuku->OnClick = [this](ui::Component*) {

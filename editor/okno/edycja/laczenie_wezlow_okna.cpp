@@ -151,7 +151,7 @@ void EdycjaOkna::PolaczWybraneWezly(Edytor& e) {
       break;
     }
     case WariantLaczenia::Wspolrzedne: {
-      TFormWspWezla d(e, cel.x, cel.y, cel.z);
+      TFormWspWezla d(e, cel.x, cel.y, cel.z, true);
       if (!PokazDialog(d)) {
         okno_.KoniecTrybuEdycji(false, false);
         return;

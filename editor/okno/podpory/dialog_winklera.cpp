@@ -10,6 +10,8 @@
 #include "platform/pliki.h"
 #include "editor/edytor.h"
 #include "editor/zestaw_okien/enter_dialogu.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 #include "editor/komunikaty.h"
 #include "editor/porady.h"
 
@@ -149,12 +151,9 @@ TFormWinkler::TFormWinkler(Edytor& e, const TPodloze& t, const UkladDialoguWinkl
 
 // The normal stiffness: at least 10 MPa/m by the arrows, 0 typed becomes 10.
 void TFormWinkler::ZbudujPoleSztywnosci() {
-  Label2.SetBounds(8, 43, 120, 16);
   Label2.SetCaption("Sztywność podłoża");
-  EditC.SetBounds(140, 40, 100, 21);
   EditC.SetText("10 MPa/m");
   EditC.SetHint("Współczynnik sztywności podłoża Winklera");
-  UpDownC.SetBounds(242, 40, 16, 21);
   PoleLiczbowe(e_, EditC, UpDownC, LabelEnter, ButtonOK, false, 10, [](double v) { return v < 10 ? 10.0 : v; },
                [this](double v) { return Wartosc(e_, v, "MPa/m"); },
                [this](ui::Edit& p) {
@@ -166,12 +165,9 @@ void TFormWinkler::ZbudujPoleSztywnosci() {
 
 // The greatest bar length (bars only): longer bars are divided.
 void TFormWinkler::ZbudujPoleDlugosci(const UkladDialoguWinklera& u) {
-  Label3.SetBounds(8, 71, 120, 16);
   Label3.SetCaption("Maks.długość pręta ");
-  EditMin.SetBounds(140, 68, 100, 21);
   EditMin.SetText("1 m");
   EditMin.SetHint("Dłuższe elementy zostaną podzielona");
-  UpDownMin.SetBounds(242, 68, 16, 21);
   PoleLiczbowe(e_, EditMin, UpDownMin, LabelEnter, ButtonOK, false, 0.5, [](double v) { return v < 0.5 ? 0.5 : v; },
                [this](double v) { return Wartosc(e_, v, " m"); }, [](ui::Edit& p) { p.SetText(p.Text() + " m"); });
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Label3, &EditMin, &UpDownMin}) c->SetVisible(u.Prety);
@@ -179,12 +175,9 @@ void TFormWinkler::ZbudujPoleDlugosci(const UkladDialoguWinklera& u) {
 
 // The tangential stiffness, as a multiple of C; 0 typed switches it off.
 void TFormWinkler::ZbudujPoleStycznej(const UkladDialoguWinklera& u) {
-  CheckBoxStyczna.SetBounds(8, 98, 130, 17);
   CheckBoxStyczna.SetCaption("Sztywność styczna");
-  EditSt.SetBounds(140, 96, 100, 21);
   EditSt.SetText("x0,5");
   EditSt.SetHint("Sztywność styczna podłoża");
-  UpDownSt.SetBounds(242, 96, 16, 21);
   PoleLiczbowe(e_, EditSt, UpDownSt, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0 ? 0.1 : v; },
                [this](double v) { return "x" + FormatujPole(e_.Liczby, 0, 4, 4, v); },
                [this](ui::Edit& p) {
@@ -211,9 +204,7 @@ void TFormWinkler::ZbudujPoleStycznej(const UkladDialoguWinklera& u) {
 
 // The side of a shell the subsoil lies on.
 void TFormWinkler::ZbudujStrony(const UkladDialoguWinklera& u) {
-  RadioButtonYellow.SetBounds(8, 124, 120, 17);
   RadioButtonYellow.SetCaption("Strona żółta");
-  RadioButtonGreen.SetBounds(140, 124, 120, 17);
   RadioButtonGreen.SetCaption("Strona zielona");
   RadioButtonYellow.SetChecked(true);
   for (ui::RadioButton* r : {&RadioButtonYellow, &RadioButtonGreen}) {
@@ -225,7 +216,6 @@ void TFormWinkler::ZbudujStrony(const UkladDialoguWinklera& u) {
 // "M" and its " Nieliniowe " group: one-sided or limited subsoil with its
 // limits (the lift-off limit is never positive) and friction.
 void TFormWinkler::ZbudujGrupeNieliniowa(const UkladDialoguWinklera& u) {
-  SpeedButtonNielin.SetBounds(266, 40, 22, 22);
   SpeedButtonNielin.SetCaption("M");
   SpeedButtonNielin.SetHint("Cechy nieliniowe");
   SpeedButtonNielin.SetGroupIndex(7);
@@ -235,37 +225,21 @@ void TFormWinkler::ZbudujGrupeNieliniowa(const UkladDialoguWinklera& u) {
     Uklad();
     ButtonOK.SetFocus();
   };
-
-  GroupBoxNielin.SetBounds(8, 150, 280, 110);
   GroupBoxNielin.SetCaption(" Nieliniowe ");
-  RadioButtonJedno.SetBounds(8, 36, 100, 17);
   RadioButtonJedno.SetCaption("Jednostronne");
-  RadioButtonOgran.SetBounds(8, 60, 100, 17);
   RadioButtonOgran.SetCaption("Ograniczone");
-  LabelGora.SetBounds(112, 16, 60, 16);
   LabelGora.SetCaption("W górę");
-  LabelDol.SetBounds(196, 16, 60, 16);
   LabelDol.SetCaption("W dół");
-  EditJg.SetBounds(112, 34, 64, 21);
   EditJg.SetText("0 kPa");
-  UpDownJg.SetBounds(176, 34, 16, 21);
-  EditOg.SetBounds(112, 58, 64, 21);
   EditOg.SetText("0 kPa");
-  UpDownOg.SetBounds(176, 58, 16, 21);
-  EditOd.SetBounds(196, 58, 64, 21);
   EditOd.SetText("1 kPa");
-  UpDownOd.SetBounds(260, 58, 16, 21);
   for (ui::Edit* p : {&EditJg, &EditOg}) p->SetHint("Wartość granicznego naprężenia przy odrywaniu");
   EditOd.SetHint("Wartość granicy plastyczności podłoża");
-  CheckBoxZtarciem.SetBounds(8, 86, 100, 17);
   CheckBoxZtarciem.SetCaption("Z tarciem ");
-  EditMi.SetBounds(112, 84, 64, 21);
   EditMi.SetText("0,1");
   EditMi.SetHint("Współczynnik tarcia dla składowej stycznej");
-  UpDownMi.SetBounds(176, 84, 16, 21);
   PolaGranicPodloza{EditJg, UpDownJg, EditOg, UpDownOg, EditOd, UpDownOd, EditMi, UpDownMi}.Ustaw(e_, LabelEnter,
                                                                                                 ButtonOK, prog_);
-  SpeedButtonUsun.SetBounds(216, 84, 56, 22);
   SpeedButtonUsun.SetCaption("Usuń");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&RadioButtonJedno, &RadioButtonOgran, &CheckBoxZtarciem})
     c->OnClick = [this](ui::Component*) {
@@ -302,6 +276,23 @@ void TFormWinkler::PodlaczPrzyciski(const UkladDialoguWinklera& u) {
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
   EnterKonczyPola(*this, ButtonOK);
   PoradaPodloza(e_, *this, SpeedButtonHelp, ButtonOK, "Podłoże Winklera/Opis", false, 296, 172);
+  // The description, the stiffness with "M", the greatest bar length, the
+  // tangential stiffness and the shell's side; " Nieliniowe " while "M" is
+  // down and "Dla wszystkich opisów" where it is offered give their room up
+  // otherwise.
+  const auto pole = [](ui::Edit& e, ui::UpDown& u) { return ui::Spin(e, u, 12); };
+  ui::Describe(
+      *this,
+      {ui::Row{&Label1, ui::Chars(EditOpis, 28), &SpeedButton1},
+       ui::Grid(3, {&Label2, pole(EditC, UpDownC), &SpeedButtonNielin, &Label3, pole(EditMin, UpDownMin), ui::Empty(),
+                    &CheckBoxStyczna, pole(EditSt, UpDownSt), ui::Empty(), &RadioButtonYellow, &RadioButtonGreen, ui::Empty()}),
+       ui::Item(ui::Group(GroupBoxNielin,
+                          ui::Grid(3, {ui::Empty(), &LabelGora, &LabelDol, &RadioButtonJedno, ui::Spin(EditJg, UpDownJg, 8),
+                                       ui::Empty(), &RadioButtonOgran, ui::Spin(EditOg, UpDownOg, 8), ui::Spin(EditOd, UpDownOd, 8),
+                                       &CheckBoxZtarciem, ui::Spin(EditMi, UpDownMi, 8), &SpeedButtonUsun})))
+           .Collapse(),
+       ui::Item(&CheckBoxAll).Collapse(), &LabelEnter,
+       ui::Row{&ButtonOK, &SpeedButtonAnuluj, &SpeedButtonCzytaj, ui::Stretch(), &SpeedButtonHelp}});
   ButtonOK.OnClick = [this](ui::Component*) {
     if (SprawdzPodlozeWinklera(e_, Dane())) SetModalResult(ui::mrOk);
     else EditC.SetFocus();
@@ -379,17 +370,6 @@ void TFormWinkler::Czytaj() {
 void TFormWinkler::Uklad() {
   const bool m = SpeedButtonNielin.Visible() && SpeedButtonNielin.Down();
   GroupBoxNielin.SetVisible(m);
-  int y = m ? 270 : 152;
-  if (CheckBoxAll.Visible()) {
-    CheckBoxAll.SetBounds(8, y, 200, 17);
-    y += 22;
-  }
-  LabelEnter.SetBounds(8, y, 180, 16);
-  ButtonOK.SetBounds(8, y + 20, 80, 25);
-  SpeedButtonAnuluj.SetBounds(110, y + 20, 80, 25);
-  SpeedButtonCzytaj.SetBounds(200, y + 20, 90, 25);
-  SpeedButtonHelp.SetTop(y + 20);
-  SetClientSize(330, y + 56);
 }
 
 DanePodlozaWinklera TFormWinkler::Dane() const {
@@ -414,5 +394,23 @@ DanePodlozaWinklera TFormWinkler::Dane() const {
   d.DlaWszystkich = CheckBoxAll.Visible() && CheckBoxAll.Checked();
   return d;
 }
+
+namespace {
+
+// The Winkler dialog of a shell: the tangential stiffness, the sides, "M"
+// down with its group, for several descriptions at once.
+const ui::FormRegistration kRejestracjaWinklera{"Tobrin6", "TFormWinkler", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Powloka;
+    UkladDialoguWinklera u;
+    u.Styczna = u.StycznaZaznaczona = u.Strony = u.Nieliniowe = true;
+    u.Zmiana = u.WieleOpisow = true;
+    auto f = std::make_unique<TFormWinkler>(e, TPodloze{}, u);
+    f->SpeedButtonNielin.Click();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

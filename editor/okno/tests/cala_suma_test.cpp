@@ -83,19 +83,10 @@ class CalaSuma : public TestOkna {
     ASSERT_EQ(E().Pliki().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{f}), StanPliku::Ok);
     ASSERT_NO_FATAL_FAILURE(Schematy(war));
   }
-  void Plyta(int miejscaListy) {
+  void PlytaTrzechSchematow(int miejscaListy) {
     std::vector<TWezel> wezly;
     for (int j = 0; j <= 2; ++j)
       for (int i = 0; i <= 2; ++i) wezly.push_back({2.0 * i, 1.5 * j, 0});
-    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", wezly, {}, {1, 3, 7, 9}));
-    TNaglowekZadania h = NaglowekZPliku();
-    h.TypModelu = TypModeluZadania::Plyta;
-    h.RzutPlaski = 3;
-    const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
-    h.LiczbaPlaskich = 4;
-    h.OczkoX = h.OczkoY = 0.3f;  // the mesh cell a plate's start gives
-    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
     // Elements 1 and 3 make the left half (x from 0 to 2).
     std::vector<TElementPlaski> el;
     for (int j = 0; j < 2; ++j)
@@ -106,10 +97,9 @@ class CalaSuma : public TestOkna {
         e.Material = 1, e.Grubosc = 1;
         el.push_back(e);
       }
-    ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
     TGrubosc g{};
     g.h = g.C = 0.2;
-    ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(PlytaZadania(wezly, el, {g}, {1, 3, 7, 9}));
     std::vector<TSchematObciazen> war;
     ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
     war.push_back(Zmienny("Użytkowe"));
@@ -139,7 +129,8 @@ class CalaSuma : public TestOkna {
     ASSERT_NO_FATAL_FAILURE(Schematy(war, miejscaListy));
   }
   int Dialog(const std::string& kroki) {
-    return UruchomEdytor("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.CalkowitaSuma\n" + kroki + "click TFormCalaSuma.ButtonOK\n");
+    return UruchomEdytor("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.CalkowitaSuma\n" + kroki +
+                         "click TFormCalaSuma.ButtonOK\n");
   }
   static std::string Suma(const std::string& tekst) { return "expect TFormCalaSuma.EditSuma \"" + tekst + "\"\n"; }
 };
@@ -212,7 +203,7 @@ TEST_F(CalaSuma, MultipliersFromTheArrowsAndFromTheCodeFactors) {
 // the task (3 decimals kept); without "obc.ciągłe" the sum alone. Each case
 // alone gives its hand sum.
 TEST_F(CalaSuma, PlateSumsAndThePressureOverItsArea) {
-  ASSERT_NO_FATAL_FAILURE(Plyta(3));
+  ASSERT_NO_FATAL_FAILURE(PlytaTrzechSchematow(3));
   const std::string l = "choose TFormCalaSuma.CheckListBox ";
   ASSERT_EQ(Dialog(Suma(" Z=-199,500 kN / 12,000 m^2 = -16,625 kPa") +
                    "click TFormCalaSuma.RadioButtonChar\n" +
@@ -229,7 +220,7 @@ TEST_F(CalaSuma, PlateSumsAndThePressureOverItsArea) {
 // The dialog changes no task file: after it the task's files are those the
 // editor leaves when it is opened and closed without it.
 TEST_F(CalaSuma, LeavesTheTaskFilesAsTheyWere) {
-  ASSERT_NO_FATAL_FAILURE(Plyta(-1));
+  ASSERT_NO_FATAL_FAILURE(PlytaTrzechSchematow(-1));
   std::map<std::string, std::string> przed;
   auto pliki = [this] {
     std::map<std::string, std::string> m;

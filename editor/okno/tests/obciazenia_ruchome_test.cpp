@@ -384,6 +384,32 @@ TEST_F(ObciazeniaRuchome, UserVehicleEnvelopeGivesTheInfluenceLineMidspanMoment)
   EXPECT_EQ(gdzie, 7);
 }
 
+// A vehicle of its own holds 80 forces at most: the 81st is refused with
+// "Max.liczba sił=80" and the list stays at 80 (the vehicle file saved
+// then holds 80 forces, the last at Xr 79 m); cancelling the dialog leaves
+// the task's files as they were.
+TEST_F(ObciazeniaRuchome, UserVehicleRefusesThe81stForce) {
+  const std::string d = "TFormRuchDow.";
+  const std::string plik = (folder_ / "Osiemdziesiat.DRU").string();
+  std::string sily;
+  for (int k = 0; k <= 80; ++k)
+    sily += "set " + d + "EditX " + std::to_string(k) + " m\nclick " + d + "SpeedButtonDodaj\n";
+  ASSERT_EQ(UruchomEdytor(Menu("DowolneObc") + "set " + d + "EditZs 5 kN\n" + sily +
+                          "answer \"Max.liczba sił=80\" OK\nclick " + d + "SpeedButtonZapisz\nfile " + d + "SaveDialog " +
+                          plik + "\nclick " + d + "SpeedButtonAnuluj\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  const auto w = Rekordy<TObcDrogowe>(PlikZadania(plik, sizeof(TObcDrogowe)));
+  ASSERT_EQ(w.size(), 1u);
+  EXPECT_EQ(w[0].LiczbaSil, 80);
+  EXPECT_EQ(w[0].Miejsca[79][0], 79);
+  EXPECT_EQ(w[0].Sily[79][0], 5);
+  EXPECT_FALSE(Istnieje("DRU"));
+  EXPECT_FALSE(Istnieje("SRU"));
+  EXPECT_EQ(Rekordy<TSchematObciazen>(E().Pliki().WAR).size(), 1u);
+}
+
 // Tracks that climb: the railway track must be level within 0,1 m, a road
 // track may rise 45° at most. The beam of the fixture with three bars from
 // node 1 up to (2, 0, 0,11), (2, 0, 2,02) and (1, 0, 1). A refused track

@@ -150,6 +150,25 @@ class TestOkna : public ::testing::Test {
     ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(std::vector<TElementPlaski>{el}), StanPliku::Ok);
     ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{TGrubosc{}}), StanPliku::Ok);
   }
+  // The task "Test" as a plate (model type 9, seen from above) of the
+  // plane elements `el` on the nodes `wezly` (z = 0), of material 1 of the
+  // example and of the thicknesses `grubosci`, pinned against w at
+  // `podparte`, with the example's self-weight case; the mesh cell the
+  // plate's start gives.
+  void PlytaZadania(const std::vector<TWezel>& wezly, const std::vector<TElementPlaski>& el,
+             const std::vector<TGrubosc>& grubosci, const std::vector<int>& podparte) {
+    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", wezly, {}, podparte));
+    TNaglowekZadania h = NaglowekZPliku();
+    h.TypModelu = TypModeluZadania::Plyta;
+    h.RzutPlaski = 3;
+    const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
+    h.LiczbaPlaskich = static_cast<std::int32_t>(el.size());
+    h.OczkoX = h.OczkoY = 0.3f;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+    ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(grubosci), StanPliku::Ok);
+  }
   std::string Plik(const std::string& ext) const { return (folder_ / ("Test." + ext)).string(); }
   bool Istnieje(const std::string& ext) const { return fs::exists(Plik(ext)); }
   bool BylKomunikat(const std::string& linia1) const {

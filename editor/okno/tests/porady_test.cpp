@@ -14,6 +14,8 @@
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/porady.h"
 #include "platform/kodowanie.h"
+#include "testy_wsparcie/strony_pdf.h"
+#include "ui/printer.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -345,6 +347,50 @@ TEST_F(Ogolne, PretyIPowlokiOznaczaZadanie) {
   EXPECT_EQ(f.SpeedButtonElem.Caption(), "Elementy");
   f.SpeedButtonOgolne.Click();
   EXPECT_TRUE(f.BelkiPlyty.Checked());
+}
+
+// "Drukuj" of a hint window: "Tak" to "Czy wydrukować opis tej opcji"
+// prints one page holding the window's caption and the hint's lines, the
+// button is disabled, and the task keeps its own lines a page; "Nie"
+// prints nothing and leaves the button enabled.
+TEST_F(Porady, DrukujWydrukowujeOpisHasla) {
+  ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PRINTER", "HP4L", false));
+  ui::Printer& p = ui::GetPrinter();
+  const fs::path pdf = folder_ / "porada.pdf";
+  p.FileName = pdf.string();
+  p.SetResolution(100);
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  E().Naglowek().LiniiNaStronie = 40;
+  bool wlaczony = true, poWydruku = true;
+  ui::App().ModalHandler = [&](ui::Form& okno) {
+    auto* h = dynamic_cast<TFormHelp*>(&okno);
+    ASSERT_NE(h, nullptr);
+    wlaczony = h->SpeedButtonDruk.Enabled();
+    h->SpeedButtonDruk.Click();
+    poWydruku = h->SpeedButtonDruk.Enabled();
+    h->ButtonOk.Click();
+  };
+  odpowiedzi_ = {false};
+  PokazPorade(E(), 2, "Format");
+  EXPECT_TRUE(wlaczony);
+  EXPECT_TRUE(poWydruku);
+  EXPECT_FALSE(fs::exists(pdf));
+  ASSERT_TRUE(BylKomunikat("Czy wydrukować opis tej opcji"));
+
+  odpowiedzi_ = {true};
+  PokazPorade(E(), 2, "Format");
+  EXPECT_FALSE(poWydruku);
+  EXPECT_FALSE(p.Printing());
+  p.FileName.clear();
+  ASSERT_TRUE(fs::exists(pdf));
+  EXPECT_EQ(testy::StronyPdf(pdf), 1);
+  const std::string tekst = testy::TekstPdf(pdf);
+  if (!tekst.empty()) {
+    EXPECT_NE(tekst.find("Porada: Format"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("Sposób pokazywania liczb na rysunku"), std::string::npos) << tekst;
+  }
+  EXPECT_EQ(E().Naglowek().LiniiNaStronie, 40);
 }
 
 }  // namespace

@@ -371,6 +371,7 @@ void UsunSektorOtworu(Przebicie& p, double x1, double y1, double x2, double y2) 
 ZbrojenieMiejscaPrzebicia CzytajZbrojenieMiejsca(Przebicie& p, const std::vector<ZbrojenieElementuPrzebicia>& elementy,
                                                  int warstwa, bool osieOdwrocone) {
   ZbrojenieMiejscaPrzebicia z;
+  z.Warstwa = warstwa == 1 ? 1 : 3;
   const int L = warstwa == 1 ? 0 : 2;
   std::array<double, 2> suma{};
   for (const auto& e : elementy) {

@@ -181,6 +181,7 @@ struct ZbrojenieMiejscaPrzebicia {
   std::array<std::vector<int>, 2> Otuliny;       // distinct covers [mm]
   std::string Etykieta;                          // "Zbrojenie górne" / "dolne" / "Brak zbrojenia"
   std::array<std::string, 2> EtykietaKierunku;   // ">0,5%", "Za mało", "Brak"
+  int Warstwa = 1;                               // the layer in use: 1 bottom, 3 top
 };
 
 // Gathers the reinforcement of the place in the layer in use (1 bottom or

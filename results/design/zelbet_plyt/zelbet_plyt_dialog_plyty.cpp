@@ -12,6 +12,7 @@
 #include "common/rejestr.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
+#include "results/rejestracja_formy.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
@@ -25,6 +26,7 @@
 #include "results/fragmenty.h"
 #include "results/opis_wariantu.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -60,7 +62,6 @@ TFormDaneZelb::TFormDaneZelb(Wyniki& w, const char* nazwa, bool powloka) : Form(
   SetBorderStyle(ui::bsDialog);
   // The shell dialog keeps the system's button face.
   SetColor(powloka ? ui::clBtnFace : KolorTlaOkien());
-  SetClientSize(640, 560);
   GroupBoxWarstwy = {&GroupBoxDx, &GroupBoxDy, &GroupBoxGx, &GroupBoxGy};
   stal_ = {&ComboBoxStDx, &ComboBoxStDy, &ComboBoxStGx, &ComboBoxStGy};
   fi_ = {&ComboBoxFiDx, &ComboBoxFiDy, &ComboBoxFiGx, &ComboBoxFiGy};
@@ -74,8 +75,13 @@ TFormDaneZelb::TFormDaneZelb(Wyniki& w, const char* nazwa, bool powloka) : Form(
   ZbudujPolaWarstw();
   ZbudujPolaKlasyIObiektu();
   ZbudujPoleUkladu();
+  // The centre and the angle of the bars wait for a set that asks for them,
+  // as a set's showing leaves them (they share one place).
+  PrzywrocUkladProsty();
   ZbudujPolaPPozIZadanego();
   ZbudujPrzyciski();
+  // A shell's dialog describes itself with what it adds.
+  if (!powloka) Opisz(OpisUkladuWkladek(), ui::Empty(), {});
   PodlaczPrzyciski();
   PodlaczPolaMaterialow();
   PodlaczPolaObciazenIObiektu();
@@ -86,78 +92,52 @@ TFormDaneZelb::TFormDaneZelb(Wyniki& w, const char* nazwa, bool powloka) : Form(
 // The number and description of the set and the load basis.
 void TFormDaneZelb::ZbudujNaglowek() {
   LabelNr.SetCaption("Nr");
-  LabelNr.SetBounds(8, 10, 20, 13);
   EditNr.SetHint("Numer aktualnego zestawu danych");
   EditNr.SetReadOnly(true);
-  EditNr.SetBounds(30, 6, 30, 21);
   EditOpis.SetHint("Słowny opis zestawu danych do wymiarowania");
-  EditOpis.SetBounds(66, 6, 300, 21);
 
-  UlozGrupeObciazen(GroupBoxObc, Obciazenia(), 372);
+  UstawGrupeObciazen(GroupBoxObc, Obciazenia());
 }
 
 // " Beton ": the class, the correction factors, the properties and the aggregate.
 void TFormDaneZelb::ZbudujPoleBetonu() {
   GroupBoxBeton.SetCaption(" Beton ");
-  GroupBoxBeton.SetBounds(8, 32, 360, 120);
   ComboBoxBet.Style = ui::csDropDownList;
   ComboBoxBet.SetHint("Gatunek betonu");
-  ComboBoxBet.SetBounds(8, 16, 80, 21);
   ComboBoxAcc.SetHint("Współczynnik korekcyjny wytrzymałości na ściskanie");
   ComboBoxAct.SetHint("Współczynnik korekcyjny wytrzymałości na rozciąganie");
   for (ui::ComboBox* c : {&ComboBoxAcc, &ComboBoxAct}) {
     c->Items().Add("1,0");
     c->Items().Add("0,85");
   }
-  ComboBoxAcc.SetBounds(92, 16, 50, 21);
-  ComboBoxAct.SetBounds(146, 16, 50, 21);
-  int y = 42;
-  for (ui::Label* l : {&LabelEcm, &LabelNi, &LabelFcd, &LabelFctd, &LabelFcdG, &LabelFctdG}) {
-    l->SetBounds(8 + (y >= 90 ? 180 : 0), (y >= 90 ? y - 48 : y), 170, 13);
-    y += 16;
-  }
   Editeff.SetHint("Średnia wytrzymałość betonu na rozciąganie w chwili zarysowania");
-  Editeff.SetBounds(200, 16, 70, 21);
   ComboBoxDKrusz.Style = ui::csDropDownList;
   for (const char* k : KruszywoPNB) ComboBoxDKrusz.Items().Add(k);
-  ComboBoxDKrusz.SetBounds(8, 92, 80, 21);
   ComboBoxKrusz.Style = ui::csDropDownList;
   ComboBoxKrusz.SetHint("Gatunek kruszywa");
   for (const char* k : RodzajeKruszywaPNB) ComboBoxKrusz.Items().Add(k);
-  ComboBoxKrusz.SetBounds(92, 92, 100, 21);
 }
 
 // The torsion method, the situation, the restraint, the minimum and expert switches.
 void TFormDaneZelb::ZbudujPolaZalozen() {
   GroupBoxMs.SetCaption(" Momenty skręcające ");
-  GroupBoxMs.SetBounds(8, 156, 360, 46);
   ComboBoxMs.Style = ui::csDropDownList;
   for (const char* k : {"Tradycyjnie (wektorowo)", "ENV-1992-1-1:1991", "ENV-1992-1-1:1991 mod"}) ComboBoxMs.Items().Add(k);
-  ComboBoxMs.SetBounds(8, 16, 180, 21);
   LabelMs.SetCaption("Wykładnik");
-  LabelMs.SetBounds(196, 20, 60, 13);
-  EditMs.SetBounds(260, 16, 60, 21);
 
-  UlozGrupeSytuacji(GroupBoxSytuacja, RadioButtonTrwala, RadioButtonWyjatkowa, SpeedButtonSyt, 372, 80);
+  UstawGrupeSytuacji(GroupBoxSytuacja, RadioButtonTrwala, RadioButtonWyjatkowa, SpeedButtonSyt);
 
   CheckBoxWym.SetCaption("Wymuszenie");
-  CheckBoxWym.SetBounds(372, 132, 100, 17);
-  GroupBoxWymuszenie.SetBounds(372, 150, 260, 70);
-  UlozRodzajWymuszenia(RadioButtonZew, RadioButtonWew);
+  UstawRodzajWymuszenia(RadioButtonZew, RadioButtonWew);
   CheckBoxGora.SetCaption("Góra");
   CheckBoxGora.SetHint("Obszar działania wymuszenia");
-  CheckBoxGora.SetBounds(104, 14, 50, 17);
   CheckBoxDol.SetCaption("Dół");
   CheckBoxDol.SetHint("Obszar działania wymuszenia");
-  CheckBoxDol.SetBounds(104, 34, 50, 17);
   ComboBoxRysa.Style = ui::csDropDownList;
   ComboBoxRysa.Items().Add("0,3 mm");
   ComboBoxRysa.Items().Add("0,2 mm");
-  ComboBoxRysa.SetBounds(160, 14, 70, 21);
   SpeedButtonWym.SetCaption("Opis");
-  SpeedButtonWym.SetBounds(160, 40, 30, 21);
   CheckBoxMin.SetCaption("Min. zbrojenie z warunku");
-  CheckBoxMin.SetBounds(372, 224, 160, 17);
   // The form's own state before a set is shown: a set then changes what
   // differs, running the handlers (the warnings and questions).
   CheckBoxMin.SetChecked(true);
@@ -166,11 +146,8 @@ void TFormDaneZelb::ZbudujPolaZalozen() {
   RadioButtonTrwala.SetChecked(true);
   RadioButtonZew.SetChecked(true);
   CheckBoxEx.SetCaption("Eks-");
-  CheckBoxEx.SetBounds(540, 224, 44, 17);
   LabelEx.SetCaption("pertyza");
-  LabelEx.SetBounds(586, 226, 44, 13);
   CheckBoxDodaj.SetCaption("Zadać wkładki w miejscach bez zbrojenia z warunku SGN");
-  CheckBoxDodaj.SetBounds(8, 486, 340, 17);
 }
 
 // The four layers: steel, bar diameter and cover.
@@ -179,109 +156,68 @@ void TFormDaneZelb::ZbudujPolaWarstw() {
   for (int k = 0; k < 4; ++k) {
     ui::GroupBox& g = *GroupBoxWarstwy[k];
     g.SetCaption(warstwy[k]);
-    g.SetBounds(8 + 158 * k, 248, 154, 110);
     stal_[k]->Style = ui::csDropDownList;
     stal_[k]->SetHint("Gatunek stali");
-    stal_[k]->SetBounds(6, 16, 140, 21);
-    etykietaStali_[k]->SetBounds(6, 40, 140, 13);
     fi_[k]->SetHint("Średnica wkładek");
-    fi_[k]->SetBounds(6, 56, 70, 21);
     otulina_[k]->SetHint("Wielkość otulenia");
-    otulina_[k]->SetBounds(6, 82, 60, 21);
-    upDown_[k]->SetBounds(66, 82, 15, 21);
   }
 }
 
 // The exposure class, the kind of construction and the object.
 void TFormDaneZelb::ZbudujPolaKlasyIObiektu() {
   GroupBoxKlasa.SetCaption(" Klasa ekspozycji ");
-  GroupBoxKlasa.SetBounds(8, 362, 200, 70);
   ComboBoxKlasa.Style = ui::csDropDownList;
   for (const TKlasaEkspozycji& k : KlasyEkspozycji) ComboBoxKlasa.Items().Add(k.Nazwa);
-  ComboBoxKlasa.SetBounds(8, 16, 70, 21);
   EditDc.SetText("5 mm");
   EditDc.SetHint("Dopuszczalna odchyłka otulenia");
-  EditDc.SetBounds(8, 42, 60, 21);
-  UpDownDc.SetBounds(68, 42, 15, 21);
   SpeedButtonEks.SetCaption("Opis");
-  SpeedButtonEks.SetBounds(90, 16, 30, 21);
 
   GroupBoxKonst.SetCaption(" Konstrukcja ");
-  GroupBoxKonst.SetBounds(212, 362, 130, 46);
   ComboBoxKonst.Style = ui::csDropDownList;
   ComboBoxKonst.Items().Add("Monolityczna");
   ComboBoxKonst.Items().Add("Prefabrykowana");
-  ComboBoxKonst.SetBounds(8, 16, 114, 21);
   GroupBoxObiekt.SetCaption(" Obiekt ");
-  GroupBoxObiekt.SetBounds(346, 362, 286, 70);
   ComboBoxObiekt.Style = ui::csDropDownList;
   for (const char* k : {"Strop A", "Strop B", "Fundament"}) ComboBoxObiekt.Items().Add(k);
-  ComboBoxObiekt.SetBounds(8, 16, 90, 21);
   LabelPod.SetCaption("Podłoże");
-  LabelPod.SetBounds(104, 20, 50, 13);
   ComboBoxPod.Style = ui::csDropDownList;
   ComboBoxPod.Items().Add("Gruntowe");
   ComboBoxPod.Items().Add("Betonowe");
-  ComboBoxPod.SetBounds(156, 16, 90, 21);
   SpeedButtonObiekt.SetCaption("?");
-  SpeedButtonObiekt.SetBounds(250, 16, 21, 21);
 }
 
 // " Układ wkładek ": polar or rotated bars.
 void TFormDaneZelb::ZbudujPoleUkladu() {
   GroupBoxUklad.SetCaption(" Układ wkładek ");
-  GroupBoxUklad.SetBounds(8, 434, 420, 50);
   CheckBoxBiegun.SetCaption("Biegunowy");
-  CheckBoxBiegun.SetBounds(8, 16, 80, 17);
   CheckBoxUkos.SetCaption("Obrócony");
-  CheckBoxUkos.SetBounds(92, 16, 80, 17);
   SpeedButtonSzukaj.SetCaption("Szukaj środka");
-  SpeedButtonSzukaj.SetBounds(176, 14, 80, 21);
   LabelXs.SetCaption("Środek Xs");
   LabelYs.SetCaption("Ys");
   LabelKat.SetCaption("o kąt do X");
-  LabelXs.SetBounds(260, 4, 60, 13);
-  EditXs.SetBounds(260, 20, 60, 21);
-  UpDownXs.SetBounds(320, 20, 15, 21);
-  LabelYs.SetBounds(340, 4, 40, 13);
-  EditYs.SetBounds(340, 20, 60, 21);
-  UpDownYs.SetBounds(400, 20, 15, 21);
-  LabelKat.SetBounds(176, 20, 60, 13);
   EditKat.SetHint("Kąt nachylenia zbrojenia");
-  EditKat.SetBounds(240, 16, 50, 21);
-  UpDownKat.SetBounds(290, 16, 15, 21);
 }
 
 // Fire protection and the removal of provided reinforcement.
 void TFormDaneZelb::ZbudujPolaPPozIZadanego() {
   CheckBoxPPoz.SetCaption("Zabezpieczenie");
-  CheckBoxPPoz.SetBounds(434, 440, 110, 17);
   LabelPPoz.SetCaption("p-pożarowe");
-  LabelPPoz.SetBounds(546, 442, 80, 13);
   SpeedButtonZmienPPoz.SetCaption("Zmień");
-  SpeedButtonZmienPPoz.SetBounds(434, 460, 50, 21);
   SpeedButtonPokazPPoz.SetCaption("Pokaż");
-  SpeedButtonPokazPPoz.SetBounds(488, 460, 50, 21);
   CheckBoxUsun.SetCaption("Usuń zadane zbrojenie");
-  CheckBoxUsun.SetBounds(8, 506, 160, 17);
   SpeedButtonPamietaj.SetCaption("Pamiętaj");
   SpeedButtonPamietaj.SetHint("Zapamięta stan przełącznik Usuń zadane zbrojenie");
-  SpeedButtonPamietaj.SetBounds(172, 504, 60, 21);
 }
 
 void TFormDaneZelb::ZbudujPrzyciski() {
   LabelEnter.SetCaption("Zakończ Enter");
   LabelEnter.GetFont().Color = ui::clRed;
-  LabelEnter.SetBounds(250, 508, 100, 13);
   LabelEnter.SetVisible(false);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zapamiętanie danych i obliczenie zbrojenia");
-  ButtonOK.SetBounds(556, 528, 76, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(476, 528, 76, 25);
   SpeedButtonOblicz.SetCaption("Oblicz");
   SpeedButtonOblicz.SetHint("Obliczenia zbrojenia niezbędnego");
-  SpeedButtonOblicz.SetBounds(396, 528, 76, 25);
   const char* const przyciski[4][2] = {{"gX", "Zbrojenie górne X"},
                                         {"gY", "Zbrojenie górne Y"},
                                         {"dX", "Zbrojenie dolne X"},
@@ -290,9 +226,72 @@ void TFormDaneZelb::ZbudujPrzyciski() {
   for (int k = 0; k < 4; ++k) {
     run[k]->SetCaption(przyciski[k][0]);
     run[k]->SetHint(przyciski[k][1]);
-    run[k]->SetBounds(250 + 34 * k, 528, 30, 25);
   }
-  PrzygotujPrzyciskiPreferencji(SpeedButtonZapisz, SpeedButtonUsun, SpeedButtonHelp, 528);
+  UstawPrzyciskiPreferencji(SpeedButtonZapisz, SpeedButtonUsun, SpeedButtonHelp);
+}
+
+ui::Item TFormDaneZelb::OpisUkladuWkladek() {
+  // The centre of a polar layout and the angle of a rotated one share the
+  // place of "Szukaj środka".
+  return ui::Group(GroupBoxUklad,
+                   ui::Row{&CheckBoxBiegun, &CheckBoxUkos,
+                           ui::Stack{&SpeedButtonSzukaj, ui::Row{&LabelKat, ui::Spin(EditKat, UpDownKat, 6)}},
+                           ui::Column{&LabelXs, ui::Spin(EditXs, UpDownXs, 7)}.Gap(0),
+                           ui::Column{&LabelYs, ui::Spin(EditYs, UpDownYs, 7)}.Gap(0)});
+}
+
+// The number, the description, the concrete and the torsion method at the
+// left, the load basis, the situation and the restraint at the right; the
+// switches; the four layers; the exposure, construction and object; the
+// bar layout (the plate's, or the shell's) beside the fire protection; what
+// a shell adds; the provided bars; the buttons. The labels the dialog
+// writes later are measured with the longest they show.
+void TFormDaneZelb::Opisz(const ui::Item& uklad, const ui::Item& dodatek, std::initializer_list<ui::Control*> placed) {
+  const std::initializer_list<std::string> stal = {"A-IIIN/420 MPa", "Inna/1000 MPa"};
+  std::vector<ui::Item> warstwy;
+  for (std::size_t k = 0; k < 4; ++k)
+    warstwy.push_back(ui::Group(*GroupBoxWarstwy[k], {ui::Chars(*stal_[k], 14), ui::Item(etykietaStali_[k]).Texts(stal),
+                                                      ui::Chars(*fi_[k], 6), ui::Spin(*otulina_[k], *upDown_[k], 6)}));
+  const std::array<ui::SpeedButton*, 4> run = PrzyciskiWarstw();
+  ui::Describe(
+      *this,
+      {
+          ui::Row{ui::Column{ui::Row{&LabelNr, ui::Chars(EditNr, 3), ui::Chars(EditOpis, 42)},
+                             ui::Group(GroupBoxBeton,
+                                       {ui::Row{ui::Chars(ComboBoxBet, 8), ui::Chars(ComboBoxAcc, 4),
+                                                ui::Chars(ComboBoxAct, 4), ui::Chars(Editeff, 8)},
+                                        ui::Grid(2, {ui::Item(&LabelEcm).Texts({"Ecm: 40000 MPa"}),
+                                                     ui::Item(&LabelFctd).Texts({"fctd: 100,00 MPa"}),
+                                                     ui::Item(&LabelNi).Texts({"ni: 0,167"}),
+                                                     ui::Item(&LabelFcdG).Texts({"fcd*: 100,00 MPa"}),
+                                                     ui::Item(&LabelFcd).Texts({"fcd: 100,00 MPa"}),
+                                                     ui::Item(&LabelFctdG).Texts({"fctd*: 100,00 MPa"})}),
+                                        ui::Row{ui::Chars(ComboBoxDKrusz, 8), &ComboBoxKrusz}}),
+                             ui::Group(GroupBoxMs, ui::Row{&ComboBoxMs, &LabelMs, ui::Chars(EditMs, 6)})},
+                  ui::Column{OpisGrupyObciazen(GroupBoxObc, Obciazenia()),
+                             OpisGrupySytuacji(GroupBoxSytuacja, RadioButtonTrwala, RadioButtonWyjatkowa, SpeedButtonSyt),
+                             &CheckBoxWym,
+                             ui::Group(GroupBoxWymuszenie,
+                                       ui::Row{ui::Column{&RadioButtonZew, &RadioButtonWew},
+                                               ui::Column{&CheckBoxGora, &CheckBoxDol},
+                                               ui::Column{ui::Chars(ComboBoxRysa, 6), &SpeedButtonWym}}),
+                             ui::Row{&CheckBoxMin, ui::Stretch(), ui::Row{&CheckBoxEx, &LabelEx}.Gap(0)}}},
+          ui::Row{warstwy[0], warstwy[1], warstwy[2], warstwy[3]},
+          ui::Row{ui::Group(GroupBoxKlasa,
+                            ui::Grid(2, {ui::Chars(ComboBoxKlasa, 6), &SpeedButtonEks, ui::Spin(EditDc, UpDownDc, 6),
+                                         ui::Empty()})),
+                  ui::Group(GroupBoxKonst, {&ComboBoxKonst}),
+                  ui::Group(GroupBoxObiekt, ui::Row{ui::Chars(ComboBoxObiekt, 10), &LabelPod, ui::Chars(ComboBoxPod, 10),
+                                                    &SpeedButtonObiekt})},
+          ui::Row{uklad, ui::Column{ui::Row{&CheckBoxPPoz, &LabelPPoz}.Gap(0),
+                                    ui::Row{&SpeedButtonZmienPPoz, &SpeedButtonPokazPPoz}}},
+          dodatek,
+          &CheckBoxDodaj,
+          ui::Row{&CheckBoxUsun, &SpeedButtonPamietaj, &LabelEnter},
+          ui::Buttons{&SpeedButtonZapisz, &SpeedButtonUsun, &SpeedButtonHelp, ui::Stretch(), run[0], run[1], run[2], run[3],
+                      &SpeedButtonOblicz, &SpeedButtonAnuluj, &ButtonOK},
+      },
+      placed);
 }
 
 void TFormDaneZelb::PodlaczPrzyciski() {
@@ -1202,5 +1201,12 @@ int PokazDaneZelbPlyty(Wyniki& w) {
   TFormDaneZelb f(w);
   return PokazDialogWMiejscu(w, f);
 }
+
+namespace {
+
+// The plate's PN-B data dialog as a new place opens it, before its set is read.
+const ui::FormRegistration kRejestracjaDanychPlyty = RejestracjaFormy<TFormDaneZelb>("TFormDaneZelb");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -11,8 +11,10 @@
 #include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi_wspolne.h"
+#include "results/rejestracja_formy.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -23,8 +25,20 @@ std::string Procent(const Wyniki& w, double v, int cyfry = 4) { return FormatujW
 }  // namespace
 
 TFormDaneZelbO::TFormDaneZelbO(Wyniki& w) : TFormDaneZelb(w, "TFormDaneZelbO", true), wo_(w) {
-  SetClientSize(640, 640);
   ZbudujPolaPowloki();
+  Opisz(ui::Group(GroupBoxUklad, ui::Stack{ui::Row{&CheckBoxUkl, ui::Column{ui::Item(&Label23).Texts({"oś x` - oś elementowa"}),
+                                                                           ui::Item(&Label24).Texts({"oś y` - zbrojenie po tworzącej (T)"})}
+                                                                    .Gap(0)},
+                                           ui::Row{ui::Chars(EditXs, 14), ui::Chars(EditYs, 14), ui::Chars(EditZs, 14)}}),
+        ui::Row{ui::Group(GroupBoxPoza, {ui::Row{&LabelMin, ui::Spin(EditMinX, UpDownMinX, 6),
+                                                 ui::Spin(EditMinY, UpDownMinY, 6), &SpeedButtonPN},
+                                         ui::Row{&CheckBoxBeton, &LabelBetX, ui::Spin(EditBetX, UpDownBetX, 6), &LabelBetY,
+                                                 ui::Spin(EditBetY, UpDownBetY, 6)}}),
+                ui::Group(GroupBoxWymT, ui::Row{&CheckBoxX, &CheckBoxY, ui::Item(&LabelWymT).Texts({"Zewnętrzne", "Wewnętrzne"}),
+                                                ui::Item(&LabelEff).Texts({"100,00 MPa"}),
+                                                ui::Item(&LabelRysa).Texts({"0,3 mm"})})},
+        {&CheckBoxBiegun, &CheckBoxUkos, &SpeedButtonSzukaj, &LabelXs, &LabelYs, &LabelKat, &EditKat, &UpDownXs, &UpDownYs,
+         &UpDownKat});
   PodlaczPolaPowloki();
 }
 
@@ -33,54 +47,35 @@ void TFormDaneZelbO::ZbudujPolaPowloki() {
   CheckBoxDol.SetCaption("Str.zielona");
 
   GroupBoxWymT.SetCaption(" Wymuszenie w tarczy ");
-  GroupBoxWymT.SetBounds(372, 560, 260, 46);
   GroupBoxWymT.SetVisible(false);
   CheckBoxX.SetCaption("X");
-  CheckBoxX.SetBounds(8, 18, 30, 17);
   CheckBoxY.SetCaption("Y");
-  CheckBoxY.SetBounds(40, 18, 30, 17);
-  LabelWymT.SetBounds(76, 20, 70, 13);
-  LabelEff.SetBounds(150, 20, 60, 13);
-  LabelRysa.SetBounds(212, 20, 44, 13);
 
   GroupBoxPoza.SetCaption(" Warunki poza normą ");
   GroupBoxPoza.SetHint(" Na odpowiedzialność projektanta ");
-  GroupBoxPoza.SetBounds(8, 560, 360, 74);
   LabelMin.SetCaption("Min.zbrojenie tarczy żelbetowej");
-  LabelMin.SetBounds(8, 18, 170, 13);
   EditMinX.SetText("0,2%");
   EditMinY.SetText("0,2%");
-  EditMinX.SetBounds(180, 14, 50, 21);
-  UpDownMinX.SetBounds(230, 14, 15, 21);
-  EditMinY.SetBounds(250, 14, 50, 21);
-  UpDownMinY.SetBounds(300, 14, 15, 21);
   SpeedButtonPN.SetCaption("wg PN");
-  SpeedButtonPN.SetBounds(318, 14, 38, 21);
   SpeedButtonPN.SetVisible(false);
   CheckBoxBeton.SetCaption("Tarcza betonowa (min.zbrojenie)");
-  CheckBoxBeton.SetBounds(8, 44, 190, 17);
   LabelBetX.SetCaption("X");
   LabelBetY.SetCaption("Y");
-  LabelBetX.SetBounds(200, 46, 10, 13);
-  EditBetX.SetBounds(210, 42, 50, 21);
-  UpDownBetX.SetBounds(260, 42, 15, 21);
-  LabelBetY.SetBounds(280, 46, 10, 13);
-  EditBetY.SetBounds(290, 42, 50, 21);
-  UpDownBetY.SetBounds(340, 42, 15, 21);
   EditBetX.SetText("0,1%");
   EditBetY.SetText("0,1%");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&EditBetX, &UpDownBetX, &LabelBetX, &EditBetY, &UpDownBetY, &LabelBetY})
     c->SetVisible(false);
 
   // The reinforcement system: the plate's polar and rotated bars are not
-  // a shell's; its centre is only shown.
+  // a shell's (they are hidden when a set is shown, and have no place in
+  // the shell's description); its centre is only shown. The centre and the
+  // axis labels wait for a set that asks for them, as its showing leaves
+  // them (they share one place with "Pokaż układy w elementach").
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxBiegun, &CheckBoxUkos, &SpeedButtonSzukaj, &LabelXs,
+                                                           &LabelYs, &LabelKat, &EditKat, &UpDownXs, &UpDownYs,
+                                                           &UpDownKat, &EditZs, &Label23, &Label24})
+    c->SetVisible(false);
   CheckBoxUkl.SetCaption("Pokaż układy w elementach");
-  CheckBoxUkl.SetBounds(8, 16, 170, 17);
-  Label23.SetBounds(184, 12, 230, 13);
-  Label24.SetBounds(184, 28, 230, 13);
-  EditXs.SetBounds(8, 20, 130, 21);
-  EditYs.SetBounds(142, 20, 130, 21);
-  EditZs.SetBounds(276, 20, 130, 21);
   for (ui::Edit* e : {&EditXs, &EditYs, &EditZs}) e->SetReadOnly(true);
 }
 
@@ -279,5 +274,12 @@ int PokazDaneZelbPowloki(Wyniki& w) {
   TFormDaneZelbO f(w);
   return PokazDialogWMiejscu(w, f);
 }
+
+namespace {
+
+// The shell's PN-B data dialog as a new place opens it, before its set is read.
+const ui::FormRegistration kRejestracjaDanychPowloki = RejestracjaFormy<TFormDaneZelbO>("TFormDaneZelbO");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

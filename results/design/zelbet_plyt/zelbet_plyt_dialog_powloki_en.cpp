@@ -14,6 +14,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rodzaj_obliczen.h"
+#include "results/rejestracja_formy.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_en.h"
@@ -29,7 +30,6 @@
 #include "results/wyniki.h"
 
 #include "ui/opis_formularza.h"
-#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -663,9 +663,7 @@ int PokazDaneZelbPowlokiEN(Wyniki& w) {
 namespace {
 
 // The shell's EN data dialog as a new place opens it, before its set is read.
-const ui::FormRegistration kRejestracjaDanychPowlokiEN{"Varnel6", "TFormDaneZelbO_EN", [] {
-  return ui::MakeSample<Wyniki>([](Wyniki& w) { return std::make_unique<TFormDaneZelbO_EN>(w); });
-}};
+const ui::FormRegistration kRejestracjaDanychPowlokiEN = RejestracjaFormy<TFormDaneZelbO_EN>("TFormDaneZelbO_EN");
 
 }  // namespace
 

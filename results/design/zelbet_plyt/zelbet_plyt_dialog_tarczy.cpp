@@ -14,9 +14,11 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/dialogi/odchylka.h"
+#include "results/rejestracja_formy.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/opis_wariantu.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -34,13 +36,13 @@ TFormDaneZelbT::TFormDaneZelbT(Wyniki& w) : Form("TFormDaneZelbT"), w_(w) {
   SetCaption("Dane do zbrojenia tarczy żelbetowej  wg PN-B-03264:2002");
   SetBorderStyle(ui::bsDialog);
   SetColor(ui::clBtnFace);
-  SetClientSize(600, 470);
   ZbudujNaglowek();
   ZbudujPolaBetonuIStali();
   ZbudujPolaKlasyIKata();
   ZbudujPolaSytuacjiIWymuszenia();
   ZbudujPoleWarunkowPozaNorma();
   ZbudujPrzyciski();
+  Opisz();
   PodlaczPrzyciski();
   PodlaczPolaMaterialow();
   PodlaczPolaZalozen();
@@ -50,173 +52,154 @@ TFormDaneZelbT::TFormDaneZelbT(Wyniki& w) : Form("TFormDaneZelbT"), w_(w) {
 // The number and description of the set and the load basis.
 void TFormDaneZelbT::ZbudujNaglowek() {
   LabelNr.SetCaption("Nr");
-  LabelNr.SetBounds(8, 10, 20, 13);
   EditNr.SetReadOnly(true);
-  EditNr.SetBounds(30, 6, 30, 21);
   EditOpis.SetHint("Opis zestawu danych do zbrojenia");
-  EditOpis.SetBounds(66, 6, 250, 21);
-  UlozGrupeObciazen(GroupBoxObc, Obciazenia(), 324);
+  UstawGrupeObciazen(GroupBoxObc, Obciazenia());
   ComboBoxNrWar.SetHint("Opis wariantu");
 }
 
 // " Beton " and the horizontal and vertical bars.
 void TFormDaneZelbT::ZbudujPolaBetonuIStali() {
   GroupBoxBeton.SetCaption(" Beton ");
-  GroupBoxBeton.SetBounds(8, 32, 310, 100);
   ComboBoxBet.Style = ui::csDropDownList;
   ComboBoxBet.SetHint("Gatunek betonu");
-  ComboBoxBet.SetBounds(8, 16, 80, 21);
   ComboBoxKrusz.Style = ui::csDropDownList;
   ComboBoxKrusz.SetHint("Gatunek kruszywa");
   for (const char* k : RodzajeKruszywaPNB) ComboBoxKrusz.Items().Add(k);
-  ComboBoxKrusz.SetBounds(92, 16, 100, 21);
   for (ui::ComboBox* c : {&ComboBoxCc, &ComboBoxCt}) {
     c->Items().Add("1,0");
     c->Items().Add("0,85");
   }
-  ComboBoxCc.SetBounds(196, 16, 50, 21);
-  ComboBoxCt.SetBounds(250, 16, 50, 21);
-  LabelFcd.SetBounds(8, 44, 140, 13);
-  LabelFck.SetBounds(8, 60, 140, 13);
-  LabelEcm.SetBounds(150, 44, 140, 13);
-  LabelNi.SetBounds(150, 60, 140, 13);
   Editeff.SetHint("Średnia wytrzymałość betonu na rozciąganie w chwili zarysowania");
-  Editeff.SetBounds(8, 74, 80, 21);
 
   GroupBoxX.SetCaption(" Zbrojenie poziome ");
-  GroupBoxX.SetBounds(8, 136, 150, 100);
   GroupBoxY.SetCaption(" Zbrojenie pionowe ");
-  GroupBoxY.SetBounds(164, 136, 150, 100);
   for (ui::ComboBox* c : {&ComboBoxStX, &ComboBoxStY}) {
     c->Style = ui::csDropDownList;
     c->SetHint("Gatunek stali");
-    c->SetBounds(6, 16, 136, 21);
   }
-  LabelX.SetBounds(6, 40, 136, 13);
-  LabelY.SetBounds(6, 40, 136, 13);
   ComboBoxFiX.Style = ComboBoxFiY.Style = ui::csDropDownList;
-  ComboBoxFiX.SetBounds(6, 56, 70, 21);
-  ComboBoxFiY.SetBounds(6, 56, 70, 21);
-  LabelOx.SetBounds(6, 80, 136, 13);
-  LabelOy.SetBounds(6, 80, 136, 13);
-
 }
 
 // The exposure class, the cover tolerance and the bar angle.
 void TFormDaneZelbT::ZbudujPolaKlasyIKata() {
   GroupBoxKlasa.SetCaption(" Klasa ekspozycji ");
-  GroupBoxKlasa.SetBounds(320, 80, 232, 100);
   ComboBoxKlasa.Style = ui::csDropDownList;
   ComboBoxKlasa.SetHint("Klasa ekspozycji");
   for (const TKlasaEkspozycji& k : KlasyEkspozycji) ComboBoxKlasa.Items().Add(k.Nazwa);
-  ComboBoxKlasa.SetBounds(8, 16, 70, 21);
   ComboBoxRysa.Style = ui::csDropDownList;
   ComboBoxRysa.SetHint("Dopuszczalna rozwartość rysy");
   ComboBoxRysa.Items().Add("0,3mm");
   ComboBoxRysa.Items().Add("0,2mm");
-  ComboBoxRysa.SetBounds(84, 16, 70, 21);
   LabelDc.SetCaption("Odchyłka otulenia");
-  LabelDc.SetBounds(8, 44, 100, 13);
   EditDc.SetText("5 mm");
-  EditDc.SetBounds(112, 40, 50, 21);
-  UpDownDc.SetBounds(162, 40, 15, 21);
   CheckBoxMonolit.SetCaption("Monolityczna");
   CheckBoxMonolit.SetChecked(true);
-  CheckBoxMonolit.SetBounds(8, 68, 100, 17);
   SpeedButtonEks.SetCaption("Opis");
-  SpeedButtonEks.SetBounds(160, 14, 30, 21);
 
   LabelKat.SetCaption("Kąt obrotu");
-  LabelKat.SetBounds(320, 188, 70, 13);
   EditKat.SetText("0");
   EditKat.SetHint("Kat nachylenia zbrojenia poziomego do osi X");
-  EditKat.SetBounds(392, 184, 50, 21);
-  UpDownKat.SetBounds(442, 184, 15, 21);
-
 }
 
 void TFormDaneZelbT::ZbudujPolaSytuacjiIWymuszenia() {
-  UlozGrupeSytuacji(GroupBoxSytuacja, RadioButtonTrwala, RadioButtonWyjatkowa, SpeedButtonSyt, 8, 240);
+  UstawGrupeSytuacji(GroupBoxSytuacja, RadioButtonTrwala, RadioButtonWyjatkowa, SpeedButtonSyt);
   RadioButtonTrwala.SetChecked(true);
 
   CheckBoxWym.SetCaption("Wymuszenie");
-  CheckBoxWym.SetBounds(320, 212, 100, 17);
-  GroupBoxWym.SetBounds(320, 230, 232, 60);
   GroupBoxWym.SetVisible(false);
-  UlozRodzajWymuszenia(RadioButtonZew, RadioButtonWew);
+  UstawRodzajWymuszenia(RadioButtonZew, RadioButtonWew);
   RadioButtonZew.SetChecked(true);
   CheckBoxX.SetCaption("X");
   CheckBoxX.SetHint("Kierunek działania wymuszenia");
-  CheckBoxX.SetBounds(104, 12, 40, 17);
   CheckBoxY.SetCaption("Y");
   CheckBoxY.SetHint("Kierunek działania wymuszenia");
-  CheckBoxY.SetBounds(104, 32, 40, 17);
   CheckBoxX.SetChecked(true);
   CheckBoxY.SetChecked(true);
   SpeedButtonWym.SetCaption("Opis");
-  SpeedButtonWym.SetBounds(150, 12, 30, 21);
-
 }
 
 // " Warunki poza normą ": own minimum percentages and a concrete wall.
 void TFormDaneZelbT::ZbudujPoleWarunkowPozaNorma() {
   GroupBoxPoza.SetCaption(" Warunki poza normą ");
   GroupBoxPoza.SetHint("Na odpowiedzialność projektanta");
-  GroupBoxPoza.SetBounds(8, 292, 544, 96);
   EditMinX.SetHint("Procent zbrojenia poziomego");
   EditMinY.SetHint("Procent zbrojenia pionowego");
   EditMinX.SetText("0,2%");
   EditMinY.SetText("0,2%");
-  EditMinX.SetBounds(8, 18, 60, 21);
-  UpDownMinX.SetBounds(68, 18, 15, 21);
-  EditMinY.SetBounds(90, 18, 60, 21);
-  UpDownMinY.SetBounds(150, 18, 15, 21);
   SpeedButtonPN.SetCaption("Zadaj wg PN");
   SpeedButtonPN.SetHint("Zbrojenie minimalne wg PN (0,4%)");
-  SpeedButtonPN.SetBounds(172, 18, 80, 21);
   SpeedButtonPN.SetEnabled(false);
   CheckBoxBeton.SetCaption("Tarcza betonowa (min.zbrojenie)");
   CheckBoxBeton.SetHint("Możliwość tarczy bez zbrojenia");
-  CheckBoxBeton.SetBounds(8, 46, 200, 17);
   LabelBetX.SetCaption("X");
   LabelBetY.SetCaption("Y");
-  LabelBetX.SetBounds(8, 70, 10, 13);
-  EditBetX.SetBounds(20, 66, 60, 21);
-  UpDownBetX.SetBounds(80, 66, 15, 21);
-  LabelBetY.SetBounds(100, 70, 10, 13);
-  EditBetY.SetBounds(112, 66, 60, 21);
-  UpDownBetY.SetBounds(172, 66, 15, 21);
   EditBetX.SetText("0,1%");
   EditBetY.SetText("0,1%");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&EditBetX, &UpDownBetX, &LabelBetX, &EditBetY, &UpDownBetY, &LabelBetY})
     c->SetEnabled(false);
-
 }
 
 void TFormDaneZelbT::ZbudujPrzyciski() {
   CheckBoxEx.SetCaption("Eks-");
   CheckBoxEx.SetHint("Obliczenia eksperckie");
-  CheckBoxEx.SetBounds(8, 396, 50, 17);
   CheckBoxUsun.SetCaption("Usuń zadane zbrojenie");
-  CheckBoxUsun.SetBounds(64, 396, 150, 17);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.GetFont().Color = ui::clRed;
-  LabelEnter.SetBounds(220, 398, 150, 13);
   LabelEnter.SetVisible(false);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(476, 436, 76, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(396, 436, 76, 25);
   SpeedButtonOblicz.SetCaption("Oblicz");
   SpeedButtonOblicz.SetHint("Obliczenie zbrojenia dla aktualnych danych");
-  SpeedButtonOblicz.SetBounds(316, 436, 76, 25);
   SpeedButtonX.SetCaption("X");
   SpeedButtonX.SetHint("Zbrojenie poziome");
-  SpeedButtonX.SetBounds(248, 436, 30, 25);
   SpeedButtonY.SetCaption("Y");
   SpeedButtonY.SetHint("Zbrojenie pionowe");
-  SpeedButtonY.SetBounds(282, 436, 30, 25);
-  PrzygotujPrzyciskiPreferencji(SpeedButtonZapisz, SpeedButtonUsun, SpeedButtonHelp, 436);
+  UstawPrzyciskiPreferencji(SpeedButtonZapisz, SpeedButtonUsun, SpeedButtonHelp);
+}
+
+// The number, the description and the load basis at the top; the concrete
+// and the bars of both directions at the left, the exposure, the angle and
+// the restraint at the right; the situation; the conditions beyond the
+// code; the switches and the buttons. The labels the dialog writes later
+// are measured with the longest they show.
+void TFormDaneZelbT::Opisz() {
+  const std::initializer_list<std::string> stal = {"A-IIIN/420 MPa", "-/1000 MPa"};
+  ui::Describe(
+      *this,
+      {
+          ui::Row{ui::Column{ui::Row{&LabelNr, ui::Chars(EditNr, 3), ui::Chars(EditOpis, 36)},
+                             ui::Group(GroupBoxBeton,
+                                       {ui::Row{ui::Chars(ComboBoxBet, 8), &ComboBoxKrusz, ui::Chars(ComboBoxCc, 4),
+                                                ui::Chars(ComboBoxCt, 4)},
+                                        ui::Grid(2, {ui::Item(&LabelFcd).Texts({"fcd = 100,00 MPa"}),
+                                                     ui::Item(&LabelEcm).Texts({"Ecm: 40000 MPa"}),
+                                                     ui::Item(&LabelFck).Texts({"fck = 100,00 MPa"}),
+                                                     ui::Item(&LabelNi).Texts({"ni: 0,167"})}),
+                                        ui::Chars(Editeff, 9)}),
+                             ui::Row{ui::Group(GroupBoxX, {ui::Chars(ComboBoxStX, 14), ui::Item(&LabelX).Texts(stal),
+                                                           ui::Chars(ComboBoxFiX, 6),
+                                                           ui::Item(&LabelOx).Texts({"100 mm"})}),
+                                     ui::Group(GroupBoxY, {ui::Chars(ComboBoxStY, 14), ui::Item(&LabelY).Texts(stal),
+                                                           ui::Chars(ComboBoxFiY, 6),
+                                                           ui::Item(&LabelOy).Texts({"100 mm"})})}},
+                  ui::Column{OpisGrupyObciazen(GroupBoxObc, Obciazenia()),
+                             ui::Group(GroupBoxKlasa,
+                                       {ui::Row{ui::Chars(ComboBoxKlasa, 6), ui::Chars(ComboBoxRysa, 6), &SpeedButtonEks},
+                                        ui::Row{&LabelDc, ui::Spin(EditDc, UpDownDc, 6)}, &CheckBoxMonolit}),
+                             ui::Row{&LabelKat, ui::Spin(EditKat, UpDownKat, 6)}, &CheckBoxWym,
+                             ui::Group(GroupBoxWym, ui::Row{ui::Column{&RadioButtonZew, &RadioButtonWew},
+                                                            ui::Column{&CheckBoxX, &CheckBoxY}, &SpeedButtonWym})}},
+          OpisGrupySytuacji(GroupBoxSytuacja, RadioButtonTrwala, RadioButtonWyjatkowa, SpeedButtonSyt),
+          ui::Group(GroupBoxPoza, {ui::Row{ui::Spin(EditMinX, UpDownMinX, 6), ui::Spin(EditMinY, UpDownMinY, 6),
+                                           &SpeedButtonPN},
+                                   &CheckBoxBeton,
+                                   ui::Row{&LabelBetX, ui::Spin(EditBetX, UpDownBetX, 6), &LabelBetY,
+                                           ui::Spin(EditBetY, UpDownBetY, 6)}}),
+          ui::Row{&CheckBoxEx, &CheckBoxUsun, &LabelEnter},
+          ui::Buttons{&SpeedButtonZapisz, &SpeedButtonUsun, &SpeedButtonHelp, ui::Stretch(), &SpeedButtonX, &SpeedButtonY,
+                      &SpeedButtonOblicz, &SpeedButtonAnuluj, &ButtonOK},
+      });
 }
 
 void TFormDaneZelbT::PodlaczPrzyciski() {
@@ -782,5 +765,12 @@ int PokazDaneZelbTarczy(Wyniki& w) {
   MiejsceDialogow(w) = {f.Left(), f.Top()};
   return wynik;
 }
+
+namespace {
+
+// The wall's PN-B data dialog as a new place opens it, before its set is read.
+const ui::FormRegistration kRejestracjaDanychTarczy = RejestracjaFormy<TFormDaneZelbT>("TFormDaneZelbT");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

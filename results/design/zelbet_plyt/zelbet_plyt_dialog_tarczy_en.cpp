@@ -12,6 +12,7 @@
 #include "common/liczby.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
+#include "results/rejestracja_formy.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_en.h"
@@ -28,7 +29,6 @@
 #include "results/warianty.h"
 #include "results/wyniki.h"
 #include "ui/opis_formularza.h"
-#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -574,9 +574,7 @@ int PokazDaneZelbTarczyEN(Wyniki& w) {
 namespace {
 
 // The wall's EN data dialog as a new place opens it, before its set is read.
-const ui::FormRegistration kRejestracjaDanychTarczyEN{"Varnel6", "TFormDaneZelbT_EN", [] {
-  return ui::MakeSample<Wyniki>([](Wyniki& w) { return std::make_unique<TFormDaneZelbT_EN>(w); });
-}};
+const ui::FormRegistration kRejestracjaDanychTarczyEN = RejestracjaFormy<TFormDaneZelbT_EN>("TFormDaneZelbT_EN");
 
 }  // namespace
 

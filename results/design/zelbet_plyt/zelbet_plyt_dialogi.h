@@ -10,6 +10,7 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi_wspolne.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -155,6 +156,11 @@ class TFormDaneZelb : public ui::Form {
   // What the shell dialog adds: shown after the set, stored before it is written.
   virtual void PokazPolaPowloki() {}
   virtual void ZapiszPolaPowloki(TZbrojenieObszaru&) {}
+  // The form's description with its bar-layout group and what a shell adds
+  // (a row before the provided bars); controls the dialog never shows in
+  // its kind are named as placed.
+  void Opisz(const ui::Item& uklad, const ui::Item& dodatek, std::initializer_list<ui::Control*> placed);
+  ui::Item OpisUkladuWkladek();
 
  private:
   KontrolkiObciazen Obciazenia() {
@@ -363,6 +369,7 @@ class TFormDaneZelbT : public ui::Form {
   void ZbudujPolaSytuacjiIWymuszenia();
   void ZbudujPoleWarunkowPozaNorma();
   void ZbudujPrzyciski();
+  void Opisz();
   void PodlaczPrzyciski();
   void PodlaczPolaMaterialow();
   void PodlaczPolaZalozen();

@@ -106,54 +106,48 @@ bool UsunPlikPreferencji(Wyniki& w, const std::string& nazwa) {
   return true;
 }
 
-void PrzygotujPrzyciskiPreferencji(ui::SpeedButton& zapisz, ui::SpeedButton& usun, ui::SpeedButton& pomoc, int y) {
+void UstawPrzyciskiPreferencji(ui::SpeedButton& zapisz, ui::SpeedButton& usun, ui::SpeedButton& pomoc) {
   zapisz.SetCaption("Zapisz");
   zapisz.SetHint("Zapisz plik preferencji wymiarowania");
-  zapisz.SetBounds(8, y, 60, 25);
   usun.SetCaption("Usuń");
   usun.SetHint("Usuń plik preferencji wymiarowania");
-  usun.SetBounds(72, y, 60, 25);
   pomoc.SetCaption("?");
-  pomoc.SetBounds(136, y, 25, 25);
 }
 
-void UlozGrupeObciazen(ui::GroupBox& grupa, const KontrolkiObciazen& k, int x) {
+void UstawGrupeObciazen(ui::GroupBox& grupa, const KontrolkiObciazen& k) {
   grupa.SetCaption(" Dla obciążeń z ");
-  grupa.SetBounds(x, 0, 260, 76);
   k.Obw.SetCaption("Obwiedni");
-  k.Obw.SetBounds(8, 16, 80, 17);
   k.War.SetCaption("Wariantu");
-  k.War.SetBounds(8, 44, 80, 17);
   k.ListaObw.Style = ui::csDropDownList;
   k.ListaObw.Items().Add("Przez sumowanie");
   k.ListaObw.Items().Add("Wybór ze stałych");
-  k.ListaObw.SetBounds(92, 14, 130, 21);
   k.ListaWar.Style = ui::csDropDownList;
-  k.ListaWar.SetBounds(92, 42, 130, 21);
   k.ListaWar.SetVisible(false);
   k.Lista.SetCaption("Lista");
-  k.Lista.SetBounds(226, 14, 30, 21);
 }
 
-void UlozGrupeSytuacji(ui::GroupBox& grupa, ui::RadioButton& trwala, ui::RadioButton& wyjatkowa, ui::SpeedButton& opis,
-                       int x, int y) {
+ui::Group OpisGrupyObciazen(ui::GroupBox& grupa, const KontrolkiObciazen& k) {
+  return ui::Group(grupa, ui::Grid(3, {&k.Obw, ui::Chars(k.ListaObw, 18), &k.Lista, &k.War, ui::Chars(k.ListaWar, 18),
+                                       ui::Empty()}));
+}
+
+void UstawGrupeSytuacji(ui::GroupBox& grupa, ui::RadioButton& trwala, ui::RadioButton& wyjatkowa, ui::SpeedButton& opis) {
   grupa.SetCaption(" Sytuacja ");
-  grupa.SetBounds(x, y, 260, 46);
   trwala.SetCaption("Trwała i przejściowa");
-  trwala.SetBounds(8, 18, 130, 17);
   wyjatkowa.SetCaption("Wyjątkowa");
-  wyjatkowa.SetBounds(140, 18, 80, 17);
   opis.SetCaption("Opis");
-  opis.SetBounds(224, 16, 30, 21);
 }
 
-void UlozRodzajWymuszenia(ui::RadioButton& zew, ui::RadioButton& wew) {
+ui::Group OpisGrupySytuacji(ui::GroupBox& grupa, ui::RadioButton& trwala, ui::RadioButton& wyjatkowa,
+                            ui::SpeedButton& opis) {
+  return ui::Group(grupa, ui::Row{&trwala, &wyjatkowa, &opis});
+}
+
+void UstawRodzajWymuszenia(ui::RadioButton& zew, ui::RadioButton& wew) {
   zew.SetCaption("Zewnętrzne");
   zew.SetHint("np.osiadanie podpór");
-  zew.SetBounds(8, 14, 90, 17);
   wew.SetCaption("Wewnętrzne");
   wew.SetHint("np.skurcz, temperatura");
-  wew.SetBounds(8, 34, 90, 17);
 }
 
 void UstawPodstaweObciazen(Wyniki& w, const KontrolkiObciazen& k) {

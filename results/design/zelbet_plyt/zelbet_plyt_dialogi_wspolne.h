@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/kontrolki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -49,8 +50,8 @@ bool ZapiszPlikPreferencji(Wyniki& w, const std::string& nazwa, const std::vecto
 // "Usuń": true when the file was deleted.
 bool UsunPlikPreferencji(Wyniki& w, const std::string& nazwa);
 bool IstniejePlikPreferencji(Wyniki& w, const std::string& nazwa);
-// Captions, hints and places of "Zapisz", "Usuń" and "?" in a row at `y`.
-void PrzygotujPrzyciskiPreferencji(ui::SpeedButton& zapisz, ui::SpeedButton& usun, ui::SpeedButton& pomoc, int y);
+// Captions and hints of "Zapisz", "Usuń" and "?".
+void UstawPrzyciskiPreferencji(ui::SpeedButton& zapisz, ui::SpeedButton& usun, ui::SpeedButton& pomoc);
 
 // The load-basis group " Dla obciążeń z " of a data dialog.
 struct KontrolkiObciazen {
@@ -60,13 +61,16 @@ struct KontrolkiObciazen {
   ui::ComboBox& ListaWar;
   ui::SpeedButton& Lista;
 };
-// The captions, items and places of the group's controls (the group at x, 0).
-void UlozGrupeObciazen(ui::GroupBox& grupa, const KontrolkiObciazen& k, int x);
+// The captions and items of the group's controls (Ustaw…) and the group's
+// description (Opis…).
+void UstawGrupeObciazen(ui::GroupBox& grupa, const KontrolkiObciazen& k);
+ui::Group OpisGrupyObciazen(ui::GroupBox& grupa, const KontrolkiObciazen& k);
 // " Sytuacja ": "Trwała i przejściowa", "Wyjątkowa" and "Opis".
-void UlozGrupeSytuacji(ui::GroupBox& grupa, ui::RadioButton& trwala, ui::RadioButton& wyjatkowa, ui::SpeedButton& opis,
-                       int x, int y);
+void UstawGrupeSytuacji(ui::GroupBox& grupa, ui::RadioButton& trwala, ui::RadioButton& wyjatkowa, ui::SpeedButton& opis);
+ui::Group OpisGrupySytuacji(ui::GroupBox& grupa, ui::RadioButton& trwala, ui::RadioButton& wyjatkowa,
+                            ui::SpeedButton& opis);
 // The restraint pair "Zewnętrzne" / "Wewnętrzne" with their hints.
-void UlozRodzajWymuszenia(ui::RadioButton& zew, ui::RadioButton& wew);
+void UstawRodzajWymuszenia(ui::RadioButton& zew, ui::RadioButton& wew);
 // At activation: the basis of the stored set, or for a task without sets
 // the variant when there is one load case, else the envelope; a basis fixed
 // once the task has another place.

@@ -130,6 +130,34 @@ class FragmentyArkusza : public ArkuszStali {
     return {PretWidoczny(w, Poz(w.IndeksyPretow, 1)), PretWidoczny(w, Poz(w.IndeksyPretow, 2)),
             ElementPlaskiWidoczny(w, Poz(w.IndeksyPlaskich, 1)), ElementPlaskiWidoczny(w, Poz(w.IndeksyPlaskich, 2))};
   }
+  // A steel shell sheet 0.01 m thick (E = 210 GPa, ν = 0.3, no weight) with
+  // one support type of each kind given (1 ordinary, 3 a column).
+  void BlachaPowloki(const std::vector<std::uint8_t>& rodzajePodpor) {
+    Wlasciwosci(210000, 0.3, 0, 100, 1000, 1000, 1000);
+    std::vector<TMaterial> mat;
+    ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    mat.at(0).Rodzaj = 1;
+    ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    TGrubosc g{};
+    g.h = 0.01;
+    ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    std::vector<TTypPodpory> typy(rodzajePodpor.size());
+    for (std::size_t i = 0; i < typy.size(); ++i) typy[i].Rodzaj = rodzajePodpor[i];
+    ASSERT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
+  }
+  // One permanent case of factors 1 with the one point force, solved and
+  // opened in the results window.
+  void SilaIOkno(const TSilaSkupiona& sila) {
+    TSchematObciazen st = Schemat();
+    st.Atrybut = Staly;
+    st.SilySkupione = 1;
+    st.Mnoznik[0] = st.Mnoznik[1] = st.Mnoznik[2] = 1.0f;
+    Schematy({st});
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{sila}), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+    okno_ = OtworzOkno(folder_);
+  }
   // "Fragment" and the item of its menu, offered.
   void Menu(ui::MenuItem FragmentyOkna::*pozycja) {
     F().SpeedButtonFragment.Click();

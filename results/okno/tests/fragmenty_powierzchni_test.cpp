@@ -32,18 +32,7 @@ class FragmentyPowierzchni : public FragmentyArkusza {
   void SetUp() override {
     ArkuszStali::SetUp();
     const double s = std::sqrt(0.5);
-    Wlasciwosci(210000, 0.3, 0, 100, 1000, 1000, 1000);
-    std::vector<TMaterial> mat;
-    ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-    mat.at(0).Rodzaj = 1;
-    ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
-    TGrubosc g{};
-    g.h = 0.01;
-    ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
-    std::vector<TTypPodpory> typy(2);
-    typy[0].Rodzaj = 1;
-    typy[1].Rodzaj = 3;
-    ASSERT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(BlachaPowloki({1, 3}));
     const std::vector<TWezel> wezly{{2, 0, 0},
                                     {2 * s, 2 * s, 0},
                                     {0, 2, 0},
@@ -60,15 +49,7 @@ class FragmentyPowierzchni : public FragmentyArkusza {
     const std::vector<int> wszystkie{0, 1, 2, 3, 4, 5};
     Zapisz(10, wezly, {Pret(9, 11)}, plaskie,
            {Podpora(1, 1, wszystkie), Podpora(2, 1, wszystkie), Podpora(3, 2, wszystkie), Podpora(7, 2, wszystkie)});
-    TSchematObciazen st = Schemat();
-    st.Atrybut = Staly;
-    st.SilySkupione = 1;
-    st.Mnoznik[0] = st.Mnoznik[1] = st.Mnoznik[2] = 1.0f;
-    Schematy({st});
-    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(10, {0, 0, -1})}), StanPliku::Ok);
-    ASSERT_NO_FATAL_FAILURE(Licz());
-    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
-    okno_ = OtworzOkno(folder_);
+    ASSERT_NO_FATAL_FAILURE(SilaIOkno(Sila(10, {0, 0, -1})));
   }
   // The elements shown, by their numbers.
   std::set<int> Elementy() {

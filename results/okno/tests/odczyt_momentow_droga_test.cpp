@@ -160,6 +160,72 @@ TEST_F(OdczytMomentowZDialogiem, ChoicesOfTheDialogAreRead) {
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
+// "obrócony o" 30°: the arrows from the angle 0 give "10°" and tick the
+// rotated system, the angle typed and Enter keep it; OK keeps 30 in the
+// read-out record. At the element about (1.25, 1.25), near a corner where
+// the twisting moment is large, the element's axes first give Navier's
+// moments, the twisting one ms of the magnitude of his Mxy. The turned
+// label keeps the invariants mx + my and mx my − ms², and its mx` is the
+// moment on an axis turned by 30° by the tensor rule mx c² + my s² ±
+// 2 ms s c (c = cos 30°, s = sin 30°; the sign by the sense in which the
+// angle turns), within 3 % of the largest moment, the mesh's accuracy.
+TEST_F(OdczytMomentowZDialogiem, RotatedReadOutTurnsTheMomentsByTheTensorRule) {
+  TFormWyniki& f = Otworz();
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonMomenty.Click();
+  f.CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  const int e = ElementW(w, 1.25, 1.25);
+  const MomentyNaviera n = Navier(1.25, 1.25);
+  const double tol = 0.03 * std::max({std::fabs(n.Mx), std::fabs(n.My), std::fabs(n.Mxy)});
+  auto skladowe = [](wyniki::TFormOdczytMom& d) {
+    for (ui::CheckBox* b : {&d.CheckBoxMX, &d.CheckBoxMY, &d.CheckBoxMS}) b->SetChecked(true);
+    for (ui::CheckBox* b : {&d.CheckBoxM1, &d.CheckBoxM2, &d.CheckBoxAlfa}) b->SetChecked(false);
+  };
+  dialog = [&](wyniki::TFormOdczytMom& d) {
+    skladowe(d);
+    d.RadioButtonElem.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  P().Mom.Pozycja("OdczytMom")->Click();
+  Rysunek().Clear();
+  Wybierz(e);
+  const double mx = Wartosc("mX=", "kNm/m"), my = Wartosc("mY=", "kNm/m"), ms = Wartosc("ms=", "kNm/m");
+  EXPECT_NEAR(mx, n.Mx, tol) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NEAR(my, n.My, tol);
+  ASSERT_GT(std::fabs(n.Mxy), 0.5 * n.Mx) << "the twisting moment must matter";
+  EXPECT_NEAR(std::fabs(ms), std::fabs(n.Mxy), tol);
+  w.Rysunek.MiejscaOdczytu.clear();
+
+  dialog = [&](wyniki::TFormOdczytMom& d) {
+    EXPECT_FALSE(d.RadioButtonKat.Checked());
+    d.UpDownKat.UserClick(ui::btNext);
+    EXPECT_EQ(d.EditKat.Text(), "10°");
+    EXPECT_TRUE(d.RadioButtonKat.Checked());
+    d.EditKat.SetText("30");
+    d.PressKey(&d.EditKat, 13, 0, '\r');
+    EXPECT_EQ(d.EditKat.Text(), "30°");
+    EXPECT_TRUE(d.RadioButtonKat.Checked());
+    skladowe(d);
+    d.ButtonOK.Click();
+  };
+  P().Mom.Pozycja("OdczytMom")->Click();
+  ASSERT_EQ(dialogi, 2);
+  EXPECT_DOUBLE_EQ(w.Listy.OpcjeOdczytuMomentow.Kat, 30);
+  EXPECT_EQ(w.Listy.OpcjeOdczytuMomentow.Pole(21), 1);
+  Rysunek().Clear();
+  Wybierz(e);
+  const double c = std::cos(std::numbers::pi / 6), s = std::sin(std::numbers::pi / 6);
+  const double a = Wartosc("mx`=", "kNm/m"), b = Wartosc("my`=", "kNm/m"), t = Wartosc("ms=", "kNm/m");
+  EXPECT_NEAR(a + b, mx + my, tol) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NEAR(a * b - t * t, mx * my - ms * ms, tol * (std::fabs(mx) + std::fabs(my) + 2 * std::fabs(ms)));
+  const double obrot = mx * c * c + my * s * s, skret = 2 * ms * s * c;
+  EXPECT_LT(std::min(std::fabs(a - (obrot + skret)), std::fabs(a - (obrot - skret))), tol) << a;
+  EXPECT_GT(std::fabs(skret), 10 * tol) << "the two senses must differ";
+  EXPECT_TRUE(std::isnan(Wartosc("mX=", "kNm/m")));
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 // "Pełna lista" of the moment read-out: the plate under its own weight
 // (variant 1, q = 10 kN/m²) and under half of it (variant 2); two picked
 // elements give one block each, a line per variant with its attribute,

@@ -4,10 +4,20 @@
 // punching dialog.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "results/okno/dialog_przebicia.h"
 #include "results/okno/przebicie_okna.h"
+#include "results/okno/wklady_jordahl.h"
+#include "common/plik_tekstowy.h"
+#include "common/rejestr.h"
+#include "platform/procesy.h"
+#include "ui/aplikacja.h"
+#include "ui/dialogi.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "ui/klawisze.h"
 
@@ -138,6 +148,114 @@ TEST_F(PrzebicieNaRysunku, ChosenPlaceIsLabelledWithItsCoordinates) {
         op->Rect.Bottom >= y->Points[0].Y && std::abs(op->Rect.Left - e.X) < 150 && std::abs(op->Rect.Top - e.Y) < 150)
       pudelko = true;
   EXPECT_TRUE(pudelko);
+}
+
+
+// "Wkłady Jordahl" in the stirrup class of the test load at the centre
+// node (the load raised until the verdict asks for stirrups): with no .jmp
+// in the task's folder the button asks for the column's description, the
+// designer and the project number, then for the file (any extension typed
+// becomes .JMP), writes it and starts the program of the setting in the
+// task's folder. The file read back holds the place as typed: the plate
+// thickness and the column's sides in cm, the test force as the punching
+// load with no eccentricity (no moments), a plate that is not a column's
+// (a test load). Now that a .jmp lies in the folder the button offers its
+// menu; "Obliczenia" with the program gone says so and starts nothing.
+TEST_F(PrzebicieNaRysunku, JordahlFileHoldsThePlaceAndTheProgramStartsFromItsSetting) {
+  int wezel = 0;
+  TFormWyniki& f = PrzebicieWSrodku(wezel);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz && f.Przebicia->Formularz->Visible())
+      << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *f.Przebicia->Formularz;
+  const zelbet::DanePrzebicia& dane = f.Przebicia->Stan.Dane;
+  double P = 20;
+  for (; P < 20000 && !d.GroupBoxStrz.Visible(); P *= 1.05) {
+    d.EditSilaPZ.SetText(std::to_string(static_cast<int>(P)));
+    d.PressKey(&d.EditSilaPZ, ui::VK_RETURN, 0, 13);
+  }
+  ASSERT_TRUE(d.GroupBoxStrz.Visible()) << d.LabelWynik1.Caption();
+  ASSERT_TRUE(d.ButtonJordahl.Visible());
+  const double sila = std::abs(dane.Sily[0].Rz);
+
+  // The program: a file of the test folder named by the setting.
+  const std::filesystem::path program = folder_ / "jda" / "Jda2.exe";
+  std::filesystem::create_directories(program.parent_path());
+  { std::ofstream(program) << "#!/bin/sh\n"; }
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\JORDAHL", "Program", program.string()));
+  std::vector<platform::ProcessStart> starty;
+  platform::Shell::setHook([&](const platform::ProcessStart& s, std::string&) {
+    starty.push_back(s);
+    return true;
+  });
+  const std::filesystem::path plik = folder_ / "slup.txt";
+  ui::App().DialogHandler = [&](ui::CommonDialog& c) {
+    auto* z = dynamic_cast<ui::SaveDialog*>(&c);
+    if (!z) return false;
+    EXPECT_EQ(z->Title, "Pliki z opisem danych o słupach");
+    z->FileName = plik.string();
+    return true;
+  };
+  std::string projektant;
+  // The fixture's handler still answers the messages.
+  const auto komunikatyOkna = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& o) {
+    auto* opis = dynamic_cast<wyniki::TFormOpisSlupa*>(&o);
+    if (!opis) {
+      if (komunikatyOkna) komunikatyOkna(o);
+      return;
+    }
+    projektant = opis->EditMen.Text();
+    opis->EditOpis.SetText("Słup S1");
+    opis->EditMen.SetText("Jan Nowak");
+    opis->EditNrPr.SetText("12/2026");
+    opis->ButtonOK.Click();
+  };
+  d.ButtonJordahl.Click();
+  platform::Shell::setHook(nullptr);
+  EXPECT_EQ(projektant, "");
+  ASSERT_EQ(starty.size(), 1u);
+  EXPECT_EQ(starty[0].resolvedPath, program.string());
+  EXPECT_TRUE(starty[0].arguments.empty());
+  EXPECT_EQ(std::filesystem::weakly_canonical(starty[0].workingFolder), std::filesystem::weakly_canonical(folder_));
+
+  std::vector<std::string> linie;
+  ASSERT_TRUE(CzytajPlikTekstowy((folder_ / "slup.JMP").string(), linie));
+  EXPECT_FALSE(std::filesystem::exists(plik));
+  auto wartosc = [&](const std::string& sekcja, const std::string& klucz) {
+    bool w = false;
+    for (const std::string& l : linie) {
+      if (!l.empty() && l[0] == '[') w = l == "[" + sekcja + "]";
+      else if (w && l.rfind(klucz + "=", 0) == 0) return l.substr(klucz.size() + 1);
+    }
+    return std::string("?");
+  };
+  auto liczba = [&](const std::string& sekcja, const std::string& klucz) {
+    std::string t = wartosc(sekcja, klucz);
+    std::replace(t.begin(), t.end(), ',', '.');
+    return std::atof(t.c_str());
+  };
+  EXPECT_EQ(wartosc("Projektdaten", "Bearbeiter"), "Jan Nowak");
+  EXPECT_EQ(wartosc("Projektdaten", "ProjektNr"), "12/2026");
+  EXPECT_EQ(wartosc("Projektdaten", "Position"), "Słup S1");
+  EXPECT_EQ(wartosc("Betonplatte", "Plattentyp"), "0");
+  EXPECT_NEAR(liczba("Betonplatte", "Dicke"), dane.h * 100, 1e-9);
+  EXPECT_EQ(wartosc("Stuetze", "TypStuetze"), "0");
+  EXPECT_NEAR(liczba("Stuetze", "Breite"), dane.Bx * 100, 1e-9);
+  EXPECT_NEAR(liczba("Stuetze", "Dicke"), dane.By * 100, 1e-9);
+  EXPECT_NEAR(liczba("Belastung", "Durchstanzlast"), sila, sila * 5e-4);
+  EXPECT_EQ(wartosc("Belastung", "Ausmitte"), "0");
+
+  // A .jmp in the folder: the menu; "Obliczenia" without the program.
+  std::filesystem::remove(program);
+  komunikaty.clear();
+  d.ButtonJordahl.Click();
+  d.ObliczeniaJor.Click();
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(komunikaty[0], "Nie ma programu obliczania wkładów");
+  ui::App().DialogHandler = nullptr;
+  ui::App().ModalHandler = komunikatyOkna;
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(SilyBelkiWOknie, WallColumnPickedUpItsMiddleShowsTheWeightAboveEachStatio
   EXPECT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz oś belki i punkt kierunkowy");
   OsSrodkiem();
   ASSERT_EQ(okna, 1) << (komunikaty.empty() ? "" : komunikaty[0]);
-  EXPECT_EQ(tytulyOkien[0], "Siły w paśmie (char.)");
+  EXPECT_EQ(tytulyOkien[0], "Przebiegi sił wewnętrznych (char.)");
   SprawdzSciane();
   EXPECT_TRUE(komunikaty.empty());
   // OK leaves the pick on for the next beam, its button marked purple;
@@ -162,6 +162,39 @@ TEST_F(SilyBelkiWOknie, WallEdgeAxisCarriesTheMomentOfTheOffsetWeight) {
     SCOPED_TRACE(s);
     EXPECT_NEAR(v[s][0], N, 0.06);
     EXPECT_NEAR(v[s][1], -N * 0.5, 0.06);
+  }
+}
+
+// The envelope of the wall column's weight and half of it (two cases),
+// "Tylko minimum" of the main window and "Wg N" of the beam dialog: the
+// window names the extreme and the governing force, "(Min wg N)"; the
+// minimum course is compressed at least by the weight above each station.
+TEST_F(SilyBelkiWOknie, EnvelopeCaptionNamesTheGoverningForce) {
+  TarczaPodCiezarem(kBSilyBelkiDroga, kWysSilyBelkiDroga, kTSilyBelkiDroga, kGam, 2, 4);
+  DwaWarianty(1, {1, 1, 1}, {1, 1, 1});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz(false);
+  okno->MinObw.Click();
+  ustaw = [](TFormSilyBelki& d) {
+    ASSERT_TRUE(d.RadioButtonObw.Visible());
+    d.RadioButtonObw.Click();
+    d.RadioButtonN.Click();
+  };
+  czytaj = [this](TFormPrzebiegSW& d) {
+    for (double y : {0.5, 1.5, 2.5, 3.5}) odczyty.push_back(Odczyt(d, y, 3));
+  };
+  ASSERT_NO_FATAL_FAILURE(Zacznij());
+  ASSERT_NO_FATAL_FAILURE(OsSrodkiem());
+  ASSERT_EQ(okna, 1) << (komunikaty.empty() ? "" : komunikaty[0]);
+  ASSERT_EQ(wyniki::Stan().BiezacyWariant, 0);
+  ASSERT_TRUE(wyniki::Stan().Menu.MinObw);
+  EXPECT_EQ(tytulyOkien[0], std::string("Przebiegi sił wewnętrznych (Min wg N)") +
+                                (wyniki::Stan().Menu.CharakterObw ? " (char.)" : " (obl.)"));
+  ASSERT_EQ(odczyty.size(), 4u);
+  for (std::size_t s = 0; s < 4; ++s) {
+    const double y = 0.5 + static_cast<double>(s);
+    SCOPED_TRACE(y);
+    EXPECT_LE(odczyty[s][0], -kGam * kTSilyBelkiDroga * kBSilyBelkiDroga * (kWysSilyBelkiDroga - y) + 0.06);
   }
 }
 

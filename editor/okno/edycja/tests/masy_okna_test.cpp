@@ -84,5 +84,34 @@ TEST_F(MenuMas, ReadOutLabelsEachPickedNodeWithItsMass) {
   EXPECT_FALSE(Ma(Napisy(*f), "M=1500 kg"));
 }
 
+// The masses on the sketch (the circles of "Pokaż masy skupione"): one
+// circle centred at each node with a mass, the largest 20 pixels in radius
+// (1500 kg at node 2), a smaller one its share of 20 but at least 4
+// (250,5 kg: 3,3 pixels, drawn 4); the item takes them off the sketch and
+// puts them back.
+TEST_F(MenuMas, CirclesAtTheNodesSizedByTheirMasses) {
+  auto f = OtworzZMasami();
+  f->SpeedButtonMasy.Click();
+  ASSERT_TRUE(f->PokazMasy.Checked());
+  auto kola = [&] {
+    auto& c = Plotno(*f);
+    c.Clear();
+    f->Przerysuj();
+    std::vector<ui::TRect> r;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Ellipse))
+      if (o->Pen.Color == ui::clGray && o->Pen.Width == 2) r.push_back(o->Rect);
+    return r;
+  };
+  const auto& w = StanEdytora().Widok.PunktyWezlow;
+  ASSERT_GE(w.size(), 3u);
+  const ui::TPoint a = w[1], b = w[2];
+  const std::vector<ui::TRect> oczekiwane{{a.X - 20, a.Y - 20, a.X + 20, a.Y + 20}, {b.X - 4, b.Y - 4, b.X + 4, b.Y + 4}};
+  EXPECT_EQ(kola(), oczekiwane);
+  f->PokazMasy.Click();
+  EXPECT_TRUE(kola().empty());
+  f->PokazMasy.Click();
+  EXPECT_EQ(kola(), oczekiwane);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

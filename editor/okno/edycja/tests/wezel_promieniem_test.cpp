@@ -26,7 +26,7 @@ TEST_F(WezelPromieniem, VectorFromTheLastPickedNodeAndTheDialogsSwitchedByM) {
       p->ButtonOK.Click();
     } else if (auto* w = dynamic_cast<TFormWspWezla*>(&d)) {
       if (krok == 0 || krok == 3) {
-        w->SpeedButtonMin.Click();
+        w->SpeedButtonMax.Click();
       } else {
         w->EditX.SetText("10");
         w->EditZ.SetText("0");

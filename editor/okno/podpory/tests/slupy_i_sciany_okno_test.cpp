@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/okno/podpory/dialog_winklera.h"
 #include "editor/okno/podpory/dialogi_podpor.h"
 #include "editor/okno/podpory/tests/okno_podpor_test.h"
 #include "ui/klawisze.h"
@@ -250,6 +251,39 @@ TEST_F(PlytaNaSlupach, StoredMasonryWallShowsItsUnit) {
                                    "EditCW 9 kN/m^3\nset " + d + "ComboBoxEd 0\n"),
             0);
   EXPECT_NE(wynik_.Bledy.find("ComboBoxEd nie jest widoczna"), std::string::npos) << wynik_.Bledy;
+}
+
+// Controls that a mode hides give their room up: "Dodaj do istniejącej
+// podpory" of the rigid dialog, absent in show mode, lets OK and the window
+// move up; "M" of the Winkler dialog shows " Nieliniowe " with OK under it
+// and, up again, shortens the window to what it was. In every state nothing
+// shown covers anything else.
+TEST_F(PlytaNaSlupach, HiddenGroupsGiveTheirRoomUp) {
+  TFormSztywna zadawanie(E());
+  TFormSztywna pokaz(E(), true);
+  ASSERT_TRUE(zadawanie.CheckBoxDodaj.Visible());
+  ASSERT_FALSE(pokaz.CheckBoxDodaj.Visible());
+  EXPECT_GE(zadawanie.ButtonOK.Top(), zadawanie.CheckBoxDodaj.Top() + zadawanie.CheckBoxDodaj.Height());
+  EXPECT_EQ(zadawanie.ButtonOK.Top() - pokaz.ButtonOK.Top(), zadawanie.ClientHeight() - pokaz.ClientHeight());
+  EXPECT_GT(zadawanie.ClientHeight(), pokaz.ClientHeight());
+  NicSieNieNakrywa(zadawanie, "zadawanie.");
+  NicSieNieNakrywa(pokaz, "pokaz.");
+
+  UkladDialoguWinklera u;
+  u.Nieliniowe = true;
+  TFormWinkler w(E(), TPodloze{}, u);
+  ASSERT_TRUE(w.SpeedButtonNielin.Visible());
+  ASSERT_FALSE(w.GroupBoxNielin.Visible());
+  const int niska = w.ClientHeight();
+  w.SpeedButtonNielin.Click();
+  ASSERT_TRUE(w.GroupBoxNielin.Visible());
+  EXPECT_GE(w.ButtonOK.Top(), w.GroupBoxNielin.Top() + w.GroupBoxNielin.Height());
+  EXPECT_GE(w.ClientHeight() - niska, w.GroupBoxNielin.Height());
+  NicSieNieNakrywa(w, "M.");
+  w.SpeedButtonNielin.Click();
+  EXPECT_FALSE(w.GroupBoxNielin.Visible());
+  EXPECT_EQ(w.ClientHeight(), niska);
+  NicSieNieNakrywa(w, "");
 }
 
 }  // namespace

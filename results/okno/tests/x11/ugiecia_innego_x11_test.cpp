@@ -1,0 +1,126 @@
+// "Dodaj inne" in the real results window on an X server, with the user's
+// real clicks and keys: the two-hinged portal frame solved by the real
+// Kalder6 and copied as the other task; its deflections added with the
+// scale −1 typed into "Inne zadanie" cancel the shown ones at every node,
+// and the main window answers afterwards.
+#include <QApplication>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "results/design/stal/tests/stal_zadanie.h"
+#include "results/dialogi/inne_zadanie.h"
+#include "results/okno/tests/menu_qt.h"
+#include "results/okno/tests/wymiarowanie_testowe.h"
+#include "ui/qt/canvas_app.h"
+#include "ui/qt/okna.h"
+#include "ui/qt/tests/x11/serwer_x.h"
+
+namespace qd6::wyniki::testy {
+namespace {
+
+using namespace ui::testy;
+namespace fs = std::filesystem;
+
+class UgieciaInnegoX11 : public DrogaStali {
+ protected:
+  void SetUp() override {
+    DrogaStali::SetUp();
+    const std::string& blad = SerwerX();
+    ASSERT_TRUE(blad.empty()) << blad;
+    ::setenv("QD6_UI", "qt", 1);
+    ui::App().SetBackend(ui::qt::MakeQtBackend());
+  }
+  void TearDown() override {
+    f_.reset();
+    ui::App().DialogHandler = nullptr;
+    ui::App().SetBackend(ui::MakeHeadlessBackend());
+    DrogaStali::TearDown();
+  }
+  // A click of the user on a control of the main window.
+  void Kliknij(ui::Control& c) {
+    const ui::TPoint p = Srodek(c);
+    Sesja s([&](Uzytkownik& u) {
+      u.Aktywuj(okno_);
+      u.Kliknij(okno_, p.X, p.Y);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    Czekaj([] { return false; }, 300);
+  }
+  std::unique_ptr<TFormWyniki> f_;
+  unsigned long okno_ = 0;
+  OdpowiedziMenuQt menu_;
+};
+
+TEST_F(UgieciaInnegoX11, TheOtherTaskTimesMinusOneCancelsTheDeflections) {
+  ASSERT_NO_FATAL_FAILURE(RamaPortalowa({Sila(2, {5, 0, -200}), Sila(3, {5, 0, -200})}));
+  fs::create_directories(folder_ / "inne");
+  for (const auto& p : fs::directory_iterator(folder_))
+    if (p.is_regular_file() && p.path().stem() == "Test") fs::copy_file(p.path(), folder_ / "inne" / p.path().filename());
+  const std::string inne = (folder_ / "inne" / "Test.OGL").string();
+  ui::App().DialogHandler = [inne](ui::CommonDialog& d) {
+    static_cast<ui::OpenDialog&>(d).Accept(inne);
+    return true;
+  };
+  f_ = OtworzOkno(folder_);
+  ASSERT_TRUE(Czekaj([&] { return OknoX(*f_) != 0; }));
+  Czekaj([] { return false; }, 300);
+  okno_ = OknoX(*f_);
+  ASSERT_NO_FATAL_FAILURE(Kliknij(f_->SpeedButtonMenu));
+  ASSERT_TRUE(f_->SpeedButtonMenu.Down());
+
+  // The scale typed over "1,0": Enter ends the field, the second Enter is
+  // "OK", which closes the dialog with the OK result.
+  bool otwarty = false, zamkniety = false;
+  Akcja<TFormInne>("TFormInne", [&](TFormInne& d) {
+    const ui::TPoint pole = Srodek(d.EditSkala);
+    Sesja s([&](Uzytkownik& u) {
+      const unsigned long o = u.Okno("Inne zadanie");
+      if (o == 0) return;
+      otwarty = true;
+      u.Aktywuj(o);
+      u.Kliknij(o, pole.X, pole.Y);
+      u.Klawisz("End");
+      for (int i = 0; i < 3; ++i) u.Klawisz("BackSpace");
+      u.Klawisz("minus");
+      u.Klawisz("1");
+      u.Klawisz("Return");
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      u.Klawisz("Return");
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    });
+    EXPECT_TRUE(s.Zakoncz());
+    // The window goes when the test's handler of the modal form returns.
+    zamkniety = d.GetModalResult() == ui::mrOk;
+    EXPECT_TRUE(s.U().Ok()) << s.U().Bledy() << " scale " << d.EditSkala.Text() << " focus "
+                            << (d.ActiveControl() ? d.ActiveControl()->Name() : std::string("-")) << " messages "
+                            << wiadomosci.size() << (wiadomosci.empty() ? "" : " " + wiadomosci.back().tekst);
+  });
+  menu_.Odpowiedz({"Dodaj inne"});
+  ASSERT_NO_FATAL_FAILURE(Kliknij(f_->SpeedButtonUgiecia));
+  ASSERT_TRUE(Czekaj([&] { return zamkniety; }, 20000)) << "dialog shown: " << otwarty;
+  Czekaj([] { return false; }, 300);
+  const Wyniki& w = Stan();
+  ASSERT_FALSE(w.UgieciaInnegoZadania.empty());
+  EXPECT_DOUBLE_EQ(w.DaneInnegoZadania.Skala, -1);
+  // P − P: nothing moves.
+  const std::size_t N = static_cast<std::size_t>(w.LiczbaWezlow());
+  ASSERT_GE(w.PrzemieszczeniaPunktow.size(), N);
+  for (std::size_t i = 0; i < N; ++i)
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(w.PrzemieszczeniaPunktow[i][static_cast<std::size_t>(k)], 0, 1e-6) << i + 1;
+
+  // The main window answers: its deflection menu opens again (closed by
+  // Escape) and offers the removal.
+  menu_.Odpowiedz({""});
+  ASSERT_NO_FATAL_FAILURE(Kliknij(f_->SpeedButtonUgiecia));
+  ASSERT_NE(f_->PopupMenuUgiecia.Find("DodajInne"), nullptr);
+  EXPECT_EQ(f_->PopupMenuUgiecia.Find("DodajInne")->Caption(), "Usuń inne");
+  EXPECT_TRUE(f_->SpeedButtonUgiecia.Enabled());
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
