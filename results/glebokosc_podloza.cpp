@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "common/liczby.h"
 #include "common/rekordy_wynikow.h"
 
 namespace qd6::wyniki {
@@ -53,10 +55,41 @@ bool WspolczynnikiEkwiwalentne(const Wyniki& w, int przedzialy, double P, std::v
       if (wezel >= 1 && wezel <= N) s += u[wezel - 1].Przemieszczenia[2] * 1000, ++n;
     const double osiadanie = n > 0 ? std::fabs(s) / n : 0;
     if (osiadanie > 0) wartosci[e] = std::min(p, P) / osiadanie;
+    jest[e] = 2;  // pressed: in one interval it takes the mean even unsettled
   }
+  const bool jeden = przedzialy == 1 && std::any_of(wartosci.begin(), wartosci.end(), [](double k) { return k > 0; });
   KlasyWspolczynnikow(wartosci, przedzialy);
-  for (std::size_t e = 1; e <= E; ++e) jest[e] = wartosci[e] > 0;
+  for (std::size_t e = 1; e <= E; ++e) {
+    if (jeden && jest[e] == 2 && !(wartosci[e] > 0))
+      for (const double k : wartosci)
+        if (k > 0) {
+          wartosci[e] = k;  // every modulus is the mean by now
+          break;
+        }
+    jest[e] = wartosci[e] > 0;
+  }
   return true;
+}
+
+std::vector<std::string> LiniePodlozaWinklera(const Wyniki& w, const std::string& opis, const std::vector<double>& k,
+                                              const std::vector<std::uint8_t>& jest) {
+  // The file names the model's element numbers; the values stand at the
+  // elements' positions.
+  std::vector<std::int32_t> numer(k.size(), 0);
+  for (std::size_t e = 0; e < numer.size(); ++e) numer[e] = static_cast<std::int32_t>(e);
+  for (std::size_t m = 1; m < w.IndeksyPlaskich.size(); ++m) {
+    const std::int32_t e = w.IndeksyPlaskich[m];
+    if (e >= 1 && static_cast<std::size_t>(e) < numer.size()) numer[static_cast<std::size_t>(e)] = static_cast<std::int32_t>(m);
+  }
+  std::vector<std::string> linie{opis};
+  int nr = 0;
+  for (std::size_t e = 1; e < k.size() && e < jest.size(); ++e) {
+    if (!jest[e]) continue;
+    char t[32];
+    std::snprintf(t, sizeof t, "%5d  %5d     ", ++nr, numer[e]);
+    linie.push_back(t + FormatujLiczbe(w.Liczby, 2, k[e]));
+  }
+  return linie;
 }
 
 void KlasyWspolczynnikow(std::vector<double>& k, int n) {

@@ -3,6 +3,7 @@
 // the active subsoil of a layered subsoil ("Głębokość"), and the equivalent
 // Winkler coefficient ("Ekwiwalentne"), the pressure over the settlement of
 // each element, optionally gathered into classes.
+#include <string>
 #include <vector>
 
 #include "results/wyniki.h"
@@ -20,10 +21,18 @@ bool GlebokosciPodloza(const Wyniki& w, std::vector<double>& wartosci, std::vect
 // OdporyPlaskich with a positive normal pressure p: min(p, P) [kPa] over the
 // mean settlement of its nodes [mm] in .PRS of the shown variant (the first
 // for the envelope); an element that does not settle gets none. Then
-// gathered into `przedzialy` classes (KlasyWspolczynnikow). Indexing and
+// gathered into `przedzialy` classes (KlasyWspolczynnikow); with one class
+// a pressed element that does not settle takes the mean too. Indexing and
 // flags as above.
 bool WspolczynnikiEkwiwalentne(const Wyniki& w, int przedzialy, double P, std::vector<double>& wartosci,
                                std::vector<std::uint8_t>& jest);
+
+// The text file of the equivalent Winkler subgrade: the description, then
+// a line an element with a modulus, in element order: the running number
+// and the model's element number right-aligned in 5 characters, two and
+// five blanks after them, the modulus [MPa/m] with two decimals.
+std::vector<std::string> LiniePodlozaWinklera(const Wyniki& w, const std::string& opis, const std::vector<double>& k,
+                                              const std::vector<std::uint8_t>& jest);
 
 // The classes of the positive coefficients: with n = 1 every one becomes
 // their mean; with n > 1 the range from the least to the greatest is cut

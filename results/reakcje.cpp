@@ -1,6 +1,7 @@
 #include "results/reakcje.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "common/rekordy_podpor.h"
 #include "results/obwiednia.h"
@@ -78,6 +79,31 @@ const TWynikReakcji* TaSamaPodpora(const std::vector<TWynikReakcji>& rek, std::i
 }
 
 }  // namespace
+
+bool PoliczCiezaryPodpor(Wyniki& w) {
+  w.CiezarySlupow.clear();
+  const TypModeluZadania t = w.TypModelu();
+  if (t != TypModeluZadania::Plyta && t != TypModeluZadania::Powloka) return false;
+  const PlikZadania plik = w.Plik("TYP", sizeof(TTypPodpory));
+  if (!plik.Istnieje() || w.Menu.BezStalych) return false;
+  std::vector<TTypPodpory> typy;
+  if (!CzytajPlik(w, plik, typy)) return false;  // its message is shown
+  bool slupy = false;
+  for (const TTypPodpory& p : typy) {
+    const double g = p.CiezarDolnego, H = p.DolnaWysokosc, a = p.DolnyWymiarX, b = p.DolnyWymiarY;
+    double c = 0;
+    switch (p.Rodzaj) {
+      case 3: c = p.DolnyOkragly != 0 ? g * H * std::numbers::pi * a * a / 4 : g * H * a * b; break;
+      case 4: c = g * H * a; break;
+      // The upper layer: height, thickness and unit weight.
+      case 41: c = g * H * a + p.GornaWysokosc * p.GornyWymiarX * p.GornyWymiarY; break;
+      default: break;
+    }
+    slupy = slupy || p.Rodzaj == 3 || p.Rodzaj == 4 || p.Rodzaj == 41;
+    w.CiezarySlupow.push_back(c);
+  }
+  return slupy;
+}
 
 double CzynnikReakcji(const Wyniki& w, int v, double R, bool pnb) {
   double d = w.Menu.WspDynamiczny ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
@@ -185,8 +211,11 @@ bool ReakcjePodporWariantu(Wyniki& w) {
   }
 
   if (w.Menu.CiezarSlupow) {
-    float fn = SingleNaglowka(w.NaglowekZadania, OgMnoznikCiezaruSlupow);
-    double f = fn > 0 ? fn : 1.0;
+    // The weights' multiplier belongs to design values; characteristic
+    // reactions take the weights as they are.
+    const bool projekt = v >= 1 ? w.Menu.ObliczenWar : w.Menu.ObliczenObw;
+    const float fn = SingleNaglowka(w.NaglowekZadania, OgMnoznikCiezaruSlupow);
+    const double f = projekt && fn > 0 ? fn : 1.0;
     std::vector<TTypPodpory> typy;
     static_cast<void>(CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy));  // its message is shown
     for (std::int32_t r = 0; r < R; ++r) {

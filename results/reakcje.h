@@ -39,6 +39,15 @@ std::int32_t RekordReakcjiWezla(const Wyniki& w, std::int32_t wezel);
 std::array<std::array<double, 3>, 3> OsieReakcjiWezla(const Wyniki& w, std::int32_t wezel, bool lokalnie,
                                                        bool* wlasne = nullptr);
 
+// The weight of the column or wall of every support type of a plate model
+// (CiezarySlupow, [kN], a wall's per metre of its length) from .TYP: a
+// column γ·H·π·d²/4 when round, γ·H·a·b otherwise; a wall γ·H·t; a
+// two-layer wall γ·H·t plus its upper layer's height, thickness and unit
+// weight multiplied. Nothing for other models, without .TYP or with "Bez
+// Stałych" (the permanent loads left out of the reactions). True when a
+// column or wall type exists, which offers "+Ciężar słupów i ścian".
+bool PoliczCiezaryPodpor(Wyniki& w);
+
 // Reaction records of one variant: the support records plus the further
 // records whose count the header gives at `offsetDalszych` (216 or 276).
 std::int32_t RekordowReakcjiNaWariant(const Wyniki& w, int offsetDalszych);

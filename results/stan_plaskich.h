@@ -231,8 +231,9 @@ struct TStanPlaskich {
   // The equivalent Winkler coefficient ("Ekwiwalentne podłoże Winklera"):
   // the number of its classes and the pressure [kPa] above which the
   // pressure counts as this value.
-  int PrzedzialyEkwiwalentne = 1;
+  int PrzedzialyEkwiwalentne = 10;
   double GranicaEkwiwalentna = 1000;
+  std::string FolderPodlozaWinklera;  // where its text file was last written
   // The key of each subgrade record of the first variant (a bar's number,
   // or the bar count plus a plane element's number), built on first use.
   std::vector<std::int32_t> KluczePodloza;

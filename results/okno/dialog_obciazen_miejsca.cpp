@@ -9,6 +9,8 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rekordy_obciazen.h"
+#include "results/okno/dialogi_widoku.h"
+#include "results/reakcje.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -71,22 +73,7 @@ TFormWarStopy::TFormWarStopy(Wyniki& w) : Form("TFormWarStopy"), w_(w) {
   for (ui::RadioButton* r : {&RadioButtonChar, &RadioButtonObl})
     r->OnClick = [this](ui::Component*) { PokazMnoznik(); };
   // The arrows step 0,1 and keep at least 0,1.
-  UpDownMnoz.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const double v = TekstNaLiczbe(w_.Liczby, EditMnoz.Text()) + (b == ui::btNext ? 0.1 : -0.1);
-    EditMnoz.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, std::max(v, 0.1)));
-    LabelEnter.SetVisible(false);
-    ButtonOK.SetFocus();
-  };
-  EditMnoz.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == 13) {
-      k = 0;
-      LabelEnter.SetVisible(false);
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(false, false, k);
-    LabelEnter.SetVisible(true);
-  };
+  PodepnijPoleLiczby(w_, EditMnoz, UpDownMnoz, LabelEnter, ButtonOK, 0.1, 0.1);
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
     PokazOpisHasla(w_.Sufler, 1, "Obciążenia miejsca");
     ButtonOK.SetFocus();
@@ -134,6 +121,8 @@ void TFormWarStopy::FormActivate() {
   if (w_.Plik("DEN", 1).Istnieje()) ComboBoxObw.Items().Add("Kombinacje EN");
   RadioButtonObw.SetVisible(w_.LiczbaWariantow() > 1);
   CheckBoxDodaj.SetChecked(w_.Menu.CiezarSlupow);
+  // The weights the box adds, when the reactions layer has not taken them.
+  if (w_.CiezarySlupow.empty()) static_cast<void>(PoliczCiezaryPodpor(w_));
   UstawWyborObciazenia();
   aktywacja_ = false;
   ButtonOK.SetFocus();

@@ -155,4 +155,27 @@ void TFormOdchylkaWidoku::Granice(const Wyniki& w, double min, double max, const
   };
 }
 
+void PodepnijPoleLiczby(const Wyniki& w, ui::Edit& e, ui::UpDown& u, ui::Label& labelEnter, ui::Button& ok, double krok,
+                        double najmniej, std::string jednostka, std::function<void()> enter) {
+  u.OnClick = [&w, &e, &labelEnter, &ok, krok, najmniej, jednostka](ui::Component*, ui::UDBtnType b) {
+    const double v = TekstNaLiczbe(w.Liczby, e.Text()) + (b == ui::btNext ? krok : -krok);
+    e.SetText(FormatujWartosc(w.Liczby, 0, 4, 4, std::max(v, najmniej)) + jednostka);
+    labelEnter.SetVisible(false);
+    ok.SetFocus();
+  };
+  e.OnKeyPress = [&labelEnter, &ok, enter = std::move(enter)](ui::Component*, ui::KeyChar& k) {
+    if (k == 13) {
+      k = 0;
+      labelEnter.SetVisible(false);
+      if (enter)
+        enter();
+      else
+        ok.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, false, k);
+    labelEnter.SetVisible(true);
+  };
+}
+
 }  // namespace qd6::wyniki

@@ -6,6 +6,7 @@
 // the settings, opens at the program's dialog place and keeps its own place
 // there when it closes, and passes the keys of its OK button to the main
 // window's shortcuts.
+#include <functional>
 #include <string>
 
 #include "common/okno_obszaru.h"
@@ -68,6 +69,14 @@ class TFormOdchylkaWidoku : public ui::Form {
   // back with its unit before the dialog closes.
   void Granice(const Wyniki& w, double min, double max, const std::string& jednostka);
 };
+
+// A number field with its arrows: the arrows step by `krok` and keep at
+// least `najmniej`, the value written back (general format, 4 digits) with
+// `jednostka` after it, focus to OK; typing filters the keys of a number
+// and shows "Zakończ klawiszem Enter"; Enter hides it and runs `enter`
+// (focus to OK when none is given).
+void PodepnijPoleLiczby(const Wyniki& w, ui::Edit& e, ui::UpDown& u, ui::Label& labelEnter, ui::Button& ok, double krok,
+                        double najmniej, std::string jednostka = {}, std::function<void()> enter = {});
 
 // Shows a dialog modally at the program's dialog place and keeps its place;
 // the result buttons of the window are disabled meanwhile by the caller.

@@ -236,6 +236,11 @@ void TFormWyniki::InstalujListy() {
   StrzalkaUgiec.OnClick = [this](ui::Component*) { RozpocznijStrzalke(); };
   ListaSumSil.OnClick = [this](ui::Component*) { PokazListeSumSil(w_); };
   ListaPodatnosci.OnClick = [this](ui::Component*) { PokazListePodatnosci(w_, [this] { OdswiezWariant(); }); };
+  CiezarSlupow.OnClick = [this](ui::Component*) {
+    CiezarSlupow.SetChecked(!CiezarSlupow.Checked());
+    w_.Menu.CiezarSlupow = CiezarSlupow.Checked();
+    CiezarSlupowIScian();
+  };
   WyborWariantu.OnClick = [this](ui::Component*) { WyborWariantuClick(); };
   NumerWar.OnClick = [this](ui::Component*) { NumerWarClick(); };
   auto zakoncz = SpeedButtonZakoncz.OnClick;

@@ -9,7 +9,9 @@
 #include "common/komunikat_sufler.h"
 #include "results/odswiezanie.h"
 #include "common/liczby.h"
+#include "results/okno/dialog_ciezaru_podpor.h"
 #include "results/okno/dialog_przedzialu.h"
+#include "results/reakcje.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
@@ -339,6 +341,33 @@ void TFormWyniki::PokazMenuReakcji() {
                    w.Rysunek.WysokoscRysunku / 2 - 100);
   }
   PopupMenuReakcje.Popup(PunktMenu.X, PunktMenu.Y);
+}
+
+void TFormWyniki::CiezarSlupowIScian() {
+  Wyniki& w = w_;
+  if (w.Menu.CiezarSlupow) {
+    UstawDostepPrzyciskow(false);
+    TFormCW d(w);
+    const int wynik = PokazWMiejscu(w, d);
+    UstawDostepPrzyciskow(true);
+    if (wynik != ui::mrOk) {
+      w.Menu.CiezarSlupow = false;
+      CiezarSlupow.SetChecked(false);
+    }
+    // The unit weights may have changed.
+    static_cast<void>(PoliczCiezaryPodpor(w));
+  }
+  if (!w.Warstwa.Reakcje) return;
+  static_cast<void>(ReakcjePodporWariantu(w));  // its message is shown
+  WyznaczMaksimaWynikow(w);
+  // The weights act along Z: that component is shown.
+  w.SkladoweReakcji = {0, 0, 0, 0, 0, 0};
+  w.SkladoweReakcji[2] = 1;
+  w.Menu.PokazReakcje = true;
+  ZaznaczJeden(ReaZ, {&RazemRea, &ReaX, &ReaY, &ReaZ, &MuX, &MuY, &MuZ});
+  OpiszWariant();
+  PaintBoxSzkicPaint();
+  OpiszPanelSkladowychPretow();
 }
 
 // Reactions (forces) or fixing moments: the layer anew with every component

@@ -390,6 +390,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem ListaReakcji{&PopupMenuReakcje, "ListaReakcji", "Lista reakcji"};
   ui::MenuItem StaraListaRea{&PopupMenuReakcje, "StaraListaRea", "Stara lista"};
   ui::MenuItem ListaPodatnosci{&PopupMenuReakcje, "ListaPodatnosci", "Lista podatności"};
+  ui::MenuItem CiezarSlupow{&PopupMenuReakcje, "CiezarSlupow", "+Ciężar słupów i ścian"};
   ui::MenuItem PokazOdczytyRea{&PopupMenuReakcje, "PokazOdczytyRea", "Pokaż odczyty"};
   ui::MenuItem OdczytReakcji{&PopupMenuReakcje, "OdczytReakcji", "Odczyt reakcji"};
   ui::MenuItem PrzedzialRea{&PopupMenuReakcje, "PrzedzialRea", "Przedział.."};
@@ -740,6 +741,9 @@ class TFormWyniki : public ui::Form {
   // The reaction menu: forces or fixing moments, all components or one,
   // the values beside the supports, the deformed model.
   void PokazMenuReakcji();
+  // "+Ciężar słupów i ścian" after its tick was toggled: the unit-weight
+  // dialog when ticked (cancel unticks), then the reactions anew.
+  void CiezarSlupowIScian();
   void PokazReakcjeClick(bool sily);
   void SkladowaReakcjiClick(ui::MenuItem& pozycja, int skladowa);
   // PanelSklad for the deflection, bar force, bar stress and reaction

@@ -282,17 +282,43 @@ void PodlozeOkna::EkwiwalentneClick() {
   MenuPowierzchni& m = p.Menu;
   if (m.Ekwiwalentne) {
     m.Ekwiwalentne = false;
-  } else {
-    TFormEkwiwalent f(p.PrzedzialyEkwiwalentne, p.GranicaEkwiwalentna);
-    if (PokazWMiejscu(w_, f) != ui::mrOk) return;
-    p.PrzedzialyEkwiwalentne = f.Przedzialy;
-    p.GranicaEkwiwalentna = f.Granica;
-    m.Ekwiwalentne = true;
-    m.GlebokoscCalki = w.Menu.GlebokoscCalki = false;
-    m.Odpory = Prezentacja::Mapy;
-    UstawSkladowa(m, 1);
-    Okno.PanelWLegenda.SetVisible(false);
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+    return;
   }
+  // The pressures of the shown variant first: the cap starts at the
+  // largest of them.
+  m.GlebokoscCalki = w.Menu.GlebokoscCalki = false;
+  m.Odpory = Prezentacja::Mapy;
+  UstawSkladowa(m, 1);
+  Okno.PanelWLegenda.SetVisible(false);
+  Okno.PaintBoxSzkicPaint();
+  double granica = 0;
+  for (const double v : p.WartosciMapy) granica = std::max(granica, v);
+  if (p.PrzedzialyEkwiwalentne == 0) p.PrzedzialyEkwiwalentne = 10;
+  p.GranicaEkwiwalentna = granica;
+  TFormEkwiwalent f(w, p.PrzedzialyEkwiwalentne, granica);
+  // "Pokaż" paints the moduli behind the dialog, "Odpór" the pressures.
+  auto wez = [&] {
+    p.PrzedzialyEkwiwalentne = f.Przedzialy();
+    p.GranicaEkwiwalentna = f.Granica();
+  };
+  f.Pokaz = [&] {
+    wez();
+    m.Ekwiwalentne = true;
+    Okno.PaintBoxSzkicPaint();
+  };
+  f.Odpor = [&] {
+    m.Ekwiwalentne = false;
+    Okno.PaintBoxSzkicPaint();
+  };
+  Okno.UstawDostepPrzyciskow(false);
+  const int wynik = PokazWMiejscu(w_, f);
+  Okno.UstawDostepPrzyciskow(true);
+  // OK keeps the moduli shown with the dialog's values; "Anuluj" and the
+  // file command go back to the pressures.
+  m.Ekwiwalentne = wynik == ui::mrOk && !f.PlikZapisany;
+  if (m.Ekwiwalentne) wez();
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
 }

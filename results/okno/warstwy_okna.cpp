@@ -13,6 +13,7 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/opis_wariantu.h"
+#include "results/reakcje.h"
 #include "results/sily_pretow.h"
 #include "results/warianty.h"
 #include "results/widok.h"
@@ -150,8 +151,12 @@ void TFormWyniki::LabelReakcjeClick() {
   KolorujPrzyciskiWynikow();
   SpeedButtonReakcje.GetFont().Color = ui::clPurple;
   OpiszWariant();
+  // The weights of the columns and walls are taken anew on every entry.
+  CiezarSlupow.SetVisible(PoliczCiezaryPodpor(w));
+  CiezarSlupow.SetChecked(w.Menu.CiezarSlupow);
   PokazMenuReakcji();
 }
+
 
 void TFormWyniki::PokazSilyWewnetrzne() {
   Wyniki& w = w_;

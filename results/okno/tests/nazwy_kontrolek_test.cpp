@@ -55,6 +55,7 @@
 #include "results/okno/dane_belki_plyty.h"
 #include "results/okno/dane_slupa_plyty.h"
 #include "results/okno/dialog_belek_plyty.h"
+#include "results/okno/dialog_ciezaru_podpor.h"
 #include "results/okno/dialog_ekwiwalentu.h"
 #include "results/okno/dialog_obciazen_miejsca.h"
 #include "results/okno/dialog_palety.h"
@@ -102,6 +103,7 @@ TEST_F(NazwyKontrolekWynikow, EveryFormCarriesTheControlsOfItsTable) {
   auto z = [](auto* forma) { return std::unique_ptr<ui::Form>(forma); };
   std::map<std::string, F> fabryki;
   fabryki["TForm7"] = [&] { return z(new zelbet::TForm7()); };
+  fabryki["TFormCW"] = [&] { return z(new TFormCW(w)); };
   fabryki["TFormDaneGrunt"] = [&] { return z(new TFormDaneGrunt(w, [] {})); };
   fabryki["TFormDaneZelbB_EN"] = [&] { return z(new TFormDaneZelbB_EN(w, zbrojenie, 1)); };
   fabryki["TFormDaneZelbEN"] = [&] { return z(new TFormDaneZelbEN(w)); };
@@ -111,7 +113,7 @@ TEST_F(NazwyKontrolekWynikow, EveryFormCarriesTheControlsOfItsTable) {
   fabryki["TFormDaneZelbT"] = [&] { return z(new TFormDaneZelbT(w)); };
   fabryki["TFormDaneZelbT_EN"] = [&] { return z(new TFormDaneZelbT_EN(w)); };
   fabryki["TFormDoRys"] = [&] { return z(new TFormDoRys(w)); };
-  fabryki["TFormEkwiwalent"] = [&] { return z(new TFormEkwiwalent(5, 100)); };
+  fabryki["TFormEkwiwalent"] = [&] { return z(new TFormEkwiwalent(w, 5, 100)); };
   fabryki["TFormFcdFck"] = [&] { return z(new TFormFcdFck(w)); };
   fabryki["TFormHipoteza"] = [&] { return z(new TFormHipoteza(w)); };
   fabryki["TFormInnaStal"] = [&] { return z(new TFormInnaStal(w)); };

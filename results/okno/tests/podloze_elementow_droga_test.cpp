@@ -6,11 +6,15 @@
 // window. "Ekwiwalentne" divides the pressure (capped at the dialog's
 // value) by the settlement, which gives k back; "Głębokość" maps the depth
 // of the active subsoil of each element's subgrade record.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "common/plik_tekstowy.h"
 #include "common/plik_zadania.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
@@ -55,8 +59,11 @@ class PodlozeElementow : public PlytaWOknie {
         d->SpeedButtonAnuluj.Click();
         return;
       }
-      d->SpinEditPrzedzialy.SetValue(przedzialy);
-      d->SpinEditGranica.SetValue(granica);
+      // The cap starts at the largest pressure, the count at 10.
+      pierwszaGranica = d->EditMax.Text();
+      pierwszaLiczba = d->EditLiczba.Text();
+      d->EditLiczba.SetText(std::to_string(przedzialy));
+      d->EditMax.SetText(std::to_string(granica));
       d->ButtonOK.Click();
     };
     okno->SpeedButtonOdpory.Click();
@@ -83,6 +90,9 @@ class PodlozeElementow : public PlytaWOknie {
     EXPECT_TRUE(Pozycja("MapyOdp").Checked());
     EXPECT_TRUE(Pozycja("Odpor").Checked());
     EXPECT_EQ(w.Plaskie.GranicaEkwiwalentna, g);
+    // The pressure q = 10 kPa times `razy` under every element.
+    EXPECT_EQ(pierwszaGranica, razy == 1 ? "10 kPa" : "30 kPa");
+    EXPECT_EQ(pierwszaLiczba, "10");
     EXPECT_EQ(w.Plaskie.JednostkaMapy, "MPa/m");
     ASSERT_EQ(w.Plaskie.WartosciMapy.size(), static_cast<std::size_t>(kN * kN + 1));
     for (int e = 1; e <= kN * kN; ++e) {
@@ -100,6 +110,7 @@ class PodlozeElementow : public PlytaWOknie {
   }
   ui::MenuItem& Pozycja(const char* nazwa) { return *okno->Podloze->Odp.Pozycja(nazwa); }
   int dialogi = 0, przedzialy = 1, granica = 1000;
+  std::string pierwszaGranica, pierwszaLiczba;
 };
 
 // Under q the plate settles q / k = 0.5 mm and the equivalent coefficient
@@ -173,6 +184,120 @@ TEST_F(PodlozeElementow, DepthOfTheActiveSubsoilIsMappedByElement) {
   okno->PaintBoxSzkicPaint();
   EXPECT_EQ(w.Plaskie.JednostkaMapy, "kPa");
   EXPECT_NEAR(w.Plaskie.WartosciElementowMapy.at(1), kQ, 1e-3 * kQ);
+}
+
+}  // namespace
+}  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// The 6 × 6 m free plate on a homogeneous half-space under its own weight,
+// solved by the real Kalder6: pressure and settlement vary over the plate,
+// so the equivalent moduli differ. Inside the dialog "Pokaż" maps each
+// element's modulus = pressure (the layer's map before) / the mean
+// settlement of its nodes (from .PRS), worked here at three elements and
+// put into 3 intervals widening as s, 2s, 3s; "Zapisz do pliku tekstowego"
+// writes the moduli of all elements, read back equal to the map.
+class EkwiwalentPolprzestrzeni : public PlytaWOknie {};
+
+TEST_F(EkwiwalentPolprzestrzeni, ModuliArePressureOverSettlementInWideningIntervalsAndFileReadsBack) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaPolprzestrzeni());
+  wyniki::Wyniki& w = wyniki::Stan();
+  okno->SpeedButtonOdpory.Click();
+  ASSERT_TRUE(w.Warstwa.Podloze);
+  const int E = kN * kN;
+  std::vector<TWynikSchematu> u;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.PRS").string(), sizeof(TWynikSchematu)).CzytajWszystkie(u), StanPliku::Ok);
+  const std::filesystem::path plik = folder_ / "winkler_a";
+  std::vector<double> cisnienia, pokazane;
+  std::string granica;
+  int dialogi = 0;
+  auto dalej = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    dalej(f);
+    auto* d = dynamic_cast<wyniki::TFormEkwiwalent*>(&f);
+    if (!d) return;
+    ++dialogi;
+    cisnienia = w.Plaskie.WartosciElementowMapy;
+    granica = d->EditMax.Text();
+    d->EditLiczba.SetText("3");
+    EXPECT_FALSE(d->SpeedButtonPlik.Enabled());
+    d->SpeedButtonPokaz.Click();
+    EXPECT_TRUE(d->SpeedButtonPlik.Enabled());
+    EXPECT_EQ(w.Plaskie.JednostkaMapy, "MPa/m");
+    pokazane = w.Plaskie.WartosciMapy;
+    d->EditOpis.SetText("Płyta A");
+    ui::App().DialogHandler = [&](ui::CommonDialog& c) {
+      EXPECT_EQ(static_cast<ui::SaveDialog&>(c).FileName, "Winkler");
+      static_cast<ui::OpenDialog&>(c).Accept(plik.string());
+      return true;
+    };
+    d->SpeedButtonPlik.Click();
+    ui::App().DialogHandler = nullptr;
+  };
+  okno->Podloze->Odp.Pozycja("Ekwiwalentne")->Click();
+  ASSERT_EQ(dialogi, 1);
+  ASSERT_EQ(cisnienia.size(), static_cast<std::size_t>(E + 1));
+  ASSERT_EQ(pokazane.size(), static_cast<std::size_t>(E + 1));
+  // The cap starts at the largest pressure, to one decimal (a trailing
+  // zero dropped as the program writes numbers).
+  double pmax = 0;
+  for (int e = 1; e <= E; ++e) pmax = std::max(pmax, cisnienia[e]);
+  char t[32];
+  std::snprintf(t, sizeof t, "%.1f", pmax);
+  std::string oczekiwana = t;
+  std::replace(oczekiwana.begin(), oczekiwana.end(), '.', ',');
+  if (oczekiwana.size() > 2 && oczekiwana.substr(oczekiwana.size() - 2) == ",0") oczekiwana.resize(oczekiwana.size() - 2);
+  EXPECT_EQ(granica, oczekiwana + " kPa");
+  // Pressures above the cap as typed count as the cap.
+  const double cap = Liczba(granica);
+
+  // By hand: k = p / w [kPa/mm] of every element, w the mean |uz| of its
+  // four nodes in mm; kmin, kmax; s = 2 (kmax − kmin) / (3·4); limits
+  // kmin, kmin + s, kmin + 3s, kmin + 6s (the last raised by 0,1 %).
+  std::vector<double> k(E + 1, 0);
+  double kmin = 1e300, kmax = 0;
+  for (int e = 1; e <= E; ++e) {
+    double s = 0;
+    int ile = 0;
+    for (int n : w.ElementyPlaskie[e - 1].Wezly)
+      if (n >= 1) s += u.at(n - 1).Przemieszczenia[2] * 1000, ++ile;
+    ASSERT_EQ(ile, 4) << e;
+    k[e] = std::min(cisnienia[e], cap) / (std::fabs(s) / 4);
+    kmin = std::min(kmin, k[e]), kmax = std::max(kmax, k[e]);
+  }
+  ASSERT_GT(kmax, 1.2 * kmin) << "the moduli must differ for the intervals to show";
+  const double s = (kmax - kmin) / 6;
+  const double L[4] = {kmin, kmin + s, kmin + 3 * s, (kmin + 6 * s) * 1.001};
+  std::set<double> klasy;
+  for (int e : {1, 6, 66}) {
+    double oczekiwane = 0;
+    if (k[e] < L[1]) oczekiwane = kmin;
+    else if (k[e] < L[2]) oczekiwane = (L[1] + L[2]) / 2;
+    else oczekiwane = (L[2] + L[3]) / 2;
+    klasy.insert(oczekiwane);
+    EXPECT_NEAR(pokazane[e], oczekiwane, 1e-9 * oczekiwane) << "element " << e << ", k = " << k[e];
+  }
+
+  EXPECT_GE(klasy.size(), 2u) << "the three elements should not all share one interval";
+  // The file: the description, then every element in order with its
+  // running number, number and the shown modulus to two decimals.
+  EXPECT_FALSE(w.Plaskie.Menu.Ekwiwalentne) << "the file command shows the pressures again";
+  ASSERT_FALSE(komunikaty.empty());
+  EXPECT_EQ(komunikaty.back(), "Opis podłoża Winklera w pliku");
+  std::vector<std::string> linie;
+  ASSERT_TRUE(CzytajPlikTekstowy(plik.string() + ".TXT", linie));
+  ASSERT_EQ(linie.size(), static_cast<std::size_t>(E + 1));
+  EXPECT_EQ(linie[0], "Płyta A");
+  for (int e = 1; e <= E; ++e) {
+    const std::string& l = linie[static_cast<std::size_t>(e)];
+    std::snprintf(t, sizeof t, "%5d  %5d     ", e, e);
+    ASSERT_EQ(l.substr(0, 17), t) << l;
+    EXPECT_NEAR(Liczba(l.substr(17)), pokazane[e], 0.005 + 1e-9) << l;
+    const std::size_t przecinek = l.find(',', 17);
+    EXPECT_TRUE(przecinek == std::string::npos || przecinek + 3 >= l.size()) << "at most two decimals: " << l;
+  }
 }
 
 }  // namespace
