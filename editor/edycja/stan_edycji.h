@@ -248,6 +248,10 @@ struct StanEdycji {
   bool PytajOPunkt = true;
   std::optional<std::array<double, 3>> PunktPoprzedni;
   bool PionPoziom = false;
+  // "Sprowadź podkład": the first pick is an end of an underlay line (kept
+  // with number 0), the second a node; the underlay then moves by the
+  // vector from the one to the other.
+  bool SprowadzaniePodkladu = false;
 
   // The deletion at picked bars takes their end zones instead of hinges.
   bool UsuwanieKoncow = false;

@@ -1,10 +1,14 @@
 // Distance read-outs between two nodes.
 #include "editor/okno/odleglosci.h"
 
+#include "editor/edycja/przesuniecie_modelu.h"
+
 #include <cmath>
 #include <numbers>
 
+#include "common/komunikat.h"
 #include "common/liczby.h"
+#include "editor/komunikaty.h"
 #include "editor/edycja/edycja.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edycja/stan_edycji.h"
@@ -107,9 +111,11 @@ void RysujOdleglosc(Edytor& e, ui::Canvas& c) {
 OdleglosciOkna::OdleglosciOkna(TFormDane& okno, Edytor& e)
     : Odleglosci(&okno.PopupMenuPokaz, "Odleglosci", "[L] Odległości"),
       PokazOdl(&okno.PopupMenuPokaz, "PokazOdl", "Pokaż odczyty"),
+      SprowadzCAD(&okno.PopupMenuPokaz, "SprowadzCAD", "Sprowadź podkład"),
       okno_(okno),
       e_(e) {
   Odleglosci.OnClick = [this](ui::Component*) { OdleglosciClick(); };
+  SprowadzCAD.OnClick = [this](ui::Component*) { SprowadzCADClick(); };
   PokazOdl.OnClick = [this](ui::Component*) {
     PokazOdl.SetChecked(!PokazOdl.Checked());
     e_.Rysunek.PokazOdl = PokazOdl.Checked();
@@ -120,6 +126,8 @@ OdleglosciOkna::OdleglosciOkna(TFormDane& okno, Edytor& e)
   okno_.PopupMenuPokaz.OnPopup = [this, dalej = okno_.PopupMenuPokaz.OnPopup](ui::Component* c) {
     if (dalej) dalej(c);
     Odleglosci.SetVisible(okno_.SpeedButtonMenu.Down() && (e_.LiczbaPretow() > 0 || e_.LiczbaPlaskich() > 0));
+    // The underlay is brought to the mesh while it is shown.
+    SprowadzCAD.SetVisible(Odleglosci.Visible() && e_.Widok.PokazCAD);
     PokazOdl.SetVisible(Odleglosci.Visible() &&
                         std::any_of(e_.Opisy.OdczytyRysunku.begin(), e_.Opisy.OdczytyRysunku.end(),
                                     [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytOdleglosci; }));
@@ -133,8 +141,11 @@ void OdleglosciOkna::OdleglosciClick() {
   okno_.Przerysuj();
   okno_.EdycjaGeometrii->RozpocznijWyborPunktow("Odczyt odległości - wybierz węzły", false,
                                                 [this] { DodajOdczytOdleglosci(); });
-  // Pickable: the end nodes of the shown bars and the nodes of the shown
-  // plane elements.
+  WezlyOdczytu();
+  okno_.SpeedButtonZakoncz.SetVisible(true);
+}
+
+void OdleglosciOkna::WezlyOdczytu() {
   std::vector<std::uint8_t>& maska = e_.Edycja.WezelDoWyboru;
   maska.assign(std::max(e_.LiczbaWezlow(), 0), 0);
   auto dodaj = [&maska](std::int32_t w) {
@@ -150,7 +161,29 @@ void OdleglosciOkna::OdleglosciClick() {
     if (p.Wezly[0] <= 0 || i >= e_.WidocznePlaskie.size() || !e_.WidocznePlaskie[i]) continue;
     for (std::int32_t w : p.Wezly) dodaj(w);
   }
+}
+
+void OdleglosciOkna::SprowadzCADClick() {
+  Sufler(e_, "Sprowadź podkład CAD");
+  okno_.EdycjaGeometrii->RozpocznijWyborPunktow("Odczyt odległości - wybierz węzły", false,
+                                                [this] { SprowadzCADKlik(); });
+  e_.Edycja.SprowadzaniePodkladu = true;
+  // Every node may be the one the underlay is brought to.
+  e_.Edycja.WezelDoWyboru.assign(std::max(e_.LiczbaWezlow(), 0), 1);
   okno_.SpeedButtonZakoncz.SetVisible(true);
+  KomunikatEdytora(e_, KomunikatInformacja, "Najpierw wybierz punkt CAD", "następnie węzeł siatki");
+  okno_.Przerysuj();
+}
+
+void OdleglosciOkna::SprowadzCADKlik() {
+  auto& pw = e_.Edycja.PunktyWyboru;
+  if (pw.size() < 2) return;
+  // The underlay's point (number 0) and the node, in either order.
+  const TPunktWyboru* cad = pw[0].Numer <= 0 ? &pw[0] : pw[1].Numer <= 0 ? &pw[1] : nullptr;
+  const TPunktWyboru* wezel = pw[0].Numer > 0 ? &pw[0] : pw[1].Numer > 0 ? &pw[1] : nullptr;
+  if (cad && wezel) PrzesunPodkladCAD(e_, {wezel->x - cad->x, wezel->y - cad->y, wezel->z - cad->z});
+  pw.clear();
+  okno_.Przerysuj();
 }
 
 void OdleglosciOkna::DodajOdczytOdleglosci() {

@@ -33,15 +33,24 @@ class OdleglosciOkna {
   OdleglosciOkna(TFormDane& okno, Edytor& e);
   ui::MenuItem Odleglosci;
   ui::MenuItem PokazOdl;
+  ui::MenuItem SprowadzCAD;
   // "[L] Odległości": "Pokaż odczyty" ticked, then every two nodes picked by
   // the segment tool add a read-out, until "Zakończ".
   void OdleglosciClick();
+  // "Sprowadź podkład": an end of an underlay line and then a node picked
+  // by the segment tool, the underlay moved so that the end lies on the
+  // node; again until "Zakończ".
+  void SprowadzCADClick();
   // Set by Ctrl+L, cleared by L: the next distance read out gets the full
   // label.
   bool ZnacznikOdleglosci = false;
 
  private:
   void DodajOdczytOdleglosci();
+  void SprowadzCADKlik();
+  // The pickable nodes of the distance read-out: the end nodes of the
+  // shown bars and the nodes of the shown plane elements.
+  void WezlyOdczytu();
   TFormDane& okno_;
   Edytor& e_;
 };

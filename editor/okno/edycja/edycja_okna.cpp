@@ -898,6 +898,17 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
     }
     return;
   }
+  if (s.SprowadzaniePodkladu && e.Widok.PokazCAD &&
+      std::none_of(s.PunktyWyboru.begin(), s.PunktyWyboru.end(), [](const TPunktWyboru& w) { return w.Numer <= 0; })) {
+    // "Sprowadź podkład": an end of an underlay line near the click is the
+    // underlay's point, kept with number 0.
+    TPunkt3 q;
+    ui::TPoint ekran;
+    if (PunktNaPodkladzie(e, x, y, q, ekran)) {
+      s.PunktyWyboru.push_back({0, ekran.X, ekran.Y, q.x, q.y, q.z});
+      return;
+    }
+  }
   const bool wezlyPrzed = s.WyborWezlow;
   s.WyborWezlow = true;
   std::int32_t n = WyborOknem(e, true);
@@ -948,7 +959,7 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
     // An empty spot: the node typed by the user, unless "Nie pytaj więcej"
     // was ticked in the point dialog; a model of four nodes or more asks
     // first.
-    if (!s.PytajOPunkt) return;
+    if (!s.PytajOPunkt || s.SprowadzaniePodkladu) return;
     if (e.LiczbaWezlow() >= 4 &&
         !KomunikatEdytora(e_, "PYTANIE", "Nie wybrano węzła", "Chcesz wpisać współrzędne?", "Tak", "Nie"))
       return;
@@ -1882,6 +1893,7 @@ void EdycjaOkna::Zakoncz() {
   // next command's first typed point has no previous one.
   s.WpisPromieniem = false;
   s.PunktPoprzedni.reset();
+  s.SprowadzaniePodkladu = false;
   NastepnyWybor.SetVisible(false);
   NastepnyWybor.Default = false;
   if (!s.PretyDoSprawdzenia.empty()) {
