@@ -950,6 +950,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (s.UkladyBelek) RysujOsiePretow(e, c);
     if (e.PretyBezUkladu) RysujPretyBezUkladu(e, c, szerokosc, wysokosc);
     if (s.UkladyPlyt) RysujOsiePlaskich(e, c);
+    RysujOsiePlaskichWybranych(e, c);
     if (s.KrotkiePrety) RysujKrotkiePrety(e, c);
   }
   // 5. The closing layers (the grid went under the model).
