@@ -888,6 +888,12 @@ class TFormWyniki : public ui::Form {
   void PokazMarkerElClick();
   void UsunMarkeryClick();
   bool MyszMarkerow(bool wDol, ui::MouseButton b, int x, int y);
+  // A read-out label moved with the mouse (przesuwanie_etykiet.cpp): the
+  // press inside a label's box grabs it (the first place in the list whose
+  // box holds the point), the moves carry its frame, the release stores the
+  // place's new offset. True while the label takes the mouse.
+  bool ChwycEtykiete(int x, int y);
+  bool MyszEtykiety(int zdarzenie, int x, int y);  // 1 move, 2 release
   // "Wybrane płaskie": the window pick of plane elements whose axes are
   // drawn, until "Zakończ".
   void WybranePlaskieClick();
