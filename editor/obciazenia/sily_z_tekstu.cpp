@@ -7,6 +7,7 @@
 #include "common/liczby.h"
 #include "editor/edytor.h"
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/obciazenia/pola_obciazen.h"
 
 namespace qd6::edytor::obciazenia {
 
@@ -231,6 +232,21 @@ WynikUmieszczenia UmiescSilyPolowe(Edytor& e, const std::vector<TSilaImportowana
   return w;
 }
 
+namespace {
+// The node nearest (3-D) to the force's point, the first on a tie; 0 for a
+// model without nodes. `d` gets its distance.
+std::int32_t NajblizszyWezel(const Edytor& e, const TSilaImportowana& f, double& d) {
+  std::int32_t najblizszy = 0;
+  d = 1e20;
+  for (std::size_t i = 0; i < e.WspolrzedneWezlow.size(); ++i) {
+    const TWezel& p = e.WspolrzedneWezlow[i];
+    const double r = std::sqrt((p.x - f.x) * (p.x - f.x) + (p.y - f.y) * (p.y - f.y) + (p.z - f.z) * (p.z - f.z));
+    if (r < d) d = r, najblizszy = static_cast<std::int32_t>(i + 1);
+  }
+  return najblizszy;
+}
+}  // namespace
+
 WynikUmieszczenia UmiescSilySkupione(Edytor& e, const std::vector<TSilaImportowana>& sily, double tolerancja,
                                      bool wezlyDoSil) {
   WynikUmieszczenia w;
@@ -238,13 +254,8 @@ WynikUmieszczenia UmiescSilySkupione(Edytor& e, const std::vector<TSilaImportowa
   std::vector<TSilaSkupiona>& lista = e.Obciazenia.SilySkupione;
   for (const TSilaImportowana& f : sily) {
     if (f.Numer == 0) continue;
-    std::int32_t najblizszy = 0;
-    double d = 1e20;
-    for (std::size_t i = 0; i < e.WspolrzedneWezlow.size(); ++i) {
-      const TWezel& p = e.WspolrzedneWezlow[i];
-      const double r = std::sqrt((p.x - f.x) * (p.x - f.x) + (p.y - f.y) * (p.y - f.y) + (p.z - f.z) * (p.z - f.z));
-      if (r < d) d = r, najblizszy = static_cast<std::int32_t>(i + 1);
-    }
+    double d = 0;
+    const std::int32_t najblizszy = NajblizszyWezel(e, f, d);
     if (najblizszy == 0 || d > tolerancja) {
       ++w.Poza;
       continue;
@@ -273,6 +284,33 @@ WynikUmieszczenia UmiescSilySkupione(Edytor& e, const std::vector<TSilaImportowa
       if (bierze[k]) tam->P[k] = static_cast<float>(tam->P[k] + f.P[k]);
       if (bierze[3 + k]) tam->M[k] = static_cast<float>(tam->M[k] + f.M[k]);
     }
+  }
+  return w;
+}
+
+WynikUmieszczenia UmiescPrzemieszczenia(Edytor& e, const std::vector<TSilaImportowana>& wartosci, double tolerancja) {
+  WynikUmieszczenia w;
+  // Each line's node first: nothing changes when none of them is a
+  // supported node of the model.
+  std::vector<std::pair<std::int32_t, const TSilaImportowana*>> cele;
+  for (const TSilaImportowana& f : wartosci) {
+    if (f.Numer == 0) continue;
+    double d = 0;
+    const std::int32_t n = NajblizszyWezel(e, f, d);
+    if (n == 0 || d > tolerancja || WezlyPodparte(e, {n}).empty()) {
+      ++w.Poza;
+      continue;
+    }
+    cele.emplace_back(n, &f);
+  }
+  if (cele.empty() || e.BiezacySchemat.Przemieszczenia > 1) return w;
+  // The file's values take the place of the case's own.
+  for (TPrzemieszczenieWymuszone& r : e.Obciazenia.Przemieszczenia)
+    if (r.Schemat == e.AktualnySchemat) r.Wezel = 0;
+  for (const auto& [n, f] : cele) {
+    WartosciPrzemieszczen u{};
+    for (int k = 0; k < 3; ++k) u[k] = static_cast<float>(f->P[k]);
+    if (UstawPrzemieszczeniaWezlow(e, u, {n}, {})) ++w.Umieszczone;
   }
   return w;
 }

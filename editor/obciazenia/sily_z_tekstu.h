@@ -83,6 +83,13 @@ WynikUmieszczenia UmiescSilyPolowe(Edytor& e, const std::vector<TSilaImportowana
 WynikUmieszczenia UmiescSilySkupione(Edytor& e, const std::vector<TSilaImportowana>& sily, double tolerancja,
                                      bool wezlyDoSil);
 
+// Initial displacements (the file's force columns read as ux, uy, uz in
+// mm): each line goes to the nearest node (3-D) within the tolerance that
+// carries a support; the others count as outside. When some line found its
+// node, the open case's displacements are replaced by the file's (a case
+// of mining damage keeps its own). Umieszczone: the nodes given values.
+WynikUmieszczenia UmiescPrzemieszczenia(Edytor& e, const std::vector<TSilaImportowana>& wartosci, double tolerancja);
+
 // The export file's lines: the description, then one line per force of the
 // open case that is shown (point forces at shown nodes; field forces
 // inside the box of the shown nodes widened by the tolerance).
