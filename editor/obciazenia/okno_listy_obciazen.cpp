@@ -91,9 +91,13 @@ TFormListaObc::TFormListaObc(Edytor& e) : Form("TFormListaObc"), e_(e) {
     if (i < 0) i = n - 1;
     ComboBoxObc.SetItemIndex(i);
     PokazSumyObciazeniaNieliniowego();
+    WczytajZmianyPodpor();
   };
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, "Obciążenie płyty"); };
-  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  ButtonOK.OnClick = [this](ui::Component*) {
+    WczytajZmianyPodpor();
+    SetModalResult(ui::mrOk);
+  };
   KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   OnActivate = [this](ui::Component*) {
     if (aktywowany_) return;
@@ -117,6 +121,10 @@ void TFormListaObc::FormActivate() {
   UpDownObc.SetVisible(war.size() > 1);
   PokazSumyObciazeniaNieliniowego();
   ButtonOK.SetFocus();
+}
+
+void TFormListaObc::WczytajZmianyPodpor() {
+  if (e_.Naglowek().RodzajObliczen == 7 && ZmianyPodpor && e_.AktualnySchemat > 0) ZmianyPodpor(e_.AktualnySchemat);
 }
 
 void TFormListaObc::PokazSumyObciazeniaNieliniowego() {
@@ -143,14 +151,17 @@ void TFormListaObc::PokazSumyObciazeniaNieliniowego() {
     }
 }
 
-void PokazObciazeniaNieliniowe(Edytor& e, ui::TPoint& pozycja) {
+void PokazObciazeniaNieliniowe(Edytor& e, ui::TPoint& pozycja, std::function<void(std::int32_t)> zmianyPodpor) {
   TFormListaObc d(e);
+  d.ZmianyPodpor = std::move(zmianyPodpor);
   const TNaglowekZadania& h = e.Naglowek();
   if (h.RodzajObliczen == 3 && h.RodzajPodloza == 1) d.SetCaption("Obciążenia w zadaniu iteracyjnym");
   d.SetLeft(pozycja.X);
   d.SetTop(pozycja.Y);
   d.ShowModal();
   pozycja = {d.Left(), d.Top()};
+  // The changes were loaded for the drawing while the list was open.
+  if (h.RodzajObliczen == 7) e.Obciazenia.ZmianyPodporSchematu.clear();
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // The case chosen becomes the current case; no task file changes.
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "editor/obciazenia/obciazenia_nieliniowe.h"
 #include "ui/formularz.h"
@@ -55,6 +56,9 @@ class TFormListaObc : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
 
   explicit TFormListaObc(Edytor& e);
+  // A task of accidental loads: the per-case support changes of the case
+  // the arrows or OK leave current are loaded for the drawing.
+  std::function<void(std::int32_t)> ZmianyPodpor;
   // The cases listed, the first chosen (or the current case of a task of
   // accidental loads), its summary shown.
   void FormActivate();
@@ -63,6 +67,7 @@ class TFormListaObc : public ui::Form {
 
  private:
   Edytor& e_;
+  void WczytajZmianyPodpor();
   std::array<std::array<ui::Edit*, 3>, 6> sumy_;
   bool aktywowany_ = false;
 };
@@ -70,6 +75,7 @@ class TFormListaObc : public ui::Form {
 // The "Obciążenia" button of a read-only task with a .DEF: the dialog at the
 // shared position (captioned "Obciążenia w zadaniu iteracyjnym" for
 // non-linear statics on a layered subgrade); `pozycja` is stored back.
-void PokazObciazeniaNieliniowe(Edytor& e, ui::TPoint& pozycja);
+// `zmianyPodpor` loads a case's support changes (accidental loads).
+void PokazObciazeniaNieliniowe(Edytor& e, ui::TPoint& pozycja, std::function<void(std::int32_t)> zmianyPodpor);
 
 }  // namespace qd6::edytor

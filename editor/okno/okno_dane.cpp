@@ -284,7 +284,11 @@ void TFormDane::PodlaczMenu() {
     // own: with its case multipliers it shows their list.
     if (e_.Naglowek().ZarysowanaPlyta && platform::FileExists(e_.zadanie.Sciezka("DEF"))) {
       KoniecTrybuEdycji(false, false);
-      PokazObciazeniaNieliniowe(e_, PozycjaOkna);
+      PokazObciazeniaNieliniowe(e_, PozycjaOkna, [this](std::int32_t n) {
+        if (!PrzyciskiObciazen) return;
+        PrzyciskiObciazen->ZmianyPodporWyjatkowych(n);
+        Przerysuj();
+      });
       KoniecTrybuEdycji(true, true);
       return;
     }

@@ -8,6 +8,7 @@
 #include "common/plik_zadania.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
+#include "common/rekordy_podpor.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "editor/okno/tests/okno_testowe.h"
 
@@ -87,6 +88,31 @@ TEST_F(ObciazeniaNieliniowe, EachCaseShowsTheMultipliedResultantsOfItsPrimaryCas
   ASSERT_EQ(sku.size(), 2u);
   EXPECT_EQ(sku[1].Schemat, 2);
   EXPECT_EQ(NaglowekZPliku().LiczbaSchematow, 2);
+}
+
+// A task of accidental loads opens on case 1 ("[W]Nr: 1"); in the list the
+// down arrow on the first case wraps to the last, whose support changes
+// the main window then names ("[W]Nr: 2").
+TEST_F(ObciazeniaNieliniowe, AccidentalLoadsArrowWrapsAndTellsTheMainWindow) {
+  TZmianaPodporWSchemacie z{};
+  z.Schemat = 2, z.Wezel = 3, z.Skladowe[2] = -1;
+  ASSERT_EQ(E().Pliki().ZMP.ZapiszWszystkie(std::vector<TZmianaPodporWSchemacie>{z}), StanPliku::Ok);
+  TNaglowekZadania h = NaglowekZPliku();
+  h.RodzajObliczen = 7;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  const std::string d = "TFormListaObc.";
+  ASSERT_EQ(UruchomEdytor("answer \"Sprawdź podpory i uruchom obliczenia\" OK\n"
+                          "expect TFormDane.LabelNrObc [W]Nr: 1\n"
+                          "click TFormDane.SpeedButtonSchemat\n"
+                          "expect " + d + "ComboBoxObc 1.Kombinacja A\n"
+                          "click " + d + "UpDownObc down\n"
+                          "expect " + d + "ComboBoxObc 2.Kombinacja B\n"
+                          "expect " + d + "EditSumaZ -55 kN\n"
+                          "click " + d + "ButtonOK\n"
+                          "expect TFormDane.LabelNrObc [W]Nr: 2\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
 }
 
 }  // namespace
