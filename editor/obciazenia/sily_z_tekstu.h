@@ -94,6 +94,17 @@ WynikUmieszczenia UmiescPrzemieszczenia(Edytor& e, const std::vector<TSilaImport
 // open case that is shown (point forces at shown nodes; field forces
 // inside the box of the shown nodes widened by the tolerance).
 std::vector<std::string> LinieEksportuSil(const Edytor& e, const std::string& opis, bool skupione);
+// The loads of the open case turned into forces at the nodes, as lines of
+// the text file of "Zapisz do pliku" of the case description: the
+// description (with " (Skala=" `skalaTekst` ")" when the scale is not 1),
+// then one line per node whose force is not zero, in node order. Point
+// forces go to their nodes; a plate-edge load of kind 1 gives its two
+// nodes (3u + v)·L/8 and (u + 3v)·L/8 along Z (u, v its values at the two
+// positions); a pressure its element's area times its value, shared by
+// the element's nodes. Every force times `skala`.
+std::vector<std::string> LinieObciazenWezlowych(const Edytor& e, const std::string& opis, double skala,
+                                                const std::string& skalaTekst);
+
 // The export name: ".TXT" appended unless the name holds "TXT" or "txt".
 std::string NazwaEksportuSil(const std::string& nazwa);
 

@@ -352,6 +352,53 @@ TEST_F(SilyZPliku, MovingForcesWithNoCaseOpenBecomeNewCases) {
   EXPECT_NEAR(w.R(5, 2, 3), 14, 1e-6);
 }
 
+// "Zapisz do pliku" of the case description writes the case's loads as
+// forces at the nodes: node 3's 10 kN down at the scale 2 gives -20; node
+// 2, which carries a moment alone, has no force and gets no line. The first line is
+// the description with the scale; each line: number and case 5 wide, three
+// blanks, x, y, z 10 wide at 3 decimals (the editor's variable list
+// format drops trailing zeros: 10, and 0,0 for zero), Fx, Fy, Fz 15 wide.
+TEST_F(SilyZPliku, CaseLoadsWrittenAsNodalForcesAtTheScale) {
+  std::vector<TSilaSkupiona> sku(2);
+  sku[0].Wezel = 3, sku[0].Schemat = 1, sku[0].P[2] = -10;
+  sku[1].Wezel = 2, sku[1].Schemat = 1, sku[1].M[1] = 5;
+  ASSERT_EQ(E().Pliki().SKU.ZapiszWszystkie(sku), StanPliku::Ok);
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  war[0].SilySkupione = 1;
+  ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  const std::string cel = (folder_ / "Schemat_1.TXT").string();
+  const std::string o = "TFormOpis.";
+  ASSERT_EQ(UruchomEdytor(std::string(kOtworz) + "click TFormDane.SpeedButtonOpisObc\n"
+                          "expect " + o + "EditSchemat Schemat_1\nset " + o + "EditOpis Siła\nset " + o +
+                          "EditSkala 2\nclick " + o + "SpeedButtonZapisz\nfile " + o + "SaveDialog " + cel + "\n"
+                          "answer \"Obciążenia zapisane do pliku:\" OK\nclick TFormDane.ButtonKoniecObc\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  std::vector<std::string> linie;
+  ASSERT_TRUE(CzytajPlikTekstowy(cel, linie));
+  const std::vector<std::string> oczekiwane = {
+      "Siła (Skala=2)",
+      "    1    1           10       0,0       0,0            0,0            0,0            -20"};
+  EXPECT_EQ(linie, oczekiwane);
+  // The case keeps the description as its name; the forces are as they were.
+  EXPECT_EQ(Rekordy<TSchematObciazen>(E().Pliki().WAR).at(0).Nazwa.Tekst(), "Siła");
+  EXPECT_EQ(Rekordy<TSilaSkupiona>(E().Pliki().SKU).size(), 2u);
+
+  // Scale 0 is refused and put back to 1; written again, the existing file
+  // is replaced only after "Plik istnieje": "Nie" keeps the dialog open.
+  ASSERT_EQ(UruchomEdytor(std::string(kOtworz) + "click TFormDane.SpeedButtonOpisObc\nset " + o + "EditSkala 0\n"
+                          "click " + o + "SpeedButtonZapisz\nanswer \"Bez jaj!!\" OK\nexpect " + o + "EditSkala 1,0\n"
+                          "click " + o + "SpeedButtonZapisz\nfile " + o + "SaveDialog " + cel + "\n"
+                          "answer \"Plik istnieje\" Nie\nclick " + o + "BitBtnAnuluj\nclick TFormDane.ButtonKoniecObc\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  ASSERT_TRUE(CzytajPlikTekstowy(cel, linie));
+  EXPECT_EQ(linie, oczekiwane);
+}
+
 // "Zapisz do pliku" of the point forces: the description "1." plus the
 // case name by default, then one line per force: number and case 6 wide,
 // x, y, z 10 wide with 3 decimals and a point, the six components 10 wide
