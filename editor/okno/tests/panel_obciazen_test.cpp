@@ -1409,5 +1409,49 @@ TEST_F(PanelObc, PretensionAndSettlementAreReadOutAndListed) {
   f.SetVisible(false);
 }
 
+// With the list decimals of the task at 2, the pretension list writes
+// 50,00 kN and the settlement list -12,35 mm for -12,346 mm, as every
+// listing writes its numbers.
+TEST_F(PanelObc, PretensionAndSettlementListsWriteTheListDecimals) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  PlikiZadania& p = E().Pliki();
+  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
+  war.at(0).Naciagi = 1, war.at(0).Przemieszczenia = 1;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(NaciagIOsiadanie());
+  std::vector<TPrzemieszczenieWymuszone> prw = Rekordy<TPrzemieszczenieWymuszone>(p.PRW);
+  prw.at(0).U[2] = -12.346f;
+  ASSERT_EQ(p.PRW.ZapiszWszystkie(prw), StanPliku::Ok);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  h.MiejscaListy = 2;
+  ASSERT_EQ(ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
+  auto okno = [&](int x1, int x2) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, x1, 5);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, x2, 800);
+  };
+  std::vector<std::string> tytuly, linie;
+  ZbierajListy(tytuly, linie);
+  o.PopupMenuMont.Popup(0, 0);
+  o.ListaNaciagow.Click();
+  okno(250, 680);
+  ASSERT_EQ(linie.size(), 2u) << ::testing::PrintToString(linie);
+  EXPECT_EQ(Slowa(linie[1]), (std::vector<std::string>{"2", "50,00", "kN"}));
+  linie.clear();
+  f.PopupMenuSzkody.Popup(0, 0);
+  ASSERT_TRUE(o.ListaWarPrzem.Visible());
+  o.ListaWarPrzem.Click();
+  okno(480, 680);
+  ASSERT_EQ(linie.size(), 2u) << ::testing::PrintToString(linie);
+  EXPECT_EQ(Slowa(linie[1]), (std::vector<std::string>{"3", "-12,35"}));
+  ui::App().ModalHandler = nullptr;
+  f.PrzyciskiObciazen->KoniecObc();
+  f.SetVisible(false);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
