@@ -63,40 +63,8 @@ using namespace qd6::wyniki;
 
 using bench::Zapisz;
 
-// The plate of n x n elements of 0.5 m in the XY plane, its load cases
-// (one, or a permanent case and 99 variable ones), the displacements of a
-// sine bowl and the element moments of that bowl, each variable case's
-// scaled by a factor of its own between -1 and 1.
 fs::path Plyta(int n, int schematy = 1) {
-  const fs::path folder =
-      fs::path(QD6_BENCH_WORK_DIR) / "plaskie_okna" / (std::to_string(n) + (schematy > 1 ? "_" + std::to_string(schematy) : ""));
-  if (fs::exists(folder / "R.SWP")) return folder;
-  fs::create_directories(folder);
-  const double a = 0.5 * n, pi = std::acos(-1.0);
-  std::vector<TDaneSolveraWES> wes;
-  const TNaglowekZadania h = bench::ZapiszPlyte(folder, n, wes);
-  std::vector<TWynikPlaskiego> swp;
-  for (int k = 0; k < schematy; ++k) {
-    const double f = k == 0 ? 1.0 : std::sin(1.7 * k);
-    for (int j = 0; j < n; ++j)
-      for (int i = 0; i < n; ++i) {
-        const double x = 0.5 * i + 0.25, y = 0.5 * j + 0.25;
-        TWynikPlaskiego r{};
-        r.Momenty[0] = f * 100 * std::sin(pi * x / a) * std::sin(pi * y / a);
-        r.Momenty[1] = f * 80 * std::sin(pi * x / a) * std::sin(pi * y / a);
-        r.Momenty[2] = f * 30 * std::cos(pi * x / a) * std::cos(pi * y / a);
-        swp.push_back(r);
-      }
-  }
-  TGrubosc g{};
-  g.h = 0.2;
-  Zapisz(folder, "GRU", std::vector<TGrubosc>{g});
-  Zapisz(folder, "SWP", swp);
-  bench::ZapiszWspolne(
-      folder, h, wes,
-      [&](const TDaneSolveraWES& p, double* u) { u[2] = -1e-3 * std::sin(pi * p.x / a) * std::sin(pi * p.y / a); },
-      schematy);
-  return folder;
+  return bench::PlytaZMomentami(fs::path(QD6_BENCH_WORK_DIR) / "plaskie_okna", n, schematy);
 }
 
 void Otoczenie() { OtoczenieOffscreen(fs::path(QD6_BENCH_WORK_DIR) / "plaskie_okna" / "registry.ini"); }
