@@ -7,7 +7,6 @@
 // set in memory is the one shown.
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -20,9 +19,6 @@
 #include "testy_wsparcie/klawisze_dialogu.h"
 #include "ui/aplikacja.h"
 #include "ui/kolory.h"
-#include "ui/listy.h"
-#include "ui/pola.h"
-#include "ui/przyciski.h"
 
 namespace qd6::droga {
 namespace {
@@ -40,21 +36,7 @@ class TylkoOdczytEN : public PlytaZelbetowaWOknie {
     P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
     ui::App().ModalHandler = poprzedni;
   }
-  // Every file of the task's folder with its bytes.
-  std::map<std::string, std::vector<unsigned char>> PlikiZadania() {
-    std::map<std::string, std::vector<unsigned char>> r;
-    for (const auto& p : std::filesystem::directory_iterator(folder_))
-      if (p.is_regular_file()) r[p.path().filename().string()] = testy::BajtyPliku(p.path());
-    return r;
-  }
 };
-
-// A control a user can reach: shown and enabled, and so are all that hold it.
-bool DostepnaKontrolka(const ui::Control& c) {
-  for (const ui::Control* k = &c; k; k = k->Parent())
-    if (!k->Visible() || !k->Enabled()) return false;
-  return true;
-}
 
 TEST_F(TylkoOdczytEN, ZadnaKontrolkaNieZmieniaDanych) {
   PlytaZaprojektowana(3);
@@ -63,7 +45,7 @@ TEST_F(TylkoOdczytEN, ZadnaKontrolkaNieZmieniaDanych) {
   // The EN set stored and designed once.
   DaneZelb([](wyniki::TFormDaneZelbEN& d) { d.ButtonOK.Click(); });
   ASSERT_TRUE(std::filesystem::exists(folder_ / "Test.ZBO"));
-  const auto przed = PlikiZadania();
+  const auto przed = testy::PlikiFolderu(folder_);
   const TZbrojenieObszaru zestaw = w.ZelbetPlyt.AktualneDaneZelb;
 
   w.ZelbetPlyt.TylkoOdczytDanych = true;
@@ -85,46 +67,15 @@ TEST_F(TylkoOdczytEN, ZadnaKontrolkaNieZmieniaDanych) {
     EXPECT_EQ(d.EditOpis.Text(), opis);
 
     // Every control, as a user works it; the dialog stays open.
-    std::vector<ui::Component*> kolejka{&d};
-    std::vector<ui::Control*> kontrolki;
-    while (!kolejka.empty()) {
-      ui::Component* c = kolejka.back();
-      kolejka.pop_back();
-      for (ui::Component* k : c->Components()) kolejka.push_back(k);
-      if (auto* k = dynamic_cast<ui::Control*>(c)) kontrolki.push_back(k);
-    }
-    for (ui::Control* c : kontrolki) {
-      if (c == &d.ButtonOK || c == &d.SpeedButtonAnuluj || !DostepnaKontrolka(*c) || d.GetModalResult() != 0) continue;
-      if (auto* e = dynamic_cast<ui::Edit*>(c)) {
-        if (e->ReadOnly()) continue;
-        testy::WpiszZEnterem(*e, "7");
-      } else if (auto* l = dynamic_cast<ui::ComboBox*>(c)) {
-        if (l->Items().Count() < 2) continue;
-        l->UserSelect((l->ItemIndex() + 1) % l->Items().Count());
-      } else if (auto* u = dynamic_cast<ui::UpDown*>(c)) {
-        u->UserClick(ui::btNext);
-        u->UserClick(ui::btPrev);
-      } else if (dynamic_cast<ui::CheckBox*>(c) || dynamic_cast<ui::RadioButton*>(c) ||
-                 dynamic_cast<ui::SpeedButton*>(c) || dynamic_cast<ui::Button*>(c)) {
-        c->Click();
-      } else {
-        continue;
-      }
-      ++dzialania;
-    }
+    dzialania = testy::PracujKazdaKontrolka(d, {&d.ButtonOK, &d.SpeedButtonAnuluj});
     if (d.GetModalResult() == 0) d.ButtonOK.Click();
     wynik = d.GetModalResult();
   });
   EXPECT_GT(dzialania, 20) << "the controls were worked";
   EXPECT_NE(wynik, ui::mrOk) << "the opener designs nothing";
-  const auto po = PlikiZadania();
-  EXPECT_EQ(po.size(), przed.size());
-  for (const auto& [nazwa, bajty] : przed) {
-    const auto it = po.find(nazwa);
-    ASSERT_NE(it, po.end()) << nazwa << " removed";
-    EXPECT_TRUE(it->second == bajty) << nazwa << " changed";
-  }
-  for (const auto& [nazwa, bajty] : po) EXPECT_TRUE(przed.count(nazwa)) << nazwa << " written";
+  const auto po = testy::PlikiFolderu(folder_);
+  EXPECT_EQ(po.size(), przed.size()) << "a file added or removed";
+  for (const auto& [nazwa, bajty] : przed) EXPECT_TRUE(po.count(nazwa) && po.at(nazwa) == bajty) << nazwa;
   EXPECT_EQ(std::memcmp(&w.ZelbetPlyt.AktualneDaneZelb, &zestaw, sizeof zestaw), 0) << "the set in memory";
   w.ZelbetPlyt.TylkoOdczytDanych = false;
 }
