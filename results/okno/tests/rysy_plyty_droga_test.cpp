@@ -13,6 +13,7 @@
 #include "common/plik_tekstowy.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_dialog.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_rysy_granice.h"
 #include "results/okno/rysy_okna.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_wybor_miejsc.h"
 #include "results/listy/okno_listy.h"
@@ -398,6 +399,48 @@ TEST_F(RysyPlytyDroga, GranicaZeroNieDozbraja) {
     for (int k = 0; k < 2; ++k) EXPECT_EQ(po[i].Zadane[k], przed[i].Zadane[k]) << "element " << i + 1;
   const int e = ElementW(w, 2.75, 2.75);
   EXPECT_GT(w.ZelbetPlyt.MapaRys.SzerokosciWarstw[static_cast<std::size_t>(e - 1)][0], 0) << "the widths stay";
+}
+
+// "Graniczne.." of the crack menu: before a limit the dialog proposes the
+// largest bottom width of the map ("Na dole" shown), two decimals and
+// " mm"; a typed value is rewritten with Enter, the arrows step 0,01 mm
+// and stop at 0,01. OK keeps the limit and the ticks, and the dialog
+// shows them when it opens again; "Anuluj" keeps what was there.
+TEST_F(RysyPlytyDroga, GraniczneRozwarcieZapamietane) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(RysyKrotkotrwale(f), 1);
+  const wyniki::TMaksimaRys& m = w.ZelbetPlyt.MapaRys.MaksimaRys;
+  ASSERT_GT(m.Dol, 0);
+  ASSERT_TRUE(w.ZelbetPlyt.MapaRys.Menu.NaDole);
+  std::string proponowane;
+  int okna = ZDialogiem<wyniki::TFormGranRysy>([this] { P().Rysy->Pozycja("Graniczne")->Click(); },
+                                              [&](wyniki::TFormGranRysy& d) {
+                                                EXPECT_EQ(d.Caption(), "Zarysowanie");
+                                                proponowane = d.EditMax.Text();
+                                                testy::WpiszZEnterem(d.EditMax, "0,02");
+                                                EXPECT_EQ(d.EditMax.Text(), "0,02 mm");
+                                                d.UpDownMax.UserClick(ui::btPrev);
+                                                d.UpDownMax.UserClick(ui::btPrev);
+                                                EXPECT_EQ(d.EditMax.Text(), "0,01 mm");
+                                                d.CheckBoxMniejsze.Click();
+                                                d.ButtonOK.Click();
+                                              });
+  ASSERT_EQ(okna, 1);
+  EXPECT_EQ(proponowane, DwaMiejsca(m.Dol) + " mm");
+  EXPECT_NEAR(m.Granica, 0.01, 1e-12);
+  EXPECT_TRUE(m.Wieksze);
+  EXPECT_FALSE(m.Mniejsze);
+  okna = ZDialogiem<wyniki::TFormGranRysy>([this] { P().Rysy->Pozycja("Graniczne")->Click(); },
+                                          [](wyniki::TFormGranRysy& d) {
+                                            EXPECT_EQ(d.EditMax.Text(), "0,01 mm");
+                                            EXPECT_TRUE(d.CheckBoxWieksze.Checked());
+                                            EXPECT_FALSE(d.CheckBoxMniejsze.Checked());
+                                            testy::WpiszZEnterem(d.EditMax, "0,3");
+                                            d.SpeedButtonAnuluj.Click();
+                                          });
+  ASSERT_EQ(okna, 1);
+  EXPECT_NEAR(m.Granica, 0.01, 1e-12) << "Anuluj keeps the limit";
 }
 
 // Half the weight: Mx = 0.5·15.726 = 7.9 kNm/m stays below the cracking
