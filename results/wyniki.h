@@ -229,6 +229,13 @@ struct Wyniki {
     double Skala = 1;
   } DaneInnegoZadania;
   std::vector<std::array<double, 6>> UgieciaInnegoZadania;
+  // ---- deflections of the companion task ("Dodaj od skurczu" of a
+  // cracked plate, "Dodaj iteracyjne" of its shrinkage run) ----
+  // Its path without extension ("" none) and six values per node (m, rad)
+  // of each of its load cases in turn; a variant takes the companion's
+  // case of its number, or its first when it has fewer.
+  std::string ZadanieDodanychUgiec;
+  std::vector<std::array<double, 6>> UgieciaDodanegoZadania;
 
   // ---- the shown results ----
   UstawieniaWynikow Menu;

@@ -666,6 +666,9 @@ class TFormWyniki : public ui::Form {
   // ---- the state of buttons and menus ----
   void UstawDostepPrzyciskow(bool wlacz);
   void DodajInneClick();
+  // "Dodaj od skurczu" / "Dodaj iteracyjne" and their removal: the
+  // companion task of a cracked plate or of its shrinkage run.
+  void DodajOdSkurczuClick();
   // Ends whatever pick or tool mode runs before another result kind is chosen.
   void ZakonczTrybWyboru();
   void UstawZakresMenu();
