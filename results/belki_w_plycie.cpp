@@ -354,6 +354,76 @@ bool UtworzOdcinkiBelki(Wyniki& w, std::vector<std::int32_t>& zbior, TNoweMiejsc
   return true;
 }
 
+namespace {
+
+// The axis angle of the first segment, which turns the plate's moments into
+// the beam's (the moment about the cut is then the tensor's first value),
+// and the cutting plane through the axis.
+bool OsBelki(const Wyniki& w, const std::vector<TOdcinekBelki>& odcinki, double& kat, Osie9& o) {
+  const Punkt3 P = Wezel(w, odcinki.front().WezelPoczatkowy), Q = Wezel(w, odcinki.front().WezelKoncowy);
+  kat = std::atan2(Q[1] - P[1], Q[0] - P[0]);
+  Osie9 o1{};
+  o = Osie9{};
+  if (!NormalnaTrojkata(P, Q, {P[0], P[1], P[2] + 1}, o1)) return false;
+  (void)NormalnaTrojkata(P, Q, {P[0] + o1[2], P[1] + o1[5], P[2] + o1[8]}, o);  // a plane not spanned leaves zero axes
+  return true;
+}
+
+// The shear (first value) and the moment (second) that strip element e
+// gives its segment, cut by plane o, into w.WartosciWariantow: one record
+// per variant of the task for the envelope (v = 0), else the one of variant
+// v. The shear is half the difference of the corner shears on the two sides
+// of the cut, the moment the moment per unit width about the cut times the
+// element's width across it.
+bool WartosciElementuBelki(Wyniki& w, std::int32_t e, const Osie9& o, double kat, std::int32_t v) {
+  w.WartosciWariantow.clear();
+  if (e < 1 || U(e) > w.ElementyPlaskie.size()) return false;
+  double d1 = 0, dk = 0;
+  std::array<std::int32_t, 5> p1{}, m1{}, pk{}, mk{};
+  OdcinkiElementu(w, e, 2, o, d1, dk, p1, m1, pk, mk);
+  const int V = v < 1 ? std::max(0, w.LiczbaWariantow()) : 1;
+  w.WartosciWariantow.assign(U(V), Wektor8{});
+  for (int k = 1; k <= V; ++k) {
+    std::array<double, 11> R{};
+    if (!SilyBelki(w, e, v < 1 ? k : v, R, kat)) {
+      w.WartosciWariantow.clear();
+      return false;
+    }
+    double roznica = 0;
+    for (int j = 0; j < 5; ++j) {
+      if (p1[U(j)] > 0) roznica += R[U(5 + p1[U(j)])];
+      if (m1[U(j)] > 0) roznica -= R[U(5 + m1[U(j)])];
+    }
+    Wektor8& z = w.WartosciWariantow[U(k - 1)];
+    z[0] = roznica / 2;
+    z[1] = R[3] * dk;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ObwiedniaMomentuBelkiWPlycie(Wyniki& w, const std::vector<TOdcinekBelki>& odcinki, double x) {
+  if (odcinki.empty()) return false;
+  double kat = 0;
+  Osie9 o{};
+  if (!OsBelki(w, odcinki, kat, o)) return false;
+  // Section 1 takes the first segment's elements, section i + 1 those of
+  // segment i: the segment of the section nearest to x.
+  std::size_t najblizszy = 0;
+  double odleglosc = std::fabs(x), xi = 0;
+  for (std::size_t i = 0; i < odcinki.size(); ++i) {
+    const Punkt3 A = Wezel(w, odcinki[i].WezelPoczatkowy), B = Wezel(w, odcinki[i].WezelKoncowy);
+    xi += std::hypot(B[0] - A[0], B[1] - A[1]);
+    if (std::fabs(x - xi) < odleglosc) odleglosc = std::fabs(x - xi), najblizszy = i;
+  }
+  if (!WartosciElementuBelki(w, odcinki[najblizszy].Element1, o, kat, 0)) return false;
+  Wektor8 mx{}, mn{};
+  PoliczObwiednie(w, 2, 0, mx, mn);
+  w.WartosciWariantow.clear();
+  return true;
+}
+
 bool PrzekrojeBelkiWPlycie(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TOdcinekBelki>& odcinki,
                            std::vector<TPrzekrojMiejsca>& przekroje) {
   przekroje.clear();
@@ -372,13 +442,9 @@ bool PrzekrojeBelkiWPlycie(Wyniki& w, const TZbrojenieBelki& r, const std::vecto
     }
   } przywroc{w, staryWariant, staryMenu};
 
-  // The axis angle of the first segment turns the plate's moments into the
-  // beam's: the moment about the cut is then the tensor's first value.
-  const Punkt3 P = Wezel(w, odcinki.front().WezelPoczatkowy), Q = Wezel(w, odcinki.front().WezelKoncowy);
-  const double kat = std::atan2(Q[1] - P[1], Q[0] - P[0]);
-  Osie9 o1{}, o{};
-  if (!NormalnaTrojkata(P, Q, {P[0], P[1], P[2] + 1}, o1)) return false;
-  (void)NormalnaTrojkata(P, Q, {P[0] + o1[2], P[1] + o1[5], P[2] + o1[8]}, o);  // a plane not spanned leaves zero axes
+  double kat = 0;
+  Osie9 o{};
+  if (!OsBelki(w, odcinki, kat, o)) return false;
 
   // The supports with their flags and widths.
   struct PodporaListy {
@@ -409,7 +475,6 @@ bool PrzekrojeBelkiWPlycie(Wyniki& w, const TZbrojenieBelki& r, const std::vecto
 
   const double prog = w.ProgZera();
   const bool obwiednia = v < 1;
-  const int V = obwiednia ? std::max(0, w.LiczbaWariantow()) : 1;
   przekroje.assign(odcinki.size() + 1, TPrzekrojMiejsca{});
   double x = 0;
   for (std::size_t i = 0; i < odcinki.size(); ++i) {
@@ -418,26 +483,7 @@ bool PrzekrojeBelkiWPlycie(Wyniki& w, const TZbrojenieBelki& r, const std::vecto
     const double dl = std::hypot(B[0] - A[0], B[1] - A[1]);
     double sumy[4] = {0, 0, 0, 0};  // VMax, VMin, MMax, MMin
     for (std::int32_t e : {l.Element1, l.Element2}) {
-      if (e < 1 || U(e) > w.ElementyPlaskie.size()) return false;
-      double d1 = 0, dk = 0;
-      std::array<std::int32_t, 5> p1{}, m1{}, pk{}, mk{};
-      OdcinkiElementu(w, e, 2, o, d1, dk, p1, m1, pk, mk);
-      w.WartosciWariantow.assign(U(V), Wektor8{});
-      for (int k = 1; k <= V; ++k) {
-        std::array<double, 11> R{};
-        if (!SilyBelki(w, e, obwiednia ? k : v, R, kat)) {
-          w.WartosciWariantow.clear();
-          return false;
-        }
-        double roznica = 0;
-        for (int j = 0; j < 5; ++j) {
-          if (p1[U(j)] > 0) roznica += R[U(5 + p1[U(j)])];
-          if (m1[U(j)] > 0) roznica -= R[U(5 + m1[U(j)])];
-        }
-        Wektor8& z = w.WartosciWariantow[U(k - 1)];
-        z[0] = roznica / 2;
-        z[1] = R[3] * dk;
-      }
+      if (!WartosciElementuBelki(w, e, o, kat, obwiednia ? 0 : v)) return false;
       if (obwiednia) {
         Wektor8 mx{}, mn{};
         PoliczObwiednie(w, 2, 0, mx, mn);

@@ -50,14 +50,7 @@ class SlupyPlyty : public PlytaWOknie {
         return;
       }
       if (auto* z = dynamic_cast<wyniki::TFormListaSt*>(&f)) {
-        raport.clear();
-        // The window's lines without the margin blanks it adds.
-        for (int i = 0; i < z->ListBox.Items().Count(); ++i) {
-          std::string t = z->ListBox.Items()[i];
-          if (!t.empty() && t.front() == ' ') t.erase(0, 1);
-          while (t.size() > 1 && t.back() == ' ') t.pop_back();
-          raport.push_back(t);
-        }
+        raport = LinieZestawienia(*z);
         return z->ButtonOK.Click();
       }
       if (auto* l = dynamic_cast<wyniki::TFormSilyNaSlup*>(&f)) {
