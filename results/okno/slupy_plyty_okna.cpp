@@ -227,12 +227,14 @@ void TFormWyniki::ZbudujMiejsceSlupa(std::int32_t k) {
   r.GruboscPlyty = grubosc;
   GeometriaSlupa(r, t);
   // The share of the plate's moment the column below takes from the one
-  // above: their bending stiffnesses about each axis.
+  // above: their bending stiffnesses about each axis. The moment about x
+  // (the reactions' MX) bends both across their y sizes (I = bx·by³/12),
+  // the one about y across their x sizes.
   r.UdzialMomentuX = r.UdzialMomentuY = 1;
   if (t.GornaWysokosc > 0) {
     const std::array<double, 4> T = SztywnoscZebra(t);
-    if (T[3] + T[1] > 0) r.UdzialMomentuX = static_cast<float>(T[3] / (T[3] + T[1]));
-    if (T[0] + T[2] > 0) r.UdzialMomentuY = static_cast<float>(T[0] / (T[0] + T[2]));
+    if (T[0] + T[2] > 0) r.UdzialMomentuX = static_cast<float>(T[0] / (T[0] + T[2]));
+    if (T[3] + T[1] > 0) r.UdzialMomentuY = static_cast<float>(T[3] / (T[3] + T[1]));
   }
   SilySlupa sily{};
   if (!ObciazeniaSlupa(w, r, sily)) return;

@@ -219,6 +219,33 @@ TEST_F(SlupyPlyty, UtwierdzonyPrzejmujeMomentZPlytyIZbrojenieJakBlok) {
   EXPECT_EQ(r.JednokierunkoweZginanie, 0) << "moments about both axes";
 }
 
+// A column above the plate as well: the one below (0,3 m along x, 0,6 m
+// along y) takes of the plate's moment about x its share of the two
+// columns' stiffnesses about x, 4EI/H with Ix = bx·by³/12, and of the
+// moment about y its share about y. The column above is the same one
+// turned (0,6 × 0,3), as high and as stiff: Ix below 0,0054 m⁴ against
+// 0,00135 above, a share of 0,8; about y the other way round, 0,2.
+TEST_F(SlupyPlyty, UdzialyMomentuZeSztywnosciSlupowNadIPod) {
+  TTypPodpory t = Slup(kEcmC30, 3, false, false);
+  t.DolnyWymiarX = 0.3, t.DolnyWymiarY = 0.6;
+  t.GornyModul = kEcmC30, t.GornaWysokosc = 3, t.GornyWymiarX = 0.6, t.GornyWymiarY = 0.3;
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(t));
+  const int n = 1;
+  const TWynikReakcji R = Reakcja(n);
+  ASSERT_GT(std::fabs(R.Reakcje[3]), 1);
+  ASSERT_GT(std::fabs(R.Reakcje[4]), 1);
+  ProjektujSlup(n);
+  ASSERT_EQ(Zbb().size(), 1u) << (komunikaty.empty() ? "" : komunikaty.front());
+  const TZbrojenieBelki& r = wyniki::Stan().ProjektMiejscaPreta.Rekord;
+  EXPECT_NEAR(r.UdzialMomentuX, 0.8, 1e-6);
+  EXPECT_NEAR(r.UdzialMomentuY, 0.2, 1e-6);
+  const auto& P = wyniki::Stan().ProjektMiejscaPreta.Przekroje;
+  ASSERT_EQ(P.size(), 7u);
+  EXPECT_NEAR(P[0].MMax, -0.8 * R.Reakcje[3], 1e-5);
+  EXPECT_NEAR(P[0].MMin, -0.2 * R.Reakcje[4], 1e-5);
+  EXPECT_NEAR(P[6].MMax, 0.5 * 0.8 * R.Reakcje[3], 1e-5);
+}
+
 // A refused column shows its message, opens no dialog and stores nothing.
 void SlupyPlyty::Odmowa(const TTypPodpory& typ, const std::string& komunikat) {
   ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(typ));
