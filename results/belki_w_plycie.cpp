@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "common/klasy_betonu.h"
 #include "common/liczby.h"
@@ -551,6 +553,9 @@ std::uint8_t ObliczMiejsceBelki(Wyniki& w, TZbrojenieBelki& r, const std::vector
   if (!PrzekrojeBelkiWPlycie(w, r, odcinki, st.Przekroje)) return 9;
   const double prog = w.ProgZera();
   auto& P = st.Przekroje;
+  std::vector<std::int32_t> elementy;
+  for (const TPrzekrojMiejsca& p : P) elementy.push_back(p.Element1);
+  const std::vector<double> grubosci = GruboscZmiennaElementow(w, elementy);
   double mMax = -1, vMax = -1;
   for (std::size_t k = 0; k < P.size(); ++k) {
     TPrzekrojMiejsca& s = P[k];
@@ -560,7 +565,7 @@ std::uint8_t ObliczMiejsceBelki(Wyniki& w, TZbrojenieBelki& r, const std::vector
     const std::uint8_t polka = dolem ? 3 : 2;
     const double bf = polka == 3 ? r.BeffDol : r.BeffGora;
     s.JednaWarstwa = r.Ksztalt == polka && std::fabs(bf - r.B) > prog && r.JednaWarstwaWPolce != 0 ? 1 : 0;
-    const double t = GruboscZmiennaElementu(w, s.Element1) * 1000;
+    const double t = grubosci[k] * 1000;
     if (const std::uint8_t kod = WymiarujPrzekroj(r, s, prog, st.Eta, t)) {
       KomunikatWymiarowania(w, kod);
       return kod;
@@ -610,34 +615,66 @@ bool ZbrojenieBelkiDoPlyty(Wyniki& w, const TZbrojenieBelki& r, const std::vecto
   return true;
 }
 
-double GruboscZmiennaElementu(Wyniki& w, std::int32_t j) {
+std::vector<double> GruboscZmiennaElementow(const Wyniki& w, const std::vector<std::int32_t>& elementy) {
   const TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  if (j < 1 || j > static_cast<std::int32_t>(w.ElementyPlaskie.size())) return 0;
-  const TElementPlaski& e = w.ElementyPlaskie[j - 1];
-  const double bf = e.SzerokoscPolki, bw = e.SzerokoscBelki;
-  if (bf == 0 || bf == bw) return 0;
+  const auto& E = w.ElementyPlaskie;
+  std::vector<double> wynik(elementy.size(), 0);
   auto grubosc = [&](const TElementPlaski& x) {
     return x.Grubosc >= 1 && x.Grubosc <= s.GrubosciElementow.size() ? s.GrubosciElementow[x.Grubosc - 1][0] : 0.0;
   };
-  const double l = grubosc(e);
-  // The thinnest element that shares an edge with this one.
-  std::vector<std::int32_t> wezly;
-  for (std::int32_t n : e.Wezly)
-    if (n > 0) wezly.push_back(n);
-  double g = 1e10;
-  for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
-    if (static_cast<std::int32_t>(i + 1) == j) continue;
-    int wspolne = 0;
-    for (std::int32_t n : w.ElementyPlaskie[i].Wezly)
-      if (n > 0 && std::find(wezly.begin(), wezly.end(), n) != wezly.end()) ++wspolne;
-    if (wspolne >= 2) g = std::min(g, grubosc(w.ElementyPlaskie[i]));
+  // The elements of a T-section (a flange wider than the web) look for
+  // their thinnest neighbour: those that share an edge (two nodes) with
+  // them. One pass over the elements serves them all, through the map of
+  // their nodes.
+  std::unordered_map<std::int32_t, std::vector<std::size_t>> przyWezle;
+  for (std::size_t k = 0; k < elementy.size(); ++k) {
+    const std::int32_t j = elementy[k];
+    if (j < 1 || U(j) > E.size()) continue;
+    const TElementPlaski& e = E[U(j - 1)];
+    if (e.SzerokoscPolki == 0 || e.SzerokoscPolki == e.SzerokoscBelki) continue;
+    for (std::int32_t n : e.Wezly)
+      if (n > 0) {
+        std::vector<std::size_t>& v = przyWezle[n];
+        if (v.empty() || v.back() != k) v.push_back(k);
+      }
   }
-  if (g == 1e10) g = l;
-  const double h = g * bf / 100, m = (l - g) * bw / 100;
-  if (h + m == 0) return 0;
-  double e0 = (h * (l - g / 2) + (l - g) * m / 2) / (h + m) - l / 2;
-  if (e.ZlicowanaDolem) e0 = -e0;
-  return e0;
+  if (przyWezle.empty()) return wynik;
+  std::vector<double> najciensza(elementy.size(), 1e10);
+  std::vector<std::pair<std::size_t, int>> wspolne;
+  for (std::size_t i = 0; i < E.size(); ++i) {
+    wspolne.clear();
+    for (std::int32_t n : E[i].Wezly) {
+      if (n <= 0) continue;
+      const auto z = przyWezle.find(n);
+      if (z == przyWezle.end()) continue;
+      for (std::size_t k : z->second) {
+        if (elementy[k] == static_cast<std::int32_t>(i + 1)) continue;
+        auto c = std::find_if(wspolne.begin(), wspolne.end(), [k](const auto& p) { return p.first == k; });
+        if (c == wspolne.end())
+          wspolne.emplace_back(k, 1);
+        else
+          ++c->second;
+      }
+    }
+    for (const auto& [k, ile] : wspolne)
+      if (ile >= 2) najciensza[k] = std::min(najciensza[k], grubosc(E[i]));
+  }
+  for (std::size_t k = 0; k < elementy.size(); ++k) {
+    const std::int32_t j = elementy[k];
+    if (j < 1 || U(j) > E.size()) continue;
+    const TElementPlaski& e = E[U(j - 1)];
+    const double bf = e.SzerokoscPolki, bw = e.SzerokoscBelki;
+    if (bf == 0 || bf == bw) continue;
+    const double l = grubosc(e);
+    const double g = najciensza[k] == 1e10 ? l : najciensza[k];
+    const double h = g * bf / 100, m = (l - g) * bw / 100;
+    if (h + m == 0) continue;
+    const double e0 = (h * (l - g / 2) + (l - g) * m / 2) / (h + m) - l / 2;
+    wynik[k] = e.ZlicowanaDolem ? -e0 : e0;
+  }
+  return wynik;
 }
+
+double GruboscZmiennaElementu(Wyniki& w, std::int32_t j) { return GruboscZmiennaElementow(w, {j}).front(); }
 
 }  // namespace qd6::wyniki

@@ -90,5 +90,7 @@ bool ZbrojenieBelkiDoPlyty(Wyniki& w, const TZbrojenieBelki& r, const std::vecto
 // The centroid eccentricity (m) of the T-section of an element of a beam
 // strip; 0 for any other element.
 double GruboscZmiennaElementu(Wyniki& w, std::int32_t j);
+// The same of every element of `elementy` in one pass over the plate.
+std::vector<double> GruboscZmiennaElementow(const Wyniki& w, const std::vector<std::int32_t>& elementy);
 
 }  // namespace qd6::wyniki
