@@ -19,6 +19,7 @@
 #include "results/belki_w_plycie.h"
 #include "results/projekt_miejsca.h"
 #include "results/wyniki.h"
+#include "plyta_w_stanie.h"
 #include "wymagaj.h"
 
 namespace {
@@ -45,33 +46,19 @@ void Zadanie() {
   Wyniki& w = Stan();
   w.Folder = Folder().string();
   w.NazwaZadania = "B" + std::to_string(kBok);
-  TNaglowekZadania& h = w.NaglowekZadania;
-  h.TypModelu = 9;
-  h.KodBetonu = 1;
-  h.LiczbaSchematow = kWariantow;
-  h.LiczbaMinimalna = 1e-6f;
-  const int E = kBok * kBok, N = (kBok + 1) * (kBok + 1);
-  h.LiczbaWezlowSolvera = N;
-  h.LiczbaPlaskichSolvera = E;
-  w.WspolrzedneWezlow.clear();
-  for (int j = 0; j <= kBok; ++j)
-    for (int i = 0; i <= kBok; ++i) w.WspolrzedneWezlow.push_back({0.5 * i, 0.5 * j, 0});
-  w.ElementyPlaskie.assign(E, TElementPlaski{});
+  bench::PlytaWStanie(w, kBok, kWariantow);
+  w.NaglowekZadania.KodBetonu = 1;
+  const int E = kBok * kBok;
+  // The strips' elements: rows 4k + 1 and 4k + 2.
   for (int j = 0; j < kBok; ++j)
     for (int i = 0; i < kBok; ++i) {
-      TElementPlaski& e = w.ElementyPlaskie[j * kBok + i];
-      const int a = j * (kBok + 1) + i + 1;
-      e.Wezly[0] = a, e.Wezly[1] = a + 1, e.Wezly[2] = a + kBok + 2, e.Wezly[3] = a + kBok + 1;
-      e.Material = 1;
-      e.Grubosc = 1;
+      TElementPlaski& e = w.ElementyPlaskie[static_cast<std::size_t>(j * kBok + i)];
       if (j % 4 == 1 || j % 4 == 2) {
         e.BelkaWPlycie = 1;
         e.SzerokoscBelki = 100;
         e.SzerokoscPolki = 250;
       }
     }
-  w.WidocznePlaskie.assign(E, 1);
-  w.WidoczneWezly.assign(N, 1);
   w.AtrybutyWariantow.assign(kWariantow, 2);
   w.AtrybutyWariantow[0] = 1;
   w.MnoznikiDynamiczne.assign(kWariantow, 1.0);
