@@ -16,7 +16,9 @@
 #include "platform/pliki.h"
 #include "platform/procesy.h"
 #include "results/fundamenty.h"
+#include "results/okno/dialog_dlugosci_lawy.h"
 #include "results/okno/dialog_obciazen_miejsca.h"
+#include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/wyniki.h"
 
@@ -227,6 +229,12 @@ void TFormWyniki::PrzekazLaweLubSciane(std::int32_t a, std::int32_t b) {
     Komunikat(w, "UWAGA", lawa ? "W ławie podporą musi być ściana" : "W ścianie podporą musi być typ Ściana");
     PaintBoxSzkicPaint();
     return;
+  }
+  // A strip may be lengthened beyond the picked length; whatever way the
+  // dialog closes, the length it holds then serves.
+  if (lawa) {
+    TFormDlLawy d(w, L);
+    (void)PokazWMiejscu(w, d);  // its result is not looked at
   }
   // The place: its nodes (results numbers) and, for a strip, the length
   // added to it in hundredths of a metre.

@@ -23,6 +23,7 @@
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
 #include "platform/procesy.h"
+#include "results/okno/dialog_dlugosci_lawy.h"
 #include "results/okno/dialog_obciazen_miejsca.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 
@@ -50,6 +51,17 @@ class FundamentyPlyty : public PlytaWOknie {
         dodajWidoczne = d->GroupBoxDodaj.Visible();
         // Design values of the variant shown.
         d->RadioButtonObl.SetChecked(true);
+        d->ButtonOK.Click();
+        return;
+      }
+      if (auto* d = dynamic_cast<wyniki::TFormDlLawy*>(&f)) {
+        opisDlugosci = d->LabelDl.Caption();
+        if (!dodaj.empty()) {
+          d->EditDl.SetText(dodaj);
+          d->SpeedButtonZero.SetVisible(false);
+          d->EditDl.OwnerForm()->PressKey(&d->EditDl, 0, 0, 13);
+          EXPECT_TRUE(d->SpeedButtonZero.Visible()) << "a length to add offers its zeroing";
+        }
         d->ButtonOK.Click();
         return;
       }
@@ -165,6 +177,7 @@ class FundamentyPlyty : public PlytaWOknie {
   bool dwaWarianty = false;
   bool dodajWidoczne = false;
   std::vector<std::string> tytulyObciazen, dane;
+  std::string dodaj, opisDlugosci;  // typed into "Ława"; its length line
   std::string plikDanych;
   std::vector<platform::ProcessStart> starty;
 };
@@ -250,9 +263,10 @@ TEST_F(FundamentyPlyty, FootingOnTheEnvelopeListsTheExtremesOfEachComponent) {
   }
 }
 
-// A strip footing and a wall along x = 0: the two end nodes clicked; the
-// sums over the line's thirteen supports of RZ (180 kN of the weight, by
-// γG = 1,35 243 kN) and of the moment (the supports hold none).
+// A strip footing and a wall along x = 0: the two end nodes clicked, the
+// strip lengthened by 0,5 m in "Ława"; the sums over the line's thirteen
+// supports of RZ (180 kN of the weight, by γG = 1,35 243 kN) and of the
+// moment (the supports hold none).
 TEST_F(FundamentyPlyty, StripAndWallFilesSumTheLinesReactions) {
   ASSERT_NO_FATAL_FAILURE(Plyta(true, {"QUESSEL.EXE", "MORVAT.EXE"}));
   const int a = 1, b = kN * (kN + 1) + 1;
@@ -261,25 +275,29 @@ TEST_F(FundamentyPlyty, StripAndWallFilesSumTheLinesReactions) {
   EXPECT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Ława - wybierz skrajne węzły");
   KliknijWezelModelu(a);
   EXPECT_TRUE(starty.empty()) << "one end is not a place";
+  dodaj = "0,5";
   KliknijWezelModelu(b);
   ASSERT_EQ(starty.size(), 1u) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_EQ(opisDlugosci, "Długość: 6 m");
+  EXPECT_DOUBLE_EQ(wyniki::Stan().DlugoscDodatkowaLawy, 0.5);
   EXPECT_EQ(fs::path(starty[0].program).filename(), "QUESSEL.EXE");
   EXPECT_EQ(plikDanych, "DaneLawy.DAT");
   ASSERT_NO_FATAL_FAILURE(Poczatek());
   ASSERT_EQ(dane.size(), 7u);
   EXPECT_EQ(LiczbyWiersza(dane[1]), (std::vector<long long>{Pozycja(a), Pozycja(b), 1}));
   EXPECT_EQ(dane[3], "250");
-  EXPECT_EQ(dane[4], "6000   0    0");
+  EXPECT_EQ(dane[4], "6500   0    0") << "6 m picked and 0,5 m added";
   EXPECT_EQ(dane[5], "1");
   const std::vector<long long> l = LiczbyWiersza(dane[6]);
   ASSERT_EQ(l.size(), 2u);
   EXPECT_NEAR(l[0], 243000, 5);
   EXPECT_EQ(l[1], 0) << "hinged wall: no moment";
   const std::vector<std::int32_t>& miejsca = wyniki::Stan().ListaMiejscLawIScian;
-  ASSERT_EQ(miejsca.size(), 14u);
+  ASSERT_EQ(miejsca.size(), 15u);
   EXPECT_EQ(miejsca[0], kN + 1);
   EXPECT_EQ(miejsca[1], Pozycja(a));
   EXPECT_EQ(miejsca[13], Pozycja(b));
+  EXPECT_EQ(miejsca[14], -50) << "the added length in cm";
 
   okno->SpeedButtonZakoncz.Click();
   ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.ScianyZbr));
