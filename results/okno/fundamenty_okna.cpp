@@ -12,6 +12,7 @@
 
 #include "common/komunikat_sufler.h"
 #include "common/plik_tekstowy.h"
+#include "common/rekordy_modelu.h"
 #include "common/rekordy_podpor.h"
 #include "platform/pliki.h"
 #include "platform/procesy.h"
@@ -236,6 +237,18 @@ void TFormWyniki::PrzekazLaweLubSciane(std::int32_t a, std::int32_t b) {
     TFormDlLawy d(w, L);
     (void)PokazWMiejscu(w, d);  // its result is not looked at
   }
+  // Consecutive nodes of the line that no plane element joins: a warning,
+  // the hand-off goes on.
+  bool przerwa = false;
+  for (std::size_t k = 0; k + 1 < wezly.size() && !przerwa; ++k) {
+    const std::int32_t p = w.IndeksyWezlow[static_cast<std::size_t>(wezly[k])];
+    const std::int32_t q = w.IndeksyWezlow[static_cast<std::size_t>(wezly[k + 1])];
+    przerwa = std::none_of(w.ElementyPlaskie.begin(), w.ElementyPlaskie.end(), [p, q](const TElementPlaski& e) {
+      return std::find(std::begin(e.Wezly), std::end(e.Wezly), p) != std::end(e.Wezly) &&
+             std::find(std::begin(e.Wezly), std::end(e.Wezly), q) != std::end(e.Wezly);
+    });
+  }
+  if (przerwa) Komunikat(w, "UWAGA", "Linia ściany z przerwami");
   // The place: its nodes (results numbers) and, for a strip, the length
   // added to it in hundredths of a metre.
   w.ListaMiejscLawIScian.push_back(static_cast<std::int32_t>(wezly.size()));

@@ -279,6 +279,7 @@ TEST_F(FundamentyPlyty, StripAndWallFilesSumTheLinesReactions) {
   KliknijWezelModelu(b);
   ASSERT_EQ(starty.size(), 1u) << (komunikaty.empty() ? "" : komunikaty.front());
   EXPECT_EQ(opisDlugosci, "Długość: 6 m");
+  EXPECT_TRUE(komunikaty.empty()) << "the line runs along element edges: no gaps";
   EXPECT_DOUBLE_EQ(wyniki::Stan().DlugoscDodatkowaLawy, 0.5);
   EXPECT_EQ(fs::path(starty[0].program).filename(), "QUESSEL.EXE");
   EXPECT_EQ(plikDanych, "DaneLawy.DAT");
