@@ -49,8 +49,8 @@ class FundamentyPlyty : public PlytaWOknie {
       if (auto* d = dynamic_cast<wyniki::TFormWarStopy*>(&f)) {
         tytulyObciazen.push_back(d->Caption());
         dodajWidoczne = d->GroupBoxDodaj.Visible();
-        // Design values of the variant shown.
-        d->RadioButtonObl.SetChecked(true);
+        // Design values of the variant shown, unless asked otherwise.
+        (charakterystyczne ? d->RadioButtonChar : d->RadioButtonObl).SetChecked(true);
         d->ButtonOK.Click();
         return;
       }
@@ -81,7 +81,7 @@ class FundamentyPlyty : public PlytaWOknie {
     ASSERT_NO_FATAL_FAILURE(KwadratZPodporami(kN, wezly, el));
     TTypPodpory t{};
     t.Nazwa.Ustaw(sciany ? "Ściana" : "Słup");
-    t.Rodzaj = sciany ? 4 : 3;
+    t.Rodzaj = sciany ? 4 : sztywne ? 1 : 3;
     t.DolnyModul = 30000;
     t.DolnaWysokosc = 3;
     t.DolnyPrzegubGora = t.DolnyPrzegubDol = 1;
@@ -91,7 +91,7 @@ class FundamentyPlyty : public PlytaWOknie {
       t.KodMuruDolnego[0] = 'C', t.KodMuruDolnego[1] = 'B';
     } else {
       t.DolnyWymiarX = t.DolnyWymiarY = 0.4;
-      t.ModulC = 40, t.FundamentX = 1.5, t.FundamentY = 2.0;
+      if (!sztywne) t.ModulC = 40, t.FundamentX = 1.5, t.FundamentY = 2.0;
     }
     TTypPodpory sztywny{};
     sztywny.Rodzaj = 1;
@@ -175,6 +175,8 @@ class FundamentyPlyty : public PlytaWOknie {
     EXPECT_EQ(dane[2], "12    200  ");
   }
   bool dwaWarianty = false;
+  bool sztywne = false;             // point supports of a rigid type, not columns
+  bool charakterystyczne = false;   // the loads dialog's choice
   bool dodajWidoczne = false;
   std::vector<std::string> tytulyObciazen, dane;
   std::string dodaj, opisDlugosci;  // typed into "Ława"; its length line
@@ -232,6 +234,28 @@ TEST_F(FundamentyPlyty, FootingFileHoldsTheColumnFootingAndDesignReaction) {
   KliknijWezelModelu(n);
   EXPECT_EQ(starty.size(), 2u);
   EXPECT_EQ(wyniki::Stan().ListaMiejscStop, std::vector<std::int32_t>{Pozycja(n)});
+}
+
+// A footing at a rigid support (no column, no footing of its own) under
+// characteristic values: "400   400" and "0  0  0" stand for the member
+// and the footing, the components are those of .SWR as they stand.
+TEST_F(FundamentyPlyty, FootingOfARigidSupportTakesTheCharacteristicReaction) {
+  sztywne = charakterystyczne = true;
+  ASSERT_NO_FATAL_FAILURE(Plyta(false, {"BRENNIK.EXE"}));
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.StopyZbr));
+  KliknijWezelModelu(1);
+  ASSERT_EQ(starty.size(), 1u) << (komunikaty.empty() ? "" : komunikaty.front());
+  ASSERT_NO_FATAL_FAILURE(Poczatek());
+  ASSERT_EQ(dane.size(), 7u);
+  EXPECT_EQ(dane[3], "400   400");
+  EXPECT_EQ(dane[4], "0  0  0");
+  const auto R = Reakcje();
+  const auto z = std::find_if(R.begin(), R.end(), [](const TWynikReakcji& r) { return r.Wezel == 1; });
+  ASSERT_NE(z, R.end());
+  const std::vector<long long> c = LiczbyWiersza(dane[6]);
+  ASSERT_EQ(c.size(), 6u);
+  for (int k = 0; k < 6; ++k) EXPECT_NEAR(c[static_cast<std::size_t>(k)], 1000 * z->Reakcje[k], 0.51) << k;
+  EXPECT_NEAR(c[2], 90000, 10) << "a quarter of the plate";
 }
 
 // The envelope of the weight (permanent) and half of it (variable): for
