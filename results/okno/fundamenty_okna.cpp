@@ -2,7 +2,8 @@
 // "Projektowanie ławy" and "Projektowanie ściany" pick a footing's support
 // or the end nodes of a strip footing or wall, write the place's data file
 // into the task folder and start the outside design program on it, which
-// takes the file away once it has read it.
+// takes the file away once it has read it. Also the level pick of the
+// punching check on a shell shown over several levels.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "results/okno/dialog_obciazen_miejsca.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/wybor_luku.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -265,10 +267,63 @@ void TFormWyniki::PrzekazLaweLubSciane(std::int32_t a, std::int32_t b) {
   PaintBoxSzkicPaint();
 }
 
+void TFormWyniki::WybierzPoziomPrzebicia() {
+  Wyniki& w = w_;
+  UstawDostepPrzyciskow(false);
+  WyborPoziomuPrzebicia = true;
+  w.Rysunek.WyborWToku = true;
+  if (!IkonyWezlow.Checked()) IkonyWezlow.Click();
+  SpeedButtonZakoncz.SetVisible(true);
+  OknoWybor.SetChecked(true);
+  PaintBoxSzkicPaint();
+}
+
+bool TFormWyniki::MyszPoziomuPrzebicia(bool wDol, ui::MouseButton b, int x, int y) {
+  if (!WyborPoziomuPrzebicia || !w_.Rysunek.WyborWToku) return false;
+  if (b != ui::mbLeft) return true;
+  if (wDol) {
+    PoczatekPoziomuPrzebicia = {x, y};
+    return true;
+  }
+  // An empty window keeps the pick waiting.
+  if (!PokazPoziomPrzebicia(x, y)) return true;
+  WyborPoziomuPrzebicia = false;
+  w_.Rysunek.WyborWToku = false;
+  SpeedButtonSlupClick();
+  return true;
+}
+
+bool TFormWyniki::PokazPoziomPrzebicia(int x, int y) {
+  Wyniki& w = w_;
+  // Every shown node may be picked.
+  MaskaPoziomuPrzebicia.assign(w.IndeksyWezlow.size(), 0);
+  for (std::size_t n = 1; n < w.IndeksyWezlow.size(); ++n) {
+    const std::int32_t poz = w.IndeksyWezlow[n];
+    if (poz >= 1 && static_cast<std::size_t>(poz) <= w.WidoczneWezly.size() && w.WidoczneWezly[poz - 1u] != 0)
+      MaskaPoziomuPrzebicia[n] = 1;
+  }
+  const std::int32_t wezel = WezelMaskiWOknie(MaskaPoziomuPrzebicia, PoczatekPoziomuPrzebicia, x, y);
+  if (wezel == 0) return false;
+  const std::int32_t poz = w.IndeksyWezlow[static_cast<std::size_t>(wezel)];
+  if (poz < 1 || static_cast<std::size_t>(poz) > w.WspolrzedneWezlow.size()) return false;
+  // The nodes of the task at the picked node's level, hidden ones too.
+  const double z = w.WspolrzedneWezlow[poz - 1u][2], odchylka = OdchylkaWyboru(w);
+  const std::vector<std::uint8_t> stare = w.WidoczneWezly;
+  bool jest = false;
+  for (std::size_t i = 0; i < w.WidoczneWezly.size() && i < w.WspolrzedneWezlow.size(); ++i) {
+    w.WidoczneWezly[i] = std::fabs(w.WspolrzedneWezlow[i][2] - z) < odchylka ? 1 : 0;
+    jest = jest || w.WidoczneWezly[i] != 0;
+  }
+  if (!jest) w.WidoczneWezly = stare;
+  PowiekszenieJedenDoJeden();
+  return jest;
+}
+
 void TFormWyniki::PodlaczFundamenty() {
   auto zakoncz = SpeedButtonZakoncz.OnClick;
   SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     ZakonczFundament();
+    WyborPoziomuPrzebicia = false;
     if (zakoncz) zakoncz(c);
   };
 }

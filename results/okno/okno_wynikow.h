@@ -1198,6 +1198,16 @@ class TFormWyniki : public ui::Form {
   bool ZapiszDaneFundamentu(RodzajFundamentu r, const std::vector<std::string>& linie);
   bool CzekajNaProgramFundamentu(RodzajFundamentu r);
   void PodlaczFundamenty();
+  // ---- the level of the punching check (fundamenty_okna.cpp) ----
+  // A shell shown over several levels: a window around a node of the
+  // wanted slab shows the nodes of its level alone and the punching
+  // command starts again on them.
+  void WybierzPoziomPrzebicia();
+  bool MyszPoziomuPrzebicia(bool wDol, ui::MouseButton b, int x, int y);
+  bool PokazPoziomPrzebicia(int x, int y);
+  bool WyborPoziomuPrzebicia = false;
+  ui::TPoint PoczatekPoziomuPrzebicia{};
+  std::vector<std::uint8_t> MaskaPoziomuPrzebicia;  // [model node] 1: shown
   RodzajFundamentu WyborFundamentu = RodzajFundamentu::Brak;
   ui::TPoint PoczatekWyboruFundamentu{};
   std::vector<std::uint8_t> MaskaFundamentow;  // [model node] 1: may be picked

@@ -227,7 +227,7 @@ void TFormWyniki::SpeedButtonSlupClick() {
     }
     if (zMax - zMin > static_cast<double>(w.NaglowekZadania.Odchylka)) {
       Komunikat(w, "INFORMACJA", "Wybierz poziomy fragment modelu", "Wystarczy jeden węzeł", "OK");
-      if (Fragmenty) Fragmenty->FragOknoClick();
+      WybierzPoziomPrzebicia();
       return;
     }
     poziomPlyty = (zMin + zMax) / 2;

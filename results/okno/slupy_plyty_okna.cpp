@@ -226,8 +226,11 @@ void TFormWyniki::ZbudujMiejsceSlupa(std::int32_t k) {
     r.Rodzaj = 3;
   } else {
     r = *stare;
-    r.WariantNosnosci = w.BiezacyWariant;
-    r.Mnoznik = w.BiezacyWariant > 0 ? w.MnoznikObciazeniaMiejsca : 0.0;
+    // A load chosen for a new place only leaves a stored place its own.
+    if (!w.ObciazenieNowegoMiejsca) {
+      r.WariantNosnosci = w.BiezacyWariant;
+      r.Mnoznik = w.BiezacyWariant > 0 ? w.MnoznikObciazeniaMiejsca : 0.0;
+    }
   }
   r.GruboscPlyty = grubosc;
   GeometriaSlupa(r, t);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/rekordy_wynikow.h"
@@ -453,6 +454,38 @@ TEST_F(SlupyPlyty, ObciazenieWybraneWDialoguTrafiaDoSlupa) {
     const auto& P = wyniki::Stan().ProjektMiejscaPreta.Przekroje;
     ASSERT_FALSE(P.empty());
     EXPECT_NEAR(P[0].NMax, c.N, 0.05);
+    okno->SpeedButtonZakoncz.Click();
+  }
+}
+
+// A stored place designed on the envelope (N = 1,8975 · 90 kN) picked
+// again under the variable variant's characteristic load (45 kN): chosen
+// "nowego miejsca", the place keeps its envelope; chosen "wszystkich
+// miejsc", it takes the variant.
+TEST_F(SlupyPlyty, ObciazenieNowegoMiejscaZostawiaZapisane) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, true), true));
+  const int n = (kN + 1) * (kN + 1);
+  bool wszystkich = false, obwiednia = true;
+  obciazenie = [&](wyniki::TFormWarStopy& d) {
+    (obwiednia ? d.RadioButtonObw : d.RadioButtonWar).Click();
+    if (!obwiednia) d.ComboBoxWar.UserSelect(1);
+    (obwiednia ? d.RadioButtonObl : d.RadioButtonChar).Click();
+    (wszystkich ? d.RadioButton2 : d.RadioButtonNowe).Click();
+  };
+  const auto& P = wyniki::Stan().ProjektMiejscaPreta.Przekroje;
+  ProjektujSlup(n);
+  ASSERT_FALSE(P.empty());
+  EXPECT_NEAR(P[0].NMax, 170.775, 0.05);
+  okno->SpeedButtonZakoncz.Click();
+  obwiednia = false;
+  for (const auto& [dlaWszystkich, N, wariant] : {std::tuple{false, 170.775, 0}, std::tuple{true, 45.0, 2}}) {
+    SCOPED_TRACE(dlaWszystkich);
+    wszystkich = dlaWszystkich;
+    ProjektujSlup(n);
+    ASSERT_FALSE(P.empty());
+    EXPECT_NEAR(P[0].NMax, N, 0.05);
+    ASSERT_EQ(Zbb().size(), 1u);
+    EXPECT_EQ(wyniki::Stan().ProjektMiejscaPreta.Rekord.WariantNosnosci, wariant);
     okno->SpeedButtonZakoncz.Click();
   }
 }
