@@ -115,8 +115,8 @@ class BelkaWPlycieEN : public PlytaZelbetowaWOknie {
     ASSERT_NO_FATAL_FAILURE(PelneMenu());
     komunikaty.clear();
   }
-  // "Zbrojenie belki (pręta)", then the axis from (0, 3) to (x, 3).
-  void WybierzOs(double x = kA) {
+  // "Zbrojenie belki (pręta)", then the axis from (0, y) to (x, y).
+  void WybierzOs(double x = kA, double y = 3) {
     ui::MenuItem* d = P().Zelbet->Pozycja("DlaBelki");
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(d->Visible());
@@ -124,8 +124,8 @@ class BelkaWPlycieEN : public PlytaZelbetowaWOknie {
     d->Click();
     ASSERT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz oś belki")
         << (komunikaty.empty() ? "" : komunikaty.front());
-    ASSERT_NO_FATAL_FAILURE(KliknijWezel(0, 3));
-    ASSERT_NO_FATAL_FAILURE(KliknijWezel(x, 3));
+    ASSERT_NO_FATAL_FAILURE(KliknijWezel(0, y));
+    ASSERT_NO_FATAL_FAILURE(KliknijWezel(x, y));
   }
   PlikZadania Zbb() const { return PlikZadania((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki)); }
   PlikZadania Zbd() const { return PlikZadania((folder_ / "Test.ZBD").string(), sizeof(TOdcinekBelki)); }
@@ -263,6 +263,18 @@ TEST_F(BelkaWPlycieEN, AxisOverAStoredPlaceAsksFirst) {
   ASSERT_EQ(po.size(), static_cast<std::size_t>(kN));
   for (const TOdcinekBelki& l : po) EXPECT_EQ(l.Miejsce, 1);
   EXPECT_EQ(Zbb().LiczbaRekordow(), 1);
+}
+
+// An axis along the strip's edge (y = 3,5 m) has the strip's element on
+// one side only: no segment, the place refused, no data dialog and no
+// place files.
+TEST_F(BelkaWPlycieEN, AxisAlongTheStripsEdgeIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  ASSERT_NO_FATAL_FAILURE(WybierzOs(kA, 3.5));
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Nie można wybrać belki"});
+  EXPECT_EQ(danychBelki, 0);
+  EXPECT_FALSE(Zbb().Istnieje() && Zbb().LiczbaRekordow() > 0);
+  EXPECT_FALSE(Zbd().Istnieje() && Zbd().LiczbaRekordow() > 0);
 }
 
 // "Powrót do płyty" of a designed beam goes back to the plate's
