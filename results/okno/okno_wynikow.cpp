@@ -538,6 +538,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   PodlaczMenuIkon();
   PodlaczOpisy();
   PodlaczSilyWBelce();
+  PodlaczFundamenty();
   Powierzchnie = std::make_unique<PowierzchnieOkna>(w, *this);
   Podloze = std::make_unique<PodlozeOkna>(w, *this);
   Fragmenty = std::make_unique<FragmentyOkna>(w, *this);

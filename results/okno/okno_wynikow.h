@@ -37,6 +37,9 @@
 
 namespace qd6::wyniki {
 
+// The outside design a foundation place is handed to.
+enum class RodzajFundamentu { Brak, Stopa, Lawa, Sciana };
+
 // A pick that toggles: the item is added, or taken back when it was
 // picked already.
 template <class T>
@@ -1175,6 +1178,10 @@ class TFormWyniki : public ui::Form {
   bool ObciazenieSlupa();
   void WybierzSlup();
   void ZbudujMiejsceSlupa(std::int32_t wezel);
+  // The first node of `maska` (indexed by model node, 1: may be picked)
+  // shown inside the window from `a` to (x, y), a click's tolerance wider;
+  // 0 none.
+  std::int32_t WezelMaskiWOknie(const std::vector<std::uint8_t>& maska, ui::TPoint a, int x, int y) const;
   // The mouse while a column is picked; true when it took the event.
   bool MyszSlupa(bool wDol, ui::MouseButton b, int x, int y);
   // The column's data dialog on the current place; true after a design.
@@ -1183,6 +1190,37 @@ class TFormWyniki : public ui::Form {
   void PodlaczSlup(TFormDaneZelbS_EN& d);
   bool WyborSlupa = false;
   ui::TPoint PoczatekWyboruSlupa{};
+  // ---- the foundation hand-off (fundamenty_okna.cpp) ----
+  // "Projektowanie stopy", "Projektowanie ławy", "Projektowanie ściany":
+  // the outside program checked, the loads asked, then the pick.
+  void ProjektowanieFundamentu(RodzajFundamentu r);
+  void WymiarujFundament(RodzajFundamentu r);
+  // "Zakończ" or a missing program: the pending hand-off dropped.
+  void ZakonczFundament();
+  // The mouse while a footing's support or a strip's or wall's end nodes
+  // are picked; true when it took the event.
+  bool MyszFundamentu(bool wDol, ui::MouseButton b, int x, int y);
+  void PrzekazStope(std::int32_t wezel);
+  void PrzekazLaweLubSciane(std::int32_t a, std::int32_t b);
+  // The data file written into the task folder, the program started on it
+  // and awaited until it has taken the file; false after the message.
+  bool ZapiszDaneFundamentu(RodzajFundamentu r, const std::vector<std::string>& linie);
+  bool CzekajNaProgramFundamentu(RodzajFundamentu r);
+  void PodlaczFundamenty();
+  // ---- the level of the punching check (fundamenty_okna.cpp) ----
+  // A shell shown over several levels: a window around a node of the
+  // wanted slab shows the nodes of its level alone and the punching
+  // command starts again on them.
+  void WybierzPoziomPrzebicia();
+  bool MyszPoziomuPrzebicia(bool wDol, ui::MouseButton b, int x, int y);
+  bool PokazPoziomPrzebicia(int x, int y);
+  bool WyborPoziomuPrzebicia = false;
+  ui::TPoint PoczatekPoziomuPrzebicia{};
+  std::vector<std::uint8_t> MaskaPoziomuPrzebicia;  // [model node] 1: shown
+  RodzajFundamentu WyborFundamentu = RodzajFundamentu::Brak;
+  ui::TPoint PoczatekWyboruFundamentu{};
+  std::vector<std::uint8_t> MaskaFundamentow;  // [model node] 1: may be picked
+  std::vector<std::int32_t> KonceFundamentu;   // model nodes clicked so far
   std::vector<std::uint8_t> MaskaSlupow;  // [model node] 1: a column may be picked
   TOpcjeSilWBelce OpcjeSilWBelce;
   std::vector<std::int32_t> WezlyOsi;  // the nodes picked for the axis

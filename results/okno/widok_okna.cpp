@@ -301,6 +301,8 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   if (MyszWykresuLinii(w, *this, true, b, x, y)) return;
   if (MyszOsiBelki(true, b, x, y)) return;
   if (MyszSlupa(true, b, x, y)) return;
+  if (MyszFundamentu(true, b, x, y)) return;
+  if (MyszPoziomuPrzebicia(true, b, x, y)) return;
   if (WskazaniePretaWymiarowania(b, x, y)) return;
   if (r.WyborWToku || b != ui::mbLeft) return;
   r.Przesuwanie = true;
@@ -400,6 +402,8 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca && MyszPrzekrojuMiejsca(false, b, x, y)) return;
   if (MyszOsiBelki(false, b, x, y)) return;
   if (MyszSlupa(false, b, x, y)) return;
+  if (MyszFundamentu(false, b, x, y)) return;
+  if (MyszPoziomuPrzebicia(false, b, x, y)) return;
   if (r.Przesuwanie) {
     r.Przesuwanie = false;
     PaintBoxSzkic.SetCursor(ui::crDefault);
