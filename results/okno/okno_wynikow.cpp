@@ -410,6 +410,7 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
     };
   WspJednoczesnosci.OnClick = [this](ui::Component*) { WspJednoczesnosciClick(); };
   KombinacjeEN.OnClick = [this](ui::Component*) { OtworzKombinacjeEN(); };
+  UsunKombinacje.OnClick = [this](ui::Component*) { UsunKombinacjeEN(); };
   UsunZestawy.OnClick = [this](ui::Component*) { UsunZestawyAtrybutow(true); };
   UsunAllDodane.OnClick = [this](ui::Component*) { UsunDodane(true); };
   UsunAktualWar.OnClick = [this](ui::Component*) { UsunDodane(false); };

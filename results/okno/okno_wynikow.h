@@ -784,6 +784,7 @@ class TFormWyniki : public ui::Form {
   void PokazSkladowe(ui::MenuItem* pozycja);
   void DefiniujWariantDodany();
   void OtworzKombinacjeEN();
+  void UsunKombinacjeEN();
   void UsunDodane(bool wszystkie);
   void PokazMenuObwiedni();
   void WybierzZestawAtrybutow(ui::MenuItem* pozycja);
