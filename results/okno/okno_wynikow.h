@@ -358,6 +358,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem TnaceBz{&SkladowaSB, "TnaceBz", "Tnące z`"};
   ui::MenuItem SkrecanieB{&SkladowaSB, "SkrecanieB", "Od skręcania"};
   ui::MenuItem NormalneB{&SkladowaSB, "NormalneB", "Normalne"};
+  ui::MenuItem DrugieSigB{&PopupMenuSigmaB, "DrugieSigB", "Drugie pręty"};
   ui::MenuItem StronaSB{&PopupMenuSigmaB, "StronaSB", "Strona rzędnych"};
   ui::MenuItem KolorySB{&PopupMenuSigmaB, "KolorySB", "Rozkład kolorowy"};
   ui::MenuItem WykresySB{&PopupMenuSigmaB, "WykresySB", "Wykresy rzędnych"};
@@ -796,6 +797,7 @@ class TFormWyniki : public ui::Form {
   // "Wsp.jednoczesności": the simultaneity coefficients of summation on or
   // off, kept in the task header.
   void WspJednoczesnosciClick();
+  void DrugiePretyClick(const ui::MenuItem& pozycja);
   // The prompter entry of a variant or envelope menu item, shown while
   // "[H]Pokazuj suflera" is checked.
   void HasloPozycjiWariantu(const ui::MenuItem& pozycja);

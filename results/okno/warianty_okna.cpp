@@ -735,6 +735,22 @@ void TFormWyniki::WspJednoczesnosciClick() {
   OdswiezWariant();
 }
 
+// "Drugie pręty" of the bar-force and the bar-stress menus: the second
+// bars of the doubled entries instead of the first (their share of the
+// entry's forces by stiffness), the two items ticked alike; the forces in
+// memory belonged to the other bars.
+void TFormWyniki::DrugiePretyClick(const ui::MenuItem& pozycja) {
+  Wyniki& w = w_;
+  const bool drugie = !pozycja.Checked();
+  DrugieSW.SetChecked(drugie);
+  DrugieSigB.SetChecked(drugie);
+  w.Menu.DrugiePrety = drugie;
+  w.SilyKoncowPretow.clear();
+  w.SilyPunktowPosrednich.clear();
+  SprawdzPlikiWynikow(w);
+  PaintBoxSzkicPaint();
+}
+
 void TFormWyniki::HasloPozycjiWariantu(const ui::MenuItem& pozycja) {
   if (!w_.Sufler.PokazSuflera) return;
   const std::pair<const ui::MenuItem*, const char*> hasla[] = {
