@@ -1634,8 +1634,9 @@ TEST_F(ZebroPowlokiNaPodlozu, FoundationSlabOfAShellAtStartUp) {
     ASSERT_EQ(ZapiszNaglowekZadania(plik, h), StanPliku::Ok);
     fs::last_write_time(ogl, data);
     fs::remove(dno);
-    if (!p.dno.empty())
+    if (!p.dno.empty()) {
       ASSERT_EQ(PlikZadania(dno.string(), sizeof(std::int32_t)).ZapiszWszystkie(p.dno), StanPliku::Ok);
+    }
     komunikaty.clear();
     tak = p.odpowiedzTak;
     Otworz(false);
