@@ -409,7 +409,10 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
       ZmienKsztaltObwiedni(*m);
     };
   WspJednoczesnosci.OnClick = [this](ui::Component*) { WspJednoczesnosciClick(); };
+  DrugieSW.OnClick = [this](ui::Component*) { DrugiePretyClick(DrugieSW); };
+  DrugieSigB.OnClick = [this](ui::Component*) { DrugiePretyClick(DrugieSigB); };
   KombinacjeEN.OnClick = [this](ui::Component*) { OtworzKombinacjeEN(); };
+  UsunKombinacje.OnClick = [this](ui::Component*) { UsunKombinacjeEN(); };
   UsunZestawy.OnClick = [this](ui::Component*) { UsunZestawyAtrybutow(true); };
   UsunAllDodane.OnClick = [this](ui::Component*) { UsunDodane(true); };
   UsunAktualWar.OnClick = [this](ui::Component*) { UsunDodane(false); };

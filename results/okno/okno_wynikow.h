@@ -361,6 +361,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem TnaceBz{&SkladowaSB, "TnaceBz", "Tnące z`"};
   ui::MenuItem SkrecanieB{&SkladowaSB, "SkrecanieB", "Od skręcania"};
   ui::MenuItem NormalneB{&SkladowaSB, "NormalneB", "Normalne"};
+  ui::MenuItem DrugieSigB{&PopupMenuSigmaB, "DrugieSigB", "Drugie pręty"};
   ui::MenuItem StronaSB{&PopupMenuSigmaB, "StronaSB", "Strona rzędnych"};
   ui::MenuItem KolorySB{&PopupMenuSigmaB, "KolorySB", "Rozkład kolorowy"};
   ui::MenuItem WykresySB{&PopupMenuSigmaB, "WykresySB", "Wykresy rzędnych"};
@@ -790,6 +791,7 @@ class TFormWyniki : public ui::Form {
   void PokazSkladowe(ui::MenuItem* pozycja);
   void DefiniujWariantDodany();
   void OtworzKombinacjeEN();
+  void UsunKombinacjeEN();
   void UsunDodane(bool wszystkie);
   void PokazMenuObwiedni();
   void WybierzZestawAtrybutow(ui::MenuItem* pozycja);
@@ -801,6 +803,7 @@ class TFormWyniki : public ui::Form {
   // "Wsp.jednoczesności": the simultaneity coefficients of summation on or
   // off, kept in the task header.
   void WspJednoczesnosciClick();
+  void DrugiePretyClick(const ui::MenuItem& pozycja);
   // The prompter entry of a variant or envelope menu item, shown while
   // "[H]Pokazuj suflera" is checked.
   void HasloPozycjiWariantu(const ui::MenuItem& pozycja);
