@@ -28,6 +28,7 @@
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/odczyty.h"
 #include "results/listy/okno_listy.h"
+#include "results/okno/tests/odczyt_sil_zmiennych.h"
 #include "results/okno/tests/porady_listy.h"
 #include "results/dialogi/wariant_dodany.h"
 #include "results/okno/dialog_skladnikow_obwiedni.h"
@@ -201,13 +202,7 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
     if (!f->ObliczenObw.Checked()) f->ZmienRodzajWartosci(f->ObliczenObw);
     f->SpeedButtonSily.Click();
     f->MomZg.Click();
-    akcje["TFormOdczytSW"] = [](ui::Form& forma) {
-      auto& d = static_cast<TFormOdczytSW&>(forma);
-      for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
-        c->SetChecked(c == &d.CheckBoxZz);
-      d.RadioButtonZmienne.Click();
-      d.ButtonOK.Click();
-    };
+    OdczytSilZmiennych(akcje, {&TFormOdczytSW::CheckBoxZz});
   }
   // The numbers of a list line from word `od` on.
   static std::vector<double> Liczby(const std::string& linia, std::size_t od) {
