@@ -2,8 +2,8 @@
 // real clicks: "Schowek" copies the list, "Zapisz" writes it as a text file
 // (read back here), "Drukuj" with "OK" of "Opis wydruku" prints it (a PDF
 // page). One test a family of lists, each on a task solved by the real
-// Kalder6: the frequency report of a cantilever and the envelope's value
-// and variant lists of a two-span beam.
+// Kalder6: the frequency report of a cantilever, the envelope's value and
+// variant lists and the full list of all variants of a two-span beam.
 #include <QApplication>
 #include <chrono>
 #include <cmath>
@@ -250,6 +250,48 @@ TEST_F(ListyX11, EnvelopeValueAndVariantListsAreCopiedSavedAndPrinted) {
   ASSERT_EQ(warianty->linie.size(), 2u);
   EXPECT_EQ(SlowaListyX11(warianty->linie[0]).at(1), "Stałe");
   EXPECT_EQ(SlowaListyX11(warianty->linie[1]).at(1), "Użytkowe");
+}
+
+// "Pełna lista" of the bar forces at the middle support of the same beam:
+// every variant at the ends of both bars meeting there; the moment over
+// the support is −qL²/8 = −157.5 kNm of case 1 and −pL²/16 = −36 kNm of
+// case 2 (three moments), at both bar ends.
+TEST_F(ListyX11, FullListOfAllVariantsIsCopiedSavedAndPrinted) {
+  ASSERT_NO_FATAL_FAILURE(BelkaStalaIZmienna(35, 16));
+  ASSERT_NO_FATAL_FAILURE(Okno());
+  ObslugujListy();
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  menu_.Odpowiedz({""});
+  f->SpeedButtonSily.Click();
+  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  f->MomZg.Click();
+  akcje["TFormOdczytSW"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytSW&>(forma);
+    d.RadioButtonLista.Click();
+    for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
+      c->SetChecked(c == &d.CheckBoxZz);
+    d.ButtonOK.Click();
+  };
+  f->OdczytySW.Click();
+  const ui::TPoint p = Stan().Rysunek.PunktyEkranu.at(1);
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  ASSERT_EQ(wyjscia.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  const WyjscieListy& w = wyjscia[0];
+  EXPECT_EQ(w.tytul, "Siły wewnętrzne (char.)");
+  ASSERT_NO_FATAL_FAILURE(SprawdzWyjscie(w));
+  // The saved lines of the variants: the last number is Mg.
+  std::vector<double> momenty;
+  for (const std::string& linia : w.plik) {
+    std::vector<std::string> s = SlowaListyX11(linia);
+    if (s.size() < 3 || (s.back() != "Stały" && s.back() != "Zmienny")) continue;
+    std::string t = s[s.size() - 2];
+    for (char& c : t)
+      if (c == ',') c = '.';
+    momenty.push_back(std::stod(t));
+  }
+  ASSERT_EQ(momenty.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(momenty[i], i % 2 == 0 ? -157.5 : -36, 0.01) << i;
 }
 
 }  // namespace
