@@ -16,6 +16,7 @@
 // minimum takes the permanent case alone by 0.9: 70.875 kNm; the variable
 // case, which would only raise it, is left out.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -103,10 +104,12 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
     ASSERT_NO_FATAL_FAILURE(Licz());
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   }
-  // Two permanent and three variable cases, every one a uniform load along
-  // -Y: 1 "G1" 20 kN/m on both spans, 2 "G2" 10 kN/m on span 2, 3 "Q1"
+  // Two permanent and three variable cases, each a uniform load along -Y:
+  // 1 "G1" 20 kN/m on both spans, 2 "G2" 10 kN/m on span 2, 3 "Q1"
   // 16 kN/m on span 1, 4 "Q2" 12 kN/m on span 2, 5 "Q3" 8 kN/m on both;
-  // Q1 and Q3 conditional in exclusion group 1 (never together).
+  // Q1 and Q3 conditional in exclusion group 1 (never together). Their
+  // loads in all (X, Y): (0, −240), (12, −60), (0, −96), (0, −102),
+  // (0, −96) kN.
   void PiecPrzypadkow() {
     struct Przypadek {
       const char* nazwa;
@@ -144,9 +147,17 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
         lib.push_back(x);
       }
     }
+    // Nodal forces that bend nothing: 12 kN along X at the roller end
+    // (case 2, taken by the pin at node 1 through the bars' axial force)
+    // and 30 kN down straight on the middle support (case 4).
+    schematy[1].SilySkupione = schematy[3].SilySkupione = 1;
+    TSilaSkupiona px{}, py{};
+    px.Wezel = 3, px.Schemat = 2, px.P[0] = 12;
+    py.Wezel = 2, py.Schemat = 4, py.P[1] = -30;
     Schematy(schematy);
     ASSERT_EQ(P().TYL.ZapiszWszystkie(typy), StanPliku::Ok);
     ASSERT_EQ(P().LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{px, py}), StanPliku::Ok);
   }
   // The read-out dialog answered with the first component (the normal
   // stress of the stress read-out) and the envelope's variants; the
@@ -826,6 +837,50 @@ TEST_F(SkladnikiPieciuPrzypadkow, EnEnvelopeWithAnExclusionGroupIsTheBestAdmissi
       EXPECT_EQ(slowa.back() == "Wiodący", nr == k.wiodacy) << w.Max[i];
     }
     EXPECT_EQ(w.Max[n + 1], k.wzor610a ? "  Wg wzoru 6.10a" : "  Wg wzoru 6.10b");
+  }
+}
+
+// "Sumy sił" lists each case's applied loads; the reaction list of all the
+// supports of that case sums to them with the opposite sign (statics).
+TEST_F(SkladnikiPieciuPrzypadkow, LoadSumsOfEachCaseAreBalancedByTheReactionSums) {
+  const double obciazenia[5][2] = {{0, -240}, {12, -60}, {0, -96}, {0, -102}, {0, -96}};
+  f->SpeedButtonReakcje.Click();
+  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  f->ListaSumSil.Click();
+  ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  ASSERT_EQ(listy[0].Max.size(), 5u);
+  for (std::size_t k = 0; k < 5; ++k) {
+    const std::vector<double> x = Liczby(listy[0].Max[k], 0);
+    ASSERT_GE(x.size(), 3u) << listy[0].Max[k];
+    EXPECT_EQ(x[0], static_cast<double>(k + 1));
+    EXPECT_NEAR(x[1], obciazenia[k][0], 1e-3) << listy[0].Max[k];
+    EXPECT_NEAR(x[2], obciazenia[k][1], 1e-3) << listy[0].Max[k];
+  }
+  for (int k = 1; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    if (k > 1) f->UpDownNrWar.UserClick(ui::btNext);
+    ASSERT_EQ(Stan().BiezacyWariant, k);
+    listy.clear();
+    f->ListaReakcji.Click();
+    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, 1, 1);
+    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, f->PaintBoxSzkic.Width() - 1, f->PaintBoxSzkic.Height() - 1);
+    ASSERT_EQ(listy.size(), 1u);
+    const TLista& l = listy[0];
+    ASSERT_FALSE(l.Max.empty());
+    // The last line: "Sumy" and the sums of RX and RY with their units.
+    std::vector<std::string> sumy = SlowaSkladnikiObwiedni(l.Max.back());
+    ASSERT_GE(sumy.size(), 3u) << l.Max.back();
+    EXPECT_EQ(sumy[0], "Sumy");
+    std::vector<double> r;
+    for (std::size_t i = 1; i < sumy.size() && r.size() < 2; ++i) {
+      std::string t = sumy[i];
+      while (!t.empty() && std::isalpha(static_cast<unsigned char>(t.back()))) t.pop_back();
+      if (!t.empty()) r.push_back(TekstNaLiczbe(Stan().Liczby, t));
+    }
+    ASSERT_EQ(r.size(), 2u) << l.Max.back();
+    EXPECT_NEAR(r[0], -obciazenia[k - 1][0], 1e-3) << l.Max.back();
+    EXPECT_NEAR(r[1], -obciazenia[k - 1][1], 1e-3) << l.Max.back();
+    f->SpeedButtonZakoncz.Click();
   }
 }
 
