@@ -3,7 +3,8 @@
 // (read back here), "Drukuj" with "OK" of "Opis wydruku" prints it (a PDF
 // page). One test a family of lists, each on a task solved by the real
 // Kalder6: the frequency report of a cantilever, the envelope's value and
-// variant lists and the full list of all variants of a two-span beam.
+// variant lists, the full list of all variants and the two-box full
+// reaction read-out of a two-span beam.
 #include <QApplication>
 #include <chrono>
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "results/listy/okno_listy.h"
 #include "results/listy/opis_wydruku.h"
 #include "results/listy/odczyt_sil.h"
+#include "results/listy/odczyty.h"
 #include "results/okno/dialog_skladnikow_obwiedni.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/odczyt_sil_zmiennych.h"
@@ -46,7 +48,8 @@ std::vector<std::string> SlowaListyX11(const std::string& linia) {
 // What came out of one list window.
 struct WyjscieListy {
   std::string tytul;
-  std::vector<std::string> linie;  // the list box's lines
+  std::vector<std::string> linie;     // the list box's lines
+  std::vector<std::string> linieMin;  // the minimum box's, of a two-box list
   std::string schowek;
   std::vector<std::string> plik;  // the saved file's lines
   int strony = 0;                 // pages of the printed PDF
@@ -108,6 +111,8 @@ class ListyX11 : public zelbet::test::ZadanieKalkulatora {
       ASSERT_TRUE(Czekaj([&] { return OknoX(l) != 0; }));
       w.tytul = l.Lista.Tytul.empty() ? l.Caption() : l.Lista.Tytul;
       for (int i = 0; i < l.ListBoxMax.Items().Count(); ++i) w.linie.push_back(l.ListBoxMax.Items()[i]);
+      if (l.Lista.DwieListy)
+        for (int i = 0; i < l.ListBoxMin.Items().Count(); ++i) w.linieMin.push_back(l.ListBoxMin.Items()[i]);
       const fs::path plik = folder_ / ("lista" + std::to_string(wyjscia.size()));
       ui::App().DialogHandler = [plik](ui::CommonDialog& d) {
         static_cast<ui::OpenDialog&>(d).Accept(plik.string());
@@ -116,6 +121,9 @@ class ListyX11 : public zelbet::test::ZadanieKalkulatora {
       ui::GetClipboard().Clear();
       KliknijX(l, l.SpeedButtonSchowek);
       w.schowek = ui::GetClipboard().AsText();
+      // The reaction and displacement lists offer the plain file in a popup.
+      if (l.Lista.Rodzaj == RodzajListy::Przemieszczenia || l.Lista.Rodzaj == RodzajListy::Reakcje)
+        menu_.Odpowiedz({"Zwykły plik"});
       KliknijX(l, l.SpeedButtonZapisz);
       ui::App().DialogHandler = nullptr;
       if (!CzytajPlikTekstowy(plik.string() + ".TXT", w.plik)) w.plik.clear();
@@ -130,23 +138,42 @@ class ListyX11 : public zelbet::test::ZadanieKalkulatora {
     };
   }
   // The lines of the window in the clipboard (blank-separated words joined
-  // by tabs) and in the saved file (its last lines), all pages printed.
+  // by tabs) and in the saved file, the minimum's after "Minimum" at its
+  // end; all pages printed.
   static void SprawdzWyjscie(const WyjscieListy& w) {
     SCOPED_TRACE(w.tytul);
     ASSERT_FALSE(w.linie.empty());
     EXPECT_TRUE(w.zamknieta);
     EXPECT_GE(w.strony, 1) << "nothing printed";
-    ASSERT_GE(w.plik.size(), w.linie.size()) << "nothing saved";
-    const std::size_t od = w.plik.size() - w.linie.size();
-    for (std::size_t i = 0; i < w.linie.size(); ++i)
-      EXPECT_EQ(SlowaListyX11(w.plik[od + i]), SlowaListyX11(w.linie[i])) << w.linie[i];
-    for (const std::string& linia : w.linie) {
-      std::string t;
-      for (const std::string& s : SlowaListyX11(linia)) t += (t.empty() ? "" : "\t") + s;
-      if (!t.empty()) {
-        EXPECT_NE(w.schowek.find(t + "\r\n"), std::string::npos) << linia;
-      }
+    std::vector<std::vector<std::string>> plik;
+    for (const std::string& l : w.plik) plik.push_back(SlowaListyX11(l));
+    const auto ciag = [&](const std::vector<std::string>& linie, std::size_t od) {
+      if (od + linie.size() > plik.size()) return false;
+      for (std::size_t i = 0; i < linie.size(); ++i)
+        if (plik[od + i] != SlowaListyX11(linie[i])) return false;
+      return true;
+    };
+    ASSERT_GE(plik.size(), w.linie.size() + w.linieMin.size()) << "nothing saved";
+    if (w.linieMin.empty()) {
+      EXPECT_TRUE(ciag(w.linie, plik.size() - w.linie.size())) << ::testing::PrintToString(w.plik);
+    } else {
+      const std::size_t od = plik.size() - w.linieMin.size();
+      EXPECT_TRUE(ciag(w.linieMin, od)) << ::testing::PrintToString(w.plik);
+      std::size_t m = od;
+      while (m > 0 && plik[m - 1] != std::vector<std::string>{"Minimum"}) --m;
+      ASSERT_GT(m, w.linie.size()) << "no minimum block";
+      bool maks = false;
+      for (std::size_t k = 0; k + w.linie.size() < m && !maks; ++k) maks = ciag(w.linie, k);
+      EXPECT_TRUE(maks) << ::testing::PrintToString(w.plik);
     }
+    for (const std::vector<std::string>* linie : {&w.linie, &w.linieMin})
+      for (const std::string& linia : *linie) {
+        std::string t;
+        for (const std::string& s : SlowaListyX11(linia)) t += (t.empty() ? "" : "\t") + s;
+        if (!t.empty()) {
+          EXPECT_NE(w.schowek.find(t + "\r\n"), std::string::npos) << linia;
+        }
+      }
   }
   std::unique_ptr<TFormWyniki> f;
   std::vector<WyjscieListy> wyjscia;
@@ -292,6 +319,40 @@ TEST_F(ListyX11, FullListOfAllVariantsIsCopiedSavedAndPrinted) {
   }
   ASSERT_EQ(momenty.size(), 4u);
   for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(momenty[i], i % 2 == 0 ? -157.5 : -36, 0.01) << i;
+}
+
+// "Pełny odczyt reakcji (Max/Min)" of the same beam's supports, a list of
+// two boxes: the states of the largest and of the least RY. At the middle
+// support case 1 gives 5qL/4 = 262.5 kN and case 2 pL − 42 + 6 = 60 kN
+// (three moments), so by summation its largest RY holds both.
+TEST_F(ListyX11, FullEnvelopeReactionListOfTwoBoxesIsCopiedSavedAndPrinted) {
+  ASSERT_NO_FATAL_FAILURE(BelkaStalaIZmienna(35, 16));
+  ASSERT_NO_FATAL_FAILURE(Okno());
+  ObslugujListy();
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  menu_.Odpowiedz({""});
+  f->SpeedButtonReakcje.Click();
+  menu_.Odpowiedz({""});
+  f->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(Stan().BiezacyWariant, 0);
+  if (!f->SumujObw.Checked()) f->ZmienTrybObwiedni(f->SumujObw);
+  Stan().BiezacyWariant = 0;
+  akcje["TFormOdczytR"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytR&>(forma);
+    d.RadioButtonPelny.Click();
+    for (ui::CheckBox* b : {&d.CheckBoxX, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
+      if (b->Checked()) b->Click();
+    if (!d.CheckBoxY.Checked()) d.CheckBoxY.Click();
+    d.ButtonOK.Click();
+  };
+  f->OdczytReakcji.Click();
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, 1, 1);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, f->PaintBoxSzkic.Width() - 1, f->PaintBoxSzkic.Height() - 1);
+  ASSERT_EQ(wyjscia.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  const WyjscieListy& w = wyjscia[0];
+  EXPECT_EQ(w.tytul, "Pełny odczyt reakcji (Max/Min)");
+  ASSERT_FALSE(w.linieMin.empty());
+  ASSERT_NO_FATAL_FAILURE(SprawdzWyjscie(w));
 }
 
 }  // namespace
