@@ -25,34 +25,35 @@
 namespace qd6::wyniki::test {
 namespace {
 
-class KombinacjeENOkno : public Listy {
+// The portal frame solved with its self-weight as every one of the given
+// cases (a name and an attribute each), opened in the results window.
+class KombinacjeENBaza : public Listy {
  protected:
-  void SetUp() override {
-    Listy::SetUp();
-    const bool ok = RozwiazZadanie(folder_, "Trzy", [](const std::string& f, const std::string& n) {
+  void Rozwiaz(const std::string& zadanie, const std::vector<std::pair<const char*, std::uint8_t>>& przypadki,
+               const std::string& skrypt = kSkryptObliczen) {
+    const bool ok = RozwiazZadanie(folder_, zadanie, [&](const std::string& f, const std::string& n) {
       if (!edytor::przyklad::ZapiszRamePortalowa(f, n)) return false;
       const std::string baza = (std::filesystem::path(f) / n).string();
       std::vector<TSchematObciazen> war;
       PlikZadania plikWar(baza + ".WAR", sizeof(TSchematObciazen));
       if (plikWar.CzytajWszystkie(war) != StanPliku::Ok || war.empty()) return false;
-      war.resize(1);
-      war[0].Nazwa.Ustaw("Ciężar");
-      war[0].Atrybut = AtrStaly;
-      for (const char* nazwa : {"Śnieg", "Wiatr"}) {
-        TSchematObciazen z = war[0];
+      const TSchematObciazen wzor = war[0];
+      war.clear();
+      for (const auto& [nazwa, atrybut] : przypadki) {
+        TSchematObciazen z = wzor;
         z.Nazwa.Ustaw(nazwa);
-        z.Atrybut = AtrZmienny;
+        z.Atrybut = atrybut;
         war.push_back(z);
       }
       PlikZadania ogl(baza + ".OGL", sizeof(TNaglowekZadania));
       TNaglowekZadania h{};
       if (CzytajNaglowekZadania(ogl, h) != StanPliku::Ok) return false;
-      h.LiczbaSchematow = 3;
+      h.LiczbaSchematow = static_cast<std::int32_t>(war.size());
       return ZapiszNaglowekZadania(ogl, h) == StanPliku::Ok && plikWar.ZapiszWszystkie(war) == StanPliku::Ok;
-    });
+    }, skrypt);
     ASSERT_TRUE(ok) << "the editor and the solver did not solve the task";
     ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
-    okno = Otworz("Trzy");
+    okno = Otworz(zadanie);
   }
   static std::vector<std::string> Linie(const TFormNowy_EN& d) {
     std::vector<std::string> v;
@@ -71,6 +72,14 @@ class KombinacjeENOkno : public Listy {
     return s;
   }
   std::unique_ptr<TFormWyniki> okno;
+};
+
+class KombinacjeENOkno : public KombinacjeENBaza {
+ protected:
+  void SetUp() override {
+    KombinacjeENBaza::SetUp();
+    Rozwiaz("Trzy", {{"Ciężar", AtrStaly}, {"Śnieg", AtrZmienny}, {"Wiatr", AtrZmienny}});
+  }
 };
 
 TEST_F(KombinacjeENOkno, CombinationsOfBothEquationsAreSavedAsAddedVariants) {
@@ -582,50 +591,18 @@ constexpr const char* kSkryptSzesc =
     "answer \"Liczba schematów z ciężarem własnym: 3\" Nie\n"
     "program Kalder6\nclick TFormSolver.ButtonLicz\n";
 
-class KombinacjeENSzesc : public Listy {
+class KombinacjeENSzesc : public KombinacjeENBaza {
  protected:
   void SetUp() override {
-    Listy::SetUp();
-    const bool ok = RozwiazZadanie(folder_, "Szesc", [](const std::string& f, const std::string& n) {
-      if (!edytor::przyklad::ZapiszRamePortalowa(f, n)) return false;
-      const std::string baza = (std::filesystem::path(f) / n).string();
-      std::vector<TSchematObciazen> war;
-      PlikZadania plikWar(baza + ".WAR", sizeof(TSchematObciazen));
-      if (plikWar.CzytajWszystkie(war) != StanPliku::Ok || war.empty()) return false;
-      const TSchematObciazen wzor = war[0];
-      war.clear();
-      for (const char* nazwa : {"G1", "G2", "G3", "Q1", "Q2", "Q3"}) {
-        TSchematObciazen z = wzor;
-        z.Nazwa.Ustaw(nazwa);
-        z.Atrybut = nazwa[0] == 'G' ? AtrStaly : AtrZmienny;
-        war.push_back(z);
-      }
-      PlikZadania ogl(baza + ".OGL", sizeof(TNaglowekZadania));
-      TNaglowekZadania h{};
-      if (CzytajNaglowekZadania(ogl, h) != StanPliku::Ok) return false;
-      h.LiczbaSchematow = 6;
-      return ZapiszNaglowekZadania(ogl, h) == StanPliku::Ok && plikWar.ZapiszWszystkie(war) == StanPliku::Ok;
-    }, kSkryptSzesc);
-    ASSERT_TRUE(ok) << "the editor and the solver did not solve the task";
-    ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
-    okno = Otworz("Szesc");
+    KombinacjeENBaza::SetUp();
+    Rozwiaz("Szesc", {{"G1", AtrStaly}, {"G2", AtrStaly}, {"G3", AtrStaly},
+                      {"Q1", AtrZmienny}, {"Q2", AtrZmienny}, {"Q3", AtrZmienny}}, kSkryptSzesc);
   }
   static void Wpisz(ui::Edit& e, const std::string& tekst) {
     e.SetText("");
     for (char ch : tekst) e.OwnerForm()->PressKey(&e, 0, 0, static_cast<unsigned char>(ch));
     e.OwnerForm()->PressKey(&e, ui::VK_RETURN, 0, '\r');
   }
-  static double SumaPionowychSzesc(int v) {
-    Wyniki& w = Stan();
-    w.BiezacyWariant = v;
-    w.Menu.CharakterWar = true;
-    w.Menu.ObliczenWar = false;
-    EXPECT_TRUE(ReakcjePodporWariantu(Stan()));
-    double s = 0;
-    for (const auto& r : w.ReakcjeWariantu) s += r.Skladowe[2];
-    return s;
-  }
-  std::unique_ptr<TFormWyniki> okno;
 };
 
 // One component of the hand table: its case, γ, the reduction factor and
@@ -661,7 +638,7 @@ TEST_F(KombinacjeENSzesc, FactorsOfBothEquationsEqualTheHandTableAndDeletingOneK
     auto* d = dynamic_cast<TFormNowy_EN*>(&f);
     if (!d) return;
     Wpisz(d->EditRedTow, "0,6");
-    for (int i = 0; i < d->ListBox1.Items().Count(); ++i) linie610a.push_back(d->ListBox1.Items()[i]);
+    linie610a = Linie(*d);
     d->SpeedButtonZapisz.Click();  // 6.10a, Q1 leading
     d->RadioButtonB.Click();
     ASSERT_EQ(d->ComboBoxWar.Items().Count(), 3);
@@ -680,7 +657,7 @@ TEST_F(KombinacjeENSzesc, FactorsOfBothEquationsEqualTheHandTableAndDeletingOneK
   Wyniki& w = Stan();
   ASSERT_EQ(w.LiczbaDodanych(), 3);
   // The deletion recomputes the added variants; the cases keep their own.
-  for (int v = 1; v <= 6; ++v) EXPECT_NEAR(SumaPionowychSzesc(v), 36.0, 0.01) << v;
+  for (int v = 1; v <= 6; ++v) EXPECT_NEAR(SumaPionowych(v), 36.0, 0.01) << v;
   // The hand table of what stays: 7 (6.10a, Q1), 8 (6.10b, Q1), 9 (the
   // old 10: 6.10b, Q3).
   struct {
@@ -710,7 +687,7 @@ TEST_F(KombinacjeENSzesc, FactorsOfBothEquationsEqualTheHandTableAndDeletingOneK
       EXPECT_EQ(dod[k * 6 + i].Wariant, o.numer);
       EXPECT_NEAR(dod[k * 6 + i].Mnoznik, reczne[i].gamma * reczne[i].red, 1e-6);
     }
-    EXPECT_NEAR(SumaPionowychSzesc(o.numer), o.suma, 0.05) << o.numer;
+    EXPECT_NEAR(SumaPionowych(o.numer), o.suma, 0.05) << o.numer;
   }
 }
 
