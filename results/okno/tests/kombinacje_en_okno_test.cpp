@@ -7,6 +7,7 @@
 // (γG = 1.35, ξ = 0.85, γQ = 1.5, ψ0 = 0.7):
 //   6.10a: (1.35 + 1.5·0.7 + 1.5·0.7)·36 = 124.2 kN;
 //   6.10b, "Wiatr" leading: (1.35·0.85 + 1.5·0.7 + 1.5)·36 = 133.11 kN.
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "results/dialogi/kombinacje_grupowo.h"
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/dialogi/nowy_en.h"
+#include "results/dialogi/opis_obciazenia_en.h"
 #include "results/dialogi/wariant_dodany.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "results/listy/okno_listy.h"
@@ -688,6 +690,84 @@ TEST_F(KombinacjeENSzesc, FactorsOfBothEquationsEqualTheHandTableAndDeletingOneK
       EXPECT_NEAR(dod[k * 6 + i].Mnoznik, reczne[i].gamma * reczne[i].red, 1e-6);
     }
     EXPECT_NEAR(SumaPionowych(o.numer), o.suma, 0.05) << o.numer;
+  }
+}
+
+// An attribute set saved from the list ("Zapisz", "Nowy zestaw", "Zapisz
+// zestaw") and chosen again from the envelope menu's "Zestaw atrybutów"
+// after the base set: .WAR and .AEN come back byte for byte as they were
+// when the set was saved (the permanent case edited to 1,2 and 0,9), the
+// base set between them gives back the standard factors. A set file cut short gives
+// "Zadanie zniszczone" and leaves both task files as they are.
+TEST_F(KombinacjeENOkno, AttributeSetSavedIsReadBackIdenticalAndACutSetChangesNothing) {
+  Wyniki& w = Stan();
+  w.Menu.WgPNEN = true;
+  obslugaOkna = [&](ui::Form& f) {
+    if (auto* o = dynamic_cast<TFormOpisObcEN*>(&f)) {
+      o->EditMn.SetText("1,2");
+      o->EditRed.SetText("0,9");
+      o->ButtonOK.Click();
+      return;
+    }
+    if (auto* z = dynamic_cast<TFormOpisZes*>(&f)) {
+      z->SpeedButton1.Click();
+      return;
+    }
+    auto* l = dynamic_cast<TFormListaAtryb*>(&f);
+    if (!l) return;
+    l->CheckListBox.UserToggle(0);
+    l->SpeedButtonEdytuj.Click();
+    ASSERT_TRUE(l->SpeedButtonZap.Visible());
+    l->SpeedButtonZap.Click();
+    l->NowyZestaw.Click();
+    l->ButtonOK.Click();
+  };
+  okno->ListaMnoznikow.Click();
+  auto bajty = [&](const char* e) {
+    std::ifstream f(Sciezka("Trzy", e), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  const std::string warZestawu = bajty("WAR"), aenZestawu = bajty("AEN");
+  ASSERT_FALSE(aenZestawu.empty());
+  ASSERT_TRUE(std::filesystem::exists(Sciezka("Trzy", "WA1")));
+  auto wybierz = [&](const std::string& poczatek) {
+    okno->SpeedButtonMenu.SetDown(true);
+    okno->SpeedButtonObwiednia.Click();
+    for (int i = 0; i < okno->ZestawAtryb.Count(); ++i)
+      if (okno->ZestawAtryb.Items(i)->Caption().rfind(poczatek, 0) == 0) {
+        okno->ZestawAtryb.Items(i)->Click();
+        return true;
+      }
+    return false;
+  };
+  ASSERT_TRUE(wybierz("Bazowy"));
+  std::vector<TWspolczynnikiEN> en;
+  ASSERT_TRUE(CzytajPlik(w, w.Plik("AEN", sizeof(TWspolczynnikiEN)), en));
+  ASSERT_EQ(en.size(), 3u);
+  EXPECT_NEAR(en[0].GammaStale, 1.35, 1e-9);
+  EXPECT_NEAR(en[1].Psi0, 0.7, 1e-9);
+  ASSERT_TRUE(wybierz("1."));
+  EXPECT_EQ(bajty("WAR"), warZestawu);
+  EXPECT_EQ(bajty("AEN"), aenZestawu);
+  ASSERT_TRUE(CzytajPlik(w, w.Plik("AEN", sizeof(TWspolczynnikiEN)), en));
+  EXPECT_NEAR(en[0].GammaStale, 1.2, 1e-9);
+  EXPECT_NEAR(en[0].Ksi, 0.9, 1e-9);
+
+  // Back to the base set, then each file of the saved set cut short in
+  // turn: the set's records to its header and a record and a half, its
+  // factors to two records of the three variants.
+  ASSERT_TRUE(wybierz("Bazowy"));
+  const std::string warBazowy = bajty("WAR"), aenBazowy = bajty("AEN"), wa1 = bajty("WA1");
+  for (const auto& [plik, rozmiar] : {std::pair<const char*, std::size_t>{"WA1", sizeof(TSchematObciazen) * 2 + 100},
+                                      {"AE1", sizeof(TWspolczynnikiEN) * 2}}) {
+    SCOPED_TRACE(plik);
+    std::ofstream(Sciezka("Trzy", "WA1"), std::ios::binary) << wa1;
+    std::filesystem::resize_file(Sciezka("Trzy", plik), rozmiar);
+    wiadomosci.clear();
+    ASSERT_TRUE(wybierz("1."));
+    EXPECT_TRUE(BylaWiadomosc("Zadanie zniszczone"));
+    EXPECT_EQ(bajty("WAR"), warBazowy);
+    EXPECT_EQ(bajty("AEN"), aenBazowy);
   }
 }
 
