@@ -1,16 +1,13 @@
 // Closing, archiving and copying a task.
 #include "editor/okno/zamykanie.h"
 
-#include <cctype>
 #include <chrono>
-#include <fstream>
-#include <thread>
-#include <utility>
+#include <functional>
 #include <vector>
 
+#include "common/archiwum_zadania.h"
 #include "common/komunikat.h"
 #include "common/rejestr.h"
-#include "common/rozszerzenia_zadania.h"
 #include "common/zadanie.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -32,14 +29,6 @@ std::string Folder(const Edytor& e) {
 
 std::string WFolderze(const Edytor& e, const std::string& nazwa) { return Folder(e) + "/" + nazwa; }
 
-// Every plain file of the task folder named base + "." + an extension.
-std::vector<std::string> PlikiNazwy(const Edytor& e, const std::string& baza) {
-  std::vector<std::string> wynik;
-  for (const std::string& n : platform::FindFiles(WFolderze(e, baza + ".*")))
-    if (n.size() > baza.size() + 1 && n.compare(0, baza.size(), baza) == 0 && n[baza.size()] == '.') wynik.push_back(n);
-  return wynik;
-}
-
 // The names under which an earlier version of the editor left a task's
 // picture and note aside while the packer ran; a leftover of a run that
 // never ended is given back to its task at the next start
@@ -47,60 +36,22 @@ std::vector<std::string> PlikiNazwy(const Edytor& e, const std::string& baza) {
 constexpr const char* kBmpNaBoku = "$$$.BMP";
 constexpr const char* kNotkaNaBoku = "$$$.NOT";
 
-bool TaSamaNazwa(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
+// Packs one task name with the packer of the settings; its failures are
+// said here. `czekaj` empty: up to two minutes, the editor answering.
 bool Pakuj(const Edytor& e, const std::string& nazwa, const std::string& program, const std::string& parametry,
            const std::string& rozszerzenie, const std::function<bool()>& czekaj) {
-  const std::string archiwum = WFolderze(e, nazwa + rozszerzenie);
-  // An old archive of the task goes first, so that the archive's existence
-  // tells that the packer has written it: one that stays would pass for the
-  // new one.
-  if (!platform::RemoveFile(archiwum) && platform::FileExists(archiwum)) {
-    static_cast<void>(ZapisUdany(e, PlikZadania(archiwum, 1), StanPliku::BladZapisu));  // its message only
-    return false;
-  }
-  // The packer gets its parameters, the archive and every file of the task
-  // as separate arguments: nothing passes through a shell and no wildcard is
-  // left for the packer to expand, so names of the settings and of the files
-  // cannot become commands. The task's picture and note are left out of
-  // the list (the archive holds neither) and keep their names meanwhile, so
-  // that no other archiving in the folder and no end of this one half-way
-  // can take them.
-  std::vector<std::string> argumenty = platform::SplitParameters(parametry);
-  argumenty.push_back(nazwa + rozszerzenie);
-  for (const std::string& p : PlikiNazwy(e, nazwa))
-    if (!TaSamaNazwa(p, nazwa + ".NOT") && !TaSamaNazwa(p, nazwa + ".BMP") && !TaSamaNazwa(p, nazwa + rozszerzenie))
-      argumenty.push_back(p);
   std::string powod;
-  bool ok = platform::Shell::execute(program, argumenty, Folder(e), &powod);
-  if (!ok) {
-    KomunikatEdytora(e, KomunikatBlad, powod.empty() ? program : powod, "", "OK", "");
-    return false;
+  const std::function<bool()> czekanie =
+      czekaj ? czekaj : CzekanieOgraniczone(std::chrono::minutes(2), [] { ui::App().ProcessMessages(); });
+  switch (PakujZadanie(Folder(e), nazwa, program, parametry, rozszerzenie, czekanie, powod)) {
+    case WynikPakowania::Gotowe: return true;
+    case WynikPakowania::StareArchiwum:
+      static_cast<void>(ZapisUdany(e, PlikZadania(WFolderze(e, nazwa + rozszerzenie), 1), StanPliku::BladZapisu));  // its message only
+      return false;
+    case WynikPakowania::BrakPakera: KomunikatEdytora(e, KomunikatBlad, powod, "", "OK", ""); return false;
+    case WynikPakowania::Przerwane: return false;
   }
-  const auto start = std::chrono::steady_clock::now();
-  while (!platform::FileExists(archiwum)) {
-    if (czekaj) {
-      if (!czekaj()) return false;
-    } else {
-      if (std::chrono::steady_clock::now() - start > std::chrono::minutes(2)) return false;
-      ui::App().ProcessMessages();
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-  }
-  return true;
-}
-
-// The extension of the archive names a file of the task itself (".BEL",
-// ".NOT"...): the deletion of the old archive and the packer's output would
-// both take the task's file.
-bool RozszerzeniePlikuZadania(const std::string& rozszerzenie) {
-  if (rozszerzenie.size() < 2 || rozszerzenie[0] != '.') return false;
-  return CzyRozszerzenieZadania(rozszerzenie.substr(1));
+  return false;
 }
 
 // The task of the folder a file left aside belongs to: the one task (by its
@@ -123,22 +74,6 @@ std::string WlascicielPlikuNaBoku(const Edytor& e, const char* rozszerzenie, boo
 
 }  // namespace
 
-bool KopiujPlik(const std::string& zrodlo, const std::string& cel) {
-  std::ifstream we(platform::ToNativePath(zrodlo), std::ios::binary);
-  if (!we) return false;
-  std::ofstream wy(platform::ToNativePath(cel), std::ios::binary | std::ios::trunc);
-  if (!wy) return false;
-  const std::int64_t rozmiar = platform::FileSize(zrodlo);
-  std::vector<char> bufor(10000);
-  for (std::int64_t i = 0; i < rozmiar / 10000 + 1; ++i) {
-    we.read(bufor.data(), static_cast<std::streamsize>(bufor.size()));
-    const std::streamsize n = we.gcount();
-    if (n > 0) wy.write(bufor.data(), n);
-    if (!wy) return false;
-  }
-  return static_cast<bool>(wy.flush());
-}
-
 std::int32_t RozmiarPliku(const std::string& nazwa) {
   const std::vector<std::string> pliki = platform::FindFiles(nazwa);
   if (pliki.empty()) return -1;
@@ -156,10 +91,8 @@ bool KatalogIstnieje(const std::string& sciezka) {
 }
 
 void ZapiszKopieZadania(const Edytor& e, const std::function<void(const std::string&)>& napis) {
-  const std::string n = e.zadanie.Nazwa, c = n + "_Kopia";
-  if (platform::FileExists(WFolderze(e, c + ".BMP")))
-    for (const std::string& p : PlikiNazwy(e, c)) static_cast<void>(platform::RemoveFile(WFolderze(e, p)));  // clean-up: best effort
-  for (const std::string& p : PlikiNazwy(e, n)) KopiujPlik(WFolderze(e, p), WFolderze(e, c + p.substr(n.size())));
+  std::string blad;  // a file that could not be copied: the copy holds the others, as before
+  const std::string c = qd6::ZapiszKopieZadania(Folder(e), e.zadanie.Nazwa, blad);
   if (napis) napis("Zapisano pod nazwą: " + c);
 }
 
@@ -193,7 +126,7 @@ bool ZamknijZadanie(const Edytor& e, const std::function<bool()>& czekaj) {
   CzytajTekstRejestru(kVuroda, "SciezkaPak", program);
   CzytajTekstRejestru(kVuroda, "ParamPak", parametry);
   CzytajTekstRejestru(kVuroda, "ExtPak", rozszerzenie);
-  if (RozszerzeniePlikuZadania(rozszerzenie)) {
+  if (RozszerzenieArchiwumZadania(rozszerzenie)) {
     KomunikatEdytora(e, KomunikatBlad, "Rozszerzenie archiwum jest rozszerzeniem pliku zadania", rozszerzenie, "OK",
                      "");
     return false;

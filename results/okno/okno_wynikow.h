@@ -524,6 +524,14 @@ class TFormWyniki : public ui::Form {
   void UruchomEdytorModelu(bool zapiszZmiany = true);
   void ZapiszZmianyModelu(bool doEdytora);
   void UruchomObliczenia();
+  // The task copied under its name with "_Kopia" ("Zapisano pod nazwą: "
+  // on the picture), and packed (with its copy) by the outside packer of
+  // the settings after "Archiwizować zadanie?"; false keeps the window
+  // open (the editor holds the task, or the archive did not come).
+  // `czekaj` is called while the archive is awaited (empty: up to two
+  // minutes) and returns false to give up.
+  void ZapiszKopieZadania();
+  bool ArchiwizujZadanie(const std::function<bool()>& czekaj = {});
 
   // ---- painting and the view ----
   void PaintBoxSzkicPaint();

@@ -56,9 +56,10 @@ void TFormWyniki::ButtonZamknijClick() {
   TStanRysunku& r = w.Rysunek;
   // The first button of the question, "Nie", keeps the window.
   if (Flaga("Zamknij") && Komunikat(w_, "PYTANIE", "Zamknąć moduł WYNIKI?", "", "Nie", "Tak")) return;
-  NapisNaRysunku("Zapisywanie zadania", Kolor(w, KolorZielony),
-                 RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa && Flaga("Kopia") ? r.WysokoscRysunku / 3
-                                                                                              : r.WysokoscRysunku / 2);
+  const bool kopia = RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa && Flaga("Kopia") &&
+                     Komunikat(w_, "PYTANIE", "Zapisać kopię zadania?", "", "Tak", "Nie");
+  if (kopia) ZapiszKopieZadania();
+  NapisNaRysunku("Zapisywanie zadania", Kolor(w, KolorZielony), kopia ? r.WysokoscRysunku / 3 : r.WysokoscRysunku / 2);
   // An open print job is ended, so that its pages are not lost; a job
   // whose pages cannot be put out says so.
   ui::Printer& drukarka = ui::GetPrinter();
@@ -80,6 +81,7 @@ void TFormWyniki::ButtonZamknijClick() {
   }
   // The view and the settings of the task stay with it.
   ZapiszNaglowekZadania(w);
+  if (Flaga("Archiw") && !ArchiwizujZadanie()) return;
   zamykanie_ = true;
   Close();
   zamykanie_ = false;
