@@ -532,6 +532,11 @@ class TFormWyniki : public ui::Form {
   // minutes) and returns false to give up.
   void ZapiszKopieZadania();
   bool ArchiwizujZadanie(const std::function<bool()>& czekaj = {});
+  // The subgrade of another task on layered subsoil with the same mesh,
+  // picked by its sketch, copied whole (.TGR, .EGR) into task `cel` of the
+  // folder; false when cancelled or refused (nothing written). The result
+  // buttons are left disabled for the caller to enable.
+  bool PorownajZadaniaUwarstwione(const std::string& cel);
 
   // ---- painting and the view ----
   void PaintBoxSzkicPaint();

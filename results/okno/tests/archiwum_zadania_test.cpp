@@ -6,7 +6,9 @@
 // handed the parameters, the archive and the task's files each as its own
 // argument, picture and note left out; unpacked, the archive gives the
 // files back unchanged. A missing packer and one that fails: their
-// messages, the window stays open, the task's files as they were.
+// messages, the window stays open, the task's files as they were. The
+// subgrade of another task on layered subsoil, picked by its sketch,
+// copied into a task; a task of another kind or mesh refused.
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -19,6 +21,7 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "results/reakcje.h"
+#include "ui/skrypt.h"
 
 namespace qd6::wyniki::test {
 namespace {
@@ -175,6 +178,58 @@ TEST_F(ArchiwumZadania, AMissingOrFailingPackerKeepsTheWindowAndTheTask) {
     if (n == "Rama.OGL") continue;  // the closing writes the view into the header
     EXPECT_EQ(po.at(n), t) << n;
   }
+}
+
+// The other task "Grunt": the frame on layered subsoil with two subgrade
+// descriptions and three element records; taken into "Pochodne" record
+// for record. The frame itself (not on layered subsoil), a task of another
+// mesh and a cancelled pick write nothing.
+TEST_F(ArchiwumZadania, LayeredSubsoilOfAnotherTaskWithTheSameMeshIsTakenWhole) {
+  okno_ = OtworzOknoWynikow<TFormWyniki>(folder_);
+  for (const auto& [n, t] : Pliki("Rama")) std::ofstream(folder_ / ("Grunt" + n.substr(4)), std::ios::binary) << t;
+  TNaglowekZadania h{};
+  const PlikZadania ogl(Sciezka("Grunt", "OGL"), sizeof(TNaglowekZadania));
+  ASSERT_EQ(CzytajNaglowekZadania(ogl, h), StanPliku::Ok);
+  h.RodzajPodloza = 1;
+  ASSERT_EQ(ZapiszNaglowekZadania(ogl, h), StanPliku::Ok);
+  std::vector<TPodloze> tgr(2);
+  tgr[0].Opis.Ustaw("Glina");
+  tgr[0].C = 12.5f;
+  tgr[1].Opis.Ustaw("Piasek");
+  tgr[1].Numer = 2;
+  ASSERT_EQ(PlikZadania(Sciezka("Grunt", "TGR"), sizeof(TPodloze)).ZapiszWszystkie(tgr), StanPliku::Ok);
+  const std::vector<TPodlozeElementu> egr{{1, 1, 2, 1, {}}, {2, 2, 3, 2, {}}, {3, 3, 4, 1, {}}};
+  ASSERT_EQ(PlikZadania(Sciezka("Grunt", "EGR"), sizeof(TPodlozeElementu)).ZapiszWszystkie(egr), StanPliku::Ok);
+  int skrypty = 0;
+  auto odpowiedz = [&](const std::string& plik) {
+    const std::string sciezka = (folder_ / ("plik" + std::to_string(++skrypty) + ".txt")).string();
+    std::ofstream(sciezka) << "file TFormWyniki.OpenPictureDialog " << plik << "\n";
+    ::setenv("QD6_SCRIPT", sciezka.c_str(), 1);
+    ui::Script::Reset();
+  };
+  odpowiedz((folder_ / "Grunt.BMP").string());
+  EXPECT_TRUE(okno_->PorownajZadaniaUwarstwione("Pochodne"));
+  EXPECT_EQ(Pliki("Pochodne"), (std::map<std::string, std::string>{{"Pochodne.TGR", Pliki("Grunt").at("Grunt.TGR")},
+                                                                    {"Pochodne.EGR", Pliki("Grunt").at("Grunt.EGR")}}));
+
+  // Refused: the frame itself, a mesh of one node more; cancelled.
+  for (const auto& e : {"Pochodne.TGR", "Pochodne.EGR"}) fs::remove(folder_ / e);
+  wiadomosci.clear();
+  odpowiedz((folder_ / "Rama.BMP").string());
+  EXPECT_FALSE(okno_->PorownajZadaniaUwarstwione("Pochodne"));
+  h.LiczbaWezlow += 1;
+  ASSERT_EQ(ZapiszNaglowekZadania(ogl, h), StanPliku::Ok);
+  odpowiedz((folder_ / "Grunt.BMP").string());
+  EXPECT_FALSE(okno_->PorownajZadaniaUwarstwione("Pochodne"));
+  odpowiedz("cancel");
+  EXPECT_FALSE(okno_->PorownajZadaniaUwarstwione("Pochodne"));
+  ASSERT_EQ(wiadomosci.size(), 2u);
+  EXPECT_EQ(wiadomosci[0].Naglowek, "UWAGA");
+  EXPECT_EQ(wiadomosci[0].Tekst, "To nie jest zadanie na podłożu uwarstwionym");
+  EXPECT_EQ(wiadomosci[1].Tekst, "Zadania muszą mieć identyczną siatkę");
+  EXPECT_TRUE(Pliki("Pochodne").empty());
+  ::unsetenv("QD6_SCRIPT");
+  ui::Script::Reset();
 }
 
 }  // namespace
