@@ -1,17 +1,24 @@
+// Saving a copy of a task and packing a task into an archive.
 #include "common/archiwum_zadania.h"
 
 #include <cctype>
-#include <cstdint>
-#include <fstream>
+#include <chrono>
+#include <filesystem>
 #include <thread>
 
+#include "common/komunikat.h"
+#include "common/rejestr.h"
 #include "common/rozszerzenia_zadania.h"
+#include "platform/okna.h"
 #include "platform/pliki.h"
 #include "platform/procesy.h"
+#include "ui/aplikacja.h"
 
 namespace qd6 {
 
 namespace {
+
+const char* kVuroda = "SOFTWARE\\QD6\\Setup\\VURODA";
 
 std::string WFolderze(const std::string& folder, const std::string& nazwa) {
   return (folder.empty() ? platform::GetCurrentFolder() : folder) + "/" + nazwa;
@@ -24,87 +31,109 @@ bool TaSamaNazwa(const std::string& a, const std::string& b) {
   return true;
 }
 
-}  // namespace
-
-std::vector<std::string> PlikiONazwie(const std::string& folder, const std::string& baza) {
-  std::vector<std::string> wynik;
-  for (const std::string& n : platform::FindFiles(WFolderze(folder, baza + ".*")))
-    if (n.size() > baza.size() + 1 && n.compare(0, baza.size(), baza) == 0 && n[baza.size()] == '.') wynik.push_back(n);
-  return wynik;
-}
-
-bool KopiujPlik(const std::string& zrodlo, const std::string& cel) {
-  std::ifstream we(platform::ToNativePath(zrodlo), std::ios::binary);
-  if (!we) return false;
-  std::ofstream wy(platform::ToNativePath(cel), std::ios::binary | std::ios::trunc);
-  if (!wy) return false;
-  const std::int64_t rozmiar = platform::FileSize(zrodlo);
-  std::vector<char> bufor(10000);
-  for (std::int64_t i = 0; i < rozmiar / 10000 + 1; ++i) {
-    we.read(bufor.data(), static_cast<std::streamsize>(bufor.size()));
-    const std::streamsize n = we.gcount();
-    if (n > 0) wy.write(bufor.data(), n);
-    if (!wy) return false;
-  }
-  return static_cast<bool>(wy.flush());
-}
-
-std::string ZapiszKopieZadania(const std::string& folder, const std::string& nazwa, std::string& blad) {
-  const std::string kopia = nazwa + "_Kopia";
-  blad.clear();
-  if (platform::FileExists(WFolderze(folder, kopia + ".BMP")))
-    for (const std::string& p : PlikiONazwie(folder, kopia))
-      static_cast<void>(platform::RemoveFile(WFolderze(folder, p)));  // clean-up: a file left is overwritten below
-  // Each copy keeps its file's date: the results program takes results
-  // older than the model for stale, and copies dated by the clock in the
-  // folder's order could make them so.
-  for (const std::string& p : PlikiONazwie(folder, nazwa)) {
-    const std::string z = WFolderze(folder, p), c = WFolderze(folder, kopia + p.substr(nazwa.size()));
-    if (!KopiujPlik(z, c)) {
-      if (blad.empty()) blad = p;
-      continue;
-    }
-    static_cast<void>(platform::SetFileDate(c, platform::FileDate(z)));  // a copy that keeps the clock's date is still whole
-  }
-  return kopia;
-}
-
-bool RozszerzenieArchiwumZadania(const std::string& rozszerzenie) {
+// The extension of the archive names a file of the task itself (".BEL",
+// ".NOT"...): the deletion of the old archive and the packer's output would
+// both take the task's file.
+bool RozszerzeniePlikuZadania(const std::string& rozszerzenie) {
   if (rozszerzenie.size() < 2 || rozszerzenie[0] != '.') return false;
   return CzyRozszerzenieZadania(rozszerzenie.substr(1));
 }
 
-WynikPakowania PakujZadanie(const std::string& folder, const std::string& nazwa, const std::string& program,
-                            const std::string& parametry, const std::string& rozszerzenie,
-                            const std::function<bool()>& czekaj, std::string& powod) {
+bool Pakuj(const ArchiwizacjaZadania& a, const std::string& nazwa, const std::string& program,
+           const std::string& parametry, const std::string& rozszerzenie) {
+  const std::string folder = a.Folder.empty() ? platform::GetCurrentFolder() : a.Folder;
   const std::string archiwum = WFolderze(folder, nazwa + rozszerzenie);
-  if (!platform::RemoveFile(archiwum) && platform::FileExists(archiwum)) return WynikPakowania::StareArchiwum;
-  // The task's picture and note are left out of the list (the archive holds
-  // neither) and keep their names meanwhile, so that no other archiving in
-  // the folder and no end of this one half-way can take them.
+  // An old archive of the task goes first, so that the archive's existence
+  // tells that the packer has written it: one that stays would pass for the
+  // new one.
+  if (!platform::RemoveFile(archiwum) && platform::FileExists(archiwum)) {
+    a.Komunikat({KomunikatBlad, "Błąd zapisu pliku", std::filesystem::path(archiwum).filename().string()});
+    return false;
+  }
+  // The packer gets its parameters, the archive and every file of the task
+  // as separate arguments: nothing passes through a shell and no wildcard is
+  // left for the packer to expand, so names of the settings and of the files
+  // cannot become commands. The task's picture and note are left out of
+  // the list (the archive holds neither) and keep their names meanwhile, so
+  // that no other archiving in the folder and no end of this one half-way
+  // can take them.
   std::vector<std::string> argumenty = platform::SplitParameters(parametry);
   argumenty.push_back(nazwa + rozszerzenie);
-  for (const std::string& p : PlikiONazwie(folder, nazwa))
+  for (const std::string& p : PlikiZadaniaONazwie(folder, nazwa))
     if (!TaSamaNazwa(p, nazwa + ".NOT") && !TaSamaNazwa(p, nazwa + ".BMP") && !TaSamaNazwa(p, nazwa + rozszerzenie))
       argumenty.push_back(p);
-  powod.clear();
-  if (!platform::Shell::execute(program, argumenty, folder.empty() ? platform::GetCurrentFolder() : folder, &powod)) {
-    if (powod.empty()) powod = program;
-    return WynikPakowania::BrakPakera;
+  std::string powod;
+  if (!platform::Shell::execute(program, argumenty, folder, &powod)) {
+    a.Komunikat({KomunikatBlad, powod.empty() ? program : powod});
+    return false;
   }
-  while (!platform::FileExists(archiwum))
-    if (!czekaj || !czekaj()) return WynikPakowania::Przerwane;
-  return WynikPakowania::Gotowe;
+  const auto start = std::chrono::steady_clock::now();
+  while (!platform::FileExists(archiwum)) {
+    const bool dalej = a.Czekaj ? a.Czekaj() : std::chrono::steady_clock::now() - start <= std::chrono::minutes(2);
+    if (!dalej) {
+      // A packer that ended without its archive (or one still busy when the
+      // wait is over) is told of: the window stays without it.
+      a.Komunikat({KomunikatBlad, "Nie powstało archiwum", nazwa + rozszerzenie});
+      return false;
+    }
+    if (!a.Czekaj) {
+      ui::App().ProcessMessages();
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
+  return true;
 }
 
-std::function<bool()> CzekanieOgraniczone(std::chrono::seconds limit, std::function<void()> obsluz) {
-  const auto start = std::chrono::steady_clock::now();
-  return [start, limit, obsluz = std::move(obsluz)] {
-    if (std::chrono::steady_clock::now() - start > limit) return false;
-    if (obsluz) obsluz();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    return true;
-  };
+}  // namespace
+
+std::vector<std::string> PlikiZadaniaONazwie(const std::string& folder, const std::string& nazwa) {
+  std::vector<std::string> wynik;
+  for (const std::string& n : platform::FindFiles(WFolderze(folder, nazwa + ".*")))
+    if (n.size() > nazwa.size() + 1 && n.compare(0, nazwa.size(), nazwa) == 0 && n[nazwa.size()] == '.')
+      wynik.push_back(n);
+  return wynik;
+}
+
+std::string KopiaZadaniaWFolderze(const std::string& folder, const std::string& nazwa, std::string* blad) {
+  const std::string c = nazwa + "_Kopia";
+  if (blad) blad->clear();
+  if (platform::FileExists(WFolderze(folder, c + ".BMP")))
+    for (const std::string& p : PlikiZadaniaONazwie(folder, c))
+      static_cast<void>(platform::RemoveFile(WFolderze(folder, p)));  // clean-up: best effort
+  // The file layer's copy keeps each file's date: the results program takes
+  // results older than the model for stale, and copies dated by the clock in
+  // the folder's order could make them so.
+  for (const std::string& p : PlikiZadaniaONazwie(folder, nazwa))
+    if (!platform::CopyFile(WFolderze(folder, p), WFolderze(folder, c + p.substr(nazwa.size())), false) && blad &&
+        blad->empty())
+      *blad = p;  // the copy goes on with the other files
+  return c;
+}
+
+bool ArchiwizujZadanie(const ArchiwizacjaZadania& a) {
+  if (!a.Komunikat({KomunikatPytanie, "Archiwizować zadanie?", "", "Tak", "Nie"})) return true;
+  if (platform::FindWindow(a.OknoInnegoProgramu)) {
+    (a.Informacja ? a.Informacja : a.Komunikat)({KomunikatInformacja, a.ZakonczWInnym});
+    return false;
+  }
+  const std::string n = a.Nazwa;
+  if (!platform::FileExists(WFolderze(a.Folder, n + ".OGL"))) {
+    a.Komunikat({KomunikatBlad, "Nie ma takiego zadania", n});
+    return false;
+  }
+  std::string program, parametry, rozszerzenie;
+  CzytajTekstRejestru(kVuroda, "SciezkaPak", program);
+  CzytajTekstRejestru(kVuroda, "ParamPak", parametry);
+  CzytajTekstRejestru(kVuroda, "ExtPak", rozszerzenie);
+  if (RozszerzeniePlikuZadania(rozszerzenie)) {
+    a.Komunikat({KomunikatBlad, "Rozszerzenie archiwum jest rozszerzeniem pliku zadania", rozszerzenie});
+    return false;
+  }
+  ui::Screen().SetCursor(ui::crHourGlass);
+  bool ok = Pakuj(a, n, program, parametry, rozszerzenie);
+  if (ok && platform::FileExists(WFolderze(a.Folder, n + "_Kopia.OGL"))) ok = Pakuj(a, n + "_Kopia", program, parametry, rozszerzenie);
+  ui::Screen().SetCursor(ui::crDefault);
+  return ok;
 }
 
 }  // namespace qd6

@@ -1,54 +1,49 @@
 #pragma once
-// A task's copy under the name with "_Kopia" and its archive made by the
-// outside packer of the settings: what the model editor and the results
-// program do alike when they close a task.
-#include <chrono>
+// Saving a copy of a task and packing a task into an archive on closing,
+// alike in the model editor and the results program. Messages go through
+// the caller's message route.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "common/tresc_komunikatu.h"
+
 namespace qd6 {
 
-// Every plain file of the folder named base + "." + an extension, as the
-// folder search returns them.
-std::vector<std::string> PlikiONazwie(const std::string& folder, const std::string& baza);
+// Shows a message; true when its first button was chosen.
+using KomunikatZadania = std::function<bool(const TrescKomunikatu&)>;
 
-// Copies a file byte for byte in passes of 10,000 bytes, creating or
-// truncating the target; false when a step fails.
-bool KopiujPlik(const std::string& zrodlo, const std::string& cel);
+// The plain files of `folder` named `nazwa` + "." + an extension, by the
+// exact name (the file layer's wildcard search ignores case and would read
+// * and ? in a name).
+std::vector<std::string> PlikiZadaniaONazwie(const std::string& folder, const std::string& nazwa);
 
-// Copies every file of task `nazwa` of the folder to `nazwa` + "_Kopia"
-// with its extension and date; an earlier copy that has its picture goes
-// first, all of its files. Returns the copy's name; `blad` names a file that could not
-// be copied (the copy goes on with the others).
-std::string ZapiszKopieZadania(const std::string& folder, const std::string& nazwa, std::string& blad);
+// Copies every file of task `nazwa` to `nazwa` + "_Kopia" (an earlier copy,
+// known by its picture, deleted first), each with its file's date, and
+// returns that name. A file that cannot be copied is skipped; the first such
+// file is named in `blad` when given (empty when every file was copied).
+std::string KopiaZadaniaWFolderze(const std::string& folder, const std::string& nazwa, std::string* blad = nullptr);
 
-// Whether the archive extension (".ARC") names a file of a task itself
-// (".BEL", ".NOT"...): the deletion of the old archive and the packer's
-// output would both take the task's file.
-bool RozszerzenieArchiwumZadania(const std::string& rozszerzenie);
-
-enum class WynikPakowania {
-  Gotowe,         // the archive is there
-  StareArchiwum,  // an old archive of the name could not be deleted
-  BrakPakera,     // the packer could not be started (`powod` says why)
-  Przerwane,      // the wait was given up before the archive appeared
+// The packing of task `nazwa` (and of its copy) on closing.
+struct ArchiwizacjaZadania {
+  std::string Folder, Nazwa;
+  // The window class of the other program that may hold the task open and
+  // the information shown when it does ("Zakończ zadanie w module …").
+  std::string OknoInnegoProgramu, ZakonczWInnym;
+  KomunikatZadania Komunikat;
+  // The information about the other program (it shows no "Nie pytaj
+  // więcej"); Komunikat when empty.
+  KomunikatZadania Informacja;
+  // Called while the archive is awaited; false gives up. Empty: up to two
+  // minutes.
+  std::function<bool()> Czekaj;
 };
 
-// Packs task `nazwa` of the folder into `nazwa` + `rozszerzenie` with the
-// packer `program`: its parameters (split as a command line), the archive
-// and every file of the task but its picture and note, each a separate
-// argument, so that nothing passes through a shell and no name of the
-// settings or of the files can become a command. An old archive of the
-// name is deleted first, so the new one's existence tells that the packer
-// has written it; `czekaj` is called while it is awaited and returns false
-// to give up.
-WynikPakowania PakujZadanie(const std::string& folder, const std::string& nazwa, const std::string& program,
-                            const std::string& parametry, const std::string& rozszerzenie,
-                            const std::function<bool()>& czekaj, std::string& powod);
-
-// A wait for PakujZadanie: each call sleeps a tenth of a second after
-// `obsluz` (the program's pending events) and gives up after `limit`.
-std::function<bool()> CzekanieOgraniczone(std::chrono::seconds limit, std::function<void()> obsluz);
+// Asks "Archiwizować zadanie?" and packs the task with the outside packer of
+// the settings (SciezkaPak, ParamPak, ExtPak of VURODA). True: the program
+// may close (also on "Nie"); false: it stays open (the other program holds
+// the task, the archive extension is a task file's, the old archive stays,
+// the packer cannot start or no archive comes: each said by its message).
+bool ArchiwizujZadanie(const ArchiwizacjaZadania& a);
 
 }  // namespace qd6

@@ -1,13 +1,17 @@
 // Closing, archiving and copying a task.
 #include "editor/okno/zamykanie.h"
 
+#include <cctype>
 #include <chrono>
-#include <functional>
+#include <fstream>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "common/archiwum_zadania.h"
 #include "common/komunikat.h"
 #include "common/rejestr.h"
+#include "common/rozszerzenia_zadania.h"
 #include "common/zadanie.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -19,8 +23,6 @@
 namespace qd6::edytor {
 
 namespace {
-
-const char* kVuroda = "SOFTWARE\\QD6\\Setup\\VURODA";
 
 std::string Folder(const Edytor& e) {
   const std::string& f = e.zadanie.Folder;
@@ -35,24 +37,6 @@ std::string WFolderze(const Edytor& e, const std::string& nazwa) { return Folder
 // (OdzyskajPlikiArchiwizacji), never deleted.
 constexpr const char* kBmpNaBoku = "$$$.BMP";
 constexpr const char* kNotkaNaBoku = "$$$.NOT";
-
-// Packs one task name with the packer of the settings; its failures are
-// said here. `czekaj` empty: up to two minutes, the editor answering.
-bool Pakuj(const Edytor& e, const std::string& nazwa, const std::string& program, const std::string& parametry,
-           const std::string& rozszerzenie, const std::function<bool()>& czekaj) {
-  std::string powod;
-  const std::function<bool()> czekanie =
-      czekaj ? czekaj : CzekanieOgraniczone(std::chrono::minutes(2), [] { ui::App().ProcessMessages(); });
-  switch (PakujZadanie(Folder(e), nazwa, program, parametry, rozszerzenie, czekanie, powod)) {
-    case WynikPakowania::Gotowe: return true;
-    case WynikPakowania::StareArchiwum:
-      static_cast<void>(ZapisUdany(e, PlikZadania(WFolderze(e, nazwa + rozszerzenie), 1), StanPliku::BladZapisu));  // its message only
-      return false;
-    case WynikPakowania::BrakPakera: KomunikatEdytora(e, KomunikatBlad, powod, "", "OK", ""); return false;
-    case WynikPakowania::Przerwane: return false;
-  }
-  return false;
-}
 
 // The task of the folder a file left aside belongs to: the one task (by its
 // .OGL) that lacks the file's own name, and, when a picture waits aside
@@ -74,6 +58,22 @@ std::string WlascicielPlikuNaBoku(const Edytor& e, const char* rozszerzenie, boo
 
 }  // namespace
 
+bool KopiujPlik(const std::string& zrodlo, const std::string& cel) {
+  std::ifstream we(platform::ToNativePath(zrodlo), std::ios::binary);
+  if (!we) return false;
+  std::ofstream wy(platform::ToNativePath(cel), std::ios::binary | std::ios::trunc);
+  if (!wy) return false;
+  const std::int64_t rozmiar = platform::FileSize(zrodlo);
+  std::vector<char> bufor(10000);
+  for (std::int64_t i = 0; i < rozmiar / 10000 + 1; ++i) {
+    we.read(bufor.data(), static_cast<std::streamsize>(bufor.size()));
+    const std::streamsize n = we.gcount();
+    if (n > 0) wy.write(bufor.data(), n);
+    if (!wy) return false;
+  }
+  return static_cast<bool>(wy.flush());
+}
+
 std::int32_t RozmiarPliku(const std::string& nazwa) {
   const std::vector<std::string> pliki = platform::FindFiles(nazwa);
   if (pliki.empty()) return -1;
@@ -91,8 +91,7 @@ bool KatalogIstnieje(const std::string& sciezka) {
 }
 
 void ZapiszKopieZadania(const Edytor& e, const std::function<void(const std::string&)>& napis) {
-  std::string blad;  // a file that could not be copied: the copy holds the others, as before
-  const std::string c = qd6::ZapiszKopieZadania(Folder(e), e.zadanie.Nazwa, blad);
+  const std::string c = KopiaZadaniaWFolderze(Folder(e), e.zadanie.Nazwa);
   if (napis) napis("Zapisano pod nazwą: " + c);
 }
 
@@ -109,34 +108,21 @@ void OdzyskajPlikiArchiwizacji(const Edytor& e) {
 }
 
 bool ZamknijZadanie(const Edytor& e, const std::function<bool()>& czekaj) {
-  if (!KomunikatEdytora(e, KomunikatPytanie, "Archiwizować zadanie?", "", "Tak", "Nie")) return true;
-  if (platform::FindWindow("TFormWyniki")) {
+  ArchiwizacjaZadania a;
+  a.Folder = Folder(e);
+  a.Nazwa = e.zadanie.Nazwa;
+  a.OknoInnegoProgramu = "TFormWyniki";
+  a.ZakonczWInnym = "Zakończ zadanie w module WYNIKI";
+  a.Komunikat = [&e](const TrescKomunikatu& k) { return KomunikatEdytora(e, k); };
+  a.Informacja = [&e](const TrescKomunikatu& k) {
     const bool pokazuj = e.OknoKomunikatow.PokazujInformacje;
     e.OknoKomunikatow.PokazujInformacje = false;
-    KomunikatEdytora(e, KomunikatInformacja, "Zakończ zadanie w module WYNIKI", "", "OK", "");
+    const bool wynik = KomunikatEdytora(e, k);
     e.OknoKomunikatow.PokazujInformacje = pokazuj;
-    return false;
-  }
-  const std::string n = e.zadanie.Nazwa;
-  if (!platform::FileExists(WFolderze(e, n + ".OGL"))) {
-    KomunikatEdytora(e, KomunikatBlad, "Nie ma takiego zadania", n, "OK", "");
-    return false;
-  }
-  std::string program, parametry, rozszerzenie;
-  CzytajTekstRejestru(kVuroda, "SciezkaPak", program);
-  CzytajTekstRejestru(kVuroda, "ParamPak", parametry);
-  CzytajTekstRejestru(kVuroda, "ExtPak", rozszerzenie);
-  if (RozszerzenieArchiwumZadania(rozszerzenie)) {
-    KomunikatEdytora(e, KomunikatBlad, "Rozszerzenie archiwum jest rozszerzeniem pliku zadania", rozszerzenie, "OK",
-                     "");
-    return false;
-  }
-  ui::Screen().SetCursor(ui::crHourGlass);
-  bool ok = Pakuj(e, n, program, parametry, rozszerzenie, czekaj);
-  if (ok && platform::FileExists(WFolderze(e, n + "_Kopia.OGL")))
-    ok = Pakuj(e, n + "_Kopia", program, parametry, rozszerzenie, czekaj);
-  ui::Screen().SetCursor(ui::crDefault);
-  return ok;
+    return wynik;
+  };
+  a.Czekaj = czekaj;
+  return ArchiwizujZadanie(a);
 }
 
 }  // namespace qd6::edytor

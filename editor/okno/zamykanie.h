@@ -4,14 +4,13 @@
 #include <functional>
 #include <string>
 
-#include "common/archiwum_zadania.h"
-
 namespace qd6::edytor {
 
 struct Edytor;
 
-// Copies a file byte for byte (common/archiwum_zadania.h).
-using ::qd6::KopiujPlik;
+// Copies a file byte for byte in passes of 10,000 bytes, creating or
+// truncating the target; false when a step fails.
+bool KopiujPlik(const std::string& zrodlo, const std::string& cel);
 // The size of the first file matching the name (wildcards allowed), -1 when
 // none matches.
 std::int32_t RozmiarPliku(const std::string& nazwa);

@@ -56,6 +56,8 @@ void TFormWyniki::ButtonZamknijClick() {
   TStanRysunku& r = w.Rysunek;
   // The first button of the question, "Nie", keeps the window.
   if (Flaga("Zamknij") && Komunikat(w_, "PYTANIE", "Zamknąć moduł WYNIKI?", "", "Nie", "Tak")) return;
+  // A copy of a linear task, when the settings offer it and it is wanted:
+  // its name on the picture's middle, the saving above it.
   const bool kopia = RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa && Flaga("Kopia") &&
                      Komunikat(w_, "PYTANIE", "Zapisać kopię zadania?", "", "Tak", "Nie");
   if (kopia) ZapiszKopieZadania();
@@ -81,6 +83,8 @@ void TFormWyniki::ButtonZamknijClick() {
   }
   // The view and the settings of the task stay with it.
   ZapiszNaglowekZadania(w);
+  // The archive on closing: while the model editor holds the task, or the
+  // packer fails, the window stays.
   if (Flaga("Archiw") && !ArchiwizujZadanie()) return;
   zamykanie_ = true;
   Close();

@@ -5,6 +5,7 @@
 // 3 E I 1000 (H + d) / (H (0.75 H + d)) with d = 3 E I / (C If).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "results/sztywnosci_podpor.h"
@@ -70,12 +71,11 @@ TEST_P(SztywnoscSlupaPodPlytaTest, ZgadzaSieZRecznymRachunkiem) {
   const PrzypadekSlupaPodPlyta& p = GetParam();
   TTypPodpory t = SlupPodPlyta40();
   p.ustaw(t);
-  double d1 = -1, g2 = -1, g1 = -1, d2 = -1;
-  SztywnoscSlupaPodPlyta(t, d1, g2, g1, d2);
-  EXPECT_NEAR(d1, p.dolny1, 1e-3);
-  EXPECT_NEAR(d2, p.dolny2, 1e-3);
-  EXPECT_NEAR(g1, p.gorny1, 1e-3);
-  EXPECT_NEAR(g2, p.gorny2, 1e-3);
+  const std::array<double, 4> T = SztywnoscZebra(t);
+  EXPECT_NEAR(T[0], p.dolny1, 1e-3);
+  EXPECT_NEAR(T[3], p.dolny2, 1e-3);
+  EXPECT_NEAR(T[2], p.gorny1, 1e-3);
+  EXPECT_NEAR(T[1], p.gorny2, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Przypadki, SztywnoscSlupaPodPlytaTest, ::testing::ValuesIn(kPrzypadkiSlupaPodPlyta),
@@ -85,40 +85,39 @@ TEST(SztywnoscPodPlyta, MomentWezlaDzieliSieWStosunkuSztywnosci) {
   // Equal sections and moduli: the shares go as 1/H, 3.5 : 3 below and
   // above, so the lower column takes 7/13 of the node moment.
   TTypPodpory t = SlupPodPlyta40();
-  double d1 = 0, g2 = 0, g1 = 0, d2 = 0;
-  SztywnoscSlupaPodPlyta(t, d1, g2, g1, d2);
-  EXPECT_NEAR(d1 / (d1 + g1), 7.0 / 13.0, 1e-12);
-  EXPECT_NEAR(d2 / (d2 + g2), 7.0 / 13.0, 1e-12);
+  std::array<double, 4> T = SztywnoscZebra(t);
+  EXPECT_NEAR(T[0] / (T[0] + T[2]), 7.0 / 13.0, 1e-12);
+  EXPECT_NEAR(T[3] / (T[3] + T[1]), 7.0 / 13.0, 1e-12);
   // A round column of the same height split: the same ratio, since only I
   // differs and it is the same above and below.
   t.GornyOkragly = t.DolnyOkragly = 1;
-  SztywnoscSlupaPodPlyta(t, d1, g2, g1, d2);
-  EXPECT_NEAR(d1 / (d1 + g1), 7.0 / 13.0, 1e-12);
+  T = SztywnoscZebra(t);
+  EXPECT_NEAR(T[0] / (T[0] + T[2]), 7.0 / 13.0, 1e-12);
 }
 
-TEST(SztywnoscPodPlyta, BezSlupaGornegoWynikiGorneZostaja) {
+// Columns of no height take nothing; one of them missing leaves the whole
+// node moment to the other.
+TEST(SztywnoscPodPlyta, SlupBezWysokosciNieBierzeNic) {
   TTypPodpory t = SlupPodPlyta40();
   t.GornaWysokosc = 0;
+  std::array<double, 4> T = SztywnoscZebra(t);
+  EXPECT_EQ(T[1], 0);
+  EXPECT_EQ(T[2], 0);
+  EXPECT_NEAR(T[0], 85333.333, 1e-3);
   t.DolnaWysokosc = 0;
-  double d1 = -1, g2 = -7, g1 = -5, d2 = -1;
-  SztywnoscSlupaPodPlyta(t, d1, g2, g1, d2);
-  EXPECT_EQ(d1, 0);
-  EXPECT_EQ(d2, 0);
-  EXPECT_EQ(g1, -5);
-  EXPECT_EQ(g2, -7);
+  T = SztywnoscZebra(t);
+  EXPECT_EQ(T[0], 0);
+  EXPECT_EQ(T[3], 0);
 }
 
 TEST(SztywnoscPodPlyta, FundamentSztywnyIWiotkiGranice) {
   // C very large: 4 E I 1000 / H; C very small: 3 E I 1000 / H.
   TTypPodpory t = SlupPodPlyta40();
   t.FundamentX = t.FundamentY = 2;
-  double d1 = 0, g2 = 0, g1 = 0, d2 = 0;
   t.ModulC = 1e12;
-  SztywnoscSlupaPodPlyta(t, d1, g2, g1, d2);
-  EXPECT_NEAR(d1, 85333.333, 1e-2);
+  EXPECT_NEAR(SztywnoscZebra(t)[0], 85333.333, 1e-2);
   t.ModulC = 1e-9;
-  SztywnoscSlupaPodPlyta(t, d1, g2, g1, d2);
-  EXPECT_NEAR(d1, 64000.0, 1e-2);
+  EXPECT_NEAR(SztywnoscZebra(t)[0], 64000.0, 1e-2);
 }
 
 TEST(SztywnoscPodPlyta, Sciana) {
@@ -131,18 +130,15 @@ TEST(SztywnoscPodPlyta, Sciana) {
   t.DolnaWysokosc = 3, t.GornaWysokosc = 2.8;
   t.DolnyWymiarX = t.GornyWymiarX = 0.25;
   t.GornyPrzegubGora = 1;
-  double d = 0, g = 0;
-  SztywnoscScianyPodPlyta(t, d, g);
-  EXPECT_NEAR(d, 43402.778, 1e-3);
-  EXPECT_NEAR(g, 34877.232, 1e-3);
-  EXPECT_NEAR(d / (d + g), 43402.778 / (43402.778 + 34877.232), 1e-6);
+  std::array<double, 2> T = SztywnoscZastepcza(t);
+  EXPECT_NEAR(T[0], 43402.778, 1e-3);
+  EXPECT_NEAR(T[1], 34877.232, 1e-3);
+  EXPECT_NEAR(T[0] / (T[0] + T[1]), 43402.778 / (43402.778 + 34877.232), 1e-6);
   t.ModulC = 40, t.FundamentX = 1.2;
-  SztywnoscScianyPodPlyta(t, d, g);
-  EXPECT_NEAR(d, 33823.370, 1e-3);
+  T = SztywnoscZastepcza(t);
+  EXPECT_NEAR(T[0], 33823.370, 1e-3);
   t.GornaWysokosc = 0;
-  g = -3;
-  SztywnoscScianyPodPlyta(t, d, g);
-  EXPECT_EQ(g, -3);
+  EXPECT_EQ(SztywnoscZastepcza(t)[1], 0);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The copy and the archive made when the results window closes ("Kopia"
 // and "Archiw" of the closing settings) on the solved portal frame: the
-// copy "Rama_Kopia" holds every file of the task byte for byte and opens
-// with the task's own results; the archives of the task and of its copy
+// copy "Rama_Kopia" holds every file of the task byte for byte, with its
+// date, and opens with the task's own results; the archives of the task and of its copy
 // are made by the packer of the settings (a script that packs with tar),
 // handed the parameters, the archive and the task's files each as its own
 // argument, picture and note left out; unpacked, the archive gives the
@@ -9,6 +9,7 @@
 // messages, the window stays open, the task's files as they were. The
 // subgrade of another task on layered subsoil, picked by its sketch,
 // copied into a task; a task of another kind or mesh refused.
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -85,6 +86,11 @@ TEST_F(ArchiwumZadania, ClosingCopiesAndArchivesTheTaskWithItsFilesAsSeparateArg
   ASSERT_FALSE(reakcje.empty());
   const std::map<std::string, std::string> przed = Pliki("Rama");
   ASSERT_GT(przed.size(), 5u);
+  // The task's files dated three days back, to the second: the copies keep
+  // that date, not the clock's.
+  const auto dawno =
+      std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() - std::chrono::hours(72));
+  for (const auto& [n, t] : przed) fs::last_write_time(folder_ / n, dawno);
   odpowiedzi = {true, true};  // "Tak" to the copy and to the archive
   wiadomosci.clear();
   okno_->ButtonZamknij.Click();
@@ -99,6 +105,10 @@ TEST_F(ArchiwumZadania, ClosingCopiesAndArchivesTheTaskWithItsFilesAsSeparateArg
     if (n.size() < 4 || n.compare(n.size() - 4, 4, ".ARC") != 0) kopia["Rama" + n.substr(10)] = t;
   kopia.erase("Rama.ARC.arg");
   EXPECT_EQ(kopia, przed);
+  for (const auto& [n, t] : przed) {
+    const fs::path c = folder_ / ("Rama_Kopia" + n.substr(4));
+    EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(fs::last_write_time(c)), dawno) << c;
+  }
   // The task's note and picture kept their names and contents.
   EXPECT_EQ(Pliki("Rama").at("Rama.NOT"), "notka zadania");
   EXPECT_EQ(Pliki("Rama").at("Rama.BMP"), "BM szkic");

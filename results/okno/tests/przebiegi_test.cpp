@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <array>
+#include <filesystem>
 #include <sstream>
 #include <cmath>
 #include <string>
@@ -39,6 +40,8 @@
 
 namespace qd6::wyniki::testy {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr double qPrzebiegi = 35, LPrzebiegi = 6;
 constexpr double MPodpory = -qPrzebiegi * LPrzebiegi * LPrzebiegi / 8;          // -157.5
