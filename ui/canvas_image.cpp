@@ -268,7 +268,7 @@ struct ImageCanvas::GlifyCzcionki {
     const int n = static_cast<int>(std::char_traits<char16_t>::length(kZnakiSzybkie));
     const int h = fm.height();
     for (int i = 0; i < n; ++i) {
-      const QString t(QChar(kZnakiSzybkie[i]));
+      const QString t = QString(QChar(kZnakiSzybkie[i]));
       Glif g;
       g.Postep = fmf.horizontalAdvance(t);
       // Room round the box for strokes that stand out of it.
