@@ -39,6 +39,21 @@
 
 namespace qd6::wyniki {
 
+namespace {
+
+// A plane element in plan: its nodes' x and y and its thickness group.
+zelbet::ElementPrzebicia ElementPlyty(const Wyniki& w, const TElementPlaski& e) {
+  zelbet::ElementPrzebicia el;
+  el.Grupa = e.Grubosc;
+  for (std::int32_t n : e.Wezly)
+    if (n > 0 && static_cast<std::size_t>(n) <= w.WspolrzedneWezlow.size())
+      el.Wezly.push_back({w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)][0],
+                          w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)][1]});
+  return el;
+}
+
+}  // namespace
+
 PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
     : w_(w), Okno(okno), PopupMenuPrzebicie(&okno, "PopupMenuPrzebicie") {
   for (ui::MenuItem* p : {&Slup, &Filarek, &SilySPlyta, &SilySFund, &SilaTest}) {
@@ -166,29 +181,49 @@ bool PrzebicieOkna::ZbierzSilySkupione() {
   Schematy_.clear();
   std::vector<TSchematObciazen> war;
   if (!CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war)) return false;
-  // Moving and field forces would join the forces of the nodes; the check
-  // does not take them yet.
-  const bool ruchome = std::any_of(war.begin(), war.end(), [](const TSchematObciazen& s) {
-    return s.SilyRuchome != 0 || s.SilyPolowe != 0;
-  });
-  if (ruchome && (w.Plik("SRU", 1).Istnieje() || w.Plik("SPR", 1).Istnieje())) {
-    Komunikat(w, "INFORMACJA", "W opracowaniu");
-    return false;
-  }
-  std::vector<TSilaSkupiona> sku;
-  if (!CzytajPlik(w, w.Plik("SKU", sizeof(TSilaSkupiona)), sku)) return false;
+  const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
   const std::int32_t N = w.LiczbaBazowych();
+  // The forces of the nodes at the punching level.
+  std::vector<TSilaSkupiona> sku;
+  if (w.Plik("SKU", sizeof(TSilaSkupiona)).Istnieje() && !CzytajPlik(w, w.Plik("SKU", sizeof(TSilaSkupiona)), sku))
+    return false;
   for (const TSilaSkupiona& s : sku) {
     if (s.Schemat < 1 || s.Schemat > N || s.Wezel < 0 || static_cast<std::size_t>(s.Wezel) >= w.IndeksyWezlow.size())
       continue;
     const std::int32_t poz = w.IndeksyWezlow[static_cast<std::size_t>(s.Wezel)];
     if (poz < 1 || static_cast<std::size_t>(poz) > w.WspolrzedneWezlow.size()) continue;
-    SilySkupione_.push_back({poz, s.Schemat, s.P[2]});
+    const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(poz - 1)];
+    if (std::abs(q[2] - PoziomPlyty_) > tol) continue;
+    SilySkupione_.push_back({poz, s.Schemat, s.P[2], q[0], q[1], q[2]});
+  }
+  // The field forces at their own points: those at the level inside a
+  // plate element and, where load areas are given, on an area of the
+  // chosen group (any group when none is chosen) at the same point.
+  std::vector<TSilaPola> spr;
+  if (w.Plik("SPR", sizeof(TSilaPola)).Istnieje() && !CzytajPlik(w, w.Plik("SPR", sizeof(TSilaPola)), spr)) return false;
+  std::vector<TSilaZTekstu> slu;
+  const bool obszary = w.Plik("SLU", sizeof(TSilaZTekstu)).Istnieje();
+  if (obszary && w.Plik("SLU", sizeof(TSilaZTekstu)).CzytajWszystkie(slu) != StanPliku::Ok) slu.clear();
+  std::vector<zelbet::ElementPrzebicia> plyta;
+  if (!spr.empty())
+    for (const TElementPlaski& e : w.ElementyPlaskie) plyta.push_back(ElementPlyty(w, e));
+  for (const TSilaPola& s : spr) {
+    if (s.Schemat < 1 || s.Schemat > N || s.P[2] == 0 || std::abs(s.Punkt[2] - PoziomPlyty_) > tol) continue;
+    if (std::none_of(plyta.begin(), plyta.end(), [&s](const zelbet::ElementPrzebicia& e) {
+          return zelbet::WElemencie(s.Punkt[0], s.Punkt[1], e);
+        }))
+      continue;
+    if (obszary && std::none_of(slu.begin(), slu.end(), [&](const TSilaZTekstu& a) {
+          return (GrupaSlupow_ == 0 || a.Slup == GrupaSlupow_) && std::abs(a.x - s.Punkt[0]) <= tol &&
+                 std::abs(a.y - s.Punkt[1]) <= tol;
+        }))
+      continue;
+    SilySkupione_.push_back({0, s.Schemat, s.P[2], s.Punkt[0], s.Punkt[1], s.Punkt[2]});
   }
   // One line per case that marks point forces and has some.
   for (std::int32_t v = 1; v <= N && static_cast<std::size_t>(v) <= war.size(); ++v) {
     const TSchematObciazen& r = war[static_cast<std::size_t>(v - 1)];
-    if (r.SilySkupione == 0) continue;
+    if (r.SilySkupione == 0 && r.SilyPolowe == 0 && r.SilyRuchome == 0) continue;
     double mx = 0;
     bool jest = false;
     for (const SilaPrzebiciaWezla& f : SilySkupione_)
@@ -209,37 +244,64 @@ bool PrzebicieOkna::ZbierzSilySkupione() {
   return true;
 }
 
-void PrzebicieOkna::WybierzSile(const std::vector<std::int32_t>& wezly) {
+void PrzebicieOkna::WybierzSile(const ui::TRect& okno) {
   Wyniki& w = w_;
+  // A click is a window of the pick's reach round its point, as for nodes.
+  const int sx = okno.Left == okno.Right ? TolerancjaKlikniecia() : 0;
+  const int sy = okno.Top == okno.Bottom ? TolerancjaKlikniecia() : 0;
+  auto wOknie = [&](ui::TPoint e) {
+    return okno.Left - sx < e.X && e.X < okno.Right + sx && okno.Top - sy < e.Y && e.Y < okno.Bottom + sy;
+  };
   double N = 0;
-  std::int32_t miejsce = 0;
+  const SilaPrzebiciaWezla* miejsce = nullptr;
   for (const SilaPrzebiciaWezla& f : SilySkupione_) {
-    if (std::find(wezly.begin(), wezly.end(), f.Wezel) == wezly.end()) continue;
+    const std::size_t i = static_cast<std::size_t>(f.Wezel - 1);
+    if (f.Wezel > 0 && i < w.WidoczneWezly.size() && w.WidoczneWezly[i] == 0) continue;
+    const ui::TPoint e =
+        f.Wezel > 0 && i < w.Rysunek.PunktyEkranu.size() ? w.Rysunek.PunktyEkranu[i] : PunktNaEkran(w, {f.x, f.y, f.z});
+    if (!wOknie(e)) continue;
     const auto s = std::find_if(Schematy_.begin(), Schematy_.end(),
                                 [&f](const zelbet::WariantSilSkupionych& q) { return q.Numer == f.Schemat && q.Wybrany; });
     if (s == Schematy_.end()) continue;
     N += f.P * s->Mnoznik;
-    if (miejsce == 0) miejsce = f.Wezel;
+    if (!miejsce) miejsce = &f;
   }
   // Nothing of the chosen cases in the window: the pick goes on.
-  if (miejsce == 0) return;
-  // A force on a support is a column's load.
-  const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(miejsce - 1)];
-  const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
-  std::vector<TPodpora> pod;
-  if (!CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod)) return;
-  for (const TPodpora& p : pod) {
-    if (p.Wezel < 1 || static_cast<std::size_t>(p.Wezel) > w.WspolrzedneWezlow.size()) continue;
-    const Punkt3& r = w.WspolrzedneWezlow[static_cast<std::size_t>(p.Wezel - 1)];
-    if (std::abs(r[0] - q[0]) <= tol && std::abs(r[1] - q[1]) <= tol && std::abs(r[2] - q[2]) <= tol) {
+  if (!miejsce) return;
+  const Punkt3 q{miejsce->x, miejsce->y, miejsce->z};
+  const std::int32_t wezel = miejsce->Wezel;
+  // On a plate a force on a support or at a column's end is the column's
+  // load; a foundation takes it as it is.
+  if (Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta) {
+    const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
+    auto tutaj = [&](std::int32_t n) {
+      if (n < 1 || static_cast<std::size_t>(n) > w.WspolrzedneWezlow.size()) return false;
+      const Punkt3& r = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
+      return std::abs(r[0] - q[0]) <= tol && std::abs(r[1] - q[1]) <= tol && std::abs(r[2] - q[2]) <= tol;
+    };
+    std::vector<TPodpora> pod;
+    if (!CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod)) return;
+    if (std::any_of(pod.begin(), pod.end(), [&](const TPodpora& p) { return tutaj(p.Wezel); })) {
       Komunikat(w, "UWAGA", "Siła przyłożona do podpory", "Wybierz opcję Słup");
       ZakonczWybor();
       return;
     }
+    for (const TPret& b : w.ElementyPretowe) {
+      if (b.Wezel1 < 1 || b.Wezel2 < 1 || static_cast<std::size_t>(std::max(b.Wezel1, b.Wezel2)) > w.WspolrzedneWezlow.size())
+        continue;
+      const Punkt3& A = w.WspolrzedneWezlow[static_cast<std::size_t>(b.Wezel1 - 1)];
+      const Punkt3& B = w.WspolrzedneWezlow[static_cast<std::size_t>(b.Wezel2 - 1)];
+      const bool pionowy = std::abs(A[0] - B[0]) <= tol && std::abs(A[1] - B[1]) <= tol;
+      if (pionowy && (tutaj(b.Wezel1) || tutaj(b.Wezel2))) {
+        Komunikat(w, "UWAGA", "Siła w miejsce słupa", "Wywołaj opcję Słup");
+        ZakonczWybor();
+        return;
+      }
+    }
   }
   Stan.Sily = {};
   Stan.Sily[0].Rz = N;
-  ZakonczWyborPrzebicia(miejsce);
+  ZakonczWyborPrzebicia(q, wezel);
 }
 
 void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj, bool kolejne) {
@@ -329,7 +391,7 @@ bool PrzebicieOkna::Mysz(bool wDol, int x, int y) {
     return true;
   }
   if (Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta || Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySFund) {
-    WybierzSile(WyborOknem(w, *okno, RodzajWyboru::Punkty));
+    WybierzSile(*okno);
     return true;
   }
   // The test force: any shown node is the place.
@@ -460,13 +522,16 @@ void PrzebicieOkna::ZakonczWybor() {
 }
 
 void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
+  ZakonczWyborPrzebicia(w_.WspolrzedneWezlow[static_cast<std::size_t>(wezel - 1)], wezel);
+}
+
+void PrzebicieOkna::ZakonczWyborPrzebicia(const std::array<double, 3>& p, std::int32_t wezel) {
   Wyniki& w = w_;
   ZakonczWybor();
 
   Wezel_ = wezel;
   zelbet::DanePrzebicia& d = Stan.Dane;
   d.Wezel = wezel;
-  const Punkt3& p = w.WspolrzedneWezlow[static_cast<std::size_t>(wezel - 1)];
   d.X = p[0];
   d.Y = p[1];
   d.Z = p[2];
@@ -596,13 +661,7 @@ void PrzebicieOkna::PokazFormularz() {
   for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
     const TElementPlaski& e = w.ElementyPlaskie[i];
     if (e.Wezly[0] <= 0 || (i < w.WidocznePlaskie.size() && w.WidocznePlaskie[i] == 0)) continue;
-    zelbet::ElementPrzebicia el;
-    el.Grupa = e.Grubosc;
-    for (std::int32_t n : e.Wezly)
-      if (n > 0 && static_cast<std::size_t>(n) <= w.WspolrzedneWezlow.size())
-        el.Wezly.push_back({w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)][0],
-                            w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)][1]});
-    f.ElementyPlyty.push_back(std::move(el));
+    f.ElementyPlyty.push_back(ElementPlyty(w, e));
   }
   f.DaneSlupa = DaneSlupa_;
   const std::vector<std::string> klasy = KlasyBetonu(en);
@@ -939,11 +998,23 @@ bool PrzebicieOkna::ElementyWokolPrzebicia() {
   Wyniki& w = w_;
   zelbet::DanePrzebicia& d = Stan.Dane;
   Elementy_.clear();
+  // A place at a point: the node within the tolerance of it (the last
+  // such) is its node; without one the elements that contain the point
+  // are the place's.
+  const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
+  if (Wezel_ == 0)
+    for (std::size_t i = 0; i < w.WspolrzedneWezlow.size() && i < static_cast<std::size_t>(std::max(0, w.LiczbaWezlow())); ++i) {
+      const Punkt3& q = w.WspolrzedneWezlow[i];
+      if (std::abs(q[0] - d.X) <= tol && std::abs(q[1] - d.Y) <= tol && std::abs(q[2] - d.Z) <= tol)
+        Wezel_ = static_cast<std::int32_t>(i + 1);
+    }
+  d.Wezel = Wezel_;
   for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
     const TElementPlaski& e = w.ElementyPlaskie[i];
     if (e.Wezly[0] < 0) continue;
-    if (std::find(std::begin(e.Wezly), std::end(e.Wezly), Wezel_) != std::end(e.Wezly))
-      Elementy_.push_back(static_cast<std::int32_t>(i));
+    const bool wokol = Wezel_ > 0 ? std::find(std::begin(e.Wezly), std::end(e.Wezly), Wezel_) != std::end(e.Wezly)
+                                  : zelbet::WElemencie(d.X, d.Y, ElementPlyty(w, e));
+    if (wokol) Elementy_.push_back(static_cast<std::int32_t>(i));
   }
   // No plate element at the node: the place lies off the plate, and there
   // is no plate to check nor a design set to read.
@@ -1154,7 +1225,10 @@ void PrzebicieOkna::UstawWarstwe() {
 
 void PrzebicieOkna::WypelnijGrupy(ui::MenuItem& podmenu, ui::MenuItem& pozycja) {
   podmenu.Clear();
-  podmenu.Add("WszystkieSlupy", "Wszystkie słupy")->OnClick = [this, &pozycja](ui::Component*) { Wybierz(pozycja); };
+  podmenu.Add("WszystkieSlupy", "Wszystkie słupy")->OnClick = [this, &pozycja](ui::Component*) {
+    GrupaSlupow_ = 0;
+    Wybierz(pozycja);
+  };
   podmenu.Add("N1" + podmenu.Name(), "-");
   std::vector<TSilaZTekstu> slu;
   if (w_.Plik("SLU", sizeof(TSilaZTekstu)).CzytajWszystkie(slu) != StanPliku::Ok) slu.clear();
@@ -1167,7 +1241,10 @@ void PrzebicieOkna::WypelnijGrupy(ui::MenuItem& podmenu, ui::MenuItem& pozycja) 
     const std::string rozmiar =
         s.b == 0 ? "fi=" + wartosc(s.a) + " m" : "dx=" + wartosc(s.a) + "x" + wartosc(s.b) + " m";
     podmenu.Add(podmenu.Name() + std::to_string(s.Slup), std::to_string(s.Slup) + "." + rozmiar)->OnClick =
-        [this, &pozycja](ui::Component*) { Wybierz(pozycja); };
+        [this, &pozycja, grupa = s.Slup](ui::Component*) {
+          GrupaSlupow_ = grupa;
+          Wybierz(pozycja);
+        };
   }
 }
 
@@ -1180,6 +1257,8 @@ void PrzebicieOkna::PokazMenuPrzebicia(double poziomPlyty, int x, int y) {
   f.SpeedButtonSlup.GetFont().Color = ui::clPurple;
   if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Przebicie/Wybór miejsca");
 
+  PoziomPlyty_ = poziomPlyty;
+  GrupaSlupow_ = 0;
   const TypModeluZadania typ = w.TypModelu();
   const bool plyta = typ == TypModeluZadania::Plyta;
   for (ui::MenuItem* p : {&Slup, &Filarek, &SilySPlyta, &SilySPlytaWyb, &SilySFund, &SilySFundWyb})

@@ -71,17 +71,25 @@ struct PrzebicieOkna {
   // them, for a check under point forces; false (with the message) when
   // there is none or the check cannot take them.
   bool ZbierzSilySkupione();
+  // A point force of the pick: a node's force (its node position, 1-based)
+  // or a field force (node 0) at its own point.
   struct SilaPrzebiciaWezla {
-    std::int32_t Wezel = 0;    // node position (1-based)
+    std::int32_t Wezel = 0;    // node position (1-based), 0 for a field force
     std::int32_t Schemat = 0;  // load case
     double P = 0;              // vertical force [kN]
+    double x = 0, y = 0, z = 0;  // its point [m]
   };
+  // The load-area group of .SLU chosen in the submenu (0 all groups).
+  int GrupaSlupow_ = 0;
+  // The level of the plate where forces are picked (a shell's fragment).
+  double PoziomPlyty_ = 0;
   std::vector<SilaPrzebiciaWezla> SilySkupione_;
   std::vector<zelbet::WariantSilSkupionych> Schematy_;
   double ProgSil_ = 0;  // point forces below it are not drawn [kN]
   // The window of a pick under point forces: the forces of the chosen
-  // cases at the nodes in it, each times its case's multiplier.
-  void WybierzSile(const std::vector<std::int32_t>& wezly);
+  // cases whose points are drawn in it, each times its case's multiplier;
+  // the first of them is the place.
+  void WybierzSile(const ui::TRect& okno);
   // The factor of a base variant's vertical force (EN: the gamma of its
   // kind; PN-B: its upper multiplier).
   double MnoznikSily(std::int32_t wariant) const;
@@ -96,6 +104,10 @@ struct PrzebicieOkna {
   void ZakonczWybor();
   // The node picked: the place, its elements and load, then the dialog.
   void ZakonczWyborPrzebicia(std::int32_t wezel);
+  // The place picked at a point (a field force): its node is the one
+  // within the tolerance when there is one, else the place lies inside
+  // the elements round it.
+  void ZakonczWyborPrzebicia(const std::array<double, 3>& miejsce, std::int32_t wezel);
   bool ElementyWokolPrzebicia();
   // A point force on a foundation: the mean subgrade pressure under the
   // place's elements [kPa], the chosen cases added.

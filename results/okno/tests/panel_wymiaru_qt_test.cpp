@@ -2798,5 +2798,137 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaDwochSchematow) {
   ui::App().ModalHandler = poprzedni;
 }
 
+// Field forces (.SPR) picked as point forces on the plate, put on the only
+// load case after the solution: the place is the force's own point. A
+// click on its drawn point takes it; a point that is no node lies in the
+// elements that contain it (an element's inside, or the edge two share),
+// a point within the tolerance (1 mm) of a node is that node's place. By hand,
+// as for a node's force: the 0,4 m square, Rz = −200 − 27,5·h·Ad with Ad =
+// (0,4 + 2d)², A = 4·(0,4 + d)·d, τ = |Rz|/A/1000.
+struct SilaPolaPrzebicia {
+  const char* Nazwa;
+  double x, y;      // the force's point [m]
+  int Wezel;        // the place's node (0: none)
+};
+
+class PrzebicieSilyPolaQt : public PanelWymiaruQt, public ::testing::WithParamInterface<SilaPolaPrzebicia> {
+ protected:
+  // The force of `P` kN at (x, y), the load areas `obszary` of .SLU; the
+  // punching menu answered by `pozycje`, "Schematy z siłami skupionymi" by
+  // "OK", and a click on the force's point when the pick starts.
+  wyniki::PrzebicieOkna* Wybierz(double x, double y, std::vector<QString> pozycje,
+                                 const std::vector<TSilaZTekstu>& obszary = {}, double P = -200) {
+    wyniki::testy::OdpowiedziMenuQt menu;
+    menu.Odpowiedz({""});
+    TFormWyniki& f = PlytaZaprojektowana(3, [this, x, y, P, &obszary] {
+      std::vector<TSchematObciazen> war;
+      ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
+      ASSERT_EQ(war.size(), 1u);
+      war[0].SilyPolowe = 1;
+      ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+      TSilaPola s{};
+      s.Schemat = 1;
+      s.P[2] = P;
+      s.Punkt[0] = x;
+      s.Punkt[1] = y;
+      ASSERT_EQ(P_().SPR.ZapiszWszystkie(std::vector<TSilaPola>{s}), StanPliku::Ok);
+      if (!obszary.empty()) { ASSERT_EQ(P_().SLU.ZapiszWszystkie(obszary), StanPliku::Ok); }
+    });
+    ui::App().ProcessMessages();
+    PanelZPrzebiciem(f, menu);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+    // The coincidence tolerance of points, 1 mm.
+    wyniki::Stan().NaglowekZadania.Odchylka = 0.001f;
+    auto poprzedni = ui::App().ModalHandler;
+    ui::App().ModalHandler = [&](ui::Form& forma) {
+      auto* d = dynamic_cast<wyniki::TFormSilySkup*>(&forma);
+      if (!d) return poprzedni(forma);
+      ui::App().ProcessMessages();
+      Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+      ui::App().ProcessMessages();
+    };
+    menu.Odpowiedz(std::move(pozycje));
+    Klik(f.SpeedButtonSlup);
+    ui::App().ModalHandler = poprzedni;
+    wyniki::Wyniki& w = wyniki::Stan();
+    if (!f.Przebicia || !f.Przebicia->WyborWToku) return f.Przebicia.get();
+    const ui::TPoint e = wyniki::PunktNaEkran(w, {x, y, 0});
+    Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
+    ui::App().ProcessMessages();
+    return f.Przebicia.get();
+  }
+  // Group 1: a 0,4 m square at (1,25; 1,25); group 2: 0,3 × 0,5 m at (3,25; 3,25).
+  static std::vector<TSilaZTekstu> ObszaryGrup() {
+    TSilaZTekstu a{}, b{};
+    a.Slup = 1, a.a = 0.4, a.b = 0.4, a.x = 1.25, a.y = 1.25;
+    b.Slup = 2, b.a = 0.3, b.b = 0.5, b.x = 3.25, b.y = 3.25;
+    return {a, b};
+  }
+};
+
+TEST_P(PrzebicieSilyPolaQt, MiejsceWPunkcieSily) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  const SilaPolaPrzebicia& c = GetParam();
+  wyniki::PrzebicieOkna* p = Wybierz(c.x, c.y, {"Siła skupiona na płycie"});
+  ASSERT_TRUE(p && p->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  wyniki::TFormPrzebicie& d = *p->Formularz;
+  ASSERT_TRUE(d.Visible());
+  EXPECT_EQ(d.LabelOpis.Caption(), "Przebicie płyty siłą skupioną");
+  EXPECT_EQ(d.LabelSilaP.Caption(), "P= -200 kN");
+  const zelbet::DanePrzebicia& dane = p->Stan.Dane;
+  EXPECT_NEAR(dane.X, c.x, 1e-12);
+  EXPECT_NEAR(dane.Y, c.y, 1e-12);
+  EXPECT_EQ(dane.Wezel, c.Wezel == 0 ? 0 : Pozycja(c.Wezel));
+  EXPECT_DOUBLE_EQ(dane.h, kH);
+  const double dd = dane.d, Ad = (0.4 + 2 * dd) * (0.4 + 2 * dd), A = 4 * (0.4 + dd) * dd;
+  ASSERT_GT(dd, 0);
+  EXPECT_NEAR(dane.A, A, 1e-9);
+  EXPECT_NEAR(dane.Sily[0].Rz, -200 - 27.5 * kH * Ad, 1e-9);
+  EXPECT_NEAR(p->Stan.TauMax, (200 + 27.5 * kH * Ad) / A / 1000, 1e-9);
+}
+
+// The centre node (6, 6) is model node 6·13 + 7 = 85.
+INSTANTIATE_TEST_SUITE_P(
+    Miejsca, PrzebicieSilyPolaQt,
+    ::testing::Values(SilaPolaPrzebicia{"WnetrzeElementu", 3.25, 3.25, 0},
+                      SilaPolaPrzebicia{"KrawedzDwochElementow", 3.25, 3.0, 0},
+                      SilaPolaPrzebicia{"PrzyWezle", 3.0 + 1e-5, 3.0, (kN / 2) * (kN + 1) + kN / 2 + 1}),
+    [](const ::testing::TestParamInfo<SilaPolaPrzebicia>& i) { return std::string(i.param.Nazwa); });
+
+// With load areas the force is offered only on an area of the chosen
+// group at its point: group 2 holds a 0,3 × 0,5 m area there and gives the
+// place its size, A = 2·((0,3 + d) + (0,5 + d))·d; group 1 has no area at
+// the force and has no forces to offer.
+TEST_F(PrzebicieSilyPolaQt, ObszarGrupyDajeWymiary) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::PrzebicieOkna* p = Wybierz(3.25, 3.25, {"Siła skupiona na płycie", "2.dx=0,3x0,5 m"}, ObszaryGrup());
+  ASSERT_TRUE(p && p->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
+  const zelbet::DanePrzebicia& dane = p->Stan.Dane;
+  EXPECT_DOUBLE_EQ(dane.Bx, 0.3);
+  EXPECT_DOUBLE_EQ(dane.By, 0.5);
+  EXPECT_FALSE(dane.Okragly);
+  const double dd = dane.d;
+  EXPECT_NEAR(dane.A, 2 * ((0.3 + dd) + (0.5 + dd)) * dd, 1e-9);
+}
+
+TEST_F(PrzebicieSilyPolaQt, GrupaBezObszaruPrzySileNieMaSil) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::PrzebicieOkna* p = Wybierz(3.25, 3.25, {"Siła skupiona na płycie", "1.dx=0,4x0,4 m"}, ObszaryGrup());
+  ASSERT_TRUE(p);
+  EXPECT_FALSE(p->Formularz);
+  EXPECT_TRUE(Bylo("Nie ma sił skupionych"));
+}
+
+// A field force on a supported node of the edge (3, 0) is a column's
+// load: "Siła przyłożona do podpory", and no dialog.
+TEST_F(PrzebicieSilyPolaQt, SilaNaPodporzeOdrzucona) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::PrzebicieOkna* p = Wybierz(3.0, 0.0, {"Siła skupiona na płycie"});
+  ASSERT_TRUE(p);
+  EXPECT_TRUE(Bylo("Siła przyłożona do podpory"));
+  EXPECT_FALSE(p->Formularz && p->Formularz->Visible());
+}
+
 }  // namespace
 }  // namespace qd6::droga
