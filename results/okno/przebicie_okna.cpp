@@ -14,6 +14,7 @@
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
 #include "common/rekordy_zbrojenia_plyt.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/listy/otwieracze.h"
@@ -149,7 +150,8 @@ void PrzebicieOkna::UsunOdczytyPrzebicia() {
 void PrzebicieOkna::Wybierz(ui::MenuItem& pozycja) {
   pozycja.SetChecked(true);
   const bool plyta = w_.TypModelu() == TypModeluZadania::Plyta;
-  if (&pozycja == &Slup && plyta)
+  const bool powloka = w_.TypModelu() == TypModeluZadania::Powloka;
+  if (&pozycja == &Slup && (plyta || powloka))
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::Slup);
   else if (&pozycja == &Filarek && plyta)
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::Filarek);
@@ -1009,9 +1011,12 @@ bool PrzebicieOkna::ElementyWokolPrzebicia() {
         Wezel_ = static_cast<std::int32_t>(i + 1);
     }
   d.Wezel = Wezel_;
+  // A shell's place lies in the horizontal fragment shown.
+  const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
   for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
     const TElementPlaski& e = w.ElementyPlaskie[i];
     if (e.Wezly[0] < 0) continue;
+    if (powloka && i < w.WidocznePlaskie.size() && w.WidocznePlaskie[i] == 0) continue;
     const bool wokol = Wezel_ > 0 ? std::find(std::begin(e.Wezly), std::end(e.Wezly), Wezel_) != std::end(e.Wezly)
                                   : zelbet::WElemencie(d.X, d.Y, ElementPlyty(w, e));
     if (wokol) Elementy_.push_back(static_cast<std::int32_t>(i));
@@ -1021,6 +1026,24 @@ bool PrzebicieOkna::ElementyWokolPrzebicia() {
   if (Elementy_.empty()) {
     Komunikat(w, "UWAGA", "Miejsce przebicia nie leży na płycie");
     return false;
+  }
+  OsieOdwrocone_ = false;
+  if (powloka) {
+    // Every corner of the place's elements at the fragment's level.
+    for (std::int32_t i : Elementy_)
+      for (std::int32_t n : w.ElementyPlaskie[static_cast<std::size_t>(i)].Wezly)
+        if (n > 0 && static_cast<std::size_t>(n) <= w.WspolrzedneWezlow.size() &&
+            std::abs(w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)][2] - PoziomPlyty_) > tol) {
+          Komunikat(w, "UWAGA", "Miejsce przebicia nie jest poziome");
+          return false;
+        }
+    // The first element's normal pointing down turns its faces over: its
+    // bottom layer is the upper one.
+    const TElementPlaski& e = w.ElementyPlaskie[static_cast<std::size_t>(Elementy_.front())];
+    const Punkt3& a = w.WspolrzedneWezlow[static_cast<std::size_t>(e.Wezly[0] - 1)];
+    const Punkt3& b = w.WspolrzedneWezlow[static_cast<std::size_t>(e.Wezly[1] - 1)];
+    const Punkt3& c = w.WspolrzedneWezlow[static_cast<std::size_t>(e.Wezly[2] - 1)];
+    OsieOdwrocone_ = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]) < 0;
   }
   // The thinnest plate around the place.
   std::vector<TGrubosc> gru;
@@ -1032,13 +1055,23 @@ bool PrzebicieOkna::ElementyWokolPrzebicia() {
     if (d.h == 0 || gru[g - 1].h < d.h) d.h = gru[g - 1].h;
   }
   // The design set of the first element's place gives the concrete.
+  // A shell's records (.ZB3) hold the same layers as a plate's (.ZBP);
+  // their crack-driven areas stand for the provided ones.
   std::vector<TZbrojeniePlyty> zbp;
   std::vector<TZbrojenieObszaru> zbo;
-  if (!w.Plik("ZBP", sizeof(TZbrojeniePlyty)).Istnieje() || !w.Plik("ZBO", sizeof(TZbrojenieObszaru)).Istnieje()) {
+  const char* rozszerzenie = powloka ? "ZB3" : "ZBP";
+  const std::size_t rozmiar = powloka ? sizeof(TZbrojeniePowloki) : sizeof(TZbrojeniePlyty);
+  if (!w.Plik(rozszerzenie, rozmiar).Istnieje() || !w.Plik("ZBO", sizeof(TZbrojenieObszaru)).Istnieje()) {
     Komunikat(w, "INFORMACJA", "W opracowaniu");
     return false;
   }
-  if (!CzytajPlik(w, w.Plik("ZBP", sizeof(TZbrojeniePlyty)), zbp)) return false;
+  if (powloka) {
+    std::vector<TZbrojeniePowloki> zb3;
+    if (!CzytajPlik(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)), zb3)) return false;
+    for (const TZbrojeniePowloki& r : zb3) zbp.push_back(RekordStanuPowloki(r, true));
+  } else if (!CzytajPlik(w, w.Plik("ZBP", sizeof(TZbrojeniePlyty)), zbp)) {
+    return false;
+  }
   if (!CzytajPlik(w, w.Plik("ZBO", sizeof(TZbrojenieObszaru)), zbo) || zbo.empty()) return false;
   const std::size_t e0 = static_cast<std::size_t>(Elementy_.front());
   const int miejsce = e0 < zbp.size() && zbp[e0].Miejsce > 0 ? zbp[e0].Miejsce : 1;
@@ -1207,8 +1240,9 @@ void PrzebicieOkna::UstawWarstwe() {
   const zelbet::SilaPrzebicia* wiodaca = &Stan.Sily[0];
   for (const zelbet::SilaPrzebicia& s : Stan.Sily)
     if (std::abs(s.Rz) > std::abs(wiodaca->Rz)) wiodaca = &s;
-  const int warstwa = wiodaca->Rz > 0 ? 3 : 1;
-  const zelbet::ZbrojenieMiejscaPrzebicia zm = zelbet::CzytajZbrojenieMiejsca(Stan, Zbp_, warstwa, false);
+  // A shell's faces turned over swap the layers.
+  const int warstwa = (wiodaca->Rz > 0) != OsieOdwrocone_ ? 3 : 1;
+  const zelbet::ZbrojenieMiejscaPrzebicia zm = zelbet::CzytajZbrojenieMiejsca(Stan, Zbp_, warstwa, OsieOdwrocone_);
   const int L = warstwa - 1;
   // Covers and diameters of the design set unless the elements agree on one.
   if (zm.Otuliny[0].size() != 1) d.cX = static_cast<std::int32_t>(std::lround(Zbo_.Otulina[L]));

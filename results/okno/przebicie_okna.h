@@ -83,6 +83,8 @@ struct PrzebicieOkna {
   int GrupaSlupow_ = 0;
   // The level of the plate where forces are picked (a shell's fragment).
   double PoziomPlyty_ = 0;
+  // A shell place whose first element's normal points down.
+  bool OsieOdwrocone_ = false;
   std::vector<SilaPrzebiciaWezla> SilySkupione_;
   std::vector<zelbet::WariantSilSkupionych> Schematy_;
   double ProgSil_ = 0;  // point forces below it are not drawn [kN]

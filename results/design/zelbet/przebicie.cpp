@@ -400,7 +400,7 @@ ZbrojenieMiejscaPrzebicia CzytajZbrojenieMiejsca(Przebicie& p, const std::vector
   if (!jest)
     z.Etykieta = "Brak zbrojenia";
   else
-    z.Etykieta = warstwa != 1 || osieOdwrocone ? "Zbrojenie górne" : "Zbrojenie dolne";
+    z.Etykieta = (warstwa != 1) != osieOdwrocone ? "Zbrojenie górne" : "Zbrojenie dolne";
   DanePrzebicia& d = p.Dane;
   for (int k = 0; k < 2; ++k) {
     z.EtykietaKierunku[k] = z.RhoMin[k] < 0 ? "Brak" : (z.RhoMin[k] > 0.5 ? ">0,5%" : "Za mało");

@@ -22,6 +22,8 @@
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_polecenie.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_dialog.h"
 #include "results/dialogi/odchylka.h"
 #include "results/dialogi/wybor_xyz.h"
@@ -2929,6 +2931,102 @@ TEST_F(PrzebicieSilyPolaQt, SilaNaPodporzeOdrzucona) {
   EXPECT_TRUE(Bylo("Siła przyłożona do podpory"));
   EXPECT_FALSE(p->Formularz && p->Formularz->Visible());
 }
+
+// "Podpora" of a shell: the Navier square as a shell under three times its
+// weight, solved, its one design set and the records of every element
+// (.ZB3) written, the bottom layers with 30 mm covers and φ10 bars, the
+// top ones with 40 mm and φ12; then "Przebicie", "Podpora" and a click on
+// the supported node (6, 0) of the edge y = 0. The reaction acts upwards,
+// so the check takes the top layer: with the elements' normals up it is
+// their layer 3, d = 0,2 − (40 + 40 + 6 + 6)/2000 = 0,154 m; with every
+// element's nodes turned round after the solution (normals down) it is
+// their layer 1, d = 0,2 − (30 + 30 + 5 + 5)/2000 = 0,165 m; both say
+// "Zbrojenie górne". By hand as for a plate's column: A = 4·(0,4 + d)·d,
+// τ = (Rz − 27,5·h·(A + 0,16))/A/1000 with Rz the node's reaction.
+struct PodporaPowloki {
+  const char* Nazwa;
+  bool Odwrocona;  // the elements' nodes turned round
+  double d;        // the depth of the layer the check takes [m]
+};
+
+class PrzebiciePowlokiQt : public PanelWymiaruQt, public ::testing::WithParamInterface<PodporaPowloki> {};
+
+TEST_P(PrzebiciePowlokiQt, PodporaWarstwaGorna) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  const PodporaPowloki& c = GetParam();
+  PowlokaPodparta();
+  std::vector<TMaterial> mat;
+  ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+  mat.at(0).CiezarObjetosciowy = static_cast<float>(3 * kGamma);
+  ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+  TylkoCiezar();
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  if (c.Odwrocona) {
+    // The elements as the solver left them for the results.
+    std::vector<TDaneSolveraPLS> el;
+    ASSERT_EQ(P_().PLS.CzytajWszystkie(el), StanPliku::Ok);
+    for (TDaneSolveraPLS& e : el) std::swap(e.Dane.Wezly[1], e.Dane.Wezly[3]);
+    ASSERT_EQ(P_().PLS.ZapiszWszystkie(el), StanPliku::Ok);
+  }
+  TFormWyniki& f = Otworz(false);
+  ui::App().ProcessMessages();
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::UstawMaterialZelbetu(w, 1);
+  TZbrojenieObszaru z{};
+  z.Wariant = 1;
+  z.RodzajObwiedni = 3;
+  ASSERT_EQ(wyniki::PlikZestawow(w).ZapiszWszystkie(std::vector<TZbrojenieObszaru>{z}), StanPliku::Ok);
+  std::vector<TZbrojeniePowloki> zb3(static_cast<std::size_t>(w.LiczbaPlaskich()));
+  for (TZbrojeniePowloki& r : zb3) {
+    r.Miejsce = 1;
+    for (int k = 0; k < 4; ++k) {
+      r.Pola[k] = 300;
+      r.Otuliny[k] = k < 2 ? 30 : 40;
+      r.Srednice[k] = k < 2 ? 10 : 12;
+    }
+    r.Grubosc = static_cast<float>(kH);
+  }
+  ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).ZapiszWszystkie(zb3), StanPliku::Ok);
+  // The design's menu that follows is closed by Escape.
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({""});
+  wyniki::WymiarujZelbet(w);
+  ui::App().ProcessMessages();
+  if (!f.SpeedButtonSlup.Visible()) {
+    ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  }
+  ASSERT_TRUE(f.SpeedButtonSlup.Visible());
+  komunikaty.clear();
+  menu.Odpowiedz({"Podpora"});
+  Klik(f.SpeedButtonSlup);
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(f.Przebicia);
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  EXPECT_EQ(p.Slup.Caption(), "Podpora");
+  EXPECT_TRUE(p.Slup.Checked());
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz węzeł podparty");
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  KliknijWezelKrawedzi(f, kN / 2);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  ASSERT_TRUE(p.Formularz && p.Formularz->Visible());
+  std::vector<TWynikReakcji> swr;
+  ASSERT_EQ(w.Plik("SWR", sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Ok);
+  double Rz = std::nan("");
+  for (const TWynikReakcji& r : swr)
+    if (r.Wezel == kN / 2 + 1) Rz = r.Reakcje[2];
+  ASSERT_GT(Rz, 0);
+  const zelbet::DanePrzebicia& d = p.Stan.Dane;
+  EXPECT_NEAR(d.d, c.d, 1e-9);
+  const double A = 4 * (0.4 + c.d) * c.d;
+  EXPECT_NEAR(d.A, A, 1e-9);
+  EXPECT_NEAR(p.Stan.Sily[0].Rz, Rz, 1e-6);
+  EXPECT_NEAR(p.Stan.TauMax, std::abs(Rz - 27.5 * kH * (A + 0.16)) / A / 1000, 1e-9);
+  EXPECT_EQ(p.Formularz->LabelZbr.Caption(), "Zbrojenie górne");
+}
+
+INSTANTIATE_TEST_SUITE_P(Normalne, PrzebiciePowlokiQt,
+                         ::testing::Values(PodporaPowloki{"WGore", false, 0.154}, PodporaPowloki{"WDol", true, 0.165}),
+                         [](const ::testing::TestParamInfo<PodporaPowloki>& i) { return std::string(i.param.Nazwa); });
 
 }  // namespace
 }  // namespace qd6::droga
