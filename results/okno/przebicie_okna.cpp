@@ -13,6 +13,9 @@
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
+#include "results/przemieszczenia.h"
+#include "common/zadanie.h"
+#include "common/rekordy_przekroju.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_tablice.h"
@@ -51,6 +54,14 @@ zelbet::ElementPrzebicia ElementPlyty(const Wyniki& w, const TElementPlaski& e) 
       el.Wezly.push_back({w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)][0],
                           w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)][1]});
   return el;
+}
+
+// Whether a drawn point lies in the pick's window; a click is a window of
+// the pick's reach round its point, as for nodes.
+bool WOknieWyboru(const ui::TRect& okno, ui::TPoint e) {
+  const int sx = okno.Left == okno.Right ? TolerancjaKlikniecia() : 0;
+  const int sy = okno.Top == okno.Bottom ? TolerancjaKlikniecia() : 0;
+  return okno.Left - sx < e.X && e.X < okno.Right + sx && okno.Top - sy < e.Y && e.Y < okno.Bottom + sy;
 }
 
 }  // namespace
@@ -151,7 +162,8 @@ void PrzebicieOkna::Wybierz(ui::MenuItem& pozycja) {
   pozycja.SetChecked(true);
   const bool plyta = w_.TypModelu() == TypModeluZadania::Plyta;
   const bool powloka = w_.TypModelu() == TypModeluZadania::Powloka;
-  if (&pozycja == &Slup && (plyta || powloka))
+  PretowySlup_ = &pozycja == &Filarek && powloka;
+  if ((&pozycja == &Slup && (plyta || powloka)) || PretowySlup_)
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::Slup);
   else if (&pozycja == &Filarek && plyta)
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::Filarek);
@@ -248,12 +260,7 @@ bool PrzebicieOkna::ZbierzSilySkupione() {
 
 void PrzebicieOkna::WybierzSile(const ui::TRect& okno) {
   Wyniki& w = w_;
-  // A click is a window of the pick's reach round its point, as for nodes.
-  const int sx = okno.Left == okno.Right ? TolerancjaKlikniecia() : 0;
-  const int sy = okno.Top == okno.Bottom ? TolerancjaKlikniecia() : 0;
-  auto wOknie = [&](ui::TPoint e) {
-    return okno.Left - sx < e.X && e.X < okno.Right + sx && okno.Top - sy < e.Y && e.Y < okno.Bottom + sy;
-  };
+  auto wOknie = [&okno](ui::TPoint e) { return WOknieWyboru(okno, e); };
   double N = 0;
   const SilaPrzebiciaWezla* miejsce = nullptr;
   for (const SilaPrzebiciaWezla& f : SilySkupione_) {
@@ -328,7 +335,17 @@ void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj, bool
   const bool slup = rodzaj == zelbet::RodzajPrzebicia::Slup;
   const bool filarek = rodzaj == zelbet::RodzajPrzebicia::Filarek;
   WezlyFilarka_.clear();
+  WezlySlupa_.clear();
+  PretSlupa_ = 0;
+  KierunekSlupa_ = 1;
   if ((slup || filarek) && w.LiczbaWariantow() > 1) w.BiezacyWariant = 0;
+  // A column bar: its one variant as computed, else the envelope.
+  if (PretowySlup_) {
+    const bool jeden = w.LiczbaWariantow() == 1;
+    w.BiezacyWariant = jeden ? 1 : 0;
+    if (jeden) w.Menu.ObliczenWar = true;
+    else w.Menu.AutomatEN = w.Menu.ObliczenObw = true;
+  }
   // Point forces: the load cases that have them, chosen with their
   // multipliers; the first chosen is the shown variant.
   const bool sila = rodzaj == zelbet::RodzajPrzebicia::SilySPlyta || rodzaj == zelbet::RodzajPrzebicia::SilySFund;
@@ -347,7 +364,8 @@ void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj, bool
   }
   if (sila) Stan.Dane.Wariant = w.BiezacyWariant;
   WyborWToku = true;
-  Okno.ZacznijWyborOdczytu(slup      ? "Wybierz węzeł podparty"
+  Okno.ZacznijWyborOdczytu(PretowySlup_ ? "Wybierz słup - dwa węzły - pierwszy w miejscu przebicia"
+                           : slup      ? "Wybierz węzeł podparty"
                            : filarek ? "Wybierz skrajne węzły filarka"
                            : sila && kolejne ? "Przebicie - wybierz miejsce z siłą"
                                              : "Wybierz miejsce obciążone");
@@ -390,6 +408,25 @@ bool PrzebicieOkna::Mysz(bool wDol, int x, int y) {
   }
   if (Stan.Rodzaj == zelbet::RodzajPrzebicia::Filarek) {
     DodajWezelFilarka(x, y);
+    return true;
+  }
+  if (PretowySlup_) {
+    // The place is a shown node; the column's other end is a bar's end at
+    // it, drawn in the window, shown or not (below a horizontal fragment it
+    // is hidden, and in plan it is drawn where the place is).
+    if (WezlySlupa_.empty()) {
+      DodajWezelSlupa(WyborOknem(w, *okno, RodzajWyboru::Punkty));
+      return true;
+    }
+    std::vector<std::int32_t> konce;
+    const std::int32_t a = WezlySlupa_.front();
+    for (const TPret& b : w.ElementyPretowe) {
+      const std::int32_t n = b.Wezel1 == a ? b.Wezel2 : b.Wezel2 == a ? b.Wezel1 : 0;
+      if (n >= 1 && static_cast<std::size_t>(n) <= w.Rysunek.PunktyEkranu.size() &&
+          WOknieWyboru(*okno, w.Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)]))
+        konce.push_back(n);
+    }
+    DodajWezelSlupa(konce);
     return true;
   }
   if (Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta || Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySFund) {
@@ -509,6 +546,101 @@ void PrzebicieOkna::ZakonczWyborFilarka() {
   if (!ElementyWokolPrzebicia()) return;
   if (!ObciazeniaDoPrzebicia()) return;
   PokazFormularz();
+}
+
+void PrzebicieOkna::DodajWezelSlupa(const std::vector<std::int32_t>& wezly) {
+  Wyniki& w = w_;
+  if (wezly.empty() || (!WezlySlupa_.empty() && WezlySlupa_.front() == wezly.front())) return;
+  WezlySlupa_.push_back(wezly.front());
+  if (WezlySlupa_.size() < 2) return;
+  // The two nodes must be the ends of a bar; else the pick starts again.
+  const std::int32_t a = WezlySlupa_[0], b = WezlySlupa_[1];
+  for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
+    const TPret& r = w.ElementyPretowe[i];
+    if ((r.Wezel1 == a && r.Wezel2 == b) || (r.Wezel1 == b && r.Wezel2 == a)) {
+      PretSlupa_ = static_cast<std::int32_t>(i + 1);
+      ZakonczWyborSlupa();
+      return;
+    }
+  }
+  WezlySlupa_.clear();
+}
+
+void PrzebicieOkna::ZakonczWyborSlupa() {
+  Wyniki& w = w_;
+  ZakonczWybor();
+  const std::int32_t a = WezlySlupa_[0], b = WezlySlupa_[1];
+  const Punkt3& A = w.WspolrzedneWezlow[static_cast<std::size_t>(a - 1)];
+  const Punkt3& B = w.WspolrzedneWezlow[static_cast<std::size_t>(b - 1)];
+  const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
+  if (std::abs(A[2] - PoziomPlyty_) > tol) {
+    Komunikat(w, "UWAGA", "Pierwszy wybrany węzeł słupa nie leży na", "poziomym fragmencie");
+    return;
+  }
+  zelbet::DanePrzebicia& d = Stan.Dane;
+  Wezel_ = a;
+  d.Wezel = a;
+  d.X = A[0];
+  d.Y = A[1];
+  d.Z = A[2];
+  KierunekSlupa_ = A[2] > B[2] ? -1 : 1;
+  if (!ElementyWokolPrzebicia()) return;
+  // The column's size from its section; a section of another kind or shape
+  // leaves it 0, a round place.
+  const TPret& pret = w.ElementyPretowe[static_cast<std::size_t>(PretSlupa_ - 1)];
+  double bx = 0, by = 0;
+  if (!PrzekrojSlupa(pret.Przekroj, bx, by)) return;
+  d.Bx = bx;
+  d.Okragly = by == 0;
+  d.By = d.Okragly ? bx : by;
+  // The turn of the column: the plan direction of the bar's local y axis.
+  std::array<double, 9> R{};
+  d.Alfa = WspolrzedneLokalnePreta(w, PretSlupa_, R) ? std::atan2(R[4], R[3]) * 180.0 / M_PI : 0;
+  DaneSlupa_ = true;
+  d.Wariant = w.BiezacyWariant;
+  if (!ObciazeniaDoPrzebicia()) return;
+  PokazFormularz();
+}
+
+bool PrzebicieOkna::PrzekrojSlupa(std::int32_t przekroj, double& b, double& h) {
+  Wyniki& w = w_;
+  b = h = 0;
+  const std::string nazwa = NazwaPlikuNumerowana(w.NazwaZadania, przekroj);
+  const PlikZadania plik = w.Plik(NazwaPlikuNumerowana("", przekroj).substr(1), sizeof(TRekordPrzekrojuPlik));
+  TRekordPrzekrojuPlik r{};
+  if (!plik.Istnieje() || plik.CzytajRekordSurowy(0, &r) != StanPliku::Ok) {
+    Komunikat(w, "UWAGA", "Nie ma pliku z opisem przekroju", nazwa);
+    return false;
+  }
+  if (r.RodzajPrzekroju() != 9) {
+    Komunikat(w, "UWAGA", "Przekrój słupa musi być zdefiniowany jako betonowy");
+    return true;
+  }
+  // The sizes are texts in cm.
+  auto wymiar = [&](int i) { return TekstNaLiczbe(w.Liczby, r.TekstyWymiarow[i].Tekst()) / 100; };
+  const std::int32_t ksztalt = r.KodyRodzaju[1];
+  if (ksztalt == 2) {
+    b = wymiar(0);
+  } else if (ksztalt == 0 || ksztalt == 1) {
+    b = wymiar(0);
+    h = wymiar(1);
+  } else {
+    Komunikat(w, "UWAGA", "Przekrój musi być prostokątny lub okrągły");
+  }
+  return true;
+}
+
+std::array<double, 3> PrzebicieOkna::SilyPretaPrzebicia(std::int32_t v, const std::vector<double>& wMiejscu) {
+  Wyniki& w = w_;
+  TWynikPreta r{};
+  if (!RekordPreta(w, v, PretSlupa_, r)) return {0, 0, 0};
+  Obciazenia12 obc{};
+  Sily6 poczatek{}, koniec{};
+  CzytajSilyPreta(r, obc, poczatek, koniec);
+  const TPret& pret = w.ElementyPretowe[static_cast<std::size_t>(PretSlupa_ - 1)];
+  const Sily6& s = pret.Wezel1 == Wezel_ ? poczatek : koniec;
+  const double sila = static_cast<std::size_t>(v) < wMiejscu.size() ? wMiejscu[static_cast<std::size_t>(v)] : 0;
+  return {s[0] * KierunekSlupa_ + sila, s[4], s[5]};
 }
 
 void PrzebicieOkna::ZakonczWybor() {
@@ -1024,7 +1156,10 @@ bool PrzebicieOkna::ElementyWokolPrzebicia() {
   // No plate element at the node: the place lies off the plate, and there
   // is no plate to check nor a design set to read.
   if (Elementy_.empty()) {
-    Komunikat(w, "UWAGA", "Miejsce przebicia nie leży na płycie");
+    if (PretowySlup_)
+      Komunikat(w, "UWAGA", "Ten koniec słupa nie ma kontaktu", "z wybranymi powłokami");
+    else
+      Komunikat(w, "UWAGA", "Miejsce przebicia nie leży na płycie");
     return false;
   }
   OsieOdwrocone_ = false;
@@ -1121,12 +1256,15 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
       if (swr[k].Wezel == wezel) return &swr[k];
     return nullptr;
   };
-  if (!reakcja(1)) {
+  if (!PretowySlup_ && !reakcja(1)) {
     Komunikat(w, "UWAGA", "Brak obciążeń");
     return false;
   }
-  // The point forces of each load case that act inside the column's field.
-  std::vector<double> wPolu(static_cast<std::size_t>(V) + 1, 0.0);
+  // The point forces of each load case that act inside the column's field,
+  // and those at the place itself (a column bar's load).
+  std::vector<double> wPolu(static_cast<std::size_t>(V) + 1, 0.0), naMiejscu = wPolu;
+  const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
+  auto wMiejscu = [&](double x, double y) { return std::abs(x - d.X) <= tol && std::abs(y - d.Y) <= tol; };
   std::vector<TSilaSkupiona> sku;
   if (w.Plik("SKU", sizeof(TSilaSkupiona)).Istnieje() && !CzytajPlik(w, w.Plik("SKU", sizeof(TSilaSkupiona)), sku))
     return false;
@@ -1137,24 +1275,28 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
     if (poz < 1 || static_cast<std::size_t>(poz) > w.WspolrzedneWezlow.size()) continue;
     const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(poz - 1)];
     if (zelbet::WPoluSlupa(d, q[0], q[1])) wPolu[static_cast<std::size_t>(s.Schemat)] += s.P[2];
+    if (wMiejscu(q[0], q[1])) naMiejscu[static_cast<std::size_t>(s.Schemat)] += s.P[2];
   }
   // The field forces, at their own points.
   std::vector<TSilaPola> spr;
   if (w.Plik("SPR", sizeof(TSilaPola)).Istnieje() && !CzytajPlik(w, w.Plik("SPR", sizeof(TSilaPola)), spr)) return false;
   for (const TSilaPola& s : spr)
-    if (s.Schemat >= 1 && s.Schemat <= V && zelbet::WPoluSlupa(d, s.Punkt[0], s.Punkt[1]))
-      wPolu[static_cast<std::size_t>(s.Schemat)] += s.P[2];
+    if (s.Schemat >= 1 && s.Schemat <= V) {
+      if (zelbet::WPoluSlupa(d, s.Punkt[0], s.Punkt[1])) wPolu[static_cast<std::size_t>(s.Schemat)] += s.P[2];
+      if (wMiejscu(s.Punkt[0], s.Punkt[1])) naMiejscu[static_cast<std::size_t>(s.Schemat)] += s.P[2];
+    }
   // The moving forces, at their own points: their values are kept with the
   // opposite sense, so they enter reversed.
   std::vector<TSilaRuchoma> sru;
   if (w.Plik("SRU", sizeof(TSilaRuchoma)).Istnieje() && !CzytajPlik(w, w.Plik("SRU", sizeof(TSilaRuchoma)), sru))
     return false;
   for (const TSilaRuchoma& s : sru)
-    if (s.Schemat >= 1 && s.Schemat <= V && zelbet::WPoluSlupa(d, s.Punkt[0], s.Punkt[1]))
-      wPolu[static_cast<std::size_t>(s.Schemat)] -= s.P[2];
+    if (s.Schemat >= 1 && s.Schemat <= V) {
+      if (zelbet::WPoluSlupa(d, s.Punkt[0], s.Punkt[1])) wPolu[static_cast<std::size_t>(s.Schemat)] -= s.P[2];
+      if (wMiejscu(s.Punkt[0], s.Punkt[1])) naMiejscu[static_cast<std::size_t>(s.Schemat)] -= s.P[2];
+    }
   // A pier: the reactions of its supports, each with the point forces at
   // its node, carried to the place and turned into the pier's axes.
-  const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
   auto trojkaFilarka = [&](std::int32_t v) -> std::array<double, 3> {
     const double a = d.Alfa * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a);
     double N = 0, I = 0, M = 0;
@@ -1187,6 +1329,7 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
   const bool filarek = Stan.Rodzaj == zelbet::RodzajPrzebicia::Filarek;
   auto trojka = [&](std::int32_t v) -> std::array<double, 3> {
     if (filarek) return trojkaFilarka(v);
+    if (PretowySlup_) return SilyPretaPrzebicia(v, naMiejscu);
     const TWynikReakcji* r = reakcja(v);
     if (!r) return {0, 0, 0};
     return {r->Reakcje[2] + wPolu[static_cast<std::size_t>(v)], r->Reakcje[3], r->Reakcje[4]};
@@ -1200,9 +1343,10 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
       const std::array<double, 3> t = trojka(v);
       for (int k = 0; k < 3; ++k) w.WartosciWariantow[static_cast<std::size_t>(v - 1)][static_cast<std::size_t>(k + 2)] = t[static_cast<std::size_t>(k)];
     }
-    const TWynikReakcji& ostatni = *(reakcja(V) ? reakcja(V) : reakcja(1));
+    // A bar's end forces are all there; a support has the components it holds.
+    const TWynikReakcji* ostatni = reakcja(V) ? reakcja(V) : reakcja(1);
     for (int k = 0; k < 3; ++k) {
-      if (ostatni.Stan[k + 2] == 0) continue;
+      if (!PretowySlup_ && ostatni->Stan[k + 2] == 0) continue;
       Wektor8 mx{}, mn{};
       PoliczObwiednie(w, 6, k + 3, mx, mn);
       Stan.Sily[static_cast<std::size_t>(2 * k)] = {mx[2], mx[3], mx[4]};
@@ -1216,7 +1360,17 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
     // A base variant is factored: EN by the gamma of its kind, PN-B the
     // force by the upper multiplier and each moment by that of its sign;
     // an added variant is a combination already.
-    if (v <= w.LiczbaBazowych()) {
+    if (PretowySlup_) {
+      // A column bar's variant whatever the code: by its dynamic factor
+      // where that is ticked and by its partial factor as it is stored.
+      const std::size_t i = static_cast<std::size_t>(v - 1);
+      double f = w.Menu.WspDynamiczny && i < w.MnoznikiDynamiczne.size() ? w.MnoznikiDynamiczne[i] : 1.0;
+      if (v <= w.LiczbaBazowych() && i < w.MnoznikiWariantowEN.size()) {
+        const std::int32_t kod = i < w.AtrybutyWariantow.size() ? w.AtrybutyWariantow[i] : 0;
+        f *= kod == AtrStaly ? w.MnoznikiWariantowEN[i].GammaStale : w.MnoznikiWariantowEN[i].GammaZmienne;
+      }
+      for (double& x : t) x *= f;
+    } else if (v <= w.LiczbaBazowych()) {
       const std::size_t i = static_cast<std::size_t>(v - 1);
       const double f = MnoznikSily(v);
       if (NormaENZelbetu(w)) {

@@ -4,8 +4,12 @@
 // the task has (a column support, a pier or column bar, a point force on a
 // plate or on a foundation with the load-area groups of .SLU, the test
 // load). A column support is picked by its node: the place, its elements,
-// its load from the support reaction and the punching dialog follow; the
-// picks of the other kinds are not in the program yet and say so.
+// its load from the support reaction and the punching dialog follow. A
+// point force is picked by a window over the forces of the chosen cases:
+// those of the nodes (.SKU) and the field forces (.SPR) at their own
+// points, so the place need not be a node. In a shell the support of the
+// horizontal fragment shown, or a column bar picked by its two ends, the
+// first at the place.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -85,6 +89,21 @@ struct PrzebicieOkna {
   double PoziomPlyty_ = 0;
   // A shell place whose first element's normal points down.
   bool OsieOdwrocone_ = false;
+  // "Słup (pręt)" of a shell: a column bar picked by its two nodes, the
+  // first at the place; the place is a column (Slup) loaded by the bar's
+  // end forces at it.
+  bool PretowySlup_ = false;
+  std::vector<std::int32_t> WezlySlupa_;  // node positions (1-based)
+  std::int32_t PretSlupa_ = 0;            // the bar (1-based)
+  int KierunekSlupa_ = 1;                 // −1 when the place lies above the bar's other end
+  void DodajWezelSlupa(const std::vector<std::int32_t>& wezly);
+  void ZakonczWyborSlupa();
+  // The section of a concrete column bar: b and h [m], h 0 for a round
+  // one; false only when the section file is missing.
+  bool PrzekrojSlupa(std::int32_t przekroj, double& b, double& h);
+  // The load of the column bar for variant v: N by its direction and the
+  // two bending moments at the place, with the point forces there.
+  std::array<double, 3> SilyPretaPrzebicia(std::int32_t v, const std::vector<double>& wMiejscu);
   std::vector<SilaPrzebiciaWezla> SilySkupione_;
   std::vector<zelbet::WariantSilSkupionych> Schematy_;
   double ProgSil_ = 0;  // point forces below it are not drawn [kN]

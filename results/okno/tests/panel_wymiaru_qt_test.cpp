@@ -20,6 +20,7 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_podpor.h"
+#include "common/rekordy_przekroju.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_polecenie.h"
@@ -139,6 +140,43 @@ class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
     ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
     zmien(zbo.at(0));
     ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).ZapiszWszystkie(zbo), StanPliku::Ok);
+  }
+  // The opened shell's one design set and the records of every element
+  // (.ZB3): the bottom layers with 30 mm covers and φ10 bars, the top ones
+  // with 40 mm and φ12.
+  static void ZbrojeniePowloki(wyniki::Wyniki& w) {
+    wyniki::UstawMaterialZelbetu(w, 1);
+    TZbrojenieObszaru z{};
+    z.Wariant = 1;
+    z.RodzajObwiedni = 3;
+    ASSERT_EQ(wyniki::PlikZestawow(w).ZapiszWszystkie(std::vector<TZbrojenieObszaru>{z}), StanPliku::Ok);
+    std::vector<TZbrojeniePowloki> zb3(static_cast<std::size_t>(w.LiczbaPlaskich()));
+    for (TZbrojeniePowloki& r : zb3) {
+      r.Miejsce = 1;
+      for (int k = 0; k < 4; ++k) {
+        r.Pola[k] = 300;
+        r.Otuliny[k] = k < 2 ? 30 : 40;
+        r.Srednice[k] = k < 2 ? 10 : 12;
+      }
+      r.Grubosc = static_cast<float>(kH);
+    }
+    ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).ZapiszWszystkie(zb3), StanPliku::Ok);
+  }
+  // The solved shell opened and designed from those records, its RC panel
+  // with "Przebicie" up (the design's menu closed by Escape).
+  void PowlokaZPanelem(wyniki::testy::OdpowiedziMenuQt& menu, TFormWyniki*& okno) {
+    TFormWyniki& f = Otworz(false);
+    ui::App().ProcessMessages();
+    wyniki::Wyniki& w = wyniki::Stan();
+    ASSERT_NO_FATAL_FAILURE(ZbrojeniePowloki(w));
+    menu.Odpowiedz({""});
+    wyniki::WymiarujZelbet(w);
+    ui::App().ProcessMessages();
+    if (!f.SpeedButtonSlup.Visible()) {
+      ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+    }
+    ASSERT_TRUE(f.SpeedButtonSlup.Visible());
+    okno = &f;
   }
   static std::vector<std::string> Pozycje(const ui::ComboBox& c) {
     std::vector<std::string> v;
@@ -2968,34 +3006,11 @@ TEST_P(PrzebiciePowlokiQt, PodporaWarstwaGorna) {
     for (TDaneSolveraPLS& e : el) std::swap(e.Dane.Wezly[1], e.Dane.Wezly[3]);
     ASSERT_EQ(P_().PLS.ZapiszWszystkie(el), StanPliku::Ok);
   }
-  TFormWyniki& f = Otworz(false);
-  ui::App().ProcessMessages();
-  wyniki::Wyniki& w = wyniki::Stan();
-  wyniki::UstawMaterialZelbetu(w, 1);
-  TZbrojenieObszaru z{};
-  z.Wariant = 1;
-  z.RodzajObwiedni = 3;
-  ASSERT_EQ(wyniki::PlikZestawow(w).ZapiszWszystkie(std::vector<TZbrojenieObszaru>{z}), StanPliku::Ok);
-  std::vector<TZbrojeniePowloki> zb3(static_cast<std::size_t>(w.LiczbaPlaskich()));
-  for (TZbrojeniePowloki& r : zb3) {
-    r.Miejsce = 1;
-    for (int k = 0; k < 4; ++k) {
-      r.Pola[k] = 300;
-      r.Otuliny[k] = k < 2 ? 30 : 40;
-      r.Srednice[k] = k < 2 ? 10 : 12;
-    }
-    r.Grubosc = static_cast<float>(kH);
-  }
-  ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).ZapiszWszystkie(zb3), StanPliku::Ok);
-  // The design's menu that follows is closed by Escape.
   wyniki::testy::OdpowiedziMenuQt menu;
-  menu.Odpowiedz({""});
-  wyniki::WymiarujZelbet(w);
-  ui::App().ProcessMessages();
-  if (!f.SpeedButtonSlup.Visible()) {
-    ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
-  }
-  ASSERT_TRUE(f.SpeedButtonSlup.Visible());
+  TFormWyniki* okno = nullptr;
+  ASSERT_NO_FATAL_FAILURE(PowlokaZPanelem(menu, okno));
+  TFormWyniki& f = *okno;
+  wyniki::Wyniki& w = wyniki::Stan();
   komunikaty.clear();
   menu.Odpowiedz({"Podpora"});
   Klik(f.SpeedButtonSlup);
@@ -3027,6 +3042,89 @@ TEST_P(PrzebiciePowlokiQt, PodporaWarstwaGorna) {
 INSTANTIATE_TEST_SUITE_P(Normalne, PrzebiciePowlokiQt,
                          ::testing::Values(PodporaPowloki{"WGore", false, 0.154}, PodporaPowloki{"WDol", true, 0.165}),
                          [](const ::testing::TestParamInfo<PodporaPowloki>& i) { return std::string(i.param.Nazwa); });
+
+// "Słup (pręt)" of a shell: the shell square under three times its weight
+// rests on its edges and on a concrete column bar of a 40 × 30 cm section
+// (its description file of kind 9, a rectangle) from the centre node (3, 3,
+// 0) down to a fixed node (3, 3, −3); the one case permanent with γG = 1,2
+// stored for it. The centre node, then the bottom node are clicked: the
+// place is the centre, the column 0,4 × 0,3 m, its load the bar's end
+// force at the place, upwards. By statics the column carries what the
+// edges do not: N = 3γ·h·a² − ΣRz of the edge supports, so Rz = 1,2·N. The
+// layers and covers of the elements as for "Podpora": the top layer, d =
+// 0,154 m, A = 2·((0,4 + d) + (0,3 + d))·d, τ = (Rz − 27,5·h·(A + 0,12))/A/1000.
+TEST_F(PanelWymiaruQt, PrzebicieSlupemPretowymPowloki) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  std::vector<TWezel> wezly;
+  std::vector<TElementPlaski> el;
+  ASSERT_NO_FATAL_FAILURE(KwadratZPodporami(kN, wezly, el));
+  std::vector<TMaterial> mat;
+  ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+  mat.at(0).CiezarObjetosciowy = static_cast<float>(3 * kGamma);
+  ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+  TPrzekroj prz{};
+  prz.A = 1200, prz.Ay = prz.Az = 1000, prz.Jx = 200000, prz.Jy = 160000, prz.Jz = 90000;
+  ASSERT_EQ(P_().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{prz}), StanPliku::Ok);
+  const int srodek = (kN / 2) * (kN + 1) + kN / 2 + 1;
+  wezly.push_back({kA / 2, kA / 2, -3});
+  const int dol = static_cast<int>(wezly.size());
+  std::vector<TPodpora> podpory = PodporyPowloki();
+  podpory.push_back(Podpora(dol, 1, {0, 1, 2, 3, 4, 5}));
+  ASSERT_NO_FATAL_FAILURE(Zapisz(10, wezly, {Pret(srodek, dol)}, el, podpory));
+  TylkoCiezar();
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  // The column's section description, and the case's design factors.
+  TRekordPrzekrojuPlik opis{};
+  opis.KodyRodzaju[0] = 9;
+  opis.KodyRodzaju[1] = 0;
+  opis.TekstyWymiarow[0].Ustaw("40");
+  opis.TekstyWymiarow[1].Ustaw("30");
+  ASSERT_EQ(PlikZadania((folder_ / "Test.001").string(), sizeof(TRekordPrzekrojuPlik))
+                .ZapiszWszystkie(std::vector<TRekordPrzekrojuPlik>{opis}),
+            StanPliku::Ok);
+  ASSERT_EQ(P_().AEN.ZapiszWszystkie(std::vector<TWspolczynnikiEN>{{1.2, 0.85, 1.4, 0.7}}), StanPliku::Ok);
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki* okno = nullptr;
+  ASSERT_NO_FATAL_FAILURE(PowlokaZPanelem(menu, okno));
+  TFormWyniki& f = *okno;
+  wyniki::Wyniki& w = wyniki::Stan();
+  komunikaty.clear();
+  // The horizontal fragment shown: the column's lower node hidden.
+  w.WidoczneWezly.at(static_cast<std::size_t>(Pozycja(dol) - 1)) = 0;
+  menu.Odpowiedz({"Słup (pręt)"});
+  Klik(f.SpeedButtonSlup);
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(f.Przebicia);
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  EXPECT_TRUE(p.Filarek.Checked());
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz słup - dwa węzły - pierwszy w miejscu przebicia");
+  // In plan the column's two ends are drawn at one point: two clicks there.
+  for (int n : {srodek, dol}) {
+    const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(n) - 1));
+    Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
+    ui::App().ProcessMessages();
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  ASSERT_TRUE(p.Formularz && p.Formularz->Visible());
+  std::vector<TWynikReakcji> swr;
+  ASSERT_EQ(w.Plik("SWR", sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Ok);
+  double N = 3 * kGamma * kH * kA * kA;
+  for (const TWynikReakcji& r : swr)
+    if (r.Wezel != dol) N -= r.Reakcje[2];
+  ASSERT_GT(N, 0);
+  const zelbet::DanePrzebicia& d = p.Stan.Dane;
+  EXPECT_NEAR(d.X, kA / 2, 1e-12);
+  EXPECT_NEAR(d.Y, kA / 2, 1e-12);
+  EXPECT_DOUBLE_EQ(d.Bx, 0.4);
+  EXPECT_DOUBLE_EQ(d.By, 0.3);
+  EXPECT_FALSE(d.Okragly);
+  EXPECT_NEAR(p.Stan.Sily[0].Rz, 1.2 * N, 1e-6 * N);
+  EXPECT_NEAR(d.d, 0.154, 1e-9);
+  const double A = 2 * ((0.4 + 0.154) + (0.3 + 0.154)) * 0.154;
+  EXPECT_NEAR(d.A, A, 1e-9);
+  EXPECT_NEAR(p.Stan.TauMax, std::abs(1.2 * N - 27.5 * kH * (A + 0.12)) / A / 1000, 1e-6);
+  EXPECT_EQ(p.Formularz->GroupBoxObc.Caption(), " Obciążenie słupa ");
+}
 
 }  // namespace
 }  // namespace qd6::droga
