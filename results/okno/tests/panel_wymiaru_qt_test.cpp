@@ -24,6 +24,7 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_polecenie.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_scinanie.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_dialog.h"
 #include "results/dialogi/odchylka.h"
@@ -3124,6 +3125,59 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemPretowymPowloki) {
   EXPECT_NEAR(d.A, A, 1e-9);
   EXPECT_NEAR(p.Stan.TauMax, std::abs(1.2 * N - 27.5 * kH * (A + 0.12)) / A / 1000, 1e-6);
   EXPECT_EQ(p.Formularz->GroupBoxObc.Caption(), " Obciążenie słupa ");
+}
+
+// "Dane do ścinania" in the real window: "Co pokazać", "Ścinanie" of the
+// full RC menu
+// opens it with both boxes clear; a click on "dla kierunku X" ticks it and
+// gives the focus back to OK, "?" too; OK keeps X ticked and Y clear for
+// the shear check. Opened again it shows them; "Anuluj" after unticking X
+// keeps them.
+TEST_F(PanelWymiaruQt, DaneDoScinaniaWOknie) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  Klik(f.SpeedButtonMenu);
+  ASSERT_TRUE(f.SpeedButtonMenu.Down());
+  // The RC menu once more with the full menu, closed.
+  menu.Odpowiedz({""});
+  Klik(f.SpeedButtonZelbet);
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(P().Zelbet->Pozycja("ScinanieZelb")->Visible());
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<std::string> stany;
+  bool ok = true;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* d = dynamic_cast<wyniki::TFormScinanie*>(&forma);
+    if (!d) return poprzedni(forma);
+    ui::App().ProcessMessages();
+    stany.push_back(d->Caption() + "|" + std::to_string(d->CheckBoxX.Checked()) + std::to_string(d->CheckBoxY.Checked()));
+    Kliknij(ui::qt::WidgetOf(d->CheckBoxX));
+    ui::App().ProcessMessages();
+    stany.push_back(std::to_string(d->CheckBoxX.Checked()) + "|" +
+                    std::to_string(QApplication::focusWidget() == ui::qt::WidgetOf(d->ButtonOK)));
+    Kliknij(ui::qt::WidgetOf(d->SpeedButtonHelp));
+    ui::App().ProcessMessages();
+    stany.push_back(std::to_string(QApplication::focusWidget() == ui::qt::WidgetOf(d->ButtonOK)));
+    Kliknij(ui::qt::WidgetOf(ok ? static_cast<ui::Control&>(d->ButtonOK) : d->SpeedButtonAnuluj));
+    ui::App().ProcessMessages();
+  };
+  menu.Odpowiedz({"Co pokazać", "Ścinanie"});
+  Klik(f.SpeedButtonZelbet);
+  ui::App().ProcessMessages();
+  EXPECT_EQ(stany, (std::vector<std::string>{"Dane do ścinania|00", "1|1", "1"}));
+  EXPECT_TRUE(w.ZelbetPlyt.DaneScinania.DlaX);
+  EXPECT_FALSE(w.ZelbetPlyt.DaneScinania.DlaY);
+  stany.clear();
+  ok = false;
+  menu.Odpowiedz({"Co pokazać", "Ścinanie"});
+  Klik(f.SpeedButtonZelbet);
+  ui::App().ProcessMessages();
+  EXPECT_EQ(stany, (std::vector<std::string>{"Dane do ścinania|10", "0|1", "1"}));
+  EXPECT_TRUE(w.ZelbetPlyt.DaneScinania.DlaX);
+  EXPECT_FALSE(w.ZelbetPlyt.DaneScinania.DlaY);
+  ui::App().ModalHandler = poprzedni;
 }
 
 }  // namespace
