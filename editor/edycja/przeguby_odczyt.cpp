@@ -6,6 +6,7 @@
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edycja/edycja.h"
+#include "editor/odczyty_rozne.h"
 #include "editor/typy.h"
 
 namespace qd6::edytor {
@@ -139,6 +140,13 @@ std::size_t DodajOdczytyPrzegubow(Edytor& e, std::uint8_t rodzaj) {
     lista.push_back(o);
     ++dodane;
   };
+  // Line hinges at nodes are compared by whether the node has one.
+  if (rodzaj == kOdczytPrzegubuWezla)
+    OdczytyRoznychWartosciWyboru(e, [&e](std::int32_t n) {
+      const bool jest = std::any_of(e.PrzegubyLiniowe.begin(), e.PrzegubyLiniowe.end(),
+                                    [n](const TPrzegubLiniowy& p) { return p.Wezel == n; });
+      return KluczWartosci({jest ? 1.0 : 0.0});
+    });
   for (std::int32_t n : e.ZbiorWyboru) {
     if (rodzaj == kOdczytPrzegubowPreta || rodzaj == kOdczytKonca) {
       if (n < 1 || n > e.LiczbaPretow()) continue;

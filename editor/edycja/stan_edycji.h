@@ -252,6 +252,9 @@ struct StanEdycji {
   // with number 0), the second a node; the underlay then moves by the
   // vector from the one to the other.
   bool SprowadzaniePodkladu = false;
+  // A flat part of a shell picked for the text export: its plane elements
+  // (the selection set) are outlined while the export dialog is open.
+  bool FragmentPlaski = false;
 
   // The deletion at picked bars takes their end zones instead of hinges.
   bool UsuwanieKoncow = false;

@@ -8,6 +8,7 @@
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
+#include "editor/odczyty_rozne.h"
 #include "editor/obciazenia/typy_linii.h"
 
 namespace qd6::edytor::obciazenia {
@@ -128,7 +129,10 @@ std::string OpisWartosciLinii(Edytor& e, std::int32_t pret, const TTypLinii& t, 
 bool DodajOdczytyLiniowychPretow(Edytor& e, const std::vector<std::int32_t>& prety, bool pelny) {
   const std::vector<TTypLinii> typy = TypyLinii(e);
   bool dodane = false;
-  for (std::int32_t n : prety) {
+  for (std::int32_t n : OdczytyRoznychWartosci(e, prety, [&e](std::int32_t b) {
+         const TObcLiniowe* r = ObciazeniePreta(e, b);
+         return KluczWartosci({r ? double(r->Typ) : 0.0});
+       })) {
     const TObcLiniowe* r = ObciazeniePreta(e, n);
     const TTypLinii* t = r ? Typ(typy, r->Typ) : nullptr;
     if (!t || static_cast<std::size_t>(n) > e.ElementyPretowe.size()) continue;
@@ -155,7 +159,10 @@ bool DodajOdczytyLiniowychPretow(Edytor& e, const std::vector<std::int32_t>& pre
 bool DodajOdczytyLiniowychWezlow(Edytor& e, const std::vector<std::int32_t>& wezly, bool pelny) {
   const std::vector<TTypLinii> typy = TypyLinii(e);
   bool dodane = false;
-  for (std::int32_t w : wezly) {
+  for (std::int32_t w : OdczytyRoznychWartosci(e, wezly, [&e](std::int32_t n) {
+         const TObcLiniowe* r = ObciazenieKrawedzi(e, n);
+         return KluczWartosci({r ? double(r->Typ) : 0.0});
+       })) {
     const TObcLiniowe* r = ObciazenieKrawedzi(e, w);
     if (!r || !Typ(typy, r->Typ)) continue;
     TOdczytRysunku o{};

@@ -8,6 +8,7 @@
 #include "editor/edycja/edycja.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
+#include "editor/odczyty_rozne.h"
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/belka_teowa.h"
@@ -411,7 +412,12 @@ void BelkiPlytyOkna::OdczytBelek() {
   e_.Rysunek.PokazOdczytyBelek = true;
   PokazOdczytyB.SetChecked(true);
   okno_.EdycjaGeometrii->RozpocznijOdczyt("Odczyt parametrów belki", [this] {
-    for (std::int32_t n : EdycjaOkna::WybranePlaskie(e_)) {
+    const auto rozne = OdczytyRoznychWartosci(e_, EdycjaOkna::WybranePlaskie(e_), [this](std::int32_t n) {
+      const TElementPlaski& el = e_.ElementyPlaskie[n - 1];
+      return KluczWartosci({double(el.BelkaWPlycie), double(el.SzerokoscBelki), double(el.SzerokoscPolki),
+                            double(el.ZlicowanaDolem)});
+    });
+    for (std::int32_t n : rozne) {
       const TElementPlaski& el = e_.ElementyPlaskie[n - 1];
       if (!ElementBelki(el) || el.BelkaWPlycie == 0) continue;
       TOdczytRysunku r{};

@@ -62,6 +62,7 @@ void TFormDane::PodlaczMenuIkon() {
   Przekaz(UkladyDlaBelek, [this] { UkladyBelekClick(); });
   Przekaz(UkladyDlaPlyt, [this] { UkladyPlytClick(); });
   Przekaz(IkonyDlaZ, [this] { TylkoOsZClick(); });
+  Przekaz(IkonyWybranePlaskie, [this] { WybranePlaskieClick(); });
   Przekaz(UkladyDlaWezlow, [this] { UkladyWezloweClick(); });
   Przekaz(UkladyDlaScian, [this] { UkladScianClick(); });
   // The cables and the bars with shear of the bars menu's switches.
@@ -169,6 +170,7 @@ void TFormDane::PokazMenuIkon(Edytor& e) {
   UkladyDlaBelek.SetVisible(prety && ((typ >= TypModeluZadania::BelkaProsta && typ <= TypModeluZadania::Rama3D) || powloka));
   UkladyDlaPlyt.SetVisible(plaskie && powloka);
   IkonyDlaZ.SetVisible(plaskie && powloka);
+  IkonyWybranePlaskie.SetVisible(plaskie && powloka);
   UkladyDlaWezlow.SetVisible(pl.KIW.Istnieje());
   const bool sciany = SciennaPodpora(e);
   UkladyDlaScian.SetVisible(sciany);

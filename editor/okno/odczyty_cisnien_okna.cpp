@@ -7,6 +7,7 @@
 
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
+#include "editor/odczyty_rozne.h"
 #include "editor/obciazenia/ciagle.h"
 #include "editor/obciazenia/odczyty_cisnien.h"
 #include "editor/komunikaty.h"
@@ -46,7 +47,13 @@ bool ObciazeniaOkna::OdczytajCisnienia(Edytor& e, bool lista) {
       return;
     }
     const std::size_t bylo = e.Opisy.OdczytyRysunku.size();
-    if (DodajOdczyty(e, ob::kOdczytCisnien, wybrane,
+    // The pressure as its label shows it: two items alike read alike.
+    const auto rozne = OdczytyRoznychWartosci(e, wybrane, [&](std::int32_t n) {
+      std::string k;
+      for (const std::string& l : ob::OpisOdczytuCisnien(e, n)) k += l + '\n';
+      return k;
+    });
+    if (DodajOdczyty(e, ob::kOdczytCisnien, rozne,
                      [&](std::int32_t n) { return !ob::OpisOdczytuCisnien(e, n).empty(); })) {
       // The labels made now name their load when "Nazwa" is ticked.
       for (std::size_t k = bylo; k < e.Opisy.OdczytyRysunku.size(); ++k)

@@ -463,6 +463,7 @@ class TFormDane : public ui::Form {
   ui::MenuItem UkladyDlaBelek{&PopupMenuIkony, "UkladyDlaBelek", "Układy wsp.prętów"};
   ui::MenuItem UkladyDlaPlyt{&PopupMenuIkony, "UkladyDlaPlyt", "Układy wsp.płaskich"};
   ui::MenuItem IkonyDlaZ{&PopupMenuIkony, "IkonyDlaZ", "Tylko z` płaskich"};
+  ui::MenuItem IkonyWybranePlaskie{&PopupMenuIkony, "IkonyWybranePlaskie", "Wybrane płaskie"};
   ui::MenuItem UkladyDlaWezlow{&PopupMenuIkony, "UkladyDlaWezlow", "Układy węzłowe"};
   ui::MenuItem UkladyDlaScian{&PopupMenuIkony, "UkladyDlaScian", "Układy wsp.ścian"};
   // "Podwójne": the places of double bars and of double plane elements.
@@ -530,6 +531,8 @@ class TFormDane : public ui::Form {
   ui::MenuItem TylkoZBelek{&UkladyWsp, "TylkoZBelek", "Tylko osie y`z` prętów"};
   ui::MenuItem UkladyPlyt{&UkladyWsp, "UkladyPlyt", "[V] Układy wsp.płaskich"};
   ui::MenuItem TylkoOsZ{&UkladyWsp, "TylkoOsZ", "Tylko oś z` płaskich"};
+  // The local axes of the plane elements picked (read-outs of their own).
+  ui::MenuItem WybranePlaskie{&UkladyWsp, "WybranePlaskie", "Wybrane płaskie"};
   // The node systems of .KIW, offered while the task has them.
   ui::MenuItem UkladyWezlowe{&UkladyWsp, "UkladyWezlowe", "Układy węzłowe"};
   // The axes of the supports turned by their own angle (wall supports).
@@ -537,6 +540,7 @@ class TFormDane : public ui::Form {
   void UkladyBelekClick();
   void TylkoZBelekClick();
   void UkladyPlytClick();
+  void WybranePlaskieClick();
   void TylkoOsZClick();
   void UkladScianClick();
   // "Układy węzłowe" here and "Pokaż układy" of the nodes menu: the one

@@ -14,6 +14,62 @@
 namespace qd6::edytor {
 
 
+namespace {
+
+// The element's centre in the model (the mean of its nodes), from which its
+// axes are projected; false when it has no node.
+bool SrodekWModelu(const Edytor& e, const TElementPlaski& el, TPunkt3& s) {
+  s = {};
+  int w = 0;
+  for (std::int32_t q : el.Wezly)
+    if (q >= 1 && q <= e.LiczbaWezlow()) {
+      const TWezel& p = e.WspolrzedneWezlow[q - 1];
+      s.x += p.x, s.y += p.y, s.z += p.z;
+      ++w;
+    }
+  if (w == 0) return false;
+  s = {s.x / w, s.y / w, s.z / w};
+  return true;
+}
+
+// The sketch direction of axis i (column i of `osie`) at model point s.
+ui::TPoint KierunekOsi(Edytor& e, const TPunkt3& s, const TMacierz3& osie, int i) {
+  // A metre along the axis, projected: the direction on the sketch.
+  constexpr double L = 1000;
+  const ui::TPoint a = RzutujPunkt(e, s);
+  const ui::TPoint b = RzutujPunkt(e, {s.x + L * osie[0][i], s.y + L * osie[1][i], s.z + L * osie[2][i]});
+  return {b.X - a.X, b.Y - a.Y};
+}
+
+}  // namespace
+
+void RysujOsiePlaskichWybranych(Edytor& e, ui::Canvas& c) {
+  const auto& srodki = e.Widok.PunktySrodkowPlaskich;
+  bool pioro = false;
+  for (const TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    if (o.Rodzaj != kOdczytUkladuPlaskiego || o.Numer < 1 || o.Numer > static_cast<std::int32_t>(e.ElementyPlaskie.size()) ||
+        o.Numer > static_cast<std::int32_t>(srodki.size()) || !ElementPlaskiWidoczny(e, o.Numer))
+      continue;
+    TPunkt3 s{};
+    TMacierz3 osie{};
+    if (!SrodekWModelu(e, e.ElementyPlaskie[o.Numer - 1], s) || !OsieLokalnePlaskiego(e, o.Numer, osie)) continue;
+    if (!pioro) {
+      c.Pen.Mode = ui::pmCopy;
+      c.Pen.Style = ui::psSolid;
+      c.Pen.Width = 1;
+      c.Pen.Color = e.Rysunek.KolorNiebieski;
+      c.Font.Color = e.Rysunek.KolorNiebieski;
+      c.Brush.Style = ui::bsClear;
+      pioro = true;
+    }
+    const char* nazwy[3] = {"x`", "y`", "z`"};
+    for (int i = 0; i < 3; ++i) {
+      const ui::TPoint d = KierunekOsi(e, s, osie, i);
+      RysujStrzalkeOsi(c, srodki[o.Numer - 1], d.X, d.Y, 20, nazwy[i]);
+    }
+  }
+}
+
 void RysujOsiePlaskich(Edytor& e, ui::Canvas& c) {
   const StanRysunku& r = e.Rysunek;
   const auto& srodki = e.Widok.PunktySrodkowPlaskich;
@@ -27,31 +83,18 @@ void RysujOsiePlaskich(Edytor& e, ui::Canvas& c) {
   for (std::size_t k = 0; k < e.ElementyPlaskie.size() && k < srodki.size(); ++k) {
     const auto n = static_cast<std::int32_t>(k + 1);
     if (!ElementPlaskiWidoczny(e, n)) continue;
-    const TElementPlaski& el = e.ElementyPlaskie[k];
-    // The element's centre in the model, for the projection of the axes.
     TPunkt3 s{};
-    int w = 0;
-    for (std::int32_t q : el.Wezly)
-      if (q >= 1 && q <= e.LiczbaWezlow()) {
-        const TWezel& p = e.WspolrzedneWezlow[q - 1];
-        s.x += p.x, s.y += p.y, s.z += p.z;
-        ++w;
-      }
-    if (w == 0) continue;
-    s = {s.x / w, s.y / w, s.z / w};
+    if (!SrodekWModelu(e, e.ElementyPlaskie[k], s)) continue;
     TMacierz3 osie{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
     const bool lokalne = powloka && OsieLokalnePlaskiego(e, n, osie);
     if (powloka && !lokalne) continue;
     const char* nazwy[3] = {lokalne ? "x`" : "x", lokalne ? "y`" : "y", lokalne ? "z`" : "z"};
-    const ui::TPoint a = RzutujPunkt(e, s);
     for (int i = 0; i < 3; ++i) {
       if (!r.OsiePlaskich[i]) continue;
-      // A metre along the axis, projected: the direction on the sketch.
-      constexpr double L = 1000;
-      const ui::TPoint b = RzutujPunkt(e, {s.x + L * osie[0][i], s.y + L * osie[1][i], s.z + L * osie[2][i]});
+      const ui::TPoint d = KierunekOsi(e, s, osie, i);
       // A shell's z` grows with the axis size of the "+"/"-" keys.
       const int dl = lokalne && i == 2 ? 20 * std::max(r.PowiekszenieOsi, 1) : 20;
-      RysujStrzalkeOsi(c, srodki[k], b.X - a.X, b.Y - a.Y, dl, nazwy[i]);
+      RysujStrzalkeOsi(c, srodki[k], d.X, d.Y, dl, nazwy[i]);
     }
   }
 }

@@ -6,6 +6,8 @@
 // bars without one) that has a local system, x`, y` and z` (y` and z`
 // exchanged under the European naming), 20 pixels times the axis size.
 // Each axis is drawn by its switch.
+#include <cstdint>
+
 #include "ui/canvas.h"
 
 namespace qd6::edytor {
@@ -14,5 +16,13 @@ struct Edytor;
 
 void RysujOsiePlaskich(Edytor& e, ui::Canvas& c);
 void RysujOsiePretow(Edytor& e, ui::Canvas& c);
+
+// The read-out kind of the local axes of picked plane elements ("Wybrane
+// płaskie").
+inline constexpr std::uint8_t kOdczytUkladuPlaskiego = 46;
+// For every kind-46 read-out of a shown element: its local x`, y` and z`,
+// arrows of 20 pixels from the element's sketch point, in the scheme's
+// second colour.
+void RysujOsiePlaskichWybranych(Edytor& e, ui::Canvas& c);
 
 }  // namespace qd6::edytor

@@ -1,6 +1,8 @@
 // The model written to text files: nodes, bars, plane elements.
 #include "editor/okno/pliki_tekstowe.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -15,7 +17,9 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/widok.h"
 #include "editor/porady.h"
+#include "editor/widocznosc.h"
 #include "platform/pliki.h"
 
 namespace qd6::edytor {
@@ -41,6 +45,42 @@ std::string Komentarz(const std::string& poczatek, const std::string& temat, std
     if (++znaki > dlugosc) break;
   }
   return t.substr(0, i);
+}
+
+// The nodes of a flat part in the order the picked elements first use them;
+// position k of the list is the node's new number k + 1.
+std::vector<std::int32_t> WezlyFragmentu(const Edytor& e, const EksportTekstowy& x) {
+  std::vector<std::int32_t> wezly;
+  std::vector<char> jest(e.WspolrzedneWezlow.size() + 1, 0);
+  for (std::int32_t n : x.ElementyFragmentu) {
+    if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPlaskie.size())) continue;
+    for (std::int32_t w : e.ElementyPlaskie[n - 1].Wezly)
+      if (w >= 1 && w <= static_cast<std::int32_t>(e.WspolrzedneWezlow.size()) && !jest[w]) {
+        jest[w] = 1;
+        wezly.push_back(w);
+      }
+  }
+  return wezly;
+}
+
+// A node of a flat part in the part's own plane: a plate keeps x and y; a
+// wall takes x' = (P − P1)·e1 and y' = (P − P1)·e2, e1 along P1P2 and e2 in
+// the plane of the three points, square to e1.
+std::array<double, 3> PunktFragmentu(const EksportTekstowy& x, const TWezel& w) {
+  if (!x.FragmentJakoTarcza) return {w.x, w.y, 0.0};
+  const auto& P = x.P;
+  const double a[3] = {P[1][0] - P[0][0], P[1][1] - P[0][1], P[1][2] - P[0][2]};
+  const double b[3] = {P[2][0] - P[0][0], P[2][1] - P[0][1], P[2][2] - P[0][2]};
+  const double n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+  const double la = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+  if (la == 0) return {0.0, 0.0, 0.0};
+  const double e1[3] = {a[0] / la, a[1] / la, a[2] / la};
+  double e2[3] = {n[1] * e1[2] - n[2] * e1[1], n[2] * e1[0] - n[0] * e1[2], n[0] * e1[1] - n[1] * e1[0]};
+  const double l2 = std::sqrt(e2[0] * e2[0] + e2[1] * e2[1] + e2[2] * e2[2]);
+  if (l2 == 0) return {0.0, 0.0, 0.0};
+  for (double& c : e2) c /= l2;
+  const double d[3] = {w.x - P[0][0], w.y - P[0][1], w.z - P[0][2]};
+  return {d[0] * e1[0] + d[1] * e1[1] + d[2] * e1[2], d[0] * e2[0] + d[1] * e2[1] + d[2] * e2[2], 0.0};
 }
 
 }  // namespace
@@ -73,12 +113,21 @@ std::vector<std::string> LinieWezlow(const Edytor& e, const EksportTekstowy& x) 
     l.push_back(DoPrawej(std::to_string(n), 6) + " " + WspolrzednaTekstu(e, a) + " " + WspolrzednaTekstu(e, b) + " " +
                 WspolrzednaTekstu(e, c));
   };
-  for (std::size_t i = 0; i < e.WspolrzedneWezlow.size(); ++i) {
-    const TWezel& w = e.WspolrzedneWezlow[i];
-    wiersz(i + 1, w.x, w.y, w.z);
+  if (x.Fragment) {
+    const std::vector<std::int32_t> wezly = WezlyFragmentu(e, x);
+    for (std::size_t i = 0; i < wezly.size(); ++i) {
+      const std::array<double, 3> p = PunktFragmentu(x, e.WspolrzedneWezlow[wezly[i] - 1]);
+      l.push_back(DoPrawej(std::to_string(i + 1), 6) + " " + WspolrzednaTekstu(e, p[0]) + " " +
+                  WspolrzednaTekstu(e, p[1]) + " " + WspolrzednaTekstu(e, p[2]));
+    }
+  } else {
+    for (std::size_t i = 0; i < e.WspolrzedneWezlow.size(); ++i) {
+      const TWezel& w = e.WspolrzedneWezlow[i];
+      wiersz(i + 1, w.x, w.y, w.z);
+    }
   }
-  if (x.Prety)
-    for (std::size_t i = 0; i < e.WektoryKIE.size(); ++i)
+  // The bars' reference points follow, numbered from 1 again.
+  for (std::size_t i = 0; i < e.WektoryKIE.size(); ++i)
       l.push_back(DoPrawej(std::to_string(i + 1), 6) + " " + WspolrzednaTekstu(e, e.WektoryKIE[i].x) + " " +
                   WspolrzednaTekstu(e, e.WektoryKIE[i].y) + " " + WspolrzednaTekstu(e, e.WektoryKIE[i].z));
   return l;
@@ -103,11 +152,25 @@ std::vector<std::string> LiniePlaskich(const Edytor& e, const EksportTekstowy& x
   std::vector<std::string> l{x.KomentarzPlaskie};
   std::vector<TGrubosc> g;
   static_cast<void>(CzytajPlik<&PlikiZadania::GRU>(e.zadanie.Pliki, g));  // read only: a damaged file gives its whole records
-  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+  // A flat part numbers its elements and nodes anew, in pick order.
+  std::vector<std::int32_t> elementy, nowy(e.WspolrzedneWezlow.size() + 1, 0);
+  if (x.Fragment) {
+    const std::vector<std::int32_t> wezly = WezlyFragmentu(e, x);
+    for (std::size_t k = 0; k < wezly.size(); ++k) nowy[wezly[k]] = static_cast<std::int32_t>(k + 1);
+    for (std::int32_t n : x.ElementyFragmentu)
+      if (n >= 1 && n <= static_cast<std::int32_t>(e.ElementyPlaskie.size())) elementy.push_back(n);
+  } else {
+    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) elementy.push_back(static_cast<std::int32_t>(i + 1));
+  }
+  for (std::size_t k = 0; k < elementy.size(); ++k) {
+    const std::size_t i = static_cast<std::size_t>(elementy[k] - 1);
     const TElementPlaski& el = e.ElementyPlaskie[i];
     if (el.Wezly[0] <= 0) continue;
-    std::string w = DoPrawej(std::to_string(i + 1), 6);
-    for (std::int32_t n : el.Wezly) w += DoPrawej(std::to_string(std::max(n, 0)), 6);
+    std::string w = DoPrawej(std::to_string(x.Fragment ? k + 1 : i + 1), 6);
+    for (std::int32_t n : el.Wezly) {
+      if (x.Fragment) n = n >= 1 && n < static_cast<std::int32_t>(nowy.size()) ? nowy[n] : 0;
+      w += DoPrawej(std::to_string(std::max(n, 0)), 6);
+    }
     const double h = el.Grubosc >= 1 && el.Grubosc <= g.size() ? g[el.Grubosc - 1].h : 0.0;
     char bufor[64];
     std::snprintf(bufor, sizeof bufor, "%10.4f", h);
@@ -116,7 +179,30 @@ std::vector<std::string> LiniePlaskich(const Edytor& e, const EksportTekstowy& x
   return l;
 }
 
-TFormPliki::TFormPliki(Edytor& e) : Form("TFormPliki"), e_(e) {
+void RysujPlaskieWybrane(const Edytor& e, ui::Canvas& c) {
+  if (!e.Edycja.FragmentPlaski) return;
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Width = 2;
+  c.Pen.Color = e.Rysunek.KolorRozowy;
+  for (std::int32_t n : e.ZbiorWyboru) {
+    if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPlaskie.size()) || !ElementPlaskiWidoczny(e, n)) continue;
+    const TElementPlaski& el = e.ElementyPlaskie[n - 1];
+    std::vector<ui::TPoint> zarys;
+    for (int k = 0; k < 4; ++k) {
+      const std::int32_t w = el.Wezly[k];
+      if (w < 1 || w > e.LiczbaWezlow()) continue;
+      const TWezel& p = e.WspolrzedneWezlow[w - 1];
+      zarys.push_back(RzutujPunkt(e, {p.x, p.y, p.z}));
+    }
+    if (zarys.size() < 3) continue;
+    c.MoveTo(zarys.back().X, zarys.back().Y);
+    for (const ui::TPoint& q : zarys) c.LineTo(q.X, q.Y);
+  }
+}
+
+TFormPliki::TFormPliki(Edytor& e, std::optional<UstawieniaEksportuTekstowego>* zapisane, const EksportTekstowy* fragment)
+    : Form("TFormPliki"), e_(e), zapisane_(zapisane), fragment_(fragment) {
   SetCaption("Pliki tekstowe");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -197,10 +283,35 @@ TFormPliki::TFormPliki(Edytor& e) : Form("TFormPliki"), e_(e) {
   else if (typ == TypModeluZadania::Plyta) RadioButtonPlyta.SetChecked(true);
   else if (typ == TypModeluZadania::Powloka) RadioButtonObiekt.SetChecked(true);
   else RadioButtonTarcza.SetChecked(true);
-  // A flat part of a shell is not offered: the whole object is written.
-  RadioButtonPlyta.SetVisible(!pretowy && typ != TypModeluZadania::Powloka);
-  RadioButtonTarcza.SetVisible(!pretowy && typ != TypModeluZadania::Powloka);
-  RadioButtonRama.SetVisible(pretowy || (typ == TypModeluZadania::Powloka && sa));
+  // A shell with plane elements offers a flat part of it as a plate or a
+  // wall.
+  const bool powloka = typ == TypModeluZadania::Powloka;
+  RadioButtonPlyta.SetVisible(!pretowy && (!powloka || saPlaskie));
+  RadioButtonTarcza.SetVisible(!pretowy && (!powloka || saPlaskie));
+  RadioButtonRama.SetVisible(pretowy || (powloka && sa));
+  // The settings kept since a flat part was asked for come back; on the
+  // opening after the part's pick the kind stays as chosen.
+  if (zapisane_ && zapisane_->has_value()) {
+    const UstawieniaEksportuTekstowego& u = **zapisane_;
+    EditWezly.SetText(u.KomentarzWezly);
+    EditBelki.SetText(u.KomentarzPrety);
+    EditPlyty.SetText(u.KomentarzPlaskie);
+    EditPlikWezly.SetText(u.PlikWezly);
+    EditPlikBelki.SetText(u.PlikPrety);
+    EditPlikPlyty.SetText(u.PlikPlaskie);
+    if (u.Obiekt) RadioButtonObiekt.SetChecked(true);
+    if (u.Plyta) RadioButtonPlyta.SetChecked(true);
+    if (u.Tarcza) RadioButtonTarcza.SetChecked(true);
+    if (u.XZ) RadioButtonXZ.SetChecked(true);
+    if (u.YZ) RadioButtonYZ.SetChecked(true);
+    EditWsp.SetText(u.Wspolrzedna);
+  }
+  if (fragment_) {
+    GroupBoxRodzaj.SetEnabled(false);
+    for (ui::Control* c : {static_cast<ui::Control*>(&LabelBelki), static_cast<ui::Control*>(&EditBelki),
+                           static_cast<ui::Control*>(&LabelPlikBelki), static_cast<ui::Control*>(&EditPlikBelki)})
+      c->SetVisible(false);
+  }
   for (ui::RadioButton* r : {&RadioButtonRama, &RadioButtonPlyta, &RadioButtonTarcza, &RadioButtonObiekt})
     r->OnClick = [this](ui::Component*) { Rodzaj(); };
   RadioButtonXZ.OnClick = [this](ui::Component*) { LabelWsp.SetCaption("Współrzędna Y"); };
@@ -233,8 +344,46 @@ TFormPliki::TFormPliki(Edytor& e) : Form("TFormPliki"), e_(e) {
   };
 }
 
+void TFormPliki::Zachowaj() {
+  if (!zapisane_) return;
+  UstawieniaEksportuTekstowego u;
+  u.KomentarzWezly = EditWezly.Text();
+  u.KomentarzPrety = EditBelki.Text();
+  u.KomentarzPlaskie = EditPlyty.Text();
+  u.PlikWezly = EditPlikWezly.Text();
+  u.PlikPrety = EditPlikBelki.Text();
+  u.PlikPlaskie = EditPlikPlyty.Text();
+  u.Obiekt = RadioButtonObiekt.Checked();
+  u.Plyta = RadioButtonPlyta.Checked();
+  u.Tarcza = RadioButtonTarcza.Checked();
+  u.XZ = RadioButtonXZ.Checked();
+  u.YZ = RadioButtonYZ.Checked();
+  // At most 10 characters of the coordinate.
+  std::string w = EditWsp.Text();
+  std::size_t znaki = 0, i = 0;
+  for (; i < w.size(); ++i)
+    if ((static_cast<unsigned char>(w[i]) & 0xC0) != 0x80 && ++znaki > 10) break;
+  u.Wspolrzedna = w.substr(0, i);
+  *zapisane_ = u;
+}
+
 void TFormPliki::Rodzaj() {
   const TypModeluZadania typ = e_.TypModelu();
+  // In a shell "Płyta" and "Tarcza" ask for the flat part: the settings are
+  // kept and the dialog closes for the pick.
+  if (typ == TypModeluZadania::Powloka && !fragment_ && (RadioButtonPlyta.Checked() || RadioButtonTarcza.Checked())) {
+    Zachowaj();
+    ProsbaOFragment = true;
+    SetModalResult(ui::mrOk);
+    return;
+  }
+  if (typ == TypModeluZadania::Powloka && RadioButtonRama.Checked()) {
+    // A shell's bars alone.
+    for (ui::Control* c : {static_cast<ui::Control*>(&LabelPlyty), static_cast<ui::Control*>(&EditPlyty),
+                           static_cast<ui::Control*>(&LabelPlikPlyty), static_cast<ui::Control*>(&EditPlikPlyty)})
+      c->SetVisible(false);
+    GroupBoxRodzaj.SetEnabled(false);
+  }
   const bool obiekt = RadioButtonObiekt.Checked();
   const bool sciana = obiekt && typ == TypModeluZadania::Tarcza, plyta = obiekt && typ == TypModeluZadania::Plyta;
   GroupBoxPl.SetVisible(sciana);
@@ -274,6 +423,14 @@ void TFormPliki::OK() {
   x.PlaszczyznaYZ = RadioButtonYZ.Checked();
   const double c = TekstNaLiczbe(e_.Liczby, EditWsp.Text());
   x.Wspolrzedna = std::isfinite(c) ? c : 0;
+  if (fragment_) {
+    x.Fragment = true;
+    x.FragmentJakoTarcza = RadioButtonTarcza.Checked();
+    x.ElementyFragmentu = fragment_->ElementyFragmentu;
+    std::copy(&fragment_->P[0][0], &fragment_->P[0][0] + 9, &x.P[0][0]);
+    x.Prety = false;
+    x.Obiekt = false;
+  }
   auto nadpisac = [this](const std::string& plik, const char* tekst) {
     return !platform::FileExists(plik) || KomunikatEdytora(e_, "PYTANIE", tekst, "Zmienić?", "Tak", "Nie");
   };
@@ -306,10 +463,62 @@ PlikiTekstoweOkna::PlikiTekstoweOkna(TFormDane& okno, Edytor& e)
   PlikiPlaskich.OnClick = [this](ui::Component*) {
     e_.Edycja.PunktyWyboru.clear();
     okno_.KoniecTrybuEdycji(false, false);
-    TFormPliki d(e_);
-    d.ShowModal();
-    okno_.KoniecTrybuEdycji(true, true);
+    Otworz(nullptr);
   };
+}
+
+void PlikiTekstoweOkna::Otworz(const EksportTekstowy* fragment) {
+  bool prosba = false;
+  {
+    TFormPliki d(e_, &zapisane_, fragment);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    prosba = d.ProsbaOFragment;
+  }
+  e_.Edycja.FragmentPlaski = false;
+  if (fragment) {
+    // The part is written (or not): the pick is over.
+    okno_.SpeedButtonZakoncz.Click();
+    return;
+  }
+  if (prosba) {
+    WybierzFragment();
+    return;
+  }
+  okno_.KoniecTrybuEdycji(true, true);
+}
+
+// The flat part of a shell: three nodes span its plane, the plane elements
+// lying in it wholly are the part (outlined while the dialog is open again).
+void PlikiTekstoweOkna::WybierzFragment() {
+  okno_.EdycjaGeometrii->RozpocznijWyborPlaszczyzna("Wybierz płaski fragment", [this] {
+    const auto punkty = e_.Edycja.PunktyWyboru;
+    if (punkty.size() < 3) return;
+    WykonajWybor(e_);
+    std::vector<char> wPlaszczyznie(e_.WspolrzedneWezlow.size() + 1, 0);
+    for (std::int32_t w : e_.ZbiorWyboru)
+      if (w >= 1 && w < static_cast<std::int32_t>(wPlaszczyznie.size())) wPlaszczyznie[w] = 1;
+    EksportTekstowy f;
+    for (std::size_t k = 0; k < e_.ElementyPlaskie.size(); ++k) {
+      const TElementPlaski& el = e_.ElementyPlaskie[k];
+      if (el.Wezly[0] <= 0 || !ElementPlaskiWidoczny(e_, static_cast<std::int32_t>(k + 1))) continue;
+      bool caly = true;
+      for (std::int32_t w : el.Wezly)
+        if (w != 0 && (w < 1 || w >= static_cast<std::int32_t>(wPlaszczyznie.size()) || !wPlaszczyznie[w])) caly = false;
+      if (caly) f.ElementyFragmentu.push_back(static_cast<std::int32_t>(k + 1));
+    }
+    if (f.ElementyFragmentu.empty()) {
+      e_.ZbiorWyboru.clear();
+      KomunikatEdytora(e_, "UWAGA", "Nie wybrano elementów", "", "OK");
+      return;
+    }
+    for (int i = 0; i < 3; ++i) f.P[i][0] = punkty[i].x, f.P[i][1] = punkty[i].y, f.P[i][2] = punkty[i].z;
+    e_.ZbiorWyboru = f.ElementyFragmentu;
+    e_.Edycja.FragmentPlaski = true;
+    okno_.Przerysuj();
+    Otworz(&f);
+  });
 }
 
 }  // namespace qd6::edytor

@@ -2,9 +2,12 @@
 // "Zapisz do plików" of the plane-element menu: the dialog "Pliki tekstowe"
 // (TFormPliki) writes the model's nodes, bars and plane elements to three
 // text files that the editor's text import reads back.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ui/canvas.h"
 #include "ui/dialogi.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
@@ -27,6 +30,23 @@ struct EksportTekstowy {
   bool Obiekt = false;
   bool PlaszczyznaYZ = false;  // a wall's plane: XZ when false
   double Wspolrzedna = 0;
+  // A flat part of a shell: its plane elements in pick order and the
+  // three points of its plane; written as a plate (x, y kept) or as a wall
+  // (in the plane's own axes), z = 0.
+  bool Fragment = false;
+  bool FragmentJakoTarcza = false;
+  std::vector<std::int32_t> ElementyFragmentu;
+  double P[3][3] = {};
+};
+
+// What the dialog keeps for the rest of the run once a shell's flat part
+// was asked for: the comments, the file names, the kind and plane chosen
+// and the coordinate's text.
+struct UstawieniaEksportuTekstowego {
+  std::string KomentarzWezly, KomentarzPrety, KomentarzPlaskie;
+  std::string PlikWezly, PlikPrety, PlikPlaskie;
+  bool Obiekt = false, Plyta = false, Tarcza = false, XZ = false, YZ = false;
+  std::string Wspolrzedna;
 };
 
 // The lines of the three files (the comment first).
@@ -36,6 +56,10 @@ std::vector<std::string> LiniePlaskich(const Edytor& e, const EksportTekstowy& x
 // A coordinate as the node file writes it: 3 decimals, trailing zeros cut,
 // "0,0" (or "0.0") for zero.
 std::string WspolrzednaTekstu(const Edytor& e, double v);
+
+// While a flat part of a shell is picked for the export: the outline of
+// every plane element of the selection set, pen 2 pixels fuchsia.
+void RysujPlaskieWybrane(const Edytor& e, ui::Canvas& c);
 
 class TFormPliki : public ui::Form {
  public:
@@ -68,11 +92,20 @@ class TFormPliki : public ui::Form {
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::SaveDialog SaveDialog{this, "SaveDialog"};
 
-  explicit TFormPliki(Edytor& e);
+  // `zapisane` the settings kept for the run (filled when a shell's flat
+  // part is asked for), `fragment` the picked part on the second opening.
+  explicit TFormPliki(Edytor& e, std::optional<UstawieniaEksportuTekstowego>* zapisane = nullptr,
+                      const EksportTekstowy* fragment = nullptr);
+  // Set when "Płyta" or "Tarcza" of a shell closed the dialog: the flat
+  // part is to be picked, then the dialog opens again.
+  bool ProsbaOFragment = false;
 
  private:
   Edytor& e_;
+  std::optional<UstawieniaEksportuTekstowego>* zapisane_;
+  const EksportTekstowy* fragment_;
   std::string folder_;
+  void Zachowaj();
   void Rodzaj();
   void ZmienMiejsce();
   void OK();
@@ -88,6 +121,9 @@ class PlikiTekstoweOkna {
   TFormDane& okno_;
   Edytor& e_;
   ui::NotifyEvent popupPoprzedni_;
+  std::optional<UstawieniaEksportuTekstowego> zapisane_;
+  void Otworz(const EksportTekstowy* fragment);
+  void WybierzFragment();
 };
 
 }  // namespace qd6::edytor

@@ -33,7 +33,7 @@ struct StanRozkladuNaSzkicu {
   bool OpisNumerPola = true;
   bool OpisNumerSchematu = false;
   bool OpisWartosci = false;
-  bool OpisAutomatyczny = true;
+  bool OpisAutomatyczny = false;
   // "Pokaż odczyty" of the load menu: the loads of the field cases and the
   // labels are drawn.
   bool PokazOdczytyZmienne = false;

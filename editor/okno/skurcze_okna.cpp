@@ -11,6 +11,7 @@
 #include "editor/edycja/edycja.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
+#include "editor/odczyty_rozne.h"
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/ciagle.h"
 #include "editor/obciazenia/obciazenia.h"
@@ -137,7 +138,13 @@ bool ObciazeniaOkna::OdczytajSkurcze(Edytor& e) {
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       "Odczyt skurczy - wybierz elementy",
       [this, &e, plaskie] {
-        if (ob::DodajOdczytySkurczu(e, ElementySkurczu(e, plaskie, false), plaskie) > 0)
+        const std::vector<TSkurcz>& skurcze = plaskie ? e.Obciazenia.SkurczPlaskich : e.Obciazenia.SkurczPretow;
+        const auto rozne = OdczytyRoznychWartosci(e, ElementySkurczu(e, plaskie, false), [&](std::int32_t n) {
+          for (const TSkurcz& s : skurcze)
+            if (s.Element == n) return KluczWartosci({double(s.Skurcz)});
+          return std::string();
+        });
+        if (ob::DodajOdczytySkurczu(e, rozne, plaskie) > 0)
           okno_.PaintBoxSzkic.Invalidate();
       },
       false, false);

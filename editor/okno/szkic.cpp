@@ -22,6 +22,7 @@
 #include "editor/okno/rysunek_wiezow.h"
 #include "editor/okno/opisy_elementow.h"
 #include "editor/okno/osie_plaskich.h"
+#include "editor/okno/pliki_tekstowe.h"
 #include "editor/okno/odczyt_kata.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/belki_plyty_okna.h"
@@ -950,6 +951,8 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (s.UkladyBelek) RysujOsiePretow(e, c);
     if (e.PretyBezUkladu) RysujPretyBezUkladu(e, c, szerokosc, wysokosc);
     if (s.UkladyPlyt) RysujOsiePlaskich(e, c);
+    RysujOsiePlaskichWybranych(e, c);
+    RysujPlaskieWybrane(e, c);
     if (s.KrotkiePrety) RysujKrotkiePrety(e, c);
   }
   // 5. The closing layers (the grid went under the model).

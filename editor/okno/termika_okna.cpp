@@ -9,6 +9,7 @@
 #include "common/typ_modelu.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
+#include "editor/odczyty_rozne.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/rysunek_obciazen.h"
@@ -72,6 +73,11 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
     e_.Rysunek.OdczytyTemperaturWidoczne = true;
     okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Odczyt temperatur węzłowych - wybierz węzły", [this] {
       bool dodane = false;
+      OdczytyRoznychWartosciWyboru(e_, [this](std::int32_t n) {
+        for (const TTemperatura& t : e_.Obciazenia.Temperatury)
+          if (std::abs(t.Wezel) == n) return KluczWartosci({t.Wezel < 0 ? -1.0 : 1.0, double(t.TPlus), double(t.TMinus)});
+        return std::string();
+      });
       for (std::int32_t n : e_.ZbiorWyboru) {
         const bool ma = std::any_of(e_.Obciazenia.Temperatury.begin(), e_.Obciazenia.Temperatury.end(),
                                     [n](const TTemperatura& t) { return std::abs(t.Wezel) == n; });

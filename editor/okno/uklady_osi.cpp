@@ -10,6 +10,7 @@
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/uklady_okna.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/osie_plaskich.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {
@@ -19,6 +20,7 @@ void TFormDane::PodlaczUklady() {
   TylkoZBelek.OnClick = [this](ui::Component*) { TylkoZBelekClick(); };
   UkladyPlyt.OnClick = [this](ui::Component*) { UkladyPlytClick(); };
   TylkoOsZ.OnClick = [this](ui::Component*) { TylkoOsZClick(); };
+  WybranePlaskie.OnClick = [this](ui::Component*) { WybranePlaskieClick(); };
   UkladyScian.OnClick = [this](ui::Component*) { UkladScianClick(); };
   UkladyWezlowe.OnClick = [this](ui::Component*) { UkladyWezloweClick(); };
   auto popup = PopupMenuPokaz.OnPopup;
@@ -35,6 +37,7 @@ void TFormDane::UstawMenuUkladow() {
   TylkoZBelek.SetVisible(prety);
   UkladyPlyt.SetVisible(plaskie);
   TylkoOsZ.SetVisible(plaskie);
+  WybranePlaskie.SetVisible(plaskie);
   // The wall-support axes while a support lies in a wall.
   const bool sciany = std::any_of(e_.PodporyWezlow.begin(), e_.PodporyWezlow.end(),
                                   [](const TPodpora& p) { return p.Scienna != 0; });
@@ -97,6 +100,28 @@ void TFormDane::UkladyPlytClick() {
   r.OsiePlaskich = {true, true, true};
   UkladyPlyt.SetChecked(!UkladyPlyt.Checked());
   r.UkladyPlyt = UkladyPlyt.Checked();
+  Przerysuj();
+}
+
+// Every plane element picked gets a read-out of its local axes; a window
+// picks those whose centres it holds.
+void TFormDane::WybranePlaskieClick() {
+  if (e_.LiczbaPlaskich() == 0 || !EdycjaGeometrii) return;
+  EdycjaGeometrii->RozpocznijWyborPlaskich("Odczyt układów współrzędnych dla płaskich", [this] {
+    auto& lista = e_.Opisy.OdczytyRysunku;
+    for (std::int32_t n : EdycjaOkna::WybranePlaskie(e_)) {
+      if (std::any_of(lista.begin(), lista.end(), [n](const TOdczytRysunku& o) {
+            return o.Rodzaj == kOdczytUkladuPlaskiego && o.Numer == n;
+          }))
+        continue;
+      TOdczytRysunku o{};
+      o.Rodzaj = kOdczytUkladuPlaskiego;
+      o.Numer = n;
+      lista.push_back(o);
+    }
+    e_.ZbiorWyboru.clear();
+    Przerysuj();
+  });
   Przerysuj();
 }
 

@@ -8,6 +8,7 @@
 #include "editor/cofanie.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
+#include "editor/odczyty_rozne.h"
 #include "common/liczby.h"
 #include "editor/obciazenia/naciagi.h"
 #include "editor/obciazenia/obciazenia.h"
@@ -84,7 +85,9 @@ bool ObciazeniaOkna::OdczytajPrzemieszczenia(Edytor& e, bool lista) {
           PokazListeIZakoncz("TFormListaPrzemieszczen", "Przemieszczenia wstępne", naglowki, wiersze);
           return;
         }
-        if (DodajOdczyty(e, ob::kOdczytPrzemieszczen, wybrane, [&](std::int32_t w) { return rekord(w) != nullptr; }))
+        const auto rozne = OdczytyRoznychWartosci(
+            e, wybrane, [&](std::int32_t w) { return KluczWartosci({rekord(w) != nullptr ? 1.0 : 0.0}); });
+        if (DodajOdczyty(e, ob::kOdczytPrzemieszczen, rozne, [&](std::int32_t w) { return rekord(w) != nullptr; }))
           okno_.Przerysuj();
         e.Edycja.WezelDoWyboru = ob::WezlyZPrzemieszczeniami(e);
       });
@@ -121,7 +124,11 @@ bool ObciazeniaOkna::OdczytajNaciagi(Edytor& e, bool lista) {
           PokazListeIZakoncz("TFormListaNaciagow", "Lista naciągów", {"Nr", " Wart. "}, wiersze);
           return;
         }
-        if (DodajOdczyty(e, ob::kOdczytNaciagu, wybrane, [&](std::int32_t b) { return naciag(b) != nullptr; }))
+        const auto rozne = OdczytyRoznychWartosci(e, wybrane, [&](std::int32_t b) {
+          const TNaciag* n = naciag(b);
+          return n ? KluczWartosci({double(n->Sila), double(n->Wartosc)}) : std::string();
+        });
+        if (DodajOdczyty(e, ob::kOdczytNaciagu, rozne, [&](std::int32_t b) { return naciag(b) != nullptr; }))
           okno_.Przerysuj();
         OgraniczDoPretowZNaciagiem(e);
       },

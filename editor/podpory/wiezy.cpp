@@ -6,6 +6,7 @@
 
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
+#include "editor/odczyty_rozne.h"
 #include "editor/model.h"
 
 namespace qd6::edytor {
@@ -337,6 +338,15 @@ std::size_t DodajOdczytyWiezow(Edytor& e, bool zaleznosci) {
   const auto zal = zaleznosci ? ZaleznosciDoRysunku(e) : std::vector<TZaleznoscWezlow>{};
   auto& lista = e.Opisy.OdczytyRysunku;
   std::size_t dodane = 0;
+  // The released freedoms are compared by their number.
+  if (!zaleznosci)
+    OdczytyRoznychWartosciWyboru(e, [&wie](std::int32_t w) {
+      const TZwolnienieStopni* z = ZwolnienieWezla(wie, w);
+      int ile = 0;
+      if (z)
+        for (std::uint8_t s : z->Stopnie) ile += s != 0;
+      return KluczWartosci({z ? double(ile) : -1.0});
+    });
   for (std::int32_t w : e.ZbiorWyboru) {
     const bool ma = zaleznosci ? ParaWezla(zal, w) != nullptr : ZwolnienieWezla(wie, w) != nullptr;
     if (!ma) continue;

@@ -1,5 +1,6 @@
 #include "results/okno/wklady_jordahl.h"
 
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 

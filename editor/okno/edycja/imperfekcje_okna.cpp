@@ -275,6 +275,9 @@ void ImperfekcjeOkna::ZmienSkaleImperfekcji() {
 }
 
 void ImperfekcjeOkna::OdczytajImperfekcje(bool wartosci) {
+  // Every picked node is read: the labels are no longer cut to distinct
+  // values.
+  e_.Rysunek.Rozklad.OpisAutomatyczny = false;
   e_.Rysunek.PokazOdczytyImp = true;
   PokazOdczytyImp.SetChecked(true);
   if (!CzytajImperfekcje(e_)) return;

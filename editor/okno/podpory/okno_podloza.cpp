@@ -16,6 +16,7 @@
 #include "editor/edycja/edycja.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
+#include "editor/odczyty_rozne.h"
 #include "editor/model.h"
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/obciazenia_okna.h"
@@ -798,6 +799,19 @@ void OknoPodloza::OdczytajPodloze(bool lista) {
     okno_.Przerysuj();
     return;
   }
+  // The subgrade descriptions an entry would read, the value compared
+  // when only distinct values are labelled.
+  auto klucz = [this, egr](bool pret) {
+    return [this, egr, pret](std::int32_t n) {
+      TOdczytRysunku o{};
+      o.Numer = n;
+      o.PiszNumer = pret ? 1 : 0;
+      std::string k;
+      for (const TPodlozeElementu& g : egr)
+        if (OdczytDotyczyPodloza(e_, o, g)) k += KluczWartosci({double(g.Opis)});
+      return k;
+    };
+  };
   auto dodaj = [this](std::int32_t n, bool pret) {
     TOdczytRysunku o{};
     o.Rodzaj = kOdczytPodloza;
@@ -806,13 +820,14 @@ void OknoPodloza::OdczytajPodloze(bool lista) {
     e_.Opisy.OdczytyRysunku.push_back(o);
   };
   if (wezly) {
-    okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz węzły do odczytu", [this, dodaj] {
-      for (std::int32_t n : e_.ZbiorWyboru) dodaj(n, false);
+    okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz węzły do odczytu", [this, dodaj, klucz] {
+      for (std::int32_t n : OdczytyRoznychWartosci(e_, e_.ZbiorWyboru, klucz(false))) dodaj(n, false);
       okno_.Przerysuj();
     });
   } else {
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do odczytu", [this, prety, dodaj] {
-      for (std::int32_t n : prety ? e_.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e_)) dodaj(n, prety);
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do odczytu", [this, prety, dodaj, klucz] {
+      for (std::int32_t n : OdczytyRoznychWartosci(e_, prety ? e_.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e_), klucz(prety)))
+        dodaj(n, prety);
       okno_.Przerysuj();
     });
   }

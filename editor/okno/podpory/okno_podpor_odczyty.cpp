@@ -7,6 +7,7 @@
 #include "common/zadanie_pliki.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
+#include "editor/odczyty_rozne.h"
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
@@ -90,7 +91,12 @@ void OknoPodpor::RozpocznijOdczytPodpor() {
   e_.Podpory.PokazOdczytySztywnosci = true;
   PokazOdczytyPdp.SetChecked(true);
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Odczyt podpór - wybierz węzły", [this] {
-    const std::vector<std::int32_t> wybrane = e_.ZbiorWyboru;
+    // The support codes as the label gives them: nodes alike read alike.
+    const std::vector<std::int32_t> wybrane = OdczytyRoznychWartosci(e_, e_.ZbiorWyboru, [this](std::int32_t w) {
+      std::string k;
+      for (const std::string& l : LinieOdczytuTypuPodpory(e_, w)) k += l + '\n';
+      return k;
+    });
     if (DodajOdczyty(e_, kOdczytTypuPodpory, wybrane,
                      [this](std::int32_t w) { return !LinieOdczytuTypuPodpory(e_, w).empty(); }))
       okno_.Przerysuj();

@@ -246,12 +246,6 @@ void RysujPodporyNieliniowe(Edytor& e, ui::Canvas& c) {
   }
 }
 
-namespace {
-
-// Whether subgrade record g belongs to read-out entry o: a bar's record in
-// bar models, a side through the node in plane models, the element's own
-// record in plates, in shells a bar's record (nodes given) for a bar and
-// an element's whole record for a plane element.
 bool OdczytDotyczyPodloza(const Edytor& e, const TOdczytRysunku& o, const TPodlozeElementu& g) {
   const TypModeluZadania typ = static_cast<TypModeluZadania>(e.zadanie.Naglowek.TypModelu);
   const bool pret = o.PiszNumer == 1;
@@ -265,6 +259,8 @@ bool OdczytDotyczyPodloza(const Edytor& e, const TOdczytRysunku& o, const TPodlo
   }
   return false;
 }
+
+namespace {
 
 std::string Liczba(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
 

@@ -7,6 +7,8 @@
 // descriptions; and the title of the subsoil's kind.
 #include <cstdint>
 
+#include "common/rekordy_podpor.h"
+#include "editor/stan_szkicu.h"
 #include "ui/canvas.h"
 
 namespace qd6::edytor {
@@ -25,6 +27,11 @@ inline constexpr std::uint8_t kOdczytPodloza = 7;
 // limits), in a yellow box at the bar's middle, the element's centre or
 // the node.
 void RysujOdczytyPodloza(Edytor& e, ui::Canvas& c);
+// Whether subgrade record g belongs to read-out entry o: a bar's record in
+// bar models, a side through the node in plane models, the element's own
+// record in plates, in shells a bar's record (nodes given) for a bar and
+// an element's whole record for a plane element.
+bool OdczytDotyczyPodloza(const Edytor& e, const TOdczytRysunku& o, const TPodlozeElementu& g);
 
 // The nodes of non-linear supports marked by squares: those of .PTX
 // records with a limit of X, Y or Z, and those of .NPD records that carry

@@ -11,6 +11,7 @@
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
 #include "editor/edytor.h"
+#include "editor/odczyty_rozne.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/materialy/dialogi_materialow.h"
 #include "editor/okno/lista_wyboru.h"
@@ -436,7 +437,13 @@ void PrzekrojeOkna::PokazPelnyOdczyt(Edytor& e) {
   if (!ok) okno_.SpeedButtonZakoncz.Click();
 }
 
-void PrzekrojeOkna::OdczytGrubosciWybranych(Edytor& e) { DodajOdczytyWybranych(e, OdczytGrubosci); }
+void PrzekrojeOkna::OdczytGrubosciWybranych(Edytor& e) {
+  OdczytyRoznychWartosciWyboru(e, [&e](std::int32_t n) {
+    const TElementPlaski& p = e.ElementyPlaskie[n - 1];
+    return KluczWartosci({double(p.Grubosc), double(p.Grubosc2)});
+  });
+  DodajOdczytyWybranych(e, OdczytGrubosci);
+}
 
 
 // "Grubość zmienna..": the dialog, then a segment dragged across the

@@ -17,6 +17,7 @@
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/fragmenty_okna.h"
 #include "editor/edytor.h"
+#include "editor/odczyty_rozne.h"
 #include "editor/komunikaty.h"
 #include "editor/porady.h"
 #include "editor/okno/lista_wyboru.h"
@@ -982,6 +983,10 @@ void PrzekrojeOkna::OdczytPrzekrojuWybranego(Edytor& e) {
 void PrzekrojeOkna::OdczytKrotkiWybranych(Edytor& e) {
   const std::int32_t znacznik = znacznikOdczytu_;
   auto& lista = e.Opisy.OdczytyRysunku;
+  OdczytyRoznychWartosciWyboru(e, [&e](std::int32_t n) {
+    const TPret& b = e.ElementyPretowe[n - 1];
+    return KluczWartosci({double(b.Przekroj), double(b.Przekroj2)});
+  });
   for (std::int32_t n : e.ZbiorWyboru) {
     lista.erase(std::remove_if(lista.begin(), lista.end(),
                                [n](const TOdczytRysunku& r) { return r.Rodzaj == OdczytPrzekroju && r.Numer == n; }),

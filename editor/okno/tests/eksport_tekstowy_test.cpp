@@ -3,6 +3,8 @@
 // (blank-separated node lines, bar and element lines cut into their
 // columns of 6 characters) and compared with the task's records as the
 // record layer reads them.
+#include <array>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -175,6 +177,80 @@ TEST_F(EksportPlikowTekstowych, AFolderThatCannotBeWrittenWritesNothing) {
   ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(po), StanPliku::Ok);
   ASSERT_EQ(po.size(), przed.size());
   for (std::size_t i = 0; i < po.size(); ++i) EXPECT_EQ(po[i].Wezel2, przed[i].Wezel2);
+}
+
+
+// A flat part of a shell: two squares 1-2-5-4 and 2-3-6-5 lie in the plane
+// z = 0, a third, 3-6-8-7, stands in the plane x = 5 (nodes 7 and 8 at
+// z = 2), seen in an oblique view. "Płyta" closes the dialog for the pick of
+// a plane through three nodes; the dialog then opens again and writes only
+// the elements lying wholly in the plane, their nodes numbered anew in the
+// order the elements first use them, z = 0. As a plate (nodes 1, 3, 4) x and
+// y are kept; as a wall (nodes 3, 6, 7) each node P becomes
+// ((P − P3)·e1, (P − P3)·e2, 0), e1 = +Y along 3→6 and e2 = +Z in the plane.
+TEST_F(EksportPlikowTekstowych, FlatPartOfAShellAsAPlateOrAWall) {
+  struct Przypadek {
+    const char* rodzaj;
+    std::vector<std::size_t> wezly;  // the three nodes picked
+    std::vector<std::array<double, 3>> punkty;
+    std::vector<std::vector<long>> elementy;
+  };
+  const std::vector<Przypadek> przypadki{
+      {"RadioButtonPlyta",
+       {1, 3, 4},
+       {{0, 0, 0}, {2, 0, 0}, {2, 1.5, 0}, {0, 1.5, 0}, {5, 0, 0}, {5, 1.5, 0}},
+       {{1, 1, 2, 3, 4, 0}, {2, 2, 5, 6, 3, 0}}},
+      {"RadioButtonTarcza", {3, 6, 7}, {{0, 0, 0}, {1.5, 0, 0}, {1.5, 2, 0}, {0, 2, 0}}, {{1, 1, 2, 3, 4, 0}}},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.rodzaj);
+    std::vector<TElementPlaski> el(3);
+    const std::int32_t rogi[3][4] = {{1, 2, 5, 4}, {2, 3, 6, 5}, {3, 6, 8, 7}};
+    for (int i = 0; i < 3; ++i) {
+      std::copy(rogi[i], rogi[i] + 4, el[i].Wezly);
+      el[i].Material = 1, el[i].Grubosc = 1;
+    }
+    std::vector<TGrubosc> g(1);
+    g[0].h = g[0].C = 0.2;
+    ASSERT_NO_FATAL_FAILURE(PlytaZadania(
+        {{0, 0, 0}, {2, 0, 0}, {5, 0, 0}, {0, 1.5, 0}, {2, 1.5, 0}, {5, 1.5, 0}, {5, 0, 2}, {5, 1.5, 2}}, el, g, {1, 3}));
+    TNaglowekZadania h = NaglowekZPliku();
+    h.TypModelu = TypModeluZadania::Powloka;
+    h.RzutPlaski = 0;
+    // A view turned about z and then about x, so that no two nodes meet.
+    const double a = 0.5, b = 0.9;
+    const double m[9] = {std::cos(a), -std::sin(a), 0,
+                         std::cos(b) * std::sin(a), std::cos(b) * std::cos(a), -std::sin(b),
+                         std::sin(b) * std::sin(a), std::sin(b) * std::cos(a), std::cos(b)};
+    for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = m[i];
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    fs::remove(folder_ / "Wezly-Test.txt");
+    fs::remove(folder_ / "Plaskie-Test.txt");
+    const std::vector<ui::TPoint> px = PikseleWezlow();
+    ASSERT_EQ(px.size(), 8u);
+    std::string klik;
+    for (std::size_t w : c.wezly) klik += KlikSzkicu(px[w - 1]);
+    ASSERT_EQ(UruchomEdytor("click TFormDane.SpeedButtonElem\n"
+                            "click TFormDane.PlikiPlaskich\n"
+                            "click TFormPliki." + std::string(c.rodzaj) + "\n" + klik +
+                            "click TFormPliki.ButtonOK\n"
+                            "answer \"Zapisano dwa pliki TXT do folderu:\" OK\n"),
+              0)
+        << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+    const std::vector<std::string> w = Linie("Wezly-Test.txt");
+    ASSERT_EQ(w.size(), 1 + c.punkty.size());
+    for (std::size_t n = 0; n < c.punkty.size(); ++n) {
+      LiniaPunktu p;
+      ASSERT_TRUE(CzytajLiniePunktu(w[n + 1], p)) << w[n + 1];
+      EXPECT_EQ(p.Numer, static_cast<long>(n + 1));
+      EXPECT_NEAR(p.x, c.punkty[n][0], 1e-3) << w[n + 1];
+      EXPECT_NEAR(p.y, c.punkty[n][1], 1e-3) << w[n + 1];
+      EXPECT_NEAR(p.z, c.punkty[n][2], 1e-3) << w[n + 1];
+    }
+    const std::vector<std::string> e = Linie("Plaskie-Test.txt");
+    ASSERT_EQ(e.size(), 1 + c.elementy.size());
+    for (std::size_t i = 0; i < c.elementy.size(); ++i) EXPECT_EQ(KolumnySzesciu(e[i + 1], 6), c.elementy[i]) << e[i + 1];
+  }
 }
 
 }  // namespace

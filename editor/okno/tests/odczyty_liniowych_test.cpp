@@ -140,6 +140,26 @@ TEST_F(OdczytyLiniowych, BarsPickedAreLabelledAtTheirLoadsPlaces) {
   EXPECT_EQ(Ile(Teksty(), "pZ=-10kN/m"), 0);
 }
 
+// After "Automatycznie" of the distributed-loads dialog (which leaves its
+// switch on) a window labels only distinct loads: bars 1 and 2 share type 1,
+// so bar 1, picked first, is labelled and bar 2 is not; bar 3's type differs
+// and gets its two labels. Labels picked one by one are not reduced again.
+TEST_F(OdczytyLiniowych, AutomaticPlacementLabelsOnlyDistinctLoads) {
+  E().Rysunek.Rozklad.OpisAutomatyczny = true;
+  O().OdczytLiniowych.Click();
+  Okno({1, 4});
+  const auto pretowe = Odczyty(ob::kOdczytLiniowegoPreta);
+  ASSERT_EQ(pretowe.size(), 1u);
+  EXPECT_EQ(pretowe[0]->Numer, 1);
+  EXPECT_EQ(Odczyty(ob::kOdczytLiniowegoWezla).size(), 2u);
+  EXPECT_EQ(Ile(Teksty(), "pZ=-10kN/m"), 1);
+  // The switch off again: the same window labels bar 2 as well.
+  E().Rysunek.Rozklad.OpisAutomatyczny = false;
+  Okno({1, 4});
+  EXPECT_EQ(Odczyty(ob::kOdczytLiniowegoPreta).size(), 2u);
+  okno_->SpeedButtonZakoncz.Click();
+}
+
 // "Anuluj" in the dialog starts no pick and leaves the switches: a window
 // afterwards labels nothing, and the next dialog opens with "Nazwa" as it
 // was left by the last "OK" (unticked).

@@ -924,6 +924,10 @@ TEST_F(PanelObc, DistributedFieldsAreOutlinedAndLabelled) {
     for (int i = 0; i < o->ListBoxWar.Items().Count(); ++i) linie.push_back(o->ListBoxWar.Items()[i].substr(0, 4));
     EXPECT_FALSE(o->GroupBoxJak.Visible());
     EXPECT_TRUE(o->CheckBoxSchemat.Checked());
+    // Until "Automatycznie" is chosen once, the labels are placed by
+    // pointing; here the user lets them be placed by themselves.
+    EXPECT_TRUE(o->RadioButtonWybor.Checked());
+    o->RadioButtonAuto.Click();
     o->ListBoxWar.SetItemIndex(1);
     o->ListBoxWar.Click();
     ASSERT_TRUE(o->EditNowy.Visible());
@@ -1048,7 +1052,10 @@ TEST_F(PanelObc, TickedFieldCasesAreJoined) {
   }
   ASSERT_EQ(Rekordy<TSchematObciazen>(p.WAR).size(), 3u);
   ui::App().ModalHandler = [](ui::Form& d) {
-    if (auto* o = dynamic_cast<TFormObcRazem*>(&d)) o->ButtonOK.Click();
+    if (auto* o = dynamic_cast<TFormObcRazem*>(&d)) {
+      o->RadioButtonAuto.Click();
+      o->ButtonOK.Click();
+    }
   };
   f.PopupMenuObc.OnPopup(&f.PopupMenuObc);
   f.PopupMenuObc.Find("PokazRozlozone1")->Click();

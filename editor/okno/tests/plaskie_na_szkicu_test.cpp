@@ -14,6 +14,7 @@
 #include "editor/okno/siatka_okna.h"
 #include "editor/okno/szkic.h"
 #include "ui/bitmap.h"
+#include "ui/canvas_recording.h"
 #include "editor/okno/tests/obszar_testowy.h"
 
 namespace qd6::edytor::test {
@@ -301,6 +302,45 @@ TEST_F(PlaskieNaSzkicu, RemovedPlaneElementsOfferedForRestoringShowThreePixelSqu
   EXPECT_EQ(CzerwoneWokol(E(), f, srodki(), kolumny), (std::vector<std::vector<bool>>{nic, trzy}));
   f.SpeedButtonZakoncz.Click();
   EXPECT_EQ(CzerwoneWokol(E(), f, srodki(), kolumny), (std::vector<std::vector<bool>>{nic, nic}));
+}
+
+
+// "Wybrane płaskie" of "Układy wsp.": a window round the first of the unit
+// squares 1-2-5-4 and 2-3-6-5 of a plate gives it a read-out of its local
+// axes. Its x` runs from the middle of side 4-1 to the middle of side 2-3,
+// along +X, its y` towards side 5-4, along +Y: on the plan (Y up) arrows of
+// 20 pixels from the element's centre to the right and upwards; z` along
+// +Z is seen end on and has no arrow. The second square has none. The key E
+// removes the read-out.
+TEST_F(PlaskieNaSzkicu, PickedElementsShowTheirLocalAxes) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie(WezlyKwadratow(), DwaKwadraty()));
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.PopupMenuPokaz.OnPopup(&f.PopupMenuPokaz);
+  ASSERT_TRUE(f.WybranePlaskie.Visible());
+  f.WybranePlaskie.Click();
+  const std::vector<ui::TPoint> srodki = E().Widok.PunktySrodkowPlaskich;
+  ASSERT_EQ(srodki.size(), 2u);
+  const ui::TPoint s = srodki[0];
+  f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, s.X - 6, s.Y - 6);
+  f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, s.X + 6, s.Y + 6);
+  f.SpeedButtonZakoncz.Click();
+  auto strzalki = [&] {
+    ui::RecordingCanvas c(1200, 900);
+    RysujSzkicModelu(E(), nullptr, c, 1200, 900);
+    std::vector<std::pair<std::string, ui::TPoint>> wynik;
+    for (const std::string nazwa : {"x`", "y`", "z`"})
+      for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::TextOut))
+        if (o->Text == nazwa && !o->Points.empty()) wynik.push_back({nazwa, o->Points[0]});
+    return wynik;
+  };
+  // The label stands 2 pixels right of and below the arrow's end.
+  const std::vector<std::pair<std::string, ui::TPoint>> oczekiwane{{"x`", {s.X + 22, s.Y + 2}},
+                                                                   {"y`", {s.X + 2, s.Y - 18}}};
+  EXPECT_EQ(strzalki(), oczekiwane);
+  ui::KeyChar k = 'E';
+  f.ButtonZamknijKeyPress(k);
+  EXPECT_TRUE(strzalki().empty());
 }
 
 }  // namespace
