@@ -11,6 +11,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <tuple>
 #include <utility>
 
@@ -3178,6 +3179,31 @@ TEST_F(PanelWymiaruQt, DaneDoScinaniaWOknie) {
   EXPECT_TRUE(w.ZelbetPlyt.DaneScinania.DlaX);
   EXPECT_FALSE(w.ZelbetPlyt.DaneScinania.DlaY);
   ui::App().ModalHandler = poprzedni;
+}
+
+// A column type larger than the plate (8 × 8 m under the 6 m square): the
+// pick of the supported node (3, 0) opens the check without a fault, and
+// the design files are left as they were.
+TEST_F(PanelWymiaruQt, PrzebicieSlupWiekszyOdPlyty) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  double Rz = 0;
+  wyniki::PrzebicieOkna* p = nullptr;
+  const auto bajty = [](const std::string& sciezka) {
+    std::ifstream f(sciezka, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  };
+  std::string zbo, zbp;
+  ASSERT_NO_FATAL_FAILURE(p = SlupTypu(false, 8.0, 8.0, Rz));
+  ASSERT_TRUE(p);
+  const wyniki::Wyniki& w = wyniki::Stan();
+  zbo = bajty(w.Sciezka("ZBO"));
+  zbp = bajty(w.Sciezka("ZBP"));
+  EXPECT_DOUBLE_EQ(p->Stan.Dane.Bx, 8.0);
+  EXPECT_TRUE(std::isfinite(p->Stan.TauMax));
+  Kliknij(ui::qt::WidgetOf(p->Formularz->ButtonKoniec));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(bajty(w.Sciezka("ZBO")), zbo);
+  EXPECT_EQ(bajty(w.Sciezka("ZBP")), zbp);
 }
 
 }  // namespace
