@@ -39,11 +39,7 @@ TFormScinanie::TFormScinanie(Wyniki& w) : Form("TFormScinanie"), w_(w) {
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   // Backspace keeps the focus on OK; the other keys are the main window's.
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == U'\b') {
-      ButtonOK.SetFocus();
-      return;
-    }
-    if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
+    PrzekazKlawiszOK(w_.Sufler, k, [this] { ButtonOK.SetFocus(); });
   };
   // A box ticked, or "?": the focus goes back to OK.
   for (ui::CheckBox* c : {&CheckBoxX, &CheckBoxY}) c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
