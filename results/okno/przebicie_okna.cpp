@@ -167,11 +167,11 @@ void PrzebicieOkna::Wybierz(ui::MenuItem& pozycja) {
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::Slup);
   else if (&pozycja == &Filarek && plyta)
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::Filarek);
-  else if (&pozycja == &SilaTest && plyta)
+  else if (&pozycja == &SilaTest && (plyta || powloka))
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::SilaTest);
-  else if (&pozycja == &SilySPlyta && plyta)
+  else if (&pozycja == &SilySPlyta && (plyta || powloka))
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::SilySPlyta);
-  else if (&pozycja == &SilySFund && plyta)
+  else if (&pozycja == &SilySFund && (plyta || powloka))
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::SilySFund);
   else
     Komunikat(w_, "INFORMACJA", "W opracowaniu");

@@ -164,6 +164,42 @@ class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
     }
     ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).ZapiszWszystkie(zb3), StanPliku::Ok);
   }
+  // The shell square under three times its weight on its edges and on a
+  // concrete column bar of a 40 × 30 cm section (its description file of
+  // kind 9, a rectangle) from the centre node down to a fixed node (3, 3,
+  // −3), the last node; the one case permanent with γG = 1,2 stored for it;
+  // solved, then `poObliczeniu`.
+  void PowlokaNaSlupie(const std::function<void()>& poObliczeniu = {}) {
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    ASSERT_NO_FATAL_FAILURE(KwadratZPodporami(kN, wezly, el));
+    std::vector<TMaterial> mat;
+    ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    mat.at(0).CiezarObjetosciowy = static_cast<float>(3 * kGamma);
+    ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    TPrzekroj prz{};
+    prz.A = 1200, prz.Ay = prz.Az = 1000, prz.Jx = 200000, prz.Jy = 160000, prz.Jz = 90000;
+    ASSERT_EQ(P_().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{prz}), StanPliku::Ok);
+    const int srodek = (kN / 2) * (kN + 1) + kN / 2 + 1;
+    wezly.push_back({kA / 2, kA / 2, -3});
+    const int dol = static_cast<int>(wezly.size());
+    std::vector<TPodpora> podpory = PodporyPowloki();
+    podpory.push_back(Podpora(dol, 1, {0, 1, 2, 3, 4, 5}));
+    ASSERT_NO_FATAL_FAILURE(Zapisz(10, wezly, {Pret(srodek, dol)}, el, podpory));
+    TylkoCiezar();
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    if (poObliczeniu) poObliczeniu();
+    // The column's section description, and the case's design factors.
+    TRekordPrzekrojuPlik opis{};
+    opis.KodyRodzaju[0] = 9;
+    opis.KodyRodzaju[1] = 0;
+    opis.TekstyWymiarow[0].Ustaw("40");
+    opis.TekstyWymiarow[1].Ustaw("30");
+    ASSERT_EQ(PlikZadania((folder_ / "Test.001").string(), sizeof(TRekordPrzekrojuPlik))
+                  .ZapiszWszystkie(std::vector<TRekordPrzekrojuPlik>{opis}),
+              StanPliku::Ok);
+    ASSERT_EQ(P_().AEN.ZapiszWszystkie(std::vector<TWspolczynnikiEN>{{1.2, 0.85, 1.4, 0.7}}), StanPliku::Ok);
+  }
   // The solved shell opened and designed from those records, its RC panel
   // with "Przebicie" up (the design's menu closed by Escape).
   void PowlokaZPanelem(wyniki::testy::OdpowiedziMenuQt& menu, TFormWyniki*& okno) {
@@ -3057,34 +3093,8 @@ INSTANTIATE_TEST_SUITE_P(Normalne, PrzebiciePowlokiQt,
 // 0,154 m, A = 2·((0,4 + d) + (0,3 + d))·d, τ = (Rz − 27,5·h·(A + 0,12))/A/1000.
 TEST_F(PanelWymiaruQt, PrzebicieSlupemPretowymPowloki) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
-  std::vector<TWezel> wezly;
-  std::vector<TElementPlaski> el;
-  ASSERT_NO_FATAL_FAILURE(KwadratZPodporami(kN, wezly, el));
-  std::vector<TMaterial> mat;
-  ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-  mat.at(0).CiezarObjetosciowy = static_cast<float>(3 * kGamma);
-  ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
-  TPrzekroj prz{};
-  prz.A = 1200, prz.Ay = prz.Az = 1000, prz.Jx = 200000, prz.Jy = 160000, prz.Jz = 90000;
-  ASSERT_EQ(P_().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{prz}), StanPliku::Ok);
-  const int srodek = (kN / 2) * (kN + 1) + kN / 2 + 1;
-  wezly.push_back({kA / 2, kA / 2, -3});
-  const int dol = static_cast<int>(wezly.size());
-  std::vector<TPodpora> podpory = PodporyPowloki();
-  podpory.push_back(Podpora(dol, 1, {0, 1, 2, 3, 4, 5}));
-  ASSERT_NO_FATAL_FAILURE(Zapisz(10, wezly, {Pret(srodek, dol)}, el, podpory));
-  TylkoCiezar();
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  // The column's section description, and the case's design factors.
-  TRekordPrzekrojuPlik opis{};
-  opis.KodyRodzaju[0] = 9;
-  opis.KodyRodzaju[1] = 0;
-  opis.TekstyWymiarow[0].Ustaw("40");
-  opis.TekstyWymiarow[1].Ustaw("30");
-  ASSERT_EQ(PlikZadania((folder_ / "Test.001").string(), sizeof(TRekordPrzekrojuPlik))
-                .ZapiszWszystkie(std::vector<TRekordPrzekrojuPlik>{opis}),
-            StanPliku::Ok);
-  ASSERT_EQ(P_().AEN.ZapiszWszystkie(std::vector<TWspolczynnikiEN>{{1.2, 0.85, 1.4, 0.7}}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(PowlokaNaSlupie());
+  const int dol = (kN + 1) * (kN + 1) + 1;
   wyniki::testy::OdpowiedziMenuQt menu;
   TFormWyniki* okno = nullptr;
   ASSERT_NO_FATAL_FAILURE(PowlokaZPanelem(menu, okno));
@@ -3101,7 +3111,7 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemPretowymPowloki) {
   EXPECT_TRUE(p.Filarek.Checked());
   EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz słup - dwa węzły - pierwszy w miejscu przebicia");
   // In plan the column's two ends are drawn at one point: two clicks there.
-  for (int n : {srodek, dol}) {
+  for (int n : {(kN / 2) * (kN + 1) + kN / 2 + 1, dol}) {
     const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(n) - 1));
     Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
     ui::App().ProcessMessages();
@@ -3204,6 +3214,70 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupWiekszyOdPlyty) {
   ui::App().ProcessMessages();
   EXPECT_EQ(bajty(w.Sciezka("ZBO")), zbo);
   EXPECT_EQ(bajty(w.Sciezka("ZBP")), zbp);
+}
+
+// Point forces on a shell resting on the column bar: 100 kN down at the
+// column's top (3, 3) and a field force of 200 kN down at (2,25; 2,25),
+// inside an element, put on the case after the solution. "Siła skupiona
+// na płycie" at the column's top is refused: the node is supported (its
+// turn about the normal), "Siła przyłożona do podpory"; at
+// the field force the check opens with P = −200 kN, the bottom layer (the
+// force down, the normals up), d = 0,2 − (30 + 30 + 5 + 5)/2000 = 0,165
+// m, A = 4·(0,4 + d)·d, Rz = −200 − 27,5·h·(0,4 + 2d)².
+TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaNaPowloce) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  const int srodek = (kN / 2) * (kN + 1) + kN / 2 + 1;
+  ASSERT_NO_FATAL_FAILURE(PowlokaNaSlupie([this, srodek] {
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    war.at(0).SilySkupione = war.at(0).SilyPolowe = 1;
+    ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(srodek, {0, 0, -100})}), StanPliku::Ok);
+    TSilaPola s{};
+    s.Schemat = 1;
+    s.P[2] = -200;
+    s.Punkt[0] = s.Punkt[1] = 2.25;
+    ASSERT_EQ(P_().SPR.ZapiszWszystkie(std::vector<TSilaPola>{s}), StanPliku::Ok);
+  }));
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki* okno = nullptr;
+  ASSERT_NO_FATAL_FAILURE(PowlokaZPanelem(menu, okno));
+  TFormWyniki& f = *okno;
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.NaglowekZadania.Odchylka = 0.001f;
+  w.WidoczneWezly.at(static_cast<std::size_t>(Pozycja((kN + 1) * (kN + 1) + 1) - 1)) = 0;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* d = dynamic_cast<wyniki::TFormSilySkup*>(&forma);
+    if (!d) return poprzedni(forma);
+    ui::App().ProcessMessages();
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+    ui::App().ProcessMessages();
+  };
+  auto pick = [&](const ui::TPoint& e) {
+    komunikaty.clear();
+    menu.Odpowiedz({"Siła skupiona na płycie"});
+    Klik(f.SpeedButtonSlup);
+    ui::App().ProcessMessages();
+    Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
+    ui::App().ProcessMessages();
+  };
+  pick(w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(srodek) - 1)));
+  EXPECT_TRUE(Bylo("Siła przyłożona do podpory")) << (komunikaty.empty() ? "" : komunikaty.front());
+  ASSERT_TRUE(f.Przebicia);
+  EXPECT_FALSE(f.Przebicia->Formularz && f.Przebicia->Formularz->Visible());
+  pick(wyniki::PunktNaEkran(w, {2.25, 2.25, 0}));
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  ASSERT_TRUE(p.Formularz && p.Formularz->Visible());
+  EXPECT_EQ(p.Formularz->LabelSilaP.Caption(), "P= -200 kN");
+  const zelbet::DanePrzebicia& d = p.Stan.Dane;
+  EXPECT_NEAR(d.d, 0.165, 1e-9);
+  const double A = 4 * (0.4 + 0.165) * 0.165, Ad = (0.4 + 2 * 0.165) * (0.4 + 2 * 0.165);
+  EXPECT_NEAR(d.A, A, 1e-9);
+  EXPECT_NEAR(d.Sily[0].Rz, -200 - 27.5 * kH * Ad, 1e-9);
+  EXPECT_EQ(p.Formularz->LabelZbr.Caption(), "Zbrojenie dolne");
 }
 
 }  // namespace
