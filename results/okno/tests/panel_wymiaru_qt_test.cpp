@@ -200,6 +200,17 @@ class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
               StanPliku::Ok);
     ASSERT_EQ(P_().AEN.ZapiszWszystkie(std::vector<TWspolczynnikiEN>{{1.2, 0.85, 1.4, 0.7}}), StanPliku::Ok);
   }
+  // A modal handler that confirms "Schematy z siłami skupionymi" by a click
+  // on OK and leaves the other dialogs to `poprzedni`.
+  static std::function<void(ui::Form&)> SchematyPrzezOK(std::function<void(ui::Form&)> poprzedni) {
+    return [poprzedni](ui::Form& forma) {
+      auto* d = dynamic_cast<wyniki::TFormSilySkup*>(&forma);
+      if (!d) return poprzedni(forma);
+      ui::App().ProcessMessages();
+      Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+      ui::App().ProcessMessages();
+    };
+  }
   // The solved shell opened and designed from those records, its RC panel
   // with "Przebicie" up (the design's menu closed by Escape).
   void PowlokaZPanelem(wyniki::testy::OdpowiedziMenuQt& menu, TFormWyniki*& okno) {
@@ -2918,13 +2929,7 @@ class PrzebicieSilyPolaQt : public PanelWymiaruQt, public ::testing::WithParamIn
     // The coincidence tolerance of points, 1 mm.
     wyniki::Stan().NaglowekZadania.Odchylka = 0.001f;
     auto poprzedni = ui::App().ModalHandler;
-    ui::App().ModalHandler = [&](ui::Form& forma) {
-      auto* d = dynamic_cast<wyniki::TFormSilySkup*>(&forma);
-      if (!d) return poprzedni(forma);
-      ui::App().ProcessMessages();
-      Kliknij(ui::qt::WidgetOf(d->ButtonOK));
-      ui::App().ProcessMessages();
-    };
+    ui::App().ModalHandler = SchematyPrzezOK(poprzedni);
     menu.Odpowiedz(std::move(pozycje));
     Klik(f.SpeedButtonSlup);
     ui::App().ModalHandler = poprzedni;
@@ -3247,13 +3252,7 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaNaPowloce) {
   w.NaglowekZadania.Odchylka = 0.001f;
   w.WidoczneWezly.at(static_cast<std::size_t>(Pozycja((kN + 1) * (kN + 1) + 1) - 1)) = 0;
   auto poprzedni = ui::App().ModalHandler;
-  ui::App().ModalHandler = [&](ui::Form& forma) {
-    auto* d = dynamic_cast<wyniki::TFormSilySkup*>(&forma);
-    if (!d) return poprzedni(forma);
-    ui::App().ProcessMessages();
-    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
-    ui::App().ProcessMessages();
-  };
+  ui::App().ModalHandler = SchematyPrzezOK(poprzedni);
   auto pick = [&](const ui::TPoint& e) {
     komunikaty.clear();
     menu.Odpowiedz({"Siła skupiona na płycie"});
