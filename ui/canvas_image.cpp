@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <set>
+#include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -136,6 +143,8 @@ void CienkaLinia(QImage& img, TPoint a, TPoint b, const Pen& pen, const Brush& b
   std::int64_t x = odX + sx * nx, y = odY + sy * ny;
   std::int64_t err = static_cast<std::int64_t>(static_cast<Szeroka>(dx) * (1 + ny) + static_cast<Szeroka>(dy) * (1 + nx));
   przesunFaze(kOd);
+  QRgb* const piksele = reinterpret_cast<QRgb*>(img.bits());
+  const qsizetype linia = img.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
   for (std::int64_t k = kOd; k <= kDo; ++k) {
     bool wlaczony = true;
     if (wzor) {
@@ -148,8 +157,8 @@ void CienkaLinia(QImage& img, TPoint a, TPoint b, const Pen& pen, const Brush& b
       for (int g = 0; g < s; ++g) {
         const std::int64_t px = poziomo ? x : x + g, py = poziomo ? y + g : y;
         if (px < 0 || py < 0 || px >= w || py >= h) continue;
-        QRgb* l = reinterpret_cast<QRgb*>(img.scanLine(static_cast<int>(py)));
-        l[px] = Zmieszaj(pen.Mode, wlaczony ? kolorPiora : kolorPrzerw, l[px]);
+        QRgb& p = piksele[py * linia + px];
+        p = Zmieszaj(pen.Mode, wlaczony ? kolorPiora : kolorPrzerw, p);
       }
     const std::int64_t e2 = 2 * err;
     if (e2 >= dy) {
@@ -197,6 +206,123 @@ struct ImageCanvas::CzcionkaTekstu {
   int Ppi;
   QFont Qt;
   QFontMetrics Metryka;
+  std::shared_ptr<const GlifyCzcionki> Glify;  // null: not asked for yet
+};
+
+namespace {
+
+// The characters a label may be written with from the glyph cache: those of
+// numbers, coordinates and axis names. Any other text goes through Qt.
+constexpr char16_t kZnakiSzybkie[] = u"0123456789-+.,:;=/()` xyzXYZ";
+
+bool ZnakSzybki(char16_t c) {
+  for (const char16_t* z = kZnakiSzybkie; *z; ++z)
+    if (*z == c) return true;
+  return false;
+}
+
+// Text as Qt writes it on the image: without antialiasing, from (x, y) as
+// the top left, on the brush's box when the brush is solid.
+void TekstQt(QImage& img, int x, int y, const QFont& f, const QFontMetrics& fm, int obrot, bool tlo, QColor kolorTla,
+             QColor kolor, const QString& t) {
+  QPainter p(&img);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  p.setFont(f);
+  p.translate(x, y);
+  if (obrot != 0) p.rotate(-obrot / 10.0);
+  if (tlo) p.fillRect(QRect(0, 0, fm.horizontalAdvance(t), fm.height()), kolorTla);
+  p.setPen(kolor);
+  p.drawText(0, fm.ascent(), t);
+}
+
+}  // namespace
+
+// The glyphs of one font: for each character the pixels Qt's own writing
+// of it alone sets (relative to the top left of its box) and its advance.
+// Labels of numbers are most of what a sketch writes; setting these pixels
+// is many times cheaper than shaping each label anew. Before the cache is
+// used for a font it is checked once: every pair of the characters it
+// serves, written side by side, must come out exactly as Qt writes the same
+// text, else the font keeps to Qt.
+struct ImageCanvas::GlifyCzcionki {
+  struct Glif {
+    double Postep = 0;  // the advance, in fractions of a pixel as Qt lays text
+    std::vector<std::pair<int, int>> Piksele;
+  };
+  // Where a text's glyph stands whose advances before it sum to `p`, and
+  // the width of a text whose advances sum to `p`: both rounded as Qt does.
+  static int Miejsce(double p) { return static_cast<int>(std::floor(p + 0.5)); }
+  std::vector<Glif> Znaki;  // by the position in kZnakiSzybkie
+  // The kerning of each pair (first character's position × count +
+  // second's): what the pair's advance differs from its two glyphs'.
+  std::vector<double> Pary;
+  int Liczba = 0;
+  bool Zgodne = false;
+
+  double Para(char16_t a, char16_t b) const {
+    return Pary[static_cast<std::size_t>(Pozycja(a) * Liczba + Pozycja(b))];
+  }
+
+  GlifyCzcionki(const QFont& f, const QFontMetrics& fm) {
+    const QFontMetricsF fmf(f);
+    const int n = static_cast<int>(std::char_traits<char16_t>::length(kZnakiSzybkie));
+    const int h = fm.height();
+    for (int i = 0; i < n; ++i) {
+      const QString t(QChar(kZnakiSzybkie[i]));
+      Glif g;
+      g.Postep = fmf.horizontalAdvance(t);
+      // Room round the box for strokes that stand out of it.
+      const int m = h;
+      QImage obraz(fm.horizontalAdvance(t) + 2 * m, h + 2 * m, QImage::Format_RGB32);
+      obraz.fill(0xFFFFFFFFu);
+      TekstQt(obraz, m, m, f, fm, 0, false, QColor(), QColor(0, 0, 0), t);
+      for (int y = 0; y < obraz.height(); ++y) {
+        const QRgb* l = reinterpret_cast<const QRgb*>(obraz.constScanLine(y));
+        for (int x = 0; x < obraz.width(); ++x)
+          if (l[x] != 0xFFFFFFFFu) g.Piksele.push_back({x - m, y - m});
+      }
+      Znaki.push_back(std::move(g));
+    }
+    Liczba = n;
+    Pary.assign(static_cast<std::size_t>(n * n), 0.0);
+    for (int a = 0; a < n; ++a)
+      for (int b = 0; b < n; ++b) {
+        QString ab;
+        ab += QChar(kZnakiSzybkie[a]);
+        ab += QChar(kZnakiSzybkie[b]);
+        Pary[static_cast<std::size_t>(a * n + b)] =
+            fmf.horizontalAdvance(ab) - Znaki[static_cast<std::size_t>(a)].Postep - Znaki[static_cast<std::size_t>(b)].Postep;
+      }
+    // Every pair, side by side, written by Qt and from the glyphs.
+    QString wzor;
+    for (int a = 0; a < n; ++a)
+      for (int b = 0; b < n; ++b) wzor += QChar(kZnakiSzybkie[a]), wzor += QChar(kZnakiSzybkie[b]);
+    const int szer = fm.horizontalAdvance(wzor) + 4 * h;
+    QImage qt(szer, 3 * h, QImage::Format_RGB32), nasze(szer, 3 * h, QImage::Format_RGB32);
+    qt.fill(0xFFFFFFFFu);
+    nasze.fill(0xFFFFFFFFu);
+    TekstQt(qt, h, h, f, fm, 0, false, QColor(), QColor(0, 0, 0), wzor);
+    double postep = 0;
+    char16_t poprzedni = 0;
+    for (QChar c : wzor) {
+      const Glif& g = Znaki[static_cast<std::size_t>(Pozycja(c.unicode()))];
+      if (poprzedni) postep += Para(poprzedni, c.unicode());
+      poprzedni = c.unicode();
+      const int x = h + Miejsce(postep);
+      for (auto [dx, dy] : g.Piksele) {
+        const int px = x + dx, py = h + dy;
+        if (px >= 0 && py >= 0 && px < szer && py < 3 * h) reinterpret_cast<QRgb*>(nasze.scanLine(py))[px] = 0xFF000000u;
+      }
+      postep += g.Postep;
+    }
+    Zgodne = qt == nasze && Miejsce(postep) == fm.horizontalAdvance(wzor);
+  }
+
+  static int Pozycja(char16_t c) {
+    for (int i = 0; kZnakiSzybkie[i]; ++i)
+      if (kZnakiSzybkie[i] == c) return i;
+    return -1;
+  }
 };
 
 ImageCanvas::ImageCanvas(QImage* image) : image_(image) {}
@@ -450,22 +576,78 @@ void ImageCanvas::DrawFocusRect(const TRect& r) {
   Changed();
 }
 
+const ImageCanvas::GlifyCzcionki* ImageCanvas::Glify() {
+  const CzcionkaTekstu& c = Czcionka();
+  if (!c.Glify) {
+    // One check and one set of glyphs per font for the whole program.
+    using Klucz = std::tuple<std::string, int, int, int>;
+    static std::map<Klucz, std::shared_ptr<const GlifyCzcionki>> wszystkie;
+    static std::mutex straz;
+    std::lock_guard<std::mutex> l(straz);
+    auto& g = wszystkie[Klucz{c.Nazwa, c.Rozmiar, static_cast<int>(c.Styl), c.Ppi}];
+    if (!g) g = std::make_shared<const GlifyCzcionki>(c.Qt, c.Metryka);
+    czcionka_->Glify = g;
+  }
+  return c.Glify->Zgodne ? c.Glify.get() : nullptr;
+}
+
 void ImageCanvas::TextOut(int x, int y, const std::string& text) {
   EnsureGuiApplication();
   const QFont& f = Czcionka().Qt;
   const QFontMetrics& fm = Czcionka().Metryka;
+  // Labels of numbers in a plain font on an unscaled image are written from
+  // the glyph cache, pixel for pixel what Qt would write.
+  const bool proste = !text.empty() && Font.Orientation == 0 && (Font.Style & (fsUnderline | fsStrikeOut)) == 0 &&
+                      std::all_of(text.begin(), text.end(), [](char c) {
+                        return static_cast<unsigned char>(c) < 0x80 && ZnakSzybki(static_cast<char16_t>(c));
+                      });
+  if (proste && Gotowy() && SkalaObrazu(*image_) == 1) {
+    if (const GlifyCzcionki* g = Glify()) {
+      double postep = 0;
+      char16_t poprzedni = 0;
+      for (char c : text) {
+        const char16_t z = static_cast<char16_t>(c);
+        if (poprzedni) postep += g->Para(poprzedni, z);
+        poprzedni = z;
+        postep += g->Znaki[static_cast<std::size_t>(GlifyCzcionki::Pozycja(z))].Postep;
+      }
+      const int szer = GlifyCzcionki::Miejsce(postep);
+      const int w = image_->width(), h = image_->height();
+      // Pixels are set straight into the image, as thin lines are.
+      QRgb* piksele = reinterpret_cast<QRgb*>(image_->bits());
+      const qsizetype linia = image_->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+      if (PedzelPelny(Brush)) {
+        const QRgb tlo = ColorToArgb(Brush.Color) | 0xFF000000u;
+        for (int py = std::max(y, 0); py < std::min(y + fm.height(), h); ++py) {
+          QRgb* l = piksele + py * linia;
+          for (int px = std::max(x, 0); px < std::min(x + szer, w); ++px) l[px] = tlo;
+        }
+      }
+      const QRgb kolor = ColorToArgb(Font.Color) | 0xFF000000u;
+      postep = 0;
+      poprzedni = 0;
+      for (char c : text) {
+        const char16_t zn = static_cast<char16_t>(c);
+        if (poprzedni) postep += g->Para(poprzedni, zn);
+        poprzedni = zn;
+        const auto& z = g->Znaki[static_cast<std::size_t>(GlifyCzcionki::Pozycja(zn))];
+        const int px0 = x + GlifyCzcionki::Miejsce(postep);
+        for (auto [dx, dy] : z.Piksele) {
+          const int px = px0 + dx, py = y + dy;
+          if (px >= 0 && py >= 0 && px < w && py < h) piksele[py * linia + px] = kolor;
+        }
+        postep += z.Postep;
+      }
+      penPos_ = {x + szer, y};
+      Changed();
+      return;
+    }
+  }
   QString t = QString::fromStdString(text);
   int szer = fm.horizontalAdvance(t);
   if (Gotowy() && !text.empty()) {
     ZakonczMalowanie();
-    QPainter p(image_);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setFont(f);
-    p.translate(x, y);
-    if (Font.Orientation != 0) p.rotate(-Font.Orientation / 10.0);
-    if (PedzelPelny(Brush)) p.fillRect(QRect(0, 0, szer, fm.height()), Kolor(Brush.Color));
-    p.setPen(Kolor(Font.Color));
-    p.drawText(0, fm.ascent(), t);
+    TekstQt(*image_, x, y, f, fm, Font.Orientation, PedzelPelny(Brush), Kolor(Brush.Color), Kolor(Font.Color), t);
   }
   penPos_ = {x + szer, y};
   if (!text.empty()) Changed();

@@ -78,6 +78,9 @@ class ImageCanvas : public Canvas {
   struct CzcionkaTekstu;
   std::unique_ptr<CzcionkaTekstu> czcionka_;
   const CzcionkaTekstu& Czcionka();
+  // The glyph cache of the current font; null when the font keeps to Qt.
+  struct GlifyCzcionki;
+  const GlifyCzcionki* Glify();
 };
 
 }  // namespace ui

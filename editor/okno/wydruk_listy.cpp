@@ -202,6 +202,20 @@ bool DrukujPorade(Edytor& e, const std::string& podpis, const std::vector<std::s
   if (!KomunikatEdytora(e, KomunikatPytanie, "Czy wydrukować opis tej opcji", "", "Tak", "Nie")) return false;
   TNaglowekZadania& h = e.Naglowek();
   Edytor::StanWydrukuList& s = e.WydrukList;
+  // Listing settings that leave no room for the printer's margins are set
+  // first; the task's own lines a page are what the dialog shows and what
+  // its "OK" writes with the header.
+  {
+    const UstawieniaDrukarki d = CzytajUstawieniaDrukarki();
+    if (h.SpacjeZLewej <= d.Lewy || h.PusteLinieNaGorze <= d.Gorny) {
+      TFormStrona f(h, d, e.Sufler, ProgramStrony::Edytor);
+      f.SetLeft(e.Sufler.PolozenieDialogu.X);
+      f.SetTop(e.Sufler.PolozenieDialogu.Y + 100);
+      const int wynik = f.ShowModal();
+      e.Sufler.PolozenieDialogu = {f.Left(), f.Top()};
+      if (wynik == ui::mrOk) ZapiszStrone(e);
+    }
+  }
   // A hint is printed on pages of 65 lines whatever the task's listings
   // take; the task's own number comes back after it.
   const std::int32_t linii = h.LiniiNaStronie;

@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 #include "ui/bitmap.h"
 #include "ui/canvas_image.h"
+#include "ui/malowanie_qt.h"
 #include "ui/rysowanie.h"
 #include "ui/tests/pomoc.h"
 
@@ -358,6 +362,55 @@ TEST(CanvasImage, TextBackgroundIsTheSolidBrush) {
   c.TextRect(Rect(50, 10, 60, 20), 50, 10, "WWWWWWWW");
   EXPECT_EQ(Obwiednia(c, clAqua).Right <= 60, true);
   EXPECT_EQ(Policz(c, Rect(60, 0, 100, 40), clBlack), 0);
+}
+
+// Labels of numbers and axis names are written from a cache of glyphs; what
+// they set must be pixel for pixel what Qt's own writing of the same text
+// sets, kerned pairs ("Y.", "-X") and labels cut by the image's edges
+// included, with and without a solid background, and the pen must stand
+// after the text as Qt measures it.
+TEST(CanvasImage, CachedLabelsAreWrittenAsQtWritesThem) {
+  struct Czcionka {
+    const char* nazwa;
+    int rozmiar;
+    FontStyles styl;
+  };
+  const Czcionka czcionki[] = {{"MS Sans Serif", 8, {}}, {"Arial", 10, fsBold}, {"Times New Roman", 12, fsItalic}};
+  const char* teksty[] = {"12,5", "-0.25", "x`", "y`", "Y.", "-X", "(3;4)", "z=10", "40401", "Węzeł 7"};
+  const TPoint miejsca[] = {{20, 10}, {-4, 3}, {150, -5}, {170, 30}};
+  for (const Czcionka& f : czcionki)
+    for (const char* t : teksty)
+      for (const TPoint m : miejsca)
+        for (const bool tlo : {false, true}) {
+          SCOPED_TRACE(std::string(f.nazwa) + " \"" + t + "\" at " + std::to_string(m.X) + "," + std::to_string(m.Y) +
+                       (tlo ? " on yellow" : ""));
+          Bitmap b(180, 40);
+          Canvas& c = b.Canvas();
+          c.Font.Name = f.nazwa;
+          c.Font.Size = f.rozmiar;
+          c.Font.Style = f.styl;
+          c.Font.Color = clBlue;
+          c.Brush.Color = clYellow;
+          c.Brush.Style = tlo ? bsSolid : bsClear;
+          c.TextOut(m.X, m.Y, t);
+          // The same text written by Qt itself on a white image.
+          QImage wzor(180, 40, QImage::Format_RGB32);
+          wzor.fill(0xFFFFFFFFu);
+          const QFont q = malowanie::CzcionkaQt(c.Font, 96);
+          const QFontMetrics fm(q);
+          const QString qt = QString::fromUtf8(t);
+          {
+            QPainter p(&wzor);
+            p.setRenderHint(QPainter::TextAntialiasing, false);
+            p.setFont(q);
+            p.translate(m.X, m.Y);
+            if (tlo) p.fillRect(QRect(0, 0, fm.horizontalAdvance(qt), fm.height()), QColor(255, 255, 0));
+            p.setPen(QColor(0, 0, 255));
+            p.drawText(0, fm.ascent(), qt);
+          }
+          EXPECT_TRUE(b.Image().convertToFormat(QImage::Format_RGB32) == wzor);
+          EXPECT_EQ(c.PenPos(), (TPoint{m.X + fm.horizontalAdvance(qt), m.Y}));
+        }
 }
 
 TEST(CanvasImage, PixelsReadWriteAndOutsideTheSurface) {

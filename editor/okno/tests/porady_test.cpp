@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/komunikat_sufler.h"
+#include "common/okno_strony_wydruku.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/nowy/zmiana_jednostek.h"
 #include "editor/okno/okno_formatu.h"
@@ -391,6 +392,53 @@ TEST_F(Porady, DrukujWydrukowujeOpisHasla) {
     EXPECT_NE(tekst.find("Sposób pokazywania liczb na rysunku"), std::string::npos) << tekst;
   }
   EXPECT_EQ(E().Naglowek().LiniiNaStronie, 40);
+}
+
+
+// A task whose listing leaves 5 spaces at the left, within the printer's
+// 7 mm margin: "Drukuj" of a hint window opens "Ustawienia strony wydruku"
+// first, showing the task's own 40 lines a page; 30 typed at the left and
+// "OK" go into the task header on disk, which keeps its 40 lines (the 65 a
+// hint is printed with are not written).
+TEST_F(Porady, DrukujAsksForThePageFirstWhenTheMarginLeavesNoRoom) {
+  ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PRINTER", "HP4L", false));
+  ui::Printer& p = ui::GetPrinter();
+  const fs::path pdf = folder_ / "porada_strona.pdf";
+  p.FileName = pdf.string();
+  p.SetResolution(100);
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  E().Naglowek().LiniiNaStronie = 40;
+  E().Naglowek().SpacjeZLewej = 5;
+  E().Naglowek().PusteLinieNaGorze = 15;
+  std::string liniiWOknie;
+  bool strona = false;
+  ui::App().ModalHandler = [&](ui::Form& okno) {
+    if (auto* s = dynamic_cast<TFormStrona*>(&okno)) {
+      strona = true;
+      EXPECT_EQ(s->Caption(), "Ustawienia strony wydruku");
+      liniiWOknie = s->EditLinii.Text();
+      s->EditLewy.SetText("30");
+      s->ButtonOK.Click();
+      return;
+    }
+    auto* h = dynamic_cast<TFormHelp*>(&okno);
+    ASSERT_NE(h, nullptr);
+    h->SpeedButtonDruk.Click();
+    h->ButtonOk.Click();
+  };
+  odpowiedzi_ = {true};
+  PokazPorade(E(), 2, "Format");
+  ui::App().ModalHandler = nullptr;
+  p.FileName.clear();
+  ASSERT_TRUE(strona);
+  EXPECT_EQ(liniiWOknie, "40");
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.SpacjeZLewej, 30);
+  EXPECT_EQ(h.LiniiNaStronie, 40);
+  EXPECT_EQ(E().Naglowek().LiniiNaStronie, 40);
+  EXPECT_TRUE(fs::exists(pdf));
 }
 
 }  // namespace
