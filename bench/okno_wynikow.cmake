@@ -7,3 +7,12 @@ if(QD6_WITH_QT)
   target_link_libraries(bench_okno_wynikow PRIVATE varnel6_okno qd6_ui_qt benchmark::benchmark)
   target_compile_definitions(bench_okno_wynikow PRIVATE QD6_BENCH_WORK_DIR="${CMAKE_BINARY_DIR}/bench-work")
 endif()
+# The results program started as a process on the 200 x 200 plate, its
+# moment map saved as a picture by the automation script.
+if(QD6_WITH_QT)
+  add_executable(bench_otwarcie_mapy ${CMAKE_CURRENT_LIST_DIR}/otwarcie_mapy.cpp)
+  target_link_libraries(bench_otwarcie_mapy PRIVATE qd6_common)
+  add_dependencies(bench_otwarcie_mapy Varnel6)
+  target_compile_definitions(bench_otwarcie_mapy PRIVATE QD6_BENCH_WORK_DIR="${CMAKE_BINARY_DIR}/bench-work"
+                                                         QD6_VARNEL6="$<TARGET_FILE:Varnel6>")
+endif()

@@ -21,9 +21,13 @@
 //   BM_NaprezeniaNaGrubosci: one repaint of the stress map of sX with 25
 //     read-out places shown "Na grubości elementu" (the face stresses of
 //     each place's element and its sketch).
+//   BM_PelnaListaMomentow: "Pełna lista" of the moment read-out at 100
+//     places over the plate of 100 variants: each place's moments of every
+//     variant read from .SWP with their principal values, the 10,000 lines
+//     laid out and shown in the list window.
 // Painted on Qt's offscreen platform into the picture's image. Target:
 // under 0.5 s a map repaint of 40,000 elements and a result line across
-// them, under 2 s the envelope layer.
+// them, under 2 s the envelope layer, under 1 s the full list.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -43,6 +47,8 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_stan.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/linie_przebiegu.h"
+#include "results/listy/okno_listy.h"
+#include "results/listy/pelne_listy_plaskie.h"
 #include "results/linie_wykresu.h"
 #include "results/rysunki/rysunek.h"
 #include "results/sily_plaskie.h"
@@ -63,40 +69,8 @@ using namespace qd6::wyniki;
 
 using bench::Zapisz;
 
-// The plate of n x n elements of 0.5 m in the XY plane, its load cases
-// (one, or a permanent case and 99 variable ones), the displacements of a
-// sine bowl and the element moments of that bowl, each variable case's
-// scaled by a factor of its own between -1 and 1.
 fs::path Plyta(int n, int schematy = 1) {
-  const fs::path folder =
-      fs::path(QD6_BENCH_WORK_DIR) / "plaskie_okna" / (std::to_string(n) + (schematy > 1 ? "_" + std::to_string(schematy) : ""));
-  if (fs::exists(folder / "R.SWP")) return folder;
-  fs::create_directories(folder);
-  const double a = 0.5 * n, pi = std::acos(-1.0);
-  std::vector<TDaneSolveraWES> wes;
-  const TNaglowekZadania h = bench::ZapiszPlyte(folder, n, wes);
-  std::vector<TWynikPlaskiego> swp;
-  for (int k = 0; k < schematy; ++k) {
-    const double f = k == 0 ? 1.0 : std::sin(1.7 * k);
-    for (int j = 0; j < n; ++j)
-      for (int i = 0; i < n; ++i) {
-        const double x = 0.5 * i + 0.25, y = 0.5 * j + 0.25;
-        TWynikPlaskiego r{};
-        r.Momenty[0] = f * 100 * std::sin(pi * x / a) * std::sin(pi * y / a);
-        r.Momenty[1] = f * 80 * std::sin(pi * x / a) * std::sin(pi * y / a);
-        r.Momenty[2] = f * 30 * std::cos(pi * x / a) * std::cos(pi * y / a);
-        swp.push_back(r);
-      }
-  }
-  TGrubosc g{};
-  g.h = 0.2;
-  Zapisz(folder, "GRU", std::vector<TGrubosc>{g});
-  Zapisz(folder, "SWP", swp);
-  bench::ZapiszWspolne(
-      folder, h, wes,
-      [&](const TDaneSolveraWES& p, double* u) { u[2] = -1e-3 * std::sin(pi * p.x / a) * std::sin(pi * p.y / a); },
-      schematy);
-  return folder;
+  return bench::PlytaZMomentami(fs::path(QD6_BENCH_WORK_DIR) / "plaskie_okna", n, schematy);
 }
 
 void Otoczenie() { OtoczenieOffscreen(fs::path(QD6_BENCH_WORK_DIR) / "plaskie_okna" / "registry.ini"); }
@@ -308,6 +282,46 @@ void BM_LiniaWykresu(benchmark::State& state) {
   if (l.PunktyWykresu.size() != static_cast<std::size_t>(n)) state.SkipWithError("the line misses elements");
 }
 BENCHMARK(BM_LiniaWykresu)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The full list of the moments of all 100 variants at 100 read-out places,
+// ten by ten over the 200 x 200 plate (the envelope shown, design values).
+void BM_PelnaListaMomentow(benchmark::State& state) {
+  Otoczenie();
+  const int n = static_cast<int>(state.range(0));
+  auto f = Otworz(n, 100);
+  WlaczMomenty(*f, Prezentacja::Mapy);
+  Wyniki& w = Stan();
+  if (w.LiczbaWariantow() != 100) state.SkipWithError("not 100 variants");
+  w.BiezacyWariant = 0;
+  w.Menu.SumujObw = true;
+  w.Menu.AutomatEN = w.Menu.WyborKombEN = w.Menu.WyborObw = false;
+  std::vector<TMiejsceOdczytu> miejsca;
+  for (int a = 0; a < 10; ++a)
+    for (int b = 0; b < 10; ++b) {
+      TMiejsceOdczytu m{};
+      m.Rodzaj = kOdczytMomentow;
+      m.Element = ((2 * b + 1) * n / 20) * n + (2 * a + 1) * n / 20 + 1;
+      miejsca.push_back(m);
+    }
+  std::size_t linie = 0;
+  auto dalej = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    if (auto* l = dynamic_cast<TFormListy*>(&forma)) {
+      linie = static_cast<std::size_t>(l->ListBoxMax.Items().Count());
+      l->ButtonOK.Click();
+    }
+  };
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.Rysunek.MiejscaOdczytu = miejsca;  // OK of the list removes them
+    state.ResumeTiming();
+    if (!PokazPelnaListePlaskich(w, kOdczytMomentow)) state.SkipWithError("no full list");
+  }
+  ui::App().ModalHandler = dalej;
+  state.counters["linie"] = static_cast<double>(linie);
+  if (linie < 100u * 100u) state.SkipWithError("the list misses lines");
+}
+BENCHMARK(BM_PelnaListaMomentow)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -3,14 +3,16 @@
 // solver leaves them, through the record layer: the files of task "R" in a
 // folder, the header with its one load case and the node displacements,
 // and a plate of n x n four-node elements of 0.5 m in the XY plane seen
-// from above.
+// from above, with the moments of a sine bowl.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/naglowek_zadania.h"
 #include "common/plik_zadania.h"
+#include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_wynikow.h"
@@ -80,6 +82,42 @@ inline TNaglowekZadania ZapiszPlyte(const std::filesystem::path& folder, int n, 
   h.LiczbaPlaskich = h.LiczbaPlaskichSolvera = static_cast<std::int32_t>(pls.size());
   Zapisz(folder, "PLS", pls);
   return h;
+}
+
+// The plate of n x n elements of 0.5 m in the XY plane in the folder
+// n (or n_schematy) under `baza`, written once: its load cases (one, or a
+// permanent case and schematy - 1 variable ones), the displacements of a
+// sine bowl and the element moments of that bowl, each variable case's
+// scaled by a factor of its own between -1 and 1.
+inline std::filesystem::path PlytaZMomentami(const std::filesystem::path& baza, int n, int schematy = 1) {
+  const std::filesystem::path folder = baza / (std::to_string(n) + (schematy > 1 ? "_" + std::to_string(schematy) : ""));
+  if (std::filesystem::exists(folder / "R.SWP")) return folder;
+  std::filesystem::create_directories(folder);
+  const double a = 0.5 * n, pi = std::acos(-1.0);
+  std::vector<TDaneSolveraWES> wes;
+  const TNaglowekZadania h = ZapiszPlyte(folder, n, wes);
+  std::vector<TWynikPlaskiego> swp;
+  for (int k = 0; k < schematy; ++k) {
+    const double f = k == 0 ? 1.0 : std::sin(1.7 * k);
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i) {
+        const double x = 0.5 * i + 0.25, y = 0.5 * j + 0.25;
+        TWynikPlaskiego r{};
+        r.Momenty[0] = f * 100 * std::sin(pi * x / a) * std::sin(pi * y / a);
+        r.Momenty[1] = f * 80 * std::sin(pi * x / a) * std::sin(pi * y / a);
+        r.Momenty[2] = f * 30 * std::cos(pi * x / a) * std::cos(pi * y / a);
+        swp.push_back(r);
+      }
+  }
+  TGrubosc g{};
+  g.h = 0.2;
+  Zapisz(folder, "GRU", std::vector<TGrubosc>{g});
+  Zapisz(folder, "SWP", swp);
+  ZapiszWspolne(
+      folder, h, wes,
+      [&](const TDaneSolveraWES& p, double* u) { u[2] = -1e-3 * std::sin(pi * p.x / a) * std::sin(pi * p.y / a); },
+      schematy);
+  return folder;
 }
 
 }  // namespace qd6::bench

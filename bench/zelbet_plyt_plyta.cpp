@@ -17,6 +17,7 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/wyniki.h"
+#include "plyta_w_stanie.h"
 #include "wymagaj.h"
 
 namespace {
@@ -34,27 +35,8 @@ void Zadanie(int n, int V) {
   Wyniki& w = Stan();
   w.Folder = Folder().string();
   w.NazwaZadania = "P" + std::to_string(n) + "_" + std::to_string(V);
-  TNaglowekZadania& h = w.NaglowekZadania;
-  h.TypModelu = 9;
-  h.LiczbaSchematow = V;
-  h.LiczbaMinimalna = 1e-6f;
-  const int E = n * n, N = (n + 1) * (n + 1);
-  h.LiczbaWezlowSolvera = N;
-  h.LiczbaPlaskichSolvera = E;
-  w.WspolrzedneWezlow.clear();
-  for (int j = 0; j <= n; ++j)
-    for (int i = 0; i <= n; ++i) w.WspolrzedneWezlow.push_back({0.5 * i, 0.5 * j, 0});
-  w.ElementyPlaskie.assign(E, TElementPlaski{});
-  for (int j = 0; j < n; ++j)
-    for (int i = 0; i < n; ++i) {
-      TElementPlaski& e = w.ElementyPlaskie[j * n + i];
-      const int a = j * (n + 1) + i + 1;
-      e.Wezly[0] = a, e.Wezly[1] = a + 1, e.Wezly[2] = a + n + 2, e.Wezly[3] = a + n + 1;
-      e.Material = 1;
-      e.Grubosc = 1;
-    }
-  w.WidocznePlaskie.assign(E, 1);
-  w.WidoczneWezly.assign(N, 1);
+  bench::PlytaWStanie(w, n, V);
+  const int E = n * n;
   w.AtrybutyWariantow.assign(V, 2);
   w.MnoznikiDodatnie.assign(V, 1.3);
   w.MnoznikiUjemne.assign(V, 0.0);

@@ -12,19 +12,21 @@
 #     (bench_obliczenia);
 #   - the results window opening the 200 x 200 plate and painting its
 #     first picture, and entering its moment layer with the colour map
-#     painted (bench_okno_wynikow, bench_plaskie_okna).
+#     painted (bench_okno_wynikow, bench_plaskie_okna);
+#   - Varnel6 started as a process on the 200 x 200 plate, its moment map
+#     saved as a picture (bench_otwarcie_mapy: seven runs of its own).
 #
 #   bench/zestaw_predkosci.sh BUILD_DIR [RUNS] [CPU] [NAMES]
 #
 # RUNS defaults to 3, CPU to 0; NAMES (comma-separated: porownanie,
-# rozwiazanie, obliczenia, okno_wynikow, plaskie_okna) runs only those, so
+# rozwiazanie, obliczenia, okno_wynikow, plaskie_okna, otwarcie_mapy) runs only those, so
 # that two reserved cores can share the set. Every run's output goes to
 # BUILD_DIR/bench-work/zestaw/<benchmark>.<run>.txt and is printed.
 set -u
 BUILD=$(cd "${1:?build folder}" && pwd)
 RUNS=${2:-3}
 CPU=${3:-0}
-NAZWY=${4:-porownanie,rozwiazanie,obliczenia,okno_wynikow,plaskie_okna}
+NAZWY=${4:-porownanie,rozwiazanie,obliczenia,okno_wynikow,plaskie_okna,otwarcie_mapy}
 WYNIKI=$BUILD/bench-work/zestaw
 mkdir -p "$WYNIKI"
 
@@ -44,3 +46,4 @@ Uruchom rozwiazanie "$BUILD/bench/bench_rozwiazanie" --plyty=100,200,400 --milio
 Uruchom obliczenia "$BUILD/bench/bench_obliczenia" --benchmark_filter='BM_Obliczenia'
 Uruchom okno_wynikow "$BUILD/bench/bench_okno_wynikow" --benchmark_filter='BM_PierwszyRysunek/1'
 Uruchom plaskie_okna "$BUILD/bench/bench_plaskie_okna" --benchmark_filter='BM_(WejscieMomentow|MapaMomentow)/200'
+Uruchom otwarcie_mapy "$BUILD/bench/bench_otwarcie_mapy" --runs=7

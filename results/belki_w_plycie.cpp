@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "common/klasy_betonu.h"
 #include "common/liczby.h"
@@ -354,6 +356,76 @@ bool UtworzOdcinkiBelki(Wyniki& w, std::vector<std::int32_t>& zbior, TNoweMiejsc
   return true;
 }
 
+namespace {
+
+// The axis angle of the first segment, which turns the plate's moments into
+// the beam's (the moment about the cut is then the tensor's first value),
+// and the cutting plane through the axis.
+bool OsBelki(const Wyniki& w, const std::vector<TOdcinekBelki>& odcinki, double& kat, Osie9& o) {
+  const Punkt3 P = Wezel(w, odcinki.front().WezelPoczatkowy), Q = Wezel(w, odcinki.front().WezelKoncowy);
+  kat = std::atan2(Q[1] - P[1], Q[0] - P[0]);
+  Osie9 o1{};
+  o = Osie9{};
+  if (!NormalnaTrojkata(P, Q, {P[0], P[1], P[2] + 1}, o1)) return false;
+  (void)NormalnaTrojkata(P, Q, {P[0] + o1[2], P[1] + o1[5], P[2] + o1[8]}, o);  // a plane not spanned leaves zero axes
+  return true;
+}
+
+// The shear (first value) and the moment (second) that strip element e
+// gives its segment, cut by plane o, into w.WartosciWariantow: one record
+// per variant of the task for the envelope (v = 0), else the one of variant
+// v. The shear is half the difference of the corner shears on the two sides
+// of the cut, the moment the moment per unit width about the cut times the
+// element's width across it.
+bool WartosciElementuBelki(Wyniki& w, std::int32_t e, const Osie9& o, double kat, std::int32_t v) {
+  w.WartosciWariantow.clear();
+  if (e < 1 || U(e) > w.ElementyPlaskie.size()) return false;
+  double d1 = 0, dk = 0;
+  std::array<std::int32_t, 5> p1{}, m1{}, pk{}, mk{};
+  OdcinkiElementu(w, e, 2, o, d1, dk, p1, m1, pk, mk);
+  const int V = v < 1 ? std::max(0, w.LiczbaWariantow()) : 1;
+  w.WartosciWariantow.assign(U(V), Wektor8{});
+  for (int k = 1; k <= V; ++k) {
+    std::array<double, 11> R{};
+    if (!SilyBelki(w, e, v < 1 ? k : v, R, kat)) {
+      w.WartosciWariantow.clear();
+      return false;
+    }
+    double roznica = 0;
+    for (int j = 0; j < 5; ++j) {
+      if (p1[U(j)] > 0) roznica += R[U(5 + p1[U(j)])];
+      if (m1[U(j)] > 0) roznica -= R[U(5 + m1[U(j)])];
+    }
+    Wektor8& z = w.WartosciWariantow[U(k - 1)];
+    z[0] = roznica / 2;
+    z[1] = R[3] * dk;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ObwiedniaMomentuBelkiWPlycie(Wyniki& w, const std::vector<TOdcinekBelki>& odcinki, double x) {
+  if (odcinki.empty()) return false;
+  double kat = 0;
+  Osie9 o{};
+  if (!OsBelki(w, odcinki, kat, o)) return false;
+  // Section 1 takes the first segment's elements, section i + 1 those of
+  // segment i: the segment of the section nearest to x.
+  std::size_t najblizszy = 0;
+  double odleglosc = std::fabs(x), xi = 0;
+  for (std::size_t i = 0; i < odcinki.size(); ++i) {
+    const Punkt3 A = Wezel(w, odcinki[i].WezelPoczatkowy), B = Wezel(w, odcinki[i].WezelKoncowy);
+    xi += std::hypot(B[0] - A[0], B[1] - A[1]);
+    if (std::fabs(x - xi) < odleglosc) odleglosc = std::fabs(x - xi), najblizszy = i;
+  }
+  if (!WartosciElementuBelki(w, odcinki[najblizszy].Element1, o, kat, 0)) return false;
+  Wektor8 mx{}, mn{};
+  PoliczObwiednie(w, 2, 0, mx, mn);
+  w.WartosciWariantow.clear();
+  return true;
+}
+
 bool PrzekrojeBelkiWPlycie(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TOdcinekBelki>& odcinki,
                            std::vector<TPrzekrojMiejsca>& przekroje) {
   przekroje.clear();
@@ -372,13 +444,9 @@ bool PrzekrojeBelkiWPlycie(Wyniki& w, const TZbrojenieBelki& r, const std::vecto
     }
   } przywroc{w, staryWariant, staryMenu};
 
-  // The axis angle of the first segment turns the plate's moments into the
-  // beam's: the moment about the cut is then the tensor's first value.
-  const Punkt3 P = Wezel(w, odcinki.front().WezelPoczatkowy), Q = Wezel(w, odcinki.front().WezelKoncowy);
-  const double kat = std::atan2(Q[1] - P[1], Q[0] - P[0]);
-  Osie9 o1{}, o{};
-  if (!NormalnaTrojkata(P, Q, {P[0], P[1], P[2] + 1}, o1)) return false;
-  (void)NormalnaTrojkata(P, Q, {P[0] + o1[2], P[1] + o1[5], P[2] + o1[8]}, o);  // a plane not spanned leaves zero axes
+  double kat = 0;
+  Osie9 o{};
+  if (!OsBelki(w, odcinki, kat, o)) return false;
 
   // The supports with their flags and widths.
   struct PodporaListy {
@@ -409,7 +477,6 @@ bool PrzekrojeBelkiWPlycie(Wyniki& w, const TZbrojenieBelki& r, const std::vecto
 
   const double prog = w.ProgZera();
   const bool obwiednia = v < 1;
-  const int V = obwiednia ? std::max(0, w.LiczbaWariantow()) : 1;
   przekroje.assign(odcinki.size() + 1, TPrzekrojMiejsca{});
   double x = 0;
   for (std::size_t i = 0; i < odcinki.size(); ++i) {
@@ -418,26 +485,7 @@ bool PrzekrojeBelkiWPlycie(Wyniki& w, const TZbrojenieBelki& r, const std::vecto
     const double dl = std::hypot(B[0] - A[0], B[1] - A[1]);
     double sumy[4] = {0, 0, 0, 0};  // VMax, VMin, MMax, MMin
     for (std::int32_t e : {l.Element1, l.Element2}) {
-      if (e < 1 || U(e) > w.ElementyPlaskie.size()) return false;
-      double d1 = 0, dk = 0;
-      std::array<std::int32_t, 5> p1{}, m1{}, pk{}, mk{};
-      OdcinkiElementu(w, e, 2, o, d1, dk, p1, m1, pk, mk);
-      w.WartosciWariantow.assign(U(V), Wektor8{});
-      for (int k = 1; k <= V; ++k) {
-        std::array<double, 11> R{};
-        if (!SilyBelki(w, e, obwiednia ? k : v, R, kat)) {
-          w.WartosciWariantow.clear();
-          return false;
-        }
-        double roznica = 0;
-        for (int j = 0; j < 5; ++j) {
-          if (p1[U(j)] > 0) roznica += R[U(5 + p1[U(j)])];
-          if (m1[U(j)] > 0) roznica -= R[U(5 + m1[U(j)])];
-        }
-        Wektor8& z = w.WartosciWariantow[U(k - 1)];
-        z[0] = roznica / 2;
-        z[1] = R[3] * dk;
-      }
+      if (!WartosciElementuBelki(w, e, o, kat, obwiednia ? 0 : v)) return false;
       if (obwiednia) {
         Wektor8 mx{}, mn{};
         PoliczObwiednie(w, 2, 0, mx, mn);
@@ -505,6 +553,9 @@ std::uint8_t ObliczMiejsceBelki(Wyniki& w, TZbrojenieBelki& r, const std::vector
   if (!PrzekrojeBelkiWPlycie(w, r, odcinki, st.Przekroje)) return 9;
   const double prog = w.ProgZera();
   auto& P = st.Przekroje;
+  std::vector<std::int32_t> elementy;
+  for (const TPrzekrojMiejsca& p : P) elementy.push_back(p.Element1);
+  const std::vector<double> grubosci = GruboscZmiennaElementow(w, elementy);
   double mMax = -1, vMax = -1;
   for (std::size_t k = 0; k < P.size(); ++k) {
     TPrzekrojMiejsca& s = P[k];
@@ -514,7 +565,7 @@ std::uint8_t ObliczMiejsceBelki(Wyniki& w, TZbrojenieBelki& r, const std::vector
     const std::uint8_t polka = dolem ? 3 : 2;
     const double bf = polka == 3 ? r.BeffDol : r.BeffGora;
     s.JednaWarstwa = r.Ksztalt == polka && std::fabs(bf - r.B) > prog && r.JednaWarstwaWPolce != 0 ? 1 : 0;
-    const double t = GruboscZmiennaElementu(w, s.Element1) * 1000;
+    const double t = grubosci[k] * 1000;
     if (const std::uint8_t kod = WymiarujPrzekroj(r, s, prog, st.Eta, t)) {
       KomunikatWymiarowania(w, kod);
       return kod;
@@ -564,34 +615,66 @@ bool ZbrojenieBelkiDoPlyty(Wyniki& w, const TZbrojenieBelki& r, const std::vecto
   return true;
 }
 
-double GruboscZmiennaElementu(Wyniki& w, std::int32_t j) {
+std::vector<double> GruboscZmiennaElementow(const Wyniki& w, const std::vector<std::int32_t>& elementy) {
   const TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  if (j < 1 || j > static_cast<std::int32_t>(w.ElementyPlaskie.size())) return 0;
-  const TElementPlaski& e = w.ElementyPlaskie[j - 1];
-  const double bf = e.SzerokoscPolki, bw = e.SzerokoscBelki;
-  if (bf == 0 || bf == bw) return 0;
+  const auto& E = w.ElementyPlaskie;
+  std::vector<double> wynik(elementy.size(), 0);
   auto grubosc = [&](const TElementPlaski& x) {
     return x.Grubosc >= 1 && x.Grubosc <= s.GrubosciElementow.size() ? s.GrubosciElementow[x.Grubosc - 1][0] : 0.0;
   };
-  const double l = grubosc(e);
-  // The thinnest element that shares an edge with this one.
-  std::vector<std::int32_t> wezly;
-  for (std::int32_t n : e.Wezly)
-    if (n > 0) wezly.push_back(n);
-  double g = 1e10;
-  for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
-    if (static_cast<std::int32_t>(i + 1) == j) continue;
-    int wspolne = 0;
-    for (std::int32_t n : w.ElementyPlaskie[i].Wezly)
-      if (n > 0 && std::find(wezly.begin(), wezly.end(), n) != wezly.end()) ++wspolne;
-    if (wspolne >= 2) g = std::min(g, grubosc(w.ElementyPlaskie[i]));
+  // The elements of a T-section (a flange wider than the web) look for
+  // their thinnest neighbour: those that share an edge (two nodes) with
+  // them. One pass over the elements serves them all, through the map of
+  // their nodes.
+  std::unordered_map<std::int32_t, std::vector<std::size_t>> przyWezle;
+  for (std::size_t k = 0; k < elementy.size(); ++k) {
+    const std::int32_t j = elementy[k];
+    if (j < 1 || U(j) > E.size()) continue;
+    const TElementPlaski& e = E[U(j - 1)];
+    if (e.SzerokoscPolki == 0 || e.SzerokoscPolki == e.SzerokoscBelki) continue;
+    for (std::int32_t n : e.Wezly)
+      if (n > 0) {
+        std::vector<std::size_t>& v = przyWezle[n];
+        if (v.empty() || v.back() != k) v.push_back(k);
+      }
   }
-  if (g == 1e10) g = l;
-  const double h = g * bf / 100, m = (l - g) * bw / 100;
-  if (h + m == 0) return 0;
-  double e0 = (h * (l - g / 2) + (l - g) * m / 2) / (h + m) - l / 2;
-  if (e.ZlicowanaDolem) e0 = -e0;
-  return e0;
+  if (przyWezle.empty()) return wynik;
+  std::vector<double> najciensza(elementy.size(), 1e10);
+  std::vector<std::pair<std::size_t, int>> wspolne;
+  for (std::size_t i = 0; i < E.size(); ++i) {
+    wspolne.clear();
+    for (std::int32_t n : E[i].Wezly) {
+      if (n <= 0) continue;
+      const auto z = przyWezle.find(n);
+      if (z == przyWezle.end()) continue;
+      for (std::size_t k : z->second) {
+        if (elementy[k] == static_cast<std::int32_t>(i + 1)) continue;
+        auto c = std::find_if(wspolne.begin(), wspolne.end(), [k](const auto& p) { return p.first == k; });
+        if (c == wspolne.end())
+          wspolne.emplace_back(k, 1);
+        else
+          ++c->second;
+      }
+    }
+    for (const auto& [k, ile] : wspolne)
+      if (ile >= 2) najciensza[k] = std::min(najciensza[k], grubosc(E[i]));
+  }
+  for (std::size_t k = 0; k < elementy.size(); ++k) {
+    const std::int32_t j = elementy[k];
+    if (j < 1 || U(j) > E.size()) continue;
+    const TElementPlaski& e = E[U(j - 1)];
+    const double bf = e.SzerokoscPolki, bw = e.SzerokoscBelki;
+    if (bf == 0 || bf == bw) continue;
+    const double l = grubosc(e);
+    const double g = najciensza[k] == 1e10 ? l : najciensza[k];
+    const double h = g * bf / 100, m = (l - g) * bw / 100;
+    if (h + m == 0) continue;
+    const double e0 = (h * (l - g / 2) + (l - g) * m / 2) / (h + m) - l / 2;
+    wynik[k] = e.ZlicowanaDolem ? -e0 : e0;
+  }
+  return wynik;
 }
+
+double GruboscZmiennaElementu(Wyniki& w, std::int32_t j) { return GruboscZmiennaElementow(w, {j}).front(); }
 
 }  // namespace qd6::wyniki

@@ -68,6 +68,13 @@ bool UtworzOdcinkiBelki(Wyniki& w, std::vector<std::int32_t>& zbior, TNoweMiejsc
 bool PrzekrojeBelkiWPlycie(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TOdcinekBelki>& odcinki,
                            std::vector<TPrzekrojMiejsca>& przekroje);
 
+// The envelope of the moment at the section of the beam place nearest to
+// abscissa x (m), as the design ran it for the section's first strip
+// element under the results program's envelope settings: the variants of
+// its extremes and their 6.10a marks are left in w (the moment is the
+// envelope's second component). False when the results cannot be read.
+bool ObwiedniaMomentuBelkiWPlycie(Wyniki& w, const std::vector<TOdcinekBelki>& odcinki, double x);
+
 // Designs the beam place (record r, its segments) into
 // w.ProjektMiejscaPreta: the code of the first failing section after its
 // message, else 0 (r's bars carried to the support may change).
@@ -83,5 +90,7 @@ bool ZbrojenieBelkiDoPlyty(Wyniki& w, const TZbrojenieBelki& r, const std::vecto
 // The centroid eccentricity (m) of the T-section of an element of a beam
 // strip; 0 for any other element.
 double GruboscZmiennaElementu(Wyniki& w, std::int32_t j);
+// The same of every element of `elementy` in one pass over the plate.
+std::vector<double> GruboscZmiennaElementow(const Wyniki& w, const std::vector<std::int32_t>& elementy);
 
 }  // namespace qd6::wyniki

@@ -823,8 +823,8 @@ void RaportMiejscaPreta(Wyniki& w, const TZbrojenieBelki& r, const std::vector<T
 }
 
 void RaportBelkiWPlycie(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TOdcinekBelki>& odcinki, int poziom,
-                        double x) {
-  RaportMiejsca(w, r, poziom, x, true, {}, [&](bool pelna) { NaglowekBelkiWPlycie(w, r, odcinki, pelna); });
+                        double x, const KombinacjeRaportu& kombinacje) {
+  RaportMiejsca(w, r, poziom, x, true, kombinacje, [&](bool pelna) { NaglowekBelkiWPlycie(w, r, odcinki, pelna); });
 }
 
 }  // namespace qd6::wyniki

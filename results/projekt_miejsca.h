@@ -122,9 +122,9 @@ void RaportMiejscaPreta(Wyniki& w, const TZbrojenieBelki& r, const std::vector<T
                         double x, const KombinacjeRaportu& kombinacje = {});
 
 // The report of the section at x of the designed beam in a plate (its
-// segments `odcinki`), levels as for a bar place.
+// segments `odcinki`), levels and combinations as for a bar place.
 void RaportBelkiWPlycie(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TOdcinekBelki>& odcinki, int poziom,
-                        double x);
+                        double x, const KombinacjeRaportu& kombinacje = {});
 
 // The bar of the place at abscissa x (m from the place's start) and the
 // fraction along that bar; false when x lies on none of its bars.

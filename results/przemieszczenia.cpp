@@ -303,6 +303,18 @@ bool PrzemieszczeniaWezlow(Wyniki& w) {
       for (int k = 0; k < 6; ++k) rek[r].Przemieszczenia[k] += w.UgieciaInnegoZadania[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)];
     }
   }
+  // So are those of the companion task of a cracked plate or of its
+  // shrinkage run.
+  const std::size_t NW = static_cast<std::size_t>(std::max<std::int32_t>(N, 0));
+  if (v >= 1 && NW > 0 && !w.UgieciaDodanegoZadania.empty()) {
+    const std::size_t przypadki = w.UgieciaDodanegoZadania.size() / NW;
+    const std::size_t c = static_cast<std::size_t>(v) <= przypadki ? static_cast<std::size_t>(v - 1) : 0;
+    for (std::size_t i = 0; i < NW && c * NW + i < w.UgieciaDodanegoZadania.size(); ++i) {
+      const std::size_t r = static_cast<std::size_t>(v - 1) * NW + i;
+      if (r >= rek.size()) break;
+      for (std::size_t k = 0; k < 6; ++k) rek[r].Przemieszczenia[k] += w.UgieciaDodanegoZadania[c * NW + i][k];
+    }
+  }
 
   auto zmc = PretyWylaczoneWWariantach(w);
   UgieciaPretow ug(w);

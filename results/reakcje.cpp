@@ -299,6 +299,15 @@ bool ReakcjaPodporyObwiednia(Wyniki& w, bool obliczeniowe, bool lokalnie, std::a
   return true;
 }
 
+std::int64_t RekordReakcjiPodpory(const Wyniki& w, std::int32_t wezel, std::int64_t Rn, std::int64_t zapasowy) {
+  const PlikZadania swr = w.Plik("SWR", sizeof(TWynikReakcji));
+  for (std::int64_t i = 0; i < Rn; ++i) {
+    TWynikReakcji z{};
+    if (swr.Czytaj(i, z) == StanPliku::Ok && z.Wezel == wezel) return i;
+  }
+  return zapasowy;
+}
+
 std::int32_t RekordReakcjiWezla(const Wyniki& w, std::int32_t wezel) {
   // The records name the model's node; the picks give its position, which
   // differs where the nodes were renumbered.

@@ -32,6 +32,12 @@ bool ReakcjaPodporyObwiednia(Wyniki& w, bool obliczeniowe, bool lokalnie, std::a
 // records of ReakcjeWariantu; 0 when the node has no support.
 std::int32_t RekordReakcjiWezla(const Wyniki& w, std::int32_t wezel);
 
+// The reaction record (0-based, within a variant's block) of the support
+// at model node `wezel`: the .SWR order is that of the active supports,
+// which need not be the .POD order, so the first block is searched for the
+// node; `zapasowy` when it is not found. `Rn` is the records per variant.
+std::int64_t RekordReakcjiPodpory(const Wyniki& w, std::int32_t wezel, std::int64_t Rn, std::int64_t zapasowy);
+
 // The axes a reaction of node position `wezel` is given in: with `lokalnie`
 // the node's own system when it has one, else (and always without
 // `lokalnie`) the global axes. `wlasne` tells whether the node's system

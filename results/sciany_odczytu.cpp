@@ -74,6 +74,32 @@ bool DodajScianeOdczytu(Wyniki& w, const std::vector<std::int32_t>& wezly, doubl
   return true;
 }
 
+bool SprawdzLinieSciany(const Wyniki& w, const std::vector<std::int32_t>& wezly) {
+  const auto& P = w.WspolrzedneWezlow;
+  const std::int32_t N = static_cast<std::int32_t>(P.size());
+  auto wMiejscu = [&](std::int32_t a, std::int32_t b) {
+    if (a < 1 || b < 1 || a > N || b > N) return false;
+    const Punkt3& p = P[static_cast<std::size_t>(a - 1)];
+    const Punkt3& q = P[static_cast<std::size_t>(b - 1)];
+    return std::fabs(p[0] - q[0]) <= 1e-4 && std::fabs(p[1] - q[1]) <= 1e-4 && std::fabs(p[2] - q[2]) <= 1e-4;
+  };
+  auto dotyka = [&](const TElementPlaski& e, std::int32_t wezel) {
+    for (std::int32_t k : e.Wezly)
+      if (k != 0 && wMiejscu(std::abs(k), wezel)) return true;
+    return false;
+  };
+  int przerwy = 0;
+  for (std::size_t i = 1; i < wezly.size(); ++i) {
+    const bool polaczone = std::any_of(w.ElementyPlaskie.begin(), w.ElementyPlaskie.end(), [&](const TElementPlaski& e) {
+      return dotyka(e, wezly[i - 1]) && dotyka(e, wezly[i]);
+    });
+    przerwy += polaczone ? 0 : 1;
+  }
+  if (przerwy == 0) return true;
+  Komunikat(w, "UWAGA", "Linia ściany z przerwami", "", "OK");
+  return false;
+}
+
 bool ZapiszScianyOdczytu(Wyniki& w) {
   const std::vector<std::int32_t>& s = w.ScianyOdczytu;
   if (s.empty()) return true;

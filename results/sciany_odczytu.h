@@ -29,6 +29,12 @@ bool CzytajScianyOdczytu(Wyniki& w);
 // along the picked segment) with the added length; false (nothing added)
 // when fewer than two supported nodes remain.
 bool DodajScianeOdczytu(Wyniki& w, const std::vector<std::int32_t>& wezly, double dodac);
+// Warns "Linia ściany z przerwami" when two consecutive nodes of `wezly`
+// (positions, in order along the picked line) are not both touched by one
+// plane element, visible or not; a node touches an element when one of its
+// corners lies at the node's place (each coordinate within 1e-4). True when
+// the line has no gap.
+bool SprawdzLinieSciany(const Wyniki& w, const std::vector<std::int32_t>& wezly);
 // Writes the lines to .SSC, so that the next run of the task reads them
 // again; nothing is written while there are none. False, after its
 // message, when the file cannot be written.

@@ -132,14 +132,7 @@ bool ObciazeniaSlupa(Wyniki& w, TZbrojenieBelki& r, SilySlupa& s) {
   if (!SprawdzPlikWynikow(w, "SWR", sizeof(TWynikReakcji), Rn, V)) return false;
   // The reaction record of the column's node in block 1: the .SWR order is
   // that of the active supports, which need not be the .POD order.
-  std::int64_t rekord = r.PodporaSlupa - 1;
-  for (std::int64_t i = 0; i < Rn; ++i) {
-    TWynikReakcji z{};
-    if (swr.Czytaj(i, z) == StanPliku::Ok && z.Wezel == r.WezelSlupa) {
-      rekord = i;
-      break;
-    }
-  }
+  const std::int64_t rekord = RekordReakcjiPodpory(w, r.WezelSlupa, Rn, r.PodporaSlupa - 1);
   auto czytaj = [&](int v, TWynikReakcji& z) {
     return swr.Czytaj(static_cast<std::int64_t>(v - 1) * Rn + rekord, z) == StanPliku::Ok;
   };

@@ -322,6 +322,23 @@ struct TStanRysunku {
   // the per-item icon flags that a pick command sets.
   std::vector<std::string> LinieEtykiety;
   std::vector<TMiejsceOdczytu> MiejscaOdczytu;
+  // The label boxes of read-out places the last screen picture drew, for
+  // moving them with the mouse: the place (index into MiejscaOdczytu), the
+  // box, the place's point, and whether the place's offset names the box's
+  // top left corner (else its bottom right).
+  struct PudelkoEtykiety {
+    std::size_t Miejsce = 0;
+    ui::TRect Pudelko{};
+    ui::TPoint Punkt{};
+    bool OdLewegoGornego = true;
+  };
+  std::vector<PudelkoEtykiety> PudelkaEtykiet;
+  // A label being moved: which box, the box where it is now and the mouse's
+  // offset from its top left corner.
+  bool PrzesuwanaEtykieta = false;
+  PudelkoEtykiety ChwyconaEtykieta{};
+  ui::TRect RamkaEtykiety{};
+  ui::TPoint ChwytEtykiety{};
   // The points of the reinforced-concrete member places (read-out kind 200),
   // emptied with those marks and when a pick or tool mode ends.
   std::vector<ui::TPoint> PunktyMiejscZelbetowych;

@@ -6,7 +6,10 @@
 // member below at 72..111 (its far-end hinge 72, round flag 75, modulus
 // 80, height 88, sizes 96 and 104). Each stiffness is f E I 1000 / h, f
 // being 4, or 3 with the member's far end hinged; 0 for a member of no
-// height. Callers take them only as ratios.
+// height, 0 for the member at 112..151 hinged at the node (byte 112),
+// and that member on a footing (subgrade modulus 152, sizes 160 and 168)
+// held at its far end by the footing's turn. Callers take them only as
+// ratios.
 #include <array>
 
 #include "common/rekordy_podpor.h"

@@ -229,6 +229,13 @@ struct Wyniki {
     double Skala = 1;
   } DaneInnegoZadania;
   std::vector<std::array<double, 6>> UgieciaInnegoZadania;
+  // ---- deflections of the companion task ("Dodaj od skurczu" of a
+  // cracked plate, "Dodaj iteracyjne" of its shrinkage run) ----
+  // Its path without extension ("" none) and six values per node (m, rad)
+  // of each of its load cases in turn; a variant takes the companion's
+  // case of its number, or its first when it has fewer.
+  std::string ZadanieDodanychUgiec;
+  std::vector<std::array<double, 6>> UgieciaDodanegoZadania;
 
   // ---- the shown results ----
   UstawieniaWynikow Menu;
@@ -248,6 +255,12 @@ struct Wyniki {
   double MnoznikObciazeniaMiejsca = 0;
   bool ObciazenieNowegoMiejsca = true;        // the loads dialog's choice is for the new place
   bool OknoObciazenUkryte = false;            // "Nie pokazuj więcej": the place commands skip it
+  // The foundation places handed off while the program runs: footings by
+  // their results node numbers (each once); strip footings and walls each
+  // as its node count, its nodes and, for a strip lengthened, −(added
+  // length in cm); the length added to the next strip footing (m).
+  std::vector<std::int32_t> ListaMiejscStop, ListaMiejscLawIScian;
+  double DlugoscDodatkowaLawy = 0;
   double CiezarSlupaDodany = 0;
   std::string ZadanieDodane;                   // path and name of a task whose reactions are added
   std::int32_t BrakWynikowGlownych = 0;

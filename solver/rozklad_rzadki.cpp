@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/kolejnosc_przekrojow.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/praca_w_tle.h"
 #include "solver/rozklad.h"
@@ -74,10 +75,7 @@ struct Biblioteka {
     c.supernodal = CHOLMOD_SUPERNODAL;
     c.final_ll = 1;
     c.quick_return_if_not_posdef = 1;
-    // nmethods = 0: minimum degree first; nested dissection is tried too
-    // when the minimum-degree ordering leaves much fill (large systems), and
-    // the ordering with the smaller factor is kept.
-    c.nmethods = 0;
+    // The ordering is chosen by Analizuj.
   }
   ~Biblioteka() { cholmod_finish(&c); }
   Biblioteka(const Biblioteka&) = delete;
@@ -224,6 +222,30 @@ cholmod_sparse WidokPodwojny(const MacierzRzadka& A, std::vector<int>& kolumny, 
   return S;
 }
 
+// The ordering and the symbolic factor of A (its lower triangle S). The
+// library's own choice, made here with the nodes' graph: minimum degree
+// first; where that leaves much fill (fl / lnz >= 500 and lnz / anz >= 5:
+// large systems), nested dissection of the nodes' graph too, and the
+// ordering of fewer operations kept.
+cholmod_factor* Analizuj(cholmod_sparse& S, const MacierzRzadka& A, cholmod_common* c) {
+  c->nmethods = 1;
+  c->method[0].ordering = CHOLMOD_AMD;
+  cholmod_factor* L = cholmod_analyze(&S, c);
+  if (!L || c->status < CHOLMOD_OK) return L;
+  const double fl = c->fl, lnz = c->lnz, anz = c->anz;
+  std::vector<int> kolejnosc;
+  if (fl < 500 * lnz || lnz < 5 * anz || !KolejnoscPrzekrojow(A, kolejnosc)) return L;
+  c->method[0].ordering = CHOLMOD_GIVEN;
+  cholmod_factor* P = cholmod_analyze_p(&S, kolejnosc.data(), nullptr, 0, c);
+  if (!P || c->status < CHOLMOD_OK || !(c->fl < fl)) {
+    if (P) cholmod_free_factor(&P, c);
+    c->status = CHOLMOD_OK;
+    return L;
+  }
+  cholmod_free_factor(&L, c);
+  return P;
+}
+
 // The ordering and the factorisation of the matrix of `u` into `z`. False
 // hands the system to the band path.
 bool Rozloz(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& z) {
@@ -234,7 +256,7 @@ bool Rozloz(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& z) {
   std::vector<double> wartosci;
   cholmod_sparse S = WidokPodwojny(A, kolumny, wartosci);
 
-  z.F.L = cholmod_analyze(&S, c);
+  z.F.L = Analizuj(S, A, c);
   if (!z.F.L || c->status < CHOLMOD_OK) return false;
   Postep(okno, EtapObliczen::Rozklad, 0.1);
   // The factor, the right-hand sides, solutions and corrections must fit the
@@ -466,7 +488,7 @@ int UjemnePiwotyRzadko(const MacierzRzadka& A, std::uint64_t pamiec, const int* 
       c->method[0].ordering = CHOLMOD_GIVEN;
       F.L = cholmod_analyze_p(&S, const_cast<int*>(kolejnosc), nullptr, 0, c);
     } else {
-      F.L = cholmod_analyze(&S, c);
+      F.L = Analizuj(S, A, c);
     }
     if (!F.L || c->status < CHOLMOD_OK) return -1;
     if (12.0 * c->lnz + 64.0 * n + 20.0 * static_cast<double>(A.Niezerowe()) > static_cast<double>(pamiec)) return -1;

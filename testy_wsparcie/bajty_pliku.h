@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,14 @@ namespace qd6::testy {
 inline std::vector<unsigned char> BajtyPliku(const std::filesystem::path& plik) {
   std::ifstream in(plik, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+// Every file of a folder (not below it) by its name, with its bytes: what a
+// step left of a task's files, to compare with what was there before.
+inline std::map<std::string, std::vector<unsigned char>> PlikiFolderu(const std::filesystem::path& folder) {
+  std::map<std::string, std::vector<unsigned char>> r;
+  for (const auto& p : std::filesystem::directory_iterator(folder))
+    if (p.is_regular_file()) r[p.path().filename().string()] = BajtyPliku(p.path());
+  return r;
 }
 // An 8-byte real, a 4-byte single, a short string (length byte and text) at offset o.
 inline double Rzeczywista(const std::vector<unsigned char>& b, std::size_t o) {

@@ -3,11 +3,15 @@
 // it with Enter, or picks the item of a list that reads a text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
+#include "ui/pola.h"
+#include "ui/przyciski.h"
 
 namespace qd6::testy {
 
@@ -24,6 +28,49 @@ inline void WybierzPozycje(ui::ComboBox& c, const std::string& tekst) {
   for (int i = 0; i < c.Items().Count(); ++i)
     if (c.Items()[i] == tekst) return c.UserSelect(i);
   ADD_FAILURE() << "no item " << tekst;
+}
+
+// Every control of the form a user can reach (shown and enabled, and so
+// is all that holds it), but those in `pomin`, worked as a user works it:
+// an edit typed into ("7" and Enter; a read-only one left), another item
+// of a list chosen, both arrows pressed, a box, button or radio clicked.
+// Stops once the form has a modal result. How many controls were worked.
+inline int PracujKazdaKontrolka(ui::Form& f, const std::vector<const ui::Control*>& pomin) {
+  auto dostepna = [](const ui::Control& c) {
+    for (const ui::Control* k = &c; k; k = k->Parent())
+      if (!k->Visible() || !k->Enabled()) return false;
+    return true;
+  };
+  std::vector<ui::Component*> kolejka{&f};
+  std::vector<ui::Control*> kontrolki;
+  while (!kolejka.empty()) {
+    ui::Component* c = kolejka.back();
+    kolejka.pop_back();
+    for (ui::Component* k : c->Components()) kolejka.push_back(k);
+    if (auto* k = dynamic_cast<ui::Control*>(c)) kontrolki.push_back(k);
+  }
+  int praca = 0;
+  for (ui::Control* c : kontrolki) {
+    if (f.GetModalResult() != 0) break;
+    if (std::find(pomin.begin(), pomin.end(), c) != pomin.end() || !dostepna(*c)) continue;
+    if (auto* e = dynamic_cast<ui::Edit*>(c)) {
+      if (e->ReadOnly()) continue;
+      WpiszZEnterem(*e, "7");
+    } else if (auto* l = dynamic_cast<ui::ComboBox*>(c)) {
+      if (l->Items().Count() < 2) continue;
+      l->UserSelect((l->ItemIndex() + 1) % l->Items().Count());
+    } else if (auto* u = dynamic_cast<ui::UpDown*>(c)) {
+      u->UserClick(ui::btNext);
+      u->UserClick(ui::btPrev);
+    } else if (dynamic_cast<ui::CheckBox*>(c) || dynamic_cast<ui::RadioButton*>(c) ||
+               dynamic_cast<ui::SpeedButton*>(c) || dynamic_cast<ui::Button*>(c)) {
+      c->Click();
+    } else {
+      continue;
+    }
+    ++praca;
+  }
+  return praca;
 }
 
 }  // namespace qd6::testy

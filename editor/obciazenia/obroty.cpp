@@ -6,6 +6,7 @@
 #include "common/typ_modelu.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
+#include "editor/srodki.h"
 
 namespace qd6::edytor::obciazenia {
 
@@ -20,9 +21,9 @@ TPunkt3 Punkt(const Edytor& e, std::int32_t w) {
 
 }  // namespace
 
-std::vector<double> MasyWezlow(Edytor& e) {
+bool MasyWezlow(Edytor& e, std::vector<double>& m) {
   const std::int32_t lw = e.LiczbaWezlow();
-  std::vector<double> m(static_cast<std::size_t>(std::max(lw, 0)), 0.0);
+  m.assign(static_cast<std::size_t>(std::max(lw, 0)), 0.0);
   PlikiZadania& pl = e.Pliki();
   std::vector<TMaterial> mat;
   std::vector<TPrzekroj> prz;
@@ -36,11 +37,21 @@ std::vector<double> MasyWezlow(Edytor& e) {
   auto dodaj = [&](std::int32_t w, double x) {
     if (w >= 1 && w <= lw) m[static_cast<std::size_t>(w - 1)] += x;
   };
+  // A tapered section (flagged, with a taper of at least 0,1 mm/m) weighs
+  // by the bar's mean area from its outline.
+  auto zbieznosc = [&](int k) {
+    if (k < 1 || static_cast<std::size_t>(k) > prz.size()) return 0.0;
+    const TPrzekroj& r = prz[static_cast<std::size_t>(k - 1)];
+    return r.Zmienny != 0 && std::fabs(r.Zbieznosc) >= 0.1 ? r.Zbieznosc : 0.0;
+  };
+  PolaPretowZmiennych zmienne(e);
   for (const TPret& p : e.ElementyPretowe) {
     if (p.Wezel1 <= 0 || p.Wezel1 > lw || p.Wezel2 < 1 || p.Wezel2 > lw) continue;
     const TPunkt3 a = Punkt(e, p.Wezel1), b = Punkt(e, p.Wezel2);
     const double L = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
-    double masa = L * ro(p.Material) * pole(p.Przekroj);
+    double A = pole(p.Przekroj);
+    if (const double k = zbieznosc(p.Przekroj); k != 0 && !zmienne.Pole(p, k, A)) return false;
+    double masa = L * ro(p.Material) * A;
     if (p.Material2 != 0 && p.Przekroj2 != 0) masa += L * ro(p.Material2) * pole(p.Przekroj2);
     dodaj(p.Wezel1, masa / 2);
     dodaj(p.Wezel2, masa / 2);
@@ -66,7 +77,7 @@ std::vector<double> MasyWezlow(Edytor& e) {
   std::vector<TMasa> mas;
   static_cast<void>(CzytajRekordy(pl.MAS, mas));  // read only: a damaged file gives its whole records
   for (const TMasa& x : mas) dodaj(x.Wezel, x.Masa / 1000.0);
-  return m;
+  return true;
 }
 
 double MomentBezwladnosci(Edytor& e, const std::vector<double>& masy, int punktyOsi, const TPunkt3& A,

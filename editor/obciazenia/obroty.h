@@ -20,8 +20,10 @@ namespace obciazenia {
 // half to each end; a plane element's area × density × thickness (and its
 // second set) shared equally by its nodes, in an axisymmetric model area ×
 // density / n × 2π × radius at each node; the lumped masses of .MAS (kg).
-// Densities are the unit weights (kN/m³) over 9.81.
-std::vector<double> MasyWezlow(Edytor& e);
+// Densities are the unit weights (kN/m³) over 9.81. A bar of a tapered
+// section takes its mean area from the section's outline; false (after
+// "Brak pliku: ") when that description cannot be read.
+bool MasyWezlow(Edytor& e, std::vector<double>& masy);
 
 // Σ m r² over the nodes with a mass (only the flagged ones when `tylko` is
 // given): r from the axis point A when the axis has one point (the axis

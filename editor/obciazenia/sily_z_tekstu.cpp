@@ -6,7 +6,9 @@
 
 #include "common/liczby.h"
 #include "editor/edytor.h"
+#include "editor/geometria.h"
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/obciazenia/pola_obciazen.h"
 
 namespace qd6::edytor::obciazenia {
 
@@ -231,6 +233,21 @@ WynikUmieszczenia UmiescSilyPolowe(Edytor& e, const std::vector<TSilaImportowana
   return w;
 }
 
+namespace {
+// The node nearest (3-D) to the force's point, the first on a tie; 0 for a
+// model without nodes. `d` gets its distance.
+std::int32_t NajblizszyWezel(const Edytor& e, const TSilaImportowana& f, double& d) {
+  std::int32_t najblizszy = 0;
+  d = 1e20;
+  for (std::size_t i = 0; i < e.WspolrzedneWezlow.size(); ++i) {
+    const TWezel& p = e.WspolrzedneWezlow[i];
+    const double r = std::sqrt((p.x - f.x) * (p.x - f.x) + (p.y - f.y) * (p.y - f.y) + (p.z - f.z) * (p.z - f.z));
+    if (r < d) d = r, najblizszy = static_cast<std::int32_t>(i + 1);
+  }
+  return najblizszy;
+}
+}  // namespace
+
 WynikUmieszczenia UmiescSilySkupione(Edytor& e, const std::vector<TSilaImportowana>& sily, double tolerancja,
                                      bool wezlyDoSil) {
   WynikUmieszczenia w;
@@ -238,13 +255,8 @@ WynikUmieszczenia UmiescSilySkupione(Edytor& e, const std::vector<TSilaImportowa
   std::vector<TSilaSkupiona>& lista = e.Obciazenia.SilySkupione;
   for (const TSilaImportowana& f : sily) {
     if (f.Numer == 0) continue;
-    std::int32_t najblizszy = 0;
-    double d = 1e20;
-    for (std::size_t i = 0; i < e.WspolrzedneWezlow.size(); ++i) {
-      const TWezel& p = e.WspolrzedneWezlow[i];
-      const double r = std::sqrt((p.x - f.x) * (p.x - f.x) + (p.y - f.y) * (p.y - f.y) + (p.z - f.z) * (p.z - f.z));
-      if (r < d) d = r, najblizszy = static_cast<std::int32_t>(i + 1);
-    }
+    double d = 0;
+    const std::int32_t najblizszy = NajblizszyWezel(e, f, d);
     if (najblizszy == 0 || d > tolerancja) {
       ++w.Poza;
       continue;
@@ -273,6 +285,33 @@ WynikUmieszczenia UmiescSilySkupione(Edytor& e, const std::vector<TSilaImportowa
       if (bierze[k]) tam->P[k] = static_cast<float>(tam->P[k] + f.P[k]);
       if (bierze[3 + k]) tam->M[k] = static_cast<float>(tam->M[k] + f.M[k]);
     }
+  }
+  return w;
+}
+
+WynikUmieszczenia UmiescPrzemieszczenia(Edytor& e, const std::vector<TSilaImportowana>& wartosci, double tolerancja) {
+  WynikUmieszczenia w;
+  // Each line's node first: nothing changes when none of them is a
+  // supported node of the model.
+  std::vector<std::pair<std::int32_t, const TSilaImportowana*>> cele;
+  for (const TSilaImportowana& f : wartosci) {
+    if (f.Numer == 0) continue;
+    double d = 0;
+    const std::int32_t n = NajblizszyWezel(e, f, d);
+    if (n == 0 || d > tolerancja || WezlyPodparte(e, {n}).empty()) {
+      ++w.Poza;
+      continue;
+    }
+    cele.emplace_back(n, &f);
+  }
+  if (cele.empty() || e.BiezacySchemat.Przemieszczenia > 1) return w;
+  // The file's values take the place of the case's own.
+  for (TPrzemieszczenieWymuszone& r : e.Obciazenia.Przemieszczenia)
+    if (r.Schemat == e.AktualnySchemat) r.Wezel = 0;
+  for (const auto& [n, f] : cele) {
+    WartosciPrzemieszczen u{};
+    for (int k = 0; k < 3; ++k) u[k] = static_cast<float>(f->P[k]);
+    if (UstawPrzemieszczeniaWezlow(e, u, {n}, {})) ++w.Umieszczone;
   }
   return w;
 }
@@ -327,6 +366,65 @@ std::vector<std::string> LinieEksportuSil(const Edytor& e, const std::string& op
 std::string NazwaEksportuSil(const std::string& nazwa) {
   if (nazwa.find("TXT") != std::string::npos || nazwa.find("txt") != std::string::npos) return nazwa;
   return nazwa + ".TXT";
+}
+
+std::vector<std::string> LinieObciazenWezlowych(const Edytor& e, const std::string& opis, double skala,
+                                                const std::string& skalaTekst) {
+  const auto& wezly = e.WspolrzedneWezlow;
+  std::vector<std::array<double, 3>> F(wezly.size(), {0, 0, 0});
+  auto dodaj = [&F](std::int32_t w, int k, double v) {
+    if (w >= 1 && static_cast<std::size_t>(w) <= F.size()) F[static_cast<std::size_t>(w - 1)][static_cast<std::size_t>(k)] += v;
+  };
+  const TObciazeniaSchematu& o = e.Obciazenia;
+  for (const TSilaSkupiona& s : o.SilySkupione)
+    if (s.Wezel >= 1)
+      for (int k = 0; k < 3; ++k) dodaj(s.Wezel, k, s.P[k]);
+  const PlikiZadania& pl = e.zadanie.Pliki;
+  if (!o.LinioweNaKrawedziach.empty()) {
+    std::vector<TTypLinii> typy;
+    if (pl.TYL.Istnieje()) static_cast<void>(pl.TYL.CzytajWszystkie(typy));  // read only: a damaged file gives its whole records
+    for (const TObcLiniowe& r : o.LinioweNaKrawedziach) {
+      if (r.Wezel1 < 1 || r.Wezel2 < 1 || static_cast<std::size_t>(std::max(r.Wezel1, r.Wezel2)) > wezly.size()) continue;
+      if (r.Typ < 1 || static_cast<std::size_t>(r.Typ) > typy.size()) continue;
+      const TTypLinii& t = typy[static_cast<std::size_t>(r.Typ - 1)];
+      if (t.Rodzaj != 1) continue;
+      const TWezel& a = wezly[static_cast<std::size_t>(r.Wezel1 - 1)];
+      const TWezel& b = wezly[static_cast<std::size_t>(r.Wezel2 - 1)];
+      const double L = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+      const double q1 = t.PoczatekSily[2], q2 = t.KoniecSily[2];
+      const double u = q1 + (q2 - q1) * r.Pozycja1, v = q1 + (q2 - q1) * r.Pozycja2;
+      dodaj(r.Wezel1, 2, (3 * u + v) * L / 8);
+      dodaj(r.Wezel2, 2, (u + 3 * v) * L / 8);
+    }
+  }
+  if (!o.Cisnienia.empty()) {
+    std::vector<TTypObcCiaglego> typy;
+    if (pl.TYC.Istnieje()) static_cast<void>(pl.TYC.CzytajWszystkie(typy));  // read only: a damaged file gives its whole records
+    for (const TCisnienie& c : o.Cisnienia) {
+      if (c.Element < 1 || static_cast<std::size_t>(c.Element) > e.ElementyPlaskie.size()) continue;
+      if (c.Typ < 1 || static_cast<std::size_t>(c.Typ) > typy.size()) continue;
+      const TTypObcCiaglego& t = typy[static_cast<std::size_t>(c.Typ - 1)];
+      const TElementPlaski& el = e.ElementyPlaskie[static_cast<std::size_t>(c.Element - 1)];
+      bool zdegenerowany = false;
+      const double A = std::fabs(GeometriaElementuPlaskiego(e, el.Wezly, zdegenerowany));
+      const double p0 = t.P[0], p1 = t.P[1], kod = t.P[3], tp = c.Polozenie;
+      const double Q = kod == 0 && p1 == 0 ? p0 * A : kod == 2 ? (p0 + p1 * tp) * A : (p0 + (p1 - p0) * tp) * A;
+      const int k = el.Wezly[4] > 0 ? 5 : el.Wezly[3] > 0 ? 4 : 3;
+      for (int i = 0; i < k; ++i)
+        if (el.Wezly[i] > 0) dodaj(el.Wezly[i], 2, Q / k);
+    }
+  }
+  auto prawo = [](const std::string& t, std::size_t w) { return t.size() >= w ? t : std::string(w - t.size(), ' ') + t; };
+  std::vector<std::string> linie{skala != 1 ? opis + " (Skala=" + skalaTekst + ")" : opis};
+  int nr = 0;
+  for (std::size_t i = 0; i < F.size(); ++i) {
+    if (F[i][0] == 0 && F[i][1] == 0 && F[i][2] == 0) continue;
+    std::string l = prawo(std::to_string(++nr), 5) + prawo(std::to_string(e.AktualnySchemat), 5) + "   ";
+    for (double x : {wezly[i].x, wezly[i].y, wezly[i].z}) l += prawo(FormatujLiczbe(e.Liczby, 3, x), 10);
+    for (int k = 0; k < 3; ++k) l += prawo(FormatujWartosc(e.Liczby, 0, 8, 4, F[i][static_cast<std::size_t>(k)] * skala), 15);
+    linie.push_back(l);
+  }
+  return linie;
 }
 
 }  // namespace qd6::edytor::obciazenia

@@ -83,10 +83,28 @@ WynikUmieszczenia UmiescSilyPolowe(Edytor& e, const std::vector<TSilaImportowana
 WynikUmieszczenia UmiescSilySkupione(Edytor& e, const std::vector<TSilaImportowana>& sily, double tolerancja,
                                      bool wezlyDoSil);
 
+// Initial displacements (the file's force columns read as ux, uy, uz in
+// mm): each line goes to the nearest node (3-D) within the tolerance that
+// carries a support; the others count as outside. When some line found its
+// node, the open case's displacements are replaced by the file's (a case
+// of mining damage keeps its own). Umieszczone: the nodes given values.
+WynikUmieszczenia UmiescPrzemieszczenia(Edytor& e, const std::vector<TSilaImportowana>& wartosci, double tolerancja);
+
 // The export file's lines: the description, then one line per force of the
 // open case that is shown (point forces at shown nodes; field forces
 // inside the box of the shown nodes widened by the tolerance).
 std::vector<std::string> LinieEksportuSil(const Edytor& e, const std::string& opis, bool skupione);
+// The loads of the open case turned into forces at the nodes, as lines of
+// the text file of "Zapisz do pliku" of the case description: the
+// description (with " (Skala=" `skalaTekst` ")" when the scale is not 1),
+// then one line per node whose force is not zero, in node order. Point
+// forces go to their nodes; a plate-edge load of kind 1 gives its two
+// nodes (3u + v)·L/8 and (u + 3v)·L/8 along Z (u, v its values at the two
+// positions); a pressure its element's area times its value, shared by
+// the element's nodes. Every force times `skala`.
+std::vector<std::string> LinieObciazenWezlowych(const Edytor& e, const std::string& opis, double skala,
+                                                const std::string& skalaTekst);
+
 // The export name: ".TXT" appended unless the name holds "TXT" or "txt".
 std::string NazwaEksportuSil(const std::string& nazwa);
 

@@ -202,7 +202,9 @@ void TFormObroty::UstawRodzaj() {
 // shown fragment while one is shown), in kgm².
 void TFormObroty::PokazMomenty() {
   const TSchematObciazen& s = e_.BiezacySchemat;
-  const std::vector<double> masy = obciazenia::MasyWezlow(e_);
+  std::vector<double> masy;
+  // An outline that cannot be read leaves the boxes empty.
+  if (!obciazenia::MasyWezlow(e_, masy)) return;
   const TPunkt3 A{s.PunktA[0], s.PunktA[1], s.PunktA[2]}, B{s.PunktB[0], s.PunktB[1], s.PunktB[2]};
   const int punkty = s.PunktyOsi == 2 ? 2 : 1;
   const double I = obciazenia::MomentBezwladnosci(e_, masy, punkty, A, B);

@@ -1,6 +1,7 @@
 // The editor's main window: start-up, activation, state of the buttons and
 // the status bar, the sketch and its view commands.
 #include "editor/okno/okno_dane.h"
+#include "editor/obciazenia/okno_listy_obciazen.h"
 #include "editor/okno/odleglosci.h"
 #include "editor/okno/pole_wielokata.h"
 #include "editor/okno/wydruk_listy.h"
@@ -279,6 +280,18 @@ void TFormDane::PodlaczPrzyciskiIKlawisze() {
 void TFormDane::PodlaczMenu() {
   Statyka.OnClick = [this](ui::Component*) { StatykaClick(); };
   SpeedButtonSchemat.OnClick = [this](ui::Component*) {
+    // A read-only task made by the results program holds no loads of its
+    // own: with its case multipliers it shows their list.
+    if (e_.Naglowek().ZarysowanaPlyta && platform::FileExists(e_.zadanie.Sciezka("DEF"))) {
+      KoniecTrybuEdycji(false, false);
+      PokazObciazeniaNieliniowe(e_, PozycjaOkna, [this](std::int32_t n) {
+        if (!PrzyciskiObciazen) return;
+        PrzyciskiObciazen->ZmianyPodporWyjatkowych(n);
+        Przerysuj();
+      });
+      KoniecTrybuEdycji(true, true);
+      return;
+    }
     const ui::TPoint p = ui::Mouse().CursorPos();
     PopupMenuObc.Popup(p.X, p.Y);
   };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/klawisze_cyfrowe.h"
+#include "ui/dialogi.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/menu.h"
@@ -663,14 +664,30 @@ class TFormDane : public ui::Form {
   std::string ZapamietanyTytul;
 };
 
-// The task description dialog: the topic of the task.
+// The task description dialog: the topic of the task. With the file
+// controls shown (the load-case description) "Zapisz do pliku" writes the
+// open case's loads, as forces at the nodes, to a text file.
 class TFormOpis : public ui::Form {
  public:
   ui::Label Label1{this, "Label1"};
   ui::Edit EditOpis{this, "EditOpis"};
+  ui::Label LabelNazwa{this, "LabelNazwa"};
+  ui::Label LabelPliku{this, "LabelPliku"};
+  ui::Edit EditSchemat{this, "EditSchemat"};
+  ui::Label LabelSkala{this, "LabelSkala"};
+  ui::Edit EditSkala{this, "EditSkala"};
+  ui::SpeedButton SpeedButtonZapisz{this, "SpeedButtonZapisz"};
+  ui::Label LabelEnter{this, "LabelEnter"};
   ui::BitBtn BitBtnOK{this, "BitBtnOK"};
   ui::BitBtn BitBtnAnuluj{this, "BitBtnAnuluj"};
+  ui::SaveDialog SaveDialog{this, "SaveDialog"};
   TFormOpis();
+  // The file controls shown, the file's base name "Schemat_" and the case
+  // number.
+  void PokazZapisDoPliku(Edytor& e);
+
+ private:
+  void ZapiszDoPliku(Edytor& e);
 };
 
 // The task picture: the model drawn on a 150 × 150 bitmap, saved as the

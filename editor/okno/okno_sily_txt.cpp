@@ -11,6 +11,8 @@
 #include "editor/edytor.h"
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/komunikaty.h"
+#include "editor/obciazenia/obciazenia.h"
+#include "editor/schematy.h"
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/podpory/dialog_winklera.h"
 #include "editor/podpory/podpory_z_pliku.h"
@@ -37,8 +39,9 @@ constexpr std::size_t kSzerokosci[11] = {5, 8, 10, 10, 10, 10, 10, 10, 10, 10, 1
 
 }  // namespace
 
-TFormSilyTxt::TFormSilyTxt(Edytor& e, const std::vector<std::string>& linie) : Form("TFormSilyTxt"), e_(e) {
-  SetCaption("Plik z siłami skupionymi");
+TFormSilyTxt::TFormSilyTxt(Edytor& e, const std::vector<std::string>& linie, bool przemieszczenia)
+    : Form("TFormSilyTxt"), e_(e), przemieszczenia_(przemieszczenia) {
+  SetCaption(przemieszczenia ? "Plik ze wstępnymi przemieszczeniami" : "Plik z siłami skupionymi");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   SetClientSize(760, 520);
@@ -47,7 +50,10 @@ TFormSilyTxt::TFormSilyTxt(Edytor& e, const std::vector<std::string>& linie) : F
   const bool otwarty = e_.AktualnySchemat > 0;
 
   HeaderControl1.SetBounds(8, 8, 744, 18);
-  for (int k = 0; k < 11; ++k) HeaderControl1.AddSection(kNaglowki[k], static_cast<int>(kSzerokosci[k]) * 8);
+  static constexpr const char* kPrzemieszczenia[3] = {"uX", "uY", "uZ"};
+  for (int k = 0; k < 11; ++k)
+    HeaderControl1.AddSection(przemieszczenia && k >= 5 && k < 8 ? kPrzemieszczenia[k - 5] : kNaglowki[k],
+                              static_cast<int>(kSzerokosci[k]) * 8);
   HeaderControl1.UpdateLefts();
   ListBox.SetBounds(8, 26, 744, 200);
   ListBox.GetFont().Name = "Courier New";
@@ -67,10 +73,14 @@ TFormSilyTxt::TFormSilyTxt(Edytor& e, const std::vector<std::string>& linie) : F
   opis_ = "Siły polowe";
   if (plik_.Opis.find("Stałe") != std::string::npos) opis_ = "Siły polowe stałe";
   if (plik_.Opis.find("Zmienne") != std::string::npos) opis_ = "Siły polowe zmienne";
+  if (przemieszczenia) opis_ = "Przemieszczenia wstępne";
   EditOpis.SetBounds(8, 490, 300, 21);
   EditOpis.SetText(opis_);
+  // "Opis": the field forces labelled with their values on the sketch, as
+  // the field-force menu's "Opis sił" does.
   CheckBoxOpis.SetBounds(316, 492, 60, 17);
   CheckBoxOpis.SetCaption("Opis");
+  CheckBoxOpis.SetChecked(e_.Rysunek.OpisSilPolowych);
   ZapamietajOdczytane();
 
   GroupBox1.SetBounds(8, 254, 180, 70);
@@ -307,6 +317,19 @@ TFormSilyTxt::TFormSilyTxt(Edytor& e, const std::vector<std::string>& linie) : F
     if (przesuniecie_ != 0) KomunikatEdytora(e_, "UWAGA", "Zmieniono numery schematów", "", "OK");
   }
   UstawPola();
+  if (przemieszczenia) {
+    // Displacements go to the supported nodes as they stand: no kind to
+    // choose, no scale, no nodes moved, nothing added to.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &GroupBox4, &GroupBoxZamiana, &LabelSkala, &EditSkala, &UpDownSkala, &CheckBoxDodaj, &LabelDodaj,
+             &SpeedButtonHelpDodaj, &CheckBoxOpis, &RadioButtonWezly, &LabelSumy})
+      c->SetVisible(false);
+    rodzaj_ = 1;
+    PokazZastepowanie(false);
+    GroupBox2.SetVisible(true);
+    WypiszSily();
+    return;
+  }
   if (otwarty) {
     (rodzaj_ == 2 ? RadioButtonWez : RadioButtonPol).SetChecked(true);
   } else {
@@ -347,6 +370,7 @@ void TFormSilyTxt::UstawPola() {
 void TFormSilyTxt::Rodzaj(int r) {
   rodzaj_ = r;
   GroupBox2.SetVisible(r == 2);
+  CheckBoxOpis.SetVisible(r == 1);
   const std::string t = EditOpis.Text();
   const bool momenty = r == 1 && e_.Naglowek().TypModelu == Plyta && plik_.Momenty;
   PokazZastepowanie(momenty);
@@ -418,6 +442,14 @@ void TFormSilyTxt::ButtonOKClick() {
   }
   TObciazeniaSchematu& o = e_.Obciazenia;
   const std::int32_t n = e_.AktualnySchemat;
+  if (przemieszczenia_) {
+    if (PrzemieszczeniaOK(TekstNaLiczbe(e_.Liczby, EditOdl.Text()))) SetModalResult(ui::mrOk);
+    return;
+  }
+  if (n < 1 && rodzaj_ == 1) {
+    if (NoweSchematy(skala)) SetModalResult(ui::mrOk);
+    return;
+  }
   o.SilyPolowePominiete.clear();
   if (!CheckBoxDodaj.Checked()) {
     // Removed forces keep their place, marked, until the case is stored.
@@ -446,23 +478,11 @@ void TFormSilyTxt::ButtonOKClick() {
     if (w.Zsumowane > 0)
       KomunikatEdytora(e_, "Informacja", "Niektóre siły zostały zsumowane",
                        "Liczba takich sił: " + std::to_string(w.Zsumowane), "OK");
-    if (s.Nazwa.Tekst().empty()) s.Nazwa.Ustaw(opis_.empty() ? "Siły polowe" : opis_);
-    s.SilyPolowe = 1;
-    if (s.Nazwa.Tekst().find("zmienne") != std::string::npos) s.Atrybut = Zmienny;
-    for (std::size_t i = 0; i < o.SilyPolowe.size(); ++i) {
-      if (o.SilyPolowe[i].Schemat <= 0) continue;
-      TOdczytRysunku r{};
-      r.Rodzaj = kOpisSilyPolowej;
-      r.Numer = static_cast<std::int32_t>(i + 1);
-      r.Klucz = n;
-      r.Wartosc1 = o.SilyPolowe[i].Punkt[0], r.Wartosc2 = o.SilyPolowe[i].Punkt[1];
-      e_.Opisy.OdczytyRysunku.push_back(r);
-    }
-    e_.Rysunek.OpisSilPozaSiatka = true;
+    PoSilachPolowych();
   } else {
     const ob::WynikUmieszczenia w = ob::UmiescSilySkupione(e_, plik_.Sily, tol, RadioButtonWezly.Checked());
     przesuniete_ = w.Przesuniete;
-    if (s.Nazwa.Tekst().empty()) s.Nazwa.Ustaw("Siły węzłowe");
+    NazwaSchematu("Siły węzłowe");
     s.SilySkupione = 1;
     if (w.Poza > 0 || w.Przesuniete > 0)
       KomunikatEdytora(e_, "UWAGA",
@@ -470,14 +490,113 @@ void TFormSilyTxt::ButtonOKClick() {
                                           : "Schemat nr: " + std::to_string(n),
                        w.Poza >= 1 ? "Liczba sił poza modelem: " + std::to_string(w.Poza) : "", "OK");
   }
-  for (float& m : s.Mnoznik)
-    if (m == 0) m = 1.0f;
-  if (s.Atrybut == Wylaczony && n > h.LiczbaSchematow) s.Atrybut = Staly;
-  e_.SchematZmieniony = true;
-  h.ModelZmieniony = 1;
+  UzupelnijSchemat();
   if (!plik_.Slupy.empty()) static_cast<void>(ZapisUdany(e_, e_.Pliki().SLU, e_.Pliki().SLU.ZapiszWszystkie(plik_.Slupy)));  // its message is shown
   ZapiszNaglowekZadania(e_);
   SetModalResult(ui::mrOk);
+}
+
+void TFormSilyTxt::NazwaSchematu(const std::string& domyslna) {
+  TSchematObciazen& s = e_.BiezacySchemat;
+  if (!s.Nazwa.Tekst().empty()) return;
+  const std::string t = EditOpis.Text();
+  s.Nazwa.Ustaw(t.empty() ? domyslna : t);
+}
+
+void TFormSilyTxt::UzupelnijSchemat() {
+  TSchematObciazen& s = e_.BiezacySchemat;
+  for (float& m : s.Mnoznik)
+    if (m == 0) m = 1.0f;
+  if (s.Atrybut == Wylaczony && e_.AktualnySchemat > e_.Naglowek().LiczbaSchematow) s.Atrybut = Staly;
+  e_.SchematZmieniony = true;
+  e_.Naglowek().ModelZmieniony = 1;
+}
+
+void TFormSilyTxt::PoSilachPolowych() {
+  TSchematObciazen& s = e_.BiezacySchemat;
+  const TObciazeniaSchematu& o = e_.Obciazenia;
+  NazwaSchematu(opis_.empty() ? "Siły polowe" : opis_);
+  s.SilyPolowe = 1;
+  if (s.Nazwa.Tekst().find("zmienne") != std::string::npos) s.Atrybut = Zmienny;
+  for (std::size_t i = 0; i < o.SilyPolowe.size(); ++i) {
+    if (o.SilyPolowe[i].Schemat <= 0) continue;
+    TOdczytRysunku r{};
+    r.Rodzaj = kOpisSilyPolowej;
+    r.Numer = static_cast<std::int32_t>(i + 1);
+    r.Klucz = e_.AktualnySchemat;
+    r.Wartosc1 = o.SilyPolowe[i].Punkt[0], r.Wartosc2 = o.SilyPolowe[i].Punkt[1];
+    e_.Opisy.OdczytyRysunku.push_back(r);
+  }
+  e_.Rysunek.OpisSilPozaSiatka = true;
+  e_.Rysunek.OpisSilPolowych = CheckBoxOpis.Checked();
+}
+
+bool TFormSilyTxt::NoweSchematy(double skala) {
+  TNaglowekZadania& h = e_.Naglowek();
+  const double tol = TekstNaLiczbe(e_.Liczby, EditOdl.Text());
+  // The whole set tried first: nothing is made while none of it lies in
+  // the model, and the dialog stays open for "Sprowadź".
+  {
+    const ob::WynikUmieszczenia w = ob::UmiescSilyPolowe(e_, plik_.Sily, skala, tol);
+    e_.Obciazenia.Wyczysc();
+    if (w.Umieszczone == 0 && w.Poza == 0) {
+      KomunikatEdytora(e_, "UWAGA", "W pliku nie ma sił", "", "OK");
+      SetModalResult(ui::mrAbort);
+      return false;
+    }
+    if (w.Umieszczone == 0) {
+      KomunikatEdytora(e_, "UWAGA", "Wszystkie siły są poza modelem", "Spróbuj wykonać Sprowadź", "OK");
+      return false;
+    }
+  }
+  h.Odchylka = static_cast<float>(tol);
+  // Each case of the file, in ascending order, becomes the next new case
+  // of the task holding its field forces; a case all of whose forces lie
+  // outside the model makes none.
+  std::vector<std::int32_t> numery;
+  for (const ob::TSilaImportowana& f : plik_.Sily)
+    if (f.Numer != 0) numery.push_back(f.Schemat);
+  std::sort(numery.begin(), numery.end());
+  numery.erase(std::unique(numery.begin(), numery.end()), numery.end());
+  int zsumowane = 0;
+  for (const std::int32_t nr : numery) {
+    std::vector<ob::TSilaImportowana> sily;
+    for (const ob::TSilaImportowana& f : plik_.Sily)
+      if (f.Numer != 0 && f.Schemat == nr) sily.push_back(f);
+    if (!ob::NowySchemat(e_, h.LiczbaSchematow + 1)) break;
+    const ob::WynikUmieszczenia w = ob::UmiescSilyPolowe(e_, sily, skala, tol);
+    zsumowane += w.Zsumowane;
+    if (w.Umieszczone > 0) {
+      PoSilachPolowych();
+      UzupelnijSchemat();
+    } else {
+      e_.SchematZmieniony = false;
+    }
+    ZakonczObciazenia(e_);
+  }
+  if (zsumowane > 0)
+    KomunikatEdytora(e_, "Informacja", "Niektóre siły zostały zsumowane", "Liczba takich sił: " + std::to_string(zsumowane),
+                     "OK");
+  if (!plik_.Slupy.empty()) static_cast<void>(ZapisUdany(e_, e_.Pliki().SLU, e_.Pliki().SLU.ZapiszWszystkie(plik_.Slupy)));  // its message is shown
+  ZapiszNaglowekZadania(e_);
+  return true;
+}
+
+bool TFormSilyTxt::PrzemieszczeniaOK(double tolerancja) {
+  TNaglowekZadania& h = e_.Naglowek();
+  const ob::WynikUmieszczenia w = ob::UmiescPrzemieszczenia(e_, plik_.Sily, tolerancja);
+  if (w.Umieszczone == 0) {
+    KomunikatEdytora(e_, "UWAGA", "Żaden węzeł podparty nie leży w miejscach z pliku", "Spróbuj wykonać Sprowadź", "OK");
+    return false;
+  }
+  h.Odchylka = static_cast<float>(tolerancja);
+  NazwaSchematu("Przemieszczenia wstępne");
+  if (w.Poza > 0)
+    KomunikatEdytora(e_, "UWAGA", "Schemat nr: " + std::to_string(e_.AktualnySchemat),
+                     "Liczba przemieszczeń poza podporami: " + std::to_string(w.Poza), "OK");
+  UzupelnijSchemat();
+  ZapiszNaglowekZadania(e_);
+  return true;
 }
 
 }  // namespace qd6::edytor

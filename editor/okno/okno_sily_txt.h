@@ -82,8 +82,10 @@ class TFormSilyTxt : public ui::Form {
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Label LabelEnter{this, "LabelEnter"};
 
-  // `linie`: the file's lines (the description first).
-  TFormSilyTxt(Edytor& e, const std::vector<std::string>& linie);
+  // `linie`: the file's lines (the description first). With
+  // `przemieszczenia` the force columns are read as initial displacements
+  // (ux, uy, uz in mm) of the open case's supported nodes.
+  TFormSilyTxt(Edytor& e, const std::vector<std::string>& linie, bool przemieszczenia = false);
 
   // The forces as they stand in the dialog (kind 1 field, 2 point forces).
   const obciazenia::SilyZTekstu& Import() const { return plik_; }
@@ -100,6 +102,7 @@ class TFormSilyTxt : public ui::Form {
   std::vector<TSilaZTekstu> slupyOdczytane_;
   std::vector<int> wiersze_;                             // list row -> force index
   int rodzaj_ = 1;
+  bool przemieszczenia_ = false;
   int przesuniete_ = 0;
   int przesuniecie_ = 0;                                 // case numbers shown shifted by this
   double px_ = 0, py_ = 0, pz_ = 0;                      // the reference point P
@@ -113,6 +116,17 @@ class TFormSilyTxt : public ui::Form {
   void PokazZastepowanie(bool pokaz);
   void ZapamietajOdczytane();
   void ButtonOKClick();
+  // OK of the displacement mode: false while the dialog stays open.
+  bool PrzemieszczeniaOK(double tolerancja);
+  // The open case's name, when it has none: the description as edited.
+  void NazwaSchematu(const std::string& domyslna);
+  // The open case after its field forces were placed: name, flag,
+  // attribute, the force labels; then the factors and attribute any
+  // changed case needs.
+  void PoSilachPolowych();
+  void UzupelnijSchemat();
+  // OK with no case open: one new case a case of the file.
+  bool NoweSchematy(double skala);
 };
 
 }  // namespace qd6::edytor

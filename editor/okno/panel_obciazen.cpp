@@ -299,8 +299,9 @@ void PanelObciazen::LabelOpisObc() {
     TFormOpis d;
     d.SetCaption("Słowny opis schematu");
     d.Label1.SetVisible(false);
-    d.EditOpis.SetTop(28);
+    d.EditOpis.SetTop(12);
     d.EditOpis.SetText(e_.BiezacySchemat.Nazwa.Tekst());
+    d.PokazZapisDoPliku(e_);
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     ok = d.ShowModal() == ui::mrOk;
     okno_.PozycjaOkna = {d.Left(), d.Top()};

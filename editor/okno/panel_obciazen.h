@@ -66,6 +66,9 @@ class PanelObciazen {
   // the sketch shows. Current case 1 when none is.
   void PokazNumerWyjatkowych();
   bool TylkoNumer = false;
+  // The support changes of case n of .ZMP into the editor's state (none
+  // kept when no flag of the case is set) and its number on the label.
+  void ZmianyPodporWyjatkowych(std::int32_t n);
 
  private:
   void LabelSilyS();
@@ -80,9 +83,6 @@ class PanelObciazen {
   void LabelCW();
   void SpeedButtonNowyClick();
   void MenuPrzyKursorze(ui::PopupMenu& m);
-  // The support changes of case n of .ZMP into the editor's state (none
-  // kept when no flag of the case is set) and its number on the label.
-  void ZmianyPodporWyjatkowych(std::int32_t n);
   // The whole panel with its buttons again after the number-only row.
   void PrzywrocPanel();
   TFormDane& okno_;

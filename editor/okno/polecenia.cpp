@@ -43,6 +43,8 @@
 #include "platform/pliki.h"
 #include "platform/procesy.h"
 #include "ui/aplikacja.h"
+#include "common/plik_tekstowy.h"
+#include "editor/obciazenia/sily_z_tekstu.h"
 #include "ui/dialogi.h"
 
 namespace qd6::edytor {
@@ -428,7 +430,98 @@ TFormOpis::TFormOpis() : Form("TFormOpis") {
   BitBtnAnuluj.SetCaption("Anuluj");
   BitBtnAnuluj.SetModalResult(ui::mrCancel);
   BitBtnAnuluj.SetCancel(true);
+  LabelNazwa.SetBounds(8, 60, 40, 16);
+  LabelNazwa.SetCaption("Nazwa");
+  LabelPliku.SetBounds(8, 74, 40, 16);
+  LabelPliku.SetCaption("pliku");
+  EditSchemat.SetBounds(52, 64, 130, 21);
+  LabelSkala.SetBounds(192, 67, 40, 16);
+  LabelSkala.SetCaption("Skala");
+  EditSkala.SetBounds(236, 64, 60, 21);
+  EditSkala.SetText("1,0");
+  SpeedButtonZapisz.SetBounds(306, 62, 110, 25);
+  SpeedButtonZapisz.SetCaption("Zapisz do pliku");
+  LabelEnter.SetBounds(8, 100, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelNazwa, &LabelPliku, &EditSchemat, &LabelSkala,
+                                                             &EditSkala, &SpeedButtonZapisz, &LabelEnter})
+    c->SetVisible(false);
+  SaveDialog.Filter = "Pliki tekstowe|*.TXT";
   SetColor(KolorTlaOkien());
+}
+
+void TFormOpis::PokazZapisDoPliku(Edytor& e) {
+  SetClientSize(520, 130);
+  BitBtnOK.SetTop(98);
+  BitBtnAnuluj.SetTop(98);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelNazwa, &LabelPliku, &EditSchemat, &LabelSkala,
+                                                             &EditSkala, &SpeedButtonZapisz})
+    c->SetVisible(true);
+  EditSchemat.SetText("Schemat_" + std::to_string(e.AktualnySchemat));
+  EditSkala.SetText(e.Liczby.KropkaDziesietna ? "1.0" : "1,0");
+  SpeedButtonZapisz.OnClick = [this, &e](ui::Component*) { ZapiszDoPliku(e); };
+  // Enter in the description or the name writes the file; in the scale
+  // (a signed number) it ends the typing and writes it too.
+  for (ui::Edit* p : {&EditOpis, &EditSchemat})
+    p->OnKeyPress = [this, &e](ui::Component*, ui::KeyChar& k) {
+      if (k != '\r') return;
+      k = 0;
+      ZapiszDoPliku(e);
+    };
+  EditSkala.OnKeyPress = [this, &e](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      LabelEnter.SetVisible(false);
+      ZapiszDoPliku(e);
+      return;
+    }
+    FiltrujZnakLiczby(false, true, k);
+    if (k != 0) LabelEnter.SetVisible(true);
+  };
+}
+
+void TFormOpis::ZapiszDoPliku(Edytor& e) {
+  // 1. The scale.
+  const double skala = TekstNaLiczbe(e.Liczby, EditSkala.Text());
+  if (skala == 0) {
+    KomunikatEdytora(e, KomunikatUwaga, "Bez jaj!!", "", "OK", "");
+    EditSkala.SetText(e.Liczby.KropkaDziesietna ? "1.0" : "1,0");
+    EditSkala.SetFocus();
+    return;
+  }
+  // 2. The base name, up to its first point.
+  std::string baza = EditSchemat.Text();
+  if (const std::size_t k = baza.find('.'); k != std::string::npos) baza.resize(k);
+  if (baza.empty()) {
+    SetModalResult(ui::mrOk);
+    return;
+  }
+  // 3. The forces at the nodes; 4. the file asked for.
+  const std::vector<std::string> linie = obciazenia::LinieObciazenWezlowych(e, EditOpis.Text(), skala, EditSkala.Text());
+  const std::string folder = platform::GetCurrentFolder();
+  SaveDialog.InitialDir = folder;
+  SaveDialog.FileName = baza + ".TXT";
+  if (!SaveDialog.Execute()) {
+    static_cast<void>(platform::SetCurrentFolder(folder));  // the folder restored; one gone meanwhile leaves the current one
+    SetModalResult(ui::mrOk);
+    return;
+  }
+  // 5. An existing file only after the question.
+  if (std::filesystem::exists(SaveDialog.FileName) &&
+      !KomunikatEdytora(e, KomunikatPytanie, "Plik istnieje", "Zmienić jego zawartość?", "Tak", "Nie")) {
+    static_cast<void>(platform::SetCurrentFolder(folder));  // the folder restored; one gone meanwhile leaves the current one
+    return;
+  }
+  // 6. The name with one ".TXT" at its end.
+  std::string plik = SaveDialog.FileName;
+  if (const std::size_t k = plik.find(".TXT"); k != std::string::npos) plik.erase(k, 4);
+  plik += ".TXT";
+  if (!ZapiszPlikTekstowy(plik, linie))
+    KomunikatEdytora(e, KomunikatBlad, "Błąd zapisu pliku", std::filesystem::path(plik).filename().string(), "OK", "");
+  else
+    KomunikatEdytora(e, KomunikatInformacja, "Obciążenia zapisane do pliku:", plik, "OK", "");
+  static_cast<void>(platform::SetCurrentFolder(folder));  // the folder restored; one gone meanwhile leaves the current one
+  SetModalResult(ui::mrOk);
 }
 
 void TFormDane::OpisZadania1Click() {

@@ -1,5 +1,6 @@
 #include "editor/okno/sily_z_pliku_okna.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/plik_tekstowy.h"
@@ -30,11 +31,13 @@ SilyZPlikuOkna::SilyZPlikuOkna(TFormDane& okno, Edytor& e)
       SilyPDoPliku(&okno.Ruchome->PopupMenuRuchome, "SilyPDoPliku", "Zapisz do pliku"),
       SkalujPolowe(&okno.Ruchome->PopupMenuRuchome, "SkalujPolowe", "Skaluj.."),
       RuchomeZPliku(&okno.Ruchome->ObcRuchome, "RuchomeZPliku", "Z pliku.."),
+      ZPlikuPrzem(&okno.PopupMenuSzkody, "ZPlikuPrzem", "Z pliku.."),
       OpenDialog(&okno, "OpenDialog"),
       okno_(okno),
       e_(e) {
   SkupZpliku.OnClick = [this](ui::Component*) { CzytajSilyZPliku(); };
   PoloweZpliku.OnClick = [this](ui::Component*) { CzytajSilyZPliku(); };
+  ZPlikuPrzem.OnClick = [this](ui::Component*) { CzytajPrzemieszczeniaZPliku(); };
   SilySDoPliku.OnClick = [this](ui::Component*) { ZapiszSilyDoPliku(true); };
   SilyPDoPliku.OnClick = [this](ui::Component*) { ZapiszSilyDoPliku(false); };
   SkalujPolowe.OnClick = [this](ui::Component*) {
@@ -60,6 +63,14 @@ SilyZPlikuOkna::SilyZPlikuOkna(TFormDane& okno, Edytor& e)
     for (const TSilaSkupiona& s : e_.Obciazenia.SilySkupione) sily = sily || (s.Wezel > 0 && s.Schemat == e_.AktualnySchemat);
     SilySDoPliku.SetVisible(sily && okno_.SpeedButtonMenu.Down());
   };
+  // "Z pliku.." of the displacements: a case without forced displacements
+  // of a model with supports.
+  okno_.PopupMenuSzkody.OnPopup = [this, dalej = okno_.PopupMenuSzkody.OnPopup](ui::Component* c) {
+    if (dalej) dalej(c);
+    const TNaglowekZadania& h = e_.Naglowek();
+    ZPlikuPrzem.SetVisible(!TylkoPokazObciazen(e_) && e_.BiezacySchemat.Przemieszczenia == 0 &&
+                           (h.LiczbaPodpor > 0 || h.LiczbaOpisowPodpor > 0));
+  };
   okno_.Ruchome->PopupMenuRuchome.OnPopup = [this, dalej = okno_.Ruchome->PopupMenuRuchome.OnPopup](ui::Component* c) {
     if (dalej) dalej(c);
     const bool edycja = e_.Tryb != TrybSchematu::Pokaz;
@@ -70,7 +81,17 @@ SilyZPlikuOkna::SilyZPlikuOkna(TFormDane& okno, Edytor& e)
   };
 }
 
-void SilyZPlikuOkna::CzytajSilyZPliku() {
+void SilyZPlikuOkna::CzytajSilyZPliku() { CzytajZPliku(false); }
+
+void SilyZPlikuOkna::CzytajPrzemieszczeniaZPliku() {
+  if (e_.AktualnySchemat < 1) return;
+  const bool sa = std::any_of(e_.Obciazenia.Przemieszczenia.begin(), e_.Obciazenia.Przemieszczenia.end(),
+                              [this](const TPrzemieszczenieWymuszone& r) { return r.Wezel > 0 && r.Schemat == e_.AktualnySchemat; });
+  if (sa && KomunikatEdytora(e_, "PYTANIE", "Wstępne przemieszczenia już są", "Zastąpi je?", "Nie", "Tak")) return;
+  CzytajZPliku(true);
+}
+
+void SilyZPlikuOkna::CzytajZPliku(bool przemieszczenia) {
   okno_.KoniecTrybuEdycji(false, false);
   if (e_.Naglowek().TypModelu == Powloka && e_.LiczbaPlaskich() > 0) okno_.TylkoPlytyClick();
   // The columns of an earlier import are kept only while some case still
@@ -96,7 +117,7 @@ void SilyZPlikuOkna::CzytajSilyZPliku() {
     const std::int32_t przed = e_.Naglowek().LiczbaSchematow;
     bool ok = false, wezly = false;
     {
-      TFormSilyTxt d(e_, linie);
+      TFormSilyTxt d(e_, linie, przemieszczenia);
       d.SetLeft(okno_.PozycjaOkna.X);
       d.SetTop(okno_.PozycjaOkna.Y);
       ok = d.ShowModal() == ui::mrOk;

@@ -13,6 +13,7 @@
 #include "editor/obciazenia/naciagi.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/obciazenia/usuwanie_wezlowych.h"
+#include "editor/okno/lista_kolumn.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
@@ -73,12 +74,17 @@ bool ObciazeniaOkna::OdczytajPrzemieszczenia(Edytor& e, bool lista) {
               kolumny.push_back(k);
           std::vector<std::string> naglowki{"Nr"};
           for (int k : kolumny) naglowki.push_back(okno_.OsieModelu[k] + (k < 3 ? " [mm] " : " [°] "));
+          // The values in the list decimals of the task, as every listing
+          // writes its numbers.
           std::vector<std::vector<std::string>> wiersze;
+          const TrybListyLiczb tryb(e_.Liczby);
           for (std::int32_t w : wybrane) {
             const TPrzemieszczenieWymuszone* p = rekord(w);
             if (!p) continue;
             std::vector<std::string> wiersz{std::to_string(w)};
-            for (int k : kolumny) wiersz.push_back(skladowa(*p, k) == 0 ? "-" : FormatujWartosc(e_.Liczby, 0, 4, 4, skladowa(*p, k)));
+            for (int k : kolumny)
+              wiersz.push_back(skladowa(*p, k) == 0 ? "-"
+                                                     : FormatujLiczbe(e_.Liczby, e_.Naglowek().MiejscaListy, skladowa(*p, k)));
             wiersze.push_back(wiersz);
           }
           if (wiersze.empty()) return;
@@ -117,9 +123,11 @@ bool ObciazeniaOkna::OdczytajNaciagi(Edytor& e, bool lista) {
         };
         if (lista) {
           std::vector<std::vector<std::string>> wiersze;
+          const TrybListyLiczb tryb(e_.Liczby);
           for (std::int32_t b : wybrane)
             if (const TNaciag* n = naciag(b))
-              wiersze.push_back({std::to_string(b), FormatujWartosc(e_.Liczby, 0, 4, 4, n->Wartosc) + (n->Sila ? " kN" : " mm")});
+              wiersze.push_back({std::to_string(b), FormatujLiczbe(e_.Liczby, e_.Naglowek().MiejscaListy, n->Wartosc) +
+                                                        (n->Sila ? " kN" : " mm")});
           if (wiersze.empty()) return;
           PokazListeIZakoncz("TFormListaNaciagow", "Lista naciągów", {"Nr", " Wart. "}, wiersze);
           return;

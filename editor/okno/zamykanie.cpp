@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/archiwum_zadania.h"
 #include "common/komunikat.h"
 #include "common/rejestr.h"
 #include "common/rozszerzenia_zadania.h"
@@ -23,8 +24,6 @@ namespace qd6::edytor {
 
 namespace {
 
-const char* kVuroda = "SOFTWARE\\QD6\\Setup\\VURODA";
-
 std::string Folder(const Edytor& e) {
   const std::string& f = e.zadanie.Folder;
   return f.empty() ? platform::GetCurrentFolder() : f;
@@ -32,76 +31,12 @@ std::string Folder(const Edytor& e) {
 
 std::string WFolderze(const Edytor& e, const std::string& nazwa) { return Folder(e) + "/" + nazwa; }
 
-// Every plain file of the task folder named base + "." + an extension.
-std::vector<std::string> PlikiNazwy(const Edytor& e, const std::string& baza) {
-  std::vector<std::string> wynik;
-  for (const std::string& n : platform::FindFiles(WFolderze(e, baza + ".*")))
-    if (n.size() > baza.size() + 1 && n.compare(0, baza.size(), baza) == 0 && n[baza.size()] == '.') wynik.push_back(n);
-  return wynik;
-}
-
 // The names under which an earlier version of the editor left a task's
 // picture and note aside while the packer ran; a leftover of a run that
 // never ended is given back to its task at the next start
 // (OdzyskajPlikiArchiwizacji), never deleted.
 constexpr const char* kBmpNaBoku = "$$$.BMP";
 constexpr const char* kNotkaNaBoku = "$$$.NOT";
-
-bool TaSamaNazwa(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
-bool Pakuj(const Edytor& e, const std::string& nazwa, const std::string& program, const std::string& parametry,
-           const std::string& rozszerzenie, const std::function<bool()>& czekaj) {
-  const std::string archiwum = WFolderze(e, nazwa + rozszerzenie);
-  // An old archive of the task goes first, so that the archive's existence
-  // tells that the packer has written it: one that stays would pass for the
-  // new one.
-  if (!platform::RemoveFile(archiwum) && platform::FileExists(archiwum)) {
-    static_cast<void>(ZapisUdany(e, PlikZadania(archiwum, 1), StanPliku::BladZapisu));  // its message only
-    return false;
-  }
-  // The packer gets its parameters, the archive and every file of the task
-  // as separate arguments: nothing passes through a shell and no wildcard is
-  // left for the packer to expand, so names of the settings and of the files
-  // cannot become commands. The task's picture and note are left out of
-  // the list (the archive holds neither) and keep their names meanwhile, so
-  // that no other archiving in the folder and no end of this one half-way
-  // can take them.
-  std::vector<std::string> argumenty = platform::SplitParameters(parametry);
-  argumenty.push_back(nazwa + rozszerzenie);
-  for (const std::string& p : PlikiNazwy(e, nazwa))
-    if (!TaSamaNazwa(p, nazwa + ".NOT") && !TaSamaNazwa(p, nazwa + ".BMP") && !TaSamaNazwa(p, nazwa + rozszerzenie))
-      argumenty.push_back(p);
-  std::string powod;
-  bool ok = platform::Shell::execute(program, argumenty, Folder(e), &powod);
-  if (!ok) {
-    KomunikatEdytora(e, KomunikatBlad, powod.empty() ? program : powod, "", "OK", "");
-    return false;
-  }
-  const auto start = std::chrono::steady_clock::now();
-  while (!platform::FileExists(archiwum)) {
-    if (czekaj) {
-      if (!czekaj()) return false;
-    } else {
-      if (std::chrono::steady_clock::now() - start > std::chrono::minutes(2)) return false;
-      ui::App().ProcessMessages();
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-  }
-  return true;
-}
-
-// The extension of the archive names a file of the task itself (".BEL",
-// ".NOT"...): the deletion of the old archive and the packer's output would
-// both take the task's file.
-bool RozszerzeniePlikuZadania(const std::string& rozszerzenie) {
-  if (rozszerzenie.size() < 2 || rozszerzenie[0] != '.') return false;
-  return CzyRozszerzenieZadania(rozszerzenie.substr(1));
-}
 
 // The task of the folder a file left aside belongs to: the one task (by its
 // .OGL) that lacks the file's own name, and, when a picture waits aside
@@ -156,10 +91,7 @@ bool KatalogIstnieje(const std::string& sciezka) {
 }
 
 void ZapiszKopieZadania(const Edytor& e, const std::function<void(const std::string&)>& napis) {
-  const std::string n = e.zadanie.Nazwa, c = n + "_Kopia";
-  if (platform::FileExists(WFolderze(e, c + ".BMP")))
-    for (const std::string& p : PlikiNazwy(e, c)) static_cast<void>(platform::RemoveFile(WFolderze(e, p)));  // clean-up: best effort
-  for (const std::string& p : PlikiNazwy(e, n)) KopiujPlik(WFolderze(e, p), WFolderze(e, c + p.substr(n.size())));
+  const std::string c = KopiaZadaniaWFolderze(Folder(e), e.zadanie.Nazwa);
   if (napis) napis("Zapisano pod nazwą: " + c);
 }
 
@@ -176,34 +108,21 @@ void OdzyskajPlikiArchiwizacji(const Edytor& e) {
 }
 
 bool ZamknijZadanie(const Edytor& e, const std::function<bool()>& czekaj) {
-  if (!KomunikatEdytora(e, KomunikatPytanie, "Archiwizować zadanie?", "", "Tak", "Nie")) return true;
-  if (platform::FindWindow("TFormWyniki")) {
+  ArchiwizacjaZadania a;
+  a.Folder = Folder(e);
+  a.Nazwa = e.zadanie.Nazwa;
+  a.OknoInnegoProgramu = "TFormWyniki";
+  a.ZakonczWInnym = "Zakończ zadanie w module WYNIKI";
+  a.Komunikat = [&e](const TrescKomunikatu& k) { return KomunikatEdytora(e, k); };
+  a.Informacja = [&e](const TrescKomunikatu& k) {
     const bool pokazuj = e.OknoKomunikatow.PokazujInformacje;
     e.OknoKomunikatow.PokazujInformacje = false;
-    KomunikatEdytora(e, KomunikatInformacja, "Zakończ zadanie w module WYNIKI", "", "OK", "");
+    const bool wynik = KomunikatEdytora(e, k);
     e.OknoKomunikatow.PokazujInformacje = pokazuj;
-    return false;
-  }
-  const std::string n = e.zadanie.Nazwa;
-  if (!platform::FileExists(WFolderze(e, n + ".OGL"))) {
-    KomunikatEdytora(e, KomunikatBlad, "Nie ma takiego zadania", n, "OK", "");
-    return false;
-  }
-  std::string program, parametry, rozszerzenie;
-  CzytajTekstRejestru(kVuroda, "SciezkaPak", program);
-  CzytajTekstRejestru(kVuroda, "ParamPak", parametry);
-  CzytajTekstRejestru(kVuroda, "ExtPak", rozszerzenie);
-  if (RozszerzeniePlikuZadania(rozszerzenie)) {
-    KomunikatEdytora(e, KomunikatBlad, "Rozszerzenie archiwum jest rozszerzeniem pliku zadania", rozszerzenie, "OK",
-                     "");
-    return false;
-  }
-  ui::Screen().SetCursor(ui::crHourGlass);
-  bool ok = Pakuj(e, n, program, parametry, rozszerzenie, czekaj);
-  if (ok && platform::FileExists(WFolderze(e, n + "_Kopia.OGL")))
-    ok = Pakuj(e, n + "_Kopia", program, parametry, rozszerzenie, czekaj);
-  ui::Screen().SetCursor(ui::crDefault);
-  return ok;
+    return wynik;
+  };
+  a.Czekaj = czekaj;
+  return ArchiwizujZadanie(a);
 }
 
 }  // namespace qd6::edytor

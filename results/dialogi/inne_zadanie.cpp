@@ -10,6 +10,8 @@
 #include "common/liczby.h"
 #include "common/naglowek_zadania.h"
 #include "common/plik_zadania.h"
+#include "common/rodzaj_obliczen.h"
+#include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_wynikow.h"
 #include "results/wyniki.h"
@@ -154,6 +156,58 @@ bool WybierzUgieciaInnegoZadania(Wyniki& w) {
   w.UgieciaInnegoZadania.assign(r.size(), {});
   for (std::size_t i = 0; i < r.size(); ++i)
     for (int k = 0; k < 6; ++k) w.UgieciaInnegoZadania[i][static_cast<std::size_t>(k)] = r[i].Przemieszczenia[k] * w.DaneInnegoZadania.Skala;
+  return true;
+}
+
+bool DodajUgieciaZadaniaTowarzyszacego(Wyniki& w, const std::string& sciezka) {
+  w.ZadanieDodanychUgiec.clear();
+  w.UgieciaDodanegoZadania.clear();
+  const bool zarysowana = RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::PlytaZarysowana;
+  const PlikZadania ogl(sciezka + ".OGL", sizeof(TNaglowekZadania));
+  TNaglowekZadania h{};
+  if (!ogl.Istnieje() || CzytajNaglowekZadania(ogl, h) != StanPliku::Ok) {
+    Komunikat(w, "UWAGA", "Nie można otworzyć zadania", sciezka);
+    return false;
+  }
+  if (zarysowana && RodzajObliczen(h) != RodzajObliczenZadania::SkurczPlyty) {
+    Komunikat(w, "BŁĄD", "To nie są ugięcia od skurczu");
+    return false;
+  }
+  if (!zarysowana && RodzajObliczen(h) != RodzajObliczenZadania::PlytaZarysowana) {
+    Komunikat(w, "BŁĄD", "To nie są ugięcia płyty zarysowanej");
+    return false;
+  }
+  if (h.LiczbaWezlowSolvera != w.LiczbaWezlow() || h.LiczbaPlaskichSolvera != w.LiczbaPlaskich()) {
+    Komunikat(w, "BŁĄD", "Różna liczba węzłów/elementów");
+    return false;
+  }
+  // The same reinforcement point by point: the provided area of a layer
+  // where the other task has one, else the required area.
+  std::vector<TZbrojeniePlyty> moje, inne;
+  const PlikZadania zbpInne(sciezka + ".ZBP", sizeof(TZbrojeniePlyty));
+  const bool czytane = (!w.Plik("ZBP", sizeof(TZbrojeniePlyty)).Istnieje() ||
+                        w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(moje) == StanPliku::Ok) &&
+                       (!zbpInne.Istnieje() || zbpInne.CzytajWszystkie(inne) == StanPliku::Ok);
+  bool rozne = !czytane || moje.size() != inne.size();
+  for (std::size_t i = 0; i < moje.size() && !rozne; ++i)
+    for (int k = 0; k < 4 && !rozne; ++k)
+      rozne = inne[i].Zadane[k] != 0 ? inne[i].Zadane[k] != moje[i].Zadane[k] : inne[i].Pola[k] != moje[i].Pola[k];
+  if (rozne) {
+    Komunikat(w, "BŁĄD", "Różne zbrojenia",
+              zarysowana ? "Powtórz obliczenia ugięć od skurczu" : "Powtórz obliczenia ugięć płyty zarysowanej");
+    return false;
+  }
+  std::vector<TWynikSchematu> r;
+  const PlikZadania prs(sciezka + ".PRS", sizeof(TWynikSchematu));
+  const std::size_t N = static_cast<std::size_t>(std::max(0, w.LiczbaWezlow()));
+  if (N == 0 || prs.CzytajWszystkie(r) != StanPliku::Ok || r.size() < N || r.size() % N != 0) {
+    Komunikat(w, "BŁĄD", "Zadanie zniszczone", sciezka + ".PRS");
+    return false;
+  }
+  w.UgieciaDodanegoZadania.assign(r.size(), {});
+  for (std::size_t i = 0; i < r.size(); ++i)
+    for (std::size_t k = 0; k < 6; ++k) w.UgieciaDodanegoZadania[i][k] = r[i].Przemieszczenia[k];
+  w.ZadanieDodanychUgiec = sciezka;
   return true;
 }
 

@@ -52,4 +52,15 @@ bool SprawdzInneZadanie(Wyniki& w, const std::string& sciezka);
 // True when they did.
 bool WybierzUgieciaInnegoZadania(Wyniki& w);
 
+// The companion task `sciezka` (path without extension) of the open
+// cracked plate (analysis kind 5) or of its shrinkage run (kind 6) checked
+// and taken: its header must be read ("Nie można otworzyć zadania"), of
+// the other kind ("To nie są ugięcia od skurczu" / "To nie są ugięcia
+// płyty zarysowanej"), of the same nodes and plane elements ("Różna liczba
+// węzłów/elementów") and reinforcement ("Różne zbrojenia", "Powtórz
+// obliczenia …"); then the displacements of all its cases become
+// UgieciaDodanegoZadania and ZadanieDodanychUgiec is set. False after the
+// message, both left empty.
+bool DodajUgieciaZadaniaTowarzyszacego(Wyniki& w, const std::string& sciezka);
+
 }  // namespace qd6::wyniki

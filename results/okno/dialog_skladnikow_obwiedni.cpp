@@ -64,9 +64,16 @@ std::string Atrybut(const Wyniki& w, std::int32_t e, bool wzor610a, bool listaWa
     case 1: t = "Stały"; break;
     case 2: t = "Zmienny"; break;
     case 3: {
-      const std::int32_t g = v >= 1 && v <= static_cast<std::int32_t>(w.SchematyWariantow.size())
-                                 ? w.SchematyWariantow[static_cast<std::size_t>(v - 1)].GrupyWykluczen[0]
-                                 : 0;
+      // The first condition group of the variant's .WAR record; while those
+      // records are not loaded, the first group read from .WAR that holds
+      // the variant (the groups were filled from the same bytes).
+      std::int32_t g = 0;
+      if (v >= 1 && v <= static_cast<std::int32_t>(w.SchematyWariantow.size()))
+        g = w.SchematyWariantow[static_cast<std::size_t>(v - 1)].GrupyWykluczen[0];
+      else
+        for (std::size_t k = 0; k < w.GrupyWykluczen.size() && g == 0; ++k)
+          if (std::find(w.GrupyWykluczen[k].begin(), w.GrupyWykluczen[k].end(), v) != w.GrupyWykluczen[k].end())
+            g = static_cast<std::int32_t>(k + 1);
       t = listaWartosci && !grupa ? "Warunkowy " : "Warunk. " + std::to_string(g);
       break;
     }

@@ -82,8 +82,15 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       // The whole model again while a fragment is shown.
       if (Fragmenty && r.StanFragmentu != 0) Fragmenty->CalyModelFrag.Click();
       break;
+    case Ctrl('C'):
+      // The removed elements of the shown fragment.
+      if (Fragmenty && r.StanFragmentu != 0) Fragmenty->PokazUsunFragClick();
+      break;
     case 'D':
       OdchylkaPokaz.Click();
+      break;
+    case 'F':
+      FormatPokazClick();
       break;
     case 'E':
       r.MiejscaOdczytu.clear();
@@ -131,6 +138,13 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       else if (w.Plik("OSP", 1).Istnieje())
         PokazOsieClick();
       break;
+    case Ctrl('N'):
+      // The next beam of the plate as the fragment.
+      if (Fragmenty) {
+        ++Fragmenty->BelkaFragmentu;
+        Fragmenty->NastepnaBelkaFragmentu();
+      }
+      break;
     case Ctrl('O'):
       if (Fragmenty) Fragmenty->OsieiPoziomyClick();
       break;
@@ -150,9 +164,16 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case 'R':
       DrukujRysunek(w);
       break;
+    case Ctrl('R'):
+      PokazOknoOpisuRysunku();
+      break;
     case 'S':
       PokazSlupy.Click();
       break;
+    case Ctrl('S'):
+      // The copy of the task, and nothing more for this key.
+      ZapiszKopieClick();
+      return;
     case Ctrl('U'):
       w.Warstwa.ModelUgiety = !w.Warstwa.ModelUgiety;
       PaintBoxSzkicPaint();
@@ -179,6 +200,9 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       ZmienRodzajWartosci(m);
       break;
     }
+    case Ctrl('Y'):
+      CiezarSlupow.Click();
+      break;
     case 'Z':
       ZoomOknemClick();
       break;

@@ -628,8 +628,11 @@ bool TFormWyniki::MyszOdcinkowReakcji(Wyniki& w, bool wDol, int x, int y) {
       p[i] = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
     }
     PunktyOdcinka.clear();
-    if (DodajScianeOdczytu(w, WezlyNaLuku(w, p[0], p[1], p[2], OdchylkaWyboru(w)), rea.Odleglosc))
+    const std::vector<std::int32_t> naLuku = WezlyNaLuku(w, p[0], p[1], p[2], OdchylkaWyboru(w));
+    if (DodajScianeOdczytu(w, naLuku, rea.Odleglosc)) {
       PaintBoxSzkicPaint();
+      SprawdzLinieSciany(w, naLuku);
+    }
     return true;
   }
   PunktyOdcinka.push_back({x, y});
@@ -637,8 +640,11 @@ bool TFormWyniki::MyszOdcinkowReakcji(Wyniki& w, bool wDol, int x, int y) {
   const ui::TPoint poczatek = PunktyOdcinka[0], koniec = PunktyOdcinka[1];
   PunktyOdcinka.clear();
   const std::vector<std::int32_t> wezly = WezlyNaOdcinku(w, poczatek, koniec, TolerancjaKlikniecia());
-  const bool dodane = rea.Pole(25) ? DodajOdcinekWypadkowej(w, wezly) : DodajScianeOdczytu(w, wezly, rea.Odleglosc);
+  const bool sciana = !rea.Pole(25);
+  const bool dodane = sciana ? DodajScianeOdczytu(w, wezly, rea.Odleglosc) : DodajOdcinekWypadkowej(w, wezly);
   if (dodane) PaintBoxSzkicPaint();
+  // A wall line with gaps is told; it stays.
+  if (dodane && sciana) SprawdzLinieSciany(w, wezly);
   return true;
 }
 

@@ -157,6 +157,8 @@ void TFormWyniki::LabelNaprezeniaClick() {
   StronaSB.SetVisible(!KolorySB.Checked() && D);
   StronaSB.SetChecked(w.WarstwyPretow.Pokaz.StronaSB);
   PrzedzialSB.SetVisible(D);
+  DrugieSigB.SetVisible(w.SaDrugiePrety);
+  DrugieSigB.SetChecked(w.Menu.DrugiePrety);
   // The list options of trusses, as in the bar-force menu.
   PelnaListaSB.SetVisible(!w.Warstwa.ModelUgiety && krata && w.LiczbaBazowych() > 1 && D);
   NumZmienneSB.SetVisible(!w.Warstwa.ModelUgiety && krata && obwiedniaSB && w.Menu.SumujObw && D);

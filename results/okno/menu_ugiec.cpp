@@ -8,6 +8,7 @@
 
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "common/rodzaj_obliczen.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/dialogi/inne_zadanie.h"
 #include "results/dialogi/obciazenie_ciagle.h"
@@ -40,6 +41,9 @@ void TFormWyniki::PodlaczMenuUgiec() {
     UstawDostepPrzyciskow(true);
   };
   PopupMenuUgiecia.Add("DodajInne", "Dodaj inne")->OnClick = [this](ui::Component*) { DodajInneClick(); };
+  PopupMenuUgiecia.Add("DodajOdSkurczu", "Dodaj od skurczu")->OnClick = [this](ui::Component*) {
+    DodajOdSkurczuClick();
+  };
   PodlaczAnimacje();
 }
 
@@ -71,6 +75,43 @@ void TFormWyniki::DodajInneClick() {
       if (!dodane) return;
     } else {
       UstawDostepPrzyciskow(true);
+    }
+  }
+  PrzemieszczeniaWezlow(w);
+  WyznaczMaksimaWynikow(w);
+  OdswiezWidok(w);
+  PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::DodajOdSkurczuClick() {
+  Wyniki& w = w_;
+  if (!w.ZadanieDodanychUgiec.empty()) {
+    w.ZadanieDodanychUgiec.clear();
+    w.UgieciaDodanegoZadania.clear();
+  } else {
+    // The companion's usual name: "…U" of a cracked plate goes with
+    // "…Sk" of its shrinkage run, and back.
+    const bool zarysowana = RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::PlytaZarysowana;
+    std::string nazwa = std::filesystem::path(w.Sciezka("OGL")).stem().string();
+    const std::string z = zarysowana ? "U" : "Sk", na = zarysowana ? "Sk" : "U";
+    nazwa = nazwa.size() > z.size() && nazwa.compare(nazwa.size() - z.size(), z.size(), z) == 0
+                ? nazwa.substr(0, nazwa.size() - z.size()) + na
+                : std::string();
+    UstawDostepPrzyciskow(false);
+    const std::string folder = w.Folder.empty() ? platform::GetCurrentFolder() : w.Folder;
+    OpenPictureDialogSkurcz.Filter = "Zadania (*.OGL)|*.OGL";
+    OpenPictureDialogSkurcz.InitialDir = folder;
+    OpenPictureDialogSkurcz.FileName = nazwa.empty() ? std::string() : nazwa + ".OGL";
+    const std::string biezacy = platform::GetCurrentFolder();
+    const bool wybrany = OpenPictureDialogSkurcz.Execute();
+    (void)platform::SetCurrentFolder(biezacy);  // the program's working folder, which exists
+    UstawDostepPrzyciskow(true);
+    if (wybrany) {
+      std::filesystem::path p(OpenPictureDialogSkurcz.FileName);
+      if (!p.is_absolute()) p = std::filesystem::path(folder) / p;
+      p.replace_extension();
+      // A refused task leaves the picture as it is.
+      if (!DodajUgieciaZadaniaTowarzyszacego(w, p.string())) return;
     }
   }
   PrzemieszczeniaWezlow(w);

@@ -409,7 +409,10 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
       ZmienKsztaltObwiedni(*m);
     };
   WspJednoczesnosci.OnClick = [this](ui::Component*) { WspJednoczesnosciClick(); };
+  DrugieSW.OnClick = [this](ui::Component*) { DrugiePretyClick(DrugieSW); };
+  DrugieSigB.OnClick = [this](ui::Component*) { DrugiePretyClick(DrugieSigB); };
   KombinacjeEN.OnClick = [this](ui::Component*) { OtworzKombinacjeEN(); };
+  UsunKombinacje.OnClick = [this](ui::Component*) { UsunKombinacjeEN(); };
   UsunZestawy.OnClick = [this](ui::Component*) { UsunZestawyAtrybutow(true); };
   UsunAllDodane.OnClick = [this](ui::Component*) { UsunDodane(true); };
   UsunAktualWar.OnClick = [this](ui::Component*) { UsunDodane(false); };
@@ -538,6 +541,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   PodlaczMenuIkon();
   PodlaczOpisy();
   PodlaczSilyWBelce();
+  PodlaczFundamenty();
   Powierzchnie = std::make_unique<PowierzchnieOkna>(w, *this);
   Podloze = std::make_unique<PodlozeOkna>(w, *this);
   Fragmenty = std::make_unique<FragmentyOkna>(w, *this);

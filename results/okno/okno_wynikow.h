@@ -37,6 +37,9 @@
 
 namespace qd6::wyniki {
 
+// The outside design a foundation place is handed to.
+enum class RodzajFundamentu { Brak, Stopa, Lawa, Sciana };
+
 // A pick that toggles: the item is added, or taken back when it was
 // picked already.
 template <class T>
@@ -358,6 +361,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem TnaceBz{&SkladowaSB, "TnaceBz", "Tnące z`"};
   ui::MenuItem SkrecanieB{&SkladowaSB, "SkrecanieB", "Od skręcania"};
   ui::MenuItem NormalneB{&SkladowaSB, "NormalneB", "Normalne"};
+  ui::MenuItem DrugieSigB{&PopupMenuSigmaB, "DrugieSigB", "Drugie pręty"};
   ui::MenuItem StronaSB{&PopupMenuSigmaB, "StronaSB", "Strona rzędnych"};
   ui::MenuItem KolorySB{&PopupMenuSigmaB, "KolorySB", "Rozkład kolorowy"};
   ui::MenuItem WykresySB{&PopupMenuSigmaB, "WykresySB", "Wykresy rzędnych"};
@@ -666,6 +670,9 @@ class TFormWyniki : public ui::Form {
   // ---- the state of buttons and menus ----
   void UstawDostepPrzyciskow(bool wlacz);
   void DodajInneClick();
+  // "Dodaj od skurczu" / "Dodaj iteracyjne" and their removal: the
+  // companion task of a cracked plate or of its shrinkage run.
+  void DodajOdSkurczuClick();
   // Ends whatever pick or tool mode runs before another result kind is chosen.
   void ZakonczTrybWyboru();
   void UstawZakresMenu();
@@ -784,6 +791,7 @@ class TFormWyniki : public ui::Form {
   void PokazSkladowe(ui::MenuItem* pozycja);
   void DefiniujWariantDodany();
   void OtworzKombinacjeEN();
+  void UsunKombinacjeEN();
   void UsunDodane(bool wszystkie);
   void PokazMenuObwiedni();
   void WybierzZestawAtrybutow(ui::MenuItem* pozycja);
@@ -795,6 +803,7 @@ class TFormWyniki : public ui::Form {
   // "Wsp.jednoczesności": the simultaneity coefficients of summation on or
   // off, kept in the task header.
   void WspJednoczesnosciClick();
+  void DrugiePretyClick(const ui::MenuItem& pozycja);
   // The prompter entry of a variant or envelope menu item, shown while
   // "[H]Pokazuj suflera" is checked.
   void HasloPozycjiWariantu(const ui::MenuItem& pozycja);
@@ -888,6 +897,12 @@ class TFormWyniki : public ui::Form {
   void PokazMarkerElClick();
   void UsunMarkeryClick();
   bool MyszMarkerow(bool wDol, ui::MouseButton b, int x, int y);
+  // A read-out label moved with the mouse (przesuwanie_etykiet.cpp): the
+  // press inside a label's box grabs it (the first place in the list whose
+  // box holds the point), the moves carry its frame, the release stores the
+  // place's new offset. True while the label takes the mouse.
+  bool ChwycEtykiete(int x, int y);
+  bool MyszEtykiety(int zdarzenie, int x, int y);  // 1 move, 2 release
   // "Wybrane płaskie": the window pick of plane elements whose axes are
   // drawn, until "Zakończ".
   void WybranePlaskieClick();
@@ -1166,6 +1181,10 @@ class TFormWyniki : public ui::Form {
   bool ObciazenieSlupa();
   void WybierzSlup();
   void ZbudujMiejsceSlupa(std::int32_t wezel);
+  // The first node of `maska` (indexed by model node, 1: may be picked)
+  // shown inside the window from `a` to (x, y), a click's tolerance wider;
+  // 0 none.
+  std::int32_t WezelMaskiWOknie(const std::vector<std::uint8_t>& maska, ui::TPoint a, int x, int y) const;
   // The mouse while a column is picked; true when it took the event.
   bool MyszSlupa(bool wDol, ui::MouseButton b, int x, int y);
   // The column's data dialog on the current place; true after a design.
@@ -1174,6 +1193,37 @@ class TFormWyniki : public ui::Form {
   void PodlaczSlup(TFormDaneZelbS_EN& d);
   bool WyborSlupa = false;
   ui::TPoint PoczatekWyboruSlupa{};
+  // ---- the foundation hand-off (fundamenty_okna.cpp) ----
+  // "Projektowanie stopy", "Projektowanie ławy", "Projektowanie ściany":
+  // the outside program checked, the loads asked, then the pick.
+  void ProjektowanieFundamentu(RodzajFundamentu r);
+  void WymiarujFundament(RodzajFundamentu r);
+  // "Zakończ" or a missing program: the pending hand-off dropped.
+  void ZakonczFundament();
+  // The mouse while a footing's support or a strip's or wall's end nodes
+  // are picked; true when it took the event.
+  bool MyszFundamentu(bool wDol, ui::MouseButton b, int x, int y);
+  void PrzekazStope(std::int32_t wezel);
+  void PrzekazLaweLubSciane(std::int32_t a, std::int32_t b);
+  // The data file written into the task folder, the program started on it
+  // and awaited until it has taken the file; false after the message.
+  bool ZapiszDaneFundamentu(RodzajFundamentu r, const std::vector<std::string>& linie);
+  bool CzekajNaProgramFundamentu(RodzajFundamentu r);
+  void PodlaczFundamenty();
+  // ---- the level of the punching check (fundamenty_okna.cpp) ----
+  // A shell shown over several levels: a window around a node of the
+  // wanted slab shows the nodes of its level alone and the punching
+  // command starts again on them.
+  void WybierzPoziomPrzebicia();
+  bool MyszPoziomuPrzebicia(bool wDol, ui::MouseButton b, int x, int y);
+  bool PokazPoziomPrzebicia(int x, int y);
+  bool WyborPoziomuPrzebicia = false;
+  ui::TPoint PoczatekPoziomuPrzebicia{};
+  std::vector<std::uint8_t> MaskaPoziomuPrzebicia;  // [model node] 1: shown
+  RodzajFundamentu WyborFundamentu = RodzajFundamentu::Brak;
+  ui::TPoint PoczatekWyboruFundamentu{};
+  std::vector<std::uint8_t> MaskaFundamentow;  // [model node] 1: may be picked
+  std::vector<std::int32_t> KonceFundamentu;   // model nodes clicked so far
   std::vector<std::uint8_t> MaskaSlupow;  // [model node] 1: a column may be picked
   TOpcjeSilWBelce OpcjeSilWBelce;
   std::vector<std::int32_t> WezlyOsi;  // the nodes picked for the axis

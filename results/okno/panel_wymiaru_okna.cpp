@@ -74,6 +74,12 @@ void TFormWyniki::WyborWymiarowaniaClick(int numer) {
     TrybWymiarowaniaSlupow();
     return;
   }
+  if (numer == 5 || numer == 8 || numer == 9) {
+    ProjektowanieFundamentu(numer == 5 ? RodzajFundamentu::Stopa
+                            : numer == 8 ? RodzajFundamentu::Lawa
+                                         : RodzajFundamentu::Sciana);
+    return;
+  }
   WOpracowaniu(w_);
 }
 
@@ -143,6 +149,12 @@ void TFormWyniki::WykonajZapamietanyWybor() {
   if (wybor == "6") {
     if (!ObciazenieSlupa()) return;
     TrybWymiarowaniaSlupow();
+    return;
+  }
+  if (wybor == "5" || wybor == "8" || wybor == "9") {
+    ProjektowanieFundamentu(wybor == "5" ? RodzajFundamentu::Stopa
+                            : wybor == "8" ? RodzajFundamentu::Lawa
+                                           : RodzajFundamentu::Sciana);
     return;
   }
   if (wybor.size() == 1 && wybor[0] >= '5' && wybor[0] <= '9') {
@@ -215,7 +227,7 @@ void TFormWyniki::SpeedButtonSlupClick() {
     }
     if (zMax - zMin > static_cast<double>(w.NaglowekZadania.Odchylka)) {
       Komunikat(w, "INFORMACJA", "Wybierz poziomy fragment modelu", "Wystarczy jeden węzeł", "OK");
-      if (Fragmenty) Fragmenty->FragOknoClick();
+      WybierzPoziomPrzebicia();
       return;
     }
     poziomPlyty = (zMin + zMax) / 2;

@@ -9,6 +9,7 @@
 #include "results/okno/okno_zestawienia.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/dane_zelbet_preta.h"
+#include "results/belki_w_plycie.h"
 #include "results/okno/dialog_skladnikow_obwiedni.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/projekt_miejsca.h"
@@ -212,19 +213,28 @@ KombinacjeRaportu TFormWyniki::KombinacjeMiejsca(const TZbrojenieBelki& r, doubl
   KombinacjeRaportu k;
   Wyniki& w = w_;
   if (r.WariantNosnosci != 0) return k;
+  const bool plyta = w.TypModelu() == TypModeluZadania::Plyta;
   TMiejsceOdczytu m{};
-  if (!PretMiejscaWPunkcie(w, w.ProjektMiejscaPreta.Prety, x, m.Element, m.Polozenie)) return k;
+  if (!plyta && !PretMiejscaWPunkcie(w, w.ProjektMiejscaPreta.Prety, x, m.Element, m.Polozenie)) return k;
   // The envelope the place was designed on.
   const UstawieniaWynikow menu = w.Menu;
   const std::int32_t wariant = w.BiezacyWariant;
-  w.Menu.AutomatEN = true;
-  w.Menu.WyborKombEN = w.Menu.SumujObw = w.Menu.WyborObw = false;
-  w.Menu.ObliczenObw = true;
-  w.Menu.CharakterObw = false;
-  w.BiezacyWariant = 0;
+  UstawWartosciObliczeniowe(w, 0);
   TSkladnikiMiejsca s;
-  if (SkladnikiMiejsca(w, m, s)) {
-    const int skladowa = r.PlaszczyznaZginania == 0 ? 6 : 5;
+  // A beam in a plate: the envelope of the strip's moment at the section
+  // (its second component); a bar place: the moment of its bending plane.
+  bool jest = false;
+  if (plyta) {
+    jest = ObwiedniaMomentuBelkiWPlycie(w, w.ProjektMiejscaPreta.Odcinki, x);
+    s.Maks.assign(w.WariantyMaksimum.begin(), w.WariantyMaksimum.end());
+    s.Min.assign(w.WariantyMinimum.begin(), w.WariantyMinimum.end());
+    s.WzorMaks = w.WzorMaksimum;
+    s.WzorMin = w.WzorMinimum;
+  } else {
+    jest = SkladnikiMiejsca(w, m, s);
+  }
+  if (jest) {
+    const int skladowa = plyta ? 2 : r.PlaszczyznaZginania == 0 ? 6 : 5;
     for (bool maks : {true, false}) {
       const bool strona = r.ZnakMomentu < 0 ? !maks : maks;
       KombinacjaRaportu& c = maks ? k.Maks : k.Min;
@@ -250,7 +260,7 @@ void TFormWyniki::RaportPrzekrojuMiejsca() {
   if (!CzytajPlik(w, plik, zbb) || static_cast<std::size_t>(st.Miejsce) > zbb.size()) return;
   const TZbrojenieBelki& r = zbb[static_cast<std::size_t>(st.Miejsce - 1)];
   if (w.TypModelu() == TypModeluZadania::Plyta)
-    RaportBelkiWPlycie(w, r, st.Odcinki, poziom, MenuWym.XRaportu);
+    RaportBelkiWPlycie(w, r, st.Odcinki, poziom, MenuWym.XRaportu, KombinacjeMiejsca(r, MenuWym.XRaportu));
   else
     RaportMiejscaPreta(w, r, st.Prety, poziom, MenuWym.XRaportu, KombinacjeMiejsca(r, MenuWym.XRaportu));
   if (w.BuforListy.Linie.empty()) return;

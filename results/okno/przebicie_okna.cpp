@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,43 @@ bool WOknieWyboru(const ui::TRect& okno, ui::TPoint e) {
   const int sx = okno.Left == okno.Right ? TolerancjaKlikniecia() : 0;
   const int sy = okno.Top == okno.Bottom ? TolerancjaKlikniecia() : 0;
   return okno.Left - sx < e.X && e.X < okno.Right + sx && okno.Top - sy < e.Y && e.Y < okno.Bottom + sy;
+}
+
+// A task whose load cases are combinations of the cases it was made from
+// (header flag 367 with its .DEF) keeps the point forces of those cases:
+// each force becomes one force per load case of the task, times that
+// case's multiplier of its own case (the task's case v takes the row of
+// v in .DEF, one multiplier for each case of the run). Forces whose
+// multiplier is 0 drop out; a multiplier the file does not hold is 0.
+// The forces at one node in one case of the task are summed.
+// Any other task keeps its forces. False after the message of a damaged
+// .DEF.
+bool SilySkupioneKombinacji(const Wyniki& w, std::vector<TSilaSkupiona>& sku) {
+  const PlikZadania plik = w.Plik("DEF", sizeof(double));
+  if (w.NaglowekZadania.ZarysowanaPlyta == 0 || !plik.Istnieje()) return true;
+  std::vector<double> def;
+  if (!CzytajPlik(w, plik, def)) return false;
+  const std::size_t N0 = static_cast<std::size_t>(std::max(0, w.NaglowekZadania.LiczbaSchematowPrzyObliczeniach));
+  const std::int32_t N = w.LiczbaBazowych();
+  std::vector<TSilaSkupiona> wynik;
+  std::map<std::pair<std::int32_t, std::int32_t>, std::size_t> gdzie;  // (node, case) -> entry
+  for (const TSilaSkupiona& s : sku) {
+    if (s.Schemat < 1 || static_cast<std::size_t>(s.Schemat) > N0) continue;
+    for (std::int32_t v = 1; v <= N; ++v) {
+      const std::size_t i = static_cast<std::size_t>(v - 1) * N0 + static_cast<std::size_t>(s.Schemat - 1);
+      const double m = i < def.size() && std::isfinite(def[i]) ? def[i] : 0.0;
+      if (m == 0) continue;
+      const auto [it, nowy] = gdzie.try_emplace({s.Wezel, v}, wynik.size());
+      if (nowy) wynik.push_back(TSilaSkupiona{s.Wezel, v, {}, {}});
+      TSilaSkupiona& f = wynik[it->second];
+      for (int k = 0; k < 3; ++k) {
+        f.P[k] = static_cast<float>(f.P[k] + s.P[k] * m);
+        f.M[k] = static_cast<float>(f.M[k] + s.M[k] * m);
+      }
+    }
+  }
+  sku = std::move(wynik);
+  return true;
 }
 
 }  // namespace
@@ -201,6 +240,7 @@ bool PrzebicieOkna::ZbierzSilySkupione() {
   std::vector<TSilaSkupiona> sku;
   if (w.Plik("SKU", sizeof(TSilaSkupiona)).Istnieje() && !CzytajPlik(w, w.Plik("SKU", sizeof(TSilaSkupiona)), sku))
     return false;
+  if (!SilySkupioneKombinacji(w, sku)) return false;
   for (const TSilaSkupiona& s : sku) {
     if (s.Schemat < 1 || s.Schemat > N || s.Wezel < 0 || static_cast<std::size_t>(s.Wezel) >= w.IndeksyWezlow.size())
       continue;
@@ -1268,6 +1308,7 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
   std::vector<TSilaSkupiona> sku;
   if (w.Plik("SKU", sizeof(TSilaSkupiona)).Istnieje() && !CzytajPlik(w, w.Plik("SKU", sizeof(TSilaSkupiona)), sku))
     return false;
+  if (!SilySkupioneKombinacji(w, sku)) return false;
   for (const TSilaSkupiona& s : sku) {
     if (s.Schemat < 1 || s.Schemat > V || s.Wezel < 0 || static_cast<std::size_t>(s.Wezel) >= w.IndeksyWezlow.size())
       continue;

@@ -126,6 +126,23 @@ void TFormWyniki::WybierzSlup() {
   PaintBoxSzkicPaint();
 }
 
+std::int32_t TFormWyniki::WezelMaskiWOknie(const std::vector<std::uint8_t>& maska, ui::TPoint a, int x, int y) const {
+  const Wyniki& w = w_;
+  // The window from the press to the release, a click's tolerance wider.
+  const int luz = std::max(3, TolerancjaKlikniecia());
+  const int x1 = std::min(a.X, x) - luz, x2 = std::max(a.X, x) + luz;
+  const int y1 = std::min(a.Y, y) - luz, y2 = std::max(a.Y, y) + luz;
+  const auto& P = w.Rysunek.PunktyEkranu;
+  for (std::size_t n = 1; n < maska.size() && n < w.IndeksyWezlow.size(); ++n) {
+    if (maska[n] == 0) continue;
+    const std::int32_t poz = w.IndeksyWezlow[n];
+    if (poz < 1 || static_cast<std::size_t>(poz) > P.size()) continue;
+    const ui::TPoint p = P[poz - 1u];
+    if (p.X >= x1 && p.X <= x2 && p.Y >= y1 && p.Y <= y2) return static_cast<std::int32_t>(n);
+  }
+  return 0;
+}
+
 bool TFormWyniki::MyszSlupa(bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = w_;
   if (!WyborSlupa || !w.Rysunek.WyborWToku) return false;
@@ -134,19 +151,7 @@ bool TFormWyniki::MyszSlupa(bool wDol, ui::MouseButton b, int x, int y) {
     PoczatekWyboruSlupa = {x, y};
     return true;
   }
-  // The window from the press to the release, a click's tolerance wider.
-  const int luz = std::max(3, TolerancjaKlikniecia());
-  const int x1 = std::min(PoczatekWyboruSlupa.X, x) - luz, x2 = std::max(PoczatekWyboruSlupa.X, x) + luz;
-  const int y1 = std::min(PoczatekWyboruSlupa.Y, y) - luz, y2 = std::max(PoczatekWyboruSlupa.Y, y) + luz;
-  const auto& P = w.Rysunek.PunktyEkranu;
-  std::int32_t wezel = 0;
-  for (std::size_t n = 1; n < MaskaSlupow.size() && wezel == 0; ++n) {
-    if (MaskaSlupow[n] == 0) continue;
-    const std::int32_t poz = w.IndeksyWezlow[n];
-    if (poz < 1 || static_cast<std::size_t>(poz) > P.size()) continue;
-    const ui::TPoint p = P[poz - 1u];
-    if (p.X >= x1 && p.X <= x2 && p.Y >= y1 && p.Y <= y2) wezel = static_cast<std::int32_t>(n);
-  }
+  const std::int32_t wezel = WezelMaskiWOknie(MaskaSlupow, PoczatekWyboruSlupa, x, y);
   if (wezel == 0) return true;
   w.Rysunek.WyborWToku = false;
   ZbudujMiejsceSlupa(wezel);
@@ -221,18 +226,23 @@ void TFormWyniki::ZbudujMiejsceSlupa(std::int32_t k) {
     r.Rodzaj = 3;
   } else {
     r = *stare;
-    r.WariantNosnosci = w.BiezacyWariant;
-    r.Mnoznik = w.BiezacyWariant > 0 ? w.MnoznikObciazeniaMiejsca : 0.0;
+    // A load chosen for a new place only leaves a stored place its own.
+    if (!w.ObciazenieNowegoMiejsca) {
+      r.WariantNosnosci = w.BiezacyWariant;
+      r.Mnoznik = w.BiezacyWariant > 0 ? w.MnoznikObciazeniaMiejsca : 0.0;
+    }
   }
   r.GruboscPlyty = grubosc;
   GeometriaSlupa(r, t);
   // The share of the plate's moment the column below takes from the one
-  // above: their bending stiffnesses about each axis.
+  // above: their bending stiffnesses about each axis. The moment about x
+  // (the reactions' MX) bends both across their y sizes (I = bx·by³/12),
+  // the one about y across their x sizes.
   r.UdzialMomentuX = r.UdzialMomentuY = 1;
   if (t.GornaWysokosc > 0) {
     const std::array<double, 4> T = SztywnoscZebra(t);
-    if (T[3] + T[1] > 0) r.UdzialMomentuX = static_cast<float>(T[3] / (T[3] + T[1]));
-    if (T[0] + T[2] > 0) r.UdzialMomentuY = static_cast<float>(T[0] / (T[0] + T[2]));
+    if (T[0] + T[2] > 0) r.UdzialMomentuX = static_cast<float>(T[0] / (T[0] + T[2]));
+    if (T[3] + T[1] > 0) r.UdzialMomentuY = static_cast<float>(T[3] / (T[3] + T[1]));
   }
   SilySlupa sily{};
   if (!ObciazeniaSlupa(w, r, sily)) return;

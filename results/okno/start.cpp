@@ -449,8 +449,10 @@ void TFormWyniki::OstrzezeniaNaStart(Wyniki& w) {
 
 void TFormWyniki::SprawdzPlyteNaPodlozu(Wyniki& w) {
   TNaglowekZadania& h = w.NaglowekZadania;
-  // A plate on subsoil: its description must reach as deep as the results.
-  if (TypModelu(h) == TypModeluZadania::Plyta && h.RodzajPodloza != 0 && h.LiczbaSchematow >= 1 &&
+  const bool plyta = TypModelu(h) == TypModeluZadania::Plyta, powloka = TypModelu(h) == TypModeluZadania::Powloka;
+  // A plate or a shell on subsoil: its description must reach as deep as
+  // the results.
+  if ((plyta || powloka) && h.RodzajPodloza != 0 && h.LiczbaSchematow >= 1 &&
       RodzajObliczen(h) <= RodzajObliczenZadania::StatykaWielokrotna) {
     if (h.RodzajPodloza == 1) {
       double opis = 0, wyniki = 0;
@@ -463,10 +465,36 @@ void TFormWyniki::SprawdzPlyteNaPodlozu(Wyniki& w) {
       if (!tgr.empty() && !swg.empty() && opis == wyniki)
         Komunikat(w_, "UWAGA", "Opis podłoża jest za płytki", "Wyniki mogą być zaniżone");
     }
-    if (h.WariantFundamentu != 0) {
-      Komunikat(w_, "INFORMACJA", "To jest płyta fundamentowa",
-                "W wariancie nr: " + std::to_string(h.WariantFundamentu) + " będą zerowe momenty");
-    } else if (h.BezPytaniaOFundament == 0) {
+    const std::string zerowe = "W wariancie nr: " + std::to_string(h.WariantFundamentu) + " będą zerowe momenty";
+    if (plyta && h.WariantFundamentu != 0) {
+      Komunikat(w_, "INFORMACJA", "To jest płyta fundamentowa", zerowe);
+    } else if (powloka && (h.WariantFundamentu != 0 || h.BezPytaniaOFundament != 0)) {
+      // The bottom elements of a shell's foundation slab are kept in .DNO
+      // (4-byte element numbers); without a foundation variant they are
+      // dropped, and a number beyond the elements makes them to be chosen
+      // again.
+      PlikZadania dno = w.Plik("DNO", sizeof(std::int32_t));
+      if (h.WariantFundamentu == 0 && dno.Istnieje()) static_cast<void>(ZapisUdany(w, dno, dno.Usun()));  // its message is shown
+      if (dno.Istnieje()) {
+        std::vector<std::int32_t> elementy;
+        bool poza = dno.CzytajWszystkie(elementy) != StanPliku::Ok;
+        for (std::int32_t e : elementy) poza = poza || e > static_cast<std::int32_t>(w.ElementyPlaskie.size());
+        if (poza) {
+          static_cast<void>(ZapisUdany(w, dno, dno.Usun()));  // its message is shown
+          h.WariantFundamentu = 0;
+          h.BezPytaniaOFundament = 0;
+          w.Plaskie.ElementyDnaWczytane = false;
+          Komunikat(w_, "INFORMACJA", "Wybierz na nowo elementy dna");
+        } else {
+          Komunikat(w_, "INFORMACJA", "Obiekt ma płytę fundamentową", zerowe);
+        }
+        FundamentUstawiony = true;
+      } else if (h.WariantFundamentu != 0) {
+        Komunikat(w_, "INFORMACJA", "Wybierz na nowo elementy dna");
+        w.Warstwa.ModelUgiety = false;
+        FundamentUstawiony = true;
+      }
+    } else if (h.BezPytaniaOFundament == 0 && (plyta || (h.LiczbaPlaskich > 0 && h.TylkoTarcza == 0))) {
       // The first self-weight case without other loads is the candidate.
       std::vector<TSchematObciazen> war;
       static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war));  // its message is shown
@@ -477,9 +505,12 @@ void TFormWyniki::SprawdzPlyteNaPodlozu(Wyniki& w) {
         std::memcpy(&ciezar, b + 60, 4);
         if (ciezar == 0 || b[128] || b[129] || b[131] || b[132] || b[133] || b[135] || b[139]) continue;
         // The first button, "Nie", answers true.
-        const bool nie = Komunikat(w_, "PYTANIE", "Czy jest to płyta fundamentowa?",
+        const bool nie = Komunikat(w_, "PYTANIE", plyta ? "Czy jest to płyta fundamentowa?" : "Czy obiekt ma płytę fundamentową?",
                                    "(Wariant nr: " + std::to_string(k + 1) + " Ciężar własny)", "Nie", "Tak");
         h.WariantFundamentu = nie ? 0 : static_cast<std::uint8_t>(k + 1);
+        // A shell's bottom elements are then to be picked: the deformed
+        // picture gives way to the model.
+        if (powloka && !nie) w.Warstwa.ModelUgiety = false;
         ZapiszNaglowekZadania(w);
         FundamentUstawiony = true;
         break;

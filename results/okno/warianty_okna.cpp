@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <utility>
 
 #include "common/komunikat_sufler.h"
@@ -17,6 +18,7 @@
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/grunt/naprezenia_gruntu.h"
+#include "results/kombinacje_en.h"
 #include "results/okno/grunt_okna.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/rysy_okna.h"
@@ -340,6 +342,28 @@ void TFormWyniki::UsunDodane(bool wszystkie) {
   OdswiezWariant();
 }
 
+// "Usuń kombinacje": every added variant made by an EN combination goes,
+// with its records in the files naming variants; the variants after it
+// move down and the records of those files follow them, so an ordinary
+// added variant keeps its own components. The descriptions go too.
+void TFormWyniki::UsunKombinacjeEN() {
+  Wyniki& w = w_;
+  if (Komunikat(w_, "PYTANIE", "Czy usunąć wszystkie kombinacje wg EN?", "", "Nie", "Tak")) return;
+  std::vector<TSchematObciazen> war;
+  if (!CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war)) return;
+  const int B = std::max(0, w.LiczbaBazowych());
+  std::set<std::int32_t> kombinacje;
+  for (std::size_t i = static_cast<std::size_t>(B); i < war.size(); ++i)
+    if (war[i].Atrybut == AtrKombinacjaEN) kombinacje.insert(static_cast<std::int32_t>(i + 1));
+  if (!kombinacje.empty()) static_cast<void>(wyniki::UsunKombinacje(w, kombinacje));  // its messages are shown
+  PlikZadania den = w.Plik("DEN", sizeof(TKombinacjaEN));
+  if (den.Istnieje()) static_cast<void>(ZapisUdany(w, den, den.Usun()));  // its message is shown
+  UsunKombinacje.SetVisible(false);
+  if (w.BiezacyWariant > w.LiczbaWariantow()) w.BiezacyWariant = std::min(1, w.LiczbaWariantow());
+  ZnakiRadiowe();
+  OdswiezWariant();
+}
+
 void TFormWyniki::UstawWiodaca(int bajt, std::uint8_t skladowa, ui::MenuItem* pozycja) {
   Wyniki& w = w_;
   if (pozycja) pozycja->SetChecked(true);
@@ -650,8 +674,23 @@ void TFormWyniki::ZmienRodzajWartosci(ui::MenuItem& pozycja) {
 
 void TFormWyniki::ZmienTrybObwiedni(ui::MenuItem& pozycja) {
   Wyniki& w = w_;
-  pozycja.SetChecked(true);
   UstawieniaWynikow& m = w.Menu;
+  if (&pozycja == &WyborKombEN) {
+    // The choice among the EN combinations needs both formulas, 6.10a and
+    // 6.10b: at least two variants made by a combination.
+    const long kombinacje = std::count(w.AtrybutyWariantow.begin(), w.AtrybutyWariantow.end(), AtrKombinacjaEN);
+    if (kombinacje < 2) {
+      Komunikat(w_, "UWAGA", "Za mało kombinacji wg EN", "Musi być wzór 6.10a i 6.10b", "OK");
+      ZnakiRadiowe();
+      return;
+    }
+    // The combinations carry their factors: the envelope takes them as
+    // characteristic values.
+    CharakterObw.SetChecked(true);
+    m.CharakterObw = true;
+    m.ObliczenObw = false;
+  }
+  pozycja.SetChecked(true);
   m.AutomatEN = AutomatEN.Checked();
   m.WyborKombEN = WyborKombEN.Checked();
   m.SumujObw = SumujObw.Checked();
@@ -674,7 +713,11 @@ void TFormWyniki::ZmienTrybObwiedni(ui::MenuItem& pozycja) {
     SprawdzTrybObwiedni(w);
     UzupelnijMnoznikiEN(w);
   } else {
+    // The EN modes: the header written, the envelope made again by the
+    // new rule from the first variant's factors on.
     ZapiszNaglowekZadania(w);
+    w.BiezacyWariant = 1;
+    UzupelnijMnoznikiEN(w);
   }
   OdswiezWariant();
 }
@@ -692,6 +735,22 @@ void TFormWyniki::WspJednoczesnosciClick() {
   OdswiezWariant();
 }
 
+// "Drugie pręty" of the bar-force and the bar-stress menus: the second
+// bars of the doubled entries instead of the first (their share of the
+// entry's forces by stiffness), the two items ticked alike; the forces in
+// memory belonged to the other bars.
+void TFormWyniki::DrugiePretyClick(const ui::MenuItem& pozycja) {
+  Wyniki& w = w_;
+  const bool drugie = !pozycja.Checked();
+  DrugieSW.SetChecked(drugie);
+  DrugieSigB.SetChecked(drugie);
+  w.Menu.DrugiePrety = drugie;
+  w.SilyKoncowPretow.clear();
+  w.SilyPunktowPosrednich.clear();
+  SprawdzPlikiWynikow(w);
+  PaintBoxSzkicPaint();
+}
+
 void TFormWyniki::HasloPozycjiWariantu(const ui::MenuItem& pozycja) {
   if (!w_.Sufler.PokazSuflera) return;
   const std::pair<const ui::MenuItem*, const char*> hasla[] = {
@@ -704,6 +763,7 @@ void TFormWyniki::HasloPozycjiWariantu(const ui::MenuItem& pozycja) {
       {&MaxObw, "Obwiednia/Maksimum"},
       {&SumujObw, "Obwiednia/Sumowanie"},
       {&WyborObw, "Obwiednia/Wybór ze stałych"},
+      {&WyborKombEN, "Obwiednia/Wybór z kombinacji EN"},
       {&WspJednoczesnosci, "Obwiednia/Wsp.jednoczesności"}};
   for (const auto& [m, haslo] : hasla)
     if (m == &pozycja) PokazOpisHasla(w_.Sufler, 1, haslo);

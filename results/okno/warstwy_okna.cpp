@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/komunikat_sufler.h"
+#include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/drewno/drewno_element.h"
 #include "results/design/stal/stal_dane.h"
@@ -101,6 +102,15 @@ void TFormWyniki::LabelUgieciaClick() {
   ui::MenuItem* inne = PopupMenuUgiecia.Find("DodajInne");
   inne->SetVisible(w.BiezacyWariant > 0 && SpeedButtonMenu.Down() && w.Menu.Statyka);
   inne->SetCaption(w.UgieciaInnegoZadania.empty() ? "Dodaj inne" : "Usuń inne");
+  // A cracked plate adds its shrinkage deflections, a shrinkage run those
+  // of the cracked plate.
+  const RodzajObliczenZadania rodzaj = RodzajObliczen(w.NaglowekZadania);
+  const bool zarysowana = rodzaj == RodzajObliczenZadania::PlytaZarysowana;
+  ui::MenuItem* skurcz = PopupMenuUgiecia.Find("DodajOdSkurczu");
+  skurcz->SetVisible((zarysowana || rodzaj == RodzajObliczenZadania::SkurczPlyty) && SpeedButtonMenu.Down());
+  const bool dodane = !w.ZadanieDodanychUgiec.empty();
+  skurcz->SetCaption(zarysowana ? (dodane ? "Usuń od skurczu" : "Dodaj od skurczu")
+                                : (dodane ? "Usuń iteracyjne" : "Dodaj iteracyjne"));
   // The course runs along a chain of bars.
   PrzebiegUg.SetVisible(!w.ElementyPretowe.empty());
   ListaUgOld.SetVisible(!w.Listy.OstatnieWezly.empty());

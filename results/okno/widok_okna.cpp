@@ -271,6 +271,8 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
     }
     return;
   }
+  // A label pressed is moved, not picked through.
+  if (b == ui::mbLeft && ChwycEtykiete(x, y)) return;
   // A press of a pick takes the crosshair off first.
   if (r.WyborWToku) PrzesunKrzyzWyboru(false);
   if (Fragmenty && Fragmenty->Mysz(true, b, x, y)) return;
@@ -299,6 +301,8 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   if (MyszWykresuLinii(w, *this, true, b, x, y)) return;
   if (MyszOsiBelki(true, b, x, y)) return;
   if (MyszSlupa(true, b, x, y)) return;
+  if (MyszFundamentu(true, b, x, y)) return;
+  if (MyszPoziomuPrzebicia(true, b, x, y)) return;
   if (WskazaniePretaWymiarowania(b, x, y)) return;
   if (r.WyborWToku || b != ui::mbLeft) return;
   r.Przesuwanie = true;
@@ -309,6 +313,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
 void TFormWyniki::PaintBoxMouseMove(ui::ShiftState, int x, int y) {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
+  if (MyszEtykiety(1, x, y)) return;
   if (r.Przesuwanie && (x != kotwica_.X || y != kotwica_.Y)) {
     const int dx = x - kotwica_.X, dy = y - kotwica_.Y;
     kotwica_ = {x, y};
@@ -352,6 +357,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (ButtonZamknij.Enabled()) ButtonZamknij.SetFocus();
   // The release of a zooming click picks nothing.
   if (r.TrybPowiekszeniaKlikiem) return;
+  if (MyszEtykiety(2, x, y)) return;
   if (Fragmenty && Fragmenty->Mysz(false, b, x, y)) return;
   if (r.TrybPowiekszeniaOknem) {
     if (!ciagnieOkno_ || b != ui::mbLeft) return;
@@ -396,6 +402,8 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca && MyszPrzekrojuMiejsca(false, b, x, y)) return;
   if (MyszOsiBelki(false, b, x, y)) return;
   if (MyszSlupa(false, b, x, y)) return;
+  if (MyszFundamentu(false, b, x, y)) return;
+  if (MyszPoziomuPrzebicia(false, b, x, y)) return;
   if (r.Przesuwanie) {
     r.Przesuwanie = false;
     PaintBoxSzkic.SetCursor(ui::crDefault);

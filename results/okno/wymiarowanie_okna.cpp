@@ -294,13 +294,20 @@ void TFormWyniki::SpeedButtonWymiarClick() {
     WejdzWTrybDrewna();
     return;
   }
-  // Footings, strip footings and walls on foundations have no design in
-  // this program: their items stay hidden, so the menu never offers them.
   // The beams of a plate are offered with the full menu once a beam place
   // is stored; the columns of an EN plate whenever a column support type
-  // exists.
+  // exists. With the full menu a point support at a shown node offers the
+  // footing hand-off, a wall-line support the strip-footing and wall ones.
   for (ui::MenuItem* p : {&m.WymBelki, &m.WymSlupa, &m.StopyZbr, &m.LawyZbr, &m.ScianyZbr}) p->SetVisible(false);
   m.DlaBelki = false;
+  if (SpeedButtonMenu.Down())
+    for (const TPodpora& p : podpory) {
+      if (p.Wezel < 1 || static_cast<std::size_t>(p.Wezel) >= w.IndeksyWezlow.size()) continue;
+      const std::int32_t poz = w.IndeksyWezlow[static_cast<std::size_t>(p.Wezel)];
+      if (poz < 1 || static_cast<std::size_t>(poz) > w.WidoczneWezly.size() || w.WidoczneWezly[poz - 1u] == 0) continue;
+      (p.Scienna != 0 ? m.LawyZbr : m.StopyZbr).SetVisible(true);
+    }
+  m.ScianyZbr.SetVisible(m.LawyZbr.Visible());
   if (SpeedButtonMenu.Down() && typ == TypModeluZadania::Plyta) {
     std::vector<TZbrojenieBelki> zbb;
     const PlikZadania plik = w.Plik("ZBB", sizeof(TZbrojenieBelki));

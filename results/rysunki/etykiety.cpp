@@ -118,6 +118,11 @@ void RysujEtykiete(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, int kr
     miejsce.OdsuniecieX = odn.X - punkt.X;
     miejsce.OdsuniecieY = odn.Y - punkt.Y;
     const ui::TRect pudelko{lg.X, lg.Y, lg.X + rozmiar.cx, lg.Y + rozmiar.cy};
+    // A place's own label on the screen can be moved with the mouse; an
+    // aqua one is laid afresh at every picture and stays where it is.
+    if (r.Cel == CelRysunku::Ekran && kolor != ui::clAqua && !r.MiejscaOdczytu.empty() &&
+        &miejsce >= r.MiejscaOdczytu.data() && &miejsce < r.MiejscaOdczytu.data() + r.MiejscaOdczytu.size())
+      r.PudelkaEtykiet.push_back({static_cast<std::size_t>(&miejsce - r.MiejscaOdczytu.data()), pudelko, punkt, wPrawo});
     c.Rectangle(pudelko);
     Odnosnik(w, c, punkt, pudelko);
     const int h = c.TextHeight(r.LinieEtykiety.front());

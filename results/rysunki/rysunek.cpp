@@ -251,6 +251,7 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
 void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanRysunku& r = w.Rysunek;
   const bool ekran = r.Cel == CelRysunku::Ekran;
+  if (ekran) r.PudelkaEtykiet.clear();
   // The frame: on the screen it clears the picture, on paper it borders it.
   if (ekran)
     UstawPioro(w, c, 1, Kolor(w, KolorTla), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "results/belki_w_plycie.h"
 #include "results/projekt_miejsca.h"
 
 namespace qd6::wyniki::testy {
@@ -258,6 +259,40 @@ TEST(ProjektMiejsca, PrzekrojWPunkcie) {
   EXPECT_DOUBLE_EQ(s.VMax, 6);
   EXPECT_EQ(s.nDol, 5);
   EXPECT_DOUBLE_EQ(s.x, 0.5);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// The centroid offset of a T-beam strip element: a row of three 1 m
+// elements, the middle one 0,50 m deep with a 1,00 m web in a 2,50 m
+// flange, its neighbours 0,20 m. By hand, from the bottom: the flange
+// 2,5 × 0,2 at 0,40 m and the web 1,0 × 0,3 at 0,15 m give the centroid
+// (0,5·0,40 + 0,3·0,15)/0,8 = 0,30625 m, 0,05625 m above mid-depth; a web
+// flush with the bottom turns it below; the neighbours are no T-sections.
+TEST(GruboscZmienna, SrodekCiezkosciTeownikaPasma) {
+  Wyniki w;
+  w.ZelbetPlyt.GrubosciElementow = {{0.5, 0.5, 0, 0, 0, 0}, {0.2, 0.2, 0, 0, 0, 0}};
+  w.ElementyPlaskie.assign(3, TElementPlaski{});
+  for (int i = 0; i < 3; ++i) {
+    TElementPlaski& e = w.ElementyPlaskie[static_cast<std::size_t>(i)];
+    e.Wezly[0] = i + 1, e.Wezly[1] = i + 2, e.Wezly[2] = i + 6, e.Wezly[3] = i + 5;
+    e.Grubosc = i == 1 ? 1 : 2;
+  }
+  w.ElementyPlaskie[1].SzerokoscBelki = 100;
+  w.ElementyPlaskie[1].SzerokoscPolki = 250;
+  const std::vector<double> t = GruboscZmiennaElementow(w, {1, 2, 3, 2});
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_NEAR(t[1], 0.05625, 1e-12);
+  EXPECT_NEAR(t[3], 0.05625, 1e-12);
+  EXPECT_EQ(t[0], 0);
+  EXPECT_EQ(t[2], 0);
+  EXPECT_NEAR(GruboscZmiennaElementu(w, 2), 0.05625, 1e-12);
+  w.ElementyPlaskie[1].ZlicowanaDolem = 1;
+  EXPECT_NEAR(GruboscZmiennaElementu(w, 2), -0.05625, 1e-12);
 }
 
 }  // namespace

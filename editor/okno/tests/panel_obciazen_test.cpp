@@ -123,6 +123,16 @@ class PanelObc : public TestOkna {
     u.Wezel = 3, u.Schemat = 1, u.Rodzaj = 1, u.U[2] = -10;
     ASSERT_EQ(p.PRW.ZapiszWszystkie(std::vector<TPrzemieszczenieWymuszone>{u}), StanPliku::Ok);
   }
+  // The beam of one case flagged for pretension and displacements, holding
+  // those of NaciagIOsiadanie.
+  void BelkaZNaciagiemIOsiadaniem() {
+    ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+    PlikiZadania& p = E().Pliki();
+    std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
+    war.at(0).Naciagi = 1, war.at(0).Przemieszczenia = 1;
+    ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(NaciagIOsiadanie());
+  }
   // The beam's one case open in the window with its forces at node 2
   // (PX = 5, PZ = -10) and node 4 (PZ = -30).
   std::unique_ptr<TFormDane> SilyBelki() {
@@ -1374,12 +1384,7 @@ TEST_F(PanelObc, TemperaturesAndSettlementsAreDeletedInTheOpenCaseOnly) {
 // displacements by a window round node 3 labels its -10 mm along Z; the
 // drawn labels give the stored values.
 TEST_F(PanelObc, PretensionAndSettlementAreReadOutAndListed) {
-  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
-  PlikiZadania& p = E().Pliki();
-  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
-  war.at(0).Naciagi = 1, war.at(0).Przemieszczenia = 1;
-  ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
-  ASSERT_NO_FATAL_FAILURE(NaciagIOsiadanie());
+  ASSERT_NO_FATAL_FAILURE(BelkaZNaciagiemIOsiadaniem());
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(EdycjaSchematu(f, E()));
@@ -1412,6 +1417,46 @@ TEST_F(PanelObc, PretensionAndSettlementAreReadOutAndListed) {
   RysujSzkicModelu(E(), nullptr, c, 1200, 900);
   const std::vector<std::string> t = c.Texts();
   EXPECT_NE(std::find(t.begin(), t.end(), "Z=-10mm"), t.end()) << ::testing::PrintToString(t);
+  f.PrzyciskiObciazen->KoniecObc();
+  f.SetVisible(false);
+}
+
+// With the list decimals of the task at 2, the pretension list writes
+// 50,00 kN and the settlement list -12,35 mm for -12,346 mm, as every
+// listing writes its numbers.
+TEST_F(PanelObc, PretensionAndSettlementListsWriteTheListDecimals) {
+  ASSERT_NO_FATAL_FAILURE(BelkaZNaciagiemIOsiadaniem());
+  PlikiZadania& p = E().Pliki();
+  std::vector<TPrzemieszczenieWymuszone> prw = Rekordy<TPrzemieszczenieWymuszone>(p.PRW);
+  prw.at(0).U[2] = -12.346f;
+  ASSERT_EQ(p.PRW.ZapiszWszystkie(prw), StanPliku::Ok);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  h.MiejscaListy = 2;
+  ASSERT_EQ(ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
+  auto okno = [&](int x1, int x2) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, x1, 5);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, x2, 800);
+  };
+  std::vector<std::string> tytuly, linie;
+  ZbierajListy(tytuly, linie);
+  o.PopupMenuMont.Popup(0, 0);
+  o.ListaNaciagow.Click();
+  okno(250, 680);
+  ASSERT_EQ(linie.size(), 2u) << ::testing::PrintToString(linie);
+  EXPECT_EQ(Slowa(linie[1]), (std::vector<std::string>{"2", "50,00", "kN"}));
+  linie.clear();
+  f.PopupMenuSzkody.Popup(0, 0);
+  ASSERT_TRUE(o.ListaWarPrzem.Visible());
+  o.ListaWarPrzem.Click();
+  okno(480, 680);
+  ASSERT_EQ(linie.size(), 2u) << ::testing::PrintToString(linie);
+  EXPECT_EQ(Slowa(linie[1]), (std::vector<std::string>{"3", "-12,35"}));
+  ui::App().ModalHandler = nullptr;
   f.PrzyciskiObciazen->KoniecObc();
   f.SetVisible(false);
 }

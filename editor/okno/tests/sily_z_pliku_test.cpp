@@ -69,6 +69,13 @@ class SilyZPliku : public TestOkna {
     wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/" + program, {"Test"}, folder_.string(), skrypt);
     return wynik_.Kod;
   }
+  // The task calculated through the editor and solved by the real Kalder6.
+  void Licz() {
+    ASSERT_EQ(Uruchom("Tobrin6", "program Tobrin6\nclick TFormDane.SpeedButtonOblicz\n"
+                           "answer \"Nie ma obciążenia ciężarem własnym\" OK\n"), 0)
+        << wynik_.Bledy;
+    ASSERT_EQ(Uruchom("Kalder6", "program Kalder6\nclick TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  }
   static constexpr const char* kOtworz = "click TFormDane.StarySchematObc\n";
   testy::WynikProgramu wynik_;
 };
@@ -122,10 +129,7 @@ TEST_F(SilyZPliku, FieldForcesFromTabLinesSummedScaledAndSolved) {
   EXPECT_DOUBLE_EQ(slu[0].a, 0.4);
   EXPECT_DOUBLE_EQ(slu[0].b, 0.5);
 
-  ASSERT_EQ(Uruchom("Tobrin6", "program Tobrin6\nclick TFormDane.SpeedButtonOblicz\n"
-                         "answer \"Nie ma obciążenia ciężarem własnym\" OK\n"), 0)
-      << wynik_.Bledy;
-  ASSERT_EQ(Uruchom("Kalder6", "program Kalder6\nclick TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Licz());
   const droga::Wyniki w(folder_, 1);
   EXPECT_NEAR(w.R(1, 2, 1), 36, 1e-6);
   EXPECT_NEAR(w.R(5, 2, 1), 34, 1e-6);
@@ -237,6 +241,162 @@ TEST_F(SilyZPliku, DialogEditsTheSetBeforeItIsPlaced) {
       << wynikEdytora_.Bledy;
   EXPECT_EQ(wynikEdytora_.Niewykonane, "");
   EXPECT_EQ(Rekordy<TSilaPola>(E().Pliki().SPR).size(), spr.size());
+}
+
+// "Z pliku.." of the "Szkody górni." menu reads the file's force columns as
+// initial displacements (mm) of supported nodes: the line 0,004 m from node
+// 1 settles it by 12 mm, the one at node 3 by 8 mm; the line at node 2,
+// which has no support, is left out and counted. The pinned beam then
+// follows without forces: node 2 goes down by (12 + 8) / 2 = 10 mm.
+TEST_F(SilyZPliku, InitialDisplacementsOfSupportsFromAFile) {
+  const std::string plik = Plik("osiadania.txt",
+                                "Osiadania\r\n"
+                                "1 1 0.004 0.0 0.0 0 0 -12\r\n"
+                                "2 1 10.0 0.0 0.0 0 0 -8\r\n"
+                                "3 1 5.0 0.0 0.0 0 0 -3\r\n");
+  const std::string d = "TFormSilyTxt.";
+  ASSERT_EQ(UruchomEdytor(std::string(kOtworz) + "click TFormDane.ZPlikuPrzem\nfile TFormDane.OpenDialog " + plik +
+                          "\nexpect " + d + "LabelLiczba Sił w pliku: 3\nclick " + d + "ButtonOK\n"
+                          "answer \"Liczba przemieszczeń poza podporami: 1\" OK\nclick TFormDane.ButtonKoniecObc\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  const auto prw = Rekordy<TPrzemieszczenieWymuszone>(E().Pliki().PRW);
+  ASSERT_EQ(prw.size(), 2u);
+  const std::int32_t wezly[2] = {1, 3};
+  const float uz[2] = {-12, -8};
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(prw[k].Wezel, wezly[k]) << k;
+    EXPECT_EQ(prw[k].Schemat, 1) << k;
+    EXPECT_EQ(prw[k].Rodzaj, 1) << k;
+    EXPECT_EQ(prw[k].U[2], uz[k]) << k;
+    EXPECT_EQ(prw[k].U[0], 0.0f) << k;
+  }
+  const auto war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  EXPECT_EQ(war.at(0).Przemieszczenia, 1);
+  EXPECT_EQ(war[0].Nazwa.Tekst(), "Przemieszczenia wstępne");
+  EXPECT_FALSE(E().Pliki().SKU.Istnieje());
+
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  {
+    const droga::Wyniki w(folder_, 1);
+    EXPECT_NEAR(w.U(1, 2), -0.012, 1e-6);
+    EXPECT_NEAR(w.U(2, 2), -0.010, 1e-6);
+    EXPECT_NEAR(w.U(3, 2), -0.008, 1e-6);
+    EXPECT_NEAR(w.R(1, 2), 0, 1e-6);
+    EXPECT_NEAR(w.R(3, 2), 0, 1e-6);
+  }
+}
+
+// A file none of whose lines meets a supported node: the dialog says so
+// and stays open; "Anuluj" leaves the task's files as they were.
+TEST_F(SilyZPliku, DisplacementsAwayFromEverySupportChangeNothing) {
+  const std::string plik = Plik("obok.txt", "Obok\r\n1 1 5.0 0.0 0.0 0 0 -3\r\n2 1 10.5 0.0 0.0 0 0 -3\r\n");
+  const std::string d = "TFormSilyTxt.";
+  const auto warPrzed = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(UruchomEdytor(std::string(kOtworz) + "click TFormDane.ZPlikuPrzem\nfile TFormDane.OpenDialog " + plik +
+                          "\nclick " + d + "ButtonOK\nanswer \"Żaden węzeł podparty nie leży w miejscach z pliku\" OK\n"
+                          "click " + d + "SpeedButtonAnuluj\nclick TFormDane.ButtonKoniecObc\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  EXPECT_FALSE(E().Pliki().PRW.Istnieje());
+  const auto war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].Przemieszczenia, 0);
+  EXPECT_EQ(war[0].Nazwa.Tekst(), warPrzed.at(0).Nazwa.Tekst());
+}
+
+// Moving forces "Z pliku.." with no case open: the file's cases 1 and 2
+// follow the task's one case as cases 2 and 3 ("Zmieniono numery
+// schematów"), each holding its field forces; the force of file case 2 at
+// x = 12 lies beyond the beam and stays out. Solved, each new case gives
+// the reactions of statics: case 2, 10 kN at x = 2: R1 = 10·8/10 = 8,
+// R5 = 2; case 3, 20 kN at x = 7: R1 = 20·3/10 = 6, R5 = 14.
+TEST_F(SilyZPliku, MovingForcesWithNoCaseOpenBecomeNewCases) {
+  ASSERT_NO_FATAL_FAILURE(Belka({0, 2, 5, 7, 10}));
+  const std::string plik = Plik("ruchome.txt",
+                                "Przejazd\r\n"
+                                "1 1 2.0 0.0 0.0 0 0 -10\r\n"
+                                "2 2 7.0 0.0 0.0 0 0 -20\r\n"
+                                "3 2 12.0 0.0 0.0 0 0 -5\r\n");
+  const std::string d = "TFormSilyTxt.";
+  ASSERT_EQ(UruchomEdytor(std::string(kOtworz) + "click TFormDane.RuchomeZPliku\nfile TFormDane.OpenDialog " + plik +
+                          "\nanswer \"Zmieniono numery schematów\" OK\nclick " + d + "ButtonOK\n"
+                          "answer \"Liczba dodanych schematów: 2\" OK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  const auto war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(war.size(), 3u);
+  for (int k : {1, 2}) {
+    EXPECT_EQ(war[k].SilyPolowe, 1) << k;
+    EXPECT_EQ(war[k].Nazwa.Tekst(), "Siły polowe") << k;
+    EXPECT_EQ(war[k].Mnoznik[0], 1.0f) << k;
+  }
+  EXPECT_EQ(NaglowekZPliku().LiczbaSchematow, 3);
+  const auto spr = Rekordy<TSilaPola>(E().Pliki().SPR);
+  ASSERT_EQ(spr.size(), 2u);
+  EXPECT_EQ(spr[0].Schemat, 2);
+  EXPECT_DOUBLE_EQ(spr[0].Punkt[0], 2.0);
+  EXPECT_DOUBLE_EQ(spr[0].P[2], -10);
+  EXPECT_EQ(spr[1].Schemat, 3);
+  EXPECT_DOUBLE_EQ(spr[1].Punkt[0], 7.0);
+  EXPECT_DOUBLE_EQ(spr[1].P[2], -20);
+
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki w(folder_, 3);
+  EXPECT_NEAR(w.R(1, 2, 2), 8, 1e-6);
+  EXPECT_NEAR(w.R(5, 2, 2), 2, 1e-6);
+  EXPECT_NEAR(w.R(1, 2, 3), 6, 1e-6);
+  EXPECT_NEAR(w.R(5, 2, 3), 14, 1e-6);
+}
+
+// "Zapisz do pliku" of the case description writes the case's loads as
+// forces at the nodes: node 3's 10 kN down at the scale 2 gives -20; node
+// 2, which carries a moment alone, has no force and gets no line. The first line is
+// the description with the scale; each line: number and case 5 wide, three
+// blanks, x, y, z 10 wide at 3 decimals (the editor's variable list
+// format drops trailing zeros: 10, and 0,0 for zero), Fx, Fy, Fz 15 wide.
+TEST_F(SilyZPliku, CaseLoadsWrittenAsNodalForcesAtTheScale) {
+  std::vector<TSilaSkupiona> sku(2);
+  sku[0].Wezel = 3, sku[0].Schemat = 1, sku[0].P[2] = -10;
+  sku[1].Wezel = 2, sku[1].Schemat = 1, sku[1].M[1] = 5;
+  ASSERT_EQ(E().Pliki().SKU.ZapiszWszystkie(sku), StanPliku::Ok);
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  war[0].SilySkupione = 1;
+  ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  const std::string cel = (folder_ / "Schemat_1.TXT").string();
+  const std::string o = "TFormOpis.";
+  ASSERT_EQ(UruchomEdytor(std::string(kOtworz) + "click TFormDane.SpeedButtonOpisObc\n"
+                          "expect " + o + "EditSchemat Schemat_1\nset " + o + "EditOpis Siła\nset " + o +
+                          "EditSkala 2\nclick " + o + "SpeedButtonZapisz\nfile " + o + "SaveDialog " + cel + "\n"
+                          "answer \"Obciążenia zapisane do pliku:\" OK\nclick TFormDane.ButtonKoniecObc\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  std::vector<std::string> linie;
+  ASSERT_TRUE(CzytajPlikTekstowy(cel, linie));
+  const std::vector<std::string> oczekiwane = {
+      "Siła (Skala=2)",
+      "    1    1           10       0,0       0,0            0,0            0,0            -20"};
+  EXPECT_EQ(linie, oczekiwane);
+  // The case keeps the description as its name; the forces are as they were.
+  EXPECT_EQ(Rekordy<TSchematObciazen>(E().Pliki().WAR).at(0).Nazwa.Tekst(), "Siła");
+  EXPECT_EQ(Rekordy<TSilaSkupiona>(E().Pliki().SKU).size(), 2u);
+
+  // Scale 0 is refused and put back to 1; written again, the existing file
+  // is replaced only after "Plik istnieje": "Nie" keeps the dialog open.
+  ASSERT_EQ(UruchomEdytor(std::string(kOtworz) + "click TFormDane.SpeedButtonOpisObc\nset " + o + "EditSkala 0\n"
+                          "click " + o + "SpeedButtonZapisz\nanswer \"Bez jaj!!\" OK\nexpect " + o + "EditSkala 1,0\n"
+                          "click " + o + "SpeedButtonZapisz\nfile " + o + "SaveDialog " + cel + "\n"
+                          "answer \"Plik istnieje\" Nie\nclick " + o + "BitBtnAnuluj\nclick TFormDane.ButtonKoniecObc\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  ASSERT_TRUE(CzytajPlikTekstowy(cel, linie));
+  EXPECT_EQ(linie, oczekiwane);
 }
 
 // "Zapisz do pliku" of the point forces: the description "1." plus the

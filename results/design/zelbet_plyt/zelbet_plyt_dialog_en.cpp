@@ -498,8 +498,9 @@ void TFormDaneZelbEN::FormActivate() {
   const bool zbo = PlikZestawow(w).Istnieje();
   const bool nowy = !zbo || s.DefiniowanieMiejsca;
   const bool preferencje = IstniejePlikPreferencji(w, kPlikPreferencji);
-  SpeedButtonZapisz.SetVisible(true);
-  SpeedButtonUsun.SetVisible(preferencje);
+  const bool tylkoOdczyt = s.TylkoOdczytDanych;
+  SpeedButtonZapisz.SetVisible(!tylkoOdczyt);
+  SpeedButtonUsun.SetVisible(!tylkoOdczyt && preferencje);
   if (nowy && preferencje) SpeedButtonZapisz.GetFont().Color = ui::clPurple;
   ComboBoxObw.Items().Clear();
   if (Rodzaj(w) > RodzajObliczenZadania::StatykaWielokrotna) {
@@ -550,6 +551,7 @@ void TFormDaneZelbEN::FormActivate() {
   PokazRysy();
   PokazPozar();
   if (Rodzaj(w) == RodzajObliczenZadania::ObciazeniaWyjatkowe) UkladObciazenWyjatkowych();
+  if (tylkoOdczyt) UstawTylkoOdczyt();
   wypelnianie_ = false;
   if (w.NaglowekZadania.Bajt259 == 0 && uwarstwione) SpeedButtonWarst.Click();
   if (w.Dialogi.FokusNaOK)
@@ -665,6 +667,27 @@ void TFormDaneZelbEN::PokazUkladIPrzelaczniki() {
   CheckBoxMcr.SetChecked(z.BezMcr == 0);
 }
 
+void TFormDaneZelbEN::UstawTylkoOdczyt() {
+  std::vector<ui::Component*> doObejrzenia{this};
+  while (!doObejrzenia.empty()) {
+    ui::Component* c = doObejrzenia.back();
+    doObejrzenia.pop_back();
+    for (ui::Component* d : c->Components()) doObejrzenia.push_back(d);
+    if (c == &EditNr) continue;
+    if (auto* e = dynamic_cast<ui::Edit*>(c)) e->SetColor(ui::clYellow);
+    if (auto* l = dynamic_cast<ui::ComboBox*>(c)) l->SetColor(ui::clYellow);
+  }
+  EditOpis.SetReadOnly(true);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxDodaj, &CheckBoxUsun, &SpeedButtonPamiec,
+                                                             &CheckBoxRysy, &SpeedButtonDaneDoRys, &SpeedButtonOblicz})
+    c->SetVisible(false);
+  // The fire conditions are shown ("Pokaż"), not changed.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxEx, &CheckBoxSkurczX, &CheckBoxSkurczY, &CheckBoxMcr,
+                                                             &CheckBoxPpoz, &SpeedButtonZmienPpoz})
+    c->SetEnabled(false);
+  SpeedButtonAnuluj.SetVisible(!S().TylkoPodglad);
+}
+
 // ---- the situation ----
 
 void TFormDaneZelbEN::SytuacjaClick() {
@@ -764,6 +787,11 @@ bool TFormDaneZelbEN::PrzepiszDaneZelb() {
 void TFormDaneZelbEN::ButtonOKClick() {
   Wyniki& w = w_;
   TStanZelbetuPlyt& s = S();
+  // Read only: nothing is stored and nothing is designed.
+  if (s.TylkoOdczytDanych) {
+    SetModalResult(ui::mrAbort);
+    return;
+  }
   const RodzajObliczenZadania r = Rodzaj(w);
   if (r == RodzajObliczenZadania::PlytaZarysowana) {
     BajtNaglowka(w.NaglowekZadania, kBajtMnoznikaWariantu) = 100;
@@ -818,6 +846,7 @@ void TFormDaneZelbEN::ButtonOKClick() {
 void TFormDaneZelbEN::SpeedButtonObliczClick() {
   Wyniki& w = w_;
   TStanZelbetuPlyt& s = S();
+  if (s.TylkoOdczytDanych) return;  // a trial run stores the set
   probne_ = true;
   if (PrzepiszDaneZelb()) {
     const TZbrojenieObszaru& z = Z();
@@ -881,8 +910,26 @@ void TFormDaneZelbEN::UkladObciazenWyjatkowych() {
 }
 
 int PokazDaneZelbPlytyEN(Wyniki& w) {
-  TFormDaneZelbEN f(w);
-  return PokazDialogWMiejscu(w, f);
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  // Read only: what the controls changed in memory goes back.
+  const TZbrojenieObszaru zestaw = s.AktualneDaneZelb;
+  const TRysaPlyty rysa = s.RysaPlyty;
+  const std::vector<std::int32_t> wariantyDoRys = s.WariantyDoRys;
+  const TWarunkiPPoz pozar = s.WarunkiPPoz;
+  const std::int32_t wariant = w.BiezacyWariant;
+  int wynik = ui::mrAbort;
+  {
+    TFormDaneZelbEN f(w);
+    wynik = PokazDialogWMiejscu(w, f);
+  }
+  if (s.TylkoOdczytDanych) {
+    s.AktualneDaneZelb = zestaw;
+    s.RysaPlyty = rysa;
+    s.WariantyDoRys = wariantyDoRys;
+    s.WarunkiPPoz = pozar;
+    w.BiezacyWariant = wariant;
+  }
+  return wynik;
 }
 
 }  // namespace qd6::wyniki

@@ -228,6 +228,9 @@ class TFormDaneZelbEN : public ui::Form {
   void PokazBeton();
   void PokazWarstwy();
   void PokazUkladIPrzelaczniki();
+  // Read-only showing: the lists and edits yellow, the description read
+  // only, what would change or store the set hidden.
+  void UstawTylkoOdczyt();
   void UkladObciazenWyjatkowych();
   // Handlers.
   void ComboBoxBetChange();

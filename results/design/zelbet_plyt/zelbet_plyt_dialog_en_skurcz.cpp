@@ -74,7 +74,8 @@ void TFormDaneZelbEN::ZbudujMenuNaprezen() {
   SpeedButtonSigma.OnClick = [this](ui::Component*) {
     PokazMenuNaprezen(w_, {PopupMenuSig, ZadajSigX, ZadajSigY, ZadajsigXY, CzytajSig, PokazSigX, PokazSigY, OdczytSig,
                            UsunSig},
-                      CheckBoxSkurczX.Checked(), CheckBoxSkurczY.Checked(), !S().TylkoPodglad);
+                      CheckBoxSkurczX.Checked(), CheckBoxSkurczY.Checked(),
+                      !S().TylkoPodglad && !S().TylkoOdczytDanych);
   };
   auto zadaj = [this](std::uint8_t skladowa) {
     const bool zapisany = ZadajNaprezeniaWOsi(w_, skladowa, [this] {
@@ -91,7 +92,8 @@ void TFormDaneZelbEN::ZbudujMenuNaprezen() {
   PokazSigX.OnClick = [this](ui::Component*) { PokazNaprezeniaWOsi(w_, 1); };
   PokazSigY.OnClick = [this](ui::Component*) { PokazNaprezeniaWOsi(w_, 2); };
   OdczytSig.OnClick = [this](ui::Component*) {
-    (void)PrzepiszDaneZelb();  // its message is shown where it stops
+    // Read only, the set shown is the stored one.
+    if (!S().TylkoOdczytDanych) (void)PrzepiszDaneZelb();  // its message is shown where it stops
     OdczytNaprezenWOsi(w_);
     SetModalResult(ui::mrOk);
   };

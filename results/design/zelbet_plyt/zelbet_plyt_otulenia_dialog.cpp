@@ -233,7 +233,7 @@ void TFormOtulenia_P::FormActivate() {
   } else {
     ComboBoxDKrusz.SetItemIndex(std::min<int>(z.Kruszywo, 4));
   }
-  if (w_.ZelbetPlyt.TylkoPodglad) {
+  if (w_.ZelbetPlyt.TylkoPodglad || w_.ZelbetPlyt.TylkoOdczytDanych) {
     ButtonAnuluj.SetVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&GroupBoxGora, &GroupBoxDol, &GroupBoxElement})
       c->SetEnabled(false);

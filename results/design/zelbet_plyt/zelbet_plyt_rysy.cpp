@@ -353,8 +353,10 @@ std::array<double, 4> RysaWPunkcie(Wyniki& w, std::int32_t, std::int32_t m, doub
       wk[k] = beta * sr[k] * eps;
     }
 
+    // No bars hold a crack to a width of 0: a limit that is not above 0
+    // adds none.
     auto dodaj = [&](int k, double granica) {
-      if (!(granica > -1) || !(wk[k] > granica)) return;
+      if (!(granica > 0) || !(wk[k] > granica)) return;
       const double fi = R.Srednice[k];
       if (R.Zadane[k] != 0) {
         R.Zadane[k] += static_cast<float>(M_PI * fi * fi / 4);
@@ -424,7 +426,7 @@ std::array<double, 2> DozbrojTarczeDoRysy(Wyniki& w, TZbrojeniePlyty& R, double 
     const double heffX = std::min(1000 * h, 5 * dX), heffY = std::min(1000 * h, 5 * dY);
     wk[0] = RysaTarczyWKierunku(w, 1, R, s1, h, heffX, AsX);
     wk[1] = RysaTarczyWKierunku(w, 2, R, s2, h, heffY, AsY);
-    if (!(s.GranicaDozbrojeniaTarczy > -1)) break;
+    if (!(s.GranicaDozbrojeniaTarczy > 0)) break;  // a limit of 0 adds no bars, as for plates
     for (int k = 0; k < 2; ++k) {
       if (!(wk[k] > s.GranicaDozbrojeniaTarczy)) continue;
       const double fi = R.Srednice[k];

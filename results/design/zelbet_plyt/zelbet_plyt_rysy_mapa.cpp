@@ -134,8 +134,9 @@ void RysyPlyty(Wyniki& w) {
     r.SzerokosciWarstw[i] = RysaWPunkcie(w, j, e.Material, a0 + beta, e.Grubosc, warstwy, kopia);
     for (int k = 0; k < 4; ++k) punkt.Zadane[k] = kopia.Zadane[k];
   }
-  // Bars added to reach a limit stay in the reinforcement of the points.
-  if (s.GranicaDozbrojeniaDol > -1 || s.GranicaDozbrojeniaGora > -1) {
+  // Bars added to reach a limit stay in the reinforcement of the points
+  // (a limit of 0 adds none).
+  if (s.GranicaDozbrojeniaDol > 0 || s.GranicaDozbrojeniaGora > 0) {
     PlikZadania zbp = w.Plik("ZBP", sizeof(TZbrojeniePlyty));
     (void)ZapisUdany(w, zbp, zbp.ZapiszWszystkie(s.ZbrojenieWPunktach));  // its message is shown
   }

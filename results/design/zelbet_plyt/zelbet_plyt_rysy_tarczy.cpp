@@ -371,7 +371,7 @@ void RysyTarczy(Wyniki& w) {
   if (s.ZbrojenieDodaneRysy) {
     (void)ZapisUdany(w, zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));  // its message is shown
     Komunikat(w, "UWAGA", "Zostało dodane zbrojenie");
-  } else if (s.GranicaDozbrojeniaTarczy > -1) {
+  } else if (s.GranicaDozbrojeniaTarczy > 0) {
     (void)ZapisUdany(w, zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));  // its message is shown
   }
   s.GranicaDozbrojeniaTarczy = -1;

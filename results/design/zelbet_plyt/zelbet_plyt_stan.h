@@ -242,6 +242,9 @@ struct TStanZelbetuPlyt {
   bool BrakZbrojeniaDoZgloszenia = false;
   bool TrybZelbetu = false;
   bool TylkoPodglad = false;
+  // The data dialogs show a set for reading only: no control changes it
+  // and nothing is written (the set in memory is as before the showing).
+  bool TylkoOdczytDanych = false;
   // What each layer shows (by the layer code 1..7): 0 automatic, 1 the
   // required, 2 the provided, 3 added to the required, 4 added to the base
   // mesh; and the base mesh per layer (the least provided steel above 0).

@@ -53,6 +53,7 @@ class BelkaWPlycieEN : public PlytaZelbetowaWOknie {
       }
       if (auto* z = dynamic_cast<wyniki::TFormListaSt*>(&f)) {
         tytulZestawienia = z->Caption();
+        raport = LinieZestawienia(*z);
         z->ButtonOK.Click();
       }
     };
@@ -114,8 +115,8 @@ class BelkaWPlycieEN : public PlytaZelbetowaWOknie {
     ASSERT_NO_FATAL_FAILURE(PelneMenu());
     komunikaty.clear();
   }
-  // "Zbrojenie belki (pręta)", then the axis from (0, 3) to (x, 3).
-  void WybierzOs(double x = kA) {
+  // "Zbrojenie belki (pręta)", then the axis from (0, y) to (x, y).
+  void WybierzOs(double x = kA, double y = 3) {
     ui::MenuItem* d = P().Zelbet->Pozycja("DlaBelki");
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(d->Visible());
@@ -123,8 +124,8 @@ class BelkaWPlycieEN : public PlytaZelbetowaWOknie {
     d->Click();
     ASSERT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz oś belki")
         << (komunikaty.empty() ? "" : komunikaty.front());
-    ASSERT_NO_FATAL_FAILURE(KliknijWezel(0, 3));
-    ASSERT_NO_FATAL_FAILURE(KliknijWezel(x, 3));
+    ASSERT_NO_FATAL_FAILURE(KliknijWezel(0, y));
+    ASSERT_NO_FATAL_FAILURE(KliknijWezel(x, y));
   }
   PlikZadania Zbb() const { return PlikZadania((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki)); }
   PlikZadania Zbd() const { return PlikZadania((folder_ / "Test.ZBD").string(), sizeof(TOdcinekBelki)); }
@@ -135,6 +136,7 @@ class BelkaWPlycieEN : public PlytaZelbetowaWOknie {
   double gruboscBoczna = 0;
   int danychBelki = 0;
   std::string tytulDanych, tytulZestawienia;
+  std::vector<std::string> raport;
 };
 
 // The picked axis becomes place 1: twelve segments along y = 3 between the
@@ -263,6 +265,18 @@ TEST_F(BelkaWPlycieEN, AxisOverAStoredPlaceAsksFirst) {
   EXPECT_EQ(Zbb().LiczbaRekordow(), 1);
 }
 
+// An axis along the strip's edge (y = 3,5 m) has the strip's element on
+// one side only: no segment, the place refused, no data dialog and no
+// place files.
+TEST_F(BelkaWPlycieEN, AxisAlongTheStripsEdgeIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  ASSERT_NO_FATAL_FAILURE(WybierzOs(kA, 3.5));
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Nie można wybrać belki"});
+  EXPECT_EQ(danychBelki, 0);
+  EXPECT_FALSE(Zbb().Istnieje() && Zbb().LiczbaRekordow() > 0);
+  EXPECT_FALSE(Zbd().Istnieje() && Zbd().LiczbaRekordow() > 0);
+}
+
 // "Powrót do płyty" of a designed beam goes back to the plate's
 // reinforcement (the bar places of frames pick a new place instead, which
 // a plate has no bars for); "Lista wyników" of a section writes its report
@@ -287,6 +301,112 @@ TEST_F(BelkaWPlycieEN, ReportCaptionAndReturnToThePlate) {
   EXPECT_FALSE(okno->MenuWym.OpcjeBelki);
   EXPECT_EQ(okno->SpeedButtonZakoncz.Caption(), "Zakończ");
   EXPECT_TRUE(w.Warstwa.Zbrojenie) << "the plate's reinforcement is shown again";
+}
+
+// The number written after `etykieta` in the first report line that starts
+// with it (a decimal comma read as a point); NaN when no line has it.
+double LiczbaRaportuBelki(const std::vector<std::string>& raport, const std::string& etykieta) {
+  for (const std::string& t : raport)
+    if (t.rfind(etykieta, 0) == 0) return Liczba(t.substr(etykieta.size()));
+  return std::nan("");
+}
+
+// The full and the short report of the middle section (x = 3 m) of the
+// beam designed on the envelope (the plate's design set on it), worked by
+// hand: the beam and flange of .BLP (1,00 m web, 2,50 m
+// flange, 0,20 m deep, 6 m long), the one permanent load case of the
+// envelope entering its maximum by equation 6.10a with γG = 1,35 (6.10b
+// gives only ξ·γG = 0,85 · 1,35), no minimum block since the smallest
+// moment (γG = 1,0) stays positive; the design moment of Navier's series,
+// its steel by the rectangular block on the flange and the bars provided;
+// 0,2 m² × 6 m = 1,2 m³ of concrete at 2,5 t/m³. The short report is the
+// full one without the lines the full list alone writes.
+TEST_F(BelkaWPlycieEN, ReportOfTheMiddleSectionByHand) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  // The plate's design set on the envelope: the new place takes it.
+  std::vector<TZbrojenieObszaru> zbo;
+  const PlikZadania plikZbo = wyniki::Stan().Plik("ZBO", sizeof(TZbrojenieObszaru));
+  ASSERT_EQ(plikZbo.CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_FALSE(zbo.empty());
+  for (TZbrojenieObszaru& z : zbo) z.Wariant = 0;
+  ASSERT_EQ(plikZbo.ZapiszWszystkie(zbo), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(WybierzOs());
+  ASSERT_EQ(danychBelki, 1);
+  std::vector<TZbrojenieBelki> zbb;
+  ASSERT_EQ(Zbb().CzytajWszystkie(zbb), StanPliku::Ok);
+  ASSERT_EQ(zbb.size(), 1u);
+  const TZbrojenieBelki& r = zbb[0];
+  ASSERT_EQ(r.WariantNosnosci, 0);
+  const wyniki::Wyniki& w = wyniki::Stan();
+  auto lista = [&](ui::MenuItem& m) {
+    raport.clear();
+    m.Click();
+    Klik(wyniki::PunktSzkicu(w, 3.0));
+    return raport;
+  };
+  const std::vector<std::string> pelny = lista(okno->MenuWym.PelnaListaZbb);
+  const std::vector<std::string> krotki = lista(okno->MenuWym.ListaWynZbb);
+  ASSERT_GE(pelny.size(), 40u);
+  auto ma = [](const std::vector<std::string>& v, const std::string& t) {
+    return std::find(v.begin(), v.end(), t) != v.end();
+  };
+  EXPECT_EQ(pelny[0], "     Wymiarowanie belki w płycie żelbetowej");
+  EXPECT_EQ(pelny[1], "            wg PN-EN 1992-1-1:2008");
+  for (const char* t : {"Belka nr: 1 (L= 6 m)", "  Liczba elementów: 12", "Wysokość belki : 0,2 m",
+                        "Szerokość belki: 1 m", "Szerokość półki: 2,5 m", "Grubość półki  : 0,2 m",
+                        "Belka zlicowana górą", "Sytuacja trwała i przejściowa", "Beton: C25/30", "  f_ck: 25 MPa",
+                        "Wyniki dla przekroju o wsp.: 3 m", "Zbrojenie na dole", "Strzemiona  (dwucięte)",
+                        " Średnica: 6 mm", "Pole powierzchni przekroju: 0,2 m^2",
+                        "Beton (objętość/masa): 1,2 m^3 /3 t"})
+    EXPECT_TRUE(ma(pelny, t)) << t;
+  // The combination block: its caption, then the cases on the next line.
+  const auto k = std::find(pelny.begin(), pelny.end(), "Obwiednia (max): Automat EN (6.10a)");
+  ASSERT_NE(k, pelny.end()) << [&] {
+    std::string t;
+    for (const std::string& l : pelny) t += l + "\n";
+    return t;
+  }();
+  ASSERT_NE(k + 1, pelny.end());
+  EXPECT_EQ(*(k + 1), "   (1*1,35)");
+  EXPECT_EQ(std::count_if(pelny.begin(), pelny.end(), [](const std::string& t) { return t.rfind("Obwiednia", 0) == 0; }),
+            1);
+
+  // The design lines of the bottom face.
+  const double M = 1.35 * 3 * Navier(2.75, 2.75).Mx * 1.0;
+  const double Mr = LiczbaRaportuBelki(pelny, " Moment obliczeniowy: ");
+  EXPECT_NEAR(Mr, M, 0.03 * M);
+  const double fcd = (r.AlfaCc ? 0.8 : 1.0) * 25 / (r.ZalacznikKrajowy ? 1.4 : 1.5);
+  const double fyd = std::nearbyint(r.FykDol / 1.15);
+  const double d = 200 - r.OtulinaDolna - r.SrednicaDolna / 2.0;  // mm
+  const double mi = Mr * 1e6 / (2500 * d * d * fcd);
+  const double As = (1 - std::sqrt(1 - 2 * mi)) * 2500 * d * fcd / fyd / 100;  // cm²
+  EXPECT_NEAR(LiczbaRaportuBelki(pelny, " Zbrojenie SGN: "), As, 0.001 * As + 0.005);
+  const double pret = M_PI * r.SrednicaDolna * r.SrednicaDolna / 400;
+  const int n = static_cast<int>(As / pret) + 1;
+  const std::string fi = std::to_string(r.SrednicaDolna);
+  const std::string przyjete = " Zbrojenie przyjęte: " + std::to_string(n) + "#" + fi + " (";
+  const auto p = std::find_if(pelny.begin(), pelny.end(), [&](const std::string& t) { return t.rfind(przyjete, 0) == 0; });
+  ASSERT_NE(p, pelny.end()) << przyjete;
+  EXPECT_NEAR(LiczbaRaportuBelki({*p}, przyjete), 100 * As / (n * pret), 0.06);
+  EXPECT_NEAR(LiczbaRaportuBelki(pelny, " Warunek nośności: "), Mr, 0.001 * Mr + 0.05)
+      << "the resistance of the section designed to its moment";
+  // No shear at the middle: the constructive stirrups, no resistance line.
+  const double rozstaw = std::nearbyint(std::nearbyint(0.75 * d) / 10);
+  EXPECT_NEAR(LiczbaRaportuBelki(pelny, " Konstrukcyjne co: "), rozstaw, 1e-9);
+  EXPECT_NEAR(LiczbaRaportuBelki(pelny, " Siła tnąca: "), 0, 0.05 * M);
+
+  std::vector<std::string> bez;
+  for (const std::string& t : pelny)
+    if (t.rfind("  Od węzła", 0) != 0 && t.rfind("  Liczba", 0) != 0 && t.rfind("Wysokość", 0) != 0 &&
+        t.rfind("Szerokość", 0) != 0 && t.rfind("Grubość", 0) != 0 && t.rfind("Belka zlicowana", 0) != 0 &&
+        t.rfind("  Gamma_", 0) != 0 && t.rfind("  Kruszywo", 0) != 0 && t.rfind("  f_", 0) != 0 &&
+        t.rfind(" Warunek nośności: ", 0) != 0)
+      bez.push_back(t);
+  // The full list alone: the two node lines, five beam lines, the two γ,
+  // the aggregate, seven concrete strengths, two per steel of a face with
+  // bars and of the stirrups, rows and resistance of the designed face.
+  EXPECT_EQ(krotki, bez);
+  EXPECT_LT(krotki.size(), pelny.size());
 }
 
 // The plate beside the strip is 0,20 m deep up to x = 3 m and 0,15 m

@@ -206,6 +206,46 @@ void OdczytUgiec(TFormWyniki& f) {
   ASSERT_EQ(Stan().Rysunek.Powiekszenie, 1);
 }
 
+// A read-out label is moved with the mouse: a press strictly inside its
+// box grabs it (no pan, no pick), the moves carry a dotted frame, and the
+// release leaves the label's box 30 pixels right and 20 down, where the
+// next picture draws it. A press beside the box pans the picture as before.
+TEST_F(Odczyty, ALabelPressedIsDraggedToWhereItIsReleased) {
+  auto f = Otworz();
+  ASSERT_NO_FATAL_FAILURE(OdczytUgiec(*f));
+  Kliknij(*f, Stan().Rysunek.PunktyEkranu[1]);
+  f->SpeedButtonZakoncz.Click();
+  ASSERT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 1u);
+  f->PaintBoxSzkicPaint();
+  const TStanRysunku& r = Stan().Rysunek;
+  ASSERT_EQ(r.PudelkaEtykiet.size(), 1u);
+  const ui::TRect b = r.PudelkaEtykiet[0].Pudelko;
+  ASSERT_GT(b.Right - b.Left, 4);
+  const ui::TPoint chwyt{b.Left + 3, b.Top + 3};
+  ui::RecordingCanvas& c = Rysunek(*f);
+  c.Clear();
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, chwyt.X, chwyt.Y);
+  EXPECT_TRUE(r.PrzesuwanaEtykieta);
+  EXPECT_FALSE(r.Przesuwanie);
+  f->PaintBoxSzkic.MouseMove(0, chwyt.X + 15, chwyt.Y + 10);
+  f->PaintBoxSzkic.MouseMove(0, chwyt.X + 30, chwyt.Y + 20);
+  // The frame at the grab, then each move: off where it stood, on where it goes.
+  const auto ramki = c.OfKind(ui::DrawKind::DrawFocusRect);
+  ASSERT_EQ(ramki.size(), 5u);
+  EXPECT_EQ(ramki.back()->Rect, (ui::TRect{b.Left + 30, b.Top + 20, b.Right + 30, b.Bottom + 20}));
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, chwyt.X + 30, chwyt.Y + 20);
+  EXPECT_FALSE(r.PrzesuwanaEtykieta);
+  f->PaintBoxSzkicPaint();
+  ASSERT_EQ(r.PudelkaEtykiet.size(), 1u);
+  EXPECT_EQ(r.PudelkaEtykiet[0].Pudelko, (ui::TRect{b.Left + 30, b.Top + 20, b.Right + 30, b.Bottom + 20}));
+  EXPECT_EQ(r.MiejscaOdczytu.size(), 1u);
+  // Beside every box the press pans.
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, b.Left - 5, b.Top - 5);
+  EXPECT_FALSE(r.PrzesuwanaEtykieta);
+  EXPECT_TRUE(r.Przesuwanie);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, b.Left - 5, b.Top - 5);
+}
+
 // Click zoom started by Ctrl+Z while the deflection read-out picks takes
 // the press: the picture doubles and nothing is read; after "Koniec" the
 // pick goes on and the corner reads its hand-worked shortening.

@@ -3279,5 +3279,82 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaNaPowloce) {
   EXPECT_EQ(p.Formularz->LabelZbr.Caption(), "Zbrojenie dolne");
 }
 
+// A task whose two load cases are combinations of the two cases it was
+// made from (header flag 367, .DEF rows: case 1 = 1,35·G, case 2 = 1,35·G
+// + 1,5·Q), with the point forces of those cases at the centre node:
+// G 100 kN and Q 50 kN down. The list offers each case of the task with
+// its combined force, 1,35·100 = 135 kN and 1,35·100 + 1,5·50 = 210 kN;
+// the second alone chosen, the place takes −210 kN.
+TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaZKombinacjiDEF) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  przedObliczeniem = [this] { StalyIZmienny(2); };
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({""});
+  const int wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
+  TFormWyniki& f = PlytaZaprojektowana(3, [this, wezel] {
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    ASSERT_EQ(war.size(), 2u);
+    war[0].SilySkupione = war[1].SilySkupione = 1;
+    ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    TSilaSkupiona g = Sila(wezel, {0, 0, -100}), q = Sila(wezel, {0, 0, -50});
+    q.Schemat = 2;
+    ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{g, q}), StanPliku::Ok);
+    ASSERT_EQ(P_().DEF.ZapiszWszystkie(std::vector<double>{1.35, 0, 1.35, 1.5}), StanPliku::Ok);
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(P_().OGL, h), StanPliku::Ok);
+    h.ZarysowanaPlyta = 1;
+    h.LiczbaSchematowPrzyObliczeniach = 2;
+    ASSERT_EQ(ZapiszNaglowekZadania(P_().OGL, h), StanPliku::Ok);
+  });
+  ui::App().ProcessMessages();
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<std::string> linie, pytania;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&forma)) {
+      pytania.push_back(m->PanelOpis.Caption() + "|" + m->Label1.Caption());
+      Kliknij(ui::qt::WidgetOf(m->SpeedButtonNie));  // "OK", the second button
+      ui::App().ProcessMessages();
+      return;
+    }
+    auto* d = dynamic_cast<wyniki::TFormSilySkup*>(&forma);
+    if (!d) return poprzedni(forma);
+    ui::App().ProcessMessages();
+    for (int i = 0; i < d->CheckListBox.Items().Count(); ++i) linie.push_back(d->CheckListBox.Items()[i]);
+    if (linie.size() == 2) {
+      d->CheckListBox.UserToggle(1);
+      d->CheckListBox.UserSelect(1);
+    }
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+    ui::App().ProcessMessages();
+  };
+  menu.Odpowiedz({"Siła skupiona na płycie"});
+  Klik(f.SpeedButtonSlup);
+  ASSERT_EQ(linie.size(), 2u) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_EQ(linie[0].rfind("1.", 0), 0u) << linie[0];
+  EXPECT_EQ(linie[1].rfind("2.", 0), 0u) << linie[1];
+  auto naKoncu = [](const std::string& l, const std::string& t) {
+    const std::size_t k = l.find_last_not_of(' ');
+    return k != std::string::npos && k + 1 >= t.size() && l.compare(k + 1 - t.size(), t.size(), t) == 0;
+  };
+  EXPECT_TRUE(naKoncu(linie[0], " 135")) << linie[0];
+  EXPECT_TRUE(naKoncu(linie[1], " 210")) << linie[1];
+  ASSERT_EQ(pytania.size(), 1u);
+  EXPECT_NE(pytania[0].find("Przebicie dla wariantu: (2*1)"), std::string::npos) << pytania[0];
+  EXPECT_EQ(w.BiezacyWariant, 2);
+
+  const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1));
+  Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
+  ui::App().ProcessMessages();
+  ui::App().ModalHandler = poprzedni;
+  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
+  const wyniki::PrzebicieOkna& p = *f.Przebicia;
+  EXPECT_NEAR(p.Stan.Sily[0].Rz, -(1.35 * 100 + 1.5 * 50), 1e-4);
+  EXPECT_EQ(p.Formularz->LabelWarSily.Caption(), "Wariant: 2 (*1)");
+  EXPECT_EQ(p.Formularz->LabelSilaP.Caption(), "P= -210 kN");
+}
+
 }  // namespace
 }  // namespace qd6::droga

@@ -7,6 +7,7 @@
 // the other foot); the envelope takes the permanent case by 1.35 and 1.0:
 // 24.3 and 18 kN. The file holds the force on the structure below: each
 // reaction with its sign turned.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -268,6 +269,30 @@ TEST_F(PlikiSil, ZeroMinimumAndAnsweringNoWriteNothing) {
   std::vector<std::string> t;
   ASSERT_TRUE(CzytajPlikTekstowy((folder_ / "Reakcje_1.TXT").string(), t));
   EXPECT_EQ(t, std::vector<std::string>{"stary"});
+}
+
+// A force file asked into a folder that does not exist: the program's
+// message names the file, no success is reported and nothing is written
+// (neither there nor as a left-over temporary file beside the task).
+TEST_F(PlikiSil, ForceFileThatCannotBeWrittenSaysSoAndWritesNothing) {
+  auto f = Otworz();
+  Warstwa(*f, f->SpeedButtonReakcje);
+  const auto wszystkie = [this] {
+    std::vector<std::string> n;
+    for (const auto& p : std::filesystem::directory_iterator(folder_)) n.push_back(p.path().filename().string());
+    std::sort(n.begin(), n.end());
+    return n;
+  };
+  const auto przed = Pliki("Rama");
+  const std::vector<std::string> nazwy = wszystkie();
+  ZapiszJako("brak/Reakcje_1");
+  Zapisz(*f, "PlikSilowy", [&](TFormOpisPliku& d) { d.ButtonOK.Click(); });
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_TRUE(BylaWiadomosc("Nie można zapisać pliku"));
+  EXPECT_FALSE(BylaWiadomosc("Plik z reakcjami jest tu:"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "brak"));
+  EXPECT_EQ(wszystkie(), nazwy);
+  EXPECT_TRUE(Zmienione(przed, Pliki("Rama")).empty());
 }
 
 // In the envelope "Zapisz" of a displacement list offers its file of

@@ -42,6 +42,20 @@ inline double Liczba(std::string s) {
   return std::strtod(s.c_str(), nullptr);
 }
 
+// The lines of a summary window's list without the margin blanks the list
+// buffer adds (one blank before, the blanks after).
+template <class Zestawienie>
+std::vector<std::string> LinieZestawienia(Zestawienie& z) {
+  std::vector<std::string> linie;
+  for (int i = 0; i < z.ListBox.Items().Count(); ++i) {
+    std::string t = z.ListBox.Items()[i];
+    if (!t.empty() && t.front() == ' ') t.erase(0, 1);
+    while (t.size() > 1 && t.back() == ' ') t.pop_back();
+    linie.push_back(t);
+  }
+  return linie;
+}
+
 inline bool WWielokacie(const std::vector<ui::TPoint>& w, double x, double y) {
   bool wewnatrz = false;
   for (std::size_t i = 0, j = w.size() - 1; i < w.size(); j = i++) {

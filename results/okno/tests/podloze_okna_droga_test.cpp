@@ -1582,5 +1582,84 @@ TEST_F(BelkaNaPodlozuWOknie, BeamOfEnConcreteDrawsItsPressureAcrossTheBeam) {
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
+
+// The foundation slab of a shell on subsoil at start-up, each case from the
+// task files the solver left (the shell with its rib, its one case then
+// marked as the self-weight alone) and the header's foundation variant and
+// .DNO, the window opened afresh: the question for a task that names no
+// variant ("Tak" stores case 1 as the variant, "Nie" none), the bottom
+// elements of .DNO kept, and .DNO deleted without a variant or when it
+// names an element the shell does not have.
+TEST_F(ZebroPowlokiNaPodlozu, FoundationSlabOfAShellAtStartUp) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
+  Licz();
+  namespace fs = std::filesystem;
+  const fs::path ogl = folder_ / "Test.OGL", dno = folder_ / "Test.DNO", war = folder_ / "Test.WAR";
+  {
+    const auto data = fs::last_write_time(war);
+    std::vector<TSchematObciazen> s;
+    PlikZadania plik(war.string(), sizeof(TSchematObciazen));
+    ASSERT_EQ(plik.CzytajWszystkie(s), StanPliku::Ok);
+    ASSERT_FALSE(s.empty());
+    s[0].SilySkupione = 0;
+    s[0].Grawitacja[2] = -1;
+    ASSERT_EQ(plik.ZapiszWszystkie(s), StanPliku::Ok);
+    fs::last_write_time(war, data);
+  }
+  struct Przypadek {
+    const char* opis;
+    std::uint8_t wariant, bezPytania;
+    std::vector<std::int32_t> dno;  // empty: no .DNO
+    bool odpowiedzTak;
+    std::vector<std::string> komunikaty;
+    std::uint8_t wariantPotem;
+    bool dnoZostaje;
+  };
+  const Przypadek przypadki[] = {
+      {"no variant, Tak", 0, 0, {}, true, {"Czy obiekt ma płytę fundamentową?"}, 1, false},
+      {"no variant, Nie", 0, 0, {}, false, {"Czy obiekt ma płytę fundamentową?"}, 0, false},
+      {"variant and its bottom", 1, 1, {1, 2, 7}, false, {"Obiekt ma płytę fundamentową"}, 1, true},
+      {"an element beyond the shell", 1, 1, {1, kN * kN + 1}, false, {"Wybierz na nowo elementy dna"}, 0, false},
+      {"bottom without a variant", 0, 1, {1, 2}, false, {}, 0, false},
+      {"variant without its bottom", 1, 1, {}, false, {"Wybierz na nowo elementy dna"}, 1, false},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    const auto data = fs::last_write_time(ogl);
+    TNaglowekZadania h{};
+    PlikZadania plik(ogl.string(), sizeof(TNaglowekZadania));
+    ASSERT_EQ(CzytajNaglowekZadania(plik, h), StanPliku::Ok);
+    h.WariantFundamentu = p.wariant;
+    h.BezPytaniaOFundament = p.bezPytania;
+    ASSERT_EQ(ZapiszNaglowekZadania(plik, h), StanPliku::Ok);
+    fs::last_write_time(ogl, data);
+    fs::remove(dno);
+    if (!p.dno.empty()) {
+      ASSERT_EQ(PlikZadania(dno.string(), sizeof(std::int32_t)).ZapiszWszystkie(p.dno), StanPliku::Ok);
+    }
+    komunikaty.clear();
+    tak = p.odpowiedzTak;
+    Otworz(false);
+    tak = false;
+    std::vector<std::string> pokazane;
+    for (const std::string& k : komunikaty)
+      if (k != "Zbyt duże przemieszczenia") pokazane.push_back(k);
+    EXPECT_EQ(pokazane, p.komunikaty);
+    EXPECT_EQ(wyniki::Stan().NaglowekZadania.WariantFundamentu, p.wariantPotem);
+    EXPECT_EQ(fs::exists(dno), p.dnoZostaje);
+    if (p.dnoZostaje) {
+      std::vector<std::int32_t> d;
+      ASSERT_EQ(PlikZadania(dno.string(), sizeof(std::int32_t)).CzytajWszystkie(d), StanPliku::Ok);
+      EXPECT_EQ(d, p.dno);
+    }
+    // The answer to the question reaches the task's header.
+    if (!p.komunikaty.empty() && p.komunikaty[0] == "Czy obiekt ma płytę fundamentową?") {
+      ASSERT_EQ(CzytajNaglowekZadania(plik, h), StanPliku::Ok);
+      EXPECT_EQ(h.WariantFundamentu, p.wariantPotem);
+    }
+    okno.reset();
+  }
+}
+
 }  // namespace
 }  // namespace qd6::droga

@@ -1152,7 +1152,9 @@ TEST_F(ProfilePlaskie, WallLineAlongAnArcThroughThreeNodes) {
   ASSERT_EQ(PlikZadania((folder_ / "Test.SSC").string(), sizeof(std::int32_t)).CzytajWszystkie(zapisane),
             StanPliku::Ok);
   EXPECT_EQ(zapisane, oczekiwane);
-  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  // The arc's three nodes lie 2,8 m apart, no element holding two of them:
+  // the line is told to have gaps (and kept); the edge's nodes are joined.
+  EXPECT_EQ(komunikaty, (std::vector<std::string>{"Linia ściany z przerwami"}));
   wyniki::UsunScianyOdczytu(w);
 }
 

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <sstream>
 #include <cmath>
 #include <string>
@@ -38,6 +39,8 @@
 
 namespace qd6::wyniki::testy {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr double qPrzebiegi = 35, LPrzebiegi = 6;
 constexpr double MPodpory = -qPrzebiegi * LPrzebiegi * LPrzebiegi / 8;          // -157.5

@@ -13,12 +13,14 @@
 #include "common/plik_tekstowy.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_dialog.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_rysy_granice.h"
 #include "results/okno/rysy_okna.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_wybor_miejsc.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_zestawienia.h"
 #include "common/rekordy_obciazen.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
+#include "testy_wsparcie/klawisze_dialogu.h"
 
 namespace qd6::droga {
 namespace {
@@ -283,6 +285,162 @@ TEST_F(RysyPlytyDroga, OdczytSzerokosciRysWMiejscu) {
   EXPECT_TRUE(zOdczytem());
   f.RozneOdczyty.Click();
   EXPECT_FALSE(zOdczytem());
+}
+
+// "Dozbroić do rozwarcia <=" of "Założenia..": after the first map the
+// dialog offers the limits; a bottom limit typed (which ticks the check)
+// and "Oblicz" add bars at the centre until both bottom layers' widths fit.
+// By hand, one pass after another on the layers of the hand design: a
+// layer wider than the limit first takes two bars more than its required
+// area holds whole (n = ⌊As/a1⌋, a1 = π·φ²/4 per metre), then one bar a
+// pass, the widths worked again from the areas of both layers each pass.
+// A tighter limit gives more bars, each time as the hand passes predict;
+// the areas reach .ZBP and the map's width fits the limit.
+struct ZadaneSrodka {
+  double X = 0, Y = 0;
+};
+ZadaneSrodka DozbrojenieReczne(const TZbrojenieObszaru& z, double M, double fct, double granica) {
+  const double alfa = 200000 / z.Ecm;
+  SzerokosciSrodka r = PoliczSrodek(z, M, fct);
+  const double As0[2] = {r.X.As, r.Y.As};
+  double zadane[2] = {0, 0};
+  for (int przebieg = 0; przebieg < 100; ++przebieg) {
+    WarstwaDolna* L[2] = {&r.X, &r.Y};
+    for (int k = 0; k < 2; ++k) {
+      L[k]->As = zadane[k] > 0 ? zadane[k] * 1e-6 : As0[k];
+      PoliczWarstwe(*L[k], kH, alfa);
+    }
+    const double sr = (r.X.srm + r.Y.srm) / 2;
+    const double w[2] = {SzerokoscWarstwy(r.X, sr, kH, alfa, fct, M), SzerokoscWarstwy(r.Y, sr, kH, alfa, fct, M)};
+    bool dodano = false;
+    for (int k = 0; k < 2; ++k) {
+      if (!(w[k] > granica)) continue;
+      const double a1 = M_PI * L[k]->fi * L[k]->fi / 4;
+      zadane[k] = zadane[k] != 0 ? zadane[k] + a1 : (std::floor(As0[k] * 1e6 / a1) + 2) * a1;
+      dodano = true;
+    }
+    if (!dodano) break;
+  }
+  return {zadane[0], zadane[1]};
+}
+
+TEST_F(RysyPlytyDroga, GranicaRozwarciaDozbrajaSrodekJakRecznie) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(RysyKrotkotrwale(f), 1);
+  const TZbrojenieObszaru z = Zestaw();
+  const double fct = z.Fctm, M = 3 * Navier(2.75, 2.75).Mx;
+  const SzerokosciSrodka reczne = PoliczSrodek(z, M, fct);
+  const int e = ElementW(w, 2.75, 2.75);
+  // The limits below the centre's widths, two decimals as typed.
+  const double w0 = std::min(reczne.wX, reczne.wY);
+  const double granice[] = {std::floor(80 * w0) / 100, std::floor(50 * w0) / 100};
+  double poprzednie = 0;
+  for (double granica : granice) {
+    SCOPED_TRACE(granica);
+    ASSERT_GT(granica, 0.05);
+    bool widoczna = false, zaznaczonaPrzedWpisaniem = true, zaznaczona = false;
+    const int okna = ZDialogiem<wyniki::TFormRysyPlyty>(
+        [this] { P().Rysy->Pozycja("ZalozeniaRys")->Click(); }, [&](wyniki::TFormRysyPlyty& d) {
+          widoczna = d.GroupBoxRysa.Visible() && d.EditRysaD.Visible();
+          zaznaczonaPrzedWpisaniem = d.CheckBoxRysa.Checked();
+          testy::WpiszZEnterem(d.EditRysaD, DwaMiejsca(granica));
+          zaznaczona = d.CheckBoxRysa.Checked();
+          d.SpeedButtonOblicz.Click();
+          d.ButtonOK.Click();
+        });
+    ASSERT_EQ(okna, 1);
+    EXPECT_TRUE(widoczna);
+    EXPECT_FALSE(zaznaczonaPrzedWpisaniem && granica == granice[0]) << "the filled box does not tick the check";
+    EXPECT_TRUE(zaznaczona);
+    EXPECT_NEAR(w.ZelbetPlyt.GranicaDozbrojeniaDol, granica, 1e-9);
+
+    const ZadaneSrodka hand = DozbrojenieReczne(z, M, fct, granica);
+    ASSERT_GT(hand.X, 0);
+    std::vector<TZbrojeniePlyty> zbp;
+    ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+    ASSERT_GE(zbp.size(), static_cast<std::size_t>(e));
+    const TZbrojeniePlyty& R = zbp[static_cast<std::size_t>(e - 1)];
+    EXPECT_NEAR(R.Zadane[0], hand.X, 1e-3 * hand.X);
+    EXPECT_NEAR(R.Zadane[1], hand.Y, 1e-3 * std::max(hand.Y, 1.0));
+    EXPECT_GT(R.Zadane[0], poprzednie) << "a tighter limit adds bars";
+    poprzednie = R.Zadane[0];
+    EXPECT_LE(w.ZelbetPlyt.MapaRys.SzerokosciWarstw[static_cast<std::size_t>(e - 1)][0], granica + 1e-9);
+    EXPECT_LE(w.ZelbetPlyt.MapaRys.SzerokosciWarstw[static_cast<std::size_t>(e - 1)][1], granica + 1e-9);
+  }
+}
+
+// A bottom limit of 0 (the arrows reach it): no bars can hold a crack to
+// no width, so no bottom bars are added and the bottom layers in .ZBP stay
+// as the design wrote them (the top limit is the box's largest top width).
+TEST_F(RysyPlytyDroga, GranicaZeroNieDozbraja) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(RysyKrotkotrwale(f), 1);
+  auto zbp = [&w] {
+    std::vector<TZbrojeniePlyty> r;
+    EXPECT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(r), StanPliku::Ok);
+    return r;
+  };
+  const std::vector<TZbrojeniePlyty> przed = zbp();
+  ASSERT_FALSE(przed.empty());
+  const int okna = ZDialogiem<wyniki::TFormRysyPlyty>([this] { P().Rysy->Pozycja("ZalozeniaRys")->Click(); },
+                                                     [](wyniki::TFormRysyPlyty& d) {
+                                                       testy::WpiszZEnterem(d.EditRysaD, "0");
+                                                       EXPECT_TRUE(d.CheckBoxRysa.Checked());
+                                                       d.SpeedButtonOblicz.Click();
+                                                       d.ButtonOK.Click();
+                                                     });
+  ASSERT_EQ(okna, 1);
+  EXPECT_EQ(w.ZelbetPlyt.GranicaDozbrojeniaDol, 0);
+  const std::vector<TZbrojeniePlyty> po = zbp();
+  ASSERT_EQ(po.size(), przed.size());
+  for (std::size_t i = 0; i < po.size(); ++i)
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(po[i].Zadane[k], przed[i].Zadane[k]) << "element " << i + 1;
+  const int e = ElementW(w, 2.75, 2.75);
+  EXPECT_GT(w.ZelbetPlyt.MapaRys.SzerokosciWarstw[static_cast<std::size_t>(e - 1)][0], 0) << "the widths stay";
+}
+
+// "Graniczne.." of the crack menu: before a limit the dialog proposes the
+// largest bottom width of the map ("Na dole" shown), two decimals and
+// " mm"; a typed value is rewritten with Enter, the arrows step 0,01 mm
+// and stop at 0,01. OK keeps the limit and the ticks, and the dialog
+// shows them when it opens again; "Anuluj" keeps what was there.
+TEST_F(RysyPlytyDroga, GraniczneRozwarcieZapamietane) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(RysyKrotkotrwale(f), 1);
+  const wyniki::TMaksimaRys& m = w.ZelbetPlyt.MapaRys.MaksimaRys;
+  ASSERT_GT(m.Dol, 0);
+  ASSERT_TRUE(w.ZelbetPlyt.MapaRys.Menu.NaDole);
+  std::string proponowane;
+  int okna = ZDialogiem<wyniki::TFormGranRysy>([this] { P().Rysy->Pozycja("Graniczne")->Click(); },
+                                              [&](wyniki::TFormGranRysy& d) {
+                                                EXPECT_EQ(d.Caption(), "Zarysowanie");
+                                                proponowane = d.EditMax.Text();
+                                                testy::WpiszZEnterem(d.EditMax, "0,02");
+                                                EXPECT_EQ(d.EditMax.Text(), "0,02 mm");
+                                                d.UpDownMax.UserClick(ui::btPrev);
+                                                d.UpDownMax.UserClick(ui::btPrev);
+                                                EXPECT_EQ(d.EditMax.Text(), "0,01 mm");
+                                                d.CheckBoxMniejsze.Click();
+                                                d.ButtonOK.Click();
+                                              });
+  ASSERT_EQ(okna, 1);
+  EXPECT_EQ(proponowane, DwaMiejsca(m.Dol) + " mm");
+  EXPECT_NEAR(m.Granica, 0.01, 1e-12);
+  EXPECT_TRUE(m.Wieksze);
+  EXPECT_FALSE(m.Mniejsze);
+  okna = ZDialogiem<wyniki::TFormGranRysy>([this] { P().Rysy->Pozycja("Graniczne")->Click(); },
+                                          [](wyniki::TFormGranRysy& d) {
+                                            EXPECT_EQ(d.EditMax.Text(), "0,01 mm");
+                                            EXPECT_TRUE(d.CheckBoxWieksze.Checked());
+                                            EXPECT_FALSE(d.CheckBoxMniejsze.Checked());
+                                            testy::WpiszZEnterem(d.EditMax, "0,3");
+                                            d.SpeedButtonAnuluj.Click();
+                                          });
+  ASSERT_EQ(okna, 1);
+  EXPECT_NEAR(m.Granica, 0.01, 1e-12) << "Anuluj keeps the limit";
 }
 
 // Half the weight: Mx = 0.5·15.726 = 7.9 kNm/m stays below the cracking

@@ -16,8 +16,10 @@
 // minimum takes the permanent case alone by 0.9: 70.875 kNm; the variable
 // case, which would only raise it, is left out.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +29,7 @@
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/odczyty.h"
 #include "results/listy/okno_listy.h"
+#include "results/okno/tests/odczyt_sil_zmiennych.h"
 #include "results/okno/tests/porady_listy.h"
 #include "results/dialogi/wariant_dodany.h"
 #include "results/okno/dialog_skladnikow_obwiedni.h"
@@ -69,10 +72,18 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
   // of case 2 given here (the fixture of the choice among permanent cases).
   bool drugiStaly_ = false;
   double p_ = pSkladnikiObwiedni;
+  // Five cases instead (the fixture of the enumerated EN envelope).
+  bool piecPrzypadkow_ = false;
   void Model() {
     Zelbet();
     Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
            {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
+    if (piecPrzypadkow_) {
+      ASSERT_NO_FATAL_FAILURE(PiecPrzypadkow());
+      ASSERT_NO_FATAL_FAILURE(Licz());
+      ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+      return;
+    }
     TSchematObciazen s1 = Schemat(), s2 = Schemat();
     s1.LinioweNaPretach = 1;
     s1.Atrybut = Staly;
@@ -92,6 +103,61 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
     ASSERT_NO_FATAL_FAILURE(ObciazeniaDwuprzeslowe(qSkladnikiObwiedni, p_));
     ASSERT_NO_FATAL_FAILURE(Licz());
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  }
+  // Two permanent and three variable cases, each a uniform load along -Y:
+  // 1 "G1" 20 kN/m on both spans, 2 "G2" 10 kN/m on span 2, 3 "Q1"
+  // 16 kN/m on span 1, 4 "Q2" 12 kN/m on span 2, 5 "Q3" 8 kN/m on both;
+  // Q1 and Q3 conditional in exclusion group 1 (never together). Their
+  // loads in all (X, Y): (0, −240), (12, −60), (0, −96), (0, −102),
+  // (0, −96) kN.
+  void PiecPrzypadkow() {
+    struct Przypadek {
+      const char* nazwa;
+      std::uint8_t atrybut;
+      double q;
+      std::vector<int> prety;
+    };
+    const std::vector<Przypadek> p = {{"G1", Staly, 20, {1, 2}},
+                                      {"G2", Staly, 10, {2}},
+                                      {"Q1", Warunkowy, 16, {1}},
+                                      {"Q2", Zmienny, 12, {2}},
+                                      {"Q3", Warunkowy, 8, {1, 2}}};
+    std::vector<TSchematObciazen> schematy;
+    std::vector<TTypLinii> typy;
+    std::vector<TObcLiniowe> lib;
+    for (std::size_t k = 0; k < p.size(); ++k) {
+      TSchematObciazen s = Schemat();
+      s.LinioweNaPretach = 1;
+      s.Atrybut = p[k].atrybut;
+      if (p[k].atrybut == Warunkowy) s.GrupyWykluczen[0] = 1;
+      s.Nazwa.Ustaw(p[k].nazwa);
+      s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
+      schematy.push_back(s);
+      TTypLinii t{};
+      t.Rodzaj = 1;
+      t.PoczatekSily[1] = t.KoniecSily[1] = -static_cast<float>(p[k].q);
+      typy.push_back(t);
+      for (int pret : p[k].prety) {
+        TObcLiniowe x{};
+        x.Element = pret;
+        x.Schemat = static_cast<decltype(x.Schemat)>(k + 1);
+        x.Typ = static_cast<decltype(x.Typ)>(k + 1);
+        x.Pozycja1 = 0;
+        x.Pozycja2 = 1;
+        lib.push_back(x);
+      }
+    }
+    // Nodal forces that bend nothing: 12 kN along X at the roller end
+    // (case 2, taken by the pin at node 1 through the bars' axial force)
+    // and 30 kN down straight on the middle support (case 4).
+    schematy[1].SilySkupione = schematy[3].SilySkupione = 1;
+    TSilaSkupiona px{}, py{};
+    px.Wezel = 3, px.Schemat = 2, px.P[0] = 12;
+    py.Wezel = 2, py.Schemat = 4, py.P[1] = -30;
+    Schematy(schematy);
+    ASSERT_EQ(P().TYL.ZapiszWszystkie(typy), StanPliku::Ok);
+    ASSERT_EQ(P().LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{px, py}), StanPliku::Ok);
   }
   // The read-out dialog answered with the first component (the normal
   // stress of the stress read-out) and the envelope's variants; the
@@ -135,6 +201,19 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
       d.RadioButtonZmienne.Click();
       d.ButtonOK.Click();
     };
+  }
+  // The envelope under "Automat wg EN" with design values; the read-out
+  // of Mg alone with "Składniki obwiedni".
+  void ObwiedniaEN() {
+    if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+    f->SpeedButtonObwiednia.Click();
+    ASSERT_EQ(Stan().BiezacyWariant, 0);
+    if (!f->AutomatEN.Checked()) f->ZmienTrybObwiedni(f->AutomatEN);
+    ASSERT_TRUE(Stan().Menu.AutomatEN);
+    if (!f->ObliczenObw.Checked()) f->ZmienRodzajWartosci(f->ObliczenObw);
+    f->SpeedButtonSily.Click();
+    f->MomZg.Click();
+    OdczytSilZmiennych(akcje, {&TFormOdczytSW::CheckBoxZz});
   }
   // The numbers of a list line from word `od` on.
   static std::vector<double> Liczby(const std::string& linia, std::size_t od) {
@@ -292,21 +371,7 @@ TEST_F(SkladnikiObwiedni, NotShowingTheWindowAgainAndTwoBarsOpenNoWindow) {
 // variable case leading. The value list gives each case's factor, the sum
 // and the equation; the variant list writes the factors as γ and ξ or ψ0.
 TEST_F(SkladnikiObwiedni, EnEnvelopeNamesTheEquationAndTheLeadingAction) {
-  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
-  f->SpeedButtonObwiednia.Click();
-  ASSERT_EQ(Stan().BiezacyWariant, 0);
-  if (!f->AutomatEN.Checked()) f->ZmienTrybObwiedni(f->AutomatEN);
-  ASSERT_TRUE(Stan().Menu.AutomatEN);
-  if (!f->ObliczenObw.Checked()) f->ZmienRodzajWartosci(f->ObliczenObw);
-  f->SpeedButtonSily.Click();
-  f->MomZg.Click();
-  akcje["TFormOdczytSW"] = [](ui::Form& forma) {
-    auto& d = static_cast<TFormOdczytSW&>(forma);
-    for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
-      c->SetChecked(c == &d.CheckBoxZz);
-    d.RadioButtonZmienne.Click();
-    d.ButtonOK.Click();
-  };
+  ASSERT_NO_FATAL_FAILURE(ObwiedniaEN());
   bool dla = true;
   akcje["TFormNumeryZ"] = [&](ui::Form& forma) {
     auto& d = static_cast<TFormNumeryZ&>(forma);
@@ -632,6 +697,191 @@ TEST(ListaSkladnikowReakcji, ColumnWeightIsALineOfItsOwnInTheSum) {
   // Another component takes no weight.
   BudujListeSkladnikowReakcji(w, {1, 2}, {262.5, 60}, 1, true, false, l, 30, 1.2);
   EXPECT_EQ(l.Max.size(), 3u);
+}
+
+// The EN envelope of five cases with an exclusion group, against every
+// admissible combination enumerated here. By three moments, at the middle
+// of span 1 a load w on both spans gives M = 2.25·w, on span 1 alone
+// 3.375·w, on span 2 alone −1.125·w: G1 45, G2 −11.25, Q1 54, Q2 −13.5,
+// Q3 18 kNm. A combination takes the permanent cases together (one
+// source), unfavourable (γG = 1.35 by 6.10a, ξ·γG = 0.85·1.35 by 6.10b) or
+// favourable (1.0), any variable cases but not Q1 and Q3 together, by
+// γQ·ψ0 = 1.5·0.7, one of them leading by γQ under 6.10b. So the maximum
+// is 6.10b, G unfavourable with Q1 leading (Q3 shut out by Q1):
+// 1.1475·33.75 + 81 = 119.728 kNm (Q1 and Q3 together would give 138.6);
+// the minimum 6.10b, G favourable with Q2 leading: 33.75 − 20.25 = 13.5.
+class SkladnikiPieciuPrzypadkow : public SkladnikiObwiedni {
+ protected:
+  SkladnikiPieciuPrzypadkow() { piecPrzypadkow_ = true; }
+  struct Kombinacja {
+    double wartosc = 0;
+    bool wzor610a = true;
+    std::map<int, double> czynniki;  // case -> factor, the cases taken
+    int wiodacy = 0;
+  };
+  // The greatest (maks) or least combination by brute force.
+  static Kombinacja Skrajna(bool maks) {
+    const double m[5] = {45, -11.25, 54, -13.5, 18};
+    const double gG = 1.35, ksi = 0.85, gQ = 1.5, psi = 0.7;
+    Kombinacja best;
+    best.wartosc = maks ? -1e30 : 1e30;
+    for (int wzor = 0; wzor < 2; ++wzor)
+      for (int stale = 0; stale < 2; ++stale)
+        for (int zmienne = 0; zmienne < 8; ++zmienne) {
+          const bool q1 = zmienne & 1, q3 = zmienne & 4;
+          if (q1 && q3) continue;  // the exclusion group
+          std::vector<int> wiodace = {0};
+          if (wzor == 1)
+            for (int k = 0; k < 3; ++k)
+              if (zmienne & (1 << k)) wiodace.push_back(3 + k);
+          for (int wiodacy : wiodace) {
+            Kombinacja k;
+            k.wzor610a = wzor == 0;
+            k.wiodacy = wiodacy;
+            for (int g = 0; g < 2; ++g)
+              k.czynniki[g + 1] = stale == 1 ? 1.0 : (wzor == 0 ? gG : ksi * gG);
+            for (int q = 0; q < 3; ++q)
+              if (zmienne & (1 << q)) k.czynniki[3 + q] = (3 + q == wiodacy) ? gQ : gQ * psi;
+            for (auto [c, f] : k.czynniki) k.wartosc += f * m[c - 1];
+            if (maks ? k.wartosc > best.wartosc + 1e-9 : k.wartosc < best.wartosc - 1e-9) best = k;
+          }
+        }
+    return best;
+  }
+};
+
+TEST_F(SkladnikiPieciuPrzypadkow, EnEnvelopeWithAnExclusionGroupIsTheBestAdmissibleCombination) {
+  if (!f->RazemObw.Checked()) f->RazemObw.Click();
+  ASSERT_NO_FATAL_FAILURE(ObwiedniaEN());
+  akcje["TFormNumeryZ"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormNumeryZ&>(forma);
+    d.SpeedButtonMax.Click();
+    d.SpeedButtonWarMax.Click();
+    d.SpeedButtonMin.Click();
+    d.SpeedButtonWarMin.Click();
+    d.ButtonOK.Click();
+  };
+  wiadomosci.clear();
+  f->OdczytySW.Click();
+  Kliknij(SrodekPrzesla1());
+  ASSERT_EQ(listy.size(), 4u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  f->SpeedButtonZakoncz.Click();
+  Rysunek(*f).Clear();
+  f->PaintBoxSzkicPaint();
+  const std::vector<std::string> napisy = Rysunek(*f).Texts();
+  // The read-out label "Mg=max/min kNm", to the printed tenth.
+  double pokazane[2] = {1e30, 1e30};
+  for (const std::string& t : napisy)
+    if (t.rfind("Mg=", 0) == 0) {
+      const std::size_t kreska = t.find('/'), spacja = t.find(' ');
+      ASSERT_NE(kreska, std::string::npos) << t;
+      pokazane[0] = TekstNaLiczbe(Stan().Liczby, t.substr(3, kreska - 3));
+      pokazane[1] = TekstNaLiczbe(Stan().Liczby, t.substr(kreska + 1, spacja - kreska - 1));
+    }
+  for (int strona = 0; strona < 2; ++strona) {
+    const bool maks = strona == 0;
+    SCOPED_TRACE(maks ? "MAX" : "MIN");
+    const Kombinacja k = Skrajna(maks);
+    const auto lista = [&](const std::string& tytul) -> const TLista& {
+      for (const TLista& x : listy)
+        if (x.Tytul == tytul) return x;
+      ADD_FAILURE() << "no list " << tytul;
+      return listy[0];
+    };
+    const TLista& l = lista(maks ? "Siły wewnętrzne dla MAX" : "Siły wewnętrzne dla MIN");
+    const TLista& w = lista(maks ? "Warianty dla MAX" : "Warianty dla MIN");
+    // Value list: a line per case taken (number, characteristic, factor,
+    // design value, attribute), the sum, an empty line and the equation.
+    const std::size_t n = k.czynniki.size();
+    ASSERT_EQ(l.Max.size(), n + 3) << ::testing::PrintToString(l.Max);
+    std::map<int, double> czynniki;
+    const double m[5] = {45, -11.25, 54, -13.5, 18};
+    double suma = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::vector<double> x = Liczby(l.Max[i], 0);
+      ASSERT_GE(x.size(), 4u) << l.Max[i];
+      const int nr = static_cast<int>(x[0]);
+      ASSERT_TRUE(nr >= 1 && nr <= 5) << l.Max[i];
+      EXPECT_NEAR(x[1], m[nr - 1], 0.01) << l.Max[i];
+      czynniki[nr] = x[2];
+      EXPECT_NEAR(x[3], k.czynniki.count(nr) ? k.czynniki.at(nr) * m[nr - 1] : 0, 0.01) << l.Max[i];
+      suma += x[3];
+      const std::vector<std::string> slowa = SlowaSkladnikiObwiedni(l.Max[i]);
+      EXPECT_EQ(slowa.back() == "Wiodący", nr == k.wiodacy) << l.Max[i];
+    }
+    ASSERT_EQ(czynniki.size(), k.czynniki.size());
+    for (auto [c, fk] : k.czynniki) {
+      ASSERT_TRUE(czynniki.count(c)) << "case " << c;
+      EXPECT_NEAR(czynniki[c], fk, 0.0005) << "case " << c;  // four digits
+    }
+    const std::vector<std::string> s = SlowaSkladnikiObwiedni(l.Max[n]);
+    ASSERT_EQ(s.at(0), "Suma:");
+    const double sumaListy = TekstNaLiczbe(Stan().Liczby, s.at(1));
+    EXPECT_NEAR(sumaListy, k.wartosc, 0.01);
+    EXPECT_NEAR(sumaListy, suma, 0.01);
+    EXPECT_EQ(l.Max[n + 2], k.wzor610a ? "  Wg wzoru 6.10a" : "  Wg wzoru 6.10b");
+    // The envelope value shown on the picture.
+    EXPECT_NEAR(pokazane[strona], k.wartosc, 0.05) << ::testing::PrintToString(napisy);
+    // Variant list: the same cases, the conditional ones under their group.
+    ASSERT_EQ(w.Max.size(), n + 2) << ::testing::PrintToString(w.Max);
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::vector<std::string> slowa = SlowaSkladnikiObwiedni(w.Max[i]);
+      ASSERT_GE(slowa.size(), 4u) << w.Max[i];
+      const int nr = std::stoi(slowa[0]);
+      EXPECT_TRUE(k.czynniki.count(nr)) << w.Max[i];
+      EXPECT_EQ(slowa[1], "GGQQQ"[nr - 1] + std::string(1, "12123"[nr - 1])) << w.Max[i];
+      if (nr == 3 || nr == 5) {
+        EXPECT_EQ(std::vector<std::string>(slowa.begin() + 3, slowa.begin() + 5),
+                  (std::vector<std::string>{"Warunk.", "1"})) << w.Max[i];
+      }
+      EXPECT_EQ(slowa.back() == "Wiodący", nr == k.wiodacy) << w.Max[i];
+    }
+    EXPECT_EQ(w.Max[n + 1], k.wzor610a ? "  Wg wzoru 6.10a" : "  Wg wzoru 6.10b");
+  }
+}
+
+// "Sumy sił" lists each case's applied loads; the reaction list of all the
+// supports of that case sums to them with the opposite sign (statics).
+TEST_F(SkladnikiPieciuPrzypadkow, LoadSumsOfEachCaseAreBalancedByTheReactionSums) {
+  const double obciazenia[5][2] = {{0, -240}, {12, -60}, {0, -96}, {0, -102}, {0, -96}};
+  f->SpeedButtonReakcje.Click();
+  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  f->ListaSumSil.Click();
+  ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  ASSERT_EQ(listy[0].Max.size(), 5u);
+  for (std::size_t k = 0; k < 5; ++k) {
+    const std::vector<double> x = Liczby(listy[0].Max[k], 0);
+    ASSERT_GE(x.size(), 3u) << listy[0].Max[k];
+    EXPECT_EQ(x[0], static_cast<double>(k + 1));
+    EXPECT_NEAR(x[1], obciazenia[k][0], 1e-3) << listy[0].Max[k];
+    EXPECT_NEAR(x[2], obciazenia[k][1], 1e-3) << listy[0].Max[k];
+  }
+  for (int k = 1; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    if (k > 1) f->UpDownNrWar.UserClick(ui::btNext);
+    ASSERT_EQ(Stan().BiezacyWariant, k);
+    listy.clear();
+    f->ListaReakcji.Click();
+    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, 1, 1);
+    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, f->PaintBoxSzkic.Width() - 1, f->PaintBoxSzkic.Height() - 1);
+    ASSERT_EQ(listy.size(), 1u);
+    const TLista& l = listy[0];
+    ASSERT_FALSE(l.Max.empty());
+    // The last line: "Sumy" and the sums of RX and RY with their units.
+    std::vector<std::string> sumy = SlowaSkladnikiObwiedni(l.Max.back());
+    ASSERT_GE(sumy.size(), 3u) << l.Max.back();
+    EXPECT_EQ(sumy[0], "Sumy");
+    std::vector<double> r;
+    for (std::size_t i = 1; i < sumy.size() && r.size() < 2; ++i) {
+      std::string t = sumy[i];
+      while (!t.empty() && std::isalpha(static_cast<unsigned char>(t.back()))) t.pop_back();
+      if (!t.empty()) r.push_back(TekstNaLiczbe(Stan().Liczby, t));
+    }
+    ASSERT_EQ(r.size(), 2u) << l.Max.back();
+    EXPECT_NEAR(r[0], -obciazenia[k - 1][0], 1e-3) << l.Max.back();
+    EXPECT_NEAR(r[1], -obciazenia[k - 1][1], 1e-3) << l.Max.back();
+    f->SpeedButtonZakoncz.Click();
+  }
 }
 
 // Two permanent cases with the factors 1.0: q = 35 kN/m on both spans

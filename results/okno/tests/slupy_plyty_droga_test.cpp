@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/rekordy_wynikow.h"
@@ -50,14 +51,7 @@ class SlupyPlyty : public PlytaWOknie {
         return;
       }
       if (auto* z = dynamic_cast<wyniki::TFormListaSt*>(&f)) {
-        raport.clear();
-        // The window's lines without the margin blanks it adds.
-        for (int i = 0; i < z->ListBox.Items().Count(); ++i) {
-          std::string t = z->ListBox.Items()[i];
-          if (!t.empty() && t.front() == ' ') t.erase(0, 1);
-          while (t.size() > 1 && t.back() == ' ') t.pop_back();
-          raport.push_back(t);
-        }
+        raport = LinieZestawienia(*z);
         return z->ButtonOK.Click();
       }
       if (auto* l = dynamic_cast<wyniki::TFormSilyNaSlup*>(&f)) {
@@ -224,6 +218,33 @@ TEST_F(SlupyPlyty, UtwierdzonyPrzejmujeMomentZPlytyIZbrojenieJakBlok) {
   EXPECT_NEAR(P[0].AsDol, (P[0].MMax < 0 ? ax : 0) + (P[0].MMin < 0 ? ay : 0), 0.01);
   EXPECT_GE(P[0].AsGora, (P[0].MMax > 0 ? ax : 0) + (P[0].MMin > 0 ? ay : 0) - 0.01);
   EXPECT_EQ(r.JednokierunkoweZginanie, 0) << "moments about both axes";
+}
+
+// A column above the plate as well: the one below (0,3 m along x, 0,6 m
+// along y) takes of the plate's moment about x its share of the two
+// columns' stiffnesses about x, 4EI/H with Ix = bx·by³/12, and of the
+// moment about y its share about y. The column above is the same one
+// turned (0,6 × 0,3), as high and as stiff: Ix below 0,0054 m⁴ against
+// 0,00135 above, a share of 0,8; about y the other way round, 0,2.
+TEST_F(SlupyPlyty, UdzialyMomentuZeSztywnosciSlupowNadIPod) {
+  TTypPodpory t = Slup(kEcmC30, 3, false, false);
+  t.DolnyWymiarX = 0.3, t.DolnyWymiarY = 0.6;
+  t.GornyModul = kEcmC30, t.GornaWysokosc = 3, t.GornyWymiarX = 0.6, t.GornyWymiarY = 0.3;
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(t));
+  const int n = 1;
+  const TWynikReakcji R = Reakcja(n);
+  ASSERT_GT(std::fabs(R.Reakcje[3]), 1);
+  ASSERT_GT(std::fabs(R.Reakcje[4]), 1);
+  ProjektujSlup(n);
+  ASSERT_EQ(Zbb().size(), 1u) << (komunikaty.empty() ? "" : komunikaty.front());
+  const TZbrojenieBelki& r = wyniki::Stan().ProjektMiejscaPreta.Rekord;
+  EXPECT_NEAR(r.UdzialMomentuX, 0.8, 1e-6);
+  EXPECT_NEAR(r.UdzialMomentuY, 0.2, 1e-6);
+  const auto& P = wyniki::Stan().ProjektMiejscaPreta.Przekroje;
+  ASSERT_EQ(P.size(), 7u);
+  EXPECT_NEAR(P[0].MMax, -0.8 * R.Reakcje[3], 1e-5);
+  EXPECT_NEAR(P[0].MMin, -0.2 * R.Reakcje[4], 1e-5);
+  EXPECT_NEAR(P[6].MMax, 0.5 * 0.8 * R.Reakcje[3], 1e-5);
 }
 
 // A refused column shows its message, opens no dialog and stores nothing.
@@ -433,6 +454,38 @@ TEST_F(SlupyPlyty, ObciazenieWybraneWDialoguTrafiaDoSlupa) {
     const auto& P = wyniki::Stan().ProjektMiejscaPreta.Przekroje;
     ASSERT_FALSE(P.empty());
     EXPECT_NEAR(P[0].NMax, c.N, 0.05);
+    okno->SpeedButtonZakoncz.Click();
+  }
+}
+
+// A stored place designed on the envelope (N = 1,8975 · 90 kN) picked
+// again under the variable variant's characteristic load (45 kN): chosen
+// "nowego miejsca", the place keeps its envelope; chosen "wszystkich
+// miejsc", it takes the variant.
+TEST_F(SlupyPlyty, ObciazenieNowegoMiejscaZostawiaZapisane) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, true), true));
+  const int n = (kN + 1) * (kN + 1);
+  bool wszystkich = false, obwiednia = true;
+  obciazenie = [&](wyniki::TFormWarStopy& d) {
+    (obwiednia ? d.RadioButtonObw : d.RadioButtonWar).Click();
+    if (!obwiednia) d.ComboBoxWar.UserSelect(1);
+    (obwiednia ? d.RadioButtonObl : d.RadioButtonChar).Click();
+    (wszystkich ? d.RadioButton2 : d.RadioButtonNowe).Click();
+  };
+  const auto& P = wyniki::Stan().ProjektMiejscaPreta.Przekroje;
+  ProjektujSlup(n);
+  ASSERT_FALSE(P.empty());
+  EXPECT_NEAR(P[0].NMax, 170.775, 0.05);
+  okno->SpeedButtonZakoncz.Click();
+  obwiednia = false;
+  for (const auto& [dlaWszystkich, N, wariant] : {std::tuple{false, 170.775, 0}, std::tuple{true, 45.0, 2}}) {
+    SCOPED_TRACE(dlaWszystkich);
+    wszystkich = dlaWszystkich;
+    ProjektujSlup(n);
+    ASSERT_FALSE(P.empty());
+    EXPECT_NEAR(P[0].NMax, N, 0.05);
+    ASSERT_EQ(Zbb().size(), 1u);
+    EXPECT_EQ(wyniki::Stan().ProjektMiejscaPreta.Rekord.WariantNosnosci, wariant);
     okno->SpeedButtonZakoncz.Click();
   }
 }

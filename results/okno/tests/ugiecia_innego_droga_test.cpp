@@ -14,6 +14,7 @@
 
 #include "common/naglowek_zadania.h"
 #include "common/plik_zadania.h"
+#include "common/rekordy_modelu.h"
 #include "common/rekordy_wynikow.h"
 #include "results/dialogi/inne_zadanie.h"
 #include "results/okno/tests/plyta_w_oknie.h"
@@ -175,6 +176,60 @@ TEST_F(UgieciaInnego, OtherTaskOfAnotherModelIsRefused) {
   EXPECT_TRUE(wyniki::Stan().UgieciaInnegoZadania.empty());
   ASSERT_NO_FATAL_FAILURE(JakInne(2, "unchanged"));
   EXPECT_TRUE(okno->SpeedButtonUgiecia.Enabled());
+}
+
+// The open task a cracked plate (analysis kind 5), the other one its
+// shrinkage run (kind 6): "Dodaj od skurczu" in the full menu takes the
+// other task's deflections without a variant dialog, P added to 2P is 3P
+// at every node; the item then reads "Usuń od skurczu" and takes them off.
+// Refused: a companion that is no shrinkage run, one of other provided
+// reinforcement; the deflections stay.
+TEST_F(UgieciaInnego, CrackedPlateAddsItsShrinkageRun) {
+  ASSERT_NO_FATAL_FAILURE(DwaZadania());
+  auto rodzaj = [](const fs::path& ogl, std::uint8_t r) {
+    const PlikZadania plik(ogl.string(), sizeof(TNaglowekZadania));
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(plik, h), StanPliku::Ok);
+    h.RodzajObliczen = r;
+    ASSERT_EQ(ZapiszNaglowekZadania(plik, h), StanPliku::Ok);
+  };
+  ASSERT_NO_FATAL_FAILURE(rodzaj(folder_ / "Test.OGL", 5));
+  ASSERT_NO_FATAL_FAILURE(rodzaj(folder_ / "inne" / "Test.OGL", 5));
+  Otworz(false);
+  ASSERT_NO_FATAL_FAILURE(Ugiecia());
+  ui::MenuItem* m = okno->PopupMenuUgiecia.Find("DodajOdSkurczu");
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(m->Visible());
+  EXPECT_EQ(m->Caption(), "Dodaj od skurczu");
+  wybor = (folder_ / "inne" / "Test.OGL").string();
+  komunikaty.clear();
+  m->Click();
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"To nie są ugięcia od skurczu"});
+  ASSERT_NO_FATAL_FAILURE(JakInne(2, "a cracked plate is no shrinkage run"));
+
+  ASSERT_NO_FATAL_FAILURE(rodzaj(folder_ / "inne" / "Test.OGL", 6));
+  TZbrojeniePlyty z{};
+  z.Miejsce = 1;
+  z.Zadane[0] = 500;
+  ASSERT_EQ(PlikZadania((folder_ / "inne" / "Test.ZBP").string(), sizeof z).ZapiszWszystkie(std::vector<TZbrojeniePlyty>{z}),
+            StanPliku::Ok);
+  komunikaty.clear();
+  m->Click();
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Różne zbrojenia"});
+  ASSERT_NO_FATAL_FAILURE(JakInne(2, "other reinforcement"));
+
+  fs::remove(folder_ / "inne" / "Test.ZBP");
+  komunikaty.clear();
+  m->Click();
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_EQ(dialogi, 0) << "no variant to choose";
+  ASSERT_NO_FATAL_FAILURE(JakInne(3, "2P + P"));
+  ASSERT_NO_FATAL_FAILURE(Ugiecia());
+  EXPECT_EQ(m->Caption(), "Usuń od skurczu");
+  m->Click();
+  ASSERT_NO_FATAL_FAILURE(JakInne(2, "removed"));
+  ASSERT_NO_FATAL_FAILURE(Ugiecia());
+  EXPECT_EQ(m->Caption(), "Dodaj od skurczu");
 }
 
 }  // namespace

@@ -125,10 +125,20 @@ class DrogaDrewna : public DrogaStali {
               StanPliku::Ok);
     ASSERT_NO_FATAL_FAILURE(Licz());
   }
+  // "Wymiar". With the full menu the frame's supports also offer
+  // "Projektowanie stopy", so the design menu pops up and the user takes
+  // "Wymiarowanie prętów" from it.
+  static void Wymiar(TFormWyniki& f) {
+    int menu = 0;
+    f.MenuWym.PopupMenuPrSt.OnPopup = [&menu](ui::Component*) { ++menu; };
+    f.SpeedButtonWymiar.Click();
+    f.MenuWym.PopupMenuPrSt.OnPopup = nullptr;
+    if (menu > 0) f.MenuWym.PretyZbr.Click();
+  }
   // Timber design entered by "Wymiar", its member command, bar n clicked
   // and the pick ended.
   static void WymiarujPret(TFormWyniki& f, std::int32_t n) {
-    f.SpeedButtonWymiar.Click();
+    Wymiar(f);
     ASSERT_TRUE(Stan().Drewno.TrybDrewna);
     f.MenuWym.WymiarElemDr.Click();
     KliknijPret(f, n);

@@ -1610,7 +1610,7 @@ TEST_F(WymiarowanieDrewna, ZapisanyRaportUsunietyZPliku) {
   KliknijZapiszUsun(*this, przycisk, pokazane);
   auto f = OtworzOkno(folder_);
   f->SpeedButtonMenu.Click();
-  f->SpeedButtonWymiar.Click();
+  Wymiar(*f);
   ASSERT_TRUE(Stan().Drewno.TrybDrewna) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
   ASSERT_TRUE(f->MenuWym.ListaWymiaruDr.Visible());
   ASSERT_EQ(f->MenuWym.ListaWymiaruDr.Count(), 2);
@@ -1644,7 +1644,7 @@ TEST_F(WymiarowanieDrewna, WarstwaNosnosciOdczytILista) {
   wiadomosci.clear();
   f->SpeedButtonMenu.Click();
   Rysunek(*f).Clear();
-  f->SpeedButtonWymiar.Click();
+  Wymiar(*f);
   ASSERT_TRUE(Stan().Drewno.TrybDrewna) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
   for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst << " " << w.linia2;
 
@@ -1909,9 +1909,9 @@ namespace qd6::wyniki::testy {
 namespace {
 
 // "Wymiar" on a frame of bars alone, to no EN code (a material of no
-// code), follows the remembered design choice: the designs of footings,
-// columns, beams in plates, strip footings and walls answer "W opracowaniu"
-// and go no further; bars ("4", the model has no second bars) or no choice
+// code), follows the remembered design choice: the hand-offs of footings
+// and walls look for their outside programs, which the program folder
+// lacks, and say so; bars ("4", the model has no second bars) or no choice
 // at all (the bar design is the one item the menu would offer) go to the
 // design dispatch, which refuses this material with its message.
 TEST_F(DrogaStali, ZapamietanyWyborWymiarowania) {
@@ -1934,7 +1934,10 @@ TEST_F(DrogaStali, ZapamietanyWyborWymiarowania) {
     f->SpeedButtonWymiar.Click();
     const bool pretowe = wybor[0] == '4' || wybor[0] == 0;
     ASSERT_EQ(wiadomosci.size(), 1u) << wybor;
-    EXPECT_EQ(wiadomosci[0].tekst, pretowe ? "Tego materiału nie wymiaruje" : "W opracowaniu") << wybor;
+    EXPECT_EQ(wiadomosci[0].tekst, pretowe            ? "Tego materiału nie wymiaruje"
+                                   : wybor[0] == '5' ? "Brak aplikacji BRENNIK.EXE"
+                                                     : "Brak aplikacji MORVAT.EXE")
+        << wybor;
   }
 }
 

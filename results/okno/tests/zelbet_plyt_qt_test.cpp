@@ -1430,7 +1430,24 @@ TEST_F(ZelbetPlytyQt, PanelWymiaruPowloki) {
     Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
     ui::App().ProcessMessages();
   }
-  EXPECT_TRUE(f.Fragmenty->FragOkno.Checked()) << "the fragment is picked by a window";
+  // The level pick: a window about the first node (at z = 0) shows the
+  // nodes of its level alone, the raised node hidden, and the punching
+  // command starts again on them.
+  EXPECT_TRUE(f.OknoWybor.Checked()) << "the level is picked by a window";
+  {
+    komunikaty.clear();
+    wyniki::testy::OdpowiedziMenuQt menu;
+    menu.Odpowiedz({"Obciążenie testowe"});
+    const ui::TPoint p = w.Rysunek.PunktyEkranu.at(0);
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X + 3, p.Y + 3);
+    ui::App().ProcessMessages();
+    EXPECT_EQ(w.WidoczneWezly.at(wezel), 0);
+    EXPECT_NE(w.WidoczneWezly.at(0), 0);
+    ASSERT_FALSE(komunikaty.empty());
+    EXPECT_EQ(komunikaty.front(), "W opracowaniu");
+  }
+  w.WidoczneWezly.at(wezel) = 1;
   w.WspolrzedneWezlow.at(wezel)[2] = 0;
 
   // A task of one place keeps the place panel hidden; it is shown here as

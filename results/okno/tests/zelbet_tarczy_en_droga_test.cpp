@@ -664,5 +664,53 @@ TEST_F(DaneTarczyEN, RysyRozciaganejTarczy) {
   EXPECT_EQ(std::count(komunikaty.begin(), komunikaty.end(), "W opracowaniu"), 0);
 }
 
+// The wall's set shown for reading only (the state of a view of the
+// design): the input groups and "Eks-" are disabled, the arrows, "X", "Y",
+// the trial run and "Anuluj" hidden, the angle read only. Every control a
+// user can still reach worked as a user would (but the preference file's
+// buttons), then OK: the result is not
+// OK, so nothing is designed, no file of the task changes by a byte and
+// the set in memory is the one stored.
+TEST_F(DaneTarczyEN, TylkoOdczytNieZmieniaDanych) {
+  ASSERT_NO_FATAL_FAILURE(Tarcza());
+  wyniki::Wyniki& w = wyniki::Stan();
+  dane = [](wyniki::TFormDaneZelbT_EN& d) { d.ButtonOK.Click(); };
+  WgPNEN();
+  ASSERT_TRUE(std::filesystem::exists(folder_ / "Test.ZBO"));
+  const auto przed = testy::PlikiFolderu(folder_);
+  TZbrojenieObszaru zestaw{};
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).Czytaj(0, zestaw), StanPliku::Ok);
+
+  w.ZelbetPlyt.TylkoPodglad = true;
+  int praca = 0, wynik = -1;
+  dane = [&](wyniki::TFormDaneZelbT_EN& d) {
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&d.GroupBoxX, &d.GroupBoxY, &d.GroupBoxBeton,
+                                                                          &d.GroupBoxSytuacja, &d.CheckBoxEx})
+      EXPECT_FALSE(c->Enabled()) << c->Name();
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&d.SpeedButtonOblicz, &d.SpeedButtonAnuluj,
+                                                                          &d.UpDownKat, &d.CheckBoxUsun})
+      EXPECT_FALSE(c->Visible()) << c->Name();
+    EXPECT_TRUE(d.EditKat.ReadOnly());
+    const std::string kat = d.EditKat.Text();
+    d.SetActiveControl(&d.EditKat);
+    d.PressKey(&d.EditKat, 0, 0, '5');
+    EXPECT_EQ(d.EditKat.Text(), kat);
+    // "Zapisz" and "Usuń" of the preference file stay in the view: that
+    // file is the program's, no part of the set.
+    praca = testy::PracujKazdaKontrolka(d, {&d.ButtonOK, &d.SpeedButtonZapisz, &d.SpeedButtonUsun});
+    if (d.GetModalResult() == 0) d.ButtonOK.Click();
+    wynik = d.GetModalResult();
+  };
+  WgPNEN();
+  w.ZelbetPlyt.TylkoPodglad = false;
+  EXPECT_GT(praca, 0);
+  EXPECT_NE(wynik, ui::mrOk);
+  const auto po = testy::PlikiFolderu(folder_);
+  EXPECT_EQ(po.size(), przed.size()) << "a file added or removed";
+  for (const auto& [nazwa, bajty] : przed) EXPECT_TRUE(po.count(nazwa) && po.at(nazwa) == bajty) << nazwa;
+  for (const auto& p : po) EXPECT_TRUE(przed.count(p.first)) << p.first << " written";
+  EXPECT_EQ(std::memcmp(&w.ZelbetPlyt.AktualneDaneZelb, &zestaw, sizeof zestaw), 0) << "the set in memory";
+}
+
 }  // namespace
 }  // namespace qd6::droga

@@ -98,6 +98,15 @@ TEST_F(MapaRysTarczy, DozbrojenieDoGranicy) {
   EXPECT_FALSE(Stan().ZelbetPlyt.ZbrojenieDodaneRysy);
   EXPECT_FALSE(Bylo("Zostało dodane zbrojenie"));
   EXPECT_NEAR(Czytaj<TZbrojeniePlyty>("ZBT").at(0).Zadane[0], A, 0.05);
+
+  // A limit of 0 cannot be met by bars: none are added and .ZBT keeps its
+  // bars (the width is the one of those bars).
+  Stan().ZelbetPlyt.GranicaDozbrojeniaTarczy = 0;
+  RysyTarczy(Stan());
+  EXPECT_FALSE(Stan().ZelbetPlyt.ZbrojenieDodaneRysy);
+  EXPECT_FALSE(Bylo("Zostało dodane zbrojenie"));
+  EXPECT_NEAR(Czytaj<TZbrojeniePlyty>("ZBT").at(0).Zadane[0], A, 0.05);
+  EXPECT_NEAR(Stan().ZelbetPlyt.MapaRys.WartosciMapyRys[0], w, 1e-6);
 }
 
 }  // namespace

@@ -1,0 +1,362 @@
+// The foundation hand-off in the results window: the square plate of the
+// road tests (6 m, 12 × 12 elements, 10 kN/m², 360 kN in all) solved by
+// the real Kalder6, either on four corner columns (0,4 × 0,4 m, each on a
+// 1,5 × 2,0 m footing on C = 40 MPa/m: 90 kN a column by symmetry) or on
+// two wall lines along x = 0 and x = 6 m (0,25 m thick, 3 m high, γ = 25,
+// E = 30 GPa, masonry "CB": 180 kN a wall). "Wymiar" with the full menu
+// offers "Projektowanie stopy" (point supports) or "Projektowanie ławy"
+// and "Projektowanie ściany" (wall lines); the outside program is looked
+// for in the program folder of the settings; the place is picked on the
+// picture; the data file the program is started on is read by the
+// program's stand-in here (it takes the file away, as the program does)
+// and parsed by a reader of its own.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/plik_tekstowy.h"
+#include "common/rejestr.h"
+#include "common/rekordy_podpor.h"
+#include "common/rekordy_wynikow.h"
+#include "platform/procesy.h"
+#include "results/okno/dialog_dlugosci_lawy.h"
+#include "results/okno/dialog_obciazen_miejsca.h"
+#include "results/okno/tests/plyta_w_oknie.h"
+
+namespace qd6::droga {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The whole numbers of a line, split on blanks.
+std::vector<long long> LiczbyWiersza(const std::string& l) {
+  std::istringstream s(l);
+  std::vector<long long> v;
+  for (std::string t; s >> t;) v.push_back(std::stoll(t));
+  return v;
+}
+
+class FundamentyPlyty : public PlytaWOknie {
+ protected:
+  void SetUp() override {
+    PlytaWOknie::SetUp();
+    ui::App().ModalHandler = [this](ui::Form& f) {
+      if (OdpowiedzNaKomunikat(f)) return;
+      if (auto* d = dynamic_cast<wyniki::TFormWarStopy*>(&f)) {
+        tytulyObciazen.push_back(d->Caption());
+        dodajWidoczne = d->GroupBoxDodaj.Visible();
+        // Design values of the variant shown, unless asked otherwise.
+        (charakterystyczne ? d->RadioButtonChar : d->RadioButtonObl).SetChecked(true);
+        d->ButtonOK.Click();
+        return;
+      }
+      if (auto* d = dynamic_cast<wyniki::TFormDlLawy*>(&f)) {
+        opisDlugosci = d->LabelDl.Caption();
+        if (!dodaj.empty()) {
+          d->EditDl.SetText(dodaj);
+          d->SpeedButtonZero.SetVisible(false);
+          d->EditDl.OwnerForm()->PressKey(&d->EditDl, 0, 0, 13);
+          EXPECT_TRUE(d->SpeedButtonZero.Visible()) << "a length to add offers its zeroing";
+        }
+        d->ButtonOK.Click();
+        return;
+      }
+      ADD_FAILURE() << "unexpected form " << f.ClassName();
+    };
+  }
+  void TearDown() override {
+    platform::Shell::setHook({});
+    PlytaWOknie::TearDown();
+  }
+  // The plate on its supports, solved; the program folder of the settings
+  // pointed at a folder holding the outside programs `programy`; the window
+  // opened with the full menu.
+  void Plyta(bool sciany, std::vector<std::string> programy) {
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    ASSERT_NO_FATAL_FAILURE(KwadratZPodporami(kN, wezly, el));
+    TTypPodpory t{};
+    t.Nazwa.Ustaw(sciany ? "Ściana" : "Słup");
+    t.Rodzaj = sciany ? 4 : sztywne ? 1 : 3;
+    t.DolnyModul = 30000;
+    t.DolnaWysokosc = 3;
+    t.DolnyPrzegubGora = t.DolnyPrzegubDol = 1;
+    if (sciany) {
+      t.DolnyWymiarX = 0.25;
+      t.CiezarDolnego = 25;
+      t.KodMuruDolnego[0] = 'C', t.KodMuruDolnego[1] = 'B';
+    } else {
+      t.DolnyWymiarX = t.DolnyWymiarY = 0.4;
+      if (!sztywne) t.ModulC = 40, t.FundamentX = 1.5, t.FundamentY = 2.0;
+    }
+    TTypPodpory sztywny{};
+    sztywny.Rodzaj = 1;
+    ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{sztywny, t}), StanPliku::Ok);
+    std::vector<TPodpora> podpory;
+    if (sciany) {
+      for (int i : {0, kN})
+        for (int j = 0; j <= kN; ++j) {
+          TPodpora p = Podpora(j * (kN + 1) + i + 1, 2, {2});
+          // A wall support names its neighbours along the wall.
+          p.Scienna = 1;
+          p.Wezly[0] = j > 0 ? (j - 1) * (kN + 1) + i + 1 : 0;
+          p.Wezly[1] = j < kN ? (j + 1) * (kN + 1) + i + 1 : 0;
+          podpory.push_back(p);
+        }
+    } else {
+      for (int n : {1, kN + 1, kN * (kN + 1) + 1, (kN + 1) * (kN + 1)}) podpory.push_back(Podpora(n, 2, {2, 3, 4}));
+    }
+    H().KodBetonu = 1;  // an EN task, as the editor stores one with EN concrete
+    Zapisz(9, wezly, {}, el, podpory);
+    if (dwaWarianty) {
+      StalyIZmienny(2);
+    } else {
+      TylkoCiezar("Ciężar własny");
+    }
+    // Concrete to PN-EN: the design menu is offered.
+    std::vector<TMaterial> mat;
+    ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    mat[0].Nazwa.Ustaw("Beton C25/30");
+    mat[0].Rodzaj = 16;
+    mat[0].Klasa = 4;
+    ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    // The outside programs' stand-in: records its start and takes the
+    // data file away after reading it.
+    platform::Shell::setHook([this](const platform::ProcessStart& s, std::string&) {
+      starty.push_back(s);
+      const fs::path folder = s.workingFolder;
+      for (const char* n : {"DaneStopy.DAT", "DaneLawy.DAT", "DaneMury.DAT"})
+        if (fs::exists(folder / n)) {
+          EXPECT_TRUE(CzytajPlikTekstowy((folder / n).string(), dane));
+          plikDanych = n;
+          fs::remove(folder / n);
+        }
+      return true;
+    });
+    const fs::path bin = folder_ / "program";
+    fs::create_directories(bin);
+    for (const std::string& p : programy) std::ofstream(bin / p) << "#!/bin/sh\n";
+    for (const char* rodzina : {"BEAM", "PLANE", "PLATE", "SHELL"})
+      ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\" + rodzina, "Miejsce", bin.string()));
+    ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\VURODA", "Red", "12"));
+    ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\VURODA", "Blue", "200"));
+    Otworz(false);
+    if (dwaWarianty) {
+      okno->SpeedButtonObwiednia.Click();
+      ASSERT_EQ(wyniki::Stan().BiezacyWariant, 0);
+    }
+    if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
+    komunikaty.clear();
+  }
+  // "Wymiar", then the item of the design menu.
+  void Polecenie(ui::MenuItem& m) {
+    okno->SpeedButtonWymiar.Click();
+    ASSERT_TRUE(m.Visible()) << m.Caption();
+    m.Click();
+  }
+  void KliknijWezelModelu(int n) {
+    const auto& E = wyniki::Stan().Rysunek.PunktyEkranu;
+    Klik(E.at(static_cast<std::size_t>(Pozycja(n) - 1)));
+  }
+  std::vector<TWynikReakcji> Reakcje() const {
+    std::vector<TWynikReakcji> r;
+    EXPECT_EQ(PlikZadania((folder_ / "Test.SWR").string(), sizeof(TWynikReakcji)).CzytajWszystkie(r), StanPliku::Ok);
+    return r;
+  }
+  // The common lines: the task's name, the colour line of the settings.
+  void Poczatek() {
+    ASSERT_GE(dane.size(), 6u);
+    EXPECT_EQ(dane[0], "Test");
+    EXPECT_EQ(dane[2], "12    200  ");
+  }
+  bool dwaWarianty = false;
+  bool sztywne = false;             // point supports of a rigid type, not columns
+  bool charakterystyczne = false;   // the loads dialog's choice
+  bool dodajWidoczne = false;
+  std::vector<std::string> tytulyObciazen, dane;
+  std::string dodaj, opisDlugosci;  // typed into "Ława"; its length line
+  std::string plikDanych;
+  std::vector<platform::ProcessStart> starty;
+};
+
+// Without BRENNIK.EXE in the program folder the command says so and
+// neither asks for loads nor picks.
+TEST_F(FundamentyPlyty, MissingProgramIsSaidBeforeAnything) {
+  ASSERT_NO_FATAL_FAILURE(Plyta(false, {}));
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.StopyZbr));
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Brak aplikacji BRENNIK.EXE"});
+  EXPECT_TRUE(tytulyObciazen.empty());
+  EXPECT_FALSE(okno->MenuWym.LawyZbr.Visible()) << "no wall lines";
+  KliknijWezelModelu(1);
+  EXPECT_TRUE(starty.empty());
+  EXPECT_FALSE(fs::exists(folder_ / "DaneStopy.DAT"));
+}
+
+// The footing at the last corner's column under the variant's design
+// values: the program of the settings' folder started on the task folder;
+// its file holds the column's sides, the footing and the reaction of .SWR
+// times γG = 1,35 (the weight is permanent), in N and Nm.
+TEST_F(FundamentyPlyty, FootingFileHoldsTheColumnFootingAndDesignReaction) {
+  ASSERT_NO_FATAL_FAILURE(Plyta(false, {"BRENNIK.EXE"}));
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.StopyZbr));
+  EXPECT_EQ(tytulyObciazen, std::vector<std::string>{"Obciążenie stopy"});
+  EXPECT_TRUE(dodajWidoczne);
+  EXPECT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Odczyt podpory - wybierz węzły");
+  const int n = (kN + 1) * (kN + 1);
+  KliknijWezelModelu(n);
+  ASSERT_EQ(starty.size(), 1u) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_EQ(fs::path(starty[0].program), folder_ / "program" / "BRENNIK.EXE");
+  EXPECT_EQ(starty[0].arguments, std::vector<std::string>{folder_.string()});
+  EXPECT_EQ(fs::path(starty[0].workingFolder), folder_);
+  EXPECT_EQ(plikDanych, "DaneStopy.DAT");
+  EXPECT_FALSE(fs::exists(folder_ / "DaneStopy.DAT"));
+  ASSERT_NO_FATAL_FAILURE(Poczatek());
+  ASSERT_EQ(dane.size(), 7u);
+  // The node without padding, then the ten-character count of load lines.
+  EXPECT_EQ(dane[1], std::to_string(Pozycja(n)) + "         1");
+  EXPECT_EQ(dane[3], "400  400");
+  EXPECT_EQ(dane[4], "1500  2000  40000");
+  EXPECT_EQ(dane[5], "1   Stały");
+  const std::vector<long long> c = LiczbyWiersza(dane[6]);
+  ASSERT_EQ(c.size(), 6u);
+  const auto R = Reakcje();
+  const auto z = std::find_if(R.begin(), R.end(), [n](const TWynikReakcji& r) { return r.Wezel == n; });
+  ASSERT_NE(z, R.end());
+  EXPECT_NEAR(z->Reakcje[2], 90, 0.01) << "a quarter of the plate by symmetry";
+  for (int k = 0; k < 6; ++k) EXPECT_NEAR(c[static_cast<std::size_t>(k)], 1350 * z->Reakcje[k], 0.51) << k;
+  EXPECT_EQ(wyniki::Stan().ListaMiejscStop, std::vector<std::int32_t>{Pozycja(n)});
+  // The same footing again: its place is listed once.
+  KliknijWezelModelu(n);
+  EXPECT_EQ(starty.size(), 2u);
+  EXPECT_EQ(wyniki::Stan().ListaMiejscStop, std::vector<std::int32_t>{Pozycja(n)});
+}
+
+// A footing at a rigid support (no column, no footing of its own) under
+// characteristic values: "400   400" and "0  0  0" stand for the member
+// and the footing, the components are those of .SWR as they stand.
+TEST_F(FundamentyPlyty, FootingOfARigidSupportTakesTheCharacteristicReaction) {
+  sztywne = charakterystyczne = true;
+  ASSERT_NO_FATAL_FAILURE(Plyta(false, {"BRENNIK.EXE"}));
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.StopyZbr));
+  KliknijWezelModelu(1);
+  ASSERT_EQ(starty.size(), 1u) << (komunikaty.empty() ? "" : komunikaty.front());
+  ASSERT_NO_FATAL_FAILURE(Poczatek());
+  ASSERT_EQ(dane.size(), 7u);
+  EXPECT_EQ(dane[3], "400   400");
+  EXPECT_EQ(dane[4], "0  0  0");
+  const auto R = Reakcje();
+  const auto z = std::find_if(R.begin(), R.end(), [](const TWynikReakcji& r) { return r.Wezel == 1; });
+  ASSERT_NE(z, R.end());
+  const std::vector<long long> c = LiczbyWiersza(dane[6]);
+  ASSERT_EQ(c.size(), 6u);
+  for (int k = 0; k < 6; ++k) EXPECT_NEAR(c[static_cast<std::size_t>(k)], 1000 * z->Reakcje[k], 0.51) << k;
+  EXPECT_NEAR(c[2], 90000, 10) << "a quarter of the plate";
+}
+
+// The envelope of the weight (permanent) and half of it (variable): for
+// each of the three components the column carries, the vector where it is
+// largest, then where it is smallest; RZ at its largest by 6.10b, 1,35·0,85
+// ·90 + 1,5·45 = 170,775 kN, at its smallest the weight alone, 90 kN.
+TEST_F(FundamentyPlyty, FootingOnTheEnvelopeListsTheExtremesOfEachComponent) {
+  dwaWarianty = true;
+  ASSERT_NO_FATAL_FAILURE(Plyta(false, {"BRENNIK.EXE"}));
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.StopyZbr));
+  KliknijWezelModelu(1);
+  ASSERT_EQ(starty.size(), 1u) << (komunikaty.empty() ? "" : komunikaty.front());
+  ASSERT_NO_FATAL_FAILURE(Poczatek());
+  EXPECT_EQ(dane[5], "0");
+  ASSERT_EQ(dane.size(), 6u + 6u);
+  for (std::size_t i = 6; i < 12; ++i) {
+    ASSERT_EQ(LiczbyWiersza(dane[i]).size(), 6u) << dane[i];
+    EXPECT_NE(dane[i].back(), ' ') << "an envelope line ends with its sixth value";
+  }
+  EXPECT_NEAR(LiczbyWiersza(dane[6])[2], 170775, 50);
+  EXPECT_NEAR(LiczbyWiersza(dane[9])[2], 90000, 50);
+  // The largest and smallest of each moment lead their own lines.
+  for (std::size_t k : {3u, 4u}) {
+    const long long mx = LiczbyWiersza(dane[6 + k - 2])[k], mn = LiczbyWiersza(dane[9 + k - 2])[k];
+    for (std::size_t i = 6; i < 12; ++i) {
+      EXPECT_LE(LiczbyWiersza(dane[i])[k], mx) << i;
+      EXPECT_GE(LiczbyWiersza(dane[i])[k], mn) << i;
+    }
+  }
+}
+
+// A strip footing and a wall along x = 0: the two end nodes clicked, the
+// strip lengthened by 0,5 m in "Ława"; the sums over the line's thirteen
+// supports of RZ (180 kN of the weight, by γG = 1,35 243 kN) and of the
+// moment (the supports hold none).
+TEST_F(FundamentyPlyty, StripAndWallFilesSumTheLinesReactions) {
+  ASSERT_NO_FATAL_FAILURE(Plyta(true, {"QUESSEL.EXE", "MORVAT.EXE"}));
+  const int a = 1, b = kN * (kN + 1) + 1;
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.LawyZbr));
+  EXPECT_FALSE(okno->MenuWym.StopyZbr.Visible()) << "no point supports";
+  EXPECT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Ława - wybierz skrajne węzły");
+  KliknijWezelModelu(a);
+  EXPECT_TRUE(starty.empty()) << "one end is not a place";
+  dodaj = "0,5";
+  KliknijWezelModelu(b);
+  ASSERT_EQ(starty.size(), 1u) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_EQ(opisDlugosci, "Długość: 6 m");
+  EXPECT_TRUE(komunikaty.empty()) << "the line runs along element edges: no gaps";
+  EXPECT_DOUBLE_EQ(wyniki::Stan().DlugoscDodatkowaLawy, 0.5);
+  EXPECT_EQ(fs::path(starty[0].program).filename(), "QUESSEL.EXE");
+  EXPECT_EQ(plikDanych, "DaneLawy.DAT");
+  ASSERT_NO_FATAL_FAILURE(Poczatek());
+  ASSERT_EQ(dane.size(), 7u);
+  EXPECT_EQ(LiczbyWiersza(dane[1]), (std::vector<long long>{Pozycja(a), Pozycja(b), 1}));
+  EXPECT_EQ(dane[3], "250");
+  EXPECT_EQ(dane[4], "6500   0    0") << "6 m picked and 0,5 m added";
+  EXPECT_EQ(dane[5], "1");
+  const std::vector<long long> l = LiczbyWiersza(dane[6]);
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_NEAR(l[0], 243000, 5);
+  EXPECT_EQ(l[1], 0) << "hinged wall: no moment";
+  const std::vector<std::int32_t>& miejsca = wyniki::Stan().ListaMiejscLawIScian;
+  ASSERT_EQ(miejsca.size(), 15u);
+  EXPECT_EQ(miejsca[0], kN + 1);
+  EXPECT_EQ(miejsca[1], Pozycja(a));
+  EXPECT_EQ(miejsca[13], Pozycja(b));
+  EXPECT_EQ(miejsca[14], -50) << "the added length in cm";
+
+  okno->SpeedButtonZakoncz.Click();
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.ScianyZbr));
+  EXPECT_EQ(tytulyObciazen.back(), "Obciążenie ściany");
+  EXPECT_FALSE(dodajWidoczne);
+  KliknijWezelModelu(a);
+  KliknijWezelModelu(b);
+  ASSERT_EQ(starty.size(), 2u) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_EQ(fs::path(starty[1].program).filename(), "MORVAT.EXE");
+  EXPECT_EQ(plikDanych, "DaneMury.DAT");
+  ASSERT_EQ(dane.size(), 7u);
+  EXPECT_EQ(LiczbyWiersza(dane[1]), (std::vector<long long>{a, b, 1})) << "the model's node numbers";
+  EXPECT_EQ(dane[3], "250  3000  25000");
+  EXPECT_EQ(dane[4], "6000  30000000  CB");
+  const std::vector<long long> m = LiczbyWiersza(dane[6]);
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_NEAR(m[0], 243000, 5);
+}
+
+// A strip over supports of two types is refused: the message, nothing
+// written or started.
+TEST_F(FundamentyPlyty, StripOverTwoSupportTypesIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(Plyta(true, {"QUESSEL.EXE"}));
+  std::vector<TPodpora> pod;
+  ASSERT_EQ(P_().POD.CzytajWszystkie(pod), StanPliku::Ok);
+  pod[3].Typ = 1;
+  ASSERT_EQ(P_().POD.ZapiszWszystkie(pod), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.LawyZbr));
+  KliknijWezelModelu(1);
+  KliknijWezelModelu(kN * (kN + 1) + 1);
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"W ławie podpory muszą mieć ten sam typ"});
+  EXPECT_TRUE(starty.empty());
+  EXPECT_FALSE(fs::exists(folder_ / "DaneLawy.DAT"));
+}
+
+}  // namespace
+}  // namespace qd6::droga

@@ -1,0 +1,90 @@
+// The keys of the results window pressed by the user in the real window on
+// an X server (the solved portal frame): each key that opens a dialog opens
+// it, and after the dialog is closed the window answers the next key ("B",
+// the model edges, toggles again).
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/tests/okno_testowe.h"
+#include "ui/qt/tests/x11/serwer_x.h"
+
+namespace qd6::wyniki::test {
+namespace {
+
+class KlawiszeOknaX11 : public TestOkna {
+ protected:
+  void SetUp() override {
+    TestOkna::SetUp();
+    const std::string blad = ui::testy::OknaNaSerwerzeX();
+    ASSERT_TRUE(blad.empty()) << blad;
+  }
+  void TearDown() override {
+    ui::App().DialogHandler = nullptr;
+    ui::App().SetBackend(ui::MakeHeadlessBackend());
+    TestOkna::TearDown();
+  }
+  void Klawisz(unsigned long okno, const std::string& k) {
+    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Klawisz(k);
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    ui::testy::Czekaj([] { return false; }, 200);
+  }
+};
+
+// The dialog keys: "?" the shortcut dialog, "D" the pick tolerance, "F"
+// the number format, "I" the icon sizes, "Q" and Ctrl+Q the wheel step,
+// Ctrl+R the drawing description, Ctrl+S the copy's file dialog. Each
+// dialog is closed as the user closes it (its close box; the file dialog
+// cancelled), and "B" then toggles the model edges.
+TEST_F(KlawiszeOknaX11, EachDialogKeyOpensItsDialogAndTheWindowAnswersAfterIt) {
+  Rozwiazana();
+  TFormWyniki f(Stan(), {(folder_ / "Rama").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(ui::testy::Czekaj([&] { return ui::testy::OknoX(f) != 0; }));
+  ui::testy::Czekaj([] { return false; }, 500);
+  const unsigned long okno = ui::testy::OknoX(f);
+  std::vector<std::string> podpisy;
+  obslugaOkna = [&](ui::Form& d) { podpisy.push_back(d.Caption()); };
+  int pliki = 0;
+  ui::App().DialogHandler = [&](ui::CommonDialog&) {
+    ++pliki;
+    return false;  // cancelled
+  };
+  struct Przypadek {
+    const char* klawisz;
+    const char* podpis;  // how the dialog's caption begins; empty: the file dialog
+  };
+  const Przypadek przypadki[] = {{"question", "Klawisze skrótów"}, {"d", nullptr},       {"f", nullptr},
+                                 {"i", "Wielkość ikon"},         {"q", " Rolka"},       {"ctrl+q", " Rolka"},
+                                 {"ctrl+r", nullptr},            {"ctrl+s", ""}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.klawisz);
+    podpisy.clear();
+    pliki = 0;
+    ASSERT_NO_FATAL_FAILURE(Klawisz(okno, p.klawisz));
+    if (p.podpis && std::string(p.podpis).empty()) {
+      EXPECT_TRUE(ui::testy::Czekaj([&] { return pliki == 1; }, 5000));
+      EXPECT_TRUE(podpisy.empty());
+    } else {
+      ASSERT_TRUE(ui::testy::Czekaj([&] { return podpisy.size() == 1; }, 5000)) << podpisy.size();
+      if (p.podpis) {
+        EXPECT_EQ(podpisy[0].rfind(p.podpis, 0), 0u) << podpisy[0];
+      }
+      EXPECT_FALSE(podpisy[0].empty());
+    }
+    const bool brzegi = f.PokazBrzegi.Checked();
+    ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "b"));
+    EXPECT_TRUE(ui::testy::Czekaj([&] { return f.PokazBrzegi.Checked() != brzegi; }, 5000))
+        << "the window does not answer after the dialog";
+    EXPECT_TRUE(f.Visible());
+  }
+  f.SetVisible(false);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::test
