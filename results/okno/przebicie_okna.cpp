@@ -123,6 +123,13 @@ PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
   Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     const bool kontur = WyborWToku && Edycja_ != EdycjaKonturu::Brak;
     const bool otwor = WyborWToku && Otwor_;
+    // A place's pick ended without a place: the next pick of the picture
+    // is not the punching one.
+    if (WyborWToku && !kontur && !otwor) {
+      WyborWToku = false;
+      WezlyFilarka_.clear();
+      WezlySlupa_.clear();
+    }
     if (zakoncz) zakoncz(c);
     if (kontur) PrzesuwanieWezlow();
     // An opening left before its second point: the contour as it was.

@@ -1444,8 +1444,10 @@ TEST_F(ZelbetPlytyQt, PanelWymiaruPowloki) {
     ui::App().ProcessMessages();
     EXPECT_EQ(w.WidoczneWezly.at(wezel), 0);
     EXPECT_NE(w.WidoczneWezly.at(0), 0);
-    ASSERT_FALSE(komunikaty.empty());
-    EXPECT_EQ(komunikaty.front(), "W opracowaniu");
+    EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+    EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce obciążone");
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
+    ui::App().ProcessMessages();
   }
   w.WidoczneWezly.at(wezel) = 1;
   w.WspolrzedneWezlow.at(wezel)[2] = 0;
