@@ -69,10 +69,14 @@ bool Pakuj(const ArchiwizacjaZadania& a, const std::string& nazwa, const std::st
   }
   const auto start = std::chrono::steady_clock::now();
   while (!platform::FileExists(archiwum)) {
-    if (a.Czekaj) {
-      if (!a.Czekaj()) return false;
-    } else {
-      if (std::chrono::steady_clock::now() - start > std::chrono::minutes(2)) return false;
+    const bool dalej = a.Czekaj ? a.Czekaj() : std::chrono::steady_clock::now() - start <= std::chrono::minutes(2);
+    if (!dalej) {
+      // A packer that ended without its archive (or one still busy when the
+      // wait is over) is told of: the window stays without it.
+      a.Komunikat({KomunikatBlad, "Nie powstało archiwum", nazwa + rozszerzenie});
+      return false;
+    }
+    if (!a.Czekaj) {
       ui::App().ProcessMessages();
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
@@ -90,13 +94,19 @@ std::vector<std::string> PlikiZadaniaONazwie(const std::string& folder, const st
   return wynik;
 }
 
-std::string KopiaZadaniaWFolderze(const std::string& folder, const std::string& nazwa) {
+std::string KopiaZadaniaWFolderze(const std::string& folder, const std::string& nazwa, std::string* blad) {
   const std::string c = nazwa + "_Kopia";
+  if (blad) blad->clear();
   if (platform::FileExists(WFolderze(folder, c + ".BMP")))
     for (const std::string& p : PlikiZadaniaONazwie(folder, c))
       static_cast<void>(platform::RemoveFile(WFolderze(folder, p)));  // clean-up: best effort
+  // The file layer's copy keeps each file's date: the results program takes
+  // results older than the model for stale, and copies dated by the clock in
+  // the folder's order could make them so.
   for (const std::string& p : PlikiZadaniaONazwie(folder, nazwa))
-    static_cast<void>(platform::CopyFile(WFolderze(folder, p), WFolderze(folder, c + p.substr(nazwa.size())), false));  // a file that cannot be copied is skipped
+    if (!platform::CopyFile(WFolderze(folder, p), WFolderze(folder, c + p.substr(nazwa.size())), false) && blad &&
+        blad->empty())
+      *blad = p;  // the copy goes on with the other files
   return c;
 }
 

@@ -19,9 +19,10 @@ using KomunikatZadania = std::function<bool(const TrescKomunikatu&)>;
 std::vector<std::string> PlikiZadaniaONazwie(const std::string& folder, const std::string& nazwa);
 
 // Copies every file of task `nazwa` to `nazwa` + "_Kopia" (an earlier copy,
-// known by its picture, deleted first) and returns that name. A file that
-// cannot be copied is skipped.
-std::string KopiaZadaniaWFolderze(const std::string& folder, const std::string& nazwa);
+// known by its picture, deleted first), each with its file's date, and
+// returns that name. A file that cannot be copied is skipped; the first such
+// file is named in `blad` when given (empty when every file was copied).
+std::string KopiaZadaniaWFolderze(const std::string& folder, const std::string& nazwa, std::string* blad = nullptr);
 
 // The packing of task `nazwa` (and of its copy) on closing.
 struct ArchiwizacjaZadania {
@@ -40,7 +41,9 @@ struct ArchiwizacjaZadania {
 
 // Asks "Archiwizować zadanie?" and packs the task with the outside packer of
 // the settings (SciezkaPak, ParamPak, ExtPak of VURODA). True: the program
-// may close (also on "Nie"); false: it stays open.
+// may close (also on "Nie"); false: it stays open (the other program holds
+// the task, the archive extension is a task file's, the old archive stays,
+// the packer cannot start or no archive comes: each said by its message).
 bool ArchiwizujZadanie(const ArchiwizacjaZadania& a);
 
 }  // namespace qd6

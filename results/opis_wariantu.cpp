@@ -6,6 +6,7 @@
 #include "common/liczby_delphi.h"
 #include "common/rodzaj_obliczen.h"
 #include "platform/pliki.h"
+#include "results/sily_pretow.h"
 #include "results/warianty.h"
 
 namespace qd6::wyniki {
@@ -23,6 +24,40 @@ double Z(const std::vector<double>& t, int v, double d) { return v >= 1 && v <= 
 const std::string G = "`";
 
 }  // namespace
+
+std::string OpisSkladowejWyniku(const Wyniki& w) {
+  if (w.BiezacyWariant >= 1) return "";
+  const TWarstwaWynikow& l = w.Warstwa;
+  // The names by the component code 1..6; a prime marks a bar's own axis.
+  using Nazwy = std::array<const char*, 6>;
+  static const Nazwy kUgiecia = {"Przemieszczenia X ", "Przemieszczenia Y ", "Przemieszczenia Z ",
+                                 "Kąta wokół X ",      "Kąta wokół Y ",      "Kąta wokół Z "};
+  static const Nazwy kSily = {"Siła osiowa N ",       "Siła tnąca Vy` ",   "Siła tnąca Vz` ",
+                              "Moment skręcający T ", "Moment gnący My` ", "Moment gnący Mz` "};
+  static const Nazwy kSilyZamienione = {"Siła osiowa N ",       "Siła tnąca Vz` ",   "Siła tnąca Vy`",
+                                        "Moment skręcający T ", "Moment gnący Mz` ", "Moment gnący My` "};
+  static const Nazwy kMomenty = {"Moment mX ", "Moment mY ", "Moment mS ", "Siła nx` ", "Siła ny` ", "Siła nS"};
+  static const Nazwy kTarcze = {"Siła nx` ", "Siła ny` ", "Siła nS ", "Moment mx` ", "Moment my` ", "Moment ms "};
+  static const Nazwy kNaprezenia = {"Sigma X ", "Sigma Y ", "Sigma Z ", "Tau XY ", "", ""};
+  static const Nazwy kReakcje = {"Reakcja X ",       "Reakcja Y ",       "Reakcja Z ",
+                                 "Moment wokół X ", "Moment wokół Y ", "Moment wokół Z "};
+  const struct {
+    bool pokazana;
+    int bajt;
+    const Nazwy& nazwy;
+  } warstwy[] = {{l.Ugiecia, OgWiodacaPrzemieszczen, kUgiecia},
+                 {l.SilyPretow, OgWiodacaSilPretow, NazwyOsiENZamieniaja(w) ? kSilyZamienione : kSily},
+                 {l.MomentyPlyt, OgWiodacaMomentow, kMomenty},
+                 {l.SilyTarczowe, OgWiodacaSilTarczowych, kTarcze},
+                 {l.NaprezeniaPowierzchni, OgWiodacaNaprezen, kNaprezenia},
+                 {l.Reakcje, OgWiodacaReakcji, kReakcje}};
+  for (const auto& x : warstwy) {
+    const int kod = BajtNaglowka(w.NaglowekZadania, x.bajt);
+    if (!x.pokazana || kod <= 0) continue;
+    return std::string(" Wiodąca: ") + (kod <= 6 ? x.nazwy[static_cast<std::size_t>(kod - 1)] : "");
+  }
+  return "";
+}
 
 std::string TekstWiodacej(Wyniki& w) {
   const TWarstwaWynikow& l = w.Warstwa;

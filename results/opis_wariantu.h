@@ -29,4 +29,11 @@ TOpisWariantu ZmienWariant(Wyniki& w);
 // when the component has none.
 std::string TekstWiodacej(Wyniki& w);
 
+// The label the envelope's picture carries: " Wiodąca: " and the name of
+// the leading component of the first shown layer that has one, the layers
+// taken as deflections, bar forces, plate moments, membrane forces,
+// surface stresses, reactions; "" for a variant or when no shown layer has
+// a leading component.
+std::string OpisSkladowejWyniku(const Wyniki& w);
+
 }  // namespace qd6::wyniki

@@ -713,17 +713,22 @@ bool SilyPretowWzdluzObwiedni(Wyniki& w, const std::vector<std::int32_t>& prety,
       if (swb.CzytajZakres(static_cast<std::int64_t>(v) * N + (od - 1), static_cast<std::int64_t>(ile),
                            bufor.data() + static_cast<std::size_t>(v) * ile) != StanPliku::Ok)
         return false;
+    std::vector<Obciazenia12> obciazenia(static_cast<std::size_t>(V));
+    std::vector<Sily6> poczatki(static_cast<std::size_t>(V));
     for (std::size_t i = p0; i < p1; ++i) {
       const std::int32_t pret = prety[i];
       const Sily6 s = Udzialy(w, mat, w.ElementyPretowe[pret - 1]);
       const double L = DlugoscPreta(w, pret);
+      // Each variant's record of the bar is read once for all its places.
+      for (int v = 0; v < V; ++v) {
+        Sily6 k;
+        CzytajSilyPreta(bufor[static_cast<std::size_t>(v) * ile + (pret - od)], obciazenia[static_cast<std::size_t>(v)],
+                        poczatki[static_cast<std::size_t>(v)], k);
+      }
       for (double xi : i < x.size() ? x[i] : std::vector<double>{}) {
-        for (int v = 0; v < V; ++v) {
-          Obciazenia12 q;
-          Sily6 p, k;
-          CzytajSilyPreta(bufor[static_cast<std::size_t>(v) * ile + (pret - od)], q, p, k);
-          wszystkie[v] = SilyWPunkciePreta(p, q, xi * L, L);
-        }
+        for (int v = 0; v < V; ++v)
+          wszystkie[v] = SilyWPunkciePreta(poczatki[static_cast<std::size_t>(v)], obciazenia[static_cast<std::size_t>(v)],
+                                           xi * L, L);
         Sily6 a{}, b{};
         ObwiedniaMiejsca(w, wszystkie, 6, s, a, b);
         A.push_back(a);

@@ -96,9 +96,15 @@ bool PoliczWariantyDodane(Wyniki& w) {
 
   // Reactions: records per variant from the blocks already in the file.
   {
+    // The block of the task's counts, as the solver wrote it and as the
+    // file is cut after a deletion. Only a file it does not fit is taken
+    // for one of t - 1 whole blocks: after a deletion the file holds more
+    // variants than t - 1, and a block guessed from its size would put this
+    // variant's records over the base variants' results.
     std::int64_t n = w.Plik("SWR", sizeof(TWynikReakcji)).LiczbaRekordow();
     std::int64_t R = w.LiczbaReakcji() + std::max(0, w.NaglowekZadania.LiczbaOpisowPodpor);
-    if (t > 1 && n > 0 && n % (t - 1) == 0 && n / (t - 1) >= w.LiczbaReakcji()) R = n / (t - 1);
+    const bool pasuje = R > 0 && n % R == 0 && n / R >= t - 1;
+    if (!pasuje && t > 1 && n > 0 && n % (t - 1) == 0 && n / (t - 1) >= w.LiczbaReakcji()) R = n / (t - 1);
     const std::int64_t B64 = B;
     ok &= SumujPlik<TWynikReakcji>(w,
         "SWR", R, t, c,

@@ -5,6 +5,7 @@
 
 #include "common/obroty.h"
 #include "common/rekordy_modelu.h"
+#include "results/belki_plaskie.h"
 #include "results/czytanie_zadania.h"
 #include "results/odswiezanie.h"
 #include "results/przemieszczenia.h"
@@ -21,13 +22,24 @@ double Wypelnienie(const Wyniki& w) {
   return f > 0 ? f : 0.85;
 }
 
+// The two screen axes of a projection: the first two rows of the view
+// matrix, or the axes e1, e2 of a plane seen square-on.
+struct OsieRzutu {
+  std::array<double, 3> x, y;
+};
+
+OsieRzutu OsieWidoku(const Wyniki& w) {
+  const double* m = w.NaglowekZadania.MacierzWidoku;
+  return {{m[0], m[1], m[2]}, {m[3], m[4], m[5]}};
+}
+
 // The projection of a model point, measured from the least corner C of the
 // model's extent.
-std::array<double, 2> Rzut(const Wyniki& w, const Punkt3& p) {
-  const double* m = w.NaglowekZadania.MacierzWidoku;
+std::array<double, 2> Rzut(const Wyniki& w, const OsieRzutu& o, const Punkt3& p) {
   const double d[3] = {p[0] - w.ZakresModelu[0], p[1] - w.ZakresModelu[2], p[2] - w.ZakresModelu[4]};
-  return {m[0] * d[0] + m[1] * d[1] + m[2] * d[2], m[3] * d[0] + m[4] * d[1] + m[5] * d[2]};
+  return {o.x[0] * d[0] + o.x[1] * d[1] + o.x[2] * d[2], o.y[0] * d[0] + o.y[1] * d[1] + o.y[2] * d[2]};
 }
+std::array<double, 2> Rzut(const Wyniki& w, const Punkt3& p) { return Rzut(w, OsieWidoku(w), p); }
 
 bool Liczy(const Wyniki& w, std::size_t i) {
   return w.Rysunek.Pokaz.CalyModelFrag || (i < w.WidoczneWezly.size() && w.WidoczneWezly[i] != 0);
@@ -35,7 +47,7 @@ bool Liczy(const Wyniki& w, std::size_t i) {
 
 // The deformed point i from displacement entry e (mm): each component
 // corrected and switched, times the deflection scale.
-std::array<double, 2> RzutUgiety(const Wyniki& w, std::size_t i, std::size_t e) {
+std::array<double, 2> RzutUgiety(const Wyniki& w, const OsieRzutu& o, std::size_t i, std::size_t e) {
   Punkt3 p = i < w.WspolrzedneWezlow.size() ? w.WspolrzedneWezlow[i] : Punkt3{};
   const TStanRysunku& r = w.Rysunek;
   if (e < w.PrzemieszczeniaPunktow.size())
@@ -43,7 +55,7 @@ std::array<double, 2> RzutUgiety(const Wyniki& w, std::size_t i, std::size_t e) 
       const double u = r.WektorKorekty[k] + w.PrzelacznikiPrzemieszczen[k] * w.PrzemieszczeniaPunktow[e][k];
       p[k] += r.SkalaUgiec * u;
     }
-  return Rzut(w, p);
+  return Rzut(w, o, p);
 }
 
 ui::TPoint NaEkran(const TStanRysunku& r, const std::array<double, 2>& q) {
@@ -77,12 +89,18 @@ void UstawKierunekWidoku(Wyniki& w, bool aksonometria, int kod) {
   ZapiszNaglowekZadania(w);
 }
 
-bool PoliczSkaleRysunku(Wyniki& w) {
+namespace {
+
+// The projection of every node and intermediate point on the axes `o`,
+// the extent of what is shown, the deformed points and the fitted scale.
+// A plane view (`plaszczyzna`) keeps the deformation scale and the extent
+// of every deformed set, and has no upper limit on the scale.
+bool DopasujRzut(Wyniki& w, const OsieRzutu& o, bool plaszczyzna) {
   TStanRysunku& r = w.Rysunek;
   const std::size_t np = static_cast<std::size_t>(NP(w));
   // Projected points of the nodes and intermediate points.
   r.PunktyRzutu.assign(np, {0, 0});
-  for (std::size_t i = 0; i < np && i < w.WspolrzedneWezlow.size(); ++i) r.PunktyRzutu[i] = Rzut(w, w.WspolrzedneWezlow[i]);
+  for (std::size_t i = 0; i < np && i < w.WspolrzedneWezlow.size(); ++i) r.PunktyRzutu[i] = Rzut(w, o, w.WspolrzedneWezlow[i]);
   double minX = 1e20, minY = 1e20, maxX = -1e20, maxY = -1e20;
   auto uwzglednij = [&](const std::array<double, 2>& q) {
     minX = std::min(minX, q[0]);
@@ -111,23 +129,23 @@ bool PoliczSkaleRysunku(Wyniki& w) {
     }
   }
   if (ugiety) {
-    if (!r.SkalaUgiecStala) {
+    if (!r.SkalaUgiecStala && !plaszczyzna) {
       const double najwieksze = w.NajwiekszaSkladowaPrzemieszczen;
       r.SkalaUgiec =
           najwieksze > 0 ? std::max(maxX - minX, maxY - minY) / ((najwieksze + r.DrugieMaksimum) * 15) : 0;
     }
     r.PunktyRzutuUgiete.assign(np, {0, 0});
-    for (std::size_t i = 0; i < np; ++i) r.PunktyRzutuUgiete[i] = RzutUgiety(w, i, i);
+    for (std::size_t i = 0; i < np; ++i) r.PunktyRzutuUgiete[i] = RzutUgiety(w, o, i, i);
     const bool zMinimum = w.BiezacyWariant == 0 && w.PrzemieszczeniaPunktow.size() > np;
     if (zMinimum) {
       r.PunktyRzutuUgiete.resize(2 * np, {0, 0});
-      for (std::size_t i = 0; i < np; ++i) r.PunktyRzutuUgiete[np + i] = RzutUgiety(w, i, np + i);
+      for (std::size_t i = 0; i < np; ++i) r.PunktyRzutuUgiete[np + i] = RzutUgiety(w, o, i, np + i);
     }
     for (std::size_t i = 0; i < np; ++i)
       if (Liczy(w, i)) uwzglednij(r.PunktyRzutuUgiete[i]);
-    if (zMinimum && (w.Menu.RazemObw || w.Menu.MinObw)) {
+    if (zMinimum && (plaszczyzna || w.Menu.RazemObw || w.Menu.MinObw)) {
       // "Tylko minimum" fits the minimum shape alone.
-      if (w.Menu.MinObw) minX = minY = 1e20, maxX = maxY = -1e20;
+      if (w.Menu.MinObw && !plaszczyzna) minX = minY = 1e20, maxX = maxY = -1e20;
       for (std::size_t i = 0; i < np; ++i)
         if (Liczy(w, i)) uwzglednij(r.PunktyRzutuUgiete[np + i]);
     }
@@ -142,7 +160,7 @@ bool PoliczSkaleRysunku(Wyniki& w) {
     const double sx = maxX - minX > 0 ? W * f / (maxX - minX) : 1e20;
     const double sy = maxY - minY > 0 ? H * f / (maxY - minY) : 1e20;
     const double s = sx < sy ? sx : sy;
-    if (s > 100000)
+    if (plaszczyzna ? s >= 1e20 : s > 100000)
       r.SkalaRysunku = r.SkalaRysunku == 0 ? 1.0 : r.SkalaRysunku;
     else
       r.SkalaRysunku = s;
@@ -155,6 +173,24 @@ bool PoliczSkaleRysunku(Wyniki& w) {
   r.ZakresY = maxY - minY;
   r.SrodekWidokuX = r.ZakresX / 2;
   r.SrodekWidokuY = r.ZakresY / 2;
+  return true;
+}
+
+}  // namespace
+
+bool PoliczSkaleRysunku(Wyniki& w) { return DopasujRzut(w, OsieWidoku(w), false); }
+
+bool WidokNaPlaszczyzne(Wyniki& w, const Punkt3& P1, const Punkt3& P2, const Punkt3& P3) {
+  Osie9 osie{};
+  if (!NormalnaTrojkata(P1, P2, P3, osie)) {
+    Komunikat(w, "BŁĄD", "Trzy węzły na prostej", "", "OK");
+    return false;
+  }
+  // The columns of the frame: e1 along P1 -> P2, e2 in the plane towards P3.
+  const OsieRzutu o{{osie[0], osie[3], osie[6]}, {osie[1], osie[4], osie[7]}};
+  if (!DopasujRzut(w, o, true)) return false;
+  const TStanRysunku& r = w.Rysunek;
+  UstawSrodekRysunku(w, r.SzerokoscRysunku / 2, r.WysokoscRysunku / 2, r.SrodekWidokuX, r.SrodekWidokuY);
   return true;
 }
 

@@ -33,6 +33,15 @@ void UstawKierunekWidoku(Wyniki& w, bool aksonometria, int kod);
 // task has no .PRS (its message given; the program then ends).
 bool PoliczSkaleRysunku(Wyniki& w);
 
+// The model seen square-on to the plane of three points: every point
+// projected on the plane's axes (x along P1 -> P2, y in the plane towards
+// P3), the scale fitted as above (the deformation scale kept, no upper
+// limit; a model that projects onto a point keeps the scale) and the middle
+// of the extent put at the middle of the frame. The view matrix of the
+// header stays: the next fit returns to it. Three points on a line (or two
+// the same): "Trzy węzły na prostej" and nothing changes.
+bool WidokNaPlaszczyzne(Wyniki& w, const Punkt3& P1, const Punkt3& P2, const Punkt3& P3);
+
 // Places the measured point (X, Y) at the pixel (L + px, T + py) and
 // recomputes every screen point.
 void UstawSrodekRysunku(Wyniki& w, std::int32_t px, std::int32_t py, double X, double Y);

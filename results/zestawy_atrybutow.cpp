@@ -11,16 +11,24 @@ namespace {
 
 std::string Nazwa(const char* rdzen, int n) { return rdzen + std::to_string(n); }
 
-// The B + A records of a .WA set after its header.
-bool CzytajZestaw(const Wyniki& w, int n, std::vector<TSchematObciazen>& rek) {
+// A set file that does not hold what the task's variants need: the
+// damage is reported by the file's name.
+bool ZestawZniszczony(const Wyniki& w, const std::string& rozszerzenie) {
+  Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + "." + rozszerzenie);
+  return false;
+}
+
+// The B + A records of a .WA set after its header. A set file cut short is
+// damage (the message), never a set of fewer variants.
+bool CzytajZestaw(const Wyniki& w, int n, std::vector<TSchematObciazen>& rek, bool zKomunikatem) {
   const std::size_t V = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
+  const PlikZadania plik = w.Plik(Nazwa("WA", n), sizeof(TSchematObciazen));
   std::vector<TSchematObciazen> r;
-  if (w.Plik(Nazwa("WA", n), sizeof(TSchematObciazen)).CzytajWszystkie(r) != StanPliku::Ok || r.size() < V + 1)
-    return false;
+  const StanPliku s = plik.CzytajWszystkie(r);
+  if (s != StanPliku::Ok || r.size() < V + 1) return zKomunikatem && plik.Istnieje() ? ZestawZniszczony(w, Nazwa("WA", n)) : false;
   rek.assign(r.begin() + 1, r.begin() + 1 + static_cast<std::ptrdiff_t>(V));
   return true;
 }
-
 
 }  // namespace
 
@@ -36,18 +44,28 @@ std::vector<std::string> PodpisyZestawow(const Wyniki& w) {
 
 bool WybierzZestaw(Wyniki& w, int n, bool en) {
   std::vector<TSchematObciazen> rek;
-  if (n < 0 || n > 5 || !CzytajZestaw(w, n, rek)) return false;
+  if (n < 0 || n > 5 || !CzytajZestaw(w, n, rek, true)) return false;
   const std::size_t V = rek.size();
-  w.SchematyWariantow = rek;
-  if (w.Plik("WAR", sizeof(TSchematObciazen)).ZapiszWszystkie(rek) != StanPliku::Ok) return false;
+  // Both files of the set are read before either task file is written, so
+  // that a damaged one leaves .WAR and .AEN as they were.
+  std::vector<TWspolczynnikiEN> e;
+  bool zEN = false;
   if (en) {
-    std::vector<TWspolczynnikiEN> e;
-    if (w.Plik(Nazwa("AE", n), sizeof(TWspolczynnikiEN)).CzytajWszystkie(e) == StanPliku::Ok && e.size() >= V) {
-      e.resize(V);
-      for (auto& x : e) x.GammaStale = std::fabs(x.GammaStale);
-      w.MnoznikiWariantowEN = e;
-      if (w.Plik("AEN", sizeof(TWspolczynnikiEN)).ZapiszWszystkie(e) != StanPliku::Ok) return false;
+    const PlikZadania ae = w.Plik(Nazwa("AE", n), sizeof(TWspolczynnikiEN));
+    if (ae.Istnieje()) {
+      if (ae.CzytajWszystkie(e) != StanPliku::Ok || e.size() < V) return ZestawZniszczony(w, Nazwa("AE", n));
+      zEN = true;
     }
+  }
+  const PlikZadania war = w.Plik("WAR", sizeof(TSchematObciazen));
+  if (!ZapisUdany(w, war, war.ZapiszWszystkie(rek))) return false;
+  w.SchematyWariantow = rek;
+  if (zEN) {
+    e.resize(V);
+    for (auto& x : e) x.GammaStale = std::fabs(x.GammaStale);
+    const PlikZadania aen = w.Plik("AEN", sizeof(TWspolczynnikiEN));
+    if (!ZapisUdany(w, aen, aen.ZapiszWszystkie(e))) return false;
+    w.MnoznikiWariantowEN = e;
   }
   BajtNaglowka(w.NaglowekZadania, OgZestawAtrybutow) = static_cast<std::uint8_t>(n);
   return true;
@@ -59,7 +77,7 @@ void UsunZestawy(Wyniki& w) {
     static_cast<void>(UsunPlik(w, w.Plik(Nazwa("AE", n), sizeof(TWspolczynnikiEN))));  // its message is shown
   }
   std::vector<TSchematObciazen> rek;
-  if (CzytajZestaw(w, 0, rek)) {
+  if (CzytajZestaw(w, 0, rek, false)) {
     w.SchematyWariantow = rek;
     // The base set goes back into .WAR before its own file goes.
     if (w.Plik("WAR", sizeof(TSchematObciazen)).ZapiszWszystkie(rek) == StanPliku::Ok)

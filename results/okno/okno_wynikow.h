@@ -528,6 +528,20 @@ class TFormWyniki : public ui::Form {
   void UruchomEdytorModelu(bool zapiszZmiany = true);
   void ZapiszZmianyModelu(bool doEdytora);
   void UruchomObliczenia();
+  // The task copied under its name with "_Kopia" ("Zapisano pod nazwą: "
+  // on the picture; "Błąd zapisu pliku" names a file that could not be
+  // copied), and packed (with its copy) by the outside packer of
+  // the settings after "Archiwizować zadanie?"; false keeps the window
+  // open (the editor holds the task, or the archive did not come).
+  // `czekaj` is called while the archive is awaited (empty: up to two
+  // minutes) and returns false to give up.
+  void ZapiszKopieZadania();
+  bool ArchiwizujZadanie(const std::function<bool()>& czekaj = {});
+  // The subgrade of another task on layered subsoil with the same mesh,
+  // picked by its sketch, copied whole (.TGR, .EGR) into task `cel` of the
+  // folder; false when cancelled or refused (nothing written). The result
+  // buttons are left disabled for the caller to enable.
+  bool PorownajZadaniaUwarstwione(const std::string& cel);
 
   // ---- painting and the view ----
   void PaintBoxSzkicPaint();

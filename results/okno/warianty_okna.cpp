@@ -71,6 +71,9 @@ void TFormWyniki::OdswiezWariant() {
   if (SprawdzPlikiWynikow(w)) OdswiezWarstwePlaska(w);
   OdswiezRysunek(w);
   PaintBoxSzkicPaint();
+  // The envelope's leading component, above the picture's middle.
+  if (const std::string o = OpisSkladowejWyniku(w); !o.empty())
+    NapisNaRysunku(o, ui::clBlue, w.Rysunek.WysokoscRysunku / 2 - 100);
   // A running animation swings the new shape.
   if (Animacja && Animacja->Checked()) UruchomAnimacje();
   OpiszPanelSkladowychPretow();

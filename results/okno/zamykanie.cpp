@@ -1,7 +1,6 @@
 // Closing the results window, the settings it keeps, and the hand-offs of
 // the task to the model editor and to the solver, after which the results
 // program ends because the task files are about to change under it.
-#include "common/archiwum_zadania.h"
 #include "common/komunikat_sufler.h"
 #include "common/rejestr.h"
 #include "common/rodzaj_obliczen.h"
@@ -59,13 +58,9 @@ void TFormWyniki::ButtonZamknijClick() {
   if (Flaga("Zamknij") && Komunikat(w_, "PYTANIE", "Zamknąć moduł WYNIKI?", "", "Nie", "Tak")) return;
   // A copy of a linear task, when the settings offer it and it is wanted:
   // its name on the picture's middle, the saving above it.
-  bool kopia = false;
-  if (RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa && Flaga("Kopia") &&
-      Komunikat(w_, "PYTANIE", "Zapisać kopię zadania?", "", "Tak", "Nie")) {
-    const std::string c = KopiaZadaniaWFolderze(w.Folder.empty() ? platform::GetCurrentFolder() : w.Folder, w.NazwaZadania);
-    NapisNaRysunku("Zapisano pod nazwą: " + c, Kolor(w, KolorZielony), r.WysokoscRysunku / 2);
-    kopia = true;
-  }
+  const bool kopia = RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa && Flaga("Kopia") &&
+                     Komunikat(w_, "PYTANIE", "Zapisać kopię zadania?", "", "Tak", "Nie");
+  if (kopia) ZapiszKopieZadania();
   NapisNaRysunku("Zapisywanie zadania", Kolor(w, KolorZielony), kopia ? r.WysokoscRysunku / 3 : r.WysokoscRysunku / 2);
   // An open print job is ended, so that its pages are not lost; a job
   // whose pages cannot be put out says so.
@@ -90,24 +85,7 @@ void TFormWyniki::ButtonZamknijClick() {
   ZapiszNaglowekZadania(w);
   // The archive on closing: while the model editor holds the task, or the
   // packer fails, the window stays.
-  if (Flaga("Archiw")) {
-    ArchiwizacjaZadania a;
-    a.Folder = w.Folder.empty() ? platform::GetCurrentFolder() : w.Folder;
-    a.Nazwa = w.NazwaZadania;
-    a.OknoInnegoProgramu = "TFormDane";
-    a.ZakonczWInnym = "Zakończ zadanie w module DANE";
-    a.Komunikat = [this](const TrescKomunikatu& k) {
-      return Komunikat(w_, k.Naglowek, k.Linia1, k.Linia2, k.Przycisk1, k.Przycisk2);
-    };
-    a.Informacja = [this](const TrescKomunikatu& k) {
-      w_.OknoKomunikatow.PokazPytaj = false;
-      return Komunikat(w_, k.Naglowek, k.Linia1, k.Linia2, k.Przycisk1, k.Przycisk2);
-    };
-    if (!ArchiwizujZadanie(a)) {
-      PaintBoxSzkicPaint();
-      return;
-    }
-  }
+  if (Flaga("Archiw") && !ArchiwizujZadanie()) return;
   zamykanie_ = true;
   Close();
   zamykanie_ = false;

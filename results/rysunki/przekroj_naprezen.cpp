@@ -258,15 +258,21 @@ void RysujNaprezeniaWPrzekroju(Wyniki& w, ui::Canvas& c, int szerokosc, int wyso
   c.Rectangle(rog.X, rog.Y, rog.X + A, rog.Y + A);
   // The neutral axis of bending about one axis, from the first four
   // points of the variant's (maximum) set.
+  // The axis lies H/(H - G) of the way from the greatest stress's fibre to
+  // the least's, so u of the depth from the middle towards the least's
+  // side: below the middle when the greatest is on top (a hogging moment,
+  // or tension added to a sagging one), above it when at the bottom.
   if (razem || ile < 4 || H <= G) return;
   const auto& s = n.Max;
   const double u = H / (H - G) - 0.5;
   if (s[0] * s[2] < 0 && std::fabs(s[0] - s[1]) < 1e-4) {
-    const int y = rog.Y + A / 2 - Zaokraglij(u * std::abs(pH.Y - pG.Y));
+    const int strona = pH.Y < pG.Y ? 1 : -1;
+    const int y = rog.Y + A / 2 + strona * Zaokraglij(u * std::abs(pH.Y - pG.Y));
     c.MoveTo(rog.X, y);
     c.LineTo(rog.X + A, y);
   } else if (s[0] * s[1] < 0 && std::fabs(s[0] - s[3]) < 1e-4) {
-    const int x = rog.X + A / 2 - Zaokraglij(u * std::abs(pH.X - pG.X));
+    const int strona = pH.X < pG.X ? 1 : -1;
+    const int x = rog.X + A / 2 + strona * Zaokraglij(u * std::abs(pH.X - pG.X));
     c.MoveTo(x, rog.Y + c.TextHeight("A"));
     c.LineTo(x, rog.Y + A - c.TextHeight("A"));
   }

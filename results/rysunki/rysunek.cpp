@@ -285,7 +285,14 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujWarstwe(w, c, szerokosc, wysokosc, WarstwaDoRysowania(w));
   }
 
-  // Overlays of the whole window.
+  // Overlays of the whole window. The punching check's contour and
+  // stresses, the elements of a rejected thickness and of wrong
+  // reinforcement come first, under the axes, numbers, icons and supports,
+  // so that their fills never cover a number or a support.
+  if (w.Okno.KonturPrzebicia) w.Okno.KonturPrzebicia(c, szerokosc, wysokosc);
+  if (w.Okno.NaprezeniaPrzebicia) w.Okno.NaprezeniaPrzebicia(c, szerokosc, wysokosc);
+  if (!w.ZelbetPlyt.ElementyBledne.empty()) RysujElementyWyroznione(w, c, szerokosc, wysokosc);
+  RysujZleZbrojenie(w, c, szerokosc, wysokosc);
   if (r.Pokaz.PokazOsie) RysujOsieKonstrukcyjne(w, c, szerokosc, wysokosc);
   if (r.Pokaz.NumeryWezlow) RysujNumeryWezlow(w, c);
   if (r.Pokaz.NumeryBelek) RysujNumeryPretow(w, c);
@@ -302,15 +309,11 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (r.Pokaz.PokazGrubosci) RysujGrubosci(w, c, szerokosc, wysokosc);
   if (r.Pokaz.BelkiWPlycie) RysujElementyOznaczone(w, c);
   if (w.Okno.PrzebicieSlupa && w.Okno.PrzebicieSlupa()) RysujMaksymalnaReakcje(w, c, szerokosc, wysokosc);
-  if (w.Okno.KonturPrzebicia) w.Okno.KonturPrzebicia(c, szerokosc, wysokosc);
-  if (w.Okno.NaprezeniaPrzebicia) w.Okno.NaprezeniaPrzebicia(c, szerokosc, wysokosc);
   if (r.Pokaz.PokazMarkerEl) RysujMarkerElementu(w, c);
   if (r.SzukanyWezel > 0) RysujSzukanyWezel(w, c, szerokosc, wysokosc);
   if (r.SzukanyPret > 0) RysujSzukanyPret(w, c, szerokosc, wysokosc);
   if (r.SzukanyElement > 0) RysujSzukanyElement(w, c, szerokosc, wysokosc);
   RysujPrzeguby(w, c, szerokosc, wysokosc);
-  RysujZleZbrojenie(w, c, szerokosc, wysokosc);
-  if (!w.ZelbetPlyt.ElementyBledne.empty()) RysujElementyWyroznione(w, c, szerokosc, wysokosc);
   RysujElementyDna(w, c, szerokosc, wysokosc);
 
   if (w.Warstwa.Wyboczenie && !r.Przesuwanie) RysujWynikiWyboczenia(w, c, szerokosc, wysokosc);

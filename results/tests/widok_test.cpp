@@ -1,7 +1,10 @@
 // The view of the results picture against values worked out by hand: the
 // fitted scale, the offsets and the screen points of nodes, the way back
 // from a pixel to the model, zooming, panning and turning.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "common/obroty.h"
 #include "results/czytanie_zadania.h"
@@ -174,6 +177,43 @@ TEST_F(Widok, FragmentWithoutShownNodesLeavesThePointsAndHidesTheLegend) {
   UstawSrodekRysunku(Stan(), 0, 0, 0, 0);
   EXPECT_TRUE(ukryta);
   EXPECT_EQ(Stan().Rysunek.PunktyEkranu, przed);
+}
+
+// The view square-on to the plane of (0,0,0), (4,0,0), (0,3,4): by hand
+// e1 = (1,0,0), the normal x × (0,3,4) = (0,-4,3)/5, e2 = n × e1 =
+// (0,0.6,0.8), so a point projects to u = x, v = 0.6y + 0.8z and the
+// sloping rectangle (0..4 along x, up to (·,3,4)) shows in its true size
+// 4 × 5. In 500 × 500 at f = 0.8 the scale is min(400/4, 400/5) = 80, the
+// middle (2, 2.5) at (250, 250): a node is at (80u + 90, 450 - 80v). Two
+// coincident or three collinear points: "Trzy węzły na prostej", nothing
+// moves; the header's view matrix is never touched.
+TEST_F(Widok, PlaneThroughThreePointsIsSeenSquareOnInItsTrueSize) {
+  Model({{0, 0, 0}, {4, 0, 0}, {4, 3, 4}, {0, 3, 4}}, 500, 500, 0.8f);
+  UstawKierunekWidoku(Stan(), true, 3);
+  OdswiezWidok(Stan());
+  std::array<double, 9> macierz{};
+  std::copy(std::begin(Stan().NaglowekZadania.MacierzWidoku), std::end(Stan().NaglowekZadania.MacierzWidoku),
+            macierz.begin());
+  ASSERT_TRUE(WidokNaPlaszczyzne(Stan(), {0, 0, 0}, {4, 0, 0}, {0, 3, 4}));
+  EXPECT_NEAR(Stan().Rysunek.SkalaRysunku, 80, 1e-4);  // f is a single
+  const ui::TPoint oczekiwane[4] = {{90, 450}, {410, 450}, {410, 50}, {90, 50}};
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(P(n), oczekiwane[n - 1]) << "node " << n;
+  EXPECT_TRUE(std::equal(macierz.begin(), macierz.end(), std::begin(Stan().NaglowekZadania.MacierzWidoku)));
+
+  const std::vector<ui::TPoint> przed = Stan().Rysunek.PunktyEkranu;
+  for (const auto& trzy : {std::array<Punkt3, 3>{{{0, 0, 0}, {4, 0, 0}, {8, 0, 0}}},
+                           std::array<Punkt3, 3>{{{4, 3, 4}, {4, 3, 4}, {0, 0, 0}}}}) {
+    wiadomosci.clear();
+    EXPECT_FALSE(WidokNaPlaszczyzne(Stan(), trzy[0], trzy[1], trzy[2]));
+    ASSERT_EQ(wiadomosci.size(), 1u);
+    EXPECT_EQ(wiadomosci[0].naglowek, "BŁĄD");
+    EXPECT_EQ(wiadomosci[0].tekst, "Trzy węzły na prostej");
+    EXPECT_NEAR(Stan().Rysunek.SkalaRysunku, 80, 1e-4);  // f is a single
+    EXPECT_EQ(Stan().Rysunek.PunktyEkranu, przed);
+  }
+  // The next fit goes back to the header's view.
+  OdswiezWidok(Stan());
+  EXPECT_NE(Stan().Rysunek.PunktyEkranu, przed);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // (γG = 1.35, ξ = 0.85, γQ = 1.5, ψ0 = 0.7):
 //   6.10a: (1.35 + 1.5·0.7 + 1.5·0.7)·36 = 124.2 kN;
 //   6.10b, "Wiatr" leading: (1.35·0.85 + 1.5·0.7 + 1.5)·36 = 133.11 kN.
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "results/dialogi/kombinacje_grupowo.h"
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/dialogi/nowy_en.h"
+#include "results/dialogi/opis_obciazenia_en.h"
 #include "results/dialogi/wariant_dodany.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "results/listy/okno_listy.h"
@@ -25,34 +27,35 @@
 namespace qd6::wyniki::test {
 namespace {
 
-class KombinacjeENOkno : public Listy {
+// The portal frame solved with its self-weight as every one of the given
+// cases (a name and an attribute each), opened in the results window.
+class KombinacjeENBaza : public Listy {
  protected:
-  void SetUp() override {
-    Listy::SetUp();
-    const bool ok = RozwiazZadanie(folder_, "Trzy", [](const std::string& f, const std::string& n) {
+  void Rozwiaz(const std::string& zadanie, const std::vector<std::pair<const char*, std::uint8_t>>& przypadki,
+               const std::string& skrypt = kSkryptObliczen) {
+    const bool ok = RozwiazZadanie(folder_, zadanie, [&](const std::string& f, const std::string& n) {
       if (!edytor::przyklad::ZapiszRamePortalowa(f, n)) return false;
       const std::string baza = (std::filesystem::path(f) / n).string();
       std::vector<TSchematObciazen> war;
       PlikZadania plikWar(baza + ".WAR", sizeof(TSchematObciazen));
       if (plikWar.CzytajWszystkie(war) != StanPliku::Ok || war.empty()) return false;
-      war.resize(1);
-      war[0].Nazwa.Ustaw("Ciężar");
-      war[0].Atrybut = AtrStaly;
-      for (const char* nazwa : {"Śnieg", "Wiatr"}) {
-        TSchematObciazen z = war[0];
+      const TSchematObciazen wzor = war[0];
+      war.clear();
+      for (const auto& [nazwa, atrybut] : przypadki) {
+        TSchematObciazen z = wzor;
         z.Nazwa.Ustaw(nazwa);
-        z.Atrybut = AtrZmienny;
+        z.Atrybut = atrybut;
         war.push_back(z);
       }
       PlikZadania ogl(baza + ".OGL", sizeof(TNaglowekZadania));
       TNaglowekZadania h{};
       if (CzytajNaglowekZadania(ogl, h) != StanPliku::Ok) return false;
-      h.LiczbaSchematow = 3;
+      h.LiczbaSchematow = static_cast<std::int32_t>(war.size());
       return ZapiszNaglowekZadania(ogl, h) == StanPliku::Ok && plikWar.ZapiszWszystkie(war) == StanPliku::Ok;
-    });
+    }, skrypt);
     ASSERT_TRUE(ok) << "the editor and the solver did not solve the task";
     ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
-    okno = Otworz("Trzy");
+    okno = Otworz(zadanie);
   }
   static std::vector<std::string> Linie(const TFormNowy_EN& d) {
     std::vector<std::string> v;
@@ -71,6 +74,14 @@ class KombinacjeENOkno : public Listy {
     return s;
   }
   std::unique_ptr<TFormWyniki> okno;
+};
+
+class KombinacjeENOkno : public KombinacjeENBaza {
+ protected:
+  void SetUp() override {
+    KombinacjeENBaza::SetUp();
+    Rozwiaz("Trzy", {{"Ciężar", AtrStaly}, {"Śnieg", AtrZmienny}, {"Wiatr", AtrZmienny}});
+  }
 };
 
 TEST_F(KombinacjeENOkno, CombinationsOfBothEquationsAreSavedAsAddedVariants) {
@@ -562,6 +573,202 @@ TEST_F(KombinacjeENOkno, SavedCombinationShownAndSavedAgainKeepsItsFactors) {
   EXPECT_NEAR(den[2].WspolczynnikRedukcyjny, 1.0, 1e-9);
   EXPECT_EQ(den[2].Wiodacy, 1);
   EXPECT_NEAR(SumaPionowych(4), 133.11, 0.02);
+}
+
+// Three permanent cases ("G1".."G3") and three variable ones ("Q1".."Q3"),
+// each the frame's weight of 36 kN. ψ0 of the accompanying variables typed
+// as 0,6 (Enter rebuilds the lines); the rest as the dialog proposes
+// (γG = 1.35, ξ = 0.85, γQ = 1.5, ψ0 of the leading one 0.7 in 6.10a). By
+// hand, the factors of the components and the sums:
+//   6.10a, Q1 leading: G 1.35×1.0, Q1 1.5×0.7, Q2 Q3 1.5×0.6:
+//     3·1.35 + 1.05 + 2·0.9 = 6.9, 6.9·36 = 248.4 kN;
+//   6.10b, Qi leading: G 1.35×0.85, Qi 1.5×1.0, the others 1.5×0.6:
+//     3·1.1475 + 1.5 + 2·0.9 = 6.7425, 6.7425·36 = 242.73 kN.
+// The one led by Q2 deleted: the others keep their factors, the last one
+// takes its number.
+// The three permanent cases carry the self-weight: the editor asks whether
+// they are alternatives, and "Nie" keeps them permanent.
+constexpr const char* kSkryptSzesc =
+    "program Tobrin6\nclick TFormDane.SpeedButtonOblicz\n"
+    "answer \"Liczba schematów z ciężarem własnym: 3\" Nie\n"
+    "program Kalder6\nclick TFormSolver.ButtonLicz\n";
+
+class KombinacjeENSzesc : public KombinacjeENBaza {
+ protected:
+  void SetUp() override {
+    KombinacjeENBaza::SetUp();
+    Rozwiaz("Szesc", {{"G1", AtrStaly}, {"G2", AtrStaly}, {"G3", AtrStaly},
+                      {"Q1", AtrZmienny}, {"Q2", AtrZmienny}, {"Q3", AtrZmienny}}, kSkryptSzesc);
+  }
+  static void Wpisz(ui::Edit& e, const std::string& tekst) {
+    e.SetText("");
+    for (char ch : tekst) e.OwnerForm()->PressKey(&e, 0, 0, static_cast<unsigned char>(ch));
+    e.OwnerForm()->PressKey(&e, ui::VK_RETURN, 0, '\r');
+  }
+};
+
+// One component of the hand table: its case, γ, the reduction factor and
+// whether it leads.
+struct SkladnikRecznySzesc {
+  int wariant;
+  double gamma, red;
+  bool wiodacy;
+};
+
+std::vector<SkladnikRecznySzesc> KombinacjaReczna(bool a610, int wiodacy) {
+  std::vector<SkladnikRecznySzesc> k;
+  for (int g = 1; g <= 3; ++g) k.push_back({g, 1.35, a610 ? 1.0 : 0.85, false});
+  for (int q = 4; q <= 6; ++q) {
+    const bool wiod = q == wiodacy;
+    k.push_back({q, 1.5, wiod ? (a610 ? 0.7 : 1.0) : 0.6, wiod && !a610});
+  }
+  return k;
+}
+
+TEST_F(KombinacjeENSzesc, FactorsOfBothEquationsEqualTheHandTableAndDeletingOneKeepsTheOthers) {
+  std::vector<std::string> linie610a;
+  obslugaOkna = [&](ui::Form& f) {
+    if (dynamic_cast<TFormListy*>(&f)) return;
+    if (auto* u = dynamic_cast<TFormUsunKombi*>(&f)) {
+      ASSERT_EQ(u->CheckListBoxKomb.Items().Count(), 4);
+      u->CheckListBoxKomb.UserToggle(2);  // the 6.10b one led by Q2
+      odpowiedzi = {false};               // "Tak"
+      u->SpeedButtonUsun.Click();
+      u->ButtonOK.Click();
+      return;
+    }
+    auto* d = dynamic_cast<TFormNowy_EN*>(&f);
+    if (!d) return;
+    Wpisz(d->EditRedTow, "0,6");
+    linie610a = Linie(*d);
+    d->SpeedButtonZapisz.Click();  // 6.10a, Q1 leading
+    d->RadioButtonB.Click();
+    ASSERT_EQ(d->ComboBoxWar.Items().Count(), 3);
+    d->ComboBoxWar.UserSelect(0);
+    d->SpeedButtonZapisz.Click();  // 6.10b, Q1
+    d->SpeedButtonNext.Click();
+    d->SpeedButtonZapisz.Click();  // 6.10b, Q2
+    d->SpeedButtonNext.Click();
+    d->SpeedButtonZapisz.Click();  // 6.10b, Q3
+    d->SpeedButtonUsun.Click();
+    d->ButtonOK.Click();
+  };
+  okno->KombinacjeEN.Click();
+  EXPECT_EQ(linie610a, (std::vector<std::string>{"1.Sta (1,35x1,0) G1", "2.Sta (1,35x1,0) G2", "3.Sta (1,35x1,0) G3",
+                                                 "4.Zmi (1,5x0,7) Q1", "5.Zmi (1,5x0,6) Q2", "6.Zmi (1,5x0,6) Q3"}));
+  Wyniki& w = Stan();
+  ASSERT_EQ(w.LiczbaDodanych(), 3);
+  // The deletion recomputes the added variants; the cases keep their own.
+  for (int v = 1; v <= 6; ++v) EXPECT_NEAR(SumaPionowych(v), 36.0, 0.01) << v;
+  // The hand table of what stays: 7 (6.10a, Q1), 8 (6.10b, Q1), 9 (the
+  // old 10: 6.10b, Q3).
+  struct {
+    int numer;
+    bool a610;
+    int wiodacy;
+    double suma;
+  } const oczekiwane[] = {{7, true, 4, 248.4}, {8, false, 4, 242.73}, {9, false, 6, 242.73}};
+  std::vector<TKombinacjaEN> den;
+  ASSERT_TRUE(CzytajPlik(w, w.Plik("DEN", sizeof(TKombinacjaEN)), den));
+  ASSERT_EQ(den.size(), 18u);
+  std::vector<TWariantDodany> dod;
+  ASSERT_TRUE(CzytajPlik(w, w.Plik("DOD", sizeof(TWariantDodany)), dod));
+  ASSERT_EQ(dod.size(), 18u);
+  for (std::size_t k = 0; k < 3; ++k) {
+    const auto& o = oczekiwane[k];
+    const std::vector<SkladnikRecznySzesc> reczne = KombinacjaReczna(o.a610, o.wiodacy);
+    for (std::size_t i = 0; i < 6; ++i) {
+      SCOPED_TRACE(testing::Message() << "combination " << o.numer << " component " << i);
+      const TKombinacjaEN& r = den[k * 6 + i];
+      EXPECT_EQ(r.NumerKombinacji, o.numer);
+      EXPECT_EQ(r.NumerSkladnika, reczne[i].wariant);
+      EXPECT_NEAR(r.MnoznikObciazenia, reczne[i].gamma, 1e-9);
+      EXPECT_NEAR(r.WspolczynnikRedukcyjny, reczne[i].red, 1e-9);
+      EXPECT_EQ(r.Wiodacy != 0, reczne[i].wiodacy);
+      EXPECT_EQ(r.Wzor610a != 0, o.a610);
+      EXPECT_EQ(dod[k * 6 + i].Wariant, o.numer);
+      EXPECT_NEAR(dod[k * 6 + i].Mnoznik, reczne[i].gamma * reczne[i].red, 1e-6);
+    }
+    EXPECT_NEAR(SumaPionowych(o.numer), o.suma, 0.05) << o.numer;
+  }
+}
+
+// An attribute set saved from the list ("Zapisz", "Nowy zestaw", "Zapisz
+// zestaw") and chosen again from the envelope menu's "Zestaw atrybutów"
+// after the base set: .WAR and .AEN come back byte for byte as they were
+// when the set was saved (the permanent case edited to 1,2 and 0,9), the
+// base set between them gives back the standard factors. A set file cut short gives
+// "Zadanie zniszczone" and leaves both task files as they are.
+TEST_F(KombinacjeENOkno, AttributeSetSavedIsReadBackIdenticalAndACutSetChangesNothing) {
+  Wyniki& w = Stan();
+  w.Menu.WgPNEN = true;
+  obslugaOkna = [&](ui::Form& f) {
+    if (auto* o = dynamic_cast<TFormOpisObcEN*>(&f)) {
+      o->EditMn.SetText("1,2");
+      o->EditRed.SetText("0,9");
+      o->ButtonOK.Click();
+      return;
+    }
+    if (auto* z = dynamic_cast<TFormOpisZes*>(&f)) {
+      z->SpeedButton1.Click();
+      return;
+    }
+    auto* l = dynamic_cast<TFormListaAtryb*>(&f);
+    if (!l) return;
+    l->CheckListBox.UserToggle(0);
+    l->SpeedButtonEdytuj.Click();
+    ASSERT_TRUE(l->SpeedButtonZap.Visible());
+    l->SpeedButtonZap.Click();
+    l->NowyZestaw.Click();
+    l->ButtonOK.Click();
+  };
+  okno->ListaMnoznikow.Click();
+  auto bajty = [&](const char* e) {
+    std::ifstream f(Sciezka("Trzy", e), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  const std::string warZestawu = bajty("WAR"), aenZestawu = bajty("AEN");
+  ASSERT_FALSE(aenZestawu.empty());
+  ASSERT_TRUE(std::filesystem::exists(Sciezka("Trzy", "WA1")));
+  auto wybierz = [&](const std::string& poczatek) {
+    okno->SpeedButtonMenu.SetDown(true);
+    okno->SpeedButtonObwiednia.Click();
+    for (int i = 0; i < okno->ZestawAtryb.Count(); ++i)
+      if (okno->ZestawAtryb.Items(i)->Caption().rfind(poczatek, 0) == 0) {
+        okno->ZestawAtryb.Items(i)->Click();
+        return true;
+      }
+    return false;
+  };
+  ASSERT_TRUE(wybierz("Bazowy"));
+  std::vector<TWspolczynnikiEN> en;
+  ASSERT_TRUE(CzytajPlik(w, w.Plik("AEN", sizeof(TWspolczynnikiEN)), en));
+  ASSERT_EQ(en.size(), 3u);
+  EXPECT_NEAR(en[0].GammaStale, 1.35, 1e-9);
+  EXPECT_NEAR(en[1].Psi0, 0.7, 1e-9);
+  ASSERT_TRUE(wybierz("1."));
+  EXPECT_EQ(bajty("WAR"), warZestawu);
+  EXPECT_EQ(bajty("AEN"), aenZestawu);
+  ASSERT_TRUE(CzytajPlik(w, w.Plik("AEN", sizeof(TWspolczynnikiEN)), en));
+  EXPECT_NEAR(en[0].GammaStale, 1.2, 1e-9);
+  EXPECT_NEAR(en[0].Ksi, 0.9, 1e-9);
+
+  // Back to the base set, then each file of the saved set cut short in
+  // turn: the set's records to its header and a record and a half, its
+  // factors to two records of the three variants.
+  ASSERT_TRUE(wybierz("Bazowy"));
+  const std::string warBazowy = bajty("WAR"), aenBazowy = bajty("AEN"), wa1 = bajty("WA1");
+  for (const auto& [plik, rozmiar] : {std::pair<const char*, std::size_t>{"WA1", sizeof(TSchematObciazen) * 2 + 100},
+                                      {"AE1", sizeof(TWspolczynnikiEN) * 2}}) {
+    SCOPED_TRACE(plik);
+    std::ofstream(Sciezka("Trzy", "WA1"), std::ios::binary) << wa1;
+    std::filesystem::resize_file(Sciezka("Trzy", plik), rozmiar);
+    wiadomosci.clear();
+    ASSERT_TRUE(wybierz("1."));
+    EXPECT_TRUE(BylaWiadomosc("Zadanie zniszczone"));
+    EXPECT_EQ(bajty("WAR"), warBazowy);
+    EXPECT_EQ(bajty("AEN"), aenBazowy);
+  }
 }
 
 }  // namespace

@@ -32,6 +32,15 @@ class NakladkiElementow : public PlytaZelbetowaWOknie {
     const std::vector<std::string> t = Rysunek().Texts();
     return std::count(t.begin(), t.end(), tekst);
   }
+  // The plate 3 cm thick, designed: its covers do not fit any element.
+  TFormWyniki& PlytaZaCienka() {
+    return PlytaZaprojektowana(1, [this] {
+      std::vector<TGrubosc> g;
+      ASSERT_EQ(P_().GRU.CzytajWszystkie(g), StanPliku::Ok);
+      g.at(0).h = 0.03;
+      ASSERT_EQ(P_().GRU.ZapiszWszystkie(g), StanPliku::Ok);
+    });
+  }
   void Maluj(TFormWyniki& f) {
     Rysunek().Clear();
     f.PaintBoxSzkicPaint();
@@ -42,12 +51,7 @@ class NakladkiElementow : public PlytaZelbetowaWOknie {
 // 144 elements ("Za mała grubość"), and the reinforcement picture fills
 // each purple with its label "Zła grubość".
 TEST_F(NakladkiElementow, ElementsOfARejectedThicknessAreFilledAndLabelled) {
-  TFormWyniki& f = PlytaZaprojektowana(1, [this] {
-    std::vector<TGrubosc> g;
-    ASSERT_EQ(P_().GRU.CzytajWszystkie(g), StanPliku::Ok);
-    g.at(0).h = 0.03;
-    ASSERT_EQ(P_().GRU.ZapiszWszystkie(g), StanPliku::Ok);
-  });
+  TFormWyniki& f = PlytaZaCienka();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_NE(std::find(komunikaty.begin(), komunikaty.end(), "Za mała grubość"), komunikaty.end());
   ASSERT_EQ(wyniki::Stan().ZelbetPlyt.ElementyBledne.size(), static_cast<std::size_t>(kN * kN));
@@ -110,6 +114,32 @@ TEST_F(NakladkiElementow, ShrinkageStrainsAreWrittenOnceOrLabelledEach) {
   EXPECT_EQ(Ile("Eps=0,001"), 1);
   EXPECT_EQ(Ile("Eps=0,002"), 1);
   EXPECT_EQ(Ile("Grubość=0,2"), 2);
+}
+
+// The painter's order over the reinforcement layer: the rejected
+// elements' fills come first, the node numbers ("Węzłów") after them, so
+// no number is covered by a fill; the whole layer lies under both.
+TEST_F(NakladkiElementow, NodeNumbersAreDrawnOverTheRejectedElements) {
+  TFormWyniki& f = PlytaZaCienka();
+  ASSERT_FALSE(HasFatalFailure());
+  if (!f.NumeryWezlow.Checked()) f.NumeryWezlow.Click();
+  ASSERT_TRUE(wyniki::Stan().Rysunek.Pokaz.NumeryWezlow);
+  Maluj(f);
+  const std::vector<ui::DrawOp>& ops = Rysunek().Ops();
+  std::size_t ostatniaFioletowa = 0, pierwszyNumer = ops.size(), numery = 0;
+  const std::string n1 = "1", nOstatni = std::to_string((kN + 1) * (kN + 1));
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    const ui::DrawOp& op = ops[i];
+    if (op.Kind == ui::DrawKind::Polygon && op.Brush.Color == ui::clPurple && op.Brush.Style == ui::bsSolid)
+      ostatniaFioletowa = i;
+    if (op.Kind == ui::DrawKind::TextOut && (op.Text == n1 || op.Text == nOstatni)) {
+      pierwszyNumer = std::min(pierwszyNumer, i);
+      ++numery;
+    }
+  }
+  ASSERT_GT(ostatniaFioletowa, 0u);
+  ASSERT_GE(numery, 2u) << Rysunek().Listing();
+  EXPECT_LT(ostatniaFioletowa, pierwszyNumer);
 }
 
 }  // namespace

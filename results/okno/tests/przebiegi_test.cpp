@@ -16,6 +16,7 @@
 // its strong axis, E = 30 GPa: 93 750 kNm², so 2.621 mm.
 #include <QImage>
 #include <algorithm>
+#include <filesystem>
 #include <array>
 #include <filesystem>
 #include <sstream>
@@ -792,7 +793,7 @@ TEST_F(PrzebiegIWykresQt, CoursesAndDiagramWindowsPrintSaveAndGiveTheMainWindowB
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
   Stan().Rysunek.Strona.PokazStroneRysunkow = false;
   ui::Printer& drukarka = ui::GetPrinter();
-  const fs::path pdf1 = folder_ / "przebieg.pdf", pdf2 = folder_ / "wykres.pdf";
+  const std::filesystem::path pdf1 = folder_ / "przebieg.pdf", pdf2 = folder_ / "wykres.pdf";
 
   bool pokazane = false;
   akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) {
@@ -818,7 +819,7 @@ TEST_F(PrzebiegIWykresQt, CoursesAndDiagramWindowsPrintSaveAndGiveTheMainWindowB
   EXPECT_TRUE(pokazane);
   for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst;
   EXPECT_FALSE(drukarka.Printing());
-  ASSERT_TRUE(fs::exists(pdf1)) << "nothing printed";
+  ASSERT_TRUE(std::filesystem::exists(pdf1)) << "nothing printed";
   EXPECT_EQ(qd6::testy::StronyPdf(pdf1), 1);
   EXPECT_FALSE(QImage(QString::fromStdString((folder_ / "Przebieg.BMP").string())).isNull()) << "no picture saved";
   ASSERT_NO_FATAL_FAILURE(ZakonczWyborQt());
@@ -848,7 +849,7 @@ TEST_F(PrzebiegIWykresQt, CoursesAndDiagramWindowsPrintSaveAndGiveTheMainWindowB
   Kliknij(rysunek, srodek);
   ui::App().ProcessMessages();
   EXPECT_FALSE(drukarka.Printing());
-  ASSERT_TRUE(fs::exists(pdf2)) << "nothing printed";
+  ASSERT_TRUE(std::filesystem::exists(pdf2)) << "nothing printed";
   EXPECT_EQ(qd6::testy::StronyPdf(pdf2), 1);
   EXPECT_FALSE(QImage(QString::fromStdString((folder_ / "Wykres.BMP").string())).isNull()) << "no picture saved";
   Klik(d->ButtonOK);

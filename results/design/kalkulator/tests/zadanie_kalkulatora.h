@@ -91,19 +91,20 @@ class ZadanieKalkulatora : public droga::TestDrogi {
     ASSERT_EQ(plik.ZapiszWszystkieSurowe(r.get(), 1), StanPliku::Ok);
   }
 
-  // The section's stress points: the corners of the 0.30 x 0.50 rectangle
-  // (mm, the depth along y'); the file keeps its date, so the results stay
-  // newer than the model.
-  void PunktyNaprezen() {
+  // The section's stress points (mm, the depth along y'), by default the
+  // corners of the 0.30 x 0.50 rectangle; the file keeps its date, so the
+  // results stay newer than the model.
+  void PunktyNaprezen(const std::vector<std::array<double, 2>>& punkty = {{-150, -250}, {150, -250}, {150, 250},
+                                                                        {-150, 250}}) {
     const std::filesystem::path x = folder_ / "Test.PRZ";
     const auto data = std::filesystem::last_write_time(x);
     PlikZadania plik(x.string(), sizeof(TPrzekroj));
     std::vector<TPrzekroj> r;
     ASSERT_EQ(plik.CzytajWszystkie(r), StanPliku::Ok);
     ASSERT_FALSE(r.empty());
-    const double naroza[4][2] = {{-150, -250}, {150, -250}, {150, 250}, {-150, 250}};
-    r[0].LiczbaPunktow = 4;
-    for (int i = 0; i < 4; ++i) r[0].Punkty[i][0] = naroza[i][0], r[0].Punkty[i][1] = naroza[i][1];
+    ASSERT_LE(punkty.size(), 8u);
+    r[0].LiczbaPunktow = static_cast<std::int32_t>(punkty.size());
+    for (std::size_t i = 0; i < punkty.size(); ++i) r[0].Punkty[i][0] = punkty[i][0], r[0].Punkty[i][1] = punkty[i][1];
     ASSERT_EQ(plik.ZapiszWszystkie(r), StanPliku::Ok);
     std::filesystem::last_write_time(x, data);
   }
