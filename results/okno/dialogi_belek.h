@@ -172,6 +172,9 @@ class TFormSzerPod : public ui::Form {
   ui::Label LabelPrz{this, "LabelPrz"};
   ui::CheckBox CheckBoxZarys{this, "CheckBoxZarys"};
   ui::ComboBox ComboBoxSkala{this, "ComboBoxSkala"};
+  // The hints of the dialog ("Szerokości podpór") and of its list ("Wybór z listy").
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  ui::SpeedButton SpeedButtonHelpLista{this, "SpeedButtonHelpLista"};
 
   explicit TFormSzerPod(Wyniki& w);
   void CheckListBoxClick();

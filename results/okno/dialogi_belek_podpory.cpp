@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/design/wymiarowanie/wymiarowanie_zarys.h"
 #include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/okno/dialogi_belek.h"
 #include "results/wyniki.h"
+#include "results/zestaw_okien/otoczenie_dialogow_stan.h"
 
 namespace qd6::wyniki {
 
@@ -40,6 +42,19 @@ void TFormSzerPod::PolaczKlawisze() {
     if (OdswiezRysunek) OdswiezRysunek();
   };
   OnActivate = [this](ui::Component*) { FormActivate(); };
+  SpeedButtonHelp.SetBounds(8, 264, 25, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelpLista.SetBounds(182, 184, 25, 25);
+  SpeedButtonHelpLista.SetCaption("?");
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Szerokości podpór"); };
+  SpeedButtonHelpLista.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Wybór z listy"); };
+  CheckListBox.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == U'?') PokazOpisHasla(w_.Sufler, 2, "Wybór z listy");
+  };
+  // The keys of OK are the main window's; Backspace shows the hint.
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    PrzekazKlawiszOK(w_.Sufler, k, [this] { PokazOpisHasla(w_.Sufler, 2, "Szerokości podpór"); });
+  };
   CheckListBox.OnMouseDown = [this](ui::Component*, ui::MouseButton, ui::ShiftState s, int, int) {
     shift_ = (s & ui::ssShift) != 0;
   };
@@ -88,12 +103,19 @@ void TFormSzerPod::StrzalkaOdleglosci(ui::Edit& e, ui::UDBtnType b) {
 }
 
 void TFormSzerPod::FormActivate() {
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Szerokości podpór");
   const int skala = SkalaZarysu ? *SkalaZarysu : 0;
   ComboBoxSkala.SetItemIndex(skala >= 1 && skala <= 10 ? skala - 1 : 0);
   CheckBoxZarys.SetChecked(PokazZarys && *PokazZarys);
   ComboBoxSkala.SetVisible(CheckBoxZarys.Checked());
   LabelPrz.SetCaption(Przekroj.empty() ? std::string() : Przekroj[0].Parametry.Opis.Tekst());
   PaintBoxPrz.Invalidate();
+  CheckListBoxClick();
+  // The focus on OK where the shortcut keys are on, else on the description.
+  if (w_.Dialogi.FokusNaOK)
+    ButtonOK.SetFocus();
+  else
+    EditOpis.SetFocus();
 }
 
 void TFormSzerPod::CheckBoxZarysClick() {

@@ -15,7 +15,11 @@
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
+#include "results/przemieszczenia.h"
+#include "common/zadanie.h"
+#include "common/rekordy_przekroju.h"
 #include "common/rekordy_zbrojenia_plyt.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/listy/otwieracze.h"
@@ -42,6 +46,25 @@
 namespace qd6::wyniki {
 
 namespace {
+
+// A plane element in plan: its nodes' x and y and its thickness group.
+zelbet::ElementPrzebicia ElementPlyty(const Wyniki& w, const TElementPlaski& e) {
+  zelbet::ElementPrzebicia el;
+  el.Grupa = e.Grubosc;
+  for (std::int32_t n : e.Wezly)
+    if (n > 0 && static_cast<std::size_t>(n) <= w.WspolrzedneWezlow.size())
+      el.Wezly.push_back({w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)][0],
+                          w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)][1]});
+  return el;
+}
+
+// Whether a drawn point lies in the pick's window; a click is a window of
+// the pick's reach round its point, as for nodes.
+bool WOknieWyboru(const ui::TRect& okno, ui::TPoint e) {
+  const int sx = okno.Left == okno.Right ? TolerancjaKlikniecia() : 0;
+  const int sy = okno.Top == okno.Bottom ? TolerancjaKlikniecia() : 0;
+  return okno.Left - sx < e.X && e.X < okno.Right + sx && okno.Top - sy < e.Y && e.Y < okno.Bottom + sy;
+}
 
 // A task whose load cases are combinations of the cases it was made from
 // (header flag 367 with its .DEF) keeps the point forces of those cases:
@@ -100,6 +123,13 @@ PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
   Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     const bool kontur = WyborWToku && Edycja_ != EdycjaKonturu::Brak;
     const bool otwor = WyborWToku && Otwor_;
+    // A place's pick ended without a place: the next pick of the picture
+    // is not the punching one.
+    if (WyborWToku && !kontur && !otwor) {
+      WyborWToku = false;
+      WezlyFilarka_.clear();
+      WezlySlupa_.clear();
+    }
     if (zakoncz) zakoncz(c);
     if (kontur) PrzesuwanieWezlow();
     // An opening left before its second point: the contour as it was.
@@ -177,15 +207,17 @@ void PrzebicieOkna::UsunOdczytyPrzebicia() {
 void PrzebicieOkna::Wybierz(ui::MenuItem& pozycja) {
   pozycja.SetChecked(true);
   const bool plyta = w_.TypModelu() == TypModeluZadania::Plyta;
-  if (&pozycja == &Slup && plyta)
+  const bool powloka = w_.TypModelu() == TypModeluZadania::Powloka;
+  PretowySlup_ = &pozycja == &Filarek && powloka;
+  if ((&pozycja == &Slup && (plyta || powloka)) || PretowySlup_)
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::Slup);
   else if (&pozycja == &Filarek && plyta)
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::Filarek);
-  else if (&pozycja == &SilaTest && plyta)
+  else if (&pozycja == &SilaTest && (plyta || powloka))
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::SilaTest);
-  else if (&pozycja == &SilySPlyta && plyta)
+  else if (&pozycja == &SilySPlyta && (plyta || powloka))
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::SilySPlyta);
-  else if (&pozycja == &SilySFund && plyta)
+  else if (&pozycja == &SilySFund && (plyta || powloka))
     WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia::SilySFund);
   else
     Komunikat(w_, "INFORMACJA", "W opracowaniu");
@@ -209,30 +241,50 @@ bool PrzebicieOkna::ZbierzSilySkupione() {
   Schematy_.clear();
   std::vector<TSchematObciazen> war;
   if (!CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war)) return false;
-  // Moving and field forces would join the forces of the nodes; the check
-  // does not take them yet.
-  const bool ruchome = std::any_of(war.begin(), war.end(), [](const TSchematObciazen& s) {
-    return s.SilyRuchome != 0 || s.SilyPolowe != 0;
-  });
-  if (ruchome && (w.Plik("SRU", 1).Istnieje() || w.Plik("SPR", 1).Istnieje())) {
-    Komunikat(w, "INFORMACJA", "W opracowaniu");
-    return false;
-  }
-  std::vector<TSilaSkupiona> sku;
-  if (!CzytajPlik(w, w.Plik("SKU", sizeof(TSilaSkupiona)), sku)) return false;
-  if (!SilySkupioneKombinacji(w, sku)) return false;
+  const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
   const std::int32_t N = w.LiczbaBazowych();
+  // The forces of the nodes at the punching level.
+  std::vector<TSilaSkupiona> sku;
+  if (w.Plik("SKU", sizeof(TSilaSkupiona)).Istnieje() && !CzytajPlik(w, w.Plik("SKU", sizeof(TSilaSkupiona)), sku))
+    return false;
+  if (!SilySkupioneKombinacji(w, sku)) return false;
   for (const TSilaSkupiona& s : sku) {
     if (s.Schemat < 1 || s.Schemat > N || s.Wezel < 0 || static_cast<std::size_t>(s.Wezel) >= w.IndeksyWezlow.size())
       continue;
     const std::int32_t poz = w.IndeksyWezlow[static_cast<std::size_t>(s.Wezel)];
     if (poz < 1 || static_cast<std::size_t>(poz) > w.WspolrzedneWezlow.size()) continue;
-    SilySkupione_.push_back({poz, s.Schemat, s.P[2]});
+    const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(poz - 1)];
+    if (std::abs(q[2] - PoziomPlyty_) > tol) continue;
+    SilySkupione_.push_back({poz, s.Schemat, s.P[2], q[0], q[1], q[2]});
+  }
+  // The field forces at their own points: those at the level inside a
+  // plate element and, where load areas are given, on an area of the
+  // chosen group (any group when none is chosen) at the same point.
+  std::vector<TSilaPola> spr;
+  if (w.Plik("SPR", sizeof(TSilaPola)).Istnieje() && !CzytajPlik(w, w.Plik("SPR", sizeof(TSilaPola)), spr)) return false;
+  std::vector<TSilaZTekstu> slu;
+  const bool obszary = w.Plik("SLU", sizeof(TSilaZTekstu)).Istnieje();
+  if (obszary && w.Plik("SLU", sizeof(TSilaZTekstu)).CzytajWszystkie(slu) != StanPliku::Ok) slu.clear();
+  std::vector<zelbet::ElementPrzebicia> plyta;
+  if (!spr.empty())
+    for (const TElementPlaski& e : w.ElementyPlaskie) plyta.push_back(ElementPlyty(w, e));
+  for (const TSilaPola& s : spr) {
+    if (s.Schemat < 1 || s.Schemat > N || s.P[2] == 0 || std::abs(s.Punkt[2] - PoziomPlyty_) > tol) continue;
+    if (std::none_of(plyta.begin(), plyta.end(), [&s](const zelbet::ElementPrzebicia& e) {
+          return zelbet::WElemencie(s.Punkt[0], s.Punkt[1], e);
+        }))
+      continue;
+    if (obszary && std::none_of(slu.begin(), slu.end(), [&](const TSilaZTekstu& a) {
+          return (GrupaSlupow_ == 0 || a.Slup == GrupaSlupow_) && std::abs(a.x - s.Punkt[0]) <= tol &&
+                 std::abs(a.y - s.Punkt[1]) <= tol;
+        }))
+      continue;
+    SilySkupione_.push_back({0, s.Schemat, s.P[2], s.Punkt[0], s.Punkt[1], s.Punkt[2]});
   }
   // One line per case that marks point forces and has some.
   for (std::int32_t v = 1; v <= N && static_cast<std::size_t>(v) <= war.size(); ++v) {
     const TSchematObciazen& r = war[static_cast<std::size_t>(v - 1)];
-    if (r.SilySkupione == 0) continue;
+    if (r.SilySkupione == 0 && r.SilyPolowe == 0 && r.SilyRuchome == 0) continue;
     double mx = 0;
     bool jest = false;
     for (const SilaPrzebiciaWezla& f : SilySkupione_)
@@ -253,37 +305,59 @@ bool PrzebicieOkna::ZbierzSilySkupione() {
   return true;
 }
 
-void PrzebicieOkna::WybierzSile(const std::vector<std::int32_t>& wezly) {
+void PrzebicieOkna::WybierzSile(const ui::TRect& okno) {
   Wyniki& w = w_;
+  auto wOknie = [&okno](ui::TPoint e) { return WOknieWyboru(okno, e); };
   double N = 0;
-  std::int32_t miejsce = 0;
+  const SilaPrzebiciaWezla* miejsce = nullptr;
   for (const SilaPrzebiciaWezla& f : SilySkupione_) {
-    if (std::find(wezly.begin(), wezly.end(), f.Wezel) == wezly.end()) continue;
+    const std::size_t i = static_cast<std::size_t>(f.Wezel - 1);
+    if (f.Wezel > 0 && i < w.WidoczneWezly.size() && w.WidoczneWezly[i] == 0) continue;
+    const ui::TPoint e =
+        f.Wezel > 0 && i < w.Rysunek.PunktyEkranu.size() ? w.Rysunek.PunktyEkranu[i] : PunktNaEkran(w, {f.x, f.y, f.z});
+    if (!wOknie(e)) continue;
     const auto s = std::find_if(Schematy_.begin(), Schematy_.end(),
                                 [&f](const zelbet::WariantSilSkupionych& q) { return q.Numer == f.Schemat && q.Wybrany; });
     if (s == Schematy_.end()) continue;
     N += f.P * s->Mnoznik;
-    if (miejsce == 0) miejsce = f.Wezel;
+    if (!miejsce) miejsce = &f;
   }
   // Nothing of the chosen cases in the window: the pick goes on.
-  if (miejsce == 0) return;
-  // A force on a support is a column's load.
-  const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(miejsce - 1)];
-  const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
-  std::vector<TPodpora> pod;
-  if (!CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod)) return;
-  for (const TPodpora& p : pod) {
-    if (p.Wezel < 1 || static_cast<std::size_t>(p.Wezel) > w.WspolrzedneWezlow.size()) continue;
-    const Punkt3& r = w.WspolrzedneWezlow[static_cast<std::size_t>(p.Wezel - 1)];
-    if (std::abs(r[0] - q[0]) <= tol && std::abs(r[1] - q[1]) <= tol && std::abs(r[2] - q[2]) <= tol) {
+  if (!miejsce) return;
+  const Punkt3 q{miejsce->x, miejsce->y, miejsce->z};
+  const std::int32_t wezel = miejsce->Wezel;
+  // On a plate a force on a support or at a column's end is the column's
+  // load; a foundation takes it as it is.
+  if (Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta) {
+    const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
+    auto tutaj = [&](std::int32_t n) {
+      if (n < 1 || static_cast<std::size_t>(n) > w.WspolrzedneWezlow.size()) return false;
+      const Punkt3& r = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
+      return std::abs(r[0] - q[0]) <= tol && std::abs(r[1] - q[1]) <= tol && std::abs(r[2] - q[2]) <= tol;
+    };
+    std::vector<TPodpora> pod;
+    if (!CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod)) return;
+    if (std::any_of(pod.begin(), pod.end(), [&](const TPodpora& p) { return tutaj(p.Wezel); })) {
       Komunikat(w, "UWAGA", "Siła przyłożona do podpory", "Wybierz opcję Słup");
       ZakonczWybor();
       return;
     }
+    for (const TPret& b : w.ElementyPretowe) {
+      if (b.Wezel1 < 1 || b.Wezel2 < 1 || static_cast<std::size_t>(std::max(b.Wezel1, b.Wezel2)) > w.WspolrzedneWezlow.size())
+        continue;
+      const Punkt3& A = w.WspolrzedneWezlow[static_cast<std::size_t>(b.Wezel1 - 1)];
+      const Punkt3& B = w.WspolrzedneWezlow[static_cast<std::size_t>(b.Wezel2 - 1)];
+      const bool pionowy = std::abs(A[0] - B[0]) <= tol && std::abs(A[1] - B[1]) <= tol;
+      if (pionowy && (tutaj(b.Wezel1) || tutaj(b.Wezel2))) {
+        Komunikat(w, "UWAGA", "Siła w miejsce słupa", "Wywołaj opcję Słup");
+        ZakonczWybor();
+        return;
+      }
+    }
   }
   Stan.Sily = {};
   Stan.Sily[0].Rz = N;
-  ZakonczWyborPrzebicia(miejsce);
+  ZakonczWyborPrzebicia(q, wezel);
 }
 
 void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj, bool kolejne) {
@@ -308,7 +382,17 @@ void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj, bool
   const bool slup = rodzaj == zelbet::RodzajPrzebicia::Slup;
   const bool filarek = rodzaj == zelbet::RodzajPrzebicia::Filarek;
   WezlyFilarka_.clear();
+  WezlySlupa_.clear();
+  PretSlupa_ = 0;
+  KierunekSlupa_ = 1;
   if ((slup || filarek) && w.LiczbaWariantow() > 1) w.BiezacyWariant = 0;
+  // A column bar: its one variant as computed, else the envelope.
+  if (PretowySlup_) {
+    const bool jeden = w.LiczbaWariantow() == 1;
+    w.BiezacyWariant = jeden ? 1 : 0;
+    if (jeden) w.Menu.ObliczenWar = true;
+    else w.Menu.AutomatEN = w.Menu.ObliczenObw = true;
+  }
   // Point forces: the load cases that have them, chosen with their
   // multipliers; the first chosen is the shown variant.
   const bool sila = rodzaj == zelbet::RodzajPrzebicia::SilySPlyta || rodzaj == zelbet::RodzajPrzebicia::SilySFund;
@@ -327,7 +411,8 @@ void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj, bool
   }
   if (sila) Stan.Dane.Wariant = w.BiezacyWariant;
   WyborWToku = true;
-  Okno.ZacznijWyborOdczytu(slup      ? "Wybierz węzeł podparty"
+  Okno.ZacznijWyborOdczytu(PretowySlup_ ? "Wybierz słup - dwa węzły - pierwszy w miejscu przebicia"
+                           : slup      ? "Wybierz węzeł podparty"
                            : filarek ? "Wybierz skrajne węzły filarka"
                            : sila && kolejne ? "Przebicie - wybierz miejsce z siłą"
                                              : "Wybierz miejsce obciążone");
@@ -372,8 +457,27 @@ bool PrzebicieOkna::Mysz(bool wDol, int x, int y) {
     DodajWezelFilarka(x, y);
     return true;
   }
+  if (PretowySlup_) {
+    // The place is a shown node; the column's other end is a bar's end at
+    // it, drawn in the window, shown or not (below a horizontal fragment it
+    // is hidden, and in plan it is drawn where the place is).
+    if (WezlySlupa_.empty()) {
+      DodajWezelSlupa(WyborOknem(w, *okno, RodzajWyboru::Punkty));
+      return true;
+    }
+    std::vector<std::int32_t> konce;
+    const std::int32_t a = WezlySlupa_.front();
+    for (const TPret& b : w.ElementyPretowe) {
+      const std::int32_t n = b.Wezel1 == a ? b.Wezel2 : b.Wezel2 == a ? b.Wezel1 : 0;
+      if (n >= 1 && static_cast<std::size_t>(n) <= w.Rysunek.PunktyEkranu.size() &&
+          WOknieWyboru(*okno, w.Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)]))
+        konce.push_back(n);
+    }
+    DodajWezelSlupa(konce);
+    return true;
+  }
   if (Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta || Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySFund) {
-    WybierzSile(WyborOknem(w, *okno, RodzajWyboru::Punkty));
+    WybierzSile(*okno);
     return true;
   }
   // The test force: any shown node is the place.
@@ -491,6 +595,101 @@ void PrzebicieOkna::ZakonczWyborFilarka() {
   PokazFormularz();
 }
 
+void PrzebicieOkna::DodajWezelSlupa(const std::vector<std::int32_t>& wezly) {
+  Wyniki& w = w_;
+  if (wezly.empty() || (!WezlySlupa_.empty() && WezlySlupa_.front() == wezly.front())) return;
+  WezlySlupa_.push_back(wezly.front());
+  if (WezlySlupa_.size() < 2) return;
+  // The two nodes must be the ends of a bar; else the pick starts again.
+  const std::int32_t a = WezlySlupa_[0], b = WezlySlupa_[1];
+  for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
+    const TPret& r = w.ElementyPretowe[i];
+    if ((r.Wezel1 == a && r.Wezel2 == b) || (r.Wezel1 == b && r.Wezel2 == a)) {
+      PretSlupa_ = static_cast<std::int32_t>(i + 1);
+      ZakonczWyborSlupa();
+      return;
+    }
+  }
+  WezlySlupa_.clear();
+}
+
+void PrzebicieOkna::ZakonczWyborSlupa() {
+  Wyniki& w = w_;
+  ZakonczWybor();
+  const std::int32_t a = WezlySlupa_[0], b = WezlySlupa_[1];
+  const Punkt3& A = w.WspolrzedneWezlow[static_cast<std::size_t>(a - 1)];
+  const Punkt3& B = w.WspolrzedneWezlow[static_cast<std::size_t>(b - 1)];
+  const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
+  if (std::abs(A[2] - PoziomPlyty_) > tol) {
+    Komunikat(w, "UWAGA", "Pierwszy wybrany węzeł słupa nie leży na", "poziomym fragmencie");
+    return;
+  }
+  zelbet::DanePrzebicia& d = Stan.Dane;
+  Wezel_ = a;
+  d.Wezel = a;
+  d.X = A[0];
+  d.Y = A[1];
+  d.Z = A[2];
+  KierunekSlupa_ = A[2] > B[2] ? -1 : 1;
+  if (!ElementyWokolPrzebicia()) return;
+  // The column's size from its section; a section of another kind or shape
+  // leaves it 0, a round place.
+  const TPret& pret = w.ElementyPretowe[static_cast<std::size_t>(PretSlupa_ - 1)];
+  double bx = 0, by = 0;
+  if (!PrzekrojSlupa(pret.Przekroj, bx, by)) return;
+  d.Bx = bx;
+  d.Okragly = by == 0;
+  d.By = d.Okragly ? bx : by;
+  // The turn of the column: the plan direction of the bar's local y axis.
+  std::array<double, 9> R{};
+  d.Alfa = WspolrzedneLokalnePreta(w, PretSlupa_, R) ? std::atan2(R[4], R[3]) * 180.0 / M_PI : 0;
+  DaneSlupa_ = true;
+  d.Wariant = w.BiezacyWariant;
+  if (!ObciazeniaDoPrzebicia()) return;
+  PokazFormularz();
+}
+
+bool PrzebicieOkna::PrzekrojSlupa(std::int32_t przekroj, double& b, double& h) {
+  Wyniki& w = w_;
+  b = h = 0;
+  const std::string nazwa = NazwaPlikuNumerowana(w.NazwaZadania, przekroj);
+  const PlikZadania plik = w.Plik(NazwaPlikuNumerowana("", przekroj).substr(1), sizeof(TRekordPrzekrojuPlik));
+  TRekordPrzekrojuPlik r{};
+  if (!plik.Istnieje() || plik.CzytajRekordSurowy(0, &r) != StanPliku::Ok) {
+    Komunikat(w, "UWAGA", "Nie ma pliku z opisem przekroju", nazwa);
+    return false;
+  }
+  if (r.RodzajPrzekroju() != 9) {
+    Komunikat(w, "UWAGA", "Przekrój słupa musi być zdefiniowany jako betonowy");
+    return true;
+  }
+  // The sizes are texts in cm.
+  auto wymiar = [&](int i) { return TekstNaLiczbe(w.Liczby, r.TekstyWymiarow[i].Tekst()) / 100; };
+  const std::int32_t ksztalt = r.KodyRodzaju[1];
+  if (ksztalt == 2) {
+    b = wymiar(0);
+  } else if (ksztalt == 0 || ksztalt == 1) {
+    b = wymiar(0);
+    h = wymiar(1);
+  } else {
+    Komunikat(w, "UWAGA", "Przekrój musi być prostokątny lub okrągły");
+  }
+  return true;
+}
+
+std::array<double, 3> PrzebicieOkna::SilyPretaPrzebicia(std::int32_t v, const std::vector<double>& wMiejscu) {
+  Wyniki& w = w_;
+  TWynikPreta r{};
+  if (!RekordPreta(w, v, PretSlupa_, r)) return {0, 0, 0};
+  Obciazenia12 obc{};
+  Sily6 poczatek{}, koniec{};
+  CzytajSilyPreta(r, obc, poczatek, koniec);
+  const TPret& pret = w.ElementyPretowe[static_cast<std::size_t>(PretSlupa_ - 1)];
+  const Sily6& s = pret.Wezel1 == Wezel_ ? poczatek : koniec;
+  const double sila = static_cast<std::size_t>(v) < wMiejscu.size() ? wMiejscu[static_cast<std::size_t>(v)] : 0;
+  return {s[0] * KierunekSlupa_ + sila, s[4], s[5]};
+}
+
 void PrzebicieOkna::ZakonczWybor() {
   TStanRysunku& r = w_.Rysunek;
   WyborWToku = false;
@@ -504,13 +703,16 @@ void PrzebicieOkna::ZakonczWybor() {
 }
 
 void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
+  ZakonczWyborPrzebicia(w_.WspolrzedneWezlow[static_cast<std::size_t>(wezel - 1)], wezel);
+}
+
+void PrzebicieOkna::ZakonczWyborPrzebicia(const std::array<double, 3>& p, std::int32_t wezel) {
   Wyniki& w = w_;
   ZakonczWybor();
 
   Wezel_ = wezel;
   zelbet::DanePrzebicia& d = Stan.Dane;
   d.Wezel = wezel;
-  const Punkt3& p = w.WspolrzedneWezlow[static_cast<std::size_t>(wezel - 1)];
   d.X = p[0];
   d.Y = p[1];
   d.Z = p[2];
@@ -640,13 +842,7 @@ void PrzebicieOkna::PokazFormularz() {
   for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
     const TElementPlaski& e = w.ElementyPlaskie[i];
     if (e.Wezly[0] <= 0 || (i < w.WidocznePlaskie.size() && w.WidocznePlaskie[i] == 0)) continue;
-    zelbet::ElementPrzebicia el;
-    el.Grupa = e.Grubosc;
-    for (std::int32_t n : e.Wezly)
-      if (n > 0 && static_cast<std::size_t>(n) <= w.WspolrzedneWezlow.size())
-        el.Wezly.push_back({w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)][0],
-                            w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)][1]});
-    f.ElementyPlyty.push_back(std::move(el));
+    f.ElementyPlyty.push_back(ElementPlyty(w, e));
   }
   f.DaneSlupa = DaneSlupa_;
   const std::vector<std::string> klasy = KlasyBetonu(en);
@@ -983,17 +1179,53 @@ bool PrzebicieOkna::ElementyWokolPrzebicia() {
   Wyniki& w = w_;
   zelbet::DanePrzebicia& d = Stan.Dane;
   Elementy_.clear();
+  // A place at a point: the node within the tolerance of it (the last
+  // such) is its node; without one the elements that contain the point
+  // are the place's.
+  const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
+  if (Wezel_ == 0)
+    for (std::size_t i = 0; i < w.WspolrzedneWezlow.size() && i < static_cast<std::size_t>(std::max(0, w.LiczbaWezlow())); ++i) {
+      const Punkt3& q = w.WspolrzedneWezlow[i];
+      if (std::abs(q[0] - d.X) <= tol && std::abs(q[1] - d.Y) <= tol && std::abs(q[2] - d.Z) <= tol)
+        Wezel_ = static_cast<std::int32_t>(i + 1);
+    }
+  d.Wezel = Wezel_;
+  // A shell's place lies in the horizontal fragment shown.
+  const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
   for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
     const TElementPlaski& e = w.ElementyPlaskie[i];
     if (e.Wezly[0] < 0) continue;
-    if (std::find(std::begin(e.Wezly), std::end(e.Wezly), Wezel_) != std::end(e.Wezly))
-      Elementy_.push_back(static_cast<std::int32_t>(i));
+    if (powloka && i < w.WidocznePlaskie.size() && w.WidocznePlaskie[i] == 0) continue;
+    const bool wokol = Wezel_ > 0 ? std::find(std::begin(e.Wezly), std::end(e.Wezly), Wezel_) != std::end(e.Wezly)
+                                  : zelbet::WElemencie(d.X, d.Y, ElementPlyty(w, e));
+    if (wokol) Elementy_.push_back(static_cast<std::int32_t>(i));
   }
   // No plate element at the node: the place lies off the plate, and there
   // is no plate to check nor a design set to read.
   if (Elementy_.empty()) {
-    Komunikat(w, "UWAGA", "Miejsce przebicia nie leży na płycie");
+    if (PretowySlup_)
+      Komunikat(w, "UWAGA", "Ten koniec słupa nie ma kontaktu", "z wybranymi powłokami");
+    else
+      Komunikat(w, "UWAGA", "Miejsce przebicia nie leży na płycie");
     return false;
+  }
+  OsieOdwrocone_ = false;
+  if (powloka) {
+    // Every corner of the place's elements at the fragment's level.
+    for (std::int32_t i : Elementy_)
+      for (std::int32_t n : w.ElementyPlaskie[static_cast<std::size_t>(i)].Wezly)
+        if (n > 0 && static_cast<std::size_t>(n) <= w.WspolrzedneWezlow.size() &&
+            std::abs(w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)][2] - PoziomPlyty_) > tol) {
+          Komunikat(w, "UWAGA", "Miejsce przebicia nie jest poziome");
+          return false;
+        }
+    // The first element's normal pointing down turns its faces over: its
+    // bottom layer is the upper one.
+    const TElementPlaski& e = w.ElementyPlaskie[static_cast<std::size_t>(Elementy_.front())];
+    const Punkt3& a = w.WspolrzedneWezlow[static_cast<std::size_t>(e.Wezly[0] - 1)];
+    const Punkt3& b = w.WspolrzedneWezlow[static_cast<std::size_t>(e.Wezly[1] - 1)];
+    const Punkt3& c = w.WspolrzedneWezlow[static_cast<std::size_t>(e.Wezly[2] - 1)];
+    OsieOdwrocone_ = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]) < 0;
   }
   // The thinnest plate around the place.
   std::vector<TGrubosc> gru;
@@ -1005,13 +1237,23 @@ bool PrzebicieOkna::ElementyWokolPrzebicia() {
     if (d.h == 0 || gru[g - 1].h < d.h) d.h = gru[g - 1].h;
   }
   // The design set of the first element's place gives the concrete.
+  // A shell's records (.ZB3) hold the same layers as a plate's (.ZBP);
+  // their crack-driven areas stand for the provided ones.
   std::vector<TZbrojeniePlyty> zbp;
   std::vector<TZbrojenieObszaru> zbo;
-  if (!w.Plik("ZBP", sizeof(TZbrojeniePlyty)).Istnieje() || !w.Plik("ZBO", sizeof(TZbrojenieObszaru)).Istnieje()) {
+  const char* rozszerzenie = powloka ? "ZB3" : "ZBP";
+  const std::size_t rozmiar = powloka ? sizeof(TZbrojeniePowloki) : sizeof(TZbrojeniePlyty);
+  if (!w.Plik(rozszerzenie, rozmiar).Istnieje() || !w.Plik("ZBO", sizeof(TZbrojenieObszaru)).Istnieje()) {
     Komunikat(w, "INFORMACJA", "W opracowaniu");
     return false;
   }
-  if (!CzytajPlik(w, w.Plik("ZBP", sizeof(TZbrojeniePlyty)), zbp)) return false;
+  if (powloka) {
+    std::vector<TZbrojeniePowloki> zb3;
+    if (!CzytajPlik(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)), zb3)) return false;
+    for (const TZbrojeniePowloki& r : zb3) zbp.push_back(RekordStanuPowloki(r, true));
+  } else if (!CzytajPlik(w, w.Plik("ZBP", sizeof(TZbrojeniePlyty)), zbp)) {
+    return false;
+  }
   if (!CzytajPlik(w, w.Plik("ZBO", sizeof(TZbrojenieObszaru)), zbo) || zbo.empty()) return false;
   const std::size_t e0 = static_cast<std::size_t>(Elementy_.front());
   const int miejsce = e0 < zbp.size() && zbp[e0].Miejsce > 0 ? zbp[e0].Miejsce : 1;
@@ -1061,12 +1303,15 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
       if (swr[k].Wezel == wezel) return &swr[k];
     return nullptr;
   };
-  if (!reakcja(1)) {
+  if (!PretowySlup_ && !reakcja(1)) {
     Komunikat(w, "UWAGA", "Brak obciążeń");
     return false;
   }
-  // The point forces of each load case that act inside the column's field.
-  std::vector<double> wPolu(static_cast<std::size_t>(V) + 1, 0.0);
+  // The point forces of each load case that act inside the column's field,
+  // and those at the place itself (a column bar's load).
+  std::vector<double> wPolu(static_cast<std::size_t>(V) + 1, 0.0), naMiejscu = wPolu;
+  const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
+  auto wMiejscu = [&](double x, double y) { return std::abs(x - d.X) <= tol && std::abs(y - d.Y) <= tol; };
   std::vector<TSilaSkupiona> sku;
   if (w.Plik("SKU", sizeof(TSilaSkupiona)).Istnieje() && !CzytajPlik(w, w.Plik("SKU", sizeof(TSilaSkupiona)), sku))
     return false;
@@ -1078,24 +1323,28 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
     if (poz < 1 || static_cast<std::size_t>(poz) > w.WspolrzedneWezlow.size()) continue;
     const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(poz - 1)];
     if (zelbet::WPoluSlupa(d, q[0], q[1])) wPolu[static_cast<std::size_t>(s.Schemat)] += s.P[2];
+    if (wMiejscu(q[0], q[1])) naMiejscu[static_cast<std::size_t>(s.Schemat)] += s.P[2];
   }
   // The field forces, at their own points.
   std::vector<TSilaPola> spr;
   if (w.Plik("SPR", sizeof(TSilaPola)).Istnieje() && !CzytajPlik(w, w.Plik("SPR", sizeof(TSilaPola)), spr)) return false;
   for (const TSilaPola& s : spr)
-    if (s.Schemat >= 1 && s.Schemat <= V && zelbet::WPoluSlupa(d, s.Punkt[0], s.Punkt[1]))
-      wPolu[static_cast<std::size_t>(s.Schemat)] += s.P[2];
+    if (s.Schemat >= 1 && s.Schemat <= V) {
+      if (zelbet::WPoluSlupa(d, s.Punkt[0], s.Punkt[1])) wPolu[static_cast<std::size_t>(s.Schemat)] += s.P[2];
+      if (wMiejscu(s.Punkt[0], s.Punkt[1])) naMiejscu[static_cast<std::size_t>(s.Schemat)] += s.P[2];
+    }
   // The moving forces, at their own points: their values are kept with the
   // opposite sense, so they enter reversed.
   std::vector<TSilaRuchoma> sru;
   if (w.Plik("SRU", sizeof(TSilaRuchoma)).Istnieje() && !CzytajPlik(w, w.Plik("SRU", sizeof(TSilaRuchoma)), sru))
     return false;
   for (const TSilaRuchoma& s : sru)
-    if (s.Schemat >= 1 && s.Schemat <= V && zelbet::WPoluSlupa(d, s.Punkt[0], s.Punkt[1]))
-      wPolu[static_cast<std::size_t>(s.Schemat)] -= s.P[2];
+    if (s.Schemat >= 1 && s.Schemat <= V) {
+      if (zelbet::WPoluSlupa(d, s.Punkt[0], s.Punkt[1])) wPolu[static_cast<std::size_t>(s.Schemat)] -= s.P[2];
+      if (wMiejscu(s.Punkt[0], s.Punkt[1])) naMiejscu[static_cast<std::size_t>(s.Schemat)] -= s.P[2];
+    }
   // A pier: the reactions of its supports, each with the point forces at
   // its node, carried to the place and turned into the pier's axes.
-  const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
   auto trojkaFilarka = [&](std::int32_t v) -> std::array<double, 3> {
     const double a = d.Alfa * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a);
     double N = 0, I = 0, M = 0;
@@ -1128,6 +1377,7 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
   const bool filarek = Stan.Rodzaj == zelbet::RodzajPrzebicia::Filarek;
   auto trojka = [&](std::int32_t v) -> std::array<double, 3> {
     if (filarek) return trojkaFilarka(v);
+    if (PretowySlup_) return SilyPretaPrzebicia(v, naMiejscu);
     const TWynikReakcji* r = reakcja(v);
     if (!r) return {0, 0, 0};
     return {r->Reakcje[2] + wPolu[static_cast<std::size_t>(v)], r->Reakcje[3], r->Reakcje[4]};
@@ -1141,9 +1391,10 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
       const std::array<double, 3> t = trojka(v);
       for (int k = 0; k < 3; ++k) w.WartosciWariantow[static_cast<std::size_t>(v - 1)][static_cast<std::size_t>(k + 2)] = t[static_cast<std::size_t>(k)];
     }
-    const TWynikReakcji& ostatni = *(reakcja(V) ? reakcja(V) : reakcja(1));
+    // A bar's end forces are all there; a support has the components it holds.
+    const TWynikReakcji* ostatni = reakcja(V) ? reakcja(V) : reakcja(1);
     for (int k = 0; k < 3; ++k) {
-      if (ostatni.Stan[k + 2] == 0) continue;
+      if (!PretowySlup_ && ostatni->Stan[k + 2] == 0) continue;
       Wektor8 mx{}, mn{};
       PoliczObwiednie(w, 6, k + 3, mx, mn);
       Stan.Sily[static_cast<std::size_t>(2 * k)] = {mx[2], mx[3], mx[4]};
@@ -1157,7 +1408,17 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
     // A base variant is factored: EN by the gamma of its kind, PN-B the
     // force by the upper multiplier and each moment by that of its sign;
     // an added variant is a combination already.
-    if (v <= w.LiczbaBazowych()) {
+    if (PretowySlup_) {
+      // A column bar's variant whatever the code: by its dynamic factor
+      // where that is ticked and by its partial factor as it is stored.
+      const std::size_t i = static_cast<std::size_t>(v - 1);
+      double f = w.Menu.WspDynamiczny && i < w.MnoznikiDynamiczne.size() ? w.MnoznikiDynamiczne[i] : 1.0;
+      if (v <= w.LiczbaBazowych() && i < w.MnoznikiWariantowEN.size()) {
+        const std::int32_t kod = i < w.AtrybutyWariantow.size() ? w.AtrybutyWariantow[i] : 0;
+        f *= kod == AtrStaly ? w.MnoznikiWariantowEN[i].GammaStale : w.MnoznikiWariantowEN[i].GammaZmienne;
+      }
+      for (double& x : t) x *= f;
+    } else if (v <= w.LiczbaBazowych()) {
       const std::size_t i = static_cast<std::size_t>(v - 1);
       const double f = MnoznikSily(v);
       if (NormaENZelbetu(w)) {
@@ -1181,8 +1442,9 @@ void PrzebicieOkna::UstawWarstwe() {
   const zelbet::SilaPrzebicia* wiodaca = &Stan.Sily[0];
   for (const zelbet::SilaPrzebicia& s : Stan.Sily)
     if (std::abs(s.Rz) > std::abs(wiodaca->Rz)) wiodaca = &s;
-  const int warstwa = wiodaca->Rz > 0 ? 3 : 1;
-  const zelbet::ZbrojenieMiejscaPrzebicia zm = zelbet::CzytajZbrojenieMiejsca(Stan, Zbp_, warstwa, false);
+  // A shell's faces turned over swap the layers.
+  const int warstwa = (wiodaca->Rz > 0) != OsieOdwrocone_ ? 3 : 1;
+  const zelbet::ZbrojenieMiejscaPrzebicia zm = zelbet::CzytajZbrojenieMiejsca(Stan, Zbp_, warstwa, OsieOdwrocone_);
   const int L = warstwa - 1;
   // Covers and diameters of the design set unless the elements agree on one.
   if (zm.Otuliny[0].size() != 1) d.cX = static_cast<std::int32_t>(std::lround(Zbo_.Otulina[L]));
@@ -1199,7 +1461,10 @@ void PrzebicieOkna::UstawWarstwe() {
 
 void PrzebicieOkna::WypelnijGrupy(ui::MenuItem& podmenu, ui::MenuItem& pozycja) {
   podmenu.Clear();
-  podmenu.Add("WszystkieSlupy", "Wszystkie słupy")->OnClick = [this, &pozycja](ui::Component*) { Wybierz(pozycja); };
+  podmenu.Add("WszystkieSlupy", "Wszystkie słupy")->OnClick = [this, &pozycja](ui::Component*) {
+    GrupaSlupow_ = 0;
+    Wybierz(pozycja);
+  };
   podmenu.Add("N1" + podmenu.Name(), "-");
   std::vector<TSilaZTekstu> slu;
   if (w_.Plik("SLU", sizeof(TSilaZTekstu)).CzytajWszystkie(slu) != StanPliku::Ok) slu.clear();
@@ -1212,7 +1477,10 @@ void PrzebicieOkna::WypelnijGrupy(ui::MenuItem& podmenu, ui::MenuItem& pozycja) 
     const std::string rozmiar =
         s.b == 0 ? "fi=" + wartosc(s.a) + " m" : "dx=" + wartosc(s.a) + "x" + wartosc(s.b) + " m";
     podmenu.Add(podmenu.Name() + std::to_string(s.Slup), std::to_string(s.Slup) + "." + rozmiar)->OnClick =
-        [this, &pozycja](ui::Component*) { Wybierz(pozycja); };
+        [this, &pozycja, grupa = s.Slup](ui::Component*) {
+          GrupaSlupow_ = grupa;
+          Wybierz(pozycja);
+        };
   }
 }
 
@@ -1225,6 +1493,8 @@ void PrzebicieOkna::PokazMenuPrzebicia(double poziomPlyty, int x, int y) {
   f.SpeedButtonSlup.GetFont().Color = ui::clPurple;
   if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Przebicie/Wybór miejsca");
 
+  PoziomPlyty_ = poziomPlyty;
+  GrupaSlupow_ = 0;
   const TypModeluZadania typ = w.TypModelu();
   const bool plyta = typ == TypModeluZadania::Plyta;
   for (ui::MenuItem* p : {&Slup, &Filarek, &SilySPlyta, &SilySPlytaWyb, &SilySFund, &SilySFundWyb})

@@ -4,8 +4,12 @@
 // the task has (a column support, a pier or column bar, a point force on a
 // plate or on a foundation with the load-area groups of .SLU, the test
 // load). A column support is picked by its node: the place, its elements,
-// its load from the support reaction and the punching dialog follow; the
-// picks of the other kinds are not in the program yet and say so.
+// its load from the support reaction and the punching dialog follow. A
+// point force is picked by a window over the forces of the chosen cases:
+// those of the nodes (.SKU) and the field forces (.SPR) at their own
+// points, so the place need not be a node. In a shell the support of the
+// horizontal fragment shown, or a column bar picked by its two ends, the
+// first at the place.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -71,17 +75,42 @@ struct PrzebicieOkna {
   // them, for a check under point forces; false (with the message) when
   // there is none or the check cannot take them.
   bool ZbierzSilySkupione();
+  // A point force of the pick: a node's force (its node position, 1-based)
+  // or a field force (node 0) at its own point.
   struct SilaPrzebiciaWezla {
-    std::int32_t Wezel = 0;    // node position (1-based)
+    std::int32_t Wezel = 0;    // node position (1-based), 0 for a field force
     std::int32_t Schemat = 0;  // load case
     double P = 0;              // vertical force [kN]
+    double x = 0, y = 0, z = 0;  // its point [m]
   };
+  // The load-area group of .SLU chosen in the submenu (0 all groups).
+  int GrupaSlupow_ = 0;
+  // The level of the plate where forces are picked (a shell's fragment).
+  double PoziomPlyty_ = 0;
+  // A shell place whose first element's normal points down.
+  bool OsieOdwrocone_ = false;
+  // "Słup (pręt)" of a shell: a column bar picked by its two nodes, the
+  // first at the place; the place is a column (Slup) loaded by the bar's
+  // end forces at it.
+  bool PretowySlup_ = false;
+  std::vector<std::int32_t> WezlySlupa_;  // node positions (1-based)
+  std::int32_t PretSlupa_ = 0;            // the bar (1-based)
+  int KierunekSlupa_ = 1;                 // −1 when the place lies above the bar's other end
+  void DodajWezelSlupa(const std::vector<std::int32_t>& wezly);
+  void ZakonczWyborSlupa();
+  // The section of a concrete column bar: b and h [m], h 0 for a round
+  // one; false only when the section file is missing.
+  bool PrzekrojSlupa(std::int32_t przekroj, double& b, double& h);
+  // The load of the column bar for variant v: N by its direction and the
+  // two bending moments at the place, with the point forces there.
+  std::array<double, 3> SilyPretaPrzebicia(std::int32_t v, const std::vector<double>& wMiejscu);
   std::vector<SilaPrzebiciaWezla> SilySkupione_;
   std::vector<zelbet::WariantSilSkupionych> Schematy_;
   double ProgSil_ = 0;  // point forces below it are not drawn [kN]
   // The window of a pick under point forces: the forces of the chosen
-  // cases at the nodes in it, each times its case's multiplier.
-  void WybierzSile(const std::vector<std::int32_t>& wezly);
+  // cases whose points are drawn in it, each times its case's multiplier;
+  // the first of them is the place.
+  void WybierzSile(const ui::TRect& okno);
   // The factor of a base variant's vertical force (EN: the gamma of its
   // kind; PN-B: its upper multiplier).
   double MnoznikSily(std::int32_t wariant) const;
@@ -96,6 +125,10 @@ struct PrzebicieOkna {
   void ZakonczWybor();
   // The node picked: the place, its elements and load, then the dialog.
   void ZakonczWyborPrzebicia(std::int32_t wezel);
+  // The place picked at a point (a field force): its node is the one
+  // within the tolerance when there is one, else the place lies inside
+  // the elements round it.
+  void ZakonczWyborPrzebicia(const std::array<double, 3>& miejsce, std::int32_t wezel);
   bool ElementyWokolPrzebicia();
   // A point force on a foundation: the mean subgrade pressure under the
   // place's elements [kPa], the chosen cases added.

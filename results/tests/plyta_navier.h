@@ -132,6 +132,10 @@ class TestPlytyNaviera : public TestDrogi {
     std::vector<TWezel> wezly;
     std::vector<TElementPlaski> el;
     ASSERT_NO_FATAL_FAILURE(KwadratZPodporami(kN, wezly, el));
+    Zapisz(10, wezly, {}, el, PodporyPowloki());
+  }
+  // The supports of that shell, node by node.
+  static std::vector<TPodpora> PodporyPowloki() {
     std::vector<TPodpora> podpory;
     for (int j = 0; j <= kN; ++j)
       for (int i = 0; i <= kN; ++i) {
@@ -141,7 +145,7 @@ class TestPlytyNaviera : public TestDrogi {
         else if (nr == kN + 1) podpory.push_back(Podpora(nr, 1, {1, 2, 5}));
         else podpory.push_back(Podpora(nr, 1, brzeg ? std::vector<int>{2, 5} : std::vector<int>{5}));
       }
-    Zapisz(10, wezly, {}, el, podpory);
+    return podpory;
   }
   // A free square plate a wide of n x n elements, 0.2 m thick, under its
   // own weight q = 10 kN/m², resting on Winkler springs of k MPa/m under

@@ -307,6 +307,8 @@ bool WTrojkacie(double x, double y, const std::array<double, 2>& a, const std::a
   return true;
 }
 
+}  // namespace
+
 bool WElemencie(double x, double y, const ElementPrzebicia& e) {
   const auto& w = e.Wezly;
   // Triangles (1, 2, 3), (1, 3, 4) and (1, 4, 5) as far as the nodes go.
@@ -314,8 +316,6 @@ bool WElemencie(double x, double y, const ElementPrzebicia& e) {
     if (WTrojkacie(x, y, w[0], w[k - 1], w[k])) return true;
   return false;
 }
-
-}  // namespace
 
 bool SprawdzGrub(const Przebicie& p, const std::vector<ElementPrzebicia>& elementy) {
   std::set<int> grupy;
@@ -400,7 +400,7 @@ ZbrojenieMiejscaPrzebicia CzytajZbrojenieMiejsca(Przebicie& p, const std::vector
   if (!jest)
     z.Etykieta = "Brak zbrojenia";
   else
-    z.Etykieta = warstwa != 1 || osieOdwrocone ? "Zbrojenie górne" : "Zbrojenie dolne";
+    z.Etykieta = (warstwa != 1) != osieOdwrocone ? "Zbrojenie górne" : "Zbrojenie dolne";
   DanePrzebicia& d = p.Dane;
   for (int k = 0; k < 2; ++k) {
     z.EtykietaKierunku[k] = z.RhoMin[k] < 0 ? "Brak" : (z.RhoMin[k] > 0.5 ? ">0,5%" : "Za mało");

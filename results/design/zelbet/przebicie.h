@@ -151,6 +151,9 @@ struct ElementPrzebicia {
   std::vector<std::array<double, 2>> Wezly;
   int Grupa = 0;
 };
+// Whether (x, y) lies in the element: in one of its triangles (1, 2, 3),
+// (1, 3, 4), (1, 4, 5), a point on an edge included.
+[[nodiscard]] bool WElemencie(double x, double y, const ElementPrzebicia& e);
 // Whether the 36 contour points fall into plane elements of more than one
 // thickness group.
 [[nodiscard]] bool SprawdzGrub(const Przebicie& p, const std::vector<ElementPrzebicia>& elementy);

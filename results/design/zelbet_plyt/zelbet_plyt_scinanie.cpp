@@ -33,11 +33,17 @@ TFormScinanie::TFormScinanie(Wyniki& w) : Form("TFormScinanie"), w_(w) {
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
   SpeedButtonAnuluj.SetBounds(176, 48, 66, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetBounds(176, 80, 66, 25);
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  // Backspace keeps the focus on OK; the other keys are the main window's.
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
+    PrzekazKlawiszOK(w_.Sufler, k, [this] { ButtonOK.SetFocus(); });
   };
+  // A box ticked, or "?": the focus goes back to OK.
+  for (ui::CheckBox* c : {&CheckBoxX, &CheckBoxY}) c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
 }
 

@@ -17,6 +17,7 @@ class TFormScinanie : public ui::Form {
   ui::CheckBox CheckBoxY{&GroupBoxDoprowadzone, "CheckBoxY"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   explicit TFormScinanie(Wyniki& w);
   void FormActivate();

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <tuple>
 #include <utility>
 
@@ -20,8 +21,12 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_podpor.h"
+#include "common/rekordy_przekroju.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_polecenie.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_scinanie.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_dialog.h"
 #include "results/dialogi/odchylka.h"
 #include "results/dialogi/wybor_xyz.h"
@@ -137,6 +142,90 @@ class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
     ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
     zmien(zbo.at(0));
     ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).ZapiszWszystkie(zbo), StanPliku::Ok);
+  }
+  // The opened shell's one design set and the records of every element
+  // (.ZB3): the bottom layers with 30 mm covers and φ10 bars, the top ones
+  // with 40 mm and φ12.
+  static void ZbrojeniePowloki(wyniki::Wyniki& w) {
+    wyniki::UstawMaterialZelbetu(w, 1);
+    TZbrojenieObszaru z{};
+    z.Wariant = 1;
+    z.RodzajObwiedni = 3;
+    ASSERT_EQ(wyniki::PlikZestawow(w).ZapiszWszystkie(std::vector<TZbrojenieObszaru>{z}), StanPliku::Ok);
+    std::vector<TZbrojeniePowloki> zb3(static_cast<std::size_t>(w.LiczbaPlaskich()));
+    for (TZbrojeniePowloki& r : zb3) {
+      r.Miejsce = 1;
+      for (int k = 0; k < 4; ++k) {
+        r.Pola[k] = 300;
+        r.Otuliny[k] = k < 2 ? 30 : 40;
+        r.Srednice[k] = k < 2 ? 10 : 12;
+      }
+      r.Grubosc = static_cast<float>(kH);
+    }
+    ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).ZapiszWszystkie(zb3), StanPliku::Ok);
+  }
+  // The shell square under three times its weight on its edges and on a
+  // concrete column bar of a 40 × 30 cm section (its description file of
+  // kind 9, a rectangle) from the centre node down to a fixed node (3, 3,
+  // −3), the last node; the one case permanent with γG = 1,2 stored for it;
+  // solved, then `poObliczeniu`.
+  void PowlokaNaSlupie(const std::function<void()>& poObliczeniu = {}) {
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    ASSERT_NO_FATAL_FAILURE(KwadratZPodporami(kN, wezly, el));
+    std::vector<TMaterial> mat;
+    ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    mat.at(0).CiezarObjetosciowy = static_cast<float>(3 * kGamma);
+    ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    TPrzekroj prz{};
+    prz.A = 1200, prz.Ay = prz.Az = 1000, prz.Jx = 200000, prz.Jy = 160000, prz.Jz = 90000;
+    ASSERT_EQ(P_().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{prz}), StanPliku::Ok);
+    const int srodek = (kN / 2) * (kN + 1) + kN / 2 + 1;
+    wezly.push_back({kA / 2, kA / 2, -3});
+    const int dol = static_cast<int>(wezly.size());
+    std::vector<TPodpora> podpory = PodporyPowloki();
+    podpory.push_back(Podpora(dol, 1, {0, 1, 2, 3, 4, 5}));
+    ASSERT_NO_FATAL_FAILURE(Zapisz(10, wezly, {Pret(srodek, dol)}, el, podpory));
+    TylkoCiezar();
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    if (poObliczeniu) poObliczeniu();
+    // The column's section description, and the case's design factors.
+    TRekordPrzekrojuPlik opis{};
+    opis.KodyRodzaju[0] = 9;
+    opis.KodyRodzaju[1] = 0;
+    opis.TekstyWymiarow[0].Ustaw("40");
+    opis.TekstyWymiarow[1].Ustaw("30");
+    ASSERT_EQ(PlikZadania((folder_ / "Test.001").string(), sizeof(TRekordPrzekrojuPlik))
+                  .ZapiszWszystkie(std::vector<TRekordPrzekrojuPlik>{opis}),
+              StanPliku::Ok);
+    ASSERT_EQ(P_().AEN.ZapiszWszystkie(std::vector<TWspolczynnikiEN>{{1.2, 0.85, 1.4, 0.7}}), StanPliku::Ok);
+  }
+  // A modal handler that confirms "Schematy z siłami skupionymi" by a click
+  // on OK and leaves the other dialogs to `poprzedni`.
+  static std::function<void(ui::Form&)> SchematyPrzezOK(std::function<void(ui::Form&)> poprzedni) {
+    return [poprzedni](ui::Form& forma) {
+      auto* d = dynamic_cast<wyniki::TFormSilySkup*>(&forma);
+      if (!d) return poprzedni(forma);
+      ui::App().ProcessMessages();
+      Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+      ui::App().ProcessMessages();
+    };
+  }
+  // The solved shell opened and designed from those records, its RC panel
+  // with "Przebicie" up (the design's menu closed by Escape).
+  void PowlokaZPanelem(wyniki::testy::OdpowiedziMenuQt& menu, TFormWyniki*& okno) {
+    TFormWyniki& f = Otworz(false);
+    ui::App().ProcessMessages();
+    wyniki::Wyniki& w = wyniki::Stan();
+    ASSERT_NO_FATAL_FAILURE(ZbrojeniePowloki(w));
+    menu.Odpowiedz({""});
+    wyniki::WymiarujZelbet(w);
+    ui::App().ProcessMessages();
+    if (!f.SpeedButtonSlup.Visible()) {
+      ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+    }
+    ASSERT_TRUE(f.SpeedButtonSlup.Visible());
+    okno = &f;
   }
   static std::vector<std::string> Pozycje(const ui::ComboBox& c) {
     std::vector<std::string> v;
@@ -2796,6 +2885,398 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaDwochSchematow) {
   EXPECT_EQ(p.Formularz->LabelWarSily.Caption(), "Warianty: (2)");
   EXPECT_EQ(p.Formularz->LabelSilaP.Caption(), "P= -175 kN");
   ui::App().ModalHandler = poprzedni;
+}
+
+// Field forces (.SPR) picked as point forces on the plate, put on the only
+// load case after the solution: the place is the force's own point. A
+// click on its drawn point takes it; a point that is no node lies in the
+// elements that contain it (an element's inside, or the edge two share),
+// a point within the tolerance (1 mm) of a node is that node's place. By hand,
+// as for a node's force: the 0,4 m square, Rz = −200 − 27,5·h·Ad with Ad =
+// (0,4 + 2d)², A = 4·(0,4 + d)·d, τ = |Rz|/A/1000.
+struct SilaPolaPrzebicia {
+  const char* Nazwa;
+  double x, y;      // the force's point [m]
+  int Wezel;        // the place's node (0: none)
+};
+
+class PrzebicieSilyPolaQt : public PanelWymiaruQt, public ::testing::WithParamInterface<SilaPolaPrzebicia> {
+ protected:
+  // The force of `P` kN at (x, y), the load areas `obszary` of .SLU; the
+  // punching menu answered by `pozycje`, "Schematy z siłami skupionymi" by
+  // "OK", and a click on the force's point when the pick starts.
+  wyniki::PrzebicieOkna* Wybierz(double x, double y, std::vector<QString> pozycje,
+                                 const std::vector<TSilaZTekstu>& obszary = {}, double P = -200) {
+    wyniki::testy::OdpowiedziMenuQt menu;
+    menu.Odpowiedz({""});
+    TFormWyniki& f = PlytaZaprojektowana(3, [this, x, y, P, &obszary] {
+      std::vector<TSchematObciazen> war;
+      ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
+      ASSERT_EQ(war.size(), 1u);
+      war[0].SilyPolowe = 1;
+      ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+      TSilaPola s{};
+      s.Schemat = 1;
+      s.P[2] = P;
+      s.Punkt[0] = x;
+      s.Punkt[1] = y;
+      ASSERT_EQ(P_().SPR.ZapiszWszystkie(std::vector<TSilaPola>{s}), StanPliku::Ok);
+      if (!obszary.empty()) { ASSERT_EQ(P_().SLU.ZapiszWszystkie(obszary), StanPliku::Ok); }
+    });
+    ui::App().ProcessMessages();
+    PanelZPrzebiciem(f, menu);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+    // The coincidence tolerance of points, 1 mm.
+    wyniki::Stan().NaglowekZadania.Odchylka = 0.001f;
+    auto poprzedni = ui::App().ModalHandler;
+    ui::App().ModalHandler = SchematyPrzezOK(poprzedni);
+    menu.Odpowiedz(std::move(pozycje));
+    Klik(f.SpeedButtonSlup);
+    ui::App().ModalHandler = poprzedni;
+    wyniki::Wyniki& w = wyniki::Stan();
+    if (!f.Przebicia || !f.Przebicia->WyborWToku) return f.Przebicia.get();
+    const ui::TPoint e = wyniki::PunktNaEkran(w, {x, y, 0});
+    Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
+    ui::App().ProcessMessages();
+    return f.Przebicia.get();
+  }
+  // Group 1: a 0,4 m square at (1,25; 1,25); group 2: 0,3 × 0,5 m at (3,25; 3,25).
+  static std::vector<TSilaZTekstu> ObszaryGrup() {
+    TSilaZTekstu a{}, b{};
+    a.Slup = 1, a.a = 0.4, a.b = 0.4, a.x = 1.25, a.y = 1.25;
+    b.Slup = 2, b.a = 0.3, b.b = 0.5, b.x = 3.25, b.y = 3.25;
+    return {a, b};
+  }
+};
+
+TEST_P(PrzebicieSilyPolaQt, MiejsceWPunkcieSily) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  const SilaPolaPrzebicia& c = GetParam();
+  wyniki::PrzebicieOkna* p = Wybierz(c.x, c.y, {"Siła skupiona na płycie"});
+  ASSERT_TRUE(p && p->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  wyniki::TFormPrzebicie& d = *p->Formularz;
+  ASSERT_TRUE(d.Visible());
+  EXPECT_EQ(d.LabelOpis.Caption(), "Przebicie płyty siłą skupioną");
+  EXPECT_EQ(d.LabelSilaP.Caption(), "P= -200 kN");
+  const zelbet::DanePrzebicia& dane = p->Stan.Dane;
+  EXPECT_NEAR(dane.X, c.x, 1e-12);
+  EXPECT_NEAR(dane.Y, c.y, 1e-12);
+  EXPECT_EQ(dane.Wezel, c.Wezel == 0 ? 0 : Pozycja(c.Wezel));
+  EXPECT_DOUBLE_EQ(dane.h, kH);
+  const double dd = dane.d, Ad = (0.4 + 2 * dd) * (0.4 + 2 * dd), A = 4 * (0.4 + dd) * dd;
+  ASSERT_GT(dd, 0);
+  EXPECT_NEAR(dane.A, A, 1e-9);
+  EXPECT_NEAR(dane.Sily[0].Rz, -200 - 27.5 * kH * Ad, 1e-9);
+  EXPECT_NEAR(p->Stan.TauMax, (200 + 27.5 * kH * Ad) / A / 1000, 1e-9);
+}
+
+// The centre node (6, 6) is model node 6·13 + 7 = 85.
+INSTANTIATE_TEST_SUITE_P(
+    Miejsca, PrzebicieSilyPolaQt,
+    ::testing::Values(SilaPolaPrzebicia{"WnetrzeElementu", 3.25, 3.25, 0},
+                      SilaPolaPrzebicia{"KrawedzDwochElementow", 3.25, 3.0, 0},
+                      SilaPolaPrzebicia{"PrzyWezle", 3.0 + 1e-5, 3.0, (kN / 2) * (kN + 1) + kN / 2 + 1}),
+    [](const ::testing::TestParamInfo<SilaPolaPrzebicia>& i) { return std::string(i.param.Nazwa); });
+
+// With load areas the force is offered only on an area of the chosen
+// group at its point: group 2 holds a 0,3 × 0,5 m area there and gives the
+// place its size, A = 2·((0,3 + d) + (0,5 + d))·d; group 1 has no area at
+// the force and has no forces to offer.
+TEST_F(PrzebicieSilyPolaQt, ObszarGrupyDajeWymiary) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::PrzebicieOkna* p = Wybierz(3.25, 3.25, {"Siła skupiona na płycie", "2.dx=0,3x0,5 m"}, ObszaryGrup());
+  ASSERT_TRUE(p && p->Formularz) << (komunikaty.empty() ? "" : komunikaty.front());
+  const zelbet::DanePrzebicia& dane = p->Stan.Dane;
+  EXPECT_DOUBLE_EQ(dane.Bx, 0.3);
+  EXPECT_DOUBLE_EQ(dane.By, 0.5);
+  EXPECT_FALSE(dane.Okragly);
+  const double dd = dane.d;
+  EXPECT_NEAR(dane.A, 2 * ((0.3 + dd) + (0.5 + dd)) * dd, 1e-9);
+}
+
+TEST_F(PrzebicieSilyPolaQt, GrupaBezObszaruPrzySileNieMaSil) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::PrzebicieOkna* p = Wybierz(3.25, 3.25, {"Siła skupiona na płycie", "1.dx=0,4x0,4 m"}, ObszaryGrup());
+  ASSERT_TRUE(p);
+  EXPECT_FALSE(p->Formularz);
+  EXPECT_TRUE(Bylo("Nie ma sił skupionych"));
+}
+
+// A field force on a supported node of the edge (3, 0) is a column's
+// load: "Siła przyłożona do podpory", and no dialog.
+TEST_F(PrzebicieSilyPolaQt, SilaNaPodporzeOdrzucona) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::PrzebicieOkna* p = Wybierz(3.0, 0.0, {"Siła skupiona na płycie"});
+  ASSERT_TRUE(p);
+  EXPECT_TRUE(Bylo("Siła przyłożona do podpory"));
+  EXPECT_FALSE(p->Formularz && p->Formularz->Visible());
+}
+
+// "Podpora" of a shell: the Navier square as a shell under three times its
+// weight, solved, its one design set and the records of every element
+// (.ZB3) written, the bottom layers with 30 mm covers and φ10 bars, the
+// top ones with 40 mm and φ12; then "Przebicie", "Podpora" and a click on
+// the supported node (6, 0) of the edge y = 0. The reaction acts upwards,
+// so the check takes the top layer: with the elements' normals up it is
+// their layer 3, d = 0,2 − (40 + 40 + 6 + 6)/2000 = 0,154 m; with every
+// element's nodes turned round after the solution (normals down) it is
+// their layer 1, d = 0,2 − (30 + 30 + 5 + 5)/2000 = 0,165 m; both say
+// "Zbrojenie górne". By hand as for a plate's column: A = 4·(0,4 + d)·d,
+// τ = (Rz − 27,5·h·(A + 0,16))/A/1000 with Rz the node's reaction.
+struct PodporaPowloki {
+  const char* Nazwa;
+  bool Odwrocona;  // the elements' nodes turned round
+  double d;        // the depth of the layer the check takes [m]
+};
+
+class PrzebiciePowlokiQt : public PanelWymiaruQt, public ::testing::WithParamInterface<PodporaPowloki> {};
+
+TEST_P(PrzebiciePowlokiQt, PodporaWarstwaGorna) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  const PodporaPowloki& c = GetParam();
+  PowlokaPodparta();
+  std::vector<TMaterial> mat;
+  ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+  mat.at(0).CiezarObjetosciowy = static_cast<float>(3 * kGamma);
+  ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+  TylkoCiezar();
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  if (c.Odwrocona) {
+    // The elements as the solver left them for the results.
+    std::vector<TDaneSolveraPLS> el;
+    ASSERT_EQ(P_().PLS.CzytajWszystkie(el), StanPliku::Ok);
+    for (TDaneSolveraPLS& e : el) std::swap(e.Dane.Wezly[1], e.Dane.Wezly[3]);
+    ASSERT_EQ(P_().PLS.ZapiszWszystkie(el), StanPliku::Ok);
+  }
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki* okno = nullptr;
+  ASSERT_NO_FATAL_FAILURE(PowlokaZPanelem(menu, okno));
+  TFormWyniki& f = *okno;
+  wyniki::Wyniki& w = wyniki::Stan();
+  komunikaty.clear();
+  menu.Odpowiedz({"Podpora"});
+  Klik(f.SpeedButtonSlup);
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(f.Przebicia);
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  EXPECT_EQ(p.Slup.Caption(), "Podpora");
+  EXPECT_TRUE(p.Slup.Checked());
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz węzeł podparty");
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  KliknijWezelKrawedzi(f, kN / 2);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  ASSERT_TRUE(p.Formularz && p.Formularz->Visible());
+  std::vector<TWynikReakcji> swr;
+  ASSERT_EQ(w.Plik("SWR", sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Ok);
+  double Rz = std::nan("");
+  for (const TWynikReakcji& r : swr)
+    if (r.Wezel == kN / 2 + 1) Rz = r.Reakcje[2];
+  ASSERT_GT(Rz, 0);
+  const zelbet::DanePrzebicia& d = p.Stan.Dane;
+  EXPECT_NEAR(d.d, c.d, 1e-9);
+  const double A = 4 * (0.4 + c.d) * c.d;
+  EXPECT_NEAR(d.A, A, 1e-9);
+  EXPECT_NEAR(p.Stan.Sily[0].Rz, Rz, 1e-6);
+  EXPECT_NEAR(p.Stan.TauMax, std::abs(Rz - 27.5 * kH * (A + 0.16)) / A / 1000, 1e-9);
+  EXPECT_EQ(p.Formularz->LabelZbr.Caption(), "Zbrojenie górne");
+}
+
+INSTANTIATE_TEST_SUITE_P(Normalne, PrzebiciePowlokiQt,
+                         ::testing::Values(PodporaPowloki{"WGore", false, 0.154}, PodporaPowloki{"WDol", true, 0.165}),
+                         [](const ::testing::TestParamInfo<PodporaPowloki>& i) { return std::string(i.param.Nazwa); });
+
+// "Słup (pręt)" of a shell: the shell square under three times its weight
+// rests on its edges and on a concrete column bar of a 40 × 30 cm section
+// (its description file of kind 9, a rectangle) from the centre node (3, 3,
+// 0) down to a fixed node (3, 3, −3); the one case permanent with γG = 1,2
+// stored for it. The centre node, then the bottom node are clicked: the
+// place is the centre, the column 0,4 × 0,3 m, its load the bar's end
+// force at the place, upwards. By statics the column carries what the
+// edges do not: N = 3γ·h·a² − ΣRz of the edge supports, so Rz = 1,2·N. The
+// layers and covers of the elements as for "Podpora": the top layer, d =
+// 0,154 m, A = 2·((0,4 + d) + (0,3 + d))·d, τ = (Rz − 27,5·h·(A + 0,12))/A/1000.
+TEST_F(PanelWymiaruQt, PrzebicieSlupemPretowymPowloki) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  ASSERT_NO_FATAL_FAILURE(PowlokaNaSlupie());
+  const int dol = (kN + 1) * (kN + 1) + 1;
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki* okno = nullptr;
+  ASSERT_NO_FATAL_FAILURE(PowlokaZPanelem(menu, okno));
+  TFormWyniki& f = *okno;
+  wyniki::Wyniki& w = wyniki::Stan();
+  komunikaty.clear();
+  // The horizontal fragment shown: the column's lower node hidden.
+  w.WidoczneWezly.at(static_cast<std::size_t>(Pozycja(dol) - 1)) = 0;
+  menu.Odpowiedz({"Słup (pręt)"});
+  Klik(f.SpeedButtonSlup);
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(f.Przebicia);
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  EXPECT_TRUE(p.Filarek.Checked());
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz słup - dwa węzły - pierwszy w miejscu przebicia");
+  // In plan the column's two ends are drawn at one point: two clicks there.
+  for (int n : {(kN / 2) * (kN + 1) + kN / 2 + 1, dol}) {
+    const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(n) - 1));
+    Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
+    ui::App().ProcessMessages();
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  ASSERT_TRUE(p.Formularz && p.Formularz->Visible());
+  std::vector<TWynikReakcji> swr;
+  ASSERT_EQ(w.Plik("SWR", sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Ok);
+  double N = 3 * kGamma * kH * kA * kA;
+  for (const TWynikReakcji& r : swr)
+    if (r.Wezel != dol) N -= r.Reakcje[2];
+  ASSERT_GT(N, 0);
+  const zelbet::DanePrzebicia& d = p.Stan.Dane;
+  EXPECT_NEAR(d.X, kA / 2, 1e-12);
+  EXPECT_NEAR(d.Y, kA / 2, 1e-12);
+  EXPECT_DOUBLE_EQ(d.Bx, 0.4);
+  EXPECT_DOUBLE_EQ(d.By, 0.3);
+  EXPECT_FALSE(d.Okragly);
+  EXPECT_NEAR(p.Stan.Sily[0].Rz, 1.2 * N, 1e-6 * N);
+  EXPECT_NEAR(d.d, 0.154, 1e-9);
+  const double A = 2 * ((0.4 + 0.154) + (0.3 + 0.154)) * 0.154;
+  EXPECT_NEAR(d.A, A, 1e-9);
+  EXPECT_NEAR(p.Stan.TauMax, std::abs(1.2 * N - 27.5 * kH * (A + 0.12)) / A / 1000, 1e-6);
+  EXPECT_EQ(p.Formularz->GroupBoxObc.Caption(), " Obciążenie słupa ");
+}
+
+// "Dane do ścinania" in the real window: "Co pokazać", "Ścinanie" of the
+// full RC menu
+// opens it with both boxes clear; a click on "dla kierunku X" ticks it and
+// gives the focus back to OK, "?" too; OK keeps X ticked and Y clear for
+// the shear check. Opened again it shows them; "Anuluj" after unticking X
+// keeps them.
+TEST_F(PanelWymiaruQt, DaneDoScinaniaWOknie) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  Klik(f.SpeedButtonMenu);
+  ASSERT_TRUE(f.SpeedButtonMenu.Down());
+  // The RC menu once more with the full menu, closed.
+  menu.Odpowiedz({""});
+  Klik(f.SpeedButtonZelbet);
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(P().Zelbet->Pozycja("ScinanieZelb")->Visible());
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<std::string> stany;
+  bool ok = true;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* d = dynamic_cast<wyniki::TFormScinanie*>(&forma);
+    if (!d) return poprzedni(forma);
+    ui::App().ProcessMessages();
+    stany.push_back(d->Caption() + "|" + std::to_string(d->CheckBoxX.Checked()) + std::to_string(d->CheckBoxY.Checked()));
+    Kliknij(ui::qt::WidgetOf(d->CheckBoxX));
+    ui::App().ProcessMessages();
+    stany.push_back(std::to_string(d->CheckBoxX.Checked()) + "|" +
+                    std::to_string(QApplication::focusWidget() == ui::qt::WidgetOf(d->ButtonOK)));
+    Kliknij(ui::qt::WidgetOf(d->SpeedButtonHelp));
+    ui::App().ProcessMessages();
+    stany.push_back(std::to_string(QApplication::focusWidget() == ui::qt::WidgetOf(d->ButtonOK)));
+    Kliknij(ui::qt::WidgetOf(ok ? static_cast<ui::Control&>(d->ButtonOK) : d->SpeedButtonAnuluj));
+    ui::App().ProcessMessages();
+  };
+  menu.Odpowiedz({"Co pokazać", "Ścinanie"});
+  Klik(f.SpeedButtonZelbet);
+  ui::App().ProcessMessages();
+  EXPECT_EQ(stany, (std::vector<std::string>{"Dane do ścinania|00", "1|1", "1"}));
+  EXPECT_TRUE(w.ZelbetPlyt.DaneScinania.DlaX);
+  EXPECT_FALSE(w.ZelbetPlyt.DaneScinania.DlaY);
+  stany.clear();
+  ok = false;
+  menu.Odpowiedz({"Co pokazać", "Ścinanie"});
+  Klik(f.SpeedButtonZelbet);
+  ui::App().ProcessMessages();
+  EXPECT_EQ(stany, (std::vector<std::string>{"Dane do ścinania|10", "0|1", "1"}));
+  EXPECT_TRUE(w.ZelbetPlyt.DaneScinania.DlaX);
+  EXPECT_FALSE(w.ZelbetPlyt.DaneScinania.DlaY);
+  ui::App().ModalHandler = poprzedni;
+}
+
+// A column type larger than the plate (8 × 8 m under the 6 m square): the
+// pick of the supported node (3, 0) opens the check without a fault, and
+// the design files are left as they were.
+TEST_F(PanelWymiaruQt, PrzebicieSlupWiekszyOdPlyty) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  double Rz = 0;
+  wyniki::PrzebicieOkna* p = nullptr;
+  const auto bajty = [](const std::string& sciezka) {
+    std::ifstream f(sciezka, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  };
+  std::string zbo, zbp;
+  ASSERT_NO_FATAL_FAILURE(p = SlupTypu(false, 8.0, 8.0, Rz));
+  ASSERT_TRUE(p);
+  const wyniki::Wyniki& w = wyniki::Stan();
+  zbo = bajty(w.Sciezka("ZBO"));
+  zbp = bajty(w.Sciezka("ZBP"));
+  EXPECT_DOUBLE_EQ(p->Stan.Dane.Bx, 8.0);
+  EXPECT_TRUE(std::isfinite(p->Stan.TauMax));
+  Kliknij(ui::qt::WidgetOf(p->Formularz->ButtonKoniec));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(bajty(w.Sciezka("ZBO")), zbo);
+  EXPECT_EQ(bajty(w.Sciezka("ZBP")), zbp);
+}
+
+// Point forces on a shell resting on the column bar: 100 kN down at the
+// column's top (3, 3) and a field force of 200 kN down at (2,25; 2,25),
+// inside an element, put on the case after the solution. "Siła skupiona
+// na płycie" at the column's top is refused: the node is supported (its
+// turn about the normal), "Siła przyłożona do podpory"; at
+// the field force the check opens with P = −200 kN, the bottom layer (the
+// force down, the normals up), d = 0,2 − (30 + 30 + 5 + 5)/2000 = 0,165
+// m, A = 4·(0,4 + d)·d, Rz = −200 − 27,5·h·(0,4 + 2d)².
+TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaNaPowloce) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  const int srodek = (kN / 2) * (kN + 1) + kN / 2 + 1;
+  ASSERT_NO_FATAL_FAILURE(PowlokaNaSlupie([this, srodek] {
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    war.at(0).SilySkupione = war.at(0).SilyPolowe = 1;
+    ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(srodek, {0, 0, -100})}), StanPliku::Ok);
+    TSilaPola s{};
+    s.Schemat = 1;
+    s.P[2] = -200;
+    s.Punkt[0] = s.Punkt[1] = 2.25;
+    ASSERT_EQ(P_().SPR.ZapiszWszystkie(std::vector<TSilaPola>{s}), StanPliku::Ok);
+  }));
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki* okno = nullptr;
+  ASSERT_NO_FATAL_FAILURE(PowlokaZPanelem(menu, okno));
+  TFormWyniki& f = *okno;
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.NaglowekZadania.Odchylka = 0.001f;
+  w.WidoczneWezly.at(static_cast<std::size_t>(Pozycja((kN + 1) * (kN + 1) + 1) - 1)) = 0;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = SchematyPrzezOK(poprzedni);
+  auto pick = [&](const ui::TPoint& e) {
+    komunikaty.clear();
+    menu.Odpowiedz({"Siła skupiona na płycie"});
+    Klik(f.SpeedButtonSlup);
+    ui::App().ProcessMessages();
+    Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
+    ui::App().ProcessMessages();
+  };
+  pick(w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(srodek) - 1)));
+  EXPECT_TRUE(Bylo("Siła przyłożona do podpory")) << (komunikaty.empty() ? "" : komunikaty.front());
+  ASSERT_TRUE(f.Przebicia);
+  EXPECT_FALSE(f.Przebicia->Formularz && f.Przebicia->Formularz->Visible());
+  pick(wyniki::PunktNaEkran(w, {2.25, 2.25, 0}));
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  wyniki::PrzebicieOkna& p = *f.Przebicia;
+  ASSERT_TRUE(p.Formularz && p.Formularz->Visible());
+  EXPECT_EQ(p.Formularz->LabelSilaP.Caption(), "P= -200 kN");
+  const zelbet::DanePrzebicia& d = p.Stan.Dane;
+  EXPECT_NEAR(d.d, 0.165, 1e-9);
+  const double A = 4 * (0.4 + 0.165) * 0.165, Ad = (0.4 + 2 * 0.165) * (0.4 + 2 * 0.165);
+  EXPECT_NEAR(d.A, A, 1e-9);
+  EXPECT_NEAR(d.Sily[0].Rz, -200 - 27.5 * kH * Ad, 1e-9);
+  EXPECT_EQ(p.Formularz->LabelZbr.Caption(), "Zbrojenie dolne");
 }
 
 // A task whose two load cases are combinations of the two cases it was

@@ -10,6 +10,7 @@
 #include "results/design/kalkulator/przekazanie.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/zestaw_okien/otoczenie_dialogow_stan.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -39,6 +40,8 @@ TEST_F(WymiarowanieZelbetu, BelkaWybranaIPrzekazanaDoKalkulatora) {
     auto& d = static_cast<TFormSzerPod&>(f);
     for (int i = 0; i < d.CheckListBox.Items().Count(); ++i) podpory.push_back(d.CheckListBox.Items()[i]);
     opis = d.EditOpis.Text();
+    // Without the shortcut keys the description takes the focus.
+    EXPECT_EQ(d.ActiveControl(), &d.EditOpis);
     // Three supports ticked: the distances cannot be given one by one.
     EXPECT_FALSE(d.EditL.Enabled());
     // The middle support 0.15 m to each side of its axis.
@@ -124,18 +127,23 @@ TEST_F(WymiarowanieZelbetu, BelkaWybranaIPrzekazanaDoKalkulatora) {
 // The beam's pick offers the segment (ticked) with its tolerance and the
 // end, no other tool; a segment from node 1 to node 3 picks the chain of
 // both bars and hands it over at once: the three supports of the chain in
-// the widths dialog, the calculator opened on the beam.
+// the widths dialog (its focus on OK with the shortcut keys on), the
+// calculator opened on the beam.
 TEST_F(WymiarowanieZelbetu, BelkaOdcinkiemMiedzyWezlami) {
   ASSERT_NO_FATAL_FAILURE(BelkaDwuprzeslowa());
   akcje["TFormZelbBelek"] = [](ui::Form& f) { static_cast<TFormZelbBelek&>(f).ButtonOK.Click(); };
   int podpory = -1;
+  bool fokusNaOK = false;
   akcje["TFormSzerPod"] = [&](ui::Form& f) {
     auto& d = static_cast<TFormSzerPod&>(f);
     podpory = d.CheckListBox.Items().Count();
+    fokusNaOK = d.ActiveControl() == &d.ButtonOK;
     d.ButtonOK.Click();
   };
   akcje["TForm6"] = [](ui::Form&) {};
   auto f = OtworzOkno(folder_);
+  // With the shortcut keys on the widths dialog puts the focus on OK.
+  Stan().Dialogi.FokusNaOK = true;
   f->SpeedButtonWymiar.Click();
   EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wybierz miejsce");
   EXPECT_TRUE(f->OdcinekWybor.Visible());
@@ -155,6 +163,7 @@ TEST_F(WymiarowanieZelbetu, BelkaOdcinkiemMiedzyWezlami) {
   EXPECT_EQ(podpory, -1);
   klik(3);
   EXPECT_EQ(podpory, 3);
+  EXPECT_TRUE(fokusNaOK);
   EXPECT_EQ(std::count(pokazane.begin(), pokazane.end(), "TForm6"), 1);
   EXPECT_FALSE(Stan().Rysunek.WyborWToku);
   EXPECT_FALSE(f->OdcinekWybor.Visible());

@@ -1384,7 +1384,7 @@ namespace {
 // A shell region designed from "Wymiar" with the full menu: the RC panel
 // offers "Przebicie" in the place of "Ugięcia SGU". The shown nodes on one
 // level, or apart by exactly the pick tolerance, go on to the punching
-// menu, whose test load is chosen (its pick is not in the program yet);
+// menu, whose test load is chosen (its pick starts and "Zakończ" ends it);
 // apart by more, the level message comes and the window pick of a
 // fragment starts. "P" of the place panel turns
 // the view square to the place's axes picked (x along global y, normal +z):
@@ -1419,8 +1419,16 @@ TEST_F(ZelbetPlytyQt, PanelWymiaruPowloki) {
     if (dz <= tolerancja) menu.Odpowiedz({"Obciążenie testowe"});
     Kliknij(ui::qt::WidgetOf(f.SpeedButtonSlup));
     ui::App().ProcessMessages();
-    ASSERT_FALSE(komunikaty.empty()) << dz;
-    EXPECT_EQ(komunikaty.front(), dz > tolerancja ? "Wybierz poziomy fragment modelu" : "W opracowaniu") << dz;
+    if (dz > tolerancja) {
+      ASSERT_FALSE(komunikaty.empty()) << dz;
+      EXPECT_EQ(komunikaty.front(), "Wybierz poziomy fragment modelu");
+      continue;
+    }
+    // A horizontal fragment: the test load's pick starts; "Zakończ" ends it.
+    EXPECT_TRUE(komunikaty.empty()) << dz << " " << komunikaty.front();
+    EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce obciążone") << dz;
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
+    ui::App().ProcessMessages();
   }
   // The level pick: a window about the first node (at z = 0) shows the
   // nodes of its level alone, the raised node hidden, and the punching
@@ -1436,8 +1444,10 @@ TEST_F(ZelbetPlytyQt, PanelWymiaruPowloki) {
     ui::App().ProcessMessages();
     EXPECT_EQ(w.WidoczneWezly.at(wezel), 0);
     EXPECT_NE(w.WidoczneWezly.at(0), 0);
-    ASSERT_FALSE(komunikaty.empty());
-    EXPECT_EQ(komunikaty.front(), "W opracowaniu");
+    EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+    EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce obciążone");
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
+    ui::App().ProcessMessages();
   }
   w.WidoczneWezly.at(wezel) = 1;
   w.WspolrzedneWezlow.at(wezel)[2] = 0;

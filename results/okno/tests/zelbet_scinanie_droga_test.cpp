@@ -49,6 +49,25 @@ class ScinanieZbrojenia : public PlytaZelbetowaWOknie {
     ASSERT_EQ(Scinanie(true), 1);
     komunikaty.clear();
   }
+  // The hand check of the element at (x, y) in direction X (y when `wY`)
+  // under `razy` times the weight: 1 clearly above VRd1 = 0,35·k·fctd·(1,2
+  // + 40·ρL)·b·d, -1 clearly below, 0 too close to tell; k = 1.6 − d, not
+  // below 1, where the bars carried to the supports are at least half the
+  // span's (`doprowadzone`), else 1.
+  static int Reka(double razy, double x, double y, bool wY, bool doprowadzone = false) {
+    wyniki::Wyniki& w = wyniki::Stan();
+    const wyniki::TStanZelbetuPlyt& s = w.ZelbetPlyt;
+    const TZbrojeniePlyty& z = s.ZbrojenieWPunktach.at(static_cast<std::size_t>(ElementW(w, x, y) - 1));
+    const int dol = wY ? 1 : 0, gora = wY ? 3 : 2;
+    auto pole = [&](int k) { return z.Zadane[k] > 0 ? z.Zadane[k] : std::max(0.0f, z.Pola[k]); };
+    const int k = pole(dol) >= pole(gora) ? dol : gora;
+    const double d = kH - z.Otuliny[k] / 1000 - z.Srednice[k] / 2000;
+    const double ro = pole(k) * 1e-6 / d;
+    const double kd = doprowadzone ? std::max(1.0, 1.6 - d) : 1.0;
+    const double VRd1 = 0.35 * kd * s.AktualneDaneZelb.Fctd * (1.2 + 40 * ro) * d * 1000;
+    const double VEd = razy * std::fabs(wY ? QxNaviera(y, x) : QxNaviera(x, y));
+    return VEd > 1.05 * VRd1 ? 1 : VEd < 0.95 * VRd1 ? -1 : 0;
+  }
   // The shear places of the read-out (kind 10 with a mode).
   static std::vector<wyniki::TMiejsceOdczytu> MiejscaScinania() {
     std::vector<wyniki::TMiejsceOdczytu> r;
@@ -259,19 +278,8 @@ TEST_F(ScinanieZbrojenia, MiejscaPonadVRd1WedlugRecznegoObliczenia) {
 
   const double fctd = s.AktualneDaneZelb.Fctd;
   ASSERT_GT(fctd, 0.9);
-  // The hand check of the element at (x, y) in direction X (y when
-  // `wY`): 1 clearly above VRd1, -1 clearly below, 0 too close to tell.
-  auto reka = [&](double x, double y, bool wY) {
-    const TZbrojeniePlyty& z = s.ZbrojenieWPunktach.at(static_cast<std::size_t>(ElementW(w, x, y) - 1));
-    const int dol = wY ? 1 : 0, gora = wY ? 3 : 2;
-    auto pole = [&](int k) { return z.Zadane[k] > 0 ? z.Zadane[k] : std::max(0.0f, z.Pola[k]); };
-    const int k = pole(dol) >= pole(gora) ? dol : gora;
-    const double d = kH - z.Otuliny[k] / 1000 - z.Srednice[k] / 2000;
-    const double ro = pole(k) * 1e-6 / d;
-    const double VRd1 = 0.35 * fctd * (1.2 + 40 * ro) * d * 1000;
-    const double VEd = razy * std::fabs(wY ? QxNaviera(y, x) : QxNaviera(x, y));
-    return VEd > 1.05 * VRd1 ? 1 : VEd < 0.95 * VRd1 ? -1 : 0;
-  };
+  // The hand check of the element at (x, y) in direction X (y when `wY`).
+  auto reka = [&](double x, double y, bool wY) { return Reka(razy, x, y, wY); };
   auto olive = [this](double x, double y) { return KolorW(Ekran(x, y)) == static_cast<long long>(ui::clOlive); };
   int ponad = 0, ponizej = 0;
   for (double x = 0.25; x < kA; x += 0.5)
@@ -349,6 +357,64 @@ TEST_F(ScinanieZbrojenia, BezMiejscKomunikatDlaKierunku) {
   EXPECT_EQ(Rysunek().FindText(" Miejsca zbrojenia poprzecznego "), nullptr);
   for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Polygon))
     EXPECT_NE(op->Brush.Color, ui::clOlive);
+}
+
+// "dla kierunku X" ticked in "Dane do ścinania", eight times the weight:
+// the X direction's resistance takes k = 1.6 − d (d some 0,17 m: k ≈
+// 1,43), so the elements
+// filled are those above that larger VRd1, and some filled with k = 1 are
+// not; Y keeps k = 1. "Anuluj" afterwards keeps the answers.
+TEST_F(ScinanieZbrojenia, ZbrojenieDoprowadzoneKierunkuX) {
+  constexpr double razy = 8;
+  PlytaZaprojektowana(razy);
+  ASSERT_FALSE(HasFatalFailure());
+  PelneMenu();
+  komunikaty.clear();
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  Rysunek().Clear();
+  EXPECT_EQ(KlikZDialogiem<wyniki::TFormScinanie>(*Z.Pozycja("ScinanieZelb"),
+                                                  [](wyniki::TFormScinanie& d) {
+                                                    EXPECT_FALSE(d.CheckBoxX.Checked());
+                                                    EXPECT_FALSE(d.CheckBoxY.Checked());
+                                                    d.CheckBoxX.Click();
+                                                    d.ButtonOK.Click();
+                                                  }),
+            1);
+  EXPECT_TRUE(w.ZelbetPlyt.DaneScinania.DlaX);
+  EXPECT_FALSE(w.ZelbetPlyt.DaneScinania.DlaY);
+  auto olive = [this](double x, double y) { return KolorW(Ekran(x, y)) == static_cast<long long>(ui::clOlive); };
+  int ponad = 0, tylkoBez = 0;
+  for (double x = 0.25; x < kA; x += 0.5)
+    for (double y = 0.25; y < kA; y += 0.5) {
+      const int r = Reka(razy, x, y, false, true);
+      if (r != 0) {
+        EXPECT_EQ(olive(x, y), r > 0) << "(" << x << ", " << y << ")";
+        ponad += r > 0;
+      }
+      if (r < 0 && Reka(razy, x, y, false) > 0) ++tylkoBez;
+    }
+  EXPECT_GT(ponad, 0);
+  EXPECT_GT(tylkoBez, 0) << "k = 1.6 - d must change the verdict of some elements";
+  Rysunek().Clear();
+  Z.Pozycja("TarczaY")->Click();
+  for (double x = 0.25; x < kA; x += 0.5)
+    for (double y = 0.25; y < kA; y += 0.5) {
+      const int r = Reka(razy, x, y, true);
+      if (r != 0) {
+        EXPECT_EQ(olive(x, y), r > 0) << "Y (" << x << ", " << y << ")";
+      }
+    }
+  EXPECT_EQ(KlikZDialogiem<wyniki::TFormScinanie>(*Z.Pozycja("ScinanieZelb"),
+                                                  [](wyniki::TFormScinanie& d) {
+                                                    EXPECT_TRUE(d.CheckBoxX.Checked());
+                                                    d.CheckBoxX.Click();
+                                                    d.CheckBoxY.Click();
+                                                    d.SpeedButtonAnuluj.Click();
+                                                  }),
+            1);
+  EXPECT_TRUE(w.ZelbetPlyt.DaneScinania.DlaX);
+  EXPECT_FALSE(w.ZelbetPlyt.DaneScinania.DlaY);
 }
 
 }  // namespace

@@ -164,6 +164,42 @@ TEST(PrzebicieNaprezenia, MomentyPrzeniesioneDoSrodkaCiezkosciKonturu) {
   EXPECT_NEAR(p.Dane.Sily[0].My, 500 * xs, 1e-9);
 }
 
+// The column's position in the plate, by the contour points taken out at
+// the free edges (a segment counts when both its ends are in). Inner: the
+// whole square, 2,4 m. Corner: the left and bottom sides out (points
+// 11..28) leave the top (0,6 m, its middle at (0; 0,3)) and the right side
+// from point 29 (y = −0,2333) to 37 (0,5333 m, its middle at (0,3; 0,0333)).
+// The centroid by hand, A = d·L, and the force's moments about it.
+struct PolozenieSlupa {
+  const char* Nazwa;
+  int Od, Do;         // points taken out (Od > Do: none)
+  double L, xs, ys;   // contour length and centroid [m]
+};
+
+class PrzebiciePolozenie : public ::testing::TestWithParam<PolozenieSlupa> {};
+
+TEST_P(PrzebiciePolozenie, ObwodISrodekCiezkosci) {
+  const PolozenieSlupa& c = GetParam();
+  Przebicie p = Kwadrat(500);
+  BudujKontur(p);
+  for (int i = c.Od; i <= c.Do; ++i) p.KonturKontrolny[static_cast<std::size_t>(i - 1)].Aktywny = false;
+  ASSERT_EQ(CechyKonturu(p), WynikCech::Policzone);
+  EXPECT_NEAR(p.Dane.A, 0.2 * c.L, 1e-12);
+  EXPECT_NEAR(p.Dane.xS, c.xs, 1e-12);
+  EXPECT_NEAR(p.Dane.yS, c.ys, 1e-12);
+  p.Dane.K2 = 1;
+  SprawdzNaprezenia(p);
+  EXPECT_NEAR(p.Dane.Sily[0].Mx, -500 * c.ys, 1e-9);
+  EXPECT_NEAR(p.Dane.Sily[0].My, 500 * c.xs, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Polozenia, PrzebiciePolozenie,
+    ::testing::Values(PolozenieSlupa{"Wewnetrzny", 1, 0, 2.4, 0, 0},
+                      PolozenieSlupa{"Narozny", 11, 28, 0.6 + 1.6 / 3, 0.3 * (1.6 / 3) / (0.6 + 1.6 / 3),
+                                     (0.6 * 0.3 + 1.6 / 3 * (0.1 / 3)) / (0.6 + 1.6 / 3)}),
+    [](const ::testing::TestParamInfo<PolozenieSlupa>& i) { return std::string(i.param.Nazwa); });
+
 TEST(PrzebicieKlasy, GraniceNalezaDoKlasyWyzszej) {
   EXPECT_EQ(KlasaNaprezen(0.999, 1.0, 1.0), KlasaPrzebicia::StrefaOk);
   EXPECT_EQ(KlasaNaprezen(1.0, 1.0, 1.0), KlasaPrzebicia::Strzemiona);

@@ -1,0 +1,36 @@
+#pragma once
+// The new task of a derived run (non-linear, second-order, change of the
+// support system, cracked-plate deflections by iteration): every file of
+// the current task copied under the new name, the variants chosen turned
+// into its load cases (their base cases' factors in .DEF and .DEO), its
+// general record set for the run and the old results removed. The caller
+// starts the solver on it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qd6::wyniki {
+
+struct Wyniki;
+
+struct DaneZadaniaPochodnego {
+  std::string Nazwa;                  // the new task: path without extension
+  std::string Opis;                   // its description (80 characters kept)
+  std::vector<std::int32_t> Warianty; // base cases 1..B or added variants above B, in order
+  std::uint8_t Rodzaj = 3;            // 5 cracked deflections, 2 second order, 7 change of supports, 3 others
+  std::uint8_t Iteracje = 0;
+  double Dokladnosc = 0;              // percent
+  bool Obliczeniowe = false;          // base cases with their design factors
+};
+
+// Makes the task; true when it is ready for the solver, and then the
+// current task is the new one. A missing .DOD for a chosen added variant
+// says "Nie można utworzyć nowego zadania" and removes what was made.
+[[nodiscard]] bool NoweZadaniePochodne(Wyniki& w, const DaneZadaniaPochodnego& d);
+
+// Appends to `nazwa`.TEP one record per plane element whose nodes' mean
+// temperature difference of case `schemat` (from the current .TEM)
+// exceeds 0,001 in magnitude: element, case, 0, the mean.
+[[nodiscard]] bool CzytajTemperatury(Wyniki& w, const std::string& nazwa, std::int32_t schemat);
+
+}  // namespace qd6::wyniki
