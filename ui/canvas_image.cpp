@@ -579,14 +579,25 @@ void ImageCanvas::DrawFocusRect(const TRect& r) {
 const ImageCanvas::GlifyCzcionki* ImageCanvas::Glify() {
   const CzcionkaTekstu& c = Czcionka();
   if (!c.Glify) {
-    // One check and one set of glyphs per font for the whole program.
+    // One check and one set of glyphs per font for the whole program, made
+    // only once the font has written many labels: building and checking
+    // them costs as much as some thousands of labels written by Qt, which a
+    // picture of a few labels never repays.
+    constexpr int kEtykietPrzedGlifami = 300;
+    struct Wpis {
+      int Etykiety = 0;
+      std::shared_ptr<const GlifyCzcionki> Glify;
+    };
     using Klucz = std::tuple<std::string, int, int, int>;
-    static std::map<Klucz, std::shared_ptr<const GlifyCzcionki>> wszystkie;
+    static std::map<Klucz, Wpis> wszystkie;
     static std::mutex straz;
     std::lock_guard<std::mutex> l(straz);
-    auto& g = wszystkie[Klucz{c.Nazwa, c.Rozmiar, static_cast<int>(c.Styl), c.Ppi}];
-    if (!g) g = std::make_shared<const GlifyCzcionki>(c.Qt, c.Metryka);
-    czcionka_->Glify = g;
+    Wpis& g = wszystkie[Klucz{c.Nazwa, c.Rozmiar, static_cast<int>(c.Styl), c.Ppi}];
+    if (!g.Glify) {
+      if (++g.Etykiety < kEtykietPrzedGlifami) return nullptr;
+      g.Glify = std::make_shared<const GlifyCzcionki>(c.Qt, c.Metryka);
+    }
+    czcionka_->Glify = g.Glify;
   }
   return c.Glify->Zgodne ? c.Glify.get() : nullptr;
 }

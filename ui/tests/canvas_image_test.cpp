@@ -378,6 +378,16 @@ TEST(CanvasImage, CachedLabelsAreWrittenAsQtWritesThem) {
   const Czcionka czcionki[] = {{"MS Sans Serif", 8, {}}, {"Arial", 10, fsBold}, {"Times New Roman", 12, fsItalic}};
   const char* teksty[] = {"12,5", "-0.25", "x`", "y`", "Y.", "-X", "(3;4)", "z=10", "40401", "Węzeł 7"};
   const TPoint miejsca[] = {{20, 10}, {-4, 3}, {150, -5}, {170, 30}};
+  // A font takes its labels from the cache only after it has written many:
+  // each font writes a few thousand first.
+  for (const Czcionka& f : czcionki) {
+    Bitmap rozgrzewka(60, 20);
+    Canvas& r = rozgrzewka.Canvas();
+    r.Font.Name = f.nazwa;
+    r.Font.Size = f.rozmiar;
+    r.Font.Style = f.styl;
+    for (int i = 0; i < 5000; ++i) r.TextOut(1, 1, std::to_string(i));
+  }
   for (const Czcionka& f : czcionki)
     for (const char* t : teksty)
       for (const TPoint m : miejsca)
