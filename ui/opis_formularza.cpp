@@ -719,7 +719,8 @@ Arrangement& Arrangement::Margin(int px) {
 }
 
 namespace {
-void SetItems(Node& n, Kind k, std::initializer_list<Item> items) {
+template <class Items>
+void SetItems(Node& n, Kind k, const Items& items) {
   n.kind = k;
   for (const Item& i : items) n.items.push_back(i.node());
 }
@@ -727,7 +728,12 @@ void SetItems(Node& n, Kind k, std::initializer_list<Item> items) {
 
 Row::Row(std::initializer_list<Item> items) { SetItems(*node_, Kind::Row, items); }
 Column::Column(std::initializer_list<Item> items) { SetItems(*node_, Kind::Column, items); }
+Column::Column(const std::vector<Item>& items) { SetItems(*node_, Kind::Column, items); }
 Grid::Grid(int columns, std::initializer_list<Item> items) {
+  SetItems(*node_, Kind::Grid, items);
+  node_->columns = std::max(1, columns);
+}
+Grid::Grid(int columns, const std::vector<Item>& items) {
   SetItems(*node_, Kind::Grid, items);
   node_->columns = std::max(1, columns);
 }
