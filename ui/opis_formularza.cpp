@@ -44,7 +44,7 @@ constexpr int kComboArrow = 30;   // a combo box's frame and arrow
 constexpr int kScrollBar = 18;
 constexpr int kCheckListBox = 16;
 constexpr int kUpDownWidth = 16;
-constexpr int kTabText = 16;      // a tab's margins around its caption
+constexpr int kTabText = 24;      // a tab's margins around its caption (the style's tab spacing)
 constexpr int kTabsWidth = 8;     // a page control around its sheets
 constexpr int kTabsHeight = 28;   // a page control's tabs and frame
 

@@ -654,6 +654,12 @@ struct ProbkaListy : ui::FormSample {
   ProbkaListy() { form.FormActivate(); }
   ui::Form& Get() override { return form; }
 };
+// The main window as it starts without a section file.
+struct ProbkaOkna : ui::FormSample {
+  TStanSekvio st{};
+  TSekvio form{st, {}};
+  ui::Form& Get() override { return form; }
+};
 template <class P>
 ui::FormFactory Probka() {
   return [] { return std::unique_ptr<ui::FormSample>(std::make_unique<P>()); };
@@ -663,6 +669,7 @@ const ui::FormRegistration kRejestracjaGrubosci{"Sekvio6", "TFormListaGr", Probk
 const ui::FormRegistration kRejestracjaDruku{"Sekvio6", "TFormDruk", Probka<ProbkaDruku>()};
 const ui::FormRegistration kRejestracjaKlasy{"Sekvio6", "TFormKlasaDr", Probka<ProbkaKlasy>()};
 const ui::FormRegistration kRejestracjaListy{"Sekvio6", "TFormLista", Probka<ProbkaListy>()};
+const ui::FormRegistration kRejestracjaOkna{"Sekvio6", "TSekvio", Probka<ProbkaOkna>()};
 
 }  // namespace
 
