@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <new>
 #include <type_traits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "solver/kolejnosc_przekrojow.h"
@@ -263,9 +265,26 @@ bool Rozloz(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& z) {
   // memory share of a matrix, or the band path takes the system.
   const double potrzeba = 8.0 * static_cast<double>(z.F.L->xsize) + 8.0 * static_cast<double>(c->maxrank + 4) * n +
                           40.0 * static_cast<double>(n) * nrhs;
-  if (potrzeba > static_cast<double>(UdzialPamieci(u))) return false;
-  if (!MoznaZmapowac(potrzeba + kBuforBlas)) return false;
-  if (!cholmod_factorize(&S, z.F.L, c) || c->status != CHOLMOD_OK || z.F.L->minor < z.F.L->n) return false;
+  int odczyty = 0;
+  const auto odczyt = [&] {
+    // The system's readings a quarter of a second apart; given readings
+    // (u.pamiec, u.odczytPamieci) without a wait.
+    if (odczyty++ > 0 && !u.pamiec && !u.odczytPamieci) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    return DostepnaPamiec(u);
+  };
+  switch (DecyzjaPamieciCzynnika(potrzeba, u, odczyt)) {
+    case DecyzjaCzynnika::Rzadki: break;
+    case DecyzjaCzynnika::Pasmo: return false;
+    case DecyzjaCzynnika::PamiecZaMala: u.czynnikBezPamieci = true; return false;
+  }
+  if (!MoznaZmapowac(potrzeba + kBuforBlas)) {
+    u.czynnikBezPamieci = true;
+    return false;
+  }
+  if (!cholmod_factorize(&S, z.F.L, c) || c->status != CHOLMOD_OK || z.F.L->minor < z.F.L->n) {
+    if (c->status == CHOLMOD_OUT_OF_MEMORY) u.czynnikBezPamieci = true;
+    return false;
+  }
   if (!PiwotyWiarygodne(*z.F.L, A)) return false;
   // A kept factor stays beside the next pass's matrix: only one that takes
   // at most half the memory share is kept.
@@ -273,6 +292,21 @@ bool Rozloz(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& z) {
   Postep(okno, EtapObliczen::Rozklad, 1.0);
   return true;
 }
+
+}  // namespace
+
+DecyzjaCzynnika DecyzjaPamieciCzynnika(double potrzeba, const UkladRownan& u,
+                                       const std::function<std::uint64_t()>& odczyt) {
+  const std::uint64_t pierwszy = odczyt();
+  if (potrzeba <= static_cast<double>(UdzialPamieci(pierwszy))) return DecyzjaCzynnika::Rzadki;
+  if (PasmoWPamieci(u, UdzialPamieci(pierwszy))) return DecyzjaCzynnika::Pasmo;
+  std::uint64_t najwiecej = pierwszy;
+  for (int k = 1; k < kOdczytyPamieci && !(potrzeba <= 0.75 * static_cast<double>(najwiecej)); ++k)
+    najwiecej = std::max(najwiecej, odczyt());
+  return potrzeba <= 0.75 * static_cast<double>(najwiecej) ? DecyzjaCzynnika::Rzadki : DecyzjaCzynnika::PamiecZaMala;
+}
+
+namespace {
 
 // The numbers of the matrix of `u`, whose pattern is that of the kept
 // factorisation `z`, factored on its ordering and symbolic factor. False
@@ -395,6 +429,7 @@ void UstawSrodowiskoWatkow(int watki) {
 }
 
 int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
+  u.czynnikBezPamieci = false;
   okno.WlaczEtap(EtapObliczen::Rozklad, "");
   okno.PrzetworzKomunikaty();
   std::vector<long double> x;
@@ -407,6 +442,7 @@ int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
                      [&](OknoObliczen& o) { return Rozwiaz(u, o, x); });
   } catch (const std::bad_alloc&) {
     ok = false;  // the band path plans its blocks by the memory left
+    u.czynnikBezPamieci = true;
   }
   if (!ok) {
     u.zachowany.reset();
