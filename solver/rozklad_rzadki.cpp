@@ -224,24 +224,59 @@ cholmod_sparse WidokPodwojny(const MacierzRzadka& A, std::vector<int>& kolumny, 
   return S;
 }
 
+// Systems of at least this many equations are taken to be meshes whose
+// nested dissection leaves far less fill than minimum degree (a plate of
+// 1,002,252 equations: 1.2e11 operations against 2.7e11, and a minimum
+// degree of 1.4 s for nothing), so that nested dissection is tried first
+// there. Below it a plate's dissection may leave too little fill to be kept
+// on its own (206,058 equations: fl / lnz = 360), and would be made for
+// nothing.
+constexpr int kRownaniaNajpierwPrzekroje = 500000;
+
+// Much fill: fl / lnz >= 500 and lnz / anz >= 5 (large systems), from the
+// last analysis of the library session.
+bool DuzoWypelnienia(const cholmod_common& c) { return c.fl >= 500 * c.lnz && c.lnz >= 5 * c.anz; }
+
+// The symbolic factor of S on the given ordering; null with the session's
+// status restored when the library refuses it.
+cholmod_factor* AnalizaNaKolejnosci(cholmod_sparse& S, std::vector<int>& kolejnosc, cholmod_common* c) {
+  c->nmethods = 1;
+  c->method[0].ordering = CHOLMOD_GIVEN;
+  cholmod_factor* P = cholmod_analyze_p(&S, kolejnosc.data(), nullptr, 0, c);
+  if (P && c->status >= CHOLMOD_OK) return P;
+  if (P) cholmod_free_factor(&P, c);
+  c->status = CHOLMOD_OK;
+  return nullptr;
+}
+
 // The ordering and the symbolic factor of A (its lower triangle S). The
 // library's own choice, made here with the nodes' graph: minimum degree
-// first; where that leaves much fill (fl / lnz >= 500 and lnz / anz >= 5:
-// large systems), nested dissection of the nodes' graph too, and the
-// ordering of fewer operations kept.
+// first; where that leaves much fill, nested dissection of the nodes' graph
+// too, and the ordering of fewer operations kept. A large system goes the
+// other way round: nested dissection first, and where that still leaves
+// much fill it is kept without a minimum degree (seconds on such a system,
+// for an ordering that would lose); where it leaves little, the choice
+// above is made as for any system.
 cholmod_factor* Analizuj(cholmod_sparse& S, const MacierzRzadka& A, cholmod_common* c) {
+  std::vector<int> kolejnosc;
+  bool przekroje = false;
+  if (A.Rozmiar() >= kRownaniaNajpierwPrzekroje && KolejnoscPrzekrojow(A, kolejnosc)) {
+    przekroje = true;
+    if (cholmod_factor* P = AnalizaNaKolejnosci(S, kolejnosc, c)) {
+      if (DuzoWypelnienia(*c)) return P;
+      cholmod_free_factor(&P, c);
+    }
+  }
   c->nmethods = 1;
   c->method[0].ordering = CHOLMOD_AMD;
   cholmod_factor* L = cholmod_analyze(&S, c);
   if (!L || c->status < CHOLMOD_OK) return L;
-  const double fl = c->fl, lnz = c->lnz, anz = c->anz;
-  std::vector<int> kolejnosc;
-  if (fl < 500 * lnz || lnz < 5 * anz || !KolejnoscPrzekrojow(A, kolejnosc)) return L;
-  c->method[0].ordering = CHOLMOD_GIVEN;
-  cholmod_factor* P = cholmod_analyze_p(&S, kolejnosc.data(), nullptr, 0, c);
-  if (!P || c->status < CHOLMOD_OK || !(c->fl < fl)) {
-    if (P) cholmod_free_factor(&P, c);
-    c->status = CHOLMOD_OK;
+  const double fl = c->fl;
+  if (!DuzoWypelnienia(*c) || !(przekroje || KolejnoscPrzekrojow(A, kolejnosc))) return L;
+  cholmod_factor* P = AnalizaNaKolejnosci(S, kolejnosc, c);
+  if (!P) return L;
+  if (!(c->fl < fl)) {
+    cholmod_free_factor(&P, c);
     return L;
   }
   cholmod_free_factor(&L, c);
