@@ -295,6 +295,13 @@ struct TStanRysunku {
   bool LegendaObciazen = true;   // the load legend after the picture
   bool SprawdzicBelkiPlyty = false;  // plate beams checked once at the first repaint
   bool TrybOsiadania = false;    // settlements on layered subsoil: the header is not written
+  // The form of the derived-analyses dialog, set by its caller: the
+  // deflections of a cracked plate, the accidental loads.
+  bool TrybZarysowania = false, TrybWyjatkowy = false;
+  bool ZadaniePochodneUtworzone = false;  // the last derived-analyses dialog made a task
+  // The derived-analyses dialog was accepted: the header in memory is the
+  // old task's and is not written back any more.
+  bool BezZapisuNaglowka = false;
   // The task has no released degrees of freedom (no .WIE file); set when the
   // results open, the variant is stepped and the subgrade layer is entered.
   bool BezOdebranychStopni = true;

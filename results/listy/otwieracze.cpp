@@ -65,12 +65,14 @@ std::int32_t NumerWezlaModelu(const Wyniki& w, std::int32_t n) {
   return n;
 }
 
-std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, RodzajWyboru rodzaj) {
+bool WOknieWyboru(const ui::TRect& okno, ui::TPoint p) {
   const int sx = okno.Left == okno.Right ? TolerancjaKlikniecia() : 0;
   const int sy = okno.Top == okno.Bottom ? TolerancjaKlikniecia() : 0;
-  auto wOknie = [&](ui::TPoint p) {
-    return okno.Left - sx < p.X && p.X < okno.Right + sx && okno.Top - sy < p.Y && p.Y < okno.Bottom + sy;
-  };
+  return okno.Left - sx < p.X && p.X < okno.Right + sx && okno.Top - sy < p.Y && p.Y < okno.Bottom + sy;
+}
+
+std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, RodzajWyboru rodzaj) {
+  auto wOknie = [&okno](ui::TPoint p) { return WOknieWyboru(okno, p); };
   std::vector<std::int32_t> v;
   if (rodzaj == RodzajWyboru::Plaskie) {
     const auto& s = w.Rysunek.SrodkiPlaskichEkranu;

@@ -540,8 +540,15 @@ class TFormWyniki : public ui::Form {
   // The subgrade of another task on layered subsoil with the same mesh,
   // picked by its sketch, copied whole (.TGR, .EGR) into task `cel` of the
   // folder; false when cancelled or refused (nothing written). The result
-  // buttons are left disabled for the caller to enable.
+  // buttons are left disabled for the caller to enable. A `cel` with a
+  // folder names its own.
   bool PorownajZadaniaUwarstwione(const std::string& cel);
+  // The dialog of the derived analyses (TFormNielin) and, when accepted,
+  // the derived task made and made current (this window's task name and
+  // folder follow it); its result is also left in
+  // Rysunek.ZadaniePochodneUtworzone. The caller starts the program that
+  // takes the task.
+  bool WybierzPrzypadekPochodny();
 
   // ---- painting and the view ----
   void PaintBoxSzkicPaint();

@@ -2426,6 +2426,38 @@ TEST_F(PanelWymiaruQt, PrzebicieOdczytNaprezenWPunktachKonturu) {
                            [](const wyniki::TMiejsceOdczytu& m) { return m.Rodzaj == 13; }));
 }
 
+// "Odczyt" picks a point with a plain click too: the click's window is
+// widened by the click slack like every window pick's, so a click 2 pixels
+// beside the third point of the contour reads that point alone; a second
+// click on it in the same pick adds no second place.
+TEST_F(PanelWymiaruQt, PrzebicieOdczytKliknieciemWPunktKonturu) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp && dp->Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  const wyniki::PrzebicieOkna& p = *f.Przebicia;
+  const zelbet::DanePrzebicia& dane = p.Stan.Dane;
+  const zelbet::PunktKonturu& q = p.Stan.KonturKontrolny.at(2);
+  ASSERT_TRUE(q.Aktywny);
+  const ui::TPoint e = wyniki::PunktNaEkran(w, {dane.X + q.x, dane.Y + q.y, dane.Z});
+  Kliknij(ui::qt::WidgetOf(d.ButtonOdczyt));
+  ui::App().ProcessMessages();
+  ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz węzły konturu");
+  for (int raz = 0; raz < 2; ++raz) {
+    Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X + 2, e.Y - 2));
+    ui::App().ProcessMessages();
+  }
+  Klik(f.SpeedButtonZakoncz);
+  std::vector<std::int32_t> punkty;
+  for (const wyniki::TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu)
+    if (m.Rodzaj == 13) punkty.push_back(m.Wezel);
+  EXPECT_EQ(punkty, std::vector<std::int32_t>{3});
+}
+
 // The layer of the reinforcement follows the variant: the weight as the
 // first case and an upward half of it as the second. The envelope and
 // variant 1 press the column up into the plate (R1 > 0): the top layer,
