@@ -215,6 +215,16 @@ struct TDrukPrzebiegu {
   std::vector<std::pair<std::string, int>> Wiersze;  // label and component of each row
 };
 
+// One picked piece of a beam's or strip's axis: its first, second and
+// third node (model positions, 1-based; the third unused by a straight axis
+// in a plate).
+struct TOsBelki {
+  std::uint8_t Prosta = 1;
+  std::int32_t Wezly[3] = {};
+  std::int32_t LiczbaWezlow = 0;  // nodes found along the piece
+  double KoniecPrzebiegu = 0;     // the station at the piece's end, m
+};
+
 struct TStanRysunku {
   // ---- where the picture goes ----
   CelRysunku Cel = CelRysunku::Ekran;
@@ -344,6 +354,15 @@ struct TStanRysunku {
   std::vector<ui::TPoint> PunktyMiejscZelbetowych;
   std::vector<TObszarOdczytu> ObszaryOdczytu;
   std::vector<std::int32_t> ZbiorWyboru;
+  // The strips of the last strip sums ("Siły w paśmie"): their axis lines
+  // and the elements they cover, shown while PasmaPokazane is on (the strip
+  // sums set it; "Zakończ" and closing the shown result clear it).
+  std::vector<TOsBelki> LiniePasm;
+  std::vector<std::int32_t> ElementyPasma;
+  bool PasmaPokazane = false;
+  // The listed design places of the RC beams and columns: nodes (model
+  // positions), negative for a place of the other kind at that node.
+  std::vector<std::int32_t> MiejscaWymiarowania;
   // Nodes of the object hinges (.PGP, then .PGO), read once per task.
   std::vector<std::int32_t> WezlyPrzegubow;
   bool WezlyPrzegubowCzytane = false;

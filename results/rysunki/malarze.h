@@ -150,6 +150,17 @@ void RysujLegendeObciazen(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
 // offset) in the pen of KolorCad and LiniaCad, two pixels wide with the
 // thick-underlay switch.
 void RysujPodkladCad(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// Plane element e (1-based) filled with the canvas's pen and brush: the
+// screen points of its used nodes as one closed polygon.
+void WypelnijElement(const Wyniki& w, ui::Canvas& c, std::int32_t e);
+// The running numbers of the listed design places (MiejscaWymiarowania) in
+// labels at their nodes, lime for a place of the other kind.
+void RysujNumeryMiejsc(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The strips of the strip sums: their elements hatched, each strip line
+// thick through the middles of its consecutive nodes, its number in a label
+// at its start; a shell's arc also its plane's y` and z` axes. The pick is
+// left as the last line set it (its nodes, points and tool).
+void RysujPasma(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // The steel-shell layer: the utilisation of Stal.WykorzystanieStalPow by
 // the presentation chosen.
 void RysujStalPowlok(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
