@@ -1,8 +1,9 @@
-// The running numbers of the listed design places on the picture of the
-// plate of the road tests: each place's number in a label box at its node,
-// lime for a place of the other kind (a negative entry), the hint colour
-// otherwise. No command of this program lists places yet (the RC beam and
-// column design fills the list), so the list is set directly.
+// Overlays of the model drawing on the picture of the plate of the road
+// tests: the running numbers of the listed design places, each in a label
+// box at its node, lime for a place of the other kind (a negative entry),
+// the hint colour otherwise (no command of this program lists places yet:
+// the RC beam and column design fills the list, so it is set directly);
+// and the node icons drawn over the element icons.
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 namespace qd6::droga {
 namespace {
 
-using NumeryMiejscWOknie = PlytaWOknie;
+using NakladkiModeluWOknie = PlytaWOknie;
 
 // The box of colour `tlo` that holds the text `t`, or null.
 const ui::DrawOp* RamkaZTekstem(ui::RecordingCanvas& c, ui::Color tlo, const std::string& t) {
@@ -29,7 +30,7 @@ const ui::DrawOp* RamkaZTekstem(ui::RecordingCanvas& c, ui::Color tlo, const std
 // and at a node off the list's end of the mesh (skipped, its number kept):
 // the labels "1" and "2" stand in their boxes, joined to their nodes, and
 // no "3"; an empty list draws none.
-TEST_F(NumeryMiejscWOknie, EachPlaceIsNumberedAtItsNodeLimeForTheOtherKind) {
+TEST_F(NakladkiModeluWOknie, EachPlaceIsNumberedAtItsNodeLimeForTheOtherKind) {
   TFormWyniki& f = Otworz();
   wyniki::Wyniki& w = wyniki::Stan();
   const int srodek = WezelW(kA / 2, kA / 2), rog = WezelW(0, 0);
@@ -57,6 +58,31 @@ TEST_F(NumeryMiejscWOknie, EachPlaceIsNumberedAtItsNodeLimeForTheOtherKind) {
   f.PaintBoxSzkicPaint();
   EXPECT_EQ(RamkaZTekstem(Rysunek(), ui::clLime, "2"), nullptr);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// Both icon kinds on: the model drawing lays the element icons (red, at the
+// element centres) first and the node icons (black, at the nodes) over
+// them.
+TEST_F(NakladkiModeluWOknie, NodeIconsStandOverTheElementIcons) {
+  TFormWyniki& f = Otworz();
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.Rysunek.Pokaz.IkonyWezlow = true;
+  w.Rysunek.IkonyPlaskich.assign(w.ElementyPlaskie.size(), 1);
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  const ui::TPoint srodek = w.Rysunek.SrodkiPlaskichEkranu.at(0), wezel = w.Rysunek.PunktyEkranu.at(0);
+  std::size_t pierwszaIkonaElementu = 0, pierwszaIkonaWezla = 0;
+  const auto& ops = Rysunek().Ops();
+  for (std::size_t i = ops.size(); i-- > 0;) {
+    if (ops[i].Kind != ui::DrawKind::Rectangle) continue;
+    const ui::TRect& r = ops[i].Rect;
+    auto wokol = [&r](ui::TPoint p) { return r.Left <= p.X && p.X <= r.Right && r.Top <= p.Y && p.Y <= r.Bottom && r.Right - r.Left < 12; };
+    if (wokol(srodek) && ops[i].Pen.Color == ui::clRed) pierwszaIkonaElementu = i + 1;
+    if (wokol(wezel) && ops[i].Pen.Color == ui::clBlack) pierwszaIkonaWezla = i + 1;
+  }
+  ASSERT_GT(pierwszaIkonaElementu, 0u) << Rysunek().Listing().substr(0, 3000);
+  ASSERT_GT(pierwszaIkonaWezla, 0u);
+  EXPECT_LT(pierwszaIkonaElementu, pierwszaIkonaWezla);
 }
 
 }  // namespace
