@@ -168,6 +168,9 @@ struct OknoWynikow {
   // The punching dialog is open (shown, or hidden while its picks run):
   // the picture leaves out the axes symbol then.
   std::function<bool()> TrybPrzebicia;
+  // The punching dialog moves, deletes, adds or reads contour points: the
+  // model drawing marks the points read out.
+  std::function<bool()> EdycjaKonturuPrzebicia;
   std::function<void()> ZakonczProgram;                // ends the program at once
   // SpeedButtonNielin offered as "Wyjątkowe": the accidental-load run of a
   // designed plate.

@@ -97,6 +97,9 @@ void RysujTypPolaczenia(Wyniki& w, ui::Canvas& c);
 std::int32_t NumerWlasny(const Wyniki& w, const std::vector<std::int32_t>& indeksy, std::int32_t pozycja);
 // The icon square of size s around (x, y).
 ui::TRect KwadratIkony(int x, int y, int s);
+// The node-icon squares at the points of the punching perimeter whose
+// stress is read out (all but the last point, which repeats the first).
+void RysujWezlyPrzebicia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujIkonyWezlow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujZnacznikiPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujZnacznikiElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

@@ -154,6 +154,7 @@ void RysujModel(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   // The element icons first, so that the node squares stand over them.
   if (!r.IkonyPlaskich.empty()) RysujZnacznikiElementow(w, c, szerokosc, wysokosc);
   if (r.Pokaz.IkonyWezlow || r.WyborWezla) RysujIkonyWezlow(w, c, szerokosc, wysokosc);
+  if (w.Okno.EdycjaKonturuPrzebicia && w.Okno.EdycjaKonturuPrzebicia()) RysujWezlyPrzebicia(w, c, szerokosc, wysokosc);
   if (r.Cel == CelRysunku::Ekran && !r.KomunikatRysunku.empty())
     OpisTrybuWyboru(w, c, szerokosc, wysokosc, r.KomunikatRysunku);
 }
