@@ -849,15 +849,24 @@ void ObrocPrzekrojPreta(Wyniki& w, const TPrzekroj& p, std::uint8_t kod, TPrzekr
   }
 }
 
+namespace {
+
+// The frame a shell's plane tensors are shown in: its section plane, else
+// the common coordinate system; empty for none.
+const std::vector<std::array<double, 3>>& RamaPowloki(const Wyniki& w) {
+  return !w.Plaskie.PlaszczyznaPrzekroju.empty() ? w.Plaskie.PlaszczyznaPrzekroju : w.Plaskie.WspolnyUklad;
+}
+
+}  // namespace
+
 void RzutujSilyNaPrzekroj(const Wyniki& w, std::int32_t element, double& Xp, double kat, double X, double Y, double S, double& Yp,
                           double& Sp) {
   // A shell cut by a section plane, or else one whose results are shown in
   // the common coordinate system: the tensor goes from the element's axes
   // into that frame's, by the element's axes e1, e2 measured in the frame
   // (rows 0 and 1 of R); the angle is not applied.
-  const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
-  const auto& rama = !w.Plaskie.PlaszczyznaPrzekroju.empty() ? w.Plaskie.PlaszczyznaPrzekroju : w.Plaskie.WspolnyUklad;
-  if (powloka && !rama.empty()) {
+  const auto& rama = RamaPowloki(w);
+  if (w.TypModelu() == TypModeluZadania::Powloka && !rama.empty()) {
     std::array<double, 9> R{};
     if (!OsieElementuWUkladzie(w, element, rama, R)) {
       Xp = X, Yp = Y, Sp = S;
@@ -886,6 +895,12 @@ void RzutujSilyNaPrzekroj(const Wyniki& w, std::int32_t element, double& Xp, dou
   const double B01 = c * TQ01 - s * TQ11;
   Yp = s * TQ01 + c * TQ11;
   Sp = -B01;
+}
+
+void ObrocMomentyPlyty(const Wyniki& w, std::int32_t element, double& mxp, double kat, double mx, double my, double ms,
+                       double& myp, double& msp) {
+  const bool rama = w.TypModelu() == TypModeluZadania::Powloka && !RamaPowloki(w).empty();
+  RzutujSilyNaPrzekroj(w, element, mxp, kat, mx, my, kat == 0 || rama ? ms : -ms, myp, msp);
 }
 
 void WyznaczKrawedzieBrzegowe(Wyniki& w, bool zalamania) {

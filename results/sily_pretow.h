@@ -203,6 +203,15 @@ void ObrocPrzekrojPreta(Wyniki& w, const TPrzekroj& przekroj, std::uint8_t kod, 
 void RzutujSilyNaPrzekroj(const Wyniki& w, std::int32_t element, double& Xp, double kat, double X, double Y, double S, double& Yp,
                           double& Sp);
 
+// Plate moments as the read-outs show them (mX, mY and the twisting moment
+// mS of the plane moment tensor, the file's d6 negated) turned to the axes
+// that the read-out draws at `kat` (radians, from X towards Y). The turn
+// above takes the twisting moment in the file's sign and gives the turned
+// one in the shown sign, so it goes in negated; a zero angle and a shell's
+// own frame keep the shown sign throughout.
+void ObrocMomentyPlyty(const Wyniki& w, std::int32_t element, double& mxp, double kat, double mx, double my, double ms,
+                       double& myp, double& msp);
+
 // The free edges of the shown plane elements and, for shells with `zalamania`,
 // their fold edges, into KrawedzieSwobodne.
 void WyznaczKrawedzieBrzegowe(Wyniki& w, bool zalamania);

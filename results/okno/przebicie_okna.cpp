@@ -112,6 +112,7 @@ PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
     return Formularz && !Stan.KonturKontrolny.empty() ? &Stan : nullptr;
   };
   w_.Okno.TrybPrzebicia = [this] { return Formularz && !FormularzZamkniety_; };
+  w_.Okno.EdycjaKonturuPrzebicia = [this] { return Formularz && Edycja_ != EdycjaKonturu::Brak; };
   Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     const bool kontur = WyborWToku && Edycja_ != EdycjaKonturu::Brak;
     const bool otwor = WyborWToku && Otwor_;
@@ -139,6 +140,7 @@ PrzebicieOkna::~PrzebicieOkna() {
   w_.Okno.KonturPrzebicia = nullptr;
   w_.Okno.PrzebicieBiezace = nullptr;
   w_.Okno.TrybPrzebicia = nullptr;
+  w_.Okno.EdycjaKonturuPrzebicia = nullptr;
 }
 
 void PrzebicieOkna::RysujNaprezeniaPrzebicia(ui::Canvas& c, int szerokosc, int wysokosc) {

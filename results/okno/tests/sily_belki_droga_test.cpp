@@ -136,6 +136,78 @@ TEST_F(SilyBelkiWOknie, WallColumnPickedUpItsMiddleShowsTheWeightAboveEachStatio
   EXPECT_EQ(okno->SpeedButtonEuler.GetFont().Color, ui::clBlue);
 }
 
+// The strips of "Siły w paśmie" stay on the picture while their course is
+// shown and the next axis is picked. After the wall column's middle line
+// the repainted picture hatches, with the diagonal cross, each of the
+// column's eight elements once (every station sums the element on each
+// side of the line), draws the line three pixels wide through the middles
+// of its consecutive nodes (y = 0.5 .. 3.5 m on x = 0.5 m), a yellow
+// square about the first middle and the label "1" there. A second axis up
+// the left edge, from its foot, is strip "2" at the middle of its first
+// two nodes. "Zakończ" takes the strips off.
+TEST_F(SilyBelkiWOknie, StripsSummedStayDrawnWithTheirNumbersUntilTheEnd) {
+  ASSERT_NO_FATAL_FAILURE(Sciana());
+  ASSERT_NO_FATAL_FAILURE(Zacznij());
+  OsSrodkiem();
+  ASSERT_EQ(okna, 1) << (komunikaty.empty() ? "" : komunikaty[0]);
+  const wyniki::Wyniki& w = wyniki::Stan();
+  auto punkt = [&w](double x, double y) { return w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(WezelW(x, y) - 1)); };
+  auto srodek = [&](double x, double y0, double y1) {
+    const ui::TPoint a = punkt(x, y0), b = punkt(x, y1);
+    return ui::TPoint{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+  };
+  auto kreskowane = [this] {
+    std::vector<const ui::DrawOp*> k;
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Polygon))
+      if (op->Brush.Style == ui::bsDiagCross) k.push_back(op);
+    return k;
+  };
+  // The label box holding `t` whose corner is at p (left of and above it).
+  auto etykieta = [this](const std::string& t, ui::TPoint p) {
+    const ui::DrawOp* op = Rysunek().FindText(t);
+    return op != nullptr && op->Points[0].X < p.X && op->Points[0].Y < p.Y;
+  };
+
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  const std::vector<const ui::DrawOp*> k = kreskowane();
+  ASSERT_EQ(k.size(), 8u) << Rysunek().Listing().substr(0, 4000);
+  for (const ui::DrawOp* op : k) {
+    EXPECT_EQ(op->Points.size(), 5u);  // four corners, closed
+    EXPECT_EQ(op->Points.front(), op->Points.back());
+  }
+  std::vector<ui::TPoint> linia;
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::LineTo))
+    if (op->Pen.Width == 3) linia.push_back(op->Points[1]);
+  EXPECT_EQ(linia, (std::vector<ui::TPoint>{srodek(0.5, 1, 2), srodek(0.5, 2, 3), srodek(0.5, 3, 4)}));
+  const ui::TPoint p1 = srodek(0.5, 0, 1);
+  bool kwadrat = false;
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Rectangle))
+    kwadrat |= op->Brush.Color == ui::clYellow && op->Rect.Left == p1.X - 4 && op->Rect.Top == p1.Y - 4 &&
+               op->Rect.Right == p1.X + 4 && op->Rect.Bottom == p1.Y + 4;
+  EXPECT_TRUE(kwadrat);
+  EXPECT_TRUE(etykieta("1", p1));
+  EXPECT_EQ(Rysunek().FindText("2"), nullptr);
+
+  // The left edge, its plane fixed by the right foot corner.
+  KliknijWezel(0, 0);
+  KliknijWezel(0, kWysSilyBelkiDroga);
+  KliknijWezel(1, 0);
+  ASSERT_EQ(okna, 2) << (komunikaty.empty() ? "" : komunikaty[0]);
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_TRUE(etykieta("2", srodek(0, 0, 1)));
+  EXPECT_TRUE(etykieta("1", p1));
+  EXPECT_EQ(kreskowane().size(), 8u);
+
+  okno->SpeedButtonZakoncz.Click();
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_TRUE(kreskowane().empty());
+  EXPECT_EQ(Rysunek().FindText("1"), nullptr);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 // The column's left edge as the axis, its plane fixed by the right foot
 // corner: the same N acts 0.5 m off the axis, to the axis' right, so the
 // beam's in-plane moment is M = -N·0.5; with V switched off in the dialog
