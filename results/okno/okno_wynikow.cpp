@@ -391,7 +391,8 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
     Przelacz(MasySkupione, w.WarstwyPretow.Pokaz.MasySkupione);
     PaintBoxSzkicPaint();
   };
-  for (ui::MenuItem* m : {&ObliczenWar, &CharakterWar, &CharakterObw, &ObliczenObw, &WgPNB, &WgPNEN})
+  for (ui::MenuItem* m : {&WgPNB, &WgPNEN}) m->OnClick = [this, m](ui::Component*) { WybierzKodWariantow(*m); };
+  for (ui::MenuItem* m : {&ObliczenWar, &CharakterWar, &CharakterObw, &ObliczenObw})
     m->OnClick = [this, m](ui::Component*) {
       HasloPozycjiWariantu(*m);
       ZmienRodzajWartosci(*m);

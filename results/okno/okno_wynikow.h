@@ -527,6 +527,7 @@ class TFormWyniki : public ui::Form {
   // unless the caller has written it already.
   void UruchomEdytorModelu(bool zapiszZmiany = true);
   void ZapiszZmianyModelu(bool doEdytora);
+  bool UzgodnijBetonyWymiarowania();
   void UruchomObliczenia();
   // The task copied under its name with "_Kopia" ("Zapisano pod nazwą: "
   // on the picture; "Błąd zapisu pliku" names a file that could not be
@@ -812,6 +813,7 @@ class TFormWyniki : public ui::Form {
   bool UsunZestawyAtrybutow(bool pytaj);
   void UpDownNrWarClick(ui::UDBtnType przycisk);
   void ZmienRodzajWartosci(ui::MenuItem& pozycja);
+  void WybierzKodWariantow(ui::MenuItem& pozycja);
   void ZmienTrybObwiedni(ui::MenuItem& pozycja);
   void ZmienKsztaltObwiedni(ui::MenuItem& pozycja);
   // "Wsp.jednoczesności": the simultaneity coefficients of summation on or

@@ -116,7 +116,7 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
   }
   TNaglowekZadania& h = w.NaglowekZadania;
   if (RodzajObliczen(h) > RodzajObliczenZadania::StatykaWielokrotna) {
-    BajtNaglowka(h, 250) = 1;
+    BajtNaglowka(h, OgKodWariantow) = 1;
     BajtNaglowka(h, OgTrybObwiedni) = ObwWyborStalych;
   }
   if (h.AktualnySchemat == 0) h.AktualnySchemat = 1;
@@ -300,7 +300,7 @@ void TFormWyniki::CzytajUstawieniaNaStart(Wyniki& w) {
 void TFormWyniki::UstawKodWymiarowania(Wyniki& w) {
   TNaglowekZadania& h = w.NaglowekZadania;
   w.Menu.UkladOsiEN = ZadanieEN(w);
-  const std::uint8_t kod = BajtNaglowka(h, 250);
+  const std::uint8_t kod = BajtNaglowka(h, OgKodWariantow);
   const bool en = kod == 2 || (kod == 0 && w.Menu.UkladOsiEN);
   (en ? WgPNEN : WgPNB).SetChecked(true);
   w.Menu.WgPNEN = en;
