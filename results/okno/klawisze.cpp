@@ -9,6 +9,9 @@
 #include "common/rejestr.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie_okna.h"
+#include "results/okno/podloze_okna.h"
+#include "results/okno/zelbet_okna.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/wydruk.h"
 #include "results/widok.h"
@@ -174,6 +177,28 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       // The copy of the task, and nothing more for this key.
       ZapiszKopieClick();
       return;
+    case 'T':
+      PokazDnoClick();
+      break;
+    case Ctrl('T'):
+      FundamentClick();
+      break;
+    case 'M':
+      // The places of the extremes of the subgrade reactions.
+      if (Podloze && w.Warstwa.Podloze)
+        if (ui::MenuItem* m = Podloze->Odp.Pozycja("MiejscaMaxPok")) m->Click();
+      break;
+    case 'N': {
+      // The mesh outline of the RC layer while a fragment is shown; else
+      // a shell's fragment shows its bars or its plane elements alone.
+      ui::MenuItem* zarys = Powierzchnie && Powierzchnie->Zelbet ? Powierzchnie->Zelbet->Pozycja("SiatkaZarys") : nullptr;
+      if (zarys && zarys->Visible() && r.StanFragmentu != 0) {
+        zarys->Click();
+      } else if (Fragmenty && h.TypModelu == TypModeluZadania::Powloka && r.StanFragmentu != 0) {
+        (Fragmenty->TylkoBelki.Checked() ? Fragmenty->TylkoPlaskie : Fragmenty->TylkoBelki).Click();
+      }
+      break;
+    }
     case Ctrl('U'):
       w.Warstwa.ModelUgiety = !w.Warstwa.ModelUgiety;
       PaintBoxSzkicPaint();

@@ -226,6 +226,7 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
     UstawPozycjeMarkerow();
     UstawPozycjeWymiarow();
     UstawPozycjeOpisow();
+    UstawPozycjeFundamentu();
     const ui::TPoint p = Mysz();
     OdchylkaPokaz.SetCaption("[D] Odchyłka (" + FormatujWartosc(w_.Liczby, 0, 4, 3, w_.NaglowekZadania.Odchylka) +
                              " m)");
@@ -538,6 +539,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   PodlaczPolaczenia();
   PodlaczWspolrzedne();
   PodlaczMarkery();
+  PodlaczFundament();
   PodlaczWymiary();
   PodlaczMenuIkon();
   PodlaczOpisy();

@@ -493,6 +493,7 @@ void TFormWyniki::SprawdzPlyteNaPodlozu(Wyniki& w) {
         Komunikat(w_, "INFORMACJA", "Wybierz na nowo elementy dna");
         w.Warstwa.ModelUgiety = false;
         FundamentUstawiony = true;
+        DnoPoStarcie_ = true;
       }
     } else if (h.BezPytaniaOFundament == 0 && (plyta || (h.LiczbaPlaskich > 0 && h.TylkoTarcza == 0))) {
       // The first self-weight case without other loads is the candidate.
@@ -510,7 +511,11 @@ void TFormWyniki::SprawdzPlyteNaPodlozu(Wyniki& w) {
         h.WariantFundamentu = nie ? 0 : static_cast<std::uint8_t>(k + 1);
         // A shell's bottom elements are then to be picked: the deformed
         // picture gives way to the model.
-        if (powloka && !nie) w.Warstwa.ModelUgiety = false;
+        if (powloka && !nie) {
+          w.Warstwa.ModelUgiety = false;
+          w.Warstwa.Ugiecia = false;
+          DnoPoStarcie_ = true;
+        }
         ZapiszNaglowekZadania(w);
         FundamentUstawiony = true;
         break;
@@ -576,6 +581,11 @@ void TFormWyniki::FormActivate(Wyniki& w) {
   KorygujNaciagiCiegien(w);
   if (FundamentUstawiony) PaintBoxSzkicPaint();
   SprawdzBetonyWymiarowania(w);
+  // The bottom elements of a shell's foundation slab are to be picked.
+  if (DnoPoStarcie_) {
+    DnoPoStarcie_ = false;
+    ZaznaczDnoFundamentu();
+  }
 }
 
 void TFormWyniki::OpiszWariant() {
