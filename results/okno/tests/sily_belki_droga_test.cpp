@@ -97,6 +97,28 @@ class SilyBelkiWOknie : public PlytaWOknie {
       EXPECT_NEAR(odczyty[s][2], 0, 0.06);
     }
   }
+  // The plate beam along y = 3 picked by its two end nodes and its course
+  // opened: V, T and M read at the kN element centres along it.
+  void BelkaWzdluzSrodka(std::vector<std::vector<double>>& v) {
+    czytaj = [&](TFormPrzebiegSW& d) {
+      wiersze = d.Wiersze();
+      for (int i = 0; i < kN; ++i) v.push_back(Odczyt(d, 0.25 + 0.5 * i, 3));
+    };
+    ASSERT_NO_FATAL_FAILURE(Zacznij());
+    EXPECT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz oś belki");
+    // Two nodes make a plate's straight axis; the pop-up then offers its
+    // course or a further piece.
+    KliknijWezel(0, 3);
+    KliknijWezel(kA, 3);
+    EXPECT_EQ(okna, 0);
+    okno->WykresSW.Click();
+    ASSERT_EQ(okna, 1) << (komunikaty.empty() ? "" : komunikaty[0]);
+    ASSERT_EQ(wiersze.size(), 3u);
+    EXPECT_EQ(wiersze[0].first, "V");
+    EXPECT_EQ(wiersze[1].first, "T");
+    EXPECT_EQ(wiersze[2].first, "M");
+    ASSERT_EQ(v.size(), static_cast<std::size_t>(kN));
+  }
   std::function<void(TFormSilyBelki&)> ustaw;
   std::function<void(TFormPrzebiegSW&)> czytaj;
   bool anuluj = false;
@@ -291,24 +313,7 @@ TEST_F(SilyBelkiWOknie, PlateBeamOnElementEdgesFollowsNavier) {
   Otworz();
   EXPECT_EQ(okno->SpeedButtonEuler.Caption(), "Siły w belce");
   std::vector<std::vector<double>> v;
-  czytaj = [&](TFormPrzebiegSW& d) {
-    wiersze = d.Wiersze();
-    for (int i = 0; i < kN; ++i) v.push_back(Odczyt(d, 0.25 + 0.5 * i, 3));
-  };
-  ASSERT_NO_FATAL_FAILURE(Zacznij());
-  EXPECT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz oś belki");
-  // Two nodes make a plate's straight axis; the pop-up then offers its
-  // course or a further piece.
-  KliknijWezel(0, 3);
-  KliknijWezel(kA, 3);
-  EXPECT_EQ(okna, 0);
-  okno->WykresSW.Click();
-  ASSERT_EQ(okna, 1) << (komunikaty.empty() ? "" : komunikaty[0]);
-  ASSERT_EQ(wiersze.size(), 3u);
-  EXPECT_EQ(wiersze[0].first, "V");
-  EXPECT_EQ(wiersze[1].first, "T");
-  EXPECT_EQ(wiersze[2].first, "M");
-  ASSERT_EQ(v.size(), static_cast<std::size_t>(kN));
+  ASSERT_NO_FATAL_FAILURE(BelkaWzdluzSrodka(v));
   const double Mc = Navier(2.75, 2.75).Mx;
   for (int i = 0; i < kN; ++i) {
     const double x = 0.25 + 0.5 * i;
@@ -359,20 +364,7 @@ TEST_F(PasmoWspornika, StripOfACantileverPlateCarriesTheIntegralOfItsLinearMomen
   ASSERT_NO_FATAL_FAILURE(Licz());
   Otworz(false);
   std::vector<std::vector<double>> v;
-  czytaj = [&](wyniki::TFormPrzebiegSW& d) {
-    wiersze = d.Wiersze();
-    for (int i = 0; i < kN; ++i) v.push_back(Odczyt(d, 0.25 + 0.5 * i, 3));
-  };
-  ASSERT_NO_FATAL_FAILURE(Zacznij());
-  KliknijWezel(0, 3);
-  KliknijWezel(kA, 3);
-  okno->WykresSW.Click();
-  ASSERT_EQ(okna, 1) << (komunikaty.empty() ? "" : komunikaty[0]);
-  ASSERT_EQ(wiersze.size(), 3u);
-  EXPECT_EQ(wiersze[0].first, "V");
-  EXPECT_EQ(wiersze[1].first, "T");
-  EXPECT_EQ(wiersze[2].first, "M");
-  ASSERT_EQ(v.size(), static_cast<std::size_t>(kN));
+  ASSERT_NO_FATAL_FAILURE(BelkaWzdluzSrodka(v));
   for (int i = 0; i < kN; ++i) {
     const double x = 0.25 + 0.5 * i;
     SCOPED_TRACE(x);
