@@ -188,6 +188,14 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       if (Podloze && w.Warstwa.Podloze)
         if (ui::MenuItem* m = Podloze->Odp.Pozycja("MiejscaMaxPok")) m->Click();
       break;
+    case Ctrl('K'):
+      // A shell's surface stresses on the next face: plus, middle, minus.
+      if (Powierzchnie && h.TypModelu == TypModeluZadania::Powloka) {
+        const StronaPowloki st = w.Plaskie.Menu.Strona;
+        const char* nastepna = st == StronaPowloki::Plus ? "Zero" : st == StronaPowloki::Srodek ? "Minus" : "Plus";
+        if (ui::MenuItem* m = Powierzchnie->Sig.Pozycja(nastepna)) m->Click();
+      }
+      break;
     case 'N': {
       // The mesh outline of the RC layer while a fragment is shown; else
       // a shell's fragment shows its bars or its plane elements alone.

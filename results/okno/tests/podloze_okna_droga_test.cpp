@@ -1789,5 +1789,28 @@ TEST_F(ZebroPowlokiNaPodlozu, TheBottomOfTheFoundationSlabIsPickedByItsNodes) {
   }
 }
 
+// Ctrl+K pressed in the shell's window steps the face of the surface
+// stresses: plus, middle, minus and plus again, the stress menu's item
+// following.
+TEST_F(ZebroPowlokiNaPodlozu, CtrlKStepsTheFaceOfTheSurfaceStresses) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  using wyniki::StronaPowloki;
+  wyniki::Wyniki& w = wyniki::Stan();
+  f.Powierzchnie->Sig.Pozycja("Plus")->Click();
+  ASSERT_EQ(w.Plaskie.Menu.Strona, StronaPowloki::Plus);
+  const struct {
+    StronaPowloki strona;
+    const char* pozycja;
+  } kolejne[] = {{StronaPowloki::Srodek, "Zero"}, {StronaPowloki::Minus, "Minus"}, {StronaPowloki::Plus, "Plus"}};
+  for (const auto& k : kolejne) {
+    SCOPED_TRACE(k.pozycja);
+    f.PressKey(&f.ButtonZamknij, 'K', ui::ssCtrl, 11);
+    EXPECT_EQ(w.Plaskie.Menu.Strona, k.strona);
+    EXPECT_TRUE(f.Powierzchnie->Sig.Pozycja(k.pozycja)->Checked());
+  }
+}
+
 }  // namespace
 }  // namespace qd6::droga
