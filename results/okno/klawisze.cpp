@@ -188,6 +188,9 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       if (Podloze && w.Warstwa.Podloze)
         if (ui::MenuItem* m = Podloze->Odp.Pozycja("MiejscaMaxPok")) m->Click();
       break;
+    case Ctrl('D'):
+      ZmienFormePokazu();
+      break;
     case Ctrl('K'):
       // A shell's surface stresses on the next face: plus, middle, minus.
       if (Powierzchnie && h.TypModelu == TypModeluZadania::Powloka) {
@@ -251,6 +254,43 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       break;
     default:
       break;
+  }
+}
+
+// The next presentation of the shown surface result: map, isolines,
+// views, numbers and the map again (the subgrade reactions of plates and
+// shells alike), as its menu item would choose it.
+void TFormWyniki::ZmienFormePokazu() {
+  Wyniki& w = w_;
+  if (!Powierzchnie) return;
+  const TWarstwaWynikow& t = w.Warstwa;
+  MenuPowierzchni& m = w.Plaskie.Menu;
+  const TypModeluZadania typ = w.TypModelu();
+  const bool podlozePlaskie =
+      t.Podloze && Podloze && (typ == TypModeluZadania::Plyta || (typ == TypModeluZadania::Powloka && !m.TylkoBelki));
+  // The strains are shown over the stress layer: they come first.
+  const struct {
+    bool pokazana;
+    MenuWarstwyPlaskiej* menu;
+    Prezentacja pr;
+  } warstwy[] = {{t.Odksztalcenia, Powierzchnie->Eps.get(), m.Odksztalcenia},
+                 {t.MomentyPlyt, &Powierzchnie->Mom, m.Momenty},
+                 {t.SilyTarczowe, &Powierzchnie->Tar, m.Tarczowe},
+                 {t.SilyPoprzeczne, &Powierzchnie->Tnace, m.Poprzeczne},
+                 {t.NaprezeniaPowierzchni, &Powierzchnie->Sig, m.Naprezenia},
+                 {podlozePlaskie, podlozePlaskie ? &Podloze->Odp : nullptr, m.Odpory}};
+  for (const auto& x : warstwy) {
+    if (!x.pokazana || !x.menu) continue;
+    const Prezentacja nastepna = x.pr == Prezentacja::Mapy       ? Prezentacja::Izolinie
+                                 : x.pr == Prezentacja::Izolinie ? Prezentacja::Widoki
+                                 : x.pr == Prezentacja::Widoki   ? Prezentacja::Liczby
+                                                                 : Prezentacja::Mapy;
+    for (auto& [pozycja, pr] : x.menu->Prezentacje)
+      if (pr == nastepna) {
+        pozycja->Click();
+        return;
+      }
+    return;
   }
 }
 

@@ -820,6 +820,7 @@ class TFormWyniki : public ui::Form {
   void UpDownNrWarClick(ui::UDBtnType przycisk);
   void ZmienRodzajWartosci(ui::MenuItem& pozycja);
   void WybierzKodWariantow(ui::MenuItem& pozycja);
+  void ZmienFormePokazu();
   void ZmienTrybObwiedni(ui::MenuItem& pozycja);
   void ZmienKsztaltObwiedni(ui::MenuItem& pozycja);
   // "Wsp.jednoczesności": the simultaneity coefficients of summation on or
