@@ -191,6 +191,9 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case Ctrl('D'):
       ZmienFormePokazu();
       break;
+    case Ctrl('E'):
+      PrzelaczPokazOdczytow();
+      break;
     case Ctrl('K'):
       // A shell's surface stresses on the next face: plus, middle, minus.
       if (Powierzchnie && h.TypModelu == TypModeluZadania::Powloka) {
@@ -279,19 +282,59 @@ void TFormWyniki::ZmienFormePokazu() {
                  {t.SilyPoprzeczne, &Powierzchnie->Tnace, m.Poprzeczne},
                  {t.NaprezeniaPowierzchni, &Powierzchnie->Sig, m.Naprezenia},
                  {podlozePlaskie, podlozePlaskie ? &Podloze->Odp : nullptr, m.Odpory}};
+  auto po = [](Prezentacja p) {
+    return p == Prezentacja::Mapy       ? Prezentacja::Izolinie
+           : p == Prezentacja::Izolinie ? Prezentacja::Widoki
+           : p == Prezentacja::Widoki   ? Prezentacja::Liczby
+                                        : Prezentacja::Mapy;
+  };
   for (const auto& x : warstwy) {
     if (!x.pokazana || !x.menu) continue;
-    const Prezentacja nastepna = x.pr == Prezentacja::Mapy       ? Prezentacja::Izolinie
-                                 : x.pr == Prezentacja::Izolinie ? Prezentacja::Widoki
-                                 : x.pr == Prezentacja::Widoki   ? Prezentacja::Liczby
-                                                                 : Prezentacja::Mapy;
-    for (auto& [pozycja, pr] : x.menu->Prezentacje)
-      if (pr == nastepna) {
-        pozycja->Click();
-        return;
-      }
+    // A presentation the menu does not offer now is passed over.
+    Prezentacja nastepna = x.pr;
+    for (int krok = 0; krok < 4; ++krok) {
+      nastepna = po(nastepna);
+      for (auto& [pozycja, pr] : x.menu->Prezentacje)
+        if (pr == nastepna && pozycja->Visible()) {
+          pozycja->Click();
+          return;
+        }
+    }
     return;
   }
+}
+
+// "Pokaż odczyty" of the shown result kind toggled, as its menu item
+// toggles it.
+void TFormWyniki::PrzelaczPokazOdczytow() {
+  Wyniki& w = w_;
+  const TWarstwaWynikow& t = w.Warstwa;
+  auto plaska = [this](MenuWarstwyPlaskiej* m, const char* nazwa) -> ui::MenuItem* {
+    return Powierzchnie && m ? m->Pozycja(nazwa) : nullptr;
+  };
+  // The strains are shown over the stress layer: they come first.
+  const struct {
+    bool pokazana;
+    ui::MenuItem* pozycja;
+  } warstwy[] = {
+      {t.Odksztalcenia, plaska(Powierzchnie ? Powierzchnie->Eps.get() : nullptr, "PokazOdczytyEps")},
+      {t.MomentyPlyt, plaska(Powierzchnie ? &Powierzchnie->Mom : nullptr, "PokazOdczytyMom")},
+      {t.SilyTarczowe, plaska(Powierzchnie ? &Powierzchnie->Tar : nullptr, "PokazOdczytyTar")},
+      {t.SilyPoprzeczne, plaska(Powierzchnie ? &Powierzchnie->Tnace : nullptr, "PokazOdczytyT")},
+      {t.NaprezeniaPowierzchni, plaska(Powierzchnie ? &Powierzchnie->Sig : nullptr, "PokazOdczytySig")},
+      {t.Podloze, Podloze ? Podloze->Odp.Pozycja("PokazOdczytyOdp") : nullptr},
+      {t.Reakcje, &PokazOdczytyRea},
+      {t.SilyPretow, &PokazOdczytySW},
+      {t.NaprezeniaPretow, &PokazOdczytySB},
+      {t.Ugiecia, &PokazOdczytyUg},
+  };
+  // The item is offered only once there are read-outs; the key toggles it
+  // all the same, through its own handler.
+  for (const auto& x : warstwy)
+    if (x.pokazana && x.pozycja) {
+      if (x.pozycja->OnClick) x.pozycja->OnClick(x.pozycja);
+      return;
+    }
 }
 
 void TFormWyniki::PrzelaczKropke() {

@@ -821,6 +821,7 @@ class TFormWyniki : public ui::Form {
   void ZmienRodzajWartosci(ui::MenuItem& pozycja);
   void WybierzKodWariantow(ui::MenuItem& pozycja);
   void ZmienFormePokazu();
+  void PrzelaczPokazOdczytow();
   void ZmienTrybObwiedni(ui::MenuItem& pozycja);
   void ZmienKsztaltObwiedni(ui::MenuItem& pozycja);
   // "Wsp.jednoczesności": the simultaneity coefficients of summation on or

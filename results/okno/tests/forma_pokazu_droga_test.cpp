@@ -1,7 +1,8 @@
-// Ctrl+D pressed in the results window of the square plate of the road
-// tests (solved by the real Kalder6): the shown surface result goes to its
-// next presentation, map, isolines, views, numbers and the map again, the
-// menu's item ticked as a click on it would tick it.
+// Ctrl+D and Ctrl+E pressed in the results window of the square plate of
+// the road tests (solved by the real Kalder6): the shown surface result
+// goes to its next presentation, map, isolines, views, numbers and the map
+// again, or its read-outs are shown or hidden, the menu's item ticked as a
+// click on it would tick it.
 #include <string>
 
 #include "results/okno/tests/plyta_w_oknie.h"
@@ -33,6 +34,22 @@ TEST_F(FormaPokazu, CtrlDStepsThePresentationOfThePlateMoments) {
     ui::MenuItem* p = P().Mom.Pozycja(k.pozycja);
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->Checked());
+  }
+}
+
+// Ctrl+E toggles "Pokaż odczyty" of the moments shown, and again.
+TEST_F(FormaPokazu, CtrlETogglesTheReadOutsOfTheShownResult) {
+  TFormWyniki& f = Otworz();
+  wyniki::Wyniki& w = wyniki::Stan();
+  f.SpeedButtonMomenty.Click();
+  ASSERT_TRUE(w.Warstwa.MomentyPlyt);
+  ui::MenuItem* pokaz = P().Mom.Pozycja("PokazOdczytyMom");
+  ASSERT_NE(pokaz, nullptr);
+  const bool przed = w.Plaskie.Menu.PokazOdczytyMom;
+  for (bool po : {!przed, przed}) {
+    f.PressKey(&f.ButtonZamknij, 'E', ui::ssCtrl, 5);
+    EXPECT_EQ(w.Plaskie.Menu.PokazOdczytyMom, po);
+    EXPECT_EQ(pokaz->Checked(), po);
   }
 }
 
