@@ -1224,6 +1224,13 @@ class TFormWyniki : public ui::Form {
   bool ZapiszDaneFundamentu(RodzajFundamentu r, const std::vector<std::string>& linie);
   bool CzekajNaProgramFundamentu(RodzajFundamentu r);
   void PodlaczFundamenty();
+  // "Pokaż miejsca ław" / "Pokaż miejsca ścian": the places of .SSC or
+  // .SSS shown or hidden again; from the menu (`zMenu`) with design values
+  // led by RZ. "Usuń miejsca ław/ścian": after the question the places and
+  // their files go. "Usuń miejsca stóp": the footing marks of .POD cleared.
+  void PokazMiejscaFundamentow(bool sciany, bool zMenu);
+  void UsunMiejscaFundamentow(bool sciany);
+  void UsunMiejscaStopClick();
   // ---- the level of the punching check (fundamenty_okna.cpp) ----
   // A shell shown over several levels: a window around a node of the
   // wanted slab shows the nodes of its level alone and the punching
