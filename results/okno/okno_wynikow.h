@@ -1105,6 +1105,14 @@ class TFormWyniki : public ui::Form {
   // The own reinforcement of the shown beam place dropped: 0 all, 1 top,
   // 2 bottom, 3 stirrups; the place written back and designed again.
   void UsunZbrojenieZadane(int rodzaj);
+  // "Własne zbrojenie" of a beam of a plate: the own top (1) or bottom (2)
+  // bars or stirrups (3) given over the whole place, saved, the place
+  // designed again.
+  void WlasneZbrojenieBelki(int rodzaj);
+  // The current beam place's record changed by `zmiana` (which may change
+  // its segments too), both saved and the place designed again.
+  void ZmienOdcinkiBelki(const std::function<void(TZbrojenieBelki&)>& zmiana);
+  void UsunWlasneOdcinkow(TZbrojenieBelki& r, int rodzaj);
   // "Usuń własne zbrojenie" and its items as the place's segments hold own
   // bars or stirrups.
   void PokazUsuwanieWlasnych();
