@@ -1134,6 +1134,14 @@ class TFormWyniki : public ui::Form {
   // The own reinforcement of the shown beam place dropped: 0 all, 1 top,
   // 2 bottom, 3 stirrups; the place written back and designed again.
   void UsunZbrojenieZadane(int rodzaj);
+  // "Własne zbrojenie" of a beam of a plate: the own top (1) or bottom (2)
+  // bars or stirrups (3) given over the whole place, saved, the place
+  // designed again.
+  void WlasneZbrojenieBelki(int rodzaj);
+  // The current beam place's record changed by `zmiana` (which may change
+  // its segments too), both saved and the place designed again.
+  void ZmienOdcinkiBelki(const std::function<void(TZbrojenieBelki&)>& zmiana);
+  void UsunWlasneOdcinkow(TZbrojenieBelki& r, int rodzaj);
   // "Usuń własne zbrojenie" and its items as the place's segments hold own
   // bars or stirrups.
   void PokazUsuwanieWlasnych();
@@ -1253,6 +1261,13 @@ class TFormWyniki : public ui::Form {
   bool ZapiszDaneFundamentu(RodzajFundamentu r, const std::vector<std::string>& linie);
   bool CzekajNaProgramFundamentu(RodzajFundamentu r);
   void PodlaczFundamenty();
+  // "Pokaż miejsca ław" / "Pokaż miejsca ścian": the places of .SSC or
+  // .SSS shown or hidden again; from the menu (`zMenu`) with design values
+  // led by RZ. "Usuń miejsca ław/ścian": after the question the places and
+  // their files go. "Usuń miejsca stóp": the footing marks of .POD cleared.
+  void PokazMiejscaFundamentow(bool sciany, bool zMenu);
+  void UsunMiejscaFundamentow(bool sciany);
+  void UsunMiejscaStopClick();
   // ---- the level of the punching check (fundamenty_okna.cpp) ----
   // A shell shown over several levels: a window around a node of the
   // wanted slab shows the nodes of its level alone and the punching

@@ -17,6 +17,7 @@
 #include "results/design/drewno/drewno_element.h"
 #include "results/design/stal/stal_dane.h"
 #include "results/beton_zadania.h"
+#include "results/fundamenty.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/rysunek.h"
 #include "ui/aplikacja.h"
@@ -225,6 +226,8 @@ void TFormWyniki::ButtonZamknijClick() {
   if (drukarka.Printing() && !w.Listy.NowyDokumentDruku) zakoncz();
   // The soil grid replaces the model store: nothing of it goes to the task.
   if (!w.SiatkaGruntu) ZapiszZmianyModelu(false);
+  // The footings handed off are marked in the supports for the next start.
+  if (!w.SiatkaGruntu) (void)OznaczMiejscaStop(w);  // a failed write has shown its message; the window closes
   if (!w.SiatkaGruntu && !w.ElementyPretowe.empty() && h.ModelZmieniony != 0) {
     Komunikat(w_, "UWAGA", "Do modelu wprowadzono zmiany", "Sprawdź dane i przelicz");
     UruchomEdytorModelu(false);
