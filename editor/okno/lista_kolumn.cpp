@@ -40,6 +40,13 @@ TFormListaKolumn::TFormListaKolumn(const std::string& nazwa, const std::string& 
   CheckBoxNumery.OnClick = [this](ui::Component*) {
     if (zbuduj_) Wypelnij(zbuduj_(CheckBoxNumery.Checked()));
   };
+  CheckBoxWezly.SetCaption("Węzły");
+  CheckBoxWezly.SetHint("Numery węzłów  wybranych do listy elementów");
+  CheckBoxWezly.SetBounds(200, 290, 90, 25);
+  CheckBoxWezly.SetVisible(false);
+  CheckBoxWezly.OnClick = [this](ui::Component*) {
+    if (wezly_) wezly_(CheckBoxWezly.Checked());
+  };
   SpeedButtonSchowek.SetCaption("Schowek");
   SpeedButtonSchowek.SetHint("Zapisanie listy do schowka");
   SpeedButtonSchowek.SetBounds(8, 258, 88, 25);
@@ -86,6 +93,14 @@ void TFormListaKolumn::UstawFormat(std::function<bool()> dialog, std::function<W
     if (dialog()) Wypelnij(zbuduj());
     ButtonOK.SetFocus();
   };
+}
+
+void TFormListaKolumn::UstawWezly(bool stan, std::function<void(bool)> zmiana) {
+  CheckBoxWezly.SetChecked(stan);
+  wezly_ = std::move(zmiana);
+  CheckBoxWezly.SetVisible(true);
+  // The row of the box below the buttons.
+  SetClientSize(ClientWidth(), 322);
 }
 
 void TFormListaKolumn::UstawNumeracje(bool wlasna, Przebudowa zbuduj) {
@@ -167,6 +182,9 @@ HaslaListy HaslaListyWgPodpisu(const std::string& podpis) {
     const char* pomoc;
   };
   static const Wpis hasla[] = {
+      {"Współrzędne węzłów", "Pokaż/Węzły/Lista", nullptr},
+      {"Lista prętów", "Pokaż/Elementy/Lista", nullptr},
+      {"Lista płaskich", "Pokaż/Elementy/Lista", nullptr},
       {"Lista używanych przekrojów", "Pokaż/Przekroje/Lista", nullptr},
       {"Lista przegubów", "Pokaż/Przeguby/Lista", nullptr},
       {"Siły skupione", "Pokaż/Siły skupione/Lista", nullptr},
