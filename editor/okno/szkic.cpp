@@ -461,6 +461,50 @@ void RysujModelSzkicu(const Edytor& e, ui::Canvas& c, int, int) {
   }
 }
 
+void RysujZmianySchematu(const Edytor& e, ui::Canvas& c) {
+  const StanRysunku& s = e.Rysunek;
+  const TObciazeniaSchematu& o = e.Obciazenia;
+  if (e.AktualnySchemat < 1) return;
+  auto oznaczony = [](const std::vector<std::uint8_t>& f, std::int32_t n) {
+    return n >= 1 && static_cast<std::size_t>(n) <= f.size() && f[n - 1] != 0;
+  };
+  const bool prety = std::any_of(o.ZmienionePrety.begin(), o.ZmienionePrety.end(), [](std::uint8_t b) { return b; });
+  const bool plaskie = std::any_of(o.ZmienionePlaskie.begin(), o.ZmienionePlaskie.end(), [](std::uint8_t b) { return b; });
+  if (!prety && !plaskie && !o.ZmianaMaterialu) return;
+  // The elements the case leaves out, thick in silver.
+  if (prety) {
+    UstawPioroSzkicu(e, c, 3, s.KolorSrebrny, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
+    for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
+      ui::TPoint a, b;
+      if (!oznaczony(o.ZmienionePrety, n) || !PretWidoczny(e, n) || !PunktyPreta(e, n, a, b)) continue;
+      c.MoveTo(a.X, a.Y);
+      c.LineTo(b.X, b.Y);
+    }
+  }
+  if (plaskie) {
+    UstawPioroSzkicu(e, c, 2, s.KolorSrebrny, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
+    for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
+      if (!oznaczony(o.ZmienionePlaskie, n) || !ElementPlaskiWidoczny(e, n)) continue;
+      const auto z = ZarysPlaskiego(e, n);
+      if (z.size() > 2) c.Polyline(z);
+    }
+  }
+  // The notes at the frame's top left, bold red.
+  UstawPioroSzkicu(e, c, 3, s.KolorSrebrny, ui::psSolid, 8, s.KolorCzerwony, ui::fsBold, s.KolorTla, ui::bsClear);
+  const int x = s.PoczatekRamkiX + 3;
+  int y = s.PoczatekRamkiY + 2;
+  if (prety || plaskie) {
+    c.TextOut(x, y, prety && plaskie ? "Inna liczba elementów" : prety ? "Inna liczba prętów" : "Inna liczba płaskich");
+    y += c.TextHeight("1");
+  }
+  if (o.ZmianaMaterialu) {
+    std::string t = "Zmiana właściwości materiału";
+    if (o.MnoznikMaterialu != 1) t += " (x" + FormatujWartosc(e.Liczby, 0, 4, 4, o.MnoznikMaterialu) + ")";
+    c.TextOut(x, y, t);
+  }
+  c.Font.Style = 0;
+}
+
 void RysujBrzegi(Edytor& e, ui::Canvas& c, int, int) {
   StanRysunku& s = e.Rysunek;
   if (e.ElementyPlaskie.empty() || s.TylkoBelki) return;
@@ -818,6 +862,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
   if (!e.Widok.PunktyWezlow.empty()) {
     if (s.Skurczone) (void)OdlegloscSkurczenia(e);  // called for the distance it stores in the task
     RysujModelSzkicu(e, c, szerokosc, wysokosc);
+    RysujZmianySchematu(e, c);
     // Materials: every element by its material, or the material being given.
     if (s.PokazMat) PokazMaterialy(e, c, szerokosc, wysokosc);
     if (s.PokazGrubosci) PokazGrubosci(e, c, szerokosc, wysokosc);
