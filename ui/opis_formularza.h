@@ -125,12 +125,15 @@ class Row : public Arrangement {
 class Column : public Arrangement {
  public:
   Column(std::initializer_list<Item> items);
+  // Items made at run time (labels of a table the program fills).
+  explicit Column(const std::vector<Item>& items);
 };
 
 // Items row by row in n columns; every column as wide as its widest item.
 class Grid : public Arrangement {
  public:
   Grid(int columns, std::initializer_list<Item> items);
+  Grid(int columns, const std::vector<Item>& items);
 };
 
 // A row of buttons at the right (the form's OK, "Anuluj", "?"); items before
