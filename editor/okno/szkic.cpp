@@ -911,7 +911,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (s.PokazOdczytyFili) RysujOdczytyFiligranu(e, c);
     // The beams of a plate: all of them (-1) or one type shown.
     if (e.TypModelu() == TypModeluZadania::Plyta && e.Obszary.BiezacaBelkaWPlycie != 0)
-      RysujOpisyBelek(e, c, e.Obszary.BiezacaBelkaWPlycie);
+      RysujOpisyBelek(e, c, e.Obszary.BiezacaBelkaWPlycie, szerokosc, wysokosc);
     if (s.PokazPek) RysujPlaskiePekajace(e, c);
     if (s.PokazOdczytyPek) RysujOdczytyPekajacych(e, c);
     if (s.PokazOdczytyBelek) RysujOdczytyBelek(e, c);
