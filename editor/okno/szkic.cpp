@@ -1,6 +1,8 @@
 // The model sketch painter, its drawing primitives and the drawing colours.
 #include "editor/okno/rysunek_sil_polowych.h"
 #include "editor/okno/szkic.h"
+
+#include "editor/okno/masa_pole.h"
 #include "editor/okno/rysunek_ruchomych.h"
 
 #include "editor/okno/masy_szkicu.h"
@@ -1003,6 +1005,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
   // 5. The closing layers (the grid went under the model).
   if (s.PokazOsie) RysujOsieKonstrukcyjne(e, c, szerokosc, wysokosc);
   if (!e.Obliczenia.ZaznaczoneWezly.empty()) RysujZaznaczoneWezly(e, c);
+  RysujSrodekMasy(e, c);
   RysujSymbolOsi(e, c, szerokosc, wysokosc);
   if (s.Gabaryty) RysujGabaryty(e, c);
   if (s.PokazWymiary) RysujLinieWymiarowe(e, c);
