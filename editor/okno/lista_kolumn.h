@@ -75,6 +75,10 @@ class TFormListaKolumn : public ui::Form {
   // when it ends with OK, shows the rows `zbuduj` returns.
   using Wiersze = std::vector<std::vector<std::string>>;
   void UstawFormat(std::function<bool()> dialog, std::function<Wiersze()> zbuduj);
+  // The window of the editor's list buffer (the list of shortcut keys):
+  // "Zamknij" closes it; "Drukuj" prints the lines and "Schowek" copies
+  // them as they stand under a rule of 110 "-"; nothing is saved.
+  void UstawBufor(Edytor& e);
   // Shows "Węzły" (under "Numer") checked as `stan`; each click gives
   // `zmiana` the new state.
   void UstawWezly(bool stan, std::function<void(bool)> zmiana);
@@ -91,6 +95,7 @@ class TFormListaKolumn : public ui::Form {
   std::vector<bool> linie_;
   Przebudowa zbuduj_;
   std::function<void(bool)> wezly_;
+  bool bufor_ = false;
 };
 
 // The list shown modally at `miejsce` (the editor's dialog place), which
