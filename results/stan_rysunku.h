@@ -198,6 +198,10 @@ struct OknoWynikow {
   // The control perimeter over the plate while the punching dialog is open
   // (canvas, width, height).
   std::function<void(ui::Canvas&, int, int)> KonturPrzebicia;
+  // The plane elements of the plate beams chosen in "Siły w belce", and
+  // the one material chosen for a fragment with its number and name
+  // (canvas, width, height).
+  std::function<void(ui::Canvas&, int, int)> ElementyGrupy, NumerMaterialu;
   // The drawing-description dialog ("Ustawienia" of the caption dialog).
   std::function<void()> OpisRysunku;
   // The picture printed under line `linia` of a list's open page (the

@@ -144,23 +144,28 @@ void TFormWyniki::PokazBelkiWPlycie() {
   BelkiPlytyWToku = false;
 }
 
+void TFormWyniki::RysujElementyGrupy(ui::Canvas& c) {
+  Wyniki& w = w_;
+  if (BelkiPokazane.empty()) return;
+  // The ticked beams of the dialog filled grey, beam by beam in list
+  // order, each element as the polygon of its corners.
+  c.Pen.Color = Kolor(w, KolorGranatowy);
+  c.Pen.Width = 1;
+  c.Pen.Style = ui::psSolid;
+  c.Brush.Style = ui::bsSolid;
+  c.Brush.Color = ui::clGray;
+  c.Font.Color = Kolor(w, KolorNiebieski);
+  c.Font.Size = 8;
+  for (std::int32_t b : BelkiPokazane)
+    for (std::size_t e = 0; e < w.ElementyPlaskie.size(); ++e)
+      if (w.ElementyPlaskie[e].BelkaWPlycie == b) {
+        const std::vector<ui::TPoint> p = NarozaEkranu(w, e);
+        if (p.size() >= 3) c.Polygon(p);
+      }
+}
+
 void TFormWyniki::RysujBelkiPlyty() {
   Wyniki& w = w_;
-  ui::Canvas& c = PaintBoxSzkic.Canvas();
-  if (!BelkiPokazane.empty()) {
-    // The ticked beams of the dialog filled grey.
-    c.Pen.Color = Kolor(w, KolorGranatowy);
-    c.Pen.Width = 1;
-    c.Pen.Style = ui::psSolid;
-    c.Brush.Style = ui::bsSolid;
-    c.Brush.Color = ui::clGray;
-    for (std::int32_t b : BelkiPokazane)
-      for (std::size_t e = 0; e < w.ElementyPlaskie.size(); ++e)
-        if (w.ElementyPlaskie[e].BelkaWPlycie == b) {
-          const std::vector<ui::TPoint> p = NarozaEkranu(w, e);
-          if (p.size() >= 3) c.Polygon(p);
-        }
-  }
   if (WyborOsiBelki && w.Rysunek.WyborWToku && w.TypModelu() != TypModeluZadania::OsiowaSymetria)
     RysujStrefyGrubosci();
 }

@@ -160,6 +160,9 @@ struct FragmentyOkna {
   // The preview of the axes or groups ticked in their dialog, over the
   // picture (nothing outside the dialog).
   void RysujPodglad(ui::Canvas& c);
+  // With exactly one material ticked: "Materiał nr: n (name)" in the
+  // picture's second text row.
+  void RysujNumerMaterialu(ui::Canvas& c);
   // The ticks last confirmed, one byte per material, section and thickness
   // group (empty before the first choice and after the whole model).
   std::vector<std::uint8_t> WybraneMaterialy, WybranePrzekroje, WybraneGrubosci;

@@ -15,6 +15,7 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/przekroj_zespolony.h"
+#include "results/rysunki/rysunek.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -135,6 +136,25 @@ void FragmentyOkna::FragPrzClick() {
 void FragmentyOkna::FragGrubClick() {
   if (!w_.ElementyPretowe.empty() && !TylkoPlaskie.Checked()) TylkoPlaskieClick();
   FragmentWgGrubosci();
+}
+
+void FragmentyOkna::RysujNumerMaterialu(ui::Canvas& c) {
+  if (std::count(WybraneMaterialy.begin(), WybraneMaterialy.end(), std::uint8_t{1}) != 1) return;
+  const std::size_t n =
+      static_cast<std::size_t>(std::find(WybraneMaterialy.begin(), WybraneMaterialy.end(), std::uint8_t{1}) -
+                               WybraneMaterialy.begin());
+  const Wyniki& w = w_;
+  const std::vector<TMaterial> mat = Rekordy<TMaterial>(w, "MAT");
+  if (n >= mat.size()) return;
+  c.Pen.Color = Kolor(w, KolorTla);
+  c.Brush.Style = ui::bsSolid;
+  c.Brush.Color = Kolor(w, KolorTla);
+  c.Font.Color = Kolor(w, KolorNiebieski);
+  c.Font.Size = 8;
+  // The second text row of the picture.
+  const TStanRysunku& r = w.Rysunek;
+  c.TextOut(r.LewyMargines + 3, r.GornyMargines + 3 + c.TextHeight("I"),
+            "Materiał nr: " + std::to_string(n + 1) + " (" + mat[n].Nazwa.Tekst() + ")");
 }
 
 std::vector<std::int32_t> FragmentyOkna::FragmentWgMaterialu(bool wymiarujPonownie) {

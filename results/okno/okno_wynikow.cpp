@@ -478,6 +478,10 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
 // The links of the computing code and of the shared dialogs to this window.
 void TFormWyniki::PolaczZeStanem(Wyniki& w) {
   w.Okno.Przerysuj = [this] { PaintBoxSzkicPaint(); };
+  w.Okno.ElementyGrupy = [this](ui::Canvas& c, int, int) { RysujElementyGrupy(c); };
+  w.Okno.NumerMaterialu = [this](ui::Canvas& c, int, int) {
+    if (Fragmenty) Fragmenty->RysujNumerMaterialu(c);
+  };
   w.Okno.KolorPowieksz = [this](bool p) {
     if (SpeedButtonZoom.Caption() != "Koniec") SpeedButtonZoom.GetFont().Color = p ? ui::clPurple : ui::clBlue;
   };

@@ -1294,9 +1294,11 @@ class TFormWyniki : public ui::Form {
   void PokazBelkiWPlycie();
   // "Cała płyta": the whole plate shown again after a fragment of beams.
   void CalaPlytaBelek();
-  // The ticked beams of the open dialog; the thickness zones while an axis
-  // is picked.
+  // The thickness zones while an axis is picked; the ticked beams of the
+  // open dialog are filled by the painter among its overlays
+  // (RysujElementyGrupy, through Wyniki::Okno.ElementyGrupy).
   void RysujBelkiPlyty();
+  void RysujElementyGrupy(ui::Canvas& c);
   void RysujStrefyGrubosci();
   std::vector<std::int32_t> BelkiPokazane, WybraneBelkiPlyty;
   bool BelkiPlytyWToku = false;  // the strip settings are asked for chosen beams

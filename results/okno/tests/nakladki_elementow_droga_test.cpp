@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
+#include "results/okno/fragmenty_okna.h"
 #include "results/rysunki/powierzchnie.h"
+#include "results/rysunki/rysunek.h"
+#include "ui/canvas_recording.h"
 
 namespace qd6::droga {
 namespace {
@@ -140,6 +143,59 @@ TEST_F(NakladkiElementow, NodeNumbersAreDrawnOverTheRejectedElements) {
   ASSERT_GT(ostatniaFioletowa, 0u);
   ASSERT_GE(numery, 2u) << Rysunek().Listing();
   EXPECT_LT(ostatniaFioletowa, pierwszyNumer);
+}
+
+// The elements of the plate beams chosen in "Siły w belce" and the one
+// material chosen for a fragment belong to the painter's overlays, so that
+// a printed picture has them too, in the painter's order: the beams' grey
+// fills (the first row of elements as beam 1) before the material's
+// "Materiał nr: 1 (name)" in the second text row, both before the node
+// numbers. With no material or two ticked the text is not written.
+TEST_F(NakladkiElementow, BeamElementsAndTheChosenMaterialAreOverlaysOfThePrintedPicture) {
+  TFormWyniki& f = PlytaRozwiazana(1);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  if (!f.NumeryWezlow.Checked()) f.NumeryWezlow.Click();
+  for (int e = 1; e <= kN; ++e) w.ElementyPlaskie.at(static_cast<std::size_t>(e - 1)).BelkaWPlycie = 1;
+  f.BelkiPokazane = {1};
+  ASSERT_TRUE(f.Fragmenty);
+  f.Fragmenty->WybraneMaterialy = {1};
+  std::vector<TMaterial> mat;
+  ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+  const std::string napis = "Materiał nr: 1 (" + mat.at(0).Nazwa.Tekst() + ")";
+  auto maluj = [&w] {
+    ui::RecordingCanvas c(w.Rysunek.SzerokoscRysunku, w.Rysunek.WysokoscRysunku);
+    wyniki::RysujWyniki(w, c, w.Rysunek.SzerokoscRysunku, w.Rysunek.WysokoscRysunku);
+    return c.Ops();
+  };
+  std::vector<ui::DrawOp> ops = maluj();
+  std::vector<std::vector<ui::TPoint>> szare;
+  std::size_t ostatniaSzara = 0, material = 0, pierwszyNumer = ops.size();
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    const ui::DrawOp& op = ops[i];
+    if (op.Kind == ui::DrawKind::Polygon && op.Brush.Color == ui::clGray && op.Brush.Style == ui::bsSolid) {
+      szare.push_back(op.Points);
+      ostatniaSzara = i;
+    }
+    if (op.Kind == ui::DrawKind::TextOut && op.Text == napis) {
+      material = i;
+      ASSERT_EQ(op.Points.size(), 1u);
+      EXPECT_EQ(op.Points[0].X, w.Rysunek.LewyMargines + 3);
+      EXPECT_GT(op.Points[0].Y, w.Rysunek.GornyMargines + 3) << "the second text row";
+    }
+    if (op.Kind == ui::DrawKind::TextOut && op.Text == "1") pierwszyNumer = std::min(pierwszyNumer, i);
+  }
+  std::vector<std::vector<ui::TPoint>> oczekiwane;
+  for (int e = 1; e <= kN; ++e) oczekiwane.push_back(Rogi(e));
+  EXPECT_EQ(szare, oczekiwane);
+  ASSERT_GT(material, 0u) << napis;
+  EXPECT_LT(ostatniaSzara, material);
+  EXPECT_LT(material, pierwszyNumer);
+  for (const std::vector<std::uint8_t>& wybrane : {std::vector<std::uint8_t>{0}, std::vector<std::uint8_t>{1, 1}}) {
+    f.Fragmenty->WybraneMaterialy = wybrane;
+    ops = maluj();
+    EXPECT_TRUE(std::none_of(ops.begin(), ops.end(), [&napis](const ui::DrawOp& op) { return op.Text == napis; }));
+  }
 }
 
 }  // namespace
