@@ -854,6 +854,22 @@ void FormLayout::Resize(const Control* c, int w, int h) {
   if (h > 0) n->height = h;
 }
 
+Item Largest(RadioGroup& g, const std::vector<std::vector<std::string>>& sets) {
+  TSize r;
+  for (const auto& set : sets) {
+    g.Items().Clear();
+    for (const auto& t : set) g.Items().Add(t);
+    const TSize t = Measure(Column{&g});
+    r.cx = std::max(r.cx, t.cx);
+    r.cy = std::max(r.cy, t.cy);
+  }
+  g.Items().Clear();
+  if (!sets.empty())
+    for (const auto& t : sets.front()) g.Items().Add(t);
+  g.SetItemIndex(g.Items().Count() > 0 ? 0 : -1);
+  return Item(&g).Size(r.cx, r.cy);
+}
+
 TSize Measure(const Arrangement& a) {
   Pass pass;
   return Measure(*a.node()).pref;

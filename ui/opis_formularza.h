@@ -44,6 +44,7 @@ class PageControl;
 class TabSheet;
 class Edit;
 class UpDown;
+class RadioGroup;
 struct Font;
 
 // The widest and tallest a form may be: the screen of 1280 x 1024 every form
@@ -172,6 +173,11 @@ class Tabs : public Arrangement {
 Item Chars(Control& c, int n);
 Item Fill(Control& c);
 Item Fixed(Control& c, int w, int h);
+// A radio group whose items the program changes: the room of the largest of
+// the item sets it shows, measured once, so that the form keeps its layout
+// and no item is cut when the set changes. The group is left with the
+// first set.
+Item Largest(RadioGroup& g, const std::vector<std::vector<std::string>>& sets);
 // An edit and its up-down arrows, joined.
 Item Spin(Edit& e, UpDown& u);
 Item Spin(Edit& e, UpDown& u, int chars);

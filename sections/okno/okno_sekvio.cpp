@@ -129,24 +129,6 @@ ui::Item Rozmiary(ui::ComboBox& c) { return ui::Chars(c, 14); }
 // Items placed at the top of their place (a row centres what it holds).
 ui::Item Gora(std::initializer_list<ui::Item> items) { return ui::Column(items); }
 
-// The room a radio group needs for the largest of the item sets the pages
-// give it, measured once, so that the page does not change its layout (nor
-// cut an item) when the family changes. The group is left with the first
-// set.
-ui::Item Zmienna(ui::RadioGroup& g, const std::vector<std::vector<std::string>>& zestawy) {
-  ui::TSize r;
-  for (const auto& z : zestawy) {
-    g.Items().Clear();
-    for (const auto& p : z) g.Items().Add(p);
-    const ui::TSize t = ui::Measure(ui::Column{&g});
-    r.cx = std::max(r.cx, t.cx);
-    r.cy = std::max(r.cy, t.cy);
-  }
-  g.Items().Clear();
-  for (const auto& p : zestawy.front()) g.Items().Add(p);
-  g.SetItemIndex(0);
-  return ui::Item(&g).Size(r.cx, r.cy);
-}
 }  // namespace
 
 void TSekvio::Uloz() {
@@ -354,13 +336,13 @@ ui::Item TSekvio::OpisStron() {
                                    "Grubość poziomu", "Bok"}));
     prostych.push_back(Pole(*EditP[i]));
   }
-  const ui::Item seria = Zmienna(RadioGroupSeria, {kSerieDwuteownikow, kSerieCeownikow, {"Katalog"}});
-  const ui::Item seriaZ = Zmienna(RadioGroupSeriaZ, {kSerieDwuteownikow, kSerieCeownikow, {"Rm<500MPa", "Rm>500MPa"}, {"Katalog"}});
+  const ui::Item seria = ui::Largest(RadioGroupSeria, {kSerieDwuteownikow, kSerieCeownikow, {"Katalog"}});
+  const ui::Item seriaZ = ui::Largest(RadioGroupSeriaZ, {kSerieDwuteownikow, kSerieCeownikow, {"Rm<500MPa", "Rm>500MPa"}, {"Katalog"}});
   const ui::Item wykonanie =
-      Zmienna(RadioGroupWykonanie, {{"Walcowane", "Spawane"}, {"Walcowane", "Gięte"}, {"Katalog"}});
-  const ui::Item uklad = Zmienna(RadioGroupUklad, {{"1", "2", "3"}, jedenastka});
+      ui::Largest(RadioGroupWykonanie, {{"Walcowane", "Spawane"}, {"Walcowane", "Gięte"}, {"Katalog"}});
+  const ui::Item uklad = ui::Largest(RadioGroupUklad, {{"1", "2", "3"}, jedenastka});
   const ui::Item wariant =
-      Zmienna(RadioGroupWariantP, {{"-"}, {"Kołowy", "Eliptyczny"}, {"Okrągła", "Eliptyczna", "Kwadratowa", "Prostokątna"},
+      ui::Largest(RadioGroupWariantP, {{"-"}, {"Kołowy", "Eliptyczny"}, {"Okrągła", "Eliptyczna", "Kwadratowa", "Prostokątna"},
                                    {"Bisymet.", "Monosymet.", "Z ukosami"}, {"Prosty", "Złożony"}});
   const auto klasa = [](ui::SpeedButton& b) { return ui::Item(&b).MinWidth(70); };
   return ui::Tabs(
