@@ -370,6 +370,7 @@ namespace qd6::wyniki {
 // writes beyond the named fields.
 enum OffsetNaglowka : int {
   OgWariantDna = 171,              // the bottom-load variant, 0 none
+  OgKodWariantow = 250,            // code of the design loads: 0 by the materials, 1 PN-B, 2 PN-EN
   OgWariantyDodanePoliczone = 359, // added variants computed against the results
   OgZbrojenieNieaktualne = 362,
   OgZestawAtrybutow = 388,

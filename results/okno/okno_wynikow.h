@@ -147,6 +147,7 @@ class TFormWyniki : public ui::Form {
   ui::PopupMenu PopupMenuPokaz{this, "PopupMenuPokaz"};
   ui::MenuItem Statyka{&PopupMenuPokaz, "Statyka", "Statyka"};
   ui::MenuItem Dynamika{&PopupMenuPokaz, "Dynamika", "Dynamika"};
+  ui::MenuItem PokazDno{&PopupMenuPokaz, "PokazDno", "Pokaż elementy dna"};
   // The lumped masses of the task drawn over the mode shapes.
   ui::MenuItem MasySkupione{&PopupMenuPokaz, "MasySkupione", "Masy skupione"};
   // The thickness outlines of plane elements.
@@ -277,6 +278,11 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem ZapiszKopie{&PopupMenuRozne, "ZapiszKopie", "Zapisz kopię.."};
   ui::MenuItem Notka{&PopupMenuRozne, "Notka", "Notka"};
   ui::MenuItem UsunNotke{&PopupMenuRozne, "UsunNotke", "Usuń Notkę"};
+  // The foundation slab: its condition taken off, the question of the next
+  // start, the bottom of a shell shown.
+  ui::MenuItem Fundament{&PopupMenuRozne, "Fundament", "Fundament"};
+  ui::MenuItem Pytajofundament{&PopupMenuRozne, "Pytajofundament", "Pytaj o fundament"};
+  ui::MenuItem PlytyDna{&PopupMenuRozne, "PlytyDna", "Pokaż miejsce dna"};
   // The tasks of the copy dialog, shown by their sketches.
   ui::OpenPictureDialog OpenPictureDialog{this, "OpenPictureDialog"};
   ui::OpenPictureDialog OpenPictureDialogSkurcz{this, "OpenPictureDialogSkurcz"};
@@ -527,6 +533,7 @@ class TFormWyniki : public ui::Form {
   // unless the caller has written it already.
   void UruchomEdytorModelu(bool zapiszZmiany = true);
   void ZapiszZmianyModelu(bool doEdytora);
+  bool UzgodnijBetonyWymiarowania();
   void UruchomObliczenia();
   // The task copied under its name with "_Kopia" ("Zapisano pod nazwą: "
   // on the picture; "Błąd zapisu pliku" names a file that could not be
@@ -540,8 +547,15 @@ class TFormWyniki : public ui::Form {
   // The subgrade of another task on layered subsoil with the same mesh,
   // picked by its sketch, copied whole (.TGR, .EGR) into task `cel` of the
   // folder; false when cancelled or refused (nothing written). The result
-  // buttons are left disabled for the caller to enable.
+  // buttons are left disabled for the caller to enable. A `cel` with a
+  // folder names its own.
   bool PorownajZadaniaUwarstwione(const std::string& cel);
+  // The dialog of the derived analyses (TFormNielin) and, when accepted,
+  // the derived task made and made current (this window's task name and
+  // folder follow it); its result is also left in
+  // Rysunek.ZadaniePochodneUtworzone. The caller starts the program that
+  // takes the task.
+  bool WybierzPrzypadekPochodny();
 
   // ---- painting and the view ----
   void PaintBoxSzkicPaint();
@@ -812,6 +826,9 @@ class TFormWyniki : public ui::Form {
   bool UsunZestawyAtrybutow(bool pytaj);
   void UpDownNrWarClick(ui::UDBtnType przycisk);
   void ZmienRodzajWartosci(ui::MenuItem& pozycja);
+  void WybierzKodWariantow(ui::MenuItem& pozycja);
+  void ZmienFormePokazu();
+  void PrzelaczPokazOdczytow();
   void ZmienTrybObwiedni(ui::MenuItem& pozycja);
   void ZmienKsztaltObwiedni(ui::MenuItem& pozycja);
   // "Wsp.jednoczesności": the simultaneity coefficients of summation on or
@@ -905,6 +922,18 @@ class TFormWyniki : public ui::Form {
   // menu: bars or plane elements picked by windows until "Zakończ" carry a
   // marker (markery_okna.cpp).
   void PodlaczMarkery();
+  // The foundation slab's bottom elements and condition.
+  void PodlaczFundament();
+  void UstawPozycjeFundamentu();
+  void ZaznaczDnoFundamentu();
+  bool MyszDna(bool wDol, ui::MouseButton b, int x, int y);
+  void ZakonczWyborDna();
+  void PokazDnoClick();
+  void FundamentClick();
+  void PytajofundamentClick();
+  bool WyborDna_ = false;
+  bool DnoPoStarcie_ = false;  // the start-up leaves the bottom to be picked
+  std::vector<std::uint8_t> WezlyDna_;  // the picked nodes of the bottom, by position
   void UstawPozycjeMarkerow();
   void MarkerElementuClick();
   void WybierzMarkerElementu();
