@@ -16,6 +16,8 @@
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/rysunek.h"
+#include "results/rysunki/wypadkowa_odcinka.h"
+#include "results/sciany_odczytu.h"
 #include "results/widok.h"
 
 namespace qd6::wyniki {
@@ -311,6 +313,14 @@ void TFormWyniki::PokazMenuReakcji() {
   WygladRea.SetVisible(przebieg);
   JednostkoweRea.SetVisible(przebieg);
   StaraListaRea.SetVisible(!w.Listy.OstatniePodpory.empty() && ListaReakcji.Visible());
+  // The read-outs of reactions (supports, wall lines, segment resultants)
+  // can be shown again where there are some, over the undeformed model.
+  PokazOdczytyRea.SetVisible(!w.Warstwa.ModelUgiety &&
+                             std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
+                                         [](const TMiejsceOdczytu& m) {
+                                           return m.Rodzaj == 8 || m.Rodzaj == kOdczytSredniejSciany ||
+                                                  m.Rodzaj == kOdczytWypadkowej;
+                                         }));
   // Compliances of elastic supports: load cases marking a component.
   ListaPodatnosci.SetVisible(SaPodatnosciPodpor(w));
   // A choice of component, and the leading reaction of the envelope, only

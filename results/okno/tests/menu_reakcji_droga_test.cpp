@@ -166,6 +166,7 @@ TEST_F(MenuReakcji, ReadOutTakesTheDeformedModelOffAndLabelsTheReaction) {
   ASSERT_EQ(w.BiezacyWariant, 1);
   if (!w.Menu.CharakterWar) okno->CharakterWar.Click();
   ASSERT_TRUE(okno->UgietyRea.Visible());
+  EXPECT_FALSE(okno->PokazOdczytyRea.Visible()) << "no read-out yet";
   okno->UgietyRea.Click();
   ASSERT_TRUE(w.Warstwa.ModelUgiety);
   EXPECT_FALSE(okno->PokazOdczytyRea.Checked());
@@ -187,6 +188,14 @@ TEST_F(MenuReakcji, ReadOutTakesTheDeformedModelOffAndLabelsTheReaction) {
   EXPECT_NEAR(Wartosc("RZ=", " kN"), 4.0, 0.005) << Rysunek().Listing();
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
   ui::App().ModalHandler = komunikat;
+  // The menu again: "Pokaż odczyty" is offered now that a read-out exists,
+  // and not over the deformed model.
+  okno->SpeedButtonZakoncz.Click();
+  okno->SpeedButtonReakcje.Click();
+  EXPECT_TRUE(okno->PokazOdczytyRea.Visible());
+  okno->UgietyRea.Click();
+  okno->SpeedButtonReakcje.Click();
+  EXPECT_FALSE(okno->PokazOdczytyRea.Visible());
 }
 
 }  // namespace

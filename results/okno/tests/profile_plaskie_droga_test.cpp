@@ -1048,6 +1048,10 @@ TEST_F(ProfilePlaskie, WallLinesCountInTheSumOfReadOuts) {
   EXPECT_NEAR(std::fabs(Liczba(s.substr(z + 2, kn - z - 2))), 120.0, 0.6) << s;
   EXPECT_TRUE(std::isfinite(Wartosc("RZ=", "kN/m")));
 
+  // The reaction menu again, which offers "Pokaż odczyty" now that the
+  // lines are read out.
+  okno->SpeedButtonReakcje.Click();
+  ASSERT_TRUE(okno->PokazOdczytyRea.Visible());
   okno->PokazOdczytyRea.Click();
   ASSERT_FALSE(w.WarstwyPretow.Pokaz.PokazOdczytyRea);
   Rysunek().Clear();
