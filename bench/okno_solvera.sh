@@ -125,7 +125,9 @@ if [ -f "$DUZA/T.OGL" ]; then
   else
     echo '"Koniec": no factorisation seen'
   fi
-  kill -INT $PID
+  # SIGTERM: a program started in the background of a script ignores
+  # SIGINT, and would wait at its question for ever.
+  kill -TERM $PID
   wait $PID 2>/dev/null
 fi
 
@@ -142,8 +144,8 @@ bezczynny() {
   t0=$(awk '{print $14 + $15}' /proc/"$pid"/stat)
   sleep 10
   t1=$(awk '{print $14 + $15}' /proc/"$pid"/stat)
-  # SIGINT: ends the program, and the shell reports no killed job.
-  kill -INT "$pid"
+  # SIGTERM, as above; the shell's report of the ended job is dropped.
+  kill -TERM "$pid"
   wait $sub 2>/dev/null
   printf '  %-28s %.1f %% of a core\n' "$1 $2" "$(echo "($t1 - $t0) * 100 / $(getconf CLK_TCK) / 10" | bc -l)"
 }
