@@ -191,11 +191,13 @@ void UgieciaZelbOkna::UgieciaIterClick() {
   }
   s.MapaRys.TrybPasma = false;
   if (!w_.Plik("RYP", sizeof(TRysaPlyty)).Istnieje() && !DaneUgiecPlyty(w_)) return;
+  w_.Rysunek.TrybOsiadania = false;
   if (!SprawdzZbrojenieDoUgiec(w_)) return;
   Okno.PaintBoxSzkicPaint();
-  // The derived task of the iterative run is made by the dialog of the
-  // derived analyses, which this program does not have yet.
-  Komunikat(w_, "INFORMACJA", "W opracowaniu");
+  // The derived task of the iterative run, in the form of the cracked-plate
+  // deflections; the solver takes it.
+  w_.Rysunek.TrybZarysowania = true;
+  if (Okno.WybierzPrzypadekPochodny()) Okno.UruchomObliczenia();
 }
 
 void UgieciaZelbOkna::UruchomUgieciaOdSkurczu() {

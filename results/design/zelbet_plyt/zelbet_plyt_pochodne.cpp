@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/naglowek_zadania.h"
@@ -112,6 +113,7 @@ bool NoweZadaniePochodne(Wyniki& w, const DaneZadaniaPochodnego& d) {
   h.LiczbaIteracji = d.Iteracje;
   h.DokladnoscIteracji = static_cast<float>(d.Dokladnosc);
   h.WariantFundamentu = 0;
+  if (d.Uwarstwione) h.RodzajPodloza = 1;
   // 5. A linear task's variants become the load cases of the new one.
   if (rodzajZrodla == 0) {
     h.LiczbaSchematow = static_cast<std::int32_t>(d.Warianty.size());
@@ -120,6 +122,7 @@ bool NoweZadaniePochodne(Wyniki& w, const DaneZadaniaPochodnego& d) {
     h.Dynamika = 0;
     h.ZarysowanaPlyta = 1;
     h.Bajt388 = 0;
+    if (d.Uwarstwione) h.OdczytPodloza = 1;
     std::vector<TSchematObciazen> war;
     if (!CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war)) return false;
     if (static_cast<std::int32_t>(war.size()) < B) {
@@ -210,9 +213,17 @@ bool NoweZadaniePochodne(Wyniki& w, const DaneZadaniaPochodnego& d) {
   const PlikZadania ogl = PlikNowego(N, "OGL", sizeof(TNaglowekZadania));
   if (!ZapisUdany(w, ogl, ZapiszNaglowekZadania(ogl, h))) return false;
   // 8. The old results go.
-  for (const char* roz : {"PRS", "PRD", "SWP", "SWR", "SWG"}) {
+  for (const char* roz : {"PRS", "PRD", "SWP", "SWR", "SWG", "TGR", "EGR"}) {
+    // The subgrade goes only where another task's takes its place.
+    if (!d.Uwarstwione && (std::string_view(roz) == "TGR" || std::string_view(roz) == "EGR")) continue;
     const PlikZadania p = PlikNowego(N, roz, 1);
     if (p.Istnieje() && !UsunPlik(w, p)) return false;
+  }
+  // 9. On layered subsoil the subgrade of another task, then the user's word.
+  if (d.Uwarstwione) {
+    Komunikat(w, "INFORMACJA", "Wybierz zadanie na podłożu uwarstwionym", "Potrzebny opis podłoża", "OK");
+    if (!d.PorownajUwarstwione || !d.PorownajUwarstwione(N)) return false;
+    if (!Komunikat(w, "PYTANIE", "Obliczyć osiadanie na podłożu uwarstwionym?", "", "Tak", "Nie")) return false;
   }
   // The new task is the current one.
   const auto [folder, baza] = FolderINazwa(N);

@@ -11,6 +11,7 @@
 
 #include "common/naglowek_zadania.h"
 #include "common/rekordy_obciazen.h"
+#include "common/rekordy_podpor.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_pochodne.h"
 #include "results/rekordy_kombinacji.h"
 #include "results/tests/zadanie_testowe.h"
@@ -173,6 +174,51 @@ TEST_F(ZadaniePochodne, NieliniowePozostawiaSchematy) {
   ASSERT_EQ(CzytajNaglowekZadania(PlikZadania(nowe + ".OGL", sizeof(TNaglowekZadania)), h), StanPliku::Ok);
   EXPECT_EQ(h.RodzajObliczen, 5);
   EXPECT_EQ(h.LiczbaSchematow, 3);
+}
+
+// Settlement on layered subsoil: the copied subgrade goes before the other
+// task's is taken (the pick gets the new task's path), the task is marked
+// layered, and the run waits for the user's word; "Nie", or no subgrade
+// taken, leaves the current task as it was.
+TEST_F(ZadaniePochodne, PodlozeUwarstwioneZInnegoZadaniaIPytanie) {
+  Zapisz("TGR", std::vector<TPodloze>(2));
+  Zapisz("EGR", std::vector<TPodlozeElementu>(3));
+  struct Proba {
+    bool wybrane, tak, wynik;
+  };
+  for (const Proba p : {Proba{true, true, true}, Proba{true, false, false}, Proba{false, true, false}}) {
+    SCOPED_TRACE(std::string(p.wybrane ? "picked" : "not picked") + (p.tak ? ", Tak" : ", Nie"));
+    Stan().NazwaZadania = "T";
+    wiadomosci.clear();
+    odpowiedzTak = p.tak;
+    DaneZadaniaPochodnego d = Dane({1});
+    d.Rodzaj = 3;
+    d.Uwarstwione = true;
+    std::vector<std::string> cele;
+    bool bylyStare = true;
+    d.PorownajUwarstwione = [&](const std::string& cel) {
+      cele.push_back(cel);
+      bylyStare = std::filesystem::exists(cel + ".TGR") || std::filesystem::exists(cel + ".EGR");
+      return p.wybrane;
+    };
+    EXPECT_EQ(NoweZadaniePochodne(Stan(), d), p.wynik);
+    EXPECT_EQ(cele, std::vector<std::string>{nowe});
+    EXPECT_FALSE(bylyStare) << "the copied subgrade is gone before the other is taken";
+    ASSERT_GE(wiadomosci.size(), 1u);
+    EXPECT_EQ(wiadomosci[0].tekst, "Wybierz zadanie na podłożu uwarstwionym");
+    EXPECT_EQ(wiadomosci[0].linia2, "Potrzebny opis podłoża");
+    ASSERT_EQ(wiadomosci.size(), p.wybrane ? 2u : 1u);
+    if (p.wybrane) {
+      EXPECT_EQ(wiadomosci[1].tekst, "Obliczyć osiadanie na podłożu uwarstwionym?");
+    }
+    EXPECT_EQ(Stan().NazwaZadania, p.wynik ? "N" : "T");
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(PlikZadania(nowe + ".OGL", sizeof(TNaglowekZadania)), h), StanPliku::Ok);
+    EXPECT_EQ(h.RodzajPodloza, 1);
+    EXPECT_EQ(h.OdczytPodloza, 1);
+    EXPECT_EQ(h.RodzajObliczen, 3);
+  }
+  EXPECT_EQ(Czytaj<TPodloze>("TGR").size(), 2u) << "the source keeps its subgrade";
 }
 
 }  // namespace
