@@ -13,6 +13,8 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi_wspolne.h"
 #include "results/dialogi/atrybut_wariantu.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -30,56 +32,39 @@ TFormUgSkurcz::TFormUgSkurcz(Wyniki& w, std::string sciezkaZadania, std::functio
   Wypelnij();
 }
 
-// The geometry of the whole dialog.
+// The controls of the whole dialog and their description.
 void TFormUgSkurcz::Zbuduj() {
   SetCaption("Ugięcia od skurczu");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(360, 300);
   LabelWar.SetCaption("Wariant przyjęty dla ugięć");
-  LabelWar.SetBounds(8, 8, 200, 13);
   ComboBoxWar.Style = ui::csDropDownList;
-  ComboBoxWar.SetBounds(8, 24, 280, 21);
   SpeedButtonLista.SetCaption("Lista");
-  SpeedButtonLista.SetBounds(296, 24, 56, 21);
   GroupBoxRH.SetCaption(" Wilgotność powietrza ");
-  GroupBoxRH.SetBounds(8, 52, 344, 48);
   RadioButtonWew.SetCaption("Wewnątrz");
-  RadioButtonWew.SetBounds(16, 72, 90, 17);
   RadioButtonZew.SetCaption("Zewnątrz");
-  RadioButtonZew.SetBounds(110, 72, 90, 17);
   LabelRH.SetCaption("Wilgotność powietrza");
-  LabelRH.SetBounds(8, 110, 220, 13);
-  EditRH.SetBounds(236, 106, 96, 21);
-  UpDownRH.SetBounds(332, 106, 15, 21);
   LabelTs.SetCaption("Wiek betonu  na końcu okresu pielęgnacji");
-  LabelTs.SetBounds(8, 136, 220, 13);
-  EditTs.SetBounds(236, 132, 96, 21);
-  UpDownTs.SetBounds(332, 132, 15, 21);
   LabelT.SetCaption("Wiek betonu w rozważanej chwili");
-  LabelT.SetBounds(8, 162, 220, 13);
-  EditT.SetBounds(236, 158, 96, 21);
-  UpDownT.SetBounds(332, 158, 15, 21);
   LabelOpis.SetCaption("Opis zadania");
-  LabelOpis.SetBounds(8, 186, 100, 13);
-  EditOpis.SetBounds(8, 200, 344, 21);
   LabelZadanie.SetCaption("Nazwa zadania");
-  LabelZadanie.SetBounds(8, 226, 100, 13);
-  EditZadanie.SetBounds(8, 240, 264, 21);
   SpeedButtonPrzeglad.SetCaption("Przeglądaj");
-  SpeedButtonPrzeglad.SetBounds(276, 240, 76, 21);
   SpeedButtonDomyslne.SetCaption("Przywróć domyślne");
-  SpeedButtonDomyslne.SetBounds(8, 270, 110, 25);
   SpeedButtonDomyslne.SetVisible(false);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.GetFont().Color = ui::clRed;
-  LabelEnter.SetBounds(8, 276, 150, 13);
   LabelEnter.SetVisible(false);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(176, 270, 25, 25);
   SpeedButton2.SetCaption("Anuluj");
-  SpeedButton2.SetBounds(208, 270, 70, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(284, 270, 68, 25);
+  // "Przywróć domyślne" stands where the Enter label shows.
+  ui::Describe(*this, {&LabelWar, ui::Row{ui::Chars(ComboBoxWar, 36), &SpeedButtonLista},
+                       ui::Group(GroupBoxRH, ui::Row{&RadioButtonWew, &RadioButtonZew}),
+                       ui::Grid(2, {&LabelRH, ui::Spin(EditRH, UpDownRH, 11), &LabelTs, ui::Spin(EditTs, UpDownTs, 11), &LabelT,
+                                    ui::Spin(EditT, UpDownT, 11)}),
+                       &LabelOpis, ui::Fill(EditOpis), &LabelZadanie,
+                       ui::Row{ui::Chars(EditZadanie, 34), &SpeedButtonPrzeglad},
+                       ui::Row{ui::Stack{&SpeedButtonDomyslne, &LabelEnter}, ui::Stretch(), &SpeedButtonHelp, &SpeedButton2,
+                               &ButtonOK}});
   OpenDialogZadanie.Title = "Katalog";
   OpenDialogZadanie.Filter = "Szkice zadań|*.bmp";
 }
@@ -235,5 +220,13 @@ void TFormUgSkurcz::ButtonOKClick() {
   d.PoczatekWysychania = d.KoniecPielegnacji = Liczba(EditTs);
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaUgiecOdSkurczu{"Varnel6", "TFormUgSkurcz", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) { return std::make_unique<TFormUgSkurcz>(w, "zadanie", nullptr); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -26,8 +26,8 @@ class TFormUgSkurcz : public ui::Form {
   ui::ComboBox ComboBoxWar{this, "ComboBoxWar"};
   ui::SpeedButton SpeedButtonLista{this, "SpeedButtonLista"};
   ui::GroupBox GroupBoxRH{this, "GroupBoxRH"};
-  ui::RadioButton RadioButtonWew{this, "RadioButtonWew"};
-  ui::RadioButton RadioButtonZew{this, "RadioButtonZew"};
+  ui::RadioButton RadioButtonWew{&GroupBoxRH, "RadioButtonWew"};
+  ui::RadioButton RadioButtonZew{&GroupBoxRH, "RadioButtonZew"};
   ui::Label LabelRH{this, "LabelRH"};
   ui::Edit EditRH{this, "EditRH"};
   ui::UpDown UpDownRH{this, "UpDownRH"};

@@ -22,6 +22,8 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
+#include "results/rejestracja_formy.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -118,57 +120,51 @@ TFormPPoz::TFormPPoz(Wyniki& w, TWarunkiPPoz& r) : Form("TFormPPoz"), w_(w), r_(
   SetCaption("Zabezpieczenie pożarowe");
   SetBorderStyle(ui::bsDialog);
   if (NormaENZelbetu(w)) SetColor(KolorTlaOkien());
-  SetClientSize(520, 330);
   GroupBoxR.SetCaption(" Klasa odporności ogniowej ");
-  GroupBoxR.SetBounds(8, 8, 120, 150);
   for (int i = 0; i < 6; ++i) {
     RadioButtonR[i].SetCaption(kKlasy[i]);
-    RadioButtonR[i].SetBounds(10, 18 + 21 * i, 90, 17);
     RadioButtonR[i].OnClick = [this](ui::Component*) { r_.KlasaWyznaczona = 0; };
   }
   SpeedButtonKlasa.SetCaption("Określenie klasy odporności ogniowej");
-  SpeedButtonKlasa.SetBounds(8, 164, 230, 25);
   GroupBoxElement.SetCaption(" Element ");
-  GroupBoxElement.SetBounds(136, 8, 376, 104);
   ui::RadioButton* e[4] = {&RadioButtonJednopolowe, &RadioButtonCiagle, &RadioButtonSlupowe, &RadioButtonBelki};
   const char* const t[4] = {"Płyty jednopolowe swobodnie podparte", "Płyty ciągłe zbrojone jednokierunkowo lub krzyżowo",
                             "Płyty układów płytowo-słupowych", "Belki teowe o żebrach prostokątnych lub teowych"};
   for (int i = 0; i < 4; ++i) {
     e[i]->SetCaption(t[i]);
-    e[i]->SetBounds(10, 18 + 21 * i, 356, 17);
     e[i]->OnClick = [this](ui::Component*) { ElementClick(); };
   }
   GroupBoxPodparcie.SetCaption(" Podparcie ");
-  GroupBoxPodparcie.SetBounds(136, 116, 376, 104);
   const char* const p[4] = {"zbrojone jednokierunkowo", "zbrojone krzyżowo podparte na 2 krawędziach",
                             "zbrojone krzyżowo podparte na 3 krawędziach", "zbrojone krzyżowo podparte na 4 krawędziach"};
-  for (int i = 0; i < 4; ++i) {
-    RadioButtonPodparcie[i].SetCaption(p[i]);
-    RadioButtonPodparcie[i].SetBounds(10, 18 + 21 * i, 356, 17);
-  }
+  for (int i = 0; i < 4; ++i) RadioButtonPodparcie[i].SetCaption(p[i]);
   LabelDluzszy.SetCaption("Dłuższy bok");
-  LabelDluzszy.SetBounds(136, 232, 80, 13);
-  EditDluzszy.SetBounds(220, 228, 90, 21);
   LabelKrotszy.SetCaption("Krótszy bok");
-  LabelKrotszy.SetBounds(320, 232, 80, 13);
-  EditKrotszy.SetBounds(404, 228, 90, 21);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.GetFont().Color = ui::clRed;
-  LabelEnter.SetBounds(136, 254, 160, 13);
   LabelEnter.SetVisible(false);
   GroupBoxBelka.SetCaption(" Belka ");
-  GroupBoxBelka.SetBounds(136, 116, 376, 104);
   ComboBoxB.Style = ui::csDropDownList;
-  ComboBoxB.SetBounds(10, 18, 120, 21);
   RadioButtonSwobodnie.SetCaption("swobodnie podparte");
-  RadioButtonSwobodnie.SetBounds(10, 46, 200, 17);
   RadioButtonCiagla.SetCaption("ciągłe");
-  RadioButtonCiagla.SetBounds(10, 67, 200, 17);
   RadioButtonCiagla.OnClick = [this](ui::Component*) { BelkaClick(); };
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(440, 298, 72, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(362, 298, 72, 25);
+  // The support of a plate and the beam share one place: the element
+  // chosen shows one of them.
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Group(GroupBoxR, {&RadioButtonR[0], &RadioButtonR[1], &RadioButtonR[2], &RadioButtonR[3],
+                                               &RadioButtonR[4], &RadioButtonR[5]}),
+                          &SpeedButtonKlasa},
+               ui::Column{ui::Group(GroupBoxElement, {e[0], e[1], e[2], e[3]}),
+                          ui::Stack{ui::Group(GroupBoxPodparcie, {&RadioButtonPodparcie[0], &RadioButtonPodparcie[1],
+                                                                         &RadioButtonPodparcie[2], &RadioButtonPodparcie[3]}),
+                                    ui::Group(GroupBoxBelka, {ui::Chars(ComboBoxB, 12), &RadioButtonSwobodnie,
+                                                              &RadioButtonCiagla})},
+                          ui::Row{&LabelDluzszy, ui::Chars(EditDluzszy, 10), &LabelKrotszy, ui::Chars(EditKrotszy, 10)},
+                          &LabelEnter}},
+       ui::Buttons{&SpeedButtonAnuluj, &ButtonOK}});
 
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -376,48 +372,49 @@ TFormPPozKlasa::TFormPPozKlasa(Wyniki& w, TWarunkiPPoz& r) : Form("TFormPPozKlas
   SetCaption("Określenie klasy odporności ogniowej");
   SetBorderStyle(ui::bsDialog);
   if (NormaENZelbetu(w)) SetColor(KolorTlaOkien());
-  SetClientSize(560, 300);
   GroupBoxBudynek.SetCaption(" Budynki ");
-  GroupBoxBudynek.SetBounds(8, 8, 170, 130);
   const char* const b[5] = {"1 kondygnacja", "niskie", "średnio wysokie", "wysokie", "wysokościowe"};
-  for (int i = 0; i < 5; ++i) {
-    RadioButtonWysokosc[i].SetCaption(b[i]);
-    RadioButtonWysokosc[i].SetBounds(10, 18 + 21 * i, 150, 17);
-  }
+  for (int i = 0; i < 5; ++i) RadioButtonWysokosc[i].SetCaption(b[i]);
   GroupBoxPrzeznaczenie.SetCaption(" Przeznaczenie ");
-  GroupBoxPrzeznaczenie.SetBounds(186, 8, 250, 60);
   RadioButtonZL.SetCaption("Mieszkalne, użyteczności publicznej");
-  RadioButtonZL.SetBounds(10, 18, 230, 17);
   RadioButtonPM.SetCaption("Produkcyjne, magazynowe");
-  RadioButtonPM.SetBounds(10, 38, 230, 17);
   RadioButtonZL.OnClick = [this](ui::Component*) { PrzeznaczenieClick(); };
   RadioButtonPM.OnClick = [this](ui::Component*) { PrzeznaczenieClick(); };
-  GroupBoxKategoria.SetBounds(186, 74, 250, 150);
-  LabelKategoria1.SetBounds(10, 16, 200, 13);
-  LabelKategoria2.SetBounds(10, 30, 200, 13);
   GroupBoxRola.SetCaption(" Element ");
-  GroupBoxRola.SetBounds(8, 144, 170, 110);
   const char* const r4[4] = {"Główna nośna", "Dach", "Strop będący częścią głównej konstrukcji nośnej",
                              "Strop NIE będący częścią głównej konstrukcji nośnej"};
-  for (int i = 0; i < 4; ++i) {
-    RadioButtonRola[i].SetCaption(r4[i]);
-    RadioButtonRola[i].SetBounds(10, 18 + 21 * i, 150, 17);
-  }
+  for (int i = 0; i < 4; ++i) RadioButtonRola[i].SetCaption(r4[i]);
   for (int i = 0; i < 4; ++i) {
     SpeedButtonOpis[i].SetCaption("Opis");
-    SpeedButtonOpis[i].SetBounds(444, 8 + 30 * i, 50, 21);
     SpeedButtonOpis[i].OnClick = [this, i](ui::Component*) {
       (void)Pomoc(w_, 4 + i);  // the help service says itself when it cannot open
     };
   }
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(480, 268, 72, 25);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
   };
   RadioButtonZL.SetChecked(true);
   PrzeznaczenieClick();
+  // The building and the element's role at the left, the use and its
+  // category in the middle (measured with both captions they take), the
+  // advice buttons and OK at the right.
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Group(GroupBoxBudynek, {&RadioButtonWysokosc[0], &RadioButtonWysokosc[1], &RadioButtonWysokosc[2],
+                                                      &RadioButtonWysokosc[3], &RadioButtonWysokosc[4]}),
+                          ui::Group(GroupBoxRola, {&RadioButtonRola[0], &RadioButtonRola[1], &RadioButtonRola[2],
+                                                   &RadioButtonRola[3]})},
+               ui::Column{ui::Group(GroupBoxPrzeznaczenie, {&RadioButtonZL, &RadioButtonPM}),
+                          ui::Group(GroupBoxKategoria,
+                                    {ui::Column{ui::Item(&LabelKategoria1).Texts({"Gęstość obciążenia"}),
+                                                ui::Item(&LabelKategoria2).Texts({" ogniowego "})}
+                                         .Gap(0),
+                                     &RadioButtonKategoria[0], &RadioButtonKategoria[1], &RadioButtonKategoria[2],
+                                     &RadioButtonKategoria[3], &RadioButtonKategoria[4]})},
+               ui::Column{&SpeedButtonOpis[0], &SpeedButtonOpis[1], &SpeedButtonOpis[2], &SpeedButtonOpis[3], ui::Stretch(),
+                          &ButtonOK}}});
 }
 
 void TFormPPozKlasa::PrzeznaczenieClick() {
@@ -427,7 +424,6 @@ void TFormPPozKlasa::PrzeznaczenieClick() {
   static const char* const rzymskie[5] = {"I", "II", "III", "IV", "V"};
   for (int i = 0; i < 5; ++i) {
     RadioButtonKategoria[i].SetCaption(std::string(zl ? "ZL " : "PM ") + rzymskie[i]);
-    RadioButtonKategoria[i].SetBounds(10, 48 + 19 * i, 120, 17);
   }
 }
 
@@ -560,5 +556,24 @@ int WarunkiPPozMiejsca(Wyniki& w) {
   if (PokazDialogWMiejscu(w, f) != ui::mrOk) s.WarunkiPPoz.Klasa = 0;
   return s.WarunkiPPoz.Klasa;
 }
+
+namespace {
+
+// The fire dialogs on the plate's fire conditions of a new place, the
+// fire dialog as it shows (a single-span slab: the support group, not the
+// beam's).
+const ui::FormRegistration kRejestracjaPozaru{"Varnel6", "TFormPPoz", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    auto f = std::make_unique<TFormPPoz>(w, w.ZelbetPlyt.WarunkiPPoz);
+    f->FormActivate();
+    return f;
+  });
+}};
+const ui::FormRegistration kRejestracjaKlasyPozaru{"Varnel6", "TFormPPozKlasa", [] {
+  return ui::MakeSample<Wyniki>(
+      [](Wyniki& w) { return std::make_unique<TFormPPozKlasa>(w, w.ZelbetPlyt.WarunkiPPoz); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki
