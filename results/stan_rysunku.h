@@ -172,6 +172,12 @@ struct OknoWynikow {
   // SpeedButtonNielin offered as "Wyjątkowe": the accidental-load run of a
   // designed plate.
   std::function<void()> PokazWyjatkowe;
+  // The derived-analysis dialog ("Obliczenia nieliniowe") opened with the
+  // analysis kind of the new task preset (5 the cracked-plate deflections
+  // by iteration): true when it made the derived task, which is then the
+  // current one and waits for the solver. Empty while the window has no
+  // such dialog.
+  std::function<bool(std::uint8_t rodzaj)> WybierzPrzypadekPochodny;
   // Whether the main window shows a panel at the right of the picture
   // (PanelPrz or PanelSklad) and how wide it is (PrawaKrawedzRysunku).
   std::function<int()> SzerokoscPaneluPrawego;

@@ -194,8 +194,28 @@ void UgieciaZelbOkna::UgieciaIterClick() {
   if (!SprawdzZbrojenieDoUgiec(w_)) return;
   Okno.PaintBoxSzkicPaint();
   // The derived task of the iterative run is made by the dialog of the
-  // derived analyses, which this program does not have yet.
-  Komunikat(w_, "INFORMACJA", "W opracowaniu");
+  // derived analyses with the cracked-plate kind preset; the solver then
+  // iterates the cracked stiffness on it.
+  if (!w_.Okno.WybierzPrzypadekPochodny) {
+    Komunikat(w_, "INFORMACJA", "W opracowaniu");
+    return;
+  }
+  if (w_.Okno.WybierzPrzypadekPochodny(5))
+    UruchomZadaniePochodne(w_.Folder.empty() ? w_.NazwaZadania : w_.Folder + "/" + w_.NazwaZadania);
+}
+
+void UgieciaZelbOkna::UruchomZadaniePochodne(const std::string& sciezka) {
+  std::string katalog, nazwa;
+  RozbierzSciezkeZadania(sciezka, katalog, nazwa);
+  if (!katalog.empty()) {
+    if (!platform::SetCurrentFolder(katalog)) {
+      Komunikat(w_, "BŁĄD", "Nie ma takiego katalogu", katalog);
+      return;
+    }
+    Okno.KatalogZadania = platform::GetCurrentFolder();
+  }
+  Okno.NazwaZadania = nazwa;
+  Okno.UruchomObliczenia();
 }
 
 void UgieciaZelbOkna::UruchomUgieciaOdSkurczu() {
@@ -206,17 +226,7 @@ void UgieciaZelbOkna::UruchomUgieciaOdSkurczu() {
   if (PokazDialogWMiejscu(w_, d) != ui::mrOk) return;
   if (!ZapiszZadanieSkurczu(w_, d.DaneUgiecSkurczu)) return;
   // The derived task becomes the current one and the solver takes it.
-  std::string katalog, nazwa;
-  RozbierzSciezkeZadania(d.DaneUgiecSkurczu.NazwaZadania.Tekst(), katalog, nazwa);
-  if (!katalog.empty()) {
-    if (!platform::SetCurrentFolder(katalog)) {
-      Komunikat(w_, "BŁĄD", "Nie ma takiego katalogu", katalog);
-      return;
-    }
-    Okno.KatalogZadania = platform::GetCurrentFolder();
-  }
-  Okno.NazwaZadania = nazwa;
-  Okno.UruchomObliczenia();
+  UruchomZadaniePochodne(d.DaneUgiecSkurczu.NazwaZadania.Tekst());
 }
 
 void UgieciaZelbOkna::UgieciaPlytyZarysowanej() {

@@ -12,7 +12,11 @@
 #include <numbers>
 #include <set>
 
+#include "common/naglowek_zadania.h"
+#include "common/rekordy_solvera.h"
+#include "common/rekordy_wynikow.h"
 #include "common/rekordy_zbrojenia_plyt.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_pochodne.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_dialog.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
@@ -605,6 +609,96 @@ TEST_F(PasmoPlytyDroga, MetodaIteracyjnaSprawdzaSredniceIOtuliny) {
   EXPECT_EQ(dane, 1) << "the crack data asked for first";
   ASSERT_FALSE(bledy.empty());
   EXPECT_EQ(bledy.back(), (std::pair<std::string, std::string>{"Źle zadane zbrojenie własne", "Dół Y/Góra Y"}));
+}
+
+// "Metoda iteracyjna" with sound bars: the derived-analysis dialog opens
+// with the cracked-plate kind preset (here its stand-in, which makes the
+// task "Test_U" of the first case by the program's own routine); the new
+// task is a cracked-plate run of one case with the multiplier 1 of that
+// case, and the solver is started on it in the task's folder. The real
+// Kalder6 then iterates the cracked stiffness: the centre sinks clearly
+// more than in the elastic solution.
+TEST_F(PasmoPlytyDroga, MetodaIteracyjnaRobiZadaniePochodneIUruchamiaSolver) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<std::uint8_t> rodzaje;
+  w.Okno.WybierzPrzypadekPochodny = [&](std::uint8_t rodzaj) {
+    rodzaje.push_back(rodzaj);
+    wyniki::DaneZadaniaPochodnego d;
+    d.Nazwa = (folder_ / "Test_U").string();
+    d.Opis = "Ugięcia płyty zarysowanej";
+    d.Warianty = {1};
+    d.Rodzaj = rodzaj;
+    d.Iteracje = 20;
+    d.Dokladnosc = 1;
+    return wyniki::NoweZadaniePochodne(w, d);
+  };
+  // The crack data stored by the strip method's first press.
+  f.SpeedButtonMenu.SetDown(false);
+  ASSERT_EQ(UgieciaSGU(f).size(), 1u);
+  f.SpeedButtonZakoncz.Click();
+  f.SpeedButtonMenu.SetDown(true);
+  int menu = 0;
+  U().Menu.Menu.OnPopup = [&menu](::ui::Component*) { ++menu; };
+  f.SpeedButtonUg.Click();
+  U().Menu.Menu.OnPopup = nullptr;
+  ASSERT_EQ(menu, 1);
+  const std::size_t przed = starty_.size();
+  komunikaty.clear();
+  U().Pozycja("MetodaIteracyjna")->Click();
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_EQ(rodzaje, std::vector<std::uint8_t>{5});
+  ASSERT_EQ(starty_.size(), przed + 1);
+  EXPECT_NE(starty_.back().program.find("Kalder6"), std::string::npos);
+  EXPECT_EQ(starty_.back().arguments, std::vector<std::string>{"Test_U"});
+  EXPECT_EQ(fs::path(starty_.back().workingFolder), folder_);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(PlikZadania((folder_ / "Test_U.OGL").string(), sizeof(TNaglowekZadania)), h),
+            StanPliku::Ok);
+  EXPECT_EQ(h.RodzajObliczen, 5);
+  EXPECT_EQ(h.ZarysowanaPlyta, 1);
+  std::vector<double> def;
+  ASSERT_EQ(PlikZadania((folder_ / "Test_U.DEF").string(), sizeof(double)).CzytajWszystkie(def), StanPliku::Ok);
+  EXPECT_EQ(def, std::vector<double>{1.0});
+  EXPECT_FALSE(fs::exists(folder_ / "Test_U.PRS")) << "the old results are gone";
+
+  okno.reset();
+  fs::current_path(folder_);
+  const auto k = kalder::test::UruchomKalder6({"Test_U"}, "program Kalder6\nclick TFormSolver.ButtonLicz\n");
+  ASSERT_EQ(k.kod, 0) << k.bledy;
+  auto ugiecieSrodka = [this](const char* zadanie) {
+    std::vector<TDaneSolveraWES> wes;
+    std::vector<TWynikSchematu> prs;
+    EXPECT_EQ(PlikZadania((folder_ / (std::string(zadanie) + ".WES")).string(), sizeof(TDaneSolveraWES)).CzytajWszystkie(wes),
+              StanPliku::Ok);
+    EXPECT_EQ(PlikZadania((folder_ / (std::string(zadanie) + ".PRS")).string(), sizeof(TWynikSchematu)).CzytajWszystkie(prs),
+              StanPliku::Ok);
+    const int srodek = 6 * (kN + 1) + 6 + 1;
+    for (std::size_t i = 0; i < wes.size() && i < prs.size(); ++i)
+      if (wes[i].Wezel == srodek) return prs[i].Przemieszczenia[2];
+    return 0.0;
+  };
+  const double sprezyste = ugiecieSrodka("Test"), zarysowane = ugiecieSrodka("Test_U");
+  ASSERT_LT(sprezyste, 0);
+  EXPECT_LT(zarysowane, 1.2 * sprezyste) << "the cracked plate sinks further";
+}
+
+// Without the derived-analysis dialog in the window the method says that
+// it is not there yet and starts nothing.
+TEST_F(PasmoPlytyDroga, MetodaIteracyjnaBezDialoguPochodnych) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.Okno.WybierzPrzypadekPochodny = nullptr;
+  ASSERT_EQ(UgieciaSGU(f).size(), 1u);
+  f.SpeedButtonZakoncz.Click();
+  f.SpeedButtonMenu.SetDown(true);
+  f.SpeedButtonUg.Click();
+  const std::size_t przed = starty_.size();
+  komunikaty.clear();
+  U().Pozycja("MetodaIteracyjna")->Click();
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"W opracowaniu"});
+  EXPECT_EQ(starty_.size(), przed);
+  EXPECT_FALSE(fs::exists(folder_ / "Test_U.OGL"));
 }
 
 }  // namespace
