@@ -151,6 +151,7 @@ bool NoweZadaniePochodne(Wyniki& w, const DaneZadaniaPochodnego& d) {
   h.LiczbaIteracji = d.Iteracje;
   h.DokladnoscIteracji = static_cast<float>(d.Dokladnosc);
   h.WariantFundamentu = 0;
+  if (d.Uwarstwione) h.RodzajPodloza = 1;
   // 4. A second-order run of a non-linear task: the cables slack under the
   // working variant get a material of their own, "Cięgna".
   if (rodzajZrodla == 3 && d.Rodzaj == 2 && !MaterialCiegien(w, N)) return false;
@@ -162,6 +163,7 @@ bool NoweZadaniePochodne(Wyniki& w, const DaneZadaniaPochodnego& d) {
     h.Dynamika = 0;
     h.ZarysowanaPlyta = 1;
     h.Bajt388 = 0;
+    if (d.Uwarstwione) h.OdczytPodloza = 1;
     std::vector<TSchematObciazen> war;
     if (!CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war)) return false;
     if (static_cast<std::int32_t>(war.size()) < B) {
@@ -251,10 +253,19 @@ bool NoweZadaniePochodne(Wyniki& w, const DaneZadaniaPochodnego& d) {
   // 7. The general record.
   const PlikZadania ogl = PlikNowego(N, "OGL", sizeof(TNaglowekZadania));
   if (!ZapisUdany(w, ogl, ZapiszNaglowekZadania(ogl, h))) return false;
-  // 8. The old results go.
-  for (const char* roz : {"PRS", "PRD", "SWP", "SWR", "SWG"}) {
+  // 8. The old results go; on layered subsoil the subsoil too, which the
+  // subsoil task gives anew.
+  for (const char* roz : {"PRS", "PRD", "SWP", "SWR", "SWG", "TGR", "EGR"}) {
+    const std::string r = roz;
+    if (!d.Uwarstwione && (r == "TGR" || r == "EGR")) continue;
     const PlikZadania p = PlikNowego(N, roz, 1);
     if (p.Istnieje() && !UsunPlik(w, p)) return false;
+  }
+  // 9. The subsoil of the settlement from a task on layered subsoil.
+  if (d.Uwarstwione) {
+    Komunikat(w, "INFORMACJA", "Wybierz zadanie na podłożu uwarstwionym", "Potrzebny opis podłoża");
+    if (!d.PorownajZadania || !d.PorownajZadania(N)) return false;
+    if (!Komunikat(w, "PYTANIE", "Obliczyć osiadanie na podłożu uwarstwionym?", "", "Tak", "Nie")) return false;
   }
   // The new task is the current one.
   const auto [folder, baza] = FolderINazwa(N);

@@ -6,6 +6,7 @@
 // general record set for the run and the old results removed. The caller
 // starts the solver on it.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,19 @@ struct DaneZadaniaPochodnego {
   std::uint8_t Iteracje = 0;
   double Dokladnosc = 0;              // percent
   bool Obliczeniowe = false;          // base cases with their design factors
+  // The settlement on layered subsoil: the subsoil description taken from
+  // another task the user picks (`PorownajZadania`(new task) copies it in,
+  // true on success; the results window's compare-tasks dialog).
+  bool Uwarstwione = false;
+  std::function<bool(const std::string&)> PorownajZadania;
 };
 
 // Makes the task; true when it is ready for the solver, and then the
 // current task is the new one. A missing .DOD for a chosen added variant
-// says "Nie można utworzyć nowego zadania" and removes what was made.
+// says "Nie można utworzyć nowego zadania" and removes what was made. On
+// layered subsoil the subsoil task is asked for ("Wybierz zadanie na
+// podłożu uwarstwionym"), then "Obliczyć osiadanie na podłożu
+// uwarstwionym?"; a refusal or "Nie" gives false and leaves the task.
 [[nodiscard]] bool NoweZadaniePochodne(Wyniki& w, const DaneZadaniaPochodnego& d);
 
 // Appends to `nazwa`.TEP one record per plane element whose nodes' mean

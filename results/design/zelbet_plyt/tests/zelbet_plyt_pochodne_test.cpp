@@ -234,5 +234,53 @@ TEST_F(ZadaniePochodne, DrugiegoRzeduZNieliniowegoDajeCiegna) {
   EXPECT_EQ(zrodlo.size(), 1u);
 }
 
+// The settlement on layered subsoil: the copied subsoil of the task goes,
+// the user is asked for the subsoil task, whose description the compare
+// step copies in, then whether to compute. Only "Tak" after a copied
+// subsoil gives a task for the solver; its record says layered subsoil
+// (386) with the subgrade read-out (170).
+TEST_F(ZadaniePochodne, PodlozeUwarstwioneZInnegoZadania) {
+  const struct {
+    bool skopiowane, tak, wynik;
+    std::size_t wiadomosci;
+  } przypadki[] = {{true, true, true, 2}, {true, false, false, 2}, {false, true, false, 1}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::to_string(p.skopiowane) + std::to_string(p.tak));
+    Stan().NazwaZadania = "T";
+    Zapisz("TGR", std::vector<TPodloze>(2));
+    Zapisz("EGR", std::vector<TPodlozeElementu>(3));
+    wiadomosci.clear();
+    odpowiedzTak = p.tak;
+    std::vector<std::string> cele;
+    DaneZadaniaPochodnego d = Dane({1});
+    d.Rodzaj = 3;
+    d.Uwarstwione = true;
+    d.PorownajZadania = [&](const std::string& cel) {
+      cele.push_back(cel);
+      EXPECT_FALSE(std::filesystem::exists(cel + ".TGR")) << "the copied subsoil is gone";
+      if (p.skopiowane) {
+        EXPECT_EQ(PlikZadania(cel + ".TGR", sizeof(TPodloze)).ZapiszWszystkie(std::vector<TPodloze>(1)), StanPliku::Ok);
+        EXPECT_EQ(PlikZadania(cel + ".EGR", sizeof(TPodlozeElementu)).ZapiszWszystkie(std::vector<TPodlozeElementu>(1)),
+                  StanPliku::Ok);
+      }
+      return p.skopiowane;
+    };
+    EXPECT_EQ(NoweZadaniePochodne(Stan(), d), p.wynik);
+    EXPECT_EQ(cele, std::vector<std::string>{nowe});
+    ASSERT_EQ(wiadomosci.size(), p.wiadomosci);
+    EXPECT_EQ(wiadomosci[0].tekst, "Wybierz zadanie na podłożu uwarstwionym");
+    EXPECT_EQ(wiadomosci[0].linia2, "Potrzebny opis podłoża");
+    if (p.wiadomosci > 1) {
+      EXPECT_EQ(wiadomosci[1].tekst, "Obliczyć osiadanie na podłożu uwarstwionym?");
+    }
+    EXPECT_EQ(Stan().NazwaZadania, p.wynik ? "N" : "T");
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(PlikZadania(nowe + ".OGL", sizeof(TNaglowekZadania)), h), StanPliku::Ok)
+        << "a refusal leaves the task";
+    EXPECT_EQ(h.RodzajPodloza, 1);
+    EXPECT_EQ(h.OdczytPodloza, 1);
+  }
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy
