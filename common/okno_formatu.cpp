@@ -10,6 +10,8 @@
 #include "common/liczby.h"
 #include "common/obroty.h"
 #include "common/rejestr.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6 {
 
@@ -41,58 +43,46 @@ TFormFormatLiczb::TFormFormatLiczb(TNaglowekZadania& h, std::function<std::int8_
   SetCaption("Format liczb dziesiętnych i liczba minimalna");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(372, 170);
   GroupBoxFormat.SetCaption(" Format liczb ");
-  GroupBoxFormat.SetBounds(8, 4, 110, 92);
   LabelFormat.SetCaption("dziesiętnych");
-  LabelFormat.SetBounds(10, 18, 90, 14);
   RadioButtonSt.SetCaption("Stały");
-  RadioButtonSt.SetBounds(10, 40, 90, 17);
   RadioButtonZm.SetCaption("Zmienny");
-  RadioButtonZm.SetBounds(10, 64, 90, 17);
   GroupBoxMiejsc.SetCaption(" Liczba miejsc ");
-  GroupBoxMiejsc.SetBounds(126, 4, 110, 92);
   LabelMiejsc.SetCaption("po przecinku");
-  LabelMiejsc.SetBounds(10, 18, 90, 14);
-  ComboBoxMiejsc.SetBounds(10, 44, 60, 21);
   ComboBoxMiejsc.SetHint("Liczba miejsc dziesiętnych");
   ComboBoxMiejsc.SetShowHint(true);
   for (int i = 0; i <= 5; ++i) ComboBoxMiejsc.Items().Add(std::to_string(i));
   GroupBoxZnak.SetCaption(" Znak ");
-  GroupBoxZnak.SetBounds(244, 4, 120, 92);
   LabelZnak.SetCaption("dziesiętny");
-  LabelZnak.SetBounds(10, 18, 90, 14);
   RadioButtonKr.SetCaption("Kropka");
-  RadioButtonKr.SetBounds(10, 40, 100, 17);
   RadioButtonPr.SetCaption("Przecinek");
-  RadioButtonPr.SetBounds(10, 64, 100, 17);
   GroupBoxZero.SetCaption(" Wykładnik ");
-  GroupBoxZero.SetBounds(8, 100, 228, 62);
   Label10.SetCaption("10");
-  Label10.SetBounds(10, 30, 20, 14);
-  EditZero.SetBounds(32, 18, 50, 21);
   EditZero.SetHint("Wykładnik minimalnej liczby");
   EditZero.SetShowHint(true);
-  UpDownZero.SetBounds(82, 18, 16, 21);
   UpDownZero.Min = -1000;
   UpDownZero.Max = 1000;
   LabelZero.SetCaption("minimalnej liczby");
-  LabelZero.SetBounds(104, 22, 110, 14);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(244, 104, 124, 14);
   LabelEnter.SetVisible(false);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.SetShowHint(true);
-  SpeedButtonHelp.SetBounds(244, 134, 25, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez zmiany ustaleń");
   SpeedButtonAnuluj.SetShowHint(true);
-  SpeedButtonAnuluj.SetBounds(272, 134, 44, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zmiana ustaleń i zamykanie okna");
   ButtonOK.SetShowHint(true);
-  ButtonOK.SetBounds(320, 134, 44, 25);
+
+  // The format, the decimals and the decimal sign side by side; the
+  // exponent of the least number under them, the buttons beside it.
+  ui::Describe(*this,
+               {ui::Row{ui::Group(GroupBoxFormat, {&LabelFormat, &RadioButtonSt, &RadioButtonZm}),
+                        ui::Group(GroupBoxMiejsc, {&LabelMiejsc, ui::Chars(ComboBoxMiejsc, 4)}),
+                        ui::Group(GroupBoxZnak, {&LabelZnak, &RadioButtonKr, &RadioButtonPr})},
+                ui::Row{ui::Group(GroupBoxZero, ui::Row{&Label10, ui::Spin(EditZero, UpDownZero, 5), &LabelZero}),
+                        ui::Column{&LabelEnter, ui::Buttons{&SpeedButtonHelp, &SpeedButtonAnuluj, &ButtonOK}}}});
 
   // Either radio of the format: the decimals are chosen only for "Stały";
   // the list shows the stored decimals, or 2 for a variable format.
@@ -161,5 +151,25 @@ void TFormFormatLiczb::ButtonOKClick() {
   if (zapisz_) zapisz_();
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// The dialog for display: a fresh task's header with two decimals and the
+// comma.
+struct PokazFormatu {
+  TNaglowekZadania naglowek;
+  std::int8_t miejsca = 2;
+  bool kropka = false;
+};
+
+const ui::FormRegistration kRejestracjaFormatu{"wspólne", "TFormFormat", [] {
+  return ui::MakeSample<PokazFormatu>([](PokazFormatu& s) {
+    return std::make_unique<TFormFormatLiczb>(
+        s.naglowek, [&s]() -> std::int8_t& { return s.miejsca; }, s.kropka,
+        [](std::string_view t) { return std::atof(std::string(t).c_str()); }, nullptr);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6

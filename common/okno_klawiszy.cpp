@@ -5,6 +5,7 @@
 
 #include "common/bufor_listy.h"
 #include "common/komunikat.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6 {
 
@@ -69,16 +70,12 @@ TFormHotKey::TFormHotKey(TOpisOknaKlawiszy opis) : Form("TFormHotKey"), o_(std::
   SetCaption("Klawisze skrótów");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(700, 470);
   for (std::size_t k = 0; k < 10; ++k) {
     const std::string c(1, ZnakCyfry(k));
-    const int y = 10 + static_cast<int>(k) * 30;
     Cyfry[k] = Own(new ui::Label(this, "Label_" + c));
-    Cyfry[k]->SetBounds(10, y + 3, 14, 16);
     Cyfry[k]->SetCaption(c);
     Cyfry[k]->SetVisible(false);
     Listy[k] = Own(new ui::ComboBox(this, "ComboBox" + c));
-    Listy[k]->SetBounds(28, y, 210, 22);
     Listy[k]->Style = ui::csDropDownList;
     Listy[k]->DropDownCount = 20;
     Listy[k]->SetVisible(false);
@@ -86,33 +83,37 @@ TFormHotKey::TFormHotKey(TOpisOknaKlawiszy opis) : Form("TFormHotKey"), o_(std::
   }
   // The letter keys in two columns, the Esc line under them.
   for (std::size_t i = 0; i < 26; ++i) {
-    const int y = 10 + static_cast<int>(i) * 15;
     for (int kol = 0; kol < 2; ++kol) {
       ui::Label* l = Own(new ui::Label(this, "LabelKlawisz" + std::to_string(2 * i + kol + 1)));
-      l->SetBounds(kol == 0 ? 254 : 474, y, 216, 15);
       l->SetCaption(kol == 0 ? o_.Litery[i].Zwykly : "Ctrl " + o_.Litery[i].ZCtrl);
       OpisyKlawiszy.push_back(l);
     }
   }
   ui::Label* esc = Own(new ui::Label(this, "Label13"));
-  esc->SetBounds(254, 10 + 26 * 15 + 4, 300, 15);
   esc->SetCaption(" " + o_.Esc);
   OpisyKlawiszy.push_back(esc);
   const std::pair<ui::SpeedButton*, const char*> przyciski[] = {
       {&SpeedButtonZapisz, "Zapisz"}, {&SpeedButtonSkasuj, "Skasuj"}, {&SpeedButtonLista, "Lista"},
       {&SpeedButtonHelp, "?"}};
-  int x = 10;
-  for (const auto& [b, napis] : przyciski) {
-    b->SetBounds(x, 432, 70, 26);
-    b->SetCaption(napis);
-    x += 78;
-  }
+  for (const auto& [b, napis] : przyciski) b->SetCaption(napis);
   SpeedButtonZapisz.SetHint("Zapamiętuje nowe przyporządkowanie działań do klawiszy cyfrowych");
   SpeedButtonSkasuj.SetHint("Usuwa przyporządkowanie działań do klawiszy cyfrowych");
   for (ui::SpeedButton* b : {&SpeedButtonZapisz, &SpeedButtonSkasuj}) b->SetShowHint(true);
   SpeedButtonZapisz.SetVisible(false);
-  ButtonOK.SetBounds(610, 432, 80, 26);
   ButtonOK.SetCaption("OK");
+  // The digit keys with their command lists at the left, the letter keys in
+  // two columns and the Esc line at the right, the buttons under both.
+  std::vector<ui::Item> cyfry, litery;
+  for (std::size_t k = 0; k < 10; ++k) {
+    cyfry.push_back(Cyfry[k]);
+    cyfry.push_back(ui::Item(Listy[k]).MinWidth(210));
+  }
+  for (std::size_t i = 0; i + 1 < OpisyKlawiszy.size(); ++i) litery.push_back(ui::Item(OpisyKlawiszy[i]).MinWidth(216));
+  ui::Describe(*this,
+               {ui::Row{ui::Column{ui::Grid(2, cyfry).Gap(8)},
+                        ui::Column{ui::Grid(2, litery).Gap(0), OpisyKlawiszy.back()}},
+                ui::Buttons{&SpeedButtonZapisz, &SpeedButtonSkasuj, &SpeedButtonLista, &SpeedButtonHelp, ui::Stretch(),
+                            &ButtonOK}});
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { SpeedButtonZapiszClick(); };
   SpeedButtonSkasuj.OnClick = [this](ui::Component*) { SpeedButtonSkasujClick(); };
   SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };

@@ -11,6 +11,8 @@
 #include "platform/kodowanie.h"
 #include "platform/pliki.h"
 #include "ui/clipboard.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6 {
 
@@ -75,28 +77,23 @@ TFormNotka::TFormNotka(std::string sciezka, std::string nazwaZadania,
   SetCaption("Notka");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(420, 300);
-  RichEditNotka.SetBounds(8, 8, 404, 248);
   RichEditNotka.ScrollBars = ui::ssBoth;
   // The font size of the note: "8", "10" or "12" of the setting, else 8.
   std::string rozmiar;
   CzytajTekstRejestru(std::string(KluczBazowy) + "\\MAIN", "Notka", rozmiar);
   RichEditNotka.GetFont().Size = rozmiar == "10" ? 10 : rozmiar == "12" ? 12 : 8;
-  ButtonOK.SetBounds(8, 266, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zapisanie notki i zamknięcie okna");
   ButtonOK.OnClick = [this](ui::Component*) {
     Zapisz();
     SetModalResult(ui::mrOk);
   };
-  SpeedButtonAnuluj.SetBounds(96, 266, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamknięcie okna bez zapisania notki");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) {
     if (RichEditNotka.Text() != wczytany_ && pytaj_ && pytaj_("Zapisać zmiany w notce?")) Zapisz();
     SetModalResult(ui::mrAbort);
   };
-  SpeedButtonData.SetBounds(212, 266, 96, 25);
   SpeedButtonData.SetCaption("Dodaj datę");
   SpeedButtonData.OnClick = [this](ui::Component*) {
     std::vector<std::string> linie = RichEditNotka.Lines().Items();
@@ -104,9 +101,11 @@ TFormNotka::TFormNotka(std::string sciezka, std::string nazwaZadania,
     RichEditNotka.SetText(Polacz(linie));
     RichEditNotka.SetFocus();
   };
-  SpeedButtonSchowek.SetBounds(316, 266, 96, 25);
   SpeedButtonSchowek.SetCaption("Do schowka");
   SpeedButtonSchowek.OnClick = [this](ui::Component*) { ui::GetClipboard().SetAsText(RichEditNotka.Text()); };
+  // The note above its buttons; the note keeps the room of its text.
+  ui::Describe(*this, {ui::Item(&RichEditNotka).Size(404, 248),
+                       ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch(), &SpeedButtonData, &SpeedButtonSchowek}});
   Wczytaj();
   SetActiveControl(&RichEditNotka);
 }
@@ -133,5 +132,16 @@ bool PokazNotke(const std::string& sciezka, const std::string& nazwaZadania,
   bladZapisu = d.BladZapisu();
   return ok;
 }
+
+namespace {
+
+// The note of a task that has none yet.
+const ui::FormRegistration kRejestracjaNotki{"wspólne", "TFormNotka", [] {
+  struct Pusty {};
+  return ui::MakeSample<Pusty>(
+      [](Pusty&) { return std::make_unique<TFormNotka>("", "", [](const std::string&) { return false; }); });
+}};
+
+}  // namespace
 
 }  // namespace qd6

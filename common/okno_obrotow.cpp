@@ -5,6 +5,8 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6 {
 
@@ -12,16 +14,12 @@ TFormWokol::TFormWokol(float krok, ObslugaObrotow obsluga) : Form("TFormWokol"),
   SetCaption("Obroty");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(214, 178);
   GroupBox1.SetCaption(" Wokół ");
-  GroupBox1.SetBounds(8, 4, 198, 90);
   ui::Label* etykiety[3] = {&Label2, &Label3, &Label4};
   ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
   const char* osie[3] = {"X", "Y", "Z"};
   for (int i = 0; i < 3; ++i) {
     etykiety[i]->SetCaption(std::string("osi ") + osie[i]);
-    etykiety[i]->SetBounds(16, 20 + i * 22, 60, 16);
-    strzalki[i]->SetBounds(90, 16 + i * 22, 48, 20);
     strzalki[i]->Orientation = ui::udHorizontal;
     // The position plays no part: every press turns by the step.
     strzalki[i]->Min = -1000000;
@@ -30,30 +28,30 @@ TFormWokol::TFormWokol(float krok, ObslugaObrotow obsluga) : Form("TFormWokol"),
     strzalki[i]->SetShowHint(true);
     strzalki[i]->OnClick = [this, i](ui::Component*, ui::UDBtnType b) { Obroc(i + 1, b); };
   }
-  Bevel1.SetBounds(4, 98, 206, 40);
   Label1.SetCaption("Przyrost");
-  Label1.SetBounds(12, 104, 60, 14);
   Label5.SetCaption("kąta");
-  Label5.SetBounds(12, 118, 60, 14);
-  EditKat.SetBounds(76, 108, 70, 21);
   EditKat.SetText(obsluga_.Formatuj(4, krok == 0 ? 10 : krok) + "°");
   EditKat.SetHint("Przyrost kąta obrotu");
   EditKat.SetShowHint(true);
-  UpDownKat.SetBounds(146, 108, 16, 21);
   UpDownKat.Min = -1000000;
   UpDownKat.Max = 1000000;
   LabelEnter.SetCaption("Zakończ Enter");
-  LabelEnter.SetBounds(12, 140, 90, 14);
   LabelEnter.SetVisible(false);
-  Bevel2.SetBounds(4, 142, 206, 32);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.SetShowHint(true);
-  SpeedButtonHelp.SetBounds(12, 146, 25, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna");
   ButtonOK.SetShowHint(true);
-  ButtonOK.SetBounds(126, 146, 80, 25);
+  // The three axes, the angle step in its frame, the buttons in theirs.
+  ui::Describe(*this, {ui::Group(GroupBox1, ui::Grid(2, {&Label2, ui::Item(&UpDownX).Size(48, 20), &Label3,
+                                                         ui::Item(&UpDownY).Size(48, 20), &Label4,
+                                                         ui::Item(&UpDownZ).Size(48, 20)})),
+                       ui::Stack{ui::Item(&Bevel1).Fill().Grow(),
+                                 ui::Row{ui::Column{&Label1, &Label5}.Gap(0), ui::Spin(EditKat, UpDownKat, 8)}.Margin(6)},
+                       &LabelEnter,
+                       ui::Stack{ui::Item(&Bevel2).Fill().Grow(),
+                                 ui::Row{&SpeedButtonHelp, ui::Stretch(), &ButtonOK}.Margin(4)}});
 
   // The step arrows: plus or minus 10, never below 10 (a smaller step can
   // still be typed).
@@ -107,5 +105,19 @@ bool PokazOknoObrotow(float& krok, ObslugaObrotow obsluga, ui::TPoint& miejsce) 
   if (ok) krok = static_cast<float>(d.Krok());
   return ok;
 }
+
+namespace {
+
+// The dialog for display with a step of 15 degrees.
+const ui::FormRegistration kRejestracjaObrotow{"wspólne", "TFormWokol", [] {
+  struct Pusty {};
+  return ui::MakeSample<Pusty>([](Pusty&) {
+    ObslugaObrotow o;
+    o.Formatuj = [](int, double x) { return std::to_string(static_cast<int>(x)); };
+    return std::make_unique<TFormWokol>(15.0f, o);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6

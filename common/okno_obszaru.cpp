@@ -7,6 +7,8 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/obroty.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6 {
 
@@ -14,21 +16,15 @@ TFormObszar::TFormObszar() : Form("TFormObszar") {
   SetCaption("Obszar roboczy");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(260, 100);
   Label1.SetCaption("Część rysunku zajęta przez model");
-  Label1.SetBounds(8, 8, 240, 13);
-  EditObszar.SetBounds(8, 28, 80, 21);
-  UpDown1.SetBounds(88, 28, 16, 21);
   UpDown1.Min = -1000;
   UpDown1.Max = 1000;
   CheckBoxWszystkie.SetCaption("Dla wszystkich");
-  CheckBoxWszystkie.SetBounds(120, 30, 130, 17);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(8, 68, 25, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(ClientWidth() - 88, 68, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(ClientWidth() - 176, 68, 80, 25);
+  ui::Describe(*this, {&Label1, ui::Row{ui::Spin(EditObszar, UpDown1, 8), &CheckBoxWszystkie},
+                       ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}});
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   // Digits, Backspace and Enter; Enter completes "%" and closes with OK.
@@ -71,5 +67,11 @@ void RysujObszarRoboczy(ui::Canvas& c, int w, int h, double f) {
               Zaokraglij((1 + f) * h / 2));
   c.Pen.Style = ui::psSolid;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaObszaru{"wspólne", "TFormObszar", [] { return ui::MakeSample<TFormObszar>(); }};
+
+}  // namespace
 
 }  // namespace qd6

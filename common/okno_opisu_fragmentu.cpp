@@ -6,6 +6,8 @@
 #include "common/fragmenty_zapisane.h"
 #include "common/komunikat.h"
 #include "common/plik_tekstowy.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6 {
 
@@ -13,25 +15,21 @@ TFormOpisFrag::TFormOpisFrag(std::string plik, std::function<bool()> pytanie)
     : Form("TFormOpisFrag"), plik_(std::move(plik)), pytanie_(std::move(pytanie)) {
   SetCaption("Fragment");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(360, 120);
   SetColor(KolorTlaOkien());
-  Label1.SetBounds(8, 8, 200, 16);
   Label1.SetCaption("Opis fragmentu:");
-  EditOpis.SetBounds(8, 28, 344, 21);
-  Label2.SetBounds(8, 56, 200, 16);
   Label2.SetVisible(false);
-  ButtonUsun.SetBounds(8, 84, 80, 25);
   ButtonUsun.SetCaption("Usuń");
   ButtonUsun.SetVisible(false);
   ButtonUsun.OnClick = [this](ui::Component*) { ButtonUsunClick(); };
-  BitBtnZapisz.SetBounds(180, 84, 80, 25);
   BitBtnZapisz.SetCaption("Zapisz");
   BitBtnZapisz.SetModalResult(ui::mrOk);
   BitBtnZapisz.SetDefault(true);
-  BitBtnAnuluj.SetBounds(272, 84, 80, 25);
   BitBtnAnuluj.SetCaption("Anuluj");
   BitBtnAnuluj.SetModalResult(ui::mrCancel);
   BitBtnAnuluj.SetCancel(true);
+  ui::Describe(*this, {&Label1, ui::Item(&EditOpis).Chars(46).Fill(),
+                       ui::Item(&Label2).Texts({"Liczba fragmentów: 0000"}),
+                       ui::Buttons{&ButtonUsun, ui::Stretch(), &BitBtnZapisz, &BitBtnAnuluj}});
   OnActivate = [this](ui::Component*) { FormActivate(); };
 }
 
@@ -53,5 +51,15 @@ void TFormOpisFrag::ButtonUsunClick() {
   ButtonUsun.SetVisible(false);
   EditOpis.SetText("Fragment nr 1");
 }
+
+namespace {
+
+// The dialog for display, as for a fragment not saved before.
+const ui::FormRegistration kRejestracjaOpisuFragmentu{"wspólne", "TFormOpisFrag", [] {
+  struct Pusty {};
+  return ui::MakeSample<Pusty>([](Pusty&) { return std::make_unique<TFormOpisFrag>("", [] { return false; }); });
+}};
+
+}  // namespace
 
 }  // namespace qd6

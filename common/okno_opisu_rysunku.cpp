@@ -6,6 +6,8 @@
 
 #include "common/komunikat.h"
 #include "common/tresc_komunikatu.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6 {
 
@@ -39,24 +41,19 @@ TFormUstaw::TFormUstaw(std::uint8_t& bezDaty, std::string& data, ObslugaOpisuRys
   SetCaption("Opis rysunku");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(260, 150);
-  GroupBoxData.SetBounds(8, 8, 244, 100);
   GroupBoxData.SetCaption(" Data na rysunku ");
-  RadioButtonBez.SetBounds(8, 18, 90, 17);
   RadioButtonBez.SetCaption("Bez daty");
-  RadioButtonBiez.SetBounds(8, 42, 90, 17);
   RadioButtonBiez.SetCaption("Bieżąca");
-  RadioButtonInna.SetBounds(8, 66, 90, 17);
   RadioButtonInna.SetCaption("Inna");
-  EditData.SetBounds(100, 64, 120, 21);
-  Label3.SetBounds(100, 20, 140, 16);
   Label3.SetCaption("Tylko w tym zadaniu");
-  Label5.SetBounds(100, 44, 140, 16);
   Label5.SetCaption("Tylko w tym uruchomieniu ");
-  SpeedButton1.SetBounds(8, 116, 80, 25);
   SpeedButton1.SetCaption("Anuluj");
-  ButtonOK.SetBounds(172, 116, 80, 25);
   ButtonOK.SetCaption("OK");
+  // The three choices, each with what it shows beside it (the hint or the
+  // date typed), and the buttons.
+  ui::Describe(*this, {ui::Group(GroupBoxData, ui::Grid(2, {&RadioButtonBez, &Label3, &RadioButtonBiez, &Label5,
+                                                            &RadioButtonInna, ui::Chars(EditData, 14)})),
+                       ui::Buttons{&SpeedButton1, ui::Stretch(), &ButtonOK}});
   RadioButtonBez.OnClick = [this](ui::Component*) {
     Label3.SetVisible(true);
     Label5.SetVisible(false);
@@ -113,5 +110,20 @@ void PokazOpisRysunku(std::uint8_t& bezDaty, std::string& data, ui::TPoint& miej
   d.ShowModal();
   miejsce = {d.Left(), d.Top()};
 }
+
+namespace {
+
+// The dialog for display: a task with its own date.
+struct PokazOpisuRysunku {
+  std::uint8_t bezDaty = 0;
+  std::string data = "2026-12-29";
+};
+const ui::FormRegistration kRejestracjaOpisuRysunku{"wspólne", "TFormUstaw", [] {
+  return ui::MakeSample<PokazOpisuRysunku>([](PokazOpisuRysunku& s) {
+    return std::make_unique<TFormUstaw>(s.bezDaty, s.data, ObslugaOpisuRysunku{});
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6

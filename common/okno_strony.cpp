@@ -6,6 +6,8 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6 {
 
@@ -193,10 +195,10 @@ TFormDrukuj::TFormDrukuj(OtoczenieWydruku& o, ui::Printer& drukarka)
   SetCaption("Rysunek");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(400, 300);
   UlozPolaFormatu();
   UlozMarginesyISkale();
   UlozPrzyciski();
+  Opisz();
   PodlaczMarginesy();
   PodlaczWymiary();
   PodlaczSkale();
@@ -207,67 +209,59 @@ TFormDrukuj::TFormDrukuj(OtoczenieWydruku& o, ui::Printer& drukarka)
 // The paper format, its orientation and its size.
 void TFormDrukuj::UlozPolaFormatu() {
   GroupBoxFormat.SetCaption(" Format rysunku ");
-  GroupBoxFormat.SetBounds(8, 8, 190, 120);
   ComboBoxFormat.Style = ui::csDropDownList;
-  ComboBoxFormat.SetBounds(8, 18, 80, 21);
   for (const char* f : kFormaty) ComboBoxFormat.Items().Add(f);
   CheckBoxPion.SetCaption("Pionowo");
-  CheckBoxPion.SetBounds(96, 20, 80, 17);
   LabelWys.SetCaption("Wys.");
-  LabelWys.SetBounds(8, 50, 40, 13);
-  EditWys.SetBounds(56, 46, 80, 21);
-  UpDownWys.SetBounds(136, 46, 16, 21);
   LabelSzer.SetCaption("Szer.");
-  LabelSzer.SetBounds(8, 80, 40, 13);
-  EditSzer.SetBounds(56, 76, 80, 21);
-  UpDownSzer.SetBounds(136, 76, 16, 21);
 }
 
 // The margins, the scale and the place of the picture on the page.
 void TFormDrukuj::UlozMarginesyISkale() {
   GroupBoxMarginesy.SetCaption(" Marginesy ");
-  GroupBoxMarginesy.SetBounds(206, 8, 186, 84);
   LabelGorny.SetCaption("Górny");
-  LabelGorny.SetBounds(8, 24, 40, 13);
-  EditGorny.SetBounds(56, 20, 80, 21);
-  UpDownGorny.SetBounds(136, 20, 16, 21);
   LabelLewy.SetCaption("Lewy");
-  LabelLewy.SetBounds(8, 54, 40, 13);
-  EditLewy.SetBounds(56, 50, 80, 21);
-  UpDownLewy.SetBounds(136, 50, 16, 21);
   for (ui::UpDown* u : {&UpDownWys, &UpDownSzer, &UpDownGorny, &UpDownLewy, &UpDownSkala}) {
     u->Min = -100000;
     u->Max = 100000;
   }
   CheckBoxSkala.SetCaption("Skala normowa");
-  CheckBoxSkala.SetBounds(8, 136, 120, 17);
   LabelSkala.SetCaption("1:");
-  LabelSkala.SetBounds(130, 138, 12, 13);
-  EditSkala.SetBounds(144, 134, 70, 21);
-  UpDownSkala.SetBounds(214, 134, 16, 21);
 }
 
 // The printer, file and "do not show" choices and the buttons.
 void TFormDrukuj::UlozPrzyciski() {
   RadioGroupPolozenie.SetCaption(" Położenie rysunku na stronie ");
-  RadioGroupPolozenie.SetBounds(206, 96, 186, 90);
   SpeedButtonKonfig.SetCaption("Wybór drukarki");
-  SpeedButtonKonfig.SetBounds(8, 164, 120, 25);
   CheckBoxPlik.SetCaption("Zapis do pliku");
-  CheckBoxPlik.SetBounds(8, 196, 120, 17);
   CheckBoxNie.SetCaption("Nie pokazuj więcej tego okna");
-  CheckBoxNie.SetBounds(8, 218, 200, 17);
   SpeedButtonDrukuj.SetCaption("Drukuj niekompletną stronę");
-  SpeedButtonDrukuj.SetBounds(206, 192, 186, 25);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(8, 244, 160, 13);
   LabelEnter.SetVisible(false);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(180, 266, 25, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(220, 266, 80, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(310, 266, 80, 25);
+}
+
+// The format and its size, the scale and the printer's choices at the left;
+// the margins, the picture's place on the page and the incomplete page at
+// the right; the buttons under both. The places follow the format, at most
+// four.
+void TFormDrukuj::Opisz() {
+  const auto pole = [](ui::Edit& e, ui::UpDown& u) { return ui::Spin(e, u, 8); };
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Group(GroupBoxFormat,
+                                    {ui::Row{ui::Chars(ComboBoxFormat, 6), &CheckBoxPion},
+                                     ui::Grid(2, {&LabelWys, pole(EditWys, UpDownWys), &LabelSzer,
+                                                  pole(EditSzer, UpDownSzer)})}),
+                          ui::Row{&CheckBoxSkala, &LabelSkala, ui::Spin(EditSkala, UpDownSkala, 7)},
+                          &SpeedButtonKonfig, &CheckBoxPlik, &CheckBoxNie},
+               ui::Column{ui::Group(GroupBoxMarginesy, ui::Grid(2, {&LabelGorny, pole(EditGorny, UpDownGorny),
+                                                                   &LabelLewy, pole(EditLewy, UpDownLewy)})),
+                          ui::Largest(RadioGroupPolozenie, {{}, {"1", "2", "3", "4"}, {"Góra", "Środ.", "Dół"}}),
+                          ui::Fill(SpeedButtonDrukuj)}},
+       ui::Buttons{&LabelEnter, ui::Stretch(), &SpeedButtonHelp, &SpeedButtonAnuluj, &ButtonOK}});
 }
 
 void TFormDrukuj::PodlaczMarginesy() {
@@ -539,5 +533,35 @@ void TFormDrukuj::LabelDrukujClick() {
   SpeedButtonDrukuj.SetEnabled(false);
   Wydrukuj(true);
 }
+
+namespace {
+
+// The page dialog for display: a fresh task's page of an own format, with the
+// places of a short picture (four) and the scale offered.
+struct PokazStrony {
+  TPodpisRysunku podpis;
+  StanStronyRysunkow strona;
+  TNaglowekZadania naglowek;
+  ui::Printer drukarka;
+  OtoczenieWydruku o;
+  PokazStrony() {
+    naglowek.FormatPapieru = 5;
+    naglowek.WysokoscRysunku = 60;
+    naglowek.SzerokoscRysunku = 180;
+    o.Podpis = &podpis;
+    o.Strona = &strona;
+    o.Naglowek = &naglowek;
+  }
+};
+
+const ui::FormRegistration kRejestracjaStrony{"wspólne", "TFormDrukuj", [] {
+  return ui::MakeSample<PokazStrony>([](PokazStrony& s) {
+    auto f = std::make_unique<TFormDrukuj>(s.o, s.drukarka);
+    f->FormActivate();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6

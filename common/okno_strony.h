@@ -115,6 +115,7 @@ class TFormDrukuj : public ui::Form {
   void UlozPolaFormatu();
   void UlozMarginesyISkale();
   void UlozPrzyciski();
+  void Opisz();
   void PodlaczMarginesy();
   void PodlaczWymiary();
   void PodlaczSkale();

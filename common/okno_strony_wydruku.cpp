@@ -8,6 +8,8 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6 {
 
@@ -52,59 +54,45 @@ TFormStrona::TFormStrona(TNaglowekZadania& h, const UstawieniaDrukarki& d, StanS
   SetCaption("Ustawienia strony wydruku");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(360, 230);
   GroupBoxMarginesy.SetCaption(" Marginesy ");
-  GroupBoxMarginesy.SetBounds(8, 8, 160, 80);
   LabelGorny.SetCaption("od góry");
-  LabelGorny.SetBounds(8, 22, 60, 13);
   EditGorny.SetHint("Liczba pustych linii u góry strony");
-  EditGorny.SetBounds(70, 18, 64, 21);
-  UpDownGora.SetBounds(134, 18, 15, 21);
   LabelLewy.SetCaption("z lewej");
-  LabelLewy.SetBounds(8, 52, 60, 13);
   EditLewy.SetHint("Liczba spacji z lewej strony linii");
-  EditLewy.SetBounds(70, 48, 64, 21);
-  UpDownLewy.SetBounds(134, 48, 15, 21);
   GroupBoxStrona.SetCaption(" Strona ");
-  GroupBoxStrona.SetBounds(176, 8, 176, 120);
   LabelLinii.SetCaption("Liczba linii");
-  LabelLinii.SetBounds(8, 22, 70, 13);
   EditLinii.SetHint("Całkowita liczba linii na stronie");
-  EditLinii.SetBounds(90, 18, 60, 21);
-  UpDownLinii.SetBounds(150, 18, 15, 21);
   CheckBoxNumer.SetCaption("Numery stron");
   CheckBoxNumer.SetHint("Kolejna numeracja stron");
-  CheckBoxNumer.SetBounds(8, 46, 160, 17);
   CheckBoxOdNowa.SetCaption("Od nowej strony");
   CheckBoxOdNowa.SetHint("Rozpoczynanie każdego wydruku od nowej strony");
-  CheckBoxOdNowa.SetBounds(8, 70, 160, 17);
   CheckBoxGlowa.SetCaption("Nagłówek na stronie");
-  CheckBoxGlowa.SetBounds(8, 94, 160, 17);
   EditWys.SetHint("Wymiary pomocniczego rysunku");
   EditSzer.SetHint("Wymiary pomocniczego rysunku");
   LabelWys.SetCaption("Wysokość");
-  LabelWys.SetBounds(8, 100, 70, 13);
   LabelRys.SetCaption("rysunku");
-  LabelRys.SetBounds(8, 114, 70, 13);
-  EditWys.SetBounds(80, 100, 64, 21);
-  UpDownWys.SetBounds(144, 100, 15, 21);
   LabelSzer.SetCaption("Szerokość");
-  LabelSzer.SetBounds(8, 140, 70, 13);
   LabelRys2.SetCaption("rysunku");
-  LabelRys2.SetBounds(8, 154, 70, 13);
-  EditSzer.SetBounds(80, 140, 64, 21);
-  UpDownSzer.SetBounds(144, 140, 15, 21);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(8, 180, 160, 13);
   LabelEnter.SetVisible(false);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(176, 196, 25, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(210, 196, 65, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i drukowanie");
-  ButtonOK.SetBounds(285, 196, 65, 25);
+
+  // The margins and the list picture's size at the left, the page at the
+  // right, the buttons under both.
+  const auto rysunku = [](ui::Label& a, ui::Label& b) { return ui::Column{&a, &b}.Gap(0); };
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Group(GroupBoxMarginesy, ui::Grid(2, {&LabelGorny, ui::Spin(EditGorny, UpDownGora, 7),
+                                                                   &LabelLewy, ui::Spin(EditLewy, UpDownLewy, 7)})),
+                          ui::Grid(2, {rysunku(LabelWys, LabelRys), ui::Spin(EditWys, UpDownWys, 7),
+                                       rysunku(LabelSzer, LabelRys2), ui::Spin(EditSzer, UpDownSzer, 7)})},
+               ui::Column{ui::Group(GroupBoxStrona, {ui::Row{&LabelLinii, ui::Spin(EditLinii, UpDownLinii, 5)},
+                                                     &CheckBoxNumer, &CheckBoxOdNowa, &CheckBoxGlowa})}},
+       ui::Buttons{&LabelEnter, ui::Stretch(), &SpeedButtonHelp, &SpeedButtonAnuluj, &ButtonOK}});
 
   // Digits, Backspace and Enter; Enter puts the unit back and goes to "OK".
   auto klawisz = [this](ui::Edit& e, bool mm) {
@@ -197,5 +185,25 @@ void TFormStrona::ButtonOKClick() {
   h_.BezNowejStrony = CheckBoxOdNowa.Checked() ? 0 : 1;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// The page dialog of lists for display: a fresh task of the results program
+// on a printer of the usual page.
+struct PokazStronyList {
+  TNaglowekZadania naglowek;
+  UstawieniaDrukarki drukarka;
+  StanSuflera sufler;
+};
+
+const ui::FormRegistration kRejestracjaStronyList{"wspólne", "TFormStrona", [] {
+  return ui::MakeSample<PokazStronyList>([](PokazStronyList& s) {
+    auto f = std::make_unique<TFormStrona>(s.naglowek, s.drukarka, s.sufler, ProgramStrony::Wyniki);
+    f->FormActivate();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6

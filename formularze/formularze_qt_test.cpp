@@ -12,6 +12,7 @@
 #include <iostream>
 #include <string>
 
+#include "platform/pliki.h"
 #include "testy_wsparcie/reguly_formularzy.h"
 #include "ui/aplikacja.h"
 #include "ui/kontrolki.h"
@@ -36,10 +37,14 @@ class Formularze : public ::testing::Test {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::unsetenv("QD6_SCRIPT");
     ui::Script::Reset();
+    // The programs' data files (the section base the section program's
+    // windows start from) as an installation has them beside the programs.
+    qd6::platform::SetProgramFolder(QD6_BIN_DIR);
     ui::App().SetBackend(ui::qt::MakeQtBackend());
     ASSERT_STREQ(ui::App().GetBackend().Name(), "qt");
   }
   void TearDown() override {
+    qd6::platform::SetProgramFolder("");
     ui::App().ModalHandler = nullptr;
     ui::App().SetBackend(ui::MakeHeadlessBackend());
   }

@@ -44,7 +44,7 @@ constexpr int kComboArrow = 30;   // a combo box's frame and arrow
 constexpr int kScrollBar = 18;
 constexpr int kCheckListBox = 16;
 constexpr int kUpDownWidth = 16;
-constexpr int kTabText = 16;      // a tab's margins around its caption
+constexpr int kTabText = 24;      // a tab's margins around its caption (the style's tab spacing)
 constexpr int kTabsWidth = 8;     // a page control around its sheets
 constexpr int kTabsHeight = 28;   // a page control's tabs and frame
 
@@ -719,7 +719,8 @@ Arrangement& Arrangement::Margin(int px) {
 }
 
 namespace {
-void SetItems(Node& n, Kind k, std::initializer_list<Item> items) {
+template <class Items>
+void SetItems(Node& n, Kind k, const Items& items) {
   n.kind = k;
   for (const Item& i : items) n.items.push_back(i.node());
 }
@@ -727,7 +728,12 @@ void SetItems(Node& n, Kind k, std::initializer_list<Item> items) {
 
 Row::Row(std::initializer_list<Item> items) { SetItems(*node_, Kind::Row, items); }
 Column::Column(std::initializer_list<Item> items) { SetItems(*node_, Kind::Column, items); }
+Column::Column(const std::vector<Item>& items) { SetItems(*node_, Kind::Column, items); }
 Grid::Grid(int columns, std::initializer_list<Item> items) {
+  SetItems(*node_, Kind::Grid, items);
+  node_->columns = std::max(1, columns);
+}
+Grid::Grid(int columns, const std::vector<Item>& items) {
   SetItems(*node_, Kind::Grid, items);
   node_->columns = std::max(1, columns);
 }
@@ -846,6 +852,22 @@ void FormLayout::Resize(const Control* c, int w, int h) {
   if (!n) throw DescriptionError("Opis formularza " + std::string(form_.ClassName()) + ": " + c->Name() + " poza opisem");
   if (w > 0) n->width = w;
   if (h > 0) n->height = h;
+}
+
+Item Largest(RadioGroup& g, const std::vector<std::vector<std::string>>& sets) {
+  TSize r;
+  for (const auto& set : sets) {
+    g.Items().Clear();
+    for (const auto& t : set) g.Items().Add(t);
+    const TSize t = Measure(Column{&g});
+    r.cx = std::max(r.cx, t.cx);
+    r.cy = std::max(r.cy, t.cy);
+  }
+  g.Items().Clear();
+  if (!sets.empty())
+    for (const auto& t : sets.front()) g.Items().Add(t);
+  g.SetItemIndex(g.Items().Count() > 0 ? 0 : -1);
+  return Item(&g).Size(r.cx, r.cy);
 }
 
 TSize Measure(const Arrangement& a) {

@@ -44,6 +44,7 @@ class PageControl;
 class TabSheet;
 class Edit;
 class UpDown;
+class RadioGroup;
 struct Font;
 
 // The widest and tallest a form may be: the screen of 1280 x 1024 every form
@@ -125,12 +126,15 @@ class Row : public Arrangement {
 class Column : public Arrangement {
  public:
   Column(std::initializer_list<Item> items);
+  // Items made at run time (labels of a table the program fills).
+  explicit Column(const std::vector<Item>& items);
 };
 
 // Items row by row in n columns; every column as wide as its widest item.
 class Grid : public Arrangement {
  public:
   Grid(int columns, std::initializer_list<Item> items);
+  Grid(int columns, const std::vector<Item>& items);
 };
 
 // A row of buttons at the right (the form's OK, "Anuluj", "?"); items before
@@ -169,6 +173,11 @@ class Tabs : public Arrangement {
 Item Chars(Control& c, int n);
 Item Fill(Control& c);
 Item Fixed(Control& c, int w, int h);
+// A radio group whose items the program changes: the room of the largest of
+// the item sets it shows, measured once, so that the form keeps its layout
+// and no item is cut when the set changes. The group is left with the
+// first set.
+Item Largest(RadioGroup& g, const std::vector<std::vector<std::string>>& sets);
 // An edit and its up-down arrows, joined.
 Item Spin(Edit& e, UpDown& u);
 Item Spin(Edit& e, UpDown& u, int chars);

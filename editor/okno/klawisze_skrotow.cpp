@@ -9,6 +9,7 @@
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/porady.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -162,5 +163,29 @@ void TFormDane::CzytajKlawiszePolecen() {
   static_cast<void>(
       CzytajKlawiszeCyfrowe(PlikKlawiszyRodziny(FolderProgramu, e_.Naglowek().TypModelu), KlawiszePolecen));  // none read: no digit has a command
 }
+
+namespace {
+
+// The dialog for display: a plate's keys, each digit with the longest
+// command of the list.
+struct PokazKlawiszy {
+  TKlawiszeCyfrowe tabela;
+};
+
+const ui::FormRegistration kRejestracjaKlawiszy{"Tobrin6", "TFormHotKey", [] {
+  return ui::MakeSample<PokazKlawiszy>([](PokazKlawiszy& s) {
+    std::size_t najdluzsze = 1;
+    for (std::size_t n = 1; n < NazwyPolecen.size(); ++n)
+      if (std::string(NazwyPolecen[n]).size() > std::string(NazwyPolecen[najdluzsze]).size()) najdluzsze = n;
+    s.tabela.Polecenia.fill(static_cast<std::uint8_t>(najdluzsze));
+    TOpisOknaKlawiszy o = OpisEdytora(9);
+    o.Tabela = &s.tabela;
+    auto f = std::make_unique<TFormHotKey>(std::move(o));
+    f->OnActivate(f.get());  // the lists as the dialog opens
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

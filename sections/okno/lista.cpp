@@ -145,7 +145,6 @@ void TFormZmiana::FormActivate() {
 TFormLista::TFormLista(TSekvio& okno) : Form("TFormLista"), okno_(okno), st_(okno.StanSekcji()) {
   SetCaption(" ");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(820, 460);
   Uloz();
   // Creation.
   SetColor(KolorOkienSekvio());
@@ -157,16 +156,22 @@ TFormLista::TFormLista(TSekvio& okno) : Form("TFormLista"), okno_(okno), st_(okn
 
 TFormLista::~TFormLista() = default;
 
-void TFormLista::DodajEtykiete(ui::WinControl* rodzic, const std::string& nazwa, const std::string& opis, int y,
-                               const std::string& nazwaOpisu) {
-  auto o = std::make_unique<ui::Label>(rodzic, nazwaOpisu.empty() ? "Tekst" + nazwa.substr(5) : nazwaOpisu);
-  o->SetBounds(8, y, 230, 17);
+void TFormLista::DodajEtykiete(ui::WinControl* rodzic, const char* nazwa, const char* opis, const char* opisEN,
+                               const char* nazwaOpisu, std::vector<ui::Item>& tabela) {
+  const std::string n = nazwa;
+  auto o = std::make_unique<ui::Label>(rodzic, nazwaOpisu ? std::string(nazwaOpisu) : "Tekst" + n.substr(5));
   o->SetAutoSize(false);
   o->SetAlignment(ui::taRightJustify);
   o->SetCaption(opis);
-  auto w = std::make_unique<ui::Label>(rodzic, nazwa);
-  w->SetBounds(242, y, 140, 17);
+  auto w = std::make_unique<ui::Label>(rodzic, n);
   w->SetAutoSize(false);
+  // The caption is as wide as the longest of its column (Polish or EN axes),
+  // right-aligned against its value; the value has room for a number with
+  // its unit.
+  ui::Item napis = ui::Item(o.get()).Fill();
+  if (opisEN) napis.Texts({opis, opisEN});
+  tabela.push_back(napis);
+  tabela.push_back(ui::Item(w.get()).MinWidth(140));
   etykiety_.push_back(std::move(o));
   etykiety_.push_back(std::move(w));
 }
@@ -180,74 +185,66 @@ ui::Label& TFormLista::Wartosc(const std::string& nazwa) {
 ui::Label& TFormLista::Opis(const std::string& nazwa) { return Wartosc(nazwa); }
 
 void TFormLista::Uloz() {
-  PaintBox1.SetBounds(4, 4, 403, 403);
   PaintBox1.SetColor(ui::clWhite);
-  EditOpis.SetBounds(4, 412, 200, 21);
   EditOpis.SetReadOnly(true);
-  PageControlLista.SetBounds(412, 4, 404, 410);
   TabSheetStatyka.SetCaption("   Statyka   ");
   TabSheetWymiarowanie.SetCaption("  Wymiarowanie   ");
   TabSheetGeometria.SetCaption("  Parametry geometryczne ");
-  // Static page: the values in four groups.
-  GroupBoxPola.SetBounds(4, 4, 392, 76);
+  // Static page: the values in four groups, three rows each (two of the
+  // perimeters).
   GroupBoxPola.SetCaption("Pola przekroju");
-  GroupBoxMomenty.SetBounds(4, 84, 392, 76);
   GroupBoxMomenty.SetCaption("Momenty bezwładności");
-  GroupBoxWskaz.SetBounds(4, 164, 392, 76);
   GroupBoxWskaz.SetCaption("Wskaźniki przekroju");
-  GroupBoxObwody.SetBounds(4, 244, 392, 56);
   GroupBoxObwody.SetCaption("Obwody");
-  ui::WinControl* grupy[] = {&GroupBoxPola,  &GroupBoxPola,  &GroupBoxPola,  &GroupBoxMomenty,
-                             &GroupBoxMomenty, &GroupBoxMomenty, &GroupBoxWskaz, &GroupBoxWskaz,
-                             &GroupBoxWskaz, &GroupBoxObwody, &GroupBoxObwody};
-  for (std::size_t i = 0; i < std::size(kStatyka); ++i)
-    DodajEtykiete(grupy[i], kStatyka[i].Nazwa, kStatyka[i].Opis, 16 + 18 * static_cast<int>(i % 3),
-                  kStatyka[i].NazwaOpisu);
-  CheckBoxJs.SetBounds(8, 308, 120, 17);
+  ui::GroupBox* grupy[] = {&GroupBoxPola, &GroupBoxMomenty, &GroupBoxWskaz, &GroupBoxObwody};
+  std::vector<ui::Item> statyka[4];
+  for (std::size_t i = 0; i < std::size(kStatyka); ++i) {
+    const auto& w = kStatyka[i];
+    DodajEtykiete(grupy[i / 3], w.Nazwa, w.Opis, w.OpisEN, w.NazwaOpisu, statyka[i / 3]);
+  }
   CheckBoxJs.SetCaption("Jt wg PN");
-  SpeedButtonPol.SetBounds(140, 306, 90, 22);
   SpeedButtonPol.SetCaption("Połowa");
   SpeedButtonPol.SetHint("Dla belki w płaszczyźnie symetrii");
-  // Design page.
-  GroupBoxJw.SetBounds(4, 300, 392, 76);
+  // Design page: the table, the warping values in their group under it.
   GroupBoxJw.SetCaption("Parametry wycinkowe");
-  int y = 4;
+  std::vector<ui::Item> wymiarowanie, wycinkowe;
   for (const auto& w : kWymiarowanie) {
-    const bool wycinkowe = std::string(w.Nazwa) == "LabelStw1" || std::string(w.Nazwa) == "LabelStw2" ||
-                           std::string(w.Nazwa) == "LabelStJw";
-    if (wycinkowe) {
-      DodajEtykiete(&GroupBoxJw, w.Nazwa, w.Opis, 16 + 18 * (std::string(w.Nazwa) == "LabelStw1"   ? 0
-                                                             : std::string(w.Nazwa) == "LabelStw2" ? 1
-                                                                                                   : 2),
-                    w.NazwaOpisu);
-    } else {
-      DodajEtykiete(&TabSheetWymiarowanie, w.Nazwa, w.Opis, y, w.NazwaOpisu);
-      y += 16;
-    }
+    const std::string n = w.Nazwa;
+    const bool jw = n == "LabelStw1" || n == "LabelStw2" || n == "LabelStJw";
+    DodajEtykiete(jw ? static_cast<ui::WinControl*>(&GroupBoxJw) : &TabSheetWymiarowanie, w.Nazwa, w.Opis, w.OpisEN,
+                  w.NazwaOpisu, jw ? wycinkowe : wymiarowanie);
   }
   // Geometric page.
-  y = 4;
-  for (const auto& w : kGeometria) {
-    DodajEtykiete(&TabSheetGeometria, w.Nazwa, w.Opis, y, w.NazwaOpisu);
-    y += 20;
-  }
-  LabelInny.SetBounds(8, y + 10, 250, 17);
+  std::vector<ui::Item> geometria;
+  for (const auto& w : kGeometria) DodajEtykiete(&TabSheetGeometria, w.Nazwa, w.Opis, w.OpisEN, w.NazwaOpisu, geometria);
   LabelInny.SetCaption("Inny układ współrzędnych");
   LabelInny.GetFont().Color = ui::clBlue;
   LabelInny.GetFont().Style = ui::fsUnderline;
   // Tools and output.
   const char* przyciski[] = {"Wymiary", "Moment Jt", "Drukuj", "Do schowka", "Do pliku", "Zamknij"};
   ui::Button* b[] = {&LabelWymiary, &LabelSkr, &LabelDrukuj, &SpeedButtonSchowek, &LabelZapisz, &ButtonListaZamk};
-  for (int i = 0; i < 6; ++i) {
-    b[i]->SetBounds(212 + 100 * i - (i >= 2 ? 0 : 0), 424, 96, 28);
-    b[i]->SetCaption(przyciski[i]);
-  }
-  LabelWymiary.SetBounds(212, 412, 96, 22);
-  LabelSkr.SetBounds(312, 412, 96, 22);
-  LabelDrukuj.SetBounds(416, 424, 96, 28);
-  SpeedButtonSchowek.SetBounds(516, 424, 96, 28);
-  LabelZapisz.SetBounds(616, 424, 96, 28);
-  ButtonListaZamk.SetBounds(716, 424, 96, 28);
+  for (int i = 0; i < 6; ++i) b[i]->SetCaption(przyciski[i]);
+  // The sketch keeps its 403 pixels square (the list's drawing and its
+  // dimension tools work in them); the pages stand beside it, the section's
+  // description and the buttons under both.
+  const auto tabela = [](const std::vector<ui::Item>& wiersze) { return ui::Grid(2, wiersze).Gap(2); };
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Fixed(PaintBox1, 403, 403),
+               ui::Item(ui::Tabs(PageControlLista,
+                                 {{&TabSheetStatyka,
+                                   ui::Column{ui::Group(GroupBoxPola, tabela(statyka[0])),
+                                              ui::Group(GroupBoxMomenty, tabela(statyka[1])),
+                                              ui::Group(GroupBoxWskaz, tabela(statyka[2])),
+                                              ui::Group(GroupBoxObwody, tabela(statyka[3])),
+                                              ui::Row{&CheckBoxJs, &SpeedButtonPol}}},
+                                  {&TabSheetWymiarowanie,
+                                   ui::Column{tabela(wymiarowanie),
+                                              ui::Group(GroupBoxJw, tabela(wycinkowe))}},
+                                  {&TabSheetGeometria, ui::Column{tabela(geometria), &LabelInny}}}))
+                   .Fill()},
+       ui::Buttons{ui::Chars(EditOpis, 28), ui::Stretch(), &LabelWymiary, &LabelSkr, &LabelDrukuj, &SpeedButtonSchowek,
+                   &LabelZapisz, &ButtonListaZamk}});
   LabelWymiary.GetFont().Color = ui::clBlue;
   LabelSkr.GetFont().Color = ui::clBlue;
   // Events.
@@ -588,8 +585,7 @@ void TFormLista::EditOpisClick() {
   f.Edit3.Hide();
   f.Label2.SetCaption("Opis");
   f.Edit2.SetText(EditOpis.Text());
-  f.Edit2.SetWidth(250);
-  f.Edit2.SetLeft(70);
+  ui::Resize(f, f.Edit2, 250, f.Edit2.Height());
   if (f.ShowModal() != ui::mrOk) return;
   Parametry& P = st_.ParametryPrzekroju;
   UstawOpis(P, f.Edit2.Text());

@@ -12,6 +12,7 @@
 #include "sections/sekvio.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
+#include "ui/opis_formularza.h"
 #include "ui/menu.h"
 
 namespace qd6::sekvio {
@@ -188,8 +189,9 @@ class TFormLista : public ui::Form {
 
  private:
   void Uloz();
-  void DodajEtykiete(ui::WinControl* rodzic, const std::string& nazwa, const std::string& opis, int y,
-                     const std::string& nazwaOpisu = "");
+  // A caption and its value label made at run time, as one row of the table.
+  void DodajEtykiete(ui::WinControl* rodzic, const char* nazwa, const char* opis, const char* opisEN,
+                     const char* nazwaOpisu, std::vector<ui::Item>& tabela);
   void RysujNaKanwie(ui::Canvas& c, int szerokosc, int wysokosc, int d, bool papier);
   void PunktWymiaru(int x, int y);
   void ZakonczSkrecanie();

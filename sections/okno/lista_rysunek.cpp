@@ -645,6 +645,21 @@ struct ProbkaKlasy : ui::FormSample {
   }
   ui::Form& Get() override { return form; }
 };
+// The property list of the section the main window shows on its start
+// (the first profile of the steel page), as it opens: activated.
+struct ProbkaListy : ui::FormSample {
+  TStanSekvio st{};
+  TSekvio okno{st, {}};
+  TFormLista form{okno};
+  ProbkaListy() { form.FormActivate(); }
+  ui::Form& Get() override { return form; }
+};
+// The main window as it starts without a section file.
+struct ProbkaOkna : ui::FormSample {
+  TStanSekvio st{};
+  TSekvio form{st, {}};
+  ui::Form& Get() override { return form; }
+};
 template <class P>
 ui::FormFactory Probka() {
   return [] { return std::unique_ptr<ui::FormSample>(std::make_unique<P>()); };
@@ -653,6 +668,8 @@ const ui::FormRegistration kRejestracjaZmiany{"Sekvio6", "TFormZmiana", Probka<P
 const ui::FormRegistration kRejestracjaGrubosci{"Sekvio6", "TFormListaGr", Probka<ProbkaGrubosci>()};
 const ui::FormRegistration kRejestracjaDruku{"Sekvio6", "TFormDruk", Probka<ProbkaDruku>()};
 const ui::FormRegistration kRejestracjaKlasy{"Sekvio6", "TFormKlasaDr", Probka<ProbkaKlasy>()};
+const ui::FormRegistration kRejestracjaListy{"Sekvio6", "TFormLista", Probka<ProbkaListy>()};
+const ui::FormRegistration kRejestracjaOkna{"Sekvio6", "TSekvio", Probka<ProbkaOkna>()};
 
 }  // namespace
 

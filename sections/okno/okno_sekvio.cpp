@@ -20,6 +20,7 @@
 #include "ui/aplikacja.h"
 #include "ui/bitmap.h"
 #include "ui/klawisze.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::sekvio {
 
@@ -98,7 +99,6 @@ bool TSekvio::Komunikat(const std::string& naglowek, const std::string& linia1, 
 
 TSekvio::TSekvio(TStanSekvio& st, std::vector<std::string> argumenty) : Form("TSekvio"), st_(st) {
   SetCaption("Sekvio - charakterystyki przekrojów");
-  SetClientSize(1000, 620);
   Uloz();
   Podlacz();
   Start(argumenty);
@@ -109,55 +109,62 @@ TSekvio::~TSekvio() {
 }
 
 namespace {
-void Grupa(ui::RadioGroup& g, int x, int y, int w, int h, const std::string& tytul,
-           const std::vector<std::string>& pozycje, int kolumny = 1) {
-  g.SetBounds(x, y, w, h);
+void Grupa(ui::RadioGroup& g, const std::string& tytul, const std::vector<std::string>& pozycje, int kolumny = 1) {
   g.SetCaption(tytul);
   g.Columns = kolumny;
   g.Items().Clear();
   for (const auto& p : pozycje) g.Items().Add(p);
   g.SetItemIndex(0);
 }
-void Lista(ui::ComboBox& c, int x, int y, int w, bool edycja = false) {
-  c.SetBounds(x, y, w, 21);
+void Lista(ui::ComboBox& c, bool edycja = false) {
   c.Style = edycja ? ui::csDropDown : ui::csDropDownList;
   c.DropDownCount = 16;
 }
-void PoleEdycji(ui::Edit& e, int x, int y, const std::string& tekst, int w = 80) {
-  e.SetBounds(x, y, w, 21);
-  e.SetText(tekst);
-}
+void PoleEdycji(ui::Edit& e, const std::string& tekst) { e.SetText(tekst); }
+
+// A field of a page: eight characters and a unit.
+ui::Item Pole(ui::Edit& e) { return ui::Chars(e, 9); }
+// A size list of a page.
+ui::Item Rozmiary(ui::ComboBox& c) { return ui::Chars(c, 14); }
+// Items placed at the top of their place (a row centres what it holds).
+ui::Item Gora(std::initializer_list<ui::Item> items) { return ui::Column(items); }
+
 }  // namespace
 
 void TSekvio::Uloz() {
   SetColor(KolorOkienSekvio());
-  PageControl1.SetBounds(0, 0, 600, 380);
-  PanelSzkic.SetBounds(600, 0, 400, 440);
   PanelSzkic.BevelOuter = ui::bvLowered;
-  PaintBoxSzkic.SetBounds(2, 2, 396, 436);
   PaintBoxSzkic.SetColor(ui::clWhite);
-  PanelWyniki.SetBounds(0, 380, 600, 240);
   PanelWyniki.BevelOuter = ui::bvLowered;
-  int y = 8;
-  for (ui::Label* l : {&LabelNazwa, &LabelWF, &LabelJx, &LabelJy, &LabelAlfa, &LabelWx, &LabelWy, &LabelWG}) {
-    l->SetBounds(12, y, 300, 17);
+  for (ui::Label* l : {&LabelNazwa, &LabelWF, &LabelJx, &LabelJy, &LabelAlfa, &LabelWx, &LabelWy, &LabelWG})
     l->SetAutoSize(false);
-    y += 22;
-  }
   LabelNazwa.GetFont().Style = ui::fsBold;
-  SpeedButtonMat.SetBounds(320, 162, 160, 22);
   SpeedButtonMat.SetFlat(true);
-  CheckBoxZamien.SetBounds(320, 8, 200, 17);
   CheckBoxZamien.SetCaption("Pokaż wszystkie cyfry");
-  ButtonLista.SetBounds(620, 460, 120, 30);
   ButtonLista.SetCaption("Lista");
-  ButtonZapisz.SetBounds(750, 460, 120, 30);
   ButtonZapisz.SetCaption("Zapisz");
-  ButtonKoniec.SetBounds(880, 460, 110, 30);
   ButtonKoniec.SetCaption("Koniec");
   SaveDialog1.Filter = "Przekroje|*.PRM";
   SaveDialog1.DefaultExt = "PRM";
   UlozStrony();
+  // The pages above the main properties at the left, the sketch above the
+  // buttons at the right. The sketch keeps its size: the section is fitted
+  // into it.
+  const auto wartosc = [](ui::Label& l) { return ui::Item(&l).MinWidth(300); };
+  ui::Describe(
+      *this,
+      ui::Row{ui::Column{OpisStron(),
+                         ui::Item(ui::Group(PanelWyniki,
+                                            ui::Row{ui::Column{wartosc(LabelNazwa), wartosc(LabelWF), wartosc(LabelJx),
+                                                               wartosc(LabelJy), wartosc(LabelAlfa), wartosc(LabelWx),
+                                                               wartosc(LabelWy), wartosc(LabelWG)}
+                                                        .Gap(5),
+                                                    ui::Column{&CheckBoxZamien, ui::Stretch(),
+                                                               ui::Item(&SpeedButtonMat).Texts({"(dla 10000 kg/m^3)"})}}
+                                                .Margin(4)))
+                             .Grow()},
+              ui::Column{ui::Group(PanelSzkic, {ui::Fixed(PaintBoxSzkic, 396, 436)}),
+                         ui::Buttons{&ButtonLista, &ButtonZapisz, &ButtonKoniec}}});
 }
 
 void TSekvio::UlozStrony() {
@@ -165,185 +172,222 @@ void TSekvio::UlozStrony() {
                           "Użebrowanie", "Drewniane", "Żelbetowe"};
   for (int i = 0; i < PageControl1.PageCount(); ++i) PageControl1.Pages(i)->SetCaption(tytuly[i]);
   // Rolled.
-  Grupa(RadioGroupWalcowane, 8, 8, 170, 260, "Profil",
+  Grupa(RadioGroupWalcowane, "Profil",
         {"Dwuteownik", "Ceownik", "Kątownik Równy", "Kątownik Nierów.", "Teownik Wysoki", "Teownik Niski",
          "1/2 dwuteownika", "Zetownik", "Rura okrągła"});
-  Grupa(RadioGroupSeria, 186, 8, 200, 260, "Seria", {"Normalny"}, 2);
-  CheckBoxPocieniony.SetBounds(186, 276, 150, 17);
-  LabelRozmiar.SetBounds(400, 16, 80, 17);
-  Lista(ComboBoxRozmiar, 400, 36, 120);
-  LabelGrubosc.SetBounds(400, 70, 80, 17);
-  Lista(ComboBoxGrubosc, 400, 90, 120);
+  Grupa(RadioGroupSeria, "Seria", {"Normalny"}, 2);
+  Lista(ComboBoxRozmiar);
+  Lista(ComboBoxGrubosc);
   // Welded.
-  Grupa(RadioGroupSpawane, 8, 8, 170, 200, "Profil",
-        {"IPBS", "HKS", "IKS", "IKSH", "WT", "Ażurowy", "Rura okrągła"});
-  Grupa(RadioGroupSeriaAz, 186, 8, 150, 90, "Z dwuteownika", {"Normalny", "IPE", "HEB"});
-  Grupa(RadioGroupAzur, 186, 104, 150, 70, "Ażurowy", {"A", "AW"});
-  Lista(ComboBoxRozmiarS, 400, 36, 120, true);
-  Lista(ComboBoxDrugiS, 400, 90, 120, true);
-  Lista(ComboBoxSrodnik, 400, 144, 120);
+  Grupa(RadioGroupSpawane, "Profil", {"IPBS", "HKS", "IKS", "IKSH", "WT", "Ażurowy", "Rura okrągła"});
+  Grupa(RadioGroupSeriaAz, "Z dwuteownika", {"Normalny", "IPE", "HEB"});
+  Grupa(RadioGroupAzur, "Ażurowy", {"A", "AW"});
+  Lista(ComboBoxRozmiarS, true);
+  Lista(ComboBoxDrugiS, true);
+  Lista(ComboBoxSrodnik);
   for (const char* s : {" 2.0", " 2.5", " 3.0"}) ComboBoxSrodnik.Items().Add(s);
   ComboBoxSrodnik.SetItemIndex(0);
   UlozGiete();
   // Sets.
-  Grupa(RadioGroupZestawy, 8, 8, 150, 200, "Zestaw",
+  Grupa(RadioGroupZestawy, "Zestaw",
         {"Dwuteowniki", "Ceowniki", "Kątowniki R", "Kątowniki N", "Rury okrągłe", "R.kwadratowe", "R.prostokątne"});
-  Grupa(RadioGroupSeriaZ, 164, 8, 200, 200, "Seria", {"Normalny"}, 2);
-  Grupa(RadioGroupWykonanie, 164, 214, 200, 60, "Profile", {"Walcowane", "Spawane"});
-  Grupa(RadioGroupUklad, 370, 8, 220, 120, "Układ", {"1", "2", "3"}, 4);
-  CheckBoxPocienione.SetBounds(8, 214, 150, 17);
+  Grupa(RadioGroupSeriaZ, "Seria", {"Normalny"}, 2);
+  Grupa(RadioGroupWykonanie, "Profile", {"Walcowane", "Spawane"});
+  Grupa(RadioGroupUklad, "Układ", {"1", "2", "3"}, 4);
   CheckBoxPocienione.SetCaption("Pocienione");
-  Lista(ComboBoxRozmiarZ, 370, 140, 100);
-  Lista(ComboBoxGruboscZ, 480, 140, 100);
-  LabelUkladH.SetBounds(370, 180, 100, 17);
+  Lista(ComboBoxRozmiarZ);
+  Lista(ComboBoxGruboscZ);
   LabelUkladH.SetCaption("Rozstaw poziomy");
-  PoleEdycji(EditUkladH, 480, 176, "0 mm");
-  LabelUkladV.SetBounds(370, 210, 100, 17);
+  PoleEdycji(EditUkladH, "0 mm");
   LabelUkladV.SetCaption("Rozstaw pionowy");
-  PoleEdycji(EditUkladV, 480, 206, "0 mm");
+  PoleEdycji(EditUkladV, "0 mm");
   UlozProste();
   // Composite.
-  ListBoxCzesci.SetBounds(8, 8, 200, 200);
-  ButtonDodajCzesc.SetBounds(220, 8, 150, 27);
   ButtonDodajCzesc.SetCaption("Dodaj przekrój");
-  ButtonUsunCzesc.SetBounds(220, 42, 150, 27);
   ButtonUsunCzesc.SetCaption("Usuń część");
-  LabelX.SetBounds(220, 84, 90, 17);
   LabelX.SetCaption("Przesuń X");
-  PoleEdycji(EditX, 320, 80, "0 mm");
-  LabelY.SetBounds(220, 112, 90, 17);
+  PoleEdycji(EditX, "0 mm");
   LabelY.SetCaption("Przesuń Y");
-  PoleEdycji(EditY, 320, 108, "0 mm");
-  LabelObrot.SetBounds(220, 140, 90, 17);
+  PoleEdycji(EditY, "0 mm");
   LabelObrot.SetCaption("Obróć [°]");
-  PoleEdycji(EditObrot, 320, 136, "0");
-  CheckBoxLustroX.SetBounds(220, 170, 150, 17);
+  PoleEdycji(EditObrot, "0");
   CheckBoxLustroX.SetCaption("Odbij względem X");
-  CheckBoxLustroY.SetBounds(220, 194, 150, 17);
   CheckBoxLustroY.SetCaption("Odbij względem Y");
-  LabelE_E.SetBounds(220, 226, 90, 17);
   LabelE_E.SetCaption("Waga Ei/Eo");
-  PoleEdycji(EditE_E, 320, 222, "1");
+  PoleEdycji(EditE_E, "1");
   LabelE_E.Hide();
   EditE_E.Hide();
   // Free figures.
-  Grupa(RadioGroupFigura, 8, 8, 150, 70, "Figura", {"Pełna", "Otwór"});
-  ButtonNowaFigura.SetBounds(8, 90, 150, 27);
+  Grupa(RadioGroupFigura, "Figura", {"Pełna", "Otwór"});
   ButtonNowaFigura.SetCaption("Nowa figura");
-  ButtonUsunFigury.SetBounds(8, 124, 150, 27);
   ButtonUsunFigury.SetCaption("Usuń figury");
-  LabelXD.SetBounds(180, 16, 90, 17);
   LabelXD.SetCaption("Przesuń X, Y");
-  PoleEdycji(EditXD, 280, 12, "0 mm");
-  LabelYD.SetBounds(180, 44, 90, 17);
+  PoleEdycji(EditXD, "0 mm");
   LabelYD.SetCaption("Obróć [°]");
-  PoleEdycji(EditYD, 370, 12, "0 mm");
-  PoleEdycji(EditObrotD, 280, 40, "0");
+  PoleEdycji(EditYD, "0 mm");
+  PoleEdycji(EditObrotD, "0");
   // Ribbed plate.
-  LabelGrubosc2.SetBounds(8, 16, 120, 17);
   LabelGrubosc2.SetCaption("Grubość płyty");
-  PoleEdycji(EditGrubosc, 140, 12, "10 mm");
-  LabelSzerokosc.SetBounds(8, 44, 120, 17);
+  PoleEdycji(EditGrubosc, "10 mm");
   LabelSzerokosc.SetCaption("Szerokość płyty");
-  PoleEdycji(EditSzerokosc, 140, 40, "300 mm");
-  CheckBoxObrZebra.SetBounds(8, 72, 150, 17);
+  PoleEdycji(EditSzerokosc, "300 mm");
   CheckBoxObrZebra.SetCaption("Obróć o 90 st");
-  ButtonZebro.SetBounds(8, 100, 200, 27);
   ButtonZebro.SetCaption("Żebro: ostatni przekrój");
-  PoleEdycji(EditYZ, 240, 12, "0 mm");
-  PoleEdycji(EditObrotZ, 240, 40, "0");
+  PoleEdycji(EditYZ, "0 mm");
+  PoleEdycji(EditObrotZ, "0");
   UlozDrewno();
   UlozZelbet();
   PageControl1.SetActivePageIndex(0);
 }
 
 void TSekvio::UlozGiete() {
-  Grupa(RadioGroupGiete, 8, 8, 220, 330, "Kształt",
+  Grupa(RadioGroupGiete, "Kształt",
         {"Ceownik (Rm<500MPa) *", "Ceownik (Rm>500MPa)", "Ceownik czterogięty *", "Kątownik R (Rm<500MPa) *",
          "Kątownik R (Rm>500MPa)", "Kątownik N (Rm<500MPa) *", "Kątownik N (Rm>500MPa)", "Kątownik trójgięty *",
          "Zetownik czterogięty *", "Kapeluszowy *", "Typu Sigma *", "Rura kwadratowa *", "Rura prostokątna *"});
-  Grupa(RadioGroup4C, 236, 8, 150, 60, "", {"Pojedynczy", "Podwójny"});
-  RadioButtonArkady.SetBounds(236, 80, 150, 17);
+  Grupa(RadioGroup4C, "", {"Pojedynczy", "Podwójny"});
   RadioButtonArkady.SetCaption("Katalog Arkady");
   RadioButtonArkady.SetChecked(true);
-  RadioButtonWymiary.SetBounds(236, 100, 150, 17);
   RadioButtonWymiary.SetCaption("Wymiary");
-  Lista(ComboBoxRozmiarG, 400, 36, 120);
-  Lista(ComboBoxGruboscG, 400, 90, 120);
+  Lista(ComboBoxRozmiarG);
+  Lista(ComboBoxGruboscG);
   for (std::size_t i = 0; i < 7; ++i) {
     LabelG[i] = std::make_unique<ui::Label>(&TabSheetGiete, "LabelG" + std::to_string(i + 1));
     EditG[i] = std::make_unique<ui::Edit>(&TabSheetGiete, "EditG" + std::to_string(i + 1));
-    LabelG[i]->SetBounds(400, 130 + 28 * static_cast<int>(i), 60, 17);
-    EditG[i]->SetBounds(470, 126 + 28 * static_cast<int>(i), 80, 21);
     LabelG[i]->Hide();
     EditG[i]->Hide();
   }
 }
 
 void TSekvio::UlozProste() {
-  Grupa(RadioGroupProste, 8, 8, 150, 290, "Kształt",
+  Grupa(RadioGroupProste, "Kształt",
         {"Prostokąt", "Okrągły", "Rura ", "Łuk", "Dwuteownik", "Skrzynka", "Ceownik", "Teownik", "Krzyż",
          "Kątownik"});
-  Grupa(RadioGroupWariantP, 166, 8, 150, 120, "Odmiana", {"-"});
+  Grupa(RadioGroupWariantP, "Odmiana", {"-"});
   const char* nazwy[] = {"EditH", "EditT", "EditB", "EditC", "EditG", "EditG2", "EditU1", "EditU2"};
   const char* domyslne[] = {"200 mm", "100 mm", "100 mm", "0 mm", "10 mm", "10 mm", "0 mm", "0 mm"};
   for (std::size_t i = 0; i < 8; ++i) {
     LabelP[i] = std::make_unique<ui::Label>(&TabSheetProste, std::string("Label") + (nazwy[i] + 4));
     EditP[i] = std::make_unique<ui::Edit>(&TabSheetProste, nazwy[i]);
-    LabelP[i]->SetBounds(330, 12 + 28 * static_cast<int>(i), 100, 17);
-    EditP[i]->SetBounds(440, 8 + 28 * static_cast<int>(i), 100, 21);
     EditP[i]->SetText(domyslne[i]);
   }
-  CheckBoxScisle.SetBounds(166, 140, 150, 17);
   CheckBoxScisle.SetCaption("Wzory ścisłe");
   CheckBoxScisle.SetChecked(true);
-  PoleEdycji(EditGg, 166, 162, "36", 50);
-  CheckBoxZmienny.SetBounds(166, 190, 150, 17);
+  PoleEdycji(EditGg, "36");
   CheckBoxZmienny.SetCaption("Zmienna wysokość");
 }
 
 void TSekvio::UlozDrewno() {
-  Grupa(RadioGroupDrewno, 8, 8, 150, 260, "Przekrój",
+  Grupa(RadioGroupDrewno, "Przekrój",
         {"Prostokątny", "Okrągły", "Teowy", "Dwuteowy", "Dwuteowy", "Skrzynkowy", "Skrzynkowy", "Podwójny",
          "Potrójny", "Poczwórny"});
-  PoleEdycji(EditH1, 170, 8, "4 cm");
-  PoleEdycji(EditB1, 260, 8, "12 cm");
-  PoleEdycji(EditH2, 170, 36, "20 cm");
-  PoleEdycji(EditB2, 260, 36, "10 cm");
-  PoleEdycji(EditH3, 170, 64, "4 cm");
-  PoleEdycji(EditB3, 260, 64, "12 cm");
-  PoleEdycji(EditAdr, 350, 36, "2 cm");
-  SpeedButtonKlasa1.SetBounds(350, 8, 70, 21);
-  SpeedButtonKlasaDr.SetBounds(430, 36, 70, 21);
-  SpeedButtonKlasa3.SetBounds(350, 64, 70, 21);
+  PoleEdycji(EditH1, "4 cm");
+  PoleEdycji(EditB1, "12 cm");
+  PoleEdycji(EditH2, "20 cm");
+  PoleEdycji(EditB2, "10 cm");
+  PoleEdycji(EditH3, "4 cm");
+  PoleEdycji(EditB3, "12 cm");
+  PoleEdycji(EditAdr, "2 cm");
   for (ui::SpeedButton* b : {&SpeedButtonKlasa1, &SpeedButtonKlasaDr, &SpeedButtonKlasa3}) b->SetCaption("C24");
-  PoleEdycji(EditDl, 170, 100, "10 m");
-  RadioButtonKlej.SetBounds(260, 100, 120, 17);
+  PoleEdycji(EditDl, "10 m");
   RadioButtonKlej.SetCaption("Klejenie");
   RadioButtonKlej.SetChecked(true);
-  RadioButtonGwozdzie.SetBounds(260, 120, 170, 17);
   RadioButtonGwozdzie.SetCaption("Łączniki mechaniczne");
-  PoleEdycji(EditD1, 170, 150, "6 mm");
-  PoleEdycji(EditS1, 260, 150, "50 mm");
-  CheckBoxOtw1.SetBounds(350, 152, 80, 17);
+  PoleEdycji(EditD1, "6 mm");
+  PoleEdycji(EditS1, "50 mm");
   CheckBoxOtw1.SetCaption("Otwory");
-  PoleEdycji(EditD3, 170, 178, "6 mm");
-  PoleEdycji(EditS3, 260, 178, "50 mm");
-  CheckBoxOtw3.SetBounds(350, 180, 80, 17);
+  PoleEdycji(EditD3, "6 mm");
+  PoleEdycji(EditS3, "50 mm");
   CheckBoxOtw3.SetCaption("Otwory");
 }
 
 void TSekvio::UlozZelbet() {
-  Grupa(RadioGroupZelbet, 8, 8, 150, 200, "Przekrój",
+  Grupa(RadioGroupZelbet, "Przekrój",
         {"Prostokątny", "Kwadratowy", "Okrągły", "Teowy górny", "Teowy dolny", "Dwuteowy", "Dwuteowy 2"});
-  PoleEdycji(EditHz, 170, 8, "50 cm");
-  PoleEdycji(EditBz, 260, 8, "30 cm");
-  PoleEdycji(EditGz, 170, 36, "80 cm");
-  PoleEdycji(EditHgz, 260, 36, "12 cm");
-  PoleEdycji(EditDz, 170, 64, "60 cm");
-  PoleEdycji(EditHdz, 260, 64, "15 cm");
-  PoleEdycji(EditSgz, 170, 92, "5 cm");
-  PoleEdycji(EditSdz, 260, 92, "5 cm");
+  PoleEdycji(EditHz, "50 cm");
+  PoleEdycji(EditBz, "30 cm");
+  PoleEdycji(EditGz, "80 cm");
+  PoleEdycji(EditHgz, "12 cm");
+  PoleEdycji(EditDz, "60 cm");
+  PoleEdycji(EditHdz, "15 cm");
+  PoleEdycji(EditSgz, "5 cm");
+  PoleEdycji(EditSdz, "5 cm");
+}
+
+// The ten pages: the family groups at the left, their series and options,
+// then the size lists and fields. Groups whose items follow the family are
+// as large as their largest set; captions that follow the family as wide
+// as their widest.
+ui::Item TSekvio::OpisStron() {
+  std::vector<std::string> jedenastka;
+  for (int i = 1; i <= 11; ++i) jedenastka.push_back(std::to_string(i));
+  std::vector<ui::Item> gietych;
+  for (std::size_t i = 0; i < 7; ++i) {
+    gietych.push_back(ui::Item(LabelG[i].get()).Texts({"r [mm]", "r / t", "b1", "c2"}));
+    gietych.push_back(Pole(*EditG[i]));
+  }
+  std::vector<ui::Item> prostych;
+  for (std::size_t i = 0; i < 8; ++i) {
+    prostych.push_back(ui::Item(LabelP[i].get())
+                           .Texts({"Wysokość", "Szerokość", "Średnica", "Grubość", "Promień", "Promień wew.",
+                                   "Kąt łuku [°]", "Gr. środnika", "Gr. środników", "Szer. górna", "Szer. dolna",
+                                   "Gr. górna", "Gr. dolna", "Ukos górą", "Ukos dołem", "Rozstaw", "Rozstaw górą",
+                                   "Rozstaw dołem", "Wcięcie", "Gr. pasów", "Gr. pasa", "Grubość pionu",
+                                   "Grubość poziomu", "Bok"}));
+    prostych.push_back(Pole(*EditP[i]));
+  }
+  const ui::Item seria = ui::Largest(RadioGroupSeria, {kSerieDwuteownikow, kSerieCeownikow, {"Katalog"}});
+  const ui::Item seriaZ = ui::Largest(RadioGroupSeriaZ, {kSerieDwuteownikow, kSerieCeownikow, {"Rm<500MPa", "Rm>500MPa"}, {"Katalog"}});
+  const ui::Item wykonanie =
+      ui::Largest(RadioGroupWykonanie, {{"Walcowane", "Spawane"}, {"Walcowane", "Gięte"}, {"Katalog"}});
+  const ui::Item uklad = ui::Largest(RadioGroupUklad, {{"1", "2", "3"}, jedenastka});
+  const ui::Item wariant =
+      ui::Largest(RadioGroupWariantP, {{"-"}, {"Kołowy", "Eliptyczny"}, {"Okrągła", "Eliptyczna", "Kwadratowa", "Prostokątna"},
+                                   {"Bisymet.", "Monosymet.", "Z ukosami"}, {"Prosty", "Złożony"}});
+  const auto klasa = [](ui::SpeedButton& b) { return ui::Item(&b).MinWidth(70); };
+  return ui::Tabs(
+      PageControl1,
+      {{&TabSheetWalcowane,
+        ui::Row{Gora({&RadioGroupWalcowane}), Gora({seria, ui::Item(&CheckBoxPocieniony).Texts({"Pocieniony", "wg DIN"})}),
+                Gora({ui::Item(&LabelRozmiar).Texts({"Rozmiar", "Średnica"}), Rozmiary(ComboBoxRozmiar),
+                      ui::Item(&LabelGrubosc).Texts({"Grubość", "Ciężar"}), Rozmiary(ComboBoxGrubosc)})}},
+       {&TabSheetSpawane,
+        ui::Row{Gora({&RadioGroupSpawane}), Gora({&RadioGroupSeriaAz, &RadioGroupAzur}),
+                Gora({Rozmiary(ComboBoxRozmiarS), Rozmiary(ComboBoxDrugiS), Rozmiary(ComboBoxSrodnik)})}},
+       {&TabSheetGiete,
+        ui::Row{Gora({&RadioGroupGiete}), Gora({&RadioGroup4C, &RadioButtonArkady, &RadioButtonWymiary}),
+                Gora({Rozmiary(ComboBoxRozmiarG), Rozmiary(ComboBoxGruboscG), ui::Grid(2, gietych)})}},
+       {&TabSheetZestawy,
+        ui::Row{Gora({&RadioGroupZestawy, &CheckBoxPocienione}), Gora({seriaZ, wykonanie}),
+                Gora({uklad, ui::Row{ui::Chars(ComboBoxRozmiarZ, 10), ui::Chars(ComboBoxGruboscZ, 10)},
+                      ui::Grid(2, {&LabelUkladH, Pole(EditUkladH), &LabelUkladV, Pole(EditUkladV)})})}},
+       {&TabSheetProste,
+        ui::Row{Gora({&RadioGroupProste}), Gora({wariant, &CheckBoxScisle, ui::Chars(EditGg, 5), &CheckBoxZmienny}),
+                Gora({ui::Grid(2, prostych)})}},
+       {&TabSheetZlozone,
+        ui::Row{Gora({ui::Item(&ListBoxCzesci).Chars(24).Lines(12)}),
+                Gora({ui::Fill(ButtonDodajCzesc), ui::Fill(ButtonUsunCzesc),
+                      ui::Grid(2, {&LabelX, Pole(EditX), &LabelY, Pole(EditY), &LabelObrot, Pole(EditObrot)}),
+                      &CheckBoxLustroX, &CheckBoxLustroY, ui::Grid(2, {&LabelE_E, Pole(EditE_E)})})}},
+       {&TabSheetDowolne,
+        ui::Row{Gora({&RadioGroupFigura, ui::Fill(ButtonNowaFigura), ui::Fill(ButtonUsunFigury)}),
+                Gora({ui::Grid(3, {&LabelXD, Pole(EditXD), Pole(EditYD), &LabelYD, Pole(EditObrotD), ui::Empty()})})}},
+       {&TabSheetZebro,
+        Gora({ui::Grid(3, {&LabelGrubosc2, Pole(EditGrubosc), Pole(EditYZ), &LabelSzerokosc, Pole(EditSzerokosc),
+                           Pole(EditObrotZ)}),
+              &CheckBoxObrZebra, &ButtonZebro})},
+       {&TabSheetDrewno,
+        ui::Row{Gora({&RadioGroupDrewno}),
+                Gora({ui::Grid(4, {Pole(EditH1), Pole(EditB1), klasa(SpeedButtonKlasa1), ui::Empty(), Pole(EditH2),
+                                   Pole(EditB2), Pole(EditAdr), klasa(SpeedButtonKlasaDr), Pole(EditH3), Pole(EditB3),
+                                   klasa(SpeedButtonKlasa3), ui::Empty()}),
+                      ui::Row{Pole(EditDl), ui::Column{&RadioButtonKlej, &RadioButtonGwozdzie}},
+                      ui::Grid(3, {Pole(EditD1), Pole(EditS1), &CheckBoxOtw1, Pole(EditD3), Pole(EditS3),
+                                   &CheckBoxOtw3})})}},
+       {&TabSheetZelbet,
+        ui::Row{Gora({&RadioGroupZelbet}),
+                Gora({ui::Grid(2, {Pole(EditHz), Pole(EditBz), Pole(EditGz), Pole(EditHgz), Pole(EditDz),
+                                   Pole(EditHdz), Pole(EditSgz), Pole(EditSdz)})})}}});
 }
 
 // ------------------------------------------------------------------ events --

@@ -16,6 +16,7 @@
 #include "sections/sekvio.h"
 #include "ui/dialogi.h"
 #include "ui/formularz.h"
+#include "ui/opis_formularza.h"
 #include "ui/kontrolki.h"
 #include "ui/menu.h"
 
@@ -27,6 +28,11 @@ inline constexpr const char* KluczDrukarkiSekv = "SOFTWARE\\QD6\\Setup\\SEKV\\PR
 
 // The background colour of every form of the program ("Kolor" under SEKV).
 ui::Color KolorOkienSekvio();
+
+// The series of rolled I-sections and of rolled channels, as the series
+// groups of the rolled and set pages list them.
+extern const std::vector<std::string> kSerieDwuteownikow;
+extern const std::vector<std::string> kSerieCeownikow;
 
 // The message window of the program (form TFormBlad): caption, first line,
 // second button (hidden when empty), first button, second line (hidden when
@@ -246,6 +252,8 @@ class TSekvio : public ui::Form {
   void UlozProste();
   void UlozDrewno();
   void UlozZelbet();
+  // The description of the ten pages.
+  ui::Item OpisStron();
   void Podlacz();
   void Start(const std::vector<std::string>& argumenty);
   void PaintBoxSzkicPaint();

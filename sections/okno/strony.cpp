@@ -8,11 +8,12 @@
 
 namespace qd6::sekvio {
 
-namespace {
-
 const std::vector<std::string> kSerieDwuteownikow = {
     "Normalny", "IPE", "HEAA", "HEA", "HEB", "HEM", "HE", "HD", "HL", "HP", "IPEo,v", "IPEa", "IPE 750", "wg GOST"};
 const std::vector<std::string> kSerieCeownikow = {"Normalny", "CE", "UAP", "UAE", "wg GOST"};
+
+namespace {
+
 const char* const kRodzinyRownoleglych[] = {"", "IPE", "HEAA", "HEA", "HEB", "HEM", "HE", "HD", "HL", "HP",
                                             "IPE", "IPE", "IPE"};
 const char* const kRodzinySpawanych[] = {"IPBS", "HKS", "IKS", "IKSH", "WT"};

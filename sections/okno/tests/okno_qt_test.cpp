@@ -48,11 +48,15 @@ TEST_F(OknoQt, TheSketchFollowsARealClickOnTheShapeList) {
   // A 200 x 200 square fills 0.8 of the smaller side of the sketch, centred.
   const int W = o.PaintBoxSzkic.Width(), H = o.PaintBoxSzkic.Height();
   const double s = 0.8 * std::min(W, H) / 200.0;
-  const int ox = o.PanelSzkic.Left() + o.PaintBoxSzkic.Left(), oy = o.PanelSzkic.Top() + o.PaintBoxSzkic.Top();
+  // The sketch's own pixels (the window may be fitted to a small screen and
+  // scroll).
+  QWidget* szkic = ui::qt::WidgetOf(o.PaintBoxSzkic);
+  ASSERT_NE(szkic, nullptr);
+  const int ox = 0, oy = 0;
   const int bok = static_cast<int>(std::lround(200 * s));
   // A point 10 % in from the upper-left corner of the square.
   const int x = ox + (W - bok) / 2 + bok / 10, y = oy + (H - bok) / 2 + bok / 10;
-  QImage obraz = ui::qt::RenderForm(o);
+  QImage obraz = szkic->grab().toImage();
   obraz.save(QString::fromStdString((folder_ / "kwadrat.png").string()));
   EXPECT_GT(Ciemne(obraz, x, y), 3) << "the hatching of the square";
   EXPECT_EQ(Ciemne(obraz, ox + 5, oy + 5), 0) << "the white margin of the sketch";
@@ -75,7 +79,7 @@ TEST_F(OknoQt, TheSketchFollowsARealClickOnTheShapeList) {
   EXPECT_EQ(o.RadioGroupProste.ItemIndex(), 1);
   EXPECT_EQ(o.LabelNazwa.Caption(), "Fi 200");
   ui::App().ProcessMessages();
-  obraz = ui::qt::RenderForm(o);
+  obraz = szkic->grab().toImage();
   obraz.save(QString::fromStdString((folder_ / "kolo.png").string()));
   // The circle of diameter 200 leaves the square's corner region white.
   EXPECT_EQ(Ciemne(obraz, x, y), 0) << "outside the circle";

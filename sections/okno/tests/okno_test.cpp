@@ -440,5 +440,42 @@ TEST_F(OknoSekvio, AMissingProfileBaseEndsTheProgram) {
   EXPECT_FALSE(fs::exists(folder_ / "Rama.003"));
 }
 
+TEST_F(OknoSekvio, TheDescriptionDialogOfTheListShowsOneWideFieldAndRenamesTheSection) {
+  TSekvio o(Sekvio(), {});
+  Prostokat(o, "500 mm", "300 mm");
+  bool widoczne[3] = {};
+  int szerokosc = 0, lewa = 0, prawaNapisu = 0, szerokoscFormy = 0;
+  dzialania_["TFormZmiana"] = [&](ui::Form& f) {
+    auto& z = static_cast<TFormZmiana&>(f);
+    widoczne[0] = z.Edit1.Visible();
+    widoczne[1] = z.Edit2.Visible();
+    widoczne[2] = z.Edit3.Visible();
+    szerokosc = z.Edit2.Width();
+    lewa = z.Edit2.Left();
+    prawaNapisu = z.Label2.Left() + z.Label2.Width();
+    szerokoscFormy = z.ClientWidth();
+    EXPECT_EQ(z.Label2.Caption(), "Opis");
+    EXPECT_EQ(z.Edit2.Text(), "300x500");
+    z.Edit2.SetText("Belka B1");
+    z.ButtonOK.Click();
+  };
+  std::string opis, tytul;
+  Lista(o, {}, [&](TFormLista& l) {
+    l.EditOpis.Click();
+    opis = l.EditOpis.Text();
+    tytul = l.Caption();
+  });
+  EXPECT_FALSE(widoczne[0]);
+  EXPECT_TRUE(widoczne[1]);
+  EXPECT_FALSE(widoczne[2]);
+  // The one field is 250 pixels wide, right of its caption and inside the
+  // dialog, which grows to hold it.
+  EXPECT_EQ(szerokosc, 250);
+  EXPECT_GE(lewa, prawaNapisu);
+  EXPECT_LE(lewa + szerokosc, szerokoscFormy);
+  EXPECT_EQ(opis, "Belka B1");
+  EXPECT_EQ(tytul, " Belka B1");
+}
+
 }  // namespace
 }  // namespace qd6::sekvio::testy
