@@ -339,6 +339,8 @@ void UgieciaZelbOkna::UgieciePasma(std::int32_t e) {
       w_.Listy.TrybListyPasma = false;
       break;
     case 3:
+      // The course is drawn for the variant of the crack data.
+      if (s.RysaPlyty.Wariant >= 1 && s.RysaPlyty.Wariant <= w_.LiczbaWariantow()) w_.BiezacyWariant = s.RysaPlyty.Wariant;
       Okno.SpeedButtonRys.SetEnabled(true);
       Okno.SpeedButtonRys.Click();
       break;

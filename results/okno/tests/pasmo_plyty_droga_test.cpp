@@ -611,6 +611,34 @@ TEST_F(PasmoPlytyDroga, MetodaIteracyjnaSprawdzaSredniceIOtuliny) {
   EXPECT_EQ(bledy.back(), (std::pair<std::string, std::string>{"Źle zadane zbrojenie własne", "Dół Y/Góra Y"}));
 }
 
+// "Rysuj" of the step chooser draws the course for the variant of the crack
+// data, whatever variant or envelope was shown: here the envelope (0) is
+// shown when the chooser asks, and the crack variant 1 is shown after it.
+TEST_F(PasmoPlytyDroga, RysujPokazujeWariantRys) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(UgieciaSGU(f).size(), 1u);
+  ASSERT_EQ(w.ZelbetPlyt.RysaPlyty.Wariant, 1);
+  KlikWezla(6 * (kN + 1) + 6 + 1);
+  int okna = 0;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& form) {
+    if (auto* p = dynamic_cast<wyniki::TFormPasmo*>(&form)) {
+      ++okna;
+      w.BiezacyWariant = 0;
+      p->SpeedButtonRys.Click();
+      return;
+    }
+    poprzedni(form);
+  };
+  Wybierz(ElementW(w, 2.75, 2.75));
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_EQ(okna, 1);
+  EXPECT_EQ(w.BiezacyWariant, 1);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz węzeł") << "the next place is picked";
+  f.SpeedButtonZakoncz.Click();
+}
+
 // "Metoda iteracyjna" with sound bars: the derived-analysis dialog opens
 // with the cracked-plate kind preset (here its stand-in, which makes the
 // task "Test_U" of the first case by the program's own routine); the new
