@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
+#include <numbers>
 #include <optional>
 
 #include "editor/edytor.h"
@@ -132,6 +134,34 @@ class Czytnik {
     }
   }
 
+  // An arc (centre 10/20, radius 40, start and end angles 50/51 in degrees,
+  // counter-clockwise) as its chords, one for every 10 degrees or less, up
+  // to code 0, whose value (the next entity) the scan reads.
+  void Luk() {
+    double x = 0, y = 0, r = 0, a0 = 0, a1 = 0;
+    for (int kod; (kod = KodGrupy()) != 0;) {
+      const double v = Wartosc(Linia());
+      switch (kod) {
+        case 10: x = v; break;
+        case 20: y = v; break;
+        case 40: r = v; break;
+        case 50: a0 = v; break;
+        case 51: a1 = v; break;
+        default: break;
+      }
+    }
+    double kat = std::fmod(a1 - a0, 360.0);
+    if (kat <= 0) kat += 360;
+    if (!(r > 0)) return;
+    const int n = std::max(1, static_cast<int>(std::ceil(kat / 10 - 1e-9)));
+    const double rad = std::numbers::pi / 180;
+    auto punkt = [&](int i) {
+      const double t = (a0 + kat * i / n) * rad;
+      return std::pair<double, double>{x + r * std::cos(t), y + r * std::sin(t)};
+    };
+    for (int i = 0; i < n; ++i) Odcinek(punkt(i), punkt(i + 1));
+  }
+
   void Czytaj(bool tylkoLinie) {
     for (;;) {
       std::string s;
@@ -143,6 +173,8 @@ class Czytnik {
         if (s == "ENDSEC") break;
         if (s == "LINE") {
           Linia10();
+        } else if (!tylkoLinie && s == "ARC") {
+          Luk();
         } else if (!tylkoLinie && s == "POLYLINE") {
           Polilinia();
         } else if (!tylkoLinie && s == "LWPOLYLINE") {

@@ -1,7 +1,7 @@
 #pragma once
 // The CAD underlay read from a DXF drawing in its text form: the straight
 // segments of its LINE, POLYLINE and LWPOLYLINE entities (every polyline
-// closed), moved so that the drawing's smallest x and y are 0, written to
+// closed) and the chords of its ARC entities, moved so that the drawing's smallest x and y are 0, written to
 // the task's .CAD.
 #include <istream>
 #include <string>
@@ -18,7 +18,9 @@ struct OdczytDXF {
   bool zlaPostac = false;        // a group code that is no whole number stopped the reading
 };
 
-// The segments of the drawing; `tylkoLinie` takes LINE entities alone.
+// The segments of the drawing; `tylkoLinie` takes LINE entities alone. An
+// arc gives one chord for every 10 degrees of it or less, from its start
+// angle counter-clockwise to its end angle.
 OdczytDXF CzytajLinieDXF(std::istream& we, bool tylkoLinie);
 
 // The extents of the underlay: (0, width, 0, height) after an import.

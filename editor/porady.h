@@ -77,6 +77,9 @@ void FokusNaOKPrzyOtwarciu(ui::Form& f, ui::WinControl& ok);
 // activates, before what the dialog itself does then.
 void PoradaDialogu(const Edytor& e, ui::Form& f, ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& porada,
                    const std::string& sufler, int x, int y);
+// The same for a dialog laid out by its description, which places the "?".
+void PoradaDialogu(const Edytor& e, ui::Form& f, ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& porada,
+                   const std::string& sufler);
 
 // The prompter `sufler` shown once, as the dialog first activates (closing
 // the hint activates it again), before what the dialog itself does then.

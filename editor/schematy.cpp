@@ -362,14 +362,23 @@ void CzytajObciazeniaSchematu(Edytor& e) {
   CzytajObciazenia(e);
 }
 
+void CzytajZmianeMaterialuSchematu(Edytor& e) {
+  TObciazeniaSchematu& o = e.Obciazenia;
+  o.MnoznikMaterialu = 1.0;
+  o.ZmianaMaterialu = false;
+  for (const auto& r :
+       RekordySchematu<TZmianaMaterialuWSchemacie>(e.Pliki().ZMM, e.AktualnySchemat, [](const auto& r) { return r.Schemat; })) {
+    o.MnoznikMaterialu = r.Mnoznik;  // with several records of a case the last holds
+    o.ZmianaMaterialu = true;
+  }
+}
+
 void CzytajZmianySchematu(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& pl = e.Pliki();
   TObciazeniaSchematu& o = e.Obciazenia;
   const std::int32_t n = e.AktualnySchemat;
-  o.MnoznikMaterialu = 1.0;
-  for (const auto& r : RekordySchematu<TZmianaMaterialuWSchemacie>(pl.ZMM, n, [](const auto& r) { return r.Schemat; }))
-    o.MnoznikMaterialu = r.Mnoznik;  // with several records of a case the last holds
+  CzytajZmianeMaterialuSchematu(e);
   o.ZmienionePrety.clear();
   o.ZmienionePlaskie.clear();
   for (const auto& r : RekordySchematu<TZmianaWSchemacie>(pl.ZMB, n, [](const auto& r) { return r.Schemat; })) {

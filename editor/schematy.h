@@ -36,6 +36,7 @@ struct TObciazeniaSchematu {
 
   // Per-case model changes.
   double MnoznikMaterialu = 1.0;
+  bool ZmianaMaterialu = false;  // the case changes material properties (.ZMM)
   std::vector<std::uint8_t> ZmienionePrety;
   std::vector<std::uint8_t> ZmienionePlaskie;
   std::vector<std::uint8_t> ZmienionePodloze;
@@ -68,6 +69,9 @@ void CzytajObciazeniaSchematu(Edytor& e);
 // The layout changes of the case AktualnySchemat from the task's files
 // (.ZMM, .ZMB, .ZME, .ZMP, .ZMG) into the in-memory loads.
 void CzytajZmianySchematu(Edytor& e);
+// The material change of the case alone (.ZMM): its factor and whether it
+// has one.
+void CzytajZmianeMaterialuSchematu(Edytor& e);
 // The record of a new case: zeros, multipliers 1.0 and attribute 1.
 TSchematObciazen NowyRekordSchematu();
 // "Obciążenie nr: " ... or an empty text when the case has no name.

@@ -255,6 +255,10 @@ struct StanRysunku {
   std::uint8_t TypWyrozniony = 0;
   // The lumped masses of .MAS drawn as circles with their sum ("Masy").
   bool PokazMasy = false;
+  // The centre of gravity the mass summary found, marked while the
+  // summary is open.
+  bool PokazSrodekMasy = false;
+  double SrodekMasy[3] = {0, 0, 0};
   // The read-out labels of the lumped masses are drawn.
   bool PokazOdczytyMas = false;
   // The subgrade of plates and shells, the setting MAIN "Grunt": 1

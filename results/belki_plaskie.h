@@ -32,15 +32,6 @@ struct TUstawieniaBelki {
   std::uint8_t ObwiedniaWg = 0;  // governing force of the envelope, 0 each apart
 };
 
-// One picked piece of the axis: its first, second and third node (model
-// positions, 1-based; the third unused by a straight axis in a plate).
-struct TOsBelki {
-  std::uint8_t Prosta = 1;
-  std::int32_t Wezly[3] = {};
-  std::int32_t LiczbaWezlow = 0;  // nodes found along the piece
-  double KoniecPrzebiegu = 0;     // the station at the piece's end, m
-};
-
 using SilyBelki6 = std::array<double, 6>;  // N, Vy, Vz, T, My, Mz
 
 // The forces of element e (1-based) in variant v for the beam: the

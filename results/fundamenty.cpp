@@ -1,5 +1,6 @@
 #include "results/fundamenty.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -195,6 +196,30 @@ std::vector<std::string> LinieDanychMury(const Wyniki& w, std::int32_t n1, std::
   const double f = CzynnikMomentuLawy(t);
   for (const auto& c : o.Wiersze) l.push_back(T(c[0]) + "    " + T(c[1]) + "    " + T(-f * c[1] / 2));
   return l;
+}
+
+bool OznaczMiejscaStop(Wyniki& w) {
+  if (w.ListaMiejscStop.empty()) return true;
+  const PlikZadania plik = w.Plik("POD", sizeof(TPodpora));
+  std::vector<TPodpora> pod;
+  if (!CzytajPlik(w, plik, pod)) return false;
+  for (TPodpora& p : pod) {
+    if (p.Wezel < 1 || static_cast<std::size_t>(p.Wezel) >= w.IndeksyWezlow.size()) continue;
+    const std::int32_t poz = w.IndeksyWezlow[static_cast<std::size_t>(p.Wezel)];
+    if (std::find(w.ListaMiejscStop.begin(), w.ListaMiejscStop.end(), poz) != w.ListaMiejscStop.end()) p.Wezly[3] = -1;
+  }
+  return ZapisUdany(w, plik, plik.ZapiszWszystkie(pod));
+}
+
+bool UsunZnacznikiMiejscStop(Wyniki& w) {
+  const PlikZadania plik = w.Plik("POD", sizeof(TPodpora));
+  std::vector<TPodpora> pod;
+  if (!CzytajPlik(w, plik, pod)) return false;
+  for (TPodpora& p : pod)
+    if (p.Wezly[3] < 0) p.Wezly[3] = 0;
+  if (!ZapisUdany(w, plik, plik.ZapiszWszystkie(pod))) return false;
+  w.ListaMiejscStop.clear();
+  return true;
 }
 
 }  // namespace qd6::wyniki

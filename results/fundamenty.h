@@ -81,4 +81,13 @@ std::vector<std::string> LinieDanychMury(const Wyniki& w, std::int32_t n1, std::
 // The moment factor of a strip footing or wall on a support of type t.
 double CzynnikMomentuLawy(const TTypPodpory& t);
 
+// The footing places in the supports file: a support whose node is a
+// footing place handed off carries −1 in its int32 at offset 16 (the
+// fourth further node), which the next start shows as "Usuń miejsca
+// stóp". Marking rewrites .POD when there are places; clearing sets every
+// negative mark back to 0 and empties the places. False after the message
+// when .POD cannot be read or written.
+[[nodiscard]] bool OznaczMiejscaStop(Wyniki& w);
+[[nodiscard]] bool UsunZnacznikiMiejscStop(Wyniki& w);
+
 }  // namespace qd6::wyniki

@@ -319,9 +319,11 @@ void Sumowanie(Dane& D, WynikObwiedni& wy) {
   Wektor8 wMax{}, wMin{};
   std::vector<double>& y = R.y;
   std::vector<double>& x = R.y0;  // the signed contributions
+  const bool listy = D.u.Listy;
   for (int e = 0; e < 2; ++e) {
     R.bazowe[e].clear();
-    for (int c : D) R.zalezne[e][c].assign(S.zalezne.size(), 0);
+    if (listy)
+      for (int c : D) R.zalezne[e][c].assign(S.zalezne.size(), 0);
   }
   for (int c : D) {
     for (int e = 0; e < 2; ++e) {
@@ -342,6 +344,11 @@ void Sumowanie(Dane& D, WynikObwiedni& wy) {
       }
       std::uint8_t* wyb = R.wybrane.data();
       const double naj = obwiednia::NajlepszyZbior(S, y.data(), wyb, wsp, R.pamiec);
+      Wektor8& suma = mx ? wMax : wMin;
+      if (!pelne && !wsp && !listy) {
+        suma[c] += s * naj;
+        continue;
+      }
 
       // The combination's members in the order of counting.
       std::int32_t* cz = R.czlonkowie.data();
@@ -350,14 +357,14 @@ void Sumowanie(Dane& D, WynikObwiedni& wy) {
         cz[m] = v;
         m += wyb[v];
       }
-      for (std::size_t i = 0; i < m; ++i) R.bazowe[e].push_back({c, cz[i]});
+      if (listy)
+        for (std::size_t i = 0; i < m; ++i) R.bazowe[e].push_back({c, cz[i]});
       for (std::size_t j = 0; j < S.zalezne.size(); ++j) {
         const std::int32_t t = S.zalezne[j];
-        R.zalezne[e][c][j] = wyb[t];
+        if (listy) R.zalezne[e][c][j] = wyb[t];
         cz[m] = t;
         m += wyb[t];
       }
-      Wektor8& suma = mx ? wMax : wMin;
       if (!pelne && !wsp) {
         suma[c] += s * naj;
         continue;
@@ -382,7 +389,7 @@ void Sumowanie(Dane& D, WynikObwiedni& wy) {
       }
     }
   }
-  ListySumowania(D, wy);
+  if (listy) ListySumowania(D, wy);
   for (int c = 0; c < D.n; ++c) {
     wy.Maksimum[c] = D.niezerowa[c] ? Sp[c] + wMax[c] : 0;
     wy.Minimum[c] = D.niezerowa[c] ? Sm[c] + wMin[c] : 0;
@@ -563,6 +570,9 @@ void AutomatEN(Dane& D, WynikObwiedni& wy) {
   sMin = sMax;
   for (int e = 0; e < 2; ++e)
     for (int c = 0; c < 8; ++c) R.listaA[e][c].clear();
+  // The accompanying values of a leading component are summed over the
+  // governing combination's list, which is then always wanted.
+  const bool listy = D.u.Listy || D.L > 0;
 
   // The four sums of each component and extreme, and the governing
   // equation's list (the equation is settled as in the comparison below).
@@ -578,7 +588,7 @@ void AutomatEN(Dane& D, WynikObwiedni& wy) {
         s.Ainf[c] += Pa;
         s.Bsup[c] += Pb;
         s.Binf[c] += Pb;
-        ListaEN(D, RzadziA(s.Asup[c], s.Ainf[c], s.Bsup[c], s.Binf[c], mx), wiodacy, R.listaA[e][c]);
+        if (listy) ListaEN(D, RzadziA(s.Asup[c], s.Ainf[c], s.Bsup[c], s.Binf[c], mx), wiodacy, R.listaA[e][c]);
       }
     }
   }
@@ -594,8 +604,10 @@ void AutomatEN(Dane& D, WynikObwiedni& wy) {
         for (int c = 0; c < D.n; ++c) zbior[v - 1][c] = v;
     }
   };
-  przebuduj(wy.WariantyMaksimum);
-  przebuduj(wy.WariantyMinimum);
+  if (listy) {
+    przebuduj(wy.WariantyMaksimum);
+    przebuduj(wy.WariantyMinimum);
+  }
 
   const int odK = D.L > 0 ? D.L - 1 : 0;
   const int doK = D.L > 0 ? D.L : D.n;
@@ -608,10 +620,11 @@ void AutomatEN(Dane& D, WynikObwiedni& wy) {
     for (int c = odK; c < doK; ++c) {
       bool a = true, jeden = false;
       wynik[c] = Rzadzaca(s.Asup[c], s.Ainf[c], s.Bsup[c], s.Binf[c], mx, a, jeden);
+      wzor[c] = a ? 1 : 0;
+      if (!listy) continue;
       // Entry c is still set only in the permanent variants' records.
       if (jeden)
         for (int v : M.stale) zbior[v - 1][c] = -zbior[v - 1][c];
-      wzor[c] = a ? 1 : 0;
       for (std::int32_t x : R.listaA[e][c]) zbior[std::abs(x) - 1][c] = x;
     }
     if (D.L > 0) {
@@ -707,9 +720,13 @@ void PoliczObwiednie(const DaneObwiedni& dane, const UstawieniaObwiedni& ustawie
     Sumowanie(D, wynik);
   else
     TrybWyboru(D, wynik);
+  if (!ustawienia.Listy) {
+    wynik.WariantyMaksimum.clear();
+    wynik.WariantyMinimum.clear();
+  }
 }
 
-void PoliczObwiednie(Wyniki& w, int n, int L, Wektor8& maksimum, Wektor8& minimum) {
+void PoliczObwiednie(Wyniki& w, int n, int L, Wektor8& maksimum, Wektor8& minimum, bool listy) {
   const int V = LiczbaWariantowObwiedni(w);
   // The state's lists and marks move through the call, keeping their
   // storage and, where a mode does not write them, their contents.
@@ -720,7 +737,9 @@ void PoliczObwiednie(Wyniki& w, int n, int L, Wektor8& maksimum, Wektor8& minimu
   wynik.WariantyMinimum.swap(w.WariantyMinimum);
   wynik.WzorMaksimum = w.WzorMaksimum;
   wynik.WzorMinimum = w.WzorMinimum;
-  PoliczObwiednie(DaneObwiedniWynikow(w), UstawieniaObwiedniWynikow(w),
+  UstawieniaObwiedni u = UstawieniaObwiedniWynikow(w);
+  u.Listy = listy;
+  PoliczObwiednie(DaneObwiedniWynikow(w), u,
                   std::span<const Wektor8>(w.WartosciWariantow.data(), static_cast<std::size_t>(V)), n, L, wynik);
   w.WariantyMaksimum.swap(wynik.WariantyMaksimum);
   w.WariantyMinimum.swap(wynik.WariantyMinimum);

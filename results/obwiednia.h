@@ -51,6 +51,9 @@ struct UstawieniaObwiedni {
   bool SilyPretow = false;         // bar forces: the multipliers of N swap in the permanent sums
   bool Ugiecia = false;            // deflections: any value other than 0 makes a component non-zero
   double ProgZera = 1e-6;          // a contribution must exceed it to count
+  // The variants of the extremes listed; without it the lists come back
+  // empty, the extremes and the 6.10a marks being the same.
+  bool Listy = true;
 };
 
 struct WynikObwiedni {
@@ -77,8 +80,9 @@ UstawieniaObwiedni UstawieniaObwiedniWynikow(const Wyniki& w);
 // The short form used across the results program: the values from
 // w.WartosciWariantow, the data and settings from the state; the
 // variant lists and marks land in w.WariantyMaksimum, WariantyMinimum,
-// WzorMaksimum and WzorMinimum.
-void PoliczObwiednie(Wyniki& w, int n, int L, Wektor8& maksimum, Wektor8& minimum);
+// WzorMaksimum and WzorMinimum. Without `listy` the lists come back empty
+// (see UstawieniaObwiedni::Listy).
+void PoliczObwiednie(Wyniki& w, int n, int L, Wektor8& maksimum, Wektor8& minimum, bool listy = true);
 
 // The extreme member of exclusion group `grupa` (1..10) for component c
 // (0-based): the largest and the smallest factored value with the member

@@ -29,12 +29,12 @@ constexpr int TablicaCminDur[6][7] = {
 // The column of table 4.4N of each exposure class.
 constexpr int KolumnaEkspozycji[11] = {0, 1, 2, 2, 3, 4, 5, 6, 4, 5, 6};
 
-// The class index above which the structural class is lowered by one.
+// The class index above which the structural class is lowered by one (EN
+// 1992-1-1 table 4.3N): C30/37 and higher for X0 and XC1, C35/45 for XC2
+// and XC3, C40/50 for XC4, XD1, XD2 and XS1, C45/55 for XD3, XS2 and XS3.
 int KlasaObnizajaca(int e) {
-  if (e <= 1) return 4;
-  if (e <= 4) return 5;
-  if (e <= 8) return 6;
-  return 7;
+  static constexpr int granica[11] = {4, 4, 5, 5, 6, 6, 6, 7, 6, 7, 7};
+  return granica[std::clamp(e, 0, 10)];
 }
 
 double Pole(double fi) { return Pi * fi * fi / 400; }  // cm² of a bar of fi mm

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 
 #include "results/czytanie_zadania.h"
 #include "results/przemieszczenia.h"
@@ -40,11 +41,21 @@ int KoniecWierszy(RodzajPrzebiegu r) {
   return r == RodzajPrzebiegu::Ugiecia ? LiczbaSkladowychPrzebiegu : r == RodzajPrzebiegu::Naprezenia ? 5 : 6;
 }
 
+// The bar whose values are read; for the envelope of forces along a chain
+// also the chain's reader, which holds the records of every variant, and
+// the bar's place in the chain.
+struct PretPrzebiegu {
+  std::int32_t pret = 0;
+  ObwiedniaSilPretow* lancuch = nullptr;
+  std::size_t indeks = 0;
+};
+
 // The values of one bar at relative places x (0..1 from its first node):
 // the variant's in A, or the envelope's maxima in A and minima in B; the
 // forces, the stresses or the displacements.
-bool WartosciPreta(Wyniki& w, std::int32_t pret, const std::vector<double>& x, bool obwiednia, RodzajPrzebiegu rodzaj,
-                   std::vector<WartosciPrzebiegu>& A, std::vector<WartosciPrzebiegu>& B) {
+bool WartosciPreta(Wyniki& w, const PretPrzebiegu& b, const std::vector<double>& x, bool obwiednia,
+                   RodzajPrzebiegu rodzaj, std::vector<WartosciPrzebiegu>& A, std::vector<WartosciPrzebiegu>& B) {
+  const std::int32_t pret = b.pret;
   A.assign(x.size(), WartosciPrzebiegu{});
   B.assign(x.size(), WartosciPrzebiegu{});
   if (rodzaj == RodzajPrzebiegu::Naprezenia) {
@@ -66,12 +77,15 @@ bool WartosciPreta(Wyniki& w, std::int32_t pret, const std::vector<double>& x, b
     return true;
   }
   if (rodzaj == RodzajPrzebiegu::Sily && obwiednia) {
-    std::vector<Sily6> a, b;
-    if (!SilyPretowWzdluzObwiedni(w, {pret}, {x}, a, b) || a.size() < x.size() || b.size() < x.size()) return false;
+    // A course shows values alone: the variants of the extremes are not
+    // listed. A single place keeps them for the read-outs that follow.
+    std::vector<Sily6> a, c;
+    const bool ok = b.lancuch ? b.lancuch->Policz(b.indeks, x, a, c, false) : SilyPretowWzdluzObwiedni(w, {pret}, {x}, a, c);
+    if (!ok || a.size() < x.size() || c.size() < x.size()) return false;
     for (std::size_t i = 0; i < x.size(); ++i)
       for (int k = 0; k < 6; ++k) {
         A[i][k] = a[i][k];
-        B[i][k] = b[i][k];
+        B[i][k] = c[i][k];
       }
     return true;
   }
@@ -99,8 +113,8 @@ bool WartosciPreta(Wyniki& w, std::int32_t pret, const std::vector<double>& x, b
 // least (znak -1): the bracket around a discrete extreme searched on a
 // finer grid, narrowed round the best point a few times. Each grid is read
 // in one call, so that the envelope reads every variant once a grid.
-double Ekstremum(Wyniki& w, std::int32_t pret, int k, bool obwiednia, RodzajPrzebiegu rodzaj, bool minimum, double znak, double a,
-                 double b) {
+double Ekstremum(Wyniki& w, const PretPrzebiegu& pret, int k, bool obwiednia, RodzajPrzebiegu rodzaj, bool minimum,
+                 double znak, double a, double b) {
   for (int poziom = 0; poziom < PoziomyPoszukiwania; ++poziom) {
     std::vector<double> x;
     for (int i = 0; i <= PunktySiatki; ++i) x.push_back(a + (b - a) * i / PunktySiatki);
@@ -119,8 +133,9 @@ double Ekstremum(Wyniki& w, std::int32_t pret, int k, bool obwiednia, RodzajPrze
 
 // The inner places of a bar where a row of either set has a local extreme
 // between the even samples.
-std::vector<double> MiejscaEkstremow(Wyniki& w, std::int32_t pret, bool obwiednia, RodzajPrzebiegu rodzaj, const std::vector<double>& x,
-                                     const std::vector<WartosciPrzebiegu>& A, const std::vector<WartosciPrzebiegu>& B) {
+std::vector<double> MiejscaEkstremow(Wyniki& w, const PretPrzebiegu& pret, bool obwiednia, RodzajPrzebiegu rodzaj,
+                                     const std::vector<double>& x, const std::vector<WartosciPrzebiegu>& A,
+                                     const std::vector<WartosciPrzebiegu>& B) {
   std::vector<double> m;
   for (int zestaw = 0; zestaw < (obwiednia ? 2 : 1); ++zestaw) {
     const std::vector<WartosciPrzebiegu>& V = zestaw == 0 ? A : B;
@@ -136,6 +151,28 @@ std::vector<double> MiejscaEkstremow(Wyniki& w, std::int32_t pret, bool obwiedni
     }
   }
   return m;
+}
+
+// The places x with their values A and B and the added places with theirs,
+// merged in ascending order of place (a sample first where an added place
+// equals it).
+void Scal(std::vector<double>& x, std::vector<WartosciPrzebiegu>& A, std::vector<WartosciPrzebiegu>& B,
+          const std::vector<double>& dx, const std::vector<WartosciPrzebiegu>& dA,
+          const std::vector<WartosciPrzebiegu>& dB) {
+  std::vector<std::size_t> k(x.size() + dx.size());
+  std::iota(k.begin(), k.end(), 0);
+  auto miejsce = [&](std::size_t i) { return i < x.size() ? x[i] : dx[i - x.size()]; };
+  std::stable_sort(k.begin(), k.end(), [&](std::size_t a, std::size_t b) { return miejsce(a) < miejsce(b); });
+  std::vector<double> nx;
+  std::vector<WartosciPrzebiegu> nA, nB;
+  for (std::size_t i : k) {
+    nx.push_back(miejsce(i));
+    nA.push_back(i < x.size() ? A[i] : dA[i - x.size()]);
+    nB.push_back(i < x.size() ? B[i] : dB[i - x.size()]);
+  }
+  x.swap(nx);
+  A.swap(nA);
+  B.swap(nB);
 }
 
 }  // namespace
@@ -198,7 +235,12 @@ bool PoliczPrzebiegi(Wyniki& w, const std::vector<std::int32_t>& prety, std::int
   std::int32_t wezel = poczatek;
   p.Wezly.push_back(wezel);
   p.Poczatki.push_back(0);
-  for (std::int32_t b : prety) {
+  // The envelope of forces reads the records of the whole chain through one
+  // reader: the file is checked once and each bar read once.
+  ObwiedniaSilPretow lancuch(w, prety);
+  const bool czytnik = p.Obwiednia && rodzaj == RodzajPrzebiegu::Sily;
+  for (std::size_t indeks = 0; indeks < prety.size(); ++indeks) {
+    const std::int32_t b = prety[indeks];
     if (b < 1 || b > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
     const TPret& r = w.ElementyPretowe[b - 1];
     const bool wprzod = r.Wezel1 == wezel;
@@ -211,13 +253,16 @@ bool PoliczPrzebiegi(Wyniki& w, const std::vector<std::int32_t>& prety, std::int
     for (int i = 0; i <= PrzedzialyPreta; ++i) x.push_back(static_cast<double>(i) / PrzedzialyPreta);
     std::sort(x.begin(), x.end());
     x.erase(std::unique(x.begin(), x.end(), [](double a, double c) { return std::fabs(a - c) < 1e-12; }), x.end());
+    const PretPrzebiegu pret{b, czytnik ? &lancuch : nullptr, indeks};
     std::vector<WartosciPrzebiegu> A, B;
-    if (!WartosciPreta(w, b, x, p.Obwiednia, rodzaj, A, B)) return false;
-    std::vector<double> dodane = MiejscaEkstremow(w, b, p.Obwiednia, rodzaj, x, A, B);
+    if (!WartosciPreta(w, pret, x, p.Obwiednia, rodzaj, A, B)) return false;
+    std::vector<double> dodane = MiejscaEkstremow(w, pret, p.Obwiednia, rodzaj, x, A, B);
     if (!dodane.empty()) {
-      x.insert(x.end(), dodane.begin(), dodane.end());
-      std::sort(x.begin(), x.end());
-      if (!WartosciPreta(w, b, x, p.Obwiednia, rodzaj, A, B)) return false;
+      // Only the added places are read; the samples keep their values, a
+      // place's values depending on that place alone.
+      std::vector<WartosciPrzebiegu> dA, dB;
+      if (!WartosciPreta(w, pret, dodane, p.Obwiednia, rodzaj, dA, dB)) return false;
+      Scal(x, A, B, dodane, dA, dB);
     }
     // Along the path: from the chain's node onward, the bar's own places
     // turned round when the chain meets its second node first.
@@ -272,7 +317,7 @@ bool WartosciWMiejscu(Wyniki& w, const TPrzebiegi& p, double s, WartosciPrzebieg
   // The bar runs against the chain when its first node is the far one.
   if (w.ElementyPretowe[static_cast<std::size_t>(b - 1)].Wezel1 != p.Wezly[i]) x = 1 - x;
   std::vector<WartosciPrzebiegu> a, c;
-  if (!WartosciPreta(w, b, {std::clamp(x, 0.0, 1.0)}, p.Obwiednia, p.Rodzaj, a, c)) return false;
+  if (!WartosciPreta(w, PretPrzebiegu{b}, {std::clamp(x, 0.0, 1.0)}, p.Obwiednia, p.Rodzaj, a, c)) return false;
   A = a[0];
   B = c[0];
   return true;

@@ -40,9 +40,15 @@ void DodajMiejsce(Wyniki& w, const TLiniaSciany& l) {
 }  // namespace
 
 bool CzytajScianyOdczytu(Wyniki& w) {
-  std::vector<std::int32_t>& s = w.ScianyOdczytu;
-  const PlikZadania plik = w.Plik("SSC", sizeof(std::int32_t));
-  if (!s.empty() || !plik.Istnieje()) return false;
+  if (!w.ScianyOdczytu.empty() || !w.Plik("SSC", sizeof(std::int32_t)).Istnieje()) return false;
+  return CzytajLinieScian(w, false);
+}
+
+bool CzytajLinieScian(Wyniki& w, bool sciany) {
+  UsunScianyOdczytu(w);
+  w.LinieScianWPlikuSSS = sciany;
+  const PlikZadania plik = w.Plik(sciany ? "SSS" : "SSC", sizeof(std::int32_t));
+  if (!plik.Istnieje()) return false;
   std::vector<std::int32_t> g;
   if (!CzytajPlik(w, plik, g)) return false;
   // A node beyond the task's nodes: the lines belong to another model.
@@ -50,27 +56,37 @@ bool CzytajScianyOdczytu(Wyniki& w) {
     static_cast<void>(UsunPlik(w, plik));  // its message is shown
     return false;
   }
-  s = g;
-  for (const TLiniaSciany& l : LinieScian(s)) DodajMiejsce(w, l);
+  w.ScianyOdczytu = g;
+  for (const TLiniaSciany& l : LinieScian(g)) DodajMiejsce(w, l);
   return true;
 }
 
-bool DodajScianeOdczytu(Wyniki& w, const std::vector<std::int32_t>& wezly, double dodac) {
-  if (!ReakcjePodporWariantu(w)) return false;
-  TLiniaSciany l;
-  for (std::int32_t n : wezly)
-    if (RekordReakcjiWezla(w, n) != 0 && std::find(l.Wezly.begin(), l.Wezly.end(), n) == l.Wezly.end())
-      l.Wezly.push_back(n);
-  if (l.Wezly.size() < 2) return false;
+void DodajLinieSciany(Wyniki& w, const std::vector<std::int32_t>& wezly, std::int32_t cm) {
   std::vector<std::int32_t>& s = w.ScianyOdczytu;
+  TLiniaSciany l;
+  l.Wezly = wezly;
   s.push_back(static_cast<std::int32_t>(l.Wezly.size()));
   s.insert(s.end(), l.Wezly.begin(), l.Wezly.end());
-  const std::int32_t cm = static_cast<std::int32_t>(std::lround(dodac * 100));
   if (cm > 0) {
     s.push_back(-cm);
     l.Dodac = cm / 100.0;
   }
   DodajMiejsce(w, l);
+}
+
+std::vector<std::int32_t> PodparteWezly(const Wyniki& w, const std::vector<std::int32_t>& wezly) {
+  std::vector<std::int32_t> podparte;
+  for (std::int32_t n : wezly)
+    if (RekordReakcjiWezla(w, n) != 0 && std::find(podparte.begin(), podparte.end(), n) == podparte.end())
+      podparte.push_back(n);
+  return podparte;
+}
+
+bool DodajScianeOdczytu(Wyniki& w, const std::vector<std::int32_t>& wezly, double dodac) {
+  if (!ReakcjePodporWariantu(w)) return false;
+  const std::vector<std::int32_t> podparte = PodparteWezly(w, wezly);
+  if (podparte.size() < 2) return false;
+  DodajLinieSciany(w, podparte, static_cast<std::int32_t>(std::lround(dodac * 100)));
   return true;
 }
 
@@ -103,13 +119,15 @@ bool SprawdzLinieSciany(const Wyniki& w, const std::vector<std::int32_t>& wezly)
 bool ZapiszScianyOdczytu(Wyniki& w) {
   const std::vector<std::int32_t>& s = w.ScianyOdczytu;
   if (s.empty()) return true;
-  if (w.Plik("SSC", sizeof(std::int32_t)).ZapiszWszystkie(s) == StanPliku::Ok) return true;
-  Komunikat(w, "BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + ".SSC");
+  const char* ext = w.LinieScianWPlikuSSS ? "SSS" : "SSC";
+  if (w.Plik(ext, sizeof(std::int32_t)).ZapiszWszystkie(s) == StanPliku::Ok) return true;
+  Komunikat(w, "BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + "." + ext);
   return false;
 }
 
 void UsunScianyOdczytu(Wyniki& w) {
   w.ScianyOdczytu.clear();
+  w.LinieScianWPlikuSSS = false;
   auto& M = w.Rysunek.MiejscaOdczytu;
   M.erase(std::remove_if(M.begin(), M.end(),
                          [](const TMiejsceOdczytu& m) { return m.Rodzaj == kOdczytSredniejSciany; }),

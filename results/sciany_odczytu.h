@@ -25,6 +25,16 @@ std::vector<TLiniaSciany> LinieScian(const std::vector<std::int32_t>& grupy);
 // its place; a file naming a node beyond the task's nodes is stale: it is
 // deleted and nothing is read. False when nothing was read.
 bool CzytajScianyOdczytu(Wyniki& w);
+// Replaces the lines and their places by those of the task's .SSC (strip
+// footings and reaction walls, `sciany` false) or .SSS (walls), as above;
+// the lines then belong to that file. False when nothing was read.
+bool CzytajLinieScian(Wyniki& w, bool sciany);
+// Appends a line of the nodes `wezly` (positions, in order along it) as
+// they stand, with `cm` centimetres added when positive, and its place.
+void DodajLinieSciany(Wyniki& w, const std::vector<std::int32_t>& wezly, std::int32_t cm);
+// The nodes among `wezly` (positions) that carry a reaction record, each
+// once, in their order.
+std::vector<std::int32_t> PodparteWezly(const Wyniki& w, const std::vector<std::int32_t>& wezly);
 // Adds a line of the supported nodes among `wezly` (positions, in order
 // along the picked segment) with the added length; false (nothing added)
 // when fewer than two supported nodes remain.
@@ -35,11 +45,13 @@ bool DodajScianeOdczytu(Wyniki& w, const std::vector<std::int32_t>& wezly, doubl
 // corners lies at the node's place (each coordinate within 1e-4). True when
 // the line has no gap.
 bool SprawdzLinieSciany(const Wyniki& w, const std::vector<std::int32_t>& wezly);
-// Writes the lines to .SSC, so that the next run of the task reads them
-// again; nothing is written while there are none. False, after its
-// message, when the file cannot be written.
+// Writes the lines to the file they belong to (.SSS for the places of
+// walls, else .SSC), so that the next run of the task reads them again;
+// nothing is written while there are none. False, after its message, when
+// the file cannot be written.
 bool ZapiszScianyOdczytu(Wyniki& w);
-// Empties the lines and removes their places.
+// Empties the lines and removes their places; the next lines belong to
+// .SSC again.
 void UsunScianyOdczytu(Wyniki& w);
 // Removes the last line (its added length with it) and its place; false
 // when there is none.

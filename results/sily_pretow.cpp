@@ -118,7 +118,8 @@ bool CzytajBlokSWB(const Wyniki& w, int v, std::vector<TWynikPreta>& rek) {
 // by sily(v): the maxima and minima times the shares. The values of the
 // variants are written straight into the engine's buffer.
 template <class Sily>
-void ObwiedniaMiejsca(Wyniki& w, std::size_t V, const Sily& sily, int c, const Sily6& s, Sily6& maks, Sily6& min) {
+void ObwiedniaMiejsca(Wyniki& w, std::size_t V, const Sily& sily, int c, const Sily6& s, Sily6& maks, Sily6& min,
+                      bool listy = true) {
   w.WartosciWariantow.resize(V);
   for (std::size_t v = 0; v < V; ++v) {
     const Sily6 f = sily(v);
@@ -127,15 +128,16 @@ void ObwiedniaMiejsca(Wyniki& w, std::size_t V, const Sily& sily, int c, const S
     for (int k = c; k < 8; ++k) r[k] = 0;
   }
   Wektor8 mx{}, mn{};
-  PoliczObwiednie(w, c, WiodacaSilPretow(w), mx, mn);
+  PoliczObwiednie(w, c, WiodacaSilPretow(w), mx, mn, listy);
   for (int k = 0; k < c; ++k) {
     maks[k] = mx[k] * s[k];
     min[k] = mn[k] * s[k];
   }
 }
 
-void ObwiedniaMiejsca(Wyniki& w, const std::vector<Sily6>& sily, int c, const Sily6& s, Sily6& maks, Sily6& min) {
-  ObwiedniaMiejsca(w, sily.size(), [&](std::size_t v) { return sily[v]; }, c, s, maks, min);
+void ObwiedniaMiejsca(Wyniki& w, const std::vector<Sily6>& sily, int c, const Sily6& s, Sily6& maks, Sily6& min,
+                      bool listy = true) {
+  ObwiedniaMiejsca(w, sily.size(), [&](std::size_t v) { return sily[v]; }, c, s, maks, min, listy);
 }
 
 // The bar records of every variant for a slice of bars at a time: of each
@@ -688,56 +690,108 @@ bool SilyPretowWzdluzObwiedni(Wyniki& w, const std::vector<std::int32_t>& prety,
                               std::vector<Sily6>& A, std::vector<Sily6>& B) {
   A.clear();
   B.clear();
-  const int V = std::max(0, w.LiczbaWariantow());
-  const std::int32_t N = w.LiczbaPretow();
-  if (!SprawdzPlikWynikow(w, "SWB", sizeof(TWynikPreta), N, V)) return false;
-  PlikZadania swb = w.Plik("SWB", sizeof(TWynikPreta));
+  ObwiedniaSilPretow o(w, prety);
+  // An empty list still has .SWB checked, as every list of places does.
+  if (prety.empty()) return o.Policz(0, {}, A, B);
+  for (std::size_t i = 0; i < prety.size(); ++i)
+    if (!o.Policz(i, i < x.size() ? x[i] : std::vector<double>{}, A, B)) return false;
+  return true;
+}
+
+// The decoded records of the current run of bars: variant v of the run's
+// bar j at j · V + v, with each bar's shares and length.
+struct ObwiedniaSilPretow::Stan {
+  static constexpr std::size_t Porcja = 512;
+  bool sprawdzony = false, bledny = false;
+  int V = 0;
+  std::int32_t N = 0;
   Materialy mat;
+  std::size_t p0 = 0, p1 = 0;  // the run: prety_[p0 .. p1)
+  std::int32_t od = 0;         // its least bar number
   std::vector<TWynikPreta> bufor;
-  std::vector<Sily6> wszystkie(static_cast<std::size_t>(V));
-  constexpr std::size_t Porcja = 512;
-  for (std::size_t p0 = 0; p0 < prety.size();) {
-    // A run of picked bars whose records lie close together in each block;
-    // a scattered pick reads bar by bar.
-    std::size_t p1 = std::min(prety.size(), p0 + Porcja);
-    std::int32_t od = prety[p0], doo = prety[p0];
-    for (std::size_t i = p0; i < p1; ++i) od = std::min(od, prety[i]), doo = std::max(doo, prety[i]);
-    if (static_cast<std::size_t>(doo - od) >= 4 * Porcja) {
-      p1 = p0 + 1;
-      od = doo = prety[p0];
-    }
-    if (od < 1 || doo > N || doo > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
-    const std::size_t ile = static_cast<std::size_t>(doo - od + 1);
-    bufor.resize(ile * static_cast<std::size_t>(V));
-    for (int v = 0; v < V; ++v)
-      if (swb.CzytajZakres(static_cast<std::int64_t>(v) * N + (od - 1), static_cast<std::int64_t>(ile),
-                           bufor.data() + static_cast<std::size_t>(v) * ile) != StanPliku::Ok)
-        return false;
-    std::vector<Obciazenia12> obciazenia(static_cast<std::size_t>(V));
-    std::vector<Sily6> poczatki(static_cast<std::size_t>(V));
-    for (std::size_t i = p0; i < p1; ++i) {
-      const std::int32_t pret = prety[i];
-      const Sily6 s = Udzialy(w, mat, w.ElementyPretowe[pret - 1]);
-      const double L = DlugoscPreta(w, pret);
-      // Each variant's record of the bar is read once for all its places.
-      for (int v = 0; v < V; ++v) {
-        Sily6 k;
-        CzytajSilyPreta(bufor[static_cast<std::size_t>(v) * ile + (pret - od)], obciazenia[static_cast<std::size_t>(v)],
-                        poczatki[static_cast<std::size_t>(v)], k);
-      }
-      for (double xi : i < x.size() ? x[i] : std::vector<double>{}) {
-        for (int v = 0; v < V; ++v)
-          wszystkie[v] = SilyWPunkciePreta(poczatki[static_cast<std::size_t>(v)], obciazenia[static_cast<std::size_t>(v)],
-                                           xi * L, L);
-        Sily6 a{}, b{};
-        ObwiedniaMiejsca(w, wszystkie, 6, s, a, b);
-        A.push_back(a);
-        B.push_back(b);
-      }
-    }
-    p0 = p1;
+  std::vector<Obciazenia12> obciazenia;
+  std::vector<Sily6> poczatki, udzialy, wszystkie;
+  std::vector<double> dlugosci;
+};
+
+ObwiedniaSilPretow::ObwiedniaSilPretow(Wyniki& w, std::vector<std::int32_t> prety)
+    : w_(w), prety_(std::move(prety)), s_(std::make_unique<Stan>()) {}
+
+ObwiedniaSilPretow::~ObwiedniaSilPretow() {
+  // The engine's buffer of the last place is not left behind.
+  if (s_->sprawdzony) w_.WartosciWariantow.clear();
+}
+
+bool ObwiedniaSilPretow::Wczytaj(std::size_t i) {
+  Stan& s = *s_;
+  if (!s.sprawdzony) {
+    s.sprawdzony = true;
+    s.V = std::max(0, w_.LiczbaWariantow());
+    s.N = w_.LiczbaPretow();
+    s.bledny = !SprawdzPlikWynikow(w_, "SWB", sizeof(TWynikPreta), s.N, s.V);
   }
-  w.WartosciWariantow.clear();
+  if (s.bledny) return false;
+  if (i >= prety_.size()) return true;
+  if (i >= s.p0 && i < s.p1) return true;
+  // A run of listed bars whose records lie close together in each block; a
+  // scattered list reads bar by bar.
+  const std::size_t p0 = i;
+  std::size_t p1 = std::min(prety_.size(), p0 + Stan::Porcja);
+  std::int32_t od = prety_[p0], doo = prety_[p0];
+  for (std::size_t k = p0; k < p1; ++k) od = std::min(od, prety_[k]), doo = std::max(doo, prety_[k]);
+  if (static_cast<std::size_t>(doo - od) >= 4 * Stan::Porcja) {
+    p1 = p0 + 1;
+    od = doo = prety_[p0];
+  }
+  if (od < 1 || doo > s.N || doo > static_cast<std::int32_t>(w_.ElementyPretowe.size())) return false;
+  const std::size_t ile = static_cast<std::size_t>(doo - od + 1);
+  const std::size_t V = static_cast<std::size_t>(s.V);
+  s.bufor.resize(ile * V);
+  const PlikZadania swb = w_.Plik("SWB", sizeof(TWynikPreta));
+  for (std::size_t v = 0; v < V; ++v)
+    if (swb.CzytajZakres(static_cast<std::int64_t>(v) * s.N + (od - 1), static_cast<std::int64_t>(ile),
+                         s.bufor.data() + v * ile) != StanPliku::Ok) {
+      s.p0 = s.p1 = 0;
+      return false;
+    }
+  const std::size_t n = p1 - p0;
+  s.obciazenia.resize(n * V);
+  s.poczatki.resize(n * V);
+  s.udzialy.resize(n);
+  s.dlugosci.resize(n);
+  for (std::size_t j = 0; j < n; ++j) {
+    const std::int32_t pret = prety_[p0 + j];
+    s.udzialy[j] = Udzialy(w_, s.mat, w_.ElementyPretowe[static_cast<std::size_t>(pret - 1)]);
+    s.dlugosci[j] = DlugoscPreta(w_, pret);
+    for (std::size_t v = 0; v < V; ++v) {
+      Sily6 k;
+      CzytajSilyPreta(s.bufor[v * ile + static_cast<std::size_t>(pret - od)], s.obciazenia[j * V + v],
+                      s.poczatki[j * V + v], k);
+    }
+  }
+  s.p0 = p0;
+  s.p1 = p1;
+  s.od = od;
+  return true;
+}
+
+bool ObwiedniaSilPretow::Policz(std::size_t i, const std::vector<double>& x, std::vector<Sily6>& A,
+                                std::vector<Sily6>& B, bool listy) {
+  if (!Wczytaj(i)) return false;
+  if (i >= prety_.size()) return x.empty();
+  Stan& s = *s_;
+  const std::size_t j = i - s.p0, V = static_cast<std::size_t>(s.V);
+  const double L = s.dlugosci[j];
+  const Obciazenia12* q = s.obciazenia.data() + j * V;
+  const Sily6* p = s.poczatki.data() + j * V;
+  s.wszystkie.resize(V);
+  for (double xi : x) {
+    for (std::size_t v = 0; v < V; ++v) s.wszystkie[v] = SilyWPunkciePreta(p[v], q[v], xi * L, L);
+    Sily6 a{}, b{};
+    ObwiedniaMiejsca(w_, s.wszystkie, 6, s.udzialy[j], a, b, listy);
+    A.push_back(a);
+    B.push_back(b);
+  }
   return true;
 }
 
@@ -795,15 +849,24 @@ void ObrocPrzekrojPreta(Wyniki& w, const TPrzekroj& p, std::uint8_t kod, TPrzekr
   }
 }
 
+namespace {
+
+// The frame a shell's plane tensors are shown in: its section plane, else
+// the common coordinate system; empty for none.
+const std::vector<std::array<double, 3>>& RamaPowloki(const Wyniki& w) {
+  return !w.Plaskie.PlaszczyznaPrzekroju.empty() ? w.Plaskie.PlaszczyznaPrzekroju : w.Plaskie.WspolnyUklad;
+}
+
+}  // namespace
+
 void RzutujSilyNaPrzekroj(const Wyniki& w, std::int32_t element, double& Xp, double kat, double X, double Y, double S, double& Yp,
                           double& Sp) {
   // A shell cut by a section plane, or else one whose results are shown in
   // the common coordinate system: the tensor goes from the element's axes
   // into that frame's, by the element's axes e1, e2 measured in the frame
   // (rows 0 and 1 of R); the angle is not applied.
-  const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
-  const auto& rama = !w.Plaskie.PlaszczyznaPrzekroju.empty() ? w.Plaskie.PlaszczyznaPrzekroju : w.Plaskie.WspolnyUklad;
-  if (powloka && !rama.empty()) {
+  const auto& rama = RamaPowloki(w);
+  if (w.TypModelu() == TypModeluZadania::Powloka && !rama.empty()) {
     std::array<double, 9> R{};
     if (!OsieElementuWUkladzie(w, element, rama, R)) {
       Xp = X, Yp = Y, Sp = S;
@@ -832,6 +895,12 @@ void RzutujSilyNaPrzekroj(const Wyniki& w, std::int32_t element, double& Xp, dou
   const double B01 = c * TQ01 - s * TQ11;
   Yp = s * TQ01 + c * TQ11;
   Sp = -B01;
+}
+
+void ObrocMomentyPlyty(const Wyniki& w, std::int32_t element, double& mxp, double kat, double mx, double my, double ms,
+                       double& myp, double& msp) {
+  const bool rama = w.TypModelu() == TypModeluZadania::Powloka && !RamaPowloki(w).empty();
+  RzutujSilyNaPrzekroj(w, element, mxp, kat, mx, my, kat == 0 || rama ? ms : -ms, myp, msp);
 }
 
 void WyznaczKrawedzieBrzegowe(Wyniki& w, bool zalamania) {

@@ -5,6 +5,7 @@
 // of the envelope at the ends and intermediate points of every bar.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "common/rekordy_modelu.h"
@@ -130,6 +131,35 @@ bool SilyPretaWzdluz(Wyniki& w, std::int32_t pret, double x, Sily6& A, Sily6& B)
 bool SilyPretowWzdluzObwiedni(Wyniki& w, const std::vector<std::int32_t>& prety, const std::vector<std::vector<double>>& x,
                               std::vector<Sily6>& A, std::vector<Sily6>& B);
 
+// The envelope of the forces of the bars of a list, asked bar by bar: .SWB
+// is checked once, at the first question, and the records of a run of
+// listed bars numbered close together are read from each variant's block in
+// one piece and kept decoded, so that a bar's envelope can be asked at any
+// places, call after call, without touching the file again (a course asks
+// each bar at its samples and at every grid of its extreme searches). Its
+// values are those of SilyPretowWzdluzObwiedni to the last bit.
+class ObwiedniaSilPretow {
+ public:
+  ObwiedniaSilPretow(Wyniki& w, std::vector<std::int32_t> prety);
+  ~ObwiedniaSilPretow();
+  ObwiedniaSilPretow(const ObwiedniaSilPretow&) = delete;
+  ObwiedniaSilPretow& operator=(const ObwiedniaSilPretow&) = delete;
+  // The envelope of bar prety[i] at the relative places x (0..1), their
+  // maxima appended to A and minima to B. Without `listy` the envelope
+  // leaves the variants of its extremes unlisted (w.WariantyMaksimum and
+  // WariantyMinimum come back empty), for callers that show the values
+  // alone. False, with the program's message, when .SWB cannot serve them.
+  bool Policz(std::size_t i, const std::vector<double>& x, std::vector<Sily6>& A, std::vector<Sily6>& B,
+              bool listy = true);
+
+ private:
+  struct Stan;
+  Wyniki& w_;
+  std::vector<std::int32_t> prety_;
+  std::unique_ptr<Stan> s_;
+  bool Wczytaj(std::size_t i);
+};
+
 // Stresses of a bar section at its stress points (MPa from kN, kNm, cm2,
 // cm4): eight point stresses, the shear from Ty, from Tz and the torsion
 // stress (-1 where the section has no such constant), the greatest and the
@@ -172,6 +202,15 @@ void ObrocPrzekrojPreta(Wyniki& w, const TPrzekroj& przekroj, std::uint8_t kod, 
 // (the angle not applied).
 void RzutujSilyNaPrzekroj(const Wyniki& w, std::int32_t element, double& Xp, double kat, double X, double Y, double S, double& Yp,
                           double& Sp);
+
+// Plate moments as the read-outs show them (mX, mY and the twisting moment
+// mS of the plane moment tensor, the file's d6 negated) turned to the axes
+// that the read-out draws at `kat` (radians, from X towards Y). The turn
+// above takes the twisting moment in the file's sign and gives the turned
+// one in the shown sign, so it goes in negated; a zero angle and a shell's
+// own frame keep the shown sign throughout.
+void ObrocMomentyPlyty(const Wyniki& w, std::int32_t element, double& mxp, double kat, double mx, double my, double ms,
+                       double& myp, double& msp);
 
 // The free edges of the shown plane elements and, for shells with `zalamania`,
 // their fold edges, into KrawedzieSwobodne.

@@ -168,16 +168,13 @@ struct OknoWynikow {
   // The punching dialog is open (shown, or hidden while its picks run):
   // the picture leaves out the axes symbol then.
   std::function<bool()> TrybPrzebicia;
+  // The punching dialog moves, deletes, adds or reads contour points: the
+  // model drawing marks the points read out.
+  std::function<bool()> EdycjaKonturuPrzebicia;
   std::function<void()> ZakonczProgram;                // ends the program at once
   // SpeedButtonNielin offered as "Wyjątkowe": the accidental-load run of a
   // designed plate.
   std::function<void()> PokazWyjatkowe;
-  // The derived-analysis dialog ("Obliczenia nieliniowe") opened with the
-  // analysis kind of the new task preset (5 the cracked-plate deflections
-  // by iteration): true when it made the derived task, which is then the
-  // current one and waits for the solver. Empty while the window has no
-  // such dialog.
-  std::function<bool(std::uint8_t rodzaj)> WybierzPrzypadekPochodny;
   // Whether the main window shows a panel at the right of the picture
   // (PanelPrz or PanelSklad) and how wide it is (PrawaKrawedzRysunku).
   std::function<int()> SzerokoscPaneluPrawego;
@@ -219,6 +216,16 @@ struct TDrukPrzebiegu {
   std::int32_t SzerokoscPanelu = 0;                // the main picture's width on the screen
   bool StalaSkala = false, Razem = false, Minimum = false;
   std::vector<std::pair<std::string, int>> Wiersze;  // label and component of each row
+};
+
+// One picked piece of a beam's or strip's axis: its first, second and
+// third node (model positions, 1-based; the third unused by a straight axis
+// in a plate).
+struct TOsBelki {
+  std::uint8_t Prosta = 1;
+  std::int32_t Wezly[3] = {};
+  std::int32_t LiczbaWezlow = 0;  // nodes found along the piece
+  double KoniecPrzebiegu = 0;     // the station at the piece's end, m
 };
 
 struct TStanRysunku {
@@ -301,6 +308,13 @@ struct TStanRysunku {
   bool LegendaObciazen = true;   // the load legend after the picture
   bool SprawdzicBelkiPlyty = false;  // plate beams checked once at the first repaint
   bool TrybOsiadania = false;    // settlements on layered subsoil: the header is not written
+  // The form of the derived-analyses dialog, set by its caller: the
+  // deflections of a cracked plate, the accidental loads.
+  bool TrybZarysowania = false, TrybWyjatkowy = false;
+  bool ZadaniePochodneUtworzone = false;  // the last derived-analyses dialog made a task
+  // The derived-analyses dialog was accepted: the header in memory is the
+  // old task's and is not written back any more.
+  bool BezZapisuNaglowka = false;
   // The task has no released degrees of freedom (no .WIE file); set when the
   // results open, the variant is stepped and the subgrade layer is entered.
   bool BezOdebranychStopni = true;
@@ -350,6 +364,15 @@ struct TStanRysunku {
   std::vector<ui::TPoint> PunktyMiejscZelbetowych;
   std::vector<TObszarOdczytu> ObszaryOdczytu;
   std::vector<std::int32_t> ZbiorWyboru;
+  // The strips of the last strip sums ("Siły w paśmie"): their axis lines
+  // and the elements they cover, shown while PasmaPokazane is on (the strip
+  // sums set it; "Zakończ" and closing the shown result clear it).
+  std::vector<TOsBelki> LiniePasm;
+  std::vector<std::int32_t> ElementyPasma;
+  bool PasmaPokazane = false;
+  // The listed design places of the RC beams and columns: nodes (model
+  // positions), negative for a place of the other kind at that node.
+  std::vector<std::int32_t> MiejscaWymiarowania;
   // Nodes of the object hinges (.PGP, then .PGO), read once per task.
   std::vector<std::int32_t> WezlyPrzegubow;
   bool WezlyPrzegubowCzytane = false;

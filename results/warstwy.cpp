@@ -81,6 +81,7 @@ void WlaczWarstwe(TWarstwaWynikow& t, WarstwaRysunku k) {
 void ZamknijWynikiWidoku(Wyniki& w) {
   TStanRysunku& r = w.Rysunek;
   r.WyborWToku = false;
+  r.PasmaPokazane = false;
   w.MaksimumWyniku = -1e20;
   if (RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::PlytaZarysowana) w.BiezacyWariant = 1;
   if (w.Okno.UkryjPaneleWyniku) w.Okno.UkryjPaneleWyniku();

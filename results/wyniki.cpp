@@ -52,9 +52,10 @@ bool OdczytUdany(const Wyniki& w, const PlikZadania& plik, StanPliku stan) {
 }
 
 bool ZapiszNaglowekZadania(Wyniki& w) {
-  // While the soil grid or the settlement view replaces the model, the
-  // header in memory does not describe the task.
-  if (w.SiatkaGruntu || w.Rysunek.TrybOsiadania) return true;
+  // While the soil grid or the settlement view replaces the model, or a
+  // derived task is being made from it, the header in memory does not
+  // describe the task.
+  if (w.SiatkaGruntu || w.Rysunek.TrybOsiadania || w.Rysunek.BezZapisuNaglowka) return true;
   return qd6::ZapiszNaglowekZadania(w.Plik("OGL", sizeof(TNaglowekZadania)), w.NaglowekZadania) == StanPliku::Ok;
 }
 

@@ -244,9 +244,13 @@ struct Wyniki {
   std::vector<std::array<float, 12>> SilyKoncowPretow;       // bars, twice for the envelope
   std::vector<std::array<float, 10>> SilyPunktowPosrednich;  // P, twice for the envelope
   std::vector<TReakcjaWariantu> ReakcjeWariantu;
-  // The wall lines of the reaction averages, laid out as the task's .SSC
-  // file (results/sciany_odczytu.h); kept while the task is open.
+  // The wall lines of the reaction averages, which are also the places of
+  // strip footings and walls handed off, laid out as the task's .SSC file
+  // (.SSS while they are the places of walls; results/sciany_odczytu.h);
+  // kept while the task is open.
   std::vector<std::int32_t> ScianyOdczytu;
+  bool LinieScianWPlikuSSS = false;
+  bool MiejscaLawPokazane = false;  // "Pokaż miejsca ław": the lines drawn red
   TPamiecSilPlaskich SilyPlaskie;             // .SWP records of a slice of plane elements, all variants
   // The points that fix the X axis of the other coordinate system of
   // surface results (five reals each: x, y, z in the last three).
@@ -255,11 +259,10 @@ struct Wyniki {
   double MnoznikObciazeniaMiejsca = 0;
   bool ObciazenieNowegoMiejsca = true;        // the loads dialog's choice is for the new place
   bool OknoObciazenUkryte = false;            // "Nie pokazuj więcej": the place commands skip it
-  // The foundation places handed off while the program runs: footings by
-  // their results node numbers (each once); strip footings and walls each
-  // as its node count, its nodes and, for a strip lengthened, −(added
-  // length in cm); the length added to the next strip footing (m).
-  std::vector<std::int32_t> ListaMiejscStop, ListaMiejscLawIScian;
+  // The footing places handed off while the program runs, by their results
+  // node numbers (each once); the strip and wall places are the wall lines
+  // above. The length added to the next strip footing (m).
+  std::vector<std::int32_t> ListaMiejscStop;
   double DlugoscDodatkowaLawy = 0;
   double CiezarSlupaDodany = 0;
   std::string ZadanieDodane;                   // path and name of a task whose reactions are added
@@ -367,6 +370,7 @@ namespace qd6::wyniki {
 // writes beyond the named fields.
 enum OffsetNaglowka : int {
   OgWariantDna = 171,              // the bottom-load variant, 0 none
+  OgKodWariantow = 250,            // code of the design loads: 0 by the materials, 1 PN-B, 2 PN-EN
   OgWariantyDodanePoliczone = 359, // added variants computed against the results
   OgZbrojenieNieaktualne = 362,
   OgZestawAtrybutow = 388,

@@ -72,17 +72,23 @@ struct SumaRzadka {
   std::vector<long double>& prawe;
   int NEQ, BAND;
   bool PominElement(const ElementyPrzebiegu&, int, int) const { return false; }
-  void Dodaj(int i, int j, long double k) {
-    if (k == 0 || i <= 0 || j < i || j > NEQ || j - i + 1 > BAND) return;
-    const std::int64_t p = a.Pozycja(j, i);
-    if (p >= 0) a[p] += k;
-  }
+  // Every coefficient of the element at its place, except zeros and the
+  // places outside the upper half and the band, which are passed over
+  // before their coefficient is read (half of an element's and most of a
+  // plate's are).
   template <class K>
   void Element(const std::int32_t* rownania, int n, K&& wspolczynnik) {
     for (int r = 0; r < n; ++r) {
       const int ri = rownania[r];
       if (ri <= 0 || ri > NEQ) continue;
-      for (int c = 0; c < n; ++c) Dodaj(ri, rownania[c], wspolczynnik(r, c));
+      for (int c = 0; c < n; ++c) {
+        const int j = rownania[c];
+        if (j < ri || j > NEQ || j - ri + 1 > BAND) continue;
+        const long double k = wspolczynnik(r, c);
+        if (k == 0) continue;
+        const std::int64_t p = a.Pozycja(j, ri);
+        if (p >= 0) a[p] += k;
+      }
     }
   }
   void Przekatna(int e, long double k) {

@@ -129,12 +129,14 @@ std::string TekstPotrzeby(std::int64_t potrzeba) {
   return "Potrzeba: " + std::to_string(w) + jednostka;
 }
 
+std::int64_t WolneNaDysku(int dysk) {
+  const std::string f = FolderTymczasowy(dysk);
+  return platform::DiskFree(f.empty() ? std::string(".") : f);
+}
+
 bool SprawdzMiejsceNaDysku(std::int64_t potrzeba, bool etapElementow, const LicznikiElementow& l, int dysk,
                            const std::string& sciezkaZadania, OknoObliczen& okno, std::int64_t wolne) {
-  if (wolne < 0) {
-    std::string f = FolderTymczasowy(dysk);
-    wolne = platform::DiskFree(f.empty() ? std::string(".") : f);
-  }
+  if (wolne < 0) wolne = WolneNaDysku(dysk);
   if (wolne >= potrzeba) return true;
   if (!etapElementow) potrzeba += 3032 * l.prety + 4744 * l.plaskie + 144 * l.podpory + l.rekordyEGR;
   okno.Komunikat({"BŁĄD", "Za mały dysk", TekstPotrzeby(potrzeba)});

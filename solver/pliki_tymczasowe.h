@@ -76,6 +76,9 @@ class BlokadaPrzebiegu {
 // "Potrzeba: " + the need in MB (or GB above 1024 MB).
 std::string TekstPotrzeby(std::int64_t potrzeba);
 
+// Free bytes on the temp drive (-1 when it cannot be told).
+std::int64_t WolneNaDysku(int dyskTymczasowy);
+
 // True when the temp drive has room for `potrzeba` bytes. Otherwise shows
 // "Za mały dysk" with the need, deletes the temp files and gives false: the
 // caller ends the run. `wolne` < 0 asks the file system.

@@ -15,6 +15,10 @@ namespace {
 // two), so that the store grows without copying what it holds; the blocks
 // are mapped with huge pages like the matrices.
 constexpr std::size_t kBlok = 16u << 20;
+// The compressor's acceleration: it looks for fewer matches and so
+// compresses faster, for 7 % more room on the records of a
+// 1,002,252-equation plate (819 MB against 764 MB).
+constexpr int kPrzyspieszenieLZ4 = 4;
 }  // namespace
 
 PlikWPamieci::PlikWPamieci(std::string sciezka, std::size_t rozmiarRekordu, MagazynPlikow& magazyn)
@@ -58,7 +62,8 @@ bool PlikWPamieci::Zapisz(std::int64_t nr, const void* bufor, std::size_t ile) {
     const char* dane = z + k * rozmiar_;
     int n = static_cast<int>(rozmiar_);
     if (!surowy) {
-      n = LZ4_compress_default(dane, robocze_.data(), static_cast<int>(rozmiar_), static_cast<int>(robocze_.size()));
+      n = LZ4_compress_fast(dane, robocze_.data(), static_cast<int>(rozmiar_), static_cast<int>(robocze_.size()),
+                            kPrzyspieszenieLZ4);
       if (n <= 0) return false;
       dane = robocze_.data();
     }

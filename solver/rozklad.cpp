@@ -414,7 +414,11 @@ bool PasmoZRzadkiej(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno)
   PlikRoboczy plikA;
   if (u.NB > 1) {
     const std::int64_t potrzeba = 40ll * NEQ * (static_cast<std::int64_t>(BAND) + NRHS + 1);
-    if (!SprawdzMiejsceNaDysku(potrzeba, false, u.liczniki, k.dyskTymczasowy, k.sciezkaZadania, okno)) {
+    const std::int64_t wolne = u.wolneNaDysku >= 0 ? u.wolneNaDysku : WolneNaDysku(k.dyskTymczasowy);
+    // A system the sparse path gave up for want of memory is short of
+    // memory: the band's disk is only the way round it.
+    if (u.czynnikBezPamieci && wolne < potrzeba) return BrakPamieci();
+    if (!SprawdzMiejsceNaDysku(potrzeba, false, u.liczniki, k.dyskTymczasowy, k.sciezkaZadania, okno, wolne)) {
       u.rzadka.Zwolnij();
       std::vector<long double>().swap(u.prawe);
       return false;

@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <new>
 #include <type_traits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "solver/kolejnosc_przekrojow.h"
@@ -222,24 +224,59 @@ cholmod_sparse WidokPodwojny(const MacierzRzadka& A, std::vector<int>& kolumny, 
   return S;
 }
 
+// Systems of at least this many equations are taken to be meshes whose
+// nested dissection leaves far less fill than minimum degree (a plate of
+// 1,002,252 equations: 1.2e11 operations against 2.7e11, and a minimum
+// degree of 1.4 s for nothing), so that nested dissection is tried first
+// there. Below it a plate's dissection may leave too little fill to be kept
+// on its own (206,058 equations: fl / lnz = 360), and would be made for
+// nothing.
+constexpr int kRownaniaNajpierwPrzekroje = 500000;
+
+// Much fill: fl / lnz >= 500 and lnz / anz >= 5 (large systems), from the
+// last analysis of the library session.
+bool DuzoWypelnienia(const cholmod_common& c) { return c.fl >= 500 * c.lnz && c.lnz >= 5 * c.anz; }
+
+// The symbolic factor of S on the given ordering; null with the session's
+// status restored when the library refuses it.
+cholmod_factor* AnalizaNaKolejnosci(cholmod_sparse& S, std::vector<int>& kolejnosc, cholmod_common* c) {
+  c->nmethods = 1;
+  c->method[0].ordering = CHOLMOD_GIVEN;
+  cholmod_factor* P = cholmod_analyze_p(&S, kolejnosc.data(), nullptr, 0, c);
+  if (P && c->status >= CHOLMOD_OK) return P;
+  if (P) cholmod_free_factor(&P, c);
+  c->status = CHOLMOD_OK;
+  return nullptr;
+}
+
 // The ordering and the symbolic factor of A (its lower triangle S). The
 // library's own choice, made here with the nodes' graph: minimum degree
-// first; where that leaves much fill (fl / lnz >= 500 and lnz / anz >= 5:
-// large systems), nested dissection of the nodes' graph too, and the
-// ordering of fewer operations kept.
+// first; where that leaves much fill, nested dissection of the nodes' graph
+// too, and the ordering of fewer operations kept. A large system goes the
+// other way round: nested dissection first, and where that still leaves
+// much fill it is kept without a minimum degree (seconds on such a system,
+// for an ordering that would lose); where it leaves little, the choice
+// above is made as for any system.
 cholmod_factor* Analizuj(cholmod_sparse& S, const MacierzRzadka& A, cholmod_common* c) {
+  std::vector<int> kolejnosc;
+  bool przekroje = false;
+  if (A.Rozmiar() >= kRownaniaNajpierwPrzekroje && KolejnoscPrzekrojow(A, kolejnosc)) {
+    przekroje = true;
+    if (cholmod_factor* P = AnalizaNaKolejnosci(S, kolejnosc, c)) {
+      if (DuzoWypelnienia(*c)) return P;
+      cholmod_free_factor(&P, c);
+    }
+  }
   c->nmethods = 1;
   c->method[0].ordering = CHOLMOD_AMD;
   cholmod_factor* L = cholmod_analyze(&S, c);
   if (!L || c->status < CHOLMOD_OK) return L;
-  const double fl = c->fl, lnz = c->lnz, anz = c->anz;
-  std::vector<int> kolejnosc;
-  if (fl < 500 * lnz || lnz < 5 * anz || !KolejnoscPrzekrojow(A, kolejnosc)) return L;
-  c->method[0].ordering = CHOLMOD_GIVEN;
-  cholmod_factor* P = cholmod_analyze_p(&S, kolejnosc.data(), nullptr, 0, c);
-  if (!P || c->status < CHOLMOD_OK || !(c->fl < fl)) {
-    if (P) cholmod_free_factor(&P, c);
-    c->status = CHOLMOD_OK;
+  const double fl = c->fl;
+  if (!DuzoWypelnienia(*c) || !(przekroje || KolejnoscPrzekrojow(A, kolejnosc))) return L;
+  cholmod_factor* P = AnalizaNaKolejnosci(S, kolejnosc, c);
+  if (!P) return L;
+  if (!(c->fl < fl)) {
+    cholmod_free_factor(&P, c);
     return L;
   }
   cholmod_free_factor(&L, c);
@@ -263,9 +300,26 @@ bool Rozloz(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& z) {
   // memory share of a matrix, or the band path takes the system.
   const double potrzeba = 8.0 * static_cast<double>(z.F.L->xsize) + 8.0 * static_cast<double>(c->maxrank + 4) * n +
                           40.0 * static_cast<double>(n) * nrhs;
-  if (potrzeba > static_cast<double>(UdzialPamieci(u))) return false;
-  if (!MoznaZmapowac(potrzeba + kBuforBlas)) return false;
-  if (!cholmod_factorize(&S, z.F.L, c) || c->status != CHOLMOD_OK || z.F.L->minor < z.F.L->n) return false;
+  int odczyty = 0;
+  const auto odczyt = [&] {
+    // The system's readings a quarter of a second apart; given readings
+    // (u.pamiec, u.odczytPamieci) without a wait.
+    if (odczyty++ > 0 && !u.pamiec && !u.odczytPamieci) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    return DostepnaPamiec(u);
+  };
+  switch (DecyzjaPamieciCzynnika(potrzeba, u, odczyt)) {
+    case DecyzjaCzynnika::Rzadki: break;
+    case DecyzjaCzynnika::Pasmo: return false;
+    case DecyzjaCzynnika::PamiecZaMala: u.czynnikBezPamieci = true; return false;
+  }
+  if (!MoznaZmapowac(potrzeba + kBuforBlas)) {
+    u.czynnikBezPamieci = true;
+    return false;
+  }
+  if (!cholmod_factorize(&S, z.F.L, c) || c->status != CHOLMOD_OK || z.F.L->minor < z.F.L->n) {
+    if (c->status == CHOLMOD_OUT_OF_MEMORY) u.czynnikBezPamieci = true;
+    return false;
+  }
   if (!PiwotyWiarygodne(*z.F.L, A)) return false;
   // A kept factor stays beside the next pass's matrix: only one that takes
   // at most half the memory share is kept.
@@ -273,6 +327,21 @@ bool Rozloz(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& z) {
   Postep(okno, EtapObliczen::Rozklad, 1.0);
   return true;
 }
+
+}  // namespace
+
+DecyzjaCzynnika DecyzjaPamieciCzynnika(double potrzeba, const UkladRownan& u,
+                                       const std::function<std::uint64_t()>& odczyt) {
+  const std::uint64_t pierwszy = odczyt();
+  if (potrzeba <= static_cast<double>(UdzialPamieci(pierwszy))) return DecyzjaCzynnika::Rzadki;
+  if (PasmoWPamieci(u, UdzialPamieci(pierwszy))) return DecyzjaCzynnika::Pasmo;
+  std::uint64_t najwiecej = pierwszy;
+  for (int k = 1; k < kOdczytyPamieci && !(potrzeba <= 0.75 * static_cast<double>(najwiecej)); ++k)
+    najwiecej = std::max(najwiecej, odczyt());
+  return potrzeba <= 0.75 * static_cast<double>(najwiecej) ? DecyzjaCzynnika::Rzadki : DecyzjaCzynnika::PamiecZaMala;
+}
+
+namespace {
 
 // The numbers of the matrix of `u`, whose pattern is that of the kept
 // factorisation `z`, factored on its ordering and symbolic factor. False
@@ -395,6 +464,7 @@ void UstawSrodowiskoWatkow(int watki) {
 }
 
 int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
+  u.czynnikBezPamieci = false;
   okno.WlaczEtap(EtapObliczen::Rozklad, "");
   okno.PrzetworzKomunikaty();
   std::vector<long double> x;
@@ -407,6 +477,7 @@ int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
                      [&](OknoObliczen& o) { return Rozwiaz(u, o, x); });
   } catch (const std::bad_alloc&) {
     ok = false;  // the band path plans its blocks by the memory left
+    u.czynnikBezPamieci = true;
   }
   if (!ok) {
     u.zachowany.reset();

@@ -16,6 +16,7 @@
 #include <cfloat>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,26 @@ inline constexpr int kKrokiPoprawy = 10;
 // A solution whose last correction stays above this share of it goes to the
 // band path.
 inline constexpr long double kPoprawaDopuszczalna = 1e-10L;
+
+// Where the factor of a sparse system is made, when it and its solves take
+// `potrzeba` bytes. Available memory comes and goes with what other programs
+// hold, and the band path that takes a system the factor cannot have goes
+// out of core through "A.$$$" (hours where the factor takes seconds, and a
+// disk of ten bytes for every entry of the band), so one low reading does
+// not decide:
+//   - the factor within the memory share of a matrix (UdzialPamieci of the
+//     first reading): the sparse path;
+//   - else, the band matrix whole in memory within that share: the band
+//     path (it gives the same solution);
+//   - else the factor within three quarters of the most memory available
+//     over kOdczytyPamieci readings (`odczyt` gives one per call and waits
+//     between them): the sparse path;
+//   - else the memory is short for the factor (PamiecZaMala): the band path
+//     out of core where the disk holds it, the memory message where not.
+enum class DecyzjaCzynnika { Rzadki, Pasmo, PamiecZaMala };
+inline constexpr int kOdczytyPamieci = 5;
+DecyzjaCzynnika DecyzjaPamieciCzynnika(double potrzeba, const UkladRownan& u,
+                                       const std::function<std::uint64_t()>& odczyt);
 
 // Solves the sparse system of `u` (u.rzadka, u.prawe, u.NRHS): 0 solved and
 // "Disp.$$$" written, the sparse matrix freed; kDoPasma the band path must

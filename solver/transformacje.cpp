@@ -52,39 +52,65 @@ struct TransformacjaBlokowa {
   }
 };
 
+// Sums of products in extended precision, four at a time: each sum takes
+// its terms in the order of the column's rows, from zero, as one sum alone
+// would (so the results are those of one sum after another to the last
+// bit), and the four chains of additions run side by side.
+//   out[i] = sum over q of a(i, k_q) * v_q,   (k_q, v_q) the column c of T,
+// for the four i from i0 (fewer at the end: `ile`).
+template <class A>
+void CzterySumy(const TransformacjaBlokowa& t, int c, int ile, A&& a, long double* out) {
+  long double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+  for (int q = 0; q < t.ile[c]; ++q) {
+    const int k = t.wiersze[c][q];
+    const long double v = t.wartosci[c][q];
+    s0 += a(0, k) * v;
+    if (ile > 1) s1 += a(1, k) * v;
+    if (ile > 2) s2 += a(2, k) * v;
+    if (ile > 3) s3 += a(3, k) * v;
+  }
+  out[0] = s0;
+  if (ile > 1) out[1] = s1;
+  if (ile > 2) out[2] = s2;
+  if (ile > 3) out[3] = s3;
+}
+
 // M (rows x n, stored in m with row stride `krok`) := M T.
 template <class Wartosc>
 void PomnozPrzezT(Wartosc* m, int wiersze, int krok, const TransformacjaBlokowa& t) {
-  long double wiersz[TransformacjaBlokowa::kNajwiecej], wynik[TransformacjaBlokowa::kNajwiecej];
-  for (int r = 0; r < wiersze; ++r) {
-    for (int c = 0; c < t.n; ++c) wiersz[c] = m[r * krok + c].Wartosc();
-    for (int c = 0; c < t.n; ++c) {
-      long double s = 0;
-      t.Kolumna(c, [&](int k, long double v) { s += wiersz[k] * v; });
-      wynik[c] = s;
-    }
-    for (int c = 0; c < t.n; ++c) m[r * krok + c].Ustaw(wynik[c]);
+  constexpr int N = TransformacjaBlokowa::kNajwiecej;
+  long double M[4][N], wynik[N][4];
+  for (int r0 = 0; r0 < wiersze; r0 += 4) {
+    const int ile = std::min(4, wiersze - r0);
+    for (int i = 0; i < ile; ++i)
+      for (int c = 0; c < t.n; ++c) M[i][c] = m[(r0 + i) * krok + c].Wartosc();
+    for (int c = 0; c < t.n; ++c)
+      CzterySumy(t, c, ile, [&](int i, int k) { return M[i][k]; }, wynik[c]);
+    for (int i = 0; i < ile; ++i)
+      for (int c = 0; c < t.n; ++c) m[(r0 + i) * krok + c].Ustaw(wynik[c][i]);
   }
 }
 
-// K (n x n, row stride krok) := T' K T.
+// K (n x n, row stride krok) := T' K T: first K T, then T' (K T), whose
+// entry (r, c) sums T(m, r) KT(m, c) over the rows m of column r of T.
 void TransformujSztywnosc(Extended10* k, int krok, const TransformacjaBlokowa& t) {
   constexpr int N = TransformacjaBlokowa::kNajwiecej;
   const int n = t.n;
-  long double K[N * N], KT[N * N];
+  long double K[N * N], KT[N * N], cztery[4];
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) K[r * n + c] = k[r * krok + c].Wartosc();
-  for (int r = 0; r < n; ++r)
+  for (int r0 = 0; r0 < n; r0 += 4) {
+    const int ile = std::min(4, n - r0);
     for (int c = 0; c < n; ++c) {
-      long double s = 0;
-      t.Kolumna(c, [&](int m, long double v) { s += K[r * n + m] * v; });
-      KT[r * n + c] = s;
+      CzterySumy(t, c, ile, [&](int i, int m) { return K[(r0 + i) * n + m]; }, cztery);
+      for (int i = 0; i < ile; ++i) KT[(r0 + i) * n + c] = cztery[i];
     }
+  }
   for (int r = 0; r < n; ++r)
-    for (int c = 0; c < n; ++c) {
-      long double s = 0;
-      t.Kolumna(r, [&](int m, long double v) { s += v * KT[m * n + c]; });
-      k[r * krok + c].Ustaw(s);
+    for (int c0 = 0; c0 < n; c0 += 4) {
+      const int ile = std::min(4, n - c0);
+      CzterySumy(t, r, ile, [&](int i, int m) { return KT[m * n + c0 + i]; }, cztery);
+      for (int i = 0; i < ile; ++i) k[r * krok + c0 + i].Ustaw(cztery[i]);
     }
 }
 

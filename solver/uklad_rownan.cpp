@@ -39,12 +39,32 @@ int WatkiZUstawien() {
   return 1;
 }
 
-std::uint64_t DostepnaPamiec(const UkladRownan& u) { return u.pamiec ? u.pamiec : platform::AvailablePhysicalMemory(); }
-
-std::uint64_t UdzialPamieci(const UkladRownan& u) {
-  const std::uint64_t A = DostepnaPamiec(u);
-  return (A / (1ull << 20) < 4000) ? A / 2 : A / 4;
+std::uint64_t DostepnaPamiec(const UkladRownan& u) {
+  if (u.pamiec) return u.pamiec;
+  return u.odczytPamieci ? u.odczytPamieci() : platform::AvailablePhysicalMemory();
 }
+
+std::uint64_t UdzialPamieci(std::uint64_t dostepna) {
+  return (dostepna / (1ull << 20) < 4000) ? dostepna / 2 : dostepna / 4;
+}
+
+std::uint64_t UdzialPamieci(const UkladRownan& u) { return UdzialPamieci(DostepnaPamiec(u)); }
+
+namespace {
+
+// The rows of one block: as many rows of BAND + NRHS + 1 entries as the
+// share `udzial` holds, at most NEQ / minimalnaLiczbaBlokow.
+std::int64_t WierszeJednegoBloku(const UkladRownan& u, std::uint64_t udzial, int minimalnaLiczbaBlokow) {
+  std::uint64_t M = udzial / sizeof(long double);
+  if (M == 0) M = 2147483647ull / 40;
+  const std::uint64_t naWiersz = static_cast<std::uint64_t>(std::max(u.BAND, 1)) + std::max(u.NRHS, 1) + 1;
+  std::int64_t rows = u.NEQ;
+  if (M / naWiersz < static_cast<std::uint64_t>(rows)) rows = static_cast<std::int64_t>(M / naWiersz);
+  if (minimalnaLiczbaBlokow > 0 && u.NEQ / minimalnaLiczbaBlokow < rows) rows = u.NEQ / minimalnaLiczbaBlokow;
+  return rows;
+}
+
+}  // namespace
 
 bool PlanujBloki(UkladRownan& u, int minimalnaLiczbaBlokow) {
   if (u.BAND < 1) u.BAND = 1;  // a row holds its diagonal at least
@@ -54,17 +74,15 @@ bool PlanujBloki(UkladRownan& u, int minimalnaLiczbaBlokow) {
     u.NB = 0;
     return true;
   }
-  std::uint64_t M = UdzialPamieci(u) / sizeof(long double);
-  if (M == 0) M = 2147483647ull / 40;
-  const std::uint64_t naWiersz = static_cast<std::uint64_t>(u.BAND) + u.NRHS + 1;
-  std::int64_t rows = u.NEQ;
-  if (M / naWiersz < static_cast<std::uint64_t>(rows)) rows = static_cast<std::int64_t>(M / naWiersz);
-  if (minimalnaLiczbaBlokow > 0 && u.NEQ / minimalnaLiczbaBlokow < rows) rows = u.NEQ / minimalnaLiczbaBlokow;
-  u.ROWS = static_cast<int>(rows);
+  u.ROWS = static_cast<int>(WierszeJednegoBloku(u, UdzialPamieci(u), minimalnaLiczbaBlokow));
   if (u.BAND > u.ROWS) return false;
   u.NB = u.NEQ / u.ROWS;
   if (static_cast<std::int64_t>(u.ROWS) * (u.NEQ / u.ROWS) < u.NEQ) u.NB += 1;
   return true;
+}
+
+bool PasmoWPamieci(const UkladRownan& u, std::uint64_t udzial) {
+  return u.NEQ <= 0 || WierszeJednegoBloku(u, udzial, u.minimalnaLiczbaBlokow) >= u.NEQ;
 }
 
 }  // namespace qd6::kalder

@@ -3,6 +3,7 @@
 // sparse matrix of the sparse path, and the block plan that decides whether
 // the band matrix stays in memory or goes through "A.$$$" block by block.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,8 +70,18 @@ struct UkladRownan {
   int dodatnieMasy = 0;
 
   // Available physical memory in bytes for the block plan and the output
-  // grouping; 0 asks the system.
+  // grouping; 0 asks the system, through `odczytPamieci` when it is set
+  // (one reading per call: readings that change as other programs take and
+  // give back memory).
   std::uint64_t pamiec = 0;
+  std::function<std::uint64_t()> odczytPamieci;
+  // Free bytes on the temp drive for the band rows of "A.$$$"; -1 asks the
+  // file system.
+  std::int64_t wolneNaDysku = -1;
+  // The sparse path gave the system to the band path because its factor
+  // does not fit the memory (not for a pivot or a refinement): a band path
+  // that has no room on the disk either reports the memory, not the disk.
+  bool czynnikBezPamieci = false;
 };
 
 // The temp folder and the task of the run, for file names and deletion.
@@ -90,7 +101,9 @@ int WatkiZUstawien();
 std::uint64_t DostepnaPamiec(const UkladRownan& u);
 
 // The share of it that one matrix may take: half of the available memory
-// below 4000 MB, a quarter above it.
+// below 4000 MB, a quarter above it (of `dostepna` bytes available, or of
+// a fresh reading).
+std::uint64_t UdzialPamieci(std::uint64_t dostepna);
 std::uint64_t UdzialPamieci(const UkladRownan& u);
 
 // The block plan: ROWS and NB from the memory budget and the minimum number
@@ -99,5 +112,8 @@ std::uint64_t UdzialPamieci(const UkladRownan& u);
 // in memory and a row of BAND + NRHS + 1 entries. False when BAND does not
 // fit in the rows (the caller reports "Za mało pamięci lub" / "Za duże pasmo").
 bool PlanujBloki(UkladRownan& u, int minimalnaLiczbaBlokow);
+// Whether that plan, with the share `udzial` of memory, holds the whole band
+// matrix of `u` in memory (one block, no "A.$$$").
+bool PasmoWPamieci(const UkladRownan& u, std::uint64_t udzial);
 
 }  // namespace qd6::kalder

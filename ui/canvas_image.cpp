@@ -262,6 +262,18 @@ struct ImageCanvas::GlifyCzcionki {
   double Para(char16_t a, char16_t b) const {
     return Pary[static_cast<std::size_t>(Pozycja(a) * Liczba + Pozycja(b))];
   }
+  // The width of a text of the cache's characters, as Qt measures it.
+  int Szerokosc(const std::string& text) const {
+    double postep = 0;
+    char16_t poprzedni = 0;
+    for (char c : text) {
+      const char16_t z = static_cast<char16_t>(c);
+      if (poprzedni) postep += Para(poprzedni, z);
+      poprzedni = z;
+      postep += Znaki[static_cast<std::size_t>(Pozycja(z))].Postep;
+    }
+    return Miejsce(postep);
+  }
 
   GlifyCzcionki(const QFont& f, const QFontMetrics& fm) {
     const QFontMetricsF fmf(f);
@@ -576,6 +588,13 @@ void ImageCanvas::DrawFocusRect(const TRect& r) {
   Changed();
 }
 
+bool ImageCanvas::TekstZGlifow(const std::string& text) const {
+  return !text.empty() && Font.Orientation == 0 && (Font.Style & (fsUnderline | fsStrikeOut)) == 0 &&
+         std::all_of(text.begin(), text.end(), [](char c) {
+           return static_cast<unsigned char>(c) < 0x80 && ZnakSzybki(static_cast<char16_t>(c));
+         });
+}
+
 const ImageCanvas::GlifyCzcionki* ImageCanvas::Glify() {
   const CzcionkaTekstu& c = Czcionka();
   if (!c.Glify) {
@@ -608,21 +627,9 @@ void ImageCanvas::TextOut(int x, int y, const std::string& text) {
   const QFontMetrics& fm = Czcionka().Metryka;
   // Labels of numbers in a plain font on an unscaled image are written from
   // the glyph cache, pixel for pixel what Qt would write.
-  const bool proste = !text.empty() && Font.Orientation == 0 && (Font.Style & (fsUnderline | fsStrikeOut)) == 0 &&
-                      std::all_of(text.begin(), text.end(), [](char c) {
-                        return static_cast<unsigned char>(c) < 0x80 && ZnakSzybki(static_cast<char16_t>(c));
-                      });
-  if (proste && Gotowy() && SkalaObrazu(*image_) == 1) {
+  if (TekstZGlifow(text) && Gotowy() && SkalaObrazu(*image_) == 1) {
     if (const GlifyCzcionki* g = Glify()) {
-      double postep = 0;
-      char16_t poprzedni = 0;
-      for (char c : text) {
-        const char16_t z = static_cast<char16_t>(c);
-        if (poprzedni) postep += g->Para(poprzedni, z);
-        poprzedni = z;
-        postep += g->Znaki[static_cast<std::size_t>(GlifyCzcionki::Pozycja(z))].Postep;
-      }
-      const int szer = GlifyCzcionki::Miejsce(postep);
+      const int szer = g->Szerokosc(text);
       const int w = image_->width(), h = image_->height();
       // Pixels are set straight into the image, as thin lines are.
       QRgb* piksele = reinterpret_cast<QRgb*>(image_->bits());
@@ -635,8 +642,8 @@ void ImageCanvas::TextOut(int x, int y, const std::string& text) {
         }
       }
       const QRgb kolor = ColorToArgb(Font.Color) | 0xFF000000u;
-      postep = 0;
-      poprzedni = 0;
+      double postep = 0;
+      char16_t poprzedni = 0;
       for (char c : text) {
         const char16_t zn = static_cast<char16_t>(c);
         if (poprzedni) postep += g->Para(poprzedni, zn);
@@ -690,6 +697,10 @@ void ImageCanvas::TextRect(const TRect& r, int x, int y, const std::string& text
 TSize ImageCanvas::TextExtent(const std::string& text) {
   EnsureGuiApplication();
   const QFontMetrics& fm = Czcionka().Metryka;
+  // Labels are measured as often as they are written (to centre them):
+  // those the cache writes it measures too, as Qt would.
+  if (TekstZGlifow(text))
+    if (const GlifyCzcionki* g = Glify()) return {g->Szerokosc(text), fm.height()};
   return {fm.horizontalAdvance(QString::fromStdString(text)), fm.height()};
 }
 

@@ -81,6 +81,9 @@ class ImageCanvas : public Canvas {
   // The glyph cache of the current font; null when the font keeps to Qt.
   struct GlifyCzcionki;
   const GlifyCzcionki* Glify();
+  // A text the cache can write and measure: of its characters only, in a
+  // font neither turned, underlined nor struck out.
+  bool TekstZGlifow(const std::string& text) const;
 };
 
 }  // namespace ui

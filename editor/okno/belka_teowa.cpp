@@ -16,6 +16,8 @@
 #include "editor/porady.h"
 #include "editor/przekroje/grubosci.h"
 #include "editor/siatka/miejsca_belek.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -49,113 +51,90 @@ TFormBelka::TFormBelka(Edytor& e, bool nowa) : ui::Form("TFormBelka"), e_(e), no
   SetCaption(" Zadawanie belki teowej w płycie");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(560, 400);
   const TParametryBelki& b = e.Obszary.Belka;
   const TNaglowekZadania& h = e.Naglowek();
 
   GroupBoxJaka.SetCaption(" Jaka belka ");
-  GroupBoxJaka.SetBounds(8, 8, 260, 110);
   struct Sposob {
     ui::RadioButton* r;
     const char* opis;
   };
-  int y = 18;
   for (Sposob s : {Sposob{&RadioButtonPodzial, "Przez podział pasma"}, Sposob{&RadioButtonOsi, "O osi wyznaczonej punktami"},
                    Sposob{&RadioButtonKrawedz, "Krawędziowa"}, Sposob{&RadioButtonPrzesun, "Przez przesunięcie węzłów"}}) {
     s.r->SetCaption(s.opis);
-    s.r->SetBounds(8, y, 240, 20);
     s.r->OnClick = [this](ui::Component*) { UkladSposobow(); };
-    y += 22;
   }
 
   GroupBoxBelka.SetCaption(" Belka ");
-  GroupBoxBelka.SetBounds(8, 124, 260, 200);
   LabelSzer.SetCaption("Szerokość");
-  LabelSzer.SetBounds(8, 20, 100, 16);
-  ComboBoxSzer.SetBounds(120, 18, 130, 21);
   LabelWys1.SetCaption("Cał.grubość");
-  LabelWys1.SetBounds(8, 44, 100, 14);
   LabelWys2.SetCaption("(wysokość)");
-  LabelWys2.SetBounds(8, 58, 100, 14);
-  ComboBoxWys.SetBounds(120, 48, 130, 21);
   LabelPodz.SetCaption("Podział co");
-  LabelPodz.SetBounds(8, 82, 100, 16);
-  EditPodz.SetBounds(120, 78, 114, 21);
-  UpDownPodz.SetBounds(234, 78, 16, 21);
   LabelMat.SetCaption("Materiał");
-  LabelMat.SetBounds(8, 112, 100, 16);
-  ComboBoxMat.SetBounds(120, 108, 130, 21);
   ComboBoxMat.Style = ui::csDropDownList;
   LabelOdl1.SetCaption("Odl.węzłów");
-  LabelOdl1.SetBounds(8, 140, 100, 14);
   LabelOdl2.SetCaption("od krawędzi");
-  LabelOdl2.SetBounds(8, 154, 100, 14);
-  EditOdl.SetBounds(120, 144, 114, 21);
-  UpDownOdl.SetBounds(234, 144, 16, 21);
 
   CheckBoxPasmo.SetCaption("    Dodaj pasmo brzegowe ");
-  CheckBoxPasmo.SetBounds(280, 8, 270, 20);
-  GroupBoxPasmo.SetBounds(280, 30, 270, 110);
   LabelPas1.SetCaption("Szerokość pasma");
-  LabelPas1.SetBounds(8, 14, 120, 14);
   LabelPas2.SetCaption("przy krawędzi belki");
-  LabelPas2.SetBounds(8, 28, 120, 14);
-  EditPas.SetBounds(136, 18, 110, 21);
-  UpDownPas.SetBounds(246, 18, 16, 21);
   LabelGrPas.SetCaption("Grubość pasma");
-  LabelGrPas.SetBounds(8, 52, 120, 16);
-  ComboBoxGrPas.SetBounds(136, 48, 126, 21);
   LabelMatPas.SetCaption("Materiał");
-  LabelMatPas.SetBounds(8, 80, 120, 16);
-  ComboBoxMatPas.SetBounds(136, 76, 126, 21);
   ComboBoxMatPas.Style = ui::csDropDownList;
 
   GroupBoxOs.SetCaption(" Oś belki ");
-  GroupBoxOs.SetBounds(280, 146, 270, 76);
   RadioButtonProsta.SetCaption("Prosta");
-  RadioButtonProsta.SetBounds(8, 18, 80, 20);
   RadioButtonLukowa.SetCaption("Łukowa");
-  RadioButtonLukowa.SetBounds(8, 38, 80, 20);
   RadioButtonKolowa.SetCaption("Kołowa");
-  RadioButtonKolowa.SetBounds(8, 56, 80, 18);
   RadioButtonKolowa.SetVisible(false);
   LabelProm1.SetCaption("Promień");
-  LabelProm1.SetBounds(100, 18, 60, 14);
   LabelProm2.SetCaption("wew.");
-  LabelProm2.SetBounds(100, 32, 60, 14);
-  EditProm.SetBounds(160, 22, 86, 21);
-  UpDownProm.SetBounds(246, 22, 16, 21);
   for (ui::RadioButton* r : {&RadioButtonProsta, &RadioButtonLukowa, &RadioButtonKolowa})
     r->OnClick = [this](ui::Component*) { UkladOsi(); };
 
   GroupBoxPolacz.SetCaption(" Połącz z resztą siatki ");
-  GroupBoxPolacz.SetBounds(280, 228, 270, 62);
-  CheckBoxPrawa.SetBounds(8, 16, 250, 20);
-  CheckBoxLewa.SetBounds(8, 38, 250, 20);
   CheckBoxPrawa.SetChecked(true);
   CheckBoxLewa.SetChecked(true);
 
   GroupBoxPolka.SetCaption(" Szerokość współpracująca ");
-  GroupBoxPolka.SetBounds(8, 330, 260, 62);
   LabelGorna.SetCaption("(Górna półka)");
-  LabelGorna.SetBounds(8, 16, 100, 16);
-  ComboBoxPolka.SetBounds(120, 14, 130, 21);
   RadioButtonGora.SetCaption("Zlicowana górą");
-  RadioButtonGora.SetBounds(8, 38, 120, 20);
   RadioButtonDol.SetCaption("Zlicowana dołem");
-  RadioButtonDol.SetBounds(130, 38, 126, 20);
 
   LabelNazwa.SetCaption("Nazwa belki");
-  LabelNazwa.SetBounds(280, 300, 100, 16);
-  EditNazwa.SetBounds(380, 296, 170, 21);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych, zamknięcie okna i wybór osi belki");
-  ButtonOK.SetBounds(280, 360, 80, 30);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(380, 360, 30, 30);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(470, 360, 80, 30);
+  // The way the beam is made, the beam and its flange width at the left;
+  // the edge strip under its switch, the axis, the joining and the name at
+  // the right, over the buttons. The joining boxes are measured with both
+  // pairs of captions they take.
+  ui::Describe(
+      *this,
+      {ui::Row{
+          ui::Column{ui::Group(GroupBoxJaka, {&RadioButtonPodzial, &RadioButtonOsi, &RadioButtonKrawedz, &RadioButtonPrzesun}),
+                     ui::Group(GroupBoxBelka, ui::Grid(2, {&LabelSzer, ui::Chars(ComboBoxSzer, 12),
+                                                           ui::Column{&LabelWys1, &LabelWys2}.Gap(0), ui::Chars(ComboBoxWys, 12),
+                                                           &LabelPodz, ui::Spin(EditPodz, UpDownPodz, 10), &LabelMat,
+                                                           ui::Chars(ComboBoxMat, 12), ui::Column{&LabelOdl1, &LabelOdl2}.Gap(0),
+                                                           ui::Spin(EditOdl, UpDownOdl, 10)})),
+                     ui::Group(GroupBoxPolka, {ui::Row{&LabelGorna, ui::Chars(ComboBoxPolka, 12)},
+                                               ui::Row{&RadioButtonGora, &RadioButtonDol}})},
+          ui::Column{&CheckBoxPasmo,
+                     ui::Group(GroupBoxPasmo, ui::Grid(2, {ui::Column{&LabelPas1, &LabelPas2}.Gap(0),
+                                                           ui::Spin(EditPas, UpDownPas, 10), &LabelGrPas,
+                                                           ui::Chars(ComboBoxGrPas, 12), &LabelMatPas,
+                                                           ui::Chars(ComboBoxMatPas, 12)})),
+                     ui::Group(GroupBoxOs, ui::Row{ui::Column{&RadioButtonProsta, &RadioButtonLukowa, &RadioButtonKolowa},
+                                                   ui::Column{&LabelProm1, &LabelProm2}.Gap(0),
+                                                   ui::Spin(EditProm, UpDownProm, 8)}),
+                     ui::Group(GroupBoxPolacz,
+                               {ui::Item(&CheckBoxPrawa).Texts({"po zewnętrznej stronie", "po prawej stronie belki"}),
+                                ui::Item(&CheckBoxLewa).Texts({"po wewnętrznej stronie", "po lewej stronie belki"})}),
+                     ui::Row{&LabelNazwa, ui::Chars(EditNazwa, 20)}, ui::Stretch(),
+                     ui::Row{&ButtonOK, &SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj}}}});
 
   // The lists: materials by name, thicknesses cut before "/", widths of
   // this run with two decimals (the last one chosen).
@@ -382,5 +361,13 @@ void TFormBelka::OK() {
   if (!ZapiszBelke(e_, nowa_)) return;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaBelkiTeowej{"Tobrin6", "TFormBelka", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormBelka>(e, true); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

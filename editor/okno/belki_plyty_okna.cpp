@@ -115,7 +115,9 @@ void RysujOdczytyBelek(Edytor& e, ui::Canvas& c) {
   }
 }
 
-void RysujOpisyBelek(const Edytor& e, ui::Canvas& c, std::int32_t belka) {
+void RysujOpisyBelek(Edytor& e, ui::Canvas& c, std::int32_t belka, int szerokosc, int wysokosc) {
+  const StanRysunku& s = e.Rysunek;
+  const bool ekran = s.CelRysunku == 0;
   const auto& punkty = e.Widok.PunktyWezlow;
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Style = ui::psSolid;
@@ -123,6 +125,13 @@ void RysujOpisyBelek(const Edytor& e, ui::Canvas& c, std::int32_t belka) {
   c.Pen.Color = ui::clNavy;
   c.Brush.Style = ui::bsSolid;
   c.Brush.Color = ui::clGray;
+  // One type on paper and pictures: hatched, so that a print without
+  // colours still tells its elements.
+  if (belka > 0 && !ekran) {
+    c.Brush.Style = ui::bsFDiagonal;
+    c.Brush.Color = s.KolorNiebieski;
+  }
+  int liczba = 0;
   for (std::size_t k = 0; k < e.ElementyPlaskie.size(); ++k) {
     const TElementPlaski& el = e.ElementyPlaskie[k];
     const bool tak = belka < 0 ? ElementBelki(el) : el.Wezly[0] > 0 && el.BelkaWPlycie == belka;
@@ -130,8 +139,38 @@ void RysujOpisyBelek(const Edytor& e, ui::Canvas& c, std::int32_t belka) {
     std::vector<ui::TPoint> zarys;
     for (std::int32_t n : el.Wezly)
       if (n >= 1 && static_cast<std::size_t>(n) <= punkty.size()) zarys.push_back(punkty[n - 1]);
-    if (zarys.size() >= 3) c.Polygon(zarys);
+    if (zarys.size() < 3) continue;
+    c.Polygon(zarys);
+    ++liczba;
   }
+  c.Brush.Style = ui::bsSolid;
+  if (belka <= 0) return;
+  if (ekran) {
+    if (!e.Obszary.BelkiPoKolei) return;
+    if (liczba == 0)
+      PiszNaSzkicu(e, c, szerokosc, ui::clRed, "  Nie ma elementów z tym opisem  ", wysokosc / 2);
+    else
+      PiszNaSzkicu(e, c, szerokosc, ui::clGreen, "  Belka nr " + std::to_string(belka) + "  ", 100);
+    return;
+  }
+  // The type's description on the background at the frame's top left.
+  const std::vector<TBelkaWPlycie> belki = CzytajBelkiWPlycie(e);
+  if (static_cast<std::size_t>(belka) > belki.size()) return;
+  const TBelkaWPlycie& b = belki[static_cast<std::size_t>(belka) - 1];
+  std::vector<TGrubosc> g;
+  if (e.Pliki().GRU.Istnieje() && !OdczytUdany(e, e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(g))) g.clear();
+  // A ribbed plate keeps the depth in its weight thickness.
+  const bool zebrowana = e.Naglowek().RodzajPlyty == 1;
+  const double wys = b.Grubosc >= 1 && static_cast<std::size_t>(b.Grubosc) <= g.size()
+                         ? (zebrowana ? g[static_cast<std::size_t>(b.Grubosc) - 1].C : g[static_cast<std::size_t>(b.Grubosc) - 1].h)
+                         : 0.0;
+  auto liczbaM = [&e](double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); };
+  std::string t = b.Nazwa.Tekst() + ": Wysokość=" + liczbaM(wys) + "m/Szerokość=" + liczbaM(b.Szerokosc / 100.0) +
+                  "m/Półka=" + liczbaM(b.SzerokoscPolki / 100.0) + "m";
+  t += b.Szerokosc == b.SzerokoscPolki ? "/Tylko korekta skr." : b.ZlicowanaDolem ? "/Zlicowana dołem" : "/Zlicowana górą";
+  c.Brush.Color = s.KolorTla;
+  c.Font.Color = s.KolorNiebieski;
+  c.TextOut(s.PoczatekRamkiX + 5, s.PoczatekRamkiY + 3, t);
 }
 
 BelkiPlytyOkna::BelkiPlytyOkna(Edytor& e, TFormDane& okno, ui::MenuItem& podmenu)
@@ -376,6 +415,7 @@ void BelkiPlytyOkna::PoBelceNaOsi() {
 void BelkiPlytyOkna::PoKolei() {
   SprawdzSzerokoscBelek(e_);
   e_.Obszary.BiezacaBelkaWPlycie = 1;
+  e_.Obszary.BelkiPoKolei = true;
   BelkiPoKolei.SetChecked(true);
   BelkiPokaz.SetChecked(true);
   okno_.Przerysuj();
@@ -390,6 +430,7 @@ void BelkiPlytyOkna::PoKolei() {
   ListaBelek(0);
   BelkiPoKolei.SetChecked(false);
   BelkiPokaz.SetChecked(false);
+  e_.Obszary.BelkiPoKolei = false;
   e_.Obszary.BiezacaBelkaWPlycie = 0;
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();

@@ -113,7 +113,10 @@ void RysujOdczytyBelek(Edytor& e, ui::Canvas& c);
 // The plane elements of a beam filled on the sketch: every shown element
 // with a web width when `belka` is -1, those of type `belka` otherwise.
 // The sketch draws them while the current beam is not 0 ("Pokaż belki"
-// sets -1, a type's own dialog its number).
-void RysujOpisyBelek(const Edytor& e, ui::Canvas& c, std::int32_t belka);
+// sets -1, a type's own dialog its number). With one type, pictures and
+// prints hatch its elements and write the type's description at the top
+// left; the screen, while "Pokaż belki po kolei" runs, names the type
+// ("  Belka nr n  ") or says that no element has it.
+void RysujOpisyBelek(Edytor& e, ui::Canvas& c, std::int32_t belka, int szerokosc, int wysokosc);
 
 }  // namespace qd6::edytor

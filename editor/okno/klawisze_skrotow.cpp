@@ -133,11 +133,15 @@ TOpisOknaKlawiszy OpisOknaKlawiszy(Edytor& e, TFormDane& okno) {
   o.Otwarte = &okno.OknoSkrotowOtwarte;
   o.Porada = [&e] { PokazPorade(e, 2, "Aktywne klawisze"); };
   o.Klawisz = [&okno](ui::KeyChar& k) { okno.ButtonZamknijKeyPress(k); };
-  o.PokazListe = [&okno](const std::vector<std::string>& linie) {
+  o.PokazListe = [&okno, &e](const std::vector<std::string>& linie) {
     std::vector<std::vector<std::string>> wiersze;
     for (std::size_t i = 1; i < linie.size(); ++i) wiersze.push_back({linie[i]});
-    PokazListeKolumn(okno.PozycjaOkna, "TFormListaSt", "Klawisze skrótów", {linie.front()}, wiersze,
-                     std::vector<bool>(wiersze.size(), true));
+    TFormListaKolumn d("TFormListaSt", "Klawisze skrótów", {linie.front()}, wiersze,
+                       std::vector<bool>(wiersze.size(), true));
+    d.UstawBufor(e);
+    // 50 pixels right of and below the dialogs' place, which it keeps.
+    ui::TPoint miejsce{okno.PozycjaOkna.X + 50, okno.PozycjaOkna.Y + 50};
+    PokazListeKolumn(d, miejsce);
   };
   o.BladZapisu = [&e](const std::string& plik, StanPliku) {
     KomunikatEdytora(e, KomunikatBlad, "Błąd zapisu pliku", plik, "OK");

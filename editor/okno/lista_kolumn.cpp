@@ -40,6 +40,13 @@ TFormListaKolumn::TFormListaKolumn(const std::string& nazwa, const std::string& 
   CheckBoxNumery.OnClick = [this](ui::Component*) {
     if (zbuduj_) Wypelnij(zbuduj_(CheckBoxNumery.Checked()));
   };
+  CheckBoxWezly.SetCaption("Węzły");
+  CheckBoxWezly.SetHint("Numery węzłów  wybranych do listy elementów");
+  CheckBoxWezly.SetBounds(200, 290, 90, 25);
+  CheckBoxWezly.SetVisible(false);
+  CheckBoxWezly.OnClick = [this](ui::Component*) {
+    if (wezly_) wezly_(CheckBoxWezly.Checked());
+  };
   SpeedButtonSchowek.SetCaption("Schowek");
   SpeedButtonSchowek.SetHint("Zapisanie listy do schowka");
   SpeedButtonSchowek.SetBounds(8, 258, 88, 25);
@@ -86,6 +93,24 @@ void TFormListaKolumn::UstawFormat(std::function<bool()> dialog, std::function<W
     if (dialog()) Wypelnij(zbuduj());
     ButtonOK.SetFocus();
   };
+}
+
+void TFormListaKolumn::UstawBufor(Edytor& e) {
+  UstawZadanie(e);
+  bufor_ = true;
+  SpeedButtonZapisz.SetVisible(false);
+  ButtonOK.SetCaption("Zamknij");
+  ButtonOK.SetHint("Zamykanie okna");
+  SpeedButtonDruk.SetHint("Drukowanie zestawienia");
+  SpeedButtonSchowek.SetHint("Wprowadzenie zestawienia do schowka");
+}
+
+void TFormListaKolumn::UstawWezly(bool stan, std::function<void(bool)> zmiana) {
+  CheckBoxWezly.SetChecked(stan);
+  wezly_ = std::move(zmiana);
+  CheckBoxWezly.SetVisible(true);
+  // The row of the box below the buttons.
+  SetClientSize(ClientWidth(), 322);
 }
 
 void TFormListaKolumn::UstawNumeracje(bool wlasna, Przebudowa zbuduj) {
@@ -167,6 +192,9 @@ HaslaListy HaslaListyWgPodpisu(const std::string& podpis) {
     const char* pomoc;
   };
   static const Wpis hasla[] = {
+      {"Współrzędne węzłów", "Pokaż/Węzły/Lista", nullptr},
+      {"Lista prętów", "Pokaż/Elementy/Lista", nullptr},
+      {"Lista płaskich", "Pokaż/Elementy/Lista", nullptr},
       {"Lista używanych przekrojów", "Pokaż/Przekroje/Lista", nullptr},
       {"Lista przegubów", "Pokaż/Przeguby/Lista", nullptr},
       {"Siły skupione", "Pokaż/Siły skupione/Lista", nullptr},
@@ -214,6 +242,14 @@ void TFormListaKolumn::UstawZadanie(Edytor& e) {
 // between them) joined by TAB, every line ended by CR LF; an empty row is one
 // blank. Copied once a window.
 void TFormListaKolumn::SpeedButtonSchowekClick() {
+  if (bufor_) {
+    std::string t = "\r\n" + std::string(110, '-') + "\r\n";
+    for (const std::string& l : ListBox1.Items()) t += l + "\r\n";
+    ui::GetClipboard().SetAsText(t);
+    SpeedButtonSchowek.SetEnabled(false);
+    ButtonOK.SetFocus();
+    return;
+  }
   std::string t = Caption() + "\r\n";
   for (std::size_t k = 0; k < naglowki_.size(); ++k) t += (k ? "\t" : "") + naglowki_[k];
   t += "\r\n";
@@ -247,6 +283,13 @@ void TFormListaKolumn::SpeedButtonDrukClick() {
   if (!e_) return;
   TabelaWydruku t;
   t.Podpis = Caption();
+  if (bufor_) {
+    // The buffer's lines as they stand, with no column headings.
+    for (const std::string& l : ListBox1.Items()) t.Linie.push_back(l);
+    DrukujListe(*e_, t);
+    ButtonOK.SetFocus();
+    return;
+  }
   t.NaglowekStrony = LiniaNaglowkowDruku(naglowki_, szerokosci_, "Atrybut", true);
   t.NaglowekTabeli = LiniaNaglowkowDruku(naglowki_, szerokosci_, "Opis", false);
   // The first line of the window is the heading line.

@@ -47,6 +47,7 @@ class TFormListaKolumn : public ui::Form {
   ui::SpeedButton SpeedButtonZapisz{this, "SpeedButtonZapisz"};
   ui::SaveDialog SaveDialog{this, "SaveDialog"};
   ui::CheckBox CheckBoxNumery{this, "CheckBoxNumery"};
+  ui::CheckBox CheckBoxWezly{this, "CheckBoxWezly"};
   ui::SpeedButton SpeedButtonFormat{this, "SpeedButtonFormat"};
   ui::SpeedButton SpeedButtonSchowek{this, "SpeedButtonSchowek"};
   ui::SpeedButton SpeedButtonDruk{this, "SpeedButtonDruk"};
@@ -74,6 +75,13 @@ class TFormListaKolumn : public ui::Form {
   // when it ends with OK, shows the rows `zbuduj` returns.
   using Wiersze = std::vector<std::vector<std::string>>;
   void UstawFormat(std::function<bool()> dialog, std::function<Wiersze()> zbuduj);
+  // The window of the editor's list buffer (the list of shortcut keys):
+  // "Zamknij" closes it; "Drukuj" prints the lines and "Schowek" copies
+  // them as they stand under a rule of 110 "-"; nothing is saved.
+  void UstawBufor(Edytor& e);
+  // Shows "Węzły" (under "Numer") checked as `stan`; each click gives
+  // `zmiana` the new state.
+  void UstawWezly(bool stan, std::function<void(bool)> zmiana);
 
  private:
   void SpeedButtonZapiszClick();
@@ -86,6 +94,8 @@ class TFormListaKolumn : public ui::Form {
   std::vector<std::size_t> szerokosci_;
   std::vector<bool> linie_;
   Przebudowa zbuduj_;
+  std::function<void(bool)> wezly_;
+  bool bufor_ = false;
 };
 
 // The list shown modally at `miejsce` (the editor's dialog place), which

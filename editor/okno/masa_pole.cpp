@@ -15,6 +15,7 @@
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
+#include "editor/okno/etykiety_szkicu.h"
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
@@ -24,6 +25,7 @@
 #include "editor/srodki.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
 
 namespace qd6::edytor {
 
@@ -158,6 +160,25 @@ bool LiczMaseIPole(Edytor& e, bool calyModel, TMasaIPole& wynik) {
     }
   }
   return true;
+}
+
+void RysujSrodekMasy(const Edytor& e, ui::Canvas& c) {
+  const StanRysunku& s = e.Rysunek;
+  if (!s.PokazSrodekMasy) return;
+  const ui::TPoint p = RzutujPunkt(e, {s.SrodekMasy[0], s.SrodekMasy[1], s.SrodekMasy[2]});
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Width = 2;
+  c.Pen.Color = s.KolorCzerwony;
+  c.MoveTo(p.X - 5, p.Y - 5);
+  c.LineTo(p.X + 5, p.Y + 5);
+  c.MoveTo(p.X - 5, p.Y + 5);
+  c.LineTo(p.X + 5, p.Y - 5);
+  c.Pen.Width = 1;
+  auto liczba = [&e](double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + "m"; };
+  const ui::TSize r = RamkaRysunku(e);
+  RysujEtykieteObok(e, c, r.cx, r.cy, p, false, true, ui::clAqua,
+                    {"Xsc=" + liczba(s.SrodekMasy[0]), "Ysc=" + liczba(s.SrodekMasy[1]), "Zsc=" + liczba(s.SrodekMasy[2])});
 }
 
 bool SrodekCiezkosci(Edytor& e, double& xs, double& ys, double& zs) {
@@ -346,6 +367,11 @@ void MasaPoleOkna::PokazMaseIPole() {
     d.LabelXs.SetCaption("Xs= " + liczba(xs) + " m");
     d.LabelYs.SetCaption("Ys= " + liczba(ys) + " m");
     d.LabelZs.SetCaption("Zs= " + liczba(zs) + " m");
+    // The centre marked on the sketch while the summary is open.
+    StanRysunku& r = e_.Rysunek;
+    r.PokazSrodekMasy = srodek;
+    r.SrodekMasy[0] = xs, r.SrodekMasy[1] = ys, r.SrodekMasy[2] = zs;
+    if (srodek) okno_.Przerysuj();
     d.SpeedButtonPlus.OnClick = [this, &d](ui::Component*) { KrokPrzekroju(d, 1); };
     d.SpeedButtonMinus.OnClick = [this, &d](ui::Component*) { KrokPrzekroju(d, -1); };
     d.SpeedButtonLista.OnClick = [this](ui::Component*) { ListaMasPrzekrojow(); };
@@ -353,6 +379,7 @@ void MasaPoleOkna::PokazMaseIPole() {
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     d.ShowModal();
     okno_.PozycjaOkna = {d.Left(), d.Top()};
+    e_.Rysunek.PokazSrodekMasy = false;
   }
   // The origin node goes with the nodes no element uses, its read-out with
   // the coordinate read-outs, and the view is fitted again.

@@ -46,6 +46,10 @@ double MasySkupioneWidoczne(const Edytor& e, std::vector<double>* wezlom = nullp
 // False when the shown nodes carry no mass, or after "Brak pliku: " when a
 // tapered section's description cannot be read.
 bool SrodekCiezkosci(Edytor& e, double& xs, double& ys, double& zs);
+// The centre the mass summary found, while it is open: a red cross of
+// ±5 pixels, 2 wide, and "Xsc=", "Ysc=", "Zsc=" in an aqua box above and
+// right of it.
+void RysujSrodekMasy(const Edytor& e, ui::Canvas& c);
 
 class TFormMasaPole : public ui::Form {
  public:

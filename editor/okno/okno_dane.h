@@ -671,6 +671,8 @@ class TFormOpis : public ui::Form {
  public:
   ui::Label Label1{this, "Label1"};
   ui::Edit EditOpis{this, "EditOpis"};
+  // "Z": empties the description; shown while it holds any text.
+  ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
   ui::Label LabelNazwa{this, "LabelNazwa"};
   ui::Label LabelPliku{this, "LabelPliku"};
   ui::Edit EditSchemat{this, "EditSchemat"};

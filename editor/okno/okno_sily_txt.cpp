@@ -17,6 +17,8 @@
 #include "editor/okno/podpory/dialog_winklera.h"
 #include "editor/podpory/podpory_z_pliku.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -44,25 +46,18 @@ TFormSilyTxt::TFormSilyTxt(Edytor& e, const std::vector<std::string>& linie, boo
   SetCaption(przemieszczenia ? "Plik ze wstępnymi przemieszczeniami" : "Plik z siłami skupionymi");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(760, 520);
   TNaglowekZadania& h = e_.Naglowek();
   const std::uint8_t typ = h.TypModelu;
   const bool otwarty = e_.AktualnySchemat > 0;
 
-  HeaderControl1.SetBounds(8, 8, 744, 18);
   static constexpr const char* kPrzemieszczenia[3] = {"uX", "uY", "uZ"};
   for (int k = 0; k < 11; ++k)
     HeaderControl1.AddSection(przemieszczenia && k >= 5 && k < 8 ? kPrzemieszczenia[k - 5] : kNaglowki[k],
                               static_cast<int>(kSzerokosci[k]) * 8);
   HeaderControl1.UpdateLefts();
-  ListBox.SetBounds(8, 26, 744, 200);
   ListBox.GetFont().Name = "Courier New";
   ListBox.GetFont().Size = 10;
-  Label1.SetBounds(8, 230, 120, 16);
   Label1.SetCaption("Siły z pliku");
-  LabelLiczba.SetBounds(130, 230, 150, 16);
-  LabelSumy.SetBounds(290, 230, 400, 16);
-  SpeedButtonUsun.SetBounds(660, 228, 90, 22);
   SpeedButtonUsun.SetCaption("Usuń siłę");
   SpeedButtonUsun.SetVisible(false);
 
@@ -74,24 +69,17 @@ TFormSilyTxt::TFormSilyTxt(Edytor& e, const std::vector<std::string>& linie, boo
   if (plik_.Opis.find("Stałe") != std::string::npos) opis_ = "Siły polowe stałe";
   if (plik_.Opis.find("Zmienne") != std::string::npos) opis_ = "Siły polowe zmienne";
   if (przemieszczenia) opis_ = "Przemieszczenia wstępne";
-  EditOpis.SetBounds(8, 490, 300, 21);
   EditOpis.SetText(opis_);
   // "Opis": the field forces labelled with their values on the sketch, as
   // the field-force menu's "Opis sił" does.
-  CheckBoxOpis.SetBounds(316, 492, 60, 17);
   CheckBoxOpis.SetCaption("Opis");
   CheckBoxOpis.SetChecked(e_.Rysunek.OpisSilPolowych);
   ZapamietajOdczytane();
 
-  GroupBox1.SetBounds(8, 254, 180, 70);
   GroupBox1.SetCaption(" Format ");
-  RadioButtonStaly.SetBounds(8, 18, 70, 17);
   RadioButtonStaly.SetCaption("Stały");
-  RadioButtonZmienny.SetBounds(8, 42, 70, 17);
   RadioButtonZmienny.SetCaption("Zmienny");
-  EditWsp.SetBounds(90, 16, 40, 21);
   EditWsp.SetHint("Liczba miejsc dziesiętnych dla współrzędnych");
-  EditSil.SetBounds(90, 40, 40, 21);
   EditSil.SetHint("Liczba miejsc dziesiętnych dla sił");
   const std::int8_t miejsca = h.MiejscaListy;
   EditWsp.SetText(miejsca >= 0 ? std::to_string(miejsca) : "3");
@@ -100,37 +88,24 @@ TFormSilyTxt::TFormSilyTxt(Edytor& e, const std::vector<std::string>& linie, boo
   RadioButtonStaly.OnClick = [this](ui::Component*) { WypiszSily(); };
   RadioButtonZmienny.OnClick = [this](ui::Component*) { WypiszSily(); };
 
-  GroupBox2.SetBounds(196, 254, 200, 94);
   GroupBox2.SetCaption(" Dopasowanie ");
-  RadioButtonSily.SetBounds(8, 18, 180, 17);
   RadioButtonSily.SetCaption("Sił do węzłów");
   RadioButtonSily.SetChecked(true);
-  RadioButtonWezly.SetBounds(8, 38, 180, 17);
   RadioButtonWezly.SetCaption("Węzłów do sił");
-  LabelOdl.SetBounds(8, 62, 100, 16);
   LabelOdl.SetCaption("Sąsiedztwo nie większe od");
-  EditOdl.SetBounds(110, 60, 70, 21);
   EditOdl.SetText(FormatujPole(e_.Liczby, 0, 4, 4, h.Odchylka) + " m");
 
-  GroupBox4.SetBounds(404, 254, 180, 110);
   GroupBox4.SetCaption(" Typ sił skupionych ");
-  RadioButtonWez.SetBounds(8, 18, 160, 17);
   RadioButtonWez.SetCaption("Siły węzłowe");
-  RadioButtonPol.SetBounds(8, 38, 160, 17);
   RadioButtonPol.SetCaption("Siły polowe");
-  LabelMom1.SetBounds(8, 60, 100, 16);
   LabelMom1.SetCaption("Zastąp momenty");
-  LabelMom2.SetBounds(8, 76, 120, 16);
   LabelMom2.SetCaption("parami sił o ramieniu");
-  EditMom.SetBounds(8, 84, 60, 21);
   EditMom.SetText(FormatujPole(e_.Liczby, 0, 4, 4, 0.3) + " m");
   EditMom.SetReadOnly(true);
-  UpDownMom.SetBounds(68, 84, 16, 21);
   UpDownMom.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     const double v = TekstNaLiczbe(e_.Liczby, EditMom.Text()) + (b == ui::btNext ? 0.1 : -0.1);
     EditMom.SetText(FormatujPole(e_.Liczby, 0, 4, 4, std::clamp(std::round(v * 10) / 10, 0.1, 1.0)) + " m");
   };
-  SpeedButtonMom.SetBounds(90, 84, 70, 22);
   SpeedButtonMom.SetCaption("Zastąp");
   PokazZastepowanie(false);
   RadioButtonWez.OnClick = [this](ui::Component*) { Rodzaj(2); };
@@ -142,11 +117,8 @@ TFormSilyTxt::TFormSilyTxt(Edytor& e, const std::vector<std::string>& linie, boo
     WypiszSily();
   };
 
-  GroupBoxZamiana.SetBounds(592, 254, 160, 70);
   GroupBoxZamiana.SetCaption(" Zamiana składowych sił ");
-  SpeedButtonZx.SetBounds(8, 18, 144, 22);
   SpeedButtonZx.SetCaption("Zamienić X na Z");
-  SpeedButtonZy.SetBounds(8, 42, 144, 22);
   SpeedButtonZy.SetCaption("Zamienić Y na Z");
   GroupBoxZamiana.SetVisible(false);
   auto zamien = [this](int z, int na) {
@@ -167,25 +139,13 @@ TFormSilyTxt::TFormSilyTxt(Edytor& e, const std::vector<std::string>& linie, boo
     else zamien(1, 2);
   };
 
-  GroupBox5.SetBounds(8, 370, 576, 110);
-  LabelBiegun.SetBounds(8, 12, 300, 16);
-  LabelX.SetBounds(8, 34, 90, 16);
   LabelX.SetCaption("Ma być w: X=");
-  EditX.SetBounds(100, 32, 70, 21);
-  EditY.SetBounds(190, 32, 70, 21);
-  EditZ.SetBounds(280, 32, 70, 21);
-  LabelAl.SetBounds(8, 60, 200, 16);
   LabelAl.SetCaption("Oś X obrócona wokół osi Z o:");
-  EditAl.SetBounds(210, 58, 60, 21);
   EditAl.SetText("0°");
-  SpeedButtonSpr.SetBounds(8, 84, 90, 22);
   SpeedButtonSpr.SetCaption("Sprowadź");
-  SpeedButtonWroc.SetBounds(104, 84, 90, 22);
   SpeedButtonWroc.SetCaption("Wróć");
   SpeedButtonWroc.SetVisible(false);
-  SpeedButtonPoziom.SetBounds(380, 58, 90, 22);
   SpeedButtonPoziom.SetCaption("Lustro poziom");
-  SpeedButtonPion.SetBounds(380, 84, 90, 22);
   SpeedButtonPion.SetCaption("Lustro pion");
   SpeedButtonPoziom.SetVisible(typ == Plyta);
   SpeedButtonPion.SetVisible(typ == Plyta);
@@ -215,42 +175,29 @@ TFormSilyTxt::TFormSilyTxt(Edytor& e, const std::vector<std::string>& linie, boo
     WypiszSily();
   };
 
-  LabelSkala.SetBounds(592, 336, 70, 16);
   LabelSkala.SetCaption("Skala sił");
-  EditSkala.SetBounds(664, 334, 70, 21);
   EditSkala.SetText(e_.Liczby.KropkaDziesietna ? "1.0" : "1,0");
-  UpDownSkala.SetBounds(734, 334, 16, 21);
-  EditWspZ.SetBounds(592, 372, 70, 21);
   EditWspZ.SetText("0,0 m");
-  UpDownWspZ.SetBounds(662, 372, 16, 21);
-  SpeedButton1.SetBounds(684, 372, 66, 22);
   SpeedButton1.SetCaption("Wsp Z");
   SpeedButton1.OnClick = [this](ui::Component*) {
     const double z = TekstNaLiczbe(e_.Liczby, EditWspZ.Text());
     for (ob::TSilaImportowana& f : plik_.Sily) f.z = z;
     WypiszSily();
   };
-  CheckBoxDodaj.SetBounds(592, 404, 70, 17);
   CheckBoxDodaj.SetCaption("Dodaj do");
-  LabelDodaj.SetBounds(592, 422, 120, 16);
   LabelDodaj.SetCaption("istniejących sił");
-  SpeedButtonHelpDodaj.SetBounds(716, 404, 30, 22);
   SpeedButtonHelpDodaj.SetCaption("?");
   SpeedButtonHelpDodaj.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, "Siły skupione/Dodaj z pliku"); };
 
-  ButtonOK.SetBounds(592, 486, 70, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SpeedButtonAnuluj.SetBounds(668, 486, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SpeedButtonHelp.SetBounds(550, 486, 30, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
     PokazPorade(e_, 2, "Siły skupione/Z pliku");
     ButtonOK.SetFocus();
   };
-  LabelEnter.SetBounds(400, 492, 140, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   EnterKonczyPola(*this, ButtonOK);
@@ -275,6 +222,7 @@ TFormSilyTxt::TFormSilyTxt(Edytor& e, const std::vector<std::string>& linie, boo
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Label1, &LabelLiczba, &LabelSumy, &ButtonOK}) c->SetVisible(false);
     ListBox.Items().Clear();
     ListBox.Items().Add(plik_.Opis);
+    Opisz();
     KomunikatEdytora(e_, "UWAGA", "Brak sił w pliku", "", "OK");
     return;
   }
@@ -317,6 +265,7 @@ TFormSilyTxt::TFormSilyTxt(Edytor& e, const std::vector<std::string>& linie, boo
     if (przesuniecie_ != 0) KomunikatEdytora(e_, "UWAGA", "Zmieniono numery schematów", "", "OK");
   }
   UstawPola();
+  Opisz();
   if (przemieszczenia) {
     // Displacements go to the supported nodes as they stand: no kind to
     // choose, no scale, no nodes moved, nothing added to.
@@ -353,18 +302,48 @@ void TFormSilyTxt::UstawPola() {
   const auto enter = [this](std::function<std::string(double)> f) {
     return [f, this](ui::Edit& p) { p.SetText(f(TekstNaLiczbe(e_.Liczby, p.Text()))); };
   };
-  UpDownOdl.SetBounds(EditOdl.Left() + EditOdl.Width(), EditOdl.Top(), 16, 21);
   PoleLiczbowe(e_, EditOdl, UpDownOdl, LabelEnter, ButtonOK, false, 0.01, [](double v) { return std::max(v, 0.01); },
                z(" m"), enter(z(" m")));
   for (ui::Edit* p : {&EditX, &EditY, &EditZ, &EditWspZ}) {
     ui::UpDown& u = p == &EditX ? UpDownX : p == &EditY ? UpDownY : p == &EditZ ? UpDownZ : UpDownWspZ;
-    u.SetBounds(p->Left() + p->Width(), p->Top(), 16, 21);
     PoleLiczbowe(e_, *p, u, LabelEnter, ButtonOK, true, 1, [](double v) { return v; }, z(" m"), enter(z(" m")));
   }
-  UpDownAl.SetBounds(EditAl.Left() + EditAl.Width(), EditAl.Top(), 16, 21);
   PoleLiczbowe(e_, EditAl, UpDownAl, LabelEnter, ButtonOK, true, 10, [](double v) { return v; }, z("°"), enter(z("°")));
   PoleLiczbowe(e_, EditSkala, UpDownSkala, LabelEnter, ButtonOK, true, 0.1, [](double v) { return v; }, z(""),
                enter(z("")));
+}
+
+// The file's list under its column header (the header's sections in the
+// list's fixed-pitch characters, so the header keeps its pixels), the
+// counts and sums; the format, the matching, the kind of forces and the
+// swap of components; the move of the forces beside the scale, the Z and
+// the adding; the description and the buttons. The labels the dialog
+// writes later are measured with the longest they show.
+void TFormSilyTxt::Opisz() {
+  const std::string suma = "Sumy: X=-12345,6789; Y=-12345,6789; Z=-12345,6789 kN";
+  ui::Describe(
+      *this,
+      {
+          ui::Column{ui::Item(&HeaderControl1).Size(744, 18), ui::Item(&ListBox).Fill().Lines(12)}.Gap(0),
+          ui::Row{&Label1, ui::Item(&LabelLiczba).Texts({"Sił w pliku: 99999"}), ui::Item(&LabelSumy).Texts({suma}),
+                  ui::Stretch(), &SpeedButtonUsun},
+          ui::Row{ui::Group(GroupBox1, ui::Grid(2, {&RadioButtonStaly, ui::Spin(EditWsp, UpDownWsp, 3), &RadioButtonZmienny,
+                                                    ui::Spin(EditSil, UpDownSil, 3)})),
+                  ui::Group(GroupBox2, {&RadioButtonSily, &RadioButtonWezly, ui::Row{&LabelOdl, ui::Spin(EditOdl, UpDownOdl, 8)}}),
+                  ui::Group(GroupBox4, {&RadioButtonWez, &RadioButtonPol, ui::Column{&LabelMom1, &LabelMom2}.Gap(0),
+                                        ui::Row{ui::Spin(EditMom, UpDownMom, 6), &SpeedButtonMom}}),
+                  ui::Column{ui::Group(GroupBoxZamiana, {&SpeedButtonZx, &SpeedButtonZy}),
+                             ui::Row{&LabelSkala, ui::Spin(EditSkala, UpDownSkala, 6)}}},
+          ui::Row{ui::Group(GroupBox5,
+                            {ui::Item(&LabelBiegun).Texts({"Punkt X=-12345,6789; Y=-12345,6789; Z=-12345,6789"}),
+                             ui::Row{&LabelX, ui::Spin(EditX, UpDownX, 8), ui::Spin(EditY, UpDownY, 8), ui::Spin(EditZ, UpDownZ, 8)},
+                             ui::Row{&LabelAl, ui::Spin(EditAl, UpDownAl, 6), ui::Stretch(), &SpeedButtonPoziom},
+                             ui::Row{&SpeedButtonSpr, &SpeedButtonWroc, ui::Stretch(), &SpeedButtonPion}}),
+                  ui::Column{ui::Row{ui::Spin(EditWspZ, UpDownWspZ, 7), &SpeedButton1},
+                             ui::Row{ui::Column{&CheckBoxDodaj, &LabelDodaj}.Gap(0), &SpeedButtonHelpDodaj}}},
+          ui::Row{ui::Chars(EditOpis, 36), &CheckBoxOpis, ui::Stretch(), &LabelEnter, &SpeedButtonHelp, &SpeedButtonAnuluj,
+                  &ButtonOK},
+      });
 }
 
 void TFormSilyTxt::Rodzaj(int r) {
@@ -598,5 +577,17 @@ bool TFormSilyTxt::PrzemieszczeniaOK(double tolerancja) {
   ZapiszNaglowekZadania(e_);
   return true;
 }
+
+namespace {
+
+// The dialog as a file of two forces opens it in a task with no case open.
+const ui::FormRegistration kRejestracjaSilZPliku{"Tobrin6", "TFormSilyTxt", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    return std::make_unique<TFormSilyTxt>(
+        e, std::vector<std::string>{"Siły", "1 1 1.0 0.0 0.0 0 0 -10", "2 1 2.0 0.0 0.0 0 0 -20"}, false);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -109,6 +109,8 @@ class TFormSilyTxt : public ui::Form {
   std::string opis_;
 
   void UstawPola();
+  // The description the form is laid out by.
+  void Opisz();
   void Rodzaj(int r);
   void WypiszSily();
   void Sumy(const std::string& przedrostek);

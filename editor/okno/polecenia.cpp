@@ -417,12 +417,26 @@ void TFormDane::PokazOczkaClick() {
 }
 
 TFormOpis::TFormOpis() : Form("TFormOpis") {
-  SetCaption("Opis zadania");
+  SetCaption("Słowny opis zadania");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(520, 100);
   Label1.SetBounds(8, 8, 200, 16);
   Label1.SetCaption("Temat:");
-  EditOpis.SetBounds(8, 28, 504, 21);
+  EditOpis.SetBounds(8, 28, 478, 21);
+  SpeedButton1.SetBounds(490, 28, 22, 21);
+  SpeedButton1.SetCaption("Z");
+  SpeedButton1.SetVisible(false);
+  SpeedButton1.OnClick = [this](ui::Component*) { EditOpis.SetText(""); };
+  EditOpis.OnChange = [this](ui::Component*) {
+    SpeedButton1.SetVisible(!EditOpis.Text().empty());
+    SpeedButton1.SetTop(EditOpis.Top());
+  };
+  // The focus to OK when the settings ask for it, else to the description.
+  OnActivate = [this, raz = false](ui::Component*) mutable {
+    if (raz) return;
+    raz = true;
+    PierwszyFokus(BitBtnOK, EditOpis);
+  };
   BitBtnOK.SetBounds(340, 64, 80, 25);
   BitBtnOK.SetKind(ui::bkOK);
   BitBtnOK.SetDefault(true);

@@ -1,6 +1,8 @@
 // The model sketch painter, its drawing primitives and the drawing colours.
 #include "editor/okno/rysunek_sil_polowych.h"
 #include "editor/okno/szkic.h"
+
+#include "editor/okno/masa_pole.h"
 #include "editor/okno/rysunek_ruchomych.h"
 
 #include "editor/okno/masy_szkicu.h"
@@ -461,6 +463,50 @@ void RysujModelSzkicu(const Edytor& e, ui::Canvas& c, int, int) {
   }
 }
 
+void RysujZmianySchematu(const Edytor& e, ui::Canvas& c) {
+  const StanRysunku& s = e.Rysunek;
+  const TObciazeniaSchematu& o = e.Obciazenia;
+  if (e.AktualnySchemat < 1) return;
+  auto oznaczony = [](const std::vector<std::uint8_t>& f, std::int32_t n) {
+    return n >= 1 && static_cast<std::size_t>(n) <= f.size() && f[n - 1] != 0;
+  };
+  const bool prety = std::any_of(o.ZmienionePrety.begin(), o.ZmienionePrety.end(), [](std::uint8_t b) { return b; });
+  const bool plaskie = std::any_of(o.ZmienionePlaskie.begin(), o.ZmienionePlaskie.end(), [](std::uint8_t b) { return b; });
+  if (!prety && !plaskie && !o.ZmianaMaterialu) return;
+  // The elements the case leaves out, thick in silver.
+  if (prety) {
+    UstawPioroSzkicu(e, c, 3, s.KolorSrebrny, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
+    for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
+      ui::TPoint a, b;
+      if (!oznaczony(o.ZmienionePrety, n) || !PretWidoczny(e, n) || !PunktyPreta(e, n, a, b)) continue;
+      c.MoveTo(a.X, a.Y);
+      c.LineTo(b.X, b.Y);
+    }
+  }
+  if (plaskie) {
+    UstawPioroSzkicu(e, c, 2, s.KolorSrebrny, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
+    for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
+      if (!oznaczony(o.ZmienionePlaskie, n) || !ElementPlaskiWidoczny(e, n)) continue;
+      const auto z = ZarysPlaskiego(e, n);
+      if (z.size() > 2) c.Polyline(z);
+    }
+  }
+  // The notes at the frame's top left, bold red.
+  UstawPioroSzkicu(e, c, 3, s.KolorSrebrny, ui::psSolid, 8, s.KolorCzerwony, ui::fsBold, s.KolorTla, ui::bsClear);
+  const int x = s.PoczatekRamkiX + 3;
+  int y = s.PoczatekRamkiY + 2;
+  if (prety || plaskie) {
+    c.TextOut(x, y, prety && plaskie ? "Inna liczba elementów" : prety ? "Inna liczba prętów" : "Inna liczba płaskich");
+    y += c.TextHeight("1");
+  }
+  if (o.ZmianaMaterialu) {
+    std::string t = "Zmiana właściwości materiału";
+    if (o.MnoznikMaterialu != 1) t += " (x" + FormatujWartosc(e.Liczby, 0, 4, 4, o.MnoznikMaterialu) + ")";
+    c.TextOut(x, y, t);
+  }
+  c.Font.Style = 0;
+}
+
 void RysujBrzegi(Edytor& e, ui::Canvas& c, int, int) {
   StanRysunku& s = e.Rysunek;
   if (e.ElementyPlaskie.empty() || s.TylkoBelki) return;
@@ -818,6 +864,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
   if (!e.Widok.PunktyWezlow.empty()) {
     if (s.Skurczone) (void)OdlegloscSkurczenia(e);  // called for the distance it stores in the task
     RysujModelSzkicu(e, c, szerokosc, wysokosc);
+    RysujZmianySchematu(e, c);
     // Materials: every element by its material, or the material being given.
     if (s.PokazMat) PokazMaterialy(e, c, szerokosc, wysokosc);
     if (s.PokazGrubosci) PokazGrubosci(e, c, szerokosc, wysokosc);
@@ -866,7 +913,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (s.PokazOdczytyFili) RysujOdczytyFiligranu(e, c);
     // The beams of a plate: all of them (-1) or one type shown.
     if (e.TypModelu() == TypModeluZadania::Plyta && e.Obszary.BiezacaBelkaWPlycie != 0)
-      RysujOpisyBelek(e, c, e.Obszary.BiezacaBelkaWPlycie);
+      RysujOpisyBelek(e, c, e.Obszary.BiezacaBelkaWPlycie, szerokosc, wysokosc);
     if (s.PokazPek) RysujPlaskiePekajace(e, c);
     if (s.PokazOdczytyPek) RysujOdczytyPekajacych(e, c);
     if (s.PokazOdczytyBelek) RysujOdczytyBelek(e, c);
@@ -958,6 +1005,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
   // 5. The closing layers (the grid went under the model).
   if (s.PokazOsie) RysujOsieKonstrukcyjne(e, c, szerokosc, wysokosc);
   if (!e.Obliczenia.ZaznaczoneWezly.empty()) RysujZaznaczoneWezly(e, c);
+  RysujSrodekMasy(e, c);
   RysujSymbolOsi(e, c, szerokosc, wysokosc);
   if (s.Gabaryty) RysujGabaryty(e, c);
   if (s.PokazWymiary) RysujLinieWymiarowe(e, c);

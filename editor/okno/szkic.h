@@ -65,6 +65,11 @@ void ObliczRzutModelu(Edytor& e);
 
 // The layers.
 void RysujModelSzkicu(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
+// What the open load case changes in the model: the bars (3 pixels) and
+// plane elements (2 pixels) it leaves out in silver, and at the frame's top
+// left "Inna liczba elementów" ("… prętów", "… płaskich") and "Zmiana
+// właściwości materiału" with its factor when it is not 1.
+void RysujZmianySchematu(const Edytor& e, ui::Canvas& c);
 void RysujBrzegi(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujIkonyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 // The local axes x`, y`, z` of every shown support turned by its own angle

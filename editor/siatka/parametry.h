@@ -195,6 +195,8 @@ struct TOpcjeOdczytuBelek {
 struct StanObszarow {
   // The plate-beam type the beam commands work on (1-based record of .BLP).
   std::int32_t BiezacaBelkaWPlycie = 0;
+  // "Pokaż belki po kolei" runs: the sketch names the type shown.
+  bool BelkiPoKolei = false;
   TOpcjeOdczytuBelek OpcjeOdczytuBelek;
   TParametryObszaru Obszar;
   TParametryKola Kolo;

@@ -1,6 +1,7 @@
 // The DXF drawing read into the CAD underlay: segments of LINE, POLYLINE and
 // LWPOLYLINE entities from small drawings written here by hand, and the
 // import moving the drawing to its smallest corner in .CAD.
+#include <cmath>
 #include <sstream>
 
 #include "editor/podklad_dxf.h"
@@ -56,6 +57,35 @@ TEST(PodkladDXF, EntitiesGiveTheirSegments) {
   Oczekuj(Czytaj(Rysunek(kPolilinia + kLinia2D), true), {{10, 5, 20, 5}});
   Oczekuj(Czytaj(Rysunek(kDwieLW)),
           {{0, 0, 2, 0}, {2, 0, 2, 1}, {2, 1, 0, 0}, {5, 5, 6, 5}, {6, 5, 6, 6}, {6, 6, 5, 5}});
+}
+
+// An ARC about (10, 5) of radius 2 from 0° to 90° (with its Z and layer
+// codes) gives 9 chords of 10° from (12, 5) to (10, 7), every end on the
+// circle; one from 350° to 10° passes 0° in 2 chords through (12, 5). A
+// LINE after an arc is still read; LINE entities alone take no arc.
+TEST(PodkladDXF, ArcsGiveChordsOfTenDegreesAtMost) {
+  const std::string cwiartka = "  0\nARC\n  8\n0\n 10\n10.0\n 20\n5.0\n 30\n0.0\n 40\n2.0\n 50\n0.0\n 51\n90.0\n";
+  const auto l = Czytaj(Rysunek(cwiartka + kLinia2D));
+  ASSERT_EQ(l.size(), 10u);
+  EXPECT_DOUBLE_EQ(l[0].x1, 12);
+  EXPECT_DOUBLE_EQ(l[0].y1, 5);
+  EXPECT_NEAR(l[8].x2, 10, 1e-12);
+  EXPECT_DOUBLE_EQ(l[8].y2, 7);
+  for (std::size_t i = 0; i < 9; ++i) {
+    EXPECT_NEAR(std::hypot(l[i].x2 - 10, l[i].y2 - 5), 2, 1e-12) << i;
+    // A chord of 10° on radius 2: 2·2·sin 5°.
+    EXPECT_NEAR(std::hypot(l[i].x2 - l[i].x1, l[i].y2 - l[i].y1), 4 * std::sin(5 * std::acos(-1.0) / 180), 1e-12);
+    if (i > 0) {
+      EXPECT_DOUBLE_EQ(l[i].x1, l[i - 1].x2);
+    }
+  }
+  Oczekuj({l[9]}, {{10, 5, 20, 5}});
+  const auto p = Czytaj(Rysunek("  0\nARC\n 10\n0.0\n 20\n0.0\n 40\n1.0\n 50\n350.0\n 51\n10.0\n"));
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_NEAR(p[0].x2, 1, 1e-12);
+  EXPECT_NEAR(p[0].y2, 0, 1e-12);
+  EXPECT_NEAR(p[1].y2, std::sin(10 * std::acos(-1.0) / 180), 1e-12);
+  Oczekuj(Czytaj(Rysunek(cwiartka + kLinia2D), true), {{10, 5, 20, 5}});
 }
 
 // No ENTITIES section: nothing. A group code that is no number stops the

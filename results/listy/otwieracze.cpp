@@ -65,12 +65,14 @@ std::int32_t NumerWezlaModelu(const Wyniki& w, std::int32_t n) {
   return n;
 }
 
-std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, RodzajWyboru rodzaj) {
+bool WOknieWyboru(const ui::TRect& okno, ui::TPoint p) {
   const int sx = okno.Left == okno.Right ? TolerancjaKlikniecia() : 0;
   const int sy = okno.Top == okno.Bottom ? TolerancjaKlikniecia() : 0;
-  auto wOknie = [&](ui::TPoint p) {
-    return okno.Left - sx < p.X && p.X < okno.Right + sx && okno.Top - sy < p.Y && p.Y < okno.Bottom + sy;
-  };
+  return okno.Left - sx < p.X && p.X < okno.Right + sx && okno.Top - sy < p.Y && p.Y < okno.Bottom + sy;
+}
+
+std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, RodzajWyboru rodzaj) {
+  auto wOknie = [&okno](ui::TPoint p) { return WOknieWyboru(okno, p); };
   std::vector<std::int32_t> v;
   if (rodzaj == RodzajWyboru::Plaskie) {
     const auto& s = w.Rysunek.SrodkiPlaskichEkranu;
@@ -582,7 +584,8 @@ bool DaneListyPlaskich(Wyniki& w, RodzajListy rodzaj, const std::vector<std::int
   auto wiersz = [&](std::int32_t e, double x, double y, double s, const std::array<double, 8>& m) {
     Wiersz11 r{x, y, s, m[4], m[5], m[6]};
     if (kat != 0) {
-      RzutujSilyNaPrzekroj(w, e, r[0], kat, x, y, s, r[1], r[2]);
+      if (momenty) ObrocMomentyPlyty(w, e, r[0], kat, x, y, s, r[1], r[2]);
+      else RzutujSilyNaPrzekroj(w, e, r[0], kat, x, y, s, r[1], r[2]);
       double a = 0;
       NaprezeniaGlowneElementu(r[3], r[4], r[1], r[0], r[2], a);
       r[5] = a;

@@ -29,6 +29,9 @@ enum class RodzajWyboru { Wezly, Prety, Plaskie, Punkty };
 // slack. A rectangle dragged up or to the left finds nothing. Ascending
 // numbers (1-based positions).
 std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, RodzajWyboru rodzaj);
+// Whether a screen point lies in the window of a window pick: strictly
+// inside, a side of zero length (a click) widened by the click slack.
+bool WOknieWyboru(const ui::TRect& okno, ui::TPoint p);
 // Drops from picked nodes those added at bar-end hinges while the
 // displacement read-out runs without "Też w węzłach przegubów".
 void BezWezlowPrzegubow(const Wyniki& w, std::vector<std::int32_t>& wezly);

@@ -478,7 +478,8 @@ bool PokazPelnaListePlaskich(Wyniki& w, std::int32_t rodzaj) {
       double xy = momenty ? -r.Momenty[2] : r.Naprezenia[3] * h;
       if (kat != 0) {
         double xp = 0, yp = 0, sp = 0;
-        RzutujSilyNaPrzekroj(w, e, xp, kat, x, y, xy, yp, sp);
+        if (momenty) ObrocMomentyPlyty(w, e, xp, kat, x, y, xy, yp, sp);
+        else RzutujSilyNaPrzekroj(w, e, xp, kat, x, y, xy, yp, sp);
         x = xp, y = yp, xy = sp;
       }
       // Membrane forces take the factors before their principal values,

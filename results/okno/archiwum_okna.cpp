@@ -94,8 +94,11 @@ bool TFormWyniki::PorownajZadaniaUwarstwione(const std::string& cel) {
     Komunikat(w, "BŁĄD", "Zadanie zniszczone", m + ".EGR");
     return false;
   }
-  const PlikZadania doTgr(folder + "/" + cel + ".TGR", sizeof(TPodloze));
-  const PlikZadania doEgr(folder + "/" + cel + ".EGR", sizeof(TPodlozeElementu));
+  // A target named with its folder (a derived task made elsewhere) is
+  // written there.
+  const std::string doCelu = cel.find_first_of("/\\") != std::string::npos ? platform::ToNativePath(cel) : folder + "/" + cel;
+  const PlikZadania doTgr(doCelu + ".TGR", sizeof(TPodloze));
+  const PlikZadania doEgr(doCelu + ".EGR", sizeof(TPodlozeElementu));
   return ZapisUdany(w, doTgr, doTgr.ZapiszWszystkie(tgr)) && ZapisUdany(w, doEgr, doEgr.ZapiszWszystkie(egr));
 }
 

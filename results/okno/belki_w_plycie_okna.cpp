@@ -6,6 +6,7 @@
 // again, the "Opcje" of a designed beam and "Powrót do płyty".
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "common/miejsca_zbrojenia.h"
@@ -15,6 +16,8 @@
 #include "results/okno/dane_belki_plyty.h"
 #include "results/okno/dane_miejsca_plyty.h"
 #include "results/okno/dialog_belek_plyty.h"
+#include "results/okno/dialog_wlasne_preta.h"
+#include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/zelbet_okna.h"
@@ -93,6 +96,9 @@ void TFormWyniki::PolaczBelkiWPlycie() {
       if (Komunikat(w_, "PYTANIE", u.Pytanie, "", "Tak", "Nie")) UsunZbrojenieZadane(u.Rodzaj);
     };
   MenuWym.OdczytDanych.OnClick = [this](ui::Component*) { PokazMiejscaBelek(); };
+  MenuWym.WlasneGorne.OnClick = [this](ui::Component*) { WlasneZbrojenieBelki(1); };
+  MenuWym.WlasneDolne.OnClick = [this](ui::Component*) { WlasneZbrojenieBelki(2); };
+  MenuWym.WlasneStr.OnClick = [this](ui::Component*) { WlasneZbrojenieBelki(3); };
 }
 
 // "Pokaż miejsca": the current place read and designed, else one picked
@@ -428,9 +434,50 @@ void TFormWyniki::PokazUsuwanieWlasnych() {
   MenuWym.StrzemZad.SetVisible(strzemiona);
   MenuWym.UsunZadAll.SetVisible(gorne || dolne || strzemiona);
   MenuWym.UsunWlasneBelki.SetVisible(gorne || dolne || strzemiona);
+  MenuWym.WlasneBelki.SetVisible(true);
 }
 
-void TFormWyniki::UsunZbrojenieZadane(int rodzaj) {
+void TFormWyniki::WlasneZbrojenieBelki(int rodzaj) {
+  Wyniki& w = w_;
+  StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
+  // The dialog starts from the most bars of that face over the sections and
+  // the segments' own ones (2 when none), or the densest stirrups.
+  int wartosc = 0;
+  if (rodzaj == 3) {
+    double s = 10000;
+    for (const TPrzekrojMiejsca& p : st.Przekroje)
+      if (p.Rozstaw != 0) s = std::min<double>(s, std::abs(p.Rozstaw));
+    for (const TOdcinekBelki& l : st.Odcinki)
+      if (l.WlasneStrzemiona > 0) s = std::min<double>(s, l.WlasneStrzemiona);
+    wartosc = static_cast<int>(std::lround(s));
+  } else {
+    for (const TPrzekrojMiejsca& p : st.Przekroje) wartosc = std::max(wartosc, rodzaj == 1 ? p.nGora : p.nDol);
+    for (const TOdcinekBelki& l : st.Odcinki) wartosc = std::max(wartosc, rodzaj == 1 ? l.WlasneGorne : l.WlasneDolne);
+    if (wartosc == 0) wartosc = 2;
+  }
+  TFormWlasnePreta d(w, rodzaj, wartosc);
+  if (PokazWMiejscu(w, d) != ui::mrOk) return;
+  // The pick of the segments that get them is not offered yet.
+  if (!d.NaCalejDlugosci()) {
+    Komunikat(w, "INFORMACJA", "W opracowaniu");
+    return;
+  }
+  const int a = d.Wartosc();
+  ZmienOdcinkiBelki([&st, rodzaj, a](TZbrojenieBelki& r) {
+    for (TOdcinekBelki& l : st.Odcinki) {
+      if (rodzaj == 1) l.WlasneGorne = a;
+      if (rodzaj == 2) l.WlasneDolne = a;
+      if (rodzaj == 3) l.WlasneStrzemiona = a;
+    }
+    if (rodzaj == 1) st.ZmianaGornych = true;
+    if (rodzaj == 2) {
+      st.ZmianaDolnych = true;
+      r.DoPodpory = static_cast<std::uint8_t>(std::clamp<int>(std::max<int>(r.DoPodpory, a), 0, 255));
+    }
+  });
+}
+
+void TFormWyniki::ZmienOdcinkiBelki(const std::function<void(TZbrojenieBelki&)>& zmiana) {
   Wyniki& w = w_;
   StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   const PlikiMiejsc p = MiejscaZadania(w);
@@ -438,7 +485,25 @@ void TFormWyniki::UsunZbrojenieZadane(int rodzaj) {
   std::vector<TOdcinekBelki> zbd;
   if (!CzytajPlik(w, p.ZBB, zbb) || !CzytajPlik(w, p.ZBD, zbd)) return;
   if (st.Miejsce < 1 || U(st.Miejsce) > zbb.size()) return;
-  TZbrojenieBelki& r = zbb[U(st.Miejsce - 1)];
+  zmiana(zbb[U(st.Miejsce - 1)]);
+  // The place's segments replaced in order, its record at its number; then
+  // the place designed again with them.
+  std::size_t k = 0;
+  for (TOdcinekBelki& l : zbd)
+    if (l.Miejsce == st.Miejsce && k < st.Odcinki.size()) l = st.Odcinki[k++];
+  if (!ZapisUdany(w, p.ZBD, p.ZBD.ZapiszWszystkie(zbd)) || !ZapisUdany(w, p.ZBB, p.ZBB.ZapiszWszystkie(zbb))) return;
+  TZbrojenieBelki projekt = zbb[U(st.Miejsce - 1)];
+  WytrzymalosciMiejsca(projekt);
+  (void)ObliczMiejsceBelki(w, projekt, st.Odcinki);  // its message is shown where a section fails
+  PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::UsunZbrojenieZadane(int rodzaj) {
+  ZmienOdcinkiBelki([this, rodzaj](TZbrojenieBelki& r) { UsunWlasneOdcinkow(r, rodzaj); });
+}
+
+void TFormWyniki::UsunWlasneOdcinkow(TZbrojenieBelki& r, int rodzaj) {
+  StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
   if (rodzaj == 0 || rodzaj == 1) {
     st.ZmianaGornych = true;
     for (TOdcinekBelki& l : st.Odcinki) l.WlasneGorne = 0;
@@ -451,17 +516,8 @@ void TFormWyniki::UsunZbrojenieZadane(int rodzaj) {
   }
   if (rodzaj == 0 || rodzaj == 3)
     for (TOdcinekBelki& l : st.Odcinki) l.WlasneStrzemiona = 0;
-  // The place's segments replaced in order, its record at its number.
-  std::size_t k = 0;
-  for (TOdcinekBelki& l : zbd)
-    if (l.Miejsce == st.Miejsce && k < st.Odcinki.size()) l = st.Odcinki[k++];
-  if (!ZapisUdany(w, p.ZBD, p.ZBD.ZapiszWszystkie(zbd)) || !ZapisUdany(w, p.ZBB, p.ZBB.ZapiszWszystkie(zbb))) return;
   // Everything dropped: the plate's own reinforcement stays as it was.
   if (rodzaj == 0) st.ZmianaGornych = st.ZmianaDolnych = false;
-  TZbrojenieBelki projekt = r;
-  WytrzymalosciMiejsca(projekt);
-  (void)ObliczMiejsceBelki(w, projekt, st.Odcinki);  // its message is shown where a section fails
-  PaintBoxSzkicPaint();
 }
 
 }  // namespace qd6::wyniki

@@ -11,6 +11,7 @@
 #include "common/rekordy_obciazen.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/reakcje.h"
+#include "results/sciany_odczytu.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -51,6 +52,10 @@ TFormWarStopy::TFormWarStopy(Wyniki& w) : Form("TFormWarStopy"), w_(w) {
   LabelEnter.SetBounds(200, 112, 150, 13);
   LabelEnter.GetFont().Color = ui::clRed;
   LabelEnter.SetVisible(false);
+  SpeedButtonUsun.SetCaption("Usuń");
+  SpeedButtonUsun.SetHint("Usuwanie wcześniej wybranych ścian");
+  SpeedButtonUsun.SetBounds(40, 250, 60, 25);
+  SpeedButtonUsun.SetVisible(false);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetBounds(8, 250, 25, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
@@ -81,6 +86,30 @@ TFormWarStopy::TFormWarStopy(Wyniki& w) : Form("TFormWarStopy"), w_(w) {
   CheckBox1.OnClick = [this](ui::Component*) { w_.OknoObciazenUkryte = CheckBox1.Checked(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
+}
+
+// The data that earlier hand-offs of this kind left in the task folder,
+// after a question: the footings' .STO; the strip footings' places (.SSC)
+// and .LAW; the walls' places (.SSS) and .MUR. The places go from the
+// picture too.
+void TFormWarStopy::SpeedButtonUsunClick() {
+  const std::string tytul = Caption();
+  const bool stopa = tytul == "Obciążenie stopy", sciana = tytul == "Obciążenie ściany";
+  const char* pytanie = stopa    ? "Usunąć dane do projektowania stóp?"
+                        : sciana ? "Usunąć dane do projektowania ścian?"
+                                 : "Usunąć dane do projektowania ław?";
+  if (!Komunikat(w_, "PYTANIE", pytanie, "", "Tak", "Nie")) return;
+  std::vector<const char*> pliki{"STO"};
+  if (!stopa) {
+    UsunScianyOdczytu(w_);
+    pliki = sciana ? std::vector<const char*>{"SSS", "MUR"} : std::vector<const char*>{"SSC", "LAW"};
+  }
+  for (const char* ext : pliki) {
+    const PlikZadania plik = w_.Plik(ext, 1);
+    if (plik.Istnieje()) static_cast<void>(UsunPlik(w_, plik));  // its message is shown
+  }
+  SpeedButtonUsun.SetVisible(false);
 }
 
 std::string TFormWarStopy::MnoznikWariantu(int v) const {
@@ -155,6 +184,7 @@ void TFormWarStopy::UstawWyborObciazenia() {
     ButtonOK.SetTop(GroupBoxDodaj.Top() + 8);
     SpeedButtonAnuluj.SetTop(ButtonOK.Top());
     SpeedButtonHelp.SetTop(ButtonOK.Top());
+    SpeedButtonUsun.SetTop(ButtonOK.Top());
     SetClientHeight(ButtonOK.Top() + ButtonOK.Height() + 8);
   }
   aktywacja_ = poprzednio;

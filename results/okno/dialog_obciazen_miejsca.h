@@ -3,7 +3,8 @@
 // one variant or the envelope, characteristic or design values, the load
 // multiplier of a variant, whether the load is for the new place only. OK
 // writes the choice into the program's state; the caller then changes to
-// the chosen variant.
+// the chosen variant. "Usuń", shown by the foundation commands when their
+// data of earlier hand-offs exist, deletes those data at once.
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 
@@ -29,6 +30,7 @@ class TFormWarStopy : public ui::Form {
   ui::GroupBox GroupBoxDodaj{this, "GroupBoxDodaj"};
   ui::CheckBox CheckBoxDodaj{&GroupBoxDodaj, "CheckBoxDodaj"};
   ui::CheckBox CheckBox1{this, "CheckBox1"};
+  ui::SpeedButton SpeedButtonUsun{this, "SpeedButtonUsun"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
@@ -37,6 +39,7 @@ class TFormWarStopy : public ui::Form {
   explicit TFormWarStopy(Wyniki& w);
   void FormActivate();
   void ButtonOKClick();
+  void SpeedButtonUsunClick();
 
  private:
   void UstawWyborObciazenia();

@@ -52,10 +52,25 @@ void TFormWyniki::ProjektowanieFundamentu(RodzajFundamentu r) {
     ZakonczFundament();
     return;
   }
+  // A footing drops the strip or wall places shown, a strip the wall
+  // places and a wall the strip places: the lines hold one kind at a time.
+  MenuWymiarowania& m = MenuWym;
+  const bool sciany = r == RodzajFundamentu::Sciana;
+  if ((r == RodzajFundamentu::Stopa && (m.PokazMiejscaLaw.Checked() || m.PokazMiejscaScian.Checked())) ||
+      (r == RodzajFundamentu::Lawa && m.PokazMiejscaScian.Checked()) || (sciany && m.PokazMiejscaLaw.Checked())) {
+    m.PokazMiejscaLaw.SetChecked(false);
+    m.PokazMiejscaScian.SetChecked(false);
+    w.MiejscaLawPokazane = false;
+    UsunScianyOdczytu(w);
+    PaintBoxSzkicPaint();
+  }
   // The loads of the place; the footing's may be skipped ("Nie pokazuj
   // więcej"), the strip's and wall's are always asked.
   if (r != RodzajFundamentu::Stopa || !w.OknoObciazenUkryte) {
     TFormWarStopy d(w);
+    // "Usuń" when an earlier hand-off of this kind left its data.
+    d.SpeedButtonUsun.SetVisible(
+        w.Plik(r == RodzajFundamentu::Stopa ? "STO" : r == RodzajFundamentu::Lawa ? "SSC" : "MUR", 1).Istnieje());
     d.SetCaption(r == RodzajFundamentu::Stopa ? "Obciążenie stopy"
                  : r == RodzajFundamentu::Lawa ? "Obciążenie ławy"
                                                : "Obciążenie ściany");
@@ -68,7 +83,76 @@ void TFormWyniki::ProjektowanieFundamentu(RodzajFundamentu r) {
     ZnakiRadiowe();
     OdswiezWariant();
   }
+  // The places of this kind handed off before are shown, and the new ones
+  // join them; without any the lines start empty for this kind's file.
+  if (r != RodzajFundamentu::Stopa) {
+    if (!(sciany ? m.PokazMiejscaScian : m.PokazMiejscaLaw).Checked()) {
+      if (w.Plik(sciany ? "SSS" : "SSC", sizeof(std::int32_t)).Istnieje()) {
+        PokazMiejscaFundamentow(sciany, false);
+      } else {
+        UsunScianyOdczytu(w);
+        w.LinieScianWPlikuSSS = sciany;
+      }
+    }
+    (sciany ? m.ScianyZbr : m.LawyZbr).SetChecked(true);
+  }
   WymiarujFundament(r);
+}
+
+void TFormWyniki::PokazMiejscaFundamentow(bool sciany, bool zMenu) {
+  Wyniki& w = w_;
+  MenuWymiarowania& m = MenuWym;
+  // From the menu the places show their design reactions led by RZ; before
+  // a hand-off the loads dialog has just chosen the values, which stay.
+  if (zMenu) {
+    BajtNaglowka(w.NaglowekZadania, OgWiodacaReakcji) = 3;
+    w.Menu.AutomatEN = true;
+    w.Menu.WyborKombEN = w.Menu.SumujObw = w.Menu.WyborObw = false;
+    if (w.BiezacyWariant != 0) {
+      w.Menu.ObliczenWar = true, w.Menu.CharakterWar = false;
+      ObliczenWar.SetChecked(true);
+      CharakterWar.SetChecked(false);
+    } else {
+      w.Menu.ObliczenObw = true, w.Menu.CharakterObw = false;
+    }
+    ZnakiRadiowe();
+  }
+  ui::MenuItem& ta = sciany ? m.PokazMiejscaScian : m.PokazMiejscaLaw;
+  const bool pokaz = !ta.Checked();
+  ta.SetChecked(pokaz);
+  (sciany ? m.PokazMiejscaLaw : m.PokazMiejscaScian).SetChecked(false);
+  w.MiejscaLawPokazane = pokaz && !sciany;
+  if (pokaz)
+    (void)CzytajLinieScian(w, sciany);  // a file that cannot be read has said so; no places then
+  else
+    UsunScianyOdczytu(w);
+  if (zMenu) OdswiezWariant();
+  PaintBoxSzkicPaint();
+  if (pokaz)
+    NapisNaRysunku(w.BiezacyWariant != 0 ? "Dla wariantu nr: " + std::to_string(w.BiezacyWariant) : "Dla obwiedni",
+                   ui::clPurple, 20);
+}
+
+void TFormWyniki::UsunMiejscaFundamentow(bool sciany) {
+  Wyniki& w = w_;
+  if (!Komunikat(w, "PYTANIE", sciany ? "Usunąć miejsca projektowanych ścian" : "Usunąć miejsca projektowanych ław",
+                 "", "Tak", "Nie"))
+    return;
+  for (const char* ext : sciany ? std::vector<const char*>{"SSS", "MUR"} : std::vector<const char*>{"SSC"}) {
+    const PlikZadania plik = w.Plik(ext, 1);
+    if (plik.Istnieje() && !UsunPlik(w, plik)) return;
+  }
+  UsunScianyOdczytu(w);
+  MenuWym.PokazMiejscaLaw.SetChecked(false);
+  MenuWym.PokazMiejscaScian.SetChecked(false);
+  w.MiejscaLawPokazane = false;
+  PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::UsunMiejscaStopClick() {
+  Wyniki& w = w_;
+  if (!Komunikat(w, "PYTANIE", "Usunąć miejsca wymiarowania stóp?", "", "Tak", "Nie")) return;
+  if (UsunZnacznikiMiejscStop(w)) PaintBoxSzkicPaint();
 }
 
 void TFormWyniki::WymiarujFundament(RodzajFundamentu r) {
@@ -242,17 +326,14 @@ void TFormWyniki::PrzekazLaweLubSciane(std::int32_t a, std::int32_t b) {
   }
   // Consecutive nodes of the line that no plane element joins: a warning,
   // the hand-off goes on.
-  {
-    std::vector<std::int32_t> pozycje;
-    for (std::int32_t n : wezly) pozycje.push_back(w.IndeksyWezlow[static_cast<std::size_t>(n)]);
-    SprawdzLinieSciany(w, pozycje);
-  }
+  std::vector<std::int32_t> pozycje;
+  for (std::int32_t n : wezly) pozycje.push_back(w.IndeksyWezlow[static_cast<std::size_t>(n)]);
+  SprawdzLinieSciany(w, pozycje);
   // The place: its nodes (results numbers) and, for a strip, the length
-  // added to it in hundredths of a metre.
-  w.ListaMiejscLawIScian.push_back(static_cast<std::int32_t>(wezly.size()));
-  for (std::int32_t n : wezly) w.ListaMiejscLawIScian.push_back(w.IndeksyWezlow[static_cast<std::size_t>(n)]);
-  if (lawa && w.DlugoscDodatkowaLawy > 0)
-    w.ListaMiejscLawIScian.push_back(-static_cast<std::int32_t>(std::nearbyint(w.DlugoscDodatkowaLawy * 100)));
+  // added to it in hundredths of a metre, with its read-out place; the
+  // places go to the task's file at the end of the pick.
+  DodajLinieSciany(w, pozycje,
+                   lawa && w.DlugoscDodatkowaLawy > 0 ? static_cast<std::int32_t>(std::nearbyint(w.DlugoscDodatkowaLawy * 100)) : 0);
   ObciazeniaLawy o;
   if (!PoliczObciazeniaLawy(w, wezly, o)) return;
   const std::vector<std::string> linie =
@@ -320,8 +401,17 @@ void TFormWyniki::PodlaczFundamenty() {
   SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     ZakonczFundament();
     WyborPoziomuPrzebicia = false;
+    // The end of the pick also writes the strip or wall places.
     if (zakoncz) zakoncz(c);
+    MenuWym.LawyZbr.SetChecked(false);
+    MenuWym.ScianyZbr.SetChecked(false);
   };
+  MenuWymiarowania& m = MenuWym;
+  m.PokazMiejscaLaw.OnClick = [this](ui::Component*) { PokazMiejscaFundamentow(false, true); };
+  m.PokazMiejscaScian.OnClick = [this](ui::Component*) { PokazMiejscaFundamentow(true, true); };
+  m.UsunMiejscaLaw.OnClick = [this](ui::Component*) { UsunMiejscaFundamentow(false); };
+  m.UsunMiejscaScian.OnClick = [this](ui::Component*) { UsunMiejscaFundamentow(true); };
+  m.UsunMiejscaStop.OnClick = [this](ui::Component*) { UsunMiejscaStopClick(); };
 }
 
 }  // namespace qd6::wyniki

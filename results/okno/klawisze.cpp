@@ -9,6 +9,9 @@
 #include "common/rejestr.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie_okna.h"
+#include "results/okno/podloze_okna.h"
+#include "results/okno/zelbet_okna.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/wydruk.h"
 #include "results/widok.h"
@@ -174,6 +177,42 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       // The copy of the task, and nothing more for this key.
       ZapiszKopieClick();
       return;
+    case 'T':
+      PokazDnoClick();
+      break;
+    case Ctrl('T'):
+      FundamentClick();
+      break;
+    case 'M':
+      // The places of the extremes of the subgrade reactions.
+      if (Podloze && w.Warstwa.Podloze)
+        if (ui::MenuItem* m = Podloze->Odp.Pozycja("MiejscaMaxPok")) m->Click();
+      break;
+    case Ctrl('D'):
+      ZmienFormePokazu();
+      break;
+    case Ctrl('E'):
+      PrzelaczPokazOdczytow();
+      break;
+    case Ctrl('K'):
+      // A shell's surface stresses on the next face: plus, middle, minus.
+      if (Powierzchnie && h.TypModelu == TypModeluZadania::Powloka) {
+        const StronaPowloki st = w.Plaskie.Menu.Strona;
+        const char* nastepna = st == StronaPowloki::Plus ? "Zero" : st == StronaPowloki::Srodek ? "Minus" : "Plus";
+        if (ui::MenuItem* m = Powierzchnie->Sig.Pozycja(nastepna)) m->Click();
+      }
+      break;
+    case 'N': {
+      // The mesh outline of the RC layer while a fragment is shown; else
+      // a shell's fragment shows its bars or its plane elements alone.
+      ui::MenuItem* zarys = Powierzchnie && Powierzchnie->Zelbet ? Powierzchnie->Zelbet->Pozycja("SiatkaZarys") : nullptr;
+      if (zarys && zarys->Visible() && r.StanFragmentu != 0) {
+        zarys->Click();
+      } else if (Fragmenty && h.TypModelu == TypModeluZadania::Powloka && r.StanFragmentu != 0) {
+        (Fragmenty->TylkoBelki.Checked() ? Fragmenty->TylkoPlaskie : Fragmenty->TylkoBelki).Click();
+      }
+      break;
+    }
     case Ctrl('U'):
       w.Warstwa.ModelUgiety = !w.Warstwa.ModelUgiety;
       PaintBoxSzkicPaint();
@@ -219,6 +258,83 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     default:
       break;
   }
+}
+
+// The next presentation of the shown surface result: map, isolines,
+// views, numbers and the map again (the subgrade reactions of plates and
+// shells alike), as its menu item would choose it.
+void TFormWyniki::ZmienFormePokazu() {
+  Wyniki& w = w_;
+  if (!Powierzchnie) return;
+  const TWarstwaWynikow& t = w.Warstwa;
+  MenuPowierzchni& m = w.Plaskie.Menu;
+  const TypModeluZadania typ = w.TypModelu();
+  const bool podlozePlaskie =
+      t.Podloze && Podloze && (typ == TypModeluZadania::Plyta || (typ == TypModeluZadania::Powloka && !m.TylkoBelki));
+  // The strains are shown over the stress layer: they come first.
+  const struct {
+    bool pokazana;
+    MenuWarstwyPlaskiej* menu;
+    Prezentacja pr;
+  } warstwy[] = {{t.Odksztalcenia, Powierzchnie->Eps.get(), m.Odksztalcenia},
+                 {t.MomentyPlyt, &Powierzchnie->Mom, m.Momenty},
+                 {t.SilyTarczowe, &Powierzchnie->Tar, m.Tarczowe},
+                 {t.SilyPoprzeczne, &Powierzchnie->Tnace, m.Poprzeczne},
+                 {t.NaprezeniaPowierzchni, &Powierzchnie->Sig, m.Naprezenia},
+                 {podlozePlaskie, podlozePlaskie ? &Podloze->Odp : nullptr, m.Odpory}};
+  auto po = [](Prezentacja p) {
+    return p == Prezentacja::Mapy       ? Prezentacja::Izolinie
+           : p == Prezentacja::Izolinie ? Prezentacja::Widoki
+           : p == Prezentacja::Widoki   ? Prezentacja::Liczby
+                                        : Prezentacja::Mapy;
+  };
+  for (const auto& x : warstwy) {
+    if (!x.pokazana || !x.menu) continue;
+    // A presentation the menu does not offer now is passed over.
+    Prezentacja nastepna = x.pr;
+    for (int krok = 0; krok < 4; ++krok) {
+      nastepna = po(nastepna);
+      for (auto& [pozycja, pr] : x.menu->Prezentacje)
+        if (pr == nastepna && pozycja->Visible()) {
+          pozycja->Click();
+          return;
+        }
+    }
+    return;
+  }
+}
+
+// "Pokaż odczyty" of the shown result kind toggled, as its menu item
+// toggles it.
+void TFormWyniki::PrzelaczPokazOdczytow() {
+  Wyniki& w = w_;
+  const TWarstwaWynikow& t = w.Warstwa;
+  auto plaska = [this](MenuWarstwyPlaskiej* m, const char* nazwa) -> ui::MenuItem* {
+    return Powierzchnie && m ? m->Pozycja(nazwa) : nullptr;
+  };
+  // The strains are shown over the stress layer: they come first.
+  const struct {
+    bool pokazana;
+    ui::MenuItem* pozycja;
+  } warstwy[] = {
+      {t.Odksztalcenia, plaska(Powierzchnie ? Powierzchnie->Eps.get() : nullptr, "PokazOdczytyEps")},
+      {t.MomentyPlyt, plaska(Powierzchnie ? &Powierzchnie->Mom : nullptr, "PokazOdczytyMom")},
+      {t.SilyTarczowe, plaska(Powierzchnie ? &Powierzchnie->Tar : nullptr, "PokazOdczytyTar")},
+      {t.SilyPoprzeczne, plaska(Powierzchnie ? &Powierzchnie->Tnace : nullptr, "PokazOdczytyT")},
+      {t.NaprezeniaPowierzchni, plaska(Powierzchnie ? &Powierzchnie->Sig : nullptr, "PokazOdczytySig")},
+      {t.Podloze, Podloze ? Podloze->Odp.Pozycja("PokazOdczytyOdp") : nullptr},
+      {t.Reakcje, &PokazOdczytyRea},
+      {t.SilyPretow, &PokazOdczytySW},
+      {t.NaprezeniaPretow, &PokazOdczytySB},
+      {t.Ugiecia, &PokazOdczytyUg},
+  };
+  // The item is offered only once there are read-outs; the key toggles it
+  // all the same, through its own handler.
+  for (const auto& x : warstwy)
+    if (x.pokazana && x.pozycja) {
+      if (x.pozycja->OnClick) x.pozycja->OnClick(x.pozycja);
+      return;
+    }
 }
 
 void TFormWyniki::PrzelaczKropke() {

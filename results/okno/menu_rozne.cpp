@@ -104,6 +104,7 @@ void TFormWyniki::PokazMenuRozne() {
   DaneOIteracjach.SetCaption(w.Menu.Statyka ? "Dane o iteracjach" : "Lista częstości");
   DaneOIteracjach.SetVisible(w.Plik(w.Menu.Statyka ? "ITE" : "ITD", 1).Istnieje());
   UsunNotke.SetVisible(w.Plik("NOT", 1).Istnieje());
+  UstawPozycjeFundamentu();
   if (w.Menu.Statyka) {
     bool ciegna = false;
     for (const TPret& p : w.ElementyPretowe) ciegna = ciegna || p.RodzajPreta == 2 || p.RodzajPreta == 3;

@@ -45,6 +45,7 @@ void TFormWyniki::MenuZbrojeniaPretow() {
   // A designed place on the picture offers its own menu.
   if (w.ProjektMiejscaPreta.Miejsce > 0 && !w.ProjektMiejscaPreta.Przekroje.empty()) {
     m.UsunWlasneBelki.SetVisible(false);
+    m.WlasneBelki.SetVisible(false);
     m.PopupMenuZbrPr.Popup(PunktMenu.X, PunktMenu.Y);
     return;
   }

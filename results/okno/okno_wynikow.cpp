@@ -226,6 +226,7 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
     UstawPozycjeMarkerow();
     UstawPozycjeWymiarow();
     UstawPozycjeOpisow();
+    UstawPozycjeFundamentu();
     const ui::TPoint p = Mysz();
     OdchylkaPokaz.SetCaption("[D] Odchyłka (" + FormatujWartosc(w_.Liczby, 0, 4, 3, w_.NaglowekZadania.Odchylka) +
                              " m)");
@@ -391,7 +392,8 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
     Przelacz(MasySkupione, w.WarstwyPretow.Pokaz.MasySkupione);
     PaintBoxSzkicPaint();
   };
-  for (ui::MenuItem* m : {&ObliczenWar, &CharakterWar, &CharakterObw, &ObliczenObw, &WgPNB, &WgPNEN})
+  for (ui::MenuItem* m : {&WgPNB, &WgPNEN}) m->OnClick = [this, m](ui::Component*) { WybierzKodWariantow(*m); };
+  for (ui::MenuItem* m : {&ObliczenWar, &CharakterWar, &CharakterObw, &ObliczenObw})
     m->OnClick = [this, m](ui::Component*) {
       HasloPozycjiWariantu(*m);
       ZmienRodzajWartosci(*m);
@@ -537,6 +539,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   PodlaczPolaczenia();
   PodlaczWspolrzedne();
   PodlaczMarkery();
+  PodlaczFundament();
   PodlaczWymiary();
   PodlaczMenuIkon();
   PodlaczOpisy();

@@ -147,6 +147,7 @@ class TFormWyniki : public ui::Form {
   ui::PopupMenu PopupMenuPokaz{this, "PopupMenuPokaz"};
   ui::MenuItem Statyka{&PopupMenuPokaz, "Statyka", "Statyka"};
   ui::MenuItem Dynamika{&PopupMenuPokaz, "Dynamika", "Dynamika"};
+  ui::MenuItem PokazDno{&PopupMenuPokaz, "PokazDno", "Pokaż elementy dna"};
   // The lumped masses of the task drawn over the mode shapes.
   ui::MenuItem MasySkupione{&PopupMenuPokaz, "MasySkupione", "Masy skupione"};
   // The thickness outlines of plane elements.
@@ -277,6 +278,11 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem ZapiszKopie{&PopupMenuRozne, "ZapiszKopie", "Zapisz kopię.."};
   ui::MenuItem Notka{&PopupMenuRozne, "Notka", "Notka"};
   ui::MenuItem UsunNotke{&PopupMenuRozne, "UsunNotke", "Usuń Notkę"};
+  // The foundation slab: its condition taken off, the question of the next
+  // start, the bottom of a shell shown.
+  ui::MenuItem Fundament{&PopupMenuRozne, "Fundament", "Fundament"};
+  ui::MenuItem Pytajofundament{&PopupMenuRozne, "Pytajofundament", "Pytaj o fundament"};
+  ui::MenuItem PlytyDna{&PopupMenuRozne, "PlytyDna", "Pokaż miejsce dna"};
   // The tasks of the copy dialog, shown by their sketches.
   ui::OpenPictureDialog OpenPictureDialog{this, "OpenPictureDialog"};
   ui::OpenPictureDialog OpenPictureDialogSkurcz{this, "OpenPictureDialogSkurcz"};
@@ -527,6 +533,7 @@ class TFormWyniki : public ui::Form {
   // unless the caller has written it already.
   void UruchomEdytorModelu(bool zapiszZmiany = true);
   void ZapiszZmianyModelu(bool doEdytora);
+  bool UzgodnijBetonyWymiarowania();
   void UruchomObliczenia();
   // The task copied under its name with "_Kopia" ("Zapisano pod nazwą: "
   // on the picture; "Błąd zapisu pliku" names a file that could not be
@@ -540,8 +547,15 @@ class TFormWyniki : public ui::Form {
   // The subgrade of another task on layered subsoil with the same mesh,
   // picked by its sketch, copied whole (.TGR, .EGR) into task `cel` of the
   // folder; false when cancelled or refused (nothing written). The result
-  // buttons are left disabled for the caller to enable.
+  // buttons are left disabled for the caller to enable. A `cel` with a
+  // folder names its own.
   bool PorownajZadaniaUwarstwione(const std::string& cel);
+  // The dialog of the derived analyses (TFormNielin) and, when accepted,
+  // the derived task made and made current (this window's task name and
+  // folder follow it); its result is also left in
+  // Rysunek.ZadaniePochodneUtworzone. The caller starts the program that
+  // takes the task.
+  bool WybierzPrzypadekPochodny();
 
   // ---- painting and the view ----
   void PaintBoxSzkicPaint();
@@ -812,6 +826,9 @@ class TFormWyniki : public ui::Form {
   bool UsunZestawyAtrybutow(bool pytaj);
   void UpDownNrWarClick(ui::UDBtnType przycisk);
   void ZmienRodzajWartosci(ui::MenuItem& pozycja);
+  void WybierzKodWariantow(ui::MenuItem& pozycja);
+  void ZmienFormePokazu();
+  void PrzelaczPokazOdczytow();
   void ZmienTrybObwiedni(ui::MenuItem& pozycja);
   void ZmienKsztaltObwiedni(ui::MenuItem& pozycja);
   // "Wsp.jednoczesności": the simultaneity coefficients of summation on or
@@ -905,6 +922,18 @@ class TFormWyniki : public ui::Form {
   // menu: bars or plane elements picked by windows until "Zakończ" carry a
   // marker (markery_okna.cpp).
   void PodlaczMarkery();
+  // The foundation slab's bottom elements and condition.
+  void PodlaczFundament();
+  void UstawPozycjeFundamentu();
+  void ZaznaczDnoFundamentu();
+  bool MyszDna(bool wDol, ui::MouseButton b, int x, int y);
+  void ZakonczWyborDna();
+  void PokazDnoClick();
+  void FundamentClick();
+  void PytajofundamentClick();
+  bool WyborDna_ = false;
+  bool DnoPoStarcie_ = false;  // the start-up leaves the bottom to be picked
+  std::vector<std::uint8_t> WezlyDna_;  // the picked nodes of the bottom, by position
   void UstawPozycjeMarkerow();
   void MarkerElementuClick();
   void WybierzMarkerElementu();
@@ -1105,6 +1134,14 @@ class TFormWyniki : public ui::Form {
   // The own reinforcement of the shown beam place dropped: 0 all, 1 top,
   // 2 bottom, 3 stirrups; the place written back and designed again.
   void UsunZbrojenieZadane(int rodzaj);
+  // "Własne zbrojenie" of a beam of a plate: the own top (1) or bottom (2)
+  // bars or stirrups (3) given over the whole place, saved, the place
+  // designed again.
+  void WlasneZbrojenieBelki(int rodzaj);
+  // The current beam place's record changed by `zmiana` (which may change
+  // its segments too), both saved and the place designed again.
+  void ZmienOdcinkiBelki(const std::function<void(TZbrojenieBelki&)>& zmiana);
+  void UsunWlasneOdcinkow(TZbrojenieBelki& r, int rodzaj);
   // "Usuń własne zbrojenie" and its items as the place's segments hold own
   // bars or stirrups.
   void PokazUsuwanieWlasnych();
@@ -1224,6 +1261,13 @@ class TFormWyniki : public ui::Form {
   bool ZapiszDaneFundamentu(RodzajFundamentu r, const std::vector<std::string>& linie);
   bool CzekajNaProgramFundamentu(RodzajFundamentu r);
   void PodlaczFundamenty();
+  // "Pokaż miejsca ław" / "Pokaż miejsca ścian": the places of .SSC or
+  // .SSS shown or hidden again; from the menu (`zMenu`) with design values
+  // led by RZ. "Usuń miejsca ław/ścian": after the question the places and
+  // their files go. "Usuń miejsca stóp": the footing marks of .POD cleared.
+  void PokazMiejscaFundamentow(bool sciany, bool zMenu);
+  void UsunMiejscaFundamentow(bool sciany);
+  void UsunMiejscaStopClick();
   // ---- the level of the punching check (fundamenty_okna.cpp) ----
   // A shell shown over several levels: a window around a node of the
   // wanted slab shows the nodes of its level alone and the punching

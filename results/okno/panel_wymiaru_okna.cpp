@@ -37,11 +37,7 @@ void TFormWyniki::PolaczMenuWyboruWymiarowania() {
     pozycje[n - 1]->OnClick = [this, n](ui::Component*) { WyborWymiarowaniaClick(n); };
   m.PamietajWybor.OnClick = [this](ui::Component*) { PamietajWyborClick(); };
   Pamietaj.OnClick = [this](ui::Component*) { PamietajClick(); };
-  // The places of footings, strip footings and walls belong to their own
-  // designs, which this program does not offer yet.
-  for (ui::MenuItem* p : {&m.UsunMiejscaStop, &m.PokazMiejscaLaw, &m.UsunMiejscaLaw, &m.PokazMiejscaScian,
-                          &m.UsunMiejscaScian})
-    p->OnClick = [this](ui::Component*) { WOpracowaniu(w_); };
+  // The places of footings, strip footings and walls: PodlaczFundamenty.
   // A model of two bars per entry: the bars the design takes.
   auto drugie = [this](bool d) {
     w_.Menu.DrugiePrety = d;

@@ -58,14 +58,6 @@ zelbet::ElementPrzebicia ElementPlyty(const Wyniki& w, const TElementPlaski& e) 
   return el;
 }
 
-// Whether a drawn point lies in the pick's window; a click is a window of
-// the pick's reach round its point, as for nodes.
-bool WOknieWyboru(const ui::TRect& okno, ui::TPoint e) {
-  const int sx = okno.Left == okno.Right ? TolerancjaKlikniecia() : 0;
-  const int sy = okno.Top == okno.Bottom ? TolerancjaKlikniecia() : 0;
-  return okno.Left - sx < e.X && e.X < okno.Right + sx && okno.Top - sy < e.Y && e.Y < okno.Bottom + sy;
-}
-
 // A task whose load cases are combinations of the cases it was made from
 // (header flag 367 with its .DEF) keeps the forces of those cases: each
 // force becomes one force per load case of the task, times that case's
@@ -146,6 +138,7 @@ PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
     return Formularz && !Stan.KonturKontrolny.empty() ? &Stan : nullptr;
   };
   w_.Okno.TrybPrzebicia = [this] { return Formularz && !FormularzZamkniety_; };
+  w_.Okno.EdycjaKonturuPrzebicia = [this] { return Formularz && Edycja_ != EdycjaKonturu::Brak; };
   Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     const bool kontur = WyborWToku && Edycja_ != EdycjaKonturu::Brak;
     const bool otwor = WyborWToku && Otwor_;
@@ -173,6 +166,7 @@ PrzebicieOkna::~PrzebicieOkna() {
   w_.Okno.KonturPrzebicia = nullptr;
   w_.Okno.PrzebicieBiezace = nullptr;
   w_.Okno.TrybPrzebicia = nullptr;
+  w_.Okno.EdycjaKonturuPrzebicia = nullptr;
 }
 
 void PrzebicieOkna::RysujNaprezeniaPrzebicia(ui::Canvas& c, int szerokosc, int wysokosc) {
@@ -472,14 +466,15 @@ bool PrzebicieOkna::Mysz(bool wDol, int x, int y) {
     DodajPunktOtworu(x, y);
     return true;
   }
-  // Contour points: those offered whose screen point lies strictly inside
-  // the window.
+  // Contour points: those offered whose screen point lies in the window
+  // of the window pick, a click widened by the click slack as every
+  // window pick is.
   if (Edycja_ != EdycjaKonturu::Brak) {
     const zelbet::DanePrzebicia& d = Stan.Dane;
     for (int i = 0; i < zelbet::PunktowKonturu && static_cast<std::size_t>(i) < Stan.KonturKontrolny.size(); ++i) {
       const zelbet::PunktKonturu& q = Stan.KonturKontrolny[static_cast<std::size_t>(i)];
       const ui::TPoint e = PunktNaEkran(w, {d.X + q.x, d.Y + q.y, d.Z});
-      if (q.Zaznaczony && e.X > okno->Left && e.X < okno->Right && e.Y > okno->Top && e.Y < okno->Bottom &&
+      if (q.Zaznaczony && WOknieWyboru(*okno, e) &&
           std::find(WybranePunkty_.begin(), WybranePunkty_.end(), i) == WybranePunkty_.end())
         WybranePunkty_.push_back(i);
     }

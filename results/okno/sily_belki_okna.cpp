@@ -6,6 +6,7 @@
 // the courses window shows the beam's forces summed across the strip of
 // elements at each station. OK there starts the pick of the next beam;
 // "Anuluj" or "Zakończ" ends the mode.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -73,6 +74,7 @@ void TFormWyniki::ZakonczSilyWBelce() {
   WezlyOsi.clear();
   OsieBelki.clear();
   w.Rysunek.WyborWToku = false;
+  w.Rysunek.PasmaPokazane = false;
   w.Rysunek.KomunikatRysunku.clear();
   PokazMenuWyboru(false);
   KolorujPrzyciskiWynikow();
@@ -276,6 +278,19 @@ void TFormWyniki::PokazPrzebiegSil() {
     p.ObwiedniaBelkiWg = OpcjeSilWBelce.Bajty[5];
   }
   int wynik = ui::mrCancel;
+  if (policzone && !PlytaModel(w)) {
+    // The strips summed are shown while their course is and while further
+    // axes are picked, numbered in the order summed: their lines and the
+    // elements they covered.
+    TStanRysunku& r = w.Rysunek;
+    if (!r.PasmaPokazane) r.LiniePasm.clear(), r.ElementyPasma.clear();
+    r.LiniePasm.insert(r.LiniePasm.end(), OsieBelki.begin(), OsieBelki.end());
+    r.ElementyPasma.insert(r.ElementyPasma.end(), belka.Elementy.begin(), belka.Elementy.end());
+    std::sort(r.ElementyPasma.begin(), r.ElementyPasma.end());
+    r.ElementyPasma.erase(std::unique(r.ElementyPasma.begin(), r.ElementyPasma.end()), r.ElementyPasma.end());
+    r.ZbiorWyboru = WezlyOsiBelki(w, OsieBelki.back());
+    r.PasmaPokazane = true;
+  }
   if (policzone) {
     PaintBoxSzkicPaint();
     auto f = std::make_unique<TFormPrzebiegSW>(w, p);

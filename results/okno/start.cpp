@@ -116,7 +116,7 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
   }
   TNaglowekZadania& h = w.NaglowekZadania;
   if (RodzajObliczen(h) > RodzajObliczenZadania::StatykaWielokrotna) {
-    BajtNaglowka(h, 250) = 1;
+    BajtNaglowka(h, OgKodWariantow) = 1;
     BajtNaglowka(h, OgTrybObwiedni) = ObwWyborStalych;
   }
   if (h.AktualnySchemat == 0) h.AktualnySchemat = 1;
@@ -300,7 +300,7 @@ void TFormWyniki::CzytajUstawieniaNaStart(Wyniki& w) {
 void TFormWyniki::UstawKodWymiarowania(Wyniki& w) {
   TNaglowekZadania& h = w.NaglowekZadania;
   w.Menu.UkladOsiEN = ZadanieEN(w);
-  const std::uint8_t kod = BajtNaglowka(h, 250);
+  const std::uint8_t kod = BajtNaglowka(h, OgKodWariantow);
   const bool en = kod == 2 || (kod == 0 && w.Menu.UkladOsiEN);
   (en ? WgPNEN : WgPNB).SetChecked(true);
   w.Menu.WgPNEN = en;
@@ -493,6 +493,7 @@ void TFormWyniki::SprawdzPlyteNaPodlozu(Wyniki& w) {
         Komunikat(w_, "INFORMACJA", "Wybierz na nowo elementy dna");
         w.Warstwa.ModelUgiety = false;
         FundamentUstawiony = true;
+        DnoPoStarcie_ = true;
       }
     } else if (h.BezPytaniaOFundament == 0 && (plyta || (h.LiczbaPlaskich > 0 && h.TylkoTarcza == 0))) {
       // The first self-weight case without other loads is the candidate.
@@ -510,7 +511,11 @@ void TFormWyniki::SprawdzPlyteNaPodlozu(Wyniki& w) {
         h.WariantFundamentu = nie ? 0 : static_cast<std::uint8_t>(k + 1);
         // A shell's bottom elements are then to be picked: the deformed
         // picture gives way to the model.
-        if (powloka && !nie) w.Warstwa.ModelUgiety = false;
+        if (powloka && !nie) {
+          w.Warstwa.ModelUgiety = false;
+          w.Warstwa.Ugiecia = false;
+          DnoPoStarcie_ = true;
+        }
         ZapiszNaglowekZadania(w);
         FundamentUstawiony = true;
         break;
@@ -576,6 +581,11 @@ void TFormWyniki::FormActivate(Wyniki& w) {
   KorygujNaciagiCiegien(w);
   if (FundamentUstawiony) PaintBoxSzkicPaint();
   SprawdzBetonyWymiarowania(w);
+  // The bottom elements of a shell's foundation slab are to be picked.
+  if (DnoPoStarcie_) {
+    DnoPoStarcie_ = false;
+    ZaznaczDnoFundamentu();
+  }
 }
 
 void TFormWyniki::OpiszWariant() {

@@ -191,17 +191,13 @@ void UgieciaZelbOkna::UgieciaIterClick() {
   }
   s.MapaRys.TrybPasma = false;
   if (!w_.Plik("RYP", sizeof(TRysaPlyty)).Istnieje() && !DaneUgiecPlyty(w_)) return;
+  w_.Rysunek.TrybOsiadania = false;
   if (!SprawdzZbrojenieDoUgiec(w_)) return;
   Okno.PaintBoxSzkicPaint();
-  // The derived task of the iterative run is made by the dialog of the
-  // derived analyses with the cracked-plate kind preset; the solver then
-  // iterates the cracked stiffness on it.
-  if (!w_.Okno.WybierzPrzypadekPochodny) {
-    Komunikat(w_, "INFORMACJA", "W opracowaniu");
-    return;
-  }
-  if (w_.Okno.WybierzPrzypadekPochodny(5))
-    UruchomZadaniePochodne(w_.Folder.empty() ? w_.NazwaZadania : w_.Folder + "/" + w_.NazwaZadania);
+  // The derived task of the iterative run, in the form of the cracked-plate
+  // deflections; the solver takes it.
+  w_.Rysunek.TrybZarysowania = true;
+  if (Okno.WybierzPrzypadekPochodny()) Okno.UruchomObliczenia();
 }
 
 void UgieciaZelbOkna::UruchomZadaniePochodne(const std::string& sciezka) {

@@ -675,6 +675,30 @@ void TFormWyniki::ZmienRodzajWartosci(ui::MenuItem& pozycja) {
   OdswiezWariant();
 }
 
+// "Wg PN-B" and "Wg PN-EN" of the variant menu: the code is kept in the
+// task header for the next run, and the store is read again, since under
+// PN-EN the PN-B multipliers left at 1.0 stand for the EN load factors and
+// under PN-B they are the task's own again; the results go with them. The
+// menu opens again for the next choice.
+void TFormWyniki::WybierzKodWariantow(ui::MenuItem& pozycja) {
+  Wyniki& w = w_;
+  HasloPozycjiWariantu(pozycja);
+  pozycja.SetChecked(true);
+  w.Menu.WgPNB = WgPNB.Checked();
+  w.Menu.WgPNEN = WgPNEN.Checked();
+  BajtNaglowka(w.NaglowekZadania, OgKodWariantow) = w.Menu.WgPNEN ? 2 : 1;
+  ZapiszNaglowekZadania(w);
+  CzytajAtrybutyWariantow(w);
+  w.Rysunek.WektorKorekty = {0, 0, 0};
+  w.Rysunek.LegendaObciazen = true;
+  if (w.BiezacyWariant == 0) {
+    w.BiezacyWariant = 1;
+    UzupelnijMnoznikiEN(w);
+  }
+  OdswiezWariant();
+  PopupMenuWariant.Popup(PunktMenu.X, PunktMenu.Y);
+}
+
 void TFormWyniki::ZmienTrybObwiedni(ui::MenuItem& pozycja) {
   Wyniki& w = w_;
   UstawieniaWynikow& m = w.Menu;

@@ -148,7 +148,12 @@ struct MenuWymiarowania {
   ui::MenuItem ListaWynZbb{&PopupMenuZbrPr, "ListaWynZbb", "Lista wyników"};
   ui::MenuItem PelnaListaZbb{&PopupMenuZbrPr, "PelnaListaZbb", "Pełna lista"};
   ui::MenuItem ZmianaZalozen{&PopupMenuZbrPr, "ZmianaZalozen", "Dane do zbrojenia"};
-  // A beam of a plate: the own bars and stirrups its segments hold.
+  // A beam of a plate: own bars and stirrups given to its segments, and
+  // those they hold removed.
+  ui::MenuItem WlasneBelki{&PopupMenuZbrPr, "WlasneBelki", "Własne zbrojenie"};
+  ui::MenuItem WlasneGorne{&WlasneBelki, "WlasneGorne", "Górne"};
+  ui::MenuItem WlasneDolne{&WlasneBelki, "WlasneDolne", "Dolne"};
+  ui::MenuItem WlasneStr{&WlasneBelki, "WlasneStr", "Strzemiona"};
   ui::MenuItem UsunWlasneBelki{&PopupMenuZbrPr, "UsunWlasneBelki", "Usuń własne zbrojenie"};
   ui::MenuItem UsunZadAll{&UsunWlasneBelki, "UsunZadAll", "Wszędzie"};
   ui::MenuItem GorneZad{&UsunWlasneBelki, "GorneZad", "Górne"};

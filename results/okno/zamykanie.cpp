@@ -1,13 +1,23 @@
 // Closing the results window, the settings it keeps, and the hand-offs of
 // the task to the model editor and to the solver, after which the results
 // program ends because the task files are about to change under it.
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #include "common/komunikat_sufler.h"
+#include "common/miejsca_zbrojenia.h"
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_solvera.h"
+#include "common/rekordy_zbrojenia_plyt.h"
 #include "common/rejestr.h"
 #include "common/rodzaj_obliczen.h"
 #include "platform/pliki.h"
 #include "platform/procesy.h"
 #include "results/design/drewno/drewno_element.h"
 #include "results/design/stal/stal_dane.h"
+#include "results/beton_zadania.h"
+#include "results/fundamenty.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/rysunek.h"
 #include "ui/aplikacja.h"
@@ -50,6 +60,146 @@ void TFormWyniki::ZapiszZmianyModelu(bool doEdytora) {
   if (belki && !ZapiszBelki(w)) Komunikat(w_, "BŁĄD", "Błąd zapisu pliku", NazwaZadania + ".BEL");
 }
 
+// The concretes of the RC design against the materials of the model. Each
+// material is a place of the table (its class when it is a concrete, else
+// 0); a design class that no material has becomes a new concrete material
+// at the table's end and marks the header. When the design so changed the
+// concrete of some bar or plane element, the engineer may have the task
+// computed again with the design concretes: the elements take their new
+// materials in the model and solver files, and the solver takes the task
+// (true: the program ends). Otherwise the header keeps the mark, so that
+// the next run warns of it.
+bool TFormWyniki::UzgodnijBetonyWymiarowania() {
+  Wyniki& w = w_;
+  TNaglowekZadania& h = w.NaglowekZadania;
+  const bool zbo = w.Plik("ZBO", sizeof(TZbrojenieObszaru)).Istnieje();
+  const bool zbb = w.Plik("ZBB", sizeof(TZbrojenieBelki)).Istnieje();
+  if (!zbo && !(zbb && w.Menu.UkladOsiEN)) return false;
+  h.InneBetonyWymiarowania = 0;
+  std::vector<TMaterial> mat;
+  if (!CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat)) return false;
+  std::vector<int> klasy;
+  for (const TMaterial& m : mat) {
+    const bool beton = m.Rodzaj == 11 || m.Rodzaj == 12 || m.Rodzaj == 13 || m.Rodzaj == 16;
+    klasy.push_back(beton ? m.Klasa : 0);
+  }
+  // A new concrete is made after the first concrete of the task (its code
+  // and aggregate), or after the first material when there is none.
+  const auto wzor = std::find_if(mat.begin(), mat.end(), [](const TMaterial& m) {
+    return m.Rodzaj == 11 || m.Rodzaj == 12 || m.Rodzaj == 13 || m.Rodzaj == 16;
+  });
+  // The table place (1-based material number) of a design class.
+  auto miejsce = [&](int klasa) {
+    for (std::size_t i = 0; i < klasy.size(); ++i)
+      if (klasy[i] == klasa) return static_cast<int>(i) + 1;
+    klasy.push_back(klasa);
+    h.InneBetonyWymiarowania = 1;
+    if (!mat.empty()) static_cast<void>(ZapiszNazweBetonu(w, wzor != mat.end() ? *wzor : mat.front(), klasa));  // its message is shown
+    return static_cast<int>(klasy.size());
+  };
+  std::vector<TZbrojenieBelki> belki;
+  std::vector<TZbrojenieObszaru> obszary;
+  if (zbb) static_cast<void>(CzytajPlik(w, w.Plik("ZBB", sizeof(TZbrojenieBelki)), belki));  // its message is shown
+  if (zbo) static_cast<void>(CzytajPlik(w, w.Plik("ZBO", sizeof(TZbrojenieObszaru)), obszary));  // its message is shown
+  std::map<int, int> betonBelki, betonObszaru;  // design record -> table place
+  bool bladBelek = false, bladPlyt = false;
+  for (std::size_t r = 0; r < belki.size(); ++r) {
+    const TZbrojenieBelki& b = belki[r];
+    if (b.Rodzaj == 3) continue;
+    if (b.KlasaBetonu == KlasaBetonuInnyEN) {
+      Komunikat(w_, "INFORMACJA", "Przy wymiarowaniu zadano beton Inny", "Zmień beton w danych");
+      h.InneBetonyWymiarowania = 1;
+      ZapiszNaglowekZadania(w);
+      return false;
+    }
+    if (b.KlasaBetonu == 0)
+      bladBelek = true;
+    else
+      betonBelki[static_cast<int>(r) + 1] = miejsce(b.KlasaBetonu);
+  }
+  for (std::size_t r = 0; r < obszary.size(); ++r) {
+    if (obszary[r].Beton == 0)
+      bladPlyt = true;
+    else
+      betonObszaru[static_cast<int>(r) + 1] = miejsce(obszary[r].Beton);
+  }
+  if (bladBelek || bladPlyt) {
+    Komunikat(w_, "UWAGA", "Błędy w opisie betonu",
+              bladBelek ? "Sprawdź wymiarowanie belek i słupów" : "Sprawdź wymiarowanie płyt");
+    ZapiszNaglowekZadania(w);
+    return false;
+  }
+  // The elements whose design concrete is not their material.
+  std::vector<TPret> prety;
+  std::vector<TElementPlaski> plaskie;
+  static_cast<void>(CzytajPlik(w, w.Plik("BEL", sizeof(TPret)), prety));  // its message is shown
+  static_cast<void>(CzytajPlik(w, w.Plik("PLY", sizeof(TElementPlaski)), plaskie));  // its message is shown
+  std::map<int, int> nowePrety, noweElementy;  // element -> its new material
+  std::vector<TPretMiejsca> zbe;
+  static_cast<void>(CzytajPlik(w, w.Plik("ZBE", sizeof(TPretMiejsca)), zbe));  // its message is shown
+  for (const TPretMiejsca& e : zbe) {
+    const auto b = betonBelki.find(e.Miejsce);
+    if (e.Miejsce == 0 || e.Pret < 1 || e.Pret > static_cast<int>(prety.size()) || b == betonBelki.end()) continue;
+    if (prety[e.Pret - 1].Material != b->second) nowePrety[e.Pret] = b->second;
+  }
+  auto porownaj = [&](const std::vector<std::uint8_t>& miejsca) {
+    for (std::size_t i = 0; i < miejsca.size() && i < plaskie.size(); ++i) {
+      const auto o = betonObszaru.find(miejsca[i]);
+      if (miejsca[i] == 0 || o == betonObszaru.end()) continue;
+      if (plaskie[i].Material != o->second) noweElementy[static_cast<int>(i) + 1] = o->second;
+    }
+  };
+  for (const char* r : {"ZBT", "ZBP"}) {
+    std::vector<TZbrojeniePlyty> z;
+    static_cast<void>(CzytajPlik(w, w.Plik(r, sizeof(TZbrojeniePlyty)), z));  // its message is shown
+    std::vector<std::uint8_t> m;
+    for (const TZbrojeniePlyty& x : z) m.push_back(x.Miejsce);
+    porownaj(m);
+  }
+  {
+    std::vector<TZbrojeniePowloki> z;
+    static_cast<void>(CzytajPlik(w, w.Plik("ZB3", sizeof(TZbrojeniePowloki)), z));  // its message is shown
+    std::vector<std::uint8_t> m;
+    for (const TZbrojeniePowloki& x : z) m.push_back(x.Miejsce);
+    porownaj(m);
+  }
+  const bool zmiany = !nowePrety.empty() || !noweElementy.empty();
+  if (h.InneBetonyWymiarowania == 0 || !zmiany ||
+      Komunikat(w_, "PYTANIE", "Przy wymiarowaniu zmieniono beton", "Powtórzyć obliczenia?", "Nie", "Tak")) {
+    ZapiszNaglowekZadania(w);
+    return false;
+  }
+  // The design concretes go to the model and to the solver's copy of it.
+  for (const auto& [p, m] : nowePrety) prety[p - 1].Material = static_cast<std::uint8_t>(m);
+  for (const auto& [e, m] : noweElementy) plaskie[e - 1].Material = static_cast<std::uint8_t>(m);
+  std::vector<TDaneSolveraBES> bes;
+  std::vector<TDaneSolveraPLS> pls;
+  const PlikZadania pBes = w.Plik("BES", sizeof(TDaneSolveraBES)), pPls = w.Plik("PLS", sizeof(TDaneSolveraPLS));
+  static_cast<void>(CzytajPlik(w, pBes, bes));  // its message is shown
+  static_cast<void>(CzytajPlik(w, pPls, pls));  // its message is shown
+  for (TDaneSolveraBES& b : bes)
+    if (const auto n = nowePrety.find(b.Pret); n != nowePrety.end()) b.Dane.Material = static_cast<std::uint8_t>(n->second);
+  for (TDaneSolveraPLS& e : pls)
+    if (const auto n = noweElementy.find(e.Element); n != noweElementy.end())
+      e.Dane.Material = static_cast<std::uint8_t>(n->second);
+  bool zapisane = true;
+  if (!nowePrety.empty()) {
+    const PlikZadania pBel = w.Plik("BEL", sizeof(TPret));
+    zapisane = ZapisUdany(w, pBel, pBel.ZapiszWszystkie(prety)) && zapisane;
+    if (!bes.empty()) zapisane = ZapisUdany(w, pBes, pBes.ZapiszWszystkie(bes)) && zapisane;
+  }
+  if (!noweElementy.empty()) {
+    const PlikZadania pPly = w.Plik("PLY", sizeof(TElementPlaski));
+    zapisane = ZapisUdany(w, pPly, pPly.ZapiszWszystkie(plaskie)) && zapisane;
+    if (!pls.empty()) zapisane = ZapisUdany(w, pPls, pPls.ZapiszWszystkie(pls)) && zapisane;
+  }
+  if (zapisane) h.InneBetonyWymiarowania = 0;
+  ZapiszNaglowekZadania(w);
+  if (!zapisane) return false;
+  UruchomObliczenia();
+  return true;
+}
+
 void TFormWyniki::ButtonZamknijClick() {
   Wyniki& w = w_;
   TNaglowekZadania& h = w.NaglowekZadania;
@@ -76,6 +226,8 @@ void TFormWyniki::ButtonZamknijClick() {
   if (drukarka.Printing() && !w.Listy.NowyDokumentDruku) zakoncz();
   // The soil grid replaces the model store: nothing of it goes to the task.
   if (!w.SiatkaGruntu) ZapiszZmianyModelu(false);
+  // The footings handed off are marked in the supports for the next start.
+  if (!w.SiatkaGruntu) (void)OznaczMiejscaStop(w);  // a failed write has shown its message; the window closes
   if (!w.SiatkaGruntu && !w.ElementyPretowe.empty() && h.ModelZmieniony != 0) {
     Komunikat(w_, "UWAGA", "Do modelu wprowadzono zmiany", "Sprawdź dane i przelicz");
     UruchomEdytorModelu(false);
@@ -83,6 +235,7 @@ void TFormWyniki::ButtonZamknijClick() {
   }
   // The view and the settings of the task stay with it.
   ZapiszNaglowekZadania(w);
+  if (!w.SiatkaGruntu && UzgodnijBetonyWymiarowania()) return;
   // The archive on closing: while the model editor holds the task, or the
   // packer fails, the window stays.
   if (Flaga("Archiw") && !ArchiwizujZadanie()) return;

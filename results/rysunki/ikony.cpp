@@ -6,6 +6,8 @@
 
 #include "common/rejestr.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet/przebicie.h"
+#include "results/rysunki/kontur_przebicia.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
 #include "results/widok.h"
@@ -92,6 +94,20 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, const std::vector<ui::TPoint>& sro
 }
 
 }  // namespace
+
+void RysujWezlyPrzebicia(Wyniki& w, ui::Canvas& c, int, int) {
+  const zelbet::Przebicie* p = w.Okno.PrzebicieBiezace ? w.Okno.PrzebicieBiezace() : nullptr;
+  if (p == nullptr || p->KonturKontrolny.empty()) return;
+  const int s = RozmiarIkony(w.NaglowekZadania.IkonyWezlow, "IkonyW");
+  const ui::Color tekst = Kolor(w, KolorNiebieski);
+  UstawPioro(w, c, 1, tekst, ui::psSolid, 8, tekst, 0, Kolor(w, KolorTla), ui::bsSolid);
+  const auto& k = p->KonturKontrolny;
+  for (std::size_t i = 0; i + 1 < k.size(); ++i) {
+    if (!k[i].Odczyt) continue;
+    const ui::TPoint q = PunktPrzebiciaWidoku(w, p->Dane, k[i].x, k[i].y);
+    c.Rectangle(KwadratIkony(q.X, q.Y, s));
+  }
+}
 
 void RysujZnacznikiPretow(Wyniki& w, ui::Canvas& c, int, int) {
   RysujZnaczniki(w, c, w.Rysunek.SrodkiPretowEkranu, w.Rysunek.IkonyPretow, [&w](std::int32_t i) { return PretWidoczny(w, i); });

@@ -97,6 +97,9 @@ void RysujTypPolaczenia(Wyniki& w, ui::Canvas& c);
 std::int32_t NumerWlasny(const Wyniki& w, const std::vector<std::int32_t>& indeksy, std::int32_t pozycja);
 // The icon square of size s around (x, y).
 ui::TRect KwadratIkony(int x, int y, int s);
+// The node-icon squares at the points of the punching perimeter whose
+// stress is read out (all but the last point, which repeats the first).
+void RysujWezlyPrzebicia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujIkonyWezlow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujZnacznikiPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujZnacznikiElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
@@ -150,6 +153,17 @@ void RysujLegendeObciazen(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
 // offset) in the pen of KolorCad and LiniaCad, two pixels wide with the
 // thick-underlay switch.
 void RysujPodkladCad(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// Plane element e (1-based) filled with the canvas's pen and brush: the
+// screen points of its used nodes as one closed polygon.
+void WypelnijElement(const Wyniki& w, ui::Canvas& c, std::int32_t e);
+// The running numbers of the listed design places (MiejscaWymiarowania) in
+// labels at their nodes, lime for a place of the other kind.
+void RysujNumeryMiejsc(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The strips of the strip sums: their elements hatched, each strip line
+// thick through the middles of its consecutive nodes, its number in a label
+// at its start; a shell's arc also its plane's y` and z` axes. The pick is
+// left as the last line set it (its nodes, points and tool).
+void RysujPasma(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // The steel-shell layer: the utilisation of Stal.WykorzystanieStalPow by
 // the presentation chosen.
 void RysujStalPowlok(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

@@ -151,8 +151,10 @@ void RysujModel(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   // While another place is picked, the places there are stand out.
   if (w.ZelbetPlyt.DefiniowanieMiejsca) RysujObszaryZbrojenia(w, c, szerokosc, wysokosc);
   if (!r.ZaznaczoneNaLiscie.empty()) RysujWyroznienieFragmentu(w, c);
-  if (r.Pokaz.IkonyWezlow || r.WyborWezla) RysujIkonyWezlow(w, c, szerokosc, wysokosc);
+  // The element icons first, so that the node squares stand over them.
   if (!r.IkonyPlaskich.empty()) RysujZnacznikiElementow(w, c, szerokosc, wysokosc);
+  if (r.Pokaz.IkonyWezlow || r.WyborWezla) RysujIkonyWezlow(w, c, szerokosc, wysokosc);
+  if (w.Okno.EdycjaKonturuPrzebicia && w.Okno.EdycjaKonturuPrzebicia()) RysujWezlyPrzebicia(w, c, szerokosc, wysokosc);
   if (r.Cel == CelRysunku::Ekran && !r.KomunikatRysunku.empty())
     OpisTrybuWyboru(w, c, szerokosc, wysokosc, r.KomunikatRysunku);
 }

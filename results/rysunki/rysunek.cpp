@@ -184,9 +184,13 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   // The place of an influence line stays marked while its diagram is open.
   const bool liniaWplywu = w.LinieWykresu.RodzajLiniiWplywu > 0;
   if (liniaWplywu) RysujZnacznikWezla(w, c);
-  if (r.ModelSam && !r.Wektory && r.MiejscaOdczytu.empty() && !ikonyPretow && !ikonyPlaskich) return;
+  if (r.ModelSam && !r.Wektory && r.MiejscaOdczytu.empty() && !ikonyPretow && !ikonyPlaskich && !r.PasmaPokazane &&
+      r.MiejscaWymiarowania.empty())
+    return;
   if (r.TrybWykresu && !liniaWplywu) RysujZnacznikWezla(w, c);
+  if (!r.MiejscaWymiarowania.empty()) RysujNumeryMiejsc(w, c, szerokosc, wysokosc);
   if (w.WarstwyPretow.LancuchPokazany) RysujWybranePrety(w, c);
+  if (r.PasmaPokazane) RysujPasma(w, c, szerokosc, wysokosc);
   const PrzelacznikiWarstwPretow& stany = w.WarstwyPretow.Pokaz;
   if (stany.WylaczoneCiegna) RysujWylaczoneCiegna(w, c, szerokosc, wysokosc);
   if (stany.NieczynnePodpory || stany.PodporyNieliniowe || stany.PodporyzTarciem)

@@ -15,10 +15,7 @@ namespace qd6::wyniki {
 
 bool DodajOdcinekWypadkowej(Wyniki& w, const std::vector<std::int32_t>& wezly) {
   if (!ReakcjePodporWariantu(w)) return false;
-  std::vector<std::int32_t> podparte;
-  for (std::int32_t n : wezly)
-    if (RekordReakcjiWezla(w, n) != 0 && std::find(podparte.begin(), podparte.end(), n) == podparte.end())
-      podparte.push_back(n);
+  const std::vector<std::int32_t> podparte = PodparteWezly(w, wezly);
   if (podparte.size() < 2) return false;
   // A line picked again replaces its nodes.
   auto& o = w.Listy.OdcinkiWypadkowych;
@@ -146,7 +143,9 @@ int RysujSrednieScian(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std
     bool poza = false;
     for (std::int32_t n : l.Wezly) poza = poza || n < 1 || static_cast<std::size_t>(n) > E.size();
     if (poza) continue;
-    UstawPioro(w, c, 3, ui::clBlue, ui::psSolid, 8, ui::clBlue, 0, Kolor(w, KolorTla), ui::bsSolid);
+    // Red while the strip footings' places are shown.
+    const ui::Color kolor = w.MiejscaLawPokazane ? ui::clRed : ui::clBlue;
+    UstawPioro(w, c, 3, kolor, ui::psSolid, 8, kolor, 0, Kolor(w, KolorTla), ui::bsSolid);
     const ui::TPoint p0 = E[static_cast<std::size_t>(l.Wezly[0] - 1)];
     c.MoveTo(p0.X, p0.Y);
     for (std::size_t i = 1; i < l.Wezly.size(); ++i) {

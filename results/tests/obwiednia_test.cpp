@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -436,6 +437,43 @@ TEST_F(Obwiednia, WyboryJakPrzegladWariantow) {
       EXPECT_EQ(Stan().WariantyMinimum[0][c], vb);
     }
   }
+}
+
+// A caller that shows the values alone asks for no variant lists: the
+// extremes and the 6.10a marks must be those of the listed envelope to the
+// last bit, in every mode, with a leading component or without, with the
+// simultaneity coefficients, over groups and dependent variants.
+TEST_F(Obwiednia, BezListWartosciTeSameCoDoBitu) {
+  Dane d;
+  Ustaw(d.w);
+  Grupa(1, d.grupa);
+  Zalezny(7, {3}, 0);
+  Zalezny(8, {4}, 1);
+  for (TrybObwiedniWynikow t : {ObwSumowanie, ObwAutomatEN, ObwWyborStalych, ObwWyborKombEN})
+    for (int L : {0, 2})
+      for (bool wsp : {false, true}) {
+        SCOPED_TRACE("mode " + std::to_string(t) + ", leading " + std::to_string(L) + (wsp ? ", coefficients" : ""));
+        Tryb(t);
+        Stan().Menu.WspJednoczesnosci = wsp;
+        Wektor8 a{}, b{}, c{}, e{};
+        PoliczObwiednie(Stan(), 3, L, a, b);
+        const auto wzorA = Stan().WzorMaksimum, wzorB = Stan().WzorMinimum;
+        Stan().WzorMaksimum.fill(7);
+        Stan().WzorMinimum.fill(7);
+        PoliczObwiednie(Stan(), 3, L, c, e, false);
+        for (int k = 0; k < 3; ++k) {
+          EXPECT_EQ(std::bit_cast<std::uint64_t>(a[k]), std::bit_cast<std::uint64_t>(c[k])) << "max " << k;
+          EXPECT_EQ(std::bit_cast<std::uint64_t>(b[k]), std::bit_cast<std::uint64_t>(e[k])) << "min " << k;
+        }
+        if (t == ObwAutomatEN)
+          for (int k = 0; k < 3; ++k) {
+            if (L > 0 && k != L - 1) continue;  // the mark of the leading component alone is written
+            EXPECT_EQ(Stan().WzorMaksimum[k], wzorA[k]) << k;
+            EXPECT_EQ(Stan().WzorMinimum[k], wzorB[k]) << k;
+          }
+        EXPECT_TRUE(Stan().WariantyMaksimum.empty());
+        EXPECT_TRUE(Stan().WariantyMinimum.empty());
+      }
 }
 
 }  // namespace

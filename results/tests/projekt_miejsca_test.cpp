@@ -65,6 +65,15 @@ TEST(OtulinyMiejsca, NominalneOtulinyZTablicy44N) {
       {"korekty dołu", 4, 3, 3, 16, false, false, false, 0, 5, 10, 35, 30},
       // X0 at S4 is 10 mm, the 10 mm floor keeps it: 20 mm.
       {"X0", 3, 0, 0, 8, false, false, false, 0, 0, 0, 20, 20},
+      // Table 4.3N lowers the class for XC4 and XD1/XD2/XS1 from C40/50 up,
+      // for XD3/XS2/XS3 from C45/55 up: XC4 with C35/45 stays S4, 30 → 40;
+      // with C40/50 S3, 25 → 35. XD3 with C40/50 stays S4, 45 → 55; with
+      // C45/55 S3, 40 → 50. XD1 with C35/45 S4, 35 → 45.
+      {"XC4 C35/45", 6, 4, 4, 16, false, false, false, 0, 0, 0, 40, 40},
+      {"XC4 C40/50", 7, 4, 4, 16, false, false, false, 0, 0, 0, 35, 35},
+      {"XD3 C40/50", 7, 7, 7, 16, false, false, false, 0, 0, 0, 55, 55},
+      {"XD3 C45/55", 8, 7, 7, 16, false, false, false, 0, 0, 0, 50, 50},
+      {"XD1 C35/45", 6, 5, 5, 16, false, false, false, 0, 0, 0, 45, 45},
   };
   for (const PrzypadekOtuliny& p : tablica) {
     TZbrojenieBelki r{};

@@ -213,12 +213,18 @@ TEST(RozkladRzadki, TenSamWzorRozkladanyNaZachowanejAnalizie) {
 // A negative pivot: the sparse factorisation hands the system to the band
 // path, which completes the solution and marks it unstable; the solution is
 // the band path's own to the last bit.
-TEST(RozkladRzadki, UjemnyPiwotRozwiazujeDrogaPasmowa) {
-  FolderTestu folder;
+// 60 equations, the 31st on its own with a pivot of -7.
+Uklad UkladZUjemnymPiwotem() {
   Uklad t(60, 5, 2, 5);
   for (int j = 0; j < 60; ++j)
     if (j != 30) t.K[30][j] = t.K[j][30] = 0;
   t.K[30][30] = -7;
+  return t;
+}
+
+TEST(RozkladRzadki, UjemnyPiwotRozwiazujeDrogaPasmowa) {
+  FolderTestu folder;
+  const Uklad t = UkladZUjemnymPiwotem();
   UkladRownan pasmo;
   t.DoPasma(pasmo);
   ASSERT_EQ(RozkladMacierzy(pasmo, {}, OknoDomyslne()), WynikRozkladu{StanRozkladu::UjemnyPiwot});
@@ -290,6 +296,115 @@ TEST(RozkladRzadki, BrakPamieciNaCzynnikPrzechodziNaPasmoPozaPamiecia) {
   EXPECT_EQ(okno.komunikaty[0].tekst, "Za mało pamięci lub");
   EXPECT_EQ(okno.komunikaty[0].linia2, "Za duże pasmo");
   for (const char* n : {"MacBel.$$$", "Disp.$$$", "A.$$$"}) EXPECT_FALSE(folder.Istnieje(n)) << n;
+}
+
+// Where the factor goes, from the readings of available memory that the
+// decision takes (the need of a 1,002,252-equation plate's factor is about
+// 1.6 GB; its band of 1,740 would take 28 GB in memory). Other programs take
+// memory and give it back: a reading that leaves the factor short of the
+// quarter share but well within the memory itself must not send it to a
+// band that goes out of core, and a dip is read past; only readings short
+// all the time are a real shortage.
+struct PrzypadekDecyzji {
+  const char* nazwa;
+  int NEQ, BAND, minimalnaLiczbaBlokow;
+  double potrzeba;
+  std::vector<std::uint64_t> odczyty;  // the last one repeats
+  DecyzjaCzynnika decyzja;
+  int wzieteOdczyty;
+};
+void PrintTo(const PrzypadekDecyzji& p, std::ostream* os) { *os << p.nazwa; }
+class DecyzjaPamieci : public ::testing::TestWithParam<PrzypadekDecyzji> {};
+
+TEST_P(DecyzjaPamieci, OdczytyDecydujaJakPrzewidziano) {
+  const auto& p = GetParam();
+  UkladRownan u;
+  u.NEQ = p.NEQ, u.BAND = p.BAND, u.NRHS = 1, u.minimalnaLiczbaBlokow = p.minimalnaLiczbaBlokow;
+  int wziete = 0;
+  const auto odczyt = [&] { return p.odczyty[std::min<std::size_t>(wziete++, p.odczyty.size() - 1)]; };
+  EXPECT_EQ(DecyzjaPamieciCzynnika(p.potrzeba, u, odczyt), p.decyzja);
+  EXPECT_EQ(wziete, p.wzieteOdczyty);
+}
+
+constexpr std::uint64_t kGiBDecyzji = 1ull << 30, kMiBDecyzji = 1ull << 20;
+INSTANTIATE_TEST_SUITE_P(
+    Odczyty, DecyzjaPamieci,
+    ::testing::Values(
+        // 16 GiB: a quarter is 4 GiB, the factor fits it.
+        PrzypadekDecyzji{"zapas", 1002252, 1740, 0, 1.6e9, {16 * kGiBDecyzji}, DecyzjaCzynnika::Rzadki, 1},
+        // 5 GiB: a quarter (1.34e9) is short, three quarters (4.0e9) not.
+        PrzypadekDecyzji{"mniej_niz_cztery_razy", 1002252, 1740, 0, 1.6e9, {5 * kGiBDecyzji}, DecyzjaCzynnika::Rzadki, 1},
+        // 1.5 and 1.9 GiB give 1.21e9 and 1.53e9 at three quarters; 8 GiB then holds it.
+        PrzypadekDecyzji{"chwilowy_brak", 1002252, 1740, 0, 1.6e9,
+                         {3 * kGiBDecyzji / 2, 19 * kGiBDecyzji / 10, 8 * kGiBDecyzji}, DecyzjaCzynnika::Rzadki, 3},
+        PrzypadekDecyzji{"staly_brak", 1002252, 1740, 0, 1.6e9, {3 * kGiBDecyzji / 2}, DecyzjaCzynnika::PamiecZaMala,
+                         kOdczytyPamieci},
+        // 8 MiB: the share of 4 MiB misses the factor's 5 MB but holds the
+        // band of 3,000 x 42 entries of 16 bytes (2.0 MB).
+        PrzypadekDecyzji{"pasmo_w_pamieci", 3000, 40, 0, 5e6, {8 * kMiBDecyzji}, DecyzjaCzynnika::Pasmo, 1},
+        // The same band bound to two blocks goes out of core: the factor,
+        // within three quarters (6.3e6), is made.
+        PrzypadekDecyzji{"pasmo_w_blokach", 3000, 40, 2, 5e6, {8 * kMiBDecyzji}, DecyzjaCzynnika::Rzadki, 1}),
+    [](const ::testing::TestParamInfo<PrzypadekDecyzji>& i) { return std::string(i.param.nazwa); });
+
+// The same through the solve, readings of the memory given and the disk
+// given no room at all (so the band would stop at once): a dip of two
+// readings is read past and the system solved on the sparse path; readings
+// short throughout give the memory message, not the disk's, and leave no
+// file behind. A system that the sparse path gives up for its pivot still
+// gets the band's own disk message.
+TEST(RozkladRzadki, DecyzjaPamieciWRozwiazaniu) {
+  FolderTestu folder;
+  const Uklad t(300, 8, 2, 23);
+  // 20 KB: half is 10 KB, three quarters 15 KB, below the 24 KB that the
+  // solutions alone take, and the band of 300 x 11 entries does not fit.
+  constexpr std::uint64_t malo = 20 * 1024, duzo = 1ull << 30;
+  std::vector<std::uint64_t> odczyty;
+  std::size_t wziete = 0;
+  auto Uklad300 = [&](UkladRownan& u, std::vector<std::uint64_t> o) {
+    t.DoRzadkiej(u);
+    odczyty = std::move(o);
+    wziete = 0;
+    u.odczytPamieci = [&] { return odczyty[std::min(wziete++, odczyty.size() - 1)]; };
+    u.wolneNaDysku = 0;
+  };
+  {
+    UkladRownan u;
+    Uklad300(u, {malo, malo, duzo, malo});
+    test::OknoZapisujace okno;
+    ASSERT_EQ(RozkladMacierzy(u, {}, okno), WynikRozkladu{});
+    EXPECT_GE(wziete, 3u);  // past the dip
+    EXPECT_EQ(u.ROWS, 0);   // no band plan
+    EXPECT_LT(Roznica(CzytajDisp(300, 2), test::RozwiazGesto(t.K, t.b)), 1e-16L);
+    EXPECT_TRUE(okno.komunikaty.empty());
+  }
+  {
+    std::filesystem::remove("Disp.$$$");
+    std::ofstream("MacBel.$$$") << "x";
+    UkladRownan u;
+    Uklad300(u, {malo});
+    test::OknoZapisujace okno;
+    ASSERT_EQ(RozkladMacierzy(u, {}, okno), WynikRozkladu{StanRozkladu::BrakPamieci});
+    ASSERT_EQ(okno.komunikaty.size(), 1u);
+    EXPECT_EQ(okno.komunikaty[0].tekst, "Za mało pamięci lub");
+    EXPECT_EQ(okno.komunikaty[0].linia2, "Za duże pasmo");
+    for (const char* n : {"MacBel.$$$", "Disp.$$$", "A.$$$"}) EXPECT_FALSE(folder.Istnieje(n)) << n;
+  }
+  {
+    // 4 KB leave the band 16 rows a block.
+    const Uklad ujemny = UkladZUjemnymPiwotem();
+    UkladRownan u;
+    ujemny.DoRzadkiej(u);
+    odczyty = {duzo, 4096};
+    wziete = 0;
+    u.odczytPamieci = [&] { return odczyty[std::min(wziete++, odczyty.size() - 1)]; };
+    u.wolneNaDysku = 0;
+    test::OknoZapisujace okno;
+    EXPECT_EQ(RozkladMacierzy(u, {}, okno), WynikRozkladu{StanRozkladu::BrakPamieci});
+    ASSERT_EQ(okno.komunikaty.size(), 1u);
+    EXPECT_EQ(okno.komunikaty[0].tekst, "Za mały dysk");
+    EXPECT_GT(u.NB, 1);
+  }
 }
 
 int WatkiProcesu() {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "solver/solver.h"
 #include "solver/tests/pomocnicze.h"
 
@@ -154,6 +159,80 @@ TEST_F(Wezly, ElementPlaskiZUklademWJednymWezle) {
   EXPECT_NEAR(k.K[13][13].Wartosc(), 14, 1e-15L);
   EXPECT_NEAR(w->S[0][7].Wartosc(), -5, 1e-15L);
   EXPECT_NEAR(w->S[0][6].Wartosc(), 0, 1e-15L);
+}
+
+// The turned matrices are those of the full products in extended precision,
+// T' K T and A T with T the whole block-diagonal matrix and every sum taken
+// over every index in order, to the last bit: of a bar with six and with
+// three degrees of freedom at a node and of a plane element of five nodes,
+// all of them turned by one general rotation.
+void ObrotPelnymiIloczynami(int n, int wiersze, int krokK, int krokA, Extended10* K, Extended10* A,
+                            const long double (*R)[3], const std::function<void()>& obroc) {
+  std::vector<long double> T(static_cast<std::size_t>(n) * n, 0.0L), k0(static_cast<std::size_t>(n) * n),
+      a0(static_cast<std::size_t>(wiersze) * n);
+  for (int g = 0; g < n; g += 3)
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) T[(g + i) * n + g + j] = R[i][j];
+  unsigned ziarno = 12345u;
+  auto Los = [&] {
+    ziarno = ziarno * 1103515245u + 12345u;
+    return static_cast<long double>((ziarno >> 8) % 20001) / 997 - 10;
+  };
+  for (int i = 0; i < n; ++i)
+    for (int j = i; j < n; ++j) {
+      k0[i * n + j] = k0[j * n + i] = Los();
+      K[i * krokK + j].Ustaw(k0[i * n + j]);
+      K[j * krokK + i].Ustaw(k0[i * n + j]);
+    }
+  for (int r = 0; r < wiersze; ++r)
+    for (int j = 0; j < n; ++j) A[r * krokA + j].Ustaw(a0[r * n + j] = Los());
+  obroc();
+  std::vector<long double> KT(static_cast<std::size_t>(n) * n);
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      long double suma = 0;
+      for (int m = 0; m < n; ++m) suma += k0[i * n + m] * T[m * n + j];
+      KT[i * n + j] = suma;
+    }
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      long double suma = 0;
+      for (int m = 0; m < n; ++m) suma += T[m * n + i] * KT[m * n + j];
+      EXPECT_EQ(K[i * krokK + j].Wartosc(), suma) << "K " << i << " " << j;
+    }
+  for (int r = 0; r < wiersze; ++r)
+    for (int j = 0; j < n; ++j) {
+      long double suma = 0;
+      for (int m = 0; m < n; ++m) suma += a0[r * n + m] * T[m * n + j];
+      EXPECT_EQ(A[r * krokA + j].Wartosc(), suma) << "A " << r << " " << j;
+    }
+}
+
+TEST_F(Wezly, ObrotRownyPelnymIloczynomDoBitu) {
+  // Rotations of 30 degrees about z and then of 40 about the new x.
+  const long double c1 = std::cos(0.5235987755982988731L), s1 = std::sin(0.5235987755982988731L);
+  const long double c2 = std::cos(0.6981317007977318307L), s2 = std::sin(0.6981317007977318307L);
+  const long double R[3][3] = {{c1, s1, 0}, {-c2 * s1, c2 * c1, s2}, {s2 * s1, -s2 * c1, c2}};
+  std::copy(&R[0][0], &R[0][0] + 9, &s.MacierzElementu[0][0]);
+  TDaneSolveraBES b{};
+  b.Dane.Wezel1 = 1;
+  b.Dane.Wezel2 = 2;
+  for (const int stopnie : {6, 3}) {
+    SCOPED_TRACE(stopnie);
+    TMacierzPreta k{};
+    TWynikowaPreta w{};
+    k.StopnieWezla = w.StopnieWezla = static_cast<std::uint8_t>(stopnie);
+    ObrotPelnymiIloczynami(2 * stopnie, 12, 12, 12, &k.K[0][0], &w.A[0][0], R,
+                           [&] { TransformujMacierzePreta(s, b, k, w); });
+  }
+  SCOPED_TRACE("plaski");
+  auto k = std::make_unique<TMacierzPlaska>();
+  auto w = std::make_unique<TWynikowaPlaska>();
+  k->LiczbaWezlow = 5;
+  TDaneSolveraPLS e{};
+  for (int i = 0; i < 5; ++i) e.Dane.Wezly[i] = 1 + i % 3;
+  ObrotPelnymiIloczynami(30, 7, 30, 30, &k->K[0][0], &w->S[0][0], R,
+                         [&] { TransformujMacierzeElementuPlaskiego(s, e, *k, *w); });
 }
 
 }  // namespace

@@ -368,7 +368,7 @@ TEST(CanvasImage, TextBackgroundIsTheSolidBrush) {
 // they set must be pixel for pixel what Qt's own writing of the same text
 // sets, kerned pairs ("Y.", "-X") and labels cut by the image's edges
 // included, with and without a solid background, and the pen must stand
-// after the text as Qt measures it.
+// after the text as Qt measures it, and the text measured as Qt measures it.
 TEST(CanvasImage, CachedLabelsAreWrittenAsQtWritesThem) {
   struct Czcionka {
     const char* nazwa;
@@ -420,6 +420,7 @@ TEST(CanvasImage, CachedLabelsAreWrittenAsQtWritesThem) {
           }
           EXPECT_TRUE(b.Image().convertToFormat(QImage::Format_RGB32) == wzor);
           EXPECT_EQ(c.PenPos(), (TPoint{m.X + fm.horizontalAdvance(qt), m.Y}));
+          EXPECT_EQ(c.TextExtent(t), (TSize{fm.horizontalAdvance(qt), fm.height()}));
         }
 }
 

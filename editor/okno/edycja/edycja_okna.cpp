@@ -717,6 +717,19 @@ void EdycjaOkna::RozpocznijWyborPretow(const std::string& prompt, std::function<
   e_.Edycja.Polecenie = PolecenieEdycji::WyborPretowDlaPolecenia;
 }
 
+void EdycjaOkna::RozpocznijWyborListy(const std::string& prompt, std::function<void()> wykonaj, bool prety) {
+  RozpocznijWyborDlaPolecenia(
+      prompt,
+      [this, wykonaj = std::move(wykonaj)] {
+        if (wykonaj) wykonaj();
+        // "Zakończ" drops the hook that runs this (a copy of it runs).
+        okno_.SpeedButtonZakoncz.Click();
+      },
+      prety, false);
+  // An empty pick reaches the list too: it ends the command.
+  e_.Edycja.Polecenie = PolecenieEdycji::WyborPretowDlaPolecenia;
+}
+
 void EdycjaOkna::RozpocznijOdczyt(const std::string& prompt, std::function<void()> wykonaj) {
   RozpocznijWyborPretow(prompt, std::move(wykonaj));
   e_.Edycja.TrybOdczytu = true;

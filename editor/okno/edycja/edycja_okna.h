@@ -234,6 +234,10 @@ class EdycjaOkna {
   // picked bars, the pick rectangle stays in the editing state) until
   // "Zakończ".
   void RozpocznijWyborPretow(const std::string& prompt, std::function<void()> wykonaj);
+  // The pick of a list: one window pick of nodes or (`prety`) of bars and
+  // plane elements, handed to `wykonaj` even when it found nothing, and
+  // then the command ended ("Zakończ").
+  void RozpocznijWyborListy(const std::string& prompt, std::function<void()> wykonaj, bool prety);
   // The shown plane elements that the last pick of such a command took:
   // those whose centre lies in the pick rectangle or, for a click, whose
   // outline holds the click.

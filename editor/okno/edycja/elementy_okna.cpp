@@ -20,6 +20,7 @@
 #include "editor/edycja/ustawienia_wyboru.h"
 #include "editor/edytor.h"
 #include "editor/okno/odczyt_kata.h"
+#include "editor/okno/listy_modelu.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/panel_obciazen.h"
@@ -148,20 +149,19 @@ void EdycjaOkna::PodlaczOpisyElementow() {
     PokazKaty->SetVisible(pelny && std::any_of(e_.Opisy.OdczytyRysunku.begin(), e_.Opisy.OdczytyRysunku.end(),
                                                [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytKata; }));
   };
-  // The lists: each pick appends the elements not yet listed, and the
-  // sketch numbers the list 1, 2, … until "Zakończ".
+  // The lists: one pick, then the picked elements in the listing window;
+  // the command ends with it.
   ListaPretowItem = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "PokazListaBelek", "Lista prętów");
   ListaPlaskichItem = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "PokazListaPlaskich", "Lista płaskich");
   auto lista = [this](bool prety) {
-    RozpocznijWyborPretow("Lista belek - wybierz elementy", [this, prety] {
-      ListyOpisow& l = e_.Opisy;
-      const std::vector<std::int32_t> wybrane = prety ? e_.ZbiorWyboru : WybranePlaskie(e_);
-      for (std::int32_t n : wybrane)
-        if (std::find(l.ListaBiezaca.begin(), l.ListaBiezaca.end(), n) == l.ListaBiezaca.end())
-          l.ListaBiezaca.push_back(n);
-      l.RodzajListy = prety ? 2 : 3;
-      if (!wybrane.empty()) okno_.Przerysuj();
-    });
+    if (prety) PokazPorade(e_, 1, "Lista");
+    RozpocznijWyborListy(
+        prety ? "Lista belek - wybierz elementy" : "Lista płaskich - wybierz elementy",
+        [this, prety] {
+          const std::vector<std::int32_t> wybrane = prety ? e_.ZbiorWyboru : WybranePlaskie(e_);
+          PokazListeModelu(okno_, e_, prety ? ListaModelu::Prety : ListaModelu::Plaskie, wybrane);
+        },
+        true);
     if (!prety) e_.DoWyboruPrety.assign(e_.ElementyPretowe.size(), 0);
     e_.Opisy.ListaBiezaca.clear();
     e_.Opisy.RodzajListy = 0;

@@ -11,9 +11,11 @@
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/okno/listy_modelu.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -288,17 +290,17 @@ void SzukanieOkna::SzukajElementu(bool prety) {
   okno_.Przerysuj();
 }
 
-// "Lista węzłów": each pick appends the nodes not yet listed, numbered on
-// the sketch in picking order until "Zakończ".
+// "Lista węzłów": one pick, then the coordinates of the picked nodes in the
+// listing window; the command ends with it.
 void SzukanieOkna::RozpocznijListeWezlow() {
-  edycja_.RozpocznijWyborWezlow("Lista węzłów - wybierz węzły", [this] {
-    ListyOpisow& l = e_.Opisy;
-    for (std::int32_t n : e_.ZbiorWyboru)
-      if (std::find(l.ListaBiezaca.begin(), l.ListaBiezaca.end(), n) == l.ListaBiezaca.end()) l.ListaBiezaca.push_back(n);
-    l.RodzajListy = 1;
-    e_.ZbiorWyboru.clear();
-    okno_.Przerysuj();
-  });
+  PokazPorade(e_, 1, "Lista");
+  edycja_.RozpocznijWyborListy(
+      "Lista węzłów - wybierz węzły",
+      [this] {
+        const std::vector<std::int32_t> wybrane = e_.ZbiorWyboru;
+        PokazListeModelu(okno_, e_, ListaModelu::Wezly, wybrane);
+      },
+      false);
   e_.Opisy.ListaBiezaca.clear();
   e_.Opisy.RodzajListy = 0;
 }

@@ -14,6 +14,7 @@
 #include "common/zadanie_pliki.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
+#include "editor/schematy.h"
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/okno_listy_schematow.h"
 #include "common/typ_modelu.h"
@@ -179,7 +180,8 @@ ZmiennyUkladOkna::ZmiennyUkladOkna(TFormDane& okno, Edytor& e)
       e_(e) {
   ZmianaMater.OnClick = [this](ui::Component*) {
     okno_.KoniecTrybuEdycji(false, false);
-    PokazZmianyMaterialu(e_, okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y);
+    // The case's note on the sketch follows what the dialog stored.
+    if (PokazZmianyMaterialu(e_, okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y)) CzytajZmianeMaterialuSchematu(e_);
     okno_.KoniecTrybuEdycji(true, true);
   };
   ListaZmianMater.OnClick = [this](ui::Component*) {

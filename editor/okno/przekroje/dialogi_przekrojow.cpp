@@ -14,7 +14,10 @@
 #include "editor/komunikaty.h"
 #include "editor/porady.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"
+#include "editor/okno/edycja/dialogi_edycji.h"
 #include "editor/okno/przekroje/zarysy_na_pretach.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -31,26 +34,29 @@ void Pole(ui::Label& l, ui::Edit& p, const std::string& napis, int x, int y, int
   p.SetBounds(x + szer + 4, y, 90, 21);
 }
 
+void OkAnuluj(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj) {
+  PrzyciskiDialogu(f, ok, anuluj);
+  f.SetBorderStyle(ui::bsDialog);
+}
+
 void OkAnuluj(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
   ok.SetBounds(8, y, 80, 25);
-  ok.SetCaption("OK");
-  EnterKonczyPola(f, ok);
   anuluj.SetBounds(100, y, 80, 25);
-  anuluj.SetCaption("Anuluj");
-  anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
-  f.SetBorderStyle(ui::bsDialog);
-  f.SetColor(KolorTlaOkien());
+  OkAnuluj(f, ok, anuluj);
+}
+
+// OK, "Anuluj" and the "?" at the right: the button row of a described
+// section dialog.
+ui::Row PrzyciskiOpisu(ui::Button& ok, ui::SpeedButton& anuluj, ui::SpeedButton& pomoc) {
+  return ui::Row{&ok, &anuluj, ui::Stretch(), &pomoc};
 }
 
 // The scale box of a section picture (from 0x or 1x to 10x, then 20x and
-// 40x, the current one chosen) and the bar-axes box at height y, bound to
-// the drawing's values: each change redraws the model. Key V on OK
-// toggles the axes box.
-void PolaRysowania(ui::Button& ok, ui::Label& etykieta, ui::ComboBox& skalaPola, ui::CheckBox& osie, int od, int y,
-                   int& skala, bool& uklady, std::function<void()> przerysuj) {
-  etykieta.SetBounds(8, y + 3, 40, 16);
-  etykieta.SetCaption("Skala");
-  skalaPola.SetBounds(52, y, 60, 21);
+// 40x, the current one chosen) and the bar-axes box, bound to the
+// drawing's values: each change redraws the model. Key V on OK toggles the
+// axes box.
+void PolaRysowania(ui::Button& ok, ui::ComboBox& skalaPola, ui::CheckBox& osie, int od, int& skala, bool& uklady,
+                   std::function<void()> przerysuj) {
   skalaPola.Style = ui::csDropDownList;
   skalaPola.SetHint("Powiększenie wymiarów poprzecznych przekroju");
   skalaPola.Items().Clear();
@@ -86,15 +92,13 @@ void PrzyciskiDialogu(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int 
 
 TFormGrubPow::TFormGrubPow(Edytor& e) : Form("TFormGrubPow"), e_(e) {
   SetCaption("Powłoka");
-  SetClientSize(240, 130);
   const TGrubosc& g = e.Przekroje.AktualnaGrubosc;
-  Pole(LabelGp, EditGp, "Grubość płytowa", 8, 8, 130);
-  Pole(LabelGt, EditGt, "Grubość tarczowa", 8, 32, 130);
-  Pole(LabelGc, EditGc, "Grubość ciężarowa", 8, 56, 130);
+  LabelGp.SetCaption("Grubość płytowa");
+  LabelGt.SetCaption("Grubość tarczowa");
+  LabelGc.SetCaption("Grubość ciężarowa");
   EditGp.SetText(M(e_, g.h));
   EditGt.SetText(M(e_, g.T));
   EditGc.SetText(M(e_, g.C));
-  LabelEnter.SetBounds(8, 80, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   // P and T stay equal while P is typed, until T is typed itself.
@@ -128,7 +132,6 @@ TFormGrubPow::TFormGrubPow(Edytor& e) : Form("TFormGrubPow"), e_(e) {
   // The arrows step 0,1 m: P not below 0 (at 0, T the current record's
   // thickness), T and C not below 0,1 m.
   auto strzalki = [this](ui::UpDown& u, ui::Edit& pole, double minimum, std::function<void(double)> potem) {
-    u.SetBounds(pole.Left() + pole.Width(), pole.Top(), 16, 21);
     u.OnClick = [this, &pole, minimum, potem = std::move(potem)](ui::Component*, ui::UDBtnType b) {
       double v = L(e_, pole);
       if (!std::isfinite(v)) v = 0;
@@ -145,11 +148,14 @@ TFormGrubPow::TFormGrubPow(Edytor& e) : Form("TFormGrubPow"), e_(e) {
   });
   strzalki(UpDownGt, EditGt, 0.1, nullptr);
   strzalki(UpDownGc, EditGc, 0.1, nullptr);
-  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 100);
+  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj);
   OtwarcieDialogu(e_, *this, "", ButtonOK, EditGp);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Grubości w powłoce", "Grubości w powłoce", 184, 100);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Grubości w powłoce", "Grubości w powłoce");
   KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ui::Describe(*this, {ui::Grid(2, {&LabelGp, ui::Spin(EditGp, UpDownGp, 9), &LabelGt, ui::Spin(EditGt, UpDownGt, 9),
+                                    &LabelGc, ui::Spin(EditGc, UpDownGc, 9)}),
+                       &LabelEnter, PrzyciskiOpisu(ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp)});
 }
 
 void TFormGrubPow::ButtonOKClick() {
@@ -711,22 +717,19 @@ void TFormPrzekroj::ButtonOKClick() {
 
 TFormDlDrewna::TFormDlDrewna(Edytor& e, double dlugosc) : Form("TFormDlDrewna"), e_(e) {
   SetCaption("Długość konstrukcyjna");
-  SetClientSize(240, 130);
-  Pole(LabelDl, EditDl, "Długość", 8, 8, 100);
+  LabelDl.SetCaption("Długość");
   EditDl.SetHint("Długość konstrukcyjna elementy drewnianego");
   EditDl.SetText(M(e_, dlugosc));
-  UpDownDl.SetBounds(202, 8, 16, 21);
-  CheckBoxCiagla.SetBounds(8, 36, 110, 20);
   CheckBoxCiagla.SetCaption("Belka ciągła");
-  CheckBoxWspornik.SetBounds(124, 36, 100, 20);
   CheckBoxWspornik.SetCaption("Wspornik");
-  LabelEnter.SetBounds(8, 62, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 96);
+  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj);
   // The focus on OK when the settings ask for it, else in the length.
   OtwarcieDialogu(e_, *this, "", ButtonOK, EditDl);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Długość konstrukcyjna", "Długość konstrukcyjna", 184, 96);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Długość konstrukcyjna", "Długość konstrukcyjna");
+  ui::Describe(*this, {ui::Row{&LabelDl, ui::Spin(EditDl, UpDownDl, 9)}, ui::Row{&CheckBoxCiagla, &CheckBoxWspornik},
+                       &LabelEnter, PrzyciskiOpisu(ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp)});
   // On OK Backspace opens the advice; other keys go to the main window.
   KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   ButtonOK.SetHint("Przyjęcie danych i przejście do wybierania elementów");
@@ -765,25 +768,24 @@ double TFormDlDrewna::Dlugosc() const {
 
 TFormSzukajPrz::TFormSzukajPrz(Edytor& e) : Form("TFormSzukajPrz"), e_(e) {
   SetCaption("Szukanie przekroju ");
-  SetClientSize(400, 300);
-  PaintBoxPrz.SetBounds(260, 74, 130, 130);
   PaintBoxPrz.SetVisible(false);
   PaintBoxPrz.OnPaint = [this](ui::Component*) {
     if (!e_.ZarysPrzekroju.empty())
       RysujPrzekrojWOknie(e_, PaintBoxPrz.Canvas(), PaintBoxPrz.Width(), 0, 0, PaintBoxPrz.Height(), false);
   };
-  Label1.SetBounds(8, 8, 240, 16);
   Label1.SetCaption("Wpisz tekst");
-  EditNazwa.SetBounds(8, 28, 240, 21);
-  Label2.SetBounds(8, 54, 240, 16);
   Label2.SetCaption("następnie wybierz przekrój");
   Label2.SetVisible(false);
-  ListBoxPrz.SetBounds(8, 74, 240, 160);
-  Label3.SetBounds(8, 238, 240, 16);
   Label3.SetCaption("i wciśnij OK");
   Label3.SetVisible(false);
-  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 264);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Szukanie przekroju", "Szukanie przekroju", 184, 264);
+  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Szukanie przekroju", "Szukanie przekroju");
+  // The outline of the chosen section beside the list, in a square box
+  // whose drawing scales to its side.
+  ui::Describe(*this, {&Label1, ui::Row{ui::Column{ui::Chars(EditNazwa, 32), &Label2, ui::Item(&ListBoxPrz).Fill().Lines(10),
+                                                   &Label3},
+                                        ui::Column{ui::Fixed(PaintBoxPrz, 130, 130), ui::Stretch()}},
+                       PrzyciskiOpisu(ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp)});
   // On OK Backspace opens the advice; other keys go to the main window.
   KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   ButtonOK.SetHint("Przejście do wybierania elementów");
@@ -842,31 +844,20 @@ TFormObrocPrz::TFormObrocPrz(Edytor& e, bool modelPrzestrzenny, double katGlowny
                              std::function<void(Obrot, double, bool)> dzialanie)
     : Form("TFormObrocPrz"), dzialanie_(std::move(dzialanie)), e_(e) {
   SetCaption("Obracanie przekrojów");
-  SetClientSize(250, 200);
-  LabelObrot.SetBounds(8, 8, 230, 16);
   LabelObrot.SetCaption(" Obróć wokół x` ");
-  SpeedButton90.SetBounds(8, 28, 100, 25);
   SpeedButton90.SetCaption("O 90 stopni");
-  SpeedButtonKat.SetBounds(8, 58, 60, 25);
   SpeedButtonKat.SetCaption("O kąt");
-  EditKat.SetBounds(72, 60, 80, 21);
   EditKat.SetHint("Kąt obrotu przekroju");
   // The angle that turns the principal axes onto the bar's axes.
   EditKat.SetText(FormatujPole(e_.Liczby, 2, 4, 0, -katGlowny * 180 / M_PI) + "°");
-  UpDownKat.SetBounds(154, 60, 16, 21);
-  CheckBoxUklad.SetBounds(120, 30, 125, 20);
   CheckBoxUklad.SetCaption("Razem z ukł.wsp.");
-  Label180.SetBounds(8, 92, 230, 16);
   Label180.SetCaption(" Obrót o 180° ");
-  SpeedButtonY.SetBounds(8, 112, 110, 25);
   SpeedButtonY.SetCaption("Wokół osi y`");
-  SpeedButtonZ.SetBounds(124, 112, 110, 25);
   SpeedButtonZ.SetCaption("Wokół osi z`");
-  CheckBoxRysuj.SetBounds(124, 140, 125, 20);
+  LabelSkala.SetCaption("Skala");
   CheckBoxRysuj.SetCaption("Rysuj układy wsp.");
-  SetClientSize(250, 228);
-  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 194);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Przekrój/Obrót przekroju", "Przekroje/Obróć przekrój", 184, 194);
+  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Przekrój/Obrót przekroju", "Przekroje/Obróć przekrój");
   // On OK Backspace opens the advice; other keys go to the main window.
   KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
@@ -880,9 +871,14 @@ TFormObrocPrz::TFormObrocPrz(Edytor& e, bool modelPrzestrzenny, double katGlowny
   UpDownKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     EditKat.SetText(FormatujPole(e_.Liczby, 0, 4, 2, Stopnie() + (b == ui::btNext ? 10 : -10)) + "°");
   };
-  LabelEnter.SetBounds(8, 168, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
+  // The scale and the axes box show what "Rysowanie" binds them to.
+  ui::Describe(*this, {&LabelObrot, ui::Row{&SpeedButton90, &CheckBoxUklad},
+                       ui::Row{&SpeedButtonKat, ui::Spin(EditKat, UpDownKat, 9)}, &Label180,
+                       ui::Row{&SpeedButtonY, &SpeedButtonZ},
+                       ui::Row{&LabelSkala, ui::Chars(ComboBoxSkala, 4), ui::Stretch(), &CheckBoxRysuj}, &LabelEnter,
+                       PrzyciskiOpisu(ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp)});
   EditKat.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
@@ -897,7 +893,7 @@ TFormObrocPrz::TFormObrocPrz(Edytor& e, bool modelPrzestrzenny, double katGlowny
 }
 
 void TFormObrocPrz::Rysowanie(int& skala, bool& uklady, std::function<void()> przerysuj) {
-  PolaRysowania(ButtonOK, LabelSkala, ComboBoxSkala, CheckBoxRysuj, 0, 140, skala, uklady, std::move(przerysuj));
+  PolaRysowania(ButtonOK, ComboBoxSkala, CheckBoxRysuj, 0, skala, uklady, std::move(przerysuj));
 }
 
 double TFormObrocPrz::Stopnie() const { return TekstNaLiczbe(e_.Liczby, EditKat.Text()); }
@@ -916,26 +912,30 @@ namespace qd6::edytor {
 TFormUstawPrz::TFormUstawPrz(Edytor& e, bool x, bool y, bool z, int kod) : Form("TFormUstawPrz"), e_(e) {
   // The European naming calls the axis set here z′.
   SetCaption(e.Materialy.UkladWspEN ? "Oś z`" : "Oś y' ");
-  SetClientSize(220, 230);
-  LabelKierunek.SetBounds(8, 8, 200, 16);
   LabelKierunek.SetCaption(" W kierunku ");
   ui::RadioButton* przyciski[7] = {&RadioButtonWezel, &RadioButtonXp, &RadioButtonYp, &RadioButtonZp,
                                    &RadioButtonXm,     &RadioButtonYm, &RadioButtonZm};
   const char* napisy[7] = {"Węzła", "osi +X", "Osi +Y", "Osi +Z", "osi -X", "osi -Y", "osi -Z"};
   const bool widoczne[7] = {true, x, y, z, x, y, z};
   for (int i = 0; i < 7; ++i) {
-    przyciski[i]->SetBounds(16, 28 + 22 * i, 180, 20);
     przyciski[i]->SetCaption(napisy[i]);
     przyciski[i]->SetVisible(widoczne[i]);
   }
   RadioButtonWezel.SetHint("Oś y` przekroju ustawiona do wybranego węzła");
-  CheckBoxRysuj.SetBounds(8, 212, 200, 20);
+  LabelSkala.SetCaption("Skala");
   CheckBoxRysuj.SetCaption("[V] Rysuj układy wsp.");
-  SetClientSize(220, 272);
   const int k = kod >= 1 && kod <= 6 && widoczne[kod] ? kod : 0;
   przyciski[k]->SetChecked(true);
-  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 238);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Przekrój/Ustaw", "Przekrój/Ustaw", 184, 238);
+  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Przekrój/Ustaw", "Przekrój/Ustaw");
+  // The axes a model lacks keep their rows, as the dialog always showed
+  // them.
+  ui::Describe(*this, {&LabelKierunek,
+                       ui::Row{ui::Space(0, 0), ui::Column{&RadioButtonWezel, &RadioButtonXp, &RadioButtonYp, &RadioButtonZp,
+                                                           &RadioButtonXm, &RadioButtonYm, &RadioButtonZm}
+                                                    .Gap(2)},
+                       ui::Row{&LabelSkala, ui::Chars(ComboBoxSkala, 4)}, &CheckBoxRysuj,
+                       PrzyciskiOpisu(ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp)});
   // On OK Backspace opens the advice; other keys go to the main window.
   KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
@@ -943,7 +943,7 @@ TFormUstawPrz::TFormUstawPrz(Edytor& e, bool x, bool y, bool z, int kod) : Form(
 }
 
 void TFormUstawPrz::Rysowanie(int& skala, bool& uklady, std::function<void()> przerysuj) {
-  PolaRysowania(ButtonOK, LabelSkala, ComboBoxSkala, CheckBoxRysuj, 1, 186, skala, uklady, std::move(przerysuj));
+  PolaRysowania(ButtonOK, ComboBoxSkala, CheckBoxRysuj, 1, skala, uklady, std::move(przerysuj));
 }
 
 int TFormUstawPrz::Kierunek() const {
@@ -953,5 +953,27 @@ int TFormUstawPrz::Kierunek() const {
     if (przyciski[i]->Checked()) return i;
   return 0;
 }
+
+}  // namespace qd6::edytor
+
+namespace qd6::edytor {
+
+namespace {
+
+template <class F, class... A>
+ui::FormRegistration RejestracjaPrzekroju(const char* nazwa, A... a) {
+  return {"Tobrin6", nazwa, [=] {
+            return ui::MakeSample<Edytor>([=](Edytor& e) { return std::make_unique<F>(e, a...); });
+          }};
+}
+
+const ui::FormRegistration kRejestracjaGrubosciPowloki = RejestracjaPrzekroju<TFormGrubPow>("TFormGrubPow");
+const ui::FormRegistration kRejestracjaDlugosciDrewna = RejestracjaPrzekroju<TFormDlDrewna>("TFormDlDrewna", 4.5);
+const ui::FormRegistration kRejestracjaSzukaniaPrzekroju = RejestracjaPrzekroju<TFormSzukajPrz>("TFormSzukajPrz");
+const ui::FormRegistration kRejestracjaObrotuPrzekrojow = RejestracjaPrzekroju<TFormObrocPrz>(
+    "TFormObrocPrz", true, 0.0, std::function<void(TFormObrocPrz::Obrot, double, bool)>([](TFormObrocPrz::Obrot, double, bool) {}));
+const ui::FormRegistration kRejestracjaOsiPrzekroju = RejestracjaPrzekroju<TFormUstawPrz>("TFormUstawPrz", true, true, true, 0);
+
+}  // namespace
 
 }  // namespace qd6::edytor

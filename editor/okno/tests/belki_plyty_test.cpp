@@ -3,8 +3,11 @@
 // type and its "Usuń", the deletion of unused types and of all of them,
 // every element's beam number kept pointing at its own record.
 #include "editor/okno/belki_plyty.h"
+#include "editor/okno/belki_plyty_okna.h"
 
 #include <algorithm>
+
+#include "common/liczby_naglowek.h"
 
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/lista_wyboru.h"
@@ -310,6 +313,76 @@ TEST_F(BelkiPlyty, ReviewStepsRoundTheTypesAndWritesAChangedOne) {
   EXPECT_EQ(el[1].SzerokoscBelki, 35);
   EXPECT_EQ(el[1].SzerokoscPolki, 35);
   EXPECT_EQ(el[2].SzerokoscBelki, 30);
+}
+
+// "Pokaż belki po kolei" names the type shown on the sketch: "  Belka nr 1
+// " in green as it opens; the arrow down from type 1 goes round to type 4,
+// which no element has: the red note instead. A picture of one type
+// describes it at the top left: the depth of its group (group 2, 0,3 m),
+// web and flange in metres and the flush side, or "/Tylko korekta skr."
+// for a web as wide as its flange.
+TEST_F(BelkiPlyty, ReviewNamesTheTypeOnTheSketchAndAPictureDescribesIt) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  ASSERT_EQ(E().Pliki().BLP.ZapiszWszystkie(std::vector<TBelkaWPlycie>{
+                Belka("Belka nr: 1", 30, 100), Belka("", 25, 25), Belka("Żebro", 40, 120), Belka("Wieniec", 30, 30)}),
+            StanPliku::Ok);
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  // The plates' menu, with the full option range, offers the review.
+  f.SpeedButtonMenu.SetDown(true);
+  f.EdycjaGeometrii->PopupMenuPlyty.OnPopup(&f.EdycjaGeometrii->PopupMenuPlyty);
+  ASSERT_TRUE(f.Siatka->Belki.BelkiPoKolei.Visible());
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  auto napis = [&c](const std::string& t) -> const ui::DrawOp* { return c.FindText(t); };
+  bool otwarte = false;
+  ui::App().ModalHandler = [&](ui::Form& okno) {
+    auto* d = dynamic_cast<TFormDaneBel*>(&okno);
+    if (d == nullptr) return;
+    otwarte = true;
+    c.Clear();
+    f.Przerysuj();
+    const ui::DrawOp* t = napis("  Belka nr 1  ");
+    EXPECT_NE(t, nullptr);
+    if (t) {
+      EXPECT_EQ(t->Font.Color, ui::clGreen);
+    }
+    EXPECT_EQ(napis("  Nie ma elementów z tym opisem  "), nullptr);
+    c.Clear();
+    d->UpDownBelki.UserClick(ui::btPrev);
+    t = napis("  Nie ma elementów z tym opisem  ");
+    EXPECT_NE(t, nullptr) << "type 4 has no element";
+    if (t) {
+      EXPECT_EQ(t->Font.Color, ui::clRed);
+    }
+    EXPECT_EQ(napis("  Belka nr 4  "), nullptr);
+    d->ButtonOK.Click();
+  };
+  f.Siatka->Belki.BelkiPoKolei.Click();
+  ui::App().ModalHandler = nullptr;
+  ASSERT_TRUE(otwarte);
+  // After the review the sketch names no type.
+  c.Clear();
+  f.Przerysuj();
+  EXPECT_EQ(napis("  Belka nr 1  "), nullptr);
+
+  // The sketch's numbers in the variable format (the task has none set).
+  StanEdytora().Naglowek().MiejscaSzkicu = -1;
+  UstawZNaglowka(StanEdytora().Liczby, StanEdytora().Naglowek());
+  StanRysunku& r = StanEdytora().Rysunek;
+  r.CelRysunku = 1;
+  for (const auto& [typ, tekst] : std::vector<std::pair<int, std::string>>{
+           {3, "Żebro: Wysokość=0,3m/Szerokość=0,4m/Półka=1,2m/Zlicowana górą"},
+           {2, ": Wysokość=0,3m/Szerokość=0,25m/Półka=0,25m/Tylko korekta skr."}}) {
+    ui::RecordingCanvas obraz(400, 300);
+    RysujOpisyBelek(StanEdytora(), obraz, typ, 400, 300);
+    const ui::DrawOp* t = obraz.FindText(tekst);
+    ASSERT_NE(t, nullptr) << tekst;
+    EXPECT_EQ(t->Points.at(0), (ui::TPoint{5, 3}));
+    // Its elements hatched.
+    ASSERT_FALSE(obraz.OfKind(ui::DrawKind::Polygon).empty());
+    EXPECT_EQ(obraz.OfKind(ui::DrawKind::Polygon)[0]->Brush.Style, ui::bsFDiagonal);
+  }
+  r.CelRysunku = 0;
 }
 
 }  // namespace

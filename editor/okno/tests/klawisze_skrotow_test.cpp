@@ -14,6 +14,7 @@
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/klawisze_skrotow.h"
 #include "editor/okno/lista_kolumn.h"
+#include "ui/clipboard.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/przekroje/przekroje_okna.h"
@@ -95,9 +96,19 @@ TEST_F(KlawiszeSkrotow, QuestionMarkOpensTheDialogAndItsList) {
   std::string naglowek, wybor0;
   bool skasuj = false;
   std::vector<std::string> lista;
+  std::string schowek;
+  bool zapisz = true, drukuj = false;
+  std::string zamknij;
+  ui::TPoint miejsce;
   ui::App().ModalHandler = [&](ui::Form& d) {
     if (auto* l = dynamic_cast<TFormListaKolumn*>(&d)) {
       for (const std::string& t : l->ListBox1.Items()) lista.push_back(t);
+      zapisz = l->SpeedButtonZapisz.Visible();
+      drukuj = l->SpeedButtonDruk.Visible();
+      zamknij = l->ButtonOK.Caption();
+      miejsce = {l->Left(), l->Top()};
+      l->SpeedButtonSchowek.Click();
+      schowek = ui::GetClipboard().AsText();
       l->SetModalResult(ui::mrOk);
       return;
     }
@@ -121,6 +132,16 @@ TEST_F(KlawiszeSkrotow, QuestionMarkOpensTheDialogAndItsList) {
   EXPECT_EQ(lista[28], std::string(19, ' ') + "Esc - zamyka moduł Dane");
   EXPECT_EQ(lista[29], " 0 - Wybór grup");
   EXPECT_FALSE(f->OknoSkrotowOtwarte);
+  // The window of the list: "Zamknij", "Drukuj", no "Zapisz", 50 pixels
+  // right of and below the dialogs' place; "Schowek" copies CR LF, a rule
+  // of 110 "-", CR LF, then every line with its CR LF.
+  EXPECT_FALSE(zapisz);
+  EXPECT_TRUE(drukuj);
+  EXPECT_EQ(zamknij, "Zamknij");
+  EXPECT_EQ(miejsce, (ui::TPoint{f->PozycjaOkna.X + 50, f->PozycjaOkna.Y + 50}));
+  std::string oczekiwany = "\r\n" + std::string(110, '-') + "\r\n";
+  for (const std::string& t : lista) oczekiwany += t + "\r\n";
+  EXPECT_EQ(schowek, oczekiwany);
 }
 
 // S: a small s shrinks the elements; a capital S does too unless a

@@ -4,6 +4,7 @@
 // The portal frame: bars 1 (0,0,0)-(0,0,3), 2 (0,0,3)-(6,0,3),
 // 3 (6,0,3)-(6,0,0), 12 m of a 30 × 40 cm section (A = 0,12 m²) of
 // concrete of γ = 25 kN/m³.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "editor/okno/masa_pole.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/tests/okno_testowe.h"
+#include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -227,6 +229,58 @@ TEST_F(MasaPole, OriginNodeLastsWhileTheDialogIsOpen) {
   ASSERT_EQ(b.size(), 3u);
   EXPECT_EQ(b[1].Wezel1, 2);
   EXPECT_EQ(b[1].Wezel2, 3);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+class SrodekMasyNaSzkicu : public TestOkna {};
+
+// While the summary of the portal is open its centre of gravity is marked:
+// by hand, the columns' halves (3ρA each, at z = 0 and z = 3) and the
+// beam (6ρA at z = 3) give Xs = 3 m, Zs = (4,5 + 4,5 + 18)/12 = 2,25 m.
+// Its pixel is taken from the nodes' own: halfway from node 1 to node 3
+// across, three quarters of the way up node 1's column. A red cross of
+// ±5 pixels, 2 wide, and its coordinates; after OK nothing of it.
+TEST_F(SrodekMasyNaSzkicu, TheCentreIsMarkedWhileTheSummaryIsOpen) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  const auto& w = StanEdytora().Widok.PunktyWezlow;
+  const double px = w[0].X + (w[2].X - w[0].X) / 2.0, py = w[0].Y + (w[1].Y - w[0].Y) * 0.75;
+  auto krzyz = [&c, px, py] {
+    int n = 0;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
+      if (o->Pen.Width == 2 && o->Pen.Color == ui::clRed && std::abs(o->Points.at(0).X - (px - 5)) <= 1 &&
+          std::abs(o->Points.at(1).X - (px + 5)) <= 1 &&
+          std::abs((o->Points.at(0).Y + o->Points.at(1).Y) / 2.0 - py) <= 1)
+        ++n;
+    return n;
+  };
+  bool otwarte = false;
+  ui::App().ModalHandler = [&](ui::Form& okno) {
+    auto* d = dynamic_cast<TFormMasaPole*>(&okno);
+    if (d == nullptr) return;
+    otwarte = true;
+    c.Clear();
+    f.Przerysuj();
+    EXPECT_EQ(krzyz(), 2);
+    EXPECT_NE(c.FindText("Xsc=3m"), nullptr);
+    EXPECT_NE(c.FindText("Zsc=2,25m"), nullptr);
+    d->ButtonOK.Click();
+  };
+  f.SpeedButtonMenu.SetDown(true);
+  f.MasaIPole->MasaiPole.Click();
+  ui::App().ModalHandler = nullptr;
+  ASSERT_TRUE(otwarte);
+  c.Clear();
+  f.Przerysuj();
+  EXPECT_EQ(krzyz(), 0);
+  EXPECT_EQ(c.FindText("Xsc=3m"), nullptr);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@
 #include "results/design/stal/stal_statecznosc.h"
 #include "results/design/stal/stal_wytrzymalosci.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/rejestracja_formy.h"
+#include "ui/opis_formularza.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -69,6 +71,7 @@ TFormWymiarSt::TFormWymiarSt(Wyniki& w) : Form("TFormWymiarSt"), w_(w) {
   ZbudujGrupeUgiec();
   ZbudujGrupeBeta();
   ZbudujZarysPrzekroju();
+  Opisz();
   PodlaczPrzyciski();
   PodlaczPolaZwichrzeniaIOslabienia();
   PodlaczPolaWyboczenia();
@@ -80,47 +83,30 @@ void TFormWymiarSt::ZbudujNaglowekIPrzyciski() {
   SetCaption("Wymiarowanie elementu stalowego");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(640, 470);
   EditOpis.SetHint("Komentarz do dokumentacji");
-  EditOpis.SetBounds(8, 8, 460, 21);
   Label7.SetCaption("PN-90/B-03200");
-  Label7.SetBounds(480, 10, 150, 16);
 
   GroupBox1.SetCaption(" Materiał ");
-  GroupBox1.SetBounds(8, 36, 200, 70);
   ComboBoxStal.SetHint("Gatunek stali wybranego elementu");
   ComboBoxStal.Style = ui::csDropDownList;
-  ComboBoxStal.SetBounds(8, 18, 180, 21);
   for (const char* g : GatunkiPN) ComboBoxStal.Items().Add(g);
   CheckBoxRezerwa.SetCaption("Rezerwa plastyczna");
-  CheckBoxRezerwa.SetBounds(8, 44, 180, 17);
   CheckBoxRezerwa.SetChecked(true);
 
-  Panel1.SetBounds(520, 36, 112, 230);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(4, 4, 25, 25);
   SpeedButton1.SetCaption("Anuluj");
   SpeedButton1.SetHint("Zamyakanie okna bez dalszych działań");
-  SpeedButton1.SetBounds(4, 34, 100, 25);
   SpeedButtonLista.SetCaption("Numery");
   SpeedButtonLista.SetHint("Numery obciążeń w wybranym odcinku");
-  SpeedButtonLista.SetBounds(4, 64, 100, 25);
   SpeedButtonUsun.SetCaption("Usuń");
   SpeedButtonUsun.SetHint("Usuwanie pokazywania miejsc zwymiarowanych");
-  SpeedButtonUsun.SetBounds(4, 94, 100, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Obliczenia nośności elementu");
-  ButtonOK.SetBounds(4, 124, 100, 25);
   CheckBoxPelna.SetCaption("Pełny");
-  CheckBoxPelna.SetBounds(4, 154, 100, 17);
   LabelWar.SetCaption("Wariant");
-  LabelWar.SetBounds(4, 174, 100, 16);
-  LabelNr.SetBounds(4, 190, 100, 16);
   Label1.SetCaption("wariantów");
-  Label1.SetBounds(4, 206, 100, 16);
   LabelL.SetCaption("zakres listy");
-  LabelL.SetBounds(4, 206, 100, 16);
   LabelL.SetVisible(false);
   LabelWar.SetVisible(false);
   LabelNr.SetVisible(false);
@@ -129,42 +115,25 @@ void TFormWymiarSt::ZbudujNaglowekIPrzyciski() {
 // Lateral-torsional buckling and the weakening of a tie; both hidden until the member's forces ask for them.
 void TFormWymiarSt::ZbudujGrupyZwichrzeniaIRozciagania() {
   GroupBox3.SetCaption("    Zwichrzenie ");
-  GroupBox3.SetBounds(216, 36, 150, 110);
   CheckBoxZwich.SetHint("Wyłączenie zwichrzenia z obliczeń");
-  CheckBoxZwich.SetBounds(6, 0, 16, 17);
   LabelZwich.SetCaption("Długość zwichrzeniowa");
-  LabelZwich.SetBounds(6, 18, 140, 16);
   EditZwich.SetHint("Długość zwichrzeniowa proponowana przez program");
-  EditZwich.SetBounds(6, 34, 70, 21);
-  UpDownZwich.SetBounds(78, 34, 16, 21);
   LabelfiL.SetCaption("fiL");
-  LabelfiL.SetBounds(6, 62, 30, 16);
   EditFiL.SetHint("Współczynnik zwichrzenia");
   EditFiL.SetText("1,0");
-  EditFiL.SetBounds(40, 60, 50, 21);
-  UpDownFiL.SetBounds(92, 60, 16, 21);
   LabelDziel.SetCaption("L/");
-  LabelDziel.SetBounds(6, 88, 20, 16);
   EditDziel.SetText("1");
-  EditDziel.SetBounds(30, 86, 40, 21);
-  UpDownDziel.SetBounds(72, 86, 16, 21);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelZwich, &EditZwich, &UpDownZwich, &LabelfiL, &EditFiL,
                                                             &UpDownFiL, &LabelDziel, &EditDziel, &UpDownDziel})
     c->SetVisible(false);
 
   GroupBox4.SetCaption(" Rozciąganie ");
-  GroupBox4.SetBounds(374, 36, 140, 110);
   LabelOslabienie.SetCaption("Osłabienie elementu");
-  LabelOslabienie.SetBounds(6, 18, 130, 16);
   LabelRozciagane.SetCaption("otworami na łączniki");
-  LabelRozciagane.SetBounds(6, 34, 130, 16);
   EditOtwory.SetHint("Szacunkowa zmiana wywołana otworami na łączniki");
   EditOtwory.SetText("0%");
-  EditOtwory.SetBounds(6, 52, 60, 21);
-  UpDownOslab.SetBounds(68, 52, 16, 21);
   SpeedButtonOtwory.SetCaption("Oblicz");
   SpeedButtonOtwory.SetHint("Obliczenia osłabienia elementu otworami na łączniki");
-  SpeedButtonOtwory.SetBounds(6, 78, 80, 25);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelOslabienie, &LabelRozciagane, &EditOtwory,
                                                             &UpDownOslab, &SpeedButtonOtwory})
     c->SetVisible(false);
@@ -173,38 +142,24 @@ void TFormWymiarSt::ZbudujGrupyZwichrzeniaIRozciagania() {
 // Residual stresses of the making, the class shown and the stiffeners of a class-4 wall.
 void TFormWymiarSt::ZbudujGrupyNaprezenIElementu() {
   GroupBox5.SetCaption(" Naprężenia ");
-  GroupBox5.SetBounds(8, 110, 200, 80);
   CheckBoxZimnoG.SetCaption("Rura zimnogięta");
   CheckBoxZimnoG.SetHint("Naprężenia wywołane procesem technologicznym");
-  CheckBoxZimnoG.SetBounds(6, 18, 180, 17);
   CheckBoxSpawMech.SetCaption("Spawana mechanicznie");
   CheckBoxSpawMech.SetHint("Element spawany mechanicznie");
-  CheckBoxSpawMech.SetBounds(6, 36, 180, 17);
   CheckBoxSpawRecz.SetCaption("Spawana ręcznie");
   CheckBoxSpawRecz.SetHint("Element spawany ręcznie");
-  CheckBoxSpawRecz.SetBounds(6, 54, 180, 17);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxZimnoG, &CheckBoxSpawMech, &CheckBoxSpawRecz})
     c->SetVisible(false);
 
   GroupBox6.SetCaption(" Element ");
-  GroupBox6.SetBounds(8, 194, 200, 120);
   LabelKlasa.SetCaption("Klasa 1");
-  LabelKlasa.SetBounds(6, 18, 60, 16);
   LabelDc.SetCaption("L : ");
-  LabelDc.SetBounds(70, 18, 120, 16);
   SpeedButtonKlasaSt.SetCaption("Klasy");
-  SpeedButtonKlasaSt.SetBounds(6, 36, 60, 21);
   Label4.SetCaption(" Przyjęto ");
-  Label4.SetBounds(70, 38, 60, 16);
   SpeedButtonPsi.SetCaption("Wsp.redukcji");
-  SpeedButtonPsi.SetBounds(6, 62, 90, 21);
   LabelZebra.SetCaption("Rozstaw żeber");
-  LabelZebra.SetBounds(6, 90, 80, 16);
   EditZebra.SetHint("Dla klasy 4");
-  EditZebra.SetBounds(90, 88, 60, 21);
-  UpDownZebra.SetBounds(152, 88, 16, 21);
   CheckBoxBez.SetCaption("Bez żeber");
-  CheckBoxBez.SetBounds(100, 62, 90, 17);
   CheckBoxBez.SetChecked(true);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Label4, &SpeedButtonPsi, &LabelZebra, &EditZebra,
                                                             &UpDownZebra, &CheckBoxBez})
@@ -214,49 +169,27 @@ void TFormWymiarSt::ZbudujGrupyNaprezenIElementu() {
 // Buckling lengths and length factors in both directions, shown for compressed members.
 void TFormWymiarSt::ZbudujGrupeWyboczenia() {
   GroupBox7.SetCaption(" Wyboczenie ");
-  GroupBox7.SetBounds(216, 150, 298, 164);
   Label5.SetCaption("Długość");
-  Label5.SetBounds(6, 18, 60, 16);
   Label6.SetCaption("wybocz.");
-  Label6.SetBounds(6, 34, 60, 16);
   Label8.SetCaption("Wygięcie w kierunku y             w kierunku x");
-  Label8.SetBounds(70, 18, 220, 16);
   LabelLx.SetCaption("obliczen.Lx");
-  LabelLx.SetBounds(6, 54, 60, 16);
   EditLx.SetHint("Długość obliczeniowa proponowana przez program");
-  EditLx.SetBounds(70, 52, 70, 21);
-  UpDownLx.SetBounds(142, 52, 16, 21);
   Labelmx.SetCaption("Wsp.dług.");
-  Labelmx.SetBounds(6, 82, 60, 16);
   EditMx.SetText("1,0");
   EditMx.SetHint("Współczynnik obliczony procedurą Eulera");
-  EditMx.SetBounds(70, 80, 70, 21);
-  UpDownMx.SetBounds(142, 80, 16, 21);
   LabelLy.SetCaption("Ly");
-  LabelLy.SetBounds(162, 54, 20, 16);
   EditLy.SetHint("Długość wyboczeniowa proponowana przez program");
-  EditLy.SetBounds(190, 52, 70, 21);
-  UpDownLy.SetBounds(262, 52, 16, 21);
   EditMy.SetText("1,0");
   EditMy.SetHint("Współczynnik obliczony procedurą Eulera");
-  EditMy.SetBounds(190, 80, 70, 21);
-  UpDownMy.SetBounds(262, 80, 16, 21);
   LabelErrorMx.SetCaption("mx=1,0");
-  LabelErrorMx.SetBounds(70, 104, 70, 16);
   LabelErrorMy.SetCaption("my=1,0");
-  LabelErrorMy.SetBounds(190, 104, 70, 16);
   LabelStopa.SetCaption("Stopa niepodatna");
-  LabelStopa.SetBounds(6, 124, 120, 16);
   LabelCiegno.SetCaption("Cięgno");
-  LabelCiegno.SetBounds(130, 124, 60, 16);
   SpeedButtonPrzewiazki.SetCaption("Przewiązki");
-  SpeedButtonPrzewiazki.SetBounds(200, 120, 90, 21);
   SpeedButtonMx.SetCaption("mx");
   SpeedButtonMx.SetHint("1,0");
-  SpeedButtonMx.SetBounds(6, 100, 30, 21);
   SpeedButtonMy.SetCaption("my");
   SpeedButtonMy.SetHint("1,0");
-  SpeedButtonMy.SetBounds(160, 100, 30, 21);
   for (ui::Control* c : std::initializer_list<ui::Control*>{
            &Label5, &Label6, &Label8, &LabelLx, &EditLx, &UpDownLx, &Labelmx, &EditMx, &UpDownMx, &LabelLy,
            &EditLy, &UpDownLy, &EditMy, &UpDownMy, &LabelErrorMx, &LabelErrorMy, &LabelStopa, &LabelCiegno,
@@ -267,77 +200,110 @@ void TFormWymiarSt::ZbudujGrupeWyboczenia() {
 // The deflection limit, the cantilever switch and the span length.
 void TFormWymiarSt::ZbudujGrupeUgiec() {
   GroupBox2.SetCaption(" Ugięcia ");
-  GroupBox2.SetBounds(8, 318, 200, 100);
   ComboBoxUg.SetHint("Wartość dopuszczalnego ugięcia");
   for (const char* u : {"150", "200", "250", "350", "500"}) ComboBoxUg.Items().Add(u);
-  ComboBoxUg.SetBounds(30, 18, 70, 21);
   Label3.SetCaption("L/");
-  Label3.SetBounds(6, 20, 22, 16);
   SpeedButtonOpis.SetCaption("Opis");
   SpeedButtonOpis.SetHint("Opis wg normy");
-  SpeedButtonOpis.SetBounds(110, 18, 60, 21);
   CheckBoxWspornik.SetCaption("Wspornik");
-  CheckBoxWspornik.SetBounds(6, 44, 100, 17);
   LabelDlP1.SetCaption("Długość");
-  LabelDlP1.SetBounds(6, 66, 60, 16);
   LabelDlP2.SetCaption("przęsła");
-  LabelDlP2.SetBounds(6, 80, 60, 16);
-  EditDlP.SetBounds(70, 68, 70, 21);
-  UpDownDlP.SetBounds(142, 68, 16, 21);
 }
 
 // The moment-distribution coefficients and correction terms for the largest and smallest moments.
 void TFormWymiarSt::ZbudujGrupeBeta() {
   GroupBoxBeta.SetCaption(" Wsp. beta i składniki poprawkowe ");
-  GroupBoxBeta.SetBounds(216, 318, 298, 146);
   LabelMgMax.SetCaption("dla Mg Max");
-  LabelMgMax.SetBounds(6, 18, 80, 16);
   LabelMgMin.SetCaption("dla Mg Min");
-  LabelMgMin.SetBounds(6, 78, 80, 16);
   struct Para {
     ui::Label* l;
     ui::Edit* e;
     ui::UpDown* u;
     const char* napis;
     const char* tekst;
-    int x, y;
   };
-  const Para pary[8] = {{&LabelBetaXmax, &EditBetaXmax, &UpDownBetaXmax, " x", "1,0", 6, 34},
-                        {&LabelBetaYmax, &EditBetaYmax, &UpDownBetaYmax, " y", "1,0", 150, 34},
-                        {&LabelDxMax, &EditDxmax, &UpDownDxmax, "Delta x", "0,0", 6, 56},
-                        {&LabelDyMax, &EditDymax, &UpDownDymax, "Delta y", "0,0", 150, 56},
-                        {&LabelBetaXmin, &EditBetaXmin, &UpDownBetaXmin, " x", "1,0", 6, 94},
-                        {&LabelBetaYmin, &EditBetaYmin, &UpDownBetaYmin, " y", "1,0", 150, 94},
-                        {&LabelDxMin, &EditDxMin, &UpDownDxMin, "Delta x", "0,0", 6, 116},
-                        {&LabelDyMin, &EditDyMin, &UpDownDyMin, "Delta y", "0,0", 150, 116}};
+  const Para pary[8] = {{&LabelBetaXmax, &EditBetaXmax, &UpDownBetaXmax, " x", "1,0"},
+                        {&LabelBetaYmax, &EditBetaYmax, &UpDownBetaYmax, " y", "1,0"},
+                        {&LabelDxMax, &EditDxmax, &UpDownDxmax, "Delta x", "0,0"},
+                        {&LabelDyMax, &EditDymax, &UpDownDymax, "Delta y", "0,0"},
+                        {&LabelBetaXmin, &EditBetaXmin, &UpDownBetaXmin, " x", "1,0"},
+                        {&LabelBetaYmin, &EditBetaYmin, &UpDownBetaYmin, " y", "1,0"},
+                        {&LabelDxMin, &EditDxMin, &UpDownDxMin, "Delta x", "0,0"},
+                        {&LabelDyMin, &EditDyMin, &UpDownDyMin, "Delta y", "0,0"}};
   for (const Para& p : pary) {
     p.l->SetCaption(p.napis);
-    p.l->SetBounds(p.x, p.y + 2, 48, 16);
     p.e->SetText(p.tekst);
-    p.e->SetBounds(p.x + 50, p.y, 60, 21);
-    p.u->SetBounds(p.x + 112, p.y, 16, 21);
   }
   SpeedButtonObliczBeta.SetCaption("Oblicz");
-  SpeedButtonObliczBeta.SetBounds(100, 12, 80, 21);
   GroupBoxBeta.SetVisible(false);
 }
 
 // The section outline sketch with its scale and the bar axes switch.
 void TFormWymiarSt::ZbudujZarysPrzekroju() {
   CheckBoxOsie.SetCaption("Pokaż osie w prętach");
-  CheckBoxOsie.SetBounds(520, 280, 115, 17);
   CheckBoxPrz.SetCaption("Zarys przek.");
-  CheckBoxPrz.SetBounds(520, 300, 115, 17);
   for (int i = 1; i <= 10; ++i) ComboBoxSkala.Items().Add(std::to_string(i) + "x");
   ComboBoxSkala.Style = ui::csDropDownList;
-  ComboBoxSkala.SetBounds(520, 320, 60, 21);
   ComboBoxSkala.SetVisible(false);
   PanelPrz.SetColor(ui::clAqua);
-  PanelPrz.SetBounds(520, 346, 112, 112);
+  // The sketch fills its square panel; its drawing scales to the side.
   PaintBoxPrz.SetBounds(0, 0, 112, 112);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(8, 448, 200, 16);
   LabelEnter.SetVisible(false);
+}
+
+// The description and the code line; the material, the residual
+// stresses, the class and the deflections at the left, the lateral
+// buckling, the weakening, the buckling and the β factors in the middle,
+// the button column and the section sketch at the right. The labels the
+// dialog writes later are measured with the longest they show.
+void TFormWymiarSt::Opisz() {
+  auto para = [](ui::Label& l, ui::Edit& e, ui::UpDown& u) { return ui::Row{&l, ui::Spin(e, u, 6)}; };
+  ui::Describe(
+      *this,
+      {
+          ui::Row{ui::Chars(EditOpis, 56), ui::Item(&Label7).Texts({"PN-90/B-03200", "PN-EN 1993"})},
+          ui::Row{
+              ui::Column{ui::Group(GroupBox1, {ui::Chars(ComboBoxStal, 18), &CheckBoxRezerwa}),
+                         ui::Group(GroupBox5, {&CheckBoxZimnoG, &CheckBoxSpawMech, &CheckBoxSpawRecz}),
+                         ui::Group(GroupBox6, {ui::Row{ui::Item(&LabelKlasa).Texts({"Klasa 4"}),
+                                                       ui::Item(&LabelDc).Texts({"L: 1234,5678 m"})},
+                                               ui::Row{&SpeedButtonKlasaSt, &Label4}, ui::Row{&SpeedButtonPsi, &CheckBoxBez},
+                                               ui::Row{&LabelZebra, ui::Spin(EditZebra, UpDownZebra, 6)}}),
+                         ui::Group(GroupBox2, {ui::Row{&Label3, ui::Chars(ComboBoxUg, 4), &SpeedButtonOpis}, &CheckBoxWspornik,
+                                               ui::Row{ui::Column{&LabelDlP1, &LabelDlP2}.Gap(0), ui::Spin(EditDlP, UpDownDlP, 8)}})},
+              ui::Column{
+                  ui::Row{ui::Group(GroupBox3, {ui::Row{&CheckBoxZwich, &LabelZwich}, ui::Spin(EditZwich, UpDownZwich, 8),
+                                                ui::Row{&LabelfiL, ui::Spin(EditFiL, UpDownFiL, 5)},
+                                                ui::Row{&LabelDziel, ui::Spin(EditDziel, UpDownDziel, 4)}}),
+                          ui::Group(GroupBox4, {ui::Column{&LabelOslabienie, &LabelRozciagane}.Gap(0),
+                                                ui::Spin(EditOtwory, UpDownOslab, 5), &SpeedButtonOtwory})},
+                  ui::Group(GroupBox7,
+                            {ui::Row{ui::Column{&Label5, &Label6}.Gap(0),
+                                     ui::Item(&Label8).Texts({"Wygięcie w kierunku z             w kierunku y"})},
+                             ui::Grid(4, {ui::Item(&LabelLx).Texts({"obliczen.Ly"}), ui::Spin(EditLx, UpDownLx, 8),
+                                          ui::Item(&LabelLy).Texts({"Lz"}), ui::Spin(EditLy, UpDownLy, 8), &Labelmx,
+                                          ui::Spin(EditMx, UpDownMx, 8), ui::Empty(), ui::Spin(EditMy, UpDownMy, 8),
+                                          &SpeedButtonMx, &LabelErrorMx, &SpeedButtonMy, &LabelErrorMy}),
+                             ui::Row{ui::Item(&LabelStopa).Texts({"Stopa podatna PN"}), &LabelCiegno, ui::Stretch(),
+                                     &SpeedButtonPrzewiazki}}),
+                  ui::Group(GroupBoxBeta,
+                            {ui::Row{&LabelMgMax, ui::Stretch(), &SpeedButtonObliczBeta},
+                             ui::Grid(2, {para(LabelBetaXmax, EditBetaXmax, UpDownBetaXmax),
+                                          para(LabelBetaYmax, EditBetaYmax, UpDownBetaYmax),
+                                          para(LabelDxMax, EditDxmax, UpDownDxmax), para(LabelDyMax, EditDymax, UpDownDymax)}),
+                             &LabelMgMin,
+                             ui::Grid(2, {para(LabelBetaXmin, EditBetaXmin, UpDownBetaXmin),
+                                          para(LabelBetaYmin, EditBetaYmin, UpDownBetaYmin),
+                                          para(LabelDxMin, EditDxMin, UpDownDxMin), para(LabelDyMin, EditDyMin, UpDownDyMin)})})},
+              ui::Column{ui::Group(Panel1, {&SpeedButtonHelp, ui::Item(&SpeedButton1).Fill(), ui::Item(&SpeedButtonLista).Fill(),
+                                            ui::Item(&SpeedButtonUsun).Fill(), ui::Item(&ButtonOK).Fill(), &CheckBoxPelna,
+                                            &LabelWar, ui::Item(&LabelNr).Texts({"999/99"}),
+                                            ui::Stack{ui::Item(&Label1).Texts({"( *10,00 )"}), &LabelL}}),
+                         &CheckBoxOsie, &CheckBoxPrz, ui::Chars(ComboBoxSkala, 4), ui::Fixed(PanelPrz, 112, 112)}},
+          &LabelEnter,
+      },
+      {&PaintBoxPrz});
 }
 
 // The buttons and switches of the form.
@@ -1260,5 +1226,11 @@ void TFormWymiarSt::SpeedButtonPrzewiazkiClick() {
 void TFormWymiarSt::SpeedButtonKlasaStClick() {
   PokazKlasyPrzekroju(w_, *this, KlasaPokazana);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaWymiaruStali = RejestracjaFormy<TFormWymiarSt>("TFormWymiarSt");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

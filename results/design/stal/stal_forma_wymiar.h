@@ -175,6 +175,8 @@ class TFormWymiarSt : public ui::Form {
   void ZbudujGrupeUgiec();
   void ZbudujGrupeBeta();
   void ZbudujZarysPrzekroju();
+  // The description the form is laid out by.
+  void Opisz();
   void PodlaczPrzyciski();
   void PodlaczPolaZwichrzeniaIOslabienia();
   void PodlaczPolaWyboczenia();

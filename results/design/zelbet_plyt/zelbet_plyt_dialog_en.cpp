@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
@@ -26,6 +27,7 @@
 #include "results/dialogi/odchylka.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/opis_wariantu.h"
+#include "results/rejestracja_formy.h"
 #include "results/warianty.h"
 #include "results/wyniki.h"
 
@@ -39,6 +41,15 @@ const char* const kObwiednie[4] = {"Automat wg EN", "Kombinacje wg EN", "Przez s
 
 RodzajObliczenZadania Rodzaj(const Wyniki& w) { return RodzajObliczen(w.NaglowekZadania); }
 
+// The load basis of the plate, with the "?" of the envelope and of the
+// layered subsoil beside the lists.
+TPolaObciazenEN PolaObciazen(TFormDaneZelbEN& f) {
+  TPolaObciazenEN p = PolaObciazenEN(f, f.SpeedButtonListaObw);
+  p.PomocObw = &f.SpeedButtonObw;
+  p.PomocWar = &f.SpeedButtonWarst;
+  return p;
+}
+
 }  // namespace
 
 TStanZelbetuPlyt& TFormDaneZelbEN::S() { return w_.ZelbetPlyt; }
@@ -48,7 +59,6 @@ TFormDaneZelbEN::TFormDaneZelbEN(Wyniki& w) : Form("TFormDaneZelbEN"), w_(w) {
   SetCaption("Dane do zbrojenia płyty żelbetowej wg PN-EN 1992-1-1:2008");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(660, 600);
   grupa_ = {&GroupBoxDx, &GroupBoxDy, &GroupBoxGx, &GroupBoxGy};
   stal_ = {&ComboBoxStDx, &ComboBoxStDy, &ComboBoxStGx, &ComboBoxStGy};
   fi_ = {&ComboBoxFiDx, &ComboBoxFiDy, &ComboBoxFiGx, &ComboBoxFiGy};
@@ -66,6 +76,7 @@ TFormDaneZelbEN::TFormDaneZelbEN(Wyniki& w) : Form("TFormDaneZelbEN"), w_(w) {
   ZbudujPrzyciski();
   ZbudujSkurcz();
   ZbudujRysy();
+  Opisz();
   PodlaczBeton();
   PodlaczObciazenia();
   PodlaczWarstwy();
@@ -74,41 +85,19 @@ TFormDaneZelbEN::TFormDaneZelbEN(Wyniki& w) : Form("TFormDaneZelbEN"), w_(w) {
 
 void TFormDaneZelbEN::ZbudujNaglowekIObciazenia() {
   Label1.SetCaption("Zestaw");
-  Label1.SetBounds(8, 4, 40, 13);
   Label2.SetCaption("danych");
-  Label2.SetBounds(8, 18, 40, 13);
   EditNr.SetHint("Numer aktualnego zestawu danych");
   EditNr.SetReadOnly(true);
   EditNr.SetColor(ui::clYellow);
-  EditNr.SetBounds(52, 6, 30, 21);
   EditOpis.SetText("Płyta");
   EditOpis.SetHint("Słowny opis zestawu danych do wymiarowania");
-  EditOpis.SetBounds(88, 6, 280, 21);
 
-  GroupBoxObc.SetCaption(" Dla obciążeń z ");
-  GroupBoxObc.SetBounds(376, 0, 276, 80);
-  RadioButtonWar.SetCaption("Wariantu");
-  RadioButtonWar.SetBounds(8, 44, 80, 17);
-  RadioButtonObw.SetCaption("Obwiedni");
-  RadioButtonObw.SetBounds(8, 18, 80, 17);
-  ComboBoxObw.Style = ui::csDropDownList;
-  ComboBoxObw.SetBounds(92, 16, 130, 21);
-  ComboBoxNrWar.Style = ui::csDropDownList;
+  UstawObciazeniaEN(PolaObciazen(*this));
   ComboBoxNrWar.SetHint("Opis wariantu");
-  ComboBoxNrWar.SetBounds(92, 42, 130, 21);
-  EditMn.SetHint("Mnożnik obciążenia");
-  EditMn.SetBounds(226, 42, 30, 21);
-  UpDownMn.SetBounds(256, 42, 15, 21);
-  SpeedButtonListaObw.SetCaption("Lista");
   SpeedButtonListaObw.SetHint("'Lista mnożników i atrybutów'");
-  SpeedButtonListaObw.SetBounds(226, 16, 30, 21);
-  SpeedButtonListaWar.SetCaption("Lista");
   SpeedButtonListaWar.SetHint("'Lista składników dodatkowego wariantu'");
-  SpeedButtonListaWar.SetBounds(226, 60, 30, 17);
   SpeedButtonObw.SetCaption("?");
-  SpeedButtonObw.SetBounds(256, 16, 15, 21);
   SpeedButtonWarst.SetCaption("?");
-  SpeedButtonWarst.SetBounds(256, 60, 15, 17);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonListaWar, &SpeedButtonObw, &SpeedButtonWarst,
                                                              &ComboBoxNrWar, &ComboBoxObw, &EditMn, &UpDownMn})
     c->SetVisible(false);
@@ -116,143 +105,158 @@ void TFormDaneZelbEN::ZbudujNaglowekIObciazenia() {
 
 void TFormDaneZelbEN::ZbudujBetonIKruszywo() {
   GroupBoxBeton.SetCaption(" Beton ");
-  GroupBoxBeton.SetBounds(8, 32, 360, 130);
   ComboBoxBet.Style = ui::csDropDownList;
   ComboBoxBet.SetHint("Gatunek betonu");
-  ComboBoxBet.SetBounds(8, 16, 80, 21);
   Label3.SetCaption("Acc");
-  Label3.SetBounds(96, 2, 30, 13);
   Label4.SetCaption("Act");
-  Label4.SetBounds(150, 2, 30, 13);
   ComboBoxAcc.SetHint("Współczynnik korekcyjny wytrzymałości na ściskanie");
   ComboBoxAct.SetHint("Współczynnik korekcyjny wytrzymałości na rozciąganie");
   for (ui::ComboBox* c : {&ComboBoxAcc, &ComboBoxAct}) {
     c->Items().Add("1,0");
     c->Items().Add("0,8");
   }
-  ComboBoxAcc.SetBounds(96, 16, 44, 21);
-  ComboBoxAct.SetBounds(150, 16, 44, 21);
-  SpeedButtonAcc.SetBounds(140, 16, 10, 21);
-  SpeedButtonAct.SetBounds(194, 16, 10, 21);
   LabelKt.SetCaption("Kt");
-  LabelKt.SetBounds(210, 2, 20, 13);
   ComboBoxKt.SetHint("Współczynnik zależny od czasu");
   ComboBoxKt.Items().Add("1,0");
   ComboBoxKt.Items().Add("0,85");
-  ComboBoxKt.SetBounds(210, 16, 50, 21);
-  SpeedButtonKt.SetBounds(260, 16, 10, 21);
   for (ui::SpeedButton* b : {&SpeedButtonAcc, &SpeedButtonAct, &SpeedButtonKt, &SpeedButtonHelpCem}) b->SetCaption("?");
   Label5.SetCaption("Wiek betonu");
-  Label5.SetBounds(8, 42, 70, 13);
   Label12.SetCaption("(obciążenie)");
-  Label12.SetBounds(8, 56, 70, 13);
   EditCzas.SetText("28 dni");
   EditCzas.SetHint("Wiek betonu w chwili obciążenia");
-  EditCzas.SetBounds(80, 44, 60, 21);
-  UpDownCzas.SetBounds(140, 44, 15, 21);
   Label6.SetCaption("Cement");
-  Label6.SetBounds(164, 48, 44, 13);
   ComboBoxCem.Style = ui::csDropDownList;
   ComboBoxCem.SetHint("Rodzaj cementu");
   for (const char* k : {"klasa R", "klasa N", "klasa S"}) ComboBoxCem.Items().Add(k);
-  ComboBoxCem.SetBounds(210, 44, 80, 21);
-  SpeedButtonHelpCem.SetBounds(292, 44, 15, 21);
-  int i = 0;
-  for (ui::Label* l : {&LabelEcm, &LabelNi, &LabelFck, &LabelFcd, &LabelFctm, &LabelFctk}) {
-    l->SetBounds(8 + 118 * (i % 3), 76 + 18 * (i / 3), 116, 13);
-    ++i;
-  }
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelKt, &ComboBoxKt, &SpeedButtonKt}) c->SetVisible(false);
 
   GroupBoxKon.SetCaption(" Kruszywo ");
-  GroupBoxKon.SetBounds(8, 166, 360, 66);
   Label7.SetCaption("Konstrukcja");
-  Label7.SetBounds(8, 16, 70, 13);
   Label8.SetCaption("Kruszywo");
-  Label8.SetBounds(122, 16, 70, 13);
   Label9.SetCaption("Średnica kruszywa");
-  Label9.SetBounds(236, 16, 110, 13);
   ComboBoxKonst.Style = ui::csDropDownList;
   ComboBoxKonst.Items().Add("Monolityczna");
   ComboBoxKonst.Items().Add("Prefabrykowana");
-  ComboBoxKonst.SetBounds(8, 34, 110, 21);
   ComboBoxKrusz.Style = ui::csDropDownList;
   ComboBoxKrusz.SetHint("Rodzaj kruszywa użytego do betonu");
   for (const char* k : {"Bazaltowe", "Kwarcowe", "Wapienne", "Piaskowcowe"}) ComboBoxKrusz.Items().Add(k);
-  ComboBoxKrusz.SetBounds(122, 34, 110, 21);
   ComboBoxDKrusz.Style = ui::csDropDownList;
   for (const char* k : {"4 mm", "8 mm", "16 mm", "31,5 mm", "63 mm"}) ComboBoxDKrusz.Items().Add(k);
-  ComboBoxDKrusz.SetBounds(236, 34, 90, 21);
 }
 
 void TFormDaneZelbEN::ZbudujMetodeISytuacje() {
   GroupBoxPN.SetCaption(" Metoda ");
-  GroupBoxPN.SetBounds(376, 84, 276, 84);
   ComboBoxMs.Style = ui::csDropDownList;
   for (const char* k : {"Standardowa", "ENV-1992-1-1:1991", "ENV-1992-1-1:1991 mod"}) ComboBoxMs.Items().Add(k);
-  ComboBoxMs.SetBounds(8, 16, 170, 21);
   EditMs.SetText("1000");
-  EditMs.SetBounds(184, 16, 60, 21);
   EditMs.SetVisible(false);
   SpeedButtonMet.SetCaption("?");
-  SpeedButtonMet.SetBounds(184, 16, 15, 21);
   CheckBoxMin.SetCaption("Min.zbrojenie z warunku nośności");
-  CheckBoxMin.SetBounds(8, 44, 210, 17);
   Label26.SetCaption("przekroju betonowego");
-  Label26.SetBounds(26, 62, 190, 13);
   SpeedButtonMinZbr.SetCaption("?");
-  SpeedButtonMinZbr.SetBounds(246, 44, 15, 21);
 
-  GroupBoxSytuacja.SetCaption(" Sytuacja        ");
-  GroupBoxSytuacja.SetBounds(376, 172, 276, 60);
-  RadioButtonTrwala.SetCaption("Trwała i przejściowa");
-  RadioButtonTrwala.SetBounds(8, 16, 140, 17);
-  RadioButtonWyjatkowa.SetCaption("Wyjątkowa");
-  RadioButtonWyjatkowa.SetBounds(8, 36, 90, 17);
-  RadioButtonPozar.SetCaption("Pożarowa");
-  RadioButtonPozar.SetBounds(100, 36, 80, 17);
-  CheckBoxRP.SetCaption("dla Polski");
-  CheckBoxRP.SetBounds(152, 16, 80, 17);
-  SpeedButtonSyt.SetCaption("?");
+  // The form's own state before a set is shown: persistent, for Poland.
+  UstawSytuacjeEN(PolaSytuacjiEN(*this, SpeedButtonSyt), " Sytuacja        ", "dla Polski");
   SpeedButtonSyt.SetHint("Definicje sytuacji");
-  SpeedButtonSyt.SetBounds(246, 34, 15, 21);
-  // The form's own state before a set is shown.
-  RadioButtonTrwala.SetChecked(true);
-  CheckBoxRP.SetChecked(true);
   CheckBoxMcr.SetChecked(true);
 }
 
 void TFormDaneZelbEN::ZbudujPrzyciski() {
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.GetFont().Color = ui::clRed;
-  LabelEnter.SetBounds(300, 546, 150, 13);
   LabelEnter.SetVisible(false);
   LabelPr_1.SetCaption("Próbne");
-  LabelPr_1.SetBounds(150, 566, 50, 13);
   LabelPr_2.SetCaption("liczenie");
-  LabelPr_2.SetBounds(150, 580, 50, 13);
   const char* const warstwy[4] = {"dX", "dY", "gX", "gY"};
   ui::SpeedButton* przyciski[4] = {&SpeedButtonDx, &SpeedButtonDy, &SpeedButtonGx, &SpeedButtonGy};
-  for (int k = 0; k < 4; ++k) {
-    przyciski[k]->SetCaption(warstwy[k]);
-    przyciski[k]->SetBounds(204 + 32 * k, 566, 30, 25);
-  }
+  for (int k = 0; k < 4; ++k) przyciski[k]->SetCaption(warstwy[k]);
   SpeedButtonOblicz.SetCaption("Oblicz");
   SpeedButtonOblicz.SetHint("Obliczenia zbrojenia niezbędnego");
-  SpeedButtonOblicz.SetBounds(340, 566, 60, 25);
   SpeedButtonOblicz.SetVisible(false);
   SpeedButtonZapisz.SetCaption("Zapisz");
   SpeedButtonZapisz.SetHint("Zapisz plik preferencji wymiarowania");
-  SpeedButtonZapisz.SetBounds(8, 566, 60, 25);
   SpeedButtonUsun.SetCaption("Usuń");
   SpeedButtonUsun.SetHint("Usuń plik preferencji wymiarowania");
-  SpeedButtonUsun.SetBounds(72, 566, 60, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zapamiętanie danych i obliczenie zbrojenia");
-  ButtonOK.SetBounds(576, 566, 76, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(496, 566, 76, 25);
+}
+
+// The set's number and description, the concrete and the aggregate beside
+// the load basis, the method and the situation; the four layers with the
+// buttons that make two layers alike under them; the exposure beside the
+// bar layout; the options; the crack-driven bars beside the shrinkage
+// minimum; the buttons. Labels the dialog writes later are measured with
+// the longest they show.
+void TFormDaneZelbEN::Opisz() {
+  // The bottom layers have the buttons of a filigree plate's precast part
+  // beside the bar; a cover shows "c nom" or, above the minimum, "Otul".
+  ui::SpeedButton* filigran[4][2] = {{&SpeedButtonFiliXPl, &SpeedButtonFiliXMi},
+                                     {&SpeedButtonFiliYPl, &SpeedButtonFiliYMi},
+                                     {nullptr, nullptr},
+                                     {nullptr, nullptr}};
+  std::vector<ui::Item> warstwy;
+  for (int k = 0; k < 4; ++k) {
+    const ui::Item fi = filigran[k][0]
+                            ? ui::Item(ui::Row{ui::Chars(*fi_[k], 5), ui::Item(filigran[k][0]).Texts({"+100"}),
+                                               ui::Item(filigran[k][1]).Texts({"-100"})}.Gap(2))
+                            : ui::Chars(*fi_[k], 5);
+    warstwy.push_back(OpisWarstwyEN(*grupa_[k], *stal_[k], *etykietaStali_[k], fi,
+                                    ui::Stack{ui::Row{c_[k], nom_[k]}.Gap(1), otul_[k]}, *otulina_[k], *upDown_[k]));
+  }
+  ui::Describe(
+      *this,
+      {
+          ui::Row{ui::Column{ui::Row{ui::Column{&Label1, &Label2}.Gap(0), ui::Chars(EditNr, 3), ui::Chars(EditOpis, 36)},
+                             ui::Group(GroupBoxBeton,
+                                       {ui::Grid(4, {ui::Empty(), &Label3, &Label4, &LabelKt, ui::Chars(ComboBoxBet, 8),
+                                                     ui::Row{ui::Chars(ComboBoxAcc, 4), &SpeedButtonAcc},
+                                                     ui::Row{ui::Chars(ComboBoxAct, 4), &SpeedButtonAct},
+                                                     ui::Row{ui::Chars(ComboBoxKt, 4), &SpeedButtonKt}}),
+                                        ui::Row{ui::Column{&Label5, &Label12}.Gap(0), ui::Spin(EditCzas, UpDownCzas, 7),
+                                                &Label6, &ComboBoxCem, &SpeedButtonHelpCem},
+                                        ui::Grid(3, {ui::Item(&LabelEcm).Texts({"Ecm:44000 MPa"}),
+                                                     ui::Item(&LabelNi).Texts({"ni:0,2"}),
+                                                     ui::Item(&LabelFck).Texts({"fck: 100,00"}),
+                                                     ui::Item(&LabelFcd).Texts({"fcd: 100,00"}),
+                                                     ui::Item(&LabelFctm).Texts({"fctm: 10,00"}),
+                                                     ui::Item(&LabelFctk).Texts({"fctk: 10,00"})})}),
+                             ui::Group(GroupBoxKon, ui::Grid(3, {&Label7, &Label8, &Label9, &ComboBoxKonst, &ComboBoxKrusz,
+                                                                 &ComboBoxDKrusz}))},
+                  ui::Column{OpisObciazenEN(PolaObciazen(*this)),
+                             ui::Group(GroupBoxPN, {ui::Row{&ComboBoxMs, ui::Stack{ui::Chars(EditMs, 6), &SpeedButtonMet}},
+                                                    ui::Row{&CheckBoxMin, &SpeedButtonMinZbr},
+                                                    ui::Row{ui::Space(10, 0), &Label26}}),
+                             OpisSytuacjiEN(PolaSytuacjiEN(*this, SpeedButtonSyt))}},
+          ui::Grid(4, {warstwy[0], warstwy[1], warstwy[2], warstwy[3], ui::Empty(),
+                       ui::Row{&SpeedButtonDolne, &SpeedButtonOtD, &Labelmm}, ui::Empty(),
+                       ui::Row{&SpeedButtonGorne, &SpeedButtonOtG}}),
+          ui::Row{ui::Group(GroupBoxEksp, ui::Grid(3, {&Label16, ui::Chars(EditGoraEks, 4), &SpeedButtonEkspo, &Label17,
+                                                       ui::Chars(EditDolEks, 4), &SpeedButtonOtul})),
+                  ui::Group(GroupBoxUklad,
+                            ui::Grid(3, {&CheckBoxBiegun, &SpeedButtonBiegun,
+                                         ui::Row{&SpeedButtonSc, &LabelXs, ui::Spin(EditXs, UpDownXs, 8), &LabelYs,
+                                                 ui::Spin(EditYs, UpDownYs, 8)},
+                                         &CheckBoxUkos, &SpeedButtonUkos,
+                                         ui::Row{&LabelKat, ui::Spin(EditKat, UpDownKat, 5)}}))},
+          ui::Row{ui::Column{&CheckBoxEx, ui::Row{ui::Space(10, 0), &Label11}}.Gap(0), &SpeedButtonEksp,
+                  ui::Column{&CheckBoxDodaj, &CheckBoxMcr, ui::Row{&CheckBoxUsun, &SpeedButtonPamiec}}.Gap(2),
+                  ui::Column{&CheckBoxPpoz, ui::Row{&SpeedButtonZmienPpoz, &SpeedButtonPokazPpoz}}},
+          ui::Row{ui::Column{&CheckBoxRysy,
+                             ui::Group(GroupBoxRysy,
+                                       ui::Grid(3, {&CheckBoxGora, ui::Chars(ComboBoxGora, 6),
+                                                    ui::Row{&SpeedButtonDaneDoRys, &SpeedButtonDoRys, &SpeedButtonHelpNaRyse},
+                                                    &CheckBoxDol, ui::Chars(ComboBoxDol, 6),
+                                                    ui::Item(&LabelWariant).Texts({"Wariantów do rys: 999"})}))},
+                  ui::Group(GroupBoxSkurcz,
+                            {ui::Row{&Label27, &SpeedButtonSigma, &SpeedButtonSrednie, &SpeedButtonSkurcz},
+                             ui::Row{ui::Column{&CheckBoxSkurczX, &CheckBoxSkurczY}.Gap(2), ui::Chars(ComboBoxRysa, 6),
+                                     ui::Chars(ComboBoxNrGraw, 10), &SpeedButtonGraw}})},
+          ui::Buttons{&SpeedButtonZapisz, &SpeedButtonUsun, ui::Column{&LabelPr_1, &LabelPr_2}.Gap(0), &SpeedButtonDx,
+                      &SpeedButtonDy, &SpeedButtonGx, &SpeedButtonGy, &SpeedButtonOblicz, ui::Stretch(), &LabelEnter,
+                      &SpeedButtonAnuluj, &ButtonOK},
+      });
 }
 
 // ---- the concrete ----
@@ -767,20 +771,7 @@ bool TFormDaneZelbEN::PrzepiszDaneZelb() {
   z.BezMcr = CheckBoxMcr.Checked() ? 0 : 1;
   PrzepiszRysy();
   z.Opis.Ustaw(OpisZestawu(EditOpis.Text(), std::max(1, s.NrMiejsca)));
-  if (!CheckBoxEx.Checked()) {
-    bool podniesione = false;
-    for (int k = 0; k < 4; ++k)
-      if (z.Otulina[k] < z.OtulinaMin[k]) {
-        z.Otulina[k] = z.OtulinaMin[k];
-        podniesione = true;
-      }
-    if (podniesione) Komunikat(w, "INFORMACJA", "Zwiększono niektóre otulenia");
-  }
-  const double c[4] = {z.Otulina[0], z.Otulina[1], z.Otulina[2], z.Otulina[3]};
-  const double fi[4] = {z.Srednica[0], z.Srednica[1], z.Srednica[2], z.Srednica[3]};
-  OstrzezOWarstwachWJednymMiejscu(w, c, fi);
-  z.Ekspert = CheckBoxEx.Checked() ? 1 : 0;
-  if (z.FctEff == 0) z.FctEff = static_cast<float>(z.Fctm);
+  ZakonczWarstwyEN(w, z, CheckBoxEx.Checked());
   return true;
 }
 
@@ -908,6 +899,13 @@ void TFormDaneZelbEN::UkladObciazenWyjatkowych() {
                                                              &GroupBoxKon})
     c->SetEnabled(false);
 }
+
+namespace {
+
+// The plate's EN data dialog as a new place opens it, before its set is read.
+const ui::FormRegistration kRejestracjaDanychPlytyEN = RejestracjaFormy<TFormDaneZelbEN>("TFormDaneZelbEN");
+
+}  // namespace
 
 int PokazDaneZelbPlytyEN(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;

@@ -219,6 +219,8 @@ class TFormDaneZelbEN : public ui::Form {
   void ZbudujWarstwy();
   void ZbudujUkladIOpcje();
   void ZbudujPrzyciski();
+  // The description the form is laid out by.
+  void Opisz();
   void PodlaczBeton();
   void PodlaczObciazenia();
   void PodlaczWarstwy();

@@ -26,28 +26,19 @@ PlikZadania PlikRyp(Wyniki& w) { return w.Plik("RYP", sizeof(TRysaPlyty)); }
 
 void TFormDaneZelbEN::ZbudujRysy() {
   CheckBoxRysy.SetCaption("Dozbroić ze wzg.na rysę");
-  CheckBoxRysy.SetBounds(440, 440, 200, 17);
-  GroupBoxRysy.SetBounds(8, 500, 360, 62);
   const struct {
     ui::CheckBox* c;
     const char* napis;
     ui::ComboBox* l;
-    int y;
-  } strony[] = {{&CheckBoxGora, "Góra", &ComboBoxGora, 12}, {&CheckBoxDol, "Dół", &ComboBoxDol, 36}};
+  } strony[] = {{&CheckBoxGora, "Góra", &ComboBoxGora}, {&CheckBoxDol, "Dół", &ComboBoxDol}};
   for (const auto& s : strony) {
     s.c->SetCaption(s.napis);
-    s.c->SetBounds(8, s.y, 60, 17);
     s.l->Style = ui::csDropDownList;
     for (const char* t : {"0,1 mm", "0,2 mm", "0,3 mm", "0,4 mm"}) s.l->Items().Add(t);
-    s.l->SetBounds(70, s.y - 2, 70, 21);
   }
   SpeedButtonDaneDoRys.SetCaption("Dane do rys");
-  SpeedButtonDaneDoRys.SetBounds(150, 10, 90, 21);
   SpeedButtonDoRys.SetCaption("Lista");
-  SpeedButtonDoRys.SetBounds(244, 10, 50, 21);
   SpeedButtonHelpNaRyse.SetCaption("?");
-  SpeedButtonHelpNaRyse.SetBounds(298, 10, 15, 21);
-  LabelWariant.SetBounds(150, 38, 200, 13);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxGora, &CheckBoxDol, &ComboBoxGora, &ComboBoxDol,
                                                              &SpeedButtonDaneDoRys, &SpeedButtonDoRys,
                                                              &SpeedButtonHelpNaRyse, &LabelWariant})

@@ -18,27 +18,16 @@ namespace qd6::wyniki {
 
 void TFormDaneZelbEN::ZbudujSkurcz() {
   GroupBoxSkurcz.SetCaption(" Min.zbrojenie od wpływu  ");
-  GroupBoxSkurcz.SetBounds(376, 500, 276, 62);
   Label27.SetCaption("skurczu i/lub temperatury");
-  Label27.SetBounds(8, 14, 160, 13);
   CheckBoxSkurczX.SetCaption("dla kierunku X");
-  CheckBoxSkurczX.SetBounds(8, 30, 100, 17);
   CheckBoxSkurczY.SetCaption("dla kierunku Y");
-  CheckBoxSkurczY.SetBounds(8, 44, 100, 17);
   ComboBoxRysa.Style = ui::csDropDownList;
   for (const char* k : {"0,4mm", "0,3mm", "0,2mm"}) ComboBoxRysa.Items().Add(k);
-  ComboBoxRysa.SetBounds(112, 30, 60, 21);
   ComboBoxNrGraw.Style = ui::csDropDownList;
   ComboBoxNrGraw.SetHint("Stałe obciążenia grawitacyjne");
-  ComboBoxNrGraw.SetBounds(176, 30, 76, 21);
   for (ui::SpeedButton* b : {&SpeedButtonSkurcz, &SpeedButtonGraw, &SpeedButtonSrednie}) b->SetCaption("?");
-  SpeedButtonSkurcz.SetBounds(252, 10, 15, 17);
-  SpeedButtonGraw.SetBounds(252, 30, 15, 21);
-  SpeedButtonSrednie.SetBounds(236, 10, 15, 17);
   SpeedButtonSigma.SetCaption("Napręż.w osi płyty");
   SpeedButtonSigma.SetHint("Naprężenia w osi płyty: zadanie, odczyt, usunięcie");
-  SpeedButtonSigma.SetBounds(172, 10, 62, 17);
-  Label27.SetBounds(8, 14, 160, 13);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&ComboBoxRysa, &ComboBoxNrGraw, &SpeedButtonGraw,
                                                              &SpeedButtonSrednie, &SpeedButtonSigma})
     c->SetVisible(false);

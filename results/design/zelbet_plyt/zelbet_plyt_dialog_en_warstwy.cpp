@@ -21,6 +21,7 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/projekt_miejsca.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -46,43 +47,25 @@ void TFormDaneZelbEN::ZbudujWarstwy() {
   for (int k = 0; k < 4; ++k) {
     ui::GroupBox& g = *grupa_[k];
     g.SetCaption(kNazwyWarstw[k]);
-    g.SetBounds(8 + 162 * k, 236, 158, 112);
     stal_[k]->Style = ui::csDropDownList;
-    stal_[k]->SetBounds(6, 16, 100, 21);
-    etykietaStali_[k]->SetBounds(6, 40, 140, 13);
     fi_[k]->Style = ui::csDropDownList;
-    fi_[k]->SetBounds(6, 56, 70, 21);
-    otulina_[k]->SetBounds(40, 84, 60, 21);
-    upDown_[k]->SetBounds(100, 84, 15, 21);
     c_[k]->SetCaption("c");
-    c_[k]->SetBounds(6, 82, 10, 13);
     nom_[k]->SetCaption("nom");
-    nom_[k]->SetBounds(14, 90, 24, 13);
     otul_[k]->SetCaption("Otul");
-    otul_[k]->SetBounds(6, 86, 30, 13);
     otul_[k]->SetVisible(false);
   }
   SpeedButtonDolne.SetCaption("=");
   SpeedButtonDolne.SetHint("Takie same średnice");
-  SpeedButtonDolne.SetBounds(160, 350, 20, 17);
   SpeedButtonGorne.SetCaption("=");
   SpeedButtonGorne.SetHint("Takie same średnice");
-  SpeedButtonGorne.SetBounds(484, 350, 20, 17);
   SpeedButtonOtD.SetCaption("=");
-  SpeedButtonOtD.SetBounds(184, 350, 20, 17);
   SpeedButtonOtG.SetCaption("=");
-  SpeedButtonOtG.SetBounds(508, 350, 20, 17);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonDolne, &SpeedButtonGorne, &SpeedButtonOtD,
                                                              &SpeedButtonOtG})
     c->SetVisible(false);
   GroupBoxEksp.SetCaption(" Klasa ekspozycji ");
-  GroupBoxEksp.SetBounds(8, 372, 200, 60);
   Label16.SetCaption("Góra płyty");
-  Label16.SetBounds(8, 16, 70, 13);
   Label17.SetCaption("Dół płyty");
-  Label17.SetBounds(8, 38, 70, 13);
-  EditGoraEks.SetBounds(80, 14, 50, 21);
-  EditDolEks.SetBounds(80, 36, 50, 21);
   for (ui::Edit* e : {&EditGoraEks, &EditDolEks}) {
     e->SetReadOnly(true);
     e->SetColor(ui::clInfoBk);
@@ -90,71 +73,39 @@ void TFormDaneZelbEN::ZbudujWarstwy() {
   for (ui::Control* c : std::initializer_list<ui::Control*>{&EditGoraEks, &EditDolEks, &Label16, &Label17})
     c->SetVisible(false);
   SpeedButtonEkspo.SetCaption("?");
-  SpeedButtonEkspo.SetBounds(140, 14, 15, 21);
   SpeedButtonOtul.SetCaption("Obliczenie otulenia");
   SpeedButtonOtul.SetHint("Obliczenie otulenia");
-  SpeedButtonOtul.SetBounds(134, 36, 62, 21);
-  SpeedButtonFiliXPl.SetBounds(118, 56, 36, 13);
-  SpeedButtonFiliXMi.SetBounds(118, 70, 36, 13);
-  SpeedButtonFiliYPl.SetBounds(118, 56, 36, 13);
-  SpeedButtonFiliYMi.SetBounds(118, 70, 36, 13);
-  Labelmm.SetBounds(330, 350, 20, 13);
 }
 
 void TFormDaneZelbEN::ZbudujUkladIOpcje() {
   GroupBoxUklad.SetCaption(" Układ wkładek ");
-  GroupBoxUklad.SetBounds(212, 372, 440, 60);
   CheckBoxBiegun.SetCaption("Biegunowy");
-  CheckBoxBiegun.SetBounds(8, 16, 80, 17);
   CheckBoxUkos.SetCaption("Obrócony");
-  CheckBoxUkos.SetBounds(8, 36, 80, 17);
   SpeedButtonBiegun.SetCaption("?");
-  SpeedButtonBiegun.SetBounds(90, 14, 15, 19);
   SpeedButtonUkos.SetCaption("?");
-  SpeedButtonUkos.SetBounds(90, 34, 15, 19);
   SpeedButtonSc.SetCaption("Szukaj środka");
-  SpeedButtonSc.SetBounds(110, 14, 84, 21);
   LabelXs.SetCaption("Xs");
-  LabelXs.SetBounds(200, 18, 16, 13);
   EditXs.SetText("0 m");
-  EditXs.SetBounds(218, 14, 60, 21);
-  UpDownXs.SetBounds(278, 14, 15, 21);
   LabelYs.SetCaption("Ys");
-  LabelYs.SetBounds(300, 18, 16, 13);
   EditYs.SetText("0 m");
-  EditYs.SetBounds(318, 14, 60, 21);
-  UpDownYs.SetBounds(378, 14, 15, 21);
   LabelKat.SetCaption("Kąt");
-  LabelKat.SetBounds(110, 38, 24, 13);
   EditKat.SetText("0");
-  EditKat.SetBounds(136, 34, 50, 21);
-  UpDownKat.SetBounds(186, 34, 15, 21);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonSc, &LabelXs, &LabelYs, &LabelKat, &EditXs,
                                                              &EditYs, &UpDownXs, &UpDownYs, &EditKat, &UpDownKat})
     c->SetVisible(false);
 
   CheckBoxEx.SetCaption("Eks-");
-  CheckBoxEx.SetBounds(8, 440, 44, 17);
   Label11.SetCaption("pertyza");
-  Label11.SetBounds(26, 456, 44, 13);
   SpeedButtonEksp.SetCaption("?");
-  SpeedButtonEksp.SetBounds(72, 440, 15, 19);
   CheckBoxDodaj.SetCaption("Zadać wkładki w miejscach bez zbrojenia SGN");
-  CheckBoxDodaj.SetBounds(100, 440, 280, 17);
   CheckBoxMcr.SetCaption("Uwzględnić Mcr");
-  CheckBoxMcr.SetBounds(100, 460, 120, 17);
   CheckBoxUsun.SetCaption("Usuń zadane zbr.");
-  CheckBoxUsun.SetBounds(100, 480, 120, 17);
   SpeedButtonPamiec.SetCaption("Pamiętaj");
   SpeedButtonPamiec.SetHint("Zapamięta stan przełącznik Usuń zadane zbrojenie");
-  SpeedButtonPamiec.SetBounds(224, 478, 60, 21);
   SpeedButtonPamiec.SetVisible(false);
   CheckBoxPpoz.SetCaption("Zabezp. pożarowe");
-  CheckBoxPpoz.SetBounds(300, 440, 130, 17);
   SpeedButtonZmienPpoz.SetCaption("Zmień");
-  SpeedButtonZmienPpoz.SetBounds(300, 460, 50, 21);
   SpeedButtonPokazPpoz.SetCaption("Pokaż");
-  SpeedButtonPokazPpoz.SetBounds(354, 460, 50, 21);
   SpeedButtonZmienPpoz.SetVisible(false);
   SpeedButtonPokazPpoz.SetVisible(false);
 }
@@ -386,13 +337,7 @@ void TFormDaneZelbEN::OtulinaEnter(int k) {
 // covers of the two directions differ by one bar), later ones by 1 mm.
 void TFormDaneZelbEN::OtulinaKrok(int k, bool wGore) {
   LabelEnter.SetVisible(false);
-  const int strona = k < 2 ? 0 : 1;
-  double krok = 1;
-  if (pierwszyKrok_[strona]) {
-    krok = TekstNaLiczbe(w_.Liczby, fi_[k ^ 1]->Text());
-    pierwszyKrok_[strona] = false;
-  }
-  const double c = TekstNaLiczbe(w_.Liczby, otulina_[k]->Text()) + (wGore ? krok : -krok);
+  const double c = OtulinaPoStrzalceEN(w_.Liczby, otulina_, fi_, pierwszyKrok_, k, wGore);
   if (CheckBoxEx.Checked()) {
     otulina_[k]->SetText(FormatujLiczbe(w_.Liczby, 0, std::max(0.0, c)) + " mm");
     otul_[k]->SetVisible(true);
@@ -607,7 +552,6 @@ TFormInnaStal::TFormInnaStal(Wyniki& w) : Form("TFormInnaStal"), w_(w) {
   SetCaption("Parametry");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(200, 170);
   const TPoleKompozytu pola[4] = {{&EditFyd, &UpDownFyd, " MPa", 10},
                                   {&EditFyk, &UpDownFyk, " MPa", 10},
                                   {&EditEs, &UpDownEs, " MPa", 100},
@@ -617,9 +561,6 @@ TFormInnaStal::TFormInnaStal(Wyniki& w) : Form("TFormInnaStal"), w_(w) {
   EditGam.SetText("78,5 kN/m^3");
   for (int i = 0; i < 4; ++i) {
     etykiety[i]->SetCaption(nazwy[i]);
-    etykiety[i]->SetBounds(8, 12 + 26 * i, 30, 13);
-    pola[i].Edit->SetBounds(44, 8 + 26 * i, 110, 21);
-    pola[i].Strzalki->SetBounds(154, 8 + 26 * i, 15, 21);
     const TPoleKompozytu p = pola[i];
     ui::Edit* dalej = i < 3 ? pola[i + 1].Edit : nullptr;
     p.Edit->OnKeyPress = [this, p, dalej](ui::Component*, ui::KeyChar& k) {
@@ -638,15 +579,19 @@ TFormInnaStal::TFormInnaStal(Wyniki& w) : Form("TFormInnaStal"), w_(w) {
   }
   LabelEnter.SetCaption("Zakończ Enterem");
   LabelEnter.GetFont().Color = ui::clRed;
-  LabelEnter.SetBounds(8, 114, 120, 13);
   LabelEnter.SetVisible(false);
   SpeedButtonZmien.SetCaption("Zmień");
-  SpeedButtonZmien.SetBounds(8, 136, 60, 25);
   SpeedButtonZmien.SetVisible(false);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(8, 136, 60, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(116, 136, 76, 25);
+  // "Zmień" stands where "Anuluj" stands: one of the two shows.
+  ui::Describe(*this, {
+                          ui::Grid(2, {&LabelFyd, ui::Spin(EditFyd, UpDownFyd, 12), &LabelFyk,
+                                       ui::Spin(EditFyk, UpDownFyk, 12), &LabelEs, ui::Spin(EditEs, UpDownEs, 12),
+                                       &LabelGam, ui::Spin(EditGam, UpDownGam, 12)}),
+                          &LabelEnter,
+                          ui::Buttons{ui::Stack{&SpeedButtonZmien, &SpeedButtonAnuluj}, ui::Stretch(), &ButtonOK},
+                      });
   OnShow = [this](ui::Component*) { FormActivate(); };
   SpeedButtonZmien.OnClick = [this](ui::Component*) { Zablokuj(false); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
@@ -690,5 +635,11 @@ void TFormInnaStal::ButtonOKClick() {
   s.ModulSprezystosciStali = es;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaInnejStali = RejestracjaFormy<TFormInnaStal>("TFormInnaStal");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

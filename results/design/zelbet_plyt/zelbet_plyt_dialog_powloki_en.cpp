@@ -238,8 +238,8 @@ void TFormDaneZelbO_EN::Opisz() {
   ui::Label* c[4] = {&LabelCDx, &LabelCDy, &LabelCGx, &LabelCGy};
   std::vector<ui::Item> warstwy;
   for (int k = 0; k < 4; ++k)
-    warstwy.push_back(ui::Group(*grupy[k], {ui::Chars(*stal_[k], 8), ui::Item(etykietaStali_[k]).Texts({"fyd= 1000 MPa"}),
-                                            ui::Chars(*fi_[k], 5), ui::Row{c[k], ui::Spin(*otulina_[k], *strzalki_[k], 5)}}));
+    warstwy.push_back(OpisWarstwyEN(*grupy[k], *stal_[k], *etykietaStali_[k], ui::Chars(*fi_[k], 5), c[k], *otulina_[k],
+                                    *strzalki_[k]));
   const std::initializer_list<std::string> rozstaw = {"300 mm", "1000 mm"};
   ui::Describe(
       *this,
@@ -573,20 +573,7 @@ void TFormDaneZelbO_EN::PobierzDaneZelb() {
   z.Opis.Ustaw(OpisZestawu(EditOpis.Text(), std::max(1, s.NrMiejsca)));
   z.DodajWkladki = CheckBoxDodaj.Checked() ? 1 : 0;
   z.BezMcr = CheckBoxMcr.Checked() ? 0 : 1;
-  if (!CheckBoxEx.Checked()) {
-    bool podniesione = false;
-    for (int k = 0; k < 4; ++k)
-      if (z.Otulina[k] < z.OtulinaMin[k]) {
-        z.Otulina[k] = z.OtulinaMin[k];
-        podniesione = true;
-      }
-    if (podniesione) Komunikat(w, "INFORMACJA", "Zwiększono niektóre otulenia");
-  }
-  const double c[4] = {z.Otulina[0], z.Otulina[1], z.Otulina[2], z.Otulina[3]};
-  const double fi[4] = {z.Srednica[0], z.Srednica[1], z.Srednica[2], z.Srednica[3]};
-  OstrzezOWarstwachWJednymMiejscu(w, c, fi);
-  z.Ekspert = CheckBoxEx.Checked() ? 1 : 0;
-  if (z.FctEff == 0) z.FctEff = static_cast<float>(z.Fctm);
+  ZakonczWarstwyEN(w, z, CheckBoxEx.Checked());
 }
 
 void TFormDaneZelbO_EN::UkryjMapeNaprezen() { wyniki::UkryjMapeNaprezen(S()); }

@@ -237,13 +237,7 @@ void TFormDaneZelbO_EN::OtulinaEnter(int k) {
 // down to 0, otherwise not below the required cover.
 void TFormDaneZelbO_EN::OtulinaKrok(int k, bool wGore) {
   LabelEnter.SetVisible(false);
-  const int strona = k < 2 ? 0 : 1;
-  double krok = 1;
-  if (pierwszyKrok_[strona]) {
-    krok = TekstNaLiczbe(w_.Liczby, fi_[k ^ 1]->Text());
-    pierwszyKrok_[strona] = false;
-  }
-  double c = TekstNaLiczbe(w_.Liczby, otulina_[k]->Text()) + (wGore ? krok : -krok);
+  double c = OtulinaPoStrzalceEN(w_.Liczby, otulina_, fi_, pierwszyKrok_, k, wGore);
   c = std::max(c, CheckBoxEx.Checked() ? 0.0 : Z().OtulinaMin[k]);
   otulina_[k]->SetText(FormatujLiczbe(w_.Liczby, 0, c) + " mm");
 }

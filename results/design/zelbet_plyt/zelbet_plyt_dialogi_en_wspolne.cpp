@@ -273,6 +273,34 @@ bool MinimumTarczySlabszeNizEN(MinimumTarczy r, double v) {
   }
 }
 
+double OtulinaPoStrzalceEN(const UstawieniaLiczb& u, const std::array<ui::Edit*, 4>& otuliny,
+                           const std::array<ui::ComboBox*, 4>& srednice, bool (&pierwszy)[2], int k, bool wGore) {
+  bool& pierwsza = pierwszy[k < 2 ? 0 : 1];
+  double krok = 1;
+  if (pierwsza) {
+    krok = TekstNaLiczbe(u, srednice[k ^ 1]->Text());
+    pierwsza = false;
+  }
+  return TekstNaLiczbe(u, otuliny[k]->Text()) + (wGore ? krok : -krok);
+}
+
+void ZakonczWarstwyEN(Wyniki& w, TZbrojenieObszaru& z, bool ekspert) {
+  if (!ekspert) {
+    bool podniesione = false;
+    for (int k = 0; k < 4; ++k)
+      if (z.Otulina[k] < z.OtulinaMin[k]) {
+        z.Otulina[k] = z.OtulinaMin[k];
+        podniesione = true;
+      }
+    if (podniesione) Komunikat(w, "INFORMACJA", "Zwiększono niektóre otulenia");
+  }
+  const double c[4] = {z.Otulina[0], z.Otulina[1], z.Otulina[2], z.Otulina[3]};
+  const double fi[4] = {z.Srednica[0], z.Srednica[1], z.Srednica[2], z.Srednica[3]};
+  OstrzezOWarstwachWJednymMiejscu(w, c, fi);
+  z.Ekspert = ekspert ? 1 : 0;
+  if (z.FctEff == 0) z.FctEff = static_cast<float>(z.Fctm);
+}
+
 void UkryjMapeNaprezen(TStanZelbetuPlyt& s) {
   if (!s.MapaNaprezenWidoczna) return;
   s.MapaNaprezenWidoczna = false;
@@ -304,11 +332,18 @@ void UstawObciazeniaEN(const TPolaObciazenEN& p) {
   p.Mn.SetHint("Mnożnik obciążenia");
   p.Lista.SetCaption("Lista");
   p.ListaWar.SetCaption("Lista");
+  for (ui::SpeedButton* b : {p.PomocObw, p.PomocWar})
+    if (b) b->SetCaption("?");
 }
 
 ui::Group OpisObciazenEN(const TPolaObciazenEN& p) {
-  return ui::Group(p.Grupa, ui::Grid(4, {&p.Obw, ui::Chars(p.ListaObw, 20), &p.Lista, ui::Empty(), &p.War,
-                                         ui::Chars(p.NrWar, 20), ui::Spin(p.Mn, p.StrzalkiMn, 4), &p.ListaWar}));
+  // A list button with its "?" beside it, where the dialog has one.
+  auto z = [](ui::SpeedButton& lista, ui::SpeedButton* pomoc) {
+    return pomoc ? ui::Item(ui::Row{&lista, pomoc}) : ui::Item(&lista);
+  };
+  return ui::Group(p.Grupa, ui::Grid(4, {&p.Obw, ui::Chars(p.ListaObw, 20), z(p.Lista, p.PomocObw), ui::Empty(), &p.War,
+                                         ui::Chars(p.NrWar, 20), ui::Spin(p.Mn, p.StrzalkiMn, 4),
+                                         z(p.ListaWar, p.PomocWar)}));
 }
 
 void UstawSytuacjeEN(const TPolaSytuacjiEN& p, const char* podpis, const char* rp) {
@@ -331,6 +366,12 @@ ui::Row OpisWytrzymalosciBetonuEN(ui::Label& ecm, ui::Label& fck, ui::Label& fcd
   return ui::Row{ui::Item(&ecm).Texts({"Ecm:44000 MPa"}), ui::Item(&fck).Texts({"fck: 100,00"}),
                  ui::Item(&fcd).Texts({"fcd: 100,00"}), ui::Item(&fctm).Texts({"fctm: 10,00"}),
                  ui::Item(&fctk).Texts({"fctk: 10,00"})};
+}
+
+ui::Group OpisWarstwyEN(ui::GroupBox& grupa, ui::ComboBox& stal, ui::Label& fyd, const ui::Item& srednica,
+                        const ui::Item& etykietaOtuliny, ui::Edit& otulina, ui::UpDown& strzalki) {
+  return ui::Group(grupa, {ui::Chars(stal, 8), ui::Item(&fyd).Texts({"fyd= 1000 MPa"}), srednica,
+                           ui::Row{etykietaOtuliny, ui::Spin(otulina, strzalki, 5)}});
 }
 
 }  // namespace qd6::wyniki

@@ -3,6 +3,7 @@
 // multiplier of a load case chosen as the design's variant, the limits of
 // αcc, αct and kt, the cement hint, the EN steel grades with the bars they
 // offer, and the rules of the membrane minimum boxes of walls and shells.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -84,6 +85,17 @@ bool ZapiszObwiedniaEN(Wyniki& w, std::uint8_t rodzaj);
 // "C30/37"), or for "Inny" asked by `zadajInny` until it is not zero (a
 // cancel ends the asking); the set's class the item + 1.
 void KlasaBetonuZListy(Wyniki& w, ui::ComboBox& klasy, const std::function<bool()>& zadajInny);
+// The cover of layer k (0 dX … 3 gY) after an arrow: the first arrow of a
+// face (bottom, top: `pierwszy`) steps by the bar of the face's other layer
+// (the covers of the two directions differ by one bar), later ones by 1 mm.
+double OtulinaPoStrzalceEN(const UstawieniaLiczb& u, const std::array<ui::Edit*, 4>& otuliny,
+                           const std::array<ui::ComboBox*, 4>& srednice, bool (&pierwszy)[2], int k, bool wGore);
+// The last step of taking an EN data dialog's layers into the set: without
+// expert design a cover below its minimum is raised to it ("INFORMACJA"
+// "Zwiększono niektóre otulenia"), two layers of one face in one place are
+// warned of, the expert switch is stored and fct,eff takes fctm where the
+// set has none.
+void ZakonczWarstwyEN(Wyniki& w, TZbrojenieObszaru& z, bool ekspert);
 // The map of the in-plane stresses, when shown, switched off by OK or
 // "Anuluj" of a data dialog: its values dropped and the picture repainted.
 void UkryjMapeNaprezen(TStanZelbetuPlyt& s);
@@ -143,6 +155,9 @@ struct TPolaObciazenEN {
   ui::UpDown& StrzalkiMn;
   ui::SpeedButton& Lista;
   ui::SpeedButton& ListaWar;
+  // The "?" of the envelope and of the variant, where a dialog has them.
+  ui::SpeedButton* PomocObw = nullptr;
+  ui::SpeedButton* PomocWar = nullptr;
 };
 void UstawObciazeniaEN(const TPolaObciazenEN& p);
 ui::Group OpisObciazenEN(const TPolaObciazenEN& p);
@@ -176,5 +191,9 @@ TPolaSytuacjiEN PolaSytuacjiEN(F& f, ui::SpeedButton& pomoc) {
   return {f.GroupBoxSytuacja, f.RadioButtonTrwala, f.RadioButtonWyjatkowa, f.RadioButtonPozar, f.CheckBoxRP, pomoc};
 }
 ui::Row OpisWytrzymalosciBetonuEN(ui::Label& ecm, ui::Label& fck, ui::Label& fcd, ui::Label& fctm, ui::Label& fctk);
+// One of the four layers: its grade, the grade's fyd, the bar (with what a
+// dialog puts beside it) and the cover with its label.
+ui::Group OpisWarstwyEN(ui::GroupBox& grupa, ui::ComboBox& stal, ui::Label& fyd, const ui::Item& srednica,
+                        const ui::Item& etykietaOtuliny, ui::Edit& otulina, ui::UpDown& strzalki);
 
 }  // namespace qd6::wyniki

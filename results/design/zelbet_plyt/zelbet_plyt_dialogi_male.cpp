@@ -12,6 +12,8 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi_wspolne.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/rejestracja_formy.h"
+#include "ui/opis_formularza.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -31,30 +33,27 @@ TFormFcdFck::TFormFcdFck(Wyniki& w) : Form("TFormFcdFck"), w_(w) {
   SetCaption("Wytrzymałości");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(230, 110);
   Label1.SetCaption("fyd");
-  Label1.SetBounds(8, 12, 40, 13);
   EditFcd.SetHint("Wytrzymałość obliczeniowa");
-  EditFcd.SetBounds(52, 8, 80, 21);
-  UpDownFcd.SetBounds(132, 8, 15, 21);
   Label2.SetCaption("fyk");
-  Label2.SetBounds(8, 40, 40, 13);
   EditFck.SetHint("Wytrzymałość charakterystyczna");
-  EditFck.SetBounds(52, 36, 80, 21);
-  UpDownFck.SetBounds(132, 36, 15, 21);
   SpeedButtonWybor.SetCaption("Wybierz na modelu");
-  SpeedButtonWybor.SetBounds(8, 64, 120, 21);
   SpeedButtonWybor.SetVisible(false);
   LabelEnter.SetCaption("Zakończ Enter");
   LabelEnter.GetFont().Color = ui::clRed;
-  LabelEnter.SetBounds(8, 90, 100, 13);
   LabelEnter.SetVisible(false);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i przyjęcie wartości");
-  ButtonOK.SetBounds(156, 8, 66, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(156, 40, 66, 25);
+  // The labels as the callers name the two values (strengths, stresses,
+  // an angle); OK and "Anuluj" at the right of the values.
+  ui::Describe(*this, {ui::Row{ui::Column{ui::Grid(2, {ui::Item(&Label1).Texts({"Sigma X", "Kąt"}),
+                                                       ui::Spin(EditFcd, UpDownFcd, 10),
+                                                       ui::Item(&Label2).Texts({"Sigma Y"}),
+                                                       ui::Spin(EditFck, UpDownFck, 10)}),
+                                          &SpeedButtonWybor, &LabelEnter},
+                               ui::Column{&ButtonOK, &SpeedButtonAnuluj}}});
 
   OnShow = [this](ui::Component*) {
     if (w_.Dialogi.FokusNaOK)
@@ -124,37 +123,26 @@ TFormDaneStali::TFormDaneStali(const Wyniki& w) : Form("TFormDaneStali"), w_(w) 
   SetCaption("Właściwości stali");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(250, 170);
   LabelFy1.SetCaption("Granica");
   LabelFy2.SetCaption("plastyczności fy");
-  LabelFy1.SetBounds(8, 8, 100, 13);
-  LabelFy2.SetBounds(8, 22, 100, 13);
   EditFy.SetText("235 MPa");
-  EditFy.SetBounds(110, 12, 70, 21);
-  UpDownFy.SetBounds(180, 12, 15, 21);
   LabelFu1.SetCaption("Wytrzymałość");
   LabelFu2.SetCaption("na rozciąganie fu");
-  LabelFu1.SetBounds(8, 44, 100, 13);
-  LabelFu2.SetBounds(8, 58, 100, 13);
   EditFu.SetText("360 MPa");
-  EditFu.SetBounds(110, 48, 70, 21);
-  UpDownFu.SetBounds(180, 48, 15, 21);
   RadioButtonGoraco.SetCaption("Walcowana na gorąco");
-  RadioButtonGoraco.SetBounds(8, 80, 150, 17);
   RadioButtonGoraco.SetChecked(true);
   RadioButtonZimno.SetCaption("Walcowana na zimno");
-  RadioButtonZimno.SetBounds(8, 98, 150, 17);
   LabelOpis.SetCaption("Opis");
-  LabelOpis.SetBounds(8, 124, 30, 13);
-  EditOpis.SetBounds(40, 120, 140, 21);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.GetFont().Color = ui::clRed;
-  LabelEnter.SetBounds(8, 150, 150, 13);
   LabelEnter.SetVisible(false);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(190, 100, 54, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(190, 132, 54, 25);
+  ui::Describe(*this, {ui::Grid(2, {ui::Column{&LabelFy1, &LabelFy2}.Gap(0), ui::Spin(EditFy, UpDownFy, 8),
+                                    ui::Column{&LabelFu1, &LabelFu2}.Gap(0), ui::Spin(EditFu, UpDownFu, 8)}),
+                       ui::Row{ui::Column{&RadioButtonGoraco, &RadioButtonZimno}, ui::Stretch(),
+                               ui::Column{&ButtonOK, &SpeedButtonAnuluj}},
+                       ui::Row{&LabelOpis, ui::Chars(EditOpis, 20)}, &LabelEnter});
 
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -243,60 +231,51 @@ TFormOdczytZelb::TFormOdczytZelb(Wyniki& wyniki) : Form("TFormOdczytZelb"), w_(w
   SetCaption("Odczyt zbrojenia żelbetu");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(330, 220);
   GroupBoxSkladowe.SetCaption(" Składowe ");
-  GroupBoxSkladowe.SetBounds(8, 8, 150, 100);
   CheckBoxDx.SetCaption("Dolne ");
   CheckBoxDy.SetCaption("Dolne ");
   CheckBoxGx.SetCaption("Górne ");
   CheckBoxGy.SetCaption("Górne ");
-  int y = 16;
-  for (ui::CheckBox* c : {&CheckBoxDx, &CheckBoxDy, &CheckBoxGx, &CheckBoxGy}) {
-    c->SetBounds(8, y, 100, 17);
-    y += 20;
-  }
   SpeedButton1.SetCaption("Z");
   SpeedButton1.SetHint("Zmiana");
-  SpeedButton1.SetBounds(120, 16, 21, 21);
   GroupBoxWielkosc.SetCaption(" Wielkość ");
-  GroupBoxWielkosc.SetBounds(166, 8, 156, 118);
   const char* const w[5] = {"Momenty", "Pola wkładek", "Liczbę wkładek", "Rozstaw", "Procent zbrojenia"};
   ui::RadioButton* r[5] = {&RadioButtonMom, &RadioButtonPola, &RadioButtonLiczba, &RadioButtonRozstaw, &RadioButtonProc};
-  for (int i = 0; i < 5; ++i) {
-    r[i]->SetCaption(w[i]);
-    r[i]->SetBounds(8, 16 + 20 * i, 120, 17);
-  }
+  for (int i = 0; i < 5; ++i) r[i]->SetCaption(w[i]);
   SpeedButton3.SetCaption("Z");
   SpeedButton3.SetHint("Kasowanie");
-  SpeedButton3.SetBounds(130, 16, 21, 21);
   GroupBoxZalozenia.SetCaption(" Założenia ");
-  GroupBoxZalozenia.SetBounds(8, 112, 150, 100);
   const char* const z[4] = {"Średnice", "Otulenia", "Stal", "fyd"};
   ui::CheckBox* c[4] = {&CheckBoxFi, &CheckBoxOtul, &CheckBoxGat, &CheckBoxFyd};
-  for (int i = 0; i < 4; ++i) {
-    c[i]->SetCaption(z[i]);
-    c[i]->SetBounds(8, 16 + 20 * i, 100, 17);
-  }
+  for (int i = 0; i < 4; ++i) c[i]->SetCaption(z[i]);
   SpeedButton2.SetCaption("Z");
   SpeedButton2.SetHint("Zmiana");
-  SpeedButton2.SetBounds(120, 16, 21, 21);
   CheckBoxPelnaLista.SetCaption("Założenia do wymiarowania");
-  CheckBoxPelnaLista.SetBounds(166, 132, 160, 17);
   CheckBoxSrednie.SetCaption("Średnia wartość");
   CheckBoxSrednie.SetHint("Średnia wartość zbrojenia dla wybranego obszaru");
-  CheckBoxSrednie.SetBounds(166, 152, 160, 17);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i wybór miejsca");
-  ButtonOK.SetBounds(250, 186, 72, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(174, 186, 72, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(166, 186, 21, 25);
   SpeedButtonUsun.SetCaption("Usuń");
   SpeedButtonUsun.SetHint("Skasowanie starych odczytów");
-  SpeedButtonUsun.SetBounds(190, 160, 50, 21);
+  // Each group with its "Z" beside its first box; the list switches, "Usuń"
+  // and the buttons under the quantity.
+  ui::Describe(*this,
+               {ui::Row{ui::Column{ui::Group(GroupBoxSkladowe,
+                                            ui::Row{ui::Column{&CheckBoxDx, &CheckBoxDy, &CheckBoxGx, &CheckBoxGy},
+                                                    ui::Column{&SpeedButton1, ui::Stretch()}}),
+                                   ui::Group(GroupBoxZalozenia,
+                                             ui::Row{ui::Column{&CheckBoxFi, &CheckBoxOtul, &CheckBoxGat, &CheckBoxFyd},
+                                                     ui::Column{&SpeedButton2, ui::Stretch()}})},
+                        ui::Column{ui::Group(GroupBoxWielkosc,
+                                             ui::Row{ui::Column{&RadioButtonMom, &RadioButtonPola, &RadioButtonLiczba,
+                                                                &RadioButtonRozstaw, &RadioButtonProc},
+                                                     ui::Column{&SpeedButton3, ui::Stretch()}}),
+                                   &CheckBoxPelnaLista, &CheckBoxSrednie, &SpeedButtonUsun, ui::Stretch(),
+                                   ui::Row{&SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}}}});
 
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -420,5 +399,13 @@ int PokazOdczytZelb(Wyniki& w) {
   TFormOdczytZelb f(w);
   return PokazDialogWMiejscu(w, f);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaWytrzymalosci = RejestracjaFormy<TFormFcdFck>("TFormFcdFck");
+const ui::FormRegistration kRejestracjaDanychStali = RejestracjaFormy<TFormDaneStali>("TFormDaneStali");
+const ui::FormRegistration kRejestracjaOdczytuZbrojenia = RejestracjaFormy<TFormOdczytZelb>("TFormOdczytZelb");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/naglowek_zadania.h"
@@ -253,18 +254,17 @@ bool NoweZadaniePochodne(Wyniki& w, const DaneZadaniaPochodnego& d) {
   // 7. The general record.
   const PlikZadania ogl = PlikNowego(N, "OGL", sizeof(TNaglowekZadania));
   if (!ZapisUdany(w, ogl, ZapiszNaglowekZadania(ogl, h))) return false;
-  // 8. The old results go; on layered subsoil the subsoil too, which the
-  // subsoil task gives anew.
+  // 8. The old results go.
   for (const char* roz : {"PRS", "PRD", "SWP", "SWR", "SWG", "TGR", "EGR"}) {
-    const std::string r = roz;
-    if (!d.Uwarstwione && (r == "TGR" || r == "EGR")) continue;
+    // The subgrade goes only where another task's takes its place.
+    if (!d.Uwarstwione && (std::string_view(roz) == "TGR" || std::string_view(roz) == "EGR")) continue;
     const PlikZadania p = PlikNowego(N, roz, 1);
     if (p.Istnieje() && !UsunPlik(w, p)) return false;
   }
-  // 9. The subsoil of the settlement from a task on layered subsoil.
+  // 9. On layered subsoil the subgrade of another task, then the user's word.
   if (d.Uwarstwione) {
-    Komunikat(w, "INFORMACJA", "Wybierz zadanie na podłożu uwarstwionym", "Potrzebny opis podłoża");
-    if (!d.PorownajZadania || !d.PorownajZadania(N)) return false;
+    Komunikat(w, "INFORMACJA", "Wybierz zadanie na podłożu uwarstwionym", "Potrzebny opis podłoża", "OK");
+    if (!d.PorownajUwarstwione || !d.PorownajUwarstwione(N)) return false;
     if (!Komunikat(w, "PYTANIE", "Obliczyć osiadanie na podłożu uwarstwionym?", "", "Tak", "Nie")) return false;
   }
   // The new task is the current one.

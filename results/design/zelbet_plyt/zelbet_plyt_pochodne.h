@@ -22,19 +22,19 @@ struct DaneZadaniaPochodnego {
   std::uint8_t Iteracje = 0;
   double Dokladnosc = 0;              // percent
   bool Obliczeniowe = false;          // base cases with their design factors
-  // The settlement on layered subsoil: the subsoil description taken from
-  // another task the user picks (`PorownajZadania`(new task) copies it in,
-  // true on success; the results window's compare-tasks dialog).
+  // Settlement on layered subsoil: the new task is marked layered, loses
+  // the subgrade it copied, and takes that of another task on layered
+  // subsoil through PorownajUwarstwione (given the new task's path; false
+  // when cancelled or refused) before the user confirms the run.
   bool Uwarstwione = false;
-  std::function<bool(const std::string&)> PorownajZadania;
+  std::function<bool(const std::string&)> PorownajUwarstwione;
 };
 
 // Makes the task; true when it is ready for the solver, and then the
-// current task is the new one. A missing .DOD for a chosen added variant
-// says "Nie można utworzyć nowego zadania" and removes what was made. On
-// layered subsoil the subsoil task is asked for ("Wybierz zadanie na
-// podłożu uwarstwionym"), then "Obliczyć osiadanie na podłożu
-// uwarstwionym?"; a refusal or "Nie" gives false and leaves the task.
+// current task is the new one. On layered subsoil it is not when no
+// subgrade was taken or the run is declined ("Obliczyć osiadanie na
+// podłożu uwarstwionym?"); the new task's files then stay on disk. A missing .DOD for a chosen added variant
+// says "Nie można utworzyć nowego zadania" and removes what was made.
 [[nodiscard]] bool NoweZadaniePochodne(Wyniki& w, const DaneZadaniaPochodnego& d);
 
 // Appends to `nazwa`.TEP one record per plane element whose nodes' mean

@@ -22,6 +22,7 @@
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/opis_wariantu.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -36,12 +37,11 @@ std::string Dni(std::int64_t n) { return std::to_string(n) + " dni"; }
 
 }  // namespace
 
-TFormRysyPlyty::TFormRysyPlyty(Wyniki& w) : TFormRysyPlyty(w, "TFormRysyPlyty") {}
+TFormRysyPlyty::TFormRysyPlyty(Wyniki& w) : TFormRysyPlyty(w, "TFormRysyPlyty") { Opisz(&CheckBoxRysa, ui::Empty()); }
 
 TFormRysyPlyty::TFormRysyPlyty(Wyniki& w, const char* nazwa) : Form(nazwa), w_(w) {
   SetCaption("Dane do zarysowania płyt");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(470, 400);
   ZbudujWariantyIGrupy();
   ZbudujCzasIHistorie();
   ZbudujGranice();
@@ -52,104 +52,57 @@ TFormRysyPlyty::TFormRysyPlyty(Wyniki& w, const char* nazwa) : Form(nazwa), w_(w
 // The long-term variant and the groups of the action and the cement.
 void TFormRysyPlyty::ZbudujWariantyIGrupy() {
   LabelWar.SetCaption("Wariant obciążeń długotrwałych");
-  LabelWar.SetBounds(8, 6, 200, 13);
   ComboBoxWar.Style = ui::csDropDownList;
   ComboBoxWar.SetHint("Wariant obciążeń długotrwałych");
-  ComboBoxWar.SetBounds(8, 22, 300, 21);
   SpeedButtonListaD.SetCaption("Lista");
   SpeedButtonListaD.SetHint("Lista składników wariantu dodanego");
-  SpeedButtonListaD.SetBounds(312, 22, 50, 21);
   SpeedButtonNowy.SetCaption("Zdefiniuj nowy wariant");
-  SpeedButtonNowy.SetBounds(312, 46, 150, 21);
   GroupBoxObc.SetCaption(" Obciążenie ");
-  GroupBoxObc.SetBounds(8, 70, 150, 76);
   const std::pair<ui::RadioButton*, const char*> obc[3] = {
       {&RadioButtonKrotko, "Krótkotrwałe"}, {&RadioButtonSrednio, "Średniotrwałe"}, {&RadioButtonDlugo, "Długotrwałe"}};
-  for (int i = 0; i < 3; ++i) {
-    obc[i].first->SetCaption(obc[i].second);
-    obc[i].first->SetBounds(8, 16 + 19 * i, 130, 17);
-  }
+  for (int i = 0; i < 3; ++i) obc[i].first->SetCaption(obc[i].second);
   RadioButtonDlugo.SetChecked(true);
   GroupBoxTyp.SetCaption(" Typ ");
-  GroupBoxTyp.SetBounds(162, 70, 110, 76);
   RadioButtonObc.SetCaption("Obciążenie");
-  RadioButtonObc.SetBounds(8, 18, 95, 17);
   RadioButtonWym.SetCaption("Wymuszenie");
-  RadioButtonWym.SetBounds(8, 40, 95, 17);
   RadioButtonObc.SetChecked(true);
   GroupBoxCement.SetCaption(" Cement ");
-  GroupBoxCement.SetBounds(8, 150, 264, 76);
   const std::pair<ui::RadioButton*, const char*> cem[3] = {{&RadioButtonZwykly, "Zwykły i szybkotwardniejący"},
                                                            {&RadioButtonWolny, "Wolno twardniejący"},
                                                            {&RadioButtonSzybki, "Szybkotwardniejący wysokiej wytrz."}};
-  for (int i = 0; i < 3; ++i) {
-    cem[i].first->SetCaption(cem[i].second);
-    cem[i].first->SetBounds(8, 16 + 19 * i, 248, 17);
-  }
+  for (int i = 0; i < 3; ++i) cem[i].first->SetCaption(cem[i].second);
   RadioButtonZwykly.SetChecked(true);
 }
 
 // The ages, the humidity and the temperature history.
 void TFormRysyPlyty::ZbudujCzasIHistorie() {
   GroupBoxCzas.SetCaption(" Czas ");
-  GroupBoxCzas.SetBounds(8, 230, 264, 70);
   LabelCzas.SetCaption("Wiek betonu w\nchwili obciążenia");
-  LabelCzas.SetBounds(8, 14, 140, 26);
-  EditCzas.SetBounds(150, 16, 90, 21);
   EditCzas.SetText("28 dni");
-  UpDownCzas.SetBounds(240, 16, 15, 21);
   LabelWiek.SetCaption("Wiek obiektu od\nzwiązania betonu");
-  LabelWiek.SetBounds(8, 40, 140, 26);
-  EditWiek.SetBounds(150, 42, 90, 21);
   EditWiek.SetText("25500 dni");
-  UpDownWiek.SetBounds(240, 42, 15, 21);
-  GroupBoxWilg.SetBounds(8, 304, 264, 50);
   LabelWilg.SetCaption("Wilgotność\npowietrza dla");
-  LabelWilg.SetBounds(8, 12, 80, 26);
   RadioButtonZew.SetCaption("Zewnątrz");
-  RadioButtonZew.SetBounds(92, 10, 80, 17);
   RadioButtonWew.SetCaption("Wewnątrz");
-  RadioButtonWew.SetBounds(92, 28, 80, 17);
-  EditWilg.SetBounds(176, 18, 60, 21);
   EditWilg.SetText("80%");
-  UpDownWilg.SetBounds(236, 18, 15, 21);
   GroupBoxHist.SetCaption(" Historia od ułożenia betonu ");
-  GroupBoxHist.SetBounds(280, 70, 182, 230);
-  EditDni.SetBounds(8, 18, 70, 21);
   EditDni.SetText("28 dni");
-  UpDownDni.SetBounds(78, 18, 15, 21);
-  EditTemp.SetBounds(96, 18, 60, 21);
   EditTemp.SetText("20 stC");
-  UpDownTemp.SetBounds(156, 18, 15, 21);
   SpeedButtonDodaj.SetCaption("Dodaj do historii");
-  SpeedButtonDodaj.SetBounds(8, 44, 164, 21);
-  ListBox1.SetBounds(8, 68, 164, 128);
   SpeedButtonUsun.SetCaption("Usuń linię historii");
-  SpeedButtonUsun.SetBounds(8, 200, 164, 21);
   SpeedButtonUsun.SetEnabled(false);
 }
 
 // The crack-width limits, the computing buttons and the closing buttons.
 void TFormRysyPlyty::ZbudujGranice() {
-  GroupBoxRysa.SetBounds(280, 304, 182, 66);
   GroupBoxRysa.SetVisible(false);
   CheckBoxRysa.SetCaption("Dozbroić do rozwarcia <=  ");
-  CheckBoxRysa.SetBounds(8, 4, 170, 17);
   LabelRysaG.SetCaption("na górze");
-  LabelRysaG.SetBounds(8, 24, 60, 13);
-  EditRysaG.SetBounds(70, 22, 80, 19);
-  UpDownRysaG.SetBounds(150, 22, 15, 19);
   LabelRysaD.SetCaption("na dole");
-  LabelRysaD.SetBounds(8, 44, 60, 13);
-  EditRysaD.SetBounds(70, 42, 80, 19);
-  UpDownRysaD.SetBounds(150, 42, 15, 19);
   SpeedButtonOblicz.SetCaption("Oblicz");
   SpeedButtonOblicz.SetHint("Obliczenie zarysowania dla aktualnych danych");
-  SpeedButtonOblicz.SetBounds(8, 372, 60, 25);
   SpeedButtonGora.SetCaption("Góra");
-  SpeedButtonGora.SetBounds(72, 372, 50, 25);
   SpeedButtonDol.SetCaption("Dół");
-  SpeedButtonDol.SetBounds(124, 372, 50, 25);
   SpeedButtonGora.SetGroupIndex(1);
   SpeedButtonDol.SetGroupIndex(1);
   SpeedButtonDol.SetDown(true);
@@ -157,14 +110,39 @@ void TFormRysyPlyty::ZbudujGranice() {
   SpeedButtonDol.SetVisible(false);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.GetFont().Color = ui::clRed;
-  LabelEnter.SetBounds(180, 358, 150, 13);
   LabelEnter.SetVisible(false);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(300, 372, 25, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(330, 372, 64, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(398, 372, 64, 25);
+}
+
+// The variant row; the action, its kind, the cement, the ages and the
+// humidity at the left, the history and the limit group at the right (a
+// dialog of another element puts its own column, `prawa`, beside them);
+// the computing and closing buttons.
+void TFormRysyPlyty::Opisz(const ui::Item& naglowekRysy, const ui::Item& prawa) {
+  ui::Describe(
+      *this,
+      {
+          &LabelWar,
+          ui::Row{ui::Chars(ComboBoxWar, 40), ui::Column{&SpeedButtonListaD, &SpeedButtonNowy}},
+          ui::Row{ui::Column{ui::Row{ui::Group(GroupBoxObc, {&RadioButtonKrotko, &RadioButtonSrednio, &RadioButtonDlugo}),
+                                     ui::Group(GroupBoxTyp, {&RadioButtonObc, &RadioButtonWym})},
+                             ui::Group(GroupBoxCement, {&RadioButtonZwykly, &RadioButtonWolny, &RadioButtonSzybki}),
+                             ui::Group(GroupBoxCzas, ui::Grid(2, {&LabelCzas, ui::Spin(EditCzas, UpDownCzas, 9), &LabelWiek,
+                                                                  ui::Spin(EditWiek, UpDownWiek, 9)})),
+                             ui::Group(GroupBoxWilg, ui::Row{&LabelWilg, ui::Column{&RadioButtonZew, &RadioButtonWew},
+                                                             ui::Spin(EditWilg, UpDownWilg, 5)})},
+                  ui::Column{ui::Group(GroupBoxHist, {ui::Row{ui::Spin(EditDni, UpDownDni, 9), ui::Spin(EditTemp, UpDownTemp, 7)},
+                                                      ui::Item(&SpeedButtonDodaj).Fill(),
+                                                      ui::Item(&ListBox1).Fill().Lines(8),
+                                                      ui::Item(&SpeedButtonUsun).Fill()}),
+                             ui::Group(GroupBoxRysa, {naglowekRysy, ui::Grid(2, {&LabelRysaG, ui::Spin(EditRysaG, UpDownRysaG, 7),
+                                                                                 &LabelRysaD, ui::Spin(EditRysaD, UpDownRysaD, 7)})})},
+                  prawa},
+          ui::Row{&SpeedButtonOblicz, &SpeedButtonGora, &SpeedButtonDol, ui::Stretch(), &LabelEnter, &SpeedButtonHelp,
+                  &SpeedButtonAnuluj, &ButtonOK},
+      });
 }
 
 void TFormRysyPlyty::KoniecLiczby() {
@@ -516,5 +494,11 @@ bool DaneUgiecPlyty(Wyniki& w) {
   if (!ok && s.MapaRys.Okno.RysyNiepotwierdzone) s.MapaRys.Okno.RysyNiepotwierdzone();
   return ok;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaRysPlyty = RejestracjaFormy<TFormRysyPlyty>("TFormRysyPlyty");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

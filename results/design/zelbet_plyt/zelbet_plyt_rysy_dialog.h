@@ -9,6 +9,7 @@
 
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "ui/formularz.h"
+#include "ui/opis_formularza.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
 #include "ui/pojemniki.h"
@@ -87,6 +88,9 @@ class TFormRysyPlyty : public ui::Form {
   bool bezZmianRysy_ = false;  // the limit boxes filled by the program
   int pierwszyDodany_ = 0;     // item of the first added variant, 0 none
 
+  // The description the form is laid out by: the head of the limit group
+  // and a column of the dialog's own at the right.
+  void Opisz(const ui::Item& naglowekRysy, const ui::Item& prawa);
   void ZbudujWariantyIGrupy();
   void ZbudujCzasIHistorie();
   void ZbudujGranice();

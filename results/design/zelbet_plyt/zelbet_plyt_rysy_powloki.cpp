@@ -3,6 +3,7 @@
 // layer or state; nothing of it is saved but the bars added to reach a
 // width limit (.ZB3).
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_powloki.h"
+#include "results/rejestracja_formy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,35 +39,22 @@ std::string Dni(std::int64_t n) { return std::to_string(n) + " dni"; }
 
 TFormRysyPowloki::TFormRysyPowloki(Wyniki& w) : TFormRysyPlyty(w, "TFormRysyPowloki") {
   SetCaption("Dane do zarysowania powłoki");
-  SetClientSize(640, 400);
   // The shell dialog computes nothing itself: the map runs from the window.
   for (ui::SpeedButton* b : {&SpeedButtonOblicz, &SpeedButtonGora, &SpeedButtonDol}) b->SetVisible(false);
   GroupBoxPion.SetCaption(" Zbr.pionowe tarczy ");
-  GroupBoxPion.SetBounds(470, 70, 162, 56);
   RadioButtonPionZ.SetCaption("od Zewnątrz");
-  RadioButtonPionZ.SetBounds(8, 16, 140, 17);
   RadioButtonPionW.SetCaption("od Wewnątrz");
-  RadioButtonPionW.SetBounds(8, 34, 140, 17);
   RadioButtonPionZ.SetChecked(true);
   GroupBoxKon.SetCaption(" Konstrukcja ");
-  GroupBoxKon.SetBounds(470, 130, 162, 76);
   RadioButtonMono.SetCaption("Monolityczna");
-  RadioButtonMono.SetBounds(8, 16, 140, 17);
   RadioButtonPref.SetCaption("Prefabrykowana");
-  RadioButtonPref.SetBounds(8, 34, 140, 17);
   RadioButtonMono.SetChecked(true);
   CheckBoxGrunt.SetCaption("W gruncie");
-  CheckBoxGrunt.SetBounds(8, 54, 140, 17);
   CheckBoxKrusz.SetCaption("Krusz.>32mm");
-  CheckBoxKrusz.SetBounds(478, 210, 140, 17);
   LabelOd.SetCaption("Odchyłka otulenia");
-  LabelOd.SetBounds(478, 232, 140, 13);
-  EditOd.SetBounds(478, 248, 80, 21);
   EditOd.SetText("5 mm");
-  UpDownOd.SetBounds(558, 248, 15, 21);
   CheckBoxRysa.SetCaption("Dozbroić do rozwarcia <=  ");
   LabelRysaP.SetCaption("Stan Zgięciowy");
-  LabelRysaP.SetBounds(100, 4, 80, 13);
   LabelRysaG.SetCaption("strona (+)");
   LabelRysaD.SetCaption("strona (-)");
   bezZmianRysy_ = true;
@@ -74,16 +62,19 @@ TFormRysyPowloki::TFormRysyPowloki(Wyniki& w) : TFormRysyPlyty(w, "TFormRysyPowl
   EditRysaD.SetText("0,3mm");
   bezZmianRysy_ = false;
   LabelRysaT.SetCaption("Stan Tarczowy");
-  LabelRysaT.SetBounds(478, 280, 140, 13);
   CheckBoxRysaT.SetCaption("Dozbroić do rozwarcia<=");
-  CheckBoxRysaT.SetBounds(478, 296, 156, 17);
-  EditRysa.SetBounds(478, 316, 80, 21);
   wypelnianieT_ = true;
   EditRysa.SetText("0,3mm");
   wypelnianieT_ = false;
-  UpDownRysa.SetBounds(558, 316, 15, 21);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelRysaT, &CheckBoxRysaT, &EditRysa, &UpDownRysa})
     c->SetVisible(false);
+  // The plate's dialog with the shell's own column at the right: the
+  // vertical bars, the construction, the aggregate, the cover deviation and
+  // the membrane crack limit.
+  Opisz(ui::Row{&CheckBoxRysa, &LabelRysaP},
+        ui::Column{ui::Group(GroupBoxPion, {&RadioButtonPionZ, &RadioButtonPionW}),
+                   ui::Group(GroupBoxKon, {&RadioButtonMono, &RadioButtonPref, &CheckBoxGrunt}), &CheckBoxKrusz, &LabelOd,
+                   ui::Spin(EditOd, UpDownOd, 6), &LabelRysaT, &CheckBoxRysaT, ui::Spin(EditRysa, UpDownRysa, 7)});
   // Every number box ends in "OK"; the other clicks only move the focus.
   auto fokus = [this](ui::Component*) { ButtonOK.SetFocus(); };
   for (ui::RadioButton* r : {&RadioButtonPionZ, &RadioButtonPionW, &RadioButtonMono, &RadioButtonPref}) r->OnClick = fokus;
@@ -366,5 +357,11 @@ void RysyPowloki(Wyniki& w) {
   s.GranicaDozbrojeniaDol = s.GranicaDozbrojeniaGora = s.GranicaDozbrojeniaTarczy = -1;
   r.RysyPoliczone = true;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaRysPowloki = RejestracjaFormy<TFormRysyPowloki>("TFormRysyPowloki");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -15,6 +15,7 @@
 // As = ω · b_eff · d · fcd / fyd with ω = 1 − √(1 − 2μ), μ = M / (b_eff d² fcd).
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_otulenia_dialog.h"
 #include "results/okno/dane_belki_plyty.h"
 #include "results/okno/dialog_belek_plyty.h"
+#include "results/okno/dialog_wlasne_preta.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/projekt_miejsca.h"
@@ -600,6 +602,83 @@ TEST_F(WlasneBelkiWPlycie, SketchSummaryNamesTheOwnBarsOfTheFaces) {
   odczyt();
   EXPECT_NE(gdzie("Własne zbrojenie górą").X, -1);
   EXPECT_EQ(gdzie("Własne zbrojenie dołem").X, -1);
+}
+
+// "Własne zbrojenie" of the place's options over the whole beam. "Górne"
+// opens on the most top bars of the sections and segments, refuses 0 ("2"
+// shown instead), and 4 given makes every segment's own top bars 4, which
+// every section then provides; the bottom's 5 stay. "Strzemiona" opens on
+// the densest spacing, a typed 5 cm becomes 20 cm on Enter and the arrow
+// takes it to 19 cm, which every segment takes and no section exceeds.
+// "Anuluj" of "Dolne" changes nothing.
+TEST_F(WlasneBelkiWPlycie, OwnBarsAndStirrupsGivenOverTheWholeBeam) {
+  ASSERT_NO_FATAL_FAILURE(MiejsceZWlasnymi());
+  wyniki::Wyniki& w = wyniki::Stan();
+  const auto& P = w.ProjektMiejscaPreta.Przekroje;
+  ASSERT_FALSE(P.empty());
+  int gorne = 3;
+  double rozstaw = 10000;
+  for (const auto& s : P) {
+    gorne = std::max(gorne, s.nGora);
+    if (s.Rozstaw != 0) rozstaw = std::min<double>(rozstaw, std::abs(s.Rozstaw));
+  }
+  std::vector<std::string> otwarte;
+  std::function<void(wyniki::TFormWlasnePreta&)> odpowiedz;
+  auto dalej = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    auto* d = dynamic_cast<wyniki::TFormWlasnePreta*>(&f);
+    if (!d) return dalej(f);
+    otwarte.push_back(d->Caption() + ": " + d->EditZad.Text());
+    odpowiedz(*d);
+  };
+  auto zbd = [this] {
+    std::vector<TOdcinekBelki> v;
+    EXPECT_EQ(Zbd().CzytajWszystkie(v), StanPliku::Ok);
+    return v;
+  };
+  auto enter = [](wyniki::TFormWlasnePreta& d, const std::string& t) {
+    d.EditZad.SetText(t);
+    d.PressKey(&d.EditZad, 0, 0, 13);
+  };
+
+  odpowiedz = [&](wyniki::TFormWlasnePreta& d) {
+    d.EditZad.SetText("0");
+    d.ButtonOK.Click();
+    EXPECT_EQ(komunikaty, std::vector<std::string>{"Zbrojenie zadawane nie może być zerowe"});
+    EXPECT_EQ(d.EditZad.Text(), "2");
+    enter(d, "4");
+    EXPECT_EQ(d.EditZad.Text(), "4 szt.");
+    d.ButtonOK.Click();
+  };
+  okno->SpeedButtonZakoncz.Click();
+  ASSERT_TRUE(okno->MenuWym.WlasneBelki.Visible());
+  okno->MenuWym.WlasneGorne.Click();
+  EXPECT_EQ(otwarte, std::vector<std::string>{"Górne: " + std::to_string(gorne) + " szt."});
+  for (const TOdcinekBelki& l : zbd()) EXPECT_EQ(l.WlasneDolne * 10 + l.WlasneGorne, 54);
+  for (const auto& s : P) EXPECT_GE(s.nGora, 4) << s.x;
+
+  otwarte.clear();
+  odpowiedz = [&](wyniki::TFormWlasnePreta& d) {
+    enter(d, "5");
+    EXPECT_EQ(d.EditZad.Text(), "20 cm");
+    d.UpDownZad.OnClick(&d.UpDownZad, ui::btPrev);
+    EXPECT_EQ(d.EditZad.Text(), "19 cm");
+    d.ButtonOK.Click();
+  };
+  okno->SpeedButtonZakoncz.Click();
+  okno->MenuWym.WlasneStr.Click();
+  EXPECT_EQ(otwarte, std::vector<std::string>{"Strzemiona: " + std::to_string(std::lround(rozstaw)) + " cm"});
+  for (const TOdcinekBelki& l : zbd()) EXPECT_EQ(l.WlasneStrzemiona, 19);
+  for (const auto& s : P) EXPECT_LE(std::abs(s.Rozstaw), 19) << s.x;
+
+  odpowiedz = [&](wyniki::TFormWlasnePreta& d) {
+    enter(d, "9");
+    d.SpeedButtonAnuluj.Click();
+  };
+  okno->SpeedButtonZakoncz.Click();
+  okno->MenuWym.WlasneDolne.Click();
+  for (const TOdcinekBelki& l : zbd()) EXPECT_EQ(l.WlasneDolne * 10 + l.WlasneGorne, 54);
+  ui::App().ModalHandler = dalej;
 }
 
 // "Wszędzie" drops the bars of both faces, but the plate keeps its own

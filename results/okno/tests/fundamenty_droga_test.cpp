@@ -14,8 +14,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/plik_tekstowy.h"
@@ -49,6 +51,8 @@ class FundamentyPlyty : public PlytaWOknie {
       if (auto* d = dynamic_cast<wyniki::TFormWarStopy*>(&f)) {
         tytulyObciazen.push_back(d->Caption());
         dodajWidoczne = d->GroupBoxDodaj.Visible();
+        usunWidoczne = d->SpeedButtonUsun.Visible();
+        if (wObciazeniach) wObciazeniach(*d);
         // Design values of the variant shown, unless asked otherwise.
         (charakterystyczne ? d->RadioButtonChar : d->RadioButtonObl).SetChecked(true);
         d->ButtonOK.Click();
@@ -177,7 +181,40 @@ class FundamentyPlyty : public PlytaWOknie {
   bool dwaWarianty = false;
   bool sztywne = false;             // point supports of a rigid type, not columns
   bool charakterystyczne = false;   // the loads dialog's choice
-  bool dodajWidoczne = false;
+  bool dodajWidoczne = false, usunWidoczne = false;
+  std::function<void(wyniki::TFormWarStopy&)> wObciazeniach;  // before its OK
+  // The task's file of 32-bit integers with extension `ext`.
+  std::vector<std::int32_t> Calkowite(const char* ext) const {
+    std::vector<std::int32_t> v;
+    EXPECT_EQ(PlikZadania((folder_ / (std::string("Test.") + ext)).string(), 4).CzytajWszystkie(v), StanPliku::Ok) << ext;
+    return v;
+  }
+  // The places of the wall line x = 0 as the place list holds them: its
+  // thirteen nodes from y = 0 up (results numbers), then −cm when added.
+  std::vector<std::int32_t> MiejsceLinii(int cm) {
+    std::vector<std::int32_t> v{kN + 1};
+    for (int j = 0; j <= kN; ++j) v.push_back(Pozycja(j * (kN + 1) + 1));
+    if (cm > 0) v.push_back(-cm);
+    return v;
+  }
+  // The read-out places of the wall lines (kind 19): first node, last
+  // node, added length.
+  static std::vector<std::tuple<int, int, double>> MiejscaOdczytuLinii() {
+    std::vector<std::tuple<int, int, double>> v;
+    for (const auto& m : wyniki::Stan().Rysunek.MiejscaOdczytu)
+      if (m.Rodzaj == 19) v.emplace_back(m.Wezel, m.Element, m.Polozenie);
+    return v;
+  }
+  // A strip footing along x = 0 lengthened by 0,5 m, handed off and the
+  // pick ended.
+  void LawaWzdluzX0() {
+    ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.LawyZbr));
+    dodaj = "0,5";
+    KliknijWezelModelu(1);
+    KliknijWezelModelu(kN * (kN + 1) + 1);
+    okno->SpeedButtonZakoncz.Click();
+    dodaj.clear();
+  }
   std::vector<std::string> tytulyObciazen, dane;
   std::string dodaj, opisDlugosci;  // typed into "Ława"; its length line
   std::string plikDanych;
@@ -317,14 +354,16 @@ TEST_F(FundamentyPlyty, StripAndWallFilesSumTheLinesReactions) {
   ASSERT_EQ(l.size(), 2u);
   EXPECT_NEAR(l[0], 243000, 5);
   EXPECT_EQ(l[1], 0) << "hinged wall: no moment";
-  const std::vector<std::int32_t>& miejsca = wyniki::Stan().ListaMiejscLawIScian;
-  ASSERT_EQ(miejsca.size(), 15u);
-  EXPECT_EQ(miejsca[0], kN + 1);
-  EXPECT_EQ(miejsca[1], Pozycja(a));
-  EXPECT_EQ(miejsca[13], Pozycja(b));
-  EXPECT_EQ(miejsca[14], -50) << "the added length in cm";
+  // The place: the count, the nodes, −50 for the added length in cm, and
+  // its read-out place of kind 19 from end to end.
+  EXPECT_EQ(wyniki::Stan().ScianyOdczytu, MiejsceLinii(50));
+  EXPECT_EQ(MiejscaOdczytuLinii(), (std::vector<std::tuple<int, int, double>>{{Pozycja(a), Pozycja(b), 0.5}}));
+  EXPECT_TRUE(okno->MenuWym.LawyZbr.Checked());
+  EXPECT_FALSE(fs::exists(folder_ / "Test.SSC")) << "the places are written when the pick ends";
 
   okno->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(Calkowite("SSC"), MiejsceLinii(50));
+  EXPECT_FALSE(okno->MenuWym.LawyZbr.Checked());
   ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.ScianyZbr));
   EXPECT_EQ(tytulyObciazen.back(), "Obciążenie ściany");
   EXPECT_FALSE(dodajWidoczne);
@@ -340,6 +379,140 @@ TEST_F(FundamentyPlyty, StripAndWallFilesSumTheLinesReactions) {
   const std::vector<long long> m = LiczbyWiersza(dane[6]);
   ASSERT_EQ(m.size(), 3u);
   EXPECT_NEAR(m[0], 243000, 5);
+  // The wall's place, without an added length, goes to .SSS; the strip's
+  // stay in .SSC.
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(Calkowite("SSS"), MiejsceLinii(0));
+  EXPECT_EQ(Calkowite("SSC"), MiejsceLinii(50));
+}
+
+// The strip places of an earlier run: "Pokaż miejsca ław" reads .SSC into
+// the places with their read-out place, ticks the design values and says
+// on the picture for which variant; a second click hides them. "Usuń
+// miejsca ław" asks first: "Nie" keeps .SSC, "Tak" deletes it.
+TEST_F(FundamentyPlyty, StripPlacesOfAnEarlierRunAreShownHiddenAndRemoved) {
+  ASSERT_NO_FATAL_FAILURE(Plyta(true, {"QUESSEL.EXE"}));
+  ASSERT_NO_FATAL_FAILURE(LawaWzdluzX0());
+  // The next run of the task.
+  okno.reset();
+  Otworz(false);
+  if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
+  komunikaty.clear();
+  wyniki::Wyniki& w = wyniki::Stan();
+  EXPECT_TRUE(w.ScianyOdczytu.empty());
+  okno->SpeedButtonWymiar.Click();
+  ui::MenuItem& pokaz = okno->MenuWym.PokazMiejscaLaw;
+  ASSERT_TRUE(pokaz.Visible());
+  EXPECT_FALSE(okno->MenuWym.UsunMiejscaLaw.Visible()) << "offered while the places are shown";
+  EXPECT_FALSE(okno->MenuWym.PokazMiejscaScian.Visible()) << "no .SSS";
+  w.Menu.ObliczenWar = false, w.Menu.CharakterWar = true;
+  pokaz.Click();
+  EXPECT_TRUE(pokaz.Checked());
+  EXPECT_EQ(w.ScianyOdczytu, MiejsceLinii(50));
+  EXPECT_EQ(MiejscaOdczytuLinii(),
+            (std::vector<std::tuple<int, int, double>>{{Pozycja(1), Pozycja(kN * (kN + 1) + 1), 0.5}}));
+  EXPECT_TRUE(w.Menu.ObliczenWar && !w.Menu.CharakterWar) << "design values";
+  EXPECT_EQ(wyniki::BajtNaglowka(w.NaglowekZadania, wyniki::OgWiodacaReakcji), 3) << "led by RZ";
+  const std::vector<std::string> napisy = Rysunek().Texts();
+  EXPECT_NE(std::find(napisy.begin(), napisy.end(), "Dla wariantu nr: 1"), napisy.end());
+  pokaz.Click();
+  EXPECT_FALSE(pokaz.Checked());
+  EXPECT_TRUE(w.ScianyOdczytu.empty());
+  EXPECT_TRUE(MiejscaOdczytuLinii().empty());
+
+  pokaz.Click();
+  okno->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(okno->MenuWym.UsunMiejscaLaw.Visible());
+  tak = true;  // "Nie"
+  okno->MenuWym.UsunMiejscaLaw.Click();
+  EXPECT_EQ(komunikaty.back(), "Usunąć miejsca projektowanych ław");
+  EXPECT_TRUE(fs::exists(folder_ / "Test.SSC"));
+  EXPECT_EQ(w.ScianyOdczytu, MiejsceLinii(50));
+  tak = false;  // "Tak"
+  okno->MenuWym.UsunMiejscaLaw.Click();
+  EXPECT_FALSE(fs::exists(folder_ / "Test.SSC"));
+  EXPECT_TRUE(w.ScianyOdczytu.empty());
+  EXPECT_TRUE(MiejscaOdczytuLinii().empty());
+}
+
+// "Usuń" of the loads dialog, offered when an earlier hand-off left its
+// data: for a footing it deletes .STO; for a strip footing .SSC and .LAW
+// with the places shown. Both after their question, and then hidden.
+TEST_F(FundamentyPlyty, LoadsDialogDeletesTheDataOfEarlierHandOffs) {
+  ASSERT_NO_FATAL_FAILURE(Plyta(true, {"QUESSEL.EXE"}));
+  ASSERT_NO_FATAL_FAILURE(LawaWzdluzX0());
+  std::ofstream(folder_ / "Test.LAW") << "x";
+  bool ukryty = false;
+  wObciazeniach = [&](wyniki::TFormWarStopy& d) {
+    ASSERT_TRUE(d.SpeedButtonUsun.Visible());
+    d.SpeedButtonUsun.Click();
+    ukryty = !d.SpeedButtonUsun.Visible();
+  };
+  komunikaty.clear();
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.LawyZbr));
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Usunąć dane do projektowania ław?"});
+  EXPECT_TRUE(ukryty);
+  EXPECT_FALSE(fs::exists(folder_ / "Test.SSC"));
+  EXPECT_FALSE(fs::exists(folder_ / "Test.LAW"));
+  EXPECT_TRUE(wyniki::Stan().ScianyOdczytu.empty());
+  EXPECT_TRUE(MiejscaOdczytuLinii().empty());
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(fs::exists(folder_ / "Test.SSC")) << "no places to write";
+  // Nothing to delete: no "Usuń".
+  wObciazeniach = nullptr;
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.LawyZbr));
+  EXPECT_FALSE(usunWidoczne);
+  okno->SpeedButtonZakoncz.Click();
+}
+
+TEST_F(FundamentyPlyty, LoadsDialogOfAFootingDeletesSto) {
+  ASSERT_NO_FATAL_FAILURE(Plyta(false, {"BRENNIK.EXE"}));
+  std::ofstream(folder_ / "Test.STO") << "x";
+  wObciazeniach = [](wyniki::TFormWarStopy& d) { d.SpeedButtonUsun.Click(); };
+  komunikaty.clear();
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.StopyZbr));
+  EXPECT_TRUE(usunWidoczne);
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Usunąć dane do projektowania stóp?"});
+  EXPECT_FALSE(fs::exists(folder_ / "Test.STO"));
+}
+
+// The footings handed off are marked in .POD when the window closes (−1 at
+// offset 16 of their supports, the others left at 0); the next run offers
+// "Usuń miejsca stóp", which after its question clears the marks.
+TEST_F(FundamentyPlyty, FootingPlacesAreMarkedInTheSupportsOnClosingAndCleared) {
+  ASSERT_NO_FATAL_FAILURE(Plyta(false, {"BRENNIK.EXE"}));
+  const int n = (kN + 1) * (kN + 1);
+  okno->SpeedButtonWymiar.Click();
+  EXPECT_FALSE(okno->MenuWym.UsunMiejscaStop.Visible());
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.StopyZbr));
+  KliknijWezelModelu(n);
+  ASSERT_EQ(starty.size(), 1u);
+  okno->SpeedButtonZakoncz.Click();
+  okno->ButtonZamknij.Click();
+  auto znaczniki = [this] {
+    std::vector<TPodpora> pod;
+    EXPECT_EQ(P_().POD.CzytajWszystkie(pod), StanPliku::Ok);
+    std::vector<std::pair<int, int>> v;
+    for (const TPodpora& p : pod) v.emplace_back(p.Wezel, p.Wezly[3]);
+    return v;
+  };
+  const std::vector<std::pair<int, int>> oznaczone{{1, 0}, {kN + 1, 0}, {kN * (kN + 1) + 1, 0}, {n, -1}};
+  EXPECT_EQ(znaczniki(), oznaczone);
+
+  okno.reset();
+  Otworz(false);
+  if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
+  komunikaty.clear();
+  okno->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(okno->MenuWym.UsunMiejscaStop.Visible());
+  tak = true;  // "Nie"
+  okno->MenuWym.UsunMiejscaStop.Click();
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Usunąć miejsca wymiarowania stóp?"});
+  EXPECT_EQ(znaczniki(), oznaczone);
+  tak = false;
+  okno->MenuWym.UsunMiejscaStop.Click();
+  const std::vector<std::pair<int, int>> czyste{{1, 0}, {kN + 1, 0}, {kN * (kN + 1) + 1, 0}, {n, 0}};
+  EXPECT_EQ(znaczniki(), czyste);
 }
 
 // A strip over supports of two types is refused: the message, nothing

@@ -441,32 +441,6 @@ TEST_F(GruntWOknie, SettlementListAtAPickedNode) {
 // included): 8 × 8 = 64 cells, none to the other 836.
 class GruntWarstwowy : public GruntWOknie {
  protected:
-  void PlytaNaWarstwach() {
-    H().RodzajPodloza = 1;
-    ASSERT_NO_FATAL_FAILURE(Plyta(kN, false));
-    std::vector<TPodloze> tgr(2);
-    for (int i = 0; i < 2; ++i) {
-      tgr[i].Numer = static_cast<std::uint8_t>(i + 1);
-      tgr[i].C = i == 0 ? 20.0f : 40.0f;
-      tgr[i].Wartosc52 = 0.3f;
-      tgr[i].Wartosc56 = 10;
-      tgr[i].CiezarObjetosciowy = 18;
-    }
-    ASSERT_EQ(P_().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
-    std::vector<TPodlozeElementu> egr(kN * kN);
-    for (int e = 0; e < kN * kN; ++e) egr[static_cast<std::size_t>(e)].Element = e + 1, egr[static_cast<std::size_t>(e)].Opis = 1;
-    ASSERT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
-    // The springs of the layered subsoil by iteration; the run may report
-    // that it stopped short of the accuracy asked.
-    OpcjeObliczen(0, 20, "0,01");
-    ASSERT_NO_FATAL_FAILURE(Oblicz());
-    const auto k = Kalder6("answer \"Dokładność rozwiązania\" OK\n");
-    ASSERT_EQ(k.kod, 0) << k.bledy;
-    Otworz(false);
-    komunikaty.clear();
-    PelneMenu();
-    ASSERT_TRUE(okno->SpeedButtonGrunt.Visible());
-  }
   int Ile(int grunt) { return static_cast<int>(std::count(wyniki::Stan().Grunt.Grunty.begin(), wyniki::Stan().Grunt.Grunty.end(), grunt)); }
 };
 

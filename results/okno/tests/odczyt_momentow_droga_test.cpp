@@ -4,6 +4,7 @@
 // before the pick, and the label of the picked element reads what the
 // dialog chose, against Navier's series.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -103,6 +104,32 @@ class OdczytMomentowZDialogiem : public PlytaWOknie {
       if (m.Rodzaj == wyniki::kOdczytMomentow) e.push_back(m.Element);
     return e;
   }
+  // mX, mY and ms ticked, the principal moments not.
+  static void TrzySkladowe(wyniki::TFormOdczytMom& d) {
+    for (ui::CheckBox* b : {&d.CheckBoxMX, &d.CheckBoxMY, &d.CheckBoxMS}) b->SetChecked(true);
+    for (ui::CheckBox* b : {&d.CheckBoxM1, &d.CheckBoxM2, &d.CheckBoxAlfa}) b->SetChecked(false);
+  }
+  // The solved plate in the window with "M" down on a variant's
+  // characteristic moments; the element about (x, y) read in the
+  // element's axes: its label's mX, mY and ms. The place is removed
+  // afterwards.
+  std::array<double, 3> MomentyWOsiachElementu(double x, double y) {
+    TFormWyniki& f = Otworz();
+    if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+    f.SpeedButtonMomenty.Click();
+    f.CharakterWar.Click();
+    dialog = [](wyniki::TFormOdczytMom& d) {
+      TrzySkladowe(d);
+      d.RadioButtonElem.SetChecked(true);
+      d.ButtonOK.Click();
+    };
+    P().Mom.Pozycja("OdczytMom")->Click();
+    Rysunek().Clear();
+    Wybierz(ElementW(wyniki::Stan(), x, y));
+    const std::array<double, 3> m{Wartosc("mX=", "kNm/m"), Wartosc("mY=", "kNm/m"), Wartosc("ms=", "kNm/m")};
+    wyniki::Stan().Rysunek.MiejscaOdczytu.clear();
+    return m;
+  }
   int dialogi = 0;
   std::function<void(wyniki::TFormOdczytMom&)> dialog;
 };
@@ -166,36 +193,19 @@ TEST_F(OdczytMomentowZDialogiem, ChoicesOfTheDialogAreRead) {
 // the twisting moment is large, the element's axes first give Navier's
 // moments, the twisting one ms of the magnitude of his Mxy. The turned
 // label keeps the invariants mx + my and mx my − ms², and its mx` is the
-// moment on an axis turned by 30° by the tensor rule mx c² + my s² ±
-// 2 ms s c (c = cos 30°, s = sin 30°; the sign by the sense in which the
-// angle turns), within 3 % of the largest moment, the mesh's accuracy.
+// moment on an axis turned by 30° by the tensor rule mx c² + my s² +
+// 2 ms s c (c = cos 30°, s = sin 30°; the axes turned from X towards Y),
+// within 3 % of the largest moment, the mesh's accuracy.
 TEST_F(OdczytMomentowZDialogiem, RotatedReadOutTurnsTheMomentsByTheTensorRule) {
-  TFormWyniki& f = Otworz();
-  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
-  f.SpeedButtonMomenty.Click();
-  f.CharakterWar.Click();
+  const auto [mx, my, ms] = MomentyWOsiachElementu(1.25, 1.25);
   wyniki::Wyniki& w = wyniki::Stan();
   const int e = ElementW(w, 1.25, 1.25);
   const MomentyNaviera n = Navier(1.25, 1.25);
   const double tol = 0.03 * std::max({std::fabs(n.Mx), std::fabs(n.My), std::fabs(n.Mxy)});
-  auto skladowe = [](wyniki::TFormOdczytMom& d) {
-    for (ui::CheckBox* b : {&d.CheckBoxMX, &d.CheckBoxMY, &d.CheckBoxMS}) b->SetChecked(true);
-    for (ui::CheckBox* b : {&d.CheckBoxM1, &d.CheckBoxM2, &d.CheckBoxAlfa}) b->SetChecked(false);
-  };
-  dialog = [&](wyniki::TFormOdczytMom& d) {
-    skladowe(d);
-    d.RadioButtonElem.SetChecked(true);
-    d.ButtonOK.Click();
-  };
-  P().Mom.Pozycja("OdczytMom")->Click();
-  Rysunek().Clear();
-  Wybierz(e);
-  const double mx = Wartosc("mX=", "kNm/m"), my = Wartosc("mY=", "kNm/m"), ms = Wartosc("ms=", "kNm/m");
   EXPECT_NEAR(mx, n.Mx, tol) << Rysunek().Listing().substr(0, 3000);
   EXPECT_NEAR(my, n.My, tol);
   ASSERT_GT(std::fabs(n.Mxy), 0.5 * n.Mx) << "the twisting moment must matter";
   EXPECT_NEAR(std::fabs(ms), std::fabs(n.Mxy), tol);
-  w.Rysunek.MiejscaOdczytu.clear();
 
   dialog = [&](wyniki::TFormOdczytMom& d) {
     EXPECT_FALSE(d.RadioButtonKat.Checked());
@@ -206,7 +216,7 @@ TEST_F(OdczytMomentowZDialogiem, RotatedReadOutTurnsTheMomentsByTheTensorRule) {
     d.PressKey(&d.EditKat, 13, 0, '\r');
     EXPECT_EQ(d.EditKat.Text(), "30°");
     EXPECT_TRUE(d.RadioButtonKat.Checked());
-    skladowe(d);
+    TrzySkladowe(d);
     d.ButtonOK.Click();
   };
   P().Mom.Pozycja("OdczytMom")->Click();
@@ -220,9 +230,78 @@ TEST_F(OdczytMomentowZDialogiem, RotatedReadOutTurnsTheMomentsByTheTensorRule) {
   EXPECT_NEAR(a + b, mx + my, tol) << Rysunek().Listing().substr(0, 3000);
   EXPECT_NEAR(a * b - t * t, mx * my - ms * ms, tol * (std::fabs(mx) + std::fabs(my) + 2 * std::fabs(ms)));
   const double obrot = mx * c * c + my * s * s, skret = 2 * ms * s * c;
-  EXPECT_LT(std::min(std::fabs(a - (obrot + skret)), std::fabs(a - (obrot - skret))), tol) << a;
+  EXPECT_NEAR(a, obrot + skret, tol);
   EXPECT_GT(std::fabs(skret), 10 * tol) << "the two senses must differ";
   EXPECT_TRUE(std::isnan(Wartosc("mX=", "kNm/m")));
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The turned read-out against the rotation rule of the plane moment tensor.
+// At the element about (1.75, 0.75), where Navier's Mx and My differ and
+// the twisting moment is large, the element's axes give mX, mY and ms (ms
+// of Navier's sign: the tensor's own component). Each angle typed in the
+// dialog with "Rysuj układ wsp." ticked then draws x` at the element; its
+// direction, measured on the picture against the screen directions of the
+// model's X and Y, is the angle itself, counter-clockwise from X. The label
+// is the tensor turned to those axes:
+//   mx` = mX c² + mY s² + 2 ms s c,  my` = mX s² + mY c² − 2 ms s c,
+//   ms` = (mY − mX) s c + ms (c² − s²),
+// from the unturned read-out's own numbers (4 digits). At 1° the twisting
+// moment stays next to the unturned one; at 30° and at 120° the rule
+// differs from the turn the other way by several kNm/m.
+TEST_F(OdczytMomentowZDialogiem, TurnedReadOutFollowsTheRotationRuleOfTheDrawnAxes) {
+  const auto [mx, my, ms] = MomentyWOsiachElementu(1.75, 0.75);
+  wyniki::Wyniki& w = wyniki::Stan();
+  const int e = ElementW(w, 1.75, 0.75);
+  const MomentyNaviera n = Navier(1.75, 0.75);
+  const double siatka = 0.03 * std::max({std::fabs(n.Mx), std::fabs(n.My), std::fabs(n.Mxy)});
+  EXPECT_NEAR(mx, n.Mx, siatka) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NEAR(my, n.My, siatka);
+  EXPECT_NEAR(ms, n.Mxy, siatka) << "the twisting moment in the tensor's sign";
+  ASSERT_GT(std::fabs(n.Mxy), 0.5 * n.Mx) << "the twisting moment must matter";
+  ASSERT_GT(std::fabs(n.My - n.Mx), 10 * 0.005 * n.My) << "mX and mY must differ";
+
+  // The screen vectors of one metre along the model's X and Y, from the
+  // centres of neighbouring elements.
+  const auto& S = w.Rysunek.SrodkiPlaskichEkranu;
+  auto srodek = [&](double x, double y) { return S.at(static_cast<std::size_t>(ElementW(w, x, y) - 1)); };
+  const ui::TPoint o = srodek(1.75, 0.75), px = srodek(2.25, 0.75), py = srodek(1.75, 1.25);
+  const double ex[2] = {2.0 * (px.X - o.X), 2.0 * (px.Y - o.Y)}, ey[2] = {2.0 * (py.X - o.X), 2.0 * (py.Y - o.Y)};
+  const double wyznacznik = ex[0] * ey[1] - ex[1] * ey[0];
+  ASSERT_NE(wyznacznik, 0);
+
+  const double dokladnosc = 0.005 * std::max({std::fabs(mx), std::fabs(my), std::fabs(ms)});
+  for (const int stopnie : {1, 30, 120}) {
+    SCOPED_TRACE(stopnie);
+    dialog = [&](wyniki::TFormOdczytMom& d) {
+      d.EditKat.SetText(std::to_string(stopnie));
+      d.PressKey(&d.EditKat, 13, 0, '\r');
+      ASSERT_TRUE(d.RadioButtonKat.Checked());
+      ASSERT_TRUE(d.CheckBoxUklad.Visible());
+      d.CheckBoxUklad.SetChecked(true);
+      TrzySkladowe(d);
+      d.ButtonOK.Click();
+    };
+    P().Mom.Pozycja("OdczytMom")->Click();
+    Rysunek().Clear();
+    Wybierz(e);
+    // The letter x` stands centred on the drawn axis beyond its end.
+    const ui::DrawOp* litera = Rysunek().FindText("x`");
+    ASSERT_NE(litera, nullptr) << Rysunek().Listing().substr(0, 3000);
+    const ui::TSize r = Rysunek().TextExtent("x`");
+    const double dx = litera->Points[0].X + r.cx / 2.0 - o.X, dy = litera->Points[0].Y + r.cy / 2.0 - o.Y;
+    const double a = (dx * ey[1] - dy * ey[0]) / wyznacznik, b = (ex[0] * dy - ex[1] * dx) / wyznacznik;
+    double narysowany = std::atan2(b, a) * 180 / std::numbers::pi;
+    if (narysowany < 0) narysowany += 360;
+    EXPECT_NEAR(narysowany, stopnie, 3.0);
+
+    const double t = stopnie * std::numbers::pi / 180, c = std::cos(t), s = std::sin(t);
+    EXPECT_NEAR(Wartosc("mx`=", "kNm/m"), mx * c * c + my * s * s + 2 * ms * s * c, dokladnosc)
+        << Rysunek().Listing().substr(0, 3000);
+    EXPECT_NEAR(Wartosc("my`=", "kNm/m"), mx * s * s + my * c * c - 2 * ms * s * c, dokladnosc);
+    EXPECT_NEAR(Wartosc("ms=", "kNm/m"), (my - mx) * s * c + ms * (c * c - s * s), dokladnosc);
+    w.Rysunek.MiejscaOdczytu.clear();
+  }
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 

@@ -2364,7 +2364,9 @@ TEST_F(PanelWymiaruQt, PrzebicieWyborIKoniecPrzywracajaWidok) {
 // With no moments and the contour symmetric about the place, every point
 // carries τ = (300 − 27,5·h·(A + 0,16))/A/1000 MPa, A = 4·(0,4 + d)·d: ten
 // yellow labels of it (2 decimals), ten read-out places of the punching
-// kind numbered 1 to 10; the next "Odczyt" offers "[E] Usuń odczyty".
+// kind numbered 1 to 10; the next "Odczyt" offers "[E] Usuń odczyty", and
+// while its pick runs the model drawing marks the ten points read with
+// node-icon squares (none during the first pick, none once it ended).
 // "Koniec" takes them off the picture.
 TEST_F(PanelWymiaruQt, PrzebicieOdczytNaprezenWPunktachKonturu) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
@@ -2393,6 +2395,24 @@ TEST_F(PanelWymiaruQt, PrzebicieOdczytNaprezenWPunktachKonturu) {
     return t;
   };
   ASSERT_TRUE(etykiety().empty());
+  // The screen points of the contour that carry a square of the node-icon
+  // size (the header's byte, 2 by default).
+  auto kwadraty = [&] {
+    ui::RecordingCanvas c(W, H);
+    wyniki::RysujWyniki(w, c, W, H);
+    std::vector<std::int32_t> k;
+    const auto& kontur = p.Stan.KonturKontrolny;
+    for (std::size_t i = 0; i + 1 < kontur.size(); ++i) {
+      const ui::TPoint q = wyniki::PunktNaEkran(w, {dane.X + kontur[i].x, dane.Y + kontur[i].y, dane.Z});
+      const int s = std::max<int>(w.NaglowekZadania.IkonyWezlow, 1);
+      for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Rectangle))
+        if (op->Rect.Left == q.X - s / 2 && op->Rect.Top == q.Y - s / 2 && op->Rect.Right - op->Rect.Left == s) {
+          k.push_back(static_cast<std::int32_t>(i + 1));
+          break;
+        }
+    }
+    return k;
+  };
 
   const ui::TPoint a = wyniki::PunktNaEkran(w, {dane.X - X, dane.Y + X, dane.Z});
   const ui::TPoint b = wyniki::PunktNaEkran(w, {dane.X + X, dane.Y + X, dane.Z});
@@ -2400,6 +2420,7 @@ TEST_F(PanelWymiaruQt, PrzebicieOdczytNaprezenWPunktachKonturu) {
   ui::App().ProcessMessages();
   EXPECT_FALSE(d.Visible());
   EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz węzły konturu");
+  EXPECT_TRUE(kwadraty().empty());
   Ciagnij(f, QPointF(std::min(a.X, b.X) - 2, std::min(a.Y, b.Y) - 2), QPointF(std::max(a.X, b.X) + 2, std::max(a.Y, b.Y) + 2));
   Klik(f.SpeedButtonZakoncz);
   EXPECT_TRUE(d.Visible());
@@ -2415,15 +2436,49 @@ TEST_F(PanelWymiaruQt, PrzebicieOdczytNaprezenWPunktachKonturu) {
   Kliknij(ui::qt::WidgetOf(d.ButtonOdczyt));
   ui::App().ProcessMessages();
   EXPECT_TRUE(f.UsunStareOdc.Visible());
+  EXPECT_EQ(kwadraty(), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   Klik(f.SpeedButtonZakoncz);
   EXPECT_TRUE(d.Visible());
   EXPECT_EQ(etykiety().size(), 10u);
+  EXPECT_TRUE(kwadraty().empty());
 
   Kliknij(ui::qt::WidgetOf(d.ButtonKoniec));
   ui::App().ProcessMessages();
   EXPECT_TRUE(etykiety().empty());
   EXPECT_TRUE(std::none_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
                            [](const wyniki::TMiejsceOdczytu& m) { return m.Rodzaj == 13; }));
+}
+
+// "Odczyt" picks a point with a plain click too: the click's window is
+// widened by the click slack like every window pick's, so a click 2 pixels
+// beside the third point of the contour reads that point alone; a second
+// click on it in the same pick adds no second place.
+TEST_F(PanelWymiaruQt, PrzebicieOdczytKliknieciemWPunktKonturu) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki& f = ZaprojektowanaZMenu(menu);
+  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::TFormPrzebicie* dp = SilaTestowaWSrodku(f, menu);
+  ASSERT_TRUE(dp && dp->Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  wyniki::TFormPrzebicie& d = *dp;
+  const wyniki::PrzebicieOkna& p = *f.Przebicia;
+  const zelbet::DanePrzebicia& dane = p.Stan.Dane;
+  const zelbet::PunktKonturu& q = p.Stan.KonturKontrolny.at(2);
+  ASSERT_TRUE(q.Aktywny);
+  const ui::TPoint e = wyniki::PunktNaEkran(w, {dane.X + q.x, dane.Y + q.y, dane.Z});
+  Kliknij(ui::qt::WidgetOf(d.ButtonOdczyt));
+  ui::App().ProcessMessages();
+  ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz węzły konturu");
+  for (int raz = 0; raz < 2; ++raz) {
+    Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X + 2, e.Y - 2));
+    ui::App().ProcessMessages();
+  }
+  Klik(f.SpeedButtonZakoncz);
+  std::vector<std::int32_t> punkty;
+  for (const wyniki::TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu)
+    if (m.Rodzaj == 13) punkty.push_back(m.Wezel);
+  EXPECT_EQ(punkty, std::vector<std::int32_t>{3});
 }
 
 // The layer of the reinforcement follows the variant: the weight as the

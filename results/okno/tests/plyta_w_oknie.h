@@ -185,6 +185,46 @@ class PlytaWOknie : public TestPlytyNaviera {
     PelneMenu();
     ASSERT_TRUE(okno->SpeedButtonGrunt.Visible());
   }
+  // The same free plate on a layered subsoil: profile 1 of two layers,
+  // E = `e1` MPa down to 3 m and E = `e2` down to 10 m below the excavation
+  // bottom (both ν = 0,3, γ = 18 kN/m³; with `e2` = 0 one layer of `e1`
+  // down to 10 m), under every element, and a stiffer profile 2
+  // (E = 40 MPa) that no element uses; the springs found by the solver's
+  // iteration, which may report that it stopped short of the accuracy
+  // asked; opened, "M" down.
+  void PlytaNaWarstwach(float e1 = 20, float e2 = 0) {
+    H().RodzajPodloza = 1;
+    ASSERT_NO_FATAL_FAILURE(Plyta(kN, false));
+    std::vector<TPodloze> tgr;
+    auto warstwa = [&tgr](int opis, float E, float dno) {
+      TPodloze t{};
+      t.Numer = static_cast<std::uint8_t>(opis);
+      t.C = E;
+      t.Wartosc52 = 0.3f;
+      t.Wartosc56 = dno;
+      t.CiezarObjetosciowy = 18;
+      tgr.push_back(t);
+    };
+    if (e2 > 0) {
+      warstwa(1, e1, 3);
+      warstwa(1, e2, 10);
+    } else {
+      warstwa(1, e1, 10);
+    }
+    warstwa(2, 40, 10);
+    ASSERT_EQ(P_().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr(kN * kN);
+    for (int e = 0; e < kN * kN; ++e) egr[static_cast<std::size_t>(e)].Element = e + 1, egr[static_cast<std::size_t>(e)].Opis = 1;
+    ASSERT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+    OpcjeObliczen(0, 20, "0,01");
+    ASSERT_NO_FATAL_FAILURE(Oblicz());
+    const auto k = Kalder6("answer \"Dokładność rozwiązania\" OK\n");
+    ASSERT_EQ(k.kod, 0) << k.bledy;
+    Otworz(false);
+    komunikaty.clear();
+    PelneMenu();
+    ASSERT_TRUE(okno->SpeedButtonGrunt.Visible());
+  }
   // "M" down, as a user asks for the full surface menus (isolines, views,
   // diagrams and courses are offered only there).
   void PelneMenu() {

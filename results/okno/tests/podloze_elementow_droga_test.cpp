@@ -199,10 +199,12 @@ namespace {
 // settlement of its nodes (from .PRS), worked here at three elements and
 // put into 3 intervals widening as s, 2s, 3s; "Zapisz do pliku tekstowego"
 // writes the moduli of all elements, read back equal to the map.
-class EkwiwalentPolprzestrzeni : public PlytaWOknie {};
+class EkwiwalentPolprzestrzeni : public PlytaWOknie {
+ protected:
+  void ModulyIPlik();
+};
 
-TEST_F(EkwiwalentPolprzestrzeni, ModuliArePressureOverSettlementInWideningIntervalsAndFileReadsBack) {
-  ASSERT_NO_FATAL_FAILURE(PlytaNaPolprzestrzeni());
+void EkwiwalentPolprzestrzeni::ModulyIPlik() {
   wyniki::Wyniki& w = wyniki::Stan();
   okno->SpeedButtonOdpory.Click();
   ASSERT_TRUE(w.Warstwa.Podloze);
@@ -298,6 +300,20 @@ TEST_F(EkwiwalentPolprzestrzeni, ModuliArePressureOverSettlementInWideningInterv
     const std::size_t przecinek = l.find(',', 17);
     EXPECT_TRUE(przecinek == std::string::npos || przecinek + 3 >= l.size()) << "at most two decimals: " << l;
   }
+}
+
+TEST_F(EkwiwalentPolprzestrzeni, ModuliArePressureOverSettlementInWideningIntervalsAndFileReadsBack) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaPolprzestrzeni());
+  ModulyIPlik();
+}
+
+// The same on a layered subsoil of two layers, a soft one of 10 MPa over
+// 3 m on a stiff one of 60 MPa down to 10 m, the springs found by the
+// solver's iteration: each element's modulus is again its pressure over
+// the mean settlement of its nodes.
+TEST_F(EkwiwalentPolprzestrzeni, OnALayeredSubsoilTheModuliArePressureOverSettlement) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaWarstwach(10, 60));
+  ModulyIPlik();
 }
 
 }  // namespace

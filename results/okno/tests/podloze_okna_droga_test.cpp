@@ -24,6 +24,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1658,6 +1659,156 @@ TEST_F(ZebroPowlokiNaPodlozu, FoundationSlabOfAShellAtStartUp) {
       EXPECT_EQ(h.WariantFundamentu, p.wariantPotem);
     }
     okno.reset();
+  }
+}
+
+}  // namespace
+}  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// The bottom elements of the shell's foundation slab picked at start-up
+// (after "Tak", or when the task names its variant without them), as the
+// engineer picks them: the plane through three corner nodes takes the whole
+// flat shell; a window about the nodes of the first row of elements
+// (0 ≤ y ≤ a/n) takes those elements alone, known by their centres; a
+// window about one node takes no element and says so. Each bottom goes to
+// .DNO and is shown.
+TEST_F(ZebroPowlokiNaPodlozu, TheBottomOfTheFoundationSlabIsPickedByItsNodes) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
+  Licz();
+  namespace fs = std::filesystem;
+  const fs::path dno = folder_ / "Test.DNO";
+  {
+    PlikZadania plik((folder_ / "Test.WAR").string(), sizeof(TSchematObciazen));
+    std::vector<TSchematObciazen> s;
+    ASSERT_EQ(plik.CzytajWszystkie(s), StanPliku::Ok);
+    s[0].SilySkupione = 0;
+    s[0].Grawitacja[2] = -1;
+    ASSERT_EQ(plik.ZapiszWszystkie(s), StanPliku::Ok);
+  }
+  auto czytajDno = [&] {
+    std::vector<std::int32_t> d;
+    EXPECT_EQ(PlikZadania(dno.string(), sizeof(std::int32_t)).CzytajWszystkie(d), StanPliku::Ok);
+    return d;
+  };
+  auto pokazane = [] {
+    const auto& M = wyniki::Stan().Rysunek.MiejscaOdczytu;
+    return std::count_if(M.begin(), M.end(), [](const wyniki::TMiejsceOdczytu& m) { return m.Rodzaj == 23; });
+  };
+  tak = true;
+  TFormWyniki& f = Otworz(false);
+  tak = false;
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.NaglowekZadania.WariantFundamentu, 1);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz elementy dna");
+  EXPECT_TRUE(f.PlaszczWybor.Checked());
+  EXPECT_TRUE(f.SpeedButtonZakoncz.Visible());
+  KliknijWezel(0, 0);
+  KliknijWezel(kA, 0);
+  KliknijWezel(0, kA);
+  f.SpeedButtonZakoncz.Click();
+  std::vector<std::int32_t> wszystkie(kN * kN);
+  std::iota(wszystkie.begin(), wszystkie.end(), 1);
+  EXPECT_EQ(czytajDno(), wszystkie);
+  EXPECT_TRUE(f.PokazDno.Checked());
+  EXPECT_EQ(f.PokazDno.Caption(), "Ukryj elementy dna");
+  EXPECT_EQ(pokazane(), 1);
+  // "T" hides them, and again shows them.
+  f.PokazDno.Click();
+  EXPECT_EQ(pokazane(), 0);
+  EXPECT_EQ(f.PokazDno.Caption(), "Pokaż elementy dna");
+
+  // A task naming its variant without its bottom picks it again at the
+  // next start; the window: the first row of elements.
+  okno.reset();
+  fs::remove(dno);
+  TFormWyniki& g = Otworz(false);
+  EXPECT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz elementy dna");
+  g.OknoWybor.Click();
+  const double h = kA / kN;
+  const ui::TPoint a = Ekran(0, 0), b = Ekran(kA, h);
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, std::min(a.X, b.X) - 3, std::min(a.Y, b.Y) - 3);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, std::max(a.X, b.X) + 3, std::max(a.Y, b.Y) + 3);
+  g.SpeedButtonZakoncz.Click();
+  std::vector<std::int32_t> rzad;
+  for (std::int32_t e = 1; e <= kN * kN; ++e)
+    if (wyniki::Stan().SrodkiPlaskich.at(static_cast<std::size_t>(e - 1))[1] < h) rzad.push_back(e);
+  ASSERT_EQ(rzad.size(), static_cast<std::size_t>(kN));
+  EXPECT_EQ(czytajDno(), rzad);
+  EXPECT_EQ(wyniki::Stan().NaglowekZadania.WariantFundamentu, 1);
+
+  // One node makes no element: the foundation variant goes.
+  okno.reset();
+  fs::remove(dno);
+  TFormWyniki& k = Otworz(false);
+  komunikaty.clear();
+  k.OknoWybor.Click();
+  const ui::TPoint p = Ekran(0, 0);
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X - 3, p.Y - 3);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X + 3, p.Y + 3);
+  k.SpeedButtonZakoncz.Click();
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Nie wybrano elementów dna"});
+  EXPECT_EQ(wyniki::Stan().NaglowekZadania.WariantFundamentu, 0);
+  EXPECT_FALSE(fs::exists(dno));
+
+  // "Fundament" of "Różne" takes the condition off: "Tak" clears the
+  // variant in the task and deletes its bottom; "Pytaj o fundament" has the
+  // next start ask again.
+  okno.reset();
+  {
+    PlikZadania ogl((folder_ / "Test.OGL").string(), sizeof(TNaglowekZadania));
+    TNaglowekZadania hz{};
+    ASSERT_EQ(CzytajNaglowekZadania(ogl, hz), StanPliku::Ok);
+    hz.WariantFundamentu = 1;
+    hz.BezPytaniaOFundament = 1;
+    ASSERT_EQ(ZapiszNaglowekZadania(ogl, hz), StanPliku::Ok);
+    ASSERT_EQ(PlikZadania(dno.string(), sizeof(std::int32_t)).ZapiszWszystkie(rzad), StanPliku::Ok);
+  }
+  TFormWyniki& m = Otworz(false);
+  m.SpeedButtonRozne.Click();
+  ASSERT_TRUE(m.Fundament.Visible());
+  EXPECT_TRUE(m.PlytyDna.Visible());
+  ASSERT_TRUE(m.Pytajofundament.Visible());
+  komunikaty.clear();
+  tak = true;
+  m.Fundament.Click();
+  tak = false;
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Usunąć warunek Fundament?"});
+  EXPECT_FALSE(fs::exists(dno));
+  komunikaty.clear();
+  m.Pytajofundament.Click();
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Pytanie pojawi się przy"});
+  {
+    TNaglowekZadania hz{};
+    ASSERT_EQ(CzytajNaglowekZadania(PlikZadania((folder_ / "Test.OGL").string(), sizeof(TNaglowekZadania)), hz),
+              StanPliku::Ok);
+    EXPECT_EQ(hz.WariantFundamentu, 0);
+    EXPECT_EQ(hz.BezPytaniaOFundament, 0);
+  }
+}
+
+// Ctrl+K pressed in the shell's window steps the face of the surface
+// stresses: plus, middle, minus and plus again, the stress menu's item
+// following.
+TEST_F(ZebroPowlokiNaPodlozu, CtrlKStepsTheFaceOfTheSurfaceStresses) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem());
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  using wyniki::StronaPowloki;
+  wyniki::Wyniki& w = wyniki::Stan();
+  f.Powierzchnie->Sig.Pozycja("Plus")->Click();
+  ASSERT_EQ(w.Plaskie.Menu.Strona, StronaPowloki::Plus);
+  const struct {
+    StronaPowloki strona;
+    const char* pozycja;
+  } kolejne[] = {{StronaPowloki::Srodek, "Zero"}, {StronaPowloki::Minus, "Minus"}, {StronaPowloki::Plus, "Plus"}};
+  for (const auto& k : kolejne) {
+    SCOPED_TRACE(k.pozycja);
+    f.PressKey(&f.ButtonZamknij, 'K', ui::ssCtrl, 11);
+    EXPECT_EQ(w.Plaskie.Menu.Strona, k.strona);
+    EXPECT_TRUE(f.Powierzchnie->Sig.Pozycja(k.pozycja)->Checked());
   }
 }
 

@@ -97,6 +97,28 @@ class SilyBelkiWOknie : public PlytaWOknie {
       EXPECT_NEAR(odczyty[s][2], 0, 0.06);
     }
   }
+  // The plate beam along y = 3 picked by its two end nodes and its course
+  // opened: V, T and M read at the kN element centres along it.
+  void BelkaWzdluzSrodka(std::vector<std::vector<double>>& v) {
+    czytaj = [&](TFormPrzebiegSW& d) {
+      wiersze = d.Wiersze();
+      for (int i = 0; i < kN; ++i) v.push_back(Odczyt(d, 0.25 + 0.5 * i, 3));
+    };
+    ASSERT_NO_FATAL_FAILURE(Zacznij());
+    EXPECT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz oś belki");
+    // Two nodes make a plate's straight axis; the pop-up then offers its
+    // course or a further piece.
+    KliknijWezel(0, 3);
+    KliknijWezel(kA, 3);
+    EXPECT_EQ(okna, 0);
+    okno->WykresSW.Click();
+    ASSERT_EQ(okna, 1) << (komunikaty.empty() ? "" : komunikaty[0]);
+    ASSERT_EQ(wiersze.size(), 3u);
+    EXPECT_EQ(wiersze[0].first, "V");
+    EXPECT_EQ(wiersze[1].first, "T");
+    EXPECT_EQ(wiersze[2].first, "M");
+    ASSERT_EQ(v.size(), static_cast<std::size_t>(kN));
+  }
   std::function<void(TFormSilyBelki&)> ustaw;
   std::function<void(TFormPrzebiegSW&)> czytaj;
   bool anuluj = false;
@@ -134,6 +156,78 @@ TEST_F(SilyBelkiWOknie, WallColumnPickedUpItsMiddleShowsTheWeightAboveEachStatio
   EXPECT_FALSE(okno->WyborOsiBelki);
   EXPECT_TRUE(okno->SpeedButtonEuler.Enabled());
   EXPECT_EQ(okno->SpeedButtonEuler.GetFont().Color, ui::clBlue);
+}
+
+// The strips of "Siły w paśmie" stay on the picture while their course is
+// shown and the next axis is picked. After the wall column's middle line
+// the repainted picture hatches, with the diagonal cross, each of the
+// column's eight elements once (every station sums the element on each
+// side of the line), draws the line three pixels wide through the middles
+// of its consecutive nodes (y = 0.5 .. 3.5 m on x = 0.5 m), a yellow
+// square about the first middle and the label "1" there. A second axis up
+// the left edge, from its foot, is strip "2" at the middle of its first
+// two nodes. "Zakończ" takes the strips off.
+TEST_F(SilyBelkiWOknie, StripsSummedStayDrawnWithTheirNumbersUntilTheEnd) {
+  ASSERT_NO_FATAL_FAILURE(Sciana());
+  ASSERT_NO_FATAL_FAILURE(Zacznij());
+  OsSrodkiem();
+  ASSERT_EQ(okna, 1) << (komunikaty.empty() ? "" : komunikaty[0]);
+  const wyniki::Wyniki& w = wyniki::Stan();
+  auto punkt = [&w](double x, double y) { return w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(WezelW(x, y) - 1)); };
+  auto srodek = [&](double x, double y0, double y1) {
+    const ui::TPoint a = punkt(x, y0), b = punkt(x, y1);
+    return ui::TPoint{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+  };
+  auto kreskowane = [this] {
+    std::vector<const ui::DrawOp*> k;
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Polygon))
+      if (op->Brush.Style == ui::bsDiagCross) k.push_back(op);
+    return k;
+  };
+  // The label box holding `t` whose corner is at p (left of and above it).
+  auto etykieta = [this](const std::string& t, ui::TPoint p) {
+    const ui::DrawOp* op = Rysunek().FindText(t);
+    return op != nullptr && op->Points[0].X < p.X && op->Points[0].Y < p.Y;
+  };
+
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  const std::vector<const ui::DrawOp*> k = kreskowane();
+  ASSERT_EQ(k.size(), 8u) << Rysunek().Listing().substr(0, 4000);
+  for (const ui::DrawOp* op : k) {
+    EXPECT_EQ(op->Points.size(), 5u);  // four corners, closed
+    EXPECT_EQ(op->Points.front(), op->Points.back());
+  }
+  std::vector<ui::TPoint> linia;
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::LineTo))
+    if (op->Pen.Width == 3) linia.push_back(op->Points[1]);
+  EXPECT_EQ(linia, (std::vector<ui::TPoint>{srodek(0.5, 1, 2), srodek(0.5, 2, 3), srodek(0.5, 3, 4)}));
+  const ui::TPoint p1 = srodek(0.5, 0, 1);
+  bool kwadrat = false;
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Rectangle))
+    kwadrat |= op->Brush.Color == ui::clYellow && op->Rect.Left == p1.X - 4 && op->Rect.Top == p1.Y - 4 &&
+               op->Rect.Right == p1.X + 4 && op->Rect.Bottom == p1.Y + 4;
+  EXPECT_TRUE(kwadrat);
+  EXPECT_TRUE(etykieta("1", p1));
+  EXPECT_EQ(Rysunek().FindText("2"), nullptr);
+
+  // The left edge, its plane fixed by the right foot corner.
+  KliknijWezel(0, 0);
+  KliknijWezel(0, kWysSilyBelkiDroga);
+  KliknijWezel(1, 0);
+  ASSERT_EQ(okna, 2) << (komunikaty.empty() ? "" : komunikaty[0]);
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_TRUE(etykieta("2", srodek(0, 0, 1)));
+  EXPECT_TRUE(etykieta("1", p1));
+  EXPECT_EQ(kreskowane().size(), 8u);
+
+  okno->SpeedButtonZakoncz.Click();
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_TRUE(kreskowane().empty());
+  EXPECT_EQ(Rysunek().FindText("1"), nullptr);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
 // The column's left edge as the axis, its plane fixed by the right foot
@@ -291,30 +385,65 @@ TEST_F(SilyBelkiWOknie, PlateBeamOnElementEdgesFollowsNavier) {
   Otworz();
   EXPECT_EQ(okno->SpeedButtonEuler.Caption(), "Siły w belce");
   std::vector<std::vector<double>> v;
-  czytaj = [&](TFormPrzebiegSW& d) {
-    wiersze = d.Wiersze();
-    for (int i = 0; i < kN; ++i) v.push_back(Odczyt(d, 0.25 + 0.5 * i, 3));
-  };
-  ASSERT_NO_FATAL_FAILURE(Zacznij());
-  EXPECT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz oś belki");
-  // Two nodes make a plate's straight axis; the pop-up then offers its
-  // course or a further piece.
-  KliknijWezel(0, 3);
-  KliknijWezel(kA, 3);
-  EXPECT_EQ(okna, 0);
-  okno->WykresSW.Click();
-  ASSERT_EQ(okna, 1) << (komunikaty.empty() ? "" : komunikaty[0]);
-  ASSERT_EQ(wiersze.size(), 3u);
-  EXPECT_EQ(wiersze[0].first, "V");
-  EXPECT_EQ(wiersze[1].first, "T");
-  EXPECT_EQ(wiersze[2].first, "M");
-  ASSERT_EQ(v.size(), static_cast<std::size_t>(kN));
+  ASSERT_NO_FATAL_FAILURE(BelkaWzdluzSrodka(v));
   const double Mc = Navier(2.75, 2.75).Mx;
   for (int i = 0; i < kN; ++i) {
     const double x = 0.25 + 0.5 * i;
     SCOPED_TRACE(x);
     EXPECT_NEAR(v[static_cast<std::size_t>(i)][2], Navier(x, 2.75).Mx * 1.0, 0.03 * Mc);
     EXPECT_NEAR(v[static_cast<std::size_t>(i)][1], 0, 0.01 * Mc + 0.01);
+  }
+}
+
+}  // namespace
+}  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// The plate as a cantilever: clamped along x = 0, free elsewhere, its
+// material without Poisson's ratio, a line load p = 10 kN/m down along the
+// free edge x = a given as node forces. Each strip along x then bends as a
+// beam: m_x(x) = -p·(a - x) per metre (hogging, the sign of Navier's
+// sagging moment turned), uniform across the width, the shear p per metre
+// and no twist.
+// The beam along y = 3 on element edges takes the two elements beside it,
+// 1 m in all: M(x) = ∫ m_x dy = -p·(a - x)·1 m at the element centres.
+class PasmoWspornika : public SilyBelkiWOknie {};
+
+TEST_F(PasmoWspornika, StripOfACantileverPlateCarriesTheIntegralOfItsLinearMoment) {
+  constexpr double p = 10;
+  std::vector<TWezel> wezly;
+  std::vector<TElementPlaski> el;
+  ASSERT_NO_FATAL_FAILURE(KwadratZPodporami(kN, wezly, el));
+  {
+    std::vector<TMaterial> mat;
+    ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    ASSERT_EQ(mat.size(), 1u);
+    mat[0].Ni = 0;
+    ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+  }
+  auto W = [](int i, int j) { return j * (kN + 1) + i + 1; };
+  std::vector<TPodpora> podpory;
+  for (int j = 0; j <= kN; ++j) podpory.push_back(Podpora(W(0, j), 1, {2, 3, 4}));
+  Zapisz(9, wezly, {}, el, podpory);
+  SchematSilWezlowych("Krawędź");
+  const double h = kA / kN;
+  std::vector<TSilaSkupiona> sily;
+  for (int j = 0; j <= kN; ++j)
+    sily.push_back(Sila(W(kN, j), {0, 0, static_cast<float>(-p * h * (j == 0 || j == kN ? 0.5 : 1.0))}));
+  ASSERT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz(false);
+  std::vector<std::vector<double>> v;
+  ASSERT_NO_FATAL_FAILURE(BelkaWzdluzSrodka(v));
+  for (int i = 0; i < kN; ++i) {
+    const double x = 0.25 + 0.5 * i;
+    SCOPED_TRACE(x);
+    EXPECT_NEAR(v[static_cast<std::size_t>(i)][2], -p * (kA - x), 0.01 * p * kA);
+    EXPECT_NEAR(std::fabs(v[static_cast<std::size_t>(i)][0]), p, 0.03 * p);  // V: the load beyond the cut
+    EXPECT_NEAR(v[static_cast<std::size_t>(i)][1], 0, 0.01 * p * kA);         // T: no twist
+
   }
 }
 

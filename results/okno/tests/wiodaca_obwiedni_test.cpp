@@ -324,3 +324,96 @@ TEST_F(MetodyObwiedniEN, DeletingTheCombinationsKeepsAnOrdinaryAddedVariant) {
 
 }  // namespace
 }  // namespace qd6::wyniki::test
+
+namespace qd6::wyniki::test {
+namespace {
+
+// The summation envelope of the same frame made of a concrete of the EN
+// code, so that the variant menu starts with "Wg PN-EN": the PN-B
+// multipliers left at 1.0 stand for the EN load factors (1.35 of the
+// permanent case, 1.5 of a variable one) and a multiplier the engineer set
+// (1.2 of the slanting case) is kept. "Wg PN-B" reads the task's own
+// multipliers again and is kept in the task for the next run.
+class KodWariantowSumowania : public WiodacaObwiedni {
+ protected:
+  void SetUp() override {
+    WiodacaObwiedni::SetUp();
+    const std::string baza = (folder_ / "Trzy").string();
+    PlikZadania plikWar(baza + ".WAR", sizeof(TSchematObciazen));
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(plikWar.CzytajWszystkie(war), StanPliku::Ok);
+    ASSERT_EQ(war.size(), 4u);
+    war[3].Mnoznik[0] = 1.2f;
+    war[3].Mnoznik[1] = 1.2f;
+    ASSERT_EQ(plikWar.ZapiszWszystkie(war), StanPliku::Ok);
+    PlikZadania plikMat(baza + ".MAT", sizeof(TMaterial));
+    std::vector<TMaterial> mat;
+    ASSERT_EQ(plikMat.CzytajWszystkie(mat), StanPliku::Ok);
+    for (TMaterial& m : mat) m.Rodzaj = 16;
+    ASSERT_EQ(plikMat.ZapiszWszystkie(mat), StanPliku::Ok);
+  }
+};
+
+TEST_F(KodWariantowSumowania, EnFactorsStandInForUnitMultipliersUntilPnBIsChosen) {
+  std::array<SilyBelkiWiodacej, 4> przypadki{};
+  {
+    auto f = Otworz("Trzy");
+    Wyniki& w = Stan();
+    ASSERT_TRUE(f->WgPNEN.Visible());
+    ASSERT_TRUE(f->WgPNEN.Checked());
+    Warstwa(*f, f->SpeedButtonSily);
+    if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+    for (int v = 1; v <= 4; ++v) {
+      for (int k = 0; k < 5 && w.BiezacyWariant != v; ++k) f->UpDownNrWar.UserClick(ui::btNext);
+      ASSERT_EQ(w.BiezacyWariant, v);
+      const auto l = ListaBelki(*f, "kod" + std::to_string(v) + ".TXT");
+      ASSERT_EQ(l.size(), 3u) << v;
+      for (int i = 0; i < 3; ++i) przypadki[v - 1][i] = l[i];
+    }
+    f->SpeedButtonObwiednia.Click();
+    f->SumujObw.Click();
+    ASSERT_TRUE(f->ObliczenObw.Checked());
+    f->SpeedButtonSily.Click();
+    f->OsobnoObw.Click();
+
+    // The summation by hand: the permanent case with its factor on both
+    // sides, each variable case with its (+) factor where it adds to the
+    // maximum and its (-) factor where it adds to the minimum.
+    struct Czynniki {
+      double staly, plus[3], minus[3];
+    };
+    auto sprawdz = [&](const std::string& plik, const Czynniki& k) {
+      const auto obw = ListaBelki(*f, plik);
+      ASSERT_EQ(obw.size(), 6u) << plik;
+      for (int e = 0; e < 2; ++e)
+        for (int i = 0; i < 3; ++i)
+          for (int c = 0; c < 3; ++c) {
+            double s = k.staly * przypadki[0][i][c];
+            for (int j = 0; j < 3; ++j) {
+              const double x = przypadki[j + 1][i][c];
+              if (e == 0 && x > 0) s += k.plus[j] * x;
+              if (e == 1 && x < 0) s += k.minus[j] * x;
+            }
+            EXPECT_NEAR(obw[static_cast<std::size_t>(3 * e + i)][c], s, 0.04)
+                << plik << (e == 0 ? " max" : " min") << " place " << i << " component " << c;
+          }
+    };
+    sprawdz("sumowanie_en.TXT", {1.35, {1.5, 1.5, 1.2}, {1.5, 1.5, 1.2}});
+
+    f->WgPNB.Click();
+    ASSERT_TRUE(f->WgPNB.Checked());
+    ASSERT_EQ(w.BiezacyWariant, 0);
+    sprawdz("sumowanie_pnb.TXT", {1.0, {1.0, 1.0, 1.2}, {1.0, 1.0, 1.2}});
+  }
+  // The code chosen stays with the task.
+  PlikZadania ogl((folder_ / "Trzy.OGL").string(), sizeof(TNaglowekZadania));
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(ogl, h), StanPliku::Ok);
+  EXPECT_EQ(BajtNaglowka(h, OgKodWariantow), 1);
+  auto f = Otworz("Trzy");
+  EXPECT_TRUE(f->WgPNB.Checked());
+  EXPECT_FALSE(f->WgPNEN.Checked());
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::test

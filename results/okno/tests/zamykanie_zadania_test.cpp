@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "common/miejsca_zbrojenia.h"
+#include "common/naglowek_zadania.h"
 #include "common/rejestr.h"
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_solvera.h"
 #include "platform/okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"
@@ -125,6 +129,137 @@ TEST_F(ZamykanieZadania, TheArchiveStepPacksTheTaskOrKeepsTheWindow) {
   g->ButtonZamknij.Click();
   EXPECT_FALSE(g->Visible());
   EXPECT_FALSE(fs::exists(folder_ / "Rama.ARC"));
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::test
+
+namespace qd6::wyniki::test {
+namespace {
+
+// The concretes of the RC design reconciled with the model's on closing.
+// The portal frame's one material is made an EN concrete C30/37 (class 5,
+// quartzite aggregate); the beam (bar 2) is a bar of a beam design place
+// whose concrete the case gives.
+class BetonyZamykania : public TestOkna {
+ protected:
+  void SetUp() override {
+    TestOkna::SetUp();
+    Rozwiazana();
+    std::vector<TMaterial> mat = Rekordy<TMaterial>("MAT");
+    ASSERT_EQ(mat.size(), 1u);
+    mat[0].Rodzaj = 16;
+    mat[0].Klasa = 5;
+    mat[0].Kruszywo = 1;
+    mat[0].Norma.Ustaw("PN-EN 1992-1-1:2008");
+    Zapisz("MAT", mat);
+  }
+  template <class T>
+  std::vector<T> Rekordy(const std::string& ext) const {
+    std::vector<T> v;
+    EXPECT_EQ(PlikZadania(Sciezka("Rama", ext), sizeof(T)).CzytajWszystkie(v), StanPliku::Ok) << ext;
+    return v;
+  }
+  template <class T>
+  void Zapisz(const std::string& ext, const std::vector<T>& v) const {
+    ASSERT_EQ(PlikZadania(Sciezka("Rama", ext), sizeof(T)).ZapiszWszystkie(v), StanPliku::Ok) << ext;
+  }
+  void MiejsceBelki(int klasa) const {
+    TZbrojenieBelki b{};
+    b.Rodzaj = 1;
+    b.KlasaBetonu = static_cast<std::uint8_t>(klasa);
+    Zapisz("ZBB", std::vector<TZbrojenieBelki>{b});
+    TPretMiejsca p{};
+    p.Miejsce = 1;
+    p.Pret = 2;
+    Zapisz("ZBE", std::vector<TPretMiejsca>{p});
+  }
+  std::uint8_t FlagaBetonow() const {
+    TNaglowekZadania h{};
+    EXPECT_EQ(CzytajNaglowekZadania(PlikZadania(Sciezka("Rama", "OGL"), sizeof(TNaglowekZadania)), h), StanPliku::Ok);
+    return h.InneBetonyWymiarowania;
+  }
+  std::vector<std::string> Teksty() const {
+    std::vector<std::string> t;
+    for (const Wiadomosc& m : wiadomosci) t.push_back(m.Tekst);
+    return t;
+  }
+};
+
+// A design concrete the model has not (C40/50) becomes a new concrete of
+// the task, 35 000 MPa by its class (EN 1992-1-1 table 3.1). "Tak" puts it
+// into the beam in the model and in the solver's copy and hands the task
+// to the solver; the other bars keep theirs.
+TEST_F(BetonyZamykania, AnotherDesignConcreteComputesTheTaskAgainWithIt) {
+  MiejsceBelki(7);
+  const std::size_t bary = Rekordy<TPret>("BEL").size();
+  auto f = OtworzOknoWynikow<TFormWyniki>(folder_);
+  odpowiedzi = {false};  // "Tak", the second button
+  f->ButtonZamknij.Click();
+  EXPECT_EQ(Teksty(), std::vector<std::string>{"Przy wymiarowaniu zmieniono beton"});
+  ASSERT_EQ(starty.size(), 1u);
+  EXPECT_NE(starty[0].program.find("Kalder6"), std::string::npos);
+  const auto mat = Rekordy<TMaterial>("MAT");
+  ASSERT_EQ(mat.size(), 2u);
+  EXPECT_EQ(mat[1].Nazwa.Tekst(), "Beton C40/50");
+  EXPECT_EQ(mat[1].Klasa, 7);
+  EXPECT_FLOAT_EQ(mat[1].E, 35000.0f);
+  const auto bel = Rekordy<TPret>("BEL");
+  ASSERT_EQ(bel.size(), bary);
+  for (std::size_t i = 0; i < bel.size(); ++i) EXPECT_EQ(bel[i].Material, i == 1 ? 2 : 1) << "bar " << i + 1;
+  const auto bes = Rekordy<TDaneSolveraBES>("BES");
+  ASSERT_FALSE(bes.empty());
+  for (const TDaneSolveraBES& b : bes) EXPECT_EQ(b.Dane.Material, b.Pret == 2 ? 2 : 1) << "solver bar of " << b.Pret;
+  EXPECT_EQ(FlagaBetonow(), 0);
+}
+
+// The other answers and design data: the files that change on closing.
+TEST_F(BetonyZamykania, WhatEachDesignConcreteLeavesInTheTask) {
+  struct Przypadek {
+    const char* opis;
+    int klasa;
+    std::vector<std::string> komunikaty;
+    std::vector<std::string> zmienione;  // besides the header
+    std::uint8_t flaga;
+  };
+  const Przypadek przypadki[] = {
+      // "Nie": the new concrete stays in the materials, the beam keeps its
+      // own, and the header says so for the next run.
+      {"another, Nie", 7, {"Przy wymiarowaniu zmieniono beton"}, {"Rama.MAT"}, 1},
+      {"the model's own", 5, {}, {}, 0},
+      {"Inny", 15, {"Przy wymiarowaniu zadano beton Inny"}, {}, 1},
+      {"none", 0, {"Błędy w opisie betonu"}, {}, 0},
+  };
+  const auto wzor = Pliki("Rama");
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    for (const auto& [n, t] : wzor) std::ofstream(folder_ / n, std::ios::binary) << t;
+    MiejsceBelki(p.klasa);
+    wiadomosci.clear();
+    auto f = OtworzOknoWynikow<TFormWyniki>(folder_);
+    const auto przed = Pliki("Rama");
+    odpowiedzi = {true};  // "Nie"
+    f->ButtonZamknij.Click();
+    EXPECT_FALSE(f->Visible());
+    EXPECT_TRUE(starty.empty());
+    EXPECT_EQ(Teksty(), p.komunikaty);
+    std::vector<std::string> zmienione;
+    for (const std::string& n : Zmienione(przed, Pliki("Rama")))
+      if (n != "Rama.OGL") zmienione.push_back(n);
+    EXPECT_EQ(zmienione, p.zmienione);
+    EXPECT_EQ(FlagaBetonow(), p.flaga);
+  }
+  // The mark left by "Nie" is said at the next start.
+  for (const auto& [n, t] : wzor) std::ofstream(folder_ / n, std::ios::binary) << t;
+  MiejsceBelki(7);
+  {
+    auto f = OtworzOknoWynikow<TFormWyniki>(folder_);
+    odpowiedzi = {true};
+    f->ButtonZamknij.Click();
+  }
+  wiadomosci.clear();
+  auto g = OtworzOknoWynikow<TFormWyniki>(folder_);
+  EXPECT_TRUE(BylaWiadomosc("Do wymiarowania żelbetu użyto betony"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The searches of the Show menu in the headless main window on the example
 // portal (nodes (0, 0, 0), (0, 0, 3), (6, 0, 3), (6, 0, 0); bars 1-2, 2-3,
 // 3-4): a node by a point, by its number and refused beyond the count, a
-// bar by its number, and "Lista węzłów" numbering the picked nodes.
+// bar by its number.
 #include "common/okno_wartosci.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/szukanie_okna.h"
@@ -91,28 +91,6 @@ TEST_F(SzukanieWezlow, BarFoundByItsNumber) {
   f->Przerysuj();
   EXPECT_NE(c.FindText("Pręt: 2"), nullptr);
   EXPECT_EQ(c.FindText("Pręt: 7"), nullptr);
-}
-
-// "Lista węzłów": node 3 clicked, then node 1: they are numbered 1 and 2
-// 14 pixels above them; "Zakończ" clears the list.
-TEST_F(SzukanieWezlow, ListedNodesAreNumberedInPickingOrder) {
-  auto f = Otworz();
-  f->EdycjaGeometrii->Szukanie->ListaWezlow.Click();
-  for (int n : {3, 1}) KliknijWezel(*f, n);
-  EXPECT_EQ(E().Opisy.ListaBiezaca, (std::vector<std::int32_t>{3, 1}));
-  auto& c = Plotno(*f);
-  c.Clear();
-  f->Przerysuj();
-  const ui::TPoint p3 = StanEdytora().Widok.PunktyWezlow[2], p1 = StanEdytora().Widok.PunktyWezlow[0];
-  bool jeden = false, dwa = false;
-  for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::TextOut)) {
-    jeden = jeden || (o->Text == "1" && o->Points.at(0) == ui::TPoint{p3.X, p3.Y - 14});
-    dwa = dwa || (o->Text == "2" && o->Points.at(0) == ui::TPoint{p1.X, p1.Y - 14});
-  }
-  EXPECT_TRUE(jeden);
-  EXPECT_TRUE(dwa);
-  f->SpeedButtonZakoncz.Click();
-  EXPECT_TRUE(E().Opisy.ListaBiezaca.empty());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // sketch recorded): the bars a command has picked stay red on every
 // repaint, the motif of a duplication is blue while its dialog asks, a new
 // number of pieces replaces the old one in the prompt band, and the points
-// of a node coordinate system are marked, and listed bars are numbered.
+// of a node coordinate system are marked.
 #include "editor/edycja/edycja.h"
 #include "editor/okno/edycja/dialogi_edycji.h"
 #include "editor/okno/edycja/edycja_okna.h"
@@ -204,40 +204,6 @@ TEST_F(WybraneNaSzkicu, PointsOfANodeSystemAreMarked) {
   c.Clear();
   f->Przerysuj();
   EXPECT_EQ(c.FindText("x`"), nullptr);
-}
-
-// "Lista prętów": the beam picked, then the right column (bar 3, 3-4):
-// each is labelled by its place in the list, "1" at the beam's middle and
-// "2" at the column's, in red; picking the beam again adds nothing; after
-// "Zakończ" no list is numbered.
-TEST_F(WybraneNaSzkicu, ListedBarsAreNumberedInTheOrderOfTheirPicking) {
-  auto f = Otworz();
-  f->EdycjaGeometrii->ListaPretowItem->Click();
-  EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Lista belek - wybierz elementy");
-  KliknijBelke(*f);
-  const ui::TPoint c3 = StanEdytora().Widok.PunktyWezlow[2], c4 = StanEdytora().Widok.PunktyWezlow[3];
-  const int x = (c3.X + c4.X) / 2, y = (c3.Y + c4.Y) / 2;
-  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, x, y);
-  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, x, y);
-  KliknijBelke(*f);
-  EXPECT_EQ(E().Opisy.ListaBiezaca, (std::vector<std::int32_t>{2, 3}));
-  ui::RecordingCanvas& c = Plotno(*f);
-  c.Clear();
-  f->Przerysuj();
-  for (const auto& [tekst, a, b] : std::vector<std::tuple<std::string, int, int>>{{"1", 2, 3}, {"2", 3, 4}}) {
-    const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[a - 1], q = StanEdytora().Widok.PunktyWezlow[b - 1];
-    const ui::TSize r = c.TextExtent(tekst);
-    bool jest = false;
-    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::TextOut))
-      // The middle of the bar's end points, within the pixel of rounding.
-      jest = jest || (o->Text == tekst && o->Font.Color == ui::clRed &&
-                      std::abs(o->Points.at(0).X - ((p.X + q.X) / 2 - r.cx / 2)) <= 1 &&
-                      std::abs(o->Points.at(0).Y - ((p.Y + q.Y) / 2 - r.cy / 2)) <= 1);
-    EXPECT_TRUE(jest) << tekst;
-  }
-  f->SpeedButtonZakoncz.Click();
-  EXPECT_TRUE(E().Opisy.ListaBiezaca.empty());
-  EXPECT_EQ(E().Opisy.RodzajListy, 0);
 }
 
 }  // namespace

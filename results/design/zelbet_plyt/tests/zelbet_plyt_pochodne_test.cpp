@@ -12,6 +12,7 @@
 #include "common/naglowek_zadania.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
+#include "common/rekordy_podpor.h"
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_wynikow.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_pochodne.h"
@@ -178,6 +179,51 @@ TEST_F(ZadaniePochodne, NieliniowePozostawiaSchematy) {
   EXPECT_EQ(h.LiczbaSchematow, 3);
 }
 
+// Settlement on layered subsoil: the copied subgrade goes before the other
+// task's is taken (the pick gets the new task's path), the task is marked
+// layered, and the run waits for the user's word; "Nie", or no subgrade
+// taken, leaves the current task as it was.
+TEST_F(ZadaniePochodne, PodlozeUwarstwioneZInnegoZadaniaIPytanie) {
+  Zapisz("TGR", std::vector<TPodloze>(2));
+  Zapisz("EGR", std::vector<TPodlozeElementu>(3));
+  struct Proba {
+    bool wybrane, tak, wynik;
+  };
+  for (const Proba p : {Proba{true, true, true}, Proba{true, false, false}, Proba{false, true, false}}) {
+    SCOPED_TRACE(std::string(p.wybrane ? "picked" : "not picked") + (p.tak ? ", Tak" : ", Nie"));
+    Stan().NazwaZadania = "T";
+    wiadomosci.clear();
+    odpowiedzTak = p.tak;
+    DaneZadaniaPochodnego d = Dane({1});
+    d.Rodzaj = 3;
+    d.Uwarstwione = true;
+    std::vector<std::string> cele;
+    bool bylyStare = true;
+    d.PorownajUwarstwione = [&](const std::string& cel) {
+      cele.push_back(cel);
+      bylyStare = std::filesystem::exists(cel + ".TGR") || std::filesystem::exists(cel + ".EGR");
+      return p.wybrane;
+    };
+    EXPECT_EQ(NoweZadaniePochodne(Stan(), d), p.wynik);
+    EXPECT_EQ(cele, std::vector<std::string>{nowe});
+    EXPECT_FALSE(bylyStare) << "the copied subgrade is gone before the other is taken";
+    ASSERT_GE(wiadomosci.size(), 1u);
+    EXPECT_EQ(wiadomosci[0].tekst, "Wybierz zadanie na podłożu uwarstwionym");
+    EXPECT_EQ(wiadomosci[0].linia2, "Potrzebny opis podłoża");
+    ASSERT_EQ(wiadomosci.size(), p.wybrane ? 2u : 1u);
+    if (p.wybrane) {
+      EXPECT_EQ(wiadomosci[1].tekst, "Obliczyć osiadanie na podłożu uwarstwionym?");
+    }
+    EXPECT_EQ(Stan().NazwaZadania, p.wynik ? "N" : "T");
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(PlikZadania(nowe + ".OGL", sizeof(TNaglowekZadania)), h), StanPliku::Ok);
+    EXPECT_EQ(h.RodzajPodloza, 1);
+    EXPECT_EQ(h.OdczytPodloza, 1);
+    EXPECT_EQ(h.RodzajObliczen, 3);
+  }
+  EXPECT_EQ(Czytaj<TPodloze>("TGR").size(), 2u) << "the source keeps its subgrade";
+}
+
 // A second-order run made from a non-linear task: a material "Cięgna" is
 // appended to .MAT, and the cables of the second kind that carry nothing
 // under the working variant (2) take it, in .BEL by the model number that
@@ -232,54 +278,6 @@ TEST_F(ZadaniePochodne, DrugiegoRzeduZNieliniowegoDajeCiegna) {
   std::vector<TMaterial> zrodlo;
   ASSERT_EQ(PlikZadania((folder_ / "T.MAT").string(), sizeof(TMaterial)).CzytajWszystkie(zrodlo), StanPliku::Ok);
   EXPECT_EQ(zrodlo.size(), 1u);
-}
-
-// The settlement on layered subsoil: the copied subsoil of the task goes,
-// the user is asked for the subsoil task, whose description the compare
-// step copies in, then whether to compute. Only "Tak" after a copied
-// subsoil gives a task for the solver; its record says layered subsoil
-// (386) with the subgrade read-out (170).
-TEST_F(ZadaniePochodne, PodlozeUwarstwioneZInnegoZadania) {
-  const struct {
-    bool skopiowane, tak, wynik;
-    std::size_t wiadomosci;
-  } przypadki[] = {{true, true, true, 2}, {true, false, false, 2}, {false, true, false, 1}};
-  for (const auto& p : przypadki) {
-    SCOPED_TRACE(std::to_string(p.skopiowane) + std::to_string(p.tak));
-    Stan().NazwaZadania = "T";
-    Zapisz("TGR", std::vector<TPodloze>(2));
-    Zapisz("EGR", std::vector<TPodlozeElementu>(3));
-    wiadomosci.clear();
-    odpowiedzTak = p.tak;
-    std::vector<std::string> cele;
-    DaneZadaniaPochodnego d = Dane({1});
-    d.Rodzaj = 3;
-    d.Uwarstwione = true;
-    d.PorownajZadania = [&](const std::string& cel) {
-      cele.push_back(cel);
-      EXPECT_FALSE(std::filesystem::exists(cel + ".TGR")) << "the copied subsoil is gone";
-      if (p.skopiowane) {
-        EXPECT_EQ(PlikZadania(cel + ".TGR", sizeof(TPodloze)).ZapiszWszystkie(std::vector<TPodloze>(1)), StanPliku::Ok);
-        EXPECT_EQ(PlikZadania(cel + ".EGR", sizeof(TPodlozeElementu)).ZapiszWszystkie(std::vector<TPodlozeElementu>(1)),
-                  StanPliku::Ok);
-      }
-      return p.skopiowane;
-    };
-    EXPECT_EQ(NoweZadaniePochodne(Stan(), d), p.wynik);
-    EXPECT_EQ(cele, std::vector<std::string>{nowe});
-    ASSERT_EQ(wiadomosci.size(), p.wiadomosci);
-    EXPECT_EQ(wiadomosci[0].tekst, "Wybierz zadanie na podłożu uwarstwionym");
-    EXPECT_EQ(wiadomosci[0].linia2, "Potrzebny opis podłoża");
-    if (p.wiadomosci > 1) {
-      EXPECT_EQ(wiadomosci[1].tekst, "Obliczyć osiadanie na podłożu uwarstwionym?");
-    }
-    EXPECT_EQ(Stan().NazwaZadania, p.wynik ? "N" : "T");
-    TNaglowekZadania h{};
-    ASSERT_EQ(CzytajNaglowekZadania(PlikZadania(nowe + ".OGL", sizeof(TNaglowekZadania)), h), StanPliku::Ok)
-        << "a refusal leaves the task";
-    EXPECT_EQ(h.RodzajPodloza, 1);
-    EXPECT_EQ(h.OdczytPodloza, 1);
-  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // it, and after the dialog is closed the window answers the next key ("B",
 // the model edges, toggles again).
 #include <QApplication>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,22 @@ class KlawiszeOknaX11 : public TestOkna {
     ASSERT_TRUE(blad.empty()) << blad;
   }
   void TearDown() override {
+    rama_.reset();
     ui::App().DialogHandler = nullptr;
     ui::App().SetBackend(ui::MakeHeadlessBackend());
     TestOkna::TearDown();
   }
+  // The solved portal frame in its window on the server, `okno` its X
+  // window.
+  void OtworzRame(unsigned long& okno) {
+    Rozwiazana();
+    rama_ = std::make_unique<TFormWyniki>(Stan(), std::vector<std::string>{(folder_ / "Rama").string()});
+    rama_->SetVisible(true);
+    ASSERT_TRUE(ui::testy::Czekaj([&] { return ui::testy::OknoX(*rama_) != 0; }));
+    ui::testy::Czekaj([] { return false; }, 500);
+    okno = ui::testy::OknoX(*rama_);
+  }
+  std::unique_ptr<TFormWyniki> rama_;
   void Klawisz(unsigned long okno, const std::string& k) {
     ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
       u.Aktywuj(okno);
@@ -42,12 +55,9 @@ class KlawiszeOknaX11 : public TestOkna {
 // dialog is closed as the user closes it (its close box; the file dialog
 // cancelled), and "B" then toggles the model edges.
 TEST_F(KlawiszeOknaX11, EachDialogKeyOpensItsDialogAndTheWindowAnswersAfterIt) {
-  Rozwiazana();
-  TFormWyniki f(Stan(), {(folder_ / "Rama").string()});
-  f.SetVisible(true);
-  ASSERT_TRUE(ui::testy::Czekaj([&] { return ui::testy::OknoX(f) != 0; }));
-  ui::testy::Czekaj([] { return false; }, 500);
-  const unsigned long okno = ui::testy::OknoX(f);
+  unsigned long okno = 0;
+  ASSERT_NO_FATAL_FAILURE(OtworzRame(okno));
+  TFormWyniki& f = *rama_;
   std::vector<std::string> podpisy;
   obslugaOkna = [&](ui::Form& d) { podpisy.push_back(d.Caption()); };
   int pliki = 0;
@@ -83,6 +93,47 @@ TEST_F(KlawiszeOknaX11, EachDialogKeyOpensItsDialogAndTheWindowAnswersAfterIt) {
         << "the window does not answer after the dialog";
     EXPECT_TRUE(f.Visible());
   }
+  f.SetVisible(false);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::test
+
+namespace qd6::wyniki::test {
+namespace {
+
+// The foundation keys in the real window: "T" shows the bottom elements
+// and hides them again (the item's caption follows), Ctrl+T asks
+// "Usunąć warunek Fundament?" ("Nie" keeps the task's header as it was),
+// and after each the window answers "B".
+TEST_F(KlawiszeOknaX11, TheFoundationKeysRunTheirCommands) {
+  unsigned long okno = 0;
+  ASSERT_NO_FATAL_FAILURE(OtworzRame(okno));
+  TFormWyniki& f = *rama_;
+  auto brzegiOdpowiadaja = [&] {
+    const bool brzegi = f.PokazBrzegi.Checked();
+    ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "b"));
+    EXPECT_TRUE(ui::testy::Czekaj([&] { return f.PokazBrzegi.Checked() != brzegi; }, 5000))
+        << "the window does not answer after the key";
+  };
+  ASSERT_FALSE(f.PokazDno.Checked());
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "t"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return f.PokazDno.Checked(); }, 5000));
+  EXPECT_EQ(f.PokazDno.Caption(), "Ukryj elementy dna");
+  ASSERT_NO_FATAL_FAILURE(brzegiOdpowiadaja());
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "t"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return !f.PokazDno.Checked(); }, 5000));
+  EXPECT_EQ(f.PokazDno.Caption(), "Pokaż elementy dna");
+
+  const auto przed = Pliki("Rama");
+  wiadomosci.clear();
+  odpowiedzi = {true};  // "Nie"
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+t"));
+  ASSERT_TRUE(ui::testy::Czekaj([&] { return wiadomosci.size() == 1; }, 5000));
+  EXPECT_EQ(wiadomosci[0].Tekst, "Usunąć warunek Fundament?");
+  ASSERT_NO_FATAL_FAILURE(brzegiOdpowiadaja());
+  EXPECT_TRUE(Zmienione(przed, Pliki("Rama")).empty() ||
+              Zmienione(przed, Pliki("Rama")) == std::vector<std::string>{"Rama.OGL"});
   f.SetVisible(false);
 }
 
