@@ -71,6 +71,12 @@ bool OtworzZadanie(Wyniki& w, const std::string& folder, const std::string& nazw
     Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".OGL");
     return false;
   }
+  // A read-only copy of a task (the editor's "Tylko do odczytu..": the
+  // read-only flag with the analysis kind 8) shows its RC design data for
+  // reading only.
+  w.ZelbetPlyt.TylkoOdczytDanych =
+      w.NaglowekZadania.ZarysowanaPlyta != 0 &&
+      RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::OdksztalceniaPlastyczne;
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,11 @@ inline void WybierzPozycje(ui::ComboBox& c, const std::string& tekst) {
 }
 
 // Every control of the form a user can reach (shown and enabled, and so
-// is all that holds it), but those in `pomin`, worked as a user works it:
-// an edit typed into ("7" and Enter; a read-only one left), another item
-// of a list chosen, both arrows pressed, a box, button or radio clicked.
-// Stops once the form has a modal result. How many controls were worked.
-inline int PracujKazdaKontrolka(ui::Form& f, const std::vector<const ui::Control*>& pomin) {
+// is all that holds it), but those in `pomin`, handed to `pracuj`, which
+// works it as a user would and says whether it did. Stops once the form
+// has a modal result. How many controls were worked.
+inline int PracujKazdaKontrolka(ui::Form& f, const std::vector<const ui::Control*>& pomin,
+                                const std::function<bool(ui::Control&)>& pracuj) {
   auto dostepna = [](const ui::Control& c) {
     for (const ui::Control* k = &c; k; k = k->Parent())
       if (!k->Visible() || !k->Enabled()) return false;
@@ -53,24 +54,33 @@ inline int PracujKazdaKontrolka(ui::Form& f, const std::vector<const ui::Control
   for (ui::Control* c : kontrolki) {
     if (f.GetModalResult() != 0) break;
     if (std::find(pomin.begin(), pomin.end(), c) != pomin.end() || !dostepna(*c)) continue;
-    if (auto* e = dynamic_cast<ui::Edit*>(c)) {
-      if (e->ReadOnly()) continue;
-      WpiszZEnterem(*e, "7");
-    } else if (auto* l = dynamic_cast<ui::ComboBox*>(c)) {
-      if (l->Items().Count() < 2) continue;
-      l->UserSelect((l->ItemIndex() + 1) % l->Items().Count());
-    } else if (auto* u = dynamic_cast<ui::UpDown*>(c)) {
-      u->UserClick(ui::btNext);
-      u->UserClick(ui::btPrev);
-    } else if (dynamic_cast<ui::CheckBox*>(c) || dynamic_cast<ui::RadioButton*>(c) ||
-               dynamic_cast<ui::SpeedButton*>(c) || dynamic_cast<ui::Button*>(c)) {
-      c->Click();
-    } else {
-      continue;
-    }
-    ++praca;
+    if (pracuj(*c)) ++praca;
   }
   return praca;
+}
+
+// The same through the ui layer's user events: an edit typed into ("7"
+// and Enter; a read-only one left), another item of a list chosen, both
+// arrows pressed, a box, button or radio clicked.
+inline int PracujKazdaKontrolka(ui::Form& f, const std::vector<const ui::Control*>& pomin) {
+  return PracujKazdaKontrolka(f, pomin, [](ui::Control& c) {
+    if (auto* e = dynamic_cast<ui::Edit*>(&c)) {
+      if (e->ReadOnly()) return false;
+      WpiszZEnterem(*e, "7");
+    } else if (auto* l = dynamic_cast<ui::ComboBox*>(&c)) {
+      if (l->Items().Count() < 2) return false;
+      l->UserSelect((l->ItemIndex() + 1) % l->Items().Count());
+    } else if (auto* u = dynamic_cast<ui::UpDown*>(&c)) {
+      u->UserClick(ui::btNext);
+      u->UserClick(ui::btPrev);
+    } else if (dynamic_cast<ui::CheckBox*>(&c) || dynamic_cast<ui::RadioButton*>(&c) ||
+               dynamic_cast<ui::SpeedButton*>(&c) || dynamic_cast<ui::Button*>(&c)) {
+      c.Click();
+    } else {
+      return false;
+    }
+    return true;
+  });
 }
 
 }  // namespace qd6::testy

@@ -59,40 +59,66 @@ zelbet::ElementPrzebicia ElementPlyty(const Wyniki& w, const TElementPlaski& e) 
 }
 
 // A task whose load cases are combinations of the cases it was made from
-// (header flag 367 with its .DEF) keeps the point forces of those cases:
-// each force becomes one force per load case of the task, times that
-// case's multiplier of its own case (the task's case v takes the row of
-// v in .DEF, one multiplier for each case of the run). Forces whose
-// multiplier is 0 drop out; a multiplier the file does not hold is 0.
-// The forces at one node in one case of the task are summed.
-// Any other task keeps its forces. False after the message of a damaged
-// .DEF.
-bool SilySkupioneKombinacji(const Wyniki& w, std::vector<TSilaSkupiona>& sku) {
+// (header flag 367 with its .DEF) keeps the forces of those cases: each
+// force becomes one force per load case of the task, times that case's
+// multiplier of its own case (the task's case v takes the row of v in
+// .DEF, one multiplier for each case of the run). Forces whose multiplier
+// is 0 drop out; a multiplier the file does not hold is 0. `dodaj`(force,
+// case of the task, multiplier) takes each product. False after the
+// message of a damaged .DEF; true with nothing taken for any other task,
+// which keeps its forces as they are (`kombinacja` false).
+template <class Sila, class Dodaj>
+bool RozwinKombinacje(const Wyniki& w, const std::vector<Sila>& sily, bool& kombinacja, Dodaj dodaj) {
   const PlikZadania plik = w.Plik("DEF", sizeof(double));
-  if (w.NaglowekZadania.ZarysowanaPlyta == 0 || !plik.Istnieje()) return true;
+  kombinacja = w.NaglowekZadania.ZarysowanaPlyta != 0 && plik.Istnieje();
+  if (!kombinacja) return true;
   std::vector<double> def;
   if (!CzytajPlik(w, plik, def)) return false;
   const std::size_t N0 = static_cast<std::size_t>(std::max(0, w.NaglowekZadania.LiczbaSchematowPrzyObliczeniach));
   const std::int32_t N = w.LiczbaBazowych();
-  std::vector<TSilaSkupiona> wynik;
-  std::map<std::pair<std::int32_t, std::int32_t>, std::size_t> gdzie;  // (node, case) -> entry
-  for (const TSilaSkupiona& s : sku) {
+  for (const Sila& s : sily) {
     if (s.Schemat < 1 || static_cast<std::size_t>(s.Schemat) > N0) continue;
     for (std::int32_t v = 1; v <= N; ++v) {
       const std::size_t i = static_cast<std::size_t>(v - 1) * N0 + static_cast<std::size_t>(s.Schemat - 1);
       const double m = i < def.size() && std::isfinite(def[i]) ? def[i] : 0.0;
-      if (m == 0) continue;
-      const auto [it, nowy] = gdzie.try_emplace({s.Wezel, v}, wynik.size());
-      if (nowy) wynik.push_back(TSilaSkupiona{s.Wezel, v, {}, {}});
-      TSilaSkupiona& f = wynik[it->second];
-      for (int k = 0; k < 3; ++k) {
-        f.P[k] = static_cast<float>(f.P[k] + s.P[k] * m);
-        f.M[k] = static_cast<float>(f.M[k] + s.M[k] * m);
-      }
+      if (m != 0) dodaj(s, v, m);
     }
   }
-  sku = std::move(wynik);
   return true;
+}
+
+// The node forces of a combined task, those at one node in one case of
+// the task summed.
+bool SilySkupioneKombinacji(const Wyniki& w, std::vector<TSilaSkupiona>& sku) {
+  std::vector<TSilaSkupiona> wynik;
+  std::map<std::pair<std::int32_t, std::int32_t>, std::size_t> gdzie;  // (node, case) -> entry
+  bool kombinacja = false;
+  const bool dobry = RozwinKombinacje(w, sku, kombinacja, [&](const TSilaSkupiona& s, std::int32_t v, double m) {
+    const auto [it, nowy] = gdzie.try_emplace({s.Wezel, v}, wynik.size());
+    if (nowy) wynik.push_back(TSilaSkupiona{s.Wezel, v, {}, {}});
+    TSilaSkupiona& f = wynik[it->second];
+    for (int k = 0; k < 3; ++k) {
+      f.P[k] = static_cast<float>(f.P[k] + s.P[k] * m);
+      f.M[k] = static_cast<float>(f.M[k] + s.M[k] * m);
+    }
+  });
+  if (dobry && kombinacja) sku = std::move(wynik);
+  return dobry;
+}
+
+// The field or moving forces of a combined task, each at its own point
+// once for every case of the task it enters.
+bool SilyPolaKombinacji(const Wyniki& w, std::vector<TSilaPola>& sily) {
+  std::vector<TSilaPola> wynik;
+  bool kombinacja = false;
+  const bool dobry = RozwinKombinacje(w, sily, kombinacja, [&wynik](const TSilaPola& s, std::int32_t v, double m) {
+    TSilaPola f = s;
+    f.Schemat = v;
+    for (double& p : f.P) p *= m;
+    wynik.push_back(f);
+  });
+  if (dobry && kombinacja) sily = std::move(wynik);
+  return dobry;
 }
 
 }  // namespace
@@ -254,27 +280,33 @@ bool PrzebicieOkna::ZbierzSilySkupione() {
   // The field forces at their own points: those at the level inside a
   // plate element and, where load areas are given, on an area of the
   // chosen group (any group when none is chosen) at the same point.
-  std::vector<TSilaPola> spr;
+  // The moving forces likewise, their kept values reversed, without the
+  // load areas (those are the field forces' own).
+  std::vector<TSilaPola> spr, sru;
   if (w.Plik("SPR", sizeof(TSilaPola)).Istnieje() && !CzytajPlik(w, w.Plik("SPR", sizeof(TSilaPola)), spr)) return false;
+  if (w.Plik("SRU", sizeof(TSilaRuchoma)).Istnieje() && !CzytajPlik(w, w.Plik("SRU", sizeof(TSilaRuchoma)), sru))
+    return false;
+  if (!SilyPolaKombinacji(w, spr) || !SilyPolaKombinacji(w, sru)) return false;
   std::vector<TSilaZTekstu> slu;
   const bool obszary = w.Plik("SLU", sizeof(TSilaZTekstu)).Istnieje();
   if (obszary && w.Plik("SLU", sizeof(TSilaZTekstu)).CzytajWszystkie(slu) != StanPliku::Ok) slu.clear();
   std::vector<zelbet::ElementPrzebicia> plyta;
-  if (!spr.empty())
+  if (!spr.empty() || !sru.empty())
     for (const TElementPlaski& e : w.ElementyPlaskie) plyta.push_back(ElementPlyty(w, e));
-  for (const TSilaPola& s : spr) {
-    if (s.Schemat < 1 || s.Schemat > N || s.P[2] == 0 || std::abs(s.Punkt[2] - PoziomPlyty_) > tol) continue;
-    if (std::none_of(plyta.begin(), plyta.end(), [&s](const zelbet::ElementPrzebicia& e) {
-          return zelbet::WElemencie(s.Punkt[0], s.Punkt[1], e);
-        }))
-      continue;
-    if (obszary && std::none_of(slu.begin(), slu.end(), [&](const TSilaZTekstu& a) {
-          return (GrupaSlupow_ == 0 || a.Slup == GrupaSlupow_) && std::abs(a.x - s.Punkt[0]) <= tol &&
-                 std::abs(a.y - s.Punkt[1]) <= tol;
-        }))
-      continue;
-    SilySkupione_.push_back({0, s.Schemat, s.P[2], s.Punkt[0], s.Punkt[1], s.Punkt[2]});
-  }
+  for (const bool ruchome : {false, true})
+    for (const TSilaPola& s : ruchome ? sru : spr) {
+      if (s.Schemat < 1 || s.Schemat > N || s.P[2] == 0 || std::abs(s.Punkt[2] - PoziomPlyty_) > tol) continue;
+      if (std::none_of(plyta.begin(), plyta.end(), [&s](const zelbet::ElementPrzebicia& e) {
+            return zelbet::WElemencie(s.Punkt[0], s.Punkt[1], e);
+          }))
+        continue;
+      if (!ruchome && obszary && std::none_of(slu.begin(), slu.end(), [&](const TSilaZTekstu& a) {
+            return (GrupaSlupow_ == 0 || a.Slup == GrupaSlupow_) && std::abs(a.x - s.Punkt[0]) <= tol &&
+                   std::abs(a.y - s.Punkt[1]) <= tol;
+          }))
+        continue;
+      SilySkupione_.push_back({0, s.Schemat, ruchome ? -s.P[2] : s.P[2], s.Punkt[0], s.Punkt[1], s.Punkt[2]});
+    }
   // One line per case that marks point forces and has some.
   for (std::int32_t v = 1; v <= N && static_cast<std::size_t>(v) <= war.size(); ++v) {
     const TSchematObciazen& r = war[static_cast<std::size_t>(v - 1)];
@@ -1323,6 +1355,7 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
   // The field forces, at their own points.
   std::vector<TSilaPola> spr;
   if (w.Plik("SPR", sizeof(TSilaPola)).Istnieje() && !CzytajPlik(w, w.Plik("SPR", sizeof(TSilaPola)), spr)) return false;
+  if (!SilyPolaKombinacji(w, spr)) return false;
   for (const TSilaPola& s : spr)
     if (s.Schemat >= 1 && s.Schemat <= V) {
       if (zelbet::WPoluSlupa(d, s.Punkt[0], s.Punkt[1])) wPolu[static_cast<std::size_t>(s.Schemat)] += s.P[2];
@@ -1333,6 +1366,7 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
   std::vector<TSilaRuchoma> sru;
   if (w.Plik("SRU", sizeof(TSilaRuchoma)).Istnieje() && !CzytajPlik(w, w.Plik("SRU", sizeof(TSilaRuchoma)), sru))
     return false;
+  if (!SilyPolaKombinacji(w, sru)) return false;
   for (const TSilaRuchoma& s : sru)
     if (s.Schemat >= 1 && s.Schemat <= V) {
       if (zelbet::WPoluSlupa(d, s.Punkt[0], s.Punkt[1])) wPolu[static_cast<std::size_t>(s.Schemat)] -= s.P[2];

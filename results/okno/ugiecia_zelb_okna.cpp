@@ -200,16 +200,9 @@ void UgieciaZelbOkna::UgieciaIterClick() {
   if (Okno.WybierzPrzypadekPochodny()) Okno.UruchomObliczenia();
 }
 
-void UgieciaZelbOkna::UruchomUgieciaOdSkurczu() {
-  const std::string sciezka = w_.Folder.empty() ? w_.NazwaZadania : w_.Folder + "/" + w_.NazwaZadania;
-  TFormUgSkurcz d(w_, sciezka, [this] {
-    if (Okno.ListaSkladowychWariantu) Okno.ListaSkladowychWariantu();
-  });
-  if (PokazDialogWMiejscu(w_, d) != ui::mrOk) return;
-  if (!ZapiszZadanieSkurczu(w_, d.DaneUgiecSkurczu)) return;
-  // The derived task becomes the current one and the solver takes it.
+void UgieciaZelbOkna::UruchomZadaniePochodne(const std::string& sciezka) {
   std::string katalog, nazwa;
-  RozbierzSciezkeZadania(d.DaneUgiecSkurczu.NazwaZadania.Tekst(), katalog, nazwa);
+  RozbierzSciezkeZadania(sciezka, katalog, nazwa);
   if (!katalog.empty()) {
     if (!platform::SetCurrentFolder(katalog)) {
       Komunikat(w_, "BŁĄD", "Nie ma takiego katalogu", katalog);
@@ -219,6 +212,17 @@ void UgieciaZelbOkna::UruchomUgieciaOdSkurczu() {
   }
   Okno.NazwaZadania = nazwa;
   Okno.UruchomObliczenia();
+}
+
+void UgieciaZelbOkna::UruchomUgieciaOdSkurczu() {
+  const std::string sciezka = w_.Folder.empty() ? w_.NazwaZadania : w_.Folder + "/" + w_.NazwaZadania;
+  TFormUgSkurcz d(w_, sciezka, [this] {
+    if (Okno.ListaSkladowychWariantu) Okno.ListaSkladowychWariantu();
+  });
+  if (PokazDialogWMiejscu(w_, d) != ui::mrOk) return;
+  if (!ZapiszZadanieSkurczu(w_, d.DaneUgiecSkurczu)) return;
+  // The derived task becomes the current one and the solver takes it.
+  UruchomZadaniePochodne(d.DaneUgiecSkurczu.NazwaZadania.Tekst());
 }
 
 void UgieciaZelbOkna::UgieciaPlytyZarysowanej() {
@@ -331,6 +335,8 @@ void UgieciaZelbOkna::UgieciePasma(std::int32_t e) {
       w_.Listy.TrybListyPasma = false;
       break;
     case 3:
+      // The course is drawn for the variant of the crack data.
+      if (s.RysaPlyty.Wariant >= 1 && s.RysaPlyty.Wariant <= w_.LiczbaWariantow()) w_.BiezacyWariant = s.RysaPlyty.Wariant;
       Okno.SpeedButtonRys.SetEnabled(true);
       Okno.SpeedButtonRys.Click();
       break;

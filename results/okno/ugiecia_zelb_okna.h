@@ -49,6 +49,9 @@ struct UgieciaZelbOkna {
   // "Ugięcia od skurczu": the data of the derived task, the task written
   // and handed to the solver, which ends this program.
   void UruchomUgieciaOdSkurczu();
+  // A derived task (path without extension) made the current one, in its
+  // folder, and the solver started on it.
+  void UruchomZadaniePochodne(const std::string& sciezka);
   // "Metoda pasma" / "Założenia..": the crack data, then the factors.
   void UgieciaPlytyZarysowanej();
   // "Wybór miejsca" and the layer and presentation items: the factors,

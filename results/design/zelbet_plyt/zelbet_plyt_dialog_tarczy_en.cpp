@@ -436,7 +436,7 @@ void TFormDaneZelbT_EN::UstawTrybPodgladu() {
   Wyniki& w = w_;
   TStanZelbetuPlyt& s = S();
   const TZbrojenieObszaru& z = Z();
-  const bool ro = s.TylkoPodglad;
+  const bool ro = s.DaneTarczyDoOdczytu();
   if (ro) {
     RadioButtonObw.SetVisible(z.Wariant == 0);
     RadioButtonWar.SetVisible(z.Wariant != 0);
@@ -517,7 +517,7 @@ void TFormDaneZelbT_EN::ButtonOKClick() {
   Wyniki& w = w_;
   TStanZelbetuPlyt& s = S();
   s.DefiniowanieMiejsca = false;
-  if (s.TylkoPodglad || probneLiczenie_) {
+  if (s.DaneTarczyDoOdczytu() || probneLiczenie_) {
     SetModalResult(ui::mrAbort);
     return;
   }

@@ -364,7 +364,7 @@ void TFormDaneZelbT_EN::OtulClick() {
 }
 
 void TFormDaneZelbT_EN::EkspertKlik() {
-  if (S().TylkoPodglad) {
+  if (S().DaneTarczyDoOdczytu()) {
     if (CheckBoxEx.Checked() != (Z().Ekspert != 0)) CheckBoxEx.SetChecked(Z().Ekspert != 0);
     return;
   }

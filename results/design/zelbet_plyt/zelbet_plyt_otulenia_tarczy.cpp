@@ -212,7 +212,7 @@ void TFormOtulenia_T::FormActivate() {
   const std::array<PoleDodatku, 3> d = Dodatki();
   const int v[3] = {z.DeltaCGamGora, z.DeltaCStGora, z.DeltaCAddGora};
   for (int i = 0; i < 3; ++i) WpiszDodatek(u, d[i], v[i]);
-  if (w_.ZelbetPlyt.TylkoPodglad) {
+  if (w_.ZelbetPlyt.DaneTarczyDoOdczytu()) {
     ButtonAnuluj.SetVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&ComboBoxEksp, &ComboBoxOdch, &ComboBoxDKrusz,
                                                              &GroupBoxDodatki, &GroupBoxWarunki})

@@ -148,8 +148,11 @@ TSztywnosciPrzekroju SztywnosciPrzekroju(bool bezZbrojenia, double W, double h, 
     k.kSL = D * alfaE / (Es * II);
     k.kST = kST();
   } else if (Mdlugi > Mcr && Mcalk > Mcr && IIIt > 0) {
+    // The long-term stiffness B∞ = Ec,eff·III,t / (1 − β1·β2·(Mcr/M)²·(1 − III,t/II,t)),
+    // both moments of inertia of the creep-reduced section (αe,t); taking
+    // the short-term II here overstated the factor near cracking.
     const double C = 0.5 * beta1 * (Mcr / Mdlugi) * (Mcr / Mdlugi);
-    k.kL = D / (Es * IIIt / (alfaT * (1 - C * (1 - IIIt / II))));
+    k.kL = D / (Es * IIIt / (alfaT * (1 - C * (1 - IIIt / IIt))));
     k.kSL = D / (Es * III / (alfaE * (1 - C * (1 - III / II))));
     k.kST = kST();
   }

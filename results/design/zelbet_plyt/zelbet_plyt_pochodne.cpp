@@ -11,11 +11,15 @@
 
 #include "common/naglowek_zadania.h"
 #include "common/plik_zadania.h"
+#include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
+#include "common/rekordy_solvera.h"
+#include "common/rekordy_wynikow.h"
 #include "platform/pliki.h"
 #include "results/listy/lista.h"
 #include "results/listy/otwieracze.h"
 #include "results/rekordy_kombinacji.h"
+#include "results/sily_pretow.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -48,6 +52,41 @@ struct SkladWariantu {
   TSchematObciazen Schemat{};
   int Ciezary = 0;               // components with a self-weight summed
 };
+
+// A zero-filled material named "Cięgna" appended to N.MAT; every bar of
+// the second cable kind (3) whose first force under the working variant is
+// 0 takes it, in N.BEL (by its model number) and in N.BES.
+bool MaterialCiegien(Wyniki& w, const std::string& N) {
+  const PlikZadania pMat = PlikNowego(N, "MAT", sizeof(TMaterial));
+  const PlikZadania pBel = PlikNowego(N, "BEL", sizeof(TPret));
+  const PlikZadania pBes = PlikNowego(N, "BES", sizeof(TDaneSolveraBES));
+  std::vector<TMaterial> mat;
+  std::vector<TPret> bel;
+  std::vector<TDaneSolveraBES> bes;
+  if (!CzytajPlik(w, pMat, mat)) return false;
+  if (pBel.Istnieje() && !CzytajPlik(w, pBel, bel)) return false;
+  if (pBes.Istnieje() && !CzytajPlik(w, pBes, bes)) return false;
+  TMaterial ciegna{};
+  ciegna.Nazwa.Ustaw("Cięgna");
+  mat.push_back(ciegna);
+  if (mat.size() > 255) return false;
+  const auto numer = static_cast<std::uint8_t>(mat.size());
+  const int v = std::max(1, w.BiezacyWariant);
+  for (std::size_t i = 0; i < bes.size(); ++i) {
+    TWynikPreta r{};
+    if (!RekordPreta(w, v, static_cast<std::int32_t>(i + 1), r)) return false;
+    if (r.SilyPoczatek[0] != 0) continue;
+    if (bes[i].Dane.RodzajPreta == 3) bes[i].Dane.Material = numer;
+    const std::int32_t model = bes[i].Pret;
+    if (model >= 1 && static_cast<std::size_t>(model) <= bel.size() &&
+        bel[static_cast<std::size_t>(model - 1)].RodzajPreta == 3)
+      bel[static_cast<std::size_t>(model - 1)].Material = numer;
+  }
+  if (!ZapisUdany(w, pMat, pMat.ZapiszWszystkie(mat))) return false;
+  if (!bel.empty() && !ZapisUdany(w, pBel, pBel.ZapiszWszystkie(bel))) return false;
+  if (!bes.empty() && !ZapisUdany(w, pBes, pBes.ZapiszWszystkie(bes))) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -114,6 +153,9 @@ bool NoweZadaniePochodne(Wyniki& w, const DaneZadaniaPochodnego& d) {
   h.DokladnoscIteracji = static_cast<float>(d.Dokladnosc);
   h.WariantFundamentu = 0;
   if (d.Uwarstwione) h.RodzajPodloza = 1;
+  // 4. A second-order run of a non-linear task: the cables slack under the
+  // working variant get a material of their own, "Cięgna".
+  if (rodzajZrodla == 3 && d.Rodzaj == 2 && !MaterialCiegien(w, N)) return false;
   // 5. A linear task's variants become the load cases of the new one.
   if (rodzajZrodla == 0) {
     h.LiczbaSchematow = static_cast<std::int32_t>(d.Warianty.size());

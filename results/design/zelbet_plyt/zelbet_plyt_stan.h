@@ -245,6 +245,9 @@ struct TStanZelbetuPlyt {
   // The data dialogs show a set for reading only: no control changes it
   // and nothing is written (the set in memory is as before the showing).
   bool TylkoOdczytDanych = false;
+  // The EN wall data and its cover dialog keep a set unchanged in either
+  // state, the view of a run's design or the read-only display.
+  bool DaneTarczyDoOdczytu() const { return TylkoPodglad || TylkoOdczytDanych; }
   // What each layer shows (by the layer code 1..7): 0 automatic, 1 the
   // required, 2 the provided, 3 added to the required, 4 added to the base
   // mesh; and the base mesh per layer (the least provided steel above 0).

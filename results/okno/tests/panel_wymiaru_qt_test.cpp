@@ -3336,25 +3336,45 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaNaPowloce) {
 
 // A task whose two load cases are combinations of the two cases it was
 // made from (header flag 367, .DEF rows: case 1 = 1,35·G, case 2 = 1,35·G
-// + 1,5·Q), with the point forces of those cases at the centre node:
-// G 100 kN and Q 50 kN down. The list offers each case of the task with
-// its combined force, 1,35·100 = 135 kN and 1,35·100 + 1,5·50 = 210 kN;
-// the second alone chosen, the place takes −210 kN.
-TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaZKombinacjiDEF) {
+// + 1,5·Q), with the forces of those cases at the centre node: G 100 kN
+// down as a node force, Q 50 kN down as a node force, or split into a
+// field force of 30 kN and a moving force of 20 kN (kept reversed, +20).
+// The list offers each case of the task with its largest force: 135 kN in
+// case 1; in case 2 the merged node force 1,35·100 + 1,5·50 = 210 kN, or
+// 135 kN beside the field's 45 and the moving 30. The second case alone
+// chosen, the place takes the hand sum −(1,35·100 + 1,5·50) = −210 kN.
+class PrzebicieKombinacjiDEF : public PanelWymiaruQt, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PrzebicieKombinacjiDEF, SilaNaMiejscuJestSumaReczna) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  const bool polaIRuchome = GetParam();
   przedObliczeniem = [this] { StalyIZmienny(2); };
   wyniki::testy::OdpowiedziMenuQt menu;
   menu.Odpowiedz({""});
   const int wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
-  TFormWyniki& f = PlytaZaprojektowana(3, [this, wezel] {
+  TFormWyniki& f = PlytaZaprojektowana(3, [this, wezel, polaIRuchome] {
     std::vector<TSchematObciazen> war;
     ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
     ASSERT_EQ(war.size(), 2u);
     war[0].SilySkupione = war[1].SilySkupione = 1;
+    war[1].SilyPolowe = war[1].SilyRuchome = 1;
     ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
     TSilaSkupiona g = Sila(wezel, {0, 0, -100}), q = Sila(wezel, {0, 0, -50});
     q.Schemat = 2;
-    ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{g, q}), StanPliku::Ok);
+    if (!polaIRuchome) {
+      ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{g, q}), StanPliku::Ok);
+    } else {
+      ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{g}), StanPliku::Ok);
+      auto sila = [](double pz) {
+        TSilaPola s{};
+        s.Schemat = 2;
+        s.P[2] = pz;
+        s.Punkt[0] = s.Punkt[1] = kA / 2;
+        return s;
+      };
+      ASSERT_EQ(P_().SPR.ZapiszWszystkie(std::vector<TSilaPola>{sila(-30)}), StanPliku::Ok);
+      ASSERT_EQ(P_().SRU.ZapiszWszystkie(std::vector<TSilaPola>{sila(20)}), StanPliku::Ok);
+    }
     ASSERT_EQ(P_().DEF.ZapiszWszystkie(std::vector<double>{1.35, 0, 1.35, 1.5}), StanPliku::Ok);
     TNaglowekZadania h{};
     ASSERT_EQ(CzytajNaglowekZadania(P_().OGL, h), StanPliku::Ok);
@@ -3395,7 +3415,7 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaZKombinacjiDEF) {
     return k != std::string::npos && k + 1 >= t.size() && l.compare(k + 1 - t.size(), t.size(), t) == 0;
   };
   EXPECT_TRUE(naKoncu(linie[0], " 135")) << linie[0];
-  EXPECT_TRUE(naKoncu(linie[1], " 210")) << linie[1];
+  EXPECT_TRUE(naKoncu(linie[1], polaIRuchome ? " 135" : " 210")) << linie[1];
   ASSERT_EQ(pytania.size(), 1u);
   EXPECT_NE(pytania[0].find("Przebicie dla wariantu: (2*1)"), std::string::npos) << pytania[0];
   EXPECT_EQ(w.BiezacyWariant, 2);
@@ -3410,6 +3430,8 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaZKombinacjiDEF) {
   EXPECT_EQ(p.Formularz->LabelWarSily.Caption(), "Wariant: 2 (*1)");
   EXPECT_EQ(p.Formularz->LabelSilaP.Caption(), "P= -210 kN");
 }
+
+INSTANTIATE_TEST_SUITE_P(WezloweLubPoloweIRuchome, PrzebicieKombinacjiDEF, ::testing::Bool());
 
 }  // namespace
 }  // namespace qd6::droga

@@ -12,7 +12,11 @@
 #include <numbers>
 #include <set>
 
+#include "common/naglowek_zadania.h"
+#include "common/rekordy_solvera.h"
+#include "common/rekordy_wynikow.h"
 #include "common/rekordy_zbrojenia_plyt.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_pochodne.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_dialog.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
@@ -246,6 +250,121 @@ TEST_F(PasmoPlytyDroga, UgiecieSrodkaPlytyZWplywemDolnychPretowX) {
   EXPECT_GE(pogrubiona, kL * 0.97);
   EXPECT_DOUBLE_EQ(pogrubiona, najwiekszaZwykla);
   f.SpeedButtonZakoncz.Click();
+}
+
+// A long-term load: the creep-reduced modulus Ec,eff = Ecm / (1 + φ) enters
+// every section value of the long-term stiffness, αe,t = Es / Ec,eff, so
+//   B∞ = Ec,eff III,t / (1 − β1 β2 (Mcr/M)² (1 − III,t / II,t)),  β2 = ½,
+// both moments of inertia with αe,t (PN-B-03264); EN 1992-1-1 7.4.3 gives
+// the same by interpolating the curvatures, 1/B = ζ/(Ec,eff III,t) +
+// (1 − ζ)/(Ec,eff II,t), ζ = 1 − β (Mcr/M)². φ(t, t0) is worked by hand by
+// EN 1992-1-1 Annex B from the stored ages and humidity (both faces dry,
+// h0 = h; 20 °C, so the temperature-adjusted ages are t·e^(13.65 − 4000/293)).
+// The strip method's factor kL = D / B∞ and the real long-term deflection
+// kL times the elastic one must match within 1 %, under both codes.
+TEST_F(PasmoPlytyDroga, DlugotrwaleUgiecieWgSztywnosciEfektywnej) {
+  constexpr double razy = 1.2;
+  TFormWyniki& f = PlytaZaprojektowana(razy);
+  wyniki::Wyniki& w = wyniki::Stan();
+  komunikaty.clear();
+  // Provided bottom X bars of 1500 mm²/m everywhere, no top X bars.
+  constexpr float kDane = 1500;
+  for (TZbrojeniePlyty& p : w.ZelbetPlyt.ZbrojenieWPunktach) {
+    p.Zadane[0] = kDane;
+    p.Zadane[2] = 0;
+  }
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(w.ZelbetPlyt.ZbrojenieWPunktach), StanPliku::Ok);
+  const int e = ElementW(w, 2.75, 2.75);
+  const TZbrojeniePlyty pe = w.ZelbetPlyt.ZbrojenieWPunktach.at(static_cast<std::size_t>(e - 1));
+  ASSERT_EQ(pe.Pola[2], 0) << "no top X steel at the centre";
+  ZDialogiem<wyniki::TFormRysyPlyty>([&f] { f.SpeedButtonUg.Click(); },
+                                     [](wyniki::TFormRysyPlyty& d) {
+                                       d.RadioButtonDlugo.Click();
+                                       d.ButtonOK.Click();
+                                     });
+  std::vector<TRysaPlyty> ryp;
+  ASSERT_EQ(w.Plik("RYP", sizeof(TRysaPlyty)).CzytajWszystkie(ryp), StanPliku::Ok);
+  ASSERT_FALSE(ryp.empty());
+  const TRysaPlyty r = ryp.front();
+  ASSERT_EQ(r.Trwanie, 3);
+  ASSERT_EQ(r.Cement, 1) << "normal cement: t0 is not shifted";
+  for (int k = 0; k < 100 && r.Okresy[k] >= 1; ++k) ASSERT_EQ(r.Temperatury[k], 20) << k;
+  f.SpeedButtonZakoncz.Click();
+
+  const TZbrojenieObszaru z = [&w] {
+    std::vector<TZbrojenieObszaru> v;
+    EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(v), StanPliku::Ok);
+    return v.empty() ? TZbrojenieObszaru{} : v.front();
+  }();
+  ASSERT_EQ(z.Obiekt, 0) << "a floor dried on both faces";
+  ASSERT_LE(z.Fcm, 35);
+  // φ by EN 1992-1-1 Annex B.
+  const double h = kH, h0 = 1000 * h, RH = r.Wilgotnosc, fcm = z.Fcm;
+  const double tempAge = std::exp(13.65 - 4000.0 / 293.0);
+  const double t0 = r.T0 * tempAge, t = r.T * tempAge;
+  const double betaH = std::min(1.5 * (1 + std::pow(0.012 * RH, 18)) * h0 + 250, 1500.0);
+  const double fi = (1 + (1 - RH / 100) / (0.1 * std::cbrt(h0))) * (16.8 / std::sqrt(fcm)) /
+                    (0.1 + std::pow(t0, 0.2)) * std::pow((t - t0) / (betaH + t - t0), 0.3);
+  ASSERT_GT(fi, 0.5) << fi;
+  const double Es = 200000, alfa = Es / z.Ecm, alfaT = alfa * (1 + fi);
+  // The provided bottom X bars of the centre's element.
+  const double M = razy * Navier(2.75, 2.75).Mx;
+  const double a = (pe.Srednice[0] / 2 + pe.Otuliny[0]) / 1000, d = h - a, As = kDane / 1e6;
+  struct Przekroj {
+    double I1, W, I2;
+  };
+  auto przekroj = [&](double n_) {
+    const double n = n_ * As, A = h + n, y = (h * h / 2 + n * a) / A;
+    const double I1 = std::pow(h - y, 3) / 3 + y * y * y / 3 + n * (y - a) * (y - a);
+    const double x = -n + std::sqrt(n * n + 2 * n * d);
+    return Przekroj{I1, I1 / y, x * x * x / 3 + n * (d - x) * (d - x)};
+  };
+  const Przekroj krotki = przekroj(alfa), trwaly = przekroj(alfaT);
+  const double Mcr = krotki.W * z.Fctm * 1000;
+  ASSERT_GT(M, Mcr);
+  ASSERT_LT(M, 1.5 * Mcr) << "near cracking, where the tension stiffening counts";
+  const double EcEff = z.Ecm / (1 + fi) * 1000;  // kPa
+  const double Binf = EcEff * trwaly.I2 / (1 - 0.5 * (Mcr / M) * (Mcr / M) * (1 - trwaly.I2 / trwaly.I1));
+  const double zeta = 1 - 0.5 * (Mcr / M) * (Mcr / M);
+  const double Bzeta = 1 / (zeta / (EcEff * trwaly.I2) + (1 - zeta) / (EcEff * trwaly.I1));
+  ASSERT_NEAR(Binf, Bzeta, 1e-9 * Binf) << "the two codes' forms agree";
+  const double D = z.Ecm * 1000 * h * h * h / (12 * (1 - z.Poisson * z.Poisson));
+  const double kL = D / Binf;
+  // Without the creep the factor would be far smaller: the test sees αe,t.
+  ASSERT_GT(kL, 1.15 * h * h * h * (1 - 0.5 * (Mcr / M) * (Mcr / M) * (1 - krotki.I2 / krotki.I1)) /
+                    (12 * (1 - z.Poisson * z.Poisson) * krotki.I2));
+
+  const int srodek = 6 * (kN + 1) + 6 + 1;
+  for (const std::uint8_t kod : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(kod ? "PN-EN" : "PN-B");
+    w.NaglowekZadania.KodBetonu = kod;
+    // The data are stored: the button starts the method's menu.
+    EXPECT_TRUE(UgieciaSGU(f).empty());
+    U().Pozycja("DolneXUg")->Click();
+    ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz węzeł");
+    // The creep coefficient of the history equals the hand one.
+    ASSERT_FALSE(w.ZelbetPlyt.DaneHistoriiObciazen.empty());
+    EXPECT_NEAR(w.ZelbetPlyt.DaneHistoriiObciazen.front()[4], fi, 0.005 * fi);
+    KlikWezla(srodek);
+    std::vector<std::string> l;
+    ASSERT_EQ(WybierzMiejsceZLista(e, l), 1);
+    ASSERT_FALSE(l.empty());
+    EXPECT_EQ(l[0], kod ? " Ugięcia zarysowanej płyty wg: PN-EN 1992-1-1:2008"
+                        : " Ugięcia zarysowanej płyty wg: PN-B-03264:2002");
+    EXPECT_NE(Linia(l, " Obciążenie: długotrwałe"), nullptr);
+    EXPECT_NEAR(w.ZelbetPlyt.Pasmo.kL, kL, 0.01 * kL);
+    const std::string* zmiana = Linia(l, " Zmiana ugięć długotrwałych: ");
+    ASSERT_NE(zmiana, nullptr);
+    EXPECT_NEAR(LiczbaPo(*zmiana, ": "), kL, 0.005 + 0.01 * kL) << *zmiana;
+    const std::string* ugiecia = Linia(l, "                  Sprężyste= ");
+    ASSERT_NE(ugiecia, nullptr);
+    const double sprezyste = 1000 * UgiecieNaviera(razy * kQ, 3, 3);
+    EXPECT_NEAR(std::fabs(LiczbaPo(*ugiecia, "Sprężyste= ")), sprezyste, 0.03 * sprezyste);
+    EXPECT_NEAR(std::fabs(w.ZelbetPlyt.Pasmo.UgiecieRzeczywisteDlugo),
+                std::fabs(w.ZelbetPlyt.Pasmo.UgiecieSprezysteDlugo) * kL,
+                0.01 * kL * std::fabs(w.ZelbetPlyt.Pasmo.UgiecieSprezysteDlugo));
+    f.SpeedButtonZakoncz.Click();
+  }
 }
 
 // The map of the stiffness change ("Mapy") painted into an offscreen
@@ -490,6 +609,34 @@ TEST_F(PasmoPlytyDroga, MetodaIteracyjnaSprawdzaSredniceIOtuliny) {
   EXPECT_EQ(dane, 1) << "the crack data asked for first";
   ASSERT_FALSE(bledy.empty());
   EXPECT_EQ(bledy.back(), (std::pair<std::string, std::string>{"Źle zadane zbrojenie własne", "Dół Y/Góra Y"}));
+}
+
+// "Rysuj" of the step chooser draws the course for the variant of the crack
+// data, whatever variant or envelope was shown: here the envelope (0) is
+// shown when the chooser asks, and the crack variant 1 is shown after it.
+TEST_F(PasmoPlytyDroga, RysujPokazujeWariantRys) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(UgieciaSGU(f).size(), 1u);
+  ASSERT_EQ(w.ZelbetPlyt.RysaPlyty.Wariant, 1);
+  KlikWezla(6 * (kN + 1) + 6 + 1);
+  int okna = 0;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& form) {
+    if (auto* p = dynamic_cast<wyniki::TFormPasmo*>(&form)) {
+      ++okna;
+      w.BiezacyWariant = 0;
+      p->SpeedButtonRys.Click();
+      return;
+    }
+    poprzedni(form);
+  };
+  Wybierz(ElementW(w, 2.75, 2.75));
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_EQ(okna, 1);
+  EXPECT_EQ(w.BiezacyWariant, 1);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz węzeł") << "the next place is picked";
+  f.SpeedButtonZakoncz.Click();
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "common/naglowek_zadania.h"
 #include "common/rekordy_zbrojenia_plyt.h"
+#include "common/rodzaj_obliczen.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_en.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
@@ -45,10 +47,25 @@ TEST_F(TylkoOdczytEN, ZadnaKontrolkaNieZmieniaDanych) {
   // The EN set stored and designed once.
   DaneZelb([](wyniki::TFormDaneZelbEN& d) { d.ButtonOK.Click(); });
   ASSERT_TRUE(std::filesystem::exists(folder_ / "Test.ZBO"));
-  const auto przed = testy::PlikiFolderu(folder_);
-  const TZbrojenieObszaru zestaw = w.ZelbetPlyt.AktualneDaneZelb;
+  EXPECT_FALSE(w.ZelbetPlyt.TylkoOdczytDanych) << "an ordinary task";
 
-  w.ZelbetPlyt.TylkoOdczytDanych = true;
+  // The task made a read-only copy as the editor makes one (the read-only
+  // flag, the analysis kind 8) and opened again: its data are for reading.
+  {
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(P_().OGL, h), StanPliku::Ok);
+    h.ZarysowanaPlyta = 1;
+    UstawRodzajObliczen(h, RodzajObliczenZadania::OdksztalceniaPlastyczne);
+    ASSERT_EQ(ZapiszNaglowekZadania(P_().OGL, h), StanPliku::Ok);
+  }
+  okno.reset();
+  TFormWyniki& g = Otworz(false);
+  wyniki::UstawMaterialZelbetu(wyniki::Stan(), 1);
+  ASSERT_TRUE(wyniki::Stan().ZelbetPlyt.TylkoOdczytDanych);
+  const auto przed = testy::PlikiFolderu(folder_);
+  g.SpeedButtonZelbet.Click();
+  const TZbrojenieObszaru zestaw = wyniki::Stan().ZelbetPlyt.AktualneDaneZelb;
+
   int dzialania = 0, wynik = -1;
   DaneZelb([&](wyniki::TFormDaneZelbEN& d) {
     EXPECT_FALSE(d.SpeedButtonZapisz.Visible());
@@ -76,8 +93,7 @@ TEST_F(TylkoOdczytEN, ZadnaKontrolkaNieZmieniaDanych) {
   const auto po = testy::PlikiFolderu(folder_);
   EXPECT_EQ(po.size(), przed.size()) << "a file added or removed";
   for (const auto& [nazwa, bajty] : przed) EXPECT_TRUE(po.count(nazwa) && po.at(nazwa) == bajty) << nazwa;
-  EXPECT_EQ(std::memcmp(&w.ZelbetPlyt.AktualneDaneZelb, &zestaw, sizeof zestaw), 0) << "the set in memory";
-  w.ZelbetPlyt.TylkoOdczytDanych = false;
+  EXPECT_EQ(std::memcmp(&wyniki::Stan().ZelbetPlyt.AktualneDaneZelb, &zestaw, sizeof zestaw), 0) << "the set in memory";
 }
 
 }  // namespace

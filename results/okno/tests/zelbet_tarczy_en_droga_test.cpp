@@ -665,7 +665,7 @@ TEST_F(DaneTarczyEN, RysyRozciaganejTarczy) {
 }
 
 // The wall's set shown for reading only (the state of a view of the
-// design): the input groups and "Eks-" are disabled, the arrows, "X", "Y",
+// design, or the read-only display of a read-only copy): the input groups and "Eks-" are disabled, the arrows, "X", "Y",
 // the trial run and "Anuluj" hidden, the angle read only. Every control a
 // user can still reach worked as a user would (but the preference file's
 // buttons), then OK: the result is not
@@ -681,35 +681,38 @@ TEST_F(DaneTarczyEN, TylkoOdczytNieZmieniaDanych) {
   TZbrojenieObszaru zestaw{};
   ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).Czytaj(0, zestaw), StanPliku::Ok);
 
-  w.ZelbetPlyt.TylkoPodglad = true;
-  int praca = 0, wynik = -1;
-  dane = [&](wyniki::TFormDaneZelbT_EN& d) {
-    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&d.GroupBoxX, &d.GroupBoxY, &d.GroupBoxBeton,
-                                                                          &d.GroupBoxSytuacja, &d.CheckBoxEx})
-      EXPECT_FALSE(c->Enabled()) << c->Name();
-    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&d.SpeedButtonOblicz, &d.SpeedButtonAnuluj,
-                                                                          &d.UpDownKat, &d.CheckBoxUsun})
-      EXPECT_FALSE(c->Visible()) << c->Name();
-    EXPECT_TRUE(d.EditKat.ReadOnly());
-    const std::string kat = d.EditKat.Text();
-    d.SetActiveControl(&d.EditKat);
-    d.PressKey(&d.EditKat, 0, 0, '5');
-    EXPECT_EQ(d.EditKat.Text(), kat);
-    // "Zapisz" and "Usuń" of the preference file stay in the view: that
-    // file is the program's, no part of the set.
-    praca = testy::PracujKazdaKontrolka(d, {&d.ButtonOK, &d.SpeedButtonZapisz, &d.SpeedButtonUsun});
-    if (d.GetModalResult() == 0) d.ButtonOK.Click();
-    wynik = d.GetModalResult();
-  };
-  WgPNEN();
-  w.ZelbetPlyt.TylkoPodglad = false;
-  EXPECT_GT(praca, 0);
-  EXPECT_NE(wynik, ui::mrOk);
-  const auto po = testy::PlikiFolderu(folder_);
-  EXPECT_EQ(po.size(), przed.size()) << "a file added or removed";
-  for (const auto& [nazwa, bajty] : przed) EXPECT_TRUE(po.count(nazwa) && po.at(nazwa) == bajty) << nazwa;
-  for (const auto& p : po) EXPECT_TRUE(przed.count(p.first)) << p.first << " written";
-  EXPECT_EQ(std::memcmp(&w.ZelbetPlyt.AktualneDaneZelb, &zestaw, sizeof zestaw), 0) << "the set in memory";
+  for (const bool podglad : {true, false}) {
+    SCOPED_TRACE(podglad ? "view" : "read-only");
+    (podglad ? w.ZelbetPlyt.TylkoPodglad : w.ZelbetPlyt.TylkoOdczytDanych) = true;
+    int praca = 0, wynik = -1;
+    dane = [&](wyniki::TFormDaneZelbT_EN& d) {
+      for (const ui::Control* c : std::initializer_list<const ui::Control*>{&d.GroupBoxX, &d.GroupBoxY, &d.GroupBoxBeton,
+                                                                            &d.GroupBoxSytuacja, &d.CheckBoxEx})
+        EXPECT_FALSE(c->Enabled()) << c->Name();
+      for (const ui::Control* c : std::initializer_list<const ui::Control*>{&d.SpeedButtonOblicz, &d.SpeedButtonAnuluj,
+                                                                            &d.UpDownKat, &d.CheckBoxUsun})
+        EXPECT_FALSE(c->Visible()) << c->Name();
+      EXPECT_TRUE(d.EditKat.ReadOnly());
+      const std::string kat = d.EditKat.Text();
+      d.SetActiveControl(&d.EditKat);
+      d.PressKey(&d.EditKat, 0, 0, '5');
+      EXPECT_EQ(d.EditKat.Text(), kat);
+      // "Zapisz" and "Usuń" of the preference file stay in the view: that
+      // file is the program's, no part of the set.
+      praca = testy::PracujKazdaKontrolka(d, {&d.ButtonOK, &d.SpeedButtonZapisz, &d.SpeedButtonUsun});
+      if (d.GetModalResult() == 0) d.ButtonOK.Click();
+      wynik = d.GetModalResult();
+    };
+    WgPNEN();
+    w.ZelbetPlyt.TylkoPodglad = w.ZelbetPlyt.TylkoOdczytDanych = false;
+    EXPECT_GT(praca, 0);
+    EXPECT_NE(wynik, ui::mrOk);
+    const auto po = testy::PlikiFolderu(folder_);
+    EXPECT_EQ(po.size(), przed.size()) << "a file added or removed";
+    for (const auto& [nazwa, bajty] : przed) EXPECT_TRUE(po.count(nazwa) && po.at(nazwa) == bajty) << nazwa;
+    for (const auto& p : po) EXPECT_TRUE(przed.count(p.first)) << p.first << " written";
+    EXPECT_EQ(std::memcmp(&w.ZelbetPlyt.AktualneDaneZelb, &zestaw, sizeof zestaw), 0) << "the set in memory";
+  }
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "common/naglowek_zadania.h"
+#include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_podpor.h"
+#include "common/rekordy_solvera.h"
+#include "common/rekordy_wynikow.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_pochodne.h"
 #include "results/rekordy_kombinacji.h"
 #include "results/tests/zadanie_testowe.h"
@@ -219,6 +222,62 @@ TEST_F(ZadaniePochodne, PodlozeUwarstwioneZInnegoZadaniaIPytanie) {
     EXPECT_EQ(h.RodzajObliczen, 3);
   }
   EXPECT_EQ(Czytaj<TPodloze>("TGR").size(), 2u) << "the source keeps its subgrade";
+}
+
+// A second-order run made from a non-linear task: a material "Cięgna" is
+// appended to .MAT, and the cables of the second kind that carry nothing
+// under the working variant (2) take it, in .BEL by the model number that
+// .BES names and in .BES. Solver bar 1 is model bar 3, 2 is 1, 3 is 2:
+// model bar 3 a slack cable (N = 0), model bar 1 a taut one (N = 5 kN),
+// model bar 2 an ordinary bar with N = 0; in variant 1 all carry 5 kN.
+TEST_F(ZadaniePochodne, DrugiegoRzeduZNieliniowegoDajeCiegna) {
+  Wyniki& w = Stan();
+  Prety({{1, 2}, {2, 3}, {3, 4}});
+  auto bes = Czytaj<TDaneSolveraBES>("BES");
+  ASSERT_EQ(bes.size(), 3u);
+  const std::int32_t modele[3] = {3, 1, 2};
+  const std::uint8_t rodzaje[3] = {3, 3, 0};
+  std::vector<TPret> bel(3);
+  for (std::size_t i = 0; i < 3; ++i) {
+    bes[i].Pret = modele[i];
+    bes[i].Dane.RodzajPreta = rodzaje[i];
+    bes[i].Dane.Material = 1;
+    bel[static_cast<std::size_t>(modele[i] - 1)] = bes[i].Dane;
+  }
+  Zapisz("BES", bes);
+  Zapisz("BEL", bel);
+  TMaterial stal{};
+  stal.Nazwa.Ustaw("Stal");
+  Zapisz("MAT", std::vector<TMaterial>{stal});
+  std::vector<TWynikPreta> swb(6);
+  for (TWynikPreta& r : swb) r.SilyPoczatek[0] = 5;
+  swb[3].SilyPoczatek[0] = 0;  // variant 2, solver bar 1
+  swb[5].SilyPoczatek[0] = 0;  // variant 2, solver bar 3
+  Zapisz("SWB", swb);
+  w.NaglowekZadania.RodzajObliczen = 3;
+  w.BiezacyWariant = 2;
+  ZapiszNaglowek();
+  DaneZadaniaPochodnego d = Dane({1});
+  d.Rodzaj = 2;
+  ASSERT_TRUE(NoweZadaniePochodne(w, d)) << (wiadomosci.empty() ? "" : wiadomosci.front().tekst);
+  const auto mat = CzytajNowe<TMaterial>("MAT");
+  ASSERT_EQ(mat.size(), 2u);
+  EXPECT_EQ(mat[1].Nazwa.Tekst(), "Cięgna");
+  EXPECT_EQ(mat[1].Rodzaj, 0);
+  const auto nowyBel = CzytajNowe<TPret>("BEL");
+  const auto nowyBes = CzytajNowe<TDaneSolveraBES>("BES");
+  ASSERT_EQ(nowyBel.size(), 3u);
+  ASSERT_EQ(nowyBes.size(), 3u);
+  EXPECT_EQ(nowyBel[2].Material, 2) << "model bar 3: the slack cable";
+  EXPECT_EQ(nowyBel[0].Material, 1) << "model bar 1: a taut cable";
+  EXPECT_EQ(nowyBel[1].Material, 1) << "model bar 2: no cable";
+  EXPECT_EQ(nowyBes[0].Dane.Material, 2);
+  EXPECT_EQ(nowyBes[1].Dane.Material, 1);
+  EXPECT_EQ(nowyBes[2].Dane.Material, 1);
+  // The source task keeps its materials.
+  std::vector<TMaterial> zrodlo;
+  ASSERT_EQ(PlikZadania((folder_ / "T.MAT").string(), sizeof(TMaterial)).CzytajWszystkie(zrodlo), StanPliku::Ok);
+  EXPECT_EQ(zrodlo.size(), 1u);
 }
 
 }  // namespace
