@@ -29,13 +29,6 @@ constexpr int TablicaCminDur[6][7] = {
 // The column of table 4.4N of each exposure class.
 constexpr int KolumnaEkspozycji[11] = {0, 1, 2, 2, 3, 4, 5, 6, 4, 5, 6};
 
-// The class index above which the structural class is lowered by one (EN
-// 1992-1-1 table 4.3N): C30/37 and higher for X0 and XC1, C35/45 for XC2
-// and XC3, C40/50 for XC4, XD1, XD2 and XS1, C45/55 for XD3, XS2 and XS3.
-int KlasaObnizajaca(int e) {
-  static constexpr int granica[11] = {4, 4, 5, 5, 6, 6, 6, 7, 6, 7, 7};
-  return granica[std::clamp(e, 0, 10)];
-}
 
 double Pole(double fi) { return Pi * fi * fi / 400; }  // cm² of a bar of fi mm
 
@@ -61,14 +54,25 @@ std::vector<int> SrednicePretowStali(int stal) {
   return {wszystkie.begin(), wszystkie.begin() + static_cast<std::ptrdiff_t>(n)};
 }
 
+// The structural class is lowered by one (EN 1992-1-1 table 4.3N) from
+// C30/37 for X0 and XC1, from C35/45 for XC2 and XC3, from C40/50 for XC4,
+// XD1, XD2 and XS1, from C45/55 for XD3, XS2 and XS3.
+int KlasaObnizajacaEN(int e) {
+  static constexpr int granica[11] = {4, 4, 5, 5, 6, 6, 6, 7, 6, 7, 7};
+  return granica[std::clamp(e, 0, 10)];
+}
+
+double CminDurEN(int S, int e) {
+  return TablicaCminDur[std::clamp(S, 1, 6) - 1][KolumnaEkspozycji[std::clamp(e, 0, 10)]];
+}
+
 double OtulinaMinimalnaTrwalosc(const TZbrojenieBelki& r, int e) {
   e = std::clamp(e, 0, 10);
   int S = 4;
-  if (r.KlasaBetonu > KlasaObnizajaca(e)) --S;
+  if (r.KlasaBetonu > KlasaObnizajacaEN(e)) --S;
   if (r.Okres100Lat) S += 2;
   if (r.KontrolaJakosci) --S;
-  S = std::clamp(S, 1, 6);
-  return TablicaCminDur[S - 1][KolumnaEkspozycji[e]];
+  return CminDurEN(S, e);
 }
 
 int MinimalnaKlasaBetonu(int e) {

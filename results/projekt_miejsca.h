@@ -26,6 +26,14 @@ extern const char* const NazwyEkspozycji[11];
 // The concrete classes of the EN list are the rows of TablicaBetonuEN
 // (common/klasy_betonu.h), index 1..14.
 
+// EN 1992-1-1 4.4.1.2, for reinforcing steel: c_min,dur (mm) of table 4.4N
+// for the structural class S (kept within S1..S6) and the exposure index
+// 0..10 (X0, XC1 … XC4, XD1 … XD3, XS1 … XS3).
+double CminDurEN(int S, int ekspozycja);
+// Table 4.3N: the index of the concrete class (in the EN list, 5 = C30/37)
+// above which a concrete lowers the structural class by one for exposure e.
+int KlasaObnizajacaEN(int ekspozycja);
+
 // c_min,dur (mm) of the place for exposure e (0..10): the structural class
 // S4 lowered by one for a strong concrete, raised by two for a 100-year
 // working life, lowered by one for special quality control.

@@ -9,23 +9,12 @@
 
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_en.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_otulenia_dialog.h"
+#include "results/projekt_miejsca.h"
 
 namespace qd6::wyniki {
 
 namespace {
 
-// Table 4.4N for reinforcing steel: structural class S1 … S6 by the
-// columns X0, XC1, XC2/XC3, XC4, XD1/XS1, XD2/XS2, XD3/XS3.
-constexpr double kCminDur[6][7] = {
-    {10, 10, 10, 15, 20, 25, 30}, {10, 10, 15, 20, 25, 30, 35}, {10, 10, 20, 25, 30, 35, 40},
-    {10, 15, 25, 30, 35, 40, 45}, {15, 20, 30, 35, 40, 45, 50}, {20, 25, 35, 40, 45, 50, 55},
-};
-// The column of each exposure class 0 … 10 and the class item above which
-// the structural class is one lower.
-constexpr int kKolumna[11] = {0, 1, 2, 2, 3, 4, 5, 6, 4, 5, 6};
-constexpr int kGranicaBetonu[11] = {3, 3, 4, 4, 5, 5, 5, 6, 5, 5, 6};
-// The same limits in the cover dialogs.
-constexpr int kGranicaBetonuOtulin[11] = {4, 4, 5, 5, 5, 6, 6, 6, 6, 7, 7};
 // The aggregate term of the bond rule for "4 mm" … "63 mm".
 constexpr double kKruszywo[5] = {4, 8, 16, 32, 68};
 constexpr double kScieranie[4] = {0, 5, 10, 15};
@@ -40,21 +29,21 @@ double Najblizsza(double x) {
   return r;
 }
 
-double CminDur(const TZbrojenieObszaru& z, int x, const int (&granica)[11]) {
-  x = std::clamp(x, 0, 10);
+}  // namespace
+
+// The structural class S4, lowered by a strong concrete (table 4.3N), by the
+// slab geometry and by special quality control, raised by two for a 100-year
+// working life; c_min,dur of table 4.4N for it.
+double OtulinaTrwalosciEN(const TZbrojenieObszaru& z, int x) {
   int s = 4;
-  if (z.Beton > granica[x]) --s;
+  if (z.Beton > KlasaObnizajacaEN(x)) --s;
   if (z.PlytaBelka) --s;
   if (z.KontrolaJakosci) --s;
   if (z.Okres100Lat) s += 2;
-  s = std::clamp(s, 1, 6);
-  return kCminDur[s - 1][kKolumna[x]];
+  return CminDurEN(s, x);
 }
-
-}  // namespace
-
-double OtulinaTrwalosciEN(const TZbrojenieObszaru& z, int x) { return CminDur(z, x, kGranicaBetonu); }
-double OtulinaMinimalnaTrwalosci(const TZbrojenieObszaru& z, int x) { return CminDur(z, x, kGranicaBetonuOtulin); }
+// The cover dialogs take the same rule as the data dialog.
+double OtulinaMinimalnaTrwalosci(const TZbrojenieObszaru& z, int x) { return OtulinaTrwalosciEN(z, x); }
 
 void PrzeliczOtuleniaEN(TZbrojenieObszaru& z) {
   const double a = kKruszywo[std::min<int>(z.Kruszywo, 4)];

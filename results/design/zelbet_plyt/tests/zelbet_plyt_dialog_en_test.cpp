@@ -688,7 +688,9 @@ TEST_F(DialogPlytyEN, ObciazeniaWyjatkoweBlokujaDane) {
 // The minimum covers by EN 1992-1-1 4.4.1: cmin,dur of table 4.4N for the
 // structural class (S4 less the class, slab and quality reductions, plus 2
 // for 100 years), the aggregate term, Δcdev 10 mm, and a foundation's
-// ground contact.
+// ground contact. The class reduction of table 4.3N: from C30/37 for X0 and
+// XC1, C35/45 for XC2/XC3, C40/50 for XC4, XD1, XD2 and XS1, C45/55 for
+// XD3, XS2 and XS3 (the last class below each limit is in the table).
 TEST(OtulinyEN, TablicaOtulenTrwalosci) {
   struct P {
     const char* nazwa;
@@ -697,12 +699,20 @@ TEST(OtulinyEN, TablicaOtulenTrwalosci) {
   };
   const P przypadki[] = {
       {"XC1_C20_plyta_S3", 3, 1, 1, 0, 0, 10},
-      {"XC1_C25_plyta_S2", 4, 1, 1, 0, 0, 10},
-      {"XC1_C25_plyta_100lat_S4", 4, 1, 1, 0, 1, 15},
+      {"XC1_C25_plyta_S3", 4, 1, 1, 0, 0, 10},
+      {"XC1_C25_plyta_100lat_S5", 4, 1, 1, 0, 1, 20},
+      {"XC1_C30_plyta_100lat_S4", 5, 1, 1, 0, 1, 15},
+      {"XC3_C30_S4", 5, 3, 0, 0, 0, 25},
+      {"XC3_C35_S3", 6, 3, 0, 0, 0, 20},
+      {"XC4_C35_S4", 6, 4, 0, 0, 0, 30},
+      {"XC4_C40_S3", 7, 4, 0, 0, 0, 25},
       {"XS2_C20_plyta_100lat_S5", 3, 9, 1, 0, 1, 45},
+      {"XS2_C40_S4", 7, 9, 0, 0, 0, 40},
+      {"XS2_C45_S3", 8, 9, 0, 0, 0, 35},
       {"XD3_C35_S4", 6, 7, 0, 0, 0, 45},
-      {"XD3_C40_S3", 7, 7, 0, 0, 0, 40},
-      {"XC4_C35_plyta_kontrola_S1", 6, 4, 1, 1, 0, 15},
+      {"XD3_C40_S4", 7, 7, 0, 0, 0, 45},
+      {"XD3_C45_S3", 8, 7, 0, 0, 0, 40},
+      {"XC4_C35_plyta_kontrola_S2", 6, 4, 1, 1, 0, 20},
       {"X0_C12_100lat_S6", 1, 0, 0, 0, 1, 20},
   };
   for (const P& p : przypadki) {
