@@ -6,12 +6,12 @@ namespace qd6::wyniki {
 
 namespace {
 
-// Simply supported beams. R 90 needs 0,15 m with a = 55 mm up to 0,20 m and
-// R 240 a = 80 mm from 0,35 m: with less the bars would lie closer to the
-// fire than the code's table lets them.
+// Simply supported beams, EN 1992-1-2 table 5.5. R 60 takes a = 40 mm at
+// its least width of 0,12 m, R 90 needs 0,15 m with a = 55 mm up to 0,20 m
+// and R 240 a = 80 mm from 0,35 m, as the code's table gives them.
 const TablicaBelki kBelkaSwobodna[6] = {
     {"0,08", {{0.08, 25}, {0.12, 20}, {0.16, 15}, {0.20, 15}}},
-    {"0,12", {{0.12, 45}, {0.16, 35}, {0.20, 30}, {0.30, 25}}},
+    {"0,12", {{0.12, 40}, {0.16, 35}, {0.20, 30}, {0.30, 25}}},
     {"0,15", {{0.15, 55}, {0.20, 45}, {0.30, 40}, {0.40, 35}}},
     {"0,2", {{0.20, 65}, {0.24, 60}, {0.30, 55}, {0.50, 50}}},
     {"0,24", {{0.24, 80}, {0.30, 70}, {0.40, 65}, {0.60, 60}}},

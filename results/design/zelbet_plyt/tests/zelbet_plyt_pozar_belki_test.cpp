@@ -30,7 +30,7 @@ class PozarBelkiSlupa : public ZadanieWynikow {
 };
 
 // Beams by width (cm), class (1 R 30 … 6 R 240) and support: the row of the
-// widest listed width not above the beam's. A continuous beam takes its
+// widest listed width not above the beam's (EN 1992-1-2 tables 5.5 and 5.6). A continuous beam takes its
 // table only when "Tak" confirms its conditions. Below the least width the
 // message names it, the class is dropped and the dialog stays open.
 TEST_F(PozarBelkiSlupa, BeamTakesTheAxisDistanceOfItsWidthsRow) {
@@ -44,6 +44,8 @@ TEST_F(PozarBelkiSlupa, BeamTakesTheAxisDistanceOfItsWidthsRow) {
   };
   const Przypadek przypadki[] = {
       {"R60 swobodnie 0,25", 25, 2, false, false, 30, ""},
+      {"R60 swobodnie 0,12", 12, 2, false, false, 40, ""},
+      {"R60 swobodnie 0,11", 11, 2, false, false, 0, "Bmin = 0,12 m"},
       {"R60 ciagla 0,25", 25, 2, true, true, 12, ""},
       {"R60 ciagla niepotwierdzona 0,25", 25, 2, true, false, 30, ""},
       {"R30 swobodnie 0,08", 8, 1, false, false, 25, ""},
