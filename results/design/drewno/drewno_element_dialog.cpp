@@ -647,29 +647,22 @@ TFormOdczytDr::TFormOdczytDr(Wyniki& w) : Form("TFormOdczytDr"), w_(w) {
   SetCaption("Odczyt");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(260, 200);
   const char* const podpisy[6] = {"Długość konstrukcyjna", "Klasa drewna",      "Osłabienie przekroju",
                                   "Długość zwichrzenia",   "Strzałka ugięcia", "Stary obiekt"};
   for (int i = 0; i < 6; ++i) {
     Pola(i)->SetCaption(podpisy[i]);
-    Pola(i)->SetBounds(8, 8 + 22 * i, 160, 17);
     Pola(i)->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   }
   SpeedButtonZmien.SetCaption("Z");
   SpeedButtonZmien.SetHint("Zamiana ustaleń");
-  SpeedButtonZmien.SetBounds(180, 8, 25, 25);
   SpeedButtonUsun.SetCaption("Usuń");
   SpeedButtonUsun.SetHint("Kasowanie wcześniejszych odczytów");
-  SpeedButtonUsun.SetBounds(180, 40, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(100, 166, 75, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(8, 166, 25, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i wybór miejsca");
-  ButtonOK.SetBounds(180, 166, 75, 25);
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, "Drewno/Odczyt danych"); };
@@ -677,6 +670,11 @@ TFormOdczytDr::TFormOdczytDr(Wyniki& w) : Form("TFormOdczytDr"), w_(w) {
   SpeedButtonZmien.OnClick = [this](ui::Component*) { SpeedButtonZmienClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Drewno/Odczyt danych"); };
+  // The values to read out at the left, "Z" and "Usuń" at the right; "?"
+  // at the left of the buttons' row.
+  ui::Describe(*this, {ui::Row{ui::Column{Pola(0), Pola(1), Pola(2), Pola(3), Pola(4), Pola(5)},
+                               ui::Column{&SpeedButtonZmien, &SpeedButtonUsun, ui::Stretch()}},
+                       ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}});
 }
 
 ui::CheckBox* TFormOdczytDr::Pola(int i) {
@@ -723,6 +721,7 @@ bool OdczytDanychDrewna(Wyniki& w, bool saOdczytyDanych, const std::function<voi
 namespace {
 
 const ui::FormRegistration kRejestracjaWymiaruDrewna = RejestracjaFormy<TFormWymiarDr>("TFormWymiarDr");
+const ui::FormRegistration kRejestracjaOdczytuDrewna = RejestracjaFormy<TFormOdczytDr>("TFormOdczytDr");
 
 }  // namespace
 
