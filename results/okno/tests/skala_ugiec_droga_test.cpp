@@ -5,9 +5,7 @@
 // value, "OK" keeps the value with "Stała dla wszystkich" (as the setting
 // common to all tasks; without the box in the task's header), "Anuluj"
 // fits the magnification anew.
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -45,16 +43,6 @@ class SkalaUgiec : public PlytaWOknie {
   static void Enter(wyniki::TFormSkalaU& d, const std::string& tekst) {
     d.EditSkala.SetText(tekst);
     d.PressKey(&d.EditSkala, 13, 0, '\r');
-  }
-  // The task's own deflection scale as the header on disk holds it.
-  float SkalaWNaglowku() const {
-    std::ifstream f(folder_ / "Test.OGL", std::ios::binary);
-    char b[4] = {};
-    f.seekg(452);
-    f.read(b, 4);
-    float s = -1;
-    std::memcpy(&s, b, 4);
-    return s;
   }
   static std::string SkalaWspolna() {
     std::string s;
@@ -97,7 +85,7 @@ TEST_F(SkalaUgiec, TheDigitKeyOpensTheMagnificationDialog) {
   EXPECT_TRUE(r.SkalaUgiecStala);
   // Kept for all tasks: the common setting, the task's own one cleared.
   EXPECT_EQ(SkalaWspolna(), "0,0025");
-  EXPECT_EQ(SkalaWNaglowku(), 0.0f);
+  EXPECT_EQ(SingleNaglowkaNaDysku(452), 0.0f);
 
   // 2,5x steps by 1: up gives 3,5x; 500x steps by 100: down gives 400x.
   praca = [&](wyniki::TFormSkalaU& d) {
@@ -131,7 +119,7 @@ TEST_F(SkalaUgiec, TheDigitKeyOpensTheMagnificationDialog) {
   Klawisz('3');
   // Without the box the task keeps 400x itself; the common setting stays
   // the last one kept with the box (400x too).
-  EXPECT_EQ(SkalaWNaglowku(), 0.4f);
+  EXPECT_EQ(SingleNaglowkaNaDysku(452), 0.4f);
   EXPECT_EQ(SkalaWspolna(), "0,4");
   praca = [&](wyniki::TFormSkalaU& d) {
     Enter(d, "7");
