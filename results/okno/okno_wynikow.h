@@ -1146,6 +1146,10 @@ class TFormWyniki : public ui::Form {
   // bars or stirrups (3) given over the whole place, saved, the place
   // designed again.
   void WlasneZbrojenieBelki(int rodzaj);
+  // The window of "Własne zbrojenie" "z wyborem miejsca" on the beam place,
+  // and the segments it covers given the own bars when the pick ends.
+  bool MyszWlasnegoZbrojenia(bool wDol, ui::MouseButton b, int x, int y);
+  void WyborNaSzkicuBelki();
   // The current beam place's record changed by `zmiana` (which may change
   // its segments too), both saved and the place designed again.
   void ZmienOdcinkiBelki(const std::function<void(TZbrojenieBelki&)>& zmiana);
