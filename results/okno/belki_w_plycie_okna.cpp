@@ -8,6 +8,9 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "common/miejsca_zbrojenia.h"
 #include "results/belki_w_plycie.h"
@@ -24,6 +27,7 @@
 #include "results/listy/otwieracze.h"
 #include "results/przebiegi.h"
 #include "results/projekt_miejsca.h"
+#include "results/wybor_luku.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -437,6 +441,31 @@ void TFormWyniki::PokazUsuwanieWlasnych() {
   MenuWym.WlasneBelki.SetVisible(true);
 }
 
+namespace {
+
+// The own bars of one kind (1 top, 2 bottom, 3 stirrups) given to the
+// chosen segments of the place; the bottom ones are carried to the
+// supports at least as many.
+std::function<void(TZbrojenieBelki&)> ZmianaWlasnych(StanProjektuMiejsca& st, std::vector<bool> wybrane, int rodzaj,
+                                                     int a) {
+  return [&st, wybrane = std::move(wybrane), rodzaj, a](TZbrojenieBelki& r) {
+    for (std::size_t k = 0; k < st.Odcinki.size() && k < wybrane.size(); ++k) {
+      if (!wybrane[k]) continue;
+      TOdcinekBelki& l = st.Odcinki[k];
+      if (rodzaj == 1) l.WlasneGorne = a;
+      if (rodzaj == 2) l.WlasneDolne = a;
+      if (rodzaj == 3) l.WlasneStrzemiona = a;
+    }
+    if (rodzaj == 1) st.ZmianaGornych = true;
+    if (rodzaj == 2) {
+      st.ZmianaDolnych = true;
+      r.DoPodpory = static_cast<std::uint8_t>(std::clamp<int>(std::max<int>(r.DoPodpory, a), 0, 255));
+    }
+  };
+}
+
+}  // namespace
+
 void TFormWyniki::WlasneZbrojenieBelki(int rodzaj) {
   Wyniki& w = w_;
   StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
@@ -457,24 +486,69 @@ void TFormWyniki::WlasneZbrojenieBelki(int rodzaj) {
   }
   TFormWlasnePreta d(w, rodzaj, wartosc);
   if (PokazWMiejscu(w, d) != ui::mrOk) return;
-  // The pick of the segments that get them is not offered yet.
+  const int a = d.Wartosc();
+  // "z wyborem miejsca": a window over the beam names the segments.
   if (!d.NaCalejDlugosci()) {
-    Komunikat(w, "INFORMACJA", "W opracowaniu");
+    MenuWym.RodzajWlasnego = rodzaj;
+    MenuWym.WartoscWlasnego = a;
+    ZacznijWyborWymiarowania(WyborWymiarowania::WlasneZbrojenie, "Wybierz miejsce");
+    PokazWyborOknem();
     return;
   }
-  const int a = d.Wartosc();
-  ZmienOdcinkiBelki([&st, rodzaj, a](TZbrojenieBelki& r) {
-    for (TOdcinekBelki& l : st.Odcinki) {
-      if (rodzaj == 1) l.WlasneGorne = a;
-      if (rodzaj == 2) l.WlasneDolne = a;
-      if (rodzaj == 3) l.WlasneStrzemiona = a;
+  ZmienOdcinkiBelki(ZmianaWlasnych(st, std::vector<bool>(st.Odcinki.size(), true), rodzaj, a));
+}
+
+bool TFormWyniki::MyszWlasnegoZbrojenia(bool wDol, ui::MouseButton b, int x, int y) {
+  if (b != ui::mbLeft) return true;
+  const std::optional<ui::TRect> o = OknoWymiarowania(wDol, x, y);
+  if (!o) return true;
+  // The window drawn ends the pick, which gives the bars to its segments.
+  MenuWym.OknoWlasnego = *o;
+  SpeedButtonZakoncz.Click();
+  return true;
+}
+
+void TFormWyniki::WyborNaSzkicuBelki() {
+  Wyniki& w = w_;
+  StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
+  MenuWymiarowania& m = MenuWym;
+  const int rodzaj = m.RodzajWlasnego, a = m.WartoscWlasnego;
+  const ui::TRect o = m.OknoWlasnego;
+  m.RodzajWlasnego = m.WartoscWlasnego = 0;
+  m.OknoWlasnego = {};
+  // A column has no segments to give bars to.
+  if (rodzaj == 0 || MiejsceSlupa(st.Rekord)) return;
+  const std::vector<TPrzekrojMiejsca>& P = st.Przekroje;
+  if (P.size() != st.Odcinki.size() + 1) return;
+  // Segment k runs between the sections k and k + 1. On the sketch its
+  // middle's station lies within the window's stations widened by the pick
+  // tolerance; on the plan the middle of its nodes lies in the window.
+  const StanSzkicuZelbetu& s = st.Szkic;
+  const double tol = OdchylkaWyboru(w);
+  std::vector<bool> wybrany(st.Odcinki.size(), false);
+  bool jest = false;
+  for (std::size_t k = 0; k < st.Odcinki.size(); ++k) {
+    const double x = (P[k].x + P[k + 1].x) / 2;
+    if (s.TrybSzkicuElementu && s.SkalaSzkicu > 0) {
+      const double od = (o.Left - s.GeometriaSzkicu.LewyX) / s.SkalaSzkicu - tol;
+      const double doX = (o.Right - s.GeometriaSzkicu.LewyX) / s.SkalaSzkicu + tol;
+      wybrany[k] = x >= od && x <= doX;
+    } else {
+      const auto& E = w.Rysunek.PunktyEkranu;
+      const TOdcinekBelki& l = st.Odcinki[k];
+      if (l.WezelPoczatkowy < 1 || l.WezelKoncowy < 1 || U(l.WezelPoczatkowy) > E.size() ||
+          U(l.WezelKoncowy) > E.size())
+        continue;
+      const ui::TPoint A = E[U(l.WezelPoczatkowy - 1)], B = E[U(l.WezelKoncowy - 1)];
+      wybrany[k] = WOknieWyboru(o, {(A.X + B.X) / 2, (A.Y + B.Y) / 2});
     }
-    if (rodzaj == 1) st.ZmianaGornych = true;
-    if (rodzaj == 2) {
-      st.ZmianaDolnych = true;
-      r.DoPodpory = static_cast<std::uint8_t>(std::clamp<int>(std::max<int>(r.DoPodpory, a), 0, 255));
-    }
-  });
+    jest = jest || wybrany[k];
+  }
+  if (!jest) {
+    PaintBoxSzkicPaint();
+    return;
+  }
+  ZmienOdcinkiBelki(ZmianaWlasnych(st, std::move(wybrany), rodzaj, a));
 }
 
 void TFormWyniki::ZmienOdcinkiBelki(const std::function<void(TZbrojenieBelki&)>& zmiana) {

@@ -258,6 +258,9 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem ZoomOknem{&PopupMenuZoom, "ZoomOknem", "[Z] Oknem"};
   ui::MenuItem ZoomKlikiem{&PopupMenuZoom, "ZoomKlikiem", "Klikiem"};
   ui::MenuItem Zoom1_1{&PopupMenuZoom, "Zoom1_1", "1:1"};
+  ui::PopupMenu PopupMenuNielin{this, "PopupMenuNielin"};
+  ui::MenuItem WymianaPodloza{&PopupMenuNielin, "WymianaPodloza", "Wymiana podłoża"};
+  ui::MenuItem ObliczeniaNieliniowe{&PopupMenuNielin, "ObliczeniaNieliniowe", "Obliczenia nieliniowe"};
   ui::PopupMenu PopupMenuRozne{this, "PopupMenuRozne"};
   ui::MenuItem PoleRobocze{&PopupMenuRozne, "PoleRobocze", "Pole robocze"};
   ui::MenuItem OdlegloscRob{&PopupMenuRozne, "OdlegloscRob", "Krok analizy"};
@@ -556,6 +559,11 @@ class TFormWyniki : public ui::Form {
   // Rysunek.ZadaniePochodneUtworzone. The caller starts the program that
   // takes the task.
   bool WybierzPrzypadekPochodny();
+  // SpeedButtonNielin by its caption: "Nielin/Iter" offers its two derived
+  // analyses in PopupMenuNielin; the others open the dialog in their form.
+  void PodlaczPrzyciskNielin();
+  void SpeedButtonNielinClick();
+  void PrzypadekPochodnyZMenu(bool wymianaPodloza);
 
   // ---- painting and the view ----
   void PaintBoxSzkicPaint();
@@ -1138,6 +1146,10 @@ class TFormWyniki : public ui::Form {
   // bars or stirrups (3) given over the whole place, saved, the place
   // designed again.
   void WlasneZbrojenieBelki(int rodzaj);
+  // The window of "Własne zbrojenie" "z wyborem miejsca" on the beam place,
+  // and the segments it covers given the own bars when the pick ends.
+  bool MyszWlasnegoZbrojenia(bool wDol, ui::MouseButton b, int x, int y);
+  void WyborNaSzkicuBelki();
   // The current beam place's record changed by `zmiana` (which may change
   // its segments too), both saved and the place designed again.
   void ZmienOdcinkiBelki(const std::function<void(TZbrojenieBelki&)>& zmiana);

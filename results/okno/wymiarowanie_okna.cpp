@@ -899,6 +899,7 @@ bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca && w_.TypModelu() == TypModeluZadania::Plyta)
     return MyszMiejscaBelki(b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca) return MyszPrzekrojuMiejsca(true, b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::WlasneZbrojenie) return MyszWlasnegoZbrojenia(true, b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca) return MyszNumeruMiejsca(b, x, y);
   if (b != ui::mbLeft) return true;
   const std::int32_t n = PretPrzyPunkcie(w_, x, y);
@@ -1003,6 +1004,10 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       break;
     case WyborWymiarowania::NumerMiejsca:
       PokazMenuWyboru(false);
+      break;
+    case WyborWymiarowania::WlasneZbrojenie:
+      PokazMenuWyboru(false);
+      WyborNaSzkicuBelki();
       break;
     case WyborWymiarowania::SilaKrytyczna:
     case WyborWymiarowania::Brak:

@@ -27,6 +27,7 @@ enum class WyborWymiarowania : std::uint8_t {
   MiejscePreta,    // "Nowe miejsce" of the EN design of RC bars: a segment
   PrzekrojMiejsca, // "Lista wyników"/"Pełna lista" of a designed bar place: its section
   NumerMiejsca,    // "Pokaż wybrane miejsce": a click on a stored place's bar (a plate: its strip)
+  WlasneZbrojenie, // "Własne zbrojenie" "z wyborem miejsca": a window over the beam's segments
   OsBelki,         // the axis of a new beam place in a plate: a segment along its strip
   SilaKrytyczna,   // "Wyboczenie": the member of the critical-force read-out
 };
@@ -204,6 +205,10 @@ struct MenuWymiarowania {
   // the abscissa picked (m; below 0 none).
   int PoziomRaportu = 0;
   double XRaportu = -1;
+  // "Własne zbrojenie" given "z wyborem miejsca": its kind (1 top, 2
+  // bottom, 3 stirrups), its value (bars, or cm) and the window drawn.
+  int RodzajWlasnego = 0, WartoscWlasnego = 0;
+  ui::TRect OknoWlasnego{};
   // A beam in a plate: designed from the plate's reinforcement view
   // ("Zbrojenie belki (pręta)" ticked), and its options behind "Opcje".
   bool DlaBelki = false, OpcjeBelki = false;

@@ -681,6 +681,61 @@ TEST_F(WlasneBelkiWPlycie, OwnBarsAndStirrupsGivenOverTheWholeBeam) {
   ui::App().ModalHandler = dalej;
 }
 
+// "Własne zbrojenie" "z wyborem miejsca": the top bars 4 given in a window
+// drawn on the sketch from 1,0 m to 2,5 m of the 6 m beam (twelve segments
+// of 0,5 m, each with 3 own top bars and 5 bottom ones). The segments whose
+// middles it covers, at 1,25, 1,75 and 2,25 m (the third to the fifth),
+// take 4; the others keep 3 and every bottom keeps 5. A window that
+// covers no segment's middle changes nothing.
+TEST_F(WlasneBelkiWPlycie, OwnTopBarsGivenInAWindowOnTheSketch) {
+  ASSERT_NO_FATAL_FAILURE(MiejsceZWlasnymi());
+  wyniki::Wyniki& w = wyniki::Stan();
+  const wyniki::StanSzkicuZelbetu& s = w.ProjektMiejscaPreta.Szkic;
+  ASSERT_TRUE(s.TrybSzkicuElementu);
+  ASSERT_GT(s.SkalaSzkicu, 0);
+  auto dalej = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    auto* d = dynamic_cast<wyniki::TFormWlasnePreta*>(&f);
+    if (!d) return dalej(f);
+    d->EditZad.SetText("4");
+    d->RadioButtonWybor.SetChecked(true);
+    d->ButtonOK.Click();
+  };
+  auto zbd = [this] {
+    std::vector<TOdcinekBelki> v;
+    EXPECT_EQ(Zbd().CzytajWszystkie(v), StanPliku::Ok);
+    return v;
+  };
+  auto okno_na_szkicu = [&](double od, double doX) {
+    const wyniki::TGeometriaSzkicu& g = s.GeometriaSzkicu;
+    okno->SpeedButtonZakoncz.Click();
+    okno->MenuWym.WlasneGorne.Click();
+    ASSERT_EQ(okno->MenuWym.Wybor, wyniki::WyborWymiarowania::WlasneZbrojenie) << "the pick runs";
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, g.LewyX + static_cast<int>(std::lround(od * s.SkalaSzkicu)), g.OsY - 30);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, g.LewyX + static_cast<int>(std::lround(doX * s.SkalaSzkicu)), g.OsY + 30);
+  };
+
+  ASSERT_NO_FATAL_FAILURE(okno_na_szkicu(1.0, 2.5));
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  auto v = zbd();
+  ASSERT_EQ(v.size(), static_cast<std::size_t>(kN));
+  for (std::size_t k = 0; k < v.size(); ++k) {
+    EXPECT_EQ(v[k].WlasneGorne, k >= 2 && k <= 4 ? 4 : 3) << k;
+    EXPECT_EQ(v[k].WlasneDolne, 5) << k;
+  }
+  // The place is designed again with them: the sections inside give 4.
+  const auto& P = w.ProjektMiejscaPreta.Przekroje;
+  ASSERT_EQ(P.size(), static_cast<std::size_t>(kN + 1));
+  for (std::size_t k : {3u, 4u}) EXPECT_GE(P[k].nGora, 4) << P[k].x;
+  EXPECT_EQ(okno->MenuWym.Wybor, wyniki::WyborWymiarowania::Brak) << "the pick ended";
+
+  // Between two middles: nothing changes.
+  ASSERT_NO_FATAL_FAILURE(okno_na_szkicu(3.3, 3.7));
+  EXPECT_EQ(zbd()[6].WlasneGorne, 3);
+  EXPECT_EQ(zbd()[7].WlasneGorne, 3);
+  ui::App().ModalHandler = dalej;
+}
+
 // "Wszędzie" drops the bars of both faces, but the plate keeps its own
 // reinforcement when the design ends; "Nie" to the question changes
 // nothing.
