@@ -175,9 +175,7 @@ int RysujSrednieScian(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std
     ++zsumowane;
     // A line whose middle node is off the picture is summed unlabelled.
     const ui::TPoint srodek = E[static_cast<std::size_t>(l.Wezly[l.Wezly.size() / 2] - 1)];
-    if (!(srodek.X > r.LewyMargines && srodek.X < r.LewyMargines + szerokosc && srodek.Y > r.GornyMargines &&
-          srodek.Y < r.GornyMargines + wysokosc))
-      continue;
+    if (!PunktWRamce(w, szerokosc, wysokosc, srodek)) continue;
     const bool jakPoprzednia = poprzednia && poprzednia->Wezly.size() == l.Wezly.size() &&
                                poprzednia->Wezly.front() == l.Wezly.front() && poprzednia->Wezly.back() == l.Wezly.back();
     krok = jakPoprzednia ? krok + 1 : 1;
