@@ -914,19 +914,20 @@ void RzutujSilyNaPrzekroj(const Wyniki& w, std::int32_t element, double& Xp, dou
     Sp = S;
     return;
   }
+  // The rotation rule of a plane tensor to axes turned by `kat` from X
+  // towards Y.
   const double c = std::cos(kat), s = std::sin(kat);
-  // B = Q^T T Q with Q = [[c, s], [-s, c]] and T = [[X, S], [S, Y]].
-  const double TQ00 = X * c - S * s, TQ01 = X * s + S * c, TQ10 = S * c - Y * s, TQ11 = S * s + Y * c;
-  Xp = c * TQ00 - s * TQ10;
-  const double B01 = c * TQ01 - s * TQ11;
-  Yp = s * TQ01 + c * TQ11;
-  Sp = -B01;
+  Xp = X * c * c + Y * s * s + 2 * S * s * c;
+  Yp = X * s * s + Y * c * c - 2 * S * s * c;
+  Sp = (Y - X) * s * c + S * (c * c - s * s);
 }
 
-void ObrocMomentyPlyty(const Wyniki& w, std::int32_t element, double& mxp, double kat, double mx, double my, double ms,
-                       double& myp, double& msp) {
-  const bool rama = w.TypModelu() == TypModeluZadania::Powloka && !RamaPowloki(w).empty();
-  RzutujSilyNaPrzekroj(w, element, mxp, kat, mx, my, kat == 0 || rama ? ms : -ms, myp, msp);
+void RzutujOdksztalceniaNaPrzekroj(const Wyniki& w, std::int32_t element, double& Xp, double kat, double X, double Y,
+                                   double gamma, double& Yp, double& gammap) {
+  // The tensor's shear component is half the engineering shear strain.
+  double s = 0;
+  RzutujSilyNaPrzekroj(w, element, Xp, kat, X, Y, gamma / 2, Yp, s);
+  gammap = 2 * s;
 }
 
 void WyznaczKrawedzieBrzegowe(Wyniki& w, bool zalamania) {

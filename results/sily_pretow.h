@@ -203,21 +203,19 @@ bool NaprezeniaPretaWzdluz(Wyniki& w, std::int32_t pret, const std::vector<doubl
 // The section turned by quarter turns (code 0..3), its stress points too.
 void ObrocPrzekrojPreta(Wyniki& w, const TPrzekroj& przekroj, std::uint8_t kod, TPrzekroj& obrocony);
 
-// A plane tensor (X, Y normal, S shear) of plane element `element` turned
-// by an angle in radians; in a shell cut by a section plane, or else shown
-// in the common coordinate system, the tensor in that frame's axes instead
-// (the angle not applied).
+// A plane tensor (X, Y normal, S shear in the tensor's sign: τxy and nxy as
+// stored, the plate's twisting moment as shown, the file's d6 negated) of
+// plane element `element` turned to the axes at `kat` (radians, from X
+// towards Y) by the rotation rule; in a shell cut by a section plane, or
+// else shown in the common coordinate system, the tensor in that frame's
+// axes instead (the angle not applied).
 void RzutujSilyNaPrzekroj(const Wyniki& w, std::int32_t element, double& Xp, double kat, double X, double Y, double S, double& Yp,
                           double& Sp);
 
-// Plate moments as the read-outs show them (mX, mY and the twisting moment
-// mS of the plane moment tensor, the file's d6 negated) turned to the axes
-// that the read-out draws at `kat` (radians, from X towards Y). The turn
-// above takes the twisting moment in the file's sign and gives the turned
-// one in the shown sign, so it goes in negated; a zero angle and a shell's
-// own frame keep the shown sign throughout.
-void ObrocMomentyPlyty(const Wyniki& w, std::int32_t element, double& mxp, double kat, double mx, double my, double ms,
-                       double& myp, double& msp);
+// Plane strains (εx, εy and the engineering shear strain γxy) turned as
+// above: the tensor's shear component is γxy / 2.
+void RzutujOdksztalceniaNaPrzekroj(const Wyniki& w, std::int32_t element, double& Xp, double kat, double X, double Y,
+                                   double gamma, double& Yp, double& gammap);
 
 // The free edges of the shown plane elements and, for shells with `zalamania`,
 // their fold edges, into KrawedzieSwobodne.

@@ -116,6 +116,8 @@ void TFormWyniki::PokazMiejscaBelek() {
   std::vector<TOdcinekBelki> zbd;
   if (!CzytajPlik(w, w.Plik("ZBD", sizeof(TOdcinekBelki)), zbd)) return;
   w.ProjektMiejscaPreta.Odcinki = zbd;
+  // The places are drawn while one of them is picked.
+  w.ProjektMiejscaPreta.Pokazane = true;
   ZacznijWyborWymiarowania(WyborWymiarowania::NumerMiejsca, "Wybierz numer miejsca");
   PokazWyborOknem();
 }
@@ -386,6 +388,7 @@ bool TFormWyniki::MyszMiejscaBelki(ui::MouseButton b, int x, int y) {
     return o.Miejsce > 0 && (o.Element1 == e || o.Element2 == e);
   });
   if (l == zbd.end()) return true;
+  w.ProjektMiejscaPreta.Pokazane = false;
   MenuWym.Wybor = WyborWymiarowania::Brak;
   w.Rysunek.WyborWToku = false;
   w.Rysunek.Metoda = MetodaWyboru::Brak;

@@ -161,6 +161,8 @@ void TFormWyniki::SkalaUgiecClick() {
   // With one base variant of statics there is nothing to keep it for.
   d.CheckBoxStala.SetEnabled(!(w.Menu.Statyka && w.LiczbaBazowych() == 1));
   d.PokazPrzyrosty();
+  d.Jednostka = "x";
+  d.Zastosuj = [&](double v) { UstawPowiekszenieUgiec(v / 1000); };
   const double krok = KrokPowiekszenia(r.SkalaUgiec);
   // Enter applies the typed value at once (the dialog's own filter moves
   // the focus to OK).

@@ -137,5 +137,37 @@ TEST_F(SkalaUgiec, TheDigitKeyOpensTheMagnificationDialog) {
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
+// The doubling arrows of the magnification: 2,5x up gives 5x and the
+// magnification 0,005 at once, before the dialog closes; down twice from
+// there 1,25x (0,00125); on 0 the lower arrow keeps 0.
+TEST_F(SkalaUgiec, DoublingArrowsApplyTheMagnificationAtOnce) {
+  TFormWyniki& f = Otworz();
+  wyniki::TStanRysunku& r = wyniki::Stan().Rysunek;
+  f.SpeedButtonUgiecia.Click();
+  ASSERT_TRUE(wyniki::Stan().Warstwa.Ugiecia);
+  praca = [&](wyniki::TFormSkalaU& d) {
+    EXPECT_TRUE(d.UpDown.Visible());
+    EXPECT_EQ(d.LabelRazy.Caption(), "x2");
+    EXPECT_EQ(d.LabelPrzez.Caption(), "/2");
+    Enter(d, "2,5");
+    d.UpDown.UserClick(ui::btNext);
+    EXPECT_EQ(d.EditSkala.Text(), "5x");
+    EXPECT_DOUBLE_EQ(r.SkalaUgiec, 0.005);
+    d.UpDown.UserClick(ui::btPrev);
+    d.UpDown.UserClick(ui::btPrev);
+    EXPECT_EQ(d.EditSkala.Text(), "1,25x");
+    EXPECT_DOUBLE_EQ(r.SkalaUgiec, 0.00125);
+    Enter(d, "0");
+    d.UpDown.UserClick(ui::btPrev);
+    EXPECT_DOUBLE_EQ(r.SkalaUgiec, 0) << d.EditSkala.Text();
+    Enter(d, "1,25");
+    d.ButtonOk.Click();
+  };
+  f.SkalaUgiec.Click();
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_DOUBLE_EQ(r.SkalaUgiec, 0.00125);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 }  // namespace
 }  // namespace qd6::droga
