@@ -185,6 +185,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem CzytajWsp{&Wspolrzedne, "CzytajWsp", "Czytaj wsp."};
   ui::MenuItem PokazOdczytyWsp{&Wspolrzedne, "PokazOdczytyWsp", "Pokaż odczyty"};
   ui::MenuItem TylkoMarkery{&Wspolrzedne, "TylkoMarkery", "Tylko Markery"};
+  ui::MenuItem SrodekLuku{&Wspolrzedne, "SrodekLuku", "Środek łuku"};
   ui::MenuItem MarkerElementu{&PopupMenuPokaz, "MarkerElementu", "Marker elementu"};
   ui::MenuItem PokazMarkerEl{&PopupMenuPokaz, "PokazMarkerEl", "Pokaż markery"};
   ui::MenuItem UsunMarkery{&PopupMenuPokaz, "UsunMarkery", "Usuń markery"};
@@ -924,6 +925,12 @@ class TFormWyniki : public ui::Form {
   void PodlaczWspolrzedne();
   void CzytajWspClick();
   bool MyszWspolrzednych(bool wDol, ui::MouseButton b, int x, int y);
+  // "Środek łuku": every three nodes clicked add the centre of the circle
+  // through them as a coordinate read-out, until "Zakończ".
+  void SrodekLukuClick();
+  bool MyszSrodkaLuku(bool wDol, ui::MouseButton b, int x, int y);
+  void PoliczSrodekLuku();
+  std::vector<std::int32_t> WezlyLuku_;
   ui::TPoint PoczatekOknaWsp_{};
   bool CiagnieOknoWsp_ = false;
   // "Marker elementu", "Pokaż markery" and "Usuń markery" of the "Pokaż"

@@ -290,6 +290,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   if (Grunt && Grunt->Mysz(true, b, x, y)) return;
   if (MyszOdleglosci(true, b, x, y)) return;
   if (MyszWspolrzednych(true, b, x, y)) return;
+  if (MyszSrodkaLuku(true, b, x, y)) return;
   if (MyszWymiarow(true, b, x, y)) return;
   if (MyszMarkerow(true, b, x, y)) return;
   if (MyszDna(true, b, x, y)) return;
@@ -390,6 +391,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (Grunt && Grunt->Mysz(false, b, x, y)) return;
   if (MyszOdleglosci(false, b, x, y)) return;
   if (MyszWspolrzednych(false, b, x, y)) return;
+  if (MyszSrodkaLuku(false, b, x, y)) return;
   if (MyszWymiarow(false, b, x, y)) return;
   if (MyszMarkerow(false, b, x, y)) return;
   if (MyszDna(false, b, x, y)) return;
