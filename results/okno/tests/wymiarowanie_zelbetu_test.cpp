@@ -197,10 +197,7 @@ TEST_F(WymiarowanieZelbetu, SlupPodBelkaJestPodporaOSzerokosciPrzekroju) {
   akcje["TForm6"] = [](ui::Form&) {};
   auto f = OtworzOkno(folder_);
   wiadomosci.clear();
-  f->SpeedButtonWymiar.Click();
-  KliknijPret(*f, 1);
-  KliknijPret(*f, 2);
-  f->SpeedButtonZakoncz.Click();
+  WymiarujPretyJedenIDwa(*f);
   for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst << " " << w.linia2;
   ASSERT_EQ(podpory.size(), 3u);
   EXPECT_EQ(podpory[1], "2.0,15/0,15 m");
