@@ -15,6 +15,16 @@ namespace {
 
 using UgieciaOdSkurczuQt = ZadanieQt<ZadanieZelbetowe>;
 
+// The start values of the dialog beside the variant.
+void SprawdzWartosciPoczatkoweSkurczu(const TFormUgSkurcz& f, const std::string& zadanie) {
+  EXPECT_TRUE(f.RadioButtonWew.Checked());
+  EXPECT_EQ(f.EditRH.Text(), "40%");
+  EXPECT_EQ(f.EditTs.Text(), "5 dni");
+  EXPECT_EQ(f.EditT.Text(), "25500 dni");
+  EXPECT_EQ(f.EditOpis.Text(), "Ugięcia od skurczu");
+  EXPECT_EQ(f.EditZadanie.Text(), zadanie + "_Sk");
+}
+
 TEST_F(UgieciaOdSkurczuQt, DaneZadaniaZKlawiaturyIOK) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
   // Two load cases, the second marked for serviceability: it is offered.
@@ -33,12 +43,7 @@ TEST_F(UgieciaOdSkurczuQt, DaneZadaniaZKlawiaturyIOK) {
   EXPECT_EQ(f.ComboBoxWar.Items()[1], "2.Użytkowe");
   EXPECT_EQ(f.ComboBoxWar.ItemIndex(), 1);
   EXPECT_FALSE(f.SpeedButtonLista.Enabled()) << "a load case has no components";
-  EXPECT_TRUE(f.RadioButtonWew.Checked());
-  EXPECT_EQ(f.EditRH.Text(), "40%");
-  EXPECT_EQ(f.EditTs.Text(), "5 dni");
-  EXPECT_EQ(f.EditT.Text(), "25500 dni");
-  EXPECT_EQ(f.EditOpis.Text(), "Ugięcia od skurczu");
-  EXPECT_EQ(f.EditZadanie.Text(), zadanie + "_Sk");
+  SprawdzWartosciPoczatkoweSkurczu(f, zadanie);
 
   // Typed and ended with Enter: the end of curing at most 14 days; the
   // age considered not below it; the humidity at most 100 %; letters are
@@ -147,12 +152,7 @@ TEST_F(UgieciaOdSkurczuQt, BezWariantuIZapisaneUstawienia) {
   ui::App().ProcessMessages();
   EXPECT_FALSE(f.SpeedButtonDomyslne.Visible());
   EXPECT_EQ(f.ComboBoxWar.ItemIndex(), -1);
-  EXPECT_TRUE(f.RadioButtonWew.Checked());
-  EXPECT_EQ(f.EditRH.Text(), "40%");
-  EXPECT_EQ(f.EditTs.Text(), "5 dni");
-  EXPECT_EQ(f.EditT.Text(), "25500 dni");
-  EXPECT_EQ(f.EditOpis.Text(), "Ugięcia od skurczu");
-  EXPECT_EQ(f.EditZadanie.Text(), zadanie + "_Sk");
+  SprawdzWartosciPoczatkoweSkurczu(f, zadanie);
   EXPECT_EQ(std::filesystem::file_size(usk), bajty);
   f.SetVisible(false);
   ui::App().ProcessMessages();
