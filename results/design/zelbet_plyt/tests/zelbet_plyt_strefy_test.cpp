@@ -100,6 +100,32 @@ TEST_F(StrefyTarczy, DialogProponujeStalZestawuIZapisujeWybor) {
   EXPECT_EQ(d.Stal, 21);
 }
 
+// Under EN the list holds the EN grades and each offers its own bars: 35G2Y
+// 6 to 16 mm (not the 3 mm wire of the PN-B row at its place), RB500 6 to
+// 32 mm; OK stores RB500's fyd = 500 / 1,15 = 434,8, to a whole 435 MPa.
+TEST_F(StrefyTarczy, StalEnZWlasnymiSrednicami) {
+  Tarcza(0, -20000);
+  Stan().NaglowekZadania.KodBetonu = 1;
+  Stan().ZelbetPlyt.AktualneDaneZelb.Stal[0] = 6;
+  const TDaneStrefy& d = Stan().ZelbetPlyt.DaneStrefy;
+  EXPECT_EQ(Dialog([&](TFormDaneStrefy& f) {
+              EXPECT_EQ(f.ComboBoxStal.Items().Count(), 10);
+              EXPECT_EQ(f.ComboBoxStal.Text(), "RB500");
+              Wybierz(f.ComboBoxStal, "35G2Y");
+              EXPECT_EQ(Pozycje(f.ComboBoxFi),
+                        (std::vector<std::string>{"6 mm", "8 mm", "10 mm", "12 mm", "14 mm", "16 mm"}));
+              Wybierz(f.ComboBoxStal, "RB500");
+              ASSERT_EQ(f.ComboBoxFi.Items().Count(), 9);
+              EXPECT_EQ(f.ComboBoxFi.Items()[8], "32 mm");
+              Wybierz(f.ComboBoxFi, "20 mm");
+              f.ButtonOK.Click();
+            }),
+            ui::mrOk);
+  EXPECT_EQ(d.Stal, 6);
+  EXPECT_DOUBLE_EQ(d.Fyd, 435);
+  EXPECT_DOUBLE_EQ(d.Srednica, 20);
+}
+
 // σy = −20 MPa on 0.2 m of B25 (fcd = 13,333) with B500SP (fyd = 420):
 //   Ay = (20 − 0.85·13,333)·0.2/420·10⁶ = 4126,98 mm²/m, above
 //   0.15·20·0.2/420·10⁶ = 1428,6 and 0.3 %·0.2·10⁶ = 600, below 4 % = 8000;
