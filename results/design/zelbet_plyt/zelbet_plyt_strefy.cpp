@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_stan.h"
@@ -54,7 +55,7 @@ double FydWiersza(const Wyniki& w, bool en, int wiersz) {
 TFormDaneStrefy::TFormDaneStrefy(Wyniki& w) : Form("TFormDaneStrefy"), w_(w), en_(NormaENZelbetu(w)) {
   SetCaption("Dozbrojenie strefy przeciążonej");
   SetBorderStyle(ui::bsDialog);
-  SetColor(ui::clBtnFace);
+  SetColor(KolorTlaOkien());
   SetClientSize(250, 170);
   LabelStal.SetCaption("Stal");
   LabelStal.SetBounds(8, 8, 100, 13);
