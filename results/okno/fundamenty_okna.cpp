@@ -155,6 +155,15 @@ void TFormWyniki::UsunMiejscaStopClick() {
   if (UsunZnacznikiMiejscStop(w)) PaintBoxSzkicPaint();
 }
 
+void TFormWyniki::MiejscaStopClick() {
+  Wyniki& w = w_;
+  if (!Komunikat(w, "PYTANIE", "Usunąć miejsca projektowanych stóp", "", "Tak", "Nie")) return;
+  if (!UsunZnacznikiMiejscStop(w)) return;
+  const PlikZadania sto = w.Plik("STO", 1);
+  if (sto.Istnieje()) static_cast<void>(UsunPlik(w, sto));  // its message is shown
+  PaintBoxSzkicPaint();
+}
+
 void TFormWyniki::WymiarujFundament(RodzajFundamentu r) {
   Wyniki& w = w_;
   if (w.Sufler.PokazSuflera)

@@ -1268,6 +1268,8 @@ class TFormWyniki : public ui::Form {
   void PokazMiejscaFundamentow(bool sciany, bool zMenu);
   void UsunMiejscaFundamentow(bool sciany);
   void UsunMiejscaStopClick();
+  // "Usuń miejsca stóp" of the deletion menu: also the footings' load file.
+  void MiejscaStopClick();
   // ---- the level of the punching check (fundamenty_okna.cpp) ----
   // A shell shown over several levels: a window around a node of the
   // wanted slab shows the nodes of its level alone and the punching

@@ -488,6 +488,7 @@ void PolaczMenuZelbetu(TFormWyniki& f) {
   m.TylkoBelkowe.OnClick = [&f](ui::Component*) { f.UsunMiejscaZbrojenia(1, true); };
   m.TylkoSlupowe.OnClick = [&f](ui::Component*) { f.UsunMiejscaZbrojenia(2, true); };
   m.TylkoPretowe.OnClick = [&f](ui::Component*) { f.UsunMiejscaZbrojenia(3, true); };
+  m.MiejscaStop.OnClick = [&f](ui::Component*) { f.MiejscaStopClick(); };
 }
 
 // What the steel design asks of this window: repaints, the menu, lists, the summary and the end of a pick.

@@ -168,6 +168,7 @@ struct MenuWymiarowania {
   ui::MenuItem TylkoBelkowe{&PopupMenuUsunZbr, "TylkoBelkowe", "Usuń tylko w belkach"};
   ui::MenuItem TylkoSlupowe{&PopupMenuUsunZbr, "TylkoSlupowe", "Usuń tylko w słupach"};
   ui::MenuItem TylkoPretowe{&PopupMenuUsunZbr, "TylkoPretowe", "Usuń zbrojenie prętowe"};
+  ui::MenuItem MiejscaStop{&PopupMenuUsunZbr, "MiejscaStop", "Usuń miejsca stóp"};
 
   // The pick in hand and its bars (1-based, in pick order).
   WyborWymiarowania Wybor = WyborWymiarowania::Brak;
