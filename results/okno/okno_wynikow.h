@@ -401,6 +401,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem StaraListaRea{&PopupMenuReakcje, "StaraListaRea", "Stara lista"};
   ui::MenuItem ListaPodatnosci{&PopupMenuReakcje, "ListaPodatnosci", "Lista podatności"};
   ui::MenuItem CiezarSlupow{&PopupMenuReakcje, "CiezarSlupow", "+Ciężar słupów i ścian"};
+  ui::MenuItem BezStalych{&PopupMenuReakcje, "BezStalych", "Bez Stałych"};
   ui::MenuItem PokazOdczytyRea{&PopupMenuReakcje, "PokazOdczytyRea", "Pokaż odczyty"};
   ui::MenuItem OdczytReakcji{&PopupMenuReakcje, "OdczytReakcji", "Odczyt reakcji"};
   ui::MenuItem PrzedzialRea{&PopupMenuReakcje, "PrzedzialRea", "Przedział.."};
@@ -780,6 +781,9 @@ class TFormWyniki : public ui::Form {
   // dialog when ticked (cancel unticks), then the reactions anew.
   void CiezarSlupowIScian();
   void PokazReakcjeClick(bool sily);
+  // "Bez Stałych": the envelope of reactions without the permanent load
+  // cases, toggled; then the list of reactions is started.
+  void BezStalychClick();
   void SkladowaReakcjiClick(ui::MenuItem& pozycja, int skladowa);
   // PanelSklad for the deflection, bar force, bar stress and reaction
   // layers (panel_skladowych_pretow.cpp): the buttons labelled from the
