@@ -1169,6 +1169,12 @@ class TFormWyniki : public ui::Form {
   // The window pick of a section of a designed bar place: its press and
   // its release; true while that pick runs.
   bool MyszPrzekrojuMiejsca(bool wDol, ui::MouseButton b, int x, int y);
+  // The window of the own-reinforcement pick over a beam's sketch: the
+  // sections inside it are picked.
+  bool MyszWlasnegoZbrojenia(bool wDol, ui::MouseButton b, int x, int y);
+  // The own reinforcement of the pick given to the segments of the picked
+  // sections; the place saved and designed again.
+  void ZadajWlasneWybranym();
   void RaportPrzekrojuMiejsca();
   // "Ostatnio wybrane" of EN places: the current place (else the last
   // stored) designed again; a design that stops opens its data.

@@ -900,6 +900,7 @@ bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca && w_.TypModelu() == TypModeluZadania::Plyta)
     return MyszMiejscaBelki(b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca) return MyszPrzekrojuMiejsca(true, b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::WlasneZbrojenie) return MyszWlasnegoZbrojenia(true, b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca) return MyszNumeruMiejsca(b, x, y);
   if (b != ui::mbLeft) return true;
   const std::int32_t n = PretPrzyPunkcie(w_, x, y);
@@ -1005,6 +1006,16 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
     case WyborWymiarowania::NumerMiejsca:
       PokazMenuWyboru(false);
       break;
+    case WyborWymiarowania::WlasneZbrojenie:
+      // The designed beam stays, with its options behind "Opcje".
+      PokazMenuWyboru(false);
+      ZadajWlasneWybranym();
+      MenuWym.Prety.clear();
+      SpeedButtonZakoncz.SetCaption("Opcje");
+      SpeedButtonZakoncz.SetVisible(true);
+      UstawDostepPrzyciskow(false);
+      PaintBoxSzkicPaint();
+      return true;
     case WyborWymiarowania::SilaKrytyczna:
     case WyborWymiarowania::Brak:
       break;

@@ -681,6 +681,55 @@ TEST_F(WlasneBelkiWPlycie, OwnBarsAndStirrupsGivenOverTheWholeBeam) {
   ui::App().ModalHandler = dalej;
 }
 
+// "Dolne" "z wyborem miejsca": 7 bars, then a window dragged over the
+// sketch from the beam's start to x = 2,3 m and "Zakończ". The segments of
+// the 0,5 m elements up to x = 2 m take 7 own bottom bars, those from
+// x = 2,5 m on keep the 5 given before; the top's 3 stay; 7 bars are
+// carried to the supports; "Opcje" comes back.
+TEST_F(WlasneBelkiWPlycie, OwnBottomBarsGivenOverAPickedPartOfTheBeam) {
+  ASSERT_NO_FATAL_FAILURE(MiejsceZWlasnymi());
+  wyniki::Wyniki& w = wyniki::Stan();
+  auto dalej = ui::App().ModalHandler;
+  int dialogi = 0;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    auto* d = dynamic_cast<wyniki::TFormWlasnePreta*>(&f);
+    if (!d) return dalej(f);
+    ++dialogi;
+    d->EditZad.SetText("7");
+    d->PressKey(&d->EditZad, 0, 0, 13);
+    d->RadioButtonWybor.Click();
+    d->ButtonOK.Click();
+  };
+  okno->SpeedButtonZakoncz.Click();
+  okno->MenuWym.WlasneDolne.Click();
+  ui::App().ModalHandler = dalej;
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_EQ(okno->SpeedButtonZakoncz.Caption(), "Zakończ");
+  EXPECT_TRUE(okno->OknoWybor.Checked());
+  const ui::TPoint a = wyniki::PunktSzkicu(w, 0), b = wyniki::PunktSzkicu(w, 2.3);
+  const int H = okno->PaintBoxSzkic.Height();
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, a.X - 5, 1);
+  okno->PaintBoxSzkic.MouseMove(0, b.X, H - 2);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, b.X, H - 2);
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(okno->SpeedButtonZakoncz.Caption(), "Opcje");
+  std::vector<TOdcinekBelki> zbd;
+  ASSERT_EQ(Zbd().CzytajWszystkie(zbd), StanPliku::Ok);
+  ASSERT_EQ(zbd.size(), static_cast<std::size_t>(kN));
+  for (std::size_t i = 0; i < zbd.size(); ++i) {
+    EXPECT_EQ(zbd[i].WlasneGorne, 3) << i;
+    if (i <= 3) {
+      EXPECT_EQ(zbd[i].WlasneDolne, 7) << i;
+    } else if (i >= 5) {
+      EXPECT_EQ(zbd[i].WlasneDolne, 5) << i;
+    }
+  }
+  TZbrojenieBelki r{};
+  ASSERT_EQ(Zbb().Czytaj(0, r), StanPliku::Ok);
+  EXPECT_EQ(r.DoPodpory, 7);
+}
+
 // "Wszędzie" drops the bars of both faces, but the plate keeps its own
 // reinforcement when the design ends; "Nie" to the question changes
 // nothing.
