@@ -183,6 +183,7 @@ void TFormWyniki::WymiarujFundament(RodzajFundamentu r) {
   }
   (r == RodzajFundamentu::Stopa ? OknoWybor : OdcinekWybor).SetChecked(true);
   WyborFundamentu = r;
+  w.TrybLiniiFundamentu = r == RodzajFundamentu::Lawa ? 1 : r == RodzajFundamentu::Sciana ? 2 : 0;
   KonceFundamentu.clear();
   w.Rysunek.WyborWToku = true;
   w.Rysunek.KomunikatRysunku = r == RodzajFundamentu::Stopa ? "Odczyt podpory - wybierz węzły"
@@ -196,6 +197,7 @@ void TFormWyniki::WymiarujFundament(RodzajFundamentu r) {
 void TFormWyniki::ZakonczFundament() {
   if (WyborFundamentu == RodzajFundamentu::Brak) return;
   WyborFundamentu = RodzajFundamentu::Brak;
+  w_.TrybLiniiFundamentu = 0;
   KonceFundamentu.clear();
   w_.Rysunek.WyborWToku = false;
   w_.Rysunek.KomunikatRysunku.clear();

@@ -338,9 +338,18 @@ TEST_F(FundamentyPlyty, StripAndWallFilesSumTheLinesReactions) {
   KliknijWezelModelu(a);
   EXPECT_TRUE(starty.empty()) << "one end is not a place";
   dodaj = "0,5";
+  Rysunek().Clear();
   KliknijWezelModelu(b);
   ASSERT_EQ(starty.size(), 1u) << (komunikaty.empty() ? "" : komunikaty.front());
   EXPECT_EQ(opisDlugosci, "Długość: 6 m");
+  // The strip's label over the plate's layer: its name, the design RZ per
+  // metre of the 6 + 0,5 m strip, 243 / 6,5 = 37,38 kN/m, and its length.
+  {
+    const std::vector<std::string> t = Rysunek().Texts();
+    EXPECT_NE(std::find(t.begin(), t.end(), "Ława"), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "RZ=37,38kN/m"), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "L=6+0,5 m"), t.end());
+  }
   EXPECT_TRUE(komunikaty.empty()) << "the line runs along element edges: no gaps";
   EXPECT_DOUBLE_EQ(wyniki::Stan().DlugoscDodatkowaLawy, 0.5);
   EXPECT_EQ(fs::path(starty[0].program).filename(), "QUESSEL.EXE");
