@@ -13,7 +13,9 @@
 #include "common/miejsca_zbrojenia.h"
 #include "results/belki_w_plycie.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_stan.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/okno/dane_belki_plyty.h"
 #include "results/okno/dane_miejsca_plyty.h"
 #include "results/okno/dialog_belek_plyty.h"
@@ -403,6 +405,14 @@ void TFormWyniki::ZwrocZbrojenieBelkiDoPlyty() {
       CzytajPlik(w, w.Plik("ZBB", sizeof(TZbrojenieBelki)), zbb) && U(st.Miejsce) <= zbb.size())
     (void)ZbrojenieBelkiDoPlyty(w, zbb[U(st.Miejsce - 1)], st.Odcinki, st.ZmianaDolnych, st.ZmianaGornych);  // its message is shown
   st.ZmianaDolnych = st.ZmianaGornych = false;
+  // The beam's data dialog changed the plate's set (its concrete, steels,
+  // bars, covers): the set is stored and the plate designed with it.
+  TStanZelbetuPlyt& z = w.ZelbetPlyt;
+  if (!z.DaneObszaruZmienione) return;
+  z.DaneObszaruZmienione = false;
+  if (!ZapiszZestaw(w, std::max(1, z.NrMiejsca), z.AktualneDaneZelb)) return;
+  Komunikat(w, "INFORMACJA", "W płycie zostanie obliczone", "nowe zbrojenie niezbędne");
+  ZbrojPlyte(w);
 }
 
 // "Powrót do płyty" of a plate: the beam design ends and the plate's

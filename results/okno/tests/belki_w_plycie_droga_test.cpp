@@ -305,6 +305,45 @@ TEST_F(BelkaWPlycieEN, ReportCaptionAndReturnToThePlate) {
   EXPECT_TRUE(w.Warstwa.Zbrojenie) << "the plate's reinforcement is shown again";
 }
 
+// C30/37 chosen in the beam's data dialog goes into the plate's set: on
+// "Powrót do płyty" the set is stored with it and the plate designed again,
+// so the strip's bottom steel at midspan falls (a larger fcd, the same
+// moment); the rest of the plate keeps its set's steel.
+TEST_F(BelkaWPlycieEN, ConcreteOfTheBeamRedesignsThePlateOnReturn) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  wyniki::Wyniki& w = wyniki::Stan();
+  auto zbp = [this] {
+    std::vector<TZbrojeniePlyty> v;
+    EXPECT_EQ(PlikZadania((folder_ / "Test.ZBP").string(), sizeof(TZbrojeniePlyty)).CzytajWszystkie(v), StanPliku::Ok);
+    return v;
+  };
+  const std::vector<TZbrojeniePlyty> przed = zbp();
+  const std::size_t srodek = static_cast<std::size_t>(ElementW(w, 2.75, 2.75) - 1);
+  const std::size_t obok = static_cast<std::size_t>(ElementW(w, 2.75, 1.25) - 1);
+  ASSERT_GT(przed.at(srodek).Pola[0], 0);
+  const std::int32_t zestaw = w.ZelbetPlyt.NrMiejsca;
+  belka = [](TFormDaneZelbB_EN& b) {
+    const int i = b.ComboBoxBet.Items().IndexOf("C30/37");
+    ASSERT_GE(i, 0);
+    b.ComboBoxBet.UserSelect(i);
+  };
+  ASSERT_NO_FATAL_FAILURE(WybierzOs());
+  ASSERT_EQ(danychBelki, 1);
+  komunikaty.clear();
+  okno->SpeedButtonZakoncz.Click();
+  okno->MenuWym.PowrotDoPlyty.Click();
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"W płycie zostanie obliczone"});
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.ZBO").string(), sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_GE(zbo.size(), static_cast<std::size_t>(zestaw));
+  EXPECT_EQ(zbo[static_cast<std::size_t>(zestaw - 1)].Beton, 5) << "C30/37";
+  const std::vector<TZbrojeniePlyty> po = zbp();
+  EXPECT_LT(po.at(srodek).Pola[0], przed.at(srodek).Pola[0]);
+  EXPECT_GT(po.at(srodek).Pola[0], 0.9f * przed.at(srodek).Pola[0]);
+  EXPECT_FLOAT_EQ(po.at(obok).Pola[0], przed.at(obok).Pola[0]);
+  EXPECT_FALSE(w.ZelbetPlyt.DaneObszaruZmienione);
+}
+
 // The number written after `etykieta` in the first report line that starts
 // with it (a decimal comma read as a point); NaN when no line has it.
 double LiczbaRaportuBelki(const std::vector<std::string>& raport, const std::string& etykieta) {
