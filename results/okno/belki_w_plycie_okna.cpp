@@ -9,13 +9,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "common/miejsca_zbrojenia.h"
 #include "results/belki_w_plycie.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_stan.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/okno/dane_belki_plyty.h"
 #include "results/okno/dane_miejsca_plyty.h"
 #include "results/okno/dialog_belek_plyty.h"
@@ -26,6 +27,7 @@
 #include "results/okno/zelbet_okna.h"
 #include "results/listy/otwieracze.h"
 #include "results/przebiegi.h"
+#include "results/rysunki/szkic_zelbetu.h"
 #include "results/projekt_miejsca.h"
 #include "results/wybor_luku.h"
 #include "results/wyniki.h"
@@ -408,6 +410,14 @@ void TFormWyniki::ZwrocZbrojenieBelkiDoPlyty() {
       CzytajPlik(w, w.Plik("ZBB", sizeof(TZbrojenieBelki)), zbb) && U(st.Miejsce) <= zbb.size())
     (void)ZbrojenieBelkiDoPlyty(w, zbb[U(st.Miejsce - 1)], st.Odcinki, st.ZmianaDolnych, st.ZmianaGornych);  // its message is shown
   st.ZmianaDolnych = st.ZmianaGornych = false;
+  // The beam's data dialog changed the plate's set (its concrete, steels,
+  // bars, covers): the set is stored and the plate designed with it.
+  TStanZelbetuPlyt& z = w.ZelbetPlyt;
+  if (!z.DaneObszaruZmienione) return;
+  z.DaneObszaruZmienione = false;
+  if (!ZapiszZestaw(w, std::max(1, z.NrMiejsca), z.AktualneDaneZelb)) return;
+  Komunikat(w, "INFORMACJA", "W płycie zostanie obliczone", "nowe zbrojenie niezbędne");
+  ZbrojPlyte(w);
 }
 
 // "Powrót do płyty" of a plate: the beam design ends and the plate's
@@ -446,25 +456,22 @@ void TFormWyniki::PokazUsuwanieWlasnych() {
 
 namespace {
 
-// The own bars of one kind (1 top, 2 bottom, 3 stirrups) given to the
-// chosen segments of the place; the bottom ones are carried to the
-// supports at least as many.
-std::function<void(TZbrojenieBelki&)> ZmianaWlasnych(StanProjektuMiejsca& st, std::vector<bool> wybrane, int rodzaj,
-                                                     int a) {
-  return [&st, wybrane = std::move(wybrane), rodzaj, a](TZbrojenieBelki& r) {
-    for (std::size_t k = 0; k < st.Odcinki.size() && k < wybrane.size(); ++k) {
-      if (!wybrane[k]) continue;
-      TOdcinekBelki& l = st.Odcinki[k];
-      if (rodzaj == 1) l.WlasneGorne = a;
-      if (rodzaj == 2) l.WlasneDolne = a;
-      if (rodzaj == 3) l.WlasneStrzemiona = a;
-    }
-    if (rodzaj == 1) st.ZmianaGornych = true;
-    if (rodzaj == 2) {
-      st.ZmianaDolnych = true;
-      r.DoPodpory = static_cast<std::uint8_t>(std::clamp<int>(std::max<int>(r.DoPodpory, a), 0, 255));
-    }
-  };
+// Own reinforcement of kind `rodzaj` (1 top, 2 bottom bars, 3 stirrups)
+// given to the segments marked; own bottom bars also reach the supports.
+void WlasneOdcinkow(StanProjektuMiejsca& st, TZbrojenieBelki& r, const std::vector<std::uint8_t>& odcinki, int rodzaj,
+                    int a) {
+  for (std::size_t i = 0; i < st.Odcinki.size() && i < odcinki.size(); ++i) {
+    if (!odcinki[i]) continue;
+    TOdcinekBelki& l = st.Odcinki[i];
+    if (rodzaj == 1) l.WlasneGorne = a;
+    if (rodzaj == 2) l.WlasneDolne = a;
+    if (rodzaj == 3) l.WlasneStrzemiona = a;
+  }
+  if (rodzaj == 1) st.ZmianaGornych = true;
+  if (rodzaj == 2) {
+    st.ZmianaDolnych = true;
+    r.DoPodpory = static_cast<std::uint8_t>(std::clamp<int>(std::max<int>(r.DoPodpory, a), 0, 255));
+  }
 }
 
 }  // namespace
@@ -490,68 +497,66 @@ void TFormWyniki::WlasneZbrojenieBelki(int rodzaj) {
   TFormWlasnePreta d(w, rodzaj, wartosc);
   if (PokazWMiejscu(w, d) != ui::mrOk) return;
   const int a = d.Wartosc();
-  // "z wyborem miejsca": a window over the beam names the segments.
   if (!d.NaCalejDlugosci()) {
+    // The sections that get it are picked by a window over the sketch;
+    // "Zakończ" gives it to their segments.
     MenuWym.RodzajWlasnego = rodzaj;
     MenuWym.WartoscWlasnego = a;
-    ZacznijWyborWymiarowania(WyborWymiarowania::WlasneZbrojenie, "Wybierz miejsce");
+    MenuWym.PrzekrojeWlasnego.clear();
+    ZacznijWyborWymiarowania(WyborWymiarowania::WlasneZbrojenie, "Wybór oknem");
     PokazWyborOknem();
+    SpeedButtonZakoncz.SetCaption("Zakończ");
     return;
   }
-  ZmienOdcinkiBelki(ZmianaWlasnych(st, std::vector<bool>(st.Odcinki.size(), true), rodzaj, a));
+  const std::vector<std::uint8_t> wszystkie(st.Odcinki.size(), 1);
+  ZmienOdcinkiBelki([&st, &wszystkie, rodzaj, a](TZbrojenieBelki& r) { WlasneOdcinkow(st, r, wszystkie, rodzaj, a); });
 }
 
 bool TFormWyniki::MyszWlasnegoZbrojenia(bool wDol, ui::MouseButton b, int x, int y) {
   if (b != ui::mbLeft) return true;
   const std::optional<ui::TRect> o = OknoWymiarowania(wDol, x, y);
   if (!o) return true;
-  // The window drawn ends the pick, which gives the bars to its segments.
-  MenuWym.OknoWlasnego = *o;
-  SpeedButtonZakoncz.Click();
+  const Wyniki& w = w_;
+  const StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
+  const StanSzkicuZelbetu& sz = st.Szkic;
+  // A column has no sections to give own bars to; on a beam the window's
+  // edges are turned into abscissae, widened by the pick tolerance, and
+  // every section between them is picked.
+  if (MiejsceSlupa(st.Rekord) || sz.SkalaSzkicu <= 0) return true;
+  const double tol = OdchylkaWyboru(w);
+  const double od = (o->Left - sz.GeometriaSzkicu.LewyX) / sz.SkalaSzkicu - tol;
+  const double doX = (o->Right - sz.GeometriaSzkicu.LewyX) / sz.SkalaSzkicu + tol;
+  std::vector<double>& wybrane = MenuWym.PrzekrojeWlasnego;
+  for (const TPrzekrojMiejsca& s : st.Przekroje) {
+    if (s.x < od || s.x > doX) continue;
+    if (std::find(wybrane.begin(), wybrane.end(), s.x) == wybrane.end()) wybrane.push_back(s.x);
+  }
+  PaintBoxSzkicPaint();
   return true;
 }
 
 void TFormWyniki::WyborNaSzkicuBelki() {
-  Wyniki& w = w_;
-  StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
-  MenuWymiarowania& m = MenuWym;
-  const int rodzaj = m.RodzajWlasnego, a = m.WartoscWlasnego;
-  const ui::TRect o = m.OknoWlasnego;
-  m.RodzajWlasnego = m.WartoscWlasnego = 0;
-  m.OknoWlasnego = {};
-  // A column has no segments to give bars to.
-  if (rodzaj == 0 || MiejsceSlupa(st.Rekord)) return;
-  const std::vector<TPrzekrojMiejsca>& P = st.Przekroje;
-  if (P.size() != st.Odcinki.size() + 1) return;
-  // Segment k runs between the sections k and k + 1. On the sketch its
-  // middle's station lies within the window's stations widened by the pick
-  // tolerance; on the plan the middle of its nodes lies in the window.
-  const StanSzkicuZelbetu& s = st.Szkic;
-  const double tol = OdchylkaWyboru(w);
-  std::vector<bool> wybrany(st.Odcinki.size(), false);
-  bool jest = false;
-  for (std::size_t k = 0; k < st.Odcinki.size(); ++k) {
-    const double x = (P[k].x + P[k + 1].x) / 2;
-    if (s.TrybSzkicuElementu && s.SkalaSzkicu > 0) {
-      const double od = (o.Left - s.GeometriaSzkicu.LewyX) / s.SkalaSzkicu - tol;
-      const double doX = (o.Right - s.GeometriaSzkicu.LewyX) / s.SkalaSzkicu + tol;
-      wybrany[k] = x >= od && x <= doX;
-    } else {
-      const auto& E = w.Rysunek.PunktyEkranu;
-      const TOdcinekBelki& l = st.Odcinki[k];
-      if (l.WezelPoczatkowy < 1 || l.WezelKoncowy < 1 || U(l.WezelPoczatkowy) > E.size() ||
-          U(l.WezelKoncowy) > E.size())
-        continue;
-      const ui::TPoint A = E[U(l.WezelPoczatkowy - 1)], B = E[U(l.WezelKoncowy - 1)];
-      wybrany[k] = WOknieWyboru(o, {(A.X + B.X) / 2, (A.Y + B.Y) / 2});
+  StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
+  const int rodzaj = MenuWym.RodzajWlasnego, a = MenuWym.WartoscWlasnego;
+  const std::vector<double> wybrane = MenuWym.PrzekrojeWlasnego;
+  MenuWym.PrzekrojeWlasnego.clear();
+  MenuWym.RodzajWlasnego = 0;
+  // The segments the picked sections lie on: their two plate elements.
+  std::vector<std::uint8_t> odcinek(st.Odcinki.size(), 0);
+  for (const TPrzekrojMiejsca& s : st.Przekroje) {
+    if (std::find(wybrane.begin(), wybrane.end(), s.x) == wybrane.end()) continue;
+    for (std::size_t i = 0; i < st.Odcinki.size(); ++i) {
+      const TOdcinekBelki& l = st.Odcinki[i];
+      if ((l.Element1 == s.Element1 && l.Element2 == s.Element2) || (l.Element1 == s.Element2 && l.Element2 == s.Element1))
+        odcinek[i] = 1;
     }
-    jest = jest || wybrany[k];
   }
-  if (!jest) {
-    PaintBoxSzkicPaint();
-    return;
-  }
-  ZmienOdcinkiBelki(ZmianaWlasnych(st, std::move(wybrany), rodzaj, a));
+  if (rodzaj < 1 || std::find(odcinek.begin(), odcinek.end(), 1) == odcinek.end()) return;
+  ZmienOdcinkiBelki([&st, &odcinek, rodzaj, a](TZbrojenieBelki& r) {
+    WlasneOdcinkow(st, r, odcinek, rodzaj, a);
+    // Stirrups given over a part make more zones of spacing.
+    if (rodzaj == 3) r.StrefyStrzemion = std::max<std::uint8_t>(r.StrefyStrzemion, 3);
+  });
 }
 
 void TFormWyniki::ZmienOdcinkiBelki(const std::function<void(TZbrojenieBelki&)>& zmiana) {

@@ -405,6 +405,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem StaraListaRea{&PopupMenuReakcje, "StaraListaRea", "Stara lista"};
   ui::MenuItem ListaPodatnosci{&PopupMenuReakcje, "ListaPodatnosci", "Lista podatności"};
   ui::MenuItem CiezarSlupow{&PopupMenuReakcje, "CiezarSlupow", "+Ciężar słupów i ścian"};
+  ui::MenuItem BezStalych{&PopupMenuReakcje, "BezStalych", "Bez Stałych"};
   ui::MenuItem PokazOdczytyRea{&PopupMenuReakcje, "PokazOdczytyRea", "Pokaż odczyty"};
   ui::MenuItem OdczytReakcji{&PopupMenuReakcje, "OdczytReakcji", "Odczyt reakcji"};
   ui::MenuItem PrzedzialRea{&PopupMenuReakcje, "PrzedzialRea", "Przedział.."};
@@ -789,6 +790,9 @@ class TFormWyniki : public ui::Form {
   // dialog when ticked (cancel unticks), then the reactions anew.
   void CiezarSlupowIScian();
   void PokazReakcjeClick(bool sily);
+  // "Bez Stałych": the envelope of reactions without the permanent load
+  // cases, toggled; then the list of reactions is started.
+  void BezStalychClick();
   void SkladowaReakcjiClick(ui::MenuItem& pozycja, int skladowa);
   // PanelSklad for the deflection, bar force, bar stress and reaction
   // layers (panel_skladowych_pretow.cpp): the buttons labelled from the
@@ -1153,10 +1157,6 @@ class TFormWyniki : public ui::Form {
   // bars or stirrups (3) given over the whole place, saved, the place
   // designed again.
   void WlasneZbrojenieBelki(int rodzaj);
-  // The window of "Własne zbrojenie" "z wyborem miejsca" on the beam place,
-  // and the segments it covers given the own bars when the pick ends.
-  bool MyszWlasnegoZbrojenia(bool wDol, ui::MouseButton b, int x, int y);
-  void WyborNaSzkicuBelki();
   // The current beam place's record changed by `zmiana` (which may change
   // its segments too), both saved and the place designed again.
   void ZmienOdcinkiBelki(const std::function<void(TZbrojenieBelki&)>& zmiana);
@@ -1184,6 +1184,12 @@ class TFormWyniki : public ui::Form {
   // The window pick of a section of a designed bar place: its press and
   // its release; true while that pick runs.
   bool MyszPrzekrojuMiejsca(bool wDol, ui::MouseButton b, int x, int y);
+  // The window of the own-reinforcement pick over a beam's sketch: the
+  // sections between its edges (widened by the pick tolerance) are picked.
+  bool MyszWlasnegoZbrojenia(bool wDol, ui::MouseButton b, int x, int y);
+  // The pick on the beam sketch as it ends: the own reinforcement given to
+  // the segments of the picked sections; the place saved and designed again.
+  void WyborNaSzkicuBelki();
   void RaportPrzekrojuMiejsca();
   // "Ostatnio wybrane" of EN places: the current place (else the last
   // stored) designed again; a design that stops opens its data.
@@ -1287,6 +1293,8 @@ class TFormWyniki : public ui::Form {
   void PokazMiejscaFundamentow(bool sciany, bool zMenu);
   void UsunMiejscaFundamentow(bool sciany);
   void UsunMiejscaStopClick();
+  // "Usuń miejsca stóp" of the deletion menu: also the footings' load file.
+  void MiejscaStopClick();
   // ---- the level of the punching check (fundamenty_okna.cpp) ----
   // A shell shown over several levels: a window around a node of the
   // wanted slab shows the nodes of its level alone and the punching

@@ -490,6 +490,7 @@ void PolaczMenuZelbetu(TFormWyniki& f) {
   m.TylkoBelkowe.OnClick = [&f](ui::Component*) { f.UsunMiejscaZbrojenia(1, true); };
   m.TylkoSlupowe.OnClick = [&f](ui::Component*) { f.UsunMiejscaZbrojenia(2, true); };
   m.TylkoPretowe.OnClick = [&f](ui::Component*) { f.UsunMiejscaZbrojenia(3, true); };
+  m.MiejscaStop.OnClick = [&f](ui::Component*) { f.MiejscaStopClick(); };
 }
 
 // What the steel design asks of this window: repaints, the menu, lists, the summary and the end of a pick.
@@ -1011,9 +1012,15 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       PokazMenuWyboru(false);
       break;
     case WyborWymiarowania::WlasneZbrojenie:
+      // The designed beam stays, with its options behind "Opcje".
       PokazMenuWyboru(false);
       WyborNaSzkicuBelki();
-      break;
+      MenuWym.Prety.clear();
+      SpeedButtonZakoncz.SetCaption("Opcje");
+      SpeedButtonZakoncz.SetVisible(true);
+      UstawDostepPrzyciskow(false);
+      PaintBoxSzkicPaint();
+      return true;
     case WyborWymiarowania::SilaKrytyczna:
     case WyborWymiarowania::Brak:
       break;

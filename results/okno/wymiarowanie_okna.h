@@ -27,9 +27,9 @@ enum class WyborWymiarowania : std::uint8_t {
   MiejscePreta,    // "Nowe miejsce" of the EN design of RC bars: a segment
   PrzekrojMiejsca, // "Lista wyników"/"Pełna lista" of a designed bar place: its section
   NumerMiejsca,    // "Pokaż wybrane miejsce": a click on a stored place's bar (a plate: its strip)
-  WlasneZbrojenie, // "Własne zbrojenie" "z wyborem miejsca": a window over the beam's segments
   OsBelki,         // the axis of a new beam place in a plate: a segment along its strip
   SilaKrytyczna,   // "Wyboczenie": the member of the critical-force read-out
+  WlasneZbrojenie, // "Własne zbrojenie" "z wyborem miejsca": the sections of a designed beam that get it
 };
 
 // The design menus of the results window. The form is set first so that
@@ -169,6 +169,7 @@ struct MenuWymiarowania {
   ui::MenuItem TylkoBelkowe{&PopupMenuUsunZbr, "TylkoBelkowe", "Usuń tylko w belkach"};
   ui::MenuItem TylkoSlupowe{&PopupMenuUsunZbr, "TylkoSlupowe", "Usuń tylko w słupach"};
   ui::MenuItem TylkoPretowe{&PopupMenuUsunZbr, "TylkoPretowe", "Usuń zbrojenie prętowe"};
+  ui::MenuItem MiejscaStop{&PopupMenuUsunZbr, "MiejscaStop", "Usuń miejsca stóp"};
 
   // The pick in hand and its bars (1-based, in pick order).
   WyborWymiarowania Wybor = WyborWymiarowania::Brak;
@@ -205,14 +206,15 @@ struct MenuWymiarowania {
   // the abscissa picked (m; below 0 none).
   int PoziomRaportu = 0;
   double XRaportu = -1;
-  // "Własne zbrojenie" given "z wyborem miejsca": its kind (1 top, 2
-  // bottom, 3 stirrups), its value (bars, or cm) and the window drawn.
-  int RodzajWlasnego = 0, WartoscWlasnego = 0;
-  ui::TRect OknoWlasnego{};
   // A beam in a plate: designed from the plate's reinforcement view
   // ("Zbrojenie belki (pręta)" ticked), and its options behind "Opcje".
   bool DlaBelki = false, OpcjeBelki = false;
   std::int32_t MiejsceBelki = 0;  // the current beam place of a plate, 0 none
+  // Own reinforcement given with a choice of the place: its kind (1 top,
+  // 2 bottom bars, 3 stirrups), its value and the abscissae of the
+  // sections picked (m).
+  int RodzajWlasnego = 0, WartoscWlasnego = 0;
+  std::vector<double> PrzekrojeWlasnego;
 };
 
 }  // namespace qd6::wyniki
