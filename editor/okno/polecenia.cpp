@@ -437,6 +437,9 @@ TFormOpis::TFormOpis() : Form("TFormOpis") {
     raz = true;
     PierwszyFokus(BitBtnOK, EditOpis);
   };
+  BitBtnOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (KlawiszeOK) KlawiszeOK(k);
+  };
   BitBtnOK.SetBounds(340, 64, 80, 25);
   BitBtnOK.SetKind(ui::bkOK);
   BitBtnOK.SetDefault(true);
@@ -543,6 +546,7 @@ void TFormDane::OpisZadania1Click() {
   KoniecTrybuEdycji(false, false);
   {
     TFormOpis d;
+    d.KlawiszeOK = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
     d.EditOpis.SetText(h.Temat.Tekst());
     d.SetBounds(PozycjaOkna.X, PozycjaOkna.Y, d.Width(), d.Height());
     if (d.ShowModal() == ui::mrOk) {
