@@ -93,6 +93,7 @@ void TFormDane::RysujModelNaSzkicu() {
   r.IkonyWezlow = PokazWezly.Checked();
   r.PokazBrzegi = PokazBrzegi.Checked();
   r.PokazOczka = PokazOczka.Checked();
+  r.ZarysDruciany = Druciany.Checked();
   r.PokazOsie = PokazOsie.Checked();
   r.Gabaryty = Gabaryty.Checked();
   r.OsObrotuRolka = {SpeedButtonXX.Down(), SpeedButtonYY.Down(), SpeedButtonZZ.Down()};
