@@ -1064,6 +1064,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
   if (s.PokazOsie) RysujOsieKonstrukcyjne(e, c, szerokosc, wysokosc);
   if (!e.Obliczenia.ZaznaczoneWezly.empty()) RysujZaznaczoneWezly(e, c);
   RysujSrodekMasy(e, c);
+  RysujDlugoscObrysu(e, c);
   RysujSymbolOsi(e, c, szerokosc, wysokosc);
   if (s.Gabaryty) RysujGabaryty(e, c);
   if (s.PokazWymiary) RysujLinieWymiarowe(e, c);
