@@ -502,8 +502,9 @@ void TFormWymiarDr::SpeedButtonListaClick() {
   for (const TSkladnikObwiedni& s : e.WariantyMax) mx.push_back(s.Wariant);
   for (const TSkladnikObwiedni& s : e.WariantyMin) mn.push_back(s.Wariant);
   const bool rozne = mx != mn;
-  const std::vector<std::string> linie = LinieNumerowWariantow(w, mx, rozne ? mn : std::vector<std::int32_t>{});
-  if (w.Drewno.Okno.PokazListe) w.Drewno.Okno.PokazListe(rozne ? "Numery obciążeń (Max/Min)" : "Numery obciążeń", linie);
+  if (w.Drewno.Okno.PokazListeObciazen)
+    w.Drewno.Okno.PokazListeObciazen(rozne ? "Numery obciążeń (Max/Min)" : "Numery obciążeń", e.WariantyMax, e.WariantyMin,
+                                     rozne);
 }
 
 void TFormWymiarDr::SpeedButtonUsunClick() {
