@@ -84,6 +84,14 @@ TFormWarStopy::TFormWarStopy(Wyniki& w) : Form("TFormWarStopy"), w_(w) {
     ButtonOK.SetFocus();
   };
   CheckBox1.OnClick = [this](ui::Component*) { w_.OknoObciazenUkryte = CheckBox1.Checked(); };
+  CheckBoxDodaj.OnClick = [this](ui::Component*) {
+    if (aktywacja_) return;
+    const bool tak = CheckBoxDodaj.Checked();
+    if (tak && CiezarSlupow) CiezarSlupow();
+    // Whatever the unit-weight dialog answered, the box decides.
+    w_.Menu.CiezarSlupow = tak;
+    if (w_.CiezarySlupow.empty()) static_cast<void>(PoliczCiezaryPodpor(w_));
+  };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };

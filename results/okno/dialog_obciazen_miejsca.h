@@ -5,6 +5,9 @@
 // writes the choice into the program's state; the caller then changes to
 // the chosen variant. "Usuń", shown by the foundation commands when their
 // data of earlier hand-offs exist, deletes those data at once.
+#include <functional>
+#include <string>
+
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 
@@ -35,6 +38,10 @@ class TFormWarStopy : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::Label LabelEnter{this, "LabelEnter"};
+
+  // The main window's "+Ciężar słupów i ścian" command, run when the
+  // weight box is ticked; the item then takes the box's state.
+  std::function<void()> CiezarSlupow;
 
   explicit TFormWarStopy(Wyniki& w);
   void FormActivate();
