@@ -34,6 +34,7 @@ class TFormWarStopy : public ui::Form {
   ui::CheckBox CheckBoxDodaj{&GroupBoxDodaj, "CheckBoxDodaj"};
   ui::CheckBox CheckBox1{this, "CheckBox1"};
   ui::SpeedButton SpeedButtonUsun{this, "SpeedButtonUsun"};
+  ui::SpeedButton SpeedButtonLista{this, "SpeedButtonLista"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
@@ -51,6 +52,10 @@ class TFormWarStopy : public ui::Form {
  private:
   void UstawWyborObciazenia();
   void PokazMnoznik();
+  // "Lista": the envelope's multipliers, or the components of the added
+  // variant chosen; offered for those two.
+  void SpeedButtonListaClick();
+  void PokazListe();
   // The factor of variant v (1-based) as the multiplier field shows it.
   std::string MnoznikWariantu(int v) const;
   Wyniki& w_;

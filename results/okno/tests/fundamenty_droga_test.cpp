@@ -593,6 +593,37 @@ TEST_F(FundamentyPlyty, WeightBoxOfTheLoadsDialogRunsTheUnitWeights) {
   EXPECT_FALSE(wyniki::Stan().CiezarySlupow.empty());
 }
 
+// "Lista" of the loads dialog over the envelope opens the list of the
+// envelope's multipliers; for a variant of the task (not an added one) it
+// is not offered.
+TEST_F(FundamentyPlyty, ListOfTheLoadsDialogShowsTheEnvelopesMultipliers) {
+  dwaWarianty = true;
+  ASSERT_NO_FATAL_FAILURE(Plyta(false, {"BRENNIK.EXE"}));
+  std::vector<std::string> inne;
+  auto dalej = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    if (!dynamic_cast<wyniki::TFormWarStopy*>(&f) && !dynamic_cast<wyniki::TFormDlLawy*>(&f)) {
+      inne.push_back(f.ClassName());
+      f.SetModalResult(ui::mrOk);
+      return;
+    }
+    dalej(f);
+  };
+  bool naWariancie = true;
+  wObciazeniach = [&](wyniki::TFormWarStopy& d) {
+    ASSERT_TRUE(d.RadioButtonObw.Checked());
+    ASSERT_TRUE(d.SpeedButtonLista.Visible());
+    d.SpeedButtonLista.Click();
+    d.RadioButtonWar.Click();
+    naWariancie = d.SpeedButtonLista.Visible();
+    d.RadioButtonObw.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.StopyZbr));
+  ui::App().ModalHandler = dalej;
+  ASSERT_EQ(inne.size(), 1u);
+  EXPECT_FALSE(naWariancie) << "variant 1 is the task's own";
+}
+
 // A strip over supports of two types is refused: the message, nothing
 // written or started.
 TEST_F(FundamentyPlyty, StripOverTwoSupportTypesIsRefused) {
