@@ -174,6 +174,7 @@ void TFormWyniki::WymiarujFundament(RodzajFundamentu r) {
   }
   (r == RodzajFundamentu::Stopa ? OknoWybor : OdcinekWybor).SetChecked(true);
   WyborFundamentu = r;
+  w.TrybFundamentu = r == RodzajFundamentu::Lawa ? 1 : r == RodzajFundamentu::Sciana ? 2 : 0;
   KonceFundamentu.clear();
   w.Rysunek.WyborWToku = true;
   w.Rysunek.KomunikatRysunku = r == RodzajFundamentu::Stopa ? "Odczyt podpory - wybierz węzły"
@@ -187,6 +188,7 @@ void TFormWyniki::WymiarujFundament(RodzajFundamentu r) {
 void TFormWyniki::ZakonczFundament() {
   if (WyborFundamentu == RodzajFundamentu::Brak) return;
   WyborFundamentu = RodzajFundamentu::Brak;
+  w_.TrybFundamentu = 0;
   KonceFundamentu.clear();
   w_.Rysunek.WyborWToku = false;
   w_.Rysunek.KomunikatRysunku.clear();

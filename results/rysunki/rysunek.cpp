@@ -1,3 +1,5 @@
+#include <array>
+
 #include "results/rysunki/odczyty_stref.h"
 #include "results/projekt_miejsca.h"
 #include "results/rysunki/miejsca_pretow_rysunek.h"
@@ -209,8 +211,13 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   // A read-out shows with its layer, or over any layer with "Różne odczyty".
   const bool rozne = r.Pokaz.RozneOdczyty;
   if ((w.Warstwa.Ugiecia || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytyUg) RysujOdczytyUgiec(w, c, szerokosc, wysokosc);
-  if ((w.Warstwa.Reakcje || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytyRea)
+  if ((w.Warstwa.Reakcje || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytyRea) {
     RysujOdczytyReakcji(w, c, szerokosc, wysokosc);
+  } else if (w.TrybFundamentu != 0) {
+    // The strip footings or walls handed off in this pick, over any layer.
+    std::array<double, 6> maks{}, min{};
+    static_cast<void>(RysujSrednieScian(w, c, szerokosc, wysokosc, maks, min));  // the sums serve the read-out only
+  }
   if ((w.Warstwa.MomentyPlyt || rozne) && w.Plaskie.Menu.PokazOdczytyMom) RysujOdczytyMomentow(w, c, szerokosc, wysokosc);
   if ((w.Warstwa.SilyTarczowe || rozne) && w.Plaskie.Menu.PokazOdczytyTar)
     RysujOdczytySilTarczowych(w, c, szerokosc, wysokosc);
