@@ -122,6 +122,10 @@ bool SilyPretaWariantu(Wyniki& w, std::int32_t pret, bool naPoczatku, Sily6& A, 
 
 // The same at the relative place x (0..1) along the bar, all six forces.
 bool SilyPretaWzdluz(Wyniki& w, std::int32_t pret, double x, Sily6& A, Sily6& B);
+// The forces of the shown variant (above 0) at several relative places of
+// one bar, its record read once; each place's values are those of the
+// single-place call.
+bool SilyPretaWzdluz(Wyniki& w, std::int32_t pret, const std::vector<double>& x, std::vector<Sily6>& A);
 
 // The envelope of the forces at several relative places (0..1) of each of
 // several bars: for bar prety[k] the places x[k], their maxima in A and
@@ -148,9 +152,12 @@ class ObwiedniaSilPretow {
   // maxima appended to A and minima to B. Without `listy` the envelope
   // leaves the variants of its extremes unlisted (w.WariantyMaksimum and
   // WariantyMinimum come back empty), for callers that show the values
-  // alone. False, with the program's message, when .SWB cannot serve them.
+  // alone. With `skladowa` 0..5 and no leading force of the envelope only
+  // that force is enveloped (each force is then enveloped by itself, so its
+  // values are the same to the bit) and the others come back 0.
+  // False, with the program's message, when .SWB cannot serve them.
   bool Policz(std::size_t i, const std::vector<double>& x, std::vector<Sily6>& A, std::vector<Sily6>& B,
-              bool listy = true);
+              bool listy = true, int skladowa = -1);
 
  private:
   struct Stan;

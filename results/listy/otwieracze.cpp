@@ -1009,18 +1009,4 @@ void PokazListeTekstowa(Wyniki& w, const std::string& tytul) {
   f.ShowModal();
 }
 
-int PokazListeNumerowWariantow(Wyniki& w, const std::string& tytul, const std::vector<std::string>& linie) {
-  const TBuforListy bufor = w.BuforListy;
-  w.BuforListy.Linie = linie;
-  int wynik = ui::mrNone;
-  {
-    TFormListy f(w, [&w, &tytul](TLista& l) { ListaTekstowa(w, tytul, l); });
-    f.CheckBoxNumery.SetVisible(false);
-    f.SpeedButtonZapisz.SetVisible(false);
-    wynik = f.ShowModal();
-  }
-  w.BuforListy = bufor;
-  return wynik;
-}
-
 }  // namespace qd6::wyniki

@@ -290,6 +290,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   if (Grunt && Grunt->Mysz(true, b, x, y)) return;
   if (MyszOdleglosci(true, b, x, y)) return;
   if (MyszWspolrzednych(true, b, x, y)) return;
+  if (MyszSrodkaLuku(true, b, x, y)) return;
   if (MyszWymiarow(true, b, x, y)) return;
   if (MyszMarkerow(true, b, x, y)) return;
   if (MyszDna(true, b, x, y)) return;
@@ -390,6 +391,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (Grunt && Grunt->Mysz(false, b, x, y)) return;
   if (MyszOdleglosci(false, b, x, y)) return;
   if (MyszWspolrzednych(false, b, x, y)) return;
+  if (MyszSrodkaLuku(false, b, x, y)) return;
   if (MyszWymiarow(false, b, x, y)) return;
   if (MyszMarkerow(false, b, x, y)) return;
   if (MyszDna(false, b, x, y)) return;
@@ -403,6 +405,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (MyszWykresuLinii(w, *this, false, b, x, y)) return;
   if (MyszListyNosnosci(false, b, x, y)) return;
   if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca && MyszPrzekrojuMiejsca(false, b, x, y)) return;
+  if (MenuWym.Wybor == WyborWymiarowania::WlasneZbrojenie && MyszWlasnegoZbrojenia(false, b, x, y)) return;
   if (MyszOsiBelki(false, b, x, y)) return;
   if (MyszSlupa(false, b, x, y)) return;
   if (MyszFundamentu(false, b, x, y)) return;

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "results/rysunki/odczyty_stref.h"
 #include "results/projekt_miejsca.h"
 #include "results/rysunki/miejsca_pretow_rysunek.h"
@@ -213,10 +211,10 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if ((w.Warstwa.Ugiecia || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytyUg) RysujOdczytyUgiec(w, c, szerokosc, wysokosc);
   if ((w.Warstwa.Reakcje || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytyRea) {
     RysujOdczytyReakcji(w, c, szerokosc, wysokosc);
-  } else if (w.TrybFundamentu != 0) {
-    // The strip footings or walls handed off in this pick, over any layer.
-    std::array<double, 6> maks{}, min{};
-    static_cast<void>(RysujSrednieScian(w, c, szerokosc, wysokosc, maks, min));  // the sums serve the read-out only
+  } else if (w.TrybLiniiFundamentu) {
+    // The strip footings or walls being picked show over any layer.
+    std::array<double, 6> sumaMax{}, sumaMin{};
+    static_cast<void>(RysujSrednieScian(w, c, szerokosc, wysokosc, sumaMax, sumaMin));
   }
   if ((w.Warstwa.MomentyPlyt || rozne) && w.Plaskie.Menu.PokazOdczytyMom) RysujOdczytyMomentow(w, c, szerokosc, wysokosc);
   if ((w.Warstwa.SilyTarczowe || rozne) && w.Plaskie.Menu.PokazOdczytyTar)

@@ -180,13 +180,14 @@ int RysujSrednieScian(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std
                                poprzednia->Wezly.front() == l.Wezly.front() && poprzednia->Wezly.back() == l.Wezly.back();
     krok = jakPoprzednia ? krok + 1 : 1;
     poprzednia = &l;
-    // The hand-off's strip footing or wall: its name and the vertical
-    // reaction per metre alone.
-    if (w.TrybFundamentu != 0) {
-      DodajLinieEtykiety(w, w.TrybFundamentu == 1 ? "Ława" : "Ściana");
+    // A strip footing or a wall picked for its program: its name and the
+    // vertical reaction per metre alone.
+    const std::uint8_t fundament = w.TrybLiniiFundamentu;
+    if (fundament) {
+      DodajLinieEtykiety(w, fundament == 1 ? "Ława" : "Ściana");
       DodajLinieEtykiety(w, "RZ=" + liczba(A[2]) + (obwiednia ? "/" + liczba(B[2]) : std::string()) + "kN/m");
     }
-    for (int k = 0; k < 6 && w.TrybFundamentu == 0; ++k) {
+    for (int k = 0; k < 6 && !fundament; ++k) {
       if (!u[static_cast<std::size_t>(k)]) continue;
       std::string s = nazwy[k];
       if (!minimum) s += liczba(A[static_cast<std::size_t>(k)]);
