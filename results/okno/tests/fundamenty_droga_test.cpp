@@ -397,6 +397,36 @@ TEST_F(FundamentyPlyty, StripAndWallFilesSumTheLinesReactions) {
   EXPECT_EQ(Calkowite("SSC"), MiejsceLinii(50));
 }
 
+// While the strip footing's pick is on, its handed-off line is labelled
+// "Ława" with the vertical reaction per metre alone and its length with
+// the added 0,5 m; once the pick ends the label goes with it.
+TEST_F(FundamentyPlyty, StripLineIsLabelledAsAStripWhileItsPickIsOn) {
+  ASSERT_NO_FATAL_FAILURE(Plyta(true, {"QUESSEL.EXE"}));
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.LawyZbr));
+  dodaj = "0,5";
+  KliknijWezelModelu(1);
+  KliknijWezelModelu(kN * (kN + 1) + 1);
+  ASSERT_EQ(starty.size(), 1u) << (komunikaty.empty() ? "" : komunikaty.front());
+  auto etykieta = [&] {
+    Rysunek().Clear();
+    okno->PaintBoxSzkicPaint();
+    std::vector<std::string> t;
+    for (const std::string& x : Rysunek().Texts())
+      if (x == "Ława" || x == "Ściana" || x.rfind("RZ=", 0) == 0 || x.rfind("R", 0) == 0 || x.rfind("L=", 0) == 0)
+        t.push_back(x);
+    return t;
+  };
+  const std::vector<std::string> wToku = etykieta();
+  ASSERT_EQ(wToku.size(), 3u) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_EQ(wToku[0], "Ława");
+  ASSERT_EQ(wToku[1].rfind("RZ=", 0), 0u);
+  ASSERT_EQ(wToku[1].substr(wToku[1].size() - 4), "kN/m");
+  EXPECT_EQ(wToku[2], "L=6+0,5 m");
+  okno->SpeedButtonZakoncz.Click();
+  const std::vector<std::string> potem = etykieta();
+  EXPECT_EQ(std::count(potem.begin(), potem.end(), std::string("Ława")), 0) << "the pick is over";
+}
+
 // The strip places of an earlier run: "Pokaż miejsca ław" reads .SSC into
 // the places with their read-out place, ticks the design values and says
 // on the picture for which variant; a second click hides them. "Usuń
