@@ -6,21 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "common/srodek_okregu.h"
 #include "editor/edytor.h"
 
 namespace qd6::edytor {
 
 bool SrodekOkreguZTrzechPunktow(const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, TPunkt3& srodek) {
-  TMacierz3 f{};
-  if (!NormalnaTrojkata(p1, p2, p3, f)) return false;
-  const TPunkt3 x{f[0][0], f[1][0], f[2][0]}, y{f[0][1], f[1][1], f[2][1]};
-  const TPunkt3 d{p3.x - p1.x, p3.y - p1.y, p3.z - p1.z};
-  const double g = std::hypot(p2.x - p1.x, p2.y - p1.y, p2.z - p1.z) / 2;
-  const double l = d.x * x.x + d.y * x.y + d.z * x.z, m = d.x * y.x + d.y * y.y + d.z * y.z;
-  // On the bisector of P1P2 (x′ = g) and as far from P3: t from
-  // (g − l)² + (t − m)² = g² + t².
-  const double t = std::fabs(l) < 1e-20 ? m / 2 : std::fabs(m) < 1e-20 ? 0 : m / 2 - (l / m) * (g - l / 2);
-  srodek = {p1.x + g * x.x + t * y.x, p1.y + g * x.y + t * y.y, p1.z + g * x.z + t * y.z};
+  std::array<double, 3> s{};
+  if (!SrodekOkregu({p1.x, p1.y, p1.z}, {p2.x, p2.y, p2.z}, {p3.x, p3.y, p3.z}, s)) return false;
+  srodek = {s[0], s[1], s[2]};
   return true;
 }
 

@@ -76,6 +76,9 @@ struct TMiejsceOdczytu {
 };
 #pragma pack(pop)
 static_assert(sizeof(TMiejsceOdczytu) == 120);
+// The first word (Slowa[0]) of a coordinate place (kind 0) that is the
+// centre of an arc through three picked nodes.
+constexpr std::int32_t kSrodekLuku = 1;
 // The kind of a plate moment read-out place.
 constexpr std::int32_t kOdczytMomentow = 3;
 // The kind of a subgrade read-out place.
@@ -346,6 +349,10 @@ struct TStanRysunku {
   // the per-item icon flags that a pick command sets.
   std::vector<std::string> LinieEtykiety;
   std::vector<TMiejsceOdczytu> MiejscaOdczytu;
+  // The points of computed read-outs (the arc centres): a coordinate place
+  // whose first word is kSrodekLuku names one by its 1-based index in the
+  // node field.
+  std::vector<std::array<double, 3>> PunktyOdczytu;
   // The label boxes of read-out places the last screen picture drew, for
   // moving them with the mouse: the place (index into MiejscaOdczytu), the
   // box, the place's point, and whether the place's offset names the box's

@@ -71,6 +71,7 @@ enum class CelWyboru : std::uint8_t {
   OdczytReakcji,     // "Odczyt reakcji - wybierz węzły"
   OdczytWspolrzednych,
   OdczytOdleglosci,
+  SrodekLuku,        // "Środek łuku - wybierz trzy węzły"
   ZmianaStrony,      // "Wybierz pręty do odwrócenia wykresu"
 };
 

@@ -26,8 +26,11 @@ constexpr int ZnakListy = 8;
 constexpr int ZnakNaglowka = 6;
 
 // Lays the list out: the widths over every cell, each column widened to
-// its heading, and the padded lines into the boxes.
-void Uloz(TLista& l, int kolumny, const std::vector<Komorki>& max, const std::vector<Komorki>& min) {
+// its heading, and the padded lines into the boxes; a column marked in
+// `doLewej` is left-aligned (its blanks after the text), the others
+// right-aligned. Blanks at the end of a line are dropped.
+void Uloz(TLista& l, int kolumny, const std::vector<Komorki>& max, const std::vector<Komorki>& min,
+          const std::array<bool, 12>& doLewej = {}) {
   l.LiczbaKolumn = kolumny;
   l.Szerokosci.fill(0);
   for (const auto* linie : {&max, &min})
@@ -41,8 +44,11 @@ void Uloz(TLista& l, int kolumny, const std::vector<Komorki>& max, const std::ve
     std::string s;
     for (std::size_t c = 0; c < k.size(); ++c) {
       const int braki = (c < 12 ? l.Szerokosci[c] : 0) - static_cast<int>(LiczbaZnakow(k[c]));
-      s += std::string(std::max(0, braki), ' ') + k[c];
+      const std::string blanki(static_cast<std::size_t>(std::max(0, braki)), ' ');
+      s += c < 12 && doLewej[c] ? k[c] + blanki : blanki + k[c];
     }
+    if (std::find(doLewej.begin(), doLewej.end(), true) != doLewej.end())
+      while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
   };
   l.Max.clear();
@@ -895,6 +901,11 @@ void BudujListeWariantuLiniowego(const Wyniki& w, const std::vector<TWierszDEO>&
 void UlozKomorkiListy(TLista& l, int kolumny, const std::vector<std::vector<std::string>>& linie) {
   Uloz(l, kolumny, linie, {});
   l.DwieListy = false;
+}
+
+void UlozKomorkiListy(TLista& l, int kolumny, const std::vector<std::vector<std::string>>& max,
+                      const std::vector<std::vector<std::string>>& min, const std::array<bool, 12>& doLewej) {
+  Uloz(l, kolumny, max, min, doLewej);
 }
 
 void BudujListeWariantow(const Wyniki& w, const std::vector<std::int32_t>& numery, TLista& l) {

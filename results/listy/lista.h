@@ -64,6 +64,11 @@ struct TLista {
 // Lays out lines of cells: each column as wide as its widest cell or its
 // heading, each cell right-aligned in it, into the main box.
 void UlozKomorkiListy(TLista& l, int kolumny, const std::vector<std::vector<std::string>>& linie);
+// The same over both boxes (the widths measured over both), the columns
+// marked in `doLewej` left-aligned; blanks ending a line are dropped. The
+// caller sets `DwieListy`.
+void UlozKomorkiListy(TLista& l, int kolumny, const std::vector<std::vector<std::string>>& max,
+                      const std::vector<std::vector<std::string>>& min, const std::array<bool, 12>& doLewej);
 
 // The suffix of a caption by the shown variant or envelope: " (Max/Min)",
 // " (Min)" or " (Max)" for the envelope (in capitals with `wielkie`), then

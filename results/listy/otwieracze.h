@@ -133,8 +133,5 @@ void ListaTekstowa(const Wyniki& w, const std::string& tytul, TLista& l);
 // its lines as they stand, unnumbered; the window prints and saves them as
 // any list.
 void PokazListeTekstowa(Wyniki& w, const std::string& tytul);
-// The list window over the given lines without its "Numer" box and its "Zapisz" button (the variant numbers of a
-// member dialog); the list buffer is left as it was. Returns the window's modal result.
-int PokazListeNumerowWariantow(Wyniki& w, const std::string& tytul, const std::vector<std::string>& linie);
 
 }  // namespace qd6::wyniki

@@ -6,6 +6,8 @@
 
 #include "common/liczby.h"
 #include "common/plik_tekstowy.h"
+#include "common/rekordy_przekroju.h"
+#include "common/zadanie.h"
 #include "platform/pliki.h"
 #include "results/listy/okno_listy.h"
 
@@ -119,6 +121,48 @@ void PokazDaneOIteracjach(Wyniki& w, bool dynamika) {
       BudujListeIteracji(w, linie, l);
       l.Tytul = "Dane o iteracjach";
     }
+  });
+  f.CheckBoxNumery.SetVisible(false);
+  f.ShowModal();
+}
+
+void BudujListePrzekrojow(const Wyniki& w, const std::vector<std::int32_t>& numery, TLista& l) {
+  std::vector<std::vector<std::string>> linie;
+  bool rodzaj2 = false;
+  for (std::size_t i = 0; i < numery.size(); ++i) {
+    const std::int32_t n = numery[i];
+    // The section's description file: the task's name with the number as
+    // its extension ("Zad.007"); a file that cannot be read leaves the
+    // description empty.
+    const std::string nazwa = NazwaPlikuNumerowana(w.NazwaZadania, n);
+    std::vector<TRekordPrzekrojuPlik> rekordy;
+    std::string opis;
+    if (w.Plik(nazwa.substr(nazwa.rfind('.') + 1), sizeof(TRekordPrzekrojuPlik)).CzytajWszystkie(rekordy) == StanPliku::Ok &&
+        !rekordy.empty()) {
+      opis = rekordy[0].Parametry.Opis.Tekst();
+      if (rekordy[0].RodzajPrzekroju() == 2) rodzaj2 = true;
+    }
+    linie.push_back({" " + std::to_string(i + 1), " " + std::to_string(n), " " + opis});
+  }
+  l.Naglowki.fill("");
+  l.Naglowki[0] = " Lp";
+  l.Naglowki[1] = " Nr";
+  l.Naglowki[2] = " Opis";
+  std::array<bool, 12> doLewej{};
+  doLewej[2] = true;
+  UlozKomorkiListy(l, 3, linie, {}, doLewej);
+  l.DwieListy = false;
+  if (rodzaj2) {
+    l.Max.push_back("");
+    l.Max.push_back("  Można spróbować");
+    l.Max.push_back("  zadać na nowo");
+  }
+}
+
+void PokazListePrzekrojow(Wyniki& w, const std::string& tytul, const std::vector<std::int32_t>& numery) {
+  TFormListy f(w, [&](TLista& l) {
+    BudujListePrzekrojow(w, numery, l);
+    l.Tytul = tytul;
   });
   f.CheckBoxNumery.SetVisible(false);
   f.ShowModal();

@@ -4,7 +4,9 @@
 // accuracy asked for, and the iterations of a non-linear or second-order
 // run per base variant (.ITE) with the run's time, iteration limit and
 // accuracy.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "results/listy/lista.h"
 
@@ -25,5 +27,13 @@ std::string TekstCzasuRaportu(std::int32_t sekundy);
 // ("Dane o iteracjach"); a file that cannot be read gives its message and
 // no window.
 void PokazDaneOIteracjach(Wyniki& w, bool dynamika);
+
+// The sections the steel design names (its list of section numbers), each
+// with its ordinal, its number and the description of its section file;
+// when one of them is of kind 2 a note under the list says that it may be
+// given again.
+void BudujListePrzekrojow(const Wyniki& w, const std::vector<std::int32_t>& numery, TLista& l);
+// That list in the list window captioned `tytul`, without its "Numer" box.
+void PokazListePrzekrojow(Wyniki& w, const std::string& tytul, const std::vector<std::int32_t>& numery);
 
 }  // namespace qd6::wyniki

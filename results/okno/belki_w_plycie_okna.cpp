@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "common/miejsca_zbrojenia.h"
 #include "results/belki_w_plycie.h"
@@ -28,6 +29,7 @@
 #include "results/przebiegi.h"
 #include "results/rysunki/szkic_zelbetu.h"
 #include "results/projekt_miejsca.h"
+#include "results/wybor_luku.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -116,6 +118,8 @@ void TFormWyniki::PokazMiejscaBelek() {
   std::vector<TOdcinekBelki> zbd;
   if (!CzytajPlik(w, w.Plik("ZBD", sizeof(TOdcinekBelki)), zbd)) return;
   w.ProjektMiejscaPreta.Odcinki = zbd;
+  // The places are drawn while one of them is picked.
+  w.ProjektMiejscaPreta.Pokazane = true;
   ZacznijWyborWymiarowania(WyborWymiarowania::NumerMiejsca, "Wybierz numer miejsca");
   PokazWyborOknem();
 }
@@ -388,6 +392,7 @@ bool TFormWyniki::MyszMiejscaBelki(ui::MouseButton b, int x, int y) {
     return o.Miejsce > 0 && (o.Element1 == e || o.Element2 == e);
   });
   if (l == zbd.end()) return true;
+  w.ProjektMiejscaPreta.Pokazane = false;
   MenuWym.Wybor = WyborWymiarowania::Brak;
   w.Rysunek.WyborWToku = false;
   w.Rysunek.Metoda = MetodaWyboru::Brak;
@@ -515,17 +520,24 @@ bool TFormWyniki::MyszWlasnegoZbrojenia(bool wDol, ui::MouseButton b, int x, int
   if (!o) return true;
   const Wyniki& w = w_;
   const StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
+  const StanSzkicuZelbetu& sz = st.Szkic;
+  // A column has no sections to give own bars to; on a beam the window's
+  // edges are turned into abscissae, widened by the pick tolerance, and
+  // every section between them is picked.
+  if (MiejsceSlupa(st.Rekord) || sz.SkalaSzkicu <= 0) return true;
+  const double tol = OdchylkaWyboru(w);
+  const double od = (o->Left - sz.GeometriaSzkicu.LewyX) / sz.SkalaSzkicu - tol;
+  const double doX = (o->Right - sz.GeometriaSzkicu.LewyX) / sz.SkalaSzkicu + tol;
   std::vector<double>& wybrane = MenuWym.PrzekrojeWlasnego;
   for (const TPrzekrojMiejsca& s : st.Przekroje) {
-    const ui::TPoint p = PunktSzkicu(w, s.x);
-    if (p.X < o->Left || p.X > o->Right || p.Y < o->Top || p.Y > o->Bottom) continue;
+    if (s.x < od || s.x > doX) continue;
     if (std::find(wybrane.begin(), wybrane.end(), s.x) == wybrane.end()) wybrane.push_back(s.x);
   }
   PaintBoxSzkicPaint();
   return true;
 }
 
-void TFormWyniki::ZadajWlasneWybranym() {
+void TFormWyniki::WyborNaSzkicuBelki() {
   StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
   const int rodzaj = MenuWym.RodzajWlasnego, a = MenuWym.WartoscWlasnego;
   const std::vector<double> wybrane = MenuWym.PrzekrojeWlasnego;

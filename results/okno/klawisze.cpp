@@ -2,6 +2,7 @@
 // "Zamknij" button, to which every dialog of the program passes the keys of
 // its OK button; and the Shift key showing the wheel's zoom step.
 #include <cctype>
+#include <cstddef>
 
 #include "common/typ_modelu.h"
 #include "common/komunikat_sufler.h"
@@ -213,6 +214,15 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       }
       break;
     }
+    case 'U':
+      // The read-out whose label is being dragged is removed with it.
+      if (r.PrzesuwanaEtykieta) {
+        r.PrzesuwanaEtykieta = false;
+        const std::size_t n = r.ChwyconaEtykieta.Miejsce;
+        if (n < r.MiejscaOdczytu.size()) r.MiejscaOdczytu.erase(r.MiejscaOdczytu.begin() + static_cast<std::ptrdiff_t>(n));
+        PaintBoxSzkicPaint();
+      }
+      break;
     case Ctrl('U'):
       w.Warstwa.ModelUgiety = !w.Warstwa.ModelUgiety;
       PaintBoxSzkicPaint();

@@ -476,6 +476,19 @@ void TFormWyniki::UstawSkaleRzednych(double& K) {
   // The multiplier lives with the open task only.
   d.CheckBoxStala.SetVisible(false);
   d.EditSkala.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, K));
+  // Enter and the doubling arrows apply the multiplier at once; the picture
+  // shows it before the dialog closes.
+  auto zastosuj = [this, &K](double v) {
+    if (v > 0 && std::isfinite(v)) K = v;
+    PaintBoxSzkicPaint();
+  };
+  d.Zastosuj = zastosuj;
+  const auto klawisz = d.EditSkala.OnKeyPress;
+  d.EditSkala.OnKeyPress = [&, klawisz](ui::Component* c, ui::KeyChar& k) {
+    const bool enter = k == '\r';
+    klawisz(c, k);
+    if (enter) zastosuj(TekstNaLiczbe(w_.Liczby, d.EditSkala.Text()));
+  };
   if (PokazWMiejscu(w_, d) == ui::mrOk) {
     // Anything but a positive number keeps the multiplier.
     const double v = TekstNaLiczbe(w_.Liczby, d.EditSkala.Text());

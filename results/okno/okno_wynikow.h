@@ -185,6 +185,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem CzytajWsp{&Wspolrzedne, "CzytajWsp", "Czytaj wsp."};
   ui::MenuItem PokazOdczytyWsp{&Wspolrzedne, "PokazOdczytyWsp", "Pokaż odczyty"};
   ui::MenuItem TylkoMarkery{&Wspolrzedne, "TylkoMarkery", "Tylko Markery"};
+  ui::MenuItem SrodekLuku{&Wspolrzedne, "SrodekLuku", "Środek łuku"};
   ui::MenuItem MarkerElementu{&PopupMenuPokaz, "MarkerElementu", "Marker elementu"};
   ui::MenuItem PokazMarkerEl{&PopupMenuPokaz, "PokazMarkerEl", "Pokaż markery"};
   ui::MenuItem UsunMarkery{&PopupMenuPokaz, "UsunMarkery", "Usuń markery"};
@@ -258,6 +259,9 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem ZoomOknem{&PopupMenuZoom, "ZoomOknem", "[Z] Oknem"};
   ui::MenuItem ZoomKlikiem{&PopupMenuZoom, "ZoomKlikiem", "Klikiem"};
   ui::MenuItem Zoom1_1{&PopupMenuZoom, "Zoom1_1", "1:1"};
+  ui::PopupMenu PopupMenuNielin{this, "PopupMenuNielin"};
+  ui::MenuItem WymianaPodloza{&PopupMenuNielin, "WymianaPodloza", "Wymiana podłoża"};
+  ui::MenuItem ObliczeniaNieliniowe{&PopupMenuNielin, "ObliczeniaNieliniowe", "Obliczenia nieliniowe"};
   ui::PopupMenu PopupMenuRozne{this, "PopupMenuRozne"};
   ui::MenuItem PoleRobocze{&PopupMenuRozne, "PoleRobocze", "Pole robocze"};
   ui::MenuItem OdlegloscRob{&PopupMenuRozne, "OdlegloscRob", "Krok analizy"};
@@ -557,6 +561,11 @@ class TFormWyniki : public ui::Form {
   // Rysunek.ZadaniePochodneUtworzone. The caller starts the program that
   // takes the task.
   bool WybierzPrzypadekPochodny();
+  // SpeedButtonNielin by its caption: "Nielin/Iter" offers its two derived
+  // analyses in PopupMenuNielin; the others open the dialog in their form.
+  void PodlaczPrzyciskNielin();
+  void SpeedButtonNielinClick();
+  void PrzypadekPochodnyZMenu(bool wymianaPodloza);
 
   // ---- painting and the view ----
   void PaintBoxSzkicPaint();
@@ -920,6 +929,12 @@ class TFormWyniki : public ui::Form {
   void PodlaczWspolrzedne();
   void CzytajWspClick();
   bool MyszWspolrzednych(bool wDol, ui::MouseButton b, int x, int y);
+  // "Środek łuku": every three nodes clicked add the centre of the circle
+  // through them as a coordinate read-out, until "Zakończ".
+  void SrodekLukuClick();
+  bool MyszSrodkaLuku(bool wDol, ui::MouseButton b, int x, int y);
+  void PoliczSrodekLuku();
+  std::vector<std::int32_t> WezlyLuku_;
   ui::TPoint PoczatekOknaWsp_{};
   bool CiagnieOknoWsp_ = false;
   // "Marker elementu", "Pokaż markery" and "Usuń markery" of the "Pokaż"
@@ -1170,11 +1185,11 @@ class TFormWyniki : public ui::Form {
   // its release; true while that pick runs.
   bool MyszPrzekrojuMiejsca(bool wDol, ui::MouseButton b, int x, int y);
   // The window of the own-reinforcement pick over a beam's sketch: the
-  // sections inside it are picked.
+  // sections between its edges (widened by the pick tolerance) are picked.
   bool MyszWlasnegoZbrojenia(bool wDol, ui::MouseButton b, int x, int y);
-  // The own reinforcement of the pick given to the segments of the picked
-  // sections; the place saved and designed again.
-  void ZadajWlasneWybranym();
+  // The pick on the beam sketch as it ends: the own reinforcement given to
+  // the segments of the picked sections; the place saved and designed again.
+  void WyborNaSzkicuBelki();
   void RaportPrzekrojuMiejsca();
   // "Ostatnio wybrane" of EN places: the current place (else the last
   // stored) designed again; a design that stops opens its data.

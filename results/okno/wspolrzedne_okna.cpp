@@ -7,8 +7,10 @@
 #include <algorithm>
 
 #include "common/komunikat_sufler.h"
+#include "common/srodek_okregu.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/przebiegi.h"
 
 namespace qd6::wyniki {
 
@@ -18,13 +20,15 @@ void TFormWyniki::PodlaczWspolrzedne() {
     Przelacz(PokazOdczytyWsp, w_.WarstwyPretow.Pokaz.PokazOdczytyWsp);
     PaintBoxSzkicPaint();
   };
+  SrodekLuku.OnClick = [this](ui::Component*) { SrodekLukuClick(); };
   TylkoMarkery.OnClick = [this](ui::Component*) {
     Przelacz(TylkoMarkery, w_.WarstwyPretow.Pokaz.TylkoMarkery);
     PaintBoxSzkicPaint();
   };
   auto zakoncz = SpeedButtonZakoncz.OnClick;
   SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
-    if (w_.WarstwyPretow.Wybor.Cel == CelWyboru::OdczytWspolrzednych) {
+    if (w_.WarstwyPretow.Wybor.Cel == CelWyboru::SrodekLuku) WezlyLuku_.clear();
+    if (w_.WarstwyPretow.Wybor.Cel == CelWyboru::OdczytWspolrzednych || w_.WarstwyPretow.Wybor.Cel == CelWyboru::SrodekLuku) {
       w_.WarstwyPretow.Wybor.Cel = CelWyboru::Brak;
       w_.Rysunek.WyborWezla = false;
       CiagnieOknoWsp_ = false;
@@ -71,6 +75,56 @@ bool TFormWyniki::MyszWspolrzednych(bool wDol, ui::MouseButton b, int x, int y) 
   }
   if (!wezly.empty()) PaintBoxSzkicPaint();
   return true;
+}
+
+void TFormWyniki::SrodekLukuClick() {
+  Wyniki& w = w_;
+  if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Pokaż/Środek łuku");
+  // The centres are read on the model as it stands, not on its deformed shape.
+  w.Warstwa.ModelUgiety = false;
+  PokazOdczytyWsp.SetChecked(true);
+  w.WarstwyPretow.Pokaz.PokazOdczytyWsp = true;
+  WezlyLuku_.clear();
+  ZacznijWyborWezlow(CelWyboru::SrodekLuku, LukWybor, "Środek łuku - wybierz trzy węzły");
+}
+
+// A left release over a node adds it; the third node of a group makes the
+// centre.
+bool TFormWyniki::MyszSrodkaLuku(bool wDol, ui::MouseButton b, int x, int y) {
+  Wyniki& w = w_;
+  if (w.WarstwyPretow.Wybor.Cel != CelWyboru::SrodekLuku || !w.Rysunek.WyborWToku || b != ui::mbLeft) return false;
+  if (wDol) return true;
+  const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
+  if (n == 0) return true;
+  WezlyLuku_.push_back(n);
+  if (WezlyLuku_.size() == 3) PoliczSrodekLuku();
+  return true;
+}
+
+void TFormWyniki::PoliczSrodekLuku() {
+  Wyniki& w = w_;
+  TStanRysunku& r = w.Rysunek;
+  const std::vector<std::int32_t> wezly = WezlyLuku_;
+  WezlyLuku_.clear();
+  r.KomunikatRysunku.clear();
+  auto punkt = [&](std::int32_t n) { return w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)]; };
+  std::array<double, 3> c{};
+  if (!SrodekOkregu(punkt(wezly[0]), punkt(wezly[1]), punkt(wezly[2]), c)) {
+    Komunikat(w, "UWAGA", "Trzy węzły na prostej", "", "OK");
+    r.KomunikatRysunku = "Środek łuku - wybierz trzy węzły";
+    PaintBoxSzkicPaint();
+    return;
+  }
+  r.PunktyOdczytu.push_back(c);
+  TMiejsceOdczytu m{};
+  m.Rodzaj = 0;
+  m.Wezel = static_cast<std::int32_t>(r.PunktyOdczytu.size());
+  m.Slowa[0] = kSrodekLuku;
+  r.MiejscaOdczytu.push_back(m);
+  PokazOdczytyWsp.SetChecked(true);
+  w.WarstwyPretow.Pokaz.PokazOdczytyWsp = true;
+  r.KomunikatRysunku = "Środek łuku - wybierz trzy węzły";
+  PaintBoxSzkicPaint();
 }
 
 }  // namespace qd6::wyniki

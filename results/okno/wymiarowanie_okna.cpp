@@ -30,6 +30,8 @@
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/dialogi/wariant_dodany.h"
 #include "results/listy/lista_nosnosci.h"
+#include "results/listy/listy_obciazen_wymiaru.h"
+#include "results/listy/raporty_obliczen.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/listy/otwieracze.h"
@@ -522,11 +524,10 @@ void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
     if (f.ListaSkladowychWariantu) f.ListaSkladowychWariantu();
   };
   os.PrzelaczUkladyBelek = [&f] { f.UkladyBelek.Click(); };
-  // "Numery" of the member dialog: the variants of both sets with the names of their load cases.
-  os.PokazNumeryWariantow = [&f](const std::string& naglowek, const std::vector<std::int32_t>& maks,
-                               const std::vector<std::int32_t>& min) {
-    Wyniki& w = f.w_;
-    return PokazListeNumerowWariantow(w, naglowek, LinieNumerowWariantow(w, maks, min));
+  // "Numery" of the member dialog: the member's load list over both design sets.
+  os.PokazNumeryWariantow = [&f](const std::string& naglowek, const std::vector<TSkladnikObwiedni>& maks,
+                               const std::vector<TSkladnikObwiedni>& min, bool dwie) {
+    return PokazListeObciazenWymiaru(f.w_, naglowek, maks, min, dwie, false);
   };
   os.UstawDostepPrzyciskow = [&f](bool wlacz) { f.UstawDostepPrzyciskow(wlacz); };
   os.PokazMenuStali = [&f](int x, int y) { f.MenuWym.PopupMenuStal.Popup(x, y); };
@@ -547,6 +548,9 @@ void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
     w.BuforListy.Linie = linie;
     PokazListeTekstowa(w, naglowek);
     w.BuforListy = bufor;
+  };
+  os.PokazListePrzekrojow = [&f](const std::string& naglowek, const std::vector<std::int32_t>& przekroje) {
+    PokazListePrzekrojow(f.w_, naglowek, przekroje);
   };
   // The summary of the designed members, one line per analysis.
   os.PokazZestawienieStali = [&f](const std::string& naglowek) {
@@ -610,9 +614,10 @@ void PolaczOknoDrewna(TFormWyniki& f, TOknoDrewna& od, const TOknoStali& os) {
   };
   od.Odrysuj = [&f] { f.PaintBoxSzkicPaint(); };
   od.PokazWynikElementu = [&f] { return PokazWynikElementuDrewna(f.w_); };
-  // The variant numbers of the member dialog, without "Numer" and "Zapisz".
-  od.PokazListe = [&f](const std::string& naglowek, const std::vector<std::string>& linie) {
-    (void)PokazListeNumerowWariantow(f.w_, naglowek, linie);  // the list's modal result is not needed
+  // The load list of the member dialog, with the load-duration classes.
+  od.PokazListeObciazen = [&f](const std::string& naglowek, const std::vector<TSkladnikObwiedni>& maks,
+                               const std::vector<TSkladnikObwiedni>& min, bool dwie) {
+    (void)PokazListeObciazenWymiaru(f.w_, naglowek, maks, min, dwie, true);  // the list's modal result is not needed
   };
   od.UstawOdlegloscRobocza = os.UstawOdlegloscRobocza;
   // A damaged force file is reported by the reading itself.
@@ -1009,7 +1014,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
     case WyborWymiarowania::WlasneZbrojenie:
       // The designed beam stays, with its options behind "Opcje".
       PokazMenuWyboru(false);
-      ZadajWlasneWybranym();
+      WyborNaSzkicuBelki();
       MenuWym.Prety.clear();
       SpeedButtonZakoncz.SetCaption("Opcje");
       SpeedButtonZakoncz.SetVisible(true);

@@ -241,7 +241,7 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (w.Warstwa.Drewno && !w.Warstwa.KlasyStali && w.Drewno.Pokaz.PokazOdczytyNo)
     RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Drewno && w.Drewno.Pokaz.StareMiejsca) RysujStareMiejsca(w, c);
-  if (w.ProjektMiejscaPreta.Pokazane) RysujMiejscaPretow(w, c);
+  if (w.ProjektMiejscaPreta.Pokazane && !RysujMiejscaBelekPlyty(w, c, szerokosc, wysokosc)) RysujMiejscaPretow(w, c);
   if (w.Stal.PodsumowanieElementu) RysujWynikStaliPreta(w, c, szerokosc, wysokosc);
   // The shell's stresses in the plate axis while they are typed or shown
   // from the EN data dialog.

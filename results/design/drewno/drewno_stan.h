@@ -136,8 +136,11 @@ struct TOknoDrewna {
   // The attribute list (PN-B or EN) and the component list of an added variant.
   std::function<void(bool en)> ListaAtrybutow;
   std::function<void(std::int32_t wariant)> ListaSkladowych;
-  // The list window with the lines given, its caption; "Numer" and "Zapisz" hidden.
-  std::function<void(const std::string& naglowek, const std::vector<std::string>& wiersze)> PokazListe;
+  // The member's load list in the list window, its caption: the variants of
+  // its Max (and with `dwie` its Min) design set; "Numer" and "Zapisz" hidden.
+  std::function<void(const std::string& naglowek, const std::vector<TSkladnikObwiedni>& max,
+                     const std::vector<TSkladnikObwiedni>& min, bool dwie)>
+      PokazListeObciazen;
   std::function<bool()> UkladyBelek;          // "[V] Układy wsp.prętów" ticked
   std::function<void()> PrzelaczUkladyBelek;  // toggles it
   // The member result window; its modal result.

@@ -1131,12 +1131,14 @@ void TFormWymiarSt::ButtonOKClick() {
 void TFormWymiarSt::LabelListaClick() {
   Wyniki& w = w_;
   TStanStali& s = w.Stal;
+  const auto& lmax = w.Wymiarowanie.ListaWariantowMax;
+  const auto& lmin = w.Wymiarowanie.ListaWariantowMin;
   std::vector<std::int32_t> mx, mn;
-  for (const TSkladnikObwiedni& e : w.Wymiarowanie.ListaWariantowMax) mx.push_back(e.Wariant);
-  for (const TSkladnikObwiedni& e : w.Wymiarowanie.ListaWariantowMin) mn.push_back(e.Wariant);
+  for (const TSkladnikObwiedni& e : lmax) mx.push_back(e.Wariant);
+  for (const TSkladnikObwiedni& e : lmin) mn.push_back(e.Wariant);
   const bool dwie = s.NormaStaliEN ? w.BiezacyWariant == 0 : mx != mn;
   if (s.Okno.PokazNumeryWariantow)
-    s.Okno.PokazNumeryWariantow(dwie ? "Numery obciążeń (Max/Min)" : "Numery obciążeń", mx, dwie ? mn : std::vector<std::int32_t>{});
+    s.Okno.PokazNumeryWariantow(dwie ? "Numery obciążeń (Max/Min)" : "Numery obciążeń", lmax, lmin, dwie);
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
   ButtonOK.SetFocus();
 }

@@ -228,13 +228,7 @@ void KlasyfikujPrzekroje(Wyniki& w) {
   s.TytulLegendyStali = s.Menu.NosnosciSt ? "Stopień" : "Klasy";
   if (!s.PrzekrojeKlasy3.empty() && s.PokazKlase3) {
     std::sort(s.PrzekrojeKlasy3.begin(), s.PrzekrojeKlasy3.end());
-    std::vector<TPrzekroj> prz;
-    static_cast<void>(CzytajPlik(w, w.Plik("PRZ", sizeof(TPrzekroj)), prz));  // its message is shown
-    std::vector<std::string> linie;
-    for (std::int32_t n : s.PrzekrojeKlasy3)
-      linie.push_back(std::to_string(n) + ". " +
-                      (n >= 1 && n <= static_cast<std::int32_t>(prz.size()) ? prz[n - 1].Nazwa.Tekst() : ""));
-    if (s.Okno.PokazListe) s.Okno.PokazListe("Przyjęto klasę 3", linie);
+    if (s.Okno.PokazListePrzekrojow) s.Okno.PokazListePrzekrojow("Przyjęto klasę 3", s.PrzekrojeKlasy3);
     s.PrzekrojeKlasy3.clear();
     s.PokazKlase3 = false;
     if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);

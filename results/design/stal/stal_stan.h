@@ -188,9 +188,10 @@ struct TOknoStali {
   // The report list window over BuforListy, modal; "Zapisz" offered.
   // `analiza`: 0 a new report, else the saved design shown again.
   std::function<int(const std::string& naglowek, int analiza)> PokazListeRaportu;
-  // The list window in its variant-number mode (Max and Min lists).
-  std::function<int(const std::string& naglowek, const std::vector<std::int32_t>& max,
-                    const std::vector<std::int32_t>& min)>
+  // The member's load list in the list window: the variants of its Max
+  // (and with `dwie` its Min) design set.
+  std::function<int(const std::string& naglowek, const std::vector<TSkladnikObwiedni>& max,
+                    const std::vector<TSkladnikObwiedni>& min, bool dwie)>
       PokazNumeryWariantow;
   std::function<void()> DrukujRysunek;                  // "[R]ysuj"
   std::function<bool()> NowyWariant;                    // "Wariant dodany", true when one was added
@@ -210,6 +211,8 @@ struct TOknoStali {
   std::function<ui::TPoint()> PolowaSzkicu;
   // The list window with a caption and its lines (the sections taken as class 3).
   std::function<void(const std::string& naglowek, const std::vector<std::string>& linie)> PokazListe;
+  // The list of the sections named by their numbers, with their descriptions.
+  std::function<void(const std::string& naglowek, const std::vector<std::int32_t>& przekroje)> PokazListePrzekrojow;
   std::function<void()> RysujWybranePrety;              // highlights the member's bars
   std::function<void()> ZakonczWybor;                   // forgets the pick (ZbiorWyboru) and its highlight
   std::function<void()> ZmienWariant;                   // refreshes the shown variant or envelope

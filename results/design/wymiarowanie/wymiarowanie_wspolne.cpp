@@ -124,25 +124,6 @@ std::string WierszWezlowElementu(const Wyniki& w, std::int32_t poczatek, std::in
          "  (L= " + G4(w, L) + " m)";
 }
 
-std::vector<std::string> LinieNumerowWariantow(const Wyniki& w, const std::vector<std::int32_t>& maks,
-                                               const std::vector<std::int32_t>& min) {
-  std::vector<TSchematObciazen> war;
-  static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war));  // its message is shown
-  std::vector<std::string> linie;
-  auto wiersze = [&](const std::vector<std::int32_t>& lista) {
-    for (std::int32_t v : lista)
-      linie.push_back(std::to_string(v) + ". " +
-                      (v >= 1 && static_cast<std::size_t>(v) <= war.size() ? war[static_cast<std::size_t>(v - 1)].Nazwa.Tekst()
-                                                                          : ""));
-  };
-  wiersze(maks);
-  if (!min.empty()) {
-    linie.push_back("");
-    wiersze(min);
-  }
-  return linie;
-}
-
 std::int32_t LiczbaPunktowPreta(const Wyniki& w, std::int32_t pret) {
   const auto& p = w.PunktyPosrednie;
   return pret >= 1 && static_cast<std::size_t>(pret) <= p.size() ? p[static_cast<std::size_t>(pret - 1)] : 0;

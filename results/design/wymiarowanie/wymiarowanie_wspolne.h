@@ -40,11 +40,6 @@ PrzebiegElementu PrzebiegPretaElementu(const Wyniki& w, std::int32_t pret);
 // The description's first word: "Słup (", "Rygiel (" or "Belka (".
 const char* OpisPrzebieguElementu(PrzebiegElementu p);
 
-// The lines of "Numery" of a member dialog: each variant of the largest-stress set as its number and the name of
-// its load case ("3. Wiatr"), then, when the smallest-stress set is given, an empty line and its variants.
-std::vector<std::string> LinieNumerowWariantow(const Wyniki& w, const std::vector<std::int32_t>& maks,
-                                               const std::vector<std::int32_t>& min);
-
 // ---- the documentation files (.WST of steel, .WDR of timber design) ----
 // The menu items of the analyses saved in the task's documentation file with
 // extension `rozszerzenie`: "n." and the title of each.

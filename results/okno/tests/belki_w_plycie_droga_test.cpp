@@ -223,6 +223,66 @@ TEST_F(BelkaWPlycieEN, AxisPickBuildsAndDesignsThePlace) {
   EXPECT_EQ(okno->SpeedButtonZakoncz.Caption(), "Opcje");
 }
 
+// A place over half the beam (x = 0 .. 3 m), back in the plate:
+// "Zbrojenie belki (pręta)" offers "Pokaż miejsca", which starts the pick
+// of a place. While it runs the stored place is drawn, its six segments
+// along y = 3 in red 3 pixels wide, its number on aqua at the middle of
+// the axis (to the left and upwards), kept as the place's label point. A
+// click on an element beside the axis takes the place and ends the pick;
+// the place is drawn no more.
+TEST_F(BelkaWPlycieEN, PlacesOfThePlateAreDrawnWhileOneIsPicked) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  ASSERT_NO_FATAL_FAILURE(WybierzOs(3));
+  ASSERT_EQ(danychBelki, 1);
+  okno->SpeedButtonZakoncz.Click();
+  okno->MenuWym.PowrotDoPlyty.Click();
+  ASSERT_NO_FATAL_FAILURE(PelneMenu());
+  wyniki::Wyniki& w = wyniki::Stan();
+  int menu = 0;
+  okno->MenuWym.PopupMenuBelkaPl.OnPopup = [&menu](ui::Component*) { ++menu; };
+  P().Zelbet->Pozycja("DlaBelki")->Click();
+  ASSERT_EQ(menu, 1);
+  okno->MenuWym.OdczytDanych.Click();
+  ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz numer miejsca") << (komunikaty.empty() ? "" : komunikaty.front());
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  auto czerwone = [&] {
+    std::vector<std::pair<ui::TPoint, ui::TPoint>> l;
+    for (const ui::DrawOp& op : Rysunek().Ops())
+      if (op.Kind == ui::DrawKind::LineTo && op.Pen.Color == ui::clRed && op.Pen.Width == 3 && op.Points.size() == 2)
+        l.emplace_back(op.Points[0], op.Points[1]);
+    return l;
+  };
+  const auto linie = czerwone();
+  ASSERT_EQ(linie.size(), static_cast<std::size_t>(kN / 2)) << Rysunek().Listing().substr(0, 3000);
+  for (int k = 0; k < kN / 2; ++k) {
+    const ui::TPoint a = Ekran(0.5 * k, 3), b = Ekran(0.5 * (k + 1), 3);
+    EXPECT_TRUE(std::any_of(linie.begin(), linie.end(), [&](const auto& l) {
+      return l.first.X == a.X && l.first.Y == a.Y && l.second.X == b.X && l.second.Y == b.Y;
+    })) << "segment " << k;
+  }
+  const ui::TPoint A = Ekran(0, 3), B = Ekran(3, 3);
+  const ui::TPoint srodek{(A.X + B.X) / 2, (A.Y + B.Y) / 2};
+  const auto& e = w.ProjektMiejscaPreta.EtykietyMiejsc;
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_EQ(e[0].Numer, 1);
+  EXPECT_NEAR(e[0].Punkt.X, srodek.X, 1);
+  EXPECT_NEAR(e[0].Punkt.Y, srodek.Y, 1);
+  const ui::DrawOp* numer = nullptr;
+  for (const ui::DrawOp& op : Rysunek().Ops())
+    if (op.Kind == ui::DrawKind::TextOut && op.Text == "1" && op.Brush.Color == ui::clAqua) numer = &op;
+  ASSERT_NE(numer, nullptr) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_LT(numer->Points[0].X, srodek.X) << "the label opens to the left";
+  EXPECT_LT(numer->Points[0].Y, srodek.Y) << "and upwards";
+
+  Klik(w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, 1.25, 2.75) - 1)));
+  EXPECT_EQ(okno->MenuWym.MiejsceBelki, 1);
+  EXPECT_FALSE(w.Rysunek.WyborWToku) << "the pick ends with its place";
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_TRUE(czerwone().empty());
+}
+
 // A place over half the beam (x = 0 .. 3 m) leaves twelve elements of the
 // beam's design set beside it: "Zbrojenie belki (pręta)" then offers
 // "Pokaż miejsca" and "Wybierz nowe miejsce ". A new axis over the whole

@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 
+#include "common/bufor_listy.h"
 #include "common/liczby.h"
 #include "common/komunikat_sufler.h"
 #include "common/obroty.h"
@@ -28,6 +29,7 @@
 #include "results/design/stal/stal_forma_odczyt_nosnosci.h"
 #include "results/design/stal/stal_forma_zestawienie.h"
 #include "results/listy/okno_listy.h"
+#include "results/listy/raporty_obliczen.h"
 #include "results/okno/tests/porady_listy.h"
 #include "results/okno/tests/rejestr_testu.h"
 #include "results/listy/opis_wydruku.h"
@@ -866,10 +868,32 @@ TEST_F(WymiarowanieStali, ZmienionyPrzekrojWracaDoZadaniaPrzyZamknieciu) {
   EXPECT_NE(starty_.back().program.find("Tobrin6"), std::string::npos);
 }
 
-// "Numery" of the member dialog lists the variants of the member's design
-// sets by number and load-case name in the list window, without its
+// The words of a list line (split at blanks), the numbers among them read
+// as numbers by the caller.
+std::vector<std::string> SlowaLiniiObciazen(const std::string& linia) {
+  std::istringstream in(linia);
+  return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+}
+
+// What a test saw of a list of sections.
+struct WidzianaListaPrzekrojow {
+  std::string tytul;
+  std::vector<std::string> naglowki, linie;
+  bool numer = true;
+};
+
+// The position of `tekst` in the line, counted in characters.
+std::size_t ZnakPozycjiObciazen(const std::string& linia, const std::string& tekst) {
+  const std::size_t b = linia.find(tekst);
+  return b == std::string::npos ? b : LiczbaZnakow(linia.substr(0, b));
+}
+
+// "Numery" of the member dialog (Polish code) lists the variants of the
+// member's design sets: number, name, the two factors of the variant, its
+// share multiplier and its attribute, in the list window without its
 // "Numer" box and its "Zapisz" button; the member dialog stays open and its
-// OK designs the member as before.
+// OK designs the member as before. With "Obliczeniowe" off both factors
+// read 1,0.
 TEST_F(WymiarowanieStali, NumeryObciazenElementu) {
   // A column under a permanent and a variable load case (Polish code: the
   // assumptions open on the envelope).
@@ -877,7 +901,7 @@ TEST_F(WymiarowanieStali, NumeryObciazenElementu) {
   auto war = Rekordy<TSchematObciazen>("WAR");
   ASSERT_EQ(war.size(), 2u);
   war[0].Mnoznik[0] = 1.1f, war[0].Mnoznik[1] = 0.9f, war[0].Mnoznik[2] = 1;
-  war[1].Mnoznik[0] = 1.3f, war[1].Mnoznik[1] = 0, war[1].Mnoznik[2] = 1;
+  war[1].Mnoznik[0] = 1.3f, war[1].Mnoznik[1] = 0, war[1].Mnoznik[2] = 0.5f;
   ASSERT_EQ(PlikZadania(Plik("WAR"), sizeof(TSchematObciazen)).ZapiszWszystkie(war), StanPliku::Ok);
   Akcja<TFormStaleSt>("TFormStaleSt", [](TFormStaleSt& d) {
     EXPECT_TRUE(d.RadioButtonObw.Checked());
@@ -886,7 +910,13 @@ TEST_F(WymiarowanieStali, NumeryObciazenElementu) {
   bool widoczny = false;
   Akcja<TFormWymiarSt>("TFormWymiarSt", [&widoczny](TFormWymiarSt& d) {
     widoczny = d.SpeedButtonLista.Visible();
+    // The list's decimals of the task: two.
+    Stan().NaglowekZadania.MiejscaListy = 2;
     d.SpeedButtonLista.Click();
+    // The envelope's characteristic values: the factors are not applied.
+    Stan().Menu.ObliczenObw = false;
+    d.SpeedButtonLista.Click();
+    Stan().Menu.ObliczenObw = true;
     d.ButtonOK.Click();
   });
   bool wynik = false;
@@ -894,34 +924,163 @@ TEST_F(WymiarowanieStali, NumeryObciazenElementu) {
     wynik = true;
     r.ButtonOK.Click();
   });
-  std::string tytul;
-  std::vector<std::string> linie;
-  bool numer = true, zapisz = true;
+  struct Okno {
+    std::string tytul;
+    std::vector<std::string> naglowki, max, min;
+    bool numer = true, zapisz = true;
+  };
+  std::vector<Okno> okna;
+  auto lista = [&okna](TFormListy& l) {
+    Okno o;
+    o.tytul = l.Caption();
+    for (int c = 0; c < l.Lista.LiczbaKolumn; ++c) o.naglowki.push_back(l.Lista.Naglowki[static_cast<std::size_t>(c)]);
+    o.max = l.Lista.Max;
+    o.min = l.Lista.DwieListy ? l.Lista.Min : std::vector<std::string>{};
+    o.numer = l.CheckBoxNumery.Visible();
+    o.zapisz = l.SpeedButtonZapisz.Visible();
+    okna.push_back(o);
+    l.ButtonOK.Click();
+  };
+  Akcja<TFormListy>("TFormListy", lista);
+  Akcja<TFormListy>("TFormListy", lista);
+  auto f = OtworzOkno(folder_);
+  ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 1));
+  ASSERT_TRUE(widoczny);
+  ASSERT_EQ(okna.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Okno& o = okna[i];
+    const bool obliczeniowe = i == 0;
+    EXPECT_EQ(o.naglowki, (std::vector<std::string>{"Nr", " Opis", " Obc(+)", " Obc(-)", " Udz.", " Atrybut"}));
+    EXPECT_FALSE(o.numer);
+    EXPECT_FALSE(o.zapisz);
+    EXPECT_EQ(o.tytul, o.min.empty() ? "Numery obciążeń" : "Numery obciążeń (Max/Min)");
+    // The permanent case belongs to the set of the largest compression.
+    ASSERT_FALSE(o.max.empty());
+    EXPECT_EQ(SlowaLiniiObciazen(o.max[0])[0], "1");
+    std::vector<std::string> wszystkie = o.max;
+    wszystkie.insert(wszystkie.end(), o.min.begin(), o.min.end());
+    for (const std::string& l : wszystkie) {
+      const auto s = SlowaLiniiObciazen(l);
+      ASSERT_EQ(s.size(), 7u) << l;
+      const bool pierwszy = s[0] == "1";
+      EXPECT_TRUE(pierwszy || s[0] == "2") << l;
+      EXPECT_EQ(s[1] + " " + s[2], pierwszy ? "Ciężar 1" : "Ciężar 2") << l;
+      const double plus = pierwszy ? 1.1 : 1.3, minus = pierwszy ? 0.9 : 0.0, udzial = pierwszy ? 1.0 : 0.5;
+      if (obliczeniowe) {
+        EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, s[3]), plus, 1e-6) << l;
+        EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, s[4]), minus, 1e-6) << l;
+      } else {
+        EXPECT_EQ(s[3], "1,0") << l;
+        EXPECT_EQ(s[4], "1,0") << l;
+      }
+      EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, s[5]), udzial, 1e-6) << l;
+      EXPECT_EQ(s[6], pierwszy ? "Stały" : "Zmienny") << l;
+      // The name and the attribute are left-aligned in their columns.
+      EXPECT_EQ(ZnakPozycjiObciazen(l, "Ciężar"), ZnakPozycjiObciazen(o.max[0], "Ciężar")) << l;
+      EXPECT_EQ(ZnakPozycjiObciazen(l, s[6]), ZnakPozycjiObciazen(o.max[0], SlowaLiniiObciazen(o.max[0])[6])) << l;
+    }
+  }
+  // The member was designed after the lists.
+  EXPECT_TRUE(wynik);
+}
+
+// Under the European code the member's list gives each variant's factor
+// with two decimals and the attribute of its load case; a conditional case
+// adds the column of exclusion groups and lists its groups.
+TEST_F(WymiarowanieStali, NumeryObciazenElementuEN) {
+  ASSERT_NO_FATAL_FAILURE(Slup({Staly, Zmienny, Warunkowy}, 100, "PN-EN 1993-1-1", HEB200(), {1, 1, 1}, false));
+  auto war = Rekordy<TSchematObciazen>("WAR");
+  ASSERT_EQ(war.size(), 3u);
+  war[2].GrupyWykluczen[0] = 2;
+  war[2].GrupyWykluczen[1] = 5;
+  ASSERT_EQ(PlikZadania(Plik("WAR"), sizeof(TSchematObciazen)).ZapiszWszystkie(war), StanPliku::Ok);
+  Akcja<TFormStaleSt>("TFormStaleSt", [](TFormStaleSt& d) {
+    d.RadioButtonObw.Click();
+    d.ButtonOK.Click();
+  });
+  std::vector<std::string> naglowki, max, min;
+  bool dwie = false;
+  Akcja<TFormWymiarSt>("TFormWymiarSt", [](TFormWymiarSt& d) {
+    EXPECT_TRUE(d.SpeedButtonLista.Visible());
+    d.SpeedButtonLista.Click();
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) { r.ButtonOK.Click(); });
   Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
-    tytul = l.Caption();
-    linie = Stan().BuforListy.Linie;
-    numer = l.CheckBoxNumery.Visible();
-    zapisz = l.SpeedButtonZapisz.Visible();
+    for (int c = 0; c < l.Lista.LiczbaKolumn; ++c) naglowki.push_back(l.Lista.Naglowki[static_cast<std::size_t>(c)]);
+    max = l.Lista.Max;
+    min = l.Lista.Min;
+    dwie = l.Lista.DwieListy;
     l.ButtonOK.Click();
   });
   auto f = OtworzOkno(folder_);
   ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 1));
-  ASSERT_TRUE(widoczny);
-  // The permanent case belongs to the set of the largest compression; each
-  // line is a variant's number and the name of its load case.
-  ASSERT_FALSE(linie.empty());
-  EXPECT_EQ(linie[0], "1. Ciężar 1");
-  for (const std::string& l : linie) EXPECT_TRUE(l.empty() || l == "1. Ciężar 1" || l == "2. Ciężar 2") << l;
-  // A second list follows an empty line, and only then the caption names both.
-  const bool dwie = std::find(linie.begin(), linie.end(), "") != linie.end();
-  EXPECT_EQ(tytul, dwie ? "Numery obciążeń (Max/Min)" : "Numery obciążeń");
-  EXPECT_FALSE(numer);
-  EXPECT_FALSE(zapisz);
-  // The member was designed after the list, and the numbers did not stay
-  // in the list buffer.
-  EXPECT_TRUE(wynik);
-  EXPECT_TRUE(std::find(Stan().BuforListy.Linie.begin(), Stan().BuforListy.Linie.end(), "1. Ciężar 1") ==
-              Stan().BuforListy.Linie.end());
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", " Opis", " Mnożnik", " Atrybut", " Grupy"}));
+  // The envelope of the European code shows both sets.
+  EXPECT_TRUE(dwie);
+  // By hand, for 100 kN of each case on the column: the least compression
+  // is the permanent case alone, favourable (γG,inf = 1,00); the largest is
+  // 6.10b, ξ·γG·G + γQ·Q + γQ·ψ0·Q' = 1,1475·100 + 1,5·100 + 1,05·100 =
+  // 369,75 kN against 6.10a's 1,35·100 + 1,05·100 + 1,05·100 = 345 kN,
+  // its factors shown with two decimals.
+  using Slowa = std::vector<std::string>;
+  ASSERT_EQ(max.size(), 1u);
+  EXPECT_EQ(SlowaLiniiObciazen(max[0]), (Slowa{"1", "Ciężar", "1", "1,00", "Stały"}));
+  ASSERT_EQ(min.size(), 3u);
+  EXPECT_EQ(SlowaLiniiObciazen(min[0]), (Slowa{"1", "Ciężar", "1", "1,15", "Stały"}));
+  EXPECT_EQ(SlowaLiniiObciazen(min[1]), (Slowa{"2", "Ciężar", "2", "1,50", "Zmienny"}));
+  EXPECT_EQ(SlowaLiniiObciazen(min[2]), (Slowa{"3", "Ciężar", "3", "1,05", "Warunkowy", "Grupy:2,5"}));
+  // The factors right-aligned, the attribute words left-aligned, over
+  // both boxes.
+  for (const std::string& l : min) {
+    EXPECT_EQ(ZnakPozycjiObciazen(l, "1,") + 4, ZnakPozycjiObciazen(max[0], "1,00") + 4) << l;
+    EXPECT_EQ(ZnakPozycjiObciazen(l, SlowaLiniiObciazen(l)[4]), ZnakPozycjiObciazen(max[0], "Stały")) << l;
+  }
+}
+
+// A steel section of no family (a plain rectangle) is taken in class 3;
+// the classification of the task's bars says so once, in the list of
+// sections: ordinal, section number and the description of its file.
+TEST_F(WymiarowanieStali, PrzekrojeBezRodzinyWKlasie3) {
+  const Profil prostokat{"Prostokąt 100x20", 5, 0, 0, 0, 100, 20, 20, 20, 0, 20, 10, 10, 166, 6.7, 33, 6.7, 50, 10, 20, 0};
+  ASSERT_NO_FATAL_FAILURE(Slup({Staly}, 100, "PN-EN 1993-1-1", prostokat, {1}, false));
+  ZalozeniaIDialogElementu();
+  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) { r.ButtonOK.Click(); });
+  std::vector<WidzianaListaPrzekrojow> listy;
+  akcje["TFormListy"] = [&listy](ui::Form& f) {
+    auto& l = static_cast<TFormListy&>(f);
+    WidzianaListaPrzekrojow z{l.Caption(), {}, l.Lista.Max, l.CheckBoxNumery.Visible()};
+    for (int c = 0; c < l.Lista.LiczbaKolumn; ++c) z.naglowki.push_back(l.Lista.Naglowki[static_cast<std::size_t>(c)]);
+    listy.push_back(z);
+    l.ButtonOK.Click();
+  };
+  auto f = OtworzOkno(folder_);
+  ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 1));
+  f->SpeedButtonMenu.Click();
+  f->MenuWym.KlasySt.Click();
+  f->MenuWym.NosnosciSt.Click();
+  ASSERT_EQ(listy.size(), 1u);
+  EXPECT_EQ(listy[0].tytul, "Przyjęto klasę 3");
+  EXPECT_FALSE(listy[0].numer);
+  EXPECT_EQ(listy[0].naglowki, (std::vector<std::string>{" Lp", " Nr", " Opis"}));
+  ASSERT_EQ(listy[0].linie.size(), 1u);
+  EXPECT_EQ(SlowaLiniiObciazen(listy[0].linie[0]), (std::vector<std::string>{"1", "1", "Prostokąt", "100x20"}));
+
+  // A section of kind 2 among those listed adds the note under the list.
+  auto r = RekordyProfilu(prostokat);
+  r[0].KodyRodzaju[0] = 2;
+  r[0].Parametry.Opis.Ustaw("Zespolony");
+  ASSERT_EQ(PlikZadania(Plik("002"), sizeof(TRekordPrzekrojuPlik)).ZapiszWszystkie(r), StanPliku::Ok);
+  TLista l;
+  BudujListePrzekrojow(Stan(), {2, 1}, l);
+  ASSERT_EQ(l.Max.size(), 5u);
+  EXPECT_EQ(SlowaLiniiObciazen(l.Max[0]), (std::vector<std::string>{"1", "2", "Zespolony"}));
+  EXPECT_EQ(SlowaLiniiObciazen(l.Max[1]), (std::vector<std::string>{"2", "1", "Prostokąt", "100x20"}));
+  // The descriptions are left-aligned.
+  EXPECT_EQ(ZnakPozycjiObciazen(l.Max[0], "Zespolony"), ZnakPozycjiObciazen(l.Max[1], "Prostokąt"));
+  EXPECT_EQ(l.Max[2], "");
+  EXPECT_EQ(l.Max[3], "  Można spróbować");
+  EXPECT_EQ(l.Max[4], "  zadać na nowo");
 }
 
 // "Pokaż osie w prętach" of the steel member dialog switches the window's
@@ -1185,6 +1344,65 @@ TEST_F(WymiarowanieDrewna, SlupWybranyNaRysunku) {
   EXPECT_EQ(element, "0,27");
   EXPECT_EQ(smuklosc, "104");
   EXPECT_NEAR(Stan().Drewno.Element.Rs, 1.0 / (0.8 * 21 / 1.3), 1e-3);
+}
+
+// "Numery" of the timber member dialog (European code) lists each variant
+// of the member's sets with its load-duration class beside its name. By
+// hand, for 20 kN of each case on the post: the least compression is the
+// permanent case alone (γG,inf = 1,00); the largest is 6.10b, 1,1475·20 +
+// 1,5·20 = 52,95 kN, against 6.10a's 1,35·20 + 1,05·20 = 48 kN.
+TEST_F(WymiarowanieDrewna, NumeryObciazenZKlasami) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
+  TSchematObciazen g = Schemat(), q = Schemat();
+  g.SilySkupione = q.SilySkupione = 1;
+  g.Atrybut = Staly;
+  q.Atrybut = Zmienny;
+  g.Nazwa.Ustaw("Ciężar");
+  q.Nazwa.Ustaw("Użytkowe");
+  q.KlasaTrwania = 2;
+  q.Psi.Ustaw("0,3");
+  for (TSchematObciazen* s : {&g, &q}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
+  Schematy({g, q});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -20}), Sila(2, {0, 0, -20}, {}, 2)}),
+            StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
+  Akcja<TFormStaleDr>("TFormStaleDr", [](TFormStaleDr& d) {
+    Wpisz(d.EditKmod, "0,8\r");
+    d.RadioButtonObw.Click();
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWymiarDr>("TFormWymiarDr", [](TFormWymiarDr& d) {
+    EXPECT_TRUE(d.SpeedButtonLista.Visible());
+    d.SpeedButtonLista.Click();
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) { r.ButtonOK.Click(); });
+  std::vector<std::string> naglowki, max, min;
+  bool dwie = false;
+  std::string tytul;
+  Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
+    tytul = l.Caption();
+    for (int c = 0; c < l.Lista.LiczbaKolumn; ++c) naglowki.push_back(l.Lista.Naglowki[static_cast<std::size_t>(c)]);
+    max = l.Lista.Max;
+    min = l.Lista.Min;
+    dwie = l.Lista.DwieListy;
+    l.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 1));
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", " Opis", " Klasa", " Mnożnik", " Atrybut"}));
+  EXPECT_TRUE(dwie);
+  EXPECT_EQ(tytul, "Numery obciążeń (Max/Min)");
+  using Slowa = std::vector<std::string>;
+  ASSERT_EQ(max.size(), 1u);
+  EXPECT_EQ(SlowaLiniiObciazen(max[0]), (Slowa{"1", "Ciężar", "Stałe", "1,00", "Stały"}));
+  ASSERT_EQ(min.size(), 2u);
+  EXPECT_EQ(SlowaLiniiObciazen(min[0]), (Slowa{"1", "Ciężar", "Stałe", "1,15", "Stały"}));
+  EXPECT_EQ(SlowaLiniiObciazen(min[1]), (Slowa{"2", "Użytkowe", "Średniotrwałe", "1,50", "Zmienny"}));
+  // The class column is left-aligned.
+  EXPECT_EQ(ZnakPozycjiObciazen(min[1], "Średniotrwałe"), ZnakPozycjiObciazen(max[0], "Stałe"));
 }
 
 // The OK buttons of the assumptions and of the member dialog: a key they do

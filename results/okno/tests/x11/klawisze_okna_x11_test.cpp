@@ -47,6 +47,13 @@ class KlawiszeOknaX11 : public TestOkna {
     ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
     ui::testy::Czekaj([] { return false; }, 200);
   }
+  // "B" pressed: the window answers by toggling the model edges.
+  void BrzegiOdpowiadaja(unsigned long okno) {
+    const bool brzegi = rama_->PokazBrzegi.Checked();
+    ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "b"));
+    EXPECT_TRUE(ui::testy::Czekaj([&] { return rama_->PokazBrzegi.Checked() != brzegi; }, 5000))
+        << "the window does not answer after the key";
+  }
 };
 
 // The dialog keys: "?" the shortcut dialog, "D" the pick tolerance, "F"
@@ -110,17 +117,11 @@ TEST_F(KlawiszeOknaX11, TheFoundationKeysRunTheirCommands) {
   unsigned long okno = 0;
   ASSERT_NO_FATAL_FAILURE(OtworzRame(okno));
   TFormWyniki& f = *rama_;
-  auto brzegiOdpowiadaja = [&] {
-    const bool brzegi = f.PokazBrzegi.Checked();
-    ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "b"));
-    EXPECT_TRUE(ui::testy::Czekaj([&] { return f.PokazBrzegi.Checked() != brzegi; }, 5000))
-        << "the window does not answer after the key";
-  };
   ASSERT_FALSE(f.PokazDno.Checked());
   ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "t"));
   EXPECT_TRUE(ui::testy::Czekaj([&] { return f.PokazDno.Checked(); }, 5000));
   EXPECT_EQ(f.PokazDno.Caption(), "Ukryj elementy dna");
-  ASSERT_NO_FATAL_FAILURE(brzegiOdpowiadaja());
+  ASSERT_NO_FATAL_FAILURE(BrzegiOdpowiadaja(okno));
   ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "t"));
   EXPECT_TRUE(ui::testy::Czekaj([&] { return !f.PokazDno.Checked(); }, 5000));
   EXPECT_EQ(f.PokazDno.Caption(), "Pokaż elementy dna");
@@ -131,9 +132,64 @@ TEST_F(KlawiszeOknaX11, TheFoundationKeysRunTheirCommands) {
   ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+t"));
   ASSERT_TRUE(ui::testy::Czekaj([&] { return wiadomosci.size() == 1; }, 5000));
   EXPECT_EQ(wiadomosci[0].Tekst, "Usunąć warunek Fundament?");
-  ASSERT_NO_FATAL_FAILURE(brzegiOdpowiadaja());
+  ASSERT_NO_FATAL_FAILURE(BrzegiOdpowiadaja(okno));
   EXPECT_TRUE(Zmienione(przed, Pliki("Rama")).empty() ||
               Zmienione(przed, Pliki("Rama")) == std::vector<std::string>{"Rama.OGL"});
+  f.SetVisible(false);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::test
+
+namespace qd6::wyniki::test {
+namespace {
+
+// "U" while the user drags a read-out label with the mouse removes that
+// read-out and keeps the others; the window then answers "B".
+TEST_F(KlawiszeOknaX11, UWhileALabelIsDraggedRemovesItsReadOut) {
+  unsigned long okno = 0;
+  ASSERT_NO_FATAL_FAILURE(OtworzRame(okno));
+  TFormWyniki& f = *rama_;
+  // The coordinate read-outs of the two corners, their labels drawn.
+  TStanRysunku& r = Stan().Rysunek;
+  for (std::int32_t n : {2, 3}) {
+    TMiejsceOdczytu m{};
+    m.Rodzaj = 0;
+    m.Wezel = n;
+    r.MiejscaOdczytu.push_back(m);
+  }
+  Stan().WarstwyPretow.Pokaz.PokazOdczytyWsp = true;
+  f.PaintBoxSzkicPaint();
+  ASSERT_TRUE(ui::testy::Czekaj([&] { return r.PudelkaEtykiet.size() == 2; }, 5000)) << r.PudelkaEtykiet.size();
+  const TStanRysunku::PudelkoEtykiety* etykieta = nullptr;
+  for (const auto& p : r.PudelkaEtykiet)
+    if (p.Miejsce == 0) etykieta = &p;
+  ASSERT_NE(etykieta, nullptr);
+  const ui::TRect b = etykieta->Pudelko;
+  const ui::TPoint q = ui::testy::WOknie(f.PaintBoxSzkic, {(b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2});
+  // The label grabbed and moved a little, as the user drags it.
+  {
+    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Nacisnij(okno, q.X, q.Y);
+      u.Przesun(okno, q.X + 10, q.Y + 10);
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  }
+  ASSERT_TRUE(ui::testy::Czekaj([&] { return r.PrzesuwanaEtykieta; }, 5000)) << "the label was not grabbed";
+  {
+    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
+      u.KlawiszPrzyPrzycisku("u");
+      u.Zwolnij(okno, q.X + 20, q.Y + 20);
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  }
+  ASSERT_TRUE(ui::testy::Czekaj([&] { return r.MiejscaOdczytu.size() == 1; }, 5000)) << r.MiejscaOdczytu.size();
+  EXPECT_EQ(r.MiejscaOdczytu[0].Wezel, 3);
+  EXPECT_FALSE(r.PrzesuwanaEtykieta);
+  ASSERT_NO_FATAL_FAILURE(BrzegiOdpowiadaja(okno));
   f.SetVisible(false);
 }
 

@@ -313,7 +313,19 @@ void Uzytkownik::Przeciagnij(unsigned long okno, int x1, int y1, int x2, int y2)
   Xdotool({"mouseup", "1"});
 }
 
+void Uzytkownik::Nacisnij(unsigned long okno, int x, int y) {
+  Przesun(okno, x, y);
+  Xdotool({"mousedown", "1"});
+}
+
+void Uzytkownik::Zwolnij(unsigned long okno, int x, int y) {
+  Przesun(okno, x, y);
+  Xdotool({"mouseup", "1"});
+}
+
 void Uzytkownik::Klawisz(const std::string& klawisz) { Xdotool({"key", "--clearmodifiers", klawisz}); }
+
+void Uzytkownik::KlawiszPrzyPrzycisku(const std::string& klawisz) { Xdotool({"key", klawisz}); }
 
 std::string Uzytkownik::Bledy() const {
   std::lock_guard<std::mutex> l(m_);

@@ -87,8 +87,15 @@ class Uzytkownik {
   // The left button pressed at x1, y1, the mouse dragged to x2, y2 and the
   // button released there.
   void Przeciagnij(unsigned long okno, int x1, int y1, int x2, int y2);
+  // The left button pressed at x, y and held; released (where the mouse
+  // then is moved) by Zwolnij.
+  void Nacisnij(unsigned long okno, int x, int y);
+  void Zwolnij(unsigned long okno, int x, int y);
   // A key as xdotool names it ("Return", "Escape", "ctrl+x").
   void Klawisz(const std::string& klawisz);
+  // A key pressed while a mouse button is held: the held button stays down
+  // (Klawisz clears the modifiers, the buttons among them).
+  void KlawiszPrzyPrzycisku(const std::string& klawisz);
 
   bool Ok() const { return bledy_.empty(); }
   std::string Bledy() const;
