@@ -327,6 +327,30 @@ TEST_F(BelkaWPlycieEN, AxisOverAStoredPlaceAsksFirst) {
   EXPECT_EQ(Zbb().LiczbaRekordow(), 1);
 }
 
+// A line hinge of the plate at (2, 3) ends the beam: the axis picked from
+// x = 0 to 3 m stops at the node before it, x = 1,5 m, so the place has
+// three segments of 0,5 m instead of six.
+TEST_F(BelkaWPlycieEN, AxisEndsAtTheNodeBeforeAHinge) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  // The hinge names the model's node; the picks and segments positions.
+  const wyniki::Wyniki& w = wyniki::Stan();
+  const auto& ind = w.IndeksyWezlow;
+  TPrzegubLiniowy h{};
+  h.Wezel = static_cast<std::int32_t>(std::find(ind.begin(), ind.end(), WezelW(2, 3)) - ind.begin());
+  ASSERT_LT(static_cast<std::size_t>(h.Wezel), ind.size());
+  ASSERT_EQ(PlikZadania((folder_ / "Test.PGP").string(), sizeof(TPrzegubLiniowy))
+                .ZapiszWszystkie(std::vector<TPrzegubLiniowy>{h}),
+            StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(WybierzOs(3));
+  ASSERT_EQ(danychBelki, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  std::vector<TOdcinekBelki> l;
+  ASSERT_EQ(Zbd().CzytajWszystkie(l), StanPliku::Ok);
+  ASSERT_EQ(l.size(), 3u);
+  auto x = [&w](std::int32_t poz) { return w.WspolrzedneWezlow.at(static_cast<std::size_t>(poz - 1))[0]; };
+  EXPECT_NEAR(x(l.front().WezelPoczatkowy), 0, 1e-9);
+  EXPECT_NEAR(x(l.back().WezelKoncowy), 1.5, 1e-9);
+}
+
 // An axis along the strip's edge (y = 3,5 m) has the strip's element on
 // one side only: no segment, the place refused, no data dialog and no
 // place files.
