@@ -327,6 +327,45 @@ TEST_F(BelkaWPlycieEN, AxisOverAStoredPlaceAsksFirst) {
   EXPECT_EQ(Zbb().LiczbaRekordow(), 1);
 }
 
+// "Wybierz nowe miejsce " over a stored place of x = 0 .. 3 m: while the
+// new axis is picked the stored place's six segments are drawn in red 3
+// pixels wide, and still after the first end of the new axis; the axis
+// picked (x = 3 .. 6 m) and the pick ended, they are drawn no more.
+TEST_F(BelkaWPlycieEN, StoredPlacesAreDrawnWhileANewAxisIsPicked) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  ASSERT_NO_FATAL_FAILURE(WybierzOs(3));
+  ASSERT_EQ(danychBelki, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  okno->SpeedButtonZakoncz.Click();
+  okno->MenuWym.PowrotDoPlyty.Click();
+  ASSERT_NO_FATAL_FAILURE(PelneMenu());
+  P().Zelbet->Pozycja("DlaBelki")->Click();
+  okno->MenuWym.ZbrojenieBelki.Click();
+  ASSERT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz oś belki");
+  auto czerwoneOsi = [&] {
+    Rysunek().Clear();
+    okno->PaintBoxSzkicPaint();
+    std::vector<std::pair<ui::TPoint, ui::TPoint>> l;
+    for (const ui::DrawOp& op : Rysunek().Ops())
+      if (op.Kind == ui::DrawKind::LineTo && op.Pen.Color == ui::clRed && op.Pen.Width == 3 && op.Points.size() == 2)
+        l.emplace_back(op.Points[0], op.Points[1]);
+    return l;
+  };
+  const auto linie = czerwoneOsi();
+  ASSERT_EQ(linie.size(), 6u) << Rysunek().Listing().substr(0, 3000);
+  for (int k = 0; k < 6; ++k) {
+    const ui::TPoint a = Ekran(0.5 * k, 3), b = Ekran(0.5 * (k + 1), 3);
+    EXPECT_TRUE(std::any_of(linie.begin(), linie.end(), [&](const auto& l) {
+      return l.first.X == a.X && l.first.Y == a.Y && l.second.X == b.X && l.second.Y == b.Y;
+    })) << "segment " << k;
+  }
+  ASSERT_NO_FATAL_FAILURE(KliknijWezel(3, 3));
+  EXPECT_EQ(czerwoneOsi().size(), 6u) << "one end is not yet an axis";
+  ASSERT_NO_FATAL_FAILURE(KliknijWezel(kA, 3));
+  EXPECT_EQ(danychBelki, 2) << (komunikaty.empty() ? "" : komunikaty.front());
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(czerwoneOsi().empty());
+}
+
 // A line hinge of the plate at (2, 3) ends the beam: the axis picked from
 // x = 0 to 3 m stops at the node before it, x = 1,5 m, so the place has
 // three segments of 0,5 m instead of six.
