@@ -129,6 +129,15 @@ class BelkaWPlycieEN : public PlytaZelbetowaWOknie {
     ASSERT_NO_FATAL_FAILURE(KliknijWezel(0, y));
     ASSERT_NO_FATAL_FAILURE(KliknijWezel(x, y));
   }
+  // The axis segments of stored places in the picture: red lines 3
+  // pixels wide, by their screen ends.
+  std::vector<std::pair<ui::TPoint, ui::TPoint>> CzerwoneOdcinki() {
+    std::vector<std::pair<ui::TPoint, ui::TPoint>> l;
+    for (const ui::DrawOp& op : Rysunek().Ops())
+      if (op.Kind == ui::DrawKind::LineTo && op.Pen.Color == ui::clRed && op.Pen.Width == 3 && op.Points.size() == 2)
+        l.emplace_back(op.Points[0], op.Points[1]);
+    return l;
+  }
   PlikZadania Zbb() const { return PlikZadania((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki)); }
   PlikZadania Zbd() const { return PlikZadania((folder_ / "Test.ZBD").string(), sizeof(TOdcinekBelki)); }
 
@@ -246,13 +255,7 @@ TEST_F(BelkaWPlycieEN, PlacesOfThePlateAreDrawnWhileOneIsPicked) {
   ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz numer miejsca") << (komunikaty.empty() ? "" : komunikaty.front());
   Rysunek().Clear();
   okno->PaintBoxSzkicPaint();
-  auto czerwone = [&] {
-    std::vector<std::pair<ui::TPoint, ui::TPoint>> l;
-    for (const ui::DrawOp& op : Rysunek().Ops())
-      if (op.Kind == ui::DrawKind::LineTo && op.Pen.Color == ui::clRed && op.Pen.Width == 3 && op.Points.size() == 2)
-        l.emplace_back(op.Points[0], op.Points[1]);
-    return l;
-  };
+  auto czerwone = [&] { return CzerwoneOdcinki(); };
   const auto linie = czerwone();
   ASSERT_EQ(linie.size(), static_cast<std::size_t>(kN / 2)) << Rysunek().Listing().substr(0, 3000);
   for (int k = 0; k < kN / 2; ++k) {
@@ -344,11 +347,7 @@ TEST_F(BelkaWPlycieEN, StoredPlacesAreDrawnWhileANewAxisIsPicked) {
   auto czerwoneOsi = [&] {
     Rysunek().Clear();
     okno->PaintBoxSzkicPaint();
-    std::vector<std::pair<ui::TPoint, ui::TPoint>> l;
-    for (const ui::DrawOp& op : Rysunek().Ops())
-      if (op.Kind == ui::DrawKind::LineTo && op.Pen.Color == ui::clRed && op.Pen.Width == 3 && op.Points.size() == 2)
-        l.emplace_back(op.Points[0], op.Points[1]);
-    return l;
+    return CzerwoneOdcinki();
   };
   const auto linie = czerwoneOsi();
   ASSERT_EQ(linie.size(), 6u) << Rysunek().Listing().substr(0, 3000);
