@@ -181,6 +181,10 @@ struct Edytor {
   // The place where the main window's dialogs open, kept where the last one
   // was left (the window binds its own; null without the window).
   ui::TPoint* MiejsceDialogow = nullptr;
+  // Told by a listing window as it opens (true) and goes (false): the main
+  // window hides "Zakończ" and holds its command buttons and "[R]ysuj"
+  // while the list is shown (null without the window).
+  std::function<void(bool)> OknoListy;
   // Supports: the options the kind dialogs leave for the placing and the
   // nodes given an elastic support in the running pick (editor/podpory).
   StanPodpor Podpory;

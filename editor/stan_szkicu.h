@@ -81,6 +81,9 @@ struct StanRysunku {
   // arguments), which bound the label boxes.
   std::int32_t SzerokoscRamki = 0;
   std::int32_t WysokoscRamki = 0;
+  // The width of the main window's section panel over the sketch's top
+  // right while it is shown, else 0: texts written there keep clear of it.
+  std::int32_t SzerokoscPaneluPrzekroju = 0;
 
   // The drawing palette (UstawKoloryRysunku) and the background of the sketch.
   ui::Color KolorTla = ui::clWhite;
@@ -100,6 +103,7 @@ struct StanRysunku {
   bool Skurczone = false;         // "[S] Skurczone"
   bool PokazBrzegi = false;       // "[B] Pokaż brzegi"
   bool PokazOczka = true;         // "[N] Pokaż siatkę": the outline of every plane element
+  bool ZarysDruciany = false;     // "[K] Zarys druciany": shells as outlines, not shaded faces
   bool PokazIkonyPodpor = false;  // "[P] Podpory"
   bool NumeryWezlow = false;      // "Numeracja"
   bool NumeryPretow = false;      // "Numery prętów"

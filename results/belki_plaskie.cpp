@@ -161,7 +161,9 @@ bool SilyBelki(Wyniki& w, std::int32_t e, int v, std::array<double, 11>& R, doub
   if (b > 0 && w.Menu.ObliczenWar)
     for (double& y : x) y *= w.Menu.WgPNEN ? MnoznikObliczeniowy(w, b, false) : MnoznikPNB(w, b, y);
   RzutujSilyNaPrzekroj(w, e, R[0], kat, x[0], x[1], x[3], R[1], R[2]);
-  RzutujSilyNaPrzekroj(w, e, R[3], kat, x[4], x[5], x[6], R[4], R[5]);
+  // The twisting moment turns in the tensor's sign and is kept in the file's.
+  RzutujSilyNaPrzekroj(w, e, R[3], kat, x[4], x[5], -x[6], R[4], R[5]);
+  R[5] = -R[5];
   for (int j = 0; j < 5; ++j) R[static_cast<std::size_t>(6 + j)] = x[7 + j];
   return true;
 }

@@ -9,6 +9,7 @@
 #include "common/miejsca_zbrojenia.h"
 #include "common/rekordy_podpor.h"
 #include "results/szkic_zelbetu_stan.h"
+#include "ui/geometria.h"
 
 namespace qd6::wyniki {
 
@@ -51,6 +52,12 @@ struct StanProjektuMiejsca {
   std::vector<TOdcinekBelki> Odcinki;
   bool ZmianaDolnych = false, ZmianaGornych = false;
   bool Pokazane = false;        // the stored places are drawn on the picture
+  // The labels of the places drawn: the place number and its label point.
+  struct EtykietaMiejsca {
+    std::int32_t Numer = 0;
+    ui::TPoint Punkt{};
+  };
+  std::vector<EtykietaMiejsca> EtykietyMiejsc;
   // The labels of the designed place: at its largest moment and shear
   // ("Max M i max T"), else at the picked abscissae (m) of "Odczyt wyników".
   bool EtykietyMaxMT = true;

@@ -48,6 +48,7 @@ struct PretPrzebiegu {
   std::int32_t pret = 0;
   ObwiedniaSilPretow* lancuch = nullptr;
   std::size_t indeks = 0;
+  int skladowa = -1;  // the chain's envelope of this force alone (-1 all)
 };
 
 // The values of one bar at relative places x (0..1 from its first node):
@@ -80,7 +81,8 @@ bool WartosciPreta(Wyniki& w, const PretPrzebiegu& b, const std::vector<double>&
     // A course shows values alone: the variants of the extremes are not
     // listed. A single place keeps them for the read-outs that follow.
     std::vector<Sily6> a, c;
-    const bool ok = b.lancuch ? b.lancuch->Policz(b.indeks, x, a, c, false) : SilyPretowWzdluzObwiedni(w, {pret}, {x}, a, c);
+    const bool ok = b.lancuch ? b.lancuch->Policz(b.indeks, x, a, c, false, b.skladowa)
+                              : SilyPretowWzdluzObwiedni(w, {pret}, {x}, a, c);
     if (!ok || a.size() < x.size() || c.size() < x.size()) return false;
     for (std::size_t i = 0; i < x.size(); ++i)
       for (int k = 0; k < 6; ++k) {
@@ -90,11 +92,11 @@ bool WartosciPreta(Wyniki& w, const PretPrzebiegu& b, const std::vector<double>&
     return true;
   }
   if (rodzaj == RodzajPrzebiegu::Sily) {
-    for (std::size_t i = 0; i < x.size(); ++i) {
-      Sily6 s, nic;
-      if (!SilyPretaWzdluz(w, pret, x[i], s, nic)) return false;
-      for (int k = 0; k < 6; ++k) A[i][k] = s[k];
-    }
+    // The bar's record read once for all its places.
+    std::vector<Sily6> s;
+    if (!SilyPretaWzdluz(w, pret, x, s)) return false;
+    for (std::size_t i = 0; i < x.size(); ++i)
+      for (int k = 0; k < 6; ++k) A[i][k] = s[i][k];
     return true;
   }
   // Metres to millimetres.
@@ -113,8 +115,11 @@ bool WartosciPreta(Wyniki& w, const PretPrzebiegu& b, const std::vector<double>&
 // least (znak -1): the bracket around a discrete extreme searched on a
 // finer grid, narrowed round the best point a few times. Each grid is read
 // in one call, so that the envelope reads every variant once a grid.
-double Ekstremum(Wyniki& w, const PretPrzebiegu& pret, int k, bool obwiednia, RodzajPrzebiegu rodzaj, bool minimum,
+double Ekstremum(Wyniki& w, const PretPrzebiegu& pret0, int k, bool obwiednia, RodzajPrzebiegu rodzaj, bool minimum,
                  double znak, double a, double b) {
+  // The search reads row k alone: the chain's envelope of that force.
+  PretPrzebiegu pret = pret0;
+  if (rodzaj == RodzajPrzebiegu::Sily) pret.skladowa = k;
   for (int poziom = 0; poziom < PoziomyPoszukiwania; ++poziom) {
     std::vector<double> x;
     for (int i = 0; i <= PunktySiatki; ++i) x.push_back(a + (b - a) * i / PunktySiatki);

@@ -254,6 +254,30 @@ std::vector<std::vector<double>> UdzialyWezlowScian(const Wyniki& w, const std::
   return udzialy;
 }
 
+bool OsieLiniiSciany(const Wyniki& w, const TLiniaSciany& l, std::array<std::array<double, 3>, 3>& osie) {
+  const auto& P = w.WspolrzedneWezlow;
+  if (l.Wezly.size() < 2) return false;
+  for (std::int32_t n : l.Wezly)
+    if (n < 1 || static_cast<std::size_t>(n) > P.size()) return false;
+  auto punkt = [&](std::int32_t n) { return P[static_cast<std::size_t>(n - 1)]; };
+  const Punkt3 a = punkt(l.Wezly.front()), b = punkt(l.Wezly.back()), c = punkt(l.Wezly[1]);
+  std::array<double, 3> e1{b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+  const double d1 = std::hypot(e1[0], e1[1], e1[2]);
+  if (d1 <= 0) return false;
+  for (double& x : e1) x /= d1;
+  const std::array<double, 3> krok = std::fabs(a[0] - c[0]) <= 0.01 ? std::array<double, 3>{-1, 0, 0}
+                                                                    : std::array<double, 3>{0, -1, 0};
+  std::array<double, 3> n{e1[1] * krok[2] - e1[2] * krok[1], e1[2] * krok[0] - e1[0] * krok[2],
+                          e1[0] * krok[1] - e1[1] * krok[0]};
+  const double dn = std::hypot(n[0], n[1], n[2]);
+  if (dn <= 0) return false;
+  for (double& x : n) x /= dn;
+  const std::array<double, 3> e2{n[1] * e1[2] - n[2] * e1[1], n[2] * e1[0] - n[0] * e1[2],
+                                 n[0] * e1[1] - n[1] * e1[0]};
+  osie = {e1, e2, n};
+  return true;
+}
+
 bool SredniaSciany(Wyniki& w, const TLiniaSciany& l, std::array<double, 6>& A, std::array<double, 6>& B,
                    double& dlugosc) {
   return SredniaSciany(w, l, {}, A, B, dlugosc);
@@ -270,24 +294,8 @@ bool SredniaSciany(Wyniki& w, const TLiniaSciany& l, const std::vector<double>& 
   for (std::int32_t n : l.Wezly)
     if (n < 1 || static_cast<std::size_t>(n) > P.size()) return false;
   auto punkt = [&](std::int32_t n) { return P[static_cast<std::size_t>(n - 1)]; };
-  // The line's axes: the first from its first node towards its last, the
-  // third normal to it and to a horizontal step from the first node (along
-  // −x when the first two nodes share x, else along −y), the second across.
-  const Punkt3 a = punkt(l.Wezly.front()), b = punkt(l.Wezly.back()), c = punkt(l.Wezly[1]);
-  std::array<double, 3> e1{b[0] - a[0], b[1] - a[1], b[2] - a[2]};
-  const double d1 = std::hypot(e1[0], e1[1], e1[2]);
-  if (d1 <= 0) return false;
-  for (double& x : e1) x /= d1;
-  const std::array<double, 3> krok = std::fabs(a[0] - c[0]) <= 0.01 ? std::array<double, 3>{-1, 0, 0}
-                                                                    : std::array<double, 3>{0, -1, 0};
-  std::array<double, 3> n{e1[1] * krok[2] - e1[2] * krok[1], e1[2] * krok[0] - e1[0] * krok[2],
-                          e1[0] * krok[1] - e1[1] * krok[0]};
-  const double dn = std::hypot(n[0], n[1], n[2]);
-  if (dn <= 0) return false;
-  for (double& x : n) x /= dn;
-  const std::array<double, 3> e2{n[1] * e1[2] - n[2] * e1[1], n[2] * e1[0] - n[0] * e1[2],
-                                 n[0] * e1[1] - n[1] * e1[0]};
-  const std::array<std::array<double, 3>, 3> osie{e1, e2, n};
+  std::array<std::array<double, 3>, 3> osie{};
+  if (!OsieLiniiSciany(w, l, osie)) return false;
   const bool obwiednia = w.BiezacyWariant <= 0;
   const bool obliczeniowe = obwiednia ? w.Menu.ObliczenObw : w.Menu.ObliczenWar;
   for (std::size_t i = 0; i < l.Wezly.size(); ++i) {

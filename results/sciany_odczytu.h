@@ -5,6 +5,7 @@
 // centimetres, laid out as the task's .SSC file (32-bit integers); each
 // line has a read-out place of kind 19 (its first and last node, the added
 // length in metres at Polozenie).
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -58,6 +59,12 @@ void UsunScianyOdczytu(Wyniki& w);
 bool UsunOstatniaLinieSciany(Wyniki& w);
 // The last node (position) of the last line, 0 when there is none.
 std::int32_t OstatniWezelScian(const Wyniki& w);
+
+// The axes of a line: the first from its first node towards its last, the
+// third normal to it and to a horizontal step from the first node (along
+// −x when the first two nodes share x, else along −y), the second across.
+// False when the line has no length or names a node beyond the task's.
+bool OsieLiniiSciany(const Wyniki& w, const TLiniaSciany& l, std::array<std::array<double, 3>, 3>& osie);
 
 // The reactions of one line per metre in the line's axes (along it, across
 // it horizontally, vertical; forces then moments): the supports of its

@@ -360,8 +360,7 @@ void SilyPlaskieWPunkcie(Wyniki& w, int e, bool bezTransformacji, double kat, do
     std::array<double, 3> c = skladowe(r, false);
     for (double& x : c) x = WartoscObliczeniowa(w, v, x);
     if (kat != 0 || !bezTransformacji) {
-      if (tarczowe) RzutujSilyNaPrzekroj(w, e, A[0], kat, c[0], c[1], c[2], A[1], A[2]);
-      else ObrocMomentyPlyty(w, e, A[0], kat, c[0], c[1], c[2], A[1], A[2]);
+      RzutujSilyNaPrzekroj(w, e, A[0], kat, c[0], c[1], c[2], A[1], A[2]);
     }
     else A = c;
     return;
@@ -385,7 +384,7 @@ void SilyPlaskieWPunkcie(Wyniki& w, int e, bool bezTransformacji, double kat, do
     // A plate's moments read at an angle are enveloped turned.
     if (!tarczowe && kat != 0 && w.TypModelu() == TypModeluZadania::Plyta) {
       const std::array<double, 3> m = c;
-      ObrocMomentyPlyty(w, e, c[0], kat, m[0], m[1], m[2], c[1], c[2]);
+      RzutujSilyNaPrzekroj(w, e, c[0], kat, m[0], m[1], m[2], c[1], c[2]);
     }
     Wektor8& row = w.WartosciWariantow[x - 1];
     if (tarczowe) {

@@ -649,14 +649,43 @@ bool SilyPretaWariantu(Wyniki& w, std::int32_t pret, bool naPoczatku, Sily6& A, 
   return true;
 }
 
+bool SilyPretaWzdluz(Wyniki& w, std::int32_t pret, const std::vector<double>& x, std::vector<Sily6>& A) {
+  A.assign(x.size(), Sily6{});
+  const int v = w.BiezacyWariant;
+  if (v < 1 || pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
+  Materialy mat;
+  const Sily6 s = Udzialy(w, mat, w.ElementyPretowe[pret - 1]);
+  const double L = DlugoscPreta(w, pret);
+  TWynikPreta r;
+  if (!RekordPreta(w, v, pret, r)) return false;
+  Obciazenia12 q;
+  Sily6 p, k;
+  CzytajSilyPreta(r, q, p, k);
+  Czynniki cz;
+  cz.modulGammaG = true;
+  if (w.Menu.ObliczenWar) cz.regula = w.Menu.WgPNEN ? Regula::PNEN : Regula::PNB;
+  const double d = Dynamiczny(w, v);
+  for (std::size_t j = 0; j < x.size(); ++j) {
+    const Sily6 F = SilyWPunkciePreta(p, q, x[j] * L, L);
+    for (int i = 0; i < 6; ++i) A[j][i] = Mnoznik(w, cz, v, F[i], d) * F[i] * s[i];
+  }
+  return true;
+}
+
 bool SilyPretaWzdluz(Wyniki& w, std::int32_t pret, double x, Sily6& A, Sily6& B) {
   A.fill(0);
   B.fill(0);
   if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
+  const int v = w.BiezacyWariant;
+  if (v >= 1) {
+    std::vector<Sily6> a;
+    if (!SilyPretaWzdluz(w, pret, {x}, a)) return false;
+    A = a[0];
+    return true;
+  }
   Materialy mat;
   Sily6 s = Udzialy(w, mat, w.ElementyPretowe[pret - 1]);
   const double L = DlugoscPreta(w, pret);
-  const int v = w.BiezacyWariant;
   auto sily = [&](int wariant, Sily6& f) {
     TWynikPreta r;
     if (!RekordPreta(w, wariant, pret, r)) return false;
@@ -666,16 +695,6 @@ bool SilyPretaWzdluz(Wyniki& w, std::int32_t pret, double x, Sily6& A, Sily6& B)
     f = SilyWPunkciePreta(p, q, x * L, L);
     return true;
   };
-  if (v >= 1) {
-    Sily6 F;
-    if (!sily(v, F)) return false;
-    Czynniki cz;
-    cz.modulGammaG = true;
-    if (w.Menu.ObliczenWar) cz.regula = w.Menu.WgPNEN ? Regula::PNEN : Regula::PNB;
-    const double d = Dynamiczny(w, v);
-    for (int i = 0; i < 6; ++i) A[i] = Mnoznik(w, cz, v, F[i], d) * F[i] * s[i];
-    return true;
-  }
   const int V = std::max(0, w.LiczbaWariantow());
   if (!SprawdzPlikWynikow(w, "SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V)) return false;
   std::vector<Sily6> wszystkie(V);
@@ -776,7 +795,7 @@ bool ObwiedniaSilPretow::Wczytaj(std::size_t i) {
 }
 
 bool ObwiedniaSilPretow::Policz(std::size_t i, const std::vector<double>& x, std::vector<Sily6>& A,
-                                std::vector<Sily6>& B, bool listy) {
+                                std::vector<Sily6>& B, bool listy, int skladowa) {
   if (!Wczytaj(i)) return false;
   if (i >= prety_.size()) return x.empty();
   Stan& s = *s_;
@@ -785,8 +804,15 @@ bool ObwiedniaSilPretow::Policz(std::size_t i, const std::vector<double>& x, std
   const Obciazenia12* q = s.obciazenia.data() + j * V;
   const Sily6* p = s.poczatki.data() + j * V;
   s.wszystkie.resize(V);
+  // The other forces zero in every variant: the envelope passes over them.
+  const bool jedna = skladowa >= 0 && skladowa < 6 && WiodacaSilPretow(w_) == 0;
   for (double xi : x) {
-    for (std::size_t v = 0; v < V; ++v) s.wszystkie[v] = SilyWPunkciePreta(p[v], q[v], xi * L, L);
+    for (std::size_t v = 0; v < V; ++v) {
+      s.wszystkie[v] = SilyWPunkciePreta(p[v], q[v], xi * L, L);
+      if (jedna)
+        for (int k = 0; k < 6; ++k)
+          if (k != skladowa) s.wszystkie[v][static_cast<std::size_t>(k)] = 0;
+    }
     Sily6 a{}, b{};
     ObwiedniaMiejsca(w_, s.wszystkie, 6, s.udzialy[j], a, b, listy);
     A.push_back(a);
@@ -888,19 +914,20 @@ void RzutujSilyNaPrzekroj(const Wyniki& w, std::int32_t element, double& Xp, dou
     Sp = S;
     return;
   }
+  // The rotation rule of a plane tensor to axes turned by `kat` from X
+  // towards Y.
   const double c = std::cos(kat), s = std::sin(kat);
-  // B = Q^T T Q with Q = [[c, s], [-s, c]] and T = [[X, S], [S, Y]].
-  const double TQ00 = X * c - S * s, TQ01 = X * s + S * c, TQ10 = S * c - Y * s, TQ11 = S * s + Y * c;
-  Xp = c * TQ00 - s * TQ10;
-  const double B01 = c * TQ01 - s * TQ11;
-  Yp = s * TQ01 + c * TQ11;
-  Sp = -B01;
+  Xp = X * c * c + Y * s * s + 2 * S * s * c;
+  Yp = X * s * s + Y * c * c - 2 * S * s * c;
+  Sp = (Y - X) * s * c + S * (c * c - s * s);
 }
 
-void ObrocMomentyPlyty(const Wyniki& w, std::int32_t element, double& mxp, double kat, double mx, double my, double ms,
-                       double& myp, double& msp) {
-  const bool rama = w.TypModelu() == TypModeluZadania::Powloka && !RamaPowloki(w).empty();
-  RzutujSilyNaPrzekroj(w, element, mxp, kat, mx, my, kat == 0 || rama ? ms : -ms, myp, msp);
+void RzutujOdksztalceniaNaPrzekroj(const Wyniki& w, std::int32_t element, double& Xp, double kat, double X, double Y,
+                                   double gamma, double& Yp, double& gammap) {
+  // The tensor's shear component is half the engineering shear strain.
+  double s = 0;
+  RzutujSilyNaPrzekroj(w, element, Xp, kat, X, Y, gamma / 2, Yp, s);
+  gammap = 2 * s;
 }
 
 void WyznaczKrawedzieBrzegowe(Wyniki& w, bool zalamania) {

@@ -122,6 +122,10 @@ bool SilyPretaWariantu(Wyniki& w, std::int32_t pret, bool naPoczatku, Sily6& A, 
 
 // The same at the relative place x (0..1) along the bar, all six forces.
 bool SilyPretaWzdluz(Wyniki& w, std::int32_t pret, double x, Sily6& A, Sily6& B);
+// The forces of the shown variant (above 0) at several relative places of
+// one bar, its record read once; each place's values are those of the
+// single-place call.
+bool SilyPretaWzdluz(Wyniki& w, std::int32_t pret, const std::vector<double>& x, std::vector<Sily6>& A);
 
 // The envelope of the forces at several relative places (0..1) of each of
 // several bars: for bar prety[k] the places x[k], their maxima in A and
@@ -148,9 +152,12 @@ class ObwiedniaSilPretow {
   // maxima appended to A and minima to B. Without `listy` the envelope
   // leaves the variants of its extremes unlisted (w.WariantyMaksimum and
   // WariantyMinimum come back empty), for callers that show the values
-  // alone. False, with the program's message, when .SWB cannot serve them.
+  // alone. With `skladowa` 0..5 and no leading force of the envelope only
+  // that force is enveloped (each force is then enveloped by itself, so its
+  // values are the same to the bit) and the others come back 0.
+  // False, with the program's message, when .SWB cannot serve them.
   bool Policz(std::size_t i, const std::vector<double>& x, std::vector<Sily6>& A, std::vector<Sily6>& B,
-              bool listy = true);
+              bool listy = true, int skladowa = -1);
 
  private:
   struct Stan;
@@ -196,21 +203,19 @@ bool NaprezeniaPretaWzdluz(Wyniki& w, std::int32_t pret, const std::vector<doubl
 // The section turned by quarter turns (code 0..3), its stress points too.
 void ObrocPrzekrojPreta(Wyniki& w, const TPrzekroj& przekroj, std::uint8_t kod, TPrzekroj& obrocony);
 
-// A plane tensor (X, Y normal, S shear) of plane element `element` turned
-// by an angle in radians; in a shell cut by a section plane, or else shown
-// in the common coordinate system, the tensor in that frame's axes instead
-// (the angle not applied).
+// A plane tensor (X, Y normal, S shear in the tensor's sign: τxy and nxy as
+// stored, the plate's twisting moment as shown, the file's d6 negated) of
+// plane element `element` turned to the axes at `kat` (radians, from X
+// towards Y) by the rotation rule; in a shell cut by a section plane, or
+// else shown in the common coordinate system, the tensor in that frame's
+// axes instead (the angle not applied).
 void RzutujSilyNaPrzekroj(const Wyniki& w, std::int32_t element, double& Xp, double kat, double X, double Y, double S, double& Yp,
                           double& Sp);
 
-// Plate moments as the read-outs show them (mX, mY and the twisting moment
-// mS of the plane moment tensor, the file's d6 negated) turned to the axes
-// that the read-out draws at `kat` (radians, from X towards Y). The turn
-// above takes the twisting moment in the file's sign and gives the turned
-// one in the shown sign, so it goes in negated; a zero angle and a shell's
-// own frame keep the shown sign throughout.
-void ObrocMomentyPlyty(const Wyniki& w, std::int32_t element, double& mxp, double kat, double mx, double my, double ms,
-                       double& myp, double& msp);
+// Plane strains (εx, εy and the engineering shear strain γxy) turned as
+// above: the tensor's shear component is γxy / 2.
+void RzutujOdksztalceniaNaPrzekroj(const Wyniki& w, std::int32_t element, double& Xp, double kat, double X, double Y,
+                                   double gamma, double& Yp, double& gammap);
 
 // The free edges of the shown plane elements and, for shells with `zalamania`,
 // their fold edges, into KrawedzieSwobodne.

@@ -261,7 +261,7 @@ bool PoliczOdksztalceniaElementow(Wyniki& w) {
     for (int k = 0; k < 4; ++k) eps[k] = blok[e - 1].Odksztalcenia[k];
     if (typ == TypModeluZadania::Powloka && !w.Plaskie.PlaszczyznaPrzekroju.empty()) {
       double x, y, s;
-      RzutujSilyNaPrzekroj(w, e, x, 0, eps[0], eps[1], eps[3], y, s);
+      RzutujOdksztalceniaNaPrzekroj(w, e, x, 0, eps[0], eps[1], eps[3], y, s);
       eps[0] = x, eps[1] = y, eps[3] = s;
     }
     auto& f = O[e - 1];

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "common/geometria_fragmentu.h"
+#include "common/liczby.h"
+#include "common/odchylka_wyboru.h"
 #include "results/belki_plaskie.h"
 #include "results/czytanie_zadania.h"
 
@@ -89,6 +91,21 @@ std::vector<std::int32_t> PlaskieNaOdcinkuModelu(const Wyniki& w, const Punkt3& 
 
 double OdchylkaWyboru(const Wyniki& w) {
   return w.NaglowekZadania.Odchylka > 0 ? w.NaglowekZadania.Odchylka : 0.01;
+}
+
+bool SprawdzOdchylkeWyboru(Wyniki& w) {
+  TNaglowekZadania& h = w.NaglowekZadania;
+  const double l = NajkrotszaKrawedzElementow(w.ElementyPlaskie, w.LiczbaWezlow(), [&w](std::int32_t n) {
+    return w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
+  });
+  if (h.Odchylka <= l) return false;
+  const double d = l <= 0.05 ? TekstNaLiczbe(w.Liczby, FormatujLiczbe(w.Liczby, 3, 0.9 * l)) : 0.05;
+  if (!Komunikat(w, "UWAGA", "Za duża odchyłka wyboru (" + FormatujWartosc(w.Liczby, 0, 4, 4, h.Odchylka) + " m)",
+                 "Powinna być: " + FormatujLiczbe(w.Liczby, 3, d) + " m", "Tak", "Nie"))
+    return false;
+  h.Odchylka = static_cast<float>(d);
+  ZapiszNaglowekZadania(w);
+  return true;
 }
 
 namespace {

@@ -53,5 +53,10 @@ std::optional<std::vector<std::int32_t>> PretyNaPlaszczyznieWyboru(const Wyniki&
 // The model-space tolerance of the line and arc picks: the task's own, else
 // 0.01 m.
 double OdchylkaWyboru(const Wyniki& w);
+// At the start: a tolerance above the shortest edge of the mesh (from an
+// element's first corner to its second and last) is offered smaller, 0,9 of
+// that edge to three decimals (0,05 m for an edge above it); "Tak" keeps the
+// new one in the header. True when it was changed.
+bool SprawdzOdchylkeWyboru(Wyniki& w);
 
 }  // namespace qd6::wyniki

@@ -251,6 +251,9 @@ struct Wyniki {
   std::vector<std::int32_t> ScianyOdczytu;
   bool LinieScianWPlikuSSS = false;
   bool MiejscaLawPokazane = false;  // "Pokaż miejsca ław": the lines drawn red
+  // The strip footings (1) or walls (2) picked for their outside programs:
+  // the lines are labelled "Ława" or "Ściana" over any layer; 0 no pick.
+  std::uint8_t TrybLiniiFundamentu = 0;
   TPamiecSilPlaskich SilyPlaskie;             // .SWP records of a slice of plane elements, all variants
   // The points that fix the X axis of the other coordinate system of
   // surface results (five reals each: x, y, z in the last three).

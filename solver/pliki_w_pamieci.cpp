@@ -58,7 +58,7 @@ bool PlikWPamieci::Zapisz(std::int64_t nr, const void* bufor, std::size_t ile) {
     // Uncompressed while the records stay within a quarter of the budget
     // (reading them back is then a copy); compressed past it, so that the
     // rest of the budget holds several times as many.
-    const bool surowy = magazyn_->zajete_ + rozmiar_ <= magazyn_->limit_ / 4;
+    const bool surowy = magazyn_->zajete_ + rozmiar_ <= magazyn_->surowe_;
     const char* dane = z + k * rozmiar_;
     int n = static_cast<int>(rozmiar_);
     if (!surowy) {
@@ -137,9 +137,10 @@ bool MagazynPlikow::Przechowywany(const std::string& nazwa) {
   return false;
 }
 
-void MagazynPlikow::Wlacz(std::uint64_t limit) {
+void MagazynPlikow::Wlacz(std::uint64_t limit, std::uint64_t przewidziane) {
   Wyczysc();
   limit_ = limit;
+  surowe_ = przewidziane <= limit / 4 ? limit / 4 : 0;
 }
 
 void MagazynPlikow::Wyczysc() {
@@ -149,6 +150,7 @@ void MagazynPlikow::Wyczysc() {
     p->Usun();
   }
   limit_ = 0;
+  surowe_ = 0;
   zajete_ = 0;
 }
 

@@ -5,7 +5,10 @@
 // "MacPls.$$$", "MacPSE.$$$"), written once by the element stage and read by
 // the assembly, the loads and the results of every pass. The records are
 // kept as they are while they take up to a quarter of the store's budget, then
-// compressed (most of their matrices are zeros), and the file of the name
+// compressed (most of their matrices are zeros); a run whose records as
+// they are would take more than that quarter keeps them all compressed,
+// since the few kept as they are would save little time and take much
+// room beside the factor. The file of the name
 // stays on disk empty, so that the run's files look as they always did: a
 // run in progress shows them, and deleting them by name deletes the records.
 // A file whose records would take the store past its budget goes to disk
@@ -74,7 +77,8 @@ class MagazynPlikow {
 
   // From now on the element records are kept in memory, up to `limit`
   // bytes of records as kept; everything kept before is dropped.
-  void Wlacz(std::uint64_t limit);
+  // `przewidziane`: the bytes of the run's records as they are, when known.
+  void Wlacz(std::uint64_t limit, std::uint64_t przewidziane = 0);
   // Drops everything and keeps nothing more (the run's temp files deleted).
   void Wyczysc();
   bool Wlaczony() const { return limit_ > 0; }
@@ -94,6 +98,7 @@ class MagazynPlikow {
   void Odlacz(const PlikWPamieci& plik);
   std::map<std::string, std::shared_ptr<PlikWPamieci>> pliki_;
   std::uint64_t limit_ = 0, zajete_ = 0;
+  std::uint64_t surowe_ = 0;  // the records kept as they are while the store holds at most this
 };
 
 // The share of the available memory that the element records may take in

@@ -203,11 +203,15 @@ void TransformacjaKoncaElementu(const Solver& s, int wezel, Macierz3 T) {
     }
 }
 
+void ObrotyKoncowPreta(const Solver& s, const TDaneSolveraBES& pret, Macierz3 T1, Macierz3 T2) {
+  KoniecLubR(s, pret.Dane.Wezel1, T1);
+  KoniecLubR(s, pret.Dane.Wezel2, T2);
+}
+
 void TransformujMacierzePreta(const Solver& s, const TDaneSolveraBES& pret, TMacierzPreta& sztywnosc,
                               TWynikowaPreta& wyniki) {
   long double T1[3][3], T2[3][3];
-  KoniecLubR(s, pret.Dane.Wezel1, T1);
-  KoniecLubR(s, pret.Dane.Wezel2, T2);
+  ObrotyKoncowPreta(s, pret, T1, T2);
   if (JestJednostkowa(T1) && JestJednostkowa(T2)) return;
   auto Buduj = [&](int n) {
     TransformacjaBlokowa t(2 * n);

@@ -25,6 +25,11 @@ bool MacierzTransformacjiPreta(bool Domyslny, Macierz3 R, long double Dx, long d
 // `wezel` (T = R when the node has none).
 void TransformacjaKoncaElementu(const Solver& s, int wezel, Macierz3 T);
 
+// The turnings T1 and T2 of the current bar's two ends (T = R S' of each
+// end's node, R alone when the model has no node systems): all that the
+// turning below reads of the model.
+void ObrotyKoncowPreta(const Solver& s, const TDaneSolveraBES& pret, Macierz3 T1, Macierz3 T2);
+
 // Turns the current bar's work records in place: K := T' K T, A := A T and
 // B := B T when B is used.
 void TransformujMacierzePreta(const Solver& s, const TDaneSolveraBES& pret, TMacierzPreta& sztywnosc,

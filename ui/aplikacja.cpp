@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "ui/canvas_recording.h"
 #include "ui/menu.h"
 
 namespace ui {
@@ -90,6 +91,15 @@ void Application::SetBackend(std::unique_ptr<Backend> b) { backend_ = std::move(
 
 void Application::Run() {
   terminated_ = false;
+  // A program's own loop reads no drawn operations back (its tests look at
+  // them in their own process, without this loop): the recording canvases
+  // of the headless windows keep none while it lasts, from the main form's
+  // first painting on.
+  struct BezZapisu {
+    bool bylo = RecordingCanvas::KeepsOps();
+    BezZapisu() { RecordingCanvas::KeepOps(false); }
+    ~BezZapisu() { RecordingCanvas::KeepOps(bylo); }
+  } bezZapisu;
   if (!mainForm_ && !Form::AllForms().empty()) mainForm_ = Form::AllForms().front();
   if (mainForm_ && !mainForm_->Visible()) mainForm_->Show();
   GetBackend().Run();

@@ -190,7 +190,19 @@ std::string RecordingCanvas::Listing() const {
   return s;
 }
 
+namespace {
+bool zachowujOperacje = true;
+}  // namespace
+
+void RecordingCanvas::KeepOps(bool keep) { zachowujOperacje = keep; }
+bool RecordingCanvas::KeepsOps() { return zachowujOperacje; }
+
 DrawOp& RecordingCanvas::Add(DrawKind k) {
+  if (!zachowujOperacje) {
+    // One operation reused: its points keep their storage from call to call.
+    scratch_.Kind = k;
+    return scratch_;
+  }
   DrawOp& op = ops_.emplace_back();
   op.Kind = k;
   op.Pen = Pen;
@@ -291,8 +303,9 @@ void RecordingCanvas::DrawFocusRect(const TRect& r) {
 }
 
 void RecordingCanvas::TextOut(int x, int y, const std::string& text) {
-  Add(DrawKind::TextOut).Points = {{x, y}};
-  ops_.back().Text = text;
+  DrawOp& op = Add(DrawKind::TextOut);
+  op.Points = {{x, y}};
+  op.Text = text;
   int szer = TextExtent(text).cx;
   Sync();
   if (forward_) forward_->TextOut(x, y, text);

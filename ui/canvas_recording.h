@@ -57,6 +57,14 @@ class RecordingCanvas : public Canvas {
   std::string Listing() const;
   static std::string Describe(const DrawOp& op);
 
+  // Whether the canvases keep their operations (the default). A program
+  // run by its automation script has no one to read them, and a picture of
+  // many elements would pile up hundreds of thousands of operations with
+  // every repaint: its main loop stops the keeping while it runs. Pixels
+  // set without a forward canvas are kept all the same (GetPixel).
+  static void KeepOps(bool keep);
+  static bool KeepsOps();
+
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void Polyline(const std::vector<TPoint>& points) override;
@@ -90,6 +98,7 @@ class RecordingCanvas : public Canvas {
   int width_, height_;
   Canvas* forward_;
   std::vector<DrawOp> ops_;
+  DrawOp scratch_;  // the operation being drawn while none are kept
   std::vector<std::pair<TPoint, Color>> pixels_;
 };
 

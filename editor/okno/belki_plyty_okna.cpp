@@ -8,6 +8,7 @@
 #include "editor/edycja/edycja.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
+#include "editor/opisy_jezyka.h"
 #include "editor/odczyty_rozne.h"
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
@@ -106,9 +107,13 @@ void RysujOdczytyBelek(Edytor& e, ui::Canvas& c) {
     std::vector<std::string> linie;
     if (!o.BezOpisu) linie.push_back((o.Numer ? std::to_string(el.BelkaWPlycie) + "." : "") + b.Nazwa.Tekst());
     const double wys = o.Skrocone ? grubosc(el.Grubosc) : grubosc(b.Grubosc);
-    if (!o.BezWysokosci) linie.push_back((o.Skrocone ? "Wys.=" : "Wysokość=") + metry(wys));
-    if (!o.BezSzerokosci) linie.push_back((o.Skrocone ? "Szer.=" : "Szerokość=") + metry(el.SzerokoscBelki / 100.0));
-    if (!o.BezPolki) linie.push_back("Półka=" + metry(el.SzerokoscPolki / 100.0));
+    // Short captions as they stand, the full ones in the description
+    // language.
+    auto opis = [&e](const char* fraza) { return CzytajOpisOpcji(e, fraza, "") + "="; };
+    if (!o.BezWysokosci) linie.push_back((o.Skrocone ? std::string("Wys.=") : opis("Wysokość")) + metry(wys));
+    if (!o.BezSzerokosci)
+      linie.push_back((o.Skrocone ? std::string("Szer.=") : opis("Szerokość")) + metry(el.SzerokoscBelki / 100.0));
+    if (!o.BezPolki) linie.push_back((o.Skrocone ? std::string("Półka=") : opis("Półka")) + metry(el.SzerokoscPolki / 100.0));
     if (!o.BezLica)
       linie.push_back(el.SzerokoscBelki == el.SzerokoscPolki ? "Korekta skr." : el.ZlicowanaDolem ? "Lico dołem" : "Lico górą");
     if (!linie.empty()) RysujEtykieteOdczytu(e, c, srodki[r.Numer - 1], linie, r);
@@ -165,8 +170,10 @@ void RysujOpisyBelek(Edytor& e, ui::Canvas& c, std::int32_t belka, int szerokosc
                          ? (zebrowana ? g[static_cast<std::size_t>(b.Grubosc) - 1].C : g[static_cast<std::size_t>(b.Grubosc) - 1].h)
                          : 0.0;
   auto liczbaM = [&e](double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); };
-  std::string t = b.Nazwa.Tekst() + ": Wysokość=" + liczbaM(wys) + "m/Szerokość=" + liczbaM(b.Szerokosc / 100.0) +
-                  "m/Półka=" + liczbaM(b.SzerokoscPolki / 100.0) + "m";
+  // The captions in the user's description language.
+  auto opis = [&e](const char* fraza) { return CzytajOpisOpcji(e, fraza, "") + "="; };
+  std::string t = b.Nazwa.Tekst() + ": " + opis("Wysokość") + liczbaM(wys) + "m/" + opis("Szerokość") +
+                  liczbaM(b.Szerokosc / 100.0) + "m/" + opis("Półka") + liczbaM(b.SzerokoscPolki / 100.0) + "m";
   t += b.Szerokosc == b.SzerokoscPolki ? "/Tylko korekta skr." : b.ZlicowanaDolem ? "/Zlicowana dołem" : "/Zlicowana górą";
   c.Brush.Color = s.KolorTla;
   c.Font.Color = s.KolorNiebieski;

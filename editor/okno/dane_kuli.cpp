@@ -31,7 +31,6 @@ void Pokaz(std::initializer_list<ui::Control*> c, bool v) {
 TFormDaneKuli::TFormDaneKuli(Edytor& e) : Form("TFormDaneKuli"), e_(e) {
   SetCaption("Kula i formy kuliste");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(430, 400);
   SetColor(KolorTlaOkien());
   UlozPola();
   PodlaczPola();
@@ -40,103 +39,79 @@ TFormDaneKuli::TFormDaneKuli(Edytor& e) : Form("TFormDaneKuli"), e_(e) {
 }
 
 void TFormDaneKuli::UlozPola() {
-  LabelOpis.SetBounds(8, 10, 80, 16);
   LabelOpis.SetCaption("Opis grupy");
-  EditOpis.SetBounds(92, 8, 200, 21);
   const struct {
     ui::RadioButton* r;
     const char* opis;
   } rodzaje[] = {{&RadioButtonKula, "Kula"}, {&RadioButtonPKula, "Półkula"}, {&RadioButtonOdc, "Kopuła"},
                  {&RadioButtonWar, "Warstwa"}, {&RadioButtonDen, "Dennica"}};
-  for (int i = 0; i < 5; ++i) {
-    rodzaje[i].r->SetBounds(8 + 82 * i, 34, 80, 20);
-    rodzaje[i].r->SetCaption(rodzaje[i].opis);
-  }
-  LabelEliptyczna.SetBounds(336, 52, 80, 14);
+  for (const auto& r : rodzaje) r.r->SetCaption(r.opis);
   LabelEliptyczna.SetCaption("eliptyczna");
-  auto pole = [](ui::Label& l, const char* opis, ui::Control& p, ui::UpDown* u, int y) {
-    l.SetBounds(8, y + 2, 70, 16);
-    l.SetCaption(opis);
-    p.SetBounds(92, y, 90, 21);
-    if (u) u->SetBounds(182, y, 16, 21);
-  };
-  pole(LabelR, "Promień", EditR, &UpDownR, 70);
+  LabelR.SetCaption("Promień");
   EditR.SetHint("Promień kuli");
-  LabelPodstawy.SetBounds(8, 86, 70, 14);
   LabelPodstawy.SetCaption("podstawy");
-  pole(LabelH, "Wysokość", EditH, &UpDownH, 100);
+  LabelH.SetCaption("Wysokość");
   EditH.SetHint("Wysokość modelu");
-  pole(LabelPp1, "Podział", EditPp, &UpDownPp, 130);
-  LabelPp2.SetBounds(8, 146, 70, 14);
+  LabelPp1.SetCaption("Podział");
   LabelPp2.SetCaption("południka");
-  pole(LabelKat1, "Kąt", ComboBoxKat, nullptr, 160);
-  LabelKat2.SetBounds(8, 176, 70, 14);
+  LabelKat1.SetCaption("Kąt");
   LabelKat2.SetCaption("obwodowy");
   ComboBoxKat.SetHint("Kąt obwodowy modelu");
   ComboBoxKat.Style = ui::csDropDownList;
-  pole(LabelPo, "Podział", ComboBoxPodz, nullptr, 190);
+  LabelPo.SetCaption("Podział");
   ComboBoxPodz.Style = ui::csDropDownList;
-  EditPo.SetBounds(92, 190, 90, 21);
-  UpDownPo.SetBounds(182, 190, 16, 21);
-  pole(LabelSt1, "Współrzędna", EditSt, &UpDownSt, 220);
+  LabelSt1.SetCaption("Współrzędna");
   EditSt.SetHint("Stopień zmiany podziału po południku");
-  LabelSt2.SetBounds(8, 236, 70, 14);
   LabelSt2.SetCaption("podstawy");
-  CheckBoxStaly.SetBounds(8, 250, 180, 20);
   CheckBoxStaly.SetCaption("Stały podział");
-  GroupBoxSrodek.SetBounds(220, 70, 200, 100);
   GroupBoxSrodek.SetCaption(" Wsp.środka ");
   GroupBoxSrodek.SetHint("Współrzędne środka kuli");
-  ui::Edit* srodek[] = {&EditX0, &EditY0, &EditZ0};
-  ui::UpDown* strzalki[] = {&UpDownX0, &UpDownY0, &UpDownZ0};
-  for (int i = 0; i < 3; ++i) {
-    srodek[i]->SetBounds(32, 18 + 26 * i, 120, 21);
-    strzalki[i]->SetBounds(152, 18 + 26 * i, 16, 21);
-  }
-  GroupBoxOs.SetBounds(220, 174, 200, 70);
   GroupBoxOs.SetCaption(" Oś równoległa do ");
   const struct {
     ui::RadioButton* r;
     const char* opis;
   } osie[] = {{&RadioButtonPX, "+X"}, {&RadioButtonPY, "+Y"}, {&RadioButtonPZ, "+Z"},
               {&RadioButtonMX, "-X"}, {&RadioButtonMY, "-Y"}, {&RadioButtonMZ, "-Z"}};
-  for (int i = 0; i < 6; ++i) {
-    osie[i].r->SetBounds(8 + 60 * (i % 3), 18 + 24 * (i / 3), 56, 20);
-    osie[i].r->SetCaption(osie[i].opis);
-  }
-  LabelMat.SetBounds(8, 278, 80, 16);
+  for (const auto& o : osie) o.r->SetCaption(o.opis);
   LabelMat.SetCaption("Materiał");
-  ComboBoxMat.SetBounds(92, 276, 200, 21);
   ComboBoxMat.Style = ui::csDropDownList;
   ComboBoxMat.SetHint("Materiał nowych elementów");
   LabelMat.SetVisible(false);
   ComboBoxMat.SetVisible(false);
-  LabelGr.SetBounds(8, 306, 80, 16);
   LabelGr.SetCaption("Grubość");
-  ComboBoxGr.SetBounds(92, 304, 110, 21);
   ComboBoxGr.SetHint("Grubość nowych elementów");
-  CheckBoxZm.SetBounds(210, 304, 212, 20);
   CheckBoxZm.SetCaption("Grubość zmienna z wysokością");
   CheckBoxZm.SetVisible(false);
-  GroupBoxGr.SetBounds(8, 328, 414, 30);
   GroupBoxGr.SetVisible(false);
-  EditGrP.SetBounds(8, 6, 90, 21);
-  UpDownGrP.SetBounds(98, 6, 16, 21);
-  LabelGrH.SetBounds(140, 8, 100, 14);
-  EditGrH.SetBounds(250, 6, 90, 21);
-  UpDownGrH.SetBounds(340, 6, 16, 21);
-  LabelEnter.SetBounds(8, 374, 150, 14);
-  LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetVisible(false);
-  SpeedButtonHelp.SetBounds(220, 366, 25, 28);
-  SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetHint("Porada");
-  ButtonOK.SetBounds(270, 366, 70, 28);
-  ButtonOK.SetCaption("OK");
-  ButtonOK.SetHint("Przyjęcie danych i utworzenie siatki");
-  SpeedButtonAnuluj.SetBounds(344, 366, 78, 28);
-  SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  // The kinds in a row ("eliptyczna" under "Dennica"); the fields at the
+  // left with their labels of one or two lines (the division box and its
+  // number field in one place, the zone's captions of the last field too),
+  // the centre and the axis at the right; the material, the thickness and
+  // the group of the thicknesses at the base and at H under them.
+  const auto dwa = [](ui::Control* a, ui::Item b) { return ui::Column{a, b}.Gap(0); };
+  ui::Describe(
+      *this,
+      {ui::Row{&LabelOpis, ui::Chars(EditOpis, 28)},
+       ui::Row{&RadioButtonKula, &RadioButtonPKula, &RadioButtonOdc, &RadioButtonWar,
+               dwa(&RadioButtonDen, &LabelEliptyczna)},
+       ui::Row{ui::Column{ui::Grid(2, {dwa(&LabelR, &LabelPodstawy), ui::Spin(EditR, UpDownR, 9),
+                                       &LabelH, ui::Spin(EditH, UpDownH, 9),
+                                       dwa(&LabelPp1, &LabelPp2), ui::Spin(EditPp, UpDownPp, 9),
+                                       dwa(&LabelKat1, &LabelKat2), ui::Chars(ComboBoxKat, 9),
+                                       &LabelPo, ui::Stack{ui::Chars(ComboBoxPodz, 9), ui::Spin(EditPo, UpDownPo, 9)},
+                                       dwa(&LabelSt1, ui::Item(&LabelSt2).Texts({"podziału"})),
+                                       ui::Spin(EditSt, UpDownSt, 9)}),
+                          &CheckBoxStaly, ui::Stretch()},
+               ui::Column{ui::Group(GroupBoxSrodek, {ui::Spin(EditX0, UpDownX0, 12), ui::Spin(EditY0, UpDownY0, 12),
+                                                     ui::Spin(EditZ0, UpDownZ0, 12)}),
+                          ui::Group(GroupBoxOs, ui::Grid(3, {&RadioButtonPX, &RadioButtonPY, &RadioButtonPZ,
+                                                             &RadioButtonMX, &RadioButtonMY, &RadioButtonMZ})),
+                          ui::Stretch()}},
+       ui::Grid(3, {&LabelMat, ui::Chars(ComboBoxMat, 24), ui::Empty(), &LabelGr, ui::Chars(ComboBoxGr, 12),
+                    &CheckBoxZm}),
+       ui::Group(GroupBoxGr, ui::Row{ui::Spin(EditGrP, UpDownGrP, 9), ui::Item(&LabelGrH).MinWidth(100),
+                                     ui::Spin(EditGrH, UpDownGrH, 9)}),
+       PrzyciskiBryly(LabelEnter, SpeedButtonHelp, ButtonOK, SpeedButtonAnuluj, "Przyjęcie danych i utworzenie siatki")});
 }
 
 // Field input: Enter rewrites the field and moves to OK; an arrow steps it

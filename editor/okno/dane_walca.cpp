@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <tuple>
 
@@ -13,10 +14,13 @@
 #include "common/rekordy_plikow.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/okno/dane_kuli.h"
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/listy_grubosci.h"
+#include "editor/okno/nowy/dane_stozka.h"
 #include "editor/okno/obszar_prostokata.h"
 #include "editor/porady.h"
+#include "ui/rejestr_formularzy.h"
 #include "platform/kodowanie.h"
 #include "platform/pliki.h"
 
@@ -85,46 +89,48 @@ void WypelnijListyBryly(Edytor& e, ui::Label& labelMat, ui::ComboBox& mat, ui::C
   gr.SetItemIndex(0);
 }
 
-void UlozGruboscBryly(const PolaGrubosciBryly& p, int y, const char* naWysokosci) {
-  p.LabelMat.SetBounds(8, y + 2, 80, 16);
+ui::Column OpisGrubosciBryly(const PolaGrubosciBryly& p, const char* naWysokosci) {
   p.LabelMat.SetCaption("Materiał");
-  p.ComboBoxMat.SetBounds(92, y, 200, 21);
   p.ComboBoxMat.Style = ui::csDropDownList;
   p.ComboBoxMat.SetHint("Materiał nowych elementów");
   p.LabelMat.SetVisible(false);
   p.ComboBoxMat.SetVisible(false);
-  p.LabelGr.SetBounds(8, y + 30, 80, 16);
   p.LabelGr.SetCaption("Grubość");
-  p.ComboBoxGr.SetBounds(92, y + 28, 110, 21);
   p.ComboBoxGr.SetHint("Grubość nowych elementów");
-  p.CheckBoxZm.SetBounds(210, y + 28, 212, 20);
   p.CheckBoxZm.SetCaption("Grubość zmienna z wysokością");
-  p.GroupBoxGr.SetBounds(8, y + 54, 414, 48);
   p.GroupBoxGr.SetVisible(false);
-  p.LabelGrP1.SetBounds(8, 12, 60, 14);
   p.LabelGrP1.SetCaption("przy");
-  p.LabelGrP2.SetBounds(8, 26, 60, 14);
   p.LabelGrP2.SetCaption("podstawie");
-  p.EditGrP.SetBounds(72, 16, 90, 21);
-  p.UpDownGrP.SetBounds(162, 16, 16, 21);
-  p.LabelGrH1.SetBounds(200, 12, 80, 14);
   p.LabelGrH1.SetCaption(naWysokosci);
-  p.LabelGrH2.SetBounds(200, 26, 80, 14);
-  p.EditGrH.SetBounds(290, 16, 90, 21);
-  p.UpDownGrH.SetBounds(380, 16, 16, 21);
+  // The second line of the top thickness shows "H=" and the height.
+  return ui::Column{ui::Grid(3, {&p.LabelMat, ui::Chars(p.ComboBoxMat, 24), ui::Empty(),
+                                 &p.LabelGr, ui::Chars(p.ComboBoxGr, 12), &p.CheckBoxZm}),
+                    ui::Group(p.GroupBoxGr, ui::Row{ui::Column{&p.LabelGrP1, &p.LabelGrP2}.Gap(0),
+                                                    ui::Spin(p.EditGrP, p.UpDownGrP, 9),
+                                                    ui::Column{&p.LabelGrH1, ui::Item(&p.LabelGrH2).MinWidth(80)}.Gap(0),
+                                                    ui::Spin(p.EditGrH, p.UpDownGrH, 9)})};
 }
 
-void UlozSrodekBryly(ui::GroupBox& g, int y, const std::array<ui::Label*, 3>& l, const std::array<ui::Edit*, 3>& p,
-                     const std::array<ui::UpDown*, 3>& u) {
-  g.SetBounds(232, y, 190, 100);
+ui::Group OpisSrodkaBryly(ui::GroupBox& g, const std::array<ui::Label*, 3>& l, const std::array<ui::Edit*, 3>& p,
+                          const std::array<ui::UpDown*, 3>& u) {
   g.SetCaption(" Wsp.środka podstawy ");
   const char* osie[3] = {"X", "Y", "Z"};
-  for (int i = 0; i < 3; ++i) {
-    l[i]->SetBounds(8, 20 + 26 * i, 20, 16);
-    l[i]->SetCaption(osie[i]);
-    p[i]->SetBounds(32, 18 + 26 * i, 120, 21);
-    u[i]->SetBounds(152, 18 + 26 * i, 16, 21);
-  }
+  for (int i = 0; i < 3; ++i) l[i]->SetCaption(osie[i]);
+  return ui::Group(g, ui::Grid(2, {l[0], ui::Spin(*p[0], *u[0], 12), l[1], ui::Spin(*p[1], *u[1], 12), l[2],
+                                   ui::Spin(*p[2], *u[2], 12)}));
+}
+
+ui::Buttons PrzyciskiBryly(ui::Label& enter, ui::SpeedButton& pomoc, ui::Button& ok, ui::SpeedButton& anuluj,
+                           const char* podpowiedzOK) {
+  enter.SetCaption("Zakończ klawiszem Enter");
+  enter.SetVisible(false);
+  pomoc.SetCaption("?");
+  pomoc.SetHint("Porada");
+  ok.SetCaption("OK");
+  ok.SetHint(podpowiedzOK);
+  anuluj.SetCaption("Anuluj");
+  anuluj.SetHint("Zamykanie okna bez dalszych działań");
+  return ui::Buttons{&enter, ui::Stretch(), &pomoc, &ok, &anuluj};
 }
 
 void GruboscZmiennaBryly(const PolaGrubosciBryly& p) {
@@ -154,7 +160,6 @@ std::int32_t NumerGrubosciBryly(Edytor& e, double t) {
 TFormDaneWalca::TFormDaneWalca(Edytor& e) : Form("TFormDaneWalca"), e_(e) {
   SetCaption("Bryły obrotowe i pochodne");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(430, 400);
   SetColor(KolorTlaOkien());
   profil_ = e.Obszary.ProfilPobocznicy;
   UlozPola();
@@ -164,18 +169,13 @@ TFormDaneWalca::TFormDaneWalca(Edytor& e) : Form("TFormDaneWalca"), e_(e) {
 }
 
 void TFormDaneWalca::UlozPola() {
-  LabelOpis.SetBounds(8, 10, 80, 16);
   LabelOpis.SetCaption("Opis grupy");
-  EditOpis.SetBounds(92, 8, 200, 21);
   const struct {
     ui::RadioButton* r;
     const char* opis;
   } rodzaje[] = {{&RadioButtonWalc, "Walec"}, {&RadioButtonBecz, "Beczka"}, {&RadioButtonLup, "Łupina"},
                  {&RadioButtonBok, "Pobocznica"}};
-  for (int i = 0; i < 4; ++i) {
-    rodzaje[i].r->SetBounds(8 + 100 * i, 36, 96, 20);
-    rodzaje[i].r->SetCaption(rodzaje[i].opis);
-  }
+  for (const auto& r : rodzaje) r.r->SetCaption(r.opis);
   const struct {
     ui::Label* l;
     ui::Edit* p;
@@ -188,42 +188,38 @@ void TFormDaneWalca::UlozPola() {
               {&LabelPh, &EditPh, &UpDownPh, "Podział H", "Podział wysokości"},
               {&LabelRp, &EditRp, &UpDownRp, "Promień H/2", "Promień w połowie wysokości"},
               {&LabelPk, &EditPk, &UpDownPk, "Podział kąta", "Podział obwodowy"}};
-  for (int i = 0; i < 6; ++i) {
-    const int y = 64 + 26 * i;
-    pola[i].l->SetBounds(8, y + 2, 100, 16);
-    pola[i].l->SetCaption(pola[i].opis);
-    pola[i].p->SetBounds(112, y, 90, 21);
-    pola[i].p->SetHint(pola[i].podpowiedz);
-    pola[i].u->SetBounds(202, y, 16, 21);
+  for (const auto& p : pola) {
+    p.l->SetCaption(p.opis);
+    p.p->SetHint(p.podpowiedz);
   }
-  CheckBoxKono.SetBounds(8, 222, 100, 20);
   CheckBoxKono.SetCaption("Konoida");
   CheckBoxKono.SetVisible(false);
-  UlozSrodekBryly(GroupBoxSrodek, 60, {&LabelX0, &LabelY0, &LabelZ0}, {&EditX0, &EditY0, &EditZ0},
-                  {&UpDownX0, &UpDownY0, &UpDownZ0});
-  GroupBoxOs.SetBounds(232, 164, 190, 84);
   GroupBoxOs.SetCaption(" Oś równoległa ");
   const struct {
     ui::RadioButton* r;
     const char* opis;
   } osie[] = {{&RadioButtonX, "do osi X"}, {&RadioButtonY, "do osi Y"}, {&RadioButtonZ, "do osi Z"}};
-  for (int i = 0; i < 3; ++i) {
-    osie[i].r->SetBounds(8, 18 + 20 * i, 170, 20);
-    osie[i].r->SetCaption(osie[i].opis);
-  }
-  UlozGruboscBryly(Grubosci(), 254, "na wyskości");
-  LabelEnter.SetBounds(8, 372, 150, 14);
-  LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetVisible(false);
-  SpeedButtonHelp.SetBounds(220, 364, 25, 28);
-  SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetHint("Porada");
-  ButtonOK.SetBounds(270, 364, 70, 28);
-  ButtonOK.SetCaption("OK");
-  ButtonOK.SetHint("Przyjęcie danych i utworzenie siatki");
-  SpeedButtonAnuluj.SetBounds(344, 364, 78, 28);
-  SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  for (const auto& o : osie) o.r->SetCaption(o.opis);
+  // The kinds' fields at the left (the shell's captions too), the base
+  // centre and the axis at the right, the material and thickness under
+  // them.
+  const auto napisy = [](ui::Label& l, std::initializer_list<std::string> t) { return ui::Item(&l).Texts(t); };
+  ui::Describe(
+      *this,
+      {ui::Row{&LabelOpis, ui::Chars(EditOpis, 28)},
+       ui::Row{&RadioButtonWalc, &RadioButtonBecz, &RadioButtonLup, &RadioButtonBok},
+       ui::Row{ui::Column{ui::Grid(2, {napisy(LabelH, {"Długość L"}), ui::Spin(EditH, UpDownH, 9),
+                                       napisy(LabelR, {"Szerokość B"}), ui::Spin(EditR, UpDownR, 9),
+                                       &LabelK, ui::Spin(EditK, UpDownK, 9),
+                                       napisy(LabelPh, {"Podział L"}), ui::Spin(EditPh, UpDownPh, 9),
+                                       napisy(LabelRp, {"Podział B"}), ui::Spin(EditRp, UpDownRp, 9),
+                                       napisy(LabelPk, {"Wysokość"}), ui::Spin(EditPk, UpDownPk, 9)}),
+                          &CheckBoxKono, ui::Stretch()},
+               ui::Column{OpisSrodkaBryly(GroupBoxSrodek, {&LabelX0, &LabelY0, &LabelZ0}, {&EditX0, &EditY0, &EditZ0},
+                                          {&UpDownX0, &UpDownY0, &UpDownZ0}),
+                          ui::Group(GroupBoxOs, {&RadioButtonX, &RadioButtonY, &RadioButtonZ}), ui::Stretch()}},
+       OpisGrubosciBryly(Grubosci(), "na wyskości"),
+       PrzyciskiBryly(LabelEnter, SpeedButtonHelp, ButtonOK, SpeedButtonAnuluj, "Przyjęcie danych i utworzenie siatki")});
   OpenDialog1.Title = "Opis pobocznicy";
   OpenDialog1.Filter = "TXT|*.TXT";
 }
@@ -504,5 +500,19 @@ void TFormDaneWalca::ButtonOKClick() {
   if (p.Pobocznica) e_.Obszary.ProfilPobocznicy = profil_;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// The solid dialogs as a user meets them on a new task.
+template <class F>
+ui::FormRegistration RejestracjaBryly(const char* nazwa) {
+  return {"Tobrin6", nazwa, [] { return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<F>(e); }); }};
+}
+
+const ui::FormRegistration kRejestracjaDanychKuli = RejestracjaBryly<TFormDaneKuli>("TFormDaneKuli");
+const ui::FormRegistration kRejestracjaDanychWalca = RejestracjaBryly<TFormDaneWalca>("TFormDaneWalca");
+const ui::FormRegistration kRejestracjaDanychStozka = RejestracjaBryly<TFormDaneStozka>("TFormDaneStozka");
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -15,6 +15,7 @@
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
+#include "ui/opis_formularza.h"
 #include "ui/pojemniki.h"
 #include "ui/pola.h"
 
@@ -39,12 +40,18 @@ struct PolaGrubosciBryly {
   ui::UpDown& UpDownGrH;
   ui::Edit& EditH;  // the height the top thickness is at
 };
-// Lays them out from the material row at y; `naWysokosci` the caption of
-// the top thickness.
-void UlozGruboscBryly(const PolaGrubosciBryly& p, int y, const char* naWysokosci);
-// The group " Wsp.środka podstawy " at (232, y) with its rows X, Y, Z.
-void UlozSrodekBryly(ui::GroupBox& g, int y, const std::array<ui::Label*, 3>& l, const std::array<ui::Edit*, 3>& p,
-                     const std::array<ui::UpDown*, 3>& u);
+// Their captions and their description: the material row, the thickness
+// row with the variable-thickness box, and under them the group of the two
+// thicknesses (its place kept while it is hidden); `naWysokosci` the
+// caption of the top thickness.
+ui::Column OpisGrubosciBryly(const PolaGrubosciBryly& p, const char* naWysokosci);
+// The group " Wsp.środka podstawy " with its rows X, Y, Z.
+ui::Group OpisSrodkaBryly(ui::GroupBox& g, const std::array<ui::Label*, 3>& l, const std::array<ui::Edit*, 3>& p,
+                          const std::array<ui::UpDown*, 3>& u);
+// "Zakończ klawiszem Enter" (hidden) and the buttons of a solid dialog:
+// "?", OK with its hint `podpowiedzOK`, "Anuluj", at the right.
+ui::Buttons PrzyciskiBryly(ui::Label& enter, ui::SpeedButton& pomoc, ui::Button& ok, ui::SpeedButton& anuluj,
+                           const char* podpowiedzOK);
 // The variable-thickness box ticked or not: the two thicknesses start
 // from the list's, the box replaces the list.
 void GruboscZmiennaBryly(const PolaGrubosciBryly& p);

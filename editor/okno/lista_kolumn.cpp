@@ -75,6 +75,11 @@ TFormListaKolumn::TFormListaKolumn(const std::string& nazwa, const std::string& 
   };
   OnActivate = [this](ui::Component*) {
     if (!e_) return;
+    // While the list is shown the main window holds its commands.
+    if (!bufor_ && !trzyma_ && e_->OknoListy) {
+      trzyma_ = true;
+      e_->OknoListy(true);
+    }
     const HaslaListy h = HaslaListyWgPodpisu(Caption());
     if (!h.Sufler.empty()) Sufler(*e_, h.Sufler);
     ButtonOK.SetFocus();
@@ -85,6 +90,10 @@ TFormListaKolumn::TFormListaKolumn(const std::string& nazwa, const std::string& 
   naglowki_ = naglowki;
   linie_ = linie;
   Wypelnij(wiersze);
+}
+
+TFormListaKolumn::~TFormListaKolumn() {
+  if (trzyma_ && e_ && e_->OknoListy) e_->OknoListy(false);
 }
 
 void TFormListaKolumn::UstawFormat(std::function<bool()> dialog, std::function<Wiersze()> zbuduj) {

@@ -59,6 +59,9 @@ class TFormListaKolumn : public ui::Form {
   // and does not widen the columns.
   TFormListaKolumn(const std::string& nazwa, const std::string& tytul, const std::vector<std::string>& naglowki,
                    const std::vector<std::vector<std::string>>& wiersze, const std::vector<bool>& linie = {});
+  ~TFormListaKolumn() override;
+  TFormListaKolumn(const TFormListaKolumn&) = delete;
+  TFormListaKolumn& operator=(const TFormListaKolumn&) = delete;
 
   // The task the list belongs to; only then can it be saved ("Zapisz"),
   // copied ("Schowek") and printed ("Drukuj").
@@ -96,6 +99,8 @@ class TFormListaKolumn : public ui::Form {
   Przebudowa zbuduj_;
   std::function<void(bool)> wezly_;
   bool bufor_ = false;
+  // The main window was told the list is open (and is told it goes).
+  bool trzyma_ = false;
 };
 
 // The list shown modally at `miejsce` (the editor's dialog place), which

@@ -181,6 +181,47 @@ void RysujSrodekMasy(const Edytor& e, ui::Canvas& c) {
                     {"Xsc=" + liczba(s.SrodekMasy[0]), "Ysc=" + liczba(s.SrodekMasy[1]), "Zsc=" + liczba(s.SrodekMasy[2])});
 }
 
+void RysujDlugoscObrysu(Edytor& e, ui::Canvas& c) {
+  if (e.zadanie.Naglowek.PokazGrubosci == 0) return;
+  const auto& w = e.WspolrzedneWezlow;
+  const auto& pw = e.Widok.PunktyWezlow;
+  if (w.size() < 93 || pw.size() < 93) return;
+  if (e.Rysunek.BrzegiPlaskich.empty() && !e.ElementyPlaskie.empty()) ObliczRzutModelu(e);
+  auto podparty = [&e](std::int32_t n) {
+    return std::any_of(e.PodporyWezlow.begin(), e.PodporyWezlow.end(), [n](const TPodpora& p) { return p.Wezel == n; });
+  };
+  auto dlugosc = [&w](std::int32_t a, std::int32_t b) {
+    return std::hypot(w[a - 1].x - w[b - 1].x, w[a - 1].y - w[b - 1].y);
+  };
+  const double r = dlugosc(92, 93);
+  double L = 0, sx = 0, sy = 0;
+  // Each edge once: the list may hold it both ways (a, b) and (b, a).
+  for (const auto& [a, b] : e.Rysunek.BrzegiPlaskich) {
+    if (a >= b || a < 1 || a > static_cast<std::int32_t>(w.size()) || b > static_cast<std::int32_t>(w.size()) ||
+        !podparty(a) || !podparty(b))
+      continue;
+    const double l = dlugosc(a, b);
+    L += l;
+    sx += l * (w[a - 1].x + w[b - 1].x) / 2;
+    sy += l * (w[a - 1].y + w[b - 1].y) / 2;
+  }
+  auto liczba = [&e](double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; };
+  const ui::TSize ramka = RamkaRysunku(e);
+  const ui::TPoint srodek{(pw[91].X + pw[92].X) / 2, (pw[91].Y + pw[92].Y) / 2};
+  RysujEtykieteObok(e, c, ramka.cx, ramka.cy, srodek, false, true, ui::clAqua, {"r= " + liczba(r), "L= " + liczba(L)});
+  if (L <= 0) return;
+  const double xs = sx / L, ys = sy / L;
+  const ui::TPoint p = RzutujPunkt(e, {xs, ys, 0});
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Width = 2;
+  c.Pen.Color = e.Rysunek.KolorCzerwony;
+  c.Brush.Style = ui::bsClear;
+  c.Ellipse(p.X - 3, p.Y - 3, p.X + 4, p.Y + 4);
+  c.Pen.Width = 1;
+  RysujEtykieteObok(e, c, ramka.cx, ramka.cy, p, false, true, ui::clAqua, {"xS= " + liczba(xs), "yS= " + liczba(ys)});
+}
+
 bool SrodekCiezkosci(Edytor& e, double& xs, double& ys, double& zs) {
   const DaneMas d = CzytajDaneMas(e);
   const auto& w = e.WspolrzedneWezlow;

@@ -50,6 +50,13 @@ bool SrodekCiezkosci(Edytor& e, double& xs, double& ys, double& zs);
 // ±5 pixels, 2 wide, and "Xsc=", "Ysc=", "Zsc=" in an aqua box above and
 // right of it.
 void RysujSrodekMasy(const Edytor& e, ui::Canvas& c);
+// The read-outs of a punching sample (header byte 285 set): "r= " the x-y
+// distance of nodes 92 and 93 and "L= " the x-y length of the free mesh
+// edges whose two nodes are supported, at the middle of nodes 92 and 93;
+// "xS= ", "yS= " the centroid of those edges (each weighted by its length)
+// at its sketch point, circled. Aqua boxes above and right of their points;
+// no centroid without such an edge.
+void RysujDlugoscObrysu(Edytor& e, ui::Canvas& c);
 
 class TFormMasaPole : public ui::Form {
  public:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -32,6 +33,8 @@
 #include "editor/edycja/edycja.h"
 #include "editor/siatka/siatka.h"
 #include "ui/kolory.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -1000,13 +1003,10 @@ bool WykonajKoloKonturu(Edytor& e, const std::vector<std::int32_t>& wezly) {
 TFormNowaLinia::TFormNowaLinia(Edytor& e) : Form("TFormNowaLinia") {
   SetCaption("Linia podziału");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(330, 190);
-  GroupBoxPolozenie.SetBounds(8, 8, 150, 112);
   GroupBoxPolozenie.SetCaption(" Położenie ");
   ui::RadioButton* przyciski[] = {&RadioButtonP, &RadioButtonX, &RadioButtonY, &RadioButtonZ};
   const char* opisy[] = {"Prostopadle", "Te same X", "Te same Y", "Te same Z"};
   for (int i = 0; i < 4; ++i) {
-    przyciski[i]->SetBounds(8, 18 + 22 * i, 130, 20);
     przyciski[i]->SetCaption(opisy[i]);
   }
   // Z is kept only where the mesh leaves the XY plane; a shell worked as
@@ -1014,16 +1014,10 @@ TFormNowaLinia::TFormNowaLinia(Edytor& e) : Form("TFormNowaLinia") {
   const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
   RadioButtonZ.SetVisible(powloka);
   if (powloka && e.Naglowek().TylkoTarcza) RadioButtonY.SetVisible(false);
-  LabelOd.SetBounds(168, 10, 150, 16);
   LabelOd.SetCaption("Odchyłka wyboru");
-  EditOd.SetBounds(168, 28, 100, 21);
   EditOd.SetHint("Minimlana odległość węzłów sprowadzanych na prostą");
-  UpDownOd.SetBounds(268, 28, 16, 21);
-  CheckBoxOdc.SetBounds(168, 60, 150, 20);
   CheckBoxOdc.SetCaption("Tylko odcinek I-J");
-  CheckBoxUsun.SetBounds(168, 86, 160, 20);
   CheckBoxUsun.SetCaption("Usuń elementy po");
-  LabelUsun.SetBounds(186, 106, 140, 14);
   LabelUsun.SetCaption("wskazanej stronie");
   CheckBoxOdc.OnClick = [this](ui::Component*) {
     CheckBoxUsun.SetVisible(!CheckBoxOdc.Checked());
@@ -1043,19 +1037,27 @@ TFormNowaLinia::TFormNowaLinia(Edytor& e) : Form("TFormNowaLinia") {
   }
   CheckBoxUsun.SetVisible(!CheckBoxOdc.Checked());
   LabelUsun.SetVisible(!CheckBoxOdc.Checked());
-  ButtonOK.SetBounds(168, 150, 75, 28);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór linii");
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
-  SpeedButtonAnuluj.SetBounds(250, 150, 75, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SpeedButtonHelp.SetBounds(136, 150, 25, 28);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   PoleOdleglosciWezlow(e, EditOd, UpDownOd, ButtonOK);
   PodlaczPorade(e, SpeedButtonHelp, ButtonOK, "Dodaj linię");
   OtwarcieDialogu(e, *this, "Dodaj linię", ButtonOK, ButtonOK);
+  // The direction at the left; the tolerance and the switches at the right
+  // (the second line of "Usuń elementy po" under its caption); the buttons
+  // under them.
+  ui::Describe(*this,
+               {ui::Row{ui::Column{ui::Group(GroupBoxPolozenie, {&RadioButtonP, &RadioButtonX, &RadioButtonY,
+                                                                 &RadioButtonZ}),
+                                   ui::Stretch()},
+                        ui::Column{&LabelOd, ui::Spin(EditOd, UpDownOd, 10), &CheckBoxOdc,
+                                   ui::Column{&CheckBoxUsun, ui::Row{ui::Space(10, 0), &LabelUsun}}.Gap(0),
+                                   ui::Stretch()}},
+                ui::Buttons{&SpeedButtonHelp, &ButtonOK, &SpeedButtonAnuluj}});
 }
 
 double OdlegloscLiniiPodzialu(const Edytor& e) {
@@ -1330,5 +1332,13 @@ bool WykonajSiatkeKsztaltu(Edytor& e) {
   e.Obszary.DrugaListaWezlow.clear();
   return ZapiszSiatke(e);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaLiniiPodzialu{"Tobrin6", "TFormNowaLinia", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormNowaLinia>(e); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

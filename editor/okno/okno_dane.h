@@ -684,6 +684,9 @@ class TFormOpis : public ui::Form {
   ui::BitBtn BitBtnAnuluj{this, "BitBtnAnuluj"};
   ui::SaveDialog SaveDialog{this, "SaveDialog"};
   TFormOpis();
+  // The keys typed on OK, given to the main window's key handler (none:
+  // they stay with OK).
+  std::function<void(ui::KeyChar&)> KlawiszeOK;
   // The file controls shown, the file's base name "Schemat_" and the case
   // number.
   void PokazZapisDoPliku(Edytor& e);

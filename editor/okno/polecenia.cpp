@@ -93,6 +93,7 @@ void TFormDane::RysujModelNaSzkicu() {
   r.IkonyWezlow = PokazWezly.Checked();
   r.PokazBrzegi = PokazBrzegi.Checked();
   r.PokazOczka = PokazOczka.Checked();
+  r.ZarysDruciany = Druciany.Checked();
   r.PokazOsie = PokazOsie.Checked();
   r.Gabaryty = Gabaryty.Checked();
   r.OsObrotuRolka = {SpeedButtonXX.Down(), SpeedButtonYY.Down(), SpeedButtonZZ.Down()};
@@ -437,6 +438,9 @@ TFormOpis::TFormOpis() : Form("TFormOpis") {
     raz = true;
     PierwszyFokus(BitBtnOK, EditOpis);
   };
+  BitBtnOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (KlawiszeOK) KlawiszeOK(k);
+  };
   BitBtnOK.SetBounds(340, 64, 80, 25);
   BitBtnOK.SetKind(ui::bkOK);
   BitBtnOK.SetDefault(true);
@@ -543,6 +547,7 @@ void TFormDane::OpisZadania1Click() {
   KoniecTrybuEdycji(false, false);
   {
     TFormOpis d;
+    d.KlawiszeOK = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
     d.EditOpis.SetText(h.Temat.Tekst());
     d.SetBounds(PozycjaOkna.X, PozycjaOkna.Y, d.Width(), d.Height());
     if (d.ShowModal() == ui::mrOk) {

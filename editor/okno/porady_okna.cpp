@@ -25,6 +25,20 @@ void TFormDane::PodlaczPorady() {
   });
   MiejscePorad(e_, [this] { return PozycjaOkna; });
   e_.MiejsceDialogow = &PozycjaOkna;
+  // A list opened in the middle of a pick gives the pick back when it goes:
+  // "Zakończ" shown again, the buttons held as a pick holds them.
+  e_.OknoListy = [this, wWyborze = false](bool otwarte) mutable {
+    if (otwarte) {
+      wWyborze = SpeedButtonZakoncz.Visible();
+      KoniecTrybuEdycji(false, false);
+      SpeedButtonZakoncz.SetVisible(false);
+    } else if (wWyborze) {
+      SpeedButtonZakoncz.SetVisible(true);
+      KoniecTrybuEdycji(false, true);
+    } else {
+      KoniecTrybuEdycji(true, true);
+    }
+  };
   e_.Sufler.ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
   e_.Sufler.DrukujOpis = [this](const std::string& podpis, const std::vector<std::string>& linie) {
     return DrukujPorade(e_, podpis, linie);
@@ -35,6 +49,7 @@ void TFormDane::OdlaczPorady() {
   PoZmianieSuflera(e_, nullptr);
   MiejscePorad(e_, nullptr);
   e_.MiejsceDialogow = nullptr;
+  e_.OknoListy = nullptr;
   e_.Sufler.ButtonZamknijKeyPress = nullptr;
   e_.Sufler.DrukujOpis = nullptr;
 }

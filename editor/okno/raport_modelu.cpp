@@ -122,6 +122,7 @@ void PokazRaportModelu(TFormDane& okno, Edytor& e) {
     okno.KoniecTrybuEdycji(false, false);
     TFormOpis o;
     o.SetCaption("Słowny opis zadania");
+    o.KlawiszeOK = [&okno](ui::KeyChar& k) { okno.ButtonZamknijKeyPress(k); };
     o.EditOpis.SetText(okno.e_.Naglowek().Temat.Tekst());
     o.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, o.Width(), o.Height());
     if (o.ShowModal() == ui::mrOk && lista) {
@@ -133,7 +134,10 @@ void PokazRaportModelu(TFormDane& okno, Edytor& e) {
   });
   lista = &d;
   d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
+  // The main window holds its commands while the summary is shown.
+  if (e.OknoListy) e.OknoListy(true);
   d.ShowModal();
+  if (e.OknoListy) e.OknoListy(false);
   okno.PozycjaOkna = {d.Left(), d.Top()};
 }
 

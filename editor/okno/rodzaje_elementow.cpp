@@ -63,6 +63,23 @@ void RysujPodwojnePlaskie(const Edytor& e, ui::Canvas& c) {
   c.Pen.Width = 1;
 }
 
+void PiszElementyPodwojne(const Edytor& e, ui::Canvas& c, int szerokosc) {
+  const TNaglowekZadania& h = e.zadanie.Naglowek;
+  if (h.DrugiePrety == 0 && h.DrugiePlaskie == 0) return;
+  const StanRysunku& s = e.Rysunek;
+  const std::string t = std::string("Podwójne ") + (h.DrugiePrety != 0 && h.DrugiePlaskie != 0 ? "pręty i powłoki"
+                                                    : h.DrugiePrety != 0                          ? "pręty"
+                                                                                                  : "powłoki");
+  c.Font.Size = 8;
+  c.Font.Style = ui::FontStyles{ui::fsBold};
+  c.Font.Color = s.KolorCzerwony;
+  c.Brush.Style = ui::bsSolid;
+  c.Brush.Color = s.KolorTla;
+  const int panel = s.SzerokoscPaneluPrzekroju > 0 ? s.SzerokoscPaneluPrzekroju + 4 : 0;
+  c.TextOut(s.PoczatekRamkiX + szerokosc - panel - c.TextWidth(t) - 10, s.PoczatekRamkiY + 3, t);
+  c.Font.Style = 0;
+}
+
 void RysujMiejscaPSO(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (e.zadanie.Naglowek.TypModelu == TypModeluZadania::Tarcza) {
     Pioro(c, e.Rysunek.KolorNiebieski, 3);

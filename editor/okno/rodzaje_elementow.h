@@ -22,6 +22,11 @@ void RysujPodwojnePrety(const Edytor& e, ui::Canvas& c);
 // The outline of every shown plane element with a second material, in
 // purple of width 2.
 void RysujPodwojnePlaskie(const Edytor& e, ui::Canvas& c);
+// "Podwójne pręty", "Podwójne powłoki" or "Podwójne pręty i powłoki" while
+// the task holds double bars or double shells (header bytes 408, 409): 8
+// points bold in red on the background, 3 pixels below the frame's top and
+// 10 left of its right edge, or of the section panel while that is shown.
+void PiszElementyPodwojne(const Edytor& e, ui::Canvas& c, int szerokosc);
 // Wall models: the outline of every shown plane-strain element (kind byte
 // div 100 = 1) in blue of width 3. Other models: the filigree zones (kind
 // byte 1) by the share 100 − V of Ms they keep, as the colour map, the

@@ -29,6 +29,7 @@
 #include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/belki_plyty_okna.h"
 #include "editor/okno/rodzaje_elementow.h"
+#include "editor/okno/geometria_elementow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -455,12 +456,68 @@ void RysujModelSzkicu(const Edytor& e, ui::Canvas& c, int, int) {
     c.MoveTo(a.X, a.Y);
     c.LineTo(b.X, b.Y);
   }
+  // Shells are drawn as shaded faces unless the wire outline is asked for.
+  if (e.TypModelu() == TypModeluZadania::Powloka && !e.ElementyPlaskie.empty() && !s.ZarysDruciany) {
+    RysujScianyPowloki(e, c);
+    return;
+  }
   // The mesh: the outline of every shown plane element.
   for (std::int32_t n = 1; s.PokazOczka && n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
     if (!ElementPlaskiWidoczny(e, n)) continue;
     const auto z = ZarysPlaskiego(e, n);
     if (z.size() > 2) c.Polyline(z);
   }
+}
+
+static ui::Color KolorSciany(double nz) {
+  if (std::abs(nz - 1) < 1e-5) return ui::RGB(255, 255, 115);
+  if (std::abs(nz + 1) < 1e-5) return ui::RGB(155, 255, 0);
+  if (nz > 0) return ui::RGB(255, 255, static_cast<int>(std::trunc(155 * nz)));
+  return ui::RGB(static_cast<int>(std::trunc(55 - 100 * nz)), 255, 0);
+}
+
+void RysujScianyPowloki(const Edytor& e, ui::Canvas& c) {
+  const StanRysunku& s = e.Rysunek;
+  const double* m = e.zadanie.Naglowek.MacierzWidoku;
+  // Back to front: by the depth of the centre along the view matrix's
+  // third row, the farthest first.
+  std::vector<std::pair<double, std::int32_t>> kolejnosc;
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
+    TPunkt3 p;
+    if (e.ElementyPlaskie[n - 1].Wezly[0] <= 0 || !SrodekPlaskiegoZKontrola(e, n, p)) continue;
+    kolejnosc.emplace_back(m[6] * p.x + m[7] * p.y + m[8] * p.z, n);
+  }
+  std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  const bool kolorowo = s.CelRysunku == 0 || s.Podpis.Kolor;
+  for (const auto& [glebokosc, n] : kolejnosc) {
+    const auto z = ZarysPlaskiego(e, n);
+    if (z.size() < 3) continue;
+    c.Pen.Mode = ui::pmCopy;
+    c.Pen.Style = ui::psSolid;
+    c.Pen.Width = 1;
+    if (!ElementPlaskiWidoczny(e, n)) {
+      // Hidden by the fragment: its outline only, with "&Zarys modelu".
+      if (!(s.ZarysModelu && e.Edycja.StanFragmentu != 0)) continue;
+      c.Pen.Color = s.KolorSrebrny;
+      c.Brush.Style = ui::bsClear;
+      c.Polyline(z);
+      continue;
+    }
+    ui::Color kolor = s.KolorTla;
+    TMacierz3 osie;
+    if (OsieLokalnePlaskiego(e, n, osie)) {
+      // The screen depth of the element's local z axis (the axes' third
+      // column).
+      const double nz = m[6] * osie[0][2] + m[7] * osie[1][2] + m[8] * osie[2][2];
+      kolor = kolorowo ? KolorSciany(nz) : ui::clWhite;
+    }
+    c.Brush.Style = ui::bsSolid;
+    c.Brush.Color = kolor;
+    c.Pen.Color = s.PokazOczka ? s.KolorGranatowy : kolor;
+    c.Polygon(z);
+  }
+  c.Brush.Style = ui::bsClear;
 }
 
 void RysujZmianySchematu(const Edytor& e, ui::Canvas& c) {
@@ -976,6 +1033,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (s.PokazPodwojnePre) RysujPodwojnePrety(e, c);
     if (s.PokazPodwojnePow) RysujPodwojnePlaskie(e, c);
     if (s.PokazOdczytyPodwojnych) RysujOdczytyPodwojnych(e, c);
+    PiszElementyPodwojne(e, c, szerokosc);
     if (s.PokazWsporniki) RysujWsporniki(e, c);
     if (s.PokazCiegna) RysujCiegna(e, c);
     if (s.PokazOdczytyCiegien) RysujOdczytyCiegien(e, c);
@@ -1006,6 +1064,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
   if (s.PokazOsie) RysujOsieKonstrukcyjne(e, c, szerokosc, wysokosc);
   if (!e.Obliczenia.ZaznaczoneWezly.empty()) RysujZaznaczoneWezly(e, c);
   RysujSrodekMasy(e, c);
+  RysujDlugoscObrysu(e, c);
   RysujSymbolOsi(e, c, szerokosc, wysokosc);
   if (s.Gabaryty) RysujGabaryty(e, c);
   if (s.PokazWymiary) RysujLinieWymiarowe(e, c);

@@ -92,6 +92,12 @@ void RysujIkonyPlaskich(Edytor& e, ui::Canvas& c);
 std::pair<int, int> PolowyIkony(Edytor& e, std::uint8_t& rozmiarZadania, const char* klucz);
 
 // The whole picture of the model.
+// The faces of a shell model filled back to front, each coloured by how its
+// local z axis faces the viewer: (255, 255, 115) straight at the viewer,
+// (155, 255, 0) straight away, (255, 255, 155 nz) for nz > 0, else
+// (55 - 100 nz, 255, 0); white on pictures and prints without colour. The
+// elements a fragment hides are outlined in silver with "&Zarys modelu".
+void RysujScianyPowloki(const Edytor& e, ui::Canvas& c);
 void RysujSzkicModelu(Edytor& e, ui::Component* sender, ui::Canvas& c, int szerokosc, int wysokosc);
 
 }  // namespace qd6::edytor

@@ -2,19 +2,16 @@
 #include "editor/okno/ustawienia.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 
 #include "common/liczby.h"
+#include "common/odchylka_wyboru.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 
 namespace qd6::edytor {
 
 namespace {
-
-double Odleglosc(const TWezel& a, const TWezel& b) {
-  return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
-}
 
 std::int32_t Pozycja(std::vector<std::int32_t>& lista, std::int32_t wartosc) {
   auto it = std::find(lista.begin(), lista.end(), wartosc);
@@ -29,16 +26,11 @@ std::int32_t Pozycja(std::vector<std::int32_t>& lista, std::int32_t wartosc) {
 
 bool SprawdzOdchylkeWyboru(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
-  const auto lw = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
-  double l = 1e10;
-  for (const TElementPlaski& p : e.ElementyPlaskie) {
-    if (p.Wezly[0] <= 0) continue;
-    const std::int32_t ostatni = p.Wezly[3] > 0 ? p.Wezly[3] : p.Wezly[2];
-    for (std::int32_t drugi : {p.Wezly[1], ostatni}) {
-      if (drugi < 1 || drugi > lw || p.Wezly[0] > lw) continue;
-      l = std::min(l, Odleglosc(e.WspolrzedneWezlow[p.Wezly[0] - 1], e.WspolrzedneWezlow[drugi - 1]));
-    }
-  }
+  const double l = NajkrotszaKrawedzElementow(
+      e.ElementyPlaskie, static_cast<std::int32_t>(e.WspolrzedneWezlow.size()), [&e](std::int32_t n) {
+        const TWezel& p = e.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
+        return std::array<double, 3>{p.x, p.y, p.z};
+      });
   if (h.Odchylka <= l) return false;
   const double d = l <= 0.05 ? TekstNaLiczbe(e.Liczby, FormatujLiczbe(e.Liczby, 3, 0.9 * l)) : 0.05;
   if (!KomunikatEdytora(e, "UWAGA", "Za duża odchyłka wyboru (" + FormatujWartosc(e.Liczby, 0, 4, 4, h.Odchylka) + " m)",

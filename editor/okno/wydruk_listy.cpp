@@ -6,11 +6,13 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "common/obroty.h"
 #include "common/okno_strony_wydruku.h"
 #include "common/wydruk_linii.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/lista_kolumn.h"
+#include "editor/okno/wydruk_szkicu.h"
 #include "editor/porady.h"
 #include "ui/printer.h"
 
@@ -182,6 +184,18 @@ bool DrukujListe(Edytor& e, const TabelaWydruku& t) {
       ok = druk.Linia(PiszNaglowekListy(e), "Times New Roman") &&
            druk.Linia(std::string(140, '-'), "Times New Roman");
     if (ok) ok = druk.Linia("Opis: " + s.OpisTabeli, "Times New Roman");
+  }
+  // The model sketch with the table: a box of the task's picture size
+  // under the lines so far, then as many line places as it takes.
+  if (ok && h.RysunekZNumerami != 0) {
+    ui::Canvas& c = p.Canvas();
+    const double k = s.SkalaWydruku;
+    const int szer = h.SzerokoscObrazuListy != 0 ? h.SzerokoscObrazuListy : 170;
+    const int wys = h.WysokoscObrazuListy != 0 ? h.WysokoscObrazuListy : 100;
+    const int gorny = h.PusteLinieNaGorze != 0 ? h.PusteLinieNaGorze : d.Gorny;
+    const int y = c.TextHeight("1") * s.LiniiWBuforze + Zaokraglij((gorny - d.Gorny + 5) * k);
+    DrukujSzkicWRamce(e, c, druk.Lewo(), y, Zaokraglij(szer * k), Zaokraglij(wys * k), k);
+    ok = druk.Odstep(Zaokraglij((wys + 10) / 4.0));
   }
   if (ok)
     ok = druk.Linia("", "Times New Roman") && druk.Linia(t.Podpis, "Times New Roman") &&

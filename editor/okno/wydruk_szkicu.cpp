@@ -201,6 +201,33 @@ void DrukujSzkicNaDrukarce(Edytor& e, TFormDane& okno) {
   zapis.Przywroc();
 }
 
+void DrukujSzkicWRamce(Edytor& e, ui::Canvas& c, int x, int y, int w, int h, double k) {
+  StanRysunku& r = e.Rysunek;
+  StanWidoku& widok = e.Widok;
+  const UstawieniaDrukarki d = CzytajUstawieniaDrukarki();
+  const ZapisWidoku zapis(e);
+  const double f = e.zadanie.Naglowek.StopienWypelnienia > 0 ? e.zadanie.Naglowek.StopienWypelnienia : 0.85;
+  const double ex = widok.ZakresRzutu[1] - widok.ZakresRzutu[0], ey = widok.ZakresRzutu[3] - widok.ZakresRzutu[2];
+  const double sx = ex > 0 ? w * f / ex : 1e20, sy = ey > 0 ? h * f / ey : 1e20;
+  if (std::min(sx, sy) < 1e20) widok.SkalaRysunku = std::min(sx, sy);
+  r.PunktyNaMilimetr = k;
+  NaPapier(e, d.Kolorowa);
+  r.PodpisRysunku.clear();
+  r.CelRysunku = 2;
+  const double grubosc = r.GruboscLiniiWydruku;
+  r.GruboscLiniiWydruku = std::max(1, d.GrLini);
+  {
+    const TlumaczenieWydruku tlumaczenie(e);
+    r.PoczatekRamkiX = widok.PoczatekX = x;
+    r.PoczatekRamkiY = widok.PoczatekY = y;
+    // The middle of the model at the middle of the box.
+    DopasujRysunek(e, w / 2, h / 2, ex / 2, ey / 2);
+    RysujSzkicModelu(e, nullptr, c, w, h);
+  }
+  r.GruboscLiniiWydruku = grubosc;
+  zapis.Przywroc();
+}
+
 void DrukujSzkic(Edytor& e, TFormDane& okno) {
   StanRysunku& r = e.Rysunek;
   const bool osie = okno.SpeedButtonOsie.Enabled(), zoom = okno.SpeedButtonZoom.Enabled();

@@ -193,6 +193,58 @@ TEST_F(ZrzutyForm, OknoWynikow1000x650) {
   SprawdzOkno(f, PrzyciskiKolumny(f), true);
 }
 
+// How many pixels of the control's rectangle in the window's picture are
+// dark (a text drawn in black, not in the grey of a disabled control).
+int CiemnePiksele(const QImage& obraz, ui::Control& c) {
+  QWidget* w = ui::qt::WidgetOf(c);
+  if (!w || !w->isVisible()) return 0;
+  const double dpr = w->devicePixelRatioF();
+  const QPoint o = w->mapTo(w->window(), QPoint(0, 0));
+  const QRect r(static_cast<int>(o.x() * dpr) + 3, static_cast<int>(o.y() * dpr) + 3,
+                static_cast<int>(w->width() * dpr) - 6, static_cast<int>(w->height() * dpr) - 6);
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (obraz.rect().contains(x, y)) {
+        const QRgb p = obraz.pixel(x, y);
+        n += qRed(p) + qGreen(p) + qBlue(p) < 200;
+      }
+  return n;
+}
+
+// The review of an orthotropic plate's group: a click into a thickness of
+// a bending group and a digit typed change nothing (the group is disabled,
+// so its field takes no focus and no hint shows), and the values stay drawn
+// in black on their yellow.
+TEST_F(ZrzutyForm, PrzegladPlytyOrtotropowejBezZmianZWartosciamiCzytelnymi) {
+  auto s = ProbkaFormy("Tobrin6", "TFormGrZebro/przegląd");
+  ASSERT_NE(s, nullptr);
+  ui::Form& f = s->Get();
+  auto* gx = dynamic_cast<ui::Edit*>(f.FindComponent("EditGx"));
+  auto* py = dynamic_cast<ui::Edit*>(f.FindComponent("EditPy"));
+  auto* enter = dynamic_cast<ui::Control*>(f.FindComponent("LabelEnter"));
+  auto* ok = dynamic_cast<ui::Control*>(f.FindComponent("ButtonOK"));
+  ASSERT_TRUE(gx && py && enter && ok);
+  const std::string przed = gx->Text();
+  ASSERT_TRUE(PokazOkno(f));
+  const unsigned long x = ui::testy::OknoX(f);
+  const ui::TPoint p = ui::testy::Srodek(*gx);
+  ui::testy::Sesja sesja([&](ui::testy::Uzytkownik& u) {
+    u.Kliknij(x, p.X, p.Y);
+    u.Klawisz("5");
+  });
+  ASSERT_TRUE(sesja.Zakoncz());
+  ASSERT_TRUE(sesja.U().Ok()) << sesja.U().Bledy();
+  Czekaj([] { return false; }, 500);
+  EXPECT_EQ(gx->Text(), przed);
+  EXPECT_FALSE(enter->Visible());
+  EXPECT_NE(f.ActiveControl(), gx);
+  SprawdzOkno(f, {ok}, true);
+  const QImage obraz = ui::testy::ZrzutOkna(f);
+  for (ui::Control* c : {static_cast<ui::Control*>(gx), static_cast<ui::Control*>(py)})
+    EXPECT_GT(CiemnePiksele(obraz, *c), 10) << c->Name() << " nieczytelne";
+}
+
 // A screen scaled by 2 (set before the application is made: each test of
 // this program runs in a process of its own).
 class ZrzutyFormSkalaDwa : public ui::testy::TestOkienX11 {

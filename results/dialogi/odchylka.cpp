@@ -1,6 +1,7 @@
 #include "results/dialogi/odchylka.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -18,7 +19,7 @@ TFormOdchylka::TFormOdchylka(const Wyniki& w) : Form("TFormOdchylka"), w_(w) {
   LabelOdchylka.SetBounds(8, 8, 100, 13);
   EditOdchylka.SetBounds(8, 26, 100, 21);
   UpDownWar.SetBounds(108, 26, 15, 21);
-  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetCaption("Zakończ Enter");
   LabelEnter.SetBounds(8, 50, 150, 13);
   LabelEnter.GetFont().Color = ui::clRed;
   LabelEnter.SetVisible(false);
@@ -26,6 +27,9 @@ TFormOdchylka::TFormOdchylka(const Wyniki& w) : Form("TFormOdchylka"), w_(w) {
   ButtonOK.SetBounds(130, 24, 60, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetBounds(130, 56, 60, 25);
+  ButtonOK.SetHint("Zamykanie okna i przyjęcie nowej wartości");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez zmiany wartości");
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&ButtonOK, &SpeedButtonAnuluj}) c->SetShowHint(true);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   UpDownWar.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownWarClick(b == ui::btNext); };
@@ -34,17 +38,27 @@ TFormOdchylka::TFormOdchylka(const Wyniki& w) : Form("TFormOdchylka"), w_(w) {
 
 std::string TFormOdchylka::Jednostka() const {
   if (Rodzaj == 5 || Rodzaj == 6 || Rodzaj == 8) return " MPa";
+  if (Rodzaj == 1) return "x";
+  if (Rodzaj == 2 || Rodzaj == 4) return " m";
+  if (Rodzaj == 9) return "°";
   const std::string t = EditOdchylka.Text();
   const std::size_t p = t.find(' ');
   return p == std::string::npos ? "" : t.substr(p);
 }
 
-// The kind as the one-value dialogs bound and step it: strengths of kind 5
-// from 100 MPa by 10, of kind 6 from 10 MPa by 1, a stress of kind 8 of any
-// sign; the rest by 1 without bounds.
+// The kind as the one-value dialogs bound and step it: the wheel's zoom
+// step of kind 1 from 1,1 by 0,1, the pick tolerance of kind 2 from 0,01 to
+// 0,5 m by 0,01, a depth of kind 4 from 1 m by 1, strengths of kind 5 from
+// 100 MPa by 10, of kind 6 from 10 MPa by 1, a stress of kind 8 of any
+// sign, the rotation step of kind 9 from 1° by 10; the rest by 1 without
+// bounds.
 RodzajWartosci TFormOdchylka::Opis() const {
   RodzajWartosci r;
   r.Ujemna = Rodzaj == 8;
+  if (Rodzaj == 1) r.MinEnter = r.MinKrok = 1.1, r.Krok = 0.1;
+  if (Rodzaj == 2) r.MinEnter = r.MinKrok = 0.01, r.MaxEnter = r.MaxKrok = 0.5, r.Krok = 0.01;
+  if (Rodzaj == 4) r.MinEnter = r.MinKrok = 1;
+  if (Rodzaj == 9) r.MinEnter = r.MinKrok = 1, r.Krok = 10;
   if (Rodzaj == 5) r.MinEnter = r.MinKrok = 100, r.Krok = 10;
   if (Rodzaj == 6) r.MinEnter = r.MinKrok = 10;
   r.Jednostka = Jednostka();
@@ -66,11 +80,12 @@ void TFormOdchylka::EditOdchylkaKeyPress(ui::KeyChar& k) {
     FiltrujZnakLiczby(true, false, k);
     return;
   }
+  // Enter is "OK": the value bounded and written with its unit, the
+  // dialog closed.
   if (k == '\r') {
     LabelEnter.SetVisible(false);
     k = 0;
-    Pokaz(Wartosc());
-    ButtonOK.SetFocus();
+    ButtonOKClick();
     return;
   }
   FiltrujZnakLiczby(false, Opis().Ujemna, k);
@@ -85,6 +100,7 @@ void TFormOdchylka::UpDownWarClick(bool wGore) {
 }
 
 void TFormOdchylka::ButtonOKClick() {
+  LabelEnter.SetVisible(false);
   if (Rodzaj != kRodzajNumeru) Pokaz(Wartosc());
   SetModalResult(ui::mrOk);
 }

@@ -26,11 +26,14 @@ class TFormOdchylka : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
 
-  // The value kind: 5 a strength in MPa not below 100 (arrows by 10), 6 a
-  // strength in MPa not below 10 (arrows by 1), 8 a stress that may be
-  // negative (arrows by 1); 17 a whole number (digits only, no unit, the
-  // text handed back as typed, Enter confirms); any other kind keeps the
-  // field's own unit.
+  // The value kind: 1 the wheel's zoom step ("x", not below 1,1, arrows by
+  // 0,1), 2 the pick tolerance (" m", 0,01 to 0,5, arrows by 0,01), 4 a depth
+  // (" m", not below 1, arrows by 1), 5 a strength in MPa not below 100
+  // (arrows by 10), 6 a strength in MPa not below 10 (arrows by 1), 8 a
+  // stress that may be negative (arrows by 1), 9 the rotation step ("°",
+  // not below 1, arrows by 10); 17 a whole number (digits only, no unit, the
+  // text handed back as typed); any other kind keeps the field's own unit.
+  // Enter is "OK" for every kind.
   int Rodzaj = 0;
 
   explicit TFormOdchylka(const Wyniki& w);

@@ -584,8 +584,7 @@ bool DaneListyPlaskich(Wyniki& w, RodzajListy rodzaj, const std::vector<std::int
   auto wiersz = [&](std::int32_t e, double x, double y, double s, const std::array<double, 8>& m) {
     Wiersz11 r{x, y, s, m[4], m[5], m[6]};
     if (kat != 0) {
-      if (momenty) ObrocMomentyPlyty(w, e, r[0], kat, x, y, s, r[1], r[2]);
-      else RzutujSilyNaPrzekroj(w, e, r[0], kat, x, y, s, r[1], r[2]);
+      RzutujSilyNaPrzekroj(w, e, r[0], kat, x, y, s, r[1], r[2]);
       double a = 0;
       NaprezeniaGlowneElementu(r[3], r[4], r[1], r[0], r[2], a);
       r[5] = a;

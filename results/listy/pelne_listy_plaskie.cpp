@@ -202,7 +202,7 @@ bool ListaOdksztalcen(Wyniki& w) {
       x[2] = TrzecieOdksztalcenie(w, e, x[0], x[1], x[2]);
       if (!elementowy) {
         double a = 0, b = 0, s = 0;
-        RzutujSilyNaPrzekroj(w, e, a, kat, x[0], x[1], x[3], b, s);
+        RzutujOdksztalceniaNaPrzekroj(w, e, a, kat, x[0], x[1], x[3], b, s);
         x[0] = a, x[1] = b, x[3] = s;
       }
       Wiersz11 q{x[0], x[1], x[2], x[3]};
@@ -478,8 +478,7 @@ bool PokazPelnaListePlaskich(Wyniki& w, std::int32_t rodzaj) {
       double xy = momenty ? -r.Momenty[2] : r.Naprezenia[3] * h;
       if (kat != 0) {
         double xp = 0, yp = 0, sp = 0;
-        if (momenty) ObrocMomentyPlyty(w, e, xp, kat, x, y, xy, yp, sp);
-        else RzutujSilyNaPrzekroj(w, e, xp, kat, x, y, xy, yp, sp);
+        RzutujSilyNaPrzekroj(w, e, xp, kat, x, y, xy, yp, sp);
         x = xp, y = yp, xy = sp;
       }
       // Membrane forces take the factors before their principal values,

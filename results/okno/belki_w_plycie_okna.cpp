@@ -8,11 +8,15 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "common/miejsca_zbrojenia.h"
 #include "results/belki_w_plycie.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_stan.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/okno/dane_belki_plyty.h"
 #include "results/okno/dane_miejsca_plyty.h"
 #include "results/okno/dialog_belek_plyty.h"
@@ -23,7 +27,9 @@
 #include "results/okno/zelbet_okna.h"
 #include "results/listy/otwieracze.h"
 #include "results/przebiegi.h"
+#include "results/rysunki/szkic_zelbetu.h"
 #include "results/projekt_miejsca.h"
+#include "results/wybor_luku.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -112,6 +118,8 @@ void TFormWyniki::PokazMiejscaBelek() {
   std::vector<TOdcinekBelki> zbd;
   if (!CzytajPlik(w, w.Plik("ZBD", sizeof(TOdcinekBelki)), zbd)) return;
   w.ProjektMiejscaPreta.Odcinki = zbd;
+  // The places are drawn while one of them is picked.
+  w.ProjektMiejscaPreta.Pokazane = true;
   ZacznijWyborWymiarowania(WyborWymiarowania::NumerMiejsca, "Wybierz numer miejsca");
   PokazWyborOknem();
 }
@@ -382,6 +390,7 @@ bool TFormWyniki::MyszMiejscaBelki(ui::MouseButton b, int x, int y) {
     return o.Miejsce > 0 && (o.Element1 == e || o.Element2 == e);
   });
   if (l == zbd.end()) return true;
+  w.ProjektMiejscaPreta.Pokazane = false;
   MenuWym.Wybor = WyborWymiarowania::Brak;
   w.Rysunek.WyborWToku = false;
   w.Rysunek.Metoda = MetodaWyboru::Brak;
@@ -401,6 +410,14 @@ void TFormWyniki::ZwrocZbrojenieBelkiDoPlyty() {
       CzytajPlik(w, w.Plik("ZBB", sizeof(TZbrojenieBelki)), zbb) && U(st.Miejsce) <= zbb.size())
     (void)ZbrojenieBelkiDoPlyty(w, zbb[U(st.Miejsce - 1)], st.Odcinki, st.ZmianaDolnych, st.ZmianaGornych);  // its message is shown
   st.ZmianaDolnych = st.ZmianaGornych = false;
+  // The beam's data dialog changed the plate's set (its concrete, steels,
+  // bars, covers): the set is stored and the plate designed with it.
+  TStanZelbetuPlyt& z = w.ZelbetPlyt;
+  if (!z.DaneObszaruZmienione) return;
+  z.DaneObszaruZmienione = false;
+  if (!ZapiszZestaw(w, std::max(1, z.NrMiejsca), z.AktualneDaneZelb)) return;
+  Komunikat(w, "INFORMACJA", "W płycie zostanie obliczone", "nowe zbrojenie niezbędne");
+  ZbrojPlyte(w);
 }
 
 // "Powrót do płyty" of a plate: the beam design ends and the plate's
@@ -437,6 +454,28 @@ void TFormWyniki::PokazUsuwanieWlasnych() {
   MenuWym.WlasneBelki.SetVisible(true);
 }
 
+namespace {
+
+// Own reinforcement of kind `rodzaj` (1 top, 2 bottom bars, 3 stirrups)
+// given to the segments marked; own bottom bars also reach the supports.
+void WlasneOdcinkow(StanProjektuMiejsca& st, TZbrojenieBelki& r, const std::vector<std::uint8_t>& odcinki, int rodzaj,
+                    int a) {
+  for (std::size_t i = 0; i < st.Odcinki.size() && i < odcinki.size(); ++i) {
+    if (!odcinki[i]) continue;
+    TOdcinekBelki& l = st.Odcinki[i];
+    if (rodzaj == 1) l.WlasneGorne = a;
+    if (rodzaj == 2) l.WlasneDolne = a;
+    if (rodzaj == 3) l.WlasneStrzemiona = a;
+  }
+  if (rodzaj == 1) st.ZmianaGornych = true;
+  if (rodzaj == 2) {
+    st.ZmianaDolnych = true;
+    r.DoPodpory = static_cast<std::uint8_t>(std::clamp<int>(std::max<int>(r.DoPodpory, a), 0, 255));
+  }
+}
+
+}  // namespace
+
 void TFormWyniki::WlasneZbrojenieBelki(int rodzaj) {
   Wyniki& w = w_;
   StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
@@ -457,23 +496,66 @@ void TFormWyniki::WlasneZbrojenieBelki(int rodzaj) {
   }
   TFormWlasnePreta d(w, rodzaj, wartosc);
   if (PokazWMiejscu(w, d) != ui::mrOk) return;
-  // The pick of the segments that get them is not offered yet.
+  const int a = d.Wartosc();
   if (!d.NaCalejDlugosci()) {
-    Komunikat(w, "INFORMACJA", "W opracowaniu");
+    // The sections that get it are picked by a window over the sketch;
+    // "Zakończ" gives it to their segments.
+    MenuWym.RodzajWlasnego = rodzaj;
+    MenuWym.WartoscWlasnego = a;
+    MenuWym.PrzekrojeWlasnego.clear();
+    ZacznijWyborWymiarowania(WyborWymiarowania::WlasneZbrojenie, "Wybór oknem");
+    PokazWyborOknem();
+    SpeedButtonZakoncz.SetCaption("Zakończ");
     return;
   }
-  const int a = d.Wartosc();
-  ZmienOdcinkiBelki([&st, rodzaj, a](TZbrojenieBelki& r) {
-    for (TOdcinekBelki& l : st.Odcinki) {
-      if (rodzaj == 1) l.WlasneGorne = a;
-      if (rodzaj == 2) l.WlasneDolne = a;
-      if (rodzaj == 3) l.WlasneStrzemiona = a;
+  const std::vector<std::uint8_t> wszystkie(st.Odcinki.size(), 1);
+  ZmienOdcinkiBelki([&st, &wszystkie, rodzaj, a](TZbrojenieBelki& r) { WlasneOdcinkow(st, r, wszystkie, rodzaj, a); });
+}
+
+bool TFormWyniki::MyszWlasnegoZbrojenia(bool wDol, ui::MouseButton b, int x, int y) {
+  if (b != ui::mbLeft) return true;
+  const std::optional<ui::TRect> o = OknoWymiarowania(wDol, x, y);
+  if (!o) return true;
+  const Wyniki& w = w_;
+  const StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
+  const StanSzkicuZelbetu& sz = st.Szkic;
+  // A column has no sections to give own bars to; on a beam the window's
+  // edges are turned into abscissae, widened by the pick tolerance, and
+  // every section between them is picked.
+  if (MiejsceSlupa(st.Rekord) || sz.SkalaSzkicu <= 0) return true;
+  const double tol = OdchylkaWyboru(w);
+  const double od = (o->Left - sz.GeometriaSzkicu.LewyX) / sz.SkalaSzkicu - tol;
+  const double doX = (o->Right - sz.GeometriaSzkicu.LewyX) / sz.SkalaSzkicu + tol;
+  std::vector<double>& wybrane = MenuWym.PrzekrojeWlasnego;
+  for (const TPrzekrojMiejsca& s : st.Przekroje) {
+    if (s.x < od || s.x > doX) continue;
+    if (std::find(wybrane.begin(), wybrane.end(), s.x) == wybrane.end()) wybrane.push_back(s.x);
+  }
+  PaintBoxSzkicPaint();
+  return true;
+}
+
+void TFormWyniki::WyborNaSzkicuBelki() {
+  StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
+  const int rodzaj = MenuWym.RodzajWlasnego, a = MenuWym.WartoscWlasnego;
+  const std::vector<double> wybrane = MenuWym.PrzekrojeWlasnego;
+  MenuWym.PrzekrojeWlasnego.clear();
+  MenuWym.RodzajWlasnego = 0;
+  // The segments the picked sections lie on: their two plate elements.
+  std::vector<std::uint8_t> odcinek(st.Odcinki.size(), 0);
+  for (const TPrzekrojMiejsca& s : st.Przekroje) {
+    if (std::find(wybrane.begin(), wybrane.end(), s.x) == wybrane.end()) continue;
+    for (std::size_t i = 0; i < st.Odcinki.size(); ++i) {
+      const TOdcinekBelki& l = st.Odcinki[i];
+      if ((l.Element1 == s.Element1 && l.Element2 == s.Element2) || (l.Element1 == s.Element2 && l.Element2 == s.Element1))
+        odcinek[i] = 1;
     }
-    if (rodzaj == 1) st.ZmianaGornych = true;
-    if (rodzaj == 2) {
-      st.ZmianaDolnych = true;
-      r.DoPodpory = static_cast<std::uint8_t>(std::clamp<int>(std::max<int>(r.DoPodpory, a), 0, 255));
-    }
+  }
+  if (rodzaj < 1 || std::find(odcinek.begin(), odcinek.end(), 1) == odcinek.end()) return;
+  ZmienOdcinkiBelki([&st, &odcinek, rodzaj, a](TZbrojenieBelki& r) {
+    WlasneOdcinkow(st, r, odcinek, rodzaj, a);
+    // Stirrups given over a part make more zones of spacing.
+    if (rodzaj == 3) r.StrefyStrzemion = std::max<std::uint8_t>(r.StrefyStrzemion, 3);
   });
 }
 

@@ -10,6 +10,7 @@
 #include "common/liczby.h"
 #include "common/liczby_delphi.h"
 #include "common/modul_betonu.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_pozar_belki.h"
 #include "results/dialogi/odchylka.h"
@@ -190,6 +191,12 @@ void TFormDaneMiejscaPlyty::Lustro(const std::function<void(TZbrojenieObszaru&, 
   w_.ZelbetPlyt.DaneObszaruZmienione = true;
 }
 
+void TFormDaneMiejscaPlyty::BetonZestawu(TZbrojenieObszaru& z) const {
+  // The plate's set designs with the strengths of its class.
+  z.Beton = r_.KlasaBetonu;
+  WytrzymalosciEN(z, r_.Fck);
+}
+
 bool TFormDaneMiejscaPlyty::ZapiszMiejsce() {
   const PlikZadania zbb = w_.Plik("ZBB", sizeof(TZbrojenieBelki));
   return ZapisUdany(w_, zbb, zbb.Zapisz(std::max(numer_, 1) - 1, r_));
@@ -339,7 +346,7 @@ void TFormDaneMiejscaPlyty::ZmianaBetonu() {
   OtuleniaClick();
   ButtonOK.SetFocus();
   if (r_.Rodzaj == 1 || r_.Rodzaj == 2)
-    Lustro([this](TZbrojenieObszaru& z, int, int) { z.Beton = r_.KlasaBetonu; });
+    Lustro([this](TZbrojenieObszaru& z, int, int) { BetonZestawu(z); });
   else
     (void)ZapiszMiejsce();  // its message is shown
 }
@@ -551,7 +558,7 @@ void TFormDaneMiejscaPlyty::OtuleniaClick() {
     aktywacja_ = stara;
     r_.Fck = FckKlasy(r_.KlasaBetonu);
     Wytrzymalosci();
-    Lustro([this](TZbrojenieObszaru& z, int, int) { z.Beton = r_.KlasaBetonu; });
+    Lustro([this](TZbrojenieObszaru& z, int, int) { BetonZestawu(z); });
   }
   // The covers become the nominal covers the dialog gave.
   EditOtD.SetText(Mm(r_.CnomDol));

@@ -142,6 +142,8 @@ class TFormDaneMiejscaPlyty : public ui::Form {
   void PokazRowne();
   void PokazRowny(ui::SpeedButton& b, bool dolna, bool rozne);
   std::string Mm(double v) const;
+  // The place's concrete class and its strengths copied into the plate's set.
+  void BetonZestawu(TZbrojenieObszaru& z) const;
   int Liczba(const ui::Edit& e) const;
   // A count box: digits only, "Zakończ klawiszem Enter" while typing, Enter
   // clamps to min … max, rewrites the box with `jednostka` and gives OK the

@@ -103,56 +103,43 @@ TFormSkalaU::TFormSkalaU(const Wyniki& w) : Form("TFormSkalaU") {
   SetCaption("Skala ugięć");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(240, 100);
+  SetClientSize(276, 100);
   Label1.SetCaption("Krok analizy [m]");
   Label1.SetBounds(8, 10, 120, 13);
   EditSkala.SetBounds(130, 6, 100, 21);
   CheckBoxStala.SetCaption("Stała dla wszystkich");
   CheckBoxStala.SetBounds(8, 36, 200, 17);
-  UpDownPlus.SetBounds(214, 6, 16, 21);
-  UpDownPlus.SetHint("Przyrosty arytmetyczne");
-  UpDownPlus.Min = -1000000;
-  UpDownPlus.Max = 1000000;
-  LabelPlus.SetCaption("(+)");
-  LabelPlus.SetBounds(214, 36, 20, 13);
-  LabelMinus.SetCaption("(-)");
-  LabelMinus.SetBounds(214, 50, 20, 13);
+  // A pair of arrows at x with its hint and the labels of its two senses
+  // at (xe, ye) and below.
+  auto strzalki = [](ui::UpDown& u, int x, const char* porada, ui::Label& gora, const char* g, ui::Label& dol,
+                     const char* d, int xe, int ye) {
+    u.SetBounds(x, 6, 16, 21);
+    u.SetHint(porada);
+    u.Min = -1000000;
+    u.Max = 1000000;
+    gora.SetCaption(g);
+    gora.SetBounds(xe, ye, 20, 13);
+    dol.SetCaption(d);
+    dol.SetBounds(xe, ye + 14, 20, 13);
+  };
+  strzalki(UpDown, 230, "Dwukrotna zmiana powiększenia", LabelRazy, "x2", LabelPrzez, "/2", 250, 6);
+  strzalki(UpDownPlus, 214, "Przyrosty arytmetyczne", LabelPlus, "(+)", LabelMinus, "(-)", 214, 36);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&UpDownPlus, &LabelPlus, &LabelMinus}) c->SetVisible(false);
   EditSkala.SetHint("Wartość powiększenia");
   Przyciski(w, *this, ButtonOk, SpeedButtonAnuluj, 66);
   EditSkala.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszLiczby(k, false, nullptr, ButtonOk); };
+  UpDown.OnClick = [this, &w](ui::Component*, ui::UDBtnType b) {
+    const double v = TekstNaLiczbe(w.Liczby, EditSkala.Text()) * (b == ui::btNext ? 2.0 : 0.5);
+    EditSkala.SetText(FormatujWartosc(w.Liczby, 0, 8, 2, v) + Jednostka);
+    if (Zastosuj) Zastosuj(v);
+    ButtonOk.SetFocus();
+  };
 }
 
 void TFormSkalaU::PokazPrzyrosty() {
   EditSkala.SetWidth(80);
   UpDownPlus.SetLeft(EditSkala.Left() + EditSkala.Width());
   for (ui::Control* c : std::initializer_list<ui::Control*>{&UpDownPlus, &LabelPlus, &LabelMinus}) c->SetVisible(true);
-}
-
-TFormOdchylkaWidoku::TFormOdchylkaWidoku(const Wyniki& w, const std::string& naglowek, const std::string& tekst)
-    : Form("TFormOdchylka") {
-  SetCaption(naglowek);
-  SetBorderStyle(ui::bsDialog);
-  SetColor(KolorTlaOkien());
-  SetClientSize(220, 80);
-  EditOdchylka.SetBounds(8, 12, 100, 21);
-  EditOdchylka.SetText(tekst);
-  LabelEnter.SetCaption("Zakończ Enter");
-  LabelEnter.SetBounds(116, 16, 90, 13);
-  LabelEnter.SetVisible(false);
-  Przyciski(w, *this, ButtonOK, SpeedButtonAnuluj, 46);
-  EditOdchylka.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszLiczby(k, false, &LabelEnter, ButtonOK); };
-}
-
-void TFormOdchylkaWidoku::Granice(const Wyniki& w, double min, double max, const std::string& jednostka) {
-  ButtonOK.OnClick = [this, &w, min, max, jednostka](ui::Component*) {
-    LabelEnter.SetVisible(false);
-    RodzajWartosci r;
-    r.MinEnter = min, r.MaxEnter = max;
-    const double v = WartoscPoEnter(r, TekstNaLiczbe(w.Liczby, EditOdchylka.Text()));
-    EditOdchylka.SetText(FormatujWartosc(w.Liczby, 0, 4, 4, v) + jednostka);
-    SetModalResult(ui::mrOk);
-  };
 }
 
 void PodepnijPoleLiczby(const Wyniki& w, ui::Edit& e, ui::UpDown& u, ui::Label& labelEnter, ui::Button& ok, double krok,

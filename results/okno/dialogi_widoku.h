@@ -42,6 +42,10 @@ class TFormSkalaU : public ui::Form {
   ui::Label Label1{this, "Label1"};
   ui::Edit EditSkala{this, "EditSkala"};
   ui::CheckBox CheckBoxStala{this, "CheckBoxStala"};
+  // The arrows that double (up) and halve (down) the value.
+  ui::UpDown UpDown{this, "UpDown"};
+  ui::Label LabelRazy{this, "LabelRazy"};
+  ui::Label LabelPrzez{this, "LabelPrzez"};
   // The arithmetic steps of the deflection magnification, shown by its
   // opener only.
   ui::UpDown UpDownPlus{this, "UpDownPlus"};
@@ -49,25 +53,14 @@ class TFormSkalaU : public ui::Form {
   ui::Label LabelMinus{this, "LabelMinus"};
   ui::Button ButtonOk{this, "ButtonOk"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // What a value doubled or halved by the arrows does at once (the
+  // opener's mode: the magnification or the ordinate scale applied and the
+  // picture repainted); the unit written after the number.
+  std::function<void(double)> Zastosuj;
+  std::string Jednostka;
   explicit TFormSkalaU(const Wyniki& w);
   // Shows the arithmetic-step arrows and their labels.
   void PokazPrzyrosty();
-};
-
-// A value with its unit: the wheel's zoom step ("x"), the rotation step
-// ("°") and the pick tolerance (" m"). The form is "TFormOdchylka" as the
-// one-value dialog of results/dialogi/odchylka.h is; the class has its own
-// name so that the two layouts do not share one vtable in the program.
-class TFormOdchylkaWidoku : public ui::Form {
- public:
-  ui::Edit EditOdchylka{this, "EditOdchylka"};
-  ui::Label LabelEnter{this, "LabelEnter"};
-  ui::Button ButtonOK{this, "ButtonOK"};
-  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
-  TFormOdchylkaWidoku(const Wyniki& w, const std::string& naglowek, const std::string& tekst);
-  // From then on "OK" keeps the typed value within [min, max] and writes it
-  // back with its unit before the dialog closes.
-  void Granice(const Wyniki& w, double min, double max, const std::string& jednostka);
 };
 
 // A number field with its arrows: the arrows step by `krok` and keep at

@@ -155,6 +155,15 @@ void TFormWyniki::UsunMiejscaStopClick() {
   if (UsunZnacznikiMiejscStop(w)) PaintBoxSzkicPaint();
 }
 
+void TFormWyniki::MiejscaStopClick() {
+  Wyniki& w = w_;
+  if (!Komunikat(w, "PYTANIE", "Usunąć miejsca projektowanych stóp", "", "Tak", "Nie")) return;
+  if (!UsunZnacznikiMiejscStop(w)) return;
+  const PlikZadania sto = w.Plik("STO", 1);
+  if (sto.Istnieje()) static_cast<void>(UsunPlik(w, sto));  // its message is shown
+  PaintBoxSzkicPaint();
+}
+
 void TFormWyniki::WymiarujFundament(RodzajFundamentu r) {
   Wyniki& w = w_;
   if (w.Sufler.PokazSuflera)
@@ -174,6 +183,7 @@ void TFormWyniki::WymiarujFundament(RodzajFundamentu r) {
   }
   (r == RodzajFundamentu::Stopa ? OknoWybor : OdcinekWybor).SetChecked(true);
   WyborFundamentu = r;
+  w.TrybLiniiFundamentu = r == RodzajFundamentu::Lawa ? 1 : r == RodzajFundamentu::Sciana ? 2 : 0;
   KonceFundamentu.clear();
   w.Rysunek.WyborWToku = true;
   w.Rysunek.KomunikatRysunku = r == RodzajFundamentu::Stopa ? "Odczyt podpory - wybierz węzły"
@@ -187,6 +197,7 @@ void TFormWyniki::WymiarujFundament(RodzajFundamentu r) {
 void TFormWyniki::ZakonczFundament() {
   if (WyborFundamentu == RodzajFundamentu::Brak) return;
   WyborFundamentu = RodzajFundamentu::Brak;
+  w_.TrybLiniiFundamentu = 0;
   KonceFundamentu.clear();
   w_.Rysunek.WyborWToku = false;
   w_.Rysunek.KomunikatRysunku.clear();

@@ -18,6 +18,7 @@
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/wypadkowa_odcinka.h"
 #include "results/sciany_odczytu.h"
+#include "results/warianty.h"
 #include "results/widok.h"
 
 namespace qd6::wyniki {
@@ -61,6 +62,7 @@ void TFormWyniki::PodlaczMenuPretow() {
     m->OnClick = [this, m](ui::Component*) { SkladoweUgiecClick(*m); };
   PokazReakcje.OnClick = [this](ui::Component*) { PokazReakcjeClick(true); };
   PokazUtwierdz.OnClick = [this](ui::Component*) { PokazReakcjeClick(false); };
+  BezStalych.OnClick = [this](ui::Component*) { BezStalychClick(); };
   const std::pair<ui::MenuItem*, int> reakcje[] = {{&RazemRea, -1}, {&ReaX, 0}, {&ReaY, 1}, {&ReaZ, 2},
                                                    {&MuX, 3},       {&MuY, 4},  {&MuZ, 5}};
   for (const auto& [pozycja, skladowa] : reakcje)
@@ -323,6 +325,9 @@ void TFormWyniki::PokazMenuReakcji() {
                                          }));
   // Compliances of elastic supports: load cases marking a component.
   ListaPodatnosci.SetVisible(SaPodatnosciPodpor(w));
+  // The envelope in characteristic values may leave the permanent cases out.
+  BezStalych.SetVisible(w.BiezacyWariant == 0 && w.Menu.CharakterObw);
+  BezStalych.SetChecked(w.Menu.BezStalych);
   // A choice of component, and the leading reaction of the envelope, only
   // where the supports hold more than one of them.
   int pokazane = 0, podparte = 0;
@@ -408,6 +413,36 @@ void TFormWyniki::PokazReakcjeClick(bool sily) {
   OpiszPanelSkladowychPretow();
 }
 
+void TFormWyniki::BezStalychClick() {
+  Wyniki& w = w_;
+  w.Warstwa.ModelUgiety = false;
+  w.Warstwa.Reakcje = true;
+  KolorujPrzyciskiWynikow();
+  SpeedButtonReakcje.GetFont().Color = ui::clPurple;
+  w.Menu.BezStalych = !w.Menu.BezStalych;
+  BezStalych.SetChecked(w.Menu.BezStalych);
+  if (w.Menu.BezStalych) {
+    // The weights of columns and walls are permanent loads too.
+    w.Menu.CiezarSlupow = false;
+    CiezarSlupow.SetChecked(false);
+    // The permanent cases drop out of the envelope.
+    for (std::int32_t& a : w.AtrybutyWariantow)
+      if (KodStaly(a)) a = 0;
+  } else {
+    OdtworzAtrybutyWariantow(w);
+  }
+  CharakterObw.SetChecked(true);
+  w.Menu.CharakterObw = true;
+  w.Menu.ObliczenObw = false;
+  PrzygotujPokazWynikow(w);
+  WyznaczMaksimaWynikow(w);
+  OpiszWariant();
+  w.Rysunek.LegendaObciazen = true;
+  PaintBoxSzkicPaint();
+  OpiszPanelSkladowychPretow();
+  if (ListaReakcji.OnClick) ListaReakcji.OnClick(&ListaReakcji);
+}
+
 // One component of the shown kind (0..5), or all the supports hold (-1).
 void TFormWyniki::SkladowaReakcjiClick(ui::MenuItem& pozycja, int skladowa) {
   Wyniki& w = w_;
@@ -441,6 +476,19 @@ void TFormWyniki::UstawSkaleRzednych(double& K) {
   // The multiplier lives with the open task only.
   d.CheckBoxStala.SetVisible(false);
   d.EditSkala.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, K));
+  // Enter and the doubling arrows apply the multiplier at once; the picture
+  // shows it before the dialog closes.
+  auto zastosuj = [this, &K](double v) {
+    if (v > 0 && std::isfinite(v)) K = v;
+    PaintBoxSzkicPaint();
+  };
+  d.Zastosuj = zastosuj;
+  const auto klawisz = d.EditSkala.OnKeyPress;
+  d.EditSkala.OnKeyPress = [&, klawisz](ui::Component* c, ui::KeyChar& k) {
+    const bool enter = k == '\r';
+    klawisz(c, k);
+    if (enter) zastosuj(TekstNaLiczbe(w_.Liczby, d.EditSkala.Text()));
+  };
   if (PokazWMiejscu(w_, d) == ui::mrOk) {
     // Anything but a positive number keeps the multiplier.
     const double v = TekstNaLiczbe(w_.Liczby, d.EditSkala.Text());

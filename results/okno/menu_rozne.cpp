@@ -99,6 +99,8 @@ void TFormWyniki::PokazMenuRozne() {
   ui::MenuItem* stany[] = {&NieczynnePodpory, &PodporyNieliniowe, &PodporyzTarciem,
                            &NieczynnePodloze, &PodlozeNieliniowe, &PodlozezTarciem};
   for (ui::MenuItem* m : stany) m->SetVisible(false);
+  // The time of the run is offered once the solver has recorded one.
+  CzasObliczen.SetVisible((w.Menu.Statyka ? w.NaglowekZadania.Solver220 : w.NaglowekZadania.Solver228) > 0);
   // The iteration data of a run that iterated (.ITE); with the dynamics
   // results the frequency list of .ITD.
   DaneOIteracjach.SetCaption(w.Menu.Statyka ? "Dane o iteracjach" : "Lista częstości");

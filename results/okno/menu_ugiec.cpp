@@ -8,6 +8,7 @@
 
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "common/rejestr.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/dialogi/inne_zadanie.h"
@@ -160,6 +161,8 @@ void TFormWyniki::SkalaUgiecClick() {
   // With one base variant of statics there is nothing to keep it for.
   d.CheckBoxStala.SetEnabled(!(w.Menu.Statyka && w.LiczbaBazowych() == 1));
   d.PokazPrzyrosty();
+  d.Jednostka = "x";
+  d.Zastosuj = [&](double v) { UstawPowiekszenieUgiec(v / 1000); };
   const double krok = KrokPowiekszenia(r.SkalaUgiec);
   // Enter applies the typed value at once (the dialog's own filter moves
   // the focus to OK).
@@ -179,6 +182,17 @@ void TFormWyniki::SkalaUgiecClick() {
   if (PokazWMiejscu(w, d) == ui::mrOk) {
     r.SkalaUgiecStala = d.CheckBoxStala.Checked();
     UstawPowiekszenieUgiec(TekstNaLiczbe(w.Liczby, d.EditSkala.Text()) / 1000);
+    if (w.Warstwa.Ugiecia) {
+      // The scale is kept: "Stała dla wszystkich" as the setting common to
+      // all tasks (the task's own one cleared), otherwise in the task.
+      UstawSingleNaglowka(w.NaglowekZadania, 452, 0);
+      if (r.SkalaUgiecStala)
+        static_cast<void>(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Skala_R",
+                                              FormatujWartosc(w.Liczby, 0, 4, 2, r.SkalaUgiec)));  // a setting: a failed write keeps the stored one
+      else
+        UstawSingleNaglowka(w.NaglowekZadania, 452, static_cast<float>(r.SkalaUgiec));
+      ZapiszNaglowekZadania(w);
+    }
   } else {
     // Fitted anew to the largest displacement, unless kept fixed.
     PoliczSkaleRysunku(w);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/miejsca_zbrojenia.h"
+#include "common/rekordy_podpor.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/projekt_miejsca.h"
 #include "results/wyniki.h"
@@ -62,7 +63,14 @@ void TFormWyniki::SpeedButtonKasujClick() {
   if (Plyta(w) && p.ZBB.Istnieje() && CzytajPlik(w, p.ZBB, zbb))
     for (const TZbrojenieBelki& r : zbb) (MiejsceSlupa(r) ? m.TylkoSlupowe : m.TylkoBelkowe).SetVisible(true);
   m.TylkoPretowe.SetVisible(m.TylkoBelkowe.Visible() && m.TylkoSlupowe.Visible());
-  if (m.TylkoBelkowe.Visible() || m.TylkoSlupowe.Visible()) {
+  // Footing places: handed off in this run, marked in the supports by an
+  // earlier one, or their load file left.
+  std::vector<TPodpora> podpory;
+  const PlikZadania pod = w.Plik("POD", sizeof(TPodpora));
+  if (pod.Istnieje()) static_cast<void>(OdczytUdany(w, pod, pod.CzytajWszystkie(podpory)));  // its message is shown
+  m.MiejscaStop.SetVisible(!w.ListaMiejscStop.empty() || w.Plik("STO", 1).Istnieje() ||
+                           std::any_of(podpory.begin(), podpory.end(), [](const TPodpora& p) { return p.Wezly[3] < 0; }));
+  if (m.TylkoBelkowe.Visible() || m.TylkoSlupowe.Visible() || m.MiejscaStop.Visible()) {
     m.PopupMenuUsunZbr.Popup(std::max(PunktMenu.X - 200, 0), PunktMenu.Y);
     return;
   }

@@ -535,6 +535,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   PodlaczMenuUgiec();
   PodlaczStanyNieliniowe();
   PodlaczMenuRozne();
+  PodlaczPrzyciskNielin();
   PodlaczUkladyPlaskich();
   PodlaczMenuWidoku();
   PodlaczPrzelacznikiPokazu(w);

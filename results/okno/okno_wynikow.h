@@ -261,6 +261,9 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem ZoomOknem{&PopupMenuZoom, "ZoomOknem", "[Z] Oknem"};
   ui::MenuItem ZoomKlikiem{&PopupMenuZoom, "ZoomKlikiem", "Klikiem"};
   ui::MenuItem Zoom1_1{&PopupMenuZoom, "Zoom1_1", "1:1"};
+  ui::PopupMenu PopupMenuNielin{this, "PopupMenuNielin"};
+  ui::MenuItem WymianaPodloza{&PopupMenuNielin, "WymianaPodloza", "Wymiana podłoża"};
+  ui::MenuItem ObliczeniaNieliniowe{&PopupMenuNielin, "ObliczeniaNieliniowe", "Obliczenia nieliniowe"};
   ui::PopupMenu PopupMenuRozne{this, "PopupMenuRozne"};
   ui::MenuItem PoleRobocze{&PopupMenuRozne, "PoleRobocze", "Pole robocze"};
   ui::MenuItem OdlegloscRob{&PopupMenuRozne, "OdlegloscRob", "Krok analizy"};
@@ -404,6 +407,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem StaraListaRea{&PopupMenuReakcje, "StaraListaRea", "Stara lista"};
   ui::MenuItem ListaPodatnosci{&PopupMenuReakcje, "ListaPodatnosci", "Lista podatności"};
   ui::MenuItem CiezarSlupow{&PopupMenuReakcje, "CiezarSlupow", "+Ciężar słupów i ścian"};
+  ui::MenuItem BezStalych{&PopupMenuReakcje, "BezStalych", "Bez Stałych"};
   ui::MenuItem PokazOdczytyRea{&PopupMenuReakcje, "PokazOdczytyRea", "Pokaż odczyty"};
   ui::MenuItem OdczytReakcji{&PopupMenuReakcje, "OdczytReakcji", "Odczyt reakcji"};
   ui::MenuItem PrzedzialRea{&PopupMenuReakcje, "PrzedzialRea", "Przedział.."};
@@ -559,6 +563,11 @@ class TFormWyniki : public ui::Form {
   // Rysunek.ZadaniePochodneUtworzone. The caller starts the program that
   // takes the task.
   bool WybierzPrzypadekPochodny();
+  // SpeedButtonNielin by its caption: "Nielin/Iter" offers its two derived
+  // analyses in PopupMenuNielin; the others open the dialog in their form.
+  void PodlaczPrzyciskNielin();
+  void SpeedButtonNielinClick();
+  void PrzypadekPochodnyZMenu(bool wymianaPodloza);
 
   // ---- painting and the view ----
   void PaintBoxSzkicPaint();
@@ -783,6 +792,9 @@ class TFormWyniki : public ui::Form {
   // dialog when ticked (cancel unticks), then the reactions anew.
   void CiezarSlupowIScian();
   void PokazReakcjeClick(bool sily);
+  // "Bez Stałych": the envelope of reactions without the permanent load
+  // cases, toggled; then the list of reactions is started.
+  void BezStalychClick();
   void SkladowaReakcjiClick(ui::MenuItem& pozycja, int skladowa);
   // PanelSklad for the deflection, bar force, bar stress and reaction
   // layers (panel_skladowych_pretow.cpp): the buttons labelled from the
@@ -1177,6 +1189,12 @@ class TFormWyniki : public ui::Form {
   // The window pick of a section of a designed bar place: its press and
   // its release; true while that pick runs.
   bool MyszPrzekrojuMiejsca(bool wDol, ui::MouseButton b, int x, int y);
+  // The window of the own-reinforcement pick over a beam's sketch: the
+  // sections between its edges (widened by the pick tolerance) are picked.
+  bool MyszWlasnegoZbrojenia(bool wDol, ui::MouseButton b, int x, int y);
+  // The pick on the beam sketch as it ends: the own reinforcement given to
+  // the segments of the picked sections; the place saved and designed again.
+  void WyborNaSzkicuBelki();
   void RaportPrzekrojuMiejsca();
   // "Ostatnio wybrane" of EN places: the current place (else the last
   // stored) designed again; a design that stops opens its data.
@@ -1280,6 +1298,8 @@ class TFormWyniki : public ui::Form {
   void PokazMiejscaFundamentow(bool sciany, bool zMenu);
   void UsunMiejscaFundamentow(bool sciany);
   void UsunMiejscaStopClick();
+  // "Usuń miejsca stóp" of the deletion menu: also the footings' load file.
+  void MiejscaStopClick();
   // ---- the level of the punching check (fundamenty_okna.cpp) ----
   // A shell shown over several levels: a window around a node of the
   // wanted slab shows the nodes of its level alone and the punching

@@ -1,6 +1,9 @@
 // The derived analyses of the results window: the dialog of the derived
 // analyses shown with the result buttons off, and the derived task made and
-// taken as the window's task when the dialog is accepted.
+// taken as the window's task when the dialog is accepted; the button of
+// the derived analyses that opens it.
+#include <string>
+
 #include "platform/pliki.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_pochodne.h"
 #include "results/okno/dialog_nielin.h"
@@ -42,6 +45,58 @@ bool TFormWyniki::WybierzPrzypadekPochodny() {
     NazwaZadania = w.NazwaZadania;
   }
   return r.ZadaniePochodneUtworzone;
+}
+
+void TFormWyniki::PodlaczPrzyciskNielin() {
+  SpeedButtonNielin.OnClick = [this](ui::Component*) { SpeedButtonNielinClick(); };
+  WymianaPodloza.OnClick = [this](ui::Component*) { PrzypadekPochodnyZMenu(true); };
+  ObliczeniaNieliniowe.OnClick = [this](ui::Component*) { PrzypadekPochodnyZMenu(false); };
+}
+
+void TFormWyniki::SpeedButtonNielinClick() {
+  TStanRysunku& r = w_.Rysunek;
+  const std::string napis = SpeedButtonNielin.Caption();
+  r.TrybWyjatkowy = r.TrybZarysowania = false;
+  if (napis == "Nielin/Iter") {
+    PunktMenu = Mysz();
+    PopupMenuNielin.Popup(PunktMenu.X, PunktMenu.Y);
+    return;
+  }
+  r.TrybWyjatkowy = napis == "Wyjątkowe";
+  // "Osiadanie" is the settlement on layered subsoil that the menu scope
+  // chose (its mark is set there); "Iteracje" the iterative run of a
+  // cracked plate.
+  r.TrybZarysowania = napis == "Iteracje";
+  const bool wyjatkowe = r.TrybWyjatkowy;
+  const bool nowe = WybierzPrzypadekPochodny();
+  r.TrybWyjatkowy = r.TrybZarysowania = false;
+  if (!nowe) return;
+  if (wyjatkowe) {
+    // The accidental loads are entered in the editor; the kept copy of the
+    // plate reinforcement belongs to the old design.
+    static_cast<void>(w_.Plik("ZBK", 1).Usun());  // a file that is not there is no error here
+    UruchomEdytorModelu();
+  } else {
+    UruchomObliczenia();
+  }
+}
+
+// "Wymiana podłoża" hands the derived task to the editor, which changes the
+// subsoil; "Obliczenia nieliniowe" to the solver. While the subsoil is
+// exchanged the old task's header is not written back; a cancelled dialog
+// gives the mark back as it was, so the task's header is saved as before.
+void TFormWyniki::PrzypadekPochodnyZMenu(bool wymianaPodloza) {
+  TStanRysunku& r = w_.Rysunek;
+  const bool osiadanie = r.TrybOsiadania;
+  r.TrybOsiadania = wymianaPodloza;
+  if (!WybierzPrzypadekPochodny()) {
+    r.TrybOsiadania = osiadanie;
+    return;
+  }
+  if (wymianaPodloza)
+    UruchomEdytorModelu();
+  else
+    UruchomObliczenia();
 }
 
 }  // namespace qd6::wyniki

@@ -280,6 +280,11 @@ void RysyOkna::PodlaczOkno() {
   o.RysyNiepotwierdzone = [this] { Okno.SpeedButtonRysy.GetFont().Color = ui::clBlue; };
   o.KoniecEdycjiWkladek = [this] { Okno.PanelLegenda.SetCursor(ui::crDefault); };
   o.UsunWszystkieDodane = [this] { Okno.UsunDodane(true); };
+  o.OdswiezWariant = [this] { Okno.OdswiezWariant(); };
+  o.UkryjBrzegi = [this] {
+    Okno.PokazBrzegi.SetChecked(false);
+    w_.Rysunek.Pokaz.PokazBrzegi = false;
+  };
   Okno.SpeedButtonRysy.OnClick = [this](ui::Component*) { SpeedButtonRysyClick(); };
 }
 

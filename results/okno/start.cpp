@@ -30,6 +30,7 @@
 #include "results/sily_pretow.h"
 #include "results/warianty.h"
 #include "results/widok.h"
+#include "results/wybor_luku.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::wyniki {
@@ -577,6 +578,7 @@ void TFormWyniki::FormActivate(Wyniki& w) {
   UstawStronyRzednych(w);
   if (!CzytajZadanieNaStart(w) || !PokazWynikiNaStart(w)) return;
   OstrzezeniaNaStart(w);
+  static_cast<void>(SprawdzOdchylkeWyboru(w));  // the header keeps whichever tolerance stands
   SprawdzPlyteNaPodlozu(w);
   KorygujNaciagiCiegien(w);
   if (FundamentUstawiony) PaintBoxSzkicPaint();

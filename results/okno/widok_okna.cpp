@@ -8,6 +8,7 @@
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "results/listy/format_liczb.h"
+#include "results/dialogi/odchylka.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/fragmenty_okna.h"
@@ -404,6 +405,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (MyszWykresuLinii(w, *this, false, b, x, y)) return;
   if (MyszListyNosnosci(false, b, x, y)) return;
   if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca && MyszPrzekrojuMiejsca(false, b, x, y)) return;
+  if (MenuWym.Wybor == WyborWymiarowania::WlasneZbrojenie && MyszWlasnegoZbrojenia(false, b, x, y)) return;
   if (MyszOsiBelki(false, b, x, y)) return;
   if (MyszSlupa(false, b, x, y)) return;
   if (MyszFundamentu(false, b, x, y)) return;
@@ -485,6 +487,7 @@ void TFormWyniki::UstawOdlegloscRobocza() {
   Wyniki& w = w_;
   UstawDostepPrzyciskow(false);
   TFormSkalaU d(w_);
+  d.SetCaption("Krok analizy");
   d.EditSkala.SetText(FormatujLiczbe(w.Liczby, 2, w.OdlegloscRobocza));
   if (PokazWMiejscu(w_, d) == ui::mrOk) {
     const double v = TekstNaLiczbe(w.Liczby, d.EditSkala.Text());
@@ -505,7 +508,10 @@ void TFormWyniki::UstawSkokRolki() {
   TNaglowekZadania& h = w.NaglowekZadania;
   const std::int32_t s = h.SkokRolki != 0 ? h.SkokRolki : 110;
   UstawDostepPrzyciskow(false);
-  TFormOdchylkaWidoku d(w, " Rolka", FormatujWartosc(w.Liczby, 0, 4, 3, s / 100.0) + "x");
+  TFormOdchylka d(w);
+  d.Rodzaj = 1;
+  d.SetCaption(" Rolka");
+  d.EditOdchylka.SetText(FormatujWartosc(w.Liczby, 0, 4, 3, s / 100.0) + "x");
   if (PokazWMiejscu(w_, d) == ui::mrOk) {
     const double v = TekstNaLiczbe(w.Liczby, d.EditOdchylka.Text());
     if (v > 0) {
@@ -526,8 +532,10 @@ void TFormWyniki::UstawOdchylkeWyboru() {
   const bool wybor = w_.Rysunek.WyborWToku;
   if (!wybor) UstawDostepPrzyciskow(false);
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Wybór/Odchyłka");
-  TFormOdchylkaWidoku d(w_, "Odchyłka od linii i łuku", FormatujWartosc(w_.Liczby, 0, 4, 3, h.Odchylka) + " m");
-  d.Granice(w_, 0.01, 0.5, " m");
+  TFormOdchylka d(w_);
+  d.Rodzaj = 2;
+  d.SetCaption("Odchyłka od linii i łuku");
+  d.EditOdchylka.SetText(FormatujWartosc(w_.Liczby, 0, 4, 3, h.Odchylka) + " m");
   if (PokazWMiejscu(w_, d) == ui::mrOk) {
     double v = TekstNaLiczbe(w_.Liczby, d.EditOdchylka.Text());
     if (v > 0.1 && !Komunikat(w_, "PYTANIE", "Odchyłka większa od 0,1 m", "Zostawić?", "Tak", "Nie")) v = 0.1;
@@ -540,7 +548,10 @@ void TFormWyniki::UstawKrokObrotu() {
   Wyniki& w = w_;
   TNaglowekZadania& h = w.NaglowekZadania;
   UstawDostepPrzyciskow(false);
-  TFormOdchylkaWidoku d(w, " Obrót XYZ", FormatujWartosc(w.Liczby, 0, 4, 3, KrokObrotu(h)) + "°");
+  TFormOdchylka d(w);
+  d.Rodzaj = 9;
+  d.SetCaption(" Obrót XYZ");
+  d.EditOdchylka.SetText(FormatujWartosc(w.Liczby, 0, 4, 3, KrokObrotu(h)) + "°");
   if (PokazWMiejscu(w_, d) == ui::mrOk) {
     const double v = TekstNaLiczbe(w.Liczby, d.EditOdchylka.Text());
     if (v != 0) {

@@ -490,6 +490,7 @@ void PolaczMenuZelbetu(TFormWyniki& f) {
   m.TylkoBelkowe.OnClick = [&f](ui::Component*) { f.UsunMiejscaZbrojenia(1, true); };
   m.TylkoSlupowe.OnClick = [&f](ui::Component*) { f.UsunMiejscaZbrojenia(2, true); };
   m.TylkoPretowe.OnClick = [&f](ui::Component*) { f.UsunMiejscaZbrojenia(3, true); };
+  m.MiejscaStop.OnClick = [&f](ui::Component*) { f.MiejscaStopClick(); };
 }
 
 // What the steel design asks of this window: repaints, the menu, lists, the summary and the end of a pick.
@@ -904,6 +905,7 @@ bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca && w_.TypModelu() == TypModeluZadania::Plyta)
     return MyszMiejscaBelki(b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca) return MyszPrzekrojuMiejsca(true, b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::WlasneZbrojenie) return MyszWlasnegoZbrojenia(true, b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca) return MyszNumeruMiejsca(b, x, y);
   if (b != ui::mbLeft) return true;
   const std::int32_t n = PretPrzyPunkcie(w_, x, y);
@@ -1009,6 +1011,16 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
     case WyborWymiarowania::NumerMiejsca:
       PokazMenuWyboru(false);
       break;
+    case WyborWymiarowania::WlasneZbrojenie:
+      // The designed beam stays, with its options behind "Opcje".
+      PokazMenuWyboru(false);
+      WyborNaSzkicuBelki();
+      MenuWym.Prety.clear();
+      SpeedButtonZakoncz.SetCaption("Opcje");
+      SpeedButtonZakoncz.SetVisible(true);
+      UstawDostepPrzyciskow(false);
+      PaintBoxSzkicPaint();
+      return true;
     case WyborWymiarowania::SilaKrytyczna:
     case WyborWymiarowania::Brak:
       break;

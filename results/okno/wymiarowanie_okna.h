@@ -29,6 +29,7 @@ enum class WyborWymiarowania : std::uint8_t {
   NumerMiejsca,    // "Pokaż wybrane miejsce": a click on a stored place's bar (a plate: its strip)
   OsBelki,         // the axis of a new beam place in a plate: a segment along its strip
   SilaKrytyczna,   // "Wyboczenie": the member of the critical-force read-out
+  WlasneZbrojenie, // "Własne zbrojenie" "z wyborem miejsca": the sections of a designed beam that get it
 };
 
 // The design menus of the results window. The form is set first so that
@@ -168,6 +169,7 @@ struct MenuWymiarowania {
   ui::MenuItem TylkoBelkowe{&PopupMenuUsunZbr, "TylkoBelkowe", "Usuń tylko w belkach"};
   ui::MenuItem TylkoSlupowe{&PopupMenuUsunZbr, "TylkoSlupowe", "Usuń tylko w słupach"};
   ui::MenuItem TylkoPretowe{&PopupMenuUsunZbr, "TylkoPretowe", "Usuń zbrojenie prętowe"};
+  ui::MenuItem MiejscaStop{&PopupMenuUsunZbr, "MiejscaStop", "Usuń miejsca stóp"};
 
   // The pick in hand and its bars (1-based, in pick order).
   WyborWymiarowania Wybor = WyborWymiarowania::Brak;
@@ -208,6 +210,11 @@ struct MenuWymiarowania {
   // ("Zbrojenie belki (pręta)" ticked), and its options behind "Opcje".
   bool DlaBelki = false, OpcjeBelki = false;
   std::int32_t MiejsceBelki = 0;  // the current beam place of a plate, 0 none
+  // Own reinforcement given with a choice of the place: its kind (1 top,
+  // 2 bottom bars, 3 stirrups), its value and the abscissae of the
+  // sections picked (m).
+  int RodzajWlasnego = 0, WartoscWlasnego = 0;
+  std::vector<double> PrzekrojeWlasnego;
 };
 
 }  // namespace qd6::wyniki

@@ -14,6 +14,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/fragmenty.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_dodaj.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_belki.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_zadaj.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_zamiana.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"

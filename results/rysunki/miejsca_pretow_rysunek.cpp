@@ -5,7 +5,10 @@
 #include <map>
 
 #include "common/liczby.h"
+#include "results/czytanie_zadania.h"
 #include "results/projekt_miejsca.h"
+#include "results/rysunki/malarze.h"
+#include "results/rysunki/rysunek.h"
 #include "results/sily_pretow.h"
 
 namespace qd6::wyniki {
@@ -34,6 +37,41 @@ ui::TPoint PunktMiejsca(const Wyniki& w, const std::vector<TPretMiejsca>& prety,
     x0 += L;
   }
   return ostatni;
+}
+
+bool RysujMiejscaBelekPlyty(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  if (w.TypModelu() != TypModeluZadania::Plyta) return false;
+  const PlikZadania plik = w.Plik("ZBD", sizeof(TOdcinekBelki));
+  std::vector<TOdcinekBelki> zbd;
+  if (!plik.Istnieje() || plik.CzytajWszystkie(zbd) != StanPliku::Ok) return false;
+  auto& etykiety = w.ProjektMiejscaPreta.EtykietyMiejsc;
+  etykiety.clear();
+  std::int32_t ostatnie = 0;
+  for (const TOdcinekBelki& l : zbd)
+    if (ElementPlaskiWidoczny(w, l.Element1)) ostatnie = std::max(ostatnie, l.Miejsce);
+  UstawPioro(w, c, 3, ui::clRed, ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla), ui::bsSolid);
+  for (std::int32_t numer = 1; numer <= ostatnie; ++numer) {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
+    bool linia = false;
+    for (const TOdcinekBelki& l : zbd) {
+      if (l.Miejsce != numer || !ElementPlaskiWidoczny(w, l.Element1)) continue;
+      const ui::TPoint a = Ekran(w, l.WezelPoczatkowy), b = Ekran(w, l.WezelKoncowy);
+      c.Pen.Width = 3;
+      c.Pen.Color = ui::clRed;
+      c.MoveTo(a.X, a.Y);
+      c.LineTo(b.X, b.Y);
+      for (const ui::TPoint& p : {a, b}) x0 = std::min(x0, p.X), y0 = std::min(y0, p.Y), x1 = std::max(x1, p.X), y1 = std::max(y1, p.Y);
+      linia = true;
+    }
+    if (!linia) continue;
+    const ui::TPoint srodek{(x0 + x1) / 2, (y0 + y1) / 2};
+    w.Rysunek.LinieEtykiety.clear();
+    DodajLinieEtykiety(w, std::to_string(numer));
+    RysujEtykieteZTlem(w, c, szerokosc, wysokosc, srodek, true, true, ui::clAqua);
+    w.Rysunek.LinieEtykiety.clear();
+    etykiety.push_back({numer, srodek});
+  }
+  return true;
 }
 
 void RysujMiejscaPretow(Wyniki& w, ui::Canvas& c) {

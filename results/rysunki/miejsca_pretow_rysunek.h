@@ -2,7 +2,8 @@
 // The stored RC bar places on the picture: each place's bars in a wide
 // teal line with the place's number at the middle of its run; the place
 // designed last also carries the bars and stirrups required at its largest
-// moment and at its largest shear force.
+// moment and at its largest shear force. In a plate, the beam places
+// instead.
 #include <vector>
 
 #include "common/miejsca_zbrojenia.h"
@@ -12,6 +13,13 @@
 namespace qd6::wyniki {
 
 void RysujMiejscaPretow(Wyniki& w, ui::Canvas& c);
+
+// The beam places of a plate stored in the task's .ZBD: each place's lines
+// on shown elements in red, 3 pixels wide, its number on aqua at the middle
+// of the box round them (the label to the left and upwards); each labelled
+// place goes into EtykietyMiejsc of the place design. False (nothing
+// drawn) when the task is no plate or has no .ZBD.
+bool RysujMiejscaBelekPlyty(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 
 }  // namespace qd6::wyniki
 

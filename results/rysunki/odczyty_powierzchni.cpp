@@ -344,7 +344,7 @@ void RysujOdczytyOdksztalcen(Wyniki& w, ui::Canvas& c, int szerokosc, int wysoko
     double x[4] = {r.Odksztalcenia[0], r.Odksztalcenia[1], r.Odksztalcenia[2], r.Odksztalcenia[3]};
     if (obrot) {
       double a, b, s;
-      RzutujSilyNaPrzekroj(w, e, a, kat / kStopnie, x[0], x[1], x[3], b, s);
+      RzutujOdksztalceniaNaPrzekroj(w, e, a, kat / kStopnie, x[0], x[1], x[3], b, s);
       x[0] = a, x[1] = b, x[3] = s;
     }
     double e1 = 0, e2 = 0, alfa = 0;

@@ -209,8 +209,13 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   // A read-out shows with its layer, or over any layer with "Różne odczyty".
   const bool rozne = r.Pokaz.RozneOdczyty;
   if ((w.Warstwa.Ugiecia || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytyUg) RysujOdczytyUgiec(w, c, szerokosc, wysokosc);
-  if ((w.Warstwa.Reakcje || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytyRea)
+  if ((w.Warstwa.Reakcje || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytyRea) {
     RysujOdczytyReakcji(w, c, szerokosc, wysokosc);
+  } else if (w.TrybLiniiFundamentu) {
+    // The strip footings or walls being picked show over any layer.
+    std::array<double, 6> sumaMax{}, sumaMin{};
+    static_cast<void>(RysujSrednieScian(w, c, szerokosc, wysokosc, sumaMax, sumaMin));
+  }
   if ((w.Warstwa.MomentyPlyt || rozne) && w.Plaskie.Menu.PokazOdczytyMom) RysujOdczytyMomentow(w, c, szerokosc, wysokosc);
   if ((w.Warstwa.SilyTarczowe || rozne) && w.Plaskie.Menu.PokazOdczytyTar)
     RysujOdczytySilTarczowych(w, c, szerokosc, wysokosc);
@@ -236,7 +241,7 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (w.Warstwa.Drewno && !w.Warstwa.KlasyStali && w.Drewno.Pokaz.PokazOdczytyNo)
     RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Drewno && w.Drewno.Pokaz.StareMiejsca) RysujStareMiejsca(w, c);
-  if (w.ProjektMiejscaPreta.Pokazane) RysujMiejscaPretow(w, c);
+  if (w.ProjektMiejscaPreta.Pokazane && !RysujMiejscaBelekPlyty(w, c, szerokosc, wysokosc)) RysujMiejscaPretow(w, c);
   if (w.Stal.PodsumowanieElementu) RysujWynikStaliPreta(w, c, szerokosc, wysokosc);
   // The shell's stresses in the plate axis while they are typed or shown
   // from the EN data dialog.

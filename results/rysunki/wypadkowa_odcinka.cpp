@@ -125,6 +125,16 @@ int RysujSrednieScian(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std
   const auto& E = r.PunktyEkranu;
   const std::vector<TLiniaSciany> linie = LinieScian(w.ScianyOdczytu);
   const std::vector<std::vector<double>> udzialy = UdzialyWezlowScian(w, linie);
+  // The number of a node position: the lowest model number at it.
+  auto numer = [&w](std::int32_t poz) {
+    for (std::size_t m = 1; m < w.IndeksyWezlow.size(); ++m)
+      if (w.IndeksyWezlow[m] == poz) return static_cast<std::int32_t>(m);
+    return std::int32_t{0};
+  };
+  // Consecutive lines of the same nodes count and ends step their labels
+  // apart.
+  const TLiniaSciany* poprzednia = nullptr;
+  int krok = 1;
   std::size_t od = 0;
   for (std::size_t nr = 0; nr < linie.size(); ++nr) {
     const TLiniaSciany& l = linie[nr];
@@ -152,11 +162,32 @@ int RysujSrednieScian(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std
       const ui::TPoint p = E[static_cast<std::size_t>(l.Wezly[i] - 1)];
       c.LineTo(p.X, p.Y);
     }
+    // The numbers of the line's end nodes.
+    for (const std::int32_t n : {l.Wezly.front(), l.Wezly.back()}) {
+      r.LinieEtykiety.clear();
+      DodajLinieEtykiety(w, std::to_string(numer(n)));
+      RysujEtykieteZTlem(w, c, szerokosc, wysokosc, E[static_cast<std::size_t>(n - 1)], true, false, ui::clLime);
+    }
+    r.LinieEtykiety.clear();
     std::array<double, 6> A{}, B{};
     double L = 0;
     if (!SredniaSciany(w, l, udzialy[nr], A, B, L, &sumaMax, &sumaMin)) continue;
     ++zsumowane;
-    for (int k = 0; k < 6; ++k) {
+    // A line whose middle node is off the picture is summed unlabelled.
+    const ui::TPoint srodek = E[static_cast<std::size_t>(l.Wezly[l.Wezly.size() / 2] - 1)];
+    if (!PunktWRamce(w, szerokosc, wysokosc, srodek)) continue;
+    const bool jakPoprzednia = poprzednia && poprzednia->Wezly.size() == l.Wezly.size() &&
+                               poprzednia->Wezly.front() == l.Wezly.front() && poprzednia->Wezly.back() == l.Wezly.back();
+    krok = jakPoprzednia ? krok + 1 : 1;
+    poprzednia = &l;
+    // A strip footing or a wall picked for its program: its name and the
+    // vertical reaction per metre alone.
+    const std::uint8_t fundament = w.TrybLiniiFundamentu;
+    if (fundament) {
+      DodajLinieEtykiety(w, fundament == 1 ? "Ława" : "Ściana");
+      DodajLinieEtykiety(w, "RZ=" + liczba(A[2]) + (obwiednia ? "/" + liczba(B[2]) : std::string()) + "kN/m");
+    }
+    for (int k = 0; k < 6 && !fundament; ++k) {
       if (!u[static_cast<std::size_t>(k)]) continue;
       std::string s = nazwy[k];
       if (!minimum) s += liczba(A[static_cast<std::size_t>(k)]);
@@ -165,8 +196,19 @@ int RysujSrednieScian(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std
       DodajLinieEtykiety(w, s + (k < 3 ? " kN/m" : " kNm/m"));
     }
     DodajLinieEtykiety(w, "L=" + liczba(L) + (l.Dodac > 0 ? "+" + liczba(l.Dodac) : std::string()) + " m");
-    const ui::TPoint srodek = E[static_cast<std::size_t>(l.Wezly[l.Wezly.size() / 2] - 1)];
-    RysujEtykiete(w, c, szerokosc, wysokosc, 1, srodek, *miejsce, ui::clYellow);
+    RysujEtykiete(w, c, szerokosc, wysokosc, krok, srodek, *miejsce, ui::clYellow);
+    // The line's axes across it (y`) and vertical (Z) at the label point.
+    std::array<std::array<double, 3>, 3> osie{};
+    if (!OsieLiniiSciany(w, l, osie)) continue;
+    const double* V = w.NaglowekZadania.MacierzWidoku;
+    UstawPioro(w, c, 1, ui::clPurple, ui::psSolid, 8, ui::clPurple, 0, Kolor(w, KolorTla), ui::bsClear);
+    const char* const litery[2] = {"y`", "Z"};
+    for (int k = 1; k <= 2; ++k) {
+      const auto& d = osie[static_cast<std::size_t>(k)];
+      int x = srodek.X, y = srodek.Y;
+      RysujStrzalkeOsi(w, c, x, y, 30, V[0] * d[0] + V[1] * d[1] + V[2] * d[2], V[3] * d[0] + V[4] * d[1] + V[5] * d[2], 1,
+                       litery[k - 1], false, false, false);
+    }
   }
   r.LinieEtykiety.clear();
   return zsumowane;

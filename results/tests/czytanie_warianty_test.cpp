@@ -299,6 +299,41 @@ TEST_F(Czytanie, UsuniecieWariantuDodanegoPorzadkujeZestawyIDaneZbrojenia) {
   EXPECT_EQ(Czytaj<TWspolczynnikiEN>("AE0").size(), 3u);
 }
 
+// Four base and four added variants: 5 = S1, 6 = 2·S2, 7 = 3·S3,
+// 8 = S1 + S4. Deleting 5 and 7 (7 first) leaves the former 6 and 8 as 5
+// and 6, their .DOD and .WAR records following them, and both computed
+// anew under their new numbers.
+TEST_F(Czytanie, UsuniecieDwochDodanychPrzenumerowujePozostale) {
+  Zadanie(4);
+  Stan().NaglowekZadania.LiczbaWariantowDodanych = 4;
+  ZapiszNaglowek();
+  Zapisz("DOD", std::vector<TWariantDodany>{{5, 1, 1.0f}, {6, 2, 2.0f}, {7, 3, 3.0f}, {8, 1, 1.0f}, {8, 4, 1.0f}});
+  std::vector<TSchematObciazen> war;
+  for (const char* n : {"S1", "S2", "S3", "S4"}) war.push_back(Schemat(n, 1));
+  for (const char* n : {"D5", "D6", "D7", "D8"}) war.push_back(Schemat(n, 2));
+  Zapisz("WAR", war);
+  ASSERT_TRUE(Otworz());
+  ASSERT_TRUE(UsunWariantyDodane(Stan(), {5, 7}, true, false));
+  EXPECT_EQ(Stan().NaglowekZadania.LiczbaWariantowDodanych, 2);
+  EXPECT_EQ(Czytaj<TNaglowekZadania>("OGL")[0].LiczbaWariantowDodanych, 2);
+  const auto dod = Czytaj<TWariantDodany>("DOD");
+  ASSERT_EQ(dod.size(), 3u);
+  EXPECT_EQ(dod[0].Wariant, 5);
+  EXPECT_EQ(dod[0].Skladnik, 2);
+  EXPECT_EQ(dod[1].Wariant, 6);
+  EXPECT_EQ(dod[2].Wariant, 6);
+  const auto w = Czytaj<TSchematObciazen>("WAR");
+  ASSERT_EQ(w.size(), 6u);
+  EXPECT_EQ(w[4].Nazwa.Tekst(), "D6");
+  EXPECT_EQ(w[5].Nazwa.Tekst(), "D8");
+  // Node 2 moves 0,002·v in X under base variant v.
+  const auto prs = Czytaj<TWynikSchematu>("PRS");
+  ASSERT_GE(prs.size(), 12u);
+  EXPECT_NEAR(prs[9].Przemieszczenia[0], 2 * 0.004, 1e-12);          // new 5 = 2·S2
+  EXPECT_NEAR(prs[11].Przemieszczenia[0], 0.002 + 0.008, 1e-12);     // new 6 = S1 + S4
+  EXPECT_NEAR(prs[11].Przemieszczenia[1], -(0.001 + 0.004), 1e-12);
+}
+
 TEST_F(Czytanie, SprawdzeniaPlikowIDrobneCzytniki) {
   EXPECT_TRUE(PlikPelnychRekordow(Sciezka("ZBB"), 456));  // a missing file passes
   Zapisz("ZBB", std::vector<std::uint8_t>(457, 0));

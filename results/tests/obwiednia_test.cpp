@@ -476,5 +476,39 @@ TEST_F(Obwiednia, BezListWartosciTeSameCoDoBitu) {
       }
 }
 
+// Without a leading component every component is enveloped by itself: the
+// envelope of one component, the others zero in every variant, gives that
+// component's maximum and minimum to the bit (the course's extreme search
+// of a bar force relies on it). The bar-force layer's own rule for the
+// axial force (component 0) is kept with its index.
+TEST_F(Obwiednia, JednaSkladowaJakWCalosciCoDoBitu) {
+  Dane d;
+  Ustaw(d.w);
+  Grupa(1, d.grupa);
+  Zalezny(7, {3}, 0);
+  Zalezny(8, {4}, 1);
+  Stan().Warstwa.SilyPretow = true;
+  const std::vector<Wektor8> wszystkie = Stan().WartosciWariantow;
+  for (TrybObwiedniWynikow t : {ObwSumowanie, ObwAutomatEN, ObwWyborStalych, ObwWyborKombEN})
+    for (bool wsp : {false, true}) {
+      SCOPED_TRACE("mode " + std::to_string(t) + (wsp ? ", coefficients" : ""));
+      Tryb(t);
+      Stan().Menu.WspJednoczesnosci = wsp;
+      Stan().WartosciWariantow = wszystkie;
+      Wektor8 a{}, b{};
+      PoliczObwiednie(Stan(), 3, 0, a, b, false);
+      for (int k = 0; k < 3; ++k) {
+        Stan().WartosciWariantow = wszystkie;
+        for (Wektor8& r : Stan().WartosciWariantow)
+          for (int j = 0; j < 8; ++j)
+            if (j != k) r[static_cast<std::size_t>(j)] = 0;
+        Wektor8 c{}, e{};
+        PoliczObwiednie(Stan(), 3, 0, c, e, false);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a[k]), std::bit_cast<std::uint64_t>(c[k])) << "max " << k;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(b[k]), std::bit_cast<std::uint64_t>(e[k])) << "min " << k;
+      }
+    }
+}
+
 }  // namespace
 }  // namespace qd6::wyniki

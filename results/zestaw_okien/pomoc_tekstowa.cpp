@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
@@ -11,20 +12,22 @@
 #include "platform/pliki.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
 TFormPPozHelp::TFormPPozHelp(const Wyniki& w, int wysokosc, int szerokosc) : Form("TFormPPozHelp") {
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  RichEdit1.SetBounds(8, 8, szerokosc, wysokosc);
   RichEdit1.SetReadOnly(true);
   RichEdit1.ScrollBars = ui::ssVertical;
   ButtonOK.SetCaption("Tak");
-  ButtonOK.SetBounds(szerokosc / 2 - 80, wysokosc + 16, 75, 25);
   ButtonNie.SetCaption("Nie");
-  ButtonNie.SetBounds(szerokosc / 2 + 5, wysokosc + 16, 75, 25);
-  SetClientSize(szerokosc + 16, wysokosc + 49);
+  // The text area of the size the caller gives, the answers centred under
+  // it.
+  ui::Describe(*this, {ui::Fixed(RichEdit1, szerokosc, wysokosc),
+                       ui::Row{ui::Stretch(), &ButtonOK, &ButtonNie, ui::Stretch()}});
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   ButtonNie.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   // Keys the first button does not take go to the results window.
@@ -123,5 +126,19 @@ int PokazPlikPomocyTekstowej(const Wyniki& w, const std::string& naglowek, const
   PrzygotujDialog(w, f, 200, -200);
   return f.ShowModal();
 }
+
+namespace {
+
+// The viewer of the program's explanation files, as they open it.
+const ui::FormRegistration kRejestracjaPomocyTekstowej{"Varnel6", "TFormPPozHelp", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    auto f = std::make_unique<TFormPPozHelp>(w, 400, 600);
+    f->ButtonNie.SetVisible(false);
+    f->ButtonOK.SetCaption("OK");
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -12,7 +12,7 @@
 #include "common/rodzaj_obliczen.h"
 #include "common/typ_modelu.h"
 #include "solver/plaskie/elementy_plaskie.h"
-#include "solver/plaskie/powtorzone_elementy.h"
+#include "solver/powtorzone_elementy.h"
 #include "solver/plaskie/rekordy_plaskie.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/prety/dane_pretow.h"

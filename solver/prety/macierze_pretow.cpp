@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "common/zadanie.h"
 #include "solver/plik_roboczy.h"
 #include "solver/pliki_tymczasowe.h"
+#include "solver/powtorzone_elementy.h"
 #include "solver/prety/dane_pretow.h"
 #include "solver/przekroje.h"
 #include "solver/rekordy_robocze.h"
@@ -449,6 +451,17 @@ bool MacierzeRamy(Solver& s) {
   auto bel = std::make_unique<TMacierzPreta>();
   auto bsw = std::make_unique<TWynikowaPreta>();
   long double K[12][12];
+  // The bars of a regular frame repeat (the same section, length, material
+  // and end turnings): their turned stiffness and force-recovery matrices
+  // are formed once. A double bar and a second-order pass (each bar under
+  // its own force) are formed bar by bar.
+  struct SztywnoscObrocona {
+    Extended10 K[12][12];
+    Extended10 A[12][12];
+  };
+  PowtorzoneElementy<SztywnoscObrocona> powtorzone;
+  PowtorzoneElementy<SztywnoscObrocona>::Klucz klucz;
+  auto wpis = std::make_unique<SztywnoscObrocona>();
   for (int i = 1; i <= static_cast<int>(d.prety.bes.size()); ++i) {
     const auto& b = d.prety.bes[i - 1];
     const auto& p = b.Dane;
@@ -470,10 +483,26 @@ bool MacierzeRamy(Solver& s) {
 
     const PrzekrojPreta P = PrzekrojRoboczy(t, b);
     if (t.zlyDrewniany != 0) return ZlyPrzekrojDrewniany(s, t.zlyDrewniany);
-    SztywnoscSprezystaRamy(t, b, P, L, K, *bsw);
-    if (geometryczna) DodajSztywnoscGeometryczna(K, SilaOsiowaKorekty(korekta, i), L);
-    for (int a = 0; a < 12; ++a)
-      for (int c = 0; c < 12; ++c) bel->K[a][c].Ustaw(K[a][c]);
+    const bool pojedynczy = !geometryczna && !(p.Material2 != 0 && p.Przekroj2 != 0);
+    const SztywnoscObrocona* gotowa = nullptr;
+    if (pojedynczy) {
+      // Everything the elastic stiffness and the turning read.
+      long double T1[3][3], T2[3][3];
+      ObrotyKoncowPreta(s, b, T1, T2);
+      klucz.Wyczysc();
+      klucz.Dodaj(&P.A, 1), klucz.Dodaj(&P.Ay, 1), klucz.Dodaj(&P.Az, 1);
+      klucz.Dodaj(&P.Ix, 1), klucz.Dodaj(&P.Iy, 1), klucz.Dodaj(&P.Iz, 1);
+      klucz.Dodaj(L), klucz.Dodaj(t.E(p.Material)), klucz.Dodaj(t.G(p.Material));
+      klucz.Dodaj(static_cast<int>(p.RodzajPreta == 1));
+      klucz.Dodaj(&T1[0][0], 9), klucz.Dodaj(&T2[0][0], 9);
+      gotowa = powtorzone.Znajdz(klucz);
+    }
+    if (!gotowa) {
+      SztywnoscSprezystaRamy(t, b, P, L, K, *bsw);
+      if (geometryczna) DodajSztywnoscGeometryczna(K, SilaOsiowaKorekty(korekta, i), L);
+      for (int a = 0; a < 12; ++a)
+        for (int c = 0; c < 12; ++c) bel->K[a][c].Ustaw(K[a][c]);
+    }
     const long double masa = MasaKoncaRamy(t, b, L);
     for (auto& m : bel->Masy) m.Ustaw(masa);
     bel->StopnieWezla = 6;
@@ -482,7 +511,17 @@ bool MacierzeRamy(Solver& s) {
       for (int c = 0; c < 3; ++c) bsw->R[a][c].Ustaw(s.MacierzElementu[a][c]);
     bsw->StopnieWezla = 6;
     bsw->UzyteB = p.Material2 != 0 && p.Przekroj2 != 0 ? 1 : 0;
-    TransformujMacierzePreta(s, b, *bel, *bsw);
+    if (gotowa) {
+      std::memcpy(bel->K, gotowa->K, sizeof bel->K);
+      std::memcpy(bsw->A, gotowa->A, sizeof bsw->A);
+    } else {
+      TransformujMacierzePreta(s, b, *bel, *bsw);
+      if (pojedynczy) {
+        std::memcpy(wpis->K, bel->K, sizeof wpis->K);
+        std::memcpy(wpis->A, bsw->A, sizeof wpis->A);
+        powtorzone.Zapamietaj(klucz, *wpis);
+      }
+    }
     if (!ZapiszElement(s, bel->Rownania, 12, {{pliki.bel, bel.get()}, {pliki.bsw, bsw.get()}}, "MacBel.$$$"))
       return false;
   }

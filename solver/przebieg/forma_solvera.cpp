@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "common/komunikat.h"
 #include "common/komunikat_formy.h"
@@ -19,6 +23,8 @@
 #include "platform/procesy.h"
 #include "solver/pliki_tymczasowe.h"
 #include "ui/aplikacja.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::kalder {
 
@@ -33,10 +39,8 @@ std::string FolderSciezki(const std::string& sciezka) {
   return k == std::string::npos ? std::string() : sciezka.substr(0, k + 1);
 }
 
-void UmiescEtykiete(ui::Label& opis, ui::Label& wartosc, int top, const std::string& tekst) {
-  opis.SetBounds(8, top, 80, 13);
+void NazwijEtykiete(ui::Label& opis, ui::Label& wartosc, const std::string& tekst) {
   opis.SetCaption(tekst);
-  wartosc.SetBounds(96, top, 90, 13);
   wartosc.SetCaption("");
 }
 
@@ -48,38 +52,33 @@ TFormSolver::TFormSolver(Solver& s, std::vector<std::string> argumenty)
   SetBorderStyle(ui::bsSingle);
   BorderIcons = ui::biSystemMenu | ui::biMinimize;
   FormStyle = ui::fsStayOnTop;
-  SetClientSize(540, 392);
 
-  Label1.SetBounds(8, 8, 70, 13);
   Label1.SetCaption("Typ zadania");
-  EditTypModelu.SetBounds(8, 24, 130, 21);
-  Label2.SetBounds(148, 8, 40, 13);
   Label2.SetCaption("Temat");
-  EditTemat.SetBounds(148, 24, 284, 21);
   for (ui::Edit* e : {&EditTypModelu, &EditTemat}) {
     e->SetReadOnly(true);
     e->SetColor(ui::clYellow);
     e->SetTabStop(false);
   }
 
-  GroupBox1.SetBounds(8, 52, 200, 268);
   GroupBox1.SetCaption(" Statystyka ");
-  UmiescEtykiete(Label4, LabelWezlow, 18, "Węzłów :");
-  UmiescEtykiete(Label5, LabelPretow, 36, "Prętów :");
-  UmiescEtykiete(Label3, LabelPlyt, 54, "Płaskich :");
-  UmiescEtykiete(Label7, LabelPodpor, 72, "Podpór :");
-  UmiescEtykiete(Label8, LabelPodlozy, 90, "Podłoży :");
-  UmiescEtykiete(Label6, LabelObc, 108, "Obciążeń :");
-  UmiescEtykiete(Label16, LabelIter, 126, "Liczba iteracji: ");
-  UmiescEtykiete(Label15, LabelDok, 144, "Dokładność: ");
-  UmiescEtykiete(Label9, LabelRownan, 162, "Równań :");
-  UmiescEtykiete(Label10, LabelPasmo, 180, "Pasmo :");
-  UmiescEtykiete(Label11, LabelBlok, 198, "R.w bloku:");
-  UmiescEtykiete(Label12, LabelTStart, 222, "Start :");
-  UmiescEtykiete(Label13, LabelTKoniec, 240, "Koniec :");
+  // Each count under its caption label, the values written by the run.
+  const std::pair<ui::Label*, ui::Label*> statystyka[] = {
+      {&Label4, &LabelWezlow}, {&Label5, &LabelPretow}, {&Label3, &LabelPlyt},   {&Label7, &LabelPodpor},
+      {&Label8, &LabelPodlozy}, {&Label6, &LabelObc},   {&Label16, &LabelIter},  {&Label15, &LabelDok},
+      {&Label9, &LabelRownan}, {&Label10, &LabelPasmo}, {&Label11, &LabelBlok},  {&Label12, &LabelTStart},
+      {&Label13, &LabelTKoniec}};
+  const char* const napisy[] = {"Węzłów :",     "Prętów :", "Płaskich :", "Podpór :",   "Podłoży :",
+                                "Obciążeń :",   "Liczba iteracji: ", "Dokładność: ", "Równań :", "Pasmo :",
+                                "R.w bloku:",   "Start :",  "Koniec :"};
+  std::vector<ui::Item> wiersze;
+  for (std::size_t i = 0; i < std::size(statystyka); ++i) {
+    NazwijEtykiete(*statystyka[i].first, *statystyka[i].second, napisy[i]);
+    wiersze.push_back(ui::Item(statystyka[i].first).Texts({"Powłok : "}));
+    wiersze.push_back(ui::Item(statystyka[i].second).MinWidth(90));
+  }
   for (ui::Label* l : {&Label16, &LabelIter, &Label15, &LabelDok}) l->Hide();
 
-  GroupBox2.SetBounds(216, 52, 216, 268);
   GroupBox2.SetCaption(" Operacje ");
   struct Etap {
     ui::Label* label;
@@ -92,48 +91,58 @@ TFormSolver::TFormSolver(Solver& s, std::vector<std::string> argumenty)
                         {&LabelRozklad, &Bevel7, &PanelRozklad, "Rozkład macierzy"},
                         {&LabelPrzem, &Bevel8, &PanelDisp, "Przemieszczenia"},
                         {&LabelSilyWew, &Bevel9, &PanelSW, "Siły wewnętrzne"}};
-  int top = 18;
+  // Each stage's label over its frame; the bar grows inside the frame.
+  std::vector<ui::Item> operacje;
   for (const Etap& e : etapy) {
-    e.label->SetBounds(8, top, 180, 13);
     e.label->SetCaption(e.tekst);
     e.label->SetEnabled(false);
-    e.bevel->SetBounds(8, top + 16, 200, 14);
-    e.panel->SetBounds(10, top + 18, 0, 10);
     e.panel->SetColor(ui::clPurple);
     e.panel->BevelOuter = ui::bvNone;
-    top += 44;
+    operacje.push_back(e.label);
+    operacje.push_back(ui::Item(e.bevel).Height(14).MinWidth(200).Fill());
   }
-  LabelNumer.SetBounds(8, top, 200, 13);
+  operacje.push_back(ui::Item(&LabelNumer).Fill());
 
-  PaintBoxNrWar.SetBounds(8, 326, 424, 22);
   PaintBoxNrWar.GetFont().Color = ui::clNavy;
   PaintBoxNrWar.GetFont().Style = ui::fsBold;
   PaintBoxNrWar.OnPaint = [this](ui::Component*) { PaintBoxNrWarPaint(); };
 
-  ButtonLicz.SetBounds(8, 356, 100, 28);
   ButtonLicz.SetCaption("Licz");
   ButtonLicz.OnClick = [this](ui::Component*) { ButtonLiczClick(); };
   ButtonLicz.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { ButtonLiczKeyPress(k); };
-  ButtonWyniki.SetBounds(8, 356, 100, 28);
   ButtonWyniki.SetCaption("Wyniki");
   ButtonWyniki.OnClick = [this](ui::Component*) { ButtonWynikiClick(); };
-  SpeedButtonDane.SetBounds(260, 360, 80, 22);
   SpeedButtonDane.SetCaption("Dane");
   SpeedButtonDane.SetFlat(true);
   SpeedButtonDane.OnClick = [this](ui::Component*) { LabelDaneClick(); };
-  SpeedButtonKoniec.SetBounds(350, 360, 80, 22);
   SpeedButtonKoniec.SetCaption("Koniec");
   SpeedButtonKoniec.SetFlat(true);
   SpeedButtonKoniec.OnClick = [this](ui::Component*) { LabelKoniecClick(); };
-  int y = 60;
-  for (ui::Label* l : {&LabelIter0, &LabelIter1, &LabelIter2, &LabelIter3, &LabelIter4, &LabelIter5}) {
-    l->SetBounds(442, y, 90, 13);
-    l->Hide();
-    y += 16;
-  }
+  for (ui::Label* l : {&LabelIter0, &LabelIter1, &LabelIter2, &LabelIter3, &LabelIter4, &LabelIter5}) l->Hide();
   LabelIter0.SetCaption("Iter.Błąd");
-  LabelData.SetBounds(396, 2, 136, 13);
   LabelData.SetAlignment(ui::taRightJustify);
+  // The task's type and topic, the statistics and the stages side by side,
+  // the progress line and the buttons ("Licz" and "Wyniki" in one place);
+  // the build label and the iteration column at the right. The labels the
+  // run writes are measured with the longest they show.
+  ui::Column iteracje{ui::Item(&LabelIter0).MinWidth(90), ui::Item(&LabelIter1).MinWidth(90),
+                      ui::Item(&LabelIter2).MinWidth(90), ui::Item(&LabelIter3).MinWidth(90),
+                      ui::Item(&LabelIter4).MinWidth(90), ui::Item(&LabelIter5).MinWidth(90)};
+  iteracje.Gap(3);
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Row{ui::Column{&Label1, ui::Chars(EditTypModelu, 18)}.Gap(2),
+                                  ui::Column{&Label2, ui::Chars(EditTemat, 40)}.Gap(2)},
+                          ui::Row{ui::Group(GroupBox1, ui::Grid(2, wiersze).Gap(4)),
+                                  ui::Group(GroupBox2, ui::Column(operacje).Gap(4))},
+                          ui::Item(&PaintBoxNrWar).Height(22).Fill(),
+                          ui::Row{ui::Stack{&ButtonLicz, &ButtonWyniki}, ui::Stretch(), &SpeedButtonDane,
+                                  &SpeedButtonKoniec}},
+               ui::Column{ui::Item(&LabelData).Texts({"Wersja 6.24 z: 2024-02-15"}), ui::Space(0, 40), iteracje,
+                          ui::Stretch()}}},
+      {&PanelElem, &PanelAgreg, &PanelRozklad, &PanelDisp, &PanelSW});
+  // The bars inside their frames, 2 pixels in, growing from no width.
+  for (const Etap& e : etapy) e.panel->SetBounds(e.bevel->Left() + 2, e.bevel->Top() + 2, 0, e.bevel->Height() - 4);
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
   ZakonczProgram = [this] {
@@ -547,5 +556,19 @@ int UruchomKalder6(int argc, char** argv) {
   platform::UnregisterWindowClass("TFormSolver");
   return kod;
 }
+
+namespace {
+
+// The window as a run starts: "Licz" shown, "Wyniki" in its place hidden
+// until the run ends.
+const ui::FormRegistration kRejestracjaOknaSolvera{"Kalder6", "TFormSolver", [] {
+  return ui::MakeSample<Solver>([](Solver& s) {
+    auto f = std::make_unique<TFormSolver>(s, std::vector<std::string>{});
+    f->ButtonWyniki.Hide();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::kalder

@@ -559,7 +559,7 @@ bool MacierzeElementow(Solver& s, OknoPrzebiegu& okno, const EtapyPrzebiegu& e) 
   const std::int64_t potrzeba = 4584 * prety + 19064 * plaskie + 144ll * std::max(0, h.LiczbaPodpor) + egr;
   LicznikiElementow liczniki{prety, plaskie, std::max(0, h.LiczbaPodpor), egr};
   if (!SprawdzMiejsceNaDysku(potrzeba, true, liczniki, s.DyskTymczasowy, s.SciezkaZadania(), okno)) return false;
-  s.magazyn->Wlacz(LimitRekordowWPamieci(DostepnaPamiec(s.rownania)));
+  s.magazyn->Wlacz(LimitRekordowWPamieci(DostepnaPamiec(s.rownania)), static_cast<std::uint64_t>(potrzeba));
   okno.WlaczEtap(EtapObliczen::MacierzeElementow, "");
   okno.PrzetworzKomunikaty();
 

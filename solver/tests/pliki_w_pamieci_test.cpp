@@ -106,6 +106,37 @@ TEST(RekordyWPamieci, PonadCwiercLimituRekordySaSciskane) {
   for (int k = 0; k < 40; ++k) EXPECT_TRUE(Rowne(odczyt[k], rekordy[k])) << k;
 }
 
+// A run whose records as they are would take more than a quarter of the
+// budget keeps them all compressed, the first ones too: the forty records
+// above in under a third of their size. Records that fit the quarter keep
+// the first ones as they are.
+TEST(RekordyWPamieci, PrzewidzianePonadCwiercLimituSciskaneOdPierwszego) {
+  FolderTestu folder;
+  constexpr std::size_t kRozmiar = sizeof(TMacierzPlaska);
+  std::vector<TMacierzPlaska> rekordy;
+  for (unsigned k = 0; k < 40; ++k) rekordy.push_back(Rekord(k + 7));
+  struct P {
+    std::uint64_t przewidziane;
+    bool sciskaneOdPierwszego;
+  };
+  for (const P& c : {P{40 * kRozmiar, true}, P{10 * kRozmiar, false}}) {
+    SCOPED_TRACE(c.przewidziane);
+    Solver& s = NowyStanSolvera();
+    s.magazyn->Wlacz(40 * kRozmiar + 2000, c.przewidziane);  // a quarter of it holds ten records as they are
+    PlikRoboczy p;
+    ASSERT_TRUE(p.Utworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly));
+    ASSERT_TRUE(p.Dopisz(rekordy.data(), 40));
+    p.Zamknij();
+    EXPECT_EQ(fs::file_size("MacPly.$$$"), 0u);
+    EXPECT_EQ(s.magazyn->Zajete() < 40 * kRozmiar / 3, c.sciskaneOdPierwszego) << s.magazyn->Zajete();
+    PlikRoboczy q;
+    ASSERT_TRUE(q.Otworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly));
+    std::vector<TMacierzPlaska> odczyt(40);
+    ASSERT_TRUE(q.Czytaj(0, odczyt.data(), 40));
+    for (int k = 0; k < 40; ++k) EXPECT_TRUE(Rowne(odczyt[k], rekordy[k])) << k;
+  }
+}
+
 // Deleting the files by name alone (as the decomposition does on a zero
 // pivot) takes the records with them.
 TEST(RekordyWPamieci, UsunieciePlikuPoNazwieUsuwaRekordy) {

@@ -18,6 +18,7 @@
 #include <iostream>
 
 #include "ui/dialogi.h"
+#include "ui/pola.h"
 #include "ui/qt/canvas_app.h"
 #include "ui/qt/clipboard.h"
 #include "ui/qt/okna.h"
@@ -368,9 +369,15 @@ void QtBackend::Apply(Control& c, Peer& p) {
 void QtBackend::ApplyColors(Control& c, Peer& p) {
   QWidget* w = p.w;
   const Font& f = c.EffectiveFont();
-  if (!p.fontSet || !(f == p.font)) {
+  // A read-only field that is not disabled itself shows a value: it keeps
+  // its text colour when its group is disabled (a review greys the group,
+  // not the values), as the original's fields did.
+  const auto* pole = dynamic_cast<const Edit*>(&c);
+  const int wartosc = pole && pole->ReadOnly() && c.Enabled() ? 1 : 0;
+  if (!p.fontSet || !(f == p.font) || wartosc != p.wartosc) {
     p.font = f;
     p.fontSet = true;
+    p.wartosc = wartosc;
     w->setFont(QF(f));
     // The font's colour is the enabled look; a disabled control writes in
     // the grey text colour, as the original's controls did.
@@ -378,7 +385,7 @@ void QtBackend::ApplyColors(Control& c, Peer& p) {
     for (QPalette::ColorRole rola : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
       pal.setColor(QPalette::Active, rola, QC(f.Color));
       pal.setColor(QPalette::Inactive, rola, QC(f.Color));
-      pal.setColor(QPalette::Disabled, rola, QC(clGrayText));
+      pal.setColor(QPalette::Disabled, rola, QC(wartosc ? f.Color : clGrayText));
     }
     w->setPalette(pal);
     w->update();

@@ -104,6 +104,9 @@ struct Peer {
   Font font;
   Cursor cursor = crDefault;
   bool fontSet = false;
+  // A read-only field of its own enabled: its value stays in its font's
+  // colour also in a disabled container.
+  int wartosc = -1;
   bool needPaint = true;
   bool painting = false;
   // The picture last drawn of a control the backend draws itself (see

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "ui/aplikacja.h"
+#include "ui/canvas_recording.h"
 #include "ui/dialogi.h"
 #include "ui/menu.h"
 #include "ui/printer.h"
@@ -221,6 +222,44 @@ TEST_F(ScriptRun, DrivesFormsDialogsMenusAndMouse) {
             "down5,5R;popup;usun;down5,5R;popup;wheel-120;"
             // the arrows start from what the edit shows and stop at Min
             "up11;down10;down9;down2;down2;");
+}
+
+// A program's own loop: its windows' canvases keep no drawn operations
+// (no one reads them, and a picture of many elements repainted would pile
+// them up), the pixels set are still read back, and the keeping comes back
+// when the loop ends.
+TEST_F(ScriptRun, ItsLoopKeepsNoDrawnOperations) {
+  const fs::path wynik = dir_ / "operacje.txt";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::unsetenv("QD6_SCRIPT");
+    Script::Reset();
+    App().SetBackend(MakeHeadlessBackend());
+    std::string log;
+    {
+      TFormGlowny f;
+      auto rysuj = [&f](std::string& o) {
+        Canvas& c = f.PaintBoxA.Canvas();
+        for (int i = 0; i < 1000; ++i) {
+          c.MoveTo(i % 50, 0);
+          c.LineTo(i % 50, 40);
+        }
+        c.TextOut(1, 1, "Mapa");
+        c.SetPixel(7, 9, clRed);
+        auto& r = dynamic_cast<RecordingCanvas&>(c);
+        o += std::to_string(r.Ops().size()) + "," + (r.GetPixel(7, 9) == ColorToRGB(clRed) ? "red" : "other") + ";";
+      };
+      f.OnShow = [&](Component*) { rysuj(log); };
+      App().SetMainForm(&f);
+      App().Run();
+      rysuj(log);  // after the loop: kept again
+    }
+    std::ofstream(wynik) << log;
+    std::_Exit(0);
+  }
+  ASSERT_EQ(Wait(pid), 0);
+  // In the loop none of the 2,002 operations is kept; after it all are.
+  EXPECT_EQ(Read(wynik), "0,red;2002,red;");
 }
 
 TEST_F(ScriptRun, ErrorsEndTheRunWithCode3) {

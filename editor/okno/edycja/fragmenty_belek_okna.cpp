@@ -33,6 +33,7 @@ void FragmentyOkna::PokazStrzalki(bool pokaz, const std::string& podpowiedz) {
 void FragmentyOkna::PrzygotujPanelPrzekroju() {
   PanelPrz.BevelOuter = ui::bvNone;
   PanelPrz.SetVisible(false);
+  e_.Rysunek.SzerokoscPaneluPrzekroju = 0;
   PaintBoxPrz.SetBounds(0, 0, kBokPaneluPrzekroju, kBokPaneluPrzekroju);
   UlozPanelPrzekroju();
   PaintBoxPrz.OnPaint = [this](ui::Component*) {
@@ -56,6 +57,7 @@ void FragmentyOkna::PokazPanelPrzekroju(std::int32_t przekroj) {
   TPrzekroj p{};
   if (przekroj < 1 || !OdczytUdany(e_, e_.Pliki().PRZ, e_.Pliki().PRZ.Czytaj(przekroj - 1, p))) {
     PanelPrz.SetVisible(false);
+    e_.Rysunek.SzerokoscPaneluPrzekroju = 0;
     return;
   }
   // The section display points at the section shown, at scale 1 and with
@@ -67,6 +69,7 @@ void FragmentyOkna::PokazPanelPrzekroju(std::int32_t przekroj) {
   const bool zarys = p.MaZarys != 0 && CzytajZarysPrzekroju(e_);
   UlozPanelPrzekroju();
   PanelPrz.SetVisible(zarys);
+  e_.Rysunek.SzerokoscPaneluPrzekroju = zarys ? PanelPrz.Width() : 0;
   if (zarys) PaintBoxPrz.Paint();
 }
 

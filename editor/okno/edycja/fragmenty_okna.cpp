@@ -107,6 +107,7 @@ void FragmentyOkna::MenuFragmentu() {
   biezacaBelka_ = 0;
   PokazStrzalki(false);
   PanelPrz.SetVisible(false);
+  e_.Rysunek.SzerokoscPaneluPrzekroju = 0;
   okno_.SpeedButtonFragment.SetCaption("Fragment");
   UkryjPokazPrzekroju();
   ZapiszFragment.SetVisible(FragmentPokazany(e_));

@@ -9,6 +9,7 @@
 #include "common/liczby.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/okno/etykiety_szkicu.h"
 #include "editor/okno/legenda.h"
 #include "editor/okno/legenda_rysunku.h"
 #include "editor/okno/mapy_plaskich.h"
@@ -45,12 +46,16 @@ void RysujPunktyMaterialuPowloki(Edytor& e, ui::Canvas& c) {
   c.Pen.Width = 2;
   c.Pen.Color = ui::clRed;
   c.Brush.Style = ui::bsClear;
-  c.Font.Color = ui::clRed;
+  ui::TPoint p[3];
   for (int i = 0; i < 3; ++i) {
-    const ui::TPoint p = RzutujPunkt(e, {punkty[i][0], punkty[i][1], punkty[i][2]});
-    c.Ellipse(p.X - 5, p.Y - 5, p.X + 6, p.Y + 6);
-    c.TextOut(p.X + 7, p.Y - 7, std::to_string(i + 1));
+    p[i] = RzutujPunkt(e, {punkty[i][0], punkty[i][1], punkty[i][2]});
+    c.Ellipse(p[i].X - 5, p[i].Y - 5, p[i].X + 6, p[i].Y + 6);
   }
+  // Each named "Pkt.1", "Pkt.2", "Pkt.3" in an aqua box left of and above
+  // it.
+  const ui::TSize r = RamkaRysunku(e);
+  for (int i = 0; i < 3; ++i)
+    RysujEtykieteObok(e, c, r.cx, r.cy, p[i], true, true, ui::clAqua, {"Pkt." + std::to_string(i + 1)});
   c.Pen.Width = 1;
 }
 

@@ -34,8 +34,8 @@ void RysujElementyFragmentu(Edytor& e, ui::Canvas& c);
 void OpiszPolowePodwojnych(Edytor& e, ui::Canvas& c, int szerokosc, int wybor);
 
 // The three axis points of the shown shell material (BiezacyPowloki), each
-// a red circle numbered 1, 2, 3 (while a picture of the shell material
-// dialog is made).
+// a red circle named "Pkt.1", "Pkt.2", "Pkt.3" in an aqua box left of and
+// above it (while a picture of the shell material dialog is made).
 void RysujPunktyMaterialuPowloki(Edytor& e, ui::Canvas& c);
 
 // What the class painter colours by: the value of bar n and of plane element

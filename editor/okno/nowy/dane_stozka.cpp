@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -24,20 +25,11 @@ double Liczba(const Edytor& e, const std::string& t) {
   return std::isfinite(v) ? v : 0;
 }
 
-// A label of two lines beside its field.
-void Podpis(ui::Label& l1, ui::Label& l2, int x, int y, const char* a, const char* b) {
-  l1.SetBounds(x, y - 4, 70, 14);
-  l1.SetCaption(a);
-  l2.SetBounds(x, y + 10, 70, 14);
-  l2.SetCaption(b);
-}
-
 }  // namespace
 
 TFormDaneStozka::TFormDaneStozka(Edytor& e) : Form("TFormDaneStozka"), e_(e) {
   SetCaption("Stożek");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(430, 390);
   SetColor(KolorTlaOkien());
   UlozPola();
   PodlaczPola();
@@ -49,9 +41,7 @@ TFormDaneStozka::TFormDaneStozka(Edytor& e) : Form("TFormDaneStozka"), e_(e) {
 }
 
 void TFormDaneStozka::UlozPola() {
-  LabelOpis.SetBounds(8, 10, 80, 16);
   LabelOpis.SetCaption("Opis grupy");
-  EditOpis.SetBounds(92, 8, 200, 21);
   const struct {
     ui::Label *l1, *l2;
     ui::Edit* p;
@@ -64,43 +54,39 @@ void TFormDaneStozka::UlozPola() {
                "2 m"},
               {&LabelKat1, &LabelKat2, &EditKat, &UpDownKat, "Kąt", "obwodowy", "", "360"},
               {&LabelPo1, &LabelPo2, &EditPo, &UpDownPo, "Podział", "obwodowy", "", "36"}};
-  int y = 40;
+  // Each field with its label of two lines; "Stożek ścięty" under the
+  // height's division, over the second radius it asks for.
+  std::vector<ui::Item> lewa;
   for (const auto& f : pola) {
-    Podpis(*f.l1, *f.l2, 8, y, f.a, f.b);
-    f.p->SetBounds(82, y, 90, 21);
+    f.l1->SetCaption(f.a);
+    f.l2->SetCaption(f.b);
     f.p->SetHint(f.podpowiedz);
     f.p->SetText(f.tekst);
-    f.u->SetBounds(172, y, 16, 21);
-    y += f.p == &EditPh ? 54 : 28;
+    lewa.push_back(ui::Column{f.l1, f.l2}.Gap(0));
+    lewa.push_back(ui::Spin(*f.p, *f.u, 9));
+    if (f.p == &EditPh) {
+      lewa.push_back(&CheckBoxSc);
+      lewa.push_back(ui::Empty());
+    }
   }
-  CheckBoxSc.SetBounds(8, 126, 160, 20);
   CheckBoxSc.SetCaption("Stożek ścięty");
-  UlozSrodekBryly(GroupBoxSrodek, 36, {&LabelX0, &LabelY0, &LabelZ0}, {&EditX0, &EditY0, &EditZ0},
-                  {&UpDownX0, &UpDownY0, &UpDownZ0});
   for (ui::Edit* p : {&EditX0, &EditY0, &EditZ0}) p->SetText("0 m");
-  GroupBoxOs.SetBounds(232, 142, 190, 70);
   GroupBoxOs.SetCaption(" Oś stożka zgodna z ");
   ui::RadioButton* osie[6] = {&RadioButtonPX, &RadioButtonPY, &RadioButtonPZ,
                               &RadioButtonMX, &RadioButtonMY, &RadioButtonMZ};
   const char* napisy[6] = {"+X", "+Y", "+Z", "-X", "-Y", "-Z"};
-  for (int i = 0; i < 6; ++i) {
-    osie[i]->SetBounds(8 + 58 * (i % 3), 18 + 24 * (i / 3), 50, 20);
-    osie[i]->SetCaption(napisy[i]);
-  }
+  for (int i = 0; i < 6; ++i) osie[i]->SetCaption(napisy[i]);
   RadioButtonPZ.SetChecked(true);
-  UlozGruboscBryly(Grubosci(), 254, "na wysokości");
-  LabelEnter.SetBounds(8, 366, 150, 14);
-  LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetVisible(false);
-  SpeedButtonHelp.SetBounds(220, 358, 25, 28);
-  SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetHint("Porada");
-  ButtonOK.SetBounds(270, 358, 70, 28);
-  ButtonOK.SetCaption("OK");
-  ButtonOK.SetHint("Przyjęcie danych i utowrzenie siatki");
-  SpeedButtonAbort.SetBounds(344, 358, 78, 28);
-  SpeedButtonAbort.SetCaption("Anuluj");
-  SpeedButtonAbort.SetHint("Zamykanie okna bez dalszych działań");
+  ui::Describe(
+      *this,
+      {ui::Row{&LabelOpis, ui::Chars(EditOpis, 28)},
+       ui::Row{ui::Column{ui::Grid(2, lewa), ui::Stretch()},
+               ui::Column{OpisSrodkaBryly(GroupBoxSrodek, {&LabelX0, &LabelY0, &LabelZ0}, {&EditX0, &EditY0, &EditZ0},
+                                          {&UpDownX0, &UpDownY0, &UpDownZ0}),
+                          ui::Group(GroupBoxOs, ui::Grid(3, {osie[0], osie[1], osie[2], osie[3], osie[4], osie[5]})),
+                          ui::Stretch()}},
+       OpisGrubosciBryly(Grubosci(), "na wysokości"),
+       PrzyciskiBryly(LabelEnter, SpeedButtonHelp, ButtonOK, SpeedButtonAbort, "Przyjęcie danych i utowrzenie siatki")});
 }
 
 // Field input: Enter rewrites the field and moves to OK; an arrow steps the

@@ -27,13 +27,6 @@ std::string Jednostka(const Edytor& e, double v, const char* jednostka) { return
 std::string M(const Edytor& e, double v) { return Jednostka(e, v, " m"); }
 double L(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.Text()); }
 
-// A field with its label at the left, in a column starting at x.
-void Pole(ui::Label& l, ui::Edit& p, const std::string& napis, int x, int y, int szer = 130) {
-  l.SetBounds(x, y + 3, szer, 16);
-  l.SetCaption(napis);
-  p.SetBounds(x + szer + 4, y, 90, 21);
-}
-
 void OkAnuluj(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj) {
   PrzyciskiDialogu(f, ok, anuluj);
   f.SetBorderStyle(ui::bsDialog);
@@ -177,37 +170,26 @@ void TFormGrubPow::ButtonOKClick() {
 
 TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro"), e_(e) {
   SetCaption("Płyta ortotropowa");
-  SetClientSize(560, 280);
   const TGrubosc& g = e.Przekroje.AktualnaGrubosc;
   const TGruboscZebrowana& z = e.Przekroje.AktualnaGruboscZebrowana;
-  Pole(LabelOpis, EditOpis, "Opis", 8, 8, 60);
-  EditOpis.SetBounds(72, 8, 380, 21);
+  LabelOpis.SetCaption("Opis");
   UpDownNr.SetVisible(false);
-  GroupBoxX.SetBounds(4, 30, 230, 124);
   GroupBoxX.SetCaption(" Zginanie wokół osi X ");
-  GroupBoxY.SetBounds(236, 30, 230, 124);
   GroupBoxY.SetCaption(" Zginanie wokół osi Y ");
-  Pole(LabelGx, EditGx, "Grubość", 8, 40, 90);
-  Pole(LabelPx, EditPx, "Góra", 8, 100, 90);
-  Pole(LabelMx, EditMx, "Dół", 8, 124, 90);
-  Pole(LabelGy, EditGy, "Grubość", 240, 40, 90);
-  Pole(LabelPy, EditPy, "Góra", 240, 100, 90);
-  Pole(LabelMy, EditMy, "Dół", 240, 124, 90);
-  for (auto [l1, l2, x] : {std::tuple{&LabelOdlX1, &LabelOdlX2, 8}, std::tuple{&LabelOdlY1, &LabelOdlY2, 240}}) {
-    l1->SetBounds(x, 66, 180, 14);
-    l1->SetCaption("Odległości");
-    l2->SetBounds(x, 80, 180, 14);
-    l2->SetCaption("od osi obojętnej");
-  }
-  Pole(LabelGc, EditGc, "Grubość ciężarowa", 8, 160, 120);
-  Pole(LabelKat, EditKat, "Kąt żeber do osi X", 270, 160, 120);
-  Pole(LabelMs, EditMs, "Redukcja sztywności skrętnej", 8, 184, 190);
-  CheckBoxZwykla.SetBounds(340, 188, 190, 17);
+  LabelGx.SetCaption("Grubość");
+  LabelPx.SetCaption("Góra");
+  LabelMx.SetCaption("Dół");
+  LabelGy.SetCaption("Grubość");
+  LabelPy.SetCaption("Góra");
+  LabelMy.SetCaption("Dół");
+  for (ui::Label* l : {&LabelOdlX1, &LabelOdlY1}) l->SetCaption("Odległości");
+  for (ui::Label* l : {&LabelOdlX2, &LabelOdlY2}) l->SetCaption("od osi obojętnej");
+  LabelGc.SetCaption("Grubość ciężarowa");
+  LabelKat.SetCaption("Kąt żeber do osi X");
+  LabelMs.SetCaption("Redukcja sztywności skrętnej");
   CheckBoxZwykla.SetCaption("Zwykła płyta (izotropowa)");
   SpeedButtonJakY.SetCaption("Takie same jak dla Y");
-  SpeedButtonJakY.SetBounds(8, 212, 150, 21);
   SpeedButtonJakX.SetCaption("Takie same jak dla X");
-  SpeedButtonJakX.SetBounds(240, 212, 150, 21);
   EditGx.SetText(M(e_, g.T));
   EditGy.SetText(M(e_, g.Y));
   EditGc.SetText(M(e_, g.C));
@@ -247,15 +229,39 @@ TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro")
     Izotropowa();
   }
   if (g.T == g.Y) SetCaption("Płyta zwykła (izotropowa)");
-  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 244);
+  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Grubości/Ortotropowa", "", 190, 244);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Grubości/Ortotropowa", "");
   KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
+  // Each bending group: its thickness with the advice, the two labels of
+  // the fibre distances with theirs, the top and bottom distance, and the
+  // button copying the other group's distances (no room while a review
+  // hides it, so the dialog then ends under the values).
+  const auto zginanie = [](ui::GroupBox& grupa, ui::Label& lg, ui::Edit& g, ui::UpDown& ug, ui::SpeedButton& pg,
+                           ui::Label& odl1, ui::Label& odl2, ui::SpeedButton& podl, ui::Label& lp, ui::Edit& p,
+                           ui::UpDown& up, ui::Label& lm, ui::Edit& m, ui::UpDown& um, ui::SpeedButton& jak) {
+    return ui::Group(grupa, {ui::Grid(3, {&lg, ui::Spin(g, ug, 9), &pg,
+                                          ui::Column{&odl1, &odl2}.Gap(0), ui::Empty(), &podl,
+                                          &lp, ui::Spin(p, up, 9), ui::Empty(),
+                                          &lm, ui::Spin(m, um, 9), ui::Empty()}),
+                             ui::Item(&jak).Collapse()});
+  };
+  ui::Describe(
+      *this,
+      {ui::Row{&LabelOpis, ui::Chars(EditOpis, 40), &UpDownNr},
+       ui::Row{zginanie(GroupBoxX, LabelGx, EditGx, UpDownGx, SpeedButtonPomocGx, LabelOdlX1, LabelOdlX2,
+                        SpeedButtonPomocOdlX, LabelPx, EditPx, UpDownPx, LabelMx, EditMx, UpDownMx, SpeedButtonJakY),
+               zginanie(GroupBoxY, LabelGy, EditGy, UpDownGy, SpeedButtonPomocGy, LabelOdlY1, LabelOdlY2,
+                        SpeedButtonPomocOdlY, LabelPy, EditPy, UpDownPy, LabelMy, EditMy, UpDownMy, SpeedButtonJakX)},
+       ui::Grid(6, {&LabelGc, ui::Spin(EditGc, UpDownGc, 9), &SpeedButtonPomocGc,
+                    &LabelKat, ui::Spin(EditKat, UpDownKat, 9), &SpeedButtonPomocKat,
+                    &LabelMs, ui::Spin(EditMs, UpDownMs, 9), &SpeedButtonPomocMs,
+                    ui::Item(&CheckBoxZwykla), ui::Empty(), &SpeedButtonPomocZwykla}),
+       &LabelEnter, PrzyciskiOpisu(ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp)});
 }
 
 void TFormGrZebro::PodlaczPola() {
-  LabelEnter.SetBounds(240, 226, 200, 14);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   // How each value is shown: metres, degrees of the rib angle, the bare
@@ -278,18 +284,16 @@ void TFormGrZebro::PodlaczPola() {
   // Each "?" beside its value, the fibre distances' beside their labels.
   const struct {
     ui::SpeedButton* pomoc;
-    int x, y;
     const char* haslo;
-  } porady[] = {{&SpeedButtonPomocGx, EditGx.Left() + 108, EditGx.Top(), "Grubość dla kierunku X"},
-                {&SpeedButtonPomocGy, EditGy.Left() + 108, EditGy.Top(), "Grubość dla kierunku Y"},
-                {&SpeedButtonPomocOdlX, 190, 66, "Grubość/Odległość włókien"},
-                {&SpeedButtonPomocOdlY, 422, 66, "Grubość/Odległość włókien"},
-                {&SpeedButtonPomocGc, EditGc.Left() + 108, EditGc.Top(), "Grubość ciężarowa"},
-                {&SpeedButtonPomocKat, EditKat.Left() + 108, EditKat.Top(), "Grubość/Kąt żeber"},
-                {&SpeedButtonPomocMs, EditMs.Left() + 108, EditMs.Top(), "Grubość/Redukcja sztywności"},
-                {&SpeedButtonPomocZwykla, 532, 186, "Grubość/Zwykła"}};
+  } porady[] = {{&SpeedButtonPomocGx, "Grubość dla kierunku X"},
+                {&SpeedButtonPomocGy, "Grubość dla kierunku Y"},
+                {&SpeedButtonPomocOdlX, "Grubość/Odległość włókien"},
+                {&SpeedButtonPomocOdlY, "Grubość/Odległość włókien"},
+                {&SpeedButtonPomocGc, "Grubość ciężarowa"},
+                {&SpeedButtonPomocKat, "Grubość/Kąt żeber"},
+                {&SpeedButtonPomocMs, "Grubość/Redukcja sztywności"},
+                {&SpeedButtonPomocZwykla, "Grubość/Zwykła"}};
   for (const auto& p : porady) {
-    p.pomoc->SetBounds(p.x, p.y, 20, 21);
     p.pomoc->SetCaption("?");
     p.pomoc->SetHint("Porada");
     PodlaczPorade(e_, *p.pomoc, ButtonOK, p.haslo);
@@ -297,7 +301,6 @@ void TFormGrZebro::PodlaczPola() {
   for (const auto& p : pola) {
     ui::Edit& pole = *p.pole;
     const Rodzaj rodzaj = p.rodzaj;
-    p.strzalki->SetBounds(pole.Left() + pole.Width(), pole.Top(), 16, 21);
     // Unsigned numbers; Enter rewrites the value (a reduction above 1 is
     // cut to 1) and gives the focus to OK.
     PoleZEnterem(pole, LabelEnter, ButtonOK, false, false, [this, &pole, rodzaj, pokaz] {
@@ -333,13 +336,11 @@ void TFormGrZebro::TylkoOdczyt() {
            &SpeedButtonPomocGc, &SpeedButtonPomocKat, &SpeedButtonPomocMs, &SpeedButtonPomocZwykla})
     c->SetVisible(false);
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
-  Zmniejsz();
 }
 
 void TFormGrZebro::Przeglad(std::int32_t& numer, std::int32_t liczba, bool poKolei, std::function<void()> koniec) {
   TylkoOdczyt();
   if (!poKolei) return;
-  UpDownNr.SetBounds(EditOpis.Left() + EditOpis.Width() + 8, EditOpis.Top(), 16, 21);
   UpDownNr.SetVisible(true);
   UpDownNr.OnClick = [this, &numer, liczba](ui::Component*, ui::UDBtnType b) {
     numer = NastepnaPozycja(numer, liczba, b == ui::btNext);
@@ -349,13 +350,6 @@ void TFormGrZebro::Przeglad(std::int32_t& numer, std::int32_t liczba, bool poKol
     if (koniec) koniec();
     SetModalResult(ui::mrAbort);
   };
-}
-
-void TFormGrZebro::Zmniejsz() {
-  const int dol = EditMs.Top() + EditMs.Height() + 4;
-  ButtonOK.SetTop(dol);
-  SpeedButtonHelp.SetTop(dol);
-  SetClientSize(ClientWidth(), dol + 40);
 }
 
 void TFormGrZebro::Izotropowa() {
@@ -410,29 +404,16 @@ void TFormGrZebro::ButtonOKClick() {
 TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
     : Form("TFormPrzekroj"), e_(e), osieEN_(e.Materialy.UkladWspEN != obroconyPret) {
   SetCaption("Parametry przekrojowe");
-  SetClientSize(480, 250);
   const TPrzekroj& p = e.Przekroje.BiezacyPrzekroj;
-  Pole(LabelOpis, EditOpis, "Opis", 8, 8, 40);
-  EditOpis.SetBounds(52, 8, 410, 21);
   EditOpis.SetHint("Słowny opis przekroju - można zmienić");
-  Pole(LabelA, EditA, "A", 8, 40, 40);
-  Pole(LabelAy, EditAy, "Ay`", 8, 64, 40);
-  Pole(LabelAz, EditAz, "Az`", 8, 88, 40);
-  Pole(LabelJs, EditJs, "Jx`", 170, 40, 40);
-  Pole(LabelJy, EditJy, "Jy`", 170, 64, 40);
-  Pole(LabelJz, EditJz, "Jz`", 170, 88, 40);
-  Pole(LabelObw, EditObw, "Obwód", 8, 120, 40);
-  Pole(LabelEyp, EditEyp, "y+", 330, 40, 30);
-  Pole(LabelEym, EditEym, "y-", 330, 64, 30);
-  Pole(LabelEzp, EditEzp, "z+", 330, 88, 30);
-  Pole(LabelEzm, EditEzm, "z-", 330, 112, 30);
-  GroupBoxPola.SetBounds(4, 30, 162, 84);
+  for (auto [l, napis] : {std::pair<ui::Label*, const char*>{&LabelOpis, "Opis"}, {&LabelA, "A"}, {&LabelAy, "Ay`"},
+                          {&LabelAz, "Az`"}, {&LabelJs, "Jx`"}, {&LabelJy, "Jy`"}, {&LabelJz, "Jz`"},
+                          {&LabelObw, "Obwód"}, {&LabelEyp, "y+"}, {&LabelEym, "y-"}, {&LabelEzp, "z+"},
+                          {&LabelEzm, "z-"}})
+    l->SetCaption(napis);
   GroupBoxPola.SetCaption(" Pole przekroju ");
-  GroupBoxMB.SetBounds(166, 30, 162, 84);
   GroupBoxMB.SetCaption(" Momenty bezwładności ");
-  GroupBoxMim.SetBounds(326, 30, 150, 110);
   GroupBoxMim.SetCaption(" Odległości skrajnych włókien ");
-  Panel1.SetBounds(330, 8, 140, 140);
   Panel1.SetCaption(nowy ? "Bez zarysu" : "");
   const bool kratownica =
       e.TypModelu() == TypModeluZadania::KrataPlaska || e.TypModelu() == TypModeluZadania::Krata3D;
@@ -487,7 +468,7 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
                       &EditEzp, &EditEzm})
     f->OnChange = [this](ui::Component*) { Zmieniony = true; };
   Zmieniony = false;
-  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 210);
+  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj);
   ButtonOK.SetHint("Zamykanie okna");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
   EditA.SetHint("Pole przekroju poprzecznego");
@@ -497,7 +478,6 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
   EditJy.SetHint("Główny centralny moment bezwladności wokół osi y`");
   EditJz.SetHint("Główny centralny moment bezwladności wokół osi z`");
   EditObw.SetHint("Obwód przekroju");
-  LabelEnter.SetBounds(8, 190, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   // Number keys only; Enter writes the value back with its unit and moves
@@ -538,7 +518,6 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
     SetCaption((nawias == std::string::npos ? podpis + " (" : podpis.substr(0, nawias + 1)) + EditOpis.Text() + ")");
     ButtonOK.SetFocus();
   };
-  SpeedButtonSekvio.SetBounds(200, 210, 80, 25);
   SpeedButtonSekvio.SetCaption("Sekvio");
   SpeedButtonSekvio.SetVisible(!nowy);
   SpeedButtonSekvio.OnClick = [this](ui::Component*) {
@@ -556,14 +535,10 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
     k = 0;
     if (CheckBoxUklad.Visible()) CheckBoxUklad.SetChecked(!CheckBoxUklad.Checked());
   };
-  SpeedButtonHelp.SetBounds(170, 210, 25, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Parametry przekroju");
-  UpDownNr.SetBounds(300, 210, 16, 25);
-  LabelNast.SetBounds(320, 210, 70, 12);
   LabelNast.SetCaption("Następny");
-  LabelPoprz.SetBounds(320, 223, 70, 12);
   LabelPoprz.SetCaption("Poprzedni");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&UpDownNr, &LabelNast, &LabelPoprz}) c->SetVisible(false);
   UpDownNr.OnClick = [this](ui::Component*, ui::UDBtnType b) {
@@ -579,7 +554,6 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
   };
   // A section from the section program shows its outline with its axes.
   const bool zarys = !nowy && p.MaZarys == 1 && CzytajZarysPrzekroju(e);
-  PaintBoxPrzP.SetBounds(330, 8, 140, 140);
   PaintBoxPrzP.SetVisible(zarys);
   Panel1.SetVisible(zarys);
   PaintBoxPrzP.OnPaint = [this](ui::Component*) {
@@ -587,6 +561,29 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
       RysujPrzekrojWOknie(e_, PaintBoxPrzP.Canvas(), PaintBoxPrzP.Width(), 0, 0, PaintBoxPrzP.Height(), false);
   };
   UlozZarys(zarys);
+  // The values at the left: the name, the area and moment groups, the
+  // perimeter; at the right the extreme fibres, or in their place the
+  // outline (a picture of 140 x 140 pixels in its panel) with its scale,
+  // the axes box and "M" (no room where the section shows none of them);
+  // under them the buttons, the arrows of stepping
+  // with their two labels, and "Rysuj" at the right.
+  const auto wartosci = [](std::initializer_list<ui::Item> pola) { return ui::Grid(2, pola); };
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Row{&LabelOpis, ui::Chars(EditOpis, 36)},
+                          ui::Row{ui::Group(GroupBoxPola, {wartosci({&LabelA, &EditA, &LabelAy, &EditAy, &LabelAz,
+                                                                     &EditAz})}),
+                                  ui::Group(GroupBoxMB, {wartosci({&LabelJs, &EditJs, &LabelJy, &EditJy, &LabelJz,
+                                                                   &EditJz})})},
+                          ui::Row{&LabelObw, &EditObw}, ui::Stretch()},
+               ui::Column{ui::Stack{ui::Group(GroupBoxMim, {wartosci({&LabelEyp, &EditEyp, &LabelEym, &EditEym,
+                                                                       &LabelEzp, &EditEzp, &LabelEzm, &EditEzm})}),
+                                    ui::Group(Panel1, {ui::Fixed(PaintBoxPrzP, 140, 140)}).Margin(0)},
+                          ui::Row{ui::Chars(ComboBoxSkala, 4).Collapse(), ui::Item(&CheckBoxUklad).Collapse()},
+                          ui::Fill(SpeedButtonPrz).Collapse()}},
+       &LabelEnter,
+       ui::Row{&ButtonOK, &SpeedButtonAnuluj, &SpeedButtonHelp, &SpeedButtonSekvio, &UpDownNr,
+               ui::Column{&LabelNast, &LabelPoprz}.Gap(0), ui::Stretch(), &SpeedButtonRys}});
   // The focus on OK when the settings ask for it, else in the name.
   SetActiveControl(&EditOpis);
   OtwarcieDialogu(e_, *this, nowy ? "Przekrój/Parametry" : "", ButtonOK, EditOpis);
@@ -599,7 +596,6 @@ void TFormPrzekroj::PelnyOdczyt() {
 
 void TFormPrzekroj::UlozZarys(bool zarys) {
   const bool rama = e_.TypModelu() >= TypModeluZadania::BelkaProsta;
-  ComboBoxSkala.SetBounds(330, 152, 60, 21);
   ComboBoxSkala.SetHint("Powiekszenie zarysu przekroju");
   for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 40}) ComboBoxSkala.Items().Add(std::to_string(k) + "x");
   const std::string skala = std::to_string(e_.Przekroje.SkalaPrzekroju) + "x";
@@ -610,7 +606,6 @@ void TFormPrzekroj::UlozZarys(bool zarys) {
     e_.Przekroje.SkalaPrzekroju = std::max(0, std::atoi(ComboBoxSkala.Text().c_str()));
     if (Przerysuj) Przerysuj();
   };
-  CheckBoxUklad.SetBounds(396, 152, 80, 20);
   CheckBoxUklad.SetCaption("Układ");
   CheckBoxUklad.SetHint("Układ współrzędnych belki");
   CheckBoxUklad.SetChecked(e_.Przekroje.UkladyWspPretow);
@@ -619,7 +614,6 @@ void TFormPrzekroj::UlozZarys(bool zarys) {
     e_.Przekroje.UkladyWspPretow = CheckBoxUklad.Checked();
     if (Przerysuj) Przerysuj();
   };
-  SpeedButtonRys.SetBounds(396, 210, 70, 25);
   SpeedButtonRys.SetCaption("Rysuj");
   SpeedButtonRys.SetHint("Rysunek modelu");
   // While "Pokaż przekrój.." is ticked (and in the full read-out).
@@ -629,7 +623,6 @@ void TFormPrzekroj::UlozZarys(bool zarys) {
   };
   // "M": the section's number of all and its name; up shows the outline
   // alone. A section without an outline shows every value.
-  SpeedButtonPrz.SetBounds(330, 178, 140, 25);
   SpeedButtonPrz.SetHint("Pełny zakres");
   SpeedButtonPrz.SetGroupIndex(1);
   SpeedButtonPrz.SetAllowAllUp(true);
@@ -973,6 +966,26 @@ const ui::FormRegistration kRejestracjaSzukaniaPrzekroju = RejestracjaPrzekroju<
 const ui::FormRegistration kRejestracjaObrotuPrzekrojow = RejestracjaPrzekroju<TFormObrocPrz>(
     "TFormObrocPrz", true, 0.0, std::function<void(TFormObrocPrz::Obrot, double, bool)>([](TFormObrocPrz::Obrot, double, bool) {}));
 const ui::FormRegistration kRejestracjaOsiPrzekroju = RejestracjaPrzekroju<TFormUstawPrz>("TFormUstawPrz", true, true, true, 0);
+const ui::FormRegistration kRejestracjaParametrowPrzekroju = RejestracjaPrzekroju<TFormPrzekroj>("TFormPrzekroj", true, false);
+// Stepping through the sections: the arrows with their labels in the place
+// of "Sekvio", and "Rysuj".
+const ui::FormRegistration kRejestracjaKrokowaniaPrzekrojow{"Tobrin6", "TFormPrzekroj/krokowanie", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    auto f = std::make_unique<TFormPrzekroj>(e, false);
+    f->Krokowanie();
+    f->PelnyOdczyt();
+    return f;
+  });
+}};
+const ui::FormRegistration kRejestracjaPlytyOrtotropowej = RejestracjaPrzekroju<TFormGrZebro>("TFormGrZebro", false);
+// The review of a group: read-only, its copy buttons giving their room up.
+const ui::FormRegistration kRejestracjaPrzegladuGrubosci{"Tobrin6", "TFormGrZebro/przegląd", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    auto f = std::make_unique<TFormGrZebro>(e, false);
+    f->TylkoOdczyt();
+    return f;
+  });
+}};
 
 }  // namespace
 

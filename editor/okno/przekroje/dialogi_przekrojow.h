@@ -52,28 +52,30 @@ class TFormGrubPow : public ui::Form {
 // the fibre distances and the rib angle of AktualnaGruboscZebrowana.
 class TFormGrZebro : public ui::Form {
  public:
-  // The two bending groups, made first so that they lie under their
-  // fields; each with its "Odległości" "od osi obojętnej" labels.
+  // The two bending groups and what each holds: the thickness, the
+  // "Odległości" "od osi obojętnej" labels, the fibre distances and the
+  // button copying the other group's distances. A review disables the
+  // groups, so that nothing in them takes the focus.
   ui::GroupBox GroupBoxX{this, "GroupBoxX"};
   ui::GroupBox GroupBoxY{this, "GroupBoxY"};
-  ui::Label LabelOdlX1{this, "LabelOdlX1"};
-  ui::Label LabelOdlX2{this, "LabelOdlX2"};
-  ui::Label LabelOdlY1{this, "LabelOdlY1"};
-  ui::Label LabelOdlY2{this, "LabelOdlY2"};
+  ui::Label LabelOdlX1{&GroupBoxX, "LabelOdlX1"};
+  ui::Label LabelOdlX2{&GroupBoxX, "LabelOdlX2"};
+  ui::Label LabelOdlY1{&GroupBoxY, "LabelOdlY1"};
+  ui::Label LabelOdlY2{&GroupBoxY, "LabelOdlY2"};
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
-  ui::Label LabelGx{this, "LabelGx"};
-  ui::Edit EditGx{this, "EditGx"};
-  ui::Label LabelPx{this, "LabelPx"};
-  ui::Edit EditPx{this, "EditPx"};
-  ui::Label LabelMx{this, "LabelMx"};
-  ui::Edit EditMx{this, "EditMx"};
-  ui::Label LabelGy{this, "LabelGy"};
-  ui::Edit EditGy{this, "EditGy"};
-  ui::Label LabelPy{this, "LabelPy"};
-  ui::Edit EditPy{this, "EditPy"};
-  ui::Label LabelMy{this, "LabelMy"};
-  ui::Edit EditMy{this, "EditMy"};
+  ui::Label LabelGx{&GroupBoxX, "LabelGx"};
+  ui::Edit EditGx{&GroupBoxX, "EditGx"};
+  ui::Label LabelPx{&GroupBoxX, "LabelPx"};
+  ui::Edit EditPx{&GroupBoxX, "EditPx"};
+  ui::Label LabelMx{&GroupBoxX, "LabelMx"};
+  ui::Edit EditMx{&GroupBoxX, "EditMx"};
+  ui::Label LabelGy{&GroupBoxY, "LabelGy"};
+  ui::Edit EditGy{&GroupBoxY, "EditGy"};
+  ui::Label LabelPy{&GroupBoxY, "LabelPy"};
+  ui::Edit EditPy{&GroupBoxY, "EditPy"};
+  ui::Label LabelMy{&GroupBoxY, "LabelMy"};
+  ui::Edit EditMy{&GroupBoxY, "EditMy"};
   ui::Label LabelGc{this, "LabelGc"};
   ui::Edit EditGc{this, "EditGc"};
   ui::Label LabelKat{this, "LabelKat"};
@@ -81,28 +83,28 @@ class TFormGrZebro : public ui::Form {
   ui::Label LabelMs{this, "LabelMs"};
   ui::Edit EditMs{this, "EditMs"};
   ui::CheckBox CheckBoxZwykla{this, "CheckBoxZwykla"};
-  ui::SpeedButton SpeedButtonJakY{this, "SpeedButtonJakY"};
-  ui::SpeedButton SpeedButtonJakX{this, "SpeedButtonJakX"};
+  ui::SpeedButton SpeedButtonJakY{&GroupBoxX, "SpeedButtonJakY"};
+  ui::SpeedButton SpeedButtonJakX{&GroupBoxY, "SpeedButtonJakX"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Label LabelEnter{this, "LabelEnter"};
-  ui::UpDown UpDownGx{this, "UpDownGx"};
-  ui::UpDown UpDownPx{this, "UpDownPx"};
-  ui::UpDown UpDownMx{this, "UpDownMx"};
-  ui::UpDown UpDownGy{this, "UpDownGy"};
-  ui::UpDown UpDownPy{this, "UpDownPy"};
-  ui::UpDown UpDownMy{this, "UpDownMy"};
+  ui::UpDown UpDownGx{&GroupBoxX, "UpDownGx"};
+  ui::UpDown UpDownPx{&GroupBoxX, "UpDownPx"};
+  ui::UpDown UpDownMx{&GroupBoxX, "UpDownMx"};
+  ui::UpDown UpDownGy{&GroupBoxY, "UpDownGy"};
+  ui::UpDown UpDownPy{&GroupBoxY, "UpDownPy"};
+  ui::UpDown UpDownMy{&GroupBoxY, "UpDownMy"};
   ui::UpDown UpDownGc{this, "UpDownGc"};
   ui::UpDown UpDownKat{this, "UpDownKat"};
   ui::UpDown UpDownMs{this, "UpDownMs"};
   // The number arrows of a review of the groups.
   ui::UpDown UpDownNr{this, "UpDownNr"};
   // The advice of each value.
-  ui::SpeedButton SpeedButtonPomocGx{this, "SpeedButtonPomocGx"};
-  ui::SpeedButton SpeedButtonPomocGy{this, "SpeedButtonPomocGy"};
-  ui::SpeedButton SpeedButtonPomocOdlX{this, "SpeedButtonPomocOdlX"};
-  ui::SpeedButton SpeedButtonPomocOdlY{this, "SpeedButtonPomocOdlY"};
+  ui::SpeedButton SpeedButtonPomocGx{&GroupBoxX, "SpeedButtonPomocGx"};
+  ui::SpeedButton SpeedButtonPomocGy{&GroupBoxY, "SpeedButtonPomocGy"};
+  ui::SpeedButton SpeedButtonPomocOdlX{&GroupBoxX, "SpeedButtonPomocOdlX"};
+  ui::SpeedButton SpeedButtonPomocOdlY{&GroupBoxY, "SpeedButtonPomocOdlY"};
   ui::SpeedButton SpeedButtonPomocGc{this, "SpeedButtonPomocGc"};
   ui::SpeedButton SpeedButtonPomocKat{this, "SpeedButtonPomocKat"};
   ui::SpeedButton SpeedButtonPomocMs{this, "SpeedButtonPomocMs"};
@@ -121,8 +123,6 @@ class TFormGrZebro : public ui::Form {
  private:
   Edytor& e_;
   bool plyta_ = false;  // the rib angle is asked in plates only
-  // Without the isotropic box the dialog ends under the third row of values.
-  void Zmniejsz();
   void Izotropowa();
   void ButtonOKClick();
   // The value fields' keys and arrows.
@@ -132,7 +132,7 @@ class TFormGrZebro : public ui::Form {
 // The values of a section typed or shown; `nowy` opens an empty new section.
 class TFormPrzekroj : public ui::Form {
  public:
-  // The value groups, made first so that they lie under their fields.
+  // The value groups, each holding its labels and fields.
   ui::GroupBox GroupBoxPola{this, "GroupBoxPola"};
   ui::GroupBox GroupBoxMB{this, "GroupBoxMB"};
   ui::GroupBox GroupBoxMim{this, "GroupBoxMim"};
@@ -140,28 +140,28 @@ class TFormPrzekroj : public ui::Form {
   ui::Panel Panel1{this, "Panel1"};
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
-  ui::Label LabelA{this, "LabelA"};
-  ui::Edit EditA{this, "EditA"};
-  ui::Label LabelAy{this, "LabelAy"};
-  ui::Edit EditAy{this, "EditAy"};
-  ui::Label LabelAz{this, "LabelAz"};
-  ui::Edit EditAz{this, "EditAz"};
-  ui::Label LabelJs{this, "LabelJs"};
-  ui::Edit EditJs{this, "EditJs"};
-  ui::Label LabelJy{this, "LabelJy"};
-  ui::Edit EditJy{this, "EditJy"};
-  ui::Label LabelJz{this, "LabelJz"};
-  ui::Edit EditJz{this, "EditJz"};
+  ui::Label LabelA{&GroupBoxPola, "LabelA"};
+  ui::Edit EditA{&GroupBoxPola, "EditA"};
+  ui::Label LabelAy{&GroupBoxPola, "LabelAy"};
+  ui::Edit EditAy{&GroupBoxPola, "EditAy"};
+  ui::Label LabelAz{&GroupBoxPola, "LabelAz"};
+  ui::Edit EditAz{&GroupBoxPola, "EditAz"};
+  ui::Label LabelJs{&GroupBoxMB, "LabelJs"};
+  ui::Edit EditJs{&GroupBoxMB, "EditJs"};
+  ui::Label LabelJy{&GroupBoxMB, "LabelJy"};
+  ui::Edit EditJy{&GroupBoxMB, "EditJy"};
+  ui::Label LabelJz{&GroupBoxMB, "LabelJz"};
+  ui::Edit EditJz{&GroupBoxMB, "EditJz"};
   ui::Label LabelObw{this, "LabelObw"};
   ui::Edit EditObw{this, "EditObw"};
-  ui::Label LabelEyp{this, "LabelEyp"};
-  ui::Edit EditEyp{this, "EditEyp"};
-  ui::Label LabelEym{this, "LabelEym"};
-  ui::Edit EditEym{this, "EditEym"};
-  ui::Label LabelEzp{this, "LabelEzp"};
-  ui::Edit EditEzp{this, "EditEzp"};
-  ui::Label LabelEzm{this, "LabelEzm"};
-  ui::Edit EditEzm{this, "EditEzm"};
+  ui::Label LabelEyp{&GroupBoxMim, "LabelEyp"};
+  ui::Edit EditEyp{&GroupBoxMim, "EditEyp"};
+  ui::Label LabelEym{&GroupBoxMim, "LabelEym"};
+  ui::Edit EditEym{&GroupBoxMim, "EditEym"};
+  ui::Label LabelEzp{&GroupBoxMim, "LabelEzp"};
+  ui::Edit EditEzp{&GroupBoxMim, "EditEzp"};
+  ui::Label LabelEzm{&GroupBoxMim, "LabelEzm"};
+  ui::Edit EditEzm{&GroupBoxMim, "EditEzm"};
   // "Zakończ klawiszem Enter", shown while a value is typed.
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
@@ -174,7 +174,7 @@ class TFormPrzekroj : public ui::Form {
   ui::Label LabelNast{this, "LabelNast"};
   ui::Label LabelPoprz{this, "LabelPoprz"};
   // The outline of a section from the section program, with its axes.
-  ui::PaintBox PaintBoxPrzP{this, "PaintBoxPrzP"};
+  ui::PaintBox PaintBoxPrzP{&Panel1, "PaintBoxPrzP"};
   // With an outline: the magnification of the outlines along the bars, the
   // bars' axes, "M" (down all values, up the outline alone; its caption
   // the section's number and name) and "Rysuj" (the model redrawn).

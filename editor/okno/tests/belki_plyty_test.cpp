@@ -14,6 +14,8 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/siatka_okna.h"
 #include "editor/okno/tests/obszar_testowy.h"
+#include "editor/opisy_jezyka.h"
+#include "common/plik_tekstowy.h"
 #include "ui/aplikacja.h"
 #include "ui/canvas_recording.h"
 
@@ -383,6 +385,28 @@ TEST_F(BelkiPlyty, ReviewNamesTheTypeOnTheSketchAndAPictureDescribesIt) {
     EXPECT_EQ(obraz.OfKind(ui::DrawKind::Polygon)[0]->Brush.Style, ui::bsFDiagonal);
   }
   r.CelRysunku = 0;
+}
+
+// With the descriptions in another language a picture of one type writes
+// its captions in that language: "Wysokość", "Szerokość" and "Półka" of
+// the Polish descriptions file stand in the English one as "Depth",
+// "Width" and "Flange".
+TEST_F(BelkiPlyty, PictureOfATypeWritesItsCaptionsInTheDescriptionsLanguage) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  fs::create_directories(folder_ / "bin");
+  E().Obliczenia.FolderProgramu = (folder_ / "bin").string();
+  ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "bin" / "OPISY.POL").string(), {"Wysokość", "Szerokość", "Półka"}));
+  ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "bin" / "OPISY.ANG").string(), {"Depth", "Width", "Flange"}));
+  E().Naglowek().JezykOpisow = 1;
+  E().Naglowek().MiejscaSzkicu = -1;
+  UstawZNaglowka(StanEdytora().Liczby, StanEdytora().Naglowek());
+  const TlumaczenieWydruku t(StanEdytora());
+  StanRysunku& r = StanEdytora().Rysunek;
+  r.CelRysunku = 1;
+  ui::RecordingCanvas obraz(400, 300);
+  RysujOpisyBelek(StanEdytora(), obraz, 3, 400, 300);
+  r.CelRysunku = 0;
+  EXPECT_NE(obraz.FindText("Żebro: Depth=0,3m/Width=0,4m/Flange=1,2m/Zlicowana górą"), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // The portal frame: bars 1 (0,0,0)-(0,0,3), 2 (0,0,3)-(6,0,3),
 // 3 (6,0,3)-(6,0,0), 12 m of a 30 × 40 cm section (A = 0,12 m²) of
 // concrete of γ = 25 kN/m³.
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -14,7 +15,10 @@
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/masa_pole.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/okno/tests/obszar_testowy.h"
 #include "editor/okno/tests/okno_testowe.h"
+#include "common/rekordy_podpor.h"
+#include "editor/okno/okno_dane.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
@@ -281,6 +285,103 @@ TEST_F(SrodekMasyNaSzkicu, TheCentreIsMarkedWhileTheSummaryIsOpen) {
   f.Przerysuj();
   EXPECT_EQ(krzyz(), 0);
   EXPECT_EQ(c.FindText("Xsc=3m"), nullptr);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+class ObrysPrzebicia : public TestObszaru {};
+
+// A label of the sketch that begins with `poczatek`: the number after it
+// (decimal comma) and the text's place; false when there is none.
+bool LiczbaEtykiety(const ui::RecordingCanvas& c, const std::string& poczatek, double& v, ui::TPoint& p) {
+  for (const ui::DrawOp& o : c.Ops()) {
+    if (o.Kind != ui::DrawKind::TextOut || o.Text.rfind(poczatek, 0) != 0) continue;
+    std::string t = o.Text.substr(poczatek.size());
+    for (char& z : t)
+      if (z == ',') z = '.';
+    v = std::stod(t);
+    p = o.Points.at(0);
+    return true;
+  }
+  return false;
+}
+
+// A punching sample (header byte 285 set) of two unit squares of a plate,
+// nodes 1 (0; 0), 2 (1; 0), 4 (0; 1), 5 (1; 1), 92 (2; 0) and 93 (2; 1),
+// with supports at nodes 5, 92 and 93 (the other nodes lie inside the
+// first square). By hand: r = 1 m; the supported free edges are 92-93 and
+// 93-5, L = 2 m, their midpoints (2; 0,5) and (1,5; 1) give the centroid
+// (1,75; 0,75). "r=" and "L=" stand above and right of the middle of nodes
+// 92 and 93, "xS=" and "yS=" above and right of the centroid, which is
+// circled. The sketch writes four significant digits.
+TEST_F(ObrysPrzebicia, SupportedOutlineLengthAndCentroidAreReadOut) {
+  std::vector<TWezel> w(93);
+  for (TWezel& q : w) q.x = q.y = 0.5;
+  const int numery[6] = {1, 2, 4, 5, 92, 93};
+  const double xy[6][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 0}, {2, 1}};
+  for (int i = 0; i < 6; ++i) w[numery[i] - 1].x = xy[i][0], w[numery[i] - 1].y = xy[i][1];
+  std::vector<TElementPlaski> el(2);
+  const std::int32_t rogi[2][4] = {{1, 2, 5, 4}, {2, 92, 93, 5}};
+  for (int i = 0; i < 2; ++i) {
+    std::copy(rogi[i], rogi[i] + 4, el[i].Wezly);
+    el[i].Material = el[i].Grubosc = el[i].Grupa = 1;
+  }
+  ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+  TTypPodpory t{};
+  t.Rodzaj = 1;
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+  std::vector<TPodpora> pod(3);
+  for (int i = 0; i < 3; ++i) {
+    pod[i].Wezel = std::array<int, 3>{5, 92, 93}[i];
+    pod[i].Typ = 1;
+    pod[i].Stopnie[2] = 1;
+  }
+  ASSERT_EQ(E().Pliki().POD.ZapiszWszystkie(pod), StanPliku::Ok);
+  TNaglowekZadania h = NaglowekZPliku();
+  h.PokazGrubosci = 1;
+  h.LiczbaPodpor = 3;
+  h.MiejscaSzkicu = -1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_FALSE(f.KoniecProgramu);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  c.Clear();
+  f.Przerysuj();
+  const auto& pw = StanEdytora().Widok.PunktyWezlow;
+  ASSERT_GE(pw.size(), 93u);
+  struct Odczyt {
+    const char* poczatek;
+    double wartosc;
+  };
+  double v = 0;
+  ui::TPoint p;
+  for (const Odczyt& o : {Odczyt{"r= ", 1}, Odczyt{"L= ", 2}, Odczyt{"xS= ", 1.75}, Odczyt{"yS= ", 0.75}}) {
+    SCOPED_TRACE(o.poczatek);
+    ASSERT_TRUE(LiczbaEtykiety(c, o.poczatek, v, p)) << c.Listing();
+    EXPECT_NEAR(v, o.wartosc, 1e-9);
+  }
+  const ui::TPoint srodek{(pw[91].X + pw[92].X) / 2, (pw[91].Y + pw[92].Y) / 2};
+  ASSERT_TRUE(LiczbaEtykiety(c, "r= ", v, p));
+  EXPECT_GT(p.X, srodek.X);
+  EXPECT_LT(p.Y, srodek.Y);
+  // The centroid's pixel, 7/8 of the way from node 1 to node 92 across and
+  // 3/4 of the way from node 1 to node 4 up.
+  const ui::TPoint s{pw[0].X + static_cast<int>(std::lround(0.875 * (pw[91].X - pw[0].X))),
+                     pw[0].Y + static_cast<int>(std::lround(0.75 * (pw[3].Y - pw[0].Y)))};
+  bool kolko = false;
+  for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Ellipse))
+    kolko = kolko || (std::abs((o->Rect.Left + o->Rect.Right) / 2 - s.X) <= 1 &&
+                      std::abs((o->Rect.Top + o->Rect.Bottom) / 2 - s.Y) <= 1 && o->Pen.Width == 2);
+  EXPECT_TRUE(kolko);
+  ASSERT_TRUE(LiczbaEtykiety(c, "xS= ", v, p));
+  EXPECT_GT(p.X, s.X);
+  EXPECT_LT(p.Y, s.Y);
+  f.SetVisible(false);
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ class Szkic : public TestOkna {
   void MalyModel() {
     TNaglowekZadania& h = E().Naglowek();
     h.TypModelu = 10;
+    // As a wire outline ("[K] Zarys druciany"): the plane elements outlined,
+    // not filled as faces.
+    E().Rysunek.ZarysDruciany = true;
     h.StopienWypelnienia = 0.75f;
     E().WspolrzedneWezlow = {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}, {2, 5, 0}};
     h.LiczbaWezlow = 5;

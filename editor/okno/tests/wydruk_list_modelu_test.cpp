@@ -3,6 +3,8 @@
 // read back from the printed pages and from the saved file equal the
 // task's records.
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -197,6 +199,114 @@ TEST_F(WydrukList, PointForcesPrintedAndSavedEqualTheirRecords) {
       EXPECT_NEAR(w[i][3], sku[i].M[1], 0.005);
     }
   }
+}
+
+// The first page of a printed PDF as grey pixels, two a point (pdftoppm at
+// 144 dpi), row by row; empty when the tool could not run.
+struct StronaSzara {
+  int Szer = 0, Wys = 0;
+  std::vector<unsigned char> Piksele;
+  // Any pixel of the point (x, y) darker than light grey: a thin line
+  // drawn at the printer's resolution comes out grey.
+  bool Ciemny(double x, double y) const {
+    const int px = static_cast<int>(2 * x), py = static_cast<int>(2 * y);
+    for (int j = py; j < py + 2; ++j)
+      for (int i = px; i < px + 2; ++i)
+        if (i >= 0 && j >= 0 && i < Szer && j < Wys && Piksele[static_cast<std::size_t>(j) * Szer + i] < 200)
+          return true;
+    return false;
+  }
+};
+StronaSzara PierwszaStronaSzara(const fs::path& pdf, const fs::path& folder) {
+  StronaSzara s;
+  const fs::path prefiks = folder / "strona";
+  const std::string polecenie = "pdftoppm -gray -r 144 -f 1 -l 1 -singlefile '" + pdf.string() + "' '" +
+                                prefiks.string() + "' 2>/dev/null";
+  if (std::system(polecenie.c_str()) != 0) return s;
+  std::ifstream in(prefiks.string() + ".pgm", std::ios::binary);
+  std::string znacznik;
+  int max = 0;
+  in >> znacznik >> s.Szer >> s.Wys >> max;
+  in.get();
+  if (znacznik != "P5" || s.Szer <= 0 || s.Wys <= 0) return {};
+  s.Piksele.resize(static_cast<std::size_t>(s.Szer) * s.Wys);
+  in.read(reinterpret_cast<char*>(s.Piksele.data()), static_cast<std::streamsize>(s.Piksele.size()));
+  return s;
+}
+
+// The left and top (points) of the first word `slowo` on the first page
+// (pdftotext -bbox); false when it is not there.
+bool MiejsceSlowa(const fs::path& pdf, const std::string& slowo, double& x, double& y) {
+  const std::string html = testy::NarzedziePdf("pdftotext", pdf, "-bbox -f 1 -l 1");
+  const std::size_t k = html.find(">" + slowo + "</word>");
+  if (k == std::string::npos) return false;
+  const std::size_t w = html.rfind("<word", k);
+  auto liczba = [&](const char* nazwa) {
+    const std::size_t p = html.find(nazwa, w);
+    return std::stod(html.substr(p + std::string(nazwa).size()));
+  };
+  x = liczba("xMin=\"");
+  y = liczba("yMin=\"");
+  return true;
+}
+
+// "Rysunek z numerami" ticked in the print dialog: the model sketch is
+// printed between the description line and the table in the task's box of
+// 120 x 90 mm, and the table goes down by (90 + 10) / 4 = 25 line places:
+// the caption stands 27 places below the description (the box's 25, an
+// empty line) instead of 2, at 4 mm a place. The 6 x 3 m frame, fitted into the box at the
+// fill of 0,85, is drawn at 17 mm a metre (the width decides: 120 * 0,85 /
+// 6 = 17 < 90 * 0,85 / 3 = 25,5), centred, so its columns stand 9 mm and
+// 111 mm right of the box's left edge, the left edge of the lines; nothing
+// is drawn right of the box. A millimetre of the page is its width over
+// the printable 197 mm.
+TEST_F(WydrukList, ModelSketchWithTheTableStandsInItsBoxAboveTheLines) {
+  const std::vector<TMasa> masy = {{2, 250.5f}, {3, 1234.75f}};
+  ASSERT_EQ(E().Pliki().MAS.ZapiszWszystkie(masy), StanPliku::Ok);
+  TNaglowekZadania h = NaglowekZPliku();
+  h.SzerokoscObrazuListy = 120;
+  h.WysokoscObrazuListy = 90;
+  ASSERT_EQ(ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  const int kod = UruchomEdytor("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMasy\n"
+                                "click TFormDane.ListaMasSkup\n" +
+                                CalaRama() +
+                                "click TFormListy.SpeedButtonDruk\nclick TFormNumerStr.CheckBoxRys\n"
+                                "click TFormNumerStr.ButtonOK\nclick TFormListy.ButtonOK\n");
+  ASSERT_EQ(kod, 0) << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  const fs::path pdf = folder_ / "wydruk.pdf";
+  ASSERT_TRUE(fs::exists(pdf));
+  EXPECT_EQ(NaglowekZPliku().RysunekZNumerami, 1) << "the choice is kept in the task";
+  double xData = 0, yData = 0, xOpis = 0, yOpis = 0, xPodpis = 0, yPodpis = 0;
+  ASSERT_TRUE(MiejsceSlowa(pdf, "Data:", xData, yData)) << testy::TekstPdf(pdf);
+  ASSERT_TRUE(MiejsceSlowa(pdf, "Opis:", xOpis, yOpis)) << testy::TekstPdf(pdf);
+  ASSERT_TRUE(MiejsceSlowa(pdf, "Masy", xPodpis, yPodpis)) << testy::TekstPdf(pdf);
+  // The date line, the dashes, the description: two places.
+  const StronaSzara s = PierwszaStronaSzara(pdf, folder_);
+  ASSERT_GT(s.Szer, 0) << "pdftoppm";
+  // The page's millimetre: its width over the printable 197 mm.
+  const double mm = s.Szer / 2.0 / 197, miejsce = 4 * mm;
+  EXPECT_NEAR(yOpis - yData, 2 * miejsce, 1.0);
+  EXPECT_NEAR(yPodpis - yOpis, 27 * miejsce, 1.0);
+  const double gora = yOpis + miejsce, dol = yPodpis - 1;
+  auto ciemneWKolumnie = [&](double odLewej) {
+    double n = 0;
+    for (double y = gora; y < dol; y += 0.5) {
+      bool c = false;
+      for (double dx = -1; dx <= 1; dx += 0.5) c = c || s.Ciemny(xOpis + odLewej * mm + dx, y);
+      n += c ? 0.5 : 0;
+    }
+    return n / mm;  // in millimetres
+  };
+  // Each column is 3 m = 51 mm high: most of it dark in its place.
+  EXPECT_GT(ciemneWKolumnie(9), 40);
+  EXPECT_GT(ciemneWKolumnie(111), 40);
+  // Half way between them only the beam and its dimension line cross.
+  EXPECT_LT(ciemneWKolumnie(60), 10);
+  int pozaRamka = 0;
+  for (double y = gora; y < dol; y += 0.5)
+    for (double x = xOpis + 122 * mm; x < s.Szer / 2.0; x += 0.5) pozaRamka += s.Ciemny(x, y) ? 1 : 0;
+  EXPECT_EQ(pozaRamka, 0);
 }
 
 }  // namespace

@@ -226,6 +226,8 @@ class TFormWymiarDr : public ui::Form {
   void ZbudujGrupeZwichrzenia();
   void ZbudujGrupeUgiec();
   void ZbudujPanelPrzekrojuIPrzyciski();
+  // Lays the form out from its description.
+  void Opisz();
   void PodlaczPrzyciski();
   void PodlaczPolaZwichrzenia();
   void PodlaczPolaDlugosci();

@@ -19,8 +19,10 @@
 #include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/wymiarowanie/wymiarowanie_zarys.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/rejestracja_formy.h"
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -58,6 +60,7 @@ TFormWymiarDr::TFormWymiarDr(Wyniki& w) : Form("TFormWymiarDr"), w_(w) {
   ZbudujGrupeZwichrzenia();
   ZbudujGrupeUgiec();
   ZbudujPanelPrzekrojuIPrzyciski();
+  Opisz();
   PodlaczPrzyciski();
   PodlaczPolaZwichrzenia();
   PodlaczPolaDlugosci();
@@ -68,154 +71,125 @@ void TFormWymiarDr::ZbudujGrupeElementu() {
   SetCaption("Wymiarowanie elementu drewnianego");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(560, 430);
   LabelOpis.SetCaption("Opis wymiarowanego elementu");
-  LabelOpis.SetBounds(8, 8, 200, 13);
-  EditOpis.SetBounds(8, 24, 300, 21);
   GroupBoxElem.SetCaption(" Element ");
-  GroupBoxElem.SetBounds(8, 52, 300, 72);
   LabelNetto.SetCaption("Stopień osłabienia przek. poprzecznego");
-  LabelNetto.SetBounds(8, 18, 200, 13);
   EditNetto.SetText("0 %");
-  EditNetto.SetBounds(210, 14, 50, 21);
-  UpDownNetto.SetBounds(260, 14, 15, 21);
   UpDownNetto.Min = 0;
   UpDownNetto.Max = 90;
-  LabelDLE.SetBounds(8, 44, 80, 13);
   LabelDKE.SetCaption("Długość konstrukcyjna");
-  LabelDKE.SetBounds(90, 44, 110, 13);
   EditDKE.SetHint("Długość konstrukcyjna elementu");
-  EditDKE.SetBounds(200, 40, 56, 21);
-  UpDownDKE.SetBounds(256, 40, 15, 21);
   SpeedButtonDk.SetCaption("Dk");
   SpeedButtonDk.SetHint("Długość konstrukcyjna zadana w module DANE");
-  SpeedButtonDk.SetBounds(274, 40, 22, 21);
 }
 
 // Buckling lengths and length factors about both axes.
 void TFormWymiarDr::ZbudujGrupeWyboczenia() {
   GroupBoxWybocz.SetCaption(" Wyboczenie ");
-  GroupBoxWybocz.SetBounds(8, 130, 300, 96);
   Label6.SetCaption("Wygięcie w kier.osi z");
-  Label6.SetBounds(8, 18, 130, 13);
   Label8.SetCaption("Wygięcie w kier.osi y");
-  Label8.SetBounds(150, 18, 130, 13);
   EditLz.SetHint("Długość wyboczeniowa Lz");
-  EditLz.SetBounds(8, 34, 70, 21);
-  UpDownLz.SetBounds(78, 34, 15, 21);
   EditLy.SetHint("Długość wyboczeniowa Ly");
-  EditLy.SetBounds(150, 34, 70, 21);
-  UpDownLy.SetBounds(220, 34, 15, 21);
   for (ui::Edit* e : {&EditMz, &EditMy}) {
     e->SetText("1,0");
     e->SetHint("Wsp.dł.wyboczeniowej");
   }
-  EditMz.SetBounds(8, 62, 50, 21);
-  UpDownMz.SetBounds(58, 62, 15, 21);
-  EditMy.SetBounds(150, 62, 50, 21);
-  UpDownMy.SetBounds(200, 62, 15, 21);
   SpeedButtonMz.SetCaption("my");
   SpeedButtonMy.SetCaption("mz");
   for (ui::SpeedButton* b : {&SpeedButtonMz, &SpeedButtonMy}) b->SetHint("Współczynnik = 1,0");
-  SpeedButtonMz.SetBounds(76, 62, 22, 21);
-  SpeedButtonMy.SetBounds(218, 62, 22, 21);
   for (ui::Label* l : {&LabelErrorMz, &LabelErrorMy}) {
     l->SetCaption("Przyjęto 1,0");
     l->SetVisible(false);
   }
-  LabelErrorMz.SetBounds(100, 66, 60, 13);
-  LabelErrorMy.SetBounds(242, 66, 60, 13);
 }
 
 // The lateral-torsional buckling length, the height of the load and the typed kcrit.
 void TFormWymiarDr::ZbudujGrupeZwichrzenia() {
   GroupBoxZw.SetCaption("   Zwichrzenie ");
-  GroupBoxZw.SetBounds(8, 232, 300, 100);
-  CheckBoxZwich.SetBounds(8, 0, 14, 17);
   LabelZwich.SetCaption("Dł.zwichrzeniowa");
-  LabelZwich.SetBounds(8, 22, 90, 13);
-  EditZwich.SetBounds(100, 18, 70, 21);
-  UpDownZwich.SetBounds(170, 18, 15, 21);
   SpeedButtonL.SetCaption("L");
   SpeedButtonL.SetHint("Długość wybranego odcinka");
-  SpeedButtonL.SetBounds(190, 18, 22, 21);
   SpeedButtonL1.SetCaption("L1");
   SpeedButtonL1.SetHint("Odległość między przewiązkami");
-  SpeedButtonL1.SetBounds(214, 18, 22, 21);
   ComboBoxH.Style = ui::csDropDownList;
   for (const char* t : {"Na górze", "W środku", "Na dole"}) ComboBoxH.Items().Add(t);
   ComboBoxH.SetHint("Miejsce obciążenie");
-  ComboBoxH.SetBounds(8, 46, 90, 21);
   for (const char* t : {"1,0", "0,85", "0,60"}) ComboBoxL_L.Items().Add(t);
   ComboBoxL_L.SetHint("Ld/L");
-  ComboBoxL_L.SetBounds(104, 46, 60, 21);
   LabelFiL.SetCaption("Kcrit");
-  LabelFiL.SetBounds(170, 50, 30, 13);
   EditFiL.SetText("1,0");
-  EditFiL.SetBounds(200, 46, 50, 21);
-  UpDownFiL.SetBounds(250, 46, 15, 21);
 }
 
 // The deflection limit, the cantilever and old-structure switches and the span length.
 void TFormWymiarDr::ZbudujGrupeUgiec() {
   GroupBoxUg.SetCaption(" Ugięcia ");
-  GroupBoxUg.SetBounds(8, 338, 300, 80);
   LabelUg.SetCaption("L/");
-  LabelUg.SetBounds(8, 22, 20, 13);
   for (int u : kUgiecia) ComboBoxUg.Items().Add(std::to_string(u));
   ComboBoxUg.SetHint("Warunek granicznego ugięcia");
-  ComboBoxUg.SetBounds(30, 18, 60, 21);
   CheckBoxWspornik.SetCaption("Wspornik");
-  CheckBoxWspornik.SetBounds(100, 20, 80, 17);
   LabelDlP.SetCaption("Długość przęsła");
-  LabelDlP.SetBounds(8, 50, 90, 13);
-  EditDlP.SetBounds(100, 46, 70, 21);
-  UpDownDlP.SetBounds(170, 46, 15, 21);
   CheckBoxStary.SetCaption("Stary obiekt");
   CheckBoxStary.SetHint("Zwiększenie wartości ugięcia dla starych obiektów");
-  CheckBoxStary.SetBounds(190, 20, 100, 17);
   SpeedButtonOpisU.SetCaption("Opis");
-  SpeedButtonOpisU.SetBounds(240, 46, 50, 21);
 }
 
 // The section sketch with its outline options, the variant shown and the buttons.
 void TFormWymiarDr::ZbudujPanelPrzekrojuIPrzyciski() {
-  Panel2.SetBounds(316, 8, 236, 236);
+  // The sketch fills its panel; its drawing is in its own pixels.
   PaintBoxPrz.SetBounds(2, 2, 232, 232);
   CheckBoxOsie.SetCaption("Pokaż osie");
-  CheckBoxOsie.SetBounds(316, 250, 100, 17);
   CheckBoxPrz.SetCaption("Zarys przekroju w prętach");
-  CheckBoxPrz.SetBounds(316, 272, 160, 17);
   for (int i = 1; i <= 10; ++i) ComboBoxSkala.Items().Add(std::to_string(i) + "x");
   ComboBoxSkala.Style = ui::csDropDownList;
   ComboBoxSkala.SetItemIndex(0);
-  ComboBoxSkala.SetBounds(316, 294, 50, 21);
   LabelSkala.SetCaption("Skala");
-  LabelSkala.SetBounds(372, 298, 40, 13);
   LabelWar.SetCaption("Wariant");
-  LabelWar.SetBounds(316, 324, 50, 13);
-  LabelNr.SetBounds(370, 324, 40, 13);
   Label1.SetCaption("wariantów");
-  Label1.SetBounds(412, 324, 120, 13);
   SpeedButtonLista.SetCaption("Numery");
   SpeedButtonLista.SetHint("Lista wariantów obciążeń przyjętych do wymiarowania elementu");
-  SpeedButtonLista.SetBounds(316, 344, 70, 21);
   CheckBoxPelny.SetCaption("Pełny zakres listy");
-  CheckBoxPelny.SetBounds(316, 370, 130, 17);
   SpeedButtonUsun.SetCaption("Usuń");
-  SpeedButtonUsun.SetBounds(460, 344, 50, 21);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(8, 420, 160, 13);
   LabelEnter.SetVisible(false);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Wywołanie okna z wynikami");
-  ButtonOK.SetBounds(476, 396, 75, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(396, 396, 75, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(368, 396, 25, 25);
+}
+
+// The description and the member, buckling, lateral buckling and
+// deflection groups at the left; the section sketch, its switches, the
+// variant and the list buttons at the right; the buttons under them. The
+// labels the dialog writes later are measured with the longest they show.
+void TFormWymiarDr::Opisz() {
+  const auto wspolczynnik = [](ui::Edit& e, ui::UpDown& u, ui::SpeedButton& b, ui::Label& uwaga) {
+    return ui::Row{ui::Spin(e, u, 5), &b, ui::Item(&uwaga).Texts({"Przyjęto 3.0"})};
+  };
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{&LabelOpis, ui::Fill(EditOpis),
+                          ui::Group(GroupBoxElem, {ui::Row{&LabelNetto, ui::Spin(EditNetto, UpDownNetto, 4)},
+                                                   ui::Row{ui::Item(&LabelDLE).Texts({"L:1234,56 m"}), &LabelDKE,
+                                                           ui::Spin(EditDKE, UpDownDKE, 6), &SpeedButtonDk}}),
+                          ui::Group(GroupBoxWybocz,
+                                    {ui::Grid(2, {&Label6, &Label8, ui::Spin(EditLz, UpDownLz, 8), ui::Spin(EditLy, UpDownLy, 8),
+                                                  wspolczynnik(EditMz, UpDownMz, SpeedButtonMz, LabelErrorMz),
+                                                  wspolczynnik(EditMy, UpDownMy, SpeedButtonMy, LabelErrorMy)})}),
+                          ui::Group(GroupBoxZw, {ui::Row{&CheckBoxZwich, &LabelZwich, ui::Spin(EditZwich, UpDownZwich, 8),
+                                                         &SpeedButtonL, &SpeedButtonL1},
+                                                 ui::Row{&ComboBoxH, ui::Chars(ComboBoxL_L, 4), &LabelFiL,
+                                                         ui::Spin(EditFiL, UpDownFiL, 5)}}),
+                          ui::Group(GroupBoxUg, {ui::Row{&LabelUg, ui::Chars(ComboBoxUg, 4), &CheckBoxWspornik, &CheckBoxStary},
+                                                 ui::Row{&LabelDlP, ui::Spin(EditDlP, UpDownDlP, 8), ui::Stretch(),
+                                                         &SpeedButtonOpisU}})},
+               ui::Column{ui::Fixed(Panel2, 236, 236), &CheckBoxOsie, &CheckBoxPrz,
+                          ui::Row{ui::Chars(ComboBoxSkala, 4), &LabelSkala},
+                          ui::Row{&LabelWar, ui::Item(&LabelNr).Texts({"9999"}), ui::Item(&Label1).Texts({"( *10,00 )"})},
+                          ui::Row{&SpeedButtonLista, ui::Stretch(), &SpeedButtonUsun}, &CheckBoxPelny, ui::Stretch()}},
+       ui::Buttons{&LabelEnter, ui::Stretch(), &SpeedButtonHelp, &SpeedButtonAnuluj, &ButtonOK}},
+      {&PaintBoxPrz});
 }
 
 // The buttons and switches of the form.
@@ -674,29 +648,22 @@ TFormOdczytDr::TFormOdczytDr(Wyniki& w) : Form("TFormOdczytDr"), w_(w) {
   SetCaption("Odczyt");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(260, 200);
   const char* const podpisy[6] = {"Długość konstrukcyjna", "Klasa drewna",      "Osłabienie przekroju",
                                   "Długość zwichrzenia",   "Strzałka ugięcia", "Stary obiekt"};
   for (int i = 0; i < 6; ++i) {
     Pola(i)->SetCaption(podpisy[i]);
-    Pola(i)->SetBounds(8, 8 + 22 * i, 160, 17);
     Pola(i)->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   }
   SpeedButtonZmien.SetCaption("Z");
   SpeedButtonZmien.SetHint("Zamiana ustaleń");
-  SpeedButtonZmien.SetBounds(180, 8, 25, 25);
   SpeedButtonUsun.SetCaption("Usuń");
   SpeedButtonUsun.SetHint("Kasowanie wcześniejszych odczytów");
-  SpeedButtonUsun.SetBounds(180, 40, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(100, 166, 75, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(8, 166, 25, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i wybór miejsca");
-  ButtonOK.SetBounds(180, 166, 75, 25);
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, "Drewno/Odczyt danych"); };
@@ -704,6 +671,11 @@ TFormOdczytDr::TFormOdczytDr(Wyniki& w) : Form("TFormOdczytDr"), w_(w) {
   SpeedButtonZmien.OnClick = [this](ui::Component*) { SpeedButtonZmienClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Drewno/Odczyt danych"); };
+  // The values to read out at the left, "Z" and "Usuń" at the right; "?"
+  // at the left of the buttons' row.
+  ui::Describe(*this, {ui::Row{ui::Column{Pola(0), Pola(1), Pola(2), Pola(3), Pola(4), Pola(5)},
+                               ui::Column{&SpeedButtonZmien, &SpeedButtonUsun, ui::Stretch()}},
+                       ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}});
 }
 
 ui::CheckBox* TFormOdczytDr::Pola(int i) {
@@ -746,5 +718,12 @@ bool OdczytDanychDrewna(Wyniki& w, bool saOdczytyDanych, const std::function<voi
   const auto& o = w.Drewno.OpcjeOdczytuDanych;
   return wynik == ui::mrOk && std::any_of(o.begin(), o.end(), [](bool b) { return b; });
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaWymiaruDrewna = RejestracjaFormy<TFormWymiarDr>("TFormWymiarDr");
+const ui::FormRegistration kRejestracjaOdczytuDrewna = RejestracjaFormy<TFormOdczytDr>("TFormOdczytDr");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

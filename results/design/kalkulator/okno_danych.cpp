@@ -19,6 +19,8 @@
 #include "ui/aplikacja.h"
 #include "ui/bitmap.h"
 #include "ui/clipboard.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::zelbet {
 
@@ -46,18 +48,16 @@ TForm7::TForm7() : Form("TForm7") {
   SetBorderStyle(ui::bsDialog);
   Position = ui::poOwnerFormCenter;
   SetColor(KolorTlaOkien());
-  SetClientSize(420, 110);
-  Panel1.SetBounds(8, 8, 404, 60);
   Panel1.BevelOuter = ui::bvLowered;
-  Label1.SetBounds(8, 8, 388, 13);
-  Edit1.SetBounds(8, 28, 120, 21);
   BitBtn1.SetKind(ui::bkOK);
   BitBtn1.SetDefault(true);
-  BitBtn1.SetBounds(240, 76, 80, 26);
   BitBtn2.SetKind(ui::bkCancel);
   BitBtn2.SetCaption("Anuluj");
   BitBtn2.SetCancel(true);
-  BitBtn2.SetBounds(330, 76, 80, 26);
+  // The prompt the caller writes (a value's name and its span) over the
+  // value, in a lowered panel; OK and "Anuluj" under it at the right.
+  ui::Describe(*this, {ui::Group(Panel1, {ui::Item(&Label1).MinWidth(388), ui::Chars(Edit1, 14)}),
+                       ui::Buttons{&BitBtn1, &BitBtn2}});
   OnActivate = [this](ui::Component*) { Zatwierdzono = false; };
   BitBtn1.OnClick = [this](ui::Component*) {
     Zatwierdzono = true;
@@ -827,5 +827,19 @@ bool TForm6::PrzejmijDane() {
   OpcjeZFormularza();
   return true;
 }
+
+namespace {
+
+// The value prompt as the calculator's tree opens it.
+const ui::FormRegistration kRejestracjaWartosciKalkulatora{"Varnel6", "TForm7", [] {
+  auto s = ui::MakeSample<TForm7>();
+  auto& f = static_cast<TForm7&>(s->Get());
+  f.SetCaption("Kalkulator");
+  f.Label1.SetCaption("Moment przęsłowy w przęśle 1:");
+  f.Edit1.SetText("12,5");
+  return s;
+}};
+
+}  // namespace
 
 }  // namespace qd6::zelbet

@@ -43,27 +43,6 @@ bool PotrzebujeDozbrojenia(Wyniki& w, const TZbrojeniePlyty& r, std::size_t q) {
 
 TFormDodajZelb::TFormDodajZelb(Wyniki& w) : TFormDodajZelb(w, "TFormDodajZelb", "Dozbrajanie") {}
 
-TFormZadajZelbBel::TFormZadajZelbBel(Wyniki& w)
-    : TFormDodajZelb(w, "TFormZadajZelbBel", "Własne zbrojenie belki w płycie") {
-  SpeedButtonKalk.SetCaption("Kalkulator");
-  SpeedButtonKalk.SetBounds(80, 176, 76, 25);
-  // The calculator stays beside the dialog; its "Zadaj" fills the count and
-  // the diameter, which the next activation then keeps.
-  SpeedButtonKalk.OnClick = [&w](ui::Component*) { PokazKalkulatorWkladek(w); };
-  const ui::NotifyEvent aktywacja = OnShow;
-  OnShow = [&w, aktywacja](ui::Component* c) {
-    if (!w.ZelbetPlyt.PrzejeteZKalkulatora && aktywacja) aktywacja(c);
-  };
-  // OK and "Anuluj" end the hand-over.
-  for (ui::Control* p : std::initializer_list<ui::Control*>{&ButtonOK, &SpeedButtonAnuluj}) {
-    const ui::NotifyEvent klik = p->OnClick;
-    p->OnClick = [this, &w, klik](ui::Component* c) {
-      if (klik) klik(c);
-      if (GetModalResult() != ui::mrNone) w.ZelbetPlyt.PrzejeteZKalkulatora = false;
-    };
-  }
-}
-
 TFormDodajZelb::TFormDodajZelb(Wyniki& w, const char* klasa, const char* tytul) : Form(klasa), w_(w) {
   SetCaption(tytul);
   SetBorderStyle(ui::bsDialog);
@@ -315,9 +294,5 @@ int PokazDodajZelb(Wyniki& w) {
   return PokazDialogWMiejscu(w, f);
 }
 
-int PokazZadajZelbBel(Wyniki& w) {
-  TFormZadajZelbBel f(w);
-  return PokazDialogWMiejscu(w, f);
-}
 
 }  // namespace qd6::wyniki

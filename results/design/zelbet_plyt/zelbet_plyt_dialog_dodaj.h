@@ -68,13 +68,5 @@ class TFormDodajZelb : public ui::Form {
 // click on "Wybieraj wszystkie pola".
 int PokazDodajZelb(Wyniki& w);
 
-// "Własne zbrojenie belki w płycie": the own bars of a beam strip, given as
-// the added bars are (a bar count over the strip's width).
-class TFormZadajZelbBel : public TFormDodajZelb {
- public:
-  ui::SpeedButton SpeedButtonKalk{this, "SpeedButtonKalk"};
-  explicit TFormZadajZelbBel(Wyniki& w);
-};
-int PokazZadajZelbBel(Wyniki& w);
 
 }  // namespace qd6::wyniki

@@ -8,6 +8,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "common/plik_zadania.h"
 #include "common/rekordy_obciazen.h"
 #include "platform/pliki.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi_wspolne.h"
@@ -159,6 +160,13 @@ void TFormUgSkurcz::Podlacz() {
     folder = f == std::string::npos ? std::string() : folder.substr(0, f);
     EditZadanie.SetText(folder.empty() ? nazwa : folder + "\\" + nazwa);
   };
+  // The start values again. The stored record is the .USK of a shrinkage
+  // task, which its run reads: it stays on disk.
+  SpeedButtonDomyslne.OnClick = [this](ui::Component*) {
+    Domyslne();
+    SpeedButtonDomyslne.SetVisible(false);
+    ButtonOK.SetFocus();
+  };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
     PokazOpisHasla(w_.Sufler, 2, kPomocSkurczu);
     ButtonOK.SetFocus();
@@ -170,6 +178,12 @@ void TFormUgSkurcz::Podlacz() {
 
 void TFormUgSkurcz::Wypelnij() {
   WypelnijListeWariantow(w_, ComboBoxWar, ".");
+  Domyslne();
+  WczytajZapisane();
+  SetActiveControl(&ButtonOK);
+}
+
+void TFormUgSkurcz::Domyslne() {
   // The first load case marked for serviceability, none when none is.
   std::vector<TSchematObciazen> war;
   (void)CzytajPlik(w_, w_.Plik("WAR", sizeof(TSchematObciazen)), war);
@@ -187,10 +201,31 @@ void TFormUgSkurcz::Wypelnij() {
   EditT.SetText("25500 dni");
   EditOpis.SetText("Ugięcia od skurczu");
   EditZadanie.SetText(sciezka_ + "_Sk");
-  SetActiveControl(&ButtonOK);
+}
+
+void TFormUgSkurcz::WczytajZapisane() {
+  const PlikZadania usk(platform::ToNativePath(sciezka_ + "_Sk.USK"), sizeof(TUstawieniaSkurczu));
+  TUstawieniaSkurczu u{};
+  if (!usk.Istnieje() || usk.Czytaj(0, u) != StanPliku::Ok) return;
+  if (u.WariantUgiec >= 1 && u.WariantUgiec <= ComboBoxWar.Items().Count()) ComboBoxWar.SetItemIndex(u.WariantUgiec - 1);
+  SpeedButtonLista.SetEnabled(ComboBoxWar.ItemIndex() + 1 > w_.LiczbaBazowych());
+  (u.Wilgotnosc != 40 ? RadioButtonZew : RadioButtonWew).SetChecked(true);
+  UstawLiczbe(EditRH, std::clamp(u.Wilgotnosc, 0, 100), "%");
+  const int ts = std::clamp(u.KoniecPielegnacji, 0, kTsMaks);
+  UstawLiczbe(EditTs, ts, " dni");
+  UstawLiczbe(EditT, std::clamp(u.WiekBetonu, ts, kTMaks), " dni");
+  EditOpis.SetText(u.OpisZadania.Tekst());
+  SpeedButtonDomyslne.SetVisible(true);
 }
 
 void TFormUgSkurcz::ButtonOKClick() {
+  // The run takes the moments of one variant: without one it would give a
+  // task without shrinkage deflections.
+  if (ComboBoxWar.ItemIndex() < 0) {
+    Komunikat(w_, "UWAGA", "Wybierz wariant przyjęty dla ugięć");
+    ComboBoxWar.SetFocus();
+    return;
+  }
   // Blanks, points and commas of the name become "_"; the folder before it
   // stays as typed, so a folder with a point in its name is still found.
   std::string nazwa = EditZadanie.Text();

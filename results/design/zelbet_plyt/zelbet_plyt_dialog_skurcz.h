@@ -65,6 +65,12 @@ class TFormUgSkurcz : public ui::Form {
   void Zbuduj();
   void Podlacz();
   void Wypelnij();
+  // The start values: the first variant marked for serviceability, inside
+  // humidity, 5 and 25500 days, the description and "<task>_Sk".
+  void Domyslne();
+  // The settings of the shrinkage task this dialog proposes, when its .USK
+  // is there: offered again, with "Przywróć domyślne".
+  void WczytajZapisane();
   // A whole-number box: the key filter with the Enter note, Enter clamps
   // the number and writes it with its unit.
   void PoleLiczby(ui::Edit& e, const std::function<void()>& poEnter);

@@ -10,7 +10,7 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
-#include "results/design/zelbet_plyt/zelbet_plyt_dialog_dodaj.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_belki.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_zadaj.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_stan.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"

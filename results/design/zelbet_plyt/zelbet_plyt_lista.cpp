@@ -213,6 +213,15 @@ std::string LiniaBetonu(Wyniki& w, const TZbrojenieObszaru& R, bool plyta) {
   return g + "Inny(" + G4(w, plyta ? R.WytrzKlasy : R.Fcd) + " MPa)";
 }
 
+// fctk,0,05 of an EN set: 0,7·fctm of the set (EN 1992-1-1 table 3.1),
+// except that a set holding its class's tabulated fctm shows the table's
+// own rounded fctk,0,05 (C30/37: 2,0, not 0,7·2,9 = 2,03), the value its
+// fctd was computed from.
+double Fctk005Zestawu(const TZbrojenieObszaru& R) {
+  const TWartosciBetonu t = WartosciBetonuEN(R.Fck);
+  return std::fabs(t.Fctm - R.Fctm) < 1e-6 ? t.Fctk : 0.7 * R.Fctm;
+}
+
 void LiniaAlfa(Wyniki& w, const TZbrojenieObszaru& R) {
   TZbrojenieObszaru& M = w.ZelbetPlyt.AktualneDaneZelb;
   if (M.AlfaCC == 0) M.AlfaCC = 1;
@@ -361,7 +370,7 @@ void NaglowekZbrojeniaPlyty(Wyniki& w, const TZbrojenieObszaru& R, const std::st
                                      (en ? "   fctm:  " + F(w, 2, R.Fctm) : "   fctd :  " + F(w, 2, R.Fctd)) + " MPa");
   DodajWierszListy(w.BuforListy, Dopelnij40(en ? "" : L(w, " Odchyłka otulenia") + " dc: " + G4(w, R.DeltaC) + " mm") +
                                      L(w, "Wytrzymałość") +
-                                     (en ? "   fctk:  " + F(w, 2, WartosciBetonuEN(R.Fck).Fctk) : "   fctd*:  " + F(w, 2, R.FctdG)) + " MPa");
+                                     (en ? "   fctk:  " + F(w, 2, Fctk005Zestawu(R)) : "   fctd*:  " + F(w, 2, R.FctdG)) + " MPa");
   if (en) {
     if (R.SkurczX || R.SkurczY) DodajWierszListy(w.BuforListy, " ");
     if (R.SkurczX) DodajWierszListy(w.BuforListy, " Wpływ naprężeń od skurczu i/lub temperatury dla kierunku X");

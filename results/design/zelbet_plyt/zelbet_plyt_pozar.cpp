@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -76,18 +77,16 @@ class TFormPPozHelp : public ui::Form {
     static constexpr int kRozmiar[8][2] = {{900, 550}, {220, 600}, {810, 850}, {320, 600},
                                            {260, 600}, {420, 850}, {270, 500}, {400, 600}};
     const int wys = kRozmiar[rodzaj - 1][0], szer = kRozmiar[rodzaj - 1][1];
-    SetClientSize(szer, wys + 40);
-    RichEdit1.SetBounds(0, 0, szer, wys);
     RichEdit1.SetReadOnly(true);
     RichEdit1.SetText(tekst);
     const bool pytanie = rodzaj <= 3;
     ButtonTak.SetCaption(pytanie ? "Tak" : "OK");
-    ButtonTak.SetBounds(szer - 160, wys + 8, 72, 25);
     SpeedButtonNie.SetCaption("Nie");
-    SpeedButtonNie.SetBounds(szer - 80, wys + 8, 72, 25);
     SpeedButtonNie.SetVisible(pytanie);
     SpeedButtonHelp.SetCaption("?");
-    SpeedButtonHelp.SetBounds(8, wys + 8, 21, 25);
+    // The text area of the size its kind fixes; "?" at the left under it,
+    // the answers at the right.
+    ui::Describe(*this, {ui::Fixed(RichEdit1, szer, wys), ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &ButtonTak, &SpeedButtonNie}});
     ButtonTak.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
     SpeedButtonNie.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
     SpeedButtonHelp.OnClick = [&w](ui::Component*) { PokazOpisHasla(w.Sufler, 2, "Współczynnik redukcji"); };
@@ -569,6 +568,15 @@ const ui::FormRegistration kRejestracjaPozaru{"Varnel6", "TFormPPoz", [] {
     return f;
   });
 }};
+// The tallest explanation, a question, and a note of the shorter kinds.
+template <int Rodzaj>
+std::unique_ptr<ui::FormSample> ProbkaPomocyPPoz() {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    return std::make_unique<TFormPPozHelp>(w, Rodzaj, kPomoc[Rodzaj - 1].Tytul, "Wyjaśnienie");
+  });
+}
+const ui::FormRegistration kRejestracjaPomocyPPozPytania{"Varnel6", "TFormPPozHelp/pytanie", ProbkaPomocyPPoz<1>};
+const ui::FormRegistration kRejestracjaPomocyPPozUwagi{"Varnel6", "TFormPPozHelp/uwaga", ProbkaPomocyPPoz<4>};
 const ui::FormRegistration kRejestracjaKlasyPozaru{"Varnel6", "TFormPPozKlasa", [] {
   return ui::MakeSample<Wyniki>(
       [](Wyniki& w) { return std::make_unique<TFormPPozKlasa>(w, w.ZelbetPlyt.WarunkiPPoz); });

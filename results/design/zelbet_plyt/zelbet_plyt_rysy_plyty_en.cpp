@@ -8,6 +8,8 @@
 #include <initializer_list>
 
 #include "common/liczby.h"
+#include "common/rekordy_obciazen.h"
+#include "results/warianty_dodane.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_stan.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
@@ -51,6 +53,18 @@ void TFormRysyPlytyEN::UzupelnijRekord(TRysaPlyty& r) {
   if (r.Trwanie != 3) r.Trwanie = 1, r.T = r.T0 + 2;
 }
 
+bool TFormRysyPlytyEN::UsunDodane() {
+  Wyniki& w = w_;
+  std::vector<TSchematObciazen> war;
+  if (!CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war)) return false;
+  std::vector<std::int32_t> oznaczone;
+  for (std::size_t i = static_cast<std::size_t>(std::max(0, w.LiczbaBazowych())); i < war.size(); ++i)
+    if (war[i].Rysy != 0) oznaczone.push_back(static_cast<std::int32_t>(i + 1));
+  if (oznaczone.empty() || !UsunWariantyDodane(w, oznaczone, true, true)) return false;
+  if (w.ZelbetPlyt.MapaRys.Okno.OdswiezWariant) w.ZelbetPlyt.MapaRys.Okno.OdswiezWariant();
+  return true;
+}
+
 void TFormRysyPlytyEN::PokazWiekObiektu() {
   const bool dlugo = RadioButtonDlugo.Checked();
   for (ui::Control* c : std::initializer_list<ui::Control*>{&EditWiekB, &UpDownWiekB, &LabelWiekB, &LabelWiekB2,
@@ -79,7 +93,8 @@ void TFormRysyPlytyEN::FormActivate() {
   ButtonOK.SetFocus();
 }
 
-// Without a chosen variant the crack data are deleted and the map with them.
+// Without a chosen variant the crack data are deleted and the map with them,
+// the plate's edges no longer drawn over it.
 void TFormRysyPlytyEN::ButtonOKClick() {
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   if (!s.WariantyDoRys.empty()) {
@@ -88,6 +103,7 @@ void TFormRysyPlytyEN::ButtonOKClick() {
   }
   if (!UsunDaneBezWariantu()) return;
   s.MapaRys.RysyPoliczone = false;
+  if (s.MapaRys.Okno.UkryjBrzegi) s.MapaRys.Okno.UkryjBrzegi();
   if (s.Okno.Odswiez) s.Okno.Odswiez();
   SetModalResult(ui::mrOk);
 }

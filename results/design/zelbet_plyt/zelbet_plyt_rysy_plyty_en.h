@@ -26,6 +26,9 @@ class TFormRysyPlytyEN : public TFormRysyPowEN {
   int NajwiekszyWiekEff() const override { return 25500; }
   int KrokWiekuEff(int t, bool wGore) const override;
   void UzupelnijRekord(TRysaPlyty& r) override;
+  // Only the added variants marked for cracks go; the others are the
+  // engineer's own and stay.
+  bool UsunDodane() override;
 
  private:
   // The age of the structure belongs to the long-term load only.

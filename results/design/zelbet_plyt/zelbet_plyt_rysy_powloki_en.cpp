@@ -498,9 +498,15 @@ void TFormRysyPowEN::UsunDaneRys() {
   z.RysaGora = z.RysaDol = z.RysaTarczy = 0;
 }
 
-void TFormRysyPowEN::UsunWariantyDodatkowe() {
+bool TFormRysyPowEN::UsunDodane() {
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   if (s.MapaRys.Okno.UsunWszystkieDodane) s.MapaRys.Okno.UsunWszystkieDodane();
+  return true;
+}
+
+void TFormRysyPowEN::UsunWariantyDodatkowe() {
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  if (!UsunDodane()) return;
   s.WariantyDoRys.clear();
   if (w_.LiczbaDodanych() > 0) {
     PokazWariantyRys(false);

@@ -91,10 +91,12 @@ class TFormRysyPowEN : public ui::Form {
   // file, and the crack-width limits of the faces in every set (in the set
   // in memory the membrane's too).
   virtual void UsunDaneRys();
-  // "Usuń warianty dodatkowe": the results window deletes every added
-  // variant after its own question; none left, the crack data go too and
-  // the dialog opens again.
+  // "Usuń warianty dodatkowe": the added variants go (UsunDodane); none
+  // left, the crack data go too and the dialog opens again.
   void UsunWariantyDodatkowe();
+  // The shell's button: the results window deletes every added variant
+  // after its own question; the choice is emptied whatever the answer.
+  virtual bool UsunDodane();
   void ZbierzWariantyDoRys();
   void PokazWariantyRys(bool komunikat);
   Wyniki& w_;

@@ -46,6 +46,8 @@ struct TOknoRys {
   std::function<void()> RysyNiepotwierdzone;    // the "Rysy" button's font blue
   std::function<void()> KoniecEdycjiWkladek;    // the legend's cursor back to normal
   std::function<void()> UsunWszystkieDodane;    // "Usuń wszystkie dod." of the variant menu
+  std::function<void()> OdswiezWariant;         // the variant shown again after variants went
+  std::function<void()> UkryjBrzegi;            // "Pokaż brzegi" (PokazBrzegi) unticked
 };
 
 struct TMapaRys {

@@ -110,13 +110,14 @@ bool ZapiszZadanieSkurczu(Wyniki& w, const TUstawieniaSkurczu& u) {
     TWynikPlaskiego m{};
     const std::int32_t el = static_cast<std::int32_t>(i + 1);
     if (!RekordPlaskiego(w, u.WariantUgiec, el, m)) continue;
-    double mx = m.Momenty[0], my = m.Momenty[1], mxy = m.Momenty[2];
+    // The twisting moment in the tensor's sign (the file's d6 negated).
+    double mx = m.Momenty[0], my = m.Momenty[1], mxy = -m.Momenty[2];
     if (std::fabs(fi) > 0.02) {
       const double x = mx, y = my, t = mxy;
       RzutujSilyNaPrzekroj(w, el, mx, fi, x, y, t, my, mxy);
     }
     double m1 = 0, m2 = 0, alfa = 0;
-    NaprezeniaGlowneElementu(m1, m2, my, mx, -mxy, alfa);
+    NaprezeniaGlowneElementu(m1, m2, my, mx, mxy, alfa);
     const CzesciMomentowSkurczu c = CzesciMomentow(m1, m2, alfa);
     e.Momenty[0] = c.P1;
     e.Momenty[1] = c.P2;

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
+#include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_stan.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_tarcza.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_en.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialogi_en_wspolne.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi_wspolne.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/dialogi/odchylka.h"
@@ -33,11 +37,16 @@ std::vector<std::string> GatunkiStref(bool en) {
 
 namespace {
 
-// The PN-B row whose strength and diameters a row of the list takes: the
-// EN rows take those of the PN-B row at the same place.
 int WierszPNB(int wiersz) { return std::clamp(wiersz, 1, kLiczbaGatunkowPNB); }
 
-double FydWiersza(const Wyniki& w, int wiersz) {
+// fyd of a row of the list: the PN-B table's; an EN grade's fyk/γs in the
+// situation of the current set (its fyk in the accidental one), as the EN
+// data dialogs take it; the own EN steel has none.
+double FydWiersza(const Wyniki& w, bool en, int wiersz) {
+  if (en) {
+    const char* fyk = FykGatunkuEN(wiersz - 1);
+    return fyk ? FydEN(std::atof(fyk), w.ZelbetPlyt.AktualneDaneZelb.Sytuacja) : 0;
+  }
   return TekstNaLiczbe(w.Liczby, GatunkiStaliPNB[static_cast<std::size_t>(WierszPNB(wiersz) - 1)].Fyd);
 }
 
@@ -46,7 +55,7 @@ double FydWiersza(const Wyniki& w, int wiersz) {
 TFormDaneStrefy::TFormDaneStrefy(Wyniki& w) : Form("TFormDaneStrefy"), w_(w), en_(NormaENZelbetu(w)) {
   SetCaption("Dozbrojenie strefy przeciążonej");
   SetBorderStyle(ui::bsDialog);
-  SetColor(ui::clBtnFace);
+  SetColor(KolorTlaOkien());
   SetClientSize(250, 170);
   LabelStal.SetCaption("Stal");
   LabelStal.SetBounds(8, 8, 100, 13);
@@ -108,15 +117,20 @@ void TFormDaneStrefy::WypelnijSrednice() {
   const int wiersz = WierszPNB(ComboBoxStal.ItemIndex() + 1);
   const double fi = w_.ZelbetPlyt.DaneStrefy.Srednica;
   ComboBoxFi.Items().Clear();
-  // The zone lists stop at 32 mm, as the wall's do.
-  for (const std::string& s : SredniceGatunku(wiersz, true)) ComboBoxFi.Items().Add(s + " mm");
+  // An EN grade offers the bars of the EN data dialogs (6 to at most
+  // 32 mm); the PN-B lists stop at 32 mm, as the wall's do.
+  if (en_)
+    WypelnijSredniceGatunkuEN(ComboBoxFi, ComboBoxStal.ItemIndex());
+  else
+    for (const std::string& s : SredniceGatunku(wiersz, true)) ComboBoxFi.Items().Add(s + " mm");
   int wybor = -1;
   if (fi != 0) {
     const std::string t = FormatujWartosc(w_.Liczby, 0, 4, 1, fi) + " mm";
     for (int i = 0; i < ComboBoxFi.Items().Count(); ++i)
       if (std::fabs(TekstNaLiczbe(w_.Liczby, ComboBoxFi.Items()[i]) - fi) < 1e-6 || ComboBoxFi.Items()[i] == t) wybor = i;
   }
-  if (wybor < 0) wybor = std::min(DomyslnaSrednica(wiersz), ComboBoxFi.Items().Count() - 1);
+  // The default: 8 mm under EN (the list's second item), the PN-B row's.
+  if (wybor < 0) wybor = std::min(en_ ? 1 : DomyslnaSrednica(wiersz), ComboBoxFi.Items().Count() - 1);
   ComboBoxFi.SetItemIndex(wybor);
 }
 
@@ -144,7 +158,7 @@ void TFormDaneStrefy::ButtonOKClick() {
   TDaneStrefy& d = w_.ZelbetPlyt.DaneStrefy;
   const int wiersz = ComboBoxStal.ItemIndex() + 1;
   d.Stal = static_cast<std::uint8_t>(wiersz);
-  d.Fyd = wiersz == GatunekWlasnyStref(en_) ? (fydWlasna_ != 0 ? fydWlasna_ : 210) : FydWiersza(w_, wiersz);
+  d.Fyd = wiersz == GatunekWlasnyStref(en_) ? (fydWlasna_ != 0 ? fydWlasna_ : 210) : FydWiersza(w_, en_, wiersz);
   d.Srednica = ComboBoxFi.ItemIndex() >= 0 ? TekstNaLiczbe(w_.Liczby, ComboBoxFi.Items()[ComboBoxFi.ItemIndex()]) : 0;
   d.Pola = RadioButtonPola.Checked() ? 1 : 0;
   SetModalResult(ui::mrOk);

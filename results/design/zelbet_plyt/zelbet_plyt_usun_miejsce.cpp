@@ -79,11 +79,23 @@ bool UsunZbrojenieMiejsca(Wyniki& w) {
       auto zachowany = [&zachowane](std::int32_t e) {
         return e >= 1 && static_cast<std::size_t>(e) <= zachowane.size() && zachowane[static_cast<std::size_t>(e - 1)];
       };
+      // The sets above the removed one stepped down: each segment takes
+      // the set of its first element again, or the own bars given later
+      // to those elements would miss it.
+      auto zestaw = [&s](std::int32_t e) -> std::int32_t {
+        return e >= 1 && static_cast<std::size_t>(e) <= s.ZbrojenieWPunktach.size()
+                   ? s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)].Miejsce
+                   : 0;
+      };
       for (const TOdcinekBelki& o : odcinki)
-        if (zachowany(o.Element1) && zachowany(o.Element2)) zostaja.push_back(o);
+        if (zachowany(o.Element1) && zachowany(o.Element2)) {
+          zostaja.push_back(o);
+          zostaja.back().ZestawDanych = zestaw(o.Element1);
+        }
       if (!ZapisUdany(w, belki.ZBD, zostaja.empty() ? belki.ZBD.Usun() : belki.ZBD.ZapiszWszystkie(zostaja)))
         return false;
-      if (zostaja.size() < odcinki.size() && !ZapisUdany(w, belki.ZBB, UsunZbedneMiejsca(belki, true))) return false;
+      if (zostaja.size() < odcinki.size() && !ZapisUdany(w, belki.ZBB, UsunZbedneMiejsca(belki, true, zestaw)))
+        return false;
     }
   }
   // Place 1 is current, its records read again.

@@ -223,6 +223,66 @@ TEST_F(BelkaWPlycieEN, AxisPickBuildsAndDesignsThePlace) {
   EXPECT_EQ(okno->SpeedButtonZakoncz.Caption(), "Opcje");
 }
 
+// A place over half the beam (x = 0 .. 3 m), back in the plate:
+// "Zbrojenie belki (pręta)" offers "Pokaż miejsca", which starts the pick
+// of a place. While it runs the stored place is drawn, its six segments
+// along y = 3 in red 3 pixels wide, its number on aqua at the middle of
+// the axis (to the left and upwards), kept as the place's label point. A
+// click on an element beside the axis takes the place and ends the pick;
+// the place is drawn no more.
+TEST_F(BelkaWPlycieEN, PlacesOfThePlateAreDrawnWhileOneIsPicked) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  ASSERT_NO_FATAL_FAILURE(WybierzOs(3));
+  ASSERT_EQ(danychBelki, 1);
+  okno->SpeedButtonZakoncz.Click();
+  okno->MenuWym.PowrotDoPlyty.Click();
+  ASSERT_NO_FATAL_FAILURE(PelneMenu());
+  wyniki::Wyniki& w = wyniki::Stan();
+  int menu = 0;
+  okno->MenuWym.PopupMenuBelkaPl.OnPopup = [&menu](ui::Component*) { ++menu; };
+  P().Zelbet->Pozycja("DlaBelki")->Click();
+  ASSERT_EQ(menu, 1);
+  okno->MenuWym.OdczytDanych.Click();
+  ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz numer miejsca") << (komunikaty.empty() ? "" : komunikaty.front());
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  auto czerwone = [&] {
+    std::vector<std::pair<ui::TPoint, ui::TPoint>> l;
+    for (const ui::DrawOp& op : Rysunek().Ops())
+      if (op.Kind == ui::DrawKind::LineTo && op.Pen.Color == ui::clRed && op.Pen.Width == 3 && op.Points.size() == 2)
+        l.emplace_back(op.Points[0], op.Points[1]);
+    return l;
+  };
+  const auto linie = czerwone();
+  ASSERT_EQ(linie.size(), static_cast<std::size_t>(kN / 2)) << Rysunek().Listing().substr(0, 3000);
+  for (int k = 0; k < kN / 2; ++k) {
+    const ui::TPoint a = Ekran(0.5 * k, 3), b = Ekran(0.5 * (k + 1), 3);
+    EXPECT_TRUE(std::any_of(linie.begin(), linie.end(), [&](const auto& l) {
+      return l.first.X == a.X && l.first.Y == a.Y && l.second.X == b.X && l.second.Y == b.Y;
+    })) << "segment " << k;
+  }
+  const ui::TPoint A = Ekran(0, 3), B = Ekran(3, 3);
+  const ui::TPoint srodek{(A.X + B.X) / 2, (A.Y + B.Y) / 2};
+  const auto& e = w.ProjektMiejscaPreta.EtykietyMiejsc;
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_EQ(e[0].Numer, 1);
+  EXPECT_NEAR(e[0].Punkt.X, srodek.X, 1);
+  EXPECT_NEAR(e[0].Punkt.Y, srodek.Y, 1);
+  const ui::DrawOp* numer = nullptr;
+  for (const ui::DrawOp& op : Rysunek().Ops())
+    if (op.Kind == ui::DrawKind::TextOut && op.Text == "1" && op.Brush.Color == ui::clAqua) numer = &op;
+  ASSERT_NE(numer, nullptr) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_LT(numer->Points[0].X, srodek.X) << "the label opens to the left";
+  EXPECT_LT(numer->Points[0].Y, srodek.Y) << "and upwards";
+
+  Klik(w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, 1.25, 2.75) - 1)));
+  EXPECT_EQ(okno->MenuWym.MiejsceBelki, 1);
+  EXPECT_FALSE(w.Rysunek.WyborWToku) << "the pick ends with its place";
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_TRUE(czerwone().empty());
+}
+
 // A place over half the beam (x = 0 .. 3 m) leaves twelve elements of the
 // beam's design set beside it: "Zbrojenie belki (pręta)" then offers
 // "Pokaż miejsca" and "Wybierz nowe miejsce ". A new axis over the whole
@@ -303,6 +363,45 @@ TEST_F(BelkaWPlycieEN, ReportCaptionAndReturnToThePlate) {
   EXPECT_FALSE(okno->MenuWym.OpcjeBelki);
   EXPECT_EQ(okno->SpeedButtonZakoncz.Caption(), "Zakończ");
   EXPECT_TRUE(w.Warstwa.Zbrojenie) << "the plate's reinforcement is shown again";
+}
+
+// C30/37 chosen in the beam's data dialog goes into the plate's set: on
+// "Powrót do płyty" the set is stored with it and the plate designed again,
+// so the strip's bottom steel at midspan falls (a larger fcd, the same
+// moment); the rest of the plate keeps its set's steel.
+TEST_F(BelkaWPlycieEN, ConcreteOfTheBeamRedesignsThePlateOnReturn) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  wyniki::Wyniki& w = wyniki::Stan();
+  auto zbp = [this] {
+    std::vector<TZbrojeniePlyty> v;
+    EXPECT_EQ(PlikZadania((folder_ / "Test.ZBP").string(), sizeof(TZbrojeniePlyty)).CzytajWszystkie(v), StanPliku::Ok);
+    return v;
+  };
+  const std::vector<TZbrojeniePlyty> przed = zbp();
+  const std::size_t srodek = static_cast<std::size_t>(ElementW(w, 2.75, 2.75) - 1);
+  const std::size_t obok = static_cast<std::size_t>(ElementW(w, 2.75, 1.25) - 1);
+  ASSERT_GT(przed.at(srodek).Pola[0], 0);
+  const std::int32_t zestaw = w.ZelbetPlyt.NrMiejsca;
+  belka = [](TFormDaneZelbB_EN& b) {
+    const int i = b.ComboBoxBet.Items().IndexOf("C30/37");
+    ASSERT_GE(i, 0);
+    b.ComboBoxBet.UserSelect(i);
+  };
+  ASSERT_NO_FATAL_FAILURE(WybierzOs());
+  ASSERT_EQ(danychBelki, 1);
+  komunikaty.clear();
+  okno->SpeedButtonZakoncz.Click();
+  okno->MenuWym.PowrotDoPlyty.Click();
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"W płycie zostanie obliczone"});
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.ZBO").string(), sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_GE(zbo.size(), static_cast<std::size_t>(zestaw));
+  EXPECT_EQ(zbo[static_cast<std::size_t>(zestaw - 1)].Beton, 5) << "C30/37";
+  const std::vector<TZbrojeniePlyty> po = zbp();
+  EXPECT_LT(po.at(srodek).Pola[0], przed.at(srodek).Pola[0]);
+  EXPECT_GT(po.at(srodek).Pola[0], 0.9f * przed.at(srodek).Pola[0]);
+  EXPECT_FLOAT_EQ(po.at(obok).Pola[0], przed.at(obok).Pola[0]);
+  EXPECT_FALSE(w.ZelbetPlyt.DaneObszaruZmienione);
 }
 
 // The number written after `etykieta` in the first report line that starts
@@ -679,6 +778,55 @@ TEST_F(WlasneBelkiWPlycie, OwnBarsAndStirrupsGivenOverTheWholeBeam) {
   okno->MenuWym.WlasneDolne.Click();
   for (const TOdcinekBelki& l : zbd()) EXPECT_EQ(l.WlasneDolne * 10 + l.WlasneGorne, 54);
   ui::App().ModalHandler = dalej;
+}
+
+// "Dolne" "z wyborem miejsca": 7 bars, then a window dragged over the
+// sketch from the beam's start to x = 2,3 m and "Zakończ". The segments of
+// the 0,5 m elements up to x = 2 m take 7 own bottom bars, those from
+// x = 2,5 m on keep the 5 given before; the top's 3 stay; 7 bars are
+// carried to the supports; "Opcje" comes back.
+TEST_F(WlasneBelkiWPlycie, OwnBottomBarsGivenOverAPickedPartOfTheBeam) {
+  ASSERT_NO_FATAL_FAILURE(MiejsceZWlasnymi());
+  wyniki::Wyniki& w = wyniki::Stan();
+  auto dalej = ui::App().ModalHandler;
+  int dialogi = 0;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    auto* d = dynamic_cast<wyniki::TFormWlasnePreta*>(&f);
+    if (!d) return dalej(f);
+    ++dialogi;
+    d->EditZad.SetText("7");
+    d->PressKey(&d->EditZad, 0, 0, 13);
+    d->RadioButtonWybor.Click();
+    d->ButtonOK.Click();
+  };
+  okno->SpeedButtonZakoncz.Click();
+  okno->MenuWym.WlasneDolne.Click();
+  ui::App().ModalHandler = dalej;
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_EQ(okno->SpeedButtonZakoncz.Caption(), "Zakończ");
+  EXPECT_TRUE(okno->OknoWybor.Checked());
+  const ui::TPoint a = wyniki::PunktSzkicu(w, 0), b = wyniki::PunktSzkicu(w, 2.3);
+  const int H = okno->PaintBoxSzkic.Height();
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, a.X - 5, 1);
+  okno->PaintBoxSzkic.MouseMove(0, b.X, H - 2);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, b.X, H - 2);
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(okno->SpeedButtonZakoncz.Caption(), "Opcje");
+  std::vector<TOdcinekBelki> zbd;
+  ASSERT_EQ(Zbd().CzytajWszystkie(zbd), StanPliku::Ok);
+  ASSERT_EQ(zbd.size(), static_cast<std::size_t>(kN));
+  for (std::size_t i = 0; i < zbd.size(); ++i) {
+    EXPECT_EQ(zbd[i].WlasneGorne, 3) << i;
+    if (i <= 3) {
+      EXPECT_EQ(zbd[i].WlasneDolne, 7) << i;
+    } else if (i >= 5) {
+      EXPECT_EQ(zbd[i].WlasneDolne, 5) << i;
+    }
+  }
+  TZbrojenieBelki r{};
+  ASSERT_EQ(Zbb().Czytaj(0, r), StanPliku::Ok);
+  EXPECT_EQ(r.DoPodpory, 7);
 }
 
 // "Wszędzie" drops the bars of both faces, but the plate keeps its own

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "results/czytanie_zadania.h"
+#include "results/dialogi/odchylka.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/tests/arkusz_stali.h"
@@ -174,7 +175,7 @@ TEST_F(FragmentyPowierzchni, KlawiszDOdchylkaWalca) {
   Menu(&FragmentyOkna::FragWalec);
   std::vector<std::string> naglowki;
   akcje["TFormOdchylka"] = [&](ui::Form& f) {
-    auto& d = static_cast<TFormOdchylkaWidoku&>(f);
+    auto& d = static_cast<TFormOdchylka&>(f);
     naglowki.push_back(d.Caption());
     d.EditOdchylka.SetText("0,05");
     d.ButtonOK.Click();

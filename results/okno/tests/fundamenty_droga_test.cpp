@@ -20,6 +20,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/miejsca_zbrojenia.h"
 #include "common/plik_tekstowy.h"
 #include "common/rejestr.h"
 #include "common/rekordy_podpor.h"
@@ -337,9 +338,18 @@ TEST_F(FundamentyPlyty, StripAndWallFilesSumTheLinesReactions) {
   KliknijWezelModelu(a);
   EXPECT_TRUE(starty.empty()) << "one end is not a place";
   dodaj = "0,5";
+  Rysunek().Clear();
   KliknijWezelModelu(b);
   ASSERT_EQ(starty.size(), 1u) << (komunikaty.empty() ? "" : komunikaty.front());
   EXPECT_EQ(opisDlugosci, "Długość: 6 m");
+  // The strip's label over the plate's layer: its name, the design RZ per
+  // metre of the 6 + 0,5 m strip, 243 / 6,5 = 37,38 kN/m, and its length.
+  {
+    const std::vector<std::string> t = Rysunek().Texts();
+    EXPECT_NE(std::find(t.begin(), t.end(), "Ława"), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "RZ=37,38kN/m"), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "L=6+0,5 m"), t.end());
+  }
   EXPECT_TRUE(komunikaty.empty()) << "the line runs along element edges: no gaps";
   EXPECT_DOUBLE_EQ(wyniki::Stan().DlugoscDodatkowaLawy, 0.5);
   EXPECT_EQ(fs::path(starty[0].program).filename(), "QUESSEL.EXE");
@@ -513,6 +523,44 @@ TEST_F(FundamentyPlyty, FootingPlacesAreMarkedInTheSupportsOnClosingAndCleared) 
   okno->MenuWym.UsunMiejscaStop.Click();
   const std::vector<std::pair<int, int>> czyste{{1, 0}, {kN + 1, 0}, {kN * (kN + 1) + 1, 0}, {n, 0}};
   EXPECT_EQ(znaczniki(), czyste);
+}
+
+// A footing handed off in this run offers "Usuń miejsca stóp" in the menu
+// of "K" beside the beam places; after its question ("Nie" first) it clears
+// the footing places and deletes the footings' load file, the beam places
+// staying.
+TEST_F(FundamentyPlyty, DeletionMenuRemovesTheFootingPlacesAndSto) {
+  ASSERT_NO_FATAL_FAILURE(Plyta(false, {"BRENNIK.EXE"}));
+  const int n = (kN + 1) * (kN + 1);
+  okno->SpeedButtonWymiar.Click();
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.StopyZbr));
+  KliknijWezelModelu(n);
+  ASSERT_EQ(starty.size(), 1u);
+  okno->SpeedButtonZakoncz.Click();
+  // A beam place stored meanwhile ("Wymiar" of a plate without design sets
+  // drops the place files).
+  ASSERT_EQ(PlikZadania((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki))
+                .ZapiszWszystkie(std::vector<TZbrojenieBelki>{TZbrojenieBelki{}}),
+            StanPliku::Ok);
+  std::ofstream(folder_ / "Test.STO") << "x";
+  okno->SpeedButtonKasuj.Click();
+  EXPECT_TRUE(okno->MenuWym.TylkoBelkowe.Visible());
+  ASSERT_TRUE(okno->MenuWym.MiejscaStop.Visible());
+  komunikaty.clear();
+  tak = true;  // "Nie"
+  okno->MenuWym.MiejscaStop.Click();
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Usunąć miejsca projektowanych stóp"});
+  EXPECT_TRUE(fs::exists(folder_ / "Test.STO"));
+  tak = false;
+  okno->MenuWym.MiejscaStop.Click();
+  EXPECT_FALSE(fs::exists(folder_ / "Test.STO"));
+  EXPECT_TRUE(fs::exists(folder_ / "Test.ZBB"));
+  EXPECT_TRUE(wyniki::Stan().ListaMiejscStop.empty());
+  // Nothing is marked in the supports at closing.
+  okno->ButtonZamknij.Click();
+  std::vector<TPodpora> pod;
+  ASSERT_EQ(P_().POD.CzytajWszystkie(pod), StanPliku::Ok);
+  for (const TPodpora& p : pod) EXPECT_EQ(p.Wezly[3], 0) << p.Wezel;
 }
 
 // A strip over supports of two types is refused: the message, nothing

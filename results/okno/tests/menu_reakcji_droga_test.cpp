@@ -15,6 +15,7 @@
 #include "results/listy/odczyty.h"
 #include "results/listy/plik_sil.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/reakcje.h"
 
 namespace qd6::droga {
 namespace {
@@ -43,6 +44,66 @@ class MenuReakcji : public PlytaWOknie {
     okno->SpeedButtonReakcje.Click();
   }
 };
+
+// "Bez Stałych" on the truss with a permanent PZ = -4 kN and a variable PZ
+// = -10 kN both at the supported node 2, which takes them whole: the
+// characteristic envelope of RZ(2) is 4 + 10 = 14 kN at most and 4 kN at
+// least; without the permanent case 10 kN and 0. The item is offered for
+// the characteristic envelope only, starts the list of reactions, and
+// unticked gives the permanent case back.
+TEST_F(MenuReakcji, WithoutPermanentCasesTheEnvelopeKeepsTheVariableOne) {
+  ASSERT_NO_FATAL_FAILURE(KratownicaTrojkatna(false, false));
+  std::vector<TSchematObciazen> s(2, Schemat());
+  for (TSchematObciazen& x : s) {
+    x.SilySkupione = 1;
+    x.Mnoznik[0] = x.Mnoznik[1] = x.Mnoznik[2] = 1.0f;
+  }
+  s[1].Atrybut = Zmienny;
+  Schematy(s);
+  ASSERT_EQ(P_().SKU.ZapiszWszystkie(
+                std::vector<TSilaSkupiona>{Sila(2, {0, 0, -4.0f}, {}, 1), Sila(2, {0, 0, -10.0f}, {}, 2)}),
+            StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz(false);
+  okno->RzutNaXZ.Click();
+  okno->SpeedButtonReakcje.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  okno->SpeedButtonReakcje.Click();
+  EXPECT_FALSE(okno->BezStalych.Visible()) << "a variant is shown";
+  okno->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(w.BiezacyWariant, 0);
+  okno->ObliczenObw.Click();
+  okno->SpeedButtonReakcje.Click();
+  EXPECT_FALSE(okno->BezStalych.Visible()) << "design values";
+  okno->CharakterObw.Click();
+  okno->SpeedButtonReakcje.Click();
+  ASSERT_TRUE(okno->BezStalych.Visible());
+  EXPECT_FALSE(okno->BezStalych.Checked());
+  auto rz = [&w] {
+    const std::int32_t r = wyniki::RekordReakcjiWezla(w, 2);
+    EXPECT_GT(r, 0);
+    std::array<double, 6> A{}, B{};
+    EXPECT_TRUE(wyniki::ReakcjaPodporyObwiednia(w, false, false, A, B, r, {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}));
+    return std::pair{A[2], B[2]};
+  };
+  EXPECT_NEAR(rz().first, 14, 1e-3);
+  EXPECT_NEAR(rz().second, 4, 1e-3);
+
+  okno->BezStalych.Click();
+  EXPECT_TRUE(okno->BezStalych.Checked());
+  EXPECT_TRUE(w.Menu.BezStalych);
+  EXPECT_TRUE(w.Rysunek.WyborWToku) << "the list of reactions asks for its supports";
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_NEAR(rz().first, 10, 1e-3);
+  EXPECT_NEAR(rz().second, 0, 1e-3);
+
+  okno->SpeedButtonReakcje.Click();
+  okno->BezStalych.Click();
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(w.Menu.BezStalych);
+  EXPECT_NEAR(rz().first, 14, 1e-3);
+  EXPECT_NEAR(rz().second, 4, 1e-3);
+}
 
 // The item follows the marks of the load cases; its list takes the node
 // of each marked case's first point force, numbers the entries on the

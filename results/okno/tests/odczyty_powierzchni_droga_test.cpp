@@ -804,3 +804,164 @@ TEST_F(OdczytyPowierzchni, ChosenPlaneElementsShowTheirAxesUntilTheEnd) {
 
 }  // namespace
 }  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// A square wall 1 m a side, 0.25 m thick (E = 30000 MPa, ν = 0, no
+// weight), of 4 x 4 elements, under pure shear τ = 4 MPa: the shear flow
+// τ t = 1000 kN/m as node forces along its four edges (+Y on the right,
+// −Y on the left, +X on the top, −X on the bottom, each node its share of
+// the edge), held at its first corner along X and Y and at the next
+// corner along Y. The diagonal from (0, 0) to (1, 1) is stretched; by the
+// rotation rule the normal force at an angle α from X towards Y is
+// n(α) = τ t sin 2α and the shear flow τ t cos 2α, the strain
+// ε(α) = τ sin 2α / E and γ(α) = τ cos 2α / G with G = E / 2.
+class ScinanieTarczy : public OdczytyPowierzchni {
+ protected:
+  static constexpr double kTau = 4, kGrubosc = 0.25, kE = 30000;
+  static constexpr int kPodzial = 4;
+  // `typ` 8 a wall, 10 the same square as a shell in XY (its z and
+  // rotations held at every node), with no frame of its own; with
+  // `odksztalcenia` solved by the iterative run that writes the strains
+  // (the yield strength 10 MPa above the reduced stress √3 τ).
+  void Scinana(int typ, bool odksztalcenia = false) {
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    SiatkaTarczy(1, 1, kGrubosc, 0, kPodzial, kPodzial, wezly, el);
+    std::vector<TPodpora> podpory;
+    const int n = kPodzial;
+    for (int j = 0; j <= n; ++j)
+      for (int i = 0; i <= n; ++i) {
+        const int nr = j * (n + 1) + i + 1;
+        std::vector<int> kier;
+        if (nr == 1) kier = {0, 1};
+        else if (nr == n + 1) kier = {1};
+        if (typ == 10) kier.insert(kier.end(), {2, 3, 4, 5});
+        if (!kier.empty()) podpory.push_back(Podpora(nr, 1, kier));
+      }
+    Zapisz(typ, wezly, {}, el, podpory);
+    const double q = kTau * 1000 * kGrubosc * (1.0 / n);  // kN a node of an edge
+    std::vector<TSilaSkupiona> sily;
+    for (int j = 0; j <= n; ++j)
+      for (int i = 0; i <= n; ++i) {
+        double fx = 0, fy = 0;
+        const double ux = i == 0 || i == n ? 0.5 : 1, uy = j == 0 || j == n ? 0.5 : 1;
+        if (i == n) fy += q * uy;
+        if (i == 0) fy -= q * uy;
+        if (j == n) fx += q * ux;
+        if (j == 0) fx -= q * ux;
+        if (fx != 0 || fy != 0)
+          sily.push_back(Sila(j * (n + 1) + i + 1, {static_cast<float>(fx), static_cast<float>(fy), 0}));
+      }
+    ASSERT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+    SchematSilWezlowych("Ścinanie");
+    if (odksztalcenia) {
+      std::vector<TMaterial> mat;
+      ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+      mat.at(0).TrzeciaWartosc = 10;
+      ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+      OpcjeObliczen(8, 10, "0,01");
+      ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
+    } else {
+      ASSERT_NO_FATAL_FAILURE(Licz());
+    }
+    Otworz(false);
+    wyniki::Stan().NaglowekZadania.MiejscaListy = 6;
+    MenuW(true);
+  }
+  // The read-out asked through `pozycja` with the angle typed in its
+  // dialog (Enter ends the field) at the element by (0.375, 0.625); the
+  // label cleared first.
+  template <class D>
+  void CzytajPodKatem(wyniki::MenuWarstwyPlaskiej& m, const char* pozycja, int stopnie,
+                      const std::function<void(D&)>& skladowe) {
+    dialog = [&](ui::Form& f) {
+      auto& d = dynamic_cast<D&>(f);
+      if (stopnie != 0) {
+        d.RadioButtonKat.Click();
+        d.EditKat.SetText(std::to_string(stopnie));
+        d.PressKey(&d.EditKat, 13, 0, '\r');
+        ASSERT_TRUE(d.RadioButtonKat.Checked());
+      } else {
+        d.RadioButtonElem.Click();
+      }
+      skladowe(d);
+      d.ButtonOK.Click();
+    };
+    wyniki::Stan().Rysunek.MiejscaOdczytu.clear();
+    m.Pozycja(pozycja)->Click();
+    Rysunek().Clear();
+    Wybierz(ElementW(wyniki::Stan(), 0.375, 0.625));
+  }
+  static constexpr int kKaty[] = {30, 45, 120};
+
+  // The membrane forces read at 0°, 30°, 45° and 120°: unturned nx = ny = 0
+  // and nxy = τ t; turned, the rotation rule with the tension along the
+  // stretched diagonal.
+  void SilyPodKatami(int typ) {
+    ASSERT_NO_FATAL_FAILURE(Scinana(typ));
+    // A wall's membrane forces have their button; a shell's their item.
+    if (typ == 8) okno->SpeedButtonTnace.Click();
+    else P().TarczoweTT.Click();
+    okno->CharakterWar.Click();
+    ASSERT_TRUE(wyniki::Stan().Warstwa.SilyTarczowe);
+    const std::string px = typ == 8 ? "nX=" : "nx`=", py = typ == 8 ? "nY=" : "ny`=", pxy = typ == 8 ? "nXY=" : "nx`y`=";
+    const double T = kTau * 1000 * kGrubosc;
+    for (const int stopnie : {0, 30, 45, 120}) {
+      SCOPED_TRACE(stopnie);
+      CzytajPodKatem<wyniki::TFormOdczytMom>(P().Tar, "OdczytTar", stopnie, [](wyniki::TFormOdczytMom& d) {
+        for (ui::CheckBox* b : {&d.CheckBoxMX, &d.CheckBoxMY, &d.CheckBoxMS}) b->SetChecked(true);
+        for (ui::CheckBox* b : {&d.CheckBoxM1, &d.CheckBoxM2, &d.CheckBoxAlfa}) b->SetChecked(false);
+      });
+      const double a = 2 * stopnie * std::numbers::pi / 180;
+      EXPECT_NEAR(Wartosc(px, "kN/m"), T * std::sin(a), 0.005 * T) << Rysunek().Listing().substr(0, 3000);
+      EXPECT_NEAR(Wartosc(py, "kN/m"), -T * std::sin(a), 0.005 * T);
+      EXPECT_NEAR(Wartosc(pxy, "kN/m"), T * std::cos(a), 0.005 * T);
+    }
+    EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  }
+};
+
+TEST_F(ScinanieTarczy, WallMembraneForcesReadAtAnAngleFollowTheRotationRule) { SilyPodKatami(8); }
+
+// The same square as a shell without a frame of its own: its elements'
+// axes lie along X and Y, the angle turns them.
+TEST_F(ScinanieTarczy, ShellMembraneForcesReadAtAnAngleFollowTheRotationRule) { SilyPodKatami(10); }
+
+// The stresses and strains of the sheared wall read at 30°, 45° and 120°:
+// σ(α) = τ sin 2α, τ(α) = τ cos 2α; ε(α) = σ(α) / E, γ(α) = 2 τ cos 2α / E
+// (ν = 0), in %.
+TEST_F(ScinanieTarczy, StressesAndStrainsReadAtAnAngleFollowTheRotationRule) {
+  ASSERT_NO_FATAL_FAILURE(Scinana(8, true));
+  okno->SpeedButtonNaprezenia.Click();
+  okno->CharakterWar.Click();
+  for (const int stopnie : kKaty) {
+    SCOPED_TRACE(stopnie);
+    CzytajPodKatem<wyniki::TFormOdczytSig>(P().Sig, "OdczytSig", stopnie, [](wyniki::TFormOdczytSig& d) {
+      for (ui::CheckBox* b : {&d.CheckBoxSX, &d.CheckBoxSY, &d.CheckBoxTXY}) b->SetChecked(true);
+    });
+    const double a = 2 * stopnie * std::numbers::pi / 180;
+    EXPECT_NEAR(Wartosc("sigx`=", "MPa"), kTau * std::sin(a), 0.005 * kTau) << Rysunek().Listing().substr(0, 3000);
+    EXPECT_NEAR(Wartosc("sigy`=", "MPa"), -kTau * std::sin(a), 0.005 * kTau);
+    EXPECT_NEAR(Wartosc("tx`y`=", "MPa"), kTau * std::cos(a), 0.005 * kTau);
+  }
+  okno->SpeedButtonEps.Click();
+  okno->CharakterWar.Click();
+  ASSERT_TRUE(wyniki::Stan().Warstwa.Odksztalcenia);
+  const double e = 100 * kTau / kE;  // %
+  for (const int stopnie : kKaty) {
+    SCOPED_TRACE(stopnie);
+    CzytajPodKatem<wyniki::TFormOdczytEps>(*P().Eps, "OdczytyEps", stopnie, [](wyniki::TFormOdczytEps& d) {
+      for (ui::CheckBox* b : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxXY}) b->SetChecked(true);
+    });
+    const double a = 2 * stopnie * std::numbers::pi / 180;
+    EXPECT_NEAR(Wartosc("eps_X=", "%"), e * std::sin(a), 0.005 * e) << Rysunek().Listing().substr(0, 3000);
+    EXPECT_NEAR(Wartosc("eps_Y=", "%"), -e * std::sin(a), 0.005 * e);
+    EXPECT_NEAR(Wartosc("gamXY=", "%"), 2 * e * std::cos(a), 0.01 * e);
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+}  // namespace
+}  // namespace qd6::droga

@@ -81,14 +81,15 @@ TEST_F(OpisyOkna, JezykOpisowZapisanyWNaglowku) {
 }
 
 // "Czas obliczeń" of the "Różne" menu with the static run's time the
-// solver left in the task header: none, 59 s, 60 s and 1 h 2 min 5 s.
+// solver left in the task header: none (the item is not offered), 59 s,
+// 60 s and 1 h 2 min 5 s.
 TEST_F(OpisyOkna, CzasObliczenZNaglowka) {
   Rozwiazana();
   const struct {
     std::int32_t sekundy;
     const char* tekst;
   } przypadki[] = {
-      {0, "Brak danych o czasie obliczeń"},
+      {0, ""},
       {59, "Czas obliczeń: 59 sek."},
       {60, "Czas obliczeń: 1:0 min."},
       {3725, "Czas obliczeń: 1:2:5 godz."},
@@ -99,7 +100,13 @@ TEST_F(OpisyOkna, CzasObliczenZNaglowka) {
     auto f = OtworzOknoWynikow<TFormWyniki>(folder_);
     wiadomosci.clear();
     f->SpeedButtonRozne.Click();
+    // Offered only once the solver has recorded a time.
+    EXPECT_EQ(f->CzasObliczen.Visible(), p.sekundy > 0) << p.sekundy;
     f->CzasObliczen.Click();
+    if (p.sekundy == 0) {
+      EXPECT_TRUE(wiadomosci.empty());
+      continue;
+    }
     ASSERT_EQ(wiadomosci.size(), 1u) << p.sekundy;
     EXPECT_EQ(wiadomosci[0].Naglowek, "INFORMACJA");
     EXPECT_EQ(wiadomosci[0].Tekst, p.tekst);

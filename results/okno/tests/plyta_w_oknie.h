@@ -8,7 +8,9 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -495,6 +497,23 @@ class PlytaWOknie : public TestPlytyNaviera {
     EXPECT_EQ(KolorW(L), static_cast<long long>(k[static_cast<std::size_t>(lewa)]));
     EXPECT_EQ(KolorW(R), static_cast<long long>(k[static_cast<std::size_t>(prawa)]));
     return po;
+  }
+  // The single at byte `offset` of the task header on disk (-1 when it
+  // cannot be read), and written there.
+  float SingleNaglowkaNaDysku(std::streamoff offset) const {
+    std::ifstream f(folder_ / "Test.OGL", std::ios::binary);
+    char b[4] = {};
+    f.seekg(offset);
+    float v = -1;
+    if (f.read(b, 4)) std::memcpy(&v, b, 4);
+    return v;
+  }
+  void UstawSingleNaglowkaNaDysku(std::streamoff offset, float v) {
+    std::fstream f(folder_ / "Test.OGL", std::ios::binary | std::ios::in | std::ios::out);
+    char b[4];
+    std::memcpy(b, &v, 4);
+    f.seekp(offset);
+    f.write(b, 4);
   }
   std::unique_ptr<TFormWyniki> okno;
   std::vector<std::string> komunikaty;

@@ -31,6 +31,7 @@
 #include "results/sciany_odczytu.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
+#include "ui/canvas_recording.h"
 #include "ui/dialogi.h"
 
 namespace qd6::droga {
@@ -1217,6 +1218,71 @@ TEST_F(ProfilePlaskie, WallLinesMeetingAtCornersShareTheCornerSupports) {
   ASSERT_GT(std::fabs(Rc), 0.2) << "the corners must carry something for the split to show";
   const double wyniki4[4] = {40.0 / 4, (40 + Rc / 2) / 4, (40 + Rc / 2) / 4, (40 + Rc) / 4};
   for (int k = 0; k < 4; ++k) EXPECT_NEAR(naMetr[k], std::fabs(wyniki4[k]), 0.006) << "line " << k + 1;
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  wyniki::UsunScianyOdczytu(w);
+}
+
+// The wall x = 6 of the strip on walls read twice from .SSC, then once
+// more as a line off the picture. Each drawn line writes the numbers of
+// its end nodes on lime and, at its middle node, its axis y` across it in
+// purple: the line runs along +Y, its third axis is vertical, so y` points
+// along −X, 30 pixels. The second reading of the same nodes steps its label
+// away from the first one's. With the picture's left margin moved past the
+// middle node both lines are still summed and neither gets a label.
+TEST_F(ProfilePlaskie, WallLineLabelsItsEndsAndAxesAndStepsARepeatedLine) {
+  ASSERT_NO_FATAL_FAILURE(PasekNaScianach());
+  OtworzReakcje();
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<std::int32_t> g{5};
+  for (int j = 0; j <= 4; ++j) g.push_back(static_cast<std::int32_t>(WezelW(6, j * 0.5) + 1));
+  std::vector<std::int32_t> dwa = g;
+  dwa.insert(dwa.end(), g.begin(), g.end());
+  ASSERT_EQ(PlikZadania((folder_ / "Test.SSC").string(), sizeof(std::int32_t)).ZapiszWszystkie(dwa), StanPliku::Ok);
+  dialog = [&](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytR&>(f);
+    d.RadioButtonSrednie.Click();
+    d.ButtonOK.Click();
+  };
+  okno->OdczytReakcji.Click();
+  ASSERT_EQ(w.ScianyOdczytu, dwa);
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+
+  std::set<std::string> konce;
+  std::vector<ui::TPoint> dlugosci;
+  const ui::DrawOp* os = nullptr;
+  for (const ui::DrawOp& op : Rysunek().Ops()) {
+    if (op.Kind != ui::DrawKind::TextOut) continue;
+    if (op.Brush.Color == ui::clLime) konce.insert(op.Text);
+    if (op.Text.rfind("L=", 0) == 0) dlugosci.push_back(op.Points.at(0));
+    if (op.Text == "y`" && op.Font.Color == ui::clPurple) os = &op;
+  }
+  // The model numbers of the ends (written row by row, 13 a row): 13 and 65.
+  EXPECT_EQ(konce, (std::set<std::string>{"13", "65"}))
+      << Rysunek().Listing().substr(0, 3000);
+  ASSERT_EQ(dlugosci.size(), 2u) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_TRUE(dlugosci[0].X != dlugosci[1].X || dlugosci[0].Y != dlugosci[1].Y) << "the repeated line steps its label";
+  ASSERT_NE(os, nullptr) << Rysunek().Listing().substr(0, 3000);
+  const ui::TPoint srodek = w.Rysunek.PunktyEkranu.at(WezelW(6, 1));
+  const ui::TPoint lewo = w.Rysunek.PunktyEkranu.at(WezelW(5, 1));
+  const double ux = lewo.X - srodek.X, uy = lewo.Y - srodek.Y, d = std::hypot(ux, uy);
+  const ui::TSize r = Rysunek().TextExtent("y`");
+  const double lx = os->Points[0].X + r.cx / 2.0 - srodek.X, ly = os->Points[0].Y + r.cy / 2.0 - srodek.Y;
+  EXPECT_GT((lx * ux + ly * uy) / d, 25) << "y` lies along −X beyond the 30 pixels of its shaft";
+  EXPECT_LT(std::fabs(lx * uy - ly * ux) / d, 8) << "and across the line";
+
+  // The middle node out of the picture.
+  w.Rysunek.MiejscaOdczytu.erase(
+      std::remove_if(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
+                     [](const auto& m) { return m.Rodzaj != wyniki::kOdczytSredniejSciany; }),
+      w.Rysunek.MiejscaOdczytu.end());
+  std::array<double, 6> mx{}, mn{};
+  ui::RecordingCanvas c(2000, 2000);
+  const int margines = w.Rysunek.LewyMargines;
+  w.Rysunek.LewyMargines = srodek.X + 1;
+  EXPECT_EQ(wyniki::RysujSrednieScian(w, c, 2000, 2000, mx, mn), 2) << "both lines are summed";
+  w.Rysunek.LewyMargines = margines;
+  for (const ui::DrawOp& op : c.Ops()) EXPECT_NE(op.Text.rfind("L=", 0), 0u) << op.Text;
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
   wyniki::UsunScianyOdczytu(w);
 }

@@ -2,8 +2,9 @@
 // Kalder6, opened by a digit key bound in "Klawisze skrótów": the dialog
 // shows the magnification times 1000 with "x", Enter applies a typed value
 // at once, the "(+)" and "(-)" arrows step by the power of ten of the shown
-// value, "OK" keeps the value with "Stała dla wszystkich", "Anuluj" fits
-// the magnification anew.
+// value, "OK" keeps the value with "Stała dla wszystkich" (as the setting
+// common to all tasks; without the box in the task's header), "Anuluj"
+// fits the magnification anew.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -43,6 +44,10 @@ class SkalaUgiec : public PlytaWOknie {
     d.EditSkala.SetText(tekst);
     d.PressKey(&d.EditSkala, 13, 0, '\r');
   }
+  static std::string SkalaWspolna() {
+    std::string s;
+    return CzytajTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Skala_R", s) ? s : "-";
+  }
   int dialogi = 0;
   std::function<void(wyniki::TFormSkalaU&)> praca;
 };
@@ -78,6 +83,9 @@ TEST_F(SkalaUgiec, TheDigitKeyOpensTheMagnificationDialog) {
   ASSERT_EQ(dialogi, 1);
   EXPECT_DOUBLE_EQ(r.SkalaUgiec, 0.0025);
   EXPECT_TRUE(r.SkalaUgiecStala);
+  // Kept for all tasks: the common setting, the task's own one cleared.
+  EXPECT_EQ(SkalaWspolna(), "0,0025");
+  EXPECT_EQ(SingleNaglowkaNaDysku(452), 0.0f);
 
   // 2,5x steps by 1: up gives 3,5x; 500x steps by 100: down gives 400x.
   praca = [&](wyniki::TFormSkalaU& d) {
@@ -109,6 +117,10 @@ TEST_F(SkalaUgiec, TheDigitKeyOpensTheMagnificationDialog) {
     d.ButtonOk.Click();
   };
   Klawisz('3');
+  // Without the box the task keeps 400x itself; the common setting stays
+  // the last one kept with the box (400x too).
+  EXPECT_EQ(SingleNaglowkaNaDysku(452), 0.4f);
+  EXPECT_EQ(SkalaWspolna(), "0,4");
   praca = [&](wyniki::TFormSkalaU& d) {
     Enter(d, "7");
     EXPECT_DOUBLE_EQ(r.SkalaUgiec, 0.007);
@@ -122,6 +134,38 @@ TEST_F(SkalaUgiec, TheDigitKeyOpensTheMagnificationDialog) {
   f.SpeedButtonMomenty.Click();
   Klawisz('3');
   EXPECT_EQ(dialogi, 6);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The doubling arrows of the magnification: 2,5x up gives 5x and the
+// magnification 0,005 at once, before the dialog closes; down twice from
+// there 1,25x (0,00125); on 0 the lower arrow keeps 0.
+TEST_F(SkalaUgiec, DoublingArrowsApplyTheMagnificationAtOnce) {
+  TFormWyniki& f = Otworz();
+  wyniki::TStanRysunku& r = wyniki::Stan().Rysunek;
+  f.SpeedButtonUgiecia.Click();
+  ASSERT_TRUE(wyniki::Stan().Warstwa.Ugiecia);
+  praca = [&](wyniki::TFormSkalaU& d) {
+    EXPECT_TRUE(d.UpDown.Visible());
+    EXPECT_EQ(d.LabelRazy.Caption(), "x2");
+    EXPECT_EQ(d.LabelPrzez.Caption(), "/2");
+    Enter(d, "2,5");
+    d.UpDown.UserClick(ui::btNext);
+    EXPECT_EQ(d.EditSkala.Text(), "5x");
+    EXPECT_DOUBLE_EQ(r.SkalaUgiec, 0.005);
+    d.UpDown.UserClick(ui::btPrev);
+    d.UpDown.UserClick(ui::btPrev);
+    EXPECT_EQ(d.EditSkala.Text(), "1,25x");
+    EXPECT_DOUBLE_EQ(r.SkalaUgiec, 0.00125);
+    Enter(d, "0");
+    d.UpDown.UserClick(ui::btPrev);
+    EXPECT_DOUBLE_EQ(r.SkalaUgiec, 0) << d.EditSkala.Text();
+    Enter(d, "1,25");
+    d.ButtonOk.Click();
+  };
+  f.SkalaUgiec.Click();
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_DOUBLE_EQ(r.SkalaUgiec, 0.00125);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "results/dialogi/odchylka.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/wymiarowanie_drewna_testowe.h"
@@ -57,7 +58,7 @@ TEST_F(WymiarowanieDrewnaQt, OdcinekZOdchylkaZMenuWyboru) {
   Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) { r.ButtonOK.Click(); });
   std::vector<std::string> naglowki, pola;
   std::vector<QString> wpisy = {"0,7", "0,05"};
-  Akcja<TFormOdchylkaWidoku>("TFormOdchylka", [&](TFormOdchylkaWidoku& d) {
+  Akcja<TFormOdchylka>("TFormOdchylka", [&](TFormOdchylka& d) {
     naglowki.push_back(d.Caption());
     QWidget* pole = ui::qt::WidgetOf(d.EditOdchylka);
     ASSERT_NE(pole, nullptr);

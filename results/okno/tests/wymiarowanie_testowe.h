@@ -37,6 +37,14 @@ inline void KliknijPret(TFormWyniki& f, std::int32_t n) {
   f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, x, y);
 }
 
+// "Wymiar" clicked, bars 1 and 2 of the beam picked and the pick ended.
+inline void WymiarujPretyJedenIDwa(TFormWyniki& f) {
+  f.SpeedButtonWymiar.Click();
+  KliknijPret(f, 1);
+  KliknijPret(f, 2);
+  f.SpeedButtonZakoncz.Click();
+}
+
 // A left click on node n on the picture.
 inline void KliknijWezel(TFormWyniki& f, std::int32_t n) {
   const ui::TPoint p = Stan().Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)];

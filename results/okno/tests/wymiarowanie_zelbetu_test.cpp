@@ -169,6 +169,59 @@ TEST_F(WymiarowanieZelbetu, BelkaOdcinkiemMiedzyWezlami) {
   EXPECT_FALSE(f->OdcinekWybor.Visible());
 }
 
+// The two-span beam carried at its middle by a column (bar 4-2, of the
+// beam's section, whose outline is 300 mm wide about its axis) instead of
+// a support: the crossing bar makes node 2 a support as wide as half the
+// outline on each side, 150 mm = 0.15 m; the pinned ends are supports of
+// their own with no width. The first support unticked keeps its distances
+// with 0 in the flag; places between supports carry -1. At the column the
+// shear changes its sign, so both places at 6 m are written: at the working
+// distance of 0.5 m a bar of 6 m has 12 parts, 11 intermediate points, and
+// 13 places; 26 in all.
+TEST_F(WymiarowanieZelbetu, SlupPodBelkaJestPodporaOSzerokosciPrzekroju) {
+  Zelbet();
+  OpisPrzekroju(1, 9, {"50", "30", "0", "0", "0", "0", "0", "0"}, 300, 500);
+  Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}, {6, -3, 0}}, {Pret(1, 2), Pret(2, 3), Pret(4, 2)}, {},
+         {Podpora(1, 1, {0, 1}), Podpora(3, 1, {1}), Podpora(4, 1, {0, 1, 5})});
+  ObciazenieStale(35, {1, 2});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  akcje["TFormZelbBelek"] = [](ui::Form& f) { static_cast<TFormZelbBelek&>(f).ButtonOK.Click(); };
+  std::vector<std::string> podpory;
+  akcje["TFormSzerPod"] = [&](ui::Form& f) {
+    auto& d = static_cast<TFormSzerPod&>(f);
+    for (int i = 0; i < d.CheckListBox.Items().Count(); ++i) podpory.push_back(d.CheckListBox.Items()[i]);
+    d.CheckListBox.UserToggle(0);
+    d.ButtonOK.Click();
+  };
+  akcje["TForm6"] = [](ui::Form&) {};
+  auto f = OtworzOkno(folder_);
+  wiadomosci.clear();
+  WymiarujPretyJedenIDwa(*f);
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst << " " << w.linia2;
+  ASSERT_EQ(podpory.size(), 3u);
+  EXPECT_EQ(podpory[1], "2.0,15/0,15 m");
+
+  std::vector<zelbet::TDaneMiejsca> miejsca;
+  ASSERT_EQ(PlikZadania(zelbet::SciezkaPrzekazania(folder_.string(), zelbet::PlikDanychMiejsc),
+                        sizeof(zelbet::TDaneMiejsca))
+                .CzytajWszystkie(miejsca),
+            StanPliku::Ok);
+  ASSERT_EQ(miejsca.size(), 26u);
+  for (std::size_t i = 0; i < miejsca.size(); ++i) {
+    const zelbet::TDaneMiejsca& m = miejsca[i];
+    const double x = 0.5 * static_cast<double>(i < 13 ? i : i - 1);
+    SCOPED_TRACE(x);
+    EXPECT_NEAR(m.Polozenie, x, 1e-9);
+    const bool srodek = i == 12 || i == 13, koniec = i == 0 || i == 25;
+    EXPECT_NEAR(m.OdlegloscPrzed, srodek ? 0.15 : (koniec ? 0 : -1), 1e-12);
+    EXPECT_NEAR(m.OdlegloscZa, srodek ? 0.15 : (koniec ? 0 : -1), 1e-12);
+    EXPECT_EQ(m.UwzglednijSzerokosc, i == 0 || !(srodek || koniec) ? 0 : 1);
+  }
+  // The shear on the two sides of the column: opposite signs.
+  EXPECT_LT(miejsca[12].SilyMax[1] * miejsca[13].SilyMax[1], 0);
+}
+
 // Cancelling the support widths hands nothing over.
 TEST_F(WymiarowanieZelbetu, AnulowaneSzerokosciPodporNicNiePrzekazuja) {
   ASSERT_NO_FATAL_FAILURE(BelkaDwuprzeslowa());

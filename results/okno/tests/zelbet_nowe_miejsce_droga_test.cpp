@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "common/miejsca_zbrojenia.h"
 #include "common/rekordy_solvera.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_dodaj.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_belki.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_kalkulator.h"
 #include "results/dialogi/frag_mat.h"
 #include "results/dialogi/wybor_osi.h"
@@ -207,7 +209,9 @@ TEST_F(NoweMiejsceZbrojenia, WlasnePretyBelkiNaSzerokosciPasma) {
       [this] { OknoWyboru(0.25, 2.75, 5.75, 2.75); },
       [](wyniki::TFormZadajZelbBel& d) {
         EXPECT_EQ(d.Caption(), "Własne zbrojenie belki w płycie");
-        EXPECT_FALSE(d.RadioButtonRozstaw.Visible()) << "a strip counts bars, it has no spacing";
+        EXPECT_EQ(d.LabelNr.Caption(), "Belka nr: 1");
+        EXPECT_FALSE(d.CheckBoxCala.Visible()) << "the whole beam is picked";
+        EXPECT_FALSE(d.CheckBoxOdRys.Visible()) << "no own bars yet";
         EXPECT_EQ(d.ComboBoxFi.Text(), "8 mm");
         d.SetActiveControl(&d.EditLiczba);
         d.EditLiczba.SetText("");
@@ -229,6 +233,94 @@ TEST_F(NoweMiejsceZbrojenia, WlasnePretyBelkiNaSzerokosciPasma) {
       EXPECT_NEAR(zbp[e].Zadane[0], wPasmie ? 16 * M_PI * 64 / 4 : 0, 0.01) << "(" << x << ", " << y << ")";
     }
   EXPECT_EQ(pasmo, kN);
+}
+
+// Own bars over half of the beam's strip, the beam lying in place 1 of the
+// beam design (its axis segments over the strip's twelve elements). The
+// proposal covers the largest required area of the picked elements over
+// the 0,5 m width: A = trunc(A·50/100) mm², trunc(4A/(π·8²)) + 1 bars of
+// the set's 8 mm. Half the beam picked keeps the diameter and cover
+// (yellow) until "Cała belka". 17 bars of 20 mm at 40 mm do not fit in a
+// metre (40 + 17·60 = 1060 mm): "Zwiększ średnicę wkładki" and the dialog
+// stays; 10 bars fit (640 mm). Each picked element gets 10·π·20²/4 / 0,5
+// = 6283,2 mm²/m of 20 mm bars at 40 mm; the segments beside them carry
+// the 10 bottom bars and the beam's record the 20 mm bars at 40 mm.
+TEST_F(NoweMiejsceZbrojenia, WlasnePretyPolowyBelkiIchLiczbaWOdcinkach) {
+  WlasneNaBelce();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<TOdcinekBelki> odcinki;
+  for (double x = 0.25; x < kA; x += 0.5) {
+    TOdcinekBelki l{};
+    l.Miejsce = 1;
+    l.ZestawDanych = 2;
+    l.Element1 = ElementW(w, x, 2.75);
+    l.Element2 = ElementW(w, x, 2.25);
+    odcinki.push_back(l);
+  }
+  TZbrojenieBelki belka{};
+  belka.Rodzaj = 1, belka.SrednicaDolna = 16, belka.OtulinaDolna = 25;
+  ASSERT_EQ(w.Plik("ZBD", sizeof(TOdcinekBelki)).ZapiszWszystkie(odcinki), StanPliku::Ok);
+  ASSERT_EQ(w.Plik("ZBB", sizeof(TZbrojenieBelki)).ZapiszWszystkie(std::vector<TZbrojenieBelki>{belka}), StanPliku::Ok);
+  std::vector<TZbrojeniePlyty> przed;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(przed), StanPliku::Ok);
+  double A = 0;
+  for (double x = 0.25; x < 3; x += 0.5)
+    A = std::max(A, static_cast<double>(przed[static_cast<std::size_t>(ElementW(w, x, 2.75) - 1)].Pola[0]));
+  ASSERT_GT(A, 0);
+  A = std::trunc(A * 50 / 100);
+  std::vector<std::string> uwagi;
+  const int dialogi = ZDialogiem<wyniki::TFormZadajZelbBel>(
+      [this] { OknoWyboru(0.25, 2.75, 2.75, 2.75); },
+      [&](wyniki::TFormZadajZelbBel& d) {
+        EXPECT_EQ(d.EditLiczba.Text(), std::to_string(static_cast<int>(std::trunc(4 * A / (M_PI * 64))) + 1) + " szt.");
+        EXPECT_TRUE(d.CheckBoxCala.Visible());
+        EXPECT_FALSE(d.ComboBoxFi.Enabled());
+        EXPECT_EQ(d.ComboBoxFi.GetColor(), ui::clYellow);
+        EXPECT_TRUE(d.EditOtul.ReadOnly());
+        EXPECT_FALSE(d.UpDownOtul.Visible());
+        d.CheckBoxCala.Click();
+        EXPECT_FALSE(d.CheckBoxCala.Visible());
+        EXPECT_TRUE(d.ComboBoxFi.Enabled());
+        EXPECT_FALSE(d.EditOtul.ReadOnly());
+        EXPECT_TRUE(d.UpDownOtul.Visible());
+        for (int i = 0; i < d.ComboBoxFi.Items().Count(); ++i)
+          if (d.ComboBoxFi.Items()[i] == "20 mm") d.ComboBoxFi.UserSelect(i);
+        ASSERT_EQ(d.ComboBoxFi.Text(), "20 mm");
+        d.EditOtul.SetText("40 mm");
+        for (const char* n : {"17", "10"}) {
+          d.SetActiveControl(&d.EditLiczba);
+          d.EditLiczba.SetText("");
+          for (const char* c = n; *c; ++c) d.PressKey(&d.EditLiczba, 0, 0, *c);
+          d.PressKey(&d.EditLiczba, ui::VK_RETURN, 0, '\r');
+          EXPECT_EQ(d.EditLiczba.Text(), n);
+          komunikaty.clear();
+          d.ButtonOK.Click();
+          uwagi.insert(uwagi.end(), komunikaty.begin(), komunikaty.end());
+        }
+      });
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_EQ(uwagi, (std::vector<std::string>{"Zwiększ średnicę wkładki"}));
+  std::vector<TZbrojeniePlyty> zbp;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+  std::vector<TOdcinekBelki> zbd;
+  ASSERT_EQ(w.Plik("ZBD", sizeof(TOdcinekBelki)).CzytajWszystkie(zbd), StanPliku::Ok);
+  ASSERT_EQ(zbd.size(), odcinki.size());
+  for (std::size_t i = 0; i < zbd.size(); ++i) {
+    const double x = 0.25 + 0.5 * static_cast<double>(i);
+    const TZbrojeniePlyty& r = zbp[static_cast<std::size_t>(ElementW(w, x, 2.75) - 1)];
+    const bool wybrany = x < 3;
+    EXPECT_NEAR(r.Zadane[0], wybrany ? 10 * M_PI * 400 / 4 / 0.5 : 0, 0.01) << x;
+    if (wybrany) {
+      EXPECT_FLOAT_EQ(r.Srednice[0], 20) << x;
+      EXPECT_FLOAT_EQ(r.Otuliny[0], 40) << x;
+    }
+    EXPECT_EQ(zbd[i].WlasneDolne, wybrany ? 10 : 0) << x;
+  }
+  TZbrojenieBelki b{};
+  ASSERT_EQ(w.Plik("ZBB", sizeof(TZbrojenieBelki)).Czytaj(0, b), StanPliku::Ok);
+  EXPECT_EQ(b.SrednicaDolna, 20);
+  EXPECT_EQ(b.OtulinaDolna, 40);
 }
 
 // "Kalkulator" of the beam's own-bars dialog: the calculator opens on its

@@ -14,6 +14,8 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_plyty_en.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_warianty_do_rys.h"
+#include "results/dialogi/stan_uzytkowalnosci.h"
+#include "results/rekordy_kombinacji.h"
 #include "results/okno/rysy_okna.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "testy_wsparcie/bajty_pliku.h"
@@ -125,6 +127,8 @@ TEST_F(RysyPlytyEN, DaneRysPlytyEN) {
   r.Trwanie = 3;
   ASSERT_EQ(ryp.Zapisz(0, r), StanPliku::Ok);
   w.ZelbetPlyt.WariantyDoRys.clear();
+  f.PokazBrzegi.SetChecked(true);
+  w.Rysunek.Pokaz.PokazBrzegi = true;
   komunikaty.clear();
   int otwarte = 0;
   auto poprzedni = ui::App().ModalHandler;
@@ -150,6 +154,72 @@ TEST_F(RysyPlytyEN, DaneRysPlytyEN) {
   EXPECT_EQ(otwarte, 1);
   EXPECT_EQ(std::count(komunikaty.begin(), komunikaty.end(), "Usunąć dane do zarysowania?"), 1);
   EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.RYP"));
+  EXPECT_FALSE(f.PokazBrzegi.Checked()) << "the edges go with the crack data";
+  EXPECT_FALSE(w.Rysunek.Pokaz.PokazBrzegi);
+}
+
+// "Usuń warianty do rys" of the plate deletes the added variants marked
+// for cracks only. Two variants are made by "Zdefiniuj nowy wariant" (the
+// first of the self-weight case, the second with no components, its one
+// line deleted); the first is then unmarked in .WAR, as a variant of the
+// engineer's own. The button deletes the second: one added variant is
+// left, the first with its component in .DOD.
+TEST_F(RysyPlytyEN, UsuwaSieTylkoWariantyDodaneDoRys) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.NaglowekZadania.KodBetonu = 1;
+  const std::int32_t B = w.LiczbaBazowych();
+  ASSERT_EQ(w.LiczbaDodanych(), 0);
+  const PlikZadania plikWar = w.Plik("WAR", sizeof(TSchematObciazen));
+  std::vector<std::string> pytania;
+  int wariantow = 0;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (auto* r = dynamic_cast<wyniki::TFormRysyPlytyEN*>(&d)) {
+      r->SpeedButtonNowy.Click();
+      ASSERT_EQ(w.LiczbaDodanych(), 1);
+      TSchematObciazen pierwszy{};
+      ASSERT_EQ(plikWar.Czytaj(B, pierwszy), StanPliku::Ok);
+      EXPECT_EQ(pierwszy.Rysy, 1);
+      pierwszy.Rysy = 0;
+      ASSERT_EQ(plikWar.Zapisz(B, pierwszy), StanPliku::Ok);
+      r->SpeedButtonNowy.Click();
+      ASSERT_EQ(w.LiczbaDodanych(), 2);
+      ASSERT_TRUE(r->SpeedButtonUsunDodane.Visible());
+      r->SpeedButtonUsunDodane.Click();
+      r->SpeedButtonAnuluj.Click();
+      return;
+    }
+    if (auto* u = dynamic_cast<wyniki::TFormStanU*>(&d)) {
+      if (++wariantow == 2) {
+        u->ListBox.UserSelect(0);
+        u->PressKey(&u->ListBox, ui::VK_DELETE, 0, 0);
+        EXPECT_EQ(u->ListBox.Items().Count(), 0);
+      }
+      return u->ButtonOK.Click();
+    }
+    if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&d)) {
+      pytania.push_back(m->PanelOpis.Caption());
+      return m->SpeedButtonOK.Click();
+    }
+    poprzedni(d);
+  };
+  f.SpeedButtonRysy.Click();
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_EQ(wariantow, 2);
+  EXPECT_NE(std::find(pytania.begin(), pytania.end(), "Usunąć wariant do rys?"), pytania.end());
+  EXPECT_EQ(w.LiczbaDodanych(), 1);
+  EXPECT_EQ(w.NaglowekZadania.LiczbaWariantowDodanych, 1);
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(plikWar.CzytajWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(war.size(), static_cast<std::size_t>(B + 1));
+  EXPECT_EQ(war[static_cast<std::size_t>(B)].Rysy, 0);
+  std::vector<wyniki::TWariantDodany> dod;
+  ASSERT_EQ(w.Plik("DOD", sizeof(wyniki::TWariantDodany)).CzytajWszystkie(dod), StanPliku::Ok);
+  ASSERT_EQ(dod.size(), 1u);
+  EXPECT_EQ(dod[0].Wariant, B + 1);
+  EXPECT_EQ(dod[0].Skladnik, 1);
 }
 
 }  // namespace

@@ -70,10 +70,7 @@ class ZestawyBelek : public zelbet::test::ZadanieKalkulatora {
   std::unique_ptr<TFormWyniki> WymiarujBelke() {
     auto f = OtworzOkno(folder_);
     wiadomosci.clear();
-    f->SpeedButtonWymiar.Click();
-    KliknijPret(*f, 1);
-    KliknijPret(*f, 2);
-    f->SpeedButtonZakoncz.Click();
+    WymiarujPretyJedenIDwa(*f);
     return f;
   }
   std::vector<TZestawWymiarowaniaBelki> Zestawy() {

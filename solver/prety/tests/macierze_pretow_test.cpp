@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "solver/prety/macierze_pretow.h"
 #include "solver/prety/tests/model.h"
@@ -204,6 +206,77 @@ TEST_F(Rekord, KratownicaZDwomaZestawami) {
   EXPECT_NEAR(static_cast<double>(bsw.A[0][3].Wartosc()), k1, 1e-6);
   EXPECT_NEAR(static_cast<double>(bsw.B[0][3].Wartosc()), k2, 1e-6);
   EXPECT_EQ(bsw.UzyteB, 1);
+}
+
+// A space frame whose bars repeat and others that differ from them in one
+// input each: bars 2 and 8 repeat bar 1, bar 3 has another section, bar 4
+// is longer, bar 5 runs the other way, bar 6 is bar 1 with a second set and
+// bar 7 a column. Each bar's records are, to the last byte, those of a run
+// of that bar alone, where it repeats nothing.
+TEST_F(Rekord, PowtorzonePretyJakLiczoneSamodzielnie) {
+  m.typ = 6;
+  const int prz2 = m.DodajPrzekroj(80, 900, 1500, 2500);
+  struct PretRamy {
+    double x1, y1, z1, x2, y2, z2;
+    int przekroj;
+    bool drugi;
+  };
+  const std::vector<PretRamy> prety = {
+      {0, 0, 0, 4, 0, 0, prz, false},  {0, 3, 0, 4, 3, 0, prz, false},   {0, 6, 0, 4, 6, 0, prz2, false},
+      {0, 9, 0, 5, 9, 0, prz, false},  {4, 12, 0, 0, 12, 0, prz, false}, {0, 15, 0, 4, 15, 0, prz, true},
+      {0, 18, 0, 0, 18, 4, prz, false}, {0, 21, 0, 4, 21, 0, prz, false}};
+  auto Rekordy = [&](const std::vector<PretRamy>& pp, std::vector<TMacierzPreta>& bel,
+                     std::vector<TWynikowaPreta>& bsw) {
+    Model mm = m;
+    mm.prety.clear();
+    mm.wezly.clear();
+    mm.rownania = 0;
+    for (const PretRamy& q : pp) {
+      const int a = mm.DodajWezel(q.x1, q.y1, q.z1, {1, 1, 1, 1, 1, 1});
+      const int b = mm.DodajWezel(q.x2, q.y2, q.z2, {1, 1, 1, 1, 1, 1});
+      mm.DodajPret(a, b, mat, q.przekroj);
+      if (q.drugi) {
+        mm.prety.back().Dane.Material2 = static_cast<std::uint8_t>(mat);
+        mm.prety.back().Dane.Przekroj2 = static_cast<std::uint8_t>(prz2);
+      }
+    }
+    Solver& s = NowyStanSolvera();
+    UstawZadanie(s, "T");
+    static test::OknoTestu okno;
+    s.okno = &okno;
+    mm.ZapiszPliki(s.Naglowek());
+    ASSERT_TRUE(PrzygotujTabliceWezlow(s));
+    ASSERT_TRUE(MacierzePretow(s));
+    PlikRoboczy a, b;
+    ASSERT_TRUE(a.Otworz(StanSolvera().PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel));
+    ASSERT_TRUE(b.Otworz(StanSolvera().PlikTymczasowy("MacBSW.$$$"), tymczasowe::MacBSW));
+    ASSERT_EQ(a.LiczbaRekordow(), static_cast<std::int64_t>(pp.size()));
+    bel.resize(pp.size());
+    bsw.resize(pp.size());
+    for (std::size_t i = 0; i < pp.size(); ++i) {
+      ASSERT_TRUE(a.Czytaj(static_cast<std::int64_t>(i), &bel[i]));
+      ASSERT_TRUE(b.Czytaj(static_cast<std::int64_t>(i), &bsw[i]));
+    }
+  };
+  std::vector<TMacierzPreta> bel;
+  std::vector<TWynikowaPreta> bsw;
+  ASSERT_NO_FATAL_FAILURE(Rekordy(prety, bel, bsw));
+  for (std::size_t i = 0; i < prety.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    std::vector<TMacierzPreta> belSam;
+    std::vector<TWynikowaPreta> bswSam;
+    ASSERT_NO_FATAL_FAILURE(Rekordy({prety[i]}, belSam, bswSam));
+    EXPECT_EQ(std::memcmp(bel[i].K, belSam[0].K, sizeof bel[i].K), 0);
+    EXPECT_EQ(std::memcmp(bel[i].Masy, belSam[0].Masy, sizeof bel[i].Masy), 0);
+    EXPECT_EQ(std::memcmp(bsw[i].R, bswSam[0].R, sizeof bsw[i].R), 0);
+    EXPECT_EQ(std::memcmp(bsw[i].A, bswSam[0].A, sizeof bsw[i].A), 0);
+    EXPECT_EQ(std::memcmp(bsw[i].B, bswSam[0].B, sizeof bsw[i].B), 0);
+    EXPECT_EQ(bsw[i].UzyteB, bswSam[0].UzyteB);
+  }
+  // The second set adds E A2 / L = 2e8 kPa x 80 cm2 / 4 m to the axial term.
+  EXPECT_NEAR(static_cast<double>(bel[5].K[0][0].Wartosc() - bel[0].K[0][0].Wartosc()), E * 80e-4 / 4, 1e-3);
+  // Running the other way turns the axial force row: -EA/L at the start.
+  EXPECT_NEAR(static_cast<double>(bsw[4].A[0][0].Wartosc()), -static_cast<double>(bsw[0].A[0][0].Wartosc()), 1e-6);
 }
 
 // The .ZMS factors scale Iy and Iz (0 means 1); a turned section (code 1)

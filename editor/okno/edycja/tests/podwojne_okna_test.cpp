@@ -39,6 +39,17 @@ class PodwojnePrety : public OknoPortalu {
     std::ifstream f(Plik(ext), std::ios::binary);
     return std::vector<char>(std::istreambuf_iterator<char>(f), {});
   }
+  // The dialog of "Zadaj miejsca.." answered with the second material and
+  // the second section.
+  static void WybierajDrugie() {
+    ui::App().ModalHandler = [](ui::Form& okno) {
+      auto* p = dynamic_cast<TFormPodwojnyPret*>(&okno);
+      if (p == nullptr) return;
+      p->ComboBoxMat.UserSelect(1);
+      p->ComboBoxPrz.UserSelect(1);
+      p->ButtonOK.Click();
+    };
+  }
   std::uint8_t Znacznik() {
     TNaglowekZadania h{};
     EXPECT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
@@ -107,13 +118,7 @@ TEST_F(PodwojnePrety, SecondMemberGivenReadOutAndRemoved) {
 TEST_F(PodwojnePrety, GivingAndRemovingAreUndoneByteForByte) {
   auto f = OtworzZDrugimi();
   PodwojneOkna& d = *f->EdycjaGeometrii->Podwojne;
-  ui::App().ModalHandler = [](ui::Form& okno) {
-    auto* p = dynamic_cast<TFormPodwojnyPret*>(&okno);
-    if (p == nullptr) return;
-    p->ComboBoxMat.UserSelect(1);
-    p->ComboBoxPrz.UserSelect(1);
-    p->ButtonOK.Click();
-  };
+  WybierajDrugie();
   const auto pojedyncze = Bajty("BEL");
   d.ZadajPodwojnePre.Click();
   KliknijBelke(*f);
@@ -161,6 +166,65 @@ TEST_F(PodwojnePrety, AllRemovedOnlyAfterTheQuestion) {
     EXPECT_EQ(p.Przekroj2, 0);
     EXPECT_EQ(p.Material, 1);
     EXPECT_EQ(p.Przekroj, 1);
+  }
+}
+
+// While the task holds a double bar the sketch says so at its top right:
+// "Podwójne pręty" in red bold, 3 pixels below the top and ending 10
+// pixels left of the right edge (the recording canvas writes 6 pixels a
+// character: 14 characters, 84 pixels). Given through "Zadaj miejsca..",
+// the note comes at once; "Usuń wybrane" of the last one takes it away.
+TEST_F(PodwojnePrety, TheSketchNotesDoubleBarsAtItsTopRight) {
+  auto f = OtworzZDrugimi();
+  PodwojneOkna& d = *f->EdycjaGeometrii->Podwojne;
+  WybierajDrugie();
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+  const int W = f->PaintBoxSzkic.Width();
+  c.Clear();
+  f->Przerysuj();
+  EXPECT_EQ(c.FindText("Podwójne pręty"), nullptr);
+  d.ZadajPodwojnePre.Click();
+  KliknijBelke(*f);
+  f->SpeedButtonZakoncz.Click();
+  c.Clear();
+  f->Przerysuj();
+  const ui::DrawOp* o = c.FindText("Podwójne pręty");
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->Points.at(0), (ui::TPoint{W - 84 - 10, 3}));
+  EXPECT_EQ(o->Font.Color, ui::clRed);
+  EXPECT_NE(o->Font.Style & ui::fsBold, 0u);
+  d.UsunPodwojnePre.Click();
+  KliknijBelke(*f);
+  f->SpeedButtonZakoncz.Click();
+  c.Clear();
+  f->Przerysuj();
+  EXPECT_EQ(c.FindText("Podwójne pręty"), nullptr);
+}
+
+// The note follows the task's marks of double bars and double shells as a
+// stored task holds them.
+TEST_F(PodwojnePrety, TheNoteNamesWhatTheTaskHoldsDouble) {
+  struct Przypadek {
+    std::uint8_t prety, plaskie;
+    const char* notka;
+  };
+  for (const Przypadek& p : {Przypadek{1, 0, "Podwójne pręty"}, Przypadek{0, 1, "Podwójne powłoki"},
+                             Przypadek{1, 1, "Podwójne pręty i powłoki"}, Przypadek{0, 0, nullptr}}) {
+    SCOPED_TRACE(std::to_string(p.prety) + "/" + std::to_string(p.plaskie));
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    h.DrugiePrety = p.prety;
+    h.DrugiePlaskie = p.plaskie;
+    ASSERT_EQ(ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    auto f = Otworz(false);
+    auto& c = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+    c.Clear();
+    f->Przerysuj();
+    std::vector<std::string> notki;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::TextOut))
+      if (o->Text.rfind("Podwójne", 0) == 0) notki.push_back(o->Text);
+    EXPECT_EQ(notki, p.notka ? std::vector<std::string>{p.notka} : std::vector<std::string>{});
   }
 }
 

@@ -20,6 +20,9 @@ class RysunekGrubosci : public TestOkna {
     TestOkna::SetUp();
     TNaglowekZadania& h = E().Naglowek();
     h.TypModelu = 10;
+    // As a wire outline ("[K] Zarys druciany"): the plane elements outlined,
+    // not filled as faces.
+    E().Rysunek.ZarysDruciany = true;
     h.StopienWypelnienia = 0.75f;
     for (int i = 0; i <= 4; ++i) E().WspolrzedneWezlow.push_back({double(i), 0, 0});
     for (int i = 0; i <= 4; ++i) E().WspolrzedneWezlow.push_back({double(i), 1, 0});

@@ -2,7 +2,8 @@
 // item chosen from the Show menu, one window dragged round the portal's top
 // nodes, and the listing window "Współrzędne węzłów" opens at once with
 // their coordinates while the sketch numbers them; a real click on its OK
-// closes it and the command is over.
+// closes it and the command is over. While it is shown the main window
+// hides "Zakończ" and holds its command buttons and "[R]ysuj".
 #include <chrono>
 #include <string>
 #include <thread>
@@ -45,6 +46,7 @@ TEST_F(OknoX11, ListaWezlowOtwieraSiePoJednymWyborze) {
   std::string podpis;
   std::vector<std::string> linie;
   std::vector<std::int32_t> naSzkicu;
+  bool zakonczWidoczne = true, rysujDostepne = true, wezlyDostepne = true;
   QTimer podglad;
   podglad.setInterval(20);
   QObject::connect(&podglad, &QTimer::timeout, [&] {
@@ -54,6 +56,9 @@ TEST_F(OknoX11, ListaWezlowOtwieraSiePoJednymWyborze) {
       podpis = d->Caption();
       for (const std::string& l : d->ListBox1.Items()) linie.push_back(l);
       if (StanEdytora().Opisy.RodzajListy == 1) naSzkicu = StanEdytora().Opisy.ListaBiezaca;
+      zakonczWidoczne = f.SpeedButtonZakoncz.Visible();
+      rysujDostepne = f.SpeedButtonRys.Enabled();
+      wezlyDostepne = f.SpeedButtonWezly.Enabled();
     }
   });
   podglad.start();
@@ -77,6 +82,13 @@ TEST_F(OknoX11, ListaWezlowOtwieraSiePoJednymWyborze) {
   // flush right under their headings (a zero is written "0,0").
   EXPECT_EQ(linie, (std::vector<std::string>{"Nr X[m]  Z[m] ", " 2   0,0   3,0", " 3   6,0   3,0"}));
   EXPECT_EQ(naSzkicu, (std::vector<std::int32_t>{2, 3}));
+  // While the list was shown the main window held its commands: no
+  // "Zakończ", "[R]ysuj" and "Węzły" disabled; all given back after it.
+  EXPECT_FALSE(zakonczWidoczne);
+  EXPECT_FALSE(rysujDostepne);
+  EXPECT_FALSE(wezlyDostepne);
+  EXPECT_TRUE(f.SpeedButtonRys.Enabled());
+  EXPECT_TRUE(f.SpeedButtonWezly.Enabled());
   // The command ended with the window: no "Zakończ", nothing numbered.
   EXPECT_EQ(StanEdytora().Edycja.Polecenie, PolecenieEdycji::Brak);
   EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());

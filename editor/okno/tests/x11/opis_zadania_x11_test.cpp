@@ -2,7 +2,8 @@
 // mouse and keys: a click on "Z" empties the topic, the letters typed and
 // Enter give the new topic, written to the task. With "HotKey" of CLOSE
 // set the dialog opens with the focus on OK, so a space accepts the topic
-// as it stands instead of typing a blank into it.
+// as it stands instead of typing a blank into it, and the other keys typed
+// on OK are the main window's.
 #include <chrono>
 #include <string>
 #include <thread>
@@ -57,8 +58,16 @@ TEST_F(OpisZadaniaX11, ZClearsTheTopicAndHotKeyPutsTheFocusOnOk) {
   EXPECT_EQ(NaglowekZPliku().Temat.Tekst(), "slup");
 
   ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", true));
-  ASSERT_NO_FATAL_FAILURE(Opis(f, [&](Uzytkownik& u, unsigned long) { u.Klawisz("space"); }));
+  // "+" typed on OK is the main window's key: the support symbols grow by
+  // one step; the space then accepts the topic.
+  const std::int32_t symbole = StanEdytora().Rysunek.PowiekszenieSymboli;
+  ASSERT_TRUE(StanEdytora().Opisy.OdczytyRysunku.empty());
+  ASSERT_NO_FATAL_FAILURE(Opis(f, [&](Uzytkownik& u, unsigned long) {
+    u.Klawisz("plus");
+    u.Klawisz("space");
+  }));
   EXPECT_EQ(StanEdytora().Naglowek().Temat.Tekst(), "slup") << "the space went into the topic";
+  EXPECT_EQ(StanEdytora().Rysunek.PowiekszenieSymboli, symbole + 1) << "the key stayed with OK";
   f.SetVisible(false);
 }
 

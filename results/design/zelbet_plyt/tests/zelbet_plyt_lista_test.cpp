@@ -2,6 +2,8 @@
 // blocks and the steel take-off worked by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "results/design/zelbet_plyt/zelbet_plyt_lista.h"
 #include "zelbet_plyt_zadanie.h"
 
@@ -92,6 +94,43 @@ TEST_F(ListaZbrojeniaPlyty, ParaSrednicDzielonaNaDwieLinie) {
   ListaZbrojenia(Stan(), 1);
   EXPECT_TRUE(Jest(std::string(21, ' ') + "10" + std::string(17, ' ') + "8"));
   EXPECT_TRUE(Jest(std::string(21, ' ') + "12" + std::string(17, ' ') + "8"));
+}
+
+// The EN header's fctk,0,05 (EN 1992-1-1 table 3.1, 0,7·fctm): a C30/37
+// set with the table's fctm 2,9 shows the table's rounded 2,0; a set stored
+// with its own fctm 3,5 shows 0,7 · 3,5 = 2,45 (not the class's 2,0); a
+// user concrete of fck 33 has fctm = 0,3 · 33^(2/3) = 3,0860 and shows
+// 0,7 · 3,0860 = 2,16.
+TEST_F(ListaZbrojeniaPlyty, FctkNaglowkaEN) {
+  struct Przypadek {
+    double fck, fctm;
+    const char* fctk;
+  };
+  const Przypadek przypadki[] = {
+      {30, 2.9, "   fctk:  2 MPa"},
+      {30, 3.5, "   fctk:  2,45 MPa"},
+      {33, 0.3 * std::pow(33.0, 2.0 / 3.0), "   fctk:  2,16 MPa"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.fctk);
+    Zadanie(9, 1, 1, 2.0, 0.2, {Schemat("G", 1)}, {std::vector<Sily>(1)}, 16, 5, "Beton C30/37");
+    Stan().NaglowekZadania.KodBetonu = 1;
+    TZbrojenieObszaru z = ZestawB25(0);
+    z.Beton = p.fck == 30 ? 5 : 15;
+    z.WytrzKlasy = p.fck;
+    z.Fck = p.fck;
+    z.Fctm = p.fctm;
+    Zestawy({z});
+    std::vector<TZbrojeniePlyty> r(1);
+    r[0].Miejsce = 1;
+    r[0].Pola[0] = 300;
+    Zapisz("ZBP", r);
+    Stan().ZelbetPlyt.ZbrojenieWPunktach = r;
+    Stan().BuforListy.Linie.clear();
+    ListaZbrojenia(Stan(), 0);
+    SCOPED_TRACE(Linie());
+    EXPECT_TRUE(Jest(p.fctk));
+  }
 }
 
 }  // namespace

@@ -15,6 +15,16 @@ namespace {
 
 using UgieciaOdSkurczuQt = ZadanieQt<ZadanieZelbetowe>;
 
+// The start values of the dialog beside the variant.
+void SprawdzWartosciPoczatkoweSkurczu(const TFormUgSkurcz& f, const std::string& zadanie) {
+  EXPECT_TRUE(f.RadioButtonWew.Checked());
+  EXPECT_EQ(f.EditRH.Text(), "40%");
+  EXPECT_EQ(f.EditTs.Text(), "5 dni");
+  EXPECT_EQ(f.EditT.Text(), "25500 dni");
+  EXPECT_EQ(f.EditOpis.Text(), "Ugięcia od skurczu");
+  EXPECT_EQ(f.EditZadanie.Text(), zadanie + "_Sk");
+}
+
 TEST_F(UgieciaOdSkurczuQt, DaneZadaniaZKlawiaturyIOK) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
   // Two load cases, the second marked for serviceability: it is offered.
@@ -33,12 +43,7 @@ TEST_F(UgieciaOdSkurczuQt, DaneZadaniaZKlawiaturyIOK) {
   EXPECT_EQ(f.ComboBoxWar.Items()[1], "2.Użytkowe");
   EXPECT_EQ(f.ComboBoxWar.ItemIndex(), 1);
   EXPECT_FALSE(f.SpeedButtonLista.Enabled()) << "a load case has no components";
-  EXPECT_TRUE(f.RadioButtonWew.Checked());
-  EXPECT_EQ(f.EditRH.Text(), "40%");
-  EXPECT_EQ(f.EditTs.Text(), "5 dni");
-  EXPECT_EQ(f.EditT.Text(), "25500 dni");
-  EXPECT_EQ(f.EditOpis.Text(), "Ugięcia od skurczu");
-  EXPECT_EQ(f.EditZadanie.Text(), zadanie + "_Sk");
+  SprawdzWartosciPoczatkoweSkurczu(f, zadanie);
 
   // Typed and ended with Enter: the end of curing at most 14 days; the
   // age considered not below it; the humidity at most 100 %; letters are
@@ -93,6 +98,64 @@ TEST_F(UgieciaOdSkurczuQt, DaneZadaniaZKlawiaturyIOK) {
   EXPECT_EQ(d.WiekBetonu, 9030);
   EXPECT_EQ(d.PoczatekWysychania, 14);
   EXPECT_EQ(d.KoniecPielegnacji, 14);
+}
+
+// No load case marked for serviceability: the choice starts empty and OK
+// asks for a variant instead of closing (the run takes one variant's
+// moments). The settings of the shrinkage task proposed before, its .USK,
+// are offered again: the variant, an outside humidity of 60 %, the ages and
+// the description, with "Przywróć domyślne", which brings back the start
+// values and hides itself; the task's .USK stays as it was.
+TEST_F(UgieciaOdSkurczuQt, BezWariantuIZapisaneUstawienia) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  std::vector<TSchematObciazen> war(2, TSchematObciazen{});
+  war[0].Nazwa.Ustaw("Ciężar");
+  war[1].Nazwa.Ustaw("Użytkowe");
+  Zadanie(9, 2, 1, 1.0, 0.2, war, {{Sily{}, Sily{}}, {Sily{}, Sily{}}});
+  const std::string zadanie = (folder_ / "T").string();
+  {
+    wiadomosci.clear();
+    TFormUgSkurcz f(Stan(), zadanie, {});
+    f.SetVisible(true);
+    ui::App().ProcessMessages();
+    EXPECT_EQ(f.ComboBoxWar.ItemIndex(), -1);
+    EXPECT_FALSE(f.SpeedButtonDomyslne.Visible());
+    Kliknij(ui::qt::WidgetOf(f.ButtonOK));
+    ui::App().ProcessMessages();
+    ASSERT_EQ(wiadomosci.size(), 1u);
+    EXPECT_EQ(wiadomosci[0].tekst, "Wybierz wariant przyjęty dla ugięć");
+    EXPECT_EQ(f.GetModalResult(), 0);
+    // Closed, as a modal dialog is, before it goes.
+    f.SetVisible(false);
+    ui::App().ProcessMessages();
+  }
+  TUstawieniaSkurczu u{};
+  u.OpisZadania.Ustaw("Skurcz stropu");
+  u.WariantUgiec = 2;
+  u.Wilgotnosc = 60;
+  u.WiekBetonu = 1000;
+  u.PoczatekWysychania = u.KoniecPielegnacji = 7;
+  const std::string usk = zadanie + "_Sk.USK";
+  ASSERT_EQ(PlikZadania(usk, sizeof u).ZapiszWszystkie(std::vector<TUstawieniaSkurczu>{u}), StanPliku::Ok);
+  const auto bajty = std::filesystem::file_size(usk);
+  TFormUgSkurcz f(Stan(), zadanie, {});
+  f.SetVisible(true);
+  ui::App().ProcessMessages();
+  EXPECT_EQ(f.ComboBoxWar.ItemIndex(), 1);
+  EXPECT_TRUE(f.RadioButtonZew.Checked());
+  EXPECT_EQ(f.EditRH.Text(), "60%");
+  EXPECT_EQ(f.EditTs.Text(), "7 dni");
+  EXPECT_EQ(f.EditT.Text(), "1000 dni");
+  EXPECT_EQ(f.EditOpis.Text(), "Skurcz stropu");
+  ASSERT_TRUE(f.SpeedButtonDomyslne.Visible());
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonDomyslne));
+  ui::App().ProcessMessages();
+  EXPECT_FALSE(f.SpeedButtonDomyslne.Visible());
+  EXPECT_EQ(f.ComboBoxWar.ItemIndex(), -1);
+  SprawdzWartosciPoczatkoweSkurczu(f, zadanie);
+  EXPECT_EQ(std::filesystem::file_size(usk), bajty);
+  f.SetVisible(false);
+  ui::App().ProcessMessages();
 }
 
 }  // namespace

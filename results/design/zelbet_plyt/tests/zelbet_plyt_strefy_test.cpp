@@ -4,6 +4,7 @@
 // stresses of the wall, worked by hand.
 #include <gtest/gtest.h>
 
+#include "common/rejestr.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_strefy.h"
 #include "results/dialogi/odchylka.h"
@@ -98,6 +99,40 @@ TEST_F(StrefyTarczy, DialogProponujeStalZestawuIZapisujeWybor) {
             }),
             ui::mrAbort);
   EXPECT_EQ(d.Stal, 21);
+}
+
+// Under EN the list holds the EN grades and each offers its own bars: 35G2Y
+// 6 to 16 mm (not the 3 mm wire of the PN-B row at its place), RB500 6 to
+// 32 mm; OK stores RB500's fyd = 500 / 1,15 = 434,8, to a whole 435 MPa.
+// The dialog takes the windows' colour of the settings.
+TEST_F(StrefyTarczy, StalEnZWlasnymiSrednicami) {
+  Tarcza(0, -20000);
+  // The settings colour of the windows: Red 12, Green missing (250), Blue
+  // 200 as $02BBGGRR.
+  const std::string vuroda = std::string(KluczBazowy) + "\\VURODA";
+  ASSERT_TRUE(ZapiszTekstRejestru(vuroda, "Kolor", "2"));
+  ASSERT_TRUE(ZapiszTekstRejestru(vuroda, "Red", "12"));
+  ASSERT_TRUE(ZapiszTekstRejestru(vuroda, "Blue", "200"));
+  Stan().NaglowekZadania.KodBetonu = 1;
+  Stan().ZelbetPlyt.AktualneDaneZelb.Stal[0] = 6;
+  const TDaneStrefy& d = Stan().ZelbetPlyt.DaneStrefy;
+  EXPECT_EQ(Dialog([&](TFormDaneStrefy& f) {
+              EXPECT_EQ(f.GetColor(), static_cast<ui::Color>(0x02C8FA0C));
+              EXPECT_EQ(f.ComboBoxStal.Items().Count(), 10);
+              EXPECT_EQ(f.ComboBoxStal.Text(), "RB500");
+              Wybierz(f.ComboBoxStal, "35G2Y");
+              EXPECT_EQ(Pozycje(f.ComboBoxFi),
+                        (std::vector<std::string>{"6 mm", "8 mm", "10 mm", "12 mm", "14 mm", "16 mm"}));
+              Wybierz(f.ComboBoxStal, "RB500");
+              ASSERT_EQ(f.ComboBoxFi.Items().Count(), 9);
+              EXPECT_EQ(f.ComboBoxFi.Items()[8], "32 mm");
+              Wybierz(f.ComboBoxFi, "20 mm");
+              f.ButtonOK.Click();
+            }),
+            ui::mrOk);
+  EXPECT_EQ(d.Stal, 6);
+  EXPECT_DOUBLE_EQ(d.Fyd, 435);
+  EXPECT_DOUBLE_EQ(d.Srednica, 20);
 }
 
 // σy = −20 MPa on 0.2 m of B25 (fcd = 13,333) with B500SP (fyd = 420):

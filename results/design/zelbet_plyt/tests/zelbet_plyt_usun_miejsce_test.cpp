@@ -110,5 +110,34 @@ TEST_F(UsuwanieMiejsca, OdcinkiBelekNadUsunietymiElementami) {
   EXPECT_EQ(Czytaj<TZbrojeniePlyty>("ZBP")[4].Miejsce, 1);
 }
 
+// The sets above the removed place 2 step down, and so does the set a beam
+// segment over elements of place 3 names (3 becomes 2), whether or not a
+// segment over place 2 was dropped with it.
+TEST_F(UsuwanieMiejsca, OdcinkiBelekBioraZestawSwoichElementow) {
+  const struct {
+    std::vector<TOdcinekBelki> odcinki;
+    std::size_t zostaje;
+  } przypadki[] = {
+      {{Odcinek(1, 3, 4), Odcinek(2, 5, 6)}, 1},
+      {{Odcinek(1, 5, 6)}, 1},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.odcinki.size());
+    TrzyMiejsca();
+    std::vector<TOdcinekBelki> odcinki = p.odcinki;
+    for (TOdcinekBelki& o : odcinki) o.ZestawDanych = (o.Element1 + 1) / 2;
+    Zapisz("ZBD", odcinki);
+    Zapisz("ZBB", std::vector<TZbrojenieBelki>(odcinki.size()));
+    odpowiedzTak = false;
+    ASSERT_TRUE(UsunZbrojenieMiejsca(Stan()));
+    const auto zbd = Czytaj<TOdcinekBelki>("ZBD");
+    ASSERT_EQ(zbd.size(), p.zostaje);
+    EXPECT_EQ(zbd[0].Element1, 5);
+    EXPECT_EQ(zbd[0].ZestawDanych, 2);
+    EXPECT_EQ(zbd[0].Miejsce, 1);
+    EXPECT_EQ(Czytaj<TZbrojenieBelki>("ZBB").size(), 1u);
+  }
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy

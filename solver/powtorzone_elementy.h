@@ -1,6 +1,7 @@
 #pragma once
-// The elements of a regular mesh repeat: the same corners in the element's
-// own axes, the same rigidities, the same loads of unit parameters. An
+// The elements of a regular mesh or frame repeat: the same corners in the
+// element's own axes (the same length and end turnings of a bar), the same
+// rigidities, the same loads of unit parameters. An
 // element whose inputs are, bit for bit, those of an element built before
 // takes that element's matrices instead of building them again; the
 // kernels are pure functions of their inputs, so the copy is exactly what

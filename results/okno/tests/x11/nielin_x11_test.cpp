@@ -1,0 +1,132 @@
+// The button of the derived analyses in the real results window on an X
+// server: the portal frame solved by the real Kalder6; a real click on
+// "Nielin/Iter" pops up its two analyses, each opens the dialog of derived
+// analyses in its own form, "Anuluj" (a real click) closes it, the task's
+// files stay as they were and the main window answers afterwards.
+#include <QApplication>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "results/design/stal/tests/stal_zadanie.h"
+#include "results/okno/dialog_nielin.h"
+#include "results/okno/tests/menu_qt.h"
+#include "results/okno/tests/wymiarowanie_testowe.h"
+#include "ui/qt/canvas_app.h"
+#include "ui/qt/okna.h"
+#include "ui/qt/tests/x11/serwer_x.h"
+
+namespace qd6::wyniki::testy {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file of the task folder with its bytes.
+std::map<std::string, std::string> PlikiNielinX11(const fs::path& folder) {
+  std::map<std::string, std::string> pliki;
+  for (const auto& p : fs::directory_iterator(folder)) {
+    if (!p.is_regular_file()) continue;
+    std::ifstream f(p.path(), std::ios::binary);
+    pliki[p.path().filename().string()] = std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  return pliki;
+}
+
+class NielinX11 : public DrogaStali {
+ protected:
+  void SetUp() override {
+    DrogaStali::SetUp();
+    const std::string& blad = ui::testy::SerwerX();
+    ASSERT_TRUE(blad.empty()) << blad;
+    ::setenv("QD6_UI", "qt", 1);
+    ui::App().SetBackend(ui::qt::MakeQtBackend());
+  }
+  void TearDown() override {
+    f_.reset();
+    ui::App().SetBackend(ui::MakeHeadlessBackend());
+    DrogaStali::TearDown();
+  }
+  void Kliknij(ui::Control& c) {
+    const ui::TPoint p = ui::testy::Srodek(c);
+    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
+      u.Aktywuj(okno_);
+      u.Kliknij(okno_, p.X, p.Y);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    ui::testy::Czekaj([] { return false; }, 300);
+  }
+  // One item of the button's popup: the dialog that opens is closed by a
+  // real click on "Anuluj"; its caption is kept.
+  void AnulujZMenu(const QString& pozycja) {
+    otwarty_ = zamkniety_ = false;
+    podpis_.clear();
+    Akcja<TFormNielin>("TFormNielin", [this](TFormNielin& d) {
+      d.FormActivate();
+      podpis_ = d.Caption();
+      const ui::TPoint p = ui::testy::Srodek(d.SpeedButtonAnuluj);
+      ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
+        const unsigned long o = u.Okno(podpis_);
+        if (o == 0) return;
+        otwarty_ = true;
+        u.Aktywuj(o);
+        u.Kliknij(o, p.X, p.Y);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      });
+      EXPECT_TRUE(s.Zakoncz());
+      EXPECT_TRUE(s.U().Ok()) << s.U().Bledy();
+      zamkniety_ = d.GetModalResult() == ui::mrAbort;
+    });
+    menu_.Odpowiedz({pozycja});
+    ASSERT_NO_FATAL_FAILURE(Kliknij(f_->SpeedButtonNielin));
+    ASSERT_TRUE(ui::testy::Czekaj([&] { return zamkniety_; }, 20000)) << "dialog shown: " << otwarty_;
+    ui::testy::Czekaj([] { return false; }, 300);
+  }
+  std::unique_ptr<TFormWyniki> f_;
+  unsigned long okno_ = 0;
+  OdpowiedziMenuQt menu_;
+  bool otwarty_ = false, zamkniety_ = false;
+  std::string podpis_;
+};
+
+TEST_F(NielinX11, NielinIterOffersBothAnalysesAndTheWindowAnswersAfterTheDialog) {
+  ASSERT_NO_FATAL_FAILURE(RamaPortalowa({Sila(2, {5, 0, -200}), Sila(3, {5, 0, -200})}));
+  f_ = OtworzOkno(folder_);
+  ASSERT_TRUE(ui::testy::Czekaj([&] { return OknoX(*f_) != 0; }));
+  ui::testy::Czekaj([] { return false; }, 300);
+  okno_ = OknoX(*f_);
+  ASSERT_NO_FATAL_FAILURE(Kliknij(f_->SpeedButtonMenu));
+  ASSERT_TRUE(f_->SpeedButtonMenu.Down());
+  ASSERT_TRUE(f_->SpeedButtonNielin.Visible());
+  ASSERT_EQ(f_->SpeedButtonNielin.Caption(), "Nielin/Iter");
+  ASSERT_TRUE(f_->SpeedButtonNielin.Enabled());
+  const auto przed = PlikiNielinX11(folder_);
+
+  ASSERT_NO_FATAL_FAILURE(AnulujZMenu("Wymiana podłoża"));
+  EXPECT_TRUE(otwarty_);
+  // The dialog in its subsoil-exchange form.
+  EXPECT_EQ(podpis_, "Osiadanie na podłożu uwarstwionym");
+  // The mark that keeps the header unwritten is given back.
+  EXPECT_FALSE(Stan().Rysunek.TrybOsiadania);
+
+  ASSERT_NO_FATAL_FAILURE(AnulujZMenu("Obliczenia nieliniowe"));
+  EXPECT_TRUE(otwarty_);
+  EXPECT_EQ(podpis_, "Obliczenia nieliniowe");
+
+  // Nothing was made or changed, and the window answers: its buttons are
+  // back and the deflection menu opens again (closed by Escape).
+  EXPECT_EQ(PlikiNielinX11(folder_), przed);
+  EXPECT_TRUE(f_->SpeedButtonNielin.Enabled());
+  EXPECT_TRUE(f_->SpeedButtonUgiecia.Enabled());
+  menu_.Odpowiedz({""});
+  ASSERT_NO_FATAL_FAILURE(Kliknij(f_->SpeedButtonUgiecia));
+  ASSERT_FALSE(menu_.otwarte.empty());
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
