@@ -1,6 +1,8 @@
 #include "editor/okno/okno_termiki.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -8,6 +10,8 @@
 #include "editor/komunikaty.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -32,41 +36,16 @@ TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p, Widok widok
     : Form("TFormTermika"), typModelu_(e.Naglowek().TypModelu), widok_(widok), e_(e) {
   SetCaption("Termika");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(360, 250);
   const int t = typModelu_;
-  GroupBoxTemperatury.SetBounds(8, 8, 337, 110);
   GroupBoxTemperatury.SetCaption(" Temperatury ");
-  Label1.SetBounds(8, 20, 150, 16);
-  Label2.SetBounds(8, 48, 150, 16);
-  EditPP.SetBounds(160, 18, 64, 21);
-  UpDownPP.SetBounds(224, 18, 16, 21);
-  EditMP.SetBounds(160, 46, 64, 21);
-  UpDownMP.SetBounds(224, 46, 16, 21);
-  LabelPrzyrost.SetBounds(246, 4, 80, 14);
   LabelPrzyrost.SetCaption("przyrost");
-  EditdP.SetBounds(246, 18, 68, 21);
-  UpDowndP.SetBounds(314, 18, 16, 21);
-  EditdM.SetBounds(246, 46, 68, 21);
-  UpDowndM.SetBounds(314, 46, 16, 21);
-  LabelTp.SetBounds(8, 80, 150, 16);
-  LabeldTp.SetBounds(160, 80, 150, 16);
-  GroupBoxStala.SetBounds(8, 122, 160, 60);
-  CheckBoxStala.SetBounds(8, 16, 80, 17);
   CheckBoxStala.SetCaption("Stała");
-  LabelGrubosc.SetBounds(8, 36, 80, 16);
   LabelGrubosc.SetCaption("na grubości");
-  LabelPrzekroj.SetBounds(88, 36, 70, 16);
   LabelPrzekroj.SetCaption("w przekroju");
-  GroupBoxOs.SetBounds(176, 122, 100, 60);
-  RadioButtonY.SetBounds(8, 16, 90, 17);
   RadioButtonY.SetCaption("dla osi y`");
-  RadioButtonZ.SetBounds(8, 36, 90, 17);
   RadioButtonZ.SetCaption("dla osi z`");
-  CheckBoxUklad.SetBounds(282, 132, 70, 17);
   CheckBoxUklad.SetCaption("[V] Układy");
-  LabelUklad.SetBounds(282, 152, 76, 16);
   LabelUklad.SetCaption("współrzędnych");
-  GroupBoxSposob.SetBounds(8, 186, 337, 110);
   GroupBoxSposob.SetCaption(" Sposób zadania ");
   ui::RadioButton* sposoby[5] = {&RadioButtonStale, &RadioButtonOdc, &RadioButtonLuk, &RadioButtonLinia,
                                  &RadioButtonPlaszcz};
@@ -75,10 +54,8 @@ TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p, Widok widok
   ui::SpeedButton* const porady[5] = {&SpeedButtonStale, &SpeedButtonOdc, &SpeedButtonLuk, &SpeedButtonLinia,
                                       &SpeedButtonPlaszcz};
   for (int k = 0; k < 5; ++k) {
-    sposoby[k]->SetBounds(8, 16 + 18 * k, 290, 17);
     sposoby[k]->SetCaption(nazwy[k]);
     sposoby[k]->OnClick = [this](ui::Component*) { Sposob(); };
-    porady[k]->SetBounds(310, 16 + 18 * k, 17, 17);
   }
   PodlaczPoradySposobow(e_, porady, ButtonOK);
   // An option hidden takes its "?" along.
@@ -86,18 +63,13 @@ TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p, Widok widok
   SpeedButtonLuk.SetVisible(t != 3);
   RadioButtonPlaszcz.SetVisible(t == 2 || t == 6 || t == 10);
   SpeedButtonPlaszcz.SetVisible(t == 2 || t == 6 || t == 10);
-  SpeedButtonMax.SetBounds(8, 190, 25, 25);
   SpeedButtonMax.SetCaption("M");
   SpeedButtonMax.SetGroupIndex(3);
   SpeedButtonMax.SetAllowAllUp(true);
-  LabelEnter.SetBounds(40, 196, 116, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonHelp.SetBounds(160, 190, 25, 25);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonAnuluj.SetBounds(190, 190, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  ButtonOK.SetBounds(270, 190, 75, 25);
   ButtonOK.SetCaption("OK");
 
   GroupBoxStala.SetVisible(t == 3 || t == 4 || t == 6 || t == 10);
@@ -155,15 +127,11 @@ TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p, Widok widok
     }
     Stala();
   };
+  // "M" shows the ways of giving the values; the dialog grows by their
+  // group and shrinks again.
   SpeedButtonMax.OnClick = [this](ui::Component*) {
     GroupBoxSposob.SetVisible(SpeedButtonMax.Down());
     if (!SpeedButtonMax.Down()) RadioButtonStale.SetChecked(true);
-    const int y = SpeedButtonMax.Down() ? 302 : 190;
-    for (ui::Control* c : {static_cast<ui::Control*>(&SpeedButtonMax), static_cast<ui::Control*>(&SpeedButtonAnuluj),
-                           static_cast<ui::Control*>(&SpeedButtonHelp), static_cast<ui::Control*>(&ButtonOK)})
-      c->SetTop(y);
-    LabelEnter.SetTop(y + 6);
-    SetClientSize(360, y + 32);
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Temperatura");
@@ -174,9 +142,33 @@ TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p, Widok widok
   RadioButtonStale.SetChecked(true);
   Sposob();
   GroupBoxSposob.SetVisible(false);
-  SetClientSize(360, 222);
   Srednia();
   SetColor(KolorTlaOkien());
+  // The temperatures with their increments, the mean and the difference;
+  // the constancy, the axis and the bars' systems under them; the ways of
+  // giving the values while "M" is down; the buttons. The labels the
+  // dialog writes later are measured with the longest they show.
+  const std::string stopnie = std::string("-1234,56") + kStopnie;
+  std::vector<ui::Item> sposob;
+  for (int k = 0; k < 5; ++k) {
+    sposob.push_back(sposoby[k]);
+    sposob.push_back(porady[k]);
+  }
+  ui::Describe(
+      *this,
+      {ui::Group(GroupBoxTemperatury,
+                 {ui::Grid(3, {ui::Empty(), ui::Empty(), &LabelPrzyrost,
+                               ui::Item(&Label1).Texts({"Na stronie (+) żółtej", "Na stronie (+z`)", "na górze płyty"}),
+                               ui::Spin(EditPP, UpDownPP, 8), ui::Spin(EditdP, UpDowndP, 8),
+                               ui::Item(&Label2).Texts({"Na stronie (-) zielonej", "Na stronie (-z`)", "na dole płyty"}),
+                               ui::Spin(EditMP, UpDownMP, 8), ui::Spin(EditdM, UpDowndM, 8),
+                               ui::Item(&LabelTp).Texts({"T = " + stopnie}), ui::Item(&LabeldTp).Texts({"dT = " + stopnie}),
+                               ui::Empty()})}),
+       ui::Row{ui::Group(GroupBoxStala, {ui::Item(&CheckBoxStala).Texts({"Stała w przekroju"}),
+                                         ui::Row{&LabelGrubosc, &LabelPrzekroj}}),
+               ui::Group(GroupBoxOs, {&RadioButtonY, &RadioButtonZ}), ui::Column{&CheckBoxUklad, &LabelUklad}.Gap(0)},
+       ui::Item(ui::Group(GroupBoxSposob, ui::Grid(2, sposob))).Collapse(),
+       ui::Buttons{&SpeedButtonMax, &LabelEnter, ui::Stretch(), &SpeedButtonHelp, &SpeedButtonAnuluj, &ButtonOK}});
 }
 
 // The side labels and the constancy's captions of what is shown: the bars
@@ -291,5 +283,23 @@ void TFormTermika::ButtonOKClick() {
                                                     : ob::SposobTermiki::Stala;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// A frame's temperatures, with the ways of giving them shown by "M".
+template <bool Sposoby>
+std::unique_ptr<ui::FormSample> ProbkaTermiki() {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    auto f = std::make_unique<TFormTermika>(e, obciazenia::ParametryTermiki{}, TFormTermika::Widok::Wszystko);
+    if (f->CheckBoxStala.Checked()) f->CheckBoxStala.Click();
+    if (Sposoby) f->SpeedButtonMax.Click();
+    return f;
+  });
+}
+const ui::FormRegistration kRejestracjaTermiki{"Tobrin6", "TFormTermika", ProbkaTermiki<false>};
+const ui::FormRegistration kRejestracjaSposobowTermiki{"Tobrin6", "TFormTermika/sposoby", ProbkaTermiki<true>};
+
+}  // namespace
 
 }  // namespace qd6::edytor

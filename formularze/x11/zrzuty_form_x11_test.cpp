@@ -88,6 +88,18 @@ void SprawdzOkno(ui::Form& f, const std::vector<ui::Control*>& przyciski, bool s
   for (ui::Control* p : przyciski) EXPECT_GT(PikseleNapisu(obraz, *p), 10) << f.ClassName() << "." << p->Name() << " niewidoczny";
 }
 
+// A click into the control and a digit typed, as the user does them.
+void KliknijIWpisz(ui::Form& f, ui::Control& c) {
+  const unsigned long x = ui::testy::OknoX(f);
+  const ui::TPoint p = ui::testy::Srodek(c);
+  ui::testy::Sesja sesja([&](ui::testy::Uzytkownik& u) {
+    u.Kliknij(x, p.X, p.Y);
+    u.Klawisz("5");
+  });
+  ASSERT_TRUE(sesja.Zakoncz());
+  ASSERT_TRUE(sesja.U().Ok()) << sesja.U().Bledy();
+}
+
 template <class F>
 F& Jako(ui::FormSample& s) {
   auto* f = dynamic_cast<F*>(&s.Get());
@@ -147,14 +159,7 @@ TEST_F(ZrzutyForm, ObciazenieLinioweCzytelneZNapisemEnter) {
   ASSERT_TRUE(pole && enter && ok && anuluj);
   ASSERT_TRUE(PokazOkno(f));
   // A digit typed into a field shows "Zakończ klawiszem Enter".
-  const unsigned long x = ui::testy::OknoX(f);
-  const ui::TPoint p = ui::testy::Srodek(*pole);
-  ui::testy::Sesja sesja([&](ui::testy::Uzytkownik& u) {
-    u.Kliknij(x, p.X, p.Y);
-    u.Klawisz("5");
-  });
-  ASSERT_TRUE(sesja.Zakoncz());
-  ASSERT_TRUE(sesja.U().Ok()) << sesja.U().Bledy();
+  ASSERT_NO_FATAL_FAILURE(KliknijIWpisz(f, *pole));
   ASSERT_TRUE(Czekaj([&] { return enter->Visible(); }));
   Czekaj([] { return false; }, 500);
   SprawdzOkno(f, {ok, anuluj, enter}, true);
@@ -227,14 +232,7 @@ TEST_F(ZrzutyForm, PrzegladPlytyOrtotropowejBezZmianZWartosciamiCzytelnymi) {
   ASSERT_TRUE(gx && py && enter && ok);
   const std::string przed = gx->Text();
   ASSERT_TRUE(PokazOkno(f));
-  const unsigned long x = ui::testy::OknoX(f);
-  const ui::TPoint p = ui::testy::Srodek(*gx);
-  ui::testy::Sesja sesja([&](ui::testy::Uzytkownik& u) {
-    u.Kliknij(x, p.X, p.Y);
-    u.Klawisz("5");
-  });
-  ASSERT_TRUE(sesja.Zakoncz());
-  ASSERT_TRUE(sesja.U().Ok()) << sesja.U().Bledy();
+  ASSERT_NO_FATAL_FAILURE(KliknijIWpisz(f, *gx));
   Czekaj([] { return false; }, 500);
   EXPECT_EQ(gx->Text(), przed);
   EXPECT_FALSE(enter->Visible());

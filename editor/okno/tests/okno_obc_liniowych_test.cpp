@@ -1982,6 +1982,28 @@ TEST_F(OknoObcLiniowych, DeletingPickedLineLoadsOffersOnlyTheLoadedBars) {
   f.SetVisible(false);
 }
 
+// "M" of the temperature dialog grows the dialog by
+// the group of the ways of input with the buttons under it, and pressed
+// again gives the room back; the group never covers the buttons.
+TEST_F(OknoObcLiniowych, TemperatureWaysOfInputGrowTheDialogAndGiveTheRoomBack) {
+  E().Naglowek().TypModelu = TypModeluZadania::Rama3D;
+  TFormTermika d(E(), obciazenia::ParametryTermiki{}, TFormTermika::Widok::Wszystko);
+  const int wysokosc = d.ClientHeight();
+  ASSERT_FALSE(d.GroupBoxSposob.Visible());
+  d.SpeedButtonMax.Click();
+  ASSERT_TRUE(d.GroupBoxSposob.Visible());
+  const ui::Control& g = d.GroupBoxSposob;
+  EXPECT_GE(d.ClientHeight(), wysokosc + g.Height());
+  for (const ui::Control* b : std::initializer_list<const ui::Control*>{&d.ButtonOK, &d.SpeedButtonMax}) {
+    EXPECT_GE(b->Top(), g.Top() + g.Height()) << b->Name();
+    EXPECT_LE(b->Top() + b->Height(), d.ClientHeight()) << b->Name();
+  }
+  d.SpeedButtonMax.Click();
+  EXPECT_FALSE(d.GroupBoxSposob.Visible());
+  EXPECT_EQ(d.ClientHeight(), wysokosc);
+  EXPECT_TRUE(d.RadioButtonStale.Checked());
+}
+
 // The "?" beside each way of input of the temperature dialog (shown with
 // "M") opens the advice of its keyword; the segment and the arc share one.
 // A beam has neither the arc nor the plane, nor their "?".
