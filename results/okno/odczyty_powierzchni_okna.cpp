@@ -87,8 +87,10 @@ void TFormWyniki::RozpocznijOdczytOdporu() {
       return;
     }
   }
-  // With "M" up the components are those ticked in the subgrade menu.
-  ZacznijOdczytElementow(kOdczytOdporu, "Odczyt odporu podłoża - wybierz miejsce");
+  // With "M" up the components are those ticked in the subgrade menu; the
+  // depth map is read as the depth.
+  ZacznijOdczytElementow(kOdczytOdporu, w_.Plaskie.Menu.GlebokoscCalki ? "Odczyt głebokości - wybierz miejsce"
+                                                                       : "Odczyt odporu podłoża - wybierz miejsce");
   w_.Listy.PelneMenu = pelne;
 }
 

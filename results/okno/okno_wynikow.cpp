@@ -227,6 +227,10 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
     UstawPozycjeWymiarow();
     UstawPozycjeOpisow();
     UstawPozycjeFundamentu();
+    UstawPozycjeSzukania();
+    const std::int8_t miejsca = w_.NaglowekZadania.MiejscaDziesietne;
+    FormatPokaz.SetVisible(SpeedButtonMenu.Down());
+    FormatPokaz.SetCaption(miejsca < 0 ? "[F] Format (+)" : "[F] Format (" + std::to_string(miejsca) + ")");
     const ui::TPoint p = Mysz();
     OdchylkaPokaz.SetCaption("[D] Odchyłka (" + FormatujWartosc(w_.Liczby, 0, 4, 3, w_.NaglowekZadania.Odchylka) +
                              " m)");
@@ -467,6 +471,7 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
     PaintBoxSzkicPaint();
   };
   OdchylkaPokaz.OnClick = [this](ui::Component*) { UstawOdchylkeWyboru(); };
+  FormatPokaz.OnClick = [this](ui::Component*) { FormatPokazClick(); };
   // The tolerance, then the pick menu again where the pointer is.
   OdchylkaWybor.OnClick = [this](ui::Component*) {
     UstawOdchylkeWyboru();

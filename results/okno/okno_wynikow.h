@@ -205,6 +205,8 @@ class TFormWyniki : public ui::Form {
   // The picture's own settings; the pick tolerance shows its value.
   ui::MenuItem RoznePokaz{&PopupMenuPokaz, "RoznePokaz", "Różne"};
   ui::MenuItem OdchylkaPokaz{&RoznePokaz, "OdchylkaPokaz", "[D] Odchyłka"};
+  // The number format dialog; the caption names the decimals ("+" automatic).
+  ui::MenuItem FormatPokaz{&RoznePokaz, "FormatPokaz", "[F] Format"};
   // Searches by number: the node, bar or plane element marked until its
   // item is chosen again.
   ui::MenuItem SzukajWezla{&PopupMenuPokaz, "SzukajWezla", "Pokaż węzeł"};
@@ -897,6 +899,9 @@ class TFormWyniki : public ui::Form {
   void NumerWarClick();
   void SzukajPretaClick();
   void SzukajPlytyClick();
+  // The search items as the show menu pops up: ticked while their object
+  // is marked; the element's item named by the model type.
+  void UstawPozycjeSzukania();
   void NotkaClick();
   void UsunNotkeClick();
   // The menu a right press on the picture opens: the wall-line menu while

@@ -89,4 +89,18 @@ void TFormWyniki::SzukajPlytyClick() {
       [this] { PaintBoxSzkicPaint(); });
 }
 
+void TFormWyniki::UstawPozycjeSzukania() {
+  const Wyniki& w = w_;
+  const TStanRysunku& r = w.Rysunek;
+  SzukajWezla.SetChecked(r.SzukanyWezel > 0);
+  SzukajPreta.SetChecked(r.SzukanyPret > 0);
+  SzukajPlyty.SetChecked(r.SzukanyElement > 0);
+  const TypModeluZadania t = w.TypModelu();
+  SzukajPlyty.SetCaption(r.StareNazwy                          ? "Pokaż element"
+                         : t == TypModeluZadania::Powloka      ? "Pokaż powłokę"
+                         : t == TypModeluZadania::Plyta        ? "Pokaż płytę"
+                         : t == TypModeluZadania::Tarcza       ? "Pokaż tarczę"
+                                                               : "Pokaż element");
+}
+
 }  // namespace qd6::wyniki

@@ -151,6 +151,7 @@ TEST_F(PodlozeElementow, DepthOfTheActiveSubsoilIsMappedByElement) {
   // "Odczyt wartości" at the element around (2,75; 2,75) m, the 66th
   // (row 6, column 6 of 12), labels its depth, 6,6 m.
   Pozycja("OdczytOdporu").Click();
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Odczyt głebokości - wybierz miejsce");
   const int e66 = ElementW(w, 2.75, 2.75);
   ASSERT_EQ(e66, 66);
   Wybierz(e66);

@@ -115,8 +115,16 @@ TEST_F(SzukanieObiektow, TrzyZnakiNiezalezne) {
   for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::LineTo))
     odcinek = odcinek || (op->Points.size() == 2 && op->Points[0] == a && op->Points[1] == b && op->Pen.Width == 3);
   EXPECT_TRUE(odcinek);
+  // The show menu pops up with the three items ticked, the element's item
+  // named for a shell.
   F().SpeedButtonPokaz.Click();
+  EXPECT_TRUE(F().SzukajWezla.Checked());
+  EXPECT_TRUE(F().SzukajPreta.Checked());
+  EXPECT_TRUE(F().SzukajPlyty.Checked());
+  EXPECT_EQ(F().SzukajPlyty.Caption(), "Pokaż powłokę");
   F().SzukajPreta.Click();
+  F().SpeedButtonPokaz.Click();
+  EXPECT_FALSE(F().SzukajPreta.Checked());
   n = Napisy();
   EXPECT_TRUE(Jest(n, "Węzeł: 1"));
   EXPECT_FALSE(Jest(n, "Pręt: 1"));
@@ -147,6 +155,28 @@ TEST_F(SzukanieObiektow, LiczbyPozaZakresemINic) {
   Wybierz(F().SzukajPreta, "01");
   EXPECT_EQ(Stan().Rysunek.SzukanyPret, 0);
   // The window answers after the dialogs.
+  EXPECT_TRUE(F().SpeedButtonPokaz.Enabled());
+}
+
+// "[F] Format" of the full show menu names the decimals of the picture,
+// "+" when they are automatic, and opens the number format dialog; the
+// window answers after it.
+TEST_F(SzukanieObiektow, FormatWMenuPokazNazywaMiejsca) {
+  F().SpeedButtonMenu.Click();
+  ASSERT_TRUE(F().SpeedButtonMenu.Down());
+  for (const auto& [miejsca, napis] : {std::pair{-1, "[F] Format (+)"}, std::pair{2, "[F] Format (2)"}}) {
+    Stan().NaglowekZadania.MiejscaDziesietne = static_cast<std::int8_t>(miejsca);
+    F().SpeedButtonPokaz.Click();
+    EXPECT_TRUE(F().FormatPokaz.Visible());
+    EXPECT_EQ(F().FormatPokaz.Caption(), napis);
+  }
+  std::string podpis;
+  akcje["TFormFormat"] = [&podpis](ui::Form& f) {
+    podpis = f.Caption();
+    f.SetModalResult(ui::mrCancel);
+  };
+  F().FormatPokaz.Click();
+  EXPECT_EQ(podpis, "Format liczb dziesiętnych i liczba minimalna");
   EXPECT_TRUE(F().SpeedButtonPokaz.Enabled());
 }
 
