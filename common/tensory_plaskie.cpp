@@ -114,6 +114,10 @@ void WartosciGlowneTensora(double a, double b, double tau, double& s1, double& s
   kat = static_cast<double>(KatWektora(a - b, 2 * tau) / 2);
 }
 
+void GlowneOdksztalcenia(double ex, double ey, double gxy, double& e1, double& e2, double& kat) {
+  WartosciGlowneTensora(ex, ey, gxy / 2, e1, e2, kat);
+}
+
 void WskaznikPoslizgu(double Sx, double Sy, double Txy, double c, double fi, double& Wytrzymalosc,
                       double& Wskaznik) {
   constexpr double pi = 3.14159265358979323846;

@@ -32,4 +32,9 @@ long double NaprezenieZastepczeObliczen(int Hipoteza, double Sx, double Sy, doub
 // direction of s1 from the first axis, kat = 1/2 KatWektora(a - b, 2 tau).
 void WartosciGlowneTensora(double a, double b, double tau, double& s1, double& s2, double& kat);
 
+// Principal strains e1 >= e2 and the direction of e1 of the strains ex, ey
+// with the engineering shear strain gxy, as the result files hold it: the
+// strain tensor's shear is gxy / 2.
+void GlowneOdksztalcenia(double ex, double ey, double gxy, double& e1, double& e2, double& kat);
+
 }  // namespace qd6

@@ -267,7 +267,7 @@ bool PoliczOdksztalceniaElementow(Wyniki& w) {
     auto& f = O[e - 1];
     for (int k = 0; k < 4; ++k) f[k] = eps[k];
     f[2] = TrzecieOdksztalcenie(w, e, f[0], f[1], f[2]);
-    WartosciGlowneTensora(f[0], f[1], f[3], f[4], f[5], f[6]);
+    GlowneOdksztalcenia(f[0], f[1], f[3], f[4], f[5], f[6]);
   }
   return true;
 }

@@ -206,7 +206,7 @@ bool ListaOdksztalcen(Wyniki& w) {
         x[0] = a, x[1] = b, x[3] = s;
       }
       Wiersz11 q{x[0], x[1], x[2], x[3]};
-      WartosciGlowneTensora(x[0], x[1], x[3], q[4], q[5], q[6]);
+      GlowneOdksztalcenia(x[0], x[1], x[3], q[4], q[5], q[6]);
       q[6] *= 180 / std::numbers::pi;
       d.Wartosci.push_back(q);
     }

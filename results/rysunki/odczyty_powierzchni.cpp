@@ -348,7 +348,8 @@ void RysujOdczytyOdksztalcen(Wyniki& w, ui::Canvas& c, int szerokosc, int wysoko
       x[0] = a, x[1] = b, x[3] = s;
     }
     double e1 = 0, e2 = 0, alfa = 0;
-    NaprezeniaGlowneElementu(e1, e2, x[1], x[0], x[3], alfa);
+    // The file holds the engineering shear strain: the tensor's is half of it.
+    NaprezeniaGlowneElementu(e1, e2, x[1], x[0], x[3] / 2, alfa);
     OsieLubKierunek(e);
     if (kat != 0) DodajLinieEtykiety(w, FormatujWartosc(w.Liczby, 0, 4, 4, kat) + "°");
     const double wartosci[7] = {x[0], x[1], x[2], x[3], e1, e2, alfa * kStopnie};

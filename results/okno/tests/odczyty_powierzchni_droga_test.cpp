@@ -931,7 +931,7 @@ TEST_F(ScinanieTarczy, ShellMembraneForcesReadAtAnAngleFollowTheRotationRule) { 
 
 // The stresses and strains of the sheared wall read at 30°, 45° and 120°:
 // σ(α) = τ sin 2α, τ(α) = τ cos 2α; ε(α) = σ(α) / E, γ(α) = 2 τ cos 2α / E
-// (ν = 0), in %.
+// (ν = 0), in %; the principal strains ±τ / E.
 TEST_F(ScinanieTarczy, StressesAndStrainsReadAtAnAngleFollowTheRotationRule) {
   ASSERT_NO_FATAL_FAILURE(Scinana(8, true));
   okno->SpeedButtonNaprezenia.Click();
@@ -953,12 +953,16 @@ TEST_F(ScinanieTarczy, StressesAndStrainsReadAtAnAngleFollowTheRotationRule) {
   for (const int stopnie : kKaty) {
     SCOPED_TRACE(stopnie);
     CzytajPodKatem<wyniki::TFormOdczytEps>(*P().Eps, "OdczytyEps", stopnie, [](wyniki::TFormOdczytEps& d) {
-      for (ui::CheckBox* b : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxXY}) b->SetChecked(true);
+      for (ui::CheckBox* b : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxXY, &d.CheckBox_1, &d.CheckBox_2})
+        b->SetChecked(true);
     });
     const double a = 2 * stopnie * std::numbers::pi / 180;
     EXPECT_NEAR(Wartosc("eps_X=", "%"), e * std::sin(a), 0.005 * e) << Rysunek().Listing().substr(0, 3000);
     EXPECT_NEAR(Wartosc("eps_Y=", "%"), -e * std::sin(a), 0.005 * e);
     EXPECT_NEAR(Wartosc("gamXY=", "%"), 2 * e * std::cos(a), 0.01 * e);
+    // Pure shear: the principal strains are ±γ/2 = ±τ/E at every angle.
+    EXPECT_NEAR(Wartosc("eps_1=", "%"), e, 0.005 * e);
+    EXPECT_NEAR(Wartosc("eps_2=", "%"), -e, 0.005 * e);
   }
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
