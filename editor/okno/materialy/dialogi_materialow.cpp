@@ -1,6 +1,7 @@
 #include "editor/okno/materialy/dialogi_materialow.h"
 
 #include <algorithm>
+#include <memory>
 #include <tuple>
 
 #include "common/komunikat.h"
@@ -15,6 +16,8 @@
 #include "editor/porady.h"
 #include "ui/aplikacja.h"
 #include "ui/bitmap.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -27,14 +30,19 @@ void Wiersz(ui::Label& l, ui::Edit& pole, const std::string& napis, int y) {
   pole.SetBounds(140, y, 110, 21);
 }
 
-void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
-  ok.SetBounds(8, y, 80, 25);
+// OK and "Anuluj" of a described dialog: captions and events.
+void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj) {
   ok.SetCaption("OK");
   EnterKonczyPola(f, ok);
-  anuluj.SetBounds(170, y, 80, 25);
   anuluj.SetCaption("Anuluj");
   anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
   f.SetColor(KolorTlaOkien());
+}
+
+void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
+  ok.SetBounds(8, y, 80, 25);
+  anuluj.SetBounds(170, y, 80, 25);
+  Przyciski(f, ok, anuluj);
 }
 
 // A field that shows a value from a class table: read-only on yellow, or
@@ -76,6 +84,7 @@ void SkrocPonizej(ui::Form& f, int y, int dy) {
 void BezOpcjiZapisu(ui::Form& f, OpcjeZapisu& o) {
   if (o.RadioButtonNowy.Visible()) return;
   o.Panel2.SetVisible(false);
+  if (f.GetLayout()) return;  // a described dialog gives the room up itself
   SkrocPonizej(f, o.Panel2.Top() + o.Panel2.Height(), o.Panel2.Height() + 8);
 }
 
@@ -88,6 +97,10 @@ OpcjeZapisu::OpcjeZapisu(ui::Form& f, const std::string& zamien)
 
 void OpcjeZapisu::Ustaw(const Edytor& e, int y) {
   Panel2.SetBounds(8, y, 242, 46);
+  Ustaw(e);
+}
+
+void OpcjeZapisu::Ustaw(const Edytor& e) {
   const bool elementy = ModelMaElementy(e);
   const bool edycja = e.Materialy.Edycja;
   RadioButtonNowy.SetCaption("Dodaj materiał nr: " + std::to_string(e.LiczbaMaterialow + 1));
@@ -123,6 +136,10 @@ DialogMaterialu::DialogMaterialu(Edytor& e, const std::string& klasa, const std:
 
 void DialogMaterialu::PrzyciskRysuj(int x, int y) {
   SpeedButtonRysuj.SetBounds(x, y, 80, 25);
+  PrzyciskRysuj();
+}
+
+void DialogMaterialu::PrzyciskRysuj() {
   SpeedButtonRysuj.SetCaption("[R]ysuj");
   SpeedButtonRysuj.SetVisible(false);
   SpeedButtonRysuj.OnClick = [this](ui::Component*) {
@@ -134,8 +151,16 @@ void DialogMaterialu::PrzyciskRysuj(int x, int y) {
 void DialogMaterialu::Rozmiesc() {
   if (e_.Materialy.Podglad || e_.Materialy.Odczyt) SpeedButtonRysuj.SetVisible(true);
   BezOpcjiZapisu(*this, Opcje);
-  if (SpeedButtonRysuj.Visible())
+  if (SpeedButtonRysuj.Visible() && !GetLayout())
     SetClientSize(std::max(ClientWidth(), SpeedButtonRysuj.Left() + SpeedButtonRysuj.Width() + 8), ClientHeight());
+}
+
+void DialogMaterialu::Opisz(const ui::Item& lewa, std::vector<ui::Item> tresc, ui::Label& enter) {
+  tresc.push_back(ui::Item(ui::Group(Opcje.Panel2, {&Opcje.RadioButtonNowy, &Opcje.RadioButtonStary})).Collapse());
+  tresc.push_back(&enter);
+  tresc.push_back(ui::Buttons{&ButtonOK, &SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj,
+                              ui::Item(&SpeedButtonRysuj).Collapse()});
+  ui::Describe(*this, ui::Row{lewa, ui::Column(tresc)});
 }
 
 void DialogMaterialu::KlawiszeOK() {
@@ -181,10 +206,18 @@ void ObrazOsiPretow::Rozmiesc(const Edytor& e, ui::Form& f) {
     SpeedButton_EN.SetVisible(false);
     return;
   }
+  if (f.GetLayout()) return;  // a described dialog places the picture itself
   const int dx = SpeedButton_EN.Left() + SpeedButton_EN.Width() + 8;
   for (ui::Control* c : f.Controls())
     if (c != &LabelWsp && c != &SpeedButton_B && c != &SpeedButton_EN) c->SetLeft(c->Left() + dx);
   f.SetClientSize(f.ClientWidth() + dx, f.ClientHeight());
+}
+
+ui::Item ObrazOsiPretow::Opis() {
+  // The pictures are drawn to 120 pixels a side.
+  return ui::Item(ui::Column{ui::Item(&LabelWsp).Collapse(),
+                             ui::Item(ui::Stack{ui::Fixed(SpeedButton_B, 120, 120).Collapse(),
+                                                ui::Fixed(SpeedButton_EN, 120, 120).Collapse()})});
 }
 
 void ObrazOsiPretow::Pokaz(bool en) {
@@ -451,20 +484,15 @@ TFormStal::TFormStal(Edytor& e)
       LabelEnter(this, "LabelEnter") {
   SetCaption("Stal");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(270, 300);
-  RadioButtonEN.SetBounds(8, 8, 70, 17);
   RadioButtonEN.SetCaption("PN-EN");
-  RadioButtonB.SetBounds(90, 8, 70, 17);
   RadioButtonB.SetCaption("PN-B");
-  RadioButtonIn.SetBounds(172, 8, 70, 17);
   RadioButtonIn.SetCaption("Inna");
-  GroupBoxWlasnosci.SetBounds(4, 32, 262, 140);
   GroupBoxWlasnosci.SetCaption(" Właściwości ");
-  Wiersz(LabelE, EditE, "Moduł Younga E", 16);
-  Wiersz(LabelNi, EditNi, "Liczba Poisson`a", 40);
-  Wiersz(LabelG, EditG, "Ciężar właściwy", 64);
-  Wiersz(LabelAl, EditAl, "Wsp.rozszerzalności a:", 88);
-  Wiersz(LabelPlast, EditPlast, "Granica plastyczności:", 112);
+  LabelE.SetCaption("Moduł Younga E");
+  LabelNi.SetCaption("Liczba Poisson`a");
+  LabelG.SetCaption("Ciężar właściwy");
+  LabelAl.SetCaption("Wsp.rozszerzalności a:");
+  LabelPlast.SetCaption("Granica plastyczności:");
   EditPlast.SetText("300 MPa");
   // The plastic limit serves the non-linear analyses of walls and shells.
   const bool plast = e.TypModelu() == TypModeluZadania::Tarcza ||
@@ -476,7 +504,6 @@ TFormStal::TFormStal(Edytor& e)
   RadioButtonIn.OnClick = [this](ui::Component*) { WybierzNorme(NormaStali::Inna); };
   // Enter writes the value back: E and the plastic limit to 8 digits, ν and
   // the unit weight to 4, the thermal coefficient to 10; then OK.
-  LabelEnter.SetBounds(8, 236, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   const std::tuple<ui::Edit*, int, const char*> pola[] = {
@@ -486,13 +513,13 @@ TFormStal::TFormStal(Edytor& e)
         e_, *pole, LabelEnter, false,
         [this, cyfry = cyfry, jednostka = std::string(jednostka)](double v) { return Wartosc(e_, cyfry, v, jednostka.c_str()); },
         [this] { ButtonOK.SetFocus(); });
-  Opcje.Ustaw(e, 180);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 260);
+  Opcje.Ustaw(e);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj);
   FokusNaOKPrzyOtwarciu(*this, ButtonOK);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Stal", "Stal", 110, 260);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Stal", "Stal");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   KlawiszeOK();
-  PrzyciskRysuj(258, 260);
+  PrzyciskRysuj();
   RadioButtonEN.SetChecked(true);
   if (!e.Materialy.Podglad && !e.Materialy.Edycja && !e.Materialy.UkladWspEN) {
     // The last material confirmed took the PN-B axes: PN-EN stays checked
@@ -520,6 +547,15 @@ TFormStal::TFormStal(Edytor& e)
       UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Stal", {&EditE, &EditNi, &EditG, &EditAl, &EditPlast});
     }
   }
+  // Each value field 12 characters wide beside its label (the longest a
+  // value shows: "0,0000120000 1/°C").
+  const auto wartosc = [](ui::Edit& p) { return ui::Chars(p, 14); };
+  Opisz(ObrazOsiPretow::Opis(),
+        {ui::Row{&RadioButtonEN, &RadioButtonB, &RadioButtonIn},
+         ui::Group(GroupBoxWlasnosci, ui::Grid(2, {&LabelE, wartosc(EditE), &LabelNi, wartosc(EditNi), &LabelG,
+                                                   wartosc(EditG), &LabelAl, wartosc(EditAl), &LabelPlast,
+                                                   wartosc(EditPlast)}))},
+        LabelEnter);
   DialogMaterialu::Rozmiesc();
   ObrazOsiPretow::Rozmiesc(e, *this);
   Pokaz(!RadioButtonB.Checked());
@@ -1088,5 +1124,21 @@ void TFormZamien::ButtonOKClick() {
   }
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// A new steel of a frame (the bar axes' picture at the left) and of a wall
+// (the plastic limit shown, no picture).
+template <TypModeluZadania Typ>
+std::unique_ptr<ui::FormSample> ProbkaStali() {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = Typ;
+    return std::make_unique<TFormStal>(e);
+  });
+}
+const ui::FormRegistration kRejestracjaStali{"Tobrin6", "TFormStal", ProbkaStali<TypModeluZadania::Rama3D>};
+const ui::FormRegistration kRejestracjaStaliTarczy{"Tobrin6", "TFormStal/tarcza", ProbkaStali<TypModeluZadania::Tarcza>};
+
+}  // namespace
 
 }  // namespace qd6::edytor
