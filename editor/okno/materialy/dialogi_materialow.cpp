@@ -625,39 +625,28 @@ TFormDrewno::TFormDrewno(Edytor& e)
       LabelEnter(this, "LabelEnter") {
   SetCaption(" Drewno");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(420, 330);
-  ComboBoxGat.SetBounds(8, 8, 120, 21);
   ComboBoxGat.Style = ui::csDropDownList;
   ComboBoxGat.SetHint("Klasa drewna");
   ComboBoxGat.OnChange = [this](ui::Component*) { ZmianaKlasy(); };
-  GroupBoxNorma.SetBounds(140, 0, 270, 70);
   GroupBoxNorma.SetCaption(" Norma ");
   ui::RadioButton* p[] = {&RadioButtonEN, &RadioButtonENG, &RadioButtonLite, &RadioButtonKlej};
   for (int n = 0; n < 4; ++n) {
-    p[n]->SetBounds(8 + (n % 2) * 130, 18 + (n / 2) * 22, 125, 17);
     p[n]->SetCaption(PrzyciskDrewna(static_cast<NormaDrewna>(n)));
     p[n]->OnClick = [this, n](ui::Component*) { WybierzNorme(static_cast<NormaDrewna>(n)); };
   }
-  LabelDrewno.SetBounds(8, 76, 400, 16);
-  GroupBoxWlasnosci.SetBounds(4, 96, 262, 116);
   GroupBoxWlasnosci.SetCaption(" Właściwości ");
-  Wiersz(LabelE, EditE, "Moduł sprężystości E:", 16);
-  Wiersz(LabelG, EditG, "Moduł sprężystości G:", 40);
-  Wiersz(LabelCiezar, EditCW, "Ciężar właściwy:", 64);
-  Wiersz(LabelAl, EditAl, "Wsp.rozszerzalności:", 88);
-  PanelGestosc.SetBounds(274, 150, 136, 46);
-  RadioButtonChar.SetBounds(4, 4, 120, 17);
+  LabelE.SetCaption("Moduł sprężystości E:");
+  LabelG.SetCaption("Moduł sprężystości G:");
+  LabelCiezar.SetCaption("Ciężar właściwy:");
+  LabelAl.SetCaption("Wsp.rozszerzalności:");
   RadioButtonChar.SetCaption("char.");
-  RadioButtonSred.SetBounds(4, 24, 120, 17);
   RadioButtonSred.SetCaption("średni");
   RadioButtonChar.SetChecked(true);
   RadioButtonChar.OnClick = [this](ui::Component*) { WartosciDrewna(); };
   RadioButtonSred.OnClick = [this](ui::Component*) { WartosciDrewna(); };
-  LabelCW.SetBounds(278, 154, 130, 16);
   LabelCW.SetVisible(false);
   // Enter writes the value back to 4 digits, its unit without a blank (the
   // thermal coefficient's with one); then OK.
-  LabelEnter.SetBounds(8, 270, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   const std::pair<ui::Edit*, const char*> pola[] = {{&EditE, "MPa"}, {&EditG, "MPa"}, {&EditCW, "kN/m^3"}, {&EditAl, " 1/°C"}};
@@ -666,15 +655,14 @@ TFormDrewno::TFormDrewno(Edytor& e)
         e_, *pole, LabelEnter, false,
         [this, jednostka = std::string(jednostka)](double v) { return Wartosc(e_, 4, v, jednostka.c_str()); },
         [this] { ButtonOK.SetFocus(); });
-  Opcje.Ustaw(e, 220);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  Opcje.Ustaw(e);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj);
   FokusNaOKPrzyOtwarciu(*this, ButtonOK);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Drewno", "Drewno", 110, 290);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Drewno", "Drewno");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   KlawiszeOK();
-  PrzyciskRysuj(258, 290);
+  PrzyciskRysuj();
   RadioButtonEN.SetChecked(true);
-  EditGat.SetBounds(8, 8, 120, 21);
   EditGat.SetVisible(false);
   if (e.Materialy.Podglad || e.Materialy.Edycja) {
     // The stored standard: EN by the code text, glued by the mark or the
@@ -710,6 +698,21 @@ TFormDrewno::TFormDrewno(Edytor& e)
       UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, " Drewno", {&EditE, &EditG, &EditCW, &EditAl});
     }
   }
+  // The class list and the shown class's name share a place; the standard's
+  // line is measured with each standard's text; the density choice and the
+  // density's name share a place beside the values.
+  const auto wartosc = [](ui::Edit& pole) { return ui::Chars(pole, 12); };
+  Opisz(ObrazOsiPretow::Opis(),
+        {ui::Row{ui::Stack{ui::Chars(ComboBoxGat, 12), ui::Chars(EditGat, 12)},
+                 ui::Group(GroupBoxNorma, ui::Grid(2, {&RadioButtonEN, &RadioButtonENG, &RadioButtonLite, &RadioButtonKlej}))},
+         ui::Item(&LabelDrewno)
+             .Texts({OpisDrewna(NormaDrewna::EN338), OpisDrewna(NormaDrewna::EN14080), OpisDrewna(NormaDrewna::PNBLite),
+                     OpisDrewna(NormaDrewna::PNBKlej)}),
+         ui::Row{ui::Group(GroupBoxWlasnosci, ui::Grid(2, {&LabelE, wartosc(EditE), &LabelG, wartosc(EditG), &LabelCiezar,
+                                                           wartosc(EditCW), &LabelAl, wartosc(EditAl)})),
+                 ui::Stack{ui::Group(PanelGestosc, {&RadioButtonChar, &RadioButtonSred}),
+                           ui::Item(&LabelCW).Texts({"charakterystyczny"})}}},
+        LabelEnter);
   DialogMaterialu::Rozmiesc();
   // Timber always pictures the EN axes.
   ObrazOsiPretow::Rozmiesc(e, *this);
@@ -1138,6 +1141,14 @@ std::unique_ptr<ui::FormSample> ProbkaStali() {
 }
 const ui::FormRegistration kRejestracjaStali{"Tobrin6", "TFormStal", ProbkaStali<TypModeluZadania::Rama3D>};
 const ui::FormRegistration kRejestracjaStaliTarczy{"Tobrin6", "TFormStal/tarcza", ProbkaStali<TypModeluZadania::Tarcza>};
+
+// A new timber of a frame, on EN 338 with its density choice.
+const ui::FormRegistration kRejestracjaDrewna{"Tobrin6", "TFormDrewno", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    return std::make_unique<TFormDrewno>(e);
+  });
+}};
 
 }  // namespace
 
