@@ -155,12 +155,20 @@ void DialogMaterialu::Rozmiesc() {
     SetClientSize(std::max(ClientWidth(), SpeedButtonRysuj.Left() + SpeedButtonRysuj.Width() + 8), ClientHeight());
 }
 
-void DialogMaterialu::Opisz(const ui::Item& lewa, std::vector<ui::Item> tresc, ui::Label& enter) {
+ui::Column DialogMaterialu::Kolumna(std::vector<ui::Item> tresc, const ui::Item& pod) {
   tresc.push_back(ui::Item(ui::Group(Opcje.Panel2, {&Opcje.RadioButtonNowy, &Opcje.RadioButtonStary})).Collapse());
-  tresc.push_back(&enter);
+  tresc.push_back(pod);
   tresc.push_back(ui::Buttons{&ButtonOK, &SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj,
                               ui::Item(&SpeedButtonRysuj).Collapse()});
-  ui::Describe(*this, ui::Row{lewa, ui::Column(tresc)});
+  return ui::Column(tresc);
+}
+
+void DialogMaterialu::Opisz(const ui::Item& lewa, std::vector<ui::Item> tresc, const ui::Item& pod) {
+  ui::Describe(*this, ui::Row{lewa, Kolumna(std::move(tresc), pod)});
+}
+
+void DialogMaterialu::Opisz(std::vector<ui::Item> tresc, const ui::Item& pod) {
+  ui::Describe(*this, Kolumna(std::move(tresc), pod));
 }
 
 void DialogMaterialu::KlawiszeOK() {
@@ -555,7 +563,7 @@ TFormStal::TFormStal(Edytor& e)
          ui::Group(GroupBoxWlasnosci, ui::Grid(2, {&LabelE, wartosc(EditE), &LabelNi, wartosc(EditNi), &LabelG,
                                                    wartosc(EditG), &LabelAl, wartosc(EditAl), &LabelPlast,
                                                    wartosc(EditPlast)}))},
-        LabelEnter);
+        &LabelEnter);
   DialogMaterialu::Rozmiesc();
   ObrazOsiPretow::Rozmiesc(e, *this);
   Pokaz(!RadioButtonB.Checked());
@@ -712,7 +720,7 @@ TFormDrewno::TFormDrewno(Edytor& e)
                                                            wartosc(EditCW), &LabelAl, wartosc(EditAl)})),
                  ui::Stack{ui::Group(PanelGestosc, {&RadioButtonChar, &RadioButtonSred}),
                            ui::Item(&LabelCW).Texts({"charakterystyczny"})}}},
-        LabelEnter);
+        &LabelEnter);
   DialogMaterialu::Rozmiesc();
   // Timber always pictures the EN axes.
   ObrazOsiPretow::Rozmiesc(e, *this);
@@ -798,16 +806,15 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
       grunt_(grunt) {
   SetCaption("Materiał");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(260, 330);
-  Wiersz(LabelOpis, EditOpis, "Opis", 8);
+  LabelOpis.SetCaption("Opis");
   EditOpis.SetMaxLength(80);
-  Wiersz(LabelE, EditE, "Moduł sprężystości E", 32);
-  Wiersz(LabelNi, EditNi, "Liczba Poisson`a v", 56);
-  Wiersz(LabelGa, EditGa, "Ciężar właściwy g", 80);
-  Wiersz(LabelAl, EditAl, grunt ? "Wspoł.termiczny a" : "Współ.termiczny a", 104);
-  Wiersz(LabelPlast, EditPlast, "Granica plastyczności", 128);
-  Wiersz(LabelFi, EditFi, "Kąt tarcia wewnętrznego", 128);
-  Wiersz(LabelC, EditC, "Spoistość gruntu", 152);
+  LabelE.SetCaption("Moduł sprężystości E");
+  LabelNi.SetCaption("Liczba Poisson`a v");
+  LabelGa.SetCaption("Ciężar właściwy g");
+  LabelAl.SetCaption(grunt ? "Wspoł.termiczny a" : "Współ.termiczny a");
+  LabelPlast.SetCaption("Granica plastyczności");
+  LabelFi.SetCaption("Kąt tarcia wewnętrznego");
+  LabelC.SetCaption("Spoistość gruntu");
   EditE.SetText(grunt ? "50 MPa" : "20000 MPa");
   EditNi.SetText(grunt ? "0,2" : "0,1667");
   EditGa.SetText(grunt ? "16 kN/m^3" : "25 kN/m^3");
@@ -833,16 +840,14 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
     EditC.SetText(Wartosc(e_, 4, m.TrzeciaWartosc, " MPa"));
   }
   PolaWartosci();
-  Opcje.Ustaw(e, 180);
+  Opcje.Ustaw(e);
   if (grunt) Opcje.UstawDlaGruntu(e);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   KlawiszeOK();
-  PrzyciskRysuj(258, 290);
+  PrzyciskRysuj();
   // The near-void material of removed elements: walls, plates, shells.
-  CheckBoxUsun.SetBounds(8, 262, 200, 20);
   CheckBoxUsun.SetCaption("Dla usuwanych elementów");
-  SpeedButtonUsun.SetBounds(212, 260, 25, 24);
   SpeedButtonUsun.SetCaption("?");
   PodlaczPorade(e_, SpeedButtonUsun, ButtonOK, "Materiał/Dla usuwanych miejsc");
   const bool usuwane = !grunt && !e.Materialy.Podglad && e.Pliki().MAT.Istnieje() && e.TypModelu() > TypModeluZadania::Rama3D;
@@ -860,7 +865,7 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
   // dialog shows its prompter.
   // The focus on OK when the settings ask for it, else in the description.
   OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Materiał/Inny", grunt ? "" : "Materiał/Inny", 110, 290);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Materiał/Inny", grunt ? "" : "Materiał/Inny");
   // The description stays editable in view mode: the list renames the
   // material.
   if (e.Materialy.Podglad) {
@@ -874,17 +879,23 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
     SpeedButtonAnuluj.SetVisible(false);
     Opcje.RadioButtonNowy.SetVisible(false);
   }
-  // Without "Dodaj do bazy" the dialog is shorter by it and its gap.
-  if (!SpeedButtonBaza.Visible())
-    SkrocPonizej(*this, SpeedButtonBaza.Top() + SpeedButtonBaza.Height(), SpeedButtonBaza.Height() + 8);
+  // A value a row beside its label; the plastic limit's row stays while
+  // hidden (a tick of "Dla usuwanych elementów" hides it), the soil's rows
+  // and the removed elements' line only where they belong, "Dodaj do bazy"
+  // not in a view.
+  const auto wartosc = [](ui::Edit& pole) { return ui::Chars(pole, 12); };
+  Opisz({ui::Grid(2, {&LabelOpis, ui::Row{ui::Chars(EditOpis, 10), &SpeedButton1}.Gap(2), &LabelE, wartosc(EditE),
+                      &LabelNi, wartosc(EditNi), &LabelGa, wartosc(EditGa), &LabelAl, wartosc(EditAl), &LabelPlast,
+                      wartosc(EditPlast), ui::Item(&LabelFi).Collapse(), wartosc(EditFi).Collapse(),
+                      ui::Item(&LabelC).Collapse(), wartosc(EditC).Collapse()})},
+        ui::Column{ui::Row{&LabelEnter, ui::Stretch(), ui::Item(&SpeedButtonBaza).Collapse()},
+                   ui::Row{ui::Item(&CheckBoxUsun).Collapse(), ui::Item(&SpeedButtonUsun).Collapse()}});
   Rozmiesc();
 }
 
 // The description with its "Z", the value fields' number keys and Enter,
 // and "Dodaj do bazy".
 void TFormMatInny::PolaWartosci() {
-  EditOpis.SetBounds(140, 8, 92, 21);
-  SpeedButton1.SetBounds(234, 8, 20, 21);
   SpeedButton1.SetCaption("Z");
   SpeedButton1.SetVisible(!EditOpis.Text().empty());
   EditOpis.OnChange = [this](ui::Component*) { SpeedButton1.SetVisible(!EditOpis.Text().empty()); };
@@ -895,10 +906,8 @@ void TFormMatInny::PolaWartosci() {
     if (grunt_) EditE.SetFocus();
     else ButtonOK.SetFocus();
   };
-  LabelEnter.SetBounds(8, 238, 130, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonBaza.SetBounds(140, 234, 110, 25);
   SpeedButtonBaza.SetCaption("Dodaj do bazy");
   SpeedButtonBaza.SetHint("Baza danych materiałowych");
   SpeedButtonBaza.SetVisible(!e_.Materialy.Podglad && !e_.Materialy.Odczyt);
@@ -1149,6 +1158,18 @@ const ui::FormRegistration kRejestracjaDrewna{"Tobrin6", "TFormDrewno", [] {
     return std::make_unique<TFormDrewno>(e);
   });
 }};
+
+// The other material of a wall (the plastic limit) and a wall's soil (the
+// friction angle and cohesion).
+template <bool Grunt>
+std::unique_ptr<ui::FormSample> ProbkaInnego() {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Tarcza;
+    return std::make_unique<TFormMatInny>(e, Grunt);
+  });
+}
+const ui::FormRegistration kRejestracjaInnego{"Tobrin6", "TFormMatInny", ProbkaInnego<false>};
+const ui::FormRegistration kRejestracjaGruntu{"Tobrin6", "TFormMatGrunt", ProbkaInnego<true>};
 
 }  // namespace
 

@@ -95,11 +95,16 @@ class DialogMaterialu : public ui::Form {
   void Rozmiesc();
   // The dialog laid out from its description: `lewa` at the left (the bar
   // axes' picture), beside it the dialog's own items, the add panel, the
-  // Enter label and the row of OK, "?", "Anuluj" and "[R]ysuj". Hidden, the
+  // Enter label (`pod`, with what stands by it) and the row of OK, "?", "Anuluj" and "[R]ysuj". Hidden, the
   // add panel and "[R]ysuj" give their room up.
-  void Opisz(const ui::Item& lewa, std::vector<ui::Item> tresc, ui::Label& enter);
+  void Opisz(const ui::Item& lewa, std::vector<ui::Item> tresc, const ui::Item& pod);
+  // The same without a picture.
+  void Opisz(std::vector<ui::Item> tresc, const ui::Item& pod);
   // OK in view mode closes with the view's result (true: nothing more to do).
   bool ZamknijPodglad();
+ private:
+  ui::Column Kolumna(std::vector<ui::Item> tresc, const ui::Item& pod);
+ protected:
   // Checks m's values and closes with OK; a bad value keeps the dialog open.
   void Zatwierdz(const TMaterial& m);
 };
