@@ -23,13 +23,6 @@ namespace qd6::edytor {
 
 namespace {
 
-// A row of a label and its field.
-void Wiersz(ui::Label& l, ui::Edit& pole, const std::string& napis, int y) {
-  l.SetBounds(8, y + 3, 130, 16);
-  l.SetCaption(napis);
-  pole.SetBounds(140, y, 110, 21);
-}
-
 // OK and "Anuluj" of a described dialog: captions and events.
 void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj) {
   ok.SetCaption("OK");
@@ -37,12 +30,6 @@ void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj) {
   anuluj.SetCaption("Anuluj");
   anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
   f.SetColor(KolorTlaOkien());
-}
-
-void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
-  ok.SetBounds(8, y, 80, 25);
-  anuluj.SetBounds(170, y, 80, 25);
-  Przyciski(f, ok, anuluj);
 }
 
 // A field that shows a value from a class table: read-only on yellow, or
@@ -133,11 +120,6 @@ void OpcjeZapisu::UstawDlaGruntu(const Edytor& e) {
 DialogMaterialu::DialogMaterialu(Edytor& e, const std::string& klasa, const std::string& zamien)
     : Form(klasa), Opcje(*this, zamien), ButtonOK(this, "ButtonOK"), SpeedButtonAnuluj(this, "SpeedButtonAnuluj"),
       SpeedButtonHelp(this, "SpeedButtonHelp"), SpeedButtonRysuj(this, "SpeedButtonRysuj"), e_(e) {}
-
-void DialogMaterialu::PrzyciskRysuj(int x, int y) {
-  SpeedButtonRysuj.SetBounds(x, y, 80, 25);
-  PrzyciskRysuj();
-}
 
 void DialogMaterialu::PrzyciskRysuj() {
   SpeedButtonRysuj.SetCaption("[R]ysuj");
@@ -262,39 +244,31 @@ TFormBeton::TFormBeton(Edytor& e)
       EditAl(&GroupBoxWlasnosci, "EditAl"),
       LabelEnter(this, "LabelEnter") {
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(520, 330);
-  GroupBoxNorma.SetBounds(8, 8, 230, 160);
   GroupBoxNorma.SetCaption(" Norma ");
-  int y = 18;
-  for (int n = 0; n < LiczbaNormBetonu; ++n, y += 22) {
+  std::vector<ui::Item> normy;
+  for (int n = 0; n < LiczbaNormBetonu; ++n) {
     ui::RadioButton* b = Przycisk(static_cast<NormaBetonu>(n));
-    b->SetBounds(8, y, 210, 17);
+    normy.push_back(b);
     b->SetCaption(OpisBetonu(static_cast<NormaBetonu>(n)).Przycisk);
     b->OnClick = [this, n](ui::Component*) { WybierzNorme(static_cast<NormaBetonu>(n)); };
   }
-  ComboBoxGat.SetBounds(250, 16, 110, 21);
   ComboBoxGat.Style = ui::csDropDownList;
   ComboBoxGat.SetHint("Klasa betonu");
   ComboBoxGat.OnChange = [this](ui::Component*) { ZmianaKlasy(); };
-  LabelKrusz.SetBounds(370, 0, 140, 16);
-  ComboBoxKrusz.SetBounds(370, 16, 140, 21);
   ComboBoxKrusz.Style = ui::csDropDownList;
   ComboBoxKrusz.SetHint("dla betonu lekkiego");
   ComboBoxKrusz.OnChange = [this](ui::Component*) { UstawWlasnosci(); };
-  GroupBoxWlasnosci.SetBounds(250, 48, 262, 120);
-  Wiersz(LabelE, EditE, "Moduł sprężystości E: ", 16);
-  Wiersz(LabelNi, EditNi, "Liczba Poisson`a", 40);
-  ComboBoxNi.SetBounds(140, 40, 110, 21);
+  LabelE.SetCaption("Moduł sprężystości E: ");
+  LabelNi.SetCaption("Liczba Poisson`a");
   ComboBoxNi.Style = ui::csDropDownList;
   ComboBoxNi.Items().Add("0,2");
   ComboBoxNi.Items().Add("0");
   ComboBoxNi.SetHint("Zero dla betonu zarysowanego");
-  Wiersz(LabelG, EditG, "Ciężar właściwy:", 64);
-  Wiersz(LabelAl, EditAl, "Wsp.rozszerzalności:", 88);
+  LabelG.SetCaption("Ciężar właściwy:");
+  LabelAl.SetCaption("Wsp.rozszerzalności:");
   // E takes digits only, the unit weight and α a decimal number; while one
   // is typed "Zakończ klawiszem Enter" shows. Enter in E: a modulus of the
   // user's own, so the class becomes "Inny".
-  LabelEnter.SetBounds(8, 270, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   EditE.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
@@ -321,13 +295,13 @@ TFormBeton::TFormBeton(Edytor& e)
       ZakonczPole(*pole, TekstNaLiczbe(e_.Liczby, pole->Text()), 4, jednostka);
     };
   }
-  Opcje.Ustaw(e, 180);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  Opcje.Ustaw(e);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj);
   FokusNaOKPrzyOtwarciu(*this, ButtonOK);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Beton", "Beton", 110, 290);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Beton", "Beton");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   KlawiszeOK();
-  PrzyciskRysuj(258, 290);
+  PrzyciskRysuj();
   // The dialog opens on EN; an edited PN-B-03264:2002 record on its code.
   const bool pnb = e.Materialy.Edycja && e.Materialy.Biezacy.Rodzaj == 13;
   RadioButtonEN.SetChecked(true);
@@ -339,7 +313,6 @@ TFormBeton::TFormBeton(Edytor& e)
     if (!pnb && m.Kruszywo < 4) ComboBoxKrusz.SetItemIndex(m.Kruszywo);
     ZmianaKlasy();
   }
-  EditGat.SetBounds(250, 16, 110, 21);
   EditGat.SetVisible(false);
   if (e.Materialy.Podglad) {
     // The record's own code alone, its class and values as stored.
@@ -375,6 +348,19 @@ TFormBeton::TFormBeton(Edytor& e)
     Opcje.RadioButtonNowy.SetVisible(false);
     SpeedButtonRysuj.SetVisible(true);
   }
+  // The codes at the left; beside them the class (its list or, shown, its
+  // name in one place) with the aggregate, over the values, where the
+  // Poisson ratio's list and its field share a place.
+  const auto wartosc = [](ui::Edit& pole) { return ui::Chars(pole, 12); };
+  Opisz(ObrazOsiPretow::Opis(),
+        {ui::Row{ui::Group(GroupBoxNorma, ui::Column(normy)),
+                 ui::Column{ui::Row{ui::Stack{ui::Chars(ComboBoxGat, 10), ui::Chars(EditGat, 10)},
+                                    ui::Column{&LabelKrusz, ui::Chars(ComboBoxKrusz, 16)}.Gap(0)},
+                            ui::Group(GroupBoxWlasnosci,
+                                      ui::Grid(2, {&LabelE, wartosc(EditE), &LabelNi,
+                                                   ui::Stack{wartosc(EditNi), ui::Chars(ComboBoxNi, 12)}, &LabelG,
+                                                   wartosc(EditG), &LabelAl, wartosc(EditAl)}))}}},
+        &LabelEnter);
   BezOpcjiZapisu(*this, Opcje);
   ObrazOsiPretow::Rozmiesc(e, *this);
   Pokaz(norma_ == NormaBetonu::EN);
@@ -1152,6 +1138,13 @@ const ui::FormRegistration kRejestracjaStali{"Tobrin6", "TFormStal", ProbkaStali
 const ui::FormRegistration kRejestracjaStaliTarczy{"Tobrin6", "TFormStal/tarcza", ProbkaStali<TypModeluZadania::Tarcza>};
 
 // A new timber of a frame, on EN 338 with its density choice.
+// A new concrete of a frame, on EN with its aggregates.
+const ui::FormRegistration kRejestracjaBetonu{"Tobrin6", "TFormBeton", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    return std::make_unique<TFormBeton>(e);
+  });
+}};
 const ui::FormRegistration kRejestracjaDrewna{"Tobrin6", "TFormDrewno", [] {
   return ui::MakeSample<Edytor>([](Edytor& e) {
     e.Naglowek().TypModelu = TypModeluZadania::Rama3D;

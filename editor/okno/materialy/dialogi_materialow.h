@@ -84,9 +84,8 @@ class DialogMaterialu : public ui::Form {
 
  protected:
   Edytor& e_;
-  // "[R]ysuj" at x, y, hidden until a view or a read-out shows it; the
+  // "[R]ysuj", hidden until a view or a read-out shows it; the
   // focus goes back to OK after the picture.
-  void PrzyciskRysuj(int x, int y);
   void PrzyciskRysuj();
   // OK's keys: Backspace is the "?", every other key the main window's.
   void KlawiszeOK();
