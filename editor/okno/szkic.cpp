@@ -449,13 +449,24 @@ void RysujModelSzkicu(const Edytor& e, ui::Canvas& c, int, int) {
       if (z.size() > 2) c.Polyline(z);
     }
   }
-  UstawPioroSzkicu(e, c, 1, s.KolorGranatowy, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+  // Bar models: 3 pixels over the CAD underlay; 2 in a simple beam while
+  // neither nodes nor bars are picked, and while the "Siatka" tool is on.
+  int gruboscPretow = 1;
+  if (e.TypModelu() < TypModeluZadania::Powloka) {
+    const StanEdycji& ed = e.Edycja;
+    const bool wybor = ed.Polecenie != PolecenieEdycji::Brak && (ed.WyborWezlow || ed.WyborPretow);
+    if (e.Widok.PokazCAD) gruboscPretow = 3;
+    if ((e.TypModelu() == TypModeluZadania::BelkaProsta && !wybor) || s.SiatkaWybor) gruboscPretow = 2;
+  }
+  UstawPioroSzkicu(e, c, gruboscPretow, s.KolorGranatowy, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla,
+                   ui::bsClear);
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
     ui::TPoint a, b;
     if (!PretWidoczny(e, n) || !PunktyPreta(e, n, a, b)) continue;
     c.MoveTo(a.X, a.Y);
     c.LineTo(b.X, b.Y);
   }
+  c.Pen.Width = 1;
   // Shells are drawn as shaded faces unless the wire outline is asked for.
   if (e.TypModelu() == TypModeluZadania::Powloka && !e.ElementyPlaskie.empty() && !s.ZarysDruciany) {
     RysujScianyPowloki(e, c);

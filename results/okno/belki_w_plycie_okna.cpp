@@ -198,6 +198,8 @@ void TFormWyniki::WybierzOsBelki() {
     Komunikat(w, "UWAGA", "Belki wymiaruje tylko dla betonów wg PN-EN");
     return;
   }
+  // The axis is picked on the whole drawing.
+  if (w.Rysunek.Powiekszenie > 1) PowiekszenieJedenDoJeden();
   // Only the nodes of the shown elements may be picked.
   std::vector<std::uint8_t> wezly(w.WspolrzedneWezlow.size(), 0);
   for (std::int32_t e = 1; e <= static_cast<std::int32_t>(w.ElementyPlaskie.size()); ++e) {

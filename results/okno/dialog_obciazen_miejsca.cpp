@@ -9,9 +9,12 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rekordy_obciazen.h"
+#include "results/dialogi/lista_atrybutow.h"
+#include "results/listy/otwieracze.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/reakcje.h"
 #include "results/sciany_odczytu.h"
+#include "results/warianty.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -56,6 +59,9 @@ TFormWarStopy::TFormWarStopy(Wyniki& w) : Form("TFormWarStopy"), w_(w) {
   SpeedButtonUsun.SetHint("Usuwanie wcześniej wybranych ścian");
   SpeedButtonUsun.SetBounds(40, 250, 60, 25);
   SpeedButtonUsun.SetVisible(false);
+  SpeedButtonLista.SetCaption("Lista");
+  SpeedButtonLista.SetBounds(110, 250, 60, 25);
+  SpeedButtonLista.SetVisible(false);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetBounds(8, 250, 25, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
@@ -74,7 +80,11 @@ TFormWarStopy::TFormWarStopy(Wyniki& w) : Form("TFormWarStopy"), w_(w) {
     w_.BiezacyWariant = 0;
     UstawWyborObciazenia();
   };
-  ComboBoxWar.OnChange = [this](ui::Component*) { EditMnoz.SetText(MnoznikWariantu(ComboBoxWar.ItemIndex() + 1)); };
+  ComboBoxWar.OnChange = [this](ui::Component*) {
+    EditMnoz.SetText(MnoznikWariantu(ComboBoxWar.ItemIndex() + 1));
+    PokazListe();
+  };
+  SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
   for (ui::RadioButton* r : {&RadioButtonChar, &RadioButtonObl})
     r->OnClick = [this](ui::Component*) { PokazMnoznik(); };
   // The arrows step 0,1 and keep at least 0,1.
@@ -84,6 +94,14 @@ TFormWarStopy::TFormWarStopy(Wyniki& w) : Form("TFormWarStopy"), w_(w) {
     ButtonOK.SetFocus();
   };
   CheckBox1.OnClick = [this](ui::Component*) { w_.OknoObciazenUkryte = CheckBox1.Checked(); };
+  CheckBoxDodaj.OnClick = [this](ui::Component*) {
+    if (aktywacja_) return;
+    const bool tak = CheckBoxDodaj.Checked();
+    if (tak && CiezarSlupow) CiezarSlupow();
+    // Whatever the unit-weight dialog answered, the box decides.
+    w_.Menu.CiezarSlupow = tak;
+    if (w_.CiezarySlupow.empty()) static_cast<void>(PoliczCiezaryPodpor(w_));
+  };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
@@ -157,6 +175,21 @@ void TFormWarStopy::FormActivate() {
   ButtonOK.SetFocus();
 }
 
+void TFormWarStopy::PokazListe() {
+  const bool obwiednia = RadioButtonObw.Checked();
+  SpeedButtonLista.SetVisible(obwiednia || ComboBoxWar.ItemIndex() + 1 > w_.LiczbaBazowych());
+}
+
+void TFormWarStopy::SpeedButtonListaClick() {
+  if (RadioButtonObw.Checked()) {
+    if (w_.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN(w_);
+    static_cast<void>(ListaAtrybutowPNEN(w_, true));  // the list's modal result is not needed
+    return;
+  }
+  w_.BiezacyWariant = ComboBoxWar.ItemIndex() + 1;
+  PokazListeSkladnikow(w_);
+}
+
 void TFormWarStopy::UstawWyborObciazenia() {
   const bool poprzednio = aktywacja_;
   aktywacja_ = true;
@@ -179,6 +212,7 @@ void TFormWarStopy::UstawWyborObciazenia() {
     (m.CharakterWar ? RadioButtonChar : RadioButtonObl).SetChecked(true);
   }
   PokazMnoznik();
+  PokazListe();
   // Without the weight box the dialog is shorter.
   if (!GroupBoxDodaj.Visible()) {
     ButtonOK.SetTop(GroupBoxDodaj.Top() + 8);

@@ -5,6 +5,9 @@
 // writes the choice into the program's state; the caller then changes to
 // the chosen variant. "Usuń", shown by the foundation commands when their
 // data of earlier hand-offs exist, deletes those data at once.
+#include <functional>
+#include <string>
+
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 
@@ -31,10 +34,15 @@ class TFormWarStopy : public ui::Form {
   ui::CheckBox CheckBoxDodaj{&GroupBoxDodaj, "CheckBoxDodaj"};
   ui::CheckBox CheckBox1{this, "CheckBox1"};
   ui::SpeedButton SpeedButtonUsun{this, "SpeedButtonUsun"};
+  ui::SpeedButton SpeedButtonLista{this, "SpeedButtonLista"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::Label LabelEnter{this, "LabelEnter"};
+
+  // The main window's "+Ciężar słupów i ścian" command, run when the
+  // weight box is ticked; the item then takes the box's state.
+  std::function<void()> CiezarSlupow;
 
   explicit TFormWarStopy(Wyniki& w);
   void FormActivate();
@@ -44,6 +52,10 @@ class TFormWarStopy : public ui::Form {
  private:
   void UstawWyborObciazenia();
   void PokazMnoznik();
+  // "Lista": the envelope's multipliers, or the components of the added
+  // variant chosen; offered for those two.
+  void SpeedButtonListaClick();
+  void PokazListe();
   // The factor of variant v (1-based) as the multiplier field shows it.
   std::string MnoznikWariantu(int v) const;
   Wyniki& w_;

@@ -77,7 +77,12 @@ void TFormWyniki::ProjektowanieFundamentu(RodzajFundamentu r) {
     d.GroupBoxDodaj.SetVisible(r == RodzajFundamentu::Lawa ||
                                (r == RodzajFundamentu::Stopa && w.TypModelu() == TypModeluZadania::Plyta));
     if (r == RodzajFundamentu::Stopa) d.CheckBoxDodaj.SetCaption("Dodaj ciężar słupa");
-    if (d.ShowModal() != ui::mrOk) return;
+    d.CiezarSlupow = [this] {
+      if (CiezarSlupow.OnClick) CiezarSlupow.OnClick(&CiezarSlupow);
+    };
+    const int wynik = d.ShowModal();
+    CiezarSlupow.SetChecked(w.Menu.CiezarSlupow);
+    if (wynik != ui::mrOk) return;
     CharakterWar.SetChecked(w.Menu.CharakterWar);
     ObliczenWar.SetChecked(w.Menu.ObliczenWar);
     ZnakiRadiowe();

@@ -102,6 +102,8 @@ void TFormWyniki::WybierzSlup() {
   Wyniki& w = w_;
   StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   st.Przekroje.clear();
+  // The column is picked on the whole drawing.
+  if (w.Rysunek.Powiekszenie > 1) PowiekszenieJedenDoJeden();
   PanelLegenda.SetVisible(false);
   // The nodes that carry a column under the plate and are shown.
   std::vector<TTypPodpory> typy;

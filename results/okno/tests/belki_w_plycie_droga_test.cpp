@@ -365,6 +365,18 @@ TEST_F(BelkaWPlycieEN, ReportCaptionAndReturnToThePlate) {
   EXPECT_TRUE(w.Warstwa.Zbrojenie) << "the plate's reinforcement is shown again";
 }
 
+// A drawing enlarged (Ctrl+X doubles it) goes back to 1:1 when the axis
+// pick starts, and the axis is picked on it as usual.
+TEST_F(BelkaWPlycieEN, AxisPickStartsAtOneToOne) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  const wyniki::Wyniki& w = wyniki::Stan();
+  okno->PressKey(&okno->ButtonZamknij, 'X' - 64, ui::ssCtrl, 'X' - 64);
+  ASSERT_DOUBLE_EQ(w.Rysunek.Powiekszenie, 2);
+  ASSERT_NO_FATAL_FAILURE(WybierzOs());
+  EXPECT_DOUBLE_EQ(w.Rysunek.Powiekszenie, 1);
+  EXPECT_EQ(danychBelki, 1);
+}
+
 // C30/37 chosen in the beam's data dialog goes into the plate's set: on
 // "Powrót do płyty" the set is stored with it and the plate designed again,
 // so the strip's bottom steel at midspan falls (a larger fcd, the same

@@ -26,6 +26,7 @@
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
 #include "platform/procesy.h"
+#include "results/okno/dialog_ciezaru_podpor.h"
 #include "results/okno/dialog_dlugosci_lawy.h"
 #include "results/okno/dialog_obciazen_miejsca.h"
 #include "results/okno/tests/plyta_w_oknie.h"
@@ -561,6 +562,66 @@ TEST_F(FundamentyPlyty, DeletionMenuRemovesTheFootingPlacesAndSto) {
   std::vector<TPodpora> pod;
   ASSERT_EQ(P_().POD.CzytajWszystkie(pod), StanPliku::Ok);
   for (const TPodpora& p : pod) EXPECT_EQ(p.Wezly[3], 0) << p.Wezel;
+}
+
+// "Dodaj ciężar ściany" of the strip's loads dialog runs "+Ciężar słupów i
+// ścian": the unit-weight dialog opens; cancelled there, the box still
+// decides, so the menu item and the weights stay on for the hand-off.
+TEST_F(FundamentyPlyty, WeightBoxOfTheLoadsDialogRunsTheUnitWeights) {
+  ASSERT_NO_FATAL_FAILURE(Plyta(true, {"QUESSEL.EXE"}));
+  int ciezary = 0;
+  auto dalej = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    if (auto* c = dynamic_cast<wyniki::TFormCW*>(&f)) {
+      ++ciezary;
+      c->SpeedButtonAnuluj.Click();
+      return;
+    }
+    dalej(f);
+  };
+  wObciazeniach = [](wyniki::TFormWarStopy& d) {
+    ASSERT_TRUE(d.GroupBoxDodaj.Visible());
+    EXPECT_FALSE(d.CheckBoxDodaj.Checked());
+    d.CheckBoxDodaj.Click();
+    EXPECT_TRUE(d.CheckBoxDodaj.Checked());
+  };
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.LawyZbr));
+  ui::App().ModalHandler = dalej;
+  EXPECT_EQ(ciezary, 1);
+  EXPECT_TRUE(wyniki::Stan().Menu.CiezarSlupow);
+  EXPECT_TRUE(okno->CiezarSlupow.Checked());
+  EXPECT_FALSE(wyniki::Stan().CiezarySlupow.empty());
+}
+
+// "Lista" of the loads dialog over the envelope opens the list of the
+// envelope's multipliers; for a variant of the task (not an added one) it
+// is not offered.
+TEST_F(FundamentyPlyty, ListOfTheLoadsDialogShowsTheEnvelopesMultipliers) {
+  dwaWarianty = true;
+  ASSERT_NO_FATAL_FAILURE(Plyta(false, {"BRENNIK.EXE"}));
+  std::vector<std::string> inne;
+  auto dalej = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    if (!dynamic_cast<wyniki::TFormWarStopy*>(&f) && !dynamic_cast<wyniki::TFormDlLawy*>(&f)) {
+      inne.push_back(f.ClassName());
+      f.SetModalResult(ui::mrOk);
+      return;
+    }
+    dalej(f);
+  };
+  bool naWariancie = true;
+  wObciazeniach = [&](wyniki::TFormWarStopy& d) {
+    ASSERT_TRUE(d.RadioButtonObw.Checked());
+    ASSERT_TRUE(d.SpeedButtonLista.Visible());
+    d.SpeedButtonLista.Click();
+    d.RadioButtonWar.Click();
+    naWariancie = d.SpeedButtonLista.Visible();
+    d.RadioButtonObw.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.StopyZbr));
+  ui::App().ModalHandler = dalej;
+  ASSERT_EQ(inne.size(), 1u);
+  EXPECT_FALSE(naWariancie) << "variant 1 is the task's own";
 }
 
 // A strip over supports of two types is refused: the message, nothing

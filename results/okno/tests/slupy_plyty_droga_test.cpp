@@ -275,6 +275,18 @@ TEST_F(SlupyPlyty, WezelBezSlupaNieJestWybierany) {
   EXPECT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz słup (podporę)");
 }
 
+// A drawing enlarged (Ctrl+X doubles it) goes back to 1:1 when the column
+// pick starts; the corner column is then picked and designed.
+TEST_F(SlupyPlyty, WyborSlupaOdSkali1do1) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, true)));
+  const wyniki::Wyniki& w = wyniki::Stan();
+  okno->PressKey(&okno->ButtonZamknij, 'X' - 64, ui::ssCtrl, 'X' - 64);
+  ASSERT_DOUBLE_EQ(w.Rysunek.Powiekszenie, 2);
+  ProjektujSlup((kN + 1) * (kN + 1));
+  EXPECT_DOUBLE_EQ(w.Rysunek.Powiekszenie, 1);
+  EXPECT_EQ(dialogi, 1);
+}
+
 TEST_F(SlupyPlyty, DrugiWyborProjektujeBezDialogu) {
   ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, true)));
   const int n = (kN + 1) * (kN + 1);

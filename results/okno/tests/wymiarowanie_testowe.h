@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/pliki.h"
+#include "common/plik_zadania.h"
+#include "results/design/kalkulator/przekazanie.h"
 #include "results/okno/okno_wynikow.h"
 #include "ui/canvas_recording.h"
 
@@ -43,6 +45,13 @@ inline void WymiarujPretyJedenIDwa(TFormWyniki& f) {
   KliknijPret(f, 1);
   KliknijPret(f, 2);
   f.SpeedButtonZakoncz.Click();
+}
+
+// The place records of the last hand-off to the RC member calculator, as
+// the task folder holds them.
+inline StanPliku CzytajDaneMiejscBelki(const std::filesystem::path& folder, std::vector<zelbet::TDaneMiejsca>& m) {
+  return PlikZadania(zelbet::SciezkaPrzekazania(folder.string(), zelbet::PlikDanychMiejsc), sizeof(zelbet::TDaneMiejsca))
+      .CzytajWszystkie(m);
 }
 
 // A left click on node n on the picture.

@@ -96,10 +96,7 @@ TEST_F(WymiarowanieZelbetu, BelkaWybranaIPrzekazanaDoKalkulatora) {
   // The hand-off records: the middle support with its widths, the moments
   // of hand statics at mid-span and over the support.
   std::vector<zelbet::TDaneMiejsca> miejsca;
-  ASSERT_EQ(PlikZadania(zelbet::SciezkaPrzekazania(folder_.string(), zelbet::PlikDanychMiejsc),
-                        sizeof(zelbet::TDaneMiejsca))
-                .CzytajWszystkie(miejsca),
-            StanPliku::Ok);
+  ASSERT_EQ(CzytajDaneMiejscBelki(folder_, miejsca), StanPliku::Ok);
   auto moment = [](const zelbet::TDaneMiejsca& m) {
     return std::fabs(m.SilyMax[4]) > std::fabs(m.SilyMax[5]) ? m.SilyMax[4] : m.SilyMax[5];
   };
@@ -203,10 +200,7 @@ TEST_F(WymiarowanieZelbetu, SlupPodBelkaJestPodporaOSzerokosciPrzekroju) {
   EXPECT_EQ(podpory[1], "2.0,15/0,15 m");
 
   std::vector<zelbet::TDaneMiejsca> miejsca;
-  ASSERT_EQ(PlikZadania(zelbet::SciezkaPrzekazania(folder_.string(), zelbet::PlikDanychMiejsc),
-                        sizeof(zelbet::TDaneMiejsca))
-                .CzytajWszystkie(miejsca),
-            StanPliku::Ok);
+  ASSERT_EQ(CzytajDaneMiejscBelki(folder_, miejsca), StanPliku::Ok);
   ASSERT_EQ(miejsca.size(), 26u);
   for (std::size_t i = 0; i < miejsca.size(); ++i) {
     const zelbet::TDaneMiejsca& m = miejsca[i];
@@ -220,6 +214,40 @@ TEST_F(WymiarowanieZelbetu, SlupPodBelkaJestPodporaOSzerokosciPrzekroju) {
   }
   // The shear on the two sides of the column: opposite signs.
   EXPECT_LT(miejsca[12].SilyMax[1] * miejsca[13].SilyMax[1], 0);
+}
+
+// One span of 6 m made of two bars of 3 m, pinned at its ends, q = 35 kN/m:
+// at the joint (x = 3 m) both bars carry M = qL²/8 = 157.5 kNm and no
+// shear, so the second place at the joint adds nothing and is not written;
+// at 0.5 m spacing each bar has 7 places, 13 records in all, one a
+// position. The joint is no support (-1); the ends are.
+TEST_F(WymiarowanieZelbetu, StykPretowBezZmianySilZapisanyRaz) {
+  Zelbet();
+  Zapisz(3, {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
+         {Podpora(1, 1, {0, 1}), Podpora(3, 1, {1})});
+  ObciazenieStale(35, {1, 2});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  akcje["TFormZelbBelek"] = [](ui::Form& f) { static_cast<TFormZelbBelek&>(f).ButtonOK.Click(); };
+  akcje["TFormSzerPod"] = [](ui::Form& f) { static_cast<TFormSzerPod&>(f).ButtonOK.Click(); };
+  akcje["TForm6"] = [](ui::Form&) {};
+  auto f = OtworzOkno(folder_);
+  wiadomosci.clear();
+  WymiarujPretyJedenIDwa(*f);
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst << " " << w.linia2;
+  std::vector<zelbet::TDaneMiejsca> miejsca;
+  ASSERT_EQ(CzytajDaneMiejscBelki(folder_, miejsca), StanPliku::Ok);
+  ASSERT_EQ(miejsca.size(), 13u);
+  for (std::size_t i = 0; i < miejsca.size(); ++i) {
+    const zelbet::TDaneMiejsca& m = miejsca[i];
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(m.Polozenie, 0.5 * static_cast<double>(i), 1e-9);
+    const bool koniec = i == 0 || i == 12;
+    EXPECT_NEAR(m.OdlegloscPrzed, koniec ? 0 : -1, 1e-12);
+  }
+  const zelbet::TDaneMiejsca& styk = miejsca[6];
+  EXPECT_NEAR(std::fabs(std::fabs(styk.SilyMax[4]) > std::fabs(styk.SilyMax[5]) ? styk.SilyMax[4] : styk.SilyMax[5]),
+              157.5, 1e-3);
 }
 
 // Cancelling the support widths hands nothing over.

@@ -251,10 +251,7 @@ TEST_F(ZestawyBelek, MetodaObwiedniWymiarowanejBelki) {
     for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst << " " << w.linia2;
 
     std::vector<zelbet::TDaneMiejsca> miejsca;
-    ASSERT_EQ(PlikZadania(zelbet::SciezkaPrzekazania(folder_.string(), zelbet::PlikDanychMiejsc),
-                          sizeof(zelbet::TDaneMiejsca))
-                  .CzytajWszystkie(miejsca),
-              StanPliku::Ok);
+    ASSERT_EQ(CzytajDaneMiejscBelki(folder_, miejsca), StanPliku::Ok);
     bool podpora = false;
     for (const auto& m : miejsca)
       if (std::fabs(m.Polozenie - 6) < 1e-9) {
