@@ -541,7 +541,7 @@ TFormStal::TFormStal(Edytor& e)
       UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Stal", {&EditE, &EditNi, &EditG, &EditAl, &EditPlast});
     }
   }
-  // Each value field 12 characters wide beside its label (the longest a
+  // Each value field 14 characters wide beside its label (the longest a
   // value shows: "0,0000120000 1/°C").
   const auto wartosc = [](ui::Edit& p) { return ui::Chars(p, 14); };
   Opisz(ObrazOsiPretow::Opis(),
@@ -695,7 +695,7 @@ TFormDrewno::TFormDrewno(Edytor& e)
   // The class list and the shown class's name share a place; the standard's
   // line is measured with each standard's text; the density choice and the
   // density's name share a place beside the values.
-  const auto wartosc = [](ui::Edit& pole) { return ui::Chars(pole, 12); };
+  const auto wartosc = [](ui::Edit& pole) { return ui::Chars(pole, 14); };
   Opisz(ObrazOsiPretow::Opis(),
         {ui::Row{ui::Stack{ui::Chars(ComboBoxGat, 12), ui::Chars(EditGat, 12)},
                  ui::Group(GroupBoxNorma, ui::Grid(2, {&RadioButtonEN, &RadioButtonENG, &RadioButtonLite, &RadioButtonKlej}))},
