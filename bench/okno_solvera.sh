@@ -58,9 +58,44 @@ okno() {
 }
 
 minimum() { sort -g | head -1; }
+maksimum() { sort -g | tail -1; }
+# The process ids under $1, deepest first.
+potomkowie() {
+  local d
+  for d in $(pgrep -P "$1"); do potomkowie "$d"; echo "$d"; done
+}
+
+# The client size of window $1: "W H".
+rozmiar() {
+  DISPLAY=$DISP xdotool getwindowgeometry "$1" | awk '/Geometry/ {split($2, g, "x"); print g[1], g[2]}'
+}
+
+# The form is laid out from its description, so its buttons lie where the
+# font puts them: "Licz" is the first button of the bottom row (its centre
+# 20 pixels above the bottom edge, 40 in), "Koniec" the last of that row,
+# left of the build label's column. Its place is found once, in a window
+# of its own: clicks along the bottom row from the right until one asks
+# "Przerwać obliczenia?".
+KONIEC_X=""
+znajdz_koniec() {
+  (cd "$T" && DISPLAY=$DISP QD6_UI=qt QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY= QD6_SCRIPT= \
+     exec "$BUILD/bin/Kalder6" T >/dev/null 2>&1) &
+  local pid=$! w sz x
+  w=$(okno "Statyka liniowa")
+  sleep 0.5
+  sz=($(rozmiar "$w"))
+  for ((x = sz[0] - 4; x > 60; x -= 6)); do
+    DISPLAY=$DISP xdotool mousemove --window "$w" $x $((sz[1] - 20)) click 1
+    sleep 0.15
+    if DISPLAY=$DISP xdotool search --name "PYTANIE" >/dev/null 2>&1; then KONIEC_X=$x; break; fi
+  done
+  kill -TERM $pid
+  wait $pid 2>/dev/null
+  # Clicked from the right, the first hit lies at the button's right edge.
+  [ -n "$KONIEC_X" ] && KONIEC_X=$((KONIEC_X - 15))
+}
 
 for _ in $(seq "$RUNS"); do
-  # Real window: "Licz" lies at (8, 356) 100 x 28 in the form's client area.
   rm -f "$T"/T.PRS "$T"/T.SWP "$T"/T.SWR "$T"/T.SUM
   (cd "$T" && DISPLAY=$DISP QD6_UI=qt QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY= QD6_SCRIPT= \
      /usr/bin/time -f "%U %S" -o "$ROBOCZY/czas" taskset -c "$CPU" "$BUILD/bin/Kalder6" T >/dev/null 2>&1) &
@@ -71,10 +106,19 @@ for _ in $(seq "$RUNS"); do
   DISPLAY=$DISP xdotool windowactivate --sync "$W"
   DISPLAY=$DISP xdotool mousemove --window "$W" 1 1
   sleep 0.2
+  SZ=($(rozmiar "$W"))
   t0=$(date +%s.%N)
-  DISPLAY=$DISP xdotool mousemove --window "$W" 58 370 click 1
+  DISPLAY=$DISP xdotool mousemove --window "$W" 40 $((SZ[1] - 20)) click 1
+  # A click that missed "Licz" would leave the window waiting for ever:
+  # after 60 s the run's processes are ended and the bench fails.
+  (sleep 60; kill -0 $PID && { touch "$ROBOCZY/chybiony"; potomkowie $PID | xargs -r kill -TERM; }) 2>/dev/null &
+  STRAZ=$!
   wait $PID
   t1=$(date +%s.%N)
+  kill $STRAZ 2>/dev/null
+  potomkowie $STRAZ | xargs -r kill 2>/dev/null
+  wait $STRAZ 2>/dev/null
+  [ -f "$ROBOCZY/chybiony" ] && { echo 'the click did not start the run in 60 s' >&2; exit 1; }
   [ -f "$T/T.PRS" ] || { echo "the window run left no results" >&2; exit 1; }
   echo "$t1 - $t0" | bc >>"$ROBOCZY/okno_wall"
   awk '{print $1 + $2}' "$ROBOCZY/czas" >>"$ROBOCZY/okno_cpu"
@@ -91,12 +135,18 @@ bw=$(minimum <"$ROBOCZY/bez_wall"); bc_=$(minimum <"$ROBOCZY/bez_cpu")
 printf '100 x 100 plate, minimum of %d runs on core %s\n' "$RUNS" "$CPU"
 printf '  real window: click "Licz" to the end %.3f s wall; whole process %.3f s CPU\n' "$ow" "$oc"
 printf '  headless:    whole process %.3f s wall, %.3f s CPU\n' "$bw" "$bc_"
-printf '  window / headless (wall): %.2f\n' "$(echo "$ow / $bw" | bc -l)"
+printf '  window / headless (wall): %.2f (minimum against minimum)\n' "$(echo "$ow / $bw" | bc -l)"
+# Each window run against the headless run that followed it: the spread.
+paste "$ROBOCZY/okno_wall" "$ROBOCZY/bez_wall" | awk '{print $1 / $2}' >"$ROBOCZY/ilorazy"
+printf '  window / headless per run: %.2f to %.2f (%s)\n' "$(minimum <"$ROBOCZY/ilorazy")" \
+  "$(maksimum <"$ROBOCZY/ilorazy")" "$(awk '{printf "%s%.2f", (NR > 1 ? " " : ""), $1}' "$ROBOCZY/ilorazy")"
 
-# "Koniec" (at (350, 360) 80 x 22) during the factorisation of the 400 x 400
-# plate.
+# "Koniec" during the factorisation of the 400 x 400 plate.
 DUZA=$BUILD/bench-work/porownanie/kalder400_1
-if [ -f "$DUZA/T.OGL" ]; then
+[ -f "$DUZA/T.OGL" ] && znajdz_koniec
+if [ -f "$DUZA/T.OGL" ] && [ -z "$KONIEC_X" ]; then
+  echo '"Koniec": the button not found'
+elif [ -f "$DUZA/T.OGL" ]; then
   cp -r "$DUZA" "$ROBOCZY/d"
   D=$ROBOCZY/d
   rm -f "$D"/T.PRS "$D"/T.SWP "$D"/T.SWR "$D"/T.SUM
@@ -108,7 +158,8 @@ if [ -f "$DUZA/T.OGL" ]; then
   DISPLAY=$DISP xdotool windowactivate --sync "$W"
   DISPLAY=$DISP xdotool mousemove --window "$W" 1 1
   sleep 0.2
-  DISPLAY=$DISP xdotool mousemove --window "$W" 58 370 click 1
+  SZ=($(rozmiar "$W"))
+  DISPLAY=$DISP xdotool mousemove --window "$W" 40 $((SZ[1] - 20)) click 1
   rozklad=""
   for _ in $(seq 1200); do
     grep -qx rozklad /proc/$PID/task/*/comm 2>/dev/null && { rozklad=1; break; }
@@ -116,7 +167,7 @@ if [ -f "$DUZA/T.OGL" ]; then
   done
   if [ -n "$rozklad" ]; then
     t0=$(date +%s.%N)
-    DISPLAY=$DISP xdotool mousemove --window "$W" 390 371 click 1
+    DISPLAY=$DISP xdotool mousemove --window "$W" "$KONIEC_X" $((SZ[1] - 20)) click 1
     P=$(okno "PYTANIE")
     t1=$(date +%s.%N)
     grep -qx rozklad /proc/$PID/task/*/comm 2>/dev/null && wciaz="the factorisation still running" || wciaz="the factorisation over"

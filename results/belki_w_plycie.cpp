@@ -15,6 +15,7 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/obwiednia.h"
 #include "results/projekt_miejsca.h"
+#include "results/sily_pretow.h"
 #include "results/wybor_luku.h"
 
 namespace qd6::wyniki {
@@ -180,6 +181,32 @@ bool UtworzOdcinkiBelki(Wyniki& w, std::vector<std::int32_t>& zbior, TNoweMiejsc
   const double prog = w.ProgZera();
   if (std::fabs(alfa - std::numbers::pi) < prog || std::fabs(alfa - std::numbers::pi / 2) < prog) alfa = 0;
   alfa *= 180 / std::numbers::pi;
+
+  // A line hinge of the plate ends the beam: the axis stops at the node
+  // before the first hinge past its start.
+  if (w.Plik("PGP", sizeof(TPrzegubLiniowy)).Istnieje()) {
+    std::vector<TPrzegubLiniowy> pgp;
+    if (!CzytajPlik(w, w.Plik("PGP", sizeof(TPrzegubLiniowy)), pgp)) return false;
+    auto przegub = [&](std::int32_t poz) {
+      for (const TPrzegubLiniowy& p : pgp) {
+        const std::int32_t m = p.Wezel;
+        if (m >= 1 && m < static_cast<std::int32_t>(w.IndeksyWezlow.size()) && w.IndeksyWezlow[U(m)] > 0 &&
+            WezlyPokrywajaSie(w, poz, w.IndeksyWezlow[U(m)]))
+          return true;
+      }
+      return false;
+    };
+    for (std::size_t i = 1; i < zbior.size(); ++i)
+      if (przegub(zbior[i])) {
+        zbior.resize(i);
+        break;
+      }
+    if (zbior.size() < 2) {
+      Komunikat(w, "UWAGA", "Nie można wybrać belki", "Zadaj ją na nowo w Danych");
+      zbior.clear();
+      return false;
+    }
+  }
 
   // The place's number; an axis over the lines of a stored place asks to
   // remove that place first.

@@ -113,6 +113,7 @@ struct TStanList {
   // A pick of elements for own bars, or for the removal of provided bars.
   bool TrwaWyborWlasnegoZbrojenia = false, TrwaUsuwanieWlasnegoZbrojenia = false;
   bool TrwaDozbrojenieStref = false;  // the pick of overloaded zones to reinforce
+  bool TrwaOdczytNaprezenWOsi = false;  // the read-out of the typed in-plane stresses at picked elements
   bool TrwaZadawanieNaprezen = false;  // the pick of shell elements given in-plane stresses
   // The options of the transverse-force list: fields 1, 2 the components
   // qx, qy; 3 their shear stresses instead; 16 the envelope's minimum lines.

@@ -108,6 +108,26 @@ bool SprawdzOdchylkeWyboru(Wyniki& w) {
   return true;
 }
 
+bool CzyRamaPlaska(Wyniki& w) {
+  double xMin = 1e20, xMax = -1e20, yMin = 1e20, yMax = -1e20;
+  bool saPrety = false;
+  for (const TPret& p : w.ElementyPretowe) {
+    const auto n = static_cast<std::size_t>(std::abs(p.Wezel1));
+    if (n < 1 || n > w.WspolrzedneWezlow.size()) continue;
+    const Punkt3& q = w.WspolrzedneWezlow[n - 1];
+    xMin = std::min(xMin, q[0]), xMax = std::max(xMax, q[0]);
+    yMin = std::min(yMin, q[1]), yMax = std::max(yMax, q[1]);
+    saPrety = true;
+  }
+  const double tol = OdchylkaWyboru(w);
+  if (!saPrety || (xMax - xMin >= tol && yMax - yMin >= tol)) return false;
+  w.OknoKomunikatow.PokazPytaj = false;
+  if (!Komunikat(w, "PYTANIE", "Czy jest to Rama Płaska?", "", "Tak", "Nie")) return false;
+  w.NaglowekZadania.Bajt292 = 1;
+  ZapiszNaglowekZadania(w);
+  return true;
+}
+
 namespace {
 
 // The candidates (number and point) on the arc from P1 through P2 to P3,

@@ -58,5 +58,10 @@ double OdchylkaWyboru(const Wyniki& w);
 // that edge to three decimals (0,05 m for an edge above it); "Tak" keeps the
 // new one in the header. True when it was changed.
 bool SprawdzOdchylkeWyboru(Wyniki& w);
+// A frame whose bars' first nodes lie within the pick tolerance of one
+// plane x = const or y = const: asks "Czy jest to Rama Płaska?"; "Tak"
+// marks the task as a plane frame (header byte 292) and writes the header.
+// A task without bars is not asked. True when it was marked.
+bool CzyRamaPlaska(Wyniki& w);
 
 }  // namespace qd6::wyniki

@@ -91,6 +91,63 @@ void UsunOdczytyRodzaju(Wyniki& w, std::int32_t rodzaj) {
   if (rodzaj == kOdczytMiejscaZelbetowego) w.Rysunek.PunktyMiejscZelbetowych.clear();
 }
 
+void UsunWszystkieOdczyty(Wyniki& w, const OdczytyProjektuPokazane& projekt) {
+  const TWarstwaWynikow& L = w.Warstwa;
+  const PrzelacznikiWarstwPretow& P = w.WarstwyPretow.Pokaz;
+  const auto& M = w.Plaskie.Menu;
+  const auto& Z = w.ZelbetPlyt.Menu;
+  // Whether a mark of the kind is shown and so erased.
+  auto pokazany = [&](std::int32_t rodzaj) {
+    switch (rodzaj) {
+      case 0: return P.PokazOdczytyWsp;
+      case 1: return L.Ugiecia && P.PokazOdczytyUg;
+      case 2: return L.SilyPretow && P.PokazOdczytySW;
+      case 3: return L.MomentyPlyt && M.PokazOdczytyMom;
+      case 4: return L.SilyPoprzeczne && M.PokazOdczytyT;
+      case 5: return L.SilyTarczowe && M.PokazOdczytyTar;
+      case 6: return L.NaprezeniaPretow && P.PokazOdczytySB;
+      case 7: return L.NaprezeniaPowierzchni && M.PokazOdczytySig;
+      case 77: return L.Odksztalcenia && M.PokazOdczytyEps;
+      case 8: return L.Reakcje && P.PokazOdczytyRea;
+      case 9: return L.Podloze && M.PokazOdczytyOdp;
+      case 12: return L.NaprezeniaGruntu && w.Grunt.PokazOdczyty;
+      case 14: return (L.KlasyStali && w.Stal.Menu.PokazOdczytSt) || (L.Drewno && w.Drewno.Pokaz.PokazOdczytyNo);
+      case 15: return L.KlasyStali && projekt.KlasyStali;
+      case 17: return L.Drewno && projekt.Drewno;
+      case kOdczytZbrojeniaPlyty:
+      case kOdczytZbrojeniaTarczy:
+      case 21:
+      case 22: return L.Zbrojenie && Z.PokazOdczytyZelb;
+      case 18: return L.Zbrojenie && Z.PokazZbrojStref;
+      case 11: return L.Rysy && w.ZelbetPlyt.MapaRys.Menu.PokazOdczytyRys;
+      case kOdczytPrzebicia: return static_cast<bool>(w.Okno.NaprezeniaPrzebicia);
+      case 16: return P.PokazOdl;
+      case kOdczytMiejscaZelbetowego: return w.ProjektMiejscaPreta.Pokazane;
+      case kOdczytGrubosci:
+      case 23:
+      case 46: return true;
+      default: return false;  // line places, pairs and kinds of no layer stay
+    }
+  };
+  TStanRysunku& r = w.Rysunek;
+  const bool miejscaZelbetowe = pokazany(kOdczytMiejscaZelbetowego);
+  std::vector<std::int32_t> nowe(r.MiejscaOdczytu.size(), 0);
+  std::vector<TMiejsceOdczytu> zostaja;
+  for (std::size_t i = 0; i < r.MiejscaOdczytu.size(); ++i) {
+    if (pokazany(r.MiejscaOdczytu[i].Rodzaj)) continue;
+    zostaja.push_back(r.MiejscaOdczytu[i]);
+    nowe[i] = static_cast<std::int32_t>(zostaja.size());
+  }
+  r.MiejscaOdczytu = std::move(zostaja);
+  for (TObszarOdczytu& o : r.ObszaryOdczytu)
+    o.Miejsce = o.Miejsce >= 1 && o.Miejsce <= static_cast<std::int32_t>(nowe.size())
+                    ? nowe[static_cast<std::size_t>(o.Miejsce - 1)]
+                    : 0;
+  if (std::none_of(r.ObszaryOdczytu.begin(), r.ObszaryOdczytu.end(), [](const TObszarOdczytu& o) { return o.Miejsce > 0; }))
+    r.ObszaryOdczytu.clear();
+  if (miejscaZelbetowe) r.PunktyMiejscZelbetowych.clear();
+}
+
 ui::Column OpisPrzyciskowOdczytu(const TPrzyciskiOdczytu& p) {
   ui::Column c{&p.Help, ui::Stretch(), &p.Usun, &p.Anuluj, &p.OK};
   c.Gap(14);

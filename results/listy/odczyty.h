@@ -36,6 +36,19 @@ double KrokOdleglosciOdWezla(const Wyniki& w, const std::string& tekst, bool wGo
 bool SaOdczytyRodzaju(const Wyniki& w, std::int32_t rodzaj);
 void UsunOdczytyRodzaju(Wyniki& w, std::int32_t rodzaj);
 
+// The check marks of the design read-outs that only the window's menus
+// keep ("Pokaż odczyty" of the steel class and of the timber data).
+struct OdczytyProjektuPokazane {
+  bool KlasyStali = false;
+  bool Drewno = false;
+};
+// Key "E": erases the read-out marks of the kinds that are shown (each
+// kind with its layer and its "Pokaż odczyty" mark), the marks of no layer
+// always, and never the line places and pairs by kind; the computed
+// points, line places and pairs go whole. The regions labelled by an
+// erased mark are dropped, the others follow their mark's new place.
+void UsunWszystkieOdczyty(Wyniki& w, const OdczytyProjektuPokazane& projekt);
+
 // The four buttons at the right of a read-out dialog: "?" at the top,
 // "Usuń", "Anuluj" and "OK" at the foot; their column, with the dialog's
 // groups beside it.

@@ -207,6 +207,14 @@ void TFormWyniki::WybierzOsBelki() {
     for (std::int32_t n : w.ElementyPlaskie[U(e - 1)].Wezly)
       if (n >= 1 && U(n) <= wezly.size()) wezly[U(n - 1)] = 1;
   }
+  // The stored places are drawn while the axis is picked, so that a new
+  // one is not laid over them unawares.
+  std::vector<TOdcinekBelki> zbd;
+  const PlikZadania plikZbd = w.Plik("ZBD", sizeof(TOdcinekBelki));
+  if (plikZbd.Istnieje() && CzytajPlik(w, plikZbd, zbd) && !zbd.empty()) {
+    w.ProjektMiejscaPreta.Odcinki = std::move(zbd);
+    w.ProjektMiejscaPreta.Pokazane = true;
+  }
   ZacznijWyborWymiarowania(WyborWymiarowania::OsBelki, "Wybierz oś belki");
   MenuWym.WezlyMiejsca.clear();
   w.Rysunek.Metoda = MetodaWyboru::Odcinek;
@@ -236,6 +244,7 @@ bool TFormWyniki::MyszOsiBelki(ui::MouseButton b, int x, int y) {
     PaintBoxSzkicPaint();
     return true;
   }
+  w.ProjektMiejscaPreta.Pokazane = false;
   (void)UtworzMiejsceBelki(zbior);
   PaintBoxSzkicPaint();
   return true;

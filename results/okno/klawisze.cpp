@@ -97,8 +97,8 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       FormatPokazClick();
       break;
     case 'E':
-      r.MiejscaOdczytu.clear();
-      r.ObszaryOdczytu.clear();
+      UsunWszystkieOdczyty(w, {MenuWym.PokazOdczytKlasy.Checked(), MenuWym.PokazOdczytyDr.Checked()});
+      PaintBoxSzkicPaint();
       break;
     case Ctrl('F'):
       PrzelaczKropke();

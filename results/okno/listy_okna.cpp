@@ -267,7 +267,7 @@ void TFormWyniki::InstalujListy() {
     if (l.TrwaWyborMiejscaZbrojenia) w_.ZelbetPlyt.DefiniowanieMiejsca = false;
     l.TrwaWyborMiejscaZbrojenia = false;
     l.TrwaWyborWlasnegoZbrojenia = l.TrwaUsuwanieWlasnegoZbrojenia = false;
-    l.TrwaDozbrojenieStref = l.TrwaZadawanieNaprezen = false;
+    l.TrwaDozbrojenieStref = l.TrwaZadawanieNaprezen = l.TrwaOdczytNaprezenWOsi = false;
     w_.ZelbetPlyt.TrybUsuwaniaZadanego = false;
     w_.ZelbetPlyt.ZadajWWieluPolach = false;
     w_.ZelbetPlyt.Menu.Dozbrajanie = false;
@@ -574,7 +574,7 @@ bool TFormWyniki::MyszListy(Wyniki& w, bool wDol, ui::MouseButton b, int x, int 
   if (l.TrwaOdczytMomentow) return MyszOdczytuMomentow(w, wDol, x, y);
   if (l.TrwaOdczytPowierzchni != 0) return MyszOdczytuPowierzchni(w, wDol, x, y);
   if (l.TrwaWyborMiejscaZbrojenia || l.TrwaWyborWlasnegoZbrojenia || l.TrwaUsuwanieWlasnegoZbrojenia ||
-      l.TrwaOdczytZbrojenia || l.TrwaDozbrojenieStref || l.TrwaZadawanieNaprezen)
+      l.TrwaOdczytZbrojenia || l.TrwaDozbrojenieStref || l.TrwaZadawanieNaprezen || l.TrwaOdczytNaprezenWOsi)
     return MyszZbrojeniaPlaskich(w, wDol, x, y);
   // The side pick of the bar diagrams gives way to a zoom.
   if (w.WarstwyPretow.Wybor.Cel == CelWyboru::ZmianaStrony && l.TrwaLista == RodzajListy::Brak &&
@@ -1006,6 +1006,12 @@ bool TFormWyniki::MyszZbrojeniaPlaskich(Wyniki& w, bool wDol, int x, int y) {
   // on for further elements until "Zakończ".
   if (l.TrwaZadawanieNaprezen) {
     if (ZadajNaprezeniaWybranym(w, wybor)) PaintBoxSzkicPaint();
+    return true;
+  }
+  // Only the elements with a typed stress of the component shown are
+  // read out; the pick stays on until "Zakończ".
+  if (l.TrwaOdczytNaprezenWOsi) {
+    if (DodajOdczytyNaprezenWOsi(w, wybor)) PaintBoxSzkicPaint();
     return true;
   }
   // The overloaded zones picked get their labels; a window without one

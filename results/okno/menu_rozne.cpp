@@ -101,6 +101,9 @@ void TFormWyniki::PokazMenuRozne() {
   for (ui::MenuItem* m : stany) m->SetVisible(false);
   // The time of the run is offered once the solver has recorded one.
   CzasObliczen.SetVisible((w.Menu.Statyka ? w.NaglowekZadania.Solver220 : w.NaglowekZadania.Solver228) > 0);
+  // The component panel would stand over the menu; it comes back with the
+  // next change of the layer or component.
+  PanelSklad.SetVisible(false);
   // The iteration data of a run that iterated (.ITE); with the dynamics
   // results the frequency list of .ITD.
   DaneOIteracjach.SetCaption(w.Menu.Statyka ? "Dane o iteracjach" : "Lista częstości");

@@ -76,6 +76,8 @@ ObszarPowlokiOkna::ObszarPowlokiOkna(Wyniki& w, TFormWyniki& okno, ZelbetOkna& z
       WybierzMiejsceZbrojenia();
     else if (zadanie & ZwStrefyNaprezen)
       WybierzNaprezeniaZadane();
+    else if (zadanie & ZwOdczytNaprezen)
+      WybierzNaprezeniaZadane(true);
   };
   // "Zakończ" completes the region pick once the pick mode has ended.
   auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
@@ -89,9 +91,18 @@ ObszarPowlokiOkna::ObszarPowlokiOkna(Wyniki& w, TFormWyniki& okno, ZelbetOkna& z
     }
     const bool obszar = TrwaWybor;
     const bool naprezenia = w_.Listy.TrwaZadawanieNaprezen;
+    const bool odczyt = w_.Listy.TrwaOdczytNaprezenWOsi;
     TrwaWybor = false;
     if (zakoncz) zakoncz(c);
     if (obszar) ZakonczWybor();
+    // The read-out of the typed stresses ends: its labels and map go and
+    // the data of the shell or the plate are shown again.
+    if (odczyt) {
+      ZakonczPokazNaprezen(w_);
+      Okno.PaintBoxSzkicPaint();
+      const bool powloka = w_.TypModelu() == TypModeluZadania::Powloka;
+      if (powloka ? DaneZbrojeniaPowloki(w_) : DaneZbrojeniaPlyty(w_)) Zelbet.PokazMenuZelbetu();
+    }
     // The stresses typed are stored and the data of the shell or the
     // plate shown again.
     if (naprezenia) {
@@ -234,16 +245,17 @@ void ObszarPowlokiOkna::WybierzMiejsceZbrojenia() {
   ZacznijWyborWezlow(false, Okno.PlaszczWybor, "Wybierz płaski fragment (oś X zbrojenia)");
 }
 
-// Elements picked by windows, each pick typing its stresses, until
-// "Zakończ".
-void ObszarPowlokiOkna::WybierzNaprezeniaZadane() {
+// Elements picked by windows, each pick typing its stresses (or reading
+// out those typed), until "Zakończ".
+void ObszarPowlokiOkna::WybierzNaprezeniaZadane(bool odczyt) {
   TStanList& l = w_.Listy;
   l.TrwaLista = RodzajListy::Brak;
   l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   l.TrwaOdczytMomentow = l.TrwaOdczytZbrojenia = l.TrwaWyborMiejscaZbrojenia = false;
   l.TrwaWyborWlasnegoZbrojenia = l.TrwaUsuwanieWlasnegoZbrojenia = l.TrwaDozbrojenieStref = false;
   l.TrwaOdczytPowierzchni = 0;
-  l.TrwaZadawanieNaprezen = true;
+  l.TrwaZadawanieNaprezen = !odczyt;
+  l.TrwaOdczytNaprezenWOsi = odczyt;
   w_.Rysunek.ZbiorWyboru.clear();
   Okno.ZacznijWyborOdczytu("Wybierz miejsce");
 }

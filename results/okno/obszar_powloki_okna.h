@@ -63,7 +63,9 @@ struct ObszarPowlokiOkna {
   std::uint8_t KodZaznaczony() const;
   void WybierzMiejsceZbrojenia();
   // The window pick of elements that take typed in-plane stresses.
-  void WybierzNaprezeniaZadane();
+  // The pick of the elements that take typed stresses, or (odczyt) of
+  // those whose typed stress is read out.
+  void WybierzNaprezeniaZadane(bool odczyt = false);
   void ZakonczWybor();
   // The current place before "Nowe miejsce" > "Kołowy": the pick that
   // ends without a new place gives it back, so that the shown

@@ -7,6 +7,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/design/wymiarowanie/wymiarowanie_zarys.h"
+#include "results/rysunki/szkic_zelbetu.h"
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"
 
@@ -221,12 +222,46 @@ void TFormOpisBelki::PaintBoxPrzPaint() {
   c.Brush.Color = ui::clSilver;
   c.Brush.Style = ui::bsSolid;
   c.FillRect(ui::Rect(0, 0, W, H));
+  // A ribbed section is drawn from its rib (height, width) and slab
+  // (thickness, width) as the place's flanged outline; any other from the
+  // contours of its description.
+  std::vector<KonturPrzekroju> kontury;
+  bool polkaObcieta = false;
+  if (przekroj_.size() >= 3 && przekroj_[0].RodzajPrzekroju() == 7) {
+    TZbrojenieBelki r = m_.Rekord;
+    const auto& zebro = przekroj_[2].Parametry.WymiaryProfilu;
+    const auto& plyta = przekroj_[1].Parametry.WymiaryProfilu;
+    r.H = zebro[0], r.B = zebro[3];
+    r.HfGora = r.HfDol = plyta[0];
+    r.BeffGora = r.BeffDol = plyta[3];
+    KonturPrzekroju k;
+    for (const auto& p : ObrysPrzekroju(r, polkaObcieta)) k.push_back({p[0], p[1]});
+    if (!k.empty()) kontury.push_back(std::move(k));
+  } else {
+    kontury = KonturyPrzekroju(przekroj_, 0);
+  }
   // The section turned over with the moment sign.
-  std::vector<KonturPrzekroju> kontury = KonturyPrzekroju(przekroj_, 0);
   if (m_.Rekord.ZnakMomentu < 0)
     for (KonturPrzekroju& k : kontury)
       for (auto& p : k) p[1] = -p[1];
-  if (RysujKonturyPrzekroju(c, W, H, kontury) == 0) return;
+  double skala = 0;
+  if (RysujKonturyPrzekroju(c, W, H, kontury, &skala) == 0) return;
+  if (polkaObcieta) {
+    // The cut flange: dash-dot verticals at the outline's outer x, 10
+    // pixels past its top and bottom.
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (const auto& p : kontury.front())
+      x0 = std::min(x0, p[0]), x1 = std::max(x1, p[0]), y0 = std::min(y0, p[1]), y1 = std::max(y1, p[1]);
+    const int gora = static_cast<int>(std::lround(H / 2.0 - y1 * skala)) - 10;
+    const int dol = static_cast<int>(std::lround(H / 2.0 - y0 * skala)) + 10;
+    c.Pen.Style = ui::psDashDot;
+    for (double x : {x0, x1}) {
+      const int X = static_cast<int>(std::lround(W / 2.0 + x * skala));
+      c.MoveTo(X, gora);
+      c.LineTo(X, dol);
+    }
+    c.Pen.Style = ui::psSolid;
+  }
   c.Pen.Color = ui::clNavy;
   c.MoveTo(5, H / 2);
   c.LineTo(W - 5, H / 2);

@@ -18,6 +18,7 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
+#include "results/listy/odczyty.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/dialogi_slupa_plyty.h"
 #include "results/okno/dane_slupa_plyty.h"
@@ -34,6 +35,25 @@ namespace qd6::wyniki {
 namespace {
 
 constexpr std::uint8_t kSlupPodPlyta = 3;  // the support kind of a column under the plate
+
+// The read-out plaques of a designed column: the old ones removed, one at
+// height 0 (the plate) and, when the bars of the last section differ from
+// those of the first, one at the column's full height.
+void PlakietkiSlupa(Wyniki& w) {
+  UsunOdczytyRodzaju(w, kOdczytMiejscaZelbetowego);
+  const StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
+  auto dodaj = [&w](double wysokosc) {
+    TMiejsceOdczytu m{};
+    m.Rodzaj = kOdczytMiejscaZelbetowego;
+    m.SzerokoscEtykiety = m.WysokoscEtykiety = kOdczytMiejscaZelbetowego;
+    m.Polozenie = wysokosc;
+    w.Rysunek.MiejscaOdczytu.push_back(m);
+  };
+  dodaj(0);
+  if (st.Przekroje.empty()) return;
+  const TPrzekrojMiejsca &a = st.Przekroje.front(), &b = st.Przekroje.back();
+  if (a.nDol != b.nDol || a.nGora != b.nGora) dodaj(st.Rekord.Dlugosc);
+}
 
 // The design defaults a new place copies from the plate's first design
 // set; without the set file the place keeps those of the data dialog's
@@ -265,6 +285,7 @@ void TFormWyniki::ZbudujMiejsceSlupa(std::int32_t k) {
     const std::uint8_t kod = WymiarujSlup(st.Rekord, st.SilySlupa, st.Przekroje);
     if (kod == 0) {
       wymiarowany = true;
+      PlakietkiSlupa(w);
     } else {
       KomunikatWymiarowania(w, kod);
       st.Rekord.NieudanyWymiar = 1;
@@ -301,7 +322,10 @@ void TFormWyniki::PodlaczSlup(TFormDaneZelbS_EN& d) {
   d.Projektuj = [&w, &st, &d]() -> std::uint8_t {
     st.SilySlupa = d.Sily;
     const std::uint8_t kod = WymiarujSlup(st.Rekord, st.SilySlupa, st.Przekroje);
-    if (kod != 0) KomunikatWymiarowania(w, kod);
+    if (kod != 0)
+      KomunikatWymiarowania(w, kod);
+    else
+      PlakietkiSlupa(w);
     return kod;
   };
   d.Przekroj = [&w, &st] {

@@ -148,8 +148,9 @@ void RysujModel(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujEtykiete(w, c, szerokosc, wysokosc, 1, PunktPrzebiciaWidoku(w, p->Dane, 0, 0), miejsce, ui::clAqua);
     r.LinieEtykiety.clear();
   }
-  // While another place is picked, the places there are stand out.
-  if (w.ZelbetPlyt.DefiniowanieMiejsca) RysujObszaryZbrojenia(w, c, szerokosc, wysokosc);
+  // While another place is picked, or a shell's new place is chosen as a
+  // fragment ("Fragment"), the places there are stand out.
+  if (w.ZelbetPlyt.DefiniowanieMiejsca || w.FragmentZelbetowy) RysujObszaryZbrojenia(w, c, szerokosc, wysokosc);
   if (!r.ZaznaczoneNaLiscie.empty()) RysujWyroznienieFragmentu(w, c);
   // The element icons first, so that the node squares stand over them.
   if (!r.IkonyPlaskich.empty()) RysujZnacznikiElementow(w, c, szerokosc, wysokosc);

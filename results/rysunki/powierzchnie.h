@@ -54,8 +54,6 @@ void RysujElementyDna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // the same, else a label of thickness and strain at each distinct one; the
 // thickness outlines first when there are several groups.
 void RysujOdksztalceniaGrubosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
-// The kind of the read-out place of the stresses in the plate axis.
-constexpr std::int32_t kOdczytNaprezenWOsiPlyty = 22;
 // The stresses in the plate axis of the shell's RC data (σx or σy by the
 // component shown) as an element map, the labels of their read-out places
 // and the title.

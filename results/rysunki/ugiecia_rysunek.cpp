@@ -11,6 +11,7 @@
 #include "common/rekordy_podpor.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
+#include "results/geometria_plaskich.h"
 #include "results/rysunki/animacja.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
@@ -31,14 +32,6 @@ std::string NotaBleduIteracji(const Wyniki& w, int v) {
 
 namespace {
 
-// The used node slots of a plane element.
-std::vector<std::int32_t> WezlyElementu(const TElementPlaski& e) {
-  std::vector<std::int32_t> n;
-  for (std::int32_t x : e.Wezly)
-    if (x > 0) n.push_back(x);
-  return n;
-}
-
 // Bars and plane-element edges on the deformed points starting at `od`
 // (0 the shape, N + P the envelope's minimum).
 void RysujKsztalt(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::size_t od, bool sciany,
@@ -55,7 +48,7 @@ void RysujKsztalt(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::si
   for (std::size_t k : kolejnosc) {
     const std::int32_t e = static_cast<std::int32_t>(k + 1);
     if (!ElementPlaskiWidoczny(w, e)) continue;
-    const std::vector<std::int32_t> n = WezlyElementu(w.ElementyPlaskie[k]);
+    const std::vector<std::int32_t> n = UzyteWezlyElementu(w.ElementyPlaskie[k]);
     if (n.size() < 2) continue;
     if (od == 0 && !plastyczne.empty()) {
       const bool plastyczny = k < plastyczne.size() && plastyczne[k] != 0;
@@ -105,7 +98,7 @@ void RysujLinieZerowa(Wyniki& w, ui::Canvas& c, std::size_t od) {
              ui::bsSolid);
   for (std::size_t k = 0; k < w.ElementyPlaskie.size(); ++k) {
     if (!ElementPlaskiWidoczny(w, static_cast<std::int32_t>(k + 1))) continue;
-    const std::vector<std::int32_t> n = WezlyElementu(w.ElementyPlaskie[k]);
+    const std::vector<std::int32_t> n = UzyteWezlyElementu(w.ElementyPlaskie[k]);
     std::vector<ui::TPoint> zera;
     std::vector<std::int32_t> konce;
     for (std::size_t j = 0; j < n.size() && zera.size() < 2; ++j) {

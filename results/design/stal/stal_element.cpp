@@ -18,6 +18,7 @@
 #include "results/design/stal/stal_raport.h"
 #include "results/design/stal/stal_sily.h"
 #include "results/design/stal/stal_statecznosc.h"
+#include "results/wybor_luku.h"
 #include "results/design/stal/stal_statecznosc_en.h"
 #include "results/design/stal/stal_wytrzymalosci.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
@@ -70,6 +71,12 @@ void ZalozeniaStali(Wyniki& w, bool& anulowano) {
       anulowano = true;
       return;
     }
+  }
+  // A shell whose bars stand in one vertical plane may be a plane frame;
+  // asked once in a run.
+  if (w.TypModelu() == TypModeluZadania::Powloka && !s.PytanoORamePlaska) {
+    s.PytanoORamePlaska = true;
+    CzyRamaPlaska(w);
   }
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
   int wynik = ui::mrCancel;

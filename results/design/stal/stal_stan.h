@@ -233,6 +233,7 @@ struct TStanStali {
     bool Zimno = false;
   } DaneStaliUzytkownika;
   std::uint8_t WybranyMaterial = 0;    // the material designed (record of .MAT, 1-based)
+  bool PytanoORamePlaska = false;      // "Czy jest to Rama Płaska?" asked in this run
   // The picked bars handed over by the results window's pick (1-based, in
   // pick order); during member design the bars of the member.
   std::vector<std::int32_t> ZbiorWyboru;

@@ -28,12 +28,13 @@ std::vector<KonturPrzekroju> KonturyPrzekroju(const std::vector<TRekordPrzekroju
   return kontury;
 }
 
-int RysujKonturyPrzekroju(ui::Canvas& c, int W, int H, const std::vector<KonturPrzekroju>& kontury) {
+int RysujKonturyPrzekroju(ui::Canvas& c, int W, int H, const std::vector<KonturPrzekroju>& kontury, double* skala) {
   double mx = 0;
   for (const KonturPrzekroju& l : kontury)
     for (const auto& p : l) mx = std::max({mx, std::fabs(p[0]), std::fabs(p[1])});
   if (!(mx > 0)) return 0;
   const double s = (W - 25) / (2 * mx);
+  if (skala) *skala = s;
   auto X = [&](double x) { return static_cast<int>(std::lround(W / 2.0 + x * s)); };
   auto Y = [&](double y) { return static_cast<int>(std::lround(H / 2.0 - y * s)); };
   c.Pen.Color = ui::clNavy;

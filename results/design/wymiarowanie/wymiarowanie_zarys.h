@@ -21,7 +21,9 @@ std::vector<KonturPrzekroju> KonturyPrzekroju(const std::vector<TRekordPrzekroju
 
 // The contours drawn closed in navy on a box W x H with the centroid in its
 // middle, the larger extent filling the width less 25 pixels; the number
-// of contours drawn (0 when there is nothing to scale).
-int RysujKonturyPrzekroju(ui::Canvas& c, int W, int H, const std::vector<KonturPrzekroju>& kontury);
+// of contours drawn (0 when there is nothing to scale). `skala`, when
+// given, takes the pixels per unit of the contours.
+int RysujKonturyPrzekroju(ui::Canvas& c, int W, int H, const std::vector<KonturPrzekroju>& kontury,
+                          double* skala = nullptr);
 
 }  // namespace qd6::wyniki

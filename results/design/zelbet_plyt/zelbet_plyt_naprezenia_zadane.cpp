@@ -1,5 +1,6 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_naprezenia_zadane.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/liczby.h"
@@ -98,6 +99,35 @@ void ZapiszNaprezeniaZadane(Wyniki& w) {
     static_cast<void>(UsunPlik(w, sip));  // its message is shown
   s.ListaNaprezenZadanych.clear();
   s.ZadaniaWyboru &= static_cast<std::uint8_t>(~ZwStrefyNaprezen);
+}
+
+bool DodajOdczytyNaprezenWOsi(Wyniki& w, const std::vector<std::int32_t>& wybor) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const std::size_t k = s.SkladowaNaprezenPowloki == 2 ? 1 : 0;
+  auto& M = w.Rysunek.MiejscaOdczytu;
+  bool dodane = false;
+  for (std::int32_t e : wybor) {
+    if (e < 1 || static_cast<std::size_t>(e) > s.NaprezeniaWOsiPlyty.size()) continue;
+    if (s.NaprezeniaWOsiPlyty[static_cast<std::size_t>(e - 1)][k] == 0) continue;
+    dodane = true;
+    if (std::any_of(M.begin(), M.end(),
+                    [e](const TMiejsceOdczytu& m) { return m.Rodzaj == kOdczytNaprezenWOsiPlyty && m.Element == e; }))
+      continue;
+    TMiejsceOdczytu m{};
+    m.Rodzaj = kOdczytNaprezenWOsiPlyty;
+    m.Element = e;
+    M.push_back(m);
+  }
+  return dodane;
+}
+
+void ZakonczPokazNaprezen(Wyniki& w) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  auto& M = w.Rysunek.MiejscaOdczytu;
+  M.erase(std::remove_if(M.begin(), M.end(), [](const TMiejsceOdczytu& m) { return m.Rodzaj == kOdczytNaprezenWOsiPlyty; }),
+          M.end());
+  s.MapaNaprezenWidoczna = false;
+  s.ZadaniaWyboru &= static_cast<std::uint8_t>(~ZwOdczytNaprezen);
 }
 
 }  // namespace qd6::wyniki

@@ -21,5 +21,12 @@ bool ZadajNaprezeniaWybranym(Wyniki& w, const std::vector<std::int32_t>& wybor);
 // The end of the mode: .SIP rewritten with the typed records that carry a
 // stress, or erased when none does.
 void ZapiszNaprezeniaZadane(Wyniki& w);
+// The read-out of the typed stresses: the picked elements whose stress of
+// the component shown is not 0 get a read-out place each (one place per
+// element); false when none of them has one.
+bool DodajOdczytyNaprezenWOsi(Wyniki& w, const std::vector<std::int32_t>& wybor);
+// The end of the read-out: its places and the stress map taken away and
+// the request cleared.
+void ZakonczPokazNaprezen(Wyniki& w);
 
 }  // namespace qd6::wyniki

@@ -109,7 +109,15 @@ bool NaprezeniaPoDialogu(Wyniki& w) {
     return true;
   }
   if (!s.ZadawanieNaprezen && !s.OdczytNaprezen) return false;
-  // The read-out of the stresses at picked elements is not offered yet.
+  // The read-out of the typed stresses at picked elements: the map stays
+  // on while the elements are picked, until "Zakończ".
+  if (s.OdczytNaprezen && s.Okno.RozpocznijWybor) {
+    s.ZadawanieNaprezen = s.OdczytNaprezen = false;
+    s.MapaNaprezenWidoczna = true;
+    s.ZadaniaWyboru |= ZwOdczytNaprezen;
+    s.Okno.RozpocznijWybor(ZwOdczytNaprezen);
+    return true;
+  }
   s.ZadawanieNaprezen = s.OdczytNaprezen = false;
   Komunikat(w, "INFORMACJA", "W opracowaniu");
   DostepPrzyciskow(w, true);

@@ -131,12 +131,16 @@ struct TOknoZelbetu {
   std::function<void()> PowiekszenieJedenDoJeden, OznaczFragment;
 };
 
+// The kind of the read-out place of the stresses in the plate axis.
+constexpr std::int32_t kOdczytNaprezenWOsiPlyty = 22;
+
 // The pick requests that a data dialog leaves for the results window.
 enum ZadanieWyboru : std::uint8_t {
   ZwBrak = 0,
   ZwSrodekLuku = 1,
   ZwMiejsce = 2,
   ZwStrefyNaprezen = 4,
+  ZwOdczytNaprezen = 8,
 };
 
 // One offer of provided bars from an own-reinforcement dialog: the area

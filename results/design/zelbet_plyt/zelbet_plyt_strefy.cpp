@@ -289,8 +289,13 @@ std::vector<std::string> LinieOdczytuStrefy(Wyniki& w, std::int32_t e) {
   if (NaprezeniaStrefy(w, e, sx, sy)) {
     const TZbrojenieObszaru& d = s.AktualneDaneZelb;
     const double t = z.Pola[3];
-    const PoleStrefy x = PoleStrefyPrzeciazonej(sx, z.Pola[0], t, d.Fcd, d.Fyd[0]);
-    const PoleStrefy y = PoleStrefyPrzeciazonej(sy, z.Pola[1], t, d.Fcd, d.Fyd[1]);
+    // The zone's added bars carry the excess, so their area takes the
+    // strength of the steel chosen for the zone, not that of the set's
+    // own bars; the set's values serve only before a zone steel is set.
+    const TDaneStrefy& ds = s.DaneStrefy;
+    const bool stalStrefy = ds.Stal != 0 && ds.Fyd > 0;
+    const PoleStrefy x = PoleStrefyPrzeciazonej(sx, z.Pola[0], t, d.Fcd, stalStrefy ? ds.Fyd : d.Fyd[0]);
+    const PoleStrefy y = PoleStrefyPrzeciazonej(sy, z.Pola[1], t, d.Fcd, stalStrefy ? ds.Fyd : d.Fyd[1]);
     linie = LinieStrefy(w.Liczby, NormaENZelbetu(w), s.DaneStrefy, x, y);
   }
   s.AktualneDaneZelb = biezacy;

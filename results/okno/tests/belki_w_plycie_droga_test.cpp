@@ -129,6 +129,15 @@ class BelkaWPlycieEN : public PlytaZelbetowaWOknie {
     ASSERT_NO_FATAL_FAILURE(KliknijWezel(0, y));
     ASSERT_NO_FATAL_FAILURE(KliknijWezel(x, y));
   }
+  // The axis segments of stored places in the picture: red lines 3
+  // pixels wide, by their screen ends.
+  std::vector<std::pair<ui::TPoint, ui::TPoint>> CzerwoneOdcinki() {
+    std::vector<std::pair<ui::TPoint, ui::TPoint>> l;
+    for (const ui::DrawOp& op : Rysunek().Ops())
+      if (op.Kind == ui::DrawKind::LineTo && op.Pen.Color == ui::clRed && op.Pen.Width == 3 && op.Points.size() == 2)
+        l.emplace_back(op.Points[0], op.Points[1]);
+    return l;
+  }
   PlikZadania Zbb() const { return PlikZadania((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki)); }
   PlikZadania Zbd() const { return PlikZadania((folder_ / "Test.ZBD").string(), sizeof(TOdcinekBelki)); }
 
@@ -246,13 +255,7 @@ TEST_F(BelkaWPlycieEN, PlacesOfThePlateAreDrawnWhileOneIsPicked) {
   ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz numer miejsca") << (komunikaty.empty() ? "" : komunikaty.front());
   Rysunek().Clear();
   okno->PaintBoxSzkicPaint();
-  auto czerwone = [&] {
-    std::vector<std::pair<ui::TPoint, ui::TPoint>> l;
-    for (const ui::DrawOp& op : Rysunek().Ops())
-      if (op.Kind == ui::DrawKind::LineTo && op.Pen.Color == ui::clRed && op.Pen.Width == 3 && op.Points.size() == 2)
-        l.emplace_back(op.Points[0], op.Points[1]);
-    return l;
-  };
+  auto czerwone = [&] { return CzerwoneOdcinki(); };
   const auto linie = czerwone();
   ASSERT_EQ(linie.size(), static_cast<std::size_t>(kN / 2)) << Rysunek().Listing().substr(0, 3000);
   for (int k = 0; k < kN / 2; ++k) {
@@ -325,6 +328,65 @@ TEST_F(BelkaWPlycieEN, AxisOverAStoredPlaceAsksFirst) {
   ASSERT_EQ(po.size(), static_cast<std::size_t>(kN));
   for (const TOdcinekBelki& l : po) EXPECT_EQ(l.Miejsce, 1);
   EXPECT_EQ(Zbb().LiczbaRekordow(), 1);
+}
+
+// "Wybierz nowe miejsce " over a stored place of x = 0 .. 3 m: while the
+// new axis is picked the stored place's six segments are drawn in red 3
+// pixels wide, and still after the first end of the new axis; the axis
+// picked (x = 3 .. 6 m) and the pick ended, they are drawn no more.
+TEST_F(BelkaWPlycieEN, StoredPlacesAreDrawnWhileANewAxisIsPicked) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  ASSERT_NO_FATAL_FAILURE(WybierzOs(3));
+  ASSERT_EQ(danychBelki, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  okno->SpeedButtonZakoncz.Click();
+  okno->MenuWym.PowrotDoPlyty.Click();
+  ASSERT_NO_FATAL_FAILURE(PelneMenu());
+  P().Zelbet->Pozycja("DlaBelki")->Click();
+  okno->MenuWym.ZbrojenieBelki.Click();
+  ASSERT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz oś belki");
+  auto czerwoneOsi = [&] {
+    Rysunek().Clear();
+    okno->PaintBoxSzkicPaint();
+    return CzerwoneOdcinki();
+  };
+  const auto linie = czerwoneOsi();
+  ASSERT_EQ(linie.size(), 6u) << Rysunek().Listing().substr(0, 3000);
+  for (int k = 0; k < 6; ++k) {
+    const ui::TPoint a = Ekran(0.5 * k, 3), b = Ekran(0.5 * (k + 1), 3);
+    EXPECT_TRUE(std::any_of(linie.begin(), linie.end(), [&](const auto& l) {
+      return l.first.X == a.X && l.first.Y == a.Y && l.second.X == b.X && l.second.Y == b.Y;
+    })) << "segment " << k;
+  }
+  ASSERT_NO_FATAL_FAILURE(KliknijWezel(3, 3));
+  EXPECT_EQ(czerwoneOsi().size(), 6u) << "one end is not yet an axis";
+  ASSERT_NO_FATAL_FAILURE(KliknijWezel(kA, 3));
+  EXPECT_EQ(danychBelki, 2) << (komunikaty.empty() ? "" : komunikaty.front());
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(czerwoneOsi().empty());
+}
+
+// A line hinge of the plate at (2, 3) ends the beam: the axis picked from
+// x = 0 to 3 m stops at the node before it, x = 1,5 m, so the place has
+// three segments of 0,5 m instead of six.
+TEST_F(BelkaWPlycieEN, AxisEndsAtTheNodeBeforeAHinge) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  // The hinge names the model's node; the picks and segments positions.
+  const wyniki::Wyniki& w = wyniki::Stan();
+  const auto& ind = w.IndeksyWezlow;
+  TPrzegubLiniowy h{};
+  h.Wezel = static_cast<std::int32_t>(std::find(ind.begin(), ind.end(), WezelW(2, 3)) - ind.begin());
+  ASSERT_LT(static_cast<std::size_t>(h.Wezel), ind.size());
+  ASSERT_EQ(PlikZadania((folder_ / "Test.PGP").string(), sizeof(TPrzegubLiniowy))
+                .ZapiszWszystkie(std::vector<TPrzegubLiniowy>{h}),
+            StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(WybierzOs(3));
+  ASSERT_EQ(danychBelki, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  std::vector<TOdcinekBelki> l;
+  ASSERT_EQ(Zbd().CzytajWszystkie(l), StanPliku::Ok);
+  ASSERT_EQ(l.size(), 3u);
+  auto x = [&w](std::int32_t poz) { return w.WspolrzedneWezlow.at(static_cast<std::size_t>(poz - 1))[0]; };
+  EXPECT_NEAR(x(l.front().WezelPoczatkowy), 0, 1e-9);
+  EXPECT_NEAR(x(l.back().WezelKoncowy), 1.5, 1e-9);
 }
 
 // An axis along the strip's edge (y = 3,5 m) has the strip's element on

@@ -397,6 +397,36 @@ TEST_F(FundamentyPlyty, StripAndWallFilesSumTheLinesReactions) {
   EXPECT_EQ(Calkowite("SSC"), MiejsceLinii(50));
 }
 
+// While the strip footing's pick is on, its handed-off line is labelled
+// "Ława" with the vertical reaction per metre alone and its length with
+// the added 0,5 m; once the pick ends the label goes with it.
+TEST_F(FundamentyPlyty, StripLineIsLabelledAsAStripWhileItsPickIsOn) {
+  ASSERT_NO_FATAL_FAILURE(Plyta(true, {"QUESSEL.EXE"}));
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.LawyZbr));
+  dodaj = "0,5";
+  KliknijWezelModelu(1);
+  KliknijWezelModelu(kN * (kN + 1) + 1);
+  ASSERT_EQ(starty.size(), 1u) << (komunikaty.empty() ? "" : komunikaty.front());
+  auto etykieta = [&] {
+    Rysunek().Clear();
+    okno->PaintBoxSzkicPaint();
+    std::vector<std::string> t;
+    for (const std::string& x : Rysunek().Texts())
+      if (x == "Ława" || x == "Ściana" || x.rfind("RZ=", 0) == 0 || x.rfind("R", 0) == 0 || x.rfind("L=", 0) == 0)
+        t.push_back(x);
+    return t;
+  };
+  const std::vector<std::string> wToku = etykieta();
+  ASSERT_EQ(wToku.size(), 3u) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_EQ(wToku[0], "Ława");
+  ASSERT_EQ(wToku[1].rfind("RZ=", 0), 0u);
+  ASSERT_EQ(wToku[1].substr(wToku[1].size() - 4), "kN/m");
+  EXPECT_EQ(wToku[2], "L=6+0,5 m");
+  okno->SpeedButtonZakoncz.Click();
+  const std::vector<std::string> potem = etykieta();
+  EXPECT_EQ(std::count(potem.begin(), potem.end(), std::string("Ława")), 0) << "the pick is over";
+}
+
 // The strip places of an earlier run: "Pokaż miejsca ław" reads .SSC into
 // the places with their read-out place, ticks the design values and says
 // on the picture for which variant; a second click hides them. "Usuń
@@ -591,6 +621,59 @@ TEST_F(FundamentyPlyty, WeightBoxOfTheLoadsDialogRunsTheUnitWeights) {
   EXPECT_TRUE(wyniki::Stan().Menu.CiezarSlupow);
   EXPECT_TRUE(okno->CiezarSlupow.Checked());
   EXPECT_FALSE(wyniki::Stan().CiezarySlupow.empty());
+}
+
+// The weight box ticked and the unit-weight dialog confirmed at its 1,35:
+// the wall type's γ·H·t = 25·3·0,25 = 18,75 kN/m over the 6 m line adds
+// 112,5 kN. The strip takes design values, 243 + 1,35·112,5 = 394,875 kN
+// (60,75 kN/m over 6,5 m); the wall characteristic ones, 180 + 112,5 =
+// 292,5 kN, where the multiplier does not apply.
+TEST_F(FundamentyPlyty, WeightBoxAddsTheWallsWeightToStripAndWallFiles) {
+  ASSERT_NO_FATAL_FAILURE(Plyta(true, {"QUESSEL.EXE", "MORVAT.EXE"}));
+  int ciezary = 0;
+  auto dalej = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    if (auto* c = dynamic_cast<wyniki::TFormCW*>(&f)) {
+      ++ciezary;
+      EXPECT_EQ(c->EditMnoz.Text(), "1,35");
+      c->ButtonOK.Click();
+      return;
+    }
+    dalej(f);
+  };
+  wObciazeniach = [](wyniki::TFormWarStopy& d) {
+    if (!d.CheckBoxDodaj.Checked()) d.CheckBoxDodaj.Click();
+  };
+  const int a = 1, b = kN * (kN + 1) + 1;
+  dodaj = "0,5";
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.LawyZbr));
+  KliknijWezelModelu(a);
+  Rysunek().Clear();
+  KliknijWezelModelu(b);
+  ASSERT_EQ(starty.size(), 1u) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_EQ(ciezary, 1);
+  {
+    const std::vector<std::string> t = Rysunek().Texts();
+    EXPECT_NE(std::find(t.begin(), t.end(), "RZ=60,75kN/m"), t.end());
+  }
+  ASSERT_EQ(dane.size(), 7u);
+  const std::vector<long long> l = LiczbyWiersza(dane[6]);
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_NEAR(l[0], 394875, 5);
+  okno->SpeedButtonZakoncz.Click();
+
+  charakterystyczne = true;
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.ScianyZbr));
+  KliknijWezelModelu(a);
+  KliknijWezelModelu(b);
+  ui::App().ModalHandler = dalej;
+  ASSERT_EQ(starty.size(), 2u) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_EQ(ciezary, 1) << "the box stays ticked: the weights are not asked again";
+  ASSERT_EQ(dane.size(), 7u);
+  const std::vector<long long> m = LiczbyWiersza(dane[6]);
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_NEAR(m[0], 292500, 5);
+  okno->SpeedButtonZakoncz.Click();
 }
 
 // "Lista" of the loads dialog over the envelope opens the list of the

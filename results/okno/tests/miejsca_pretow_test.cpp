@@ -13,6 +13,7 @@
 #include "results/okno/opis_miejsca.h"
 #include "results/projekt_miejsca.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
+#include "ui/canvas_recording.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -615,6 +616,67 @@ TEST_F(MiejscaPretow, DaneStaliIOtulinyPretow) {
   EXPECT_EQ(r.SrednicaDolna, 25);
   EXPECT_EQ(r.OtulinaDolna, 35);
   EXPECT_EQ(d.EditOtD.Text(), "35 mm");
+}
+
+
+// "Opis miejsca" of a place on a ribbed section (T, shape 2): the outline
+// comes from the rib (h = 50, b = 30) and the slab (t = 15, width b_f).
+// In the 180-pixel box the larger half extent fills 155 pixels. A slab of
+// 100 > 1,4·50 is cut to 70: half extent 35, 155/70 px a unit, flange
+// edges at 90 ∓ 77,5 = 13 and 168 (rounded half up), the web at 90 ∓ 33,2
+// = 57 and 123; dash-dot verticals at 13 and 168 from 25 px above the
+// top, 90 − 55,4 = 35, to 10 below the bottom, 145: 25 .. 155. A slab of
+// 60 is drawn whole (flange edges at 90 ∓ 77,5 again, half extent 30) and
+// has no marks.
+TEST_F(MiejscaPretow, ZarysPrzekrojuUzebrowanego) {
+  struct Przypadek {
+    double szerokoscPlyty;
+    bool obcieta;
+  };
+  for (const Przypadek& q : {Przypadek{100, true}, Przypadek{60, false}}) {
+    SCOPED_TRACE(q.szerokoscPlyty);
+    std::vector<TRekordPrzekrojuPlik> przekroj(3);
+    przekroj[0].KodyRodzaju[0] = 7;
+    przekroj[1].Parametry.WymiaryProfilu[0] = 15, przekroj[1].Parametry.WymiaryProfilu[3] = q.szerokoscPlyty;
+    przekroj[2].KodyRodzaju[0] = 4;
+    przekroj[2].Parametry.WymiaryProfilu[0] = 50, przekroj[2].Parametry.WymiaryProfilu[3] = 30;
+    TMiejscePreta m;
+    m.Rekord.Ksztalt = 2;
+    m.Rekord.ZnakMomentu = 1;
+    bool zarys = false;
+    int skala = 1;
+    TFormOpisBelki d(Stan(), m, przekroj, zarys, skala);
+    ASSERT_EQ(d.PaintBoxPrz.Width(), 180);
+    auto& c = dynamic_cast<ui::RecordingCanvas&>(d.PaintBoxPrz.Canvas());
+    c.Clear();
+    d.PaintBoxPrz.Paint();
+    std::vector<int> xs, kreski;
+    int gora = 0, dol = 0;
+    for (const ui::DrawOp& op : c.Ops()) {
+      if (op.Kind != ui::DrawKind::LineTo || op.Points.size() != 2) continue;
+      if (op.Pen.Style == ui::psDashDot) {
+        EXPECT_EQ(op.Points[0].X, op.Points[1].X) << "vertical";
+        kreski.push_back(op.Points[0].X);
+        gora = op.Points[0].Y, dol = op.Points[1].Y;
+      } else if (op.Pen.Color == ui::clNavy && xs.size() < 16) {
+        xs.push_back(op.Points[1].X);
+      }
+    }
+    ASSERT_GE(xs.size(), 8u);
+    xs.resize(8);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    if (q.obcieta) {
+      EXPECT_EQ(xs, (std::vector<int>{13, 57, 123, 168}));
+      EXPECT_EQ(kreski, (std::vector<int>{13, 168}));
+      EXPECT_EQ(gora, 25);
+      EXPECT_EQ(dol, 155);
+    } else {
+      // 155/60 px a unit: the web at 90 ∓ 38,75 = 51 and 129.
+      EXPECT_EQ(xs, (std::vector<int>{13, 51, 129, 168}));
+      EXPECT_TRUE(kreski.empty());
+    }
+  }
 }
 
 }  // namespace

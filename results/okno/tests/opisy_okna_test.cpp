@@ -83,6 +83,17 @@ TEST_F(OpisyOkna, JezykOpisowZapisanyWNaglowku) {
 // "Czas obliczeń" of the "Różne" menu with the static run's time the
 // solver left in the task header: none (the item is not offered), 59 s,
 // 60 s and 1 h 2 min 5 s.
+// The component panel of the deflections goes when "Różne" opens its menu,
+// so that it does not stand over the menu's items.
+TEST_F(OpisyOkna, RozneHidesTheComponentPanel) {
+  Rozwiazana();
+  auto f = OtworzOknoWynikow<TFormWyniki>(folder_);
+  f->SpeedButtonUgiecia.Click();
+  ASSERT_TRUE(f->PanelSklad.Visible());
+  f->SpeedButtonRozne.Click();
+  EXPECT_FALSE(f->PanelSklad.Visible());
+}
+
 TEST_F(OpisyOkna, CzasObliczenZNaglowka) {
   Rozwiazana();
   const struct {

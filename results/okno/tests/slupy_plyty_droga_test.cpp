@@ -179,6 +179,12 @@ TEST_F(SlupyPlyty, WahaczowyBierzeCwiercCiezaruIMomentZMimosrodu) {
     EXPECT_NEAR(std::fabs(p.MDuzy), 1.8, 0.001);
   }
   EXPECT_TRUE(okno->SpeedButtonZakoncz.Visible());
+  // The same forces over the height give the same bars at both ends: one
+  // read-out plaque, at height 0, of 200 × 200.
+  std::vector<std::tuple<double, int, int>> plakietki;
+  for (const auto& m : wyniki::Stan().Rysunek.MiejscaOdczytu)
+    if (m.Rodzaj == 200) plakietki.emplace_back(m.Polozenie, m.SzerokoscEtykiety, m.WysokoscEtykiety);
+  EXPECT_EQ(plakietki, (std::vector<std::tuple<double, int, int>>{{0.0, 200, 200}}));
 }
 
 TEST_F(SlupyPlyty, UtwierdzonyPrzejmujeMomentZPlytyIZbrojenieJakBlok) {
@@ -298,6 +304,9 @@ TEST_F(SlupyPlyty, DrugiWyborProjektujeBezDialogu) {
   EXPECT_EQ(dialogi, 1) << "a stored place that designed is designed at once";
   EXPECT_EQ(Zbb().size(), 1u);
   EXPECT_EQ(wyniki::Stan().ProjektMiejscaPreta.Przekroje.size(), 7u);
+  const auto& M = wyniki::Stan().Rysunek.MiejscaOdczytu;
+  EXPECT_EQ(std::count_if(M.begin(), M.end(), [](const auto& m) { return m.Rodzaj == 200; }), 1)
+      << "the plaques of the first design are replaced";
 }
 
 TEST_F(SlupyPlyty, RaportSlupaPelnyIKrotki) {

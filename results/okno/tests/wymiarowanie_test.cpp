@@ -1171,6 +1171,27 @@ TEST_F(WymiarowanieStali, PolecenieWyboczeniaWPelnymMenu) {
   }
 }
 
+// A shell whose bars all lie in the plane y = 0 is offered as a plane
+// frame when the steel assumptions open: "Tak" marks the task (header byte
+// 292 on disk); the next opening in the run does not ask again.
+TEST_F(WymiarowanieStali, ShellInOnePlaneIsOfferedAsAPlaneFrameOnce) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  Akcja<TFormStaleSt>("TFormStaleSt", [](TFormStaleSt& d) { d.ButtonOK.Click(); });
+  auto f = OtworzOkno(folder_);
+  Stan().NaglowekZadania.TypModelu = TypModeluZadania::Powloka;
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  f->MenuWym.Zaoenia1.Click();
+  f->MenuWym.Zaoenia1.Click();
+  std::size_t pytania = 0;
+  for (const Wiadomosc& m : wiadomosci) pytania += m.tekst == "Czy jest to Rama Płaska?";
+  EXPECT_EQ(pytania, 1u);
+  std::vector<TNaglowekZadania> h;
+  ASSERT_EQ(PlikZadania(Plik("OGL"), sizeof(TNaglowekZadania)).CzytajWszystkie(h), StanPliku::Ok);
+  ASSERT_FALSE(h.empty());
+  EXPECT_EQ(h[0].Bajt292, 1);
+}
+
 // "Usuń dane" of the steel assumptions runs the window's "Usuń dane
 // wymiarowania": its own question, then the steel design files go; the
 // button is disabled afterwards.

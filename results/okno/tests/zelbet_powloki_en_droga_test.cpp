@@ -552,6 +552,54 @@ TEST_F(DaneZelbetuEN, PowlokaNaprezeniaWpisaneWybranym) {
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 40), 0.0);
 }
 
+// "Odczyt wartości" of the stress menu: .SIP gives element 1 σx = −1,5 MPa
+// and element 2 only σy = −2 MPa; the σx read-out picks, in the window
+// about nodes 1 and 16 (elements 1 and 2), element 1 alone and labels it
+// "sigX=-1,5MPa"; the pick goes on until "Zakończ", which takes the label
+// and the map away, shows the shell data again and leaves .SIP as it was.
+TEST_F(DaneZelbetuEN, PowlokaOdczytNaprezenWybranych) {
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::vector<TNaprezeniaPlyty> sip(2);
+  sip[0].Element = 1;
+  sip[0].SigmaX = -1.5;
+  sip[1].Element = 2;
+  sip[1].SigmaY = -2;
+  ASSERT_EQ(w.Plik("SIP", sizeof(TNaprezeniaPlyty)).ZapiszWszystkie(sip), StanPliku::Ok);
+  const std::vector<unsigned char> przed = testy::BajtyPliku(folder_ / "Test.SIP");
+  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+          [this](wyniki::TFormDaneZelbO_EN& d) {
+            if (otwarte["D"] > 1) {
+              d.SpeedButtonAnuluj.Click();
+              return;
+            }
+            d.CheckBoxSkurczX.Click();
+            d.SpeedButtonSigma.Click();
+            ASSERT_TRUE(d.OdczytSig.Visible());
+            d.OdczytSig.Click();
+          });
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  ASSERT_TRUE(w.Listy.TrwaOdczytNaprezenWOsi) << "the pick of the elements follows";
+  auto odczytane = [&w] {
+    std::vector<std::int32_t> e;
+    for (const wyniki::TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu)
+      if (m.Rodzaj == wyniki::kOdczytNaprezenWOsiPlyty) e.push_back(m.Element);
+    return e;
+  };
+  Rysunek().Clear();
+  OknoWezlow(1, 16);
+  EXPECT_EQ(odczytane(), std::vector<std::int32_t>{1});
+  EXPECT_DOUBLE_EQ(Wartosc("sigX=", "MPa"), -1.5);
+  EXPECT_TRUE(w.Listy.TrwaOdczytNaprezenWOsi) << "the pick goes on until Zakończ";
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(w.Listy.TrwaOdczytNaprezenWOsi);
+  EXPECT_TRUE(odczytane().empty());
+  EXPECT_FALSE(w.ZelbetPlyt.MapaNaprezenWidoczna);
+  EXPECT_EQ(otwarte["D"], 2) << "the shell data shown again";
+  EXPECT_EQ(testy::BajtyPliku(folder_ / "Test.SIP"), przed);
+}
+
 // The stresses typed at elements 1 and 2 of the 144 (σx −1,5 and 0,8) are
 // stored as their two records; the OK of the shell data shown after
 // "Zakończ" runs the design, which takes them by element number and leaves

@@ -87,6 +87,36 @@ TEST_F(Malarze, ModelDrawsBarsAndTheEdgesOfEachPlaneElement) {
   }
 }
 
+// A shell of two squares, the first one a reinforcement place: its four
+// edges stand out in grey 3 pixels wide while another place is picked and
+// while a new place is chosen as a fragment ("Fragment"), and not
+// otherwise; the square without a place never does.
+TEST_F(Malarze, PlacedElementsStandOutWhileANewPlaceIsChosen) {
+  Wezly({{10, 10}, {50, 10}, {90, 10}, {10, 50}, {50, 50}, {90, 50}});
+  Plaskie({{1, 2, 5, 4, 0}, {2, 3, 6, 5, 0}});
+  Wyniki& w = Stan();
+  w.NaglowekZadania.TypModelu = 10;
+  w.ZelbetPlyt.ZbrojenieWPunktach.assign(2, TZbrojeniePlyty{});
+  w.ZelbetPlyt.ZbrojenieWPunktach[0].Miejsce = 1;
+  auto szare = [&] {
+    ui::RecordingCanvas c(200, 200);
+    RysujModel(w, c, 200, 200);
+    std::vector<Odcinek> v;
+    for (const auto* op : c.OfKind(ui::DrawKind::LineTo))
+      if (op->Pen.Width == 3 && op->Pen.Color == ui::clGray) v.push_back({op->Points[0], op->Points[1]});
+    return v;
+  };
+  const std::vector<Odcinek> pierwszy = {{{10, 10}, {50, 10}}, {{50, 10}, {50, 50}}, {{50, 50}, {10, 50}}, {{10, 50}, {10, 10}}};
+  EXPECT_TRUE(szare().empty());
+  w.ZelbetPlyt.DefiniowanieMiejsca = true;
+  EXPECT_EQ(szare(), pierwszy);
+  w.ZelbetPlyt.DefiniowanieMiejsca = false;
+  w.FragmentZelbetowy = true;
+  EXPECT_EQ(szare(), pierwszy);
+  w.FragmentZelbetowy = false;
+  EXPECT_TRUE(szare().empty());
+}
+
 // On a list page (a picture under a printed list) the model marks its
 // supported nodes: a 9-pixel square about node 2 of .POD and about nodes 2
 // and 3 of .PTX, node 2 twice; on the screen none. The task's numbers go

@@ -165,6 +165,45 @@ TEST_F(StrefyTarczy, EtykietaStrefyPoleLubLiczbaWkladek) {
   }
 }
 
+// A zone of RB500 (fyd = 420 MPa) chosen in the dialog for a wall whose
+// set carries RB400 (fyd = 350 MPa): the zone's bars carry the excess, so
+// σy = −20 MPa on 0.2 m of B25 gives
+//   Ay = (20 − 0.85·13,333)·0.2/420·10⁶ = 4126,98 mm²/m (12 mm: 36,49 → 37),
+// not the 4952 mm²/m the set's 350 MPa would give.
+TEST_F(StrefyTarczy, PoleStrefyZeStaliStrefy) {
+  Sily sily;
+  sily.sy = -20000;
+  Punkt(8, 0.2, sily);
+  TZbrojenieObszaru z = ZestawB25(1);
+  for (int k = 0; k < 4; ++k) {
+    z.Stal[k] = 13;
+    z.NazwaStali[k].Ustaw("400");
+    z.Fyd[k] = 350;
+  }
+  Zestawy({z});
+  ZbrojTarcze(Stan());
+  ASSERT_EQ(Stan().ZelbetPlyt.ZbrojenieWPunktach.size(), 1u);
+  ASSERT_LT(Stan().ZelbetPlyt.ZbrojenieWPunktach[0].Pola[1], 0) << "the wall design marks Y overloaded";
+  const struct {
+    bool pola;
+    std::vector<std::string> linie;
+  } przypadki[] = {{true, {"RB500", "Ay=4127mm2/m"}}, {false, {"RB500", "Y=37#12/m"}}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.pola);
+    ASSERT_EQ(Dialog([&](TFormDaneStrefy& f) {
+                Wybierz(f.ComboBoxStal, "RB500");
+                Wybierz(f.ComboBoxFi, "12 mm");
+                (p.pola ? f.RadioButtonPola : f.RadioButtonLiczby).Click();
+                f.ButtonOK.Click();
+              }),
+              ui::mrOk);
+    EXPECT_DOUBLE_EQ(Stan().ZelbetPlyt.DaneStrefy.Fyd, 420);
+    Stan().Rysunek.MiejscaOdczytu.clear();
+    ASSERT_TRUE(DodajOdczytyStref(Stan(), {1}));
+    EXPECT_EQ(LinieOdczytuStrefy(Stan(), 1), p.linie);
+  }
+}
+
 // An element that is not overloaded is no zone; "Usuń" of the dialog
 // takes the zone labels away.
 TEST_F(StrefyTarczy, TylkoPrzeciazoneIUsun) {

@@ -3,8 +3,11 @@
 // it, and after the dialog is closed the window answers the next key ("B",
 // the model edges, toggles again).
 #include <QApplication>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "results/okno/okno_wynikow.h"
@@ -191,6 +194,45 @@ TEST_F(KlawiszeOknaX11, UWhileALabelIsDraggedRemovesItsReadOut) {
   EXPECT_FALSE(r.PrzesuwanaEtykieta);
   ASSERT_NO_FATAL_FAILURE(BrzegiOdpowiadaja(okno));
   f.SetVisible(false);
+}
+
+// "E" erases the read-out marks of the kinds that are shown: a deflection
+// mark with the deflection layer and its "Pokaż odczyty", a thickness mark
+// always; a bar-force mark whose layer is off, a coordinate mark while its
+// read-outs are hidden and a line place stay, in their order. With the
+// coordinate read-outs shown the next "E" takes that mark too.
+TEST_F(KlawiszeOknaX11, ETakesOnlyTheMarksOfShownKinds) {
+  unsigned long okno = 0;
+  ASSERT_NO_FATAL_FAILURE(OtworzRame(okno));
+  TStanRysunku& r = Stan().Rysunek;
+  Wyniki& w = Stan();
+  w.Warstwa = {};
+  w.Warstwa.Ugiecia = true;
+  w.WarstwyPretow.Pokaz.PokazOdczytyUg = true;
+  w.WarstwyPretow.Pokaz.PokazOdczytySW = true;   // marked, but its layer is off
+  w.WarstwyPretow.Pokaz.PokazOdczytyWsp = false;
+  const std::int32_t rodzaje[] = {1, 2, 20, 0, 1, 19};
+  for (std::size_t i = 0; i < std::size(rodzaje); ++i) {
+    TMiejsceOdczytu m{};
+    m.Rodzaj = rodzaje[i];
+    m.Wezel = static_cast<std::int32_t>(i) + 1;
+    r.MiejscaOdczytu.push_back(m);
+  }
+  auto pozostale = [&] {
+    std::vector<std::pair<std::int32_t, std::int32_t>> v;
+    for (const TMiejsceOdczytu& m : r.MiejscaOdczytu) v.emplace_back(m.Rodzaj, m.Wezel);
+    return v;
+  };
+  using Pary = std::vector<std::pair<std::int32_t, std::int32_t>>;
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "e"));
+  ASSERT_TRUE(ui::testy::Czekaj([&] { return r.MiejscaOdczytu.size() == 3; }, 5000)) << r.MiejscaOdczytu.size();
+  EXPECT_EQ(pozostale(), (Pary{{2, 2}, {0, 4}, {19, 6}}));
+  w.WarstwyPretow.Pokaz.PokazOdczytyWsp = true;
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "e"));
+  ASSERT_TRUE(ui::testy::Czekaj([&] { return r.MiejscaOdczytu.size() == 2; }, 5000)) << r.MiejscaOdczytu.size();
+  EXPECT_EQ(pozostale(), (Pary{{2, 2}, {19, 6}}));
+  ASSERT_NO_FATAL_FAILURE(BrzegiOdpowiadaja(okno));
+  rama_->SetVisible(false);
 }
 
 }  // namespace
