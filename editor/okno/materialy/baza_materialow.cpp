@@ -1,11 +1,21 @@
 #include "editor/okno/materialy/baza_materialow.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
 #include "common/komunikat.h"
 #include "editor/edytor.h"
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/materialy/materialy_pelne.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -23,28 +33,26 @@ TFormBazaMat::TFormBazaMat(Edytor& e, const std::string& folder, bool powloki, s
       pokaz_(std::move(pokaz)) {
   SetCaption("Opisy materiałowe");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(330, 250);
   SetColor(KolorTlaOkien());
-  ListBox1.SetBounds(8, 8, 210, 234);
   ListBox1.SetColor(ui::clInfoBk);
-  SpeedButtonOpis.SetBounds(226, 8, 96, 25);
   SpeedButtonOpis.SetCaption("Pokaż opis");
   SpeedButtonOpis.SetHint("Lista danych materiału");
-  SpeedButtonUsun.SetBounds(226, 40, 96, 25);
   SpeedButtonUsun.SetCaption("Usuń opis");
   SpeedButtonUsun.SetHint("Usuwanie opisu materiałowego z bazy");
-  SpeedButtonAnuluj.SetBounds(226, 184, 96, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamknięcie okna bez zmiany bazy");
-  ButtonOK.SetBounds(226, 216, 96, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna");
   Wybor(false);
   // The focus on OK as the browser opens, after the prompter; Backspace on
   // OK is the "?", other keys there are the main window's.
   FokusNaOKPrzyOtwarciu(*this, ButtonOK);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Baza danych materiałowych", "Baza danych materiałowych", 226,
-                152);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Baza danych materiałowych", "Baza danych materiałowych");
+  // The names of the base in a list beside a column of buttons: what is
+  // done with the chosen entry at the top, the "?" and closing at the foot.
+  ui::Describe(*this, ui::Row{ui::Item(&ListBox1).Chars(30).Lines(14),
+                              ui::Column{ui::Fill(SpeedButtonOpis), ui::Fill(SpeedButtonUsun), ui::Stretch(),
+                                         &SpeedButtonHelp, ui::Fill(SpeedButtonAnuluj), ui::Fill(ButtonOK)}});
   KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
 
   // Every entry read once, in file order; a base with a part record at its
@@ -108,5 +116,27 @@ void TFormBazaMat::ButtonOKClick() {
   }
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// The browser with a base of one concrete, written to a folder of its own
+// for the dialog to read as it opens and taken away after.
+const ui::FormRegistration kRejestracjaBazyMaterialow{"Tobrin6", "TFormBazaMat", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qd6_baza_materialow_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    TMaterial m{};
+    m.Nazwa.Ustaw("Beton C30/37 (EN 1992-1-1)");
+    static_cast<void>(PlikBazy(folder.string(), BazaMaterialow, sizeof(TMaterial))
+                          .ZapiszWszystkie(std::vector<TMaterial>{m}));
+    auto f = std::make_unique<TFormBazaMat>(e, folder.string(), false, std::function<void()>());
+    std::error_code blad;
+    std::filesystem::remove_all(folder, blad);
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -1,6 +1,7 @@
 #include "editor/okno/materialy/dialogi_materialow.h"
 
 #include <algorithm>
+#include <memory>
 #include <tuple>
 
 #include "common/komunikat.h"
@@ -15,23 +16,17 @@
 #include "editor/porady.h"
 #include "ui/aplikacja.h"
 #include "ui/bitmap.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
 namespace {
 
-// A row of a label and its field.
-void Wiersz(ui::Label& l, ui::Edit& pole, const std::string& napis, int y) {
-  l.SetBounds(8, y + 3, 130, 16);
-  l.SetCaption(napis);
-  pole.SetBounds(140, y, 110, 21);
-}
-
-void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
-  ok.SetBounds(8, y, 80, 25);
+// OK and "Anuluj" of a described dialog: captions and events.
+void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj) {
   ok.SetCaption("OK");
   EnterKonczyPola(f, ok);
-  anuluj.SetBounds(170, y, 80, 25);
   anuluj.SetCaption("Anuluj");
   anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
   f.SetColor(KolorTlaOkien());
@@ -76,6 +71,7 @@ void SkrocPonizej(ui::Form& f, int y, int dy) {
 void BezOpcjiZapisu(ui::Form& f, OpcjeZapisu& o) {
   if (o.RadioButtonNowy.Visible()) return;
   o.Panel2.SetVisible(false);
+  if (f.GetLayout()) return;  // a described dialog gives the room up itself
   SkrocPonizej(f, o.Panel2.Top() + o.Panel2.Height(), o.Panel2.Height() + 8);
 }
 
@@ -88,6 +84,10 @@ OpcjeZapisu::OpcjeZapisu(ui::Form& f, const std::string& zamien)
 
 void OpcjeZapisu::Ustaw(const Edytor& e, int y) {
   Panel2.SetBounds(8, y, 242, 46);
+  Ustaw(e);
+}
+
+void OpcjeZapisu::Ustaw(const Edytor& e) {
   const bool elementy = ModelMaElementy(e);
   const bool edycja = e.Materialy.Edycja;
   RadioButtonNowy.SetCaption("Dodaj materiał nr: " + std::to_string(e.LiczbaMaterialow + 1));
@@ -121,8 +121,7 @@ DialogMaterialu::DialogMaterialu(Edytor& e, const std::string& klasa, const std:
     : Form(klasa), Opcje(*this, zamien), ButtonOK(this, "ButtonOK"), SpeedButtonAnuluj(this, "SpeedButtonAnuluj"),
       SpeedButtonHelp(this, "SpeedButtonHelp"), SpeedButtonRysuj(this, "SpeedButtonRysuj"), e_(e) {}
 
-void DialogMaterialu::PrzyciskRysuj(int x, int y) {
-  SpeedButtonRysuj.SetBounds(x, y, 80, 25);
+void DialogMaterialu::PrzyciskRysuj() {
   SpeedButtonRysuj.SetCaption("[R]ysuj");
   SpeedButtonRysuj.SetVisible(false);
   SpeedButtonRysuj.OnClick = [this](ui::Component*) {
@@ -134,8 +133,24 @@ void DialogMaterialu::PrzyciskRysuj(int x, int y) {
 void DialogMaterialu::Rozmiesc() {
   if (e_.Materialy.Podglad || e_.Materialy.Odczyt) SpeedButtonRysuj.SetVisible(true);
   BezOpcjiZapisu(*this, Opcje);
-  if (SpeedButtonRysuj.Visible())
+  if (SpeedButtonRysuj.Visible() && !GetLayout())
     SetClientSize(std::max(ClientWidth(), SpeedButtonRysuj.Left() + SpeedButtonRysuj.Width() + 8), ClientHeight());
+}
+
+ui::Column DialogMaterialu::Kolumna(std::vector<ui::Item> tresc, const ui::Item& pod) {
+  tresc.push_back(ui::Item(ui::Group(Opcje.Panel2, {&Opcje.RadioButtonNowy, &Opcje.RadioButtonStary})).Collapse());
+  tresc.push_back(pod);
+  tresc.push_back(ui::Buttons{&ButtonOK, &SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj,
+                              ui::Item(&SpeedButtonRysuj).Collapse()});
+  return ui::Column(tresc);
+}
+
+void DialogMaterialu::Opisz(const ui::Item& lewa, std::vector<ui::Item> tresc, const ui::Item& pod) {
+  ui::Describe(*this, ui::Row{lewa, Kolumna(std::move(tresc), pod)});
+}
+
+void DialogMaterialu::Opisz(std::vector<ui::Item> tresc, const ui::Item& pod) {
+  ui::Describe(*this, Kolumna(std::move(tresc), pod));
 }
 
 void DialogMaterialu::KlawiszeOK() {
@@ -181,10 +196,18 @@ void ObrazOsiPretow::Rozmiesc(const Edytor& e, ui::Form& f) {
     SpeedButton_EN.SetVisible(false);
     return;
   }
+  if (f.GetLayout()) return;  // a described dialog places the picture itself
   const int dx = SpeedButton_EN.Left() + SpeedButton_EN.Width() + 8;
   for (ui::Control* c : f.Controls())
     if (c != &LabelWsp && c != &SpeedButton_B && c != &SpeedButton_EN) c->SetLeft(c->Left() + dx);
   f.SetClientSize(f.ClientWidth() + dx, f.ClientHeight());
+}
+
+ui::Item ObrazOsiPretow::Opis() {
+  // The pictures are drawn to 120 pixels a side.
+  return ui::Item(ui::Column{ui::Item(&LabelWsp).Collapse(),
+                             ui::Item(ui::Stack{ui::Fixed(SpeedButton_B, 120, 120).Collapse(),
+                                                ui::Fixed(SpeedButton_EN, 120, 120).Collapse()})});
 }
 
 void ObrazOsiPretow::Pokaz(bool en) {
@@ -221,39 +244,31 @@ TFormBeton::TFormBeton(Edytor& e)
       EditAl(&GroupBoxWlasnosci, "EditAl"),
       LabelEnter(this, "LabelEnter") {
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(520, 330);
-  GroupBoxNorma.SetBounds(8, 8, 230, 160);
   GroupBoxNorma.SetCaption(" Norma ");
-  int y = 18;
-  for (int n = 0; n < LiczbaNormBetonu; ++n, y += 22) {
+  std::vector<ui::Item> normy;
+  for (int n = 0; n < LiczbaNormBetonu; ++n) {
     ui::RadioButton* b = Przycisk(static_cast<NormaBetonu>(n));
-    b->SetBounds(8, y, 210, 17);
+    normy.push_back(b);
     b->SetCaption(OpisBetonu(static_cast<NormaBetonu>(n)).Przycisk);
     b->OnClick = [this, n](ui::Component*) { WybierzNorme(static_cast<NormaBetonu>(n)); };
   }
-  ComboBoxGat.SetBounds(250, 16, 110, 21);
   ComboBoxGat.Style = ui::csDropDownList;
   ComboBoxGat.SetHint("Klasa betonu");
   ComboBoxGat.OnChange = [this](ui::Component*) { ZmianaKlasy(); };
-  LabelKrusz.SetBounds(370, 0, 140, 16);
-  ComboBoxKrusz.SetBounds(370, 16, 140, 21);
   ComboBoxKrusz.Style = ui::csDropDownList;
   ComboBoxKrusz.SetHint("dla betonu lekkiego");
   ComboBoxKrusz.OnChange = [this](ui::Component*) { UstawWlasnosci(); };
-  GroupBoxWlasnosci.SetBounds(250, 48, 262, 120);
-  Wiersz(LabelE, EditE, "Moduł sprężystości E: ", 16);
-  Wiersz(LabelNi, EditNi, "Liczba Poisson`a", 40);
-  ComboBoxNi.SetBounds(140, 40, 110, 21);
+  LabelE.SetCaption("Moduł sprężystości E: ");
+  LabelNi.SetCaption("Liczba Poisson`a");
   ComboBoxNi.Style = ui::csDropDownList;
   ComboBoxNi.Items().Add("0,2");
   ComboBoxNi.Items().Add("0");
   ComboBoxNi.SetHint("Zero dla betonu zarysowanego");
-  Wiersz(LabelG, EditG, "Ciężar właściwy:", 64);
-  Wiersz(LabelAl, EditAl, "Wsp.rozszerzalności:", 88);
+  LabelG.SetCaption("Ciężar właściwy:");
+  LabelAl.SetCaption("Wsp.rozszerzalności:");
   // E takes digits only, the unit weight and α a decimal number; while one
   // is typed "Zakończ klawiszem Enter" shows. Enter in E: a modulus of the
   // user's own, so the class becomes "Inny".
-  LabelEnter.SetBounds(8, 270, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   EditE.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
@@ -280,13 +295,13 @@ TFormBeton::TFormBeton(Edytor& e)
       ZakonczPole(*pole, TekstNaLiczbe(e_.Liczby, pole->Text()), 4, jednostka);
     };
   }
-  Opcje.Ustaw(e, 180);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  Opcje.Ustaw(e);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj);
   FokusNaOKPrzyOtwarciu(*this, ButtonOK);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Beton", "Beton", 110, 290);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Beton", "Beton");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   KlawiszeOK();
-  PrzyciskRysuj(258, 290);
+  PrzyciskRysuj();
   // The dialog opens on EN; an edited PN-B-03264:2002 record on its code.
   const bool pnb = e.Materialy.Edycja && e.Materialy.Biezacy.Rodzaj == 13;
   RadioButtonEN.SetChecked(true);
@@ -298,7 +313,6 @@ TFormBeton::TFormBeton(Edytor& e)
     if (!pnb && m.Kruszywo < 4) ComboBoxKrusz.SetItemIndex(m.Kruszywo);
     ZmianaKlasy();
   }
-  EditGat.SetBounds(250, 16, 110, 21);
   EditGat.SetVisible(false);
   if (e.Materialy.Podglad) {
     // The record's own code alone, its class and values as stored.
@@ -334,6 +348,19 @@ TFormBeton::TFormBeton(Edytor& e)
     Opcje.RadioButtonNowy.SetVisible(false);
     SpeedButtonRysuj.SetVisible(true);
   }
+  // The codes at the left; beside them the class (its list or, shown, its
+  // name in one place) with the aggregate, over the values, where the
+  // Poisson ratio's list and its field share a place.
+  const auto wartosc = [](ui::Edit& pole) { return ui::Chars(pole, 12); };
+  Opisz(ObrazOsiPretow::Opis(),
+        {ui::Row{ui::Group(GroupBoxNorma, ui::Column(normy)),
+                 ui::Column{ui::Row{ui::Stack{ui::Chars(ComboBoxGat, 10), ui::Chars(EditGat, 10)},
+                                    ui::Column{&LabelKrusz, ui::Chars(ComboBoxKrusz, 16)}.Gap(0)},
+                            ui::Group(GroupBoxWlasnosci,
+                                      ui::Grid(2, {&LabelE, wartosc(EditE), &LabelNi,
+                                                   ui::Stack{wartosc(EditNi), ui::Chars(ComboBoxNi, 12)}, &LabelG,
+                                                   wartosc(EditG), &LabelAl, wartosc(EditAl)}))}}},
+        &LabelEnter);
   BezOpcjiZapisu(*this, Opcje);
   ObrazOsiPretow::Rozmiesc(e, *this);
   Pokaz(norma_ == NormaBetonu::EN);
@@ -451,20 +478,15 @@ TFormStal::TFormStal(Edytor& e)
       LabelEnter(this, "LabelEnter") {
   SetCaption("Stal");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(270, 300);
-  RadioButtonEN.SetBounds(8, 8, 70, 17);
   RadioButtonEN.SetCaption("PN-EN");
-  RadioButtonB.SetBounds(90, 8, 70, 17);
   RadioButtonB.SetCaption("PN-B");
-  RadioButtonIn.SetBounds(172, 8, 70, 17);
   RadioButtonIn.SetCaption("Inna");
-  GroupBoxWlasnosci.SetBounds(4, 32, 262, 140);
   GroupBoxWlasnosci.SetCaption(" Właściwości ");
-  Wiersz(LabelE, EditE, "Moduł Younga E", 16);
-  Wiersz(LabelNi, EditNi, "Liczba Poisson`a", 40);
-  Wiersz(LabelG, EditG, "Ciężar właściwy", 64);
-  Wiersz(LabelAl, EditAl, "Wsp.rozszerzalności a:", 88);
-  Wiersz(LabelPlast, EditPlast, "Granica plastyczności:", 112);
+  LabelE.SetCaption("Moduł Younga E");
+  LabelNi.SetCaption("Liczba Poisson`a");
+  LabelG.SetCaption("Ciężar właściwy");
+  LabelAl.SetCaption("Wsp.rozszerzalności a:");
+  LabelPlast.SetCaption("Granica plastyczności:");
   EditPlast.SetText("300 MPa");
   // The plastic limit serves the non-linear analyses of walls and shells.
   const bool plast = e.TypModelu() == TypModeluZadania::Tarcza ||
@@ -476,7 +498,6 @@ TFormStal::TFormStal(Edytor& e)
   RadioButtonIn.OnClick = [this](ui::Component*) { WybierzNorme(NormaStali::Inna); };
   // Enter writes the value back: E and the plastic limit to 8 digits, ν and
   // the unit weight to 4, the thermal coefficient to 10; then OK.
-  LabelEnter.SetBounds(8, 236, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   const std::tuple<ui::Edit*, int, const char*> pola[] = {
@@ -486,13 +507,13 @@ TFormStal::TFormStal(Edytor& e)
         e_, *pole, LabelEnter, false,
         [this, cyfry = cyfry, jednostka = std::string(jednostka)](double v) { return Wartosc(e_, cyfry, v, jednostka.c_str()); },
         [this] { ButtonOK.SetFocus(); });
-  Opcje.Ustaw(e, 180);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 260);
+  Opcje.Ustaw(e);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj);
   FokusNaOKPrzyOtwarciu(*this, ButtonOK);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Stal", "Stal", 110, 260);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Stal", "Stal");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   KlawiszeOK();
-  PrzyciskRysuj(258, 260);
+  PrzyciskRysuj();
   RadioButtonEN.SetChecked(true);
   if (!e.Materialy.Podglad && !e.Materialy.Edycja && !e.Materialy.UkladWspEN) {
     // The last material confirmed took the PN-B axes: PN-EN stays checked
@@ -520,6 +541,15 @@ TFormStal::TFormStal(Edytor& e)
       UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Stal", {&EditE, &EditNi, &EditG, &EditAl, &EditPlast});
     }
   }
+  // Each value field 14 characters wide beside its label (the longest a
+  // value shows: "0,0000120000 1/°C").
+  const auto wartosc = [](ui::Edit& p) { return ui::Chars(p, 14); };
+  Opisz(ObrazOsiPretow::Opis(),
+        {ui::Row{&RadioButtonEN, &RadioButtonB, &RadioButtonIn},
+         ui::Group(GroupBoxWlasnosci, ui::Grid(2, {&LabelE, wartosc(EditE), &LabelNi, wartosc(EditNi), &LabelG,
+                                                   wartosc(EditG), &LabelAl, wartosc(EditAl), &LabelPlast,
+                                                   wartosc(EditPlast)}))},
+        &LabelEnter);
   DialogMaterialu::Rozmiesc();
   ObrazOsiPretow::Rozmiesc(e, *this);
   Pokaz(!RadioButtonB.Checked());
@@ -589,39 +619,28 @@ TFormDrewno::TFormDrewno(Edytor& e)
       LabelEnter(this, "LabelEnter") {
   SetCaption(" Drewno");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(420, 330);
-  ComboBoxGat.SetBounds(8, 8, 120, 21);
   ComboBoxGat.Style = ui::csDropDownList;
   ComboBoxGat.SetHint("Klasa drewna");
   ComboBoxGat.OnChange = [this](ui::Component*) { ZmianaKlasy(); };
-  GroupBoxNorma.SetBounds(140, 0, 270, 70);
   GroupBoxNorma.SetCaption(" Norma ");
   ui::RadioButton* p[] = {&RadioButtonEN, &RadioButtonENG, &RadioButtonLite, &RadioButtonKlej};
   for (int n = 0; n < 4; ++n) {
-    p[n]->SetBounds(8 + (n % 2) * 130, 18 + (n / 2) * 22, 125, 17);
     p[n]->SetCaption(PrzyciskDrewna(static_cast<NormaDrewna>(n)));
     p[n]->OnClick = [this, n](ui::Component*) { WybierzNorme(static_cast<NormaDrewna>(n)); };
   }
-  LabelDrewno.SetBounds(8, 76, 400, 16);
-  GroupBoxWlasnosci.SetBounds(4, 96, 262, 116);
   GroupBoxWlasnosci.SetCaption(" Właściwości ");
-  Wiersz(LabelE, EditE, "Moduł sprężystości E:", 16);
-  Wiersz(LabelG, EditG, "Moduł sprężystości G:", 40);
-  Wiersz(LabelCiezar, EditCW, "Ciężar właściwy:", 64);
-  Wiersz(LabelAl, EditAl, "Wsp.rozszerzalności:", 88);
-  PanelGestosc.SetBounds(274, 150, 136, 46);
-  RadioButtonChar.SetBounds(4, 4, 120, 17);
+  LabelE.SetCaption("Moduł sprężystości E:");
+  LabelG.SetCaption("Moduł sprężystości G:");
+  LabelCiezar.SetCaption("Ciężar właściwy:");
+  LabelAl.SetCaption("Wsp.rozszerzalności:");
   RadioButtonChar.SetCaption("char.");
-  RadioButtonSred.SetBounds(4, 24, 120, 17);
   RadioButtonSred.SetCaption("średni");
   RadioButtonChar.SetChecked(true);
   RadioButtonChar.OnClick = [this](ui::Component*) { WartosciDrewna(); };
   RadioButtonSred.OnClick = [this](ui::Component*) { WartosciDrewna(); };
-  LabelCW.SetBounds(278, 154, 130, 16);
   LabelCW.SetVisible(false);
   // Enter writes the value back to 4 digits, its unit without a blank (the
   // thermal coefficient's with one); then OK.
-  LabelEnter.SetBounds(8, 270, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   const std::pair<ui::Edit*, const char*> pola[] = {{&EditE, "MPa"}, {&EditG, "MPa"}, {&EditCW, "kN/m^3"}, {&EditAl, " 1/°C"}};
@@ -630,15 +649,14 @@ TFormDrewno::TFormDrewno(Edytor& e)
         e_, *pole, LabelEnter, false,
         [this, jednostka = std::string(jednostka)](double v) { return Wartosc(e_, 4, v, jednostka.c_str()); },
         [this] { ButtonOK.SetFocus(); });
-  Opcje.Ustaw(e, 220);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  Opcje.Ustaw(e);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj);
   FokusNaOKPrzyOtwarciu(*this, ButtonOK);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Drewno", "Drewno", 110, 290);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Drewno", "Drewno");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   KlawiszeOK();
-  PrzyciskRysuj(258, 290);
+  PrzyciskRysuj();
   RadioButtonEN.SetChecked(true);
-  EditGat.SetBounds(8, 8, 120, 21);
   EditGat.SetVisible(false);
   if (e.Materialy.Podglad || e.Materialy.Edycja) {
     // The stored standard: EN by the code text, glued by the mark or the
@@ -674,6 +692,21 @@ TFormDrewno::TFormDrewno(Edytor& e)
       UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, " Drewno", {&EditE, &EditG, &EditCW, &EditAl});
     }
   }
+  // The class list and the shown class's name share a place; the standard's
+  // line is measured with each standard's text; the density choice and the
+  // density's name share a place beside the values.
+  const auto wartosc = [](ui::Edit& pole) { return ui::Chars(pole, 14); };
+  Opisz(ObrazOsiPretow::Opis(),
+        {ui::Row{ui::Stack{ui::Chars(ComboBoxGat, 12), ui::Chars(EditGat, 12)},
+                 ui::Group(GroupBoxNorma, ui::Grid(2, {&RadioButtonEN, &RadioButtonENG, &RadioButtonLite, &RadioButtonKlej}))},
+         ui::Item(&LabelDrewno)
+             .Texts({OpisDrewna(NormaDrewna::EN338), OpisDrewna(NormaDrewna::EN14080), OpisDrewna(NormaDrewna::PNBLite),
+                     OpisDrewna(NormaDrewna::PNBKlej)}),
+         ui::Row{ui::Group(GroupBoxWlasnosci, ui::Grid(2, {&LabelE, wartosc(EditE), &LabelG, wartosc(EditG), &LabelCiezar,
+                                                           wartosc(EditCW), &LabelAl, wartosc(EditAl)})),
+                 ui::Stack{ui::Group(PanelGestosc, {&RadioButtonChar, &RadioButtonSred}),
+                           ui::Item(&LabelCW).Texts({"charakterystyczny"})}}},
+        &LabelEnter);
   DialogMaterialu::Rozmiesc();
   // Timber always pictures the EN axes.
   ObrazOsiPretow::Rozmiesc(e, *this);
@@ -759,16 +792,15 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
       grunt_(grunt) {
   SetCaption("Materiał");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(260, 330);
-  Wiersz(LabelOpis, EditOpis, "Opis", 8);
+  LabelOpis.SetCaption("Opis");
   EditOpis.SetMaxLength(80);
-  Wiersz(LabelE, EditE, "Moduł sprężystości E", 32);
-  Wiersz(LabelNi, EditNi, "Liczba Poisson`a v", 56);
-  Wiersz(LabelGa, EditGa, "Ciężar właściwy g", 80);
-  Wiersz(LabelAl, EditAl, grunt ? "Wspoł.termiczny a" : "Współ.termiczny a", 104);
-  Wiersz(LabelPlast, EditPlast, "Granica plastyczności", 128);
-  Wiersz(LabelFi, EditFi, "Kąt tarcia wewnętrznego", 128);
-  Wiersz(LabelC, EditC, "Spoistość gruntu", 152);
+  LabelE.SetCaption("Moduł sprężystości E");
+  LabelNi.SetCaption("Liczba Poisson`a v");
+  LabelGa.SetCaption("Ciężar właściwy g");
+  LabelAl.SetCaption(grunt ? "Wspoł.termiczny a" : "Współ.termiczny a");
+  LabelPlast.SetCaption("Granica plastyczności");
+  LabelFi.SetCaption("Kąt tarcia wewnętrznego");
+  LabelC.SetCaption("Spoistość gruntu");
   EditE.SetText(grunt ? "50 MPa" : "20000 MPa");
   EditNi.SetText(grunt ? "0,2" : "0,1667");
   EditGa.SetText(grunt ? "16 kN/m^3" : "25 kN/m^3");
@@ -794,16 +826,14 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
     EditC.SetText(Wartosc(e_, 4, m.TrzeciaWartosc, " MPa"));
   }
   PolaWartosci();
-  Opcje.Ustaw(e, 180);
+  Opcje.Ustaw(e);
   if (grunt) Opcje.UstawDlaGruntu(e);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   KlawiszeOK();
-  PrzyciskRysuj(258, 290);
+  PrzyciskRysuj();
   // The near-void material of removed elements: walls, plates, shells.
-  CheckBoxUsun.SetBounds(8, 262, 200, 20);
   CheckBoxUsun.SetCaption("Dla usuwanych elementów");
-  SpeedButtonUsun.SetBounds(212, 260, 25, 24);
   SpeedButtonUsun.SetCaption("?");
   PodlaczPorade(e_, SpeedButtonUsun, ButtonOK, "Materiał/Dla usuwanych miejsc");
   const bool usuwane = !grunt && !e.Materialy.Podglad && e.Pliki().MAT.Istnieje() && e.TypModelu() > TypModeluZadania::Rama3D;
@@ -821,7 +851,7 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
   // dialog shows its prompter.
   // The focus on OK when the settings ask for it, else in the description.
   OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Materiał/Inny", grunt ? "" : "Materiał/Inny", 110, 290);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Materiał/Inny", grunt ? "" : "Materiał/Inny");
   // The description stays editable in view mode: the list renames the
   // material.
   if (e.Materialy.Podglad) {
@@ -835,17 +865,23 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
     SpeedButtonAnuluj.SetVisible(false);
     Opcje.RadioButtonNowy.SetVisible(false);
   }
-  // Without "Dodaj do bazy" the dialog is shorter by it and its gap.
-  if (!SpeedButtonBaza.Visible())
-    SkrocPonizej(*this, SpeedButtonBaza.Top() + SpeedButtonBaza.Height(), SpeedButtonBaza.Height() + 8);
+  // A value a row beside its label; the plastic limit's row stays while
+  // hidden (a tick of "Dla usuwanych elementów" hides it), the soil's rows
+  // and the removed elements' line only where they belong, "Dodaj do bazy"
+  // not in a view.
+  const auto wartosc = [](ui::Edit& pole) { return ui::Chars(pole, 12); };
+  Opisz({ui::Grid(2, {&LabelOpis, ui::Row{ui::Chars(EditOpis, 10), &SpeedButton1}.Gap(2), &LabelE, wartosc(EditE),
+                      &LabelNi, wartosc(EditNi), &LabelGa, wartosc(EditGa), &LabelAl, wartosc(EditAl), &LabelPlast,
+                      wartosc(EditPlast), ui::Item(&LabelFi).Collapse(), wartosc(EditFi).Collapse(),
+                      ui::Item(&LabelC).Collapse(), wartosc(EditC).Collapse()})},
+        ui::Column{ui::Row{&LabelEnter, ui::Stretch(), ui::Item(&SpeedButtonBaza).Collapse()},
+                   ui::Row{ui::Item(&CheckBoxUsun).Collapse(), ui::Item(&SpeedButtonUsun).Collapse()}});
   Rozmiesc();
 }
 
 // The description with its "Z", the value fields' number keys and Enter,
 // and "Dodaj do bazy".
 void TFormMatInny::PolaWartosci() {
-  EditOpis.SetBounds(140, 8, 92, 21);
-  SpeedButton1.SetBounds(234, 8, 20, 21);
   SpeedButton1.SetCaption("Z");
   SpeedButton1.SetVisible(!EditOpis.Text().empty());
   EditOpis.OnChange = [this](ui::Component*) { SpeedButton1.SetVisible(!EditOpis.Text().empty()); };
@@ -856,10 +892,8 @@ void TFormMatInny::PolaWartosci() {
     if (grunt_) EditE.SetFocus();
     else ButtonOK.SetFocus();
   };
-  LabelEnter.SetBounds(8, 238, 130, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonBaza.SetBounds(140, 234, 110, 25);
   SpeedButtonBaza.SetCaption("Dodaj do bazy");
   SpeedButtonBaza.SetHint("Baza danych materiałowych");
   SpeedButtonBaza.SetVisible(!e_.Materialy.Podglad && !e_.Materialy.Odczyt);
@@ -1088,5 +1122,48 @@ void TFormZamien::ButtonOKClick() {
   }
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// A new steel of a frame (the bar axes' picture at the left) and of a wall
+// (the plastic limit shown, no picture).
+template <TypModeluZadania Typ>
+std::unique_ptr<ui::FormSample> ProbkaStali() {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = Typ;
+    return std::make_unique<TFormStal>(e);
+  });
+}
+const ui::FormRegistration kRejestracjaStali{"Tobrin6", "TFormStal", ProbkaStali<TypModeluZadania::Rama3D>};
+const ui::FormRegistration kRejestracjaStaliTarczy{"Tobrin6", "TFormStal/tarcza", ProbkaStali<TypModeluZadania::Tarcza>};
+
+// A new timber of a frame, on EN 338 with its density choice.
+// A new concrete of a frame, on EN with its aggregates.
+const ui::FormRegistration kRejestracjaBetonu{"Tobrin6", "TFormBeton", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    return std::make_unique<TFormBeton>(e);
+  });
+}};
+const ui::FormRegistration kRejestracjaDrewna{"Tobrin6", "TFormDrewno", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    return std::make_unique<TFormDrewno>(e);
+  });
+}};
+
+// The other material of a wall (the plastic limit) and a wall's soil (the
+// friction angle and cohesion).
+template <bool Grunt>
+std::unique_ptr<ui::FormSample> ProbkaInnego() {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Tarcza;
+    return std::make_unique<TFormMatInny>(e, Grunt);
+  });
+}
+const ui::FormRegistration kRejestracjaInnego{"Tobrin6", "TFormMatInny", ProbkaInnego<false>};
+const ui::FormRegistration kRejestracjaGruntu{"Tobrin6", "TFormMatGrunt", ProbkaInnego<true>};
+
+}  // namespace
 
 }  // namespace qd6::edytor

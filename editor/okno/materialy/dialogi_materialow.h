@@ -13,6 +13,7 @@
 #include "common/rekordy_modelu.h"
 #include "editor/materialy/materialy.h"
 #include "ui/formularz.h"
+#include "ui/opis_formularza.h"
 #include "ui/kontrolki.h"
 #include "ui/plotna.h"
 
@@ -30,6 +31,8 @@ class OpcjeZapisu {
   // Shown and checked by the material count and the model's elements: none
   // for the first material, add and replace for the second, add only after.
   void Ustaw(const Edytor& e, int y);
+  // The same for a described dialog, which places the panel.
+  void Ustaw(const Edytor& e);
   // The soil's options: add offered whenever materials exist, replace with
   // one material, neither in view mode; the choice holds in edit mode too.
   void UstawDlaGruntu(const Edytor& e);
@@ -81,16 +84,26 @@ class DialogMaterialu : public ui::Form {
 
  protected:
   Edytor& e_;
-  // "[R]ysuj" at x, y, hidden until a view or a read-out shows it; the
+  // "[R]ysuj", hidden until a view or a read-out shows it; the
   // focus goes back to OK after the picture.
-  void PrzyciskRysuj(int x, int y);
+  void PrzyciskRysuj();
   // OK's keys: Backspace is the "?", every other key the main window's.
   void KlawiszeOK();
   // The end of the layout: "[R]ysuj" shown in a view or a read-out (the
   // dialog wide enough for it), the dialog without the add panel shorter.
   void Rozmiesc();
+  // The dialog laid out from its description: `lewa` at the left (the bar
+  // axes' picture), beside it the dialog's own items, the add panel, the
+  // Enter label (`pod`, with what stands by it) and the row of OK, "?", "Anuluj" and "[R]ysuj". Hidden, the
+  // add panel and "[R]ysuj" give their room up.
+  void Opisz(const ui::Item& lewa, std::vector<ui::Item> tresc, const ui::Item& pod);
+  // The same without a picture.
+  void Opisz(std::vector<ui::Item> tresc, const ui::Item& pod);
   // OK in view mode closes with the view's result (true: nothing more to do).
   bool ZamknijPodglad();
+ private:
+  ui::Column Kolumna(std::vector<ui::Item> tresc, const ui::Item& pod);
+ protected:
   // Checks m's values and closes with OK; a bad value keeps the dialog open.
   void Zatwierdz(const TMaterial& m);
 };
@@ -107,6 +120,9 @@ class ObrazOsiPretow {
   // Shown or not by the model; shown, every other control of `f` moves
   // right by the picture's width and the dialog widens by it.
   void Rozmiesc(const Edytor& e, ui::Form& f);
+  // The label over the picture and the two pictures sharing one place, for a
+  // described dialog; each gives its room up while hidden.
+  ui::Item Opis();
   // The picture of the EN convention (en) or of the PN-B one.
   void Pokaz(bool en);
 };

@@ -2,6 +2,7 @@
 #include "common/liczby_pola.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "common/komunikat.h"
@@ -13,6 +14,8 @@
 #include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/podpory/zmiany_materialu.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -28,32 +31,29 @@ std::string Mnoznik(const Edytor& e, double v) {
 TFormZmianaMat::TFormZmianaMat(Edytor& e) : Form("TFormZmianaMat"), e_(e), schemat_(e.AktualnySchemat) {
   SetCaption("Zmiana właściwości materiału");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(330, 250);
   SetColor(KolorTlaOkien());
-  Label1.SetBounds(8, 6, 200, 16);
   Label1.SetCaption("Mnożnik modułu E");
-  CheckListBoxMat.SetBounds(8, 26, 220, 150);
   CheckListBoxMat.SetColor(ui::clInfoBk);
-  EditMn.SetBounds(236, 26, 70, 21);
   EditMn.SetText("1");
   EditMn.SetEnabled(false);
-  UpDownMn.SetBounds(306, 26, 16, 21);
   UpDownMn.SetEnabled(false);
-  SpeedButtonZadaj.SetBounds(236, 52, 86, 24);
   SpeedButtonZadaj.SetCaption("Zadaj");
   SpeedButtonZadaj.SetEnabled(false);
-  SpeedButtonUsun.SetBounds(236, 82, 86, 24);
   SpeedButtonUsun.SetCaption("Usuń zmiany");
   SpeedButtonUsun.SetVisible(false);
-  LabelEnter.SetBounds(8, 182, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonHelp.SetBounds(8, 214, 26, 26);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonAnuluj.SetBounds(40, 214, 90, 26);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  ButtonOK.SetBounds(230, 214, 92, 26);
   ButtonOK.SetCaption("OK");
+  // The list holds a line a material ("1.name (x0,0001)"); the multiplier,
+  // its arrows and the two buttons stand in a column beside it.
+  ui::Describe(*this, {&Label1,
+                       ui::Row{ui::Item(&CheckListBoxMat).Chars(30).Lines(9),
+                               ui::Column{ui::Spin(EditMn, UpDownMn, 8), ui::Fill(SpeedButtonZadaj),
+                                          ui::Fill(SpeedButtonUsun), ui::Stretch()}},
+                       &LabelEnter,
+                       ui::Buttons{&SpeedButtonHelp, &SpeedButtonAnuluj, ui::Stretch(), &ButtonOK}});
 
   mnozniki_ = MnoznikiMaterialow(e_, schemat_);
   SpeedButtonUsun.SetVisible(e_.Pliki().ZMM.Istnieje());
@@ -122,6 +122,25 @@ void TFormZmianaMat::Zadaj() {
   Wypelnij();
   ButtonOK.SetFocus();
 }
+
+namespace {
+
+// A case's change with the list as a model of two materials fills it, and
+// "Usuń zmiany" shown as it is where the task has a change file.
+std::unique_ptr<ui::FormSample> ProbkaZmianyMaterialu() {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.AktualnySchemat = 1;
+    auto f = std::make_unique<TFormZmianaMat>(e);
+    f->CheckListBoxMat.Items().Add("1.Beton C30/37 (x1,0)");
+    f->CheckListBoxMat.Items().Add("2.Stal S235 konstrukcyjna (x0,0001)");
+    f->SpeedButtonUsun.SetVisible(true);
+    f->LabelEnter.SetVisible(true);
+    return f;
+  });
+}
+const ui::FormRegistration kRejestracjaZmianyMaterialu{"Tobrin6", "TFormZmianaMat", ProbkaZmianyMaterialu};
+
+}  // namespace
 
 bool PokazZmianyMaterialu(Edytor& e, int& x, int& y) {
   if (e.AktualnySchemat < 1) return false;

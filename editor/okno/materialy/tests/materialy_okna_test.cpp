@@ -1098,11 +1098,11 @@ TEST_F(GruntSciany, OtherMaterialsFieldsAndItsEntryOfTheBase) {
   EXPECT_FLOAT_EQ(m.back().E, 3500);
 }
 
-// The other material's and the soil's dialog (330 pixels tall, the add
-// panel of 46 pixels at 180, "Dodaj do bazy" of 25 at 234, OK at 290): with
-// no material to add after, the panel goes and the dialog is 46 + 8 pixels
-// shorter, every row below moving up; a material only shown also loses
-// "Dodaj do bazy", 25 + 8 pixels more.
+// The other material's and the soil's dialog: with no material to add
+// after, the add panel goes and the dialog is shorter by the panel's height
+// and more, OK and "Anuluj" moving up by as much; a material only shown
+// also loses "Dodaj do bazy" and is shorter again. OK stays at the dialog's
+// foot in every case.
 TEST_F(GruntSciany, OtherMaterialDialogShortenedByWhatItHides) {
   ASSERT_NO_FATAL_FAILURE(ScianaBezGrubosci());
   ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
@@ -1111,25 +1111,33 @@ TEST_F(GruntSciany, OtherMaterialDialogShortenedByWhatItHides) {
     const char* opis;
     std::int32_t materialow;
     bool podglad;
-    int wysokosc, ok;
     bool baza;
-  } przypadki[] = {{"two materials", 2, false, 330, 290, true},
-                   {"no material", 0, false, 330 - 54, 290 - 54, true},
-                   {"shown only", 2, true, 330 - 54 - 33, 290 - 54 - 33, false}};
-  for (const auto& p : przypadki)
-    for (bool grunt : {false, true}) {
+  } przypadki[] = {{"two materials", 2, false, true}, {"no material", 0, false, true}, {"shown only", 2, true, false}};
+  for (bool grunt : {false, true}) {
+    int wysokosc[3] = {}, ok[3] = {}, panel = 0;
+    for (int k = 0; k < 3; ++k) {
+      const auto& p = przypadki[k];
       SCOPED_TRACE(std::string(p.opis) + (grunt ? " soil" : " other"));
       E().LiczbaMaterialow = p.materialow;
       E().Materialy.Podglad = p.podglad;
       E().Materialy.Numer = 1;
       TFormMatInny d(E(), grunt);
-      EXPECT_EQ(d.ClientHeight(), p.wysokosc);
-      EXPECT_EQ(d.ButtonOK.Top(), p.ok);
-      EXPECT_EQ(d.SpeedButtonAnuluj.Top(), p.ok);
+      wysokosc[k] = d.ClientHeight();
+      ok[k] = d.ButtonOK.Top();
+      if (k == 0) panel = d.Opcje.Panel2.Height();
+      EXPECT_EQ(d.SpeedButtonAnuluj.Top(), ok[k]);
+      EXPECT_LT(d.ButtonOK.Top() + d.ButtonOK.Height(), d.ClientHeight());
+      EXPECT_GE(d.ButtonOK.Top() + d.ButtonOK.Height() + 16, d.ClientHeight());
       EXPECT_EQ(d.Opcje.Panel2.Visible(), p.materialow > 0 && !p.podglad);
       EXPECT_EQ(d.SpeedButtonBaza.Visible(), p.baza);
-      if (p.baza) { EXPECT_EQ(d.SpeedButtonBaza.Top(), p.materialow > 0 ? 234 : 234 - 54); }
     }
+    SCOPED_TRACE(grunt ? "soil" : "other");
+    ASSERT_GT(panel, 0);
+    EXPECT_GT(wysokosc[0] - wysokosc[1], panel);
+    EXPECT_EQ(ok[0] - ok[1], wysokosc[0] - wysokosc[1]);
+    EXPECT_LT(wysokosc[2], wysokosc[1]);
+    EXPECT_EQ(ok[1] - ok[2], wysokosc[1] - wysokosc[2]);
+  }
   E().Materialy.Podglad = false;
 }
 
