@@ -38,6 +38,11 @@ void RysujOdczytyZbrojeniaBezWarstwy(Wyniki& w, ui::Canvas& c, int szerokosc, in
 // whose bars in that layer lack a diameter or a cover, filled purple with
 // the label "Złe zbrojenie".
 void RysujZleZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// While added bars are being given ("Dozbrajanie") over the reinforcement
+// layer: the fields marked for them (those of the place, or only those
+// needing more than the base mesh) outlined and hatched in blue, so that
+// the user sees which fields a pick can take.
+void RysujPolaZaznaczone(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // Plane element e (1-based) filled purple over its undeformed corners, with
 // a one-line yellow label left of and above their mean point.
 void WyroznijElementZEtykieta(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::int32_t e,

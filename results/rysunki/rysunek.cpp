@@ -303,6 +303,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (w.Okno.ElementyGrupy) w.Okno.ElementyGrupy(c, szerokosc, wysokosc);
   if (!w.ZelbetPlyt.ElementyBledne.empty()) RysujElementyWyroznione(w, c, szerokosc, wysokosc);
   RysujZleZbrojenie(w, c, szerokosc, wysokosc);
+  RysujPolaZaznaczone(w, c, szerokosc, wysokosc);
   if (w.Okno.NumerMaterialu) w.Okno.NumerMaterialu(c, szerokosc, wysokosc);
   if (r.Pokaz.PokazOsie) RysujOsieKonstrukcyjne(w, c, szerokosc, wysokosc);
   if (r.Pokaz.NumeryWezlow) RysujNumeryWezlow(w, c);

@@ -6,8 +6,10 @@
 // alone; the heading that names the code, the quantity, the layer, the bars
 // and the steel grade.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "common/liczby.h"
 #include "common/plik_zadania.h"
@@ -463,6 +465,22 @@ void RysujZleZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   for (const std::array<std::int32_t, 4>& r : s.ElementyZlegoZbrojenia) {
     const std::int32_t e = r[static_cast<std::size_t>(kod - 1)];
     if (e >= 1) WyroznijElementZEtykieta(w, c, szerokosc, wysokosc, e, "Złe zbrojenie");
+  }
+  c.Brush.Style = ui::bsClear;
+}
+
+void RysujPolaZaznaczone(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  if (!w.Warstwa.Zbrojenie || !s.Menu.Dozbrajanie || s.PolaZaznaczone.empty()) return;
+  const int n = std::min(static_cast<int>(w.ElementyPlaskie.size()), static_cast<int>(s.PolaZaznaczone.size()));
+  UstawPioro(w, c, 2, Kolor(w, KolorNiebieski), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorNiebieski),
+             ui::bsBDiagonal);
+  for (int e = 1; e <= n; ++e) {
+    if (s.PolaZaznaczone[static_cast<std::size_t>(e - 1)] != 1 || !ElementPlaskiWidoczny(w, e)) continue;
+    std::array<ui::TPoint, 5> P{};
+    int ile = 0;
+    if (!PunktyElementuWRamce(w, szerokosc, wysokosc, e, P, ile) || ile < 3) continue;
+    c.Polygon(std::vector<ui::TPoint>(P.begin(), P.begin() + ile));
   }
   c.Brush.Style = ui::bsClear;
 }

@@ -460,6 +460,70 @@ TEST_F(WlasneZbrojenieWOknie, DozbrajanieTylkoPolPonadSiatke) {
   for (std::size_t e = 0; e < po.size(); ++e) EXPECT_FLOAT_EQ(po[e].Zadane[0], przed[e].Zadane[0]);
 }
 
+// While "Dozbrajanie" picks, the fields marked for added bars stand
+// hatched in blue over the reinforcement map: with "Wybieraj wszystkie
+// pola" ticked, behind the open dialog, each of the place's 144 fields once;
+// unticked, the fields needing more than the 400 mm²/m mesh (the centre,
+// not the corner) when the next "Dozbrajanie" begins. Once the pick has
+// ended the map shows no hatching.
+TEST_F(WlasneZbrojenieWOknie, DozbrajanieKreskujePolaZaznaczone) {
+  Mapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  const wyniki::TStanZelbetuPlyt& zb = w.ZelbetPlyt;
+  Siatka400();
+  PelneMenu();
+  Z.Pozycja("DoSiatki")->Click();
+  const std::size_t E = w.ElementyPlaskie.size();
+  ASSERT_EQ(E, 144u);
+  // Per element, how many blue hatched polygons have its screen centre as
+  // the mean of their corners.
+  const auto kreskowane = [&] {
+    Rysunek().Clear();
+    okno->PaintBoxSzkicPaint();
+    std::vector<int> r(E, 0);
+    const auto& S = w.Rysunek.SrodkiPlaskichEkranu;
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Polygon)) {
+      if (op->Brush.Style != ui::bsBDiagonal || op->Points.empty()) continue;
+      double x = 0, y = 0;
+      for (const ui::TPoint& p : op->Points) x += p.X, y += p.Y;
+      x /= static_cast<double>(op->Points.size()), y /= static_cast<double>(op->Points.size());
+      for (std::size_t e = 0; e < E; ++e)
+        if (std::abs(S.at(e).X - x) <= 1.5 && std::abs(S.at(e).Y - y) <= 1.5) ++r[e];
+    }
+    return r;
+  };
+  const std::size_t naroznik = static_cast<std::size_t>(ElementW(w, 0.25, 0.25) - 1);
+  const std::size_t srodek = static_cast<std::size_t>(ElementW(w, 2.75, 2.75) - 1);
+
+  Z.Pozycja("Dozbrajanie")->Click();
+  int n = ZDialogiem<wyniki::TFormDodajZelb>([this] { OknoWyboru(2.75, 2.75, 2.75, 2.75); },
+                                             [&](wyniki::TFormDodajZelb& d) {
+                                               ASSERT_TRUE(d.CheckBoxAll.Checked());
+                                               const std::vector<int> r = kreskowane();
+                                               EXPECT_EQ(std::count(r.begin(), r.end(), 1), 144);
+                                               d.CheckBoxAll.Click();
+                                             });
+  ASSERT_EQ(n, 1);
+  ASSERT_FALSE(zb.Menu.Dozbrajanie);
+  std::vector<int> r = kreskowane();
+  EXPECT_EQ(std::count(r.begin(), r.end(), 0), 144) << "no pick, no marks";
+
+  Z.Pozycja("Dozbrajanie")->Click();
+  ASSERT_TRUE(zb.Menu.Dozbrajanie);
+  r = kreskowane();
+  EXPECT_EQ(r[srodek], 1);
+  EXPECT_EQ(r[naroznik], 0);
+  ASSERT_EQ(zb.PolaZaznaczone.size(), E);
+  for (std::size_t e = 0; e < E; ++e) {
+    SCOPED_TRACE("element " + std::to_string(e + 1));
+    EXPECT_EQ(r[e], zb.PolaZaznaczone[e]);
+  }
+  EXPECT_GT(std::count(r.begin(), r.end(), 0), 0);
+  EXPECT_GT(std::count(r.begin(), r.end(), 1), 1);
+}
+
 // "Zamień własne" with the full menu: the two columns of 1000 mm²/m of
 // 10 mm bars (1000/78.54 = 12.7 → 13 bars by the count rule) are one
 // entry "13#10"; replaced by 9 bars of 12 mm typed in "Inne" they hold
