@@ -553,6 +553,7 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   o.PokazWarstweZbrojenia = [this] { PokazWarstweZbrojenia(); };
   o.DialogZadajZelb = [this] { return PokazZadajZelb(w_); };
   o.DialogDodajZelb = [this] { return PokazDodajZelb(w_); };
+  o.Notka = [this] { Okno.NotkaClick(); };
   o.DialogZadajZelbBel = [this] { return PokazZadajZelbBel(w_); };
   o.WidokMiejsca = [this] { return SpeedButtonPlyta.Down(); };
   o.KursorLegendy = [this] { Okno.PanelLegenda.SetCursor(ui::crHandPoint); };
@@ -612,6 +613,7 @@ ZelbetOkna::~ZelbetOkna() {
   o.PokazWarstweZbrojenia = nullptr;
   o.DialogZadajZelb = nullptr;
   o.DialogDodajZelb = nullptr;
+  o.Notka = nullptr;
   o.DialogZadajZelbBel = nullptr;
   o.ListaAtrybutowPNB = nullptr;
   o.ListaAtrybutowPNEN = nullptr;

@@ -809,6 +809,9 @@ void TFormDaneZelbEN::ButtonOKClick() {
       return;
     }
     if (w.Plik("HYB", 1).Istnieje()) static_cast<void>(UsunPlik(w, w.Plik("HYB", 1)));  // its message is shown
+    // The first set of a cracked-plate task designed again: the task's
+    // note window opens.
+    if (r == RodzajObliczenZadania::PlytaZarysowana && n == 1 && s.Okno.Notka) s.Okno.Notka();
     if (w.Plik("WZB", 16).Istnieje()) {
       static_cast<void>(UsunPlik(w, w.Plik("WZB", 16)));  // its message is shown
       w.WlasnaLegendaZbrojenia.clear();

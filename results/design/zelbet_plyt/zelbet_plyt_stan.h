@@ -126,6 +126,8 @@ struct TOknoZelbetu {
   // The legend panel takes the hand-point cursor (its layers are picked
   // there while the RC design is shown).
   std::function<void()> KursorLegendy;
+  // The task's note window ("Notka" of the window's "Różne" menu).
+  std::function<void()> Notka;
   // "1:1" of the zoom menu; the picture marked as a fragment of the model
   // (the status bar and the colour of "Fragment").
   std::function<void()> PowiekszenieJedenDoJeden, OznaczFragment;

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "common/okno_notki.h"
 #include "common/rejestr.h"
+#include "common/rodzaj_obliczen.h"
 #include "common/rekordy_modelu.h"
 #include "results/dialogi/wybor_osi.h"
 #include "results/okno/fragmenty_okna.h"
@@ -444,6 +446,58 @@ TEST_F(WarstwaZbrojeniaPlyty, KodDialogowDanych) {
   EXPECT_EQ(w.NaglowekZadania.KodBetonu, 0);
   EXPECT_TRUE(w.Menu.SumujObw);
   EXPECT_NEAR(w.ZelbetPlyt.ZbrojenieWPunktach[e].Pola[0], PoleSrodka(3), 0.03 * PoleSrodka(3));
+}
+
+// OK of the EN plate data dialog with expert design ticked, over the task's
+// existing sets, answering "Obliczyć na nowo zbrojenie?" with "Tak": for a
+// cracked-plate task (analysis kind 5) designing its first set the task's
+// note window opens once, with the note of the task; for linear statics it
+// does not open.
+TEST_F(WarstwaZbrojeniaPlyty, NotkaPoProjekcieZarysowanejPlyty) {
+  PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).Istnieje());
+  const struct {
+    RodzajObliczenZadania rodzaj;
+    int notki;
+  } przypadki[] = {{RodzajObliczenZadania::PlytaZarysowana, 1}, {RodzajObliczenZadania::StatykaLiniowa, 0}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(static_cast<int>(p.rodzaj));
+    UstawRodzajObliczen(w.NaglowekZadania, p.rodzaj);
+    w.ZelbetPlyt.NrMiejsca = 1;
+    int notki = 0, dialogi = 0;
+    std::string zadanieNotki;
+    auto poprzedni = ui::App().ModalHandler;
+    ui::App().ModalHandler = [&, poprzedni](ui::Form& d) {
+      if (auto* n = dynamic_cast<TFormNotka*>(&d)) {
+        ++notki;
+        zadanieNotki = n->RichEditNotka.Text();
+        n->SpeedButtonAnuluj.Click();
+        return;
+      }
+      if (auto* e = dynamic_cast<wyniki::TFormDaneZelbEN*>(&d)) {
+        ++dialogi;
+        // "Wymiarowanie eksperckie" / "Kontynuować?" answered "Tak".
+        tak = true;
+        if (!e->CheckBoxEx.Checked()) e->CheckBoxEx.Click();
+        tak = false;
+        EXPECT_TRUE(e->CheckBoxEx.Checked());
+        e->ButtonOK.Click();
+        return;
+      }
+      poprzedni(d);
+    };
+    komunikaty.clear();
+    P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+    ui::App().ModalHandler = poprzedni;
+    EXPECT_EQ(dialogi, 1);
+    EXPECT_EQ(std::count(komunikaty.begin(), komunikaty.end(), "Obliczyć na nowo zbrojenie?"), 1);
+    EXPECT_EQ(notki, p.notki);
+    if (p.notki) {
+      EXPECT_NE(zadanieNotki.find(w.NazwaZadania), std::string::npos) << zadanieNotki;
+    }
+  }
 }
 
 // The accidental-load offer after a plate design: the PN-B design leaves
