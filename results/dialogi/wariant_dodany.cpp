@@ -331,6 +331,9 @@ void TFormNowy::FormActivate() {
     SpeedButtonZmienne.SetVisible(false);
   }
   ComboBoxWar.SetItemIndex(0);
+  // Opened for the total-load list of a bar place's EN design data.
+  if (w_.Dialogi.WariantZDanychZelbetu.Ustawione && w_.Dialogi.WariantZDanychZelbetu.Calkowite)
+    EditOpis.SetText("Całkowite");
   // The design factor buttons: (+) and (-) where a permanent variant has
   // two different factors; none where no base variant has a factor other
   // than 1.
@@ -759,8 +762,13 @@ void TFormNowy::ButtonOKClick() {
 
 int PokazWariantDodany(Wyniki& w, const TSkladnikiNowegoWariantu* preset) {
   TFormNowy f(w, preset);
+  const auto& zDanych = w.Dialogi.WariantZDanychZelbetu;
+  if (zDanych.Ustawione) {
+    f.SetLeft(zDanych.X + 50);
+    f.SetTop(zDanych.Y + 50);
+  }
   const int wynik = f.ShowModal();
-  MiejsceDialogow(w) = {f.Left(), f.Top()};
+  if (!zDanych.Ustawione) MiejsceDialogow(w) = {f.Left(), f.Top()};
   w.Dialogi.PrzejdzDoReakcji = wynik == ui::mrOk && f.PrzejdzDoReakcji;
   return wynik;
 }

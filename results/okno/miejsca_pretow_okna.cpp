@@ -186,7 +186,9 @@ void TFormWyniki::PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d) {
       WgPNEN.SetChecked(true);
       w.Menu.WgPNEN = true;
       w.Menu.WgPNB = false;
+      w.Dialogi.WariantZDanychZelbetu = {true, d.Left(), d.Top(), true};
       DefiniujWariantDodany();
+      w.Dialogi.WariantZDanychZelbetu = {};
     } else {
       TFormStanU s(w);
       s.SetLeft(d.Left() + 50);

@@ -22,7 +22,9 @@ void TFormWyniki::PokazWymiarowanieBelek() {
       const std::int32_t przed = w.LiczbaWariantow();
       w.DefiniowanyWariant = przed + 1;
       if (lista == 2) {
+        w.Dialogi.WariantZDanychZelbetu = {true, f.Left(), f.Top(), false};
         DefiniujWariantDodany();
+        w.Dialogi.WariantZDanychZelbetu = {};
       } else {
         // The ULS and the long-term lists take a serviceability variant.
         TFormStanU s(w);

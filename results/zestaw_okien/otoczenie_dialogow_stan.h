@@ -30,6 +30,16 @@ struct OtoczenieDialogow {
   // "Przejdź do reakcji" of the added-variant dialog closed with OK: its
   // opener shows the new variant's reactions with the column weights.
   bool PrzejdzDoReakcji = false;
+  // Set by an RC design-data dialog while its "Nowy" opens the
+  // added-variant dialog: that one opens 50 pixels right of and below the
+  // design-data dialog (at X, Y) and leaves the shared place of dialogs as
+  // it was; `Calkowite` names the new variant "Całkowite" (the total-load
+  // list of a bar place's EN design data).
+  struct TWariantZDanychZelbetu {
+    bool Ustawione = false;
+    int X = 0, Y = 0;
+    bool Calkowite = false;
+  } WariantZDanychZelbetu;
   // The program's list of chosen numbers, handed to the list window.
   std::vector<std::int32_t> WybraneNumery;
   // The list of attributes, when it is open: refills its list, hides its

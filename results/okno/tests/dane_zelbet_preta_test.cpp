@@ -12,6 +12,7 @@
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/dialogi/stan_uzytkowalnosci.h"
+#include "results/dialogi/wariant_dodany.h"
 #include "results/okno/dane_zelbet_preta.h"
 #include "results/okno/dialog_otulin.h"
 #include "results/okno/dialogi_widoku.h"
@@ -133,6 +134,57 @@ TEST_F(DaneZelbetPreta, RysaBezWariantuAnulowanaGasiPole) {
   EXPECT_FALSE(grupa);
   EXPECT_FALSE(drugie);
   EXPECT_EQ(Zapisane().WariantDlugotrwaly, 0);
+}
+
+// "Nowy" of the total list opens the added-variant dialog 50 pixels right
+// of and below the design data, named "Całkowite"; case 1 alone makes
+// variant 4, chosen in the total list. The shared place of dialogs is left
+// as it was, and the dialog opened afterwards from the main window's menu
+// is named as usual (empty).
+TEST_F(DaneZelbetPreta, NowyWariantCalkowityObokDanychINazwanyCalkowite) {
+  ASSERT_NO_FATAL_FAILURE(Belka());
+  akcje["TFormStanU"] = [](ui::Form& form) { static_cast<TFormStanU&>(form).ButtonOK.Click(); };
+  std::string nazwa = "?", calkowity;
+  ui::TPoint miejsce{-1, -1}, danych{0, 0};
+  akcje["TFormNowy"] = [&](ui::Form& form) {
+    auto& n = static_cast<TFormNowy&>(form);
+    nazwa = n.EditOpis.Text();
+    miejsce = {n.Left(), n.Top()};
+    n.EditWybrane.SetText("1");
+    n.SpeedButtonWybrane.Click();
+    n.ButtonOK.Click();
+  };
+  ui::TPoint wspolne{-1, -1};
+  auto f = NoweMiejsce([&](TFormDaneZelbR_EN& d) {
+    d.CheckBoxDoRys.SetChecked(true);
+    ASSERT_TRUE(d.SpeedButtonNowyC.Visible());
+    danych = {d.Left(), d.Top()};
+    wspolne = Stan().Sufler.PolozenieDialogu;
+    d.SpeedButtonNowyC.Click();
+    calkowity = d.ComboBoxCalk.Text();
+    EXPECT_EQ(Stan().Sufler.PolozenieDialogu.X, wspolne.X);
+    EXPECT_EQ(Stan().Sufler.PolozenieDialogu.Y, wspolne.Y);
+    d.ButtonOK.Click();
+  });
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+  EXPECT_EQ(nazwa, "Całkowite");
+  EXPECT_EQ(miejsce.X, danych.X + 50);
+  EXPECT_EQ(miejsce.Y, danych.Y + 50);
+  EXPECT_EQ(Stan().LiczbaWariantow(), 4);
+  EXPECT_EQ(calkowity.rfind("4.", 0), 0u) << calkowity;
+  // From the main window the dialog opens at the shared place, unnamed.
+  nazwa = "?";
+  akcje["TFormNowy"] = [&](ui::Form& form) {
+    auto& n = static_cast<TFormNowy&>(form);
+    nazwa = n.EditOpis.Text();
+    miejsce = {n.Left(), n.Top()};
+    n.SpeedButtonAnuluj.Click();
+  };
+  Stan().DefiniowanyWariant = Stan().LiczbaWariantow() + 1;
+  f->DefiniujWariantDodany();
+  EXPECT_EQ(nazwa, "");
+  EXPECT_EQ(miejsce.X, Stan().Sufler.PolozenieDialogu.X);
+  EXPECT_EQ(miejsce.Y, Stan().Sufler.PolozenieDialogu.Y);
 }
 
 // The number boxes by arrows and by typing, as the boxes' limits give:

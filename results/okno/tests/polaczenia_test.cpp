@@ -332,6 +332,18 @@ TEST_F(PolaczeniaStali, EndPlateRecordsTakeTheSignsAndSlopesOfTheirKind) {
   EXPECT_EQ(slup.NumerWezla, 2);
   EXPECT_NEAR(std::fabs(slup.Sily.Charakterystyczne[1]), 20.0 / 3, 1e-3);
   EXPECT_NEAR(std::fabs(slup.Sily.Charakterystyczne[2]), 20, 1e-3);
+  // Its plate stands in the frame of corner 2 towards the beam's far end
+  // (e1 = +X) and the column's foot (e2 = -Z), along e1 and e3 = e1 x e2 =
+  // +Y: the corners 13 X + 8 Y ... lie flat across the view on XZ, a line
+  // from x - 13 to x + 13 at corner 2's height (taken along the column
+  // instead it would stand upright, 13 pixels up and down).
+  {
+    Rysunek(*okno_).Clear();
+    okno_->PaintBoxSzkicPaint();
+    const ui::TPoint j = Ekranu(2);
+    const std::vector<ui::TPoint> plaska{{j.X + 13, j.Y}, {j.X - 13, j.Y}, {j.X - 13, j.Y}, {j.X + 13, j.Y}, {j.X + 13, j.Y}};
+    EXPECT_EQ(SzarePlyty(Rysunek(*okno_)), std::vector<std::vector<ui::TPoint>>{plaska}) << Rysunek(*okno_).Listing();
+  }
   okno_->SpeedButtonZakoncz.Click();
 
   ModulZapisze(sizeof(TDanePolaczeniaDoczolowegoBelek), 0);
