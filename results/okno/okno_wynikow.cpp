@@ -16,6 +16,7 @@
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
+#include "common/okno_suflera.h"
 #include "common/liczby.h"
 #include "common/panel_widoku.h"
 #include "common/rodzaj_obliczen.h"
@@ -352,8 +353,22 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
     PokazSuflera.SetChecked(!PokazSuflera.Checked());
     w_.Sufler.PokazSuflera = PokazSuflera.Checked();
     SpeedButtonHelp.SetDown(PokazSuflera.Checked());
+    // Every option is offered again by the automatic prompter (or none).
+    WypelnijFlagiPorad(w_.Sufler, PokazSuflera.Checked());
   };
-  PoradyiOpisy.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Wyniki"); };
+  PoradyiOpisy.OnClick = [this](ui::Component*) {
+    StanSuflera& s = w_.Sufler;
+    TFormSufler d(
+        s,
+        [&s](int tryb, const std::string& haslo) {
+          if (tryb != 1 || s.PokazSuflera) PokazOpisHasla(s, static_cast<std::uint8_t>(tryb), haslo);
+        },
+        s.ButtonZamknijKeyPress);
+    d.SetLeft(s.PolozenieDialogu.X);
+    d.SetTop(s.PolozenieDialogu.Y);
+    d.ShowModal();
+    s.PolozenieDialogu = {d.Left(), d.Top()};
+  };
 }
 
 // The variant and envelope menus: statics or dynamics, the kind of
