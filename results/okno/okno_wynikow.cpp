@@ -331,13 +331,15 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
   for (const auto& [pozycja, przelacznik] : przelaczniki)
     pozycja->OnClick = [this, &w, pozycja = pozycja, przelacznik = przelacznik](ui::Component*) {
       Przelacz(*pozycja, *przelacznik);
-      if (pozycja == &PokazIkonyPodpor) w.NaglowekZadania.Bajt411 = PokazIkonyPodpor.Checked();
       // The underlay's screen lines come with the view: placed again when
       // they have not been computed yet.
       if (pozycja == &PodkladCAD && w.Rysunek.Pokaz.PodkladCAD && w.Rysunek.LinieCADEkranu.empty()) OdswiezWidok(w);
-      // The hinge mark is kept in the task header at once.
-      if (pozycja == &PrzegubyPokaz) {
+      // The support icons, the hinges and the hidden extents are kept in
+      // the task header at once.
+      if (pozycja == &PokazIkonyPodpor || pozycja == &PrzegubyPokaz || pozycja == &Gabaryty) {
+        w.NaglowekZadania.Bajt411 = PokazIkonyPodpor.Checked();
         w.NaglowekZadania.PokazPrzeguby = PrzegubyPokaz.Checked();
+        w.NaglowekZadania.BezGabarytow = !Gabaryty.Checked();
         ZapiszNaglowekZadania(w);
       }
       PaintBoxSzkicPaint();
@@ -348,7 +350,17 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
     r.ModelSam = r.Pokaz.StronyElem;
     PaintBoxSzkicPaint();
   };
-  ZarysDruciany.OnClick = [this](ui::Component*) { ZarysDruciany.SetChecked(!ZarysDruciany.Checked()); };
+  BrzegiUgiec.OnClick = [this](ui::Component*) {
+    PokazBrzegi.Click();
+    BrzegiUgiec.SetChecked(PokazBrzegi.Checked());
+  };
+  // The wire frame is drawn over the model's outline: both take its mark.
+  ZarysDruciany.OnClick = [this, &w, &r](ui::Component*) {
+    Przelacz(ZarysDruciany, w.WarstwyPretow.Pokaz.ZarysDruciany);
+    SiatkaModelu.SetChecked(ZarysDruciany.Checked());
+    r.Pokaz.SiatkaModelu = ZarysDruciany.Checked();
+    PaintBoxSzkicPaint();
+  };
   PokazSuflera.OnClick = [this](ui::Component*) {
     PokazSuflera.SetChecked(!PokazSuflera.Checked());
     w_.Sufler.PokazSuflera = PokazSuflera.Checked();

@@ -1,0 +1,80 @@
+// The display switches of the "Pokaż" menu that the task keeps, and the
+// wire frame, on the solved portal frame.
+#include <string>
+
+#include "common/naglowek_zadania.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/tests/okno_testowe.h"
+
+namespace qd6::wyniki::test {
+namespace {
+
+class PrzelacznikiPokazu : public TestOkna {
+ protected:
+  TNaglowekZadania NaglowekRamy() const {
+    TNaglowekZadania h{};
+    EXPECT_EQ(CzytajNaglowekZadania(PlikZadania(Sciezka("Rama", "OGL"), sizeof(TNaglowekZadania)), h), StanPliku::Ok);
+    return h;
+  }
+};
+
+// Support icons, hinges and extents are written to the task header at the
+// click (extents as their negation) and come back when the task is opened
+// again; each click of the pair returns the file to the mark before.
+TEST_F(PrzelacznikiPokazu, SupportIconsHingesAndExtentsAreKeptInTheHeaderAtOnce) {
+  Rozwiazana();
+  auto f = OtworzOknoWynikow<TFormWyniki>(folder_);
+  const bool ikony = f->PokazIkonyPodpor.Checked(), przeguby = f->PrzegubyPokaz.Checked(),
+             gabaryty = f->Gabaryty.Checked();
+  f->PokazIkonyPodpor.Click();
+  f->PrzegubyPokaz.Click();
+  f->Gabaryty.Click();
+  TNaglowekZadania h = NaglowekRamy();
+  EXPECT_EQ(h.Bajt411 != 0, !ikony);
+  EXPECT_EQ(h.PokazPrzeguby != 0, !przeguby);
+  EXPECT_EQ(h.BezGabarytow != 0, gabaryty);
+  f.reset();
+  f = OtworzOknoWynikow<TFormWyniki>(folder_);
+  EXPECT_EQ(f->PokazIkonyPodpor.Checked(), !ikony);
+  EXPECT_EQ(f->PrzegubyPokaz.Checked(), !przeguby);
+  EXPECT_EQ(f->Gabaryty.Checked(), !gabaryty);
+  f->Gabaryty.Click();
+  h = NaglowekRamy();
+  EXPECT_EQ(h.BezGabarytow != 0, !gabaryty);
+  EXPECT_EQ(h.Bajt411 != 0, !ikony);
+}
+
+// "Zarys druciany" gives "Zarys modelu" its mark, on and off.
+TEST_F(PrzelacznikiPokazu, TheWireFrameChecksAndUnchecksTheModelOutline) {
+  Rozwiazana();
+  auto f = OtworzOknoWynikow<TFormWyniki>(folder_);
+  for (int i = 0; i < 2; ++i) {
+    f->ZarysDruciany.Click();
+    EXPECT_EQ(f->SiatkaModelu.Checked(), f->ZarysDruciany.Checked()) << i;
+  }
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::test
+
+namespace qd6::wyniki::test {
+namespace {
+
+// "[B]Brzegi" of the deflection menu and "[B] Brzegi" of "Pokaż" show one
+// mark, whichever of them was clicked.
+TEST_F(PrzelacznikiPokazu, TheDeflectionMenuEdgesShareTheMarkOfTheShowMenu) {
+  Rozwiazana();
+  auto f = OtworzOknoWynikow<TFormWyniki>(folder_);
+  f->SpeedButtonUgiecia.Click();
+  const bool przed = f->PokazBrzegi.Checked();
+  f->BrzegiUgiec.Click();
+  EXPECT_EQ(f->PokazBrzegi.Checked(), !przed);
+  EXPECT_EQ(f->BrzegiUgiec.Checked(), !przed);
+  f->PokazBrzegi.Click();
+  f->SpeedButtonUgiecia.Click();  // the menu of the open layer
+  EXPECT_EQ(f->PokazBrzegi.Checked(), przed);
+  EXPECT_EQ(f->BrzegiUgiec.Checked(), przed);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::test
