@@ -328,8 +328,19 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
       {&UkladScian, &r.Pokaz.UkladScian},
       {&SiatkaModelu, &r.Pokaz.SiatkaModelu},     {&PrzegubyPokaz, &r.Pokaz.PrzegubyPokaz},
       {&RozneOdczyty, &r.Pokaz.RozneOdczyty},     {&PodkladCAD, &r.Pokaz.PodkladCAD}};
-  for (const auto& [pozycja, przelacznik] : przelaczniki)
-    pozycja->OnClick = [this, &w, pozycja = pozycja, przelacznik = przelacznik](ui::Component*) {
+  // The prompter's entry of each switch that has one.
+  const std::pair<ui::MenuItem*, const char*> hasla[] = {
+      {&NumeryWezlow, "Pokaż/Numery węzłów"},  {&NumeryBelek, "Pokaż/Numery elementów"},
+      {&NumeryPlaskich, "Pokaż/Numery elementów"}, {&PokazIkonyPodpor, "Pokaż/Ikony podpór"},
+      {&UkladyWezlowe, "Pokaż/Układy węzłowe"}, {&Gabaryty, "Pokaż/Wymiary"},
+      {&PokazSlupy, "Pokaż/Zarys słupów"},     {&SiatkaModelu, "Pokaż/Zarys modelu"},
+      {&PokazBrzegi, "Pokaż/Brzegi"}};
+  for (const auto& [pozycja, przelacznik] : przelaczniki) {
+    std::string haslo;
+    for (const auto& [p, h] : hasla)
+      if (p == pozycja) haslo = h;
+    pozycja->OnClick = [this, &w, pozycja = pozycja, przelacznik = przelacznik, haslo](ui::Component*) {
+      if (!haslo.empty() && w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, haslo);
       Przelacz(*pozycja, *przelacznik);
       // The underlay's screen lines come with the view: placed again when
       // they have not been computed yet.
@@ -344,6 +355,7 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
       }
       PaintBoxSzkicPaint();
     };
+  }
   // The shaded model is the picture's base: on, the layer gives way to it.
   StronyElem.OnClick = [this, &r](ui::Component*) {
     Przelacz(StronyElem, r.Pokaz.StronyElem);

@@ -1,8 +1,13 @@
 // The display switches of the "Pokaż" menu that the task keeps, and the
 // wire frame, on the solved portal frame.
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "common/komunikat_sufler.h"
 #include "common/naglowek_zadania.h"
+#include "common/rejestr.h"
+#include "platform/kodowanie.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"
 
@@ -74,6 +79,37 @@ TEST_F(PrzelacznikiPokazu, TheDeflectionMenuEdgesShareTheMarkOfTheShowMenu) {
   f->SpeedButtonUgiecia.Click();  // the menu of the open layer
   EXPECT_EQ(f->PokazBrzegi.Checked(), przed);
   EXPECT_EQ(f->BrzegiUgiec.Checked(), przed);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::test
+
+namespace qd6::wyniki::test {
+namespace {
+
+// With the prompter on, each switch shows its own entry the first time it
+// is used (bar and plane-element numbers share one), and not again.
+TEST_F(PrzelacznikiPokazu, EachSwitchShowsItsPrompterEntryOnce) {
+  Rozwiazana();
+  const std::string klucz = OtworzOknoWynikow<TFormWyniki>(folder_)->KluczRodziny;
+  EXPECT_TRUE(ZapiszTekstRejestru(klucz, "Miejsce", folder_.string()));
+  EXPECT_TRUE(ZapiszFlageRejestru(klucz, "Sufler", true));
+  std::ofstream(folder_ / Stan().Sufler.NazwaPliku, std::ios::binary) << platform::Utf8NaCp1250(
+      "$$\r\n#Pokaż/Numery węzłów\r\nW\r\n#Pokaż/Numery elementów\r\nE\r\n#Pokaż/Wymiary\r\nG\r\n");
+  auto f = OtworzOknoWynikow<TFormWyniki>(folder_);
+  ASSERT_TRUE(f->PokazSuflera.Checked());
+  std::vector<std::string> pokazane;
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* h = dynamic_cast<TFormHelp*>(&form)) {
+      pokazane.push_back(h->Caption());
+      h->ButtonOk.Click();
+    }
+  };
+  for (ui::MenuItem* p : {&f->NumeryWezlow, &f->NumeryBelek, &f->NumeryPlaskich, &f->Gabaryty, &f->NumeryWezlow})
+    p->Click();
+  obslugaOkna = nullptr;
+  EXPECT_EQ(pokazane, (std::vector<std::string>{"Sufler: Pokaż/Numery węzłów", "Sufler: Pokaż/Numery elementów",
+                                                "Sufler: Pokaż/Wymiary"}));
 }
 
 }  // namespace
