@@ -1,5 +1,6 @@
 // The display switches of the "Pokaż" menu that the task keeps, and the
 // wire frame, on the solved portal frame.
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -110,6 +111,47 @@ TEST_F(PrzelacznikiPokazu, EachSwitchShowsItsPrompterEntryOnce) {
   obslugaOkna = nullptr;
   EXPECT_EQ(pokazane, (std::vector<std::string>{"Sufler: Pokaż/Numery węzłów", "Sufler: Pokaż/Numery elementów",
                                                 "Sufler: Pokaż/Wymiary"}));
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::test
+
+namespace qd6::wyniki::test {
+namespace {
+
+// The deflection components show "Razem", "Dwie" or "Jedna" with the
+// prompter on, each entry once; the frame's own components are offered.
+TEST_F(PrzelacznikiPokazu, DeflectionComponentsShowTheirPrompterEntryOnce) {
+  Rozwiazana();
+  const std::string klucz = OtworzOknoWynikow<TFormWyniki>(folder_)->KluczRodziny;
+  EXPECT_TRUE(ZapiszTekstRejestru(klucz, "Miejsce", folder_.string()));
+  EXPECT_TRUE(ZapiszFlageRejestru(klucz, "Sufler", true));
+  std::ofstream(folder_ / Stan().Sufler.NazwaPliku, std::ios::binary) << platform::Utf8NaCp1250(
+      "$$\r\n#Ugięcia/Składowe/Razem\r\nR\r\n#Ugięcia/Składowe/Dwie\r\nD\r\n#Ugięcia/Składowe/Jedna\r\nJ\r\n");
+  auto f = OtworzOknoWynikow<TFormWyniki>(folder_);
+  f->SpeedButtonUgiecia.Click();
+  const std::pair<ui::MenuItem*, const char*> tabela[] = {
+      {&f->XYZUg, "Razem"}, {&f->XYUg, "Dwie"}, {&f->YZUg, "Dwie"}, {&f->ZXUg, "Dwie"},
+      {&f->XUg, "Jedna"},   {&f->YUg, "Jedna"}, {&f->ZUg, "Jedna"}};
+  std::vector<std::string> oczekiwane, pokazane;
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* h = dynamic_cast<TFormHelp*>(&form)) {
+      pokazane.push_back(h->Caption());
+      h->ButtonOk.Click();
+    }
+  };
+  int widoczne = 0;
+  for (const auto& [pozycja, haslo] : tabela) {
+    if (!pozycja->Visible()) continue;
+    ++widoczne;
+    const std::string c = std::string("Sufler: Ugięcia/Składowe/") + haslo;
+    if (std::find(oczekiwane.begin(), oczekiwane.end(), c) == oczekiwane.end()) oczekiwane.push_back(c);
+    pozycja->Click();
+    EXPECT_TRUE(pozycja->Checked());
+  }
+  obslugaOkna = nullptr;
+  EXPECT_GE(widoczne, 2);
+  EXPECT_EQ(pokazane, oczekiwane);
 }
 
 }  // namespace
