@@ -22,6 +22,25 @@ class PrzelacznikiPokazu : public TestOkna {
     EXPECT_EQ(CzytajNaglowekZadania(PlikZadania(Sciezka("Rama", "OGL"), sizeof(TNaglowekZadania)), h), StanPliku::Ok);
     return h;
   }
+  // The window with the prompter on and the prompter file `tekst` (UTF-8)
+  // in the program folder the family's settings name.
+  std::unique_ptr<TFormWyniki> ZSuflerem(const std::string& tekst) {
+    Rozwiazana();
+    const std::string klucz = OtworzOknoWynikow<TFormWyniki>(folder_)->KluczRodziny;
+    EXPECT_TRUE(ZapiszTekstRejestru(klucz, "Miejsce", folder_.string()));
+    EXPECT_TRUE(ZapiszFlageRejestru(klucz, "Sufler", true));
+    std::ofstream(folder_ / Stan().Sufler.NazwaPliku, std::ios::binary) << platform::Utf8NaCp1250(tekst);
+    return OtworzOknoWynikow<TFormWyniki>(folder_);
+  }
+  // The captions of the prompter windows shown, each closed at once.
+  void ZbierajPorady(std::vector<std::string>& pokazane) {
+    obslugaOkna = [&pokazane](ui::Form& form) {
+      if (auto* h = dynamic_cast<TFormHelp*>(&form)) {
+        pokazane.push_back(h->Caption());
+        h->ButtonOk.Click();
+      }
+    };
+  }
 };
 
 // Support icons, hinges and extents are written to the task header at the
@@ -91,21 +110,10 @@ namespace {
 // With the prompter on, each switch shows its own entry the first time it
 // is used (bar and plane-element numbers share one), and not again.
 TEST_F(PrzelacznikiPokazu, EachSwitchShowsItsPrompterEntryOnce) {
-  Rozwiazana();
-  const std::string klucz = OtworzOknoWynikow<TFormWyniki>(folder_)->KluczRodziny;
-  EXPECT_TRUE(ZapiszTekstRejestru(klucz, "Miejsce", folder_.string()));
-  EXPECT_TRUE(ZapiszFlageRejestru(klucz, "Sufler", true));
-  std::ofstream(folder_ / Stan().Sufler.NazwaPliku, std::ios::binary) << platform::Utf8NaCp1250(
-      "$$\r\n#Pokaż/Numery węzłów\r\nW\r\n#Pokaż/Numery elementów\r\nE\r\n#Pokaż/Wymiary\r\nG\r\n");
-  auto f = OtworzOknoWynikow<TFormWyniki>(folder_);
+  auto f = ZSuflerem("$$\r\n#Pokaż/Numery węzłów\r\nW\r\n#Pokaż/Numery elementów\r\nE\r\n#Pokaż/Wymiary\r\nG\r\n");
   ASSERT_TRUE(f->PokazSuflera.Checked());
   std::vector<std::string> pokazane;
-  obslugaOkna = [&](ui::Form& form) {
-    if (auto* h = dynamic_cast<TFormHelp*>(&form)) {
-      pokazane.push_back(h->Caption());
-      h->ButtonOk.Click();
-    }
-  };
+  ZbierajPorady(pokazane);
   for (ui::MenuItem* p : {&f->NumeryWezlow, &f->NumeryBelek, &f->NumeryPlaskich, &f->Gabaryty, &f->NumeryWezlow})
     p->Click();
   obslugaOkna = nullptr;
@@ -122,24 +130,13 @@ namespace {
 // The deflection components show "Razem", "Dwie" or "Jedna" with the
 // prompter on, each entry once; the frame's own components are offered.
 TEST_F(PrzelacznikiPokazu, DeflectionComponentsShowTheirPrompterEntryOnce) {
-  Rozwiazana();
-  const std::string klucz = OtworzOknoWynikow<TFormWyniki>(folder_)->KluczRodziny;
-  EXPECT_TRUE(ZapiszTekstRejestru(klucz, "Miejsce", folder_.string()));
-  EXPECT_TRUE(ZapiszFlageRejestru(klucz, "Sufler", true));
-  std::ofstream(folder_ / Stan().Sufler.NazwaPliku, std::ios::binary) << platform::Utf8NaCp1250(
-      "$$\r\n#Ugięcia/Składowe/Razem\r\nR\r\n#Ugięcia/Składowe/Dwie\r\nD\r\n#Ugięcia/Składowe/Jedna\r\nJ\r\n");
-  auto f = OtworzOknoWynikow<TFormWyniki>(folder_);
+  auto f = ZSuflerem("$$\r\n#Ugięcia/Składowe/Razem\r\nR\r\n#Ugięcia/Składowe/Dwie\r\nD\r\n#Ugięcia/Składowe/Jedna\r\nJ\r\n");
   f->SpeedButtonUgiecia.Click();
   const std::pair<ui::MenuItem*, const char*> tabela[] = {
       {&f->XYZUg, "Razem"}, {&f->XYUg, "Dwie"}, {&f->YZUg, "Dwie"}, {&f->ZXUg, "Dwie"},
       {&f->XUg, "Jedna"},   {&f->YUg, "Jedna"}, {&f->ZUg, "Jedna"}};
   std::vector<std::string> oczekiwane, pokazane;
-  obslugaOkna = [&](ui::Form& form) {
-    if (auto* h = dynamic_cast<TFormHelp*>(&form)) {
-      pokazane.push_back(h->Caption());
-      h->ButtonOk.Click();
-    }
-  };
+  ZbierajPorady(pokazane);
   int widoczne = 0;
   for (const auto& [pozycja, haslo] : tabela) {
     if (!pozycja->Visible()) continue;
