@@ -58,8 +58,17 @@ void TFormWyniki::PodlaczMenuPretow() {
   SkalaSB.OnClick = [this](ui::Component*) { SkalaRzednychClick(true); };
   PrzedzialSW.OnClick = PrzedzialSB.OnClick = [this](ui::Component*) { PrzedzialPretowClick(); };
   WidokUgiec.OnClick = [this](ui::Component*) { WidokUgiecClick(); };
-  for (ui::MenuItem* m : PozycjeSkladowychUgiec())
-    m->OnClick = [this, m](ui::Component*) { SkladoweUgiecClick(*m); };
+  // The prompter's entries of the displacement components: all three, two
+  // or one (the rotations have none).
+  const std::array<ui::MenuItem*, 10> skladowe = PozycjeSkladowychUgiec();
+  for (std::size_t i = 0; i < skladowe.size(); ++i) {
+    ui::MenuItem* m = skladowe[i];
+    const char* haslo = i == 0 ? "Ugięcia/Składowe/Razem" : i <= 3 ? "Ugięcia/Składowe/Dwie" : i <= 6 ? "Ugięcia/Składowe/Jedna" : "";
+    m->OnClick = [this, m, haslo](ui::Component*) {
+      if (*haslo != '\0' && w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, haslo);
+      SkladoweUgiecClick(*m);
+    };
+  }
   PokazReakcje.OnClick = [this](ui::Component*) { PokazReakcjeClick(true); };
   PokazUtwierdz.OnClick = [this](ui::Component*) { PokazReakcjeClick(false); };
   BezStalych.OnClick = [this](ui::Component*) { BezStalychClick(); };

@@ -16,6 +16,7 @@
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
+#include "common/okno_suflera.h"
 #include "common/liczby.h"
 #include "common/panel_widoku.h"
 #include "common/rodzaj_obliczen.h"
@@ -327,33 +328,71 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
       {&UkladScian, &r.Pokaz.UkladScian},
       {&SiatkaModelu, &r.Pokaz.SiatkaModelu},     {&PrzegubyPokaz, &r.Pokaz.PrzegubyPokaz},
       {&RozneOdczyty, &r.Pokaz.RozneOdczyty},     {&PodkladCAD, &r.Pokaz.PodkladCAD}};
-  for (const auto& [pozycja, przelacznik] : przelaczniki)
-    pozycja->OnClick = [this, &w, pozycja = pozycja, przelacznik = przelacznik](ui::Component*) {
+  // The prompter's entry of each switch that has one.
+  const std::pair<ui::MenuItem*, const char*> hasla[] = {
+      {&NumeryWezlow, "Pokaż/Numery węzłów"},  {&NumeryBelek, "Pokaż/Numery elementów"},
+      {&NumeryPlaskich, "Pokaż/Numery elementów"}, {&PokazIkonyPodpor, "Pokaż/Ikony podpór"},
+      {&UkladyWezlowe, "Pokaż/Układy węzłowe"}, {&Gabaryty, "Pokaż/Wymiary"},
+      {&PokazSlupy, "Pokaż/Zarys słupów"},     {&SiatkaModelu, "Pokaż/Zarys modelu"},
+      {&PokazBrzegi, "Pokaż/Brzegi"}};
+  for (const auto& [pozycja, przelacznik] : przelaczniki) {
+    std::string haslo;
+    for (const auto& [p, h] : hasla)
+      if (p == pozycja) haslo = h;
+    pozycja->OnClick = [this, &w, pozycja = pozycja, przelacznik = przelacznik, haslo](ui::Component*) {
+      if (!haslo.empty() && w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, haslo);
       Przelacz(*pozycja, *przelacznik);
-      if (pozycja == &PokazIkonyPodpor) w.NaglowekZadania.Bajt411 = PokazIkonyPodpor.Checked();
       // The underlay's screen lines come with the view: placed again when
       // they have not been computed yet.
       if (pozycja == &PodkladCAD && w.Rysunek.Pokaz.PodkladCAD && w.Rysunek.LinieCADEkranu.empty()) OdswiezWidok(w);
-      // The hinge mark is kept in the task header at once.
-      if (pozycja == &PrzegubyPokaz) {
+      // The support icons, the hinges and the hidden extents are kept in
+      // the task header at once.
+      if (pozycja == &PokazIkonyPodpor || pozycja == &PrzegubyPokaz || pozycja == &Gabaryty) {
+        w.NaglowekZadania.Bajt411 = PokazIkonyPodpor.Checked();
         w.NaglowekZadania.PokazPrzeguby = PrzegubyPokaz.Checked();
+        w.NaglowekZadania.BezGabarytow = !Gabaryty.Checked();
         ZapiszNaglowekZadania(w);
       }
       PaintBoxSzkicPaint();
     };
+  }
   // The shaded model is the picture's base: on, the layer gives way to it.
   StronyElem.OnClick = [this, &r](ui::Component*) {
     Przelacz(StronyElem, r.Pokaz.StronyElem);
     r.ModelSam = r.Pokaz.StronyElem;
     PaintBoxSzkicPaint();
   };
-  ZarysDruciany.OnClick = [this](ui::Component*) { ZarysDruciany.SetChecked(!ZarysDruciany.Checked()); };
+  BrzegiUgiec.OnClick = [this](ui::Component*) {
+    PokazBrzegi.Click();
+    BrzegiUgiec.SetChecked(PokazBrzegi.Checked());
+  };
+  // The wire frame is drawn over the model's outline: both take its mark.
+  ZarysDruciany.OnClick = [this, &w, &r](ui::Component*) {
+    Przelacz(ZarysDruciany, w.WarstwyPretow.Pokaz.ZarysDruciany);
+    SiatkaModelu.SetChecked(ZarysDruciany.Checked());
+    r.Pokaz.SiatkaModelu = ZarysDruciany.Checked();
+    PaintBoxSzkicPaint();
+  };
   PokazSuflera.OnClick = [this](ui::Component*) {
     PokazSuflera.SetChecked(!PokazSuflera.Checked());
     w_.Sufler.PokazSuflera = PokazSuflera.Checked();
     SpeedButtonHelp.SetDown(PokazSuflera.Checked());
+    // Every option is offered again by the automatic prompter (or none).
+    WypelnijFlagiPorad(w_.Sufler, PokazSuflera.Checked());
   };
-  PoradyiOpisy.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Wyniki"); };
+  PoradyiOpisy.OnClick = [this](ui::Component*) {
+    StanSuflera& s = w_.Sufler;
+    TFormSufler d(
+        s,
+        [&s](int tryb, const std::string& haslo) {
+          if (tryb != 1 || s.PokazSuflera) PokazOpisHasla(s, static_cast<std::uint8_t>(tryb), haslo);
+        },
+        s.ButtonZamknijKeyPress);
+    d.SetLeft(s.PolozenieDialogu.X);
+    d.SetTop(s.PolozenieDialogu.Y);
+    d.ShowModal();
+    s.PolozenieDialogu = {d.Left(), d.Top()};
+  };
 }
 
 // The variant and envelope menus: statics or dynamics, the kind of

@@ -315,6 +315,8 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem WgY{&WyborWgUg, "WgY", "wg  Y"};
   ui::MenuItem WgZ{&WyborWgUg, "WgZ", "wg  Z"};
   ui::MenuItem SiatkaModelu{&PopupMenuUgiecia, "SiatkaModelu", "Zarys modelu"};
+  // The twin of "[B] Brzegi" of "Pokaż": the same mark.
+  ui::MenuItem BrzegiUgiec{&PopupMenuUgiecia, "BrzegiUgiec", "[B]Brzegi"};
   // The magnification of the deformed shape (menu_ugiec.cpp).
   ui::MenuItem SkalaUgiec{&PopupMenuUgiecia, "SkalaUgiec", "Skala ugięć.."};
   ui::MenuItem ListaUgNew{&PopupMenuUgiecia, "ListaUgNew", "Lista ugięć"};

@@ -126,6 +126,7 @@ void TFormWyniki::LabelUgieciaClick() {
   WgY.SetVisible(t != 1 && t != 4 && t != 5 && t != 9);
   WgZ.SetVisible(t != 3 && t != 7 && t != 8);
   OpiszPanelSkladowychPretow();
+  BrzegiUgiec.SetChecked(PokazBrzegi.Checked());
   PopupMenuUgiecia.Popup(PunktMenu.X, PunktMenu.Y);
 }
 

@@ -13,7 +13,7 @@
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/laczenie_wezlow_okna.h"
 #include "editor/okno/obciazenia_okna.h"
-#include "editor/okno/okno_suflera.h"
+#include "common/okno_suflera.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/okno/podpory/dialog_wiezow.h"

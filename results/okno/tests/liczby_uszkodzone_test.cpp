@@ -20,12 +20,12 @@ class LiczbyUszkodzone : public TestOkna {
  protected:
   // Runs Varnel6 on the task (killed after `sekundy`, its memory limited to
   // 4 GB so that a flood fails the run instead of the machine).
-  testy::WynikProgramu Varnel6(const std::string& skrypt, double sekundy = 120) {
-    const testy::UruchomionyProgram u = testy::StartProgramu(
+  qd6::testy::WynikProgramu Varnel6(const std::string& skrypt, double sekundy = 120) {
+    const qd6::testy::UruchomionyProgram u = qd6::testy::StartProgramu(
         std::string(QD6_BIN_DIR) + "/Varnel6", {(folder_ / "Rama").string()}, folder_.string(), skrypt,
         {"QD6_REGISTRY=" + (folder_ / "registry.ini").string(), "QD6_RUNTIME_DIR=" + (folder_ / "run").string()},
         -1, "obraz.skrypt", 4096);
-    return testy::CzekajNaProgram(u, sekundy);
+    return qd6::testy::CzekajNaProgram(u, sekundy);
   }
   // The header's double at `offset` set to v, the file's date kept.
   void UszkodzNaglowek(std::size_t offset, double v) {
@@ -54,7 +54,7 @@ class LiczbyUszkodzone : public TestOkna {
 // program ends by itself.
 TEST_F(LiczbyUszkodzone, NieuszkodzonaRamaZapisujeObraz) {
   Rozwiazana("Rama");
-  const testy::WynikProgramu w = Varnel6(kSkryptObrazuBMP);
+  const qd6::testy::WynikProgramu w = Varnel6(kSkryptObrazuBMP);
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
   ObrazZapisany();
 }
@@ -79,9 +79,9 @@ TEST_F(LiczbyUszkodzone, ZniszczonaMacierzWidokuKonczySieKomunikatem) {
     Rozwiazana("Rama");
     UszkodzNaglowek(88 + 8 * static_cast<std::size_t>(p.element), p.wartosc);
     const auto przed = Pliki("Rama");
-    const testy::WynikProgramu w = Varnel6("program Varnel6\nanswer \"Zadanie zniszczone\" 1\n");
+    const qd6::testy::WynikProgramu w = Varnel6("program Varnel6\nanswer \"Zadanie zniszczone\" 1\n");
     EXPECT_EQ(w.Kod, 1) << w.Bledy;
-    EXPECT_EQ(testy::NiewykonaneLinie((folder_ / "obraz.skrypt").string()), "") << "the message did not come";
+    EXPECT_EQ(qd6::testy::NiewykonaneLinie((folder_ / "obraz.skrypt").string()), "") << "the message did not come";
     EXPECT_EQ(Zmienione(przed, Pliki("Rama")), std::vector<std::string>{});
   }
 }
@@ -92,7 +92,7 @@ TEST_F(LiczbyUszkodzone, ZniszczonaMacierzWidokuKonczySieKomunikatem) {
 TEST_F(LiczbyUszkodzone, OgromneWypelnienieDajePrzycietyObraz) {
   Rozwiazana("Rama");
   UszkodzNaglowekSingle(448, 1e30f);
-  const testy::WynikProgramu w = Varnel6(kSkryptObrazuBMP);
+  const qd6::testy::WynikProgramu w = Varnel6(kSkryptObrazuBMP);
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
   QImage bmp(QString::fromStdString((folder_ / "Obraz.BMP").string()));
   ASSERT_FALSE(bmp.isNull());
@@ -113,7 +113,7 @@ TEST_F(LiczbyUszkodzone, OdleglyWezelNieZalewaPamieci) {
     fs::remove(folder_ / "Obraz.BMP");
     std::string skrypt = kSkryptObrazuBMP;
     skrypt.insert(skrypt.find('\n') + 1, "answer \"Zbyt duże przemieszczenia\" 1\n");
-    const testy::WynikProgramu w = Varnel6(skrypt);
+    const qd6::testy::WynikProgramu w = Varnel6(skrypt);
     ASSERT_EQ(w.Kod, 0) << w.Bledy;
     EXPECT_LT(w.MaksRssKB, 500 * 1024);
     ObrazZapisany();

@@ -1,0 +1,99 @@
+// "[H]Pokazuj suflera" and "Porady i opisy" of the results window, on the
+// solved portal frame, with a small prompter file of two tips and three
+// options.
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/komunikat_sufler.h"
+#include "common/okno_suflera.h"
+#include "common/rejestr.h"
+#include "platform/kodowanie.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/tests/okno_testowe.h"
+
+namespace qd6::wyniki::test {
+namespace {
+
+class SuflerOkna : public TestOkna {
+ protected:
+  std::unique_ptr<TFormWyniki> OtworzZSuflerem() {
+    Rozwiazana();
+    // The prompter file in the program folder the family's settings name,
+    // present when the window starts.
+    std::string klucz = OtworzOknoWynikow<TFormWyniki>(folder_)->KluczRodziny;
+    EXPECT_TRUE(ZapiszTekstRejestru(klucz, "Miejsce", folder_.string()));
+    std::ofstream(folder_ / Stan().Sufler.NazwaPliku, std::ios::binary) << platform::Utf8NaCp1250(
+        "$Pierwsze kroki\r\nOpis\r\n$Wydruk\r\nDrukarka\r\n$$\r\n#Pokaż/Suflera\r\nSufler\r\n"
+        "#Pokaż/Brzegi\r\nBrzegi\r\n##\r\n#Ugięcia/Lista\r\nLista ugięć\r\n#Siły wewnętrzne/Lista\r\nSiły\r\n");
+    auto f = OtworzOknoWynikow<TFormWyniki>(folder_);
+    EXPECT_TRUE(f->PoradyiOpisy.Visible());
+    if (!f->PokazSuflera.Checked()) f->PokazSuflera.Click();
+    return f;
+  }
+  // The captions of the texts shown while the prompter window is open (each
+  // closed at once), and what `dzialanie` does in that window.
+  std::vector<std::string> OtworzPorady(TFormWyniki& f, const std::function<void(TFormSufler&)>& dzialanie) {
+    std::vector<std::string> pokazane;
+    obslugaOkna = [&](ui::Form& form) {
+      if (auto* h = dynamic_cast<TFormHelp*>(&form)) {
+        pokazane.push_back(h->Caption());
+        h->ButtonOk.Click();
+      } else if (auto* s = dynamic_cast<TFormSufler*>(&form)) {
+        s->FormActivate();
+        if (dzialanie) dzialanie(*s);
+        s->ButtonZamknij.Click();
+      }
+    };
+    f.PoradyiOpisy.Click();
+    obslugaOkna = nullptr;
+    return pokazane;
+  }
+};
+
+// The window lists the tips up to "$$" and the options after it ("##" is
+// none); a search walks on from the chosen option, and "Pokaż" shows the
+// found option on demand and the chosen tip.
+TEST_F(SuflerOkna, PoradyIOpisyListsTheFileAndShowsTheFoundOptionAndTip) {
+  auto f = OtworzZSuflerem();
+  std::vector<std::string> opcje, porady, wybrane;
+  auto pokazane = OtworzPorady(*f, [&](TFormSufler& d) {
+    for (int i = 0; i < d.ListBoxOpcje.Items().Count(); ++i) opcje.push_back(d.ListBoxOpcje.Items()[i]);
+    for (int i = 0; i < d.ListBoxPorady.Items().Count(); ++i) porady.push_back(d.ListBoxPorady.Items()[i]);
+    d.EditSzukaj.SetText("lista");
+    d.SpeedButtonSzukaj.Click();
+    wybrane.push_back(d.ListBoxOpcje.Items()[d.ListBoxOpcje.ItemIndex()]);
+    d.SpeedButtonSzukaj.Click();
+    wybrane.push_back(d.ListBoxOpcje.Items()[d.ListBoxOpcje.ItemIndex()]);
+    d.SpeedButtonPokazOpcje.Click();
+    // Found nowhere: the last option.
+    d.ListBoxOpcje.SetItemIndex(0);
+    d.EditSzukaj.SetText("żadna");
+    d.SpeedButtonSzukaj.Click();
+    wybrane.push_back(d.ListBoxOpcje.Items()[d.ListBoxOpcje.ItemIndex()]);
+    d.ListBoxPorady.SetItemIndex(1);
+    d.SpeedButtonPokazPorade.Click();
+  });
+  EXPECT_EQ(opcje, (std::vector<std::string>{"Pokaż/Suflera", "Pokaż/Brzegi", "Ugięcia/Lista", "Siły wewnętrzne/Lista"}));
+  EXPECT_EQ(porady, (std::vector<std::string>{"Pierwsze kroki", "Wydruk"}));
+  EXPECT_EQ(wybrane, (std::vector<std::string>{"Ugięcia/Lista", "Siły wewnętrzne/Lista", "Siły wewnętrzne/Lista"}));
+  EXPECT_EQ(pokazane, (std::vector<std::string>{"Sufler: Pokaż/Suflera", "Porada: Siły wewnętrzne/Lista", "Porada: Wydruk"}));
+}
+
+// An entry shown automatically is not shown again until "[H]Pokazuj
+// suflera" is switched off and on, which offers every entry again; the "?"
+// button follows the item.
+TEST_F(SuflerOkna, SwitchingThePrompterOffAndOnOffersEveryEntryAgain) {
+  auto f = OtworzZSuflerem();
+  EXPECT_EQ(OtworzPorady(*f, nullptr), (std::vector<std::string>{"Sufler: Pokaż/Suflera"}));
+  EXPECT_TRUE(OtworzPorady(*f, nullptr).empty());
+  f->PokazSuflera.Click();
+  EXPECT_FALSE(f->SpeedButtonHelp.Down());
+  EXPECT_TRUE(OtworzPorady(*f, nullptr).empty());
+  f->PokazSuflera.Click();
+  EXPECT_TRUE(f->SpeedButtonHelp.Down());
+  EXPECT_EQ(OtworzPorady(*f, nullptr), (std::vector<std::string>{"Sufler: Pokaż/Suflera"}));
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::test
