@@ -727,6 +727,7 @@ void SetItems(Node& n, Kind k, const Items& items) {
 }  // namespace
 
 Row::Row(std::initializer_list<Item> items) { SetItems(*node_, Kind::Row, items); }
+Row::Row(const std::vector<Item>& items) { SetItems(*node_, Kind::Row, items); }
 Column::Column(std::initializer_list<Item> items) { SetItems(*node_, Kind::Column, items); }
 Column::Column(const std::vector<Item>& items) { SetItems(*node_, Kind::Column, items); }
 Grid::Grid(int columns, std::initializer_list<Item> items) {

@@ -119,6 +119,8 @@ class Arrangement {
 class Row : public Arrangement {
  public:
   Row(std::initializer_list<Item> items);
+  // Items put together at run time.
+  explicit Row(const std::vector<Item>& items);
 };
 
 // Items under each other, each as wide as its size (groups, tabs and nested

@@ -7,6 +7,8 @@
 #include "common/liczby.h"
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -23,19 +25,12 @@ TFormCisRama::TFormCisRama(Edytor& e, const ob::ParametryCisnieniaRamy& ostatnie
   SetCaption("Ciśnienie w Ramie3D");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  GroupBoxParcie.SetBounds(8, 8, 200, 74);
   GroupBoxParcie.SetCaption(" Parcie ");
-  LabelTp.SetBounds(8, 16, 90, 16);
   LabelTp.SetCaption("Początek (na linii IJ)");
-  EditTp.SetBounds(8, 36, 70, 21);
   EditTp.SetText("-1 kPa");
   EditTp.SetHint("Wartość ciśnienia na linii I-J");
-  UpDownTp.SetBounds(78, 36, 14, 21);
-  LabelTk.SetBounds(110, 16, 80, 16);
   LabelTk.SetCaption("Koniec");
-  EditTk.SetBounds(110, 36, 70, 21);
   EditTk.SetText("-1 kPa");
-  UpDownTk.SetBounds(180, 36, 14, 21);
   UstawPoleLiczbowe(e_, EditTp, LabelEnter, true, -1, "", [this] {
     EditTp.SetText(Kpa(e_, TekstNaLiczbe(e_.Liczby, EditTp.Text())));
     EditTk.SetText(EditTp.Text());
@@ -61,73 +56,66 @@ TFormCisRama::TFormCisRama(Edytor& e, const ob::ParametryCisnieniaRamy& ostatnie
     PorownajKoniec();
   };
 
-  GroupBoxPrety.SetBounds(8, 88, 200, 64);
   GroupBoxPrety.SetCaption(" Pręty ");
-  CheckBoxPro.SetBounds(8, 18, 185, 17);
   CheckBoxPro.SetCaption("Prostopadłe do I-J");
   CheckBoxPro.SetChecked(true);
-  CheckBoxRow.SetBounds(8, 40, 185, 17);
   CheckBoxRow.SetCaption("Równoległe do I-J");
   for (ui::CheckBox* c : {&CheckBoxPro, &CheckBoxRow})
     c->SetHint("Wprowadzenie obciążenia na elementy prostopadłe do linii I-J");
 
-  GroupBoxTyp.SetBounds(216, 8, 200, 110);
   GroupBoxTyp.SetCaption(" Typ i kierunek ");
   GroupBoxTyp.SetHint("Wybór typu i kierunku obciążenia zastępczego");
   struct Przycisk {
     ui::RadioButton* r;
     const char* podpis;
-    int x, y;
   };
-  const Przycisk przyciski[] = {{&RadioButtonCX, "Ciężar X", 8, 18},  {&RadioButtonCY, "Ciężar Y", 8, 40},
-                                {&RadioButtonCZ, "Ciężar Z", 8, 62},  {&RadioButtonSX, "Śnieg X", 100, 18},
-                                {&RadioButtonSY, "Śnieg Y", 100, 40}, {&RadioButtonSZ, "Śnieg Z", 100, 62},
-                                {&RadioButtonWY, "Wiatr y'", 8, 86},  {&RadioButtonWZ, "Wiatr z'", 100, 86}};
-  for (const Przycisk& p : przyciski) {
-    p.r->SetBounds(p.x, p.y, 90, 17);
-    p.r->SetCaption(p.podpis);
-  }
+  const Przycisk przyciski[] = {{&RadioButtonCX, "Ciężar X"}, {&RadioButtonCY, "Ciężar Y"}, {&RadioButtonCZ, "Ciężar Z"},
+                                {&RadioButtonSX, "Śnieg X"},  {&RadioButtonSY, "Śnieg Y"},  {&RadioButtonSZ, "Śnieg Z"},
+                                {&RadioButtonWY, "Wiatr y'"}, {&RadioButtonWZ, "Wiatr z'"}};
+  for (const Przycisk& p : przyciski) p.r->SetCaption(p.podpis);
   RadioButtonSZ.SetChecked(true);
-  CheckBoxZ.SetBounds(170, 86, 28, 17);
   CheckBoxZ.SetCaption("Z");
   CheckBoxZ.OnClick = [this](ui::Component*) {
     RadioButtonWY.SetVisible(!CheckBoxZ.Checked());
     RadioButtonWZ.SetChecked(CheckBoxZ.Checked());
   };
 
-  GroupBoxWybor.SetBounds(216, 124, 200, 64);
   GroupBoxWybor.SetCaption(" Wybór ");
-  CheckBoxIJ.SetBounds(8, 18, 185, 17);
   CheckBoxIJ.SetCaption("Ograniczenie I-J");
   CheckBoxIJ.SetHint("Ograniczenie wybieranego obszaru przez linie przechodzące przez I oraz J");
   CheckBoxIJ.SetChecked(true);
-  CheckBoxJK.SetBounds(8, 40, 185, 17);
   CheckBoxJK.SetCaption("Ograniczenie J-K");
   CheckBoxJK.SetHint("Oganiczenie wybieranego obszaru przez linię IJ oraz przez linię przechodzącą przez punkt K");
   CheckBoxJK.SetChecked(true);
 
-  CheckBoxDodac.SetBounds(8, 160, 200, 17);
   CheckBoxDodac.SetCaption("Dodać do istniejącego obciążenia");
   CheckBoxDodac.SetVisible(saLiniowe);
   CheckBoxDodac.SetChecked(saLiniowe && (dodac || ostatnie.Dodac));
-  LabelOpis.SetBounds(8, 198, 40, 16);
   LabelOpis.SetCaption("Opis");
-  EditOpis.SetBounds(50, 194, 366, 21);
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') k = 0, ButtonOK.SetFocus();
   };
-  LabelEnter.SetBounds(8, 222, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(246, 224, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez przejęcia danych");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(336, 224, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamknięcie okna i wybór miejsca");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SetClientSize(424, 258);
+  // The pressure and the bars at the left, the load type with its
+  // direction and the choice limits at the right; the adding box, the
+  // description, the Enter prompt and the buttons.
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Group(GroupBoxParcie, ui::Grid(2, {&LabelTp, &LabelTk, ui::Spin(EditTp, UpDownTp, 8),
+                                                                 ui::Spin(EditTk, UpDownTk, 8)})),
+                          ui::Group(GroupBoxPrety, {&CheckBoxPro, &CheckBoxRow}), &CheckBoxDodac},
+               ui::Column{ui::Group(GroupBoxTyp, ui::Grid(3, {&RadioButtonCX, &RadioButtonSX, ui::Empty(), &RadioButtonCY,
+                                                              &RadioButtonSY, ui::Empty(), &RadioButtonCZ, &RadioButtonSZ,
+                                                              ui::Empty(), &RadioButtonWY, &RadioButtonWZ, &CheckBoxZ})),
+                          ui::Group(GroupBoxWybor, {&CheckBoxIJ, &CheckBoxJK})}},
+       ui::Row{&LabelOpis, ui::Fill(EditOpis)}, &LabelEnter, ui::Buttons{&SpeedButtonAnuluj, &ButtonOK}});
 
   // The last pressure given, with its choices.
   if (ostatnie.Poczatek != 0 || ostatnie.Koniec != 0) {
@@ -194,16 +182,10 @@ TFormNowyCis::TFormNowyCis(Edytor& e, const ob::ParametryCisnieniaRamy& p) : For
   SetCaption("Ciśnienie w Ramie3D");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  LabelP.SetBounds(8, 8, 120, 16);
   LabelP.SetCaption("Początek (na linii IJ)");
-  EditP.SetBounds(8, 26, 80, 21);
   EditP.SetText(Kpa(e_, p.Poczatek));
-  UpDownP.SetBounds(88, 26, 14, 21);
-  LabelK.SetBounds(130, 8, 80, 16);
   LabelK.SetCaption("Koniec");
-  EditK.SetBounds(130, 26, 80, 21);
   EditK.SetText(Kpa(e_, p.Koniec));
-  UpDownK.SetBounds(210, 26, 14, 21);
   EditK.SetEnabled(!p.Rownolegle);
   UpDownK.SetVisible(!p.Rownolegle);
   UstawPoleLiczbowe(e_, EditP, LabelEnter, true, -1, "", [this] {
@@ -226,13 +208,10 @@ TFormNowyCis::TFormNowyCis(Edytor& e, const ob::ParametryCisnieniaRamy& p) : For
     if (!std::isfinite(v)) v = 0;
     EditK.SetText(Kpa(e_, v + (b == ui::btNext ? 1 : -1)));
   };
-  LabelEnter.SetBounds(8, 52, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(56, 72, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(144, 72, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) {
     double a = 0, b = 0;
@@ -241,8 +220,29 @@ TFormNowyCis::TFormNowyCis(Edytor& e, const ob::ParametryCisnieniaRamy& p) : For
     Koniec = EditK.Enabled() ? b : a;
     SetModalResult(ui::mrOk);
   };
-  SetClientSize(232, 104);
+  // The start and the end with their arrows, the Enter prompt, the buttons.
+  ui::Describe(*this, {ui::Grid(2, {&LabelP, &LabelK, ui::Spin(EditP, UpDownP, 9), ui::Spin(EditK, UpDownK, 9)}), &LabelEnter,
+                       ui::Buttons{&SpeedButtonAnuluj, &ButtonOK}});
   ButtonOK.SetFocus();
 }
+
+namespace {
+
+// The pressure of a frame where line loads exist (the adding box shown),
+// and the new values of a pressure given before.
+const ui::FormRegistration kRejestracjaCisnieniaRamy{"Tobrin6", "TFormCisRama", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    return std::make_unique<TFormCisRama>(e, ob::ParametryCisnieniaRamy{}, true, false);
+  });
+}};
+const ui::FormRegistration kRejestracjaNowegoCisnienia{"Tobrin6", "TFormNowyCis", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    return std::make_unique<TFormNowyCis>(e, ob::ParametryCisnieniaRamy{});
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

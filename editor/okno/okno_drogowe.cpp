@@ -5,32 +5,28 @@
 #include "editor/edytor.h"
 #include "editor/obciazenia/ruchome.h"
 #include "editor/porady.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
 namespace ob = obciazenia;
 
 TFormDrogowe::TFormDrogowe(Edytor& e, TObcDrogowe& d, bool zPliku)
-    : TFormPojazdu(e, "TFormDrogowe", "RadioButtonLukowy", "Łukowy", "20%", d, 150), d_(d) {
+    : TFormPojazdu(e, "TFormDrogowe", "RadioButtonLukowy", "Łukowy", "20%", d), d_(d) {
   SetCaption("Obciążenie drogowe");
-  GroupBox1.SetBounds(8, 36, 150, 108);
   GroupBox1.SetCaption(" Rodzaj pojazdu ");
   const std::array<ui::RadioButton*, 5> typy{&RadioButtonK, &RadioButtonS, &RadioButton100, &RadioButton150,
                                              &RadioButtonTr};
   const char* podpisy[5] = {"Typ K", "Typ S", "Klasy 100", "Klasy 150", "Tramwaje"};
   for (int i = 0; i < 5; ++i) {
-    typy[i]->SetBounds(8, 18 + 17 * i, 120, 17);
     typy[i]->SetCaption(podpisy[i]);
   }
-  GroupBox2.SetBounds(166, 36, 150, 108);
   GroupBox2.SetCaption(" Klasa obciążeń ");
   const std::array<ui::RadioButton*, 5> klasy{&RadioButtonA, &RadioButtonB, &RadioButtonC, &RadioButtonD,
                                               &RadioButtonE};
   for (int i = 0; i < 5; ++i) {
-    klasy[i]->SetBounds(8, 18 + 17 * i, 130, 17);
     klasy[i]->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   }
-  CheckBoxTenSam.SetBounds(216, 150 + 132, 100, 17);
   CheckBoxTenSam.SetCaption("Ten sam pojazd");
   CheckBoxTenSam.SetVisible(false);
   RadioButtonK.SetChecked(true);
@@ -47,7 +43,16 @@ TFormDrogowe::TFormDrogowe(Edytor& e, TObcDrogowe& d, bool zPliku)
     CheckBoxTenSam.SetVisible(d.TypPojazdu == ob::PojazdS && d.NumerPojazdu > 0);
   }
   OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Drogowe", "Drogowe", 290, 6);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Drogowe", "Drogowe");
+  // The class captions follow the vehicle's kind: room for the widest.
+  std::vector<ui::Item> klasyOpis;
+  for (ui::RadioButton* r : klasy) klasyOpis.push_back(ui::Item(r).Texts({"A (K=800 kN)", "A (S=300 kN)"}));
+  // The vehicle's kind beside its load class (only for K and S vehicles);
+  // "Ten sam pojazd" under the track.
+  Opisz({ui::Stretch(), &SpeedButtonHelp},
+        {ui::Row{ui::Group(GroupBox1, ui::Column(std::vector<ui::Item>(typy.begin(), typy.end())).Gap(0)),
+                 ui::Group(GroupBox2, ui::Column(klasyOpis).Gap(0))}},
+        {&CheckBoxTenSam});
 }
 
 void TFormDrogowe::RadioButtonKClick() {
@@ -90,5 +95,22 @@ void TFormDrogowe::ButtonOKClick() {
   d_.NumerPojazdu = CheckBoxTenSam.Visible() && CheckBoxTenSam.Checked() ? 1 : static_cast<std::uint8_t>(numer + 1);
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// The dialog of a shell's moving load (the force model shown).
+const ui::FormRegistration kRejestracjaDrogowego{"Tobrin6", "TFormDrogowe", [] {
+  struct Stan {
+    Edytor e;
+    TObcDrogowe d{};
+    std::vector<TObcDrogowe> dru;
+  };
+  return ui::MakeSample<Stan>([](Stan& s) {
+    s.e.Naglowek().TypModelu = TypModeluZadania::Powloka;
+    return std::make_unique<TFormDrogowe>(s.e, s.d, false);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

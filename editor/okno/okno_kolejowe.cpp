@@ -5,6 +5,7 @@
 #include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
 #include "ui/kolory.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -17,36 +18,24 @@ ui::RadioButton* TFormKolej::Klasa(int i) {
 }
 
 TFormKolej::TFormKolej(Edytor& e, TObcDrogowe& d, bool zPliku)
-    : TFormPojazdu(e, "TFormKolej", "RadioButtonLuk", "Łuk", "10%", d, 190), d_(d) {
+    : TFormPojazdu(e, "TFormKolej", "RadioButtonLuk", "Łuk", "10%", d), d_(d) {
   SetCaption("Obciążenie kolejowe");
   auto doOK = [this] { ButtonOK.SetFocus(); };
-  GroupBox1.SetBounds(8, 36, 130, 146);
   GroupBox1.SetCaption(" Klasa obc. ");
   const char* podpisy[7] = {"+3 (a = 1,33)", "+2 (s = 1,21)", "+1 (a = 1,10)", "0 (a = 1,0)",
                             "-1 (a = 0,90)", "-2 (a = 0,81)", "-3 (a = 0,73)"};
   for (int i = 0; i < 7; ++i) {
-    Klasa(i)->SetBounds(8, 18 + 18 * i, 110, 17);
     Klasa(i)->SetCaption(podpisy[i]);
     Klasa(i)->OnClick = [doOK](ui::Component*) { doOK(); };
   }
   RadioButton0.SetChecked(true);
-  GroupBox2.SetBounds(146, 36, 170, 76);
   GroupBox2.SetCaption(" Obciążenia ");
-  LabelLok.SetBounds(8, 20, 70, 16);
   LabelLok.SetCaption("Lokomotywa");
-  EditLok.SetBounds(80, 16, 70, 21);
   EditLok.SetText("250 kN");
-  UpDownLok.SetBounds(150, 16, 16, 21);
-  LabelWag.SetBounds(8, 48, 70, 16);
   LabelWag.SetCaption("Wagony");
-  EditWag.SetBounds(80, 44, 70, 21);
   EditWag.SetText("80 kN/m");
-  UpDownWag.SetBounds(150, 44, 16, 21);
-  LabelDp.SetBounds(146, 124, 100, 16);
   LabelDp.SetCaption("Przęsło wagonów");
-  EditDp.SetBounds(146, 142, 60, 21);
   EditDp.SetText("5 m");
-  UpDownDp.SetBounds(206, 142, 16, 21);
   auto format = [this](const char* j) { return [this, j](double v) { return Wartosc(v, j); }; };
   UstawPoleLiczbowe(e_, EditLok, LabelEnter, false, format(" kN"), doOK);
   UstawPoleLiczbowe(e_, EditWag, LabelEnter, false, format(" kN/m"), doOK);
@@ -78,7 +67,15 @@ TFormKolej::TFormKolej(Edytor& e, TObcDrogowe& d, bool zPliku)
     e.Naglowek().RodzajRuchomego = 0;
   }
   OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Kolejowe", "Kolejowe", 290, 6);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Kolejowe", "Kolejowe");
+  // The load class beside the loads and the wagons' span.
+  std::vector<ui::Item> klasy;
+  for (int i = 0; i < 7; ++i) klasy.push_back(Klasa(i));
+  Opisz({ui::Stretch(), &SpeedButtonHelp},
+        {ui::Row{ui::Group(GroupBox1, ui::Column(klasy).Gap(0)),
+                 ui::Column{ui::Group(GroupBox2, ui::Grid(2, {&LabelLok, ui::Spin(EditLok, UpDownLok, 8), &LabelWag,
+                                                              ui::Spin(EditWag, UpDownWag, 8)})),
+                            &LabelDp, ui::Spin(EditDp, UpDownDp, 6)}}});
 }
 
 void TFormKolej::ButtonOKClick() {
@@ -97,5 +94,22 @@ void TFormKolej::ButtonOKClick() {
   ob::ZapiszKola(d_, ob::KolaLokomotywy(), ob::ModelPlaskiRuchomych(typ_), 0);
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// The dialog of a shell's moving load (the force model shown).
+const ui::FormRegistration kRejestracjaKolejowego{"Tobrin6", "TFormKolej", [] {
+  struct Stan {
+    Edytor e;
+    TObcDrogowe d{};
+    std::vector<TObcDrogowe> dru;
+  };
+  return ui::MakeSample<Stan>([](Stan& s) {
+    s.e.Naglowek().TypModelu = TypModeluZadania::Powloka;
+    return std::make_unique<TFormKolej>(s.e, s.d, false);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -31,7 +31,7 @@ std::string TFormPojazdu::Wartosc(double v, const char* jednostka) const {
 }
 
 TFormPojazdu::TFormPojazdu(Edytor& e, const char* klasa, const char* nazwaLuku, const char* podpisLuku,
-                           const char* hamowanie, const TObcDrogowe& d, int dol)
+                           const char* hamowanie, const TObcDrogowe& d)
     : Form(klasa), RadioButtonLuk(&GroupBox4, nazwaLuku), e_(e), typ_(e.Naglowek().TypModelu) {
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -39,73 +39,45 @@ TFormPojazdu::TFormPojazdu(Edytor& e, const char* klasa, const char* nazwaLuku, 
   auto format = [this](const char* j) { return [this, j](double v) { return Wartosc(v, j); }; };
   auto tekst = [this](double v) { return FormatujLiczbe(e_.Liczby, -1, v); };
 
-  LabelOpis.SetBounds(8, 12, 40, 16);
   LabelOpis.SetCaption("Opis");
-  EditOpis.SetBounds(50, 8, 250, 21);
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') k = 0, ButtonOK.SetFocus();
   };
 
-  GroupBox3.SetBounds(8, dol, 200, 128);
   GroupBox3.SetCaption(" Współczynniki ");
-  LabelObc.SetBounds(8, 20, 110, 16);
   LabelObc.SetCaption("Mnożnik obciążenia");
-  EditObc.SetBounds(120, 16, 56, 21);
   EditObc.SetText("1,2");
-  UpDownObc.SetBounds(176, 16, 16, 21);
-  LabelDyn.SetBounds(8, 46, 110, 16);
   LabelDyn.SetCaption("Wsp. dynamiczny");
-  EditDyn.SetBounds(120, 42, 56, 21);
   EditDyn.SetText("1,5");
-  UpDownDyn.SetBounds(176, 42, 16, 21);
-  CheckBoxHam.SetBounds(8, 70, 110, 17);
   CheckBoxHam.SetCaption("Siły hamowania");
-  EditHam.SetBounds(120, 68, 56, 21);
   EditHam.SetText(hamowanie);
   EditHam.SetEnabled(false);
-  UpDownHam.SetBounds(176, 68, 16, 21);
   UpDownHam.SetEnabled(false);
   CheckBoxHam.OnClick = [this](ui::Component*) {
     EditHam.SetEnabled(CheckBoxHam.Checked());
     UpDownHam.SetEnabled(CheckBoxHam.Checked());
   };
-  LabelOd.SetBounds(8, 98, 110, 16);
   LabelOd.SetCaption("Odchyłka wyboru");
-  EditOd.SetBounds(120, 94, 56, 21);
   const double odchylka = d.Odchylka > 0 ? d.Odchylka : e.Naglowek().Odchylka;
   EditOd.SetText(Wartosc(odchylka > 0 ? odchylka : 0.01, " m"));
-  UpDownOd.SetBounds(176, 94, 16, 21);
 
-  LabelKrok.SetBounds(216, dol + 8, 90, 16);
   LabelKrok.SetCaption("Długość kroku");
-  EditKrok.SetBounds(216, dol + 26, 60, 21);
   EditKrok.SetText("1 m");
-  UpDownKrok.SetBounds(276, dol + 26, 16, 21);
 
-  GroupBox4.SetBounds(216, dol + 54, 100, 74);
   GroupBox4.SetCaption(" Tor jazdy ");
-  RadioButtonProsty.SetBounds(8, 20, 80, 17);
   RadioButtonProsty.SetCaption("Prosty");
   RadioButtonProsty.SetChecked(true);
-  RadioButtonLuk.SetBounds(8, 44, 80, 17);
   RadioButtonLuk.SetCaption(podpisLuku);
   RadioButtonProsty.OnClick = [doOK](ui::Component*) { doOK(); };
   RadioButtonLuk.OnClick = [doOK](ui::Component*) { doOK(); };
 
-  GroupBox5.SetBounds(8, dol + 136, 308, 52);
   GroupBox5.SetCaption(" Model oddziaływania siły ");
-  ComboBoxLiczbaSil.SetBounds(8, 20, 80, 21);
   ComboBoxLiczbaSil.Style = ui::csDropDownList;
   for (const char* s : {"1 siła", "4 siły", "9 sił", "16 sił", "25 sił"}) ComboBoxLiczbaSil.Items().Add(s);
   ComboBoxLiczbaSil.SetItemIndex(0);
-  LabelBok.SetBounds(100, 24, 26, 16);
   LabelBok.SetCaption("Bok");
-  EditPole.SetBounds(128, 20, 60, 21);
   EditPole.SetText("0,1 m");
-  UpDownPole.SetBounds(188, 20, 16, 21);
-  LabelPola.SetBounds(208, 24, 40, 16);
   LabelPola.SetCaption("pola");
-  SpeedButtonMod.SetBounds(276, 18, 24, 24);
   SpeedButtonMod.SetCaption("?");
   SpeedButtonMod.SetHint("Ruchome/Model siły");
   SpeedButtonMod.OnClick = [this](ui::Component*) { PokazPorade(e_, 0, "Ruchome/Model siły"); };
@@ -117,15 +89,11 @@ TFormPojazdu::TFormPojazdu(Edytor& e, const char* klasa, const char* nazwaLuku, 
   ComboBoxLiczbaSil.OnChange = [polePokazane](ui::Component*) { polePokazane(); };
   polePokazane();
 
-  LabelEnter.SetBounds(8, dol + 196, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(150, dol + 196, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(230, dol + 196, 86, 25);
   ButtonOK.SetCaption("OK");
-  SetClientSize(324, dol + 228);
 
   // Keys and arrows: signed reals in the braking field, unsigned ones in
   // the others; Enter writes the value back with its unit.
@@ -154,6 +122,25 @@ TFormPojazdu::TFormPojazdu(Edytor& e, const char* klasa, const char* nazwaLuku, 
   EditHam.SetVisible(ham);
   UpDownHam.SetVisible(ham);
   RadioButtonLuk.SetVisible(LukDozwolony(typ_));
+}
+
+void TFormPojazdu::Opisz(std::vector<ui::Item> opis, std::vector<ui::Item> pojazd, std::vector<ui::Item> tor) {
+  const auto pole = [](ui::Edit& e, ui::UpDown& u) { return ui::Spin(e, u, 6); };
+  std::vector<ui::Item> wiersz{&LabelOpis, ui::Chars(EditOpis, 32)};
+  for (const ui::Item& i : opis) wiersz.push_back(i);
+  std::vector<ui::Item> prawa{&LabelKrok, pole(EditKrok, UpDownKrok), ui::Group(GroupBox4, {&RadioButtonProsty, &RadioButtonLuk})};
+  for (const ui::Item& i : tor) prawa.push_back(i);
+  std::vector<ui::Item> kolumna{ui::Row(wiersz)};
+  for (const ui::Item& i : pojazd) kolumna.push_back(i);
+  kolumna.push_back(ui::Row{ui::Group(GroupBox3, ui::Grid(2, {&LabelObc, pole(EditObc, UpDownObc), &LabelDyn,
+                                                              pole(EditDyn, UpDownDyn), &CheckBoxHam, pole(EditHam, UpDownHam),
+                                                              &LabelOd, pole(EditOd, UpDownOd)})),
+                            ui::Column(prawa)});
+  kolumna.push_back(ui::Item(ui::Group(GroupBox5, ui::Row{ui::Chars(ComboBoxLiczbaSil, 6), &LabelBok, pole(EditPole, UpDownPole),
+                                                          &LabelPola, ui::Stretch(), &SpeedButtonMod}))
+                        .Collapse());
+  kolumna.push_back(ui::Buttons{&LabelEnter, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK});
+  ui::Describe(*this, ui::Column(kolumna));
 }
 
 bool TFormPojazdu::ModelSilyPoprawny() {

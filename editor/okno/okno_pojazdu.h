@@ -4,9 +4,11 @@
 // selection deviation, the kind of track and, on plates and shells, the
 // force model of a wheel; their arrows, key filters and the checks of OK.
 #include <string>
+#include <vector>
 
 #include "common/rekordy_obciazen.h"
 #include "ui/formularz.h"
+#include "ui/opis_formularza.h"
 #include "ui/listy.h"
 #include "ui/pojemniki.h"
 #include "ui/pola.h"
@@ -54,11 +56,17 @@ class TFormPojazdu : public ui::Form {
  protected:
   // The common controls of a dialog of class `klasa` whose arc button is
   // named `nazwaLuku` with the caption `podpisLuku`; `hamowanie` the
-  // braking percentage offered, `dol` the top of the common block. The
+  // braking percentage offered. The
   // definition `d` (the one held in memory) gives the deviation shown
   // when it holds one.
   TFormPojazdu(Edytor& e, const char* klasa, const char* nazwaLuku, const char* podpisLuku, const char* hamowanie,
-               const TObcDrogowe& d, int dol);
+               const TObcDrogowe& d);
+  // The dialog laid out: the description row (with `opis` beside the
+  // field: "Z", "?"), the vehicle's own items, then the common block: the
+  // factors beside the step and the track (with `tor` under it), the force
+  // model, the Enter prompt and the buttons. Hidden, the force model gives
+  // its room up.
+  void Opisz(std::vector<ui::Item> opis, std::vector<ui::Item> pojazd, std::vector<ui::Item> tor = {});
   // The force model with a zero field side is refused ("Nie może być
   // zerowe pole"), the side set back to 0,1 m.
   bool ModelSilyPoprawny();

@@ -12,20 +12,20 @@
 #include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
 #include "ui/kolory.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
 namespace ob = obciazenia;
 
 TFormRuchDow::TFormRuchDow(Edytor& e, TObcDrogowe& d, const std::vector<TObcDrogowe>& dru)
-    : TFormPojazdu(e, "TFormRuchDow", "RadioButtonLuk", "Łukowy", "20%", d, 300), d_(d), dru_(dru) {
+    : TFormPojazdu(e, "TFormRuchDow", "RadioButtonLuk", "Łukowy", "20%", d), d_(d), dru_(dru) {
   SetCaption("Obciążenie ruchome definiowane");
   auto doOK = [this] {
     if (ButtonOK.Enabled()) ButtonOK.SetFocus();
   };
   auto format = [this](const char* j) { return [this, j](double v) { return Wartosc(v, j); }; };
   EditOpis.SetText("Dla toru nr 1");
-  SpeedButton1.SetBounds(300, 8, 20, 21);
   SpeedButton1.SetCaption("Z");
   SpeedButton1.OnClick = [this](ui::Component*) {
     EditOpis.SetText("");
@@ -33,7 +33,6 @@ TFormRuchDow::TFormRuchDow(Edytor& e, TObcDrogowe& d, const std::vector<TObcDrog
   };
   EditOpis.OnChange = [this](ui::Component*) { SpeedButton1.SetVisible(!EditOpis.Text().empty()); };
 
-  GroupBox1.SetBounds(8, 36, 308, 76);
   GroupBox1.SetCaption(" Siła ");
   struct Pole {
     ui::Label* l;
@@ -48,33 +47,27 @@ TFormRuchDow::TFormRuchDow(Edytor& e, TObcDrogowe& d, const std::vector<TObcDrog
                         {&LabelYs, &EditYs, &UpDownYs, "prostopadła", "0 kN", " kN"},
                         {&LabelX, &EditX, &UpDownX, "Wsp. Xr", "0 m", " m"},
                         {&LabelY, &EditY, &UpDownY, "Wsp. Yr", "0 m", " m"}};
+  std::vector<ui::Item> sily;
+  for (int i = 0; i < 5; ++i) sily.push_back(pola[i].l);
+  for (int i = 0; i < 5; ++i) sily.push_back(ui::Spin(*pola[i].p, *pola[i].u, 5));
   for (int i = 0; i < 5; ++i) {
-    const int x = 4 + 60 * i;
-    pola[i].l->SetBounds(x, 16, 58, 16);
     pola[i].l->SetCaption(pola[i].podpis);
-    pola[i].p->SetBounds(x, 34, 44, 21);
     pola[i].p->SetText(pola[i].tekst);
-    pola[i].u->SetBounds(x + 44, 34, 14, 21);
     UstawPoleLiczbowe(e_, *pola[i].p, LabelEnter, true, format(pola[i].jednostka), doOK);
     StrzalkiPola(e_, *pola[i].u, *pola[i].p, 1, std::nullopt, format(pola[i].jednostka), ButtonOK);
     // A changed value may be added again.
     pola[i].p->OnChange = [this](ui::Component*) { SpeedButtonDodaj.SetEnabled(true); };
   }
-  SpeedButtonDodaj.SetBounds(8, 118, 100, 24);
   SpeedButtonDodaj.SetCaption("Dodaj siłę");
   SpeedButtonDodaj.OnClick = [this](ui::Component*) { SpeedButtonDodajClick(); };
-  SpeedButtonUsun.SetBounds(112, 118, 100, 24);
   SpeedButtonUsun.SetCaption("Usuń siłę");
   SpeedButtonUsun.SetEnabled(false);
   SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
-  SpeedButtonToSamo.SetBounds(216, 118, 100, 24);
   SpeedButtonToSamo.SetCaption("Takie samo obciążenie");
   SpeedButtonToSamo.OnClick = [this](ui::Component*) { SpeedButtonToSamoClick(); };
-  SpeedButtonZapisz.SetBounds(8, 274, 100, 22);
   SpeedButtonZapisz.SetCaption("Zapisz");
   SpeedButtonZapisz.SetEnabled(false);
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { SpeedButtonZapiszClick(); };
-  SpeedButtonCzytaj.SetBounds(112, 274, 100, 22);
   SpeedButtonCzytaj.SetCaption("Czytaj");
   SpeedButtonCzytaj.OnClick = [this](ui::Component*) { SpeedButtonCzytajClick(); };
   for (ui::OpenDialog* d : {static_cast<ui::OpenDialog*>(&SaveDialog), &OpenDialog}) {
@@ -83,20 +76,16 @@ TFormRuchDow::TFormRuchDow(Edytor& e, TObcDrogowe& d, const std::vector<TObcDrog
   }
   SaveDialog.Title = "Zapis opisu sił ruchomych";
   OpenDialog.Title = "Czytanie opisu sił ruchomych";
-  ListBox.SetBounds(8, 146, 308, 100);
   ListBox.GetFont().Name = "Courier New";
   ListBox.GetFont().Size = 10;
   ListBox.OnClick = [this](ui::Component*) { SpeedButtonUsun.SetEnabled(ListBox.ItemIndex() >= 0); };
-  CheckBoxEN.SetBounds(8, 254, 70, 17);
   CheckBoxEN.SetCaption("PN-EN");
   CheckBoxEN.SetChecked(true);
   CheckBoxEN.OnClick = [this](ui::Component*) {
     EditObc.SetVisible(!CheckBoxEN.Checked());
     UpDownObc.SetVisible(!CheckBoxEN.Checked());
   };
-  CheckBoxSuwnica.SetBounds(90, 254, 80, 17);
   CheckBoxSuwnica.SetCaption("Suwnica");
-  CheckBoxNowy.SetBounds(180, 254, 110, 17);
   CheckBoxNowy.SetCaption("Nowy pojazd");
   CheckBoxNowy.SetChecked(true);
   // The crane runs on a straight track only.
@@ -142,8 +131,14 @@ TFormRuchDow::TFormRuchDow(Edytor& e, TObcDrogowe& d, const std::vector<TObcDrog
     for (ui::Edit* p : {&EditYs, &EditY}) p->SetReadOnly(true), p->SetColor(ui::clInfoBk);
   }
   OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Ruchome dowolne", "Ruchome dowolne", 290, 36);
-  SetClientSize(ClientWidth(), 300 + 228);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Ruchome dowolne", "Ruchome dowolne");
+  // The force's components and place with "?", adding, removing and the
+  // copy of the loads; the vehicle's forces; the code, crane and new
+  // vehicle boxes; saving and reading the definition.
+  Opisz({&SpeedButton1},
+        {ui::Row{ui::Group(GroupBox1, ui::Grid(5, sily)), ui::Column{&SpeedButtonHelp, ui::Stretch()}},
+         ui::Row{&SpeedButtonDodaj, &SpeedButtonUsun, &SpeedButtonToSamo}, ui::Item(&ListBox).Fill().Lines(6),
+         ui::Row{&CheckBoxEN, &CheckBoxSuwnica, &CheckBoxNowy}, ui::Row{&SpeedButtonZapisz, &SpeedButtonCzytaj}});
 }
 
 void TFormRuchDow::SpeedButtonDodajClick() {
@@ -265,5 +260,22 @@ void TFormRuchDow::ButtonOKClick() {
   sily_.clear();
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// The dialog of a shell's moving load (the force model shown).
+const ui::FormRegistration kRejestracjaRuchomegoDowolnego{"Tobrin6", "TFormRuchDow", [] {
+  struct Stan {
+    Edytor e;
+    TObcDrogowe d{};
+    std::vector<TObcDrogowe> dru;
+  };
+  return ui::MakeSample<Stan>([](Stan& s) {
+    s.e.Naglowek().TypModelu = TypModeluZadania::Powloka;
+    return std::make_unique<TFormRuchDow>(s.e, s.d, s.dru);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

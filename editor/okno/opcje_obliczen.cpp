@@ -14,6 +14,8 @@
 #include "editor/okno/okno_dane.h"
 #include "platform/pliki.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -41,7 +43,6 @@ TFormOblicz::TFormOblicz(Edytor& e, std::function<void(ui::KeyChar&)> skroty)
     : Form("TFormOblicz"), e_(e), skroty_(std::move(skroty)) {
   SetCaption("Obliczenia");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(440, 290);
   struct Opcja {
     ui::RadioButton* r;
     const char* t;
@@ -49,63 +50,39 @@ TFormOblicz::TFormOblicz(Edytor& e, std::function<void(ui::KeyChar&)> skroty)
   const Opcja opcje[] = {{&RadioButtonLin, "Statyka liniowa"},          {&RadioButtonNielin, "Statyka nieliniowa"},
                          {&RadioButtonIIrzad, "Teoria II-go rzędu"},      {&RadioButtonNaciagi, "Naciągi w cięgnach"},
                          {&RadioButtonPlast, "Odkształcenia plastyczne"}, {&RadioButtonDyn, "Częstości drgań własnych"}};
-  for (int i = 0; i < 6; ++i) {
-    opcje[i].r->SetBounds(8, 8 + 24 * i, 200, 20);
-    opcje[i].r->SetCaption(opcje[i].t);
-  }
+  for (const Opcja& o : opcje) o.r->SetCaption(o.t);
   RadioButtonLin.SetChecked(true);
   RadioButtonNaciagi.SetVisible(false);
   RadioButtonPlast.SetVisible(false);
-  LabelLCzes.SetBounds(216, 132, 110, 16);
   LabelLCzes.SetCaption("Liczba częstości");
-  EditLCzes.SetBounds(330, 130, 50, 21);
   EditLCzes.SetText("1");
-  CheckBoxPodp.SetBounds(216, 156, 200, 20);
   CheckBoxPodp.SetCaption("Podatność podpór");
-  LabelKorekta1.SetBounds(216, 180, 140, 16);
   LabelKorekta1.SetCaption("Masa własna będzie ");
-  LabelKorekta2.SetBounds(356, 180, 80, 16);
   LabelKorekta2.SetCaption("skorygowana");
   for (ui::Control* c : {static_cast<ui::Control*>(&LabelLCzes), static_cast<ui::Control*>(&EditLCzes),
                          static_cast<ui::Control*>(&UpDownLCzes),
                          static_cast<ui::Control*>(&CheckBoxPodp), static_cast<ui::Control*>(&LabelKorekta1),
                          static_cast<ui::Control*>(&LabelKorekta2), static_cast<ui::Control*>(&GroupBoxIteracje)})
     c->SetVisible(false);
-  GroupBoxIteracje.SetBounds(216, 8, 216, 80);
   GroupBoxIteracje.SetCaption(" Iteracje ");
-  LabelLIter.SetBounds(8, 22, 150, 16);
   LabelLIter.SetCaption("Maksymalna liczba iteracji");
-  EditLIter.SetBounds(160, 20, 48, 21);
   EditLIter.SetText("10");
-  LabelDIter.SetBounds(8, 50, 150, 16);
   LabelDIter.SetCaption("Dokładność rozwiązania");
-  EditDIter.SetBounds(160, 48, 48, 21);
   EditDIter.SetText("1%");
-  GroupBoxOpty.SetBounds(8, 160, 200, 60);
   GroupBoxOpty.SetCaption(" Optymalizacja ");
-  LabelPasmoPrzed.SetBounds(8, 18, 90, 16);
   LabelPasmoPrzed.SetCaption("Pasmo przed :");
-  LabelPrzed.SetBounds(100, 18, 90, 16);
   LabelPrzed.SetCaption("pp");
-  LabelMinimalne.SetBounds(8, 38, 90, 16);
   LabelMinimalne.SetCaption("minimalne :");
-  LabelOpty.SetBounds(100, 38, 90, 16);
   LabelOpty.SetCaption("po");
-  CheckBoxZmienny.SetBounds(8, 226, 200, 20);
   CheckBoxZmienny.SetCaption("Zmienna struktura");
   CheckBoxZmienny.SetVisible(false);
-  CheckBoxImper.SetBounds(216, 204, 200, 20);
   CheckBoxImper.SetCaption("Dodaj imperfekcje");
-  LabelEnter.SetBounds(216, 230, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(260, 258, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  ButtonOK.SetBounds(350, 258, 80, 25);
   ButtonOK.SetCaption("Licz");
   ButtonOK.SetHint("Wywołanie modułu rozwiązania");
-  SpeedButtonHelp.SetBounds(226, 258, 25, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Obliczenia");
@@ -118,9 +95,7 @@ TFormOblicz::TFormOblicz(Edytor& e, std::function<void(ui::KeyChar&)> skroty)
     }
     if (skroty_) skroty_(k);
   };
-  SpeedButtonUsun.SetBounds(8, 250, 100, 21);
   SpeedButtonUsun.SetCaption("Usuń zmienności");
-  SpeedButtonLista.SetBounds(112, 250, 100, 21);
   SpeedButtonLista.SetCaption("Lista zmienności");
   SpeedButtonUsun.SetVisible(false);
   SpeedButtonLista.SetVisible(false);
@@ -128,9 +103,25 @@ TFormOblicz::TFormOblicz(Edytor& e, std::function<void(ui::KeyChar&)> skroty)
   SpeedButtonLista.OnClick = [this](ui::Component*) { ListaClick(); };
   // Arrows: frequencies from 1, iterations from 2, the accuracy in whole
   // percent from 1.
-  UpDownLCzes.SetBounds(381, 130, 16, 21);
-  UpDownLIter.SetBounds(209, 20, 16, 21);
-  UpDownDIter.SetBounds(209, 48, 16, 21);
+  // The kinds of analysis, the band optimisation and the variable
+  // structure's buttons at the left; the iterations, the frequencies, the
+  // support flexibility, the mass correction, the imperfections, the Enter
+  // prompt and the buttons at the right. Hidden controls keep their
+  // places, so the dialog keeps its size whatever the task offers.
+  const auto liczba = [](ui::Label& l) { return ui::Item(&l).Texts({"99999"}); };
+  ui::Describe(
+      *this,
+      ui::Row{ui::Column{ui::Column{&RadioButtonLin, &RadioButtonNielin, &RadioButtonIIrzad, &RadioButtonNaciagi,
+                                    &RadioButtonPlast, &RadioButtonDyn}
+                             .Gap(4),
+                         ui::Group(GroupBoxOpty, ui::Grid(2, {&LabelPasmoPrzed, liczba(LabelPrzed), &LabelMinimalne,
+                                                              liczba(LabelOpty)})),
+                         &CheckBoxZmienny, ui::Row{&SpeedButtonUsun, &SpeedButtonLista}},
+              ui::Column{ui::Group(GroupBoxIteracje, ui::Grid(2, {&LabelLIter, ui::Spin(EditLIter, UpDownLIter, 4), &LabelDIter,
+                                                                  ui::Spin(EditDIter, UpDownDIter, 4)})),
+                         ui::Row{&LabelLCzes, ui::Spin(EditLCzes, UpDownLCzes, 4)}, &CheckBoxPodp,
+                         ui::Row{&LabelKorekta1, &LabelKorekta2}.Gap(0), &CheckBoxImper, &LabelEnter, ui::Stretch(),
+                         ui::Buttons{&SpeedButtonHelp, &SpeedButtonAnuluj, &ButtonOK}}});
   auto strzalki = [this](ui::UpDown& u, ui::Edit& pole, int minimum, const char* jednostka) {
     u.Min = -1000000;
     u.Max = 1000000;
@@ -407,5 +398,20 @@ bool DialogOpcjiObliczen(Edytor& e, TFormDane& okno, OpcjeObliczen& o) {
   o.ImperfekcjeWidoczne = d.CheckBoxImper.Visible();
   return true;
 }
+
+namespace {
+
+// The options of a frame's analysis, with the iterations of a nonlinear
+// one shown.
+const ui::FormRegistration kRejestracjaObliczen{"Tobrin6", "TFormOblicz", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    auto f = std::make_unique<TFormOblicz>(e);
+    f->RadioButtonNielin.SetChecked(true);
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor
