@@ -5,7 +5,6 @@
 #include "editor/edytor.h"
 #include "editor/obciazenia/ruchome.h"
 #include "editor/porady.h"
-#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -98,17 +97,8 @@ void TFormDrogowe::ButtonOKClick() {
 
 namespace {
 
-// The dialog of a shell's moving load (the force model shown).
 const ui::FormRegistration kRejestracjaDrogowego{"Tobrin6", "TFormDrogowe", [] {
-  struct Stan {
-    Edytor e;
-    TObcDrogowe d{};
-    std::vector<TObcDrogowe> dru;
-  };
-  return ui::MakeSample<Stan>([](Stan& s) {
-    s.e.Naglowek().TypModelu = TypModeluZadania::Powloka;
-    return std::make_unique<TFormDrogowe>(s.e, s.d, false);
-  });
+  return ProbkaPojazdu([](Edytor& e, TObcDrogowe& d, const std::vector<TObcDrogowe>&) { return std::make_unique<TFormDrogowe>(e, d, false); });
 }};
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
 #include "ui/kolory.h"
-#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -97,17 +96,8 @@ void TFormKolej::ButtonOKClick() {
 
 namespace {
 
-// The dialog of a shell's moving load (the force model shown).
 const ui::FormRegistration kRejestracjaKolejowego{"Tobrin6", "TFormKolej", [] {
-  struct Stan {
-    Edytor e;
-    TObcDrogowe d{};
-    std::vector<TObcDrogowe> dru;
-  };
-  return ui::MakeSample<Stan>([](Stan& s) {
-    s.e.Naglowek().TypModelu = TypModeluZadania::Powloka;
-    return std::make_unique<TFormKolej>(s.e, s.d, false);
-  });
+  return ProbkaPojazdu([](Edytor& e, TObcDrogowe& d, const std::vector<TObcDrogowe>&) { return std::make_unique<TFormKolej>(e, d, false); });
 }};
 
 }  // namespace

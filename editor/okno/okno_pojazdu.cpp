@@ -124,6 +124,19 @@ TFormPojazdu::TFormPojazdu(Edytor& e, const char* klasa, const char* nazwaLuku, 
   RadioButtonLuk.SetVisible(LukDozwolony(typ_));
 }
 
+std::unique_ptr<ui::FormSample> ProbkaPojazdu(
+    std::function<std::unique_ptr<ui::Form>(Edytor&, TObcDrogowe&, const std::vector<TObcDrogowe>&)> zrob) {
+  struct Stan {
+    Edytor e;
+    TObcDrogowe d{};
+    std::vector<TObcDrogowe> dru;
+  };
+  return ui::MakeSample<Stan>([&zrob](Stan& s) {
+    s.e.Naglowek().TypModelu = TypModeluZadania::Powloka;
+    return zrob(s.e, s.d, s.dru);
+  });
+}
+
 void TFormPojazdu::Opisz(std::vector<ui::Item> opis, std::vector<ui::Item> pojazd, std::vector<ui::Item> tor) {
   const auto pole = [](ui::Edit& e, ui::UpDown& u) { return ui::Spin(e, u, 6); };
   std::vector<ui::Item> wiersz{&LabelOpis, ui::Chars(EditOpis, 32)};

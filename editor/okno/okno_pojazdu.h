@@ -3,12 +3,15 @@
 // and dynamic factor, the braking force, the step along the track, the
 // selection deviation, the kind of track and, on plates and shells, the
 // force model of a wheel; their arrows, key filters and the checks of OK.
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/rekordy_obciazen.h"
 #include "ui/formularz.h"
 #include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 #include "ui/listy.h"
 #include "ui/pojemniki.h"
 #include "ui/pola.h"
@@ -17,6 +20,12 @@
 namespace qd6::edytor {
 
 struct Edytor;
+
+// A sample of a vehicle dialog for the registry of forms: the dialog that
+// `zrob` makes of a shell's moving load (the force model shown), with its
+// state.
+std::unique_ptr<ui::FormSample> ProbkaPojazdu(
+    std::function<std::unique_ptr<ui::Form>(Edytor&, TObcDrogowe&, const std::vector<TObcDrogowe>&)> zrob);
 
 class TFormPojazdu : public ui::Form {
  public:

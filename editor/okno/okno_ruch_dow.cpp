@@ -12,7 +12,6 @@
 #include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
 #include "ui/kolory.h"
-#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -263,16 +262,9 @@ void TFormRuchDow::ButtonOKClick() {
 
 namespace {
 
-// The dialog of a shell's moving load (the force model shown).
 const ui::FormRegistration kRejestracjaRuchomegoDowolnego{"Tobrin6", "TFormRuchDow", [] {
-  struct Stan {
-    Edytor e;
-    TObcDrogowe d{};
-    std::vector<TObcDrogowe> dru;
-  };
-  return ui::MakeSample<Stan>([](Stan& s) {
-    s.e.Naglowek().TypModelu = TypModeluZadania::Powloka;
-    return std::make_unique<TFormRuchDow>(s.e, s.d, s.dru);
+  return ProbkaPojazdu([](Edytor& e, TObcDrogowe& d, const std::vector<TObcDrogowe>& dru) {
+    return std::make_unique<TFormRuchDow>(e, d, dru);
   });
 }};
 
