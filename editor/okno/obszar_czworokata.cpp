@@ -34,45 +34,31 @@ TFormCzworoBok::TFormCzworoBok(Edytor& e, const std::array<std::int32_t, 4>& rog
                                std::size_t wezlyBoku)
     : TFormObszaru(e, "TFormCzworoBok", "Czworokąt", 210), rogi_(rogi), wezlyPodstawy_(wezlyPodstawy),
       wezlyBoku_(wezlyBoku), stalaPodstawa_(StalaPodstawa(e, rogi[0], rogi[1], wezlyPodstawy)) {
-  GroupBoxPodzial.SetBounds(8, 8, 200, 90);
   GroupBoxPodzial.SetCaption(" Podział ");
-  LabelT.SetBounds(8, 22, 100, 16);
   LabelT.SetCaption("wysokości (T)");
-  EditT.SetBounds(112, 20, 76, 21);
   EditT.SetHint("Liczba podziału wysokości");
-  LabelB.SetBounds(8, 52, 100, 16);
   LabelB.SetCaption("podstawy (A-B)");
-  EditB.SetBounds(112, 50, 76, 21);
   EditB.SetHint("Liczba podziału podstawy");
   Domyslne(true);
-  CheckBoxRowno.SetBounds(8, 104, 200, 20);
   CheckBoxRowno.SetCaption("CD tak jak podstawa");
   CheckBoxRowno.SetChecked(true);
-  GroupBoxPrzesun.SetBounds(8, 128, 200, 40);
   GroupBoxPrzesun.SetCaption(" Przesuń ");
   ui::SpeedButton* przyciski[] = {&SpeedButtonA, &SpeedButtonB, &SpeedButtonC, &SpeedButtonD};
   const char* opisy[] = {"węzeł A", "węzeł B", "węzeł C", "węzeł D"};
   const char* podpowiedzi[] = {"Narożnik A", "Narożnik B", "Narożnik C", "Narożnik D"};
   for (int i = 0; i < 4; ++i) {
-    przyciski[i]->SetBounds(4 + 48 * i, 14, 46, 22);
     przyciski[i]->SetCaption(opisy[i]);
     przyciski[i]->SetHint(podpowiedzi[i]);
     przyciski[i]->OnClick = [this, i](ui::Component*) { PrzesunRog(i); };
   }
-  CheckBoxPokaz.SetBounds(8, 150, 200, 20);
   CheckBoxPokaz.SetCaption("Pokaż współrzędne");
   CheckBoxPokaz.SetHint("odczytanych węzłów");
   CheckBoxPokaz.SetChecked(true);
-  GroupBoxPrzesun.SetTop(172);
-  SetClientSize(ClientWidth(), 254);
   for (ui::CheckBox* c : {&CheckBoxRowno, &CheckBoxPokaz}) c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   // The divisions take digits only; "Zakończ Enterem" shows while one is
   // typed, Enter hides it and gives the focus to OK.
-  LabelEnter.SetBounds(216, 8, 190, 14);
   LabelEnter.SetCaption("Zakończ Enterem");
   LabelEnter.SetVisible(false);
-  UpDownT.SetBounds(188, 20, 16, 21);
-  UpDownB.SetBounds(188, 50, 16, 21);
   PolaPodzialow(e_, {EditT, UpDownT, wezlyBoku_ > 2}, {EditB, UpDownB, stalaPodstawa_}, LabelEnter, ButtonOK);
   CzworokatObszaru_ = true;
   UlozWspolne(218, [this] {
@@ -86,11 +72,19 @@ TFormCzworoBok::TFormCzworoBok(Edytor& e, const std::array<std::int32_t, 4>& rog
   });
   ComboBoxMat.SetHint("Materiał czworokąta");
   ComboBoxGr.SetHint("Grubość czworokąta");
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Czworobok", "Czworobok", 110, 218);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Czworobok", "Czworobok");
   KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   // The first region of a new model: its material and thickness are the
   // wizard's.
   if (e.LiczbaWezlow() == 4) BezMaterialuIGrubosci();
+  // The divisions, the same division of C-D, the coordinates shown and the
+  // corners' moves at the left; the Enter prompt under the material and
+  // thickness.
+  Opisz(ui::Column{ui::Group(GroupBoxPodzial, {WierszPola(LabelT, nullptr, EditT, &UpDownT),
+                                               WierszPola(LabelB, nullptr, EditB, &UpDownB)}),
+                   &CheckBoxRowno, &CheckBoxPokaz,
+                   ui::Group(GroupBoxPrzesun, ui::Row{&SpeedButtonA, &SpeedButtonB, &SpeedButtonC, &SpeedButtonD})},
+        SpeedButtonHelp, {&LabelEnter});
 }
 
 // The height: the second side's own segments, else the mean of the two
@@ -216,5 +210,15 @@ bool PierwszyObszarZPunktow(Edytor& e) {
   WyczyscSiatke(e);
   return false;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaCzworoboku{"Tobrin6", "TFormCzworoBok", [] {
+  return ProbkaObszaru([](Edytor& e) {
+    return std::make_unique<TFormCzworoBok>(e, std::array<std::int32_t, 4>{1, 2, 3, 4}, 2, 2);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -216,11 +216,23 @@ bool TFormObszaru::NumeryRegionu() {
 void TFormObszaru::BezMaterialuIGrubosci() {
   bezMaterialu_ = true;
   GroupBoxMatGr.SetVisible(false);
-  // The buttons right of the group move with the dialog's edge.
-  auto* pomoc = dynamic_cast<ui::Control*>(FindNamed("SpeedButtonHelp"));
-  for (ui::Control* c : {static_cast<ui::Control*>(&ButtonOK), static_cast<ui::Control*>(&SpeedButtonAnuluj), pomoc})
-    if (c && c->Left() >= GroupBoxMatGr.Left()) c->SetLeft(c->Left() - 113);
-  SetClientSize(ClientWidth() - 113, ClientHeight());
+}
+
+void TFormObszaru::Opisz(const ui::Item& lewa, ui::SpeedButton& pomoc, std::vector<ui::Item> prawa) {
+  std::vector<ui::Item> kolumna{
+      ui::Item(ui::Group(GroupBoxMatGr, {ui::Item(&LabelMat).Collapse(), ui::Chars(ComboBoxMat, 22).Collapse(),
+                                         ui::Item(&LabelGr).Collapse(), ui::Chars(ComboBoxGr, 22).Collapse()}))
+          .Collapse()};
+  for (const ui::Item& i : prawa) kolumna.push_back(i);
+  kolumna.push_back(ui::Stretch());
+  kolumna.push_back(ui::Buttons{&pomoc, &ButtonOK, &SpeedButtonAnuluj});
+  ui::Describe(*this, ui::Row{lewa, ui::Column(kolumna)});
+}
+
+ui::Row TFormObszaru::WierszPola(ui::Label& l, ui::Label* l2, ui::Edit& p, ui::UpDown* u) {
+  const ui::Item etykieta = l2 ? ui::Item(ui::Column{&l, l2}.Gap(0)) : ui::Item(&l);
+  const ui::Item pole = u ? ui::Spin(p, *u, 8) : ui::Chars(p, 10);
+  return ui::Row{etykieta, ui::Stretch(), pole};
 }
 
 void TFormObszaru::PoradaObszaru(ui::SpeedButton& pomoc, int y, const char* haslo, ui::WinControl& pole) {
@@ -376,7 +388,6 @@ TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32
                            std::size_t wezlyBoku)
     : TFormObszaru(e, "TFormTrojkat", "Trójkąt", 230), a_(a), b_(b), c_(c), wezlyPodstawy_(wezlyPodstawy),
       wezlyBoku_(wezlyBoku), stalaPodstawa_(StalaPodstawa(e, a, b, wezlyPodstawy)) {
-  GroupBoxRodzaj.SetBounds(8, 8, 200, 112);
   GroupBoxRodzaj.SetCaption(" Rodzaj ");
   const struct {
     ui::RadioButton* r;
@@ -387,14 +398,12 @@ TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32
                  {&RadioButtonA, "Prostokątny A", "Obszar trójkątny prostokątny"},
                  {&RadioButtonB, "Prostokątny B", "Obszar trójkątny prostokątny"}};
   for (int i = 0; i < 4; ++i) {
-    rodzaje[i].r->SetBounds(8, 18 + 22 * i, 180, 20);
     rodzaje[i].r->SetCaption(rodzaje[i].opis);
     rodzaje[i].r->SetHint(rodzaje[i].podpowiedz);
     rodzaje[i].r->OnClick = [this, i](ui::Component*) { Przeksztalc(i); };
   }
   Pole(LabelT, "Wysokości (T)", EditT, "Podział wysokości obszaru", 130);
   Pole(LabelB, "Podstawy (A-B)", EditB, "Podział podstawy", 160);
-  GroupBoxPrzesun.SetBounds(216, 124, 196, 44);
   GroupBoxPrzesun.SetCaption(" Przesuń ");
   const struct {
     ui::SpeedButton* b;
@@ -404,14 +413,10 @@ TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32
               {&SpeedButtonB, "węzeł B", "Zmiana położenia węzła B"},
               {&SpeedButtonC, "wezeł C", "Zmiana położenia węzła C"}};
   for (int i = 0; i < 3; ++i) {
-    rogi[i].b->SetBounds(4 + 62 * i, 16, 60, 22);
     rogi[i].b->SetCaption(rogi[i].opis);
     rogi[i].b->SetHint(rogi[i].podpowiedz);
     rogi[i].b->OnClick = [this, i](ui::Component*) { PrzesunRog(i); };
   }
-  UpDownT.SetBounds(208, 130, 16, 21);
-  UpDownB.SetBounds(208, 160, 16, 21);
-  LabelEnter.SetBounds(216, 172, 190, 14);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   Domyslne(true);
@@ -436,6 +441,11 @@ TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32
     Przeksztalc(1);
     Domyslne(true);
   }
+  // The kind and the divisions at the left; the corners' moves and the
+  // Enter prompt under the material and thickness.
+  Opisz(ui::Column{ui::Group(GroupBoxRodzaj, {&RadioButtonRowny, &RadioButtonRamie, &RadioButtonA, &RadioButtonB}),
+                   WierszPola(LabelT, nullptr, EditT, &UpDownT), WierszPola(LabelB, nullptr, EditB, &UpDownB)},
+        SpeedButtonHelp, {ui::Group(GroupBoxPrzesun, ui::Row{&SpeedButtonA, &SpeedButtonB, &SpeedButtonC}), &LabelEnter});
 }
 
 // The proposed divisions: a side's own segments, else the height from the
@@ -496,7 +506,6 @@ TFormRomb::TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, 
                      std::size_t wezlyBoku, const TParametryObszaru& ostatni)
     : TFormObszaru(e, "TFormRomb", "Prosty", 300), a_(a), b_(b), wolnaPodstawa_(!StalaPodstawa(e, a, b, wezlyPodstawy)),
       wezlyBoku_(static_cast<std::int32_t>(wezlyBoku)) {
-  GroupBoxKierunek.SetBounds(216, 8, 196, 140);
   GroupBoxKierunek.SetCaption(" W kierunku ");
   const struct {
     ui::RadioButton* r;
@@ -504,43 +513,23 @@ TFormRomb::TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, 
   } kierunki[] = {{&RadioButtonpT, "plus T"}, {&RadioButtonpN, "plus N"}, {&RadioButtonmT, "minus T"},
                   {&RadioButtonmN, "minus N"}, {&RadioButtonFi, "Kąt do T"}};
   for (int i = 0; i < 5; ++i) {
-    kierunki[i].r->SetBounds(8, 18 + 22 * i, 90, 20);
     kierunki[i].r->SetCaption(kierunki[i].opis);
   }
-  EditFi.SetBounds(100, 106, 70, 21);
-  UpDownFi.SetBounds(170, 106, 16, 21);
-  LabelEnter.SetBounds(216, 154, 190, 14);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   Pole(LabelBaza, "Baza", EditdB, "", 8);
   Pole(LabelH, "Wysokość", EditH, "Wyskość obszaru", 36);
-  UpDownH.SetBounds(208, 36, 16, 21);
-  LabelKat1.SetBounds(8, 62, 110, 14);
   LabelKat1.SetCaption("Kąt przy");
-  LabelKat2.SetBounds(8, 76, 110, 14);
   LabelKat2.SetCaption("podstawie");
-  EditAl.SetBounds(122, 64, 86, 21);
-  UpDownAl.SetBounds(208, 64, 16, 21);
-  SpeedButtonOstatni.SetBounds(122, 92, 86, 24);
   SpeedButtonOstatni.SetCaption("Ostatni");
   SpeedButtonOstatni.SetHint("Parametry ostatniego obszaru");
-  GroupBoxPodzial.SetBounds(8, 120, 200, 76);
   GroupBoxPodzial.SetCaption(" Podział ");
-  LabelT.SetBounds(8, 22, 70, 16);
   LabelT.SetCaption("Wysokości");
-  Label7.SetBounds(80, 22, 30, 16);
   Label7.SetCaption("(T)");
-  EditT.SetBounds(112, 18, 60, 21);
   EditT.SetHint("Podział wysokości");
-  UpDownT.SetBounds(172, 18, 16, 21);
-  LabelB.SetBounds(8, 50, 70, 16);
   LabelB.SetCaption("Podstawy");
-  LabelAB.SetBounds(80, 50, 30, 16);
   LabelAB.SetCaption("(A-B)");
-  EditB.SetBounds(112, 46, 60, 21);
   EditB.SetHint("Podział podstawy");
-  UpDownB.SetBounds(172, 46, 16, 21);
-  SpeedButtonHelp.SetBounds(216, 262, 25, 28);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
 
@@ -603,6 +592,16 @@ TFormRomb::TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, 
     return true;
   });
   ButtonOK.SetHint("Utworzenie siatki");
+  // The base, height and angle with "Ostatni", the divisions at the left;
+  // the direction and the Enter prompt under the material and thickness.
+  Opisz(ui::Column{WierszPola(LabelBaza, nullptr, EditdB, nullptr), WierszPola(LabelH, nullptr, EditH, &UpDownH),
+                   WierszPola(LabelKat1, &LabelKat2, EditAl, &UpDownAl), ui::Row{ui::Stretch(), &SpeedButtonOstatni},
+                   ui::Group(GroupBoxPodzial, ui::Grid(3, {&LabelT, &Label7, ui::Spin(EditT, UpDownT, 5), &LabelB, &LabelAB,
+                                                           ui::Spin(EditB, UpDownB, 5)}))},
+        SpeedButtonHelp,
+        {ui::Group(GroupBoxKierunek, {&RadioButtonpT, &RadioButtonpN, &RadioButtonmT, &RadioButtonmN,
+                                      ui::Row{&RadioButtonFi, ui::Spin(EditFi, UpDownFi, 6)}}),
+         &LabelEnter});
 }
 
 std::int32_t TFormRomb::PodzialDlaWysokosci(double h) const {
@@ -737,11 +736,7 @@ TFormWycinek::TFormWycinek(Edytor& e, std::int32_t a, std::int32_t b, std::int32
   Pole(LabelPodz, "Podział", EditPodz, "Podział łuku wycinka", 38);
   DrugiWiersz(LabelPodz, LabelPodz2, "łuku", 38);
   Pole(LabelR, "Promień", EditR, "Promień wycinka", 68);
-  Strzalki(UpDownKat, EditKat);
-  Strzalki(UpDownPodz, EditPodz);
-  CheckBoxPodz.SetBounds(8, 100, 200, 20);
   CheckBoxPodz.SetCaption("Podział wachlarzowy");
-  LabelEnter.SetBounds(8, 124, 200, 14);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   const TPunkt3 A = WspolrzedneWezla(e, a), B = WspolrzedneWezla(e, b), C = WspolrzedneWezla(e, c);
@@ -792,6 +787,11 @@ TFormWycinek::TFormWycinek(Edytor& e, std::int32_t a, std::int32_t b, std::int32
   ComboBoxMat.SetHint("Materaił nowych elementów");
   ButtonOK.SetHint("Utworzenie siatki");
   PoradaObszaru(SpeedButtonHelp, 162, "Wycinek", ButtonOK);
+  // The angle, the arc's division and the radius, the fan division and the
+  // Enter prompt at the left.
+  Opisz(ui::Column{WierszPola(LabelKat, &LabelKat2, EditKat, &UpDownKat), WierszPola(LabelPodz, &LabelPodz2, EditPodz, &UpDownPodz),
+                   WierszPola(LabelR, nullptr, EditR, nullptr), &CheckBoxPodz, &LabelEnter},
+        SpeedButtonHelp);
 }
 
 std::int32_t TFormWycinek::PodzialLukuDla(double katStopnie) const {
@@ -933,8 +933,6 @@ void TFormLukowy::PodlaczPola() {
 
 TFormKolo::TFormKolo(Edytor& e) : TFormObszaru(e, "TFormKolo", "Koło", 150) {
   Pole(LabelP, "Podział promienia", EditP, "Podział promienia koła", 8);
-  Strzalki(UpDownP, EditP);
-  LabelEnter.SetBounds(8, 40, 200, 14);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   const TParametryKola& k = e.Obszary.Kolo;
@@ -972,6 +970,7 @@ TFormKolo::TFormKolo(Edytor& e) : TFormObszaru(e, "TFormKolo", "Koło", 150) {
     if (std::isfinite(h)) ComboBoxGr.SetText(Metry(e_, h));
   });
   PoradaObszaru(SpeedButtonHelp, 112, "Koło", EditP);
+  Opisz(ui::Column{WierszPola(LabelP, nullptr, EditP, &UpDownP), &LabelEnter}, SpeedButtonHelp);
 }
 
 bool DaneKolaKonturu(Edytor& e) {
@@ -1337,6 +1336,37 @@ namespace {
 
 const ui::FormRegistration kRejestracjaLiniiPodzialu{"Tobrin6", "TFormNowaLinia", [] {
   return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormNowaLinia>(e); });
+}};
+
+}  // namespace
+
+std::unique_ptr<ui::FormSample> ProbkaObszaru(std::function<std::unique_ptr<ui::Form>(Edytor&)> zrob) {
+  return ui::MakeSample<Edytor>([&zrob](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Plyta;
+    const double xy[5][2] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {4, 4}};
+    for (const auto& p : xy) {
+      TWezel w{};
+      w.x = p[0], w.y = p[1];
+      e.WspolrzedneWezlow.push_back(w);
+    }
+    e.Naglowek().LiczbaWezlow = 5;
+    return zrob(e);
+  });
+}
+
+namespace {
+
+const ui::FormRegistration kRejestracjaTrojkata{"Tobrin6", "TFormTrojkat", [] {
+  return ProbkaObszaru([](Edytor& e) { return std::make_unique<TFormTrojkat>(e, 1, 2, 3, 2, 2); });
+}};
+const ui::FormRegistration kRejestracjaRombu{"Tobrin6", "TFormRomb", [] {
+  return ProbkaObszaru([](Edytor& e) { return std::make_unique<TFormRomb>(e, 1, 2, 3, 2, 2, TParametryObszaru{}); });
+}};
+const ui::FormRegistration kRejestracjaWycinka{"Tobrin6", "TFormWycinek", [] {
+  return ProbkaObszaru([](Edytor& e) { return std::make_unique<TFormWycinek>(e, 1, 2, 4, 2); });
+}};
+const ui::FormRegistration kRejestracjaKola{"Tobrin6", "TFormKolo", [] {
+  return ProbkaObszaru([](Edytor& e) { return std::make_unique<TFormKolo>(e); });
 }};
 
 }  // namespace

@@ -3,6 +3,7 @@
 // "Trójkąt", "Równoległobok", "Wycinek" and "Łukowy" with their divisions,
 // shape values and the material and thickness of the new elements, and the
 // worker that meshes the picked region once the dialog is accepted.
+#include <memory>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,8 @@
 
 #include "editor/edytor.h"
 #include "ui/formularz.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
 #include "ui/menu.h"
@@ -49,6 +52,11 @@ std::string PozycjaPrzekroju(int numer, const TPrzekroj& p);
 // when none was added.
 bool NowyPrzekrojListy(Edytor& e, ui::ComboBox& lista, std::int32_t material);
 
+// A sample of a region dialog for the registry of forms: the dialog that
+// `zrob` makes in a plate of five nodes (corners 1 to 4 a square of 2 m,
+// node 5 beyond it, so the material and thickness group shows).
+std::unique_ptr<ui::FormSample> ProbkaObszaru(std::function<std::unique_ptr<ui::Form>(Edytor&)> zrob);
+
 class TFormObszaru : public ui::Form {
  public:
   ui::GroupBox GroupBoxMatGr{this, "GroupBoxMatGr"};
@@ -73,8 +81,8 @@ class TFormObszaru : public ui::Form {
   // The quadrilateral offers "Nowa" only when the task has thickness groups.
   bool CzworokatObszaru_ = false;
   // The first region of a new model (the model holds only its corners):
-  // the material and thickness group is hidden, the dialog 113 pixels
-  // narrower, and OK keeps the numbers the new-model wizard gave.
+  // the material and thickness group is hidden, the dialog narrower by it,
+  // and OK keeps the numbers the new-model wizard gave.
   void BezMaterialuIGrubosci();
   bool bezMaterialu_ = false;
   // Model types below walls: no thickness list.
@@ -99,6 +107,12 @@ class TFormObszaru : public ui::Form {
   // the prompter `haslo` as the dialog first opens, the focus then to OK or
   // to `pole` by the settings.
   void PoradaObszaru(ui::SpeedButton& pomoc, int y, const char* haslo, ui::WinControl& pole);
+  // The dialog laid out: its own items at the left (`lewa`), at the right
+  // the material and thickness group (giving its room up while hidden)
+  // over `prawa`, and "?", OK and "Anuluj" at the foot.
+  void Opisz(const ui::Item& lewa, ui::SpeedButton& pomoc, std::vector<ui::Item> prawa = {});
+  // A label of one or two lines beside its field and arrows.
+  static ui::Row WierszPola(ui::Label& l, ui::Label* l2, ui::Edit& p, ui::UpDown* u);
   // A label and its field on the left half.
   void Pole(ui::Label& l, const char* opis, ui::Edit& p, const char* podpowiedz, int y);
   Edytor& e_;

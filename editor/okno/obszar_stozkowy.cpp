@@ -21,20 +21,13 @@ std::string Metry(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 
 TFormStozek::TFormStozek(Edytor& e, TParametryStozka& p)
     : TFormObszaru(e, "TFormStozek", "Dane obszaru stożkowego", 250), p_(p) {
   Pole(LabelOpis, "Opis grupy", EditOpis, "", 8);
-  EditOpis.SetBounds(122, 8, 200, 21);
   EditOpis.SetText("Stożkowy");
   Pole(LabelH, "Wysokość", EditH, "", 34);
   Pole(LabelPh, "Podział tworzącej", EditPh, "", 60);
-  CheckBoxSc.SetBounds(8, 88, 120, 20);
   CheckBoxSc.SetCaption("Stożek ścięty");
   Pole(LabelR2, "Drugi promień", EditR2, "", 112);
-  UpDownH.SetBounds(210, 34, 16, 21);
-  UpDownPh.SetBounds(210, 60, 16, 21);
-  UpDownR2.SetBounds(210, 112, 16, 21);
-  LabelEnter.SetBounds(240, 60, 170, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonHelp.SetBounds(380, 216, 25, 26);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   EditH.SetText(Metry(e_, p.Wysokosc));
@@ -98,6 +91,12 @@ TFormStozek::TFormStozek(Edytor& e, TParametryStozka& p)
     p_ = w;
     return true;
   });
+  // The description, the height, the generatrix's division, the truncated
+  // cone with its second radius at the left; the Enter prompt under the
+  // material and thickness.
+  Opisz(ui::Column{ui::Row{&LabelOpis, ui::Chars(EditOpis, 24)}, WierszPola(LabelH, nullptr, EditH, &UpDownH),
+                   WierszPola(LabelPh, nullptr, EditPh, &UpDownPh), &CheckBoxSc, WierszPola(LabelR2, nullptr, EditR2, &UpDownR2)},
+        SpeedButtonHelp, {&LabelEnter});
   // The thickness may be typed.
   ComboBoxGr.Style = ui::csDropDown;
   // The material and thickness chosen last.
@@ -114,5 +113,19 @@ bool WykonajObszarStozkowy(Edytor& e, const std::vector<std::int32_t>& wezly, co
   if (!SiatkaStozkowa(e, kontur, p)) return false;
   return ZapiszSiatke(e);
 }
+
+namespace {
+
+// The truncated cone: its second radius shown.
+const ui::FormRegistration kRejestracjaStozka{"Tobrin6", "TFormStozek", [] {
+  return ProbkaObszaru([](Edytor& e) {
+    // The parameters the dialog writes at OK: one set for every sample.
+    static TParametryStozka p{};
+    p.Sciety = true;
+    return std::make_unique<TFormStozek>(e, p);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor
