@@ -60,7 +60,7 @@ void TFormWyniki::ProjektowanieFundamentu(RodzajFundamentu r) {
       (r == RodzajFundamentu::Lawa && m.PokazMiejscaScian.Checked()) || (sciany && m.PokazMiejscaLaw.Checked())) {
     m.PokazMiejscaLaw.SetChecked(false);
     m.PokazMiejscaScian.SetChecked(false);
-    w.MiejscaLawPokazane = false;
+    w.MiejscaLawPokazane = w.MiejscaScianPokazane = false;
     UsunScianyOdczytu(w);
     PaintBoxSzkicPaint();
   }
@@ -127,6 +127,7 @@ void TFormWyniki::PokazMiejscaFundamentow(bool sciany, bool zMenu) {
   ta.SetChecked(pokaz);
   (sciany ? m.PokazMiejscaLaw : m.PokazMiejscaScian).SetChecked(false);
   w.MiejscaLawPokazane = pokaz && !sciany;
+  w.MiejscaScianPokazane = pokaz && sciany;
   if (pokaz)
     (void)CzytajLinieScian(w, sciany);  // a file that cannot be read has said so; no places then
   else
@@ -150,7 +151,7 @@ void TFormWyniki::UsunMiejscaFundamentow(bool sciany) {
   UsunScianyOdczytu(w);
   MenuWym.PokazMiejscaLaw.SetChecked(false);
   MenuWym.PokazMiejscaScian.SetChecked(false);
-  w.MiejscaLawPokazane = false;
+  w.MiejscaLawPokazane = w.MiejscaScianPokazane = false;
   PaintBoxSzkicPaint();
 }
 

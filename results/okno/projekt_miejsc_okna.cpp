@@ -76,6 +76,8 @@ void TFormWyniki::MenuProjektuMiejsc() {
     }
     MenuWym.PoziomRaportu = poziom;
     MenuWym.XRaportu = -1;
+    // Every plaque is drawn again, each with its square to choose it by.
+    st.Szkic.WybranaPlakietka = 0;
     w_.ProjektMiejscaPreta.Szkic.WyborInnegoPrzekroju = w_.ProjektMiejscaPreta.Szkic.TrybSzkicuElementu;
     ZacznijWyborWymiarowania(WyborWymiarowania::PrzekrojMiejsca, "Wybierz miejsca");
     PokazWyborOknem();
@@ -166,6 +168,19 @@ bool TFormWyniki::MyszPrzekrojuMiejsca(bool wDol, ui::MouseButton b, int x, int 
   const Wyniki& w = w_;
   const StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   const bool klik = okno.Left == okno.Right && okno.Top == okno.Bottom;
+  // A red square of the sketch's plaques under the pick's middle chooses
+  // that plaque: it alone is drawn, with its summary.
+  if (st.Szkic.TrybSzkicuElementu && st.Szkic.WyborInnegoPrzekroju) {
+    const std::int32_t p = PlakietkaWPunkcie(w, (okno.Left + okno.Right) / 2, (okno.Top + okno.Bottom) / 2);
+    if (p > 0) {
+      StanSzkicuZelbetu& sz = w_.ProjektMiejscaPreta.Szkic;
+      sz.WybranaPlakietka = p;
+      sz.WyborInnegoPrzekroju = false;
+      MenuWym.PoziomRaportu = 0;
+      SpeedButtonZakoncz.Click();
+      return true;
+    }
+  }
   // The first section inside the window; for a click the section nearest
   // to it within the click tolerance.
   double najblizsza = std::numeric_limits<double>::max();
