@@ -212,6 +212,10 @@ void RysujPolaczeniaWezlow(Wyniki& w, ui::Canvas& c);
 // segment hatched navy, the axis red and three pixels wide from its first
 // to its last node, a yellow square at its first node.
 void RysujBryleElementu(Wyniki& w, ui::Canvas& c);
+// The plane elements of Rysunek.ZbiorWyboru outlined as closed polygons,
+// two pixels wide in the text colour with a clear brush (the picked fields
+// while their bars are asked).
+void WypelnijWybraneElementy(Wyniki& w, ui::Canvas& c);
 
 // ---- texts over the picture ----
 // The header texts of the layer and the analysis (step 11 of the painter).

@@ -1,7 +1,8 @@
 // Small overlays of the results picture, each switched on by one mode of a
 // design or fragment tool: the wall elevation under a wall line, the end
 // numbers of a foundation line, the free edges of a shell fragment being
-// chosen, and the solid of a beam axis picked in a plate.
+// chosen, the solid of a beam axis picked in a plate and the outlines of
+// the fields whose own bars are asked.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -104,6 +105,18 @@ void RysujBryleElementu(Wyniki& w, ui::Canvas& c) {
   UstawPioro(w, c, 1, Kolor(w, KolorNiebieski), ui::psSolid, c.Font.Size, Kolor(w, KolorNiebieski), 0, ui::clYellow,
              ui::bsSolid);
   c.Rectangle(pa.X - 4, pa.Y - 4, pa.X + 4, pa.Y + 4);
+}
+
+void WypelnijWybraneElementy(Wyniki& w, ui::Canvas& c) {
+  const ui::Color tekst = Kolor(w, KolorNiebieski);
+  UstawPioro(w, c, 2, tekst, ui::psSolid, c.Font.Size, tekst, 0, Kolor(w, KolorTla), ui::bsClear);
+  for (std::int32_t e : w.Rysunek.ZbiorWyboru) {
+    if (e < 1 || static_cast<std::size_t>(e) > w.ElementyPlaskie.size()) continue;
+    std::vector<ui::TPoint> p;
+    for (std::int32_t n : w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Wezly)
+      if (n > 0 && PozycjaWezla(w, n)) p.push_back(PunktWezla(w, n));
+    if (p.size() >= 3) c.Polygon(p);
+  }
 }
 
 }  // namespace qd6::wyniki
