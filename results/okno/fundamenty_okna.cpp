@@ -22,6 +22,7 @@
 #include "results/okno/dialog_obciazen_miejsca.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/rysunki/malarze.h"
 #include "results/sciany_odczytu.h"
 #include "results/wybor_luku.h"
 #include "results/wyniki.h"
@@ -338,6 +339,11 @@ void TFormWyniki::PrzekazLaweLubSciane(std::int32_t a, std::int32_t b) {
   // A strip may be lengthened beyond the picked length; whatever way the
   // dialog closes, the length it holds then serves.
   if (lawa) {
+    // The picked line stands on the picture while its length is asked.
+    const std::int32_t pa = w.IndeksyWezlow[static_cast<std::size_t>(a)], pb = w.IndeksyWezlow[static_cast<std::size_t>(b)];
+    const auto& E = w.Rysunek.PunktyEkranu;
+    if (pa >= 1 && pb >= 1 && static_cast<std::size_t>(std::max(pa, pb)) <= E.size())
+      RysujLamana(w, PaintBoxSzkic.Canvas(), E[pa - 1u], E[pb - 1u], nullptr);
     TFormDlLawy d(w, L);
     (void)PokazWMiejscu(w, d);  // its result is not looked at
   }

@@ -212,6 +212,10 @@ void RysujPolaczeniaWezlow(Wyniki& w, ui::Canvas& c);
 // segment hatched navy, the axis red and three pixels wide from its first
 // to its last node, a yellow square at its first node.
 void RysujBryleElementu(Wyniki& w, ui::Canvas& c);
+// The line of a strip footing or wall just picked, from its first picked
+// point to its second, three pixels wide in the text colour; with a wall's
+// node positions, the wall under them (RysujSciane).
+void RysujLamana(Wyniki& w, ui::Canvas& c, ui::TPoint a, ui::TPoint b, const std::vector<std::int32_t>* sciana);
 // The plane elements of Rysunek.ZbiorWyboru outlined as closed polygons,
 // two pixels wide in the text colour with a clear brush (the picked fields
 // while their bars are asked).

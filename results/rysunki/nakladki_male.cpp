@@ -119,4 +119,12 @@ void WypelnijWybraneElementy(Wyniki& w, ui::Canvas& c) {
   }
 }
 
+void RysujLamana(Wyniki& w, ui::Canvas& c, ui::TPoint a, ui::TPoint b, const std::vector<std::int32_t>* sciana) {
+  const ui::Color tekst = Kolor(w, KolorNiebieski);
+  UstawPioro(w, c, 3, tekst, ui::psSolid, c.Font.Size, tekst, 0, Kolor(w, KolorTla), ui::bsSolid);
+  c.MoveTo(a.X, a.Y);
+  c.LineTo(b.X, b.Y);
+  if (sciana) RysujSciane(w, c, *sciana);
+}
+
 }  // namespace qd6::wyniki

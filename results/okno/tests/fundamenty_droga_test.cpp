@@ -62,6 +62,7 @@ class FundamentyPlyty : public PlytaWOknie {
       }
       if (auto* d = dynamic_cast<wyniki::TFormDlLawy*>(&f)) {
         opisDlugosci = d->LabelDl.Caption();
+        rysunekDlugosci = Rysunek().Ops();
         if (!dodaj.empty()) {
           d->EditDl.SetText(dodaj);
           d->SpeedButtonZero.SetVisible(false);
@@ -219,6 +220,7 @@ class FundamentyPlyty : public PlytaWOknie {
   }
   std::vector<std::string> tytulyObciazen, dane;
   std::string dodaj, opisDlugosci;  // typed into "Ława"; its length line
+  std::vector<ui::DrawOp> rysunekDlugosci;  // the picture while the length is asked
   std::string plikDanych;
   std::vector<platform::ProcessStart> starty;
 };
@@ -395,6 +397,26 @@ TEST_F(FundamentyPlyty, StripAndWallFilesSumTheLinesReactions) {
   okno->SpeedButtonZakoncz.Click();
   EXPECT_EQ(Calkowite("SSS"), MiejsceLinii(0));
   EXPECT_EQ(Calkowite("SSC"), MiejsceLinii(50));
+}
+
+// While the added length of a strip is asked, the strip's line picked
+// from node 1 to node 157 stands on the picture, 3 pixels wide in the text
+// colour (blue on white) between the two nodes' screen points.
+TEST_F(FundamentyPlyty, PickedStripLineIsDrawnWhileItsLengthIsAsked) {
+  ASSERT_NO_FATAL_FAILURE(Plyta(true, {"QUESSEL.EXE"}));
+  const int a = 1, b = kN * (kN + 1) + 1;
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.LawyZbr));
+  KliknijWezelModelu(a);
+  Rysunek().Clear();
+  KliknijWezelModelu(b);
+  ASSERT_EQ(opisDlugosci, "Długość: 6 m");
+  const auto& E = wyniki::Stan().Rysunek.PunktyEkranu;
+  const ui::TPoint pa = E.at(static_cast<std::size_t>(Pozycja(a) - 1)), pb = E.at(static_cast<std::size_t>(Pozycja(b) - 1));
+  const bool linia = std::any_of(rysunekDlugosci.begin(), rysunekDlugosci.end(), [&](const ui::DrawOp& op) {
+    return op.Kind == ui::DrawKind::LineTo && op.Pen.Width == 3 && op.Pen.Color == ui::clBlue && op.Points.size() == 2 &&
+           op.Points[0] == pa && op.Points[1] == pb;
+  });
+  EXPECT_TRUE(linia);
 }
 
 // While the strip footing's pick is on, its handed-off line is labelled
