@@ -334,6 +334,26 @@ void TFormWyniki::PokazDrugiKierunek() {
   const bool dwie = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka ||
                     t == TypModeluZadania::PowlokaZebra;
   const StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
+  if (t == TypModeluZadania::Plyta && MiejsceSlupa(st.Rekord)) {
+    // A column under a plate shows its other direction's bars when it has
+    // bars about both axes and each face is laid out by the direction that
+    // needs more: more than two bars at face 1 in both directions.
+    const TZbrojenieBelki& r = st.Rekord;
+    const double udzial = r.PlaszczyznaZginania ? r.UdzialMomentuY : r.UdzialMomentuX;
+    std::int32_t pierwszy = 0, drugi = 0, naprzeciw = 0, naprzeciwDrugi = 0;
+    for (const TPrzekrojMiejsca& p : st.Przekroje) {
+      pierwszy = std::max(pierwszy, p.nDol), drugi = std::max(drugi, p.nY1);
+      naprzeciw = std::max(naprzeciw, p.nGora), naprzeciwDrugi = std::max(naprzeciwDrugi, p.nY2);
+    }
+    const bool dwaKierunki = pierwszy + naprzeciw > 0 && drugi + naprzeciwDrugi > 0;
+    const bool widoczny = st.Szkic.TrybSzkicuElementu && st.Miejsce > 0 && dwaKierunki && udzial != 1 &&
+                          !(udzial < 0) && pierwszy > 2 && drugi > 2;
+    if (widoczny)
+      SpeedButtonDrugi.SetBounds(PanelSzkic.Width() - SpeedButtonDrugi.Width(), SpeedButtonZakoncz.Top(),
+                                 SpeedButtonDrugi.Width(), SpeedButtonDrugi.Height());
+    SpeedButtonDrugi.SetVisible(widoczny);
+    return;
+  }
   SpeedButtonDrugi.SetVisible(dwie && st.Miejsce > 0 && !st.Przekroje.empty());
 }
 
@@ -343,6 +363,14 @@ void TFormWyniki::PokazDrugiKierunek() {
 void TFormWyniki::SpeedButtonDrugiClick() {
   Wyniki& w = w_;
   StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
+  // A column under a plate is designed about both axes: the sketch turns
+  // to the other direction, its section and its faces' bars.
+  if (w.TypModelu() == TypModeluZadania::Plyta && MiejsceSlupa(st.Rekord)) {
+    st.Rekord.PlaszczyznaZginania = st.Rekord.PlaszczyznaZginania == 0 ? 1 : 0;
+    st.Szkic.DrugiKierunekSlupa = !st.Szkic.DrugiKierunekSlupa;
+    PaintBoxSzkicPaint();
+    return;
+  }
   if (st.Miejsce <= 0) return;
   std::vector<TZbrojenieBelki> zbb;
   const PlikZadania plik = w.Plik("ZBB", sizeof(TZbrojenieBelki));
