@@ -1002,6 +1002,9 @@ class TFormWyniki : public ui::Form {
   void PokazOsieClick();
   // "[I]Rozmiar ikon": the icon-size dialog TFormIkony (okno_ikon.cpp).
   void PokazOknoIkon();
+  // Ctrl+B of a shell: the model-corners dialog TFormBrzeg (okno_brzegu.cpp).
+  void PokazOknoBrzegu();
+  bool OknoBrzeguOtwarte = false;
   // The icons menu: its items wired to their twins, and its set-up and
   // popup at the mouse from the status bar (ikony_okna.cpp).
   void PodlaczMenuIkon();
