@@ -216,6 +216,8 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem AngielskiOpis{&PopupMenuPokaz, "AngielskiOpis", "Angielski"};
   ui::MenuItem NiemieckiOpis{&PopupMenuPokaz, "NiemieckiOpis", "Niemiecki"};
   ui::MenuItem InnyOpis{&PopupMenuPokaz, "InnyOpis", "Inny język"};
+  // The editor of the descriptions in the task's language (TFormOpisy).
+  ui::MenuItem DodajOpis{&PopupMenuPokaz, "DodajOpis", "Edytuj opisy.."};
   ui::MenuItem Oprogramie{&PopupMenuPokaz, "Oprogramie", "O programie"};
   // The direction of a dimension whose nodes share neither a screen
   // vertical nor a horizontal.
@@ -988,6 +990,7 @@ class TFormWyniki : public ui::Form {
   void PodlaczOpisy();
   void UstawPozycjeOpisow();
   void OprogramieClick();
+  void DodajOpisClick();
   // "Wymiary" of the "Pokaż" menu: dimension lines between two picked
   // nodes, placed by a click, deleted by windows or all at once; and
   // "[O]Pokaż osie", the construction axes (wymiary_okna.cpp).
