@@ -17,6 +17,7 @@
 #include "results/okno/tests/okno_testowe.h"
 #include "ui/qt/canvas_app.h"
 #include "ui/qt/okna.h"
+#include "results/okno/tests/x11/klik_okna.h"
 #include "ui/qt/tests/x11/serwer_x.h"
 
 namespace qd6::wyniki::test {
@@ -39,18 +40,7 @@ class KrokAnalizyX11 : public TestOkna {
     TestOkna::TearDown();
   }
   // A real click on a control of the main window.
-  void Kliknij(ui::Control& c) {
-    const ui::TPoint p = Srodek(c);
-    const unsigned long o = OknoX(*f);
-    Sesja s([&](Uzytkownik& u) {
-      u.Aktywuj(o);
-      u.Kliknij(o, p.X, p.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-    Czekaj([] { return false; }, 300);
-  }
+  void Kliknij(ui::Control& c) { testy::KliknijWOknie(*f, c); }
   std::unique_ptr<TFormWyniki> f;
   testy::OdpowiedziMenuQt menu_;
 };
@@ -100,7 +90,9 @@ TEST_F(KrokAnalizyX11, TheTypedDistanceDividesTheBars) {
   // The window answers: with "M" down a real click on "Siły" opens the
   // bar-force menu (closed by Escape).
   obslugaOkna = dalej;
-  if (!f->SpeedButtonMenu.Down()) ASSERT_NO_FATAL_FAILURE(Kliknij(f->SpeedButtonMenu));
+  if (!f->SpeedButtonMenu.Down()) {
+    ASSERT_NO_FATAL_FAILURE(Kliknij(f->SpeedButtonMenu));
+  }
   ASSERT_TRUE(f->SpeedButtonMenu.Down());
   menu_.Odpowiedz({""});
   ASSERT_NO_FATAL_FAILURE(Kliknij(f->SpeedButtonSily));
