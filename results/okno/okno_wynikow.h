@@ -752,7 +752,9 @@ class TFormWyniki : public ui::Form {
   // "Skala rzędnych" of the bar force or bar stress menu: the multiplier of
   // the layer's ordinates.
   void SkalaRzednychClick(bool naprezenia);
-  void UstawSkaleRzednych(double& K);
+  // The ordinate multiplier K in the scale dialog; `haslo` is the
+  // prompter's keyword of its "?".
+  void UstawSkaleRzednych(double& K, const std::string& haslo = "Widok/Skala");
   void PrzedzialPretowClick();
   // "Odczyt wartości" of the bar force and bar stress menus: the dialog
   // when "M" is down, then the pick of nodes or bars.
