@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "common/bufor_listy.h"
 #include "common/plik_tekstowy.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -21,45 +22,35 @@ TFormListaKolumn::TFormListaKolumn(const std::string& nazwa, const std::string& 
     : Form(nazwa) {
   SetCaption(tytul);
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(300, 290);
-  ListBox1.SetBounds(8, 8, 284, 210);
-  ListBox1.GetFont().Name = "Courier New";
-  ButtonOK.SetBounds(112, 226, 75, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetModalResult(ui::mrOk);
   SpeedButtonZapisz.SetCaption("Zapisz");
   SpeedButtonZapisz.SetHint("Zapisanie listy do pliku dyskowego");
-  SpeedButtonZapisz.SetBounds(8, 226, 88, 25);
   SpeedButtonZapisz.SetVisible(false);
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { SpeedButtonZapiszClick(); };
   SaveDialog.Filter = "*.TXT|*.TXT";
   CheckBoxNumery.SetCaption("Numer");
   CheckBoxNumery.SetHint("Numeracja węzłów/elementów lub numery kolejne punktów listy");
-  CheckBoxNumery.SetBounds(200, 226, 90, 25);
   CheckBoxNumery.SetVisible(false);
   CheckBoxNumery.OnClick = [this](ui::Component*) {
     if (zbuduj_) Wypelnij(zbuduj_(CheckBoxNumery.Checked()));
   };
   CheckBoxWezly.SetCaption("Węzły");
   CheckBoxWezly.SetHint("Numery węzłów  wybranych do listy elementów");
-  CheckBoxWezly.SetBounds(200, 290, 90, 25);
   CheckBoxWezly.SetVisible(false);
   CheckBoxWezly.OnClick = [this](ui::Component*) {
     if (wezly_) wezly_(CheckBoxWezly.Checked());
   };
   SpeedButtonSchowek.SetCaption("Schowek");
   SpeedButtonSchowek.SetHint("Zapisanie listy do schowka");
-  SpeedButtonSchowek.SetBounds(8, 258, 88, 25);
   SpeedButtonSchowek.SetVisible(false);
   SpeedButtonSchowek.OnClick = [this](ui::Component*) { SpeedButtonSchowekClick(); };
   SpeedButtonDruk.SetCaption("Drukuj");
   SpeedButtonDruk.SetHint("Wydruk listy");
-  SpeedButtonDruk.SetBounds(200, 258, 64, 25);
   SpeedButtonDruk.SetVisible(false);
   SpeedButtonDruk.OnClick = [this](ui::Component*) { SpeedButtonDrukClick(); };
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(268, 258, 25, 25);
   SpeedButtonHelp.SetVisible(false);
   SpeedButtonHelp.OnClick = [this](ui::Component*) { SpeedButtonHelpClick(); };
   // Backspace on OK asks for the help as "?" does; the other keys are the
@@ -85,7 +76,6 @@ TFormListaKolumn::TFormListaKolumn(const std::string& nazwa, const std::string& 
     ButtonOK.SetFocus();
   };
   SpeedButtonFormat.SetCaption("Format");
-  SpeedButtonFormat.SetBounds(112, 258, 88, 25);
   SpeedButtonFormat.SetVisible(false);
   naglowki_ = naglowki;
   linie_ = linie;
@@ -119,7 +109,8 @@ void TFormListaKolumn::UstawWezly(bool stan, std::function<void(bool)> zmiana) {
   wezly_ = std::move(zmiana);
   CheckBoxWezly.SetVisible(true);
   // The row of the box below the buttons.
-  SetClientSize(ClientWidth(), 322);
+  wezlyWidoczne_ = true;
+  UlozNaglowek();
 }
 
 void TFormListaKolumn::UstawNumeracje(bool wlasna, Przebudowa zbuduj) {
@@ -133,21 +124,12 @@ void TFormListaKolumn::Wypelnij(const std::vector<std::vector<std::string>>& wie
   const std::vector<bool>& linie = linie_;
   ListBox1.Items().Clear();
   // Widths in characters, not bytes: the cells hold Polish letters.
-  auto dlugosc = [](const std::string& t) {
-    return static_cast<std::size_t>(std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-  };
   auto linia = [&linie](std::size_t i) { return i < linie.size() && linie[i]; };
   std::vector<std::size_t> szer(naglowki.size(), 0);
-  for (std::size_t k = 0; k < szer.size(); ++k) szer[k] = dlugosc(naglowki[k]);
+  for (std::size_t k = 0; k < szer.size(); ++k) szer[k] = LiczbaZnakow(naglowki[k]);
   for (std::size_t i = 0; i < wiersze.size(); ++i)
     for (std::size_t k = 0; !linia(i) && k < wiersze[i].size() && k < szer.size(); ++k)
-      szer[k] = std::max(szer[k], dlugosc(wiersze[i][k]) + 1);
-  std::string naglowek;
-  for (std::size_t k = 0; k < naglowki.size(); ++k) {
-    const std::size_t n = dlugosc(naglowki[k]);
-    naglowek += naglowki[k] + std::string(szer[k] > n ? szer[k] - n : 0, ' ');
-  }
-  ListBox1.Items().Add(naglowek);
+      szer[k] = std::max(szer[k], LiczbaZnakow(wiersze[i][k]) + 1);
   szerokosci_ = szer;
   for (std::size_t i = 0; i < wiersze.size(); ++i) {
     const auto& w = wiersze[i];
@@ -158,12 +140,85 @@ void TFormListaKolumn::Wypelnij(const std::vector<std::vector<std::string>>& wie
     std::string t;
     for (std::size_t k = 0; k < w.size() && k < szer.size(); ++k) {
       const std::string pole = k == 0 ? w[k] : " " + w[k];
-      const std::size_t n = dlugosc(pole);
+      const std::size_t n = LiczbaZnakow(pole);
       const std::string wypelnienie(szer[k] > n ? szer[k] - n : 0, ' ');
       t += k == 0 ? wypelnienie + pole : pole + wypelnienie;
     }
     ListBox1.Items().Add(t);
   }
+  UlozNaglowek();
+}
+
+std::vector<std::string> TFormListaKolumn::LinieZNaglowkiem() const {
+  std::vector<std::string> l;
+  if (!naglowki_.empty()) {
+    std::string t;
+    for (std::size_t k = 0; k < naglowki_.size(); ++k) {
+      const std::size_t n = LiczbaZnakow(naglowki_[k]);
+      const std::size_t s = k < szerokosci_.size() ? szerokosci_[k] : n;
+      t += naglowki_[k] + std::string(s > n ? s - n : 0, ' ');
+    }
+    l.push_back(t);
+  }
+  for (const std::string& t : ListBox1.Items()) l.push_back(t);
+  return l;
+}
+
+void TFormListaKolumn::UlozNaglowek() {
+  ui::Backend& b = ui::App().GetBackend();
+  HeaderControlLista.GetFont().Size = 8;
+  ListBox1.GetFont().Name = "Courier New";
+  ListBox1.GetFont().Size = 10;
+  const ui::Font& pismoNaglowka = HeaderControlLista.GetFont();
+  const ui::Font& pismoListy = ListBox1.GetFont();
+  // The list's character pitch: 10 pixels on a large-font screen, else 9.
+  const int skok = ui::Screen().PixelsPerInch() == 120 ? 10 : 9;
+  HeaderControlLista.Sections.clear();
+  int szerokosc = 0;
+  for (std::size_t k = 0; k < naglowki_.size(); ++k) {
+    // A column is widened until a run of its blanks in the list's font
+    // holds the heading in the header's font with 12 pixels to spare; the
+    // lines keep their widths.
+    std::size_t w = k < szerokosci_.size() ? szerokosci_[k] : 0;
+    const int tekst = b.TextExtent(pismoNaglowka, naglowki_[k]).cx + 12;
+    while (b.TextExtent(pismoListy, std::string(w, ' ')).cx < tekst && w < 400) ++w;
+    const int piksele = static_cast<int>(w + (k == 0 ? 1 : 0)) * skok;
+    HeaderControlLista.AddSection(naglowki_[k], piksele).Alignment = ui::taCenter;
+    szerokosc += piksele;
+  }
+  HeaderControlLista.UpdateLefts();
+  const bool zNaglowkiem = !naglowki_.empty();
+  if (!zNaglowkiem) {
+    // A list without headings is as wide as its longest line.
+    std::size_t n = 0;
+    for (const std::string& l : ListBox1.Items()) n = std::max(n, LiczbaZnakow(l));
+    szerokosc = static_cast<int>(n) * skok;
+  }
+  const int szerokoscListy = std::max(szerokosc + 25, 120);
+  const int gora = zNaglowkiem ? 28 : 8;
+  // Past 11 lines the list grows with them, down to the sketch's height
+  // less 100.
+  int wysokosc = 210;
+  if (const int linii = ListBox1.Items().Count(); linii > 11) {
+    wysokosc = linii * b.TextExtent(pismoListy, "A").cy + 10;
+    if (const int granica = e_ && e_->WysokoscSzkicu ? e_->WysokoscSzkicu() - 100 : 0; granica > 0)
+      wysokosc = std::min(wysokosc, granica);
+  }
+  HeaderControlLista.SetVisible(zNaglowkiem);
+  // Only the model summary's heading answers a click.
+  HeaderControlLista.SetEnabled(false);
+  HeaderControlLista.SetBounds(8, 8, szerokoscListy, 20);
+  ListBox1.SetBounds(8, gora, szerokoscListy, wysokosc);
+  const int y1 = gora + wysokosc + 8, y2 = y1 + 32, y3 = y2 + 32;
+  ButtonOK.SetBounds(112, y1, 75, 25);
+  SpeedButtonZapisz.SetBounds(8, y1, 88, 25);
+  CheckBoxNumery.SetBounds(200, y1, 90, 25);
+  SpeedButtonSchowek.SetBounds(8, y2, 88, 25);
+  SpeedButtonFormat.SetBounds(112, y2, 88, 25);
+  SpeedButtonDruk.SetBounds(200, y2, 64, 25);
+  SpeedButtonHelp.SetBounds(268, y2, 25, 25);
+  CheckBoxWezly.SetBounds(200, y3, 90, 25);
+  SetClientSize(std::max(300, szerokoscListy + 16), (wezlyWidoczne_ ? y3 : y2) + 32);
 }
 
 namespace {
@@ -245,6 +300,8 @@ void TFormListaKolumn::UstawZadanie(Edytor& e) {
   SpeedButtonDruk.SetVisible(true);
   SpeedButtonZapisz.SetVisible(true);
   SpeedButtonSchowek.SetVisible(true);
+  // The list may now grow to the sketch's height.
+  UlozNaglowek();
 }
 
 // The caption, the headings and then each row's fields (the runs of blanks
@@ -260,10 +317,10 @@ void TFormListaKolumn::SpeedButtonSchowekClick() {
     return;
   }
   std::string t = Caption() + "\r\n";
-  for (std::size_t k = 0; k < naglowki_.size(); ++k) t += (k ? "\t" : "") + naglowki_[k];
+  for (std::size_t k = 0; k < HeaderControlLista.Sections.size(); ++k)
+    t += (k ? "\t" : "") + HeaderControlLista.Sections[k].Text;
   t += "\r\n";
-  // The first line of the window is the heading line.
-  for (int i = naglowki_.empty() ? 0 : 1; i < ListBox1.Items().Count(); ++i) {
+  for (int i = 0; i < ListBox1.Items().Count(); ++i) {
     const std::string& linia = ListBox1.Items()[i];
     std::string w;
     std::size_t p = 0;
@@ -284,7 +341,7 @@ std::vector<std::string> TFormListaKolumn::LiniePliku() const {
   if (!e_) return l;
   const std::string kreska(140, '-');
   l = {LiniaWydania(e_->TypModelu()), kreska, PiszNaglowekListy(*e_), kreska, "Opis: " + e_->Naglowek().Temat.Tekst()};
-  for (const std::string& t : ListBox1.Items()) l.push_back(t);
+  for (const std::string& t : LinieZNaglowkiem()) l.push_back(t);
   return l;
 }
 
@@ -301,8 +358,7 @@ void TFormListaKolumn::SpeedButtonDrukClick() {
   }
   t.NaglowekStrony = LiniaNaglowkowDruku(naglowki_, szerokosci_, "Atrybut", true);
   t.NaglowekTabeli = LiniaNaglowkowDruku(naglowki_, szerokosci_, "Opis", false);
-  // The first line of the window is the heading line.
-  for (int i = naglowki_.empty() ? 0 : 1; i < ListBox1.Items().Count(); ++i) t.Linie.push_back(ListBox1.Items()[i]);
+  for (const std::string& l : ListBox1.Items()) t.Linie.push_back(l);
   DrukujListe(*e_, t);
   ButtonOK.SetFocus();
 }
@@ -339,8 +395,14 @@ void Pokaz(Edytor* e, ui::TPoint& miejsce, const std::string& nazwa, const std::
 
 }  // namespace
 
+int TFormListaKolumn::GoraOkna(int y) const {
+  // A window whose bottom would pass the sketch opens at 50.
+  if (e_ && e_->WysokoscSzkicu && y + Height() > e_->WysokoscSzkicu()) return 50;
+  return y;
+}
+
 void PokazListeKolumn(TFormListaKolumn& d, ui::TPoint& miejsce) {
-  d.SetBounds(miejsce.X, miejsce.Y, d.Width(), d.Height());
+  d.SetBounds(miejsce.X, d.GoraOkna(miejsce.Y), d.Width(), d.Height());
   d.ShowModal();
   miejsce = {d.Left(), d.Top()};
 }
