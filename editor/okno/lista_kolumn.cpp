@@ -9,6 +9,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/wydruk_listy.h"
+#include "editor/opisy_jezyka.h"
 #include "editor/porady.h"
 #include "platform/pliki.h"
 #include "ui/clipboard.h"
@@ -149,17 +150,19 @@ void TFormListaKolumn::Wypelnij(const std::vector<std::vector<std::string>>& wie
   UlozNaglowek();
 }
 
+std::string TFormListaKolumn::LiniaNaglowkow(const std::vector<std::string>& naglowki) const {
+  std::string t;
+  for (std::size_t k = 0; k < naglowki.size(); ++k) {
+    const std::size_t n = LiczbaZnakow(naglowki[k]);
+    const std::size_t s = k < szerokosci_.size() ? szerokosci_[k] : n;
+    t += naglowki[k] + std::string(s > n ? s - n : 0, ' ');
+  }
+  return t;
+}
+
 std::vector<std::string> TFormListaKolumn::LinieZNaglowkiem() const {
   std::vector<std::string> l;
-  if (!naglowki_.empty()) {
-    std::string t;
-    for (std::size_t k = 0; k < naglowki_.size(); ++k) {
-      const std::size_t n = LiczbaZnakow(naglowki_[k]);
-      const std::size_t s = k < szerokosci_.size() ? szerokosci_[k] : n;
-      t += naglowki_[k] + std::string(s > n ? s - n : 0, ' ');
-    }
-    l.push_back(t);
-  }
+  if (!naglowki_.empty()) l.push_back(LiniaNaglowkow(naglowki_));
   for (const std::string& t : ListBox1.Items()) l.push_back(t);
   return l;
 }
@@ -225,13 +228,14 @@ namespace {
 
 std::string Dwucyfrowo(int x) { return (x < 10 ? "0" : "") + std::to_string(x); }
 
-// The first line of a saved list: the model family and the version.
-std::string LiniaWydania(TypModeluZadania t) {
+// The first line of a saved list: the model family and the version (its
+// keyword in the language of the prints).
+std::string LiniaWydania(const Edytor& e, TypModeluZadania t) {
   const char* rodzina = t <= TypModeluZadania::Rama3D ? "Tobrin6 Pręty"
                         : t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza ? "Tobrin6 Tarcze"
                         : t == TypModeluZadania::Plyta ? "Tobrin6 Płyty"
                                                       : "Tobrin6 Obiekty 3D";
-  return std::string(rodzina) + "  wersja 6.24";
+  return std::string(rodzina) + "  " + CzytajOpisOpcji(e, "wersja", " 6.") + "24";
 }
 
 }  // namespace
@@ -244,9 +248,12 @@ std::string PiszNaglowekListy(const Edytor& e) {
   std::tm t{};
   localtime_r(&teraz, &t);
   const int typ = static_cast<int>(e.TypModelu());
-  return "Data: " + Dwucyfrowo(t.tm_mday) + "." + Dwucyfrowo(t.tm_mon + 1) + "." + std::to_string(t.tm_year + 1900) +
-         "; Czas: " + Dwucyfrowo(t.tm_hour) + ":" + Dwucyfrowo(t.tm_min) + ":" + Dwucyfrowo(t.tm_sec) +
-         "; Zadanie: " + e.zadanie.Nazwa + "; Typ: " + (typ >= 1 && typ <= 10 ? typy[typ - 1] : "");
+  // The keywords and the model's name in the language of the prints.
+  return CzytajOpisOpcji(e, "Data", ": ") + Dwucyfrowo(t.tm_mday) + "." + Dwucyfrowo(t.tm_mon + 1) + "." +
+         std::to_string(t.tm_year + 1900) + "; " + CzytajOpisOpcji(e, "Czas", ": ") + Dwucyfrowo(t.tm_hour) + ":" +
+         Dwucyfrowo(t.tm_min) + ":" + Dwucyfrowo(t.tm_sec) + "; " + CzytajOpisOpcji(e, "Zadanie", ": ") +
+         e.zadanie.Nazwa + "; " + CzytajOpisOpcji(e, "Typ", ": ") +
+         (typ >= 1 && typ <= 10 ? CzytajOpisOpcji(e, typy[typ - 1], "") : "");
 }
 
 HaslaListy HaslaListyWgPodpisu(const std::string& podpis) {
@@ -308,6 +315,7 @@ void TFormListaKolumn::UstawZadanie(Edytor& e) {
 // between them) joined by TAB, every line ended by CR LF; an empty row is one
 // blank. Copied once a window.
 void TFormListaKolumn::SpeedButtonSchowekClick() {
+  if (!e_) return;
   if (bufor_) {
     std::string t = "\r\n" + std::string(110, '-') + "\r\n";
     for (const std::string& l : ListBox1.Items()) t += l + "\r\n";
@@ -316,7 +324,12 @@ void TFormListaKolumn::SpeedButtonSchowekClick() {
     ButtonOK.SetFocus();
     return;
   }
-  std::string t = Caption() + "\r\n";
+  std::string t;
+  {
+    // The caption in the language of the prints.
+    const TlumaczenieWydruku tlumaczenie(*e_);
+    t = CzytajOpisOpcji(*e_, Caption(), "\r\n");
+  }
   for (std::size_t k = 0; k < HeaderControlLista.Sections.size(); ++k)
     t += (k ? "\t" : "") + HeaderControlLista.Sections[k].Text;
   t += "\r\n";
@@ -333,6 +346,7 @@ void TFormListaKolumn::SpeedButtonSchowekClick() {
   }
   ui::GetClipboard().SetAsText(t);
   SpeedButtonSchowek.SetEnabled(false);
+  OstrzezOBrakuTlumaczenia(*e_);
   ButtonOK.SetFocus();
 }
 
@@ -340,8 +354,14 @@ std::vector<std::string> TFormListaKolumn::LiniePliku() const {
   std::vector<std::string> l;
   if (!e_) return l;
   const std::string kreska(140, '-');
-  l = {LiniaWydania(e_->TypModelu()), kreska, PiszNaglowekListy(*e_), kreska, "Opis: " + e_->Naglowek().Temat.Tekst()};
-  for (const std::string& t : LinieZNaglowkiem()) l.push_back(t);
+  l = {LiniaWydania(*e_, e_->TypModelu()), kreska, PiszNaglowekListy(*e_), kreska,
+       "Opis: " + e_->Naglowek().Temat.Tekst()};
+  // The headings in the language of the prints, each filled out to its
+  // column as on the screen.
+  std::vector<std::string> przetlumaczone;
+  for (const std::string& n : naglowki_) przetlumaczone.push_back(n.empty() ? n : CzytajOpisOpcji(*e_, n, ""));
+  if (!naglowki_.empty()) l.push_back(LiniaNaglowkow(przetlumaczone));
+  for (const std::string& t : ListBox1.Items()) l.push_back(t);
   return l;
 }
 
@@ -356,10 +376,18 @@ void TFormListaKolumn::SpeedButtonDrukClick() {
     ButtonOK.SetFocus();
     return;
   }
-  t.NaglowekStrony = LiniaNaglowkowDruku(naglowki_, szerokosci_, "Atrybut", true);
-  t.NaglowekTabeli = LiniaNaglowkowDruku(naglowki_, szerokosci_, "Opis", false);
-  for (const std::string& l : ListBox1.Items()) t.Linie.push_back(l);
-  DrukujListe(*e_, t);
+  {
+    // The page header's headings in the language of the prints; those over
+    // the list as they stand.
+    const TlumaczenieWydruku tlumaczenie(*e_);
+    std::vector<std::string> przetlumaczone;
+    for (const std::string& n : naglowki_) przetlumaczone.push_back(n.empty() ? n : CzytajOpisOpcji(*e_, n, ""));
+    t.NaglowekStrony = LiniaNaglowkowDruku(przetlumaczone, szerokosci_, "Atrybut", true);
+    t.NaglowekTabeli = LiniaNaglowkowDruku(naglowki_, szerokosci_, "Opis", false);
+    for (const std::string& l : ListBox1.Items()) t.Linie.push_back(l);
+    DrukujListe(*e_, t);
+  }
+  OstrzezOBrakuTlumaczenia(*e_);
   ButtonOK.SetFocus();
 }
 
@@ -376,8 +404,13 @@ void TFormListaKolumn::SpeedButtonZapiszClick() {
     sciezka += ".TXT";
     if (!platform::FileExists(sciezka) ||
         KomunikatEdytora(*e_, "PYTANIE", "Plik istnieje", "Zmienić jego zawartość?", "Tak", "Nie")) {
-      if (!ZapiszPlikTekstowy(sciezka, LiniePliku()))
-        KomunikatEdytora(*e_, "BŁĄD", "Nie można zapisać pliku", sciezka);
+      std::vector<std::string> linie;
+      {
+        const TlumaczenieWydruku tlumaczenie(*e_);
+        linie = LiniePliku();
+      }
+      if (!ZapiszPlikTekstowy(sciezka, linie)) KomunikatEdytora(*e_, "BŁĄD", "Nie można zapisać pliku", sciezka);
+      OstrzezOBrakuTlumaczenia(*e_);
     }
   }
   ButtonOK.SetFocus();

@@ -71,7 +71,8 @@ class TFormListaKolumn : public ui::Form {
   void UstawZadanie(Edytor& e);
   // The text file of the list: the edition line, the date line, the topic,
   // the heading line (each heading filled out to its column), then the lines
-  // of the window.
+  // of the window; the keywords, the model's name and the headings in the
+  // language of the prints.
   std::vector<std::string> LiniePliku() const;
   // The heading line (each heading filled out with blanks to its column;
   // none when the list has no headings), then the lines of the window.
@@ -105,6 +106,9 @@ class TFormListaKolumn : public ui::Form {
   // Lays the header sections over the columns and sizes the list, the
   // buttons and the window to them.
   void UlozNaglowek();
+  // The heading line of `naglowki`: each filled out with blanks to its
+  // column.
+  std::string LiniaNaglowkow(const std::vector<std::string>& naglowki) const;
   Edytor* e_ = nullptr;
   std::vector<std::string> naglowki_;
   std::vector<std::size_t> szerokosci_;
