@@ -538,7 +538,6 @@ void TFormWyniki::WlasneZbrojenieBelki(int rodzaj) {
     // "Zakończ" gives it to their segments.
     MenuWym.RodzajWlasnego = rodzaj;
     MenuWym.WartoscWlasnego = a;
-    MenuWym.PrzekrojeWlasnego.clear();
     ZacznijWyborWymiarowania(WyborWymiarowania::WlasneZbrojenie, "Wybór oknem");
     PokazWyborOknem();
     SpeedButtonZakoncz.SetCaption("Zakończ");
@@ -562,7 +561,7 @@ bool TFormWyniki::MyszWlasnegoZbrojenia(bool wDol, ui::MouseButton b, int x, int
   const double tol = OdchylkaWyboru(w);
   const double od = (o->Left - sz.GeometriaSzkicu.LewyX) / sz.SkalaSzkicu - tol;
   const double doX = (o->Right - sz.GeometriaSzkicu.LewyX) / sz.SkalaSzkicu + tol;
-  std::vector<double>& wybrane = MenuWym.PrzekrojeWlasnego;
+  std::vector<double>& wybrane = w_.ProjektMiejscaPreta.Szkic.PrzekrojeWlasnego;
   for (const TPrzekrojMiejsca& s : st.Przekroje) {
     if (s.x < od || s.x > doX) continue;
     if (std::find(wybrane.begin(), wybrane.end(), s.x) == wybrane.end()) wybrane.push_back(s.x);
@@ -574,8 +573,7 @@ bool TFormWyniki::MyszWlasnegoZbrojenia(bool wDol, ui::MouseButton b, int x, int
 void TFormWyniki::WyborNaSzkicuBelki() {
   StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
   const int rodzaj = MenuWym.RodzajWlasnego, a = MenuWym.WartoscWlasnego;
-  const std::vector<double> wybrane = MenuWym.PrzekrojeWlasnego;
-  MenuWym.PrzekrojeWlasnego.clear();
+  const std::vector<double> wybrane = std::exchange(st.Szkic.PrzekrojeWlasnego, {});
   MenuWym.RodzajWlasnego = 0;
   // The segments the picked sections lie on: their two plate elements.
   std::vector<std::uint8_t> odcinek(st.Odcinki.size(), 0);

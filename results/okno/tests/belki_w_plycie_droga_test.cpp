@@ -947,7 +947,8 @@ TEST_F(WlasneBelkiWPlycie, OwnBarsAndStirrupsGivenOverTheWholeBeam) {
 // sketch from the beam's start to x = 2,3 m and "Zakończ". The segments of
 // the 0,5 m elements up to x = 2 m take 7 own bottom bars, those from
 // x = 2,5 m on keep the 5 given before; the top's 3 stay; 7 bars are
-// carried to the supports; "Opcje" comes back.
+// carried to the supports; "Opcje" comes back. While the pick runs the
+// picked sections are marked on the sketch.
 TEST_F(WlasneBelkiWPlycie, OwnBottomBarsGivenOverAPickedPartOfTheBeam) {
   ASSERT_NO_FATAL_FAILURE(MiejsceZWlasnymi());
   wyniki::Wyniki& w = wyniki::Stan();
@@ -974,8 +975,29 @@ TEST_F(WlasneBelkiWPlycie, OwnBottomBarsGivenOverAPickedPartOfTheBeam) {
   okno->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, a.X - 5, 1);
   okno->PaintBoxSzkic.MouseMove(0, b.X, H - 2);
   okno->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, b.X, H - 2);
+  // The picked sections stand marked in red across the beam until
+  // "Zakończ": those from x = 0 to 2,3 m, the first at the beam's start.
+  auto znaczniki = [&] {
+    Rysunek().Clear();
+    okno->PaintBoxSzkicPaint();
+    std::vector<int> x;
+    for (const auto& [p, q] : CzerwoneOdcinki())
+      if (p.X == q.X) x.push_back(p.X);
+    return x;
+  };
+  const std::vector<int> wybrane = znaczniki();
+  ASSERT_FALSE(wybrane.empty());
+  EXPECT_NE(std::find(wybrane.begin(), wybrane.end(), a.X), wybrane.end());
+  for (int x : wybrane) {
+    EXPECT_GE(x, a.X);
+    EXPECT_LE(x, b.X);
+    EXPECT_TRUE(std::any_of(w.ProjektMiejscaPreta.Przekroje.begin(), w.ProjektMiejscaPreta.Przekroje.end(),
+                            [&](const wyniki::TPrzekrojMiejsca& s) { return wyniki::PunktSzkicu(w, s.x).X == x; }))
+        << x << " is a section";
+  }
   okno->SpeedButtonZakoncz.Click();
   EXPECT_EQ(okno->SpeedButtonZakoncz.Caption(), "Opcje");
+  EXPECT_TRUE(znaczniki().empty());
   std::vector<TOdcinekBelki> zbd;
   ASSERT_EQ(Zbd().CzytajWszystkie(zbd), StanPliku::Ok);
   ASSERT_EQ(zbd.size(), static_cast<std::size_t>(kN));
