@@ -490,6 +490,28 @@ TEST_F(BelkaWPlycieEN, PolarLayoutPicksTheAxisByAnArc) {
   }
 }
 
+// A bottom cover of 150 mm in the 200 mm deep beam leaves no effective
+// depth for the bottom bars: OK gives the design's message "Nie da się
+// dobrać zbrojenia podłużnego" and the dialog stays open for new data.
+TEST_F(BelkaWPlycieEN, CoverBeyondHalfTheDepthIsRefused) {
+  std::vector<std::string> poOK;
+  bool otwarty = false;
+  belka = [&](TFormDaneZelbB_EN& b) {
+    b.EditOtD.SetText("150 mm");
+    b.PressKey(&b.EditOtD, 0, 0, 13);
+    komunikaty.clear();
+    b.ButtonOK.Click();
+    poOK = komunikaty;
+    otwarty = b.GetModalResult() == 0;
+    if (otwarty) b.ButtonAnuluj.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  ASSERT_NO_FATAL_FAILURE(WybierzOs());
+  ASSERT_EQ(danychBelki, 1);
+  EXPECT_EQ(poOK, std::vector<std::string>{"Nie da się dobrać zbrojenia podłużnego"});
+  EXPECT_TRUE(otwarty);
+}
+
 // "Powrót do płyty" of a designed beam goes back to the plate's
 // reinforcement (the bar places of frames pick a new place instead, which
 // a plate has no bars for); "Lista wyników" of a section writes its report
