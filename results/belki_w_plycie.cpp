@@ -15,6 +15,7 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/obwiednia.h"
 #include "results/projekt_miejsca.h"
+#include "results/sily_plaskie.h"
 #include "results/sily_pretow.h"
 #include "results/wybor_luku.h"
 
@@ -580,6 +581,9 @@ std::uint8_t ObliczMiejsceBelki(Wyniki& w, TZbrojenieBelki& r, const std::vector
   st.Przekroje.clear();
   st.Odczyty.clear();
   st.EtykietyMaxMT = true;
+  // On one variant the sections take its design values: their factor is
+  // the place's load multiplier, which the report names.
+  if (r.WariantNosnosci >= 1) r.Mnoznik = MnoznikObliczeniowy(w, r.WariantNosnosci, false);
   if (!PrzekrojeBelkiWPlycie(w, r, odcinki, st.Przekroje)) return 9;
   const double prog = w.ProgZera();
   auto& P = st.Przekroje;

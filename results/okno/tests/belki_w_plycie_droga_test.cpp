@@ -515,7 +515,8 @@ TEST_F(BelkaWPlycieEN, CoverBeyondHalfTheDepthIsRefused) {
 // "Powrót do płyty" of a designed beam goes back to the plate's
 // reinforcement (the bar places of frames pick a new place instead, which
 // a plate has no bars for); "Lista wyników" of a section writes its report
-// under the caption "Belka w płycie".
+// under the caption "Belka w płycie" with the place's variant and its
+// factor.
 TEST_F(BelkaWPlycieEN, ReportCaptionAndReturnToThePlate) {
   ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
   ASSERT_NO_FATAL_FAILURE(WybierzOs());
@@ -527,6 +528,14 @@ TEST_F(BelkaWPlycieEN, ReportCaptionAndReturnToThePlate) {
   const ui::TPoint p = wyniki::PunktSzkicu(w, 3.0);
   Klik(p);
   EXPECT_EQ(tytulZestawienia, "Belka w płycie");
+  // The place is designed for the plate's variant 1, the permanent weight,
+  // with its design factor 1,35 (the plate data's default for a permanent
+  // variant): the report names both, and the place record keeps it.
+  EXPECT_NE(std::find(raport.begin(), raport.end(), "Wariant: 1 (*1,35)"), raport.end());
+  TZbrojenieBelki zapisany{};
+  ASSERT_EQ(Zbb().Czytaj(0, zapisany), StanPliku::Ok);
+  EXPECT_EQ(zapisany.WariantNosnosci, 1);
+  EXPECT_DOUBLE_EQ(zapisany.Mnoznik, 1.35);
 
   komunikaty.clear();
   okno->SpeedButtonZakoncz.Click();
