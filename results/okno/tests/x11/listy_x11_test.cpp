@@ -24,6 +24,7 @@
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/odczyt_sil_zmiennych.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/okno/tests/x11/wyjscie_listy_x11.h"
 #include "testy_wsparcie/strony_pdf.h"
 #include "ui/clipboard.h"
 #include "ui/printer.h"
@@ -37,24 +38,6 @@ namespace {
 
 using namespace ui::testy;
 namespace fs = std::filesystem;
-
-std::vector<std::string> SlowaListyX11(const std::string& linia) {
-  std::istringstream s(linia);
-  std::vector<std::string> w;
-  for (std::string x; s >> x;) w.push_back(x);
-  return w;
-}
-
-// What came out of one list window.
-struct WyjscieListy {
-  std::string tytul;
-  std::vector<std::string> linie;     // the list box's lines
-  std::vector<std::string> linieMin;  // the minimum box's, of a two-box list
-  std::string schowek;
-  std::vector<std::string> plik;  // the saved file's lines
-  int strony = 0;                 // pages of the printed PDF
-  bool zamknieta = false;
-};
 
 class ListyX11 : public zelbet::test::ZadanieKalkulatora {
  protected:
@@ -83,98 +66,8 @@ class ListyX11 : public zelbet::test::ZadanieKalkulatora {
     Czekaj([] { return false; }, 300);
     Stan().NaglowekZadania.MiejscaListy = 4;
   }
-  // A click of the user on a control of a shown form.
-  static void KliknijX(ui::Form& forma, ui::Control& c) {
-    const unsigned long o = OknoX(forma);
-    const ui::TPoint p = Srodek(c);
-    Sesja s([&](Uzytkownik& u) {
-      u.Aktywuj(o);
-      u.Kliknij(o, p.X, p.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    });
-    EXPECT_TRUE(s.Zakoncz());
-    EXPECT_TRUE(s.U().Ok()) << s.U().Bledy();
-    Czekaj([] { return false; }, 200);
-  }
-  // Every list window that opens: "Schowek", "Zapisz" (the file named
-  // lista<n>), "Drukuj" and "OK" of the print description (into
-  // lista<n>.pdf), then its own "OK", each a real click.
-  void ObslugujListy() {
-    akcje["TFormNumerStr"] = [](ui::Form& forma) {
-      auto& d = static_cast<TFormNumerStr&>(forma);
-      ASSERT_TRUE(Czekaj([&] { return OknoX(d) != 0; }));
-      KliknijX(d, d.ButtonOK);
-    };
-    akcje["TFormListy"] = [this](ui::Form& forma) {
-      auto& l = static_cast<TFormListy&>(forma);
-      WyjscieListy w;
-      ASSERT_TRUE(Czekaj([&] { return OknoX(l) != 0; }));
-      w.tytul = l.Lista.Tytul.empty() ? l.Caption() : l.Lista.Tytul;
-      for (int i = 0; i < l.ListBoxMax.Items().Count(); ++i) w.linie.push_back(l.ListBoxMax.Items()[i]);
-      if (l.Lista.DwieListy)
-        for (int i = 0; i < l.ListBoxMin.Items().Count(); ++i) w.linieMin.push_back(l.ListBoxMin.Items()[i]);
-      const fs::path plik = folder_ / ("lista" + std::to_string(wyjscia.size()));
-      ui::App().DialogHandler = [plik](ui::CommonDialog& d) {
-        static_cast<ui::OpenDialog&>(d).Accept(plik.string());
-        return true;
-      };
-      ui::GetClipboard().Clear();
-      KliknijX(l, l.SpeedButtonSchowek);
-      w.schowek = ui::GetClipboard().AsText();
-      // The reaction and displacement lists offer the plain file in a popup.
-      if (l.Lista.Rodzaj == RodzajListy::Przemieszczenia || l.Lista.Rodzaj == RodzajListy::Reakcje)
-        menu_.Odpowiedz({"Zwykły plik"});
-      KliknijX(l, l.SpeedButtonZapisz);
-      ui::App().DialogHandler = nullptr;
-      if (!CzytajPlikTekstowy(plik.string() + ".TXT", w.plik)) w.plik.clear();
-      const fs::path pdf = plik.string() + ".pdf";
-      ui::GetPrinter().FileName = pdf.string();
-      KliknijX(l, l.SpeedButtonDruk);
-      ui::GetPrinter().FileName.clear();
-      if (fs::exists(pdf)) w.strony = qd6::testy::StronyPdf(pdf);
-      KliknijX(l, l.ButtonOK);
-      w.zamknieta = l.GetModalResult() == ui::mrOk;
-      wyjscia.push_back(w);
-    };
-  }
-  // The lines of the window in the clipboard (blank-separated words joined
-  // by tabs) and in the saved file, the minimum's after "Minimum" at its
-  // end; all pages printed.
-  static void SprawdzWyjscie(const WyjscieListy& w) {
-    SCOPED_TRACE(w.tytul);
-    ASSERT_FALSE(w.linie.empty());
-    EXPECT_TRUE(w.zamknieta);
-    EXPECT_GE(w.strony, 1) << "nothing printed";
-    std::vector<std::vector<std::string>> plik;
-    for (const std::string& l : w.plik) plik.push_back(SlowaListyX11(l));
-    const auto ciag = [&](const std::vector<std::string>& linie, std::size_t od) {
-      if (od + linie.size() > plik.size()) return false;
-      for (std::size_t i = 0; i < linie.size(); ++i)
-        if (plik[od + i] != SlowaListyX11(linie[i])) return false;
-      return true;
-    };
-    ASSERT_GE(plik.size(), w.linie.size() + w.linieMin.size()) << "nothing saved";
-    if (w.linieMin.empty()) {
-      EXPECT_TRUE(ciag(w.linie, plik.size() - w.linie.size())) << ::testing::PrintToString(w.plik);
-    } else {
-      const std::size_t od = plik.size() - w.linieMin.size();
-      EXPECT_TRUE(ciag(w.linieMin, od)) << ::testing::PrintToString(w.plik);
-      std::size_t m = od;
-      while (m > 0 && plik[m - 1] != std::vector<std::string>{"Minimum"}) --m;
-      ASSERT_GT(m, w.linie.size()) << "no minimum block";
-      bool maks = false;
-      for (std::size_t k = 0; k + w.linie.size() < m && !maks; ++k) maks = ciag(w.linie, k);
-      EXPECT_TRUE(maks) << ::testing::PrintToString(w.plik);
-    }
-    for (const std::vector<std::string>* linie : {&w.linie, &w.linieMin})
-      for (const std::string& linia : *linie) {
-        std::string t;
-        for (const std::string& s : SlowaListyX11(linia)) t += (t.empty() ? "" : "\t") + s;
-        if (!t.empty()) {
-          EXPECT_NE(w.schowek.find(t + "\r\n"), std::string::npos) << linia;
-        }
-      }
-  }
+  void ObslugujListy() { ObslugujListyX11(akcje, folder_, wyjscia, menu_); }
+  static void SprawdzWyjscie(const WyjscieListy& w) { SprawdzWyjscieListy(w); }
   std::unique_ptr<TFormWyniki> f;
   std::vector<WyjscieListy> wyjscia;
   OdpowiedziMenuQt menu_;
