@@ -202,6 +202,25 @@ class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
   }
   // A modal handler that confirms "Schematy z siłami skupionymi" by a click
   // on OK and leaves the other dialogs to `poprzedni`.
+  // The plate's centre node.
+  static constexpr int kWezelSrodka = (kN / 2) * (kN + 1) + kN / 2 + 1;
+  // The designed plate of the one load case, which is given a point force
+  // of 200 kN down at the centre node after the solution, with its RC
+  // panel showing "Przebicie".
+  TFormWyniki& PlytaZSilaSkupiona(wyniki::testy::OdpowiedziMenuQt& menu) {
+    menu.Odpowiedz({""});
+    TFormWyniki& f = PlytaZaprojektowana(3, [this] {
+      std::vector<TSchematObciazen> war;
+      ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
+      ASSERT_EQ(war.size(), 1u);
+      war[0].SilySkupione = 1;
+      ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+      ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(kWezelSrodka, {0, 0, -200})}), StanPliku::Ok);
+    });
+    ui::App().ProcessMessages();
+    EXPECT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+    return f;
+  }
   static std::function<void(ui::Form&)> SchematyPrzezOK(std::function<void(ui::Form&)> poprzedni) {
     return [poprzedni](ui::Form& forma) {
       auto* d = dynamic_cast<wyniki::TFormSilySkup*>(&forma);
@@ -2548,17 +2567,9 @@ TEST_F(PanelWymiaruQt, PrzebicieWarstwaZbrojeniaZaWariantem) {
 TEST_F(PanelWymiaruQt, SilaSkupionaStoiNaRysunkuPodczasWyboru) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
   wyniki::testy::OdpowiedziMenuQt menu;
-  menu.Odpowiedz({""});
-  const int wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
-  TFormWyniki& f = PlytaZaprojektowana(3, [this, wezel] {
-    std::vector<TSchematObciazen> war;
-    ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
-    war[0].SilySkupione = 1;
-    ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
-    ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(wezel, {0, 0, -200})}), StanPliku::Ok);
-  });
-  ui::App().ProcessMessages();
-  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  const int wezel = kWezelSrodka;
+  TFormWyniki& f = PlytaZSilaSkupiona(menu);
+  ASSERT_FALSE(HasFatalFailure());
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_EQ(w.NaglowekZadania.RzutPlaski, 3);
   const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1));
@@ -2602,18 +2613,9 @@ TEST_F(PanelWymiaruQt, SilaSkupionaStoiNaRysunkuPodczasWyboru) {
 TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaNaPlycie) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
   wyniki::testy::OdpowiedziMenuQt menu;
-  menu.Odpowiedz({""});
-  const int wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
-  TFormWyniki& f = PlytaZaprojektowana(3, [this, wezel] {
-    std::vector<TSchematObciazen> war;
-    ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
-    ASSERT_EQ(war.size(), 1u);
-    war[0].SilySkupione = 1;
-    ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
-    ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(wezel, {0, 0, -200})}), StanPliku::Ok);
-  });
-  ui::App().ProcessMessages();
-  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  const int wezel = kWezelSrodka;
+  TFormWyniki& f = PlytaZSilaSkupiona(menu);
+  ASSERT_FALSE(HasFatalFailure());
   wyniki::Wyniki& w = wyniki::Stan();
   int dialogi = 0;
   std::string podpis;
