@@ -290,6 +290,10 @@ struct Wyniki {
   // ---- design: the report list of text reports, what steel and timber
   // member design share, the timber and the steel design ----
   TBuforListy BuforListy;
+  // The largest compression (kN, positive) of the RC beam last handed to
+  // the calculator over the envelope of its places; the steel member
+  // design shares it.
+  double MaksymalneSciskanieBelki = 0;
   TStanWymiarowania Wymiarowanie;
   TStanDrewna Drewno;
   TStanStali Stal;
