@@ -205,6 +205,9 @@ struct OknoWynikow {
   // The control perimeter over the plate while the punching dialog is open
   // (canvas, width, height).
   std::function<void(ui::Canvas&, int, int)> KonturPrzebicia;
+  // The point forces of the chosen cases while a place of a point force is
+  // picked for the punching check (canvas, width, height).
+  std::function<void(ui::Canvas&, int, int)> SchematySilSkupionych;
   // The plane elements of the plate beams chosen in "Siły w belce", and
   // the one material chosen for a fragment with its number and name
   // (canvas, width, height).

@@ -134,6 +134,7 @@ PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
   auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
   w_.Okno.NaprezeniaPrzebicia = [this](ui::Canvas& c, int s, int h) { RysujNaprezeniaPrzebicia(c, s, h); };
   w_.Okno.KonturPrzebicia = [this](ui::Canvas& c, int s, int h) { RysujKonturPrzebicia(c, s, h); };
+  w_.Okno.SchematySilSkupionych = [this](ui::Canvas& c, int s, int h) { RysujSchematySilSkupionych(c, s, h); };
   w_.Okno.PrzebicieBiezace = [this]() -> const zelbet::Przebicie* {
     return Formularz && !Stan.KonturKontrolny.empty() ? &Stan : nullptr;
   };
@@ -164,6 +165,7 @@ PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
 PrzebicieOkna::~PrzebicieOkna() {
   w_.Okno.NaprezeniaPrzebicia = nullptr;
   w_.Okno.KonturPrzebicia = nullptr;
+  w_.Okno.SchematySilSkupionych = nullptr;
   w_.Okno.PrzebicieBiezace = nullptr;
   w_.Okno.TrybPrzebicia = nullptr;
   w_.Okno.EdycjaKonturuPrzebicia = nullptr;

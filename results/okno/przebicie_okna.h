@@ -64,6 +64,11 @@ struct PrzebicieOkna {
   // The place's perimeter over the plate while the dialog is open, with
   // the warnings of the dialog's state.
   void RysujKonturPrzebicia(ui::Canvas& c, int szerokosc, int wysokosc);
+  // The point forces of the cases checked in "Schematy z siłami
+  // skupionymi" at the plate's level while their place is picked: red
+  // crosses in plan, downward arrows by their size in other views, the
+  // largest factored force named at its point.
+  void RysujSchematySilSkupionych(ui::Canvas& c, int szerokosc, int wysokosc);
 
  private:
   // Ticks the kind chosen and arms its pick (a column support), or says

@@ -37,6 +37,8 @@ void RysujPodlozeElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
       RysujTytulWarstwy(w, c);
       break;
     case Prezentacja::Liczby: RysujLiczbyWartosci(w, c, szerokosc, wysokosc); break;
+    // Each element's value as a prism over its outline.
+    case Prezentacja::Widoki: RysujWidokElementow(w, c, szerokosc, " " + p.JednostkaMapy, wysokosc); break;
     case Prezentacja::Izolinie: {
       // Isolines run over node values: the mean of the elements meeting
       // at each node (the depth of the active subsoil as the equivalent

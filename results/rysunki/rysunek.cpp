@@ -302,6 +302,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   // so that their fills never cover a number or a support.
   if (w.Okno.KonturPrzebicia) w.Okno.KonturPrzebicia(c, szerokosc, wysokosc);
   if (w.Okno.NaprezeniaPrzebicia) w.Okno.NaprezeniaPrzebicia(c, szerokosc, wysokosc);
+  if (w.Okno.SchematySilSkupionych) w.Okno.SchematySilSkupionych(c, szerokosc, wysokosc);
   if (w.Okno.ElementyGrupy) w.Okno.ElementyGrupy(c, szerokosc, wysokosc);
   if (!w.ZelbetPlyt.ElementyBledne.empty()) RysujElementyWyroznione(w, c, szerokosc, wysokosc);
   RysujZleZbrojenie(w, c, szerokosc, wysokosc);

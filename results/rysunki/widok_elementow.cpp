@@ -86,6 +86,19 @@ void RysujWidokElementow(Wyniki& w, ui::Canvas& c, int szerokosc, const std::str
   double maks = -1e20, min = 1e20;
   std::vector<Etykieta> etykiety;
   bool plaskieUjemne = false;
+  // The equivalent subgrade coefficients ("Ekwiwalentne") scale the view
+  // and name their distinct values over every element of the map, shown or
+  // hidden, zero ones too.
+  if (p.Menu.Ekwiwalentne && w.Warstwa.Podloze) {
+    for (int e = 1; e <= E; ++e) {
+      if (!ElementNaMapie(w, e)) continue;
+      const double v = wartosc(e);
+      maks = std::max(maks, v);
+      min = std::min(min, v);
+      if (std::none_of(etykiety.begin(), etykiety.end(), [&](const Etykieta& x) { return Blisko(x.Wartosc, v); }))
+        etykiety.push_back({{}, v, 0, false});
+    }
+  }
   for (int e = 1; e <= E; ++e) {
     const double v = wartosc(e);
     if (!pokazany(e) || v == 0) continue;

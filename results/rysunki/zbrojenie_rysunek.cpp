@@ -20,6 +20,7 @@
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
 #include "results/rysunki/rysunek.h"
+#include "results/rysunki/warstwy_pretow.h"
 #include "results/wartosci_zbrojenia.h"
 
 namespace qd6::wyniki {
@@ -32,6 +33,17 @@ std::string LiteraKierunku(const Wyniki& w, int warstwa) {
 namespace {
 
 bool Tarcza(const Wyniki& w) { return ZbrojenieTarczy(w); }
+
+// The prefix of layer k (1-based) in the read-out labels, followed by
+// `koniec` ("=" or "("): a wall's "X", "Y"; a plate's "d" or "g" and the
+// bars' direction; a shell bent, whose faces are its lower and upper
+// ones, "(-)" or "(+)" and the direction.
+std::string PrzedrostekWarstwy(const Wyniki& w, int k, const char* koniec) {
+  if (Tarcza(w)) return std::string(k == 1 ? "X" : "Y") + koniec;
+  const TypModeluZadania t = w.TypModelu();
+  const bool powloka = t == TypModeluZadania::Powloka || t == TypModeluZadania::PowlokaZebra;
+  return std::string(k <= 2 ? (powloka ? "(-)" : "d") : (powloka ? "(+)" : "g")) + LiteraKierunku(w, k) + koniec;
+}
 
 // The shown layer: plates 1 "Dolne X", 2 "Dolne Y", 3 "Górne X", 4 "Górne Y";
 // walls 1 X, 2 Y, 3 the XY zones.
@@ -291,8 +303,7 @@ void RysujSrednieZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
     if (o.Wielkosc != 1 && !(wszystkie > 0)) continue;
     for (int l = 1; l <= (tarcza ? 2 : 4); ++l) {
       if (!o.Warstwa[static_cast<std::size_t>(l - 1)]) continue;
-      const std::string przedrostek =
-          tarcza ? std::string(l == 1 ? "X=" : "Y=") : std::string(l <= 2 ? "d" : "g") + LiteraKierunku(w, l) + "=";
+      const std::string przedrostek = PrzedrostekWarstwy(w, l, "=");
       DodajLinieEtykiety(w, przedrostek + FormatujLiczbe(w.Liczby, 0, suma[static_cast<std::size_t>(l - 1)]) +
                                 (o.Wielkosc == 1 ? "kNm/m" : "mm2/m"));
       // The X bars run along x: the region's width across them is in y.
@@ -323,17 +334,23 @@ void RysujOdczytyZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
   const std::int32_t rodzaj = tarcza ? kOdczytZbrojeniaTarczy : kOdczytZbrojeniaPlyty;
   const bool pelne = w.Listy.PelneMenu;
   c.Pen.Mode = ui::pmCopy;
-  auto przedrostek = [&](int k, const char* koniec) {
-    if (tarcza) return std::string(k == 1 ? "X" : "Y") + koniec;
-    return std::string(k <= 2 ? "d" : "g") + LiteraKierunku(w, k) + koniec;
-  };
+  auto przedrostek = [&w](int k, const char* koniec) { return PrzedrostekWarstwy(w, k, koniec); };
   auto nazwa = [&w, en](double d) {
     const std::string e = EtykietaSrednicy(en, NumerSrednicyPreta(en, d));
     return e.empty() ? FormatujLiczbe(w.Liczby, 0, d) : e;
   };
+  // The supports and hinges stand over the labels of the read-outs.
+  const bool miejsca = std::any_of(r.MiejscaOdczytu.begin(), r.MiejscaOdczytu.end(),
+                                   [rodzaj](const TMiejsceOdczytu& x) { return x.Rodzaj == rodzaj; });
+  auto podporyNaWierzchu = [&] {
+    if (!miejsca) return;
+    RysujPodpory(w, c, szerokosc, wysokosc);
+    RysujPrzeguby(w, c, szerokosc, wysokosc);
+  };
   // The averages over regions take the place of the values at elements.
   if (pelne && o.Srednia) {
     RysujSrednieZbrojenia(w, c, szerokosc, wysokosc);
+    podporyNaWierzchu();
     return;
   }
   const int wybrana = WarstwaZbrojenia(w);
@@ -419,6 +436,7 @@ void RysujOdczytyZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
     RysujEtykiete(w, c, szerokosc, wysokosc, 1, r.SrodkiPlaskichEkranu[static_cast<std::size_t>(e - 1)], miejsce,
                   ui::clYellow);
   }
+  podporyNaWierzchu();
 }
 
 // The filled fields of layer j (0-based) with provided steel: a triangle

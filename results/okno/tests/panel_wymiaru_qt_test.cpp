@@ -202,6 +202,25 @@ class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
   }
   // A modal handler that confirms "Schematy z siłami skupionymi" by a click
   // on OK and leaves the other dialogs to `poprzedni`.
+  // The plate's centre node.
+  static constexpr int kWezelSrodka = (kN / 2) * (kN + 1) + kN / 2 + 1;
+  // The designed plate of the one load case, which is given a point force
+  // of 200 kN down at the centre node after the solution, with its RC
+  // panel showing "Przebicie".
+  TFormWyniki& PlytaZSilaSkupiona(wyniki::testy::OdpowiedziMenuQt& menu) {
+    menu.Odpowiedz({""});
+    TFormWyniki& f = PlytaZaprojektowana(3, [this] {
+      std::vector<TSchematObciazen> war;
+      ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
+      ASSERT_EQ(war.size(), 1u);
+      war[0].SilySkupione = 1;
+      ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+      ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(kWezelSrodka, {0, 0, -200})}), StanPliku::Ok);
+    });
+    ui::App().ProcessMessages();
+    EXPECT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+    return f;
+  }
   static std::function<void(ui::Form&)> SchematyPrzezOK(std::function<void(ui::Form&)> poprzedni) {
     return [poprzedni](ui::Form& forma) {
       auto* d = dynamic_cast<wyniki::TFormSilySkup*>(&forma);
@@ -2540,6 +2559,47 @@ TEST_F(PanelWymiaruQt, PrzebicieWarstwaZbrojeniaZaWariantem) {
   EXPECT_NEAR(dane.d, glebokosc(2), 1e-9);
 }
 
+// The 200 kN point force at the plate's centre while its place is picked,
+// in the rendered window: after "OK" of "Schematy z siłami skupionymi" a
+// red cross of the two diagonals ±5 pixels stands at its node (the plan
+// view), its arms red and the pixels straight beside the node not, its
+// label above and left of it; before the dialog nothing red is there.
+TEST_F(PanelWymiaruQt, SilaSkupionaStoiNaRysunkuPodczasWyboru) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  wyniki::testy::OdpowiedziMenuQt menu;
+  const int wezel = kWezelSrodka;
+  TFormWyniki& f = PlytaZSilaSkupiona(menu);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.NaglowekZadania.RzutPlaski, 3);
+  const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1));
+  const QRgb czerwony = qRgb(0xFF, 0, 0);
+  auto czerwonyW = [&](const QImage& obraz, int dx, int dy) {
+    const int x = f.PanelSzkic.Left() + f.PaintBoxSzkic.Left() + e.X + dx;
+    const int y = f.PanelSzkic.Top() + f.PaintBoxSzkic.Top() + e.Y + dy;
+    return (obraz.pixel(x, y) & 0xFFFFFF) == (czerwony & 0xFFFFFF);
+  };
+  EXPECT_FALSE(czerwonyW(ui::qt::RenderForm(f), 3, 3));
+  int dialogi = 0;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&, przezOK = SchematyPrzezOK(poprzedni)](ui::Form& forma) {
+    if (dynamic_cast<wyniki::TFormSilySkup*>(&forma)) ++dialogi;
+    przezOK(forma);
+  };
+  menu.Odpowiedz({"Siła skupiona na płycie"});
+  Klik(f.SpeedButtonSlup);
+  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce obciążone");
+  ui::App().ProcessMessages();
+  const QImage obraz = ui::qt::RenderForm(f);
+  // The label "P=200 kN" opens to the left and upwards over the fourth arm.
+  for (auto [dx, dy] : {std::pair{3, 3}, std::pair{3, -3}, std::pair{-3, 3}})
+    EXPECT_TRUE(czerwonyW(obraz, dx, dy)) << dx << "," << dy;
+  EXPECT_FALSE(czerwonyW(obraz, 5, 0));
+  EXPECT_FALSE(czerwonyW(obraz, 0, 5));
+  ui::App().ModalHandler = poprzedni;
+}
+
 // A point force of 200 kN down at the plate's centre node, put on
 // the load case after the solution: "Siła skupiona na płycie" lists the
 // one case in "Schematy z siłami skupionymi", checked at once with its
@@ -2553,18 +2613,9 @@ TEST_F(PanelWymiaruQt, PrzebicieWarstwaZbrojeniaZaWariantem) {
 TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaNaPlycie) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
   wyniki::testy::OdpowiedziMenuQt menu;
-  menu.Odpowiedz({""});
-  const int wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
-  TFormWyniki& f = PlytaZaprojektowana(3, [this, wezel] {
-    std::vector<TSchematObciazen> war;
-    ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
-    ASSERT_EQ(war.size(), 1u);
-    war[0].SilySkupione = 1;
-    ASSERT_EQ(P_().WAR.ZapiszWszystkie(war), StanPliku::Ok);
-    ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(wezel, {0, 0, -200})}), StanPliku::Ok);
-  });
-  ui::App().ProcessMessages();
-  ASSERT_NO_FATAL_FAILURE(PanelZPrzebiciem(f, menu));
+  const int wezel = kWezelSrodka;
+  TFormWyniki& f = PlytaZSilaSkupiona(menu);
+  ASSERT_FALSE(HasFatalFailure());
   wyniki::Wyniki& w = wyniki::Stan();
   int dialogi = 0;
   std::string podpis;

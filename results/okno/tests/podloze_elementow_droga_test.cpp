@@ -118,6 +118,49 @@ class PodlozeElementow : public PlytaWOknie {
 // nothing.
 TEST_F(PodlozeElementow, EquivalentCoefficientGivesTheSpringStiffnessBack) { Ekwiwalentne(1, 1000, kK); }
 
+// "Widoki" of the equivalent coefficient: every element a prism over its
+// outline lifted by 20 pixels (all values equal the largest, k = q / w =
+// 20 MPa/m by hand, so each rises the full 20 · scale of views 1), its top
+// drawn 2 pixels wide in the highlight colour, and one aqua label of the
+// one distinct value in MPa/m.
+TEST_F(PodlozeElementow, EquivalentCoefficientViewLiftsEveryElementAndNamesK) {
+  ASSERT_NO_FATAL_FAILURE(Rozwiaz(1));
+  ASSERT_NO_FATAL_FAILURE(WejdzWWarstwe());
+  wyniki::Wyniki& w = wyniki::Stan();
+  Pozycja("Ekwiwalentne").Click();
+  ASSERT_TRUE(Pozycja("Ekwiwalentne").Checked());
+  ASSERT_TRUE(Pozycja("WidokiOdp").Visible());
+  Pozycja("WidokiOdp").Click();
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  const auto& E = w.Rysunek.PunktyEkranu;
+  using Rogi = std::vector<std::pair<int, int>>;
+  std::vector<Rogi> wieka, oczekiwane;
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Polygon))
+    if (op->Pen.Width == 2 && op->Pen.Color == ui::clRed) {
+      Rogi r;
+      for (const ui::TPoint& q : op->Points) r.emplace_back(q.X, q.Y);
+      wieka.push_back(r);
+    }
+  for (const auto& el : w.ElementyPlaskie) {
+    Rogi r;
+    for (std::int32_t n : el.Wezly)
+      if (n > 0) r.emplace_back(E.at(static_cast<std::size_t>(n - 1)).X, E.at(static_cast<std::size_t>(n - 1)).Y - 20);
+    oczekiwane.push_back(r);
+  }
+  std::sort(wieka.begin(), wieka.end());
+  std::sort(oczekiwane.begin(), oczekiwane.end());
+  EXPECT_EQ(wieka, oczekiwane);
+  std::vector<std::string> etykiety;
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::TextOut))
+    if (op->Brush.Color == ui::clAqua) etykiety.push_back(op->Text);
+  ASSERT_EQ(etykiety.size(), 1u) << Rysunek().Listing().substr(0, 2000);
+  std::string liczba = etykiety[0].substr(0, etykiety[0].find(' '));
+  std::replace(liczba.begin(), liczba.end(), ',', '.');
+  EXPECT_NEAR(std::stod(liczba), kK, 0.005 * kK) << etykiety[0];
+  EXPECT_EQ(etykiety[0].substr(etykiety[0].find(' ')), " MPa/m");
+}
+
 // Under 3q with the pressures capped at 10 kPa: 10 kPa / 1.5 mm = 6.67 MPa/m.
 TEST_F(PodlozeElementow, EquivalentCoefficientTakesTheCappedPressure) { Ekwiwalentne(3, 10, 10 / 1.5); }
 

@@ -10,9 +10,12 @@
 
 #include "common/liczby.h"
 #include "common/rekordy_podpor.h"
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_zbrojenia_plyt.h"
 #include "results/czytanie_zadania.h"
 #include "results/odswiezanie.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/warstwy_pretow.h"
 #include "results/rysunki/wydruk.h"
@@ -156,6 +159,49 @@ TEST_F(Malarze, FreeEdgesOfTheShownShellStandOutWhileAFragmentIsChosen) {
   EXPECT_EQ(niebieskie(), (std::vector<std::array<int, 4>>{
                               {10, 10, 10, 50}, {10, 10, 50, 10}, {10, 50, 50, 50}, {50, 10, 50, 50}}));
   w.FragmentZelbetowy = false;
+}
+
+// The layer prefix of a short reinforcement read-out (the design moment of
+// the layer shown, 12,5 kNm/m in every layer) by the model and the layer:
+// a plate's bottom and top faces "d" and "g", a bent shell's lower and
+// upper faces "(-)" and "(+)", a wall's and a shell's membrane state "X".
+TEST_F(Malarze, ReinforcementReadOutNamesTheFaceOfItsLayer) {
+  struct Przypadek {
+    std::int32_t typ;
+    bool gorne, tarczowy;
+    const char* poczatek;
+  };
+  const Przypadek przypadki[] = {
+      {9, false, false, "dX="},   {9, true, false, "gX="},    {10, false, false, "(-)X="},
+      {10, true, false, "(+)X="}, {10, false, true, "X="},    {8, false, false, "X="},
+  };
+  Wezly({{10, 10}, {90, 10}, {90, 90}, {10, 90}});
+  Plaskie({{1, 2, 3, 4, 0}});
+  Wyniki& w = Stan();
+  Zapisz("ZBO", std::vector<TZbrojenieObszaru>(1));
+  TZbrojeniePlyty z{};
+  z.Miejsce = 1;
+  for (double& m : z.Momenty) m = 12.5;
+  w.ZelbetPlyt.ZbrojenieWPunktach = {z};
+  w.Rysunek.SrodkiPlaskichEkranu = {{50, 50}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.poczatek);
+    w.NaglowekZadania.TypModelu = p.typ;
+    w.ZelbetPlyt.Menu.PlytaGX = p.gorne;
+    w.ZelbetPlyt.Menu.StanTarczowy = p.tarczowy;
+    TMiejsceOdczytu m{};
+    m.Rodzaj = p.typ == 8 || p.tarczowy ? kOdczytZbrojeniaTarczy : kOdczytZbrojeniaPlyty;
+    m.Element = 1;
+    w.Rysunek.MiejscaOdczytu = {m};
+    ui::RecordingCanvas c(200, 200);
+    RysujOdczytyZbrojeniaBezWarstwy(w, c, 200, 200);
+    std::vector<std::string> linie;
+    for (const std::string& t : c.Texts())
+      if (t.find("kNm/m") != std::string::npos) linie.push_back(t);
+    ASSERT_EQ(linie.size(), 1u);
+    EXPECT_EQ(linie[0].rfind(p.poczatek, 0), 0u) << linie[0];
+    EXPECT_EQ(linie[0].substr(std::string(p.poczatek).size(), 4), "12,5") << linie[0];
+  }
 }
 
 // On a list page (a picture under a printed list) the model marks its
