@@ -2,6 +2,7 @@
 // the links through which the computing code reaches the window.
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/wydruk_porady.h"
 
 #include "results/okno/animacja.h"
 #include "results/okno/grunt_okna.h"
@@ -556,6 +557,9 @@ void TFormWyniki::PolaczZeStanem(Wyniki& w) {
   w.OknoKomunikatow.ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
   w.OknoKomunikatow.ZapiszNaglowekZadania = [&w] { ZapiszNaglowekZadania(w); };
   w_.Sufler.ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+  w_.Sufler.DrukujOpis = [&w](const std::string& podpis, const std::vector<std::string>& linie) {
+    return DrukujOpisHasla(w, podpis, linie);
+  };
 }
 
 TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("TFormWyniki"), w_(w) {
@@ -619,6 +623,7 @@ TFormWyniki::~TFormWyniki() {
   w.OknoKomunikatow.ButtonZamknijKeyPress = nullptr;
   w.OknoKomunikatow.ZapiszNaglowekZadania = nullptr;
   w_.Sufler.ButtonZamknijKeyPress = nullptr;
+  w_.Sufler.DrukujOpis = nullptr;
 }
 
 void TFormWyniki::Przelacz(ui::MenuItem& pozycja, bool& przelacznik) {
