@@ -346,6 +346,9 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
       // The underlay's screen lines come with the view: placed again when
       // they have not been computed yet.
       if (pozycja == &PodkladCAD && w.Rysunek.Pokaz.PodkladCAD && w.Rysunek.LinieCADEkranu.empty()) OdswiezWidok(w);
+      // The edges switched off are freed: switched on again they are found
+      // anew for the fragment then shown.
+      if (pozycja == &PokazBrzegi && !w.Rysunek.Pokaz.PokazBrzegi) w.KrawedzieSwobodne.clear();
       // The support icons, the hinges and the hidden extents are kept in
       // the task header at once.
       if (pozycja == &PokazIkonyPodpor || pozycja == &PrzegubyPokaz || pozycja == &Gabaryty) {
