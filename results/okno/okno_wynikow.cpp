@@ -341,6 +341,9 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
     for (const auto& [p, h] : hasla)
       if (p == pozycja) haslo = h;
     pozycja->OnClick = [this, &w, pozycja = pozycja, przelacznik = przelacznik, haslo](ui::Component*) {
+      // The node icons belong to a running pick of the nodes of a plane,
+      // cylinder or cone fragment.
+      if (pozycja == &IkonyWezlow && Fragmenty && Fragmenty->WyborPunktowTrwa()) return;
       if (!haslo.empty() && w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, haslo);
       Przelacz(*pozycja, *przelacznik);
       // The underlay's screen lines come with the view: placed again when
