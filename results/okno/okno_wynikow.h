@@ -186,6 +186,10 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem PokazOdczytyWsp{&Wspolrzedne, "PokazOdczytyWsp", "Pokaż odczyty"};
   ui::MenuItem TylkoMarkery{&Wspolrzedne, "TylkoMarkery", "Tylko Markery"};
   ui::MenuItem SrodekLuku{&Wspolrzedne, "SrodekLuku", "Środek łuku"};
+  // The coordinate places kept in the task's .WSP (node numbers).
+  ui::MenuItem WspDoPliku{&Wspolrzedne, "WspDoPliku", "Zapisz do pliku"};
+  ui::MenuItem WspZPliku{&Wspolrzedne, "WspZPliku", "Czytaj z pliku"};
+  ui::MenuItem UsunPlikWsp{&Wspolrzedne, "UsunPlikWsp", "Usuń plik ze wsp."};
   ui::MenuItem MarkerElementu{&PopupMenuPokaz, "MarkerElementu", "Marker elementu"};
   ui::MenuItem PokazMarkerEl{&PopupMenuPokaz, "PokazMarkerEl", "Pokaż markery"};
   ui::MenuItem UsunMarkery{&PopupMenuPokaz, "UsunMarkery", "Usuń markery"};
@@ -748,7 +752,9 @@ class TFormWyniki : public ui::Form {
   // "Skala rzędnych" of the bar force or bar stress menu: the multiplier of
   // the layer's ordinates.
   void SkalaRzednychClick(bool naprezenia);
-  void UstawSkaleRzednych(double& K);
+  // The ordinate multiplier K in the scale dialog; `haslo` is the
+  // prompter's keyword of its "?".
+  void UstawSkaleRzednych(double& K, const std::string& haslo = "Widok/Skala");
   void PrzedzialPretowClick();
   // "Odczyt wartości" of the bar force and bar stress menus: the dialog
   // when "M" is down, then the pick of nodes or bars.
@@ -937,6 +943,11 @@ class TFormWyniki : public ui::Form {
   // picked by windows until "Zakończ" (wspolrzedne_okna.cpp).
   void PodlaczWspolrzedne();
   void CzytajWspClick();
+  void WspDoPlikuClick();
+  void WspZPlikuClick();
+  void UsunPlikWspClick();
+  // The items of "Współrzędne" offered by the read-outs and the file.
+  void UstawPozycjeWspolrzednych();
   bool MyszWspolrzednych(bool wDol, ui::MouseButton b, int x, int y);
   // "Środek łuku": every three nodes clicked add the centre of the circle
   // through them as a coordinate read-out, until "Zakończ".

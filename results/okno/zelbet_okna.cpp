@@ -1,6 +1,7 @@
 // The RC design button and the reinforcement menu of the results window.
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/zelbet_okna.h"
+#include "results/rysunki/malarze.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -560,6 +561,7 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   o.DialogDodajZelb = [this] { return PokazDodajZelb(w_); };
   o.Notka = [this] { Okno.NotkaClick(); };
   o.DialogZadajZelbBel = [this] { return PokazZadajZelbBel(w_); };
+  o.WypelnijWybrane = [this] { WypelnijWybraneElementy(w_, Okno.PaintBoxSzkic.Canvas()); };
   o.WidokMiejsca = [this] { return SpeedButtonPlyta.Down(); };
   o.KursorLegendy = [this] { Okno.PanelLegenda.SetCursor(ui::crHandPoint); };
   o.PowiekszenieJedenDoJeden = [this] { Okno.PowiekszenieJedenDoJeden(); };
@@ -620,6 +622,7 @@ ZelbetOkna::~ZelbetOkna() {
   o.DialogDodajZelb = nullptr;
   o.Notka = nullptr;
   o.DialogZadajZelbBel = nullptr;
+  o.WypelnijWybrane = nullptr;
   o.ListaAtrybutowPNB = nullptr;
   o.ListaAtrybutowPNEN = nullptr;
   o.ListaKombinacjiEN = nullptr;
