@@ -197,6 +197,9 @@ struct FragmentyOkna {
   // The fragment's button and status panel for a fragment shown ("napis").
   void OznaczFragment(const char* napis);
 
+  // The nodes of a plane, cylinder or cone fragment are being picked.
+  bool WyborPunktowTrwa() const { return WyborPunktow != PunktyFragmentu::Brak; }
+
  private:
   // The picture again over the shown part: maxima, zoom 1, scale, centre.
   void Odswiez();

@@ -107,9 +107,15 @@ void TFormWyniki::PodlaczMenuPretow() {
       Przelacz(*pozycja, w_.WarstwyPretow.Pokaz.*przelacznik);
       PaintBoxSzkicPaint();
     };
-  // The local axes of the bars over the picture.
+  // The local axes of the bars over the picture, all three of them when
+  // switched on.
   UkladyBelek.OnClick = [this](ui::Component*) {
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Pokaż/Układy prętowe");
     Przelacz(UkladyBelek, w_.WarstwyPretow.Pokaz.UkladyBelek);
+    if (UkladyBelek.Checked()) {
+      TylkoZBelek.SetChecked(false);
+      w_.WarstwyPretow.Pokaz.TylkoZBelek = false;
+    }
     PaintBoxSzkicPaint();
   };
   TylkoZBelek.OnClick = [this](ui::Component*) {

@@ -2,6 +2,7 @@
 // the links through which the computing code reaches the window.
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/wydruk_porady.h"
 
 #include "results/okno/animacja.h"
 #include "results/okno/grunt_okna.h"
@@ -341,11 +342,17 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
     for (const auto& [p, h] : hasla)
       if (p == pozycja) haslo = h;
     pozycja->OnClick = [this, &w, pozycja = pozycja, przelacznik = przelacznik, haslo](ui::Component*) {
+      // The node icons belong to a running pick of the nodes of a plane,
+      // cylinder or cone fragment.
+      if (pozycja == &IkonyWezlow && Fragmenty && Fragmenty->WyborPunktowTrwa()) return;
       if (!haslo.empty() && w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, haslo);
       Przelacz(*pozycja, *przelacznik);
       // The underlay's screen lines come with the view: placed again when
       // they have not been computed yet.
       if (pozycja == &PodkladCAD && w.Rysunek.Pokaz.PodkladCAD && w.Rysunek.LinieCADEkranu.empty()) OdswiezWidok(w);
+      // The edges switched off are freed: switched on again they are found
+      // anew for the fragment then shown.
+      if (pozycja == &PokazBrzegi && !w.Rysunek.Pokaz.PokazBrzegi) w.KrawedzieSwobodne.clear();
       // The support icons, the hinges and the hidden extents are kept in
       // the task header at once.
       if (pozycja == &PokazIkonyPodpor || pozycja == &PrzegubyPokaz || pozycja == &Gabaryty) {
@@ -557,6 +564,9 @@ void TFormWyniki::PolaczZeStanem(Wyniki& w) {
   w.OknoKomunikatow.ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
   w.OknoKomunikatow.ZapiszNaglowekZadania = [&w] { ZapiszNaglowekZadania(w); };
   w_.Sufler.ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+  w_.Sufler.DrukujOpis = [&w](const std::string& podpis, const std::vector<std::string>& linie) {
+    return DrukujOpisHasla(w, podpis, linie);
+  };
 }
 
 TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("TFormWyniki"), w_(w) {
@@ -620,6 +630,7 @@ TFormWyniki::~TFormWyniki() {
   w.OknoKomunikatow.ButtonZamknijKeyPress = nullptr;
   w.OknoKomunikatow.ZapiszNaglowekZadania = nullptr;
   w_.Sufler.ButtonZamknijKeyPress = nullptr;
+  w_.Sufler.DrukujOpis = nullptr;
 }
 
 void TFormWyniki::Przelacz(ui::MenuItem& pozycja, bool& przelacznik) {

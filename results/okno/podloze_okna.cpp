@@ -108,6 +108,10 @@ PodlozeOkna::PodlozeOkna(Wyniki& w, TFormWyniki& okno) : Okno(okno), Odp(okno, "
     w_.Plaskie.Menu.OdstepOpisowIzolinii = odstep;
     Okno.PaintBoxSzkicPaint();
   });
+  // The ordinate multiplier of the views, as for the other surface results.
+  Odp.Dodaj(nullptr, "SkalaOdp", "Skala..")->OnClick = [this](ui::Component*) {
+    Okno.UstawSkaleRzednych(w_.Rysunek.SkalaWidokow);
+  };
   // The read-outs of the pressures under picked plane elements.
   Odp.Dodaj(nullptr, "OdczytOdporu", "Odczyt wartości")->OnClick = [this](ui::Component*) {
     Okno.RozpocznijOdczytOdporu();
@@ -256,6 +260,7 @@ void PodlozeOkna::ZaznaczMenu() {
   Odp.Pozycja("OdczytOdporu")->SetVisible(powierzchnia || OdporWWezlach(w));
   Odp.Pozycja("PokazOdczytyOdp")->SetVisible(powierzchnia || OdporWWezlach(w));
   Odp.Pozycja("PokazOdczytyOdp")->SetChecked(m.PokazOdczytyOdp);
+  Odp.Pozycja("SkalaOdp")->SetVisible(m.Odpory == Prezentacja::Widoki);
   Odp.Pozycja("SredniOdp")->SetVisible(powierzchnia);
   Odp.Pozycja("SredniOdp")->SetChecked(m.SredniOdpor);
   Odp.Pozycja("Wypadkowa")->SetVisible(powierzchnia && w.NaglowekZadania.RodzajPodloza <= 3 && w.BiezacyWariant > 0 &&

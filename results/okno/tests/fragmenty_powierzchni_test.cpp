@@ -167,6 +167,21 @@ TEST_F(FragmentyPowierzchni, IkonyWezlowWyboru) {
   EXPECT_EQ(Ikony(), (std::set<int>{1, 2, 3, 7}));
 }
 
+// "Ikony węzłów" is ignored while the cylinder's nodes are picked: its
+// mark stays and the pick keeps offering every node; after the pick it
+// switches again.
+TEST_F(FragmentyPowierzchni, IkonyWezlowIgnoredDuringThePick) {
+  const bool przed = F().IkonyWezlow.Checked();
+  Menu(&FragmentyOkna::FragWalec);
+  F().IkonyWezlow.Click();
+  EXPECT_EQ(F().IkonyWezlow.Checked(), przed);
+  EXPECT_EQ(Stan().Rysunek.Pokaz.IkonyWezlow, przed);
+  EXPECT_EQ(Ikony().size(), 11u);
+  F().SpeedButtonZakoncz.Click();
+  F().IkonyWezlow.Click();
+  EXPECT_NE(F().IkonyWezlow.Checked(), przed);
+}
+
 // "D" during the cylinder pick opens the tolerance dialog; 0,05 m puts node
 // 7 (2,011 m from the axis) on the cylinder R = 2 m through nodes 1, 2, 3,
 // so the wing E5 (nodes 3, 7, 8, 6, all within 0,05 m of R) is kept with E1

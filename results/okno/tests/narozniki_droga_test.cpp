@@ -74,5 +74,27 @@ TEST_F(NaroznikiPowloki, TheCornerAngleAndSwitchDecideWhichFoldsAreDrawn) {
   }
 }
 
+// "[B] Brzegi" switched off frees the edges it found, so switched on again
+// it finds those of the fragment then shown: the whole 12 x 12 plate has
+// 4 · 12 free edges, its left half 12 + 12 + 2 · 6 = 36.
+TEST_F(NaroznikiPowloki, EdgesSwitchedOffAndOnAreThoseOfTheShownFragment) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  if (!f.PokazBrzegi.Checked()) f.PokazBrzegi.Click();
+  f.PaintBoxSzkicPaint();
+  EXPECT_EQ(w.KrawedzieSwobodne.size(), static_cast<std::size_t>(4 * kN));
+  // The left half alone, as a fragment leaves it.
+  for (double x = 0.25; x < kA; x += 0.5)
+    for (double y = 0.25; y < kA; y += 0.5)
+      w.WidocznePlaskie.at(static_cast<std::size_t>(ElementW(w, x, y) - 1)) = x < kA / 2 ? 1 : 0;
+  f.PokazBrzegi.Click();
+  EXPECT_FALSE(f.PokazBrzegi.Checked());
+  f.PokazBrzegi.Click();
+  f.PaintBoxSzkicPaint();
+  EXPECT_EQ(w.KrawedzieSwobodne.size(), static_cast<std::size_t>(3 * kN));
+}
+
 }  // namespace
 }  // namespace qd6::droga

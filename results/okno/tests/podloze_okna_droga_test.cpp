@@ -40,6 +40,7 @@
 #include "results/listy/okno_listy.h"
 #include "results/dialogi/mnozniki_grubosci.h"
 #include "results/okno/dialog_ekwiwalentu.h"
+#include "results/okno/dialogi_widoku.h"
 #include "results/okno/dialog_skladnikow_obwiedni.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/podloze_okna.h"
@@ -891,6 +892,48 @@ INSTANTIATE_TEST_SUITE_P(Przypadki, OdporyPowloki,
                                            PrzypadekOdporowPowloki{"ObaWybranePrety", true, true, 0, true, true, false, true},
                                            PrzypadekOdporowPowloki{"ObaBezWyboru", true, true, 2, true, false, false, false}),
                          [](const ::testing::TestParamInfo<PrzypadekOdporowPowloki>& i) { return std::string(i.param.nazwa); });
+
+// "Skala.." of the subgrade views (offered with "Widoki"): the uniform
+// pressure q lifts every node of the view by 40 px times the multiplier
+// (the ordinates are drawn at 40 px for the largest value); 2 typed in
+// "Skala rzędnych" lifts the middle node by 80 px instead of 40.
+TEST_F(PodlozeWOknie, TheScaleOfTheViewsMultipliesTheOrdinates) {
+  TFormWyniki& f = OtworzNaPodlozu(true);
+  f.SpeedButtonOdpory.Click();
+  EXPECT_FALSE(O().Odp.Pozycja("SkalaOdp")->Visible());
+  O().Odp.Pozycja("WidokiOdp")->Click();
+  ASSERT_TRUE(O().Odp.Pozycja("SkalaOdp")->Visible());
+  wyniki::Wyniki& w = wyniki::Stan();
+  const std::int32_t srodek = (kN / 2) * (kN + 1) + kN / 2 + 1;
+  auto uniesiony = [&](int o) {
+    const ui::TPoint q = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(srodek - 1));
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Polygon))
+      for (const ui::TPoint& p : op->Points)
+        if (p.X == q.X && p.Y == q.Y - o) return true;
+    return false;
+  };
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_TRUE(uniesiony(40));
+  EXPECT_FALSE(uniesiony(80));
+  const auto dalej = ui::App().ModalHandler;
+  int dialogi = 0;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* d = dynamic_cast<wyniki::TFormSkalaU*>(&forma);
+    if (!d) return dalej(forma);
+    ++dialogi;
+    d->EditSkala.SetText("2");
+    d->ButtonOk.Click();
+  };
+  O().Odp.Pozycja("SkalaOdp")->Click();
+  ui::App().ModalHandler = dalej;
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_DOUBLE_EQ(w.Rysunek.SkalaWidokow, 2);
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_TRUE(uniesiony(80));
+  EXPECT_FALSE(uniesiony(40));
+}
 
 // The equivalent Winkler coefficient of the rigidly settling plate is the
 // subsoil's own, min(q, 10 kPa) / w = 10 / 0,5 = 20 MPa/m, under every

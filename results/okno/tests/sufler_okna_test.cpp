@@ -11,6 +11,8 @@
 #include "platform/kodowanie.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"
+#include "testy_wsparcie/strony_pdf.h"
+#include "ui/printer.h"
 
 namespace qd6::wyniki::test {
 namespace {
@@ -93,6 +95,50 @@ TEST_F(SuflerOkna, SwitchingThePrompterOffAndOnOffersEveryEntryAgain) {
   f->PokazSuflera.Click();
   EXPECT_TRUE(f->SpeedButtonHelp.Down());
   EXPECT_EQ(OtworzPorady(*f, nullptr), (std::vector<std::string>{"Sufler: Pokaż/Suflera"}));
+}
+
+// "Drukuj" of a description window: "Nie" to "Czy wydrukować opis tej
+// opcji" prints nothing and leaves the button enabled; "Tak" prints one
+// page with the window's caption and the description's lines, disables
+// the button, and the task keeps its own lines a page.
+TEST_F(SuflerOkna, DrukujPrintsTheShownDescription) {
+  auto f = OtworzZSuflerem();
+  ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PRINTER", "HP4L", false));
+  ui::Printer& p = ui::GetPrinter();
+  const fs::path pdf = folder_ / "porada.pdf";
+  p.FileName = pdf.string();
+  p.SetResolution(100);
+  Stan().NaglowekZadania.LiniiNaStronie = 40;
+  bool przed = false, po = false;
+  obslugaOkna = [&](ui::Form& form) {
+    auto* h = dynamic_cast<TFormHelp*>(&form);
+    if (!h) return;
+    przed = h->SpeedButtonDruk.Enabled();
+    h->SpeedButtonDruk.Click();
+    po = h->SpeedButtonDruk.Enabled();
+    h->ButtonOk.Click();
+  };
+  odpowiedzi = {false};  // "Nie"
+  PokazOpisHasla(Stan().Sufler, 2, "Ugięcia/Lista");
+  EXPECT_TRUE(przed);
+  EXPECT_TRUE(po);
+  EXPECT_TRUE(BylaWiadomosc("Czy wydrukować opis tej opcji"));
+  EXPECT_FALSE(fs::exists(pdf));
+
+  odpowiedzi = {true};  // "Tak"
+  PokazOpisHasla(Stan().Sufler, 2, "Ugięcia/Lista");
+  obslugaOkna = nullptr;
+  EXPECT_FALSE(po);
+  EXPECT_FALSE(p.Printing());
+  p.FileName.clear();
+  ASSERT_TRUE(fs::exists(pdf));
+  EXPECT_EQ(testy::StronyPdf(pdf), 1);
+  const std::string tekst = testy::TekstPdf(pdf);
+  if (!tekst.empty()) {
+    EXPECT_NE(tekst.find("Porada: Ugięcia/Lista"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("Lista ugięć"), std::string::npos) << tekst;
+  }
+  EXPECT_EQ(Stan().NaglowekZadania.LiniiNaStronie, 40);
 }
 
 }  // namespace

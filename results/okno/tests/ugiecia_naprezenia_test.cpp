@@ -516,7 +516,8 @@ TEST_F(UgieciaNaprezenia, StressLayerOfATruncatedBarResultFileSaysSoAndChangesNo
 // "[V] Układy wsp.prętów" draws the local axes of every bar at its middle:
 // x` along the bar from its first node (the left column 1-2 upwards, the
 // beam 2-3 to the right), 20 pixels long; the axis seen end-on of a plane
-// frame gets a cross and no letter. "Tylko osie y`z` prętów" leaves x` out.
+// frame gets a cross and no letter. "Tylko osie y`z` prętów" leaves x` out;
+// "[V]" switched on again shows all three.
 TEST_F(UgieciaNaprezenia, LocalAxesOfBarsFollowTheirItems) {
   Rozwiaz("Osie", {{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 0}}, {{1, 2}, {2, 3}, {3, 4}},
           {{1, {1, 1, 1}}, {4, {1, 1, 1}}});
@@ -554,6 +555,12 @@ TEST_F(UgieciaNaprezenia, LocalAxesOfBarsFollowTheirItems) {
   f->UkladyBelek.Click();
   EXPECT_FALSE(f->UkladyBelek.Checked());
   EXPECT_EQ(ile("y`") + ile("z`"), 0) << c.Listing();
+  // Switched on again it shows all three axes, the y`z` restriction gone.
+  c.Clear();
+  f->UkladyBelek.Click();
+  EXPECT_FALSE(f->TylkoZBelek.Checked());
+  EXPECT_EQ(ile(x), 3) << c.Listing();
+  EXPECT_EQ(ile("y`") + ile("z`"), 3) << c.Listing();
 }
 
 // The reaction menu on the portal frame with the square section: its feet
