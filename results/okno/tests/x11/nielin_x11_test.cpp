@@ -97,9 +97,9 @@ class NielinX11 : public DrogaStali {
 TEST_F(NielinX11, NielinIterOffersBothAnalysesAndTheWindowAnswersAfterTheDialog) {
   ASSERT_NO_FATAL_FAILURE(RamaPortalowa({Sila(2, {5, 0, -200}), Sila(3, {5, 0, -200})}));
   f_ = OtworzOkno(folder_);
-  ASSERT_TRUE(ui::testy::Czekaj([&] { return OknoX(*f_) != 0; }));
+  ASSERT_TRUE(ui::testy::Czekaj([&] { return ui::testy::OknoX(*f_) != 0; }));
   ui::testy::Czekaj([] { return false; }, 300);
-  okno_ = OknoX(*f_);
+  okno_ = ui::testy::OknoX(*f_);
   ASSERT_NO_FATAL_FAILURE(Kliknij(f_->SpeedButtonMenu));
   ASSERT_TRUE(f_->SpeedButtonMenu.Down());
   ASSERT_TRUE(f_->SpeedButtonNielin.Visible());
