@@ -11,12 +11,8 @@
 #include <thread>
 
 #include "results/okno/dialog_przedzialu.h"
-#include "results/okno/tests/menu_qt.h"
-#include "results/okno/tests/plyta_w_oknie.h"
-#include "results/okno/tests/x11/klik_okna.h"
+#include "results/okno/tests/x11/plyta_w_oknie_x11.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
-#include "ui/qt/canvas_app.h"
-#include "ui/qt/okna.h"
 #include "ui/qt/tests/x11/serwer_x.h"
 
 namespace qd6::droga {
@@ -24,23 +20,7 @@ namespace {
 
 using namespace ui::testy;
 
-class PrzedzialMapyX11 : public PlytaWOknie {
- protected:
-  void SetUp() override {
-    PlytaWOknie::SetUp();
-    const std::string& blad = SerwerX();
-    ASSERT_TRUE(blad.empty()) << blad;
-    ::setenv("QD6_UI", "qt", 1);
-    ui::App().SetBackend(ui::qt::MakeQtBackend());
-  }
-  void TearDown() override {
-    okno.reset();
-    ui::App().SetBackend(ui::MakeHeadlessBackend());
-    PlytaWOknie::TearDown();
-  }
-  void Kliknij(ui::Control& c, ui::TPoint obok = {0, 0}) { wyniki::testy::KliknijWOknie(*okno, c, obok); }
-  wyniki::testy::OdpowiedziMenuQt menu_;
-};
+using PrzedzialMapyX11 = PlytaWOknieX11;
 
 TEST_F(PrzedzialMapyX11, TheTypedRangeKeepsTheElementsInIt) {
   ASSERT_NO_FATAL_FAILURE(BelkaSciana(6, 1, 0.2, 25, 12, 2));
