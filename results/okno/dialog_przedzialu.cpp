@@ -75,7 +75,7 @@ TFormOd_do::TFormOd_do(const Wyniki& w, double maksimum, double minimum, double 
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
   // A key in a bound ticks "Od - do"; Enter ends the number.
   for (ui::Edit* e : {&EditMax, &EditMin})
-    e->OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    e->OnKeyPress = [this, e](ui::Component*, ui::KeyChar& k) {
       if (k == '\r') {
         k = 0;
         LabelEnter.SetVisible(false);
@@ -83,7 +83,12 @@ TFormOd_do::TFormOd_do(const Wyniki& w, double maksimum, double minimum, double 
         ButtonOK.SetFocus();
         return;
       }
-      if (!RadioButtonOdDo.Checked()) RadioButtonOdDo.SetChecked(true);
+      // The range button's click gives the focus to "OK"; the typing goes
+      // on in the bound.
+      if (!RadioButtonOdDo.Checked()) {
+        RadioButtonOdDo.SetChecked(true);
+        e->SetFocus();
+      }
       FiltrujZnakLiczby(false, true, k);
       LabelEnter.SetVisible(true);
       Uloz();

@@ -113,7 +113,7 @@ TFormSkalaU::TFormSkalaU(Wyniki& w) : Form("TFormSkalaU") {
   Label3.SetCaption("wariantów");
   Label3.SetBounds(146, 38, 62, 13);
   LabelEnter.SetCaption("Zakończ Enter");
-  LabelEnter.SetBounds(130, 60, 100, 13);
+  LabelEnter.SetBounds(130, 62, 80, 13);
   LabelEnter.SetVisible(false);
   // A pair of arrows at x with its hint and the labels of its two senses
   // at (xe, ye) and below.

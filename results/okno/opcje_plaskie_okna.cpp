@@ -103,6 +103,8 @@ void PowierzchnieOkna::DodajOpcjeWarstw() {
       Okno.OpiszWariant();
     };
   }
+  // "Przedział.." of the stress map and its numbers.
+  Sig.Dodaj(nullptr, "PrzedzialSigP", "Przedział..")->OnClick = [this](ui::Component*) { PrzedzialMapy(); };
 
   // "Wiodąca" of the moment and stress envelopes: the leading component is
   // kept in the task header; the envelope is made again with it.
@@ -201,6 +203,7 @@ void PowierzchnieOkna::UstawOpcjeWarstwy(MenuWarstwyPlaskiej& m) {
   for (const char* n : {"SkalaMom", "SkalaTar", "SkalaT", "SkalaSig"}) ustaw(n, pelne && pr == Prezentacja::Widoki, false);
   for (const char* n : {"MnoznikMom", "MnoznikTar", "MnoznikT", "MnoznikSig"})
     ustaw(n, pelne && pr == Prezentacja::Liczby, false);
+  ustaw("PrzedzialSigP", pelne && (pr == Prezentacja::Mapy || pr == Prezentacja::Liczby), false);
   const bool obwiednia = w.BiezacyWariant <= 0;
   ustaw("WgCzegoMom", obwiednia && pelne, false);
   ustaw("WgCzegoTar", obwiednia && pelne, false);

@@ -215,6 +215,8 @@ struct PowierzchnieOkna {
   // added once; their visibility and checks by the state.
   void DodajOpcjeWarstw();
   void UstawOpcjeWarstwy(MenuWarstwyPlaskiej& m);
+  // "Przedział.." of the stress map (przedzial_mapy_okna.cpp).
+  void PrzedzialMapy();
   void WiodacaClick(MenuWarstwyPlaskiej& m, int bajt, int kod, const std::string& haslo);
   // The menus and panels, built once in this order.
   void Zbuduj();

@@ -1,7 +1,8 @@
 #pragma once
-// A user's real left click on a control of a shown window, and the event
-// loop turned a little after it so that what the click opened or changed
-// has happened.
+// A user's real left click on a control of a shown window, `obok` pixels
+// off its middle, and the event loop turned a little after it so that what
+// the click opened or changed has happened. (A second click on the same
+// spot needs an offset: the pointer must move for the click to be sent.)
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,8 +12,10 @@
 
 namespace qd6::wyniki::testy {
 
-inline void KliknijWOknie(ui::Form& okno, ui::Control& c) {
-  const ui::TPoint p = ui::testy::Srodek(c);
+inline void KliknijWOknie(ui::Form& okno, ui::Control& c, ui::TPoint obok = {0, 0}) {
+  ui::TPoint p = ui::testy::Srodek(c);
+  p.X += obok.X;
+  p.Y += obok.Y;
   const unsigned long o = ui::testy::OknoX(okno);
   ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
     u.Aktywuj(o);

@@ -13,11 +13,7 @@
 
 #include "common/plik_tekstowy.h"
 #include "results/dialogi/obciazenie_ciagle.h"
-#include "results/okno/tests/menu_qt.h"
-#include "results/okno/tests/plyta_w_oknie.h"
-#include "ui/qt/canvas_app.h"
-#include "ui/qt/okna.h"
-#include "results/okno/tests/x11/klik_okna.h"
+#include "results/okno/tests/x11/plyta_w_oknie_x11.h"
 #include "ui/qt/tests/x11/serwer_x.h"
 
 namespace qd6::droga {
@@ -25,23 +21,7 @@ namespace {
 
 using namespace ui::testy;
 
-class PowierzchniaWplywuX11 : public PlytaWOknie {
- protected:
-  void SetUp() override {
-    PlytaWOknie::SetUp();
-    const std::string& blad = SerwerX();
-    ASSERT_TRUE(blad.empty()) << blad;
-    ::setenv("QD6_UI", "qt", 1);
-    ui::App().SetBackend(ui::qt::MakeQtBackend());
-  }
-  void TearDown() override {
-    okno.reset();
-    ui::App().SetBackend(ui::MakeHeadlessBackend());
-    PlytaWOknie::TearDown();
-  }
-  void Kliknij(ui::Control& c) { wyniki::testy::KliknijWOknie(*okno, c); }
-  wyniki::testy::OdpowiedziMenuQt menu_;
-};
+using PowierzchniaWplywuX11 = PlytaWOknieX11;
 
 TEST_F(PowierzchniaWplywuX11, TheTypedLoadGoesToBothFiles) {
   Otworz();
