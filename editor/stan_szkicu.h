@@ -11,6 +11,7 @@
 
 #include "common/podpis_rysunku.h"
 #include "common/rekord.h"
+#include "common/wzory_rastrow.h"
 #include "editor/okno/rysunek_rozkladu.h"
 #include "editor/okno/podpory/rysunek_typu_podpory.h"
 #include "ui/canvas.h"
@@ -117,6 +118,9 @@ struct StanRysunku {
   bool SiatkaWybor = false;       // "Siatka"
   bool KursorReki = false;        // the view is being dragged
   bool Kolorowa = false;          // PRINTER Kolorowa: colour on pictures and prints
+  // The hatch patterns of maps on paper, read once a run (a cache the
+  // painters fill, which take the state read-only).
+  mutable WzoryRastrow WzoryMap;
   bool PokazMat = false, MapaMat = false, PokazGrubosci = false, KoloryG = false, PokazPrz = false;
   bool SlupkiG = false;  // "Słupki" of the thickness display (when "Kolory" is not ticked)
   // The thicknesses of double elements shown: 0 of all elements, 1 of the

@@ -370,8 +370,10 @@ void TFormListaKolumn::SpeedButtonDrukClick() {
   TabelaWydruku t;
   t.Podpis = Caption();
   if (bufor_) {
-    // The buffer's lines as they stand, with no column headings.
+    // The buffer's lines as they stand, with no column headings; those
+    // that begin without a blank in bold.
     for (const std::string& l : ListBox1.Items()) t.Linie.push_back(l);
+    t.GrubeBezOdstepu = true;
     DrukujListe(*e_, t);
     ButtonOK.SetFocus();
     return;

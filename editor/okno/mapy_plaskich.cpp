@@ -12,12 +12,14 @@
 #include "common/bufor_listy.h"
 #include "common/liczby.h"
 #include "editor/edytor.h"
+#include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/legenda.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/opisy_jezyka.h"
 #include "common/zadanie_pliki.h"
 #include "editor/stan_szkicu.h"
+#include "platform/instalacja.h"
 
 namespace qd6::edytor {
 
@@ -523,6 +525,16 @@ void RysujMapeWartosciWezlow(ui::Canvas& c, Edytor& e, const std::map<std::int32
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Style = ui::psSolid;
   c.Pen.Width = 1;
+  // On paper with "Rastry" and not in colour each band is filled with its
+  // pattern (band k with pattern k) and outlined black.
+  const bool rastry = r.CelRysunku != 0 && r.Podpis.Rastry && !r.Kolorowa;
+  const std::string folderWzorow = platform::DataFolderOf(e.Obliczenia.FolderProgramu);
+  auto pasmoPedzlem = [&](int b) {
+    c.Brush.Style = ui::bsSolid;
+    c.Brush.Color = r.SkalaKolorow[kolory[b]];
+    c.Brush.Bitmap = rastry ? &WzorRastra(r.WzoryMap, folderWzorow, b + 1) : nullptr;
+    c.Pen.Color = rastry ? ui::clBlack : c.Brush.Color;
+  };
   for (const auto& [d, n] : elementy) {
     const std::vector<std::int32_t> nn = Narozniki(e.ElementyPlaskie[n - 1]);
     const bool zero = std::any_of(nn.begin(), nn.end(), [&](std::int32_t w) { return wartosc(w) == 0; });
@@ -531,6 +543,7 @@ void RysujMapeWartosciWezlow(ui::Canvas& c, Edytor& e, const std::map<std::int32
       c.Pen.Color = r.KolorGranatowy;
       c.Brush.Style = ui::bsSolid;
       c.Brush.Color = r.KolorTla;
+      c.Brush.Bitmap = nullptr;
       c.Polygon(ZarysPlaskiego(e, n));
       continue;
     }
@@ -546,8 +559,7 @@ void RysujMapeWartosciWezlow(ui::Canvas& c, Edytor& e, const std::map<std::int32
       const PunktWartosci t[3] = {punkt(0), punkt(k), punkt(k + 1)};
       const double lo = std::min({t[0].v, t[1].v, t[2].v}), hi = std::max({t[0].v, t[1].v, t[2].v});
       int b = pasmo(lo);
-      c.Brush.Style = ui::bsSolid;
-      c.Pen.Color = c.Brush.Color = r.SkalaKolorow[kolory[b]];
+      pasmoPedzlem(b);
       c.Polygon({{static_cast<int>(t[0].x), static_cast<int>(t[0].y)},
                  {static_cast<int>(t[1].x), static_cast<int>(t[1].y)},
                  {static_cast<int>(t[2].x), static_cast<int>(t[2].y)}});
@@ -555,11 +567,12 @@ void RysujMapeWartosciWezlow(ui::Canvas& c, Edytor& e, const std::map<std::int32
       for (; b < 9 && granice[b + 1] < hi; ++b) {
         const std::vector<ui::TPoint> czesc = CzescPowyzej(t, granice[b + 1]);
         if (czesc.size() < 3) continue;
-        c.Pen.Color = c.Brush.Color = r.SkalaKolorow[kolory[b + 1]];
+        pasmoPedzlem(b + 1);
         c.Polygon(czesc);
       }
     }
   }
+  c.Brush.Bitmap = nullptr;
   c.Brush.Style = ui::bsClear;
   if (r.PokazBrzegi) {
     c.Pen.Color = r.KolorSrebrny;

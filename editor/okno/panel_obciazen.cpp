@@ -252,10 +252,15 @@ void PanelObciazen::PokazPrzyciski() {
   // A case with field or moving forces edits them through this button.
   const bool polowe = obciazenia::MaSilyPolowe(e_), ruchome = obciazenia::MaSilyRuchome(e_);
   if (polowe || ruchome) ustaw(SpeedButtonObroty, true, true);
-  SpeedButtonObroty.SetCaption(polowe ? "Siły polowe" : ruchome ? "Ruchome" : "Obroty");
-  SpeedButtonObroty.SetHint(polowe    ? "Edycja sił polowych"
-                            : ruchome ? "Edycja sił ruchomych"
-                                      : "Obciążenie siłami masowymi ruchu obrotowego");
+  // In a plate a case of point forces, edge loads or pressures, without
+  // field or unit forces, writes its loads to a text file through it.
+  zapisObciazen_ = typ == 9 && !polowe && !ruchome && !TrzymaObroty(e_) && sch.SilyJednostkowe == 0 &&
+                   (TrzymaSily(e_) || TrzymaLiniowe(e_) || TrzymaCiagle(e_));
+  SpeedButtonObroty.SetCaption(polowe ? "Siły polowe" : ruchome ? "Ruchome" : zapisObciazen_ ? "Zapisz" : "Obroty");
+  SpeedButtonObroty.SetHint(polowe           ? "Edycja sił polowych"
+                            : ruchome        ? "Edycja sił ruchomych"
+                            : zapisObciazen_ ? "Zapisanie obciążenia do pliku tekstowego"
+                                             : "Obciążenie siłami masowymi ruchu obrotowego");
   // "Zmień obc." while the case is only shown (it is then edited),
   // "Struktura" while an existing case is edited (the per-case supports,
   // subgrade and structure), "Takie samo" while a new one is entered (the
@@ -483,8 +488,10 @@ void PanelObciazen::LabelSzkody() { MenuPrzyKursorze(okno_.PopupMenuSzkody); }
 
 // "Obroty": a case that turns already offers its menu, another defines.
 void PanelObciazen::LabelSilyObr() {
+  // "Zapisz": the case's description dialog, which writes its loads.
+  if (zapisObciazen_) LabelOpisObc();
   // A case only shown shows its data.
-  if (TylkoPokazObciazen(e_)) ZadajSilyObrotowe(okno_, e_, false);
+  else if (TylkoPokazObciazen(e_)) ZadajSilyObrotowe(okno_, e_, false);
   else if (TrzymaObroty(e_)) MenuPrzyKursorze(PopupMenuObrot);
   else ZadajSilyObrotowe(okno_, e_, true);
 }

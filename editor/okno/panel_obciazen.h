@@ -87,6 +87,8 @@ class PanelObciazen {
   void PrzywrocPanel();
   TFormDane& okno_;
   Edytor& e_;
+  // "Obroty" reads "Zapisz": it writes the case's loads to a text file.
+  bool zapisObciazen_ = false;
 };
 
 }  // namespace qd6::edytor

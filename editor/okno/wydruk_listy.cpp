@@ -226,7 +226,10 @@ bool DrukujListe(Edytor& e, const TabelaWydruku& t) {
   if (ok)
     ok = druk.Linia("", "Times New Roman") && druk.Linia(t.Podpis, "Times New Roman") &&
          druk.Linia("", "Times New Roman") && druk.Linia(t.NaglowekTabeli, "Courier New", true);
-  for (std::size_t i = 0; ok && i < t.Linie.size(); ++i) ok = druk.Linia(t.Linie[i]);
+  for (std::size_t i = 0; ok && i < t.Linie.size(); ++i) {
+    const std::string& l = t.Linie[i];
+    ok = druk.Linia(l, "Courier New", t.GrubeBezOdstepu && !l.empty() && l.front() != ' ');
+  }
   // The page ends unless the next print goes on on it; the task keeps the
   // page number also when the lines failed half way.
   if (h.BezNowejStrony == 0 && p.Printing()) {

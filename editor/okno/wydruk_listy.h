@@ -48,6 +48,9 @@ struct TabelaWydruku {
   std::string NaglowekStrony;
   std::string NaglowekTabeli;
   std::vector<std::string> Linie;
+  // A line that begins without a blank is printed bold (the list buffer's
+  // headings).
+  bool GrubeBezOdstepu = false;
 };
 
 // The heading line of a print: each heading that is not empty padded on the

@@ -1,10 +1,7 @@
 #pragma once
 // The fill patterns of printed maps: a picture printed or saved with
-// "Rastry" fills each value class with a pattern in place of its colour.
-// Pattern n is the bitmap BMP/Wz<n>.BMP of the program folder; where that
-// file is missing the print takes a built-in pattern of the same number,
-// a grey of n·64/21 black pixels in 64 spread by an ordered dither, so
-// that the classes still read darker as their number grows.
+// "Rastry" fills each value class with a pattern in place of its colour,
+// the patterns of the program folder (common/wzory_rastrow.h).
 #include "results/wyniki.h"
 #include "ui/bitmap.h"
 

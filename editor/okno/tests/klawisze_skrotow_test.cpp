@@ -15,6 +15,9 @@
 #include "editor/okno/klawisze_skrotow.h"
 #include "editor/okno/lista_kolumn.h"
 #include "ui/clipboard.h"
+#include "ui/printer.h"
+#include "editor/okno/wydruk_listy.h"
+#include "testy_wsparcie/strony_pdf.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/przekroje/przekroje_okna.h"
@@ -300,6 +303,45 @@ TEST_F(KlawiszeSkrotow, DigitsOf3_19And63OpenTheirWindows) {
 // Without assignments the list has exactly 29 lines.
 TEST_F(KlawiszeSkrotow, ListWithoutAssignmentsHas29Lines) {
   EXPECT_EQ(ListaKlawiszySkrotow(4, TKlawiszeCyfrowe{}).size(), 29u);
+}
+
+// The list buffer's window prints a line that begins without a blank in
+// bold and the others regular: a buffer of one heading and one indented
+// line gives the bold fixed-pitch face in the printed file, one of indented
+// lines only does not.
+TEST_F(KlawiszeSkrotow, BufferLinesWithoutALeadingBlankArePrintedBold) {
+  auto f = OtworzRame();
+  auto pogrubione = [&](const std::vector<std::string>& linie) {
+    const fs::path pdf = folder_ / "wydruk.pdf";
+    fs::remove(pdf);
+    // The printer of the run writes into this test's folder.
+    ui::GetPrinter().Folder = folder_.string();
+    ui::App().ModalHandler = [](ui::Form& d) {
+      if (auto* n = dynamic_cast<TFormNumerStr*>(&d)) n->ButtonOK.Click();
+    };
+    {
+      std::vector<std::vector<std::string>> wiersze;
+      for (const std::string& l : linie) wiersze.push_back({l});
+      TFormListaKolumn d("TFormListaSt", "Klawisze skrótów", {}, wiersze, std::vector<bool>(wiersze.size(), true));
+      d.UstawBufor(E());
+      d.SpeedButtonDruk.Click();
+    }
+    ui::App().ModalHandler = nullptr;
+    ZakonczWydrukList(E());
+    EXPECT_TRUE(fs::exists(pdf));
+    bool gruba = false;
+    std::string nazwy;
+    for (const testy::CzcionkaPdf& c : testy::CzcionkiPdf(pdf)) {
+      nazwy += c.nazwa + " ";
+      const bool stala = c.nazwa.find("Mono") != std::string::npos || c.nazwa.find("Cour") != std::string::npos;
+      gruba = gruba || (stala && c.nazwa.find("Bold") != std::string::npos);
+    }
+    return std::make_pair(gruba, nazwy);
+  };
+  const auto z = pogrubione({"Dla ram i krat", " A - podkład CAD"});
+  EXPECT_TRUE(z.first) << z.second;
+  const auto bez = pogrubione({" Dla ram i krat", " A - podkład CAD"});
+  EXPECT_FALSE(bez.first) << bez.second;
 }
 
 }  // namespace

@@ -459,5 +459,47 @@ TEST_F(SilyZPliku, FieldForcesInsideTheModelWrittenAsText) {
   EXPECT_EQ(linie, oczekiwane);
 }
 
+// In a plate a case of point forces without field or unit forces shows the
+// load panel's "Obroty" button as "Zapisz": its click is the case
+// description's "Słowny opis schematu", whose "Zapisz do pliku" writes the
+// description (at the scale 1 without it) and the force of 10 kN down at
+// node 3 (0,5; 1) as line 1 of case 1.
+TEST_F(SilyZPliku, PlatesSaveButtonWritesTheCasesLoads) {
+  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {1, 0, 0}, {0.5, 1, 0}, {0.5, -1, 0}},
+                                         {}, {1, 2}));
+  TElementPlaski a{}, b{};
+  a.Wezly[0] = 1, a.Wezly[1] = 2, a.Wezly[2] = 3, a.Material = 1;
+  b.Wezly[0] = 2, b.Wezly[1] = 1, b.Wezly[2] = 4, b.Material = 1;
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(std::vector<TElementPlaski>{a, b}), StanPliku::Ok);
+  TNaglowekZadania h = NaglowekZPliku();
+  h.TypModelu = TypModeluZadania::Plyta;
+  h.LiczbaPlaskich = 2;
+  h.LiczbaPretow = 0;
+  h.OczkoX = h.OczkoY = 0.5f;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  TSilaSkupiona f{};
+  f.Wezel = 3, f.Schemat = 1, f.P[2] = -10;
+  ASSERT_EQ(E().Pliki().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{f}), StanPliku::Ok);
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  war.resize(1);
+  war[0].SilySkupione = 1;
+  ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  const std::string cel = (folder_ / "Schemat_1.TXT").string();
+  const std::string o = "TFormOpis.";
+  ASSERT_EQ(UruchomEdytor(std::string(kOtworz) + "set TFormDane.SpeedButtonObc 1\n"
+                          "click TFormDane.SpeedButtonObroty\nexpect " + o + "EditSchemat Schemat_1\nset " + o +
+                          "EditOpis Siła\nclick " + o + "SpeedButtonZapisz\nfile " + o + "SaveDialog " + cel + "\n"
+                          "answer \"Obciążenia zapisane do pliku:\" OK\nclick TFormDane.ButtonKoniecObc\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  std::vector<std::string> linie;
+  ASSERT_TRUE(CzytajPlikTekstowy(cel, linie));
+  EXPECT_EQ(linie, (std::vector<std::string>{
+                       "Siła",
+                       "    1    1          0,5         1       0,0            0,0            0,0            -10"}));
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

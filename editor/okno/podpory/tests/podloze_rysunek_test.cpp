@@ -19,6 +19,13 @@
 #include "editor/okno/podpory/rysunek_podloza.h"
 #include "editor/okno/podpory/tests/okno_podpor_test.h"
 #include "ui/canvas_recording.h"
+#include "ui/bitmap.h"
+#include "common/okno_podpisu.h"
+#include "editor/obliczenia/obliczenia.h"
+
+#include <QImage>
+#include <algorithm>
+#include <filesystem>
 
 namespace qd6::edytor::test {
 namespace {
@@ -101,7 +108,32 @@ TEST_F(OknoPodpor, BarsOnTheSubgradeCarryArrowsByTheirStiffness) {
 // element 2 by 30 pixels (their top outlines, drawn with a 2-pixel pen);
 // "Kreski" joins the centre of each element on the subgrade with its four
 // corners and leaves the others alone; the choice is kept as MAIN "Grunt".
-class PodlozePlyty : public PlytaNaSlupach {};
+class PodlozePlyty : public PlytaNaSlupach {
+ protected:
+  // Layered springs of 10 MPa/m at every node but the centre (1, 1), which
+  // gets `srodek` kPa/m.
+  void Warstwy(double srodek) {
+    std::vector<TWarstwaPodloza> wgr;
+    for (std::int32_t w = 1; w <= E().LiczbaWezlow(); ++w) {
+      const TWezel& p = E().WspolrzedneWezlow[w - 1];
+      TWarstwaPodloza r{};
+      r.Wezel = w, r.Pole = 1;
+      r.Sztywnosc = (p.x == 1 && p.y == 1) ? srodek : 10000;
+      wgr.push_back(r);
+    }
+    ASSERT_EQ(PlikZadania((folder_ / "Test.WGR").string(), sizeof(TWarstwaPodloza)).ZapiszWszystkie(wgr),
+              StanPliku::Ok);
+  }
+  // A layered subsoil "Warstwy" with the centre at 20 MPa/m.
+  void PodlozeWarstwowe() {
+    TPodloze t{};
+    t.Opis.Ustaw("Warstwy"), t.Numer = 1;
+    ASSERT_EQ(E().Pliki().TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Warstwy(20000));
+    E().Naglowek().RodzajPodloza = 1;
+    ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
+  }
+};
 
 TEST_F(PodlozePlyty, DisplayChosenInTheMenuDrawsTheElementsValues) {
   PlikiZadania& pl = E().Pliki();
@@ -365,25 +397,7 @@ TEST(MapaWartosciWezlow, BoundsAndColoursByTheSignsOfTheValues) {
 // top band's the part next to the centre); springs all equal give "Stała
 // wartość= " and no fill.
 TEST_F(PodlozePlyty, LayeredSpringsAsAColourMap) {
-  PlikiZadania& pl = E().Pliki();
-  TPodloze t{};
-  t.Opis.Ustaw("Warstwy"), t.Numer = 1;
-  ASSERT_EQ(pl.TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
-  auto zapisz = [&](double srodek) {
-    std::vector<TWarstwaPodloza> wgr;
-    for (std::int32_t w = 1; w <= E().LiczbaWezlow(); ++w) {
-      const TWezel& p = E().WspolrzedneWezlow[w - 1];
-      TWarstwaPodloza r{};
-      r.Wezel = w, r.Pole = 1;
-      r.Sztywnosc = (p.x == 1 && p.y == 1) ? srodek : 10000;
-      wgr.push_back(r);
-    }
-    ASSERT_EQ(PlikZadania((folder_ / "Test.WGR").string(), sizeof(TWarstwaPodloza)).ZapiszWszystkie(wgr),
-              StanPliku::Ok);
-  };
-  ASSERT_NO_FATAL_FAILURE(zapisz(20000));
-  E().Naglowek().RodzajPodloza = 1;
-  ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
+  ASSERT_NO_FATAL_FAILURE(PodlozeWarstwowe());
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   OknoPodloza& p = f.Podpory->Podloze;
@@ -411,7 +425,7 @@ TEST_F(PodlozePlyty, LayeredSpringsAsAColourMap) {
   for (int k = 0; k < 10; ++k) EXPECT_EQ(l.PanelK[k]->GetColor(), skala[11 + k]) << "box " << k + 1;
   EXPECT_EQ(l.PanelK[10]->GetColor(), skala[20]);
   EXPECT_FALSE(l.PanelK[11]->Visible());
-  ASSERT_NO_FATAL_FAILURE(zapisz(10000));
+  ASSERT_NO_FATAL_FAILURE(Warstwy(10000));
   c.Clear();
   f.Przerysuj();
   const ui::DrawOp* stala = nullptr;
@@ -419,6 +433,74 @@ TEST_F(PodlozePlyty, LayeredSpringsAsAColourMap) {
     if (t.rfind("Stała wartość= ", 0) == 0) stala = c.FindText(t);
   EXPECT_NE(stala, nullptr);
   EXPECT_FALSE(f.PanelLegenda.Visible()) << "no legend for equal values";
+}
+
+// The layered springs' map saved as a PCX picture (black and white, which
+// always hatches): each band is filled with its pattern, outlined black.
+// On the left edge's strip x < 0,1 m of the 2 x 2 m plate the springs stay
+// below 11 MPa/m (10 + 10·x in the triangle of the corner nodes (0, 0),
+// (0, 1) and the centre), band 1: without a pattern file the built-in
+// pattern 1 has 64·1/21 = 3 black pixels in 64; the program folder's
+// BMP/Wz1.BMP, all black, fills the strip black.
+TEST_F(PodlozePlyty, MapOnPaperIsHatchedWithThePatternsOfTheProgramFolder) {
+  if (std::system("command -v pcxtoppm > /dev/null 2>&1") != 0) GTEST_SKIP() << "netpbm is not installed";
+  ASSERT_NO_FATAL_FAILURE(PodlozeWarstwowe());
+  const std::filesystem::path bin = folder_ / "bin";
+  StanEdytora().Obliczenia.FolderProgramu = bin.string();
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  OknoPodloza& p = f.Podpory->Podloze;
+  p.PokazIkonyPodloza.Click();
+  p.KoloryPod.Click();
+  struct Przypadek {
+    const char* nazwa;
+    bool plikWzoru;
+    double od, doo;  // the black share of the strip
+  };
+  for (const Przypadek& c : {Przypadek{"Wbudowany", false, 0.02, 0.1}, Przypadek{"Zpliku", true, 0.95, 1.01}}) {
+    SCOPED_TRACE(c.nazwa);
+    if (c.plikWzoru) {
+      std::filesystem::create_directories(bin / "BMP");
+      ui::Bitmap b(8, 8);
+      b.Canvas().Brush.Color = ui::clBlack;
+      b.Canvas().FillRect({0, 0, 8, 8});
+      ASSERT_TRUE(b.SaveToFile((bin / "BMP" / "Wz1.BMP").string()));
+      StanEdytora().Rysunek.WzoryMap.clear();  // a new run reads the folder
+    }
+    const auto komunikat = ui::App().ModalHandler;
+    ui::App().ModalHandler = [&](ui::Form& forma) {
+      if (auto* d = dynamic_cast<TFormPodpis*>(&forma)) {
+        d->RadioButtonPlik.Click();
+        d->RadioButtonPCX.Click();
+        d->EditPlik.SetText(c.nazwa);
+        d->ButtonOk.Click();
+        return;
+      }
+      if (komunikat) komunikat(forma);
+    };
+    f.SpeedButtonRys.Click();
+    ui::App().ModalHandler = komunikat;
+    const std::filesystem::path pcx = folder_ / (std::string(c.nazwa) + ".PCX"), ppm = folder_ / "obraz.ppm";
+    ASSERT_TRUE(std::filesystem::exists(pcx));
+    ASSERT_EQ(std::system(("pcxtoppm '" + pcx.string() + "' > '" + ppm.string() + "' 2>/dev/null").c_str()), 0);
+    const QImage obraz(QString::fromStdString(ppm.string()));
+    ASSERT_FALSE(obraz.isNull());
+    auto czarny = [&](int x, int y) { return (obraz.pixel(x, y) & 0xFFFFFFu) == 0; };
+    // The plate fitted into the 800 x 600 picture at 0,85 of its height
+    // about its middle: 0,85 · 600 / 2 = 255 pixels a metre.
+    ASSERT_EQ(obraz.width(), 800);
+    ASSERT_EQ(obraz.height(), 600);
+    const double s = 255;
+    // The plate point (0,05; 0,5) and a square of 0,06 m about it.
+    const int px = static_cast<int>(std::lround(400 + (0.05 - 1) * s)), py = static_cast<int>(std::lround(300 - (0.5 - 1) * s));
+    const int b = static_cast<int>(0.03 * s);
+    int czarne = 0, wszystkie = 0;
+    for (int y = py - b; y <= py + b; ++y)
+      for (int x = px - b; x <= px + b; ++x, ++wszystkie) czarne += czarny(x, y) ? 1 : 0;
+    const double udzial = static_cast<double>(czarne) / wszystkie;
+    EXPECT_GT(udzial, c.od);
+    EXPECT_LT(udzial, c.doo);
+  }
 }
 
 }  // namespace
