@@ -251,6 +251,7 @@ struct Wyniki {
   std::vector<std::int32_t> ScianyOdczytu;
   bool LinieScianWPlikuSSS = false;
   bool MiejscaLawPokazane = false;  // "Pokaż miejsca ław": the lines drawn red
+  bool MiejscaScianPokazane = false;  // "Pokaż miejsca ścian": the walls drawn under the lines
   // The strip footings (1) or walls (2) picked for their outside programs:
   // the lines are labelled "Ława" or "Ściana" over any layer; 0 no pick.
   std::uint8_t TrybLiniiFundamentu = 0;
