@@ -177,6 +177,9 @@ struct TStanList {
   // "Tylko model": that picture without results.
   bool DrukujRysunekZListe = false;
   bool RysunekTylkoModel = false;
+  // The cracked-plate deflection data are printed: the description offers
+  // "Rysunek modelu" alone, the model printed with the data.
+  bool DrukDanychUgiec = false;
   // 0 screen, 1 a list printed, saved or copied, 2 a picture on a page.
   std::uint8_t TrybWyjscia = 0;
   // The OK handler of the summary window while one is open (empty while

@@ -32,7 +32,8 @@ bool DrukujBuforListy(Wyniki& w, const std::string& tytul, const std::function<v
     const std::string& t = w.BuforListy.Linie[i];
     ok = d.Linia(t, "Courier New", !t.empty() && t[0] != ' ');
   }
-  if (ok && s.DrukujRysunekZListe) ok = d.Rysunek(false);
+  // The deflection data's "Rysunek modelu" prints the model alone.
+  if (ok && s.DrukujRysunekZListe) ok = d.Rysunek(s.DrukDanychUgiec);
   // The page ends, and the header is written back, also after a failure
   // half way.
   KoniecWydruku(w, d);

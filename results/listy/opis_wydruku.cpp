@@ -76,7 +76,11 @@ TFormNumerStr::TFormNumerStr(Wyniki& w, const TLista& lista) : Form("TFormNumerS
   SpeedButtonBufor.OnClick = [this](ui::Component*) { SpeedButtonBuforClick(); };
   SpeedButtonUstaw.OnClick = [this](ui::Component*) { SpeedButtonUstawClick(); };
   CheckBoxRys.OnClick = [this](ui::Component*) { CheckBoxRysClick(); };
-  CheckBoxWyniki.OnClick = [this](ui::Component*) { w_.Listy.RysunekTylkoModel = CheckBoxWyniki.Checked(); };
+  CheckBoxWyniki.OnClick = [this](ui::Component*) {
+    w_.Listy.RysunekTylkoModel = CheckBoxWyniki.Checked();
+    // "Rysunek modelu" of the deflection data: the model with the data.
+    if (w_.Listy.DrukDanychUgiec) w_.Listy.DrukujRysunekZListe = CheckBoxWyniki.Checked();
+  };
   ComboBoxFont.OnChange = [this](ui::Component*) {
     if (ComboBoxFont.ItemIndex() >= 0) w_.Rysunek.CzcionkaOpisu = ComboBoxFont.ItemIndex() + 1;
   };
@@ -149,6 +153,14 @@ void TFormNumerStr::FormActivate() {
   const bool bezRysunku = w_.Stal.TrybStali || w_.Drewno.TrybDrewna || w_.ZelbetPlyt.TrybListyZelbetu;
   CheckBoxRys.SetVisible(!bezRysunku);
   CheckBoxWyniki.SetVisible(!bezRysunku);
+  // The deflection data offer the model alone.
+  if (w_.Listy.DrukDanychUgiec) {
+    CheckBoxRys.SetVisible(false);
+    CheckBoxWyniki.SetCaption("Rysunek modelu");
+    CheckBoxWyniki.SetVisible(true);
+    CheckBoxWyniki.SetEnabled(true);
+    CheckBoxWyniki.SetChecked(w_.Listy.DrukujRysunekZListe);
+  }
   // The punching summary is printed with its picture, of the results.
   if (!bezRysunku && w_.Listy.TrybPrzebicia) {
     CheckBoxRys.SetChecked(true);

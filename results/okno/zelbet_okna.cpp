@@ -91,6 +91,14 @@ ZelbetOkna::ZelbetOkna(Wyniki& w, TFormWyniki& okno)
   ZbudujPanelZestawu();
   DodajPozycjeNormy();
   PodlaczOknoZelbetu();
+  // The end of a place pick gives the element marks back as they were
+  // before it marked every element.
+  auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
+  Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+    if (ZnakiMiejsca) w_.Rysunek.IkonyPlaskich = IkonyPlaskichPrzed;
+    ZnakiMiejsca = false;
+    if (zakoncz) zakoncz(c);
+  };
 }
 
 // The layer items, what is drawn (required, provided, added steel) and the overloaded zones.
@@ -975,6 +983,11 @@ void ZelbetOkna::WybierzMiejsceZbrojenia() {
   l.TrwaOdczytMomentow = l.TrwaOdczytZbrojenia = false;
   l.TrwaOdczytPowierzchni = 0;
   l.TrwaWyborMiejscaZbrojenia = true;
+  // Every element can be picked, and carries the pick mark.
+  TStanRysunku& r = w_.Rysunek;
+  if (!ZnakiMiejsca) IkonyPlaskichPrzed = r.IkonyPlaskich;
+  ZnakiMiejsca = true;
+  r.IkonyPlaskich.assign(static_cast<std::size_t>(std::max(w_.LiczbaPlaskich(), 0)), 1);
   Okno.ZacznijWyborOdczytu("Wybierz miejsce innego zbrojenia");
   Okno.TylkoNoweZbr.SetVisible(true);
 }

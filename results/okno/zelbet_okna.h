@@ -137,6 +137,9 @@ struct ZelbetOkna {
   void UstawBelki();
   void BelkaClick(std::int32_t numer, bool maMiejsce);
   ui::MenuItem* MenuBelek = nullptr;
+  // The element marks before a place pick marked every element.
+  std::vector<std::uint8_t> IkonyPlaskichPrzed;
+  bool ZnakiMiejsca = false;
   std::vector<ui::MenuItem*> PozycjeBelek;
   std::vector<std::string> PodpisyBelek;
   int PokolenieBelek = 0;

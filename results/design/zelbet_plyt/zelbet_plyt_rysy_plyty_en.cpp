@@ -141,7 +141,18 @@ bool TFormRysyPlytyEN::LinieDanychUgiec() {
 }
 
 void TFormRysyPlytyEN::SpeedButtonDrukujClick() {
-  if (LinieDanychUgiec()) (void)DrukujBuforListy(w_, Caption());
+  if (LinieDanychUgiec()) {
+    // The model alone may go with the data; the lists' own picture choice
+    // is kept for them.
+    TStanList& l = w_.Listy;
+    const bool rysunek = l.DrukujRysunekZListe, model = l.RysunekTylkoModel;
+    l.DrukDanychUgiec = true;
+    l.DrukujRysunekZListe = l.RysunekTylkoModel = false;
+    (void)DrukujBuforListy(w_, Caption());
+    l.DrukDanychUgiec = false;
+    l.DrukujRysunekZListe = rysunek;
+    l.RysunekTylkoModel = model;
+  }
   w_.BuforListy.Linie.clear();
   ButtonOK.SetFocus();
 }

@@ -254,6 +254,25 @@ class PlytaWOknie : public TestPlytyNaviera {
     okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, std::max(p.X, q.X) + 3, std::max(p.Y, q.Y) + 3);
   }
   ui::RecordingCanvas& Rysunek() { return dynamic_cast<ui::RecordingCanvas&>(okno->PaintBoxSzkic.Canvas()); }
+  // The plane elements (numbers 1..) whose centre carries the small square
+  // of a pick mark in the picture painted afresh; `najwyzej` the last
+  // element looked at (0: all).
+  std::vector<std::int32_t> ElementyZeZnakiem(std::int32_t najwyzej = 0) {
+    Rysunek().Clear();
+    okno->PaintBoxSzkicPaint();
+    const auto& S = wyniki::Stan().Rysunek.SrodkiPlaskichEkranu;
+    const std::size_t n = najwyzej > 0 ? std::min(S.size(), static_cast<std::size_t>(najwyzej)) : S.size();
+    const auto kwadraty = Rysunek().OfKind(ui::DrawKind::Rectangle);
+    std::vector<std::int32_t> e;
+    for (std::size_t i = 0; i < n; ++i)
+      for (const ui::DrawOp* op : kwadraty)
+        if (std::abs((op->Rect.Left + op->Rect.Right) / 2 - S[i].X) <= 1 &&
+            std::abs((op->Rect.Top + op->Rect.Bottom) / 2 - S[i].Y) <= 1 && op->Rect.Right - op->Rect.Left < 20) {
+          e.push_back(static_cast<std::int32_t>(i + 1));
+          break;
+        }
+    return e;
+  }
   wyniki::PowierzchnieOkna& P() { return *okno->Powierzchnie; }
   // The component buttons of PanelSklad offered (caption and hint), those
   // of them down, and a click on the offered one of a caption.

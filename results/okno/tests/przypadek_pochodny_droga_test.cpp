@@ -211,6 +211,13 @@ TEST_F(PrzypadekPochodnyDroga, MetodaIteracyjnaDrukujeDaneUgiecEN) {
     }
     if (auto* o = dynamic_cast<wyniki::TFormNumerStr*>(&form)) {
       ++opisy;
+      // The model alone is offered with the data.
+      EXPECT_FALSE(o->CheckBoxRys.Visible());
+      EXPECT_TRUE(o->CheckBoxWyniki.Visible());
+      EXPECT_TRUE(o->CheckBoxWyniki.Enabled());
+      EXPECT_EQ(o->CheckBoxWyniki.Caption(), "Rysunek modelu");
+      o->CheckBoxWyniki.Click();
+      EXPECT_TRUE(w.Listy.DrukujRysunekZListe);
       return o->SpeedButtonAnuluj.Click();
     }
     if (auto* d = dynamic_cast<wyniki::TFormNielin*>(&form)) {
@@ -240,6 +247,7 @@ TEST_F(PrzypadekPochodnyDroga, MetodaIteracyjnaDrukujeDaneUgiecEN) {
   EXPECT_TRUE(rypPoSchowku) << "the data are saved before their lines are made";
   EXPECT_FALSE(schowekWlaczony);
   EXPECT_EQ(opisy, 1);
+  EXPECT_FALSE(w.Listy.DrukujRysunekZListe) << "the lists' own picture choice is as it was";
 
   // The dialog as it opens: long-term load, ordinary cement, the structure
   // 25500 days old, loaded at 28 days, outdoor air 80 %, one history line

@@ -97,6 +97,8 @@ class NoweMiejsceZbrojenia : public PlytaZelbetowaWOknie {
 
 // A cancelled dialog leaves one place and every element shown; its OK
 // makes place 2 of the picked columns, with the same steel as before.
+// While the place is picked every shown element carries the pick mark;
+// the pick's end takes the marks away.
 TEST_F(NoweMiejsceZbrojenia, ElementyOknaTworzaDrugieMiejsce) {
   PlytaZaprojektowana(3);
   ASSERT_FALSE(HasFatalFailure());
@@ -105,9 +107,16 @@ TEST_F(NoweMiejsceZbrojenia, ElementyOknaTworzaDrugieMiejsce) {
   komunikaty.clear();
   const std::vector<TZbrojeniePlyty> przed = w.ZelbetPlyt.ZbrojenieWPunktach;
 
+  // The count of shown elements.
+  const std::size_t widoczne = static_cast<std::size_t>(
+      std::count_if(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), [](std::uint8_t b) { return b != 0; }));
+  ASSERT_GT(widoczne, 0u);
+  EXPECT_TRUE(ElementyZeZnakiem().empty());
+
   // "Anuluj": nothing changes.
   Z.Pozycja("WyborOknemPow")->Click();
   ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce innego zbrojenia");
+  EXPECT_EQ(ElementyZeZnakiem().size(), widoczne);
   auto poprzedni = ui::App().ModalHandler;
   int dialogi = 0;
   bool ok = false;
@@ -122,6 +131,7 @@ TEST_F(NoweMiejsceZbrojenia, ElementyOknaTworzaDrugieMiejsce) {
   };
   Okno(0.25, 0.25, 1.75, 5.75);
   EXPECT_EQ(dialogi, 1);
+  EXPECT_TRUE(ElementyZeZnakiem().empty()) << "the pick's end takes the marks away";
   EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 1);
   EXPECT_TRUE(std::all_of(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), [](std::uint8_t b) { return b != 0; }));
   for (const TZbrojeniePlyty& z : w.ZelbetPlyt.ZbrojenieWPunktach) EXPECT_EQ(z.Miejsce, 1);

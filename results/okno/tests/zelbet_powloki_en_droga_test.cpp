@@ -590,23 +590,7 @@ TEST_F(DaneZelbetuEN, PowlokaOdczytNaprezenWybranych) {
       if (m.Rodzaj == wyniki::kOdczytNaprezenWOsiPlyty) e.push_back(m.Element);
     return e;
   };
-  // The elements among the first three whose centre carries a square.
-  auto oznaczone = [this, &w] {
-    Rysunek().Clear();
-    okno->PaintBoxSzkicPaint();
-    std::vector<std::int32_t> e;
-    for (std::int32_t k = 1; k <= 3; ++k) {
-      const ui::TPoint c = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(k - 1));
-      for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Rectangle))
-        if (std::abs((op->Rect.Left + op->Rect.Right) / 2 - c.X) <= 1 &&
-            std::abs((op->Rect.Top + op->Rect.Bottom) / 2 - c.Y) <= 1 && op->Rect.Right - op->Rect.Left < 20) {
-          e.push_back(k);
-          break;
-        }
-    }
-    return e;
-  };
-  EXPECT_EQ(oznaczone(), std::vector<std::int32_t>{1});
+  EXPECT_EQ(ElementyZeZnakiem(3), std::vector<std::int32_t>{1});
   Rysunek().Clear();
   OknoWezlow(1, 17);
   EXPECT_EQ(odczytane(), std::vector<std::int32_t>{1});
@@ -615,7 +599,7 @@ TEST_F(DaneZelbetuEN, PowlokaOdczytNaprezenWybranych) {
   okno->SpeedButtonZakoncz.Click();
   EXPECT_FALSE(w.Listy.TrwaOdczytNaprezenWOsi);
   EXPECT_TRUE(odczytane().empty());
-  EXPECT_TRUE(oznaczone().empty());
+  EXPECT_TRUE(ElementyZeZnakiem(3).empty());
   EXPECT_FALSE(w.ZelbetPlyt.MapaNaprezenWidoczna);
   EXPECT_EQ(otwarte["D"], 2) << "the shell data shown again";
   EXPECT_EQ(testy::BajtyPliku(folder_ / "Test.SIP"), przed);
