@@ -495,6 +495,35 @@ TEST_F(BelkaWPlycieEN, PolarLayoutPicksTheAxisByAnArc) {
   EXPECT_NEAR(r.Dlugosc, 12 * 2 * kR * std::sin(0.5 / kR / 2), 1e-4);
 }
 
+// A polar layout whose pole (-100, 3) lies on the strip's axis: the plate
+// stays square and beam B1 runs along a ray. Picked "Ł&ukiem" through three
+// nodes on that ray, the place is built: its strip is measured across the
+// ray, 1 m as described, not along it.
+TEST_F(BelkaWPlycieEN, PolarLayoutTakesABeamAlongARay) {
+  danePlyty = [](wyniki::TFormDaneZelbEN& d) {
+    if (!d.CheckBoxBiegun.Checked()) d.CheckBoxBiegun.Click();
+    d.EditXs.SetText("-100");
+    d.EditYs.SetText("3");
+  };
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  okno->MenuWym.ZbrojenieBelki.Click();
+  ASSERT_TRUE(okno->LukWybor.Checked());
+  for (double x : {0.0, 3.0}) ASSERT_NO_FATAL_FAILURE(KliknijWezel(x, 3));
+  ASSERT_NO_FATAL_FAILURE(KliknijWezel(kA, 3));
+  ASSERT_EQ(danychBelki, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  std::vector<TOdcinekBelki> l;
+  ASSERT_EQ(Zbd().CzytajWszystkie(l), StanPliku::Ok);
+  ASSERT_FALSE(l.empty());
+  const wyniki::Wyniki& w = wyniki::Stan();
+  for (std::size_t k = 0; k < l.size(); ++k) {
+    const auto& A = w.WspolrzedneWezlow.at(static_cast<std::size_t>(l[k].WezelPoczatkowy - 1));
+    const auto& B = w.WspolrzedneWezlow.at(static_cast<std::size_t>(l[k].WezelKoncowy - 1));
+    EXPECT_NEAR(A[1], 3, 1e-9) << k;
+    EXPECT_NEAR(B[1], 3, 1e-9) << k;
+    EXPECT_NEAR(B[0] - A[0], 0.5, 1e-9) << k;
+  }
+}
+
 // A bottom cover of 150 mm in the 200 mm deep beam leaves no effective
 // depth for the bottom bars: OK gives the design's message "Nie da się
 // dobrać zbrojenia podłużnego" and the dialog stays open for new data.
