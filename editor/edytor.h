@@ -185,6 +185,9 @@ struct Edytor {
   // window hides "Zakończ" and holds its command buttons and "[R]ysuj"
   // while the list is shown (null without the window).
   std::function<void(bool)> OknoListy;
+  // The height of the main window's sketch panel, which a long listing
+  // does not pass (null without the window).
+  std::function<int()> WysokoscSzkicu;
   // Supports: the options the kind dialogs leave for the placing and the
   // nodes given an elastic support in the running pick (editor/podpory).
   StanPodpor Podpory;

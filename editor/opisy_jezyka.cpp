@@ -73,6 +73,11 @@ bool CzytajOpisyJezyka(Edytor& e, int jezyk) {
   return true;
 }
 
+void OstrzezOBrakuTlumaczenia(Edytor& e) {
+  if (e.Rysunek.BrakTlumaczenia) KomunikatEdytora(e, KomunikatUwaga, "Brak opisu niektórych haseł", "w obcym języku", "OK", "");
+  e.Rysunek.BrakTlumaczenia = false;
+}
+
 TlumaczenieWydruku::TlumaczenieWydruku(Edytor& e) : e_(e), poprzednie(e.Rysunek.TlumaczWydruk) {
   e.Rysunek.TlumaczWydruk = true;
   e.Rysunek.BrakTlumaczenia = false;

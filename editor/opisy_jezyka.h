@@ -24,6 +24,10 @@ bool CzytajOpisyJezyka(Edytor& e, int jezyk);
 // The file of a language, in the program folder.
 std::string PlikOpisow(const Edytor& e, int jezyk);
 
+// After a picture, print or saved list: "Brak opisu niektórych haseł" when
+// a phrase had no translation; the mark is cleared.
+void OstrzezOBrakuTlumaczenia(Edytor& e);
+
 // While a picture or print is made: the phrases are translated.
 struct TlumaczenieWydruku {
   explicit TlumaczenieWydruku(Edytor& e);

@@ -659,6 +659,10 @@ void ExpectLine(const ScriptLine& l, Component* c) {
   else if (auto* sb = dynamic_cast<SpeedButton*>(c)) have = sb->Down() ? "1" : "0";
   else if (auto* ud = dynamic_cast<UpDown*>(c)) have = std::to_string(ud->Position());
   else if (auto* lb = dynamic_cast<ListBox*>(c)) have = lb->ItemIndex() >= 0 ? lb->Items()[lb->ItemIndex()] : "";
+  else if (auto* h = dynamic_cast<HeaderControl*>(c)) {
+    // The section headings, joined by "|".
+    for (std::size_t i = 0; i < h->Sections.size(); ++i) have += (i ? "|" : "") + h->Sections[i].Text;
+  }
   else if (ctl) have = ctl->Text();
   if (have != l.rest) Fail(l, "oczekiwano \"" + l.rest + "\", jest \"" + have + "\"");
 }

@@ -135,8 +135,9 @@ TOpisOknaKlawiszy OpisOknaKlawiszy(Edytor& e, TFormDane& okno) {
   o.Klawisz = [&okno](ui::KeyChar& k) { okno.ButtonZamknijKeyPress(k); };
   o.PokazListe = [&okno, &e](const std::vector<std::string>& linie) {
     std::vector<std::vector<std::string>> wiersze;
-    for (std::size_t i = 1; i < linie.size(); ++i) wiersze.push_back({linie[i]});
-    TFormListaKolumn d("TFormListaSt", "Klawisze skrótów", {linie.front()}, wiersze,
+    // The buffer's lines as they stand, without headings.
+    for (const std::string& l : linie) wiersze.push_back({l});
+    TFormListaKolumn d("TFormListaSt", "Klawisze skrótów", {}, wiersze,
                        std::vector<bool>(wiersze.size(), true));
     d.UstawBufor(e);
     // 50 pixels right of and below the dialogs' place, which it keeps.

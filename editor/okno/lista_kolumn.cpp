@@ -4,10 +4,12 @@
 #include <ctime>
 #include <filesystem>
 
+#include "common/bufor_listy.h"
 #include "common/plik_tekstowy.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/wydruk_listy.h"
+#include "editor/opisy_jezyka.h"
 #include "editor/porady.h"
 #include "platform/pliki.h"
 #include "ui/clipboard.h"
@@ -21,45 +23,35 @@ TFormListaKolumn::TFormListaKolumn(const std::string& nazwa, const std::string& 
     : Form(nazwa) {
   SetCaption(tytul);
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(300, 290);
-  ListBox1.SetBounds(8, 8, 284, 210);
-  ListBox1.GetFont().Name = "Courier New";
-  ButtonOK.SetBounds(112, 226, 75, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetModalResult(ui::mrOk);
   SpeedButtonZapisz.SetCaption("Zapisz");
   SpeedButtonZapisz.SetHint("Zapisanie listy do pliku dyskowego");
-  SpeedButtonZapisz.SetBounds(8, 226, 88, 25);
   SpeedButtonZapisz.SetVisible(false);
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { SpeedButtonZapiszClick(); };
   SaveDialog.Filter = "*.TXT|*.TXT";
   CheckBoxNumery.SetCaption("Numer");
   CheckBoxNumery.SetHint("Numeracja węzłów/elementów lub numery kolejne punktów listy");
-  CheckBoxNumery.SetBounds(200, 226, 90, 25);
   CheckBoxNumery.SetVisible(false);
   CheckBoxNumery.OnClick = [this](ui::Component*) {
     if (zbuduj_) Wypelnij(zbuduj_(CheckBoxNumery.Checked()));
   };
   CheckBoxWezly.SetCaption("Węzły");
   CheckBoxWezly.SetHint("Numery węzłów  wybranych do listy elementów");
-  CheckBoxWezly.SetBounds(200, 290, 90, 25);
   CheckBoxWezly.SetVisible(false);
   CheckBoxWezly.OnClick = [this](ui::Component*) {
     if (wezly_) wezly_(CheckBoxWezly.Checked());
   };
   SpeedButtonSchowek.SetCaption("Schowek");
   SpeedButtonSchowek.SetHint("Zapisanie listy do schowka");
-  SpeedButtonSchowek.SetBounds(8, 258, 88, 25);
   SpeedButtonSchowek.SetVisible(false);
   SpeedButtonSchowek.OnClick = [this](ui::Component*) { SpeedButtonSchowekClick(); };
   SpeedButtonDruk.SetCaption("Drukuj");
   SpeedButtonDruk.SetHint("Wydruk listy");
-  SpeedButtonDruk.SetBounds(200, 258, 64, 25);
   SpeedButtonDruk.SetVisible(false);
   SpeedButtonDruk.OnClick = [this](ui::Component*) { SpeedButtonDrukClick(); };
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(268, 258, 25, 25);
   SpeedButtonHelp.SetVisible(false);
   SpeedButtonHelp.OnClick = [this](ui::Component*) { SpeedButtonHelpClick(); };
   // Backspace on OK asks for the help as "?" does; the other keys are the
@@ -85,7 +77,6 @@ TFormListaKolumn::TFormListaKolumn(const std::string& nazwa, const std::string& 
     ButtonOK.SetFocus();
   };
   SpeedButtonFormat.SetCaption("Format");
-  SpeedButtonFormat.SetBounds(112, 258, 88, 25);
   SpeedButtonFormat.SetVisible(false);
   naglowki_ = naglowki;
   linie_ = linie;
@@ -119,7 +110,8 @@ void TFormListaKolumn::UstawWezly(bool stan, std::function<void(bool)> zmiana) {
   wezly_ = std::move(zmiana);
   CheckBoxWezly.SetVisible(true);
   // The row of the box below the buttons.
-  SetClientSize(ClientWidth(), 322);
+  wezlyWidoczne_ = true;
+  UlozNaglowek();
 }
 
 void TFormListaKolumn::UstawNumeracje(bool wlasna, Przebudowa zbuduj) {
@@ -133,21 +125,12 @@ void TFormListaKolumn::Wypelnij(const std::vector<std::vector<std::string>>& wie
   const std::vector<bool>& linie = linie_;
   ListBox1.Items().Clear();
   // Widths in characters, not bytes: the cells hold Polish letters.
-  auto dlugosc = [](const std::string& t) {
-    return static_cast<std::size_t>(std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-  };
   auto linia = [&linie](std::size_t i) { return i < linie.size() && linie[i]; };
   std::vector<std::size_t> szer(naglowki.size(), 0);
-  for (std::size_t k = 0; k < szer.size(); ++k) szer[k] = dlugosc(naglowki[k]);
+  for (std::size_t k = 0; k < szer.size(); ++k) szer[k] = LiczbaZnakow(naglowki[k]);
   for (std::size_t i = 0; i < wiersze.size(); ++i)
     for (std::size_t k = 0; !linia(i) && k < wiersze[i].size() && k < szer.size(); ++k)
-      szer[k] = std::max(szer[k], dlugosc(wiersze[i][k]) + 1);
-  std::string naglowek;
-  for (std::size_t k = 0; k < naglowki.size(); ++k) {
-    const std::size_t n = dlugosc(naglowki[k]);
-    naglowek += naglowki[k] + std::string(szer[k] > n ? szer[k] - n : 0, ' ');
-  }
-  ListBox1.Items().Add(naglowek);
+      szer[k] = std::max(szer[k], LiczbaZnakow(wiersze[i][k]) + 1);
   szerokosci_ = szer;
   for (std::size_t i = 0; i < wiersze.size(); ++i) {
     const auto& w = wiersze[i];
@@ -158,25 +141,101 @@ void TFormListaKolumn::Wypelnij(const std::vector<std::vector<std::string>>& wie
     std::string t;
     for (std::size_t k = 0; k < w.size() && k < szer.size(); ++k) {
       const std::string pole = k == 0 ? w[k] : " " + w[k];
-      const std::size_t n = dlugosc(pole);
+      const std::size_t n = LiczbaZnakow(pole);
       const std::string wypelnienie(szer[k] > n ? szer[k] - n : 0, ' ');
       t += k == 0 ? wypelnienie + pole : pole + wypelnienie;
     }
     ListBox1.Items().Add(t);
   }
+  UlozNaglowek();
+}
+
+std::string TFormListaKolumn::LiniaNaglowkow(const std::vector<std::string>& naglowki) const {
+  std::string t;
+  for (std::size_t k = 0; k < naglowki.size(); ++k) {
+    const std::size_t n = LiczbaZnakow(naglowki[k]);
+    const std::size_t s = k < szerokosci_.size() ? szerokosci_[k] : n;
+    t += naglowki[k] + std::string(s > n ? s - n : 0, ' ');
+  }
+  return t;
+}
+
+std::vector<std::string> TFormListaKolumn::LinieZNaglowkiem() const {
+  std::vector<std::string> l;
+  if (!naglowki_.empty()) l.push_back(LiniaNaglowkow(naglowki_));
+  for (const std::string& t : ListBox1.Items()) l.push_back(t);
+  return l;
+}
+
+void TFormListaKolumn::UlozNaglowek() {
+  ui::Backend& b = ui::App().GetBackend();
+  HeaderControlLista.GetFont().Size = 8;
+  ListBox1.GetFont().Name = "Courier New";
+  ListBox1.GetFont().Size = 10;
+  const ui::Font& pismoNaglowka = HeaderControlLista.GetFont();
+  const ui::Font& pismoListy = ListBox1.GetFont();
+  // The list's character pitch: 10 pixels on a large-font screen, else 9.
+  const int skok = ui::Screen().PixelsPerInch() == 120 ? 10 : 9;
+  HeaderControlLista.Sections.clear();
+  int szerokosc = 0;
+  for (std::size_t k = 0; k < naglowki_.size(); ++k) {
+    // A column is widened until a run of its blanks in the list's font
+    // holds the heading in the header's font with 12 pixels to spare; the
+    // lines keep their widths.
+    std::size_t w = k < szerokosci_.size() ? szerokosci_[k] : 0;
+    const int tekst = b.TextExtent(pismoNaglowka, naglowki_[k]).cx + 12;
+    while (b.TextExtent(pismoListy, std::string(w, ' ')).cx < tekst && w < 400) ++w;
+    const int piksele = static_cast<int>(w + (k == 0 ? 1 : 0)) * skok;
+    HeaderControlLista.AddSection(naglowki_[k], piksele).Alignment = ui::taCenter;
+    szerokosc += piksele;
+  }
+  HeaderControlLista.UpdateLefts();
+  const bool zNaglowkiem = !naglowki_.empty();
+  if (!zNaglowkiem) {
+    // A list without headings is as wide as its longest line.
+    std::size_t n = 0;
+    for (const std::string& l : ListBox1.Items()) n = std::max(n, LiczbaZnakow(l));
+    szerokosc = static_cast<int>(n) * skok;
+  }
+  const int szerokoscListy = std::max(szerokosc + 25, 120);
+  const int gora = zNaglowkiem ? 28 : 8;
+  // Past 11 lines the list grows with them, down to the sketch's height
+  // less 100.
+  int wysokosc = 210;
+  if (const int linii = ListBox1.Items().Count(); linii > 11) {
+    wysokosc = linii * b.TextExtent(pismoListy, "A").cy + 10;
+    if (const int granica = e_ && e_->WysokoscSzkicu ? e_->WysokoscSzkicu() - 100 : 0; granica > 0)
+      wysokosc = std::min(wysokosc, granica);
+  }
+  HeaderControlLista.SetVisible(zNaglowkiem);
+  // Only the model summary's heading answers a click.
+  HeaderControlLista.SetEnabled(false);
+  HeaderControlLista.SetBounds(8, 8, szerokoscListy, 20);
+  ListBox1.SetBounds(8, gora, szerokoscListy, wysokosc);
+  const int y1 = gora + wysokosc + 8, y2 = y1 + 32, y3 = y2 + 32;
+  ButtonOK.SetBounds(112, y1, 75, 25);
+  SpeedButtonZapisz.SetBounds(8, y1, 88, 25);
+  CheckBoxNumery.SetBounds(200, y1, 90, 25);
+  SpeedButtonSchowek.SetBounds(8, y2, 88, 25);
+  SpeedButtonFormat.SetBounds(112, y2, 88, 25);
+  SpeedButtonDruk.SetBounds(200, y2, 64, 25);
+  SpeedButtonHelp.SetBounds(268, y2, 25, 25);
+  CheckBoxWezly.SetBounds(200, y3, 90, 25);
+  SetClientSize(std::max(300, szerokoscListy + 16), (wezlyWidoczne_ ? y3 : y2) + 32);
 }
 
 namespace {
 
 std::string Dwucyfrowo(int x) { return (x < 10 ? "0" : "") + std::to_string(x); }
 
-// The first line of a saved list: the model family and the version.
-std::string LiniaWydania(TypModeluZadania t) {
+// The first line of a saved list: the model family and the version (its
+// keyword in the language of the prints).
+std::string LiniaWydania(const Edytor& e, TypModeluZadania t) {
   const char* rodzina = t <= TypModeluZadania::Rama3D ? "Tobrin6 Pręty"
                         : t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza ? "Tobrin6 Tarcze"
                         : t == TypModeluZadania::Plyta ? "Tobrin6 Płyty"
                                                       : "Tobrin6 Obiekty 3D";
-  return std::string(rodzina) + "  wersja 6.24";
+  return std::string(rodzina) + "  " + CzytajOpisOpcji(e, "wersja", " 6.") + "24";
 }
 
 }  // namespace
@@ -189,9 +248,12 @@ std::string PiszNaglowekListy(const Edytor& e) {
   std::tm t{};
   localtime_r(&teraz, &t);
   const int typ = static_cast<int>(e.TypModelu());
-  return "Data: " + Dwucyfrowo(t.tm_mday) + "." + Dwucyfrowo(t.tm_mon + 1) + "." + std::to_string(t.tm_year + 1900) +
-         "; Czas: " + Dwucyfrowo(t.tm_hour) + ":" + Dwucyfrowo(t.tm_min) + ":" + Dwucyfrowo(t.tm_sec) +
-         "; Zadanie: " + e.zadanie.Nazwa + "; Typ: " + (typ >= 1 && typ <= 10 ? typy[typ - 1] : "");
+  // The keywords and the model's name in the language of the prints.
+  return CzytajOpisOpcji(e, "Data", ": ") + Dwucyfrowo(t.tm_mday) + "." + Dwucyfrowo(t.tm_mon + 1) + "." +
+         std::to_string(t.tm_year + 1900) + "; " + CzytajOpisOpcji(e, "Czas", ": ") + Dwucyfrowo(t.tm_hour) + ":" +
+         Dwucyfrowo(t.tm_min) + ":" + Dwucyfrowo(t.tm_sec) + "; " + CzytajOpisOpcji(e, "Zadanie", ": ") +
+         e.zadanie.Nazwa + "; " + CzytajOpisOpcji(e, "Typ", ": ") +
+         (typ >= 1 && typ <= 10 ? CzytajOpisOpcji(e, typy[typ - 1], "") : "");
 }
 
 HaslaListy HaslaListyWgPodpisu(const std::string& podpis) {
@@ -245,12 +307,15 @@ void TFormListaKolumn::UstawZadanie(Edytor& e) {
   SpeedButtonDruk.SetVisible(true);
   SpeedButtonZapisz.SetVisible(true);
   SpeedButtonSchowek.SetVisible(true);
+  // The list may now grow to the sketch's height.
+  UlozNaglowek();
 }
 
 // The caption, the headings and then each row's fields (the runs of blanks
 // between them) joined by TAB, every line ended by CR LF; an empty row is one
 // blank. Copied once a window.
 void TFormListaKolumn::SpeedButtonSchowekClick() {
+  if (!e_) return;
   if (bufor_) {
     std::string t = "\r\n" + std::string(110, '-') + "\r\n";
     for (const std::string& l : ListBox1.Items()) t += l + "\r\n";
@@ -259,11 +324,16 @@ void TFormListaKolumn::SpeedButtonSchowekClick() {
     ButtonOK.SetFocus();
     return;
   }
-  std::string t = Caption() + "\r\n";
-  for (std::size_t k = 0; k < naglowki_.size(); ++k) t += (k ? "\t" : "") + naglowki_[k];
+  std::string t;
+  {
+    // The caption in the language of the prints.
+    const TlumaczenieWydruku tlumaczenie(*e_);
+    t = CzytajOpisOpcji(*e_, Caption(), "\r\n");
+  }
+  for (std::size_t k = 0; k < HeaderControlLista.Sections.size(); ++k)
+    t += (k ? "\t" : "") + HeaderControlLista.Sections[k].Text;
   t += "\r\n";
-  // The first line of the window is the heading line.
-  for (int i = naglowki_.empty() ? 0 : 1; i < ListBox1.Items().Count(); ++i) {
+  for (int i = 0; i < ListBox1.Items().Count(); ++i) {
     const std::string& linia = ListBox1.Items()[i];
     std::string w;
     std::size_t p = 0;
@@ -276,6 +346,7 @@ void TFormListaKolumn::SpeedButtonSchowekClick() {
   }
   ui::GetClipboard().SetAsText(t);
   SpeedButtonSchowek.SetEnabled(false);
+  OstrzezOBrakuTlumaczenia(*e_);
   ButtonOK.SetFocus();
 }
 
@@ -283,7 +354,13 @@ std::vector<std::string> TFormListaKolumn::LiniePliku() const {
   std::vector<std::string> l;
   if (!e_) return l;
   const std::string kreska(140, '-');
-  l = {LiniaWydania(e_->TypModelu()), kreska, PiszNaglowekListy(*e_), kreska, "Opis: " + e_->Naglowek().Temat.Tekst()};
+  l = {LiniaWydania(*e_, e_->TypModelu()), kreska, PiszNaglowekListy(*e_), kreska,
+       "Opis: " + e_->Naglowek().Temat.Tekst()};
+  // The headings in the language of the prints, each filled out to its
+  // column as on the screen.
+  std::vector<std::string> przetlumaczone;
+  for (const std::string& n : naglowki_) przetlumaczone.push_back(n.empty() ? n : CzytajOpisOpcji(*e_, n, ""));
+  if (!naglowki_.empty()) l.push_back(LiniaNaglowkow(przetlumaczone));
   for (const std::string& t : ListBox1.Items()) l.push_back(t);
   return l;
 }
@@ -299,11 +376,18 @@ void TFormListaKolumn::SpeedButtonDrukClick() {
     ButtonOK.SetFocus();
     return;
   }
-  t.NaglowekStrony = LiniaNaglowkowDruku(naglowki_, szerokosci_, "Atrybut", true);
-  t.NaglowekTabeli = LiniaNaglowkowDruku(naglowki_, szerokosci_, "Opis", false);
-  // The first line of the window is the heading line.
-  for (int i = naglowki_.empty() ? 0 : 1; i < ListBox1.Items().Count(); ++i) t.Linie.push_back(ListBox1.Items()[i]);
-  DrukujListe(*e_, t);
+  {
+    // The page header's headings in the language of the prints; those over
+    // the list as they stand.
+    const TlumaczenieWydruku tlumaczenie(*e_);
+    std::vector<std::string> przetlumaczone;
+    for (const std::string& n : naglowki_) przetlumaczone.push_back(n.empty() ? n : CzytajOpisOpcji(*e_, n, ""));
+    t.NaglowekStrony = LiniaNaglowkowDruku(przetlumaczone, szerokosci_, "Atrybut", true);
+    t.NaglowekTabeli = LiniaNaglowkowDruku(naglowki_, szerokosci_, "Opis", false);
+    for (const std::string& l : ListBox1.Items()) t.Linie.push_back(l);
+    DrukujListe(*e_, t);
+  }
+  OstrzezOBrakuTlumaczenia(*e_);
   ButtonOK.SetFocus();
 }
 
@@ -320,8 +404,13 @@ void TFormListaKolumn::SpeedButtonZapiszClick() {
     sciezka += ".TXT";
     if (!platform::FileExists(sciezka) ||
         KomunikatEdytora(*e_, "PYTANIE", "Plik istnieje", "Zmienić jego zawartość?", "Tak", "Nie")) {
-      if (!ZapiszPlikTekstowy(sciezka, LiniePliku()))
-        KomunikatEdytora(*e_, "BŁĄD", "Nie można zapisać pliku", sciezka);
+      std::vector<std::string> linie;
+      {
+        const TlumaczenieWydruku tlumaczenie(*e_);
+        linie = LiniePliku();
+      }
+      if (!ZapiszPlikTekstowy(sciezka, linie)) KomunikatEdytora(*e_, "BŁĄD", "Nie można zapisać pliku", sciezka);
+      OstrzezOBrakuTlumaczenia(*e_);
     }
   }
   ButtonOK.SetFocus();
@@ -339,8 +428,14 @@ void Pokaz(Edytor* e, ui::TPoint& miejsce, const std::string& nazwa, const std::
 
 }  // namespace
 
+int TFormListaKolumn::GoraOkna(int y) const {
+  // A window whose bottom would pass the sketch opens at 50.
+  if (e_ && e_->WysokoscSzkicu && y + Height() > e_->WysokoscSzkicu()) return 50;
+  return y;
+}
+
 void PokazListeKolumn(TFormListaKolumn& d, ui::TPoint& miejsce) {
-  d.SetBounds(miejsce.X, miejsce.Y, d.Width(), d.Height());
+  d.SetBounds(miejsce.X, d.GoraOkna(miejsce.Y), d.Width(), d.Height());
   d.ShowModal();
   miejsce = {d.Left(), d.Top()};
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The list of what a pick found, in a window of its own: the headings, then
-// one line per row, each column as wide as its widest cell.
+// The list of what a pick found, in a window of its own: the headings in a
+// header control over the list, one line per row, each column as wide as its
+// widest cell.
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "common/liczby.h"
 #include "ui/aplikacja.h"
 #include "ui/dialogi.h"
+#include "ui/listy.h"
 #include "ui/pola.h"
 #include "ui/przyciski.h"
 
@@ -42,6 +44,7 @@ HaslaListy HaslaListyWgPodpisu(const std::string& podpis);
 
 class TFormListaKolumn : public ui::Form {
  public:
+  ui::HeaderControl HeaderControlLista{this, "HeaderControlLista"};
   ui::ListBox ListBox1{this, "ListBox1"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonZapisz{this, "SpeedButtonZapisz"};
@@ -67,8 +70,13 @@ class TFormListaKolumn : public ui::Form {
   // copied ("Schowek") and printed ("Drukuj").
   void UstawZadanie(Edytor& e);
   // The text file of the list: the edition line, the date line, the topic,
-  // then the lines of the window (the heading line first).
+  // the heading line (each heading filled out to its column), then the lines
+  // of the window; the keywords, the model's name and the headings in the
+  // language of the prints.
   std::vector<std::string> LiniePliku() const;
+  // The heading line (each heading filled out with blanks to its column;
+  // none when the list has no headings), then the lines of the window.
+  std::vector<std::string> LinieZNaglowkiem() const;
   // Shows "Numer" checked as `wlasna`; each click gives `zbuduj` the new
   // state (the items' own numbers when checked, else the positions 1, 2, 3)
   // and shows the rows it returns under the same headings.
@@ -85,6 +93,9 @@ class TFormListaKolumn : public ui::Form {
   // Shows "Węzły" (under "Numer") checked as `stan`; each click gives
   // `zmiana` the new state.
   void UstawWezly(bool stan, std::function<void(bool)> zmiana);
+  // The top the window opens at for the place `y`: 50 when its bottom would
+  // pass the main window's sketch.
+  int GoraOkna(int y) const;
 
  private:
   void SpeedButtonZapiszClick();
@@ -92,6 +103,12 @@ class TFormListaKolumn : public ui::Form {
   void SpeedButtonDrukClick();
   void SpeedButtonHelpClick();
   void Wypelnij(const std::vector<std::vector<std::string>>& wiersze);
+  // Lays the header sections over the columns and sizes the list, the
+  // buttons and the window to them.
+  void UlozNaglowek();
+  // The heading line of `naglowki`: each filled out with blanks to its
+  // column.
+  std::string LiniaNaglowkow(const std::vector<std::string>& naglowki) const;
   Edytor* e_ = nullptr;
   std::vector<std::string> naglowki_;
   std::vector<std::size_t> szerokosci_;
@@ -99,6 +116,7 @@ class TFormListaKolumn : public ui::Form {
   Przebudowa zbuduj_;
   std::function<void(bool)> wezly_;
   bool bufor_ = false;
+  bool wezlyWidoczne_ = false;
   // The main window was told the list is open (and is told it goes).
   bool trzyma_ = false;
 };

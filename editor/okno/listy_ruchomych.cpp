@@ -164,8 +164,6 @@ void RuchomeOkna::PokazDefinicje(int numer) {
   {
     TFormListaKolumn d("TFormListy", "Definicja sił ruchomych", {}, wiersze, std::vector<bool>(wiersze.size(), true));
     d.UstawZadanie(e_);
-    // The report has no heading: the list's empty heading line goes.
-    if (d.ListBox1.Items().Count() > 0) d.ListBox1.Items().Delete(0);
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     d.ShowModal();
     okno_.PozycjaOkna = {d.Left(), d.Top()};

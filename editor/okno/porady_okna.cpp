@@ -39,6 +39,7 @@ void TFormDane::PodlaczPorady() {
       KoniecTrybuEdycji(true, true);
     }
   };
+  e_.WysokoscSzkicu = [this] { return PanelSzkic.Height(); };
   e_.Sufler.ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
   e_.Sufler.DrukujOpis = [this](const std::string& podpis, const std::vector<std::string>& linie) {
     return DrukujPorade(e_, podpis, linie);
@@ -50,6 +51,7 @@ void TFormDane::OdlaczPorady() {
   MiejscePorad(e_, nullptr);
   e_.MiejsceDialogow = nullptr;
   e_.OknoListy = nullptr;
+  e_.WysokoscSzkicu = nullptr;
   e_.Sufler.ButtonZamknijKeyPress = nullptr;
   e_.Sufler.DrukujOpis = nullptr;
 }

@@ -13,6 +13,7 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/wydruk_szkicu.h"
+#include "editor/opisy_jezyka.h"
 #include "editor/porady.h"
 #include "ui/printer.h"
 
@@ -27,6 +28,30 @@ WydrukLinii Drukarka(Edytor& e, const UstawieniaDrukarki& d) {
   Edytor::StanWydrukuList& s = e.WydrukList;
   return WydrukLinii({s.LiniiWBuforze, s.NowyDokument, s.StronaZakonczona, s.SkalaWydruku}, e.Naglowek(), d,
                      ui::GetPrinter(), kLiniiDomyslnie, PolozenieStopki::OdGory);
+}
+
+// The version line of a page header, its keyword in the language of the
+// prints.
+std::string LiniaWersji(const Edytor& e) { return CzytajOpisOpcji(e, "wersja", ": 6.") + "24"; }
+
+// A page of pictures still waiting is finished before a listing prints on
+// the printer: the next page of its job with "HP4L" (the listing goes on in
+// that job), else the end of the job.
+void ZakonczStroneRysunkow(Edytor& e, const UstawieniaDrukarki& d, ui::Printer& p) {
+  StanStronyRysunkow& r = e.Rysunek.Strona;
+  if (r.RysunkiNaStronie == 0 || r.BrakWydruku || !p.Printing()) return;
+  Edytor::StanWydrukuList& s = e.WydrukList;
+  if (d.HP4L && p.NewPage()) {
+    s.NowyDokument = false;
+    s.StronaZakonczona = false;
+    s.SkalaWydruku = static_cast<double>(p.PageWidth()) / std::max(1, d.PrintSkala);
+  } else {
+    static_cast<void>(p.EndDoc());  // a job that cannot be finished is dropped all the same
+    r.BrakWydruku = true;
+    s.NowyDokument = true;
+  }
+  s.LiniiWBuforze = 0;
+  r.RysunkiNaStronie = 0;
 }
 
 // The page settings and the page number travel with the task.
@@ -168,11 +193,12 @@ bool DrukujListe(Edytor& e, const TabelaWydruku& t) {
   const UstawieniaDrukarki d = CzytajUstawieniaDrukarki();
   ui::Printer& p = ui::GetPrinter();
   if (p.Folder.empty()) p.Folder = e.zadanie.Folder;
+  ZakonczStroneRysunkow(e, d, p);
   WydrukLinii druk = Drukarka(e, d);
   // The header of a page that a page break opened: the version line, the
   // dashes and the column headings of the open listing.
   auto naglowekStrony = [&](bool) {
-    return druk.Linia("wersja: 6.24", "Times New Roman", true) &&
+    return druk.Linia(LiniaWersji(e), "Times New Roman", true) &&
            druk.Linia(std::string(140, '-'), "Times New Roman") && druk.Linia(t.NaglowekStrony, "Courier New", true);
   };
   druk.NaglowekCiagu = [&] { return naglowekStrony(true); };
@@ -239,7 +265,7 @@ bool DrukujPorade(Edytor& e, const std::string& podpis, const std::vector<std::s
   if (p.Folder.empty()) p.Folder = e.zadanie.Folder;
   WydrukLinii druk = Drukarka(e, d);
   auto naglowekStrony = [&] {
-    return druk.Linia("wersja: 6.24", "Times New Roman", true) && druk.Linia(std::string(140, '-'), "Times New Roman");
+    return druk.Linia(LiniaWersji(e), "Times New Roman", true) && druk.Linia(std::string(140, '-'), "Times New Roman");
   };
   druk.NaglowekCiagu = naglowekStrony;
   s.LiniiWBuforze = 0;

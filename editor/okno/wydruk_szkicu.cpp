@@ -136,8 +136,7 @@ bool ZapiszSzkicJakoObraz(Edytor& e, TFormDane& okno) {
   if (!zapisany) KomunikatEdytora(e, KomunikatBlad, "Nie można zapisać pliku", sciezka);
   // Labels without their text in the chosen language were written in
   // Polish: one warning after the picture.
-  if (r.BrakTlumaczenia) KomunikatEdytora(e, KomunikatUwaga, "Brak opisu niektórych haseł", "w obcym języku", "OK", "");
-  r.BrakTlumaczenia = false;
+  OstrzezOBrakuTlumaczenia(e);
   return zapisany;
 }
 

@@ -313,6 +313,16 @@ bool TFormWyniki::UtworzMiejsceBelki(std::vector<std::int32_t> zbior) {
     PaintBoxSzkicPaint();
     return false;
   }
+  // The picked axis stands on the plate as the beam's solid while its
+  // flange and data are asked; it goes with the answer.
+  StanProjektuMiejsca& os = w.ProjektMiejscaPreta;
+  os.OsBelkiWybrana = true;
+  os.OdcinkiOsiBelki = m.Odcinki;
+  auto bezOsi = [&os] {
+    os.OsBelkiWybrana = false;
+    os.OdcinkiOsiBelki.clear();
+  };
+  PaintBoxSzkicPaint();
   if (m.PolkaInna) {
     // The strip passes plate parts of different thicknesses: the user
     // chooses the flange's; "Anuluj" drops the new place.
@@ -323,11 +333,13 @@ bool TFormWyniki::UtworzMiejsceBelki(std::vector<std::int32_t> zbior) {
     w.Sufler.PolozenieDialogu = {f->Left(), f->Top()};
     if (wynik != ui::mrOk) {
       m.Odcinki.clear();
+      bezOsi();
       PaintBoxSzkicPaint();
       return false;
     }
   }
   if (!SprawdzOpisBelki(w, r, m.NumerBelki, zbior)) {
+    bezOsi();
     PaintBoxSzkicPaint();
     return false;
   }
@@ -342,6 +354,7 @@ bool TFormWyniki::UtworzMiejsceBelki(std::vector<std::int32_t> zbior) {
   }
   if (r.H / 100 > r.Dlugosc) {
     Komunikat(w, "UWAGA", "Za krótka belka", "Minimum: " + FormatujWartosc(w.Liczby, 0, 4, 4, r.H / 100) + " m");
+    bezOsi();
     PaintBoxSzkicPaint();
     return false;
   }
@@ -357,8 +370,11 @@ bool TFormWyniki::UtworzMiejsceBelki(std::vector<std::int32_t> zbior) {
   SpeedButtonZakoncz.SetVisible(false);
   std::vector<TOdcinekBelki> odcinki = m.Odcinki;
   for (TOdcinekBelki& l : odcinki) l.Miejsce = m.Numer;
-  if (!DaneBelkiPlyty(r, m.Numer, odcinki, true)) {
+  const bool dane = DaneBelkiPlyty(r, m.Numer, odcinki, true);
+  bezOsi();
+  if (!dane) {
     UstawDostepPrzyciskow(true);
+    bezOsi();
     PaintBoxSzkicPaint();
     return false;
   }

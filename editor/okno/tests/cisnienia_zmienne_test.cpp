@@ -602,7 +602,7 @@ TEST_F(CisnieniaZmienne, BulkMaterialListGivesEachWallElementItsLateralPressure)
                   okno;
   const char* const wiersze[6] = {" 1 -12,5", " 2 -12,5", " 3 -7,5 ", " 4 -7,5 ", " 5 -2,5 ", " 6 -2,5 "};
   for (int k = 0; k < 6; ++k)
-    s += "choose " + l + " " + std::to_string(k + 1) + "\nexpect " + l + " \"" + wiersze[k] + "\"\n";
+    s += "choose " + l + " " + std::to_string(k) + "\nexpect " + l + " \"" + wiersze[k] + "\"\n";
   s += "click TFormListaCisnien.ButtonOK\n";
   ASSERT_EQ(Uruchom(s), 0) << bledy_;
 }
@@ -631,8 +631,8 @@ TEST_F(CisnieniaZmienne, SiloListGivesThePressureAndTheWallFriction) {
   const std::string l = "TFormListaCisnien.ListBox1";
   const std::string okno = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n";
   ASSERT_EQ(Uruchom("click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonCis\nclick TFormDane.ListaWartosciCis\n" +
-                    okno + "choose " + l + " 0\nexpect " + l + " \"Nr kPa  kPa \"\nchoose " + l + " 1\nexpect " + l +
-                    " \" 1 9    3,6 \"\nchoose " + l + " 2\nexpect " + l + " \" 3 15   6   \"\n" +
+                    okno + "expect TFormListaCisnien.HeaderControlLista \"Nr| kPa | kPa \"\nchoose " + l + " 0\nexpect " + l +
+                    " \" 1 9    3,6 \"\nchoose " + l + " 1\nexpect " + l + " \" 3 15   6   \"\n" +
                     "click TFormListaCisnien.ButtonOK\n"),
             0)
       << bledy_;

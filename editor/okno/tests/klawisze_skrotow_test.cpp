@@ -102,7 +102,7 @@ TEST_F(KlawiszeSkrotow, QuestionMarkOpensTheDialogAndItsList) {
   ui::TPoint miejsce;
   ui::App().ModalHandler = [&](ui::Form& d) {
     if (auto* l = dynamic_cast<TFormListaKolumn*>(&d)) {
-      for (const std::string& t : l->ListBox1.Items()) lista.push_back(t);
+      for (const std::string& t : l->LinieZNaglowkiem()) lista.push_back(t);
       zapisz = l->SpeedButtonZapisz.Visible();
       drukuj = l->SpeedButtonDruk.Visible();
       zamknij = l->ButtonOK.Caption();

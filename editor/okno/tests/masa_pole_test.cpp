@@ -159,9 +159,9 @@ TEST_F(MasaPrzekrojow, ListOfMassesBySections) {
   ASSERT_EQ(UruchomEdytor(std::string(kOtworz) +
                           "expect TFormMasaPole.LabelCiezar Ciężar: 27 kN\n"
                           "click TFormMasaPole.SpeedButtonLista\n"
-                          "choose TFormListy.ListBox1 1\n"
+                          "choose TFormListy.ListBox1 0\n"
                           "expect TFormListy.ListBox1 \" 1 Słup   1,835     \"\n"
-                          "choose TFormListy.ListBox1 2\n"
+                          "choose TFormListy.ListBox1 1\n"
                           "expect TFormListy.ListBox1 \" 2 Rygiel 0,917     \"\n"
                           "click TFormListy.ButtonOK\n"
                           "click TFormMasaPole.ButtonOK\n"

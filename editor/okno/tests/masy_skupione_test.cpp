@@ -155,25 +155,24 @@ TEST_F(MasySkupione, ReplacementOfOneValueByAnother) {
 TEST_F(MasySkupione, ListOfPickedNodesMasses) {
   const std::string okno = OknoBelkiZMasami();
   const std::string l = "TFormListy.ListBox1";
-  ASSERT_EQ(UruchomEdytor(std::string(kMenu) + "click TFormDane.ListaMasSkup\n" + okno + "choose " + l +
-                          " 0\nexpect " + l + " \"Nr [kg]  \"\nchoose " + l + " 1\nexpect " + l +
-                          " \" 2 250,50\"\nchoose " + l + " 2\nexpect " + l +
+  ASSERT_EQ(UruchomEdytor(std::string(kMenu) + "click TFormDane.ListaMasSkup\n" + okno +
+                          "expect TFormListy.HeaderControlLista \"Nr| [kg] \"\nchoose " + l + " 0\nexpect " + l +
+                          " \" 2 250,50\"\nchoose " + l + " 1\nexpect " + l +
                           " \" 3 400,25\"\nclick TFormListy.ButtonOK\n"),
             0)
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
 }
 
 // "Format" in the open list: 3 decimals chosen in the number-format dialog
-// rebuild the column, one wider (" 250,500": 8, the heading padded to it);
+// rebuild the column, one wider (" 250,500": 8);
 // the choice is the task's list decimals.
 TEST_F(MasySkupione, FormatOfTheOpenListChangesItsDecimals) {
   const std::string okno = OknoBelkiZMasami();
   const std::string l = "TFormListy.ListBox1";
   ASSERT_EQ(UruchomEdytor(std::string(kMenu) + "click TFormDane.ListaMasSkup\n" + okno + "choose " + l +
-                          " 1\nexpect " + l + " \" 2 250,50\"\nclick TFormListy.SpeedButtonFormat\n"
+                          " 0\nexpect " + l + " \" 2 250,50\"\nclick TFormListy.SpeedButtonFormat\n"
                           "choose TFormFormat.ComboBoxMiejsc 3\nclick TFormFormat.ButtonOK\nchoose " + l +
-                          " 0\nexpect " + l + " \"Nr [kg]   \"\nchoose " + l + " 1\nexpect " + l +
-                          " \" 2 250,500\"\nchoose " + l + " 2\nexpect " + l +
+                          " 0\nexpect " + l + " \" 2 250,500\"\nchoose " + l + " 1\nexpect " + l +
                           " \" 3 400,250\"\nclick TFormListy.ButtonOK\n"),
             0)
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;

@@ -936,9 +936,9 @@ TEST_F(ListyRuchomych, MovingForcesOfTheCasePickedByAWindow) {
   // " Y[m] " 6 (no cell of a blank and a value is wider).
   ASSERT_EQ(UruchomEdytor("click TFormDane.StarySchematObc\nchoose TFormListy.ListBox1 1\nclick TFormListy.ButtonOK\n"
                           "click TFormDane.SpeedButtonObroty\nclick TFormDane.ListaSilPolowych\n" + okno +
-                          "choose " + l + " 0\nexpect " + l + " \"Nr PX[kN]  PZ[kN]  X[m]  Y[m] \"\n"
-                          "choose " + l + " 1\nexpect " + l + " \" 1 0,0     -80,0   4,0   0,0  \"\n"
-                          "choose " + l + " 2\nexpect " + l + " \" 2 10,0    -120,0  6,0   0,0  \"\n"
+                          "expect TFormListy.HeaderControlLista \"Nr| PX[kN] | PZ[kN] | X[m] | Y[m] \"\n"
+                          "choose " + l + " 0\nexpect " + l + " \" 1 0,0     -80,0   4,0   0,0  \"\n"
+                          "choose " + l + " 1\nexpect " + l + " \" 2 10,0    -120,0  6,0   0,0  \"\n"
                           "click TFormListy.ButtonOK\n"),
             0)
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;

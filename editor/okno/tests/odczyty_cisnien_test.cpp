@@ -67,7 +67,7 @@ class OdczytyCisnien : public PlytaNaSlupach {
       }
       tytuly_.push_back(d.Caption());
       if (auto* l = dynamic_cast<TFormListaKolumn*>(&d))
-        for (const std::string& t : l->ListBox1.Items()) linie_.push_back(t);
+        for (const std::string& t : l->LinieZNaglowkiem()) linie_.push_back(t);
       d.SetModalResult(ui::mrOk);
     };
   }
@@ -344,7 +344,7 @@ TEST_F(TypyCisnienPowloki, TypeListShowsTheValuesOfEachKind) {
   O().ListaTypowCis.Click();
   EXPECT_TRUE(BylKomunikat("Brak typu obciążenia powierzchniowego"));
   EXPECT_EQ(tytuly_, std::vector<std::string>{"Typy ciśnień"});
-  EXPECT_EQ(linie_.size(), 1u) << ::testing::PrintToString(linie_);
+  EXPECT_TRUE(linie_.empty()) << ::testing::PrintToString(linie_);
 }
 
 // The read-out of silo pressures in a shell. "Na walec" (20 kPa, Ch = 1,5,

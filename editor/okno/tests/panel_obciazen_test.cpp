@@ -150,7 +150,7 @@ class PanelObc : public TestOkna {
     ui::App().ModalHandler = [&tytuly, &linie](ui::Form& d) {
       tytuly.push_back(d.Caption());
       if (auto* l = dynamic_cast<TFormListaKolumn*>(&d))
-        for (const std::string& t : l->ListBox1.Items()) linie.push_back(t);
+        for (const std::string& t : l->LinieZNaglowkiem()) linie.push_back(t);
       d.SetModalResult(ui::mrOk);
     };
   }

@@ -53,11 +53,10 @@ class SumySil : public TestOkna {
 // the name last; the heading names the frame's three components.
 TEST_F(SumySil, OneRowACaseInTheComponentsOfTheModelType) {
   ASSERT_EQ(UruchomEdytor("click TFormDane.ListaSumSil\n"
+                          "expect TFormListy.HeaderControlLista \"|X [kN] |Z [kN] |Yy [kNm] | Opis\"\n"
                           "choose TFormListy.ListBox1 0\n"
-                          "expect TFormListy.ListBox1 \"  X [kN] Z [kN] Yy [kNm]  Opis             \"\n"
-                          "choose TFormListy.ListBox1 1\n"
                           "expect TFormListy.ListBox1 \" 1 0,0    -36,0  0,0        Ciężar własny  \"\n"
-                          "choose TFormListy.ListBox1 2\n"
+                          "choose TFormListy.ListBox1 1\n"
                           "expect TFormListy.ListBox1 \" 2 10,0   -5,0   4,0        Wiatr          \"\n"
                           "click TFormListy.ButtonOK\n"),
             0)
@@ -74,11 +73,10 @@ TEST_F(SumySil, FormatRebuildsTheSumsWithTheChosenDecimals) {
                           "click TFormListy.SpeedButtonFormat\n"
                           "choose TFormFormat.ComboBoxMiejsc 3\n"
                           "click TFormFormat.ButtonOK\n"
+                          "expect TFormListy.HeaderControlLista \"|X [kN] |Z [kN] |Yy [kNm] | Opis\"\n"
                           "choose " + l + " 0\n"
-                          "expect " + l + " \"  X [kN] Z [kN]  Yy [kNm]  Opis             \"\n"
-                          "choose " + l + " 1\n"
                           "expect " + l + " \" 1 0,0    -36,000 0,0        Ciężar własny  \"\n"
-                          "choose " + l + " 2\n"
+                          "choose " + l + " 1\n"
                           "expect " + l + " \" 2 10,000 -5,000  4,000      Wiatr          \"\n"
                           "click TFormListy.ButtonOK\n"),
             0)
@@ -98,14 +96,14 @@ TEST_F(SumySil, MomentsOfThePointForcesAboutTheAxes) {
   ASSERT_EQ(E().Pliki().SKU.ZapiszWszystkie(sku), StanPliku::Ok);
   ASSERT_EQ(UruchomEdytor("click TFormDane.ListaSumSil\n"
                           "click TFormListy.SpeedButtonMom\n"
-                          "choose TFormListy.ListBox1 2\n"
+                          "choose TFormListy.ListBox1 1\n"
                           "expect TFormListy.ListBox1 \" 2 10,0   -5,0   30,0       Wiatr          \"\n"
-                          "choose TFormListy.ListBox1 3\n"
+                          "choose TFormListy.ListBox1 2\n"
                           "expect TFormListy.ListBox1 ================\n"
-                          "choose TFormListy.ListBox1 4\n"
+                          "choose TFormListy.ListBox1 3\n"
                           "expect TFormListy.ListBox1 Momenty sił skupionych względem XYZ\n"
                           "click TFormListy.SpeedButtonMom\n"
-                          "choose TFormListy.ListBox1 2\n"
+                          "choose TFormListy.ListBox1 1\n"
                           "expect TFormListy.ListBox1 \" 2 10,0   -5,0   0,0        Wiatr          \"\n"
                           "click TFormListy.ButtonOK\n"),
             0)
@@ -130,7 +128,7 @@ TEST_F(SumySil, MomentsTakeTheForceTurnedByItsNodeSystem) {
   ASSERT_EQ(E().Pliki().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
   ASSERT_EQ(UruchomEdytor("click TFormDane.ListaSumSil\n"
                           "click TFormListy.SpeedButtonMom\n"
-                          "choose TFormListy.ListBox1 2\n"
+                          "choose TFormListy.ListBox1 1\n"
                           "expect TFormListy.ListBox1 \" 2 -5,0   -10,0  -15,0      Wiatr          \"\n"
                           "click TFormListy.SpeedButtonMom\n"
                           "click TFormListy.ButtonOK\n"),

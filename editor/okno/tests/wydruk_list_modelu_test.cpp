@@ -15,6 +15,8 @@
 #include "platform/kodowanie.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
+#include "common/plik_tekstowy.h"
+#include "common/rejestr.h"
 #include "common/rekordy_podpor.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "testy_wsparcie/strony_pdf.h"
@@ -307,6 +309,92 @@ TEST_F(WydrukList, ModelSketchWithTheTableStandsInItsBoxAboveTheLines) {
   for (double y = gora; y < dol; y += 0.5)
     for (double x = xOpis + 122 * mm; x < s.Szer / 2.0; x += 0.5) pozaRamka += s.Ciemny(x, y) ? 1 : 0;
   EXPECT_EQ(pozaRamka, 0);
+}
+
+// A picture printed at the top of a two-place page leaves the page waiting
+// for its second picture. A listing printed then finishes that page first:
+// with "HP4L" the job goes on, the picture alone on page 1 and the listing
+// on page 2; without it the picture's job ends and the listing is a job of
+// its own. Either way the listing's lines are printed.
+TEST_F(WydrukList, AListingFinishesTheWaitingPageOfPictures) {
+  const std::vector<TMasa> masy = {{2, 250.5f}, {3, 1234.75f}};
+  ASSERT_EQ(E().Pliki().MAS.ZapiszWszystkie(masy), StanPliku::Ok);
+  const std::string rysunek = "click TFormDane.SpeedButtonRys\nclick TFormPodpis.RadioButtonDruk\n"
+                              "click TFormPodpis.ButtonOk\nchoose TFormDrukuj.RadioGroupPolozenie 0\n"
+                              "click TFormDrukuj.ButtonOK\n";
+  const std::string lista = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMasy\n"
+                            "click TFormDane.ListaMasSkup\n" + CalaRama() +
+                            "click TFormListy.SpeedButtonDruk\nclick TFormNumerStr.ButtonOK\nclick TFormListy.ButtonOK\n";
+  for (const bool hp4l : {true, false}) {
+    SCOPED_TRACE(hp4l ? "HP4L" : "a job a page");
+    ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PRINTER", "HP4L", hp4l));
+    const fs::path pdf = folder_ / "wydruk.pdf";
+    fs::remove(pdf);
+    ASSERT_EQ(UruchomEdytor(rysunek + lista), 0) << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+    EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+    ASSERT_TRUE(fs::exists(pdf));
+    // The file holds the last job: both pages with "HP4L", else the
+    // listing's page alone.
+    const int strony = testy::StronyPdf(pdf);
+    EXPECT_EQ(strony, hp4l ? 2 : 1);
+    const std::string ostatnia = testy::NarzedziePdf("pdftotext", pdf,
+                                                     "-f " + std::to_string(strony) + " -l " + std::to_string(strony));
+    EXPECT_NE(ostatnia.find("Masy skupione"), std::string::npos) << ostatnia;
+    EXPECT_EQ(WierszeLiczbWydruku(ostatnia, 2).size(), masy.size()) << ostatnia;
+    if (hp4l) {
+      const std::string pierwsza = testy::NarzedziePdf("pdftotext", pdf, "-f 1 -l 1");
+      EXPECT_EQ(pierwsza.find("Masy skupione"), std::string::npos) << pierwsza;
+    }
+  }
+}
+
+// A task whose prints speak English: the version line, the date line's
+// keywords and the model's name, the page header's headings and the
+// caption copied to the clipboard take their translations from OPISY.ANG
+// (line n translates line n of OPISY.POL); the headings over the printed
+// lines stay as the window shows them. "Czas" has an empty translation and
+// "Nr" none (it joins OPISY.POL): they stay Polish, and the print and the
+// save each end with "Brak opisu niektórych haseł"; the copy, whose caption
+// has its translation, ends without it.
+TEST_F(WydrukList, KeywordsOfPrintsAndSavedListsSpeakTheTasksLanguage) {
+  const std::vector<TMasa> masy = {{2, 250.5f}, {3, 1234.75f}};
+  ASSERT_EQ(E().Pliki().MAS.ZapiszWszystkie(masy), StanPliku::Ok);
+  fs::create_directories(folder_ / "bin");
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder_ / "bin").string()));
+  ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "bin" / "OPISY.POL").string(),
+                                 {"wersja", "Data", "Czas", "Zadanie", "Typ", "Rama płaska", " [kg] ", "Masy skupione"}));
+  ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "bin" / "OPISY.ANG").string(),
+                                 {"version", "Date", "", "Task", "Type", "Plane frame", " mass ", "Lumped masses"}));
+  TNaglowekZadania h = NaglowekZPliku();
+  h.JezykOpisow = 1;
+  ASSERT_EQ(ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  const std::string uwaga = "answer \"Brak opisu niektórych haseł\" OK\n";
+  const int kod = UruchomEdytor("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMasy\n"
+                                "click TFormDane.ListaMasSkup\n" + CalaRama() +
+                                "click TFormListy.SpeedButtonDruk\nclick TFormNumerStr.ButtonOK\n" + uwaga +
+                                "click TFormListy.SpeedButtonZapisz\nfile TFormListy.SaveDialog " +
+                                (folder_ / "lista").string() + "\n" + uwaga +
+                                "click TFormListy.SpeedButtonSchowek\nclick TFormListy.ButtonOK\n");
+  ASSERT_EQ(kod, 0) << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  const std::string druk = testy::TekstPdf(folder_ / "wydruk.pdf");
+  EXPECT_NE(druk.find("version: 6.24"), std::string::npos) << druk;
+  EXPECT_EQ(druk.find("wersja"), std::string::npos) << druk;
+  EXPECT_NE(druk.find("Date: "), std::string::npos) << druk;
+  EXPECT_NE(druk.find("; Czas: "), std::string::npos) << druk;
+  EXPECT_NE(druk.find("; Task: "), std::string::npos) << druk;
+  EXPECT_NE(druk.find("; Type: Plane frame"), std::string::npos) << druk;
+  EXPECT_NE(druk.find("mass"), std::string::npos) << "the page header's heading: " << druk;
+  EXPECT_NE(druk.find("[kg]"), std::string::npos) << "the heading over the lines: " << druk;
+  std::vector<std::string> plik;
+  ASSERT_TRUE(CzytajPlikTekstowy((folder_ / "lista.TXT").string(), plik));
+  ASSERT_GE(plik.size(), 6u);
+  EXPECT_EQ(plik[0], "Tobrin6 Pręty  version 6.24");
+  EXPECT_EQ(plik[2].rfind("Date: ", 0), 0u) << plik[2];
+  EXPECT_NE(plik[2].find("; Type: Plane frame"), std::string::npos) << plik[2];
+  EXPECT_EQ(plik[5].rfind("Nr mass", 0), 0u) << plik[5];
+  ASSERT_TRUE(CzytajPlikTekstowy((folder_ / "bin" / "OPISY.POL").string(), plik));
+  EXPECT_NE(std::find(plik.begin(), plik.end(), "Nr"), plik.end());
 }
 
 }  // namespace

@@ -241,6 +241,56 @@ TEST_F(BelkaWPlycieEN, AxisPickBuildsAndDesignsThePlace) {
   EXPECT_EQ(okno->SpeedButtonZakoncz.Caption(), "Opcje");
 }
 
+// While "Belka w płycie" asks the new place's data, the picked axis stands
+// on the plate as the beam's solid: the two elements beside each of its
+// twelve segments (found here by their centres at y = 2,75 and 3,25 m)
+// hatched navy with their corners' screen points, the axis red and three
+// pixels wide from (0, 3) to (6, 3), a yellow square of ±4 pixels at its
+// first node. Once the data are given the solid goes with the pick.
+TEST_F(BelkaWPlycieEN, PickedAxisIsDrawnAsTheBeamsSolidWhileItsDataAreAsked) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  std::vector<ui::DrawOp> wDialogu;
+  belka = [&](TFormDaneZelbB_EN&) { wDialogu = Rysunek().Ops(); };
+  ASSERT_NO_FATAL_FAILURE(WybierzOs());
+  ASSERT_EQ(danychBelki, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  const wyniki::Wyniki& w = wyniki::Stan();
+  const auto& E = w.Rysunek.PunktyEkranu;
+  auto punkt = [&](double x, double y) { return E.at(static_cast<std::size_t>(WezelW(x, y) - 1)); };
+  // The corners of the element whose centre is (x, y), as drawn.
+  using Rogi = std::vector<std::pair<int, int>>;
+  auto rogi = [&](double x, double y) {
+    Rogi p;
+    for (std::int32_t n : w.ElementyPlaskie.at(static_cast<std::size_t>(ElementW(w, x, y) - 1)).Wezly)
+      if (n > 0) p.emplace_back(E.at(static_cast<std::size_t>(n - 1)).X, E.at(static_cast<std::size_t>(n - 1)).Y);
+    return p;
+  };
+  std::vector<Rogi> kreskowane, oczekiwane;
+  for (const ui::DrawOp& op : wDialogu)
+    if (op.Kind == ui::DrawKind::Polygon && op.Brush.Style == ui::bsBDiagonal && op.Brush.Color == ui::clNavy &&
+        op.Pen.Color == ui::clNavy) {
+      Rogi p;
+      for (const ui::TPoint& q : op.Points) p.emplace_back(q.X, q.Y);
+      kreskowane.push_back(p);
+    }
+  for (int k = 0; k < kN; ++k)
+    for (double y : {2.75, 3.25}) oczekiwane.push_back(rogi(0.5 * k + 0.25, y));
+  std::sort(kreskowane.begin(), kreskowane.end());
+  std::sort(oczekiwane.begin(), oczekiwane.end());
+  EXPECT_EQ(kreskowane, oczekiwane);
+  bool os = false, kwadrat = false;
+  const ui::TPoint a = punkt(0, 3), b = punkt(kA, 3);
+  for (const ui::DrawOp& op : wDialogu) {
+    os |= op.Kind == ui::DrawKind::LineTo && op.Pen.Color == ui::clRed && op.Pen.Width == 3 && op.Points.size() == 2 &&
+          op.Points[0] == a && op.Points[1] == b;
+    kwadrat |= op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clYellow &&
+               op.Rect.Left == a.X - 4 && op.Rect.Top == a.Y - 4 && op.Rect.Right == a.X + 4 && op.Rect.Bottom == a.Y + 4;
+  }
+  EXPECT_TRUE(os);
+  EXPECT_TRUE(kwadrat);
+  EXPECT_FALSE(w.ProjektMiejscaPreta.OsBelkiWybrana);
+  EXPECT_TRUE(w.ProjektMiejscaPreta.OdcinkiOsiBelki.empty());
+}
+
 // A place over half the beam (x = 0 .. 3 m), back in the plate:
 // "Zbrojenie belki (pręta)" offers "Pokaż miejsca", which starts the pick
 // of a place. While it runs the stored place is drawn, its six segments

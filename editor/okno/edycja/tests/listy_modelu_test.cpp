@@ -10,6 +10,7 @@
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/listy_modelu.h"
 #include "editor/okno/przekroje/tests/plyta_dwoch_grubosci.h"
+#include "ui/clipboard.h"
 
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@ class ListyModelu : public OknoPortalu {
       auto* d = dynamic_cast<TFormListaKolumn*>(&okno);
       if (d == nullptr) return;
       Okno o{d->Caption(), {}};
-      for (const std::string& l : d->ListBox1.Items()) o.Linie.push_back(l);
+      o.Linie = d->LinieZNaglowkiem();
       okna_.push_back(o);
       if (wewnatrz_) wewnatrz_(*d);
       d->ButtonOK.Click();
@@ -124,7 +125,7 @@ TEST_F(ListyModelu, NumerChangesTheListAndTheSketchAndIsKeptForTheNextListing) {
     d.CheckBoxNumery.SetChecked(true);
     EXPECT_TRUE(etykieta("2", 2));
     EXPECT_TRUE(etykieta("3", 3));
-    for (const std::string& l : d.ListBox1.Items()) poNumerze.push_back(l);
+    poNumerze = d.LinieZNaglowkiem();
   };
   Przechwytuj();
   const ui::TPoint p2 = StanEdytora().Widok.PunktyWezlow[1], p3 = StanEdytora().Widok.PunktyWezlow[2];
@@ -159,6 +160,76 @@ TEST_F(ListyModelu, AnEmptyPickOpensNoWindowAndEndsTheCommand) {
   EXPECT_TRUE(okna_.empty());
   EXPECT_EQ(E().Edycja.Polecenie, PolecenieEdycji::Brak);
   EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
+}
+
+// The headings stand in the header control over the list, not in its
+// lines. With the test screen's metric (6 pixels a character in every
+// font, 13 high) a column widens until its blanks hold the heading and 12
+// pixels: "Nr" (2) to 4, " X[m] " and " Y[m] " (6) to 8, "  Z[m]  " (8) to
+// 10; at 9 pixels a character (96 dpi) the sections are (4 + 1) · 9 = 45,
+// 72, 72 and 90 wide, the list 279 + 25 = 304 and the header as wide over
+// it. The header answers no click (only the model summary's does);
+// "Schowek" copies the headings of the sections.
+TEST_F(ListyModelu, HeaderSectionsStandOverTheColumnsOfTheList) {
+  auto f = OtworzRameZGory({{0, 0, 0}, {3, 4, 0}, {5, 7, 6}});
+  E().Naglowek().MiejscaListy = 2;
+  E().Naglowek().ListaNumer = 0;
+  std::vector<std::string> teksty;
+  std::vector<int> szerokosci;
+  std::vector<ui::Alignment> wyrownania;
+  ui::TRect naglowek{}, lista{};
+  bool klikalny = true, widoczny = false;
+  std::string schowek;
+  wewnatrz_ = [&](TFormListaKolumn& d) {
+    for (const ui::HeaderSection& s : d.HeaderControlLista.Sections) {
+      teksty.push_back(s.Text);
+      szerokosci.push_back(s.Width);
+      wyrownania.push_back(s.Alignment);
+    }
+    naglowek = d.HeaderControlLista.BoundsRect();
+    lista = d.ListBox1.BoundsRect();
+    klikalny = d.HeaderControlLista.Enabled();
+    widoczny = d.HeaderControlLista.Visible();
+    d.SpeedButtonSchowek.Click();
+    schowek = ui::GetClipboard().AsText();
+  };
+  Przechwytuj();
+  f->EdycjaGeometrii->Szukanie->ListaWezlow.Click();
+  WybierzWszystko(*f);
+  ASSERT_EQ(okna_.size(), 1u);
+  EXPECT_EQ(teksty, (std::vector<std::string>{"Nr", " X[m] ", " Y[m] ", "  Z[m]  "}));
+  EXPECT_EQ(szerokosci, (std::vector<int>{45, 72, 72, 90}));
+  EXPECT_EQ(wyrownania, std::vector<ui::Alignment>(4, ui::taCenter));
+  EXPECT_TRUE(widoczny);
+  EXPECT_FALSE(klikalny);
+  EXPECT_EQ(naglowek, (ui::TRect{8, 8, 8 + 304, 28}));
+  EXPECT_EQ(lista.Left, 8);
+  EXPECT_EQ(lista.Top, 28);
+  EXPECT_EQ(lista.Right - lista.Left, 304);
+  // Three lines: the list keeps its height of 210.
+  EXPECT_EQ(lista.Bottom - lista.Top, 210);
+  EXPECT_EQ(schowek, "Współrzędne węzłów\r\nNr\t X[m] \t Y[m] \t  Z[m]  \r\n1\t0,0\t0,0\t0,0\r\n"
+                     "2\t3,00\t4,00\t0,0\r\n3\t5,00\t7,00\t6,00\r\n");
+}
+
+// Past 11 lines the list grows by the height of "A" (13 on the test
+// screen) a line and 10: 13 nodes give 179 pixels, unless the sketch less
+// 100 is lower.
+TEST_F(ListyModelu, ALongListGrowsWithItsLines) {
+  std::vector<TWezel> wezly;
+  for (int i = 0; i < 13; ++i) wezly.push_back({static_cast<double>(i), 0, 0});
+  auto f = OtworzRameZGory(wezly);
+  int wysokosc = 0, linii = 0;
+  wewnatrz_ = [&](TFormListaKolumn& d) {
+    wysokosc = d.ListBox1.Height();
+    linii = d.ListBox1.Items().Count();
+  };
+  Przechwytuj();
+  f->EdycjaGeometrii->Szukanie->ListaWezlow.Click();
+  WybierzWszystko(*f);
+  ASSERT_EQ(okna_.size(), 1u);
+  EXPECT_EQ(linii, 13);
+  EXPECT_EQ(wysokosc, std::min(179, f->PanelSzkic.Height() - 100));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "common/zadanie_pliki.h"
+#include "editor/okno/lista_kolumn.h"
 #include "editor/okno/edycja/dialog_przegubu.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/szukanie_okna.h"
@@ -298,8 +299,7 @@ TEST_F(PrzegubyOkna, ListShowsThePickedBarsHinges) {
   std::vector<std::string> linie;
   ui::App().ModalHandler = [&](ui::Form& d) {
     if (d.Name() != "TFormListaPrzegubow") return;
-    auto& l = dynamic_cast<ui::ListBox&>(*d.FindComponent("ListBox1"));
-    for (int i = 0; i < l.Items().Count(); ++i) linie.push_back(l.Items()[i]);
+    linie = dynamic_cast<TFormListaKolumn&>(d).LinieZNaglowkiem();
     d.SetModalResult(ui::mrOk);
   };
   f->EdycjaGeometrii->ListaPrg.Click();

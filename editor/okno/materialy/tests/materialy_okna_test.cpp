@@ -429,9 +429,9 @@ TEST_F(MaterialyOkna, ChangesOfModulusAreListedAndDeleted) {
   ASSERT_EQ(E().Pliki().ZMM.ZapiszWszystkie(z), StanPliku::Ok);
   ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\n"
                     "click TFormDane.ListaZmiennosci\n"
-                    "choose TFormListy.ListBox1 1\n"
+                    "choose TFormListy.ListBox1 0\n"
                     "expect TFormListy.ListBox1 \"      2 Beton C30/37    0,875\"\n"
-                    "choose TFormListy.ListBox1 2\n"
+                    "choose TFormListy.ListBox1 1\n"
                     "expect TFormListy.ListBox1 \"     10 Beton C30/37    1,125\"\n"
                     "click TFormListy.ButtonOK\n"
                     "click TFormDane.SpeedButtonMater\n"

@@ -62,7 +62,7 @@ TEST_F(PlytaNaSlupach, WinklerListOfAPlateGivesEachBedItsOwnLimit) {
   ui::App().ModalHandler = [&](ui::Form& d) {
     tytul = d.Caption();
     if (auto* l = dynamic_cast<TFormListaKolumn*>(&d))
-      for (const std::string& t : l->ListBox1.Items()) linie.push_back(t);
+      for (const std::string& t : l->LinieZNaglowkiem()) linie.push_back(t);
     d.SetModalResult(ui::mrOk);
   };
   p.ListaPodloza.Click();
@@ -107,7 +107,7 @@ TEST_F(PlytaNaSlupach, PlaceListGivesThePickedElementsBed) {
   ui::App().ModalHandler = [&](ui::Form& d) {
     tytul = d.Caption();
     if (auto* l = dynamic_cast<TFormListaKolumn*>(&d))
-      for (const std::string& t : l->ListBox1.Items()) linie.push_back(t);
+      for (const std::string& t : l->LinieZNaglowkiem()) linie.push_back(t);
     d.SetModalResult(ui::mrOk);
   };
   p.ListaMiejscPodloza.Click();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
 #include "common/okno_strony_wydruku.h"
 #include "editor/okno/wydruk_listy.h"
@@ -68,8 +69,7 @@ class ListaPodpor : public OknoPodpor {
       if (d.Name() != "TFormListy") return;
       ++l.okna;
       l.tytul = d.Caption();
-      auto& lb = dynamic_cast<ui::ListBox&>(*d.FindComponent("ListBox1"));
-      for (int i = 0; i < lb.Items().Count(); ++i) l.linie.push_back(lb.Items()[i]);
+      l.linie = dynamic_cast<TFormListaKolumn&>(d).LinieZNaglowkiem();
       d.SetModalResult(ui::mrOk);
     };
     polecenie();
@@ -116,12 +116,9 @@ TEST_F(ListaPodpor, NumberSwitchRenumbersTheOpenListAndIsKept) {
   std::vector<bool> zaznaczone;
   ui::App().ModalHandler = [&](ui::Form& d) {
     if (d.Name() != "TFormListy") return;
-    auto& lb = dynamic_cast<ui::ListBox&>(*d.FindComponent("ListBox1"));
     auto& numer = dynamic_cast<ui::CheckBox&>(*d.FindComponent("CheckBoxNumery"));
-    auto linie = [&lb] {
-      std::vector<std::string> l;
-      for (int i = 0; i < lb.Items().Count(); ++i) l.push_back(lb.Items()[i]);
-      return l;
+    auto linie = [&d] {
+      return dynamic_cast<TFormListaKolumn&>(d).LinieZNaglowkiem();
     };
     EXPECT_TRUE(numer.Visible());
     EXPECT_EQ(numer.Caption(), "Numer");

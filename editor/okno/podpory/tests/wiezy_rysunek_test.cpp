@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "common/zadanie_pliki.h"
+#include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "editor/okno/tests/okno_testowe.h"
@@ -177,10 +178,9 @@ TEST_F(WiezyNaSzkicu, ListsShowThePickedNodesRecords) {
   ui::App().ModalHandler = [&](ui::Form& d) {
     if (d.Name() != "TFormListaWiezow") return;
     tytul = d.Caption();
-    auto* l = dynamic_cast<ui::ListBox*>(d.FindComponent("ListBox1"));
+    auto* l = dynamic_cast<TFormListaKolumn*>(&d);
     ASSERT_NE(l, nullptr);
-    wiersze.clear();
-    for (int i = 0; i < l->Items().Count(); ++i) wiersze.push_back(l->Items()[i]);
+    wiersze = l->LinieZNaglowkiem();
     d.SetModalResult(ui::mrOk);
   };
   OknoWiezow& w = f->Podpory->Wiezy;

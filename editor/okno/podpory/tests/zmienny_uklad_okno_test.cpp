@@ -254,7 +254,7 @@ TEST_F(PodporyWSchematach, StructureMenuListsAndDeletesTheMaterialChanges) {
   const std::string struktura = "click TFormDane.SpeedButtonTakieS\n";
   const std::vector<TZmianaMaterialuWSchemacie> z = {{2, 1, 0.5}};
   ASSERT_EQ(E().Pliki().ZMM.ZapiszWszystkie(z), StanPliku::Ok);
-  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + struktura + "click TFormDane.ListaZmianMater\nchoose TFormListy.ListBox1 1\n"
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + struktura + "click TFormDane.ListaZmianMater\nchoose TFormListy.ListBox1 0\n"
                                    "click TFormListy.ButtonOK\nclick TFormDane.SpeedButtonTakieS\nclick TFormDane.UsunZmianyMater\n"
                                    "answer \"Usunąć zmiany materiału w schematach?\" Nie\n"),
             0)

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/rekordy_modelu.h"
+#include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/okno/przekroje/przekroje_okna.h"
@@ -58,8 +59,7 @@ class ListaPrzekrojow : public TestOkna {
     ui::App().ModalHandler = [&](ui::Form& d) {
       if (d.Name() != "TFormListy") return;
       o.tytul = d.Caption();
-      auto& l = dynamic_cast<ui::ListBox&>(*d.FindComponent("ListBox1"));
-      for (int i = 0; i < l.Items().Count(); ++i) o.linie.push_back(l.Items()[i]);
+      o.linie = dynamic_cast<TFormListaKolumn&>(d).LinieZNaglowkiem();
       for (const std::string& n : napisy) o.napisy.push_back(Plotno(f).FindText(n) != nullptr);
       Plotno(f).Clear();
       d.SetModalResult(ui::mrOk);
@@ -119,8 +119,7 @@ TEST_F(ListaPrzekrojow, FormatRebuildsTheRowsWithTheChosenDecimals) {
     auto& format = dynamic_cast<ui::SpeedButton&>(*d.FindComponent("SpeedButtonFormat"));
     EXPECT_TRUE(format.Visible());
     format.Click();
-    auto& l = dynamic_cast<ui::ListBox&>(*d.FindComponent("ListBox1"));
-    for (int i = 0; i < l.Items().Count(); ++i) linie.push_back(l.Items()[i]);
+    linie = dynamic_cast<TFormListaKolumn&>(d).LinieZNaglowkiem();
     d.SetModalResult(ui::mrOk);
   };
   f->SpeedButtonPrzek.Click();

@@ -54,7 +54,7 @@ TEST_F(OknoX11, ListaWezlowOtwieraSiePoJednymWyborze) {
       auto* d = dynamic_cast<TFormListaKolumn*>(m);
       if (d == nullptr || !linie.empty()) continue;
       podpis = d->Caption();
-      for (const std::string& l : d->ListBox1.Items()) linie.push_back(l);
+      linie = d->LinieZNaglowkiem();
       if (StanEdytora().Opisy.RodzajListy == 1) naSzkicu = StanEdytora().Opisy.ListaBiezaca;
       zakonczWidoczne = f.SpeedButtonZakoncz.Visible();
       rysujDostepne = f.SpeedButtonRys.Enabled();
