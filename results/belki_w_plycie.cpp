@@ -258,14 +258,21 @@ bool UtworzOdcinkiBelki(Wyniki& w, std::vector<std::int32_t>& zbior, TNoweMiejsc
   }
   const double odchylka = OdchylkaWyboru(w);
   // The frame of a polar layout runs from the pole to the segment's start:
-  // its first axis lies across the arc of the bars and its normal along it.
-  const int poprzek = biegunowe ? 1 : 3, wzdluz = biegunowe ? 3 : 1;
+  // its first axis lies across a beam along the arc of the bars, its normal
+  // across a beam along the ray.
+  int poprzek = 3, wzdluz = 1;
   const auto E = static_cast<std::int32_t>(w.ElementyPlaskie.size());
   double polka = 0;  // thickness of the flange's group kept so far
   bool polkaInna = false;
   for (std::size_t k = 0; k + 1 < zbior.size(); ++k) {
     const std::int32_t a = zbior[k], b = zbior[k + 1];
-    if (biegunowe && k > 0) (void)rama(a, b, o);
+    if (biegunowe) {
+      if (k > 0) (void)rama(a, b, o);
+      const Punkt3 d = Roznica(Wezel(w, b), Wezel(w, a));
+      const bool wzdluzPromienia = std::fabs(Wzdluz(o, 1, d)) > std::fabs(Wzdluz(o, 3, d));
+      poprzek = wzdluzPromienia ? 3 : 1;
+      wzdluz = wzdluzPromienia ? 1 : 3;
+    }
     TOdcinekBelki l{};
     for (std::int32_t e = 1; e <= E && l.Element2 == 0; ++e) {
       if (w.ElementyPlaskie[U(e - 1)].BelkaWPlycie != m.NumerBelki || !KrawedzElementu(w, e, a, b)) continue;

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/liczby_delphi.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -28,7 +31,6 @@ TFormDaneGrunt::TFormDaneGrunt(Wyniki& w, std::function<void()> rysuj)
   SetCaption("Dane do analizy gruntowej");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(330, 230);
   struct Wiersz {
     ui::Label& l;
     const char* napis;
@@ -39,49 +41,42 @@ TFormDaneGrunt::TFormDaneGrunt(Wyniki& w, std::function<void()> rysuj)
                  {LabelY, "Wymiar pionowy", EditY, UpDownY, "Wysokość obszaru do analizy gruntowej"},
                  {LabelOczko, "Wymiar oczka", EditOczko, UpDownOczko, "Wymiar oczka siatki gruntowej"},
                  {LabelH, "Głębokość", EditH, UpDownH, "Początkowa głebokość"}};
-  int y = 10;
   for (Wiersz& r : wiersze) {
     r.l.SetCaption(r.napis);
-    r.l.SetBounds(8, y + 4, 100, 13);
-    r.e.SetBounds(110, y, 70, 21);
     r.e.SetHint(r.podpowiedz);
-    r.u.SetBounds(180, y, 16, 21);
-    y += 28;
   }
   EditOczko.SetText("1 m");
   EditH.SetText("1 m");
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(8, y + 2, 180, 13);
   LabelEnter.GetFont().Color = ui::clRed;
   LabelEnter.SetVisible(false);
   GroupBoxCo.SetCaption(" Co pokazać ");
-  GroupBoxCo.SetBounds(206, 6, 116, 64);
   RadioButtonOsiad.SetCaption("Osiadanie");
-  RadioButtonOsiad.SetBounds(8, 18, 100, 17);
   RadioButtonSigma.SetCaption("Naprężenia");
-  RadioButtonSigma.SetBounds(8, 40, 100, 17);
   GroupBoxJak.SetCaption(" Jak pokazać ");
-  GroupBoxJak.SetBounds(206, 74, 116, 110);
   const std::pair<ui::RadioButton*, const char*> jak[] = {
       {&RadioButtonMapy, "Mapy"}, {&RadioButtonLinie, "Izolinie"}, {&RadioButtonWidoki, "Widoki"}, {&RadioButtonLiczby, "Liczby"}};
-  int yj = 18;
   for (const auto& [b, napis] : jak) {
     b->SetCaption(napis);
-    b->SetBounds(8, yj, 100, 17);
-    yj += 22;
     // The drawing kind is taken on OK: its choice only hands the focus on.
     b->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   }
   SpeedButtonRysuj.SetCaption("Rysuj");
   SpeedButtonRysuj.SetHint("Rysowanie siatki gruntowej");
-  SpeedButtonRysuj.SetBounds(8, 196, 60, 25);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(76, 196, 25, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(160, 196, 75, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Utworzenie siatki dla analizy gruntowej");
-  ButtonOK.SetBounds(244, 196, 75, 25);
+  ui::Describe(*this, {
+      ui::Row{ui::Column{ui::Grid(2, {&LabelX, ui::Spin(EditX, UpDownX, 8), &LabelY, ui::Spin(EditY, UpDownY, 8),
+                                      &LabelOczko, ui::Spin(EditOczko, UpDownOczko, 8), &LabelH,
+                                      ui::Spin(EditH, UpDownH, 8)}),
+                         &LabelEnter},
+              ui::Column{ui::Group(GroupBoxCo, {&RadioButtonOsiad, &RadioButtonSigma}),
+                         ui::Group(GroupBoxJak, {&RadioButtonMapy, &RadioButtonLinie, &RadioButtonWidoki,
+                                                 &RadioButtonLiczby})}},
+      ui::Buttons{&SpeedButtonRysuj, &SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK},
+  });
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
   Pole(EditX, true);
@@ -213,5 +208,18 @@ void TFormDaneGrunt::ButtonOKClick() {
   m.GlebokoscGruntu = h.GlebokoscGruntu;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaDanychGruntu{"Varnel6", "TFormDaneGrunt", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    w.ZakresModelu = {0, 12, 0, 8, 0, 0};
+    auto f = std::make_unique<TFormDaneGrunt>(w, [] {});
+    f->FormActivate();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -343,9 +343,15 @@ bool TFormWyniki::UtworzMiejsceBelki(std::vector<std::int32_t> zbior) {
     PaintBoxSzkicPaint();
     return false;
   }
-  const Punkt3& P = w.WspolrzedneWezlow[U(m.Odcinki.front().WezelPoczatkowy - 1)];
-  const Punkt3& Q = w.WspolrzedneWezlow[U(m.Odcinki.back().WezelKoncowy - 1)];
-  r.Dlugosc = std::hypot(Q[0] - P[0], Q[1] - P[1]);
+  // The length in plan along the segments: the sections stand at their
+  // running lengths, and an axis picked along an arc is longer than its
+  // chord.
+  r.Dlugosc = 0;
+  for (const TOdcinekBelki& l : m.Odcinki) {
+    const Punkt3& P = w.WspolrzedneWezlow[U(l.WezelPoczatkowy - 1)];
+    const Punkt3& Q = w.WspolrzedneWezlow[U(l.WezelKoncowy - 1)];
+    r.Dlugosc += std::hypot(Q[0] - P[0], Q[1] - P[1]);
+  }
   if (r.H / 100 > r.Dlugosc) {
     Komunikat(w, "UWAGA", "Za krótka belka", "Minimum: " + FormatujWartosc(w.Liczby, 0, 4, 4, r.H / 100) + " m");
     bezOsi();

@@ -16,6 +16,7 @@
 #include "results/dialogi/odchylka.h"
 #include "results/okno/dialog_otulin.h"
 #include "results/projekt_miejsca.h"
+#include "results/sily_plaskie.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -641,10 +642,10 @@ void TFormDaneMiejscaPlyty::PokazGrupeSGN(bool obliczeniowe) {
       m = 1;
     } else if (w_.MnoznikObciazeniaMiejsca != 0) {
       m = w_.MnoznikObciazeniaMiejsca;
-    } else if (v <= w_.LiczbaBazowych() && static_cast<std::size_t>(v) <= w_.MnoznikiWariantowEN.size() &&
-               static_cast<std::size_t>(v) <= w_.SchematyWariantow.size()) {
-      const TWspolczynnikiEN& e = w_.MnoznikiWariantowEN[static_cast<std::size_t>(v - 1)];
-      m = w_.SchematyWariantow[static_cast<std::size_t>(v - 1)].Atrybut == Staly ? e.GammaStale : e.GammaZmienne;
+    } else if (v <= w_.LiczbaBazowych()) {
+      // The factor the design values of the variant are taken with: γG of a
+      // permanent variant, else γQ.
+      m = MnoznikObliczeniowy(w_, v, false);
       if (m == 0) m = 1;
     }
     LabelSGN.SetCaption("Wariant * " + FormatujWartosc(w_.Liczby, 0, 4, 4, m));

@@ -10,6 +10,7 @@
 #include "common/liczby_delphi.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_pozar_belki.h"
 #include "results/projekt_miejsca.h"
+#include "results/slup_plyty.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -371,6 +372,9 @@ void TFormDaneZelbS_EN::ButtonOKClick() {
   if (!ZapiszMiejsce()) return;
   // The first number of the field (an envelope shows two).
   Sily[0][0] = TekstNaLiczbe(w_.Liczby, EditN.Text().substr(0, EditN.Text().find('/')));
+  // Without a moment from the plate the moment is N·e0 of this N, as the
+  // dialog shows it and as the next design of the stored place takes it.
+  if (r_.BezMomentowZPlyty != 0) KierunkiMomentowSlupa(r_, Sily, false, false);
   const std::uint8_t kod = Projektuj ? Projektuj() : 0;
   if (kod != 0) {
     // The stored record marked failed: the next pick of the column opens

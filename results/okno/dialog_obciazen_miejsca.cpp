@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "results/sciany_odczytu.h"
 #include "results/warianty.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -23,51 +26,44 @@ TFormWarStopy::TFormWarStopy(Wyniki& w) : Form("TFormWarStopy"), w_(w) {
   SetCaption("Obciążenia miejsca");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(390, 294);
   RadioButtonWar.SetCaption("Wariant");
-  RadioButtonWar.SetBounds(8, 8, 90, 17);
-  ComboBoxWar.SetBounds(100, 6, 280, 21);
   RadioButtonObw.SetCaption("Obwiednia");
-  RadioButtonObw.SetBounds(8, 36, 90, 17);
-  ComboBoxObw.SetBounds(100, 34, 280, 21);
-  GroupBox1.SetBounds(8, 62, 180, 60);
   RadioButtonChar.SetCaption("Charakterystyczne");
-  RadioButtonChar.SetBounds(8, 16, 160, 17);
   RadioButtonObl.SetCaption("Obliczeniowe");
-  RadioButtonObl.SetBounds(8, 36, 160, 17);
   LabelMnoz.SetCaption("Mnożnik obciążenia");
-  LabelMnoz.SetBounds(200, 70, 120, 13);
-  EditMnoz.SetBounds(200, 88, 80, 21);
-  UpDownMnoz.SetBounds(280, 88, 15, 21);
   GroupBoxMiejsce.SetCaption(" To obciążenie dla ");
-  GroupBoxMiejsce.SetBounds(8, 128, 180, 60);
   RadioButtonNowe.SetCaption("nowego miejsca");
-  RadioButtonNowe.SetBounds(8, 16, 160, 17);
   RadioButtonNowe.SetChecked(true);
   RadioButton2.SetCaption("wszystkich miejsc");
-  RadioButton2.SetBounds(8, 36, 160, 17);
-  GroupBoxDodaj.SetBounds(8, 194, 374, 40);
   CheckBoxDodaj.SetCaption("Dodaj ciężar ściany");
-  CheckBoxDodaj.SetBounds(8, 16, 200, 17);
   CheckBox1.SetCaption("Nie pokazuj więcej");
-  CheckBox1.SetBounds(200, 140, 170, 17);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(200, 112, 150, 13);
   LabelEnter.GetFont().Color = ui::clRed;
   LabelEnter.SetVisible(false);
   SpeedButtonUsun.SetCaption("Usuń");
   SpeedButtonUsun.SetHint("Usuwanie wcześniej wybranych ścian");
-  SpeedButtonUsun.SetBounds(40, 250, 60, 25);
   SpeedButtonUsun.SetVisible(false);
   SpeedButtonLista.SetCaption("Lista");
-  SpeedButtonLista.SetBounds(110, 250, 60, 25);
   SpeedButtonLista.SetVisible(false);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(8, 250, 25, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(230, 250, 70, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(310, 250, 70, 25);
+  // The chosen one of "Wariant" and "Obwiednia" is shown bold in 10 points:
+  // both are measured so (their fonts are set again on activation).
+  for (ui::RadioButton* b : {&RadioButtonWar, &RadioButtonObw}) {
+    b->GetFont().Size = 10;
+    b->GetFont().Style = ui::fsBold;
+  }
+  // Without the weight box (a column's loads) the dialog is shorter.
+  ui::Describe(*this, {
+      ui::Grid(2, {&RadioButtonWar, ui::Chars(ComboBoxWar, 40), &RadioButtonObw, ui::Chars(ComboBoxObw, 40)}),
+      ui::Row{ui::Column{ui::Item(ui::Group(GroupBox1, {&RadioButtonChar, &RadioButtonObl})).Fill(),
+                         ui::Item(ui::Group(GroupBoxMiejsce, {&RadioButtonNowe, &RadioButton2})).Fill()},
+              ui::Column{&LabelMnoz, ui::Spin(EditMnoz, UpDownMnoz, 8), &LabelEnter, &CheckBox1}},
+      ui::Item(ui::Group(GroupBoxDodaj, {&CheckBoxDodaj})).Fill().Collapse(),
+      ui::Buttons{&SpeedButtonHelp, &SpeedButtonUsun, &SpeedButtonLista, ui::Stretch(), &SpeedButtonAnuluj,
+                  &ButtonOK},
+  });
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
   RadioButtonWar.OnClick = [this](ui::Component*) {
@@ -213,14 +209,6 @@ void TFormWarStopy::UstawWyborObciazenia() {
   }
   PokazMnoznik();
   PokazListe();
-  // Without the weight box the dialog is shorter.
-  if (!GroupBoxDodaj.Visible()) {
-    ButtonOK.SetTop(GroupBoxDodaj.Top() + 8);
-    SpeedButtonAnuluj.SetTop(ButtonOK.Top());
-    SpeedButtonHelp.SetTop(ButtonOK.Top());
-    SpeedButtonUsun.SetTop(ButtonOK.Top());
-    SetClientHeight(ButtonOK.Top() + ButtonOK.Height() + 8);
-  }
   aktywacja_ = poprzednio;
 }
 
@@ -257,5 +245,17 @@ void TFormWarStopy::ButtonOKClick() {
   w_.ObciazenieNowegoMiejsca = RadioButtonNowe.Checked();
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaObciazenMiejsca{"Varnel6", "TFormWarStopy", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    auto f = std::make_unique<TFormWarStopy>(w);
+    f->FormActivate();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -14,24 +17,20 @@ TFormPrzekroj::TFormPrzekroj(const Wyniki& w, TZbrojenieBelki& r) : Form("TFormP
   SetCaption("Przekrój słupa");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(240, 130);
   CheckBoxOkr.SetCaption("Słup okrągły");
-  CheckBoxOkr.SetBounds(8, 8, 120, 17);
-  LabelX.SetBounds(8, 36, 70, 13);
-  EditX.SetBounds(80, 32, 80, 21);
-  UpDownX.SetBounds(160, 32, 15, 21);
   LabelY.SetCaption("Wymiar Y");
-  LabelY.SetBounds(8, 64, 70, 13);
-  EditY.SetBounds(80, 60, 80, 21);
-  UpDownY.SetBounds(160, 60, 15, 21);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(8, 88, 150, 13);
   LabelEnter.GetFont().Color = ui::clRed;
   LabelEnter.SetVisible(false);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(184, 30, 50, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(184, 62, 50, 25);
+  // The side's label reads "Średnica" for a round section.
+  ui::Describe(*this, {
+      &CheckBoxOkr,
+      ui::Grid(2, {ui::Item(&LabelX).Texts({"Wymiar X", "Średnica"}), ui::Spin(EditX, UpDownX, 8),
+                   &LabelY, ui::Spin(EditY, UpDownY, 8)}),
+      ui::Buttons{&LabelEnter, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK},
+  });
   OnActivate = [this](ui::Component*) { FormActivate(); };
   CheckBoxOkr.OnClick = [this](ui::Component*) { OkrClick(); };
   // Enter confirms a side of at least 0,1 m; the arrows step 0,1 m and
@@ -109,15 +108,16 @@ TFormSilyNaSlup::TFormSilyNaSlup(const Wyniki& w, const SilySlupa& s) : Form("TF
   SetCaption("Obciążenie słupa");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(300, 170);
-  HeaderControl1.SetBounds(0, 0, 300, 17);
   for (const char* n : {"Wg", "N[kN]", "MX[kNm]", "MY[kNm]"}) HeaderControl1.AddSection(n, 70);
   HeaderControl1.UpdateLefts();
-  ListBox1.SetBounds(0, 17, 300, 110);
   ListBox1.GetFont().Name = "Courier New";
   ListBox1.SetColor(ui::clInfoBk);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(120, 136, 60, 25);
+  // The header's four columns of 70 pixels over the list of the seven lines.
+  ui::Describe(*this, {
+      ui::Column{ui::Fixed(HeaderControl1, 300, 17), ui::Fixed(ListBox1, 300, 110)}.Gap(0),
+      ui::Buttons{&ButtonOK},
+  });
   OnActivate = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
 }
@@ -139,5 +139,32 @@ void TFormSilyNaSlup::FormActivate() {
     if (j == 2) ListBox1.Items().Add("---------------------------");
   }
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaPrzekrojuSlupa{"Varnel6", "TFormPrzekroj", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    TZbrojenieBelki& r = w.ProjektMiejscaPreta.Rekord;
+    r.Ksztalt = 1;
+    r.B = 40;
+    r.H = 30;
+    auto f = std::make_unique<TFormPrzekroj>(w, r);
+    f->FormActivate();
+    return f;
+  });
+}};
+
+const ui::FormRegistration kRejestracjaSilNaSlup{"Varnel6", "TFormSilyNaSlup", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    SilySlupa s{};
+    s[0] = {1234.5, -56.78, 9.1};
+    s[3] = {-12.5, 3.25, -0.5};
+    auto f = std::make_unique<TFormSilyNaSlup>(w, s);
+    f->FormActivate();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

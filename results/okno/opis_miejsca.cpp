@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
@@ -12,6 +13,8 @@
 #include "results/rysunki/szkic_zelbetu.h"
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -34,46 +37,36 @@ TFormOpisBelki::TFormOpisBelki(Wyniki& w, TMiejscePreta& miejsce, std::vector<TR
   SetCaption("Opis miejsca");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(560, 330);
-  LabelOpis.SetBounds(8, 12, 40, 13);
   LabelOpis.SetCaption("Opis:");
-  EditOpis.SetBounds(50, 8, 300, 21);
-  ListBox.SetBounds(8, 40, 170, 200);
-  GroupBox1.SetBounds(186, 40, 166, 130);
   GroupBox1.SetCaption(" Dane dla wybranej podpory ");
-  Label1.SetBounds(8, 18, 150, 13);
   Label1.SetCaption("Odległości od osi podpory");
-  LabelL.SetBounds(8, 42, 70, 13);
   LabelL.SetCaption("Przed osią");
-  EditL.SetBounds(80, 38, 74, 21);
-  UpDownL.SetBounds(156, 38, 16, 21);
-  LabelP.SetBounds(8, 70, 70, 13);
   LabelP.SetCaption("Za osią");
-  EditP.SetBounds(80, 66, 74, 21);
-  UpDownP.SetBounds(156, 66, 16, 21);
-  LabelEnter.SetBounds(8, 100, 150, 13);
   LabelEnter.SetCaption("Kończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonZero.SetBounds(186, 178, 90, 25);
   SpeedButtonZero.SetCaption("Zerowanie");
-  CheckBoxOs.SetBounds(186, 212, 166, 17);
   CheckBoxOs.SetCaption("Siły w osi podpór");
-  PaintBoxPrz.SetBounds(360, 8, 180, 180);
-  LabelPrz.SetBounds(360, 192, 180, 13);
-  CheckBoxPrz.SetBounds(360, 212, 120, 17);
   CheckBoxPrz.SetCaption("Zarys przekroju");
-  ComboBoxSkala.SetBounds(484, 210, 60, 21);
   ComboBoxSkala.Style = ui::csDropDownList;
   for (int i = 1; i <= 10; ++i) ComboBoxSkala.Items().Add(std::to_string(i) + "x");
-  SpeedButtonObr.SetBounds(360, 236, 40, 22);
   SpeedButtonObr.SetCaption("Obr");
   SpeedButtonObr.SetHint("Obrót przekroju o 180 stopni wokół osi poziomej");
-  ButtonOK.SetBounds(380, 296, 75, 25);
   ButtonOK.SetCaption("OK");
-  SpeedButtonAnuluj.SetBounds(464, 296, 75, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonHelp.SetBounds(8, 296, 25, 25);
   SpeedButtonHelp.SetCaption("?");
+  // The section's outline is drawn into a box of 180 × 180 pixels.
+  ui::Describe(*this, {
+      ui::Row{&LabelOpis, ui::Chars(EditOpis, 40)},
+      ui::Row{ui::Item(&ListBox).Chars(24).Lines(14),
+              ui::Column{ui::Group(GroupBox1, {&Label1,
+                                              ui::Grid(2, {&LabelL, ui::Spin(EditL, UpDownL, 8), &LabelP,
+                                                           ui::Spin(EditP, UpDownP, 8)}),
+                                              &LabelEnter}),
+                         &SpeedButtonZero, &CheckBoxOs},
+              ui::Column{ui::Fixed(PaintBoxPrz, 180, 180), ui::Item(&LabelPrz).Width(180),
+                         ui::Row{&CheckBoxPrz, ui::Chars(ComboBoxSkala, 4)}, &SpeedButtonObr}},
+      ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &ButtonOK, &SpeedButtonAnuluj},
+  });
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
   ListBox.OnClick = [this](ui::Component*) { ListBoxClick(); };
@@ -289,5 +282,30 @@ void TFormOpisBelki::PaintBoxPrzPaint() {
   c.TextOut(W / 2 + 3, 2, "z");
   c.TextOut(W / 2 + 3, H - 15, "z");
 }
+
+namespace {
+
+// A beam place of two spans: its three supports listed, the outline on.
+const ui::FormRegistration kRejestracjaOpisuMiejsca{"Varnel6", "TFormOpisBelki", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    static TMiejscePreta miejsce;
+    static bool zarys = true;
+    static int skala = 2;
+    miejsce = TMiejscePreta{};
+    miejsce.Numer = 12;
+    miejsce.Rekord.Rodzaj = 1;
+    miejsce.Wezly.resize(3);
+    for (TWezelMiejscaPreta& z : miejsce.Wezly) {
+      z.Podpora = 1;
+      z.PolSzerokosci = 0.15;
+      z.BezPrzekrojow = 0.2;
+    }
+    auto f = std::make_unique<TFormOpisBelki>(w, miejsce, std::vector<TRekordPrzekrojuPlik>{}, zarys, skala);
+    f->FormActivate();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
@@ -16,6 +17,8 @@
 #include "results/okno/okno_wykresu.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -30,47 +33,37 @@ TFormWGlab::TFormWGlab(Wyniki& w) : Form("TFormWGlab"), w_(w) {
   SetCaption("Rozkład naprężeń w gruncie");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientWidth(300);
-  SetClientHeight(170);
   GroupBoxGlebokosci.SetCaption(" Głębokości ");
-  GroupBoxGlebokosci.SetBounds(8, 4, 140, 110);
   LabelMin.SetCaption("Minimalna");
-  LabelMin.SetBounds(10, 18, 100, 13);
-  EditMin.SetBounds(10, 34, 100, 21);
   EditMin.SetText("1 m");
   EditMin.SetHint("Głębokość początkowa wykresu");
-  UpDownMin.SetBounds(110, 34, 15, 21);
   LabelMax.SetCaption("Maksymalna");
-  LabelMax.SetBounds(10, 60, 100, 13);
-  EditMax.SetBounds(10, 76, 100, 21);
   EditMax.SetText("20 m");
   EditMax.SetHint("Głębokość końcowa wykresu");
-  UpDownMax.SetBounds(110, 76, 15, 21);
   GroupBoxRysuj.SetCaption("Rysuj też ");
-  GroupBoxRysuj.SetBounds(154, 4, 138, 110);
   CheckBoxPierw.SetCaption("Naprężenia pierwotne");
-  CheckBoxPierw.SetBounds(8, 18, 126, 17);
   LabelStosunek.SetCaption("Stosunek");
-  LabelStosunek.SetBounds(8, 46, 60, 13);
   LabelNaprezen.SetCaption("naprężeń");
-  LabelNaprezen.SetBounds(8, 62, 60, 13);
-  EditSt.SetBounds(70, 50, 45, 21);
   EditSt.SetText("0,3");
   EditSt.SetHint("Stosunek naprężeń pierwotnych do wtórnych");
-  UpDownSt.SetBounds(115, 50, 15, 21);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(8, 118, 160, 13);
   LabelEnter.GetFont().Color = ui::clRed;
   LabelEnter.SetVisible(false);
-  Panel1.SetBounds(0, 134, 300, 36);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(4, 5, 25, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(124, 5, 80, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(212, 5, 80, 25);
   ButtonOK.SetHint("Zamykanie okna i wybór miejsca");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&EditMin, &EditMax, &EditSt, &ButtonOK}) c->SetShowHint(true);
+  // The two labels of the ratio stand over each other beside its edit.
+  ui::Describe(*this, {
+      ui::Row{ui::Group(GroupBoxGlebokosci, {&LabelMin, ui::Spin(EditMin, UpDownMin, 10), &LabelMax,
+                                             ui::Spin(EditMax, UpDownMax, 10)}),
+              ui::Group(GroupBoxRysuj, {&CheckBoxPierw,
+                                        ui::Row{ui::Column{&LabelStosunek, &LabelNaprezen}.Gap(2),
+                                                ui::Spin(EditSt, UpDownSt, 5)}})},
+      &LabelEnter,
+      ui::Group(Panel1, ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}),
+  });
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
   EditMin.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPola(k, &TFormWGlab::EditMinEnter); };
@@ -259,5 +252,17 @@ void PodlaczWykresWPionie(TFormWyniki& f) {
     if (zakonczWybor) zakonczWybor(c);
   };
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaWykresuWPionie{"Varnel6", "TFormWGlab", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    auto f = std::make_unique<TFormWGlab>(w);
+    f->FormActivate();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

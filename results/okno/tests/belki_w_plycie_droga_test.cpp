@@ -472,7 +472,7 @@ TEST_F(BelkaWPlycieEN, AxisAlongTheStripsEdgeIsRefused) {
 // each segment between the two strip elements beside it. The widths are
 // measured from the pole segment by segment: one frame of the first
 // segment would see the last elements turned by 0,15 rad, 1,06 m wide,
-// and refuse the beam.
+// and refuse the beam. The place's length runs along the arc.
 TEST_F(BelkaWPlycieEN, PolarLayoutPicksTheAxisByAnArc) {
   constexpr double kR = 40, kXs = 3, kYs = 3 - kR;
   auto luk = [](double x, double y) {
@@ -538,6 +538,40 @@ TEST_F(BelkaWPlycieEN, PolarLayoutPicksTheAxisByAnArc) {
     std::sort(el.begin(), el.end());
     EXPECT_EQ(el, (std::vector<int>{5 * kN + k + 1, 6 * kN + k + 1})) << "segment " << k;
   }
+  // The place is as long as its twelve chords of 2·40·sin(0,0125/2) m,
+  // 5,99996 m, not the 2·40·sin(0,075) = 5,99438 m between its ends.
+  TZbrojenieBelki r{};
+  ASSERT_EQ(Zbb().Czytaj(0, r), StanPliku::Ok);
+  EXPECT_NEAR(r.Dlugosc, 12 * 2 * kR * std::sin(0.5 / kR / 2), 1e-4);
+}
+
+// A polar layout whose pole (-100, 3) lies on the strip's axis: the plate
+// stays square and beam B1 runs along a ray. Picked "Ł&ukiem" through three
+// nodes on that ray, the place is built: its strip is measured across the
+// ray, 1 m as described, not along it.
+TEST_F(BelkaWPlycieEN, PolarLayoutTakesABeamAlongARay) {
+  danePlyty = [](wyniki::TFormDaneZelbEN& d) {
+    if (!d.CheckBoxBiegun.Checked()) d.CheckBoxBiegun.Click();
+    d.EditXs.SetText("-100");
+    d.EditYs.SetText("3");
+  };
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  okno->MenuWym.ZbrojenieBelki.Click();
+  ASSERT_TRUE(okno->LukWybor.Checked());
+  for (double x : {0.0, 3.0}) ASSERT_NO_FATAL_FAILURE(KliknijWezel(x, 3));
+  ASSERT_NO_FATAL_FAILURE(KliknijWezel(kA, 3));
+  ASSERT_EQ(danychBelki, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  std::vector<TOdcinekBelki> l;
+  ASSERT_EQ(Zbd().CzytajWszystkie(l), StanPliku::Ok);
+  ASSERT_FALSE(l.empty());
+  const wyniki::Wyniki& w = wyniki::Stan();
+  for (std::size_t k = 0; k < l.size(); ++k) {
+    const auto& A = w.WspolrzedneWezlow.at(static_cast<std::size_t>(l[k].WezelPoczatkowy - 1));
+    const auto& B = w.WspolrzedneWezlow.at(static_cast<std::size_t>(l[k].WezelKoncowy - 1));
+    EXPECT_NEAR(A[1], 3, 1e-9) << k;
+    EXPECT_NEAR(B[1], 3, 1e-9) << k;
+    EXPECT_NEAR(B[0] - A[0], 0.5, 1e-9) << k;
+  }
 }
 
 // A bottom cover of 150 mm in the 200 mm deep beam leaves no effective
@@ -568,9 +602,13 @@ TEST_F(BelkaWPlycieEN, CoverBeyondHalfTheDepthIsRefused) {
 // under the caption "Belka w płycie" with the place's variant and its
 // factor.
 TEST_F(BelkaWPlycieEN, ReportCaptionAndReturnToThePlate) {
+  std::string sgn;
+  belka = [&sgn](TFormDaneZelbB_EN& b) { sgn = b.LabelSGN.Caption(); };
   ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
   ASSERT_NO_FATAL_FAILURE(WybierzOs());
   ASSERT_EQ(danychBelki, 1);
+  // The data dialog names the same factor.
+  EXPECT_EQ(sgn, "Wariant * 1,35");
   okno->MenuWym.ListaWynZbb.Click();
   const wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_FALSE(w.ProjektMiejscaPreta.Przekroje.empty());

@@ -304,6 +304,37 @@ TEST_F(SlupyPlyty, UdzialyMomentuZeSztywnosciSlupowNadIPod) {
   EXPECT_NEAR(P[6].MMax, 0.5 * 0.8 * R.Reakcje[3], 1e-5);
 }
 
+// A column hinged at the top and fixed at the foot (β = −0,7), 0,3 × 0,3 m,
+// with its own axial force of 1500 kN: the moment is N·e0 = 1500·0,02 =
+// 30 kNm at the head, running to −15 kNm at the foot. On φ12 bars the −X
+// face, compressed at the head, needs about 3,4 cm² there (four bars) and
+// the least two at the foot, where the +X face takes the compression of
+// half the moment; the faces' counts of the last section are not those of
+// the first: a
+// second 200 × 200 plaque stands at the full height, 3 m, beside the one
+// at the plate.
+TEST_F(SlupyPlyty, InneZbrojenieStopyDajeDrugaPlakietke) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, false, 0.3)));
+  slup = [&](TFormDaneZelbS_EN& d) {
+    d.CheckBoxWlasna.Click();
+    Pisz(d.EditN, "1500");
+    for (ui::ComboBox* c : {&d.ComboBoxFiD, &d.ComboBoxFiG}) c->UserSelect(c->Items().IndexOf("12 mm"));
+  };
+  ProjektujSlup(1);
+  const auto& P = wyniki::Stan().ProjektMiejscaPreta.Przekroje;
+  ASSERT_EQ(P.size(), 7u) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_NEAR(P.front().NMax, 1500, 1e-6);
+  EXPECT_NEAR(std::fabs(P.front().MDuzy), 30, 1e-6);
+  EXPECT_NEAR(std::fabs(P.back().MDuzy), 15, 1e-6);
+  ASSERT_TRUE(P.front().nDol != P.back().nDol || P.front().nGora != P.back().nGora)
+      << P.front().nDol << " " << P.front().nGora << " " << P.back().nDol << " " << P.back().nGora;
+  std::vector<std::tuple<double, int, int>> plakietki;
+  for (const auto& m : wyniki::Stan().Rysunek.MiejscaOdczytu)
+    if (m.Rodzaj == 200) plakietki.emplace_back(m.Polozenie, m.SzerokoscEtykiety, std::abs(m.WysokoscEtykiety));
+  // (The sketch opens the plaque at the foot upwards: a negative height.)
+  EXPECT_EQ(plakietki, (std::vector<std::tuple<double, int, int>>{{0.0, 200, 200}, {3.0, 200, 200}}));
+}
+
 // A refused column shows its message, opens no dialog and stores nothing.
 void SlupyPlyty::Odmowa(const TTypPodpory& typ, const std::string& komunikat) {
   ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(typ));
