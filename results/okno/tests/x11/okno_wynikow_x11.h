@@ -11,6 +11,7 @@
 #include "results/design/stal/tests/stal_zadanie.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/okno/tests/x11/klik_okna.h"
 #include "ui/qt/canvas_app.h"
 #include "ui/qt/okna.h"
 #include "ui/qt/tests/x11/serwer_x.h"
@@ -40,17 +41,7 @@ class OknoWynikowX11 : public DrogaStali {
     okno_ = ui::testy::OknoX(*f_);
   }
   // A click of the user on a control of the main window.
-  void Kliknij(ui::Control& c) {
-    const ui::TPoint p = ui::testy::Srodek(c);
-    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
-      u.Aktywuj(okno_);
-      u.Kliknij(okno_, p.X, p.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-    ui::testy::Czekaj([] { return false; }, 300);
-  }
+  void Kliknij(ui::Control& c) { KliknijWOknie(*f_, c); }
   // A left click of the user at a point of the picture; the mouse comes
   // from elsewhere, as a user's does.
   void KliknijRysunek(ui::TPoint p) {
