@@ -127,9 +127,9 @@ TEST_F(ListyX11, EnvelopeValueAndVariantListsAreCopiedSavedAndPrinted) {
   akcje["TFormNumeryZ"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormNumeryZ&>(forma);
     ASSERT_TRUE(Czekaj([&] { return OknoX(d) != 0; }));
-    KliknijX(d, d.SpeedButtonMax);
-    KliknijX(d, d.SpeedButtonWarMax);
-    KliknijX(d, d.ButtonOK);
+    KliknijWOknie(d, d.SpeedButtonMax);
+    KliknijWOknie(d, d.SpeedButtonWarMax);
+    KliknijWOknie(d, d.ButtonOK);
   };
   f->OdczytySW.Click();
   const ui::TPoint a = Stan().Rysunek.PunktyEkranu.at(0), b = Stan().Rysunek.PunktyEkranu.at(1);

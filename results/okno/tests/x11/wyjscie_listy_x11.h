@@ -5,19 +5,18 @@
 // page). Shared by the real-window tests of the families of lists.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/plik_tekstowy.h"
 #include "results/listy/okno_listy.h"
 #include "results/listy/opis_wydruku.h"
 #include "results/okno/tests/menu_qt.h"
+#include "results/okno/tests/x11/klik_okna.h"
 #include "testy_wsparcie/strony_pdf.h"
 #include "ui/clipboard.h"
 #include "ui/printer.h"
@@ -29,9 +28,6 @@ namespace fs = std::filesystem;
 
 using ui::testy::Czekaj;
 using ui::testy::OknoX;
-using ui::testy::Sesja;
-using ui::testy::Srodek;
-using ui::testy::Uzytkownik;
 
 inline std::vector<std::string> SlowaListyX11(const std::string& linia) {
   std::istringstream s(linia);
@@ -51,19 +47,6 @@ struct WyjscieListy {
   bool zamknieta = false;
 };
 
-// A click of the user on a control of a shown form.
-inline void KliknijX(ui::Form& forma, ui::Control& c) {
-  const unsigned long o = OknoX(forma);
-  const ui::TPoint p = Srodek(c);
-  Sesja s([&](Uzytkownik& u) {
-    u.Aktywuj(o);
-    u.Kliknij(o, p.X, p.Y);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  });
-  EXPECT_TRUE(s.Zakoncz());
-  EXPECT_TRUE(s.U().Ok()) << s.U().Bledy();
-  Czekaj([] { return false; }, 200);
-}
 // Every list window that opens: "Schowek", "Zapisz" (the file named
 // lista<n> in `folder`), "Drukuj" and "OK" of the print description (into
 // lista<n>.pdf), then its own "OK", each a real click; what came out is
@@ -73,7 +56,7 @@ inline void ObslugujListyX11(std::map<std::string, std::function<void(ui::Form&)
   akcje["TFormNumerStr"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormNumerStr&>(forma);
     ASSERT_TRUE(Czekaj([&] { return OknoX(d) != 0; }));
-    KliknijX(d, d.ButtonOK);
+    KliknijWOknie(d, d.ButtonOK);
   };
   akcje["TFormListy"] = [folder, &wyjscia, &menu](ui::Form& forma) {
     auto& l = static_cast<TFormListy&>(forma);
@@ -89,20 +72,20 @@ inline void ObslugujListyX11(std::map<std::string, std::function<void(ui::Form&)
       return true;
     };
     ui::GetClipboard().Clear();
-    KliknijX(l, l.SpeedButtonSchowek);
+    KliknijWOknie(l, l.SpeedButtonSchowek);
     w.schowek = ui::GetClipboard().AsText();
     // The reaction and displacement lists offer the plain file in a popup.
     if (l.Lista.Rodzaj == RodzajListy::Przemieszczenia || l.Lista.Rodzaj == RodzajListy::Reakcje)
       menu.Odpowiedz({"Zwykły plik"});
-    KliknijX(l, l.SpeedButtonZapisz);
+    KliknijWOknie(l, l.SpeedButtonZapisz);
     ui::App().DialogHandler = nullptr;
     if (!CzytajPlikTekstowy(plik.string() + ".TXT", w.plik)) w.plik.clear();
     const fs::path pdf = plik.string() + ".pdf";
     ui::GetPrinter().FileName = pdf.string();
-    KliknijX(l, l.SpeedButtonDruk);
+    KliknijWOknie(l, l.SpeedButtonDruk);
     ui::GetPrinter().FileName.clear();
     if (fs::exists(pdf)) w.strony = qd6::testy::StronyPdf(pdf);
-    KliknijX(l, l.ButtonOK);
+    KliknijWOknie(l, l.ButtonOK);
     w.zamknieta = l.GetModalResult() == ui::mrOk;
     wyjscia.push_back(w);
   };
