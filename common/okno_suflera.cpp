@@ -6,26 +6,12 @@
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
+#include "common/litery.h"
 #include "common/rejestr.h"
 #include "platform/kodowanie.h"
 #include "ui/klawisze.h"
 
 namespace qd6 {
-
-namespace {
-
-// Upper case of the letters the hint texts use (Latin and Polish).
-std::u32string Wielkie(const std::string& s) {
-  std::u32string t = ui::DecodeUtf8(s);
-  const std::u32string male = U"ąćęłńóśźż", duze = U"ĄĆĘŁŃÓŚŹŻ";
-  for (char32_t& c : t) {
-    if (c >= U'a' && c <= U'z') c = c - U'a' + U'A';
-    else if (const auto k = male.find(c); k != std::u32string::npos) c = duze[k];
-  }
-  return t;
-}
-
-}  // namespace
 
 TFormSufler::TFormSufler(StanSuflera& s, std::function<void(int, const std::string&)> pokaz,
                          std::function<void(ui::KeyChar&)> klawisze)
@@ -122,13 +108,13 @@ void TFormSufler::FormActivate() {
 }
 
 void TFormSufler::Szukaj() {
-  const std::u32string szukany = Wielkie(EditSzukaj.Text());
+  const std::u32string szukany = WielkieLitery(EditSzukaj.Text());
   const int n = ListBoxOpcje.Items().Count();
   if (!szukany.empty() && n > 0) {
     // From the item after the chosen one; after the last, from the second.
     int i = ListBoxOpcje.ItemIndex() + 1;
     if (i >= n) i = n > 1 ? 1 : 0;
-    while (i < n - 1 && Wielkie(ListBoxOpcje.Items()[i]).find(szukany) == std::u32string::npos) ++i;
+    while (i < n - 1 && WielkieLitery(ListBoxOpcje.Items()[i]).find(szukany) == std::u32string::npos) ++i;
     ListBoxOpcje.SetItemIndex(i);
     ListBoxOpcje.SetFocus();
   }

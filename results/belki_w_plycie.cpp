@@ -15,6 +15,7 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/obwiednia.h"
 #include "results/projekt_miejsca.h"
+#include "results/sily_plaskie.h"
 #include "results/sily_pretow.h"
 #include "results/wybor_luku.h"
 
@@ -256,6 +257,9 @@ bool UtworzOdcinkiBelki(Wyniki& w, std::vector<std::int32_t>& zbior, TNoweMiejsc
     return false;
   }
   const double odchylka = OdchylkaWyboru(w);
+  // The frame of a polar layout runs from the pole to the segment's start:
+  // its first axis lies across the arc of the bars and its normal along it.
+  const int poprzek = biegunowe ? 1 : 3, wzdluz = biegunowe ? 3 : 1;
   const auto E = static_cast<std::int32_t>(w.ElementyPlaskie.size());
   double polka = 0;  // thickness of the flange's group kept so far
   bool polkaInna = false;
@@ -273,7 +277,7 @@ bool UtworzOdcinkiBelki(Wyniki& w, std::vector<std::int32_t>& zbior, TNoweMiejsc
       for (std::int32_t e : {l.Element1, l.Element2})
         for (std::int32_t n : w.ElementyPlaskie[U(e - 1)].Wezly)
           if (n > 0) {
-            const double t = Wzdluz(o, 3, Wezel(w, n));
+            const double t = Wzdluz(o, poprzek, Wezel(w, n));
             lo = std::min(lo, t), hi = std::max(hi, t);
           }
       const double szer = hi - lo;
@@ -311,8 +315,8 @@ bool UtworzOdcinkiBelki(Wyniki& w, std::vector<std::int32_t>& zbior, TNoweMiejsc
     for (std::int32_t e = 1; e <= E; ++e) {
       if (e == l.Element1 || e == l.Element2 || w.ElementyPlaskie[U(e - 1)].BelkaWPlycie == m.NumerBelki) continue;
       const Punkt3 d = Roznica(Srodek(w, e), c1);
-      if (std::fabs(Wzdluz(o, 1, d)) > odchylka) continue;
-      const double t = std::fabs(Wzdluz(o, 3, d));
+      if (std::fabs(Wzdluz(o, wzdluz, d)) > odchylka) continue;
+      const double t = std::fabs(Wzdluz(o, poprzek, d));
       if (t < najblizej) najblizej = t, polkowy = e;
     }
     const std::uint8_t g = polkowy > 0 ? w.ElementyPlaskie[U(polkowy - 1)].Grubosc : 1;
@@ -577,6 +581,9 @@ std::uint8_t ObliczMiejsceBelki(Wyniki& w, TZbrojenieBelki& r, const std::vector
   st.Przekroje.clear();
   st.Odczyty.clear();
   st.EtykietyMaxMT = true;
+  // On one variant the sections take its design values: their factor is
+  // the place's load multiplier, which the report names.
+  if (r.WariantNosnosci >= 1) r.Mnoznik = MnoznikObliczeniowy(w, r.WariantNosnosci, false);
   if (!PrzekrojeBelkiWPlycie(w, r, odcinki, st.Przekroje)) return 9;
   const double prog = w.ProgZera();
   auto& P = st.Przekroje;

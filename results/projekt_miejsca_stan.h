@@ -50,6 +50,10 @@ struct StanProjektuMiejsca {
   // A beam in a plate: the segments of that place, and the own bars of its
   // faces changed since it was read (given back to the plate on return).
   std::vector<TOdcinekBelki> Odcinki;
+  // The axis of a new beam picked in a plate, before its data are given:
+  // its segments, drawn as the beam's solid over the plate.
+  bool OsBelkiWybrana = false;
+  std::vector<TOdcinekBelki> OdcinkiOsiBelki;
   bool ZmianaDolnych = false, ZmianaGornych = false;
   bool Pokazane = false;        // the stored places are drawn on the picture
   // The labels of the places drawn: the place number and its label point.

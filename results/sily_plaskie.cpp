@@ -560,6 +560,30 @@ void SilyObliczenioweElementu(Wyniki& w, int e, double grubosc, std::array<doubl
   }
 }
 
+bool SilyPlaskieNaOdcinku(Wyniki& w, int e, int v, double& szerA, double& szerB, double& silaA, double& silaB) {
+  szerA = szerB = silaA = silaB = 0;
+  CzytajElementyDna(w);
+  const std::vector<std::int32_t> jeden{e};
+  const std::vector<std::int32_t>& elementy = e >= 1 ? jeden : w.Rysunek.ZbiorWyboru;
+  if (elementy.empty()) return true;
+  for (const std::int32_t k : elementy) {
+    TWynikPlaskiego r;
+    if (!RekordPlaskiego(w, v, k, r)) {
+      szerA = szerB = silaA = silaB = 0;
+      return false;
+    }
+    double xc, yc, x[5], y[5];
+    const int n = SrodekElementu(w, k, xc, yc, x, y);
+    SrednieSzerokosciElementu(n, y, szerA, szerB, xc, yc, x);
+    const Podzial p = PodzielSily(r, n, x, y, xc, yc);
+    if (szerA > 0) silaA += std::fabs(p.Dol - p.Gora) / szerA / 2;
+    if (szerB > 0) silaB += std::fabs(p.Lewo - p.Prawo) / szerB / 2;
+  }
+  silaA /= static_cast<double>(elementy.size());
+  silaB /= static_cast<double>(elementy.size());
+  return true;
+}
+
 bool PoliczSilyPlaskieWariantu(Wyniki& w) {
   const int E = LiczbaPlaskich(w);
   CzytajElementyDna(w);

@@ -160,6 +160,16 @@ bool SumujSilyWezlowe(Wyniki& w, std::int32_t n, double& pierwsza, double& druga
 // cannot serve it.
 bool SumaSilWezlowych(Wyniki& w, std::int32_t n, int v, double& suma);
 
+// The transverse forces across the centre lines of plane element e
+// (1-based) in variant v, from its .SWP nodal forces: across y = yc the
+// nodes below against those above, |ΣF below − ΣF above| / wx / 2 in
+// `silaA`, and across x = xc the nodes left against those right over wy in
+// `silaB` (kN/m); `szerA` and `szerB` are the element's mean widths wx and
+// wy. With e < 1 the forces are averaged over the picked elements
+// (w.Rysunek.ZbiorWyboru) and the widths are those of the last one. False,
+// the values 0, when .SWP cannot give a record (its message given).
+bool SilyPlaskieNaOdcinku(Wyniki& w, int e, int v, double& szerA, double& szerB, double& silaA, double& silaB);
+
 // SilyPoprzeczneElementow for every element: qy, qx (the maxima), their
 // minima in the envelope, and the mean x- and y-widths. False when the
 // result file cannot serve them (its message given).

@@ -978,7 +978,7 @@ void WyznaczKrawedzieBrzegowe(Wyniki& w, bool zalamania) {
     for (std::int32_t x : sasiedzi[n])
       if (x > 0) w.KrawedzieSwobodne.push_back({static_cast<std::int32_t>(n), x});
 
-  if (!zalamania || w.TypModelu() != TypModeluZadania::Powloka) return;
+  if (!zalamania || !w.Rysunek.Pokaz.PokazNaroza || w.TypModelu() != TypModeluZadania::Powloka) return;
   struct Krawedz {
     std::int32_t a, b;
     int ile = 0;

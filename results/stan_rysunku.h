@@ -143,6 +143,10 @@ struct PrzelacznikiRysunku {
   bool PokazOdcGrub = false;      // "Pokaż odczyty" of "Odczyt grubości": the thickness labels drawn
   bool PodkladCAD = false;        // "[A] Podkład CAD": the lines of the task's .CAD drawn under the model
   bool GrubaLiniaCAD = false;     // Ctrl+A: the underlay's lines two pixels wide
+  // "Narożniki modelu" (Ctrl+B): the folds of a shell drawn with its free
+  // edges; the dialog no longer shown on Ctrl+B.
+  bool PokazNaroza = true;
+  bool BezOknaNarozy = false;
 };
 
 // A dimension line of the picture, kept in memory while the program runs.

@@ -38,6 +38,9 @@ struct StanSzkicuZelbetu {
   bool BrakSkaliPionowej = false;     // the beam's depth was clipped
   bool WyborInnegoPrzekroju = false;  // a read-out or list awaits a section
   bool DrugiKierunekSlupa = false;    // a column's second direction is shown
+  // The abscissae [m] of the sections picked for own reinforcement while
+  // that pick runs; each is marked across the elevation.
+  std::vector<double> PrzekrojeWlasnego;
   // The section plaques: the one chosen (its ordinal among the plaques,
   // from 1; 0 all), the summary switch, the box centres drawn last, and
   // the two-leg mark the member report reads.

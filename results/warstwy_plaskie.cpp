@@ -259,7 +259,10 @@ bool PoliczOdksztalceniaElementow(Wyniki& w) {
   for (int e = 1; e <= E; ++e) {
     double eps[4];
     for (int k = 0; k < 4; ++k) eps[k] = blok[e - 1].Odksztalcenia[k];
-    if (typ == TypModeluZadania::Powloka && !w.Plaskie.PlaszczyznaPrzekroju.empty()) {
+    // A shell's strains go into its section plane, else into the common
+    // coordinate system, by the same turn as its stresses.
+    if (typ == TypModeluZadania::Powloka &&
+        (!w.Plaskie.PlaszczyznaPrzekroju.empty() || !w.Plaskie.WspolnyUklad.empty())) {
       double x, y, s;
       RzutujOdksztalceniaNaPrzekroj(w, e, x, 0, eps[0], eps[1], eps[3], y, s);
       eps[0] = x, eps[1] = y, eps[3] = s;

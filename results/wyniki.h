@@ -251,6 +251,7 @@ struct Wyniki {
   std::vector<std::int32_t> ScianyOdczytu;
   bool LinieScianWPlikuSSS = false;
   bool MiejscaLawPokazane = false;  // "Pokaż miejsca ław": the lines drawn red
+  bool MiejscaScianPokazane = false;  // "Pokaż miejsca ścian": the walls drawn under the lines
   // The strip footings (1) or walls (2) picked for their outside programs:
   // the lines are labelled "Ława" or "Ściana" over any layer; 0 no pick.
   std::uint8_t TrybLiniiFundamentu = 0;
@@ -289,6 +290,10 @@ struct Wyniki {
   // ---- design: the report list of text reports, what steel and timber
   // member design share, the timber and the steel design ----
   TBuforListy BuforListy;
+  // The largest compression (kN, positive) of the RC beam last handed to
+  // the calculator over the envelope of its places; the steel member
+  // design shares it.
+  double MaksymalneSciskanieBelki = 0;
   TStanWymiarowania Wymiarowanie;
   TStanDrewna Drewno;
   TStanStali Stal;

@@ -8,6 +8,8 @@
 #include "editor/komunikaty.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
+#include "editor/edytor.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -66,18 +68,16 @@ void PodlaczPokazCisnien(const PokazCisnienOkna& okno, ui::RadioButton* const (&
   };
 }
 
-GrupaPokazuCisnien::GrupaPokazuCisnien(ui::WinControl* okno, const char* nazwa, int x, int y, int w)
-    : Grupa(okno, nazwa) {
-  Grupa.SetBounds(x, y, w, 40);
+GrupaPokazuCisnien::GrupaPokazuCisnien(ui::WinControl* okno, const char* nazwa) : Grupa(okno, nazwa) {
   Grupa.SetCaption(" Jak pokazać ");
   Grupa.SetVisible(false);
   ui::RadioButton* const przyciski[4] = {&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek};
   const char* napisy[4] = {"Kolory", "Słupki", "Brzegi", "Wektory"};
-  const int krok = (w - 8) / 4;
-  for (int k = 0; k < 4; ++k) {
-    przyciski[k]->SetBounds(6 + krok * k, 16, krok - 4, 17);
-    przyciski[k]->SetCaption(napisy[k]);
-  }
+  for (int k = 0; k < 4; ++k) przyciski[k]->SetCaption(napisy[k]);
+}
+
+ui::Item GrupaPokazuCisnien::Opis() {
+  return ui::Item(ui::Group(Grupa, ui::Row{&RadioButtonKol, &RadioButtonSlu, &RadioButtonBrz, &RadioButtonWek})).Collapse();
 }
 
 void GrupaPokazuCisnien::Podlacz(const PokazCisnienOkna& okno, ui::CheckBox* osie, bool stanOsi, ui::Button& ok,
@@ -93,49 +93,30 @@ TFormCiagle::TFormCiagle(Edytor& e, const std::string& podpis, ob::StanObcCiagle
   const std::string jednostka = skurcz_ ? " %" : " kPa";
   SetCaption(podpis);
   SetBorderStyle(ui::bsDialog);
-  Label6.SetBounds(8, 8, 40, 16);
   Label6.SetCaption("Opis");
-  EditOpis.SetBounds(50, 4, 250, 21);
   EditOpis.OnChange = [this](ui::Component*) { SpeedButton1.SetVisible(!EditOpis.Text().empty()); };
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') k = 0, ButtonOK.SetFocus();
   };
-  SpeedButton1.SetBounds(302, 4, 21, 21);
   SpeedButton1.SetCaption("Z");
   SpeedButton1.SetVisible(false);
   SpeedButton1.OnClick = [this](ui::Component*) { EditOpis.SetText(""); };
   // The element axes are offered for pressures in 3-D objects only.
-  CheckBoxElem.SetBounds(330, 6, 180, 17);
   CheckBoxElem.SetCaption("w układzie elementowym");
   CheckBoxElem.SetVisible(obiekt3D && !skurcz_ && typ_ != nullptr);
   CheckBoxElem.OnClick = [this](ui::Component*) { UstawElementowy(CheckBoxElem.Checked()); };
 
-  GroupBox1.SetBounds(8, 32, 200, 150);
   GroupBox1.SetCaption(" Ciśnienia ");
-  LabelPocz.SetBounds(8, 18, 90, 16);
-  EditPocz.SetBounds(8, 36, 90, 21);
   EditPocz.SetHint("Wartość na początku odcinka wyboru lub na linii I-J przy wyborze płaszczyzną");
-  UpDownPocz.SetBounds(98, 36, 16, 21);
-  LabelWar.SetBounds(8, 62, 90, 16);
   LabelWar.SetCaption("Wartość");
-  EditWar.SetBounds(8, 80, 90, 21);
   EditWar.SetHint("Wartość na końcu odcinka wyboru lub w punkcie K przy wyborze płaszczyzną");
-  UpDownWar.SetBounds(98, 80, 16, 21);
-  LabelOdl.SetBounds(120, 62, 76, 16);
   LabelOdl.SetCaption("w odległości");
-  EditOdl.SetBounds(120, 80, 60, 21);
-  UpDownOdl.SetBounds(180, 80, 16, 21);
-  Label7.SetBounds(120, 104, 76, 16);
   Label7.SetCaption("od początku");
-  Label8.SetBounds(8, 124, 185, 16);
   Label8.SetCaption("(Linii odniesienia)");
 
-  GroupBox3.SetBounds(8, 32, 200, 150);
   GroupBox3.SetCaption(" Układ elementowy  ");
   GroupBox3.SetVisible(false);
-  LabelPoczatek.SetBounds(40, 16, 70, 16);
   LabelPoczatek.SetCaption("Początek");
-  LabelDelta.SetBounds(122, 16, 70, 16);
   LabelDelta.SetCaption("Przyrost");
   {
     ui::Label* etykiety[3] = {&LabelpX, &LabelpY, &LabelpZ};
@@ -146,22 +127,15 @@ TFormCiagle::TFormCiagle(Edytor& e, const std::string& podpis, ob::StanObcCiagle
     const char* nazwy[3] = {"p x'", "p y'", "p z'"};
     auto doOk = [this] { ButtonOK.SetFocus(); };
     for (int k = 0; k < 3; ++k) {
-      const int y = 36 + 28 * k;
-      etykiety[k]->SetBounds(6, y + 3, 32, 16);
       etykiety[k]->SetCaption(nazwy[k]);
-      poczatki[k]->SetBounds(40, y, 64, 21);
       poczatki[k]->SetText("1 kPa");
-      strzalkiP[k]->SetBounds(104, y, 14, 21);
-      przyrosty[k]->SetBounds(122, y, 58, 21);
       przyrosty[k]->SetText("1 kPa/m");
-      strzalkiD[k]->SetBounds(180, y, 14, 21);
       UstawPoleLiczbowe(e_, *poczatki[k], LabelEnter, true, 4, " kPa", doOk);
       UstawPoleLiczbowe(e_, *przyrosty[k], LabelEnter, true, 4, " kPa/m", doOk);
       Strzalki(e_, *strzalkiP[k], *poczatki[k], " kPa", false, ButtonOK, 1, 4);
       Strzalki(e_, *strzalkiD[k], *przyrosty[k], " kPa/m", false, ButtonOK, 0.1, 4);
     }
   }
-  SpeedButtonZero.SetBounds(6, 120, 21, 21);
   SpeedButtonZero.SetCaption("Z");
   SpeedButtonZero.SetHint("Zerowanie");
   SpeedButtonZero.OnClick = [this](ui::Component*) {
@@ -169,17 +143,11 @@ TFormCiagle::TFormCiagle(Edytor& e, const std::string& podpis, ob::StanObcCiagle
     for (ui::Edit* p : {&EditdX, &EditdY, &EditdZ}) p->SetText("0 kPa/m");
   };
 
-  GroupBox2.SetBounds(216, 32, 200, 134);
   GroupBox2.SetCaption(" Sposób zadawania ");
-  RadioButtonStale.SetBounds(8, 18, 185, 17);
   RadioButtonStale.SetCaption("Wartość stała w obszarze");
-  RadioButtonOdc.SetBounds(8, 40, 185, 17);
   RadioButtonOdc.SetCaption("Wartość zmienna w odcinku");
-  RadioButtonLuk.SetBounds(8, 62, 185, 17);
   RadioButtonLuk.SetCaption("Wartość zmienna po łuku");
-  RadioButtonLinia.SetBounds(8, 84, 185, 17);
   RadioButtonLinia.SetCaption("Linia odniesienia");
-  RadioButtonPlaszcz.SetBounds(8, 106, 185, 17);
   RadioButtonPlaszcz.SetCaption("Płaszczyzna odniesienia");
   RadioButtonPlaszcz.SetVisible(obiekt3D);
   RadioButtonStale.OnClick = [this](ui::Component*) { UstawRegule(ob::rwStala); };
@@ -191,30 +159,23 @@ TFormCiagle::TFormCiagle(Edytor& e, const std::string& podpis, ob::StanObcCiagle
   {
     ui::SpeedButton* const porady[5] = {&SpeedButtonStale, &SpeedButtonOdc, &SpeedButtonLuk, &SpeedButtonLinia,
                                         &SpeedButtonPlaszcz};
-    for (int k = 0; k < 5; ++k) porady[k]->SetBounds(176, 18 + 22 * k, 17, 17);
     PodlaczPoradySposobow(e_, porady, ButtonOK);
     SpeedButtonPlaszcz.SetVisible(obiekt3D);
   }
-  SpeedButtonElem.SetBounds(172, 120, 21, 21);
   SpeedButtonElem.SetCaption("?");
   PodlaczPorade(e_, SpeedButtonElem, ButtonOK, "Ciśnienia/W układzie elementowym");
-  CheckBoxUkl.SetBounds(8, 186, 200, 17);
   CheckBoxUkl.SetCaption("[V] Układy wsp.elementowych");
   CheckBoxUkl.SetVisible(false);
   const std::string porada = skurcz_ ? "Skurcze/Opis" : "Ciśnienia/Pełny opis";
-  SpeedButtonHelp.SetBounds(196, 176, 25, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, porada);
   OtwarcieDialogu(e_, *this, porada, ButtonOK, EditOpis);
-  LabelEnter.SetBounds(8, 214, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(230, 176, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(320, 176, 80, 25);
   ButtonOK.SetCaption("Zadaj");
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -240,8 +201,30 @@ TFormCiagle::TFormCiagle(Edytor& e, const std::string& podpis, ob::StanObcCiagle
       stan_.Regula == ob::rwPlaszczyzna && !obiekt3D ? static_cast<std::uint8_t>(ob::rwStala) : stan_.Regula;
   PrzyciskReguly(regula).SetChecked(true);
   UstawRegule(regula);
-  SetClientSize(424, 284);
   SetColor(KolorTlaOkien());
+  // The description with the element-axes box; the values (or in their
+  // place the components in the element axes) beside the way of giving
+  // them; the element-axes systems box, the Enter prompt, the display of
+  // pressures (once the window lends it) and the buttons.
+  const auto pole = [](ui::Edit& e, ui::UpDown& u) { return ui::Spin(e, u, 7); };
+  ui::Describe(
+      *this,
+      {ui::Row{&Label6, ui::Chars(EditOpis, 34), &SpeedButton1, &CheckBoxElem},
+       ui::Row{ui::Stack{ui::Group(GroupBox1, {ui::Item(&LabelPocz).Texts({"Początkowe", "Ciśnienie", "Skurcz"}),
+                                               pole(EditPocz, UpDownPocz),
+                                               ui::Grid(2, {&LabelWar, &LabelOdl, pole(EditWar, UpDownWar),
+                                                            pole(EditOdl, UpDownOdl), ui::Empty(), &Label7}),
+                                               ui::Item(&Label8).Texts({"(Płaszczyzna odniesienia)"})}),
+                         ui::Group(GroupBox3, {ui::Grid(3, {ui::Empty(), &LabelPoczatek, &LabelDelta, &LabelpX,
+                                                            pole(EditpX, UpDownpX), pole(EditdX, UpDowndX), &LabelpY,
+                                                            pole(EditpY, UpDownpY), pole(EditdY, UpDowndY), &LabelpZ,
+                                                            pole(EditpZ, UpDownpZ), pole(EditdZ, UpDowndZ)}),
+                                               ui::Row{&SpeedButtonZero, ui::Stretch(), &SpeedButtonElem}})},
+               ui::Group(GroupBox2, ui::Grid(2, {&RadioButtonStale, &SpeedButtonStale, &RadioButtonOdc, &SpeedButtonOdc,
+                                                 &RadioButtonLuk, &SpeedButtonLuk, &RadioButtonLinia, &SpeedButtonLinia,
+                                                 &RadioButtonPlaszcz, &SpeedButtonPlaszcz}))},
+       &CheckBoxUkl, &LabelEnter, Pokaz.Opis(),
+       ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}});
 }
 
 void TFormCiagle::Okno(const PokazCisnienOkna& okno) {
@@ -402,5 +385,30 @@ void TFormCiagle::ButtonOKClick() {
   stan_ = s;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// A pressure of a 3-D object, by its values and by its components in the
+// element axes (the replacement of an element-axes type); each with the
+// window's display of pressures.
+template <bool Zamiana>
+std::unique_ptr<ui::FormSample> ProbkaCiaglego() {
+  struct Stan {
+    Edytor e;
+    obciazenia::StanObcCiaglego obc;
+    TTypObcCiaglego typ{};
+  };
+  return ui::MakeSample<Stan>([](Stan& s) {
+    s.e.Naglowek().TypModelu = TypModeluZadania::Powloka;
+    auto f = std::make_unique<TFormCiagle>(s.e, "Ciśnienia", s.obc, true, &s.typ);
+    if (Zamiana) f->TrybZamiany();
+    f->Okno(PokazCisnienOkna{});
+    return f;
+  });
+}
+const ui::FormRegistration kRejestracjaCiaglego{"Tobrin6", "TFormCiagle", ProbkaCiaglego<false>};
+const ui::FormRegistration kRejestracjaCiaglegoElementowego{"Tobrin6", "TFormCiagle/elementowy", ProbkaCiaglego<true>};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -13,6 +13,7 @@
 
 #include "editor/obciazenia/zmienne.h"
 #include "ui/formularz.h"
+#include "ui/opis_formularza.h"
 #include "ui/pojemniki.h"
 #include "ui/pola.h"
 #include "ui/przyciski.h"
@@ -41,15 +42,18 @@ void PodlaczPokazCisnien(const PokazCisnienOkna& okno, ui::RadioButton* const (&
                          bool stanOsi, ui::Button& ok, std::function<void()> pomoc);
 
 // The group " Jak pokazać " of a pressure dialog: "Kolory", "Słupki",
-// "Brzegi", "Wektory" side by side at (x, y), w wide, hidden until the
-// window lends its display (Podlacz).
+// "Brzegi", "Wektory" side by side, hidden until the window lends its
+// display (Podlacz).
 struct GrupaPokazuCisnien {
-  GrupaPokazuCisnien(ui::WinControl* okno, const char* nazwa, int x, int y, int w);
+  GrupaPokazuCisnien(ui::WinControl* okno, const char* nazwa);
   ui::GroupBox Grupa;
   ui::RadioButton RadioButtonKol{&Grupa, "RadioButtonKol"};
   ui::RadioButton RadioButtonSlu{&Grupa, "RadioButtonSlu"};
   ui::RadioButton RadioButtonBrz{&Grupa, "RadioButtonBrz"};
   ui::RadioButton RadioButtonWek{&Grupa, "RadioButtonWek"};
+  // The group with its four ways side by side, for a described dialog; it
+  // gives its room up until Podlacz shows it.
+  ui::Item Opis();
   // Shows the group with the window's way; the rest as PodlaczPokazCisnien.
   void Podlacz(const PokazCisnienOkna& okno, ui::CheckBox* osie, bool stanOsi, ui::Button& ok,
                std::function<void()> pomoc);
@@ -109,7 +113,7 @@ class TFormCiagle : public ui::Form {
   ui::SpeedButton SpeedButtonElem{&GroupBox3, "SpeedButtonElem"};
   ui::CheckBox CheckBoxUkl{this, "CheckBoxUkl"};
   // How the window shows pressures.
-  GrupaPokazuCisnien Pokaz{this, "GroupBoxPokaz", 8, 236, 408};
+  GrupaPokazuCisnien Pokaz{this, "GroupBoxPokaz"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};

@@ -10,6 +10,7 @@
 #include "editor/okno/okno_warstwy.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -18,72 +19,54 @@ TFormHydro::TFormHydro(Edytor& e, int typModelu, double poziom, double ciezar, s
     : Form("TFormHydro"), e_(e) {
   SetCaption("Hydrostatyczne");
   SetBorderStyle(ui::bsDialog);
-  LabelGam.SetBounds(8, 12, 110, 16);
   LabelGam.SetCaption("Ciężar właściwy");
-  EditGam.SetBounds(120, 8, 100, 21);
   EditGam.SetHint("Ciężar właściwy cieczy");
   EditGam.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, ciezar > 0 ? ciezar : 10) + " kN/m^3");
-  LabelH.SetBounds(8, 40, 110, 16);
   LabelH.SetCaption("Współrzędna lustra cieczy");
-  EditH.SetBounds(120, 36, 100, 21);
   EditH.SetHint("Współrzędna lustra cieczy (Y-dla Osiowej Symetrii i Z dla Powłok)");
   EditH.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, poziom) + " m");
   UstawPoleLiczbowe(e_, EditGam, LabelEnter, false, 4, " kN/m^3", [this] { ButtonOK.SetFocus(); });
   UstawPoleLiczbowe(e_, EditH, LabelEnter, true, 4, " m", [this] { ButtonOK.SetFocus(); });
-  GroupBoxGrawitacja.SetBounds(8, 64, 212, 96);
   GroupBoxGrawitacja.SetCaption(" Grawitacja  ");
   ui::Label* etykiety[3] = {&LabelX, &LabelY, &LabelZ};
   ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
-  const char* osie[3] = {"X", "Y", "Z"};
-  // Axisymmetric models hold gravity along -Y.
+  ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
+  // Axisymmetric models hold gravity along -Y, the only component shown.
   if (typModelu == 7) grawitacja = {0, -1, 0};
-  for (int k = 0; k < 3; ++k) {
-    etykiety[k]->SetBounds(8, 20 + 24 * k, 20, 16);
-    etykiety[k]->SetCaption(osie[k]);
-    pola[k]->SetBounds(32, 18 + 24 * k, 80, 21);
-    pola[k]->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, grawitacja[k]));
-    UstawPoleLiczbowe(e_, *pola[k], LabelEnter, true, 4, "", [this] { ButtonOK.SetFocus(); });
-    const bool widoczne = typModelu != 7 || k == 1;
-    etykiety[k]->SetVisible(widoczne);
-    pola[k]->SetVisible(widoczne);
-  }
-  {
-    ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
-    StrzalkiGrawitacji(e_, strzalki, pola, LabelEnter);
-  }
+  const bool osiowo = typModelu == 7;
+  Grawitacja(e_, etykiety, pola, LabelEnter, ButtonOK, grawitacja, {!osiowo, true, !osiowo});
+  StrzalkiGrawitacji(e_, strzalki, pola, LabelEnter);
   // The unit weight never below 1e-6 (then 1), the surface level 0 near 0.
-  UpDownGam.SetBounds(220, 8, 16, 21);
   StrzalkiPolaObciazenia(e_, UpDownGam, EditGam, LabelEnter, 1, [](double v) { return v < 1e-6 ? 1.0 : v; },
                          " kN/m^3");
-  UpDownH.SetBounds(220, 36, 16, 21);
   StrzalkiPolaObciazenia(e_, UpDownH, EditH, LabelEnter, 1, [](double v) { return std::fabs(v) < 1e-5 ? 0.0 : v; },
                          " m");
-  GroupBoxStrona.SetBounds(228, 64, 120, 64);
   GroupBoxStrona.SetCaption(" Mokra strona ");
-  RadioButtonPlus.SetBounds(8, 18, 100, 17);
   RadioButtonPlus.SetCaption("Żółta (+)");
-  RadioButtonMinus.SetBounds(8, 40, 100, 17);
   RadioButtonMinus.SetCaption("Zielona (-)");
   // The wet side of the type given before.
   (strona < 0 ? RadioButtonMinus : RadioButtonPlus).SetChecked(true);
   GroupBoxStrona.SetVisible(typModelu == 10);
-  LabelOpis.SetBounds(8, 170, 40, 16);
   LabelOpis.SetCaption("Opis");
-  WierszOpisuObciazenia(EditOpis, SpeedButton1, ButtonOK, 166, 356);
-  LabelEnter.SetBounds(8, 196, 150, 16);
+  WierszOpisuObciazenia(EditOpis, SpeedButton1, ButtonOK);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(190, 264, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(268, 264, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i przejście do wyboru miejsca");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SetClientSize(356, 297);
   SetColor(KolorTlaOkien());
   OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Hydrostatyczne", "Hydrostatyczne", 158, 264);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Hydrostatyczne", "Hydrostatyczne");
+  // The unit weight and the surface level, the gravity beside the wet side
+  // (only in shells), the description, the Enter prompt, the display of
+  // pressures (once the window lends it) and the buttons.
+  ui::Describe(*this, {ui::Grid(2, {&LabelGam, ui::Spin(EditGam, UpDownGam, 12), &LabelH, ui::Spin(EditH, UpDownH, 12)}),
+                       ui::Row{OpisGrawitacji(GroupBoxGrawitacja, etykiety, pola, strzalki),
+                               ui::Column{ui::Group(GroupBoxStrona, {&RadioButtonPlus, &RadioButtonMinus}), ui::Stretch()}},
+                       OpisWierszaOpisu(LabelOpis, EditOpis, SpeedButton1), &LabelEnter, Pokaz.Opis(),
+                       ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}});
 }
 
 void TFormHydro::Okno(const PokazCisnienOkna& okno) {
@@ -112,5 +95,20 @@ void TFormHydro::ButtonOKClick() {
   Typ = t;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// The liquid of a shell (its wet side shown) with the window's display of
+// pressures.
+const ui::FormRegistration kRejestracjaHydro{"Tobrin6", "TFormHydro", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Powloka;
+    auto f = std::make_unique<TFormHydro>(e, 10, 5.0, 10.0, std::array<double, 3>{0, 0, -1});
+    f->Okno(PokazCisnienOkna{});
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

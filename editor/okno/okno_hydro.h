@@ -40,7 +40,7 @@ class TFormHydro : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
   // How the window shows pressures, and the hint.
-  GrupaPokazuCisnien Pokaz{this, "GroupBoxPokaz", 8, 218, 340};
+  GrupaPokazuCisnien Pokaz{this, "GroupBoxPokaz"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   // The level (m) and unit weight (kN/m³) offered, the gravity direction;

@@ -24,7 +24,7 @@ class TFormStaleCis : public ui::Form {
   ui::Label LabelZ{this, "LabelZ"};
   ui::CheckBox CheckBoxOsZ{this, "CheckBoxOsZ"};
   // How the window shows pressures (not in axisymmetric models).
-  GrupaPokazuCisnien Pokaz{this, "GroupBoxCis", 8, 112, 298};
+  GrupaPokazuCisnien Pokaz{this, "GroupBoxCis"};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -10,6 +11,7 @@
 #include "editor/komunikaty.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -27,7 +29,6 @@ void StrzalkiPolaObciazenia(const Edytor& e, ui::UpDown& u, ui::Edit& pole, ui::
 
 void StrzalkiGrawitacji(const Edytor& e, ui::UpDown* strzalki[3], ui::Edit* pola[3], ui::Control& enter) {
   for (int k = 0; k < 3; ++k) {
-    strzalki[k]->SetBounds(pola[k]->Left() + pola[k]->Width(), pola[k]->Top(), 16, 21);
     strzalki[k]->SetVisible(pola[k]->Visible());
     StrzalkiPolaObciazenia(
         e, *strzalki[k], *pola[k], enter, 0.1,
@@ -39,9 +40,20 @@ void StrzalkiGrawitacji(const Edytor& e, ui::UpDown* strzalki[3], ui::Edit* pola
   }
 }
 
-void WierszOpisuObciazenia(ui::Edit& opis, ui::SpeedButton& z, ui::Button& ok, int y, int szerokosc) {
-  opis.SetBounds(50, y, szerokosc - 50 - 26, 21);
-  z.SetBounds(szerokosc - 22, y, 21, 21);
+ui::Row OpisWierszaOpisu(ui::Label& etykieta, ui::Edit& opis, ui::SpeedButton& z) {
+  return ui::Row{&etykieta, ui::Fill(opis), &z};
+}
+
+ui::Item OpisGrawitacji(ui::GroupBox& grupa, ui::Label* etykiety[3], ui::Edit* pola[3], ui::UpDown* strzalki[3]) {
+  std::vector<ui::Item> wiersze;
+  for (int k = 0; k < 3; ++k) {
+    wiersze.push_back(etykiety[k]);
+    wiersze.push_back(ui::Spin(*pola[k], *strzalki[k], 8));
+  }
+  return ui::Group(grupa, ui::Grid(2, wiersze));
+}
+
+void WierszOpisuObciazenia(ui::Edit& opis, ui::SpeedButton& z, ui::Button& ok) {
   z.SetCaption("Z");
   z.SetVisible(!opis.Text().empty());
   opis.OnChange = [&opis, &z](ui::Component*) { z.SetVisible(!opis.Text().empty()); };
@@ -67,21 +79,21 @@ void Strzalki(const Edytor& e, ui::UpDown& u, ui::Edit& pole, ui::Control& enter
       std::move(jednostka));
 }
 
-// The gravity group: X, Y, Z fields of the direction, with up-downs-free
-// number keys; `widoczne` says which are shown.
+}  // namespace
+
 void Grawitacja(const Edytor& e, ui::Label* etykiety[3], ui::Edit* pola[3], ui::Control& enter, ui::Button& ok,
                 const std::array<double, 3>& g, const std::array<bool, 3>& widoczne) {
   const char* osie[3] = {"X", "Y", "Z"};
   for (int k = 0; k < 3; ++k) {
-    etykiety[k]->SetBounds(8, 20 + 24 * k, 20, 16);
     etykiety[k]->SetCaption(osie[k]);
-    pola[k]->SetBounds(32, 18 + 24 * k, 80, 21);
     pola[k]->SetText(Liczba(e, g[k]));
     UstawPoleLiczbowe(e, *pola[k], enter, true, 4, "", [&ok] { ok.SetFocus(); });
     etykiety[k]->SetVisible(widoczne[k]);
     pola[k]->SetVisible(widoczne[k]);
   }
 }
+
+namespace {
 
 // The shown gravity components; false with the field's message when one
 // holds no number.
@@ -102,17 +114,13 @@ TFormWarstwa::TFormWarstwa(Edytor& e, std::uint8_t rodzaj, int typModelu, bool j
   SetCaption(rodzaj == 2 ? "Warstwa - Śnieg" : "Warstwa - Ciężar");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  LabelWar.SetBounds(8, 12, 100, 16);
   LabelWar.SetCaption("Obciążenie");
-  EditWar.SetBounds(110, 8, 90, 21);
   EditWar.SetHint("Wartość obciążenia");
   const double p = std::fabs(biezacy.P[0]);
   EditWar.SetText(Liczba(e_, p > 0 ? p : 1) + " kPa");
-  UpDownWar.SetBounds(200, 8, 16, 21);
   UstawPoleLiczbowe(e_, EditWar, LabelEnter, false, 4, " kPa", [this] { ButtonOK.SetFocus(); });
   Strzalki(e_, UpDownWar, EditWar, LabelEnter, 1, 1, 1e30, " kPa");
 
-  GroupBoxGrawitacja.SetBounds(8, 36, 140, 96);
   GroupBoxGrawitacja.SetCaption(" Grawitacja ");
   std::array<double, 3> g{0, 0, -1};
   std::array<bool, 3> widoczne{true, true, true};
@@ -125,32 +133,31 @@ TFormWarstwa::TFormWarstwa(Edytor& e, std::uint8_t rodzaj, int typModelu, bool j
   if (biezacy.P[4] != 0 || biezacy.P[5] != 0 || biezacy.P[6] != 0) g = {biezacy.P[4], biezacy.P[5], biezacy.P[6]};
   ui::Label* etykiety[3] = {&LabelX, &LabelY, &LabelZ};
   ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
+  ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
   Grawitacja(e_, etykiety, pola, LabelEnter, ButtonOK, g, widoczne);
-  {
-    ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
-    StrzalkiGrawitacji(e_, strzalki, pola, LabelEnter);
-  }
+  StrzalkiGrawitacji(e_, strzalki, pola, LabelEnter);
   // A new direction makes the description anew.
   for (ui::Edit* e : pola) e->OnChange = [this](ui::Component*) { EditOpis.SetText(""); };
 
-  LabelOpis.SetBounds(8, 144, 40, 16);
   LabelOpis.SetCaption("Opis");
   EditOpis.SetText(biezacy.Opis.Tekst());
-  WierszOpisuObciazenia(EditOpis, SpeedButton1, ButtonOK, 140, 300);
-  LabelEnter.SetBounds(8, 170, 150, 16);
+  WierszOpisuObciazenia(EditOpis, SpeedButton1, ButtonOK);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(130, 234, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(216, 234, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SetClientSize(304, 266);
   OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Obciążenie/Warstwa", "Obciążenie/Warstwa", 98, 234);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Obciążenie/Warstwa", "Obciążenie/Warstwa");
+  // The value, the gravity, the description, the Enter prompt, the display
+  // of pressures (once the window lends it) and the buttons.
+  ui::Describe(*this, {ui::Row{&LabelWar, ui::Spin(EditWar, UpDownWar, 10)},
+                       OpisGrawitacji(GroupBoxGrawitacja, etykiety, pola, strzalki),
+                       OpisWierszaOpisu(LabelOpis, EditOpis, SpeedButton1), &LabelEnter, Pokaz.Opis(),
+                       ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}});
 }
 
 void TFormWarstwa::Okno(const PokazCisnienOkna& okno) {
@@ -190,37 +197,26 @@ TFormSypkie::TFormSypkie(Edytor& e, int typModelu, double najwyzszy, const TTypO
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   const bool zTypu = biezacy.P[2] != 0;
-  LabelGam.SetBounds(8, 12, 110, 16);
   LabelGam.SetCaption("Ciężar właściwy");
-  EditGam.SetBounds(150, 8, 90, 21);
   EditGam.SetHint("Ciężar właściwy materiału sypkiego");
   EditGam.SetText(zTypu ? Liczba(e, biezacy.P[1]) + " kN/m^3" : "15kN/m^3");
-  UpDownGam.SetBounds(240, 8, 16, 21);
   UstawPoleLiczbowe(e, EditGam, LabelEnter, false, 4, " kN/m^3", [this] { ButtonOK.SetFocus(); });
   Strzalki(e_, UpDownGam, EditGam, LabelEnter, 1, 1, 1e30, " kN/m^3");
-  LabelH.SetBounds(8, 40, 140, 16);
   LabelH.SetCaption("Współrzędna powierzchni zasypu");
-  EditH.SetBounds(150, 36, 90, 21);
   EditH.SetHint("Mierzona od początku układu współrzędnych");
   EditH.SetText(Liczba(e, zTypu ? biezacy.P[0] : najwyzszy) + " m");
-  UpDownH.SetBounds(240, 36, 16, 21);
   UstawPoleLiczbowe(e, EditH, LabelEnter, true, 4, " m", [this] { ButtonOK.SetFocus(); });
   Strzalki(e_, UpDownH, EditH, LabelEnter, 1, -1e30, 1e30, " m");
-  RadioButtonFi.SetBounds(8, 66, 140, 17);
   RadioButtonFi.SetCaption("Kąt tarcia");
-  RadioButtonHV.SetBounds(8, 88, 140, 17);
   RadioButtonHV.SetCaption("Stosunek parcia H/V");
-  EditFi.SetBounds(150, 64, 90, 21);
   EditFi.SetHint("Kąt tarcia wewnętrznego materiału sypkiego");
   EditFi.SetText(zTypu ? Liczba(e, std::fabs(biezacy.P[2])) + (biezacy.P[2] > 0 ? "°" : "") : "25°");
-  UpDownFi.SetBounds(240, 64, 16, 21);
   UstawPoleLiczbowe(e, EditFi, LabelEnter, false, 4, "°", [this] { ButtonOK.SetFocus(); });
   Strzalki(e_, UpDownFi, EditFi, LabelEnter, 1, 1, 1e30, "°");
   (zTypu && biezacy.P[2] < 0 ? RadioButtonHV : RadioButtonFi).SetChecked(true);
   for (ui::RadioButton* r : {&RadioButtonFi, &RadioButtonHV, &RadioButtonPlus, &RadioButtonMinus})
     r->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
 
-  GroupBoxGrawitacja.SetBounds(8, 112, 140, 96);
   GroupBoxGrawitacja.SetCaption(" Grawitacja ");
   std::array<double, 3> g{0, 0, -1};
   std::array<bool, 3> widoczne{true, true, true};
@@ -228,40 +224,39 @@ TFormSypkie::TFormSypkie(Edytor& e, int typModelu, double najwyzszy, const TTypO
   if (zTypu) g = {biezacy.P[4], biezacy.P[5], biezacy.P[6]};
   ui::Label* etykiety[3] = {&LabelX, &LabelY, &LabelZ};
   ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
+  ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
   Grawitacja(e_, etykiety, pola, LabelEnter, ButtonOK, g, widoczne);
-  {
-    ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
-    StrzalkiGrawitacji(e_, strzalki, pola, LabelEnter);
-  }
+  StrzalkiGrawitacji(e_, strzalki, pola, LabelEnter);
 
-  GroupBoxStrona.SetBounds(156, 112, 140, 64);
   GroupBoxStrona.SetCaption(" Strona powłoki ");
   GroupBoxStrona.SetVisible(typModelu == 10);
-  RadioButtonPlus.SetBounds(8, 18, 120, 17);
   RadioButtonPlus.SetCaption("Żółta (+)");
   RadioButtonPlus.SetHint("Strona dodatnia");
-  RadioButtonMinus.SetBounds(8, 40, 120, 17);
   RadioButtonMinus.SetCaption("Zielona (-)");
   RadioButtonMinus.SetHint("Strona ujemna");
   (biezacy.P[3] < 0 ? RadioButtonMinus : RadioButtonPlus).SetChecked(true);
 
-  LabelOpis.SetBounds(8, 220, 40, 16);
   LabelOpis.SetCaption("Opis");
-  WierszOpisuObciazenia(EditOpis, SpeedButton1, ButtonOK, 216, 304);
-  LabelEnter.SetBounds(8, 246, 150, 16);
+  WierszOpisuObciazenia(EditOpis, SpeedButton1, ButtonOK);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(130, 310, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamknięcie okna bez dalszych działań");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(216, 310, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SetClientSize(304, 342);
   OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Sypkie", "Sypkie", 98, 310);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Sypkie", "Sypkie");
+  // The unit weight, the fill surface and the angle or ratio; the gravity
+  // beside the shell's side (only in shells); the description, the Enter
+  // prompt, the display of pressures and the buttons.
+  ui::Describe(*this, {ui::Grid(2, {&LabelGam, ui::Spin(EditGam, UpDownGam, 10), &LabelH, ui::Spin(EditH, UpDownH, 10),
+                                    ui::Column{&RadioButtonFi, &RadioButtonHV}.Gap(2), ui::Spin(EditFi, UpDownFi, 10)}),
+                       ui::Row{OpisGrawitacji(GroupBoxGrawitacja, etykiety, pola, strzalki),
+                               ui::Column{ui::Group(GroupBoxStrona, {&RadioButtonPlus, &RadioButtonMinus}), ui::Stretch()}},
+                       OpisWierszaOpisu(LabelOpis, EditOpis, SpeedButton1), &LabelEnter, Pokaz.Opis(),
+                       ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}});
 }
 
 void TFormSypkie::Okno(const PokazCisnienOkna& okno) {
@@ -285,5 +280,28 @@ void TFormSypkie::ButtonOKClick() {
   Typ = t;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// A snow layer of a shell and the bulk material of a shell (its side shown),
+// each with the window's display of pressures.
+const ui::FormRegistration kRejestracjaWarstwy{"Tobrin6", "TFormWarstwa", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Powloka;
+    auto f = std::make_unique<TFormWarstwa>(e, 2, 10, false, TTypObcCiaglego{});
+    f->Okno(PokazCisnienOkna{});
+    return f;
+  });
+}};
+const ui::FormRegistration kRejestracjaSypkich{"Tobrin6", "TFormSypkie", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Powloka;
+    auto f = std::make_unique<TFormSypkie>(e, 10, 12.0, TTypObcCiaglego{});
+    f->Okno(PokazCisnienOkna{});
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -12,6 +12,7 @@
 #include "common/rekordy_obciazen.h"
 #include "editor/obciazenia/okno_ciagle.h"
 #include "ui/formularz.h"
+#include "ui/opis_formularza.h"
 #include "ui/pojemniki.h"
 #include "ui/pola.h"
 #include "ui/przyciski.h"
@@ -25,11 +26,21 @@ struct Edytor;
 // unit; "Zakończ klawiszem Enter" goes.
 void StrzalkiPolaObciazenia(const Edytor& e, ui::UpDown& u, ui::Edit& pole, ui::Control& enter, double krok,
                             std::function<double(double)> regula, std::string jednostka);
-// The description row at height y of a dialog `szerokosc` wide: "Z"
-// empties the field and shows while it holds text; Enter gives OK the focus.
-void WierszOpisuObciazenia(ui::Edit& opis, ui::SpeedButton& z, ui::Button& ok, int y, int szerokosc);
-// The up-downs of the gravity fields: 0,1 a step, within -1 ... 1.
+// The description row: "Z" empties the field and shows while it holds
+// text; Enter gives OK the focus.
+void WierszOpisuObciazenia(ui::Edit& opis, ui::SpeedButton& z, ui::Button& ok);
+// The description row of a described dialog: the label, the field, "Z".
+ui::Row OpisWierszaOpisu(ui::Label& etykieta, ui::Edit& opis, ui::SpeedButton& z);
+// The up-downs of the gravity fields: 0,1 a step, within -1 ... 1; shown
+// with their fields.
 void StrzalkiGrawitacji(const Edytor& e, ui::UpDown* strzalki[3], ui::Edit* pola[3], ui::Control& enter);
+// The gravity group's fields: "X", "Y", "Z" with the components of g and
+// number keys (Enter gives OK the focus); `widoczne` says which are shown.
+void Grawitacja(const Edytor& e, ui::Label* etykiety[3], ui::Edit* pola[3], ui::Control& enter, ui::Button& ok,
+                const std::array<double, 3>& g, const std::array<bool, 3>& widoczne);
+// The gravity group of a described dialog: each component's label beside
+// its field and arrows (a hidden one keeps its place).
+ui::Item OpisGrawitacji(ui::GroupBox& grupa, ui::Label* etykiety[3], ui::Edit* pola[3], ui::UpDown* strzalki[3]);
 
 class TFormWarstwa : public ui::Form {
  public:
@@ -50,7 +61,7 @@ class TFormWarstwa : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
   // How the window shows pressures, and the hint.
-  GrupaPokazuCisnien Pokaz{this, "GroupBoxPokaz", 8, 188, 288};
+  GrupaPokazuCisnien Pokaz{this, "GroupBoxPokaz"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   // `rodzaj` 1 (weight) or 2 (snow) in a model of `typModelu` (a wall keeps
@@ -104,7 +115,7 @@ class TFormSypkie : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
   // How the window shows pressures, and the hint.
-  GrupaPokazuCisnien Pokaz{this, "GroupBoxPokaz", 8, 264, 288};
+  GrupaPokazuCisnien Pokaz{this, "GroupBoxPokaz"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   // Filled from the current type when it gives an angle or ratio (P3 not

@@ -12,6 +12,8 @@
 #include "editor/okno/okno_warstwy.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -46,66 +48,43 @@ TFormWiatr::TFormWiatr(Edytor& e, bool kopula, const ob::DaneWiatru& dane, std::
   const auto liczba = [&e](double v) { return FormatujLiczbe(e.Liczby, -1, v); };
   auto doOK = [this](ui::Component*) { ButtonOK.SetFocus(); };
 
-  LabelOpis.SetBounds(8, 12, 40, 16);
   LabelOpis.SetCaption("Opis");
   EditOpis.SetText("Wiatr");
-  WierszOpisuObciazenia(EditOpis, SpeedButton1, ButtonOK, 8, 420);
+  WierszOpisuObciazenia(EditOpis, SpeedButton1, ButtonOK);
 
-  GroupBox1.SetBounds(8, 36, 200, 124);
   GroupBox1.SetCaption(" Ciśnienie prędkości wiatru ");
-  Label2.SetBounds(8, 22, 24, 16);
-  EditQk.SetBounds(36, 18, 90, 21);
-  UpDownQk.SetBounds(126, 18, 16, 21);
   UstawPoleLiczbowe(e_, EditQk, LabelEnter, false, [this](double v) { return FormatujLiczbe(e_.Liczby, -1, v) + " Pa"; },
                     [this] { ButtonOK.SetFocus(); });
-  ComboBoxStrefa.SetBounds(8, 46, 120, 21);
   for (const char* s : {"Strefa I", "Strefa II", "Strefa IIa", "Strefa IIb", "Strefa III"}) ComboBoxStrefa.Items().Add(s);
   ComboBoxStrefa.OnChange = [this](ui::Component*) { ZmianaStrefy(); };
-  LabelWys.SetBounds(8, 76, 60, 16);
   LabelWys.SetCaption("Wysokość");
-  LabelPodst.SetBounds(8, 92, 60, 16);
   LabelPodst.SetCaption("podstawy");
-  LabelNpm.SetBounds(150, 80, 50, 16);
   LabelNpm.SetCaption("nad p.m.");
-  EditH.SetBounds(70, 78, 60, 21);
   EditH.SetText("600 m");
-  UpDownH.SetBounds(130, 78, 16, 21);
   UstawPoleLiczbowe(e_, EditH, LabelEnter, false, [this](double v) { return FormatujLiczbe(e_.Liczby, -1, v) + " m"; },
                     [this] {
                       QkStrefyIII();
                       ButtonOK.SetFocus();
                     });
 
-  GroupBox2.SetBounds(216, 36, 196, 76);
   GroupBox2.SetCaption(" Współczynnik ekspozycji ");
-  ComboBoxTeren.SetBounds(8, 18, 120, 21);
   for (const char* s : {"Teren A", "Teren B", "Teren C", "Własny"}) ComboBoxTeren.Items().Add(s);
   ComboBoxTeren.OnChange = [this](ui::Component*) {
     const bool wlasny = ComboBoxTeren.ItemIndex() == ob::kTerenWlasny;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelCe, &EditCe, &UpDownCe}) c->SetEnabled(wlasny);
   };
-  LabelCe.SetBounds(8, 48, 24, 16);
   LabelCe.SetCaption("Ce");
-  EditCe.SetBounds(36, 44, 70, 21);
   EditCe.SetText("1,0");
-  UpDownCe.SetBounds(106, 44, 16, 21);
   UstawPoleLiczbowe(e_, EditCe, LabelEnter, false, [this](double v) { return FormatujLiczbe(e_.Liczby, -1, v); },
                     [this] { ButtonOK.SetFocus(); });
 
-  GroupBox3.SetBounds(216, 116, 196, 48);
-  Label6.SetBounds(8, 22, 40, 16);
-  EditBeta.SetBounds(50, 18, 70, 21);
-  UpDownBeta.SetBounds(120, 18, 16, 21);
   // The European code's height in metres, the Polish gust factor bare.
   UstawPoleLiczbowe(e_, EditBeta, LabelEnter, false,
                     [this](double v) { return FormatujLiczbe(e_.Liczby, -1, v) + (CheckBoxPNB.Checked() ? "" : " m"); },
                     [this] { ButtonOK.SetFocus(); });
 
-  LabelGr.SetBounds(8, 168, 60, 16);
   LabelGr.SetCaption("Grubość");
-  LabelScianki.SetBounds(8, 184, 60, 16);
   LabelScianki.SetCaption("ścianki");
-  ComboBoxGr.SetBounds(70, 172, 110, 21);
   {
     std::vector<TGrubosc> g;
     (void)CzytajRekordy(e_.Pliki().GRU, g);  // a damaged file gives its whole records
@@ -113,32 +92,23 @@ TFormWiatr::TFormWiatr(Edytor& e, bool kopula, const ob::DaneWiatru& dane, std::
     if (!g.empty()) ComboBoxGr.SetItemIndex(0);
   }
 
-  GroupBox4.SetBounds(8, 204, 404, 92);
   GroupBox4.SetCaption(" Kierunek działania wiatru ");
-  RadioButtonW.SetBounds(8, 18, 380, 17);
   RadioButtonW.SetCaption("wyznaczony pierwszym węzłem konturu i jego środ.");
-  LabelZgodny.SetBounds(8, 44, 80, 16);
   LabelZgodny.SetCaption("zgodny z:");
-  LabelPrzeciwny.SetBounds(8, 68, 80, 16);
   LabelPrzeciwny.SetCaption("przeciwny z:");
   ui::RadioButton* kierunki[6] = {&RadioButtonXp, &RadioButtonYp, &RadioButtonZp,
                                   &RadioButtonXm, &RadioButtonYm, &RadioButtonZm};
   for (int k = 0; k < 6; ++k) {
-    kierunki[k]->SetBounds(100 + 50 * (k % 3), k < 3 ? 44 : 68, 44, 17);
     kierunki[k]->SetCaption(k % 3 == 0 ? "X" : k % 3 == 1 ? "Y" : "Z");
   }
-  GroupBox5.SetBounds(8, 300, 200, 48);
   GroupBox5.SetCaption(kopula ? " Zewnetrzna strona kopuły " : " Zewnętrzna strona walca ");
-  RadioButtonYellow.SetBounds(8, 20, 80, 17);
   RadioButtonYellow.SetCaption("Żółta");
   RadioButtonYellow.SetHint("Strona dodatnia");
-  RadioButtonBlue.SetBounds(100, 20, 80, 17);
   RadioButtonBlue.SetCaption("Zielona");
   RadioButtonBlue.SetHint("Strona ujemna");
   for (ui::RadioButton* r : {&RadioButtonW, &RadioButtonXp, &RadioButtonYp, &RadioButtonZp, &RadioButtonXm,
                              &RadioButtonYm, &RadioButtonZm, &RadioButtonYellow, &RadioButtonBlue})
     r->OnClick = doOK;
-  CheckBoxPNB.SetBounds(216, 172, 190, 17);
   CheckBoxPNB.SetCaption("Wg PN-77/B-02011");
   CheckBoxPNB.OnClick = [this](ui::Component*) {
     UstawKod();
@@ -163,13 +133,10 @@ TFormWiatr::TFormWiatr(Edytor& e, bool kopula, const ob::DaneWiatru& dane, std::
   strzalki(UpDownCe, EditCe, 0.1, 0.1, "", false);
   strzalki(UpDownBeta, EditBeta, 0.1, 0.1, "", false);
 
-  LabelEnter.SetBounds(216, 300, 180, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(250, 356, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(328, 356, 84, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór węzłów");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -181,7 +148,6 @@ TFormWiatr::TFormWiatr(Edytor& e, bool kopula, const ob::DaneWiatru& dane, std::
       klawisz(k);
     }
   };
-  SetClientSize(420, 390);
 
   // The European variant first, with its height of the model.
   UstawKod();
@@ -218,7 +184,26 @@ TFormWiatr::TFormWiatr(Edytor& e, bool kopula, const ob::DaneWiatru& dane, std::
   (dane.ZielonaZewnetrzna ? RadioButtonBlue : RadioButtonYellow).SetChecked(true);
   const char* porada = kopula ? "Obciążenia/Wiatr na kuli" : "Obciążenia/Wiatr na walcu";
   OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, porada, porada, 218, 356);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, porada, porada);
+  // The description; the velocity pressure with the zone and the height of
+  // the base (or the wall's thickness) beside the exposure, the gust factor
+  // or height and the code's box; the direction, the outer side with the
+  // Enter prompt, the buttons. The Polish code's controls hide in their
+  // places under the European one.
+  ui::Describe(
+      *this,
+      {OpisWierszaOpisu(LabelOpis, EditOpis, SpeedButton1),
+       ui::Row{ui::Column{ui::Group(GroupBox1, {ui::Row{&Label2, ui::Spin(EditQk, UpDownQk, 8)}, ui::Chars(ComboBoxStrefa, 10),
+                                                ui::Row{ui::Column{&LabelWys, &LabelPodst}.Gap(0), ui::Spin(EditH, UpDownH, 6),
+                                                        &LabelNpm}}),
+                          ui::Row{ui::Column{&LabelGr, &LabelScianki}.Gap(0), ui::Chars(ComboBoxGr, 10)}},
+               ui::Column{ui::Group(GroupBox2, {ui::Chars(ComboBoxTeren, 10), ui::Row{&LabelCe, ui::Spin(EditCe, UpDownCe, 6)}}),
+                          ui::Group(GroupBox3, {ui::Row{ui::Item(&Label6).Texts({"Beta"}), ui::Spin(EditBeta, UpDownBeta, 8)}}),
+                          &CheckBoxPNB}},
+       ui::Group(GroupBox4, {&RadioButtonW, ui::Grid(4, {&LabelZgodny, &RadioButtonXp, &RadioButtonYp, &RadioButtonZp,
+                                                         &LabelPrzeciwny, &RadioButtonXm, &RadioButtonYm, &RadioButtonZm})}),
+       ui::Row{ui::Group(GroupBox5, ui::Row{&RadioButtonYellow, &RadioButtonBlue}), &LabelEnter},
+       ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}});
 }
 
 // The texts of the code in use: the European one (qp, the cylinder's
@@ -288,5 +273,22 @@ void TFormWiatr::ButtonOKClick() {
   Dane = d;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// The wind on a cylinder, under the European code and the Polish one.
+template <bool PN>
+std::unique_ptr<ui::FormSample> ProbkaWiatru() {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Powloka;
+    auto f = std::make_unique<TFormWiatr>(e, false, ob::DaneWiatru{}, nullptr);
+    if (PN) f->CheckBoxPNB.SetChecked(true);
+    return f;
+  });
+}
+const ui::FormRegistration kRejestracjaWiatru{"Tobrin6", "TFormWiatr", ProbkaWiatru<false>};
+const ui::FormRegistration kRejestracjaWiatruPN{"Tobrin6", "TFormWiatr/PN-B", ProbkaWiatru<true>};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -12,6 +12,7 @@
 
 #include "results/rekordy_kombinacji.h"
 #include "results/wyniki.h"
+#include "ui/kontrolka.h"
 
 namespace qd6::wyniki {
 
@@ -39,6 +40,12 @@ struct TDaneListy {
 struct TLista {
   std::string Tytul = "FormListy";
   std::array<std::string, 12> Naglowki{};
+  // How each heading stands over its column; centred unless a list says.
+  std::array<ui::Alignment, 12> WyrownanieNaglowkow = [] {
+    std::array<ui::Alignment, 12> a;
+    a.fill(ui::taCenter);
+    return a;
+  }();
   std::array<int, 12> Szerokosci{};
   int LiczbaKolumn = 0;
   std::vector<std::string> Max, Min;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "common/liczby.h"
 #include "results/listy/okno_listy.h"
@@ -149,7 +150,16 @@ bool PokazListeNosnosci(Wyniki& w, const std::vector<double>& wartosci, const st
     BudujListeNosnosci(w, d, p, l);
   });
   f.HaslaSuflera = {"Stal/Lista nośności"};
-  return f.ShowModal() == ui::mrOk;
+  // While the list is open the selection holds the listed nodes, so the
+  // picture can mark them; OK lets them go.
+  std::vector<std::int32_t>& wybor = w.Rysunek.ZbiorWyboru;
+  if (!Kratownica(w)) {
+    wybor.clear();
+    std::copy_if(d.Numery.begin(), d.Numery.end(), std::back_inserter(wybor), [](std::int32_t n) { return n > 0; });
+  }
+  const bool ok = f.ShowModal() == ui::mrOk;
+  if (ok) wybor.clear();
+  return ok;
 }
 
 }  // namespace qd6::wyniki

@@ -139,7 +139,8 @@ void BudujListeObciazenWymiaru(const Wyniki& w, const std::vector<TSkladnikObwie
     l.Naglowki[static_cast<std::size_t>(c++)] = " Opis";
   }
   if (drewno) {
-    doLewej[static_cast<std::size_t>(c)] = true;
+    // The Polish timber form right-aligns the class word with the numbers.
+    doLewej[static_cast<std::size_t>(c)] = !drewnoPNB;
     l.Naglowki[static_cast<std::size_t>(c++)] = " Klasa";
   }
   if (en) {
@@ -157,6 +158,11 @@ void BudujListeObciazenWymiaru(const Wyniki& w, const std::vector<TSkladnikObwie
   }
   UlozKomorkiListy(l, c, mx, mn, doLewej);
   l.DwieListy = dwie;
+  // The headings of the left-aligned columns stand at their left; the
+  // European forms put "Nr" at the right; the rest are centred.
+  for (int k = 0; k < c; ++k)
+    if (doLewej[static_cast<std::size_t>(k)]) l.WyrownanieNaglowkow[static_cast<std::size_t>(k)] = ui::taLeftJustify;
+  if (en) l.WyrownanieNaglowkow[0] = ui::taRightJustify;
 }
 
 int PokazListeObciazenWymiaru(Wyniki& w, const std::string& tytul, const std::vector<TSkladnikObwiedni>& maks,

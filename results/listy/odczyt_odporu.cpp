@@ -7,6 +7,8 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "results/stan_rysunku.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -64,42 +66,31 @@ TFormOdczytO::TFormOdczytO(Wyniki& w, OknoOdczytu okno, MenuOdporuOdczytu menu)
   SetCaption("Odczyt odporu");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(250, 200);
   SpeedButtonUsun.SetCaption("Usuń");
   SpeedButtonUsun.SetHint("Kasowanie wcześniejszych odczytów");
-  SpeedButtonUsun.SetBounds(180, 80, 62, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(180, 120, 62, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i wybór miejsca");
-  ButtonOK.SetBounds(180, 160, 62, 25);
-  GroupBox1.SetBounds(4, 4, 170, 92);
   RadioButtonPelnaLista.SetCaption("Pełna lista");
-  RadioButtonPelnaLista.SetBounds(8, 12, 150, 17);
   RadioButtonNumZmienne.SetCaption("Składniki obwiedni");
-  RadioButtonNumZmienne.SetBounds(8, 30, 150, 17);
   RadioButtonSklad.SetCaption("Tylko składowe");
-  RadioButtonSklad.SetBounds(8, 48, 150, 17);
   RadioButtonSklad.SetChecked(true);
   CheckBoxRazem.SetCaption("Razem Max i Min");
-  CheckBoxRazem.SetBounds(8, 68, 150, 17);
   GroupBox2.SetCaption(" Składowe ");
-  GroupBox2.SetBounds(4, 100, 170, 74);
   CheckBoxNormal.SetCaption("Normalny");
-  CheckBoxNormal.SetBounds(8, 14, 150, 17);
   CheckBoxNormal.SetChecked(true);
   CheckBoxStx.SetCaption("Styczny x`");
-  CheckBoxStx.SetBounds(8, 32, 150, 17);
   CheckBoxSty.SetCaption("Styczny y`");
-  CheckBoxSty.SetBounds(8, 50, 150, 17);
-  GroupBox3.SetBounds(4, 150, 170, 46);
   RadioButtonChar.SetCaption("Charakterystyczne");
-  RadioButtonChar.SetBounds(8, 8, 150, 17);
   RadioButtonObl.SetCaption("Obliczeniowe");
-  RadioButtonObl.SetBounds(8, 26, 150, 17);
-  GroupBox3.SetTop(178);
-  SetClientSize(250, 230);
+  // The list's kind, the components, the kind of values; the buttons in a
+  // column at the right.
+  ui::Describe(*this, ui::Row{ui::Column{ui::Group(GroupBox1, {&RadioButtonPelnaLista, &RadioButtonNumZmienne,
+                                                               &RadioButtonSklad, &CheckBoxRazem}),
+                                         ui::Group(GroupBox2, {&CheckBoxNormal, &CheckBoxStx, &CheckBoxSty}),
+                                         ui::Group(GroupBox3, {&RadioButtonChar, &RadioButtonObl})},
+                              ui::Column{ui::Stretch(), &SpeedButtonUsun, &SpeedButtonAnuluj, &ButtonOK}});
 
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
@@ -189,33 +180,25 @@ TFormProfilOdp::TFormProfilOdp(Wyniki& w, OknoOdczytu okno, MenuOdporuOdczytu me
   SetCaption("Lista odporów");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(250, 200);
   GroupBox1.SetCaption(" Składowe ");
-  GroupBox1.SetBounds(4, 4, 170, 74);
   CheckBoxNormal.SetCaption("Normalny");
-  CheckBoxNormal.SetBounds(8, 14, 150, 17);
   CheckBoxNormal.SetChecked(true);
   CheckBoxStx.SetCaption("Styczny x`");
-  CheckBoxStx.SetBounds(8, 32, 150, 17);
   CheckBoxSty.SetCaption("Styczny y`");
-  CheckBoxSty.SetBounds(8, 50, 150, 17);
   CheckBoxOdl.SetCaption("Odległość");
-  CheckBoxOdl.SetBounds(12, 84, 150, 17);
   CheckBoxRazem.SetCaption("Razem Max i Min");
-  CheckBoxRazem.SetBounds(12, 104, 150, 17);
-  GroupBox2.SetBounds(4, 126, 170, 46);
   RadioButtonChar.SetCaption("Charakterystyczne");
-  RadioButtonChar.SetBounds(8, 8, 150, 17);
   RadioButtonObl.SetCaption("Obliczeniowe");
-  RadioButtonObl.SetBounds(8, 26, 150, 17);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(220, 8, 22, 22);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(180, 110, 62, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(180, 146, 62, 25);
+  // The components with the distance and the pair of extremes under them,
+  // the kind of values; "?" and the buttons at the right.
+  ui::Describe(*this, ui::Row{ui::Column{ui::Group(GroupBox1, {&CheckBoxNormal, &CheckBoxStx, &CheckBoxSty}), &CheckBoxOdl,
+                                         &CheckBoxRazem, ui::Group(GroupBox2, {&RadioButtonChar, &RadioButtonObl})},
+                              ui::Column{&SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}});
 
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Lista odporów"); };
@@ -284,5 +267,20 @@ bool PokazProfilOdporow(Wyniki& w, OknoOdczytu okno, MenuOdporuOdczytu menu) {
   TFormProfilOdp f(w, std::move(okno), menu);
   return PokazWMiejscuDialogow(w, f) == ui::mrOk;
 }
+
+namespace {
+
+// The reaction read-out and list of a plate's subgrade.
+template <class F>
+std::unique_ptr<ui::FormSample> ProbkaOdporu() {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    w.NaglowekZadania.TypModelu = TypModeluZadania::Plyta;
+    return std::make_unique<F>(w, OknoOdczytu{}, MenuOdporuOdczytu{});
+  });
+}
+const ui::FormRegistration kRejestracjaOdczytuOdporu{"Varnel6", "TFormOdczytO", ProbkaOdporu<TFormOdczytO>};
+const ui::FormRegistration kRejestracjaListyOdporow{"Varnel6", "TFormProfilOdp", ProbkaOdporu<TFormProfilOdp>};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -162,7 +162,7 @@ void TFormListy::UstawKolumny() {
   for (int k = 0; k < Lista.LiczbaKolumn && k < 12; ++k) {
     const int s = znak * (Lista.Szerokosci[k] + (k == 0 ? 1 : 0));
     ui::HeaderSection& h = HeaderControlLista.AddSection(Lista.Naglowki[k], s);
-    h.Alignment = ui::taCenter;
+    h.Alignment = Lista.WyrownanieNaglowkow[static_cast<std::size_t>(k)];
     szerokosc += s;
   }
   HeaderControlLista.UpdateLefts();

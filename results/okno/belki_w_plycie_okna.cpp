@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/miejsca_zbrojenia.h"
@@ -220,6 +221,17 @@ void TFormWyniki::WybierzOsBelki() {
   w.Rysunek.Metoda = MetodaWyboru::Odcinek;
   w.Rysunek.IkonyWezlow = std::move(wezly);
   PokazWyborOdcinkiem();
+  // The bars of a polar layout run along arcs about its pole: the axis is
+  // picked by an arc through three nodes instead.
+  if (w.ZelbetPlyt.AktualneDaneZelb.Biegunowe != 0) {
+    w.Rysunek.Metoda = MetodaWyboru::TrzyWezly;
+    OdcinekWybor.SetChecked(false);
+    OdcinekWybor.SetVisible(false);
+    LukWybor.SetCaption("Ł&ukiem");
+    LukWybor.SetVisible(true);
+    LukWybor.SetChecked(true);
+    PaintBoxSzkicPaint();
+  }
 }
 
 bool TFormWyniki::MyszOsiBelki(ui::MouseButton b, int x, int y) {
@@ -229,17 +241,30 @@ bool TFormWyniki::MyszOsiBelki(ui::MouseButton b, int x, int y) {
   const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
   if (n == 0 || U(n) > w.Rysunek.IkonyWezlow.size() || w.Rysunek.IkonyWezlow[U(n - 1)] == 0) return true;
   m.WezlyMiejsca.push_back(n);
-  if (m.WezlyMiejsca.size() < 2) {
+  const bool luk = LukWybor.Visible() && LukWybor.Checked();
+  if (m.WezlyMiejsca.size() < (luk ? 3u : 2u)) {
     PaintBoxSzkicPaint();
     return true;
   }
-  const auto& E = w.Rysunek.PunktyEkranu;
-  const ui::TPoint a = E[U(m.WezlyMiejsca[0] - 1)], c = E[U(m.WezlyMiejsca[1] - 1)];
-  m.WezlyMiejsca.clear();
-  // The axis: the pickable nodes on the segment, from its first end.
+  auto doWyboru = [&w](std::int32_t k) {
+    return k >= 1 && U(k) <= w.Rysunek.IkonyWezlow.size() && w.Rysunek.IkonyWezlow[U(k - 1)] != 0;
+  };
   std::vector<std::int32_t> zbior;
-  for (std::int32_t k : WezlyNaOdcinku(w, a, c, TolerancjaKlikniecia()))
-    if (k >= 1 && U(k) <= w.Rysunek.IkonyWezlow.size() && w.Rysunek.IkonyWezlow[U(k - 1)] != 0) zbior.push_back(k);
+  if (luk) {
+    // The axis: the pickable nodes on the arc through the three, from the
+    // first.
+    const auto& X = w.WspolrzedneWezlow;
+    const std::vector<std::int32_t> trzy = std::exchange(m.WezlyMiejsca, {});
+    for (std::int32_t k : WezlyNaLuku(w, X[U(trzy[0] - 1)], X[U(trzy[1] - 1)], X[U(trzy[2] - 1)], OdchylkaWyboru(w)))
+      if (doWyboru(k)) zbior.push_back(k);
+  } else {
+    const auto& E = w.Rysunek.PunktyEkranu;
+    const ui::TPoint a = E[U(m.WezlyMiejsca[0] - 1)], c = E[U(m.WezlyMiejsca[1] - 1)];
+    m.WezlyMiejsca.clear();
+    // The axis: the pickable nodes on the segment, from its first end.
+    for (std::int32_t k : WezlyNaOdcinku(w, a, c, TolerancjaKlikniecia()))
+      if (doWyboru(k)) zbior.push_back(k);
+  }
   if (zbior.size() < 2) {
     PaintBoxSzkicPaint();
     return true;
@@ -288,6 +313,16 @@ bool TFormWyniki::UtworzMiejsceBelki(std::vector<std::int32_t> zbior) {
     PaintBoxSzkicPaint();
     return false;
   }
+  // The picked axis stands on the plate as the beam's solid while its
+  // flange and data are asked; it goes with the answer.
+  StanProjektuMiejsca& os = w.ProjektMiejscaPreta;
+  os.OsBelkiWybrana = true;
+  os.OdcinkiOsiBelki = m.Odcinki;
+  auto bezOsi = [&os] {
+    os.OsBelkiWybrana = false;
+    os.OdcinkiOsiBelki.clear();
+  };
+  PaintBoxSzkicPaint();
   if (m.PolkaInna) {
     // The strip passes plate parts of different thicknesses: the user
     // chooses the flange's; "Anuluj" drops the new place.
@@ -298,11 +333,13 @@ bool TFormWyniki::UtworzMiejsceBelki(std::vector<std::int32_t> zbior) {
     w.Sufler.PolozenieDialogu = {f->Left(), f->Top()};
     if (wynik != ui::mrOk) {
       m.Odcinki.clear();
+      bezOsi();
       PaintBoxSzkicPaint();
       return false;
     }
   }
   if (!SprawdzOpisBelki(w, r, m.NumerBelki, zbior)) {
+    bezOsi();
     PaintBoxSzkicPaint();
     return false;
   }
@@ -311,6 +348,7 @@ bool TFormWyniki::UtworzMiejsceBelki(std::vector<std::int32_t> zbior) {
   r.Dlugosc = std::hypot(Q[0] - P[0], Q[1] - P[1]);
   if (r.H / 100 > r.Dlugosc) {
     Komunikat(w, "UWAGA", "Za krótka belka", "Minimum: " + FormatujWartosc(w.Liczby, 0, 4, 4, r.H / 100) + " m");
+    bezOsi();
     PaintBoxSzkicPaint();
     return false;
   }
@@ -326,8 +364,11 @@ bool TFormWyniki::UtworzMiejsceBelki(std::vector<std::int32_t> zbior) {
   SpeedButtonZakoncz.SetVisible(false);
   std::vector<TOdcinekBelki> odcinki = m.Odcinki;
   for (TOdcinekBelki& l : odcinki) l.Miejsce = m.Numer;
-  if (!DaneBelkiPlyty(r, m.Numer, odcinki, true)) {
+  const bool dane = DaneBelkiPlyty(r, m.Numer, odcinki, true);
+  bezOsi();
+  if (!dane) {
     UstawDostepPrzyciskow(true);
+    bezOsi();
     PaintBoxSzkicPaint();
     return false;
   }
@@ -513,7 +554,6 @@ void TFormWyniki::WlasneZbrojenieBelki(int rodzaj) {
     // "Zakończ" gives it to their segments.
     MenuWym.RodzajWlasnego = rodzaj;
     MenuWym.WartoscWlasnego = a;
-    MenuWym.PrzekrojeWlasnego.clear();
     ZacznijWyborWymiarowania(WyborWymiarowania::WlasneZbrojenie, "Wybór oknem");
     PokazWyborOknem();
     SpeedButtonZakoncz.SetCaption("Zakończ");
@@ -537,7 +577,7 @@ bool TFormWyniki::MyszWlasnegoZbrojenia(bool wDol, ui::MouseButton b, int x, int
   const double tol = OdchylkaWyboru(w);
   const double od = (o->Left - sz.GeometriaSzkicu.LewyX) / sz.SkalaSzkicu - tol;
   const double doX = (o->Right - sz.GeometriaSzkicu.LewyX) / sz.SkalaSzkicu + tol;
-  std::vector<double>& wybrane = MenuWym.PrzekrojeWlasnego;
+  std::vector<double>& wybrane = w_.ProjektMiejscaPreta.Szkic.PrzekrojeWlasnego;
   for (const TPrzekrojMiejsca& s : st.Przekroje) {
     if (s.x < od || s.x > doX) continue;
     if (std::find(wybrane.begin(), wybrane.end(), s.x) == wybrane.end()) wybrane.push_back(s.x);
@@ -549,8 +589,7 @@ bool TFormWyniki::MyszWlasnegoZbrojenia(bool wDol, ui::MouseButton b, int x, int
 void TFormWyniki::WyborNaSzkicuBelki() {
   StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
   const int rodzaj = MenuWym.RodzajWlasnego, a = MenuWym.WartoscWlasnego;
-  const std::vector<double> wybrane = MenuWym.PrzekrojeWlasnego;
-  MenuWym.PrzekrojeWlasnego.clear();
+  const std::vector<double> wybrane = std::exchange(st.Szkic.PrzekrojeWlasnego, {});
   MenuWym.RodzajWlasnego = 0;
   // The segments the picked sections lie on: their two plate elements.
   std::vector<std::uint8_t> odcinek(st.Odcinki.size(), 0);

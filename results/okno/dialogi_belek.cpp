@@ -211,7 +211,11 @@ void TFormZelbBelek::FormActivate() {
   if (!zestawy_.empty()) ListBoxZestawy.SetItemIndex(static_cast<int>(zestawy_.size()) - 1);
   LabelKrok.SetCaption("Krok analizy (" + FormatujWartosc(w.Liczby, 0, 4, 2, w.OdlegloscRobocza) + "m)");
   AktywujZestawy();
-  EditOpis.SetFocus();
+  // With the shortcut keys on the dialog answers from OK at once.
+  if (w.Dialogi.FokusNaOK)
+    ButtonOK.SetFocus();
+  else
+    EditOpis.SetFocus();
 }
 
 void TFormZelbBelek::RadioButtonNosClick() {

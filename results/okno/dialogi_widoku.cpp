@@ -99,16 +99,22 @@ TFormMnoznik::TFormMnoznik(const Wyniki& w) : Form("TFormMnoznik"), w_(w) {
   };
 }
 
-TFormSkalaU::TFormSkalaU(const Wyniki& w) : Form("TFormSkalaU") {
+TFormSkalaU::TFormSkalaU(Wyniki& w) : Form("TFormSkalaU") {
   SetCaption("Skala ugięć");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(276, 100);
+  SetClientSize(276, 116);
   Label1.SetCaption("Krok analizy [m]");
   Label1.SetBounds(8, 10, 120, 13);
   EditSkala.SetBounds(130, 6, 100, 21);
   CheckBoxStala.SetCaption("Stała dla wszystkich");
-  CheckBoxStala.SetBounds(8, 36, 200, 17);
+  CheckBoxStala.SetHint("Stałe powiększenie");
+  CheckBoxStala.SetBounds(8, 36, 136, 17);
+  Label3.SetCaption("wariantów");
+  Label3.SetBounds(146, 38, 62, 13);
+  LabelEnter.SetCaption("Zakończ Enter");
+  LabelEnter.SetBounds(130, 60, 100, 13);
+  LabelEnter.SetVisible(false);
   // A pair of arrows at x with its hint and the labels of its two senses
   // at (xe, ye) and below.
   auto strzalki = [](ui::UpDown& u, int x, const char* porada, ui::Label& gora, const char* g, ui::Label& dol,
@@ -126,9 +132,21 @@ TFormSkalaU::TFormSkalaU(const Wyniki& w) : Form("TFormSkalaU") {
   strzalki(UpDownPlus, 214, "Przyrosty arytmetyczne", LabelPlus, "(+)", LabelMinus, "(-)", 214, 36);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&UpDownPlus, &LabelPlus, &LabelMinus}) c->SetVisible(false);
   EditSkala.SetHint("Wartość powiększenia");
-  Przyciski(w, *this, ButtonOk, SpeedButtonAnuluj, 66);
-  EditSkala.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszLiczby(k, false, nullptr, ButtonOk); };
+  Przyciski(w, *this, ButtonOk, SpeedButtonAnuluj, 82);
+  ButtonOk.SetHint("Zamykanie okna");
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.SetBounds(8, 82, 25, 25);
+  SpeedButtonHelp.OnClick = [this, &w](ui::Component*) {
+    PokazOpisHasla(w.Sufler, 2, Haslo);
+    ButtonOk.SetFocus();
+  };
+  ButtonOk.OnKeyPress = [this, &w](ui::Component*, ui::KeyChar& k) {
+    PrzekazKlawiszOK(w.Sufler, k, [this] { SpeedButtonHelp.Click(); });
+  };
+  EditSkala.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszLiczby(k, false, &LabelEnter, ButtonOk); };
   UpDown.OnClick = [this, &w](ui::Component*, ui::UDBtnType b) {
+    LabelEnter.SetVisible(false);
     const double v = TekstNaLiczbe(w.Liczby, EditSkala.Text()) * (b == ui::btNext ? 2.0 : 0.5);
     EditSkala.SetText(FormatujWartosc(w.Liczby, 0, 8, 2, v) + Jednostka);
     if (Zastosuj) Zastosuj(v);

@@ -42,6 +42,10 @@ class TFormSkalaU : public ui::Form {
   ui::Label Label1{this, "Label1"};
   ui::Edit EditSkala{this, "EditSkala"};
   ui::CheckBox CheckBoxStala{this, "CheckBoxStala"};
+  // The end of the box's caption: "wariantów" or "zadań".
+  ui::Label Label3{this, "Label3"};
+  // "Zakończ Enter", shown while the value is being typed.
+  ui::Label LabelEnter{this, "LabelEnter"};
   // The arrows that double (up) and halve (down) the value.
   ui::UpDown UpDown{this, "UpDown"};
   ui::Label LabelRazy{this, "LabelRazy"};
@@ -53,12 +57,15 @@ class TFormSkalaU : public ui::Form {
   ui::Label LabelMinus{this, "LabelMinus"};
   ui::Button ButtonOk{this, "ButtonOk"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   // What a value doubled or halved by the arrows does at once (the
   // opener's mode: the magnification or the ordinate scale applied and the
-  // picture repainted); the unit written after the number.
+  // picture repainted); the unit written after the number; the prompter's
+  // keyword of "?" (and of Backspace on "OK").
   std::function<void(double)> Zastosuj;
   std::string Jednostka;
-  explicit TFormSkalaU(const Wyniki& w);
+  std::string Haslo;
+  explicit TFormSkalaU(Wyniki& w);
   // Shows the arithmetic-step arrows and their labels.
   void PokazPrzyrosty();
 };

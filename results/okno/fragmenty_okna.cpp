@@ -237,6 +237,20 @@ void FragmentyOkna::TylkoBelkiClick() {
   OznaczFragment("Pręty");
 }
 
+bool FragmentyOkna::WybierzPretyLubPowloki() {
+  StanKomunikatowWynikow& k = w_.OknoKomunikatow;
+  k.WyborPretyPowloki = true;
+  k.TylkoBelkiClick = [this] { TylkoBelkiClick(); };
+  k.TylkoPlaskieClick = [this] { TylkoPlaskieClick(); };
+  Komunikat(w_, "UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
+  // A pressed button clears the mode.
+  const bool wybrane = !k.WyborPretyPowloki;
+  k.WyborPretyPowloki = false;
+  k.TylkoBelkiClick = nullptr;
+  k.TylkoPlaskieClick = nullptr;
+  return wybrane;
+}
+
 void FragmentyOkna::FragOknoClick() {
   FragOkno.SetChecked(true);
   WybierzFragmentOknem();

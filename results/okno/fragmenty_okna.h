@@ -61,6 +61,10 @@ struct FragmentyOkna {
   void CalyModelFragClick();
   void TylkoPlaskieClick();
   void TylkoBelkiClick();
+  // "Wybierz powłoki lub pręty" in the message's choice mode: "Pręty"
+  // leaves the bars alone in the picture, "Powłoki" the plane elements;
+  // false when the message is closed without a choice.
+  bool WybierzPretyLubPowloki();
   void FragOknoClick();
   // The window pick of a fragment begins ("Wybierz fragment").
   void WybierzFragmentOknem();

@@ -9,6 +9,7 @@
 #include "common/geometria_fragmentu.h"
 #include "common/komunikat_sufler.h"
 #include "results/czytanie_zadania.h"
+#include "results/dialogi/punkt_wspolrzednych.h"
 #include "results/fragmenty.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/fragmenty_okna.h"
@@ -110,7 +111,7 @@ void FragmentyOkna::WybierzPunktyFragmentu(PunktyFragmentu rodzaj) {
 
 // One click of the pick: a node under the pointer is added; the third
 // point ends the plane, cylinder and half-space picks (the half-space's
-// third may be a free point), the right button ends the cone's polyline.
+// third may be a typed point), the right button ends the cone's polyline.
 bool FragmentyOkna::MyszPunktow(bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = w_;
   StanWyboru& s = w.WarstwyPretow.Wybor;
@@ -126,10 +127,12 @@ bool FragmentyOkna::MyszPunktow(bool wDol, ui::MouseButton b, int x, int y) {
   if (b != ui::mbLeft) return true;
   const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
   if (n == 0) {
-    Punkt3 p{};
-    if (WyborPunktow != PunktyFragmentu::Polprzestrzen || s.PunktyWyboru.size() != 2 || !PunktZEkranu(w, x, y, p))
+    // The half-space's third point off the nodes is a point of space: a
+    // click on the picture fixes no depth, so it is typed in "Punkt" (its
+    // coordinates, or increments from the second node). Cancelled, the
+    // pick goes on with its two nodes.
+    if (WyborPunktow != PunktyFragmentu::Polprzestrzen || s.PunktyWyboru.size() != 2 || !DodajPunktWspolrzednymi(w))
       return true;
-    s.PunktyWyboru.push_back({0, x, y, p});
   } else {
     DodajPunktWskazany(w, n, x, y);
   }

@@ -22,6 +22,7 @@
 #include "results/okno/dialog_obciazen_miejsca.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/rysunki/malarze.h"
 #include "results/sciany_odczytu.h"
 #include "results/wybor_luku.h"
 #include "results/wyniki.h"
@@ -60,7 +61,7 @@ void TFormWyniki::ProjektowanieFundamentu(RodzajFundamentu r) {
       (r == RodzajFundamentu::Lawa && m.PokazMiejscaScian.Checked()) || (sciany && m.PokazMiejscaLaw.Checked())) {
     m.PokazMiejscaLaw.SetChecked(false);
     m.PokazMiejscaScian.SetChecked(false);
-    w.MiejscaLawPokazane = false;
+    w.MiejscaLawPokazane = w.MiejscaScianPokazane = false;
     UsunScianyOdczytu(w);
     PaintBoxSzkicPaint();
   }
@@ -127,6 +128,7 @@ void TFormWyniki::PokazMiejscaFundamentow(bool sciany, bool zMenu) {
   ta.SetChecked(pokaz);
   (sciany ? m.PokazMiejscaLaw : m.PokazMiejscaScian).SetChecked(false);
   w.MiejscaLawPokazane = pokaz && !sciany;
+  w.MiejscaScianPokazane = pokaz && sciany;
   if (pokaz)
     (void)CzytajLinieScian(w, sciany);  // a file that cannot be read has said so; no places then
   else
@@ -150,7 +152,7 @@ void TFormWyniki::UsunMiejscaFundamentow(bool sciany) {
   UsunScianyOdczytu(w);
   MenuWym.PokazMiejscaLaw.SetChecked(false);
   MenuWym.PokazMiejscaScian.SetChecked(false);
-  w.MiejscaLawPokazane = false;
+  w.MiejscaLawPokazane = w.MiejscaScianPokazane = false;
   PaintBoxSzkicPaint();
 }
 
@@ -337,6 +339,11 @@ void TFormWyniki::PrzekazLaweLubSciane(std::int32_t a, std::int32_t b) {
   // A strip may be lengthened beyond the picked length; whatever way the
   // dialog closes, the length it holds then serves.
   if (lawa) {
+    // The picked line stands on the picture while its length is asked.
+    const std::int32_t pa = w.IndeksyWezlow[static_cast<std::size_t>(a)], pb = w.IndeksyWezlow[static_cast<std::size_t>(b)];
+    const auto& E = w.Rysunek.PunktyEkranu;
+    if (pa >= 1 && pb >= 1 && static_cast<std::size_t>(std::max(pa, pb)) <= E.size())
+      RysujLamana(w, PaintBoxSzkic.Canvas(), E[pa - 1u], E[pb - 1u], nullptr);
     TFormDlLawy d(w, L);
     (void)PokazWMiejscu(w, d);  // its result is not looked at
   }

@@ -78,8 +78,13 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
         if (r.Pokaz.PodkladCAD) PaintBoxSzkicPaint();
       }
       break;
-    case 'B':
     case Ctrl('B'):
+      // A shell with its edges shown asks first how its folds are drawn.
+      if (w.TypModelu() == TypModeluZadania::Powloka && PokazBrzegi.Checked() && !r.Pokaz.BezOknaNarozy &&
+          !OknoBrzeguOtwarte)
+        PokazOknoBrzegu();
+      [[fallthrough]];
+    case 'B':
       PokazBrzegi.Click();
       break;
     case 'C':

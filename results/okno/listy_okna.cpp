@@ -334,6 +334,9 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
                                                    : PokazProfilListy(w, rodzaj, okno.UstawRodzajWartosci);
     if (!ok) return;
   }
+  // The transverse forces are listed with the hinges of the plate shown:
+  // the forces jump across them.
+  if (rodzaj == RodzajListy::SilyPoprzeczne && !PrzegubyPokaz.Checked()) PrzegubyPokaz.Click();
   w.Listy.TrwaLista = rodzaj;
   w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
@@ -362,7 +365,7 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
                        : rodzaj == RodzajListy::SilyPretow   ? "Lista sił wewnętrznych - wybierz pręty"
                        : rodzaj == RodzajListy::NaprezeniaPretow ? "Lista naprężeń - wybierz pręty"
                        : rodzaj == RodzajListy::Momenty      ? "Lista momentów - wybierz miejsce"
-                       : rodzaj == RodzajListy::SilyTarczowe ? "Lista sił tarczowych - wybierz miejsce"
+                       : rodzaj == RodzajListy::SilyTarczowe ? "Lista sil tarczowych - wybierz miejsce"
                        : rodzaj == RodzajListy::SilyPoprzeczne ? "Lista sił poprzecznych - wybierz miejsce"
                        : rodzaj == RodzajListy::Odpory         ? "Lista odporów podłoża - wybierz miejsce"
                        : rodzaj == RodzajListy::NaprezeniaPlaskie ? "Lista naprężeń - wybierz miejsce"

@@ -64,19 +64,9 @@ void TFormWyniki::WybierzMarkerElementu() {
     prety = PretWidoczny(w, p);
   for (std::int32_t e = 1; e <= w.LiczbaPlaskich() && !plaskie; ++e) plaskie = ElementPlaskiWidoczny(w, e);
   if (prety && plaskie && Fragmenty) {
-    // The message in its choice mode: "Pręty" leaves the bars alone in the
-    // picture, "Powłoki" the plane elements; closed without a choice the
-    // mode stays set and nothing is picked.
-    StanKomunikatowWynikow& k = w.OknoKomunikatow;
-    k.WyborPretyPowloki = true;
-    k.TylkoBelkiClick = [this] { Fragmenty->TylkoBelkiClick(); };
-    k.TylkoPlaskieClick = [this] { Fragmenty->TylkoPlaskieClick(); };
-    Komunikat(w, "UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
-    const bool bezWyboru = k.WyborPretyPowloki;
-    k.WyborPretyPowloki = false;
-    k.TylkoBelkiClick = nullptr;
-    k.TylkoPlaskieClick = nullptr;
-    if (bezWyboru) return;
+    // One kind of element in the picture; closed without a choice nothing
+    // is picked.
+    if (!Fragmenty->WybierzPretyLubPowloki()) return;
   }
   PokazMarkerEl.SetChecked(true);
   r.Pokaz.PokazMarkerEl = true;

@@ -472,19 +472,23 @@ void TFormWyniki::SkladowaReakcjiClick(ui::MenuItem& pozycja, int skladowa) {
 void TFormWyniki::SkalaRzednychClick(bool naprezenia) {
   Wyniki& w = w_;
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, naprezenia ? "Naprężenia/Skala rzędnych" : "Siły wewnętrzne/Skala rzędnych");
-  UstawSkaleRzednych(naprezenia ? w.WarstwyPretow.SkalaRzednychSB : w.WarstwyPretow.SkalaRzednychSW);
+  UstawSkaleRzednych(naprezenia ? w.WarstwyPretow.SkalaRzednychSB : w.WarstwyPretow.SkalaRzednychSW,
+                     naprezenia ? "Naprężenia/Skala rzędnych" : "Siły wewnętrzne/Skala rzędnych");
 }
 
 // The ordinate multiplier K of a layer's diagrams, asked in the scale
 // dialog; the picture is drawn again.
-void TFormWyniki::UstawSkaleRzednych(double& K) {
+void TFormWyniki::UstawSkaleRzednych(double& K, const std::string& haslo) {
   UstawDostepPrzyciskow(false);
   TFormSkalaU d(w_);
   d.SetCaption("Skala rzędnych");
   d.Label1.SetCaption("Mnożnik rzędnych");
   // The multiplier lives with the open task only.
   d.CheckBoxStala.SetVisible(false);
-  d.EditSkala.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, K));
+  d.Label3.SetVisible(false);
+  d.Haslo = haslo;
+  d.Jednostka = "x";
+  d.EditSkala.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, K) + "x");
   // Enter and the doubling arrows apply the multiplier at once; the picture
   // shows it before the dialog closes.
   auto zastosuj = [this, &K](double v) {

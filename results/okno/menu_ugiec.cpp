@@ -160,6 +160,8 @@ void TFormWyniki::SkalaUgiecClick() {
   d.CheckBoxStala.SetChecked(r.SkalaUgiecStala);
   // With one base variant of statics there is nothing to keep it for.
   d.CheckBoxStala.SetEnabled(!(w.Menu.Statyka && w.LiczbaBazowych() == 1));
+  d.Label3.SetEnabled(d.CheckBoxStala.Enabled());
+  d.Haslo = "Ugięcia/Skala";
   d.PokazPrzyrosty();
   d.Jednostka = "x";
   d.Zastosuj = [&](double v) { UstawPowiekszenieUgiec(v / 1000); };

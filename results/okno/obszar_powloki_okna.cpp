@@ -95,6 +95,7 @@ ObszarPowlokiOkna::ObszarPowlokiOkna(Wyniki& w, TFormWyniki& okno, ZelbetOkna& z
     TrwaWybor = false;
     if (zakoncz) zakoncz(c);
     if (obszar) ZakonczWybor();
+    if (odczyt || naprezenia) w_.Rysunek.IkonyPlaskich = IkonyPlaskichPrzed;
     // The read-out of the typed stresses ends: its labels and map go and
     // the data of the shell or the plate are shown again.
     if (odczyt) {
@@ -256,7 +257,15 @@ void ObszarPowlokiOkna::WybierzNaprezeniaZadane(bool odczyt) {
   l.TrwaOdczytPowierzchni = 0;
   l.TrwaZadawanieNaprezen = !odczyt;
   l.TrwaOdczytNaprezenWOsi = odczyt;
-  w_.Rysunek.ZbiorWyboru.clear();
+  // The elements the pick takes are marked: every element for typing, for
+  // the read-out only those with a typed stress of the component shown.
+  TStanRysunku& r = w_.Rysunek;
+  IkonyPlaskichPrzed = r.IkonyPlaskich;
+  if (odczyt)
+    r.IkonyPlaskich = ElementyZNaprezeniemWOsi(w_);
+  else
+    r.IkonyPlaskich.assign(static_cast<std::size_t>(std::max(w_.LiczbaPlaskich(), 0)), 1);
+  r.ZbiorWyboru.clear();
   Okno.ZacznijWyborOdczytu("Wybierz miejsce");
 }
 

@@ -44,6 +44,8 @@ struct ObszarPowlokiOkna {
   bool Biegun = false;  // the pick is that of the centre of polar bars
   std::vector<std::int32_t> Wezly;  // picked nodes, positions from 1
   bool IkonyPrzed = false;          // the node icons before the pick
+  // The element marks before a stress pick marked the pickable elements.
+  std::vector<std::uint8_t> IkonyPlaskichPrzed;
 
  private:
   // The pick of three nodes on an arc, whose centre becomes the pole of

@@ -229,6 +229,7 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
     UstawPozycjeOpisow();
     UstawPozycjeFundamentu();
     UstawPozycjeSzukania();
+    UstawPozycjeWspolrzednych();
     const std::int8_t miejsca = w_.NaglowekZadania.MiejscaDziesietne;
     FormatPokaz.SetVisible(SpeedButtonMenu.Down());
     FormatPokaz.SetCaption(miejsca < 0 ? "[F] Format (+)" : "[F] Format (" + std::to_string(miejsca) + ")");

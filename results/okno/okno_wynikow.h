@@ -186,6 +186,10 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem PokazOdczytyWsp{&Wspolrzedne, "PokazOdczytyWsp", "Pokaż odczyty"};
   ui::MenuItem TylkoMarkery{&Wspolrzedne, "TylkoMarkery", "Tylko Markery"};
   ui::MenuItem SrodekLuku{&Wspolrzedne, "SrodekLuku", "Środek łuku"};
+  // The coordinate places kept in the task's .WSP (node numbers).
+  ui::MenuItem WspDoPliku{&Wspolrzedne, "WspDoPliku", "Zapisz do pliku"};
+  ui::MenuItem WspZPliku{&Wspolrzedne, "WspZPliku", "Czytaj z pliku"};
+  ui::MenuItem UsunPlikWsp{&Wspolrzedne, "UsunPlikWsp", "Usuń plik ze wsp."};
   ui::MenuItem MarkerElementu{&PopupMenuPokaz, "MarkerElementu", "Marker elementu"};
   ui::MenuItem PokazMarkerEl{&PopupMenuPokaz, "PokazMarkerEl", "Pokaż markery"};
   ui::MenuItem UsunMarkery{&PopupMenuPokaz, "UsunMarkery", "Usuń markery"};
@@ -216,6 +220,8 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem AngielskiOpis{&PopupMenuPokaz, "AngielskiOpis", "Angielski"};
   ui::MenuItem NiemieckiOpis{&PopupMenuPokaz, "NiemieckiOpis", "Niemiecki"};
   ui::MenuItem InnyOpis{&PopupMenuPokaz, "InnyOpis", "Inny język"};
+  // The editor of the descriptions in the task's language (TFormOpisy).
+  ui::MenuItem DodajOpis{&PopupMenuPokaz, "DodajOpis", "Edytuj opisy.."};
   ui::MenuItem Oprogramie{&PopupMenuPokaz, "Oprogramie", "O programie"};
   // The direction of a dimension whose nodes share neither a screen
   // vertical nor a horizontal.
@@ -746,7 +752,9 @@ class TFormWyniki : public ui::Form {
   // "Skala rzędnych" of the bar force or bar stress menu: the multiplier of
   // the layer's ordinates.
   void SkalaRzednychClick(bool naprezenia);
-  void UstawSkaleRzednych(double& K);
+  // The ordinate multiplier K in the scale dialog; `haslo` is the
+  // prompter's keyword of its "?".
+  void UstawSkaleRzednych(double& K, const std::string& haslo = "Widok/Skala");
   void PrzedzialPretowClick();
   // "Odczyt wartości" of the bar force and bar stress menus: the dialog
   // when "M" is down, then the pick of nodes or bars.
@@ -935,6 +943,11 @@ class TFormWyniki : public ui::Form {
   // picked by windows until "Zakończ" (wspolrzedne_okna.cpp).
   void PodlaczWspolrzedne();
   void CzytajWspClick();
+  void WspDoPlikuClick();
+  void WspZPlikuClick();
+  void UsunPlikWspClick();
+  // The items of "Współrzędne" offered by the read-outs and the file.
+  void UstawPozycjeWspolrzednych();
   bool MyszWspolrzednych(bool wDol, ui::MouseButton b, int x, int y);
   // "Środek łuku": every three nodes clicked add the centre of the circle
   // through them as a coordinate read-out, until "Zakończ".
@@ -988,6 +1001,7 @@ class TFormWyniki : public ui::Form {
   void PodlaczOpisy();
   void UstawPozycjeOpisow();
   void OprogramieClick();
+  void DodajOpisClick();
   // "Wymiary" of the "Pokaż" menu: dimension lines between two picked
   // nodes, placed by a click, deleted by windows or all at once; and
   // "[O]Pokaż osie", the construction axes (wymiary_okna.cpp).
@@ -1002,6 +1016,9 @@ class TFormWyniki : public ui::Form {
   void PokazOsieClick();
   // "[I]Rozmiar ikon": the icon-size dialog TFormIkony (okno_ikon.cpp).
   void PokazOknoIkon();
+  // Ctrl+B of a shell: the model-corners dialog TFormBrzeg (okno_brzegu.cpp).
+  void PokazOknoBrzegu();
+  bool OknoBrzeguOtwarte = false;
   // The icons menu: its items wired to their twins, and its set-up and
   // popup at the mouse from the status bar (ikony_okna.cpp).
   void PodlaczMenuIkon();

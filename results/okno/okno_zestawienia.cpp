@@ -10,6 +10,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/plik_tekstowy.h"
 #include "platform/pliki.h"
+#include "results/listy/druk_bufora.h"
 #include "results/listy/opis_wydruku.h"
 #include "results/listy/wyjscie.h"
 #include "results/okno/dialog_schowka.h"
@@ -179,37 +180,7 @@ void TFormListaSt::Przetlumacz() {
 }
 
 void TFormListaSt::SpeedButtonDrukClick() {
-  // The table's lines for the split warning of the print description.
-  TLista l;
-  l.Max = w_.BuforListy.Linie;
-  const bool drukuj = OpisWydrukuListy(w_, l);
-  if (drukuj) {
-    ui::Printer& p = ui::GetPrinter();
-    bool zaczete = p.Printing();
-    if (!zaczete) {
-      p.Title = Caption();
-      ui::PrintDialog dialog;
-      zaczete = dialog.Execute();
-    }
-    if (zaczete) {
-      TStanList& s = w_.Listy;
-      s.TrybWyjscia = 1;
-      Przetlumacz();
-      DrukarkaLinii d(w_, p);
-      bool ok = NaglowekWydruku(w_, d, nullptr) && d.Linia("", "Times New Roman");
-      // Body lines start with a blank; the others are headings, in bold.
-      for (std::size_t i = 0; ok && i < w_.BuforListy.Linie.size(); ++i) {
-        const std::string& t = w_.BuforListy.Linie[i];
-        ok = d.Linia(t, "Courier New", !t.empty() && t[0] != ' ');
-      }
-      if (ok && s.DrukujRysunekZListe) ok = d.Rysunek(false);
-      // The page ends, and the header is written back, also after a
-      // failure half way.
-      KoniecWydruku(w_, d);
-      s.TrybWyjscia = 0;
-      if (!ok && !p.Printing()) Komunikat(w_, "BŁĄD", "Nie można rozpocząć wydruku", p.OutputFileName());
-    }
-  }
+  (void)DrukujBuforListy(w_, Caption(), [this] { Przetlumacz(); });
   w_.Listy.TrybWyjscia = 0;
   ButtonOK.SetFocus();
 }

@@ -1,11 +1,13 @@
 #include "results/okno/opis_miejsca.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "common/zakres_punktow.h"
 #include "results/design/wymiarowanie/wymiarowanie_zarys.h"
 #include "results/rysunki/szkic_zelbetu.h"
 #include "results/sily_pretow.h"
@@ -244,21 +246,33 @@ void TFormOpisBelki::PaintBoxPrzPaint() {
   if (m_.Rekord.ZnakMomentu < 0)
     for (KonturPrzekroju& k : kontury)
       for (auto& p : k) p[1] = -p[1];
-  double skala = 0;
-  if (RysujKonturyPrzekroju(c, W, H, kontury, &skala) == 0) return;
+  // The outlines fitted together into the box: 80 % of it across the
+  // larger span, centred.
+  std::vector<std::array<double, 2>> punkty;
+  for (const KonturPrzekroju& k : kontury) punkty.insert(punkty.end(), k.begin(), k.end());
+  if (punkty.empty()) return;
+  const std::vector<ui::TPoint> ekran = ObliczZakresPunktow(punkty, std::min(W, H));
+  c.Pen.Color = ui::clNavy;
+  c.Pen.Style = ui::psSolid;
+  std::size_t i = 1;
+  for (const KonturPrzekroju& k : kontury) {
+    if (k.empty()) continue;
+    const std::size_t n = k.size();
+    c.MoveTo(ekran[i + n - 1].X, ekran[i + n - 1].Y);
+    for (std::size_t j = 0; j < n; ++j) c.LineTo(ekran[i + j].X, ekran[i + j].Y);
+    i += n;
+  }
   if (polkaObcieta) {
     // The cut flange: dash-dot verticals at the outline's outer x, 10
     // pixels past its top and bottom.
-    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    for (const auto& p : kontury.front())
-      x0 = std::min(x0, p[0]), x1 = std::max(x1, p[0]), y0 = std::min(y0, p[1]), y1 = std::max(y1, p[1]);
-    const int gora = static_cast<int>(std::lround(H / 2.0 - y1 * skala)) - 10;
-    const int dol = static_cast<int>(std::lround(H / 2.0 - y0 * skala)) + 10;
+    int x0 = ekran[1].X, x1 = x0, gora = ekran[1].Y, dol = gora;
+    for (std::size_t j = 1; j < ekran.size(); ++j)
+      x0 = std::min(x0, ekran[j].X), x1 = std::max(x1, ekran[j].X), gora = std::min(gora, ekran[j].Y),
+      dol = std::max(dol, ekran[j].Y);
     c.Pen.Style = ui::psDashDot;
-    for (double x : {x0, x1}) {
-      const int X = static_cast<int>(std::lround(W / 2.0 + x * skala));
-      c.MoveTo(X, gora);
-      c.LineTo(X, dol);
+    for (int X : {x0, x1}) {
+      c.MoveTo(X, gora - 10);
+      c.LineTo(X, dol + 10);
     }
     c.Pen.Style = ui::psSolid;
   }

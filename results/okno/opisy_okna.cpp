@@ -1,14 +1,17 @@
 // The language of the descriptions (the translated labels of prints and
 // lists) chosen by the radio items "Polski", "Angielski", "Niemiecki" and
 // "Inny język" of the "Pokaż" menu, and "O programie".
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/komunikat.h"
+#include "common/okno_opisow.h"
 #include "common/plik_tekstowy.h"
 #include "platform/instalacja.h"
 #include "platform/pliki.h"
 #include "results/okno/okno_wynikow.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -51,6 +54,7 @@ void TFormWyniki::PodlaczOpisy() {
     };
   }
   Oprogramie.OnClick = [this](ui::Component*) { OprogramieClick(); };
+  DodajOpis.OnClick = [this](ui::Component*) { DodajOpisClick(); };
   SzukajWezla.OnClick = [this](ui::Component*) { SzukajWezlaClick(); };
   SzukajPreta.OnClick = [this](ui::Component*) { SzukajPretaClick(); };
   SzukajPlyty.OnClick = [this](ui::Component*) { SzukajPlytyClick(); };
@@ -68,5 +72,36 @@ void TFormWyniki::OprogramieClick() {
   w_.OknoKomunikatow.PokazPytaj = false;
   Komunikat(w_, KomunikatInformacja, "Wersja 6." + std::to_string(24) + " z: " + "2024-02-15");
 }
+
+void TFormWyniki::DodajOpisClick() {
+  Wyniki& w = w_;
+  const std::string folder = platform::DataFolderOf(w.Sufler.FolderProgramu);
+  const std::string polskie = PlikOpisowPolskich(folder);
+  if (!platform::FileExists(polskie)) {
+    Komunikat(w, KomunikatUwaga, "Nie ma pliku z polskimi opisami", polskie);
+    return;
+  }
+  UstawDostepPrzyciskow(false);
+  {
+    TFormOpisy d(w.Sufler, folder, w.NaglowekZadania.JezykOpisow,
+                 [&w](const TrescKomunikatu& k) { return PokazKomunikat(w.OknoKomunikatow, k); });
+    d.SetLeft(w.Sufler.PolozenieDialogu.X);
+    d.SetTop(w.Sufler.PolozenieDialogu.Y);
+    d.ShowModal();
+    w.Sufler.PolozenieDialogu = {d.Left(), d.Top()};
+  }
+  UstawDostepPrzyciskow(true);
+}
+
+namespace {
+
+const ui::FormRegistration kRejestracjaOpisow{"Varnel6", "TFormOpisy", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    return std::make_unique<TFormOpisy>(w.Sufler, w.Sufler.FolderProgramu, 1,
+                                        [](const TrescKomunikatu&) { return true; });
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

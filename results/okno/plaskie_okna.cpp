@@ -574,11 +574,11 @@ void PowierzchnieOkna::ZaznaczMenu(MenuWarstwyPlaskiej& m) {
     g->SetVisible((w.BiezacyWariant > 0 || wiodaca) && Okno.SpeedButtonMenu.Down());
   }
   UstawPozycjeWygladu(m, pr == Prezentacja::Przebiegi);
-  // "Wspólny układ": the moment and stress items in the full menu without
-  // principal values, the transverse item with qX or qY in the full menu,
-  // the membrane item in shells without principal values.
+  // "Wspólny układ": the moment, stress and strain items in the full menu
+  // without principal values, the transverse item with qX or qY in the
+  // full menu, the membrane item in shells without principal values.
   const std::string uklad = &m == &Mom ? "UkladWspMom" : &m == &Tnace ? "UkladWspTn" : &m == &Tar ? "UkladWspTar"
-                            : &m == &Sig ? "UkladWspSig" : "";
+                            : &m == &Sig ? "UkladWspSig" : &m == Eps.get() ? "WspolnyUkladEps" : "";
   if (ui::MenuItem* u = uklad.empty() ? nullptr : m.Pozycja(uklad)) {
     const bool pelne = Okno.SpeedButtonMenu.Down(), glowne = pr == Prezentacja::Glowne;
     const std::uint8_t q = w.Plaskie.Menu.SkladowaPoprzeczna;

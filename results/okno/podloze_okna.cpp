@@ -13,6 +13,7 @@
 #include "results/okno/dialog_ekwiwalentu.h"
 #include "results/okno/linie_wplywu.h"
 #include "results/okno/dialogi_widoku.h"
+#include "results/okno/fragmenty_okna.h"
 #include "results/odpory_podloza.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/warstwy_plaskie.h"
@@ -151,10 +152,28 @@ void PodlozeOkna::LabelOdporyClick() {
   if (!w.Plik("EGR", sizeof(TPodlozeElementu)).Istnieje()) return;
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Odpory");
   w.Rysunek.BezOdebranychStopni = !w.Plik("WIE", sizeof(TZwolnienieStopni)).Istnieje();
-  // A shell shows the subgrade of its plane elements unless its bars were
-  // chosen.
-  MenuPowierzchni& m = w.Plaskie.Menu;
-  if (w.TypModelu() == TypModeluZadania::Powloka && !m.TylkoPlaskie && !m.TylkoBelki) m.TylkoPlaskie = true;
+  // A shell whose fragment is not restricted yet shows the subgrade of one
+  // kind of element: the kind that carries it, or the one the user
+  // chooses when both do; no choice, no layer.
+  const MenuPowierzchni& m = w.Plaskie.Menu;
+  if (w.TypModelu() == TypModeluZadania::Powloka && !m.TylkoPlaskie && !m.TylkoBelki && Okno.Fragmenty) {
+    std::vector<TPodlozeElementu> egr;
+    if (w.Plik("EGR", sizeof(TPodlozeElementu)).CzytajWszystkie(egr) != StanPliku::Ok) egr.clear();
+    // A shell's record of a rib bar names the bar's nodes; a plane
+    // element's record has none (as the editor writes them).
+    const bool plaskie = std::any_of(egr.begin(), egr.end(),
+                                     [](const TPodlozeElementu& e) { return e.Wezel1 == 0 && e.Element != 0; });
+    const bool prety = std::any_of(egr.begin(), egr.end(), [](const TPodlozeElementu& e) { return e.Wezel1 > 0; });
+    FragmentyOkna& f = *Okno.Fragmenty;
+    if (plaskie && prety) {
+      if (!f.WybierzPretyLubPowloki()) return;
+    } else if (prety) {
+      f.TylkoBelkiClick();
+    } else if (plaskie) {
+      f.TylkoPlaskieClick();
+    }
+    if (plaskie || prety) Okno.SpeedButton1do1.Click();
+  }
   PokazOdporPodloza();
 }
 

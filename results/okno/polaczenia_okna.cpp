@@ -13,6 +13,7 @@
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/przebiegi.h"
+#include "results/warstwy.h"
 #include "results/rysunki/malarze.h"
 
 namespace qd6::wyniki {
@@ -91,11 +92,21 @@ void TFormWyniki::ZaznaczRodzajPolaczenia() {
 
 void TFormWyniki::SpeedButtonPolaczeniaClick() {
   Wyniki& w = w_;
-  // In a task of the shrinkage run the button serves the shrinkage strains.
-  if (RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::SkurczPlyty) return;
   w.Polaczenia.PokazPodpowiedz = true;
   if (w.Polaczenia.WyborTrwa) SpeedButtonZakoncz.Click();
   ZakonczTrybWyboru();
+  // In a task of the shrinkage run the button ("Wymuszenie") shows the
+  // shrinkage strains with the thicknesses over the undeformed model.
+  if (RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::SkurczPlyty) {
+    if (!w.Plik("ASK", sizeof(double)).Istnieje()) {
+      Komunikat(w, "UWAGA", "Proszę ponownie obliczyć ugięcia", "wywołane skurczem");
+      return;
+    }
+    w.Warstwa.ModelUgiety = false;
+    WlaczWarstwe(w.Warstwa, WarstwaRysunku::OdksztalceniaGrubosci);
+    PaintBoxSzkicPaint();
+    return;
+  }
   const TypModeluZadania t = w.TypModelu();
   if (t == KrataPlaska || t == Krata3D || t == BelkaProsta) {
     Komunikat(w, "UWAGA", "W takim modelu nie liczy połączeń", "Zamień model na Ramę");

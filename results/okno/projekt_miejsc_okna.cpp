@@ -76,6 +76,8 @@ void TFormWyniki::MenuProjektuMiejsc() {
     }
     MenuWym.PoziomRaportu = poziom;
     MenuWym.XRaportu = -1;
+    // Every plaque is drawn again, each with its square to choose it by.
+    st.Szkic.WybranaPlakietka = 0;
     w_.ProjektMiejscaPreta.Szkic.WyborInnegoPrzekroju = w_.ProjektMiejscaPreta.Szkic.TrybSzkicuElementu;
     ZacznijWyborWymiarowania(WyborWymiarowania::PrzekrojMiejsca, "Wybierz miejsca");
     PokazWyborOknem();
@@ -166,6 +168,19 @@ bool TFormWyniki::MyszPrzekrojuMiejsca(bool wDol, ui::MouseButton b, int x, int 
   const Wyniki& w = w_;
   const StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   const bool klik = okno.Left == okno.Right && okno.Top == okno.Bottom;
+  // A red square of the sketch's plaques under the pick's middle chooses
+  // that plaque: it alone is drawn, with its summary.
+  if (st.Szkic.TrybSzkicuElementu && st.Szkic.WyborInnegoPrzekroju) {
+    const std::int32_t p = PlakietkaWPunkcie(w, (okno.Left + okno.Right) / 2, (okno.Top + okno.Bottom) / 2);
+    if (p > 0) {
+      StanSzkicuZelbetu& sz = w_.ProjektMiejscaPreta.Szkic;
+      sz.WybranaPlakietka = p;
+      sz.WyborInnegoPrzekroju = false;
+      MenuWym.PoziomRaportu = 0;
+      SpeedButtonZakoncz.Click();
+      return true;
+    }
+  }
   // The first section inside the window; for a click the section nearest
   // to it within the click tolerance.
   double najblizsza = std::numeric_limits<double>::max();
@@ -319,6 +334,26 @@ void TFormWyniki::PokazDrugiKierunek() {
   const bool dwie = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka ||
                     t == TypModeluZadania::PowlokaZebra;
   const StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
+  if (t == TypModeluZadania::Plyta && MiejsceSlupa(st.Rekord)) {
+    // A column under a plate shows its other direction's bars when it has
+    // bars about both axes and each face is laid out by the direction that
+    // needs more: more than two bars at face 1 in both directions.
+    const TZbrojenieBelki& r = st.Rekord;
+    const double udzial = r.PlaszczyznaZginania ? r.UdzialMomentuY : r.UdzialMomentuX;
+    std::int32_t pierwszy = 0, drugi = 0, naprzeciw = 0, naprzeciwDrugi = 0;
+    for (const TPrzekrojMiejsca& p : st.Przekroje) {
+      pierwszy = std::max(pierwszy, p.nDol), drugi = std::max(drugi, p.nY1);
+      naprzeciw = std::max(naprzeciw, p.nGora), naprzeciwDrugi = std::max(naprzeciwDrugi, p.nY2);
+    }
+    const bool dwaKierunki = pierwszy + naprzeciw > 0 && drugi + naprzeciwDrugi > 0;
+    const bool widoczny = st.Szkic.TrybSzkicuElementu && st.Miejsce > 0 && dwaKierunki && udzial != 1 &&
+                          !(udzial < 0) && pierwszy > 2 && drugi > 2;
+    if (widoczny)
+      SpeedButtonDrugi.SetBounds(PanelSzkic.Width() - SpeedButtonDrugi.Width(), SpeedButtonZakoncz.Top(),
+                                 SpeedButtonDrugi.Width(), SpeedButtonDrugi.Height());
+    SpeedButtonDrugi.SetVisible(widoczny);
+    return;
+  }
   SpeedButtonDrugi.SetVisible(dwie && st.Miejsce > 0 && !st.Przekroje.empty());
 }
 
@@ -328,6 +363,14 @@ void TFormWyniki::PokazDrugiKierunek() {
 void TFormWyniki::SpeedButtonDrugiClick() {
   Wyniki& w = w_;
   StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
+  // A column under a plate is designed about both axes: the sketch turns
+  // to the other direction, its section and its faces' bars.
+  if (w.TypModelu() == TypModeluZadania::Plyta && MiejsceSlupa(st.Rekord)) {
+    st.Rekord.PlaszczyznaZginania = st.Rekord.PlaszczyznaZginania == 0 ? 1 : 0;
+    st.Szkic.DrugiKierunekSlupa = !st.Szkic.DrugiKierunekSlupa;
+    PaintBoxSzkicPaint();
+    return;
+  }
   if (st.Miejsce <= 0) return;
   std::vector<TZbrojenieBelki> zbb;
   const PlikZadania plik = w.Plik("ZBB", sizeof(TZbrojenieBelki));

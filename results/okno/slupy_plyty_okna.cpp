@@ -309,7 +309,9 @@ void TFormWyniki::ZbudujMiejsceSlupa(std::int32_t k) {
   // The designed column in its sketch, "Zakończ" ends the column results.
   WyborSlupa = false;
   st.Szkic.TrybSzkicuElementu = true;
+  st.Szkic.DrugiKierunekSlupa = false;
   SpeedButtonZakoncz.SetVisible(true);
+  PokazDrugiKierunek();
   w.Rysunek.KomunikatRysunku = " ";
   PaintBoxSzkicPaint();
 }

@@ -95,6 +95,10 @@ void TFormWyniki::UstawPozycjeSzukania() {
   SzukajWezla.SetChecked(r.SzukanyWezel > 0);
   SzukajPreta.SetChecked(r.SzukanyPret > 0);
   SzukajPlyty.SetChecked(r.SzukanyElement > 0);
+  // Bars and plane elements are searched with the full menu, in a model
+  // that has them.
+  SzukajPreta.SetVisible(SpeedButtonMenu.Down() && !w.ElementyPretowe.empty());
+  SzukajPlyty.SetVisible(SpeedButtonMenu.Down() && !w.ElementyPlaskie.empty());
   const TypModeluZadania t = w.TypModelu();
   SzukajPlyty.SetCaption(r.StareNazwy                          ? "Pokaż element"
                          : t == TypModeluZadania::Powloka      ? "Pokaż powłokę"

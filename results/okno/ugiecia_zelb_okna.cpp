@@ -190,6 +190,13 @@ void UgieciaZelbOkna::UgieciaIterClick() {
     return;
   }
   s.MapaRys.TrybPasma = false;
+  // The command's crack data dialogs (its own and that of the derived
+  // analyses) offer the printout of the data while it runs; no other
+  // opener sees the mode.
+  struct Tryb {
+    bool& b;
+    ~Tryb() { b = false; }
+  } tryb{s.MapaRys.TrybMetodyIteracyjnej = true};
   if (!w_.Plik("RYP", sizeof(TRysaPlyty)).Istnieje() && !DaneUgiecPlyty(w_)) return;
   w_.Rysunek.TrybOsiadania = false;
   if (!SprawdzZbrojenieDoUgiec(w_)) return;

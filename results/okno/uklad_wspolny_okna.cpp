@@ -52,6 +52,12 @@ void PrzygotujWarstwePoUkladzie(Wyniki& w) {
 void PowierzchnieOkna::DodajPozycjeUkladuWspolnego() {
   for (const PozycjaUkladu& p : kPozycjeUkladu)
     (this->*p.menu).Dodaj(nullptr, p.nazwa, p.napis)->OnClick = [this](ui::Component*) { Okno.UkladWspolnyClick(); };
+  // The strain menu's item runs the same switch; its tick is set with the
+  // menu, from the system (the switch ticks the other four).
+  if (Eps)
+    Eps->Dodaj(nullptr, "WspolnyUkladEps", "Wspólny układ")->OnClick = [this](ui::Component*) {
+      Okno.UkladWspolnyClick();
+    };
 }
 
 void PowierzchnieOkna::ZaznaczUkladWspolny() {

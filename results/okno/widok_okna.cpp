@@ -19,10 +19,12 @@
 #include "results/okno/wykres_w_pionie.h"
 #include "results/okno/linie_wplywu.h"
 #include "results/okno/plaskie_okna.h"
+#include "results/odswiezanie.h"
 #include "results/opis_wariantu.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/warstwy_pretow.h"
+#include "results/sily_pretow.h"
 #include "results/widok.h"
 #include "ui/aplikacja.h"
 
@@ -486,9 +488,28 @@ void TFormWyniki::UstawPoleRobocze() {
 void TFormWyniki::UstawOdlegloscRobocza() {
   Wyniki& w = w_;
   UstawDostepPrzyciskow(false);
+  if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Odległość robocza");
   TFormSkalaU d(w_);
   d.SetCaption("Krok analizy");
-  d.EditSkala.SetText(FormatujLiczbe(w.Liczby, 2, w.OdlegloscRobocza));
+  d.CheckBoxStala.SetCaption("Dla wszystkich");
+  d.Label3.SetCaption("zadań");
+  d.Haslo = "Odległość robocza";
+  d.Jednostka = "m";
+  d.EditSkala.SetText(FormatujWartosc(w.Liczby, 0, 4, 2, w.OdlegloscRobocza) + "m");
+  // Every change of the text (each key typed, the doubling arrows) divides
+  // the bars anew at once and shows their results at the new points; a
+  // text that is no positive number changes nothing.
+  d.EditSkala.OnChange = [this, &w, &d](ui::Component*) {
+    const double v = TekstNaLiczbe(w.Liczby, d.EditSkala.Text());
+    if (!(v > 0) || !std::isfinite(v) || v == w.OdlegloscRobocza) return;
+    w.OdlegloscRobocza = v;
+    UtworzPunktyPosrednie(w);
+    if (!SprawdzPlikiWynikow(w)) return;
+    TStanRysunku& r = w.Rysunek;
+    PoliczSkaleRysunku(w);
+    UstawSrodekRysunku(w, r.SzerokoscRysunku / 2, r.WysokoscRysunku / 2, r.SrodekWidokuX, r.SrodekWidokuY);
+    PaintBoxSzkicPaint();
+  };
   if (PokazWMiejscu(w_, d) == ui::mrOk) {
     const double v = TekstNaLiczbe(w.Liczby, d.EditSkala.Text());
     if (v > 0) {

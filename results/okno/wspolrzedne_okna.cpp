@@ -21,6 +21,9 @@ void TFormWyniki::PodlaczWspolrzedne() {
     PaintBoxSzkicPaint();
   };
   SrodekLuku.OnClick = [this](ui::Component*) { SrodekLukuClick(); };
+  WspDoPliku.OnClick = [this](ui::Component*) { WspDoPlikuClick(); };
+  WspZPliku.OnClick = [this](ui::Component*) { WspZPlikuClick(); };
+  UsunPlikWsp.OnClick = [this](ui::Component*) { UsunPlikWspClick(); };
   TylkoMarkery.OnClick = [this](ui::Component*) {
     Przelacz(TylkoMarkery, w_.WarstwyPretow.Pokaz.TylkoMarkery);
     PaintBoxSzkicPaint();
@@ -50,6 +53,76 @@ void TFormWyniki::CzytajWspClick() {
   // The read-outs can be removed once one stands on the picture.
   UsunStareOdc.SetVisible(std::any_of(r.MiejscaOdczytu.begin(), r.MiejscaOdczytu.end(),
                                       [](const TMiejsceOdczytu& m) { return m.Rodzaj == 0; }));
+}
+
+namespace {
+
+bool JestOdczytWspolrzednych(const Wyniki& w) {
+  return std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
+                     [](const TMiejsceOdczytu& m) { return m.Rodzaj == 0; });
+}
+
+PlikZadania PlikWspolrzednych(const Wyniki& w) { return w.Plik("WSP", sizeof(std::int32_t)); }
+
+}  // namespace
+
+void TFormWyniki::UstawPozycjeWspolrzednych() {
+  const Wyniki& w = w_;
+  const bool pelne = SpeedButtonMenu.Down(), odczyty = JestOdczytWspolrzednych(w);
+  const bool plik = PlikWspolrzednych(w).Istnieje();
+  PokazOdczytyWsp.SetVisible(odczyty);
+  TylkoMarkery.SetVisible(pelne && odczyty);
+  WspDoPliku.SetVisible(pelne && odczyty);
+  WspZPliku.SetVisible(pelne && plik);
+  UsunPlikWsp.SetVisible(pelne && plik);
+}
+
+// The file holds the model numbers of the places' nodes in the order of
+// the places; a node renumbered by the editor is written under each of its
+// model numbers.
+void TFormWyniki::WspDoPlikuClick() {
+  Wyniki& w = w_;
+  const std::vector<std::int32_t>& I = w.IndeksyWezlow;
+  std::vector<std::int32_t> numery;
+  for (const TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu) {
+    if (m.Rodzaj != 0) continue;
+    if (I.empty()) {
+      numery.push_back(m.Wezel);
+      continue;
+    }
+    for (std::size_t k = 1; k < I.size(); ++k)
+      if (I[k] == m.Wezel) numery.push_back(static_cast<std::int32_t>(k));
+  }
+  const PlikZadania plik = PlikWspolrzednych(w);
+  static_cast<void>(ZapisUdany(w, plik, plik.ZapiszWszystkie(numery)));  // its message is shown
+}
+
+// Every number of the file within the model's node count becomes a
+// coordinate place of its node; the others are passed over.
+void TFormWyniki::WspZPlikuClick() {
+  Wyniki& w = w_;
+  std::vector<std::int32_t> numery;
+  if (!CzytajPlik(w, PlikWspolrzednych(w), numery)) return;  // its message is shown
+  const std::vector<std::int32_t>& I = w.IndeksyWezlow;
+  for (const std::int32_t v : numery) {
+    if (v < 1 || v > w.NaglowekZadania.LiczbaWezlow) continue;
+    const std::int32_t poz = I.empty() ? v : static_cast<std::size_t>(v) < I.size() ? I[static_cast<std::size_t>(v)] : 0;
+    if (poz < 1) continue;
+    TMiejsceOdczytu m{};
+    m.Rodzaj = 0;
+    m.Wezel = poz;
+    w.Rysunek.MiejscaOdczytu.push_back(m);
+  }
+  PokazOdczytyWsp.SetChecked(true);
+  w.WarstwyPretow.Pokaz.PokazOdczytyWsp = true;
+  PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::UsunPlikWspClick() {
+  Wyniki& w = w_;
+  // The first button, "Tak", answers true.
+  if (!Komunikat(w, "PYTANIE", "Usunąć plik ze współrzędnymi węzłów?", "", "Tak", "Nie")) return;
+  static_cast<void>(UsunPlik(w, PlikWspolrzednych(w)));  // its message is shown
 }
 
 // A window dragged with the left button, or a click, picks the shown nodes

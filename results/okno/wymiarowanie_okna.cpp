@@ -877,6 +877,7 @@ void TFormWyniki::ZacznijWyborWymiarowania(WyborWymiarowania rodzaj, const std::
   Wyniki& w = w_;
   MenuWym.Wybor = rodzaj;
   MenuWym.Prety.clear();
+  w.ProjektMiejscaPreta.Szkic.PrzekrojeWlasnego.clear();
   w.WarstwyPretow.Wybor.WyborPrzekrojuBelki = rodzaj == WyborWymiarowania::PrzekrojMiejsca;
   w.WarstwyPretow.Wybor.Tryby.ZelbetPretow =
       rodzaj == WyborWymiarowania::MiejscePreta || rodzaj == WyborWymiarowania::BelkaZelbetowa;

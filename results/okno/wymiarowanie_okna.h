@@ -211,10 +211,9 @@ struct MenuWymiarowania {
   bool DlaBelki = false, OpcjeBelki = false;
   std::int32_t MiejsceBelki = 0;  // the current beam place of a plate, 0 none
   // Own reinforcement given with a choice of the place: its kind (1 top,
-  // 2 bottom bars, 3 stirrups), its value and the abscissae of the
-  // sections picked (m).
+  // 2 bottom bars, 3 stirrups) and its value; the sketch keeps the
+  // sections picked.
   int RodzajWlasnego = 0, WartoscWlasnego = 0;
-  std::vector<double> PrzekrojeWlasnego;
 };
 
 }  // namespace qd6::wyniki

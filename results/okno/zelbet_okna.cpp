@@ -1,6 +1,7 @@
 // The RC design button and the reinforcement menu of the results window.
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/zelbet_okna.h"
+#include "results/rysunki/malarze.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -365,6 +366,11 @@ void ZelbetOkna::DodajOdczytyIWlasne() {
   };
   // A new place of the elements picked by a window.
   ui::MenuItem* nowe = Dodaj(nullptr, "NoweMiejsce", "Nowe miejsce", 0);
+  // The place picked on the fragment shown, as it stands.
+  Dodaj(nowe, "UkladWkladek", "Układ wkładek", 0)->OnClick = [this](ui::Component*) {
+    PanelZestaw.SetVisible(false);
+    WybierzMiejsceZbrojenia();
+  };
   Dodaj(nowe, "WyborOknemPow", "Wybór oknem", 0)->OnClick = [this](ui::Component*) { WyborOknemClick(); };
   Dodaj(nowe, "OsPoziomZelb", "Oś lub poziom", 0)->OnClick = [this](ui::Component*) { OsPoziomZelbClick(); };
   Dodaj(nowe, "GrupaZelb", "Grupa elementów", 0)->OnClick = [this](ui::Component*) { GrupaZelbClick(); };
@@ -555,6 +561,7 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   o.DialogDodajZelb = [this] { return PokazDodajZelb(w_); };
   o.Notka = [this] { Okno.NotkaClick(); };
   o.DialogZadajZelbBel = [this] { return PokazZadajZelbBel(w_); };
+  o.WypelnijWybrane = [this] { WypelnijWybraneElementy(w_, Okno.PaintBoxSzkic.Canvas()); };
   o.WidokMiejsca = [this] { return SpeedButtonPlyta.Down(); };
   o.KursorLegendy = [this] { Okno.PanelLegenda.SetCursor(ui::crHandPoint); };
   o.PowiekszenieJedenDoJeden = [this] { Okno.PowiekszenieJedenDoJeden(); };
@@ -615,6 +622,7 @@ ZelbetOkna::~ZelbetOkna() {
   o.DialogDodajZelb = nullptr;
   o.Notka = nullptr;
   o.DialogZadajZelbBel = nullptr;
+  o.WypelnijWybrane = nullptr;
   o.ListaAtrybutowPNB = nullptr;
   o.ListaAtrybutowPNEN = nullptr;
   o.ListaKombinacjiEN = nullptr;
@@ -1188,6 +1196,7 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("OsPoziomZelb")->SetVisible(w_.TypModelu() != TypModeluZadania::Powloka);
   Pozycja("OsiePoziomy")->SetVisible(w_.TypModelu() == TypModeluZadania::Powloka);
   Pozycja("WyborXY")->SetVisible(w_.TypModelu() != TypModeluZadania::Powloka);
+  Pozycja("UkladWkladek")->SetVisible(w_.TypModelu() != TypModeluZadania::Powloka);
   Pozycja("FragmentZelb")->SetVisible(w_.TypModelu() == TypModeluZadania::Powloka);
   const std::string podpisy[7] = {"Dolne " + L1, "Dolne " + L2, "Górne " + L1, "Górne " + L2,
                                   "Kierunek " + L1, "Kierunek " + L2, "Strefy " + L1 + L2};

@@ -195,6 +195,32 @@ void RysujZnacznikWezla(Wyniki& w, ui::Canvas& c);
 // the other kinds. False when no influence line has a place.
 bool PunktLiniiWplywu(const Wyniki& w, const std::vector<ui::TPoint>& wezly, ui::TPoint& p);
 
+// ---- small overlays of the design and fragment tools ----
+// The wall under a line of node positions in an axonometric view: from
+// each node a line 3 m down at the picture's scale, and on to the next
+// node's lowered point, in the canvas's pen (one pixel wide); nothing in a
+// view onto a plane.
+void RysujSciane(Wyniki& w, ui::Canvas& c, const std::vector<std::int32_t>& wezly);
+// The model numbers of the first and the last node position of a
+// foundation line on lime, to the left and downwards.
+void OpiszKonceFundamentu(Wyniki& w, ui::Canvas& c, int szerokosc, const std::vector<std::int32_t>& wezly,
+                          int wysokosc);
+// The free edges of the shown plane elements, blue and three pixels wide,
+// while a shell's fragment is being chosen.
+void RysujPolaczeniaWezlow(Wyniki& w, ui::Canvas& c);
+// The beam axis picked in a plate: the elements on both sides of each
+// segment hatched navy, the axis red and three pixels wide from its first
+// to its last node, a yellow square at its first node.
+void RysujBryleElementu(Wyniki& w, ui::Canvas& c);
+// The line of a strip footing or wall just picked, from its first picked
+// point to its second, three pixels wide in the text colour; with a wall's
+// node positions, the wall under them (RysujSciane).
+void RysujLamana(Wyniki& w, ui::Canvas& c, ui::TPoint a, ui::TPoint b, const std::vector<std::int32_t>* sciana);
+// The plane elements of Rysunek.ZbiorWyboru outlined as closed polygons,
+// two pixels wide in the text colour with a clear brush (the picked fields
+// while their bars are asked).
+void WypelnijWybraneElementy(Wyniki& w, ui::Canvas& c);
+
 // ---- texts over the picture ----
 // The header texts of the layer and the analysis (step 11 of the painter).
 void RysujNaglowki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

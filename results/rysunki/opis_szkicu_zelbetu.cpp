@@ -554,4 +554,22 @@ void RysujOpisElementuZb(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
   if (w.Rysunek.Cel != CelRysunku::Ekran) NaglowekWydrukuSzkicu(w, c, szerokosc, wysokosc);
 }
 
+void RysujCzerwonyKwadrat(Wyniki& w, ui::Canvas& c, int szerokosc) {
+  const StanSzkicuZelbetu& sz = w.ProjektMiejscaPreta.Szkic;
+  // A chosen plaque is drawn alone and needs no squares; without boxes
+  // there is nothing to click.
+  if (sz.WybranaPlakietka > 0 || sz.SrodkiPlakietek.empty()) return;
+  UstawPioro(w, c, 2, Kolor(w, KolorCzerwony), ui::psSolid, c.Font.Size, Kolor(w, KolorNiebieski), 0,
+             Kolor(w, KolorTla), ui::bsSolid);
+  for (const ui::TPoint& p : sz.SrodkiPlakietek) c.Rectangle(p.X - 4, p.Y - 4, p.X + 4, p.Y + 4);
+  PokazKomunikatNaRysunku(w, c, szerokosc, sz.GeometriaSzkicu.OsY, ui::clRed, "  Kliknij w czerwony kwadrat  ");
+}
+
+std::int32_t PlakietkaWPunkcie(const Wyniki& w, int x, int y) {
+  const std::vector<ui::TPoint>& s = w.ProjektMiejscaPreta.Szkic.SrodkiPlakietek;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (std::abs(s[i].X - x) <= 4 && std::abs(s[i].Y - y) <= 4) return static_cast<std::int32_t>(i + 1);
+  return 0;
+}
+
 }  // namespace qd6::wyniki

@@ -273,6 +273,8 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (w.ProjektMiejscaPreta.Szkic.TrybSzkicuElementu) {
     RysujPrzekrojElementuZb(w, c, szerokosc, wysokosc);
     RysujOpisElementuZb(w, c, szerokosc, wysokosc);
+    // While a read-out or list awaits a section, a plaque may be chosen.
+    if (w.ProjektMiejscaPreta.Szkic.WyborInnegoPrzekroju) RysujCzerwonyKwadrat(w, c, szerokosc);
     return;
   }
 
@@ -327,6 +329,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (r.SzukanyElement > 0) RysujSzukanyElement(w, c, szerokosc, wysokosc);
   RysujPrzeguby(w, c, szerokosc, wysokosc);
   RysujElementyDna(w, c, szerokosc, wysokosc);
+  if (w.ProjektMiejscaPreta.OsBelkiWybrana) RysujBryleElementu(w, c);
 
   if (w.Warstwa.Wyboczenie && !r.Przesuwanie) RysujWynikiWyboczenia(w, c, szerokosc, wysokosc);
   RysujZnaczniki(w, c, szerokosc, wysokosc);
@@ -359,6 +362,8 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (!ekran) RysujPrzebiegiWydruku(w, c, szerokosc, wysokosc);
   RysujNaglowki(w, c, szerokosc, wysokosc);
   if (!ekran) RysujStopke(w, c, szerokosc, wysokosc);
+  // The free edges of a shell's fragment being chosen stand over all.
+  if (w.FragmentZelbetowy) RysujPolaczeniaWezlow(w, c);
   // The pick crosshair stands where the mouse left it over the new
   // picture, last, so that the next move's XOR takes it off again.
   if (ekran && r.WyborWToku && w.WarstwyPretow.Wybor.KrzyzWidoczny) RysujProstokatWyboru(w, c);

@@ -451,6 +451,14 @@ void RysujWidokBelki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, doub
       s.ObjetoscStaliStrzemion += (d / 20) * (d / 20) * Pi * n * 2 * noga;
     }
   }
+  // The sections picked for own reinforcement: red across the elevation.
+  if (!s.PrzekrojeWlasnego.empty()) {
+    UstawPioro(w, c, 3, ui::clRed, ui::psSolid, 8, Kolor(w, KolorTekstu), 0, Kolor(w, KolorTla), ui::bsClear);
+    for (double x : s.PrzekrojeWlasnego) {
+      const int px = Zaokr(x * skala) + g.LewyX;
+      Linia(c, px, g.GornyY - 10, px, g.DolnyY + 10);
+    }
+  }
   RysujWykresyBelki(w, c, szerokosc, wysokosc);
 }
 

@@ -61,6 +61,13 @@ void RysujPrzekrojElementuZb(Wyniki& w, ui::Canvas& c, int szerokosc, int wysoko
 // summary of their sections while it is shown, and on paper the header
 // with the load choice and the footer with the task.
 void RysujOpisElementuZb(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// While a read-out or a list awaits a section: a red square at the centre
+// of every plaque box drawn and "Kliknij w czerwony kwadrat" across the
+// member's axis; nothing once a plaque is chosen.
+void RysujCzerwonyKwadrat(Wyniki& w, ui::Canvas& c, int szerokosc);
+// The ordinal (from 1) of the plaque whose red square holds the pixel
+// (x, y), 0 when none does.
+std::int32_t PlakietkaWPunkcie(const Wyniki& w, int x, int y);
 
 // The beam's longitudinal bars in rows below and above its elevation; the
 // depth in pixels below the bottom edge that the bottom rows take (left

@@ -139,8 +139,10 @@ void Granice(const std::vector<Wpis>& e, int& M, int& m) {
 // end that has room.
 struct Wydluzenie {
   double Tolerancja = 0, Ostatni = 0;
+  // A group of one section has no length at all: it is lengthened even
+  // where the task's pick tolerance is 0, so that no bar of 0 cm is drawn.
   void operator()(double& od, double& doX) const {
-    if (doX - od < Tolerancja) {
+    if (doX - od < Tolerancja || doX - od <= 0) {
       if (od > 0) od -= 0.5;
       if (doX < Ostatni) doX += 0.5;
     }

@@ -125,12 +125,6 @@ int RysujSrednieScian(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std
   const auto& E = r.PunktyEkranu;
   const std::vector<TLiniaSciany> linie = LinieScian(w.ScianyOdczytu);
   const std::vector<std::vector<double>> udzialy = UdzialyWezlowScian(w, linie);
-  // The number of a node position: the lowest model number at it.
-  auto numer = [&w](std::int32_t poz) {
-    for (std::size_t m = 1; m < w.IndeksyWezlow.size(); ++m)
-      if (w.IndeksyWezlow[m] == poz) return static_cast<std::int32_t>(m);
-    return std::int32_t{0};
-  };
   // Consecutive lines of the same nodes count and ends step their labels
   // apart.
   const TLiniaSciany* poprzednia = nullptr;
@@ -162,13 +156,10 @@ int RysujSrednieScian(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std
       const ui::TPoint p = E[static_cast<std::size_t>(l.Wezly[i] - 1)];
       c.LineTo(p.X, p.Y);
     }
-    // The numbers of the line's end nodes.
-    for (const std::int32_t n : {l.Wezly.front(), l.Wezly.back()}) {
-      r.LinieEtykiety.clear();
-      DodajLinieEtykiety(w, std::to_string(numer(n)));
-      RysujEtykieteZTlem(w, c, szerokosc, wysokosc, E[static_cast<std::size_t>(n - 1)], true, false, ui::clLime);
-    }
-    r.LinieEtykiety.clear();
+    // The wall under the line while the walls' places are shown; the
+    // numbers of the line's end nodes always.
+    if (w.MiejscaScianPokazane) RysujSciane(w, c, l.Wezly);
+    OpiszKonceFundamentu(w, c, szerokosc, l.Wezly, wysokosc);
     std::array<double, 6> A{}, B{};
     double L = 0;
     if (!SredniaSciany(w, l, udzialy[nr], A, B, L, &sumaMax, &sumaMin)) continue;

@@ -6,6 +6,7 @@
 // moments against the closed form of the plane tensor, and the .SWP cache
 // that the layers and the plate design share.
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 #include "common/komunikat_formy.h"
@@ -184,6 +185,75 @@ TEST_F(PlytaWWynikach, SilyPoprzeczneWedlugNaviera) {
   double Rz = 0;
   for (const TReakcjaWariantu& r : w.ReakcjeWariantu) Rz += r.Skladowe[2];
   EXPECT_NEAR(std::fabs(Rz), kQ * kA * kA, 1e-3 * kQ * kA * kA);
+}
+
+// The transverse force across an element's centre lines, of one element
+// and averaged over a pick: the plate of 12 x 12 elements (ν = 0) as a
+// cantilever clamped along x = 0, carrying in its first load case a line
+// load p = 10 kN/m across its width at x = 3 and in its second 3p at the
+// free edge x = 6 (node forces, the edge nodes half). By statics a strip
+// carries V = p per metre left of x = 3 and nothing beyond it in the first
+// case, 3p everywhere in the second; nothing runs across the lines y = yc.
+// The elements are 0.5 m square, so both mean widths are 0.5 m.
+TEST_F(PlytaWWynikach, SilyNaOdcinkuWspornikaZeStatyki) {
+  constexpr double p = 10;
+  ASSERT_NO_FATAL_FAILURE(WspornikPlyty());
+  auto W = [](int i, int j) { return j * (kN + 1) + i + 1; };
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
+  Schematy({s, s});
+  const double h = kA / kN;
+  std::vector<TSilaSkupiona> sily;
+  for (int j = 0; j <= kN; ++j) {
+    const float F = static_cast<float>(p * h * (j == 0 || j == kN ? 0.5 : 1.0));
+    sily.push_back(Sila(W(kN / 2, j), {0, 0, -F}, {}, 1));
+    sily.push_back(Sila(W(kN, j), {0, 0, -3 * F}, {}, 2));
+  }
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  wyniki::NowyStan();
+  ASSERT_TRUE(wyniki::OtworzZadanie(wyniki::Stan(), folder_.string(), "Test"));
+  ASSERT_TRUE(wyniki::CzytajZadanieIWyniki(wyniki::Stan()));
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.LiczbaWariantow(), 2);
+
+  struct Przypadek {
+    const char* nazwa;
+    bool wybor;  // the elements are picked, else the one asked by number
+    int wariant;
+    std::vector<std::pair<double, double>> srodki;
+    double V;
+  };
+  const Przypadek przypadki[] = {
+      {"lewo od obciazenia", false, 1, {{1.75, 2.25}}, p},
+      {"prawo od obciazenia", false, 1, {{4.25, 2.25}}, 0},
+      {"krawedz swobodna", false, 2, {{1.75, 2.25}}, 3 * p},
+      {"wybor po obu stronach", true, 1, {{1.25, 2.75}, {4.75, 0.25}}, p / 2},
+      {"wybor wariantu drugiego", true, 2, {{0.25, 0.25}, {3.75, 5.75}, {5.75, 3.25}}, 3 * p},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    int e = 0;
+    w.Rysunek.ZbiorWyboru.clear();
+    for (auto [x, y] : c.srodki) {
+      if (c.wybor) w.Rysunek.ZbiorWyboru.push_back(ElementW(w, x, y));
+      else e = ElementW(w, x, y);
+    }
+    double a = -1, b = -1, Fa = -1, Fb = -1;
+    ASSERT_TRUE(wyniki::SilyPlaskieNaOdcinku(w, e, c.wariant, a, b, Fa, Fb));
+    EXPECT_NEAR(a, h, 1e-9);
+    EXPECT_NEAR(b, h, 1e-9);
+    EXPECT_NEAR(Fb, c.V, 0.03 * 3 * p) << "across x = xc";
+    EXPECT_NEAR(Fa, 0, 0.01 * 3 * p) << "across y = yc";
+  }
+
+  // Without the result file nothing is read: false and zeros.
+  wyniki::ZapomnijWynikiPlaskie(w);
+  std::filesystem::remove(folder_ / "Test.SWP");
+  double a = -1, b = -1, Fa = -1, Fb = -1;
+  EXPECT_FALSE(wyniki::SilyPlaskieNaOdcinku(w, 1, 1, a, b, Fa, Fb));
+  EXPECT_EQ(a + b + Fa + Fb, 0);
 }
 
 }  // namespace

@@ -103,6 +103,22 @@ class TestPlytyNaviera : public TestDrogi {
     ASSERT_EQ(P().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
     SiatkaKwadratu(kA, n, wezly, el);
   }
+  // The square as a cantilever plate (ν = 0): clamped along x = 0 (the
+  // deflection and both rotations held), its other edges free. No load is
+  // written.
+  void WspornikPlyty() {
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    ASSERT_NO_FATAL_FAILURE(KwadratZPodporami(kN, wezly, el));
+    std::vector<TMaterial> mat;
+    ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    ASSERT_EQ(mat.size(), 1u);
+    mat[0].Ni = 0;
+    ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    std::vector<TPodpora> podpory;
+    for (int j = 0; j <= kN; ++j) podpory.push_back(Podpora(j * (kN + 1) + 1, 1, {2, 3, 4}));
+    Zapisz(9, wezly, {}, el, podpory);
+  }
   // n elements a side (kN unless a finer or coarser mesh is asked for);
   // without `podparta` its edges are free (a plate on a subsoil).
   void Plyta(int n = kN, bool podparta = true) {

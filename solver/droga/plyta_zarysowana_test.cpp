@@ -4,6 +4,8 @@
 // elements (.ZBO, .ZBP), the long-term data (.RYP) and analysis kind 5 in
 // the general record; the real Kalder6 iterating the cracked stiffness, the
 // displacements and ".ITE" read back.
+#include <cmath>
+
 #include "common/naglowek_zadania.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "solver/droga/droga.h"
@@ -51,9 +53,13 @@ class PlytaZarysowana : public TestDrogi {
   // 1000 mm2/m of 10 mm bars at 25 mm cover in all four layers; creep data t0 = 28, t = 18250 days, RH 80 %, one
   // interval at 20 degrees, cement class N, modular ratio with creep (mode
   // 3); kind 5 over the task's load cases with `iteracje` and accuracy 1 %.
-  void DaneZarysowania(int iteracje, float otulina = 25) {
+  // `elementy` records of .ZBP, the zone's Poisson's ratio `nu`.
+  // `stal` the bar class of the four layers.
+  void DaneZarysowania(int iteracje, float otulina = 25, int elementy = N * N, double nu = 0.2,
+                       std::uint8_t stal = 0) {
     TZbrojenieObszaru z{};
-    z.Poisson = 0.2;
+    z.Poisson = nu;
+    for (std::uint8_t& k : z.Stal) k = stal;
     z.Fctm = 2.0;
     z.Fcm = 28;
     z.Ecm = 30000;
@@ -65,7 +71,7 @@ class PlytaZarysowana : public TestDrogi {
       p.Srednice[l] = 10;
       p.Otuliny[l] = otulina;
     }
-    EXPECT_EQ(PlikZadania(Plik("ZBP"), sizeof(p)).ZapiszWszystkie(std::vector<TZbrojeniePlyty>(N * N, p)), StanPliku::Ok);
+    EXPECT_EQ(PlikZadania(Plik("ZBP"), sizeof(p)).ZapiszWszystkie(std::vector<TZbrojeniePlyty>(elementy, p)), StanPliku::Ok);
     TRysaPlyty r{};
     r.Trwanie = 3;
     r.Cement = 1;
@@ -230,6 +236,91 @@ TEST_F(PlytaZarysowana, PowlokaNieJestLiczonaJakoZarysowana) {
   ASSERT_NO_FATAL_FAILURE(Oblicz());
   ASSERT_NO_FATAL_FAILURE(DaneZarysowania(10));
   ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Zarysowana płyta żelbetowa - Powłoka"));
+}
+
+// A strip 6 m long and 1 m wide (one row of six elements), held down along
+// its two short sides and bent by the moment M (kNm/m) put as node moments
+// on those sides: with nu = 0 the moment is the same everywhere and there
+// is no moment across, so every element takes the same stiffness ratio
+// and the mid-span deflection is M L^2 / (8 B) with the long-term stiffness
+// B of the cracked section. Worked by hand, the strip of the cracked run
+// above (h = 0.2 m, 1000 mm2/m of 10 mm ribbed bars (class 6) at 25 mm
+// cover at both faces, Ec = 30000 MPa, fct = 2.0 MPa; creep by EN 1992-1-1 Annex B:
+// fcm = 28 MPa, RH 80 %, h0 = 200 mm, t0 = 28, t = 18250 days, cement N
+// at 20 °C):
+//   phi_RH = 1 + (1 - 0.8) / (0.1 h0^(1/3)), beta(fcm) = 16.8 / sqrt(fcm),
+//   beta(t0) = 1 / (0.1 + t0^0.2), beta_H = 1.5 (1 + (0.012 RH)^18) h0 + 250,
+//   beta_c = ((t - t0) / (beta_H + t - t0))^0.3: phi = 2.058;
+//   alfa_t = Es / Ec,eff = 6.667 (1 + phi) = 20.39;
+//   uncracked, short-term (symmetric: centroid at mid-depth)
+//   I = h^3/12 + 2 (6.667) A (0.07)^2, W = I / 0.1, Mcr = W fct = 14.64 kNm/m;
+//   uncracked long-term I_t = h^3/12 + 2 alfa_t A (0.07)^2;
+//   cracked long-term: x from x^2/2 + alfa_t A (x - a) = alfa_t A (d - x),
+//   I_IIt = x^3/3 + alfa_t A ((d - x)^2 + (x - a)^2);
+//   B = Es I_IIt / (alfa_t (1 - beta1 beta2 (Mcr/M)^2 (1 - I_IIt / I_t))),
+//   beta1 beta2 = 1.0 x 0.5 (ribbed bars, long-term load), both moments of
+//   inertia with the long-term ratio alfa_t (PN-B-03264, and the same as
+//   EN 1992-1-1 7.4.3: 1/B = zeta / (Ec,eff I_IIt) + (1 - zeta) / (Ec,eff I_t),
+//   zeta = 1 - beta (Mcr/M)^2). The elastic run gives M L^2 / (8 D),
+//   D = Ec h^3 / 12 = 20 MNm. Just above cracking (M = 16 kNm/m) the
+//   uncracked term weighs most: the short-term moment of inertia there in
+//   place of the long-term one would make B 4 % softer.
+TEST_F(PlytaZarysowana, ZginanieCzysteDajeUgiecieZeSztywnosciDlugotrwalej) {
+  constexpr int n = 6;
+  constexpr double L = 6, h = 0.2, Ec = 30000, Es = 200000, fct = 2.0, A = 1000e-6, a = 0.030, d = h - a;
+  auto wezel = [](int i, int j) { return j * (n + 1) + i + 1; };
+  const double fiRH = 1 + 0.2 / (0.1 * std::cbrt(200.0));
+  const double fi0 = fiRH * (16.8 / std::sqrt(28.0)) * (1 / (0.1 + std::pow(28.0, 0.2)));
+  const double betaH = 1.5 * (1 + std::pow(0.012 * 80, 18)) * 200 + 250;
+  const double fi = fi0 * std::pow((18250.0 - 28) / (betaH + 18250.0 - 28), 0.3);
+  EXPECT_NEAR(fi, 2.058, 0.002);
+  const double ae = Es / Ec, at = ae * (1 + fi);
+  const double I = h * h * h / 12 + 2 * ae * A * 0.07 * 0.07;
+  const double Mcr = I / 0.1 * fct * 1000;
+  EXPECT_NEAR(Mcr, 14.64, 0.01);
+  const double It = h * h * h / 12 + 2 * at * A * 0.07 * 0.07;
+  // x^2/2 + 2 alfa_t A x - alfa_t A (d + a) = 0
+  const double x = -2 * at * A + std::sqrt(4 * at * at * A * A + 2 * at * A * (d + a));
+  const double III = x * x * x / 3 + at * A * ((d - x) * (d - x) + (x - a) * (x - a));
+  const double D = Ec * h * h * h / 12;
+
+  for (const double M : {16.0, 30.0}) {
+    SCOPED_TRACE(M);
+    TearDown();
+    SetUp();
+    ASSERT_NO_FATAL_FAILURE(PlytaBetonowa(Ec, 0, h));
+    std::vector<TWezel> wezly;
+    for (int j = 0; j <= 1; ++j)
+      for (int i = 0; i <= n; ++i) wezly.push_back(TWezel{i * L / n, static_cast<double>(j), 0});
+    std::vector<TElementPlaski> el;
+    for (int i = 0; i < n; ++i) el.push_back(Plaski(wezel(i, 0), wezel(i + 1, 0), wezel(i + 1, 1), wezel(i, 1)));
+    std::vector<TPodpora> pod;
+    std::vector<TSilaSkupiona> sily;
+    for (int j = 0; j <= 1; ++j) {
+      pod.push_back(Podpora(wezel(0, j), 1, {2}));
+      pod.push_back(Podpora(wezel(n, j), 1, {2}));
+      // Half a metre of the side's moment at each of its two nodes.
+      sily.push_back(Sila(wezel(0, j), {0, 0, 0}, {0, static_cast<float>(0.5 * M), 0}));
+      sily.push_back(Sila(wezel(n, j), {0, 0, 0}, {0, static_cast<float>(-0.5 * M), 0}));
+    }
+    Zapisz(9, wezly, {}, el, pod);
+    TSchematObciazen sch = Schemat();
+    sch.SilySkupione = 1;
+    Schematy({sch});
+    EXPECT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    const double sprezyste = std::fabs(Wczytaj(1).U(wezel(n / 2, 0), 2));
+    EXPECT_NEAR(sprezyste, M * 1e-3 * L * L / (8 * D), 0.005 * sprezyste) << "the strip in pure bending";
+
+    ASSERT_NO_FATAL_FAILURE(DaneZarysowania(10, 25, n, 0, 6));
+    const auto k = Kalder6("");
+    ASSERT_EQ(k.kod, 0) << k.bledy;
+    const double r = Mcr / M;
+    const double B = Es * III / (at * (1 - 0.5 * r * r * (1 - III / It)));
+    const double zarysowane = std::fabs(Wczytaj(1).U(wezel(n / 2, 0), 2));
+    EXPECT_NEAR(zarysowane, M * 1e-3 * L * L / (8 * B), 0.005 * zarysowane);
+    EXPECT_NEAR(zarysowane / sprezyste, D / B, 0.005 * D / B);
+  }
 }
 
 }  // namespace

@@ -380,10 +380,14 @@ bool IteracjaPlytyZarysowanej(Solver& s, int schemat) {
       const auto p3 = InerciaPrzekrojuZarysowanego(hh, A[dol], A[gora], a[dol], a[gora], d[dol], d[gora], at);
       const auto p4 = InerciaPrzekrojuZarysowanego(hh, A[gora], A[dol], a[gora], a[dol], d[gora], d[dol], at);
       const double beta1Dol = strefa.klasa[dol] >= 6 ? 1.0 : 0.5, beta1Gora = strefa.klasa[gora] >= 6 ? 1.0 : 0.5;
+      // The cracking moment is that of the short-term section; the
+      // long-term stiffness interpolates between the cracked and the
+      // uncracked section both at the long-term ratio (the effective
+      // modulus of both states, PN-B-03264 and EN 1992-1-1 7.4.3).
       double rPlus = 0, rMinus = 0;
-      if (!SprawdzDaneZbrojenia(strefa.beton, rPlus, b.alfa, p1.W, hh, std::fabs(M[dol]), beta1Dol, p3.II, p1.II,
+      if (!SprawdzDaneZbrojenia(strefa.beton, rPlus, b.alfa, p1.W, hh, std::fabs(M[dol]), beta1Dol, p3.II, p3.II,
                                 p3.III) ||
-          !SprawdzDaneZbrojenia(strefa.beton, rMinus, b.alfa, p2.W, hh, std::fabs(M[gora]), beta1Gora, p4.II, p2.II,
+          !SprawdzDaneZbrojenia(strefa.beton, rMinus, b.alfa, p2.W, hh, std::fabs(M[gora]), beta1Gora, p4.II, p4.II,
                                 p4.III))
         return PrzerwijObliczenia(s, "BŁĄD", "Złe dane o zbrojeniu", "Zadaj na nowo");
       wsp[kier] = rPlus > rMinus ? rPlus : rMinus;

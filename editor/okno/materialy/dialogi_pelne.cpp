@@ -7,6 +7,8 @@
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -39,10 +41,18 @@ void PoleLiczby(const Edytor& e, ui::Edit& pole, ui::Label& enter, int precyzja,
   };
 }
 
-void Wiersz(ui::Label& l, ui::Edit& p, const std::string& napis, int x, int y, int szer = 100) {
-  l.SetBounds(x, y + 3, 40, 16);
-  l.SetCaption(napis);
-  p.SetBounds(x + 40, y, szer, 21);
+// The upper triangle of a symmetric matrix in a grid of three label and
+// field pairs a row: D11 D12 D13, then D22 D23 under D12 D13, then D33.
+ui::Grid Trojkat(const std::vector<std::unique_ptr<ui::Label>>& etykiety, std::size_t od,
+                 const std::array<ui::Edit*, 6>& pola) {
+  const int kol[6] = {0, 1, 2, 1, 2, 2}, wiersz[6] = {0, 0, 0, 1, 1, 2};
+  std::vector<ui::Item> komorki(18, ui::Empty());
+  for (std::size_t i = 0; i < 6; ++i) {
+    const std::size_t k = static_cast<std::size_t>(wiersz[i] * 6 + kol[i] * 2);
+    komorki[k] = etykiety[od + i].get();
+    komorki[k + 1] = ui::Chars(*pola[i], 8);
+  }
+  return ui::Grid(6, komorki);
 }
 
 }  // namespace
@@ -81,7 +91,6 @@ TFormMatPelny::TFormMatPelny(Edytor& e, const std::string& folder)
       SpeedButtonBaza(this, "SpeedButtonBaza"),
       LabelNieUzyty(this, "LabelNieUzyty"),
       LabelEnter(this, "LabelEnter"),
-      SpeedButtonRysuj(this, "SpeedButtonRysuj"),
       folder_(folder) {
   zAlfaZ_ = e.TypModelu() == TypModeluZadania::OsiowaSymetria || e.TypModelu() == TypModeluZadania::Tarcza;
   ZbudujPoleOpisu();
@@ -90,6 +99,18 @@ TFormMatPelny::TFormMatPelny(Edytor& e, const std::string& folder)
   ZbudujPrzyciskBazy();
   WypelnijWartosci();
   PodlaczPrzyciski();
+  // The description, the matrix, the angle, the modulus group, the unit
+  // weight and the thermal coefficients (the Z row only where it belongs),
+  // then "Dodaj do bazy" beside the unused mark and the Enter prompt.
+  const auto wartosc = [](ui::Edit& pole) { return ui::Chars(pole, 12); };
+  Opisz({ui::Row{&LabelOpis, ui::Chars(EditOpis, 24), &SpeedButton1}, ui::Group(GroupBoxD, Trojkat(LabelD, 0, PolaD())),
+         ui::Row{&LabelKat, ui::Chars(EditKat, 10)},
+         ui::Group(GroupBoxM, ui::Row{&LabelE, ui::Chars(EditE, 10), &LabelNi, ui::Chars(EditNi, 8)}),
+         ui::Row{&LabelGa, wartosc(EditGa)},
+         ui::Group(GroupBoxAl, {&LabelAl, ui::Grid(2, {&LabelAlX, wartosc(EditAlX), &LabelAlY, wartosc(EditAlY),
+                                                       ui::Item(&LabelAlZ).Collapse(), wartosc(EditAlZ).Collapse()})})},
+        ui::Row{&LabelNieUzyty, &LabelEnter, ui::Stretch(), ui::Item(&SpeedButtonBaza).Collapse()});
+  Rozmiesc();
 }
 
 std::array<ui::Edit*, 6> TFormMatPelny::PolaD() {
@@ -100,14 +121,10 @@ std::array<ui::Edit*, 6> TFormMatPelny::PolaD() {
 void TFormMatPelny::ZbudujPoleOpisu() {
   SetCaption("Materiał");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(300, 470);
   SetColor(KolorTlaOkien());
-  LabelOpis.SetBounds(8, 11, 40, 16);
   LabelOpis.SetCaption("Opis");
-  EditOpis.SetBounds(48, 8, 210, 21);
   EditOpis.SetMaxLength(80);
   EditOpis.SetText("Pełny opis");
-  SpeedButton1.SetBounds(262, 8, 24, 21);
   SpeedButton1.SetCaption("Z");
   SpeedButton1.OnClick = [this](ui::Component*) { EditOpis.SetText(""); };
   EditOpis.OnChange = [this](ui::Component*) { SpeedButton1.SetVisible(!EditOpis.Text().empty()); };
@@ -120,24 +137,16 @@ void TFormMatPelny::ZbudujPoleOpisu() {
 
 // The six terms of the elasticity matrix and the material axis angle.
 void TFormMatPelny::ZbudujMacierzSprezystosci() {
-  GroupBoxD.SetBounds(8, 36, 284, 110);
   GroupBoxD.SetCaption(" Macierz sprężystości ");
   const std::array<ui::Edit*, 6> d = PolaD();
-  // D11 D12 D13 in the first row, D22 D23 in the second, D33 in the third:
-  // the upper triangle of the symmetric matrix.
-  const int kol[6] = {0, 1, 2, 1, 2, 2}, wiersz[6] = {0, 0, 0, 1, 1, 2};
   const char* const domyslne[6] = {"1000 MPa", "1000 MPa", "0 MPA", "1000 MPa", "0 MPa", "800 MPa"};
   for (int i = 0; i < 6; ++i) {
     LabelD.push_back(std::make_unique<ui::Label>(&GroupBoxD, std::string("Label") + kNazwyD[i]));
-    LabelD[i]->SetBounds(6 + kol[i] * 92, 18 + wiersz[i] * 30, 30, 16);
     LabelD[i]->SetCaption(kNazwyD[i]);
-    d[i]->SetBounds(34 + kol[i] * 92, 16 + wiersz[i] * 30, 60, 21);
     d[i]->SetText(domyslne[i]);
     PoleLiczby(e_, *d[i], LabelEnter, 6, " MPa", i < 5 ? static_cast<ui::WinControl&>(*d[i + 1]) : EditE);
   }
-  LabelKat.SetBounds(8, 155, 200, 16);
   LabelKat.SetCaption("Kąt osi materiałowej względem osi X");
-  EditKat.SetBounds(212, 152, 80, 21);
   PoleLiczby(e_, EditKat, LabelEnter, 6, "°", EditE);
 }
 
@@ -146,33 +155,22 @@ void TFormMatPelny::ZbudujMacierzSprezystosci() {
 // coefficients (the Z one for axisymmetric and wall models only).
 void TFormMatPelny::ZbudujModulIWspolczynniki() {
   const bool osiowo = zAlfaZ_;
-  GroupBoxM.SetBounds(8, 180, 284, 50);
   GroupBoxM.SetCaption(osiowo ? " Macierz naprężeń " : " Macierz momentów ");
-  LabelE.SetBounds(6, 21, 50, 16);
   LabelE.SetCaption("Moduł E");
-  EditE.SetBounds(56, 18, 80, 21);
   EditE.SetText("1000 MPa");
-  LabelNi.SetBounds(146, 21, 60, 16);
   LabelNi.SetCaption("Liczba Poissona");
-  EditNi.SetBounds(210, 18, 66, 21);
   EditNi.SetText("0,2");
   PoleLiczby(e_, EditE, LabelEnter, 6, " MPa", EditGa);
   PoleLiczby(e_, EditNi, LabelEnter, 6, "", EditGa);
 
-  LabelGa.SetBounds(8, 241, 100, 16);
   LabelGa.SetCaption("Ciężar właściwy");
-  EditGa.SetBounds(120, 238, 100, 21);
   EditGa.SetText("25 kN/m^3");
   PoleLiczby(e_, EditGa, LabelEnter, 6, " kN/m^3", EditAlX, true);
 
-  GroupBoxAl.SetBounds(8, 266, 284, 96);
-  LabelAl.SetBounds(6, 4, 200, 16);
   LabelAl.SetCaption("Wsp.rozszerzalności cieplnej");
-  Wiersz(LabelAlX, EditAlX, "dla osi X", 6, 22, 120);
-  Wiersz(LabelAlY, EditAlY, "dla osi Y", 6, 46, 120);
-  Wiersz(LabelAlZ, EditAlZ, "dla osi Z", 6, 70, 120);
-  for (ui::Label* l : {&LabelAlX, &LabelAlY, &LabelAlZ}) l->SetBounds(l->Left(), l->Top(), 60, 16);
-  for (ui::Edit* p : {&EditAlX, &EditAlY, &EditAlZ}) p->SetBounds(70, p->Top(), 120, 21);
+  LabelAlX.SetCaption("dla osi X");
+  LabelAlY.SetCaption("dla osi Y");
+  LabelAlZ.SetCaption("dla osi Z");
   LabelAlZ.SetVisible(osiowo);
   EditAlZ.SetVisible(osiowo);
   PoleLiczby(e_, EditAlX, LabelEnter, 8, "", EditAlY);
@@ -182,17 +180,14 @@ void TFormMatPelny::ZbudujModulIWspolczynniki() {
 
 // "Dodaj do bazy", the unused mark and the Enter prompt.
 void TFormMatPelny::ZbudujPrzyciskBazy() {
-  SpeedButtonBaza.SetBounds(160, 370, 132, 25);
   SpeedButtonBaza.SetCaption("Dodaj do bazy");
   SpeedButtonBaza.SetHint("Baza danych materiałowych");
   SpeedButtonBaza.OnClick = [this](ui::Component*) {
     if (DodajDoBazyMaterialow(e_, folder_, WpisBazyPelny(Opis(), zAlfaZ_))) SpeedButtonBaza.SetEnabled(false);
     ButtonOK.SetFocus();
   };
-  LabelNieUzyty.SetBounds(8, 400, 100, 16);
   LabelNieUzyty.SetCaption("Nie używany");
   LabelNieUzyty.SetVisible(false);
-  LabelEnter.SetBounds(110, 400, 180, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
 }
@@ -220,27 +215,17 @@ void TFormMatPelny::WypelnijWartosci() {
 
 // The options panel, OK, "Anuluj", "[R]ysuj" and the view-only mode.
 void TFormMatPelny::PodlaczPrzyciski() {
-  Opcje.Ustaw(e_, 370);
-  Opcje.Panel2.SetBounds(8, 370, 148, 46);
-  ButtonOK.SetBounds(8, 430, 80, 25);
+  Opcje.Ustaw(e_);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i ewentualny wybór miejsca");
   EnterKonczyPola(*this, ButtonOK);
-  SpeedButtonAnuluj.SetBounds(212, 430, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SpeedButtonRysuj.SetBounds(110, 430, 80, 25);
   OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Materiał/Pełny", "Materiał/Pełny", 267, 400);
-  SpeedButtonRysuj.SetCaption("[R]ysuj");
-  SpeedButtonRysuj.SetVisible(false);
-  SpeedButtonRysuj.OnClick = [this](ui::Component*) {
-    if (Rysuj) Rysuj();
-    ButtonOK.SetFocus();
-  };
-  if (e_.Materialy.Podglad || e_.Materialy.Odczyt) SpeedButtonRysuj.SetVisible(true);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Materiał/Pełny", "Materiał/Pełny");
+  PrzyciskRysuj();
   if (e_.Materialy.Podglad) {
     GroupBoxD.SetEnabled(false);
     GroupBoxM.SetEnabled(false);
@@ -313,11 +298,8 @@ TFormMatPow::TFormMatPow(Edytor& e, const std::string& folder)
       folder_(folder) {
   SetCaption("Materiał");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(300, 430);
   SetColor(KolorTlaOkien());
-  LabelOpis.SetBounds(8, 11, 90, 16);
   LabelOpis.SetCaption("Opis materiału");
-  EditOpis.SetBounds(100, 8, 192, 21);
   EditOpis.SetMaxLength(80);
   EditOpis.SetText("Pełny opis");
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
@@ -325,34 +307,22 @@ TFormMatPow::TFormMatPow(Edytor& e, const std::string& folder)
     k = 0;
     ButtonOK.SetFocus();
   };
-  GroupBoxP.SetBounds(8, 36, 284, 110);
   GroupBoxP.SetCaption(" Macierz sprężystości płyty ");
-  GroupBoxT.SetBounds(8, 150, 284, 110);
   GroupBoxT.SetCaption(" Macierz sprężystości tarczy ");
   const std::array<ui::Edit*, 12> pola = Pola();
-  const int kol[6] = {0, 1, 2, 1, 2, 2}, wiersz[6] = {0, 0, 0, 1, 1, 2};
   const char* const domyslne[6] = {"1000 MPa", "1000 MPa", "0 MPa", "1000 MPa", "0 MPa", "800 MPa"};
   for (int i = 0; i < 12; ++i) {
     ui::GroupBox* g = i < 6 ? &GroupBoxP : &GroupBoxT;
     const int j = i % 6;
     LabelD.push_back(std::make_unique<ui::Label>(g, std::string(i < 6 ? "LabelP" : "LabelT") + kNazwyD[j]));
-    LabelD[i]->SetBounds(6 + kol[j] * 92, 18 + wiersz[j] * 30, 30, 16);
     LabelD[i]->SetCaption(kNazwyD[j]);
-    pola[i]->SetBounds(34 + kol[j] * 92, 16 + wiersz[j] * 30, 60, 21);
     pola[i]->SetText(domyslne[j]);
     PoleLiczby(e_, *pola[i], LabelEnter, 6, " MPa", i < 11 ? static_cast<ui::WinControl&>(*pola[i + 1]) : EditGam);
   }
-  LabelAl.SetBounds(8, 268, 200, 16);
   LabelAl.SetCaption("Wsp.rozszerzalności termicznej");
-  LabelAlX.SetBounds(8, 289, 60, 16);
   LabelAlX.SetCaption("dla osi X");
-  EditAlX.SetBounds(70, 286, 120, 21);
-  LabelAlY.SetBounds(8, 313, 60, 16);
   LabelAlY.SetCaption("dla osi Y");
-  EditAlY.SetBounds(70, 310, 120, 21);
-  LabelGam.SetBounds(8, 340, 100, 16);
   LabelGam.SetCaption("Ciężar właściwy");
-  EditGam.SetBounds(110, 337, 100, 21);
   EditGam.SetText("25 kN/m^3");
   PoleLiczby(e_, EditGam, LabelEnter, 6, " kN/m^3", ButtonOK);
   PoleLiczby(e_, EditAlX, LabelEnter, 6, " 1/°C", EditAlY);
@@ -360,15 +330,11 @@ TFormMatPow::TFormMatPow(Edytor& e, const std::string& folder)
   EditAlX.SetText("0,00001 1/°C");
   EditAlY.SetText(EditAlX.Text());
 
-  ComboBoxBaza.SetBounds(8, 364, 180, 21);
   ComboBoxBaza.Style = ui::csDropDownList;
   ComboBoxBaza.SetVisible(false);
-  SpeedButtonCzytaj.SetBounds(192, 364, 100, 21);
   SpeedButtonCzytaj.SetCaption("Czytaj z bazy");
   SpeedButtonCzytaj.SetVisible(false);
-  SpeedButtonBaza.SetBounds(192, 337, 100, 21);
   SpeedButtonBaza.SetCaption("Dodaj do bazy opisów");
-  LabelEnter.SetBounds(8, 372, 180, 16);
   LabelEnter.SetCaption("Zakończ Klawiszem Enter");
   LabelEnter.SetVisible(false);
   // The base's entries as they are when the dialog opens; entries added
@@ -389,12 +355,10 @@ TFormMatPow::TFormMatPow(Edytor& e, const std::string& folder)
     if (DodajDoBazyPowlok(e_, folder_, RekordPowloki(Opis()))) SpeedButtonBaza.SetEnabled(false);
     ButtonOK.SetFocus();
   };
-  ButtonOK.SetBounds(8, 396, 80, 25);
   ButtonOK.SetCaption("OK");
   EnterKonczyPola(*this, ButtonOK);
-  SpeedButtonAnuluj.SetBounds(212, 396, 80, 25);
   OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Materiał/Pełny opis", "Materiał/Pełny opis", 267, 366);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Materiał/Pełny opis", "Materiał/Pełny opis");
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
@@ -402,7 +366,6 @@ TFormMatPow::TFormMatPow(Edytor& e, const std::string& folder)
     if (!e_.Materialy.Podglad) Wynik = RekordPowloki(Opis());
     SetModalResult(ui::mrOk);
   };
-  SpeedButtonRysuj.SetBounds(110, 396, 80, 25);
   SpeedButtonRysuj.SetCaption("Rysuj");
   SpeedButtonRysuj.SetVisible(e.Materialy.Podglad);
   SpeedButtonRysuj.OnClick = [this](ui::Component*) {
@@ -424,6 +387,21 @@ TFormMatPow::TFormMatPow(Edytor& e, const std::string& folder)
                                                              &ComboBoxBaza})
       c->SetVisible(false);
   }
+  // The two matrices, the thermal coefficients, the unit weight with "Dodaj
+  // do bazy opisów", the base's list with "Czytaj z bazy" (only where the
+  // base exists), the Enter prompt and the buttons; hidden, the base's row
+  // and "Rysuj" give their room up.
+  const auto wartosc = [](ui::Edit& pole) { return ui::Chars(pole, 12); };
+  ui::Describe(*this, {ui::Row{&LabelOpis, ui::Chars(EditOpis, 24)},
+                       ui::Group(GroupBoxP, Trojkat(LabelD, 0, {&EditDp11, &EditDp12, &EditDp13, &EditDp22, &EditDp23, &EditDp33})),
+                       ui::Group(GroupBoxT, Trojkat(LabelD, 6, {&EditDt11, &EditDt12, &EditDt13, &EditDt22, &EditDt23, &EditDt33})),
+                       &LabelAl,
+                       ui::Grid(2, {&LabelAlX, wartosc(EditAlX), &LabelAlY, wartosc(EditAlY)}),
+                       ui::Row{&LabelGam, wartosc(EditGam), ui::Stretch(), ui::Item(&SpeedButtonBaza).Collapse()},
+                       ui::Row{ui::Chars(ComboBoxBaza, 24).Collapse(), ui::Item(&SpeedButtonCzytaj).Collapse()},
+                       &LabelEnter,
+                       ui::Buttons{&ButtonOK, &SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj,
+                                   ui::Item(&SpeedButtonRysuj).Collapse()}});
 }
 
 std::array<ui::Edit*, 12> TFormMatPow::Pola() {
@@ -457,5 +435,40 @@ void TFormMatPow::Pokaz(const OpisPowloki& o) {
   EditAlY.SetText(Wartosc(e_, 6, o.AlfaY, " 1/°C"));
   EditGam.SetText(Wartosc(e_, 6, o.Ciezar, " kN/m^3"));
 }
+
+namespace {
+
+// A full description of a plate (no Z coefficient) and of a wall (with it).
+template <TypModeluZadania Typ>
+std::unique_ptr<ui::FormSample> ProbkaPelnego() {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = Typ;
+    return std::make_unique<TFormMatPelny>(e, "");
+  });
+}
+const ui::FormRegistration kRejestracjaPelnego{"Tobrin6", "TFormMatPelny", ProbkaPelnego<TypModeluZadania::Plyta>};
+const ui::FormRegistration kRejestracjaPelnegoTarczy{"Tobrin6", "TFormMatPelny/tarcza",
+                                                     ProbkaPelnego<TypModeluZadania::Tarcza>};
+
+// A shell's full description, also as it stands with a base of descriptions
+// to read from (its list and "Czytaj z bazy" shown).
+template <bool Baza>
+std::unique_ptr<ui::FormSample> ProbkaPowloki() {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Powloka;
+    auto f = std::make_unique<TFormMatPow>(e, "");
+    if (Baza) {
+      f->ComboBoxBaza.Items().Add("Płyta warstwowa z rdzeniem z wełny mineralnej");
+      f->ComboBoxBaza.SetItemIndex(0);
+      f->ComboBoxBaza.SetVisible(true);
+      f->SpeedButtonCzytaj.SetVisible(true);
+    }
+    return f;
+  });
+}
+const ui::FormRegistration kRejestracjaPowloki{"Tobrin6", "TFormMatPow", ProbkaPowloki<false>};
+const ui::FormRegistration kRejestracjaPowlokiBazy{"Tobrin6", "TFormMatPow/baza", ProbkaPowloki<true>};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -43,10 +43,6 @@ class TFormMatPelny : public DialogMaterialu {
   ui::SpeedButton SpeedButtonBaza;
   ui::Label LabelNieUzyty;
   ui::Label LabelEnter;
-  // "[R]ysuj", shown in view and read-out mode: the picture of the sketch
-  // printed or saved through `Rysuj`, which the window sets.
-  ui::SpeedButton SpeedButtonRysuj;
-  std::function<void()> Rysuj;
 
   // The values of the fields as they read now.
   OpisPelny Opis() const;

@@ -13,6 +13,8 @@
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/zestaw_okien/pomoc_tekstowa.h"
 #include "results/wyniki.h"
+#include "results/rejestracja_formy.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -51,72 +53,39 @@ TFormStaleDr::TFormStaleDr(Wyniki& w) : Form("TFormStaleDr"), w_(w) {
   SetCaption("Zalożenia do wymiarowania drewna");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(480, 420);
   GroupBox1.SetCaption(" Plik dokumentacji ");
-  GroupBox1.SetBounds(8, 8, 224, 100);
   LabelPlik.SetCaption("zadanie.WDR");
-  LabelPlik.SetBounds(8, 18, 100, 13);
   LabelLiczba.SetCaption("Liczba analiz:");
-  LabelLiczba.SetBounds(110, 18, 110, 13);
   RadioButtonOdNowa.SetCaption("Od nowa");
-  RadioButtonOdNowa.SetBounds(8, 38, 90, 17);
   RadioButtonDopisac.SetCaption("Dopisać");
-  RadioButtonDopisac.SetBounds(110, 38, 90, 17);
   CheckBoxPelna.SetCaption("Pełna lista");
-  CheckBoxPelna.SetBounds(8, 70, 120, 17);
   GroupBox2.SetCaption(" Warunki środowiskowe ");
-  GroupBox2.SetBounds(240, 8, 232, 130);
   LabelKlasa.SetCaption("Klasa użytkowania konstrukcji");
-  LabelKlasa.SetBounds(8, 18, 160, 13);
   ComboBoxDrewno.Style = ui::csDropDownList;
   for (const char* k : {"Klasa 1", "Klasa 2", "Klasa 3"}) ComboBoxDrewno.Items().Add(k);
-  ComboBoxDrewno.SetBounds(8, 34, 100, 21);
   SpeedButtonOpis.SetCaption("?");
   SpeedButtonOpis.SetHint("Opis klasy użytkowania");
-  SpeedButtonOpis.SetBounds(112, 34, 21, 21);
   LabelTrwania.SetCaption("Klasa trwania obciążenia");
-  LabelTrwania.SetBounds(8, 62, 140, 13);
   SpeedButtonListaKlas.SetCaption("Lista klas");
   SpeedButtonListaKlas.SetHint("Lista klas trwania obciążenia i atrybuty schematów");
-  SpeedButtonListaKlas.SetBounds(8, 78, 80, 21);
   SpeedButtonUsun.SetCaption("Usuń dane");
-  SpeedButtonUsun.SetBounds(144, 78, 80, 21);
   LabelKmod.SetCaption("Kmod");
-  LabelKmod.SetBounds(8, 106, 30, 13);
-  EditKmod.SetBounds(44, 102, 60, 21);
-  UpDownKmod.SetBounds(104, 102, 15, 21);
   GroupBoxSGN.SetCaption(" SGN ");
-  GroupBoxSGN.SetBounds(8, 146, 464, 80);
   RadioButtonObw.SetCaption("Obwiednia");
-  RadioButtonObw.SetBounds(8, 18, 100, 17);
   RadioButtonWar.SetCaption("Wariant");
-  RadioButtonWar.SetBounds(8, 44, 100, 17);
   ComboBoxObw.Style = ui::csDropDownList;
-  ComboBoxObw.SetBounds(112, 16, 160, 21);
   ComboBoxWar.Style = ui::csDropDownList;
   ComboBoxWar.SetHint("Wariant wyników");
-  ComboBoxWar.SetBounds(112, 42, 160, 21);
   EditMn.SetHint("Mnożnik obciążenia");
-  EditMn.SetBounds(280, 42, 50, 21);
-  UpDownMn.SetBounds(330, 42, 15, 21);
   SpeedButtonLista.SetCaption("Lista");
-  SpeedButtonLista.SetBounds(350, 16, 50, 21);
   SpeedButtonNowy.SetCaption("Nowy wariant");
-  SpeedButtonNowy.SetBounds(350, 42, 100, 21);
   SpeedButtonKrok.SetCaption("Krok");
   SpeedButtonKrok.SetHint("Zmiana odległości między analizowanymi przekrojami ");
-  SpeedButtonKrok.SetBounds(280, 16, 64, 21);
   GroupBoxSGU.SetCaption(" SGU ");
-  GroupBoxSGU.SetBounds(8, 232, 464, 96);
   RadioButtonObwU.SetCaption("Obwiednia");
-  RadioButtonObwU.SetBounds(8, 18, 100, 17);
   RadioButtonWarU.SetCaption("Warianty");
-  RadioButtonWarU.SetBounds(8, 44, 100, 17);
-  CheckListBox.SetBounds(112, 14, 340, 74);
   CheckBoxZginanie.SetCaption("Zwiększenie wytrzymałości na zginanie i rozciąganie przekroju prostokątnego");
-  CheckBoxZginanie.SetBounds(8, 334, 464, 17);
   GroupBoxInne.SetCaption(" Wytrzymałości charakterystyczne ");
-  GroupBoxInne.SetBounds(8, 356, 464, 60);
   struct P {
     ui::Label& l;
     ui::Edit& e;
@@ -124,29 +93,45 @@ TFormStaleDr::TFormStaleDr(Wyniki& w) : Form("TFormStaleDr"), w_(w) {
     const char* t;
     const char* v;
   };
-  int x = 8;
   for (const P& p : {P{LabelFtk, EditFtk, UpDownFtk, "na rozciąganie", "8 MPa"},
                      P{LabelFck, EditFck, UpDownFck, "na ściskanie", "16 MPa"},
                      P{LabelFmk, EditFmk, UpDownFmk, "na zginanie", "14 MPa"},
                      P{LabelFvk, EditFvk, UpDownFvk, "na ścinanie", "1,7 MPa"}}) {
     p.l.SetCaption(p.t);
-    p.l.SetBounds(x, 16, 100, 13);
     p.e.SetText(p.v);
-    p.e.SetBounds(x, 32, 80, 21);
-    p.u.SetBounds(x + 80, 32, 15, 21);
-    x += 112;
   }
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(8, 424, 160, 13);
   LabelEnter.SetVisible(false);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Obliczenie nośności przekrojowych");
-  ButtonOK.SetBounds(396, 116 - 8, 75, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamyakanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(316, 116 - 8, 75, 25);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(290, 116 - 8, 21, 25);
+  // The documentation file beside OK under its group; the environment at
+  // the right; the ultimate limit state's envelope or variant with its
+  // list, step, factor and buttons in two rows; the serviceability
+  // variants beside their list; the characteristic strengths only where
+  // the task asks for its own (without them the dialog is shorter).
+  const auto wytrzymalosc = [](ui::Label& l, ui::Edit& e, ui::UpDown& u) { return ui::Column{&l, ui::Spin(e, u, 8)}; };
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Group(GroupBox1, {ui::Row{&LabelPlik, ui::Item(&LabelLiczba).Texts({"Liczba analiz: 99999"})},
+                                                ui::Row{&RadioButtonOdNowa, &RadioButtonDopisac}, &CheckBoxPelna}),
+                          ui::Stretch(), ui::Buttons{&SpeedButtonHelp, &SpeedButtonAnuluj, &ButtonOK}},
+               ui::Group(GroupBox2, {&LabelKlasa, ui::Row{ui::Chars(ComboBoxDrewno, 8), &SpeedButtonOpis}, &LabelTrwania,
+                                     ui::Row{&SpeedButtonListaKlas, &SpeedButtonUsun},
+                                     ui::Row{&LabelKmod, ui::Spin(EditKmod, UpDownKmod, 6)}})},
+       ui::Group(GroupBoxSGN, ui::Grid(4, {&RadioButtonObw, ui::Chars(ComboBoxObw, 22), ui::Item(&SpeedButtonKrok).Texts({"Krok: 10,00 m"}),
+                                           &SpeedButtonLista, &RadioButtonWar, ui::Chars(ComboBoxWar, 22),
+                                           ui::Spin(EditMn, UpDownMn, 5), &SpeedButtonNowy})),
+       ui::Group(GroupBoxSGU, ui::Row{ui::Column{&RadioButtonObwU, &RadioButtonWarU},
+                                      ui::Item(&CheckListBox).Chars(40).Lines(4).Fill()}),
+       &CheckBoxZginanie,
+       ui::Item(ui::Group(GroupBoxInne, ui::Row{wytrzymalosc(LabelFtk, EditFtk, UpDownFtk), wytrzymalosc(LabelFck, EditFck, UpDownFck),
+                                                wytrzymalosc(LabelFmk, EditFmk, UpDownFmk),
+                                                wytrzymalosc(LabelFvk, EditFvk, UpDownFvk)}))
+           .Collapse(),
+       &LabelEnter});
 
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -275,10 +260,6 @@ void TFormStaleDr::FormActivate() {
   if (d.DaneDrewna.empty()) ZbudujDaneDrewna(w);
 
   GroupBoxInne.SetVisible(d.DrewnoInne);
-  if (!d.DrewnoInne) {
-    LabelEnter.SetTop(CheckBoxZginanie.Top() + 20);
-    SetClientHeight(LabelEnter.Top() + 20);
-  }
   if (CzytajWytrzymalosciDrewna(w)) {
     const TWytrzymalosciDrewna& f = d.WytrzymalosciDrewna;
     EditFtk.SetText(Mpa(w, f.ftk));
@@ -545,10 +526,7 @@ TFormListaKlas::TFormListaKlas(Wyniki& w) : Form("TFormListaKlas"), w_(w) {
   SetCaption("Lista klas obciążenia");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(420, 300);
-  for (const char* s : {"Nr", "Opis", "Klasa", "Psi", "Atrybut"}) HeaderControlListaKlas.Sections.push_back({s, 60});
-  HeaderControlListaKlas.SetBounds(8, 8, 400, 18);
-  CheckListBox.SetBounds(8, 26, 400, 160);
+  for (const char* s : {"Nr", "Opis", "Klasa", "Psi", "Atrybut"}) HeaderControlListaKlas.AddSection(s, 60);
   Label1.SetCaption("Klasa");
   Label1.SetVisible(false);
   ComboBoxKlasa.Style = ui::csDropDownList;
@@ -567,6 +545,15 @@ TFormListaKlas::TFormListaKlas(Wyniki& w) : Form("TFormListaKlas"), w_(w) {
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonDrukuj.SetCaption("Drukuj");
   SpeedButtonSchowek.SetCaption("Schowek");
+  // The header over the list (both sized to the rows when the list is
+  // shown), the class and psi of the chosen row, the buttons.
+  ui::Describe(*this, {ui::Column{ui::Fixed(HeaderControlListaKlas, 400, 18), ui::Fixed(CheckListBox, 400, 160)}.Gap(0),
+                       ui::Row{&Label1, ui::Chars(ComboBoxKlasa, 14),
+                               ui::Group(PanelPsi, ui::Row{&LabelPsi, ui::Chars(EditPsi, 6), &SpeedButtonPsi}.Margin(2)),
+                               &SpeedButtonZadaj},
+                       &LabelEnter,
+                       ui::Buttons{&SpeedButtonHelp, &SpeedButtonDrukuj, &SpeedButtonSchowek, ui::Stretch(),
+                                   &SpeedButtonAnuluj, &ButtonOK}});
   OnShow = [this](ui::Component*) { FormActivate(); };
   CheckListBox.OnClickCheck = [this](ui::Component*) { CheckListBoxClick(); };
   ComboBoxKlasa.OnChange = [this](ui::Component*) { ComboBoxKlasaChange(); };
@@ -623,25 +610,14 @@ void TFormListaKlas::PokazListeKlas() {
     HeaderControlListaKlas.Sections[static_cast<std::size_t>(k)].Width = s;
     x += s;
   }
+  // Each column's caption starts where the column before it ends.
+  HeaderControlListaKlas.UpdateLefts();
   const int h = c.TextHeight("A");
   const int wys = std::min(static_cast<int>(r.size() + 1) * h, std::max(h, w_.Dialogi.WysokoscSzkicu - 100));
-  HeaderControlListaKlas.SetBounds(8, 8, x, 18);
-  CheckListBox.SetBounds(8, 26, x + 40, wys);
-  const int y = CheckListBox.Top() + CheckListBox.Height() + 8;
-  Label1.SetBounds(8, y + 4, 40, 13);
-  ComboBoxKlasa.SetBounds(50, y, 120, 21);
-  PanelPsi.SetBounds(176, y, 110, 24);
-  LabelPsi.SetBounds(4, 4, 10, 13);
-  EditPsi.SetBounds(16, 1, 50, 21);
-  SpeedButtonPsi.SetBounds(70, 1, 21, 21);
-  SpeedButtonZadaj.SetBounds(292, y, 60, 23);
-  LabelEnter.SetBounds(8, y + 28, 160, 13);
-  ButtonOK.SetBounds(x - 32, y + 48, 75, 25);
-  SpeedButtonAnuluj.SetBounds(x - 112, y + 48, 75, 25);
-  SpeedButtonHelp.SetBounds(8, y + 48, 25, 25);
-  SpeedButtonDrukuj.SetBounds(40, y + 48, 60, 25);
-  SpeedButtonSchowek.SetBounds(104, y + 48, 60, 25);
-  SetClientSize(std::max(x + 56, 380), y + 82);
+  // The header as wide as its columns, the list 40 pixels wider (its
+  // check boxes) and as tall as its rows within the sketch's height.
+  ui::Resize(*this, HeaderControlListaKlas, x, 18);
+  ui::Resize(*this, CheckListBox, x + 40, wys);
   zaznaczenia_ = StanZaznaczen(CheckListBox);
 }
 
@@ -734,5 +710,29 @@ bool ZalozeniaDrewnaDialog(Wyniki& w) {
   if (o.UkryjPanelSklad) o.UkryjPanelSklad();
   return ok;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaZalozenDrewna = RejestracjaFormy<TFormStaleDr>("TFormStaleDr");
+// The list as it shows three load cases: the header and the list sized to
+// their rows.
+const ui::FormRegistration kRejestracjaListyKlas{"Varnel6", "TFormListaKlas", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    const char* const nazwy[3] = {"Ciężar własny", "Śnieg na całym dachu", "Wiatr z lewej strony"};
+    for (std::uint8_t i = 0; i < 3; ++i) {
+      TSchematObciazen r{};
+      r.Nazwa.Ustaw(nazwy[i]);
+      r.Atrybut = i == 0 ? Staly : Zmienny;
+      r.KlasaTrwania = static_cast<std::uint8_t>(i == 0 ? 0 : i + 1);
+      r.Psi.Ustaw(i == 0 ? "" : "0,6");
+      w.Drewno.RekordyWariantow.push_back(r);
+    }
+    auto f = std::make_unique<TFormListaKlas>(w);
+    f->PokazListeKlas();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -396,6 +396,7 @@ bool TBudowa::Zbuduj(TDaneBelki& belka, std::vector<TDaneMiejsca>& wynik) {
   }
 
   wynik.clear();
+  w.MaksymalneSciskanieBelki = 0;
   TDaneMiejsca poprzedni{};
   for (const TMiejsce& m : miejsca_) {
     TDaneMiejsca r{};
@@ -420,6 +421,8 @@ bool TBudowa::Zbuduj(TDaneBelki& belka, std::vector<TDaneMiejsca>& wynik) {
       wyniki::Wektor8 mx{}, mn{};
       wyniki::PoliczObwiednie(w, 6, 0, mx, mn);
       for (int c = 0; c < 6; ++c) r.SilyMax[c] = mx[U(c)], r.SilyMin[c] = mn[U(c)];
+      for (const double n : {r.SilyMax[0], r.SilyMin[0]})
+        if (n < 0) w.MaksymalneSciskanieBelki = std::max(w.MaksymalneSciskanieBelki, -n);
       // The permanent loads with their upper and lower factors, then each
       // governing variable variant of the group.
       std::array<double, 3> stalePlus{}, staleMinus{};

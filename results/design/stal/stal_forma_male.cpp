@@ -12,6 +12,8 @@
 #include "results/design/stal/stal_nosnosci.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
+#include "results/rejestracja_formy.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -27,25 +29,22 @@ TFormKlasaSt::TFormKlasaSt(Wyniki& wyniki) : Form("TFormKlasaSt"), w_(wyniki) {
   SetCaption("Klasy przekroju");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(300, 200);
-  int y = 8;
-  for (ui::Label* l : {&LabelNc, &LabelVx, &LabelMx, &LabelVy, &LabelMy}) {
-    l->SetBounds(8, y, 200, 16);
-    y += 18;
-  }
   GroupBoxZmiana.SetCaption(" Zmiana klasy przekroju ");
-  GroupBoxZmiana.SetBounds(8, 100, 200, 44);
-  int x = 8;
   int n = 1;
-  for (ui::RadioButton* r : {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4}) {
-    r->SetCaption(std::to_string(n++));
-    r->SetBounds(x, 18, 40, 17);
-    x += 46;
-  }
+  for (ui::RadioButton* r : {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4}) r->SetCaption(std::to_string(n++));
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(212, 150, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(126, 150, 80, 25);
+  // The class of each action (captions the caller writes), the class
+  // imposed, the buttons.
+  const auto klasa = [](ui::Label& l, const char* dzialanie) {
+    return ui::Item(&l).Texts({std::string(dzialanie) + " osi x: 4"});
+  };
+  ui::Describe(*this, {ui::Column{ui::Item(&LabelNc).Texts({"Ściskanie osiowe: 4"}), klasa(LabelVx, "Ścinanie wzdłuż"),
+                                  klasa(LabelMx, "Zginanie względem"), klasa(LabelVy, "Ścinanie wzdłuż"),
+                                  klasa(LabelMy, "Zginanie względem")}
+                           .Gap(2),
+                       ui::Group(GroupBoxZmiana, ui::Row{&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4}),
+                       ui::Buttons{&SpeedButtonAnuluj, &ButtonOK}});
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
 }
@@ -98,35 +97,31 @@ TFormPrzedNos::TFormPrzedNos(Wyniki& wyniki) : Form("TFormPrzedNos"), w_(wyniki)
   SetCaption("Przedział nośności");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(250, 230);
   const char* napisy[7] = {"Powyżej 1,0", "od 0,8 do 1,0", "od 0,6 do 0,8", "od 0,4 do 0,6",
                            "od 0,2 do 0,4", "od 0,0 do 0,2", "od"};
   for (int k = 1; k <= 7; ++k) {
     Radio(k)->SetCaption(napisy[k - 1]);
-    Radio(k)->SetBounds(8, 8 + 22 * (k - 1), 130, 17);
     if (k <= 6) Radio(k)->OnClick = [this, k](ui::Component*) { RadioButtonClick(k); };
   }
   RadioButton7.OnClick = [this](ui::Component*) { RadioButton7Click(); };
   EditOd.SetHint("Wartość maksymalna");
   EditOd.SetText("1,0");
-  EditOd.SetBounds(50, 140, 50, 21);
-  UpDownOd.SetBounds(102, 140, 16, 21);
   LabelDo.SetCaption("do");
-  LabelDo.SetBounds(124, 142, 20, 16);
   EditDo.SetHint("Wartość minimalna");
   EditDo.SetText("0,0");
-  EditDo.SetBounds(146, 140, 50, 21);
-  UpDownDo.SetBounds(198, 140, 16, 21);
   for (ui::WinControl* c : {static_cast<ui::WinControl*>(&EditOd), static_cast<ui::WinControl*>(&UpDownOd),
                             static_cast<ui::WinControl*>(&EditDo), static_cast<ui::WinControl*>(&UpDownDo)})
     c->SetEnabled(false);
   LabelEnter.SetCaption("Zakończ Enter");
-  LabelEnter.SetBounds(8, 170, 120, 16);
   LabelEnter.SetVisible(false);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(160, 196, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(74, 196, 80, 25);
+  // The six fixed intervals (those above the largest utilisation hidden in
+  // their places), the interval of the user's own bounds, the buttons.
+  ui::Describe(*this, {ui::Column{&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5, &RadioButton6,
+                                  ui::Row{&RadioButton7, ui::Spin(EditOd, UpDownOd, 5), &LabelDo, ui::Spin(EditDo, UpDownDo, 5)}}
+                           .Gap(4),
+                       &LabelEnter, ui::Buttons{&SpeedButtonAnuluj, &ButtonOK}});
   OnActivate = [this](ui::Component*) {
     if (!aktywowany_) FormActivate();
   };
@@ -235,31 +230,27 @@ TFormOdczytSt::TFormOdczytSt(Wyniki& wyniki, std::array<bool, 8>& opcje) : Form(
   SetCaption("Odczyt");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(270, 222);
   const char* const podpisy[8] = {"Klasa",          "Rozstaw żeber",         "Gatunek st./rezerwa pl.", nullptr,
                                   "Nie walcowane",  "Osłab.przy rozciąganiu", "Długość zwichrzenia",     "Strzałka ugięcia"};
-  int y = 8;
+  std::vector<ui::Item> pola;
   for (int i = 0; i < 8; ++i) {
     if (Pole(i) == nullptr) continue;
     Pole(i)->SetCaption(podpisy[i]);
-    Pole(i)->SetBounds(8, y, 170, 17);
     Pole(i)->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-    y += 22;
+    pola.push_back(Pole(i));
   }
   CheckBoxKlasa.SetChecked(true);
   SpeedButtonZmiana.SetCaption("Z");
   SpeedButtonZmiana.SetHint("Zmiana ustaleń");
-  SpeedButtonZmiana.SetBounds(190, 8, 25, 25);
   SpeedButtonUsun.SetCaption("Usuń");
   SpeedButtonUsun.SetHint("Kasowanie wcześniejszych odczytów");
-  SpeedButtonUsun.SetBounds(190, 40, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(100, 190, 75, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(8, 190, 25, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(185, 190, 75, 25);
+  // The lines of the labels with "Z" and "Usuń" beside them, the buttons.
+  ui::Describe(*this, {ui::Row{ui::Column(pola).Gap(4), ui::Column{&SpeedButtonZmiana, &SpeedButtonUsun, ui::Stretch()}},
+                       ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}});
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, [this] { PokazOpisHasla(w_.Sufler, 2, "Stal/Odczyt danych"); }); };
@@ -320,9 +311,7 @@ TFormPsi::TFormPsi(Wyniki& wyniki) : Form("TFormPsi"), w_(wyniki) {
   SetCaption("Klasa 4");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(240, 170);
   LabelNapis.SetCaption("Współczynniki redukcji nośności przekroju psi dla:");
-  LabelNapis.SetBounds(8, 8, 224, 16);
   struct Wiersz {
     ui::Label* l;
     ui::Edit* e;
@@ -332,13 +321,12 @@ TFormPsi::TFormPsi(Wyniki& wyniki) : Form("TFormPsi"), w_(wyniki) {
   const Wiersz w[3] = {{&LabelC, &EditC, &UpDownC, "Ściskania"},
                        {&LabelMx, &EditMx, &UpDownMx, "Zginania X"},
                        {&LabelMy, &EditMy, &UpDownMy, "Zginania Y"}};
-  int y = 32;
+  std::vector<ui::Item> wiersze;
   for (const Wiersz& r : w) {
     r.l->SetCaption(r.napis);
-    r.l->SetBounds(8, y + 2, 80, 16);
     r.e->SetText("1,0");
-    r.e->SetBounds(100, y, 60, 21);
-    r.u->SetBounds(162, y, 16, 21);
+    wiersze.push_back(r.l);
+    wiersze.push_back(ui::Spin(*r.e, *r.u, 6));
     r.l->SetVisible(false);
     r.e->SetVisible(false);
     r.u->SetVisible(false);
@@ -347,15 +335,14 @@ TFormPsi::TFormPsi(Wyniki& wyniki) : Form("TFormPsi"), w_(wyniki) {
       e->SetText(N2(wyniki, std::clamp(Wartosc(wyniki, *e) + (b == ui::btNext ? 0.01 : -0.01), 0.01, 1.0)));
     };
     PoleLiczbyStali(*r.e, LabelEnter, ButtonOK, false, [&wyniki, e] { e->SetText(N2(wyniki, std::min(Wartosc(wyniki, *e), 1.0))); });
-    y += 28;
   }
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(8, 118, 200, 16);
   LabelEnter.SetVisible(false);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(152, 138, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(66, 138, 80, 25);
+  // A row for each action of class 4 (shown by the activation where the
+  // member has it, in its place), the buttons.
+  ui::Describe(*this, {&LabelNapis, ui::Grid(2, wiersze), &LabelEnter, ui::Buttons{&SpeedButtonAnuluj, &ButtonOK}});
   OnActivate = [this](ui::Component*) {
     if (!aktywowany_) FormActivate();
   };
@@ -407,18 +394,13 @@ TFormBeta::TFormBeta(Wyniki& wyniki) : Form("TFormBeta"), w_(wyniki) {
   SetCaption("Współczynniki ß");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(560, 360);
   LabelMax.SetCaption("Momenty  Max");
-  LabelMax.SetBounds(8, 4, 120, 16);
   PanelMax.SetColor(ui::clAqua);
-  PanelMax.SetBounds(8, 22, 300, 150);
+  // The diagrams are drawn to the pixels of their boxes: 300 x 150 each.
   PaintBoxMax.SetBounds(0, 0, 300, 150);
   LabelMin.SetCaption("Momenty Min");
-  LabelMin.SetBounds(8, 178, 120, 16);
   PanelMin.SetColor(ui::clAqua);
-  PanelMin.SetBounds(8, 196, 300, 150);
   PaintBoxMin.SetBounds(0, 0, 300, 150);
-  Panel1.SetBounds(316, 4, 236, 320);
   const char* nazwy[4] = {en ? "My`Max" : "Mx`Max", en ? "Mz`Max" : "My`Max", en ? "My`Min" : "Mx`Min",
                           en ? "Mz`Min" : "My`Min"};
   ui::GroupBox* grupy[4] = {&GroupBoxMxMax, &GroupBoxMyMax, &GroupBoxMxMin, &GroupBoxMyMin};
@@ -428,14 +410,14 @@ TFormBeta::TFormBeta(Wyniki& wyniki) : Form("TFormBeta"), w_(wyniki) {
   ui::Edit* m2[4] = {&EditBXMax2, &EditByMax2, &EditBXMin2, &EditBYMin2};
   ui::Edit* ext[4] = {&EditMxMax, &EditMyMax, &EditMxMin, &EditMyMin};
   const TDaneWyboczenia& d = w.Wymiarowanie.DaneWyboczenia;
+  std::vector<ui::Item> opisGrup;
   for (int i = 0; i < 4; ++i) {
     grupy[i]->SetCaption(nazwy[i]);
-    grupy[i]->SetBounds(4, 4 + 78 * i, 226, 74);
-    bety[i]->SetBounds(8, 18, 50, 21);
-    strzalki[i]->SetBounds(60, 18, 16, 21);
-    m1[i]->SetBounds(84, 18, 64, 21);
-    m2[i]->SetBounds(152, 18, 64, 21);
-    ext[i]->SetBounds(84, 44, 132, 21);
+    // β with its arrows and the end moments M1, M2; the extreme under them.
+    opisGrup.push_back(ui::Item(ui::Group(*grupy[i], {ui::Row{ui::Spin(*bety[i], *strzalki[i], 5), ui::Chars(*m1[i], 9),
+                                                                ui::Chars(*m2[i], 9)},
+                                                        ui::Row{ui::Stretch(), ui::Chars(*ext[i], 19)}}))
+                           .Collapse());
     for (ui::Edit* e : {m1[i], m2[i], ext[i]}) e->SetReadOnly(true);
     ui::Edit* e = bety[i];
     const double dolna = (i % 2 == 0 ? d.Mi1 : d.Mi2) <= 1 ? 0.4 : 0.1;
@@ -445,12 +427,9 @@ TFormBeta::TFormBeta(Wyniki& wyniki) : Form("TFormBeta"), w_(wyniki) {
     PoleLiczbyStali(*e, LabelEnter, ButtonOk, false, nullptr);
   }
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(316, 306, 200, 16);
   LabelEnter.SetVisible(false);
   ButtonOk.SetCaption("OK");
-  ButtonOk.SetBounds(472, 328, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(386, 328, 80, 25);
   ButtonOk.OnClick = [this](ui::Component*) { ButtonOkClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOk.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
@@ -482,13 +461,15 @@ TFormBeta::TFormBeta(Wyniki& wyniki) : Form("TFormBeta"), w_(wyniki) {
   PanelMax.SetVisible(maks);
   LabelMin.SetVisible(min);
   PanelMin.SetVisible(min);
-  if (!min) {
-    const int o = PanelMin.Height() + LabelMin.Height() + 8;
-    SetClientHeight(ClientHeight() - o);
-    Panel1.SetHeight(Panel1.Height() - o);
-    ButtonOk.SetTop(ButtonOk.Top() - o);
-    SpeedButtonAnuluj.SetTop(SpeedButtonAnuluj.Top() - o);
-  }
+  // The diagrams of the maximum and the minimum at the left (without a
+  // minimum the dialog is shorter by its diagram), β of each moment that
+  // acts at the right, the buttons.
+  ui::Describe(*this,
+               {ui::Row{ui::Column{ui::Item(&LabelMax).Collapse(), ui::Fixed(PanelMax, 300, 150).Collapse(),
+                                   ui::Item(&LabelMin).Collapse(), ui::Fixed(PanelMin, 300, 150).Collapse()},
+                        ui::Column{ui::Group(Panel1, ui::Column(opisGrup)), &LabelEnter}},
+                ui::Buttons{&SpeedButtonAnuluj, &ButtonOk}},
+               {&PaintBoxMax, &PaintBoxMin});
 }
 
 void TFormBeta::RysujWykres(ui::PaintBox& p, bool maksimum) {
@@ -551,5 +532,31 @@ void TFormBeta::ButtonOkClick() {
   PoliczDelta(w_);
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaKlasySt = RejestracjaFormy<TFormKlasaSt>("TFormKlasaSt");
+const ui::FormRegistration kRejestracjaPrzedNos = RejestracjaFormy<TFormPrzedNos>("TFormPrzedNos");
+const ui::FormRegistration kRejestracjaPsi = RejestracjaFormy<TFormPsi>("TFormPsi");
+const ui::FormRegistration kRejestracjaOdczytuSt{"Varnel6", "TFormOdczytSt", [] {
+  struct Stan {
+    Wyniki w;
+    std::array<bool, 8> opcje{};
+  };
+  return ui::MakeSample<Stan>([](Stan& s) { return std::make_unique<TFormOdczytSt>(s.w, s.opcje); });
+}};
+// The factors of a member bent both ways in its maximum and minimum.
+const ui::FormRegistration kRejestracjaBeta{"Varnel6", "TFormBeta", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    TSilyElementu& f = w.Wymiarowanie.SilyElementu;
+    f.Max.M1 = 12.5;
+    f.Max.M2 = 4.0;
+    f.Min.M1 = -8.0;
+    f.Min.M2 = -2.5;
+    return std::make_unique<TFormBeta>(w);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -21,6 +21,8 @@
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
+#include "results/rejestracja_formy.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -113,52 +115,43 @@ TFormWynikSt::TFormWynikSt(Wyniki& wyniki) : Form("TFormWynikSt"), w_(wyniki) {
   SetCaption("Nośność elementu stalowego");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(420, 280);
   Panel1.SetColor(ui::clAqua);
-  Panel1.SetBounds(8, 8, 200, 150);
   LabelPrzNapis.SetCaption("Przekrój:");
-  LabelPrzNapis.SetBounds(8, 8, 80, 16);
-  LabelPrz.SetBounds(100, 8, 90, 16);
   LabelEleNapis.SetCaption("Element:");
-  LabelEleNapis.SetBounds(8, 28, 80, 16);
-  LabelEle.SetBounds(100, 28, 90, 16);
-  LabelUg.SetBounds(8, 52, 180, 16);
   LabelSmuk.SetCaption("Smukłość:");
-  LabelSmuk.SetBounds(8, 76, 80, 16);
-  LabelWS.SetBounds(100, 76, 90, 16);
   LabelZwich.SetCaption("Ze zwichrzeniem");
-  LabelZwich.SetBounds(8, 100, 180, 16);
   GroupBoxZmiana.SetCaption(" Zmiana przekroju ");
-  GroupBoxZmiana.SetBounds(216, 8, 196, 200);
   RadioButtonCaly.SetCaption("W całym modelu");
-  RadioButtonCaly.SetBounds(8, 18, 180, 17);
   RadioButtonCaly.SetChecked(true);
   RadioButtonWybrane.SetCaption("W wybranym miejscu");
-  RadioButtonWybrane.SetBounds(8, 38, 180, 17);
   RadioButtonFragment.SetCaption("W aktualnym fragmencie");
-  RadioButtonFragment.SetBounds(8, 58, 180, 17);
   LabelModel.SetCaption("Inny przekrój z modelu");
-  LabelModel.SetBounds(8, 80, 180, 16);
   LabelModel.SetVisible(false);
   ComboBoxPrz.Style = ui::csDropDownList;
-  ComboBoxPrz.SetBounds(8, 98, 180, 21);
   ComboBoxPrz.SetVisible(false);
   SpeedButtonSekvio.SetCaption("Przekrój obliczany");
-  SpeedButtonSekvio.SetBounds(8, 130, 180, 25);
   SpeedButtonBaza.SetCaption("Przekrój z bazy");
-  SpeedButtonBaza.SetBounds(8, 160, 180, 25);
   SpeedButtonRysuj.SetCaption("[R]ysuj");
-  SpeedButtonRysuj.SetBounds(8, 170, 80, 25);
   SpeedButtonLista.SetCaption("Lista");
-  SpeedButtonLista.SetBounds(96, 170, 80, 25);
   SpeedButtonZapis.SetCaption("Zapisać do pliku");
-  SpeedButtonZapis.SetBounds(8, 200, 168, 25);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(216, 240, 25, 25);
   SpeedButtonWroc.SetCaption("Wróć");
-  SpeedButtonWroc.SetBounds(246, 240, 80, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(332, 240, 80, 25);
+  // The utilisations, the deflection and the slenderness on the tinted
+  // panel (values the activation writes), the picture, list and file
+  // buttons under it; the change of section beside it and the buttons.
+  const auto wartosc = [](ui::Label& l) { return ui::Item(&l).Texts({"999,99"}); };
+  ui::Describe(
+      *this,
+      ui::Row{ui::Column{ui::Group(Panel1, {ui::Grid(2, {&LabelPrzNapis, wartosc(LabelPrz), &LabelEleNapis, wartosc(LabelEle)}),
+                                            ui::Item(&LabelUg).Texts({"Strzałka: 9999,99mm", "Ugięcie: 9999,99mm"}),
+                                            ui::Grid(2, {&LabelSmuk, wartosc(LabelWS)}),
+                                            ui::Item(&LabelZwich).Texts({"Bez zwichrzenia", "Bez zginania"})}),
+                         ui::Row{&SpeedButtonRysuj, &SpeedButtonLista}, ui::Fill(SpeedButtonZapis)},
+              ui::Column{ui::Group(GroupBoxZmiana, {&RadioButtonCaly, &RadioButtonWybrane, &RadioButtonFragment, &LabelModel,
+                                                    ui::Fill(ComboBoxPrz), ui::Fill(SpeedButtonSekvio),
+                                                    ui::Fill(SpeedButtonBaza)}),
+                         ui::Stretch(), ui::Buttons{&SpeedButtonHelp, &SpeedButtonWroc, &ButtonOK}}});
   OnActivate = [this](ui::Component*) {
     if (!aktywowany_) FormActivate();
   };
@@ -419,5 +412,11 @@ void WypelnijWynikStali(Wyniki& w, TFormWynikSt& r) {
   else
     r.LabelZwich.SetCaption("Bez zginania");
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaWynikuSt = RejestracjaFormy<TFormWynikSt>("TFormWynikSt");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

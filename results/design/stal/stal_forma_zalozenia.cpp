@@ -19,6 +19,8 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
+#include "results/rejestracja_formy.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -99,97 +101,82 @@ TFormStaleSt::TFormStaleSt(Wyniki& wyniki) : Form("TFormStaleSt"), w_(wyniki) {
   SetCaption("Zalożenia do wymiarowania stali");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(600, 330);
   GroupBoxPlik.SetCaption(" Plik dokumentacji ");
-  GroupBoxPlik.SetBounds(8, 8, 190, 150);
-  LabelPlik.SetBounds(8, 18, 170, 16);
   CheckBoxPelna.SetCaption("Pełna lista");
-  CheckBoxPelna.SetBounds(8, 38, 170, 17);
   RadioButtonOdNowa.SetCaption("Od nowa");
-  RadioButtonOdNowa.SetBounds(8, 60, 80, 17);
   RadioButtonDopisac.SetCaption("Dopisać");
-  RadioButtonDopisac.SetBounds(90, 60, 80, 17);
   RadioButtonOdNowa.SetEnabled(false);
   RadioButtonDopisac.SetEnabled(false);
-  LabelLiczba.SetBounds(8, 84, 170, 16);
   LabelLiczba.SetVisible(false);
   SpeedButtonUsun.SetCaption("Usuń dane");
-  SpeedButtonUsun.SetBounds(8, 112, 100, 25);
 
   GroupBoxGatunek.SetCaption(" Gatunek ");
-  GroupBoxGatunek.SetBounds(206, 8, 190, 310);
   LabelStal.SetCaption("Stal");
-  LabelStal.SetBounds(8, 18, 60, 16);
-  ComboBoxStal.SetBounds(8, 36, 170, 21);
   ComboBoxStal.Style = ui::csDropDownList;
   for (const char* g : GatunkiPN) ComboBoxStal.Items().Add(g);
-  LabelWalc.SetBounds(8, 62, 175, 16);
   LabelWalc.SetVisible(false);
-  LabelWytrzym.SetBounds(8, 80, 175, 16);
   LabelWytrzym.SetVisible(false);
-  LabelOpis.SetBounds(8, 98, 175, 16);
   LabelOpis.SetVisible(false);
   LabelRoznaStal.SetCaption("Różne gatunki stali");
-  LabelRoznaStal.SetBounds(8, 116, 175, 16);
   LabelRoznaStal.SetVisible(false);
   CheckBoxPlast.SetCaption("Rezerwa plastyczna");
-  CheckBoxPlast.SetBounds(8, 136, 175, 17);
   CheckBoxPlast.SetChecked(true);
   LabelRoznaPlast.SetCaption("Różne warunki rez.plast.");
-  LabelRoznaPlast.SetBounds(8, 156, 175, 16);
   LabelRoznaPlast.SetVisible(false);
   GroupBoxGamma.SetCaption(" gamma ");
-  GroupBoxGamma.SetBounds(8, 178, 175, 120);
-  EditM0.SetBounds(8, 18, 60, 21);
-  EditM1.SetBounds(8, 46, 60, 21);
-  EditM2.SetBounds(8, 74, 60, 21);
   EditM0.SetText("1,0");
   EditM1.SetText("1,0");
   EditM2.SetText("1,25");
   for (ui::Button* b : {&SpeedButtonM0, &SpeedButtonM1, &SpeedButtonm2}) b->SetCaption("?");
-  SpeedButtonM0.SetBounds(76, 18, 22, 21);
-  SpeedButtonM1.SetBounds(76, 46, 22, 21);
-  SpeedButtonm2.SetBounds(76, 74, 22, 21);
   GroupBoxGamma.SetVisible(false);
 
   GroupBoxSGN.SetCaption(" SGN ");
-  GroupBoxSGN.SetBounds(404, 8, 190, 200);
   RadioButtonObw.SetCaption("Obwiednia");
-  RadioButtonObw.SetBounds(8, 18, 100, 17);
-  ComboBoxObw.SetBounds(8, 38, 170, 21);
   ComboBoxObw.Style = ui::csDropDownList;
   RadioButtonWar.SetCaption("Wariant");
-  RadioButtonWar.SetBounds(8, 66, 100, 17);
-  ComboBoxWar.SetBounds(8, 86, 170, 21);
   ComboBoxWar.Style = ui::csDropDownList;
   EditMn.SetHint("Mnożnik obciążenia");
-  EditMn.SetBounds(8, 114, 60, 21);
-  UpDownMn.SetBounds(70, 114, 16, 21);
   UpDownMn.Min = -10000;
   UpDownMn.Max = 10000;
   SpeedButtonNowy.SetCaption("Nowy wariant");
-  SpeedButtonNowy.SetBounds(96, 114, 86, 21);
-  SpeedButtonKrok.SetBounds(8, 142, 86, 25);
   SpeedButtonLista.SetCaption("Lista");
-  SpeedButtonLista.SetBounds(100, 142, 80, 25);
 
   GroupBoxSGU.SetCaption(" SGU ");
-  GroupBoxSGU.SetBounds(8, 166, 190, 152);
   RadioButtonWarU.SetCaption("Warianty");
-  RadioButtonWarU.SetBounds(8, 18, 80, 17);
   RadioButtonObwU.SetCaption("Obwiednia");
-  RadioButtonObwU.SetBounds(96, 18, 86, 17);
-  CheckListBox.SetBounds(8, 40, 174, 104);
 
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(514, 290, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(430, 290, 80, 25);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(404, 290, 22, 25);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(404, 266, 190, 16);
   LabelEnter.SetVisible(false);
+  // The documentation file over the serviceability variants; the steel
+  // grade with its texts (captions the activation writes) and the partial
+  // factors; the ultimate limit state's envelope or variant with the
+  // buttons under it.
+  const auto tekst = [](ui::Label& l, std::initializer_list<std::string> t) { return ui::Item(&l).Texts(t).Fill(); };
+  const auto gamma = [](ui::Edit& e, ui::Button& b) { return ui::Row{ui::Chars(e, 6), &b}; };
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Group(GroupBoxPlik, {tekst(LabelPlik, {"Nazwa zadania.WST"}), &CheckBoxPelna,
+                                                   ui::Row{&RadioButtonOdNowa, &RadioButtonDopisac},
+                                                   tekst(LabelLiczba, {"Liczba analiz: 99999"}), &SpeedButtonUsun}),
+                          ui::Group(GroupBoxSGU, {ui::Row{&RadioButtonWarU, &RadioButtonObwU},
+                                                  ui::Item(&CheckListBox).Fill().Lines(6)})},
+               ui::Group(GroupBoxGatunek,
+                         {&LabelStal, ui::Chars(ComboBoxStal, 18),
+                          tekst(LabelWalc, {"(g) - Walcowana na gorąco", "(z) - Walcowana na zimno"}),
+                          tekst(LabelWytrzym, {"f=1234/1234 MPa", "fd= 1234 MPa"}), tekst(LabelOpis, {"S355J2+N wg EN 10025"}),
+                          &LabelRoznaStal, &CheckBoxPlast, &LabelRoznaPlast,
+                          ui::Group(GroupBoxGamma, {gamma(EditM0, SpeedButtonM0), gamma(EditM1, SpeedButtonM1),
+                                                    gamma(EditM2, SpeedButtonm2)})}),
+               ui::Column{ui::Group(GroupBoxSGN, {&RadioButtonObw, ui::Chars(ComboBoxObw, 18), &RadioButtonWar,
+                                                  ui::Chars(ComboBoxWar, 18),
+                                                  ui::Row{ui::Spin(EditMn, UpDownMn, 5), &SpeedButtonNowy},
+                                                  ui::Row{ui::Item(&SpeedButtonKrok).Texts({"Krok: 10,00 m"}),
+                                                          &SpeedButtonLista}}),
+                          ui::Stretch(), &LabelEnter,
+                          ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}}}});
 
   OnActivate = [this](ui::Component*) {
     if (!aktywowany_) FormActivate();
@@ -842,5 +829,11 @@ void TFormStaleSt::ButtonOKClick() {
   if (s.Okno.UkryjPanelSklad) s.Okno.UkryjPanelSklad();
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaZalozenStali = RejestracjaFormy<TFormStaleSt>("TFormStaleSt");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -11,6 +11,8 @@
 #include "results/czytanie_zadania.h"
 #include "results/design/stal/stal_wytrzymalosci.h"
 #include "results/warianty.h"
+#include "results/rejestracja_formy.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -24,57 +26,50 @@ TFormStalPow::TFormStalPow(Wyniki& wyniki) : Form("TFormStalPow"), w_(wyniki) {
   SetCaption("Wymiarowanie stalowej powloki (PN-EN 1993-1-6)");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(420, 300);
-  LabelOpis.SetBounds(8, 10, 40, 13);
   LabelOpis.SetCaption("Opis:");
-  EditOpis.SetBounds(50, 6, 250, 21);
   EditOpis.SetMaxLength(40);
-  GroupBoxGatunek.SetBounds(8, 34, 200, 150);
   GroupBoxGatunek.SetCaption(" Gatunek ");
-  ComboBoxStal.SetBounds(8, 18, 110, 21);
   ComboBoxStal.Style = ui::csDropDownList;
-  Label_fy.SetBounds(8, 44, 180, 13);
-  LabelOpisFy.SetBounds(8, 66, 40, 13);
   LabelOpisFy.SetCaption("Opis");
-  EditOpisFy.SetBounds(50, 62, 140, 21);
   EditOpisFy.SetText("Inna");
   EditOpisFy.SetMaxLength(40);
-  LabelFy.SetBounds(8, 94, 40, 13);
   LabelFy.SetCaption("fy");
-  EditFy.SetBounds(50, 90, 80, 21);
   EditFy.SetText("300 MPa");
-  UpDownFy.SetBounds(132, 90, 16, 21);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelOpisFy, &EditOpisFy, &LabelFy, &EditFy, &UpDownFy})
     c->SetVisible(false);
-  LabelM0.SetBounds(8, 194, 80, 13);
   LabelM0.SetCaption("gamma M0");
-  EditM0.SetBounds(90, 190, 50, 21);
   EditM0.SetText("1,0");
-  GroupBoxSgn.SetBounds(216, 34, 196, 150);
   GroupBoxSgn.SetCaption(" SGN ");
-  RadioButtonWar.SetBounds(8, 18, 80, 17);
   RadioButtonWar.SetCaption("Wariant");
-  RadioButtonObw.SetBounds(96, 18, 90, 17);
   RadioButtonObw.SetCaption("Obwiednia");
-  ComboBoxWar.SetBounds(8, 40, 180, 21);
   ComboBoxWar.Style = ui::csDropDownList;
-  ComboBoxObw.SetBounds(8, 40, 180, 21);
   ComboBoxObw.Style = ui::csDropDownList;
-  LabelMn_1.SetBounds(8, 70, 120, 13);
+  // The envelope's list shares the variant's place; the activation shows
+  // the one chosen.
+  ComboBoxObw.SetVisible(false);
   LabelMn_1.SetCaption("Mnożnik obciążenia");
-  EditMnoz.SetBounds(8, 86, 60, 21);
-  UpDownMnoz.SetBounds(70, 86, 16, 21);
-  SpeedButtonLista.SetBounds(216, 190, 60, 25);
   SpeedButtonLista.SetCaption("Lista");
-  LabelEnter.SetBounds(8, 230, 200, 13);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonHelp.SetBounds(200, 264, 25, 25);
   SpeedButtonHelp.SetCaption("?");
-  ButtonOK.SetBounds(240, 264, 80, 25);
   ButtonOK.SetCaption("OK");
-  SpeedButtonAnuluj.SetBounds(330, 264, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
+  // The description; the grade with its strength (a steel of the user's
+  // own with its description and fy) and the partial factor under it,
+  // beside the ultimate limit state's variant or envelope, its multiplier
+  // and "Lista"; the Enter prompt and the buttons.
+  ui::Describe(
+      *this,
+      {ui::Row{&LabelOpis, ui::Chars(EditOpis, 32)},
+       ui::Row{ui::Column{ui::Group(GroupBoxGatunek, {ui::Chars(ComboBoxStal, 12), ui::Item(&Label_fy).Texts({"fy= 1234,5 MPa"}),
+                                                      ui::Grid(2, {&LabelOpisFy, ui::Chars(EditOpisFy, 14), &LabelFy,
+                                                                   ui::Spin(EditFy, UpDownFy, 8)})}),
+                          ui::Row{&LabelM0, ui::Chars(EditM0, 6)}},
+               ui::Column{ui::Group(GroupBoxSgn, {ui::Row{&RadioButtonWar, &RadioButtonObw},
+                                                  ui::Stack{ui::Chars(ComboBoxWar, 20), ui::Chars(ComboBoxObw, 20)},
+                                                  &LabelMn_1, ui::Spin(EditMnoz, UpDownMnoz, 6)}),
+                          &SpeedButtonLista}},
+       &LabelEnter, ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &ButtonOK, &SpeedButtonAnuluj}});
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
   ComboBoxStal.OnChange = [this](ui::Component*) { ComboBoxStalChange(); };
@@ -293,5 +288,11 @@ void TFormStalPow::ButtonOKClick() {
   if (!ZapisUdany(w, pls, pls.ZapiszWszystkie(rekordy))) return;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaStaliPowloki = RejestracjaFormy<TFormStalPow>("TFormStalPow");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -101,14 +101,25 @@ void ZapiszNaprezeniaZadane(Wyniki& w) {
   s.ZadaniaWyboru &= static_cast<std::uint8_t>(~ZwStrefyNaprezen);
 }
 
+std::vector<std::uint8_t> ElementyZNaprezeniemWOsi(Wyniki& w) {
+  const std::size_t k = w.ZelbetPlyt.SkladowaNaprezenPowloki == 2 ? 1 : 0;
+  const std::int32_t E = w.LiczbaPlaskich();
+  std::vector<std::uint8_t> z(static_cast<std::size_t>(std::max(E, 0)), 0);
+  std::vector<TNaprezeniaPlyty> sip;
+  const PlikZadania plik = PlikNaprezen(w);
+  if (!plik.Istnieje() || plik.CzytajWszystkie(sip) != StanPliku::Ok) return z;
+  for (const TNaprezeniaPlyty& n : sip)
+    if (n.Element >= 1 && n.Element <= E && (k == 0 ? n.SigmaX : n.SigmaY) != 0)
+      z[static_cast<std::size_t>(n.Element - 1)] = 1;
+  return z;
+}
+
 bool DodajOdczytyNaprezenWOsi(Wyniki& w, const std::vector<std::int32_t>& wybor) {
-  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  const std::size_t k = s.SkladowaNaprezenPowloki == 2 ? 1 : 0;
+  const std::vector<std::uint8_t> wybieralne = ElementyZNaprezeniemWOsi(w);
   auto& M = w.Rysunek.MiejscaOdczytu;
   bool dodane = false;
   for (std::int32_t e : wybor) {
-    if (e < 1 || static_cast<std::size_t>(e) > s.NaprezeniaWOsiPlyty.size()) continue;
-    if (s.NaprezeniaWOsiPlyty[static_cast<std::size_t>(e - 1)][k] == 0) continue;
+    if (e < 1 || static_cast<std::size_t>(e) > wybieralne.size() || !wybieralne[static_cast<std::size_t>(e - 1)]) continue;
     dodane = true;
     if (std::any_of(M.begin(), M.end(),
                     [e](const TMiejsceOdczytu& m) { return m.Rodzaj == kOdczytNaprezenWOsiPlyty && m.Element == e; }))

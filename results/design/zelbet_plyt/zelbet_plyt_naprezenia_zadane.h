@@ -21,8 +21,13 @@ bool ZadajNaprezeniaWybranym(Wyniki& w, const std::vector<std::int32_t>& wybor);
 // The end of the mode: .SIP rewritten with the typed records that carry a
 // stress, or erased when none does.
 void ZapiszNaprezeniaZadane(Wyniki& w);
-// The read-out of the typed stresses: the picked elements whose stress of
-// the component shown is not 0 get a read-out place each (one place per
+// Per plane element (index e - 1) whether .SIP lists it with a stress of
+// the component shown that is not 0: the elements the read-out can pick.
+// Elements .SIP does not list take defaults in the design, not a typed
+// stress.
+std::vector<std::uint8_t> ElementyZNaprezeniemWOsi(Wyniki& w);
+// The read-out of the typed stresses: the picked elements listed with a
+// stress of the component shown get a read-out place each (one place per
 // element); false when none of them has one.
 bool DodajOdczytyNaprezenWOsi(Wyniki& w, const std::vector<std::int32_t>& wybor);
 // The end of the read-out: its places and the stress map taken away and

@@ -304,7 +304,7 @@ void TFormRysyPlyty::PodlaczPrzyciski() {
 const char* TFormRysyPlyty::Haslo() const {
   const TMapaRys& r = w_.ZelbetPlyt.MapaRys;
   if (r.TrybPasma) return "Metoda pasma/Założenia";
-  if (r.TrybUgiec) return "Metoda iteracyjna";
+  if (r.TrybMetodyIteracyjnej) return "Metoda iteracyjna";
   return "Zarysowanie/Założenia";
 }
 
@@ -353,7 +353,7 @@ void TFormRysyPlyty::FormActivate() {
   SpeedButtonListaD.SetEnabled(ComboBoxWar.ItemIndex() + 1 > w_.LiczbaBazowych());
   SpeedButtonGora.SetVisible(r.RysyPoliczone);
   SpeedButtonDol.SetVisible(r.RysyPoliczone);
-  const bool granice = r.RysyPoliczone && !zarysowana && !r.TrybUgiec && s.AktualneDaneZelb.Ekspert == 0;
+  const bool granice = r.RysyPoliczone && !zarysowana && !r.TrybMetodyIteracyjnej && s.AktualneDaneZelb.Ekspert == 0;
   GroupBoxRysa.SetVisible(granice);
   CheckBoxRysa.SetVisible(granice);
   if (granice) PokazGranice();

@@ -7,12 +7,17 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "common/bufor_listy.h"
 #include "common/liczby.h"
 #include "common/rekordy_obciazen.h"
 #include "results/warianty_dodane.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_lista.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_stan.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
+#include "results/listy/druk_bufora.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
+#include "ui/clipboard.h"
 
 namespace qd6::wyniki {
 
@@ -36,6 +41,14 @@ TFormRysyPlytyEN::TFormRysyPlytyEN(Wyniki& w) : TFormRysyPowEN(w, "TFormRysyPlyt
     PokazWiekObiektu();
     ButtonOK.SetFocus();
   };
+  SpeedButtonDrukuj.SetCaption("Drukuj");
+  SpeedButtonDrukuj.SetBounds(172, 438, 70, 25);
+  SpeedButtonSchowek.SetCaption("Schowek");
+  SpeedButtonSchowek.SetBounds(246, 438, 70, 25);
+  SpeedButtonDrukuj.SetVisible(false);
+  SpeedButtonSchowek.SetVisible(false);
+  SpeedButtonDrukuj.OnClick = [this](ui::Component*) { SpeedButtonDrukujClick(); };
+  SpeedButtonSchowek.OnClick = [this](ui::Component*) { SpeedButtonSchowekClick(); };
 }
 
 PlikZadania TFormRysyPlytyEN::PlikOdczytu() { return w_.Plik("RYP", sizeof(TRysaPlyty)); }
@@ -76,7 +89,7 @@ void TFormRysyPlytyEN::FormActivate() {
   if (aktywowany_) return;
   const bool bylPlik = PlikOdczytu().Istnieje() && PlikOdczytu().LiczbaRekordow() > 0;
   const TMapaRys& m = w_.ZelbetPlyt.MapaRys;
-  if (m.TrybUgiec) SetCaption("Dane do ugięć płyty zarysowanej wg PN-EN 1992-1-1:2008");
+  if (m.TrybMetodyIteracyjnej) SetCaption("Dane do ugięć płyty zarysowanej wg PN-EN 1992-1-1:2008");
   TFormRysyPowEN::FormActivate();
   if (w_.LiczbaDodanych() != 1) SpeedButtonUsunDodane.SetCaption("Usuń warianty do rys");
   wczytywanie_ = true;
@@ -90,6 +103,56 @@ void TFormRysyPlytyEN::FormActivate() {
   wczytywanie_ = false;
   // The 28-day strength whatever the record holds.
   EditFct_Eff.SetText(FormatujWartosc(w_.Liczby, 2, 4, 2, w_.ZelbetPlyt.AktualneDaneZelb.Fctm) + " MPa");
+  SpeedButtonDrukuj.SetVisible(m.TrybMetodyIteracyjnej);
+  SpeedButtonSchowek.SetVisible(m.TrybMetodyIteracyjnej);
+  ButtonOK.SetFocus();
+}
+
+bool TFormRysyPlytyEN::LinieDanychUgiec() {
+  Wyniki& w = w_;
+  TBuforListy& b = w.BuforListy;
+  b.Linie.clear();
+  if (!ZapiszDaneRys()) return false;
+  const TRysaPlyty& r = w.ZelbetPlyt.RysaPlyty;
+  const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
+  const bool dlugo = r.Trwanie == 3;
+  DodajWierszListy(b, NormaENZelbetu(w) ? " Obliczenia ugięć płyty zarysowanej wg: PN-EN 1992-1-1:2008"
+                                        : " Obliczenia ugięć płyty zarysowanej wg: PN-B-03264:2002");
+  DodajWierszListy(b, dlugo ? " Obciążenie: długotrwałe i wielokrotne" : " Obciążenie: krótkotwałe i jednorazowe");
+  if (z.MetodaMomentow == 0) DodajWierszListy(b, " Moment skręcający uwzględniono wektorowo");
+  else if (z.MetodaMomentow == 1) DodajWierszListy(b, " Moment skręcający uwzględniono wg EC-2");
+  else if (z.MetodaMomentow == 2)
+    DodajWierszListy(b, " Moment skręcający uwzględniono wg EC-2 mod z wykładnikiem: " + std::to_string(z.Wykladnik));
+  DodajWierszListy(b, " ");
+  DodajWierszListy(b, r.Cement == 2   ? " Cement wolno twardniejący"
+                      : r.Cement == 3 ? " Cement szybko twardniejący wysokiej wytrzymałości"
+                                      : " Cement zwykły lub szybko twardniejący");
+  DodajWierszListy(b, " ");
+  DodajWierszListy(b, " Wiek obiektu od chwili związania betonu: " + EditWiekB.Text());
+  DodajWierszListy(b, " Wiek betonu w chwili obciążenia: " + EditCzasB.Text());
+  DodajWierszListy(b, " Wilgotność powietrza w początkowym okresie wiązania betonu: " + EditWilg.Text());
+  DodajWierszListy(b, " Czas [dni]     Temperatura [°C]");
+  // The history as saved (the boxes' one interval when the list is empty).
+  for (int i = 0; i < 100 && r.Okresy[i] >= 1; ++i)
+    DodajWierszListy(b, DopelnijZLewej(FormatujWartosc(w.Liczby, 2, 4, 0, r.Okresy[i]), 9) +
+                            DopelnijZLewej(FormatujWartosc(w.Liczby, 2, 4, 0, r.Temperatury[i]), 22));
+  if (dlugo) DodajWierszListy(b, " " + OpisMaterialu(w, "Parametr reologiczny", ": ") + "h[m]   fi_tTt0");
+  return true;
+}
+
+void TFormRysyPlytyEN::SpeedButtonDrukujClick() {
+  if (LinieDanychUgiec()) (void)DrukujBuforListy(w_, Caption());
+  w_.BuforListy.Linie.clear();
+  ButtonOK.SetFocus();
+}
+
+void TFormRysyPlytyEN::SpeedButtonSchowekClick() {
+  if (!LinieDanychUgiec()) return;
+  std::string t;
+  for (const std::string& l : w_.BuforListy.Linie) t += (t.empty() ? "" : "\r\n") + l;
+  ui::GetClipboard().SetAsText(t);
+  w_.BuforListy.Linie.clear();
+  SpeedButtonSchowek.SetEnabled(false);
   ButtonOK.SetFocus();
 }
 

@@ -15,10 +15,17 @@ struct Wyniki;
 class TFormRysyPlytyEN : public TFormRysyPowEN {
  public:
   ui::Label LabelEff{this, "LabelEff"};
+  // Shown only while the iterative cracked-plate deflection runs.
+  ui::SpeedButton SpeedButtonDrukuj{this, "SpeedButtonDrukuj"}, SpeedButtonSchowek{this, "SpeedButtonSchowek"};
 
   explicit TFormRysyPlytyEN(Wyniki& w);
   void FormActivate() override;
   void ButtonOKClick() override;
+  // The data saved, then their report lines in BuforListy (emptied first);
+  // false when the data could not be saved.
+  bool LinieDanychUgiec();
+  void SpeedButtonDrukujClick();
+  void SpeedButtonSchowekClick();
 
  protected:
   PlikZadania PlikOdczytu() override;

@@ -59,7 +59,9 @@ struct TMapaRys {
   std::int32_t WariantZarysowania = 0;
   bool WarstwaRysAktywna = false;           // computed since the layer was last left
   bool TrybOdczytuRys = false;
-  bool TrybUgiec = false, TrybPasma = false;
+  // The iterative cracked-plate deflection runs; the strip method asks for
+  // its data.
+  bool TrybMetodyIteracyjnej = false, TrybPasma = false;
   bool RysyPoliczone = false;               // a map was computed from the dialog
   bool EdycjaWkladek = false;               // own bars are given for the crack check
   std::string OpisStanuObciazenia;          // the load state named in the heading

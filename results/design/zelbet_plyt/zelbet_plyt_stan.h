@@ -121,6 +121,9 @@ struct TOknoZelbetu {
   std::function<int()> DialogDodajZelb;
   // The own-bars dialog of a beam strip ("Własne zbrojenie belki w płycie").
   std::function<int()> DialogZadajZelbBel;
+  // The picked elements (Rysunek.ZbiorWyboru) outlined on the picture while
+  // their bars are asked.
+  std::function<void()> WypelnijWybrane;
   // "P" of the place panel is down: a shell place is shown square on.
   std::function<bool()> WidokMiejsca;
   // The legend panel takes the hand-point cursor (its layers are picked

@@ -151,6 +151,7 @@ bool ZadajZbrojenieWybranym(Wyniki& w, const std::vector<std::int32_t>& wybor) {
   // over the mesh unless "Zadaj własne" is ticked, else own bars (a beam
   // strip's in the beam's dialog).
   if (!s.ZadajWWieluPolach || s.OpcjeZbrojeniaZadanego.empty()) {
+    if (s.Okno.WypelnijWybrane) s.Okno.WypelnijWybrane();
     const int wynik = !s.Menu.ZadajZbr       ? DialogZewnetrzny(w, s.Okno.DialogDodajZelb)
                       : s.SzerokoscBelki > 0 ? DialogZewnetrzny(w, s.Okno.DialogZadajZelbBel)
                                              : DialogZewnetrzny(w, s.Okno.DialogZadajZelb);

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -45,7 +46,10 @@ class BelkaWPlycieEN : public PlytaZelbetowaWOknie {
     ui::App().ModalHandler = [this](ui::Form& f) {
       if (OdpowiedzNaKomunikat(f)) return;
       if (auto* o = dynamic_cast<wyniki::TFormOtulenia_P*>(&f)) return o->ButtonOK.Click();
-      if (auto* d = dynamic_cast<wyniki::TFormDaneZelbEN*>(&f)) return d->ButtonOK.Click();
+      if (auto* d = dynamic_cast<wyniki::TFormDaneZelbEN*>(&f)) {
+        if (danePlyty) danePlyty(*d);
+        return d->ButtonOK.Click();
+      }
       if (auto* b = dynamic_cast<TFormDaneZelbB_EN*>(&f)) {
         ++danychBelki;
         tytulDanych = b->Caption();
@@ -106,6 +110,7 @@ class BelkaWPlycieEN : public PlytaZelbetowaWOknie {
       ASSERT_EQ(el.size(), static_cast<std::size_t>(kN * kN));
       for (int k = 0; k < kN * kN; ++k) belka(el[static_cast<std::size_t>(k)].Dane, k);
       ASSERT_EQ(pls.ZapiszWszystkie(el), StanPliku::Ok);
+      if (poRozwiazaniu) poRozwiazaniu();
     });
     ASSERT_FALSE(HasFatalFailure());
     ui::MenuItem* m = P().Zelbet->Pozycja("BelkaZelb");
@@ -142,6 +147,10 @@ class BelkaWPlycieEN : public PlytaZelbetowaWOknie {
   PlikZadania Zbd() const { return PlikZadania((folder_ / "Test.ZBD").string(), sizeof(TOdcinekBelki)); }
 
   std::function<void(TFormDaneZelbB_EN&)> belka;
+  // Run on the plate's RC data dialog before its OK, and on the task
+  // files after the solution.
+  std::function<void(wyniki::TFormDaneZelbEN&)> danePlyty;
+  std::function<void()> poRozwiazaniu;
   // Above 0: the thickness (m) of a second group taken by the plate
   // elements below the strip from x = 3 m on.
   double gruboscBoczna = 0;
@@ -230,6 +239,56 @@ TEST_F(BelkaWPlycieEN, AxisPickBuildsAndDesignsThePlace) {
   EXPECT_EQ(P.back().nDol, doPodpor);
   EXPECT_EQ(r.DoPodpory, doPodpor);
   EXPECT_EQ(okno->SpeedButtonZakoncz.Caption(), "Opcje");
+}
+
+// While "Belka w płycie" asks the new place's data, the picked axis stands
+// on the plate as the beam's solid: the two elements beside each of its
+// twelve segments (found here by their centres at y = 2,75 and 3,25 m)
+// hatched navy with their corners' screen points, the axis red and three
+// pixels wide from (0, 3) to (6, 3), a yellow square of ±4 pixels at its
+// first node. Once the data are given the solid goes with the pick.
+TEST_F(BelkaWPlycieEN, PickedAxisIsDrawnAsTheBeamsSolidWhileItsDataAreAsked) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  std::vector<ui::DrawOp> wDialogu;
+  belka = [&](TFormDaneZelbB_EN&) { wDialogu = Rysunek().Ops(); };
+  ASSERT_NO_FATAL_FAILURE(WybierzOs());
+  ASSERT_EQ(danychBelki, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  const wyniki::Wyniki& w = wyniki::Stan();
+  const auto& E = w.Rysunek.PunktyEkranu;
+  auto punkt = [&](double x, double y) { return E.at(static_cast<std::size_t>(WezelW(x, y) - 1)); };
+  // The corners of the element whose centre is (x, y), as drawn.
+  using Rogi = std::vector<std::pair<int, int>>;
+  auto rogi = [&](double x, double y) {
+    Rogi p;
+    for (std::int32_t n : w.ElementyPlaskie.at(static_cast<std::size_t>(ElementW(w, x, y) - 1)).Wezly)
+      if (n > 0) p.emplace_back(E.at(static_cast<std::size_t>(n - 1)).X, E.at(static_cast<std::size_t>(n - 1)).Y);
+    return p;
+  };
+  std::vector<Rogi> kreskowane, oczekiwane;
+  for (const ui::DrawOp& op : wDialogu)
+    if (op.Kind == ui::DrawKind::Polygon && op.Brush.Style == ui::bsBDiagonal && op.Brush.Color == ui::clNavy &&
+        op.Pen.Color == ui::clNavy) {
+      Rogi p;
+      for (const ui::TPoint& q : op.Points) p.emplace_back(q.X, q.Y);
+      kreskowane.push_back(p);
+    }
+  for (int k = 0; k < kN; ++k)
+    for (double y : {2.75, 3.25}) oczekiwane.push_back(rogi(0.5 * k + 0.25, y));
+  std::sort(kreskowane.begin(), kreskowane.end());
+  std::sort(oczekiwane.begin(), oczekiwane.end());
+  EXPECT_EQ(kreskowane, oczekiwane);
+  bool os = false, kwadrat = false;
+  const ui::TPoint a = punkt(0, 3), b = punkt(kA, 3);
+  for (const ui::DrawOp& op : wDialogu) {
+    os |= op.Kind == ui::DrawKind::LineTo && op.Pen.Color == ui::clRed && op.Pen.Width == 3 && op.Points.size() == 2 &&
+          op.Points[0] == a && op.Points[1] == b;
+    kwadrat |= op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clYellow &&
+               op.Rect.Left == a.X - 4 && op.Rect.Top == a.Y - 4 && op.Rect.Right == a.X + 4 && op.Rect.Bottom == a.Y + 4;
+  }
+  EXPECT_TRUE(os);
+  EXPECT_TRUE(kwadrat);
+  EXPECT_FALSE(w.ProjektMiejscaPreta.OsBelkiWybrana);
+  EXPECT_TRUE(w.ProjektMiejscaPreta.OdcinkiOsiBelki.empty());
 }
 
 // A place over half the beam (x = 0 .. 3 m), back in the plate:
@@ -401,10 +460,113 @@ TEST_F(BelkaWPlycieEN, AxisAlongTheStripsEdgeIsRefused) {
   EXPECT_FALSE(Zbd().Istnieje() && Zbd().LiczbaRekordow() > 0);
 }
 
+// A polar bar layout: the plate's mesh bent about the pole (3, -37) after
+// its solution (the pick and the place are geometry alone), the
+// grid line y = const becoming the circle of radius 40 + (y - 3) and the
+// abscissa x the angle (x - 3) / 40, so the strip of beam B1 runs along
+// the arc of radius 40 m through (3, 3), its elements 1 m wide radially.
+// "Biegunowy" with that pole in the plate's RC data: the axis pick
+// ("Wybierz nowe miejsce ") offers
+// "Ł&ukiem" ticked instead of "&Odcinkiem", and three clicks on the arc
+// (its ends and its middle) give the place of all thirteen nodes on it,
+// each segment between the two strip elements beside it. The widths are
+// measured from the pole segment by segment: one frame of the first
+// segment would see the last elements turned by 0,15 rad, 1,06 m wide,
+// and refuse the beam.
+TEST_F(BelkaWPlycieEN, PolarLayoutPicksTheAxisByAnArc) {
+  constexpr double kR = 40, kXs = 3, kYs = 3 - kR;
+  auto luk = [](double x, double y) {
+    const double r = kR + (y - 3), fi = (x - 3) / kR;
+    return std::pair{kXs + r * std::sin(fi), kYs + r * std::cos(fi)};
+  };
+  poRozwiazaniu = [&] {
+    // The solver's nodes, which the results program shows.
+    PlikZadania wes((folder_ / "Test.WES").string(), sizeof(TDaneSolveraWES));
+    std::vector<TDaneSolveraWES> n;
+    ASSERT_EQ(wes.CzytajWszystkie(n), StanPliku::Ok);
+    for (TDaneSolveraWES& k : n) std::tie(k.x, k.y) = luk(k.x, k.y);
+    ASSERT_EQ(wes.ZapiszWszystkie(n), StanPliku::Ok);
+  };
+  danePlyty = [](wyniki::TFormDaneZelbEN& d) {
+    if (!d.CheckBoxBiegun.Checked()) d.CheckBoxBiegun.Click();
+    d.EditXs.SetText("3");
+    d.EditYs.SetText("-37");
+  };
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  const wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.ZelbetPlyt.AktualneDaneZelb.Biegunowe, 1);
+  // A polar set has no "Zbrojenie belki (pręta)"; "Wybierz nowe miejsce "
+  // starts the pick.
+  EXPECT_FALSE(P().Zelbet->Pozycja("DlaBelki")->Visible());
+  okno->MenuWym.ZbrojenieBelki.Click();
+  ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz oś belki") << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_TRUE(okno->LukWybor.Visible());
+  EXPECT_TRUE(okno->LukWybor.Checked());
+  EXPECT_EQ(okno->LukWybor.Caption(), "Ł&ukiem");
+  EXPECT_FALSE(okno->OdcinekWybor.Visible() && okno->OdcinekWybor.Checked());
+  // The node at grid point (x, y) of the bent mesh: the nearest one, for
+  // the coordinates pass the files in single precision.
+  auto wezelLuku = [&w, &luk](double x, double y) {
+    const auto [X, Y] = luk(x, y);
+    std::int32_t n = 0;
+    double d = 1e-3;
+    for (std::size_t i = 0; i < w.WspolrzedneWezlow.size(); ++i) {
+      const double r = std::hypot(w.WspolrzedneWezlow[i][0] - X, w.WspolrzedneWezlow[i][1] - Y);
+      if (r < d) d = r, n = static_cast<std::int32_t>(i + 1);
+    }
+    return n;
+  };
+  const double klikniete[] = {0, 3, kA};
+  for (int k = 0; k < 3; ++k) {
+    const std::int32_t n = wezelLuku(klikniete[k], 3);
+    ASSERT_GT(n, 0);
+    Klik(w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1)));
+    if (k < 2) {
+      EXPECT_EQ(danychBelki, 0) << "three nodes make the arc";
+    }
+  }
+  ASSERT_EQ(danychBelki, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  std::vector<TOdcinekBelki> l;
+  ASSERT_EQ(Zbd().CzytajWszystkie(l), StanPliku::Ok);
+  ASSERT_EQ(l.size(), static_cast<std::size_t>(kN));
+  for (int k = 0; k < kN; ++k) {
+    const TOdcinekBelki& o = l[static_cast<std::size_t>(k)];
+    EXPECT_EQ(o.WezelPoczatkowy, wezelLuku(0.5 * k, 3)) << "segment " << k;
+    EXPECT_EQ(o.WezelKoncowy, wezelLuku(0.5 * (k + 1), 3)) << "segment " << k;
+    // The strip's elements of rows 5 and 6 (grid y 2,5..3 and 3..3,5).
+    std::vector<int> el{o.Element1, o.Element2};
+    std::sort(el.begin(), el.end());
+    EXPECT_EQ(el, (std::vector<int>{5 * kN + k + 1, 6 * kN + k + 1})) << "segment " << k;
+  }
+}
+
+// A bottom cover of 150 mm in the 200 mm deep beam leaves no effective
+// depth for the bottom bars: OK gives the design's message "Nie da się
+// dobrać zbrojenia podłużnego" and the dialog stays open for new data.
+TEST_F(BelkaWPlycieEN, CoverBeyondHalfTheDepthIsRefused) {
+  std::vector<std::string> poOK;
+  bool otwarty = false;
+  belka = [&](TFormDaneZelbB_EN& b) {
+    b.EditOtD.SetText("150 mm");
+    b.PressKey(&b.EditOtD, 0, 0, 13);
+    komunikaty.clear();
+    b.ButtonOK.Click();
+    poOK = komunikaty;
+    otwarty = b.GetModalResult() == 0;
+    if (otwarty) b.ButtonAnuluj.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  ASSERT_NO_FATAL_FAILURE(WybierzOs());
+  ASSERT_EQ(danychBelki, 1);
+  EXPECT_EQ(poOK, std::vector<std::string>{"Nie da się dobrać zbrojenia podłużnego"});
+  EXPECT_TRUE(otwarty);
+}
+
 // "Powrót do płyty" of a designed beam goes back to the plate's
 // reinforcement (the bar places of frames pick a new place instead, which
 // a plate has no bars for); "Lista wyników" of a section writes its report
-// under the caption "Belka w płycie".
+// under the caption "Belka w płycie" with the place's variant and its
+// factor.
 TEST_F(BelkaWPlycieEN, ReportCaptionAndReturnToThePlate) {
   ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
   ASSERT_NO_FATAL_FAILURE(WybierzOs());
@@ -416,6 +578,14 @@ TEST_F(BelkaWPlycieEN, ReportCaptionAndReturnToThePlate) {
   const ui::TPoint p = wyniki::PunktSzkicu(w, 3.0);
   Klik(p);
   EXPECT_EQ(tytulZestawienia, "Belka w płycie");
+  // The place is designed for the plate's variant 1, the permanent weight,
+  // with its design factor 1,35 (the plate data's default for a permanent
+  // variant): the report names both, and the place record keeps it.
+  EXPECT_NE(std::find(raport.begin(), raport.end(), "Wariant: 1 (*1,35)"), raport.end());
+  TZbrojenieBelki zapisany{};
+  ASSERT_EQ(Zbb().Czytaj(0, zapisany), StanPliku::Ok);
+  EXPECT_EQ(zapisany.WariantNosnosci, 1);
+  EXPECT_DOUBLE_EQ(zapisany.Mnoznik, 1.35);
 
   komunikaty.clear();
   okno->SpeedButtonZakoncz.Click();
@@ -858,7 +1028,8 @@ TEST_F(WlasneBelkiWPlycie, OwnBarsAndStirrupsGivenOverTheWholeBeam) {
 // sketch from the beam's start to x = 2,3 m and "Zakończ". The segments of
 // the 0,5 m elements up to x = 2 m take 7 own bottom bars, those from
 // x = 2,5 m on keep the 5 given before; the top's 3 stay; 7 bars are
-// carried to the supports; "Opcje" comes back.
+// carried to the supports; "Opcje" comes back. While the pick runs the
+// picked sections are marked on the sketch.
 TEST_F(WlasneBelkiWPlycie, OwnBottomBarsGivenOverAPickedPartOfTheBeam) {
   ASSERT_NO_FATAL_FAILURE(MiejsceZWlasnymi());
   wyniki::Wyniki& w = wyniki::Stan();
@@ -885,8 +1056,29 @@ TEST_F(WlasneBelkiWPlycie, OwnBottomBarsGivenOverAPickedPartOfTheBeam) {
   okno->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, a.X - 5, 1);
   okno->PaintBoxSzkic.MouseMove(0, b.X, H - 2);
   okno->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, b.X, H - 2);
+  // The picked sections stand marked in red across the beam until
+  // "Zakończ": those from x = 0 to 2,3 m, the first at the beam's start.
+  auto znaczniki = [&] {
+    Rysunek().Clear();
+    okno->PaintBoxSzkicPaint();
+    std::vector<int> x;
+    for (const auto& [p, q] : CzerwoneOdcinki())
+      if (p.X == q.X) x.push_back(p.X);
+    return x;
+  };
+  const std::vector<int> wybrane = znaczniki();
+  ASSERT_FALSE(wybrane.empty());
+  EXPECT_NE(std::find(wybrane.begin(), wybrane.end(), a.X), wybrane.end());
+  for (int x : wybrane) {
+    EXPECT_GE(x, a.X);
+    EXPECT_LE(x, b.X);
+    EXPECT_TRUE(std::any_of(w.ProjektMiejscaPreta.Przekroje.begin(), w.ProjektMiejscaPreta.Przekroje.end(),
+                            [&](const wyniki::TPrzekrojMiejsca& s) { return wyniki::PunktSzkicu(w, s.x).X == x; }))
+        << x << " is a section";
+  }
   okno->SpeedButtonZakoncz.Click();
   EXPECT_EQ(okno->SpeedButtonZakoncz.Caption(), "Opcje");
+  EXPECT_TRUE(znaczniki().empty());
   std::vector<TOdcinekBelki> zbd;
   ASSERT_EQ(Zbd().CzytajWszystkie(zbd), StanPliku::Ok);
   ASSERT_EQ(zbd.size(), static_cast<std::size_t>(kN));

@@ -62,6 +62,7 @@ class FundamentyPlyty : public PlytaWOknie {
       }
       if (auto* d = dynamic_cast<wyniki::TFormDlLawy*>(&f)) {
         opisDlugosci = d->LabelDl.Caption();
+        rysunekDlugosci = Rysunek().Ops();
         if (!dodaj.empty()) {
           d->EditDl.SetText(dodaj);
           d->SpeedButtonZero.SetVisible(false);
@@ -219,6 +220,7 @@ class FundamentyPlyty : public PlytaWOknie {
   }
   std::vector<std::string> tytulyObciazen, dane;
   std::string dodaj, opisDlugosci;  // typed into "Ława"; its length line
+  std::vector<ui::DrawOp> rysunekDlugosci;  // the picture while the length is asked
   std::string plikDanych;
   std::vector<platform::ProcessStart> starty;
 };
@@ -397,6 +399,26 @@ TEST_F(FundamentyPlyty, StripAndWallFilesSumTheLinesReactions) {
   EXPECT_EQ(Calkowite("SSC"), MiejsceLinii(50));
 }
 
+// While the added length of a strip is asked, the strip's line picked
+// from node 1 to node 157 stands on the picture, 3 pixels wide in the text
+// colour (blue on white) between the two nodes' screen points.
+TEST_F(FundamentyPlyty, PickedStripLineIsDrawnWhileItsLengthIsAsked) {
+  ASSERT_NO_FATAL_FAILURE(Plyta(true, {"QUESSEL.EXE"}));
+  const int a = 1, b = kN * (kN + 1) + 1;
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.LawyZbr));
+  KliknijWezelModelu(a);
+  Rysunek().Clear();
+  KliknijWezelModelu(b);
+  ASSERT_EQ(opisDlugosci, "Długość: 6 m");
+  const auto& E = wyniki::Stan().Rysunek.PunktyEkranu;
+  const ui::TPoint pa = E.at(static_cast<std::size_t>(Pozycja(a) - 1)), pb = E.at(static_cast<std::size_t>(Pozycja(b) - 1));
+  const bool linia = std::any_of(rysunekDlugosci.begin(), rysunekDlugosci.end(), [&](const ui::DrawOp& op) {
+    return op.Kind == ui::DrawKind::LineTo && op.Pen.Width == 3 && op.Pen.Color == ui::clBlue && op.Points.size() == 2 &&
+           op.Points[0] == pa && op.Points[1] == pb;
+  });
+  EXPECT_TRUE(linia);
+}
+
 // While the strip footing's pick is on, its handed-off line is labelled
 // "Ława" with the vertical reaction per metre alone and its length with
 // the added 0,5 m; once the pick ends the label goes with it.
@@ -474,6 +496,90 @@ TEST_F(FundamentyPlyty, StripPlacesOfAnEarlierRunAreShownHiddenAndRemoved) {
   EXPECT_FALSE(fs::exists(folder_ / "Test.SSC"));
   EXPECT_TRUE(w.ScianyOdczytu.empty());
   EXPECT_TRUE(MiejscaOdczytuLinii().empty());
+}
+
+// The wall handed off along x = 0, its places shown by "Pokaż miejsca
+// ścian" over the reactions' read-outs: in the plan view the line alone; in the axonometric view with Z
+// upright each of its 13 nodes drops a one-pixel line 3 m down at the
+// picture's scale (zoom · pixels per metre) and the lowered points are
+// joined, in the line's blue; the end nodes carry their numbers 1 and 157
+// on lime. Hidden again, the wall goes with the line.
+TEST_F(FundamentyPlyty, WallPlacesShowTheWallUnderTheLineInAnAxonometricView) {
+  ASSERT_NO_FATAL_FAILURE(Plyta(true, {"MORVAT.EXE"}));
+  const int a = 1, b = kN * (kN + 1) + 1;
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.ScianyZbr));
+  KliknijWezelModelu(a);
+  KliknijWezelModelu(b);
+  ASSERT_EQ(starty.size(), 1u) << (komunikaty.empty() ? "" : komunikaty.front());
+  okno->SpeedButtonZakoncz.Click();
+  ASSERT_TRUE(fs::exists(folder_ / "Test.SSS"));
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.PokazMiejscaScian));
+  ASSERT_TRUE(okno->MenuWym.PokazMiejscaScian.Checked());
+  // The places are drawn with the reactions' read-outs.
+  okno->SpeedButtonReakcje.Click();
+  if (!okno->PokazOdczytyRea.Checked()) okno->PokazOdczytyRea.Click();
+  ASSERT_TRUE(w.WarstwyPretow.Pokaz.PokazOdczytyRea);
+  // The wall's drop lines and its lowered edge, by their screen ends.
+  auto sciana = [&](int d) {
+    std::vector<std::pair<ui::TPoint, ui::TPoint>> l;
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::LineTo))
+      if (op->Pen.Width == 1 && op->Pen.Color == ui::clBlue && op->Points.size() == 2 &&
+          op->Points[1].Y - op->Points[0].Y == d)
+        l.emplace_back(op->Points[0], op->Points[1]);
+    return l;
+  };
+  auto obnizone = [&](int d) {
+    std::vector<std::pair<ui::TPoint, ui::TPoint>> l;
+    const auto& E = w.Rysunek.PunktyEkranu;
+    for (int j = 0; j < kN; ++j) {
+      const ui::TPoint p = E.at(static_cast<std::size_t>(Pozycja(j * (kN + 1) + 1) - 1));
+      const ui::TPoint q = E.at(static_cast<std::size_t>(Pozycja((j + 1) * (kN + 1) + 1) - 1));
+      l.emplace_back(ui::TPoint{p.X, p.Y + d}, ui::TPoint{q.X, q.Y + d});
+    }
+    return l;
+  };
+  ASSERT_NE(w.NaglowekZadania.RzutPlaski, 0) << "a plate opens in plan";
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  const int d0 = static_cast<int>(std::lround(w.Rysunek.Powiekszenie * 3 * w.Rysunek.SkalaRysunku));
+  EXPECT_TRUE(sciana(d0).empty()) << "no wall in a view onto a plane";
+  okno->PionowaZ.Click();
+  ASSERT_EQ(w.NaglowekZadania.RzutPlaski, 0);
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  const int d = static_cast<int>(std::lround(w.Rysunek.Powiekszenie * 3 * w.Rysunek.SkalaRysunku));
+  ASSERT_GT(d, 10);
+  const auto pion = sciana(d);
+  ASSERT_EQ(pion.size(), static_cast<std::size_t>(kN + 1)) << [&] {
+    std::string l;
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::LineTo))
+      if (op->Pen.Color != ui::clNavy && op->Points.size() == 2)
+        l += std::to_string(op->Pen.Width) + ":" + std::to_string(op->Points[0].X) + "," + std::to_string(op->Points[0].Y) + "-" +
+             std::to_string(op->Points[1].X) + "," + std::to_string(op->Points[1].Y) + " ";
+    return l + " d=" + std::to_string(d);
+  }();
+  const auto& E = w.Rysunek.PunktyEkranu;
+  for (int j = 0; j <= kN; ++j) {
+    const ui::TPoint p = E.at(static_cast<std::size_t>(Pozycja(j * (kN + 1) + 1) - 1));
+    EXPECT_EQ(pion[static_cast<std::size_t>(j)].first, p) << j;
+    EXPECT_EQ(pion[static_cast<std::size_t>(j)].second, (ui::TPoint{p.X, p.Y + d})) << j;
+  }
+  std::vector<std::pair<ui::TPoint, ui::TPoint>> dolne;
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::LineTo))
+    if (op->Pen.Width == 1 && op->Pen.Color == ui::clBlue && op->Points.size() == 2)
+      for (const auto& o : obnizone(d))
+        if (op->Points[0] == o.first && op->Points[1] == o.second) dolne.push_back(o);
+  EXPECT_EQ(dolne, obnizone(d));
+  const std::vector<std::string> t = Rysunek().Texts();
+  EXPECT_NE(std::find(t.begin(), t.end(), std::to_string(a)), t.end());
+  EXPECT_NE(std::find(t.begin(), t.end(), std::to_string(b)), t.end());
+
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.PokazMiejscaScian));
+  EXPECT_FALSE(okno->MenuWym.PokazMiejscaScian.Checked());
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_TRUE(sciana(d).empty());
 }
 
 // "Usuń" of the loads dialog, offered when an earlier hand-off left its

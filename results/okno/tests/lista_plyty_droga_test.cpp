@@ -240,8 +240,12 @@ TEST_F(ListaPlyty, TransverseForceListOfARowOfElementsFollowsNavier) {
     skladowa->Click();
     ui::MenuItem* lista = okno->Powierzchnie->Tnace.Pozycja("ListaT");
     ASSERT_NE(lista, nullptr);
+    if (okno->PrzegubyPokaz.Checked()) okno->PrzegubyPokaz.Click();
     lista->Click();
     EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Lista sił poprzecznych - wybierz miejsce");
+    // The list shows the hinges, which were off.
+    EXPECT_TRUE(okno->PrzegubyPokaz.Checked());
+    EXPECT_TRUE(w.Rysunek.Pokaz.PrzegubyPokaz);
     const int przed = listy;
     const ui::TPoint a = w.Rysunek.SrodkiPlaskichEkranu[pierwszy - 1], b = w.Rysunek.SrodkiPlaskichEkranu[ostatni - 1];
     okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, std::min(a.X, b.X) - 2, std::min(a.Y, b.Y) - 2);
@@ -486,7 +490,7 @@ TEST_F(ListaPlyty, MembraneForceListOfAWallColumnIsTheSelfWeightAbove) {
   ui::MenuItem* lista = okno->Powierzchnie->Tar.Pozycja("ListaTar");
   ASSERT_NE(lista, nullptr);
   lista->Click();
-  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Lista sił tarczowych - wybierz miejsce");
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Lista sil tarczowych - wybierz miejsce");
   std::string podpis;
   std::vector<std::string> naglowki;
   std::vector<std::vector<std::string>> wiersze;

@@ -620,14 +620,16 @@ TEST_F(MiejscaPretow, DaneStaliIOtulinyPretow) {
 
 
 // "Opis miejsca" of a place on a ribbed section (T, shape 2): the outline
-// comes from the rib (h = 50, b = 30) and the slab (t = 15, width b_f).
-// In the 180-pixel box the larger half extent fills 155 pixels. A slab of
-// 100 > 1,4·50 is cut to 70: half extent 35, 155/70 px a unit, flange
-// edges at 90 ∓ 77,5 = 13 and 168 (rounded half up), the web at 90 ∓ 33,2
-// = 57 and 123; dash-dot verticals at 13 and 168 from 25 px above the
-// top, 90 − 55,4 = 35, to 10 below the bottom, 145: 25 .. 155. A slab of
-// 60 is drawn whole (flange edges at 90 ∓ 77,5 again, half extent 30) and
-// has no marks.
+// comes from the rib (h = 50, b = 30) and the slab (t = 15, width b_f),
+// fitted into the 180-pixel box with 80 % of it, 144 px, across the larger
+// span, centred. A slab of 100 > 1,4·50 is cut to 70: 144/70 px a unit
+// (the height of 50 would allow 144/50), the flange edges 0 and 144 px
+// apart, the web at 20·144/70 = 41,1 and 50·144/70 = 102,9, all moved by
+// (180 − 144)/2 = 18: 18, 59, 121, 162. The figure is 50·144/70 = 102,9
+// → 103 px high, moved down by (180 − 103) div 2 = 38: its top at
+// 180 − 103 − 38 = 39, its bottom at 142; dash-dot verticals at 18 and 162
+// from 29 to 152. A slab of 60 is drawn whole, 144/60 = 2,4 px a unit: the
+// web at 15·2,4 = 36 and 45·2,4 = 108, so 18, 54, 126, 162; no marks.
 TEST_F(MiejscaPretow, ZarysPrzekrojuUzebrowanego) {
   struct Przypadek {
     double szerokoscPlyty;
@@ -667,13 +669,12 @@ TEST_F(MiejscaPretow, ZarysPrzekrojuUzebrowanego) {
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     if (q.obcieta) {
-      EXPECT_EQ(xs, (std::vector<int>{13, 57, 123, 168}));
-      EXPECT_EQ(kreski, (std::vector<int>{13, 168}));
-      EXPECT_EQ(gora, 25);
-      EXPECT_EQ(dol, 155);
+      EXPECT_EQ(xs, (std::vector<int>{18, 59, 121, 162}));
+      EXPECT_EQ(kreski, (std::vector<int>{18, 162}));
+      EXPECT_EQ(gora, 29);
+      EXPECT_EQ(dol, 152);
     } else {
-      // 155/60 px a unit: the web at 90 ∓ 38,75 = 51 and 129.
-      EXPECT_EQ(xs, (std::vector<int>{13, 51, 129, 168}));
+      EXPECT_EQ(xs, (std::vector<int>{18, 54, 126, 162}));
       EXPECT_TRUE(kreski.empty());
     }
   }

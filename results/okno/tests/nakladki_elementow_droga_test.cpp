@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "common/rodzaj_obliczen.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
+#include "testy_wsparcie/uszkodzenia_pliku.h"
 #include "results/okno/fragmenty_okna.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/rysunek.h"
@@ -117,6 +119,37 @@ TEST_F(NakladkiElementow, ShrinkageStrainsAreWrittenOnceOrLabelledEach) {
   EXPECT_EQ(Ile("Eps=0,001"), 1);
   EXPECT_EQ(Ile("Eps=0,002"), 1);
   EXPECT_EQ(Ile("Grubość=0,2"), 2);
+}
+
+// "Wymuszenie", the button of a task of the shrinkage run: without the
+// shrinkage strains of .ASK it asks for the deflections to be computed
+// again and shows nothing new; with them it shows the strains over the
+// undeformed model, and no file of the task changes either way.
+TEST_F(NakladkiElementow, TheShrinkageButtonShowsTheStrainsOrAsksForThem) {
+  TFormWyniki& f = PlytaRozwiazana(1);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  // The task as the shrinkage run leaves it.
+  w.NaglowekZadania.RodzajObliczen = static_cast<std::uint8_t>(RodzajObliczenZadania::SkurczPlyty);
+  const auto przed = testy::BajtyZadania(folder_, "Test");
+  komunikaty.clear();
+  f.SpeedButtonPolaczenia.Click();
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Proszę ponownie obliczyć ugięcia"});
+  EXPECT_FALSE(w.Warstwa.OdksztalceniaGrubosci);
+  EXPECT_TRUE(testy::ZmienionePliki(przed, testy::BajtyZadania(folder_, "Test")).empty());
+
+  const PlikZadania ask((folder_ / "Test.ASK").string(), sizeof(double));
+  ASSERT_EQ(ask.ZapiszWszystkie(std::vector<double>(kN * kN, 0.001)), StanPliku::Ok);
+  const auto zAsk = testy::BajtyZadania(folder_, "Test");
+  komunikaty.clear();
+  w.Warstwa.ModelUgiety = true;
+  Rysunek().Clear();
+  f.SpeedButtonPolaczenia.Click();
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_TRUE(w.Warstwa.OdksztalceniaGrubosci);
+  EXPECT_FALSE(w.Warstwa.ModelUgiety);
+  EXPECT_TRUE(Rysunek().FindText("Odkształcenie= 0,001"));
+  EXPECT_TRUE(testy::ZmienionePliki(zAsk, testy::BajtyZadania(folder_, "Test")).empty());
 }
 
 // The painter's order over the reinforcement layer: the rejected

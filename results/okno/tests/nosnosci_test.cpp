@@ -466,9 +466,11 @@ TEST_F(WarstwaStali, ListaNosnosciWzdluzBelki) {
   std::string tytul;
   std::vector<std::string> naglowki, linie;
   std::vector<std::vector<std::string>> porady;
+  std::vector<std::int32_t> wybrane;
   PlikPoradList(Stan(), folder_);
   auto lista = [&](TFormListy& l) {
     tytul = l.Caption();
+    wybrane = Stan().Rysunek.ZbiorWyboru;
     porady.push_back(PoradyListy(l));
     naglowki.clear();
     for (int i = 0; i < l.Lista.LiczbaKolumn; ++i) naglowki.push_back(l.Lista.Naglowki[static_cast<std::size_t>(i)]);
@@ -481,6 +483,10 @@ TEST_F(WarstwaStali, ListaNosnosciWzdluzBelki) {
   for (std::int32_t n = 1; n <= 6; ++n) KliknijPret(*f, n);
   f->SpeedButtonZakoncz.Click();
   EXPECT_EQ(tytul, "Nośność przekroju");
+  // While the list was open the selection held the listed nodes; its OK
+  // let them go.
+  EXPECT_EQ(wybrane, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_TRUE(Stan().Rysunek.ZbiorWyboru.empty());
   EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", " L[m]", " N-p"}));
   ASSERT_EQ(linie.size(), 7u);
   const double MR = 147.674;

@@ -15,9 +15,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/plik_zadania.h"
+#include "common/rekordy_wynikow.h"
 #include "results/dialogi/mnozniki_grubosci.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/listy/odczyt_momentow.h"
@@ -964,6 +966,69 @@ TEST_F(ScinanieTarczy, StressesAndStrainsReadAtAnAngleFollowTheRotationRule) {
     EXPECT_NEAR(Wartosc("eps_1=", "%"), e, 0.005 * e);
     EXPECT_NEAR(Wartosc("eps_2=", "%"), -e, 0.005 * e);
   }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The sheared square as a shell with its strains, in the common system of
+// the nodes (0, 0), (2, 1) and (0, 1) of the mesh clicked after "Wspólny
+// układ" of the strain menu: its x axis lies along (2, 1)/√5. At the
+// element about (0.375, 0.625) the strains are the element's own of
+// Test.EPS turned by hand, ex` = ex c² + ey s² + γ s c, ey` = ex s² + ey c²
+// − γ s c, γ` = 2 (ey − ex) s c + γ (c² − s²) with c = 2/√5, s = 1/√5
+// (γ the engineering shear strain); for the pure shear γ = 2e (e = 100 τ/E
+// %, ν = 0) that is ex` = 0,8 e, ey` = −0,8 e, γ` = 1,2 e. The item is
+// ticked when the menu opens with the system; clicked again it removes
+// the system and the element's own strains come back.
+TEST_F(ScinanieTarczy, ShellStrainsTurnIntoTheCommonSystemOfTheStrainMenu) {
+  ASSERT_NO_FATAL_FAILURE(Scinana(10, true));
+  wyniki::Wyniki& w = wyniki::Stan();
+  TFormWyniki& f = *okno;
+  ASSERT_TRUE(f.SpeedButtonEps.Visible());
+  f.SpeedButtonEps.Click();
+  ASSERT_TRUE(w.Warstwa.Odksztalcenia);
+  ui::MenuItem& u = *P().Eps->Pozycja("WspolnyUkladEps");
+  EXPECT_TRUE(u.Visible());
+  EXPECT_EQ(u.Caption(), "Wspólny układ");
+  EXPECT_FALSE(u.Checked());
+
+  // The element's own strains, as the solver wrote them for the variant.
+  const int e = ElementW(w, 0.375, 0.625);
+  const int v = w.BiezacyWariant;
+  ASSERT_GE(v, 1);
+  TWynikEPS r{};
+  ASSERT_EQ(PlikZadania((folder_ / "Test.EPS").string(), sizeof(TWynikEPS))
+                .Czytaj(static_cast<std::int64_t>(v - 1) * w.LiczbaPlaskich() + e - 1, r),
+            StanPliku::Ok);
+  const double ex = r.Odksztalcenia[0], ey = r.Odksztalcenia[1], g = r.Odksztalcenia[3];
+  const double el = 100 * kTau / kE;  // %
+  ASSERT_NEAR(g, 2 * el, 0.01 * el);
+
+  u.Click();
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz trzy węzły");
+  const auto& ekran = w.Rysunek.PunktyEkranu;
+  for (const auto& [i, j] : {std::pair{0, 0}, std::pair{2, 1}, std::pair{0, 1}})
+    Klik(ekran.at(static_cast<std::size_t>(j * (kPodzial + 1) + i)));
+  f.SpeedButtonZakoncz.Click();
+  ASSERT_EQ(w.Plaskie.WspolnyUklad.size(), 4u);
+  EXPECT_TRUE(P().Mom.Pozycja("UkladWspMom")->Checked());
+  const double c = 2 / std::sqrt(5.0), s = 1 / std::sqrt(5.0), tol = 1e-9 * el;
+  ASSERT_GE(w.Plaskie.OdksztalceniaElementow.size(), static_cast<std::size_t>(e));
+  const auto& O = w.Plaskie.OdksztalceniaElementow[static_cast<std::size_t>(e - 1)];
+  EXPECT_NEAR(O[0], ex * c * c + ey * s * s + g * s * c, tol);
+  EXPECT_NEAR(O[1], ex * s * s + ey * c * c - g * s * c, tol);
+  EXPECT_NEAR(O[3], 2 * (ey - ex) * s * c + g * (c * c - s * s), tol);
+  EXPECT_NEAR(O[0], 0.8 * el, 0.01 * el);
+  EXPECT_NEAR(O[1], -0.8 * el, 0.01 * el);
+  EXPECT_NEAR(O[3], 1.2 * el, 0.01 * el);
+  f.SpeedButtonEps.Click();
+  EXPECT_TRUE(u.Checked());
+
+  u.Click();
+  EXPECT_TRUE(w.Plaskie.WspolnyUklad.empty());
+  const auto& W = w.Plaskie.OdksztalceniaElementow[static_cast<std::size_t>(e - 1)];
+  EXPECT_NEAR(W[0], ex, tol);
+  EXPECT_NEAR(W[1], ey, tol);
+  EXPECT_NEAR(W[3], g, tol);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 

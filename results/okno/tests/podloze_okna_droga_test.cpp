@@ -744,7 +744,9 @@ class ZebroPowlokiNaPodlozu : public PodlozeWOknie {
  protected:
   static constexpr double kB = 0.4;  // m, the rib's width
   static constexpr int kRzad = kN / 2;
-  void PowlokaZZebrem() {
+  // `plaskie`, `naZebrze`: the bed lies under the plane elements, under
+  // the rib's bars.
+  void PowlokaZZebrem(bool plaskie = true, bool naZebrze = true) {
     ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
     TPrzekroj prz{};
     prz.A = 1600, prz.Jx = 360000, prz.Jy = 213333, prz.Jz = 213333;
@@ -778,12 +780,12 @@ class ZebroPowlokiNaPodlozu : public PodlozeWOknie {
     typ.C = static_cast<float>(kKPodlozeOknaDroga);
     ASSERT_EQ(P_().TGR.ZapiszWszystkie(std::vector<TPodloze>{typ}), StanPliku::Ok);
     std::vector<TPodlozeElementu> egr;
-    for (int e = 1; e <= kN * kN; ++e) {
+    for (int e = 1; e <= kN * kN && plaskie; ++e) {
       TPodlozeElementu g{};
       g.Element = e, g.Opis = 1;
       egr.push_back(g);
     }
-    for (int b = 1; b <= kN; ++b) {
+    for (int b = 1; b <= kN && naZebrze; ++b) {
       TPodlozeElementu g{};
       g.Element = b, g.Opis = 1;
       g.Wezel1 = W(b - 1, kRzad), g.Wezel2 = W(b, kRzad);
@@ -798,10 +800,14 @@ TEST_F(ZebroPowlokiNaPodlozu, PlaneElementsLayerHoldsTheirOwnPressuresAndTheRibs
   Licz();
   TFormWyniki& f = Otworz(false);
   wyniki::Wyniki& w = wyniki::Stan();
+  // Both kinds carry a bed: the user chooses the plane elements.
+  tak = true;
   f.SpeedButtonOdpory.Click();
+  tak = false;
   ASSERT_TRUE(w.Warstwa.Podloze);
   ASSERT_TRUE(w.Plaskie.Menu.TylkoPlaskie);
-  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Wybierz powłoki lub pręty"});
+  komunikaty.clear();
   const auto& p = w.Plaskie;
   ASSERT_EQ(p.OdporyPlaskich.size(), static_cast<std::size_t>(kN * kN));
   for (const wyniki::TOdporPlaskiego& o : p.OdporyPlaskich) EXPECT_NEAR(o.A[2], kQ, 1e-3 * kQ) << o.Element;
@@ -837,6 +843,54 @@ TEST_F(ZebroPowlokiNaPodlozu, PlaneElementsLayerHoldsTheirOwnPressuresAndTheRibs
   EXPECT_NEAR(std::fabs(p.SumaOdporow[2]), kQ * kB * kA, 1e-3 * kQ * kB * kA);
 }
 
+
+// "Odpory" of a shell whose fragment is not restricted: the kind of element
+// that alone carries the bed is shown without a question; with both the
+// user chooses, and the message closed without a choice opens no layer.
+struct PrzypadekOdporowPowloki {
+  const char* nazwa;
+  bool plaskie, zebro;
+  int odpowiedz;  // 0: "Pręty", 1: "Powłoki", 2: closed without a choice
+  bool pytanie, warstwa, tylkoPlaskie, tylkoBelki;
+};
+
+class OdporyPowloki : public ZebroPowlokiNaPodlozu, public ::testing::WithParamInterface<PrzypadekOdporowPowloki> {};
+
+TEST_P(OdporyPowloki, ShowsTheKindThatCarriesTheBedOrAsks) {
+  const PrzypadekOdporowPowloki& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(PowlokaZZebrem(c.plaskie, c.zebro));
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  komunikaty.clear();
+  const auto dalej = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&forma);
+    if (!m) return dalej(forma);
+    komunikaty.push_back(m->PanelOpis.Caption());
+    if (c.odpowiedz == 0) m->SpeedButtonOK.Click();
+    else if (c.odpowiedz == 1) m->SpeedButtonNie.Click();
+    else m->SetModalResult(ui::mrCancel);
+  };
+  f.SpeedButtonOdpory.Click();
+  ui::App().ModalHandler = dalej;
+  EXPECT_EQ(komunikaty, c.pytanie ? std::vector<std::string>{"Wybierz powłoki lub pręty"} : std::vector<std::string>{});
+  EXPECT_EQ(w.Warstwa.Podloze, c.warstwa);
+  EXPECT_EQ(w.Plaskie.Menu.TylkoPlaskie, c.tylkoPlaskie);
+  EXPECT_EQ(w.Plaskie.Menu.TylkoBelki, c.tylkoBelki);
+  if (c.warstwa && c.tylkoBelki) {
+    EXPECT_EQ(w.Plaskie.OdporyPretow.size(), static_cast<std::size_t>(kN));
+  }
+  if (c.warstwa && c.tylkoPlaskie) {
+    EXPECT_EQ(w.Plaskie.OdporyPlaskich.size(), static_cast<std::size_t>(kN * kN));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Przypadki, OdporyPowloki,
+                         ::testing::Values(PrzypadekOdporowPowloki{"PodPlaskimi", true, false, 0, false, true, true, false},
+                                           PrzypadekOdporowPowloki{"ObaWybranePrety", true, true, 0, true, true, false, true},
+                                           PrzypadekOdporowPowloki{"ObaBezWyboru", true, true, 2, true, false, false, false}),
+                         [](const ::testing::TestParamInfo<PrzypadekOdporowPowloki>& i) { return std::string(i.param.nazwa); });
 
 // The equivalent Winkler coefficient of the rigidly settling plate is the
 // subsoil's own, min(q, 10 kPa) / w = 10 / 0,5 = 20 MPa/m, under every
@@ -1196,8 +1250,11 @@ TEST_F(ZebroPowlokiNaPodlozu, SubgradeListDialogOfShellElementsKeepsTheNormalInT
   Licz();
   TFormWyniki& f = Otworz(false);
   wyniki::Wyniki& w = wyniki::Stan();
+  tak = true;  // "Powłoki" of the question
   f.SpeedButtonOdpory.Click();
+  tak = false;
   ASSERT_TRUE(w.Plaskie.Menu.TylkoPlaskie);
+  komunikaty.clear();
   if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
   std::vector<std::array<bool, 3>> widziane;
   std::array<std::string, 3> napisy;
@@ -1416,8 +1473,11 @@ TEST_F(ZebroPowlokiNaPodlozu, PlaneToolReadsTheElementsOfThePlaneThroughThreeCen
   TFormWyniki& f = Otworz(false);
   wyniki::Wyniki& w = wyniki::Stan();
   if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  tak = true;  // "Powłoki" of the question
   f.SpeedButtonOdpory.Click();
+  tak = false;
   ASSERT_TRUE(w.Plaskie.Menu.TylkoPlaskie);
+  komunikaty.clear();
   // With "M" down the read-out's dialog asks first: the normal pressure.
   auto stary = ui::App().ModalHandler;
   ui::App().ModalHandler = [&](ui::Form& okienko) {

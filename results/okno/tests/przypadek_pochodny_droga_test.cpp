@@ -11,6 +11,10 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "platform/procesy.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_dialog.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_rysy_plyty_en.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_warianty_do_rys.h"
+#include "results/listy/opis_wydruku.h"
+#include "ui/clipboard.h"
 #include "results/okno/dialog_nielin.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/ugiecia_zelb_okna.h"
@@ -37,20 +41,30 @@ class PrzypadekPochodnyDroga : public PlytaZelbetowaWOknie {
     EXPECT_EQ(PlikZadania((folder_ / plik).string(), 1).CzytajSurowe(b), StanPliku::Ok) << plik;
     return b;
   }
+  // The designed plate opened afresh (of the EN code with `kodBetonu` 1)
+  // and its full deflection menu offered by "Ugięcia SGU"; the menu's
+  // popping is left to the test (OnPopup does nothing until reset).
+  wyniki::UgieciaZelbOkna& MenuUgiecPlyty(std::uint8_t kodBetonu) {
+    TFormWyniki& f = PlytaZaprojektowana(3);
+    (void)f;
+    okno.reset();
+    TFormWyniki& g = Otworz(false);
+    wyniki::Wyniki& w = wyniki::Stan();
+    wyniki::UstawMaterialZelbetu(w, 1);
+    if (kodBetonu != 0) w.NaglowekZadania.KodBetonu = kodBetonu;
+    g.SpeedButtonMenu.SetDown(true);
+    wyniki::UgieciaZelbOkna& U = *P().UgieciaZelb;
+    U.Menu.Menu.OnPopup = [](::ui::Component*) {};
+    g.SpeedButtonUg.Click();
+    return U;
+  }
 };
 
 TEST_F(PrzypadekPochodnyDroga, MetodaIteracyjnaTworzyZadanieUgiecZarysowanejPlytyDlaSolvera) {
-  TFormWyniki& f = PlytaZaprojektowana(3);
-  (void)f;
-  okno.reset();
-  TFormWyniki& g = Otworz(false);
-  wyniki::Wyniki& w = wyniki::Stan();
-  wyniki::UstawMaterialZelbetu(w, 1);
-  g.SpeedButtonMenu.SetDown(true);
-  wyniki::UgieciaZelbOkna& U = *P().UgieciaZelb;
-  U.Menu.Menu.OnPopup = [](::ui::Component*) {};
-  g.SpeedButtonUg.Click();
+  wyniki::UgieciaZelbOkna& U = MenuUgiecPlyty(0);
   U.Menu.Menu.OnPopup = nullptr;
+  TFormWyniki& g = *okno;
+  wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(U.Pozycja("MetodaIteracyjna")->Visible());
   const std::vector<std::uint8_t> oglZrodla = Bajty("Test.OGL");
   const std::string temat = w.NaglowekZadania.Temat.Tekst();
@@ -149,6 +163,119 @@ TEST_F(PrzypadekPochodnyDroga, MetodaIteracyjnaTworzyZadanieUgiecZarysowanejPlyt
   okno.reset();
   EXPECT_EQ(Bajty("Test_U.OGL"), oglNowego);
   EXPECT_EQ(Bajty("Test.OGL"), oglZrodla);
+}
+
+// "Metoda iteracyjna" of an EN task without crack data: the crack dialog
+// opens as the dialog of the cracked-plate deflections and offers the
+// printout of its data, "Drukuj" and "Schowek"; both save the data first.
+// "Schowek" puts the lines on the clipboard, CR LF between them, and
+// disables itself; "Drukuj" asks for the print description (cancelled
+// here). The derived-analyses dialog's "Dane" opens it in the same mode;
+// the strip method, after the command, opens it without the two buttons.
+TEST_F(PrzypadekPochodnyDroga, MetodaIteracyjnaDrukujeDaneUgiecEN) {
+  wyniki::UgieciaZelbOkna& U = MenuUgiecPlyty(1);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_FALSE(fs::exists(folder_ / "Test.RYP"));
+  ASSERT_TRUE(U.Pozycja("MetodaIteracyjna")->Visible());
+
+  struct Otwarcie {
+    std::string podpis;
+    bool drukuj = false, schowek = false;
+  };
+  std::vector<Otwarcie> otwarcia;
+  std::string schowek;
+  bool schowekWlaczony = true, rypPoSchowku = false;
+  int opisy = 0, nielin = 0;
+  std::uint8_t metoda = 0;
+  std::int32_t wykladnik = 0;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& form) {
+    if (auto* d = dynamic_cast<wyniki::TFormRysyPlytyEN*>(&form)) {
+      otwarcia.push_back({d->Caption(), d->SpeedButtonDrukuj.Visible(), d->SpeedButtonSchowek.Visible()});
+      if (otwarcia.size() > 1) return d->SpeedButtonAnuluj.Click();
+      d->SpeedButtonWybierz.Click();
+      metoda = w.ZelbetPlyt.AktualneDaneZelb.MetodaMomentow;
+      wykladnik = w.ZelbetPlyt.AktualneDaneZelb.Wykladnik;
+      ui::GetClipboard().SetAsText("");
+      d->SpeedButtonSchowek.Click();
+      schowek = ui::GetClipboard().AsText();
+      schowekWlaczony = d->SpeedButtonSchowek.Enabled();
+      rypPoSchowku = fs::exists(folder_ / "Test.RYP");
+      d->SpeedButtonDrukuj.Click();
+      EXPECT_TRUE(w.BuforListy.Linie.empty()) << "the printout leaves no lines behind";
+      return d->ButtonOK.Click();
+    }
+    if (auto* c = dynamic_cast<wyniki::TFormDoRys*>(&form)) {
+      c->CheckListBox.UserToggle(0);
+      return c->ButtonOK.Click();
+    }
+    if (auto* o = dynamic_cast<wyniki::TFormNumerStr*>(&form)) {
+      ++opisy;
+      return o->SpeedButtonAnuluj.Click();
+    }
+    if (auto* d = dynamic_cast<wyniki::TFormNielin*>(&form)) {
+      ++nielin;
+      d->SpeedButtonDane.Click();
+      return d->SpeedButtonAnuluj.Click();
+    }
+    poprzedni(form);
+  };
+  U.Pozycja("MetodaIteracyjna")->Click();
+  // After the command the strip method's data.
+  U.Pozycja("ZalozeniaUg")->Click();
+  ui::App().ModalHandler = poprzedni;
+  U.Menu.Menu.OnPopup = nullptr;
+
+  ASSERT_EQ(otwarcia.size(), 3u) << (komunikaty.empty() ? "" : komunikaty.back());
+  EXPECT_EQ(nielin, 1);
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(otwarcia[i].podpis, "Dane do ugięć płyty zarysowanej wg PN-EN 1992-1-1:2008");
+    EXPECT_TRUE(otwarcia[i].drukuj);
+    EXPECT_TRUE(otwarcia[i].schowek);
+  }
+  EXPECT_FALSE(otwarcia[2].drukuj) << "the strip method is not the iterative run";
+  EXPECT_FALSE(otwarcia[2].schowek);
+  EXPECT_FALSE(w.ZelbetPlyt.MapaRys.TrybMetodyIteracyjnej);
+  EXPECT_TRUE(rypPoSchowku) << "the data are saved before their lines are made";
+  EXPECT_FALSE(schowekWlaczony);
+  EXPECT_EQ(opisy, 1);
+
+  // The dialog as it opens: long-term load, ordinary cement, the structure
+  // 25500 days old, loaded at 28 days, outdoor air 80 %, one history line
+  // of 28 days at 20 °C.
+  const std::string momenty = metoda == 0   ? "Moment skręcający uwzględniono wektorowo"
+                              : metoda == 1 ? "Moment skręcający uwzględniono wg EC-2"
+                                            : "Moment skręcający uwzględniono wg EC-2 mod z wykładnikiem: " +
+                                                  std::to_string(wykladnik);
+  // Each line framed as a list line: one blank before it, blanks after.
+  const std::vector<std::string> oczekiwane = {
+      " Obliczenia ugięć płyty zarysowanej wg: PN-EN 1992-1-1:2008",
+      " Obciążenie: długotrwałe i wielokrotne",
+      " " + momenty,
+      "",
+      " Cement zwykły lub szybko twardniejący",
+      "",
+      " Wiek obiektu od chwili związania betonu: 25500 dni",
+      " Wiek betonu w chwili obciążenia: 28 dni",
+      " Wilgotność powietrza w początkowym okresie wiązania betonu: 80%",
+      " Czas [dni]     Temperatura [°C]",
+      std::string(7, ' ') + "28" + std::string(20, ' ') + "20",
+      " Parametr reologiczny: h[m]   fi_tTt0",
+  };
+  std::vector<std::string> linie;
+  for (std::size_t p = 0; p <= schowek.size();) {
+    std::size_t k = schowek.find("\r\n", p);
+    if (k == std::string::npos) k = schowek.size();
+    std::string l = schowek.substr(p, k - p);
+    EXPECT_EQ(l.substr(0, 1), " ");
+    l.erase(0, 1);
+    while (!l.empty() && l.back() == ' ') l.pop_back();
+    linie.push_back(l);
+    p = k + 2;
+  }
+  EXPECT_EQ(linie, oczekiwane);
+  EXPECT_EQ(schowek.find('\n', 0), schowek.find("\r\n") + 1) << "lines joined by CR LF";
 }
 
 }  // namespace

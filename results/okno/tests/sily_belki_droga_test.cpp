@@ -413,20 +413,8 @@ class PasmoWspornika : public SilyBelkiWOknie {};
 
 TEST_F(PasmoWspornika, StripOfACantileverPlateCarriesTheIntegralOfItsLinearMoment) {
   constexpr double p = 10;
-  std::vector<TWezel> wezly;
-  std::vector<TElementPlaski> el;
-  ASSERT_NO_FATAL_FAILURE(KwadratZPodporami(kN, wezly, el));
-  {
-    std::vector<TMaterial> mat;
-    ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-    ASSERT_EQ(mat.size(), 1u);
-    mat[0].Ni = 0;
-    ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
-  }
+  ASSERT_NO_FATAL_FAILURE(WspornikPlyty());
   auto W = [](int i, int j) { return j * (kN + 1) + i + 1; };
-  std::vector<TPodpora> podpory;
-  for (int j = 0; j <= kN; ++j) podpory.push_back(Podpora(W(0, j), 1, {2, 3, 4}));
-  Zapisz(9, wezly, {}, el, podpory);
   SchematSilWezlowych("Krawędź");
   const double h = kA / kN;
   std::vector<TSilaSkupiona> sily;

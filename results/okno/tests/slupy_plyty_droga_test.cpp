@@ -226,6 +226,57 @@ TEST_F(SlupyPlyty, UtwierdzonyPrzejmujeMomentZPlytyIZbrojenieJakBlok) {
   EXPECT_EQ(r.JednokierunkoweZginanie, 0) << "moments about both axes";
 }
 
+// A column under the plate with another above it (a share of 0,5 of each
+// moment) and 6 mm bars: the design gives it bars about both axes, six a
+// face along the first direction and at the head seven along the second,
+// so "Drugi kierunek" stands at the right edge of the sketch's panel. Each
+// face is laid out by the direction that needs more at its first section
+// (7 > 6: the second one's counts); a group of the head section alone is
+// lengthened 0,5 m although the task's pick tolerance is 0. The button
+// turns the sketch to the
+// other direction ("Y" at the section) and each face to its first
+// direction's six bars, one group the column's height; again it turns back.
+TEST_F(SlupyPlyty, DrugiKierunekObracaSzkicSlupa) {
+  TTypPodpory t = Slup(kEcmC30, 3, false, false);
+  t.GornyModul = kEcmC30, t.GornaWysokosc = 3, t.GornyWymiarX = 0.4, t.GornyWymiarY = 0.4;
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(t));
+  slup = [&](TFormDaneZelbS_EN& d) {
+    d.ComboBoxFiD.UserSelect(0);  // 6 mm
+    d.ComboBoxFiG.UserSelect(0);
+  };
+  ProjektujSlup(1);
+  const auto& st = wyniki::Stan().ProjektMiejscaPreta;
+  ASSERT_TRUE(st.Szkic.TrybSzkicuElementu) << (komunikaty.empty() ? "" : komunikaty.front());
+  ASSERT_FALSE(st.Przekroje.empty());
+  ASSERT_EQ(st.Przekroje.front().nDol, 6);
+  ASSERT_EQ(st.Przekroje.front().nY1, 7);
+  ASSERT_TRUE(okno->SpeedButtonDrugi.Visible());
+  EXPECT_EQ(okno->SpeedButtonDrugi.Left() + okno->SpeedButtonDrugi.Width(), okno->PanelSzkic.Width());
+  EXPECT_EQ(okno->SpeedButtonDrugi.Top(), okno->SpeedButtonZakoncz.Top());
+  auto pionowe = [&] {
+    Rysunek().Clear();
+    okno->PaintBoxSzkicPaint();
+    std::vector<std::string> v;
+    for (const std::string& s : Rysunek().Texts())
+      if (s.find("#6 x ") != std::string::npos) v.push_back(s);
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  // The second direction's 7, 6, … 6 by the staggered rule (thresholds 0,
+  // 6, 7): six bars the whole height, and one more at the head alone,
+  // lengthened 0,5 m down since one section gives it no length; each face.
+  const std::vector<std::string> przed = pionowe();
+  EXPECT_EQ(przed, (std::vector<std::string>{"1#6 x 50 cm", "1#6 x 50 cm", "6#6 x 300 cm", "6#6 x 300 cm"}));
+  okno->SpeedButtonDrugi.Click();
+  EXPECT_TRUE(st.Szkic.DrugiKierunekSlupa);
+  EXPECT_EQ(pionowe(), (std::vector<std::string>{"6#6 x 300 cm", "6#6 x 300 cm"}));
+  const std::vector<std::string> napisy = Rysunek().Texts();
+  EXPECT_NE(std::find(napisy.begin(), napisy.end(), "Y"), napisy.end());
+  okno->SpeedButtonDrugi.Click();
+  EXPECT_FALSE(st.Szkic.DrugiKierunekSlupa);
+  EXPECT_EQ(pionowe(), przed);
+}
+
 // A column above the plate as well: the one below (0,3 m along x, 0,6 m
 // along y) takes of the plate's moment about x its share of the two
 // columns' stiffnesses about x, 4EI/H with Ix = bx·by³/12, and of the

@@ -23,6 +23,7 @@
 #include "results/okno/opis_miejsca.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/projekt_miejsca.h"
+#include "results/rysunki/rysunek.h"
 #include "ui/printer.h"
 
 namespace qd6::wyniki::testy {
@@ -415,6 +416,64 @@ TEST_F(SzkicMiejscaPreta, ReadOutOnTheSketchOpensPlaquesAndTheDesignSummary) {
   EXPECT_FALSE(Stan().ProjektMiejscaPreta.Szkic.OpisElementuWidoczny);
   EXPECT_TRUE(std::none_of(Stan().Rysunek.MiejscaOdczytu.begin(), Stan().Rysunek.MiejscaOdczytu.end(),
                            [](const TMiejsceOdczytu& o) { return o.Rodzaj == kOdczytMiejscaZelbetowego; }));
+}
+
+// With the plaques open, "Odczyt wyników" again puts a red square of ±4
+// pixels on each box centre, bordered 2 pixels in the highlight colour,
+// and "Kliknij w czerwony kwadrat" in red across the member's axis; a
+// click on the shear box's square chooses that plaque: it alone is drawn,
+// the squares and the prompt go. The next read-out shows both again.
+TEST_F(SzkicMiejscaPreta, RedSquaresOfThePlaquesChooseOneOfThem) {
+  ASSERT_NO_FATAL_FAILURE(Belka());
+  auto f = SzkicMiejsca();
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+  const double skala = Stan().Rysunek.SzerokoscRysunku / (1.1 * 6);
+  const TGeometriaSzkicu g = Stan().ProjektMiejscaPreta.Szkic.GeometriaSzkicu;
+  const int xs = static_cast<int>(std::nearbyint(1.5 * skala)) + g.LewyX, srodekY = g.OsY - 330 + 110;
+  OdczytNaSzkicu(*f, xs, g.OsY);
+  const char* prosba = "  Kliknij w czerwony kwadrat  ";
+  // Before a new read-out no square is drawn.
+  EXPECT_FALSE(Narysowano(*f, prosba));
+  auto kwadraty = [&]() {
+    std::vector<std::array<int, 4>> r;
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::Rectangle))
+      if (op->Pen.Width == 2 && op->Pen.Color == Kolor(Stan(), KolorCzerwony))
+        r.push_back({op->Rect.Left, op->Rect.Top, op->Rect.Right, op->Rect.Bottom});
+    return r;
+  };
+  auto ramki = [&]() {
+    std::vector<int> r;
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::Rectangle))
+      if (op->Brush.Color == ui::clInfoBk) r.push_back(op->Rect.Left);
+    return r;
+  };
+  EXPECT_TRUE(kwadraty().empty());
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.OdczytWynikow.Click();
+  Rysunek(*f).Clear();
+  f->PaintBoxSzkicPaint();
+  EXPECT_EQ(kwadraty(), (std::vector<std::array<int, 4>>{{xs + 90 - 4, srodekY - 4, xs + 90 + 4, srodekY + 4},
+                                                          {xs - 90 - 4, srodekY - 4, xs - 90 + 4, srodekY + 4}}));
+  const ui::DrawOp* k = Rysunek(*f).FindText(prosba);
+  ASSERT_TRUE(k);
+  EXPECT_EQ(k->Font.Color, ui::clRed);
+  EXPECT_NEAR(k->Points[0].Y + Rysunek(*f).TextHeight("H") / 2, g.OsY, 1);
+  // The shear box's square (left of the place).
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, xs - 90, srodekY);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, xs - 90, srodekY);
+  EXPECT_EQ(Stan().ProjektMiejscaPreta.Szkic.WybranaPlakietka, 2);
+  Rysunek(*f).Clear();
+  f->PaintBoxSzkicPaint();
+  EXPECT_EQ(ramki(), (std::vector<int>{xs - 180}));
+  EXPECT_TRUE(kwadraty().empty());
+  EXPECT_FALSE(Narysowano(*f, prosba));
+  EXPECT_TRUE(Narysowano(*f, "Ścinanie X=1,5 m"));
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.OdczytWynikow.Click();
+  Rysunek(*f).Clear();
+  f->PaintBoxSzkicPaint();
+  EXPECT_EQ(ramki().size(), 2u);
+  EXPECT_EQ(kwadraty().size(), 2u);
 }
 
 // A read-out on the column's sketch at 1,5 m: the bending plaque's box 200

@@ -18,6 +18,8 @@ class SzukanieObiektow : public FragmentyArkusza {
     ASSERT_NO_FATAL_FAILURE(Arkusz(0.3, PodporyRozciagania(), {Przypadek(Staly)},
                                    {Sila(3, {50, 0, 0}), Sila(6, {50, 0, 0})}, {Pret(3, 6)}));
     okno_ = OtworzOkno(folder_);
+    // The bar and element searches belong to the full menu.
+    if (!okno_->SpeedButtonMenu.Down()) okno_->SpeedButtonMenu.Click();
   }
   // The item chosen with `tekst` typed into the dialog and confirmed by
   // Enter (or "Anuluj" when `anuluj`); the dialog's caption and preset text.
@@ -162,7 +164,6 @@ TEST_F(SzukanieObiektow, LiczbyPozaZakresemINic) {
 // "+" when they are automatic, and opens the number format dialog; the
 // window answers after it.
 TEST_F(SzukanieObiektow, FormatWMenuPokazNazywaMiejsca) {
-  F().SpeedButtonMenu.Click();
   ASSERT_TRUE(F().SpeedButtonMenu.Down());
   for (const auto& [miejsca, napis] : {std::pair{-1, "[F] Format (+)"}, std::pair{2, "[F] Format (2)"}}) {
     Stan().NaglowekZadania.MiejscaDziesietne = static_cast<std::int8_t>(miejsca);

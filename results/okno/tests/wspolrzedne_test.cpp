@@ -5,7 +5,11 @@
 // read from the drawn picture.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +65,82 @@ class OdczytWspolrzednych : public TestOkna {
     f.PressKey(&f.ButtonZamknij, klawisz, shift, znak);
   }
 };
+
+// The coordinate places kept in the task's .WSP: "Zapisz do pliku" writes
+// the model numbers of the places' nodes in the order they were picked (3,
+// then 1), as 32-bit integers; "Czytaj z pliku" makes a place of every
+// number within the node count (a file written by hand: 2, 99, 0, 4 gives
+// the places of nodes 2 and 4, labelled (0, 3) and (6, 0)); "Usuń plik ze
+// wsp." asks first, and "Nie" keeps the file. The items are offered with
+// the full menu only, the first once a place stands, the others while the
+// file exists; the bar search with bars in the model, the element search
+// not in a frame.
+TEST_F(OdczytWspolrzednych, PlikWspolrzednychZapisanyICzytany) {
+  Rozwiazana();
+  auto f = Otworz();
+  const fs::path plik = folder_ / "Rama.WSP";
+  auto pokaz = [&f] { f->SpeedButtonPokaz.Click(); };
+  pokaz();
+  EXPECT_FALSE(f->WspDoPliku.Visible());
+  EXPECT_FALSE(f->SzukajPreta.Visible()) << "short menu";
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  pokaz();
+  EXPECT_FALSE(f->WspDoPliku.Visible()) << "no place yet";
+  EXPECT_FALSE(f->PokazOdczytyWsp.Visible());
+  EXPECT_FALSE(f->WspZPliku.Visible());
+  EXPECT_FALSE(f->UsunPlikWsp.Visible());
+  EXPECT_TRUE(f->SzukajPreta.Visible());
+  EXPECT_FALSE(f->SzukajPlyty.Visible());
+
+  f->CzytajWsp.Click();
+  KliknijRysunek(*f, Wezel(3));
+  KliknijRysunek(*f, Wezel(1));
+  f->SpeedButtonZakoncz.Click();
+  ASSERT_EQ(Miejsca(0), 2);
+  pokaz();
+  EXPECT_TRUE(f->WspDoPliku.Visible());
+  EXPECT_TRUE(f->TylkoMarkery.Visible());
+  EXPECT_TRUE(f->PokazOdczytyWsp.Visible());
+  f->WspDoPliku.Click();
+  {
+    std::ifstream in(plik, std::ios::binary);
+    const std::string bajty((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bajty, std::string("\x03\0\0\0\x01\0\0\0", 8));
+  }
+
+  {
+    const std::int32_t numery[4] = {2, 99, 0, 4};
+    std::ofstream out(plik, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(numery), sizeof numery);
+  }
+  Stan().Rysunek.MiejscaOdczytu.clear();
+  f->PokazOdczytyWsp.SetChecked(false);
+  Stan().WarstwyPretow.Pokaz.PokazOdczytyWsp = false;
+  pokaz();
+  EXPECT_FALSE(f->WspDoPliku.Visible());
+  EXPECT_TRUE(f->WspZPliku.Visible());
+  EXPECT_TRUE(f->UsunPlikWsp.Visible());
+  Rysunek(*f).Clear();
+  f->WspZPliku.Click();
+  ASSERT_EQ(Miejsca(0), 2);
+  EXPECT_TRUE(f->PokazOdczytyWsp.Checked());
+  std::vector<double> x = Wartosci(*f, "X=", "m"), z = Wartosci(*f, "Z=", "m");
+  ASSERT_EQ(x.size(), 2u) << Rysunek(*f).Listing();
+  ASSERT_EQ(z.size(), 2u);
+  const std::set<std::pair<double, double>> punkty{{x[0], z[0]}, {x[1], z[1]}}, oczekiwane{{0, 3}, {6, 0}};
+  EXPECT_EQ(punkty, oczekiwane);
+
+  odpowiedzi = {false};
+  f->UsunPlikWsp.Click();
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].Tekst, "Usunąć plik ze współrzędnymi węzłów?");
+  EXPECT_TRUE(fs::exists(plik));
+  odpowiedzi = {true};
+  f->UsunPlikWsp.Click();
+  EXPECT_FALSE(fs::exists(plik));
+  pokaz();
+  EXPECT_FALSE(f->WspZPliku.Visible());
+}
 
 TEST_F(OdczytWspolrzednych, WybraneWezlyPokazujaSwojeWspolrzedne) {
   Rozwiazana();

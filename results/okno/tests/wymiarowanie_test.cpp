@@ -927,12 +927,14 @@ TEST_F(WymiarowanieStali, NumeryObciazenElementu) {
   struct Okno {
     std::string tytul;
     std::vector<std::string> naglowki, max, min;
+    std::vector<ui::Alignment> wyrownanie;
     bool numer = true, zapisz = true;
   };
   std::vector<Okno> okna;
   auto lista = [&okna](TFormListy& l) {
     Okno o;
     o.tytul = l.Caption();
+    for (const ui::HeaderSection& h : l.HeaderControlLista.Sections) o.wyrownanie.push_back(h.Alignment);
     for (int c = 0; c < l.Lista.LiczbaKolumn; ++c) o.naglowki.push_back(l.Lista.Naglowki[static_cast<std::size_t>(c)]);
     o.max = l.Lista.Max;
     o.min = l.Lista.DwieListy ? l.Lista.Min : std::vector<std::string>{};
@@ -951,6 +953,10 @@ TEST_F(WymiarowanieStali, NumeryObciazenElementu) {
     const Okno& o = okna[i];
     const bool obliczeniowe = i == 0;
     EXPECT_EQ(o.naglowki, (std::vector<std::string>{"Nr", " Opis", " Obc(+)", " Obc(-)", " Udz.", " Atrybut"}));
+    // The headings of the name and the attribute stand at the left of
+    // their columns, the others centred.
+    EXPECT_EQ(o.wyrownanie, (std::vector<ui::Alignment>{ui::taCenter, ui::taLeftJustify, ui::taCenter, ui::taCenter,
+                                                        ui::taCenter, ui::taLeftJustify}));
     EXPECT_FALSE(o.numer);
     EXPECT_FALSE(o.zapisz);
     EXPECT_EQ(o.tytul, o.min.empty() ? "Numery obciążeń" : "Numery obciążeń (Max/Min)");
@@ -1006,8 +1012,10 @@ TEST_F(WymiarowanieStali, NumeryObciazenElementuEN) {
     d.ButtonOK.Click();
   });
   Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) { r.ButtonOK.Click(); });
+  std::vector<ui::Alignment> wyrownanie;
   Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
     for (int c = 0; c < l.Lista.LiczbaKolumn; ++c) naglowki.push_back(l.Lista.Naglowki[static_cast<std::size_t>(c)]);
+    for (const ui::HeaderSection& h : l.HeaderControlLista.Sections) wyrownanie.push_back(h.Alignment);
     max = l.Lista.Max;
     min = l.Lista.Min;
     dwie = l.Lista.DwieListy;
@@ -1016,6 +1024,10 @@ TEST_F(WymiarowanieStali, NumeryObciazenElementuEN) {
   auto f = OtworzOkno(folder_);
   ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 1));
   EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", " Opis", " Mnożnik", " Atrybut", " Grupy"}));
+  // "Nr" at the right, the name, attribute and groups at the left, the
+  // factor centred.
+  EXPECT_EQ(wyrownanie, (std::vector<ui::Alignment>{ui::taRightJustify, ui::taLeftJustify, ui::taCenter,
+                                                    ui::taLeftJustify, ui::taLeftJustify}));
   // The envelope of the European code shows both sets.
   EXPECT_TRUE(dwie);
   // By hand, for 100 kN of each case on the column: the least compression
@@ -1403,9 +1415,11 @@ TEST_F(WymiarowanieDrewna, NumeryObciazenZKlasami) {
   std::vector<std::string> naglowki, max, min;
   bool dwie = false;
   std::string tytul;
+  std::vector<ui::Alignment> wyrownanie;
   Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
     tytul = l.Caption();
     for (int c = 0; c < l.Lista.LiczbaKolumn; ++c) naglowki.push_back(l.Lista.Naglowki[static_cast<std::size_t>(c)]);
+    for (const ui::HeaderSection& h : l.HeaderControlLista.Sections) wyrownanie.push_back(h.Alignment);
     max = l.Lista.Max;
     min = l.Lista.Min;
     dwie = l.Lista.DwieListy;
@@ -1414,6 +1428,8 @@ TEST_F(WymiarowanieDrewna, NumeryObciazenZKlasami) {
   auto f = OtworzOkno(folder_);
   ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 1));
   EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", " Opis", " Klasa", " Mnożnik", " Atrybut"}));
+  EXPECT_EQ(wyrownanie, (std::vector<ui::Alignment>{ui::taRightJustify, ui::taLeftJustify, ui::taLeftJustify,
+                                                    ui::taCenter, ui::taLeftJustify}));
   EXPECT_TRUE(dwie);
   EXPECT_EQ(tytul, "Numery obciążeń (Max/Min)");
   using Slowa = std::vector<std::string>;

@@ -140,6 +140,43 @@ TEST_F(NoweMiejsceZbrojenia, ElementyOknaTworzaDrugieMiejsce) {
   for (const std::string& k : komunikaty) EXPECT_EQ(k, "Nie ma mnożników obciążenia");
 }
 
+// "Układ wkładek" picks the new place on the fragment as it is shown: with
+// the left half of the plate shown, the window over the columns below
+// x = 2 m makes place 2 of them, and the right half stays hidden
+// ("Wybór oknem" shows the whole concrete first).
+TEST_F(NoweMiejsceZbrojenia, UkladWkladekPicksThePlaceOnTheShownFragment) {
+  PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  const std::vector<TZbrojeniePlyty> przed = w.ZelbetPlyt.ZbrojenieWPunktach;
+  ASSERT_TRUE(Z.Pozycja("UkladWkladek")->Visible());
+  // The left half alone, as a fragment leaves it.
+  for (double x = 0.25; x < kA; x += 0.5)
+    for (double y = 0.25; y < kA; y += 0.5)
+      w.WidocznePlaskie.at(static_cast<std::size_t>(ElementW(w, x, y) - 1)) = x < kA / 2 ? 1 : 0;
+  const std::vector<std::uint8_t> widoczne = w.WidocznePlaskie;
+  Z.Pozycja("UkladWkladek")->Click();
+  ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce innego zbrojenia");
+  EXPECT_FALSE(Z.PanelZestaw.Visible());
+  EXPECT_EQ(w.WidocznePlaskie, widoczne) << "the fragment stays as it was";
+  auto poprzedni = ui::App().ModalHandler;
+  int dialogi = 0;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    if (auto* d = dynamic_cast<wyniki::TFormDaneZelb*>(&f)) {
+      ++dialogi;
+      d->ButtonOK.Click();
+      return;
+    }
+    poprzedni(f);
+  };
+  Okno(0.25, 0.25, 1.75, 5.75);
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 2);
+  MiejscaIPola(przed, [](double x, double) { return x < 2 ? 2 : 1; });
+}
+
 // "Nowe miejsce" > "Belka": the plate's row of elements at y = 2.5 .. 3 m
 // carries beam 1 of the task ("B1", 50 cm wide; the solution is that of
 // the plain plate). Its item makes the row place 2, named after the beam,

@@ -553,10 +553,13 @@ TEST_F(DaneZelbetuEN, PowlokaNaprezeniaWpisaneWybranym) {
 }
 
 // "Odczyt wartości" of the stress menu: .SIP gives element 1 σx = −1,5 MPa
-// and element 2 only σy = −2 MPa; the σx read-out picks, in the window
-// about nodes 1 and 16 (elements 1 and 2), element 1 alone and labels it
-// "sigX=-1,5MPa"; the pick goes on until "Zakończ", which takes the label
-// and the map away, shows the shell data again and leaves .SIP as it was.
+// and element 2 only σy = −2 MPa, and does not list element 3. While the σx
+// read-out picks, element 1 alone carries the pick mark. In the window
+// about nodes 1 and 17 (elements 1 to 3) it picks element 1 alone and
+// labels it "sigX=-1,5MPa" (element 3 has no typed stress, only the
+// design's default); the pick goes on until "Zakończ", which takes the
+// mark, the label and the map away, shows the shell data again and leaves
+// .SIP as it was.
 TEST_F(DaneZelbetuEN, PowlokaOdczytNaprezenWybranych) {
   Powloka();
   ASSERT_FALSE(HasFatalFailure());
@@ -587,14 +590,32 @@ TEST_F(DaneZelbetuEN, PowlokaOdczytNaprezenWybranych) {
       if (m.Rodzaj == wyniki::kOdczytNaprezenWOsiPlyty) e.push_back(m.Element);
     return e;
   };
+  // The elements among the first three whose centre carries a square.
+  auto oznaczone = [this, &w] {
+    Rysunek().Clear();
+    okno->PaintBoxSzkicPaint();
+    std::vector<std::int32_t> e;
+    for (std::int32_t k = 1; k <= 3; ++k) {
+      const ui::TPoint c = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(k - 1));
+      for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Rectangle))
+        if (std::abs((op->Rect.Left + op->Rect.Right) / 2 - c.X) <= 1 &&
+            std::abs((op->Rect.Top + op->Rect.Bottom) / 2 - c.Y) <= 1 && op->Rect.Right - op->Rect.Left < 20) {
+          e.push_back(k);
+          break;
+        }
+    }
+    return e;
+  };
+  EXPECT_EQ(oznaczone(), std::vector<std::int32_t>{1});
   Rysunek().Clear();
-  OknoWezlow(1, 16);
+  OknoWezlow(1, 17);
   EXPECT_EQ(odczytane(), std::vector<std::int32_t>{1});
   EXPECT_DOUBLE_EQ(Wartosc("sigX=", "MPa"), -1.5);
   EXPECT_TRUE(w.Listy.TrwaOdczytNaprezenWOsi) << "the pick goes on until Zakończ";
   okno->SpeedButtonZakoncz.Click();
   EXPECT_FALSE(w.Listy.TrwaOdczytNaprezenWOsi);
   EXPECT_TRUE(odczytane().empty());
+  EXPECT_TRUE(oznaczone().empty());
   EXPECT_FALSE(w.ZelbetPlyt.MapaNaprezenWidoczna);
   EXPECT_EQ(otwarte["D"], 2) << "the shell data shown again";
   EXPECT_EQ(testy::BajtyPliku(folder_ / "Test.SIP"), przed);

@@ -155,6 +155,45 @@ TEST_F(WlasneZbrojenieWOknie, OknoDajeWlasnePretyIProjektujeJeNaNowo) {
   (void)f;  // the window stays open for the checks above
 }
 
+// While the own bars of a field are asked, its twelve picked elements (the
+// two columns x = 2,25 and 2,75 m, y = 1,75 .. 4,25 m) stand outlined on
+// the picture: each a closed polygon of its four corners' screen points,
+// two pixels wide in the text colour (blue on white) with a clear brush;
+// no element outside the window is outlined.
+TEST_F(WlasneZbrojenieWOknie, PickedFieldsAreOutlinedWhileTheirBarsAreAsked) {
+  Mapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  using Rogi = std::vector<std::pair<int, int>>;
+  std::vector<Rogi> obrysy;
+  s.Okno.DialogZadajZelb = [&] {
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Polygon))
+      if (op->Pen.Width == 2 && op->Pen.Color == ui::clBlue && op->Brush.Style == ui::bsClear) {
+        Rogi r;
+        for (const ui::TPoint& p : op->Points) r.emplace_back(p.X, p.Y);
+        obrysy.push_back(r);
+      }
+    return static_cast<int>(ui::mrCancel);
+  };
+  P().Zelbet->Pozycja("ZadajZbr")->Click();
+  Rysunek().Clear();
+  OknoWyboru(2.25, 1.75, 2.75, 4.25);
+  std::vector<Rogi> oczekiwane;
+  const auto& E = w.Rysunek.PunktyEkranu;
+  for (std::size_t e = 0; e < w.ElementyPlaskie.size(); ++e) {
+    if (!WPolu(w, e, 2.25, 2.75)) continue;
+    Rogi r;
+    for (std::int32_t n : w.ElementyPlaskie[e].Wezly)
+      if (n > 0) r.emplace_back(E.at(static_cast<std::size_t>(n - 1)).X, E.at(static_cast<std::size_t>(n - 1)).Y);
+    oczekiwane.push_back(r);
+  }
+  ASSERT_EQ(oczekiwane.size(), 12u);
+  std::sort(obrysy.begin(), obrysy.end());
+  std::sort(oczekiwane.begin(), oczekiwane.end());
+  EXPECT_EQ(obrysy, oczekiwane);
+}
+
 // The own-bars dialog as a user fills it: the field of two columns needs
 // more than the set's 8 mm bars give, so the proposal is the field's
 // largest required area; 13 bars of "10 mm" typed into the count field give

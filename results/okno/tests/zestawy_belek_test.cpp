@@ -494,5 +494,27 @@ TEST_F(ZestawyBelek, WariantDlaStanuUzytkowalnosci) {
   EXPECT_EQ(h.LiczbaWariantowDodanych, 1);
 }
 
+// On opening the focus goes to OK when the shortcut-key setting is on, else
+// to the description box.
+TEST_F(ZestawyBelek, FokusWedlugKlawiszySkrotow) {
+  ASSERT_NO_FATAL_FAILURE(DwaSchematy());
+  for (const bool skroty : {true, false}) {
+    SCOPED_TRACE(skroty);
+    bool ok = !skroty, opis = skroty;
+    akcje["TFormZelbBelek"] = [&](ui::Form& f) {
+      auto& d = static_cast<TFormZelbBelek&>(f);
+      ok = d.ButtonOK.Focused();
+      opis = d.EditOpis.Focused();
+      d.ButtonAnuluj.Click();
+    };
+    auto f = OtworzOkno(folder_);
+    Stan().Dialogi.FokusNaOK = skroty;
+    wiadomosci.clear();
+    f->SpeedButtonWymiar.Click();
+    EXPECT_EQ(ok, skroty);
+    EXPECT_EQ(opis, !skroty);
+  }
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy

@@ -3,6 +3,7 @@
 // hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <vector>
@@ -115,6 +116,46 @@ TEST_F(Malarze, PlacedElementsStandOutWhileANewPlaceIsChosen) {
   EXPECT_EQ(szare(), pierwszy);
   w.FragmentZelbetowy = false;
   EXPECT_TRUE(szare().empty());
+}
+
+// While a shell's fragment is chosen ("Fragment") the outline of the shown
+// elements stands over the whole picture: the six free edges of two
+// squares side by side, blue and 3 pixels wide, not the edge 2-5 they
+// share; with the second square hidden, the first one's four. Without the switch there
+// is no such line.
+TEST_F(Malarze, FreeEdgesOfTheShownShellStandOutWhileAFragmentIsChosen) {
+  Wezly({{10, 10}, {50, 10}, {90, 10}, {10, 50}, {50, 50}, {90, 50}});
+  Plaskie({{1, 2, 5, 4, 0}, {2, 3, 6, 5, 0}});
+  Wyniki& w = Stan();
+  w.NaglowekZadania.TypModelu = 10;
+  w.Rysunek.ModelSam = true;
+  // The blue edges as unordered pairs of points.
+  auto niebieskie = [&] {
+    ui::RecordingCanvas c(200, 200);
+    RysujWyniki(w, c, 200, 200);
+    std::vector<std::array<int, 4>> v;
+    for (const auto* op : c.OfKind(ui::DrawKind::LineTo))
+      if (op->Pen.Width == 3 && op->Pen.Color == ui::clBlue) {
+        ui::TPoint a = op->Points[0], b = op->Points[1];
+        if (std::make_pair(b.X, b.Y) < std::make_pair(a.X, a.Y)) std::swap(a, b);
+        std::array<int, 4> k{a.X, a.Y, b.X, b.Y};
+        if (std::find(v.begin(), v.end(), k) == v.end()) v.push_back(k);
+      }
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  EXPECT_TRUE(niebieskie().empty());
+  w.FragmentZelbetowy = true;
+  EXPECT_EQ(niebieskie(), (std::vector<std::array<int, 4>>{{10, 10, 10, 50},
+                                                          {10, 10, 50, 10},
+                                                          {10, 50, 50, 50},
+                                                          {50, 10, 90, 10},
+                                                          {50, 50, 90, 50},
+                                                          {90, 10, 90, 50}}));
+  w.WidocznePlaskie[1] = 0;  // the second square hidden: the first one's outline
+  EXPECT_EQ(niebieskie(), (std::vector<std::array<int, 4>>{
+                              {10, 10, 10, 50}, {10, 10, 50, 10}, {10, 50, 50, 50}, {50, 10, 50, 50}}));
+  w.FragmentZelbetowy = false;
 }
 
 // On a list page (a picture under a printed list) the model marks its

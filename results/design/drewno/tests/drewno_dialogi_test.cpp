@@ -198,6 +198,34 @@ TEST_F(DialogiDrewna, ListaKlasPrzypisanieIPsi) {
   EXPECT_EQ(war[2].Psi.Tekst(), "0,5");
 }
 
+// The header's five captions stand over their own columns, side by side
+// from the list's left edge, each as wide as the widest text of its column;
+// before, every caption was drawn at the header's left edge, one over
+// another.
+TEST_F(DialogiDrewna, NaglowekListyKlasKolumnaPoKolumnie) {
+  Zadanie({Schemat("Ciężar własny", 1), Klasa(Schemat("Śnieg", 2), 3, "0,5")});
+  akcje["TFormListaKlas"] = [](ui::Form& f) {
+    auto& d = static_cast<TFormListaKlas&>(f);
+    const auto& s = d.HeaderControlListaKlas.Sections;
+    ASSERT_EQ(s.size(), 5u);
+    EXPECT_EQ(s[0].Left, 0);
+    for (std::size_t k = 1; k < s.size(); ++k) {
+      EXPECT_EQ(s[k].Left, s[k - 1].Left + s[k - 1].Width) << s[k].Text;
+      EXPECT_GT(s[k].Width, 0) << s[k].Text;
+    }
+    // The widest name "Ciężar własny" (13 letters) and two spaces: the
+    // "Opis" column is wider than the case numbers'.
+    EXPECT_GT(s[1].Width, s[0].Width);
+    EXPECT_EQ(d.HeaderControlListaKlas.Width(), s[4].Left + s[4].Width);
+    EXPECT_EQ(d.CheckListBox.Width(), d.HeaderControlListaKlas.Width() + 40);
+    EXPECT_EQ(d.CheckListBox.Left(), d.HeaderControlListaKlas.Left());
+    EXPECT_EQ(d.CheckListBox.Top(), d.HeaderControlListaKlas.Top() + d.HeaderControlListaKlas.Height());
+    d.SpeedButtonAnuluj.Click();
+  };
+  TFormListaKlas d(Stan());
+  d.ShowModal();
+}
+
 TEST_F(DialogiDrewna, ListaKlasBezPsiIAnulowanie) {
   Zadanie({Schemat("G", 1), Klasa(Schemat("Q", 2), 2)});
   akcje["TFormListaKlas"] = [this](ui::Form& f) {

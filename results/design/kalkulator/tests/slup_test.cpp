@@ -84,6 +84,9 @@ TEST_F(KalkulatorSlupa, WspornikRamyPrzechodziSciezkaSlupa) {
   ASSERT_TRUE(PrzekazBelkeDoKalkulatora(wyniki::Stan(), b));
   for (const auto& m : wiadomosci) ADD_FAILURE() << m.naglowek << ": " << m.tekst << " " << m.linia2;
   EXPECT_TRUE(wyniki) << "the column was designed and its results shown";
+  // Over the envelope of the column's places its largest compression is
+  // the 1000 kN of the head load (the variant's factor 1,0).
+  EXPECT_NEAR(wyniki::Stan().MaksymalneSciskanieBelki, 1000.0, 1e-6);
   // The eccentric compression check of the section: the design axial force
   // of the combination, 1000 kN in compression.
   EXPECT_TRUE(ZawieraSlup(raport, "Stan graniczny nośności - ŚCISKANIE 1 kier.")) << raport;

@@ -12,13 +12,8 @@
 #include <string>
 #include <thread>
 
-#include "results/design/stal/tests/stal_zadanie.h"
 #include "results/okno/dialog_nielin.h"
-#include "results/okno/tests/menu_qt.h"
-#include "results/okno/tests/wymiarowanie_testowe.h"
-#include "ui/qt/canvas_app.h"
-#include "ui/qt/okna.h"
-#include "ui/qt/tests/x11/serwer_x.h"
+#include "results/okno/tests/x11/okno_wynikow_x11.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -36,31 +31,8 @@ std::map<std::string, std::string> PlikiNielinX11(const fs::path& folder) {
   return pliki;
 }
 
-class NielinX11 : public DrogaStali {
+class NielinX11 : public OknoWynikowX11 {
  protected:
-  void SetUp() override {
-    DrogaStali::SetUp();
-    const std::string& blad = ui::testy::SerwerX();
-    ASSERT_TRUE(blad.empty()) << blad;
-    ::setenv("QD6_UI", "qt", 1);
-    ui::App().SetBackend(ui::qt::MakeQtBackend());
-  }
-  void TearDown() override {
-    f_.reset();
-    ui::App().SetBackend(ui::MakeHeadlessBackend());
-    DrogaStali::TearDown();
-  }
-  void Kliknij(ui::Control& c) {
-    const ui::TPoint p = ui::testy::Srodek(c);
-    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
-      u.Aktywuj(okno_);
-      u.Kliknij(okno_, p.X, p.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-    ui::testy::Czekaj([] { return false; }, 300);
-  }
   // One item of the button's popup: the dialog that opens is closed by a
   // real click on "Anuluj"; its caption is kept.
   void AnulujZMenu(const QString& pozycja) {
@@ -87,19 +59,13 @@ class NielinX11 : public DrogaStali {
     ASSERT_TRUE(ui::testy::Czekaj([&] { return zamkniety_; }, 20000)) << "dialog shown: " << otwarty_;
     ui::testy::Czekaj([] { return false; }, 300);
   }
-  std::unique_ptr<TFormWyniki> f_;
-  unsigned long okno_ = 0;
-  OdpowiedziMenuQt menu_;
   bool otwarty_ = false, zamkniety_ = false;
   std::string podpis_;
 };
 
 TEST_F(NielinX11, NielinIterOffersBothAnalysesAndTheWindowAnswersAfterTheDialog) {
   ASSERT_NO_FATAL_FAILURE(RamaPortalowa({Sila(2, {5, 0, -200}), Sila(3, {5, 0, -200})}));
-  f_ = OtworzOkno(folder_);
-  ASSERT_TRUE(ui::testy::Czekaj([&] { return OknoX(*f_) != 0; }));
-  ui::testy::Czekaj([] { return false; }, 300);
-  okno_ = OknoX(*f_);
+  ASSERT_NO_FATAL_FAILURE(PokazOkno());
   ASSERT_NO_FATAL_FAILURE(Kliknij(f_->SpeedButtonMenu));
   ASSERT_TRUE(f_->SpeedButtonMenu.Down());
   ASSERT_TRUE(f_->SpeedButtonNielin.Visible());

@@ -17,6 +17,7 @@
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "ui/qt/canvas_app.h"
 #include "ui/qt/okna.h"
+#include "results/okno/tests/x11/klik_okna.h"
 #include "ui/qt/tests/x11/serwer_x.h"
 
 namespace qd6::droga {
@@ -38,18 +39,7 @@ class PowierzchniaWplywuX11 : public PlytaWOknie {
     ui::App().SetBackend(ui::MakeHeadlessBackend());
     PlytaWOknie::TearDown();
   }
-  void Kliknij(ui::Control& c) {
-    const ui::TPoint p = Srodek(c);
-    const unsigned long o = OknoX(*okno);
-    Sesja s([&](Uzytkownik& u) {
-      u.Aktywuj(o);
-      u.Kliknij(o, p.X, p.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-    Czekaj([] { return false; }, 300);
-  }
+  void Kliknij(ui::Control& c) { wyniki::testy::KliknijWOknie(*okno, c); }
   wyniki::testy::OdpowiedziMenuQt menu_;
 };
 

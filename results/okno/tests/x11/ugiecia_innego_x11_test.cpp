@@ -13,7 +13,7 @@
 #include "results/design/stal/tests/stal_zadanie.h"
 #include "results/dialogi/inne_zadanie.h"
 #include "results/okno/tests/menu_qt.h"
-#include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/okno/tests/x11/okno_wynikow_x11.h"
 #include "ui/qt/canvas_app.h"
 #include "ui/qt/okna.h"
 #include "ui/qt/tests/x11/serwer_x.h"
@@ -24,37 +24,7 @@ namespace {
 using namespace ui::testy;
 namespace fs = std::filesystem;
 
-class UgieciaInnegoX11 : public DrogaStali {
- protected:
-  void SetUp() override {
-    DrogaStali::SetUp();
-    const std::string& blad = SerwerX();
-    ASSERT_TRUE(blad.empty()) << blad;
-    ::setenv("QD6_UI", "qt", 1);
-    ui::App().SetBackend(ui::qt::MakeQtBackend());
-  }
-  void TearDown() override {
-    f_.reset();
-    ui::App().DialogHandler = nullptr;
-    ui::App().SetBackend(ui::MakeHeadlessBackend());
-    DrogaStali::TearDown();
-  }
-  // A click of the user on a control of the main window.
-  void Kliknij(ui::Control& c) {
-    const ui::TPoint p = Srodek(c);
-    Sesja s([&](Uzytkownik& u) {
-      u.Aktywuj(okno_);
-      u.Kliknij(okno_, p.X, p.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-    Czekaj([] { return false; }, 300);
-  }
-  std::unique_ptr<TFormWyniki> f_;
-  unsigned long okno_ = 0;
-  OdpowiedziMenuQt menu_;
-};
+class UgieciaInnegoX11 : public OknoWynikowX11 {};
 
 TEST_F(UgieciaInnegoX11, TheOtherTaskTimesMinusOneCancelsTheDeflections) {
   ASSERT_NO_FATAL_FAILURE(RamaPortalowa({Sila(2, {5, 0, -200}), Sila(3, {5, 0, -200})}));
@@ -66,10 +36,7 @@ TEST_F(UgieciaInnegoX11, TheOtherTaskTimesMinusOneCancelsTheDeflections) {
     static_cast<ui::OpenDialog&>(d).Accept(inne);
     return true;
   };
-  f_ = OtworzOkno(folder_);
-  ASSERT_TRUE(Czekaj([&] { return OknoX(*f_) != 0; }));
-  Czekaj([] { return false; }, 300);
-  okno_ = OknoX(*f_);
+  ASSERT_NO_FATAL_FAILURE(PokazOkno());
   ASSERT_NO_FATAL_FAILURE(Kliknij(f_->SpeedButtonMenu));
   ASSERT_TRUE(f_->SpeedButtonMenu.Down());
 

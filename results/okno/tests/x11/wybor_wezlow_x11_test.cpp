@@ -16,7 +16,7 @@
 #include "results/design/stal/stal_forma_zalozenia.h"
 #include "results/design/stal/tests/stal_zadanie.h"
 #include "results/okno/tests/menu_qt.h"
-#include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/okno/tests/x11/okno_wynikow_x11.h"
 #include "results/widok.h"
 #include "ui/qt/canvas_app.h"
 #include "ui/qt/okna.h"
@@ -27,53 +27,14 @@ namespace {
 
 using namespace ui::testy;
 
-class WyborWezlowX11 : public DrogaStali {
+class WyborWezlowX11 : public OknoWynikowX11 {
  protected:
-  void SetUp() override {
-    DrogaStali::SetUp();
-    const std::string& blad = SerwerX();
-    ASSERT_TRUE(blad.empty()) << blad;
-    ::setenv("QD6_UI", "qt", 1);
-    ui::App().SetBackend(ui::qt::MakeQtBackend());
-  }
-  void TearDown() override {
-    f_.reset();
-    ui::App().SetBackend(ui::MakeHeadlessBackend());
-    DrogaStali::TearDown();
-  }
   // The two-hinged portal (0,0,0), (0,0,4), (6,0,4), (6,0,0) of HEB 200
   // columns and an IPE 300 beam, 200 kN down and 5 kN sideways on each
   // head, solved; the results window shown on the screen.
   void PortalWOknie() {
     ASSERT_NO_FATAL_FAILURE(RamaPortalowa({Sila(2, {5, 0, -200}), Sila(3, {5, 0, -200})}));
-    f_ = OtworzOkno(folder_);
-    ASSERT_TRUE(Czekaj([&] { return OknoX(*f_) != 0; }));
-    Czekaj([] { return false; }, 300);
-    okno_ = OknoX(*f_);
-  }
-  // A left click of the user at the point of the picture.
-  void KliknijRysunek(ui::TPoint p) {
-    const ui::TPoint q = WOknie(f_->PaintBoxSzkic, p);
-    Sesja s([&](Uzytkownik& u) {
-      u.Aktywuj(okno_);
-      // The mouse comes from elsewhere, as a user's does.
-      u.Przesun(okno_, q.X + 25, q.Y + 25);
-      u.Kliknij(okno_, q.X, q.Y);
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-    Czekaj([] { return false; }, 100);
-  }
-  void Kliknij(ui::Control& c) {
-    const ui::TPoint p = Srodek(c);
-    Sesja s([&](Uzytkownik& u) {
-      u.Aktywuj(okno_);
-      u.Kliknij(okno_, p.X, p.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-    Czekaj([] { return false; }, 300);
+    ASSERT_NO_FATAL_FAILURE(PokazOkno());
   }
   // "Wymiar" clicked and "Wymiarowanie elem." chosen: the member pick.
   void WyborElementu() {
@@ -84,9 +45,6 @@ class WyborWezlowX11 : public DrogaStali {
   }
   static ui::TPoint Narysowany(std::int32_t n) { return PunktyWezlowNaRysunku(Stan())[static_cast<std::size_t>(n - 1)]; }
 
-  std::unique_ptr<TFormWyniki> f_;
-  unsigned long okno_ = 0;
-  OdpowiedziMenuQt menu_;
 };
 
 TEST_F(WyborWezlowX11, KazdyWezelRamyWKazdymWidoku) {

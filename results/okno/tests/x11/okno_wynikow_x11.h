@@ -1,0 +1,74 @@
+#pragma once
+// The results window of a frame task on an X server for the real-window
+// tests: the Qt backend while the test runs (the headless one again
+// afterwards), the window opened on the solved task, and the user's real
+// clicks on its controls and on its picture.
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "results/design/stal/tests/stal_zadanie.h"
+#include "results/okno/tests/menu_qt.h"
+#include "results/okno/tests/wymiarowanie_testowe.h"
+#include "ui/qt/canvas_app.h"
+#include "ui/qt/okna.h"
+#include "ui/qt/tests/x11/serwer_x.h"
+
+namespace qd6::wyniki::testy {
+
+class OknoWynikowX11 : public DrogaStali {
+ protected:
+  void SetUp() override {
+    DrogaStali::SetUp();
+    const std::string& blad = ui::testy::SerwerX();
+    ASSERT_TRUE(blad.empty()) << blad;
+    ::setenv("QD6_UI", "qt", 1);
+    ui::App().SetBackend(ui::qt::MakeQtBackend());
+  }
+  void TearDown() override {
+    f_.reset();
+    ui::App().DialogHandler = nullptr;
+    ui::App().SetBackend(ui::MakeHeadlessBackend());
+    DrogaStali::TearDown();
+  }
+  // The solved task of the folder shown on the screen (in the view XZ).
+  void PokazOkno() {
+    f_ = OtworzOkno(folder_);
+    ASSERT_TRUE(ui::testy::Czekaj([&] { return ui::testy::OknoX(*f_) != 0; }));
+    ui::testy::Czekaj([] { return false; }, 300);
+    okno_ = ui::testy::OknoX(*f_);
+  }
+  // A click of the user on a control of the main window.
+  void Kliknij(ui::Control& c) {
+    const ui::TPoint p = ui::testy::Srodek(c);
+    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
+      u.Aktywuj(okno_);
+      u.Kliknij(okno_, p.X, p.Y);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    ui::testy::Czekaj([] { return false; }, 300);
+  }
+  // A left click of the user at a point of the picture; the mouse comes
+  // from elsewhere, as a user's does.
+  void KliknijRysunek(ui::TPoint p) {
+    const ui::TPoint q = ui::testy::WOknie(f_->PaintBoxSzkic, p);
+    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
+      u.Aktywuj(okno_);
+      u.Przesun(okno_, q.X + 25, q.Y + 25);
+      u.Kliknij(okno_, q.X, q.Y);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    ASSERT_TRUE(s.Zakoncz(30000));
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    ui::testy::Czekaj([] { return false; }, 200);
+  }
+
+  std::unique_ptr<TFormWyniki> f_;
+  unsigned long okno_ = 0;
+  OdpowiedziMenuQt menu_;
+};
+
+}  // namespace qd6::wyniki::testy
