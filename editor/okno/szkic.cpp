@@ -458,18 +458,29 @@ void RysujModelSzkicu(const Edytor& e, ui::Canvas& c, int, int) {
     if (e.Widok.PokazCAD) gruboscPretow = 3;
     if ((e.TypModelu() == TypModeluZadania::BelkaProsta && !wybor) || s.SiatkaWybor) gruboscPretow = 2;
   }
-  UstawPioroSzkicu(e, c, gruboscPretow, s.KolorGranatowy, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla,
-                   ui::bsClear);
-  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
-    ui::TPoint a, b;
-    if (!PretWidoczny(e, n) || !PunktyPreta(e, n, a, b)) continue;
-    c.MoveTo(a.X, a.Y);
-    c.LineTo(b.X, b.Y);
-  }
-  c.Pen.Width = 1;
+  const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
+  // The bars of a shell model come over its faces (below).
+  auto prety = [&](int grubosc, ui::Color kolor) {
+    UstawPioroSzkicu(e, c, grubosc, kolor, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+    for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
+      ui::TPoint a, b;
+      if (!PretWidoczny(e, n) || !PunktyPreta(e, n, a, b)) continue;
+      c.MoveTo(a.X, a.Y);
+      c.LineTo(b.X, b.Y);
+    }
+    c.Pen.Width = 1;
+  };
+  // The bars of a shell in blue: 3 pixels among its plane elements unless
+  // "tylko Pręty" shows the bars alone, and over the CAD underlay.
+  auto pretyPowloki = [&] {
+    const bool grube = (!e.ElementyPlaskie.empty() && !s.TylkoBelki) || e.Widok.PokazCAD;
+    prety(grube ? 3 : 1, s.KolorNiebieski);
+  };
+  if (!powloka) prety(gruboscPretow, s.KolorGranatowy);
   // Shells are drawn as shaded faces unless the wire outline is asked for.
-  if (e.TypModelu() == TypModeluZadania::Powloka && !e.ElementyPlaskie.empty() && !s.ZarysDruciany) {
+  if (powloka && !e.ElementyPlaskie.empty() && !s.ZarysDruciany) {
     RysujScianyPowloki(e, c);
+    pretyPowloki();
     return;
   }
   // The mesh: the outline of every shown plane element.
@@ -478,6 +489,7 @@ void RysujModelSzkicu(const Edytor& e, ui::Canvas& c, int, int) {
     const auto z = ZarysPlaskiego(e, n);
     if (z.size() > 2) c.Polyline(z);
   }
+  if (powloka) pretyPowloki();
 }
 
 static ui::Color KolorSciany(double nz) {

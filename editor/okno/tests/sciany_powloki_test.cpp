@@ -21,7 +21,8 @@ namespace {
 // The three squares, opened in the main window and seen from the front.
 class ScianyPowloki : public TestObszaru {
  protected:
-  std::unique_ptr<TFormDane> Otworz() {
+  // `prety`: the bars of .BEL the task counts.
+  std::unique_ptr<TFormDane> Otworz(std::int32_t prety = 0) {
     std::vector<TWezel> w(8);
     const double xyz[8][3] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 0, 1},
                               {1, 0, 1}, {2, 0, 1}, {2, 1, 0}, {2, 1, 1}};
@@ -35,6 +36,7 @@ class ScianyPowloki : public TestObszaru {
     Zadanie(w, el);
     TNaglowekZadania h = NaglowekZPliku();
     h.TypModelu = 10;
+    h.LiczbaPretow = prety;
     EXPECT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
     auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f->SetVisible(true);
@@ -129,6 +131,52 @@ TEST_F(ScianyPowloki, ShellMaterialPointsAreNamedLeftOfAndAboveThem) {
     EXPECT_LT(t->Points.at(0).X, p.X);
     EXPECT_LT(t->Points.at(0).Y, p.Y);
   }
+  f.SetVisible(false);
+}
+
+// A bar of the shell along its bottom edge, nodes 1 (0, 0, 0) to 3
+// (2, 0, 0), comes over the faces: blue and 3 pixels wide among the plane
+// elements, 1 pixel while "tylko Pręty" shows the bars alone; in the wire
+// outline it is drawn over the mesh too.
+TEST_F(ScianyPowloki, BarsOfTheShellComeBlueOverItsFaces) {
+  TPret p{};
+  p.Wezel1 = 1, p.Wezel2 = 3, p.Material = 1, p.Przekroj = 1;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(std::vector<TPret>{p}), StanPliku::Ok);
+  auto okno = Otworz(1);
+  TFormDane& f = *okno;
+  ASSERT_EQ(E().ElementyPretowe.size(), 1u);
+  auto& c = Plotno(f);
+  const ui::TPoint a = E().Widok.PunktyWezlow[0], b = E().Widok.PunktyWezlow[2];
+  // The pen of the bar's line and whether a solid face came after it.
+  auto pret = [&](int& grubosc, ui::Color& kolor, bool& poScianach) {
+    c.Clear();
+    f.Przerysuj();
+    grubosc = 0;
+    bool sciana = false;
+    poScianach = false;
+    for (const ui::DrawOp& o : c.Ops()) {
+      if (o.Kind == ui::DrawKind::Polygon && o.Brush.Style == ui::bsSolid) sciana = true, poScianach = false;
+      if (o.Kind == ui::DrawKind::LineTo && o.Points.size() == 2 &&
+          ((o.Points[0] == a && o.Points[1] == b) || (o.Points[0] == b && o.Points[1] == a)) && grubosc == 0) {
+        grubosc = o.Pen.Width, kolor = o.Pen.Color, poScianach = sciana;
+      }
+    }
+  };
+  int g = 0;
+  ui::Color k = ui::clNone;
+  bool po = false;
+  pret(g, k, po);
+  EXPECT_EQ(g, 3);
+  EXPECT_EQ(k, StanEdytora().Rysunek.KolorNiebieski);
+  EXPECT_TRUE(po) << "drawn after the faces";
+  StanEdytora().Rysunek.TylkoBelki = true;
+  pret(g, k, po);
+  EXPECT_EQ(g, 1);
+  StanEdytora().Rysunek.TylkoBelki = false;
+  f.Druciany.Click();
+  pret(g, k, po);
+  EXPECT_EQ(g, 3) << "the wire outline";
+  EXPECT_EQ(k, StanEdytora().Rysunek.KolorNiebieski);
   f.SetVisible(false);
 }
 

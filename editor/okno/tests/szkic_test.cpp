@@ -67,8 +67,9 @@ TEST_F(Szkic, LayersComeInTheirFixedOrder) {
   ui::RecordingCanvas c(400, 300);
   RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
 
+  // A shell's bars come over its mesh, in blue.
   const auto bar = Pierwszy(c, [&](const ui::DrawOp& o) {
-    return o.Kind == DrawKind::LineTo && o.Pen.Color == r.KolorGranatowy && o.Points.size() == 2;
+    return o.Kind == DrawKind::LineTo && o.Pen.Color == r.KolorNiebieski && o.Points.size() == 2;
   });
   const auto plaski = Pierwszy(c, [](const ui::DrawOp& o) { return o.Kind == DrawKind::Polyline && o.Points.size() == 5; });
   const auto podpora = Pierwszy(c, [&](const ui::DrawOp& o) { return o.Kind == DrawKind::LineTo && o.Pen.Color == r.KolorRozowy; });
@@ -84,7 +85,7 @@ TEST_F(Szkic, LayersComeInTheirFixedOrder) {
   const auto osie = Pierwszy(c, [](const ui::DrawOp& o) { return o.Kind == DrawKind::TextOut && o.Text == "Y"; });
 
   EXPECT_EQ(c.Ops().front().Kind, DrawKind::Rectangle);  // the frame first
-  const std::vector<std::size_t> kolejnosc = {bar,       plaski,      podpora,  numerWezla, numerPreta,
+  const std::vector<std::size_t> kolejnosc = {plaski,    bar,         podpora,  numerWezla, numerPreta,
                                               numerPlaskiego, ikonaWezla, podpora2, osie};
   for (std::size_t i = 0; i < kolejnosc.size(); ++i) ASSERT_NE(kolejnosc[i], std::string::npos) << i << "\n" << c.Listing();
   for (std::size_t i = 1; i < kolejnosc.size(); ++i) EXPECT_LT(kolejnosc[i - 1], kolejnosc[i]) << i << "\n" << c.Listing();
