@@ -1,11 +1,14 @@
 #include "results/okno/dialog_belek_plyty.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -30,8 +33,6 @@ TFormSilyWBelce::TFormSilyWBelce(const Wyniki& w, std::vector<TBelkaWPlycie> bel
     : Form("TFormSilyWBelce"), w_(w), belki_(std::move(belki)), pokazane_(pokazane), wybrane_(wybrane) {
   SetCaption("Siły w belce");
   SetColor(KolorTlaOkien());
-  CheckListBox.SetBounds(8, 8, 200, 100);
-  UpDownZmiana.SetBounds(212, 8, 17, 34);
   UpDownZmiana.SetHint("Następna belka");
   UpDownZmiana.Min = -1000000;
   UpDownZmiana.Max = 1000000;
@@ -44,6 +45,13 @@ TFormSilyWBelce::TFormSilyWBelce(const Wyniki& w, std::vector<TBelkaWPlycie> bel
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Wyjście bez wyboru");
   ButtonOK.SetCaption("OK");
+  // The list is sized to its beams on activation; "Cała płyta" as wide.
+  ui::Describe(*this, {
+      ui::Row{ui::Column{ui::Fixed(CheckListBox, 120, 17), ui::Fill(SpeedButtonCala)},
+              ui::Column{ui::Fixed(UpDownZmiana, 17, 34), ui::Stretch()}},
+      ui::Row{&SpeedButtonOpis, &SpeedButtonModel},
+      ui::Buttons{&SpeedButtonAnuluj, &ButtonOK},
+  });
   pokazane_.clear();
   wybrane_.clear();
 
@@ -76,18 +84,10 @@ void TFormSilyWBelce::FormActivate() {
     CheckListBox.Items().Add(t);
     szer = std::max(szer, Canvas().TextWidth(t));
   }
-  // The list as wide as its widest item and as high as its items; the
-  // buttons below it.
+  // The list as wide as its widest item plus 40 pixels and as high as its
+  // items; the buttons below it.
   const int n = static_cast<int>(belki_.size());
-  const int W = std::max(szer + 40, 120), H = std::max(1, n) * CheckListBox.ItemHeight + 4;
-  CheckListBox.SetBounds(8, 8, W, H);
-  UpDownZmiana.SetBounds(W + 12, 8, 17, 34);
-  SpeedButtonCala.SetBounds(8, H + 14, W, 25);
-  SpeedButtonOpis.SetBounds(8, H + 42, 60, 25);
-  SpeedButtonModel.SetBounds(72, H + 42, 60, 25);
-  SpeedButtonAnuluj.SetBounds(8, H + 70, 70, 25);
-  ButtonOK.SetBounds(82, H + 70, 70, 25);
-  SetClientSize(std::max(W + 36, 160), H + 102);
+  ui::Resize(*this, CheckListBox, std::max(szer + 40, 120), std::max(1, n) * CheckListBox.ItemHeight + 4);
   UpDownZmiana.SetVisible(n > 1);
   SpeedButtonOpis.SetVisible(false);
   ButtonOK.SetFocus();
@@ -157,18 +157,16 @@ TFormGrPolki::TFormGrPolki(const Wyniki& w, const std::vector<double>& grubosci,
   Label1.SetCaption("Belka przechodzi przez płytę");
   Label2.SetCaption("o różnych grubościach");
   Label3.SetCaption("Grubość półki");
-  Label1.SetBounds(8, 8, 180, 16);
-  Label2.SetBounds(8, 26, 180, 16);
-  Label3.SetBounds(8, 52, 90, 16);
-  ComboBoxGr.SetBounds(100, 48, 90, 21);
   ComboBoxGr.Style = ui::csDropDownList;
   for (double t : grubosci) ComboBoxGr.Items().Add(Ogolny(w_, t) + " m");
   ComboBoxGr.SetItemIndex(grupa_ >= 1 && grupa_ <= grubosci.size() ? grupa_ - 1 : -1);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(8, 80, 70, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(120, 80, 70, 25);
-  SetClientSize(200, 113);
+  ui::Describe(*this, {
+      ui::Column{&Label1, &Label2}.Gap(2),
+      ui::Row{&Label3, ui::Chars(ComboBoxGr, 10)},
+      ui::Buttons{&SpeedButtonAnuluj, ui::Stretch(), &ButtonOK},
+  });
   ButtonOK.OnClick = [this](ui::Component*) {
     const int i = ComboBoxGr.ItemIndex();
     if (i >= 0) grupa_ = static_cast<std::uint8_t>(i + 1);
@@ -179,5 +177,30 @@ TFormGrPolki::TFormGrPolki(const Wyniki& w, const std::vector<double>& grubosci,
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaSilWBelce{"Varnel6", "TFormSilyWBelce", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    static std::vector<std::int32_t> pokazane, wybrane;
+    std::vector<TBelkaWPlycie> belki(3);
+    belki[0].Nazwa.Ustaw("Belka B1 osi A");
+    belki[1].Nazwa.Ustaw("Podciąg P2");
+    belki[2].Nazwa.Ustaw("Belka krawędziowa B3");
+    auto f = std::make_unique<TFormSilyWBelce>(w, std::move(belki), pokazane, wybrane);
+    f->FormActivate();
+    return f;
+  });
+}};
+
+const ui::FormRegistration kRejestracjaGrubosciPolki{"Varnel6", "TFormGrPolki", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    static std::uint8_t grupa = 2;
+    auto f = std::make_unique<TFormGrPolki>(w, std::vector<double>{0.18, 0.25, 0.3}, grupa);
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

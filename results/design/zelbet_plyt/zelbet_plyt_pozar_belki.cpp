@@ -1,7 +1,9 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_pozar_belki.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "common/komunikat.h"
 #include "common/liczby_delphi.h"
@@ -10,6 +12,8 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_pozar.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -18,25 +22,26 @@ namespace {
 const char* const kKlasy[6] = {"R 30", "R 60", "R 90", "R 120", "R 180", "R 240"};
 
 // What both dialogs share: the caption, the class buttons R 30 … R 240 in
-// their box, and OK and "Anuluj" at the foot.
-void UlozDialogPozarowy(ui::Form& f, int szerokosc, ui::GroupBox& g, ui::RadioButton (&r)[6], ui::Button& ok,
-                        ui::SpeedButton& anuluj) {
+// their box beside what the dialog adds, and "Anuluj" and OK at the foot.
+void UlozDialogPozarowy(ui::Form& f, ui::GroupBox& g, ui::RadioButton (&r)[6], ui::Button& ok, ui::SpeedButton& anuluj,
+                        const ui::Item& obok) {
   f.SetCaption("Pożarowe");
   f.SetBorderStyle(ui::bsDialog);
   f.SetColor(KolorTlaOkien());
-  f.SetClientSize(szerokosc, 200);
   g.SetCaption(" Klasa ");
-  g.SetBounds(8, 8, 100, 150);
+  std::vector<ui::Item> klasy;
   for (int i = 0; i < 6; ++i) {
     r[i].SetCaption(kKlasy[i]);
-    r[i].SetBounds(10, 18 + 21 * i, 80, 17);
+    klasy.emplace_back(&r[i]);
   }
   ok.SetCaption("OK");
-  ok.SetBounds(szerokosc - 80, 168, 72, 25);
   ok.SetDefault(true);
   anuluj.SetCaption("Anuluj");
-  anuluj.SetBounds(szerokosc - 158, 168, 72, 25);
   anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
+  ui::Describe(f, {
+      ui::Row{ui::Group(g, ui::Column(klasy)), ui::Column{obok, ui::Stretch()}},
+      ui::Buttons{&anuluj, &ok},
+  });
 }
 
 // The dialog at the dialog place plus 100 pixels right and down; any
@@ -57,12 +62,12 @@ bool PokazDialogPozarowy(Wyniki& w, TWarunkiPPoz& ppoz, TZbrojenieBelki& miejsce
 
 TFormPpozBelka::TFormPpozBelka(Wyniki& w, TWarunkiPPoz& ppoz, TZbrojenieBelki& miejsce)
     : Form("TFormPpozBelka"), w_(w), ppoz_(ppoz), miejsce_(miejsce) {
-  UlozDialogPozarowy(*this, 290, GroupBoxR, RadioButtonR, ButtonOK, SpeedButtonAnuluj);
-  GroupBoxBelka.SetBounds(116, 8, 166, 70);
   RadioButtonSwobodnie.SetCaption("swobodnie");
-  RadioButtonSwobodnie.SetBounds(10, 20, 140, 17);
   RadioButtonCiagla.SetCaption("ciągła");
-  RadioButtonCiagla.SetBounds(10, 42, 140, 17);
+  // The box's caption names the beam's width when it shows.
+  GroupBoxBelka.SetCaption(" Belka szer. cm ");
+  UlozDialogPozarowy(*this, GroupBoxR, RadioButtonR, ButtonOK, SpeedButtonAnuluj,
+                     ui::Group(GroupBoxBelka, {ui::Item(&RadioButtonSwobodnie).MinWidth(140), &RadioButtonCiagla}));
   RadioButtonCiagla.OnClick = [this](ui::Component*) { CiaglaClick(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   // The support condition is not stored: every opening starts simply
@@ -104,12 +109,12 @@ void TFormPpozBelka::ButtonOKClick() {
 
 TFormPpozSlup::TFormPpozSlup(Wyniki& w, TWarunkiPPoz& ppoz, TZbrojenieBelki& miejsce)
     : Form("TFormPpozSlup"), w_(w), ppoz_(ppoz), miejsce_(miejsce) {
-  UlozDialogPozarowy(*this, 270, GroupBoxR, RadioButtonR, ButtonOK, SpeedButtonAnuluj);
-  RadioButtonR[5].SetVisible(false);
   CheckBoxJedna.SetCaption("Nagrzewanie z");
-  CheckBoxJedna.SetBounds(116, 16, 110, 17);
   LabelJedna.SetCaption("jednej strony");
-  LabelJedna.SetBounds(134, 36, 110, 13);
+  // The label goes on with the box's caption, under it and past its box.
+  UlozDialogPozarowy(*this, GroupBoxR, RadioButtonR, ButtonOK, SpeedButtonAnuluj,
+                     ui::Column{&CheckBoxJedna, ui::Row{ui::Space(10, 0), &LabelJedna}}.Gap(2));
+  RadioButtonR[5].SetVisible(false);
   for (int i = 0; i < 6; ++i)
     RadioButtonR[i].OnClick = [this, i](ui::Component*) {
       if (RadioButtonR[i].Checked()) KlasaClick(i + 1);
@@ -185,5 +190,30 @@ void OtulinaPozarowa(TZbrojenieBelki& miejsce, int a, int fi) {
   miejsce.OtulinaDolna = std::max(miejsce.OtulinaDolna, c);
   miejsce.CnomDol = std::max(miejsce.CnomDol, c);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaPozaruBelki{"Varnel6", "TFormPpozBelka", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    static TWarunkiPPoz ppoz{};
+    TZbrojenieBelki& r = w.ProjektMiejscaPreta.Rekord;
+    r.B = 30;
+    auto f = std::make_unique<TFormPpozBelka>(w, ppoz, r);
+    if (f->OnShow) f->OnShow(f.get());
+    return f;
+  });
+}};
+
+const ui::FormRegistration kRejestracjaPozaruSlupa{"Varnel6", "TFormPpozSlup", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    static TWarunkiPPoz ppoz{};
+    TZbrojenieBelki& r = w.ProjektMiejscaPreta.Rekord;
+    r.Ksztalt = 1;
+    r.B = r.H = 40;
+    return std::make_unique<TFormPpozSlup>(w, ppoz, r);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki
