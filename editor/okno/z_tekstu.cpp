@@ -14,6 +14,8 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"
 #include "platform/pliki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {
@@ -43,41 +45,25 @@ void PokazBlad(const Edytor& e, const std::string& sciezka, const BladTekstu& bl
 
 }  // namespace
 
-TFormZtxt::TFormZtxt(Edytor& e, TFormDane& okno) : Form("TFormZtxt"), okno_(okno), e_(e) {
+TFormZtxt::TFormZtxt(Edytor& e, TFormDane& okno) : TFormZtxt(e, &okno) {}
+
+TFormZtxt::TFormZtxt(Edytor& e, TFormDane* okno) : Form("TFormZtxt"), okno_(okno), e_(e) {
   SetCaption("Czytanie modelu z plików tekstowych");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(560, 500);
-  SpeedButtonWezly.SetBounds(8, 8, 80, 25);
   SpeedButtonWezly.SetCaption("Węzły");
-  LabelWezly.SetBounds(96, 12, 150, 16);
-  SpeedButtonBelki.SetBounds(8, 38, 80, 25);
   SpeedButtonBelki.SetCaption("Pręty");
-  LabelBelki.SetBounds(96, 42, 150, 16);
-  SpeedButtonPlaskie.SetBounds(8, 38, 80, 25);
   SpeedButtonPlaskie.SetCaption("Płaskie");
-  LabelPlaskie.SetBounds(96, 42, 150, 16);
-  CheckBoxPrz.SetBounds(260, 10, 180, 20);
   CheckBoxPrz.SetCaption("Wykorzystaj istniejące");
-  LabelPrz.SetBounds(278, 30, 100, 16);
   LabelPrz.SetCaption("przekroje");
-  ListBoxWezly.SetBounds(8, 70, 270, 264);
-  ListBoxPrety.SetBounds(282, 70, 270, 290);
-  ListBoxPlaskie.SetBounds(282, 70, 270, 290);
-  ButtonOK.SetBounds(470, 468, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Utworzenie modelu");
-  SpeedButtonAnuluj.SetBounds(384, 468, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonHelp.SetBounds(354, 468, 25, 25);
   SpeedButtonHelp.SetCaption("?");
   // " Model ": the extents, the move by a value along each axis, the move
   // of the minimum corner to the origin and the scale of the coordinates.
-  GroupBoxModel.SetBounds(8, 364, 544, 98);
   GroupBoxModel.SetCaption(" Model ");
   GroupBoxModel.SetVisible(false);
-  LabelPrzesuw.SetBounds(200, 14, 160, 16);
   LabelPrzesuw.SetCaption("Przesuwanie modelu");
-  LabelEnter.SetBounds(8, 14, 180, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   struct Os {
@@ -92,14 +78,9 @@ TFormZtxt::TFormZtxt(Edytor& e, TFormDane& okno) : Form("TFormZtxt"), okno_(okno
                      {&LabelZ, &EditZ, &UpDownZ, &SpeedButtonZ, "Do Z"}};
   for (int i = 0; i < 3; ++i) {
     const Os& o = osie[i];
-    const int y = 32 + 22 * i;
-    o.zakres->SetBounds(8, y + 3, 190, 16);
-    o.pole->SetBounds(200, y, 70, 21);
     o.pole->SetText("0,0 m");
-    o.strzalki->SetBounds(271, y, 16, 21);
     o.strzalki->Min = -1000000;
     o.strzalki->Max = 1000000;
-    o.do_->SetBounds(292, y, 50, 21);
     o.do_->SetCaption(o.tekst);
     o.do_->SetEnabled(false);
     ui::Edit* pole = o.pole;
@@ -117,7 +98,6 @@ TFormZtxt::TFormZtxt(Edytor& e, TFormDane& okno) : Form("TFormZtxt"), okno_(okno
       przycisk->SetEnabled(false);
     };
   }
-  SpeedButton0_0.SetBounds(350, 32, 60, 21);
   SpeedButton0_0.SetCaption("0,0,0");
   SpeedButton0_0.OnClick = [this](ui::Component*) {
     if (wezly_.Wezly.empty()) return;
@@ -125,12 +105,9 @@ TFormZtxt::TFormZtxt(Edytor& e, TFormDane& okno) : Form("TFormZtxt"), okno_(okno
     for (const TWezel& w : wezly_.Wezly) x0 = std::min(x0, w.x), y0 = std::min(y0, w.y), z0 = std::min(z0, w.z);
     Przeksztalc(-x0, -y0, -z0, 1);
   };
-  LabelJedn.SetBounds(420, 14, 110, 16);
   LabelJedn.SetCaption("Skala wsp.");
-  ComboBoxJedn.SetBounds(420, 32, 70, 21);
   for (const char* t : {"1,0", "0,1", "0,01", "0,001"}) ComboBoxJedn.Items().Add(t);
   ComboBoxJedn.SetItemIndex(0);
-  SpeedButtonZmiana.SetBounds(420, 56, 110, 21);
   SpeedButtonZmiana.SetCaption("Zmiana wsp.");
   SpeedButtonZmiana.SetEnabled(false);
   // A factor chosen from the list applies at once, each choice again; a
@@ -169,18 +146,13 @@ TFormZtxt::TFormZtxt(Edytor& e, TFormDane& okno) : Form("TFormZtxt"), okno_(okno
       PokazPorade(e_, 2, porada_);
       return;
     }
-    okno_.ButtonZamknijKeyPress(k);
+    if (okno_ != nullptr) okno_->ButtonZamknijKeyPress(k);
   };
-  CheckBoxFormat.SetBounds(8, 338, 60, 20);
   CheckBoxFormat.SetCaption("Stały");
-  LabelFormat.SetBounds(70, 341, 40, 16);
   LabelFormat.SetCaption("format");
-  ComboBoxFormat.SetBounds(112, 338, 40, 21);
   ComboBoxFormat.Style = ui::csDropDownList;
   for (const char* t : {"0", "1", "2", "3", "4", "5", "6"}) ComboBoxFormat.Items().Add(t);
-  LabelMiejsc.SetBounds(156, 341, 60, 16);
   LabelMiejsc.SetCaption("miejsc po");
-  LabelPrzecinku.SetBounds(218, 341, 60, 16);
   LabelPrzecinku.SetCaption("przecinku");
   // The first tick takes two decimals.
   CheckBoxFormat.OnClick = [this](ui::Component*) {
@@ -188,48 +160,70 @@ TFormZtxt::TFormZtxt(Edytor& e, TFormDane& okno) : Form("TFormZtxt"), okno_(okno
     PokazWezly();
   };
   ComboBoxFormat.OnChange = [this](ui::Component*) { PokazWezly(); };
+  // Nodes at the left; at the right the element lists, one above the
+  // other for bars and shells, else the one read standing as high as the
+  // node list; under them the model's extents, move and scale.
+  const auto lista = [](ui::ListBox& l) { return ui::Item(&l).Chars(34).Lines(8).Fill().Grow().Collapse(); };
+  ui::Describe(
+      *this,
+      {ui::Grid(2, {ui::Row{&SpeedButtonWezly, ui::Item(&LabelWezly).Texts({"Węzłów: 99999/99999"})},
+                    ui::Row{ui::Item(&CheckBoxPrz).Texts({"Wykorzystaj istniejące", "Elementy pięciowęzłowe"}),
+                            &LabelPrz},
+                    ui::Row{&SpeedButtonBelki, ui::Item(&LabelBelki).Texts({"Prętów: 99999"})},
+                    ui::Row{&SpeedButtonPlaskie, ui::Item(&LabelPlaskie).Texts({"Płaskich: 99999"})},
+                    ui::Item(&ListBoxWezly).Chars(34).Lines(17).Grow(),
+                    ui::Column{lista(ListBoxPrety), lista(ListBoxPlaskie)},
+                    ui::Row{&CheckBoxFormat, &LabelFormat, ui::Chars(ComboBoxFormat, 3), &LabelMiejsc, &LabelPrzecinku},
+                    ui::Empty()}),
+       ui::Item(ui::Group(GroupBoxModel,
+                          ui::Grid(5, {&LabelEnter, &LabelPrzesuw, ui::Empty(), ui::Empty(), &LabelJedn,
+                                       ui::Item(&LabelX).Texts({"X - (-99999,99 / -99999,99)m"}),
+                                       ui::Spin(EditX, UpDownX, 9), &SpeedButtonX, &SpeedButton0_0,
+                                       ui::Chars(ComboBoxJedn, 8),
+                                       ui::Item(&LabelY).Texts({"Y - (-99999,99 / -99999,99)m"}),
+                                       ui::Spin(EditY, UpDownY, 9), &SpeedButtonY, ui::Empty(), &SpeedButtonZmiana,
+                                       ui::Item(&LabelZ).Texts({"Z - (-99999,99 / -99999,99)m"}),
+                                       ui::Spin(EditZ, UpDownZ, 9), &SpeedButtonZ, ui::Empty(), ui::Empty()})))
+           .Fill(),
+       ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}});
   OnActivate = [this](ui::Component*) { FormActivate(); };
   SetColor(KolorTlaOkien());
 }
 
 void TFormZtxt::FormActivate() {
   if (aktywowany_) return;
+  UstawPliki();
+  WezlyClick();
+}
+
+void TFormZtxt::UstawPliki() {
   aktywowany_ = true;
   Sufler(e_, "Czytanie z plików");
   folder_ = platform::GetCurrentFolder();
   const TypModeluZadania typ = e_.TypModelu();
   if (typ == TypModeluZadania::Plyta) porada_ = "Płyta/Czytana z plików";
   czytaPrety_ =
-      typ < TypModeluZadania::OsiowaSymetria || (typ == TypModeluZadania::Powloka && okno_.TylkoBelki.Checked());
+      typ < TypModeluZadania::OsiowaSymetria || (typ == TypModeluZadania::Powloka && okno_ != nullptr && okno_->TylkoBelki.Checked());
   czytaPlaskie_ = !czytaPrety_;
   if (czytaPlaskie_ && typ == TypModeluZadania::Powloka && e_.Naglowek().PretyIPowloki != 0) {
     // Bars and shells: both files, the two lists one above the other, the
     // box keeping the bars' sections beside its label.
     czytaPrety_ = true;
-    ListBoxPrety.SetBounds(282, 70, 270, 143);
-    ListBoxPlaskie.SetBounds(282, 217, 270, 143);
-    SpeedButtonPlaskie.SetBounds(282, 38, 80, 25);
-    LabelPlaskie.SetBounds(370, 42, 150, 16);
-    CheckBoxPrz.SetBounds(260, 10, 160, 20);
-    LabelPrz.SetBounds(420, 12, 100, 16);
   } else if (czytaPrety_) {
-    // The one list of elements stands level with the node list.
+    // The one list of elements stands level with the node list (the
+    // other collapses and this one takes the height).
     ListBoxPlaskie.SetVisible(false);
-    ListBoxPrety.SetBounds(ListBoxPrety.Left(), ListBoxWezly.Top(), ListBoxPrety.Width(), ListBoxWezly.Height());
   } else {
     CheckBoxPrz.SetCaption("Elementy pięciowęzłowe");
     CheckBoxPrz.SetChecked(true);
     LabelPrz.SetVisible(false);
     ListBoxPrety.SetVisible(false);
-    ListBoxPlaskie.SetBounds(ListBoxPlaskie.Left(), ListBoxPlaskie.Top(), ListBoxPlaskie.Width(),
-                             ListBoxWezly.Height());
   }
   // A move along Y only where the model's nodes may differ in Y.
   const bool zY = typ == TypModeluZadania::Krata3D || typ >= TypModeluZadania::Ruszt;
   for (ui::Control* c : {static_cast<ui::Control*>(&EditY),
                          static_cast<ui::Control*>(&UpDownY), static_cast<ui::Control*>(&SpeedButtonY)})
     c->SetVisible(zY);
-  WezlyClick();
 }
 
 bool TFormZtxt::Wybierz(const char* tytul) {
@@ -526,7 +520,7 @@ void TFormZtxt::Dolacz() {
 
 void TFormZtxt::AnulujClick() {
   static_cast<void>(platform::SetCurrentFolder(folder_));  // the folder restored; one gone meanwhile leaves the current one
-  okno_.PrzerwanyStart = e_.LiczbaWezlow() <= 0;
+  if (okno_ != nullptr) okno_->PrzerwanyStart = e_.LiczbaWezlow() <= 0;
   SetModalResult(ui::mrAbort);
 }
 
@@ -542,5 +536,24 @@ bool CzytajModelZTekstu(Edytor& e, TFormDane& okno) {
   okno.KoniecTrybuEdycji(true, true);
   return utworzony;
 }
+
+namespace {
+
+// A shell of bars and shells, both element lists one above the other, with
+// the " Model " group of nodes read.
+const ui::FormRegistration kRejestracjaZtxt{"Tobrin6", "TFormZtxt", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Powloka;
+    e.Naglowek().PretyIPowloki = 1;
+    auto f = std::make_unique<TFormZtxt>(e);
+    f->UstawPliki();
+    for (ui::Control* c : {static_cast<ui::Control*>(&f->GroupBoxModel), static_cast<ui::Control*>(&f->SpeedButtonBelki),
+                           static_cast<ui::Control*>(&f->SpeedButtonPlaskie)})
+      c->SetVisible(true);
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -62,6 +62,11 @@ class TFormZtxt : public ui::Form {
 
   // okno: the main window whose cancel flag an abandoned start sets.
   TFormZtxt(Edytor& e, TFormDane& okno);
+  // Without a main window (the dialog shown on its own).
+  explicit TFormZtxt(Edytor& e, TFormDane* okno = nullptr);
+  // Fixes which element files the model takes and lays the lists out for
+  // them, as the first activation does before it asks for the node file.
+  void UstawPliki();
 
  private:
   void FormActivate();
@@ -77,7 +82,7 @@ class TFormZtxt : public ui::Form {
   void Przeksztalc(double dx, double dy, double dz, double k);
   void Dolacz();
 
-  TFormDane& okno_;
+  TFormDane* okno_;
   Edytor& e_;
   bool aktywowany_ = false;
   std::string folder_;
