@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -15,6 +16,8 @@
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -31,37 +34,27 @@ const char* const kOpisScinania = "Pręty w których będzie uwzględnione ścin
 TFormCiegna::TFormCiegna(Edytor& e, const TDaneCiegna& dane, std::function<void(ui::KeyChar&)> klawisz) : Form("TFormCiegna"), e_(e) {
   SetCaption("Cięgna");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(250, 210);
   SetColor(KolorTlaOkien());
-  GroupBoxSciskanie.SetBounds(8, 8, 234, 74);
   GroupBoxSciskanie.SetCaption(" Ściskanie ");
-  RadioButtonEuler.SetBounds(8, 16, 200, 17);
   RadioButtonEuler.SetCaption("Graniczna siła wg Eulera");
-  RadioButtonGraniczna.SetBounds(8, 44, 110, 17);
   RadioButtonGraniczna.SetCaption("Graniczna siła");
-  EditGraniczna.SetBounds(120, 42, 80, 21);
   EditGraniczna.SetHint("Graniczna siła ściskająca cięgno");
-  UpDownGraniczna.SetBounds(202, 42, 17, 21);
-  GroupBoxRozciaganie.SetBounds(8, 88, 234, 48);
   GroupBoxRozciaganie.SetCaption(" Rozciąganie ");
-  RadioButtonZrywajaca.SetBounds(8, 20, 110, 17);
   RadioButtonZrywajaca.SetCaption("Siła zrywająca");
-  EditZrywajaca.SetBounds(120, 18, 80, 21);
   EditZrywajaca.SetHint("Graniczna siła zrywająca cięgno");
-  UpDownZrywajaca.SetBounds(202, 18, 17, 21);
-  LabelEnter.SetBounds(8, 142, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonHelp.SetBounds(8, 176, 25, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonAnuluj.SetBounds(72, 176, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamknięcie okna bez przyjęcia danych");
-  ButtonOK.SetBounds(162, 176, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych, zamknięcie okna i przejście do wyboru prętów");
   PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Elementy/Cięgna");
+  ui::Describe(*this, {ui::Group(GroupBoxSciskanie, ui::Grid(2, {&RadioButtonEuler, ui::Empty(), &RadioButtonGraniczna,
+                                                                 ui::Spin(EditGraniczna, UpDownGraniczna, 10)})),
+                       ui::Group(GroupBoxRozciaganie, ui::Row{&RadioButtonZrywajaca, ui::Spin(EditZrywajaca, UpDownZrywajaca, 10)}),
+                       &LabelEnter, ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}});
 
   EditGraniczna.SetText("0 kN");
   EditZrywajaca.SetText("1 kN");
@@ -309,5 +302,13 @@ void RysujOdczytyCiegien(Edytor& e, ui::Canvas& c) {
     if (!opis.empty()) RysujEtykieteOdczytu(e, c, srodki[o.Numer - 1], {opis}, o);
   }
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaCiegien{"Tobrin6", "TFormCiegna", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormCiegna>(e, TDaneCiegna{}, nullptr); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

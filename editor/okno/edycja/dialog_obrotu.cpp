@@ -1,6 +1,7 @@
 #include "editor/okno/edycja/dialog_obrotu.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -9,6 +10,8 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -23,32 +26,23 @@ TFormObrocWez::TFormObrocWez(Edytor& e, std::vector<std::int32_t> wezly, const T
     : Form("TFormObrocWez"), e_(e), wezly_(std::move(wezly)), os_(os), poKroku_(std::move(poKroku)) {
   SetCaption("Obracanie węzłów");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(230, 220);
   SetColor(KolorTlaOkien());
-  LabelKat.SetBounds(8, 11, 100, 16);
   LabelKat.SetCaption("Wielkość obrotu");
-  EditKat.SetBounds(110, 8, 70, 21);
   EditKat.SetReadOnly(true);
-  UpDownKat.SetBounds(182, 8, 40, 21);
   UpDownKat.Orientation = ui::udHorizontal;
-  LabeldKat.SetBounds(8, 39, 100, 16);
   LabeldKat.SetCaption("Krok");
-  EditdKat.SetBounds(110, 36, 70, 21);
-  UpDowndKat.SetBounds(182, 36, 17, 21);
-  GroupBoxSposob.SetBounds(8, 64, 214, 94);
-  RadioButtonPromien.SetBounds(8, 14, 190, 17);
   RadioButtonPromien.SetCaption("Promień");
-  RadioButtonX.SetBounds(8, 33, 190, 17);
   RadioButtonX.SetCaption("Współrzędną X");
-  RadioButtonY.SetBounds(8, 52, 190, 17);
   RadioButtonY.SetCaption("Współrzędną Y");
-  RadioButtonZ.SetBounds(8, 71, 190, 17);
   RadioButtonZ.SetCaption("Współrzędną Z");
-  CheckBoxCAD.SetBounds(8, 164, 150, 17);
   CheckBoxCAD.SetCaption("Z podkładem CAD");
-  ButtonOK.SetBounds(142, 188, 80, 25);
   ButtonOK.SetCaption("OK");
   EnterKonczyPola(*this, ButtonOK);
+  ui::Describe(*this, {ui::Grid(2, {&LabelKat, ui::Spin(EditKat, UpDownKat, 9), &LabeldKat, ui::Spin(EditdKat, UpDowndKat, 9)}),
+                       ui::Group(GroupBoxSposob, {&RadioButtonPromien, &RadioButtonX,
+                                                  ui::Item(&RadioButtonY).Texts({"Współrzędną y`"}),
+                                                  ui::Item(&RadioButtonZ).Texts({"Współrzędną z`"})}),
+                       &CheckBoxCAD, ui::Buttons{&ButtonOK}});
 
   // Space models keep a local coordinate of the axis' system; plane models
   // their x or their second axis (z in the X-Z models, y in the X-Y ones).
@@ -118,5 +112,17 @@ void TFormObrocWez::Krok(ui::UDBtnType b) {
   if (poKroku_) poKroku_();
   ButtonOK.SetFocus();
 }
+
+namespace {
+
+// Nodes of a space frame turned about an axis.
+const ui::FormRegistration kRejestracjaObrotuWezlow{"Tobrin6", "TFormObrocWez", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    return std::make_unique<TFormObrocWez>(e, std::vector<std::int32_t>{}, TOsObrotu{}, nullptr);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "common/liczby.h"
@@ -10,6 +11,8 @@
 #include "editor/komunikaty.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -21,58 +24,30 @@ std::string Zero(const Edytor& e) { return e.Liczby.KropkaDziesietna ? "0.0°" :
 
 TFormPromien::TFormPromien(Edytor& e, std::optional<TPunkt3> ostatni)
     : Form("TFormPromien"), e_(e), ostatni_(ostatni) {
-  // The geometry of the controls, in one place.
   SetCaption("Promień");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(330, 272);
-  LabelR.SetBounds(8, 11, 60, 16);
   LabelR.SetCaption("Promień");
-  EditR.SetBounds(70, 8, 90, 21);
-  UpDownR.SetBounds(160, 8, 16, 21);
-  Label2.SetBounds(8, 38, 160, 16);
   Label2.SetCaption("Obrót wokół osi");
   ui::Label* etykiety[3] = {&LabelX, &LabelY, &LabelZ};
   ui::Edit* katy[3] = {&EditX, &EditY, &EditZ};
   ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
   for (int k = 0; k < 3; ++k) {
-    etykiety[k]->SetBounds(8, 61 + 24 * k, 20, 16);
     etykiety[k]->SetCaption(std::string(1, static_cast<char>('X' + k)));
-    katy[k]->SetBounds(30, 58 + 24 * k, 90, 21);
-    strzalki[k]->SetBounds(120, 58 + 24 * k, 16, 21);
   }
-  LabelPrzyrost.SetBounds(150, 61, 60, 16);
   LabelPrzyrost.SetCaption("Przyrost");
-  LabelKata.SetBounds(150, 77, 60, 16);
   LabelKata.SetCaption("kąta");
-  ComboBoxKat.SetBounds(210, 64, 70, 21);
-  Label3.SetBounds(8, 134, 200, 16);
-  GroupBoxOs.SetBounds(8, 150, 150, 40);
-  RadioButtonX.SetBounds(8, 16, 40, 17);
-  RadioButtonY.SetBounds(52, 16, 40, 17);
-  RadioButtonZ.SetBounds(96, 16, 40, 17);
   RadioButtonX.SetCaption("X");
   RadioButtonY.SetCaption("Y");
   RadioButtonZ.SetCaption("Z");
-  GroupBoxTryb.SetBounds(166, 150, 156, 40);
-  RadioButtonPr.SetBounds(8, 16, 70, 17);
   RadioButtonPr.SetCaption("Promień");
-  RadioButtonRz.SetBounds(80, 16, 72, 17);
-  GroupBoxDodac.SetBounds(8, 194, 314, 40);
   GroupBoxDodac.SetCaption(" Dodać do ");
-  RadioButtonZero.SetBounds(8, 16, 100, 17);
   RadioButtonZero.SetCaption("(0; 0; 0)");
-  RadioButtonOst.SetBounds(110, 16, 200, 17);
-  LabelEnter.SetBounds(180, 11, 150, 14);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonMin.SetBounds(8, 240, 25, 25);
   SpeedButtonMin.SetCaption("M");
   SpeedButtonMin.SetHint("Punkt i przyrosty");
-  SpeedButtonHelp.SetBounds(40, 240, 25, 25);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonAnuluj.SetBounds(150, 240, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  ButtonOK.SetBounds(240, 240, 80, 25);
   ButtonOK.SetCaption("OK");
 
   // The last settings, or a unit vector along X.
@@ -149,6 +124,21 @@ TFormPromien::TFormPromien(Edytor& e, std::optional<TPunkt3> ostatni)
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   PodlaczPorade(e, SpeedButtonHelp, ButtonOK, "Nowy węzeł/Promień");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  // The radius, the three angles beside the step of their arrows, the
+  // axis and the mode, the point the vector is added to.
+  const auto pole = [](ui::Edit& p, ui::UpDown& u) { return ui::Spin(p, u, 11); };
+  ui::Describe(
+      *this,
+      {ui::Row{&LabelR, pole(EditR, UpDownR), &LabelEnter},
+       &Label2,
+       ui::Row{ui::Grid(2, {&LabelX, pole(EditX, UpDownX), &LabelY, pole(EditY, UpDownY), &LabelZ, pole(EditZ, UpDownZ)}),
+               ui::Column{ui::Row{ui::Column{&LabelPrzyrost, &LabelKata}.Gap(0), ui::Chars(ComboBoxKat, 5)}, ui::Stretch()}},
+       ui::Item(&Label3).Texts({"Ustawiony wzdłuż osi X", "Długość rzutu na oś X"}),
+       ui::Row{ui::Group(GroupBoxOs, ui::Row{&RadioButtonX, &RadioButtonY, &RadioButtonZ}),
+               ui::Group(GroupBoxTryb, ui::Row{&RadioButtonPr, ui::Item(&RadioButtonRz).Texts({"Rzut na oś X"})})},
+       ui::Group(GroupBoxDodac,
+                 ui::Row{&RadioButtonZero, ui::Item(&RadioButtonOst).Texts({"(-99999,9999; -99999,9999; -99999,9999)"})}),
+       ui::Buttons{&SpeedButtonMin, &SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}});
 }
 
 int TFormPromien::Os() const { return RadioButtonY.Checked() ? 2 : RadioButtonZ.Checked() ? 3 : 1; }
@@ -194,5 +184,14 @@ void TFormPromien::ButtonOKClick() {
   if (ostatni_ && RadioButtonOst.Checked()) Punkt = {ostatni_->x + v.x, ostatni_->y + v.y, ostatni_->z + v.z};
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// After a node: "Dodać do" offers the last point.
+const ui::FormRegistration kRejestracjaPromienia{"Tobrin6", "TFormPromien", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormPromien>(e, TPunkt3{12.5, -3.25, 4}); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

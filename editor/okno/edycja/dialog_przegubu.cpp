@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -9,6 +10,8 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -73,38 +76,34 @@ std::string Liczba(const Edytor& e, double v, const char* jednostka) { return Fo
 TFormOpisPrg::TFormOpisPrg(Edytor& e, const char* naglowek) : Form("TFormOpisPrg"), e_(e) {
   SetCaption(naglowek);
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(200, 220);
-  GroupBoxPrg.SetBounds(8, 4, 184, 132);
   GroupBoxPrg.SetCaption(" Niezależny ");
   for (int k = 0; k < 6; ++k) {
-    Pole(k)->SetBounds(8, 16 + 18 * k, 168, 17);
     Pole(k)->SetCaption(kLokalne[k]);
     Pole(k)->SetVisible(false);
   }
-  GroupBoxParam.SetBounds(200, 4, 190, 132);
   GroupBoxParam.SetCaption(" Parametry ");
-  LabelOdl.SetBounds(8, 19, 90, 16);
   LabelOdl.SetCaption("Odległość od końca");
-  EditOdl.SetBounds(100, 16, 64, 21);
   EditOdl.SetHint("Miejsce umieszczenia przegubu na belce");
-  UpDownOdl.SetBounds(166, 16, 17, 21);
-  LabelSzt.SetBounds(8, 51, 90, 16);
   LabelSzt.SetCaption("Zmiana sztywności");
-  EditSzt.SetBounds(100, 48, 64, 21);
   EditSzt.SetHint("Mnożnik zmiany sztywności odcinka belki od przegubu do końca");
-  UpDownSzt.SetBounds(166, 48, 17, 21);
-  CheckBoxXYZ.SetBounds(208, 140, 180, 17);
   CheckBoxXYZ.SetCaption("Układ XYZ");
   CheckBoxXYZ.SetHint("Przegub w układzie głównym XYZ");
-  SpeedButtonMax.SetBounds(8, 146, 25, 25);
   SpeedButtonMax.SetCaption("M");
   SpeedButtonMax.SetHint("Pełny zakres");
   SpeedButtonMax.SetGroupIndex(1);
   SpeedButtonMax.SetAllowAllUp(true);
-  LabelEnter.SetBounds(40, 150, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 184);
+  PrzyciskiDialogu(*this, ButtonOK, SpeedButtonAnuluj);
+  // The freedoms at the left; with "M" down the distance and the stiffness
+  // and the global axes box at the right (the window widens by them).
+  const auto pole = [](ui::Edit& p, ui::UpDown& u) { return ui::Spin(p, u, 8); };
+  ui::Describe(*this, {ui::Row{ui::Group(GroupBoxPrg, {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz}),
+                               ui::Column{ui::Item(ui::Group(GroupBoxParam, ui::Grid(2, {&LabelOdl, pole(EditOdl, UpDownOdl), &LabelSzt,
+                                                                                          pole(EditSzt, UpDownSzt)})))
+                                              .Collapse(),
+                                          ui::Item(&CheckBoxXYZ).Collapse()}},
+                       ui::Row{&SpeedButtonMax, &LabelEnter}, ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch()}});
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
 
   const TTypPrzegubu& opis = e.OpisPrzegubu;
@@ -183,7 +182,6 @@ void TFormOpisPrg::PokazMax() {
   const bool max = SpeedButtonMax.Down() && typ != 3;
   GroupBoxParam.SetVisible(max && !CheckBoxXYZ.Checked());
   CheckBoxXYZ.SetVisible(max && typ == 6);
-  SetClientSize(max ? 397 : 200, 220);
 }
 
 // The multiplier belongs to the segment from the hinge to the bar end: it
@@ -220,5 +218,21 @@ void TFormOpisPrg::ButtonOKClick() {
   std::fill(std::begin(opis.Nosnosci), std::end(opis.Nosnosci), 0.0f);
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// A defined hinge of a space frame with the full range: every freedom and
+// the parameters shown.
+const ui::FormRegistration kRejestracjaOpisuPrzegubu{"Tobrin6", "TFormOpisPrg", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    e.OpisPrzegubu.Rodzaj = 7;
+    auto f = std::make_unique<TFormOpisPrg>(e, "Przegub definiowany");
+    f->SpeedButtonMax.Click();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -1,6 +1,7 @@
 #include "editor/okno/edycja/dialog_spirali.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "common/rekordy_modelu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -34,48 +37,40 @@ TFormSpirala::TFormSpirala(Edytor& e, TParametrySpirali& p, double promien, bool
     : Form("TFormSpirala"), e_(e), p_(p) {
   SetCaption("Elementy na spirali");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(420, 330);
   SetColor(KolorTlaOkien());
-  GroupBoxPodzial.SetBounds(8, 4, 200, 70);
   GroupBoxPodzial.SetCaption(" Podział ");
-  RadioButtonKat.SetBounds(8, 18, 90, 17);
   RadioButtonKat.SetCaption("co kąt");
-  EditKat.SetBounds(100, 16, 90, 21);
-  RadioButtonDlugosc.SetBounds(8, 44, 90, 17);
   RadioButtonDlugosc.SetCaption("o długości");
-  EditDlugosc.SetBounds(100, 42, 90, 21);
-  auto wiersz = [](ui::Label& l, ui::Edit& pole, const char* napis, int x, int y) {
-    l.SetBounds(x, y + 3, 110, 16);
-    l.SetCaption(napis);
-    pole.SetBounds(x + 112, y, 90, 21);
-  };
-  wiersz(LabelLiczba, EditLiczba, "Całkowita liczba elementów spirali", 8, 82);
-  wiersz(LabelZwoj, EditZwoj, "Zwoju", 8, 108);
-  CheckBoxPochylnia.SetBounds(8, 134, 200, 17);
+  LabelLiczba.SetCaption("Całkowita liczba elementów spirali");
+  LabelZwoj.SetCaption("Zwoju");
   CheckBoxPochylnia.SetCaption("Pochylnia");
-  wiersz(LabelStopien, EditStopien, "Stopnia", 8, 156);
-  wiersz(LabelWysokosc, EditWysokosc, "Wysokość spirali", 8, 182);
-  wiersz(LabelKatCalkowity, EditKatCalkowity, "Całkowity kąt spirali", 8, 208);
+  LabelStopien.SetCaption("Stopnia");
+  LabelWysokosc.SetCaption("Wysokość spirali");
+  LabelKatCalkowity.SetCaption("Całkowity kąt spirali");
   EditWysokosc.SetReadOnly(true);
   EditKatCalkowity.SetReadOnly(true);
-  wiersz(LabelPromien, EditPromien, "Promień startowy", 214, 8);
-  RadioButtonLog.SetBounds(214, 58, 110, 17);
+  LabelPromien.SetCaption("Promień startowy");
   RadioButtonLog.SetCaption("Logarytmiczna");
-  EditProcent.SetBounds(326, 56, 86, 21);
-  RadioButtonArch.SetBounds(214, 84, 110, 17);
   RadioButtonArch.SetCaption("Archimedesa");
-  EditMetry.SetBounds(326, 82, 86, 21);
-  LabelMat.SetBounds(214, 112, 100, 16);
   LabelMat.SetCaption("Materiał");
-  ComboBoxMat.SetBounds(214, 130, 198, 21);
-  LabelPrz.SetBounds(214, 158, 100, 16);
   LabelPrz.SetCaption("Przekrój");
-  ComboBoxPrz.SetBounds(214, 176, 198, 21);
-  ButtonOK.SetBounds(8, 296, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetDefault(true);
-  SpeedButtonAnuluj.SetBounds(100, 296, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
+  // The division and the counts at the left; the start radius, the growth
+  // of the radius, the material and the section at the right.
+  const auto pole = [](ui::Edit& p) { return ui::Chars(p, 11); };
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Group(GroupBoxPodzial, {ui::Grid(2, {&RadioButtonKat, pole(EditKat), &RadioButtonDlugosc,
+                                                                  pole(EditDlugosc)})}),
+                          ui::Grid(2, {&LabelLiczba, pole(EditLiczba), &LabelZwoj, pole(EditZwoj), &CheckBoxPochylnia,
+                                       ui::Empty(), &LabelStopien, pole(EditStopien), &LabelWysokosc, pole(EditWysokosc),
+                                       &LabelKatCalkowity, pole(EditKatCalkowity)})},
+               ui::Column{ui::Row{&LabelPromien, pole(EditPromien)},
+                          ui::Grid(2, {&RadioButtonLog, pole(EditProcent), &RadioButtonArch, pole(EditMetry)}), &LabelMat,
+                          ui::Item(&ComboBoxMat).Chars(24).Fill(), &LabelPrz, ui::Item(&ComboBoxPrz).Chars(24).Fill()}},
+       ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch()}});
 
   // The material and the section of the new bars, offered when the task
   // has both.
@@ -228,5 +223,17 @@ void TFormSpirala::ButtonOKClick() {
   p_ = q;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaSpirali{"Tobrin6", "TFormSpirala", [] {
+  struct Stan {
+    Edytor e;
+    TParametrySpirali p{};
+  };
+  return ui::MakeSample<Stan>([](Stan& s) { return std::make_unique<TFormSpirala>(s.e, s.p, 5.0, false); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -20,19 +20,6 @@
 
 namespace qd6::edytor {
 
-// A row of a label and its field, 24 pixels apart.
-void Wiersz(ui::Label& l, ui::Edit& pole, const std::string& napis, int y) {
-  l.SetBounds(8, y + 3, 90, 16);
-  l.SetCaption(napis);
-  pole.SetBounds(100, y, 90, 21);
-}
-
-void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
-  ok.SetBounds(8, y, 80, 25);
-  anuluj.SetBounds(110, y, 80, 25);
-  PrzyciskiDialogu(f, ok, anuluj);
-}
-
 void PrzyciskiDialogu(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj) {
   ok.SetCaption("OK");
   EnterKonczyPola(f, ok);
@@ -455,7 +442,6 @@ TFormMotyw::TFormMotyw(Edytor& e, bool prety, bool plaskie, bool poPromieniu) : 
   const StanEdycji& s = e.Edycja;
   const TypModeluZadania typ = e.TypModelu();
   auto metry = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 2, v) + " m"; };
-  RadioButtonLiniowy.SetBounds(8, 8, 90, 17);
   RadioButtonLiniowy.SetCaption("Liniowo co");
   ui::SpeedButton* przyciski[] = {&SpeedButtondX, &SpeedButtondY, &SpeedButtondZ};
   ui::Edit* przyrosty[] = {&EditdX, &EditdY, &EditdZ};
@@ -481,46 +467,31 @@ TFormMotyw::TFormMotyw(Edytor& e, bool prety, bool plaskie, bool poPromieniu) : 
   }
   auto wartosc = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v) + " m"; };
   for (int i = 0; i < 3; ++i) {
-    const int y = 28 + 24 * i;
-    przyciski[i]->SetBounds(8, y, 40, 21);
     przyciski[i]->SetCaption(std::string("d") + osie[i]);
     przyciski[i]->OnClick = [this, pole = przyrosty[i]](ui::Component*) {
       pole->SetText("0,0 m");
       ButtonOK.SetFocus();
     };
-    przyrosty[i]->SetBounds(100, y, 74, 21);
     przyrosty[i]->SetText(wartosc(d[i]));
     przyrosty[i]->SetHint(std::string("Przyrost współrzędnej ") + osie[i]);
-    strzalki[i]->SetBounds(174, y, 16, 21);
     Strzalki(*strzalki[i], *przyrosty[i], *liczniki[i], 1, metry);
     PoleZEnterem(*przyrosty[i], LabelEnter, ButtonOK, false, true, [this, pole = przyrosty[i]] { pole->SetText(ZJednostka(pole->Text(), " m")); });
   }
-  RadioButtonObrot.SetBounds(8, 104, 90, 17);
   RadioButtonObrot.SetCaption("Obrotowo co");
-  EditKat.SetBounds(100, 102, 74, 21);
   EditKat.SetHint("Przyrost kąta obrotu");
   EditKat.SetText(s.KatPowielania != 0 ? FormatujLiczbe(e_.Liczby, 2, s.KatPowielania) + "°" : "30°");
-  UpDownKat.SetBounds(174, 102, 16, 21);
   Strzalki(UpDownKat, EditKat, licznikKat_, 10, [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 2, v) + "°"; });
   PoleZEnterem(EditKat, LabelEnter, ButtonOK, false, true, [this] { EditKat.SetText(ZJednostka(EditKat.Text(), "°")); });
-  Label2.SetBounds(100, 126, 100, 16);
   Label2.SetCaption("wokół wybranej osi");
-  RadioButtonLustro.SetBounds(8, 148, 180, 17);
   RadioButtonLustro.SetCaption("Lustrzane odbicie");
-  CheckBoxProsto.SetBounds(24, 168, 170, 17);
   CheckBoxProsto.SetCaption("Lustro prostopadłe");
   CheckBoxProsto.SetChecked(s.LustroProstopadle);
   CheckBoxProsto.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  RadioButtonOdcinek.SetBounds(8, 190, 180, 17);
   RadioButtonOdcinek.SetCaption("Z wyborem odcinka");
-  RadioButtonPoR.SetBounds(8, 214, 90, 17);
   RadioButtonPoR.SetCaption("Po promieniu o ");
-  EditdR.SetBounds(100, 212, 74, 21);
   EditdR.SetText(wartosc(dR));
-  UpDowndR.SetBounds(174, 212, 16, 21);
   Strzalki(UpDowndR, EditdR, licznikdR_, 1, metry);
   PoleZEnterem(EditdR, LabelEnter, ButtonOK, false, true, [this] { EditdR.SetText(ZJednostka(EditdR.Text(), " m")); });
-  RadioButtonSpirala.SetBounds(8, 238, 190, 17);
   RadioButtonSpirala.SetCaption("Spiralnie wokół wybranej dowolnej osi");
   // Offered in space frames and shells, for a motif of one kind of elements.
   RadioButtonSpirala.SetEnabled(typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka);
@@ -530,10 +501,8 @@ TFormMotyw::TFormMotyw(Edytor& e, bool prety, bool plaskie, bool poPromieniu) : 
     SetModalResult(ui::mrOk);
   };
   GroupBoxRazy.SetCaption(" Ile razy ");
-  EditRazy.SetBounds(8, 16, 74, 21);
   EditRazy.SetHint("Liczba powtórzeń wybranego motywu");
   EditRazy.SetText(std::to_string(std::max(s.IleRazy, 1)) + "x");
-  UpDownRazy.SetBounds(82, 16, 16, 21);
   Strzalki(UpDownRazy, EditRazy, licznikRazy_, 1, [](double v) { return std::to_string(std::max(1L, std::lround(v))) + "x"; });
   PoleZEnterem(EditRazy, LabelEnter, ButtonOK, false, false, [this] { EditRazy.SetText(ZJednostka(EditRazy.Text(), "x")); });
   // The variant of the last use; "Po promieniu o " whenever plane elements
@@ -547,9 +516,7 @@ TFormMotyw::TFormMotyw(Edytor& e, bool prety, bool plaskie, bool poPromieniu) : 
   RadioButtonLiniowy.SetChecked(w != 2 && w != 3 && w != 5 && w != 6);
   // The scaling of a translation, in space trusses and frames.
   GroupBoxSkala.SetCaption(" Skalowanie ");
-  LabelBiegun.SetBounds(8, 16, 60, 16);
   LabelBiegun.SetCaption("Biegun");
-  LabelSkala.SetBounds(104, 16, 60, 16);
   LabelSkala.SetCaption("Skala");
   ui::Edit* biegun[] = {&EditX0, &EditY0, &EditZ0};
   ui::Edit* skale[] = {&EditsX, &EditsY, &EditsZ};
@@ -557,25 +524,20 @@ TFormMotyw::TFormMotyw(Edytor& e, bool prety, bool plaskie, bool poPromieniu) : 
   ui::UpDown* strzalkiSkali[] = {&UpDownsX, &UpDownsY, &UpDownsZ};
   auto zero = [](double v) { return std::fabs(v) < 1e-6 ? 0.0 : v; };
   for (int i = 0; i < 3; ++i) {
-    biegun[i]->SetBounds(8, 34 + 20 * i, 74, 19);
     biegun[i]->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, s.BiegunSkalowania[i]) + " m");
     biegun[i]->SetHint("Współrzędna bieguna");
-    strzalkiBieguna[i]->SetBounds(82, 34 + 20 * i, 16, 19);
     Strzalki(*strzalkiBieguna[i], *biegun[i], licznikBiegun_[i], 1,
              [this, zero](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, zero(v)) + " m"; });
     PoleZEnterem(*biegun[i], LabelEnter, ButtonOK, false, true, [this, pole = biegun[i]] {
       pole->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, TekstNaLiczbe(e_.Liczby, pole->Text())) + " m");
     });
-    skale[i]->SetBounds(104, 34 + 20 * i, 74, 19);
     skale[i]->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, s.SkalaPowielania[i]));
     skale[i]->SetHint(std::string("Skala dla osi ") + osie[i]);
-    strzalkiSkali[i]->SetBounds(178, 34 + 20 * i, 16, 19);
     // A scale never goes below 0.
     Strzalki(*strzalkiSkali[i], *skale[i], licznikSkala_[i], 0.1,
              [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 4, v < 1e-6 ? 0.0 : v); });
     PoleZEnterem(*skale[i], LabelEnter, ButtonOK, false, false, [] {});
   }
-  CheckBoxXYZ.SetBounds(8, 96, 186, 17);
   CheckBoxXYZ.SetCaption("Skala jednakowa dla każdego kierunku");
   CheckBoxXYZ.OnClick = [this](ui::Component*) {
     const bool osobne = !CheckBoxXYZ.Checked();
@@ -586,16 +548,14 @@ TFormMotyw::TFormMotyw(Edytor& e, bool prety, bool plaskie, bool poPromieniu) : 
   struct Przesuniecie {
     ui::CheckBox* pole;
     ui::RadioButton* wariant;
-    int y;
     bool zapisane;
   };
-  const Przesuniecie przesuniecia[] = {{&CheckBoxPrzesunLi, &RadioButtonLiniowy, 8, s.PrzesunLiniowo},
-                                       {&CheckBoxPrzesunOb, &RadioButtonObrot, 104, s.PrzesunObrotowo},
-                                       {&CheckBoxPrzesunLu, &RadioButtonLustro, 148, s.PrzesunLustrzanie},
-                                       {&CheckBoxPrzesunOd, &RadioButtonOdcinek, 190, s.PrzesunZOdcinkiem},
-                                       {&CheckBoxPrzesunPoR, &RadioButtonPoR, 214, s.PrzesunPoPromieniu}};
+  const Przesuniecie przesuniecia[] = {{&CheckBoxPrzesunLi, &RadioButtonLiniowy, s.PrzesunLiniowo},
+                                       {&CheckBoxPrzesunOb, &RadioButtonObrot, s.PrzesunObrotowo},
+                                       {&CheckBoxPrzesunLu, &RadioButtonLustro, s.PrzesunLustrzanie},
+                                       {&CheckBoxPrzesunOd, &RadioButtonOdcinek, s.PrzesunZOdcinkiem},
+                                       {&CheckBoxPrzesunPoR, &RadioButtonPoR, s.PrzesunPoPromieniu}};
   for (const Przesuniecie& p : przesuniecia) {
-    p.pole->SetBounds(200, p.y, 110, 17);
     p.pole->SetCaption("Przesuń elementy");
     p.pole->SetChecked(p.zapisane && p.wariant->Checked());
   }
@@ -606,25 +566,19 @@ TFormMotyw::TFormMotyw(Edytor& e, bool prety, bool plaskie, bool poPromieniu) : 
   CheckBoxObc.SetCaption("Obciążenie");
   const bool podpory = !e.PodporyWezlow.empty(), podloze = e.Pliki().EGR.Istnieje(),
              obciazenia = e.Naglowek().LiczbaSchematow > 0;
-  int yTez = 18;
   for (auto [pole, jest, zapisany] : {std::tuple{&CheckBoxPodp, podpory, s.TezPodpory},
                                       std::tuple{&CheckBoxGrunt, podloze, s.TezPodloze},
                                       std::tuple{&CheckBoxObc, obciazenia, s.TezObciazenie}}) {
     pole->SetVisible(jest);
     pole->SetChecked(jest && zapisany);
     pole->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-    if (jest) {
-      pole->SetBounds(8, yTez, 170, 17);
-      yTez += 21;
-    }
   }
   GroupBoxTez.SetVisible(podpory || podloze || obciazenia);
-  GroupBoxTez.SetHeight(yTez + 4);
   CheckBoxPokaz.SetCaption("Nie pokazu więcej");
   CheckBoxPokaz.SetChecked(s.NiePokazujOkna);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 0);
+  PrzyciskiDialogu(*this, ButtonOK, SpeedButtonAnuluj);
   ButtonOK.SetHint("Przyjęcie danych i wykonanie dalszych działań");
   for (ui::CheckBox* c : {&CheckBoxPrzesunLi, &CheckBoxPrzesunOb, &CheckBoxPrzesunLu})
     c->OnClick = [this](ui::Component*) {
@@ -643,6 +597,34 @@ TFormMotyw::TFormMotyw(Edytor& e, bool prety, bool plaskie, bool poPromieniu) : 
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, "Elementy/Motyw"); };
   KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, nullptr, "Elementy/Motyw", [this] { ButtonOK.SetFocus(); });
+  // The variants one a row, each kind's "Przesuń elementy" at the right of
+  // its row; under them the groups that the variant shows, stacked as they
+  // are shown (the window's height follows them).
+  const auto przyrost = [](ui::Edit& p, ui::UpDown& u) { return ui::Spin(p, u, 9); };
+  const auto znika = [](ui::Control& c) { return ui::Item(&c).Collapse(); };
+  ui::Describe(
+      *this,
+      {ui::Grid(3, {&RadioButtonLiniowy, ui::Empty(), &CheckBoxPrzesunLi,
+                    &SpeedButtondX, przyrost(EditdX, UpDowndX), ui::Empty(),
+                    &SpeedButtondY, przyrost(EditdY, UpDowndY), ui::Empty(),
+                    &SpeedButtondZ, przyrost(EditdZ, UpDowndZ), ui::Empty(),
+                    &RadioButtonObrot, przyrost(EditKat, UpDownKat), &CheckBoxPrzesunOb,
+                    ui::Empty(), &Label2, ui::Empty(),
+                    &RadioButtonLustro, ui::Empty(), &CheckBoxPrzesunLu,
+                    ui::Row{ui::Space(8, 0), &CheckBoxProsto}, ui::Empty(), ui::Empty(),
+                    &RadioButtonOdcinek, ui::Empty(), &CheckBoxPrzesunOd,
+                    &RadioButtonPoR, przyrost(EditdR, UpDowndR), &CheckBoxPrzesunPoR}),
+       &RadioButtonSpirala,
+       ui::Item(ui::Group(GroupBoxRazy, {przyrost(EditRazy, UpDownRazy)})).Collapse(),
+       ui::Item(ui::Group(GroupBoxSkala, {ui::Grid(2, {&LabelBiegun, &LabelSkala,
+                                                       przyrost(EditX0, UpDownX0), przyrost(EditsX, UpDownsX),
+                                                       przyrost(EditY0, UpDownY0), przyrost(EditsY, UpDownsY),
+                                                       przyrost(EditZ0, UpDownZ0), przyrost(EditsZ, UpDownsZ)}),
+                                          &CheckBoxXYZ}))
+           .Collapse(),
+       ui::Item(ui::Group(GroupBoxTez, {znika(CheckBoxPodp), znika(CheckBoxGrunt), znika(CheckBoxObc)})).Collapse(),
+       ui::Row{&CheckBoxPokaz, &LabelEnter},
+       ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch(), &SpeedButtonHelp}});
   PokazWariant();
 }
 
@@ -684,32 +666,7 @@ void TFormMotyw::PokazWariant() {
   const bool ruch = Przesuwa();
   GroupBoxRazy.SetVisible(!ruch && (liniowo || obrot || promien));
   GroupBoxTez.SetEnabled(!ruch);
-  Uloz();
   ButtonOK.SetFocus();
-}
-
-// The groups below the variants stacked as they are shown.
-void TFormMotyw::Uloz() {
-  int y = 262;
-  if (GroupBoxRazy.Visible()) {
-    GroupBoxRazy.SetBounds(8, y, 184, 44);
-    y += 50;
-  }
-  if (GroupBoxSkala.Visible()) {
-    GroupBoxSkala.SetBounds(8, y, 200, 118);
-    y += 124;
-  }
-  if (GroupBoxTez.Visible()) {
-    GroupBoxTez.SetBounds(8, y, 184, GroupBoxTez.Height());
-    y += GroupBoxTez.Height() + 6;
-  }
-  CheckBoxPokaz.SetBounds(8, y, 184, 17);
-  LabelEnter.SetBounds(200, y, 120, 16);
-  y += 24;
-  ButtonOK.SetTop(y);
-  SpeedButtonAnuluj.SetTop(y);
-  SpeedButtonHelp.SetBounds(200, y, 25, 25);
-  SetClientSize(318, y + 33);
 }
 
 void TFormMotyw::ButtonOKClick() {
@@ -884,6 +841,9 @@ const ui::FormRegistration kRejestracjaPodzialuBelek{"Tobrin6", "TFormPodzBelek"
 }};
 const ui::FormRegistration kRejestracjaRazemAuto{"Tobrin6", "TFormRazemAuto",
                                                   [] { return ProbkaEdycji<TFormRazemAuto>(nullptr, 0.05); }};
+// The translation of a motif of bars, its scaling group shown.
+const ui::FormRegistration kRejestracjaMotywu{"Tobrin6", "TFormMotyw",
+                                              [] { return ProbkaEdycji<TFormMotyw>(nullptr, true, false, false); }};
 
 }  // namespace
 

@@ -18,13 +18,9 @@ namespace qd6::edytor {
 
 struct Edytor;
 
-// A row of a label and its field at height y of a dialog 200 pixels wide.
-void Wiersz(ui::Label& l, ui::Edit& pole, const std::string& napis, int y);
-// "OK" (the default button) and "Anuluj" (closing with abort) at height y,
-// and the dialog's background colour of the settings.
-void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y);
-// The same for a form laid out from its description: captions, keys and
-// colour without a place.
+// "OK" (Enter in a field moves to it) and "Anuluj" (closing with abort) of
+// a form laid out from its description, and the dialog's background colour
+// of the settings.
 void PrzyciskiDialogu(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj);
 
 class TFormPrzRamy : public ui::Form {
@@ -203,7 +199,6 @@ class TFormMotyw : public ui::Form {
   // The boxes of the checked variant shown, the others hidden, the window
   // laid out to the visible groups, the focus on "OK".
   void PokazWariant();
-  void Uloz();
   void ButtonOKClick();
   // The arrows of a number box: `krok` a click, the value shown by `tekst`.
   void Strzalki(ui::UpDown& u, ui::Edit& pole, int& licznik, double krok, std::function<std::string(double)> tekst);

@@ -340,15 +340,16 @@ void TFormLuki::ButtonOKClick() {
 TFormKonce::TFormKonce(Edytor& e) : Form("TFormKonce"), e_(e) {
   SetCaption("Końce prętów");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(200, 150);
-  Wiersz(LabelOdl, EditOdl, "Odległość od końca", 8);
+  LabelOdl.SetCaption("Odległość od końca");
   EditOdl.SetHint("Odległość od końca pręta o innej sztywności");
-  LabelZmiana.SetBounds(8, 36, 190, 16);
   LabelZmiana.SetCaption("Zmiana sztywności wokół osi");
-  Wiersz(Labely, EditZmy, "y`", 56);
-  Wiersz(Labelz, EditZmz, "z`", 80);
+  Labely.SetCaption("y`");
+  Labelz.SetCaption("z`");
   for (ui::Edit* m : {&EditZmy, &EditZmz}) m->SetHint("Zmiana sztywności w stosunku do sztywności pręta");
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 114);
+  PrzyciskiDialogu(*this, ButtonOK, SpeedButtonAnuluj);
+  ui::Describe(*this, {ui::Row{&LabelOdl, ui::Chars(EditOdl, 11)}, &LabelZmiana,
+                       ui::Grid(2, {&Labely, ui::Chars(EditZmy, 11), &Labelz, ui::Chars(EditZmz, 11)}),
+                       ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch()}});
   ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
   const TKoniecPreta& k = e.OpisKonca;
   EditOdl.SetText(k.Dlugosc > 0 ? Wartosc(e_, k.Dlugosc, " m") : "0,1 m");
@@ -394,6 +395,13 @@ const ui::FormRegistration kRejestracjaLukow{"Tobrin6", "TFormLuki", [] {
     e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
     e.Materialy.UkladWspEN = true;
     return std::make_unique<TFormLuki>(e);
+  });
+}};
+// The bar ends of a space frame: both multipliers shown.
+const ui::FormRegistration kRejestracjaKoncow{"Tobrin6", "TFormKonce", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    return std::make_unique<TFormKonce>(e);
   });
 }};
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -13,6 +15,8 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/widok.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -27,7 +31,6 @@ TFormWyborXYZ::TFormWyborXYZ(Edytor& e, bool usun, std::function<void(ui::KeyCha
   SetCaption("Współrzędne");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(470, 250);
   osie_ = {Os{&LabelXmin, &EditXmin, &UpDownXmin, &SpeedButton1, &SpeedButtonXmin, &LabelXmax, &EditXmax, &UpDownXmax,
               &SpeedButtonXmax, &SpeedButton2, &LabelOdchX, &EditOdchX, &UpDowndX},
            Os{&LabelYmin, &EditYmin, &UpDownYmin, &SpeedButton3, &SpeedButtonYmin, &LabelYmax, &EditYmax, &UpDownYmax,
@@ -39,32 +42,18 @@ TFormWyborXYZ::TFormWyborXYZ(Edytor& e, bool usun, std::function<void(ui::KeyCha
                                       "Dopuszczalna odchyłka od płaszczyzny XY"};
   for (int k = 0; k < 3; ++k) {
     Os& o = osie_[k];
-    const int y = 10 + 40 * k;
     const std::string mn = std::string(litery[k]) + "min", mx = std::string(litery[k]) + "max";
-    o.LabelMin->SetBounds(8, y + 3, 36, 16);
     o.LabelMin->SetCaption(mn);
-    o.EditMin->SetBounds(44, y, 80, 21);
     o.EditMin->SetText("0 m");
-    o.UpDownMin->SetBounds(124, y, 16, 21);
-    o.ZakresMin->SetBounds(142, y, 40, 21);
     o.ZakresMin->SetCaption(mn);
-    o.KopiaMin->SetBounds(184, y, 40, 21);
     o.KopiaMin->SetCaption(mx);
-    o.LabelMax->SetBounds(236, y + 3, 36, 16);
     o.LabelMax->SetCaption(mx);
-    o.EditMax->SetBounds(272, y, 80, 21);
     o.EditMax->SetText("0 m");
-    o.UpDownMax->SetBounds(352, y, 16, 21);
-    o.ZakresMax->SetBounds(370, y, 40, 21);
     o.ZakresMax->SetCaption(mx);
-    o.KopiaMax->SetBounds(412, y, 40, 21);
     o.KopiaMax->SetCaption(mn);
-    o.LabelOdch->SetBounds(44, y + 23, 60, 14);
     o.LabelOdch->SetCaption("Odchyłka ");
-    o.EditOdch->SetBounds(110, y + 21, 70, 18);
     o.EditOdch->SetText("0.01 m");
     o.EditOdch->SetHint(podpowiedzi[k]);
-    o.UpDownOdch->SetBounds(180, y + 21, 16, 18);
     for (ui::UpDown* u : {o.UpDownMin, o.UpDownMax, o.UpDownOdch}) {
       u->Min = -1000000;
       u->Max = 1000000;
@@ -72,25 +61,30 @@ TFormWyborXYZ::TFormWyborXYZ(Edytor& e, bool usun, std::function<void(ui::KeyCha
     PokazOdchylke(o, false);
     PodlaczOs(k);
   }
-  RadioButtonZos.SetBounds(8, 136, 90, 20);
   RadioButtonZos.SetCaption("Zostawić");
-  RadioButtonUsu.SetBounds(100, 136, 90, 20);
   RadioButtonUsu.SetCaption("Usunąć");
   (usun ? RadioButtonUsu : RadioButtonZos).SetChecked(true);
   for (ui::RadioButton* r : {&RadioButtonZos, &RadioButtonUsu})
     r->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  LabelEnter.SetBounds(200, 138, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonHelp.SetBounds(236, 210, 25, 28);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, kHaslo); };
-  ButtonOK.SetBounds(266, 210, 90, 28);
   ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SpeedButtonAnuluj.SetBounds(362, 210, 90, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
+  // Each axis: the least and the greatest value with the extent and copy
+  // buttons, and under it the tolerance a copy shows.
+  std::vector<ui::Item> wiersze;
+  for (Os& o : osie_) {
+    wiersze.insert(wiersze.end(),
+                   {o.LabelMin, ui::Row{ui::Spin(*o.EditMin, *o.UpDownMin, 10), o.ZakresMin, o.KopiaMin}, o.LabelMax,
+                    ui::Row{ui::Spin(*o.EditMax, *o.UpDownMax, 10), o.ZakresMax, o.KopiaMax}, ui::Empty(),
+                    ui::Row{o.LabelOdch, ui::Spin(*o.EditOdch, *o.UpDownOdch, 8)}, ui::Empty(), ui::Empty()});
+  }
+  ui::Describe(*this, {ui::Grid(4, wiersze), ui::Row{&RadioButtonZos, &RadioButtonUsu, &LabelEnter},
+                       ui::Buttons{&SpeedButtonHelp, &ButtonOK, &SpeedButtonAnuluj}});
   KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, std::move(klawisze), kHaslo, [this] { FormActivate(); });
 }
 
@@ -268,5 +262,21 @@ std::array<double, 3> TFormWyborXYZ::Odchylki() const {
   for (int k = 0; k < 3; ++k) d[k] = Wartosc(*osie_[k].EditOdch);
   return d;
 }
+
+namespace {
+
+// A space frame, the tolerance of X shown as after a copy.
+const ui::FormRegistration kRejestracjaWyboruXYZ{"Tobrin6", "TFormWyborXYZ", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    auto f = std::make_unique<TFormWyborXYZ>(e, false, nullptr);
+    for (ui::Control* c : {static_cast<ui::Control*>(&f->LabelOdchX), static_cast<ui::Control*>(&f->EditOdchX),
+                           static_cast<ui::Control*>(&f->UpDowndX)})
+      c->SetVisible(true);
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -18,6 +19,8 @@
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -26,35 +29,20 @@ namespace qd6::edytor {
 TFormImper::TFormImper(Edytor& e) : Form("TFormImper"), e_(e) {
   SetCaption("Opis imperfekcji");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(330, 200);
   SetColor(KolorTlaOkien());
-  GroupBoxTyp.SetBounds(8, 8, 150, 110);
   GroupBoxTyp.SetCaption("Typ");
   const std::pair<ui::RadioButton*, const char*> typy[] = {{&RadioButtonWektor, "Wektor"},
                                                           {&RadioButtonPion, "Od pionu"},
                                                           {&RadioButtonWygiecie, "Wygięcie"},
                                                           {&RadioButtonMimosrod, "Mimośród"}};
-  int y = 18;
-  for (auto [b, napis] : typy) {
-    b->SetBounds(8, y, 130, 18);
-    b->SetCaption(napis);
-    y += 22;
-  }
-  GroupBoxUklad.SetBounds(8, 122, 150, 70);
+  for (auto [b, napis] : typy) b->SetCaption(napis);
   GroupBoxUklad.SetCaption("Układ");
-  RadioButtonGlowny.SetBounds(8, 16, 130, 16);
   RadioButtonGlowny.SetCaption("Główny ");
-  RadioButtonPretowy.SetBounds(8, 33, 130, 16);
   RadioButtonPretowy.SetCaption("Prętowy");
-  RadioButtonLokalny.SetBounds(8, 50, 130, 16);
   RadioButtonLokalny.SetCaption("Lokalny");
-  y = 16;
   for (auto [l, ed, ud, napis] : {std::tuple{&LabeldX, &EditX, &UpDownX, "dX"}, {&LabeldY, &EditY, &UpDownY, "dY"},
                                   {&LabeldZ, &EditZ, &UpDownZ, "dZ"}}) {
-    l->SetBounds(170, y + 3, 40, 16);
     l->SetCaption(napis);
-    ed->SetBounds(210, y, 94, 21);
-    ud->SetBounds(304, y, 16, 21);
     ud->Min = -1000000;
     ud->Max = 1000000;
     // A real with its sign; Enter rewrites it with four decimals and goes
@@ -76,16 +64,12 @@ TFormImper::TFormImper(Edytor& e) : Form("TFormImper"), e_(e) {
       if (std::fabs(v) < 1e-6) v = 0;
       ed->SetText(FormatujWartosc(e_.Liczby, 0, 12, 4, v) + Jednostka());
     };
-    y += 30;
   }
-  LabelEnter.SetBounds(170, 108, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  ButtonOK.SetBounds(170, 160, 70, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetDefault(true);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonAnuluj.SetBounds(250, 160, 70, 25);
   ButtonAnuluj.SetCaption("Anuluj");
   ButtonAnuluj.SetModalResult(ui::mrAbort);
   ButtonAnuluj.SetCancel(true);
@@ -98,6 +82,16 @@ TFormImper::TFormImper(Edytor& e) : Form("TFormImper"), e_(e) {
   for (ui::RadioButton* b : {&RadioButtonGlowny, &RadioButtonPretowy, &RadioButtonLokalny})
     b->OnClick = [this](ui::Component*) { Uklad(); };
   OnActivate = [this](ui::Component*) { FormActivate(); };
+  // The type and the axes at the left; the three components, the Enter
+  // prompt and the buttons at the right.
+  const auto pole = [](ui::Edit& p, ui::UpDown& u) { return ui::Spin(p, u, 12); };
+  ui::Describe(
+      *this,
+      ui::Row{ui::Column{ui::Group(GroupBoxTyp, {&RadioButtonWektor, &RadioButtonPion, &RadioButtonWygiecie, &RadioButtonMimosrod}),
+                         ui::Group(GroupBoxUklad, {&RadioButtonGlowny, &RadioButtonPretowy, &RadioButtonLokalny})},
+              ui::Column{ui::Grid(2, {&LabeldX, pole(EditX, UpDownX), &LabeldY, pole(EditY, UpDownY), &LabeldZ,
+                                      pole(EditZ, UpDownZ)}),
+                         &LabelEnter, ui::Stretch(), ui::Buttons{&ButtonOK, &ButtonAnuluj}}});
 }
 
 std::string TFormImper::Jednostka() const { return RadioButtonPion.Checked() ? " mm/m" : " mm"; }
@@ -175,20 +169,15 @@ TFormSkalaImp::TFormSkalaImp(Edytor& e, std::function<void()> przerysuj)
     : Form("TFormSkalaImp"), e_(e), przerysuj_(std::move(przerysuj)) {
   SetCaption("Skala");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(170, 96);
   SetColor(KolorTlaOkien());
-  Label1.SetBounds(8, 8, 90, 16);
   Label1.SetCaption("Powiększenie ");
-  Label2.SetBounds(8, 24, 90, 16);
   Label2.SetCaption("imperfekcji");
-  Edit1.SetBounds(96, 14, 50, 21);
   Edit1.SetText(std::to_string(e_.Naglowek().SkalaImperfekcji));
-  UpDown1.SetBounds(146, 14, 16, 21);
   UpDown1.Min = -1000000;
   UpDown1.Max = 1000000;
-  ButtonOK.SetBounds(45, 60, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetDefault(true);
+  ui::Describe(*this, {ui::Row{ui::Column{&Label1, &Label2}.Gap(0), ui::Spin(Edit1, UpDown1, 6)}, ui::Buttons{&ButtonOK}});
   // Digits only; Enter takes the scale and acts as OK.
   Edit1.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
@@ -372,5 +361,16 @@ void ImperfekcjeOkna::WybierzDoUsuniecia() {
       },
       false, false);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaImperfekcji{"Tobrin6", "TFormImper", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormImper>(e); });
+}};
+const ui::FormRegistration kRejestracjaSkaliImperfekcji{"Tobrin6", "TFormSkalaImp", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormSkalaImp>(e, nullptr); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

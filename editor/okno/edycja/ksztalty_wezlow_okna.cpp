@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -20,6 +21,8 @@
 #include "editor/okno/widok.h"
 #include "editor/porady.h"
 #include "common/rejestr.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -47,25 +50,14 @@ TPunkt3 Punkt(const TPunktWyboru& p) { return {p.x, p.y, p.z}; }
 TFormElipsy::TFormElipsy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz) : Form("TFormElipsy"), e_(e) {
   SetCaption("Zamiana na elipsę");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(330, 300);
   SetColor(KolorTlaOkien());
-  Label1.SetBounds(8, 8, 300, 16);
   Label1.SetCaption("Współrzędne środka elipsy i łuku");
-  LabelXs.SetBounds(8, 31, 24, 16);
   LabelXs.SetCaption("Xs");
-  EditXs.SetBounds(32, 28, 100, 21);
-  LabelYs.SetBounds(150, 31, 24, 16);
   LabelYs.SetCaption("Ys");
-  EditYs.SetBounds(174, 28, 100, 21);
-  Label2.SetBounds(8, 58, 300, 16);
   Label2.SetCaption("Zamień łuk o promieniu R na ");
-  Label3.SetBounds(8, 74, 300, 16);
   Label3.SetCaption("elipsę o promieniach A i B");
-  int x = 8;
   for (auto [l, m, napis] : {std::tuple{&LabelR, &MemoR, "R [m]"}, {&LabelA, &MemoA, "A [m]"}, {&LabelB, &MemoB, "B [m]"}}) {
-    l->SetBounds(x, 94, 90, 16);
     l->SetCaption(napis);
-    m->SetBounds(x, 110, 90, 90);
     m->SetText("");
     // A list changed: OK only with rows in all three and as many in each.
     m->OnChange = [this](ui::Component*) { SprawdzListy(); };
@@ -79,22 +71,14 @@ TFormElipsy::TFormElipsy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz) :
       LabelEnter.SetVisible(true);
       if (k >= ' ') FiltrujZnakLiczby(false, false, k);
     };
-    x += 104;
   }
-  LabelDok.SetBounds(8, 212, 160, 16);
   LabelDok.SetCaption("Dokładność wyboru węzłów");
-  EditDok.SetBounds(170, 209, 90, 21);
-  UpDownDok.SetBounds(260, 209, 16, 21);
   UpDownDok.Min = -1000000;
   UpDownDok.Max = 1000000;
-  LabelEnter.SetBounds(8, 236, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonHelp.SetBounds(8, 262, 30, 25);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonAnuluj.SetBounds(150, 262, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  ButtonOK.SetBounds(240, 262, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetEnabled(false);
 
@@ -137,6 +121,14 @@ TFormElipsy::TFormElipsy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz) :
   EditYs.SetText("0 m");
   EditDok.SetText(Metry(e_, e_.Naglowek().Odchylka));
   OnActivate = [this](ui::Component*) { EditXs.SetFocus(); };
+  // The centre, the three lists side by side under their headings, the
+  // pick accuracy.
+  const auto lista = [](ui::Label& l, ui::Memo& m) { return ui::Column{&l, ui::Item(&m).Chars(10).Lines(5)}.Gap(2); };
+  ui::Describe(*this, {&Label1, ui::Row{&LabelXs, ui::Chars(EditXs, 12), &LabelYs, ui::Chars(EditYs, 12)},
+                       ui::Column{&Label2, &Label3}.Gap(0),
+                       ui::Row{lista(LabelR, MemoR), lista(LabelA, MemoA), lista(LabelB, MemoB)},
+                       ui::Row{&LabelDok, ui::Spin(EditDok, UpDownDok, 10)}, &LabelEnter,
+                       ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}});
 }
 
 void TFormElipsy::SprawdzListy() {
@@ -169,26 +161,17 @@ TFormZmianaPr::TFormZmianaPr(Edytor& e, std::vector<std::int32_t> wezly, TPunkt3
     : Form("TFormZmianaPr"), e_(e), wezly_(std::move(wezly)), srodek_(srodek), poZmianie_(std::move(poZmianie)) {
   SetCaption("Zmiana promienia");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(240, 140);
   SetColor(KolorTlaOkien());
-  LabelR.SetBounds(8, 11, 90, 16);
   LabelR.SetCaption("Nowy promień");
-  EditR.SetBounds(100, 8, 100, 21);
   EditR.SetText(Metry(e_, promien));
-  UpDownR.SetBounds(200, 8, 16, 21);
   UpDownR.Min = -1000000;
   UpDownR.Max = 1000000;
-  LabelD.SetBounds(8, 43, 90, 16);
   LabelD.SetCaption("Przyrost");
-  ComboBoxD.SetBounds(100, 40, 100, 21);
   ComboBoxD.Style = ui::csDropDownList;
   for (const char* s : {"1,0 m", "0,1 m", "0,01 m", "0,001 m", "0,0001 m"}) ComboBoxD.Items().Add(s);
-  LabelEnter.SetBounds(8, 72, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(40, 100, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  ButtonOK.SetBounds(130, 100, 80, 25);
   ButtonOK.SetCaption("OK");
   ComboBoxD.SetItemIndex(2);
   biezacy_ = TekstNaLiczbe(e_.Liczby, EditR.Text());
@@ -221,6 +204,8 @@ TFormZmianaPr::TFormZmianaPr(Edytor& e, std::vector<std::int32_t> wezly, TPunkt3
     SetModalResult(ui::mrOk);
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ui::Describe(*this, {ui::Grid(2, {&LabelR, ui::Spin(EditR, UpDownR, 12), &LabelD, ui::Chars(ComboBoxD, 10)}), &LabelEnter,
+                       ui::Buttons{&SpeedButtonAnuluj, &ButtonOK}});
 }
 
 void TFormZmianaPr::Ustaw(double r) {
@@ -447,5 +432,18 @@ void KsztaltyWezlowOkna::ZadajPromienMinimalny() {
   }
   okno_.KoniecTrybuEdycji(true, true);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaElipsy{"Tobrin6", "TFormElipsy", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormElipsy>(e, nullptr); });
+}};
+const ui::FormRegistration kRejestracjaZmianyPromienia{"Tobrin6", "TFormZmianaPr", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    return std::make_unique<TFormZmianaPr>(e, std::vector<std::int32_t>{}, TPunkt3{}, 12.5, nullptr);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -17,6 +18,8 @@
 #include "editor/okno/okno_luku_siatki.h"
 #include "editor/okno/widok.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
@@ -49,30 +52,24 @@ TFormPoProstej::TFormPoProstej(Edytor& e, TPunkt3 kierunek, std::vector<std::int
     : Form("TFormPoProstej"), e_(e), kierunek_(kierunek), wezly_(std::move(wezly)), poKroku_(std::move(poKroku)) {
   SetCaption("Przesuwanie po prostej");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(220, 170);
   SetColor(KolorTlaOkien());
-  LabelKrok.SetBounds(8, 11, 60, 16);
   LabelKrok.SetCaption("Krok");
-  ComboBoxKrok.SetBounds(70, 8, 90, 21);
   for (const char* k : {"0,001", "0,01", "0,1", "1 m"}) ComboBoxKrok.Items().Add(k);
-  UpDownPrzesun.SetBounds(164, 8, 40, 21);
   UpDownPrzesun.Orientation = ui::udHorizontal;
-  LabelZmiana.SetBounds(8, 39, 60, 16);
   LabelZmiana.SetCaption("Zmiana");
-  EditZmiana.SetBounds(70, 36, 90, 21);
   EditZmiana.SetReadOnly(true);
-  GroupBoxWezly.SetBounds(8, 64, 204, 64);
   GroupBoxWezly.SetCaption(" Węzły ");
-  RadioButtonWybrane.SetBounds(8, 16, 120, 17);
   RadioButtonWybrane.SetCaption("Wybrane");
-  RadioButtonPierwszy.SetBounds(8, 38, 120, 17);
   RadioButtonPierwszy.SetCaption("Pierwszy");
-  UpDownZmiana.SetBounds(130, 32, 17, 25);
-  SpeedButtonHelp.SetBounds(8, 138, 25, 25);
   SpeedButtonHelp.SetCaption("?");
-  ButtonOK.SetBounds(132, 138, 80, 25);
   ButtonOK.SetCaption("OK");
   PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Przesuwaj po prostej");
+  ui::Describe(*this, {ui::Grid(2, {&LabelKrok, ui::Row{ui::Chars(ComboBoxKrok, 6), &UpDownPrzesun}, &LabelZmiana,
+                                    ui::Chars(EditZmiana, 11)}),
+                       ui::Group(GroupBoxWezly, ui::Row{ui::Column{&RadioButtonWybrane,
+                                                                   ui::Item(&RadioButtonPierwszy).Texts({"Następny", "Ostatni"})},
+                                                        ui::Item(&UpDownZmiana).Height(25)}),
+                       ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &ButtonOK}});
 
   if (e.Edycja.KrokPoProstej == 0) e.Edycja.KrokPoProstej = 0.01;
   ComboBoxKrok.SetText(TekstKroku(e_, e.Edycja.KrokPoProstej));
@@ -397,5 +394,16 @@ void LinieWezlowOkna::RysujZnaczniki(const std::vector<std::int32_t>& wezly, std
     c.Rectangle(q.X - 5, q.Y - 5, q.X + 6, q.Y + 6);
   }
 }
+
+namespace {
+
+// Two nodes moved along a line: "Pierwszy" offered.
+const ui::FormRegistration kRejestracjaPoProstej{"Tobrin6", "TFormPoProstej", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    return std::make_unique<TFormPoProstej>(e, TPunkt3{1, 0, 0}, std::vector<std::int32_t>{1, 2}, nullptr, nullptr);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

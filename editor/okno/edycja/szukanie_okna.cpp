@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -16,6 +17,8 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -56,29 +59,20 @@ std::int32_t NajblizszyWezel(const Edytor& e, const std::array<double, 3>& p, do
 TFormSzukajWezla::TFormSzukajWezla(Edytor& e) : Form("TFormSzukajWezla"), e_(e) {
   SetCaption("Szukaj węzła");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(300, 220);
   SetColor(KolorTlaOkien());
-  Label1.SetBounds(8, 12, 100, 16);
   Label1.SetCaption("Numer węzła");
-  EditNumer.SetBounds(110, 10, 70, 21);
   EditNumer.SetText("1");
-  GroupBox1.SetBounds(190, 4, 102, 64);
-  RadioButtonNumer.SetBounds(8, 16, 90, 20);
   RadioButtonNumer.SetCaption("Numer");
-  RadioButtonWsp.SetBounds(8, 38, 90, 20);
   RadioButtonWsp.SetCaption("Współrzędne");
   RadioButtonNumer.SetChecked(true);
   struct Wiersz {
     ui::Label& l;
     const char* napis;
     ui::Edit& p;
-    int y;
   };
-  for (const Wiersz& w : {Wiersz{LabelX, "Współrzędna X", EditX, 80}, Wiersz{LabelY, "Współrzędna Y", EditY, 108},
-                          Wiersz{LabelZ, "Współrzędna Z", EditZ, 136}}) {
-    w.l.SetBounds(8, w.y + 2, 100, 16);
+  for (const Wiersz& w : {Wiersz{LabelX, "Współrzędna X", EditX}, Wiersz{LabelY, "Współrzędna Y", EditY},
+                          Wiersz{LabelZ, "Współrzędna Z", EditZ}}) {
     w.l.SetCaption(w.napis);
-    w.p.SetBounds(110, w.y, 90, 21);
     // A real without a sign; Enter rewrites it in metres and goes to OK.
     w.p.OnKeyPress = [this, &p = w.p](ui::Component*, ui::KeyChar& k) {
       LabelEnter.SetVisible(true);
@@ -112,16 +106,18 @@ TFormSzukajWezla::TFormSzukajWezla(Edytor& e) : Form("TFormSzukajWezla"), e_(e) 
     for (ui::Edit* p : {&EditX, &EditY, &EditZ}) p->SetText("");
     RadioButtonNumer.SetChecked(true);
   };
-  ButtonOK.SetBounds(8, 184, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetDefault(true);
-  SpeedButtonAnuluj.SetBounds(96, 184, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  LabelEnter.SetBounds(184, 188, 110, 16);
   LabelEnter.SetCaption("Zakończ Klawiszem Enter");
   LabelEnter.SetVisible(false);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  // The number beside the choice of the search, the coordinates under
+  // them, the buttons with the Enter prompt.
+  ui::Describe(*this, {ui::Row{&Label1, ui::Chars(EditNumer, 8), ui::Group(GroupBox1, {&RadioButtonNumer, &RadioButtonWsp})},
+                       ui::Grid(2, {&LabelX, ui::Chars(EditX, 12), &LabelY, ui::Chars(EditY, 12), &LabelZ, ui::Chars(EditZ, 12)}),
+                       ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch(), &LabelEnter}});
   FormActivate();
 }
 
@@ -304,5 +300,16 @@ void SzukanieOkna::RozpocznijListeWezlow() {
   e_.Opisy.ListaBiezaca.clear();
   e_.Opisy.RodzajListy = 0;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaSzukaniaWezla{"Tobrin6", "TFormSzukajWezla", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    return std::make_unique<TFormSzukajWezla>(e);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -14,6 +15,8 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -29,28 +32,22 @@ std::string Stopnie(const Edytor& e, double v) { return FormatujLiczbe(e.Liczby,
 TFormUkladWez::TFormUkladWez(Edytor& e) : Form("TFormUkladWez"), e_(e) {
   SetCaption("Węzłowe układy wsp.");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(240, 190);
   SetColor(KolorTlaOkien());
   const int typ = e_.Naglowek().TypModelu;
-  CheckBoxWezel.SetBounds(8, 8, 200, 20);
   CheckBoxWezel.SetCaption(Przestrzenny(typ) ? "Węzły kierunkowe" : "Wezeł kierunkowy");
   struct Wiersz {
     ui::CheckBox& c;
     const char* napis;
     ui::Edit& p;
     ui::UpDown& s;
-    int y;
     bool widoczny;
   };
   const bool x = Przestrzenny(typ), y = typ == 1 || typ == 2 || typ == 4 || typ == 6 || typ == 10,
              z = typ == 2 || typ == 3 || (typ >= 5 && typ <= 10);
-  for (const Wiersz& w : {Wiersz{CheckBoxX, "X", EditX, UpDownX, 40, x}, Wiersz{CheckBoxY, "Y", EditY, UpDownY, 72, y},
-                          Wiersz{CheckBoxZ, "Z", EditZ, UpDownZ, 104, z}}) {
-    w.c.SetBounds(8, w.y, 60, 20);
+  for (const Wiersz& w : {Wiersz{CheckBoxX, "X", EditX, UpDownX, x}, Wiersz{CheckBoxY, "Y", EditY, UpDownY, y},
+                          Wiersz{CheckBoxZ, "Z", EditZ, UpDownZ, z}}) {
     w.c.SetCaption(w.napis);
-    w.p.SetBounds(80, w.y, 80, 21);
     w.p.SetText("0 st");
-    w.s.SetBounds(160, w.y, 16, 21);
     w.s.Min = -1000000;
     w.s.Max = 1000000;
     for (ui::Control* k : std::initializer_list<ui::Control*>{&w.c, &w.p, &w.s}) k->SetVisible(w.widoczny);
@@ -74,13 +71,17 @@ TFormUkladWez::TFormUkladWez(Edytor& e) : Form("TFormUkladWez"), e_(e) {
     };
   }
   CheckBoxWezel.OnClick = [this](ui::Component*) { Wybierz(CheckBoxWezel); };
-  ButtonOK.SetBounds(8, 150, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetDefault(true);
-  SpeedButtonAnuluj.SetBounds(96, 150, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  // The node's own direction, then a turn about each global axis.
+  const auto pole = [](ui::Edit& p, ui::UpDown& u) { return ui::Spin(p, u, 10); };
+  ui::Describe(*this, {ui::Item(&CheckBoxWezel).Texts({"Węzły kierunkowe", "Wezeł kierunkowy"}),
+                       ui::Grid(2, {&CheckBoxX, pole(EditX, UpDownX), &CheckBoxY, pole(EditY, UpDownY), &CheckBoxZ,
+                                    pole(EditZ, UpDownZ)}),
+                       ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch()}});
 }
 
 void TFormUkladWez::Wybierz(ui::CheckBox& wybrany) {
@@ -274,5 +275,16 @@ void UkladyOkna::UsunWybrane() {
   });
   TylkoWezlyZUkladem(e_);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaUkladuWezla{"Tobrin6", "TFormUkladWez", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    return std::make_unique<TFormUkladWez>(e);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor
