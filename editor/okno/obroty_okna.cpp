@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "editor/okno/panel_obciazen.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -61,49 +64,35 @@ TFormObroty::TFormObroty(Edytor& e, bool pokaz, double obroty, double eps, doubl
     : Form("TFormObroty"), e_(e), pokaz_(pokaz) {
   SetBorderStyle(ui::bsDialog);
   SetCaption(kNazwa);
-  SetClientSize(300, 330);
   const TypModeluZadania typ = e.TypModelu();
   const int t = static_cast<int>(typ);
-  GroupBoxObr.SetBounds(8, 4, 284, 120);
-  RadioButtonObr.SetBounds(8, 16, 150, 17);
   RadioButtonObr.SetCaption("Prędkość obrotowa");
-  EditObr.SetBounds(160, 14, 100, 21);
-  UpDownObr.SetBounds(260, 14, 16, 21);
-  RadioButtonEps.SetBounds(8, 44, 150, 17);
   RadioButtonEps.SetCaption("Przyspieszenie kątowe");
-  EditEps.SetBounds(160, 42, 100, 21);
-  UpDownEps.SetBounds(260, 42, 16, 21);
-  Label1.SetBounds(8, 74, 150, 16);
   Label1.SetCaption("Maksymalna");
-  Label2.SetBounds(8, 90, 150, 16);
   Label2.SetCaption("długość pręta");
-  EditDl.SetBounds(160, 80, 100, 21);
-  UpDownDl.SetBounds(260, 80, 16, 21);
-  GroupBoxOs.SetBounds(8, 128, 284, 60);
   GroupBoxOs.SetCaption(typ == TypModeluZadania::OsiowaSymetria ? "" : " Wybór osi obrotu ");
-  RadioButtonXY.SetBounds(8, 16, 260, 17);
-  RadioButtonZ.SetBounds(8, 36, 260, 17);
   const bool xz = typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::RamaPlaska;
   RadioButtonXY.SetCaption(xz ? "W płaszczyźnie XZ" : "W płaszczyźnie XY");
   RadioButtonZ.SetCaption(xz ? "Równoległa do osi Y" : "Równoległa do osi Z");
-  GroupBoxMB.SetBounds(8, 192, 284, 70);
   GroupBoxMB.SetCaption(" Moment bezwładności ");
-  Label3.SetBounds(8, 18, 100, 16);
   Label3.SetCaption("modelu");
-  EditMBC.SetBounds(110, 16, 160, 21);
-  Label4.SetBounds(8, 44, 100, 16);
   Label4.SetCaption("fragmentu");
-  EditMBF.SetBounds(110, 42, 160, 21);
-  LabelEnter.SetBounds(8, 270, 160, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonHelp.SetBounds(8, 296, 26, 26);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonAnuluj.SetBounds(40, 296, 90, 26);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  ButtonOK.SetBounds(200, 296, 92, 26);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór osi obrotu");
+  // The speed or the acceleration (one field in one place), the longest
+  // bar, the axis, the moments of inertia.
+  const auto pole = [](ui::Edit& p, ui::UpDown& u) { return ui::Spin(p, u, 13); };
+  ui::Describe(*this, {ui::Group(GroupBoxObr, {ui::Grid(2, {&RadioButtonObr, pole(EditObr, UpDownObr), &RadioButtonEps,
+                                                           pole(EditEps, UpDownEps), ui::Column{&Label1, &Label2}.Gap(0),
+                                                           pole(EditDl, UpDownDl)})}),
+                       ui::Group(GroupBoxOs, {ui::Item(&RadioButtonXY).Texts({"W płaszczyźnie XZ", "W płaszczyźnie XY"}),
+                                              ui::Item(&RadioButtonZ).Texts({"Równoległa do osi Y", "Równoległa do osi Z"})}),
+                       ui::Group(GroupBoxMB, {ui::Grid(2, {&Label3, ui::Chars(EditMBC, 20), &Label4, ui::Chars(EditMBF, 20)})}),
+                       &LabelEnter, ui::Buttons{&SpeedButtonHelp, &SpeedButtonAnuluj, ui::Stretch(), &ButtonOK}});
 
   const bool prety = e.LiczbaPretow() > 0 && t > 2;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Label1, &Label2, &EditDl}) c->SetVisible(prety);
@@ -315,5 +304,18 @@ void ZadajSilyObrotowe(TFormDane& okno, Edytor& e, bool definiuj) {
   if (dwa) okno.EdycjaGeometrii->OdcinekWybor.Click();
   okno.Przerysuj();
 }
+
+namespace {
+
+// A plane frame with bars: the longest bar's row shown.
+const ui::FormRegistration kRejestracjaObrotow{"Tobrin6", "TFormObroty", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::RamaPlaska;
+    e.Naglowek().LiczbaPretow = 2;
+    return std::make_unique<TFormObroty>(e, false, 10, 0, 1);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

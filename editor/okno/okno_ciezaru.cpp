@@ -1,7 +1,9 @@
 #include "editor/okno/okno_ciezaru.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -12,6 +14,8 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/schematy.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -47,9 +51,6 @@ UkladTypu Uklad(int typ, bool tarcza) {
 
 TFormCW::TFormCW(Edytor& e, bool pelnyZakres) : Form("TFormCW"), e_(e) {
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(250, 232);
-  PanelCW.SetBounds(4, 4, 242, 186);
-  Label1.SetBounds(8, 6, 160, 16);
   ui::Label* litery[3] = {&LabelX, &LabelY, &LabelZ};
   ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
   ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
@@ -58,16 +59,10 @@ TFormCW::TFormCW(Edytor& e, bool pelnyZakres) : Form("TFormCW"), e_(e) {
   ui::UpDown* strzalkiObr[3] = {&UpDowndX, &UpDowndY, &UpDowndZ};
   const char* osie[3] = {"X", "Y", "Z"};
   for (int k = 0; k < 3; ++k) {
-    litery[k]->SetBounds(8, 28 + 24 * k, 14, 16);
     litery[k]->SetCaption(osie[k]);
-    pola[k]->SetBounds(24, 24 + 24 * k, 80, 21);
     pola[k]->SetHint(k == 0 ? "Wersor grawitacji o kierunku osi X" : "Wersor grawitacji o kierunku osi Y");
-    strzalki[k]->SetBounds(104, 24 + 24 * k, 16, 21);
-    literyObr[k]->SetBounds(130, 28 + 24 * k, 14, 16);
     literyObr[k]->SetCaption(osie[k]);
-    katy[k]->SetBounds(146, 24 + 24 * k, 60, 21);
     katy[k]->SetText("0°");
-    strzalkiObr[k]->SetBounds(206, 24 + 24 * k, 16, 21);
     UstawPoleLiczbowe(e_, *pola[k], LabelEnter, true, -1, "", [this] {
       if (sejsmiczny_)
         for (ui::Edit* p : {&EditX, &EditY, &EditZ})
@@ -92,36 +87,38 @@ TFormCW::TFormCW(Edytor& e, bool pelnyZakres) : Form("TFormCW"), e_(e) {
       Obrot(k, a);
     };
   }
-  Label2.SetBounds(130, 6, 100, 16);
   Label2.SetCaption("Obrót wokół osi");
-  Label3.SetBounds(130, 102, 40, 16);
   Label3.SetCaption("Krok");
-  ComboBoxKrok.SetBounds(170, 98, 56, 21);
   for (int k : kKroki) ComboBoxKrok.Items().Add(std::to_string(k) + "°");
   ComboBoxKrok.SetItemIndex(e_.KrokObrotuCiezaru);
   ComboBoxKrok.OnChange = [this](ui::Component*) {
     if (ComboBoxKrok.ItemIndex() >= 0) e_.KrokObrotuCiezaru = ComboBoxKrok.ItemIndex();
   };
-  CheckBoxMS.SetBounds(8, 130, 220, 17);
   CheckBoxMS.SetCaption("Ciężar mas skupionych");
   CheckBoxMS.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  CheckBoxDyn.SetBounds(8, 154, 220, 17);
   CheckBoxDyn.SetCaption("Obciążenia sejsmiczne");
   CheckBoxDyn.SetVisible(pelnyZakres);
   CheckBoxDyn.OnClick = [this](ui::Component*) {
     sejsmiczny_ = CheckBoxDyn.Checked();
     PokazSkladowe();
   };
-  LabelEnter.SetBounds(8, 194, 160, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(60, 200, 80, 25);
   SpeedButtonAnuluj.SetHint("Zamknięcie okna bez przyjęcia danych lub usunięcie obciążenia");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(150, 200, 90, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie obciążenia i zamknięcie okna");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  // The vector at the left, the turns of the vertical and their step at
+  // the right, the boxes under them in the panel.
+  std::vector<ui::Item> wektor{ui::Item(&Label1).Texts({"Przyspieszenia"}), ui::Empty()}, obroty{&Label2, ui::Empty()};
+  for (int k = 0; k < 3; ++k) {
+    wektor.insert(wektor.end(), {litery[k], ui::Spin(*pola[k], *strzalki[k], 10)});
+    obroty.insert(obroty.end(), {literyObr[k], ui::Spin(*katy[k], *strzalkiObr[k], 7)});
+  }
+  obroty.insert(obroty.end(), {&Label3, ui::Chars(ComboBoxKrok, 4)});
+  ui::Describe(*this, {ui::Group(PanelCW, {ui::Row{ui::Grid(2, wektor), ui::Grid(2, obroty)}, &CheckBoxMS, &CheckBoxDyn}),
+                       ui::Buttons{&LabelEnter, ui::Stretch(), ui::Item(&SpeedButtonAnuluj).Texts({"Anuluj", "Usuń"}), &ButtonOK}});
 
   PokazSkladowe();
   const TSchematObciazen& s = e_.BiezacySchemat;
@@ -234,5 +231,18 @@ bool ZadajCiezarWlasnyOknem(TFormDane& okno, Edytor& e, bool pelnyZakres) {
   okno.Przerysuj();
   return true;
 }
+
+namespace {
+
+// A space frame with the full range of options: the turns and the seismic
+// box shown.
+const ui::FormRegistration kRejestracjaCiezaru{"Tobrin6", "TFormCW", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    return std::make_unique<TFormCW>(e, true);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "common/komunikat.h"
@@ -15,6 +16,8 @@
 #include "editor/obciazenia/ciagle.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -71,35 +74,27 @@ TFormMasaWlasna::TFormMasaWlasna(Edytor& e, double masa, std::function<void(ui::
   SetCaption("Masa własna");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  Label1.SetBounds(8, 10, 80, 16);
   Label1.SetCaption("Masa własna: ");
-  LabelMasa.SetBounds(92, 10, 120, 16);
-  RadioButtonStaly.SetBounds(8, 36, 160, 17);
   RadioButtonStaly.SetCaption("Stały mnożnik masy");
-  EditMnoznik.SetBounds(172, 34, 60, 21);
   EditMnoznik.SetText("1,0");
   EditMnoznik.SetHint("Mnoznik masy własnej");
-  UpDownMnoznik.SetBounds(232, 34, 16, 21);
-  RadioButtonZmienny.SetBounds(8, 64, 200, 17);
   RadioButtonZmienny.SetCaption("Mnożnik masy proporcjonalny do");
-  ComboBoxNrWar.SetBounds(8, 106, 240, 21);
   ComboBoxNrWar.Style = ui::csDropDownList;
   ComboBoxNrWar.SetEnabled(false);
-  LabelZmienny.SetBounds(24, 86, 220, 16);
   LabelZmienny.SetCaption("obciążeń ciągłych ze schematu");
-  SpeedButtonUsun.SetBounds(8, 136, 140, 25);
   SpeedButtonUsun.SetCaption("Usuń korektę masy");
-  ButtonOK.SetBounds(8, 168, 75, 25);
   ButtonOK.SetCaption("OK");
-  SpeedButtonAnuluj.SetBounds(90, 168, 75, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonHelp.SetBounds(172, 168, 25, 25);
   SpeedButtonHelp.SetCaption("?");
-  LabelEnter.SetBounds(172, 58, 120, 13);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.GetFont().Color = ui::clRed;
   LabelEnter.SetVisible(false);
-  SetClientSize(300, 202);
+  // The mass, the constant factor with its field, the factor proportional
+  // to a case's continuous loads with the case list under it.
+  ui::Describe(*this, {ui::Row{&Label1, ui::Item(&LabelMasa).Texts({"99999,9999 kg"})},
+                       ui::Row{&RadioButtonStaly, ui::Spin(EditMnoznik, UpDownMnoznik, 7)}, ui::Row{&RadioButtonZmienny, &LabelEnter},
+                       ui::Row{ui::Space(8, 0), &LabelZmienny}, ui::Item(&ComboBoxNrWar).Chars(30).Fill(), &SpeedButtonUsun,
+                       ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, &SpeedButtonHelp, ui::Stretch()}});
 
   const auto format = [this](double v) {
     PokazMase(v);
@@ -230,31 +225,25 @@ TFormZamienMasy::TFormZamienMasy(Edytor& e, std::vector<TMasa>& masy, std::funct
   SetCaption("Zamiana mas");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  ListBoxWar.SetBounds(8, 8, 110, 150);
   ListBoxWar.SetHint("Lista wartości mas");
   ListBoxWar.OnClick = [this](ui::Component*) { SpeedButtonZamien.SetEnabled(ListBoxWar.ItemIndex() >= 0); };
-  SpeedButtonZamien.SetBounds(126, 8, 90, 25);
   SpeedButtonZamien.SetCaption("Zamien na");
   SpeedButtonZamien.SetHint("Zamiana wybranej wielkości na zadaną poniżej");
   SpeedButtonZamien.SetEnabled(false);
   SpeedButtonZamien.OnClick = [this](ui::Component*) { Zamien(); };
-  EditNowa.SetBounds(126, 40, 74, 21);
   EditNowa.SetText("0 kg");
   EditNowa.SetHint("Nowa wartość mas");
-  UpDownNowa.SetBounds(200, 40, 16, 21);
-  LabelEnter.SetBounds(126, 64, 150, 13);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.GetFont().Color = ui::clRed;
   LabelEnter.SetVisible(false);
-  ButtonOK.SetBounds(126, 100, 75, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
-  SpeedButtonAnuluj.SetBounds(126, 132, 75, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
-  SpeedButtonHelp.SetBounds(206, 132, 25, 25);
   SpeedButtonHelp.SetCaption("?");
-  SetClientSize(240, 168);
+  ui::Describe(*this, {ui::Row{ui::Item(&ListBoxWar).Chars(12).Lines(9),
+                               ui::Column{ui::Fill(SpeedButtonZamien), ui::Spin(EditNowa, UpDownNowa, 9), &LabelEnter, ui::Stretch(),
+                                          ui::Row{&ButtonOK, ui::Stretch()}, ui::Row{&SpeedButtonAnuluj, &SpeedButtonHelp}}}});
   // A value below the task's zero tolerance is no mass.
   const auto format = [this](double v) {
     if (v < e_.Naglowek().LiczbaMinimalna) v = 0;
@@ -296,5 +285,20 @@ void TFormZamienMasy::Zamien() {
   Wypelnij();
   ButtonOK.SetFocus();
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaMasyWlasnej{"Tobrin6", "TFormMasaWlasna", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormMasaWlasna>(e, 12345.5, nullptr, nullptr); });
+}};
+const ui::FormRegistration kRejestracjaZamianyMas{"Tobrin6", "TFormZamienMasy", [] {
+  struct Stan {
+    Edytor e;
+    std::vector<TMasa> masy;
+  };
+  return ui::MakeSample<Stan>([](Stan& s) { return std::make_unique<TFormZamienMasy>(s.e, s.masy, nullptr, nullptr); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

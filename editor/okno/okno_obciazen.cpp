@@ -6,6 +6,7 @@
 #include <set>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@
 #include "ui/aplikacja.h"
 #include "editor/porady.h"
 #include "editor/widocznosc.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -198,23 +201,16 @@ TFormSkalaObc::TFormSkalaObc(Edytor& e, obciazenia::RodzajSkalowania rodzaj)
     : Form("TFormSkalaObc"), e_(e), rodzaj_(rodzaj) {
   SetCaption("Skalowanie");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(260, 130);
-  Label1.SetBounds(12, 14, 120, 16);
   Label1.SetCaption("Mnożnik obciążenia");
-  EditSkala.SetBounds(136, 10, 80, 21);
   EditSkala.SetText("1,0");
-  UpDownSkala.SetBounds(217, 10, 16, 21);
-  LabelEnter.SetBounds(12, 38, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  CheckBoxZapisz.SetBounds(12, 60, 180, 20);
   CheckBoxZapisz.SetCaption("Zapisz zmiany w notce");
-  SpeedButtonNotka.SetBounds(196, 60, 56, 20);
   SpeedButtonNotka.SetCaption("Pokaż notkę");
-  SpeedButtonAnuluj.SetBounds(12, 96, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  ButtonOK.SetBounds(170, 96, 80, 25);
   ButtonOK.SetCaption("OK");
+  ui::Describe(*this, {ui::Row{&Label1, ui::Spin(EditSkala, UpDownSkala, 9)}, &LabelEnter,
+                       ui::Row{&CheckBoxZapisz, &SpeedButtonNotka}, ui::Buttons{&SpeedButtonAnuluj, ui::Stretch(), &ButtonOK}});
 
   EditSkala.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
@@ -266,13 +262,11 @@ void TFormSkalaObc::ButtonOKClick() {
 TFormListy::TFormListy(Edytor& e) : Form("TFormListy") {
   SetCaption("Lista obciążeń");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(300, 260);
-  ListBox1.SetBounds(8, 8, 284, 210);
   ListBox1.SetHint("Użyj dwukliku");
-  SpeedButtonFormat.SetBounds(8, 226, 80, 25);
   SpeedButtonFormat.SetCaption("Anuluj");
-  ButtonOK.SetBounds(212, 226, 80, 25);
   ButtonOK.SetCaption("OK");
+  ui::Describe(*this, {ui::Item(&ListBox1).Chars(38).Lines(12).Fill().Grow(),
+                       ui::Buttons{&SpeedButtonFormat, ui::Stretch(), &ButtonOK}});
   const TNaglowekZadania& h = e.Naglowek();
   SpeedButtonFormat.SetVisible(h.AktualnySchemat > 0);
   std::vector<TSchematObciazen> war;
@@ -359,21 +353,15 @@ bool PokazObciazenia(TFormDane& okno, Edytor& e) {
 TFormNowySch::TFormNowySch(Edytor& e) : Form("TFormNowySch"), e_(e) {
   SetCaption("Nowe obciążenie");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(250, 110);
-  LabelJako.SetBounds(12, 16, 40, 16);
   LabelJako.SetCaption("Jako");
-  EditNr.SetBounds(56, 12, 60, 21);
   EditNr.SetText("1");
-  UpDownNr.SetBounds(117, 12, 16, 21);
-  LabelEnter.SetBounds(12, 44, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(12, 76, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonHelp.SetBounds(90, 76, 25, 25);
   SpeedButtonHelp.SetCaption("?");
-  ButtonOK.SetBounds(160, 76, 80, 25);
   ButtonOK.SetCaption("OK");
+  ui::Describe(*this, {ui::Row{&LabelJako, ui::Spin(EditNr, UpDownNr, 6)}, &LabelEnter,
+                       ui::Buttons{&SpeedButtonAnuluj, &SpeedButtonHelp, ui::Stretch(), &ButtonOK}});
 
   EditNr.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
@@ -462,5 +450,18 @@ bool KolejnySchemat(TFormDane& okno, Edytor& e) {
   if (e.AktualnySchemat > 0) ZakonczObciazenia(e);
   return OtworzNowySchemat(okno, e, e.Naglowek().LiczbaSchematow + 1);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaSkaliObc{"Tobrin6", "TFormSkalaObc", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    return std::make_unique<TFormSkalaObc>(e, obciazenia::RodzajSkalowania{});
+  });
+}};
+const ui::FormRegistration kRejestracjaNowegoSchematu{"Tobrin6", "TFormNowySch", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormNowySch>(e); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

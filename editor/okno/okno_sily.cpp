@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -18,6 +19,8 @@
 #include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -67,27 +70,36 @@ TFormSilyS::TFormSilyS(Edytor& e, const std::array<float, 6>& wzor, bool prostop
   ZbudujPolaSkladowych(wzor, e.Naglowek().TylkoTarcza != 0);
   const bool kat = !edycja && (typ_ == 4 || typ_ == 5);
   ZbudujPrzeslo(kat);
-  CheckBoxKat.SetBounds(8, 178, 110, 17);
   CheckBoxKat.SetCaption("Prostopadle do");
   CheckBoxKat.SetVisible(kat);
   CheckBoxKat.SetChecked(kat && prostopadle);
-  Label3.SetBounds(120, 179, 80, 16);
   Label3.SetCaption("do osi pręta");
   Label3.SetVisible(kat);
   CheckBoxKat.OnClick = [this](ui::Component*) { UstawProstopadle(); };
-  const int y = kat ? 200 : 96;
-  CheckBoxOpis.SetBounds(8, y, 90, 17);
   CheckBoxOpis.SetCaption("Z opisem");
   CheckBoxOpis.SetChecked(e.Rysunek.OpisySilWidoczne);
   UstawProstopadle();
-  LabelEnter.SetBounds(110, y + 1, 180, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(8, y + 22, 70, 25);
-  SpeedButtonHelp.SetBounds(86, y + 22, 25, 25);
-  ButtonOK.SetBounds(212, y + 22, 80, 25);
-  SetClientSize(300, y + 56);
   PodlaczPrzyciski();
+  // The forces and the moments side by side, each column under its
+  // heading and its zero button; the place in the span and the
+  // perpendicular force where a bar's span may take the force.
+  const auto pole = [](ui::Edit& p, ui::UpDown& u) { return ui::Spin(p, u, 12); };
+  const auto znika = [](ui::Control& c) { return ui::Item(&c).Collapse(); };
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Row{ui::Item(&Label1).Texts({"Liniowe"}), &SpeedButtonZs},
+                          ui::Grid(2, {&LabelPx, pole(EditPX, UpDownPX), &LabelPy, pole(EditPY, UpDownPY), &LabelPz,
+                                       pole(EditPZ, UpDownPZ)})},
+               ui::Column{ui::Row{ui::Item(&Label2).Texts({"Kątowe"}), &SpeedButtonZm},
+                          ui::Grid(2, {&LabelMx, pole(EditMX, UpDownMX), &LabelMy, pole(EditMY, UpDownMY), &LabelMz,
+                                       pole(EditMZ, UpDownMZ)})}},
+       ui::Item(ui::Group(GroupBox1, ui::Row{&RadioButtonX, &RadioButtonY, &RadioButtonZ, &RadioButtonM,
+                                             ui::Spin(EditOdl, UpDownOdl, 10)}))
+           .Collapse(),
+       ui::Row{znika(CheckBoxKat), znika(Label3)}, ui::Row{&CheckBoxOpis, &LabelEnter},
+       ui::Buttons{&SpeedButtonAnuluj, &SpeedButtonHelp, ui::Stretch(), &ButtonOK}});
   // Backspace on "Zadaj" is the "?", any other key the main window's; the
   // prompter of "Siły skupione" at the first activation.
   KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, std::move(skroty), "Siły skupione", [this] { UstawFokus(); });
@@ -111,16 +123,12 @@ void TFormSilyS::ZbudujPolaSkladowych(const std::array<float, 6>& wzor, bool tyl
   ui::UpDown* strzalki[6] = {&UpDownPX, &UpDownPY, &UpDownPZ, &UpDownMX, &UpDownMY, &UpDownMZ};
   static const char* const podpowiedzi[3] = {"Składowo w kierunku X", "Składowo w kierunku Y", "Składowo w kierunku Z"};
   for (int k = 0; k < 6; ++k) {
-    const int x = k < 3 ? 8 : 152, y = 30 + 28 * (k % 3);
     const std::string jednostka = k < 3 ? " kN" : " kNm";
-    etykiety[k]->SetBounds(x, y + 3, 30, 16);
     etykiety[k]->SetCaption(k == 0 && typ_ == 7 ? "R" : kOsie[k]);
-    pola[k]->SetBounds(x + 34, y, 84, 21);
     pola[k]->SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, wzor[k]) + jednostka);
     if (k < 3) pola[k]->SetHint(podpowiedzi[k]);
     aktywne_[k] = SkladowaAktywna(typ_, k) && !(tylkoTarcza && (k == 1 || k >= 3));
     for (ui::Control* c : std::initializer_list<ui::Control*>{etykiety[k], pola[k]}) c->SetVisible(aktywne_[k]);
-    strzalki[k]->SetBounds(x + 118, y, 16, 21);
     strzalki[k]->SetVisible(aktywne_[k]);
     UstawPoleLiczbowe(e_, *pola[k], LabelEnter, true, -1, jednostka, [this] { ButtonOK.SetFocus(); });
     strzalki[k]->OnClick = [this, p = pola[k], jednostka](ui::Component*, ui::UDBtnType b) {
@@ -132,13 +140,9 @@ void TFormSilyS::ZbudujPolaSkladowych(const std::array<float, 6>& wzor, bool tyl
   }
   const bool momenty =
       !tylkoTarcza && (typ_ == 3 || typ_ == 4 || typ_ == 5 || typ_ == 6 || typ_ == 9 || typ_ == 10);
-  Label1.SetBounds(42, 8, 80, 16);
   Label1.SetCaption("Siła");
-  Label2.SetBounds(186, 8, 80, 16);
   Label2.SetCaption("Moment");
   Label2.SetVisible(momenty);
-  SpeedButtonZs.SetBounds(112, 6, 20, 20);
-  SpeedButtonZm.SetBounds(256, 6, 20, 20);
   for (ui::SpeedButton* z : {&SpeedButtonZs, &SpeedButtonZm}) {
     z->SetCaption("Z");
     z->SetHint("Zerowanie");
@@ -156,7 +160,6 @@ void TFormSilyS::ZbudujPolaSkladowych(const std::array<float, 6>& wzor, bool tyl
 // " W przęśle, w odległości  ": the axis buttons ("Y" in space models only)
 // and the distance, never below 0.
 void TFormSilyS::ZbudujPrzeslo(bool widoczne) {
-  GroupBox1.SetBounds(8, 116, 284, 56);
   GroupBox1.SetCaption(" W przęśle, w odległości  ");
   GroupBox1.SetVisible(widoczne);
   ui::RadioButton* osie[4] = {&RadioButtonX, &RadioButtonY, &RadioButtonZ, &RadioButtonM};
@@ -164,17 +167,14 @@ void TFormSilyS::ZbudujPrzeslo(bool widoczne) {
   static const char* const podpowiedzi[4] = {"Odległość mierzona po osi X", "Odległość mierzona po osi Y",
                                              "Odległość mierzona po osi Z", "Odległość mierzona po osi pręta"};
   for (int k = 0; k < 4; ++k) {
-    osie[k]->SetBounds(8 + 36 * k, 24, k == 3 ? 60 : 34, 17);
     osie[k]->SetCaption(napisy[k]);
     osie[k]->SetHint(podpowiedzi[k]);
     osie[k]->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   }
   RadioButtonY.SetVisible(typ_ == 6 || typ_ == 10);
   RadioButtonM.SetChecked(true);
-  EditOdl.SetBounds(180, 22, 80, 21);
   EditOdl.SetText("0 m");
   EditOdl.SetHint("Odległość przyłożenia siły od początkowego węzła");
-  UpDownOdl.SetBounds(260, 22, 16, 21);
   UstawPoleLiczbowe(e_, EditOdl, LabelEnter, false, -1, " m", [this] { ButtonOK.SetFocus(); });
   UpDownOdl.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     const double v = std::max(0.0, TekstNaLiczbe(e_.Liczby, EditOdl.Text()) + (b == ui::btNext ? 1.0 : -1.0));
@@ -428,5 +428,17 @@ bool RozpocznijSilySkupione(TFormDane& okno, Edytor& e, const std::array<float, 
   nowaSila();
   return true;
 }
+
+namespace {
+
+// A plane frame's force: the span's place and the perpendicular force shown.
+const ui::FormRegistration kRejestracjaSilWezlowych{"Tobrin6", "TFormSilyS", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::RamaPlaska;
+    return std::make_unique<TFormSilyS>(e, std::array<float, 6>{0, 0, -10, 0, 0, 0}, false, false);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -1,7 +1,9 @@
 #include "editor/okno/okno_sily_polowej.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -9,27 +11,37 @@
 #include "editor/komunikaty.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
 namespace {
 
-// One numeric row of a force dialog at (x, y): its label `szerokosc` wide, field (signed
-// reals, Enter writing the value back with its unit and, with `enterDoOK`,
-// handing the focus to `ok`) and arrows (steps of 1); the field shows
-// `wartosc`.
-void WierszSily(Edytor& e, ui::Label& l, ui::Edit& p, ui::UpDown& u, const char* podpis, const char* jednostka, int x,
-                int y, int szerokosc, double wartosc, ui::Control& enter, ui::WinControl& ok, bool enterDoOK) {
+// One numeric row of a force dialog: its label, field (signed reals, Enter
+// writing the value back with its unit and, with `enterDoOK`, handing the
+// focus to `ok`) and arrows (steps of 1); the field shows `wartosc`.
+void WierszSily(Edytor& e, ui::Label& l, ui::Edit& p, ui::UpDown& u, const char* podpis, const char* jednostka,
+                double wartosc, ui::Control& enter, ui::WinControl& ok, bool enterDoOK) {
   auto format = [&e, jednostka](double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka; };
-  l.SetBounds(x, y + 4, szerokosc, 16);
   l.SetCaption(podpis);
-  p.SetBounds(x + szerokosc + 2, y, 72, 21);
   p.SetText(format(wartosc));
-  u.SetBounds(x + szerokosc + 74, y, 16, 21);
   UstawPoleLiczbowe(e, p, enter, true, format, [&ok, enterDoOK] {
     if (enterDoOK) ok.SetFocus();
   });
   StrzalkiPola(e, u, p, 1, std::nullopt, format, ok);
+}
+
+// The two groups of a force dialog side by side: the components of the
+// force and the point it acts at, one row each.
+ui::Row GrupySily(ui::GroupBox& sila, ui::GroupBox& punkt, ui::Label* const l[6], ui::Edit* const p[6],
+                  ui::UpDown* const u[6]) {
+  std::vector<ui::Item> skladowe, wspolrzedne;
+  for (int i = 0; i < 6; ++i) {
+    std::vector<ui::Item>& w = i < 3 ? skladowe : wspolrzedne;
+    w.insert(w.end(), {l[i], ui::Spin(*p[i], *u[i], 10)});
+  }
+  return ui::Row{ui::Group(sila, ui::Grid(2, skladowe)), ui::Group(punkt, ui::Grid(2, wspolrzedne))};
 }
 
 double Wartosc(const Edytor& e, const ui::Edit& p) {
@@ -44,9 +56,7 @@ TFormNowaSilaPol::TFormNowaSilaPol(Edytor& e, TSilaPola& sila, std::int32_t sche
   SetCaption("Siła polowa");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  GroupBox1.SetBounds(8, 8, 120, 100);
   GroupBox1.SetCaption(" Siła ");
-  GroupBox2.SetBounds(136, 8, 120, 100);
   GroupBox2.SetCaption(" Punkt ");
   // Editing: the force's values shown.
   const bool edycja = sila.Schemat > 0;
@@ -57,23 +67,18 @@ TFormNowaSilaPol::TFormNowaSilaPol(Edytor& e, TSilaPola& sila, std::int32_t sche
   for (int i = 0; i < 6; ++i) {
     const int k = i % 3;
     const double v = !edycja ? 0 : i < 3 ? sila.P[k] : sila.Punkt[k];
-    WierszSily(e_, *l[i], *p[i], *u[i], podpisy[k], i < 3 ? " kN" : " m", 8, 20 + 26 * k, 14, v, LabelEnter, ButtonOK, false);
+    WierszSily(e_, *l[i], *p[i], *u[i], podpisy[k], i < 3 ? " kN" : " m", v, LabelEnter, ButtonOK, false);
   }
-  CheckBoxOpis.SetBounds(8, 114, 160, 17);
   CheckBoxOpis.SetCaption("Opis sił polowych");
   CheckBoxOpis.SetChecked(opis);
   CheckBoxOpis.OnClick = [this, &opis](ui::Component*) { opis = CheckBoxOpis.Checked(); };
-  LabelEnter.SetBounds(8, 134, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(96, 152, 76, 25);
   SpeedButtonAnuluj.SetCaption("Zadaj");
   SpeedButtonAnuluj.SetHint("Przyjęcie danych");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { Zadaj(); };
-  ButtonOK.SetBounds(180, 152, 76, 25);
   ButtonOK.SetCaption("Koniec");
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SetClientSize(264, 186);
   // By model type: a wall has no Z, a plate no X and Y force and no z; a
   // model worked in its x-z plane no Y.
   const int typ = e.Naglowek().TypModelu;
@@ -88,7 +93,9 @@ TFormNowaSilaPol::TFormNowaSilaPol(Edytor& e, TSilaPola& sila, std::int32_t sche
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelPy, &EditPy, &UpDownPy, &LabelY, &EditY, &UpDownY})
       c->SetVisible(false);
   OtwarcieDialogu(e_, *this, "Siły polowe", ButtonOK, typ == Plyta ? EditPz : EditPx);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Siła sprężania", "Siły polowe", 232, 114);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Siła sprężania", "Siły polowe");
+  ui::Describe(*this, {GrupySily(GroupBox1, GroupBox2, l, p, u), ui::Row{&CheckBoxOpis, ui::Stretch(), &SpeedButtonHelp},
+                       &LabelEnter, ui::Buttons{&SpeedButtonAnuluj, &ButtonOK}});
 }
 
 void TFormNowaSilaPol::Zadaj() {
@@ -112,9 +119,7 @@ TFormNowaSilaR::TFormNowaSilaR(Edytor& e, TSilaPola& sila, std::int32_t schemat,
   SetCaption("Siła polowa");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  GroupBox1.SetBounds(8, 8, 170, 100);
   GroupBox1.SetCaption(" Siła ");
-  GroupBox2.SetBounds(186, 8, 170, 100);
   GroupBox2.SetCaption(" Punkt ");
   const bool edycja = sila.Schemat > 0;
   ui::Label* l[6] = {&LabelZs, &LabelXs, &LabelYs, &LabelX, &LabelY, &LabelZ};
@@ -125,24 +130,18 @@ TFormNowaSilaR::TFormNowaSilaR(Edytor& e, TSilaPola& sila, std::int32_t schemat,
   // the second the across force, the third the vertical one.
   const double wartosci[6] = {sila.P[2], sila.P[0], sila.P[1], sila.Punkt[0], sila.Punkt[1], sila.Punkt[2]};
   for (int i = 0; i < 6; ++i)
-    WierszSily(e_, *l[i], *p[i], *u[i], podpisy[i], i < 3 ? " kN" : " m", 4, 20 + 26 * (i % 3), 60,
-               edycja ? wartosci[i] : 0, LabelEnter, ButtonOK, true);
-  CheckBoxOpis.SetBounds(8, 114, 160, 17);
+    WierszSily(e_, *l[i], *p[i], *u[i], podpisy[i], i < 3 ? " kN" : " m", edycja ? wartosci[i] : 0, LabelEnter, ButtonOK,
+               true);
   CheckBoxOpis.SetCaption("Dodaj opis siły");
   CheckBoxOpis.SetChecked(opis);
   CheckBoxOpis.OnClick = [this, &opis](ui::Component*) { opis = CheckBoxOpis.Checked(); };
-  LabelRuchome.SetBounds(8, 134, 220, 16);
   LabelRuchome.SetCaption("Dodatnia siła pionowa działa w dół");
   LabelRuchome.SetVisible(ruchome);
-  LabelEnter.SetBounds(8, 150, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(196, 168, 76, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(280, 168, 76, 25);
   ButtonOK.SetCaption("OK");
-  SetClientSize(364, 202);
   // By model type: no vertical force in a wall, no along force in a
   // grillage or plate, an across force in space models and walls, y and z
   // where the model has them.
@@ -178,7 +177,32 @@ TFormNowaSilaR::TFormNowaSilaR(Edytor& e, TSilaPola& sila, std::int32_t schemat,
     SetModalResult(ui::mrOk);
   };
   OtwarcieDialogu(e_, *this, "", ButtonOK, EditZs);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Siła ruchoma", "Siła ruchoma", 332, 114);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Siła ruchoma", "Siła ruchoma");
+  ui::Describe(*this, {GrupySily(GroupBox1, GroupBox2, l, p, u), ui::Row{&CheckBoxOpis, ui::Stretch(), &SpeedButtonHelp},
+                       &LabelRuchome, &LabelEnter, ui::Buttons{&SpeedButtonAnuluj, &ButtonOK}});
 }
+
+namespace {
+
+// A field force of a space frame; a moving force of a space frame.
+struct StanSily {
+  Edytor e;
+  TSilaPola sila{};
+  bool opis = true;
+};
+const ui::FormRegistration kRejestracjaSilyPolowej{"Tobrin6", "TFormNowaSilaPol", [] {
+  return ui::MakeSample<StanSily>([](StanSily& s) {
+    s.e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    return std::make_unique<TFormNowaSilaPol>(s.e, s.sila, 1, s.opis);
+  });
+}};
+const ui::FormRegistration kRejestracjaSilyRuchomej{"Tobrin6", "TFormNowaSilaR", [] {
+  return ui::MakeSample<StanSily>([](StanSily& s) {
+    s.e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    return std::make_unique<TFormNowaSilaR>(s.e, s.sila, 1, true, false, s.opis);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

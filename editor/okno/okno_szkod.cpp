@@ -1,12 +1,15 @@
 #include "editor/okno/okno_szkod.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/komunikaty.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -27,11 +30,8 @@ TFormSzkody::TFormSzkody(Edytor& e, int rodzaj, int typModelu, const obciazenia:
   const bool ta = ostatnie.Rodzaj == rodzaj && ostatnie.Wartosc != 0;
   const double wartosc = ta ? std::fabs(ostatnie.Wartosc) : rodzaj == 2 ? 0.001 : rodzaj == 3 ? 10000 : 1;
 
-  LabelWart.SetBounds(8, 8, 120, 16);
   LabelWart.SetCaption(Podpis(rodzaj));
-  EditWart.SetBounds(8, 26, 110, 21);
   EditWart.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, wartosc) + jednostka);
-  UpDownWart.SetBounds(118, 26, 16, 21);
   // Unsigned values; the spin steps by the kind's step, no lower than its
   // least value.
   UstawPoleLiczbowe(e_, EditWart, LabelEnter, false, 4, jednostka, [this] { ButtonOK.SetFocus(); });
@@ -45,7 +45,6 @@ TFormSzkody::TFormSzkody(Edytor& e, int rodzaj, int typModelu, const obciazenia:
     if (v < 0) v = 0;
     EditWart.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, v) + jednostka);
   };
-  CheckBoxUjemny.SetBounds(150, 28, 100, 17);
   CheckBoxUjemny.SetCaption("Wklęsłość");
   CheckBoxUjemny.SetVisible(rodzaj == 3);
   CheckBoxUjemny.SetChecked(rodzaj == 3 && ta && ostatnie.Wartosc < 0);
@@ -55,14 +54,10 @@ TFormSzkody::TFormSzkody(Edytor& e, int rodzaj, int typModelu, const obciazenia:
       if (t == typModelu) return true;
     return false;
   };
-  GroupBoxKierunek.SetBounds(8, 56, 120, 90);
   GroupBoxKierunek.SetCaption(" Kierunek ");
   GroupBoxKierunek.SetVisible(rodzaj != 4);
-  RadioButtonX.SetBounds(8, 18, 100, 17);
   RadioButtonX.SetCaption("Oś X");
-  RadioButtonY.SetBounds(8, 40, 100, 17);
   RadioButtonY.SetCaption("Oś Y");
-  RadioButtonZ.SetBounds(8, 62, 100, 17);
   RadioButtonZ.SetCaption("Oś Z");
   RadioButtonX.SetVisible(jest({2, 6, 8, 10}));
   RadioButtonY.SetVisible(jest({2, 6, 8, 10}));
@@ -84,12 +79,9 @@ TFormSzkody::TFormSzkody(Edytor& e, int rodzaj, int typModelu, const obciazenia:
         break;
       }
 
-  GroupBoxWybor.SetBounds(136, 56, 150, 68);
   GroupBoxWybor.SetCaption(rodzaj == 4 ? " Wybór osi obrotu " : " Wybór ");
-  RadioButtonOdcinek.SetBounds(8, 18, 130, 17);
   RadioButtonOdcinek.SetCaption(jest({1, 4, 8}) ? "Węzeł" : "Odcinkiem");
   RadioButtonOdcinek.SetVisible(typModelu != 9);
-  RadioButtonPlaszcz.SetBounds(8, 40, 130, 17);
   RadioButtonPlaszcz.SetCaption("Płaszczyzną");
   RadioButtonPlaszcz.SetVisible(rodzaj != 4 && jest({2, 6, 9, 10}));
   if (rodzaj != 4 && jest({6, 9, 10}))
@@ -97,24 +89,25 @@ TFormSzkody::TFormSzkody(Edytor& e, int rodzaj, int typModelu, const obciazenia:
   else
     RadioButtonOdcinek.SetChecked(true);
 
-  LabelOpis.SetBounds(8, 154, 40, 16);
   LabelOpis.SetCaption("Opis");
-  EditOpis.SetBounds(50, 150, 236, 21);
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') k = 0, ButtonOK.SetFocus();
   };
-  LabelEnter.SetBounds(8, 180, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(116, 200, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(206, 200, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych w wybór podpór");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SetClientSize(294, 234);
+  ui::Describe(*this, {ui::Row{ui::Column{&LabelWart, ui::Spin(EditWart, UpDownWart, 14)}, &CheckBoxUjemny},
+                       ui::Row{ui::Group(GroupBoxKierunek, {&RadioButtonX, &RadioButtonY, &RadioButtonZ}),
+                               ui::Column{ui::Group(GroupBoxWybor, {ui::Item(&RadioButtonOdcinek).Texts({"Odcinkiem", "Węzeł"}),
+                                                                    &RadioButtonPlaszcz}),
+                                          ui::Stretch()}},
+                       ui::Row{&LabelOpis, ui::Item(&EditOpis).Chars(32).Fill()}, &LabelEnter,
+                       ui::Buttons{&SpeedButtonAnuluj, &ButtonOK}});
   EditOpis.SetFocus();
 }
 
@@ -137,5 +130,16 @@ void TFormSzkody::ButtonOKClick() {
   Plaszczyzna = RadioButtonPlaszcz.Visible() && RadioButtonPlaszcz.Checked();
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// The curvature of a mining ground in a space frame.
+const ui::FormRegistration kRejestracjaSzkod{"Tobrin6", "TFormSzkody", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    return std::make_unique<TFormSzkody>(e, 3, 6, obciazenia::ParametrySzkod{});
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

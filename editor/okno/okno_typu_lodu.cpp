@@ -1,6 +1,8 @@
 #include "editor/okno/okno_typu_lodu.h"
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -10,6 +12,8 @@
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -19,27 +23,15 @@ TFormTypLod::TFormTypLod(Edytor& e, const TTypLinii& typ) : Form("TFormTypLod"),
   const int typModelu = e.Naglowek().TypModelu;
   SetCaption("Oblodzenie");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(300, 272);
-  LabelOpis.SetBounds(8, 8, 200, 16);
   LabelOpis.SetCaption("Opis obciążenia");
-  EditOpis.SetBounds(8, 26, 256, 21);
   EditOpis.SetText(typ.Opis.Tekst());
-  SpeedButton1.SetBounds(268, 26, 22, 21);
   SpeedButton1.SetCaption("Z");
-  LabelGr.SetBounds(8, 60, 130, 16);
   LabelGr.SetCaption("Grubość warstwy");
-  EditGr.SetBounds(150, 56, 110, 21);
-  LabelCW.SetBounds(8, 86, 130, 16);
   LabelCW.SetCaption("Ciężar właściwy");
-  EditCW.SetBounds(150, 82, 110, 21);
-  GroupBoxGrawitacja.SetBounds(8, 110, 282, 100);
   GroupBoxGrawitacja.SetCaption(" Wersor grawitacji ");
-  LabelEnter.SetBounds(8, 214, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(120, 238, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  ButtonOK.SetBounds(196, 238, 94, 25);
   ButtonOK.SetCaption("Zadaj");
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
 
@@ -72,20 +64,15 @@ TFormTypLod::TFormTypLod(Edytor& e, const TTypLinii& typ) : Form("TFormTypLod"),
     widoczne_[0] = widoczne_[1] = false;
   }
   for (int k = 0; k < 3; ++k) {
-    etykiety[k]->SetBounds(8, 22 + 26 * k, 40, 16);
     etykiety[k]->SetCaption(std::string(1, static_cast<char>('X' + k)));
-    pola[k]->SetBounds(60, 18 + 26 * k, 110, 21);
     const float g = Typ.PoczatekSily[k];
     pola[k]->SetText(k == pionowa && g == 0 ? "-1" : liczba(g));
     etykiety[k]->SetVisible(widoczne_[k]);
     pola[k]->SetVisible(widoczne_[k]);
     UstawPoleLiczbowe(e, *pola[k], LabelEnter, true, -1, "", [this] { ButtonOK.SetFocus(); });
-    strzalki[k]->SetBounds(172, 18 + 26 * k, 16, 21);
     strzalki[k]->SetVisible(widoczne_[k]);
     Strzalki(*strzalki[k], *pola[k], 0.1, std::nullopt, "");
   }
-  UpDownGr.SetBounds(262, 56, 16, 21);
-  UpDownCW.SetBounds(262, 82, 16, 21);
   Strzalki(UpDownGr, EditGr, 0.001, 0.001, " m");
   Strzalki(UpDownCW, EditCW, 1, 1, " kN/m3");
   OnActivate = [this, raz = false](ui::Component*) mutable {
@@ -93,7 +80,15 @@ TFormTypLod::TFormTypLod(Edytor& e, const TTypLinii& typ) : Form("TFormTypLod"),
     raz = true;
     PierwszyFokus(ButtonOK, EditOpis);
   };
-  PoradaDialogu(e, *this, SpeedButtonHelp, ButtonOK, "Liniowe/Typu lód", "Liniowe/Typu lód", 90, 238);
+  PoradaDialogu(e, *this, SpeedButtonHelp, ButtonOK, "Liniowe/Typu lód", "Liniowe/Typu lód");
+  // The description, the layer's thickness and unit weight, the direction
+  // of gravity in its group.
+  std::vector<ui::Item> grawitacja;
+  for (int k = 0; k < 3; ++k) grawitacja.insert(grawitacja.end(), {etykiety[k], ui::Spin(*pola[k], *strzalki[k], 14)});
+  ui::Describe(*this, {&LabelOpis, ui::Row{ui::Item(&EditOpis).Chars(34).Fill(), &SpeedButton1},
+                       ui::Grid(2, {&LabelGr, ui::Spin(EditGr, UpDownGr, 14), &LabelCW, ui::Spin(EditCW, UpDownCW, 14)}),
+                       ui::Group(GroupBoxGrawitacja, ui::Grid(2, grawitacja)), &LabelEnter,
+                       ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}});
   KlawiszeNaOK(e, ButtonOK, SpeedButtonHelp);
   SpeedButton1.OnClick = [this](ui::Component*) { EditOpis.SetText(""); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -144,5 +139,16 @@ void TFormTypLod::ButtonOKClick() {
   Typ.Opis.Ustaw(EditOpis.Text());
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaTypuLodu{"Tobrin6", "TFormTypLod", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    return std::make_unique<TFormTypLod>(e, TTypLinii{});
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "common/komunikat.h"
@@ -14,6 +15,8 @@
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/rysunek_rozkladu.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -34,46 +37,34 @@ TFormObcRazem::TFormObcRazem(Edytor& e, std::int32_t s, bool plyta, bool kolory)
     : Form("TFormObcRazem"), e_(e), s_(s) {
   SetBorderStyle(ui::bsDialog);
   SetCaption("Obciążenia rozłożone");
-  SetClientSize(300, 330);
-  ListBoxWar.SetBounds(8, 8, 284, 90);
-  EditNowy.SetBounds(8, 102, 200, 21);
   EditNowy.SetVisible(false);
-  SpeedButtonZmien.SetBounds(212, 102, 80, 22);
   SpeedButtonZmien.SetCaption("Zmień");
   SpeedButtonZmien.SetHint("Zmiana opisu schematu");
   SpeedButtonZmien.SetVisible(false);
-  GroupBoxJak.SetBounds(8, 128, 284, 44);
   GroupBoxJak.SetCaption(" Jak pokazać ");
-  RadioButtonMapa.SetBounds(10, 18, 130, 17);
   RadioButtonMapa.SetCaption("Mapa kolorów");
-  RadioButtonWektory.SetBounds(150, 18, 120, 17);
   RadioButtonWektory.SetCaption("Wektory");
   GroupBoxJak.SetVisible(plyta);
   (kolory || !plyta ? RadioButtonMapa : RadioButtonWektory).SetChecked(true);
-  GroupBox1.SetBounds(8, 176, 284, 64);
   GroupBox1.SetCaption(" Do opisu ");
-  CheckBoxPole.SetBounds(10, 18, 130, 17);
   CheckBoxPole.SetCaption("Numer pola");
-  CheckBoxSchemat.SetBounds(150, 18, 130, 17);
   CheckBoxSchemat.SetCaption("Numer schematu");
-  CheckBoxWart.SetBounds(10, 40, 200, 17);
   CheckBoxWart.SetCaption("Wartość obciążenia");
-  GroupBox2.SetBounds(8, 244, 284, 44);
   GroupBox2.SetCaption(" Wybór miejsca opisu ");
-  RadioButtonAuto.SetBounds(10, 18, 130, 17);
   RadioButtonAuto.SetCaption("Automatycznie");
-  RadioButtonWybor.SetBounds(150, 18, 130, 17);
   RadioButtonWybor.SetCaption("Przez wskazanie");
-  ButtonOK.SetBounds(200, 296, 92, 26);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsc");
-  SpeedButtonHelp.SetBounds(8, 296, 26, 26);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonAnuluj.SetBounds(40, 296, 80, 26);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
   SetColor(KolorTlaOkien());
+  ui::Describe(*this, {ui::Item(&ListBoxWar).Chars(38).Lines(5).Fill(), ui::Row{ui::Item(&EditNowy).Chars(26).Fill(), &SpeedButtonZmien},
+                       ui::Group(GroupBoxJak, ui::Row{&RadioButtonMapa, &RadioButtonWektory}),
+                       ui::Group(GroupBox1, ui::Grid(2, {&CheckBoxPole, &CheckBoxSchemat, &CheckBoxWart, ui::Empty()})),
+                       ui::Group(GroupBox2, ui::Row{&RadioButtonAuto, &RadioButtonWybor}),
+                       ui::Buttons{&SpeedButtonHelp, &SpeedButtonAnuluj, ui::Stretch(), &ButtonOK}});
 
   // The field cases of the distribution, "k.S.name".
   static_cast<void>(CzytajRekordy(e_.Pliki().WAR, rekordy_));  // read only: a damaged file gives its whole records
@@ -210,5 +201,14 @@ void PokazSchematRozlozony(TFormDane& okno, Edytor& e, std::int32_t s) {
       if (r.PolaElementow[b] == 0) e.DoWyboruPrety[b] = 0;
   okno.Przerysuj();
 }
+
+namespace {
+
+// A plate's distribution, shown in colours.
+const ui::FormRegistration kRejestracjaRozlozonych{"Tobrin6", "TFormObcRazem", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormObcRazem>(e, 1, true, true); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

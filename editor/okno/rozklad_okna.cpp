@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -23,6 +24,8 @@
 #include "editor/porady.h"
 #include "editor/schematy.h"
 #include "platform/pliki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -32,13 +35,10 @@ namespace {
 
 const char* const kKluczPlyty = "SOFTWARE\\QD6\\Setup\\PLATE";
 
-void UstawNumeracje(ui::GroupBox& g, ui::RadioButton& kolejno, ui::RadioButton& wybor, int top, const char* podpis) {
-  g.SetBounds(8, top, 200, 64);
+void UstawNumeracje(ui::GroupBox& g, ui::RadioButton& kolejno, ui::RadioButton& wybor, const char* podpis) {
   g.SetCaption(podpis);
-  kolejno.SetBounds(12, 18, 170, 17);
   kolejno.SetCaption("Po kolei");
   kolejno.SetChecked(true);
-  wybor.SetBounds(12, 38, 170, 17);
   wybor.SetCaption("Z wyborem");
 }
 
@@ -68,39 +68,27 @@ bool RozkladNaPretach(const TFormDane& okno, const Edytor& e) {
 TFormWybierzZmienneB::TFormWybierzZmienneB() : Form("TFormWybierzZmienneB") {
   SetCaption("Obciążenia zmienne");
   SetBorderStyle(ui::bsDialog);
-  SetBounds(0, 0, 224, 160);
-  Label1.SetBounds(8, 6, 200, 16);
   Label1.SetCaption("Numeracja wybranych");
-  UstawNumeracje(GroupBoxNumeracja, RadioButtonKolejno, RadioButtonWybor, 24, " obszarów ");
-  SpeedButtonAnuluj.SetBounds(8, 98, 90, 25);
+  UstawNumeracje(GroupBoxNumeracja, RadioButtonKolejno, RadioButtonWybor, " obszarów ");
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(118, 98, 90, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  ui::Describe(*this, {&Label1, ui::Item(ui::Group(GroupBoxNumeracja, {&RadioButtonKolejno, &RadioButtonWybor})).Fill(),
+                       ui::Buttons{&SpeedButtonAnuluj, ui::Stretch(), &ButtonOK}});
 }
 
 TFormWybierzZmienne::TFormWybierzZmienne(Edytor* e, bool powrot) : Form("TFormWybierzZmienne"), e_(e) {
   SetCaption("Obciążenia zmienne");
   SetBorderStyle(ui::bsDialog);
-  SetBounds(0, 0, 330, 290);
-  GroupBoxSposob.SetBounds(8, 6, 300, 64);
   GroupBoxSposob.SetCaption(" Sposób wyboru ");
-  RadioButtonObszar.SetBounds(12, 18, 200, 17);
   RadioButtonObszar.SetCaption("Wybór obszarów");
   RadioButtonObszar.SetChecked(true);
-  RadioButtonLinie.SetBounds(12, 38, 200, 17);
   RadioButtonLinie.SetCaption("Podział liniami");
-  LabelX.SetBounds(8, 80, 16, 16);
   LabelX.SetCaption("X");
-  EditX.SetBounds(28, 78, 280, 21);
-  LabelY.SetBounds(8, 106, 16, 16);
   LabelY.SetCaption("Y");
-  EditY.SetBounds(28, 104, 280, 21);
-  LabelOpis.SetBounds(8, 130, 300, 16);
   LabelOpis.SetCaption("Wpisuj współrzędne oddzielone średnikiem (1,2;3.4;)");
-  UstawNumeracje(GroupBoxNumeracja, RadioButtonKolejno, RadioButtonWybor, 152, " Numeracja wybranych obszarów ");
-  GroupBoxNumeracja.SetWidth(300);
+  UstawNumeracje(GroupBoxNumeracja, RadioButtonKolejno, RadioButtonWybor, " Numeracja wybranych obszarów ");
   // The coordinate boxes take the characters of a signed real and ";".
   for (ui::Edit* e : {&EditX, &EditY}) {
     e->OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
@@ -118,17 +106,18 @@ TFormWybierzZmienne::TFormWybierzZmienne(Edytor* e, bool powrot) : Form("TFormWy
     UstawSposob();
     WybranoLinie();
   };
-  SpeedButtonAnuluj.SetBounds(8, 226, 90, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SpeedButtonPomoc.SetBounds(108, 226, 30, 25);
   SpeedButtonPomoc.SetCaption("?");
-  ButtonOK.SetBounds(218, 226, 90, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  PodlaczPorade(*e, SpeedButtonPomoc, ButtonOK, "Obciążenia zmienne");
+  ui::Describe(*this, {ui::Group(GroupBoxSposob, {&RadioButtonObszar, &RadioButtonLinie}),
+                       ui::Grid(2, {&LabelX, ui::Item(&EditX).Chars(40).Fill(), &LabelY, ui::Item(&EditY).Chars(40).Fill()}),
+                       &LabelOpis, ui::Group(GroupBoxNumeracja, {&RadioButtonKolejno, &RadioButtonWybor}),
+                       ui::Buttons{&SpeedButtonAnuluj, &SpeedButtonPomoc, ui::Stretch(), &ButtonOK}});
   UstawSposob();
   if (!e_) return;
+  PodlaczPorade(*e_, SpeedButtonPomoc, ButtonOK, "Obciążenia zmienne");
   // The x and y of the nodes with coordinate read-outs, each once (within
   // 1e-4), ascending, as the dividing lines.
   std::vector<double> xs, ys;
@@ -216,12 +205,8 @@ void TFormWybierzZmienne::ButtonOKClick() {
 TFormNext::TFormNext(bool nastepny) : Form("TFormNext"), Nastepny(nastepny) {
   SetCaption(" Rozkład obc.");
   SetBorderStyle(ui::bsDialog);
-  SetBounds(0, 0, 200, 120);
-  ButtonNastepny.SetBounds(8, 8, 180, 25);
   ButtonNastepny.SetCaption("Następny schemat");
-  ButtonTenSam.SetBounds(8, 38, 180, 25);
   ButtonTenSam.SetCaption("Ten sam schemat");
-  CheckBoxNiePytaj.SetBounds(8, 70, 180, 17);
   CheckBoxNiePytaj.SetCaption("Nie pytaj więcej");
   // The current choice in bold; the question can be given up only while
   // it is "next".
@@ -236,6 +221,7 @@ TFormNext::TFormNext(bool nastepny) : Form("TFormNext"), Nastepny(nastepny) {
     Nastepny = false;
     SetModalResult(ui::mrOk);
   };
+  ui::Describe(*this, {ui::Fill(ButtonNastepny), ui::Fill(ButtonTenSam), &CheckBoxNiePytaj});
 }
 
 TFormNumerR::TFormNumerR(std::int32_t schemat, std::int32_t liczbaPol) : Form("TFormNumerR") {
@@ -520,5 +506,23 @@ void RozkladOkna::Przyjmij(Edytor& e) {
   NumerPola = LiczbaPol = 0;
   if (s > 0) ob::PrzyjmijSchematyZmienne(e, s, pola, NaPretach);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaZmiennychB{"Tobrin6", "TFormWybierzZmienneB",
+                                                  [] { return ui::MakeSample<TFormWybierzZmienneB>(); }};
+// The dividing lines shown.
+const ui::FormRegistration kRejestracjaZmiennych{"Tobrin6", "TFormWybierzZmienne", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    auto f = std::make_unique<TFormWybierzZmienne>(&e);
+    f->RadioButtonLinie.SetChecked(true);
+    return f;
+  });
+}};
+const ui::FormRegistration kRejestracjaNastepnego{"Tobrin6", "TFormNext", [] {
+  return ui::MakeSample<bool>([](bool&) { return std::make_unique<TFormNext>(true); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

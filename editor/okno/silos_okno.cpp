@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "common/komunikat.h"
@@ -12,6 +13,8 @@
 #include "editor/okno/okno_warstwy.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -28,19 +31,13 @@ double Wartosc(const Edytor& e, const ui::Edit& pole) {
   return std::isfinite(v) ? v : 0;
 }
 
-// A number row of the dialog: its label(s), the field and its up-down at
-// height y; the field's keys with Enter writing the value back with its
-// unit and running `poEnter`.
+// A number row of the dialog: its label(s), the field and its up-down;
+// the field's keys with Enter writing the value back with its unit and
+// running `poEnter`.
 void Wiersz(const Edytor& e, ui::Label& l1, ui::Label* l2, const char* t1, const char* t2, ui::Edit& pole,
-            ui::UpDown& u, ui::Control& enter, int y, const char* jednostka, std::function<void()> poEnter) {
-  l1.SetBounds(8, y, 150, 16);
+            ui::Control& enter, const char* jednostka, std::function<void()> poEnter) {
   l1.SetCaption(t1);
-  if (l2) {
-    l2->SetBounds(8, y + 14, 150, 16);
-    l2->SetCaption(t2);
-  }
-  pole.SetBounds(160, y + 2, 76, 21);
-  u.SetBounds(236, y + 2, 16, 21);
+  if (l2) l2->SetCaption(t2);
   const std::string j = jednostka;
   UstawPoleLiczbowe(e, pole, enter, false, [&e, j](double v) { return Tekst(e, v, j.c_str()); }, std::move(poEnter));
 }
@@ -64,28 +61,26 @@ TFormSilos::TFormSilos(Edytor& e, const TTypObcCiaglego& biezacy) : Form("TFormS
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   if (!ob::ZakresWysokosci(e_, zmin_, zmax_)) zmin_ = zmax_ = 0;
-  EditOpis.SetBounds(8, 8, 244, 21);
   EditOpis.SetReadOnly(true);
 
-  GroupBoxMaterial.SetBounds(8, 34, 264, 230);
   // K and φi are tied: either one, entered or stepped, writes the other.
   auto kZFi = [this] { EditK.SetText(Tekst(e_, ob::IlorazParciaBocznego(Wartosc(e_, EditFi)), "")); };
   auto fiZK = [this] { EditFi.SetText(Tekst(e_, ob::KatTarciaWewnetrznego(Wartosc(e_, EditK)), "°")); };
-  Wiersz(e_, LabelGam, &LabelGam2, "Ciężar objętościowy", "(właściwy)", EditGam, UpDownGam, LabelEnter, 16, " kN/m^3",
+  Wiersz(e_, LabelGam, &LabelGam2, "Ciężar objętościowy", "(właściwy)", EditGam, LabelEnter, " kN/m^3",
          [this] { EditMi.SetFocus(); });
-  Wiersz(e_, LabelMi, &LabelMi2, "Współczynnik tarcia", "o pionową ścianę", EditMi, UpDownMi, LabelEnter, 52, "",
+  Wiersz(e_, LabelMi, &LabelMi2, "Współczynnik tarcia", "o pionową ścianę", EditMi, LabelEnter, "",
          [this] { EditK.SetFocus(); });
-  Wiersz(e_, LabelK, nullptr, "Iloraz parcia bocznego K", "", EditK, UpDownK, LabelEnter, 88, "", [this, fiZK] {
+  Wiersz(e_, LabelK, nullptr, "Iloraz parcia bocznego K", "", EditK, LabelEnter, "", [this, fiZK] {
     fiZK();
     EditZ.SetFocus();
   });
-  Wiersz(e_, LabelFi, nullptr, "Kąt tarcia wewnętrznego", "", EditFi, UpDownFi, LabelEnter, 116, "°", [this, kZFi] {
+  Wiersz(e_, LabelFi, nullptr, "Kąt tarcia wewnętrznego", "", EditFi, LabelEnter, "°", [this, kZFi] {
     kZFi();
     EditZ.SetFocus();
   });
-  Wiersz(e_, LabelZ, &LabelZ2, "Wsp.Z powierzchni ", "zastępczej zasypu", EditZ, UpDownZ, LabelEnter, 144, " m",
+  Wiersz(e_, LabelZ, &LabelZ2, "Wsp.Z powierzchni ", "zastępczej zasypu", EditZ, LabelEnter, " m",
          [this] { ButtonOK.SetFocus(); });
-  Wiersz(e_, LabelStoku, &LabelStoku2, "Kąt stoku naturalnego", "", EditStok, UpDownStok, LabelEnter, 184, "°",
+  Wiersz(e_, LabelStoku, &LabelStoku2, "Kąt stoku naturalnego", "", EditStok, LabelEnter, "°",
          [this] { EditZ.SetFocus(); });
   EditGam.SetText("15 kN/m^3");
   EditMi.SetText("0,1");
@@ -104,57 +99,65 @@ TFormSilos::TFormSilos(Edytor& e, const TTypObcCiaglego& biezacy) : Form("TFormS
     LabelEnter.SetVisible(false);
   };
 
-  GroupBoxStrona.SetBounds(280, 34, 264, 52);
   GroupBoxStrona.SetCaption(" Wewnętrzna strona silosu ");
-  LabelStrona.SetBounds(8, 16, 250, 16);
   LabelStrona.SetCaption("musi być zielona,");
-  LabelStrona2.SetBounds(8, 32, 250, 16);
   LabelStrona2.SetCaption("osie x` elementów w kierunku dna silosu");
-  GroupBoxCzesc.SetBounds(280, 92, 128, 64);
   GroupBoxCzesc.SetCaption(" Wybierana część silosu ");
-  RadioButtonWalec.SetBounds(8, 18, 110, 17);
   RadioButtonWalec.SetCaption("Walcowa");
-  RadioButtonStozek.SetBounds(8, 40, 110, 17);
   RadioButtonStozek.SetCaption("Stożkowa");
-  GroupBoxKsztalt.SetBounds(416, 92, 128, 64);
   GroupBoxKsztalt.SetCaption(" Kształt silosu ");
-  RadioButtonPlaskie.SetBounds(8, 18, 116, 17);
   RadioButtonPlaskie.SetCaption("Z płaskim dnem");
-  RadioButtonZeStozkiem.SetBounds(8, 40, 116, 17);
   RadioButtonZeStozkiem.SetCaption("Z lejem stożkowym");
-  GroupBoxNapelnianie.SetBounds(280, 162, 264, 130);
-  RadioButtonNap.SetBounds(8, 12, 110, 17);
   RadioButtonNap.SetCaption("Napełnianie");
-  RadioButtonOpr.SetBounds(130, 12, 110, 17);
   RadioButtonOpr.SetCaption("Opróżnianie");
-  Wiersz(e_, LabelCh, nullptr, "Wsp. parcia poziomego Ch", "", EditCh, UpDownCh, LabelEnter, 36, "",
+  Wiersz(e_, LabelCh, nullptr, "Wsp. parcia poziomego Ch", "", EditCh, LabelEnter, "",
          [this] { EditCw.SetFocus(); });
-  Wiersz(e_, LabelCw, nullptr, "Wsp. tarcia o ścianę Cw", "", EditCw, UpDownCw, LabelEnter, 66, "",
+  Wiersz(e_, LabelCw, nullptr, "Wsp. tarcia o ścianę Cw", "", EditCw, LabelEnter, "",
          [this] { ButtonOK.SetFocus(); });
-  Wiersz(e_, LabelCb, nullptr, "Wsp.obciążenia dna Cb", "", EditCb, UpDownCb, LabelEnter, 96, "",
+  Wiersz(e_, LabelCb, nullptr, "Wsp.obciążenia dna Cb", "", EditCb, LabelEnter, "",
          [this] { ButtonOK.SetFocus(); });
   for (ui::Edit* p : {&EditCh, &EditCw, &EditCb}) p->SetText("1,0");
   Strzalki(e_, UpDownCh, EditCh, LabelEnter, 0.1, 1, 1e30, "");
   Strzalki(e_, UpDownCw, EditCw, LabelEnter, 0.1, 1, 1e30, "");
   Strzalki(e_, UpDownCb, EditCb, LabelEnter, 0.1, 1, 1e30, "");
-  GroupBoxSmukly.SetBounds(8, 270, 264, 40);
-  CheckBoxSmukly.SetBounds(8, 14, 150, 17);
   CheckBoxSmukly.SetCaption("Silos smukły");
   CheckBoxSmukly.SetChecked(true);
 
-  LabelEnter.SetBounds(8, 318, 160, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonHelp.SetBounds(280, 300, 25, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  SpeedButtonAnuluj.SetBounds(370, 300, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(464, 300, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SetClientSize(552, 340);
+  // The material at the left under the description; at the right the
+  // note on the inner side, the part and the shape side by side, the
+  // filling or discharge with its multipliers.
+  const auto pole = [](ui::Edit& p, ui::UpDown& u) { return ui::Spin(p, u, 10); };
+  const auto dwa = [](ui::Label& a, ui::Label& b) { return ui::Column{&a, &b}.Gap(0); };
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Fill(EditOpis),
+                          ui::Group(GroupBoxMaterial,
+                                    ui::Grid(2, {dwa(LabelGam, LabelGam2), pole(EditGam, UpDownGam),
+                                                 ui::Column{&LabelMi, ui::Item(&LabelMi2).Texts({"o część stożkową"})}.Gap(0), pole(EditMi, UpDownMi),
+                                                 ui::Item(&LabelK).Texts({"Iloraz parcia bocznego K"}), pole(EditK, UpDownK),
+                                                 &LabelFi, pole(EditFi, UpDownFi),
+                                                 dwa(LabelZ, LabelZ2), pole(EditZ, UpDownZ),
+                                                 ui::Column{ui::Item(&LabelStoku).Texts({"Kąt stoku naturalnego", "Wsp.zwiększający"}),
+                                                            ui::Item(&LabelStoku2).Texts({"obciążenie dna Cb"})}
+                                                     .Gap(0),
+                                                 pole(EditStok, UpDownStok)})),
+                          ui::Group(GroupBoxSmukly, {&CheckBoxSmukly})},
+               ui::Column{ui::Group(GroupBoxStrona, ui::Column{&LabelStrona, &LabelStrona2}.Gap(0)),
+                          ui::Row{ui::Group(GroupBoxCzesc, {&RadioButtonWalec, &RadioButtonStozek}),
+                                  ui::Group(GroupBoxKsztalt, {&RadioButtonPlaskie, &RadioButtonZeStozkiem})},
+                          ui::Group(GroupBoxNapelnianie,
+                                    ui::Column{ui::Row{&RadioButtonNap, &RadioButtonOpr},
+                                               ui::Grid(2, {&LabelCh, pole(EditCh, UpDownCh), &LabelCw, pole(EditCw, UpDownCw),
+                                                            &LabelCb, pole(EditCb, UpDownCb)})})}},
+       ui::Buttons{&LabelEnter, ui::Stretch(), &SpeedButtonHelp, &SpeedButtonAnuluj, &ButtonOK}});
 
   // From a silo type, or the defaults.
   const bool zTypu = biezacy.P[2] != 0;
@@ -318,21 +321,14 @@ TFormSkalaSilosu::TFormSkalaSilosu(Edytor& e, const ob::MnoznikiSilosu& m) : For
   SetColor(KolorTlaOkien());
   const bool trzeci = !m.EtykietaTrzeciego.empty();
   auto doOk = [this] { ButtonOK.SetFocus(); };
-  Label1.SetBounds(8, 12, 200, 16);
   Label1.SetCaption("Mnożnik obciążenia poziomego");
-  Label2.SetBounds(8, 40, 200, 16);
   Label2.SetCaption("Mnożnik obciążenia pionowego ");
-  Label4.SetBounds(8, 54, 200, 16);
   Label4.SetCaption("na części walcowej");
-  Label3.SetBounds(8, 84, 200, 16);
   Label3.SetCaption(m.EtykietaTrzeciego);
   ui::Edit* pola[3] = {&EditCh, &EditCw, &EditCd};
   ui::UpDown* strzalki[3] = {&UpDownCh, &UpDownCw, &UpDownCd};
   const std::string teksty[3] = {m.Ch, m.Cw, m.Trzeci};
   for (int k = 0; k < 3; ++k) {
-    const int y = k == 0 ? 8 : k == 1 ? 44 : 80;
-    pola[k]->SetBounds(210, y, 70, 21);
-    strzalki[k]->SetBounds(280, y, 16, 21);
     pola[k]->SetText(teksty[k].empty() ? "1,0" : teksty[k]);
     UstawPoleLiczbowe(e_, *pola[k], LabelEnter, false, [this](double v) { return Tekst(e_, v, ""); }, doOk);
     Strzalki(e_, *strzalki[k], *pola[k], LabelEnter, 0.1, 0.1, 1e30, "");
@@ -344,13 +340,10 @@ TFormSkalaSilosu::TFormSkalaSilosu(Edytor& e, const ob::MnoznikiSilosu& m) : For
   EditCw.OnChange = [this](ui::Component*) {
     if (!wypelnianie_) EditCd.SetText(EditCw.Text());
   };
-  LabelEnter.SetBounds(8, 112, 160, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(120, 134, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(216, 134, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) {
     Mnozniki.Ch = EditCh.Text().substr(0, 5);
@@ -358,8 +351,27 @@ TFormSkalaSilosu::TFormSkalaSilosu(Edytor& e, const ob::MnoznikiSilosu& m) : For
     Mnozniki.Trzeci = EditCd.Text().substr(0, 5);
     SetModalResult(ui::mrOk);
   };
-  SetClientSize(304, 168);
+  ui::Describe(*this, {ui::Grid(2, {&Label1, ui::Spin(EditCh, UpDownCh, 9), ui::Column{&Label2, &Label4}.Gap(0),
+                                    ui::Spin(EditCw, UpDownCw, 9), &Label3, ui::Spin(EditCd, UpDownCd, 9)}),
+                       &LabelEnter, ui::Buttons{&SpeedButtonAnuluj, &ButtonOK}});
   wypelnianie_ = false;
 }
+
+namespace {
+
+// The silo dialog for the wall of a case without a hopper; the multipliers
+// of a case with a hopper.
+const ui::FormRegistration kRejestracjaSilosu{"Tobrin6", "TFormSilos", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormSilos>(e, TTypObcCiaglego{}); });
+}};
+const ui::FormRegistration kRejestracjaSkaliSilosu{"Tobrin6", "TFormSkalaSilosu", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    ob::MnoznikiSilosu m;
+    m.EtykietaTrzeciego = "Mnożnik obciążenia leja";
+    return std::make_unique<TFormSkalaSilosu>(e, m);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor
