@@ -2,6 +2,8 @@
 #include "common/liczby_pola.h"
 
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -10,6 +12,8 @@
 #include "editor/komunikaty.h"
 #include "editor/porady.h"
 #include "editor/okno/podpory/dialog_winklera.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -32,7 +36,6 @@ TFormNielinPdp::TFormNielinPdp(Edytor& e, const BiezacaNieliniowa& b, const Skla
   SetCaption("Nieliniowa podpora");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(330, 250);
   skladowe_ = {&RadioButtonX, &RadioButtonY, &RadioButtonZ};
   ugiecia_ = {&EditF1, &EditF2, &EditF3, &EditF4, &EditF5};
   sily_ = {&EditS1, &EditS2, &EditS3, &EditS4, &EditS5};
@@ -45,17 +48,36 @@ TFormNielinPdp::TFormNielinPdp(Edytor& e, const BiezacaNieliniowa& b, const Skla
   // Opening: the prompter, then the focus on OK when the settings ask for
   // it, else on the one-sided field, else on the upward limit.
   OtwarcieDialogu(e_, *this, "Podpory nieliniowe", ButtonOK, EditJedn.Enabled() ? EditJedn : EditGranMi);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Podpory nieliniowe", "", 40, 116);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Podpory nieliniowe", "");
   KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
+  // The components, "M", "?", OK and "Anuluj" at the left of the kinds;
+  // the spring curve under them while "M" is down.
+  const auto pole = [](ui::Edit& p, ui::UpDown& u) { return ui::Spin(p, u, 8); };
+  const auto punkty = [this] {
+    std::vector<ui::Item> v{&LabelUgiecie, &LabelSila};
+    for (int i = 0; i < 5; ++i) v.insert(v.end(), {ui::Chars(*ugiecia_[i], 10), ui::Chars(*sily_[i], 10)});
+    return ui::Grid(2, v);
+  };
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Group(GroupBoxSkl, {&RadioButtonX, &RadioButtonY, &RadioButtonZ}),
+                          ui::Row{&SpeedButtonMax, &SpeedButtonHelp}, ui::Fill(ButtonOK), ui::Fill(SpeedButtonAnuluj)},
+               ui::Group(GroupBoxRodzaj,
+                         {&RadioButtonJedno, ui::Row{&LabelJedn, pole(EditJedn, UpDownJedn)}, &RadioButtonOgran,
+                          ui::Row{&LabelGranMi, pole(EditGranMi, UpDownGranMi), &LabelGranPl, pole(EditGranPl, UpDownGranPl)},
+                          &RadioButtonZLuzem, ui::Row{pole(EditLuzPl, UpDownLuzPl), pole(EditLuzMi, UpDownLuzMi)},
+                          ui::Row{&CheckBoxZTarciem, ui::Spin(EditMi, UpDownMi, 5)}})},
+       &LabelEnter,
+       ui::Item(ui::Group(GroupBoxOpis, {&CheckBoxOpis, ui::Row{punkty(), ui::Column{ui::Fill(SpeedButtonDodaj),
+                                                                                      ui::Fill(SpeedButtonUsun)}}}))
+           .Collapse()});
 }
 
 // " Skład. ": one button a translation, enabled where the node is
 // restrained.
 void TFormNielinPdp::ZbudujSkladowe() {
-  GroupBoxSkl.SetBounds(8, 8, 60, 100);
   GroupBoxSkl.SetCaption(" Skład. ");
   for (int k = 0; k < 3; ++k) {
-    skladowe_[k]->SetBounds(10, 20 + 24 * k, 40, 17);
     skladowe_[k]->SetCaption(std::string(1, static_cast<char>('X' + k)));
     skladowe_[k]->SetEnabled(podparte_[k]);
     skladowe_[k]->OnClick = [this, k](ui::Component*) { Przelacz(static_cast<std::uint8_t>(k + 1)); };
@@ -64,12 +86,8 @@ void TFormNielinPdp::ZbudujSkladowe() {
 
 // The kinds (one-sided, limited, with a gap) and their limit fields.
 void TFormNielinPdp::ZbudujRodzaje(double progZera) {
-  GroupBoxRodzaj.SetBounds(76, 8, 246, 176);
-  RadioButtonJedno.SetBounds(8, 16, 100, 17);
   RadioButtonJedno.SetCaption("Jednostronna");
-  RadioButtonOgran.SetBounds(8, 62, 100, 17);
   RadioButtonOgran.SetCaption("Ograniczona");
-  RadioButtonZLuzem.SetBounds(8, 112, 100, 17);
   RadioButtonZLuzem.SetCaption("Z luzem");
   for (ui::RadioButton* r : {&RadioButtonJedno, &RadioButtonOgran, &RadioButtonZLuzem}) {
     r->SetEnabled(false);
@@ -83,17 +101,10 @@ void TFormNielinPdp::ZbudujRodzaje(double progZera) {
       {&LabelGranPl, &EditGranPl, &UpDownGranPl, "W dół", "1 kN", "Nośność podpory"},
       {nullptr, &EditLuzPl, &UpDownLuzPl, "", "-1 mm", "Wartość luzu górnego podpory"},
       {nullptr, &EditLuzMi, &UpDownLuzMi, "", "1 mm", "Wartość luzu dolnego podpory"}};
-  const int y[5] = {36, 82, 82, 132, 132};
-  const int x[5] = {60, 60, 160, 20, 120};
   for (int i = 0; i < 5; ++i) {
-    if (pola[i].l) {
-      pola[i].l->SetBounds(x[i] - 50, y[i] + 3, 48, 16);
-      pola[i].l->SetCaption(pola[i].napis);
-    }
-    pola[i].e->SetBounds(x[i], y[i], 60, 21);
+    if (pola[i].l) pola[i].l->SetCaption(pola[i].napis);
     pola[i].e->SetText(pola[i].tekst);
     pola[i].e->SetHint(pola[i].podpowiedz);
-    pola[i].u->SetBounds(x[i] + 60, y[i], 16, 21);
   }
   // The fields keep their signs: a lifting limit and the upper gap are
   // negative, the capacity and the lower gap positive.
@@ -124,13 +135,10 @@ void TFormNielinPdp::ZbudujRodzaje(double progZera) {
 // "Z tarciem o współczyniku" and its coefficient, hidden until a
 // tangential component can carry friction.
 void TFormNielinPdp::ZbudujTarcie() {
-  CheckBoxZTarciem.SetBounds(8, 154, 160, 17);
   CheckBoxZTarciem.SetCaption("Z tarciem o współczyniku");
   CheckBoxZTarciem.OnClick = [this](ui::Component*) { Tarcie(); };
-  EditMi.SetBounds(170, 152, 50, 21);
   EditMi.SetText("0,1");
   EditMi.SetHint("Wartość współczynnika tarcia w podorze");
-  UpDownMi.SetBounds(220, 152, 16, 21);
   PoleLiczbowe(e_, 
       EditMi, UpDownMi, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0.1 ? 0.1 : v; },
       [this](double v) { return FormatujPole(e_.Liczby, 0, 4, 4, v); }, [](ui::Edit&) {});
@@ -141,7 +149,6 @@ void TFormNielinPdp::ZbudujTarcie() {
 // "M" and "Opis sztywności": the spring curve as up to five points of
 // deflection and force.
 void TFormNielinPdp::ZbudujOpisSztywnosci() {
-  SpeedButtonMax.SetBounds(8, 116, 22, 22);
   SpeedButtonMax.SetCaption("M");
   SpeedButtonMax.SetGroupIndex(9);
   SpeedButtonMax.SetAllowAllUp(true);
@@ -151,17 +158,11 @@ void TFormNielinPdp::ZbudujOpisSztywnosci() {
     PokazOpis();
     ButtonOK.SetFocus();
   };
-  GroupBoxOpis.SetBounds(8, 190, 314, 170);
-  CheckBoxOpis.SetBounds(8, 0, 120, 17);
   CheckBoxOpis.SetCaption("Opis sztywności");
   CheckBoxOpis.OnClick = [this](ui::Component*) { PokazOpis(); };
-  LabelUgiecie.SetBounds(20, 22, 80, 16);
   LabelUgiecie.SetCaption("Ugięcie");
-  LabelSila.SetBounds(120, 22, 80, 16);
   LabelSila.SetCaption("Siła");
   for (int i = 0; i < 5; ++i) {
-    ugiecia_[i]->SetBounds(20, 40 + 24 * i, 80, 21);
-    sily_[i]->SetBounds(120, 40 + 24 * i, 80, 21);
     for (ui::Edit* p : {ugiecia_[i], sily_[i]}) {
       const char* j = p == ugiecia_[i] ? " mm" : " kN";
       p->OnKeyPress = [this, p, j](ui::Component*, ui::KeyChar& k) {
@@ -181,10 +182,8 @@ void TFormNielinPdp::ZbudujOpisSztywnosci() {
   EditF2.SetText("2 mm");
   EditS1.SetText("10 kN");
   EditS2.SetText("30 kN");
-  SpeedButtonDodaj.SetBounds(220, 40, 90, 22);
   SpeedButtonDodaj.SetCaption("Dodaj punkt");
   SpeedButtonDodaj.OnClick = [this](ui::Component*) { Dodaj(); };
-  SpeedButtonUsun.SetBounds(220, 66, 90, 22);
   SpeedButtonUsun.SetCaption("Usuń punkt");
   SpeedButtonUsun.OnClick = [this](ui::Component*) { Usun(); };
   GroupBoxOpis.SetVisible(false);
@@ -193,10 +192,8 @@ void TFormNielinPdp::ZbudujOpisSztywnosci() {
 }
 
 void TFormNielinPdp::PodlaczPrzyciski() {
-  PrzyciskiDialogu(LabelEnter, ButtonOK, SpeedButtonAnuluj, 150, "Przyjęcie danych i wybór podpór",
+  PrzyciskiDialogu(LabelEnter, ButtonOK, SpeedButtonAnuluj, "Przyjęcie danych i wybór podpór",
                    "Zamykanie okna bez dalszych działań");
-  ButtonOK.SetBounds(8, 150, 60, 25);
-  SpeedButtonAnuluj.SetBounds(8, 150 + 30, 60, 22);
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
 }
@@ -353,7 +350,6 @@ void TFormNielinPdp::PokazOpis() {
   for (int i = 0; i < 5; ++i) Pokaz({ugiecia_[i], sily_[i]}, z && i < 2);
   Pokaz({&LabelUgiecie, &LabelSila, &SpeedButtonDodaj}, z);
   SpeedButtonUsun.SetVisible(false);
-  SetClientSize(330, GroupBoxOpis.Visible() ? 370 : 250);
 }
 
 void TFormNielinPdp::Dodaj() {
@@ -389,5 +385,19 @@ void TFormNielinPdp::OK() {
   if (wybrana_ != 0) Zapamietaj();
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// A node of a space frame restrained in X and Z, the spring curve shown.
+const ui::FormRegistration kRejestracjaNieliniowej{"Tobrin6", "TFormNielinPdp", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    auto f = std::make_unique<TFormNielinPdp>(e, BiezacaNieliniowa{}, Skladowe{true, false, true, false, false, false},
+                                              TypModeluZadania::Rama3D, 1e-6);
+    f->SpeedButtonMax.Click();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "common/liczby.h"
 #include "editor/zestaw_okien/enter_dialogu.h"
@@ -12,6 +13,8 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "common/komunikat.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -29,21 +32,13 @@ TFormPdpTxt::TFormPdpTxt(Edytor& e, const std::vector<std::string>& wiersze) : F
   SetCaption("Plik z podatnymi podporami (X,Y,Z [kN/mm]),(Xx,Yy,Zz [kNm/°)");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(640, 420);
-  ListBox.SetBounds(8, 8, 624, 200);
   ListBox.GetFont().Name = "Courier New";
   ListBox.GetFont().Size = 10;
-  LabelLiczba.SetBounds(8, 212, 200, 16);
 
-  GroupBoxFormat.SetBounds(8, 232, 200, 70);
   GroupBoxFormat.SetCaption(" Format ");
-  RadioButtonZmienny.SetBounds(8, 18, 80, 17);
   RadioButtonZmienny.SetCaption("Zmienny");
-  RadioButtonStaly.SetBounds(8, 42, 80, 17);
   RadioButtonStaly.SetCaption("Stały");
-  EditWsp.SetBounds(100, 16, 40, 21);
   EditWsp.SetHint("Liczba miejsc dziesiętnych dla współrzędnych");
-  EditSil.SetBounds(100, 40, 40, 21);
   EditSil.SetHint("Liczba miejsc dziesiętnych dla obciążeń");
   const std::int8_t miejsca = e.Naglowek().MiejscaListy;
   EditWsp.SetText(miejsca >= 0 ? std::to_string(miejsca) : "3");
@@ -61,16 +56,11 @@ TFormPdpTxt::TFormPdpTxt(Edytor& e, const std::vector<std::string>& wiersze) : F
   EditWsp.SetEnabled(RadioButtonStaly.Checked());
   EditSil.SetEnabled(RadioButtonStaly.Checked());
 
-  GroupBoxDopasowanie.SetBounds(216, 232, 220, 90);
   GroupBoxDopasowanie.SetCaption(" Dopasowanie ");
-  LabelOdl.SetBounds(8, 20, 110, 16);
   LabelOdl.SetCaption("Sąsiedztwo nie większe od:");
-  EditOdl.SetBounds(120, 16, 90, 21);
   EditOdl.SetText(Metry(e_, e.Naglowek().Odchylka));
-  RadioButtonPdp.SetBounds(8, 44, 200, 17);
   RadioButtonPdp.SetCaption("Podpory do węzłów");
   RadioButtonPdp.SetChecked(true);
-  RadioButtonWez.SetBounds(8, 66, 200, 17);
   RadioButtonWez.SetCaption("Węzły do podpór");
 
   // The points as read, the reference point and where it is to go: the
@@ -79,26 +69,17 @@ TFormPdpTxt::TFormPdpTxt(Edytor& e, const std::vector<std::string>& wiersze) : F
   plik_ = CzytajPodporyZPliku(e_, wiersze);
   odczytane_ = plik_.Podpory;
   PunktOdniesienia(plik_.Podpory, x0_, y0_, z0_);
-  LabelBiegun.SetBounds(444, 232, 190, 16);
   LabelBiegun.SetCaption("Punkt X=" + FormatujWartosc(e_.Liczby, 0, 4, 4, x0_) + "; Y=" + FormatujWartosc(e_.Liczby, 0, 4, 4, y0_) +
                          "; Z=" + FormatujWartosc(e_.Liczby, 0, 4, 4, z0_));
   double cel[3];
   PunktDocelowy(e_, cel);
-  LabelX.SetBounds(444, 254, 80, 16);
   LabelX.SetCaption("Ma być w : X=");
-  EditX.SetBounds(444, 272, 60, 21);
-  EditY.SetBounds(508, 272, 60, 21);
-  EditZ.SetBounds(572, 272, 60, 21);
   EditX.SetText(Metry(e_, cel[0]));
   EditY.SetText(Metry(e_, cel[1]));
   EditZ.SetText(e.TypModelu() == TypModeluZadania::Powloka ? Metry(e_, cel[2]) : "0,0");
-  LabelAl.SetBounds(444, 298, 120, 16);
   LabelAl.SetCaption("Oś X obrócona wokół osi Z o:");
-  EditAl.SetBounds(572, 296, 60, 21);
   EditAl.SetText("0°");
-  SpeedButtonSpr.SetBounds(444, 322, 90, 22);
   SpeedButtonSpr.SetCaption("Sprowadź");
-  SpeedButtonWroc.SetBounds(540, 322, 90, 22);
   SpeedButtonWroc.SetCaption("Wróć");
   SpeedButtonWroc.SetVisible(false);
   SpeedButtonSpr.OnClick = [this](ui::Component*) {
@@ -116,11 +97,8 @@ TFormPdpTxt::TFormPdpTxt(Edytor& e, const std::vector<std::string>& wiersze) : F
     PokazListePodpor();
     SpeedButtonWroc.SetVisible(false);
   };
-  LabelRed.SetBounds(8, 334, 60, 16);
   LabelRed.SetCaption("Mnożnik");
-  EditRed.SetBounds(70, 330, 60, 21);
   EditRed.SetText("1,0");
-  SpeedButtonRed.SetBounds(136, 330, 80, 22);
   SpeedButtonRed.SetCaption("Redukcja");
   SpeedButtonRed.OnClick = [this](ui::Component*) {
     // Each press scales again; a rigid direction stays rigid.
@@ -129,29 +107,38 @@ TFormPdpTxt::TFormPdpTxt(Edytor& e, const std::vector<std::string>& wiersze) : F
       if (p.k[2] >= 0) p.k[2] *= m;
     PokazListePodpor();
   };
-  ButtonOK.SetBounds(470, 384, 75, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SpeedButtonAnuluj.SetBounds(555, 384, 75, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) {
     plik_.Podpory.clear();
     SetModalResult(ui::mrAbort);
   };
-  SpeedButtonHelp.SetBounds(420, 384, 40, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
     PokazPorade(e_, 2, "Podpory/Z pliku");
     ButtonOK.SetFocus();
   };
-  LabelEnter.SetBounds(8, 390, 180, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   EnterKonczyPola(*this, ButtonOK);
   KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   UstawPolaLiczbowe();
   LabelLiczba.SetCaption("Podpór w pliku: " + std::to_string(plik_.Podpory.size()));
+  // The list over the whole width; under it the format, the matching and
+  // the move of the file's points, the reduction and the buttons.
+  ui::Describe(
+      *this,
+      {ui::Item(&ListBox).Chars(76).Lines(12).Fill(), &LabelLiczba,
+       ui::Row{ui::Column{ui::Group(GroupBoxFormat, ui::Grid(2, {&RadioButtonZmienny, ui::Spin(EditWsp, UpDownWsp, 3),
+                                                                 &RadioButtonStaly, ui::Spin(EditSil, UpDownSil, 3)})),
+                          ui::Row{&LabelRed, ui::Spin(EditRed, UpDownred, 6), &SpeedButtonRed}},
+               ui::Group(GroupBoxDopasowanie, {ui::Row{&LabelOdl, ui::Spin(EditOdl, UpDownOdl, 10)}, &RadioButtonPdp, &RadioButtonWez}),
+               ui::Column{ui::Item(&LabelBiegun).Texts({"Punkt X=-12345,6789; Y=-12345,6789; Z=-12345,6789"}),
+                          ui::Row{&LabelX, ui::Spin(EditX, UpDownX, 8), ui::Spin(EditY, UpDownY, 8), ui::Spin(EditZ, UpDownZ, 8)},
+                          ui::Row{&LabelAl, ui::Spin(EditAl, UpDownAl, 6)}, ui::Row{&SpeedButtonSpr, &SpeedButtonWroc}}},
+       ui::Buttons{&LabelEnter, ui::Stretch(), &SpeedButtonHelp, &ButtonOK, &SpeedButtonAnuluj}});
   PokazListePodpor();
 }
 
@@ -164,23 +151,17 @@ void TFormPdpTxt::UstawPolaLiczbowe() {
   const auto enter = [this](std::function<std::string(double)> f) {
     return [f, this](ui::Edit& p) { p.SetText(f(TekstNaLiczbe(e_.Liczby, p.Text()))); };
   };
-  UpDownOdl.SetBounds(EditOdl.Left() + EditOdl.Width(), EditOdl.Top(), 16, 21);
   PoleLiczbowe(e_, 
       EditOdl, UpDownOdl, LabelEnter, ButtonOK, false, 0.01, [](double v) { return v < 0.01 ? 0.01 : v; }, metry,
       enter(metry));
   for (ui::Edit* p : {&EditX, &EditY, &EditZ}) {
     ui::UpDown& u = p == &EditX ? UpDownX : p == &EditY ? UpDownY : UpDownZ;
-    p->SetWidth(p->Width() - 16);
-    u.SetBounds(p->Left() + p->Width(), p->Top(), 16, 21);
     PoleLiczbowe(e_, *p, u, LabelEnter, ButtonOK, true, 1, [](double v) { return v; }, metry, enter(metry));
   }
   const auto stopnie = [this](double v) { return FormatujPole(e_.Liczby, 0, 4, 4, v) + "°"; };
-  EditAl.SetWidth(EditAl.Width() - 16);
-  UpDownAl.SetBounds(EditAl.Left() + EditAl.Width(), EditAl.Top(), 16, 21);
   PoleLiczbowe(e_, EditAl, UpDownAl, LabelEnter, ButtonOK, true, 10, [](double v) { return v; }, stopnie, enter(stopnie));
   // The factor: two decimals after Enter, which also scales; the arrows
   // step by 0,1 between 0,1 and 1.
-  UpDownred.SetBounds(EditRed.Left() + EditRed.Width(), EditRed.Top(), 16, 21);
   PoleLiczbowe(e_, 
       EditRed, UpDownred, LabelEnter, ButtonOK, false, 0.1,
       [](double v) { return std::clamp(std::round(v * 10) / 10, 0.1, 1.0); },
@@ -232,5 +213,16 @@ void TFormPdpTxt::ButtonOKClick() {
   plik_.Podpory.clear();
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// Two supports read from a file.
+const ui::FormRegistration kRejestracjaPodporZPliku{"Tobrin6", "TFormPdpTxt", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    return std::make_unique<TFormPdpTxt>(e, std::vector<std::string>{"Pale", "1 0 0 0 10 10 -1", "2 6 0 0 10 10 -1"});
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

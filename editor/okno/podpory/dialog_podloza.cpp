@@ -1,6 +1,9 @@
 #include "editor/okno/podpory/dialog_podloza.h"
 #include "common/liczby_pola.h"
 
+#include <memory>
+#include <vector>
+
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edytor.h"
@@ -8,6 +11,8 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/podpory/dialog_winklera.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -34,13 +39,8 @@ TFormWinkler3R::TFormWinkler3R(Edytor& e, const TPodloze& t, bool konwencjaEN) :
                   {&Label3, &EditCz, &UpDownCz, &SpeedButtonZ, "Sztywność Cz`"}};
   for (int i = 0; i < 3; ++i) {
     Wiersz w = wiersze[i];
-    const int y = 40 + 28 * i;
-    w.l->SetBounds(8, y + 3, 110, 16);
     w.l->SetCaption(w.opis);
-    w.e->SetBounds(120, y, 100, 21);
     w.e->SetText("10 MPa/m");
-    w.u->SetBounds(222, y, 16, 21);
-    w.z->SetBounds(244, y, 20, 20);
     w.z->SetCaption("Z");
     w.z->SetHint("Zerowanie");
     w.z->OnClick = [this, w](ui::Component*) {
@@ -68,11 +68,8 @@ TFormWinkler3R::TFormWinkler3R(Edytor& e, const TPodloze& t, bool konwencjaEN) :
     };
   }
   EditCx.OnChange = [this](ui::Component*) { CheckBoxPal.SetVisible(!EditCx.Text().empty()); };
-  Label5.SetBounds(8, 127, 150, 16);
   Label5.SetCaption("Maksymalna długość pręta");
-  EditMin.SetBounds(160, 124, 60, 21);
   EditMin.SetText("1 m");
-  UpDownMin.SetBounds(222, 124, 16, 21);
   UpDownMin.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
     double v = TekstNaLiczbe(e_.Liczby, EditMin.Text()) + (b == ui::btNext ? 0.5 : -0.5);
@@ -91,27 +88,28 @@ TFormWinkler3R::TFormWinkler3R(Edytor& e, const TPodloze& t, bool konwencjaEN) :
     }
     FiltrujZnakLiczby(false, false, k);
   };
-  CheckBoxPal.SetBounds(8, 152, 100, 17);
   CheckBoxPal.SetCaption("Pal");
   CheckBoxPal.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  LabelEnter.SetBounds(110, 152, 180, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  CheckBoxUkl.SetBounds(8, 170, 280, 17);
   CheckBoxUkl.SetCaption("Pokaż układy współrzędnych w prętach");
-  ButtonOK.SetBounds(8, 196, 80, 25);
   ButtonOK.SetCaption("OK");
   EnterKonczyPola(*this, ButtonOK);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SpeedButtonAnuluj.SetBounds(110, 196, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   // "?" has no hint of its own here: it only gives the focus to OK.
-  SpeedButtonHelp.SetBounds(200, 196, 25, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  SetClientSize(300, 236);
   OtwarcieDialogu(e_, *this, "", ButtonOK, EditOpis);
+  // The description, the three stiffnesses with their zero buttons, the
+  // greatest bar length, the pile and the bars' axes, the buttons.
+  std::vector<ui::Item> pola;
+  for (const Wiersz& w : wiersze) pola.insert(pola.end(), {w.l, ui::Spin(*w.e, *w.u, 12), w.z});
+  pola.insert(pola.end(), {&Label5, ui::Spin(EditMin, UpDownMin, 8), ui::Empty()});
+  ui::Describe(*this, {ui::Row{&Label1, ui::Chars(EditOpis, 28), &SpeedButton1}, ui::Grid(3, pola),
+                       ui::Row{&CheckBoxPal, &LabelEnter}, &CheckBoxUkl,
+                       ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, &SpeedButtonHelp, ui::Stretch()}});
 
   // A stored subgrade: its values, the main stiffness in its local axis.
   if (t.C > 0) {
@@ -161,5 +159,13 @@ void TFormWinkler3R::ButtonOKClick() {
     EditMin.SetFocus();
   }
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaPodlozaPretow{"Tobrin6", "TFormWinkler3R", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormWinkler3R>(e, TPodloze{}, false); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

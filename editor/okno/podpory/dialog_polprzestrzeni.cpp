@@ -2,12 +2,15 @@
 #include "common/liczby_pola.h"
 
 #include <cmath>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/podpory/dialog_winklera.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -22,7 +25,6 @@ TFormBusines::TFormBusines(Edytor& e, const TPodloze& t, bool powloka, bool peln
   SetCaption("Podłoże jednorodne");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(300, 200);
   WierszOpisu(Label1, EditOpis, SpeedButton1, ButtonOK);
   EditOpis.SetText("Jednorodne");
   const PoleDialogu wiersze[4] = {
@@ -30,10 +32,7 @@ TFormBusines::TFormBusines(Edytor& e, const TPodloze& t, bool powloka, bool peln
       {&LabelNi, &EditNi, &UpDownNi, "Liczba Poisson`a", "0,2", "Liczba Poisson`a dla podłoża jednorodnego"},
       {&LabelGa, &EditGa, &UpDownGa, "Ciężar właściwy", "16 kN/m3", "Ciężar właściwy podłoża jednorodnego"},
       {&LabelStyczne, &EditStyczne, &UpDownStyczne, "Sztywność styczna", "0,5", ""}};
-  for (int i = 0; i < 4; ++i) {
-    const int y = 40 + 28 * i;
-    wiersze[i].Ustaw({8, y + 3, 128, y + 19}, 140, y, 100);
-  }
+  for (const PoleDialogu& w : wiersze) w.UstawTeksty();
   PoleLiczbowe(e_, EditE, UpDownE, LabelEnter, ButtonOK, false, 10, [](double v) { return v < 10 ? 10.0 : v; },
                [this](double v) { return Liczba(e_, v) + " MPa"; },
                [this](ui::Edit& p) {
@@ -51,20 +50,30 @@ TFormBusines::TFormBusines(Edytor& e, const TPodloze& t, bool powloka, bool peln
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelStyczne, &EditStyczne, &UpDownStyczne})
     c->SetVisible(powloka);
 
-  PrzyciskiDialogu(LabelEnter, ButtonOK, SpeedButtonAnuluj, 150, "Przyjęcie danych i zamykanie okna.", "Zamykanie okna bez przyjęcia danych");
-  PoradaPodloza(e_, *this, SpeedButtonHelp, ButtonOK, "Podłoże jednorodne/Opis", true, 200, 168);
+  PrzyciskiDialogu(LabelEnter, ButtonOK, SpeedButtonAnuluj, "Przyjęcie danych i zamykanie okna.", "Zamykanie okna bez przyjęcia danych");
+  PoradaPodloza(e_, *this, SpeedButtonHelp, ButtonOK, "Podłoże jednorodne/Opis", true);
   ButtonOK.OnClick = [this](ui::Component*) {
     TPodloze r;
     if (OpisPolprzestrzeni(e_, Dane(), r)) SetModalResult(ui::mrOk);
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  Nielin.Zbuduj(e_, LabelEnter, ButtonOK, pelne, 270, 40, 150, "Graniczna wartość ujemnego odporu",
-                "Nośność graniczna podłoża", [this] { Uklad(); });
+  Nielin.Zbuduj(e_, LabelEnter, ButtonOK, pelne, "Graniczna wartość ujemnego odporu", "Nośność graniczna podłoża",
+                [this] { Uklad(); });
   Nielin.CheckBoxTar.SetVisible(powloka);
   Nielin.SpeedButtonUsun.OnClick = [this](ui::Component*) {
     if (KomunikatEdytora(e_, "PYTANIE", "Usunąć opis nieliniowy?", "", "Tak", "Nie")) Nielin.Usun();
     ButtonOK.SetFocus();
   };
+
+  // The description, the four values with "M" beside the first, the
+  // non-linear group while "M" is down (the window grows by it), the
+  // buttons.
+  const auto pole = [](ui::Edit& p, ui::UpDown& u) { return ui::Spin(p, u, 13); };
+  ui::Describe(*this, {ui::Row{&Label1, ui::Chars(EditOpis, 28), &SpeedButton1},
+                       ui::Grid(3, {&LabelE, pole(EditE, UpDownE), &Nielin.SpeedButtonNielin, &LabelNi, pole(EditNi, UpDownNi),
+                                    ui::Empty(), &LabelGa, pole(EditGa, UpDownGa), ui::Empty(), &LabelStyczne,
+                                    pole(EditStyczne, UpDownStyczne), ui::Empty()}),
+                       Nielin.Opis(), &LabelEnter, ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch(), &SpeedButtonHelp}});
 
   if (t.C > 0) {
     EditOpis.SetText(t.Opis.Tekst());
@@ -80,14 +89,8 @@ TFormBusines::TFormBusines(Edytor& e, const TPodloze& t, bool powloka, bool peln
 
 void TFormBusines::Uklad() {
   const bool m = Nielin.Wlaczona();
+  // The group takes its room under the values and gives it up again.
   Nielin.GroupBoxNielin.SetVisible(m);
-  // The buttons' row below the main group, or below the shown group.
-  const int y = m ? 270 : 150;
-  LabelEnter.SetTop(y);
-  ButtonOK.SetTop(y + 18);
-  SpeedButtonAnuluj.SetTop(y + 18);
-  SpeedButtonHelp.SetTop(y + 18);
-  SetClientSize(m ? 430 : 300, y + 50);
 }
 
 DanePolprzestrzeni TFormBusines::Dane() const {
@@ -100,5 +103,20 @@ DanePolprzestrzeni TFormBusines::Dane() const {
   d.Nieliniowe = Nielin.Cechy(e_, tarcieBezPola_);
   return d;
 }
+
+namespace {
+
+// A shell's half-space with the full option range: the non-linear group
+// shown.
+const ui::FormRegistration kRejestracjaPolprzestrzeni{"Tobrin6", "TFormBusines", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Powloka;
+    auto f = std::make_unique<TFormBusines>(e, TPodloze{}, true, true, false);
+    f->Nielin.SpeedButtonNielin.Click();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

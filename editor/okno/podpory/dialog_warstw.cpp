@@ -2,6 +2,8 @@
 #include "common/liczby_pola.h"
 
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -9,6 +11,8 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/podpory/dialog_winklera.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -26,38 +30,28 @@ TFormWarstwy::TFormWarstwy(Edytor& e, const std::vector<TPodloze>& warstwy, std:
   SetCaption("Podłoże uwarstwione");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(430, 390);
   WierszOpisu(Label1, EditOpis, SpeedButton1, ButtonOK);
   EditOpis.SetHint("Słowny opis podłoża");
 
-  LabelGw.SetBounds(8, 41, 130, 16);
   LabelGw.SetCaption("Głębokość wykopu");
-  EditGw.SetBounds(140, 38, 80, 21);
   EditGw.SetText("0 m");
   EditGw.SetHint("Głębokość wykopu uwzględniana przy naprężeniach pierwotnych");
-  UpDownGw.SetBounds(222, 38, 16, 21);
   PoleLiczbowe(e_, EditGw, UpDownGw, LabelEnter, ButtonOK, false, 0.5, [](double v) { return v < 1e-6 ? 0.0 : v; },
                [this](double v) { return Wartosc(e_, v, " m"); }, [](ui::Edit& p) { p.SetText(p.Text() + " m"); });
-  LabelGran.SetBounds(8, 67, 130, 16);
   LabelGran.SetCaption("Graniczny stosunek naprężeń pionowych");
-  EditGran.SetBounds(140, 64, 80, 21);
   EditGran.SetText("0,3");
   EditGran.SetHint("Wartość ograniczająca całkowanie");
-  UpDownGran.SetBounds(222, 64, 16, 21);
   PoleLiczbowe(e_, EditGran, UpDownGran, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0.1 ? 0.1 : v; },
                [this](double v) { return Liczba(e_, v); }, [](ui::Edit&) {});
 
-  GroupBoxWarstwa.SetBounds(8, 94, 414, 210);
   GroupBoxWarstwa.SetCaption(" Warstwa ");
   const PoleDialogu pola[4] = {{&LabelE, &EditE, &UpDownE, "Moduł Eo odkształcenia", "10 MPa", "Wartość modułu ściśliwości"},
                {&LabelNi, &EditNi, &UpDownNi, "Liczba Poisson`a", "0,2", "Liczba Poisson`a"},
                {&LabelH, &EditH, &UpDownH, "Głębokość od dna wykopu", "5 m", "Głębokość gdzie kończy się warstwa"},
                {&LabelG, &EditG, &UpDownG, "Ciężar właściwy", "16 kN/m3", "Ciężar właściwy materiału warstwy"}};
   for (int i = 0; i < 4; ++i) {
-    const int x = 8 + 100 * i;
-    pola[i].Ustaw({x, 16, x + 96, 46}, x, 48, 76);
+    pola[i].UstawTeksty();
     pola[i].l->SetWordWrap(true);
-    Listy()[i]->SetBounds(x, 74, 92, 100);
     Listy()[i]->OnClick = [this, i](ui::Component*) { Wybierz(Listy()[i]->ItemIndex()); };
   }
   auto zDodaj = [this](std::function<void(ui::Edit&)> f) {
@@ -78,28 +72,23 @@ TFormWarstwy::TFormWarstwy(Edytor& e, const std::vector<TPodloze>& warstwy, std:
                [this](double v) { return Wartosc(e_, v, " kN/m^3"); },
                zDodaj([this](ui::Edit& p) { p.SetText(Wartosc(e_, Odczyt(e_, p), " kN/m3")); }));
 
-  SpeedButtonDodaj.SetBounds(8, 180, 70, 22);
   SpeedButtonDodaj.SetCaption("Dodaj");
   SpeedButtonDodaj.SetHint("Dodawanie opisu kolejnej warstwy do opisu podłoża");
   SpeedButtonDodaj.OnClick = [this](ui::Component*) { Dodaj(); };
   LabelH.OnClick = [this](ui::Component*) { Dodaj(); };
-  SpeedButtonUsun.SetBounds(88, 180, 70, 22);
   SpeedButtonUsun.SetCaption("Usuń");
   SpeedButtonUsun.SetHint("Usuwanie wybranej warstwy z opisu podłoża");
   SpeedButtonUsun.SetEnabled(false);
   SpeedButtonUsun.OnClick = [this](ui::Component*) { Usun(); };
-  SpeedButtonZmien.SetBounds(168, 180, 70, 22);
   SpeedButtonZmien.SetCaption("Zmień");
   SpeedButtonZmien.SetHint("Zmiana danych jednej warstwy");
   SpeedButtonZmien.SetEnabled(false);
   SpeedButtonZmien.OnClick = [this](ui::Component*) { Zmien(); };
 
-  SpeedButtonZapisz.SetBounds(8, 312, 70, 22);
   SpeedButtonZapisz.SetCaption("Zapisz");
   SpeedButtonZapisz.SetHint("Opis warstw");
   SpeedButtonZapisz.SetEnabled(false);
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { Zapisz(); };
-  SpeedButtonCzytaj.SetBounds(88, 312, 70, 22);
   SpeedButtonCzytaj.SetCaption("Czytaj");
   SpeedButtonCzytaj.SetHint("Opis warstw");
   SpeedButtonCzytaj.OnClick = [this](ui::Component*) { Czytaj(); };
@@ -108,19 +97,16 @@ TFormWarstwy::TFormWarstwy(Edytor& e, const std::vector<TPodloze>& warstwy, std:
     o->Filter = "Opis podłoża uwarstwionego|*.wrs";
   }
 
-  GroupBoxSt.SetBounds(250, 306, 172, 44);
   GroupBoxSt.SetCaption(" Styczne ");
-  EditSt.SetBounds(8, 16, 80, 21);
   EditSt.SetText("0,5");
   EditSt.SetHint("Stosunek sztywności stycznej do normalnej");
-  UpDownSt.SetBounds(88, 16, 16, 21);
   PoleLiczbowe(e_, EditSt, UpDownSt, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0.1 ? 0.1 : v; },
                [this](double v) { return Liczba(e_, v); }, [this](ui::Edit& p) { p.SetText(Liczba(e_, Odczyt(e_, p))); });
   GroupBoxSt.SetVisible(powloka);
   if (styczna > 0) EditSt.SetText(Liczba(e_, styczna));
 
-  PrzyciskiDialogu(LabelEnter, ButtonOK, SpeedButtonAnuluj, 340, "Przyjęcie danych i wybór miejsca", "Zamykanie okna bez dalsyzch działań");
-  PoradaPodloza(e_, *this, SpeedButtonHelp, ButtonOK, "Podłoże uwarstwione/Opis", true, 200, 358);
+  PrzyciskiDialogu(LabelEnter, ButtonOK, SpeedButtonAnuluj, "Przyjęcie danych i wybór miejsca", "Zamykanie okna bez dalsyzch działań");
+  PoradaPodloza(e_, *this, SpeedButtonHelp, ButtonOK, "Podłoże uwarstwione/Opis", true);
   ButtonOK.OnClick = [this](ui::Component*) {
     const auto& n = Nielin;
     if (GroupBoxSt.Visible() && n.CheckBoxTar.Visible() && n.CheckBoxTar.Checked() &&
@@ -130,6 +116,23 @@ TFormWarstwy::TFormWarstwy(Edytor& e, const std::vector<TPodloze>& warstwy, std:
     }
     if (Buduj(numer_)) SetModalResult(ui::mrOk);
   };
+  // The description, the excavation and the integration limit with "M";
+  // the layer's four values over their columns of layers; reading and
+  // writing the layers and the tangential ratio; the non-linear group
+  // while "M" is down; the buttons.
+  std::vector<ui::Item> warstwa;
+  for (const PoleDialogu& w : pola) warstwa.push_back(ui::Item(w.l).Width(96));
+  for (const PoleDialogu& w : pola) warstwa.push_back(ui::Spin(*w.e, *w.u, 9));
+  for (ui::ListBox* l : Listy()) warstwa.push_back(ui::Item(l).Chars(10).Lines(6).Fill());
+  const auto pole = [](ui::Edit& p, ui::UpDown& u) { return ui::Spin(p, u, 9); };
+  ui::Describe(
+      *this,
+      {ui::Row{&Label1, ui::Chars(EditOpis, 28), &SpeedButton1},
+       ui::Grid(3, {&LabelGw, pole(EditGw, UpDownGw), &Nielin.SpeedButtonNielin, &LabelGran, pole(EditGran, UpDownGran),
+                    ui::Empty()}),
+       ui::Group(GroupBoxWarstwa, {ui::Grid(4, warstwa), ui::Row{&SpeedButtonDodaj, &SpeedButtonUsun, &SpeedButtonZmien}}),
+       ui::Row{&SpeedButtonZapisz, &SpeedButtonCzytaj, ui::Stretch(), ui::Group(GroupBoxSt, {pole(EditSt, UpDownSt)})},
+       Nielin.Opis(&LabelTarcie), &LabelEnter, ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch(), &SpeedButtonHelp}});
   ZbudujGrupeNieliniowa(pelne);
   // Friction is offered only without an excavation depth.
   auto wykop = EditGw.OnChange;
@@ -275,5 +278,20 @@ void TFormWarstwy::Czytaj() {
   }
   ButtonOK.SetFocus();
 }
+
+namespace {
+
+// A shell's layered subsoil with the full option range: the tangential
+// ratio and the non-linear group shown.
+const ui::FormRegistration kRejestracjaWarstw{"Tobrin6", "TFormWarstwy", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Powloka;
+    auto f = std::make_unique<TFormWarstwy>(e, std::vector<TPodloze>{}, 1, true, 0.5, true);
+    f->Nielin.SpeedButtonNielin.Click();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

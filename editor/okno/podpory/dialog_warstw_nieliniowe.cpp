@@ -9,9 +9,7 @@
 namespace qd6::edytor {
 
 void TFormWarstwy::ZbudujGrupeNieliniowa(bool pelne) {
-  Nielin.Zbuduj(e_, LabelEnter, ButtonOK, pelne, 398, 38, 390, "Minimalny odpór ujemny", "Graniczna nośność podłoża",
-                [this] { Uklad(); });
-  LabelTarcie.SetBounds(196, 88, 150, 16);
+  Nielin.Zbuduj(e_, LabelEnter, ButtonOK, pelne, "Minimalny odpór ujemny", "Graniczna nośność podłoża", [this] { Uklad(); });
   LabelTarcie.SetCaption("Tarcie tylko bez wykopu");
   Nielin.SpeedButtonUsun.OnClick = [this](ui::Component*) {
     Nielin.Usun();
@@ -32,7 +30,6 @@ void TFormWarstwy::Uklad() {
   UpDownGw.SetVisible(!tarcie.Checked());
   const bool m = Nielin.Wlaczona();
   Nielin.GroupBoxNielin.SetVisible(m);
-  SetClientHeight(m ? 510 : 390);
 }
 
 }  // namespace qd6::edytor

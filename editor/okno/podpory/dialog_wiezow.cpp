@@ -1,8 +1,13 @@
 #include "editor/okno/podpory/dialog_wiezow.h"
 
+#include <memory>
+
 #include "common/komunikat.h"
+#include "editor/edytor.h"
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -58,23 +63,18 @@ TFormOpisSym::TFormOpisSym(Edytor& e, int typ, const StopnieWezla& stopnie) : Fo
   SetCaption("Stopnie swobody");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(330, 190);
-  GroupBoxOdebrany.SetBounds(8, 4, 150, 132);
   GroupBoxOdebrany.SetCaption(" Odebrany ");
   static const char* const napisy[6] = {"przesuw po X",  "przesuw po Y",  "przesuw po Z",
                                         "obrót wokół X", "obrót wokół Y", "obrót wokół Z"};
   const UkladModelu u = Uklad(typ);
   for (int k = 0; k < 6; ++k) {
     ui::CheckBox* p = Pole(k);
-    p->SetBounds(8, 16 + 18 * k, 136, 17);
     p->SetCaption(k == 0 && typ == 7 ? "przesuw po R" : napisy[k]);
     p->SetVisible(u.pola[k] != 0);
     p->SetChecked(stopnie[k] != 0);
     p->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   }
-  GroupBoxSymetria.SetBounds(166, 4, 156, 64);
   GroupBoxSymetria.SetCaption(" Symetria ");
-  GroupBoxAntysymetria.SetBounds(166, 72, 156, 64);
   GroupBoxAntysymetria.SetCaption(u.antysymetria ? " Antysymetria " : "");
   ui::SpeedButton* sym[3] = {&SpeedButtonX, &SpeedButtonY, &SpeedButtonZ};
   ui::SpeedButton* anty[3] = {&SpeedButtonYZ, &SpeedButtonXZ, &SpeedButtonXY};
@@ -83,7 +83,6 @@ TFormOpisSym::TFormOpisSym(Edytor& e, int typ, const StopnieWezla& stopnie) : Fo
     for (int g = 0; g < 2; ++g) {
       ui::SpeedButton* b = g == 0 ? sym[i] : anty[i];
       const char* napis = u.przyciski[i];
-      b->SetBounds(4 + 50 * i, 20, 48, 36);
       b->SetCaption(napis ? napis : "");
       b->SetVisible(napis != nullptr && (g == 0 || u.antysymetria));
       b->SetHint(std::string(g == 0 ? "Warunki symetrii" : "Warunki antysymetrii") + " względem płaszczyny " +
@@ -95,19 +94,22 @@ TFormOpisSym::TFormOpisSym(Edytor& e, int typ, const StopnieWezla& stopnie) : Fo
       };
     }
   }
-  ButtonOK.SetBounds(8, 150, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
-  SpeedButtonAnuluj.SetBounds(100, 150, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SpeedButtonHelp.SetBounds(190, 150, 25, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Stopnie swobody");
   KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
+  // The freedoms at the left; the symmetry and antisymmetry presets at the
+  // right.
+  ui::Describe(*this, {ui::Row{ui::Group(GroupBoxOdebrany, {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz}),
+                               ui::Column{ui::Group(GroupBoxSymetria, ui::Row{&SpeedButtonX, &SpeedButtonY, &SpeedButtonZ}),
+                                          ui::Group(GroupBoxAntysymetria, ui::Row{&SpeedButtonYZ, &SpeedButtonXZ, &SpeedButtonXY})}},
+                       ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, &SpeedButtonHelp, ui::Stretch()}});
 }
 
 StopnieWezla TFormOpisSym::Stopnie() const {
@@ -127,23 +129,20 @@ TFormWezlyZalezne::TFormWezlyZalezne(bool osiowa, const StopnieWezla& stopnie) :
   SetCaption("Węzły zależne");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(200, 180);
-  GroupBoxPrg.SetBounds(8, 4, 184, 132);
   GroupBoxPrg.SetCaption(" Wspólny ");
   static const char* const napisy[6] = {"Przesuw po X",  "Przesuw po Y",  "Przesuw po Z",
                                         "Obrót wokół X", "Obrót wokół Y", "Obrót wokół Z"};
   for (int k = 0; k < 6; ++k) {
     ui::CheckBox* p = Pole(k);
-    p->SetBounds(8, 16 + 18 * k, 168, 17);
     p->SetCaption(k == 0 && osiowa ? "Przesuw po R" : napisy[k]);
     p->SetChecked(stopnie[k] != 0);
   }
-  ButtonOK.SetBounds(8, 145, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
-  SpeedButtonAnuluj.SetBounds(100, 145, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ui::Describe(*this, {ui::Group(GroupBoxPrg, {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz}),
+                       ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch()}});
 }
 
 StopnieWezla TFormWezlyZalezne::Stopnie() const {
@@ -151,5 +150,18 @@ StopnieWezla TFormWezlyZalezne::Stopnie() const {
   for (int k = 0; k < 6; ++k) s[k] = Pole(k)->Visible() && Pole(k)->Checked() ? 1 : 0;
   return s;
 }
+
+namespace {
+
+// The freedoms of a space frame's node with its presets; the common
+// freedoms of dependent nodes.
+const ui::FormRegistration kRejestracjaStopniSwobody{"Tobrin6", "TFormOpisSym", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormOpisSym>(e, 6, StopnieWezla{}); });
+}};
+const ui::FormRegistration kRejestracjaWezlowZaleznych{"Tobrin6", "TFormWezlyZalezne", [] {
+  return ui::MakeSample<bool>([](bool&) { return std::make_unique<TFormWezlyZalezne>(false, StopnieWezla{}); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

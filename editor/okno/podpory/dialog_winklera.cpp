@@ -61,7 +61,6 @@ void PoleLiczbowe(const Edytor& e, ui::Edit& pole, ui::UpDown& strzalki, ui::Lab
 
 void PoleMiejscDziesietnych(const Edytor& e, ui::Edit& pole, ui::UpDown& strzalki, ui::Label& napis, ui::Button& ok,
                             std::function<void()> wypisz) {
-  strzalki.SetBounds(pole.Left() + pole.Width(), pole.Top(), 16, 21);
   strzalki.OnClick = [&, wypisz](ui::Component*, ui::UDBtnType b) {
     napis.SetVisible(false);
     const int v = static_cast<int>(TekstNaLiczbe(e.Liczby, pole.Text())) + (b == ui::btNext ? 1 : -1);
@@ -86,20 +85,25 @@ void PoleMiejscDziesietnych(const Edytor& e, ui::Edit& pole, ui::UpDown& strzalk
 void PrzyciskiDialogu(ui::Label& napis, ui::Button& ok, ui::SpeedButton& anuluj, int y, const char* podpowiedzOK,
                       const char* podpowiedzAnuluj) {
   napis.SetBounds(8, y, 180, 16);
+  ok.SetBounds(8, y + 18, 80, 25);
+  anuluj.SetBounds(110, y + 18, 80, 25);
+  PrzyciskiDialogu(napis, ok, anuluj, podpowiedzOK, podpowiedzAnuluj);
+}
+
+void PrzyciskiDialogu(ui::Label& napis, ui::Button& ok, ui::SpeedButton& anuluj, const char* podpowiedzOK,
+                      const char* podpowiedzAnuluj) {
   napis.SetCaption("Zakończ klawiszem Enter");
   napis.SetVisible(false);
-  ok.SetBounds(8, y + 18, 80, 25);
   ok.SetCaption("OK");
   ok.SetHint(podpowiedzOK);
   if (ui::Form* f = ok.OwnerForm()) EnterKonczyPola(*f, ok);
-  anuluj.SetBounds(110, y + 18, 80, 25);
   anuluj.SetCaption("Anuluj");
   anuluj.SetHint(podpowiedzAnuluj);
 }
 
 void PoradaPodloza(const Edytor& e, ui::Form& f, ui::SpeedButton& pomoc, ui::Button& ok, const char* haslo,
-                   bool backspace, int x, int y) {
-  PoradaDialogu(e, f, pomoc, ok, haslo, haslo, x, y);
+                   bool backspace) {
+  PoradaDialogu(e, f, pomoc, ok, haslo, haslo);
   if (backspace) KlawiszeNaOK(e, ok, pomoc);
   else KlawiszeOKDoOkna(e, ok);
 }
@@ -275,7 +279,7 @@ void TFormWinkler::PodlaczPrzyciski(const UkladDialoguWinklera& u) {
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
   EnterKonczyPola(*this, ButtonOK);
-  PoradaPodloza(e_, *this, SpeedButtonHelp, ButtonOK, "Podłoże Winklera/Opis", false, 296, 172);
+  PoradaPodloza(e_, *this, SpeedButtonHelp, ButtonOK, "Podłoże Winklera/Opis", false);
   // The description, the stiffness with "M", the greatest bar length, the
   // tangential stiffness and the shell's side; " Nieliniowe " while "M" is
   // down and "Dla wszystkich opisów" where it is offered give their room up

@@ -52,16 +52,19 @@ struct PolaGranicPodloza {
   void Ustaw(const Edytor& e, ui::Label& napis, ui::Button& ok, double prog) const;
 };
 
-// "?" at x, y: the advice of `haslo`, then the focus on OK; the prompter
-// text of `haslo` when the dialog first shows. On OK Backspace is the "?"
-// where `backspace`; every other key goes to the main window's shortcuts.
+// "?": the advice of `haslo`, then the focus on OK; the prompter text of
+// `haslo` when the dialog first shows. On OK Backspace is the "?" where
+// `backspace`; every other key goes to the main window's shortcuts.
 void PoradaPodloza(const Edytor& e, ui::Form& f, ui::SpeedButton& pomoc, ui::Button& ok, const char* haslo,
-                   bool backspace, int x, int y);
+                   bool backspace);
 
 // "Zakończ klawiszem Enter" (hidden) at y, OK (where Enter in a field moves
 // the focus; not a default button) and
 // "Anuluj" below it with their hints.
 void PrzyciskiDialogu(ui::Label& napis, ui::Button& ok, ui::SpeedButton& anuluj, int y, const char* podpowiedzOK,
+                      const char* podpowiedzAnuluj);
+// The same for a dialog laid out by its description, which places them.
+void PrzyciskiDialogu(ui::Label& napis, ui::Button& ok, ui::SpeedButton& anuluj, const char* podpowiedzOK,
                       const char* podpowiedzAnuluj);
 
 // A numeric field of a subsoil dialog with its label and arrows, placed by

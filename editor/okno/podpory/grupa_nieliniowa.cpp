@@ -6,6 +6,7 @@
 #include "common/liczby.h"
 #include "editor/edytor.h"
 #include "editor/okno/podpory/dialog_winklera.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::edytor {
 
@@ -28,15 +29,14 @@ GrupaNieliniowaPodloza::GrupaNieliniowaPodloza(ui::Form* f, const char* usun)
       UpDownMi(&GroupBoxNielin, "UpDownMi"),
       SpeedButtonUsun(&GroupBoxNielin, usun) {}
 
-void GrupaNieliniowaPodloza::Zbuduj(const Edytor& e, ui::Label& napis, ui::Button& ok, bool pelne, int xm, int ym,
-                                    int y, const char* podpowiedzGory, const char* podpowiedzDolu,
+void GrupaNieliniowaPodloza::Zbuduj(const Edytor& e, ui::Label& napis, ui::Button& ok, bool pelne,
+                                    const char* podpowiedzGory, const char* podpowiedzDolu,
                                     std::function<void()> uklad) {
   uklad_ = std::move(uklad);
   const TypModeluZadania t = e.TypModelu();
   bool model = false;
   for (TypModeluZadania m : {KrataPlaska, Krata3D, BelkaProsta, RamaPlaska, Ruszt, Rama3D, Tarcza, Plyta, Powloka})
     model = model || t == m;
-  SpeedButtonNielin.SetBounds(xm, ym, 22, 22);
   SpeedButtonNielin.SetCaption("M");
   SpeedButtonNielin.SetHint("Cechy nieliniowe");
   SpeedButtonNielin.SetGroupIndex(7);
@@ -46,34 +46,18 @@ void GrupaNieliniowaPodloza::Zbuduj(const Edytor& e, ui::Label& napis, ui::Butto
     if (uklad_) uklad_();
     ok.SetFocus();
   };
-  GroupBoxNielin.SetBounds(8, y, 414, 110);
   GroupBoxNielin.SetCaption(" Nieliniowe ");
-  RadioButtonJedno.SetBounds(8, 36, 100, 17);
   RadioButtonJedno.SetCaption("Jednostronne");
-  RadioButtonOgran.SetBounds(8, 60, 100, 17);
   RadioButtonOgran.SetCaption("Ograniczone");
-  LabelGoraJ.SetBounds(112, 16, 60, 16);
-  LabelGoraO.SetBounds(196, 16, 60, 16);
   for (ui::Label* l : {&LabelGoraJ, &LabelGoraO}) l->SetCaption("W górę");
-  LabelDol.SetBounds(280, 16, 60, 16);
   LabelDol.SetCaption("W dół");
-  EditJg.SetBounds(112, 34, 64, 21);
-  UpDownJg.SetBounds(176, 34, 16, 21);
-  EditOg.SetBounds(196, 58, 64, 21);
-  UpDownOg.SetBounds(260, 58, 16, 21);
-  EditOd.SetBounds(280, 58, 64, 21);
-  UpDownOd.SetBounds(344, 58, 16, 21);
   EditJg.SetText("0 kPa");
   EditOg.SetText("0 kPa");
   EditOd.SetText("1 kPa");
   for (ui::Edit* p : {&EditJg, &EditOg}) p->SetHint(podpowiedzGory);
   EditOd.SetHint(podpowiedzDolu);
-  CheckBoxTar.SetBounds(8, 86, 100, 17);
   CheckBoxTar.SetCaption("Z tarciem");
-  EditMi.SetBounds(112, 84, 64, 21);
   EditMi.SetText("0,1");
-  UpDownMi.SetBounds(176, 84, 16, 21);
-  SpeedButtonUsun.SetBounds(350, 84, 56, 22);
   SpeedButtonUsun.SetCaption("Usuń");
   const double prog = e.zadanie.Naglowek.LiczbaMinimalna > 0 ? e.zadanie.Naglowek.LiczbaMinimalna : 1e-6;
   PolaGranicPodloza{EditJg, UpDownJg, EditOg, UpDownOg, EditOd, UpDownOd, EditMi, UpDownMi}.Ustaw(e, napis, ok, prog);
@@ -84,6 +68,16 @@ void GrupaNieliniowaPodloza::Zbuduj(const Edytor& e, ui::Label& napis, ui::Butto
       ok.SetFocus();
     };
   Nieliniowe();
+}
+
+ui::Item GrupaNieliniowaPodloza::Opis(ui::Control* obokTarcia) {
+  const auto pole = [](ui::Edit& p, ui::UpDown& u) { return ui::Spin(p, u, 8); };
+  return ui::Item(ui::Group(GroupBoxNielin,
+                            ui::Grid(4, {ui::Empty(), &LabelGoraJ, &LabelGoraO, &LabelDol, &RadioButtonJedno, pole(EditJg, UpDownJg),
+                                         ui::Empty(), ui::Empty(), &RadioButtonOgran, ui::Empty(), pole(EditOg, UpDownOg),
+                                         pole(EditOd, UpDownOd), &CheckBoxTar, pole(EditMi, UpDownMi),
+                                         obokTarcia ? ui::Item(obokTarcia) : ui::Empty(), &SpeedButtonUsun})))
+      .Collapse();
 }
 
 void GrupaNieliniowaPodloza::Nieliniowe() {

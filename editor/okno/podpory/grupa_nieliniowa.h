@@ -8,6 +8,7 @@
 
 #include "editor/podpory/cechy_podloza.h"
 #include "ui/formularz.h"
+#include "ui/opis_formularza.h"
 #include "ui/kontrolki.h"
 #include "ui/pojemniki.h"
 #include "ui/pola.h"
@@ -39,11 +40,14 @@ class GrupaNieliniowaPodloza {
   ui::UpDown UpDownMi;
   ui::SpeedButton SpeedButtonUsun;
 
-  // Places "M" at (xm, ym) and the group at (8, y); "M" is shown for the
-  // full option range in the model types that take a non-linear subsoil.
-  // uklad runs after "M" and after each toggle.
-  void Zbuduj(const Edytor& e, ui::Label& napis, ui::Button& ok, bool pelne, int xm, int ym, int y,
-              const char* podpowiedzGory, const char* podpowiedzDolu, std::function<void()> uklad);
+  // "M" is shown for the full option range in the model types that take a
+  // non-linear subsoil. uklad runs after "M" and after each toggle.
+  void Zbuduj(const Edytor& e, ui::Label& napis, ui::Button& ok, bool pelne, const char* podpowiedzGory,
+              const char* podpowiedzDolu, std::function<void()> uklad);
+  // The group's place in its dialog's description: the kinds with their
+  // limits under their headings, friction with its coefficient (and
+  // `obokTarcia` beside it) and "Usuń"; no room while the group is hidden.
+  ui::Item Opis(ui::Control* obokTarcia = nullptr);
   // "M" shown and down.
   bool Wlaczona() const { return SpeedButtonNielin.Visible() && SpeedButtonNielin.Down(); }
   // The fields follow the kind buttons and the friction box; "Usuń" is
