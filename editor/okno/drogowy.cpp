@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "editor/okno/widok.h"
 #include "editor/porady.h"
 #include "editor/siatka/jezdnia.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -62,18 +65,14 @@ TFormDrogowy::TFormDrogowy(Edytor& e) : Form("TFormDrogowy"), e_(e) {
   SetCaption("Jezdnia");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(420, 400);
-  GroupBoxOdcinek.SetBounds(8, 8, 130, 120);
   GroupBoxOdcinek.SetCaption(" Odcinek ");
   const char* rodzaje[4] = {"Prosty", "Prosty-->Łuk", "Łuk-->Prosty", "Łukowy"};
   ui::RadioButton* r[4] = {&RadioButtonProsty, &RadioButtonProstyLuk, &RadioButtonLukProsty, &RadioButtonLuk};
   for (int i = 0; i < 4; ++i) {
-    r[i]->SetBounds(8, 20 + 24 * i, 110, 20);
     r[i]->SetCaption(rodzaje[i]);
     r[i]->OnClick = [this](ui::Component*) { Rodzaj(); };
   }
   RadioButtonProsty.SetChecked(true);
-  GroupBoxOs.SetBounds(146, 8, 266, 124);
   GroupBoxOs.SetCaption(" Dane dla osi jezdni ");
   struct Wiersz {
     ui::Label* l;
@@ -86,56 +85,29 @@ TFormDrogowy::TFormDrogowy(Edytor& e) : Form("TFormDrogowy"), e_(e) {
                         {&LabelPromien, "Promień łuku", &EditPromien, &UpDownPromien},
                         {&LabelKatPromienia1, "Kąt pierwszego", &EditKatPromienia, &UpDownKatPromienia}};
   for (int i = 0; i < 4; ++i) {
-    os[i].l->SetBounds(8, 22 + 24 * i, 100, 16);
     os[i].l->SetCaption(os[i].napis);
-    os[i].p->SetBounds(130, 20 + 24 * i, 100, 21);
-    os[i].u->SetBounds(230, 20 + 24 * i, 16, 21);
   }
-  LabelKatPromienia2.SetBounds(8, 104, 100, 14);
   LabelKatPromienia2.SetCaption("promienia");
   EditDlugosc.SetText("20 m");
   EditPodzialOsi.SetText("0,5 m");
   EditPromien.SetText("100 m");
   EditKatPromienia.SetText("90°");
-  GroupBoxSzerokosc.SetBounds(8, 136, 200, 76);
   GroupBoxSzerokosc.SetCaption("Szerokość ");
-  LabelSzerokosc.SetBounds(8, 22, 60, 16);
   LabelSzerokosc.SetCaption("jezdni");
-  EditSzerokosc.SetBounds(80, 20, 90, 21);
-  UpDownSzerokosc.SetBounds(170, 20, 16, 21);
   EditSzerokosc.SetText("10 m");
-  LabelPodzial.SetBounds(8, 46, 60, 16);
   LabelPodzial.SetCaption("Podział");
-  EditPodzial.SetBounds(80, 44, 90, 21);
-  UpDownPodzial.SetBounds(170, 44, 16, 21);
   EditPodzial.SetText("20");
-  GroupBoxKaty.SetBounds(212, 136, 200, 76);
   GroupBoxKaty.SetCaption(" Kąty ");
-  LabelWejscie.SetBounds(8, 22, 60, 16);
   LabelWejscie.SetCaption("wejścia");
-  EditWejscie.SetBounds(80, 20, 90, 21);
-  UpDownWejscie.SetBounds(170, 20, 16, 21);
-  LabelZejscie.SetBounds(8, 46, 60, 16);
   LabelZejscie.SetCaption("zejścia");
-  EditZejscie.SetBounds(80, 44, 90, 21);
-  UpDownZejscie.SetBounds(170, 44, 16, 21);
   EditWejscie.SetText("90°");
   EditZejscie.SetText("90°");
-  LabelMaterial.SetBounds(8, 220, 80, 16);
   LabelMaterial.SetCaption("Materiał");
-  ComboBoxMaterial.SetBounds(8, 236, 200, 21);
   ComboBoxMaterial.Style = ui::csDropDownList;
-  LabelGrubosc.SetBounds(8, 262, 80, 16);
   LabelGrubosc.SetCaption("Grubość");
-  ComboBoxGrubosc.SetBounds(8, 278, 200, 21);
-  LabelGrubosci.SetBounds(212, 220, 80, 16);
   LabelGrubosci.SetCaption("Grubości");
-  MemoGrubosci.SetBounds(212, 236, 200, 110);
-  SpeedButtonHelp.SetBounds(240, 362, 25, 28);
   SpeedButtonHelp.SetCaption("?");
-  ButtonOK.SetBounds(270, 362, 70, 28);
   ButtonOK.SetCaption("OK");
-  SpeedButtonAnuluj.SetBounds(344, 362, 70, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
 
   auto ok = [this] { ButtonOK.SetFocus(); };
@@ -183,6 +155,32 @@ TFormDrogowy::TFormDrogowy(Edytor& e) : Form("TFormDrogowy"), e_(e) {
   PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Siatka drogowa");
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  // The kind of segment beside the axis data; the width and the end angles
+  // under them; the material and thickness at the left of the thickness
+  // list; the buttons at the foot.
+  const auto pole = [](ui::Edit& p, ui::UpDown& u) { return ui::Spin(p, u, 12); };
+  const auto wiersze = [&pole](ui::Label& l1, ui::Edit& p1, ui::UpDown& u1, ui::Label& l2, ui::Edit& p2, ui::UpDown& u2) {
+    return ui::Grid(2, {&l1, pole(p1, u1), &l2, pole(p2, u2)});
+  };
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Group(GroupBoxOdcinek, {&RadioButtonProsty, &RadioButtonProstyLuk, &RadioButtonLukProsty, &RadioButtonLuk}),
+               ui::Item(ui::Group(GroupBoxOs, ui::Grid(2, {ui::Item(&LabelDlugosc).Texts({"Długość łuku"}),
+                                                           pole(EditDlugosc, UpDownDlugosc), &LabelPodzialOsi,
+                                                           pole(EditPodzialOsi, UpDownPodzialOsi), &LabelPromien,
+                                                           pole(EditPromien, UpDownPromien),
+                                                           ui::Column{&LabelKatPromienia1, &LabelKatPromienia2}.Gap(0),
+                                                           pole(EditKatPromienia, UpDownKatPromienia)})))
+                   .Fill()},
+       ui::Row{ui::Item(ui::Group(GroupBoxSzerokosc, wiersze(LabelSzerokosc, EditSzerokosc, UpDownSzerokosc, LabelPodzial,
+                                                             EditPodzial, UpDownPodzial)))
+                   .Fill(),
+               ui::Item(ui::Group(GroupBoxKaty, wiersze(LabelWejscie, EditWejscie, UpDownWejscie, LabelZejscie,
+                                                        EditZejscie, UpDownZejscie)))
+                   .Fill()},
+       ui::Row{ui::Column{&LabelMaterial, ui::Chars(ComboBoxMaterial, 24), &LabelGrubosc, ui::Chars(ComboBoxGrubosc, 24)},
+               ui::Column{&LabelGrubosci, ui::Item(&MemoGrubosci).Chars(22).Lines(6)}},
+       ui::Buttons{&SpeedButtonHelp, &ButtonOK, &SpeedButtonAnuluj}});
   Aktywacja();
   Rodzaj();
   OnActivate = [this, raz = false](ui::Component*) mutable {
@@ -381,5 +379,18 @@ JezdniaOkna::JezdniaOkna(Edytor& e, TFormDane& okno)
   };
   DodajDrogowy.OnClick = [this](ui::Component*) { NowaJezdnia(e_, okno_); };
 }
+
+namespace {
+
+// An arc segment, whose radius and first radius direction show.
+const ui::FormRegistration kRejestracjaJezdni{"Tobrin6", "TFormDrogowy", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    auto f = std::make_unique<TFormDrogowy>(e);
+    f->RadioButtonLuk.Click();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edytor.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -16,12 +19,9 @@ namespace {
 
 std::string Metry(const Edytor& e, double v) { return FormatujLiczbe(e.Liczby, 3, v) + " m"; }
 
-void Przycisk(ui::Button& ok, ui::SpeedButton& anuluj, ui::SpeedButton& pomoc, int x, int y) {
-  pomoc.SetBounds(x, y, 25, 28);
+void Przycisk(ui::Button& ok, ui::SpeedButton& anuluj, ui::SpeedButton& pomoc) {
   pomoc.SetCaption("?");
-  ok.SetBounds(x + 30, y, 70, 28);
   ok.SetCaption("OK");
-  anuluj.SetBounds(x + 104, y, 72, 28);
   anuluj.SetCaption("Anuluj");
 }
 
@@ -54,38 +54,29 @@ TFormUstNaLuku::TFormUstNaLuku(Edytor& e) : Form("TFormUstNaLuku"), e_(e) {
   SetCaption("Ustaw na łuku");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(400, 230);
-  GroupBoxCo.SetBounds(8, 8, 200, 90);
   GroupBoxCo.SetCaption(" Co zrobić ");
-  RadioButtonZew.SetBounds(8, 18, 185, 20);
   RadioButtonZew.SetCaption("Usunąć elem. na zewnątrz łuku");
-  RadioButtonWew.SetBounds(8, 40, 185, 20);
   RadioButtonWew.SetCaption("Usunąć elem..wewnątrz łuku");
-  RadioButtonUstaw.SetBounds(8, 62, 185, 20);
   RadioButtonUstaw.SetCaption("Tylko wprowadzić  łuk");
-  GroupBoxPodzial.SetBounds(216, 8, 176, 66);
   GroupBoxPodzial.SetCaption(" Podział łuku ");
-  RadioButtonDom.SetBounds(8, 18, 150, 20);
   RadioButtonDom.SetCaption("Domyślny");
-  RadioButtonRowny.SetBounds(8, 40, 150, 20);
   RadioButtonRowny.SetCaption("Równy");
-  LabelOd1.SetBounds(8, 108, 200, 14);
   LabelOd1.SetCaption("Przesuń węzły odległe ");
-  LabelOd2.SetBounds(8, 122, 200, 14);
   LabelOd2.SetCaption("od łuku o mniej niż:");
-  EditOd.SetBounds(8, 140, 90, 21);
-  UpDownOd.SetBounds(98, 140, 16, 21);
-  GroupBoxSposob.SetBounds(216, 82, 176, 90);
   GroupBoxSposob.SetCaption(" Sposób wyboru łuku ");
-  RadioButton3W.SetBounds(8, 18, 130, 20);
   RadioButton3W.SetCaption("Przez trzy węzły");
-  SpeedButton3W.SetBounds(144, 18, 22, 20);
   SpeedButton3W.SetCaption("?");
-  RadioButtonSPK.SetBounds(8, 42, 130, 36);
   RadioButtonSPK.SetCaption("Środek, początek i koniec");
-  SpeedButtonSPK.SetBounds(144, 48, 22, 20);
   SpeedButtonSPK.SetCaption("?");
-  Przycisk(ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp, 216, 190);
+  Przycisk(ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp);
+  // What to do and the distance of the nodes moved onto the arc at the
+  // left; the division and the way of picking at the right.
+  ui::Describe(*this, {ui::Row{ui::Column{ui::Group(GroupBoxCo, {&RadioButtonZew, &RadioButtonWew, &RadioButtonUstaw}),
+                                          ui::Column{&LabelOd1, &LabelOd2}.Gap(0), ui::Spin(EditOd, UpDownOd, 11)},
+                               ui::Column{ui::Group(GroupBoxPodzial, {&RadioButtonDom, &RadioButtonRowny}),
+                                          ui::Group(GroupBoxSposob, ui::Grid(2, {&RadioButton3W, &SpeedButton3W, &RadioButtonSPK,
+                                                                                 &SpeedButtonSPK}))}},
+                       ui::Buttons{&SpeedButtonHelp, &ButtonOK, &SpeedButtonAnuluj}});
 
   // The last arc's values, or the first arc's defaults.
   const TParametryLukuSiatki& p = e.Obszary.LukSiatki;
@@ -141,19 +132,12 @@ TFormNaProstej::TFormNaProstej(Edytor& e, const std::vector<TPunkt3>& punkty, bo
   SetCaption(luk ? "Węzły na łuku" : "Węzły na prostej");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(200, 220);
-  GroupBoxPolozenie.SetBounds(8, 8, 184, 134);
   GroupBoxPolozenie.SetCaption(" Położenie ");
   GroupBoxPolozenie.SetHint("Warunki ustawienia");
   ui::RadioButton* przyciski[] = {&RadioButtonP, &RadioButtonX, &RadioButtonY, &RadioButtonZ, &RadioButtonR};
   const bool osiowa = e.TypModelu() == TypModeluZadania::OsiowaSymetria;
   const char* opisy[] = {"Prostopadle", osiowa ? "Ten sam R" : "Te same X", "Te same Y", "Te same Z", "Równo"};
-  // Listed as the dialog shows them: "Równo" first, "Prostopadle" last.
-  const int miejsca[] = {4, 1, 2, 3, 0};
-  for (int i = 0; i < 5; ++i) {
-    przyciski[i]->SetBounds(8, 18 + 22 * miejsca[i], 160, 20);
-    przyciski[i]->SetCaption(opisy[i]);
-  }
+  for (int i = 0; i < 5; ++i) przyciski[i]->SetCaption(opisy[i]);
   // A coordinate the direction points share cannot place a node.
   auto wspolna = [&](auto wsp) {
     const std::size_t n = std::min<std::size_t>(punkty.size(), luk ? 3 : 2);
@@ -166,11 +150,13 @@ TFormNaProstej::TFormNaProstej(Edytor& e, const std::vector<TPunkt3>& punkty, bo
   RadioButtonY.SetEnabled(!wspolna([](const TPunkt3& p) { return p.y; }));
   RadioButtonZ.SetEnabled(!wspolna([](const TPunkt3& p) { return p.z; }));
   przyciski[std::min<int>(tryb, 4)]->SetChecked(true);
-  CheckBoxPokaz.SetBounds(8, 148, 190, 20);
   CheckBoxPokaz.SetCaption("Pokaz okno po każdym wyborze");
   CheckBoxPokaz.SetChecked(true);
-  Przycisk(ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp, 8, 180);
+  Przycisk(ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp);
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
+  // Listed as the dialog shows them: "Równo" first, "Prostopadle" last.
+  ui::Describe(*this, {ui::Group(GroupBoxPolozenie, {&RadioButtonR, &RadioButtonX, &RadioButtonY, &RadioButtonZ, &RadioButtonP}),
+                       &CheckBoxPokaz, ui::Buttons{&SpeedButtonHelp, &ButtonOK, &SpeedButtonAnuluj}});
   const std::string haslo = luk ? "Węzły/Ustaw na łuku" : "Węzły/Ustaw na prostej";
   PodlaczPorade(e, SpeedButtonHelp, ButtonOK, haslo);
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
@@ -200,5 +186,18 @@ bool DaneUstawieniaWezlow(Edytor& e, const std::vector<TPunkt3>& punkty, bool lu
   u.Tryb = d.Tryb();
   return true;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaLukuSiatki{"Tobrin6", "TFormUstNaLuku", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormUstNaLuku>(e); });
+}};
+const ui::FormRegistration kRejestracjaNaProstej{"Tobrin6", "TFormNaProstej", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    return std::make_unique<TFormNaProstej>(e, std::vector<TPunkt3>{{0, 0, 0}, {3, 1, 0}}, false, 0);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "common/komunikat.h"
@@ -10,6 +11,8 @@
 #include "common/liczby_pola.h"
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -24,7 +27,6 @@ TFormPlaszcz::TFormPlaszcz(Edytor& e, TParametryPlaszczyzny& p, double tolerancj
   SetCaption("Płaszczyzna");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(360, 250);
   const struct {
     ui::RadioButton* przycisk;
     const char* napis;
@@ -32,35 +34,20 @@ TFormPlaszcz::TFormPlaszcz(Edytor& e, TParametryPlaszczyzny& p, double tolerancj
                  {&RadioButtonYZ, "Prostopadła do YZ"},
                  {&RadioButtonZX, "Prostopadła do XZ"},
                  {&RadioButtonIJK, "Przez trzy punkty"}};
-  int y = 8;
   for (const auto& r : rodzaje) {
-    r.przycisk->SetBounds(8, y, 160, 20);
     r.przycisk->SetCaption(r.napis);
     r.przycisk->OnClick = [this](ui::Component*) { RodzajClick(); };
-    y += 24;
   }
   RadioButtonIJK.SetChecked(true);
-  Label1.SetBounds(190, 8, 150, 16);
   Label1.SetCaption("Węzły leżące:");
-  Label2.SetBounds(190, 26, 150, 16);
   Label2.SetCaption("bliżej niż:");
-  EditOdl.SetBounds(190, 46, 100, 21);
-  UpDownOdl.SetBounds(292, 46, 16, 21);
-  Label3.SetBounds(190, 70, 150, 16);
   Label3.SetCaption("sprowadzić do");
-  Label4.SetBounds(190, 88, 150, 16);
   Label4.SetCaption("płaszczyzny");
-  GroupBoxSposob.SetBounds(8, 112, 344, 84);
   GroupBoxSposob.SetCaption(" Sposób wyboru ");
   GroupBoxSposob.SetVisible(false);
-  RadioButtonDwa.SetBounds(8, 18, 120, 20);
   RadioButtonDwa.SetCaption("Dwa punkty");
   RadioButtonDwa.SetChecked(true);
-  RadioButtonKat.SetBounds(8, 42, 120, 20);
   RadioButtonKat.SetCaption("Punkt i kąt");
-  EditKat.SetBounds(136, 42, 80, 21);
-  UpDownKat.SetBounds(218, 42, 16, 21);
-  Label5.SetBounds(136, 64, 200, 16);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&EditKat, &UpDownKat}) c->SetVisible(false);
   for (ui::RadioButton* r : {&RadioButtonDwa, &RadioButtonKat})
     r->OnClick = [this](ui::Component*) {
@@ -69,16 +56,24 @@ TFormPlaszcz::TFormPlaszcz(Edytor& e, TParametryPlaszczyzny& p, double tolerancj
       UpDownKat.SetVisible(kat);
       ButtonOK.SetFocus();
     };
-  LabelEnter.SetBounds(8, 200, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.GetFont().Color = ui::clRed;
   LabelEnter.SetVisible(false);
-  SpeedButtonHelp.SetBounds(8, 218, 25, 26);
   SpeedButtonHelp.SetCaption("?");
-  ButtonOK.SetBounds(190, 218, 70, 26);
   ButtonOK.SetCaption("OK");
-  SpeedButton1.SetBounds(266, 218, 72, 26);
   SpeedButton1.SetCaption("Anuluj");
+  // The kinds of plane at the left, the distance of the nodes brought onto
+  // it at the right; the way of picking a perpendicular plane under them.
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{&RadioButtonXY, &RadioButtonYZ, &RadioButtonZX, &RadioButtonIJK},
+               ui::Column{ui::Column{&Label1, &Label2}.Gap(0), ui::Spin(EditOdl, UpDownOdl, 12),
+                          ui::Column{&Label3, &Label4}.Gap(0)}},
+       ui::Group(GroupBoxSposob, ui::Grid(2, {&RadioButtonDwa, ui::Empty(), &RadioButtonKat, ui::Spin(EditKat, UpDownKat, 10),
+                                              ui::Empty(),
+                                              ui::Item(&Label5).Texts({"obrotu osi X wokół Z", "obrotu osi Y wokół X",
+                                                                       "obrotu osi X wokół Y"})})),
+       &LabelEnter, ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &ButtonOK, &SpeedButton1}});
   // The distance takes an unsigned real, the angle a signed one; Enter
   // rewrites the number with its unit and moves to OK.
   auto pole = [this](ui::Edit& edit, bool ujemne, const char* jednostka) {
@@ -164,7 +159,6 @@ TFormUsuwanie::TFormUsuwanie() : Form("TFormUsuwanie") {
   SetCaption("Podział płaszczyzną");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(200, 140);
   const struct {
     ui::SpeedButton* przycisk;
     const char* napis;
@@ -173,16 +167,34 @@ TFormUsuwanie::TFormUsuwanie() : Form("TFormUsuwanie") {
                    {&SpeedButton2, "Usunąć zaznaczone", UsunZaznaczone},
                    {&SpeedButton3, "Zostawić zaznaczone", ZostawZaznaczone},
                    {&SpeedButton4, "Zakończyć", Zakoncz}};
-  int y = 8;
   for (const auto& p : przyciski) {
-    p.przycisk->SetBounds(8, y, 184, 28);
     p.przycisk->SetCaption(p.napis);
     p.przycisk->OnClick = [this, w = p.wybor](ui::Component*) {
       Wybrany = w;
       SetModalResult(ui::mrOk);
     };
-    y += 32;
   }
+  ui::Describe(*this, {ui::Fill(SpeedButton1), ui::Fill(SpeedButton2), ui::Fill(SpeedButton3), ui::Fill(SpeedButton4)});
 }
+
+namespace {
+
+// A plane perpendicular to XY, picked by a point and an angle.
+const ui::FormRegistration kRejestracjaPlaszczyzny{"Tobrin6", "TFormPlaszcz", [] {
+  struct Stan {
+    Edytor e;
+    TParametryPlaszczyzny p{};
+  };
+  return ui::MakeSample<Stan>([](Stan& s) {
+    s.p.Rodzaj = 1;
+    s.p.Kat = 30;
+    s.p.Odleglosc = 0.05;
+    return std::make_unique<TFormPlaszcz>(s.e, s.p, 0.01);
+  });
+}};
+const ui::FormRegistration kRejestracjaUsuwania{"Tobrin6", "TFormUsuwanie",
+                                                [] { return ui::MakeSample<TFormUsuwanie>(); }};
+
+}  // namespace
 
 }  // namespace qd6::edytor

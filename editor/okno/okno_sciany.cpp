@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "editor/okno/obszar_prostokata.h"
 #include "ui/aplikacja.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -45,68 +48,56 @@ TFormScianaPow::TFormScianaPow(Edytor& e) : Form("TFormScianaPow"), e_(e) {
   PodlaczPrzyciski();
 }
 
-// The controls in their places with their captions and hints.
+// The controls' captions and hints, and their places.
 void TFormScianaPow::UlozPola() {
   SetCaption("Ściana");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(420, 250);
-  LabelH.SetBounds(8, 12, 70, 16);
   LabelH.SetCaption("Wysokość");
-  EditH.SetBounds(84, 8, 90, 21);
   EditH.SetHint("Wysokość ściany");
-  UpDownH.SetBounds(174, 8, 16, 21);
-  LabelP1.SetBounds(8, 40, 70, 14);
   LabelP1.SetCaption("Podział");
-  LabelP2.SetBounds(8, 54, 70, 14);
   LabelP2.SetCaption("wysokości");
-  EditP.SetBounds(84, 44, 90, 21);
-  UpDownP.SetBounds(174, 44, 16, 21);
-  LabelGr.SetBounds(8, 82, 70, 16);
   LabelGr.SetCaption("Grubość");
-  ComboBoxGr.SetBounds(84, 78, 106, 21);
   ComboBoxGr.SetHint("Grubość nowych elementów");
-  LabelMat.SetBounds(8, 110, 180, 16);
   LabelMat.SetCaption("Materiał ściany");
-  ComboBoxMat.SetBounds(8, 128, 182, 21);
   ComboBoxMat.Style = ui::csDropDownList;
   ComboBoxMat.SetHint("Materiał nowych elementów");
-  SpeedButton1.SetBounds(8, 154, 120, 24);
   SpeedButton1.SetCaption("Nowy materiał");
-  GroupBoxSposob.SetBounds(212, 8, 200, 92);
   GroupBoxSposob.SetCaption(" Sposób zadawania ");
   GroupBoxSposob.SetHint("Sposób zadawania ściany");
   ui::RadioButton* sposoby[] = {&RadioButtonOdcinek, &RadioButtonLamana, &RadioButtonLukiem};
   const char* opisy[] = {"Odcinkiem", "Linią łamaną", "Łukiem"};
   for (int i = 0; i < 3; ++i) {
-    sposoby[i]->SetBounds(8, 18 + 22 * i, 180, 20);
     sposoby[i]->SetCaption(opisy[i]);
     sposoby[i]->SetHint("Sposób zadawania ściany");
     sposoby[i]->OnClick = [this](ui::Component*) { Sposob(); };
   }
-  CheckBoxProsta.SetBounds(212, 106, 200, 20);
   CheckBoxProsta.SetCaption("Wyprostuj linię ściany");
-  LabelOd1.SetBounds(212, 132, 70, 14);
   LabelOd1.SetCaption("Odchyłka");
-  LabelOd2.SetBounds(212, 146, 70, 14);
   LabelOd2.SetCaption("wyboru");
-  EditOdLinii.SetBounds(286, 134, 90, 21);
   EditOdLinii.SetHint("Maksymalna odległość węzłów sprowadzanych do linii ściany");
-  UpDownOdLinii.SetBounds(376, 134, 16, 21);
-  CheckBoxLinieScian.SetBounds(8, 186, 220, 20);
   CheckBoxLinieScian.SetCaption("Pokaż poprzednie linie ścian");
-  LabelEnter.SetBounds(8, 226, 140, 14);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonHelp.SetBounds(236, 214, 25, 28);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  ButtonOK.SetBounds(266, 214, 70, 28);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór węzłów");
-  SpeedButtonAnuluj.SetBounds(340, 214, 72, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  // Height, division, thickness and material at the left; the way of
+  // input, the straightening and its tolerance at the right.
+  const auto pole = [](ui::Edit& p, ui::UpDown& u) { return ui::Spin(p, u, 11); };
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Grid(2, {&LabelH, pole(EditH, UpDownH), ui::Column{&LabelP1, &LabelP2}.Gap(0),
+                                       pole(EditP, UpDownP), &LabelGr, ui::Fill(ComboBoxGr)}),
+                          &LabelMat, ui::Item(&ComboBoxMat).Chars(22).Fill(), &SpeedButton1},
+               ui::Column{ui::Group(GroupBoxSposob, {&RadioButtonOdcinek, &RadioButtonLamana, &RadioButtonLukiem}),
+                          &CheckBoxProsta,
+                          ui::Row{ui::Column{&LabelOd1, &LabelOd2}.Gap(0), pole(EditOdLinii, UpDownOdLinii)}}},
+       &CheckBoxLinieScian,
+       ui::Buttons{&LabelEnter, ui::Stretch(), &SpeedButtonHelp, &ButtonOK, &SpeedButtonAnuluj}});
 }
 
 // Opening: earlier wall lines, the lists, the last wall's values.
@@ -311,5 +302,16 @@ bool DaneSciany(Edytor& e, ui::TPoint& pozycja) {
   pozycja = {d.Left(), d.Top()};
   return ok;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaSciany{"Tobrin6", "TFormScianaPow", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Obszary.PoprzednieLinieScian.resize(1);
+    return std::make_unique<TFormScianaPow>(e);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

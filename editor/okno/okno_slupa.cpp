@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "editor/porady.h"
 #include "editor/przekroje/przekroje.h"
 #include "ui/aplikacja.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -27,7 +30,6 @@ std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 
 TFormSlupPow::TFormSlupPow(Edytor& e, TParametrySlupa& p) : Form("TFormSlupPow"), e_(e), p_(p) {
   SetCaption("Słup");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(420, 250);
   SetColor(KolorTlaOkien());
   UlozPola();
   PodlaczPola();
@@ -35,51 +37,39 @@ TFormSlupPow::TFormSlupPow(Edytor& e, TParametrySlupa& p) : Form("TFormSlupPow")
 }
 
 void TFormSlupPow::UlozPola() {
-  LabelH.SetBounds(8, 10, 80, 16);
   LabelH.SetCaption("Wysokość H");
-  LabelH2.SetBounds(8, 26, 80, 14);
   LabelH2.SetCaption("(H<0 w dół)");
-  EditH.SetBounds(92, 10, 90, 21);
-  UpDownH.SetBounds(182, 10, 16, 21);
-  LabelP1.SetBounds(8, 46, 80, 14);
   LabelP1.SetCaption("Podział");
-  LabelP2.SetBounds(8, 60, 80, 14);
   LabelP2.SetCaption("wysokości");
-  EditP.SetBounds(92, 48, 90, 21);
-  UpDownP.SetBounds(182, 48, 16, 21);
-  LabelMat.SetBounds(8, 82, 80, 16);
   LabelMat.SetCaption("Materiał");
-  ComboBoxMat.SetBounds(8, 98, 190, 21);
   ComboBoxMat.Style = ui::csDropDownList;
-  LabelPrz.SetBounds(8, 126, 80, 16);
   LabelPrz.SetCaption("Przekroj");
-  ComboBoxPrz.SetBounds(8, 142, 190, 21);
   ComboBoxPrz.Style = ui::csDropDownList;
-  LabelOs.SetBounds(212, 8, 200, 16);
   LabelOs.SetCaption("Oś y` przek.skierowana'");
-  RadioButtonX.SetBounds(212, 26, 90, 20);
   RadioButtonX.SetCaption("osi X");
-  RadioButtonY.SetBounds(306, 26, 90, 20);
   RadioButtonY.SetCaption("osi Y");
-  GroupBoxPrzeguby.SetBounds(212, 54, 200, 66);
   GroupBoxPrzeguby.SetCaption(" Przeguby na końcach słupa ");
-  CheckBoxDol.SetBounds(8, 18, 180, 20);
   CheckBoxDol.SetCaption("Na dole słupa");
-  CheckBoxGora.SetBounds(8, 40, 180, 20);
   CheckBoxGora.SetCaption("Na górze słupa");
-  CheckBoxKoniec.SetBounds(212, 128, 200, 20);
   CheckBoxKoniec.SetCaption("Sprawdź węzeł na drugim końcu");
-  LabelEnter.SetBounds(8, 226, 150, 14);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonHelp.SetBounds(236, 212, 25, 28);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  ButtonOK.SetBounds(266, 212, 70, 28);
   ButtonOK.SetCaption("OK");
-  SpeedButtonAnuluj.SetBounds(340, 212, 72, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  // Height, division, material and section at the left; the section's
+  // axis, the hinges and the check of the far end at the right.
+  const auto pole = [](ui::Edit& p, ui::UpDown& u) { return ui::Spin(p, u, 11); };
+  const auto dwa = [](ui::Label& a, ui::Label& b) { return ui::Column{&a, &b}.Gap(0); };
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Grid(2, {dwa(LabelH, LabelH2), pole(EditH, UpDownH), dwa(LabelP1, LabelP2), pole(EditP, UpDownP)}),
+                          &LabelMat, ui::Item(&ComboBoxMat).Chars(24).Fill(), &LabelPrz, ui::Item(&ComboBoxPrz).Chars(24).Fill()},
+               ui::Column{&LabelOs, ui::Row{&RadioButtonX, &RadioButtonY},
+                          ui::Group(GroupBoxPrzeguby, {&CheckBoxDol, &CheckBoxGora}), &CheckBoxKoniec}},
+       ui::Buttons{&LabelEnter, ui::Stretch(), &SpeedButtonHelp, &ButtonOK, &SpeedButtonAnuluj}});
 }
 
 void TFormSlupPow::PodlaczPola() {
@@ -206,5 +196,17 @@ void TFormSlupPow::ButtonOKClick() {
   p_.SprawdzDrugiKoniec = CheckBoxKoniec.Checked();
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaSlupa{"Tobrin6", "TFormSlupPow", [] {
+  struct Stan {
+    Edytor e;
+    TParametrySlupa p{};
+  };
+  return ui::MakeSample<Stan>([](Stan& s) { return std::make_unique<TFormSlupPow>(s.e, s.p); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

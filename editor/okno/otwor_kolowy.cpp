@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@
 #include "editor/porady.h"
 #include "editor/siatka/pierscien.h"
 #include "editor/siatka/siatka.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -54,45 +57,31 @@ TFormOtworKolo::TFormOtworKolo(Edytor& e) : Form("TFormOtworKolo"), e_(e) {
   SetCaption("Otwór kołowy");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(330, 300);
-  LabelPromien.SetBounds(8, 12, 70, 16);
   LabelPromien.SetCaption("Promień");
-  EditPromien.SetBounds(80, 10, 90, 21);
-  UpDownPromien.SetBounds(170, 10, 16, 21);
-  CheckBoxOtwor.SetBounds(200, 10, 120, 20);
   CheckBoxOtwor.SetCaption("Zrobić otwór");
   CheckBoxOtwor.SetChecked(true);
-  GroupBoxPasmo.SetBounds(8, 40, 314, 210);
   GroupBoxPasmo.SetCaption(" Pasmo wokół ");
-  LabelSzer.SetBounds(8, 22, 80, 16);
   LabelSzer.SetCaption("Szerokość");
-  EditSzer.SetBounds(100, 20, 90, 21);
-  UpDownSzer.SetBounds(190, 20, 16, 21);
-  LabelOdl1.SetBounds(8, 48, 90, 14);
   LabelOdl1.SetCaption("Odl.węzłów");
-  LabelOdl2.SetBounds(8, 62, 90, 14);
   LabelOdl2.SetCaption("krawędzi");
-  EditOdl.SetBounds(100, 52, 90, 21);
-  UpDownOdl.SetBounds(190, 52, 16, 21);
-  LabelPodz1.SetBounds(8, 84, 90, 14);
   LabelPodz1.SetCaption("Podział");
-  LabelPodz2.SetBounds(8, 98, 90, 14);
   LabelPodz2.SetCaption("obwodu");
-  EditPodz.SetBounds(100, 88, 90, 21);
-  UpDownPodz.SetBounds(190, 88, 16, 21);
-  LabelMat.SetBounds(8, 120, 80, 16);
   LabelMat.SetCaption("Materiał");
-  ComboBoxMat.SetBounds(8, 136, 200, 21);
   ComboBoxMat.Style = ui::csDropDownList;
-  LabelGr.SetBounds(8, 162, 80, 16);
   LabelGr.SetCaption("Grubość");
-  ComboBoxGr.SetBounds(8, 178, 200, 21);
-  SpeedButtonHelp.SetBounds(150, 262, 25, 28);
   SpeedButtonHelp.SetCaption("?");
-  ButtonOK.SetBounds(180, 262, 70, 28);
   ButtonOK.SetCaption("OK");
-  SpeedButtonAnuluj.SetBounds(254, 262, 70, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
+  // The radius and the opening; the band's sizes, its material and
+  // thickness in its group.
+  const auto pole = [](ui::Edit& p, ui::UpDown& u) { return ui::Spin(p, u, 11); };
+  const auto dwa = [](ui::Label& a, ui::Label& b) { return ui::Column{&a, &b}.Gap(0); };
+  ui::Describe(*this, {ui::Row{&LabelPromien, pole(EditPromien, UpDownPromien), &CheckBoxOtwor},
+                       ui::Group(GroupBoxPasmo, {ui::Grid(2, {&LabelSzer, pole(EditSzer, UpDownSzer), dwa(LabelOdl1, LabelOdl2),
+                                                              pole(EditOdl, UpDownOdl), dwa(LabelPodz1, LabelPodz2),
+                                                              pole(EditPodz, UpDownPodz)}),
+                                                 &LabelMat, ui::Chars(ComboBoxMat, 26), &LabelGr, ui::Chars(ComboBoxGr, 26)}),
+                       ui::Buttons{&SpeedButtonHelp, &ButtonOK, &SpeedButtonAnuluj}});
 
   // The lists: every material, every thickness with 2 digits.
   std::vector<TMaterial> m;
@@ -273,5 +262,13 @@ void OtworOkna::NowyOtwor() {
       },
       false, false);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaOtworu{"Tobrin6", "TFormOtworKolo", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormOtworKolo>(e); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "common/komunikat.h"
@@ -14,6 +15,8 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/rodzaje_elementow.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -31,52 +34,46 @@ bool Pekajacy(const TElementPlaski& el) { return el.Wezly[0] > 0 && el.Znacznik 
 TFormPekaj::TFormPekaj(Edytor& e, TWarunekPekania& w) : Form("TFormPekaj"), w_(w) {
   SetCaption("Elementy pękające");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(400, 260);
   SetColor(KolorTlaOkien());
-  GroupBoxWarunek.SetBounds(8, 8, 200, 200);
   GroupBoxWarunek.SetCaption(" Warunek ");
   ui::RadioButton* warunki[] = {&RadioButtonSx, &RadioButtonSy, &RadioButtonTxy, &RadioButtonS1,
                                 &RadioButtonS2, &RadioButtonTmax, &RadioButtonRed};
   const char* opisy[] = {"Sigma X", "Sigma Y", "|Tau XY|", "Sigma 1", "Sigma 2", "Tau Max", "Redukowane wg"};
   for (int i = 0; i < 7; ++i) {
-    warunki[i]->SetBounds(8, 18 + 22 * i, 180, 20);
     warunki[i]->SetCaption(opisy[i]);
   }
-  ComboBoxHipoteza.SetBounds(8, 172, 180, 21);
   ComboBoxHipoteza.Style = ui::csDropDownList;
   for (const char* h : {"de St.Venanta", "Coulomba", "Mohra", "Tresci", "Beltramiego", "Hubera", "Burzyńskiego",
                         "Bałandina"})
     ComboBoxHipoteza.Items().Add(h);
-  GroupBoxGranice.SetBounds(216, 8, 176, 90);
   GroupBoxGranice.SetCaption(" Wartości graniczne ");
-  RadioButtonWieksze.SetBounds(8, 20, 50, 20);
   RadioButtonWieksze.SetCaption("> od");
-  EditWieksze.SetBounds(60, 20, 90, 21);
   EditWieksze.SetHint("Wartość minimalna");
-  UpDownWieksze.SetBounds(150, 20, 16, 21);
-  RadioButtonMniejsze.SetBounds(8, 54, 50, 20);
   RadioButtonMniejsze.SetCaption("< od");
-  EditMniejsze.SetBounds(60, 54, 90, 21);
   EditMniejsze.SetHint("Wartość maksymalna");
-  UpDownMniejsze.SetBounds(150, 54, 16, 21);
   for (ui::Edit* p : {&EditWieksze, &EditMniejsze}) {
     p->SetText("0 MPa");
     p->SetEnabled(false);
   }
   UpDownWieksze.SetEnabled(false);
   UpDownMniejsze.SetEnabled(false);
-  LabelEnter.SetBounds(216, 110, 170, 14);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonHelp.SetBounds(216, 222, 25, 28);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  ButtonOK.SetBounds(246, 222, 70, 28);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Wybór elementów");
-  SpeedButtonAnuluj.SetBounds(320, 222, 72, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  // The conditions with the hypothesis of the reduced stress at the left;
+  // the limits, the Enter prompt and the buttons at the right.
+  ui::Describe(
+      *this,
+      ui::Row{ui::Group(GroupBoxWarunek, {&RadioButtonSx, &RadioButtonSy, &RadioButtonTxy, &RadioButtonS1, &RadioButtonS2,
+                                          &RadioButtonTmax, &RadioButtonRed, ui::Fill(ComboBoxHipoteza)}),
+              ui::Column{ui::Group(GroupBoxGranice, ui::Grid(2, {&RadioButtonWieksze, ui::Spin(EditWieksze, UpDownWieksze, 11),
+                                                                 &RadioButtonMniejsze, ui::Spin(EditMniejsze, UpDownMniejsze, 11)})),
+                         &LabelEnter, ui::Stretch(), ui::Buttons{&SpeedButtonHelp, &ButtonOK, &SpeedButtonAnuluj}}});
 
   auto hipoteza = [this](bool wlaczona) { ComboBoxHipoteza.SetEnabled(wlaczona); };
   for (ui::RadioButton* r : {&RadioButtonSx, &RadioButtonSy})
@@ -288,5 +285,17 @@ void PekajaceOkna::Widocznosc(bool M) {
   PokazOdczytyPek.SetVisible(
       std::any_of(o.begin(), o.end(), [](const TOdczytRysunku& r) { return r.Rodzaj == kOdczytPekajacego; }));
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaPekajacych{"Tobrin6", "TFormPekaj", [] {
+  struct Stan {
+    Edytor e;
+    TWarunekPekania w{};
+  };
+  return ui::MakeSample<Stan>([](Stan& s) { return std::make_unique<TFormPekaj>(s.e, s.w); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "editor/porady.h"
 #include "editor/widocznosc.h"
 #include "platform/pliki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -206,56 +209,49 @@ TFormPliki::TFormPliki(Edytor& e, std::optional<UstawieniaEksportuTekstowego>* z
   SetCaption("Pliki tekstowe");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(460, 330);
-  auto para = [](ui::Label& l, const char* tekst, ui::Edit& p, int y) {
-    l.SetBounds(8, y, 220, 16);
-    l.SetCaption(tekst);
-    p.SetBounds(8, y + 16, 330, 21);
-  };
-  para(LabelWezly, "Komentarz w pliku Węzły", EditWezly, 8);
+  LabelWezly.SetCaption("Komentarz w pliku Węzły");
   EditWezly.SetHint("Plik ze współrzędnymi węzłów");
-  para(LabelPlikWezly, "Plik ze współrzędnymi", EditPlikWezly, 46);
-  SpeedButtonWezly.SetBounds(344, 62, 100, 22);
+  LabelPlikWezly.SetCaption("Plik ze współrzędnymi");
   SpeedButtonWezly.SetCaption("Zmień miejsce");
   SpeedButtonWezly.SetHint("Zmiana nazwy pliku");
-  para(LabelBelki, "Komentarz w pliku Pręty", EditBelki, 84);
-  para(LabelPlikBelki, "Plik z opisem prętów", EditPlikBelki, 122);
+  LabelBelki.SetCaption("Komentarz w pliku Pręty");
+  LabelPlikBelki.SetCaption("Plik z opisem prętów");
   EditBelki.SetHint("Plik z opisem elementów prętowych");
-  para(LabelPlyty, "Komentarz w pliku Płyty", EditPlyty, 160);
-  para(LabelPlikPlyty, "Plik z opisem płaskich", EditPlikPlyty, 198);
+  LabelPlyty.SetCaption("Komentarz w pliku Płyty");
+  LabelPlikPlyty.SetCaption("Plik z opisem płaskich");
   EditPlyty.SetHint("Plik z opisem elementów płaskich");
-  GroupBoxRodzaj.SetBounds(344, 90, 108, 110);
-  RadioButtonRama.SetBounds(8, 16, 90, 20);
   RadioButtonRama.SetCaption("Rama");
-  RadioButtonPlyta.SetBounds(8, 38, 90, 20);
   RadioButtonPlyta.SetCaption("Płyta");
-  RadioButtonTarcza.SetBounds(8, 60, 90, 20);
   RadioButtonTarcza.SetCaption("Tarcza");
-  RadioButtonObiekt.SetBounds(8, 82, 90, 20);
   RadioButtonObiekt.SetCaption("Obiekt");
-  GroupBoxPl.SetBounds(8, 244, 120, 44);
   GroupBoxPl.SetCaption(" Płaszczyzna ");
-  RadioButtonXZ.SetBounds(8, 18, 50, 20);
   RadioButtonXZ.SetCaption("XZ");
-  RadioButtonYZ.SetBounds(60, 18, 50, 20);
   RadioButtonYZ.SetCaption("YZ");
   GroupBoxPl.SetVisible(false);
-  LabelWsp.SetBounds(140, 244, 120, 16);
   LabelWsp.SetCaption("Współrzędna Z");
-  EditWsp.SetBounds(140, 262, 90, 21);
   EditWsp.SetText("0 m");
-  UpDownWsp.SetBounds(230, 262, 16, 21);
   LabelWsp.SetVisible(false);
   EditWsp.SetVisible(false);
   UpDownWsp.SetVisible(false);
-  SpeedButtonHelp.SetBounds(270, 294, 25, 28);
   SpeedButtonHelp.SetCaption("?");
-  ButtonOK.SetBounds(300, 294, 70, 28);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zapis do plików");
-  SpeedButtonAbort.SetBounds(374, 294, 72, 28);
   SpeedButtonAbort.SetCaption("Anuluj");
   SaveDialog.Filter = "Pliki z wezłami|*.TXT|Pliki z elementami|*.TXT";
+  // The comment and the file of each kind one under the other; the change
+  // of the place and the kind of model at the right; the plane of a flat
+  // part under them.
+  const auto pole = [](ui::Edit& p) { return ui::Item(&p).Chars(46).Fill(); };
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{&LabelWezly, pole(EditWezly), &LabelPlikWezly, pole(EditPlikWezly), &LabelBelki, pole(EditBelki),
+                          &LabelPlikBelki, pole(EditPlikBelki), &LabelPlyty, pole(EditPlyty), &LabelPlikPlyty,
+                          pole(EditPlikPlyty)},
+               ui::Column{ui::Fill(SpeedButtonWezly),
+                          ui::Group(GroupBoxRodzaj, {&RadioButtonRama, &RadioButtonPlyta, &RadioButtonTarcza, &RadioButtonObiekt})}},
+       ui::Row{ui::Group(GroupBoxPl, ui::Row{&RadioButtonXZ, &RadioButtonYZ}),
+               ui::Column{ui::Item(&LabelWsp).Texts({"Współrzędna Y", "Współrzędna X"}), ui::Spin(EditWsp, UpDownWsp, 11)}},
+       ui::Buttons{&SpeedButtonHelp, &ButtonOK, &SpeedButtonAbort}});
 
   // The lines of the kinds present, the comments and names from the task.
   const TNaglowekZadania& h = e.Naglowek();
@@ -520,5 +516,21 @@ void PlikiTekstoweOkna::WybierzFragment() {
     Otworz(&f);
   });
 }
+
+namespace {
+
+// A flat part of a shell written as a wall: the plane and its coordinate.
+const ui::FormRegistration kRejestracjaPlikowTekstowych{"Tobrin6", "TFormPliki", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Powloka;
+    auto f = std::make_unique<TFormPliki>(e, nullptr, nullptr);
+    for (ui::Control* c : {static_cast<ui::Control*>(&f->GroupBoxPl), static_cast<ui::Control*>(&f->LabelWsp),
+                           static_cast<ui::Control*>(&f->EditWsp), static_cast<ui::Control*>(&f->UpDownWsp)})
+      c->SetVisible(true);
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -3,6 +3,7 @@
 #include "editor/okno/podwojne_elementy.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "editor/okno/obszar_ksztaltow.h"
 #include "editor/przekroje/grubosci.h"
 #include "ui/aplikacja.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -25,29 +28,20 @@ TFormPodwojny::TFormPodwojny(Edytor& e) : Form("TFormPodwojny"), e_(e) {
   SetCaption("Drugi element");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(260, 206);
-  GroupBox1.SetBounds(8, 8, 244, 146);
-  LabelMat.SetBounds(10, 16, 100, 16);
   LabelMat.SetCaption("Materiał");
-  ComboBoxMat.SetBounds(10, 34, 224, 21);
   ComboBoxMat.Style = ui::csDropDownList;
-  SpeedButtonNowyMat.SetBounds(10, 60, 120, 22);
   SpeedButtonNowyMat.SetCaption("Nowy materiał");
   SpeedButtonNowyMat.SetHint("Zadawanie nowego materiału");
-  LabelGr.SetBounds(10, 90, 70, 16);
   LabelGr.SetCaption("Grubość");
-  LabelGr2.SetBounds(90, 90, 144, 16);
   LabelGr2.SetCaption("Wybierz lub wpisz");
-  ComboBoxGr.SetBounds(10, 110, 224, 21);
-  LabelEnter.SetBounds(8, 160, 160, 14);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  ButtonOK.SetBounds(8, 176, 80, 25);
   ButtonOK.SetCaption("OK");
-  SpeedButtonAnuluj.SetBounds(96, 176, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonHelp.SetBounds(222, 176, 30, 25);
   SpeedButtonHelp.SetCaption("?");
+  ui::Describe(*this, {ui::Group(GroupBox1, {&LabelMat, ui::Item(&ComboBoxMat).Chars(28).Fill(), &SpeedButtonNowyMat,
+                                             ui::Row{&LabelGr, &LabelGr2}, ui::Item(&ComboBoxGr).Chars(28).Fill()}),
+                       &LabelEnter, ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch(), &SpeedButtonHelp}});
 
   WypelnijMaterialy(false);
   std::vector<TGrubosc> g;
@@ -117,5 +111,13 @@ void TFormPodwojny::ButtonOKClick() {
   e_.Edycja.MaterialDrugiego = ComboBoxMat.ItemIndex() + 1;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaDrugiegoElementu{"Tobrin6", "TFormPodwojny", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormPodwojny>(e); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 
 #include "common/typ_modelu.h"
 #include "common/komunikat.h"
@@ -19,6 +20,8 @@
 #include "editor/okno/nowy/podklad_cad_okna.h"
 #include "editor/okno/z_tekstu.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -35,8 +38,6 @@ std::string JednoMiejsce(const Edytor& e, double v) { return Metry(FormatujLiczb
 TFormStartRamy::TFormStartRamy(Edytor& e, bool siatka) : Form("TFormStartRamy"), e_(e) {
   SetCaption("Obszar początkowy");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(420, 230);
-  GroupBoxObszar.SetBounds(8, 8, 200, 110);
   GroupBoxObszar.SetCaption(" Obszar ");
   struct Wiersz {
     ui::Label* l;
@@ -49,63 +50,58 @@ TFormStartRamy::TFormStartRamy(Edytor& e, bool siatka) : Form("TFormStartRamy"),
                            {&LabelY, "Wymiar Y", &EditY, &UpDownY, "10 m"},
                            {&LabelZ, "Wsp. Z", &EditZ, &UpDownZ, "0 m"}};
   for (int i = 0; i < 3; ++i) {
-    obszar[i].l->SetBounds(8, 20 + 30 * i, 70, 16);
     obszar[i].l->SetCaption(obszar[i].t);
-    obszar[i].e->SetBounds(80, 18 + 30 * i, 90, 21);
     obszar[i].e->SetText(obszar[i].w);
-    obszar[i].u->SetBounds(172, 18 + 30 * i, 16, 21);
     obszar[i].u->Min = -1000000;
     obszar[i].u->Max = 1000000;
   }
   EditX.SetHint("Wymiar poziomy obszaru");
   EditY.SetHint("Wymiar pionowy obszaru");
   EditZ.SetHint("Współrzędna prostopadła");
-  CheckBoxSiatka.SetBounds(8, 124, 150, 20);
   CheckBoxSiatka.SetCaption("Siatka punktów");
   CheckBoxSiatka.SetHint("Siatka punktów podkładowych (magnetycznych)");
   const Wiersz oczka[] = {{&LabeldX, "Oczko X", &EditdX, &UpDowndX, "1 m"},
                           {&LabeldY, "Oczko Y", &EditdY, &UpDowndY, "1 m"}};
   for (int i = 0; i < 2; ++i) {
-    oczka[i].l->SetBounds(16, 150 + 28 * i, 70, 16);
     oczka[i].l->SetCaption(oczka[i].t);
-    oczka[i].e->SetBounds(88, 148 + 28 * i, 80, 21);
     oczka[i].e->SetText(oczka[i].w);
-    oczka[i].u->SetBounds(170, 148 + 28 * i, 16, 21);
     oczka[i].u->Min = -1000000;
     oczka[i].u->Max = 1000000;
   }
-  GroupBoxPole.SetBounds(216, 8, 90, 110);
   GroupBoxPole.SetCaption(" Pole ");
-  RadioButtonXY.SetBounds(10, 20, 60, 20);
   RadioButtonXY.SetCaption("XY");
-  RadioButtonXZ.SetBounds(10, 48, 60, 20);
   RadioButtonXZ.SetCaption("XZ");
-  RadioButtonYZ.SetBounds(10, 76, 60, 20);
   RadioButtonYZ.SetCaption("YZ");
-  SpeedButtonPliki.SetBounds(314, 12, 100, 25);
   SpeedButtonPliki.SetCaption("Czytaj z plików");
   SpeedButtonPliki.SetHint("Czytanie opisu modelu z plików dyskowych");
-  SpeedButtonCAD.SetBounds(314, 42, 100, 25);
   SpeedButtonCAD.SetCaption("PodkładCAD");
   SpeedButtonCAD.SetHint("Wczytanie pliku DXF jako podkładu CAD");
-  CheckBoxNotka.SetBounds(216, 124, 170, 20);
   CheckBoxNotka.SetCaption("Utwórz od razu Notkę");
-  SpeedButtonNotka.SetBounds(390, 124, 20, 20);
   SpeedButtonNotka.SetCaption("?");
-  SpeedButtonHelp.SetBounds(220, 198, 25, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  LabelEnter.SetBounds(216, 150, 190, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(250, 198, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  ButtonOK.SetBounds(334, 198, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Rozpoczęcie zadawania modelu");
   CheckBoxSiatka.SetChecked(siatka);
   OpenDialog.Filter = "Opis węzłów|*.TXT|Opis elementów|*.TXT";
+  // The area and the grid of points at the left; the plane (which plane
+  // families lack: the buttons beside it close up), the reading from files
+  // and the underlay, the note and the buttons at the right.
+  const auto pole = [](ui::Edit& p, ui::UpDown& u) { return ui::Spin(p, u, 11); };
+  ui::Describe(
+      *this,
+      ui::Row{ui::Column{ui::Group(GroupBoxObszar, {ui::Grid(2, {&LabelX, pole(EditX, UpDownX), &LabelY, pole(EditY, UpDownY),
+                                                                &LabelZ, pole(EditZ, UpDownZ)})}),
+                         &CheckBoxSiatka,
+                         ui::Row{ui::Space(8, 0), ui::Grid(2, {&LabeldX, pole(EditdX, UpDowndX), &LabeldY, pole(EditdY, UpDowndY)})}},
+              ui::Column{ui::Row{ui::Item(ui::Group(GroupBoxPole, {&RadioButtonXY, &RadioButtonXZ, &RadioButtonYZ})).Collapse(),
+                                 ui::Column{ui::Fill(SpeedButtonPliki), ui::Fill(SpeedButtonCAD)}},
+                         ui::Row{&CheckBoxNotka, &SpeedButtonNotka}, &LabelEnter, ui::Stretch(),
+                         ui::Buttons{&SpeedButtonHelp, &SpeedButtonAnuluj, &ButtonOK}}});
 
   EditX.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszObszaru(EditX, k); };
   EditY.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszObszaru(EditY, k); };
@@ -188,15 +184,8 @@ void TFormStartRamy::FormActivate() {
     for (ui::Control* c : {static_cast<ui::Control*>(&LabelZ), static_cast<ui::Control*>(&EditZ),
                            static_cast<ui::Control*>(&UpDownZ)})
       c->SetEnabled(false);
-    // The buttons right of the plane group take its place; the dialog is
-    // as wide as what it still shows.
-    const int prawa = GroupBoxPole.Left() + GroupBoxPole.Width();
-    for (ui::Control* c : {static_cast<ui::Control*>(&SpeedButtonPliki), static_cast<ui::Control*>(&SpeedButtonCAD)})
-      if (c->Left() >= prawa) c->SetLeft(GroupBoxPole.Left());
-    int szerokosc = 0;
-    for (ui::Control* c : Controls())
-      if (c->Visible()) szerokosc = std::max(szerokosc, c->Left() + c->Width());
-    SetClientWidth(szerokosc + 6);
+    // The buttons right of the plane group take its place (the group
+    // gives its room up); the dialog is as wide as what it still shows.
   }
   PokazOczka();
   const int rzut = h.RzutPlaski;
@@ -362,5 +351,17 @@ void TFormDane::RysujPierwszePrety() {
   if (!EdycjaGeometrii) return;
   EdycjaGeometrii->RozpocznijDodawaniePretow(false);
 }
+
+namespace {
+
+// A space frame: the plane group shown.
+const ui::FormRegistration kRejestracjaStartuRamy{"Tobrin6", "TFormStartRamy", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    return std::make_unique<TFormStartRamy>(e, true);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
@@ -16,6 +17,8 @@
 #include "editor/opisy_jezyka.h"
 #include "editor/porady.h"
 #include "ui/printer.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -88,27 +91,24 @@ TFormNumerStr::TFormNumerStr(Edytor& e, int liniiTabeli) : Form("TFormNumerStr")
   SetCaption("Opis tabeli");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(420, 150);
-  EditOpis.SetBounds(8, 8, 404, 21);
-  LabelLiczba.SetBounds(8, 40, 150, 13);
   LabelNumer.SetCaption("Numer pierwszej strony");
-  LabelNumer.SetBounds(170, 40, 120, 13);
-  EditNumer.SetBounds(295, 36, 50, 21);
-  UpDownNumer.SetBounds(345, 36, 15, 21);
-  LabelNaStronie.SetBounds(8, 64, 200, 13);
-  LabelWBuforze.SetBounds(8, 82, 200, 13);
   CheckBoxRys.SetCaption("Rysunek z numerami");
-  CheckBoxRys.SetBounds(220, 64, 190, 17);
   SpeedButtonUstaw.SetCaption("Ustaw stronę");
   SpeedButtonUstaw.SetHint("Ustawienia strony wydruku");
-  SpeedButtonUstaw.SetBounds(8, 116, 110, 25);
   SpeedButtonBufor.SetCaption("Drukuj z bufora");
-  SpeedButtonBufor.SetBounds(220, 84, 110, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(270, 116, 65, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(345, 116, 65, 25);
+  // The table's description, the pages printed and the first page's
+  // number, the lines on a page and in the buffer beside the picture box
+  // and the buffer's print, the buttons.
+  ui::Describe(*this, {ui::Item(&EditOpis).Chars(56).Fill(),
+                       ui::Row{ui::Item(&LabelLiczba).Texts({"Wydrukowano stron: 99999"}), ui::Stretch(), &LabelNumer,
+                               ui::Spin(EditNumer, UpDownNumer, 5)},
+                       ui::Row{ui::Column{ui::Item(&LabelNaStronie).Texts({"Liczba linii na stronie: 99999"}),
+                                          ui::Item(&LabelWBuforze).Texts({"Liczba linii w buforze: 99999"})},
+                               ui::Stretch(), ui::Column{&CheckBoxRys, &SpeedButtonBufor}},
+                       ui::Buttons{&SpeedButtonUstaw, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}});
 
   PodlaczPolaNumeruStrony(EditOpis, EditNumer, UpDownNumer, ButtonOK);
   CheckBoxRys.OnClick = [this](ui::Component*) { e_.Naglowek().RysunekZNumerami = CheckBoxRys.Checked() ? 1 : 0; };
@@ -290,5 +290,13 @@ void ZakonczWydrukList(Edytor& e) {
   s.StronaZakonczona = false;
   s.LiniiWBuforze = 0;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaOpisuTabeli{"Tobrin6", "TFormNumerStr", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormNumerStr>(e, 40); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

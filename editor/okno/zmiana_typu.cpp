@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <numbers>
 
 #include "common/komunikat.h"
@@ -21,6 +22,8 @@
 #include "editor/okno/widok.h"
 #include "editor/porady.h"
 #include "editor/stopnie_swobody.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -55,8 +58,6 @@ void UsunPlik(const Edytor& e, const PlikZadania& p) {
 TFormZmienTypR::TFormZmienTypR(Edytor& e, int typ) : Form("TFormZmienTypR"), e_(e) {
   SetCaption(std::string("Model: ") + NazwaTypu(typ));
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(200, 230);
-  GroupBoxZmien.SetBounds(8, 8, 184, 180);
   GroupBoxZmien.SetCaption(" zmień na ");
   struct Przycisk {
     ui::RadioButton* r;
@@ -66,7 +67,6 @@ TFormZmienTypR::TFormZmienTypR(Edytor& e, int typ) : Form("TFormZmienTypR"), e_(
                                 {&RadioButtonR2D, "Rama 2D"},  {&RadioButtonRu, "Ruszt"},
                                 {&RadioButtonR3D, "Rama 3D"},  {&RadioButtonO3D, "Obiekt3D"}};
   for (int i = 0; i < 6; ++i) {
-    przyciski[i].r->SetBounds(12, 20 + 26 * i, 150, 20);
     przyciski[i].r->SetCaption(przyciski[i].napis);
     przyciski[i].r->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   }
@@ -82,17 +82,17 @@ TFormZmienTypR::TFormZmienTypR(Edytor& e, int typ) : Form("TFormZmienTypR"), e_(
     case 6: ukryj({&RadioButtonK2D, &RadioButtonR2D, &RadioButtonRu, &RadioButtonR3D}), RadioButtonK3D.SetChecked(true); break;
     default: break;
   }
-  SpeedButtonAnuluj.SetBounds(30, 196, 75, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(112, 196, 75, 28);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna");
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
-  SpeedButtonHelp.SetBounds(4, 196, 22, 28);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Zmiana modelu");
+  ui::Describe(*this, {ui::Group(GroupBoxZmien, {&RadioButtonK2D, &RadioButtonK3D, &RadioButtonR2D, &RadioButtonRu,
+                                                 &RadioButtonR3D, &RadioButtonO3D}),
+                       ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}});
   OnActivate = [raz = false, this](ui::Component*) mutable {
     // Closing the hint activates the dialog again: once is enough.
     if (!raz) {
@@ -171,8 +171,6 @@ void ZmienTypPretow(Edytor& e, int wybor) {
 TFormZmienTypP::TFormZmienTypP(Edytor& e) : Form("TFormZmienTypP"), e_(e) {
   SetCaption("Zmiana typu modelu");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(360, 240);
-  GroupBoxModel.SetBounds(8, 8, 166, 186);
   GroupBoxModel.SetCaption(" Model ");
   struct Przycisk {
     ui::RadioButton* r;
@@ -182,7 +180,6 @@ TFormZmienTypP::TFormZmienTypP(Edytor& e) : Form("TFormZmienTypP"), e_(e) {
                              {&RadioButtonPSN, "Tarcza PSN"},     {&RadioButtonPlyta, "Płyta"},
                              {&RadioButtonO3D, "Obiekt3D"}};
   for (int i = 0; i < 5; ++i) {
-    modele[i].r->SetBounds(10, 20 + 26 * i, 150, 20);
     modele[i].r->SetCaption(modele[i].napis);
     ui::RadioButton* r = modele[i].r;
     r->OnClick = [this, r](ui::Component*) {
@@ -192,27 +189,19 @@ TFormZmienTypP::TFormZmienTypP(Edytor& e) : Form("TFormZmienTypP"), e_(e) {
       ButtonOK.SetFocus();
     };
   }
-  CheckBoxSiatka.SetBounds(10, 156, 150, 20);
   CheckBoxSiatka.SetCaption("Tylko siatka");
   CheckBoxSiatka.OnClick = [this](ui::Component*) { PokazRodzaj(); };
-  GroupBoxPlyta.SetBounds(182, 8, 170, 186);
   GroupBoxPlyta.SetCaption(" Płyta ");
   const Przycisk rodzaje[] = {{&RadioButtonZw, "Zwykła"}, {&RadioButtonGz, "Ortotropowa"},
                               {&RadioButtonFil, "Typu Filigran"}, {&RadioButtonFund, "Fundament"}};
   for (int i = 0; i < 4; ++i) {
-    rodzaje[i].r->SetBounds(10, 20 + 24 * i, 150, 20);
     rodzaje[i].r->SetCaption(rodzaje[i].napis);
     rodzaje[i].r->OnClick = [this](ui::Component*) { PokazRodzaj(); };
   }
-  LabelSztyw1.SetBounds(10, 124, 70, 16), LabelSztyw1.SetCaption("Redukcja");
-  LabelSztyw2.SetBounds(10, 140, 70, 16), LabelSztyw2.SetCaption("grubości");
-  EditSztyw.SetBounds(84, 124, 60, 21);
-  UpDownSztyw.SetBounds(144, 124, 16, 21);
-  LabelFili1.SetBounds(10, 124, 70, 16), LabelFili1.SetCaption("Grubość");
-  LabelFili2.SetBounds(10, 140, 70, 16), LabelFili2.SetCaption("prefabrykatu");
-  EditFili.SetBounds(84, 124, 60, 21);
-  UpDownFili.SetBounds(144, 124, 16, 21);
-  LabelEnter.SetBounds(182, 198, 170, 16);
+  LabelSztyw1.SetCaption("Redukcja");
+  LabelSztyw2.SetCaption("grubości");
+  LabelFili1.SetCaption("Grubość");
+  LabelFili2.SetCaption("prefabrykatu");
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   EditSztyw.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
@@ -246,14 +235,25 @@ TFormZmienTypP::TFormZmienTypP(Edytor& e) : Form("TFormZmienTypP"), e_(e) {
     if (v < 0) v = 0.1;
     EditFili.SetText(FormatujPole(e_.Liczby, 0, 4, 2, v) + " m");
   };
-  SpeedButtonAnuluj.SetBounds(196, 206, 75, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(278, 206, 75, 28);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamiana modelu");
   ButtonOK.OnClick = [this](ui::Component*) { Zatwierdz(); };
+  // The models at the left, the plate's kinds at the right with the
+  // reduction of a foundation or the precast slab of a composite floor in
+  // one place under them.
+  const auto dwa = [](ui::Label& a, ui::Label& b) { return ui::Column{&a, &b}.Gap(0); };
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Group(GroupBoxModel, {&RadioButtonOS, &RadioButtonPSO, &RadioButtonPSN, &RadioButtonPlyta, &RadioButtonO3D,
+                                         &CheckBoxSiatka}),
+               ui::Group(GroupBoxPlyta,
+                         {&RadioButtonZw, &RadioButtonGz, &RadioButtonFil, &RadioButtonFund,
+                          ui::Stack{ui::Row{dwa(LabelSztyw1, LabelSztyw2), ui::Spin(EditSztyw, UpDownSztyw, 7)},
+                                    ui::Row{dwa(LabelFili1, LabelFili2), ui::Spin(EditFili, UpDownFili, 7)}}})},
+       ui::Buttons{&LabelEnter, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}});
   OnActivate = [this](ui::Component*) { FormActivate(); };
   SetColor(KolorTlaOkien());
 }
@@ -720,5 +720,25 @@ void ZmienModel(Edytor& e, TFormDane& okno) {
   OdswiezSzkic(e);
   okno.Przerysuj();
 }
+
+namespace {
+
+// A plane frame's choice; a foundation plate with its stiffness reduction.
+const ui::FormRegistration kRejestracjaTypuPretow{"Tobrin6", "TFormZmienTypR", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormZmienTypR>(e, 4); });
+}};
+const ui::FormRegistration kRejestracjaTypuPlaskich{"Tobrin6", "TFormZmienTypP", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Plyta;
+    e.Naglowek().RodzajPlyty = 3;
+    auto f = std::make_unique<TFormZmienTypP>(e);
+    f->RadioButtonPlyta.SetChecked(true);
+    f->RadioButtonFund.SetChecked(true);
+    f->RadioButtonFund.Click();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
+#include <memory>
 #include <string>
 
 #include "common/komunikat.h"
@@ -11,6 +13,8 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -37,46 +41,39 @@ struct PoleSkrzyni {
 TFormDaneBoxa::TFormDaneBoxa(Edytor& e) : Form("TFormDaneBoxa"), e_(e) {
   SetCaption("Obiekt prostopadłościenny");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(300, 330);
   SetColor(KolorTlaOkien());
-  GroupBoxWymiary.SetBounds(8, 8, 284, 104);
   GroupBoxWymiary.SetCaption(" Wymiary ");
-  GroupBoxGrubosci.SetBounds(8, 144, 284, 128);
   GroupBoxGrubosci.SetCaption(" Grubości ");
   const struct {
     ui::Label* l;
     ui::Edit* p;
     ui::UpDown* u;
     const char* opis;
-    int y;
-  } wiersze[] = {{&LabelL, &EditL, &UpDownL, "Długość", 20},         {&LabelB, &EditB, &UpDownB, "Szerokość", 46},
-                 {&LabelH, &EditH, &UpDownH, "Wysokość", 72},        {&LabelDno, &EditDno, &UpDownDno, "Dno", 20},
-                 {&LabelDlugie, &EditDlugie, &UpDownDlugie, "Ściany długie", 46},
-                 {&LabelKrotkie, &EditKrotkie, &UpDownKrotkie, "Ściany krótkie", 72},
-                 {&LabelPokrywa, &EditPokrywa, &UpDownPokrywa, "Pokrywa", 98}};
+  } wiersze[] = {{&LabelL, &EditL, &UpDownL, "Długość"},         {&LabelB, &EditB, &UpDownB, "Szerokość"},
+                 {&LabelH, &EditH, &UpDownH, "Wysokość"},        {&LabelDno, &EditDno, &UpDownDno, "Dno"},
+                 {&LabelDlugie, &EditDlugie, &UpDownDlugie, "Ściany długie"},
+                 {&LabelKrotkie, &EditKrotkie, &UpDownKrotkie, "Ściany krótkie"},
+                 {&LabelPokrywa, &EditPokrywa, &UpDownPokrywa, "Pokrywa"}};
+  // The sizes, the lid, the thicknesses (the lid's only with the lid), the
+  // mesh cell.
+  std::vector<ui::Item> wymiary, grubosci;
   for (const auto& w : wiersze) {
-    w.l->SetBounds(8, w.y + 2, 110, 16);
     w.l->SetCaption(w.opis);
-    w.p->SetBounds(150, w.y, 100, 21);
-    w.u->SetBounds(250, w.y, 16, 21);
+    std::vector<ui::Item>& g = w.l->Parent() == &GroupBoxWymiary ? wymiary : grubosci;
+    g.insert(g.end(), {w.l, ui::Spin(*w.p, *w.u, 12)});
   }
-  CheckBoxPokrywa.SetBounds(16, 118, 200, 20);
   CheckBoxPokrywa.SetCaption("Z pokrywą");
-  LabelOczko.SetBounds(8, 282, 150, 16);
   LabelOczko.SetCaption("Oczko nie większe niż: ");
-  EditOczko.SetBounds(158, 280, 100, 21);
-  UpDownOczko.SetBounds(258, 280, 16, 21);
-  LabelEnter.SetBounds(8, 310, 140, 14);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonHelp.SetBounds(130, 302, 25, 26);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  ButtonOK.SetBounds(160, 302, 60, 26);
   ButtonOK.SetCaption("OK");
-  SpeedButtonAnuluj.SetBounds(224, 302, 68, 26);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  ui::Describe(*this, {ui::Group(GroupBoxWymiary, ui::Grid(2, wymiary)), ui::Row{ui::Space(8, 0), &CheckBoxPokrywa},
+                       ui::Group(GroupBoxGrubosci, ui::Grid(2, grubosci)), ui::Row{&LabelOczko, ui::Spin(EditOczko, UpDownOczko, 12)},
+                       ui::Buttons{&LabelEnter, ui::Stretch(), &SpeedButtonHelp, &ButtonOK, &SpeedButtonAnuluj}});
 
   const struct {
     ui::Edit* p;
@@ -171,5 +168,13 @@ void TFormDaneBoxa::ButtonOKClick() {
   r.GruboscPokrywy = zPokrywa ? Liczba(e_, EditPokrywa) : 0;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaSkrzyni{"Tobrin6", "TFormDaneBoxa", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormDaneBoxa>(e); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

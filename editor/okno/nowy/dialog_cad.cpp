@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 
 #include "common/liczby.h"
 #include "common/typ_modelu.h"
@@ -10,6 +11,8 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/nowy/podklad_cad.h"
 #include "editor/okno/widok.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -36,7 +39,6 @@ TFormCAD::TFormCAD(Edytor& e, std::string plik, std::function<void()> przerysuj)
     : Form("TFormCAD"), e_(e), plik_(std::move(plik)), przerysuj_(std::move(przerysuj)) {
   SetBorderStyle(ui::bsDialog);
   SetCaption("Podkład CAD (" + std::filesystem::path(plik_).filename().string() + ")");
-  SetClientSize(250, 330);
   SetHint("Podkład CAD");
   ZbudujPoleZakresu();
   ZbudujPoleObrotu();
@@ -44,21 +46,33 @@ TFormCAD::TFormCAD(Edytor& e, std::string plik, std::function<void()> przerysuj)
   ZbudujPoleWyboru();
   ZbudujPrzyciski();
   PodlaczPrzyciski();
+  // The extent, the unit and the turn; the shift rows beside their button;
+  // the pick radius and the icon beside the buttons that change the
+  // underlay; OK, "Anuluj" and "?" at the foot.
+  const auto dwa = [](ui::Label& a, ui::Label& b) { return ui::Column{&a, &b}.Gap(0); };
+  const auto pole = [](ui::Edit& p, ui::UpDown& u, int n) { return ui::Spin(p, u, n); };
+  ui::Describe(
+      *this,
+      {ui::Row{&LabelDx, ui::Chars(EditDx, 10), &LabelDy, ui::Chars(EditDy, 10)},
+       ui::Row{dwa(Label1, Label2), ui::Chars(ComboBoxJedn, 8)},
+       ui::Row{pole(EditKat, UpDownKat, 6), &SpeedButtonKat},
+       ui::Row{ui::Grid(2, {&LabelX, pole(EditX, UpDownX, 10), &LabelY, pole(EditY, UpDownY, 10), &LabelZ,
+                            pole(EditZ, UpDownZ, 10)}),
+               &SpeedButtonPrzesun},
+       ui::Row{ui::Grid(2, {dwa(Label3, Label4), pole(EditR, UpDownR, 8), dwa(Label5, Label6), pole(EditPkt, UpDownPkt, 4)}),
+               ui::Column{ui::Fill(SpeedButtonNowy), ui::Fill(SpeedButtonPopraw), ui::Fill(SpeedButtonFrag)}},
+       ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch(), &SpeedButtonHelp}});
   Aktywuj();
 }
 
 // The read-only extent of the underlay (dX, dY).
 void TFormCAD::ZbudujPoleZakresu() {
-  LabelDx.SetBounds(8, 10, 24, 16);
   LabelDx.SetCaption("dX");
-  EditDx.SetBounds(34, 8, 80, 21);
   EditDx.SetText("0 m");
   EditDx.SetReadOnly(true);
   EditDx.SetColor(ui::clSilver);
   EditDx.SetHint("Ograniczenie podkładu z lewej strony");
-  LabelDy.SetBounds(126, 10, 24, 16);
   LabelDy.SetCaption("dY");
-  EditDy.SetBounds(152, 8, 80, 21);
   EditDy.SetText("0 m");
   EditDy.SetReadOnly(true);
   EditDy.SetColor(ui::clSilver);
@@ -67,19 +81,13 @@ void TFormCAD::ZbudujPoleZakresu() {
 
 // The unit multiplier and the turn by an angle.
 void TFormCAD::ZbudujPoleObrotu() {
-  Label1.SetBounds(8, 38, 60, 16);
   Label1.SetCaption("Zmienić");
-  Label2.SetBounds(8, 54, 60, 16);
   Label2.SetCaption("jednostkę");
-  ComboBoxJedn.SetBounds(80, 42, 90, 21);
   for (const char* t : {"1x", "0,1x", "0,01x", "0,001x"}) ComboBoxJedn.Items().Add(t);
   ComboBoxJedn.SetHint("Mnożnik zmiany jednostek");
-  EditKat.SetBounds(8, 78, 60, 21);
   EditKat.SetHint("Wartość kąta obrotu podkładu");
-  UpDownKat.SetBounds(68, 78, 16, 21);
   UpDownKat.Min = -1000000;
   UpDownKat.Max = 1000000;
-  SpeedButtonKat.SetBounds(90, 76, 140, 25);
   SpeedButtonKat.SetCaption("Obrócić o kąt");
 }
 
@@ -90,15 +98,11 @@ void TFormCAD::ZbudujPolePrzesuniecia() {
     const char* napis;
     ui::Edit& p;
     ui::UpDown& s;
-    int y;
   };
-  for (const Wiersz& w : {Wiersz{LabelX, "X", EditX, UpDownX, 110}, Wiersz{LabelY, "Y", EditY, UpDownY, 136},
-                          Wiersz{LabelZ, "Z", EditZ, UpDownZ, 162}}) {
-    w.l.SetBounds(8, w.y + 2, 14, 16);
+  for (const Wiersz& w : {Wiersz{LabelX, "X", EditX, UpDownX}, Wiersz{LabelY, "Y", EditY, UpDownY},
+                          Wiersz{LabelZ, "Z", EditZ, UpDownZ}}) {
     w.l.SetCaption(w.napis);
-    w.p.SetBounds(24, w.y, 80, 21);
     w.p.SetText("0 m");
-    w.s.SetBounds(104, w.y, 16, 21);
     w.s.Min = -1000000;
     w.s.Max = 1000000;
     w.p.OnKeyPress = [this, &p = w.p](ui::Component*, ui::KeyChar& k) {
@@ -120,7 +124,6 @@ void TFormCAD::ZbudujPolePrzesuniecia() {
   EditY.SetVisible(false);
   UpDownX.SetVisible(false);
   UpDownY.SetVisible(false);
-  SpeedButtonPrzesun.SetBounds(126, 134, 110, 25);
   SpeedButtonPrzesun.SetCaption("Przesuń podkład");
   SpeedButtonPrzesun.SetVisible(false);
   SpeedButtonPrzesun.SetEnabled(false);
@@ -129,41 +132,27 @@ void TFormCAD::ZbudujPolePrzesuniecia() {
 // The pick radius, the size of the CAD point icon and the buttons that
 // change the underlay.
 void TFormCAD::ZbudujPoleWyboru() {
-  Label3.SetBounds(8, 194, 60, 16);
   Label3.SetCaption("Promień");
-  Label4.SetBounds(8, 210, 60, 16);
   Label4.SetCaption("wyboru");
-  EditR.SetBounds(70, 198, 70, 21);
   EditR.SetText("0,1 m");
-  UpDownR.SetBounds(140, 198, 16, 21);
   UpDownR.Min = -1000000;
   UpDownR.Max = 1000000;
-  Label5.SetBounds(8, 232, 60, 16);
   Label5.SetCaption("Ikona");
-  Label6.SetBounds(8, 248, 80, 16);
   Label6.SetCaption("punktu CAD");
-  EditPkt.SetBounds(90, 236, 40, 21);
-  UpDownPkt.SetBounds(130, 236, 16, 21);
   UpDownPkt.Min = -1000000;
   UpDownPkt.Max = 1000000;
-  SpeedButtonNowy.SetBounds(160, 196, 80, 25);
   SpeedButtonNowy.SetCaption("Inny podkład");
-  SpeedButtonPopraw.SetBounds(160, 232, 80, 25);
   SpeedButtonPopraw.SetCaption("Popraw");
-  SpeedButtonFrag.SetBounds(160, 262, 80, 25);
   SpeedButtonFrag.SetCaption("Fragment");
 }
 
 // OK, "Anuluj", "?" and the file dialog of another underlay.
 void TFormCAD::ZbudujPrzyciski() {
-  ButtonOK.SetBounds(8, 294, 70, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetDefault(true);
   ButtonOK.SetHint("Przyjęcie danych i zamknięcie okna");
-  SpeedButtonAnuluj.SetBounds(86, 294, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamknięcie okna bez przyjęcia danych");
-  SpeedButtonHelp.SetBounds(200, 294, 30, 25);
   SpeedButtonHelp.SetCaption("?");
   OpenDialog.Filter = "Podkład DXF|*.dxf";
   OpenDialog.Title = "Podkład CAD";
@@ -378,5 +367,18 @@ void TFormCAD::Przyjmij() {
   }
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// A frame with nodes: the shift rows shown.
+const ui::FormRegistration kRejestracjaCAD{"Tobrin6", "TFormCAD", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    e.Naglowek().LiczbaWezlow = 4;
+    return std::make_unique<TFormCAD>(e, "/tmp/rzut parteru.dxf", nullptr);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "common/liczby.h"
@@ -10,6 +11,9 @@
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/porady.h"
 #include "editor/okno/przekroje/dialogi_przekrojow.h"
+#include "editor/okno/edycja/dialogi_edycji.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -21,10 +25,8 @@ double L(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.
 TFormZmiennaGr::TFormZmiennaGr(Edytor& e, ParametryGruboscZmiennej& p, double ostatnia, bool powloka)
     : Form("TFormZmiennaGr"), p_(p), e_(e) {
   SetCaption("Zmienna grubość");
-  SetClientSize(260, 350);
   if (p.P == 0) p.P = ostatnia;
   if (p.K == 0) p.K = p.P + 0.1;
-  LabelGrubosc.SetBounds(8, 8, 100, 16);
   LabelGrubosc.SetCaption("Grubość ");
   struct Pole {
     ui::Label& l;
@@ -33,18 +35,14 @@ TFormZmiennaGr::TFormZmiennaGr(Edytor& e, ParametryGruboscZmiennej& p, double os
     const char* napis;
     const char* podpowiedz;
     double v;
-    int y;
   };
   for (const Pole& f : {Pole{LabelP, EditP, UpDownP, "Na początku",
-                             "Wartość na początku odcinka wyboru lub na linii I-J przy wyborze płaszczyzną", p.P, 28},
+                             "Wartość na początku odcinka wyboru lub na linii I-J przy wyborze płaszczyzną", p.P},
                         Pole{LabelK, EditK, UpDownK, "Na końcu",
-                             "Wartość na końcu odcinka wyboru lub w punkcie K przy wyborze płaszczyzną", p.K, 54}}) {
-    f.l.SetBounds(16, f.y + 3, 90, 16);
+                             "Wartość na końcu odcinka wyboru lub w punkcie K przy wyborze płaszczyzną", p.K}}) {
     f.l.SetCaption(f.napis);
-    f.e.SetBounds(110, f.y, 100, 21);
     f.e.SetHint(f.podpowiedz);
     f.e.SetText(M(e_, f.v));
-    f.u.SetBounds(212, f.y, 16, 21);
     ui::Edit* e = &f.e;
     f.u.OnClick = [e, this](ui::Component*, ui::UDBtnType b) {
       e->SetText(M(e_, std::max(0.001, L(e_, *e) + (b == ui::btNext ? 0.1 : -0.1))));
@@ -61,18 +59,14 @@ TFormZmiennaGr::TFormZmiennaGr(Edytor& e, ParametryGruboscZmiennej& p, double os
       FiltrujZnakLiczby(false, true, k);
     };
   }
-  RadioButtonLiczba.SetBounds(16, 86, 110, 20);
   RadioButtonLiczba.SetCaption("Liczba grubości");
   RadioButtonLiczba.SetChecked(true);
-  EditNg.SetBounds(130, 86, 60, 21);
   EditNg.SetText(std::to_string(p.N > 0 ? p.N : 10));
-  UpDownNg.SetBounds(192, 86, 16, 21);
   UpDownNg.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     const int n = std::atoi(EditNg.Text().c_str()) + (b == ui::btNext ? 1 : -1);
     EditNg.SetText(std::to_string(std::max(2, n)));
   };
   EditNg.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { FiltrujZnakLiczby(true, false, k); };
-  RadioButtonWybor.SetBounds(16, 110, 180, 20);
   RadioButtonWybor.SetCaption("Z wyboru elementów");
   auto liczba = [this](ui::Component*) {
     EditNg.SetVisible(RadioButtonLiczba.Checked());
@@ -81,15 +75,10 @@ TFormZmiennaGr::TFormZmiennaGr(Edytor& e, ParametryGruboscZmiennej& p, double os
   RadioButtonLiczba.OnClick = liczba;
   RadioButtonWybor.OnClick = liczba;
   LabelSposob.SetVisible(false);
-  GroupBoxSposob.SetBounds(8, 140, 244, 116);
   GroupBoxSposob.SetCaption(" Sposób wyboru ");
-  RadioButtonOdcinek.SetBounds(8, 18, 180, 20);
   RadioButtonOdcinek.SetCaption("Odcinkiem");
-  RadioButtonLuk.SetBounds(8, 42, 180, 20);
   RadioButtonLuk.SetCaption("Łukiem");
-  RadioButtonLinia.SetBounds(8, 66, 180, 20);
   RadioButtonLinia.SetCaption("Linia odniesienia");
-  RadioButtonPlaszczyzna.SetBounds(8, 90, 180, 20);
   RadioButtonPlaszczyzna.SetCaption("Płaszczyzna odniesienia");
   RadioButtonPlaszczyzna.SetVisible(powloka);
   // The stored way; the reference plane outside shells reads as a segment.
@@ -98,18 +87,27 @@ TFormZmiennaGr::TFormZmiennaGr(Edytor& e, ParametryGruboscZmiennej& p, double os
   sposoby[sposob - 1]->SetChecked(true);
   for (ui::RadioButton* r : sposoby) r->OnClick = [this](ui::Component*) { Sposob(); };
   Sposob();
-  LabelEnter.SetBounds(8, 260, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  PrzyciskiDialogu(*this, ButtonOK, SpeedButtonAnuluj, 300);
+  PrzyciskiDialogu(*this, ButtonOK, SpeedButtonAnuluj);
+  SetBorderStyle(ui::bsDialog);
   // The focus on OK when the settings ask for it, else in the start value;
   // "?" and Backspace on OK the hint, other keys on OK the main window's.
   OtwarcieDialogu(e_, *this, "", ButtonOK, EditP);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Grubości/Zmienne", "", 184, 300);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Grubości/Zmienne", "");
   KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  // The two values under their heading, the count of thicknesses or the
+  // elements' own, the way of picking, the buttons.
+  const auto pole = [](ui::Edit& p, ui::UpDown& u, int n) { return ui::Spin(p, u, n); };
+  ui::Describe(*this, {&LabelGrubosc,
+                       ui::Row{ui::Space(8, 0), ui::Grid(2, {&LabelP, pole(EditP, UpDownP, 12), &LabelK, pole(EditK, UpDownK, 12),
+                                                             &RadioButtonLiczba, pole(EditNg, UpDownNg, 6), &RadioButtonWybor,
+                                                             &LabelSposob})},
+                       ui::Group(GroupBoxSposob, {&RadioButtonOdcinek, &RadioButtonLuk, &RadioButtonLinia, &RadioButtonPlaszczyzna}),
+                       &LabelEnter, ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch(), &SpeedButtonHelp}});
 }
 
 // A segment or arc pick offers one level per value and checks it; a
@@ -133,5 +131,18 @@ void TFormZmiennaGr::ButtonOKClick() {
                                                                                   : 1;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// A shell's varying thickness: the reference plane offered.
+const ui::FormRegistration kRejestracjaGrubosciZmiennej{"Tobrin6", "TFormZmiennaGr", [] {
+  struct Stan {
+    Edytor e;
+    ParametryGruboscZmiennej p{};
+  };
+  return ui::MakeSample<Stan>([](Stan& s) { return std::make_unique<TFormZmiennaGr>(s.e, s.p, 0.2, true); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

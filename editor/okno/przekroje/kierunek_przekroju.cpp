@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <numbers>
 #include <string>
 
@@ -10,7 +11,10 @@
 #include "editor/edytor.h"
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/okno/przekroje/dialogi_przekrojow.h"
+#include "editor/okno/edycja/dialogi_edycji.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -22,20 +26,13 @@ TFormKierPrz::TFormKierPrz(Edytor& e, const Ustawienia& u, std::function<void(bo
     : Form("TFormKierPrz"), uklad_(std::move(uklad)), e_(e) {
   const bool przestrzenny = u.TypModelu == TypModeluZadania::Rama3D || u.TypModelu == TypModeluZadania::Powloka;
   SetCaption(u.TypModelu < TypModeluZadania::Rama3D ? "Zmienny przekroj" : "Ustawienie przekroju");
-  SetClientSize(250, 330);
   const char os = u.OsieEN ? 'z' : 'y';
-  LabelOs.SetBounds(8, 8, 120, 16);
   LabelOs.SetCaption(std::string("Oś ") + os + "` zgodna z");
-  LabelOsia.SetBounds(8, 28, 120, 16);
   LabelOsia.SetCaption(" osią ");
   ui::RadioButton* przyciski[7] = {&RadioButtonBez, &RadioButtonXp, &RadioButtonYp, &RadioButtonZp,
                                    &RadioButtonXm,  &RadioButtonYm, &RadioButtonZm};
   const char* napisy[7] = {"Bez zmiany", "+X", "+Y", "+Z", "-X", "-Y", "-Z"};
-  for (int i = 1; i <= 6; ++i) {
-    przyciski[i]->SetBounds(16 + 60 * ((i - 1) / 3), 48 + 22 * ((i - 1) % 3), 50, 20);
-    przyciski[i]->SetCaption(napisy[i]);
-  }
-  RadioButtonBez.SetBounds(136, 48, 100, 20);
+  for (int i = 1; i <= 6; ++i) przyciski[i]->SetCaption(napisy[i]);
   RadioButtonBez.SetCaption(napisy[0]);
   RadioButtonXp.SetHint("Zgodnie z osią X");
   RadioButtonBez.SetHint("Bez zmiany osi elementowych");
@@ -58,13 +55,9 @@ TFormKierPrz::TFormKierPrz(Edytor& e, const Ustawienia& u, std::function<void(bo
 
   // The length: the construction length of a timber member, else the
   // longest part a tapered bar is divided into.
-  LabelMaxD.SetBounds(8, 124, 100, 16);
-  LabelMaxD2.SetBounds(8, 140, 100, 16);
   LabelMaxD.SetCaption(u.Drewno ? "Długość" : "Max.długość");
   LabelMaxD2.SetCaption(u.Drewno ? "konstrukcyjna" : "elementu");
-  EditMaxD.SetBounds(112, 128, 100, 21);
   EditMaxD.SetHint("Dodatkowy podział długich elementów");
-  UpDownMaxD.SetBounds(214, 128, 16, 21);
   EditMaxD.SetText(u.Drewno ? M(e_, u.Dlugosc) : u.MaksymalnaDlugosc > 0 ? M(e_, u.MaksymalnaDlugosc) : "1 m");
   const bool dlugosc = u.Zmienny || u.Drewno;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMaxD, &LabelMaxD2, &EditMaxD, &UpDownMaxD})
@@ -73,7 +66,6 @@ TFormKierPrz::TFormKierPrz(Edytor& e, const Ustawienia& u, std::function<void(bo
     const double v = TekstNaLiczbe(e_.Liczby, EditMaxD.Text());
     EditMaxD.SetText(M(e_, b == ui::btNext ? 2 * v : v / 2));
   };
-  LabelEnter.SetBounds(8, 160, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   EditMaxD.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
@@ -88,27 +80,36 @@ TFormKierPrz::TFormKierPrz(Edytor& e, const Ustawienia& u, std::function<void(bo
     FiltrujZnakLiczby(false, false, k);
   };
 
-  CheckBoxStale.SetBounds(8, 184, 200, 20);
   CheckBoxStale.SetCaption("Nie pytaj więcej");
-  LabelSkala.SetBounds(8, 212, 60, 16);
   LabelSkala.SetCaption("Skala");
-  ComboBoxSkala.SetBounds(72, 210, 60, 21);
   for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 40}) ComboBoxSkala.Items().Add(std::to_string(k) + "x");
   ComboBoxSkala.SetText(std::to_string(u.Skala) + "x");
   for (int i = 0; i < ComboBoxSkala.Items().Count(); ++i)
     if (ComboBoxSkala.Items()[i] == std::to_string(u.Skala) + "x") ComboBoxSkala.SetItemIndex(i);
   LabelSkala.SetVisible(u.Zarys);
   ComboBoxSkala.SetVisible(u.Zarys);
-  CheckBoxUklad.SetBounds(8, 240, 200, 20);
   CheckBoxUklad.SetCaption("Układ wsp.");
   CheckBoxUklad.OnClick = [this](ui::Component*) {
     if (uklad_) uklad_(CheckBoxUklad.Checked());
   };
-  PrzyciskiDialogu(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  PrzyciskiDialogu(*this, ButtonOK, SpeedButtonAnuluj);
+  SetBorderStyle(ui::bsDialog);
   {
     const std::string haslo = u.TypModelu < TypModeluZadania::Rama3D ? "Przekrój/Zmienny" : "Przekrój/Kierunek";
-    PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, haslo, haslo, 184, 290);
+    PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, haslo, haslo);
   }
+  // The axis: the plus and the minus directions in two columns beside "Bez
+  // zmiany"; the length, the questions, the scale and the buttons.
+  ui::Describe(*this, {&LabelOs, &LabelOsia,
+                       ui::Row{ui::Space(8, 0), ui::Grid(3, {&RadioButtonXp, &RadioButtonXm, &RadioButtonBez, &RadioButtonYp,
+                                                             &RadioButtonYm, ui::Empty(), &RadioButtonZp, &RadioButtonZm,
+                                                             ui::Empty()})},
+                       ui::Row{ui::Column{ui::Item(&LabelMaxD).Texts({"Max.długość"}),
+                                          ui::Item(&LabelMaxD2).Texts({"konstrukcyjna"})}
+                                   .Gap(0),
+                               ui::Spin(EditMaxD, UpDownMaxD, 12)},
+                       &LabelEnter, &CheckBoxStale, ui::Row{&LabelSkala, ui::Chars(ComboBoxSkala, 4)}, &CheckBoxUklad,
+                       ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch(), &SpeedButtonHelp}});
   // On OK: Backspace the advice, V the axes box, any other key the main
   // window's.
   KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp, [this](ui::KeyChar& k) {
@@ -137,5 +138,20 @@ int TFormKierPrz::Skala(int domyslna) const {
 }
 
 double TFormKierPrz::Dlugosc() const { return TekstNaLiczbe(e_.Liczby, EditMaxD.Text()); }
+
+namespace {
+
+// A space frame's section direction with the outline's scale.
+const ui::FormRegistration kRejestracjaKierunkuPrzekroju{"Tobrin6", "TFormKierPrz", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    TFormKierPrz::Ustawienia u{};
+    u.TypModelu = TypModeluZadania::Rama3D;
+    u.Zarys = true;
+    u.Skala = 4;
+    return std::make_unique<TFormKierPrz>(e, u, nullptr);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor
