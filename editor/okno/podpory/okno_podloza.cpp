@@ -38,6 +38,7 @@
 #include "editor/usuwanie.h"
 #include "platform/pliki.h"
 #include "ui/aplikacja.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::edytor {
 
@@ -516,9 +517,10 @@ void OknoPodloza::SkalujPodlozeWinklera() {
     // The load-scaling dialog, with the subsoil's captions and no note.
     TFormSkalaObc d(e_, obciazenia::RodzajSkalowania::SilySkupione);
     d.SetCaption("Podłoże Winklera");
-    // The factor's label takes two lines beside its field.
+    // The factor's label takes two lines beside its field: the dialog is
+    // laid out again for them.
     d.Label1.SetCaption("Zmiana\nsztywności");
-    d.Label1.SetBounds(d.Label1.Left(), 4, d.Label1.Width(), 32);
+    ui::Resize(d, d.Label1, 0, 0);
     d.CheckBoxZapisz.SetVisible(false);
     d.OnActivate = [&d](ui::Component*) { d.SpeedButtonNotka.SetVisible(false); };
     d.EditSkala.SetText(FormatujPole(e_.Liczby, 0, 4, 4, MnoznikPodloza_));
