@@ -350,6 +350,42 @@ TEST_F(PowielanieOkna, DialogArrowsButtonsAndKeys) {
   Motyw(*f, 1, 2);
 }
 
+// The window's height follows the groups its variant shows: "Przesuń
+// elementy" of a translation hides " Ile razy ", whose room the window
+// gives up (OK moves up by as much as the window shrinks and stays inside
+// it) and takes back when the box is cleared; a rotation drops
+// " Skalowanie " in the same way, a translation brings it back.
+TEST_F(PowielanieOkna, DialogHeightFollowsTheShownGroups) {
+  auto f = OtworzRameZGory({{0, 0, 0}, {1, 0, 0}, {0, 3, 0}}, TypModeluZadania::Rama3D, {}, {1});
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    auto* m = dynamic_cast<TFormMotyw*>(&d);
+    if (!m) return;
+    m->RadioButtonLiniowy.Click();
+    m->EditRazy.SetText("1x");
+    ASSERT_TRUE(m->GroupBoxRazy.Visible());
+    ASSERT_TRUE(m->GroupBoxSkala.Visible());
+    const int wysokosc = m->ClientHeight(), ok = m->ButtonOK.Top();
+    const auto wOknie = [m] { return m->ButtonOK.Top() + m->ButtonOK.Height() <= m->ClientHeight(); };
+    for (auto [zmiana, grupa] : {std::pair{0, &m->GroupBoxRazy}, std::pair{1, &m->GroupBoxSkala}}) {
+      SCOPED_TRACE(grupa->Name());
+      const int miejsce = grupa->Height();
+      if (zmiana == 0) m->CheckBoxPrzesunLi.Click();
+      else m->RadioButtonObrot.Click();
+      EXPECT_FALSE(grupa->Visible());
+      EXPECT_GE(wysokosc - m->ClientHeight(), miejsce);
+      EXPECT_EQ(ok - m->ButtonOK.Top(), wysokosc - m->ClientHeight());
+      EXPECT_TRUE(wOknie());
+      if (zmiana == 0) m->CheckBoxPrzesunLi.Click();
+      else m->RadioButtonLiniowy.Click();
+      EXPECT_TRUE(grupa->Visible());
+      EXPECT_EQ(m->ClientHeight(), wysokosc);
+      EXPECT_EQ(m->ButtonOK.Top(), ok);
+    }
+    m->SpeedButtonAnuluj.Click();
+  };
+  Motyw(*f, 1, 2);
+}
+
 // "OK" refuses a translation without an increment and a rotation by 0°
 // ("Brak przesunięcia", the focus on dX, the angle) and keeps the dialog
 // open; the increments given, bar 1 (0, 0, 0)–(1, 0, 0) is copied by
