@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -26,6 +27,8 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -275,20 +278,9 @@ TFormMasaPole::TFormMasaPole(Edytor& e, bool fragment, bool jedenPrzekroj, bool 
   SetCaption(fragment ? "Wybrany fragment" : "Model");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  int y = 8;
-  for (ui::Label* l : {&LabelCiezar, &LabelMasa, &LabelSkup, &Labelbelki, &LabelPlaskie}) {
-    l->SetBounds(12, y, 220, 16);
-    y += 20;
-  }
   GroupBoxSrodek.SetCaption(fragment ? " Środek ciężkości fragmentu " : " Środek ciężkości ");
-  GroupBoxSrodek.SetBounds(8, y + 4, 230, 102);
-  LabelXs.SetBounds(10, 18, 200, 16);
-  LabelYs.SetBounds(10, 36, 200, 16);
-  LabelZs.SetBounds(10, 54, 200, 16);
-  SpeedButtonZrodlo.SetBounds(10, 74, 120, 22);
   SpeedButtonZrodlo.SetCaption("X=0; Y=0; Z=0");
   SpeedButtonZrodlo.SetHint("Początek głównego układu współrzędnych");
-  y += 114;
   // The section arrows while one section's fragment is shown; the list of
   // masses by sections while every bar and no plane element is shown. The
   // window is smaller without any of them.
@@ -300,20 +292,20 @@ TFormMasaPole::TFormMasaPole(Edytor& e, bool fragment, bool jedenPrzekroj, bool 
   SpeedButtonPlus.SetVisible(jedenPrzekroj);
   SpeedButtonMinus.SetVisible(jedenPrzekroj);
   SpeedButtonLista.SetVisible(!jedenPrzekroj && lista);
-  if (jedenPrzekroj) {
-    SpeedButtonMinus.SetBounds(8, y, 110, 24);
-    SpeedButtonPlus.SetBounds(128, y, 110, 24);
-    y += 30;
-  } else if (lista) {
-    SpeedButtonLista.SetBounds(8, y, 230, 24);
-    y += 30;
-  }
-  SpeedButtonHelp.SetBounds(8, y, 25, 28);
   SpeedButtonHelp.SetCaption("?");
-  ButtonOK.SetBounds(40, y, 80, 28);
   ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
-  SetClientSize(246, y + 36);
+  // The weight, the masses and the areas (written when the values are
+  // known, so as wide as the window), the centre of gravity, the section
+  // arrows or the list, the buttons.
+  std::vector<ui::Item> wyniki;
+  for (ui::Label* l : {&LabelCiezar, &LabelMasa, &LabelSkup, &Labelbelki, &LabelPlaskie}) wyniki.push_back(ui::Item(l).MinWidth(220));
+  const auto znika = [](ui::Control& c) { return ui::Item(&c).Collapse(); };
+  ui::Describe(*this, {ui::Column(wyniki).Gap(4),
+                       ui::Group(GroupBoxSrodek, {ui::Item(&LabelXs).MinWidth(200), ui::Item(&LabelYs).MinWidth(200),
+                                                  ui::Item(&LabelZs).MinWidth(200), &SpeedButtonZrodlo}),
+                       ui::Row{znika(SpeedButtonMinus), znika(SpeedButtonPlus)}, ui::Item(&SpeedButtonLista).Fill().Collapse(),
+                       ui::Buttons{&SpeedButtonHelp, &ButtonOK, ui::Stretch()}});
 }
 
 MasaPoleOkna::MasaPoleOkna(TFormDane& okno, Edytor& e)
@@ -432,5 +424,14 @@ void MasaPoleOkna::PokazMaseIPole() {
   }
   okno_.KoniecTrybuEdycji(true, true);
 }
+
+namespace {
+
+// One section's fragment: the section arrows shown.
+const ui::FormRegistration kRejestracjaMasyIPola{"Tobrin6", "TFormMasaPole", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormMasaPole>(e, true, true, false); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor
