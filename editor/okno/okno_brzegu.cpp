@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/porady.h"
 #include "editor/okno/szkic.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -25,31 +28,24 @@ TFormBrzeg::TFormBrzeg(Edytor& e, std::function<void(char32_t&)> skroty) : Form(
   SetCaption("Narożniki modelu");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(260, 150);
   GroupBoxNaroza.SetCaption(" Narożniki ");
-  GroupBoxNaroza.SetBounds(8, 4, 244, 76);
   CheckBoxNar.SetCaption("Pokaż narożniki ścian, które");
-  CheckBoxNar.SetBounds(10, 18, 220, 17);
   LabelKat.SetCaption("są pod kątem > od");
-  LabelKat.SetBounds(10, 46, 110, 14);
-  EditKat.SetBounds(124, 42, 80, 21);
   EditKat.SetHint("Kąt nachylenia elementów względem siebie");
   EditKat.SetShowHint(true);
-  UpDownKat.SetBounds(204, 42, 16, 21);
   CheckBoxKrawedz.SetCaption("Pokaż krawędzie przecięcia");
-  CheckBoxKrawedz.SetBounds(18, 88, 220, 17);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.SetShowHint(true);
-  SpeedButtonHelp.SetBounds(8, 116, 25, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez zmiany ustawień");
   SpeedButtonAnuluj.SetShowHint(true);
-  SpeedButtonAnuluj.SetBounds(104, 116, 68, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i zamknięcie okna");
   ButtonOK.SetShowHint(true);
-  ButtonOK.SetBounds(184, 116, 68, 25);
+  ui::Describe(*this, {ui::Group(GroupBoxNaroza, {&CheckBoxNar, ui::Row{&LabelKat, ui::Spin(EditKat, UpDownKat, 11)}}),
+                       ui::Row{ui::Space(8, 0), &CheckBoxKrawedz},
+                       ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}});
 
   // The angle as the record holds it, π/4 when none is set yet; the task's
   // own angle first.
@@ -105,5 +101,13 @@ bool PokazOknoBrzegu(Edytor& e, ui::TPoint& pozycja, std::function<void(char32_t
   pozycja = {d.Left(), d.Top()};
   return ok;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaBrzegu{"Tobrin6", "TFormBrzeg", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormBrzeg>(e, nullptr); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

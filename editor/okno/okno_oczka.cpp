@@ -2,6 +2,7 @@
 #include "editor/okno/okno_oczka.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "common/komunikat.h"
@@ -12,6 +13,8 @@
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -26,31 +29,22 @@ TFormOczko::TFormOczko(Edytor& e, std::function<void(char32_t&)> skroty) : Form(
   SetCaption("Wymiary oczka");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(236, 132);
-  GroupBoxOczko.SetBounds(8, 4, 220, 84);
   LabelX.SetCaption("Poziomo (X)");
-  LabelX.SetBounds(10, 22, 90, 14);
-  EditX.SetBounds(104, 18, 90, 21);
   EditX.SetHint("Wielkość oczka w poziomie");
   EditX.SetShowHint(true);
-  UpDownX.SetBounds(194, 18, 16, 21);
   LabelY.SetCaption("Pionowo (Y)");
-  LabelY.SetBounds(10, 54, 90, 14);
-  EditY.SetBounds(104, 50, 90, 21);
   EditY.SetHint("Wielkość oczka w pionie");
   EditY.SetShowHint(true);
-  UpDownY.SetBounds(194, 50, 16, 21);
   LabelEnter.SetCaption("Zakończ Enter");
-  LabelEnter.SetBounds(8, 100, 90, 14);
   LabelEnter.SetVisible(false);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.SetShowHint(true);
-  SpeedButtonHelp.SetBounds(128, 96, 25, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych");
   ButtonOK.SetShowHint(true);
-  ButtonOK.SetBounds(160, 96, 68, 25);
+  ui::Describe(*this, {ui::Group(GroupBoxOczko, ui::Grid(2, {&LabelX, ui::Spin(EditX, UpDownX, 11), &LabelY, ui::Spin(EditY, UpDownY, 11)})),
+                       ui::Buttons{&LabelEnter, ui::Stretch(), &SpeedButtonHelp, &ButtonOK}});
 
   // Both fields alike: a non-negative real; Enter writes the number back
   // with its unit (0 becomes the usual 0.3 m), each arrow steps 0.01 m and
@@ -109,5 +103,13 @@ void TFormOczko::ButtonOKClick() {
   h.OczkoY = dy;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaOczka{"Tobrin6", "TFormOczko", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormOczko>(e, nullptr); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -1,11 +1,14 @@
 #include "editor/okno/okno_pokaz_nr.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
 #include "common/komunikat.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -13,7 +16,6 @@ TFormPokazNr::TFormPokazNr(Edytor& e) : Form("TFormPokazNr"), e_(e) {
   SetCaption("Numer obciążenia");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(300, 130);
   const TNaglowekZadania& h = e.Naglowek();
   liczba_ = std::max(h.LiczbaSchematow, 0);
   std::vector<TSchematObciazen> war;
@@ -21,25 +23,20 @@ TFormPokazNr::TFormPokazNr(Edytor& e) : Form("TFormPokazNr"), e_(e) {
   for (std::int32_t j = 0; j < liczba_; ++j)
     nazwy_.push_back(static_cast<std::size_t>(j) < war.size() ? war[j].Nazwa.Tekst() : std::string());
 
-  RadioButtonStart.SetBounds(8, 8, 120, 17);
   RadioButtonStart.SetCaption("Pierwsze");
-  RadioButtonEnd.SetBounds(140, 8, 150, 17);
   RadioButtonEnd.SetCaption("Ostatni (" + std::to_string(liczba_) + ")");
-  EditNr.SetBounds(8, 32, 60, 21);
-  UpDownNr.SetBounds(68, 32, 16, 21);
-  LabelEnter.SetBounds(92, 36, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  EditOpis.SetBounds(8, 60, 284, 21);
   EditOpis.SetReadOnly(true);
   EditOpis.SetColor(ui::clYellow);
-  SpeedButtonAnuluj.SetBounds(8, 96, 90, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetFlat(true);
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(202, 96, 90, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ui::Describe(*this, {ui::Row{&RadioButtonStart, ui::Stretch(), ui::Item(&RadioButtonEnd).Texts({"Ostatni (99999)"})},
+                       ui::Row{ui::Spin(EditNr, UpDownNr, 6), &LabelEnter}, ui::Item(&EditOpis).Chars(38).Fill(),
+                       ui::Buttons{&SpeedButtonAnuluj, ui::Stretch(), &ButtonOK}});
 
   EditNr.OnChange = [this](ui::Component*) { NumerZmieniony(); };
   EditNr.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
@@ -100,5 +97,16 @@ void TFormPokazNr::ButtonOKClick() {
   e_.Naglowek().AktualnySchemat = n;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaNumeruObciazenia{"Tobrin6", "TFormPokazNr", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().LiczbaSchematow = 12;
+    return std::make_unique<TFormPokazNr>(e);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -1,6 +1,7 @@
 #include "editor/okno/okno_stare_nowe.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -31,23 +34,15 @@ TFormStareNowe::TFormStareNowe(Edytor& e, std::function<void()> zmieniono, std::
   SetCaption("Obciążenie ciągłe");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(230, 130);
-  Label1.SetBounds(8, 8, 214, 16);
   Label1.SetCaption("Wybierz sposób liczenia");
-  Label2.SetBounds(8, 24, 214, 16);
   Label2.SetCaption("zmiennych obciążeń  ciągłych");
-  RadioButtonStary.SetBounds(8, 48, 150, 17);
   RadioButtonStary.SetCaption("Stary sposób");
-  RadioButtonNowy.SetBounds(8, 68, 150, 17);
   RadioButtonNowy.SetCaption("Nowy sposób");
-  SpeedButtonAnuluj.SetBounds(8, 98, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetFlat(true);
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SpeedButtonHelp.SetBounds(84, 98, 30, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  ButtonOK.SetBounds(150, 98, 72, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   ButtonOK.OnKeyPress = [this, klawisz = std::move(klawisz)](ui::Component*, ui::KeyChar& k) {
@@ -58,6 +53,8 @@ TFormStareNowe::TFormStareNowe(Edytor& e, std::function<void()> zmieniono, std::
     }
     if (klawisz) klawisz(k);
   };
+  ui::Describe(*this, {ui::Column{&Label1, &Label2}.Gap(0), &RadioButtonStary, &RadioButtonNowy,
+                       ui::Buttons{&SpeedButtonAnuluj, &SpeedButtonHelp, ui::Stretch(), &ButtonOK}});
   RadioButtonStary.OnClick = [this](ui::Component*) { Wybrano(true); };
   RadioButtonNowy.OnClick = [this](ui::Component*) { Wybrano(false); };
   PokazPorade(e_, 1, "Zmienne obciążenia ciągłe");
@@ -69,5 +66,13 @@ void TFormStareNowe::Wybrano(bool stary) {
   if (UstawSposobZmiennych(e_, stary) && zmieniono_) zmieniono_();
   ButtonOK.SetFocus();
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaStaregoINowego{"Tobrin6", "TFormStareNowe", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormStareNowe>(e, nullptr, nullptr); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

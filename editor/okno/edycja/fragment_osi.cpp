@@ -1,7 +1,9 @@
 #include "editor/okno/edycja/fragment_osi.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "common/komunikat.h"
 #include "editor/edycja/fragmenty.h"
@@ -11,6 +13,8 @@
 #include "editor/model.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -66,34 +70,28 @@ void TFormWyborOsi::Uloz(const std::vector<std::string>& pozycje, const std::vec
   const int w = std::max(static_cast<int>(szer) * 8 + 30, 150);
   const int n = static_cast<int>(pozycje.size());
   const int h = n > 5 ? std::min(n * 16 + 8, 500) : 96;
-  CheckListBox.SetBounds(8, 8, w, h);
-  SpeedButtonHelpWybor.SetBounds(w + 12, 8, 25, 25);
   SpeedButtonHelpWybor.SetCaption("?");
   SpeedButtonHelpWybor.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, "Wybór z listy"); };
-  SpeedButtonZamiana.SetBounds(w + 12, 36, 25, 25);
   SpeedButtonZamiana.SetCaption("Z");
-  UpDown.SetBounds(w + 12, 64, 25, 32);
   UpDown.Min = -1000000;
   UpDown.Max = 1000000;
-  RadioButtonZostaw.SetBounds(8, h + 12, 90, 20);
   RadioButtonZostaw.SetCaption("Zostawić");
   RadioButtonZostaw.SetChecked(true);
-  RadioButtonUsun.SetBounds(100, h + 12, 90, 20);
   RadioButtonUsun.SetCaption("Usunąć");
-  SpeedButtonNazwa.SetBounds(8, h + 36, 100, 25);
   SpeedButtonNazwa.SetCaption("Zmień nazwę");
   SpeedButtonNazwa.SetHint("Zmiana nazwy wyróżnionej osi lub poziomu");
   // Renaming is a command of element groups, not of axes.
   SpeedButtonNazwa.SetVisible(false);
-  const int y = grupy_ ? h + 66 : h + 40;
-  SpeedButtonHelp.SetBounds(8, y, 25, 28);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, haslo_); };
-  ButtonOK.SetBounds(38, y, 70, 28);
   ButtonOK.SetCaption("OK");
-  SpeedButtonAnuluj.SetBounds(112, y, 70, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SetClientSize(std::max(w + 45, 190), y + 36);
+  // The list sized by its items with its buttons beside it, what to do
+  // with the rest, the rename of groups (no room for axes), the buttons.
+  ui::Describe(*this, {ui::Row{ui::Fixed(CheckListBox, w, h),
+                               ui::Column{&SpeedButtonHelpWybor, &SpeedButtonZamiana, ui::Fixed(UpDown, 25, 32), ui::Stretch()}},
+                       ui::Row{&RadioButtonZostaw, &RadioButtonUsun}, ui::Item(&SpeedButtonNazwa).Collapse(),
+                       ui::Buttons{&SpeedButtonHelp, &ButtonOK, &SpeedButtonAnuluj, ui::Stretch()}});
 
   const int c = LiczbaWybranych();
   UpDown.SetEnabled(c == 1);
@@ -177,5 +175,20 @@ std::vector<std::uint8_t> TFormWyborOsi::WezlyWybranych() const {
   if (wspolliniowe) KomunikatEdytora(e_, "BŁĄD", "Trzy węzły w jednej linii", "");
   return wezly;
 }
+
+namespace {
+
+// The axes and levels of a model, two of three chosen.
+const ui::FormRegistration kRejestracjaWyboruOsi{"Tobrin6", "TFormWyborOsi", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    std::vector<TOsKonstrukcyjna> osie(3);
+    osie[0].Nazwa.Ustaw("Oś A x=0 m");
+    osie[1].Nazwa.Ustaw("Oś B x=6 m");
+    osie[2].Nazwa.Ustaw("Poziom +3,20 m");
+    return std::make_unique<TFormWyborOsi>(e, std::move(osie), std::vector<std::uint8_t>{1, 1, 0}, false, nullptr, nullptr);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

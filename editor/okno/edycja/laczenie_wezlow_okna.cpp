@@ -1,6 +1,8 @@
 #include "editor/okno/edycja/laczenie_wezlow_okna.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -12,6 +14,8 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -19,9 +23,7 @@ TFormRazemWez::TFormRazemWez(Edytor& e, WariantLaczenia wariant, bool wiele) : F
   SetCaption("Łączenie węzłów");
   SuflerPrzyOtwarciu(e, *this, "Węzły/Połącz");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(220, 300);
   SetColor(KolorTlaOkien());
-  GroupBoxWarianty.SetBounds(8, 4, 204, 222);
   warianty_ = {&RadioButtonSrednie, &RadioButtonPrzeciecie, &RadioButtonNajwyzszy, &RadioButtonNajnizszy,
                &RadioButtonLewy,    &RadioButtonPrawy,      &RadioButtonWspolrzedne, &RadioButtonNumer,
                &RadioButtonSzukaj};
@@ -30,23 +32,22 @@ TFormRazemWez::TFormRazemWez(Edytor& e, WariantLaczenia wariant, bool wiele) : F
                                  "Pytaj o współrzędne", "Pytaj o numer",       "Szukaj węzła"};
   for (std::size_t i = 0; i < warianty_.size(); ++i) {
     ui::RadioButton* r = warianty_[i];
-    r->SetBounds(8, 16 + 22 * static_cast<int>(i), 188, 17);
     r->SetCaption(podpisy[i]);
     // "Szukaj węzła" alone takes a single node.
     r->SetEnabled(wiele || i == static_cast<std::size_t>(WariantLaczenia::SzukajWezla));
   }
   (wiele ? *warianty_[static_cast<std::size_t>(wariant)] : RadioButtonSzukaj).SetChecked(true);
-  CheckBoxNiePytaj.SetBounds(8, 234, 200, 17);
   CheckBoxNiePytaj.SetCaption("Nie pytaj więcej");
-  ButtonOK.SetBounds(8, 264, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetDefault(true);
-  SpeedButtonAnuluj.SetBounds(110, 264, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   // A click on a way chooses it at once.
   for (ui::RadioButton* r : warianty_) r->OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  std::vector<ui::Item> sposoby(warianty_.begin(), warianty_.end());
+  ui::Describe(*this, {ui::Group(GroupBoxWarianty, ui::Column(sposoby)), &CheckBoxNiePytaj,
+                       ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch()}});
 }
 
 WariantLaczenia TFormRazemWez::Wariant() const {
@@ -59,9 +60,7 @@ TFormNumWezla::TFormNumWezla(Edytor& e, const std::vector<std::int32_t>& wezly) 
   SetCaption("Wspólny węzeł");
   SuflerPrzyOtwarciu(e, *this, "Węzły/Wybierz numer");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(300, 220);
   SetColor(KolorTlaOkien());
-  ListBoxWezly.SetBounds(8, 8, 284, 170);
   const bool z = e.TypModelu() == TypModeluZadania::Rama3D || e.TypModelu() == TypModeluZadania::Powloka;
   auto liczba = [&e](double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); };
   for (std::size_t i = 0; i < wezly.size(); ++i) {
@@ -70,15 +69,14 @@ TFormNumWezla::TFormNumWezla(Edytor& e, const std::vector<std::int32_t>& wezly) 
     if (z) t += ",Z=" + liczba(w.z);
     ListBoxWezly.Items().Add(t);
   }
-  ButtonOK.SetBounds(8, 186, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetDefault(true);
-  SpeedButtonAnuluj.SetBounds(110, 186, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   auto ok = [this](ui::Component*) { SetModalResult(ListBoxWezly.ItemIndex() >= 0 ? ui::mrOk : ui::mrAbort); };
   ButtonOK.OnClick = ok;
   ListBoxWezly.OnDblClick = ok;
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ui::Describe(*this, {ui::Item(&ListBoxWezly).Chars(40).Lines(10).Fill(), ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch()}});
 }
 
 void EdycjaOkna::PolaczWybraneWezly(Edytor& e) {
@@ -176,5 +174,21 @@ void EdycjaOkna::PolaczWybraneWezly(Edytor& e) {
   }
   PolaczWezly(e, wezly, wezly.front(), cel);
 }
+
+namespace {
+
+// Three nodes of a space frame joined; the common node chosen of two.
+const ui::FormRegistration kRejestracjaLaczeniaWezlow{"Tobrin6", "TFormRazemWez", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormRazemWez>(e, WariantLaczenia{}, true); });
+}};
+const ui::FormRegistration kRejestracjaWspolnegoWezla{"Tobrin6", "TFormNumWezla", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    e.WspolrzedneWezlow = {TWezel{0, 0, 0}, TWezel{2.5, -1.25, 3.0}};
+    return std::make_unique<TFormNumWezla>(e, std::vector<std::int32_t>{1, 2});
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

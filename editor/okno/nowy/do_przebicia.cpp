@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <map>
 #include <numbers>
 #include <set>
@@ -21,27 +22,24 @@
 #include "editor/okno/nowy/kolo_kuli.h"
 #include "editor/plaskie.h"
 #include "editor/siatka/siatka.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
 TFormDoPrzebicia::TFormDoPrzebicia(Edytor& e) : Form("TFormDoPrzebicia"), e_(e) {
   SetBorderStyle(ui::bsDialog);
   SetCaption("Do przebicia");
-  SetClientSize(230, 200);
-  LabelSlup.SetBounds(8, 8, 100, 16);
   LabelSlup.SetCaption("Słup");
   struct Wiersz {
     ui::Label& l;
     const char* napis;
     ui::Edit& p;
     const char* tekst;
-    int y;
   };
-  for (const Wiersz& w : {Wiersz{LabelX, "Wymiar X", EditX, "0,4 m", 30}, Wiersz{LabelY, "Wymiar Y", EditY, "0,2 m", 56},
-                          Wiersz{LabelD1, "Odległość konturu", EditD, "0,15 m", 90}}) {
-    w.l.SetBounds(8, w.y + 2, 110, 16);
+  for (const Wiersz& w : {Wiersz{LabelX, "Wymiar X", EditX, "0,4 m"}, Wiersz{LabelY, "Wymiar Y", EditY, "0,2 m"},
+                          Wiersz{LabelD1, "Odległość konturu", EditD, "0,15 m"}}) {
     w.l.SetCaption(w.napis);
-    w.p.SetBounds(130, w.y, 80, 21);
     w.p.SetText(w.tekst);
     // Enter rewrites the value with two decimals and goes on to OK.
     w.p.OnKeyPress = [this, &p = w.p](ui::Component*, ui::KeyChar& k) {
@@ -51,22 +49,23 @@ TFormDoPrzebicia::TFormDoPrzebicia(Edytor& e) : Form("TFormDoPrzebicia"), e_(e) 
       ButtonOK.SetFocus();
     };
   }
-  LabelD2.SetBounds(8, 108, 120, 16);
   LabelD2.SetCaption("od krawędzi słupa");
-  LabelD3.SetBounds(8, 124, 120, 16);
   LabelD3.SetCaption("kontrolnego");
-  LabelUwaga.SetBounds(8, 146, 210, 16);
   LabelUwaga.SetCaption("UWAGA: Wymiary w metrach");
-  ButtonOK.SetBounds(20, 168, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetDefault(true);
-  SpeedButtonAnuluj.SetBounds(130, 168, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   ButtonOK.OnClick = [this](ui::Component*) {
     Wymiary = {TekstNaLiczbe(e_.Liczby, EditX.Text()), TekstNaLiczbe(e_.Liczby, EditY.Text()), TekstNaLiczbe(e_.Liczby, EditD.Text())};
     SetModalResult(ui::mrOk);
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  // The column's sizes, the control contour's distance with its two more
+  // lines of caption, the note on units.
+  ui::Describe(*this, {&LabelSlup,
+                       ui::Grid(2, {&LabelX, ui::Chars(EditX, 10), &LabelY, ui::Chars(EditY, 10),
+                                    ui::Column{&LabelD1, &LabelD2, &LabelD3}.Gap(0), ui::Chars(EditD, 10)}),
+                       &LabelUwaga, ui::Buttons{&ButtonOK, ui::Stretch(), &SpeedButtonAnuluj}});
 }
 
 namespace {
@@ -212,5 +211,13 @@ bool ModelDoPrzebicia(Edytor& e, const WymiaryDoPrzebicia& w) {
   h.IkonyPodpor = 4;
   return true;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaDoPrzebicia{"Tobrin6", "TFormDoPrzebicia", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormDoPrzebicia>(e); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor
