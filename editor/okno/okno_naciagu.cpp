@@ -1,11 +1,14 @@
 #include "editor/okno/okno_naciagu.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -23,18 +26,11 @@ std::string Tekst(const Edytor& e, double v, const char* jednostka) { return For
 TFormNaciag::TFormNaciag(Edytor& e, const obciazenia::WzorNaciagu& wzor) : Form("TFormNaciag"), e_(e) {
   SetCaption("Obciążenie montażowe");
   SetBorderStyle(ui::bsDialog);
-  LabelD.SetBounds(8, 12, 120, 16);
   LabelD.SetCaption("Różnica wymiarów");
-  EditD.SetBounds(130, 8, 90, 21);
   EditD.SetText(wzor.Sila ? "0 mm" : Tekst(e, wzor.Wartosc, " mm"));
-  UpDownD.SetBounds(220, 8, 16, 21);
-  LabelLub.SetBounds(100, 34, 30, 16);
   LabelLub.SetCaption("lub");
-  LabelS.SetBounds(8, 56, 120, 16);
   LabelS.SetCaption("Siła napinająca");
-  EditS.SetBounds(130, 52, 90, 21);
   EditS.SetText(wzor.Sila ? Tekst(e, wzor.Wartosc, " kN") : "0 kN");
-  UpDownS.SetBounds(220, 52, 16, 21);
   // A value typed in one field clears the other.
   EditD.OnChange = [this](ui::Component*) {
     if (zmiana_) return;
@@ -62,13 +58,10 @@ TFormNaciag::TFormNaciag(Edytor& e, const obciazenia::WzorNaciagu& wzor) : Form(
     EditS.SetText(Tekst(e, v, " kN"));
     ButtonOK.SetFocus();
   };
-  LabelEnter.SetBounds(8, 84, 150, 16);
   LabelEnter.SetCaption("Zakończ klawisem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(80, 104, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(160, 104, 76, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) {
     const double s = Liczba(e_, EditS);
@@ -76,8 +69,19 @@ TFormNaciag::TFormNaciag(Edytor& e, const obciazenia::WzorNaciagu& wzor) : Form(
     Wzor.Wartosc = static_cast<float>(s != 0 ? s : Liczba(e_, EditD));
     SetModalResult(ui::mrOk);
   };
-  SetClientSize(246, 137);
   SetColor(KolorTlaOkien());
+  // The dimension difference "lub" the pretension force, one of the two.
+  ui::Describe(*this, {ui::Grid(2, {&LabelD, ui::Spin(EditD, UpDownD, 11), ui::Empty(), &LabelLub, &LabelS,
+                                    ui::Spin(EditS, UpDownS, 11)}),
+                       &LabelEnter, ui::Buttons{&SpeedButtonAnuluj, &ButtonOK}});
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaNaciagu{"Tobrin6", "TFormNaciag", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormNaciag>(e, obciazenia::WzorNaciagu{}); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -1,12 +1,15 @@
 #include "editor/okno/okno_zamiany_skladowych.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edytor.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -49,7 +52,6 @@ TFormZamienSS::TFormZamienSS(Edytor& e, ob::TrybZamiany tryb) : Form("TFormZamie
   }
   const std::array<ui::SpeedButton*, 6> p = Przyciski();
   for (int k = 0; k < 6; ++k) {
-    p[k]->SetBounds(8 + 32 * k, 8, 30, 25);
     p[k]->SetCaption(podpisy[k]);
     p[k]->SetHint(podpowiedzi[k]);
     p[k]->SetGroupIndex(1);
@@ -59,21 +61,17 @@ TFormZamienSS::TFormZamienSS(Edytor& e, ob::TrybZamiany tryb) : Form("TFormZamie
       ButtonOK.SetFocus();
     };
   }
-  ListBoxWar.SetBounds(8, 40, 110, 120);
   ListBoxWar.SetHint("Stare wartości");
   ListBoxWar.OnClick = [this](ui::Component*) {
     if (ListBoxWar.ItemIndex() < 0) return;
     SpeedButtonZamien.SetEnabled(true);
     EditNowa.SetText(ListBoxWar.Items()[ListBoxWar.ItemIndex()]);
   };
-  SpeedButtonZamien.SetBounds(126, 40, 74, 25);
   SpeedButtonZamien.SetCaption("Zamień na");
   SpeedButtonZamien.SetHint("Zamiana wybranej wartości na zadaną poniżej");
   SpeedButtonZamien.OnClick = [this](ui::Component*) { Zamien(); };
-  EditNowa.SetBounds(126, 72, 74, 21);
   EditNowa.SetHint("Nowa wartość");
   EditNowa.SetText("0");
-  UpDownNowa.SetBounds(200, 72, 16, 21);
   UpDownNowa.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     double v = TekstNaLiczbe(e_.Liczby, EditNowa.Text());
     if (!std::isfinite(v)) v = 0;
@@ -83,18 +81,20 @@ TFormZamienSS::TFormZamienSS(Edytor& e, ob::TrybZamiany tryb) : Form("TFormZamie
     ButtonOK.SetFocus();
   };
   UstawPoleLiczbowe(e_, EditNowa, LabelEnter, true, 4, "", [this] { Zamien(); });
-  LabelEnter.SetBounds(126, 98, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  ButtonOK.SetBounds(126, 135, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna");
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
-  SpeedButtonAnuluj.SetBounds(126, 166, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SetClientSize(230, 200);
   SetColor(KolorTlaOkien());
+  // The components in a row; the old values beside the replacement and the
+  // buttons.
+  ui::Describe(*this, {ui::Row{p[0], p[1], p[2], p[3], p[4], p[5]}.Gap(2),
+                       ui::Row{ui::Item(&ListBoxWar).Chars(12).Lines(8),
+                               ui::Column{ui::Fill(SpeedButtonZamien), ui::Spin(EditNowa, UpDownNowa, 9), &LabelEnter, ui::Stretch(),
+                                          &ButtonOK, &SpeedButtonAnuluj}}});
   if (pierwsza > 0) {
     p[pierwsza - 1]->SetDown(true);
     WypelnijListe(pierwsza);
@@ -122,5 +122,17 @@ void TFormZamienSS::Zamien() {
   SpeedButtonZamien.SetEnabled(false);
   ButtonOK.SetFocus();
 }
+
+namespace {
+
+// The forces of a space frame's nodes.
+const ui::FormRegistration kRejestracjaZamianySkladowych{"Tobrin6", "TFormZamienSS", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    return std::make_unique<TFormZamienSS>(e, obciazenia::TrybZamiany{});
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "editor/porady.h"
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/okno/podpory/dialog_winklera.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -27,7 +30,6 @@ TFormEdycjaPdp::TFormEdycjaPdp(Edytor& e, const TOpisPodpory& o, int typ) : Form
   SetCaption("Edycja sztywności podpory");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(300, 230);
   EnterKonczyPola(*this, ButtonOK);
   ui::Label* etykiety[6] = {&LabelX, &LabelY, &LabelZ, &LabelXx, &LabelYy, &LabelZz};
   ui::Edit* pola[6] = {&EditX, &EditY, &EditZ, &EditXx, &EditYy, &EditZz};
@@ -40,13 +42,8 @@ TFormEdycjaPdp::TFormEdycjaPdp(Edytor& e, const TOpisPodpory& o, int typ) : Form
                                                      {1, 2, 4, 5, 6, 9, 10},    {5, 6, 9, 10},
                                                      {4, 5, 6, 9, 10},          {3, 6, 10}};
   for (int k = 0; k < 6; ++k) {
-    const int y = 8 + 30 * k;
-    etykiety[k]->SetBounds(8, y + 3, 70, 16);
     etykiety[k]->SetCaption(napisy[k]);
-    pola[k]->SetBounds(80, y, 120, 21);
     pola[k]->SetText(Tekst(e_, k, o.Sztywnosci[k]));
-    strzalki[k]->SetBounds(200, y, 16, 21);
-    sztywne[k]->SetBounds(220, y, 70, 22);
     sztywne[k]->SetCaption("Sztywna");
     const bool widoczny = std::find(typy[k].begin(), typy[k].end(), typ) != typy[k].end();
     for (ui::Control* c : std::initializer_list<ui::Control*>{etykiety[k], pola[k], strzalki[k], sztywne[k]})
@@ -68,15 +65,17 @@ TFormEdycjaPdp::TFormEdycjaPdp(Edytor& e, const TOpisPodpory& o, int typ) : Form
       przycisk->SetVisible(pole->Visible() && pole->Text() != "Sztywna");
     };
   }
-  LabelEnter.SetBounds(8, 190, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  ButtonOK.SetBounds(130, 196, 75, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetModalResult(ui::mrOk);
-  SpeedButtonAnuluj.SetBounds(212, 196, 75, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  // One row a direction: its stiffness with the arrows and "Sztywna".
+  std::vector<ui::Item> wiersze;
+  for (int k = 0; k < 6; ++k)
+    wiersze.insert(wiersze.end(), {etykiety[k], ui::Spin(*pola[k], *strzalki[k], 16), sztywne[k]});
+  ui::Describe(*this, {ui::Grid(3, wiersze), ui::Buttons{&LabelEnter, ui::Stretch(), &ButtonOK, &SpeedButtonAnuluj}});
   // Keys typed on OK are the main window's shortcuts.
   KlawiszeOKDoOkna(e_, ButtonOK);
   // The focus as the dialog opens: OK when the settings ask for it, else
@@ -97,5 +96,14 @@ void TFormEdycjaPdp::Sztywnosci(double (&k)[6]) const {
   const ui::Edit* pola[6] = {&EditX, &EditY, &EditZ, &EditXx, &EditYy, &EditZz};
   for (int i = 0; i < 6; ++i) k[i] = pola[i]->Text() == "Sztywna" ? -1.0 : TekstNaLiczbe(e_.Liczby, pola[i]->Text());
 }
+
+namespace {
+
+// The support of a space frame: every direction offered.
+const ui::FormRegistration kRejestracjaEdycjiPodpory{"Tobrin6", "TFormEdycjaPdp", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormEdycjaPdp>(e, TOpisPodpory{}, 6); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

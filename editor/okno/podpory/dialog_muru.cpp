@@ -1,7 +1,12 @@
 #include "editor/okno/podpory/dialog_muru.h"
 
+#include <memory>
+#include <vector>
+
 #include "common/komunikat.h"
 #include "editor/podpory/katalog_muru.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -20,15 +25,12 @@ TFormDaneDoMuru::TFormDaneDoMuru() : Form("TFormDaneDoMuru") {
   SetCaption("Materiał muru");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(380, 270);
   const std::vector<GrupaMuru>& katalog = KatalogMuru();
   for (int g = 0; g < 6; ++g) {
     ui::RadioButton* r = Przycisk(g);
     ui::ComboBox* l = Lista(g);
-    r->SetBounds(8, 8 + 30 * g, 150, 17);
     r->SetCaption(katalog[g].Nazwa);
     r->SetChecked(false);
-    l->SetBounds(170, 6 + 30 * g, 200, 21);
     l->Style = ui::csDropDownList;
     for (const JednostkaMuru& j : katalog[g].Jednostki) l->Items().Add(j.Pozycja);
     l->SetItemIndex(0);
@@ -38,17 +40,17 @@ TFormDaneDoMuru::TFormDaneDoMuru() : Form("TFormDaneDoMuru") {
       for (int k = 0; k < 6; ++k) Lista(k)->SetEnabled(k == g);
     };
   }
-  LabelE.SetBounds(8, 190, 360, 16);
   LabelE.SetCaption("E* Dla bloczków przyjęto spoinę cienką, reszta zaprawa M5");
-  LabelCw.SetBounds(8, 208, 360, 16);
   LabelCw.SetCaption("Cw* - przyjęty bez tynków i okładzin");
-  ButtonOK.SetBounds(8, 234, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetEnabled(false);
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
-  SpeedButtonAnuluj.SetBounds(110, 234, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  // Each kind of masonry beside its list of units; the notes; the buttons.
+  std::vector<ui::Item> rodzaje;
+  for (int g = 0; g < 6; ++g) rodzaje.insert(rodzaje.end(), {Przycisk(g), ui::Item(Lista(g)).Fill()});
+  ui::Describe(*this, {ui::Grid(2, rodzaje), &LabelE, &LabelCw, ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch()}});
 }
 
 char TFormDaneDoMuru::Grupa() const {
@@ -79,5 +81,11 @@ bool WybierzMur(int left, int top, WybranyMur& mur) {
   mur.Grubosc = j->Grubosc;
   return true;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaMuru{"Tobrin6", "TFormDaneDoMuru", [] { return ui::MakeSample<TFormDaneDoMuru>(); }};
+
+}  // namespace
 
 }  // namespace qd6::edytor
