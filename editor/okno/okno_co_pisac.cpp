@@ -1,6 +1,10 @@
 #include "editor/okno/okno_co_pisac.h"
 
+#include <memory>
+
 #include "common/komunikat.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -8,27 +12,22 @@ TFormCoPisac::TFormCoPisac(bool& nazwa, bool& odleglosc) : Form("TFormCoPisac"),
   SetCaption("");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(200, 116);
-  CheckBoxNazwa.SetBounds(8, 8, 180, 17);
   CheckBoxNazwa.SetCaption("Nazwa");
-  CheckBoxOdl.SetBounds(8, 30, 180, 17);
   CheckBoxOdl.SetCaption("Odległość");
-  Panel1.SetBounds(8, 52, 184, 24);
   Panel1.SetEnabled(false);
-  CheckBoxWartosc.SetBounds(4, 4, 170, 17);
   CheckBoxWartosc.SetCaption("Wartość");
   CheckBoxWartosc.SetChecked(true);
-  SpeedButtonAnuluj.SetBounds(8, 84, 88, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetFlat(true);
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(104, 84, 88, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) {
     nazwa_ = CheckBoxNazwa.Checked();
     odleglosc_ = CheckBoxOdl.Checked();
     SetModalResult(ui::mrOk);
   };
+  ui::Describe(*this, {&CheckBoxNazwa, &CheckBoxOdl, ui::Item(ui::Group(Panel1, {&CheckBoxWartosc})).Fill(),
+                       ui::Buttons{&SpeedButtonAnuluj, ui::Stretch(), &ButtonOK}});
   CheckBoxNazwa.SetChecked(nazwa_);
   CheckBoxOdl.SetChecked(odleglosc_);
   // A click on either box hands the focus back to "OK".
@@ -36,5 +35,16 @@ TFormCoPisac::TFormCoPisac(bool& nazwa, bool& odleglosc) : Form("TFormCoPisac"),
   CheckBoxOdl.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   ButtonOK.SetFocus();
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaCoPisac{"Tobrin6", "TFormCoPisac", [] {
+  struct Stan {
+    bool nazwa = true, odleglosc = false;
+  };
+  return ui::MakeSample<Stan>([](Stan& s) { return std::make_unique<TFormCoPisac>(s.nazwa, s.odleglosc); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

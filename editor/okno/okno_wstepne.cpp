@@ -1,11 +1,15 @@
 #include "editor/okno/okno_wstepne.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/komunikaty.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -40,34 +44,29 @@ TFormWstepne::TFormWstepne(Edytor& e, const obciazenia::WartosciPrzemieszczen& w
   grupa[2] = grupa[2] && grupa[0];
   grupa[3] = grupa[3] && grupa[1];
   for (int g = 0; g < 4; ++g) {
-    grupy[g]->SetBounds(8 + 170 * (g / 2), 8 + 104 * (g % 2), 162, 98);
     grupy[g]->SetCaption(podpisy[g]);
     grupy[g]->SetVisible(grupa[g]);
   }
   for (int k = 0; k < 12; ++k) {
-    const int y = 20 + 26 * (k % 3);
-    etykiety[k]->SetBounds(8, y + 3, 56, 16);
     etykiety[k]->SetCaption(nazwyEtykiet[k]);
-    pola[k]->SetBounds(66, y, 88, 21);
     const std::string j = kJednostki[(k / 3) % 2 + 2 * (k / 6)];
     pola[k]->SetText(FormatujLiczbe(e_.Liczby, 4, w[k]) + j);
     etykiety[k]->SetVisible(widoczne_[k]);
     pola[k]->SetVisible(widoczne_[k]);
     UstawPoleLiczbowe(e_, *pola[k], LabelEnter, true, 4, j, [this] { ButtonOK.SetFocus(); });
   }
-  // Without increments the form narrows to the value groups; without
-  // rotations it shortens to the linear group.
-  const bool obrotowe = grupa[1] || grupa[3];
-  const int szer = grupa[2] || grupa[3] ? 348 : 178;
-  const int y = obrotowe ? 216 : 112;
-  LabelEnter.SetBounds(8, y + 6, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(szer - 160, y, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  ButtonOK.SetBounds(szer - 84, y, 76, 25);
   ButtonOK.SetCaption("OK");
-  SetClientSize(szer, y + 33);
+  // The values at the left, their increments at the right, the linear
+  // groups over the angular ones; the form narrows to the groups shown and
+  // shortens without rotations.
+  std::vector<ui::Item> wiersze[4];
+  for (int k = 0; k < 12; ++k) wiersze[k / 3].insert(wiersze[k / 3].end(), {etykiety[k], ui::Chars(*pola[k], 11)});
+  const auto g = [&](int i) { return ui::Item(ui::Group(*grupy[i], ui::Grid(2, wiersze[i]))).Collapse(); };
+  ui::Describe(*this, {ui::Row{ui::Column{g(0), g(1)}, ui::Column{g(2), g(3)}},
+                       ui::Buttons{&LabelEnter, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}});
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SetColor(KolorTlaOkien());
@@ -87,5 +86,18 @@ void TFormWstepne::ButtonOKClick() {
   Wartosci = w;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// The displacements of a space frame along a line: every group shown.
+const ui::FormRegistration kRejestracjaWstepnych{"Tobrin6", "TFormWstepne", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    std::array<bool, 6> aktywne;
+    aktywne.fill(true);
+    return std::make_unique<TFormWstepne>(e, obciazenia::WartosciPrzemieszczen{}, aktywne, true);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -3,12 +3,15 @@
 #include "editor/okno/przekroje/skala_wartosci.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "common/komunikat.h"
 #include "editor/komunikaty.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -23,16 +26,11 @@ TFormSkala::TFormSkala(Edytor& e, std::vector<std::string> wartosci, std::int32_
   SetCaption("Skalowanie");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(200, 110);
-  EditSkala.SetBounds(12, 10, 80, 21);
-  UpDownSkala.SetBounds(92, 10, 16, 21);
-  CheckBoxAll.SetBounds(12, 40, 180, 20);
   CheckBoxAll.SetCaption("Dla wszystkich zadań");
-  LabelEnter.SetBounds(12, 84, 100, 16);
   LabelEnter.SetCaption("Zakończ Enter");
   LabelEnter.SetVisible(false);
-  ButtonOK.SetBounds(120, 76, 70, 25);
   ButtonOK.SetCaption("OK");
+  ui::Describe(*this, {ui::Spin(EditSkala, UpDownSkala, 10), &CheckBoxAll, ui::Buttons{&LabelEnter, ui::Stretch(), &ButtonOK}});
   // A stored value of a shown display is shown; else the kept multiplier.
   std::string tekst;
   for (const std::string& w : wartosci_) {
@@ -73,5 +71,17 @@ void TFormSkala::Ustaw(std::int32_t n) {
   EditSkala.SetText(std::to_string(skala_));
   if (przerysuj_) przerysuj_();
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaSkaliWartosci{"Tobrin6", "TFormSkala", [] {
+  struct Stan {
+    Edytor e;
+    std::int32_t skala = 1;
+  };
+  return ui::MakeSample<Stan>([](Stan& s) { return std::make_unique<TFormSkala>(s.e, std::vector<std::string>{}, s.skala, nullptr); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor
