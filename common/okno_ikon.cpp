@@ -1,6 +1,11 @@
 #include "common/okno_ikon.h"
 
+#include <memory>
+#include <vector>
+
 #include "common/komunikat.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6 {
 
@@ -8,31 +13,42 @@ TFormIkonyBaza::TFormIkonyBaza() : Form("TFormIkony") {
   SetCaption("Wielkość ikon");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(320, 194);
   ui::SpeedButton* przyciski[5] = {&SpeedButtonW, &SpeedButtonC, &SpeedButtonE, &SpeedButtonZ, &SpeedButtonP};
-  ui::Edit* pola[5] = {&EditW, &EditC, &EditE, &EditZ, &EditP};
   ui::UpDown* strzalki[5] = {&UpDownW, &UpDownC, &UpDownE, &UpDownZ, &UpDownP};
   const char* napisy[5] = {"Węzły siatki", "Węzły podkładu CAD", "Środki elementów", "Podpory Z w płycie",
                            "Przeguby"};
   for (int i = 0; i < 5; ++i) {
-    const int y = 8 + i * 28;
-    przyciski[i]->SetBounds(8, y, 170, 22);
     przyciski[i]->SetCaption(napisy[i]);
     przyciski[i]->SetGroupIndex(20 + i);  // a group of its own: each stays down or up alone
     przyciski[i]->SetAllowAllUp(true);
-    pola[i]->SetBounds(190, y, 65, 21);
-    strzalki[i]->SetBounds(255, y, 16, 21);
     strzalki[i]->Min = -100;
     strzalki[i]->Max = 100;
   }
-  LabelEnter.SetBounds(8, 148, 180, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.GetFont().Color = ui::clRed;
   LabelEnter.SetVisible(false);
-  ButtonOK.SetBounds(8, 166, 80, 25);
   ButtonOK.SetCaption("OK");
-  SpeedButtonAbort.SetBounds(100, 166, 80, 25);
   SpeedButtonAbort.SetCaption("Anuluj");
+}
+
+void TFormIkonyBaza::Uloz(ui::Control* pomoc) {
+  // A row per marker (its switch, its size and the arrows) in a table; a
+  // program's "?" at the right of the first row; OK and "Anuluj" at the
+  // left under the prompt.
+  const auto rzad = [](ui::SpeedButton& b, ui::Edit& e, ui::UpDown& u) {
+    return std::vector<ui::Item>{ui::Fill(b), ui::Spin(e, u, 6)};
+  };
+  std::vector<ui::Item> tabela;
+  for (auto&& r : {rzad(SpeedButtonW, EditW, UpDownW), rzad(SpeedButtonC, EditC, UpDownC),
+                   rzad(SpeedButtonE, EditE, UpDownE), rzad(SpeedButtonZ, EditZ, UpDownZ),
+                   rzad(SpeedButtonP, EditP, UpDownP)})
+    tabela.insert(tabela.end(), r.begin(), r.end());
+  const ui::Item przyciski = ui::Buttons{&ButtonOK, &SpeedButtonAbort, ui::Stretch()};
+  if (pomoc)
+    ui::Describe(*this, {ui::Row{ui::Grid(2, tabela).Gap(6), ui::Column{pomoc, ui::Stretch()}}, &LabelEnter,
+                         przyciski});
+  else
+    ui::Describe(*this, {ui::Grid(2, tabela).Gap(6), &LabelEnter, przyciski});
 }
 
 bool PretyZPrzegubami(const std::vector<TPret>& prety, bool tylkoUzywane) {
@@ -41,5 +57,26 @@ bool PretyZPrzegubami(const std::vector<TPret>& prety, bool tylkoUzywane) {
       return true;
   return false;
 }
+
+namespace {
+
+// The dialog as the editor shows it (no "?") and as the results program
+// does (its "?" beside the rows).
+struct IkonyBezPomocy : TFormIkonyBaza {
+  IkonyBezPomocy() { Uloz(nullptr); }
+};
+struct IkonyZPomoca : TFormIkonyBaza {
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  IkonyZPomoca() {
+    SpeedButtonHelp.SetCaption("?");
+    Uloz(&SpeedButtonHelp);
+  }
+};
+
+const ui::FormRegistration kRejestracjaIkon{"wspólne", "TFormIkony", [] { return ui::MakeSample<IkonyBezPomocy>(); }};
+const ui::FormRegistration kRejestracjaIkonZPomoca{"wspólne", "TFormIkony/z pomocą",
+                                                    [] { return ui::MakeSample<IkonyZPomoca>(); }};
+
+}  // namespace
 
 }  // namespace qd6

@@ -27,8 +27,10 @@ class TFormIkonyBaza : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
 
  protected:
-  // The caption, the colour of the settings and the layout of the rows.
+  // The caption, the colour of the settings and the captions of the rows.
   TFormIkonyBaza();
+  // The layout, with the program's "?" button when it has one (null: none).
+  void Uloz(ui::Control* pomoc);
 };
 
 // Some bar (of those in use when `tylkoUzywane`: first node above 0) ends

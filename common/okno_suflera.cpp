@@ -2,6 +2,7 @@
 #include "common/okno_suflera.h"
 
 #include <fstream>
+#include <memory>
 #include <utility>
 
 #include "common/komunikat.h"
@@ -10,6 +11,8 @@
 #include "common/rejestr.h"
 #include "platform/kodowanie.h"
 #include "ui/klawisze.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6 {
 
@@ -19,24 +22,26 @@ TFormSufler::TFormSufler(StanSuflera& s, std::function<void(int, const std::stri
   SetCaption("Sufler");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(360, 380);
-  PageControl1.SetBounds(4, 4, 352, 336);
   TabSheetOpcje.SetCaption("Opisy opcji");
   TabSheetPorady.SetCaption("Porady");
-  EditSzukaj.SetBounds(4, 6, 240, 21);
   EditSzukaj.SetHint("Szukany fragment nazwy opcji");
-  SpeedButtonSzukaj.SetBounds(250, 4, 88, 25);
   SpeedButtonSzukaj.SetCaption("Szukaj");
-  ListBoxOpcje.SetBounds(4, 34, 334, 236);
-  SpeedButtonPokazOpcje.SetBounds(4, 276, 88, 25);
   SpeedButtonPokazOpcje.SetCaption("Pokaż");
   SpeedButtonPokazOpcje.SetHint("Opis wybranej opcji");
-  ListBoxPorady.SetBounds(4, 4, 334, 266);
-  SpeedButtonPokazPorade.SetBounds(4, 276, 88, 25);
   SpeedButtonPokazPorade.SetCaption("Pokaż");
   SpeedButtonPokazPorade.SetHint("Wybrana porada");
-  ButtonZamknij.SetBounds(136, 348, 88, 25);
   ButtonZamknij.SetCaption("Zamknij");
+  // The option page: the search field and its button over the list; the
+  // tip page: the list alone, as high as the option page's search row and
+  // list together; "Pokaż" under each list, "Zamknij" centred under the
+  // pages.
+  ui::Describe(*this, {ui::Tabs(PageControl1,
+                                {{&TabSheetOpcje, ui::Column{ui::Row{ui::Chars(EditSzukaj, 34).Fill(), &SpeedButtonSzukaj},
+                                                             ui::Item(&ListBoxOpcje).Chars(48).Lines(16).Fill().Grow(),
+                                                             ui::Row{&SpeedButtonPokazOpcje}}},
+                                 {&TabSheetPorady, ui::Column{ui::Item(&ListBoxPorady).Chars(48).Lines(18).Fill().Grow(),
+                                                              ui::Row{&SpeedButtonPokazPorade}}}}),
+                       ui::Row{ui::Stretch(), &ButtonZamknij, ui::Stretch()}});
   ButtonZamknij.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   ButtonZamknij.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (klawisze_) klawisze_(k);
@@ -143,5 +148,13 @@ void TFormSufler::PokazPorade() {
   if (pokaz_) pokaz_(0, ListBoxPorady.Items()[i]);
   ButtonZamknij.SetFocus();
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaSuflera{"wspólne", "TFormSufler", [] {
+  return ui::MakeSample<StanSuflera>([](StanSuflera& s) { return std::make_unique<TFormSufler>(s, nullptr, nullptr); });
+}};
+
+}  // namespace
 
 }  // namespace qd6

@@ -29,6 +29,7 @@ bool SaPrzeguby(Edytor& e) {
 }  // namespace
 
 TFormIkony::TFormIkony(TFormDane& okno, Edytor& e) : okno_(okno), e_(e) {
+  Uloz(nullptr);
   TNaglowekZadania& h = e.Naglowek();
   rzedy_ = {{{&SpeedButtonW, &EditW, &UpDownW, &h.IkonyWezlow, 1, "IkonyW"},
              {&SpeedButtonC, &EditC, &UpDownC, &h.PunktyCAD, 0, "IkonyC"},

@@ -20,12 +20,9 @@ std::int32_t EdytowanyWariant(const Wyniki& w) {
   return w.WariantyEdytowane.size() == 1 ? w.WariantyEdytowane[0] : w.BiezacyWariant;
 }
 
-void UstawWyboryAtrybutu(KontrolkiAtrybutu& k, int szerokosc) {
+void UstawWyboryAtrybutu(KontrolkiAtrybutu& k) {
   const char* wybory[] = {"Wyłączony", "Stały", "Zmienny", "Warunkowy", "Zależny od"};
-  for (int i = 0; i < 5; ++i) {
-    k.Wybory[i]->SetCaption(wybory[i]);
-    k.Wybory[i]->SetBounds(8, 16 + 20 * i, szerokosc, 17);
-  }
+  for (int i = 0; i < 5; ++i) k.Wybory[i]->SetCaption(wybory[i]);
 }
 
 int WybranyAtrybut(const std::array<const ui::RadioButton*, 5>& wybory) {

@@ -55,8 +55,8 @@ const TSchematObciazen* SchematWariantu(const Wyniki& w, std::int32_t v);
 // current one.
 std::int32_t EdytowanyWariant(const Wyniki& w);
 
-// Captions and places of the five attribute choices.
-void UstawWyboryAtrybutu(KontrolkiAtrybutu& k, int szerokosc);
+// Captions of the five attribute choices.
+void UstawWyboryAtrybutu(KontrolkiAtrybutu& k);
 // The attribute chosen (0..4) among the five choices in order, -1 none.
 int WybranyAtrybut(const std::array<const ui::RadioButton*, 5>& wybory);
 template <class Okno>

@@ -7,7 +7,9 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rekordy_modelu.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -21,43 +23,38 @@ TFormHipoteza::TFormHipoteza(Wyniki& w) : Form("TFormHipoteza"), w_(w) {
   SetCaption("Hipoteza");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(330, 220);
   SetShowHint(true);
   RadioGroupSym.SetCaption(" Symetryczna ");
-  RadioGroupSym.SetBounds(8, 8, 140, 130);
   for (const char* n : {"St.Venanta", "Coulomba", "Tresci", "Beltramiego", "Hubera"}) RadioGroupSym.Items().Add(n);
   GroupBox1.SetCaption(" Niesymetryczna ");
-  GroupBox1.SetBounds(156, 8, 166, 160);
   RadioButtonMohr.SetCaption("Mohra");
-  RadioButtonMohr.SetBounds(8, 18, 120, 17);
   RadioButtonBurz.SetCaption("Burzyńskiego");
-  RadioButtonBurz.SetBounds(8, 38, 120, 17);
   RadioButtonBala.SetCaption("Bałandina");
-  RadioButtonBala.SetBounds(8, 58, 120, 17);
-  ComboBoxMat.SetBounds(8, 82, 150, 21);
   ComboBoxMat.SetHint("Wybór materiału");
   ComboBoxMat.Style = ui::csDropDownList;
   Label1.SetCaption("C/R");
-  Label1.SetBounds(8, 112, 30, 13);
   EditKapa.SetText("1");
-  EditKapa.SetBounds(40, 108, 80, 21);
   EditKapa.SetHint("Stosunek wytrzymałości na ściskanie do wytrzymałości na rozciąganie");
-  UpDownKapa.SetBounds(120, 108, 15, 21);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(156, 172, 160, 13);
   LabelEnter.GetFont().Color = ui::clRed;
   LabelEnter.SetVisible(false);
   CheckBoxPytaj.SetCaption("Nie pytaj więcej");
-  CheckBoxPytaj.SetBounds(8, 146, 140, 17);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i przyjęcie hipotezy");
-  ButtonOK.SetBounds(8, 188, 75, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez zamian hipotezy");
-  SpeedButtonAnuluj.SetBounds(90, 188, 75, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(172, 188, 25, 25);
+  // The symmetric hypotheses over "Nie pytaj więcej" at the left, the
+  // asymmetric ones with their material and C/R ratio at the right, the
+  // Enter prompt under them; the buttons at the foot.
+  ui::Describe(*this, {ui::Row{ui::Column{ui::Fill(RadioGroupSym), &CheckBoxPytaj},
+                               ui::Column{ui::Group(GroupBox1, {&RadioButtonMohr, &RadioButtonBurz, &RadioButtonBala,
+                                                                ui::Chars(ComboBoxMat, 16).Fill(),
+                                                                ui::Row{&Label1, ui::Spin(EditKapa, UpDownKapa, 8)}}),
+                                          &LabelEnter}},
+                       ui::Buttons{ui::Item(&ButtonOK).MinWidth(75), ui::Item(&SpeedButtonAnuluj).MinWidth(75),
+                                   ui::Item(&SpeedButtonHelp).MinWidth(25), ui::Stretch()}});
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
   RadioGroupSym.OnClick = [this](ui::Component*) { RadioGroupSymClick(); };
@@ -185,5 +182,11 @@ void TFormHipoteza::ButtonOKClick() {
   (void)ZapiszNaglowekZadania(w);  // not reported: the file keeps its last header
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaHipotezy = RejestracjaFormy<TFormHipoteza>("TFormHipoteza");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

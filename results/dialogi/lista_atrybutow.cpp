@@ -18,6 +18,8 @@
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "ui/clipboard.h"
 #include "ui/klawisze.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -582,13 +584,12 @@ TFormOpisZes::TFormOpisZes() : Form("TFormOpisZes") {
   SetCaption("Opis zestawu atrybutów i mnożników.");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(330, 70);
-  EditOpis.SetBounds(8, 8, 314, 21);
   SpeedButton1.SetCaption("Zapisz zestaw");
-  SpeedButton1.SetBounds(8, 38, 150, 25);
   SpeedButton1.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(172, 38, 150, 25);
+  // The description over its two buttons, each half the width.
+  ui::Describe(*this, {ui::Chars(EditOpis, 44).Fill(),
+                       ui::Row{ui::Item(&SpeedButton1).MinWidth(150).Fill(), ui::Item(&SpeedButtonAnuluj).MinWidth(150).Fill()}});
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
 }
 
@@ -696,5 +697,11 @@ void TFormListaAtryb::SpeedButtonListaClick() {
   PokazListeSkladnikow(w);
   w.BiezacyWariant = poprzedni;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaOpisuZestawu{"Varnel6", "TFormOpisZes", [] { return ui::MakeSample<TFormOpisZes>(); }};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

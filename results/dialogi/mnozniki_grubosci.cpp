@@ -11,7 +11,9 @@
 #include "results/listy/okno_listy.h"
 #include "results/odswiezanie.h"
 #include "results/widok.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -86,50 +88,45 @@ TFormMnoznikiGrub::TFormMnoznikiGrub(Wyniki& w) : Form("TFormMnoznikiGrub"), w_(
   SetCaption("Mnożniki grubości");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(330, 210);
   LabelMat.SetCaption("dla materiału");
-  LabelMat.SetBounds(8, 8, 150, 13);
   ComboBoxMat.Style = ui::csDropDownList;
-  ComboBoxMat.SetBounds(8, 24, 200, 21);
   LabelGr.SetCaption("dla grubości");
-  LabelGr.SetBounds(8, 50, 150, 13);
   ComboBoxGr.Style = ui::csDropDownList;
-  ComboBoxGr.SetBounds(8, 66, 200, 21);
   struct Wiersz {
     ui::Edit* e;
     ui::UpDown* u;
     ui::Label* l;
     const char* napis;
   };
-  int y = 96;
   for (const Wiersz& r : {Wiersz{&EditPP, &UpDownPP, &LabelGora, " dla górnych włókien"},
                           Wiersz{&EditPM, &UpDownPM, &LabelDol, "dla dolnych włókien"},
                           Wiersz{&EditT, &UpDownT, &LabelTar, "dla sił tarczowych"}}) {
     r.e->SetText("1,0");
-    r.e->SetBounds(8, y, 70, 21);
-    r.u->SetBounds(78, y, 15, 21);
     r.l->SetCaption(r.napis);
-    r.l->SetBounds(100, y + 4, 120, 13);
-    y += 26;
   }
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(8, 176, 150, 13);
   LabelEnter.GetFont().Color = ui::clRed;
   LabelEnter.SetVisible(false);
   SpeedButtonZapisz.SetCaption("Zapisz/Zmień");
-  SpeedButtonZapisz.SetBounds(226, 8, 96, 25);
   SpeedButtonUsun.SetCaption("Usuń mnożniki");
-  SpeedButtonUsun.SetBounds(226, 38, 96, 25);
   SpeedButtonLista.SetCaption("Lista mnożników");
-  SpeedButtonLista.SetBounds(226, 68, 96, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(226, 110, 96, 25);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(226, 144, 25, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i przyjęcie wartości");
-  ButtonOK.SetBounds(256, 144, 66, 25);
+  // The material and the thickness over the three multipliers, each with
+  // its arrows and its name (a shell's faces are named by their colours),
+  // and the Enter prompt; the buttons in a column at the right.
+  const auto mnoznik = [](ui::Edit& e, ui::UpDown& u, ui::Label& l) {
+    return ui::Row{ui::Spin(e, u, 7), ui::Item(&l).Texts({"dla zielonej strony"})};
+  };
+  ui::Describe(*this, ui::Row{ui::Column{&LabelMat, ui::Chars(ComboBoxMat, 26), &LabelGr, ui::Chars(ComboBoxGr, 26),
+                                         mnoznik(EditPP, UpDownPP, LabelGora), mnoznik(EditPM, UpDownPM, LabelDol),
+                                         mnoznik(EditT, UpDownT, LabelTar), &LabelEnter},
+                              ui::Column{ui::Item(&SpeedButtonZapisz).MinWidth(96).Fill(), ui::Fill(SpeedButtonUsun),
+                                         ui::Fill(SpeedButtonLista), ui::Fill(SpeedButtonAnuluj), ui::Stretch(),
+                                         ui::Row{ui::Item(&SpeedButtonHelp).MinWidth(25), ui::Item(&ButtonOK).MinWidth(66).Fill()}}});
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
   ComboBoxMat.OnChange = [this](ui::Component*) { ZmianaPary(false); };
@@ -292,5 +289,11 @@ void PokazMnoznikiGrubosci(Wyniki& w) {
   SprawdzPlikiWynikow(w);
   OdswiezRysunek(w);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaMnoznikowGrubosci = RejestracjaFormy<TFormMnoznikiGrub>("TFormMnoznikiGrub");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -9,8 +9,10 @@
 #include "common/liczby.h"
 #include "results/atrybuty.h"
 #include "results/dialogi/atrybut_wariantu.h"
+#include "results/rejestracja_formy.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -27,62 +29,56 @@ double Wartosc(const std::vector<double>& t, std::int32_t v) {
 TFormOpisObc::TFormOpisObc(Wyniki& w) : Form("TFormOpisObc"), w_(w) {
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(330, 250);
   LabelOpis.SetCaption("Opis słowny wariantu");
-  LabelOpis.SetBounds(8, 8, 120, 13);
-  EditOpis.SetBounds(8, 24, 230, 21);
   EditOpis.SetHint("Słowny opis wariantu");
   GroupBoxMnozniki.SetCaption(" Mnożniki ");
-  GroupBoxMnozniki.SetBounds(8, 56, 150, 150);
   LabelObciazenia.SetCaption("Obciążenia");
-  LabelObciazenia.SetBounds(8, 16, 60, 13);
-  EditPlus.SetBounds(8, 32, 50, 21);
   EditPlus.SetHint("Wartość mnożnika \"dodatniego\"");
-  UpDownPlus.SetBounds(58, 32, 15, 21);
-  EditMinus.SetBounds(8, 58, 50, 21);
   EditMinus.SetHint("Wartość mnożnika \"ujemnego\"");
-  UpDownMinus.SetBounds(58, 58, 15, 21);
   LabelMnoznik.SetCaption("Mnożnik");
-  LabelMnoznik.SetBounds(8, 86, 50, 13);
   LabelDynamiczny.SetCaption("dynamiczny");
-  LabelDynamiczny.SetBounds(8, 100, 60, 13);
-  EditDyn.SetBounds(8, 116, 50, 21);
   EditDyn.SetHint("Wartość mnożnika udziału");
-  UpDownDyn.SetBounds(58, 116, 15, 21);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMnoznik, &LabelDynamiczny, &EditDyn, &UpDownDyn})
     c->SetVisible(false);
   GroupBoxAtrybut.SetCaption(" Atrybut ");
-  GroupBoxAtrybut.SetBounds(166, 56, 150, 120);
-  {
-    KontrolkiAtrybutu k = Kontrolki();
-    UstawWyboryAtrybutu(k, 120);
-  }
+  KontrolkiAtrybutu k = Kontrolki();
+  UstawWyboryAtrybutu(k);
   CheckBoxNoweMnozniki.SetCaption("Nowe mnożniki obciążenia");
-  CheckBoxNoweMnozniki.SetBounds(8, 56, 160, 17);
   CheckBoxNoweMnozniki.SetVisible(false);
   LabelGrupa.SetCaption("Grupa wykluczeń:  1");
-  LabelGrupa.SetBounds(166, 182, 110, 13);
   LabelGrupa.SetVisible(false);
   ComboBoxGrupa.Style = ui::csDropDownList;
-  ComboBoxGrupa.SetBounds(266, 178, 44, 21);
   ComboBoxGrupa.SetVisible(false);
   ButtonTabela.SetCaption("Tabela wykluczeń");
-  ButtonTabela.SetBounds(166, 204, 110, 25);
   ButtonTabela.SetVisible(false);
-  LabelZalezny.SetBounds(166, 182, 150, 13);
   LabelZalezny.SetVisible(false);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(8, 212, 140, 13);
   LabelEnter.SetVisible(false);
   ButtonPorada.SetCaption("?");
   ButtonPorada.SetHint("Porada");
-  ButtonPorada.SetBounds(246, 8, 25, 25);
   ButtonAnuluj.SetCaption("Anuluj");
   ButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  ButtonAnuluj.SetBounds(166, 232 - 8, 70, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i zapamiętanie danych");
-  ButtonOK.SetBounds(246, 232 - 8, 70, 25);
+  // The description under its label with "?" beside it; the multipliers
+  // (or, for variants of different multipliers, the box that opens them)
+  // over the Enter prompt at the left, the attribute over its exclusion
+  // group (or its dependency) and the table at the right; the buttons at
+  // the foot.
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Item(&LabelOpis).Texts({"Liczba zmienianych wariantów: 999"}), ui::Chars(EditOpis, 32)},
+               ui::Stretch(), ui::Fixed(ButtonPorada, 25, 25)},
+       ui::Row{ui::Column{ui::Item(&CheckBoxNoweMnozniki).Collapse(),
+                          ui::Group(GroupBoxMnozniki, {&LabelObciazenia, ui::Spin(EditPlus, UpDownPlus, 6),
+                                                       ui::Spin(EditMinus, UpDownMinus, 6), ui::Column{&LabelMnoznik, &LabelDynamiczny}.Gap(0),
+                                                       ui::Spin(EditDyn, UpDownDyn, 6)}),
+                          &LabelEnter},
+               ui::Column{ui::Group(GroupBoxAtrybut, {k.Wybory[0], k.Wybory[1], k.Wybory[2], k.Wybory[3], k.Wybory[4]}),
+                          ui::Stack{ui::Row{ui::Item(&LabelGrupa).Texts({"Grupa wykluczeń: 1/2/3"}), ui::Chars(ComboBoxGrupa, 3)},
+                                    ui::Item(&LabelZalezny).Texts({"Nie dodaj gdy: 1, 2, 3"}).Fill()},
+                          &ButtonTabela}},
+       ui::Buttons{ui::Item(&ButtonAnuluj).MinWidth(70), ui::Item(&ButtonOK).MinWidth(70)}});
   EditPlus.SetText("1,0");
   EditMinus.SetText("1,0");
   EditDyn.SetText("1,0");
@@ -257,5 +253,11 @@ void TFormOpisObc::ButtonOKClick() {
 void TFormOpisObc::ButtonOKKeyPress(ui::KeyChar& k) {
   KlawiszPrzyciskuOK(w_, k, "Atrybuty i mnożniki wg PN-B");
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaOpisuObciazenia = RejestracjaFormy<TFormOpisObc>("TFormOpisObc");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

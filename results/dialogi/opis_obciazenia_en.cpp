@@ -9,8 +9,10 @@
 #include "common/liczby.h"
 #include "results/atrybuty.h"
 #include "results/dialogi/atrybut_wariantu.h"
+#include "results/rejestracja_formy.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -41,60 +43,51 @@ double Dynamiczny(const Wyniki& w, std::int32_t v) {
 TFormOpisObcEN::TFormOpisObcEN(Wyniki& w) : Form("TFormOpisObcEN"), w_(w) {
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(350, 270);
   LabelOpis.SetCaption("Słowny opis wariantu");
-  LabelOpis.SetBounds(8, 8, 120, 13);
-  EditOpis.SetBounds(8, 24, 240, 21);
   GroupBoxAtrybut.SetCaption(" Atrybut ");
-  GroupBoxAtrybut.SetBounds(8, 56, 130, 120);
-  {
-    KontrolkiAtrybutu k = Kontrolki();
-    UstawWyboryAtrybutu(k, 110);
-  }
-  GroupBoxMnozniki.SetBounds(146, 56, 196, 170);
+  KontrolkiAtrybutu k = Kontrolki();
+  UstawWyboryAtrybutu(k);
   LabelMn.SetCaption("Mnożnik obciążenia");
-  LabelMn.SetBounds(8, 10, 110, 13);
-  EditMn.SetBounds(8, 26, 50, 21);
-  UpDownMn.SetBounds(58, 26, 15, 21);
   LabelRed.SetCaption("Współczynnik redukcji");
-  LabelRed.SetBounds(8, 52, 120, 13);
-  EditRed.SetBounds(8, 68, 50, 21);
-  UpDownRed.SetBounds(58, 68, 15, 21);
   LabelTez.SetCaption("Też 1,0");
-  LabelTez.SetBounds(80, 72, 50, 13);
   CheckBoxKorzystne.SetCaption("Obciążenie korzystne");
-  CheckBoxKorzystne.SetBounds(8, 96, 150, 17);
   CheckBoxWiodacy.SetCaption("Wiodący");
-  CheckBoxWiodacy.SetBounds(8, 96, 80, 17);
   CheckBoxWiodacy.SetVisible(false);
   CheckBoxScianki.SetCaption("Ścianki");
-  CheckBoxScianki.SetBounds(96, 96, 80, 17);
   CheckBoxScianki.SetVisible(false);
   LabelDyn.SetCaption("Mnożnik dynamiczny");
-  LabelDyn.SetBounds(8, 120, 120, 13);
-  EditDyn.SetBounds(8, 136, 50, 21);
-  UpDownDyn.SetBounds(58, 136, 15, 21);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelDyn, &EditDyn, &UpDownDyn}) c->SetVisible(false);
   ComboBoxGrupa.Style = ui::csDropDownList;
-  ComboBoxGrupa.SetBounds(100, 182, 44, 21);
   ComboBoxGrupa.SetVisible(false);
   LabelGrupa.SetCaption("Grupa wykluczeń");
-  LabelGrupa.SetBounds(8, 186, 90, 13);
   LabelGrupa.SetVisible(false);
   ButtonTabela.SetCaption("Tabela wykluczeń");
-  ButtonTabela.SetBounds(8, 208, 110, 25);
   ButtonTabela.SetVisible(false);
-  LabelZalezny.SetBounds(8, 186, 130, 13);
   LabelZalezny.SetVisible(false);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(146, 230, 140, 13);
   LabelEnter.SetVisible(false);
   ButtonPorada.SetCaption("?");
-  ButtonPorada.SetBounds(256, 8, 25, 25);
   ButtonAnuluj.SetCaption("Anuluj");
-  ButtonAnuluj.SetBounds(190, 240, 70, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(270, 240, 70, 25);
+  // The description under its label with "?" beside it; the attribute
+  // over its exclusion group (or its dependency) and the table at the
+  // left, the factors and the Enter prompt at the right; the buttons at
+  // the foot.
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Item(&LabelOpis).Texts({"Liczba zmienianych wariantów: 999"}), ui::Chars(EditOpis, 34)},
+               ui::Stretch(), ui::Fixed(ButtonPorada, 25, 25)},
+       ui::Row{ui::Column{ui::Group(GroupBoxAtrybut, {k.Wybory[0], k.Wybory[1], k.Wybory[2], k.Wybory[3], k.Wybory[4]}),
+                          ui::Stack{ui::Row{ui::Item(&LabelGrupa).Texts({"Grupa wykluczeń: 1/2/3"}), ui::Chars(ComboBoxGrupa, 3)},
+                                    ui::Item(&LabelZalezny).Texts({"Nie dodaj gdy: 1, 2, 3"}).Fill()},
+                          &ButtonTabela},
+               ui::Column{ui::Group(GroupBoxMnozniki,
+                                    {&LabelMn, ui::Spin(EditMn, UpDownMn, 6), &LabelRed,
+                                     ui::Row{ui::Spin(EditRed, UpDownRed, 6), &LabelTez},
+                                     ui::Stack{ui::Fill(CheckBoxKorzystne), ui::Row{&CheckBoxWiodacy, &CheckBoxScianki}},
+                                     &LabelDyn, ui::Spin(EditDyn, UpDownDyn, 6)}),
+                          &LabelEnter}},
+       ui::Buttons{ui::Item(&ButtonAnuluj).MinWidth(70), ui::Item(&ButtonOK).MinWidth(70)}});
 
   OnShow = [this](ui::Component*) { FormShow(); };
   RadioButtonWylaczony.OnClick = [this](ui::Component*) { RadioButtonWylaczonyClick(); };
@@ -318,5 +311,11 @@ void TFormOpisObcEN::ButtonAnulujClick() {
 void TFormOpisObcEN::ButtonOKKeyPress(ui::KeyChar& k) {
   KlawiszPrzyciskuOK(w_, k, "Atrybuty i mnożniki wg PN-EN");
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaOpisuObciazeniaEN = RejestracjaFormy<TFormOpisObcEN>("TFormOpisObcEN");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

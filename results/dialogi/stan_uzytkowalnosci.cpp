@@ -10,7 +10,9 @@
 #include "results/rekordy_kombinacji.h"
 #include "results/warianty.h"
 #include "results/warianty_dodane.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -31,40 +33,37 @@ float MnoznikLinii(const Wyniki& w, const std::string& t) {
 TFormStanU::TFormStanU(Wyniki& w) : Form("TFormStanU"), w_(w) {
   SetCaption("Obciążenie dla stanu użytkowalności");
   SetColor(KolorTlaOkien());
-  SetClientSize(470, 330);
-  LabelOpis.SetBounds(8, 12, 40, 13);
   LabelOpis.SetCaption("Opis");
-  EditOpis.SetBounds(50, 8, 200, 21);
   EditOpis.SetText("Do rys/ugięć");
-  LabelStale.SetBounds(8, 38, 220, 13);
   LabelStale.SetCaption("Obciążenia stałe charakterystyczne");
-  ListBox.SetBounds(8, 54, 220, 120);
-  SpeedButtonUsunSt.SetBounds(8, 178, 220, 22);
   SpeedButtonUsunSt.SetCaption("Usuń wybrany wariant stały");
-  LabelZmienne.SetBounds(236, 38, 220, 13);
   LabelZmienne.SetCaption("Obc.zmienne");
-  CheckListBox.SetBounds(236, 54, 226, 120);
-  SpeedButtonUsunZm.SetBounds(236, 178, 226, 22);
-  SpeedButtonZadaj.SetBounds(236, 204, 110, 22);
   SpeedButtonZadaj.SetCaption("Zadaj mnożnik");
-  ComboBoxMnoz.SetBounds(350, 204, 60, 21);
   ComboBoxMnoz.Style = ui::csDropDownList;
   for (const char* m : {"0,1", "0,2", "0,3", "0,4", "0,5", "0,6", "0,7", "0,8", "0,9", "1,0"}) ComboBoxMnoz.Items().Add(m);
-  SpeedButtonZamiana.SetBounds(414, 204, 25, 22);
   SpeedButtonZamiana.SetCaption("Z");
-  ComboBoxWar.SetBounds(236, 230, 160, 21);
   ComboBoxWar.Style = ui::csDropDownList;
-  SpeedButtonDodaj.SetBounds(236, 254, 160, 22);
   SpeedButtonDodaj.SetCaption("Dodaj wariant warunkowy");
-  LabelGlowne.SetBounds(8, 240, 200, 13);
   LabelGlowne.SetCaption("1,0 dla zmiennych głównych");
-  SpeedButtonAnuluj.SetBounds(300, 296, 75, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  ButtonOK.SetBounds(386, 296, 75, 25);
   ButtonOK.SetCaption("OK");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonUsunSt, &SpeedButtonUsunZm, &SpeedButtonZadaj,
                                                            &ComboBoxMnoz, &ComboBoxWar, &SpeedButtonDodaj})
     c->SetVisible(false);
+  // The description; the permanent cases and the variable ones side by
+  // side, each list with its removal under it; the factor, the
+  // conditional variant and the main variables' note under them; the
+  // buttons at the foot.
+  ui::Describe(
+      *this,
+      {ui::Row{&LabelOpis, ui::Chars(EditOpis, 28)},
+       ui::Row{ui::Column{&LabelStale, ui::Item(&ListBox).Chars(28).Lines(8).Fill(), ui::Fill(SpeedButtonUsunSt),
+                          ui::Stretch(), &LabelGlowne},
+               ui::Column{&LabelZmienne, ui::Item(&CheckListBox).Chars(28).Lines(8).Fill(),
+                          ui::Item(&SpeedButtonUsunZm).Texts({"Usuń wybrane warianty zmienne"}).Fill(),
+                          ui::Row{&SpeedButtonZadaj, ui::Chars(ComboBoxMnoz, 4), ui::Item(&SpeedButtonZamiana).MinWidth(25)},
+                          ui::Chars(ComboBoxWar, 20), &SpeedButtonDodaj}},
+       ui::Buttons{ui::Item(&SpeedButtonAnuluj).MinWidth(75), ui::Item(&ButtonOK).MinWidth(75)}});
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
   ListBox.OnClick = [this](ui::Component*) { SpeedButtonUsunSt.SetVisible(ListBox.Items().Count() > 1); };
@@ -256,5 +255,11 @@ void TFormStanU::ButtonOKClick() {
   w.BiezacyWariant = M;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaStanuUzytkowalnosci = RejestracjaFormy<TFormStanU>("TFormStanU");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

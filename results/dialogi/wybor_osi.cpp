@@ -11,6 +11,8 @@
 #include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/wyniki.h"
 #include "ui/klawisze.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -19,11 +21,9 @@ TFormOpis::TFormOpis() : Form("TFormOpis") {
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   SetShowHint(true);
-  SetClientSize(420, 70);
-  EditOpis.SetBounds(8, 8, 404, 21);
-  ButtonOk.SetBounds(340, 38, 72, 25);
   ButtonOk.SetCaption("OK");
   ButtonOk.SetHint("Akceptacja nowego opisu");
+  ui::Describe(*this, {ui::Chars(EditOpis, 58).Fill(), ui::Buttons{ui::Item(&ButtonOk).MinWidth(72)}});
   ButtonOk.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == ui::VK_RETURN) {
@@ -281,5 +281,11 @@ void TFormWyborOsi::ButtonOKClick() {
   if (!zostaw_) OdwrocFragment(w);
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaOpisuGrupy{"Varnel6", "TFormOpis", [] { return ui::MakeSample<TFormOpis>(); }};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

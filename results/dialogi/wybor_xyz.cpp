@@ -1,11 +1,16 @@
 #include "results/dialogi/wybor_xyz.h"
 
+#include <memory>
+#include <vector>
+
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "results/dialogi/atrybut_wariantu.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 #include "ui/klawisze.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -20,7 +25,6 @@ TFormWyborXYZ::TFormWyborXYZ(Wyniki& w, std::array<double, 6> zakres, bool zosta
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   SetShowHint(true);
-  SetClientSize(330, 250);
   const char* nazwy[6] = {"Xmin", "Xmax", "Ymin", "Ymax", "Zmin", "Zmax"};
   const TypModeluZadania typ = w_.TypModelu();
   // The rows the model type has: a straight beam only X, the plane types
@@ -33,16 +37,11 @@ TFormWyborXYZ::TFormWyborXYZ(Wyniki& w, std::array<double, 6> zakres, bool zosta
                           : 3;
   for (int k = 0; k < 6; ++k) {
     Pole& p = pola_[static_cast<std::size_t>(k)];
-    const int y = 8 + (k / 2) * 34, x = k % 2 == 0 ? 8 : 168;
     std::string nazwa = nazwy[k];
     if (typ == TypModeluZadania::OsiowaSymetria && k < 2) nazwa = k == 0 ? "Rmin" : "Rmax";
-    p.Etykieta->SetBounds(x, y + 3, 34, 16);
     p.Etykieta->SetCaption(nazwa);
-    p.Edit->SetBounds(x + 36, y, 72, 21);
-    p.UpDown->SetBounds(x + 108, y, 16, 21);
     p.UpDown->Min = -1000000;
     p.UpDown->Max = 1000000;
-    p.Przycisk->SetBounds(x + 126, y, 30, 21);
     p.Przycisk->SetCaption(nazwa);
     const bool widoczny = k / 2 < wiersze;
     for (ui::Control* c : {static_cast<ui::Control*>(p.Etykieta), static_cast<ui::Control*>(p.Edit),
@@ -65,24 +64,30 @@ TFormWyborXYZ::TFormWyborXYZ(Wyniki& w, std::array<double, 6> zakres, bool zosta
     p.UpDown->OnClick = [this, k](ui::Component*, ui::UDBtnType b) { Strzalka(k, b == ui::btNext); };
     p.Przycisk->OnClick = [this, k](ui::Component*) { Pisz(k, zakres_[static_cast<std::size_t>(k)], 2); };
   }
-  LabelEnter.SetBounds(8, 112, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  RadioButtonZos.SetBounds(8, 134, 100, 20);
   RadioButtonZos.SetCaption("Zostawić");
-  RadioButtonUsu.SetBounds(120, 134, 100, 20);
   RadioButtonUsu.SetCaption("Usunąć");
   RadioButtonZos.SetChecked(zostaw);
   RadioButtonUsu.SetChecked(!zostaw);
-  GroupBox1.SetBounds(8, 160, 314, 44);
-  SpeedButtonHelp.SetBounds(8, 12, 28, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonAnuluj.SetBounds(44, 12, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  ButtonOK.SetBounds(226, 12, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i wybór fragmentu");
+  // Each coordinate's minimum and maximum side by side, each with its
+  // name, field, arrows and the button that takes the model's extreme;
+  // the Enter prompt, the choice of what stays and the buttons under them.
+  std::vector<ui::Item> tabela;
+  for (const Pole& p : pola_) {
+    tabela.push_back(ui::Item(p.Etykieta).Texts({"Rmax"}));
+    tabela.push_back(ui::Spin(*p.Edit, *p.UpDown, 9));
+    tabela.push_back(ui::Item(p.Przycisk).MinWidth(30));
+  }
+  ui::Describe(*this, {ui::Grid(6, tabela), &LabelEnter, ui::Row{&RadioButtonZos, &RadioButtonUsu},
+                       ui::Group(GroupBox1, ui::Buttons{ui::Item(&SpeedButtonHelp).MinWidth(28),
+                                                        ui::Item(&SpeedButtonAnuluj).MinWidth(80), ui::Stretch(),
+                                                        ui::Item(&ButtonOK).MinWidth(80)})});
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, "Fragment/Współrzędne"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonZamknijClick(); };
@@ -141,5 +146,17 @@ void TFormWyborXYZ::ButtonZamknijClick() {
   if (poprawiony) return;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// The ranges of a space frame: all three coordinates.
+const ui::FormRegistration kRejestracjaWyboruXYZ{"Varnel6", "TFormWyborXYZ", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    w.NaglowekZadania.TypModelu = TypModeluZadania::Rama3D;
+    return std::make_unique<TFormWyborXYZ>(w, std::array<double, 6>{0, 12, 0, 6, 0, 9}, true);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

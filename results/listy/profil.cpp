@@ -2,6 +2,7 @@
 // carries and where along the bars its values are taken (TFormProfil), and
 // the profile of the reaction list (TFormProfilRea).
 #include <algorithm>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
@@ -9,6 +10,8 @@
 #include "results/listy/odczyty.h"
 #include "results/listy/okno_listy.h"
 #include "results/sily_pretow.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -18,20 +21,14 @@ TFormProfil::TFormProfil(Wyniki& w, RodzajListy rodzaj, std::function<void(bool)
     : Form("TFormProfil"), w_(w), rodzaj_(rodzaj), rodzajWartosci_(std::move(rodzajWartosci)) {
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(360, 240);
   GroupBox1.SetCaption(" Wartości ");
-  GroupBox1.SetBounds(4, 4, 170, 170);
   LabelW.SetCaption("węzłowe");
-  LabelW.SetBounds(8, 18, 80, 13);
   EditW.SetText("0 m");
   EditW.SetHint("Odległość od węzła");
-  EditW.SetBounds(90, 16, 56, 21);
-  UpDownW.SetBounds(146, 16, 15, 21);
   UpDownW.Min = -100;
   UpDownW.Max = 100;
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.GetFont().Color = ui::clRed;
-  LabelEnter.SetBounds(4, 200, 160, 13);
   LabelEnter.SetVisible(false);
   // The distance and the spacing: digits and the separator; Enter closes
   // the value with its unit.
@@ -56,48 +53,51 @@ TFormProfil::TFormProfil(Wyniki& w, RodzajListy rodzaj, std::function<void(bool)
     EditW.SetText(FormatujWartosc(w.Liczby, 0, 4, 2, KrokOdleglosciOdWezla(w, EditW.Text(), b == ui::btNext)) + "m");
   };
   CheckBoxP.SetCaption("pośrednie co");
-  CheckBoxP.SetBounds(8, 44, 100, 17);
   EditP.SetHint("Odległość miedzy kolejnymi miejscami");
-  EditP.SetBounds(90, 64, 56, 21);
-  UpDownP.SetBounds(146, 64, 15, 21);
   CheckBoxS.SetCaption("w środku pręta");
-  CheckBoxS.SetBounds(8, 90, 150, 17);
   CheckBoxLokalne.SetCaption("W układach węzłowych");
-  CheckBoxLokalne.SetBounds(8, 112, 150, 17);
   CheckBoxLokalne.SetVisible(false);
   CheckBoxOdc.SetCaption("Odległość");
-  CheckBoxOdc.SetBounds(8, 134, 150, 17);
   CheckBoxEx.SetCaption("w miejscu ekstremum");
   CheckBoxEx.SetHint("Dodatkowa wartość w środku elementu");
-  CheckBoxEx.SetBounds(8, 152, 150, 17);
   CheckBoxEx.SetVisible(false);
   CheckBoxEx.OnClick = [this](ui::Component*) { CheckBoxExClick(); };
   GroupBox3.SetCaption(" Składowe ");
-  GroupBox3.SetBounds(180, 4, 100, 170);
   SpeedButtonZero.SetCaption("Z");
   SpeedButtonZero.SetHint("Zmiana ustaleń");
-  SpeedButtonZero.SetBounds(70, 12, 22, 20);
-  int y = 36;
-  for (ui::CheckBox* b : {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz}) {
-    b->SetBounds(8, y, 88, 17);
-    y += 20;
-  }
   for (ui::CheckBox* b : {&CheckBoxX, &CheckBoxY, &CheckBoxZ}) b->SetChecked(true);
-  Panel1.SetBounds(286, 4, 70, 170);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(4, 100, 62, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i wybór miejsca");
-  ButtonOK.SetBounds(4, 140, 62, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(4, 4, 22, 22);
-  GroupBox4.SetBounds(4, 178, 170, 50);
   RadioButtonChar.SetCaption("Charakterystyczne");
-  RadioButtonChar.SetBounds(8, 8, 150, 17);
   RadioButtonObl.SetCaption("Obliczeniowe");
-  RadioButtonObl.SetBounds(8, 28, 150, 17);
+  // The values along the bars over the kind of values at the left; the
+  // components beside them (the capacity list has none, and the window
+  // narrows by their group); "?", "Anuluj" and OK in their panel at the
+  // right; the Enter prompt under all. The captions the activation sets
+  // are measured here.
+  const auto skladowa = [](ui::CheckBox& b) {
+    return ui::Item(&b).Texts({"Moment My`", "Moment Mz`", "Ugięcia R", "Sigma s+", "Tau tz`"});
+  };
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Group(GroupBox1,
+                                    {ui::Grid(2, {ui::Item(&LabelW).Texts({"przywęzłowe"}), ui::Spin(EditW, UpDownW, 7),
+                                                  ui::Item(&CheckBoxP).Texts({"pośrednie co 10,00 m"}), ui::Empty(),
+                                                  ui::Empty(), ui::Spin(EditP, UpDownP, 7)}),
+                                     &CheckBoxS, ui::Item(&CheckBoxLokalne).Texts({"W układzie globalnym"}), &CheckBoxOdc,
+                                     ui::Item(&CheckBoxEx).Texts({"Pełna lista ekstremów"})}),
+                          ui::Group(GroupBox4, {&RadioButtonChar, &RadioButtonObl})},
+               ui::Item(ui::Group(GroupBox3, {ui::Buttons{&SpeedButtonZero}, skladowa(CheckBoxX),
+                                              skladowa(CheckBoxY), skladowa(CheckBoxZ), skladowa(CheckBoxXx),
+                                              skladowa(CheckBoxYy), skladowa(CheckBoxZz)}))
+                   .Collapse(),
+               ui::Group(Panel1, {&SpeedButtonHelp, ui::Stretch(), ui::Fill(SpeedButtonAnuluj), ui::Fill(ButtonOK)})}
+           .Gap(5),
+       &LabelEnter});
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 0, Haslo()); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOkClick(); };
@@ -309,8 +309,6 @@ void TFormProfil::FormActivateNosnosci() {
   EditP.SetVisible(false);
   UpDownP.SetVisible(false);
   GroupBox3.SetVisible(false);
-  Panel1.SetLeft(GroupBox1.Left() + GroupBox1.Width() + 5);
-  SetClientWidth(Panel1.Left() + Panel1.Width() + 10);
   ButtonOK.SetFocus();
 }
 
@@ -486,5 +484,30 @@ bool PokazProfilReakcji(Wyniki& w, std::function<void(bool)> rodzaj) {
   TFormProfilRea f(w, std::move(rodzaj));
   return PokazWMiejscuDialogow(w, f) == ui::mrOk;
 }
+
+namespace {
+
+// The profiles of a space frame's bar forces and of its capacity list (no
+// components).
+template <class Zrob>
+std::unique_ptr<ui::FormSample> ProbkaProfilu(Zrob zrob) {
+  return ui::MakeSample<Wyniki>([zrob](Wyniki& w) {
+    w.NaglowekZadania.TypModelu = TypModeluZadania::Rama3D;
+    w.Sufler.PokazSuflera = false;
+    w.BiezacyWariant = 0;
+    std::unique_ptr<ui::Form> f = zrob(w);
+    f->OnActivate(f.get());
+    return f;
+  });
+}
+
+const ui::FormRegistration kRejestracjaProfiluSil{"Varnel6", "TFormProfil", [] {
+  return ProbkaProfilu([](Wyniki& w) { return std::make_unique<TFormProfil>(w, RodzajListy::SilyPretow); });
+}};
+const ui::FormRegistration kRejestracjaProfiluNosnosci{"Varnel6", "TFormProfil/nośności", [] {
+  return ProbkaProfilu([](Wyniki& w) { return std::make_unique<TFormProfil>(w, RodzajListy::Nosnosci); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

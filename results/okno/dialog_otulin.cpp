@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "common/klasy_betonu.h"
@@ -11,6 +12,8 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_otulenia_pola.h"
 #include "results/projekt_miejsca.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -30,96 +33,76 @@ TFormOtulenia_R::TFormOtulenia_R(const Wyniki& w, TZbrojenieBelki& r, bool plyta
   SetCaption("Otulenia dla pręta (PN-EN 1992-1-1:2008)");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(520, 360);
-  const int y = ZbudujPolaEkspozycji();
-  ZbudujPolaWarunkow(y);
-  ZbudujOtulinyIPrzyciski();
+  ZbudujPola();
   PodlaczPomoce();
   PodlaczPola();
+  Uloz();
 }
 
-// The exposure classes and the three requirements of each face; the row below them.
-int TFormOtulenia_R::ZbudujPolaEkspozycji() {
-  LabelExp.SetBounds(8, 8, 200, 13);
+// The exposure classes, the three requirements of each face, the
+// conditions of the concrete and the nominal covers.
+void TFormOtulenia_R::ZbudujPola() {
   LabelExp.SetCaption("Klasa ekspozycji (góra / dół)");
-  LabelBet.SetBounds(300, 8, 100, 13);
-  ComboBoxExpG.SetBounds(8, 26, 80, 21);
-  ComboBoxExpD.SetBounds(100, 26, 80, 21);
   for (ui::ComboBox* c : {&ComboBoxExpG, &ComboBoxExpD}) {
     c->Style = ui::csDropDownList;
     for (const char* n : NazwyEkspozycji) c->Items().Add(n);
   }
-  int y = 56;
-  auto wiersz = [&](ui::CheckBox& c, const char* napis, ui::Edit& e, ui::UpDown& u, int x) {
-    c.SetBounds(x, y, 150, 17);
-    c.SetCaption(napis);
-    e.SetBounds(x + 154, y - 2, 60, 21);
-    u.SetBounds(x + 216, y - 2, 16, 21);
-  };
-  wiersz(CheckBoxBezpG, "Bezpieczeństwo", EditBezpG, UpDownBezpG, 8);
-  wiersz(CheckBoxBezpD, "Bezpieczeństwo", EditBezpD, UpDownBezpD, 260);
-  y += 26;
-  wiersz(CheckBoxStalG, "Odchrona stali zbr.", EditStalG, UpDownStalG, 8);
-  wiersz(CheckBoxStalD, "Ochrona stali zbr.", EditStalD, UpDownStalD, 260);
-  y += 26;
-  wiersz(CheckBoxBetG, "Ochrona betonu", EditBetG, UpDownBetG, 8);
-  wiersz(CheckBoxBetD, "Ochrona betonu", EditBetD, UpDownBetD, 260);
-  y += 30;
-  return y;
-}
-
-// The surface, abrasion, quality, design life, tolerance and aggregate.
-void TFormOtulenia_R::ZbudujPolaWarunkow(int y) {
-  CheckBoxNierowna.SetBounds(8, y, 200, 17);
+  CheckBoxBezpG.SetCaption("Bezpieczeństwo");
+  CheckBoxBezpD.SetCaption("Bezpieczeństwo");
+  CheckBoxStalG.SetCaption("Odchrona stali zbr.");
+  CheckBoxStalD.SetCaption("Ochrona stali zbr.");
+  CheckBoxBetG.SetCaption("Ochrona betonu");
+  CheckBoxBetD.SetCaption("Ochrona betonu");
   CheckBoxNierowna.SetCaption("Nierówna powierzchnia ");
-  y += 24;
-  CheckBoxScier.SetBounds(8, y, 100, 17);
   CheckBoxScier.SetCaption("Ścieranie");
-  ComboBoxXM.SetBounds(112, y - 2, 60, 21);
   ComboBoxXM.Style = ui::csDropDownList;
   for (const char* n : {"XM1", "XM2", "XM3"}) ComboBoxXM.Items().Add(n);
-  EditXM.SetBounds(176, y - 2, 60, 21);
   EditXM.SetReadOnly(true);
   ComboBoxXM.SetVisible(false);
   EditXM.SetVisible(false);
-  y += 24;
-  CheckBoxKontrola.SetBounds(8, y, 250, 17);
   CheckBoxKontrola.SetCaption("Specjalna kontrola jakości betonu");
-  y += 22;
-  CheckBox100.SetBounds(8, y, 250, 17);
   CheckBox100.SetCaption("Projektowanie na okres 100 lat");
-  y += 26;
-  CheckBoxOdch.SetBounds(8, y, 150, 17);
   CheckBoxOdch.SetCaption("Korekta odchyłek");
-  EditOdch.SetBounds(162, y - 2, 60, 21);
-  UpDownOdch.SetBounds(224, y - 2, 16, 21);
-  LabelPrefabrykat.SetBounds(246, y, 100, 13);
   LabelPrefabrykat.SetCaption("dla prefabrykatu");
   LabelPrefabrykat.SetVisible(false);
-  y += 26;
-  LabelKruszywo.SetBounds(8, y, 150, 13);
   LabelKruszywo.SetCaption("Największe kruszywo");
-  ComboBoxKruszywo.SetBounds(162, y - 2, 80, 21);
   ComboBoxKruszywo.Style = ui::csDropDownList;
   for (const char* n : {"4 mm", "8 mm", "16 mm", "31,5 mm", "63 mm"}) ComboBoxKruszywo.Items().Add(n);
-  LabelEnter.SetBounds(260, y, 150, 13);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
+  LabelGora.SetCaption("c_nom góra");
+  EditGora.SetReadOnly(true);
+  LabelDol.SetCaption("c_nom dół");
+  EditDol.SetReadOnly(true);
+  ButtonOK.SetCaption("OK");
+  ButtonAnuluj.SetCaption("Anuluj");
 }
 
-void TFormOtulenia_R::ZbudujOtulinyIPrzyciski() {
-  LabelGora.SetBounds(300, 240, 100, 13);
-  LabelGora.SetCaption("c_nom góra");
-  EditGora.SetBounds(400, 236, 80, 21);
-  EditGora.SetReadOnly(true);
-  LabelDol.SetBounds(300, 266, 100, 13);
-  LabelDol.SetCaption("c_nom dół");
-  EditDol.SetBounds(400, 262, 80, 21);
-  EditDol.SetReadOnly(true);
-  ButtonOK.SetBounds(340, 324, 75, 25);
-  ButtonOK.SetCaption("OK");
-  ButtonAnuluj.SetBounds(424, 324, 75, 25);
-  ButtonAnuluj.SetCaption("Anuluj");
+// The classes with their description over the requirements of the top
+// and the bottom face side by side; the conditions under them, each row
+// with its "?" at the right; the nominal covers and the buttons at the
+// foot.
+void TFormOtulenia_R::Uloz() {
+  const auto wymaganie = [](ui::CheckBox& c) { return ui::Item(&c).Texts({"Odchrona stali zbr."}); };
+  const auto pole = [](ui::Edit& e, ui::UpDown& u) { return ui::Spin(e, u, 7); };
+  ui::Describe(
+      *this,
+      {ui::Row{&LabelExp, ui::Stretch(), ui::Item(&LabelBet).Texts({"C100/115", "Inny"})},
+       ui::Row{ui::Chars(ComboBoxExpG, 8), ui::Chars(ComboBoxExpD, 8), &SpeedButtonOpisKlas},
+       ui::Row{wymaganie(CheckBoxBezpG), pole(EditBezpG, UpDownBezpG), wymaganie(CheckBoxBezpD),
+               pole(EditBezpD, UpDownBezpD), ui::Stretch(), &SpeedButtonBezp},
+       ui::Row{wymaganie(CheckBoxStalG), pole(EditStalG, UpDownStalG), wymaganie(CheckBoxStalD),
+               pole(EditStalD, UpDownStalD), ui::Stretch(), &SpeedButtonStal},
+       ui::Row{wymaganie(CheckBoxBetG), pole(EditBetG, UpDownBetG), wymaganie(CheckBoxBetD), pole(EditBetD, UpDownBetD),
+               ui::Stretch(), &SpeedButtonBet},
+       ui::Row{&CheckBoxNierowna, ui::Stretch(), &SpeedButtonNierowna},
+       ui::Row{&CheckBoxScier, ui::Chars(ComboBoxXM, 5), ui::Chars(EditXM, 6), ui::Stretch(), &SpeedButtonScier},
+       ui::Row{&CheckBoxKontrola, ui::Stretch(), &SpeedButtonBrak},
+       &CheckBox100,
+       ui::Row{&CheckBoxOdch, ui::Spin(EditOdch, UpDownOdch, 7), &LabelPrefabrykat, ui::Stretch(), &SpeedButtonOdch},
+       ui::Row{&LabelKruszywo, ui::Chars(ComboBoxKruszywo, 8), &LabelEnter, ui::Stretch(),
+               ui::Grid(2, {&LabelGora, ui::Chars(EditGora, 9), &LabelDol, ui::Chars(EditDol, 9)})},
+       ui::Buttons{ui::Item(&ButtonOK).MinWidth(75), ui::Item(&ButtonAnuluj).MinWidth(75)}});
 }
 
 void TFormOtulenia_R::PodlaczPomoce() {
@@ -129,11 +112,9 @@ void TFormOtulenia_R::PodlaczPomoce() {
       {&SpeedButtonStal, "Żelbet/Ochrona stali"},        {&SpeedButtonBet, "Żelbet/Ochrona betonu"},
       {&SpeedButtonNierowna, "Żelbet/Nierówna powierzchnia"}, {&SpeedButtonScier, "Żelbet/Ścieranie"},
       {&SpeedButtonBrak, "Żelbet/Brak"},                 {&SpeedButtonOdch, "Żelbet/Korekta odchyłek"}};
-  const int wiersze[] = {26, 54, 80, 106, 136, 160, 184, 232};
   for (std::size_t i = 0; i < std::size(pomoce); ++i) {
     ui::SpeedButton& b = *pomoce[i].first;
     const std::string haslo = pomoce[i].second;
-    b.SetBounds(i == 0 ? 184 : 496, wiersze[i], i == 0 ? 70 : 20, 21);
     b.SetCaption(i == 0 ? "Opis klas" : "?");
     b.OnClick = [this, haslo](ui::Component*) {
       PokazOpisHasla(w_.Sufler, 2, haslo);
@@ -329,5 +310,27 @@ void TFormOtulenia_R::ButtonOKClick() {
   if (r_.OtulinaDolna == 0) r_.OtulinaDolna = r_.CnomDol;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// The covers of a beam in a plate, its class C30/37, abrasion and the
+// allowance ticked (their fields shown).
+struct StanOtulin {
+  Wyniki w;
+  TZbrojenieBelki r{};
+};
+
+const ui::FormRegistration kRejestracjaOtulin{"Varnel6", "TFormOtulenia_R", [] {
+  return ui::MakeSample<StanOtulin>([](StanOtulin& s) {
+    s.r.KlasaBetonu = 6;
+    auto f = std::make_unique<TFormOtulenia_R>(s.w, s.r, true);
+    f->FormActivate();
+    f->CheckBoxScier.SetChecked(true);
+    f->CheckBoxOdch.SetChecked(true);
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

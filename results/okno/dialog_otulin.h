@@ -86,9 +86,8 @@ class TFormOtulenia_R : public ui::Form {
   void ZmianaEkspozycji(bool gora);
   void Pole(ui::CheckBox& c, ui::Edit& e, ui::UpDown& u, bool redukcja);
   // The groups of controls, built and connected in the window's order.
-  int ZbudujPolaEkspozycji();
-  void ZbudujPolaWarunkow(int y);
-  void ZbudujOtulinyIPrzyciski();
+  void ZbudujPola();
+  void Uloz();
   void PodlaczPomoce();
   void PodlaczPola();
   void PokazKlase();

@@ -7,8 +7,11 @@
 #include "common/liczby.h"
 #include "common/okno_podpisu.h"
 #include "common/rejestr.h"
+#include "results/rejestracja_formy.h"
 #include "results/rysunki/wydruk.h"
+#include "results/wyniki.h"
 #include "ui/aplikacja.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -22,30 +25,25 @@ TFormDoSchowka::TFormDoSchowka(Wyniki& w) : Form("TFormDoSchowka"), w_(w) {
   SetCaption("Zapis do schowka");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(300, 150);
   RadioButtonTekst.SetCaption("Tekst");
-  RadioButtonTekst.SetBounds(8, 8, 140, 17);
   RadioButtonCaly.SetCaption("Lokalizacja słupa");
-  RadioButtonCaly.SetBounds(8, 30, 140, 17);
   RadioButtonKontur.SetCaption("Kontur kontrolny");
-  RadioButtonKontur.SetBounds(8, 52, 140, 17);
   CheckBoxKolor.SetCaption("Kolor");
-  CheckBoxKolor.SetBounds(8, 80, 100, 17);
-  ComboBoxRozd.SetBounds(160, 8, 130, 21);
   ComboBoxRozd.Style = ui::csDropDownList;
   WypelnijRozdzielczosci(ComboBoxRozd);
   Label1.SetCaption("Czcionka");
-  Label1.SetBounds(160, 40, 60, 13);
   Label2.SetCaption("opisów");
-  Label2.SetBounds(160, 54, 60, 13);
-  ComboBoxFont.SetBounds(226, 44, 64, 21);
   ComboBoxFont.Style = ui::csDropDownList;
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(8, 118, 24, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(130, 118, 75, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(215, 118, 75, 25);
+  // What goes to the clipboard and its colour at the left; the picture's
+  // size and the captions' font at the right; the buttons under them.
+  ui::Describe(*this, {ui::Row{ui::Column{&RadioButtonTekst, &RadioButtonCaly, &RadioButtonKontur, &CheckBoxKolor},
+                               ui::Column{ui::Chars(ComboBoxRozd, 12).Fill(),
+                                          ui::Row{ui::Column{&Label1, &Label2}.Gap(0), ui::Chars(ComboBoxFont, 4)}}},
+                       ui::Buttons{ui::Item(&SpeedButtonHelp).MinWidth(24), ui::Stretch(),
+                                   ui::Item(&SpeedButtonAnuluj).MinWidth(75), ui::Item(&ButtonOK).MinWidth(75)}});
   for (ui::RadioButton* r : {&RadioButtonTekst, &RadioButtonCaly, &RadioButtonKontur})
     r->OnClick = [this](ui::Component*) { RadioButtonTekstClick(); };
   // An own size shown earlier reads "Własna" again whenever the list opens.
@@ -126,5 +124,11 @@ int PokazDialogSchowka(Wyniki& w) {
   TFormDoSchowka f(w);
   return f.ShowModal();
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaDoSchowka = RejestracjaFormy<TFormDoSchowka>("TFormDoSchowka");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -1,6 +1,7 @@
 #include "results/okno/dialog_sily_belki.h"
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "common/komunikat.h"
@@ -8,6 +9,8 @@
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/warianty.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -37,79 +40,70 @@ TFormSilyBelki::TFormSilyBelki(Wyniki& w, TOpcjeSilWBelce& opcje, bool ostatnie,
   SetColor(KolorTlaOkien());
   RegulaObwiedni = regulaObwiedni;
   GroupBox2.SetCaption(" Liczba pasm ");
-  GroupBox2.SetBounds(8, 4, 120, 150);
   const char* pasma[6] = {"2", "4", "6", "8", "10", "12"};
   for (int i = 0; i < 6; ++i) {
     Pasma()[static_cast<std::size_t>(i)]->SetCaption(pasma[i]);
-    Pasma()[static_cast<std::size_t>(i)]->SetBounds(10, 18 + 21 * i, 100, 17);
   }
   RadioButton2.SetChecked(true);
   GroupBox3.SetCaption(" Oś belki ");
-  GroupBox3.SetBounds(136, 4, 150, 62);
   RadioButtonProsta.SetCaption("Belka prosta");
-  RadioButtonProsta.SetBounds(10, 18, 130, 17);
   RadioButtonLukowa.SetCaption("Belka łukowa");
-  RadioButtonLukowa.SetBounds(10, 38, 130, 17);
   RadioButtonProsta.SetChecked(true);
   GroupBox4.SetCaption(" Składowa ");
-  GroupBox4.SetBounds(136, 70, 150, 140);
   const char* skladowe[6] = {"Osiowe N", "Tnące Vy", "Tnące Vz", "Skręcanie T", "Zginanie My", "Zginanie Mz"};
   for (int i = 0; i < 6; ++i) {
     Skladowe()[static_cast<std::size_t>(i)]->SetCaption(skladowe[i]);
-    Skladowe()[static_cast<std::size_t>(i)]->SetBounds(10, 18 + 20 * i, 130, 17);
     Skladowe()[static_cast<std::size_t>(i)]->SetChecked(true);
   }
   GroupBoxObw.SetCaption(" Obwiednia ");
-  GroupBoxObw.SetBounds(294, 4, 110, 170);
   const char* wiodace[7] = {"Osobno", "Wg N", "Wg Vy", "Wg Vz", "Wg T", "Wg My", "Wg Mz"};
   for (int i = 0; i < 7; ++i) {
     Wiodace()[static_cast<std::size_t>(i)]->SetCaption(wiodace[i]);
-    Wiodace()[static_cast<std::size_t>(i)]->SetBounds(10, 18 + 21 * i, 90, 17);
   }
   RadioButtonOs.SetChecked(true);
   GroupBox1.SetCaption(" Wartości ");
-  GroupBox1.SetBounds(8, 214, 278, 44);
   RadioButtonChar.SetCaption("charakterystyczne");
-  RadioButtonChar.SetBounds(10, 18, 130, 17);
   RadioButtonObl.SetCaption("obliczeniowe");
-  RadioButtonObl.SetBounds(150, 18, 120, 17);
   if (charakterystyczne)
     RadioButtonChar.SetChecked(true);
   else
     RadioButtonObl.SetChecked(true);
   (void)obliczeniowe;  // neither kind ticked gives "obliczeniowe" too
-  GroupBox5.SetBounds(8, 262, 396, 70);
   RadioButtonWar.SetCaption("Wariant");
-  RadioButtonWar.SetBounds(10, 14, 90, 17);
-  ComboBoxWar.SetBounds(104, 12, 280, 21);
   ComboBoxWar.Style = ui::csDropDownList;
   RadioButtonObw.SetCaption("Obwiednia");
-  RadioButtonObw.SetBounds(10, 42, 90, 17);
-  ComboBoxObw.SetBounds(104, 40, 280, 21);
   ComboBoxObw.Style = ui::csDropDownList;
-  Panel1.SetBounds(0, 338, 412, 34);
   SpeedButtonOstatnie.SetCaption("Ostatnie belki");
-  SpeedButtonOstatnie.SetBounds(8, 4, 110, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(200, 4, 25, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(230, 4, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Wybór osi dla belki");
-  ButtonOK.SetBounds(316, 4, 88, 25);
-  SetClientSize(412, 372);
   CheckBoxGrubosci.SetCaption("Opis grubości");
-  CheckBoxGrubosci.SetBounds(12, 160, 116, 17);
   for (ui::SpeedButton* b : {&SpeedButtonWar, &SpeedButtonObw}) {
     b->SetCaption("Lista");
     b->SetVisible(false);
   }
-  SpeedButtonWar.SetBounds(330, 12, 56, 21);
-  SpeedButtonObw.SetBounds(330, 40, 56, 21);
-  ComboBoxWar.SetWidth(220);
-  ComboBoxObw.SetWidth(220);
+  // The strips with the thickness box under them, the axis over the
+  // components, the values under both and the envelope's leading
+  // component beside all; the variant or envelope under them and the
+  // buttons in their panel at the foot.
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Row{ui::Column{ui::Group(GroupBox2, {&RadioButton2, &RadioButton4, &RadioButton6, &RadioButton8,
+                                                                   &RadioButton10, &RadioButton12}),
+                                             ui::Item(&CheckBoxGrubosci).Collapse()},
+                                  ui::Column{ui::Group(GroupBox3, {&RadioButtonProsta, &RadioButtonLukowa}),
+                                             ui::Group(GroupBox4, {&CheckBoxN, &CheckBoxVy, &CheckBoxVz, &CheckBoxT,
+                                                                   &CheckBoxMy, &CheckBoxMz})}},
+                          ui::Group(GroupBox1, ui::Row{&RadioButtonChar, &RadioButtonObl})},
+               ui::Group(GroupBoxObw, {&RadioButtonOs, &RadioButtonN, &RadioButtonVy, &RadioButtonVz, &RadioButtonT,
+                                       &RadioButtonMy, &RadioButtonMz})},
+       ui::Group(GroupBox5, ui::Grid(3, {&RadioButtonWar, ui::Chars(ComboBoxWar, 30).Fill(), &SpeedButtonWar,
+                                         &RadioButtonObw, ui::Chars(ComboBoxObw, 30).Fill(), &SpeedButtonObw})),
+       ui::Group(Panel1, ui::Buttons{&SpeedButtonOstatnie, ui::Stretch(), ui::Item(&SpeedButtonHelp).MinWidth(25),
+                                     ui::Item(&SpeedButtonAnuluj).MinWidth(80), ui::Item(&ButtonOK).MinWidth(88)})});
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -314,5 +308,26 @@ void TFormSilyBelki::SpeedButtonOstatnieClick() {
   opcje_.Bajty[3] = 1;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// The dialog of a shell's strip with three variants, the envelope shown.
+struct StanSilBelki {
+  Wyniki w;
+  TOpcjeSilWBelce opcje;
+};
+
+const ui::FormRegistration kRejestracjaSilBelki{"Varnel6", "TFormSilyBelki", [] {
+  return ui::MakeSample<StanSilBelki>([](StanSilBelki& s) {
+    s.w.NaglowekZadania.TypModelu = TypModeluZadania::Powloka;
+    s.w.Sufler.PokazSuflera = false;
+    auto f = std::make_unique<TFormSilyBelki>(s.w, s.opcje, true, 0, true, false);
+    f->LiczbaGrubosci = 2;
+    f->FormActivate();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <numbers>
+#include <vector>
 
 #include "common/bufor_listy.h"
 #include "common/komunikat.h"
@@ -19,6 +21,8 @@
 #include "results/reakcje.h"
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -504,13 +508,7 @@ TFormNumeryZ::TFormNumeryZ(Wyniki& w, const TMiejsceOdczytu& miejsce)
   SetCaption("Obwiednia");
   SetColor(KolorTlaOkien());
   GroupBoxMax.SetCaption(" Maximum ");
-  GroupBoxMax.SetBounds(8, 4, 130, 100);
   GroupBoxMin.SetCaption(" Minimum ");
-  GroupBoxMin.SetBounds(8, 108, 130, 100);
-  int y = 16;
-  for (auto* b : {&SpeedButtonMax, &SpeedButtonWarMax, &SpeedButtonNowyMax}) b->SetBounds(8, y, 114, 25), y += 27;
-  y = 16;
-  for (auto* b : {&SpeedButtonMin, &SpeedButtonWarMin, &SpeedButtonNowyMin}) b->SetBounds(8, y, 114, 25), y += 27;
   for (auto* b : {&SpeedButtonMax, &SpeedButtonMin}) {
     b->SetCaption("Lista wariantów");
     b->SetHint("Lista wariantów tworzących wybranych składową");
@@ -525,23 +523,30 @@ TFormNumeryZ::TFormNumeryZ(Wyniki& w, const TMiejsceOdczytu& miejsce)
     b->SetEnabled(false);
   }
   GroupBoxDla.SetCaption(" Dla ");
-  GroupBoxDla.SetBounds(146, 4, 80, 150);
   const char* domyslne[6] = {"f X", "f Y", "f Z", "k X", "k Y", "k Z"};
   for (int i = 0; i < 6; ++i) {
     Przyciski()[static_cast<std::size_t>(i)]->SetCaption(domyslne[i]);
-    Przyciski()[static_cast<std::size_t>(i)]->SetBounds(8, 16 + 21 * i, 64, 17);
   }
   CheckBoxNie.SetCaption("Nie");
-  CheckBoxNie.SetBounds(146, 160, 40, 17);
   Label1.SetCaption("pokazuj");
   Label4.SetCaption("tego okna");
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(146, 184, 25, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna");
-  ButtonOK.SetBounds(176, 184, 50, 25);
-  SetClientSize(234, 216);
+  // The maximum over the minimum, each with its three buttons; the
+  // components beside them over "Nie pokazuj tego okna" (the box and its
+  // two-line caption) and the buttons.
+  std::vector<ui::Item> dla;
+  for (ui::RadioButton* r : Przyciski()) dla.push_back(ui::Item(r).Texts({"MuX"}));
+  const auto lista = [](ui::SpeedButton& b) { return ui::Item(&b).MinWidth(114).Fill(); };
+  ui::Describe(*this, ui::Row{ui::Column{ui::Group(GroupBoxMax, {lista(SpeedButtonMax), lista(SpeedButtonWarMax),
+                                                                 lista(SpeedButtonNowyMax)}),
+                                         ui::Group(GroupBoxMin, {lista(SpeedButtonMin), lista(SpeedButtonWarMin),
+                                                                 lista(SpeedButtonNowyMin)})},
+                              ui::Column{ui::Group(GroupBoxDla, ui::Column{dla}), ui::Row{&CheckBoxNie, ui::Column{&Label1, &Label4}.Gap(0)}.Gap(0),
+                                         ui::Stretch(),
+                                         ui::Row{ui::Item(&SpeedButtonHelp).MinWidth(25), ui::Item(&ButtonOK).MinWidth(50).Fill()}}});
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
   SpeedButtonMax.OnClick = [this](ui::Component*) { ListaWariantow(true); };
@@ -834,5 +839,23 @@ void TFormNumeryZ::CheckBoxNieClick() {
   // The next read-out of this kind opens this window no more.
   Opcje().Pole(15) = CheckBoxNie.Checked() ? 0 : 1;
 }
+
+namespace {
+
+// The envelope's components at a node's displacement read-out.
+struct StanSkladnikow {
+  Wyniki w;
+  TMiejsceOdczytu miejsce{};
+};
+
+const ui::FormRegistration kRejestracjaSkladnikowObwiedni{"Varnel6", "TFormNumeryZ", [] {
+  return ui::MakeSample<StanSkladnikow>([](StanSkladnikow& s) {
+    s.miejsce.Rodzaj = kOdczytUgiecWezla;
+    s.miejsce.Wezel = 1;
+    return std::make_unique<TFormNumeryZ>(s.w, s.miejsce);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

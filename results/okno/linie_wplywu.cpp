@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "common/komunikat.h"
@@ -16,6 +17,8 @@
 #include "results/reakcje.h"
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -32,25 +35,20 @@ TFormLinie::TFormLinie(Wyniki& w, int rodzaj, std::function<void(ui::KeyChar&)> 
   SetCaption("Linie wpływu");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientWidth(260);
-  SetClientHeight(330);
   LabelSt.SetCaption("Obciążenia stałe");
-  LabelSt.SetBounds(8, 8, 240, 13);
-  CheckListBoxSt.SetBounds(8, 24, 244, 90);
   CheckBoxStale.SetCaption("Dodać stałe");
-  CheckBoxStale.SetBounds(8, 118, 160, 17);
   LabelZm.SetCaption("Obciążenia ruchome");
-  LabelZm.SetBounds(8, 142, 240, 13);
-  CheckListBoxZm.SetBounds(8, 158, 244, 100);
   SpeedButtonZmien.SetCaption("Zamień ustalenia");
-  SpeedButtonZmien.SetBounds(8, 262, 140, 25);
-  Panel1.SetBounds(0, 294, 260, 36);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(4, 5, 25, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(84, 5, 80, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(172, 5, 80, 25);
+  // The permanent and the moving loads, each list under its name; "Dodać
+  // stałe" and "Zamień ustalenia" under them; the buttons in their panel
+  // at the foot.
+  ui::Describe(*this, {&LabelSt, ui::Item(&CheckListBoxSt).Chars(34).Lines(5).Fill(), &CheckBoxStale, &LabelZm,
+                       ui::Item(&CheckListBoxZm).Chars(34).Lines(6).Fill(), ui::Item(&SpeedButtonZmien).MinWidth(140),
+                       ui::Group(Panel1, ui::Buttons{ui::Item(&SpeedButtonHelp).MinWidth(25), ui::Stretch(),
+                                                     ui::Item(&SpeedButtonAnuluj).MinWidth(80), ui::Item(&ButtonOK).MinWidth(80)})});
   OnActivate = [this](ui::Component*) { FormActivate(); };
   SpeedButtonZmien.OnClick = [this](ui::Component*) { SpeedButtonZmienClick(); };
   CheckBoxStale.OnClick = [this](ui::Component*) { CheckBoxStaleClick(); };
@@ -226,5 +224,13 @@ bool PoliczLinieWplywu(Wyniki& w) {
     for (TPunktWykresu& p : l.PunktyWykresu) p.Wartosc += S;
   return true;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaLiniiWplywu{"Varnel6", "TFormLinie", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) { return std::make_unique<TFormLinie>(w, 1); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -5,7 +5,9 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/rekordy_obciazen.h"
+#include "results/rejestracja_formy.h"
 #include "ui/aplikacja.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -13,27 +15,25 @@ TFormNumerWar::TFormNumerWar(Wyniki& w) : Form("TFormNumerWar"), w_(w) {
   SetCaption("Numer Wariantu");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(330, 118);
-  EditNr.SetBounds(8, 8, 64, 21);
-  UpDownNr.SetBounds(72, 8, 15, 21);
   RadioButtonStart.SetCaption("Pierwszy");
-  RadioButtonStart.SetBounds(100, 8, 90, 17);
   RadioButtonEnd.SetCaption("Ostatni");
-  RadioButtonEnd.SetBounds(100, 28, 110, 17);
   CheckBoxBaz.SetCaption("Tylko bazowe");
-  CheckBoxBaz.SetBounds(8, 36, 88, 17);
   CheckBoxBaz.SetChecked(true);
-  EditOpis.SetBounds(8, 60, 240, 21);
   EditOpis.SetReadOnly(true);
   EditOpis.SetColor(ui::clYellow);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(8, 92, 160, 13);
   LabelEnter.GetFont().Color = ui::clRed;
   LabelEnter.SetVisible(false);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(258, 8, 64, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(258, 40, 64, 25);
+  // The number with its arrows over "Tylko bazowe", the first and the
+  // last variant beside them; the variant's description and the Enter
+  // prompt under them; OK and "Anuluj" in a column at the right.
+  ui::Describe(*this, ui::Row{ui::Column{ui::Row{ui::Column{ui::Spin(EditNr, UpDownNr, 7), &CheckBoxBaz},
+                                                 ui::Column{&RadioButtonStart,
+                                                            ui::Item(&RadioButtonEnd).Texts({"Ostatni (9999)"})}},
+                                         ui::Chars(EditOpis, 34).Fill(), &LabelEnter},
+                              ui::Column{ui::Item(&ButtonOK).MinWidth(64).Fill(), ui::Item(&SpeedButtonAnuluj).Fill()}});
   OnActivate = [this](ui::Component*) { FormActivate(); };
   EditNr.OnChange = [this](ui::Component*) { EditNrChange(); };
   EditNr.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { EditNrKeyPress(k); };
@@ -146,5 +146,11 @@ void TFormNumerWar::ButtonOKClick() {
   nazwy_.clear();
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaNumeruWariantu = RejestracjaFormy<TFormNumerWar>("TFormNumerWar");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -44,8 +44,8 @@ TFormIkony::TFormIkony(TFormWyniki& okno, Wyniki& w) : okno_(okno), w_(w) {
     r.pole->OnKeyPress = [this, wiersz](ui::Component*, ui::KeyChar& k) { EditKeyPress(wiersz, k); };
     r.strzalki->OnClick = [this, wiersz](ui::Component*, ui::UDBtnType b) { UpDownClick(wiersz, b == ui::btNext); };
   }
-  SpeedButtonHelp.SetBounds(262, 8, 50, 25);
   SpeedButtonHelp.SetCaption("?");
+  Uloz(&SpeedButtonHelp);
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Wielkości ikon"); };
   SpeedButtonAbort.OnClick = [this](ui::Component*) { SpeedButtonAbortClick(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };

@@ -2,13 +2,17 @@
 #include "results/okno/wyglad_przebiegow.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "results/wyniki.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -21,28 +25,23 @@ TFormWyglad::TFormWyglad(Wyniki& w, std::function<void()> przerysuj)
   SetCaption("Przebiegi");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(230, 150);
   Label1.SetCaption("Skala");
-  Label1.SetBounds(8, 12, 40, 13);
   EditSkala.SetText("1x");
-  EditSkala.SetBounds(56, 8, 60, 21);
-  UpDownSkala.SetBounds(116, 8, 15, 21);
   LabelEnter.SetCaption("Zakończ Enter");
-  LabelEnter.SetBounds(136, 12, 90, 13);
   LabelEnter.SetVisible(false);
   CheckBoxProst.SetCaption("Prostopadle");
-  CheckBoxProst.SetBounds(8, 40, 120, 17);
   CheckBoxZnak.SetCaption("Zmień znak");
-  CheckBoxZnak.SetBounds(8, 62, 120, 17);
   CheckBoxMax.SetCaption("Miejsce max.");
-  CheckBoxMax.SetBounds(8, 84, 120, 17);
   SpeedButtonUsun.SetCaption("Usuń stare");
-  SpeedButtonUsun.SetBounds(140, 40, 80, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(200, 110, 22, 22);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(140, 110, 55, 25);
+  // The scale with its arrows and the Enter prompt; the three switches
+  // with "Usuń stare" beside them; OK and "?" at the foot.
+  ui::Describe(*this, {ui::Row{&Label1, ui::Spin(EditSkala, UpDownSkala, 6), &LabelEnter},
+                       ui::Row{ui::Column{&CheckBoxProst, &CheckBoxZnak, &CheckBoxMax},
+                               ui::Column{ui::Item(&SpeedButtonUsun).MinWidth(80), ui::Stretch()}},
+                       ui::Buttons{ui::Item(&ButtonOK).MinWidth(55), ui::Item(&SpeedButtonHelp).MinWidth(22)}});
 
   EditSkala.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
@@ -150,5 +149,13 @@ void PokazWygladPrzebiegow(Wyniki& w, const std::function<void()>& przerysuj,
   if (dostep) dostep(true);
   if (wynik != ui::mrOk && przerysuj) przerysuj();
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaWygladuPrzebiegow{"Varnel6", "TFormWyglad", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) { return std::make_unique<TFormWyglad>(w, nullptr); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -1,12 +1,15 @@
 #include "results/wyboczenie/dialogi_wyboczenia.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -16,38 +19,32 @@ TFormWyboczenie::TFormWyboczenie(Wyniki& w) : Form("TFormWyboczenie"), w_(w) {
   SetCaption("Wyboczenie");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(250, 150);
   Label1.SetCaption("Skala rzędnych ");
-  Label1.SetBounds(8, 12, 90, 13);
-  UpDownSkala.SetBounds(100, 8, 17, 21);
   UpDownSkala.Min = -100;
   UpDownSkala.SetPosition(0);
   SpeedButtonNowe.SetCaption("Nowe miejsce");
-  SpeedButtonNowe.SetBounds(130, 8, 110, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(130, 116, 110, 25);
   SpeedButtonRysuj.SetCaption("[R]ysuj");
-  SpeedButtonRysuj.SetBounds(130, 40, 55, 25);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(190, 40, 50, 25);
   SpeedButtonX.SetCaption("X");
-  SpeedButtonX.SetBounds(130, 72, 34, 25);
   SpeedButtonY.SetCaption("Y");
-  SpeedButtonY.SetBounds(168, 72, 34, 25);
   SpeedButtonZ.SetCaption("Z");
-  SpeedButtonZ.SetBounds(206, 72, 34, 25);
   CheckBoxPrz.SetCaption("Zarys przekroju");
-  CheckBoxPrz.SetBounds(8, 36, 110, 17);
-  ComboBoxSkala.SetBounds(8, 56, 60, 21);
   ComboBoxSkala.Style = ui::csDropDownList;
   for (int i = 1; i <= 10; ++i) ComboBoxSkala.Items().Add(std::to_string(i) + "x");
   ComboBoxSkala.SetVisible(false);
   GroupBox1.SetCaption(" Postać wyboczenia  dla ");
-  GroupBox1.SetBounds(8, 84, 115, 60);
   RadioButtonY.SetCaption("osi y");
-  RadioButtonY.SetBounds(8, 16, 90, 17);
   RadioButtonZ.SetCaption("osi z");
-  RadioButtonZ.SetBounds(8, 36, 90, 17);
+  // The scale, the outline and the plane of the mode at the left; the
+  // buttons in a column at the right, OK at its foot.
+  ui::Describe(*this, ui::Row{ui::Column{ui::Row{&Label1, ui::Fixed(UpDownSkala, 17, 21)}, &CheckBoxPrz,
+                                         ui::Chars(ComboBoxSkala, 5), ui::Group(GroupBox1, {&RadioButtonY, &RadioButtonZ})},
+                              ui::Column{ui::Fill(SpeedButtonNowe), ui::Row{ui::Item(&SpeedButtonRysuj).MinWidth(55).Fill(),
+                                                                            ui::Item(&SpeedButtonHelp).MinWidth(50)},
+                                         ui::Row{ui::Item(&SpeedButtonX).MinWidth(34), ui::Item(&SpeedButtonY).MinWidth(34),
+                                                 ui::Item(&SpeedButtonZ).MinWidth(34)},
+                                         ui::Stretch(), ui::Fill(ButtonOK)}});
 
   TStanWyboczenia& s = w_.Wyboczenie;
   UpDownSkala.OnClick = [this, &s](ui::Component*, ui::UDBtnType b) {
@@ -128,28 +125,23 @@ TFormPrzesuwEN::TFormPrzesuwEN(Wyniki& w) : Form("TFormPrzesuwEN"), w_(w) {
   SetCaption("Węzeł");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(250, 130);
   GroupBoxY.SetCaption(" W kierunku osi y` ");
-  GroupBoxY.SetBounds(8, 8, 115, 80);
   GroupBoxZ.SetCaption(" W kierunku osi z` ");
-  GroupBoxZ.SetBounds(127, 8, 115, 80);
   RadioButtonPy.SetCaption("Przesuwny");
   RadioButtonNy.SetCaption("Nieprzesuwny");
   RadioButtonY1.SetCaption("my` = 1,0");
   RadioButtonPz.SetCaption("Przesuwny");
   RadioButtonNz.SetCaption("Nieprzesuwny");
   RadioButtonZ1.SetCaption("mz` = 1,0");
-  int y = 16;
-  for (ui::RadioButton* r : {&RadioButtonPy, &RadioButtonNy, &RadioButtonY1}) r->SetBounds(8, y, 100, 17), y += 20;
-  y = 16;
-  for (ui::RadioButton* r : {&RadioButtonPz, &RadioButtonNz, &RadioButtonZ1}) r->SetBounds(8, y, 100, 17), y += 20;
   // The μ = 1,0 options are ticked as the dialog opens.
   RadioButtonY1.SetChecked(true);
   RadioButtonZ1.SetChecked(true);
   SpeedButtonScisle.SetCaption("Ścisłe");
-  SpeedButtonScisle.SetBounds(8, 96, 80, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(162, 96, 80, 25);
+  ui::Describe(*this, {ui::Row{ui::Group(GroupBoxY, {&RadioButtonPy, &RadioButtonNy, &RadioButtonY1}),
+                               ui::Group(GroupBoxZ, {&RadioButtonPz, &RadioButtonNz, &RadioButtonZ1})},
+                       ui::Buttons{ui::Item(&SpeedButtonScisle).MinWidth(80), ui::Stretch(),
+                                   ui::Item(&ButtonOK).MinWidth(80)}});
 
   TStanWyboczenia& s = w_.Wyboczenie;
   RadioButtonPy.OnClick = [this, &s](ui::Component*) { Wybor(s.PrzesuwnoscY, Przesuwny, GroupBoxZ); };
@@ -233,15 +225,13 @@ TFormStopa::TFormStopa(Wyniki& w) : Form("TFormStopa"), w_(w) {
   // One of the two buttons must be pressed.
   BorderIcons = 0;
   SetColor(KolorTlaOkien());
-  SetClientSize(200, 70);
   SpeedButtonTak.SetCaption("Normowa");
   SpeedButtonTak.SetHint("Stopa o podatności wg PN-90/B-03200");
-  SpeedButtonTak.SetBounds(8, 8, 88, 25);
   SpeedButtonNie.SetCaption("wg MES");
   SpeedButtonNie.SetHint("Stopa wg zasad modelowania MES");
-  SpeedButtonNie.SetBounds(104, 8, 88, 25);
   CheckBoxPytaj.SetCaption("Nie pytaj więcej");
-  CheckBoxPytaj.SetBounds(8, 44, 150, 17);
+  ui::Describe(*this, {ui::Row{ui::Item(&SpeedButtonTak).MinWidth(88), ui::Item(&SpeedButtonNie).MinWidth(88)},
+                       &CheckBoxPytaj});
   SpeedButtonTak.OnClick = [this](ui::Component*) { Odpowiedz(true); };
   SpeedButtonNie.OnClick = [this](ui::Component*) { Odpowiedz(false); };
 }
@@ -259,5 +249,27 @@ void PytajOSztywnoscStopy(Wyniki& w, int x, int y) {
   d.SetTop(y + 30);
   d.ShowModal();
 }
+
+namespace {
+
+// The dialogs as a space frame's buckling read-out shows them: the mode
+// with both planes to choose, the first node question with its options.
+template <class F>
+std::unique_ptr<ui::FormSample> ProbkaWyboczenia() {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    w.NaglowekZadania.TypModelu = TypModeluZadania::Rama3D;
+    w.Wyboczenie.WynikWyboczenia.MuY = 2.0;
+    w.Wyboczenie.PierwszePytanie = true;
+    auto f = std::make_unique<F>(w);
+    if (f->OnActivate) f->OnActivate(f.get());
+    return f;
+  });
+}
+
+const ui::FormRegistration kRejestracjaWyboczenia{"Varnel6", "TFormWyboczenie", ProbkaWyboczenia<TFormWyboczenie>};
+const ui::FormRegistration kRejestracjaPrzesuwnosci{"Varnel6", "TFormPrzesuwEN", ProbkaWyboczenia<TFormPrzesuwEN>};
+const ui::FormRegistration kRejestracjaStopy{"Varnel6", "TFormStopa", ProbkaWyboczenia<TFormStopa>};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

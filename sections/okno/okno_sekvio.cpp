@@ -21,6 +21,7 @@
 #include "ui/bitmap.h"
 #include "ui/klawisze.h"
 #include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::sekvio {
 
@@ -47,18 +48,19 @@ ui::Color KolorOkienSekvio() { return KolorTlaOkien(KluczSekv); }
 TFormBlad::TFormBlad() : Form("TFormBlad") {
   SetBorderStyle(ui::bsDialog);
   Position = ui::poMainFormCenter;
-  SetClientSize(470, 150);
   SetColor(KolorOkienSekvio());
-  PanelOpis.SetBounds(8, 8, 454, 70);
   PanelOpis.BevelOuter = ui::bvLowered;
   PanelOpis.GetFont().Style = ui::fsBold;
   PanelOpis.GetFont().Size = 11;
-  Label1.SetBounds(8, 86, 10, 17);
-  ButtonPierwszy.SetBounds(150, 114, 80, 27);
+  // The second line is centred under the panel, the buttons under it.
+  Label1.SetAutoSize(false);
+  Label1.SetAlignment(ui::taCenter);
   ButtonPierwszy.SetModalResult(ui::mrOk);
   ButtonPierwszy.SetDefault(true);
-  ButtonDrugi.SetBounds(240, 114, 80, 27);
   ButtonDrugi.SetModalResult(ui::mrAbort);
+  ui::Describe(*this, {ui::Fixed(PanelOpis, 454, 70), ui::Fill(Label1),
+                       ui::Row{ui::Stretch(), ui::Item(&ButtonPierwszy).MinWidth(80), ui::Item(&ButtonDrugi).MinWidth(80),
+                               ui::Stretch()}});
 }
 
 bool TFormBlad::DescribeMessage(ui::MessageDescription& d) {
@@ -75,13 +77,10 @@ bool KomunikatSekvio(const TrescKomunikatu& k) {
   f.SetCaption(k.Naglowek);
   UstawKoloryKomunikatu(f.PanelOpis, f.Label1, k.Naglowek);
   f.PanelOpis.SetCaption(k.Linia1);
-  // The second line is centred under the panel.
-  if (k.Linia2.empty()) {
+  if (k.Linia2.empty())
     f.Label1.Hide();
-  } else {
+  else
     f.Label1.SetCaption(k.Linia2);
-    f.Label1.SetLeft(f.PanelOpis.Left() + f.PanelOpis.Width() / 2 - f.Label1.Width() / 2);
-  }
   f.ButtonPierwszy.SetCaption(k.Przycisk1);
   if (k.Przycisk2.empty())
     f.ButtonDrugi.Hide();
@@ -89,6 +88,24 @@ bool KomunikatSekvio(const TrescKomunikatu& k) {
     f.ButtonDrugi.SetCaption(k.Przycisk2);
   return f.ShowModal() == ui::mrOk;
 }
+
+namespace {
+
+// A question as the program asks it: both lines and both buttons.
+struct ProbkaBledu : TFormBlad {
+  ProbkaBledu() {
+    SetCaption(KomunikatPytanie);
+    UstawKoloryKomunikatu(PanelOpis, Label1, KomunikatPytanie);
+    PanelOpis.SetCaption("Przekrój został zmieniony");
+    Label1.SetCaption("Zapisać zmiany przed zakończeniem?");
+    ButtonPierwszy.SetCaption("Tak");
+    ButtonDrugi.SetCaption("Nie");
+  }
+};
+
+const ui::FormRegistration kRejestracjaBledu{"Sekvio6", "TFormBlad", [] { return ui::MakeSample<ProbkaBledu>(); }};
+
+}  // namespace
 
 bool TSekvio::Komunikat(const std::string& naglowek, const std::string& linia1, const std::string& przycisk2,
                         const std::string& przycisk1, const std::string& linia2) {

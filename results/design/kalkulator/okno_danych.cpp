@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/klasy_betonu.h"
 #include "common/komunikat.h"
@@ -94,6 +98,7 @@ void TForm6::Zbuduj() {
   ZbudujParametryZbrojenia();
   ZbudujParametrySGU();
   ZbudujPostepIStatus();
+  Uloz();
 }
 
 // The window, its tool bar of commands and the title field.
@@ -103,9 +108,6 @@ void TForm6::ZbudujPasekNarzedzi() {
   Position = ui::poScreenCenter;
   HelpFile = "Pomoc.hlp";
   SetColor(KolorTlaOkien());
-  SetClientSize(1012, 600);
-
-  ToolBar1.SetBounds(0, 0, 1012, 30);
   ToolBar1.ShowCaptions = true;
   struct TPrzycisk {
     ui::ToolButton* b;
@@ -122,105 +124,52 @@ void TForm6::ZbudujPasekNarzedzi() {
       {&ToolButton7, "", ""},
       {&ToolButton8, "Pomoc", ""},
   };
-  int x = 0;
   for (const TPrzycisk& p : przyciski) {
     const bool separator = *p.napis == 0;
     p.b->Style = separator ? ui::tbsSeparator : ui::tbsButton;
     p.b->SetCaption(p.napis);
     p.b->SetHint(p.podpowiedz);
     p.b->SetShowHint(true);
-    p.b->SetBounds(x, 2, separator ? 8 : 76, 26);
-    x += separator ? 8 : 76;
   }
   PanelTytul.SetCaption("Tytuł");
-  PanelTytul.SetBounds(x + 8, 2, 1012 - x - 16, 26);
   PanelTytul.Alignment = ui::taLeftJustify;
-  Edit2.SetBounds(40, 2, 1012 - x - 60, 21);
 }
 
 // The concrete class with αc and the steels of the longitudinal and transverse bars.
 void TForm6::ZbudujMaterialy() {
   GroupBox1.SetCaption("Materiały");
-  GroupBox1.SetBounds(8, 36, 380, 150);
   Label1.SetCaption("Beton");
-  Label1.SetBounds(8, 22, 60, 13);
   ComboBox1.Style = ui::csDropDownList;
   for (int k = 1; k <= LiczbaKlasBetonuPNB; ++k) ComboBox1.Items().Add(NazwaBetonuPNB(k));
-  ComboBox1.SetBounds(130, 18, 70, 21);
-  StaticText1.SetBounds(208, 22, 88, 13);
   Label2.SetCaption("Współczynnik alfa,c");
-  Label2.SetBounds(8, 48, 120, 13);
-  Edit1.SetBounds(130, 44, 70, 21);
   Label3.SetCaption("Zbrojenie podłużne");
-  Label3.SetBounds(8, 74, 120, 13);
   Label4.SetCaption("Zbrojenie poprzeczne");
-  Label4.SetBounds(8, 110, 120, 13);
   for (ui::ComboBox* c : {&ComboBox2, &ComboBox3}) {
     c->Style = ui::csDropDownList;
     for (const TGatunekStali& s : TablicaStali) c->Items().Add(s.Nazwa);
   }
-  ComboBox2.SetBounds(8, 88, 190, 21);
-  StaticText2.SetBounds(208, 92, 88, 13);
-  ComboBox3.SetBounds(8, 124, 190, 21);
-  StaticText3.SetBounds(208, 128, 88, 13);
 }
 
 // The section dimensions with the sketch and the bending plane.
 void TForm6::ZbudujGeometrie() {
   GroupBox3.SetCaption("Geometria");
-  GroupBox3.SetBounds(8, 192, 380, 300);
-  ui::Label* etykiety[] = {&Label5, &Label6, &Label7, &Label8, &Label9, &Label10};
-  ui::Edit* pola[] = {&Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8};
-  for (int i = 0; i < 6; ++i) {
-    etykiety[i]->SetBounds(8, 22 + 26 * i, 70, 13);
-    pola[i]->SetBounds(80, 18 + 26 * i, 56, 21);
-  }
-  Image1.SetBounds(144, 16, 228, 210);
   CheckBox5.SetCaption("Przekrój rzeczywisty");
-  CheckBox5.SetBounds(144, 230, 150, 17);
   CheckBox5.SetChecked(true);
   GroupBox4.SetCaption("Płaszczyzna zginania");
-  GroupBox4.SetBounds(8, 186, 130, 76);
   RadioButton1.SetCaption("Zginanie Mz");
   RadioButton1.SetHint("Zginanie momentem Mz|Wymiarowanie przekroju jedokierunkowo zginanego momentem Mz");
-  RadioButton1.SetBounds(8, 20, 118, 17);
   RadioButton2.SetCaption("Zginanie My");
   RadioButton2.SetHint("Zginanie momentem My|Wymiarowanie przekroju jedokierunkowo zginanego momentem My");
-  RadioButton2.SetBounds(8, 44, 118, 17);
 }
-
-namespace {
-
-// A label with its edit in a column of the form.
-struct TWiersz {
-  ui::Label* l;
-  ui::Edit* e;
-};
-
-}  // namespace
 
 // Bar diameters, the groups and divisions of the bars, the strut angle and the switches of the design.
 void TForm6::ZbudujParametryZbrojenia() {
   GroupBox2.SetCaption("Parametry zbrojenia");
-  GroupBox2.SetBounds(396, 36, 300, 456);
-  const TWiersz srednice[] = {{&Label11, &Edit9},  {&Label13, &Edit10}, {&Label12, &Edit11},
-                              {&Label14, &Edit12}, {&Label15, &Edit13}, {&Label16, &SpinEdit5}};
-  for (int i = 0; i < 6; ++i) {
-    srednice[i].l->SetBounds(8, 22 + 26 * i, 90, 13);
-    srednice[i].e->SetBounds(232, 18 + 26 * i, 60, 21);
-  }
-  const TWiersz grupy[] = {{&Label17, &SpinEdit2}, {&Label25, &SpinEdit3}, {&Label26, &SpinEdit4},
-                           {&Label27, &SpinEdit6}, {&Label18, &SpinEdit1}};
-  for (int i = 0; i < 5; ++i) {
-    grupy[i].l->SetBounds(8, 178 + 26 * i, 222, 13);
-    grupy[i].e->SetBounds(232, 174 + 26 * i, 60, 21);
-  }
   Label15.SetCaption("Řw [mm]");
   Label16.SetCaption("nw [szt]");
   Label26.SetCaption("Liczba podziałów");
   Label27.SetCaption("Q [°]");
   Label18.SetCaption("Zbrojenie doprowadzone do podpory [%]");
-  Label18.SetWordWrap(true);
   const struct {
     ui::SpinEdit* s;
     int min, max;
@@ -237,59 +186,111 @@ void TForm6::ZbudujParametryZbrojenia() {
   CheckBox8.SetCaption("Zbrojenie symetryczne");
   CheckBox8.SetVisible(false);
   CheckBox8.SetEnabled(false);
-  CheckBox1.SetBounds(8, 312, 130, 17);
-  CheckBox10.SetBounds(150, 312, 140, 17);
-  CheckBox11.SetBounds(150, 312, 140, 17);
-  CheckBox4.SetBounds(8, 336, 288, 30);
-  CheckBox7.SetBounds(8, 370, 288, 17);
-  CheckBox9.SetBounds(8, 394, 200, 17);
-  CheckBox8.SetBounds(8, 418, 200, 17);
 }
 
 // The serviceability data: cement, ages, humidity, the crack width limit and the loads used.
 void TForm6::ZbudujParametrySGU() {
   GroupBox5.SetCaption("Parametry SGU");
-  GroupBox5.SetBounds(704, 36, 300, 456);
   Label19.SetCaption("Rodzaj cementu");
-  Label19.SetBounds(8, 20, 200, 13);
   ComboBox4.Style = ui::csDropDownList;
   for (const char* c : Cementy) ComboBox4.Items().Add(c);
-  ComboBox4.SetBounds(8, 36, 284, 21);
-  const TWiersz sgu[] = {{&Label20, &Edit16}, {&Label21, &Edit17}, {&Label22, &Edit18}, {&Label23, &Edit15}};
   const char* napisy[] = {"Wiek betonu w chwili obciążenia to [dni]", "Czas trwania obciążenia t-to [dni]",
                           "Wilgotność powietrza RH [%]", "Graniczna szerokość rysy wlim [mm]"};
-  for (int i = 0; i < 4; ++i) {
-    sgu[i].l->SetCaption(napisy[i]);
-    sgu[i].l->SetBounds(8, 68 + 28 * i, 232, 13);
-    sgu[i].e->SetBounds(242, 64 + 28 * i, 50, 21);
-  }
+  ui::Label* etykiety[] = {&Label20, &Label21, &Label22, &Label23};
+  for (int i = 0; i < 4; ++i) etykiety[i]->SetCaption(napisy[i]);
   CheckBox2.SetCaption("SGU - rysy");
-  CheckBox2.SetBounds(8, 180, 120, 17);
   CheckBox3.SetCaption("SGU - ugięcie");
-  CheckBox3.SetBounds(150, 180, 140, 17);
   CheckBox6.SetCaption("Obciążenia charakterystyczne całkowite");
-  CheckBox6.SetBounds(8, 204, 284, 17);
-  Label24.SetBounds(8, 230, 200, 13);
-  TreeView1.SetBounds(8, 246, 284, 200);
   TreeView1.ReadOnly = true;
 }
 
 // The progress of the design and the status bar; the hints of the switches.
 void TForm6::ZbudujPostepIStatus() {
   GroupBox6.SetCaption("Postęp wymiarowania");
-  GroupBox6.SetBounds(8, 498, 996, 72);
-  Gauge1.SetBounds(8, 20, 980, 20);
   Gauge1.MaxValue = 101;
-  StaticText18.SetBounds(8, 46, 980, 17);
   StaticText18.Alignment = ui::taCenter;
-
-  StatusBar1.SetBounds(0, 578, 1012, 22);
   StatusBar1.AddPanel("", 450);
   StatusBar1.AddPanel("Długość pręta:", 150);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4,
                                                             &CheckBox5, &CheckBox6, &CheckBox7, &CheckBox9,
                                                             &CheckBox10, &CheckBox11, &TreeView1})
     c->SetShowHint(true);
+}
+
+// The tool bar across the top (its buttons 76 pixels wide, the separators
+// 8, the title panel taking the rest) and the status bar across the foot;
+// between them the materials over the geometry, the reinforcement and the
+// serviceability groups side by side, and the progress under all. The
+// section sketch keeps its 228 x 210 pixels (the drawing is made to them).
+// The captions that the member's kind sets at activation are measured
+// here.
+void TForm6::Uloz() {
+  const auto przycisk = [](ui::ToolButton& b) {
+    return ui::Fixed(b, b.Style == ui::tbsSeparator ? 8 : 76, 26);
+  };
+  const auto tekst = [](ui::StaticText& t) { return ui::Item(&t).Size(100, 17); };
+  const auto wiersze = [](std::initializer_list<std::pair<ui::Item, ui::Item>> w) {
+    std::vector<ui::Item> v;
+    for (const auto& [l, e] : w) {
+      v.push_back(l);
+      v.push_back(e);
+    }
+    return ui::Grid(2, v);
+  };
+  const auto pole = [](ui::Edit& e) { return ui::Chars(e, 6); };
+  const auto licznik = [](ui::SpinEdit& e) { return ui::Chars(e, 4); };
+  const auto wymiar = [](ui::Label& l) { return ui::Item(&l).Texts({"beff,g [m]"}); };
+  const auto srednica = [](ui::Label& l) { return ui::Item(&l).Texts({"Řg [mm]", "cg [m]"}); };
+  ui::Describe(
+      *this,
+      ui::Column{
+          ui::Group(ToolBar1,
+                    ui::Row{przycisk(ToolButton1), przycisk(ToolButton5), przycisk(ToolButton2), przycisk(ToolButton6),
+                            przycisk(ToolButton4), przycisk(ToolButton3), przycisk(ToolButton7), przycisk(ToolButton8),
+                            ui::Item(ui::Group(PanelTytul, ui::Row{ui::Space(28, 0), ui::Chars(Edit2, 40).Fill()}))
+                                .Fill()}
+                        .Gap(0)),
+          ui::Column{
+              ui::Row{
+                  ui::Column{
+                      ui::Group(GroupBox1,
+                                {ui::Grid(3, {&Label1, ui::Chars(ComboBox1, 6), tekst(StaticText1), &Label2,
+                                              pole(Edit1), ui::Empty()}),
+                                 &Label3, ui::Row{ui::Chars(ComboBox2, 22), tekst(StaticText2)}, &Label4,
+                                 ui::Row{ui::Chars(ComboBox3, 22), tekst(StaticText3)}}),
+                      ui::Group(GroupBox3,
+                                ui::Row{ui::Column{wiersze({{wymiar(Label5), pole(Edit3)}, {wymiar(Label6), pole(Edit4)},
+                                                            {wymiar(Label7), pole(Edit5)}, {wymiar(Label8), pole(Edit6)},
+                                                            {wymiar(Label9), pole(Edit7)}, {wymiar(Label10), pole(Edit8)}}),
+                                                   ui::Group(GroupBox4, {&RadioButton1, &RadioButton2})},
+                                        ui::Column{ui::Fixed(Image1, 228, 210), &CheckBox5}})},
+                  ui::Group(GroupBox2,
+                            {wiersze({{srednica(Label11), pole(Edit9)},
+                                      {srednica(Label13), pole(Edit10)},
+                                      {srednica(Label12), pole(Edit11)},
+                                      {srednica(Label14), pole(Edit12)},
+                                      {&Label15, pole(Edit13)},
+                                      {&Label16, licznik(SpinEdit5)},
+                                      {ui::Item(&Label17).Texts({"Grupy górą"}), licznik(SpinEdit2)},
+                                      {&Label25, licznik(SpinEdit3)},
+                                      {&Label26, licznik(SpinEdit4)},
+                                      {&Label27, licznik(SpinEdit6)},
+                                      {&Label18, licznik(SpinEdit1)}}),
+                             ui::Row{&CheckBox1, ui::Stack{ui::Fill(CheckBox10), ui::Fill(CheckBox11)}}, &CheckBox4,
+                             &CheckBox7, &CheckBox9, &CheckBox8}),
+                  ui::Group(GroupBox5, {&Label19, ui::Chars(ComboBox4, 34).Fill(),
+                                        wiersze({{&Label20, pole(Edit16)},
+                                                 {&Label21, pole(Edit17)},
+                                                 {&Label22, pole(Edit18)},
+                                                 {&Label23, pole(Edit15)}}),
+                                        ui::Row{&CheckBox2, &CheckBox3}, &CheckBox6,
+                                        ui::Item(&Label24).Texts({"Ugięcia", "Mimośrody"}),
+                                        ui::Item(&TreeView1).Lines(10).Fill().Grow()})},
+              ui::Group(GroupBox6, {ui::Item(&Gauge1).Height(20).Fill(), ui::Item(&StaticText18).Height(17).Fill()})}
+              .Margin(8),
+          ui::Fill(StatusBar1)}
+          .Margin(0)
+          .Gap(0));
 }
 
 void TForm6::PodlaczZdarzenia() {
@@ -838,6 +839,23 @@ const ui::FormRegistration kRejestracjaWartosciKalkulatora{"Varnel6", "TForm7", 
   f.Label1.SetCaption("Moment przęsłowy w przęśle 1:");
   f.Edit1.SetText("12,5");
   return s;
+}};
+
+// The input form before its first activation (the member's kind sets the
+// captions it measures).
+struct StanKalkulatora {
+  wyniki::Wyniki w;
+  TFunkcjeStrakon f{};
+};
+
+const ui::FormRegistration kRejestracjaDanychKalkulatora{"Varnel6", "TForm6", [] {
+  return ui::MakeSample<StanKalkulatora>([](StanKalkulatora& s) {
+    auto f = std::make_unique<TForm6>(s.w, s.f, std::string());
+    // A bending member's form: "Węzły przesuw." hidden in the place of
+    // "SGN - skręcanie".
+    f->CheckBox11.SetVisible(false);
+    return f;
+  });
 }};
 
 }  // namespace

@@ -188,6 +188,7 @@ class TForm6 : public ui::Form {
   void ZbudujParametryZbrojenia();
   void ZbudujParametrySGU();
   void ZbudujPostepIStatus();
+  void Uloz();
   void PodlaczZdarzenia();
   void OpcjeZFormularza();
   void PokazStan();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "common/komunikat.h"
@@ -12,6 +13,8 @@
 #include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -88,19 +91,15 @@ TFormOtwory::TFormOtwory(Wyniki& wyniki, int gatunek)
   SetCaption("Osłabienie otworami na łączniki");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(330, 300);
-  int grupa = 1, y = 8;
+  int grupa = 1;
   for (Grupa* g : {&pasy_, &srodnik_}) {
     ui::Label& naglowek = g->pas ? LabelPasy : LabelStojka;
     naglowek.SetCaption(g->pas ? "Otwory w pasach" : "Otwory w środniku");
-    naglowek.SetBounds(8, y, 200, 16);
     // At most one button of a pair down; both may be up.
     for (ui::SpeedButton* b : {&g->wLinii, &g->przestawione}) {
       b->SetGroupIndex(grupa);
       b->SetAllowAllUp(true);
     }
-    g->wLinii.SetBounds(8, y + 20, 40, 40);
-    g->przestawione.SetBounds(52, y + 20, 40, 40);
     g->lFi.SetCaption("Średnica otworów");
     g->fi.SetHint("Średnica otworów pod łączniki");
     g->fi.SetText("16 mm");
@@ -109,33 +108,35 @@ TFormOtwory::TFormOtwory(Wyniki& wyniki, int gatunek)
     g->liczba.SetText("2");
     g->lA.SetCaption("Odstęp a");
     g->a.SetHint("Odstęp pomiędzy osiami otworów");
-    int yy = y + 18;
     for (auto [l, e, u] : {std::tuple{&g->lFi, &g->fi, &g->uFi}, std::tuple{&g->lLiczba, &g->liczba, &g->uLiczba},
                            std::tuple{&g->lA, &g->a, &g->uA}}) {
-      l->SetBounds(100, yy + 2, 110, 16);
-      e->SetBounds(214, yy, 60, 21);
-      u->SetBounds(276, yy, 15, 21);
       l->SetEnabled(false);
       e->SetEnabled(false);
       u->SetEnabled(false);
-      yy += 26;
     }
     Podlacz(*g);
     ++grupa;
-    y += 110;
   }
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(8, 232, 200, 16);
   LabelEnter.SetVisible(false);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i przyjęcie danych");
-  ButtonOK.SetBounds(240, 262, 80, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(150, 262, 80, 28);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(8, 262, 28, 28);
+  // Each part of the section under its heading: the two patterns' buttons
+  // (their pictures 40 pixels square) beside the diameter, the rows and the
+  // spacing; the Enter prompt and the buttons at the foot.
+  const auto czesc = [](ui::Label& naglowek, Grupa& g) {
+    return ui::Column{&naglowek,
+                      ui::Row{ui::Fixed(g.wLinii, 40, 40), ui::Fixed(g.przestawione, 40, 40),
+                              ui::Grid(2, {&g.lFi, ui::Spin(g.fi, g.uFi, 7), &g.lLiczba, ui::Spin(g.liczba, g.uLiczba, 7),
+                                           &g.lA, ui::Spin(g.a, g.uA, 7)})}};
+  };
+  ui::Describe(*this, {czesc(LabelPasy, pasy_), czesc(LabelStojka, srodnik_), &LabelEnter,
+                       ui::Buttons{ui::Item(&SpeedButtonHelp).Size(28, 28), ui::Stretch(),
+                                   ui::Item(&SpeedButtonAnuluj).MinWidth(80).Height(28), ui::Item(&ButtonOK).MinWidth(80).Height(28)}});
   OnActivate = [this](ui::Component*) {
     if (!aktywowany_) FormActivate();
   };
@@ -372,5 +373,13 @@ void TFormOtwory::ButtonOKClick() {
   s.OslabienieOtworami = A > 0 ? (1 - netto / A) * 100 : 100;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaOtworow{"Varnel6", "TFormOtwory", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) { return std::make_unique<TFormOtwory>(w, 1); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

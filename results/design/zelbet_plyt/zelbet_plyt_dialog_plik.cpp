@@ -6,7 +6,9 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_eksport.h"
 #include "results/dialogi/atrybut_wariantu.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -17,30 +19,26 @@ constexpr const char* kPomocPliku = "Żelbet/Zapis do pliku";
 }  // namespace
 
 TFormPlik::TFormPlik(Wyniki& w) : Form("TFormPlik"), w_(w) {
-  // The geometry of the whole dialog.
   SetCaption("Zapisz zbrojenie do pliku");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(380, 150);
   Label1.SetCaption("Opis");
-  Label1.SetBounds(8, 8, 100, 13);
   EditOpis.SetHint("Komentarz");
-  EditOpis.SetBounds(8, 24, 364, 21);
   Label2.SetCaption("Plik");
-  Label2.SetBounds(8, 52, 100, 13);
   EditPlik.SetHint("Nazwa pliku");
-  EditPlik.SetBounds(8, 68, 284, 21);
   SpeedButtonZmien.SetCaption("Zmień plik");
   SpeedButtonZmien.SetHint("Wybór miejsca dozapisania pliku");
-  SpeedButtonZmien.SetBounds(296, 68, 76, 21);
-  Label3.SetBounds(8, 96, 364, 13);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(200, 118, 25, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(232, 118, 70, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i zapis do pliku");
-  ButtonOK.SetBounds(308, 118, 64, 25);
   SaveDialog.Filter = "Plik tekstowy|*.txt";
+  // The comment and the file under their labels, what the values are, and
+  // the buttons at the foot.
+  ui::Describe(*this, {&Label1, ui::Chars(EditOpis, 52).Fill(), &Label2,
+                       ui::Row{ui::Chars(EditPlik, 40).Fill(), ui::Item(&SpeedButtonZmien).MinWidth(76)},
+                       ui::Fill(Label3),
+                       ui::Buttons{ui::Item(&SpeedButtonHelp).MinWidth(25), ui::Item(&SpeedButtonAnuluj).MinWidth(70),
+                                   ui::Item(&ButtonOK).MinWidth(64)}});
 
   // Opening: the task's topic, Zelbet.txt in the current folder, what the
   // values are.
@@ -94,5 +92,11 @@ int ZapiszZbrojenieDoPliku(Wyniki& w, const std::function<void(bool)>& dostep) {
   if (dostep) dostep(true);
   return wynik;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaPlikuZbrojenia = RejestracjaFormy<TFormPlik>("TFormPlik");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

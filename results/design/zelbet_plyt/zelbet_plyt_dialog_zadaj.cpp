@@ -26,7 +26,9 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_wlasne.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -83,10 +85,27 @@ TFormZadajZelb::TFormZadajZelb(Wyniki& w) : Form("TFormZadajZelb"), w_(w) {
   SetCaption("Własne zbrojenie w płycie");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(420, 330);
   ZbudujPolaOferty();
   ZbudujListeIZestawy();
   ZbudujPrzyciski();
+  // The three ways of giving the offer in a table, the diameter and the
+  // cover beside it, the limits under it; the offers' list with its two
+  // buttons and the named set under it; the options, the Enter prompt and
+  // the buttons at the foot.
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Grid(2, {&RadioButtonPole, ui::Spin(EditPole, UpDownPole, 10), &RadioButtonLiczba,
+                            ui::Spin(EditLiczba, UpDownLiczba, 10), &RadioButtonRozstaw, ui::Spin(EditRozstaw, UpDownRozstaw, 10)}),
+               ui::Column{ui::Chars(ComboBoxFi, 10), &LabelOtul, ui::Spin(EditOtul, UpDownOtul, 7)}},
+       &CheckBoxMin, &CheckBoxMax, &CheckBoxOdRysy,
+       ui::Row{ui::Column{ui::Item(&ListBox1).Chars(40).Lines(5),
+                          ui::Row{&LabelZest, ui::Chars(ComboBoxZest, 15), ui::Item(&SpeedButtonZapisz).MinWidth(60),
+                                  ui::Item(&SpeedButtonCzytaj).MinWidth(60)}},
+               ui::Column{ui::Item(&SpeedButtonDodaj).MinWidth(100).Fill(), ui::Fill(SpeedButtonUsun), ui::Stretch()}},
+       &CheckBoxSGN, &CheckBoxWieloPole,
+       ui::Buttons{&LabelEnter, ui::Stretch(), ui::Item(&SpeedButtonKalk).MinWidth(76),
+                   ui::Item(&SpeedButtonHelp).MinWidth(25), ui::Item(&SpeedButtonAnuluj).MinWidth(64),
+                   ui::Item(&ButtonOK).MinWidth(64)}});
   PodlaczPolaOferty();
   PodlaczListeIZestawy();
   PodlaczPrzyciski();
@@ -105,70 +124,46 @@ void TFormZadajZelb::ZbudujPolaOferty() {
                   {&RadioButtonRozstaw, "Rozstaw wkładek", &EditRozstaw, &UpDownRozstaw, ""}};
   for (int i = 0; i < 3; ++i) {
     wiersze[i].r->SetCaption(wiersze[i].napis);
-    wiersze[i].r->SetBounds(8, 10 + 26 * i, 110, 17);
-    wiersze[i].e->SetBounds(122, 8 + 26 * i, 80, 21);
     wiersze[i].e->SetHint(wiersze[i].podpowiedz);
-    wiersze[i].u->SetBounds(202, 8 + 26 * i, 15, 21);
   }
   RadioButtonPole.SetChecked(true);
   ComboBoxFi.Style = ui::csDropDownList;
   ComboBoxFi.SetHint("Nowa średnica wkładki");
-  ComboBoxFi.SetBounds(226, 8, 80, 21);
   LabelOtul.SetCaption("Otulenie");
-  LabelOtul.SetBounds(226, 38, 60, 13);
   EditOtul.SetHint("Zwiększenie otulenia zbrojenia zadawanego");
-  EditOtul.SetBounds(226, 54, 60, 21);
-  UpDownOtul.SetBounds(286, 54, 15, 21);
   CheckBoxMin.SetCaption("Zbrojenie min. (siatka)");
-  CheckBoxMin.SetBounds(8, 90, 160, 17);
   CheckBoxMax.SetCaption("Zbrojenie maksymalne");
-  CheckBoxMax.SetBounds(8, 108, 160, 17);
   CheckBoxMax.SetChecked(true);
   CheckBoxOdRysy.SetCaption("Pozwól na zmniejszenie zbrojenia zadanego");
-  CheckBoxOdRysy.SetBounds(8, 126, 280, 17);
   CheckBoxOdRysy.SetVisible(false);
 }
 
 // The list of offers and the named sets.
 void TFormZadajZelb::ZbudujListeIZestawy() {
-  ListBox1.SetBounds(8, 150, 300, 80);
   SpeedButtonDodaj.SetCaption("Dodaj do zestawu");
-  SpeedButtonDodaj.SetBounds(312, 150, 100, 21);
   SpeedButtonUsun.SetCaption("Usuń linię");
-  SpeedButtonUsun.SetBounds(312, 174, 100, 21);
   SpeedButtonUsun.SetEnabled(false);
   LabelZest.SetCaption("Zestaw");
-  LabelZest.SetBounds(8, 238, 50, 13);
-  ComboBoxZest.SetBounds(60, 234, 120, 21);
   ComboBoxZest.Items().Add("gorne");
   ComboBoxZest.Items().Add("dolne");
   LabelZest.SetVisible(false);
   ComboBoxZest.SetVisible(false);
   SpeedButtonZapisz.SetCaption("Zapisz");
-  SpeedButtonZapisz.SetBounds(184, 234, 60, 21);
   SpeedButtonZapisz.SetEnabled(false);
   SpeedButtonCzytaj.SetCaption("Czytaj");
-  SpeedButtonCzytaj.SetBounds(248, 234, 60, 21);
   SpeedButtonCzytaj.SetEnabled(false);
 }
 
 void TFormZadajZelb::ZbudujPrzyciski() {
   CheckBoxSGN.SetCaption("Tylko w polach ze zbrojeniem SGN");
-  CheckBoxSGN.SetBounds(8, 262, 260, 17);
   CheckBoxWieloPole.SetCaption("Zadaj to zbrojenie w wielu polach");
-  CheckBoxWieloPole.SetBounds(8, 280, 260, 17);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.GetFont().Color = ui::clRed;
-  LabelEnter.SetBounds(8, 306, 150, 13);
   LabelEnter.SetVisible(false);
   SpeedButtonKalk.SetCaption("Kalkulator");
-  SpeedButtonKalk.SetBounds(170, 300, 76, 25);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(250, 300, 25, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(280, 300, 64, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(348, 300, 64, 25);
 }
 
 void TFormZadajZelb::PodlaczPolaOferty() {
@@ -596,5 +591,11 @@ int PokazZadajZelb(Wyniki& w) {
   TFormZadajZelb f(w);
   return PokazDialogWMiejscu(w, f);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaWlasnegoZbrojenia = RejestracjaFormy<TFormZadajZelb>("TFormZadajZelb");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -18,7 +18,9 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -47,46 +49,40 @@ TFormZamianaZbr::TFormZamianaZbr(Wyniki& w) : Form("TFormZamianaZbr"), w_(w) {
   SetCaption("Zamiana zadanego zbrojenia");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(330, 260);
   Zbuduj();
   Podlacz();
 }
 
 void TFormZamianaZbr::Zbuduj() {
   Label1.SetCaption("Zbrojenie");
-  Label1.SetBounds(8, 8, 100, 13);
-  CheckListBox.SetBounds(8, 24, 110, 120);
   Label2.SetCaption("zamień na");
-  Label2.SetBounds(130, 8, 100, 13);
-  ListBox.SetBounds(130, 24, 110, 120);
-  Label5.SetBounds(8, 148, 110, 13);
   Label5.SetVisible(false);
-  Label6.SetBounds(130, 148, 110, 13);
   Label6.SetVisible(false);
   GroupBoxInne.SetCaption(" Inne ");
-  GroupBoxInne.SetBounds(8, 166, 314, 52);
   LabelLiczba.SetCaption("Liczba wkładek");
-  LabelLiczba.SetBounds(16, 184, 80, 13);
   EditLiczba.SetHint("Nowa liczba wkładek");
-  EditLiczba.SetBounds(100, 182, 60, 21);
-  UpDownLiczba.SetBounds(160, 182, 15, 21);
   LabelFi.SetCaption("Średnica");
-  LabelFi.SetBounds(184, 184, 50, 13);
   ComboBoxFi.Style = ui::csDropDownList;
   ComboBoxFi.SetHint("Średnica innego zbrojenia");
-  ComboBoxFi.SetBounds(236, 182, 80, 21);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.GetFont().Color = ui::clRed;
-  LabelEnter.SetBounds(16, 204, 150, 13);
   LabelEnter.SetVisible(false);
   UstawInne(false);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(180, 228, 25, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(208, 228, 56, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamiana zbrojenia");
-  ButtonOK.SetBounds(268, 228, 56, 25);
+  // The given bars and their replacements side by side, each list with
+  // its area under it; the other bars in their group; the buttons at the
+  // foot.
+  const auto pole = [](ui::Label& l) { return ui::Item(&l).Texts({"99 999mm2/m"}); };
+  ui::Describe(*this, {ui::Grid(2, {&Label1, &Label2, ui::Item(&CheckListBox).Chars(12).Lines(7), ui::Item(&ListBox).Chars(12).Lines(7),
+                                    pole(Label5), pole(Label6)}),
+                       ui::Group(GroupBoxInne, {ui::Row{&LabelLiczba, ui::Spin(EditLiczba, UpDownLiczba, 6), &LabelFi,
+                                                        ui::Chars(ComboBoxFi, 8)},
+                                                &LabelEnter}),
+                       ui::Buttons{ui::Item(&SpeedButtonHelp).MinWidth(25), ui::Item(&SpeedButtonAnuluj).MinWidth(56),
+                                   ui::Item(&ButtonOK).MinWidth(56)}});
 }
 
 void TFormZamianaZbr::UstawInne(bool wlacz) {
@@ -272,5 +268,11 @@ int PokazZamianaZbr(Wyniki& w) {
   TFormZamianaZbr f(w);
   return PokazDialogWMiejscu(w, f);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaZamianyZbrojenia = RejestracjaFormy<TFormZamianaZbr>("TFormZamianaZbr");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -23,11 +23,11 @@ class TFormZamianaZbr : public ui::Form {
   ui::ListBox ListBox{this, "ListBox"};
   ui::Label Label5{this, "Label5"}, Label6{this, "Label6"};
   ui::GroupBox GroupBoxInne{this, "GroupBoxInne"};
-  ui::Label LabelLiczba{this, "LabelLiczba"}, LabelFi{this, "LabelFi"};
-  ui::Edit EditLiczba{this, "EditLiczba"};
-  ui::UpDown UpDownLiczba{this, "UpDownLiczba"};
-  ui::ComboBox ComboBoxFi{this, "ComboBoxFi"};
-  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::Label LabelLiczba{&GroupBoxInne, "LabelLiczba"}, LabelFi{&GroupBoxInne, "LabelFi"};
+  ui::Edit EditLiczba{&GroupBoxInne, "EditLiczba"};
+  ui::UpDown UpDownLiczba{&GroupBoxInne, "UpDownLiczba"};
+  ui::ComboBox ComboBoxFi{&GroupBoxInne, "ComboBoxFi"};
+  ui::Label LabelEnter{&GroupBoxInne, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};

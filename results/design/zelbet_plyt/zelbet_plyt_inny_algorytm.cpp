@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <memory>
 
 #include "common/klasy_betonu.h"
 #include "common/liczby_delphi.h"
@@ -18,38 +19,27 @@
 #include "results/sily_plaskie.h"
 #include "results/opis_wariantu.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
 TFormOpisMiejsca::TFormOpisMiejsca(Wyniki& w, const std::string& opis) : Form("TFormOpisMiejsca"), w_(w) {
-  // The geometry of the whole dialog.
   SetCaption("Opis zbrojonego miejsca");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(330, 150);
-  EditOpis.SetBounds(8, 8, 314, 21);
   LabelBet.SetCaption("Beton");
-  LabelBet.SetBounds(8, 40, 40, 13);
   ComboBoxBet.Style = ui::csDropDownList;
-  ComboBoxBet.SetBounds(52, 36, 90, 21);
   GroupBoxObc.SetCaption(" Dla obciążeń z ");
-  GroupBoxObc.SetBounds(8, 62, 314, 50);
   RadioButtonWar.SetCaption("Wariantu");
-  RadioButtonWar.SetBounds(16, 80, 72, 17);
   RadioButtonObw.SetCaption("Obwiedni");
-  RadioButtonObw.SetBounds(16, 94, 72, 17);
   RadioButtonObw.SetVisible(false);
   ComboBoxWar.Style = ui::csDropDownList;
-  ComboBoxWar.SetBounds(92, 80, 170, 21);
   ComboBoxObw.Style = ui::csDropDownList;
-  ComboBoxObw.SetBounds(92, 80, 170, 21);
   for (const char* t : {"Automat wg EN", "Kombinacje wg EN", "Przez sumowanie ", "Wybór ze stałych"}) ComboBoxObw.Items().Add(t);
   SpeedButtonLista.SetCaption("Lista");
   SpeedButtonLista.SetHint("Lista składników dodatkowego wariantu");
-  SpeedButtonLista.SetBounds(266, 80, 50, 21);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(176, 120, 70, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(252, 120, 70, 25);
 
   // Activation: the EN classes with "Inny", the variants, a load variant.
   TZbrojenieObszaru& z = w_.ZelbetPlyt.AktualneDaneZelb;
@@ -64,6 +54,14 @@ TFormOpisMiejsca::TFormOpisMiejsca(Wyniki& w, const std::string& opis) : Form("T
   };
   RadioButtonWar.OnClick = [this](ui::Component*) { WariantClick(); };
   RadioButtonWar.SetChecked(true);
+  // The description over the concrete; the variant (or the envelope's
+  // rule) with its list in the group of the loads; the buttons at the
+  // foot. Measured after the chosen kind's caption took its bold font.
+  ui::Describe(*this, {ui::Chars(EditOpis, 46).Fill(), ui::Row{&LabelBet, ui::Chars(ComboBoxBet, 10)},
+                       ui::Group(GroupBoxObc, ui::Row{ui::Column{&RadioButtonWar, &RadioButtonObw}.Gap(0),
+                                                      ui::Stack{ui::Chars(ComboBoxWar, 24), ui::Chars(ComboBoxObw, 24)},
+                                                      ui::Item(&SpeedButtonLista).MinWidth(50)}),
+                       ui::Buttons{ui::Item(&SpeedButtonAnuluj).MinWidth(70), ui::Item(&ButtonOK).MinWidth(70)}});
   SetActiveControl(w_.Dialogi.FokusNaOK ? static_cast<ui::WinControl*>(&ButtonOK) : &EditOpis);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   // Keys on "OK" are the main window's shortcuts; the dialog has no help.
@@ -173,5 +171,13 @@ bool ZapiszDaneInnegoAlgorytmu(Wyniki& w, const std::vector<std::int32_t>& wezly
   Komunikat(w, "INFORMACJA", "Dane do zbrojenia zostały zapisane do", "pliku INNYALGOR.POW");
   return true;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaOpisuMiejsca{"Varnel6", "TFormOpisMiejsca", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) { return std::make_unique<TFormOpisMiejsca>(w, "Dane nr: 3"); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

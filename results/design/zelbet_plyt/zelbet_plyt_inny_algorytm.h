@@ -28,11 +28,11 @@ class TFormOpisMiejsca : public ui::Form {
   ui::Label LabelBet{this, "LabelBet"};
   ui::ComboBox ComboBoxBet{this, "ComboBoxBet"};
   ui::GroupBox GroupBoxObc{this, "GroupBoxObc"};
-  ui::RadioButton RadioButtonWar{this, "RadioButtonWar"};
-  ui::RadioButton RadioButtonObw{this, "RadioButtonObw"};
-  ui::ComboBox ComboBoxWar{this, "ComboBoxWar"};
-  ui::ComboBox ComboBoxObw{this, "ComboBoxObw"};
-  ui::SpeedButton SpeedButtonLista{this, "SpeedButtonLista"};
+  ui::RadioButton RadioButtonWar{&GroupBoxObc, "RadioButtonWar"};
+  ui::RadioButton RadioButtonObw{&GroupBoxObc, "RadioButtonObw"};
+  ui::ComboBox ComboBoxWar{&GroupBoxObc, "ComboBoxWar"};
+  ui::ComboBox ComboBoxObw{&GroupBoxObc, "ComboBoxObw"};
+  ui::SpeedButton SpeedButtonLista{&GroupBoxObc, "SpeedButtonLista"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
 

@@ -14,7 +14,9 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_zadaj.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_stan.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -66,14 +68,9 @@ TFormKalkulator::TFormKalkulator(Wyniki& w) : Form("TFormKalkulator"), w_(w) {
   SetBorderStyle(ui::bsDialog);
   FormStyle = ui::fsStayOnTop;
   SetColor(KolorTlaOkien());
-  SetClientSize(330, 250);
-  Panel1.SetBounds(0, 210, 330, 40);
   SpeedButtonZadaj.SetCaption("Zadaj");
-  SpeedButtonZadaj.SetBounds(8, 8, 72, 25);
   SpeedButtonZadaj.SetVisible(false);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(250, 8, 72, 25);
-  PageControl1.SetBounds(0, 0, 330, 210);
   TabSheet1.SetCaption("   Liczba wkładek w rzędzie    ");
   TabSheet2.SetCaption("  Pola, średnice, liczba, rozstaw   ");
 
@@ -83,31 +80,19 @@ TFormKalkulator::TFormKalkulator(Wyniki& w) : Form("TFormKalkulator"), w_(w) {
   ui::Label* l[5] = {&Label6, &Label7, &Label8, &Label9, &Label16};
   for (int i = 0; i < 5; ++i) {
     l[i]->SetCaption(podpisy[i]);
-    l[i]->SetBounds(8, 12 + 26 * i, 110, 13);
   }
-  EditB.SetBounds(124, 8, 80, 21);
   EditB.SetText("0,4 m");
-  UpDownB.SetBounds(204, 8, 15, 21);
   ComboBoxKr.Style = ui::csDropDownList;
-  ComboBoxKr.SetBounds(124, 34, 95, 21);
   for (const char* t : {"4 mm", "8 mm", "16 mm", "31,5 mm", "63 mm"}) ComboBoxKr.Items().Add(t);
   ComboBoxFi.Style = ui::csDropDownList;
-  ComboBoxFi.SetBounds(124, 60, 95, 21);
-  EditOt.SetBounds(124, 86, 80, 21);
   EditOt.SetText("20 mm");
-  UpDownOt.SetBounds(204, 86, 15, 21);
   ComboBoxSts.Style = ui::csDropDownList;
-  ComboBoxSts.SetBounds(124, 112, 95, 21);
   SpeedButtonOblicz.SetCaption("Oblicz");
-  SpeedButtonOblicz.SetBounds(232, 8, 72, 25);
   LabelLiczba.SetCaption("Liczba wkładek");
-  LabelLiczba.SetBounds(232, 40, 90, 13);
   LabelLiczba.SetVisible(false);
-  Label15.SetBounds(232, 58, 60, 13);
   Label15.SetVisible(false);
   Label_Enter.SetCaption("Zakończ klawiszem Enter");
   Label_Enter.GetFont().Color = ui::clRed;
-  Label_Enter.SetBounds(8, 150, 160, 13);
   Label_Enter.SetVisible(false);
 
   // The second page.
@@ -124,29 +109,38 @@ TFormKalkulator::TFormKalkulator(Wyniki& w) : Form("TFormKalkulator"), w_(w) {
   ui::Label* gora[4] = {&Label1, &Label3, &Label5, &Label11};
   ui::Label* dol[4] = {&Label2, &Label4, &Label10, &Label12};
   ui::RadioButton* r[4] = {&RadioButtonPo, &RadioButtonSr, &RadioButtonLw, &RadioButtonRw};
-  for (int i = 0; i < 4; ++i) {
-    gora[i]->SetBounds(8, 8 + 34 * i, 70, 13);
-    dol[i]->SetBounds(8, 22 + 34 * i, 70, 13);
-    r[i]->SetBounds(200, 12 + 34 * i, 17, 17);
-  }
-  EditPo.SetBounds(80, 10, 90, 21);
-  UpDownPo.SetBounds(170, 10, 15, 21);
-  Label13.SetBounds(226, 14, 30, 13);
   ComboBoxSr.Style = ui::csDropDownList;
-  ComboBoxSr.SetBounds(80, 44, 105, 21);
-  EditLw.SetBounds(80, 78, 90, 21);
   EditLw.SetText("10");
-  UpDownLw.SetBounds(170, 78, 15, 21);
-  Label14.SetBounds(226, 82, 40, 13);
-  EditRw.SetBounds(80, 112, 90, 21);
-  UpDownRw.SetBounds(170, 112, 15, 21);
   LabelDOK.SetCaption("1,0");
-  LabelDOK.SetBounds(226, 116, 60, 13);
   LabelDOK.SetVisible(false);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.GetFont().Color = ui::clRed;
-  LabelEnter.SetBounds(8, 150, 160, 13);
   LabelEnter.SetVisible(false);
+
+  // The first page: the five data in a table, "Oblicz" and the count of
+  // bars beside them; the second: each quantity under its two-line name
+  // with the button that keeps it and its unit; "Zadaj" and OK in the
+  // panel under the pages. For a beam the ratio moves up into the row of
+  // the count, whose unit then is hidden (PageControl1Change).
+  const auto nazwa = [&](int i) { return ui::Column{gora[i], dol[i]}.Gap(0); };
+  ui::Describe(
+      *this,
+      {ui::Tabs(PageControl1,
+                {{&TabSheet1,
+                  ui::Column{ui::Row{ui::Grid(2, {&Label6, ui::Spin(EditB, UpDownB, 10), &Label7, ui::Chars(ComboBoxKr, 11),
+                                                  &Label8, ui::Chars(ComboBoxFi, 11), &Label9, ui::Spin(EditOt, UpDownOt, 10),
+                                                  &Label16, ui::Chars(ComboBoxSts, 11)}),
+                                     ui::Column{ui::Item(&SpeedButtonOblicz).MinWidth(72), &LabelLiczba,
+                                                ui::Item(&Label15).Texts({" 999  "})}},
+                             &Label_Enter}},
+                 {&TabSheet2,
+                  ui::Column{ui::Grid(4, {nazwa(0), ui::Spin(EditPo, UpDownPo, 10), r[0], &Label13,
+                                          nazwa(1), ui::Chars(ComboBoxSr, 12), r[1], ui::Empty(),
+                                          nazwa(2), ui::Spin(EditLw, UpDownLw, 10), r[2], &Label14,
+                                          nazwa(3), ui::Spin(EditRw, UpDownRw, 10), r[3], &LabelDOK}),
+                             &LabelEnter}}}),
+       ui::Group(Panel1, ui::Buttons{ui::Item(&SpeedButtonZadaj).MinWidth(72), ui::Stretch(),
+                                     ui::Item(&ButtonOK).MinWidth(72)})});
 
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { SetVisible(false); };
@@ -538,5 +532,11 @@ void PokazKalkulatorWkladek(Wyniki& w) {
 void UkryjKalkulatorWkladek(Wyniki& w) {
   if (w.ZelbetPlyt.Kalkulator) w.ZelbetPlyt.Kalkulator->SetVisible(false);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaKalkulatora = RejestracjaFormy<TFormKalkulator>("TFormKalkulator");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -5,40 +5,37 @@
 #include "common/liczby.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
 TFormGranRysy::TFormGranRysy(Wyniki& w) : Form("TFormGranRysy"), w_(w) {
   SetCaption("Zarysowanie");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(250, 150);
   Label1.SetCaption("Graniczne rozwarcie");
-  Label1.SetBounds(8, 12, 110, 13);
   EditMax.SetHint("Szerokość rozwarcia rysy");
-  EditMax.SetBounds(122, 8, 90, 21);
-  UpDownMax.SetBounds(212, 8, 15, 21);
   GroupBox1.SetCaption(" Pokazać zarysowanie");
-  GroupBox1.SetBounds(8, 36, 234, 60);
   CheckBoxWieksze.SetCaption("Większe od wartości granicznej");
-  CheckBoxWieksze.SetBounds(8, 16, 220, 17);
   CheckBoxWieksze.SetChecked(true);
   CheckBoxMniejsze.SetCaption("Mniejsze od wartości granicznej");
-  CheckBoxMniejsze.SetBounds(8, 36, 220, 17);
   CheckBoxMniejsze.SetChecked(true);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.GetFont().Color = ui::clRed;
-  LabelEnter.SetBounds(8, 100, 150, 13);
   LabelEnter.SetVisible(false);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(80, 118, 25, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(110, 118, 64, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i nowy rysunek");
-  ButtonOK.SetBounds(178, 118, 64, 25);
+  // The limit with its arrows over the two kinds of cracks shown, the
+  // Enter prompt and the buttons.
+  ui::Describe(*this, {ui::Row{&Label1, ui::Spin(EditMax, UpDownMax, 10)},
+                       ui::Group(GroupBox1, {&CheckBoxWieksze, &CheckBoxMniejsze}), &LabelEnter,
+                       ui::Buttons{ui::Item(&SpeedButtonHelp).MinWidth(25), ui::Item(&SpeedButtonAnuluj).MinWidth(64),
+                                   ui::Item(&ButtonOK).MinWidth(64)}});
 
   OnShow = [this](ui::Component*) { FormActivate(); };
   const UstawieniaLiczb& L = w_.Liczby;
@@ -105,5 +102,11 @@ void UstawGraniczneRysy(Wyniki& w) {
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
   if (s.Okno.Odswiez) s.Okno.Odswiez();
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaGranicyRys = RejestracjaFormy<TFormGranRysy>("TFormGranRysy");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -21,8 +21,10 @@
 #include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/opis_wariantu.h"
+#include "results/rejestracja_formy.h"
 #include "results/sily_plaskie.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -37,82 +39,66 @@ std::string Mm4(const UstawieniaLiczb& L, double v) { return FormatujWartosc(L, 
 TFormRysyTarczy::TFormRysyTarczy(Wyniki& w) : Form("TFormRysyTarczy"), w_(w) {
   SetCaption("Dane do zarysowania tarczy");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(420, 300);
   Zbuduj();
   Podlacz();
 }
 
 void TFormRysyTarczy::Zbuduj() {
   LabelWar.SetCaption("Wariant dla zarysowania");
-  LabelWar.SetBounds(8, 6, 200, 13);
   ComboBoxWar.Style = ui::csDropDownList;
-  ComboBoxWar.SetBounds(8, 22, 280, 21);
   SpeedButtonNowy.SetCaption("Definiuj nowy");
   SpeedButtonNowy.SetHint("Definiowanie dodatkowego wariantu");
-  SpeedButtonNowy.SetBounds(292, 22, 120, 21);
   SpeedButtonLista.SetCaption("Lista składników");
   SpeedButtonLista.SetHint("Lista składników dodatkowego wariantu");
-  SpeedButtonLista.SetBounds(292, 46, 120, 21);
   GroupBoxZbr.SetCaption(" Zbrojenie pionowe ");
-  GroupBoxZbr.SetBounds(8, 50, 130, 60);
   RadioButtonZew.SetCaption("od Zewnątrz");
-  RadioButtonZew.SetBounds(8, 16, 110, 17);
   RadioButtonWew.SetCaption("od Wewnątrz");
-  RadioButtonWew.SetBounds(8, 36, 110, 17);
   RadioButtonZew.SetChecked(true);
   GroupBoxKon.SetCaption(" Konstrukcja ");
-  GroupBoxKon.SetBounds(142, 72, 140, 80);
   RadioButtonMono.SetCaption("Monolityczna");
-  RadioButtonMono.SetBounds(8, 16, 120, 17);
   RadioButtonPref.SetCaption("Prefabrykowana");
-  RadioButtonPref.SetBounds(8, 34, 120, 17);
   RadioButtonMono.SetChecked(true);
   CheckBoxGrunt.SetCaption("Zagłębiona");
-  CheckBoxGrunt.SetBounds(8, 54, 90, 17);
   LabelGrunt.SetCaption("w gruncie");
-  LabelGrunt.SetBounds(100, 56, 40, 13);
   CheckBoxKruszywo.SetCaption("Kruszywo>32mm");
-  CheckBoxKruszywo.SetBounds(8, 116, 130, 17);
   LabelDc.SetCaption("Odchyłka otulenia");
-  LabelDc.SetBounds(8, 140, 110, 13);
-  EditDc.SetBounds(8, 156, 80, 21);
   EditDc.SetText("5 mm");
-  UpDownDc.SetBounds(88, 156, 15, 21);
   GroupBoxObc.SetCaption(" Obciążenie ");
-  GroupBoxObc.SetBounds(290, 72, 122, 60);
   RadioButtonDlugo.SetCaption("Długotrwałe");
-  RadioButtonDlugo.SetBounds(8, 16, 105, 17);
   RadioButtonKrotko.SetCaption("Krótkotrwałe");
-  RadioButtonKrotko.SetBounds(8, 36, 105, 17);
   RadioButtonDlugo.SetChecked(true);
   GroupBoxTyp.SetCaption(" Typ ");
-  GroupBoxTyp.SetBounds(290, 136, 122, 60);
   RadioButtonObc.SetCaption("Obciążenie");
-  RadioButtonObc.SetBounds(8, 16, 105, 17);
   RadioButtonWym.SetCaption("Wymuszenie");
-  RadioButtonWym.SetBounds(8, 36, 105, 17);
   RadioButtonObc.SetChecked(true);
   CheckBoxRysa.SetCaption("Dozbroić do rozwarcia<=");
-  CheckBoxRysa.SetBounds(8, 210, 170, 17);
-  EditRysa.SetBounds(180, 208, 80, 21);
-  UpDownRysa.SetBounds(260, 208, 15, 21);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxRysa, &EditRysa, &UpDownRysa}) c->SetVisible(false);
   LabelEnter.SetCaption("Zakończ Enter");
   LabelEnter.GetFont().Color = ui::clRed;
-  LabelEnter.SetBounds(8, 240, 120, 13);
   LabelEnter.SetVisible(false);
   SpeedButtonOblicz.SetCaption("Oblicz");
   SpeedButtonOblicz.SetHint("Obliczenie zarysowania tarczy dla aktualnych danych");
-  SpeedButtonOblicz.SetBounds(8, 268, 64, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(250, 268, 25, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(280, 268, 64, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamknięcie okna i obliczenie zarysowania");
-  ButtonOK.SetBounds(348, 268, 64, 25);
+  // The variant with its two buttons; the reinforcement, aggregate and
+  // cover deviation, the construction, and the load and its kind side by
+  // side; the added reinforcement, the Enter prompt and the buttons under
+  // them.
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{&LabelWar, ui::Chars(ComboBoxWar, 38)}, ui::Column{ui::Fill(SpeedButtonNowy), ui::Fill(SpeedButtonLista)}},
+       ui::Row{ui::Column{ui::Group(GroupBoxZbr, {&RadioButtonZew, &RadioButtonWew}), &CheckBoxKruszywo, &LabelDc,
+                          ui::Spin(EditDc, UpDownDc, 8)},
+               ui::Group(GroupBoxKon, {&RadioButtonMono, &RadioButtonPref, ui::Row{&CheckBoxGrunt, &LabelGrunt}.Gap(0)}),
+               ui::Column{ui::Group(GroupBoxObc, {&RadioButtonDlugo, &RadioButtonKrotko}),
+                          ui::Group(GroupBoxTyp, {&RadioButtonObc, &RadioButtonWym})}},
+       ui::Row{&CheckBoxRysa, ui::Spin(EditRysa, UpDownRysa, 8)}, &LabelEnter,
+       ui::Buttons{ui::Item(&SpeedButtonOblicz).MinWidth(64), ui::Stretch(), ui::Item(&SpeedButtonHelp).MinWidth(25),
+                   ui::Item(&SpeedButtonAnuluj).MinWidth(64), ui::Item(&ButtonOK).MinWidth(64)}});
 }
 
 void PodlaczOdchylkeOtulenia(Wyniki& w, ui::Edit& pole, ui::UpDown& strzalki, const ui::RadioButton& monolityczna,
@@ -377,5 +363,11 @@ void RysyTarczy(Wyniki& w) {
   s.GranicaDozbrojeniaTarczy = -1;
   r.RysyPoliczone = true;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaRysTarczy = RejestracjaFormy<TFormRysyTarczy>("TFormRysyTarczy");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

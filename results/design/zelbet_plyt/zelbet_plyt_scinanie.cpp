@@ -10,7 +10,9 @@
 #include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/stan_rysunku.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -18,23 +20,19 @@ TFormScinanie::TFormScinanie(Wyniki& w) : Form("TFormScinanie"), w_(w) {
   SetCaption("Dane do ścinania");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(250, 120);
   GroupBoxDoprowadzone.SetCaption(" Zbrojenie doprowadzone ");
-  GroupBoxDoprowadzone.SetBounds(8, 8, 160, 100);
   Label1.SetCaption("do podpory >=50% przęsłowego");
-  Label1.SetBounds(8, 20, 150, 13);
   CheckBoxX.SetCaption("dla kierunku X");
-  CheckBoxX.SetBounds(8, 44, 140, 17);
   CheckBoxY.SetCaption("dla kierunku Y");
-  CheckBoxY.SetBounds(8, 68, 140, 17);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i przyjęcie danych");
-  ButtonOK.SetBounds(176, 16, 66, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(176, 48, 66, 25);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(176, 80, 66, 25);
+  // The boxes in their group; the buttons in a column beside it.
+  ui::Describe(*this, ui::Row{ui::Group(GroupBoxDoprowadzone, {&Label1, &CheckBoxX, &CheckBoxY}),
+                              ui::Column{ui::Item(&ButtonOK).MinWidth(66).Fill(), ui::Item(&SpeedButtonAnuluj).Fill(),
+                                         ui::Item(&SpeedButtonHelp).Fill()}});
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   // Backspace keeps the focus on OK; the other keys are the main window's.
@@ -77,50 +75,44 @@ TFormOdczytScinania::TFormOdczytScinania(Wyniki& w) : Form("TFormOdczytScinania"
   SetCaption("Odczyt ścinania");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(330, 300);
   Label3.SetCaption("Siły ścinające dla zbrojenia w");
-  Label3.SetBounds(8, 8, 170, 13);
-  Label4.SetBounds(180, 8, 80, 13);
   GroupBoxObliczeniowe.SetCaption(" Obliczeniowe ");
-  GroupBoxObliczeniowe.SetBounds(8, 28, 200, 140);
   ui::RadioButton* r[6] = {&RadioButtonMax, &RadioButtonQ, &RadioButtonQSred, &RadioButtonT, &RadioButtonTSred, &RadioButtonTb};
   const char* const t[6] = {"Maksimum w obszarze",     "Siła q w środku elementu", "Siła q średnia z obszaru",
                             "Siła T w środku elementu", "Siła T średnia z obszaru", "Siła T w belce"};
   for (int i = 0; i < 6; ++i) {
     r[i]->SetCaption(t[i]);
-    r[i]->SetBounds(8, 16 + 20 * i, 185, 17);
     // The maximum and the means carry no stirrups.
     const bool strzemiona = i == 1 || i == 3 || i == 5;
     r[i]->OnClick = [this, strzemiona](ui::Component*) { RodzajClick(strzemiona); };
   }
   CheckBoxStrzem.SetCaption("Oblicz strzemiona");
-  CheckBoxStrzem.SetBounds(8, 176, 150, 17);
   LabelDlug.SetCaption("Obciążenia długotrwałe");
-  LabelDlug.SetBounds(8, 200, 130, 13);
   ComboBoxWar.Style = ui::csDropDownList;
-  ComboBoxWar.SetBounds(140, 196, 182, 21);
   ComboBoxLiczba.Style = ui::csDropDownList;
-  ComboBoxLiczba.SetBounds(8, 224, 110, 21);
   for (const char* c : kCiecia) ComboBoxLiczba.Items().Add(c);
   LabelFy.SetCaption("Wytrzymałość");
-  LabelFy.SetBounds(126, 228, 80, 13);
-  EditFy.SetBounds(206, 224, 80, 21);
   LabelFiS.SetCaption("Średnica");
-  LabelFiS.SetBounds(126, 252, 80, 13);
   ComboBoxFiS.Style = ui::csDropDownList;
-  ComboBoxFiS.SetBounds(206, 248, 80, 21);
   SpeedButtonUsun.SetCaption("Usuń");
   SpeedButtonUsun.SetHint("Skasowanie starych odczytów");
-  SpeedButtonUsun.SetBounds(216, 40, 50, 21);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(216, 70, 21, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i wybór miejsca");
-  ButtonOK.SetBounds(250, 272, 72, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(174, 272, 72, 25);
+  // The direction over the kinds of forces, "Usuń" and "?" beside them;
+  // the stirrups' variant, legs, strength and diameter under them; the
+  // buttons at the foot.
+  ui::Describe(
+      *this,
+      {ui::Row{&Label3, ui::Item(&Label4).Texts({"kierunku X", "kierunku Y"})},
+       ui::Row{ui::Group(GroupBoxObliczeniowe, {r[0], r[1], r[2], r[3], r[4], r[5]}),
+               ui::Column{ui::Item(&SpeedButtonUsun).MinWidth(50), ui::Item(&SpeedButtonHelp).MinWidth(21), ui::Stretch()}},
+       &CheckBoxStrzem, ui::Row{&LabelDlug, ui::Chars(ComboBoxWar, 24).Fill()},
+       ui::Row{ui::Chars(ComboBoxLiczba, 14), ui::Grid(2, {&LabelFy, ui::Chars(EditFy, 10), &LabelFiS, ui::Chars(ComboBoxFiS, 10)})},
+       ui::Buttons{ui::Item(&SpeedButtonAnuluj).MinWidth(72), ui::Item(&ButtonOK).MinWidth(72)}});
 
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -269,5 +261,12 @@ bool DaneDoScinania(Wyniki& w) {
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
   return wynik == ui::mrOk;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaScinania = RejestracjaFormy<TFormScinanie>("TFormScinanie");
+const ui::FormRegistration kRejestracjaOdczytuScinania = RejestracjaFormy<TFormOdczytScinania>("TFormOdczytScinania");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

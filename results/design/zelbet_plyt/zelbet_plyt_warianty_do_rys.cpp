@@ -9,8 +9,10 @@
 #include "common/rekordy_obciazen.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_stan.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -60,16 +62,15 @@ TFormDoRys::TFormDoRys(Wyniki& w) : Form("TFormDoRys"), w_(w) {
   SetCaption("Do zarysowania");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(300, 200);
-  CheckListBox.SetBounds(8, 8, 284, 120);
   SpeedButtonLista.SetCaption("Lista składników");
-  SpeedButtonLista.SetBounds(8, 136, 110, 25);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(122, 136, 22, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(130, 168, 70, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(210, 168, 80, 25);
+  // The variants to tick over their list's and the advice's buttons, and
+  // "Anuluj" and OK at the foot.
+  ui::Describe(*this, {ui::Item(&CheckListBox).Chars(40).Lines(7).Fill(),
+                       ui::Row{ui::Item(&SpeedButtonLista).MinWidth(110), ui::Item(&SpeedButtonHelp).MinWidth(22)},
+                       ui::Buttons{ui::Item(&SpeedButtonAnuluj).MinWidth(70), ui::Item(&ButtonOK).MinWidth(80)}});
   OnShow = [this](ui::Component*) { FormActivate(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
@@ -162,18 +163,16 @@ TFormListaDoRys::TFormListaDoRys(Wyniki& w) : Form("TFormListaDoRys"), w_(w) {
   SetCaption("Do zarysowania");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(260, 220);
-  ListBox.SetBounds(8, 8, 244, 100);
   SpeedButtonUsun.SetCaption("Usuń znacznik");
   SpeedButtonLista.SetCaption("Lista składników");
   SpeedButtonDodaj.SetCaption("Dodaj do opisu");
-  SpeedButtonUsun.SetBounds(8, 110, 244, 25);
-  SpeedButtonLista.SetBounds(8, 137, 244, 25);
-  SpeedButtonDodaj.SetBounds(8, 164, 244, 25);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(8, 192, 22, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(172, 192, 80, 25);
+  // The variants marked for cracks, the three buttons as wide as the list
+  // under it, "?" and OK at the foot.
+  ui::Describe(*this, {ui::Item(&ListBox).Chars(34).Lines(6).Fill(), ui::Fill(SpeedButtonUsun), ui::Fill(SpeedButtonLista),
+                       ui::Fill(SpeedButtonDodaj),
+                       ui::Buttons{ui::Item(&SpeedButtonHelp).MinWidth(22), ui::Stretch(), ui::Item(&ButtonOK).MinWidth(80)}});
   OnShow = [this](ui::Component*) { FormActivate(); };
   ListBox.OnClick = [this](ui::Component*) {
     SpeedButtonUsun.SetEnabled(true);
@@ -264,5 +263,12 @@ bool ListaWariantowDoRys(Wyniki& w, const std::function<void(const std::string&)
   else (void)PokazListeDoRys(w, dodajDoOpisu);  // the list's modal result is not needed
   return true;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaDoRys = RejestracjaFormy<TFormDoRys>("TFormDoRys");
+const ui::FormRegistration kRejestracjaListyDoRys = RejestracjaFormy<TFormListaDoRys>("TFormListaDoRys");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -15,7 +15,9 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -54,40 +56,39 @@ TFormWlasnaMapa::TFormWlasnaMapa(Wyniki& w) : Form("TFormWlasnaMapa"), w_(w) {
   SetCaption("Własne przedziały");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(260, 560);
   Pola = {&Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,  &Edit8,  &Edit9,  &Edit10,
           &Edit11, &Edit12, &Edit13, &Edit14, &Edit15, &Edit16, &Edit17, &Edit18, &Edit19, &Edit20};
   LabelLiczba.SetCaption("Liczba przedziałów");
-  LabelLiczba.SetBounds(8, 12, 110, 13);
-  EditLiczba.SetBounds(120, 8, 40, 21);
-  UpDownLiczba.SetBounds(160, 8, 15, 21);
   for (int i = 0; i < 20; ++i) {
-    Pola[static_cast<std::size_t>(i)]->SetBounds(8, 36 + 22 * i, 110, 21);
     Pola[static_cast<std::size_t>(i)]->SetVisible(i < 2);
   }
   Edit1.SetReadOnly(true);
   Edit1.SetColor(ui::clInfoBk);
   LabelJedna.SetCaption("Jest tylko jedna wartość");
   LabelJedna.GetFont().Color = ui::clRed;
-  LabelJedna.SetBounds(8, 12, 160, 13);
   LabelJedna.SetVisible(false);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.GetFont().Color = ui::clRed;
-  LabelEnter.SetBounds(126, 40, 130, 13);
   LabelEnter.SetVisible(false);
   CheckBoxZadane.SetCaption("Przyjmij jako zbrojenie zadane");
-  CheckBoxZadane.SetBounds(126, 64, 130, 30);
   CheckBoxMin.SetCaption("Przyjmij zbrojenie minimalne");
-  CheckBoxMin.SetBounds(126, 98, 130, 30);
   CheckBoxMin.SetVisible(false);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i przyjęcie przedziałów");
-  ButtonOK.SetBounds(186, 480, 66, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(186, 510, 66, 25);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(160, 510, 22, 25);
+  // The count of intervals (or the note that there is one value) over the
+  // column of the bounds; the Enter prompt, the two options and the
+  // buttons beside it.
+  std::vector<ui::Item> granice;
+  for (ui::Edit* e : Pola) granice.push_back(ui::Chars(*e, 13));
+  ui::Describe(*this, {ui::Stack{ui::Row{&LabelLiczba, ui::Spin(EditLiczba, UpDownLiczba, 4)}, ui::Fill(LabelJedna)},
+                       ui::Row{ui::Column{granice}.Gap(1),
+                               ui::Column{&LabelEnter, &CheckBoxZadane, &CheckBoxMin, ui::Stretch(),
+                                          ui::Item(&ButtonOK).MinWidth(66).Fill(),
+                                          ui::Row{ui::Item(&SpeedButtonHelp).MinWidth(22),
+                                                  ui::Item(&SpeedButtonAnuluj).MinWidth(66).Fill()}}}});
 
   OnShow = [this](ui::Component*) { FormActivate(); };
   EditLiczba.OnChange = [this](ui::Component*) { EditLiczbaChange(); };
@@ -264,5 +265,11 @@ bool WlasnePrzedzialyMapy(Wyniki& w) {
   TFormWlasnaMapa f(w);
   return PokazDialogWMiejscu(w, f) == ui::mrOk;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaWlasnejMapy = RejestracjaFormy<TFormWlasnaMapa>("TFormWlasnaMapa");
+
+}  // namespace
 
 }  // namespace qd6::wyniki
