@@ -189,5 +189,17 @@ TEST_F(MenuPokazuPowloki, TheShellOffersItsPlaneElementItems) {
   EXPECT_EQ(F().NumeryPlaskich.Caption(), "Powłok");
 }
 
+// A shell opens without the wire frame; "Lista ugięć" draws it (and the
+// model outline with it) for the pick of its points.
+TEST_F(MenuPokazuPowloki, TheDeflectionListDrawsTheWireFrame) {
+  ASSERT_FALSE(F().ZarysDruciany.Checked());
+  F().SpeedButtonUgiecia.Click();
+  F().ListaUgNew.Click();
+  EXPECT_TRUE(Stan().Rysunek.WyborWToku);
+  EXPECT_TRUE(F().ZarysDruciany.Checked());
+  EXPECT_TRUE(F().SiatkaModelu.Checked());
+  EXPECT_TRUE(Stan().WarstwyPretow.Pokaz.ZarysDruciany);
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy
