@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "common/okno_ikon.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_zbrojenia_plyt.h"
@@ -480,6 +481,10 @@ bool SaPodporyWScianach(const Wyniki& w) {
   std::vector<TPodpora> pod;
   if (w.Plik("POD", sizeof(TPodpora)).CzytajWszystkie(pod) != StanPliku::Ok) return false;
   return std::any_of(pod.begin(), pod.end(), [](const TPodpora& p) { return p.Scienna != 0; });
+}
+
+bool SaPrzegubyModelu(const Wyniki& w) {
+  return PretyZPrzegubami(w.ElementyPretowe, true) || w.Plik("PGP", 1).Istnieje() || w.Plik("PGO", 1).Istnieje();
 }
 
 }  // namespace qd6::wyniki

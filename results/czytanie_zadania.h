@@ -26,6 +26,9 @@ bool ElementPlaskiWidoczny(const Wyniki& w, std::int32_t element);
 
 // Some support of .POD lies in a wall (its own-angle mark, byte 22, set).
 bool SaPodporyWScianach(const Wyniki& w);
+// Some bar in use ends in a hinge type, or the task holds line or point
+// hinges (.PGP, .PGO).
+bool SaPrzegubyModelu(const Wyniki& w);
 // Footing supports of .POD (int32 at 16 negative) into WezlyStop, once.
 void CzytajStopyFundamentow(Wyniki& w);
 // The user's own legend values of reinforcement layer k from .WZB.

@@ -16,12 +16,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-// Some bar in use ends in a hinge type, or the task holds line or point
-// hinges.
-bool SaPrzegubyPretow(const Wyniki& w) {
-  return PretyZPrzegubami(w.ElementyPretowe, true) || w.Plik("PGP", 1).Istnieje() || w.Plik("PGO", 1).Istnieje();
-}
-
 // A plane element in use carries a beam of a plate: a flange width (byte
 // 26) or a beam width (byte 29).
 bool SaBelkiWPlycie(const Wyniki& w) {
@@ -67,14 +61,13 @@ void TFormWyniki::PokazMenuIkon() {
   NumeryPl.SetVisible(plaskie);
   MarkeryWezlow.SetVisible(wspolrzedne);
   MarkeryPlyt.SetVisible(!w.Rysunek.MarkeryElementow.empty() || !w.Rysunek.MarkeryPretow.empty());
-  IkonyPrzegubu.SetVisible(SaPrzegubyPretow(w));
+  IkonyPrzegubu.SetVisible(SaPrzegubyModelu(w));
   IkonyMasy.SetVisible(w.Plik("MAS", 1).Istnieje() && Dynamika.Checked());
   UkladyDlaPretow.SetVisible(ramy && prety && !grunt);
   UkladyDlaPlyt.SetVisible(t == TypModeluZadania::Powloka && plaskie && !grunt);
   IkonyOsiZ.SetVisible(UkladyDlaPlyt.Visible());
   WybranePlaskieIko.SetVisible(SpeedButtonMenu.Down() && plaskie);
-  // The node systems are offered wherever the display menu offers them.
-  UkladyDlaWezlow.SetVisible(UkladyWezlowe.Visible());
+  UkladyDlaWezlow.SetVisible(!w.UkladyWezlow.empty() && !grunt);
   UkladyDlaScian.SetVisible(SaPodporyWScianach(w));
   IkonyBelek.SetVisible(SaBelkiWPlycie(w));
   IkonyBelek.SetChecked(w.Rysunek.Pokaz.BelkiWPlycie);

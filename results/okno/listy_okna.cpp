@@ -337,6 +337,8 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
   // The transverse forces are listed with the hinges of the plate shown:
   // the forces jump across them.
   if (rodzaj == RodzajListy::SilyPoprzeczne && !PrzegubyPokaz.Checked()) PrzegubyPokaz.Click();
+  // The points of a deflection list are picked on the wire frame.
+  if (rodzaj == RodzajListy::Przemieszczenia && !ZarysDruciany.Checked()) ZarysDruciany.Click();
   w.Listy.TrwaLista = rodzaj;
   w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;

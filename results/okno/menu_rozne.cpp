@@ -110,6 +110,14 @@ void TFormWyniki::PokazMenuRozne() {
   DaneOIteracjach.SetVisible(w.Plik(w.Menu.Statyka ? "ITE" : "ITD", 1).Istnieje());
   UsunNotke.SetVisible(w.Plik("NOT", 1).Istnieje());
   UstawPozycjeFundamentu();
+  // The working area and the step of analysis along bars belong to the
+  // full menu; the step is offered where bars carry diagrams (beams,
+  // frames, grillages and shells with bars) and names its value.
+  const bool pelne = SpeedButtonMenu.Down();
+  const int typ = w.NaglowekZadania.TypModelu;
+  PoleRobocze.SetVisible(pelne);
+  OdlegloscRob.SetVisible(pelne && ((typ >= 3 && typ <= 6) || typ == 10) && !w.ElementyPretowe.empty());
+  OdlegloscRob.SetCaption("Krok analizy (" + FormatujWartosc(w.Liczby, 0, 4, 2, w.OdlegloscRobocza) + "m)");
   if (w.Menu.Statyka) {
     bool ciegna = false;
     for (const TPret& p : w.ElementyPretowe) ciegna = ciegna || p.RodzajPreta == 2 || p.RodzajPreta == 3;

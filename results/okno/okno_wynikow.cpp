@@ -218,25 +218,9 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
     PokazMenuRozne();
   };
   SpeedButtonMenu.OnClick = [this](ui::Component*) { UstawZakresMenu(); };
-  SpeedButtonPokaz.OnClick = [this, &w](ui::Component*) {
-    // The read-outs kept over other layers are offered once there are some.
-    RozneOdczyty.SetVisible(!w.Rysunek.MiejscaOdczytu.empty());
-    PokazKalkulator.SetVisible(SpeedButtonMenu.Down() && w.Menu.Statyka);
-    UkladScian.SetVisible(SpeedButtonMenu.Down() && !w.SiatkaGruntu && SaPodporyWScianach(w));
-    WybranePlaskie.SetVisible(SpeedButtonMenu.Down() && w.LiczbaPlaskich() > 0);
-    UstawPozycjePamietaj();
-    UstawPozycjeMarkerow();
-    UstawPozycjeWymiarow();
-    UstawPozycjeOpisow();
-    UstawPozycjeFundamentu();
-    UstawPozycjeSzukania();
-    UstawPozycjeWspolrzednych();
-    const std::int8_t miejsca = w_.NaglowekZadania.MiejscaDziesietne;
-    FormatPokaz.SetVisible(SpeedButtonMenu.Down());
-    FormatPokaz.SetCaption(miejsca < 0 ? "[F] Format (+)" : "[F] Format (" + std::to_string(miejsca) + ")");
+  SpeedButtonPokaz.OnClick = [this](ui::Component*) {
+    PrzygotujMenuPokaz();
     const ui::TPoint p = Mysz();
-    OdchylkaPokaz.SetCaption("[D] Odchyłka (" + FormatujWartosc(w_.Liczby, 0, 4, 3, w_.NaglowekZadania.Odchylka) +
-                             " m)");
     PopupMenuPokaz.Popup(p.X, p.Y);
   };
   SpeedButtonDane.OnClick = [this](ui::Component*) { UruchomEdytorModelu(); };
@@ -329,7 +313,8 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
       {&Gabaryty, &r.Pokaz.Gabaryty},             {&UkladyWezlowe, &r.Pokaz.UkladyWezlowe},
       {&UkladScian, &r.Pokaz.UkladScian},
       {&SiatkaModelu, &r.Pokaz.SiatkaModelu},     {&PrzegubyPokaz, &r.Pokaz.PrzegubyPokaz},
-      {&RozneOdczyty, &r.Pokaz.RozneOdczyty},     {&PodkladCAD, &r.Pokaz.PodkladCAD}};
+      {&RozneOdczyty, &r.Pokaz.RozneOdczyty},     {&PodkladCAD, &r.Pokaz.PodkladCAD},
+      {&PokazOdl, &w.WarstwyPretow.Pokaz.PokazOdl}};
   // The prompter's entry of each switch that has one.
   const std::pair<ui::MenuItem*, const char*> hasla[] = {
       {&NumeryWezlow, "Pokaż/Numery węzłów"},  {&NumeryBelek, "Pokaż/Numery elementów"},

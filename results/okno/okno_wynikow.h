@@ -181,6 +181,8 @@ class TFormWyniki : public ui::Form {
   // The axes of picked plane elements (markery_okna.cpp).
   ui::MenuItem WybranePlaskie{&PopupMenuPokaz, "WybranePlaskie", "Wybrane płaskie"};
   ui::MenuItem Odleglosci{&PopupMenuPokaz, "Odleglosci", "[L]Odległości"};
+  // The distance read-outs shown or hidden (offered once there are some).
+  ui::MenuItem PokazOdl{&PopupMenuPokaz, "PokazOdl", "Pokaż odczyty"};
   ui::MenuItem Wspolrzedne{&PopupMenuPokaz, "Wspolrzedne", "Współrzędne"};
   ui::MenuItem CzytajWsp{&Wspolrzedne, "CzytajWsp", "Czytaj wsp."};
   ui::MenuItem PokazOdczytyWsp{&Wspolrzedne, "PokazOdczytyWsp", "Pokaż odczyty"};
@@ -912,6 +914,9 @@ class TFormWyniki : public ui::Form {
   // The search items as the show menu pops up: ticked while their object
   // is marked; the element's item named by the model type.
   void UstawPozycjeSzukania();
+  // The items of the show menu as it pops up: offered by what the task
+  // holds, the results shown and the menu's range (menu_pokaz_okna.cpp).
+  void PrzygotujMenuPokaz();
   void NotkaClick();
   void UsunNotkeClick();
   // The menu a right press on the picture opens: the wall-line menu while

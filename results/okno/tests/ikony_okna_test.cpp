@@ -10,6 +10,7 @@
 
 #include "common/naglowek_zadania.h"
 #include "common/rejestr.h"
+#include "common/rekordy_modelu.h"
 #include "common/rekordy_podpor.h"
 #include "results/okno/okno_ikon.h"
 #include "results/okno/okno_wynikow.h"
@@ -206,8 +207,18 @@ TEST_F(RozmiarIkon, IconsMenuOffersWhatTheModelHasAndItsTwinsShareTheirHandlers)
 
 // Each twin of the icons menu, chosen twice from the opened menu, switches
 // its display item and the picture's layer on and then off again, and
-// carries the same tick as that item each time.
+// carries the same tick as that item each time. The node systems are
+// offered once the task has one (node 2 turned by 30° in .KIW).
 TEST_F(RozmiarIkon, EachTwinSwitchesItsDisplayItemOnAndOff) {
+  ASSERT_NO_FATAL_FAILURE(OtworzMenuIkon());
+  EXPECT_FALSE(f_->UkladyDlaWezlow.Visible());
+  TUkladWezla u{};
+  u.Wezel = 2;
+  u.Rodzaj = 3;
+  u.KatZ = 30;
+  ASSERT_EQ(Stan().Plik("KIW", sizeof(TUkladWezla)).ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
+  f_ = OtworzOknoWynikow<TFormWyniki>(folder_);
+  ASSERT_EQ(Stan().UkladyWezlow.size(), 1u);
   TStanRysunku& r = Stan().Rysunek;
   struct Blizniak {
     ui::MenuItem* ikona;

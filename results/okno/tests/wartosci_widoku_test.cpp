@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/naglowek_zadania.h"
 #include "results/dialogi/odchylka.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"
@@ -100,21 +101,37 @@ TEST_F(WartosciWidoku, ZoomStepIsAtLeastOnePointOne) {
   EXPECT_EQ(Stan().NaglowekZadania.SkokRolki, 160);
 }
 
-// The step of view rotation (the status bar's rotation panel): a header
-// without a step offers 10°; the arrows step it by 10 and keep it at 1° at
-// least; 0 typed becomes 1°.
+// The step of view rotation, opened by a click on the status bar's
+// rotation panel ("Kąt"): a header without a step offers 10°; the arrows
+// step it by 10 and keep it at 1° at least; 0 typed becomes 1°. Each OK
+// writes the step to the task's header file, and the window's buttons
+// answer after the dialog.
 TEST_F(WartosciWidoku, RotationStepStepsByTenAndStaysAboveNought) {
+  const auto panelObrotu = [&] {
+    int lewa = 0;
+    for (std::size_t i = 0; i < 7; ++i) lewa += F().StatusBar1.Panels[i].Width;
+    ASSERT_EQ(F().StatusBar1.Panels[7].Text, "Kąt");
+    ui::Mouse().SetCursorPos(F().StatusBar1.ClientToScreen({lewa + 5, 5}));
+    F().StatusBar1.Click();
+  };
+  const auto krokWPliku = [] {
+    TNaglowekZadania h{};
+    EXPECT_EQ(CzytajNaglowekZadania(Stan().Plik("OGL", sizeof(TNaglowekZadania)), h), StanPliku::Ok);
+    return h.KrokObrotu;
+  };
   Stan().NaglowekZadania.KrokObrotu = 0;
-  Odczyt o = Pytaj([&] { F().UstawKrokObrotu(); }, "", {+1});
+  Odczyt o = Pytaj(panelObrotu, "", {+1});
   EXPECT_EQ(o.naglowek, " Obrót XYZ");
   EXPECT_EQ(o.wstepny, "10°");
   EXPECT_EQ(o.wynik, "20°");
-  EXPECT_FLOAT_EQ(Stan().NaglowekZadania.KrokObrotu, 20);
-  o = Pytaj([&] { F().UstawKrokObrotu(); }, "5", {-1});
+  EXPECT_FLOAT_EQ(krokWPliku(), 20);
+  o = Pytaj(panelObrotu, "5", {-1});
   EXPECT_EQ(o.wynik, "1°");
-  o = Pytaj([&] { F().UstawKrokObrotu(); }, "0");
+  o = Pytaj(panelObrotu, "0");
   EXPECT_EQ(o.wynik, "1°");
-  EXPECT_FLOAT_EQ(Stan().NaglowekZadania.KrokObrotu, 1);
+  EXPECT_FLOAT_EQ(krokWPliku(), 1);
+  EXPECT_TRUE(F().SpeedButtonPokaz.Enabled());
+  EXPECT_TRUE(F().SpeedButtonUgiecia.Enabled());
 }
 
 }  // namespace

@@ -1,0 +1,124 @@
+// The show menu ("Pokaż") as it pops up. It is rebuilt at every press of
+// the button: each item is offered by what the task holds (its files, bars,
+// plane elements, supports, hinges, node systems), the results shown
+// (static or dynamic, the soil layer, the deformed model), the view (a
+// projection, the picture area) and the menu's range (the full menu with
+// "M" down). Items the rule leaves out keep the state they had.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_podpor.h"
+#include "common/rodzaj_obliczen.h"
+#include "results/czytanie_zadania.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/rysunki/warstwy_pretow.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// Some support of the task is of a type with a column or wall outline
+// (kinds 3 and 4).
+bool SaSlupyPodpor(const Wyniki& w) {
+  std::vector<TPodpora> pod;
+  std::vector<TTypPodpory> typy;
+  if (w.Plik("POD", sizeof(TPodpora)).CzytajWszystkie(pod) != StanPliku::Ok || pod.empty()) return false;
+  if (w.Plik("TYP", sizeof(TTypPodpory)).CzytajWszystkie(typy) != StanPliku::Ok) return false;
+  return std::any_of(typy.begin(), typy.end(), [](const TTypPodpory& t) { return t.Rodzaj == 3 || t.Rodzaj == 4; });
+}
+
+// The shown plane elements span more than one thickness group.
+bool KilkaGrubosci(const Wyniki& w) {
+  std::set<std::uint8_t> grupy;
+  for (std::int32_t i = 1; i <= static_cast<std::int32_t>(w.ElementyPlaskie.size()); ++i)
+    if (ElementPlaskiWidoczny(w, i)) grupy.insert(w.ElementyPlaskie[static_cast<std::size_t>(i - 1)].Grubosc);
+  return grupy.size() > 1;
+}
+
+}  // namespace
+
+void TFormWyniki::PrzygotujMenuPokaz() {
+  Wyniki& w = w_;
+  const TNaglowekZadania& h = w.NaglowekZadania;
+  const TypModeluZadania t = w.TypModelu();
+  const bool pelne = SpeedButtonMenu.Down(), grunt = w.SiatkaGruntu;
+  const bool statyka = w.Menu.Statyka, dynamika = !statyka;
+  const bool prety = !w.ElementyPretowe.empty(), plaskie = w.LiczbaPlaskich() > 0;
+  const bool rzut = h.RzutPlaski != 0;
+  const bool podpory = w.Plik("POD", sizeof(TPodpora)).Istnieje() && h.LiczbaPodpor > 0;
+  const auto& M = w.Rysunek.MiejscaOdczytu;
+  const auto jestOdczyt = [&M](std::int32_t rodzaj) {
+    return std::any_of(M.begin(), M.end(), [rodzaj](const TMiejsceOdczytu& m) { return m.Rodzaj == rodzaj; });
+  };
+
+  // Results and the task's files.
+  const bool obie = w.Plik("PRS", 1).Istnieje() && w.Plik("PRD", 1).Istnieje();
+  Statyka.SetVisible(obie);
+  Dynamika.SetVisible(obie);
+  MasySkupione.SetVisible(w.Plik("MAS", 1).Istnieje() && dynamika);
+  PodkladCAD.SetVisible(w.Plik("CAD", 1).Istnieje() && h.RzutPlaski == 3 && statyka);
+  PokazOpisPodpor.SetVisible(RodzajObliczen(h) == RodzajObliczenZadania::ObciazeniaWyjatkowe);
+  // The read-outs kept over other layers are offered once there are some.
+  RozneOdczyty.SetVisible(!M.empty());
+  PokazKalkulator.SetVisible(pelne && statyka);
+  UstawPozycjePamietaj();
+  UstawPozycjeFundamentu();
+
+  // The picture's own settings.
+  RoznePokaz.SetVisible(pelne);
+  const std::int8_t miejsca = h.MiejscaDziesietne;
+  FormatPokaz.SetVisible(pelne);
+  FormatPokaz.SetCaption(miejsca < 0 ? "[F] Format (+)" : "[F] Format (" + std::to_string(miejsca) + ")");
+  OdchylkaPokaz.SetCaption("[D] Odchyłka (" + FormatujWartosc(w.Liczby, 0, 4, 3, h.Odchylka) + " m)");
+  const double pole = h.StopienWypelnienia > 0 ? h.StopienWypelnienia : 0.85;
+  Gabaryty.SetVisible(rzut && pole < 0.9);
+
+  // Description languages; the descriptions are edited in any but Polish.
+  UstawPozycjeOpisow();
+  DodajOpis.SetVisible(h.JezykOpisow != 0);
+
+  // Read-outs of the model: coordinates, distances, markers, thicknesses.
+  UstawPozycjeWspolrzednych();
+  Odleglosci.SetVisible(pelne);
+  PokazOdl.SetVisible(Odleglosci.Visible() && jestOdczyt(kOdczytOdleglosci));
+  PokazOdl.SetChecked(w.WarstwyPretow.Pokaz.PokazOdl);
+  UstawPozycjeMarkerow();
+  UstawPozycjeSzukania();
+
+  // Dimension lines: drawn in a projection of the undeformed model.
+  UstawPozycjeWymiarow();
+  const bool wymiary = !w.Rysunek.WymiaryRysunku.empty();
+  Wymiary.SetVisible(pelne && rzut && !w.Warstwa.ModelUgiety);
+  for (ui::MenuItem* m : {&PokazWym, &UsunWym, &UsunAllWym}) m->SetVisible(wymiary);
+
+  // Numbering, outlines and local systems.
+  NumeryWezlow.SetVisible(!grunt);
+  NumeryBelek.SetVisible(prety && !grunt);
+  NumeryPlaskich.SetVisible(plaskie && !grunt);
+  NumeryPlaskich.SetCaption(w.Rysunek.StareNazwy          ? "Elementów"
+                            : t == TypModeluZadania::Tarcza ? "Tarcz"
+                            : t == TypModeluZadania::Plyta  ? "Płyt"
+                            : t == TypModeluZadania::Powloka ? "Powłok"
+                                                             : "Elementów");
+  PokazBrzegi.SetVisible(plaskie);
+  PokazGrubosci.SetVisible(pelne && KilkaGrubosci(w));
+  StronyElem.SetVisible(t == TypModeluZadania::Powloka && plaskie);
+  const bool ramy = (t >= TypModeluZadania::BelkaProsta && t <= TypModeluZadania::Rama3D) || t == TypModeluZadania::Powloka;
+  UkladyBelek.SetVisible(pelne && ramy && h.LiczbaPretow >= 1 && !grunt);
+  UkladyPlaskich.SetVisible(pelne && t == TypModeluZadania::Powloka && plaskie && !grunt);
+  TylkoOsZ.SetVisible(UkladyPlaskich.Visible());
+  WybranePlaskie.SetVisible(pelne && h.LiczbaPlaskich > 0);
+  UkladyWezlowe.SetVisible(pelne && !w.UkladyWezlow.empty() && !grunt);
+  UkladScian.SetVisible(pelne && !grunt && SaPodporyWScianach(w));
+
+  // Supports, hinges and node icons.
+  PokazIkonyPodpor.SetVisible(podpory || w.Plik("PTX", 1).Istnieje());
+  PokazSlupy.SetVisible(pelne && podpory && !grunt && SaSlupyPodpor(w));
+  PrzegubyPokaz.SetVisible(pelne && !grunt && SaPrzegubyModelu(w));
+  IkonyWezlow.SetVisible(pelne);
+}
+
+}  // namespace qd6::wyniki
