@@ -275,6 +275,8 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujOpisElementuZb(w, c, szerokosc, wysokosc);
     // While a read-out or list awaits a section, a plaque may be chosen.
     if (w.ProjektMiejscaPreta.Szkic.WyborInnegoPrzekroju) RysujCzerwonyKwadrat(w, c, szerokosc);
+    // The first/second elements button belongs to the model's picture.
+    if (ekran && w.Okno.PanelPorownania) w.Okno.PanelPorownania("", 0);
     return;
   }
 
