@@ -306,6 +306,16 @@ TEST_F(MiejscaPretow, MiejsceZaprojektowaneIRaport) {
     for (const ui::DrawOp& op : Rysunek(*f).Ops())
       numer = numer || (op.Kind == ui::DrawKind::TextOut && op.Text == "1" && op.Brush.Color == ui::clAqua);
     EXPECT_TRUE(numer);
+    // With its bars hidden the place has neither lines nor a label.
+    std::vector<std::uint8_t>& widoczne = Stan().WidocznePrety;
+    const std::vector<std::uint8_t> przed = widoczne;
+    std::fill(widoczne.begin(), widoczne.end(), 0);
+    Rysunek(*f).Clear();
+    f->PaintBoxSzkicPaint();
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo))
+      EXPECT_FALSE(op->Pen.Color == ui::clRed && op->Pen.Width == 3);
+    EXPECT_TRUE(Stan().ProjektMiejscaPreta.EtykietyMiejsc.empty());
+    widoczne = przed;
   }
   EXPECT_TRUE(Narysowano(*f, "As,g=12,04 cm2 (6#)"));
   EXPECT_TRUE(Narysowano(*f, "s=12 cm"));
