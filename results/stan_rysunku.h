@@ -199,6 +199,16 @@ struct OknoWynikow {
   // The punching check is in its column or pier mode ("Słup (podpora)" or
   // "Filarek" ticked).
   std::function<bool()> PrzebicieSlupa;
+  // A column bar of a shell is being picked for the punching check
+  // ("Filarek" ticked in a shell) and no contour is worked on yet.
+  std::function<bool()> WyborSlupaPowloki;
+  // The first/second elements button of the picture: its caption, or
+  // empty to hide it, and its left edge (pixels in the picture panel).
+  std::function<void(const std::string& napis, int lewa)> PanelPorownania;
+  // The width of the button for a caption, and that of the component
+  // panel whether shown or not (pixels).
+  std::function<int(const std::string& napis)> SzerokoscPrzyciskuPorownania;
+  std::function<int()> SzerokoscPaneluSkladu;
   // The stress labels at the contour points read out while the punching
   // dialog is open (canvas, width, height).
   std::function<void(ui::Canvas&, int, int)> NaprezeniaPrzebicia;

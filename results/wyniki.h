@@ -255,6 +255,17 @@ struct Wyniki {
   // The strip footings (1) or walls (2) picked for their outside programs:
   // the lines are labelled "Ława" or "Ściana" over any layer; 0 no pick.
   std::uint8_t TrybLiniiFundamentu = 0;
+  // The supports a column, a footing, a strip footing or a wall is picked
+  // among for design (one byte per node position, index 0 the first node)
+  // and the pick running: 1 a column under the plate, 2 a footing, 3 a
+  // strip footing, 4 a wall; 0 none.
+  std::vector<std::uint8_t> WezlyPodpor;
+  std::uint8_t WyborPodpor = 0;
+  // While a column bar of a shell is picked for the punching check: the
+  // axial force of each bar (kN, 1-based bar at index bar − 1) of the bars
+  // that meet the plate's level (PretyFragmentu), and that level (z, m).
+  std::vector<double> SilyWSlupach;
+  double PoziomPlyty = 0;
   TPamiecSilPlaskich SilyPlaskie;             // .SWP records of a slice of plane elements, all variants
   // The points that fix the X axis of the other coordinate system of
   // surface results (five reals each: x, y, z in the last three).

@@ -183,11 +183,15 @@ void TFormWyniki::WymiarujFundament(RodzajFundamentu r) {
   std::vector<TPodpora> podpory;
   if (!CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), podpory)) return;
   MaskaFundamentow.assign(w.IndeksyWezlow.size(), 0);
+  w.WezlyPodpor.assign(w.WspolrzedneWezlow.size(), 0);
   for (const TPodpora& p : podpory) {
     if ((p.Scienna != 0) != (r != RodzajFundamentu::Stopa)) continue;
     if (p.Wezel < 1 || static_cast<std::size_t>(p.Wezel) >= w.IndeksyWezlow.size()) continue;
     MaskaFundamentow[static_cast<std::size_t>(p.Wezel)] = 1;
+    const std::int32_t poz = w.IndeksyWezlow[static_cast<std::size_t>(p.Wezel)];
+    if (poz >= 1 && static_cast<std::size_t>(poz) <= w.WezlyPodpor.size()) w.WezlyPodpor[poz - 1u] = 1;
   }
+  w.WyborPodpor = r == RodzajFundamentu::Stopa ? 2 : r == RodzajFundamentu::Lawa ? 3 : 4;
   (r == RodzajFundamentu::Stopa ? OknoWybor : OdcinekWybor).SetChecked(true);
   WyborFundamentu = r;
   w.TrybLiniiFundamentu = r == RodzajFundamentu::Lawa ? 1 : r == RodzajFundamentu::Sciana ? 2 : 0;
@@ -205,6 +209,7 @@ void TFormWyniki::ZakonczFundament() {
   if (WyborFundamentu == RodzajFundamentu::Brak) return;
   WyborFundamentu = RodzajFundamentu::Brak;
   w_.TrybLiniiFundamentu = 0;
+  w_.WyborPodpor = 0;
   KonceFundamentu.clear();
   w_.Rysunek.WyborWToku = false;
   w_.Rysunek.KomunikatRysunku.clear();

@@ -541,6 +541,20 @@ void TFormWyniki::PolaczZeStanem(Wyniki& w) {
     return 0;
   };
   w.Okno.SzerokoscPaneluSkladowych = [this] { return PanelSklad.Visible() ? PanelSklad.Width() : 0; };
+  SpeedButtonPodw.SetBounds(0, 1, 110, 22);
+  SpeedButtonPodw.SetVisible(false);
+  SpeedButtonPodw.OnClick = [this](ui::Component*) { SpeedButtonPodwClick(); };
+  w.Okno.PanelPorownania = [this](const std::string& napis, int lewa) {
+    if (napis.empty()) {
+      SpeedButtonPodw.SetVisible(false);
+      return;
+    }
+    SpeedButtonPodw.SetCaption(napis);
+    SpeedButtonPodw.SetBounds(lewa, 1, SzerokoscPrzyciskuPodw(napis), SpeedButtonPodw.Height());
+    SpeedButtonPodw.SetVisible(true);
+  };
+  w.Okno.SzerokoscPrzyciskuPorownania = [this](const std::string& napis) { return SzerokoscPrzyciskuPodw(napis); };
+  w.Okno.SzerokoscPaneluSkladu = [this] { return PanelSklad.Width(); };
   w.Okno.LegendaWidoczna = [this] { return PanelLegenda.Visible(); };
   w.Okno.PanelWymiaruWidoczny = [this] { return PanelWymiar.Visible(); };
   w.Okno.OpisRysunku = [this] { PokazOknoOpisuRysunku(); };

@@ -135,6 +135,9 @@ class TFormWyniki : public ui::Form {
   ui::Panel PanelPrz{&PanelSzkic, "PanelPrz"};
   // "Drugi kierunek": the other bending plane of the designed bar place.
   ui::SpeedButton SpeedButtonDrugi{&PanelSzkic, "SpeedButtonDrugi"};
+  // The first or the second of doubled elements shown; its caption is set
+  // by the painter (UstawPanelPorownania).
+  ui::SpeedButton SpeedButtonPodw{&PanelSzkic, "SpeedButtonPodw"};
   // The face of a steel shell shown: both, the yellow (+) or the green (−).
   ui::Panel PanelStrona{&PanelSzkic, "PanelStrona"};
   ui::SpeedButton SpeedButtonRazem{&PanelStrona, "SpeedButtonRazem"};
@@ -1207,6 +1210,13 @@ class TFormWyniki : public ui::Form {
   // The envelope combinations of the report of a bar place's section.
   KombinacjeRaportu KombinacjeMiejsca(const TZbrojenieBelki& r, double x);
   void SpeedButtonDrugiClick();
+  // The first/second elements button: the second bars (the picked
+  // fragment designed again while steel or timber is shown), or with
+  // "tylko Powłoki", or while its caption names plane elements, the second
+  // plane elements of the surface layer shown.
+  void SpeedButtonPodwClick();
+  // Its width for a caption: the caption's text with a margin, 110 at least.
+  int SzerokoscPrzyciskuPodw(const std::string& napis) { return std::max(110, Canvas().TextWidth(napis) + 16); }
   // The window dragged in a design pick: started by the press, given back
   // (corners ordered) by the release that follows it.
   std::optional<ui::TRect> OknoWymiarowania(bool wDol, int x, int y);
@@ -1296,7 +1306,6 @@ class TFormWyniki : public ui::Form {
   bool DaneSlupa(bool nowe);
   // The column dialog's design and load services on the current place.
   void PodlaczSlup(TFormDaneZelbS_EN& d);
-  bool WyborSlupa = false;
   ui::TPoint PoczatekWyboruSlupa{};
   // ---- the foundation hand-off (fundamenty_okna.cpp) ----
   // "Projektowanie stopy", "Projektowanie ławy", "Projektowanie ściany":

@@ -135,6 +135,9 @@ PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
   w_.Okno.NaprezeniaPrzebicia = [this](ui::Canvas& c, int s, int h) { RysujNaprezeniaPrzebicia(c, s, h); };
   w_.Okno.KonturPrzebicia = [this](ui::Canvas& c, int s, int h) { RysujKonturPrzebicia(c, s, h); };
   w_.Okno.SchematySilSkupionych = [this](ui::Canvas& c, int s, int h) { RysujSchematySilSkupionych(c, s, h); };
+  w_.Okno.WyborSlupaPowloki = [this] {
+    return PretowySlup_ && WyborWToku && Filarek.Checked() && Stan.KonturKontrolny.empty();
+  };
   w_.Okno.PrzebicieBiezace = [this]() -> const zelbet::Przebicie* {
     return Formularz && !Stan.KonturKontrolny.empty() ? &Stan : nullptr;
   };
@@ -166,6 +169,7 @@ PrzebicieOkna::~PrzebicieOkna() {
   w_.Okno.NaprezeniaPrzebicia = nullptr;
   w_.Okno.KonturPrzebicia = nullptr;
   w_.Okno.SchematySilSkupionych = nullptr;
+  w_.Okno.WyborSlupaPowloki = nullptr;
   w_.Okno.PrzebicieBiezace = nullptr;
   w_.Okno.TrybPrzebicia = nullptr;
   w_.Okno.EdycjaKonturuPrzebicia = nullptr;
@@ -420,6 +424,7 @@ void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj, bool
     w.BiezacyWariant = jeden ? 1 : 0;
     if (jeden) w.Menu.ObliczenWar = true;
     else w.Menu.AutomatEN = w.Menu.ObliczenObw = true;
+    SilyPretowNaPoziomie();
   }
   // Point forces: the load cases that have them, chosen with their
   // multipliers; the first chosen is the shown variant.
@@ -704,6 +709,49 @@ bool PrzebicieOkna::PrzekrojSlupa(std::int32_t przekroj, double& b, double& h) {
     Komunikat(w, "UWAGA", "Przekrój musi być prostokątny lub okrągły");
   }
   return true;
+}
+
+double PrzebicieOkna::CzynnikSlupaPretowego(std::int32_t v) const {
+  // Whatever the code: the dynamic factor where that is ticked and the
+  // partial factor as it is stored.
+  const Wyniki& w = w_;
+  const std::size_t i = static_cast<std::size_t>(v - 1);
+  double f = w.Menu.WspDynamiczny && i < w.MnoznikiDynamiczne.size() ? w.MnoznikiDynamiczne[i] : 1.0;
+  if (v >= 1 && v <= w.LiczbaBazowych() && i < w.MnoznikiWariantowEN.size()) {
+    const std::int32_t kod = i < w.AtrybutyWariantow.size() ? w.AtrybutyWariantow[i] : 0;
+    f *= kod == AtrStaly ? w.MnoznikiWariantowEN[i].GammaStale : w.MnoznikiWariantowEN[i].GammaZmienne;
+  }
+  return f;
+}
+
+void PrzebicieOkna::SilyPretowNaPoziomie() {
+  Wyniki& w = w_;
+  const double tol = std::max(static_cast<double>(w.NaglowekZadania.Odchylka), 1e-6);
+  auto naPoziomie = [&](std::int32_t n) {
+    return n >= 1 && static_cast<std::size_t>(n) <= w.WspolrzedneWezlow.size() &&
+           std::abs(w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)][2] - PoziomPlyty_) <= tol;
+  };
+  w.PoziomPlyty = PoziomPlyty_;
+  w.PretyFragmentu.assign(w.ElementyPretowe.size(), 0);
+  w.SilyWSlupach.assign(w.ElementyPretowe.size(), 0.0);
+  for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
+    const TPret& b = w.ElementyPretowe[i];
+    const bool a = naPoziomie(b.Wezel1), e = naPoziomie(b.Wezel2);
+    if (a == e) continue;
+    w.PretyFragmentu[i] = 1;
+    // The greatest design force of one case, as the check takes it.
+    double N = 0;
+    for (std::int32_t v = 1; v <= w.LiczbaBazowych(); ++v) {
+      TWynikPreta r{};
+      if (!RekordPreta(w, v, static_cast<std::int32_t>(i + 1), r)) break;
+      Obciazenia12 obc{};
+      Sily6 poczatek{}, koniec{};
+      CzytajSilyPreta(r, obc, poczatek, koniec);
+      const double n = (a ? poczatek : koniec)[0] * CzynnikSlupaPretowego(v);
+      if (std::abs(n) > std::abs(N)) N = n;
+    }
+    w.SilyWSlupach[i] = N;
+  }
 }
 
 std::array<double, 3> PrzebicieOkna::SilyPretaPrzebicia(std::int32_t v, const std::vector<double>& wMiejscu) {
@@ -1440,14 +1488,7 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
     // force by the upper multiplier and each moment by that of its sign;
     // an added variant is a combination already.
     if (PretowySlup_) {
-      // A column bar's variant whatever the code: by its dynamic factor
-      // where that is ticked and by its partial factor as it is stored.
-      const std::size_t i = static_cast<std::size_t>(v - 1);
-      double f = w.Menu.WspDynamiczny && i < w.MnoznikiDynamiczne.size() ? w.MnoznikiDynamiczne[i] : 1.0;
-      if (v <= w.LiczbaBazowych() && i < w.MnoznikiWariantowEN.size()) {
-        const std::int32_t kod = i < w.AtrybutyWariantow.size() ? w.AtrybutyWariantow[i] : 0;
-        f *= kod == AtrStaly ? w.MnoznikiWariantowEN[i].GammaStale : w.MnoznikiWariantowEN[i].GammaZmienne;
-      }
+      const double f = CzynnikSlupaPretowego(v);
       for (double& x : t) x *= f;
     } else if (v <= w.LiczbaBazowych()) {
       const std::size_t i = static_cast<std::size_t>(v - 1);

@@ -109,6 +109,13 @@ struct PrzebicieOkna {
   // The load of the column bar for variant v: N by its direction and the
   // two bending moments at the place, with the point forces there.
   std::array<double, 3> SilyPretaPrzebicia(std::int32_t v, const std::vector<double>& wMiejscu);
+  // The bars that meet the plate's level (one end on it) into
+  // PretyFragmentu and the greatest design axial force of one case of each
+  // (at its end on the level) into SilyWSlupach, drawn while the column bar
+  // is picked.
+  void SilyPretowNaPoziomie();
+  // The factor of base variant v for the forces of a column bar.
+  double CzynnikSlupaPretowego(std::int32_t v) const;
   std::vector<SilaPrzebiciaWezla> SilySkupione_;
   std::vector<zelbet::WariantSilSkupionych> Schematy_;
   double ProgSil_ = 0;  // point forces below it are not drawn [kN]

@@ -132,15 +132,17 @@ void TFormWyniki::WybierzSlup() {
       !CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), podpory))
     return;
   MaskaSlupow.assign(w.IndeksyWezlow.size(), 0);
+  w.WezlyPodpor.assign(w.WspolrzedneWezlow.size(), 0);
   for (const TPodpora& p : podpory) {
     if (p.Typ < 1 || p.Typ > typy.size() || typy[p.Typ - 1u].Rodzaj != kSlupPodPlyta) continue;
     if (p.Wezel < 1 || static_cast<std::size_t>(p.Wezel) >= w.IndeksyWezlow.size()) continue;
     const std::int32_t poz = w.IndeksyWezlow[static_cast<std::size_t>(p.Wezel)];
     if (poz >= 1 && static_cast<std::size_t>(poz) <= w.WidoczneWezly.size() && w.WidoczneWezly[poz - 1u] != 0)
       MaskaSlupow[static_cast<std::size_t>(p.Wezel)] = 1;
+    if (poz >= 1 && static_cast<std::size_t>(poz) <= w.WezlyPodpor.size()) w.WezlyPodpor[poz - 1u] = 1;
   }
   OknoWybor.SetChecked(true);
-  WyborSlupa = true;
+  w.WyborPodpor = 1;
   w.Rysunek.WyborWToku = true;
   w.Rysunek.KomunikatRysunku = "Wybierz słup (podporę)";
   PanelSklad.SetVisible(false);
@@ -167,7 +169,7 @@ std::int32_t TFormWyniki::WezelMaskiWOknie(const std::vector<std::uint8_t>& mask
 
 bool TFormWyniki::MyszSlupa(bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = w_;
-  if (!WyborSlupa || !w.Rysunek.WyborWToku) return false;
+  if (w.WyborPodpor != 1 || !w.Rysunek.WyborWToku) return false;
   if (b != ui::mbLeft) return true;
   if (wDol) {
     PoczatekWyboruSlupa = {x, y};
@@ -293,7 +295,7 @@ void TFormWyniki::ZbudujMiejsceSlupa(std::int32_t k) {
   }
   if (!wymiarowany) wymiarowany = DaneSlupa(nowe);
   OdswiezWariant();
-  if (WyborSlupa && w.Rysunek.WyborWToku) {
+  if (w.WyborPodpor == 1 && w.Rysunek.WyborWToku) {
     // "Wybór": another column is picked.
     PaintBoxSzkicPaint();
     return;
@@ -301,13 +303,13 @@ void TFormWyniki::ZbudujMiejsceSlupa(std::int32_t k) {
   if (!wymiarowany) {
     st.Miejsce = 0;
     st.Przekroje.clear();
-    WyborSlupa = false;
+    w.WyborPodpor = 0;
     UstawDostepPrzyciskow(true);
     PaintBoxSzkicPaint();
     return;
   }
   // The designed column in its sketch, "Zakończ" ends the column results.
-  WyborSlupa = false;
+  w.WyborPodpor = 0;
   st.Szkic.TrybSzkicuElementu = true;
   st.Szkic.DrugiKierunekSlupa = false;
   SpeedButtonZakoncz.SetVisible(true);

@@ -766,6 +766,26 @@ void TFormWyniki::WspJednoczesnosciClick() {
 // bars of the doubled entries instead of the first (their share of the
 // entry's forces by stiffness), the two items ticked alike; the forces in
 // memory belonged to the other bars.
+void TFormWyniki::SpeedButtonPodwClick() {
+  Wyniki& w = w_;
+  // The button switches what its caption names: the plane elements also
+  // without "tylko Powłoki" when they are what it shows (a plate has no
+  // second bars to switch).
+  const bool powloki = SpeedButtonPodw.Caption().find("powłoki") != std::string::npos;
+  if (!w.Plaskie.Menu.TylkoPlaskie && !powloki) {
+    DrugiePretyClick(DrugieSW);
+    if (w.Warstwa.KlasyStali || w.Warstwa.Drewno) WymiarujWybrane();
+    return;
+  }
+  if (!Powierzchnie) return;
+  PowierzchnieOkna& P = *Powierzchnie;
+  ui::MenuItem* d = w.Warstwa.MomentyPlyt           ? P.Mom.Pozycja("DrugieMom")
+                    : w.Warstwa.SilyTarczowe        ? P.Tar.Pozycja("DrugieTar")
+                    : w.Warstwa.NaprezeniaPowierzchni ? P.Sig.Pozycja("DrugieSigma")
+                                                      : nullptr;
+  if (d) d->Click();
+}
+
 void TFormWyniki::DrugiePretyClick(const ui::MenuItem& pozycja) {
   Wyniki& w = w_;
   const bool drugie = !pozycja.Checked();

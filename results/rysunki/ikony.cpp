@@ -2,8 +2,11 @@
 // bar middles and element centres, the numbers of nodes, bars and plane
 // elements, and the status strip at the top of the picture.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
+#include "common/liczby.h"
 #include "common/rejestr.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet/przebicie.h"
@@ -107,6 +110,49 @@ void RysujWezlyPrzebicia(Wyniki& w, ui::Canvas& c, int, int) {
     const ui::TPoint q = PunktPrzebiciaWidoku(w, p->Dane, k[i].x, k[i].y);
     c.Rectangle(KwadratIkony(q.X, q.Y, s));
   }
+}
+
+void RysujSilyWezlowe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  const auto& P = w.Rysunek.PunktyEkranu;
+  w.WezlyPodpor.assign(P.size(), 0);
+  const ui::Color model = Kolor(w, KolorGranatowy);
+  UstawPioro(w, c, 3, model, ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla), ui::bsSolid);
+  auto wezel = [&P](std::int32_t n) { return n >= 1 && static_cast<std::size_t>(n) <= P.size(); };
+  std::vector<std::int32_t> prety;
+  for (std::size_t i = 0; i < w.PretyFragmentu.size() && i < w.ElementyPretowe.size(); ++i) {
+    const TPret& b = w.ElementyPretowe[i];
+    if (!w.PretyFragmentu[i] || !wezel(b.Wezel1) || !wezel(b.Wezel2)) continue;
+    prety.push_back(static_cast<std::int32_t>(i + 1));
+    const ui::TPoint a = P[b.Wezel1 - 1u], e = P[b.Wezel2 - 1u];
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(e.X, e.Y);
+  }
+  c.Pen.Width = 1;
+  const int s = RozmiarIkony(w.NaglowekZadania.IkonyWezlow, "IkonyW");
+  for (const std::int32_t i : prety)
+    for (const std::int32_t n : {w.ElementyPretowe[i - 1u].Wezel1, w.ElementyPretowe[i - 1u].Wezel2}) {
+      c.Rectangle(KwadratIkony(P[n - 1u].X, P[n - 1u].Y, s));
+      w.WezlyPodpor[n - 1u] = 1;
+    }
+  // The greatest force at the level, named at the bar's node there.
+  const double tol = std::max(static_cast<double>(w.NaglowekZadania.Odchylka), 1e-6);
+  auto naPoziomie = [&w, tol](std::int32_t n) {
+    return static_cast<std::size_t>(n) <= w.WspolrzedneWezlow.size() &&
+           std::abs(w.WspolrzedneWezlow[n - 1u][2] - w.PoziomPlyty) <= tol;
+  };
+  std::int32_t naj = 0, wezelNaj = 0;
+  for (const std::int32_t i : prety) {
+    if (static_cast<std::size_t>(i) > w.SilyWSlupach.size()) continue;
+    const TPret& b = w.ElementyPretowe[i - 1u];
+    const std::int32_t n = naPoziomie(b.Wezel1) ? b.Wezel1 : naPoziomie(b.Wezel2) ? b.Wezel2 : 0;
+    if (n == 0) continue;
+    if (naj == 0 || std::abs(w.SilyWSlupach[i - 1u]) > std::abs(w.SilyWSlupach[naj - 1u])) naj = i, wezelNaj = n;
+  }
+  if (naj == 0) return;
+  w.Rysunek.LinieEtykiety.clear();
+  DodajLinieEtykiety(w, "P=" + FormatujWartosc(w.Liczby, 0, 4, 4, w.SilyWSlupach[naj - 1u]) + " kN");
+  RysujEtykieteZTlem(w, c, szerokosc, wysokosc, P[wezelNaj - 1u], false, true, ui::clAqua);
+  w.Rysunek.LinieEtykiety.clear();
 }
 
 void RysujZnacznikiPretow(Wyniki& w, ui::Canvas& c, int, int) {

@@ -100,6 +100,12 @@ ui::TRect KwadratIkony(int x, int y, int s);
 // The node-icon squares at the points of the punching perimeter whose
 // stress is read out (all but the last point, which repeats the first).
 void RysujWezlyPrzebicia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// While a column bar of a shell is picked for the punching check: the bars
+// of PretyFragmentu as thick lines with node-icon squares at their ends
+// (those nodes set in WezlyPodpor), and the one of the greatest |axial
+// force| (SilyWSlupach) whose first, or else second, node lies at the
+// plate's level labelled "P=… kN" on aqua at that node.
+void RysujSilyWezlowe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujIkonyWezlow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujZnacznikiPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujZnacznikiElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
@@ -212,6 +218,14 @@ void RysujPolaczeniaWezlow(Wyniki& w, ui::Canvas& c);
 // segment hatched navy, the axis red and three pixels wide from its first
 // to its last node, a yellow square at its first node.
 void RysujBryleElementu(Wyniki& w, ui::Canvas& c);
+// The caption of the first/second elements button while the task holds
+// doubled elements and bar forces, plate moments, bar or surface stresses,
+// the steel or the timber layer are shown on the screen: "Drugie pręty" or
+// "Pierwsze pręty" by "Drugie pręty" when a bar is shown, "Drugie powłoki"
+// or "Pierwsze powłoki" by "Drugie elem." when a plane element is (this
+// wins); the button stands at the top, left of the component panel. It is
+// hidden otherwise.
+void UstawPanelPorownania(Wyniki& w, ui::Canvas& c, int szerokosc);
 // The line of a strip footing or wall just picked, from its first picked
 // point to its second, three pixels wide in the text colour; with a wall's
 // node positions, the wall under them (RysujSciane).

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "common/liczby.h"
 #include "results/czytanie_zadania.h"
 #include "results/projekt_miejsca.h"
+#include "results/reakcje.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
 #include "results/sily_pretow.h"
@@ -18,6 +20,30 @@ namespace {
 ui::TPoint Ekran(const Wyniki& w, std::int32_t n) {
   const auto& p = w.Rysunek.PunktyEkranu;
   return n >= 1 && n <= static_cast<std::int32_t>(p.size()) ? p[static_cast<std::size_t>(n - 1)] : ui::TPoint{};
+}
+
+// The lines of one design place in red, 3 pixels wide: `odcinki` gives
+// the end nodes of each; its number on aqua at the middle of the box round
+// them (to the left and upwards), kept in EtykietyMiejsc. Nothing for a
+// place without a line.
+void RysujMiejsce(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::int32_t numer,
+                  const std::vector<std::pair<std::int32_t, std::int32_t>>& odcinki) {
+  if (odcinki.empty()) return;
+  int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
+  for (const auto& [n1, n2] : odcinki) {
+    const ui::TPoint a = Ekran(w, n1), b = Ekran(w, n2);
+    c.Pen.Width = 3;
+    c.Pen.Color = ui::clRed;
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(b.X, b.Y);
+    for (const ui::TPoint& p : {a, b}) x0 = std::min(x0, p.X), y0 = std::min(y0, p.Y), x1 = std::max(x1, p.X), y1 = std::max(y1, p.Y);
+  }
+  const ui::TPoint srodek{(x0 + x1) / 2, (y0 + y1) / 2};
+  w.Rysunek.LinieEtykiety.clear();
+  DodajLinieEtykiety(w, std::to_string(numer));
+  RysujEtykieteZTlem(w, c, szerokosc, wysokosc, srodek, true, true, ui::clAqua);
+  w.Rysunek.LinieEtykiety.clear();
+  w.ProjektMiejscaPreta.EtykietyMiejsc.push_back({numer, srodek});
 }
 
 }  // namespace
@@ -51,31 +77,16 @@ bool RysujMiejscaBelekPlyty(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokos
     if (ElementPlaskiWidoczny(w, l.Element1)) ostatnie = std::max(ostatnie, l.Miejsce);
   UstawPioro(w, c, 3, ui::clRed, ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla), ui::bsSolid);
   for (std::int32_t numer = 1; numer <= ostatnie; ++numer) {
-    int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
-    bool linia = false;
-    for (const TOdcinekBelki& l : zbd) {
-      if (l.Miejsce != numer || !ElementPlaskiWidoczny(w, l.Element1)) continue;
-      const ui::TPoint a = Ekran(w, l.WezelPoczatkowy), b = Ekran(w, l.WezelKoncowy);
-      c.Pen.Width = 3;
-      c.Pen.Color = ui::clRed;
-      c.MoveTo(a.X, a.Y);
-      c.LineTo(b.X, b.Y);
-      for (const ui::TPoint& p : {a, b}) x0 = std::min(x0, p.X), y0 = std::min(y0, p.Y), x1 = std::max(x1, p.X), y1 = std::max(y1, p.Y);
-      linia = true;
-    }
-    if (!linia) continue;
-    const ui::TPoint srodek{(x0 + x1) / 2, (y0 + y1) / 2};
-    w.Rysunek.LinieEtykiety.clear();
-    DodajLinieEtykiety(w, std::to_string(numer));
-    RysujEtykieteZTlem(w, c, szerokosc, wysokosc, srodek, true, true, ui::clAqua);
-    w.Rysunek.LinieEtykiety.clear();
-    etykiety.push_back({numer, srodek});
+    std::vector<std::pair<std::int32_t, std::int32_t>> odcinki;
+    for (const TOdcinekBelki& l : zbd)
+      if (l.Miejsce == numer && ElementPlaskiWidoczny(w, l.Element1)) odcinki.emplace_back(l.WezelPoczatkowy, l.WezelKoncowy);
+    RysujMiejsce(w, c, szerokosc, wysokosc, numer, odcinki);
   }
   return true;
 }
 
-void RysujMiejscaPretow(Wyniki& w, ui::Canvas& c) {
-  const StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
+void RysujMiejscaPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   std::vector<TPretMiejsca> zbe;
   const PlikZadania plik = w.Plik("ZBE", sizeof(TPretMiejsca));
   if (plik.Istnieje() && plik.CzytajWszystkie(zbe) != StanPliku::Ok) return;
@@ -83,24 +94,21 @@ void RysujMiejscaPretow(Wyniki& w, ui::Canvas& c) {
   for (const TPretMiejsca& p : zbe)
     if (p.Miejsce > 0 && p.Pret >= 1 && p.Pret <= static_cast<std::int32_t>(w.ElementyPretowe.size()))
       miejsca[p.Miejsce].push_back(p);
-  c.Pen.Mode = ui::pmCopy;
-  c.Pen.Style = ui::psSolid;
-  c.Brush.Style = ui::bsClear;
+  // Each place's shown bars, its number kept for the pick of a place by
+  // its label.
+  st.EtykietyMiejsc.clear();
+  UstawPioro(w, c, 3, ui::clRed, ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla), ui::bsSolid);
   for (const auto& [numer, prety] : miejsca) {
-    c.Pen.Color = ui::clTeal;
-    c.Pen.Width = 5;
-    double L = 0;
-    for (const TPretMiejsca& p : prety) {
-      const ui::TPoint a = Ekran(w, p.Wezel1), b = Ekran(w, p.Wezel2);
-      c.MoveTo(a.X, a.Y);
-      c.LineTo(b.X, b.Y);
-      L += DlugoscPreta(w, p.Pret);
-    }
-    c.Pen.Width = 1;
-    c.Font.Color = ui::clTeal;
-    const ui::TPoint s = PunktMiejsca(w, prety, L / 2);
-    c.TextOut(s.X + 4, s.Y + 4, std::to_string(numer));
+    std::vector<std::pair<std::int32_t, std::int32_t>> odcinki;
+    for (const TPretMiejsca& p : prety)
+      if (PretWidoczny(w, p.Pret)) {
+        const TPret& b = w.ElementyPretowe[static_cast<std::size_t>(p.Pret - 1)];
+        odcinki.emplace_back(b.Wezel1, b.Wezel2);
+      }
+    RysujMiejsce(w, c, szerokosc, wysokosc, numer, odcinki);
   }
+  c.Pen.Width = 1;
+  c.Brush.Style = ui::bsClear;
   // The place designed last: the bars at its largest moment, the stirrups
   // at its largest shear force.
   if (st.Miejsce <= 0 || st.Przekroje.empty() || !miejsca.count(st.Miejsce)) return;
@@ -131,6 +139,68 @@ void RysujMiejscaPretow(Wyniki& w, ui::Canvas& c) {
   c.TextOut(pm.X + 4, pm.Y - 2 * h, As);
   const ui::TPoint pv = PunktMiejsca(w, prety, st.XMaxV);
   c.TextOut(pv.X + 4, pv.Y - 3 * h, "s=" + std::to_string(std::abs(v.Rozstaw)) + " cm");
+}
+
+void RysujDaneBelekFundamentu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanRysunku& r = w.Rysunek;
+  const auto& P = r.PunktyEkranu;
+  const std::size_t N = std::min(w.WezlyPodpor.size(), P.size());
+  auto wyboru = [&](std::int32_t poz) { return poz >= 1 && static_cast<std::size_t>(poz) <= N && w.WezlyPodpor[poz - 1u]; };
+  auto widoczny = [&](std::int32_t poz) {
+    return w.WidoczneWezly.empty() ||
+           (static_cast<std::size_t>(poz) <= w.WidoczneWezly.size() && w.WidoczneWezly[poz - 1u]);
+  };
+  const bool obwiednia = w.BiezacyWariant <= 0;
+  const bool obliczeniowe = !(obwiednia ? w.Menu.CharakterObw : w.Menu.CharakterWar);
+  const ui::Color wyroznienie = Kolor(w, KolorCzerwony);
+  UstawPioro(w, c, 2, wyroznienie, ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla), ui::bsSolid);
+  for (std::int32_t poz = 1; static_cast<std::size_t>(poz) <= N; ++poz) {
+    if (!wyboru(poz) || !widoczny(poz)) continue;
+    const ui::TPoint p = P[poz - 1u];
+    c.Rectangle(p.X - 5, p.Y - 5, p.X + 5, p.Y + 5);
+  }
+  // The greatest vertical reaction of each support of the choice.
+  std::vector<double> R(N + 1, 0.0);
+  if (ReakcjePodporWariantu(w))
+    for (std::int32_t poz = 1; static_cast<std::size_t>(poz) <= N; ++poz) {
+      const std::int32_t rekord = wyboru(poz) ? RekordReakcjiWezla(w, poz) : 0;
+      std::array<double, 6> A{}, B{};
+      if (rekord > 0 && ReakcjaPodporyObwiednia(w, obliczeniowe, false, A, B, rekord, OsieReakcjiWezla(w, poz, false)))
+        R[static_cast<std::size_t>(poz)] = A[2];
+    }
+  auto etykieta = [&](std::int32_t poz, const std::string& tekst, ui::Color tlo) {
+    r.LinieEtykiety.clear();
+    DodajLinieEtykiety(w, tekst);
+    RysujEtykieteZTlem(w, c, szerokosc, wysokosc, P[poz - 1u], true, false, tlo);
+    r.LinieEtykiety.clear();
+  };
+  // The footings picked already, or else the columns designed already, are
+  // named and left out of the largest.
+  if (w.WyborPodpor == 2) {
+    for (const std::int32_t poz : w.ListaMiejscStop) {
+      if (!wyboru(poz)) continue;
+      R[static_cast<std::size_t>(poz)] = 0;
+      etykieta(poz, "Stopa", ui::clAqua);
+    }
+  } else {
+    std::vector<TZbrojenieBelki> zbb;
+    const PlikZadania plik = w.Plik("ZBB", sizeof(TZbrojenieBelki));
+    if (plik.Istnieje() && plik.CzytajWszystkie(zbb) != StanPliku::Ok) zbb.clear();
+    for (const TZbrojenieBelki& z : zbb) {
+      if (z.WezelSlupa <= 0 || static_cast<std::size_t>(z.WezelSlupa) >= w.IndeksyWezlow.size()) continue;
+      const std::int32_t poz = w.IndeksyWezlow[static_cast<std::size_t>(z.WezelSlupa)];
+      if (!wyboru(poz)) continue;
+      R[static_cast<std::size_t>(poz)] = 0;
+      etykieta(poz, "Zbr", ui::clAqua);
+    }
+  }
+  // A strip footing or a wall: its lines are the foundation read-outs.
+  if (w.WyborPodpor != 1 && w.WyborPodpor != 2) return;
+  std::int32_t najwiekszy = 0;
+  double Rmax = 0;
+  for (std::int32_t poz = 1; static_cast<std::size_t>(poz) <= N; ++poz)
+    if (R[static_cast<std::size_t>(poz)] > Rmax) Rmax = R[static_cast<std::size_t>(poz)], najwiekszy = poz;
+  if (najwiekszy > 0) etykieta(najwiekszy, FormatujWartosc(w.Liczby, 0, 4, 4, Rmax) + " kN", ui::clLime);
 }
 
 }  // namespace qd6::wyniki

@@ -127,4 +127,23 @@ void RysujLamana(Wyniki& w, ui::Canvas& c, ui::TPoint a, ui::TPoint b, const std
   if (sciana) RysujSciane(w, c, *sciana);
 }
 
+void UstawPanelPorownania(Wyniki& w, ui::Canvas&, int szerokosc) {
+  if (!w.Okno.PanelPorownania || w.Rysunek.Cel != CelRysunku::Ekran) return;
+  const TWarstwaWynikow& L = w.Warstwa;
+  const bool warstwa = L.SilyPretow || L.MomentyPlyt || L.NaprezeniaPretow || L.NaprezeniaPowierzchni || L.KlasyStali ||
+                       L.Drewno;
+  std::string napis;
+  if (warstwa && (w.SaDrugiePrety || w.SaDrugiePlaskie)) {
+    bool pret = false, plaski = false;
+    for (std::int32_t i = 1; !pret && static_cast<std::size_t>(i) <= w.ElementyPretowe.size(); ++i) pret = PretWidoczny(w, i);
+    for (std::int32_t i = 1; !plaski && static_cast<std::size_t>(i) <= w.ElementyPlaskie.size(); ++i)
+      plaski = ElementPlaskiWidoczny(w, i);
+    if (pret) napis = w.Menu.DrugiePrety ? "Drugie pręty" : "Pierwsze pręty";
+    if (plaski) napis = w.Plaskie.Menu.DrugieElementy ? "Drugie powłoki" : "Pierwsze powłoki";
+  }
+  const int panel = w.Okno.SzerokoscPaneluSkladu ? w.Okno.SzerokoscPaneluSkladu() : 0;
+  const int przycisk = w.Okno.SzerokoscPrzyciskuPorownania && !napis.empty() ? w.Okno.SzerokoscPrzyciskuPorownania(napis) : 0;
+  w.Okno.PanelPorownania(napis, szerokosc - panel - przycisk - 4);
+}
+
 }  // namespace qd6::wyniki

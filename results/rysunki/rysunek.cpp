@@ -241,7 +241,7 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (w.Warstwa.Drewno && !w.Warstwa.KlasyStali && w.Drewno.Pokaz.PokazOdczytyNo)
     RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Drewno && w.Drewno.Pokaz.StareMiejsca) RysujStareMiejsca(w, c);
-  if (w.ProjektMiejscaPreta.Pokazane && !RysujMiejscaBelekPlyty(w, c, szerokosc, wysokosc)) RysujMiejscaPretow(w, c);
+  if (w.ProjektMiejscaPreta.Pokazane && !RysujMiejscaBelekPlyty(w, c, szerokosc, wysokosc)) RysujMiejscaPretow(w, c, szerokosc, wysokosc);
   if (w.Stal.PodsumowanieElementu) RysujWynikStaliPreta(w, c, szerokosc, wysokosc);
   // The shell's stresses in the plate axis while they are typed or shown
   // from the EN data dialog.
@@ -275,6 +275,8 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujOpisElementuZb(w, c, szerokosc, wysokosc);
     // While a read-out or list awaits a section, a plaque may be chosen.
     if (w.ProjektMiejscaPreta.Szkic.WyborInnegoPrzekroju) RysujCzerwonyKwadrat(w, c, szerokosc);
+    // The first/second elements button belongs to the model's picture.
+    if (ekran && w.Okno.PanelPorownania) w.Okno.PanelPorownania("", 0);
     return;
   }
 
@@ -324,6 +326,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (r.Pokaz.PokazGrubosci) RysujGrubosci(w, c, szerokosc, wysokosc);
   if (r.Pokaz.BelkiWPlycie) RysujElementyOznaczone(w, c);
   if (w.Okno.PrzebicieSlupa && w.Okno.PrzebicieSlupa()) RysujMaksymalnaReakcje(w, c, szerokosc, wysokosc);
+  if (w.Okno.WyborSlupaPowloki && w.Okno.WyborSlupaPowloki()) RysujSilyWezlowe(w, c, szerokosc, wysokosc);
   if (r.Pokaz.PokazMarkerEl) RysujMarkerElementu(w, c);
   if (r.SzukanyWezel > 0) RysujSzukanyWezel(w, c, szerokosc, wysokosc);
   if (r.SzukanyPret > 0) RysujSzukanyPret(w, c, szerokosc, wysokosc);
@@ -331,6 +334,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   RysujPrzeguby(w, c, szerokosc, wysokosc);
   RysujElementyDna(w, c, szerokosc, wysokosc);
   if (w.ProjektMiejscaPreta.OsBelkiWybrana) RysujBryleElementu(w, c);
+  if (w.WyborPodpor != 0 && r.WyborWToku) RysujDaneBelekFundamentu(w, c, szerokosc, wysokosc);
 
   if (w.Warstwa.Wyboczenie && !r.Przesuwanie) RysujWynikiWyboczenia(w, c, szerokosc, wysokosc);
   RysujZnaczniki(w, c, szerokosc, wysokosc);
@@ -347,6 +351,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujTypPolaczenia(w, c);
   }
   RysujLegendePretow(w, c, szerokosc);
+  UstawPanelPorownania(w, c, szerokosc);
   // The CAD underlay of a plan view.
   if (r.Pokaz.PodkladCAD && !r.LinieCADEkranu.empty() && w.NaglowekZadania.RzutPlaski == 3)
     RysujPodkladCad(w, c, szerokosc, wysokosc);

@@ -105,6 +105,40 @@ TEST_F(DrugieElementy, SecondLayerShowsItsShareOfTheMoment) {
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
+// The picture's first/second button over the moments of the doubled plate:
+// "Pierwsze powłoki" at the top, clear of the component panel; its click
+// shows the second layer (1/6 of Navier's Mx, as above) and reads "Drugie
+// powłoki", a second click the first layer (4/3 of it) again. Over the
+// deflections, a layer without doubled values, the button goes.
+TEST_F(DrugieElementy, PictureButtonSwitchesTheLayerItNames) {
+  ASSERT_NO_FATAL_FAILURE(PlytaPodwojna([](int, int) { return true; }));
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  EXPECT_FALSE(f.SpeedButtonPodw.Visible()) << "no result layer yet";
+  f.SpeedButtonMomenty.Click();
+  ASSERT_TRUE(w.Warstwa.MomentyPlyt);
+  ASSERT_TRUE(f.SpeedButtonPodw.Visible());
+  EXPECT_EQ(f.SpeedButtonPodw.Caption(), "Pierwsze powłoki");
+  EXPECT_EQ(f.SpeedButtonPodw.Top(), 1);
+  EXPECT_GE(f.SpeedButtonPodw.Left(), 0);
+  EXPECT_LE(f.SpeedButtonPodw.Left() + f.SpeedButtonPodw.Width(), f.PanelSklad.Left() - 4);
+  const int e = ElementW(w, 2.75, 2.75);
+  const MomentyNaviera n = Navier(2.75, 2.75);
+  auto mx = [&] { return w.Plaskie.WartosciElementowMapy.at(static_cast<std::size_t>(e)); };
+  f.SpeedButtonPodw.Click();
+  EXPECT_TRUE(w.Plaskie.Menu.DrugieElementy);
+  EXPECT_NEAR(mx(), n.Mx / 6, 0.05 * n.Mx / 6);
+  EXPECT_EQ(f.SpeedButtonPodw.Caption(), "Drugie powłoki");
+  f.SpeedButtonPodw.Click();
+  EXPECT_FALSE(w.Plaskie.Menu.DrugieElementy);
+  EXPECT_NEAR(mx(), n.Mx * 4 / 3, 0.05 * n.Mx * 4 / 3);
+  EXPECT_EQ(f.SpeedButtonPodw.Caption(), "Pierwsze powłoki");
+  f.SpeedButtonUgiecia.Click();
+  ASSERT_TRUE(w.Warstwa.Ugiecia);
+  EXPECT_FALSE(f.SpeedButtonPodw.Visible());
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 // Only the first row of elements (y < 0,5 m) doubled: with "Drugie elem."
 // the numbers ("Liczby", every element) and the map (node values of the
 // shown elements) take exactly those twelve elements; without it all 144.

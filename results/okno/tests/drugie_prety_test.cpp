@@ -60,5 +60,25 @@ TEST_F(DrugiePrety, EitherItemShowsTheSecondBarsShareInBothMenus) {
   EXPECT_NEAR(OsiowaGornego(), pierwszy, 1e-9);
 }
 
+// The picture's first/second button over the bar forces: "Pierwsze pręty",
+// its click shows the IPE's share (the HEB carries 78.08 / 53.81 of it) and
+// reads "Drugie pręty"; the menu item follows.
+TEST_F(DrugiePrety, PictureButtonSwitchesTheSecondBars) {
+  ASSERT_NO_FATAL_FAILURE(Slup());
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonSily.Click();
+  ASSERT_TRUE(f->SpeedButtonPodw.Visible());
+  EXPECT_EQ(f->SpeedButtonPodw.Caption(), "Pierwsze pręty");
+  const double pierwszy = OsiowaGornego();
+  ASSERT_GT(pierwszy, 1.0);
+  f->SpeedButtonPodw.Click();
+  EXPECT_TRUE(f->DrugieSW.Checked());
+  EXPECT_EQ(f->SpeedButtonPodw.Caption(), "Drugie pręty");
+  EXPECT_NEAR(pierwszy / OsiowaGornego(), 78.08 / 53.81, 0.002);
+  f->SpeedButtonPodw.Click();
+  EXPECT_FALSE(f->DrugieSW.Checked());
+  EXPECT_EQ(f->SpeedButtonPodw.Caption(), "Pierwsze pręty");
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy

@@ -277,6 +277,41 @@ TEST_F(FundamentyPlyty, FootingFileHoldsTheColumnFootingAndDesignReaction) {
   EXPECT_EQ(wyniki::Stan().ListaMiejscStop, std::vector<std::int32_t>{Pozycja(n)});
 }
 
+// While footings are picked the four column supports stand as squares of
+// ±5 pixels; a footing handed off is named "Stopa" on aqua and left out of
+// the largest reaction, the design value of one of the other columns:
+// γG·90 = 1,35·90 = 121,5 kN on lime. "Zakończ" takes the marks away.
+TEST_F(FundamentyPlyty, FootingPickShowsTheSupportsThePickedFootingAndTheLargestReaction) {
+  ASSERT_NO_FATAL_FAILURE(Plyta(false, {"BRENNIK.EXE"}));
+  ASSERT_NO_FATAL_FAILURE(Polecenie(okno->MenuWym.StopyZbr));
+  const int n = (kN + 1) * (kN + 1);
+  KliknijWezelModelu(n);
+  ASSERT_EQ(starty.size(), 1u) << (komunikaty.empty() ? "" : komunikaty.front());
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  const auto& E = wyniki::Stan().Rysunek.PunktyEkranu;
+  const std::vector<int> narozniki = {1, kN + 1, kN * (kN + 1) + 1, n};
+  const auto kwadraty = Rysunek().OfKind(ui::DrawKind::Rectangle);
+  for (int m : narozniki) {
+    const ui::TPoint p = E.at(static_cast<std::size_t>(Pozycja(m) - 1));
+    EXPECT_TRUE(std::any_of(kwadraty.begin(), kwadraty.end(), [&](const ui::DrawOp* op) {
+      return op->Rect == ui::TRect{p.X - 5, p.Y - 5, p.X + 5, p.Y + 5};
+    })) << "support " << m;
+  }
+  std::vector<std::string> stopy, reakcje;
+  for (const ui::DrawOp& op : Rysunek().Ops()) {
+    if (op.Kind != ui::DrawKind::TextOut) continue;
+    if (op.Brush.Color == ui::clAqua && op.Text == "Stopa") stopy.push_back(op.Text);
+    if (op.Brush.Color == ui::clLime && op.Text.find(" kN") != std::string::npos) reakcje.push_back(op.Text);
+  }
+  EXPECT_EQ(stopy.size(), 1u) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_EQ(reakcje, std::vector<std::string>{"121,5 kN"});
+  okno->SpeedButtonZakoncz.Click();
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  for (const std::string& t : Rysunek().Texts()) EXPECT_NE(t, "Stopa");
+}
+
 // A footing at a rigid support (no column, no footing of its own) under
 // characteristic values: "400   400" and "0  0  0" stand for the member
 // and the footing, the components are those of .SWR as they stand.

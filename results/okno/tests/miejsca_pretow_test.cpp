@@ -284,14 +284,39 @@ TEST_F(MiejscaPretow, MiejsceZaprojektowaneIRaport) {
   EXPECT_NEAR(zbb[0].Fcd, 20 / 1.4, 1e-12);
   EXPECT_EQ(zbb[0].DoPodpory, 2);
 
-  // The place on the picture: both bars in the wide teal line, its number,
+  // The place on the picture: both bars in red, 3 pixels wide, its number
+  // on aqua at the middle of the box round them (kept as its label point),
   // the top steel at the largest moment and the stirrups at the largest shear.
   Rysunek(*f).Clear();
   f->PaintBoxSzkicPaint();
   int linie = 0;
   for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo))
-    if (op->Pen.Color == ui::clTeal && op->Pen.Width == 5) ++linie;
+    if (op->Pen.Color == ui::clRed && op->Pen.Width == 3) ++linie;
   EXPECT_EQ(linie, 2);
+  {
+    const auto& E = Stan().Rysunek.PunktyEkranu;
+    const ui::TPoint a = E[0], b = E[2];
+    const ui::TPoint srodek{(std::min(a.X, b.X) + std::max(a.X, b.X)) / 2, (std::min(a.Y, b.Y) + std::max(a.Y, b.Y)) / 2};
+    const auto& etykiety = Stan().ProjektMiejscaPreta.EtykietyMiejsc;
+    ASSERT_EQ(etykiety.size(), 1u);
+    EXPECT_EQ(etykiety[0].Numer, 1);
+    EXPECT_EQ(etykiety[0].Punkt.X, srodek.X);
+    EXPECT_EQ(etykiety[0].Punkt.Y, srodek.Y);
+    bool numer = false;
+    for (const ui::DrawOp& op : Rysunek(*f).Ops())
+      numer = numer || (op.Kind == ui::DrawKind::TextOut && op.Text == "1" && op.Brush.Color == ui::clAqua);
+    EXPECT_TRUE(numer);
+    // With its bars hidden the place has neither lines nor a label.
+    std::vector<std::uint8_t>& widoczne = Stan().WidocznePrety;
+    const std::vector<std::uint8_t> przed = widoczne;
+    std::fill(widoczne.begin(), widoczne.end(), 0);
+    Rysunek(*f).Clear();
+    f->PaintBoxSzkicPaint();
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo))
+      EXPECT_FALSE(op->Pen.Color == ui::clRed && op->Pen.Width == 3);
+    EXPECT_TRUE(Stan().ProjektMiejscaPreta.EtykietyMiejsc.empty());
+    widoczne = przed;
+  }
   EXPECT_TRUE(Narysowano(*f, "As,g=12,04 cm2 (6#)"));
   EXPECT_TRUE(Narysowano(*f, "s=12 cm"));
 

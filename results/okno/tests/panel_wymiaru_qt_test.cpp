@@ -3249,6 +3249,77 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemPretowymPowloki) {
   EXPECT_EQ(p.Formularz->GroupBoxObc.Caption(), " Obciążenie słupa ");
 }
 
+// While the column bar of the shell is picked, the columns meeting the
+// shell's level stand on the picture: the one bar as a thick line, icon
+// squares at both its ends (in plan at the one point), and its design
+// axial force on aqua at its top node: by statics the column carries
+// N = 3γ·h·a² − ΣRz of the edge supports, times γG = 1,2 of the one case.
+// Once both ends are clicked the dialog's contour takes over and the label
+// goes.
+TEST_F(PanelWymiaruQt, WyborSlupaPretowegoPokazujeSileSlupa) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  ASSERT_NO_FATAL_FAILURE(PowlokaNaSlupie());
+  const int dol = (kN + 1) * (kN + 1) + 1;
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki* okno = nullptr;
+  ASSERT_NO_FATAL_FAILURE(PowlokaZPanelem(menu, okno));
+  TFormWyniki& f = *okno;
+  wyniki::Wyniki& w = wyniki::Stan();
+  komunikaty.clear();
+  w.WidoczneWezly.at(static_cast<std::size_t>(Pozycja(dol) - 1)) = 0;
+  menu.Odpowiedz({"Słup (pręt)"});
+  Klik(f.SpeedButtonSlup);
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(f.Przebicia && f.Przebicia->Filarek.Checked());
+  std::vector<TWynikReakcji> swr;
+  ASSERT_EQ(w.Plik("SWR", sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Ok);
+  double N = 3 * kGamma * kH * kA * kA;
+  for (const TWynikReakcji& r : swr)
+    if (r.Wezel != dol) N -= r.Reakcje[2];
+  ASSERT_GT(N, 0);
+  const int W = w.Rysunek.SzerokoscRysunku, H = w.Rysunek.WysokoscRysunku;
+  const ui::TPoint gora = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(kWezelSrodka) - 1));
+  auto etykiety = [&](ui::RecordingCanvas& c) {
+    std::vector<const ui::DrawOp*> t;
+    for (const ui::DrawOp& op : c.Ops())
+      if (op.Kind == ui::DrawKind::TextOut && op.Text.rfind("P=", 0) == 0) t.push_back(&op);
+    return t;
+  };
+  {
+    ui::RecordingCanvas c(W, H);
+    wyniki::RysujWyniki(w, c, W, H);
+    const auto t = etykiety(c);
+    ASSERT_EQ(t.size(), 1u) << c.Listing().substr(0, 3000);
+    EXPECT_EQ(t[0]->Brush.Color, ui::clAqua);
+    const std::string& napis = t[0]->Text;
+    ASSERT_GE(napis.size(), 6u);
+    EXPECT_EQ(napis.substr(napis.size() - 3), " kN");
+    std::string liczba = napis.substr(2, napis.size() - 5);
+    std::replace(liczba.begin(), liczba.end(), ',', '.');
+    EXPECT_NEAR(std::abs(std::stod(liczba)), 1.2 * N, 1e-3 * 1.2 * N) << napis;
+    EXPECT_LT(std::hypot(t[0]->Points[0].X - gora.X, t[0]->Points[0].Y - gora.Y), 60) << "at the column's top";
+    int kwadraty = 0, linie = 0;
+    for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Rectangle))
+      kwadraty += std::abs((op->Rect.Left + op->Rect.Right) / 2 - gora.X) <= 1 &&
+                  std::abs((op->Rect.Top + op->Rect.Bottom) / 2 - gora.Y) <= 1 && op->Rect.Right - op->Rect.Left < 10;
+    for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::LineTo))
+      linie += op->Pen.Width == 3 && op->Points[0] == gora && op->Points[1] == gora;
+    EXPECT_GE(kwadraty, 2) << "both ends of the column";
+    EXPECT_EQ(linie, 1);
+    EXPECT_EQ(w.WezlyPodpor.at(static_cast<std::size_t>(Pozycja(kWezelSrodka) - 1)), 1);
+    EXPECT_EQ(w.WezlyPodpor.at(static_cast<std::size_t>(Pozycja(dol) - 1)), 1);
+  }
+  for (int n : {kWezelSrodka, dol}) {
+    const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(n) - 1));
+    Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
+    ui::App().ProcessMessages();
+  }
+  ASSERT_TRUE(f.Przebicia->Formularz && f.Przebicia->Formularz->Visible());
+  ui::RecordingCanvas c(W, H);
+  wyniki::RysujWyniki(w, c, W, H);
+  EXPECT_TRUE(etykiety(c).empty());
+}
+
 // "Dane do ścinania" in the real window: "Co pokazać", "Ścinanie" of the
 // full RC menu
 // opens it with both boxes clear; a click on "dla kierunku X" ticks it and

@@ -375,6 +375,70 @@ TEST_F(SlupyPlyty, WyborSlupaOdSkali1do1) {
   EXPECT_EQ(dialogi, 1);
 }
 
+// While a column is picked the four columns stand as squares of ±5 pixels
+// at their nodes; the one designed already is named "Zbr" on aqua and the
+// largest reaction of the others, 90 kN by symmetry (characteristic
+// values), stands on lime at one of them, both labels opening to the left
+// and downwards. The pick's end takes the marks away.
+TEST_F(SlupyPlyty, PodporyWyboruSlupaZeZbrojonymINajwiekszaReakcja) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, true)));
+  okno->CharakterWar.Click();
+  ASSERT_TRUE(okno->CharakterWar.Checked());
+  const int n = (kN + 1) * (kN + 1);
+  ProjektujSlup(n);
+  ASSERT_EQ(Zbb().size(), 1u);
+  // Out of the column's sketch by its options' "Koniec zbrojenia".
+  okno->MenuWym.KoniecZbrojenia.Click();
+  ASSERT_FALSE(wyniki::Stan().ProjektMiejscaPreta.Szkic.TrybSzkicuElementu);
+  ASSERT_TRUE(okno->CharakterWar.Checked());
+  okno->MenuWym.WymSlupa.Click();
+  ASSERT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz słup (podporę)");
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  const auto& E = wyniki::Stan().Rysunek.PunktyEkranu;
+  auto punkt = [&](int m) { return E.at(static_cast<std::size_t>(Pozycja(m) - 1)); };
+  const auto kwadraty = Rysunek().OfKind(ui::DrawKind::Rectangle);
+  for (int m : Narozniki()) {
+    const ui::TPoint p = punkt(m);
+    EXPECT_TRUE(std::any_of(kwadraty.begin(), kwadraty.end(), [&](const ui::DrawOp* op) {
+      return op->Rect.Left == p.X - 5 && op->Rect.Top == p.Y - 5 && op->Rect.Right == p.X + 5 &&
+             op->Rect.Bottom == p.Y + 5 && op->Pen.Width == 2;
+    })) << "column " << m;
+  }
+  const ui::DrawOp *zbr = nullptr, *reakcja = nullptr;
+  int reakcji = 0;
+  for (const ui::DrawOp& op : Rysunek().Ops()) {
+    if (op.Kind != ui::DrawKind::TextOut) continue;
+    if (op.Text == "Zbr" && op.Brush.Color == ui::clAqua) zbr = &op;
+    if (op.Text.find(" kN") != std::string::npos && op.Brush.Color == ui::clLime) reakcja = &op, ++reakcji;
+  }
+  ASSERT_NE(zbr, nullptr) << Rysunek().Listing().substr(0, 3000);
+  ASSERT_NE(reakcja, nullptr) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_EQ(reakcji, 1);
+  EXPECT_EQ(reakcja->Text, "90 kN");
+  // Each label lies left of and below its node: the nearest such node.
+  auto wezelEtykiety = [&](const ui::DrawOp& op) {
+    int najblizszy = 0;
+    double d = 1e9;
+    for (int m : Narozniki()) {
+      const ui::TPoint p = punkt(m);
+      if (op.Points[0].X >= p.X || op.Points[0].Y < p.Y) continue;
+      const double r = std::hypot(op.Points[0].X - p.X, op.Points[0].Y - p.Y);
+      if (r < d) d = r, najblizszy = m;
+    }
+    return najblizszy;
+  };
+  EXPECT_EQ(wezelEtykiety(*zbr), n);
+  const int m = wezelEtykiety(*reakcja);
+  EXPECT_NE(m, 0);
+  EXPECT_NE(m, n) << "the designed column is left out of the largest";
+  // A click on the designed column ends the pick: no marks any more.
+  Klik(punkt(n));
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  for (const std::string& t : Rysunek().Texts()) EXPECT_NE(t, "Zbr");
+}
+
 TEST_F(SlupyPlyty, DrugiWyborProjektujeBezDialogu) {
   ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, true)));
   const int n = (kN + 1) * (kN + 1);
