@@ -398,8 +398,12 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
         s.ButtonZamknijKeyPress);
     d.SetLeft(s.PolozenieDialogu.X);
     d.SetTop(s.PolozenieDialogu.Y);
+    // The result buttons rest while the window is open; a pick that was
+    // running goes on after it.
+    UstawDostepPrzyciskow(false);
     d.ShowModal();
     s.PolozenieDialogu = {d.Left(), d.Top()};
+    if (!w_.Rysunek.WyborWToku) UstawDostepPrzyciskow(true);
   };
 }
 
