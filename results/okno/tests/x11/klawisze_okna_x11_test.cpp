@@ -4,6 +4,7 @@
 // the model edges, toggles again).
 #include <QApplication>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -233,6 +234,138 @@ TEST_F(KlawiszeOknaX11, ETakesOnlyTheMarksOfShownKinds) {
   EXPECT_EQ(pozostale(), (Pary{{2, 2}, {19, 6}}));
   ASSERT_NO_FATAL_FAILURE(BrzegiOdpowiadaja(okno));
   rama_->SetVisible(false);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::test
+
+namespace qd6::wyniki::test {
+namespace {
+
+// The keys that switch what is shown, pressed one after another in the
+// real window on the solved portal frame: each changes its own switch as
+// the key table gives it (a letter with Shift as without, Enter and Ctrl+M
+// the same key stepping the label placement 0..3 and never closing the
+// window, Tab leaving the focus where the keys are taken, + and - the support
+// size never below 1, * and / the deflection magnification of the
+// deformed model and, Ctrl+U having undeformed it, the view ordinates,
+// Ctrl+X the zoom twice about the middle, X back to 1:1), and the window
+// answers "B" at the end.
+TEST_F(KlawiszeOknaX11, DisplayKeysChangeTheirSwitchesAsTheTableGivesThem) {
+  unsigned long okno = 0;
+  ASSERT_NO_FATAL_FAILURE(OtworzRame(okno));
+  TFormWyniki& f = *rama_;
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  ASSERT_TRUE(r.MiejscaOdczytu.empty());
+  // The window starts with the deformed model of the deflections.
+  ASSERT_TRUE(w.Warstwa.ModelUgiety);
+  ASSERT_EQ(r.PolozeniePlakietek, 0);
+  ASSERT_EQ(r.SkalaSymboli, 1);
+  const double skalaWidokow = r.SkalaWidokow, skalaUgiec = r.SkalaUgiec;
+  ASSERT_GT(skalaUgiec, 0);
+  // Each row: the key, what it changes, its value expected after the key.
+  struct Przypadek {
+    const char* klawisz;
+    std::function<double()> stan;
+    double oczekiwany;
+  };
+  auto znak = [](const ui::MenuItem& m) { return [&m] { return m.Checked() ? 1.0 : 0.0; }; };
+  const bool ikony = f.PokazIkonyPodpor.Checked(), slupy = f.PokazSlupy.Checked(), grubosci = f.PokazGrubosci.Checked(),
+             strony = f.StronyElem.Checked();
+  const bool kropka = w.Liczby.KropkaDziesietna;
+  auto plakietki = [&r] { return static_cast<double>(r.PolozeniePlakietek); };
+  auto podpory = [&r] { return static_cast<double>(r.SkalaSymboli); };
+  auto rzedne = [&r] { return r.SkalaWidokow; };
+  auto zoom = [&r] { return r.Powiekszenie; };
+  auto ugiecia = [&r] { return r.SkalaUgiec; };
+  auto ugiety = [&w] { return w.Warstwa.ModelUgiety ? 1.0 : 0.0; };
+  const Przypadek przypadki[] = {
+      // With the deformed model * and / act on its magnification.
+      {"asterisk", ugiecia, 2 * skalaUgiec},
+      {"slash", ugiecia, skalaUgiec},
+      {"slash", ugiecia, skalaUgiec / 2},
+      {"ctrl+u", ugiety, 0},
+      {"p", znak(f.PokazIkonyPodpor), ikony ? 0.0 : 1.0},
+      {"shift+p", znak(f.PokazIkonyPodpor), ikony ? 1.0 : 0.0},
+      {"s", znak(f.PokazSlupy), slupy ? 0.0 : 1.0},
+      {"g", znak(f.PokazGrubosci), grubosci ? 0.0 : 1.0},
+      {"k", znak(f.StronyElem), strony ? 0.0 : 1.0},
+      {"shift+k", znak(f.StronyElem), strony ? 1.0 : 0.0},
+      {"Return", plakietki, 1},
+      {"ctrl+m", plakietki, 2},
+      {"Return", plakietki, 3},
+      {"Return", plakietki, 0},
+      // Tab keeps the focus where the keys are taken: the next rows act.
+      {"Tab", plakietki, 0},
+      {"plus", podpory, 2},
+      {"plus", podpory, 3},
+      {"minus", podpory, 2},
+      {"minus", podpory, 1},
+      {"minus", podpory, 1},
+      {"asterisk", rzedne, 2 * skalaWidokow},
+      {"asterisk", rzedne, 4 * skalaWidokow},
+      {"slash", rzedne, 2 * skalaWidokow},
+      {"x", zoom, 1},
+      {"ctrl+x", zoom, 2},
+      {"ctrl+x", zoom, 4},
+      {"x", zoom, 1},
+      {"ctrl+f", [&w] { return w.Liczby.KropkaDziesietna ? 1.0 : 0.0; }, kropka ? 0.0 : 1.0},
+      {"ctrl+f", [&w] { return w.Liczby.KropkaDziesietna ? 1.0 : 0.0; }, kropka ? 1.0 : 0.0},
+      {"ctrl+u", ugiety, 1},
+  };
+  int i = 0;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::to_string(i++) + ": " + p.klawisz);
+    ASSERT_NO_FATAL_FAILURE(Klawisz(okno, p.klawisz));
+    EXPECT_TRUE(ui::testy::Czekaj([&] { return p.stan() == p.oczekiwany; }, 5000)) << p.stan();
+  }
+  ASSERT_NO_FATAL_FAILURE(BrzegiOdpowiadaja(okno));
+  f.SetVisible(false);
+}
+
+// Ctrl+D and Ctrl+E act on the result shown. Reactions: Ctrl+D puts their
+// numbers beside the vectors and takes them off again (the vectors stay
+// chosen), Ctrl+E shows and hides their read-outs; the deflections of a
+// frame of bars have no surface presentation, so Ctrl+D leaves them as they
+// are, while Ctrl+E toggles their read-outs. The window answers after each.
+TEST_F(KlawiszeOknaX11, CtrlDAndCtrlEActOnTheResultShown) {
+  unsigned long okno = 0;
+  ASSERT_NO_FATAL_FAILURE(OtworzRame(okno));
+  TFormWyniki& f = *rama_;
+  Wyniki& w = Stan();
+  f.PokazReakcje.Click();
+  ASSERT_TRUE(w.Warstwa.Reakcje);
+  ui::MenuItem* wektory = f.PopupMenuReakcje.Find("WektoryRea");
+  ASSERT_NE(wektory, nullptr);
+  const bool liczby = f.LiczbyRea.Checked();
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+d"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return f.LiczbyRea.Checked() != liczby; }, 5000));
+  EXPECT_EQ(w.WarstwyPretow.Pokaz.LiczbyRea, !liczby);
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+d"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return f.LiczbyRea.Checked() == liczby; }, 5000));
+  EXPECT_TRUE(wektory->Checked());
+  const bool odczytyRea = w.WarstwyPretow.Pokaz.PokazOdczytyRea;
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+e"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return w.WarstwyPretow.Pokaz.PokazOdczytyRea != odczytyRea; }, 5000));
+  EXPECT_EQ(f.PokazOdczytyRea.Checked(), !odczytyRea);
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+e"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return w.WarstwyPretow.Pokaz.PokazOdczytyRea == odczytyRea; }, 5000));
+  ASSERT_NO_FATAL_FAILURE(BrzegiOdpowiadaja(okno));
+
+  w.Warstwa = {};
+  w.Warstwa.Ugiecia = true;
+  const bool mapa = f.MapaUgiec.Checked(), izolinie = f.WarstwiceUgiec.Checked(), widok = f.WidokUgiec.Checked();
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+d"));
+  ui::testy::Czekaj([] { return false; }, 300);
+  EXPECT_EQ(f.MapaUgiec.Checked(), mapa);
+  EXPECT_EQ(f.WarstwiceUgiec.Checked(), izolinie);
+  EXPECT_EQ(f.WidokUgiec.Checked(), widok);
+  const bool odczytyUg = w.WarstwyPretow.Pokaz.PokazOdczytyUg;
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+e"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return w.WarstwyPretow.Pokaz.PokazOdczytyUg != odczytyUg; }, 5000));
+  ASSERT_NO_FATAL_FAILURE(BrzegiOdpowiadaja(okno));
+  f.SetVisible(false);
 }
 
 }  // namespace
