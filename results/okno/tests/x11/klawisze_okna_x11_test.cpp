@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/rejestr.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "ui/qt/tests/x11/serwer_x.h"
@@ -322,6 +323,51 @@ TEST_F(KlawiszeOknaX11, DisplayKeysChangeTheirSwitchesAsTheTableGivesThem) {
   }
   ASSERT_NO_FATAL_FAILURE(BrzegiOdpowiadaja(okno));
   f.SetVisible(false);
+}
+
+// The keys of menu items, pressed in the real window on the portal frame:
+// V and Ctrl+V the bar axes and their y`z` axes, Y the design or
+// characteristic values of the variant shown (with Shift the same), Z and
+// Ctrl+Z the zoom by a window or by clicks, ended by X; and
+// Esc closes the window (no question asked in the settings).
+TEST_F(KlawiszeOknaX11, ItemKeysRunTheirItemsAndEscClosesTheWindow) {
+  ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "Zamknij", false));
+  unsigned long okno = 0;
+  ASSERT_NO_FATAL_FAILURE(OtworzRame(okno));
+  TFormWyniki& f = *rama_;
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  ASSERT_GT(w.BiezacyWariant, 0);
+  struct Przypadek {
+    const char* klawisz;
+    std::function<bool()> stan;
+    bool oczekiwany;
+  };
+  auto znak = [](const ui::MenuItem& m) { return [&m] { return m.Checked(); }; };
+  const bool osie = f.UkladyBelek.Checked(), osieYZ = f.TylkoZBelek.Checked(), obliczeniowe = f.ObliczenWar.Checked();
+  ASSERT_FALSE(r.TrybPowiekszeniaOknem);
+  ASSERT_FALSE(r.TrybPowiekszeniaKlikiem);
+  const Przypadek przypadki[] = {
+      {"v", znak(f.UkladyBelek), !osie},
+      {"v", znak(f.UkladyBelek), osie},
+      {"ctrl+v", znak(f.TylkoZBelek), !osieYZ},
+      {"ctrl+v", znak(f.TylkoZBelek), osieYZ},
+      {"y", znak(f.ObliczenWar), !obliczeniowe},
+      {"shift+y", znak(f.ObliczenWar), obliczeniowe},
+      {"z", [&r] { return r.TrybPowiekszeniaOknem; }, true},
+      {"x", [&r] { return r.TrybPowiekszeniaOknem; }, false},
+      {"ctrl+z", [&r] { return r.TrybPowiekszeniaKlikiem; }, true},
+      {"x", [&r] { return r.TrybPowiekszeniaKlikiem; }, false},
+  };
+  int i = 0;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::to_string(i++) + ": " + p.klawisz);
+    ASSERT_NO_FATAL_FAILURE(Klawisz(okno, p.klawisz));
+    EXPECT_TRUE(ui::testy::Czekaj([&] { return p.stan() == p.oczekiwany; }, 5000));
+  }
+  ASSERT_NO_FATAL_FAILURE(BrzegiOdpowiadaja(okno));
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "Escape"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return !f.Visible(); }, 5000)) << "Esc closes the window";
 }
 
 // Ctrl+D and Ctrl+E act on the result shown. Reactions: Ctrl+D puts their
