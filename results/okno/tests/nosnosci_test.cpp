@@ -401,6 +401,29 @@ TEST_P(WarstwaStaliPodwojne, ModelPodMapaTylkoZPretamiPodwojnymi) {
 
 INSTANTIATE_TEST_SUITE_P(PretyPojedynczeIPodwojne, WarstwaStaliPodwojne, ::testing::Bool());
 
+// The section classes are drawn as colour bands only: "Klasy przekrojów"
+// chosen while the capacities were ordinates ticks "Rozkład kolorowy", so
+// the capacities shown again afterwards are colour bands too.
+TEST_F(WarstwaStali, ClassesTickTheColourBands) {
+  ASSERT_NO_FATAL_FAILURE(Slup());
+  auto f = Otworz();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  f->SpeedButtonMenu.Click();
+  f->MenuWym.NosnosciSt.Click();
+  f->MenuWym.WykresySt.Click();
+  ASSERT_TRUE(f->MenuWym.WykresySt.Checked());
+  Rysunek(*f).Clear();
+  f->MenuWym.NosnosciSt.Click();
+  ASSERT_TRUE(LinieMapy(*f).empty()) << "the capacities as ordinates";
+  f->MenuWym.KlasySt.Click();
+  EXPECT_TRUE(f->MenuWym.PrzedzialySt.Checked());
+  EXPECT_FALSE(f->MenuWym.WykresySt.Checked());
+  EXPECT_TRUE(Stan().Stal.Menu.PrzedzialySt);
+  Rysunek(*f).Clear();
+  f->MenuWym.NosnosciSt.Click();
+  EXPECT_FALSE(LinieMapy(*f).empty()) << "the capacities as colour bands";
+}
+
 // "Wymiarowanie prętów" of the design menu on the same column: with a
 // double bar it asks "Pierwsze" or "Drugie" first, and "Drugie" ticks "Drugie pręty" of both the force
 // and the stress menu; a plain task is designed at once, never asked.
