@@ -370,6 +370,31 @@ TEST_F(KlawiszeOknaX11, ItemKeysRunTheirItemsAndEscClosesTheWindow) {
   EXPECT_TRUE(ui::testy::Czekaj([&] { return !f.Visible(); }, 5000)) << "Esc closes the window";
 }
 
+// The digit keys run the commands of their bytes, 1 to 9 and then 0 the
+// tenth: command 2 the design values of the variant, 1 the characteristic
+// values, 27 the node icons; a digit whose byte is 0 does nothing.
+TEST_F(KlawiszeOknaX11, DigitKeysRunTheCommandsOfTheirBytes) {
+  unsigned long okno = 0;
+  ASSERT_NO_FATAL_FAILURE(OtworzRame(okno));
+  TFormWyniki& f = *rama_;
+  ASSERT_GT(Stan().BiezacyWariant, 0);
+  f.KlawiszeCyfrowe.Polecenia = {2, 0, 27, 0, 0, 0, 0, 0, 0, 1};
+  const bool ikony = f.IkonyWezlow.Checked();
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "1"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return f.ObliczenWar.Checked() && !f.CharakterWar.Checked(); }, 5000));
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "0"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return f.CharakterWar.Checked() && !f.ObliczenWar.Checked(); }, 5000));
+  // The unbound digit leaves the values and the icons as they are.
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "2"));
+  ui::testy::Czekaj([] { return false; }, 300);
+  EXPECT_TRUE(f.CharakterWar.Checked());
+  EXPECT_EQ(f.IkonyWezlow.Checked(), ikony);
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "3"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return f.IkonyWezlow.Checked() != ikony; }, 5000));
+  ASSERT_NO_FATAL_FAILURE(BrzegiOdpowiadaja(okno));
+  f.SetVisible(false);
+}
+
 // Ctrl+D and Ctrl+E act on the result shown. Reactions: Ctrl+D puts their
 // numbers beside the vectors and takes them off again (the vectors stay
 // chosen), Ctrl+E shows and hides their read-outs; the deflections of a
