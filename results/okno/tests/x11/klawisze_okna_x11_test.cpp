@@ -63,7 +63,8 @@ class KlawiszeOknaX11 : public TestOkna {
 
 // The dialog keys: "?" the shortcut dialog, "D" the pick tolerance, "F"
 // the number format, "I" the icon sizes, "Q" and Ctrl+Q the wheel step,
-// Ctrl+R the drawing description, Ctrl+S the copy's file dialog. Each
+// Ctrl+R the drawing description, Ctrl+S the copy's file dialog, Ctrl+W
+// the added variant, Ctrl+O the axes and levels of a fragment. Each
 // dialog is closed as the user closes it (its close box; the file dialog
 // cancelled), and "B" then toggles the model edges.
 TEST_F(KlawiszeOknaX11, EachDialogKeyOpensItsDialogAndTheWindowAnswersAfterIt) {
@@ -83,7 +84,8 @@ TEST_F(KlawiszeOknaX11, EachDialogKeyOpensItsDialogAndTheWindowAnswersAfterIt) {
   };
   const Przypadek przypadki[] = {{"question", "Klawisze skrótów"}, {"d", nullptr},       {"f", nullptr},
                                  {"i", "Wielkość ikon"},         {"q", " Rolka"},       {"ctrl+q", " Rolka"},
-                                 {"ctrl+r", nullptr},            {"ctrl+s", ""}};
+                                 {"ctrl+r", nullptr},            {"ctrl+s", ""},          {"ctrl+w", nullptr},
+                                 {"ctrl+o", nullptr}};
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.klawisz);
     podpisy.clear();
