@@ -12,6 +12,7 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/podloze_okna.h"
+#include "results/okno/rysy_okna.h"
 #include "results/okno/zelbet_okna.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/wydruk.h"
@@ -275,13 +276,35 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
   }
 }
 
-// The next presentation of the shown surface result: map, isolines,
-// views, numbers and the map again (the subgrade reactions of plates and
-// shells alike), as its menu item would choose it.
+// The next presentation of the shown result, as its menu item would
+// choose it: of a surface result map, isolines, views, numbers and the map
+// again (the subgrade reactions of plates and shells alike); of the
+// deflections, where their component is one shown as a surface, view, map,
+// isolines and the view again; of the reactions vectors, numbers and the
+// vectors again.
 void TFormWyniki::ZmienFormePokazu() {
   Wyniki& w = w_;
-  if (!Powierzchnie) return;
   const TWarstwaWynikow& t = w.Warstwa;
+  if (t.Ugiecia) {
+    const TypModeluZadania typ = w.TypModelu();
+    const bool x = XUg.Checked(), y = YUg.Checked(), z = ZUg.Checked();
+    const bool powierzchnia = typ == TypModeluZadania::Plyta ||
+                              ((typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza) && (x || y)) ||
+                              (typ == TypModeluZadania::Powloka && (x || y || z));
+    if (!powierzchnia) return;
+    ui::MenuItem& nastepna = MapaUgiec.Checked() ? WarstwiceUgiec : WarstwiceUgiec.Checked() ? WidokUgiec : MapaUgiec;
+    nastepna.Click();
+    return;
+  }
+  if (t.Reakcje) {
+    // The numbers beside the supports switched on, or off again for the
+    // vectors alone.
+    LiczbyRea.Click();
+    if (!LiczbyRea.Checked())
+      if (ui::MenuItem* wektory = PopupMenuReakcje.Find("WektoryRea")) wektory->Click();
+    return;
+  }
+  if (!Powierzchnie) return;
   MenuPowierzchni& m = w.Plaskie.Menu;
   const TypModeluZadania typ = w.TypModelu();
   const bool podlozePlaskie =
@@ -342,6 +365,11 @@ void TFormWyniki::PrzelaczPokazOdczytow() {
       {t.SilyPretow, &PokazOdczytySW},
       {t.NaprezeniaPretow, &PokazOdczytySB},
       {t.Ugiecia, &PokazOdczytyUg},
+      {t.Zbrojenie, Powierzchnie && Powierzchnie->Zelbet ? Powierzchnie->Zelbet->Pozycja("PokazOdczytyZelb") : nullptr},
+      {t.Rysy, Powierzchnie && Powierzchnie->Rysy ? Powierzchnie->Rysy->Pozycja("PokazOdczytyRys") : nullptr},
+      // Of steel the capacity read-outs, of timber the data read-outs.
+      {t.KlasyStali, &MenuWym.PokazOdczytSt},
+      {t.Drewno, &MenuWym.PokazOdczytyDr},
   };
   // The item is offered only once there are read-outs; the key toggles it
   // all the same, through its own handler.

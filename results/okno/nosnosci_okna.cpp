@@ -32,6 +32,13 @@ void TFormWyniki::PolaczWarstweStali() {
     s.KlasySt = klasy;
     s.NosnosciSt = !klasy;
     (klasy ? MenuWym.KlasySt : MenuWym.NosnosciSt).SetChecked(true);
+    // The classes are drawn as colour bands only.
+    if (klasy) {
+      s.PrzedzialySt = true;
+      s.WykresySt = false;
+      MenuWym.PrzedzialySt.SetChecked(true);
+      MenuWym.SkalaSt.SetVisible(false);
+    }
     // The places of the extremes are labelled with the capacities.
     s.MiejscaMax = s.NosnosciSt;
     if (s.MiejscaMax) w.WarstwyPretow.Pokaz.MiejscaMaxPok = true;
@@ -45,12 +52,13 @@ void TFormWyniki::PolaczWarstweStali() {
   };
   m.NosnosciSt.OnClick = [wartosci](ui::Component*) { wartosci(false); };
   m.KlasySt.OnClick = [wartosci](ui::Component*) { wartosci(true); };
-  auto prezentacja = [this](bool mapa) {
+  // Colour bands or ordinates are of the capacities: they are shown again.
+  auto prezentacja = [this, wartosci](bool mapa) {
     w_.Stal.Menu.PrzedzialySt = mapa;
     w_.Stal.Menu.WykresySt = !mapa;
     (mapa ? MenuWym.PrzedzialySt : MenuWym.WykresySt).SetChecked(true);
     MenuWym.SkalaSt.SetVisible(!mapa && MenuWym.WykresySt.Visible());
-    PaintBoxSzkicPaint();
+    wartosci(false);
   };
   m.PrzedzialySt.OnClick = [prezentacja](ui::Component*) { prezentacja(true); };
   m.WykresySt.OnClick = [prezentacja](ui::Component*) { prezentacja(false); };

@@ -56,6 +56,7 @@ ObszarPowlokiOkna::ObszarPowlokiOkna(Wyniki& w, TFormWyniki& okno, ZelbetOkna& z
   // reinforcement menu: a circular region; the cylinder and the cone as
   // their region items.
   ui::MenuItem* nowe = Zelbet.Pozycja("NoweMiejsce");
+  Zelbet.Menu.Dodaj(nowe, "ObszarProsty1", "Obszar prosty", 0)->OnClick = [this](ui::Component*) { ObszarProsty1Click(); };
   Zelbet.Menu.Dodaj(nowe, "Kolowy1", "Kołowy", 0)->OnClick = [this](ui::Component*) { Kolowy1Click(); };
   Zelbet.Menu.Dodaj(nowe, "Walec1", "Walec", 0)->OnClick = [this](ui::Component*) {
     RegionNiezbudowany(&TMenuZelbetu::Pow_Walec);
@@ -213,17 +214,7 @@ void ObszarPowlokiOkna::Kolowy1Click() {
   Zelbet.Pozycja("Kolowy1")->SetChecked(true);
   s.Menu.StanPlytowy = true;
   s.Menu.StanTarczowy = false;
-  for (std::size_t e = 0; e < w.ElementyPlaskie.size() && e < w.WidocznePlaskie.size(); ++e)
-    w.WidocznePlaskie[e] = w.ElementyPlaskie[e].Material == s.MaterialBiezacy ? 1 : 0;
-  std::fill(w.WidoczneWezly.begin(), w.WidoczneWezly.end(), 0);
-  for (std::size_t e = 0; e < w.ElementyPlaskie.size() && e < w.WidocznePlaskie.size(); ++e) {
-    if (!w.WidocznePlaskie[e]) continue;
-    for (std::int32_t n : w.ElementyPlaskie[e].Wezly)
-      if (n >= 1 && n <= static_cast<std::int32_t>(w.WidoczneWezly.size())) w.WidoczneWezly[n - 1] = 1;
-  }
-  s.FragmentWybrany = false;
-  WyznaczMaksimaWynikow(w);
-  OdswiezWidok(w);
+  Zelbet.PokazTylkoElementyMaterialu();
   Okno.PanelLegenda.SetVisible(false);
   s.ElementyWyroznione.clear();
   ZaznaczRegion(&TMenuZelbetu::Pow_Kolowy);
@@ -233,6 +224,21 @@ void ObszarPowlokiOkna::Kolowy1Click() {
   WybierzBiegun();
   MiejscePrzed = przed;
   Okno.TylkoNoweZbr.SetVisible(true);
+}
+
+void ObszarPowlokiOkna::ObszarProsty1Click() {
+  Wyniki& w = w_;
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  Zelbet.PanelZestaw.SetVisible(false);
+  s.Menu.StanPlytowy = true;
+  s.Menu.StanTarczowy = false;
+  ZaznaczRegion(&TMenuZelbetu::Pow_Prosty);
+  if (!w.FragmentZelbetowy) Zelbet.PokazTylkoElementyMaterialu();
+  w.Rysunek.ModelSam = true;
+  Okno.PanelLegenda.SetVisible(false);
+  Okno.TylkoNoweZbr.SetVisible(true);
+  w.FragmentZelbetowy = false;
+  WybierzMiejsceZbrojenia();
 }
 
 // The pick of a new shell place by its plane: nodes clicked until

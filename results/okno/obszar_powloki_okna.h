@@ -53,6 +53,10 @@ struct ObszarPowlokiOkna {
   void WybierzBiegun();
   void Pow_KolowyClick();
   void Kolowy1Click();
+  // "Obszar prosty" of "Nowe miejsce": the elements of the design material
+  // shown (unless the shell's "Fragment" chose them), then the plane of the
+  // new place picked among them.
+  void ObszarProsty1Click();
   void ZacznijWyborWezlow(bool biegun, ui::MenuItem& sposob, const std::string& komunikat);
   // "Zakończ" of that pick; false while fewer than three nodes are picked.
   bool ZakonczBiegun();

@@ -202,6 +202,12 @@ void TFormWyniki::PodlaczZdarzeniaOkna(Wyniki& w) {
   OnResize = [this](ui::Component*) { FormResize(); };
   ButtonZamknij.OnClick = [this](ui::Component*) { ButtonZamknijClick(); };
   ButtonZamknij.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+  // Enter steps the placement of the value labels and Tab the colour of
+  // the overlays: the button holding the focus in normal work is not
+  // clicked by Enter (the program would close), nor does Tab move the focus
+  // off it.
+  ButtonZamknij.WantReturns = true;
+  ButtonZamknij.WantTabs = true;
   StatusBar1.OnClick = [this](ui::Component*) { StatusBar1Click(StatusBar1.ScreenToClient(ui::Mouse().CursorPos()).X); };
 }
 
@@ -383,8 +389,12 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
         s.ButtonZamknijKeyPress);
     d.SetLeft(s.PolozenieDialogu.X);
     d.SetTop(s.PolozenieDialogu.Y);
+    // The result buttons rest while the window is open; a pick that was
+    // running goes on after it.
+    UstawDostepPrzyciskow(false);
     d.ShowModal();
     s.PolozenieDialogu = {d.Left(), d.Top()};
+    if (!w_.Rysunek.WyborWToku) UstawDostepPrzyciskow(true);
   };
 }
 

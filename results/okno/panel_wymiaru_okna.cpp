@@ -2,11 +2,14 @@
 // remembered answer, and the RC design panel PanelWymiar: its layout over
 // the result buttons, "Przebicie" and "X" that closes the RC design.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "common/komunikat_sufler.h"
 #include "common/rejestr.h"
 #include "common/rodzaj_obliczen.h"
+#include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_kalkulator.h"
 #include "results/fragmenty.h"
 #include "results/okno/dialog_obciazen_miejsca.h"
@@ -42,6 +45,7 @@ void TFormWyniki::PolaczMenuWyboruWymiarowania() {
   auto drugie = [this](bool d) {
     w_.Menu.DrugiePrety = d;
     DrugieSW.SetChecked(d);
+    DrugieSigB.SetChecked(d);
     WymiarujWybrane();
   };
   m.PierwszeDwa.OnClick = [drugie](ui::Component*) { drugie(false); };
@@ -55,7 +59,22 @@ void TFormWyniki::PolaczMenuWyboruWymiarowania() {
 // wybór" is ticked; walls, plates, shells and bars go to the design
 // dispatch, which decides by the fragment shown.
 void TFormWyniki::WyborWymiarowaniaClick(int numer) {
+  Wyniki& w = w_;
+  auto widoczne = [&w](std::size_t liczba, bool (*widoczny)(const Wyniki&, std::int32_t)) {
+    for (std::size_t i = 0; i < liczba; ++i)
+      if (widoczny(w, static_cast<std::int32_t>(i + 1))) return true;
+    return false;
+  };
+  // A shell's reinforcement is of its plane elements, the design of bars
+  // of its bars: the other kind leaves the picture first.
+  if (numer == 3 && Fragmenty && widoczne(w.ElementyPretowe.size(), PretWidoczny)) Fragmenty->TylkoPlaskieClick();
+  if (numer == 4 && Fragmenty && widoczne(w.ElementyPlaskie.size(), ElementPlaskiWidoczny)) Fragmenty->TylkoBelkiClick();
   if (MenuWym.PamietajWybor.Checked()) (void)ZapiszTekstRejestru(KluczWyboru(), "Stopa", std::to_string(numer));  // a setting: a failed write keeps the stored one
+  // A model of paired bars asks first which bars are designed.
+  if (numer == 4 && w.SaDrugiePrety) {
+    MenuWym.PopupMenuDwa.Popup(PunktMenu.X - 200, PunktMenu.Y);
+    return;
+  }
   if (numer >= 1 && numer <= 4) {
     WymiarujWybrane();
     return;

@@ -379,6 +379,7 @@ void ZelbetOkna::DodajOdczytyIWlasne() {
     PanelZestaw.SetVisible(false);
     WybierzMiejsceZbrojenia();
   };
+  Dodaj(nowe, "CalyModelZelb", "Cały model", 0)->OnClick = [this](ui::Component*) { CalyModelZelbClick(); };
   Dodaj(nowe, "WyborOknemPow", "Wybór oknem", 0)->OnClick = [this](ui::Component*) { WyborOknemClick(); };
   Dodaj(nowe, "OsPoziomZelb", "Oś lub poziom", 0)->OnClick = [this](ui::Component*) { OsPoziomZelbClick(); };
   Dodaj(nowe, "GrupaZelb", "Grupa elementów", 0)->OnClick = [this](ui::Component*) { GrupaZelbClick(); };
@@ -916,6 +917,36 @@ void ZelbetOkna::PokazElementyMaterialu() {
   OdswiezWidok(w_);
 }
 
+void ZelbetOkna::PokazTylkoElementyMaterialu() {
+  Wyniki& w = w_;
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  for (std::size_t e = 0; e < w.ElementyPlaskie.size() && e < w.WidocznePlaskie.size(); ++e)
+    w.WidocznePlaskie[e] = w.ElementyPlaskie[e].Material == s.MaterialBiezacy ? 1 : 0;
+  std::fill(w.WidoczneWezly.begin(), w.WidoczneWezly.end(), 0);
+  for (std::size_t e = 0; e < w.ElementyPlaskie.size() && e < w.WidocznePlaskie.size(); ++e) {
+    if (!w.WidocznePlaskie[e]) continue;
+    for (std::int32_t n : w.ElementyPlaskie[e].Wezly)
+      if (n >= 1 && n <= static_cast<std::int32_t>(w.WidoczneWezly.size())) w.WidoczneWezly[static_cast<std::size_t>(n - 1)] = 1;
+  }
+  s.FragmentWybrany = false;
+  WyznaczMaksimaWynikow(w);
+  OdswiezWidok(w);
+}
+
+void ZelbetOkna::CalyModelZelbClick() {
+  const TypModeluZadania t = w_.TypModelu();
+  if ((t != TypModeluZadania::Plyta && t != TypModeluZadania::Tarcza) || !Okno.Fragmenty) return;
+  PanelZestaw.SetVisible(false);
+  PokazTylkoElementyMaterialu();
+  w_.Rysunek.ModelSam = true;
+  Okno.PanelLegenda.SetVisible(false);
+  w_.ZelbetPlyt.DefiniowanieMiejsca = true;
+  Okno.PaintBoxSzkicPaint();
+  // The fragment kept or removed, the place is picked on what is shown.
+  Okno.Fragmenty->PoWyborze = [this] { WybierzMiejsceZbrojenia(); };
+  Okno.Fragmenty->FragOknoClick();
+}
+
 void ZelbetOkna::WyborOknemClick() {
   const TypModeluZadania t = w_.TypModelu();
   // A shell's place needs three nodes for its axes, which a window of
@@ -1210,6 +1241,7 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("OsiePoziomy")->SetVisible(w_.TypModelu() == TypModeluZadania::Powloka);
   Pozycja("WyborXY")->SetVisible(w_.TypModelu() != TypModeluZadania::Powloka);
   Pozycja("UkladWkladek")->SetVisible(w_.TypModelu() != TypModeluZadania::Powloka);
+  Pozycja("CalyModelZelb")->SetVisible(w_.TypModelu() != TypModeluZadania::Powloka);
   Pozycja("FragmentZelb")->SetVisible(w_.TypModelu() == TypModeluZadania::Powloka);
   const std::string podpisy[7] = {"Dolne " + L1, "Dolne " + L2, "Górne " + L1, "Górne " + L2,
                                   "Kierunek " + L1, "Kierunek " + L2, "Strefy " + L1 + L2};
@@ -1333,9 +1365,10 @@ void ZelbetOkna::ZaznaczMenu() {
   // The region kinds of a shell's new place; a shell worked as a wall has
   // no cylinder or cone.
   const bool powloka = w_.TypModelu() == TypModeluZadania::Powloka;
-  for (const char* n : {"Kolowy1", "Walec1", "Stozek1"})
+  for (const char* n : {"ObszarProsty1", "Kolowy1", "Walec1", "Stozek1"})
     if (ui::MenuItem* p = Pozycja(n))
-      p->SetVisible(powloka && (std::string(n) == "Kolowy1" || w_.NaglowekZadania.TylkoTarcza == 0));
+      p->SetVisible(powloka && (std::string(n) == "Kolowy1" || std::string(n) == "ObszarProsty1" ||
+                                w_.NaglowekZadania.TylkoTarcza == 0));
   // The marked elements make a place once some are marked.
   if (ui::MenuItem* p = Pozycja("MarkeryZelb")) {
     p->SetVisible(!w_.Rysunek.MarkeryElementow.empty());

@@ -102,6 +102,13 @@ struct ZelbetOkna {
   // (shells).
   void WyborXYClick();
   void FragmentZelbClick();
+  // "Nowe miejsce" > "Cały model" (plates and walls): the elements of the
+  // design material alone shown, a window picks the fragment among them,
+  // and the new place is picked on that fragment.
+  void CalyModelZelbClick();
+  // Exactly the elements of the design material shown, with exactly their
+  // nodes; the maxima and the view follow them.
+  void PokazTylkoElementyMaterialu();
   // "Zapisz do pliku" > "*.FEM", "*.TKD": the file chosen here (the task's
   // name proposed; an existing file only after "Taki plik już jest").
   ui::OpenDialog OpenDialogFEM;

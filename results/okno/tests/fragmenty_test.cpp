@@ -161,6 +161,19 @@ TEST_F(FragmentyOknaWynikow, WymiarWybierzPowlokiLubPrety) {
   for (const TDaneSolveraPLS& p : Pls()) EXPECT_EQ(MiejsceStaliPowloki(p.Dane), 1) << p.Element;
 }
 
+// "Zbrojenie powłoki" of the design menu keeps the shell elements alone
+// before the design, so the choice "Wybierz powłoki lub pręty" is not asked.
+TEST_F(FragmentyOknaWynikow, ShellDesignItemShowsThePlaneElementsAloneFirst) {
+  DaneMiejscaZMnoznikiemJeden();
+  ASSERT_EQ(Pokazane(), (std::array<bool, 3>{true, true, true}));
+  F().MenuWym.PowZbr.SetVisible(true);
+  F().MenuWym.PowZbr.Click();
+  EXPECT_EQ(Pokazane(), (std::array<bool, 3>{false, true, true}));
+  EXPECT_EQ(PanelFragmentu(), "Powłoki");
+  for (const auto& m : wiadomosci) EXPECT_NE(m.tekst, "Wybierz powłoki lub pręty");
+  EXPECT_EQ(dialogiDanych, 1);
+}
+
 class ZarysFragmentu : public FragmentyOknaWynikow {
  protected:
   void SetUp() override {

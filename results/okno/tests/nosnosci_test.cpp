@@ -401,6 +401,51 @@ TEST_P(WarstwaStaliPodwojne, ModelPodMapaTylkoZPretamiPodwojnymi) {
 
 INSTANTIATE_TEST_SUITE_P(PretyPojedynczeIPodwojne, WarstwaStaliPodwojne, ::testing::Bool());
 
+// The section classes are drawn as colour bands only: "Klasy przekrojów"
+// chosen while the capacities were ordinates ticks "Rozkład kolorowy", so
+// the capacities shown again afterwards are colour bands too.
+TEST_F(WarstwaStali, ClassesTickTheColourBands) {
+  ASSERT_NO_FATAL_FAILURE(Slup());
+  auto f = Otworz();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  f->SpeedButtonMenu.Click();
+  f->MenuWym.NosnosciSt.Click();
+  f->MenuWym.WykresySt.Click();
+  ASSERT_TRUE(f->MenuWym.WykresySt.Checked());
+  Rysunek(*f).Clear();
+  f->MenuWym.NosnosciSt.Click();
+  ASSERT_TRUE(LinieMapy(*f).empty()) << "the capacities as ordinates";
+  f->MenuWym.KlasySt.Click();
+  EXPECT_TRUE(f->MenuWym.PrzedzialySt.Checked());
+  EXPECT_FALSE(f->MenuWym.WykresySt.Checked());
+  EXPECT_TRUE(Stan().Stal.Menu.PrzedzialySt);
+  Rysunek(*f).Clear();
+  f->MenuWym.NosnosciSt.Click();
+  EXPECT_FALSE(LinieMapy(*f).empty()) << "the capacities as colour bands";
+}
+
+// "Wymiarowanie prętów" of the design menu on the same column: with a
+// double bar it asks "Pierwsze" or "Drugie" first, and "Drugie" ticks "Drugie pręty" of both the force
+// and the stress menu; a plain task is designed at once, never asked.
+TEST_P(WarstwaStaliPodwojne, BarDesignAsksForTheBarsOfAPairOnly) {
+  const bool podwojne = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Slup(podwojne));
+  auto f = Otworz();
+  int pytania = 0;
+  f->MenuWym.PopupMenuDwa.OnPopup = [&pytania](ui::Component*) { ++pytania; };
+  f->PunktMenu = {500, 300};
+  f->MenuWym.PretyZbr.Click();
+  EXPECT_EQ(pytania, podwojne ? 1 : 0);
+  EXPECT_TRUE(Stan().Stal.TrybStali);
+  if (!podwojne) return;
+  f->MenuWym.DrugieDwa.Click();
+  EXPECT_TRUE(f->DrugieSW.Checked());
+  EXPECT_TRUE(f->DrugieSigB.Checked());
+  f->MenuWym.PierwszeDwa.Click();
+  EXPECT_FALSE(f->DrugieSW.Checked());
+  EXPECT_FALSE(f->DrugieSigB.Checked());
+}
+
 // "Przedziały nośności" on the same beam: the largest utilisation 0.609
 // offers the intervals from "od 0,6 do 0,8" down (the two above it stay
 // hidden) and presets that one; OK draws the map only where

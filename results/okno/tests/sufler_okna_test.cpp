@@ -82,6 +82,22 @@ TEST_F(SuflerOkna, PoradyIOpisyListsTheFileAndShowsTheFoundOptionAndTip) {
   EXPECT_EQ(pokazane, (std::vector<std::string>{"Sufler: Pokaż/Suflera", "Porada: Siły wewnętrzne/Lista", "Porada: Wydruk"}));
 }
 
+// The result buttons rest while the prompter window is open and answer
+// again once it is closed.
+TEST_F(SuflerOkna, ResultButtonsRestWhileThePrompterWindowIsOpen) {
+  auto f = OtworzZSuflerem();
+  ASSERT_TRUE(f->SpeedButtonWariant.Enabled());
+  bool wariant = true, reakcje = true;
+  OtworzPorady(*f, [&](TFormSufler&) {
+    wariant = f->SpeedButtonWariant.Enabled();
+    reakcje = f->SpeedButtonReakcje.Enabled();
+  });
+  EXPECT_FALSE(wariant);
+  EXPECT_FALSE(reakcje);
+  EXPECT_TRUE(f->SpeedButtonWariant.Enabled());
+  EXPECT_TRUE(f->SpeedButtonReakcje.Enabled());
+}
+
 // An entry shown automatically is not shown again until "[H]Pokazuj
 // suflera" is switched off and on, which offers every entry again; the "?"
 // button follows the item.

@@ -3,6 +3,8 @@
 // appear and which stay byte for byte. The packer of the settings is a
 // shell script standing in for the outside one: it writes the list of the
 // files it was handed as its archive.
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "common/miejsca_zbrojenia.h"
 #include "common/naglowek_zadania.h"
+#include "common/rekordy_podpor.h"
 #include "common/rejestr.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_solvera.h"
@@ -86,6 +89,33 @@ TEST_F(ZamykanieZadania, TheCopyStepCopiesEveryFileOfTheTask) {
   EXPECT_FALSE(g->Visible());
   EXPECT_EQ(Teksty(), std::vector<std::string>{"Zapisać kopię zadania?"});
   EXPECT_TRUE(Pliki("Rama_Kopia").empty());
+}
+
+// Footing places chosen during the work are marked when the window closes:
+// the .POD record of the first support gets -1 in its four bytes at 16,
+// every other byte of .POD stays, and of the task's files only .POD and the
+// header change. Without footing places .POD stays byte for byte.
+TEST_F(ZamykanieZadania, TheFootingStepMarksTheChosenSupportsInPod) {
+  for (const bool stopy : {false, true}) {
+    SCOPED_TRACE(stopy ? "a footing place" : "no footing place");
+    auto f = OtworzOknoWynikow<TFormWyniki>(folder_);
+    Wyniki& w = Stan();
+    const auto przed = Pliki("Rama");
+    const std::string pod = przed.at("Rama.POD");
+    ASSERT_GE(pod.size(), 2 * sizeof(TPodpora));
+    ASSERT_EQ(pod.size() % 36, 0u);
+    std::int32_t wezel = 0;
+    std::memcpy(&wezel, pod.data(), 4);
+    ASSERT_GT(wezel, 0);
+    if (stopy) w.ListaMiejscStop = {w.IndeksyWezlow.at(static_cast<std::size_t>(wezel))};
+    f->ButtonZamknij.Click();
+    EXPECT_FALSE(f->Visible());
+    const auto po = Pliki("Rama");
+    std::string oczekiwany = pod;
+    if (stopy) oczekiwany.replace(16, 4, std::string(4, static_cast<char>(0xFF)));
+    EXPECT_EQ(po.at("Rama.POD"), oczekiwany);
+    for (const std::string& n : Zmienione(przed, po)) EXPECT_TRUE(n == "Rama.OGL" || (stopy && n == "Rama.POD")) << n;
+  }
 }
 
 // "Archiw" set: "Tak" packs the task into Rama.ARC, handed every file of

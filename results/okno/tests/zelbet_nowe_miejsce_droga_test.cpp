@@ -18,6 +18,7 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_kalkulator.h"
 #include "results/dialogi/frag_mat.h"
 #include "results/dialogi/wybor_osi.h"
+#include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
@@ -181,6 +182,52 @@ TEST_F(NoweMiejsceZbrojenia, UkladWkladekPicksThePlaceOnTheShownFragment) {
     poprzedni(f);
   };
   Okno(0.25, 0.25, 1.75, 5.75);
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 2);
+  MiejscaIPola(przed, [](double x, double) { return x < 2 ? 2 : 1; });
+}
+
+// "Cały model" shows the whole concrete again (the right half was hidden),
+// then a window picks the fragment among it: kept, the nodes from x = 0 to
+// 2 m leave the columns below x = 2 m, and the new place is then picked on
+// that fragment, its window making place 2 of those columns.
+TEST_F(NoweMiejsceZbrojenia, CalyModelShowsTheConcreteThenPicksTheFragmentAndThePlace) {
+  PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  wyniki::FragmentyOkna& F = *okno->Fragmenty;
+  const std::vector<TZbrojeniePlyty> przed = w.ZelbetPlyt.ZbrojenieWPunktach;
+  ui::MenuItem* caly = Z.Pozycja("CalyModelZelb");
+  ASSERT_NE(caly, nullptr);
+  for (double x = 0.25; x < kA; x += 0.5)
+    for (double y = 0.25; y < kA; y += 0.5)
+      w.WidocznePlaskie.at(static_cast<std::size_t>(ElementW(w, x, y) - 1)) = x < kA / 2 ? 1 : 0;
+  caly->Click();
+  EXPECT_TRUE(std::all_of(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), [](std::uint8_t b) { return b != 0; }));
+  EXPECT_FALSE(Z.PanelZestaw.Visible());
+  EXPECT_FALSE(okno->PanelLegenda.Visible());
+  ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz fragment");
+  // The window round the nodes from (0, 0) to (2, a), kept.
+  const ui::TPoint a = Ekran(0, 0), b = Ekran(2, kA);
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, std::min(a.X, b.X) - 3, std::min(a.Y, b.Y) - 3);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, std::max(a.X, b.X) + 3, std::max(a.Y, b.Y) + 3);
+  F.ZostawFrag.Click();
+  EXPECT_EQ(w.WidocznePlaskie.at(static_cast<std::size_t>(ElementW(w, 1.75, 0.25) - 1)), 1);
+  EXPECT_EQ(w.WidocznePlaskie.at(static_cast<std::size_t>(ElementW(w, 2.25, 0.25) - 1)), 0);
+  ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce innego zbrojenia");
+  auto poprzedni = ui::App().ModalHandler;
+  int dialogi = 0;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    if (auto* d = dynamic_cast<wyniki::TFormDaneZelb*>(&f)) {
+      ++dialogi;
+      d->ButtonOK.Click();
+      return;
+    }
+    poprzedni(f);
+  };
+  Okno(0.25, 0.25, 1.75, kA - 0.25);
   ui::App().ModalHandler = poprzedni;
   EXPECT_EQ(dialogi, 1);
   EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 2);

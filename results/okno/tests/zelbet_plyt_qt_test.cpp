@@ -1009,6 +1009,32 @@ TEST_F(ZelbetPlytyQt, NoweMiejsceKolowePowloki) {
 }
 
 
+// "Nowe miejsce" > "Obszar prosty" of a shell: the whole concrete shown, the
+// plane of the new place picked by three nodes (its x axis from the first
+// to the second), and the place after the task's last takes every element.
+TEST_F(ZelbetPlytyQt, NoweMiejsceObszarProstyPowloki) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PowlokaZCiezarem();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(ObszarPowloki(f, {"Obszar prosty"}, {std::pair{kN, 0}, std::pair{kN, kN}, std::pair{0, 0}}), 1)
+      << (komunikaty.empty() ? "" : komunikaty.back());
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 1);
+  // A part of the shell hidden: the new place shows the whole concrete.
+  w.WidocznePlaskie.at(0) = 0;
+  const int dialogi = ObszarPowloki(f, {"Nowe miejsce", "Obszar prosty"},
+                                    {std::pair{0, 0}, std::pair{kN, 0}, std::pair{0, kN}}, {}, [&] {
+                                      EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz płaski fragment (oś X zbrojenia)");
+                                      EXPECT_TRUE(f.TylkoNoweZbr.Visible());
+                                      EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 2) << "the place after the task's last";
+                                      EXPECT_EQ(w.WidocznePlaskie.at(0), 1);
+                                    });
+  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.back());
+  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 2);
+  std::vector<TZbrojeniePowloki> zb3;
+  ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).CzytajWszystkie(zb3), StanPliku::Ok);
+  ASSERT_EQ(zb3.size(), static_cast<std::size_t>(kN * kN));
+  for (const TZbrojeniePowloki& r : zb3) EXPECT_EQ(r.Miejsce, 2);
+}
 // A shell region whose elements are all of one element group ("Strop"
 // of the task's .GRP): its data dialog offers the group's name as the
 // place's description, and OK writes it to the set.

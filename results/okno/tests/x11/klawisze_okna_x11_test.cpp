@@ -4,12 +4,14 @@
 // the model edges, toggles again).
 #include <QApplication>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/rejestr.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "ui/qt/tests/x11/serwer_x.h"
@@ -61,7 +63,8 @@ class KlawiszeOknaX11 : public TestOkna {
 
 // The dialog keys: "?" the shortcut dialog, "D" the pick tolerance, "F"
 // the number format, "I" the icon sizes, "Q" and Ctrl+Q the wheel step,
-// Ctrl+R the drawing description, Ctrl+S the copy's file dialog. Each
+// Ctrl+R the drawing description, Ctrl+S the copy's file dialog, Ctrl+W
+// the added variant, Ctrl+O the axes and levels of a fragment. Each
 // dialog is closed as the user closes it (its close box; the file dialog
 // cancelled), and "B" then toggles the model edges.
 TEST_F(KlawiszeOknaX11, EachDialogKeyOpensItsDialogAndTheWindowAnswersAfterIt) {
@@ -81,7 +84,8 @@ TEST_F(KlawiszeOknaX11, EachDialogKeyOpensItsDialogAndTheWindowAnswersAfterIt) {
   };
   const Przypadek przypadki[] = {{"question", "Klawisze skrótów"}, {"d", nullptr},       {"f", nullptr},
                                  {"i", "Wielkość ikon"},         {"q", " Rolka"},       {"ctrl+q", " Rolka"},
-                                 {"ctrl+r", nullptr},            {"ctrl+s", ""}};
+                                 {"ctrl+r", nullptr},            {"ctrl+s", ""},          {"ctrl+w", nullptr},
+                                 {"ctrl+o", nullptr}};
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.klawisz);
     podpisy.clear();
@@ -233,6 +237,208 @@ TEST_F(KlawiszeOknaX11, ETakesOnlyTheMarksOfShownKinds) {
   EXPECT_EQ(pozostale(), (Pary{{2, 2}, {19, 6}}));
   ASSERT_NO_FATAL_FAILURE(BrzegiOdpowiadaja(okno));
   rama_->SetVisible(false);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::test
+
+namespace qd6::wyniki::test {
+namespace {
+
+// The keys that switch what is shown, pressed one after another in the
+// real window on the solved portal frame: each changes its own switch as
+// the key table gives it (a letter with Shift as without, Enter and Ctrl+M
+// the same key stepping the label placement 0..3 and never closing the
+// window, Tab leaving the focus where the keys are taken, + and - the support
+// size never below 1, * and / the deflection magnification of the
+// deformed model and, Ctrl+U having undeformed it, the view ordinates,
+// Ctrl+X the zoom twice about the middle, X back to 1:1), and the window
+// answers "B" at the end.
+TEST_F(KlawiszeOknaX11, DisplayKeysChangeTheirSwitchesAsTheTableGivesThem) {
+  unsigned long okno = 0;
+  ASSERT_NO_FATAL_FAILURE(OtworzRame(okno));
+  TFormWyniki& f = *rama_;
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  ASSERT_TRUE(r.MiejscaOdczytu.empty());
+  // The window starts with the deformed model of the deflections.
+  ASSERT_TRUE(w.Warstwa.ModelUgiety);
+  ASSERT_EQ(r.PolozeniePlakietek, 0);
+  ASSERT_EQ(r.SkalaSymboli, 1);
+  const double skalaWidokow = r.SkalaWidokow, skalaUgiec = r.SkalaUgiec;
+  ASSERT_GT(skalaUgiec, 0);
+  // Each row: the key, what it changes, its value expected after the key.
+  struct Przypadek {
+    const char* klawisz;
+    std::function<double()> stan;
+    double oczekiwany;
+  };
+  auto znak = [](const ui::MenuItem& m) { return [&m] { return m.Checked() ? 1.0 : 0.0; }; };
+  const bool ikony = f.PokazIkonyPodpor.Checked(), slupy = f.PokazSlupy.Checked(), grubosci = f.PokazGrubosci.Checked(),
+             strony = f.StronyElem.Checked();
+  const bool kropka = w.Liczby.KropkaDziesietna;
+  auto plakietki = [&r] { return static_cast<double>(r.PolozeniePlakietek); };
+  auto podpory = [&r] { return static_cast<double>(r.SkalaSymboli); };
+  auto rzedne = [&r] { return r.SkalaWidokow; };
+  auto zoom = [&r] { return r.Powiekszenie; };
+  auto ugiecia = [&r] { return r.SkalaUgiec; };
+  auto ugiety = [&w] { return w.Warstwa.ModelUgiety ? 1.0 : 0.0; };
+  const Przypadek przypadki[] = {
+      // With the deformed model * and / act on its magnification.
+      {"asterisk", ugiecia, 2 * skalaUgiec},
+      {"slash", ugiecia, skalaUgiec},
+      {"slash", ugiecia, skalaUgiec / 2},
+      {"ctrl+u", ugiety, 0},
+      {"p", znak(f.PokazIkonyPodpor), ikony ? 0.0 : 1.0},
+      {"shift+p", znak(f.PokazIkonyPodpor), ikony ? 1.0 : 0.0},
+      {"s", znak(f.PokazSlupy), slupy ? 0.0 : 1.0},
+      {"g", znak(f.PokazGrubosci), grubosci ? 0.0 : 1.0},
+      {"k", znak(f.StronyElem), strony ? 0.0 : 1.0},
+      {"shift+k", znak(f.StronyElem), strony ? 1.0 : 0.0},
+      {"Return", plakietki, 1},
+      {"ctrl+m", plakietki, 2},
+      {"Return", plakietki, 3},
+      {"Return", plakietki, 0},
+      // Tab keeps the focus where the keys are taken: the next rows act.
+      {"Tab", plakietki, 0},
+      {"plus", podpory, 2},
+      {"plus", podpory, 3},
+      {"minus", podpory, 2},
+      {"minus", podpory, 1},
+      {"minus", podpory, 1},
+      {"asterisk", rzedne, 2 * skalaWidokow},
+      {"asterisk", rzedne, 4 * skalaWidokow},
+      {"slash", rzedne, 2 * skalaWidokow},
+      {"x", zoom, 1},
+      {"ctrl+x", zoom, 2},
+      {"ctrl+x", zoom, 4},
+      {"x", zoom, 1},
+      {"ctrl+f", [&w] { return w.Liczby.KropkaDziesietna ? 1.0 : 0.0; }, kropka ? 0.0 : 1.0},
+      {"ctrl+f", [&w] { return w.Liczby.KropkaDziesietna ? 1.0 : 0.0; }, kropka ? 1.0 : 0.0},
+      {"ctrl+u", ugiety, 1},
+  };
+  int i = 0;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::to_string(i++) + ": " + p.klawisz);
+    ASSERT_NO_FATAL_FAILURE(Klawisz(okno, p.klawisz));
+    EXPECT_TRUE(ui::testy::Czekaj([&] { return p.stan() == p.oczekiwany; }, 5000)) << p.stan();
+  }
+  ASSERT_NO_FATAL_FAILURE(BrzegiOdpowiadaja(okno));
+  f.SetVisible(false);
+}
+
+// The keys of menu items, pressed in the real window on the portal frame:
+// V and Ctrl+V the bar axes and their y`z` axes, Y the design or
+// characteristic values of the variant shown (with Shift the same), Z and
+// Ctrl+Z the zoom by a window or by clicks, ended by X; and
+// Esc closes the window (no question asked in the settings).
+TEST_F(KlawiszeOknaX11, ItemKeysRunTheirItemsAndEscClosesTheWindow) {
+  ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "Zamknij", false));
+  unsigned long okno = 0;
+  ASSERT_NO_FATAL_FAILURE(OtworzRame(okno));
+  TFormWyniki& f = *rama_;
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  ASSERT_GT(w.BiezacyWariant, 0);
+  struct Przypadek {
+    const char* klawisz;
+    std::function<bool()> stan;
+    bool oczekiwany;
+  };
+  auto znak = [](const ui::MenuItem& m) { return [&m] { return m.Checked(); }; };
+  const bool osie = f.UkladyBelek.Checked(), osieYZ = f.TylkoZBelek.Checked(), obliczeniowe = f.ObliczenWar.Checked();
+  ASSERT_FALSE(r.TrybPowiekszeniaOknem);
+  ASSERT_FALSE(r.TrybPowiekszeniaKlikiem);
+  const Przypadek przypadki[] = {
+      {"v", znak(f.UkladyBelek), !osie},
+      {"v", znak(f.UkladyBelek), osie},
+      {"ctrl+v", znak(f.TylkoZBelek), !osieYZ},
+      {"ctrl+v", znak(f.TylkoZBelek), osieYZ},
+      {"y", znak(f.ObliczenWar), !obliczeniowe},
+      {"shift+y", znak(f.ObliczenWar), obliczeniowe},
+      {"z", [&r] { return r.TrybPowiekszeniaOknem; }, true},
+      {"x", [&r] { return r.TrybPowiekszeniaOknem; }, false},
+      {"ctrl+z", [&r] { return r.TrybPowiekszeniaKlikiem; }, true},
+      {"x", [&r] { return r.TrybPowiekszeniaKlikiem; }, false},
+  };
+  int i = 0;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::to_string(i++) + ": " + p.klawisz);
+    ASSERT_NO_FATAL_FAILURE(Klawisz(okno, p.klawisz));
+    EXPECT_TRUE(ui::testy::Czekaj([&] { return p.stan() == p.oczekiwany; }, 5000));
+  }
+  ASSERT_NO_FATAL_FAILURE(BrzegiOdpowiadaja(okno));
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "Escape"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return !f.Visible(); }, 5000)) << "Esc closes the window";
+}
+
+// The digit keys run the commands of their bytes, 1 to 9 and then 0 the
+// tenth: command 2 the design values of the variant, 1 the characteristic
+// values, 27 the node icons; a digit whose byte is 0 does nothing.
+TEST_F(KlawiszeOknaX11, DigitKeysRunTheCommandsOfTheirBytes) {
+  unsigned long okno = 0;
+  ASSERT_NO_FATAL_FAILURE(OtworzRame(okno));
+  TFormWyniki& f = *rama_;
+  ASSERT_GT(Stan().BiezacyWariant, 0);
+  f.KlawiszeCyfrowe.Polecenia = {2, 0, 27, 0, 0, 0, 0, 0, 0, 1};
+  const bool ikony = f.IkonyWezlow.Checked();
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "1"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return f.ObliczenWar.Checked() && !f.CharakterWar.Checked(); }, 5000));
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "0"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return f.CharakterWar.Checked() && !f.ObliczenWar.Checked(); }, 5000));
+  // The unbound digit leaves the values and the icons as they are.
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "2"));
+  ui::testy::Czekaj([] { return false; }, 300);
+  EXPECT_TRUE(f.CharakterWar.Checked());
+  EXPECT_EQ(f.IkonyWezlow.Checked(), ikony);
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "3"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return f.IkonyWezlow.Checked() != ikony; }, 5000));
+  ASSERT_NO_FATAL_FAILURE(BrzegiOdpowiadaja(okno));
+  f.SetVisible(false);
+}
+
+// Ctrl+D and Ctrl+E act on the result shown. Reactions: Ctrl+D puts their
+// numbers beside the vectors and takes them off again (the vectors stay
+// chosen), Ctrl+E shows and hides their read-outs; the deflections of a
+// frame of bars have no surface presentation, so Ctrl+D leaves them as they
+// are, while Ctrl+E toggles their read-outs. The window answers after each.
+TEST_F(KlawiszeOknaX11, CtrlDAndCtrlEActOnTheResultShown) {
+  unsigned long okno = 0;
+  ASSERT_NO_FATAL_FAILURE(OtworzRame(okno));
+  TFormWyniki& f = *rama_;
+  Wyniki& w = Stan();
+  f.PokazReakcje.Click();
+  ASSERT_TRUE(w.Warstwa.Reakcje);
+  ui::MenuItem* wektory = f.PopupMenuReakcje.Find("WektoryRea");
+  ASSERT_NE(wektory, nullptr);
+  const bool liczby = f.LiczbyRea.Checked();
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+d"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return f.LiczbyRea.Checked() != liczby; }, 5000));
+  EXPECT_EQ(w.WarstwyPretow.Pokaz.LiczbyRea, !liczby);
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+d"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return f.LiczbyRea.Checked() == liczby; }, 5000));
+  EXPECT_TRUE(wektory->Checked());
+  const bool odczytyRea = w.WarstwyPretow.Pokaz.PokazOdczytyRea;
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+e"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return w.WarstwyPretow.Pokaz.PokazOdczytyRea != odczytyRea; }, 5000));
+  EXPECT_EQ(f.PokazOdczytyRea.Checked(), !odczytyRea);
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+e"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return w.WarstwyPretow.Pokaz.PokazOdczytyRea == odczytyRea; }, 5000));
+  ASSERT_NO_FATAL_FAILURE(BrzegiOdpowiadaja(okno));
+
+  w.Warstwa = {};
+  w.Warstwa.Ugiecia = true;
+  const bool mapa = f.MapaUgiec.Checked(), izolinie = f.WarstwiceUgiec.Checked(), widok = f.WidokUgiec.Checked();
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+d"));
+  ui::testy::Czekaj([] { return false; }, 300);
+  EXPECT_EQ(f.MapaUgiec.Checked(), mapa);
+  EXPECT_EQ(f.WarstwiceUgiec.Checked(), izolinie);
+  EXPECT_EQ(f.WidokUgiec.Checked(), widok);
+  const bool odczytyUg = w.WarstwyPretow.Pokaz.PokazOdczytyUg;
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+e"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return w.WarstwyPretow.Pokaz.PokazOdczytyUg != odczytyUg; }, 5000));
+  ASSERT_NO_FATAL_FAILURE(BrzegiOdpowiadaja(okno));
+  f.SetVisible(false);
 }
 
 }  // namespace
