@@ -38,6 +38,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <utility>
 
 #include "common/liczby.h"
 #include "common/mapy_kolorow.h"
@@ -477,8 +478,9 @@ void RysujModelSzkicu(const Edytor& e, ui::Canvas& c, int, int) {
     prety(grube ? 3 : 1, s.KolorNiebieski);
   };
   if (!powloka) prety(gruboscPretow, s.KolorGranatowy);
-  // Shells are drawn as shaded faces unless the wire outline is asked for.
-  if (powloka && !e.ElementyPlaskie.empty() && !s.ZarysDruciany) {
+  // Shells are drawn as shaded faces unless the wire outline is asked for
+  // or the wheel zooms the view (the faces cost too much for each notch).
+  if (powloka && !e.ElementyPlaskie.empty() && !s.ZarysDruciany && !s.PowiekszanieRolka) {
     RysujScianyPowloki(e, c);
     pretyPowloki();
     return;
@@ -902,6 +904,17 @@ void RysujIkonyWezlowSiatki(Edytor& e, ui::Canvas& c, int szerokosc, int wysokos
   }
 }
 
+void RysujOstatniPlaski(Edytor& e, ui::Canvas& c) {
+  // Shrunk towards its centre, so that it stands out from its neighbours'
+  // common edges.
+  const bool skurczone = std::exchange(e.Rysunek.Skurczone, true);
+  const std::vector<ui::TPoint> z = ZarysPlaskiego(e, static_cast<std::int32_t>(e.ElementyPlaskie.size()));
+  e.Rysunek.Skurczone = skurczone;
+  if (z.size() < 3) return;
+  c.Pen.Color = e.Rysunek.KolorNiebieski;
+  c.Polyline(z);
+}
+
 void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc) {
   StanRysunku& s = e.Rysunek;
   s.SzerokoscRamki = szerokosc;
@@ -944,6 +957,9 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
   if (!e.Widok.PunktyWezlow.empty()) {
     if (s.Skurczone) (void)OdlegloscSkurczenia(e);  // called for the distance it stores in the task
     RysujModelSzkicu(e, c, szerokosc, wysokosc);
+    // Elements added one by one ("Dodaj element"): the newest outlined.
+    if (e.Edycja.Polecenie != PolecenieEdycji::Brak && e.Edycja.Lamana == RodzajLamanej::ElementPlaski)
+      RysujOstatniPlaski(e, c);
     RysujZmianySchematu(e, c);
     // Materials: every element by its material, or the material being given.
     if (s.PokazMat) PokazMaterialy(e, c, szerokosc, wysokosc);
@@ -1081,6 +1097,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (s.UkladyPlyt) RysujOsiePlaskich(e, c);
     RysujOsiePlaskichWybranych(e, c);
     RysujPlaskieWybrane(e, c);
+    if (!e.Obliczenia.BledneElementy.empty()) RysujPlaskieDoPoprawy(e, c, szerokosc, wysokosc);
     if (s.KrotkiePrety) RysujKrotkiePrety(e, c);
   }
   // 5. The closing layers (the grid went under the model).

@@ -47,6 +47,9 @@ int OdlegloscSkurczenia(Edytor& e);
 bool PunktyPreta(const Edytor& e, std::int32_t n, ui::TPoint& p1, ui::TPoint& p2);
 // The closed outline of plane element n (1-based).
 std::vector<ui::TPoint> ZarysPlaskiego(const Edytor& e, std::int32_t n);
+// The outline of the newest plane element (the highest number), shrunk
+// towards its centre, in the bars' colour.
+void RysujOstatniPlaski(Edytor& e, ui::Canvas& c);
 void RysujSymbolSily(const Edytor& e, ui::Canvas& c, int x, int y, double dlugosc, double dx, double dy, int groty,
                      const std::string& tekst, bool duzy, bool kropkaWPlycie, bool moment);
 void RysujGrot(const Edytor& e, ui::Canvas& c, int x, int y, double& odleglosc, double dx, double dy, double dlugosc,

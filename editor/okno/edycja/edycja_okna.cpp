@@ -65,13 +65,9 @@ void OdswiezPunktyEkranu(Edytor& e) {
     const TWezel& p = e.WspolrzedneWezlow[i];
     w.PunktyWezlow[i] = RzutujPunkt(e, {p.x, p.y, p.z});
   }
-  w.PunktySrodkowPretow.assign(e.ElementyPretowe.size(), {0, 0});
-  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
-    const std::int32_t a = std::abs(e.ElementyPretowe[b].Wezel1), c = std::abs(e.ElementyPretowe[b].Wezel2);
-    if (a < 1 || c < 1 || static_cast<std::size_t>(std::max(a, c)) > n) continue;
-    const ui::TPoint pa = w.PunktyWezlow[a - 1], pc = w.PunktyWezlow[c - 1];
-    w.PunktySrodkowPretow[b] = {(pa.X + pc.X) / 2, (pa.Y + pc.Y) / 2};
-  }
+  // The middles of bars and the centres of plane elements, new or moved
+  // ones too.
+  PrzeliczPunktySrodkow(e);
 }
 
 }  // namespace
