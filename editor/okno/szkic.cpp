@@ -904,6 +904,20 @@ void RysujIkonyWezlowSiatki(Edytor& e, ui::Canvas& c, int szerokosc, int wysokos
   }
 }
 
+void RysujPytanieOWezlyPrzegubu(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc, const std::string& prompt) {
+  const StanEdycji& ed = e.Edycja;
+  if (ed.Polecenie != PolecenieEdycji::PrzegubyWezly || ed.ElementyPrzegubu.empty() ||
+      e.TypModelu() == TypModeluZadania::Plyta)
+    return;
+  const StanRysunku& s = e.Rysunek;
+  // The prompt band's text goes under a box of the background (measured in
+  // the band's font).
+  UstawPioroSzkicu(e, c, 1, s.KolorTla, ui::psSolid, 10, s.KolorCzerwony, ui::fsBold, s.KolorTla, ui::bsSolid);
+  const int t = c.TextWidth(prompt);
+  c.Rectangle(szerokosc / 2 - t / 2 - 10, 0, szerokosc / 2 + t / 2 + 10, 20);
+  PiszNaSzkicu(e, c, szerokosc, s.KolorFioletowy, "Wybierz węzły", wysokosc / 2);
+}
+
 void RysujOstatniPlaski(Edytor& e, ui::Canvas& c) {
   // Shrunk towards its centre, so that it stands out from its neighbours'
   // common edges.

@@ -2002,6 +2002,8 @@ void EdycjaOkna::RysujWybrane() {
   if (e_.Edycja.Polecenie == PolecenieEdycji::ObrotWezly && os.size() >= 3 && ModelPrzestrzenny(e_.TypModelu()))
     RysujOsiePlaszczyzny(e_, c, {os[0].x, os[0].y, os[0].z}, {os[1].x, os[1].y, os[1].z}, {os[2].x, os[2].y, os[2].z});
   Prompt(okno_.TekstPolecenia);
+  // The hinge's nodes are asked for in the middle, over the band.
+  RysujPytanieOWezlyPrzegubu(e_, c, okno_.PaintBoxSzkic.Width(), okno_.PaintBoxSzkic.Height(), okno_.TekstPolecenia);
 }
 
 }  // namespace qd6::edytor
