@@ -450,6 +450,34 @@ void RysujModelSzkicu(const Edytor& e, ui::Canvas& c, int, int) {
       if (z.size() > 2) c.Polyline(z);
     }
   }
+  // While removed elements are picked back they are drawn in red, 1 pixel:
+  // the bars, or the outlines of the plane elements (over a shell's shaded
+  // faces the bars only).
+  const bool przywracanie = e.Edycja.Polecenie != PolecenieEdycji::Brak;
+  const bool przywracanePrety =
+      przywracanie && e.TrybUsuwaniaElementow == static_cast<int>(TrybUsuwania::PrzywrocPrety);
+  const bool przywracanePlaskie =
+      przywracanie && e.TrybUsuwaniaElementow == static_cast<int>(TrybUsuwania::PrzywrocPlaskie);
+  auto usunietePrety = [&] {
+    const auto& pw = e.Widok.PunktyWezlow;
+    const auto lw = static_cast<std::int32_t>(pw.size());
+    UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+    for (const TPret& p : e.ElementyPretowe) {
+      const std::int32_t a = -p.Wezel1, b = std::abs(p.Wezel2);
+      if (a < 1 || b < 1 || a > lw || b > lw) continue;
+      c.MoveTo(pw[a - 1].X, pw[a - 1].Y);
+      c.LineTo(pw[b - 1].X, pw[b - 1].Y);
+    }
+  };
+  if (przywracanePrety) usunietePrety();
+  if (przywracanePlaskie) {
+    UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+    for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
+      if (e.ElementyPlaskie[n - 1].Wezly[0] >= 0) continue;
+      const auto z = ZarysPlaskiego(e, n);
+      if (z.size() > 2) c.Polyline(z);
+    }
+  }
   // Bar models: 3 pixels over the CAD underlay; 2 in a simple beam while
   // neither nodes nor bars are picked, and while the "Siatka" tool is on.
   int gruboscPretow = 1;
@@ -483,6 +511,7 @@ void RysujModelSzkicu(const Edytor& e, ui::Canvas& c, int, int) {
   if (powloka && !e.ElementyPlaskie.empty() && !s.ZarysDruciany && !s.PowiekszanieRolka) {
     RysujScianyPowloki(e, c);
     pretyPowloki();
+    if (przywracanePrety) usunietePrety();
     return;
   }
   // The mesh: the outline of every shown plane element.
