@@ -129,7 +129,8 @@ void RysujOpisyBelek(Edytor& e, ui::Canvas& c, std::int32_t belka, int szerokosc
   c.Pen.Width = 1;
   c.Pen.Color = ui::clNavy;
   c.Brush.Style = ui::bsSolid;
-  c.Brush.Color = ui::clGray;
+  const bool zadawanie = e.Obszary.ZadawanieBelek;
+  c.Brush.Color = zadawanie ? ui::clSilver : ui::clGray;
   // One type on paper and pictures: hatched, so that a print without
   // colours still tells its elements.
   if (belka > 0 && !ekran) {
@@ -139,7 +140,9 @@ void RysujOpisyBelek(Edytor& e, ui::Canvas& c, std::int32_t belka, int szerokosc
   int liczba = 0;
   for (std::size_t k = 0; k < e.ElementyPlaskie.size(); ++k) {
     const TElementPlaski& el = e.ElementyPlaskie[k];
-    const bool tak = belka < 0 ? ElementBelki(el) : el.Wezly[0] > 0 && el.BelkaWPlycie == belka;
+    // While beams are being given every beam element is filled, the
+    // given ones among them.
+    const bool tak = belka < 0 || zadawanie ? ElementBelki(el) : el.Wezly[0] > 0 && el.BelkaWPlycie == belka;
     if (!tak || !ElementPlaskiWidoczny(e, static_cast<std::int32_t>(k + 1))) continue;
     std::vector<ui::TPoint> zarys;
     for (std::int32_t n : el.Wezly)
@@ -267,6 +270,7 @@ void BelkiPlytyOkna::ListaBelek(int n) {
 }
 
 void BelkiPlytyOkna::NowaBelkaWWyborze() {
+  e_.Obszary.ZadawanieBelek = true;
   okno_.EdycjaGeometrii->UstawNowaWartosc("Nowa belka", [this] { NowaBelka(); });
 }
 

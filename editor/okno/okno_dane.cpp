@@ -1068,6 +1068,8 @@ void TFormDane::PokazPasekStanu() {
 
 void TFormDane::KoniecTrybuEdycji(bool zakoncz, bool rysowanie) {
   if (ListaWyboru) ListaWyboru->Ukryj();
+  // A beam command's pick ends here, or gives way to another command.
+  e_.Obszary.ZadawanieBelek = false;
   const TNaglowekZadania& h = e_.zadanie.Naglowek;
   if (zakoncz && SpeedButtonZakoncz.Visible()) {
     TrybWyboru = false;

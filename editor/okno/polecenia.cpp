@@ -1025,7 +1025,9 @@ bool TFormDane::FormMouseWheel(ui::ShiftState shift, int delta, ui::TPoint mysz)
   h.SkokRolki = Zaokraglij(r * 100);
   PowiekszWokolPunktu(e_, p.X, p.Y, r, znak > 0);
   if (StatusBar1.Panels.size() > 6) StatusBar1.Panels[6].Text = FormatujWartosc(e_.Liczby, 2, 6, 1, w.Powiekszenie) + " x";
+  e_.Rysunek.PowiekszanieRolka = true;
   Przerysuj();
+  e_.Rysunek.PowiekszanieRolka = false;
   return true;
 }
 

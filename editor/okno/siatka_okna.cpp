@@ -259,7 +259,9 @@ void SiatkaOkna::PodlaczStronyIElementy() {
       std::vector<std::int32_t> wezly;
       for (const TPunktWyboru& pw : e_.Edycja.PunktyWyboru)
         if (pw.Numer > 0) wezly.push_back(pw.Numer);
-      DodajElementPlaski(e_, wezly);
+      // The new element's centre is projected with the rest, so that the
+      // sketch outlines it (and labels it) where it is.
+      if (DodajElementPlaski(e_, wezly)) okno_.EdycjaGeometrii->PoZmianie(e_);
     }, false, false);
     // Every node may be a corner; the fourth corner or the right button
     // completes an element, and the next one may be picked.

@@ -38,6 +38,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <utility>
 
 #include "common/liczby.h"
 #include "common/mapy_kolorow.h"
@@ -449,6 +450,34 @@ void RysujModelSzkicu(const Edytor& e, ui::Canvas& c, int, int) {
       if (z.size() > 2) c.Polyline(z);
     }
   }
+  // While removed elements are picked back they are drawn in red, 1 pixel:
+  // the bars, or the outlines of the plane elements (over a shell's shaded
+  // faces the bars only).
+  const bool przywracanie = e.Edycja.Polecenie != PolecenieEdycji::Brak;
+  const bool przywracanePrety =
+      przywracanie && e.TrybUsuwaniaElementow == static_cast<int>(TrybUsuwania::PrzywrocPrety);
+  const bool przywracanePlaskie =
+      przywracanie && e.TrybUsuwaniaElementow == static_cast<int>(TrybUsuwania::PrzywrocPlaskie);
+  auto usunietePrety = [&] {
+    const auto& pw = e.Widok.PunktyWezlow;
+    const auto lw = static_cast<std::int32_t>(pw.size());
+    UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+    for (const TPret& p : e.ElementyPretowe) {
+      const std::int32_t a = -p.Wezel1, b = std::abs(p.Wezel2);
+      if (a < 1 || b < 1 || a > lw || b > lw) continue;
+      c.MoveTo(pw[a - 1].X, pw[a - 1].Y);
+      c.LineTo(pw[b - 1].X, pw[b - 1].Y);
+    }
+  };
+  if (przywracanePrety) usunietePrety();
+  if (przywracanePlaskie) {
+    UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+    for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
+      if (e.ElementyPlaskie[n - 1].Wezly[0] >= 0) continue;
+      const auto z = ZarysPlaskiego(e, n);
+      if (z.size() > 2) c.Polyline(z);
+    }
+  }
   // Bar models: 3 pixels over the CAD underlay; 2 in a simple beam while
   // neither nodes nor bars are picked, and while the "Siatka" tool is on.
   int gruboscPretow = 1;
@@ -477,10 +506,12 @@ void RysujModelSzkicu(const Edytor& e, ui::Canvas& c, int, int) {
     prety(grube ? 3 : 1, s.KolorNiebieski);
   };
   if (!powloka) prety(gruboscPretow, s.KolorGranatowy);
-  // Shells are drawn as shaded faces unless the wire outline is asked for.
-  if (powloka && !e.ElementyPlaskie.empty() && !s.ZarysDruciany) {
+  // Shells are drawn as shaded faces unless the wire outline is asked for
+  // or the wheel zooms the view (the faces cost too much for each notch).
+  if (powloka && !e.ElementyPlaskie.empty() && !s.ZarysDruciany && !s.PowiekszanieRolka) {
     RysujScianyPowloki(e, c);
     pretyPowloki();
+    if (przywracanePrety) usunietePrety();
     return;
   }
   // The mesh: the outline of every shown plane element.
@@ -902,6 +933,31 @@ void RysujIkonyWezlowSiatki(Edytor& e, ui::Canvas& c, int szerokosc, int wysokos
   }
 }
 
+void RysujPytanieOWezlyPrzegubu(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc, const std::string& prompt) {
+  const StanEdycji& ed = e.Edycja;
+  if (ed.Polecenie != PolecenieEdycji::PrzegubyWezly || ed.ElementyPrzegubu.empty() ||
+      e.TypModelu() == TypModeluZadania::Plyta)
+    return;
+  const StanRysunku& s = e.Rysunek;
+  // The prompt band's text goes under a box of the background (measured in
+  // the band's font).
+  UstawPioroSzkicu(e, c, 1, s.KolorTla, ui::psSolid, 10, s.KolorCzerwony, ui::fsBold, s.KolorTla, ui::bsSolid);
+  const int t = c.TextWidth(prompt);
+  c.Rectangle(szerokosc / 2 - t / 2 - 10, 0, szerokosc / 2 + t / 2 + 10, 20);
+  PiszNaSzkicu(e, c, szerokosc, s.KolorFioletowy, "Wybierz węzły", wysokosc / 2);
+}
+
+void RysujOstatniPlaski(Edytor& e, ui::Canvas& c) {
+  // Shrunk towards its centre, so that it stands out from its neighbours'
+  // common edges.
+  const bool skurczone = std::exchange(e.Rysunek.Skurczone, true);
+  const std::vector<ui::TPoint> z = ZarysPlaskiego(e, static_cast<std::int32_t>(e.ElementyPlaskie.size()));
+  e.Rysunek.Skurczone = skurczone;
+  if (z.size() < 3) return;
+  c.Pen.Color = e.Rysunek.KolorNiebieski;
+  c.Polyline(z);
+}
+
 void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc) {
   StanRysunku& s = e.Rysunek;
   s.SzerokoscRamki = szerokosc;
@@ -944,6 +1000,9 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
   if (!e.Widok.PunktyWezlow.empty()) {
     if (s.Skurczone) (void)OdlegloscSkurczenia(e);  // called for the distance it stores in the task
     RysujModelSzkicu(e, c, szerokosc, wysokosc);
+    // Elements added one by one ("Dodaj element"): the newest outlined.
+    if (e.Edycja.Polecenie != PolecenieEdycji::Brak && e.Edycja.Lamana == RodzajLamanej::ElementPlaski)
+      RysujOstatniPlaski(e, c);
     RysujZmianySchematu(e, c);
     // Materials: every element by its material, or the material being given.
     if (s.PokazMat) PokazMaterialy(e, c, szerokosc, wysokosc);
@@ -1081,6 +1140,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (s.UkladyPlyt) RysujOsiePlaskich(e, c);
     RysujOsiePlaskichWybranych(e, c);
     RysujPlaskieWybrane(e, c);
+    if (!e.Obliczenia.BledneElementy.empty()) RysujPlaskieDoPoprawy(e, c, szerokosc, wysokosc);
     if (s.KrotkiePrety) RysujKrotkiePrety(e, c);
   }
   // 5. The closing layers (the grid went under the model).

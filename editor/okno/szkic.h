@@ -47,6 +47,13 @@ int OdlegloscSkurczenia(Edytor& e);
 bool PunktyPreta(const Edytor& e, std::int32_t n, ui::TPoint& p1, ui::TPoint& p2);
 // The closed outline of plane element n (1-based).
 std::vector<ui::TPoint> ZarysPlaskiego(const Edytor& e, std::int32_t n);
+// The outline of the newest plane element (the highest number), shrunk
+// towards its centre, in the bars' colour.
+void RysujOstatniPlaski(Edytor& e, ui::Canvas& c);
+// In the second stage of a hinge (the nodes of the picked bars or elements
+// are picked; not in plates): the prompt band's text covered and "Wybierz
+// węzły" in purple in the middle of the sketch.
+void RysujPytanieOWezlyPrzegubu(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc, const std::string& prompt);
 void RysujSymbolSily(const Edytor& e, ui::Canvas& c, int x, int y, double dlugosc, double dx, double dy, int groty,
                      const std::string& tekst, bool duzy, bool kropkaWPlycie, bool moment);
 void RysujGrot(const Edytor& e, ui::Canvas& c, int x, int y, double& odleglosc, double dx, double dy, double dlugosc,

@@ -130,19 +130,9 @@ void DopasujZPowiekszeniem(Edytor& e) {
   }
 }
 
-void DopasujRysunek(Edytor& e, std::int32_t xc, std::int32_t yc, double du, double dv) {
+void PrzeliczPunktySrodkow(Edytor& e) {
   StanWidoku& w = e.Widok;
-  if (w.KolorPrzyciskuPowieksz) w.KolorPrzyciskuPowieksz(w.Powiekszenie != 1);
-  w.SrodekDu = du;
-  w.SrodekDv = dv;
-  w.SrodekXc = xc;
-  w.SrodekYc = yc;
-  const double sz = w.SkalaRysunku * w.Powiekszenie;
-  w.PrzesuniecieX = Zaokraglij(du * sz) - xc;
-  w.PrzesuniecieY = yc + Zaokraglij(dv * sz);
-  const std::size_t n = std::min<std::size_t>(std::max(e.LiczbaWezlow(), 0), w.RzutyWezlow.size());
-  w.PunktyWezlow.assign(n, {0, 0});
-  for (std::size_t i = 0; i < n; ++i) w.PunktyWezlow[i] = PunktEkranu(w, w.RzutyWezlow[i][0], w.RzutyWezlow[i][1]);
+  const std::size_t n = w.PunktyWezlow.size();
   auto punkt = [&](std::int32_t wezel) -> ui::TPoint {
     wezel = std::abs(wezel);
     if (wezel < 1 || static_cast<std::size_t>(wezel) > n) return {0, 0};
@@ -166,6 +156,22 @@ void DopasujRysunek(Edytor& e, std::int32_t xc, std::int32_t yc, double du, doub
     const std::int32_t d = el.Wezly[3] > 0 ? 4 : 3;
     w.PunktySrodkowPlaskich[i] = {sx / d, sy / d};
   }
+}
+
+void DopasujRysunek(Edytor& e, std::int32_t xc, std::int32_t yc, double du, double dv) {
+  StanWidoku& w = e.Widok;
+  if (w.KolorPrzyciskuPowieksz) w.KolorPrzyciskuPowieksz(w.Powiekszenie != 1);
+  w.SrodekDu = du;
+  w.SrodekDv = dv;
+  w.SrodekXc = xc;
+  w.SrodekYc = yc;
+  const double sz = w.SkalaRysunku * w.Powiekszenie;
+  w.PrzesuniecieX = Zaokraglij(du * sz) - xc;
+  w.PrzesuniecieY = yc + Zaokraglij(dv * sz);
+  const std::size_t n = std::min<std::size_t>(std::max(e.LiczbaWezlow(), 0), w.RzutyWezlow.size());
+  w.PunktyWezlow.assign(n, {0, 0});
+  for (std::size_t i = 0; i < n; ++i) w.PunktyWezlow[i] = PunktEkranu(w, w.RzutyWezlow[i][0], w.RzutyWezlow[i][1]);
+  PrzeliczPunktySrodkow(e);
   // The CAD underlay's lines and snap points follow the view.
   RzutujPodkladCAD(e);
 }

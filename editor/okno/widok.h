@@ -35,6 +35,9 @@ bool UstawWidocznoscWezlow(Edytor& e);
 // Places the view point (umin + du, vmin + dv) at the sketch point
 // (X0 + xc, Y0 + yc) and recomputes every screen array.
 void DopasujRysunek(Edytor& e, std::int32_t xc, std::int32_t yc, double du, double dv);
+// The sketch points of the bars' middles and of the plane elements'
+// centres from the nodes' sketch points.
+void PrzeliczPunktySrodkow(Edytor& e);
 ui::TPoint RzutujPunkt(const Edytor& e, const TPunkt3& p);
 // The square on the sketch that bounds the circle through three picked
 // points: centred on the projected circle centre C, half side

@@ -42,6 +42,22 @@ void RysujPretyBezUkladu(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) 
   // simply not drawn.
 }
 
+void RysujPlaskieDoPoprawy(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
+  const StanRysunku& s = e.Rysunek;
+  const auto& srodki = e.Widok.PunktySrodkowPlaskich;
+  for (std::int32_t n : e.Obliczenia.BledneElementy) {
+    if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPlaskie.size()) || !ElementPlaskiWidoczny(e, n)) continue;
+    const std::vector<ui::TPoint> z = ZarysPlaskiego(e, n);
+    if (z.size() < 3) continue;
+    UstawPioroSzkicu(e, c, 2, s.KolorCzerwony, ui::psSolid, 8, ui::clBlack, 0, s.KolorTla, ui::bsClear);
+    c.Polyline(z);
+    if (static_cast<std::size_t>(n) > srodki.size()) continue;
+    // A fresh entry: the box takes its default place beside the centre.
+    TOdczytRysunku o{};
+    RysujEtykieteOpisu(e, c, szerokosc, wysokosc, ui::clYellow, o, srodki[n - 1], {"Popraw"});
+  }
+}
+
 void RysujKrotkiePrety(Edytor& e, ui::Canvas& c) {
   StanRysunku& s = e.Rysunek;
   const double dlMin = DlugoscMinimalnaZadania(e.Naglowek());

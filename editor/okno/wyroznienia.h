@@ -14,6 +14,10 @@ struct Edytor;
 // something was drawn.
 void RysujPretyBezUkladu(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujKrotkiePrety(Edytor& e, ui::Canvas& c);
+// The plane elements the model reader could not put right (a five-node
+// element whose middle node lies on no side): each outlined, with the
+// label "Popraw" at its centre.
+void RysujPlaskieDoPoprawy(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujZaznaczoneWezly(const Edytor& e, ui::Canvas& c);
 // The shown bars of the selection set as thick lines between their end
 // nodes' sketch points; in space frames and shells also the section axes

@@ -197,6 +197,9 @@ struct StanObszarow {
   std::int32_t BiezacaBelkaWPlycie = 0;
   // "Pokaż belki po kolei" runs: the sketch names the type shown.
   bool BelkiPoKolei = false;
+  // Beams are being given to elements (a beam command's pick runs): the
+  // beam elements are filled silver.
+  bool ZadawanieBelek = false;
   TOpcjeOdczytuBelek OpcjeOdczytuBelek;
   TParametryObszaru Obszar;
   TParametryKola Kolo;

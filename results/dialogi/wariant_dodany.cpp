@@ -332,8 +332,13 @@ void TFormNowy::FormActivate() {
   }
   ComboBoxWar.SetItemIndex(0);
   // Opened for the total-load list of a bar place's EN design data.
-  if (w_.Dialogi.WariantZDanychZelbetu.Ustawione && w_.Dialogi.WariantZDanychZelbetu.Calkowite)
-    EditOpis.SetText("Całkowite");
+  const bool calkowite = w_.Dialogi.WariantZDanychZelbetu.Ustawione && w_.Dialogi.WariantZDanychZelbetu.Calkowite;
+  if (calkowite) EditOpis.SetText("Całkowite");
+  // Once the plate's EN design data asked for a variant of the permanent
+  // gravity loads, a new variant is proposed as that one: characteristic,
+  // no design or own multipliers.
+  const bool grawitacyjny = !calkowite && w_.Dialogi.TrybGrawitacyjny;
+  if (grawitacyjny) EditOpis.SetText("Grawitacyjne");
   // The design factor buttons: (+) and (-) where a permanent variant has
   // two different factors; none where no base variant has a factor other
   // than 1.
@@ -344,7 +349,11 @@ void TFormNowy::FormActivate() {
     if (Kod(v) == AtrStaly && std::fabs(p - m) > 0.001) dwa = true;
     if (std::fabs(p - 1) > 0.01 || std::fabs(m - 1) > 0.01) ++inne;
   }
-  if (!presetowany_) {
+  if (grawitacyjny) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&RadioButtonOblPl, &RadioButtonOblMi, &RadioButtonUdzial,
+                                                              &ComboBoxWar, &EditUdzial, &UpDownU})
+      c->SetVisible(false);
+  } else if (!presetowany_) {
     if (inne == 0) {
       RadioButtonOblPl.SetVisible(false);
       RadioButtonOblMi.SetVisible(false);
@@ -378,7 +387,9 @@ void TFormNowy::FormActivate() {
     RadioButtonOblPl.SetCaption("Obliczeniowe");
     for (ui::Control* c : std::initializer_list<ui::Control*>{&RadioButtonOblMi, &RadioButtonENa, &RadioButtonENb})
       c->SetVisible(false);
-    EditOpis.SetText(EditOpis.Text() + (w_.Menu.AutomatEN ? (wzor610a_ ? " (6.10a)" : " (6.10b)") : " (Obl.)"));
+    EditOpis.SetText(EditOpis.Text() + (w_.Menu.AutomatEN && w_.Dialogi.SkladowaListy != 0
+                                            ? (wzor610a_ ? " (6.10a)" : " (6.10b)")
+                                            : " (Obl.)"));
     for (std::int32_t e : preset_) {
       const std::int32_t v = std::abs(e);
       double m = 1;

@@ -176,8 +176,9 @@ void TFormOdczytMom::FormActivate() {
   const TypModeluZadania t = w_.TypModelu();
   const bool powloka = t == TypModeluZadania::Powloka || t == TypModeluZadania::PowlokaZebra;
   RodzajWartosciOdczytuNaWejsciu(w_, GroupBox4, RadioButtonChar, RadioButtonObl);
-  // The extreme variant of a chosen set is not read here.
-  CheckBoxExtrem.SetVisible(false);
+  // The variant of the extreme is offered in a read-out of the envelope
+  // chosen among the permanent loads or the EN combinations.
+  CheckBoxExtrem.SetVisible(!lista_ && obwiednia && (w_.Menu.WyborObw || w_.Menu.WyborKombEN));
   if (powloka) {
     CheckBoxMX.SetCaption("mx`");
     CheckBoxMY.SetCaption("my`");
@@ -207,7 +208,8 @@ void TFormOdczytMom::FormActivate() {
   CheckBoxRazem.SetChecked(o.Pole(24) != 0);
   if (o.Pole(14) && RadioButtonPelnaLista.Visible()) RadioButtonPelnaLista.SetChecked(true);
   else if (o.Pole(23) && RadioButtonPelnyOdczyt.Visible()) RadioButtonPelnyOdczyt.Click();
-  else if (o.Pole(15) && RadioButtonZmienne.Visible()) RadioButtonZmienne.SetChecked(true);
+  else if (o.Pole(15) && RadioButtonZmienne.Visible() && !CheckBoxExtrem.Visible()) RadioButtonZmienne.SetChecked(true);
+  CheckBoxExtrem.SetChecked(CheckBoxExtrem.Visible() && o.Pole(15) != 0);
   CheckBoxUklad.SetChecked(o.Pole(17) != 0);
   CheckBoxOdl.SetChecked(o.Pole(14) != 0);
   SpeedButtonUsun.SetVisible(!lista_ &&

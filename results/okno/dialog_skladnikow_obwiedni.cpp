@@ -797,6 +797,7 @@ void TFormNumeryZ::ListaWartosci(bool maks) {
       wartosci.push_back(v >= 1 && v <= s_.Naprezenia.size() && k >= 1 && k <= 8 ? s_.Naprezenia[v - 1][static_cast<std::size_t>(k - 1)] : 0.0);
     }
   }
+  if (rodzaj_ == RodzajSkladnikow::SilyPretow) w_.Dialogi.SkladowaListy = w_.SkladowaSilPretow;
   const std::string tytul = Podpis(maks, true);
   TFormListy f(w_, [&](TLista& l) {
     if (rodzaj_ == RodzajSkladnikow::NaprezeniaPretow)

@@ -40,6 +40,16 @@ struct OtoczenieDialogow {
     int X = 0, Y = 0;
     bool Calkowite = false;
   } WariantZDanychZelbetu;
+  // Set for the rest of the run once "Nowy" of the permanent gravity-load
+  // list of the EN plate design data has been chosen: the added-variant
+  // dialog then proposes the name "Grawitacyjne" and offers no design or
+  // own multipliers.
+  bool TrybGrawitacyjny = false;
+  // The component of the last list of the envelope's values at a place
+  // (bar forces: the force shown, 1 N .. 6 Mz), 0 before any: only then
+  // does an added variant of an automatic EN envelope's extreme carry the
+  // suffix of its formula, 6.10a or 6.10b, in its name.
+  std::uint8_t SkladowaListy = 0;
   // The program's list of chosen numbers, handed to the list window.
   std::vector<std::int32_t> WybraneNumery;
   // The list of attributes, when it is open: refills its list, hides its

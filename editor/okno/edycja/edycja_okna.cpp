@@ -65,13 +65,9 @@ void OdswiezPunktyEkranu(Edytor& e) {
     const TWezel& p = e.WspolrzedneWezlow[i];
     w.PunktyWezlow[i] = RzutujPunkt(e, {p.x, p.y, p.z});
   }
-  w.PunktySrodkowPretow.assign(e.ElementyPretowe.size(), {0, 0});
-  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
-    const std::int32_t a = std::abs(e.ElementyPretowe[b].Wezel1), c = std::abs(e.ElementyPretowe[b].Wezel2);
-    if (a < 1 || c < 1 || static_cast<std::size_t>(std::max(a, c)) > n) continue;
-    const ui::TPoint pa = w.PunktyWezlow[a - 1], pc = w.PunktyWezlow[c - 1];
-    w.PunktySrodkowPretow[b] = {(pa.X + pc.X) / 2, (pa.Y + pc.Y) / 2};
-  }
+  // The middles of bars and the centres of plane elements, new or moved
+  // ones too.
+  PrzeliczPunktySrodkow(e);
 }
 
 }  // namespace
@@ -2006,6 +2002,8 @@ void EdycjaOkna::RysujWybrane() {
   if (e_.Edycja.Polecenie == PolecenieEdycji::ObrotWezly && os.size() >= 3 && ModelPrzestrzenny(e_.TypModelu()))
     RysujOsiePlaszczyzny(e_, c, {os[0].x, os[0].y, os[0].z}, {os[1].x, os[1].y, os[1].z}, {os[2].x, os[2].y, os[2].z});
   Prompt(okno_.TekstPolecenia);
+  // The hinge's nodes are asked for in the middle, over the band.
+  RysujPytanieOWezlyPrzegubu(e_, c, okno_.PaintBoxSzkic.Width(), okno_.PaintBoxSzkic.Height(), okno_.TekstPolecenia);
 }
 
 }  // namespace qd6::edytor

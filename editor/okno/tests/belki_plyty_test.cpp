@@ -717,6 +717,51 @@ TEST_F(MiejscaBelek, CtrlBShowsThePlatesBeams) {
   EXPECT_EQ(szare(), 0);
 }
 
+// "Nowa belka.." by "Elementy (bez zmiany szerokości)" in the window:
+// while its elements are picked the beam elements are filled silver, at
+// first 1 and 2, after a click on element 5 that one too; "Zakończ" ends
+// the giving and the shown beams are gray again, all three.
+TEST_F(MiejscaBelek, BeamsBeingGivenAreFilledSilver) {
+  ASSERT_NO_FATAL_FAILURE(Siatka());
+  ASSERT_NO_FATAL_FAILURE(BelkaNaDwoch(30));
+  const std::vector<ui::TPoint> srodki = PikseleSrodkowPlaskich();
+  ASSERT_EQ(srodki.size(), 6u);
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonMenu.SetDown(true);
+  f.EdycjaGeometrii->PopupMenuPlyty.OnPopup(&f.EdycjaGeometrii->PopupMenuPlyty);
+  ui::App().ModalHandler = [](ui::Form& d) {
+    if (auto* b = dynamic_cast<TFormDaneBel*>(&d)) {
+      b->ComboBoxWys.SetText("0,3 m");
+      b->RadioButtonElementy.Click();
+      b->ButtonOK.Click();
+    }
+  };
+  ASSERT_TRUE(f.Siatka->Belki.BelkaWPlaskim.Visible());
+  f.Siatka->Belki.BelkaWPlaskim.Click();
+  ui::App().ModalHandler = nullptr;
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  const auto& px = E().Widok.PunktyWezlow;
+  auto wypelnione = [&](ui::Color kolor) {
+    std::vector<std::vector<ui::TPoint>> w;
+    c.Clear();
+    f.Przerysuj();
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Polygon))
+      if (o->Brush.Color == kolor && o->Brush.Style == ui::bsSolid) w.push_back(o->Points);
+    return w;
+  };
+  const std::vector<ui::TPoint> e1{px[0], px[1], px[4], px[3]}, e2{px[1], px[2], px[5], px[4]},
+      e5{px[6], px[7], px[10], px[9]};
+  using Wielokaty = std::vector<std::vector<ui::TPoint>>;
+  EXPECT_EQ(wypelnione(ui::clSilver), (Wielokaty{e1, e2}));
+  EXPECT_TRUE(wypelnione(ui::clGray).empty());
+  Klik(f, srodki[4]);
+  EXPECT_EQ(wypelnione(ui::clSilver), (Wielokaty{e1, e2, e5}));
+  f.SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(wypelnione(ui::clSilver).empty());
+  EXPECT_EQ(wypelnione(ui::clGray), (Wielokaty{e1, e2, e5}));
+}
+
 // The item of type 1 under "Pokaż/zmień/zadaj/usuń", then "Zadaj" with
 // "Elementy (bez zmiany szerokości)": a click on element 5 gives it the
 // type's marks and thickness group; .BLP keeps its one record.

@@ -264,6 +264,66 @@ TEST_F(PlaskieNaSzkicu, BarsOfAPickShowIconsAtTheirMiddlesRemovedOnesWiderSquare
   EXPECT_EQ(CzerwoneWokol(E(), f, srodki(), kolumny), (std::vector<std::vector<bool>>{nic, nic, nic}));
 }
 
+// Red lines and outlines of 1 pixel on the recorded sketch.
+std::vector<std::vector<ui::TPoint>> CzerwoneCienkie(ui::RecordingCanvas& c, ui::DrawKind k) {
+  std::vector<std::vector<ui::TPoint>> v;
+  for (const ui::DrawOp* o : c.OfKind(k))
+    if (o->Pen.Color == ui::clRed && o->Pen.Width == 1) v.push_back(o->Points);
+  return v;
+}
+
+// While removed bars are picked back the sketch draws them, red and 1
+// pixel wide: the portal's removed beam (bar 2-3) as a line between its
+// nodes' sketch points under "Przywróć ukryte", not under "Usuń wybrane"
+// nor after "Zakończ".
+TEST_F(PlaskieNaSzkicu, RemovedBarsBeingRestoredAreDrawnRed) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  std::vector<TPret> b;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(b), StanPliku::Ok);
+  b[1].Wezel1 = -b[1].Wezel1;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  auto belka = [&] {
+    c.Clear();
+    f.Przerysuj();
+    const auto& pw = E().Widok.PunktyWezlow;
+    int n = 0;
+    for (const auto& l : CzerwoneCienkie(c, ui::DrawKind::LineTo))
+      n += (l.at(0) == pw.at(1) && l.at(1) == pw.at(2)) || (l.at(0) == pw.at(2) && l.at(1) == pw.at(1));
+    return n;
+  };
+  EdycjaOkna& g = *f.EdycjaGeometrii;
+  g.UsunBelki.Click();
+  EXPECT_EQ(belka(), 0);
+  f.SpeedButtonZakoncz.Click();
+  g.PrzywrocBelki.Click();
+  EXPECT_EQ(belka(), 1);
+  f.SpeedButtonZakoncz.Click();
+  EXPECT_EQ(belka(), 0);
+}
+
+// Likewise the removed second of two squares under "Przywróć ukryte" of
+// the plane elements: its closed outline through its corners.
+TEST_F(PlaskieNaSzkicu, RemovedPlaneElementsBeingRestoredAreOutlinedRed) {
+  std::vector<TElementPlaski> el = DwaKwadraty();
+  el[1].Wezly[0] = -el[1].Wezly[0];
+  ASSERT_NO_FATAL_FAILURE(Zadanie(WezlyKwadratow(), el));
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  c.Clear();
+  f.Przerysuj();
+  EXPECT_TRUE(CzerwoneCienkie(c, ui::DrawKind::Polyline).empty());
+  f.EdycjaGeometrii->PrzywrocPlaskie.Click();
+  c.Clear();
+  f.Przerysuj();
+  const auto& pw = E().Widok.PunktyWezlow;
+  EXPECT_EQ(CzerwoneCienkie(c, ui::DrawKind::Polyline),
+            (std::vector<std::vector<ui::TPoint>>{{pw.at(1), pw.at(2), pw.at(5), pw.at(4), pw.at(1)}}));
+}
+
 // "Przywróć ukryte" of the plane elements marks each removed element by a
 // square of 3 pixels at its centre, from (x − 1, y − 1) to (x + 2, y + 2):
 // its outline on columns x − 1 and x + 1, not on x − 2 as the icon of an

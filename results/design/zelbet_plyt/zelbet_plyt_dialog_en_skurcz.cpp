@@ -37,6 +37,7 @@ void TFormDaneZelbEN::ZbudujSkurcz() {
   // and the item before "Nowy" chosen.
   ComboBoxNrGraw.OnChange = [this](ui::Component*) {
     if (ComboBoxNrGraw.Text() != "Nowy") return;
+    w_.Dialogi.TrybGrawitacyjny = true;
     w_.DefiniowanyWariant = w_.LiczbaWariantow() + 1;
     TFormStanU d(w_);
     d.SetCaption("Obciążenia długotrwałe");

@@ -517,10 +517,11 @@ TEST_F(OdczytMomentowZDialogiem, FullMaxMinReadOutInTheElementAxesNamesThemXAndY
 // first half the weight lifting the plate, the second the whole weight on
 // it. Each sagging moment at the centre is largest under the second case
 // (+M) and least under the first (-M/2), so the variant of the maximum is 2
-// and that of the minimum 1. With "Składniki obwiedni" in the dialog, each
-// component line of the label is followed by its "War: " line: both
-// numbers with "Razem Max i Min", else the one of the extreme shown; plain
-// components ("Składowe") have none.
+// and that of the minimum 1. The dialog offers "Wariant ekstremalny" for
+// this envelope; with it ticked each component line of the label is
+// followed by its "War: " line: both numbers with "Razem Max i Min", else
+// the one of the extreme shown. Without it there is none, "Składniki
+// obwiedni" or plain components ("Składowe") alike.
 TEST_F(OdczytMomentowZDialogiem, ChoiceEnvelopeLabelsNameTheVariantOfEachExtreme) {
   ASSERT_NO_FATAL_FAILURE(Plyta());
   TSchematObciazen s1 = Schemat(), s2 = Schemat();
@@ -559,15 +560,16 @@ TEST_F(OdczytMomentowZDialogiem, ChoiceEnvelopeLabelsNameTheVariantOfEachExtreme
   };
   struct Przypadek {
     const char* opis;
-    bool razem, maks, bezSkladnikow;
+    bool razem, maks, bezSkladnikow, ekstremalny;
     std::string war;  // the expected variant line, empty for none
     double mx;        // the moment shown (Navier's Mx times this)
   };
   const Przypadek przypadki[] = {
-      {"Razem Max i Min", true, true, false, "War: 2/1", 1.0},
-      {"Tylko maximum", false, true, false, "War: 2", 1.0},
-      {"Tylko minimum", false, false, false, "War: 1", -0.5},
-      {"bez składników obwiedni", false, true, true, "", 1.0},
+      {"Razem Max i Min", true, true, false, true, "War: 2/1", 1.0},
+      {"Tylko maximum", false, true, false, true, "War: 2", 1.0},
+      {"Tylko minimum", false, false, false, true, "War: 1", -0.5},
+      {"składniki obwiedni bez wariantu ekstremalnego", false, true, false, false, "", 1.0},
+      {"bez składników obwiedni", false, true, true, false, "", 1.0},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -582,6 +584,8 @@ TEST_F(OdczytMomentowZDialogiem, ChoiceEnvelopeLabelsNameTheVariantOfEachExtreme
       for (ui::CheckBox* c : {&d.CheckBoxM1, &d.CheckBoxM2, &d.CheckBoxAlfa}) c->SetChecked(false);
       if (p.bezSkladnikow) d.RadioButtonSklad.Click();
       else d.RadioButtonZmienne.Click();
+      ASSERT_TRUE(d.CheckBoxExtrem.Visible());
+      d.CheckBoxExtrem.SetChecked(p.ekstremalny);
       ASSERT_TRUE(d.CheckBoxRazem.Visible());
       d.CheckBoxRazem.SetChecked(p.razem);
       d.ButtonOK.Click();

@@ -842,6 +842,36 @@ TEST_F(SkladnikiPieciuPrzypadkow, EnEnvelopeWithAnExclusionGroupIsTheBestAdmissi
 
 // "Sumy sił" lists each case's applied loads; the reaction list of all the
 // supports of that case sums to them with the opposite sign (statics).
+// "Nowy wariant" of the EN maximum names the variant by its cases (the
+// brute-force best, 6.10b) with " (Obl.)" while no list of the envelope's
+// values has been made; after "Lista wartości" of that maximum, which
+// lists the bar force Mg, with its formula " (6.10b)".
+TEST_F(SkladnikiPieciuPrzypadkow, NewVariantOfTheEnMaximumNamesItsFormulaAfterTheValueList) {
+  ASSERT_NO_FATAL_FAILURE(ObwiedniaEN());
+  std::vector<std::string> opisy;
+  akcje["TFormNowy"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormNowy&>(forma);
+    opisy.push_back(d.EditOpis.Text());
+    d.SpeedButtonAnuluj.Click();
+  };
+  akcje["TFormNumeryZ"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormNumeryZ&>(forma);
+    d.SpeedButtonMax.Click();
+    d.SpeedButtonNowyMax.Click();
+    d.SpeedButtonWarMax.Click();
+    d.SpeedButtonNowyMax.Click();
+    d.ButtonOK.Click();
+  };
+  f->OdczytySW.Click();
+  Kliknij(SrodekPrzesla1());
+  const Kombinacja k = Skrajna(true);
+  ASSERT_FALSE(k.wzor610a);
+  std::string przypadki;
+  for (auto [c, fk] : k.czynniki) przypadki += (przypadki.empty() ? "" : "+") + std::to_string(c);
+  EXPECT_EQ(opisy, (std::vector<std::string>{przypadki + " (Obl.)", przypadki + " (6.10b)"}));
+  EXPECT_EQ(Stan().LiczbaDodanych(), 0);
+}
+
 TEST_F(SkladnikiPieciuPrzypadkow, LoadSumsOfEachCaseAreBalancedByTheReactionSums) {
   const double obciazenia[5][2] = {{0, -240}, {12, -60}, {0, -96}, {0, -102}, {0, -96}};
   f->SpeedButtonReakcje.Click();

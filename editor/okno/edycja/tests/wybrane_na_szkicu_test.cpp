@@ -53,6 +53,51 @@ TEST_F(WybraneNaSzkicu, BarsPickedForHingesStayRedOnEveryRepaint) {
   EXPECT_EQ(Linie(c, ui::clRed, 2, 3), 0);
 }
 
+// The hinge command's second stage asks for the nodes in the middle of the
+// sketch: "Wybierz węzły" in purple, centred across it and on half its
+// height, and the prompt band's text at the top is covered by a box of the
+// background 10 pixels wider on each side, drawn after it. The first stage
+// has no such text.
+TEST_F(WybraneNaSzkicu, HingeNodesAreAskedForInTheMiddleOfTheSketch) {
+  auto f = Otworz();
+  f->EdycjaGeometrii->BelkowyPrg.Click();
+  ui::RecordingCanvas& c = Plotno(*f);
+  auto srodkowe = [&c] {
+    std::vector<const ui::DrawOp*> v;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::TextOut))
+      if (o->Text == "Wybierz węzły" && o->Points.at(0).Y > 20) v.push_back(o);
+    return v;
+  };
+  c.Clear();
+  f->Przerysuj();
+  EXPECT_TRUE(srodkowe().empty());
+  KliknijBelke(*f);
+  ASSERT_EQ(E().Edycja.Polecenie, PolecenieEdycji::PrzegubyWezly);
+  c.Clear();
+  f->Przerysuj();
+  const auto v = srodkowe();
+  ASSERT_EQ(v.size(), 1u);
+  const int W = f->PaintBoxSzkic.Width(), H = f->PaintBoxSzkic.Height();
+  const ui::TSize t = c.TextExtent("Wybierz węzły");
+  EXPECT_EQ(v[0]->Font.Color, ui::clPurple);
+  EXPECT_NEAR(v[0]->Points.at(0).X + t.cx / 2.0, W / 2.0, 1.0);
+  EXPECT_NEAR(v[0]->Points.at(0).Y + t.cy / 2.0, H / 2.0, 1.0);
+  // The band's own text, then the box over it.
+  const auto& ops = c.Ops();
+  std::size_t pasek = ops.size(), zakrycie = ops.size();
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    const ui::DrawOp& o = ops[i];
+    if (o.Kind == ui::DrawKind::TextOut && o.Text == f->TekstPolecenia && o.Points.at(0).Y == 2) pasek = i;
+    if (o.Kind == ui::DrawKind::Rectangle && o.Rect.Top == 0 && o.Rect.Bottom == 20 && o.Brush.Color == ui::clWhite &&
+        o.Rect.Left == W / 2 - c.TextExtent(f->TekstPolecenia).cx / 2 - 10 &&
+        o.Rect.Right == W / 2 + c.TextExtent(f->TekstPolecenia).cx / 2 + 10)
+      zakrycie = i;
+  }
+  ASSERT_LT(pasek, ops.size());
+  ASSERT_LT(zakrycie, ops.size());
+  EXPECT_GT(zakrycie, pasek);
+}
+
 // A direct repaint of the sketch (not a paint event of the window) writes
 // the running command's prompt band again, with the tool's name; once the
 // command ends the repaint writes no prompt.
