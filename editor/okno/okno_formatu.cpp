@@ -46,4 +46,14 @@ void UstawFormatListy(TFormListaKolumn& d, TFormDane& okno, Edytor& e,
       std::move(zbuduj));
 }
 
+void PokazListeZFormatem(TFormDane& okno, Edytor& e, const std::string& nazwa, const std::string& tytul,
+                         const std::vector<std::string>& naglowki,
+                         const std::function<std::vector<std::vector<std::string>>()>& zbuduj,
+                         const std::vector<bool>& linie) {
+  TFormListaKolumn d(nazwa, tytul, naglowki, zbuduj(), linie);
+  d.UstawZadanie(e);
+  UstawFormatListy(d, okno, e, zbuduj);
+  PokazListeKolumn(d, okno.PozycjaOkna);
+}
+
 }  // namespace qd6::edytor

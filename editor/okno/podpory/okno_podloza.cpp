@@ -1,3 +1,4 @@
+#include "editor/okno/okno_formatu.h"
 #include "editor/okno/podpory/okno_podloza.h"
 #include "common/liczby_pola.h"
 
@@ -837,9 +838,11 @@ void OknoPodloza::OdczytajPodloze(bool lista) {
 void OknoPodloza::PokazParametryPodloza() {
   std::vector<TPodloze> tgr;
   if (e_.Pliki().TGR.Istnieje()) static_cast<void>(CzytajRekordy(e_.Pliki().TGR, tgr));  // read only: a damaged file gives its whole records
-  const ListaParametrowPodloza l = ParametryPodloza(e_, tgr, okno_.TylkoBelki.Checked());
+  const bool prety = okno_.TylkoBelki.Checked();
+  const ListaParametrowPodloza l = ParametryPodloza(e_, tgr, prety);
   if (l.Tytul.empty()) return;
-  PokazListeKolumn(e_, okno_.PozycjaOkna, "TFormListaPodloza", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
+  PokazListeZFormatem(okno_, e_, "TFormListaPodloza", l.Tytul, l.Naglowki,
+                      [this, &tgr, prety] { return ParametryPodloza(e_, tgr, prety).Wiersze; }, l.Linie);
 }
 
 // One pick lists what it found and ends the command.
