@@ -43,5 +43,14 @@ void PokazListeZFormatem(TFormDane& okno, Edytor& e, const std::string& nazwa, c
                          const std::vector<std::string>& naglowki,
                          const std::function<std::vector<std::vector<std::string>>()>& zbuduj,
                          const std::vector<bool>& linie = {});
+// A list of the main window `okno` whose rows `zbuduj` gives, each opening
+// with its item's own number (the rows marked in `linie` are whole lines):
+// "Numer", kept in the task, numbers the rows 1, 2, ... in their order
+// while unticked and redraws the sketch when changed; with `format`
+// "Format" builds them again in the decimals chosen.
+void PokazListeZNumerem(TFormDane& okno, Edytor& e, const std::string& nazwa, const std::string& tytul,
+                        const std::vector<std::string>& naglowki,
+                        const std::function<std::vector<std::vector<std::string>>()>& zbuduj, bool format,
+                        const std::vector<bool>& linie = {});
 
 }  // namespace qd6::edytor

@@ -224,24 +224,7 @@ bool ObciazeniaOkna::OdczytajSilySkupione(Edytor& e) {
 
 void ObciazeniaOkna::PokazListeIZakoncz(const char* nazwa, const char* tytul, const std::vector<std::string>& naglowki,
                                         const std::function<std::vector<std::vector<std::string>>()>& zbuduj) {
-  auto wiersze = [&zbuduj](bool wlasna) {
-    std::vector<std::vector<std::string>> w = zbuduj();
-    if (!wlasna)
-      for (std::size_t i = 0; i < w.size(); ++i)
-        if (!w[i].empty()) w[i][0] = std::to_string(i + 1);
-    return w;
-  };
-  {
-    TFormListaKolumn d(nazwa, tytul, naglowki, wiersze(e_.Naglowek().ListaNumer != 0));
-    d.UstawZadanie(e_);
-    d.UstawNumeracje(e_.Naglowek().ListaNumer != 0, [this, &wiersze](bool wlasna) {
-      e_.Naglowek().ListaNumer = wlasna ? 1 : 0;
-      okno_.Przerysuj();
-      return wiersze(wlasna);
-    });
-    UstawFormatListy(d, okno_, e_, [this, &wiersze] { return wiersze(e_.Naglowek().ListaNumer != 0); });
-    PokazListeKolumn(d, okno_.PozycjaOkna);
-  }
+  PokazListeZNumerem(okno_, e_, nazwa, tytul, naglowki, zbuduj, true);
   // "Zakończ" frees the pick's handler, which called this: nothing of it is
   // touched after.
   TFormDane& okno = okno_;

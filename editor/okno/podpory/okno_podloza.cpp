@@ -853,7 +853,9 @@ void OknoPodloza::ListujMiejscaPodloza(const std::vector<TPodlozeElementu>& egr,
     const std::vector<std::int32_t> wybrane = prety || wezly ? e_.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e_);
     const ListaParametrowPodloza l = ElementyNaPodlozu(e_, tgr, egr, wybrane, prety, wezly);
     if (l.Wiersze.empty()) return;
-    PokazListeKolumn(e_, okno_.PozycjaOkna, "TFormListaElementowNaPodlozu", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
+    // "Numer" is offered, "Format" is not.
+    PokazListeZNumerem(okno_, e_, "TFormListaElementowNaPodlozu", l.Tytul, l.Naglowki,
+                       [&] { return ElementyNaPodlozu(e_, tgr, egr, wybrane, prety, wezly).Wiersze; }, false, l.Linie);
     // "Zakończ" frees this handler: nothing of it is touched after.
     TFormDane& okno = okno_;
     okno.SpeedButtonZakoncz.Click();
