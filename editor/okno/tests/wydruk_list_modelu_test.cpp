@@ -102,13 +102,14 @@ class WydrukList : public TestOkna {
 
 // Masses of 250,5 kg at node 2, 1234,75 kg at node 3 and 80 kg at node 4
 // (given in that order); every node picked. The list holds a row per node
-// with a mass: its number and the mass in the list decimals (2 places).
+// with a mass: its number ("Numer" ticked) and the mass in the list
+// decimals (2 places).
 TEST_F(WydrukList, LumpedMassesPrintedAndSavedEqualTheirRecords) {
   const std::vector<TMasa> masy = {{2, 250.5f}, {3, 1234.75f}, {4, 80.0f}};
   ASSERT_EQ(E().Pliki().MAS.ZapiszWszystkie(masy), StanPliku::Ok);
   const auto teksty = WydrukIPlik("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMasy\n"
                           "click TFormDane.ListaMasSkup\n" +
-                          CalaRama() + DrukujIZapisz());
+                          CalaRama() + "click TFormListy.CheckBoxNumery\n" + DrukujIZapisz());
   ASSERT_EQ(teksty.size(), 2u);
   for (const auto& [skad, tekst] : teksty) {
     SCOPED_TRACE(skad);
