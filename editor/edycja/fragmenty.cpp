@@ -172,6 +172,37 @@ bool FragmentTylkoPodpory(Edytor& e, std::uint8_t rodzaj) {
   return true;
 }
 
+bool SaElementyWylaczaneWSchematach(const Edytor& e) {
+  return e.zadanie.Pliki.ZMB.Istnieje() || e.zadanie.Pliki.ZME.Istnieje();
+}
+
+void PokazAktualnyFragment(Edytor& e, bool zapamietaj) {
+  if (zapamietaj) ZapamietajPoprzedni(e);
+  const TObciazeniaSchematu& o = e.Obciazenia;
+  const std::size_t n = static_cast<std::size_t>(std::max(e.LiczbaWezlow(), 0));
+  std::vector<std::uint8_t> wezly(n, 0);
+  auto pokaz = [&](std::int32_t w) {
+    if (w >= 1 && static_cast<std::size_t>(w) <= n) wezly[static_cast<std::size_t>(w - 1)] = 1;
+  };
+  auto wylaczony = [](const std::vector<std::uint8_t>& f, std::size_t i) { return i < f.size() && f[i] != 0; };
+  if (e.Pliki().ZMB.Istnieje())
+    for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
+      const TPret& b = e.ElementyPretowe[i];
+      if (b.Wezel1 <= 0 || wylaczony(o.ZmienionePrety, i)) continue;
+      pokaz(b.Wezel1);
+      pokaz(b.Wezel2);
+    }
+  if (e.Pliki().ZME.Istnieje())
+    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+      const TElementPlaski& p = e.ElementyPlaskie[i];
+      if (p.Wezly[0] <= 0 || wylaczony(o.ZmienionePlaskie, i)) continue;
+      for (std::int32_t w : p.Wezly) pokaz(w);
+    }
+  e.WidoczneWezly = std::move(wezly);
+  e.Edycja.StanFragmentu = 10;
+  e.Edycja.NumerZapisanegoFragmentu = 0;
+}
+
 void PokazUsunieteFragmentu(Edytor& e) {
   e.WidocznePrety.resize(e.ElementyPretowe.size(), 0);
   e.WidocznePlaskie.resize(e.ElementyPlaskie.size(), 0);

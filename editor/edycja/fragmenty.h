@@ -68,6 +68,16 @@ bool SaPodpory(const Edytor& e);
 // with nothing changed, when no such support is at a node.
 bool FragmentTylkoPodpory(Edytor& e, std::uint8_t rodzaj);
 
+// Whether the task switches bars (.ZMB) or plane elements (.ZME) off in
+// some load case.
+bool SaElementyWylaczaneWSchematach(const Edytor& e);
+// "tylko Aktywne" (kind 10): the shown nodes are those of the elements the
+// open load case keeps, of each kind the task switches per case (a kind it
+// never switches shows no node); the element flags stay, so an element the
+// case switches off is drawn only where all its nodes belong to kept ones.
+// `zapamietaj`: the fragment before goes to the history of "Cofnij".
+void PokazAktualnyFragment(Edytor& e, bool zapamietaj);
+
 // "Pokaż usunięte": the flags of each kind of element of which something
 // is shown are inverted (a kind of which nothing is shown stays as it is);
 // the shown nodes are those of the shown elements of the inverted kinds.

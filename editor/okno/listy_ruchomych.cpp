@@ -1,3 +1,4 @@
+#include "editor/okno/okno_formatu.h"
 #include "editor/okno/listy_ruchomych.h"
 
 #include <algorithm>
@@ -190,15 +191,15 @@ void RuchomeOkna::RozpocznijListeSil() {
       }
     }
     if (sily.empty()) return;
-    TabelaSil t;
-    {
+    auto tabela = [&] {
       const TrybListyLiczb tryb(e_.Liczby);
-      t = ListaSilRuchomych(e_, sily, numery, !ruchome);
-    }
+      return ListaSilRuchomych(e_, sily, numery, !ruchome);
+    };
+    const TabelaSil t = tabela();
     e_.ZbiorWyboru.assign(numery.begin(), numery.end());
     okno_.Przerysuj();
-    PokazListeKolumn(e_, okno_.PozycjaOkna, "TFormListy", ruchome ? "Siły ruchome" : "Siły z pliku", t.Naglowki,
-                     t.Wiersze);
+    PokazListeZFormatem(okno_, e_, "TFormListy", ruchome ? "Siły ruchome" : "Siły z pliku", t.Naglowki,
+                        [&tabela] { return tabela().Wiersze; });
     // "Zakończ" frees this handler: nothing of it is touched after.
     TFormDane& okno = okno_;
     okno.SpeedButtonZakoncz.Click();

@@ -1,3 +1,4 @@
+#include "editor/okno/okno_formatu.h"
 #include "editor/okno/masa_pole.h"
 
 #include <algorithm>
@@ -345,7 +346,7 @@ void MasaPoleOkna::KrokPrzekroju(TFormMasaPole& d, std::int32_t krok) {
 void MasaPoleOkna::ListaMasPrzekrojow() {
   std::vector<TPrzekroj> prz;
   if (!OdczytUdany(e_, e_.Pliki().PRZ, e_.Pliki().PRZ.CzytajWszystkie(prz))) return;
-  std::vector<std::vector<std::string>> wiersze;
+  std::vector<double> masy;
   for (std::size_t s = 1; s <= prz.size(); ++s) {
     e_.WidocznePrety.assign(e_.ElementyPretowe.size(), 0);
     for (std::size_t i = 0; i < e_.ElementyPretowe.size(); ++i)
@@ -353,14 +354,21 @@ void MasaPoleOkna::ListaMasPrzekrojow() {
     TMasaIPole w;
     const bool ok = LiczMaseIPole(e_, false, w);
     if (!ok) break;
-    std::string nazwa = prz[s - 1].Nazwa.Tekst();
-    if (nazwa.size() > 40) nazwa.resize(40);
-    wiersze.push_back({std::to_string(s), nazwa, FormatujLiczbe(e_.Liczby, e_.Naglowek().MiejscaListy, w.Masa / 1000)});
+    masy.push_back(w.Masa);
   }
   // Every existing bar is shown again.
   e_.WidocznePrety.assign(e_.ElementyPretowe.size(), 1);
-  if (wiersze.size() != prz.size()) return;
-  PokazListeKolumn(e_, okno_.PozycjaOkna, "TFormListy", "Masy wg przekrojów", {"Nr", " Opis ", " masa[ton] "}, wiersze);
+  if (masy.size() != prz.size()) return;
+  PokazListeZFormatem(okno_, e_, "TFormListy", "Masy wg przekrojów", {"Nr", " Opis ", " masa[ton] "}, [&] {
+    std::vector<std::vector<std::string>> wiersze;
+    for (std::size_t s = 1; s <= prz.size(); ++s) {
+      std::string nazwa = prz[s - 1].Nazwa.Tekst();
+      if (nazwa.size() > 40) nazwa.resize(40);
+      wiersze.push_back(
+          {std::to_string(s), nazwa, FormatujLiczbe(e_.Liczby, e_.Naglowek().MiejscaListy, masy[s - 1] / 1000)});
+    }
+    return wiersze;
+  });
 }
 
 void MasaPoleOkna::DodajWezelZrodla(TFormMasaPole& d) {

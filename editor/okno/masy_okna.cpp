@@ -255,14 +255,9 @@ void MasyOkna::RozpocznijListeMas() {
     const std::vector<std::vector<std::string>> wiersze = zbuduj();
     if (wiersze.empty()) return;
     okno_.Przerysuj();
-    {
-      TFormListaKolumn d("TFormListy", "Masy skupione", {"Nr", " [kg] "}, wiersze);
-      d.UstawZadanie(e_);
-      // The list's decimals (those of the sums, byte 405) from the
-      // number-format dialog.
-      UstawFormatListy(d, okno_, e_, zbuduj);
-      PokazListeKolumn(d, okno_.PozycjaOkna);
-    }
+    // "Numer", and the list's decimals (those of the sums, byte 405) from
+    // the number-format dialog.
+    PokazListeZNumerem(okno_, e_, "TFormListy", "Masy skupione", {"Nr", " [kg] "}, zbuduj, true);
     // "Zakończ" frees this handler: nothing of it is touched after.
     TFormDane& okno = okno_;
     okno.SpeedButtonZakoncz.Click();

@@ -192,7 +192,8 @@ bool ObciazeniaOkna::PokazListeMiejscLinii(Edytor& e) {
     if (wybrane.empty()) return;
     const auto wiersze = ob::WierszeMiejscLinii(e, wybrane, prety);
     if (wiersze.empty()) return;
-    PokazListeIZakoncz("TFormListaSilLiniowych", "Lista sił liniowych", {"Nr", " Opis "}, wiersze);
+    PokazListeIZakoncz("TFormListaSilLiniowych", "Lista sił liniowych", {"Nr", " Opis "},
+                       [&e, &wybrane, prety] { return ob::WierszeMiejscLinii(e, wybrane, prety); });
   };
   okno_.KoniecTrybuEdycji(false, false);
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(

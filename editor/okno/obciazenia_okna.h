@@ -5,6 +5,7 @@
 // on the sketch to the load workers of editor/obciazenia.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -213,8 +214,11 @@ class ObciazeniaOkna {
   bool UsunSilySkupione(Edytor& e);
   bool PokazListeSilSkupionych(Edytor& e);
   // The list window of a one-pick list command, then the pick ends.
+  // `zbuduj` gives the rows, each opening with its item's own number; with
+  // "Numer" unticked (kept in the task) they are numbered 1, 2, ... in
+  // their order. "Numer" and "Format" build them again.
   void PokazListeIZakoncz(const char* nazwa, const char* tytul, const std::vector<std::string>& naglowki,
-                          const std::vector<std::vector<std::string>>& wiersze);
+                          const std::function<std::vector<std::vector<std::string>>()>& zbuduj);
   bool UsunWybraneSilySkupioneOkna(Edytor& e);
   bool EdytujSilySkupione(Edytor& e);
   bool OdczytajSilySkupione(Edytor& e);

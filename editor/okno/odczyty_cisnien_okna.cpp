@@ -43,7 +43,8 @@ bool ObciazeniaOkna::OdczytajCisnienia(Edytor& e, bool lista) {
       if (wiersze.empty()) return;
       std::vector<std::string> naglowki{"Nr", " kPa "};
       if (silos) naglowki.push_back(" kPa ");
-      PokazListeIZakoncz("TFormListaCisnien", "Lista wartości", naglowki, wiersze);
+      PokazListeIZakoncz("TFormListaCisnien", "Lista wartości", naglowki,
+                         [&e, &wybrane] { return ob::WierszeWartosciCisnien(e, wybrane, nullptr); });
       return;
     }
     const std::size_t bylo = e.Opisy.OdczytyRysunku.size();

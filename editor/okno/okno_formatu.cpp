@@ -46,4 +46,38 @@ void UstawFormatListy(TFormListaKolumn& d, TFormDane& okno, Edytor& e,
       std::move(zbuduj));
 }
 
+void PokazListeZFormatem(TFormDane& okno, Edytor& e, const std::string& nazwa, const std::string& tytul,
+                         const std::vector<std::string>& naglowki,
+                         const std::function<std::vector<std::vector<std::string>>()>& zbuduj,
+                         const std::vector<bool>& linie) {
+  TFormListaKolumn d(nazwa, tytul, naglowki, zbuduj(), linie);
+  d.UstawZadanie(e);
+  UstawFormatListy(d, okno, e, zbuduj);
+  PokazListeKolumn(d, okno.PozycjaOkna);
+}
+
+void PokazListeZNumerem(TFormDane& okno, Edytor& e, const std::string& nazwa, const std::string& tytul,
+                        const std::vector<std::string>& naglowki,
+                        const std::function<std::vector<std::vector<std::string>>()>& zbuduj, bool format,
+                        const std::vector<bool>& linie) {
+  auto wiersze = [&zbuduj, &linie](bool wlasna) {
+    std::vector<std::vector<std::string>> w = zbuduj();
+    if (!wlasna) {
+      std::size_t k = 0;
+      for (std::size_t i = 0; i < w.size(); ++i)
+        if (!w[i].empty() && !(i < linie.size() && linie[i])) w[i][0] = std::to_string(++k);
+    }
+    return w;
+  };
+  TFormListaKolumn d(nazwa, tytul, naglowki, wiersze(e.Naglowek().ListaNumer != 0), linie);
+  d.UstawZadanie(e);
+  d.UstawNumeracje(e.Naglowek().ListaNumer != 0, [&okno, &e, &wiersze](bool wlasna) {
+    e.Naglowek().ListaNumer = wlasna ? 1 : 0;
+    okno.Przerysuj();
+    return wiersze(wlasna);
+  });
+  if (format) UstawFormatListy(d, okno, e, [&e, &wiersze] { return wiersze(e.Naglowek().ListaNumer != 0); });
+  PokazListeKolumn(d, okno.PozycjaOkna);
+}
+
 }  // namespace qd6::edytor

@@ -36,5 +36,21 @@ bool FormatListy(Edytor& e, ui::TPoint& miejsce, std::function<void(char32_t&)> 
 // "OK" the list shows the rows `zbuduj` returns.
 void UstawFormatListy(TFormListaKolumn& d, TFormDane& okno, Edytor& e,
                       std::function<std::vector<std::vector<std::string>>()> zbuduj);
+// A list of the main window `okno` with "Format": the rows `zbuduj`
+// returns (again after "Format"), the whole lines `linie` between them as
+// PokazListeKolumn takes them, at the window's dialog place.
+void PokazListeZFormatem(TFormDane& okno, Edytor& e, const std::string& nazwa, const std::string& tytul,
+                         const std::vector<std::string>& naglowki,
+                         const std::function<std::vector<std::vector<std::string>>()>& zbuduj,
+                         const std::vector<bool>& linie = {});
+// A list of the main window `okno` whose rows `zbuduj` gives, each opening
+// with its item's own number (the rows marked in `linie` are whole lines):
+// "Numer", kept in the task, numbers the rows 1, 2, ... in their order
+// while unticked and redraws the sketch when changed; with `format`
+// "Format" builds them again in the decimals chosen.
+void PokazListeZNumerem(TFormDane& okno, Edytor& e, const std::string& nazwa, const std::string& tytul,
+                        const std::vector<std::string>& naglowki,
+                        const std::function<std::vector<std::vector<std::string>>()>& zbuduj, bool format,
+                        const std::vector<bool>& linie = {});
 
 }  // namespace qd6::edytor

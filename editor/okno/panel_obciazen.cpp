@@ -20,6 +20,7 @@
 #include "editor/okno/obroty_okna.h"
 #include "editor/okno/okno_pokaz_nr.h"
 #include "editor/cofanie.h"
+#include "editor/okno/edycja/fragmenty_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/podpory/zmienny_uklad_okna.h"
 #include "editor/schematy.h"
@@ -194,6 +195,8 @@ void PanelObciazen::Pokaz() {
     okno_.ObciazeniaStatyczne->OdswiezOpisySilLiniowych(e_);
   }
   PokazPrzyciski();
+  // The case just opened shows its kept elements under "tylko Aktywne".
+  if (okno_.Fragmenty) okno_.Fragmenty->PoOtwarciuSchematu();
   ButtonKoniecObc.SetFocus();
 }
 

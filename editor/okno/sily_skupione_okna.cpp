@@ -4,6 +4,7 @@
 // menu offers follows what the open case holds.
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "common/liczby.h"
@@ -20,6 +21,7 @@
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_formatu.h"
 #include "editor/okno/okno_sily.h"
 #include "editor/porady.h"
 #include "editor/okno/rysunek_obciazen.h"
@@ -221,8 +223,8 @@ bool ObciazeniaOkna::OdczytajSilySkupione(Edytor& e) {
 }
 
 void ObciazeniaOkna::PokazListeIZakoncz(const char* nazwa, const char* tytul, const std::vector<std::string>& naglowki,
-                                        const std::vector<std::vector<std::string>>& wiersze) {
-  PokazListeKolumn(e_, okno_.PozycjaOkna, nazwa, tytul, naglowki, wiersze);
+                                        const std::function<std::vector<std::vector<std::string>>()>& zbuduj) {
+  PokazListeZNumerem(okno_, e_, nazwa, tytul, naglowki, zbuduj, true);
   // "Zakończ" frees the pick's handler, which called this: nothing of it is
   // touched after.
   TFormDane& okno = okno_;
@@ -252,14 +254,16 @@ bool ObciazeniaOkna::PokazListeSilSkupionych(Edytor& e) {
     for (int k : kolumny) naglowki.push_back(" " + okno_.OsieModelu[k] + (k < 3 ? "[kN] " : "[kNm] "));
     // The components in the list decimals of the task, as every listing
     // writes its numbers.
-    std::vector<std::vector<std::string>> wiersze;
-    const TrybListyLiczb lista(e_.Liczby);
-    for (const TSilaSkupiona* r : sily) {
-      std::vector<std::string> w{std::to_string(r->Wezel)};
-      for (int k : kolumny) w.push_back(FormatujLiczbe(e_.Liczby, e_.Naglowek().MiejscaListy, skladowa(*r, k)));
-      wiersze.push_back(w);
-    }
-    PokazListeIZakoncz("TFormListaSil", "Siły skupione", naglowki, wiersze);
+    PokazListeIZakoncz("TFormListaSil", "Siły skupione", naglowki, [&] {
+      std::vector<std::vector<std::string>> wiersze;
+      const TrybListyLiczb lista(e_.Liczby);
+      for (const TSilaSkupiona* r : sily) {
+        std::vector<std::string> w{std::to_string(r->Wezel)};
+        for (int k : kolumny) w.push_back(FormatujLiczbe(e_.Liczby, e_.Naglowek().MiejscaListy, skladowa(*r, k)));
+        wiersze.push_back(w);
+      }
+      return wiersze;
+    });
   });
   e.Edycja.WezelDoWyboru = ob::WezlyZSilami(e);
   return true;

@@ -161,10 +161,12 @@ bool ObciazeniaOkna::PokazListeSkurczow(Edytor& e) {
       [this, &e, plaskie] {
         const auto wiersze = ob::SkurczeElementow(e, ElementySkurczu(e, plaskie, false), plaskie);
         if (wiersze.empty()) return;
-        std::vector<std::vector<std::string>> tekst;
-        for (const auto& [el, s] : wiersze)
-          tekst.push_back({std::to_string(el), FormatujLiczbe(e_.Liczby, e.Naglowek().MiejscaListy, s)});
-        PokazListeIZakoncz("TFormListaSkurczow", "Lista skurczów", {"Nr", " % "}, tekst);
+        PokazListeIZakoncz("TFormListaSkurczow", "Lista skurczów", {"Nr", " % "}, [&] {
+          std::vector<std::vector<std::string>> tekst;
+          for (const auto& [el, s] : wiersze)
+            tekst.push_back({std::to_string(el), FormatujLiczbe(e_.Liczby, e.Naglowek().MiejscaListy, s)});
+          return tekst;
+        });
       },
       false, false);
   return true;

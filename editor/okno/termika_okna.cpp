@@ -112,7 +112,8 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
       std::vector<std::string> naglowki{"Nr"};
       if (jedna) naglowki.push_back(" °C ");
       else naglowki.insert(naglowki.end(), {" (+)°C ", " (-)°C "});
-      PokazListeIZakoncz("TFormListaTemperatur", "Temperatury węzłowe", naglowki, wiersze);
+      PokazListeIZakoncz("TFormListaTemperatur", "Temperatury węzłowe", naglowki,
+                         [this, jedna] { return WierszeTemperatur(e_, jedna); });
     });
     WezlyZTemperaturami(e_);
   };

@@ -76,19 +76,23 @@ bool ObciazeniaOkna::OdczytajPrzemieszczenia(Edytor& e, bool lista) {
           for (int k : kolumny) naglowki.push_back(okno_.OsieModelu[k] + (k < 3 ? " [mm] " : " [°] "));
           // The values in the list decimals of the task, as every listing
           // writes its numbers.
-          std::vector<std::vector<std::string>> wiersze;
-          const TrybListyLiczb tryb(e_.Liczby);
-          for (std::int32_t w : wybrane) {
-            const TPrzemieszczenieWymuszone* p = rekord(w);
-            if (!p) continue;
-            std::vector<std::string> wiersz{std::to_string(w)};
-            for (int k : kolumny)
-              wiersz.push_back(skladowa(*p, k) == 0 ? "-"
-                                                     : FormatujLiczbe(e_.Liczby, e_.Naglowek().MiejscaListy, skladowa(*p, k)));
-            wiersze.push_back(wiersz);
-          }
-          if (wiersze.empty()) return;
-          PokazListeIZakoncz("TFormListaPrzemieszczen", "Przemieszczenia wstępne", naglowki, wiersze);
+          auto zbuduj = [&] {
+            std::vector<std::vector<std::string>> wiersze;
+            const TrybListyLiczb tryb(e_.Liczby);
+            for (std::int32_t w : wybrane) {
+              const TPrzemieszczenieWymuszone* p = rekord(w);
+              if (!p) continue;
+              std::vector<std::string> wiersz{std::to_string(w)};
+              for (int k : kolumny)
+                wiersz.push_back(skladowa(*p, k) == 0
+                                     ? "-"
+                                     : FormatujLiczbe(e_.Liczby, e_.Naglowek().MiejscaListy, skladowa(*p, k)));
+              wiersze.push_back(wiersz);
+            }
+            return wiersze;
+          };
+          if (zbuduj().empty()) return;
+          PokazListeIZakoncz("TFormListaPrzemieszczen", "Przemieszczenia wstępne", naglowki, zbuduj);
           return;
         }
         const auto rozne = OdczytyRoznychWartosci(
@@ -122,14 +126,18 @@ bool ObciazeniaOkna::OdczytajNaciagi(Edytor& e, bool lista) {
           return ostatni;
         };
         if (lista) {
-          std::vector<std::vector<std::string>> wiersze;
-          const TrybListyLiczb tryb(e_.Liczby);
-          for (std::int32_t b : wybrane)
-            if (const TNaciag* n = naciag(b))
-              wiersze.push_back({std::to_string(b), FormatujLiczbe(e_.Liczby, e_.Naglowek().MiejscaListy, n->Wartosc) +
-                                                        (n->Sila ? " kN" : " mm")});
-          if (wiersze.empty()) return;
-          PokazListeIZakoncz("TFormListaNaciagow", "Lista naciągów", {"Nr", " Wart. "}, wiersze);
+          auto zbuduj = [&] {
+            std::vector<std::vector<std::string>> wiersze;
+            const TrybListyLiczb tryb(e_.Liczby);
+            for (std::int32_t b : wybrane)
+              if (const TNaciag* n = naciag(b))
+                wiersze.push_back({std::to_string(b),
+                                   FormatujLiczbe(e_.Liczby, e_.Naglowek().MiejscaListy, n->Wartosc) +
+                                       (n->Sila ? " kN" : " mm")});
+            return wiersze;
+          };
+          if (zbuduj().empty()) return;
+          PokazListeIZakoncz("TFormListaNaciagow", "Lista naciągów", {"Nr", " Wart. "}, zbuduj);
           return;
         }
         const auto rozne = OdczytyRoznychWartosci(e, wybrane, [&](std::int32_t b) {

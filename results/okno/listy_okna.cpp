@@ -1009,7 +1009,11 @@ bool TFormWyniki::MyszZbrojeniaPlaskich(Wyniki& w, bool wDol, int x, int y) {
   }
   // The elements picked take the stresses typed for them; the pick stays
   // on for further elements until "Zakończ".
+  // The elements picked are hatched while their value is asked for; a
+  // cancelled value leaves the hatch until the next repaint.
   if (l.TrwaZadawanieNaprezen) {
+    if (wybor.empty()) return true;
+    ZakreskujElementy(w, PaintBoxSzkic.Canvas(), wybor);
     if (ZadajNaprezeniaWybranym(w, wybor)) PaintBoxSzkicPaint();
     return true;
   }

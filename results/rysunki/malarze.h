@@ -1,7 +1,9 @@
 #pragma once
 // The painters of the model and of the marks over the results picture; the
 // main painter (results/rysunki/rysunek.h) calls them in its fixed order.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "results/wyniki.h"
 #include "ui/canvas.h"
@@ -162,6 +164,10 @@ void RysujPodkladCad(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // Plane element e (1-based) filled with the canvas's pen and brush: the
 // screen points of its used nodes as one closed polygon.
 void WypelnijElement(const Wyniki& w, ui::Canvas& c, std::int32_t e);
+// The plane elements `elementy` (1-based) hatched cross-wise in the text
+// colour, as the strips are: the elements a pick has taken stay readable
+// over a map.
+void ZakreskujElementy(const Wyniki& w, ui::Canvas& c, const std::vector<std::int32_t>& elementy);
 // The running numbers of the listed design places (MiejscaWymiarowania) in
 // labels at their nodes, lime for a place of the other kind.
 void RysujNumeryMiejsc(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

@@ -139,11 +139,19 @@ void RysujNaprezeniaWOsiPlyty(Wyniki& w, ui::Canvas& c, int szerokosc, int wysok
   const std::size_t E = w.ElementyPlaskie.size();
   TStanPlaskich& p = w.Plaskie;
   p.WartosciMapy.assign(E + 1, 0.0);
-  if (d != 0)
+  // While elements are picked to type their stresses the map shows what
+  // has been typed so far (0 where nothing has), else the stresses read.
+  if (d != 0 && w.Listy.TrwaZadawanieNaprezen) {
+    for (const TNaprezeniaPlyty& n : s.ListaNaprezenZadanych)
+      if (n.Element >= 1 && static_cast<std::size_t>(n.Element) <= E)
+        p.WartosciMapy[static_cast<std::size_t>(n.Element)] = d == 1 ? n.SigmaX : n.SigmaY;
+  } else if (d != 0) {
     for (std::size_t e = 0; e < std::min(E, s.NaprezeniaWOsiPlyty.size()); ++e)
       p.WartosciMapy[e + 1] = s.NaprezeniaWOsiPlyty[e][static_cast<std::size_t>(d - 1)];
+  }
   p.ElementyNaMapie.assign(E + 1, 1);
-  if (d != 0) s.MapaNaprezenWidoczna = true;
+  // The typed map lasts only while the pick does.
+  if (d != 0 && !w.Listy.TrwaZadawanieNaprezen) s.MapaNaprezenWidoczna = true;
   RysujMapeElementow(w, c, szerokosc, wysokosc);
   const auto& S = w.Rysunek.SrodkiPlaskichEkranu;
   for (TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu) {

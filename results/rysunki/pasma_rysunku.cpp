@@ -59,6 +59,12 @@ void WypelnijElement(const Wyniki& w, ui::Canvas& c, std::int32_t e) {
   c.Polygon(p);
 }
 
+void ZakreskujElementy(const Wyniki& w, ui::Canvas& c, const std::vector<std::int32_t>& elementy) {
+  const ui::Color tekst = Kolor(w, KolorNiebieski);
+  UstawPioro(w, c, 1, tekst, ui::psSolid, 8, tekst, 0, tekst, ui::bsDiagCross);
+  for (std::int32_t e : elementy) WypelnijElement(w, c, e);
+}
+
 void RysujNumeryMiejsc(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   c.Pen.Mode = ui::pmCopy;
   int k = 0;
@@ -76,8 +82,7 @@ void RysujPasma(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanRysunku& r = w.Rysunek;
   if (r.ZbiorWyboru.empty()) return;
   const ui::Color tekst = Kolor(w, KolorNiebieski);
-  UstawPioro(w, c, 1, tekst, ui::psSolid, 8, tekst, 0, tekst, ui::bsDiagCross);
-  for (std::int32_t e : r.ElementyPasma) WypelnijElement(w, c, e);
+  ZakreskujElementy(w, c, r.ElementyPasma);
 
   StanWyboru& s = w.WarstwyPretow.Wybor;
   const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;

@@ -244,8 +244,12 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (w.ProjektMiejscaPreta.Pokazane && !RysujMiejscaBelekPlyty(w, c, szerokosc, wysokosc)) RysujMiejscaPretow(w, c, szerokosc, wysokosc);
   if (w.Stal.PodsumowanieElementu) RysujWynikStaliPreta(w, c, szerokosc, wysokosc);
   // The shell's stresses in the plate axis while they are typed or shown
-  // from the EN data dialog.
-  if (w.ZelbetPlyt.MapaNaprezenWidoczna || w.ZelbetPlyt.ZadawanieNaprezen)
+  // from the EN data dialog; while the elements to type them for are
+  // picked, those typed so far in the component of the pick.
+  const std::uint8_t skladowa = w.ZelbetPlyt.SkladowaNaprezenPowloki;
+  const bool wpisane = w.Listy.TrwaZadawanieNaprezen && (skladowa == 1 || skladowa == 2) &&
+                       !w.ZelbetPlyt.ListaNaprezenZadanych.empty();
+  if (w.ZelbetPlyt.MapaNaprezenWidoczna || w.ZelbetPlyt.ZadawanieNaprezen || wpisane)
     RysujNaprezeniaWOsiPlyty(w, c, szerokosc, wysokosc);
   if ((w.Warstwa.SilyPretow || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytySW)
     RysujOdczytySilPretow(w, c, szerokosc, wysokosc);

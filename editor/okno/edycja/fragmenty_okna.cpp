@@ -39,6 +39,7 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno, Edytor& e)
       TylkoSlupy(&PopupMenuFragment, "tylkoSlupy", "tylko Słupy"),
       TylkoSciany(&PopupMenuFragment, "tylkoSciany", "tylko Ściany"),
       TylkoGrunt(&PopupMenuFragment, "TylkoGrunt", "tylko na Podłożu"),
+      AktualnyFrag(&PopupMenuFragment, "AktualnyFrag", "tylko Aktywne"),
       Frag3D(&PopupMenuFragment, "Frag3D", "Wybór 3D"),
       FragStozek(&PopupMenuFragment, "FragStozek", "Stożek"),
       WyborObszaru(&PopupMenuFragment, "WyborObszaru", "&Wybór obszaru"),
@@ -70,6 +71,7 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno, Edytor& e)
   TylkoSlupy.OnClick = [this](ui::Component*) { TylkoPodporyClick(3); };
   TylkoSciany.OnClick = [this](ui::Component*) { TylkoPodporyClick(4); };
   TylkoGrunt.OnClick = [this](ui::Component*) { TylkoGruntClick(); };
+  AktualnyFrag.OnClick = [this](ui::Component*) { AktualnyFragClick(); };
   Frag3D.OnClick = [this](ui::Component*) { Frag3DClick(); };
   FragStozek.OnClick = [this](ui::Component*) { FragStozekClick(); };
   WyborObszaru.OnClick = [this](ui::Component*) { WyborObszaruClick(); };
@@ -127,6 +129,7 @@ void FragmentyOkna::MenuFragmentu() {
   const TypModeluZadania t = e_.TypModelu();
   TylkoGrunt.SetVisible((t == TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && e_.LiczbaPlaskich() > 0)) &&
                         SaPlaskieNaPodlozu(e_));
+  AktualnyFrag.SetVisible(SaElementyWylaczaneWSchematach(e_));
   Frag3D.SetVisible(t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka);
   const bool przestrzenny = t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D ||
                            t == TypModeluZadania::Powloka;
@@ -216,7 +219,7 @@ void FragmentyOkna::ZapiszFragmentClick() {
 }
 
 void FragmentyOkna::Odznacz(const ui::MenuItem* oprocz) {
-  for (ui::MenuItem* m : {&TylkoPodp, &TylkoSlupy, &TylkoSciany, &TylkoGrunt}) m->SetChecked(m == oprocz);
+  for (ui::MenuItem* m : {&TylkoPodp, &TylkoSlupy, &TylkoSciany, &TylkoGrunt, &AktualnyFrag}) m->SetChecked(m == oprocz);
   okno_.TylkoBelki.SetChecked(false);
   okno_.TylkoPlyty.SetChecked(false);
   if (oprocz) CalyModelFrag.SetChecked(false);
@@ -454,6 +457,20 @@ void FragmentyOkna::TylkoGruntClick() {
   PoZmianieFragmentu("Płaskie");
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuZosUs.Popup(p.X, p.Y);
+}
+
+void FragmentyOkna::AktualnyFragClick() {
+  PokazAktualnyFragment(e_, true);
+  Odznacz(&AktualnyFrag);
+  okno_.Zoom1_1.Click();
+  PoZmianieFragmentu("Fragment");
+}
+
+void FragmentyOkna::PoOtwarciuSchematu() {
+  if (!AktualnyFrag.Checked()) return;
+  PokazAktualnyFragment(e_, false);
+  okno_.Zoom1_1.Click();
+  PoZmianieFragmentu("Fragment");
 }
 
 // After "tylko na Podłożu": "Zostawić" keeps the elements on subgrade,

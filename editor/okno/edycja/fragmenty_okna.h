@@ -83,6 +83,10 @@ class FragmentyOkna {
   ui::MenuItem TylkoSlupy;
   ui::MenuItem TylkoSciany;
   ui::MenuItem TylkoGrunt;
+  // "tylko Aktywne" (offered while the task switches elements per load
+  // case): the elements the open case keeps; while ticked, every case
+  // opened shows its own.
+  ui::MenuItem AktualnyFrag;
   ui::MenuItem Frag3D;
   ui::MenuItem FragStozek;
   ui::MenuItem WyborObszaru;
@@ -154,6 +158,10 @@ class FragmentyOkna {
   // "tylko na Podłożu": the elements on subgrade, then "Usunąć" or
   // "Zostawić".
   void TylkoGruntClick();
+  void AktualnyFragClick();
+  // A load case has been opened: with "tylko Aktywne" ticked its kept
+  // elements are shown.
+  void PoOtwarciuSchematu();
   void ZostawLubUsun(bool usun);
   // "Wybór 3D": three nodes of a plane, then "Usunąć" or "Zostawić" of
   // the elements on the side of its normal.

@@ -1,3 +1,4 @@
+#include "editor/okno/okno_formatu.h"
 #include "editor/okno/podpory/okno_podloza.h"
 #include "common/liczby_pola.h"
 
@@ -839,9 +840,11 @@ void OknoPodloza::OdczytajPodloze(bool lista) {
 void OknoPodloza::PokazParametryPodloza() {
   std::vector<TPodloze> tgr;
   if (e_.Pliki().TGR.Istnieje()) static_cast<void>(CzytajRekordy(e_.Pliki().TGR, tgr));  // read only: a damaged file gives its whole records
-  const ListaParametrowPodloza l = ParametryPodloza(e_, tgr, okno_.TylkoBelki.Checked());
+  const bool prety = okno_.TylkoBelki.Checked();
+  const ListaParametrowPodloza l = ParametryPodloza(e_, tgr, prety);
   if (l.Tytul.empty()) return;
-  PokazListeKolumn(e_, okno_.PozycjaOkna, "TFormListaPodloza", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
+  PokazListeZFormatem(okno_, e_, "TFormListaPodloza", l.Tytul, l.Naglowki,
+                      [this, &tgr, prety] { return ParametryPodloza(e_, tgr, prety).Wiersze; }, l.Linie);
 }
 
 // One pick lists what it found and ends the command.
@@ -852,7 +855,9 @@ void OknoPodloza::ListujMiejscaPodloza(const std::vector<TPodlozeElementu>& egr,
     const std::vector<std::int32_t> wybrane = prety || wezly ? e_.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e_);
     const ListaParametrowPodloza l = ElementyNaPodlozu(e_, tgr, egr, wybrane, prety, wezly);
     if (l.Wiersze.empty()) return;
-    PokazListeKolumn(e_, okno_.PozycjaOkna, "TFormListaElementowNaPodlozu", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
+    // "Numer" is offered, "Format" is not.
+    PokazListeZNumerem(okno_, e_, "TFormListaElementowNaPodlozu", l.Tytul, l.Naglowki,
+                       [&] { return ElementyNaPodlozu(e_, tgr, egr, wybrane, prety, wezly).Wiersze; }, false, l.Linie);
     // "Zakończ" frees this handler: nothing of it is touched after.
     TFormDane& okno = okno_;
     okno.SpeedButtonZakoncz.Click();

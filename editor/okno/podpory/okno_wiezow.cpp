@@ -11,6 +11,7 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_formatu.h"
 #include "editor/okno/podpory/dialog_wiezow.h"
 #include "editor/podpory/wiezy.h"
 #include "editor/porady.h"
@@ -112,13 +113,16 @@ void OknoWiezow::OdczytajWiezy(bool zaleznosci, bool lista) {
     // One pick lists what it found and ends the command.
     const TListaWiezow l = ListaWiezow(e_, zaleznosci);
     okno_.Przerysuj();
-    if (!l.Wiersze.empty()) {
-      TFormListaKolumn d("TFormListaWiezow", zaleznosci ? "Lista węzłów zależnych" : "Lista odebranych stopni swobody",
-                         l.Naglowki, l.Wiersze);
+    if (!l.Wiersze.empty() && zaleznosci) {
+      TFormListaKolumn d("TFormListaWiezow", "Lista węzłów zależnych", l.Naglowki, l.Wiersze);
       d.UstawZadanie(e_);
       d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
       d.ShowModal();
       okno_.PozycjaOkna = {d.Left(), d.Top()};
+    } else if (!l.Wiersze.empty()) {
+      // The released degrees of freedom offer "Numer" (not "Format").
+      PokazListeZNumerem(okno_, e_, "TFormListaWiezow", "Lista odebranych stopni swobody", l.Naglowki,
+                         [this] { return ListaWiezow(e_, false).Wiersze; }, false);
     }
     okno_.SpeedButtonZakoncz.Click();
   });

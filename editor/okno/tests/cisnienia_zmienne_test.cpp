@@ -611,7 +611,7 @@ TEST_F(CisnieniaZmienne, BulkMaterialListGivesEachWallElementItsLateralPressure)
 // coefficient Ch = 1,5 and the wall friction 0,4 gives at an element whose
 // record holds 0,6 the pressure 10 · 0,6 · 1,5 = 9 kPa and the friction
 // 0,4 · 9 = 3,6 kPa, at one holding 1: 15 and 6 kPa, in a second "kPa"
-// column.
+// column; with "Numer" ticked the rows carry the element numbers 1 and 3.
 TEST_F(CisnieniaZmienne, SiloListGivesThePressureAndTheWallFriction) {
   ASSERT_NO_FATAL_FAILURE(Zagiete());
   TTypObcCiaglego typ{};
@@ -631,7 +631,8 @@ TEST_F(CisnieniaZmienne, SiloListGivesThePressureAndTheWallFriction) {
   const std::string l = "TFormListaCisnien.ListBox1";
   const std::string okno = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n";
   ASSERT_EQ(Uruchom("click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonCis\nclick TFormDane.ListaWartosciCis\n" +
-                    okno + "expect TFormListaCisnien.HeaderControlLista \"Nr| kPa | kPa \"\nchoose " + l + " 0\nexpect " + l +
+                    okno + "expect TFormListaCisnien.HeaderControlLista \"Nr| kPa | kPa \"\n"
+                    "click TFormListaCisnien.CheckBoxNumery\nchoose " + l + " 0\nexpect " + l +
                     " \" 1 9    3,6 \"\nchoose " + l + " 1\nexpect " + l + " \" 3 15   6   \"\n" +
                     "click TFormListaCisnien.ButtonOK\n"),
             0)

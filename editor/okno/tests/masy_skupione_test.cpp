@@ -150,13 +150,18 @@ TEST_F(MasySkupione, ReplacementOfOneValueByAnother) {
 }
 
 // "Lista mas skupionych" of nodes 2 and 3 in the list decimals (2 places):
-// a column of the node number, one of the mass, each as wide as its
-// widest cell of one blank and the value (" 250,50": 7).
+// a column of the number, one of the mass, each as wide as its widest cell
+// of one blank and the value (" 250,50": 7). With "Numer" unticked (the
+// task's setting) the rows are numbered 1 and 2; ticked, by the nodes 2 and
+// 3.
 TEST_F(MasySkupione, ListOfPickedNodesMasses) {
   const std::string okno = OknoBelkiZMasami();
   const std::string l = "TFormListy.ListBox1";
+  ASSERT_EQ(NaglowekZPliku().ListaNumer, 0);
   ASSERT_EQ(UruchomEdytor(std::string(kMenu) + "click TFormDane.ListaMasSkup\n" + okno +
                           "expect TFormListy.HeaderControlLista \"Nr| [kg] \"\nchoose " + l + " 0\nexpect " + l +
+                          " \" 1 250,50\"\nchoose " + l + " 1\nexpect " + l + " \" 2 400,25\"\n"
+                          "click TFormListy.CheckBoxNumery\nchoose " + l + " 0\nexpect " + l +
                           " \" 2 250,50\"\nchoose " + l + " 1\nexpect " + l +
                           " \" 3 400,25\"\nclick TFormListy.ButtonOK\n"),
             0)
@@ -169,7 +174,8 @@ TEST_F(MasySkupione, ListOfPickedNodesMasses) {
 TEST_F(MasySkupione, FormatOfTheOpenListChangesItsDecimals) {
   const std::string okno = OknoBelkiZMasami();
   const std::string l = "TFormListy.ListBox1";
-  ASSERT_EQ(UruchomEdytor(std::string(kMenu) + "click TFormDane.ListaMasSkup\n" + okno + "choose " + l +
+  ASSERT_EQ(UruchomEdytor(std::string(kMenu) + "click TFormDane.ListaMasSkup\n" + okno +
+                          "click TFormListy.CheckBoxNumery\nchoose " + l +
                           " 0\nexpect " + l + " \" 2 250,50\"\nclick TFormListy.SpeedButtonFormat\n"
                           "choose TFormFormat.ComboBoxMiejsc 3\nclick TFormFormat.ButtonOK\nchoose " + l +
                           " 0\nexpect " + l + " \" 2 250,500\"\nchoose " + l + " 1\nexpect " + l +

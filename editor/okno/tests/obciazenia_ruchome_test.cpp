@@ -913,6 +913,8 @@ class ListyRuchomych : public ObciazeniaRuchome {
 // x = 4 m and 120 kN down with 10 kN along at x = 6 m. A window over the
 // whole beam lists both, numbered by their place in the case; no force
 // has a PY, so its column is left out; the plane frame shows X and Y.
+// "Format" with 2 fixed decimals writes the rows again with 2 places (a
+// zero stays "0,0"); the columns are still wide enough.
 TEST_F(ListyRuchomych, MovingForcesOfTheCasePickedByAWindow) {
   std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
   war.resize(2);
@@ -939,6 +941,9 @@ TEST_F(ListyRuchomych, MovingForcesOfTheCasePickedByAWindow) {
                           "expect TFormListy.HeaderControlLista \"Nr| PX[kN] | PZ[kN] | X[m] | Y[m] \"\n"
                           "choose " + l + " 0\nexpect " + l + " \" 1 0,0     -80,0   4,0   0,0  \"\n"
                           "choose " + l + " 1\nexpect " + l + " \" 2 10,0    -120,0  6,0   0,0  \"\n"
+                          "click TFormListy.SpeedButtonFormat\nset TFormFormat.RadioButtonSt 1\n"
+                          "choose TFormFormat.ComboBoxMiejsc 2\nclick TFormFormat.ButtonOK\n"
+                          "choose " + l + " 1\nexpect " + l + " \" 2 10,00   -120,00 6,00  0,0  \"\n"
                           "click TFormListy.ButtonOK\n"),
             0)
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;

@@ -66,8 +66,11 @@ class OdczytyCisnien : public PlytaNaSlupach {
         return;
       }
       tytuly_.push_back(d.Caption());
-      if (auto* l = dynamic_cast<TFormListaKolumn*>(&d))
+      if (auto* l = dynamic_cast<TFormListaKolumn*>(&d)) {
+        // "Numer" ticked: the rows carry the elements' own numbers.
+        if (l->CheckBoxNumery.Visible() && !l->CheckBoxNumery.Checked()) l->CheckBoxNumery.Click();
         for (const std::string& t : l->LinieZNaglowkiem()) linie_.push_back(t);
+      }
       d.SetModalResult(ui::mrOk);
     };
   }

@@ -1716,7 +1716,8 @@ TEST_F(LinioweCzterechPretow, ChainsOfOneTypeAreLabelledWithTheirLengthAndType) 
 
 // "Lista typów" lists every type of the task; "Lista miejsc" lists the
 // type of each picked loaded bar: a window round nodes 3 to 5 picks bars 3
-// (type 1) and 4 (type 2), and the list ends the pick.
+// (type 1) and 4 (type 2), numbered so with "Numer" ticked, and the list
+// ends the pick.
 TEST_F(LinioweCzterechPretow, ListsShowTheTypesAndTheTypeOfEachPickedBar) {
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
@@ -1725,8 +1726,11 @@ TEST_F(LinioweCzterechPretow, ListsShowTheTypesAndTheTypeOfEachPickedBar) {
   std::vector<std::string> tytuly, linie;
   ui::App().ModalHandler = [&](ui::Form& d) {
     tytuly.push_back(d.Caption());
-    if (auto* l = dynamic_cast<TFormListaKolumn*>(&d))
+    if (auto* l = dynamic_cast<TFormListaKolumn*>(&d)) {
+      // "Numer" ticked where it is offered: the rows carry the bar numbers.
+      if (l->CheckBoxNumery.Visible() && !l->CheckBoxNumery.Checked()) l->CheckBoxNumery.Click();
       for (const std::string& t : l->ListBox1.Items()) linie.push_back(t);
+    }
     d.SetModalResult(ui::mrOk);
   };
   o.PopupMenuSilyL.Popup(0, 0);

@@ -32,6 +32,7 @@
 #include "editor/okno/polacz_obciazenia.h"
 #include "editor/okno/rozklad_okna.h"
 #include "editor/okno/lista_kolumn.h"
+#include "editor/okno/okno_formatu.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "common/okno_wartosci.h"
@@ -149,8 +150,11 @@ class PanelObc : public TestOkna {
   void ZbierajListy(std::vector<std::string>& tytuly, std::vector<std::string>& linie) {
     ui::App().ModalHandler = [&tytuly, &linie](ui::Form& d) {
       tytuly.push_back(d.Caption());
-      if (auto* l = dynamic_cast<TFormListaKolumn*>(&d))
+      if (auto* l = dynamic_cast<TFormListaKolumn*>(&d)) {
+        // "Numer" ticked: the rows carry the items' own numbers.
+        if (l->CheckBoxNumery.Visible() && !l->CheckBoxNumery.Checked()) l->CheckBoxNumery.Click();
         for (const std::string& t : l->LinieZNaglowkiem()) linie.push_back(t);
+      }
       d.SetModalResult(ui::mrOk);
     };
   }
@@ -599,6 +603,64 @@ TEST_F(PanelObc, TemperatureListShowsTheLastRecordOfThePickedNode) {
   EXPECT_DOUBLE_EQ(TekstNaLiczbe(E().Liczby, w[1]), 7.5);
   EXPECT_DOUBLE_EQ(TekstNaLiczbe(E().Liczby, w[2]), -2.5);
   EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
+  f.PrzyciskiObciazen->KoniecObc();
+  f.SetVisible(false);
+}
+
+// "Numer" and "Format" of the point-force list of nodes 2 (PX = 5, PZ =
+// -10 kN) and 4 (PZ = -30 kN). A task that keeps "Numer" unticked numbers
+// the rows 1 and 2 in their order; ticking it gives the node numbers 2 and
+// 4 and is kept in the task; "Format" with 3 fixed decimals writes the
+// components again with 3 places, the rows still by node number.
+TEST_F(PanelObc, PointForceListIsRenumberedAndReformattedInItsWindow) {
+  const std::unique_ptr<TFormDane> okno = SilyBelki();
+  ASSERT_FALSE(HasFatalFailure());
+  TFormDane& f = *okno;
+  ASSERT_EQ(E().Naglowek().ListaNumer, 0);
+  std::vector<std::vector<std::vector<std::string>>> widziane;
+  ui::App().ModalHandler = [&widziane](ui::Form& d) {
+    if (auto* format = dynamic_cast<TFormFormat*>(&d)) {
+      format->RadioButtonSt.SetChecked(true);
+      format->ComboBoxMiejsc.UserSelect(3);
+      format->ButtonOK.Click();
+      return;
+    }
+    auto* l = dynamic_cast<TFormListaKolumn*>(&d);
+    ASSERT_NE(l, nullptr) << d.Name();
+    auto wiersze = [l] {
+      std::vector<std::vector<std::string>> w;
+      const std::vector<std::string> t = l->LinieZNaglowkiem();
+      for (std::size_t i = 1; i < t.size(); ++i) w.push_back(Slowa(t[i]));
+      return w;
+    };
+    EXPECT_TRUE(l->CheckBoxNumery.Visible());
+    EXPECT_FALSE(l->CheckBoxNumery.Checked());
+    ASSERT_TRUE(l->SpeedButtonFormat.Visible());
+    widziane.push_back(wiersze());
+    l->CheckBoxNumery.Click();
+    widziane.push_back(wiersze());
+    l->SpeedButtonFormat.Click();
+    widziane.push_back(wiersze());
+    d.SetModalResult(ui::mrOk);
+  };
+  f.PopupMenuSilyS.OnPopup(&f.PopupMenuSilyS);
+  f.ObciazeniaStatyczne->ListaSilS.Click();
+  f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 2, 2);
+  f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, f.PaintBoxSzkic.Width() - 2, f.PaintBoxSzkic.Height() - 2);
+  ui::App().ModalHandler = nullptr;
+  ASSERT_EQ(widziane.size(), 3u);
+  for (const auto& w : widziane) ASSERT_EQ(w.size(), 2u);
+  auto liczba = [this](const std::string& t) { return TekstNaLiczbe(E().Liczby, t); };
+  EXPECT_EQ(widziane[0][0].at(0), "1");
+  EXPECT_EQ(widziane[0][1].at(0), "2");
+  EXPECT_DOUBLE_EQ(liczba(widziane[0][1].at(2)), -30);
+  EXPECT_EQ(widziane[1][0].at(0), "2");
+  EXPECT_EQ(widziane[1][1].at(0), "4");
+  EXPECT_DOUBLE_EQ(liczba(widziane[1][0].at(1)), 5);
+  EXPECT_EQ(widziane[2][0], (std::vector<std::string>{"2", "5,000", "-10,000"}));
+  EXPECT_EQ(widziane[2][1].at(0), "4");
+  EXPECT_EQ(widziane[2][1].at(2), "-30,000");
+  EXPECT_EQ(E().Naglowek().ListaNumer, 1);
   f.PrzyciskiObciazen->KoniecObc();
   f.SetVisible(false);
 }

@@ -102,13 +102,14 @@ class WydrukList : public TestOkna {
 
 // Masses of 250,5 kg at node 2, 1234,75 kg at node 3 and 80 kg at node 4
 // (given in that order); every node picked. The list holds a row per node
-// with a mass: its number and the mass in the list decimals (2 places).
+// with a mass: its number ("Numer" ticked) and the mass in the list
+// decimals (2 places).
 TEST_F(WydrukList, LumpedMassesPrintedAndSavedEqualTheirRecords) {
   const std::vector<TMasa> masy = {{2, 250.5f}, {3, 1234.75f}, {4, 80.0f}};
   ASSERT_EQ(E().Pliki().MAS.ZapiszWszystkie(masy), StanPliku::Ok);
   const auto teksty = WydrukIPlik("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMasy\n"
                           "click TFormDane.ListaMasSkup\n" +
-                          CalaRama() + DrukujIZapisz());
+                          CalaRama() + "click TFormListy.CheckBoxNumery\n" + DrukujIZapisz());
   ASSERT_EQ(teksty.size(), 2u);
   for (const auto& [skad, tekst] : teksty) {
     SCOPED_TRACE(skad);
@@ -168,8 +169,9 @@ TEST_F(WydrukList, SupportsPrintedAndSavedEqualTheirRecords) {
 // Point forces of case 1: node 2 PX = 5, PZ = -12,5 kN; node 3 PZ = -30
 // kN and MY = 2,25 kNm. The list of the picked nodes ("Lista sił.." of the
 // case opened in the load panel) has a column for each component that is
-// not 0 at some node, X, Z and Yy, and a row per node with a force, each
-// component in the task's list decimals (2 places). The
+// not 0 at some node, X, Z and Yy, and a row per node with a force (its
+// node number with "Numer" ticked), each component in the task's list
+// decimals (2 places). The
 // panel narrows the sketch: the window spans the whole of it.
 TEST_F(WydrukList, PointForcesPrintedAndSavedEqualTheirRecords) {
   std::vector<TSilaSkupiona> sku(2);
@@ -183,8 +185,9 @@ TEST_F(WydrukList, PointForcesPrintedAndSavedEqualTheirRecords) {
 
   const auto teksty = WydrukIPlik("click TFormDane.StarySchematObc\n"
                           "click TFormDane.SpeedButtonSilyS\nclick TFormDane.ListaSilS\n"
-                          "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1200 800\n" +
-                          DrukujIZapisz("TFormListaSil") + "click TFormDane.ButtonKoniecObc\n");
+                          "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1200 800\n"
+                          "click TFormListaSil.CheckBoxNumery\n" + DrukujIZapisz("TFormListaSil") +
+                          "click TFormDane.ButtonKoniecObc\n");
   ASSERT_EQ(teksty.size(), 2u);
   for (const auto& [skad, tekst] : teksty) {
     SCOPED_TRACE(skad);

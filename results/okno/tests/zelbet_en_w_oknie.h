@@ -73,6 +73,23 @@ class DaneZelbetuEN : public PlytaWOknie {
       poprzedni(f);
     };
   }
+  // The shell's first EN design with its in-plane stresses: the covers
+  // accepted, then the data with "dla kier.Xzbr" ticked and `pozycja` of
+  // the stress menu clicked (it must be offered); the data shown again
+  // later are cancelled.
+  void DaneZMenuNaprezen(ui::MenuItem wyniki::TFormDaneZelbO_EN::* pozycja) {
+    Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
+            [this, pozycja](wyniki::TFormDaneZelbO_EN& d) {
+              if (otwarte["D"] > 1) {
+                d.SpeedButtonAnuluj.Click();
+                return;
+              }
+              d.CheckBoxSkurczX.Click();
+              d.SpeedButtonSigma.Click();
+              ASSERT_TRUE((d.*pozycja).Visible());
+              (d.*pozycja).Click();
+            });
+  }
   // The task's design sets as stored, byte by byte.
   std::vector<unsigned char> Zbo() { return testy::BajtyPliku(folder_ / "Test.ZBO"); }
   std::map<std::string, int> otwarte;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -39,6 +40,30 @@ using testy::Pojedyncza;
 using testy::Rzeczywista;
 using testy::WpiszZEnterem;
 using testy::WybierzPozycje;
+
+
+// The value dialogs "Naprężenia X" / "Naprężenia Y" of the stress pick
+// answered in turn from `odpowiedzi`: the text typed and confirmed, or
+// (false) the dialog cancelled; `przy` sees each dialog before its answer.
+// The other dialogs go to the handler there was.
+void OdpowiadajNaNaprezenia(std::vector<std::pair<std::string, bool>>& odpowiedzi,
+                            const std::function<void(wyniki::TFormOdchylka&)>& przy) {
+  auto dalej = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&odpowiedzi, przy, dalej](ui::Form& f) {
+    auto* o = dynamic_cast<wyniki::TFormOdchylka*>(&f);
+    if (!o) return dalej(f);
+    przy(*o);
+    ASSERT_FALSE(odpowiedzi.empty());
+    const auto [tekst, ok] = odpowiedzi.front();
+    odpowiedzi.erase(odpowiedzi.begin());
+    if (!ok) {
+      o->SpeedButtonAnuluj.Click();
+      return;
+    }
+    WpiszZEnterem(o->EditOdchylka, tekst);
+    o->ButtonOK.Click();
+  };
+}
 
 
 // The cover dialog of the shell: (+) side XC3 with a 5 mm safety element,
@@ -504,21 +529,10 @@ TEST_F(DaneZelbetuEN, PowlokaNaprezeniaWpisaneWybranym) {
   };
   std::vector<Wpis> wpisy;
   std::vector<std::pair<std::string, bool>> odpowiedzi;
-  auto dalej = ui::App().ModalHandler;
-  ui::App().ModalHandler = [&wpisy, &odpowiedzi, dalej](ui::Form& f) {
-    auto* o = dynamic_cast<wyniki::TFormOdchylka*>(&f);
-    if (!o) return dalej(f);
+  OdpowiadajNaNaprezenia(odpowiedzi, [&wpisy, &odpowiedzi](wyniki::TFormOdchylka& o) {
     ASSERT_FALSE(odpowiedzi.empty());
-    const auto [tekst, ok] = odpowiedzi.front();
-    odpowiedzi.erase(odpowiedzi.begin());
-    wpisy.push_back({o->Caption(), o->EditOdchylka.Text(), tekst, ok});
-    if (!ok) {
-      o->SpeedButtonAnuluj.Click();
-      return;
-    }
-    WpiszZEnterem(o->EditOdchylka, tekst);
-    o->ButtonOK.Click();
-  };
+    wpisy.push_back({o.Caption(), o.EditOdchylka.Text(), odpowiedzi.front().first, odpowiedzi.front().second});
+  });
   P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
   ASSERT_TRUE(w.Listy.TrwaZadawanieNaprezen);
   EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.SIP"));
@@ -552,6 +566,68 @@ TEST_F(DaneZelbetuEN, PowlokaNaprezeniaWpisaneWybranym) {
   EXPECT_DOUBLE_EQ(Rzeczywista(b, 40), 0.0);
 }
 
+// While "Zadaj sigmaXzbr" picks (no .SIP yet), the elements a window takes
+// are hatched on the picture while their value is asked for: the window
+// about nodes 1 and 16 holds elements 1 and 2 (the mesh numbered row by row,
+// 13 nodes a row), and no other element is hatched. Cancelling the value
+// leaves nothing typed and no map. After −1,5 MPa typed for elements 1 and
+// 2 and 0,8 MPa for element 2 alone, the picture carries the map of what was
+// typed under its title: elements 1 and 2 in two different classes, element
+// 3 (nothing typed, 0) in the class of element 144, which is neither.
+TEST_F(DaneZelbetuEN, PowlokaWybraneZakreskowaneIMapaWpisanych) {
+  Powloka();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  DaneZMenuNaprezen(&wyniki::TFormDaneZelbO_EN::ZadajSigX);
+  // The elements whose centre lies in a cross-hatched polygon drawn since
+  // the last clearing of the picture.
+  auto zakreskowane = [this, &w] {
+    std::vector<std::int32_t> e;
+    const auto& S = w.Rysunek.SrodkiPlaskichEkranu;
+    for (std::size_t i = 0; i < S.size(); ++i)
+      for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Polygon))
+        if (op->Brush.Style == ui::bsDiagCross && WWielokacie(op->Points, S[i].X + 0.5, S[i].Y + 0.5)) {
+          e.push_back(static_cast<std::int32_t>(i + 1));
+          break;
+        }
+    return e;
+  };
+  std::vector<std::vector<std::int32_t>> wDialogu;
+  std::vector<std::pair<std::string, bool>> odpowiedzi;
+  OdpowiadajNaNaprezenia(odpowiedzi, [&](wyniki::TFormOdchylka&) { wDialogu.push_back(zakreskowane()); });
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+  ASSERT_TRUE(w.Listy.TrwaZadawanieNaprezen);
+  const char* tytul = "Napręzenia Sig X w osi płyty";
+  odpowiedzi = {{"", false}, {"-1,5", true}, {"0,8", true}};
+  Rysunek().Clear();
+  OknoWezlow(1, 16);
+  ASSERT_EQ(wDialogu.size(), 1u);
+  EXPECT_EQ(wDialogu[0], (std::vector<std::int32_t>{1, 2}));
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_TRUE(zakreskowane().empty()) << "the hatch lasts until the next repaint";
+  EXPECT_FALSE(Rysunek().FindText(tytul)) << "nothing typed yet";
+  Rysunek().Clear();
+  OknoWezlow(1, 16);
+  Rysunek().Clear();
+  OknoWezlow(2, 16);
+  ASSERT_EQ(wDialogu.size(), 3u);
+  EXPECT_EQ(wDialogu[2], (std::vector<std::int32_t>{2}));
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_TRUE(Rysunek().FindText(tytul));
+  const auto& S = w.Rysunek.SrodkiPlaskichEkranu;
+  ASSERT_EQ(S.size(), 144u);
+  const long long k1 = KolorW(S[0]), k2 = KolorW(S[1]), k3 = KolorW(S[2]), k144 = KolorW(S[143]);
+  EXPECT_NE(k1, -1);
+  EXPECT_NE(k1, k2);
+  EXPECT_EQ(k3, k144);
+  EXPECT_NE(k3, k1);
+  EXPECT_NE(k3, k2);
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(w.Listy.TrwaZadawanieNaprezen);
+}
+
 // "Odczyt wartości" of the stress menu: .SIP gives element 1 σx = −1,5 MPa
 // and element 2 only σy = −2 MPa, and does not list element 3. While the σx
 // read-out picks, element 1 alone carries the pick mark. In the window
@@ -571,17 +647,7 @@ TEST_F(DaneZelbetuEN, PowlokaOdczytNaprezenWybranych) {
   sip[1].SigmaY = -2;
   ASSERT_EQ(w.Plik("SIP", sizeof(TNaprezeniaPlyty)).ZapiszWszystkie(sip), StanPliku::Ok);
   const std::vector<unsigned char> przed = testy::BajtyPliku(folder_ / "Test.SIP");
-  Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
-          [this](wyniki::TFormDaneZelbO_EN& d) {
-            if (otwarte["D"] > 1) {
-              d.SpeedButtonAnuluj.Click();
-              return;
-            }
-            d.CheckBoxSkurczX.Click();
-            d.SpeedButtonSigma.Click();
-            ASSERT_TRUE(d.OdczytSig.Visible());
-            d.OdczytSig.Click();
-          });
+  DaneZMenuNaprezen(&wyniki::TFormDaneZelbO_EN::OdczytSig);
   P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
   ASSERT_TRUE(w.Listy.TrwaOdczytNaprezenWOsi) << "the pick of the elements follows";
   auto odczytane = [&w] {

@@ -106,8 +106,14 @@ TEST_F(PlytaNaSlupach, PlaceListGivesThePickedElementsBed) {
   std::vector<std::string> linie;
   ui::App().ModalHandler = [&](ui::Form& d) {
     tytul = d.Caption();
-    if (auto* l = dynamic_cast<TFormListaKolumn*>(&d))
+    if (auto* l = dynamic_cast<TFormListaKolumn*>(&d)) {
+      // "Numer" is offered, "Format" is not; ticked, the row carries the
+      // element's number.
+      EXPECT_TRUE(l->CheckBoxNumery.Visible());
+      EXPECT_FALSE(l->SpeedButtonFormat.Visible());
+      if (!l->CheckBoxNumery.Checked()) l->CheckBoxNumery.Click();
       for (const std::string& t : l->LinieZNaglowkiem()) linie.push_back(t);
+    }
     d.SetModalResult(ui::mrOk);
   };
   p.ListaMiejscPodloza.Click();

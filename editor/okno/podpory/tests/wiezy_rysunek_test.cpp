@@ -180,6 +180,11 @@ TEST_F(WiezyNaSzkicu, ListsShowThePickedNodesRecords) {
     tytul = d.Caption();
     auto* l = dynamic_cast<TFormListaKolumn*>(&d);
     ASSERT_NE(l, nullptr);
+    // "Numer", offered by the released degrees of freedom alone, ticked:
+    // the rows carry the node numbers.
+    EXPECT_EQ(l->CheckBoxNumery.Visible(), d.Caption() == "Lista odebranych stopni swobody");
+    EXPECT_FALSE(l->SpeedButtonFormat.Visible());
+    if (l->CheckBoxNumery.Visible() && !l->CheckBoxNumery.Checked()) l->CheckBoxNumery.Click();
     wiersze = l->LinieZNaglowkiem();
     d.SetModalResult(ui::mrOk);
   };

@@ -5,9 +5,12 @@
 // with the case's factor stand at the frame's top left, the second one
 // text line below the first. Without an open case there are no notes.
 #include "editor/edytor.h"
+#include "editor/okno/edycja/fragmenty_okna.h"
 #include "editor/okno/edycja/tests/okno_portalu.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_obciazen.h"
 #include "editor/okno/panel_obciazen.h"
+#include "editor/widocznosc.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -55,6 +58,64 @@ TEST_F(ZmianyNaSzkicu, TheCaseShowsTheBarItLeavesOutAndItsNotes) {
   c.Clear();
   f->Przerysuj();
   EXPECT_TRUE(notki().empty());
+}
+
+// "tylko Aktywne" of the Fragment menu, on the portal with two load cases:
+// it is offered only once the task switches elements per case (.ZMB: case
+// 1 leaves out the right column, bar 3, case 2 the left one, bar 1). With
+// case 1 open it shows the nodes of the bars the case keeps, 1, 2 and 3, so
+// the right column (on node 4) is no longer drawn; status panel 7 reads
+// "Fragment". While it is ticked the panel's arrow to case 2 shows that
+// case's: node 1 hidden, the left column gone and the right one back.
+// "[C] Cały model" unticks it and shows every bar again.
+TEST_F(ZmianyNaSzkicu, ActiveOnlyShowsTheElementsOfTheOpenCase) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  PlikiZadania& p = E().Pliki();
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(p.WAR.CzytajWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(war.size(), 1u);
+  war.push_back(war[0]);
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  h.LiczbaSchematow = 2;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  auto f = Otworz(false);
+  FragmentyOkna& m = *f->Fragmenty;
+  f->SpeedButtonFragment.Click();
+  EXPECT_FALSE(m.AktualnyFrag.Visible()) << "no element is switched per case";
+  ASSERT_EQ(p.ZMB.ZapiszWszystkie(std::vector<TZmianaWSchemacie>{{3, 1}, {1, 2}}), StanPliku::Ok);
+  ui::App().ModalHandler = [](ui::Form& d) {
+    if (auto* l = dynamic_cast<TFormListy*>(&d)) {
+      l->ListBox1.SetItemIndex(0);
+      d.SetModalResult(ui::mrOk);
+    }
+  };
+  f->StarySchematObc.Click();
+  ui::App().ModalHandler = nullptr;
+  ASSERT_EQ(E().AktualnySchemat, 1);
+  auto pokazane = [] {
+    std::vector<int> b;
+    for (int n = 1; n <= 3; ++n)
+      if (PretWidoczny(StanEdytora(), n)) b.push_back(n);
+    return b;
+  };
+  EXPECT_EQ(pokazane(), (std::vector<int>{1, 2, 3}));
+  f->SpeedButtonFragment.Click();
+  ASSERT_TRUE(m.AktualnyFrag.Visible());
+  m.AktualnyFrag.Click();
+  EXPECT_TRUE(m.AktualnyFrag.Checked());
+  EXPECT_EQ(E().WidoczneWezly, (std::vector<std::uint8_t>{1, 1, 1, 0}));
+  EXPECT_EQ(pokazane(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Fragment");
+  f->PrzyciskiObciazen->UpDownNrObc.UserClick(ui::btNext);
+  ASSERT_EQ(E().AktualnySchemat, 2);
+  EXPECT_EQ(E().WidoczneWezly, (std::vector<std::uint8_t>{0, 1, 1, 1}));
+  EXPECT_EQ(pokazane(), (std::vector<int>{2, 3}));
+  f->SpeedButtonFragment.Click();
+  m.CalyModelFrag.Click();
+  EXPECT_FALSE(m.AktualnyFrag.Checked());
+  EXPECT_EQ(pokazane(), (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace
