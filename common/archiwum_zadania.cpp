@@ -136,4 +136,35 @@ bool ArchiwizujZadanie(const ArchiwizacjaZadania& a) {
   return ok;
 }
 
+bool RozpakujZadanie(const std::string& sciezka, const KomunikatZadania& komunikat,
+                     const std::function<bool()>& czekaj) {
+  std::string program, parametry;
+  CzytajTekstRejestru(kVuroda, "SciezkaUnPak", program);
+  CzytajTekstRejestru(kVuroda, "ParamUnPak", parametry);
+  if (program.empty()) return false;
+  // The parameters and the task's path go as separate arguments: nothing
+  // passes through a shell.
+  std::vector<std::string> argumenty = platform::SplitParameters(parametry);
+  argumenty.push_back(sciezka);
+  ui::Screen().SetCursor(ui::crHourGlass);
+  if (!platform::Shell::execute(program, argumenty, platform::GetCurrentFolder())) {
+    ui::Screen().SetCursor(ui::crDefault);
+    return false;
+  }
+  const std::string ogl = sciezka + ".OGL";
+  const auto start = std::chrono::steady_clock::now();
+  // 0,0002 day.
+  while (!platform::FileExists(ogl)) {
+    const bool dalej = czekaj ? czekaj() : std::chrono::steady_clock::now() - start <= std::chrono::milliseconds(17280);
+    if (!dalej) break;
+    if (!czekaj) {
+      ui::App().ProcessMessages();
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
+  komunikat({KomunikatInformacja, "Zadanie było spakowane"});
+  ui::Screen().SetCursor(ui::crDefault);
+  return true;
+}
+
 }  // namespace qd6

@@ -46,4 +46,15 @@ struct ArchiwizacjaZadania {
 // the packer cannot start or no archive comes: each said by its message).
 bool ArchiwizujZadanie(const ArchiwizacjaZadania& a);
 
+// Unpacks the packed task `sciezka` (its path without an extension) with the
+// outside unpacker of the settings (SciezkaUnPak, ParamUnPak of VURODA): the
+// unpacker gets its parameters and the path, in the current folder, and the
+// task's .OGL is awaited up to 0,0002 day (17,28 s), after which "Zadanie
+// było spakowane" is shown. `czekaj` is asked while the .OGL is awaited
+// (false gives up; empty: that time). False when no unpacker is set or it
+// cannot be started: the task is not there then. True does not promise the
+// .OGL: the caller reads the task and says so when it cannot.
+bool RozpakujZadanie(const std::string& sciezka, const KomunikatZadania& komunikat,
+                     const std::function<bool()>& czekaj = {});
+
 }  // namespace qd6

@@ -14,6 +14,7 @@
 #include "results/linie_wykresu.h"
 #include "results/linie_gruntu.h"
 #include "results/obwiednia.h"
+#include "results/odpory_podloza.h"
 #include "results/sily_plaskie.h"
 #include "results/sily_pretow.h"
 #include "results/wartosci_zbrojenia.h"
@@ -124,6 +125,16 @@ bool CzytajLinieSil(Wyniki& w, std::int32_t a, bool tarczowe) {
   });
 }
 
+// The model's own number of the plane element at position e: the number
+// whose entry of the numbering table holds e.
+std::int32_t NumerModeluPlaskiego(const Wyniki& w, std::int32_t e) {
+  const std::vector<std::int32_t>& I = w.IndeksyPlaskich;
+  if (e >= 1 && static_cast<std::size_t>(e) < I.size() && I[static_cast<std::size_t>(e)] == e) return e;
+  for (std::size_t m = 1; m < I.size(); ++m)
+    if (I[m] == e) return static_cast<std::int32_t>(m);
+  return e;
+}
+
 bool Przestrzenne(TypModeluZadania t) { return t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza; }
 
 }  // namespace
@@ -170,6 +181,30 @@ bool CzytajLinieNaprezen(Wyniki& w, std::int32_t a) {
     const double x = s[static_cast<std::size_t>(i)];
     return x * MnoznikWykresu(w, obliczeniowe, w.BiezacyWariant, x, MnozenieWykresu::WgZnaku);
   });
+}
+
+bool CzytajLinieOdporow(Wyniki& w, std::int32_t a) {
+  // The component the subgrade layer ticks: the normal pressure, or a
+  // tangential one (y before x), as its map shows it.
+  const MenuPowierzchni& m = w.Plaskie.Menu;
+  const std::size_t c = m.StycznyY ? 1 : m.StycznyX ? 0 : 2;
+  const bool obliczeniowe = w.Menu.ObliczenWar;
+  // The layer's sums and resultant stay those of the shown variant.
+  const TMomentOdporow moment = w.Plaskie.MomentOdporow;
+  const auto sumy = w.Plaskie.SumaOdporow;
+  const bool ok = WypelnijLinie(w, a, [&](int e, int strona) {
+    const std::int32_t r =
+        NumerRekorduPodloza(w, w.NaglowekZadania.LiczbaPretow + NumerModeluPlaskiego(w, e));
+    if (r < 1) return 0.0;
+    // The service gives the values of the map, with its design factors.
+    w.Menu.ObliczenWar = obliczeniowe;
+    std::array<double, 3> A{}, B{};
+    if (OdporyGruntuWariantu(w, false, r, B, A) <= 0) return 0.0;
+    return strona < 0 ? B[c] : A[c];
+  });
+  w.Plaskie.MomentOdporow = moment;
+  w.Plaskie.SumaOdporow = sumy;
+  return ok;
 }
 
 bool CzytajLinieOdksztalcen(Wyniki& w) {
@@ -383,6 +418,8 @@ bool CzytajLinieWykresu(Wyniki& w, std::int32_t a) {
       return CzytajLinieNaprezenGruntu(w);
     case RodzajLinii::ProfilGruntu:
       return ProfilNaprezenWGruncie(w, w.Grunt.Obciazenia);
+    case RodzajLinii::Odpory:
+      return CzytajLinieOdporow(w, a);
   }
   return false;
 }

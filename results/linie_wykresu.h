@@ -40,7 +40,9 @@ enum class RodzajLinii : std::uint8_t {
   // The soil layer: its node values along a line of grid nodes, and the
   // vertical stress profile below one picked cell.
   NaprezeniaGruntu,
-  ProfilGruntu
+  ProfilGruntu,
+  // The subgrade's pressures under plane elements.
+  Odpory
 };
 
 struct TLinieWykresu {
@@ -164,6 +166,9 @@ bool CzytajLinieNaprezen(Wyniki& w, std::int32_t a);
 // The strains of the shown variant (component k of the element's strains);
 // the envelope has none, its line stays at zero.
 bool CzytajLinieOdksztalcen(Wyniki& w);
+// The subgrade's pressure under each element [kPa], of the component the
+// subgrade layer ticks, as its map gives it (with its design factors).
+bool CzytajLinieOdporow(Wyniki& w, std::int32_t a);
 // The reinforcement of direction k (1 X, 2 Y) along the path as steps:
 // segment j between the centres of elements j and j+1 carries element j's
 // value on both its points, the bottom face negated in the first line and

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/archiwum_zadania.h"
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
@@ -32,6 +33,21 @@ std::vector<TSchematObciazen> SchematyInnego(const Wyniki& w) {
   const PlikZadania war(w.ZadanieInne + ".WAR", sizeof(TSchematObciazen));
   if (war.Istnieje() && war.CzytajWszystkie(r) != StanPliku::Ok) r.clear();
   return r;
+}
+
+// The header of the task `sciezka`, unpacked first by the settings'
+// unpacker when the task has no .OGL; false (said by "Nie można otworzyć
+// zadania") when it cannot be read.
+bool NaglowekInnego(Wyniki& w, const std::string& sciezka, TNaglowekZadania& h) {
+  const PlikZadania ogl(sciezka + ".OGL", sizeof(TNaglowekZadania));
+  const bool jest = ogl.Istnieje() || RozpakujZadanie(sciezka, [&w](const TrescKomunikatu& k) {
+                      return Komunikat(w, k.Naglowek, k.Linia1, k.Linia2, k.Przycisk1, k.Przycisk2);
+                    });
+  if (!jest || !ogl.Istnieje() || CzytajNaglowekZadania(ogl, h) != StanPliku::Ok) {
+    Komunikat(w, "UWAGA", "Nie można otworzyć zadania", sciezka);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -122,12 +138,8 @@ bool SprawdzInneZadanie(Wyniki& w, const std::string& sciezka) {
   if (!biezace.empty() && biezace == inne &&
       !Komunikat(w, "PYTANIE", "To zadanie jest już otwarte", "Kontynuować?", "Tak", "Nie"))
     return false;
-  const PlikZadania ogl(sciezka + ".OGL", sizeof(TNaglowekZadania));
   TNaglowekZadania h{};
-  if (!ogl.Istnieje() || CzytajNaglowekZadania(ogl, h) != StanPliku::Ok) {
-    Komunikat(w, "UWAGA", "Nie można otworzyć zadania", sciezka);
-    return false;
-  }
+  if (!NaglowekInnego(w, sciezka, h)) return false;
   if (h.LiczbaWezlowSolvera != w.LiczbaWezlow()) {
     Komunikat(w, "BŁĄD", "Różna liczba węzłów");
     return false;
@@ -163,12 +175,8 @@ bool DodajUgieciaZadaniaTowarzyszacego(Wyniki& w, const std::string& sciezka) {
   w.ZadanieDodanychUgiec.clear();
   w.UgieciaDodanegoZadania.clear();
   const bool zarysowana = RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::PlytaZarysowana;
-  const PlikZadania ogl(sciezka + ".OGL", sizeof(TNaglowekZadania));
   TNaglowekZadania h{};
-  if (!ogl.Istnieje() || CzytajNaglowekZadania(ogl, h) != StanPliku::Ok) {
-    Komunikat(w, "UWAGA", "Nie można otworzyć zadania", sciezka);
-    return false;
-  }
+  if (!NaglowekInnego(w, sciezka, h)) return false;
   if (zarysowana && RodzajObliczen(h) != RodzajObliczenZadania::SkurczPlyty) {
     Komunikat(w, "BŁĄD", "To nie są ugięcia od skurczu");
     return false;

@@ -43,7 +43,10 @@ void TFormWyniki::MenuZbrojeniaPretow() {
   UstawDostepPrzyciskow(true);
   LabelNrWar.SetVisible(false);
   UpDownNrWar.SetVisible(false);
-  // A designed place on the picture offers its own menu.
+  // A designed place on the picture offers its own menu. Own bars live in
+  // the .ZBD segments of beams in plates; the bars of a bar place (.ZBE)
+  // hold none, so the own-reinforcement items would have nothing to keep
+  // and are not offered here.
   if (w.ProjektMiejscaPreta.Miejsce > 0 && !w.ProjektMiejscaPreta.Przekroje.empty()) {
     m.UsunWlasneBelki.SetVisible(false);
     m.WlasneBelki.SetVisible(false);

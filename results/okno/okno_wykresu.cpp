@@ -139,6 +139,12 @@ std::vector<std::pair<std::string, int>> SkladowePlaskie(const Wyniki& w) {
     case RodzajLinii::Odksztalcenia:
       s = {{"- e X -", 1}, {"- e Y -", 2}, {"- e Z -", 3}, {"gamma", 4}, {"- e 1 -", 5}, {"- e 2 -", 6}};
       break;
+    case RodzajLinii::Odpory: {
+      // The one component the subgrade layer ticks.
+      const MenuPowierzchni& m = w.Plaskie.Menu;
+      s = {{m.StycznyY ? "- Stycz.y` -" : m.StycznyX ? "- Stycz.x` -" : "- Odpór -", 1}};
+      break;
+    }
     default:
       break;
   }
@@ -211,6 +217,10 @@ std::pair<std::string, std::string> TytulPlaski(const Wyniki& w, int k, bool zeS
       if (m.RozstawWkladek) j = "[mm]";
       if (m.ProcentZbr) j = "[%]";
       return {k == 1 ? "Zbrojenie X" : "Zbrojenie Y", j};
+    }
+    case RodzajLinii::Odpory: {
+      const MenuPowierzchni& m = w.Plaskie.Menu;
+      return {std::string("Odpór podłoża") + (m.StycznyY ? " styczny y`" : m.StycznyX ? " styczny x`" : ""), "[kPa]"};
     }
     default:
       return {"Odkształcenia", ""};

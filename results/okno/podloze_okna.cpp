@@ -283,6 +283,11 @@ void PodlozeOkna::ZaznaczMenu() {
   Odp.Pozycja("StaraListaOdp")->SetVisible(lista && !w.Listy.OstatnieOdpory.empty());
   Odp.Pozycja("LinieOdporu")->SetVisible(Okno.SpeedButtonMenu.Down() && BajtNaglowka(w.NaglowekZadania, OgDynamicznyZawsze) != 0);
   UstawPozycjeWygladu(Odp, m.Odpory == Prezentacja::Przebiegi);
+  // The diagram along a line of plane elements, in the full menu, of the
+  // pressures the maps show (a layered subsoil's are its nodes').
+  if (ui::MenuItem* wykresy = Odp.Pozycja("WykresyOdp"))
+    wykresy->SetVisible(powierzchnia && Okno.SpeedButtonMenu.Down() && !m.GlebokoscCalki && !m.Ekwiwalentne &&
+                        !PodlozeWarstwowe(w));
   OpiszPanelSkladowych();
 }
 

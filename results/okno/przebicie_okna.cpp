@@ -931,16 +931,22 @@ void PrzebicieOkna::PokazFormularz() {
   const bool fundament = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySFund;
   const bool filarek = Stan.Rodzaj == zelbet::RodzajPrzebicia::Filarek;
   const bool sila = Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta || fundament;
-  f.LabelOpis.SetCaption(test        ? "Przebicie siłą testową"
-                         : filarek   ? "Przebicie filarkiem"
-                         : fundament ? "Przebicie fundamentu siłą skupioną"
-                         : sila      ? "Przebicie płyty siłą skupioną"
-                                     : "Przebicie słupem(podporą)");
-  f.GroupBoxObc.SetCaption(test      ? " Obciążenie "
-                           : sila    ? " Siła skupiona "
-                           : filarek ? " Obciążenie filarka "
-                           : DaneSlupa_ ? " Obciążenie słupa "
-                                        : " Obciążenie podpory ");
+  // A shell is punched by its support or by a column bar (picked as the
+  // plate's pier is), and says so.
+  const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
+  f.LabelOpis.SetCaption(test            ? "Przebicie siłą testową"
+                         : PretowySlup_  ? "Przebicie słupem"
+                         : filarek       ? "Przebicie filarkiem"
+                         : fundament     ? "Przebicie fundamentu siłą skupioną"
+                         : sila          ? "Przebicie płyty siłą skupioną"
+                         : powloka       ? "Przebicie podporą"
+                                         : "Przebicie słupem(podporą)");
+  f.GroupBoxObc.SetCaption(test           ? " Obciążenie "
+                           : sila         ? " Siła skupiona "
+                           : PretowySlup_ ? " Obciążenie słupem "
+                           : filarek      ? " Obciążenie filarka "
+                           : DaneSlupa_   ? " Obciążenie słupa "
+                                          : " Obciążenie podpory ");
   f.Opis = test ? "Obciążenie testowe" : sila ? "Siła skupiona" : filarek ? "Filarek" : "Słup";
   f.PokazSileTestowa(test);
   // A point force: its case with the multiplier, or how many cases.

@@ -112,6 +112,10 @@ void TFormWyniki::PodlaczPrzebiegiPlaskie() {
   }
   if (Podloze) {
     MenuWarstwyPlaskiej& m = Podloze->Odp;
+    // "Wykresy": the subgrade's pressure along a line of elements.
+    m.Dodaj(nullptr, "WykresyOdp", "Wykresy")->OnClick = [this](ui::Component*) {
+      WykresyPlaskieClick(w_, *this, RodzajLinii::Odpory);
+    };
     ui::MenuItem* p = m.Dodaj(nullptr, "PrzebiegOdp", "Przebiegi", 1);
     m.Prezentacje.push_back({p, Prezentacja::Przebiegi});
     ui::MenuItem* g = m.Dodaj(nullptr, "WygladOdp", "Wygląd..");

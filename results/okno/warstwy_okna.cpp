@@ -88,6 +88,14 @@ void TFormWyniki::LabelUgieciaClick() {
   SpeedButtonWariant.SetEnabled(true);
   SpeedButtonObwiednia.SetEnabled(true);
   OpiszWariant();
+  // Bars without their materials or sections have no stiffness behind the
+  // deflections: the layer offers no menu then (nor the places of the
+  // largest displacements, which the drawing leaves out without them).
+  if (!w.ElementyPretowe.empty() && w.ElementyPlaskie.empty() &&
+      (w.Plik("MAT", 1).LiczbaRekordow() == 0 || w.Plik("PRZ", 1).LiczbaRekordow() == 0)) {
+    Komunikat(w, "INFORMACJA", "W modelu nie ma sztywności", "Brak materiału i przekroju");
+    return;
+  }
   // Maps and isolines need plane elements to colour.
   MapaUgiec.SetVisible(!w.ElementyPlaskie.empty());
   WarstwiceUgiec.SetVisible(!w.ElementyPlaskie.empty());

@@ -254,6 +254,8 @@ std::string TytulWykresu(RodzajLinii r) {
       return "Wykres sił poprzecznych";
     case RodzajLinii::Naprezenia:
       return "Wykres naprężeń";
+    case RodzajLinii::Odpory:
+      return "Wykres odporów";
     default:
       return "";
   }
@@ -263,7 +265,11 @@ std::string TytulWykresu(RodzajLinii r) {
 
 void WykresyPlaskieClick(Wyniki& w, TFormWyniki& f, RodzajLinii rodzaj) {
   const bool zbrojenie = rodzaj == RodzajLinii::Zbrojenie;
-  if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, zbrojenie ? "Zbrojenie/Wykres" : "Momenty/Wykres");
+  if (w.Sufler.PokazSuflera)
+    PokazOpisHasla(w.Sufler, 1,
+                   zbrojenie                        ? "Zbrojenie/Wykres"
+                   : rodzaj == RodzajLinii::Odpory ? "Odpory/Wykres"
+                                                    : "Momenty/Wykres");
   // The diagram is read on the model as it stands.
   if (w.Warstwa.ModelUgiety && f.Powierzchnie) f.Powierzchnie->WylaczModeleUgiete();
   // A running course pick gives way; its lines are dropped.

@@ -41,7 +41,7 @@ class CiezarSlupow : public PlytaWOknie {
     };
     PrzechwytujDialog<wyniki::TFormCW>(dialogi, obsluga, [](wyniki::TFormCW&) {});
   }
-  void PlytaNaSlupach() {
+  void PlytaNaSlupach(const std::vector<TTypPodpory>& inneTypy = {}) {
     std::vector<TWezel> wezly;
     std::vector<TElementPlaski> el;
     ASSERT_NO_FATAL_FAILURE(KwadratZPodporami(kN, wezly, el));
@@ -57,7 +57,9 @@ class CiezarSlupow : public PlytaWOknie {
     okragly.DolnaWysokosc = 3.5;
     okragly.DolnyWymiarX = 0.5;
     okragly.DolnyOkragly = 1;
-    ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{zwykly, prostokatny, okragly}), StanPliku::Ok);
+    std::vector<TTypPodpory> typy{zwykly, prostokatny, okragly};
+    typy.insert(typy.end(), inneTypy.begin(), inneTypy.end());
+    ASSERT_EQ(P_().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
     const int n[4] = {1, kN + 1, kN * (kN + 1) + 1, (kN + 1) * (kN + 1)};
     std::vector<TPodpora> podpory;
     for (int i = 0; i < 4; ++i) podpory.push_back(Podpora(n[i], i < 2 ? 2 : 3, {2, 3, 4}));
@@ -192,6 +194,44 @@ TEST_F(CiezarSlupow, CancelChangesNothing) {
   EXPECT_EQ(t[1].CiezarDolnego, 24);
   EXPECT_EQ(t[2].CiezarDolnego, 0);
   EXPECT_EQ(MnoznikWPliku(), 0.0f);
+}
+
+// A two-layer wall type (kind 41), its lower layer of 29961 MPa (C20/25
+// by its relation), its upper one of 29960 MPa (no class), neither with a
+// unit weight: two lines of one number, the lower first, each at 25. The
+// upper line changed to 18 kN/m³ reaches only the upper layer's weight
+// (offset 104) at OK; the lower one is written back as the 25 it was
+// listed with. The multiplier's arrow goes down from 1,05 to 1, not 0,95.
+TEST_F(CiezarSlupow, TwoLayerWallListsAndStoresEachLayer) {
+  TTypPodpory sciana{};
+  sciana.Rodzaj = 41;
+  sciana.DolnyModul = 29961;
+  sciana.GornyModul = 29960;
+  sciana.GornyWymiarX = 0.25;
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach({sciana}));
+  praca = [](wyniki::TFormCW& d) {
+    d.ListBox1.SetItemIndex(3);
+    d.ListBox1.Click();
+    EXPECT_EQ(d.EditGam.Text(), "25 kN/m^3");
+    d.EditGam.SetText("18");
+    d.SpeedButtonZmien.Click();
+    d.EditMnoz.SetText("1,05");
+    d.UpDownMnoz.UserClick(ui::btPrev);
+    EXPECT_EQ(d.EditMnoz.Text(), "1");
+  };
+  okno->CiezarSlupow.Click();
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_EQ(linie, (std::vector<std::string>{"2. 24 kN/m^3 (Słup(C30/37))", "3. 25 kN/m^3 (Słup(Inny))",
+                                             "4. 25 kN/m^3 (Dolna część(C20/25))",
+                                             "4. 25 kN/m^3 (Górna część(Inny))"}));
+  const std::vector<TTypPodpory> t = Typy();
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_EQ(t[3].GornyWymiarY, 18) << "the upper layer's unit weight";
+  EXPECT_EQ(t[3].CiezarDolnego, 25) << "the lower layer's, as listed";
+  EXPECT_EQ(t[3].GornyWymiarX, 0.25) << "the rest of the record as it was";
+  EXPECT_EQ(t[3].DolnyModul, 29961);
+  EXPECT_EQ(t[2].CiezarDolnego, 25);
+  EXPECT_FLOAT_EQ(MnoznikWPliku(), 1.0f);
 }
 
 }  // namespace

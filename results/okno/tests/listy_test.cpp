@@ -78,6 +78,24 @@ TEST_F(Listy, DisplacementListOfTheFrameSavedAsTextHoldsTheHandWorkedCornerValue
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
 }
 
+// The frame's sections file gone after its solution: its bars have no
+// stiffness behind the deflections, and "Ugięcia" says so instead of
+// offering the layer's menu; the window still answers.
+TEST_F(Listy, DeflectionsOfBarsWithoutSectionsAreRefused) {
+  Rozwiazana();
+  ASSERT_TRUE(std::filesystem::remove(folder_ / "Rama.PRZ"));
+  auto f = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(folder_ / "Rama").string()});
+  f->SetVisible(true);
+  int menu = 0;
+  f->PopupMenuUgiecia.OnPopup = [&menu](ui::Component*) { ++menu; };
+  f->SpeedButtonUgiecia.Click();
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].Tekst, "W modelu nie ma sztywności");
+  EXPECT_EQ(wiadomosci[0].Linia2, "Brak materiału i przekroju");
+  EXPECT_EQ(menu, 0);
+  EXPECT_TRUE(f->SpeedButtonReakcje.Enabled());
+}
+
 // With English chosen for the task's prints the saved list carries its
 // fixed words as the description files give them: the version word, the
 // header's labels and the model type, "Opis", the caption before its

@@ -3186,6 +3186,9 @@ TEST_P(PrzebiciePowlokiQt, PodporaWarstwaGorna) {
   EXPECT_NEAR(p.Stan.Sily[0].Rz, Rz, 1e-6);
   EXPECT_NEAR(p.Stan.TauMax, std::abs(Rz - 27.5 * kH * (A + 0.16)) / A / 1000, 1e-9);
   EXPECT_EQ(p.Formularz->LabelZbr.Caption(), "Zbrojenie górne");
+  // A shell is punched by its support, not by a plate's column.
+  EXPECT_EQ(p.Formularz->LabelOpis.Caption(), "Przebicie podporą");
+  EXPECT_EQ(p.Formularz->GroupBoxObc.Caption(), " Obciążenie podpory ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Normalne, PrzebiciePowlokiQt,
@@ -3246,7 +3249,8 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemPretowymPowloki) {
   const double A = 2 * ((0.4 + 0.154) + (0.3 + 0.154)) * 0.154;
   EXPECT_NEAR(d.A, A, 1e-9);
   EXPECT_NEAR(p.Stan.TauMax, std::abs(1.2 * N - 27.5 * kH * (A + 0.12)) / A / 1000, 1e-6);
-  EXPECT_EQ(p.Formularz->GroupBoxObc.Caption(), " Obciążenie słupa ");
+  EXPECT_EQ(p.Formularz->LabelOpis.Caption(), "Przebicie słupem");
+  EXPECT_EQ(p.Formularz->GroupBoxObc.Caption(), " Obciążenie słupem ");
 }
 
 // While the column bar of the shell is picked, the columns meeting the

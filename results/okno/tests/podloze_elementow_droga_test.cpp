@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@
 #include "common/plik_zadania.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
+#include "results/linie_wykresu.h"
 #include "results/okno/dialog_ekwiwalentu.h"
+#include "results/okno/okno_wykresu.h"
 #include "results/okno/podloze_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 
@@ -31,11 +34,11 @@ class PodlozeElementow : public PlytaWOknie {
  protected:
   // The plate under `razy` times q as node forces, on the subsoil of every
   // element, solved.
-  void Rozwiaz(double razy) {
+  void Rozwiaz(double razy, const std::function<double(int, int)>& dodatek = nullptr) {
     H().RodzajPodloza = 3;
     ASSERT_NO_FATAL_FAILURE(Plyta(kN, false));
     SchematSilWezlowych("");
-    ASSERT_EQ(P_().SKU.ZapiszWszystkie(SilyUdzialow(razy * kQ)), StanPliku::Ok);
+    ASSERT_EQ(P_().SKU.ZapiszWszystkie(SilyUdzialow(razy * kQ, dodatek)), StanPliku::Ok);
     TPodloze typ{};
     typ.Numer = 1;
     typ.C = static_cast<float>(kK);
@@ -159,6 +162,51 @@ TEST_F(PodlozeElementow, EquivalentCoefficientViewLiftsEveryElementAndNamesK) {
   std::replace(liczba.begin(), liczba.end(), ',', '.');
   EXPECT_NEAR(std::stod(liczba), kK, 0.005 * kK) << etykiety[0];
   EXPECT_EQ(etykiety[0].substr(etykiety[0].find(' ')), " MPa/m");
+}
+
+// "Wykresy" of the subgrade layer (full menu): the plate under a load
+// growing along x, p = q (1 + x / 6 m), as the nodes' shares. A free plate
+// on Winkler springs carries a linear load by a linear settlement p / k,
+// without curvature, so the subsoil presses back p under every element:
+// p(x) at the centre of each. The row at y = 2,75 m picked across the
+// plate gives those twelve values (to 2 % of q: the edge nodes' lumped
+// shares) in the window "Odpór podłoża", in kPa.
+TEST_F(PodlozeElementow, DiagramAlongARowReadsThePressureUnderEachElement) {
+  const double h = kA / kN;
+  ASSERT_NO_FATAL_FAILURE(Rozwiaz(1, [h](int i, int j) {
+    const double udzial = (i == 0 || i == kN ? 0.5 : 1.0) * (j == 0 || j == kN ? 0.5 : 1.0);
+    return kQ * (i * h / kA) * h * h * udzial;
+  }));
+  ASSERT_NO_FATAL_FAILURE(WejdzWWarstwe());
+  ui::MenuItem& wykresy = Pozycja("WykresyOdp");
+  EXPECT_FALSE(wykresy.Visible()) << "the full menu only";
+  PelneMenu();
+  okno->SpeedButtonOdpory.Click();
+  ASSERT_TRUE(wykresy.Visible());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wykresy.Click();
+  ASSERT_TRUE(w.LinieWykresu.WyborLiniiWykresu);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wykres odporów- wybierz linie");
+  Klik(Ekran(0.1, 2.75));
+  Klik(Ekran(5.9, 2.75));
+  wyniki::TFormWykres* d = wyniki::OknoWykresu(*okno);
+  ASSERT_NE(d, nullptr) << (komunikaty.empty() ? "" : komunikaty.front());
+  std::vector<std::int32_t> wiersz;
+  for (int i = 0; i < kN; ++i) wiersz.push_back(ElementW(w, 0.25 + 0.5 * i, 2.75));
+  EXPECT_EQ(w.Rysunek.ZbiorWyboru, wiersz);
+  const wyniki::TLinieWykresu& l = w.LinieWykresu;
+  ASSERT_EQ(l.PunktyWykresu.size(), static_cast<std::size_t>(kN));
+  for (int k = 0; k < kN; ++k) {
+    const double x = 0.25 + 0.5 * k;
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Wartosc, kQ * (1 + x / kA), 0.02 * kQ) << "x = " << x;
+  }
+  d->PaintBox.Paint();
+  EXPECT_EQ(d->Caption(), "Odpór podłoża");
+  EXPECT_EQ(d->JednostkaWartosci, "[kPa]");
+  d->ButtonOK.Click();
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(w.LinieWykresu.WyborLiniiWykresu);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
 // Under 3q with the pressures capped at 10 kPa: 10 kPa / 1.5 mm = 6.67 MPa/m.

@@ -14,7 +14,9 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_plyty_en.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_warianty_do_rys.h"
 #include "results/listy/opis_wydruku.h"
+#include "testy_wsparcie/strony_pdf.h"
 #include "ui/clipboard.h"
+#include "ui/printer.h"
 #include "results/okno/dialog_nielin.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/ugiecia_zelb_okna.h"
@@ -186,6 +188,11 @@ TEST_F(PrzypadekPochodnyDroga, MetodaIteracyjnaDrukujeDaneUgiecEN) {
   std::string schowek;
   bool schowekWlaczony = true, rypPoSchowku = false;
   int opisy = 0, nielin = 0;
+  // The printout goes to a file of the test.
+  ui::Printer& drukarka = ui::GetPrinter();
+  drukarka.Abort();
+  const fs::path pdf = folder_ / "dane_ugiec.pdf";
+  drukarka.FileName = pdf.string();
   std::uint8_t metoda = 0;
   std::int32_t wykladnik = 0;
   auto poprzedni = ui::App().ModalHandler;
@@ -218,7 +225,7 @@ TEST_F(PrzypadekPochodnyDroga, MetodaIteracyjnaDrukujeDaneUgiecEN) {
       EXPECT_EQ(o->CheckBoxWyniki.Caption(), "Rysunek modelu");
       o->CheckBoxWyniki.Click();
       EXPECT_TRUE(w.Listy.DrukujRysunekZListe);
-      return o->SpeedButtonAnuluj.Click();
+      return o->ButtonOK.Click();
     }
     if (auto* d = dynamic_cast<wyniki::TFormNielin*>(&form)) {
       ++nielin;
@@ -284,6 +291,17 @@ TEST_F(PrzypadekPochodnyDroga, MetodaIteracyjnaDrukujeDaneUgiecEN) {
   }
   EXPECT_EQ(linie, oczekiwane);
   EXPECT_EQ(schowek.find('\n', 0), schowek.find("\r\n") + 1) << "lines joined by CR LF";
+
+  // "Drukuj" after the print description's OK: the same lines of words on
+  // the printed page, with the model's drawing.
+  if (drukarka.Printing()) drukarka.EndDoc();
+  drukarka.FileName.clear();
+  ASSERT_TRUE(fs::exists(pdf));
+  const std::string tekst = ::qd6::testy::TekstPdf(pdf);
+  for (const std::string& l : oczekiwane) {
+    if (l.size() < 2 || l[1] == ' ') continue;
+    EXPECT_NE(tekst.find(l.substr(1)), std::string::npos) << l << "\n" << tekst;
+  }
 }
 
 }  // namespace

@@ -13,10 +13,13 @@
 #include <vector>
 
 #include "common/naglowek_zadania.h"
+#include "common/rejestr.h"
 #include "common/plik_zadania.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_wynikow.h"
 #include "results/dialogi/inne_zadanie.h"
+#include "platform/pliki.h"
+#include "platform/procesy.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "ui/dialogi.h"
 
@@ -230,6 +233,66 @@ TEST_F(UgieciaInnego, CrackedPlateAddsItsShrinkageRun) {
   ASSERT_NO_FATAL_FAILURE(JakInne(2, "removed"));
   ASSERT_NO_FATAL_FAILURE(Ugiecia());
   EXPECT_EQ(m->Caption(), "Dodaj od skurczu");
+}
+
+// The other task packed: its files only in its archive (here the folder
+// Test.arch beside it), no .OGL. The unpacker of the settings, named by
+// SciezkaUnPak and given ParamUnPak and the task's path in the current
+// folder, brings the files back (the stand-in for the outside program
+// copies them, .OGL last); "Zadanie było spakowane" is said and the task is
+// taken as an unpacked one: 2P + P is 3P. With no unpacker set the packed
+// task cannot be opened.
+TEST_F(UgieciaInnego, PackedOtherTaskIsUnpackedByTheSettingsProgram) {
+  ASSERT_NO_FATAL_FAILURE(DwaZadania());
+  const fs::path inne = folder_ / "inne", archiwum = inne / "Test.arch";
+  fs::create_directories(archiwum);
+  std::vector<fs::path> pliki;
+  for (const auto& p : fs::directory_iterator(inne))
+    if (p.is_regular_file()) pliki.push_back(p.path());
+  for (const fs::path& p : pliki) fs::rename(p, archiwum / p.filename());
+  const std::string vuroda = std::string(KluczBazowy) + "\\VURODA";
+  ASSERT_TRUE(ZapiszTekstRejestru(vuroda, "SciezkaUnPak", "/opt/pak/rozpakuj"));
+  ASSERT_TRUE(ZapiszTekstRejestru(vuroda, "ParamUnPak", "-x \"-o s\""));
+  std::vector<platform::ProcessStart> starty;
+  platform::Shell::setHook([&](const platform::ProcessStart& s, std::string&) {
+    starty.push_back(s);
+    std::vector<fs::path> z;
+    for (const auto& p : fs::directory_iterator(archiwum)) z.push_back(p.path());
+    std::sort(z.begin(), z.end(), [](const fs::path& a, const fs::path& b) {
+      return (a.extension() == ".OGL") < (b.extension() == ".OGL");
+    });
+    for (const fs::path& p : z) fs::copy_file(p, inne / p.filename());
+    return true;
+  });
+  Otworz(false);
+  ASSERT_NO_FATAL_FAILURE(Ugiecia());
+  wybor = (inne / "Test.OGL").string();
+  praca = [](wyniki::TFormInne& d) {
+    EXPECT_EQ(d.EditOpis.Text(), "Płyta pod P");
+    d.ButtonOK.Click();
+  };
+  komunikaty.clear();
+  Pozycja().Click();
+  ASSERT_EQ(starty.size(), 1u);
+  EXPECT_EQ(starty[0].program, "/opt/pak/rozpakuj");
+  EXPECT_EQ(starty[0].arguments, (std::vector<std::string>{"-x", "-o s", (inne / "Test").string()}));
+  EXPECT_EQ(fs::weakly_canonical(starty[0].workingFolder), fs::weakly_canonical(platform::GetCurrentFolder()));
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Zadanie było spakowane"});
+  ASSERT_EQ(dialogi, 1);
+  ASSERT_NO_FATAL_FAILURE(JakInne(3, "2P + P"));
+
+  // Packed again, and no unpacker in the settings.
+  ASSERT_NO_FATAL_FAILURE(Ugiecia());
+  Pozycja().Click();  // "Usuń inne": "Tak"
+  for (const fs::path& p : pliki) fs::remove(inne / p.filename());
+  ASSERT_TRUE(ZapiszTekstRejestru(vuroda, "SciezkaUnPak", ""));
+  komunikaty.clear();
+  Pozycja().Click();
+  platform::Shell::setHook(nullptr);
+  EXPECT_EQ(starty.size(), 1u);
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Nie można otworzyć zadania"});
+  EXPECT_EQ(dialogi, 1);
+  ASSERT_NO_FATAL_FAILURE(JakInne(2, "not unpacked"));
 }
 
 }  // namespace
