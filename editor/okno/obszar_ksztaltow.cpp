@@ -823,7 +823,6 @@ TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t
   DrugiWiersz(LabelPodz, LabelPodz2, "łuku", 96);
   for (auto [u, p] : {std::pair{&UpDownRw, &EditRw}, std::pair{&UpDownRz, &EditRz}, std::pair{&UpDownPodz, &EditPodz}})
     Strzalki(*u, *p);
-  LabelEnter.SetBounds(8, 118, 200, 14);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   ab_ = Odleglosc(e, a, b);
@@ -836,7 +835,6 @@ TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t
     // The outer field holds the angle of the arc.
     bc_ = Odleglosc(e, b, c);
     LabelRz1.SetCaption("Kąt łuku");
-    LabelRz1.SetBounds(20, 56, 100, 16);
     LabelRz2.SetVisible(false);
     EditRw.SetText(Metry(e_, ab_));
     EditRz.SetText(Stopnie(e_, 60));
@@ -862,6 +860,14 @@ TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t
   });
   ButtonOK.SetHint("Przyjęcie danych i wybór bazy");
   PoradaObszaru(SpeedButtonHelp, 132, "Łukowy", EditRw);
+  // The three-point arch's angle reads on one line beside its field (the
+  // second line gives its room up).
+  Opisz(ui::Column{WierszPola(LabelRw, &LabelRw2, EditRw, &UpDownRw),
+                   ui::Row{cztery_ ? ui::Item(ui::Column{&LabelRz1, &LabelRz2}.Gap(0))
+                                   : ui::Item(ui::Stack{&LabelRz1, ui::Item(&LabelRz2).Collapse()}),
+                           ui::Stretch(), ui::Spin(EditRz, UpDownRz, 8)},
+                   WierszPola(LabelPodz, &LabelPodz2, EditPodz, &UpDownPodz), &LabelEnter},
+        SpeedButtonHelp);
 }
 
 // Four corners: the inner arc of Rw over the chord A-D and the outer one of
