@@ -61,7 +61,7 @@ TFormCzworoBok::TFormCzworoBok(Edytor& e, const std::array<std::int32_t, 4>& rog
   LabelEnter.SetVisible(false);
   PolaPodzialow(e_, {EditT, UpDownT, wezlyBoku_ > 2}, {EditB, UpDownB, stalaPodstawa_}, LabelEnter, ButtonOK);
   CzworokatObszaru_ = true;
-  UlozWspolne(218, [this] {
+  UlozWspolne([this] {
     if (!PodzialyNiezerowe(e_, EditB, EditT)) return false;
     // Without "Pokaż współrzędne" the corners' coordinate read-outs leave
     // the sketch.

@@ -116,11 +116,10 @@ TFormObszaru::TFormObszaru(Edytor& e, const char* klasa, const char* tytul, int 
   SetClientSize(420, wysokosc);
 }
 
-void TFormObszaru::UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz) {
+void TFormObszaru::UlozWspolne(std::function<bool()> sprawdz) {
   GroupBoxMatGr.SetCaption(" Materiał i grubość ");
   if (bezListyMaterialow_) BezNowegoMaterialu_ = true;
-  UlozMaterialIGrubosc(e_, *this, GroupBoxMatGr, LabelMat, LabelGr, ComboBoxMat, ComboBoxGr, ButtonOK,
-                       SpeedButtonAnuluj, yPrzyciskow);
+  UlozMaterialIGrubosc(e_, *this, LabelMat, LabelGr, ComboBoxMat, ComboBoxGr, ButtonOK, SpeedButtonAnuluj);
   // The quadrilateral takes a typed thickness, the triangle, parallelogram,
   // sector and arch choose one (the disc and the cone type theirs too).
   ComboBoxGr.Style = CzworokatObszaru_ ? ui::csDropDown : ui::csDropDownList;
@@ -235,8 +234,7 @@ ui::Row TFormObszaru::WierszPola(ui::Label& l, ui::Label* l2, ui::Edit& p, ui::U
   return ui::Row{etykieta, ui::Stretch(), pole};
 }
 
-void TFormObszaru::PoradaObszaru(ui::SpeedButton& pomoc, int y, const char* haslo, ui::WinControl& pole) {
-  pomoc.SetBounds(216, y, 25, 28);
+void TFormObszaru::PoradaObszaru(ui::SpeedButton& pomoc, const char* haslo, ui::WinControl& pole) {
   pomoc.SetCaption("?");
   pomoc.SetHint("Porada");
   PodlaczPorade(e_, pomoc, ButtonOK, haslo);
@@ -375,10 +373,8 @@ bool TFormObszaru::NowaGrubosc() {
   return true;
 }
 
-void TFormObszaru::Pole(ui::Label& l, const char* opis, ui::Edit& p, const char* podpowiedz, int y) {
-  l.SetBounds(8, y + 2, 110, 16);
+void TFormObszaru::Pole(ui::Label& l, const char* opis, ui::Edit& p, const char* podpowiedz) {
   l.SetCaption(opis);
-  p.SetBounds(122, y, 86, 21);
   p.SetHint(podpowiedz);
 }
 
@@ -402,8 +398,8 @@ TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32
     rodzaje[i].r->SetHint(rodzaje[i].podpowiedz);
     rodzaje[i].r->OnClick = [this, i](ui::Component*) { Przeksztalc(i); };
   }
-  Pole(LabelT, "Wysokości (T)", EditT, "Podział wysokości obszaru", 130);
-  Pole(LabelB, "Podstawy (A-B)", EditB, "Podział podstawy", 160);
+  Pole(LabelT, "Wysokości (T)", EditT, "Podział wysokości obszaru");
+  Pole(LabelB, "Podstawy (A-B)", EditB, "Podział podstawy");
   GroupBoxPrzesun.SetCaption(" Przesuń ");
   const struct {
     ui::SpeedButton* b;
@@ -422,7 +418,7 @@ TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32
   Domyslne(true);
   PolaPodzialow(e_, {EditT, UpDownT, wezlyBoku_ > 2}, {EditB, UpDownB, stalaPodstawa_}, LabelEnter, ButtonOK);
   BezNowegoMaterialu_ = true;
-  UlozWspolne(192, [this] {
+  UlozWspolne([this] {
     if (!PodzialyNiezerowe(e_, EditB, EditT)) return false;
     PodzialWysokosci = PodzialZPola(e_, EditT.Text());
     PodzialPodstawy = PodzialZPola(e_, EditB.Text());
@@ -432,7 +428,7 @@ TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32
   // Both lists start at their first entries.
   if (ComboBoxMat.Items().Count() > 0) ComboBoxMat.SetItemIndex(0);
   if (ComboBoxGr.Items().Count() > 0) ComboBoxGr.SetItemIndex(0);
-  PoradaObszaru(SpeedButtonHelp, 192, "Trójkąt", EditT);
+  PoradaObszaru(SpeedButtonHelp, "Trójkąt", EditT);
   // The first region of a new model: its material and thickness are the
   // wizard's, and the triangle is made isosceles over its base at once.
   if (e.LiczbaWezlow() == 3) {
@@ -517,8 +513,8 @@ TFormRomb::TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, 
   }
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  Pole(LabelBaza, "Baza", EditdB, "", 8);
-  Pole(LabelH, "Wysokość", EditH, "Wyskość obszaru", 36);
+  Pole(LabelBaza, "Baza", EditdB, "");
+  Pole(LabelH, "Wysokość", EditH, "Wyskość obszaru");
   LabelKat1.SetCaption("Kąt przy");
   LabelKat2.SetCaption("podstawie");
   SpeedButtonOstatni.SetCaption("Ostatni");
@@ -564,7 +560,7 @@ TFormRomb::TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, 
   KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   OtwarcieDialogu(e_, *this, "Równoległobok", ButtonOK, EditH);
   bezListyMaterialow_ = !e.Pliki().MAT.Istnieje();
-  UlozWspolne(262, [this] {
+  UlozWspolne([this] {
     // A thickness list with nothing chosen names no group for the elements.
     if (ComboBoxGr.Visible() && ComboBoxGr.Text().empty()) {
       KomunikatEdytora(e_, "UWAGA", "Wpisz grubość powłok", "Popraw");
@@ -717,25 +713,18 @@ void TFormRomb::PodzielPretPodstawy(std::int32_t n) {
 
 namespace {
 
-// A label of two lines over the field's row (the first line is `l`).
-void DrugiWiersz(ui::Label& l, ui::Label& l2, const char* opis, int y) {
-  l.SetTop(y - 5);
-  l2.SetBounds(l.Left(), y + 9, 110, 14);
-  l2.SetCaption(opis);
-}
-
-// An arrow pair at the right of its field.
-void Strzalki(ui::UpDown& u, const ui::Edit& p) { u.SetBounds(p.Left() + p.Width(), p.Top(), 16, 21); }
+// The second line of a label of two lines over the field's row.
+void DrugiWiersz(ui::Label& l2, const char* opis) { l2.SetCaption(opis); }
 
 }  // namespace
 
 TFormWycinek::TFormWycinek(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, std::size_t wezlyBoku)
     : TFormObszaru(e, "TFormWycinek", "Wycinek", 200) {
-  Pole(LabelKat, "Kąt", EditKat, "Kąt środkowy wycinka", 8);
-  DrugiWiersz(LabelKat, LabelKat2, "środkowy", 8);
-  Pole(LabelPodz, "Podział", EditPodz, "Podział łuku wycinka", 38);
-  DrugiWiersz(LabelPodz, LabelPodz2, "łuku", 38);
-  Pole(LabelR, "Promień", EditR, "Promień wycinka", 68);
+  Pole(LabelKat, "Kąt", EditKat, "Kąt środkowy wycinka");
+  DrugiWiersz(LabelKat2, "środkowy");
+  Pole(LabelPodz, "Podział", EditPodz, "Podział łuku wycinka");
+  DrugiWiersz(LabelPodz2, "łuku");
+  Pole(LabelR, "Promień", EditR, "Promień wycinka");
   CheckBoxPodz.SetCaption("Podział wachlarzowy");
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
@@ -773,7 +762,7 @@ TFormWycinek::TFormWycinek(Edytor& e, std::int32_t a, std::int32_t b, std::int32
   PoleZEnterem(EditPodz, LabelEnter, ButtonOK, true);
   StrzalkiPodzialu(e_, UpDownPodz, EditPodz, LabelEnter, ButtonOK, 2);
   CheckBoxPodz.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  UlozWspolne(162, [this] {
+  UlozWspolne([this] {
     Kat = TekstNaLiczbe(e_.Liczby, EditKat.Text());
     PodzialLuku = PodzialZPola(e_, EditPodz.Text());
     if (PodzialLuku < 2) {
@@ -786,7 +775,7 @@ TFormWycinek::TFormWycinek(Edytor& e, std::int32_t a, std::int32_t b, std::int32
   if (ComboBoxMat.Items().Count() > 0) ComboBoxMat.SetItemIndex(0);
   ComboBoxMat.SetHint("Materaił nowych elementów");
   ButtonOK.SetHint("Utworzenie siatki");
-  PoradaObszaru(SpeedButtonHelp, 162, "Wycinek", ButtonOK);
+  PoradaObszaru(SpeedButtonHelp, "Wycinek", ButtonOK);
   // The angle, the arc's division and the radius, the fan division and the
   // Enter prompt at the left.
   Opisz(ui::Column{WierszPola(LabelKat, &LabelKat2, EditKat, &UpDownKat), WierszPola(LabelPodz, &LabelPodz2, EditPodz, &UpDownPodz),
@@ -813,17 +802,12 @@ double KatLuku(double r, double c) {
 
 TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d)
     : TFormObszaru(e, "TFormLukowy", "Łukowy", 170), cztery_(c > 0 && d > 0) {
-  Pole(LabelRw, "Promień", EditRw, "Promień wewnętrzny obszaru łukowego", 8);
-  DrugiWiersz(LabelRw, LabelRw2, "Wewnętrzny", 8);
-  // The outer row lies where the one-line "Kąt łuku" of the three-point
-  // arch (top 56) stands beside its field.
-  Pole(LabelRz1, "Promień", EditRz, "Promień zewnętrzny obszaru łukowego", 52);
-  DrugiWiersz(LabelRz1, LabelRz2, "Zewnętrzny", 52);
-  Pole(LabelPodz, "Podział", EditPodz, "Podział obwodowy", 96);
-  DrugiWiersz(LabelPodz, LabelPodz2, "łuku", 96);
-  for (auto [u, p] : {std::pair{&UpDownRw, &EditRw}, std::pair{&UpDownRz, &EditRz}, std::pair{&UpDownPodz, &EditPodz}})
-    Strzalki(*u, *p);
-  LabelEnter.SetBounds(8, 118, 200, 14);
+  Pole(LabelRw, "Promień", EditRw, "Promień wewnętrzny obszaru łukowego");
+  DrugiWiersz(LabelRw2, "Wewnętrzny");
+  Pole(LabelRz1, "Promień", EditRz, "Promień zewnętrzny obszaru łukowego");
+  DrugiWiersz(LabelRz2, "Zewnętrzny");
+  Pole(LabelPodz, "Podział", EditPodz, "Podział obwodowy");
+  DrugiWiersz(LabelPodz2, "łuku");
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   ab_ = Odleglosc(e, a, b);
@@ -836,14 +820,13 @@ TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t
     // The outer field holds the angle of the arc.
     bc_ = Odleglosc(e, b, c);
     LabelRz1.SetCaption("Kąt łuku");
-    LabelRz1.SetBounds(20, 56, 100, 16);
     LabelRz2.SetVisible(false);
     EditRw.SetText(Metry(e_, ab_));
     EditRz.SetText(Stopnie(e_, 60));
   }
   Podzial();
   PodlaczPola();
-  UlozWspolne(132, [this] {
+  UlozWspolne([this] {
     PromienWewnetrzny = TekstNaLiczbe(e_.Liczby, EditRw.Text());
     if (cztery_) {
       PromienZewnetrzny = TekstNaLiczbe(e_.Liczby, EditRz.Text());
@@ -861,7 +844,15 @@ TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t
     return true;
   });
   ButtonOK.SetHint("Przyjęcie danych i wybór bazy");
-  PoradaObszaru(SpeedButtonHelp, 132, "Łukowy", EditRw);
+  PoradaObszaru(SpeedButtonHelp, "Łukowy", EditRw);
+  // The three-point arch's angle reads on one line beside its field (the
+  // second line gives its room up).
+  Opisz(ui::Column{WierszPola(LabelRw, &LabelRw2, EditRw, &UpDownRw),
+                   ui::Row{cztery_ ? ui::Item(ui::Column{&LabelRz1, &LabelRz2}.Gap(0))
+                                   : ui::Item(ui::Stack{&LabelRz1, ui::Item(&LabelRz2).Collapse()}),
+                           ui::Stretch(), ui::Spin(EditRz, UpDownRz, 8)},
+                   WierszPola(LabelPodz, &LabelPodz2, EditPodz, &UpDownPodz), &LabelEnter},
+        SpeedButtonHelp);
 }
 
 // Four corners: the inner arc of Rw over the chord A-D and the outer one of
@@ -932,13 +923,13 @@ void TFormLukowy::PodlaczPola() {
 // ---- "Koło" ----
 
 TFormKolo::TFormKolo(Edytor& e) : TFormObszaru(e, "TFormKolo", "Koło", 150) {
-  Pole(LabelP, "Podział promienia", EditP, "Podział promienia koła", 8);
+  Pole(LabelP, "Podział promienia", EditP, "Podział promienia koła");
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   const TParametryKola& k = e.Obszary.Kolo;
   EditP.SetText(Calkowita(k.PodzialPromienia > 0 ? k.PodzialPromienia : 10));
   BezNowegoMaterialu_ = true;
-  UlozWspolne(112, [this] {
+  UlozWspolne([this] {
     PodzialPromienia = PodzialZPola(e_, EditP.Text());
     if (PodzialPromienia == 0) {
       KomunikatEdytora(e_, "UWAGA", "Podział nie może być zerem", "");
@@ -969,7 +960,7 @@ TFormKolo::TFormKolo(Edytor& e) : TFormObszaru(e, "TFormKolo", "Koło", 150) {
     const double h = TekstNaLiczbe(e_.Liczby, ComboBoxGr.Text());
     if (std::isfinite(h)) ComboBoxGr.SetText(Metry(e_, h));
   });
-  PoradaObszaru(SpeedButtonHelp, 112, "Koło", EditP);
+  PoradaObszaru(SpeedButtonHelp, "Koło", EditP);
   Opisz(ui::Column{WierszPola(LabelP, nullptr, EditP, &UpDownP), &LabelEnter}, SpeedButtonHelp);
 }
 

@@ -102,11 +102,11 @@ class TFormObszaru : public ui::Form {
   TFormObszaru(Edytor& e, const char* klasa, const char* tytul, int wysokosc);
   // Places the material and thickness group and the buttons; OK runs
   // `sprawdz` (false keeps the dialog open), then reads the two numbers.
-  void UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz);
+  void UlozWspolne(std::function<bool()> sprawdz);
   // "?" at (216, y) with the advice of `haslo`, Backspace on OK the same;
   // the prompter `haslo` as the dialog first opens, the focus then to OK or
   // to `pole` by the settings.
-  void PoradaObszaru(ui::SpeedButton& pomoc, int y, const char* haslo, ui::WinControl& pole);
+  void PoradaObszaru(ui::SpeedButton& pomoc, const char* haslo, ui::WinControl& pole);
   // The dialog laid out: its own items at the left (`lewa`), at the right
   // the material and thickness group (giving its room up while hidden)
   // over `prawa`, and "?", OK and "Anuluj" at the foot.
@@ -114,7 +114,7 @@ class TFormObszaru : public ui::Form {
   // A label of one or two lines beside its field and arrows.
   static ui::Row WierszPola(ui::Label& l, ui::Label* l2, ui::Edit& p, ui::UpDown* u);
   // A label and its field on the left half.
-  void Pole(ui::Label& l, const char* opis, ui::Edit& p, const char* podpowiedz, int y);
+  void Pole(ui::Label& l, const char* opis, ui::Edit& p, const char* podpowiedz);
   Edytor& e_;
 };
 

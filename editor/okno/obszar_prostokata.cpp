@@ -35,17 +35,12 @@ std::string PozycjaGrubosci(const Edytor& e, const TGrubosc& g) {
          " m";
 }
 
-void UlozMaterialIGrubosc(Edytor& e, ui::Form& f, ui::GroupBox& grupa, ui::Label& labelMat, ui::Label& labelGr,
-                          ui::ComboBox& mat, ui::ComboBox& gr, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
-  grupa.SetBounds(216, 8, 196, 110);
-  labelMat.SetBounds(8, 18, 80, 16);
+void UlozMaterialIGrubosc(Edytor& e, ui::Form& f, ui::Label& labelMat, ui::Label& labelGr, ui::ComboBox& mat,
+                          ui::ComboBox& gr, ui::Button& ok, ui::SpeedButton& anuluj) {
   labelMat.SetCaption("Materiał");
-  mat.SetBounds(8, 34, 180, 21);
   mat.Style = ui::csDropDownList;
   mat.SetHint("Materiał nowych elementów");
-  labelGr.SetBounds(8, 60, 80, 16);
   labelGr.SetCaption("Grubość");
-  gr.SetBounds(8, 76, 180, 21);
   gr.SetHint("Grubość nowych elementów");
   // The lists: the task's materials and thickness groups in file order; a
   // task without groups is offered 0,2 m.
@@ -60,11 +55,9 @@ void UlozMaterialIGrubosc(Edytor& e, ui::Form& f, ui::GroupBox& grupa, ui::Label
   if (g.empty()) gr.Items().Add(Metry(e, 0.2));
   const int ig = p.Grubosc - 1;
   gr.SetItemIndex(ig >= 0 && ig < gr.Items().Count() ? ig : 0);
-  ok.SetBounds(248, y, 75, 28);
   ok.SetCaption("OK");
   ok.SetHint("Przyjęcie danych i utworzenie siatki");
   ok.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrOk); };
-  anuluj.SetBounds(330, y, 75, 28);
   anuluj.SetCaption("Anuluj");
   anuluj.SetHint("Zamknięcie okna bez dalszych działań");
   anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };

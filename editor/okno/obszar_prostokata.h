@@ -11,12 +11,12 @@
 
 namespace qd6::edytor {
 
-// The material and thickness choice shared by the region dialogs: the
-// group at the dialog's right with the task's materials and thickness groups
-// (the last region's choice selected), and the buttons "OK" and "Anuluj" at
-// height y closing the dialog f.
-void UlozMaterialIGrubosc(Edytor& e, ui::Form& f, ui::GroupBox& grupa, ui::Label& labelMat, ui::Label& labelGr,
-                          ui::ComboBox& mat, ui::ComboBox& gr, ui::Button& ok, ui::SpeedButton& anuluj, int y);
+// The material and thickness choice shared by the region dialogs (their
+// descriptions place it): the task's materials and thickness groups (the
+// last region's choice selected), and the buttons "OK" and "Anuluj"
+// closing the dialog f.
+void UlozMaterialIGrubosc(Edytor& e, ui::Form& f, ui::Label& labelMat, ui::Label& labelGr, ui::ComboBox& mat,
+                          ui::ComboBox& gr, ui::Button& ok, ui::SpeedButton& anuluj);
 
 // A thickness group as the region dialogs list it: its short text and " m".
 std::string PozycjaGrubosci(const Edytor& e, const TGrubosc& g);

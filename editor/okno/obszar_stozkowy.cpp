@@ -20,12 +20,12 @@ std::string Metry(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 
 
 TFormStozek::TFormStozek(Edytor& e, TParametryStozka& p)
     : TFormObszaru(e, "TFormStozek", "Dane obszaru stożkowego", 250), p_(p) {
-  Pole(LabelOpis, "Opis grupy", EditOpis, "", 8);
+  Pole(LabelOpis, "Opis grupy", EditOpis, "");
   EditOpis.SetText("Stożkowy");
-  Pole(LabelH, "Wysokość", EditH, "", 34);
-  Pole(LabelPh, "Podział tworzącej", EditPh, "", 60);
+  Pole(LabelH, "Wysokość", EditH, "");
+  Pole(LabelPh, "Podział tworzącej", EditPh, "");
   CheckBoxSc.SetCaption("Stożek ścięty");
-  Pole(LabelR2, "Drugi promień", EditR2, "", 112);
+  Pole(LabelR2, "Drugi promień", EditR2, "");
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   SpeedButtonHelp.SetCaption("?");
@@ -82,7 +82,7 @@ TFormStozek::TFormStozek(Edytor& e, TParametryStozka& p)
     ButtonOK.SetFocus();
   };
   BezNowegoMaterialu_ = true;
-  UlozWspolne(142, [this, podzial] {
+  UlozWspolne([this, podzial] {
     TParametryStozka w;
     w.Sciety = CheckBoxSc.Checked();
     w.DrugiPromien = w.Sciety ? TekstNaLiczbe(e_.Liczby, EditR2.Text()) : 0;

@@ -1,6 +1,9 @@
 #include "editor/okno/podpory/dialog_nieliniowy_ptx.h"
 #include "common/liczby_pola.h"
 
+#include <array>
+#include <memory>
+
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edytor.h"
@@ -8,6 +11,8 @@
 #include "editor/okno/podpory/dialog_winklera.h"
 #include "editor/porady.h"
 #include "editor/zestaw_okien/enter_dialogu.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -21,10 +26,7 @@ TFormNielinPdpTx::TFormNielinPdpTx(Edytor& e, const std::array<bool, 3>& kierunk
   SetCaption("Cechy nieliniowe podpór");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(290, 200);
-  RadioButtonJedno.SetBounds(8, 8, 110, 17);
   RadioButtonJedno.SetCaption("Jednostronne");
-  RadioButtonOgran.SetBounds(8, 30, 110, 17);
   RadioButtonOgran.SetCaption("Ograniczone");
   // The minus limit belongs to a limited support only.
   const auto rodzaj = [this](ui::Component*) {
@@ -37,12 +39,10 @@ TFormNielinPdpTx::TFormNielinPdpTx(Edytor& e, const std::array<bool, 3>& kierunk
   RadioButtonJedno.OnClick = rodzaj;
   RadioButtonOgran.OnClick = rodzaj;
 
-  GroupBoxSkl.SetBounds(140, 4, 140, 90);
   GroupBoxSkl.SetCaption(" Składowa ");
   ui::RadioButton* skladowe[3] = {&RadioButtonX, &RadioButtonY, &RadioButtonZ};
   bool zaznaczona = false;
   for (int k = 0; k < 3; ++k) {
-    skladowe[k]->SetBounds(10, 18 + 22 * k, 110, 17);
     skladowe[k]->SetCaption(std::string("Kierunek ") + static_cast<char>('X' + k));
     skladowe[k]->SetEnabled(kierunki[k]);
     if (kierunki[k] && !zaznaczona) {
@@ -54,8 +54,7 @@ TFormNielinPdpTx::TFormNielinPdpTx(Edytor& e, const std::array<bool, 3>& kierunk
 
   const PoleDialogu pola[2] = {{&LabelPlus, &EditPlus, &UpDownPlus, "Plus", "0 ", ""},
                                {&LabelMinus, &EditMinus, &UpDownMinus, "Minus", "100 kN", ""}};
-  pola[0].Ustaw({8, 63, 50, 79}, 60, 60, 60);
-  pola[1].Ustaw({8, 93, 50, 109}, 60, 90, 60);
+  for (const PoleDialogu& p : pola) p.UstawTeksty();
   // Both limits are magnitudes in kN; the arrows never go below 0.
   for (ui::Edit* p : {&EditPlus, &EditMinus}) {
     ui::UpDown& u = p == &EditPlus ? UpDownPlus : UpDownMinus;
@@ -63,7 +62,13 @@ TFormNielinPdpTx::TFormNielinPdpTx(Edytor& e, const std::array<bool, 3>& kierunk
         e_, *p, u, LabelEnter, ButtonOK, false, 1, [](double v) { return v < 0 ? 0.0 : v; }, [this](double v) { return Sila(e_, v); },
         [this](ui::Edit& e) { e.SetText(Sila(e_, TekstNaLiczbe(e_.Liczby, e.Text()))); });
   }
-  PrzyciskiDialogu(LabelEnter, ButtonOK, SpeedButtonAnuluj, 120, "", "");
+  PrzyciskiDialogu(LabelEnter, ButtonOK, SpeedButtonAnuluj, "", "");
+  // The kind and the limits at the left, the component at the right.
+  ui::Describe(*this, {ui::Row{ui::Column{&RadioButtonJedno, &RadioButtonOgran,
+                                          ui::Grid(2, {&LabelPlus, ui::Spin(EditPlus, UpDownPlus, 9), &LabelMinus,
+                                                       ui::Spin(EditMinus, UpDownMinus, 9)})},
+                               ui::Group(GroupBoxSkl, {&RadioButtonX, &RadioButtonY, &RadioButtonZ})},
+                       &LabelEnter, ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch()}});
   ButtonOK.OnClick = [this](ui::Component*) {
     if (TekstNaLiczbe(e_.Liczby, EditPlus.Text()) == 0 && TekstNaLiczbe(e_.Liczby, EditMinus.Text()) == 0) {
       KomunikatEdytora(e_, "UWAGA", "Nie mogą być dwa zera", "", "OK");
@@ -90,5 +95,16 @@ int TFormNielinPdpTx::Kierunek() const {
 
 double TFormNielinPdpTx::Plus() const { return TekstNaLiczbe(e_.Liczby, EditPlus.Text()); }
 double TFormNielinPdpTx::Minus() const { return TekstNaLiczbe(e_.Liczby, EditMinus.Text()); }
+
+namespace {
+
+// A space frame's supports restrained in X and Z.
+const ui::FormRegistration kRejestracjaNieliniowychZPliku{"Tobrin6", "TFormNielinPdpTx", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    return std::make_unique<TFormNielinPdpTx>(e, std::array<bool, 3>{true, false, true});
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

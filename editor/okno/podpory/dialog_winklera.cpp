@@ -82,14 +82,6 @@ void PoleMiejscDziesietnych(const Edytor& e, ui::Edit& pole, ui::UpDown& strzalk
 }
 
 
-void PrzyciskiDialogu(ui::Label& napis, ui::Button& ok, ui::SpeedButton& anuluj, int y, const char* podpowiedzOK,
-                      const char* podpowiedzAnuluj) {
-  napis.SetBounds(8, y, 180, 16);
-  ok.SetBounds(8, y + 18, 80, 25);
-  anuluj.SetBounds(110, y + 18, 80, 25);
-  PrzyciskiDialogu(napis, ok, anuluj, podpowiedzOK, podpowiedzAnuluj);
-}
-
 void PrzyciskiDialogu(ui::Label& napis, ui::Button& ok, ui::SpeedButton& anuluj, const char* podpowiedzOK,
                       const char* podpowiedzAnuluj) {
   napis.SetCaption("Zakończ klawiszem Enter");
@@ -108,13 +100,6 @@ void PoradaPodloza(const Edytor& e, ui::Form& f, ui::SpeedButton& pomoc, ui::But
   else KlawiszeOKDoOkna(e, ok);
 }
 
-void PoleDialogu::Ustaw(ui::TRect etykieta, int x, int y, int szer) const {
-  l->SetBounds(etykieta.Left, etykieta.Top, etykieta.Right - etykieta.Left, etykieta.Bottom - etykieta.Top);
-  e->SetBounds(x, y, szer, 21);
-  u->SetBounds(x + szer, y, 16, 21);
-  UstawTeksty();
-}
-
 void PoleDialogu::UstawTeksty() const {
   l->SetCaption(napis);
   e->SetText(tekst);
@@ -122,10 +107,7 @@ void PoleDialogu::UstawTeksty() const {
 }
 
 void WierszOpisu(ui::Label& napis, ui::Edit& opis, ui::SpeedButton& zeruj, ui::Button& ok) {
-  napis.SetBounds(8, 11, 40, 16);
   napis.SetCaption("Opis");
-  opis.SetBounds(50, 8, 210, 21);
-  zeruj.SetBounds(266, 8, 20, 20);
   zeruj.SetCaption("Z");
   zeruj.SetVisible(false);
   zeruj.OnClick = [&opis](ui::Component*) { opis.SetText(""); };

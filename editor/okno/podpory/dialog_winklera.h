@@ -58,18 +58,15 @@ struct PolaGranicPodloza {
 void PoradaPodloza(const Edytor& e, ui::Form& f, ui::SpeedButton& pomoc, ui::Button& ok, const char* haslo,
                    bool backspace);
 
-// "Zakończ klawiszem Enter" (hidden) at y, OK (where Enter in a field moves
-// the focus; not a default button) and
-// "Anuluj" below it with their hints.
-void PrzyciskiDialogu(ui::Label& napis, ui::Button& ok, ui::SpeedButton& anuluj, int y, const char* podpowiedzOK,
-                      const char* podpowiedzAnuluj);
-// The same for a dialog laid out by its description, which places them.
+// "Zakończ klawiszem Enter" (hidden), OK (where Enter in a field moves the
+// focus; not a default button) and "Anuluj" with their hints, of a dialog
+// laid out by its description, which places them.
 void PrzyciskiDialogu(ui::Label& napis, ui::Button& ok, ui::SpeedButton& anuluj, const char* podpowiedzOK,
                       const char* podpowiedzAnuluj);
 
-// A numeric field of a subsoil dialog with its label and arrows, placed by
-// Ustaw: the label's box, then the field of width szer at (x, y) with its
-// arrows at its right; the field takes its default text and hint.
+// A numeric field of a subsoil dialog with its label and arrows (a
+// described form places them): the label's caption, the field's default
+// text and hint.
 struct PoleDialogu {
   ui::Label* l;
   ui::Edit* e;
@@ -77,9 +74,6 @@ struct PoleDialogu {
   const char* napis;
   const char* tekst;
   const char* podpowiedz;
-  void Ustaw(ui::TRect etykieta, int x, int y, int szer) const;
-  // The caption, the text and the hint alone (a described form places
-  // them).
   void UstawTeksty() const;
 };
 

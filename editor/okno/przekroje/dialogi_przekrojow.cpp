@@ -32,12 +32,6 @@ void OkAnuluj(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj) {
   f.SetBorderStyle(ui::bsDialog);
 }
 
-void OkAnuluj(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
-  ok.SetBounds(8, y, 80, 25);
-  anuluj.SetBounds(100, y, 80, 25);
-  OkAnuluj(f, ok, anuluj);
-}
-
 // OK, "Anuluj" and the "?" at the right: the button row of a described
 // section dialog.
 ui::Row PrzyciskiOpisu(ui::Button& ok, ui::SpeedButton& anuluj, ui::SpeedButton& pomoc) {
@@ -79,7 +73,6 @@ void PolaRysowania(ui::Button& ok, ui::ComboBox& skalaPola, ui::CheckBox& osie, 
 
 }  // namespace
 
-void PrzyciskiDialogu(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) { OkAnuluj(f, ok, anuluj, y); }
 
 // ------------------------------------------------------------ shell thickness
 

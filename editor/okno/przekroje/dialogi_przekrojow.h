@@ -20,11 +20,6 @@ namespace qd6::edytor {
 
 struct Edytor;
 
-// OK and "Anuluj" at height y of a section dialog ("Anuluj" closes with
-// the abort result; Enter in a field ends the field), the dialog border
-// and the window colour of the settings.
-void PrzyciskiDialogu(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y);
-
 // P, T and C of AktualnaGrubosc; OK needs P or T non-zero.
 class TFormGrubPow : public ui::Form {
  public:

@@ -1,27 +1,28 @@
 #include "editor/okno/przekroje/pokaz_przekroje.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "editor/edytor.h"
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/okno/przekroje/dialogi_przekrojow.h"
+#include "editor/okno/edycja/dialogi_edycji.h"
 #include "editor/przekroje/przekroje.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
 namespace {
 
-void OkAnuluj(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
-  PrzyciskiDialogu(f, ok, anuluj, y);
+// OK (closing with OK) and "Anuluj" of a dialog with the dialog border.
+void OkAnuluj(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj) {
+  PrzyciskiDialogu(f, ok, anuluj);
+  f.SetBorderStyle(ui::bsDialog);
   ok.SetModalResult(ui::mrOk);
-}
-
-void Pole(ui::CheckBox& c, const std::string& napis, int y) {
-  c.SetBounds(8, y, 220, 17);
-  c.SetCaption(napis);
 }
 
 }  // namespace
@@ -30,55 +31,46 @@ void Pole(ui::CheckBox& c, const std::string& napis, int y) {
 
 TFormPokazPrz::TFormPokazPrz(Edytor& e, int skala, bool ukladyPretow) : Form("TFormPokazPrz"), e_(e) {
   SetCaption("Pokaż przekrój");
-  SetClientSize(250, 300);
   std::vector<TPrzekroj> p;
   CzytajPrzekroje(e, p);
   const std::size_t S = p.size();
   const int typ = e.Naglowek().TypModelu;
-  LabelPrz.SetBounds(8, 8, 230, 16);
   LabelPrz.SetCaption("Przekrój");
-  ComboBoxPrz.SetBounds(8, 26, 230, 21);
   ComboBoxPrz.Style = ui::csDropDownList;
   ComboBoxPrz.SetHint("Wybór przekroju");
   for (std::size_t n = 1; n <= S; ++n) ComboBoxPrz.Items().Add(std::to_string(n) + "." + p[n - 1].Nazwa.Tekst());
   if (S > 0) ComboBoxPrz.SetItemIndex(0);
 
-  Pole(CheckBoxRazem, "Pokaż przekroje razem", 56);
+  CheckBoxRazem.SetCaption("Pokaż przekroje razem");
   CheckBoxRazem.SetVisible(S > 1 && typ >= 3);
-  LabelSkala.SetBounds(24, 78, 110, 16);
   LabelSkala.SetCaption("Skala przekroju");
-  ComboBoxSkala.SetBounds(140, 76, 60, 21);
   for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 40}) ComboBoxSkala.Items().Add(std::to_string(k) + "x");
   ComboBoxSkala.SetText(std::to_string(skala) + "x");
   for (int i = 0; i < ComboBoxSkala.Items().Count(); ++i)
     if (ComboBoxSkala.Items()[i] == std::to_string(skala) + "x") ComboBoxSkala.SetItemIndex(i);
   LabelSkala.SetVisible(false);
   ComboBoxSkala.SetVisible(false);
-  Pole(CheckBoxWybrane, "Pokaż wybrane przekroje", 104);
-  Pole(CheckBoxKolory, "Pokaż razem kolorami", 126);
+  CheckBoxWybrane.SetCaption("Pokaż wybrane przekroje");
+  CheckBoxKolory.SetCaption("Pokaż razem kolorami");
   CheckBoxKolory.SetVisible(S > 1);
-  Pole(CheckBoxModel, "Pokaż model w widoku", 148);
+  CheckBoxModel.SetCaption("Pokaż model w widoku");
   CheckBoxModel.SetChecked(e.Naglowek().RzutAksonometryczny != 0);
-  Pole(CheckBoxUklady, "[V] Układy wsp.prętów", 170);
+  CheckBoxUklady.SetCaption("[V] Układy wsp.prętów");
   CheckBoxUklady.SetVisible(typ >= 3);
   CheckBoxUklady.SetChecked(ukladyPretow);
 
   // First and second sections, offered only when some bar has a second one.
   bool drugie = false;
   for (const TPret& b : e.ElementyPretowe) drugie = drugie || b.Przekroj2 != 0;
-  GroupBoxPodwojne.SetBounds(8, 194, 230, 62);
   GroupBoxPodwojne.SetVisible(drugie);
-  RadioButtonPierwsze.SetBounds(8, 14, 140, 17);
   RadioButtonPierwsze.SetCaption("Pierwsze elementy");
-  RadioButtonDrugie.SetBounds(8, 32, 140, 17);
   RadioButtonDrugie.SetCaption("Drugie elementy");
-  RadioButtonRazem.SetBounds(150, 14, 70, 17);
   RadioButtonRazem.SetCaption("Razem");
   const int wybor = e.Przekroje.WyborPrzekrojowPodwojnych;
   (wybor == 1 ? RadioButtonPierwsze : wybor == 2 ? RadioButtonDrugie : RadioButtonRazem).SetChecked(true);
 
-  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 266);
-  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Pokaż przekrój", "Pokaż przekrój", 184, 266);
+  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Pokaż przekrój", "Pokaż przekrój");
   // On OK Backspace opens the advice, V switches the bar axes, other keys
   // go to the main window.
   KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp, [this](ui::KeyChar& k) {
@@ -112,6 +104,15 @@ TFormPokazPrz::TFormPokazPrz(Edytor& e, int skala, bool ukladyPretow) : Form("TF
     DoUzytego(2);
   };
   RadioButtonRazem.OnClick = [this](ui::Component*) { e_.Przekroje.WyborPrzekrojowPodwojnych = 0; };
+  // The section, the ways of showing sections, the scale of them together,
+  // the first or second sections of bars that have two, the buttons.
+  ui::Describe(*this, {&LabelPrz, ui::Item(&ComboBoxPrz).Chars(30).Fill(), &CheckBoxRazem,
+                       ui::Row{ui::Space(8, 0), &LabelSkala, ui::Chars(ComboBoxSkala, 4)}, &CheckBoxWybrane, &CheckBoxKolory,
+                       &CheckBoxModel, &CheckBoxUklady,
+                       ui::Item(ui::Group(GroupBoxPodwojne, ui::Grid(2, {&RadioButtonPierwsze, &RadioButtonRazem, &RadioButtonDrugie,
+                                                                         ui::Empty()})))
+                           .Fill(),
+                       ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch(), &SpeedButtonHelp}});
   SetActiveControl(&ComboBoxPrz);
 }
 
@@ -137,17 +138,17 @@ void TFormPokazPrz::DoUzytego(int ktora) {
 
 TFormCzytajPrz::TFormCzytajPrz(Edytor& e) : Form("TFormCzytajPrz"), e_(e) {
   SetCaption("Odczyt przekroju");
-  SetClientSize(200, 110);
-  Pole(CheckBoxNumer, "numer przekroju", 8);
-  Pole(CheckBoxOpis, "opis przekroju", 28);
-  Pole(CheckBoxMaterial, "materiał pręta", 48);
+  CheckBoxNumer.SetCaption("numer przekroju");
+  CheckBoxOpis.SetCaption("opis przekroju");
+  CheckBoxMaterial.SetCaption("materiał pręta");
   const auto& o = e.Przekroje.OpcjeOdczytuPrzekroju;
   CheckBoxNumer.SetChecked(o[0]);
   CheckBoxOpis.SetChecked(o[1]);
   const std::int64_t materialy = e.Pliki().MAT.Istnieje() ? e.Pliki().MAT.LiczbaRekordow() : 0;
   CheckBoxMaterial.SetEnabled(materialy > 0);
   CheckBoxMaterial.SetChecked(materialy > 1);
-  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 76);
+  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj);
+  ui::Describe(*this, {&CheckBoxNumer, &CheckBoxOpis, &CheckBoxMaterial, ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch()}});
   KlawiszeOKDoOkna(e_, ButtonOK);
   ButtonOK.SetModalResult(ui::mrNone);
   ButtonOK.OnClick = [this](ui::Component*) {
@@ -156,5 +157,24 @@ TFormCzytajPrz::TFormCzytajPrz(Edytor& e) : Form("TFormCzytajPrz"), e_(e) {
     SetModalResult(ui::mrOk);
   };
 }
+
+namespace {
+
+// A space frame with bars of two sections: the pair group shown; the
+// section read-out.
+const ui::FormRegistration kRejestracjaPokazuPrzekroju{"Tobrin6", "TFormPokazPrz", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    TPret p{};
+    p.Przekroj2 = 2;
+    e.ElementyPretowe.push_back(p);
+    return std::make_unique<TFormPokazPrz>(e, 2, false);
+  });
+}};
+const ui::FormRegistration kRejestracjaOdczytuPrzekroju{"Tobrin6", "TFormCzytajPrz", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormCzytajPrz>(e); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -140,15 +140,14 @@ TEST_F(DialogiObszarow, ThreePointArchTakesTheArrowsAndProposesItsDivision) {
 }
 
 // On three points the outer field holds the arc angle: its label reads
-// "Kąt łuku" on one line at left 20, top 56, beside the field, which shows
-// "60°"; on four corners it stays the two-line "Promień" / "Zewnętrzny".
+// "Kąt łuku" on one line left of the field, which shows "60°"; on four
+// corners it stays the two-line "Promień" / "Zewnętrzny".
 TEST_F(DialogiObszarow, ThreePointArchLabelsItsAngleField) {
   ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(2, 0), W(0, 2), W(2, 2)}));
   {
     TFormLukowy l(E(), 1, 2, 3, 0);
     EXPECT_EQ(l.LabelRz1.Caption(), "Kąt łuku");
-    EXPECT_EQ(l.LabelRz1.Left(), 20);
-    EXPECT_EQ(l.LabelRz1.Top(), 56);
+    EXPECT_LE(l.LabelRz1.Left() + l.LabelRz1.Width(), l.EditRz.Left());
     EXPECT_FALSE(l.LabelRz2.Visible());
     EXPECT_EQ(l.EditRz.Text(), "60°");
     // The label's line lies within the field's height.
