@@ -118,6 +118,7 @@ struct StanRysunku {
   bool SiatkaWybor = false;       // "Siatka"
   bool KursorReki = false;        // the view is being dragged
   bool PowiekszanieRolka = false; // the view is being zoomed with the wheel: shells as wire outlines
+  bool OknoObrotow = false;       // the view-rotation dialog "Obroty" is open
   bool Kolorowa = false;          // PRINTER Kolorowa: colour on pictures and prints
   // The hatch patterns of maps on paper, read once a run (a cache the
   // painters fill, which take the state read-only).

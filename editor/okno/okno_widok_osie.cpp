@@ -67,7 +67,10 @@ void TFormDane::ObrocWidokOknem(Edytor& e) {
   obsluga.Czytaj = [this](const std::string& t) { return TekstNaLiczbe(e_.Liczby, t); };
   obsluga.Formatuj = [this](int cyfry, double v) { return FormatujWartosc(e_.Liczby, 0, 4, cyfry, v); };
   float krok = h.KrokObrotu;
-  if (PokazOknoObrotow(krok, std::move(obsluga), PozycjaOkna)) {
+  e_.Rysunek.OknoObrotow = true;
+  const bool ok = PokazOknoObrotow(krok, std::move(obsluga), PozycjaOkna);
+  e_.Rysunek.OknoObrotow = false;
+  if (ok) {
     h.RzutPlaski = 0;
     h.RzutAksonometryczny = 0;
     h.KrokObrotu = krok;

@@ -1003,7 +1003,14 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     // Elements added one by one ("Dodaj element"): the newest outlined.
     if (e.Edycja.Polecenie != PolecenieEdycji::Brak && e.Edycja.Lamana == RodzajLamanej::ElementPlaski)
       RysujOstatniPlaski(e, c);
-    RysujZmianySchematu(e, c);
+    // While "Obroty" turns a wire outline, the turning axes stand in the
+    // corner and the open case's notes wait for the dialog to close.
+    const bool zarysDruciany = e.TypModelu() != TypModeluZadania::Powloka || s.ZarysDruciany ||
+                               e.ElementyPlaskie.empty() || s.PowiekszanieRolka;
+    if (s.OknoObrotow && zarysDruciany)
+      RysujSymbolOsi(e, c, szerokosc, wysokosc);
+    else
+      RysujZmianySchematu(e, c);
     // Materials: every element by its material, or the material being given.
     if (s.PokazMat) PokazMaterialy(e, c, szerokosc, wysokosc);
     if (s.PokazGrubosci) PokazGrubosci(e, c, szerokosc, wysokosc);

@@ -3,14 +3,17 @@
 // beam 2-3 as bar 2): a bar the case leaves out is drawn thick in silver,
 // and the notes "Inna liczba prętów" and "Zmiana właściwości materiału"
 // with the case's factor stand at the frame's top left, the second one
-// text line below the first. Without an open case there are no notes.
+// text line below the first. Without an open case there are no notes, nor
+// while the view-rotation dialog "Obroty" is open.
 #include "editor/edytor.h"
 #include "editor/okno/edycja/fragmenty_okna.h"
 #include "editor/okno/edycja/tests/okno_portalu.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/panel_obciazen.h"
+#include "common/okno_obrotow.h"
 #include "editor/widocznosc.h"
+#include "ui/aplikacja.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -52,6 +55,25 @@ TEST_F(ZmianyNaSzkicu, TheCaseShowsTheBarItLeavesOutAndItsNotes) {
   };
   EXPECT_TRUE(gruba(p2, p3)) << "the beam the case leaves out";
   EXPECT_FALSE(gruba(p1, p2)) << "a column the case keeps";
+  // While "Obroty" is open the notes wait; its "OK" gives them back.
+  std::vector<std::tuple<std::string, int, int>> wDialogu;
+  bool dialog = false;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (auto* o = dynamic_cast<TFormWokol*>(&d)) {
+      dialog = true;
+      c.Clear();
+      f->Przerysuj();
+      wDialogu = notki();
+      o->ButtonOK.Click();
+    }
+  };
+  f->ObrotOsi.Click();
+  ui::App().ModalHandler = nullptr;
+  ASSERT_TRUE(dialog);
+  EXPECT_TRUE(wDialogu.empty());
+  c.Clear();
+  f->Przerysuj();
+  EXPECT_EQ(notki().size(), 2u);
   // The case closed: the notes go with it.
   f->PrzyciskiObciazen->ButtonKoniecObc.Click();
   ASSERT_EQ(E().AktualnySchemat, 0);
