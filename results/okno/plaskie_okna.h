@@ -187,6 +187,8 @@ struct PowierzchnieOkna {
   // "Model ugięty" of the five surface menus unchecked and the deformed
   // model off.
   void WylaczModeleUgiete();
+  // "Przedział.." of the stress and subgrade maps (przedzial_mapy_okna.cpp).
+  void PrzedzialMapy();
 
  private:
   MenuWarstwyPlaskiej& MenuWarstwy(WarstwaRysunku warstwa);
@@ -215,8 +217,6 @@ struct PowierzchnieOkna {
   // added once; their visibility and checks by the state.
   void DodajOpcjeWarstw();
   void UstawOpcjeWarstwy(MenuWarstwyPlaskiej& m);
-  // "Przedział.." of the stress map (przedzial_mapy_okna.cpp).
-  void PrzedzialMapy();
   void WiodacaClick(MenuWarstwyPlaskiej& m, int bajt, int kod, const std::string& haslo);
   // The menus and panels, built once in this order.
   void Zbuduj();

@@ -112,6 +112,16 @@ PodlozeOkna::PodlozeOkna(Wyniki& w, TFormWyniki& okno) : Okno(okno), Odp(okno, "
   Odp.Dodaj(nullptr, "SkalaOdp", "Skala..")->OnClick = [this](ui::Component*) {
     Okno.UstawSkaleRzednych(w_.Rysunek.SkalaWidokow);
   };
+  // The range of the pressure map and of its numbers, and the numbers'
+  // multiplier.
+  Odp.Dodaj(nullptr, "PrzedzialOdp", "Przedział..")->OnClick = [this](ui::Component*) {
+    if (Okno.Powierzchnie) Okno.Powierzchnie->PrzedzialMapy();
+  };
+  Odp.Dodaj(nullptr, "MnoznikOdp", "Mnożnik..")->OnClick = [this](ui::Component*) {
+    Okno.UstawMnoznikSkali(false);
+    Okno.PaintBoxSzkicPaint();
+    Okno.OpiszWariant();
+  };
   // The read-outs of the pressures under picked plane elements.
   Odp.Dodaj(nullptr, "OdczytOdporu", "Odczyt wartości")->OnClick = [this](ui::Component*) {
     Okno.RozpocznijOdczytOdporu();
@@ -261,6 +271,10 @@ void PodlozeOkna::ZaznaczMenu() {
   Odp.Pozycja("PokazOdczytyOdp")->SetVisible(powierzchnia || OdporWWezlach(w));
   Odp.Pozycja("PokazOdczytyOdp")->SetChecked(m.PokazOdczytyOdp);
   Odp.Pozycja("SkalaOdp")->SetVisible(m.Odpory == Prezentacja::Widoki);
+  const bool pelne = Okno.SpeedButtonMenu.Down();
+  Odp.Pozycja("PrzedzialOdp")
+      ->SetVisible(pelne && powierzchnia && (m.Odpory == Prezentacja::Mapy || m.Odpory == Prezentacja::Liczby));
+  Odp.Pozycja("MnoznikOdp")->SetVisible(pelne && m.Odpory == Prezentacja::Liczby);
   Odp.Pozycja("SredniOdp")->SetVisible(powierzchnia);
   Odp.Pozycja("SredniOdp")->SetChecked(m.SredniOdpor);
   Odp.Pozycja("Wypadkowa")->SetVisible(powierzchnia && w.NaglowekZadania.RodzajPodloza <= 3 && w.BiezacyWariant > 0 &&

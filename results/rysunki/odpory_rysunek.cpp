@@ -133,8 +133,11 @@ void DrogaPowierzchni(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     return;
   }
 
-  // The pressure: element values and node means of the chosen component.
+  // The pressure: element values and node means of the chosen component;
+  // the elements a range ("Przedział..") left on the map stay the same.
+  const std::vector<std::uint8_t> wPrzedziale = p.ElementyWPrzedziale;
   PrzygotujWartosciMapy(w);
+  if (p.PrzedzialAktywny && wPrzedziale.size() == p.ElementyWPrzedziale.size()) p.ElementyWPrzedziale = wPrzedziale;
   p.JednostkaMapy = "kPa";
   p.LegendaMapy = m.Odpory == Prezentacja::Mapy;
   switch (m.Odpory) {

@@ -19,8 +19,10 @@
 #include "common/plik_zadania.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
+#include "results/czytanie_zadania.h"
 #include "results/linie_wykresu.h"
 #include "results/okno/dialog_ekwiwalentu.h"
+#include "results/okno/dialog_przedzialu.h"
 #include "results/okno/okno_wykresu.h"
 #include "results/okno/podloze_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
@@ -111,6 +113,14 @@ class PodlozeElementow : public PlytaWOknie {
     EXPECT_NEAR(w.Plaskie.WartosciElementowMapy.at(1), razy * kQ, 1e-3 * kQ);
     EXPECT_EQ(dialogi, 2);
   }
+  // The load growing along x, p = q (1 + x / 6 m), as the nodes' shares.
+  void RozwiazLiniowe() {
+    const double h = kA / kN;
+    ASSERT_NO_FATAL_FAILURE(Rozwiaz(1, [h](int i, int j) {
+      const double udzial = (i == 0 || i == kN ? 0.5 : 1.0) * (j == 0 || j == kN ? 0.5 : 1.0);
+      return kQ * (i * h / kA) * h * h * udzial;
+    }));
+  }
   ui::MenuItem& Pozycja(const char* nazwa) { return *okno->Podloze->Odp.Pozycja(nazwa); }
   int dialogi = 0, przedzialy = 1, granica = 1000;
   std::string pierwszaGranica, pierwszaLiczba;
@@ -172,11 +182,7 @@ TEST_F(PodlozeElementow, EquivalentCoefficientViewLiftsEveryElementAndNamesK) {
 // plate gives those twelve values (to 2 % of q: the edge nodes' lumped
 // shares) in the window "Odpór podłoża", in kPa.
 TEST_F(PodlozeElementow, DiagramAlongARowReadsThePressureUnderEachElement) {
-  const double h = kA / kN;
-  ASSERT_NO_FATAL_FAILURE(Rozwiaz(1, [h](int i, int j) {
-    const double udzial = (i == 0 || i == kN ? 0.5 : 1.0) * (j == 0 || j == kN ? 0.5 : 1.0);
-    return kQ * (i * h / kA) * h * h * udzial;
-  }));
+  ASSERT_NO_FATAL_FAILURE(RozwiazLiniowe());
   ASSERT_NO_FATAL_FAILURE(WejdzWWarstwe());
   ui::MenuItem& wykresy = Pozycja("WykresyOdp");
   EXPECT_FALSE(wykresy.Visible()) << "the full menu only";
@@ -207,6 +213,70 @@ TEST_F(PodlozeElementow, DiagramAlongARowReadsThePressureUnderEachElement) {
   okno->SpeedButtonZakoncz.Click();
   EXPECT_FALSE(w.LinieWykresu.WyborLiniiWykresu);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Przedział.." of the pressure map (full menu), under the same growing
+// load: the elements' pressures are p(x) = q (1 + x / 6 m) at their
+// centres, 10,42 to 19,58 kPa by columns. "Od - do" from 11,67 to
+// 15,83 kPa keeps the five columns of centres x = 1,25 .. 3,25 m (12,08
+// to 15,42 kPa), 60 elements; "Usunąć" keeps the other 84; "Cały" all.
+TEST_F(PodlozeElementow, RangeOfThePressureMapKeepsTheElementsWithin) {
+  ASSERT_NO_FATAL_FAILURE(RozwiazLiniowe());
+  ASSERT_NO_FATAL_FAILURE(WejdzWWarstwe());
+  ui::MenuItem& przedzial = Pozycja("PrzedzialOdp");
+  EXPECT_FALSE(przedzial.Visible()) << "the full menu only";
+  PelneMenu();
+  okno->SpeedButtonOdpory.Click();
+  ASSERT_TRUE(Pozycja("MapyOdp").Checked());
+  ASSERT_TRUE(przedzial.Visible());
+  EXPECT_FALSE(Pozycja("MnoznikOdp").Visible()) << "with the numbers only";
+  wyniki::Wyniki& w = wyniki::Stan();
+  auto naMapie = [&w] {
+    std::vector<double> x;
+    for (int e = 1; e <= kN * kN; ++e)
+      if (w.Plaskie.ElementyNaMapie.at(e) && w.Plaskie.ElementyWPrzedziale.at(e)) x.push_back(wyniki::SrodekPlaskiego(w, e)[0]);
+    return x;
+  };
+  struct Przypadek {
+    const char* opis;
+    bool usun, caly;
+    std::size_t ile;
+    bool (*wewnatrz)(double x);
+  };
+  const Przypadek przypadki[] = {
+      {"kept", false, false, 60, [](double x) { return x > 1 && x < 3.5; }},
+      {"removed", true, false, 84, [](double x) { return x < 1 || x > 3.5; }},
+      {"whole", false, true, kN * kN, [](double) { return true; }},
+  };
+  auto poprzedni = ui::App().ModalHandler;
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    int dialogiPrzedzialu = 0;
+    ui::App().ModalHandler = [&](ui::Form& f) {
+      auto* d = dynamic_cast<wyniki::TFormOd_do*>(&f);
+      if (!d) return poprzedni(f);
+      ++dialogiPrzedzialu;
+      if (c.caly) {
+        d->RadioButtonCaly.Click();
+      } else {
+        d->RadioButtonOdDo.Click();
+        for (auto [e, t] : {std::pair{&d->EditMax, "15,83"}, std::pair{&d->EditMin, "11,67"}}) {
+          e->SetText("");
+          for (const char* k = t; *k; ++k) d->PressKey(e, *k == ',' ? 188 : *k, 0, static_cast<ui::KeyChar>(*k));
+          d->PressKey(e, 13, 0, '\r');
+        }
+        (c.usun ? d->RadioButtonUs : d->RadioButtonZos).Click();
+      }
+      d->ButtonOK.Click();
+    };
+    przedzial.Click();
+    ui::App().ModalHandler = poprzedni;
+    EXPECT_EQ(dialogiPrzedzialu, 1);
+    const std::vector<double> x = naMapie();
+    EXPECT_EQ(x.size(), c.ile);
+    for (double xc : x) EXPECT_TRUE(c.wewnatrz(xc)) << xc;
+  }
+  EXPECT_TRUE(okno->SpeedButtonOdpory.Enabled()) << "the result buttons come back";
 }
 
 // Under 3q with the pressures capped at 10 kPa: 10 kPa / 1.5 mm = 6.67 MPa/m.

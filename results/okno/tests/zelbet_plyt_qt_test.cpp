@@ -1457,11 +1457,21 @@ TEST_F(ZelbetPlytyQt, PanelWymiaruPowloki) {
     ui::App().ProcessMessages();
   }
   // The level pick: a window about the first node (at z = 0) shows the
-  // nodes of its level alone, the raised node hidden, and the punching
-  // command starts again on them.
+  // nodes of its level alone, the raised node hidden and a node of the
+  // level hidden before shown again, and the punching command starts
+  // again on them. A window over no node first changes nothing and the
+  // pick waits on.
   EXPECT_TRUE(f.OknoWybor.Checked()) << "the level is picked by a window";
   {
     komunikaty.clear();
+    w.WidoczneWezly.at(1) = 0;
+    const std::vector<std::uint8_t> przed = w.WidoczneWezly;
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 1, 1);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, 3, 3);
+    ui::App().ProcessMessages();
+    EXPECT_EQ(w.WidoczneWezly, przed);
+    EXPECT_TRUE(f.WyborPoziomuPrzebicia) << "still waiting for a window about a node";
+    EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
     wyniki::testy::OdpowiedziMenuQt menu;
     menu.Odpowiedz({"Obciążenie testowe"});
     const ui::TPoint p = w.Rysunek.PunktyEkranu.at(0);
@@ -1470,6 +1480,8 @@ TEST_F(ZelbetPlytyQt, PanelWymiaruPowloki) {
     ui::App().ProcessMessages();
     EXPECT_EQ(w.WidoczneWezly.at(wezel), 0);
     EXPECT_NE(w.WidoczneWezly.at(0), 0);
+    EXPECT_NE(w.WidoczneWezly.at(1), 0) << "hidden before, on the picked level";
+    EXPECT_FALSE(f.WyborPoziomuPrzebicia);
     EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
     EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce obciążone");
     Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));
