@@ -191,9 +191,7 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       FundamentClick();
       break;
     case 'M':
-      // The places of the extremes of the subgrade reactions.
-      if (Podloze && w.Warstwa.Podloze)
-        if (ui::MenuItem* m = Podloze->Odp.Pozycja("MiejscaMaxPok")) m->Click();
+      MiejscaMaxPok.Click();
       break;
     case Ctrl('D'):
       ZmienFormePokazu();

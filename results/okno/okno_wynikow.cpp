@@ -355,6 +355,8 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
       PaintBoxSzkicPaint();
     };
   }
+  MiejscaMaxPok.SetChecked(w.WarstwyPretow.Pokaz.MiejscaMaxPok);
+  MiejscaMaxPok.OnClick = [this](ui::Component*) { MiejscaMaxPokClick(); };
   // The shaded model is the picture's base: on, the layer gives way to it.
   StronyElem.OnClick = [this, &r](ui::Component*) {
     Przelacz(StronyElem, r.Pokaz.StronyElem);
@@ -645,6 +647,24 @@ TFormWyniki::~TFormWyniki() {
 void TFormWyniki::Przelacz(ui::MenuItem& pozycja, bool& przelacznik) {
   pozycja.SetChecked(!pozycja.Checked());
   przelacznik = pozycja.Checked();
+}
+
+// "[M] Miejsca max.": one mark for the labels of the extremes of every
+// layer, the bars' diagrams and deflections as the surface maps and the
+// subgrade; it is inverted as the layer shown has it.
+void TFormWyniki::MiejscaMaxPokClick() {
+  Wyniki& w = w_;
+  const TWarstwaWynikow& t = w.Warstwa;
+  if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Pokaż/Miejsca max");
+  const bool plaska = t.MomentyPlyt || t.SilyTarczowe || t.SilyPoprzeczne || t.NaprezeniaPowierzchni ||
+                      t.Odksztalcenia || t.Podloze || t.Zbrojenie || t.Rysy;
+  const bool znak = !(plaska ? w.Plaskie.Menu.MiejscaMaxPok : w.WarstwyPretow.Pokaz.MiejscaMaxPok);
+  w.Plaskie.Menu.MiejscaMaxPok = znak;
+  w.WarstwyPretow.Pokaz.MiejscaMaxPok = znak;
+  MiejscaMaxPok.SetChecked(znak);
+  if (Podloze)
+    if (ui::MenuItem* p = Podloze->Odp.Pozycja("MiejscaMaxPok")) p->SetChecked(znak);
+  PaintBoxSzkicPaint();
 }
 
 ui::TPoint TFormWyniki::Mysz() const { return ui::Mouse().CursorPos(); }

@@ -166,6 +166,9 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem PokazIkonyPodpor{&PopupMenuPokaz, "PokazIkonyPodpor", "[P] Ikony podpór"};
   ui::MenuItem PrzegubyPokaz{&PopupMenuPokaz, "PrzegubyPokaz", "Przeguby"};
   ui::MenuItem PokazSlupy{&PopupMenuPokaz, "PokazSlupy", "[S] Zarysy słupów"};
+  // The labels at the largest and smallest value, of every layer (the
+  // subgrade menu's item of the same caption shares its mark).
+  ui::MenuItem MiejscaMaxPok{&PopupMenuPokaz, "MiejscaMaxPok", "[M] Miejsca max."};
   ui::MenuItem PokazOpisPodpor{&PopupMenuPokaz, "PokazOpisPodpor", "Pokaż opis podpór"};
   ui::MenuItem PokazBrzegi{&PopupMenuPokaz, "PokazBrzegi", "[B] Brzegi"};
   ui::MenuItem StronyElem{&PopupMenuPokaz, "StronyElem", "[K] Strony elem."};
@@ -976,6 +979,7 @@ class TFormWyniki : public ui::Form {
   bool MyszDna(bool wDol, ui::MouseButton b, int x, int y);
   void ZakonczWyborDna();
   void PokazDnoClick();
+  void MiejscaMaxPokClick();
   void FundamentClick();
   void PytajofundamentClick();
   bool WyborDna_ = false;

@@ -98,7 +98,10 @@ PodlozeOkna::PodlozeOkna(Wyniki& w, TFormWyniki& okno) : Okno(okno), Odp(okno, "
   };
   przelacznik("SredniOdp", "Średni odpór", &MenuPowierzchni::SredniOdpor);
   przelacznik("Wypadkowa", "Wypadkowa", &MenuPowierzchni::Wypadkowa);
-  przelacznik("MiejscaMaxPok", "[M] Miejsca max.", &MenuPowierzchni::MiejscaMaxPok);
+  // One mark with the show menu's item: the bars and the surfaces alike.
+  Odp.Dodaj(nullptr, "MiejscaMaxPok", "[M] Miejsca max.")->OnClick = [this](ui::Component*) {
+    Okno.MiejscaMaxPokClick();
+  };
   // The depth of the active subsoil and the equivalent Winkler coefficient
   // in place of the pressure, as element maps.
   Odp.Dodaj(nullptr, "GlebokoscCalki", "Głębokość")->OnClick = [this](ui::Component*) { GlebokoscCalkiClick(); };

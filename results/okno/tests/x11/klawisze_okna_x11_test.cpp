@@ -8,10 +8,15 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "common/plik_zadania.h"
 #include "common/rejestr.h"
+#include "common/rekordy_modelu.h"
+#include "results/fragmenty.h"
+#include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "ui/qt/tests/x11/serwer_x.h"
@@ -437,6 +442,158 @@ TEST_F(KlawiszeOknaX11, CtrlDAndCtrlEActOnTheResultShown) {
   const bool odczytyUg = w.WarstwyPretow.Pokaz.PokazOdczytyUg;
   ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+e"));
   EXPECT_TRUE(ui::testy::Czekaj([&] { return w.WarstwyPretow.Pokaz.PokazOdczytyUg != odczytyUg; }, 5000));
+  ASSERT_NO_FATAL_FAILURE(BrzegiOdpowiadaja(okno));
+  f.SetVisible(false);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::test
+
+namespace qd6::wyniki::test {
+namespace {
+
+// The keys of tools, fragments and marks, pressed in the real window on the
+// portal frame (nodes 1 (0, 0), 2 (0, 3), 3 (6, 3), 4 (6, 0); bars 1-2,
+// 2-3, 3-4; feet 1 and 4 fixed by the one support type, a fixing) with a
+// CAD drawing of one line beside it and a second variant added by Ctrl+W:
+// - M inverts the one mark of "[M] Miejsca max.", which the bars and the
+//   surfaces share; Ctrl+G the thickness read-outs; A the CAD underlay and
+//   Ctrl+A its thick lines; W the next variant, round from the last to 1;
+// - Ctrl+P steps the support fragments: the two fixed feet alone, then no
+//   column and no wall support (none of that type), then the whole model;
+// - a fragment of the beam alone: Ctrl+C shows the removed columns in its
+//   place, C the whole model;
+// - L and Ctrl+L start the distance read-out: two nodes clicked make a
+//   place, measured from the centre only after Ctrl+L;
+// - Ctrl+Y asks for the unit weights first; closed without OK, the item
+//   stays unticked.
+// The window answers "B" at the end.
+TEST_F(KlawiszeOknaX11, ToolFragmentAndMarkKeysRunTheirCommands) {
+  Rozwiazana();
+  const std::vector<TLiniaCAD> linie = {{0, 0, 6, 0}};
+  ASSERT_EQ(PlikZadania((folder_ / "Rama.CAD").string(), sizeof(TLiniaCAD)).ZapiszWszystkie(linie), StanPliku::Ok);
+  rama_ = std::make_unique<TFormWyniki>(Stan(), std::vector<std::string>{(folder_ / "Rama").string()});
+  rama_->SetVisible(true);
+  ASSERT_TRUE(ui::testy::Czekaj([&] { return ui::testy::OknoX(*rama_) != 0; }));
+  ui::testy::Czekaj([] { return false; }, 500);
+  const unsigned long okno = ui::testy::OknoX(*rama_);
+  TFormWyniki& f = *rama_;
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  ASSERT_NE(f.Fragmenty, nullptr);
+  FragmentyOkna& fr = *f.Fragmenty;
+  // The second variant added by Ctrl+W, its dialog answered by the stand-in.
+  f.PokazOknoWariantuDodanego = [] { return WariantDodanyZastepczy(1.5f, "Drugi"); };
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+w"));
+  ASSERT_TRUE(ui::testy::Czekaj([&] { return w.LiczbaWariantow() == 2; }, 5000));
+
+  // The marks and the variant, each key pressed twice.
+  ASSERT_TRUE(w.WarstwyPretow.Pokaz.MiejscaMaxPok);
+  const bool odcGrub = r.Pokaz.PokazOdcGrub, cad = r.Pokaz.PodkladCAD, gruba = r.Pokaz.GrubaLiniaCAD;
+  const int wariant = w.BiezacyWariant;
+  ASSERT_TRUE(wariant == 1 || wariant == 2) << wariant;
+  struct Przypadek {
+    const char* klawisz;
+    std::function<bool()> stan;
+  };
+  const Przypadek przypadki[] = {
+      {"m", [&] { return !w.WarstwyPretow.Pokaz.MiejscaMaxPok && !w.Plaskie.Menu.MiejscaMaxPok && !f.MiejscaMaxPok.Checked(); }},
+      {"m", [&] { return w.WarstwyPretow.Pokaz.MiejscaMaxPok && w.Plaskie.Menu.MiejscaMaxPok && f.MiejscaMaxPok.Checked(); }},
+      {"ctrl+g", [&] { return r.Pokaz.PokazOdcGrub != odcGrub && f.PokazOdcGrub.Checked() != odcGrub; }},
+      {"ctrl+g", [&] { return r.Pokaz.PokazOdcGrub == odcGrub; }},
+      {"a", [&] { return r.Pokaz.PodkladCAD != cad && f.PodkladCAD.Checked() != cad; }},
+      {"ctrl+a", [&] { return r.Pokaz.GrubaLiniaCAD != gruba; }},
+      {"ctrl+a", [&] { return r.Pokaz.GrubaLiniaCAD == gruba; }},
+      {"a", [&] { return r.Pokaz.PodkladCAD == cad; }},
+      {"w", [&] { return w.BiezacyWariant == 3 - wariant; }},
+      {"w", [&] { return w.BiezacyWariant == wariant; }},
+  };
+  int i = 0;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::to_string(i++) + ": " + p.klawisz);
+    ASSERT_NO_FATAL_FAILURE(Klawisz(okno, p.klawisz));
+    EXPECT_TRUE(ui::testy::Czekaj(p.stan, 5000));
+  }
+
+  // The support fragments in turn.
+  auto wezly = [&] {
+    std::vector<int> v;
+    for (int n = 1; n <= 4; ++n) {
+      const std::int32_t k = w.IndeksyWezlow.at(static_cast<std::size_t>(n));
+      if (k >= 1 && w.WidoczneWezly.at(static_cast<std::size_t>(k - 1)) == 1) v.push_back(n);
+    }
+    return v;
+  };
+  auto prety = [&] {
+    std::vector<int> v;
+    for (std::size_t k = 0; k < w.WidocznePrety.size(); ++k)
+      if (w.WidocznePrety[k] == 1) v.push_back(static_cast<int>(k) + 1);
+    return v;
+  };
+  using Numery = std::vector<int>;
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+p"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return fr.TylkoPodp.Checked(); }, 5000));
+  EXPECT_EQ(wezly(), (Numery{1, 4}));
+  EXPECT_TRUE(prety().empty());
+  EXPECT_NE(r.StanFragmentu, 0);
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+p"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return fr.tylkoSlupy.Checked() && !fr.TylkoPodp.Checked(); }, 5000));
+  EXPECT_TRUE(wezly().empty());
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+p"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return fr.tylkoSciany.Checked() && !fr.tylkoSlupy.Checked(); }, 5000));
+  EXPECT_TRUE(wezly().empty());
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+p"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return r.StanFragmentu == 0; }, 5000));
+  EXPECT_FALSE(fr.tylkoSciany.Checked());
+  EXPECT_EQ(wezly(), (Numery{1, 2, 3, 4}));
+  EXPECT_EQ(prety(), (Numery{1, 2, 3}));
+
+  // The beam alone as the fragment, as a window pick keeping it leaves it.
+  ZastosujElementyFragmentu(w, {0, 1, 0}, {}, true);
+  r.StanFragmentu = static_cast<std::uint8_t>(RodzajFragmentu::Okno);
+  ASSERT_EQ(prety(), (Numery{2}));
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+c"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return prety() == Numery{1, 3}; }, 5000)) << prety().size();
+  EXPECT_EQ(wezly(), (Numery{1, 2, 3, 4}));
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "c"));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return r.StanFragmentu == 0 && prety() == Numery{1, 2, 3}; }, 5000));
+
+  // The distance read-outs: nodes 1 and 3 after L, 2 and 4 after Ctrl+L.
+  auto kliknijWezel = [&](ui::testy::Uzytkownik& u, int n) {
+    const std::int32_t k = w.IndeksyWezlow.at(static_cast<std::size_t>(n));
+    const ui::TPoint p = ui::testy::WOknie(f.PaintBoxSzkic, r.PunktyEkranu.at(static_cast<std::size_t>(k - 1)));
+    u.Kliknij(okno, p.X, p.Y);
+  };
+  r.MiejscaOdczytu.clear();
+  for (const auto& [klawisz, a, b] : {std::tuple{"l", 1, 3}, std::tuple{"ctrl+l", 2, 4}}) {
+    SCOPED_TRACE(klawisz);
+    const std::size_t przed = r.MiejscaOdczytu.size();
+    ASSERT_NO_FATAL_FAILURE(Klawisz(okno, klawisz));
+    ASSERT_TRUE(ui::testy::Czekaj([&] { return r.WyborWToku && w.WarstwyPretow.Pokaz.PokazOdl; }, 5000));
+    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
+      u.Aktywuj(okno);
+      kliknijWezel(u, a);
+      kliknijWezel(u, b);
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    ASSERT_TRUE(ui::testy::Czekaj([&] { return r.MiejscaOdczytu.size() == przed + 1; }, 5000)) << r.MiejscaOdczytu.size();
+    const TMiejsceOdczytu& m = r.MiejscaOdczytu.back();
+    EXPECT_EQ(m.Wezel, a);
+    EXPECT_EQ(m.Slowa[0], b);
+    EXPECT_EQ(m.Flagi, std::string(klawisz) == "ctrl+l" ? 1 : 0);
+  }
+  f.SpeedButtonZakoncz.Click();
+
+  // The unit weights asked for, the dialog closed by its close box.
+  std::vector<std::string> podpisy;
+  obslugaOkna = [&](ui::Form& d) { podpisy.push_back(d.Caption()); };
+  ASSERT_FALSE(f.CiezarSlupow.Checked());
+  ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+y"));
+  ASSERT_TRUE(ui::testy::Czekaj([&] { return podpisy.size() == 1; }, 5000));
+  EXPECT_EQ(podpisy[0].rfind("Ciężar", 0), 0u) << podpisy[0];
+  EXPECT_FALSE(f.CiezarSlupow.Checked());
+  EXPECT_FALSE(w.Menu.CiezarSlupow);
   ASSERT_NO_FATAL_FAILURE(BrzegiOdpowiadaja(okno));
   f.SetVisible(false);
 }
