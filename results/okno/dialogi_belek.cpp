@@ -45,34 +45,18 @@ std::vector<std::string> PozycjeWariantow(const Wyniki& w) {
 TFormZelbBelek::TFormZelbBelek(Wyniki& w) : Form("TFormZelbBelek"), w_(w) {
   SetCaption("Wymiarowanie belek żelbetowych");
   SetColor(KolorTlaOkien());
-  SetClientSize(430, 330);
-  GroupBoxNos.SetBounds(8, 8, 414, 76);
   GroupBoxNos.SetCaption(" Nośność ");
-  RadioButtonObw.SetBounds(10, 20, 100, 17);
   RadioButtonObw.SetCaption("Obwiednia");
-  RadioButtonWar.SetBounds(10, 44, 80, 17);
   RadioButtonWar.SetCaption("Wariant");
-  ComboBoxNos.SetBounds(100, 42, 300, 21);
   ComboBoxNos.Style = ui::csDropDownList;
-  CheckBoxUgiecia.SetBounds(8, 92, 150, 17);
   CheckBoxUgiecia.SetCaption("Warunek ugięć");
-  LabelDlug.SetBounds(8, 118, 120, 13);
   LabelDlug.SetCaption("Obciążenia długotrwałe");
-  ComboBoxDlug.SetBounds(140, 114, 282, 21);
   ComboBoxDlug.Style = ui::csDropDownList;
-  LabelCal.SetBounds(8, 144, 120, 13);
   LabelCal.SetCaption("Obciążenia całkowite");
-  ComboBoxCal.SetBounds(140, 140, 282, 21);
   ComboBoxCal.Style = ui::csDropDownList;
-  LabelOpis.SetBounds(8, 172, 60, 13);
   LabelOpis.SetCaption("Opis:");
-  EditOpis.SetBounds(70, 168, 200, 21);
   EditOpis.SetMaxLength(20);
-  ListBoxZestawy.SetBounds(8, 196, 414, 90);
-  LabelKrok.SetBounds(8, 300, 200, 13);
-  ButtonOK.SetBounds(260, 296, 75, 25);
   ButtonOK.SetCaption("OK");
-  ButtonAnuluj.SetBounds(346, 296, 75, 25);
   ButtonAnuluj.SetCaption("Anuluj");
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
@@ -429,6 +413,15 @@ std::string TFormSzerPod::NazwaElementu(const double a[3], const double b[3], st
 }
 
 namespace {
+
+// The beam design dialog before its activation fills the variants.
+const ui::FormRegistration kRejestracjaZelbetuBelek{"Varnel6", "TFormZelbBelek", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    auto f = std::make_unique<TFormZelbBelek>(w);
+    f->LabelKrok.SetCaption("Krok analizy (0,25m)");
+    return f;
+  });
+}};
 
 // The supports of a three-span beam as the dialog opens on them.
 const ui::FormRegistration kRejestracjaSzerokosciPodpor{"Varnel6", "TFormSzerPod", [] {
