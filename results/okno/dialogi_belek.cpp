@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
@@ -13,6 +14,8 @@
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -42,34 +45,18 @@ std::vector<std::string> PozycjeWariantow(const Wyniki& w) {
 TFormZelbBelek::TFormZelbBelek(Wyniki& w) : Form("TFormZelbBelek"), w_(w) {
   SetCaption("Wymiarowanie belek żelbetowych");
   SetColor(KolorTlaOkien());
-  SetClientSize(430, 330);
-  GroupBoxNos.SetBounds(8, 8, 414, 76);
   GroupBoxNos.SetCaption(" Nośność ");
-  RadioButtonObw.SetBounds(10, 20, 100, 17);
   RadioButtonObw.SetCaption("Obwiednia");
-  RadioButtonWar.SetBounds(10, 44, 80, 17);
   RadioButtonWar.SetCaption("Wariant");
-  ComboBoxNos.SetBounds(100, 42, 300, 21);
   ComboBoxNos.Style = ui::csDropDownList;
-  CheckBoxUgiecia.SetBounds(8, 92, 150, 17);
   CheckBoxUgiecia.SetCaption("Warunek ugięć");
-  LabelDlug.SetBounds(8, 118, 120, 13);
   LabelDlug.SetCaption("Obciążenia długotrwałe");
-  ComboBoxDlug.SetBounds(140, 114, 282, 21);
   ComboBoxDlug.Style = ui::csDropDownList;
-  LabelCal.SetBounds(8, 144, 120, 13);
   LabelCal.SetCaption("Obciążenia całkowite");
-  ComboBoxCal.SetBounds(140, 140, 282, 21);
   ComboBoxCal.Style = ui::csDropDownList;
-  LabelOpis.SetBounds(8, 172, 60, 13);
   LabelOpis.SetCaption("Opis:");
-  EditOpis.SetBounds(70, 168, 200, 21);
   EditOpis.SetMaxLength(20);
-  ListBoxZestawy.SetBounds(8, 196, 414, 90);
-  LabelKrok.SetBounds(8, 300, 200, 13);
-  ButtonOK.SetBounds(260, 296, 75, 25);
   ButtonOK.SetCaption("OK");
-  ButtonAnuluj.SetBounds(346, 296, 75, 25);
   ButtonAnuluj.SetCaption("Anuluj");
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
@@ -302,27 +289,14 @@ void TFormZelbBelek::ButtonUsunWszystkieClick() {
 TFormSzerPod::TFormSzerPod(Wyniki& w) : Form("TFormSzerPod"), w_(w) {
   SetCaption("Szerokości podpór");
   SetColor(KolorTlaOkien());
-  SetClientSize(360, 300);
-  CheckListBox.SetBounds(8, 8, 170, 200);
-  GroupBoxDane.SetBounds(186, 8, 166, 120);
   GroupBoxDane.SetCaption(" Dane dla wybranej podpory ");
-  LabelL.SetBounds(8, 22, 70, 13);
   LabelL.SetCaption("Przed osią");
-  EditL.SetBounds(80, 18, 76, 21);
-  LabelP.SetBounds(8, 50, 70, 13);
   LabelP.SetCaption("Za osią");
-  EditP.SetBounds(80, 46, 76, 21);
-  ButtonZadaj.SetBounds(80, 80, 76, 25);
   ButtonZadaj.SetCaption("Zadaj");
-  ButtonZerowanie.SetBounds(186, 140, 90, 25);
   ButtonZerowanie.SetCaption("Zerowanie");
-  LabelOpis.SetBounds(8, 220, 40, 13);
   LabelOpis.SetCaption("Opis:");
-  EditOpis.SetBounds(50, 216, 300, 21);
   EditOpis.SetMaxLength(80);
-  ButtonOK.SetBounds(190, 264, 75, 25);
   ButtonOK.SetCaption("OK");
-  ButtonAnuluj.SetBounds(276, 264, 75, 25);
   ButtonAnuluj.SetCaption("Anuluj");
 
   CheckListBox.OnClick = [this](ui::Component*) { CheckListBoxClick(); };
@@ -332,6 +306,22 @@ TFormSzerPod::TFormSzerPod(Wyniki& w) : Form("TFormSzerPod"), w_(w) {
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   ButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   PolaczKlawisze();
+  // The supports' list; beside it the chosen support's distances with
+  // "Zadaj", "Zerowanie" and the list's "?"; the section's sketch of
+  // 192 x 192 with its name and the outline's switch and scale; the member's
+  // description across and the buttons under it.
+  const auto odleglosc = [](ui::Edit& e, ui::UpDown& u) { return ui::Spin(e, u, 10); };
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Item(&CheckListBox).Chars(20).Lines(12),
+               ui::Column{ui::Group(GroupBoxDane, {ui::Grid(2, {&LabelL, odleglosc(EditL, UpDownL), &LabelP,
+                                                                odleglosc(EditP, UpDownP), ui::Empty(), &ButtonZadaj}),
+                                                   &LabelEnter}),
+                          &ButtonZerowanie, ui::Stretch(), ui::Item(&SpeedButtonHelpLista).MinWidth(25)},
+               ui::Column{ui::Fixed(PaintBoxPrz, 192, 192), ui::Item(&LabelPrz).Width(192),
+                          ui::Row{&CheckBoxZarys, ui::Chars(ComboBoxSkala, 4)}}},
+       ui::Row{&LabelOpis, ui::Chars(EditOpis, 40).Fill()},
+       ui::Buttons{ui::Item(&SpeedButtonHelp).MinWidth(25), ui::Stretch(), &ButtonOK, &ButtonAnuluj}});
 }
 
 std::string TFormSzerPod::Linia(std::size_t nr, double przed, double za) const {
@@ -421,5 +411,28 @@ std::string TFormSzerPod::NazwaElementu(const double a[3], const double b[3], st
   if (rowne(a[0], b[0])) return "Słup";
   return "Zastrzał";
 }
+
+namespace {
+
+// The beam design dialog before its activation fills the variants.
+const ui::FormRegistration kRejestracjaZelbetuBelek{"Varnel6", "TFormZelbBelek", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    auto f = std::make_unique<TFormZelbBelek>(w);
+    f->LabelKrok.SetCaption("Krok analizy (0,25m)");
+    return f;
+  });
+}};
+
+// The supports of a three-span beam as the dialog opens on them.
+const ui::FormRegistration kRejestracjaSzerokosciPodpor{"Varnel6", "TFormSzerPod", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    auto f = std::make_unique<TFormSzerPod>(w);
+    f->UstawPodpory({{true, 0.15, 0.15}, {true, 0.2, 0.2}, {false, 0.2, 0.2}, {true, 0.15, 0.15}});
+    f->EditOpis.SetText("Belka");
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

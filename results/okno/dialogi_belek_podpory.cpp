@@ -18,23 +18,11 @@
 namespace qd6::wyniki {
 
 void TFormSzerPod::PolaczKlawisze() {
-  UpDownL.SetBounds(156, 18, 16, 21);
-  UpDownP.SetBounds(156, 46, 16, 21);
-  EditL.SetWidth(74);
-  EditP.SetWidth(74);
-  LabelEnter.SetBounds(8, 106, 150, 13);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SetClientSize(560, 300);
-  PaintBoxPrz.SetBounds(360, 8, 192, 192);
-  LabelPrz.SetBounds(360, 204, 192, 13);
-  CheckBoxZarys.SetBounds(360, 222, 120, 17);
   CheckBoxZarys.SetCaption("Zarys przekroju");
-  ComboBoxSkala.SetBounds(484, 220, 68, 21);
   ComboBoxSkala.Style = ui::csDropDownList;
   for (int i = 1; i <= 10; ++i) ComboBoxSkala.Items().Add("x" + std::to_string(i));
-  ButtonOK.SetLeft(390);
-  ButtonAnuluj.SetLeft(476);
   PaintBoxPrz.OnPaint = [this](ui::Component*) { PaintBoxPrzPaint(); };
   CheckBoxZarys.OnClick = [this](ui::Component*) { CheckBoxZarysClick(); };
   ComboBoxSkala.OnChange = [this](ui::Component*) {
@@ -42,9 +30,7 @@ void TFormSzerPod::PolaczKlawisze() {
     if (OdswiezRysunek) OdswiezRysunek();
   };
   OnActivate = [this](ui::Component*) { FormActivate(); };
-  SpeedButtonHelp.SetBounds(8, 264, 25, 25);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelpLista.SetBounds(182, 184, 25, 25);
   SpeedButtonHelpLista.SetCaption("?");
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Szerokości podpór"); };
   SpeedButtonHelpLista.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Wybór z listy"); };

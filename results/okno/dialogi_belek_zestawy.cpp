@@ -6,6 +6,7 @@
 #include "common/komunikat.h"
 #include "results/okno/dialogi_belek.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -24,30 +25,12 @@ bool Przestrzenny(const Wyniki& w) { return static_cast<int>(w.TypModelu()) > 5;
 }  // namespace
 
 void TFormZelbBelek::UlozKontrolkiZestawow() {
-  SetClientSize(560, 360);
-  SpeedButtonSum.SetBounds(10, 20 + 52, 90, 22);
   SpeedButtonSum.SetCaption("Sumowanie");
-  SpeedButtonWyb.SetBounds(104, 72, 110, 22);
   SpeedButtonWyb.SetCaption("Wybór ze stałych");
-  SpeedButtonLista.SetBounds(218, 72, 50, 22);
   SpeedButtonLista.SetCaption("Lista");
   SpeedButtonLista.SetHint("Mnożniki i atrybuty wariantów");
-  LabelWg.SetBounds(280, 76, 60, 13);
   LabelWg.SetCaption("Grupowanie");
-  ComboBoxWg.SetBounds(344, 72, 90, 21);
   ComboBoxWg.Style = ui::csDropDownList;
-  GroupBoxNos.SetBounds(8, 8, 544, 102);
-  SpeedButtonDefNos.SetBounds(406, 42, 25, 22);
-  SpeedButtonSklNos.SetBounds(434, 42, 25, 22);
-  CheckBoxUgiecia.SetTop(118);
-  LabelDlug.SetTop(144);
-  ComboBoxDlug.SetTop(140);
-  LabelCal.SetTop(170);
-  ComboBoxCal.SetTop(166);
-  SpeedButtonDefDlug.SetBounds(428, 140, 25, 22);
-  SpeedButtonSklDlug.SetBounds(456, 140, 25, 22);
-  SpeedButtonDefCal.SetBounds(428, 166, 25, 22);
-  SpeedButtonSklCal.SetBounds(456, 166, 25, 22);
   for (ui::SpeedButton* b : {&SpeedButtonDefNos, &SpeedButtonDefDlug, &SpeedButtonDefCal}) {
     b->SetCaption("+");
     b->SetHint("Definiuj wariant");
@@ -56,24 +39,33 @@ void TFormZelbBelek::UlozKontrolkiZestawow() {
     b->SetCaption("L");
     b->SetHint("Lista składników");
   }
-  LabelOpis.SetTop(198);
-  EditOpis.SetTop(194);
-  HeaderControlZestawy.SetBounds(8, 222, 414, 17);
-  ListBoxZestawy.SetBounds(8, 239, 414, 80);
   ListBoxZestawy.GetFont().Name = "Courier New";
-  CheckBoxBezT.SetBounds(290, 118, 180, 17);
   CheckBoxBezT.SetCaption("Bez sił T w słupach");
-  ButtonDodaj.SetBounds(430, 222, 122, 23);
   ButtonDodaj.SetCaption("Dodaj kolejny zestaw");
-  ButtonZamien.SetBounds(430, 247, 122, 23);
   ButtonZamien.SetCaption("Zamień zestaw");
-  ButtonUsun.SetBounds(430, 272, 122, 23);
   ButtonUsun.SetCaption("Usuń aktualny zestaw");
-  ButtonUsunWszystkie.SetBounds(430, 297, 122, 23);
   ButtonUsunWszystkie.SetCaption("Usuń wszystkie zestawy");
-  LabelKrok.SetTop(330);
-  ButtonOK.SetBounds(392, 326, 75, 25);
-  ButtonAnuluj.SetBounds(477, 326, 75, 25);
+
+  // The capacity's choice with its commands in its frame; the deflection's
+  // switch and its two variants; the description; the sets' header and
+  // list, 414 pixels wide as the lines are padded to its sections, with
+  // their buttons beside; the analysis step and the buttons under it.
+  const auto przycisk = [](ui::SpeedButton& b) { return ui::Item(&b).MinWidth(25); };
+  ui::Describe(
+      *this,
+      {ui::Group(GroupBoxNos, {&RadioButtonObw,
+                               ui::Row{ui::Item(&RadioButtonWar).MinWidth(80), ui::Chars(ComboBoxNos, 36),
+                                       przycisk(SpeedButtonDefNos), przycisk(SpeedButtonSklNos)},
+                               ui::Row{&SpeedButtonSum, &SpeedButtonWyb, &SpeedButtonLista, ui::Space(8, 0), &LabelWg,
+                                       ui::Chars(ComboBoxWg, 10)}}),
+       ui::Row{&CheckBoxUgiecia, ui::Space(40, 0), &CheckBoxBezT},
+       ui::Grid(4, {&LabelDlug, ui::Chars(ComboBoxDlug, 34), przycisk(SpeedButtonDefDlug), przycisk(SpeedButtonSklDlug),
+                    &LabelCal, ui::Chars(ComboBoxCal, 34), przycisk(SpeedButtonDefCal), przycisk(SpeedButtonSklCal)}),
+       ui::Row{&LabelOpis, ui::Chars(EditOpis, 24)},
+       ui::Row{ui::Column{ui::Fixed(HeaderControlZestawy, 414, 17), ui::Fixed(ListBoxZestawy, 414, 80)}.Gap(0),
+               ui::Column{ui::Fill(ButtonDodaj), ui::Fill(ButtonZamien), ui::Fill(ButtonUsun),
+                          ui::Fill(ButtonUsunWszystkie)}},
+       ui::Buttons{ui::Item(&LabelKrok).Texts({"Krok analizy (99,99m)"}), ui::Stretch(), &ButtonOK, &ButtonAnuluj}});
 
   SpeedButtonSum.OnClick = [this](ui::Component*) { SpeedButtonSumClick(); };
   SpeedButtonWyb.OnClick = [this](ui::Component*) { SpeedButtonWybClick(); };

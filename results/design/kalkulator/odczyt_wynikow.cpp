@@ -26,7 +26,8 @@ int LiczbaMiedzy(F liczba, int p0, int p1, bool pomiedzy) {
 double TRysunekWynikow::XZPiksela(int x) const { return Skala > 0 ? double(x - PoczatekX) / Skala - d0_ : 0.0; }
 
 bool TRysunekWynikow::NaElemencie(int x, int y) const {
-  return x >= PoczatekX && x <= PoczatekX + R(Skala * DlugoscRysunku) && y >= GoraBelki - 5 &&
+  // Nothing drawn, no member under the cursor.
+  return Skala > 0 && x >= PoczatekX && x <= PoczatekX + R(Skala * DlugoscRysunku) && y >= GoraBelki - 5 &&
          y <= GoraBelki + R(Skala * W.PrzekrojZelbetowy.H) + 5;
 }
 

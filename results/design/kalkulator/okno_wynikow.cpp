@@ -1,14 +1,20 @@
 #include "results/design/kalkulator/okno_wynikow.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "common/komunikat.h"
 #include "results/design/kalkulator/okno_danych.h"
 #include "results/design/kalkulator/rysunek_raportu.h"
 #include "results/design/kalkulator/wspolna_strona.h"
+#include "results/wyniki.h"
 #include "ui/aplikacja.h"
 #include "ui/bitmap.h"
 #include "ui/clipboard.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::zelbet {
 
@@ -114,31 +120,39 @@ TForm3::TForm3(const wyniki::Wyniki& w, TWynikiKalkulatora wyniki, const TFunkcj
   SetBorderStyle(ui::bsSingle);
   Position = ui::poScreenCenter;
   SetColor(KolorTlaOkien());
-  SetClientSize(900, 640);
-  ToolBar1.SetBounds(0, 0, 900, 30);
   ToolBar1.ShowCaptions = true;
   ToolButton1.SetCaption("Drukuj");
   ToolButton1.SetHint("Wydruk wyników|Wydruk wyników obliczeń zbrojenia pręta na drukarce");
   ToolButton1.SetShowHint(true);
-  ToolButton1.SetBounds(0, 2, 76, 26);
   ToolButton3.Style = ui::tbsSeparator;
-  ToolButton3.SetBounds(76, 2, 8, 26);
   ToolButton4.SetCaption("Schowek");
-  ToolButton4.SetBounds(84, 2, 76, 26);
   ToolButton7.Style = ui::tbsSeparator;
-  ToolButton7.SetBounds(160, 2, 8, 26);
   ToolButton2.SetCaption("Pomoc");
-  ToolButton2.SetBounds(168, 2, 76, 26);
-  GroupBox1.SetBounds(260, 0, 300, 32);
-  RadioButton1.SetBounds(8, 10, 130, 17);
-  RadioButton2.SetBounds(150, 10, 140, 17);
-  Panel1.SetBounds(0, 34, 900, 584);
-  Image1.SetBounds(2, 2, 896, 580);
   Image1.SetHint("Zaznacz przekrój|Dwukrotne kliknięcie wybiera przekrój do sprawdzenia");
   Image1.SetShowHint(true);
-  StatusBar1.SetBounds(0, 618, 900, 22);
   StatusBar1.AddPanel("", 10);
   for (int i = 0; i < 4; ++i) StatusBar1.AddPanel("", 110);
+  // The tool bar across with the view buttons after its commands, the
+  // picture of 896 x 580 in its lowered panel, the status bar under it. The
+  // views' captions are set at activation by the member's kind.
+  const auto przycisk = [](ui::ToolButton& b) {
+    return ui::Fixed(b, b.Style == ui::tbsSeparator ? 8 : 76, 26);
+  };
+  const auto widok = [](ui::RadioButton& r, std::initializer_list<std::string> napisy) {
+    return ui::Item(&r).Texts(napisy);
+  };
+  ui::Describe(*this, ui::Column{ui::Group(ToolBar1, ui::Row{przycisk(ToolButton1), przycisk(ToolButton3),
+                                                             przycisk(ToolButton4), przycisk(ToolButton7),
+                                                             przycisk(ToolButton2), ui::Space(16, 0),
+                                                             ui::Group(GroupBox1,
+                                                                       ui::Row{widok(RadioButton1, {"Zginanie Mz"}),
+                                                                               widok(RadioButton2,
+                                                                                     {"Zginanie My", "Skręcanie"})})}
+                                                         .Gap(0)),
+                                 ui::Group(Panel1, ui::Column{ui::Fixed(Image1, 896, 580)}.Margin(2)),
+                                 ui::Fill(StatusBar1)}
+                          .Margin(0)
+                          .Gap(0));
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
   // The report windows belong to the results window and close with it.
@@ -278,5 +292,27 @@ void TForm3::Image1DblClick() {
   Image1.Invalidate();
   if (slot >= 0) WybraneOkna[static_cast<std::size_t>(slot)]->SetVisible(true);
 }
+
+namespace {
+
+// The results window of a column designed in both planes (both views
+// shown) on a snapshot without a calculation: an empty picture.
+struct StanWynikow {
+  wyniki::Wyniki w;
+  TFunkcjeStrakon f{};
+};
+
+const ui::FormRegistration kRejestracjaWynikowKalkulatora{"Varnel6", "TForm3", [] {
+  return ui::MakeSample<StanWynikow>([](StanWynikow& s) {
+    TWynikiKalkulatora migawka;
+    migawka.RodzajPreta = 0;
+    migawka.PrzypadekSciskania = 0;
+    auto f = std::make_unique<TForm3>(s.w, std::move(migawka), s.f, std::string(), ',');
+    f->FormActivate();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::zelbet

@@ -60,7 +60,7 @@ class TForm3 : public ui::Form {
   ui::ToolButton ToolButton3{&ToolBar1, "ToolButton3"};
   ui::ToolButton ToolButton7{&ToolBar1, "ToolButton7"};
   ui::ToolButton ToolButton2{&ToolBar1, "ToolButton2"};
-  ui::GroupBox GroupBox1{this, "GroupBox1"};
+  ui::GroupBox GroupBox1{&ToolBar1, "GroupBox1"};
   ui::RadioButton RadioButton1{&GroupBox1, "RadioButton1"};
   ui::RadioButton RadioButton2{&GroupBox1, "RadioButton2"};
   ui::StatusBar StatusBar1{this, "StatusBar1"};

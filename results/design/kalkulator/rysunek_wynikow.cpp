@@ -97,8 +97,16 @@ TRysunekWynikow::TRysunekWynikow(TWynikiKalkulatora wyniki, const TFunkcjeStrako
     const TBuforPunktow& p = W.PunktyWyniku[U(i)];
     if (p.size() >= PunktowPrzesla) ObszaryPrzesel[U(i)] = {p[0].X, p[25].X};
   }
+  // A snapshot without the spans' ends or places has no member: the picture
+  // stays empty (its length 0 leaves no scale to draw with).
+  const int ostatnie = W.OstatnieMiejscePrzesla.size() > U(n)
+                           ? std::clamp(R(W.OstatnieMiejscePrzesla[U(n)]) - 1, 0, LiczbaMiejscMax - 1)
+                           : 0;
+  if (W.KoniecPrzesla.size() <= U(n) || W.PolozeniaMiejsc.size() <= U(ostatnie)) {
+    UstawWidok(1);
+    return;
+  }
   const TPolozenieMiejsca& pierwsze = W.PolozeniaMiejsc[0];
-  const int ostatnie = std::clamp(R(W.OstatnieMiejscePrzesla[U(n)]) - 1, 0, LiczbaMiejscMax - 1);
   DlugoscRysunku = W.KoniecPrzesla[U(n)];
   if (pierwsze.PodporaLewa > 0) DlugoscRysunku += pierwsze.PodporaLewa;
   if (W.PolozeniaMiejsc[U(ostatnie)].PodporaPrawa > 0) DlugoscRysunku += W.PolozeniaMiejsc[U(ostatnie)].PodporaPrawa;

@@ -19,7 +19,9 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_wspolne.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -47,20 +49,14 @@ TFormDodajZelb::TFormDodajZelb(Wyniki& w, const char* klasa, const char* tytul) 
   SetCaption(tytul);
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(300, 210);
   Zbuduj();
   Podlacz();
 }
 
 void TFormDodajZelb::Zbuduj() {
   LabelFi.SetCaption("Średnice");
-  LabelFi.SetBounds(8, 8, 60, 13);
   ComboBoxFi.Style = ui::csDropDownList;
-  ComboBoxFi.SetBounds(8, 24, 80, 21);
   LabelOtul.SetCaption("Otulenia");
-  LabelOtul.SetBounds(100, 8, 60, 13);
-  EditOtul.SetBounds(100, 24, 60, 21);
-  UpDownOtul.SetBounds(160, 24, 15, 21);
   const struct {
     ui::Label* plus;
     ui::RadioButton* r;
@@ -72,25 +68,26 @@ void TFormDodajZelb::Zbuduj() {
   for (int i = 0; i < 2; ++i) {
     wiersze[i].plus->SetCaption("+");
     wiersze[i].plus->GetFont().Size = 14;
-    wiersze[i].plus->SetBounds(8, 54 + 28 * i, 14, 20);
     wiersze[i].r->SetCaption(wiersze[i].napis);
-    wiersze[i].r->SetBounds(26, 58 + 28 * i, 110, 17);
-    wiersze[i].e->SetBounds(140, 56 + 28 * i, 80, 21);
-    wiersze[i].u->SetBounds(220, 56 + 28 * i, 15, 21);
   }
   CheckBoxWieloPole.SetCaption("Zadaj to zbrojenie w wielu miejscach");
-  CheckBoxWieloPole.SetBounds(8, 118, 260, 17);
   CheckBoxAll.SetCaption("Wybieraj wszystkie pola");
-  CheckBoxAll.SetBounds(8, 136, 260, 17);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.GetFont().Color = ui::clRed;
-  LabelEnter.SetBounds(8, 186, 150, 13);
   LabelEnter.SetVisible(false);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetFlat(true);
-  SpeedButtonAnuluj.SetBounds(160, 176, 64, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(228, 176, 64, 25);
+  // The diameter and the cover side by side; the two ways of the added
+  // bars, each after its "+"; the options, the Enter prompt and the
+  // buttons under them.
+  ui::Describe(*this, {ui::Row{ui::Column{&LabelFi, ui::Chars(ComboBoxFi, 8)},
+                               ui::Column{&LabelOtul, ui::Spin(EditOtul, UpDownOtul, 6)}},
+                       ui::Grid(3, {&LabelPlus1, &RadioButtonLiczba, ui::Spin(EditLiczba, UpDownLiczba, 8), &LabelPlus2,
+                                    &RadioButtonRozstaw, ui::Spin(EditRozstaw, UpDownRozstaw, 8)}),
+                       &CheckBoxWieloPole, &CheckBoxAll,
+                       ui::Buttons{&LabelEnter, ui::Stretch(), ui::Item(&SpeedButtonAnuluj).MinWidth(64),
+                                   ui::Item(&ButtonOK).MinWidth(64)}});
 }
 
 void TFormDodajZelb::Podlacz() {
@@ -294,5 +291,11 @@ int PokazDodajZelb(Wyniki& w) {
   return PokazDialogWMiejscu(w, f);
 }
 
+
+namespace {
+
+const ui::FormRegistration kRejestracjaDozbrajania = RejestracjaFormy<TFormDodajZelb>("TFormDodajZelb");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

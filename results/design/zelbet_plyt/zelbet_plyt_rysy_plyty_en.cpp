@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 
 #include "common/bufor_listy.h"
 #include "common/liczby.h"
@@ -18,6 +19,8 @@
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 #include "ui/clipboard.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -27,11 +30,8 @@ TFormRysyPlytyEN::TFormRysyPlytyEN(Wyniki& w) : TFormRysyPowEN(w, "TFormRysyPlyt
   EditFct_Eff.SetName("EditFct_eff");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&GroupBoxZbr, &RadioButtonSrednio, &SpeedButtonHelpSrednio})
     c->SetVisible(false);
-  // The cement frame takes the width the bar side leaves.
-  GroupBoxCem.SetWidth(504);
   SpeedButtonUsunDodane.SetCaption("Usuń warianty do rys");
   LabelEff.SetCaption("na rozciąganie (efektywna) ");
-  LabelEff.SetBounds(330, 84, 180, 13);
   RadioButtonDlugo.OnClick = [this](ui::Component*) {
     if (RadioButtonDlugo.Checked()) EditWiekB.SetText("25500 dni");
     PokazWiekObiektu();
@@ -42,13 +42,13 @@ TFormRysyPlytyEN::TFormRysyPlytyEN(Wyniki& w) : TFormRysyPowEN(w, "TFormRysyPlyt
     ButtonOK.SetFocus();
   };
   SpeedButtonDrukuj.SetCaption("Drukuj");
-  SpeedButtonDrukuj.SetBounds(172, 438, 70, 25);
   SpeedButtonSchowek.SetCaption("Schowek");
-  SpeedButtonSchowek.SetBounds(246, 438, 70, 25);
   SpeedButtonDrukuj.SetVisible(false);
   SpeedButtonSchowek.SetVisible(false);
   SpeedButtonDrukuj.OnClick = [this](ui::Component*) { SpeedButtonDrukujClick(); };
   SpeedButtonSchowek.OnClick = [this](ui::Component*) { SpeedButtonSchowekClick(); };
+  // The cement frame takes the width the bar side leaves.
+  Opisz({{}, {&LabelEff}, {&SpeedButtonDrukuj, &SpeedButtonSchowek}});
 }
 
 PlikZadania TFormRysyPlytyEN::PlikOdczytu() { return w_.Plik("RYP", sizeof(TRysaPlyty)); }
@@ -189,5 +189,19 @@ int PokazRysyPlytyEN(Wyniki& w) {
   MiejsceDialogow(w) = {f.Left(), f.Top()};
   return wynik;
 }
+
+namespace {
+
+// The plate's dialog with its print buttons shown.
+const ui::FormRegistration kRejestracjaRysPlytyEN{"Varnel6", "TFormRysyPlytyEN", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    auto f = std::make_unique<TFormRysyPlytyEN>(w);
+    f->SpeedButtonDrukuj.SetVisible(true);
+    f->SpeedButtonSchowek.SetVisible(true);
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

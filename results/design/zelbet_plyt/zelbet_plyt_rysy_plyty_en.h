@@ -14,7 +14,7 @@ struct Wyniki;
 
 class TFormRysyPlytyEN : public TFormRysyPowEN {
  public:
-  ui::Label LabelEff{this, "LabelEff"};
+  ui::Label LabelEff{&GroupBoxBet, "LabelEff"};
   // Shown only while the iterative cracked-plate deflection runs.
   ui::SpeedButton SpeedButtonDrukuj{this, "SpeedButtonDrukuj"}, SpeedButtonSchowek{this, "SpeedButtonSchowek"};
 

@@ -3,6 +3,7 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_powloki_en.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <initializer_list>
 #include <functional>
@@ -25,6 +26,8 @@
 #include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/projekt_miejsca.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -35,124 +38,134 @@ int Calkowita(const Wyniki& w, const ui::Edit& e) {
   return static_cast<int>(std::nearbyint(TekstNaLiczbe(w.Liczby, e.Text())));
 }
 
-void Grupa(ui::GroupBox& g, const char* t, int x, int y, int szer, int wys) {
-  g.SetCaption(t);
-  g.SetBounds(x, y, szer, wys);
-}
-void Radio(ui::RadioButton& r, const char* t, int y) {
-  r.SetCaption(t);
-  r.SetBounds(8, y, 230, 17);
-}
-void Pole(ui::Edit& e, ui::UpDown& u, const char* t, int x, int y) {
-  e.SetBounds(x, y, 70, 21);
-  e.SetText(t);
-  u.SetBounds(x + 72, y, 16, 21);
-}
-void Pytajnik(ui::SpeedButton& b, int x, int y) {
-  b.SetCaption("?");
-  b.SetBounds(x, y, 18, 18);
-}
-void Napis(ui::Label& l, const char* t, int x, int y) {
-  l.SetCaption(t);
-  l.SetBounds(x, y, 110, 13);
-}
+void Radio(ui::RadioButton& r, const char* t) { r.SetCaption(t); }
+void Pole(ui::Edit& e, const char* t) { e.SetText(t); }
+void Pytajnik(ui::SpeedButton& b) { b.SetCaption("?"); }
+void Napis(ui::Label& l, const char* t) { l.SetCaption(t); }
 
 }  // namespace
 
-TFormRysyPowEN::TFormRysyPowEN(Wyniki& w) : TFormRysyPowEN(w, "TFormRysyPowEN") {}
+TFormRysyPowEN::TFormRysyPowEN(Wyniki& w) : TFormRysyPowEN(w, "TFormRysyPowEN") { Opisz({}); }
 
 TFormRysyPowEN::TFormRysyPowEN(Wyniki& w, const char* nazwa) : Form(nazwa), w_(w) {
   SetCaption("Zarysowanie powłok wg PN-EN 1992-1-1:2008");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(520, 470);
   Zbuduj();
   Podlacz();
 }
 
 void TFormRysyPowEN::Zbuduj() {
   SpeedButtonNowy.SetCaption("Zdefiniuj nowy wariant");
-  SpeedButtonNowy.SetBounds(8, 8, 160, 25);
   SpeedButtonWybierz.SetCaption("Wybierz wariant/y do rys");
-  SpeedButtonWybierz.SetBounds(172, 8, 170, 25);
   SpeedButtonUsunDodane.SetCaption("Usuń warianty dodatkowe");
-  SpeedButtonUsunDodane.SetBounds(346, 8, 166, 25);
   SpeedButtonUsunDodane.SetVisible(false);
-  LabelRys.SetBounds(8, 40, 400, 13);
   LabelRys.GetFont().Color = ui::clRed;
   LabelRys.SetVisible(false);
   SpeedButtonDoRys.SetCaption("Lista");
   SpeedButtonDoRys.SetHint("Lista wariantów do zarysowania");
-  SpeedButtonDoRys.SetBounds(420, 36, 50, 21);
   SpeedButtonDoRys.SetVisible(false);
-  Grupa(GroupBoxBet, " Wytrzymałość betonu C ", 8, 62, 504, 50);
-  Napis(LabelCzasEff, "Czas:", 8, 22);
+  GroupBoxBet.SetCaption(" Wytrzymałość betonu C ");
+  Napis(LabelCzasEff, "Czas:");
   SpeedButtonCzasEff.SetCaption("Czas");
-  SpeedButtonCzasEff.SetBounds(8, 18, 40, 21);
   SpeedButtonCzasEff.SetVisible(false);
-  Pole(EditCzasEff, UpDownCzasEff, "28 dni", 52, 18);
-  Napis(LabelFctEff, "fct,eff:", 170, 22);
+  Pole(EditCzasEff, "28 dni");
+  Napis(LabelFctEff, "fct,eff:");
   SpeedButtonFctEff.SetCaption("fct,eff");
-  SpeedButtonFctEff.SetBounds(170, 18, 50, 21);
   SpeedButtonFctEff.SetVisible(false);
-  Pole(EditFct_Eff, UpDownFctEff, "", 224, 18);
-  Grupa(GroupBoxCem, " Cement ", 8, 118, 250, 80);
-  Radio(RadioButtonZwykly, "Zwykły i szybkotrwardniejący", 16);
-  Radio(RadioButtonWolny, "Wolnotrwardniejący", 36);
-  Radio(RadioButtonSzybki, "Szybkotrwardniejący wysokiej wytrz.", 56);
+  Pole(EditFct_Eff, "");
+  GroupBoxCem.SetCaption(" Cement ");
+  Radio(RadioButtonZwykly, "Zwykły i szybkotrwardniejący");
+  Radio(RadioButtonWolny, "Wolnotrwardniejący");
+  Radio(RadioButtonSzybki, "Szybkotrwardniejący wysokiej wytrz.");
   RadioButtonZwykly.SetChecked(true);
-  Grupa(GroupBoxZbr, " Zbrojenie pionowe ", 262, 118, 250, 80);
-  Radio(RadioButtonZbrZew, "od strony zewnetrznej", 16);
-  Radio(RadioButtonZbrWew, "od środka ", 36);
+  GroupBoxZbr.SetCaption(" Zbrojenie pionowe ");
+  Radio(RadioButtonZbrZew, "od strony zewnetrznej");
+  Radio(RadioButtonZbrWew, "od środka ");
   RadioButtonZbrZew.SetChecked(true);
-  Grupa(GroupBoxObc, " Obciążenie ", 8, 204, 250, 80);
-  Radio(RadioButtonKrotko, "Krótkotrwałe i jednorazowe", 16);
-  Radio(RadioButtonSrednio, "Średniotrwałe", 36);
-  Radio(RadioButtonDlugo, "Długotrwałe i wielokrotne", 56);
+  GroupBoxObc.SetCaption(" Obciążenie ");
+  Radio(RadioButtonKrotko, "Krótkotrwałe i jednorazowe");
+  Radio(RadioButtonSrednio, "Średniotrwałe");
+  Radio(RadioButtonDlugo, "Długotrwałe i wielokrotne");
   RadioButtonDlugo.SetChecked(true);
-  Grupa(GroupBoxWilg, " Wilgotność powietrza ", 262, 204, 250, 80);
-  Radio(RadioButtonZew, "Zewnątrz", 16);
-  Radio(RadioButtonWew, "Wewnątrz", 36);
+  GroupBoxWilg.SetCaption(" Wilgotność powietrza ");
+  Radio(RadioButtonZew, "Zewnątrz");
+  Radio(RadioButtonWew, "Wewnątrz");
   RadioButtonZew.SetChecked(true);
-  Pole(EditWilg, UpDownWilg, "80%", 150, 26);
-  Grupa(GroupBoxCzas, " Czas ", 8, 290, 250, 100);
-  Napis(LabelCzasB, "Wiek betonu w", 8, 18);
-  Napis(LabelCzasB2, "chwili obciążenia", 8, 32);
-  Pole(EditCzasB, UpDownCzasB, "28 dni", 130, 20);
-  Napis(LabelWiekB, "Wiekobiektu od", 8, 58);
-  Napis(LabelWiekB2, "związania betonu", 8, 72);
-  Pole(EditWiekB, UpDownWiekB, "25500 dni", 130, 60);
-  Grupa(GroupBoxHist, " Historia od ułożenia betonu ", 262, 290, 250, 140);
-  Napis(LabelDni, "Liczba dni", 8, 18);
-  Pole(EditDni, UpDownDni, "28 dni", 8, 32);
-  Napis(LabelTemp, "Temper.", 110, 18);
-  Pole(EditTemp, UpDownTemp, "20°C", 110, 32);
-  ListBox1.SetBounds(8, 58, 150, 76);
+  Pole(EditWilg, "80%");
+  GroupBoxCzas.SetCaption(" Czas ");
+  Napis(LabelCzasB, "Wiek betonu w");
+  Napis(LabelCzasB2, "chwili obciążenia");
+  Pole(EditCzasB, "28 dni");
+  Napis(LabelWiekB, "Wiekobiektu od");
+  Napis(LabelWiekB2, "związania betonu");
+  Pole(EditWiekB, "25500 dni");
+  GroupBoxHist.SetCaption(" Historia od ułożenia betonu ");
+  Napis(LabelDni, "Liczba dni");
+  Pole(EditDni, "28 dni");
+  Napis(LabelTemp, "Temper.");
+  Pole(EditTemp, "20°C");
   SpeedButtonDodaj.SetCaption("Dodaj do historii");
-  SpeedButtonDodaj.SetBounds(162, 58, 82, 25);
   SpeedButtonUsun.SetCaption("Usuń linię historii");
-  SpeedButtonUsun.SetBounds(162, 88, 82, 25);
   SpeedButtonUsun.SetEnabled(false);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(330, 438, 80, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(420, 436, 90, 27);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(8, 440, 160, 13);
   LabelEnter.SetVisible(false);
-  SpeedButtonNowy.SetWidth(140);
-  Pytajnik(SpeedButtonHelpNowy, 150, 11);
-  Pytajnik(SpeedButtonHelpCzasEff, 142, 19);
-  Pytajnik(SpeedButtonHelpFct, 314, 19);
-  Pytajnik(SpeedButtonHelpZbr, 226, 56);
-  for (ui::RadioButton* r : {&RadioButtonKrotko, &RadioButtonSrednio, &RadioButtonDlugo}) r->SetWidth(212);
-  Pytajnik(SpeedButtonHelpKrotko, 224, 16);
-  Pytajnik(SpeedButtonHelpSrednio, 224, 36);
-  Pytajnik(SpeedButtonHelpDlugo, 224, 56);
-  Pytajnik(SpeedButtonHelpWilg, 226, 56);
-  Pytajnik(SpeedButtonHelpCzasB, 222, 21);
-  Pytajnik(SpeedButtonHelpWiekB, 222, 61);
-  Pytajnik(SpeedButtonHelpHist, 226, 33);
+  for (ui::SpeedButton* b : {&SpeedButtonHelpNowy, &SpeedButtonHelpCzasEff, &SpeedButtonHelpFct, &SpeedButtonHelpZbr,
+                             &SpeedButtonHelpKrotko, &SpeedButtonHelpSrednio, &SpeedButtonHelpDlugo,
+                             &SpeedButtonHelpWilg, &SpeedButtonHelpCzasB, &SpeedButtonHelpWiekB, &SpeedButtonHelpHist})
+    Pytajnik(*b);
+}
+
+// One description for the shell's, the plate's and the wall's dialogs: the
+// wall adds a row above (its exposure class and crack width), the plate a
+// label in the strength's frame and its print buttons; the bar side and the
+// medium-term load give their place up where a dialog hides them. Each
+// label or button that the dialog swaps in one place shares it.
+void TFormRysyPowEN::Opisz(const TOpisDodatkow& d) {
+  const auto pole = [](ui::Edit& e, ui::UpDown& u) { return ui::Spin(e, u, 9); };
+  const auto dwa = [](ui::Label& a, ui::Label& b) { return ui::Column{&a, &b}.Gap(0); };
+  std::vector<ui::Item> beton = {ui::Stack{&LabelCzasEff, &SpeedButtonCzasEff}, pole(EditCzasEff, UpDownCzasEff),
+                                 &SpeedButtonHelpCzasEff, ui::Space(8, 0),
+                                 ui::Stack{&LabelFctEff, &SpeedButtonFctEff}, pole(EditFct_Eff, UpDownFctEff),
+                                 &SpeedButtonHelpFct};
+  beton.insert(beton.end(), d.Beton.begin(), d.Beton.end());
+  std::vector<ui::Item> przyciski = {&LabelEnter};
+  przyciski.insert(przyciski.end(), d.Przyciski.begin(), d.Przyciski.end());
+  przyciski.push_back(ui::Stretch());
+  przyciski.push_back(&SpeedButtonAnuluj);
+  przyciski.push_back(&ButtonOK);
+  std::vector<ui::Item> kolumna;
+  if (!d.Gora.empty()) kolumna.push_back(ui::Row(d.Gora));
+  const std::vector<ui::Item> reszta = {
+      ui::Row{&SpeedButtonNowy, &SpeedButtonHelpNowy, &SpeedButtonWybierz, &SpeedButtonUsunDodane},
+      ui::Row{ui::Item(&LabelRys).MinWidth(400), &SpeedButtonDoRys},
+      ui::Group(GroupBoxBet, ui::Row(beton)),
+      ui::Row{ui::Item(ui::Group(GroupBoxCem, {&RadioButtonZwykly, &RadioButtonWolny, &RadioButtonSzybki})).Fill(),
+              ui::Item(ui::Group(GroupBoxZbr, {&RadioButtonZbrZew, ui::Row{&RadioButtonZbrWew, &SpeedButtonHelpZbr}}))
+                  .Collapse()},
+      ui::Row{ui::Item(ui::Group(GroupBoxObc, {ui::Row{&RadioButtonKrotko, &SpeedButtonHelpKrotko},
+                                               ui::Row{ui::Item(&RadioButtonSrednio).Collapse(),
+                                                       ui::Item(&SpeedButtonHelpSrednio).Collapse()},
+                                               ui::Row{&RadioButtonDlugo, &SpeedButtonHelpDlugo}}))
+                  .Fill(),
+              ui::Item(ui::Group(GroupBoxWilg, ui::Row{ui::Column{&RadioButtonZew, &RadioButtonWew},
+                                                       ui::Spin(EditWilg, UpDownWilg, 6), &SpeedButtonHelpWilg}))
+                  .Fill()},
+      ui::Row{ui::Item(ui::Group(GroupBoxCzas, ui::Grid(3, {dwa(LabelCzasB, LabelCzasB2), pole(EditCzasB, UpDownCzasB),
+                                                            &SpeedButtonHelpCzasB, dwa(LabelWiekB, LabelWiekB2),
+                                                            pole(EditWiekB, UpDownWiekB), &SpeedButtonHelpWiekB})))
+                  .Fill(),
+              ui::Item(ui::Group(GroupBoxHist,
+                                 {ui::Row{ui::Column{&LabelDni, pole(EditDni, UpDownDni)},
+                                          ui::Column{&LabelTemp, pole(EditTemp, UpDownTemp)}, &SpeedButtonHelpHist},
+                                  ui::Row{ui::Item(&ListBox1).Chars(16).Lines(5),
+                                          ui::Column{&SpeedButtonDodaj, &SpeedButtonUsun}}}))
+                  .Fill()},
+      ui::Row(przyciski)};
+  kolumna.insert(kolumna.end(), reszta.begin(), reszta.end());
+  ui::Describe(*this, ui::Column(kolumna));
 }
 
 // The number boxes: digits only, Enter tidies the box (`enter`) and hides
@@ -529,5 +542,14 @@ int PokazRysyPowlokiEN(Wyniki& w) {
   f.SetTop(p.Y + 50);
   return f.ShowModal();
 }
+
+namespace {
+
+// The dialog as it opens on a shell set without crack data.
+const ui::FormRegistration kRejestracjaRysPowlokiEN{"Varnel6", "TFormRysyPowEN", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) { return std::make_unique<TFormRysyPowEN>(w); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -5,11 +5,14 @@
 // of the vertical bars, the load duration, the air humidity, the ages of
 // the concrete and its temperature history. OK writes the set's 840-byte
 // record of .RYS and marks the chosen variants in .WAR.
+#include <vector>
+
 #include "common/plik_zadania.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
+#include "ui/opis_formularza.h"
 #include "ui/pojemniki.h"
 
 namespace qd6::wyniki {
@@ -73,6 +76,14 @@ class TFormRysyPowEN : public ui::Form {
  protected:
   // The wall's dialog is this one under its own name and crack file.
   TFormRysyPowEN(Wyniki& w, const char* nazwa);
+  // What a dialog of the family adds to the shell's layout: a row above
+  // everything, items at the end of the strength's frame, buttons after the
+  // Enter prompt. Each constructor lays its form out once its controls
+  // exist.
+  struct TOpisDodatkow {
+    std::vector<ui::Item> Gora, Beton, Przyciski;
+  };
+  void Opisz(const TOpisDodatkow& d);
   // The crack file read on opening and the one OK writes (.RYS of shells).
   virtual PlikZadania PlikOdczytu();
   virtual PlikZadania PlikZapisu() { return PlikOdczytu(); }

@@ -5,7 +5,7 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_tarczy_en.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <memory>
 
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi_en_wspolne.h"
@@ -14,6 +14,8 @@
 #include "results/opis_wariantu.h"
 #include "results/projekt_miejsca.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -22,12 +24,7 @@ namespace {
 // The header byte set when a shell task is designed as a wall.
 constexpr int kPowlokaTarczowa = 195;
 
-void Napis(ui::Label& l, const char* t, int x, int y) {
-  l.SetCaption(t);
-  l.SetBounds(x, y, 100, 13);
-}
-void Pokaz(ui::Edit& e, const std::string& t, int x, int y) {
-  e.SetBounds(x, y, 60, 21);
+void Pokaz(ui::Edit& e, const std::string& t) {
   e.SetText(t);
   e.SetReadOnly(true);
   e.SetColor(ui::clInfoBk);
@@ -37,26 +34,22 @@ void Pokaz(ui::Edit& e, const std::string& t, int x, int y) {
 
 TFormRysyTarczyEN::TFormRysyTarczyEN(Wyniki& w, const std::string& ekspozycja) : TFormRysyPowEN(w, "TFormRysyTarczyEN") {
   SetCaption("Zarysowanie tarcz wg PN-EN 1992-1-1:2008");
-  // The exposure class and the crack width take a row above the rest.
-  constexpr int kWiersz = 34;
-  for (ui::Control* c : std::initializer_list<ui::Control*>{
-           &SpeedButtonNowy, &SpeedButtonWybierz, &SpeedButtonUsunDodane, &SpeedButtonHelpNowy, &LabelRys,
-           &SpeedButtonDoRys, &GroupBoxBet, &GroupBoxCem, &GroupBoxZbr, &GroupBoxObc, &GroupBoxWilg, &GroupBoxCzas,
-           &GroupBoxHist, &SpeedButtonAnuluj, &ButtonOK, &LabelEnter})
-    c->SetTop(c->Top() + kWiersz);
-  SetClientHeight(ClientHeight() + kWiersz);
-  Napis(LabelEksp, "Klasa", 8, 4);
-  Napis(LabelEksp2, "ekspozycji", 8, 17);
-  Pokaz(EditEksp, ekspozycja, 70, 6);
+  LabelEksp.SetCaption("Klasa");
+  LabelEksp2.SetCaption("ekspozycji");
+  Pokaz(EditEksp, ekspozycja);
   SpeedButtonOpis.SetCaption("Opis");
-  SpeedButtonOpis.SetBounds(134, 6, 40, 21);
-  Napis(LabelRysa, "Szerokość ", 200, 4);
-  Napis(LabelRysa2, "rozwarcia rysy", 200, 17);
-  Pokaz(EditRysa, "0,3 mm", 300, 6);
+  LabelRysa.SetCaption("Szerokość ");
+  LabelRysa2.SetCaption("rozwarcia rysy");
+  Pokaz(EditRysa, "0,3 mm");
   GroupBoxBet.SetCaption(" Średnia wytrzymałość  betonu ");
   RadioButtonZbrZew.SetCaption("Od stron zewnętrznych tarczy");
   RadioButtonZbrWew.SetCaption("Od środka tarczy");
   PodlaczPomoce(w_, ButtonOK, {{&SpeedButtonOpis, "Żelbet/Klasa ekspozycji"}});
+  // The exposure class and the crack width take a row above the rest.
+  Opisz({{ui::Column{&LabelEksp, &LabelEksp2}.Gap(0), ui::Chars(EditEksp, 6), &SpeedButtonOpis, ui::Space(16, 0),
+          ui::Column{&LabelRysa, &LabelRysa2}.Gap(0), ui::Chars(EditRysa, 6)},
+         {},
+         {}});
 }
 
 // A shell designed as a wall keeps its crack records in .RYS, where the
@@ -128,5 +121,14 @@ bool DaneRysTarczyENPowloki(Wyniki& w) {
   PrzygotujDialog(w, f, 50, 50);
   return PoDialoguRys(w, f.ShowModal());
 }
+
+namespace {
+
+// The wall's dialog with its exposure class.
+const ui::FormRegistration kRejestracjaRysTarczyEN{"Varnel6", "TFormRysyTarczyEN", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) { return std::make_unique<TFormRysyTarczyEN>(w, "XC3"); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

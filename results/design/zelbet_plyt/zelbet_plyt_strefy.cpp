@@ -20,7 +20,9 @@
 #include "results/listy/odczyty.h"
 #include "results/obwiednia.h"
 #include "results/sily_plaskie.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -56,33 +58,27 @@ TFormDaneStrefy::TFormDaneStrefy(Wyniki& w) : Form("TFormDaneStrefy"), w_(w), en
   SetCaption("Dozbrojenie strefy przeciążonej");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(250, 170);
   LabelStal.SetCaption("Stal");
-  LabelStal.SetBounds(8, 8, 100, 13);
   ComboBoxStal.Style = ui::csDropDownList;
   ComboBoxStal.SetHint("Materiał wkładek dozbrojenia");
-  ComboBoxStal.SetBounds(8, 24, 110, 21);
   LabelFi.SetCaption("Średnica");
-  LabelFi.SetBounds(130, 8, 100, 13);
   ComboBoxFi.Style = ui::csDropDownList;
   ComboBoxFi.SetHint("Średnica wkładek dozbrojenia");
-  ComboBoxFi.SetBounds(130, 24, 110, 21);
   GroupBoxCo.SetCaption(" Co pokazać ");
-  GroupBoxCo.SetBounds(8, 54, 232, 66);
   RadioButtonPola.SetCaption("Pola zbrojenia");
-  RadioButtonPola.SetBounds(8, 18, 200, 17);
   RadioButtonPola.SetChecked(true);
   RadioButtonLiczby.SetCaption("Liczby wkładek");
-  RadioButtonLiczby.SetBounds(8, 40, 200, 17);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Wybór miejsca przeciążonego");
-  ButtonOK.SetBounds(164, 132, 76, 25);
   SpeedButtonUsun.SetCaption("Usuń");
-  SpeedButtonUsun.SetBounds(8, 132, 50, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(84, 132, 76, 25);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(62, 132, 20, 25);
+  // The steel and the diameter side by side over what is shown; "Usuń",
+  // "?" and "Anuluj" at the left of the foot, OK at its right.
+  ui::Describe(*this, {ui::Grid(2, {&LabelStal, &LabelFi, ui::Chars(ComboBoxStal, 12), ui::Chars(ComboBoxFi, 12)}),
+                       ui::Group(GroupBoxCo, {&RadioButtonPola, &RadioButtonLiczby}),
+                       ui::Buttons{ui::Item(&SpeedButtonUsun).MinWidth(50), ui::Item(&SpeedButtonHelp).MinWidth(20),
+                                   ui::Item(&SpeedButtonAnuluj).MinWidth(76), ui::Stretch(), ui::Item(&ButtonOK).MinWidth(76)}});
   OnShow = [this](ui::Component*) { FormActivate(); };
   ComboBoxStal.OnChange = [this](ui::Component*) { ComboBoxStalChange(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -301,5 +297,11 @@ std::vector<std::string> LinieOdczytuStrefy(Wyniki& w, std::int32_t e) {
   s.AktualneDaneZelb = biezacy;
   return linie;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaDanychStrefy = RejestracjaFormy<TFormDaneStrefy>("TFormDaneStrefy");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

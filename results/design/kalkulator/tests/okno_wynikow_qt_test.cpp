@@ -9,6 +9,7 @@
 #include "results/design/kalkulator/okno_wynikow.h"
 #include "results/design/kalkulator/tests/przeslo_testowe.h"
 #include "results/wyniki.h"
+#include "ui/clipboard.h"
 #include "ui/qt/canvas_app.h"
 #include "ui/qt/okna.h"
 
@@ -69,6 +70,38 @@ TEST_F(OknoWynikowQt, MyszOdczytujeIZaznaczaPrzekroj) {
   ASSERT_TRUE(okno.rect().contains(znak));
   EXPECT_EQ(okno.pixel(znak) & 0xFFFFFF, 0x0000FFu) << "blue mark of section A";
   f.WybraneOkna[0]->Close();
+  f.SetVisible(false);
+}
+
+// A snapshot without spans or places (no calculation behind it): the window
+// opens empty, the mouse over the picture reads nothing, a double click
+// picks no section and "Schowek" still copies a picture.
+TEST_F(OknoWynikowQt, PustaMigawkaDajePusteOkno) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TForm3 f(wyniki::Stan(), TWynikiKalkulatora{}, Biblioteka(), FolderTestu(), ',');
+  f.SetVisible(true);
+  ui::App().ProcessMessages();
+  QWidget* obraz = ui::qt::WidgetOf(f.Image1);
+  ASSERT_NE(obraz, nullptr);
+  // The picture's origin and its middle, where a member would lie.
+  for (const QPoint p : {QPoint(f.Rysunek.PoczatekX, f.Rysunek.GoraBelki), QPoint(448, 290)}) {
+    Wyslij(obraz, QEvent::MouseMove, p);
+    Wyslij(obraz, QEvent::MouseButtonPress, p);
+    Wyslij(obraz, QEvent::MouseButtonRelease, p);
+    Wyslij(obraz, QEvent::MouseButtonDblClick, p);
+    Wyslij(obraz, QEvent::MouseButtonRelease, p);
+    ui::App().ProcessMessages();
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(f.StatusBar1.Panels[i].Text, "") << i;
+  }
+  for (const auto& okno : f.WybraneOkna) EXPECT_EQ(okno, nullptr);
+  ui::GetClipboard().Clear();
+  QWidget* schowek = ui::qt::WidgetOf(f.ToolButton4);
+  ASSERT_NE(schowek, nullptr);
+  const QPoint srodek(schowek->width() / 2, schowek->height() / 2);
+  Wyslij(schowek, QEvent::MouseButtonPress, srodek);
+  Wyslij(schowek, QEvent::MouseButtonRelease, srodek);
+  ui::App().ProcessMessages();
+  EXPECT_TRUE(ui::GetClipboard().HasBitmap());
   f.SetVisible(false);
 }
 
