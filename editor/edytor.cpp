@@ -28,6 +28,15 @@ bool ZapiszNaglowekZadania(Edytor& e) {
   return qd6::ZapiszNaglowekZadania(e.zadanie.Pliki.OGL, e.zadanie.Naglowek) == StanPliku::Ok;
 }
 
+bool ZapiszNumeracjeList(Edytor& e, bool wlasna) {
+  e.zadanie.Naglowek.ListaNumer = wlasna ? 1 : 0;
+  TNaglowekZadania h{};
+  if (qd6::CzytajNaglowekZadania(e.zadanie.Pliki.OGL, h) != StanPliku::Ok) return false;
+  if (h.ListaNumer == e.zadanie.Naglowek.ListaNumer) return true;
+  h.ListaNumer = e.zadanie.Naglowek.ListaNumer;
+  return qd6::ZapiszNaglowekZadania(e.zadanie.Pliki.OGL, h) == StanPliku::Ok;
+}
+
 
 }  // namespace qd6::edytor
 

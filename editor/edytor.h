@@ -234,6 +234,13 @@ void UstawZadanie(Edytor& e, const std::string& argument);
 // Writes the editor's general record to .OGL.
 bool ZapiszNaglowekZadania(Edytor& e);
 
+// The lists' "Numer" box (own numbers when ticked, else 1, 2, 3): kept in
+// the general record and at once in its file, so that the next opening of
+// the task shows it again. Only that byte of the file changes: a list may
+// open amid a command whose other changes of the record are not yet
+// written. False when the file could not be read or written.
+bool ZapiszNumeracjeList(Edytor& e, bool wlasna);
+
 // Reads the section description file of NumerPrzekroju into ZarysPrzekroju and
 // naglowek (record 0). False with nothing read when the number is 0, and with
 // "Brak pliku: " when the file is missing or damaged.

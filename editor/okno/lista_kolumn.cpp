@@ -34,6 +34,10 @@ TFormListaKolumn::TFormListaKolumn(const std::string& nazwa, const std::string& 
   CheckBoxNumery.SetHint("Numeracja węzłów/elementów lub numery kolejne punktów listy");
   CheckBoxNumery.SetVisible(false);
   CheckBoxNumery.OnClick = [this](ui::Component*) {
+    // The box is the task's: the next list, and the next opening of the
+    // task, start from it. A record that cannot be written keeps the
+    // change for this opening only.
+    if (e_) static_cast<void>(ZapiszNumeracjeList(*e_, CheckBoxNumery.Checked()));
     if (zbuduj_) Wypelnij(zbuduj_(CheckBoxNumery.Checked()));
   };
   CheckBoxWezly.SetCaption("Węzły");

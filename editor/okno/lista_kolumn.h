@@ -77,7 +77,8 @@ class TFormListaKolumn : public ui::Form {
   // The heading line (each heading filled out with blanks to its column;
   // none when the list has no headings), then the lines of the window.
   std::vector<std::string> LinieZNaglowkiem() const;
-  // Shows "Numer" checked as `wlasna`; each click gives `zbuduj` the new
+  // Shows "Numer" checked as `wlasna`; each click keeps the new state in the
+  // task set by UstawZadanie (ZapiszNumeracjeList), gives `zbuduj` the
   // state (the items' own numbers when checked, else the positions 1, 2, 3)
   // and shows the rows it returns under the same headings.
   using Przebudowa = std::function<std::vector<std::vector<std::string>>(bool)>;

@@ -179,7 +179,6 @@ void PokazListeModelu(TFormDane& okno, Edytor& e, ListaModelu rodzaj, const std:
     TFormListaKolumn d("TFormListy", tytul, l.Naglowki, l.Wiersze);
     d.UstawZadanie(e);
     d.UstawNumeracje(wlasne, [&okno, &e, zbuduj](bool wlasna) {
-      e.Naglowek().ListaNumer = wlasna ? 1 : 0;
       e.Opisy.NumeryWlasne = wlasna;
       okno.Przerysuj();
       return zbuduj(wlasna).Wiersze;

@@ -71,8 +71,7 @@ void PokazListeZNumerem(TFormDane& okno, Edytor& e, const std::string& nazwa, co
   };
   TFormListaKolumn d(nazwa, tytul, naglowki, wiersze(e.Naglowek().ListaNumer != 0), linie);
   d.UstawZadanie(e);
-  d.UstawNumeracje(e.Naglowek().ListaNumer != 0, [&okno, &e, &wiersze](bool wlasna) {
-    e.Naglowek().ListaNumer = wlasna ? 1 : 0;
+  d.UstawNumeracje(e.Naglowek().ListaNumer != 0, [&okno, &wiersze](bool wlasna) {
     okno.Przerysuj();
     return wiersze(wlasna);
   });

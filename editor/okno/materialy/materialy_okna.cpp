@@ -21,6 +21,7 @@
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_formatu.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/wydruk_szkicu.h"
 #include "editor/porady.h"
@@ -148,9 +149,17 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
   };
   ZamienMat.OnClick = [this](ui::Component*) { Zamien(e_); };
   ListaZmiennosci.OnClick = [this](ui::Component*) {
-    TFormListaKolumn d("TFormListy", "Zmiana modułu E", {"Schemat", "Materiał", "Mnożnik E"},
-                       WierszeZmianModuluE(e_));
+    // The factors in the listing's decimals, which "Format" chooses.
+    auto wiersze = [this] {
+      const TrybListyLiczb lista(e_.Liczby);
+      return WierszeZmianModuluE(e_);
+    };
+    TFormListaKolumn d("TFormListy", "Zmiana modułu E", {"Schemat", "Materiał", "Mnożnik E"}, wiersze());
     d.UstawZadanie(e_);
+    // The rows lead with their load case, not with a number of their own:
+    // "Numer" is kept in the task and leaves them as they are.
+    d.UstawNumeracje(e_.Naglowek().ListaNumer != 0, [wiersze](bool) { return wiersze(); });
+    UstawFormatListy(d, okno_, e_, wiersze);
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     d.ShowModal();
     okno_.PozycjaOkna = {d.Left(), d.Top()};

@@ -78,8 +78,7 @@ void OknoPodpor::RozpocznijListePodpor() {
       TFormListaKolumn d("TFormListy", "Warunki podporowe", l.Naglowki, l.Wiersze);
       d.UstawZadanie(e_);
       // "Numer" is kept in the task between openings.
-      d.UstawNumeracje(e_.Naglowek().ListaNumer != 0, [this](bool wlasna) {
-        e_.Naglowek().ListaNumer = wlasna ? 1 : 0;
+      d.UstawNumeracje(e_.Naglowek().ListaNumer != 0, [this](bool) {
         return ListaPodporWezlow(e_, e_.ZbiorWyboru).Wiersze;
       });
       PokazListeKolumn(d, okno_.PozycjaOkna);

@@ -168,6 +168,36 @@ TEST_F(MasySkupione, ListOfPickedNodesMasses) {
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
 }
 
+// "Numer" is the task's, kept between openings: ticked in one run of the
+// editor it is in the file's record (byte 410) when the editor has ended,
+// and the next run's list opens ticked, its rows by the nodes 2 and 3;
+// unticked there, the record holds 0 again and a third run numbers the rows
+// 1 and 2. Nothing else of the record changes.
+TEST_F(MasySkupione, NumerOfTheListIsKeptInTheTaskBetweenOpenings) {
+  const std::string okno = OknoBelkiZMasami();
+  const std::string l = "TFormListy.ListBox1";
+  const TNaglowekZadania przed = NaglowekZPliku();
+  ASSERT_EQ(przed.ListaNumer, 0);
+  auto lista = [&](const char* numer, const char* pierwszy, const char* zmiana) {
+    return std::string(kMenu) + "click TFormDane.ListaMasSkup\n" + okno + "expect TFormListy.CheckBoxNumery " + numer +
+           "\nchoose " + l + " 0\nexpect " + l + " \"" + pierwszy + "\"\n" + zmiana + "click TFormListy.ButtonOK\n";
+  };
+  // The bytes of the record but byte 410.
+  auto bezNumeru = [](TNaglowekZadania h) {
+    h.ListaNumer = 0;
+    const auto* b = reinterpret_cast<const unsigned char*>(&h);
+    return std::vector<unsigned char>(b, b + sizeof h);
+  };
+  ASSERT_EQ(UruchomEdytor(lista("0", " 1 250,50", "click TFormListy.CheckBoxNumery\n")), 0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  EXPECT_EQ(NaglowekZPliku().ListaNumer, 1);
+  EXPECT_EQ(bezNumeru(NaglowekZPliku()), bezNumeru(przed));
+  ASSERT_EQ(UruchomEdytor(lista("1", " 2 250,50", "click TFormListy.CheckBoxNumery\n")), 0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  EXPECT_EQ(NaglowekZPliku().ListaNumer, 0);
+  ASSERT_EQ(UruchomEdytor(lista("0", " 1 250,50", "")), 0) << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+}
+
 // "Format" in the open list: 3 decimals chosen in the number-format dialog
 // rebuild the column, one wider (" 250,500": 8);
 // the choice is the task's list decimals.

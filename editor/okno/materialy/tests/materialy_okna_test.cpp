@@ -421,7 +421,10 @@ TEST_F(MaterialyOkna, SteelCodeRadiosGiveThePlasticLimitOfTheCurrentSteel) {
 
 // The per-case changes of modulus E: "Lista zmienności" lists the .ZMM
 // records (case right-aligned under "Schemat", the material's name, the
-// factor); "Usuń zmienności" answered "Nie" keeps the file, "Tak" deletes
+// factor). "Numer" leaves the rows, which lead with their case, as they
+// are and is kept in the task; "Format" with 1 fixed decimal gives
+// 0,875 -> 0,9 and 1,125 -> 1,1 (the column keeps the heading's 9
+// characters, so two blanks follow). "Usuń zmienności" answered "Nie" keeps the file, "Tak" deletes
 // it, and with no file both items are gone from the menu.
 TEST_F(MaterialyOkna, ChangesOfModulusAreListedAndDeleted) {
   ASSERT_EQ(Uruchom(kBeton), 0) << wynik_.Bledy;
@@ -433,6 +436,18 @@ TEST_F(MaterialyOkna, ChangesOfModulusAreListedAndDeleted) {
                     "expect TFormListy.ListBox1 \"      2 Beton C30/37    0,875\"\n"
                     "choose TFormListy.ListBox1 1\n"
                     "expect TFormListy.ListBox1 \"     10 Beton C30/37    1,125\"\n"
+                    "expect TFormListy.CheckBoxNumery 0\n"
+                    "click TFormListy.CheckBoxNumery\n"
+                    "choose TFormListy.ListBox1 1\n"
+                    "expect TFormListy.ListBox1 \"     10 Beton C30/37    1,125\"\n"
+                    "click TFormListy.SpeedButtonFormat\n"
+                    "set TFormFormat.RadioButtonSt 1\n"
+                    "choose TFormFormat.ComboBoxMiejsc 1\n"
+                    "click TFormFormat.ButtonOK\n"
+                    "choose TFormListy.ListBox1 0\n"
+                    "expect TFormListy.ListBox1 \"      2 Beton C30/37    0,9  \"\n"
+                    "choose TFormListy.ListBox1 1\n"
+                    "expect TFormListy.ListBox1 \"     10 Beton C30/37    1,1  \"\n"
                     "click TFormListy.ButtonOK\n"
                     "click TFormDane.SpeedButtonMater\n"
                     "click TFormDane.UsunZmiennosci\n"
@@ -440,6 +455,8 @@ TEST_F(MaterialyOkna, ChangesOfModulusAreListedAndDeleted) {
             0)
       << wynik_.Bledy << wynik_.Niewykonane;
   EXPECT_TRUE(E().Pliki().ZMM.Istnieje());
+  EXPECT_EQ(NaglowekZPliku().ListaNumer, 1);
+  EXPECT_EQ(NaglowekZPliku().MiejscaListy, 1);
   ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\n"
                     "click TFormDane.UsunZmiennosci\n"
                     "answer \"Usunąć zmiany materiału w schematach?\" Tak\n"),
