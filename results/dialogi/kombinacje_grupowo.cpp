@@ -15,6 +15,8 @@
 #include "results/rekordy_kombinacji.h"
 #include "ui/aplikacja.h"
 #include "ui/klawisze.h"
+#include "results/rejestracja_formy.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -33,16 +35,13 @@ void Zamiana(ui::CheckListBox& l) {
 
 // A list tall enough for more than five entries, within the drawing height
 // of the main window less 100 pixels; what stands below it follows.
-void Wysokosc(ui::Form& f, ui::CheckListBox& l, const std::vector<ui::Control*>& ponizej) {
+void Wysokosc(ui::Form& f, ui::CheckListBox& l) {
   const int n = l.Items().Count();
   if (n <= 5) return;
   const int wiersz = 16;
   const int wysokosc = std::min(n * wiersz + 8, std::max(l.Height(), ui::Screen().Height() - 100));
-  const int dy = wysokosc - l.Height();
-  if (dy <= 0) return;
-  l.SetHeight(wysokosc);
-  for (ui::Control* c : ponizej) c->SetTop(c->Top() + dy);
-  f.SetClientHeight(f.ClientHeight() + dy);
+  if (wysokosc <= l.Height()) return;
+  ui::Resize(f, l, 0, wysokosc);
   if (f.Top() + f.Height() > ui::Screen().Height()) f.SetTop(40);
 }
 
@@ -58,22 +57,20 @@ TFormUsunKombi::TFormUsunKombi(Wyniki& w) : Form("TFormUsunKombi"), w_(w) {
   SetCaption("Usuwanie kombinacji wg EN");
   SetBorderStyle(ui::bsDialog);
   PrzygotujDialog(w_, *this, 50, 50);
-  SetClientSize(330, 150);
-  CheckListBoxKomb.SetBounds(8, 8, 220, 134);
   SpeedButtonUsun.SetCaption("Usuń");
-  SpeedButtonUsun.SetBounds(236, 8, 86, 24);
   SpeedButtonUsun.SetVisible(false);
   SpeedButtonLista.SetCaption("Lista składników");
-  SpeedButtonLista.SetBounds(236, 36, 86, 24);
   SpeedButtonLista.SetVisible(false);
   SpeedButtonZamiana.SetCaption("Zamiana");
-  SpeedButtonZamiana.SetBounds(236, 64, 60, 24);
   SpeedButtonHelpWybor.SetCaption("?");
-  SpeedButtonHelpWybor.SetBounds(300, 64, 22, 24);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(236, 92, 86, 22);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(236, 118, 86, 25);
+  // The combinations at the left; removal, the components' list, the
+  // choice buttons, "Anuluj" and OK at the right.
+  ui::Describe(*this, {ui::Row{ui::Item(&CheckListBoxKomb).Chars(30).Lines(8),
+                               ui::Column{ui::Fill(SpeedButtonUsun), ui::Fill(SpeedButtonLista),
+                                          ui::Row{ui::Fill(SpeedButtonZamiana), &SpeedButtonHelpWybor},
+                                          ui::Fill(SpeedButtonAnuluj), ui::Fill(ButtonOK)}}});
   OnActivate = [this](ui::Component*) { FormActivate(); };
   CheckListBoxKomb.OnClick = [this](ui::Component*) { CheckListBoxKombClick(); };
   CheckListBoxKomb.OnClickCheck = [this](ui::Component*) { CheckListBoxKombClick(); };
@@ -115,7 +112,7 @@ void TFormUsunKombi::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
   WypelnijListe();
-  Wysokosc(*this, CheckListBoxKomb, {});
+  Wysokosc(*this, CheckListBoxKomb);
   ButtonOK.SetFocus();
 }
 
@@ -156,24 +153,21 @@ TFormGrupowo::TFormGrupowo(Wyniki& w) : Form("TFormGrupowo"), w_(w) {
   SetCaption("Grupowo");
   SetBorderStyle(ui::bsDialog);
   PrzygotujDialog(w_, *this);
-  SetClientSize(330, 190);
-  CheckListBox.SetBounds(8, 8, 220, 124);
   LabelDodaj.SetCaption("Dodaj do opisu");
-  LabelDodaj.SetBounds(8, 140, 90, 13);
   EditDodaj.SetText("Pole #");
-  EditDodaj.SetBounds(100, 136, 128, 21);
   LabelNumer.SetCaption("# - kolejny numer");
-  LabelNumer.SetBounds(100, 162, 128, 13);
   SpeedButtonZamiana.SetCaption("Z");
-  SpeedButtonZamiana.SetBounds(236, 8, 24, 24);
   SpeedButtonHelpWybor.SetCaption("?");
-  SpeedButtonHelpWybor.SetBounds(264, 8, 24, 24);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(298, 8, 24, 24);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(236, 126, 86, 22);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(236, 156, 86, 25);
+  // The variants over the text to add to their descriptions at the left;
+  // the choice and help buttons over "Anuluj" and OK at the right.
+  ui::Describe(*this, {ui::Row{ui::Column{ui::Item(&CheckListBox).Chars(30).Lines(7),
+                                          ui::Grid(2, {&LabelDodaj, ui::Chars(EditDodaj, 17).Fill(), ui::Empty(),
+                                                       &LabelNumer})},
+                               ui::Column{ui::Row{&SpeedButtonZamiana, &SpeedButtonHelpWybor, &SpeedButtonHelp},
+                                          ui::Stretch(), ui::Fill(SpeedButtonAnuluj), ui::Fill(ButtonOK)}}});
   OnActivate = [this](ui::Component*) { FormActivate(); };
   CheckListBox.OnClickCheck = [this, &w](ui::Component*) {
     ZaznaczZakres(w, CheckListBox, KliknietaPozycja(CheckListBox, zaznaczenia_));
@@ -228,7 +222,7 @@ void TFormGrupowo::FormActivate() {
       CheckListBox.Items().Add(std::to_string(v) + "." + war[r].Nazwa.Tekst());
   }
   zaznaczenia_ = StanZaznaczen(CheckListBox);
-  Wysokosc(*this, CheckListBox, {&LabelDodaj, &EditDodaj, &LabelNumer});
+  Wysokosc(*this, CheckListBox);
   if (CheckListBox.Items().Count() == 0) Komunikat(w_, "UWAGA", "Wszystkie warianty zmienne", "już są wiodącymi", "OK");
   ButtonOK.SetFocus();
 }
@@ -239,5 +233,12 @@ std::vector<std::pair<int, std::int32_t>> TFormGrupowo::Zaznaczone() const {
     if (CheckListBox.Checked(i)) z.push_back({i + 1, NumerPrzed(CheckListBox.Items()[i], '.')});
   return z;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaUsuwaniaKombinacji = RejestracjaFormy<TFormUsunKombi>("TFormUsunKombi");
+const ui::FormRegistration kRejestracjaGrupowo = RejestracjaFormy<TFormGrupowo>("TFormGrupowo");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

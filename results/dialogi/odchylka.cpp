@@ -6,7 +6,9 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/okno_wartosci.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -14,22 +16,19 @@ TFormOdchylka::TFormOdchylka(const Wyniki& w) : Form("TFormOdchylka"), w_(w) {
   SetCaption("Odchyłka od linii i łuku");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(200, 90);
   LabelOdchylka.SetCaption("Wartość");
-  LabelOdchylka.SetBounds(8, 8, 100, 13);
-  EditOdchylka.SetBounds(8, 26, 100, 21);
-  UpDownWar.SetBounds(108, 26, 15, 21);
   LabelEnter.SetCaption("Zakończ Enter");
-  LabelEnter.SetBounds(8, 50, 150, 13);
   LabelEnter.GetFont().Color = ui::clRed;
   LabelEnter.SetVisible(false);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(130, 24, 60, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(130, 56, 60, 25);
   ButtonOK.SetHint("Zamykanie okna i przyjęcie nowej wartości");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez zmiany wartości");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&ButtonOK, &SpeedButtonAnuluj}) c->SetShowHint(true);
+  // The value with its arrows over the Enter prompt; OK over "Anuluj" at
+  // the right.
+  ui::Describe(*this, {ui::Row{ui::Column{&LabelOdchylka, ui::Spin(EditOdchylka, UpDownWar, 14), &LabelEnter},
+                               ui::Column{ui::Item(&ButtonOK).MinWidth(60), ui::Item(&SpeedButtonAnuluj).MinWidth(60)}}});
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   UpDownWar.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownWarClick(b == ui::btNext); };
@@ -104,5 +103,11 @@ void TFormOdchylka::ButtonOKClick() {
   if (Rodzaj != kRodzajNumeru) Pokaz(Wartosc());
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaOdchylki = RejestracjaFormy<TFormOdchylka>("TFormOdchylka");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -4,36 +4,36 @@
 #include "common/liczby.h"
 #include "results/dialogi/atrybut_wariantu.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
 TFormDodajW::TFormDodajW(Wyniki& w) : Form("TFormDodajW"), w_(w) {
   SetCaption("Wektor korekty");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(236, 128);
   ui::Label* etykiety[3] = {&LabelX, &LabelY, &LabelZ};
   ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
   const char* opisy[3] = {"oś X", "Oś Y", "Oś Z"};
   for (int i = 0; i < 3; ++i) {
     etykiety[i]->SetCaption(opisy[i]);
-    etykiety[i]->SetBounds(8, 12 + 26 * i, 40, 13);
-    pola[i]->SetBounds(52, 8 + 26 * i, 96, 21);
     ui::Edit* pole = pola[i];
     pole->OnKeyPress = [this, pole](ui::Component*, ui::KeyChar& k) { EditXKeyPress(*pole, k); };
   }
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(8, 88, 140, 13);
   LabelEnter.SetVisible(false);
   SpeedButton.SetCaption("Z");
   SpeedButton.SetHint("Zerowanie");
-  SpeedButton.SetBounds(160, 8, 25, 25);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(196, 8, 25, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(160, 40, 61, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(160, 72, 61, 25);
+  // The components under each other over the Enter prompt; zeroing and
+  // help over "Anuluj" and OK at the right.
+  ui::Describe(*this, {ui::Row{ui::Column{ui::Grid(2, {&LabelX, ui::Chars(EditX, 13), &LabelY, ui::Chars(EditY, 13), &LabelZ,
+                                                       ui::Chars(EditZ, 13)}),
+                                          &LabelEnter},
+                               ui::Column{ui::Row{&SpeedButton, &SpeedButtonHelp}, ui::Fill(SpeedButtonAnuluj), ui::Fill(ButtonOK)}}});
   // The components the model type has: no X for grillages, walls of
   // revolution and plates, no Y for grillages and plates, Z only in space
   // models, grillages and plates. Plane trusses and frames lie in the XZ
@@ -108,5 +108,11 @@ bool PokazWektorKorekty(Wyniki& w) {
   MiejsceDialogow(w) = {d.Left(), d.Top()};
   return wynik == ui::mrOk;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaWektoraKorekty = RejestracjaFormy<TFormDodajW>("TFormDodajW");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -6,15 +6,23 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
+
+namespace {
+
+// The list's width before its items widen it.
+constexpr int kSzerokoscListy = 150;
+
+}  // namespace
 
 TFormWarunkowy::TFormWarunkowy(Wyniki& w) : Form("TFormWarunkowy"), w_(w) {
   SetCaption("Do zależnego");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  CheckListBoxWarianty.SetBounds(8, 8, 150, 90);
   RadioButtonDodaj.SetCaption("dodaj gdy będzie");
   RadioButtonOpusc.SetCaption("opuść gdy będzie");
   RadioButtonDodaj.SetChecked(true);
@@ -25,9 +33,12 @@ TFormWarunkowy::TFormWarunkowy(Wyniki& w) : Form("TFormWarunkowy"), w_(w) {
   ButtonPorada.SetHint("Porada");
   ButtonAnuluj.SetCaption("Anuluj");
   ButtonOK.SetCaption("OK");
-  ButtonPorada.SetBounds(4, 4, 25, 25);
-  ButtonAnuluj.SetBounds(4, 34, 60, 25);
-  ButtonOK.SetBounds(4, 64, 60, 25);
+  // The variants over the two modes at the left, a rule, the buttons'
+  // panel at the right; the list takes its size from its items on showing.
+  ui::Describe(*this, {ui::Row{ui::Column{ui::Fixed(CheckListBoxWarianty, kSzerokoscListy, 90), ui::Fill(RadioButtonDodaj),
+                                          ui::Fill(RadioButtonOpusc)},
+                               ui::Fixed(Bevel1, 2, 136),
+                               ui::Group(PanelPrzyciski, {&ButtonPorada, &ButtonAnuluj, &ButtonOK})}});
   OnShow = [this](ui::Component*) { FormShow(); };
   CheckListBoxWarianty.OnClickCheck = [this](ui::Component*) { CheckListBoxWariantyClickCheck(); };
   CheckListBoxWarianty.OnKeyDown = [this](ui::Component*, ui::Word& k, ui::ShiftState s) {
@@ -82,13 +93,9 @@ void TFormWarunkowy::FormShow() {
   int wys = lista.Height();
   if (lista.Items().Count() > 5)
     wys = std::min(lista.Items().Count() * h + 6, std::max(h + 6, w.Dialogi.WysokoscSzkicu - 100));
-  lista.SetBounds(8, 8, std::max(lista.Width(), szerokosc) + 8, wys);
-  RadioButtonDodaj.SetBounds(8, lista.Top() + lista.Height() + 8, lista.Width(), 17);
-  RadioButtonOpusc.SetBounds(8, RadioButtonDodaj.Top() + 17 + 6, lista.Width(), 17);
-  Bevel1.SetBounds(lista.Left() + lista.Width() + 4, 4, 2, RadioButtonOpusc.Top() + 21);
-  PanelPrzyciski.SetBounds(Bevel1.Left() + 8, 4, 72, 96);
-  SetClientSize(PanelPrzyciski.Left() + PanelPrzyciski.Width() + 4,
-                std::max(RadioButtonOpusc.Top() + 25, PanelPrzyciski.Top() + PanelPrzyciski.Height() + 4));
+  ui::Resize(*this, lista, std::max(kSzerokoscListy, szerokosc) + 8, wys);
+  // The rule as tall as the list and the modes under it.
+  ui::Resize(*this, Bevel1, 0, RadioButtonOpusc.Top() + RadioButtonOpusc.Height() - lista.Top());
   ButtonOK.SetFocus();
 }
 
@@ -124,5 +131,11 @@ void TFormWarunkowy::ButtonPoradaClick() {
   PokazOpisHasla(w_.Sufler, 2, "Do zależnego");
   ButtonOK.SetFocus();
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaZaleznego = RejestracjaFormy<TFormWarunkowy>("TFormWarunkowy");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <string>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
@@ -11,6 +14,8 @@
 #include "results/czytanie_zadania.h"
 #include "results/listy/otwieracze.h"
 #include "results/sily_pretow.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -114,7 +119,6 @@ TFormOdczytSW::TFormOdczytSW(Wyniki& w, bool sily, OknoOdczytu okno)
   SetCaption(sily ? "Odczyt sił wewnętrznych" : "Odczyt naprężeń");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(330, 290);
   ZbudujPrzyciski();
   ZbudujTrybyOdczytu();
   ZbudujPoleOdleglosci();
@@ -123,6 +127,7 @@ TFormOdczytSW::TFormOdczytSW(Wyniki& w, bool sily, OknoOdczytu okno)
   PodlaczTrybyOdczytu();
   PodlaczPoleOdleglosci();
   PodlaczSkladowe();
+  Opisz();
   OnActivate = [this](ui::Component*) { FormActivate(); };
 }
 
@@ -130,39 +135,29 @@ TFormOdczytSW::TFormOdczytSW(Wyniki& w, bool sily, OknoOdczytu okno)
 void TFormOdczytSW::ZbudujPrzyciski() {
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(260, 8, 22, 22);
   SpeedButtonUsun.SetCaption("Usuń");
   SpeedButtonUsun.SetHint("Kasowanie wcześniejszych odczytów");
-  SpeedButtonUsun.SetBounds(260, 160, 62, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(260, 200, 62, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i wybór miejsca");
-  ButtonOK.SetBounds(260, 240, 62, 25);
   Label3.SetCaption("Należy odczytać tylko jeden pręt");
-  Label3.SetBounds(8, 250, 240, 13);
   Label3.SetVisible(false);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(8, 270, 200, 13);
   LabelEnter.SetVisible(false);
 }
 
 // The kinds of read-out.
 void TFormOdczytSW::ZbudujTrybyOdczytu() {
-  GroupBox1.SetBounds(130, 4, 124, 110);
   const std::pair<ui::RadioButton*, std::pair<const char*, const char*>> tryby[] = {
       {&RadioButtonOdczyt, {"Odczyt", "Odczyt wybranych składowych"}},
       {&RadioButtonPelny, {"Pełny odczyt", "Odczyt wartości dla wybranych składowych wiodących"}},
       {&RadioButtonZera, {"Miejsca zerowe", "Miejsca zerowe pokazywanej składowej"}},
       {&RadioButtonLista, {"Pełna lista", "Lista wartości dla wszystkich wariantów"}},
       {&RadioButtonZmienne, {"Składniki obwiedni", "Numery i wartości wariantów zmiennych"}}};
-  int y = 8;
   for (const auto& [b, t] : tryby) {
     b->SetCaption(t.first);
     b->SetHint(t.second);
-    b->SetBounds(8, y, 112, 17);
-    y += 20;
   }
   RadioButtonOdczyt.SetChecked(true);
 }
@@ -171,42 +166,54 @@ void TFormOdczytSW::ZbudujTrybyOdczytu() {
 void TFormOdczytSW::ZbudujPoleOdleglosci() {
   CheckBoxPrzyW.SetCaption("Wartość przy węźle");
   CheckBoxPrzyW.SetHint("Odczytywanie wartości w zadanej odległości od węzła");
-  CheckBoxPrzyW.SetBounds(130, 120, 124, 17);
   Label1.SetCaption("Odległość");
-  Label1.SetBounds(130, 142, 60, 13);
   Label2.SetCaption("od węzła");
-  Label2.SetBounds(130, 182, 60, 13);
   EditOdW.SetText("0 m");
   EditOdW.SetHint("Odległość od wezła");
-  EditOdW.SetBounds(130, 158, 70, 21);
   UpDownD.Min = -100;
   UpDownD.Max = 100;
-  UpDownD.SetBounds(200, 158, 15, 21);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&EditOdW, &UpDownD, &Label1, &Label2}) c->SetVisible(false);
 }
 
 // The components, the section outline and the kind of values.
 void TFormOdczytSW::ZbudujSkladowe() {
   GroupBox2.SetCaption(" Składowe ");
-  GroupBox2.SetBounds(4, 4, 120, 190);
   SpeedButtonZmien.SetCaption("Z");
   SpeedButtonZmien.SetHint("Zmiana ustaleń");
-  SpeedButtonZmien.SetBounds(90, 12, 22, 20);
   static const char* const napisy[6] = {"Siła N", "Siła Ty`", "Siła Tz`", "Moment Ms", "Moment My`", "Moment Mz`"};
-  int y = 36;
   const auto b = Boksy();
   for (int k = 0; k < 6; ++k) {
     b[k]->SetCaption(napisy[k]);
-    b[k]->SetBounds(8, y, 105, 17);
-    y += 20;
   }
   CheckBoxRys.SetCaption("Zarys przekroju");
-  CheckBoxRys.SetBounds(8, y, 105, 17);
-  GroupBox3.SetBounds(4, 200, 120, 46);
   RadioButtonChar.SetCaption("Charakterystyczne");
-  RadioButtonChar.SetBounds(8, 6, 110, 17);
   RadioButtonObl.SetCaption("Obliczeniowe");
-  RadioButtonObl.SetBounds(8, 24, 110, 17);
+}
+
+// The components over the kind of values at the left, the kinds of
+// read-out over the distance from the node in the middle, the buttons at the
+// right; the notes under them. Each box is wide enough for the names the
+// model type and the stresses give it.
+void TFormOdczytSW::Opisz() {
+  auto boks = [](ui::CheckBox& c, std::initializer_list<std::string> t) { return ui::Item(&c).Texts(t); };
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Group(GroupBox2,
+                                    {ui::Row{ui::Stretch(), &SpeedButtonZmien},
+                                     boks(CheckBoxX, {"Sigma +"}),
+                                     boks(CheckBoxY, {"Siła T", "Siła Tz`", "Sigma -"}),
+                                     boks(CheckBoxZ, {"Siła T", "Siła Ty`", "Tau ty", "Tau t"}),
+                                     boks(CheckBoxXx, {"Tau tz", "Tau t"}),
+                                     boks(CheckBoxYy, {"Moment Mg", "Moment Mz`", "Tau ts"}),
+                                     boks(CheckBoxZz, {"Moment Mg", "Moment My`"}),
+                                     boks(CheckBoxRys, {"Układ XYZ"})}),
+                          ui::Group(GroupBox3, {&RadioButtonChar, &RadioButtonObl})},
+               ui::Column{ui::Group(GroupBox1, {&RadioButtonOdczyt, &RadioButtonPelny, &RadioButtonZera, &RadioButtonLista,
+                                                ui::Item(&RadioButtonZmienne).Texts({"Nr.ekstremum"})}),
+                          &CheckBoxPrzyW, &Label1, ui::Spin(EditOdW, UpDownD, 9), &Label2},
+               ui::Column{&SpeedButtonHelp, ui::Stretch(), ui::Item(&SpeedButtonUsun).MinWidth(62).Fill(),
+                          ui::Fill(SpeedButtonAnuluj), ui::Fill(ButtonOK)}},
+       &Label3, &LabelEnter});
 }
 
 void TFormOdczytSW::PodlaczPrzyciski() {
@@ -380,7 +387,6 @@ void TFormOdczytSW::FormActivate() {
   if (sily_) {
     // 2. Plane models carry their shear in the second component and their
     // bending moment in the sixth, whatever the axis names.
-    CheckBoxRys.SetLeft(CheckBoxX.Left());
     if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska || t == TypModeluZadania::Ruszt) {
       CheckBoxY.SetCaption("Siła T");
       CheckBoxZ.SetCaption("Siła T");
@@ -471,5 +477,20 @@ void TFormOdczytSW::ButtonOKClick() {
   Rekord() = o;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// The read-out of forces and of stresses, for a fresh state.
+template <bool Sily>
+ui::FormRegistration RejestracjaOdczytu(const char* nazwa) {
+  return {"Varnel6", nazwa, [] {
+            return ui::MakeSample<Wyniki>([](Wyniki& w) { return std::make_unique<TFormOdczytSW>(w, Sily, OknoOdczytu{}); });
+          }};
+}
+
+const ui::FormRegistration kRejestracjaOdczytuSil = RejestracjaOdczytu<true>("TFormOdczytSW");
+const ui::FormRegistration kRejestracjaOdczytuNaprezen = RejestracjaOdczytu<false>("TFormOdczytSW/naprezenia");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -93,6 +93,7 @@ class TFormOdczytSW : public ui::Form {
   void OdblokujSkladowe();
   // The constructor's steps, by groups of controls.
   void ZbudujPrzyciski();
+  void Opisz();
   void ZbudujTrybyOdczytu();
   void ZbudujPoleOdleglosci();
   void ZbudujSkladowe();

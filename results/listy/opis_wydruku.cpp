@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
@@ -12,7 +13,9 @@
 #include "common/rejestr.h"
 #include "results/listy/wyjscie.h"
 #include "ui/dialogi.h"
+#include "ui/opis_formularza.h"
 #include "ui/printer.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -26,48 +29,40 @@ TFormNumerStr::TFormNumerStr(Wyniki& w, const TLista& lista) : Form("TFormNumerS
   SetCaption("Opis wydruku");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(420, 170);
-  EditOpis.SetBounds(8, 8, 404, 21);
   LabelLiczba.SetCaption("Wydrukowano stron:");
-  LabelLiczba.SetBounds(8, 40, 150, 13);
   LabelNumer.SetCaption("Numer");
-  LabelNumer.SetBounds(170, 40, 40, 13);
   Label2.SetCaption("pierwszej strony");
-  Label2.SetBounds(170, 56, 100, 13);
-  EditNumer.SetBounds(215, 36, 50, 21);
-  UpDownNumer.SetBounds(265, 36, 15, 21);
   UpDownNumer.Min = 1;
   UpDownNumer.Max = 30000;
   LabelNaStronie.SetCaption("Liczba linii na stronie:");
-  LabelNaStronie.SetBounds(8, 76, 200, 13);
-  LabelWBuforze.SetBounds(8, 94, 200, 13);
   CheckBoxRys.SetCaption("Rysunek");
-  CheckBoxRys.SetBounds(290, 60, 120, 17);
   CheckBoxWyniki.SetCaption("Tylko model");
-  CheckBoxWyniki.SetBounds(290, 80, 120, 17);
-  GroupBox1.SetBounds(340, 96, 72, 30);
   Label1.SetCaption("Czcionka opisów");
-  Label1.SetBounds(4, -14, 100, 13);
-  ComboBoxFont.SetBounds(4, 4, 60, 21);
   SpeedButtonUstaw.SetCaption("Ustaw stronę");
   SpeedButtonUstaw.SetHint("Konfiguracja strony wydruku");
-  SpeedButtonUstaw.SetBounds(126, 130, 110, 25);
   SpeedButtonBufor.SetCaption("Drukuj z bufora");
   SpeedButtonBufor.SetHint("Wydrukowanie strony");
-  SpeedButtonBufor.SetBounds(220, 90, 110, 25);
   SpeedButtonKonfig.SetCaption("Wybór drukarki");
   SpeedButtonKonfig.SetHint("Wybór i konfiguracja drukarki");
-  SpeedButtonKonfig.SetBounds(8, 130, 110, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(300, 36, 22, 22);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(270, 130, 65, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Drukowanie tabeli");
-  ButtonOK.SetBounds(345, 130, 65, 25);
 
+  // The description over the page counts, the first page's number and the
+  // picture choices; the printer and page buttons at the left of the foot.
+  ui::Describe(*this, {ui::Chars(EditOpis, 56).Fill(),
+                       ui::Row{ui::Column{ui::Item(&LabelLiczba).Texts({"Wydrukowano stron: 00000"}),
+                                          ui::Item(&LabelNaStronie).Texts({"Liczba linii na stronie: 00000"}),
+                                          ui::Item(&LabelWBuforze).Texts({"Liczba linii w buforze: 000000"})},
+                               ui::Column{ui::Row{&LabelNumer, ui::Spin(EditNumer, UpDownNumer, 6), &SpeedButtonHelp},
+                                          &Label2, &SpeedButtonBufor},
+                               ui::Column{&CheckBoxRys, ui::Item(&CheckBoxWyniki).Texts({"Rysunek modelu"}),
+                                          ui::Group(GroupBox1, {&Label1, ui::Chars(ComboBoxFont, 4)})}},
+                       ui::Buttons{&SpeedButtonKonfig, &SpeedButtonUstaw, ui::Stretch(), &SpeedButtonAnuluj,
+                                   ui::Item(&ButtonOK).MinWidth(65)}});
   PodlaczPolaNumeruStrony(EditOpis, EditNumer, UpDownNumer, ButtonOK);
   SpeedButtonKonfig.OnClick = [](ui::Component*) {
     ui::PrintDialog dialog;
@@ -214,5 +209,20 @@ bool OpisWydrukuListy(Wyniki& w, const TLista& l) {
   }
   return true;
 }
+
+namespace {
+
+// The dialog for an empty list of a fresh state.
+struct StanOpisuWydruku {
+  Wyniki w;
+  TLista lista;
+};
+
+const ui::FormRegistration kRejestracjaOpisuWydruku{"Varnel6", "TFormNumerStr", [] {
+  return ui::MakeSample<StanOpisuWydruku>(
+      [](StanOpisuWydruku& s) { return std::make_unique<TFormNumerStr>(s.w, s.lista); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <numbers>
 
 #include "common/komunikat.h"
@@ -18,6 +19,8 @@
 #include "results/listy/lista.h"
 #include "results/listy/otwieracze.h"
 #include "results/reakcje.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -180,30 +183,26 @@ TFormOpisPliku::TFormOpisPliku(Wyniki& w, std::vector<std::int32_t> wezly, int r
                                : "Słowny opis pliku z siłami");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(330, 150);
-  EditOpis.SetBounds(8, 8, 314, 21);
   LabelNazwa.SetCaption("Nazwa");
-  LabelNazwa.SetBounds(8, 40, 40, 13);
   LabelPliku.SetCaption("pliku");
-  LabelPliku.SetBounds(8, 54, 40, 13);
-  EditPlik.SetBounds(52, 42, 150, 21);
   LabelMniejsze.SetCaption("Siły mniejsze od");
-  LabelMniejsze.SetBounds(8, 80, 90, 13);
-  EditMin.SetBounds(100, 76, 90, 21);
   EditMin.SetText("0,001 kN");
-  UpDownMin.SetBounds(190, 76, 15, 21);
   UpDownMin.Min = -100;
   UpDownMin.Max = 100;
   LabelOpuszczone.SetCaption("będą opuszczone");
-  LabelOpuszczone.SetBounds(210, 80, 100, 13);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(100, 100, 150, 13);
   LabelEnter.SetVisible(false);
   ButtonOK.SetCaption("Zapisz");
-  ButtonOK.SetBounds(246, 118, 76, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez zapamiętania opisu");
-  SpeedButtonAnuluj.SetBounds(8, 118, 76, 25);
+  // The description over the file's name and the least force written, the
+  // Enter prompt under the force; "Anuluj" at the left of the foot,
+  // "Zapisz" at the right.
+  ui::Describe(*this, {ui::Chars(EditOpis, 44).Fill(),
+                       ui::Row{ui::Column{&LabelNazwa, &LabelPliku}.Gap(0), ui::Chars(EditPlik, 21)},
+                       ui::Grid(3, {&LabelMniejsze, ui::Spin(EditMin, UpDownMin, 12), &LabelOpuszczone, ui::Empty(),
+                                    &LabelEnter, ui::Empty()}),
+                       ui::Buttons{&SpeedButtonAnuluj, ui::Stretch(), &ButtonOK}});
   SaveDialog.Filter = "TXT|*.TXT";
   const ui::TPoint m = w_.Sufler.PolozenieDialogu;
   SetLeft(m.X + 50);
@@ -318,5 +317,24 @@ void ZapiszPlikPodpor(Wyniki& w) {
   f.ShowModal();
   if (w.Okno.DostepPrzyciskow) w.Okno.DostepPrzyciskow(true);
 }
+
+namespace {
+
+// The dialog of each file it describes, for no node of a fresh state.
+template <bool Przemieszczenia, bool Podatnosci>
+ui::FormRegistration RejestracjaOpisuPliku(const char* nazwa) {
+  return {"Varnel6", nazwa, [] {
+            return ui::MakeSample<Wyniki>([](Wyniki& w) {
+              return std::make_unique<TFormOpisPliku>(w, std::vector<std::int32_t>{}, PlikSil, Przemieszczenia, Podatnosci);
+            });
+          }};
+}
+
+const ui::FormRegistration kRejestracjaOpisuSil = RejestracjaOpisuPliku<false, false>("TFormOpisPliku");
+const ui::FormRegistration kRejestracjaOpisuPrzemieszczen =
+    RejestracjaOpisuPliku<true, false>("TFormOpisPliku/przemieszczenia");
+const ui::FormRegistration kRejestracjaOpisuPodatnosci = RejestracjaOpisuPliku<false, true>("TFormOpisPliku/podatnosci");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
@@ -11,6 +12,8 @@
 #include "results/przemieszczenia.h"
 #include "ui/bitmap.h"
 #include "ui/clipboard.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 namespace {
@@ -249,8 +252,6 @@ TFormStrzalka::TFormStrzalka(Wyniki& w, TStrzalka strzalka)
   SetCaption("Strzałka ugięcia");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(448, 132);
-  PaintBoxStrz.SetBounds(4, 4, 352, 91);
   PaintBoxStrz.OnPaint = [this](ui::Component*) {
     RysujStrzalke(w_, s_, PaintBoxStrz.Canvas(), PaintBoxStrz.Width(), PaintBoxStrz.Height());
   };
@@ -267,26 +268,28 @@ TFormStrzalka::TFormStrzalka(Wyniki& w, TStrzalka strzalka)
     ui::RadioButton* b = Przycisk(k);
     b->SetCaption(opisy[k - 1].napis);
     b->SetHint(opisy[k - 1].podpowiedz);
-    b->SetBounds(4 + 50 * (k - 1), 102, 46, 17);
     b->OnClick = [this, k](ui::Component*) { KierunekClick(k); };
   }
   SpeedButtonLista.SetCaption("Lista");
   SpeedButtonLista.SetHint("Lista wartości pokazanych na wykresie");
-  SpeedButtonLista.SetBounds(364, 4, 78, 24);
   SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
   SpeedButtonSchowek.SetCaption("Schowek");
   SpeedButtonSchowek.SetHint("Zapis strzałki do schowka");
-  SpeedButtonSchowek.SetBounds(364, 32, 78, 24);
   SpeedButtonSchowek.OnClick = [this](ui::Component*) { SpeedButtonSchowekClick(); };
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(364, 60, 24, 22);
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Ugięcia/Strzałka ugięcia"); };
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna");
-  ButtonOK.SetBounds(364, 98, 78, 25);
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   OnActivate = [this](ui::Component*) { FormActivate(); };
+  // The sag's picture (its drawing's size) over the directions; the list,
+  // clipboard and help buttons over OK at the right.
+  ui::Describe(*this, {ui::Row{ui::Column{ui::Fixed(PaintBoxStrz, 352, 91),
+                                          ui::Row{&RadioButtonX, &RadioButtonY, &RadioButtonZ, &RadioButtonYe,
+                                                  &RadioButtonZe, &RadioButtonMax}},
+                               ui::Column{ui::Item(&SpeedButtonLista).MinWidth(78).Fill(), ui::Fill(SpeedButtonSchowek),
+                                          &SpeedButtonHelp, ui::Stretch(), ui::Fill(ButtonOK)}}});
 }
 
 ui::RadioButton* TFormStrzalka::Przycisk(int kierunek) {
@@ -355,5 +358,15 @@ void PokazStrzalke(Wyniki& w, const std::vector<std::int32_t>& punkty) {
   f.ShowModal();
   w.Sufler.PolozenieDialogu = {f.Left(), f.Top()};
 }
+
+namespace {
+
+// The dialog of a sag not yet measured (no largest value: the picture
+// says so).
+const ui::FormRegistration kRejestracjaStrzalki{"Varnel6", "TFormStrzalka", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) { return std::make_unique<TFormStrzalka>(w, TStrzalka{}); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

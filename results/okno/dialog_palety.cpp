@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "common/kolor_mapy.h"
 #include "common/komunikat.h"
@@ -11,6 +13,8 @@
 #include "results/okno/dialogi_widoku.h"
 #include "results/paleta_map.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -39,7 +43,6 @@ TFormPaleta::TFormPaleta(Wyniki& w, ui::Panel& pole, int p) : Form("TFormPaleta"
   // The boxes in five columns of five, column by column.
   for (int i = 0; i < 25; ++i) {
     auto b = std::make_unique<ui::Panel>(this, "Panel" + std::to_string(i + 1));
-    b->SetBounds(8 + (i / 5) * 28, 8 + (i % 5) * 28, 25, 25);
     b->BevelOuter = ui::bvNone;
     b->OnClick = [this, i](ui::Component*) {
       pole_.SetColor(Panele[static_cast<std::size_t>(i)]->GetColor());
@@ -47,9 +50,7 @@ TFormPaleta::TFormPaleta(Wyniki& w, ui::Panel& pole, int p) : Form("TFormPaleta"
     };
     Panele.push_back(std::move(b));
   }
-  Bevel1.SetBounds(4, 4, 148, 148);
   GroupBox1.SetCaption(" Takie samo jak ");
-  GroupBox1.SetBounds(4, 156, 148, 48);
   struct Kopia {
     ui::SpeedButton* przycisk;
     const char* zrodlo;
@@ -58,24 +59,33 @@ TFormPaleta::TFormPaleta(Wyniki& w, ui::Panel& pole, int p) : Form("TFormPaleta"
                           {&SpeedButtonDY, "KDY"}};
   for (int k = 0; k < 4; ++k) {
     ui::SpeedButton& b = *kopie[k].przycisk;
-    b.SetBounds(4 + k * 35, 18, 34, 24);
     const char* zrodlo = kopie[k].zrodlo;
     b.OnClick = [this, zrodlo](ui::Component*) { KopiujPalete(zrodlo); };
   }
-  GroupBox2.SetBounds(156, 0, 76, 156);
   SpeedButtonUsun.SetCaption("Usuń");
-  SpeedButtonUsun.SetBounds(6, 14, 64, 25);
   SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(6, 44, 64, 25);
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(6, 129, 64, 25);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(k);
   };
-  SetClientSize(236, 200);
+  // The boxes row by row of the grid (column by column of their numbers)
+  // in the frame, with the copy buttons under them inside it while a copy
+  // is offered; "Usuń", "Anuluj" and OK at the right.
+  std::vector<ui::Item> pola;
+  for (int r = 0; r < 5; ++r)
+    for (int k = 0; k < 5; ++k) pola.push_back(ui::Fixed(*Panele[static_cast<std::size_t>(k * 5 + r)], 25, 25));
+  ui::Describe(*this, {ui::Row{ui::Stack{ui::Fill(Bevel1).Grow(),
+                                         ui::Column{ui::Grid(5, pola).Gap(3),
+                                                    ui::Item(ui::Group(GroupBox1, {ui::Row{&SpeedButtonGX, &SpeedButtonGY,
+                                                                                           &SpeedButtonDX, &SpeedButtonDY}
+                                                                                       .Gap(1)}))
+                                                        .Collapse()}
+                                             .Margin(6)},
+                               ui::Group(GroupBox2, {ui::Fill(SpeedButtonUsun), ui::Fill(SpeedButtonAnuluj),
+                                                     ui::Fill(ButtonOK)})}});
   OnActivate = [this](ui::Component*) { FormActivate(); };
 }
 
@@ -115,12 +125,6 @@ void TFormPaleta::FormActivate() {
     grupa = grupa || widoczny;
   }
   GroupBox1.SetVisible(grupa);
-  if (grupa) {
-    Bevel1.SetHeight(GroupBox1.Top() + GroupBox1.Height() - Bevel1.Top());
-    GroupBox2.SetHeight(Bevel1.Top() + Bevel1.Height());
-    ButtonOK.SetTop(GroupBox2.Height() - ButtonOK.Height() - 2);
-  }
-  SetHeight(Bevel1.Top() + Bevel1.Height() + 40);
   ButtonOK.SetFocus();
 }
 
@@ -187,5 +191,19 @@ bool PokazOknoKolorow(Wyniki& w, ui::Panel& pole, int p) {
   pole.SetColor(dawny);
   return false;
 }
+
+namespace {
+
+// The dialog for the first colour of a fresh state, its box of its own.
+struct StanPalety {
+  Wyniki w;
+  ui::Panel pole{nullptr, "PanelPole"};
+};
+
+const ui::FormRegistration kRejestracjaPalety{"Varnel6", "TFormPaleta", [] {
+  return ui::MakeSample<StanPalety>([](StanPalety& s) { return std::make_unique<TFormPaleta>(s.w, s.pole, 1); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
@@ -12,6 +13,8 @@
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/wiersz_przebiegu.h"
 #include "results/rysunki/wydruk.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -142,41 +145,36 @@ TFormPrzebiegSW::TFormPrzebiegSW(Wyniki& w, const TPrzebiegi& przebiegi, int wie
   // below "Rysuj" or at the bottom.
   const int P = static_cast<int>(wiersze_.size()) * WysokoscWiersza + 40;
   const int panel = std::max(P, 154 + 25 + 1 + 25 + 1);
-  Panel1.SetBounds(4, 4, SzerokoscDluga, panel);
-  PaintBoxSW.SetBounds(0, 0, SzerokoscDluga, panel);
   PaintBoxSW.SetHint("Kliknij aby poznać wartości");
-  Panel2.SetBounds(SzerokoscDluga + 14, 4, 110, panel);
-  SpeedButtonHelp.SetBounds(4, 4, 25, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonMax.SetBounds(34, 4, 25, 25);
   SpeedButtonMax.SetCaption("M");
   SpeedButtonMax.SetGroupIndex(1);
   SpeedButtonMax.SetAllowAllUp(true);
-  Label1.SetBounds(4, 40, 70, 13);
   Label1.SetCaption("Stała skala");
-  CheckBoxSkala.SetBounds(80, 38, 17, 17);
-  SpeedButtonOdczyt.SetBounds(4, 64, 100, 25);
   SpeedButtonOdczyt.SetCaption("Odczyt");
   SpeedButtonOdczyt.SetHint("Odczyt wartości w zadanym miejscu");
-  SpeedButtonLista.SetBounds(4, 124, 100, 25);
   SpeedButtonLista.SetCaption("Lista");
   SpeedButtonLista.SetHint("Lista wartości");
   // The list carries forces or stresses; a displacement course has none.
   SpeedButtonLista.SetVisible(p_.Rodzaj != RodzajPrzebiegu::Ugiecia &&
                               !(wiersze_.size() == 1 && wiersze_[0].second >= UgiecieX));
-  SpeedButtonRys.SetBounds(4, 154, 100, 25);
   SpeedButtonRys.SetCaption("Rysuj");
   SpeedButtonRys.SetHint("Rysowanie przebiegu");
-  EditX.SetBounds(4, 94, 84, 21);
   EditX.SetHint("Współrzędna miejsca odczytu");
-  UpDownX.SetBounds(88, 94, 16, 21);
   UpDownX.Min = -1000000;
   UpDownX.Max = 1000000;
-  ButtonOK.SetBounds(4, panel - 26, 100, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna");
-  SetClientSize(SzerokoscDluga + 128, panel + 8);
+  // The course's picture (its documented width, as tall as its rows) with
+  // "1:1" in its corner; the tools beside it, OK at the foot.
+  ui::Describe(*this, {ui::Row{ui::Group(Panel1, {ui::Fixed(PaintBoxSW, SzerokoscDluga, panel)}),
+                               ui::Group(Panel2, {ui::Row{&SpeedButtonHelp, &SpeedButtonMax}, ui::Row{&Label1, &CheckBoxSkala},
+                                                  ui::Fill(SpeedButtonOdczyt), ui::Spin(EditX, UpDownX, 10),
+                                                  ui::Fill(SpeedButtonLista), ui::Fill(SpeedButtonRys), ui::Stretch(),
+                                                  ui::Fill(ButtonOK)})}
+                           .Gap(10)},
+               {&SpeedButton1_1});
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
   PaintBoxSW.OnPaint = [this](ui::Component*) { PaintBoxSWPaint(); };
@@ -223,11 +221,8 @@ void TFormPrzebiegSW::SpeedButtonMaxClick() {
   const bool dlugie = SpeedButtonMax.Down();
   SpeedButtonMax.SetHint(dlugie ? "Krótkie okno" : "Długie okno");
   const int W = dlugie ? SzerokoscDluga : SzerokoscKrotka;
-  Panel1.SetWidth(W);
-  PaintBoxSW.SetWidth(W);
-  Panel2.SetLeft(Panel1.Left() + W + 14);
-  SetClientSize(Panel2.Left() + Panel2.Width() + 4, ClientHeight());
-  SpeedButton1_1.SetBounds(W - 27, Panel1.Height() - 27, 25, 25);
+  ui::Resize(*this, PaintBoxSW, W, 0);
+  SpeedButton1_1.SetBounds(Panel1.Width() - 27, Panel1.Height() - 27, 25, 25);
   ButtonOK.SetFocus();
 }
 
@@ -442,5 +437,20 @@ void TFormPrzebiegSW::SpeedButtonRysClick() {
   d = TDrukPrzebiegu{};
   ButtonOK.SetFocus();
 }
+
+namespace {
+
+// The force courses of a fresh state, no bar picked yet.
+struct StanPrzebiegow {
+  Wyniki w;
+  TPrzebiegi p;
+};
+
+const ui::FormRegistration kRejestracjaPrzebiegow{"Varnel6", "TFormPrzebiegSW", [] {
+  return ui::MakeSample<StanPrzebiegow>(
+      [](StanPrzebiegow& s) { return std::make_unique<TFormPrzebiegSW>(s.w, s.p, 0); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

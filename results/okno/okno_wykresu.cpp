@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "common/bufor_listy.h"
 #include "common/komunikat.h"
@@ -26,6 +27,8 @@
 #include "common/podpis_rysunku.h"
 #include "results/widok.h"
 #include "ui/aplikacja.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -277,52 +280,44 @@ std::string NazwaSkladowej(const Wyniki& w, int k) {
 
 TFormWykres::TFormWykres(Wyniki& w, TFormWyniki& glowne) : Form("TFormWykres"), glowne_(glowne), w_(w) {
   SetColor(KolorTlaOkien());
-  constexpr int Wp = 120, H = 330;
-  PanelRys.SetBounds(4, 8, 460, H);
-  PaintBox.SetBounds(0, 0, 458, H);
-  Panel1.SetBounds(460 + 12, 8, Wp, H);
-  LabelSklad.SetBounds(6, 6, 100, 13);
+  constexpr int H = 330;
   LabelSklad.SetCaption("Składowa");
-  ComboBoxSklad.SetBounds(6, 22, 108, 21);
   ComboBoxSklad.SetHint("Wybór składowej wykresu");
-  CheckBoxSklad.SetBounds(6, 44, 108, 17);
   CheckBoxSklad.SetCaption("Dodaj skład.");
-  CheckBoxWar.SetBounds(6, 180, 108, 17);
   CheckBoxWar.SetCaption("Dodaj wariant");
-  LabelWar.SetBounds(6, 62, 100, 13);
   LabelWar.SetCaption("Wariant");
-  ComboBoxWar.SetBounds(6, 78, 108, 21);
   ComboBoxWar.SetHint("Wybór wariantu");
-  CheckBoxOpis.SetBounds(6, 100, 108, 17);
   CheckBoxOpis.SetCaption("Opis linii");
   CheckBoxOpis.SetChecked(true);
-  CheckBoxJedn.SetBounds(6, 156, 108, 17);
   CheckBoxJedn.SetCaption("Jednostkowo");
   CheckBoxJedn.SetVisible(false);
-  SpeedButtonLista.SetBounds(6, 126, 52, 25);
   SpeedButtonLista.SetCaption("Lista");
   SpeedButtonLista.SetHint("Lista wartości wykresu");
-  SpeedButtonRysuj.SetBounds(62, 126, 52, 25);
   SpeedButtonRysuj.SetCaption("[R]ysuj");
   SpeedButtonRysuj.SetHint("Rysowanie wykresu");
-  CheckBoxSred.SetBounds(6, 242, 108, 17);
   CheckBoxSred.SetCaption("Wart.średnia");
-  PanelSred.SetBounds(6, 260, 108, 36);
   PanelSred.BevelOuter = ui::bvNone;
   PanelSred.SetVisible(false);
-  RadioButtonAryt.SetBounds(0, 0, 108, 17);
   RadioButtonAryt.SetCaption("Arytmetycznie");
-  RadioButtonWaga.SetBounds(0, 18, 108, 17);
   RadioButtonWaga.SetCaption("Ważona");
-  RadioButtonChar.SetBounds(6, 204, 108, 17);
   RadioButtonChar.SetCaption("Charakterys.");
-  RadioButtonOblicz.SetBounds(6, 222, 108, 17);
   RadioButtonOblicz.SetCaption("Obliczeniowe");
-  ButtonOK.SetBounds(6, H - 27, 108, 25);
   ButtonOK.SetCaption("Zamknij");
   ButtonOK.SetHint("Zamykanie planszy");
   StatusBar.AddPanel("", 400);
-  SetClientSize(460 + 12 + Wp + 4, H + 8 + 24);
+  // The diagram's picture (its drawing's size) beside the tools: the
+  // component and the variant with their boxes, the list and drawing
+  // buttons, the kind of values, the mean and "Zamknij" at the foot; the
+  // status bar under both.
+  ui::Describe(*this, {ui::Row{ui::Group(PanelRys, {ui::Fixed(PaintBox, 458, H)}),
+                               ui::Group(Panel1, {&LabelSklad, ui::Chars(ComboBoxSklad, 14).Fill(), &CheckBoxSklad,
+                                                  &LabelWar, ui::Chars(ComboBoxWar, 14).Fill(), &CheckBoxOpis,
+                                                  ui::Row{ui::Fill(SpeedButtonLista), ui::Fill(SpeedButtonRysuj)}.Gap(4),
+                                                  &CheckBoxJedn, &CheckBoxWar, &RadioButtonChar, &RadioButtonOblicz,
+                                                  &CheckBoxSred,
+                                                  ui::Group(PanelSred, {&RadioButtonAryt, &RadioButtonWaga}),
+                                                  ui::Stretch(), ui::Fill(ButtonOK)})},
+                       ui::Fill(StatusBar)});
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
   PaintBox.OnPaint = [this](ui::Component*) { RysujWykres(); };
@@ -1042,5 +1037,26 @@ void PokazOknoWykresu(Wyniki& w, TFormWyniki& glowne) {
 void ZamknijOknoWykresu(TFormWyniki& glowne) {
   if (glowne.OknoWykresuLinii) glowne.OknoWykresuLinii->ButtonOKClick();
 }
+
+namespace {
+
+// The diagram of the results window before a task is read (the window's
+// question for the missing task answered).
+struct StanWykresu {
+  Wyniki w;
+  std::unique_ptr<TFormWyniki> glowne;
+};
+
+const ui::FormRegistration kRejestracjaWykresu{"Varnel6", "TFormWykres", [] {
+  return ui::MakeSample<StanWykresu>([](StanWykresu& s) {
+    auto poprzedni = std::move(ui::App().ModalHandler);
+    ui::App().ModalHandler = [](ui::Form& m) { m.SetModalResult(ui::mrOk); };
+    s.glowne = std::make_unique<TFormWyniki>(s.w, std::vector<std::string>{});
+    ui::App().ModalHandler = std::move(poprzedni);
+    return std::make_unique<TFormWykres>(s.w, *s.glowne);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

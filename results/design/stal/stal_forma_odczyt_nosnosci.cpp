@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
@@ -9,6 +10,8 @@
 #include "results/design/stal/stal_forma_wspolne.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -21,29 +24,27 @@ TFormOdczytNo::TFormOdczytNo(Wyniki& wyniki, TUstawieniaOdczytuNosnosci& u) : Fo
   SetCaption("Odczyt nośności przekroju");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(260, 150);
   RadioButtonKlik.SetCaption("W miejscu wskazania");
   RadioButtonKlik.SetHint("Odczyt wartości w miejscu wskazania myszą");
-  RadioButtonKlik.SetBounds(8, 8, 170, 17);
   RadioButtonKlik.SetChecked(true);
   RadioButtonOdl.SetCaption("W odległości od węzła");
-  RadioButtonOdl.SetBounds(8, 32, 170, 17);
   EditOdl.SetHint("Odległość od węzła");
   EditOdl.SetText("0 m");
-  EditOdl.SetBounds(26, 56, 90, 21);
-  UpDownOdl.SetBounds(116, 56, 16, 21);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(140, 60, 115, 13);
   LabelEnter.SetVisible(false);
   SpeedButtonUsun.SetCaption("Usuń");
   SpeedButtonUsun.SetHint("Kasowanie wcześniejszych odczytów");
-  SpeedButtonUsun.SetBounds(185, 8, 70, 25);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(8, 118, 25, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(95, 118, 75, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(178, 118, 75, 25);
+  // The two places of reading, the distance indented under the second one
+  // with the Enter prompt beside it, "Usuń" at the right of the first; help
+  // at the left of the buttons.
+  ui::Describe(*this, {ui::Row{&RadioButtonKlik, ui::Stretch(), ui::Item(&SpeedButtonUsun).MinWidth(70)},
+                       &RadioButtonOdl,
+                       ui::Row{ui::Space(10, 0), ui::Spin(EditOdl, UpDownOdl, 12), &LabelEnter},
+                       ui::Buttons{ui::Item(&SpeedButtonHelp).MinWidth(25), ui::Stretch(),
+                                   ui::Item(&SpeedButtonAnuluj).MinWidth(75), &ButtonOK}});
 
   OnShow = [this](ui::Component*) { FormActivate(); };
   RadioButtonKlik.OnClick = [this](ui::Component*) { RadioButtonClick(); };
@@ -107,5 +108,20 @@ bool OdczytNosnosciDialog(Wyniki& w, TUstawieniaOdczytuNosnosci& u, bool saOdczy
   u.WOdleglosci = f.RadioButtonOdl.Checked();
   return true;
 }
+
+namespace {
+
+// The dialog as a new place opens it: fresh settings of a fresh state.
+struct StanOdczytuNosnosci {
+  Wyniki w;
+  TUstawieniaOdczytuNosnosci u;
+};
+
+const ui::FormRegistration kRejestracjaOdczytuNosnosci{"Varnel6", "TFormOdczytNo", [] {
+  return ui::MakeSample<StanOdczytuNosnosci>(
+      [](StanOdczytuNosnosci& s) { return std::make_unique<TFormOdczytNo>(s.w, s.u); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <functional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "common/komunikat.h"
@@ -17,7 +16,9 @@
 #include "results/design/stal/stal_stan.h"
 #include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -34,14 +35,10 @@ TFormPrzewiazki::TFormPrzewiazki(Wyniki& wyniki) : Form("TFormPrzewiazki"), w_(w
   SetCaption("Przewiązki");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(330, 190);
-  int x = 8;
   int rodzaj = 1;
   for (ui::SpeedButton* b : {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4}) {
     b->SetGroupIndex(1);
-    b->SetBounds(x, 8, 40, 40);
     b->OnClick = [this, rodzaj](ui::Component*) { SpeedButtonClick(rodzaj); };
-    x += 44;
     ++rodzaj;
   }
   SpeedButton1.SetCaption("I I");
@@ -53,18 +50,22 @@ TFormPrzewiazki::TFormPrzewiazki(Wyniki& wyniki) : Form("TFormPrzewiazki"), w_(w
   Edit2.SetText("100 mm");
   Edit3.SetText("6 mm");
   Label3.SetCaption("Grubość");
-  int y = 60;
-  for (auto [l, e, u] : {std::tuple{&Label1, &Edit1, &UpDown1}, std::tuple{&Label2, &Edit2, &UpDown2},
-                         std::tuple{&Label3, &Edit3, &UpDown3}}) {
-    l->SetBounds(8, y + 2, 220, 16);
-    e->SetBounds(232, y, 70, 21);
-    u->SetBounds(304, y, 15, 21);
-    y += 28;
-  }
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(240, 152, 80, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(150, 152, 80, 28);
+  // The four kinds as square buttons, the kind's values with their arrows
+  // (labels wide enough for the captions of either kind), the buttons at the
+  // foot.
+  auto rodzajPrzewiazek = [](ui::SpeedButton& b) { return ui::Item(&b).MinWidth(40).Height(40); };
+  ui::Describe(*this, {ui::Row{rodzajPrzewiazek(SpeedButton1), rodzajPrzewiazek(SpeedButton2),
+                               rodzajPrzewiazek(SpeedButton3), rodzajPrzewiazek(SpeedButton4)}
+                           .Gap(4),
+                       ui::Grid(2, {ui::Item(&Label1).Texts({"L1 - osiowy rozstaw przewiązek",
+                                                             "a - kąt między osiami krzyżulca i gałęzi"}),
+                                    ui::Spin(Edit1, UpDown1, 10),
+                                    ui::Item(&Label2).Texts({"b - szerokość", "Pole przekroju krzyżulców (AD)",
+                                                             "Pole przekroju krzyżulca (AD)"}),
+                                    ui::Spin(Edit2, UpDown2, 10), &Label3, ui::Spin(Edit3, UpDown3, 10)}),
+                       ui::Buttons{&SpeedButtonAnuluj, &ButtonOK}});
 
   // Number fields: real numbers only; Enter writes the value back with
   // its unit (4 digits).
@@ -187,5 +188,11 @@ void TFormPrzewiazki::ButtonOKClick() {
   w_.Stal.OpisPrzekrojuStali.Przewiazki = blok_;
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaPrzewiazek = RejestracjaFormy<TFormPrzewiazki>("TFormPrzewiazki");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

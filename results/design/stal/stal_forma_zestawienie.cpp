@@ -4,7 +4,9 @@
 #include "common/komunikat_sufler.h"
 #include "results/design/stal/stal_forma_wspolne.h"
 #include "results/design/stal/stal_zestawienie.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -12,27 +14,26 @@ TFormProfilStali::TFormProfilStali(Wyniki& wyniki) : Form("TFormProfilStali"), w
   SetCaption("Zestawienie wymiarowania");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(460, 240);
-  CheckListBox.SetBounds(8, 8, 250, 220);
   const char* napisy[9] = {"Numer przekroju", "Opis przekroju",     "Gatunek stali",     "Długość elementu",
                            "Masa elementu",   "Smukłość",           "Nośność przekroju W", "Nośność elementu S",
                            "Strzałka ugięcia"};
   for (int k = 0; k < 9; ++k) {
     Kolumna(k).SetCaption(napisy[k]);
-    Kolumna(k).SetBounds(266, 8 + 20 * k, 186, 17);
     Kolumna(k).SetChecked(true);
     Kolumna(k).OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   }
   SpeedButtonLista.SetCaption("Lista");
   SpeedButtonLista.SetHint("Dokumentacja wyróżnionego wymiarowania");
-  SpeedButtonLista.SetBounds(266, 200, 56, 25);
   SpeedButtonLista.SetEnabled(false);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(326, 200, 22, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(352, 200, 50, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(406, 200, 46, 25);
+  // The designs at the left; the columns of the summary over the buttons
+  // at the right.
+  ui::Describe(*this, {ui::Row{ui::Item(&CheckListBox).Chars(34).Lines(13),
+                               ui::Column{&CheckBoxNrPrz, &CheckBoxOpis, &CheckBoxStal, &CheckBoxDl, &CheckBoxMasa,
+                                          &CheckBoxSmuk, &CheckBoxNosPrz, &CheckBoxNosElem, &CheckBoxUg, ui::Stretch(),
+                                          ui::Row{&SpeedButtonLista, &SpeedButtonHelp, &SpeedButtonAnuluj, &ButtonOK}}}});
   CheckListBox.OnClick = [this](ui::Component*) { SpeedButtonLista.SetEnabled(CheckListBox.ItemIndex() >= 0); };
   CheckListBox.OnDblClick = [this](ui::Component*) { SpeedButtonListaClick(); };
   SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
@@ -57,5 +58,11 @@ void TFormProfilStali::SpeedButtonListaClick() {
   if (i < 0) return;
   PokazDokumentacjeAnalizy(w_, std::to_string(i + 1) + ".");
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaZestawienia = RejestracjaFormy<TFormProfilStali>("TFormProfilStali");
+
+}  // namespace
 
 }  // namespace qd6::wyniki
