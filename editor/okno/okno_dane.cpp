@@ -4,6 +4,7 @@
 #include "editor/obciazenia/okno_listy_obciazen.h"
 #include "editor/okno/odleglosci.h"
 #include "editor/okno/pole_wielokata.h"
+#include "editor/okno/raport_modelu.h"
 #include "editor/okno/wydruk_listy.h"
 #include "editor/okno/wymiary.h"
 #include "editor/okno/zarysy_podpor.h"
@@ -430,6 +431,17 @@ void TFormDane::PodlaczUslugiEdytora() {
   o.DopasujSzkic = [this] {
     OdswiezSzkic(e_);
     Przerysuj();
+  };
+  // Five-node elements the model reader could not put in order: the model
+  // listing window over their numbers, before the sketch marks them.
+  o.ListaBlednychElementow = [this] {
+    std::vector<std::string> wiersze;
+    for (std::int32_t n : e_.Obliczenia.BledneElementy) wiersze.push_back(std::to_string(n));
+    TFormRaport d("Elementy płaskie", wiersze, {});
+    d.SetCaption("Błędne elementy");
+    d.SetBounds(PozycjaOkna.X, PozycjaOkna.Y, d.Width(), d.Height());
+    d.ShowModal();
+    PozycjaOkna = {d.Left(), d.Top()};
   };
   e_.OknoKomunikatow.TylkoBelkiClick = [this] { TylkoBelkiClick(); };
   e_.OknoKomunikatow.TylkoPlytyClick = [this] { TylkoPlytyClick(); };

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/raport_modelu.h"
 #include "editor/okno/siatka_okna.h"
 #include "editor/okno/tests/obszar_testowy.h"
 #include "editor/okno/widok.h"
+#include "ui/aplikacja.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
@@ -139,14 +141,27 @@ TEST_F(ZarysModelu, NewestElementIsOutlinedWhileElementsAreAdded) {
 // the centre and the neighbouring corner are 45° or 90° apart, not near
 // 180°). Reading the task lists the element for repair; the sketch draws
 // its outline through the five nodes in red, 2 pixels, and one label
-// "Popraw" beside its centre.
+// "Popraw" beside its centre. While the task is read the model listing
+// window comes up once, modal, captioned "Błędne elementy" over the
+// element's number.
 TEST_F(ZarysModelu, ElementToRepairIsOutlinedAndLabelledPopraw) {
   std::vector<TWezel> w{W(0, 0), W(1, 0), W(1, 1), W(0, 1), W(0.5, 0.5)};
   TElementPlaski el{};
   for (int k = 0; k < 5; ++k) el.Wezly[k] = k + 1;
   el.Material = el.Grubosc = 1;
   ASSERT_NO_FATAL_FAILURE(Zadanie(w, {el}));
+  std::vector<std::string> listy;
+  std::vector<std::string> wiersze;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    listy.push_back(f.Caption());
+    if (auto* r = dynamic_cast<TFormRaport*>(&f))
+      for (int i = 0; i < r->ListBoxLista.Items().Count(); ++i) wiersze.push_back(r->ListBoxLista.Items()[i]);
+    f.SetModalResult(ui::mrOk);
+  };
   auto okno = Okno();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(listy, std::vector<std::string>{"Błędne elementy"});
+  EXPECT_EQ(wiersze, std::vector<std::string>{"1"});
   TFormDane& f = *okno;
   ASSERT_EQ(E().Obliczenia.BledneElementy, std::vector<std::int32_t>{1});
   auto& c = Plotno(f);
