@@ -114,10 +114,7 @@ namespace {
 // false after the message.
 bool PodporyMiejscaPreta(Wyniki& w, const TMaterial& mat, TMiejscePreta& m) {
   std::vector<std::int32_t>& prety = m.Prety;
-  if (prety.size() >= 2 && !PretProsty(w, prety)) {
-    Komunikat(w, "UWAGA", "Pręt jest krzywy lub", "nie ma spójnego układu współrzędnych");
-    return false;
-  }
+  if (!SprawdzTenSamPrzekroj(w, prety, [&w](std::int32_t n) { return Pret(w, n).Przekroj; })) return false;
   // With a hinge in the run, only the leading connected bars stay.
   const bool przegub = std::any_of(prety.begin(), prety.end(), [&](std::int32_t n) {
     return Przegub(Pret(w, n).Koniec1) || Przegub(Pret(w, n).Koniec2);
