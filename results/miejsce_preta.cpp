@@ -88,17 +88,33 @@ bool PretProsty(const Wyniki& w, const std::vector<std::int32_t>& prety) {
   return true;
 }
 
-namespace {
+bool SprawdzTenSamPrzekroj(Wyniki& w, const std::vector<std::int32_t>& prety,
+                           const std::function<std::int32_t(std::int32_t)>& przekroj) {
+  w.Rysunek.PretyOdrzucone.clear();
+  if (prety.size() < 2) return true;
+  const std::int32_t pierwszy = przekroj(prety[0]);
+  const bool jeden = std::all_of(prety.begin(), prety.end(), [&](std::int32_t n) { return przekroj(n) == pierwszy; });
+  if (!jeden)
+    Komunikat(w, "UWAGA", "Wybrane miejsce musi mieć", "ten sam przekrój");
+  else if (!PretProsty(w, prety))
+    Komunikat(w, "UWAGA", "Pręt jest krzywy lub", "nie ma spójnego układu współrzędnych");
+  else
+    return true;
+  w.Rysunek.PretyOdrzucone = prety;
+  w.WarstwyPretow.Pokaz.UkladyBelek = true;
+  w.WarstwyPretow.Pokaz.TylkoZBelek = false;
+  if (w.Okno.ZaznaczUkladyBelek) w.Okno.ZaznaczUkladyBelek();
+  if (w.Okno.Przerysuj) w.Okno.Przerysuj();
+  return false;
+}
 
+namespace {
 
 // The chain, its supports and crossing members and the record's defaults;
 // false after the message.
 bool PodporyMiejscaPreta(Wyniki& w, const TMaterial& mat, TMiejscePreta& m) {
   std::vector<std::int32_t>& prety = m.Prety;
-  if (prety.size() >= 2 && !PretProsty(w, prety)) {
-    Komunikat(w, "UWAGA", "Pręt jest krzywy lub", "nie ma spójnego układu współrzędnych");
-    return false;
-  }
+  if (!SprawdzTenSamPrzekroj(w, prety, [&w](std::int32_t n) { return Pret(w, n).Przekroj; })) return false;
   // With a hinge in the run, only the leading connected bars stay.
   const bool przegub = std::any_of(prety.begin(), prety.end(), [&](std::int32_t n) {
     return Przegub(Pret(w, n).Koniec1) || Przegub(Pret(w, n).Koniec2);

@@ -5,6 +5,7 @@
 // of its .ZBB record, the chain of its nodes with the supports and crossing
 // members met there, and its .ZBE bar records.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "common/miejsca_zbrojenia.h"
@@ -51,6 +52,14 @@ std::uint8_t RodzajMiejscaPreta(TPunktMiejsca& a, TPunktMiejsca& b, double odchy
 // The bars share one straight line and one local system (their axes
 // within 0.001, a bar laid the other way round counting as the same).
 bool PretProsty(const Wyniki& w, const std::vector<std::int32_t>& prety);
+
+// The picked bars as one member: all of one section (the number
+// `przekroj` gives for a bar), and several of them one straight member with
+// one local system (PretProsty). False after the message; the local axes of
+// the picked bars are shown then ("[V] Układy wsp.prętów" checked, "Tylko
+// osie y`z`" cleared) and the picture repainted, so the user sees why.
+bool SprawdzTenSamPrzekroj(Wyniki& w, const std::vector<std::int32_t>& prety,
+                           const std::function<std::int32_t(std::int32_t)>& przekroj);
 
 // The run of picked bars up to the first hinge between two of them.
 std::vector<std::int32_t> PrzetnijNaPrzegubie(const Wyniki& w, const std::vector<std::int32_t>& prety);

@@ -163,6 +163,9 @@ struct TWymiar {
 // window; a test leaves them empty or puts its own there).
 struct OknoWynikow {
   std::function<void()> Przerysuj;                     // PaintBoxSzkicPaint
+  // "[V] Układy wsp.prętów" and "Tylko osie y`z` prętów" ticked as their
+  // flags of WarstwyPretow.Pokaz now stand.
+  std::function<void()> ZaznaczUkladyBelek;
   std::function<void(bool powiekszony)> KolorPowieksz; // SpeedButtonZoom: purple when zoomed
   std::function<void()> UkryjLegende;                  // PanelLegenda hidden, legend not shown
   std::function<void()> UkryjPaneleWyniku;             // the five legend panels hidden
@@ -392,6 +395,10 @@ struct TStanRysunku {
   std::vector<ui::TPoint> PunktyMiejscZelbetowych;
   std::vector<TObszarOdczytu> ObszaryOdczytu;
   std::vector<std::int32_t> ZbiorWyboru;
+  // The bars of the last member refused for its sections or its bend: with
+  // "[V] Układy wsp.prętów" only their axes are drawn, until the next check
+  // or the axes are switched off.
+  std::vector<std::int32_t> PretyOdrzucone;
   // The strips of the last strip sums ("Siły w paśmie"): their axis lines
   // and the elements they cover, shown while PasmaPokazane is on (the strip
   // sums set it; "Zakończ" and closing the shown result clear it).

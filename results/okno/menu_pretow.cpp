@@ -115,6 +115,8 @@ void TFormWyniki::PodlaczMenuPretow() {
     if (UkladyBelek.Checked()) {
       TylkoZBelek.SetChecked(false);
       w_.WarstwyPretow.Pokaz.TylkoZBelek = false;
+    } else {
+      w_.Rysunek.PretyOdrzucone.clear();
     }
     PaintBoxSzkicPaint();
   };

@@ -527,6 +527,10 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
 // The links of the computing code and of the shared dialogs to this window.
 void TFormWyniki::PolaczZeStanem(Wyniki& w) {
   w.Okno.Przerysuj = [this] { PaintBoxSzkicPaint(); };
+  w.Okno.ZaznaczUkladyBelek = [this] {
+    UkladyBelek.SetChecked(w_.WarstwyPretow.Pokaz.UkladyBelek);
+    TylkoZBelek.SetChecked(w_.WarstwyPretow.Pokaz.TylkoZBelek);
+  };
   w.Okno.ElementyGrupy = [this](ui::Canvas& c, int, int) { RysujElementyGrupy(c); };
   w.Okno.NumerMaterialu = [this](ui::Canvas& c, int, int) {
     if (Fragmenty) Fragmenty->RysujNumerMaterialu(c);

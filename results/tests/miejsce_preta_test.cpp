@@ -256,13 +256,16 @@ TEST_F(MiejscePreta, ZebroPowloki) {
   EXPECT_EQ(m_.Rekord.Rodzaj, 1);
 }
 
-// Two bars of the run that do not lie in one line are refused.
+// Two bars of the run that do not lie in one line are refused, and the
+// local axes of those two bars are switched on for the user to see why.
 TEST_F(MiejscePreta, PretKrzywy) {
   Stan().ElementyPretowe[1] = Pret(2, 3, 2);
   EXPECT_FALSE(Utworz(1, 3, {1, 2}));
   ASSERT_FALSE(wiadomosci.empty());
   EXPECT_EQ(wiadomosci.back().tekst, "Pręt jest krzywy lub");
   EXPECT_EQ(wiadomosci.back().linia2, "nie ma spójnego układu współrzędnych");
+  EXPECT_TRUE(Stan().WarstwyPretow.Pokaz.UkladyBelek);
+  EXPECT_EQ(Stan().Rysunek.PretyOdrzucone, (std::vector<std::int32_t>{1, 2}));
 }
 
 // The refusals with their messages; .ZBE is left as it was.

@@ -13,6 +13,7 @@
 #include "results/design/drewno/drewno_tryb.h"
 #include "results/design/drewno/drewno_ugiecie.h"
 #include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
+#include "results/miejsce_preta.h"
 #include "results/sily_pretow.h"
 
 namespace qd6::wyniki {
@@ -207,11 +208,7 @@ WynikElementu PrzygotujElementDr(Wyniki& w, const std::vector<std::int32_t>& wyb
   if (prety.empty()) return WynikElementu::Brak;
   const bool drugie = w.Menu.DrugiePrety;
   auto przekroj = [&](std::int32_t n) { return drugie ? Pret(w, n)->Przekroj2 : Pret(w, n)->Przekroj; };
-  for (std::int32_t n : prety)
-    if (przekroj(n) != przekroj(prety[0])) {
-      Komunikat(w, "UWAGA", "Wybrane miejsce musi mieć", "ten sam przekrój");
-      return WynikElementu::Brak;
-    }
+  if (!SprawdzTenSamPrzekroj(w, prety, przekroj)) return WynikElementu::Brak;
   const TypModeluZadania typ = w.TypModelu();
   const TPret& p0 = *Pret(w, prety[0]);
   TElementDrewniany& e = d.Element;

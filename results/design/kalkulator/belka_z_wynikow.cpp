@@ -19,6 +19,7 @@
 #include "common/zadanie.h"
 #include "results/design/kalkulator/okno_danych.h"
 #include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
+#include "results/miejsce_preta.h"
 #include "results/obwiednia.h"
 #include "results/przemieszczenia.h"
 #include "results/sily_pretow.h"
@@ -88,12 +89,7 @@ bool TBudowa::Lancuch() {
   for (std::int32_t p : b.Prety)
     if (p < 1 || p > N || Pret(p).Wezel1 < 0) return false;
   if (b.Prety.empty()) return false;
-  if (b.Prety.size() > 1)
-    for (std::int32_t p : b.Prety)
-      if (Pret(p).Przekroj != Pret(b.Prety[0]).Przekroj) {
-        Komunikat(w, "UWAGA", "Wybrane miejsce musi mieć", "ten sam przekrój");
-        return false;
-      }
+  if (!wyniki::SprawdzTenSamPrzekroj(w, b.Prety, [this](std::int32_t p) { return Pret(p).Przekroj; })) return false;
   // With hinges in the model a joint counts only when the bars share the
   // node itself (a hinge lies between two nodes at one place).
   bool przeguby = false;

@@ -18,6 +18,7 @@
 #include "results/design/stal/stal_raport.h"
 #include "results/design/stal/stal_sily.h"
 #include "results/design/stal/stal_statecznosc.h"
+#include "results/miejsce_preta.h"
 #include "results/wybor_luku.h"
 #include "results/design/stal/stal_statecznosc_en.h"
 #include "results/design/stal/stal_wytrzymalosci.h"
@@ -193,12 +194,8 @@ bool WybierzPretyElementu(Wyniki& w) {
   const std::int32_t B = static_cast<std::int32_t>(w.ElementyPretowe.size());
   Z.erase(std::remove_if(Z.begin(), Z.end(), [&](std::int32_t p) { return p < 1 || p > B; }), Z.end());
   if (Z.empty()) return false;
-  // One section for the member.
-  for (std::int32_t p : Z)
-    if (PrzekrojPreta(w, p) != PrzekrojPreta(w, Z[0])) {
-      Komunikat(w, "UWAGA", "Wybrane miejsce musi mieć", "ten sam przekrój");
-      return false;
-    }
+  // One section and one straight member.
+  if (!SprawdzTenSamPrzekroj(w, Z, [&w](std::int32_t p) { return PrzekrojPreta(w, p); })) return false;
   w.Wymiarowanie.DaneWyboczenia.Zalozony1 = w.Wymiarowanie.DaneWyboczenia.Zalozony2 = false;
   // The member's shape.
   const TypModeluZadania typ = w.TypModelu();

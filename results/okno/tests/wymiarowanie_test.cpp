@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "common/bufor_listy.h"
@@ -1116,6 +1117,89 @@ TEST_F(WymiarowanieStali, OsiePretowZDialoguElementu) {
   EXPECT_FALSE(Stan().WarstwyPretow.Pokaz.UkladyBelek);
 }
 
+// A member is one section along one straight line. A portal: a column of
+// HEB 200 (bar 1), the beam of IPE 300 in two bars (bars 2 and 3) and a
+// column of IPE 300 (bar 4). The column and
+// the beam picked together are refused for their sections, the beam's end
+// and the column below it (same section, at a right angle) for the bend;
+// both refusals tick "[V] Układy wsp.prętów" and draw the local axes of the
+// two picked bars only (each its x`, y` and z`). The beam's two bars, one
+// section along one line, make a member: its dialog opens, nothing is said.
+TEST_F(WymiarowanieStali, CzlonJednegoPrzekrojuIProsty) {
+  ASSERT_NO_FATAL_FAILURE(Stal({HEB200(), IPE300()}));
+  TPret b2 = Pret(2, 3), b3 = Pret(3, 4), b4 = Pret(4, 5);
+  b2.Przekroj = b3.Przekroj = b4.Przekroj = 2;
+  Zapisz(4, {{0, 0, 0}, {0, 0, 4}, {3, 0, 4}, {6, 0, 4}, {6, 0, 0}}, {Pret(1, 2), b2, b3, b4}, {},
+         {Podpora(1, 1, {0, 2}), Podpora(5, 1, {0, 2})});
+  TSchematObciazen sch = Schemat();
+  sch.SilySkupione = 1;
+  Schematy({sch});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -50})}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  int dialogi = 0;
+  Akcja<TFormStaleSt>("TFormStaleSt", [](TFormStaleSt& d) {
+    Wpisz(d.EditMn, "1\r");
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWymiarSt>("TFormWymiarSt", [&dialogi](TFormWymiarSt& d) {
+    ++dialogi;
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) { r.ButtonOK.Click(); });
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+
+  struct Przypadek {
+    std::vector<std::int32_t> prety;
+    std::string tekst, linia2;  // empty: the member is taken
+  };
+  const Przypadek przypadki[] = {
+      {{1, 2}, "Wybrane miejsce musi mieć", "ten sam przekrój"},
+      {{3, 4}, "Pręt jest krzywy lub", "nie ma spójnego układu współrzędnych"},
+      {{2, 3}, "", ""},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.tekst.empty() ? "prosty" : p.tekst);
+    if (f->UkladyBelek.Checked()) f->UkladyBelek.Click();
+    ASSERT_FALSE(Stan().WarstwyPretow.Pokaz.UkladyBelek);
+    wiadomosci.clear();
+    dialogi = 0;
+    f->MenuWym.WymiarSt.Click();
+    for (std::int32_t n : p.prety) KliknijPret(*f, n);
+    Rysunek(*f).Clear();
+    f->SpeedButtonZakoncz.Click();
+    if (p.tekst.empty()) {
+      for (const auto& w : wiadomosci) ADD_FAILURE() << w.tekst << " " << w.linia2;
+      EXPECT_EQ(dialogi, 1);
+      EXPECT_FALSE(f->UkladyBelek.Checked());
+      continue;
+    }
+    ASSERT_EQ(wiadomosci.size(), 1u);
+    EXPECT_EQ(wiadomosci[0].naglowek, "UWAGA");
+    EXPECT_EQ(wiadomosci[0].tekst, p.tekst);
+    EXPECT_EQ(wiadomosci[0].linia2, p.linia2);
+    EXPECT_EQ(dialogi, 0);
+    EXPECT_TRUE(f->UkladyBelek.Checked());
+    EXPECT_TRUE(Stan().WarstwyPretow.Pokaz.UkladyBelek);
+    // Each x` label lies by the middle of a picked bar, and each picked bar
+    // has its label.
+    std::set<std::int32_t> zOsiami;
+    const std::vector<ui::TPoint>& srodki = Stan().Rysunek.SrodkiPretowEkranu;
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::TextOut)) {
+      if (op->Text != "x`") continue;
+      std::size_t blizszy = 0;
+      auto odl = [&](std::size_t i) {
+        return std::hypot(srodki[i].X - op->Points[0].X, srodki[i].Y - op->Points[0].Y);
+      };
+      for (std::size_t i = 1; i < srodki.size(); ++i)
+        if (odl(i) < odl(blizszy)) blizszy = i;
+      zOsiami.insert(static_cast<std::int32_t>(blizszy + 1));
+    }
+    EXPECT_EQ(zOsiami, std::set<std::int32_t>(p.prety.begin(), p.prety.end()));
+  }
+}
+
 // "Zarys przek." of the member dialog at "2x": while the member is in hand
 // the IPE 300 (150 x 300 mm outline) of the picked bar stands upright
 // across both of its ends in the plane frame seen from the front, 2 x 300 mm
@@ -1699,6 +1783,66 @@ TEST_F(WymiarowanieDrewna, InnyPrzekrojZOknaWyniku) {
   ASSERT_GE(wyk.size(), 2u);
   EXPECT_NEAR(wyk[0], (20.0 / 300 * 10) / (0.8 * 21 / 1.3), 1e-3);
   EXPECT_NEAR(wyk[1], (20.0 / 300 * 10) / (0.8 * 21 / 1.3), 1e-3);
+}
+
+// The timber member is one section along one straight line as the steel
+// one is: the post of two bars with its middle node 0,5 m off the line is
+// refused for its bend; with its upper bar of a second section (10 x 30 cm)
+// for the section first, the bend not asked after. Either way "[V] Układy
+// wsp.prętów" is ticked for the user to see the bars' axes, and no member
+// dialog opens.
+class CzlonDrewnaOdrzucony : public DrogaDrewna {
+ protected:
+  void Sprawdz(std::int32_t przekrojGorny, const std::string& tekst, const std::string& linia2) {
+    ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+    ASSERT_NO_FATAL_FAILURE(DodajProstokat(10, 30));
+    TPret gorny = Pret(2, 3);
+    gorny.Przekroj = static_cast<std::uint8_t>(przekrojGorny);
+    Zapisz(4, {{0, 0, 0}, {0.5, 0, 1.5}, {0, 0, 3}}, {Pret(1, 2), gorny}, {},
+           {Podpora(1, 1, {0, 2}), Podpora(3, 1, {0})});
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    s.Atrybut = Staly;
+    Schematy({s});
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -20})}), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    Zalozenia();
+    int dialogi = 0;
+    Akcja<TFormWymiarDr>("TFormWymiarDr", [&dialogi](TFormWymiarDr& d) {
+      ++dialogi;
+      d.ButtonOK.Click();
+    });
+    auto f = OtworzOkno(folder_);
+    f->SpeedButtonWymiar.Click();
+    ASSERT_TRUE(Stan().Drewno.TrybDrewna);
+    ASSERT_FALSE(f->UkladyBelek.Checked());
+    wiadomosci.clear();
+    f->MenuWym.WymiarElemDr.Click();
+    KliknijPret(*f, 1);
+    KliknijPret(*f, 2);
+    Rysunek(*f).Clear();
+    f->SpeedButtonZakoncz.Click();
+    ASSERT_EQ(wiadomosci.size(), 1u);
+    EXPECT_EQ(wiadomosci[0].tekst, tekst);
+    EXPECT_EQ(wiadomosci[0].linia2, linia2);
+    EXPECT_EQ(dialogi, 0);
+    EXPECT_TRUE(f->UkladyBelek.Checked());
+    EXPECT_TRUE(Stan().WarstwyPretow.Pokaz.UkladyBelek);
+    EXPECT_TRUE(Narysowano(*f, "x`"));
+    // Unticked by the user, the axes go.
+    Rysunek(*f).Clear();
+    f->UkladyBelek.Click();
+    EXPECT_FALSE(Stan().WarstwyPretow.Pokaz.UkladyBelek);
+    EXPECT_FALSE(Narysowano(*f, "x`"));
+  }
+};
+
+TEST_F(CzlonDrewnaOdrzucony, ZaKrzywizne) {
+  Sprawdz(1, "Pręt jest krzywy lub", "nie ma spójnego układu współrzędnych");
+}
+
+TEST_F(CzlonDrewnaOdrzucony, ZaPrzekrojPrzedKrzywizna) {
+  Sprawdz(2, "Wybrane miejsce musi mieć", "ten sam przekrój");
 }
 
 // "Pokaż osie" of the timber member dialog works the window's bar axes;

@@ -271,8 +271,11 @@ TEST_F(DialogElementu, ZerowaStrzalkaIBrakZwichrzenia) {
   EXPECT_EQ(Stan().Drewno.Element.Wynik.Zwichrzenie, "Bez zwichrzenia");
 }
 
+// A truss member is its first picked bar; the two bars of the beam, made
+// one section along one line, are a member the same-section check lets by.
 TEST_F(DialogElementu, KratownicaBezUgiecIZwichrzenia) {
   SlupIBelka(1);
+  Stan().ElementyPretowe[2].Przekroj = 1;
   SprawdzPrzekrojDrewniany(Stan());
   akcje["TFormWymiarDr"] = [](ui::Form& f) {
     auto& d = static_cast<TFormWymiarDr&>(f);
@@ -280,8 +283,8 @@ TEST_F(DialogElementu, KratownicaBezUgiecIZwichrzenia) {
     EXPECT_FALSE(d.GroupBoxZw.Visible());
     d.ButtonOK.Click();
   };
-  EXPECT_EQ(WymiarujWybranyElementDr(Stan(), {1, 2}, 1, {}), WynikElementu::Gotowy);
-  EXPECT_EQ(Stan().Drewno.Element.Prety, (std::vector<std::int32_t>{1}));
+  EXPECT_EQ(WymiarujWybranyElementDr(Stan(), {2, 3}, 2, {}), WynikElementu::Gotowy);
+  EXPECT_EQ(Stan().Drewno.Element.Prety, (std::vector<std::int32_t>{2}));
   EXPECT_FALSE(Stan().Drewno.Element.Wynik.UgiecieWidoczne);
 }
 
