@@ -6,6 +6,8 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "editor/porady.h"
+#include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"
 #include "ui/opis_formularza.h"
 #include "ui/rejestr_formularzy.h"
@@ -31,6 +33,8 @@ TFormNaciag::TFormNaciag(Edytor& e, const obciazenia::WzorNaciagu& wzor) : Form(
   LabelLub.SetCaption("lub");
   LabelS.SetCaption("Siła napinająca");
   EditS.SetText(wzor.Sila ? Tekst(e, wzor.Wartosc, " kN") : "0 kN");
+  EditD.SetHint("Naciąg zadany przez różnicę wymiarów");
+  EditS.SetHint("Naciąg zadany przez siłę napinającą");
   // A value typed in one field clears the other.
   EditD.OnChange = [this](ui::Component*) {
     if (zmiana_) return;
@@ -61,8 +65,15 @@ TFormNaciag::TFormNaciag(Edytor& e, const obciazenia::WzorNaciagu& wzor) : Form(
   LabelEnter.SetCaption("Zakończ klawisem Enter");
   LabelEnter.SetVisible(false);
   SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, "Naciąg wstępny"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
+  // Backspace on OK is the "?", other keys the main window's.
+  KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   ButtonOK.OnClick = [this](ui::Component*) {
     const double s = Liczba(e_, EditS);
     Wzor.Sila = s != 0 ? 1 : 0;
@@ -73,7 +84,7 @@ TFormNaciag::TFormNaciag(Edytor& e, const obciazenia::WzorNaciagu& wzor) : Form(
   // The dimension difference "lub" the pretension force, one of the two.
   ui::Describe(*this, {ui::Grid(2, {&LabelD, ui::Spin(EditD, UpDownD, 11), ui::Empty(), &LabelLub, &LabelS,
                                     ui::Spin(EditS, UpDownS, 11)}),
-                       &LabelEnter, ui::Buttons{&SpeedButtonAnuluj, &ButtonOK}});
+                       &LabelEnter, ui::Buttons{&SpeedButtonAnuluj, &SpeedButtonHelp, &ButtonOK}});
 }
 
 namespace {

@@ -22,6 +22,7 @@ class TFormNaciag : public ui::Form {
   ui::UpDown UpDownS{this, "UpDownS"};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Button ButtonOK{this, "ButtonOK"};
 
   // The template's value shown in the field of its kind.

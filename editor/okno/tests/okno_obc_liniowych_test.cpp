@@ -13,6 +13,7 @@
 #include <iterator>
 #include <map>
 
+#include "common/rejestr.h"
 #include "editor/obciazenia/opisy_liniowych.h"
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/okno/lista_kolumn.h"
@@ -21,6 +22,7 @@
 #include "ui/canvas_recording.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_naciagu.h"
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/okno_sily.h"
 #include "editor/okno/okno_termiki.h"
@@ -800,6 +802,32 @@ TEST_F(OknoObcLiniowych, DeletingAllLineLoadsOfACaseKeepsTheOtherCases) {
   EXPECT_EQ(war[0].LinioweNaPretach, 1);
   EXPECT_EQ(war[1].LinioweNaPretach, 0);
   EXPECT_EQ(war[2].LinioweNaPretach, 1);
+}
+
+// The pretension dialog's "?" opens the advice "Naciąg wstępny", which the
+// hint file holds; in the real program Backspace on OK opens it too, and
+// "Anuluj" afterwards arms nothing: the case gets no pretension.
+TEST_F(OknoObcLiniowych, PretensionDialogHasItsAdvice) {
+  std::vector<std::string> okna;
+  ASSERT_NO_FATAL_FAILURE(ZapisujPorady(okna));
+  {
+    TFormNaciag d(E(), obciazenia::WzorNaciagu{});
+    d.SetVisible(true);
+    d.SpeedButtonHelp.Click();
+    EXPECT_EQ(okna, (std::vector<std::string>{"Porada: Naciąg wstępny"}));
+    d.SetVisible(false);
+  }
+  ui::App().ModalHandler = nullptr;
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {0, 2})}, 1));
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder_ / "bin").string()));
+  const std::string n = "TFormNaciag.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.ZadajMont\nclick " + n +
+                                   "SpeedButtonHelp\nclick TFormHelp.ButtonOk\nkey " + n +
+                                   "ButtonOK Backspace\nclick TFormHelp.ButtonOk\nclick " + n + "SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_TRUE(wynik_.Niewykonane.empty()) << wynik_.Niewykonane;
+  EXPECT_TRUE(Rekordy<TNaciag>(E().Pliki().MON).empty());
 }
 
 // "Nowy naciąg.." of the pick menu asks again without leaving the pick: the
