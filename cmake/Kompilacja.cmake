@@ -9,7 +9,12 @@
 # - the window and dialog libraries: -O1 (they wait for the user; drawing and
 #   lists that do bulk work live in the -O2 libraries);
 # - test sources: -O0, several to a translation unit, since the code under test
-#   comes optimised from its libraries.
+#   comes optimised from its libraries;
+# - library sources, too, several to a translation unit (a unity build), so
+#   that the inline code of the headers they share is compiled once a batch,
+#   not once a source. A library's file-local helpers therefore need names of
+#   their own across its sources; the libraries listed in
+#   QD6_BEZ_JEDNOLITEJ still compile one source at a time.
 # The standard headers nearly every source includes are precompiled once for
 # all libraries and once for all tests (a precompiled header serves only
 # sources compiled with its optimisation, position-independence and macros).
@@ -19,6 +24,10 @@ set(QD6_BIBLIOTEKI_OKIEN
   tobrin6_okno varnel6_okno varnel6_dialogi varnel6_kalkulator sekvio6_okno
   kalder6_przebieg vyr6_lib qd6_komunikaty qd6_ui_qt qd6_ui_qt_start tobrin6_zestaw_okien
   varnel6_zestaw_okien)
+
+# Libraries still compiled one source at a time (their file-local helpers
+# share names across sources).
+set(QD6_BEZ_JEDNOLITEJ tobrin6_okno varnel6_okno varnel6_zelbet_plyt)
 
 # Standard headers included by most sources of the tree.
 set(QD6_NAGLOWKI_STANDARDOWE
@@ -66,6 +75,13 @@ function(qd6_ustaw_kompilacje)
     elseif(zrodla AND typ MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|MODULE_LIBRARY)$")
       if(cel IN_LIST QD6_BIBLIOTEKI_OKIEN)
         target_compile_options(${cel} PRIVATE -O1)
+      endif()
+      if(NOT cel IN_LIST QD6_BEZ_JEDNOLITEJ)
+        # Several sources to a translation unit: a source's own types that
+        # hold file-local ones are no longer in "the main file", which is
+        # all GCC's subobject-linkage warning looks at.
+        set_target_properties(${cel} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QD6_BIBLIOTEKI_UNITY_BATCH})
+        target_compile_options(${cel} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
       endif()
       get_target_property(pic ${cel} POSITION_INDEPENDENT_CODE)
       if(NOT QD6_BUILD_FUZZ AND NOT pic STREQUAL "OFF")

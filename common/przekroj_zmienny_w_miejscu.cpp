@@ -8,7 +8,6 @@ namespace qd6 {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 // The sums over the edges of a closed polygon (mm): twice the area, six
 // times the first moment about the horizontal axis, twelve times the second
@@ -33,23 +32,23 @@ double Odsun(double v, double s) { return v > 0.001 ? v + s : v < -0.001 ? v - s
 // A circle or a round tube of diameter D + 2s.
 void Kolo(const TOpisPrzekrojuParam& o, TPrzekroj& p, double s, std::vector<PunktOpisu>& pkt) {
   const double d = (o.D + 2 * s) / 10;  // cm
-  double A = kPi * d * d / 4, J = kPi * std::pow(d, 4) / 32, I = kPi * std::pow(d, 4) / 64;
+  double A = std::numbers::pi * d * d / 4, J = std::numbers::pi * std::pow(d, 4) / 32, I = std::numbers::pi * std::pow(d, 4) / 64;
   double As = A;
   if (o.rodzaj == 2) {
     As = o.t * 2 * (d - o.t / 10) / 10;
     const double di = (o.D - 2 * o.t + 2 * s) / 10;
-    A -= kPi * di * di / 4;
-    J -= kPi * std::pow(di, 4) / 32;
-    I -= kPi * std::pow(di, 4) / 64;
+    A -= std::numbers::pi * di * di / 4;
+    J -= std::numbers::pi * std::pow(di, 4) / 32;
+    I -= std::numbers::pi * std::pow(di, 4) / 64;
   }
   p.A = A;
   p.Ay = p.Az = As;
   p.Jx = J;
   p.Jy = p.Jz = I;
   p.Ws = J / (o.D + 2 * s) * 20;
-  p.Obwod = kPi * d;
+  p.Obwod = std::numbers::pi * d;
   for (int k = 0; k < 8; ++k)
-    pkt.push_back({(o.D + 2 * s) / 2 * std::cos(k * kPi / 4), (o.D + 2 * s) / 2 * std::sin(k * kPi / 4)});
+    pkt.push_back({(o.D + 2 * s) / 2 * std::cos(k * std::numbers::pi / 4), (o.D + 2 * s) / 2 * std::sin(k * std::numbers::pi / 4)});
 }
 
 // The outline and the hole of an outline kind at the place, each closed by
@@ -58,11 +57,11 @@ void Obrys(const TOpisPrzekrojuParam& o, double s, std::vector<PunktOpisu>& zary
   const int n = std::clamp(o.n, 0, 36), m = std::clamp(o.m, 0, 36);
   if (o.rodzaj == 3) {
     for (int i = 1; i <= n; ++i) {
-      const double f = (2.0 * i - 2) * kPi / n, R = (o.D + 2 * s) / 2;
+      const double f = (2.0 * i - 2) * std::numbers::pi / n, R = (o.D + 2 * s) / 2;
       zarys.push_back({R * std::cos(f), R * std::sin(f)});
     }
     for (int i = 1; i <= m; ++i) {
-      const double f = (2.0 - 2 * i) * kPi / m, R = (o.D + 2 * s - 2 * o.t) / 2;
+      const double f = (2.0 - 2 * i) * std::numbers::pi / m, R = (o.D + 2 * s - 2 * o.t) / 2;
       otwor.push_back({R * std::cos(f), R * std::sin(f)});
     }
   } else {
@@ -102,7 +101,7 @@ void Dalsze(const TOpisPrzekrojuParam& o, double D1, double H1, const std::vecto
       if (zarys.size() - 1 < 9) {
         pkt.assign(zarys.begin(), zarys.end() - 1);
       } else {
-        for (int k = 1; k <= 8; ++k) pkt.push_back({D1 / 2 * std::cos((k - 1) * kPi / 4), D1 / 2 * std::sin((k - 1) * kPi / 4)});
+        for (int k = 1; k <= 8; ++k) pkt.push_back({D1 / 2 * std::cos((k - 1) * std::numbers::pi / 4), D1 / 2 * std::sin((k - 1) * std::numbers::pi / 4)});
       }
       break;
     case 4:

@@ -9,7 +9,6 @@
 namespace qd6 {
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 }
 
 long double KatWektora(long double X, long double Y) {
@@ -54,7 +53,7 @@ void MomentyWymiarowe(int Wykladnik, double& Xd, double Kat, double My, double M
     double S1, S2, fi;
     NaprezeniaGlowneElementu(S1, S2, my, mx, mxy, fi);
     const double a = std::fabs(fi);
-    const double p = kPi;
+    const double p = std::numbers::pi;
     if (a <= p / 12 || (a >= 5 * p / 12 && a <= 7 * p / 12) || a >= 11 * p / 12) {
       mxy = 0;
     } else if ((a >= p / 6 && a <= p / 3) || (a >= 2 * p / 3 && a <= 5 * p / 6)) {

@@ -17,10 +17,9 @@ namespace qd6::edytor {
 namespace {
 
 TPunkt3 Odejmij(const TPunkt3& a, const TPunkt3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-TPunkt3 Iloczyn(const TPunkt3& a, const TPunkt3& b) {
+TPunkt3 Wektorowy(const TPunkt3& a, const TPunkt3& b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-double Dlugosc(const TPunkt3& a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
 
 TPunkt3 Wezel(const Edytor& e, std::int32_t n) {
   if (n < 1 || n > static_cast<std::int32_t>(e.WspolrzedneWezlow.size())) return {};
@@ -41,12 +40,12 @@ bool NormalnaTrojkata(const TPunkt3& a, const TPunkt3& b, const TPunkt3& c, TMac
   TPunkt3 x = Odejmij(b, a);
   const double lx = Dlugosc(x);
   if (lx < 1e-12) return false;
-  TPunkt3 z = Iloczyn(x, Odejmij(c, a));
+  TPunkt3 z = Wektorowy(x, Odejmij(c, a));
   const double lz = Dlugosc(z);
   if (lz < 1e-12 * lx * std::max(1.0, Dlugosc(Odejmij(c, a)))) return false;
   x = {x.x / lx, x.y / lx, x.z / lx};
   z = {z.x / lz, z.y / lz, z.z / lz};
-  const TPunkt3 y = Iloczyn(z, x);
+  const TPunkt3 y = Wektorowy(z, x);
   const TPunkt3 kolumny[3] = {x, y, z};
   for (int k = 0; k < 3; ++k) {
     osie[0][k] = kolumny[k].x;

@@ -2,6 +2,7 @@
 // Element geometry of the editor: signed areas of plane elements, local axes
 // of bars and the modulus of elasticity of concrete classes.
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "common/rekordy_modelu.h"
@@ -17,6 +18,13 @@ struct TPunkt3 {
 // Local axes: columns are the unit axes x′, y′, z′ in global coordinates,
 // held row by row: M[wiersz][kolumna].
 using TMacierz3 = std::array<std::array<double, 3>, 3>;
+
+// Column k of a matrix of axes: axis k in global coordinates.
+inline TPunkt3 Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
+// The scalar product, the difference and the length of vectors.
+inline double Iloczyn(const TPunkt3& a, const TPunkt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline TPunkt3 Roznica(const TPunkt3& a, const TPunkt3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline double Dlugosc(const TPunkt3& a) { return std::sqrt(Iloczyn(a, a)); }
 
 // Whether (px, py) lies in the triangle, barycentric coordinates within
 // the tolerance of 0 or 1 taken as 0 or 1.

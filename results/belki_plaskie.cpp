@@ -17,14 +17,7 @@ namespace {
 
 double Kolumna(const Osie9& o, int j, const Punkt3& d) { return d[0] * o[j - 1] + d[1] * o[3 + j - 1] + d[2] * o[6 + j - 1]; }
 
-Punkt3 Roznica(const Punkt3& a, const Punkt3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 
-Punkt3 Wezel(const Wyniki& w, std::int32_t n) {
-  return n >= 1 && n <= static_cast<std::int32_t>(w.WspolrzedneWezlow.size()) ? w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)]
-                                                                                : Punkt3{0, 0, 0};
-}
-
-Punkt3 Srodek(const Wyniki& w, std::int32_t e) { return SrodekElementuPlaskiego(w, e); }
 
 // The element's corner slots (0-based) that hold a node.
 std::vector<int> Naroza(const Wyniki& w, std::int32_t e) {
@@ -57,7 +50,7 @@ struct Sumator {
 
   bool Sumuj(const std::vector<std::int32_t>& pasmo, std::int32_t a, std::int32_t b, int k, double kat, const Osie9& osie,
              double stacja) {
-    const Punkt3 A = Wezel(w, a), B = Wezel(w, b);
+    const Punkt3 A = WezelWynikow(w, a), B = WezelWynikow(w, b);
     const Punkt3 P{(A[0] + B[0]) / 2, (A[1] + B[1]) / 2, (A[2] + B[2]) / 2};
     const bool obwiednia = w.BiezacyWariant <= 0;
     const int V = obwiednia ? std::max(0, w.LiczbaWariantow()) : 1;
@@ -69,7 +62,7 @@ struct Sumator {
       double d1 = 0, dk = 0;
       std::array<std::int32_t, 5> p1{}, m1{}, pk{}, mk{};
       OdcinkiElementu(w, e, k, osie, d1, dk, p1, m1, pk, mk);
-      const Punkt3 d = Roznica(Srodek(w, e), P);
+      const Punkt3 d = Roznica(SrodekElementuPlaskiego(w, e), P);
       const double W = k == 2 ? dk : d1;
       const double ramie = Kolumna(osie, k == 2 ? 2 : 1, d);
       const auto& za = k == 2 ? m1 : mk;
@@ -125,7 +118,7 @@ Punkt3 SrodekElementuPlaskiego(const Wyniki& w, std::int32_t e) {
   int n = 0;
   for (std::int32_t k : w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Wezly)
     if (k > 0) {
-      const Punkt3 p = Wezel(w, k);
+      const Punkt3 p = WezelWynikow(w, k);
       for (int c = 0; c < 3; ++c) s[c] += p[c];
       ++n;
     }
@@ -172,13 +165,13 @@ void OdcinkiElementu(const Wyniki& w, std::int32_t e, int k, const Osie9& osie, 
                      std::array<std::int32_t, 5>& plus1, std::array<std::int32_t, 5>& minus1,
                      std::array<std::int32_t, 5>& plusK, std::array<std::int32_t, 5>& minusK) {
   plus1.fill(0), minus1.fill(0), plusK.fill(0), minusK.fill(0);
-  const Punkt3 s = Srodek(w, e);
+  const Punkt3 s = SrodekElementuPlaskiego(w, e);
   double P1 = 0, M1 = 0, PK = 0, MK = 0;
   int nP1 = 0, nM1 = 0, nPK = 0, nMK = 0;
   const auto& W = w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Wezly;
   for (int j = 0; j < 5; ++j) {
     if (W[j] <= 0) continue;
-    const Punkt3 d = Roznica(Wezel(w, W[j]), s);
+    const Punkt3 d = Roznica(WezelWynikow(w, W[j]), s);
     const double a = Kolumna(osie, 1, d), b = Kolumna(osie, k, d);
     if (a > 0) P1 += a, ++nP1, plus1[j] = j + 1;
     else M1 -= a, ++nM1, minus1[j] = j + 1;
@@ -193,7 +186,7 @@ void OdcinkiElementu(const Wyniki& w, std::int32_t e, int k, const Osie9& osie, 
 }
 
 std::vector<std::int32_t> WezlyOsiBelki(const Wyniki& w, const TOsBelki& os) {
-  const Punkt3 a = Wezel(w, os.Wezly[0]), b = Wezel(w, os.Wezly[1]);
+  const Punkt3 a = WezelWynikow(w, os.Wezly[0]), b = WezelWynikow(w, os.Wezly[1]);
   constexpr double kTol = 1e-3;
   std::vector<std::pair<double, std::int32_t>> z;
   const std::int32_t N = w.LiczbaWezlow();
@@ -202,7 +195,7 @@ std::vector<std::int32_t> WezlyOsiBelki(const Wyniki& w, const TOsBelki& os) {
     const double L = std::hypot(ab[0], ab[1], ab[2]);
     if (L <= 0) return {};
     for (std::int32_t n = 1; n <= N; ++n) {
-      const Punkt3 d = Roznica(Wezel(w, n), a);
+      const Punkt3 d = Roznica(WezelWynikow(w, n), a);
       const double t = (d[0] * ab[0] + d[1] * ab[1] + d[2] * ab[2]) / L;
       const Punkt3 q{d[0] - t * ab[0] / L, d[1] - t * ab[1] / L, d[2] - t * ab[2] / L};
       if (t >= -kTol && t <= L + kTol && std::hypot(q[0], q[1], q[2]) <= kTol) z.push_back({t, n});
@@ -210,7 +203,7 @@ std::vector<std::int32_t> WezlyOsiBelki(const Wyniki& w, const TOsBelki& os) {
   } else {
     // The circle through the three nodes in plan; the nodes on it between
     // the first and the third, ordered by their angle from the first.
-    const Punkt3 c3 = Wezel(w, os.Wezly[2]);
+    const Punkt3 c3 = WezelWynikow(w, os.Wezly[2]);
     const double ax = a[0], ay = a[1], bx = b[0], by = b[1], cx = c3[0], cy = c3[1];
     const double D = 2 * (ax * (by - cy) + bx * (cy - ay) + cx * (ay - by));
     if (std::fabs(D) < 1e-12) return {};
@@ -228,7 +221,7 @@ std::vector<std::int32_t> WezlyOsiBelki(const Wyniki& w, const TOsBelki& os) {
     const bool wprzod = tb <= tc;
     const double koniec = wprzod ? tc : 2 * std::numbers::pi - tc;
     for (std::int32_t n = 1; n <= N; ++n) {
-      const Punkt3 p = Wezel(w, n);
+      const Punkt3 p = WezelWynikow(w, n);
       if (std::fabs(std::hypot(p[0] - ux, p[1] - uy) - R) > kTol) continue;
       double t = kat(p[0], p[1]);
       if (!wprzod) t = t == 0 ? 0 : 2 * std::numbers::pi - t;
@@ -254,7 +247,7 @@ bool PoliczPrzebiegBelki(Wyniki& w, std::vector<TOsBelki>& osie, const TUstawien
     const auto& z = wezly.back();
     std::vector<double> s;
     for (std::size_t j = 0; j + 1 < z.size(); ++j) {
-      const Punkt3 d = Roznica(Wezel(w, z[j + 1]), Wezel(w, z[j]));
+      const Punkt3 d = Roznica(WezelWynikow(w, z[j + 1]), WezelWynikow(w, z[j]));
       const double h1 = std::hypot(d[0], d[1], d[2]) / 2;
       s.push_back(j == 0 ? c + h1 : s.back() + h + h1);
       h = h1;
@@ -281,7 +274,7 @@ bool PoliczPrzebiegBelki(Wyniki& w, std::vector<TOsBelki>& osie, const TUstawien
     const TOsBelki& os = osie[0];
     plaszczyzna.zachowana = w.Plaskie.PlaszczyznaPrzekroju;
     plaszczyzna.zmieniona = true;
-    w.Plaskie.PlaszczyznaPrzekroju = {Wezel(w, os.Wezly[0]), Wezel(w, os.Wezly[1]), Wezel(w, os.Wezly[2])};
+    w.Plaskie.PlaszczyznaPrzekroju = {WezelWynikow(w, os.Wezly[0]), WezelWynikow(w, os.Wezly[1]), WezelWynikow(w, os.Wezly[2])};
   }
   Sumator sumator{w, u, p, CzytajDaneGrubosci(w)};
   const std::int32_t E = static_cast<std::int32_t>(w.ElementyPlaskie.size());
@@ -290,7 +283,7 @@ bool PoliczPrzebiegBelki(Wyniki& w, std::vector<TOsBelki>& osie, const TUstawien
     for (std::size_t k = 0; k < osie.size(); ++k) {
       const auto& z = wezly[k];
       for (std::size_t j = 0; j + 1 < z.size(); ++j) {
-        const Punkt3 K = Wezel(w, z[j]), N = Wezel(w, z[j + 1]);
+        const Punkt3 K = WezelWynikow(w, z[j]), N = WezelWynikow(w, z[j + 1]);
         Osie9 o1{}, o{};
         if (!NormalnaTrojkata(K, N, {K[0], K[1], 1.0}, o1)) continue;
         NormalnaTrojkata(K, N, {K[0] + o1[2], K[1] + o1[5], K[2] + o1[8]}, o);
@@ -309,10 +302,10 @@ bool PoliczPrzebiegBelki(Wyniki& w, std::vector<TOsBelki>& osie, const TUstawien
   if (u.Prosta) {
     // 3. A straight beam: at each station the elements whose centres lie on
     // the cut, the LiczbaPasm nearest to the axis.
-    const Punkt3 a = Wezel(w, z[0]), b = Wezel(w, z[1]);
+    const Punkt3 a = WezelWynikow(w, z[0]), b = WezelWynikow(w, z[1]);
     const double kat = powloka ? 0.0 : -std::atan2(b[1] - a[1], b[0] - a[0]);
-    const Punkt3 p0 = Wezel(w, os.Wezly[0]), p1 = Wezel(w, os.Wezly[1]);
-    Punkt3 p2 = Wezel(w, os.Wezly[2]);
+    const Punkt3 p0 = WezelWynikow(w, os.Wezly[0]), p1 = WezelWynikow(w, os.Wezly[1]);
+    Punkt3 p2 = WezelWynikow(w, os.Wezly[2]);
     if (plyta) p2 = std::fabs(p0[0] - p1[0]) < 0.1 ? Punkt3{p0[0] + 1, p0[1], p0[2]} : Punkt3{p0[0], p0[1] + 1, p0[2]};
     Osie9 o{};
     if (!NormalnaTrojkata(p0, p1, p2, o)) {
@@ -323,7 +316,7 @@ bool PoliczPrzebiegBelki(Wyniki& w, std::vector<TOsBelki>& osie, const TUstawien
     for (std::size_t s = 0; s < stacje[0].size(); ++s) {
       std::vector<std::pair<double, std::int32_t>> kandydaci;
       for (std::int32_t e = 1; e <= E; ++e) {
-        const Punkt3 d = Roznica(Srodek(w, e), a);
+        const Punkt3 d = Roznica(SrodekElementuPlaskiego(w, e), a);
         if (std::fabs(Kolumna(o, 1, d) - stacje[0][s]) < 0.01 && std::fabs(Kolumna(o, 3, d) - z0) < 0.001)
           kandydaci.push_back({std::fabs(Kolumna(o, 2, d)), e});
       }
@@ -341,7 +334,7 @@ bool PoliczPrzebiegBelki(Wyniki& w, std::vector<TOsBelki>& osie, const TUstawien
   }
   // 4. An arc beam, in plan: the circle through the three picked nodes; at
   // each station the elements on its radius, the nearest to the arc.
-  const Punkt3 P1 = Wezel(w, os.Wezly[0]), P2 = Wezel(w, os.Wezly[1]), P3 = Wezel(w, os.Wezly[2]);
+  const Punkt3 P1 = WezelWynikow(w, os.Wezly[0]), P2 = WezelWynikow(w, os.Wezly[1]), P3 = WezelWynikow(w, os.Wezly[2]);
   Osie9 ch{};
   if (!NormalnaTrojkata(P1, P2, P3, ch)) {
     ZlaBelka(w);
@@ -354,7 +347,7 @@ bool PoliczPrzebiegBelki(Wyniki& w, std::vector<TOsBelki>& osie, const TUstawien
   const double R = std::hypot(t, l);
   const Punkt3 C{P1[0] + l * ch[0] + t * ch[1], P1[1] + l * ch[3] + t * ch[4], 0};
   for (std::size_t s = 0; s < stacje[0].size(); ++s) {
-    const Punkt3 K = Wezel(w, z[s]), N = Wezel(w, z[s + 1]);
+    const Punkt3 K = WezelWynikow(w, z[s]), N = WezelWynikow(w, z[s + 1]);
     const double kat = std::atan2(N[1] - K[1], N[0] - K[0]);
     const Punkt3 M{(K[0] + N[0]) / 2, (K[1] + N[1]) / 2, 0};
     Osie9 o{};
@@ -364,7 +357,7 @@ bool PoliczPrzebiegBelki(Wyniki& w, std::vector<TOsBelki>& osie, const TUstawien
     }
     std::vector<std::pair<double, std::int32_t>> kandydaci;
     for (std::int32_t e = 1; e <= E; ++e) {
-      const Punkt3 q = Srodek(w, e);
+      const Punkt3 q = SrodekElementuPlaskiego(w, e);
       const Punkt3 d{q[0] - C[0], q[1] - C[1], 0};
       if (std::fabs(Kolumna(o, 3, d)) < 0.01) kandydaci.push_back({std::fabs(Kolumna(o, 1, d) - R), e});
     }
@@ -378,6 +371,11 @@ bool PoliczPrzebiegBelki(Wyniki& w, std::vector<TOsBelki>& osie, const TUstawien
     if (!sumator.Sumuj(pasmo, z[s], z[s + 1], 3, kat, o, stacje[0][s])) return false;
   }
   return true;
+}
+
+Punkt3 WezelWynikow(const Wyniki& w, std::int32_t n) {
+  return n >= 1 && n <= static_cast<std::int32_t>(w.WspolrzedneWezlow.size()) ? w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)]
+                                                                                : Punkt3{0, 0, 0};
 }
 
 }  // namespace qd6::wyniki

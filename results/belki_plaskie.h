@@ -24,6 +24,11 @@ bool NormalnaTrojkata(const Punkt3& p0, const Punkt3& p1, const Punkt3& p2, Osie
 // The centre of plane element e (1-based): the stored one, else the mean of
 // its nodes.
 Punkt3 SrodekElementuPlaskiego(const Wyniki& w, std::int32_t e);
+// The coordinates of node n (1-based); the origin for a number outside the
+// model.
+Punkt3 WezelWynikow(const Wyniki& w, std::int32_t n);
+// b subtracted from a.
+inline Punkt3 Roznica(const Punkt3& a, const Punkt3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 
 // The beam options of the strip sum.
 struct TUstawieniaBelki {

@@ -27,18 +27,12 @@ std::size_t U(std::int32_t n) { return static_cast<std::size_t>(n); }
 
 std::string Ogolny(const Wyniki& w, double v) { return FormatujWartosc(w.Liczby, 0, 4, 4, v); }
 
-Punkt3 Wezel(const Wyniki& w, std::int32_t n) {
-  return n >= 1 && U(n) <= w.WspolrzedneWezlow.size() ? w.WspolrzedneWezlow[U(n - 1)] : Punkt3{0, 0, 0};
-}
-
-Punkt3 Srodek(const Wyniki& w, std::int32_t e) { return SrodekElementuPlaskiego(w, e); }
 
 // The component of d along column j (1..3) of the axes.
 double Wzdluz(const Osie9& o, int j, const Punkt3& d) {
   return d[0] * o[U(j - 1)] + d[1] * o[U(3 + j - 1)] + d[2] * o[U(6 + j - 1)];
 }
 
-Punkt3 Roznica(const Punkt3& a, const Punkt3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 
 std::uint8_t Bajt(double v) { return static_cast<std::uint8_t>(std::clamp(std::nearbyint(v), 0.0, 255.0)); }
 
@@ -46,7 +40,7 @@ std::uint8_t Bajt(double v) { return static_cast<std::uint8_t>(std::clamp(std::n
 // coordinate.
 bool Pokrywaja(const Wyniki& w, std::int32_t a, std::int32_t b) {
   if (a == b) return true;
-  const Punkt3 p = Wezel(w, a), q = Wezel(w, b);
+  const Punkt3 p = WezelWynikow(w, a), q = WezelWynikow(w, b);
   return std::fabs(p[0] - q[0]) < 1e-4 && std::fabs(p[1] - q[1]) < 1e-4 && std::fabs(p[2] - q[2]) < 1e-4;
 }
 
@@ -177,7 +171,7 @@ bool UtworzOdcinkiBelki(Wyniki& w, std::vector<std::int32_t>& zbior, TNoweMiejsc
   std::vector<TGrubosc> gru;
   if (!CzytajPlik(w, w.Plik("GRU", sizeof(TGrubosc)), gru)) return false;
   const bool x = r.KierunekX != 0;
-  const Punkt3 A0 = Wezel(w, zbior[0]), B0 = Wezel(w, zbior[1]);
+  const Punkt3 A0 = WezelWynikow(w, zbior[0]), B0 = WezelWynikow(w, zbior[1]);
   double alfa = std::atan2(B0[1] - A0[1], B0[0] - A0[0]);
   const double prog = w.ProgZera();
   if (std::fabs(alfa - std::numbers::pi) < prog || std::fabs(alfa - std::numbers::pi / 2) < prog) alfa = 0;
@@ -246,9 +240,9 @@ bool UtworzOdcinkiBelki(Wyniki& w, std::vector<std::int32_t>& zbior, TNoweMiejsc
   const bool biegunowe = s.AktualneDaneZelb.Biegunowe != 0;
   const Punkt3 biegun{s.AktualneDaneZelb.XsBiegun, s.AktualneDaneZelb.YsBiegun, 0};
   auto rama = [&](std::int32_t a, std::int32_t b, Osie9& o) {
-    const Punkt3 p = Wezel(w, a);
+    const Punkt3 p = WezelWynikow(w, a);
     if (biegunowe) return NormalnaTrojkata(biegun, p, {biegun[0], biegun[1], 1}, o);
-    return NormalnaTrojkata(p, Wezel(w, b), {p[0], p[1], p[2] + 1}, o);
+    return NormalnaTrojkata(p, WezelWynikow(w, b), {p[0], p[1], p[2] + 1}, o);
   };
   Osie9 o{};
   if (!rama(zbior[0], zbior[1], o)) {
@@ -268,7 +262,7 @@ bool UtworzOdcinkiBelki(Wyniki& w, std::vector<std::int32_t>& zbior, TNoweMiejsc
     const std::int32_t a = zbior[k], b = zbior[k + 1];
     if (biegunowe) {
       if (k > 0) (void)rama(a, b, o);
-      const Punkt3 d = Roznica(Wezel(w, b), Wezel(w, a));
+      const Punkt3 d = Roznica(WezelWynikow(w, b), WezelWynikow(w, a));
       const bool wzdluzPromienia = std::fabs(Wzdluz(o, 1, d)) > std::fabs(Wzdluz(o, 3, d));
       poprzek = wzdluzPromienia ? 3 : 1;
       wzdluz = wzdluzPromienia ? 1 : 3;
@@ -284,7 +278,7 @@ bool UtworzOdcinkiBelki(Wyniki& w, std::vector<std::int32_t>& zbior, TNoweMiejsc
       for (std::int32_t e : {l.Element1, l.Element2})
         for (std::int32_t n : w.ElementyPlaskie[U(e - 1)].Wezly)
           if (n > 0) {
-            const double t = Wzdluz(o, poprzek, Wezel(w, n));
+            const double t = Wzdluz(o, poprzek, WezelWynikow(w, n));
             lo = std::min(lo, t), hi = std::max(hi, t);
           }
       const double szer = hi - lo;
@@ -316,12 +310,12 @@ bool UtworzOdcinkiBelki(Wyniki& w, std::vector<std::int32_t>& zbior, TNoweMiejsc
     }
     // The flange: the element beside the strip nearest to it across, level
     // with the first strip element along the axis.
-    const Punkt3 c1 = Srodek(w, l.Element1);
+    const Punkt3 c1 = SrodekElementuPlaskiego(w, l.Element1);
     std::int32_t polkowy = 0;
     double najblizej = 1e30;
     for (std::int32_t e = 1; e <= E; ++e) {
       if (e == l.Element1 || e == l.Element2 || w.ElementyPlaskie[U(e - 1)].BelkaWPlycie == m.NumerBelki) continue;
-      const Punkt3 d = Roznica(Srodek(w, e), c1);
+      const Punkt3 d = Roznica(SrodekElementuPlaskiego(w, e), c1);
       if (std::fabs(Wzdluz(o, wzdluz, d)) > odchylka) continue;
       const double t = std::fabs(Wzdluz(o, poprzek, d));
       if (t < najblizej) najblizej = t, polkowy = e;
@@ -400,7 +394,7 @@ namespace {
 // the beam's (the moment about the cut is then the tensor's first value),
 // and the cutting plane through the axis.
 bool OsBelki(const Wyniki& w, const std::vector<TOdcinekBelki>& odcinki, double& kat, Osie9& o) {
-  const Punkt3 P = Wezel(w, odcinki.front().WezelPoczatkowy), Q = Wezel(w, odcinki.front().WezelKoncowy);
+  const Punkt3 P = WezelWynikow(w, odcinki.front().WezelPoczatkowy), Q = WezelWynikow(w, odcinki.front().WezelKoncowy);
   kat = std::atan2(Q[1] - P[1], Q[0] - P[0]);
   Osie9 o1{};
   o = Osie9{};
@@ -453,7 +447,7 @@ bool ObwiedniaMomentuBelkiWPlycie(Wyniki& w, const std::vector<TOdcinekBelki>& o
   std::size_t najblizszy = 0;
   double odleglosc = std::fabs(x), xi = 0;
   for (std::size_t i = 0; i < odcinki.size(); ++i) {
-    const Punkt3 A = Wezel(w, odcinki[i].WezelPoczatkowy), B = Wezel(w, odcinki[i].WezelKoncowy);
+    const Punkt3 A = WezelWynikow(w, odcinki[i].WezelPoczatkowy), B = WezelWynikow(w, odcinki[i].WezelKoncowy);
     xi += std::hypot(B[0] - A[0], B[1] - A[1]);
     if (std::fabs(x - xi) < odleglosc) odleglosc = std::fabs(x - xi), najblizszy = i;
   }
@@ -519,7 +513,7 @@ bool PrzekrojeBelkiWPlycie(Wyniki& w, const TZbrojenieBelki& r, const std::vecto
   double x = 0;
   for (std::size_t i = 0; i < odcinki.size(); ++i) {
     const TOdcinekBelki& l = odcinki[i];
-    const Punkt3 A = Wezel(w, l.WezelPoczatkowy), B = Wezel(w, l.WezelKoncowy);
+    const Punkt3 A = WezelWynikow(w, l.WezelPoczatkowy), B = WezelWynikow(w, l.WezelKoncowy);
     const double dl = std::hypot(B[0] - A[0], B[1] - A[1]);
     double sumy[4] = {0, 0, 0, 0};  // VMax, VMin, MMax, MMin
     for (std::int32_t e : {l.Element1, l.Element2}) {

@@ -11,6 +11,7 @@
 #include "common/rodzaj_obliczen.h"
 #include "common/typ_modelu.h"
 #include "platform/pliki.h"
+#include "results/belki_plaskie.h"
 #include "results/pliki_wynikow.h"
 #include "results/sily_polaczen.h"
 #include "results/warianty_dodane.h"
@@ -45,10 +46,6 @@ bool MacierzWidokuPoprawna(const TNaglowekZadania& h) {
                      [](double m) { return std::isfinite(m) && std::fabs(m) <= 1 + 1e-9; });
 }
 
-Punkt3 Wezel(const Wyniki& w, std::int32_t poz) {
-  if (poz < 1 || poz > static_cast<std::int32_t>(w.WspolrzedneWezlow.size())) return {0, 0, 0};
-  return w.WspolrzedneWezlow[poz - 1];
-}
 
 std::int32_t Pozycja(const Wyniki& w, std::int32_t model) {
   if (model < 1 || model >= static_cast<std::int32_t>(w.IndeksyWezlow.size())) return 0;
@@ -237,7 +234,7 @@ bool CzytajPlaskie(Wyniki& w, TNaglowekZadania& h) {
         w.IndeksyPlaskich[pls[i].Element] = i + 1;
       if (e.BelkaWPlycie != 0) belki = true;
       if (e.Wezly[4] > 0) {
-        const Punkt3 p5 = Wezel(w, e.Wezly[4]), p1 = Wezel(w, e.Wezly[0]), p4 = Wezel(w, e.Wezly[3]);
+        const Punkt3 p5 = WezelWynikow(w, e.Wezly[4]), p1 = WezelWynikow(w, e.Wezly[0]), p4 = WezelWynikow(w, e.Wezly[3]);
         const double kat = KatMiedzyOdcinkami(p1, p5, p4) * M_PI / 180;
         if (std::fabs(kat - M_PI) > 1.0) przeliczyc = true;
       }
@@ -349,7 +346,7 @@ Punkt3 SrodekPlaskiego(const Wyniki& w, std::int32_t element) {
   const TElementPlaski& e = w.ElementyPlaskie[element - 1];
   std::vector<Punkt3> p;
   for (std::int32_t n : e.Wezly)
-    if (n != 0) p.push_back(Wezel(w, n));
+    if (n != 0) p.push_back(WezelWynikow(w, n));
   if (p.empty()) return {0, 0, 0};
   if (w.TypModelu() == TypModeluZadania::Powloka) {
     Punkt3 s{0, 0, 0};
@@ -373,7 +370,7 @@ Punkt3 SrodekPlaskiego(const Wyniki& w, std::int32_t element) {
 void SrodkiElementow(Wyniki& w) {
   w.SrodkiPretow.assign(w.ElementyPretowe.size(), Punkt3{});
   for (std::size_t b = 0; b < w.ElementyPretowe.size(); ++b) {
-    Punkt3 a = Wezel(w, w.ElementyPretowe[b].Wezel1), c = Wezel(w, w.ElementyPretowe[b].Wezel2);
+    Punkt3 a = WezelWynikow(w, w.ElementyPretowe[b].Wezel1), c = WezelWynikow(w, w.ElementyPretowe[b].Wezel2);
     for (int k = 0; k < 3; ++k) w.SrodkiPretow[b][k] = (a[k] + c[k]) / 2;
   }
   w.SrodkiPlaskich.assign(w.ElementyPlaskie.size(), Punkt3{});

@@ -63,7 +63,7 @@ double NajglebszyOpis(const Wyniki& w) {
 }
 
 template <class T>
-T Z(const std::vector<T>& t, int v, T dom) {
+T WartoscOdporu(const std::vector<T>& t, int v, T dom) {
   return v >= 1 && v <= static_cast<int>(t.size()) ? t[v - 1] : dom;
 }
 
@@ -143,7 +143,7 @@ std::int32_t OdporyGruntuWariantu(Wyniki& w, bool sumuj, std::int32_t r, std::ar
   if (sumuj && !st.SumyOdporowWylaczone) {
     const bool obl = w.Menu.ObliczenObw;
     for (int x = 1; x <= V; ++x)
-      if (KodStaly(Z(w.AtrybutyWariantow, x, 0)))
+      if (KodStaly(WartoscOdporu(w.AtrybutyWariantow, x, 0)))
         DodajSily(w, rekordy[x - 1], e, CzynnikOrientacji(w, rekordy[x - 1]), x, obl);
     // The variants the envelope lists for the extreme: the automatic EN
     // mode names every permanent variant among them, already summed above,
@@ -153,7 +153,7 @@ std::int32_t OdporyGruntuWariantu(Wyniki& w, bool sumuj, std::int32_t r, std::ar
     if (lista) {
       std::vector<std::uint8_t> policzony(static_cast<std::size_t>(V) + 1, 0);
       for (std::int32_t x : *lista) {
-        if (x < 1 || x > V || policzony[x] || KodStaly(Z(w.AtrybutyWariantow, x, 0))) continue;
+        if (x < 1 || x > V || policzony[x] || KodStaly(WartoscOdporu(w.AtrybutyWariantow, x, 0))) continue;
         policzony[x] = 1;
         DodajSily(w, rekordy[x - 1], e, CzynnikOrientacji(w, rekordy[x - 1]), x, obl);
       }
@@ -233,7 +233,7 @@ std::int32_t OdporyPretaWariantu(Wyniki& w, std::int32_t r, std::array<double, 6
   // values, the bar shown or not.
   std::array<double, 3> stale{};
   for (int x = 1; x <= V; ++x)
-    if (KodStaly(Z(w.AtrybutyWariantow, x, 0)))
+    if (KodStaly(WartoscOdporu(w.AtrybutyWariantow, x, 0)))
       for (int k = 0; k < 3; ++k) stale[k] += G[x - 1][k] + G[x - 1][3 + k];
   auto sumy = [&](const std::vector<Warianty8>& wiersze, int od) {
     std::array<double, 3> s = stale;
@@ -243,7 +243,7 @@ std::int32_t OdporyPretaWariantu(Wyniki& w, std::int32_t r, std::array<double, 6
           const std::int32_t v = std::abs(m[c]);
           bool wczesniej = false;
           for (int d = 3 * n; d < c; ++d) wczesniej = wczesniej || std::abs(m[d]) == v;
-          if (wczesniej || v < 1 || v > V || KodStaly(Z(w.AtrybutyWariantow, v, 0))) continue;
+          if (wczesniej || v < 1 || v > V || KodStaly(WartoscOdporu(w.AtrybutyWariantow, v, 0))) continue;
           for (int k = 0; k < 3; ++k) s[k] += G[v - 1][3 * n + k];
         }
     for (int k = 0; k < 3; ++k) w.Plaskie.SumaOdporow[od + k] += s[k];
@@ -305,7 +305,7 @@ bool Krawedzie(Wyniki& w) {
     TWynikPodloza rek;
     if (v >= 1) {
       CzytajRekord(w, v, r, rek);
-      const double d = w.Menu.WspDynamiczny ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
+      const double d = w.Menu.WspDynamiczny ? WartoscOdporu(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
       k.Element = rek.Element;
       k.Wezel1 = pozycja(rek.Pole4);
       k.Wezel2 = pozycja(rek.Pole8);
@@ -336,7 +336,7 @@ bool Krawedzie(Wyniki& w) {
       k.P1 = {cisnienie(0, 1), cisnienie(0, 0), 0, 0};
       k.P2 = {cisnienie(1, 1), cisnienie(1, 0), 0, 0};
       if (w.Menu.ObliczenWar) {
-        const double f = w.Menu.WgPNEN ? MnoznikObliczeniowy(w, v, true) : d * Z(w.MnoznikiDodatnie, v, 1.0);
+        const double f = w.Menu.WgPNEN ? MnoznikObliczeniowy(w, v, true) : d * WartoscOdporu(w.MnoznikiDodatnie, v, 1.0);
         for (int j = 0; j < 2; ++j) k.P1[j] *= f, k.P2[j] *= f;
       }
     } else {

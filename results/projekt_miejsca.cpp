@@ -15,7 +15,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 
 std::size_t U(std::int32_t n) { return static_cast<std::size_t>(n); }
 
@@ -30,7 +29,7 @@ constexpr int TablicaCminDur[6][7] = {
 constexpr int KolumnaEkspozycji[11] = {0, 1, 2, 2, 3, 4, 5, 6, 4, 5, 6};
 
 
-double Pole(double fi) { return Pi * fi * fi / 400; }  // cm² of a bar of fi mm
+double Pole(double fi) { return std::numbers::pi * fi * fi / 400; }  // cm² of a bar of fi mm
 
 std::string Ogolny(const Wyniki& w, double v) { return FormatujWartosc(w.Liczby, 0, 4, 4, v); }
 std::string Dziesietne(const Wyniki& w, int k, double v) { return FormatujLiczbe(w.Liczby, k, v); }
@@ -177,7 +176,7 @@ std::uint8_t WymiarujScinanie(const TZbrojenieBelki& r, TPrzekrojMiejsca& s, dou
   const double VRdmax1 = b * nu1 * fcd * z / 100;
   if (VEd > 0.5 * VRdmax1) return 3;
   const double fiS = r.SrednicaStrzemion;
-  const double Asw = ns * Pi * (fiS / 2) * (fiS / 2) / 100;
+  const double Asw = ns * std::numbers::pi * (fiS / 2) * (fiS / 2) / 100;
   double cot = 2;
   if (!(VEd < 0.4 * VRdmax1)) {
     const double u = 0.5 * VRdmax1 / VEd;
@@ -510,7 +509,7 @@ TPrzekrojMiejsca InterpolujPrzekrojBelki(const std::vector<TPrzekrojMiejsca>& P,
 double ObjetoscStrzemienia(const TZbrojenieBelki& r) {
   const int ns = r.CieteStrzemion == 1 ? 4 : (r.CieteStrzemion == 2 ? 6 : 2);
   const double fi = r.SrednicaStrzemion / 10.0;
-  return Pi / 4 * fi * fi *
+  return std::numbers::pi / 4 * fi * fi *
          (2 * (r.B - 2 * r.OtulinaDolna / 10.0) + (r.H - r.OtulinaDolna / 10.0 - r.OtulinaGorna / 10.0) * ns);
 }
 

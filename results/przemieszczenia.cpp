@@ -15,7 +15,7 @@ namespace {
 constexpr double NaMilimetry = 1000.0;
 constexpr double NaStopnie = 57.29577951308232;
 
-double Z(const std::vector<double>& t, int v, double dom) {
+double WartoscPrzemieszczenia(const std::vector<double>& t, int v, double dom) {
   return v >= 1 && v <= static_cast<int>(t.size()) ? t[v - 1] : dom;
 }
 
@@ -27,7 +27,7 @@ double Obliczeniowa(const Wyniki& w, int v, double x) {
     if (v >= 1 && v <= static_cast<int>(w.MnoznikiWariantowEN.size())) e = w.MnoznikiWariantowEN[v - 1];
     return x * (KodStaly(kod) ? std::fabs(e.GammaStale) : e.GammaZmienne);
   }
-  return x * (x > 0 ? Z(w.MnoznikiDodatnie, v, 1.0) : Z(w.MnoznikiUjemne, v, 1.0));
+  return x * (x > 0 ? WartoscPrzemieszczenia(w.MnoznikiDodatnie, v, 1.0) : WartoscPrzemieszczenia(w.MnoznikiUjemne, v, 1.0));
 }
 
 const char* PlikPrzemieszczen(const Wyniki& w) { return w.Menu.Statyka ? "PRS" : "PRD"; }
@@ -186,7 +186,7 @@ bool PrzemieszczenieWezlaWariantu(Wyniki& w, bool lokalnie, std::int32_t i, Prze
     for (int k = 0; k < 6; ++k) x[k] = r.Przemieszczenia[k];
     if (lokalnie) DoOsi(R, x);
     if (!w.Menu.CharakterWar) {
-      double d = w.Menu.WspDynamiczny ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
+      double d = w.Menu.WspDynamiczny ? WartoscPrzemieszczenia(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
       for (double& c : x) c = d * Obliczeniowa(w, v, c);
     }
     A = x;
@@ -226,7 +226,7 @@ bool PrzemieszczeniePunktuPreta(Wyniki& w, std::int32_t pret, double x, std::arr
   if (v >= 1) {
     A = wartosci(v);
     if (w.Menu.ObliczenWar) {
-      double d = (k.krata && w.Menu.WspDynamiczny) ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
+      double d = (k.krata && w.Menu.WspDynamiczny) ? WartoscPrzemieszczenia(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
       for (double& c : A) c = d * Obliczeniowa(w, v, c);
     }
     return true;

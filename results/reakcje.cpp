@@ -12,7 +12,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-double Z(const std::vector<double>& t, int v, double dom) {
+double WartoscReakcji(const std::vector<double>& t, int v, double dom) {
   return v >= 1 && v <= static_cast<int>(t.size()) ? t[v - 1] : dom;
 }
 
@@ -106,8 +106,8 @@ bool PoliczCiezaryPodpor(Wyniki& w) {
 }
 
 double CzynnikReakcji(const Wyniki& w, int v, double R, bool pnb) {
-  double d = w.Menu.WspDynamiczny ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
-  if (pnb) return d * (R > 0 ? Z(w.MnoznikiDodatnie, v, 1.0) : Z(w.MnoznikiUjemne, v, 1.0));
+  double d = w.Menu.WspDynamiczny ? WartoscReakcji(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
+  if (pnb) return d * (R > 0 ? WartoscReakcji(w.MnoznikiDodatnie, v, 1.0) : WartoscReakcji(w.MnoznikiUjemne, v, 1.0));
   std::int32_t kod = v >= 1 && v <= static_cast<int>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[v - 1] : 0;
   TWspolczynnikiEN e{1.35, 0.85, 1.5, 0.7};
   if (v >= 1 && v <= static_cast<int>(w.MnoznikiWariantowEN.size())) e = w.MnoznikiWariantowEN[v - 1];
@@ -116,7 +116,7 @@ double CzynnikReakcji(const Wyniki& w, int v, double R, bool pnb) {
 
 double CzynnikObliczeniowyReakcji(const Wyniki& w, int v, double R) {
   if (w.MnoznikObciazeniaMiejsca != 0)
-    return (w.Menu.WspDynamiczny ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0) * w.MnoznikObciazeniaMiejsca;
+    return (w.Menu.WspDynamiczny ? WartoscReakcji(w.MnoznikiDynamiczne, v, 1.0) : 1.0) * w.MnoznikObciazeniaMiejsca;
   return CzynnikReakcji(w, v, R, w.Menu.WgPNB);
 }
 

@@ -18,7 +18,7 @@ constexpr std::size_t kRekord = sizeof(TWynikPlaskiego);
 int LiczbaPlaskich(const Wyniki& w) { return static_cast<int>(w.ElementyPlaskie.size()); }
 
 template <class T>
-T Z(const std::vector<T>& t, int v, T dom) {
+T WartoscSily(const std::vector<T>& t, int v, T dom) {
   return v >= 1 && v <= static_cast<int>(t.size()) ? t[v - 1] : dom;
 }
 
@@ -198,14 +198,14 @@ double UdzialWarstwy(const DaneGrubosci& d, const TElementPlaski& e, bool drugie
 }
 
 double MnoznikPNB(const Wyniki& w, int v, double x) {
-  return x > 0 ? Z(w.MnoznikiDodatnie, v, 1.0) : Z(w.MnoznikiUjemne, v, 1.0);
+  return x > 0 ? WartoscSily(w.MnoznikiDodatnie, v, 1.0) : WartoscSily(w.MnoznikiUjemne, v, 1.0);
 }
 
 double MnoznikObliczeniowy(const Wyniki& w, int v, bool stale10) {
-  const double d = w.Menu.WspDynamiczny ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
-  if (!w.Menu.WgPNEN) return d * Z(w.MnoznikiDodatnie, v, 1.0);
-  const std::int32_t kod = Z(w.AtrybutyWariantow, v, 0);
-  const TWspolczynnikiEN e = Z(w.MnoznikiWariantowEN, v, TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7});
+  const double d = w.Menu.WspDynamiczny ? WartoscSily(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
+  if (!w.Menu.WgPNEN) return d * WartoscSily(w.MnoznikiDodatnie, v, 1.0);
+  const std::int32_t kod = WartoscSily(w.AtrybutyWariantow, v, 0);
+  const TWspolczynnikiEN e = WartoscSily(w.MnoznikiWariantowEN, v, TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7});
   const bool staly = kod == AtrStaly || (stale10 && kod == AtrStaly1);
   return d * (staly ? std::fabs(e.GammaStale) : e.GammaZmienne);
 }
@@ -213,7 +213,7 @@ double MnoznikObliczeniowy(const Wyniki& w, int v, bool stale10) {
 double WartoscObliczeniowa(const Wyniki& w, int v, double x, bool stale10) {
   if (!w.Menu.ObliczenWar || v < 1) return x;
   if (w.Menu.WgPNEN) return x * MnoznikObliczeniowy(w, v, stale10);
-  const double d = w.Menu.WspDynamiczny ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
+  const double d = w.Menu.WspDynamiczny ? WartoscSily(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
   return x * d * MnoznikPNB(w, v, x);
 }
 
@@ -524,7 +524,7 @@ void SilyObliczenioweElementu(Wyniki& w, int e, double grubosc, std::array<doubl
     const int n = SrodekElementu(w, e, xc, yc, x, y);
     SrednieSzerokosciElementu(n, y, wx, wy, xc, yc, x);
     const Podzial p = PodzielSily(r, n, x, y, xc, yc);
-    const double g = Z(w.MnoznikiDodatnie, v, 1.0);
+    const double g = WartoscSily(w.MnoznikiDodatnie, v, 1.0);
     const std::array<double, 2> d = GradientSkretu(w, e, [&w, v](int k) {
       TWynikPlaskiego s;
       RekordPlaskiego(w, v, k, s);

@@ -19,12 +19,11 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 bool Okragly(const TZbrojenieBelki& r) { return r.Ksztalt == 0; }
 
 // The area of one bar of diameter fi [mm] in cm².
-double PolePreta(double fi) { return kPi * (fi / 10) * (fi / 10) / 4; }
+double PolePreta(double fi) { return std::numbers::pi * (fi / 10) * (fi / 10) / 4; }
 
 // Bars needed for an area; a single bar becomes two (a face holds at least
 // its two corner bars).
@@ -62,7 +61,7 @@ void PrzeliczPrzekrojSlupa(TZbrojenieBelki& r) {
   r.HfDol = r.H / 100;
   double hMin = r.BeffDol;
   if (okragly) {
-    r.Ac = kPi * r.BeffDol * r.BeffDol / 4;
+    r.Ac = std::numbers::pi * r.BeffDol * r.BeffDol / 4;
   } else {
     r.Ac = r.BeffDol * r.HfDol;
     hMin = std::min(r.BeffDol, r.HfDol);
@@ -87,7 +86,7 @@ SmuklosSlupa Smuklosc(const TZbrojenieBelki& r) {
   SmuklosSlupa s;
   const double b1 = r.BeffDol, b2 = r.HfDol;
   if (b1 <= 0 || r.Ac <= 0) return s;
-  const double I = Okragly(r) ? kPi * std::pow(b1, 4) / 64
+  const double I = Okragly(r) ? std::numbers::pi * std::pow(b1, 4) / 64
                               : std::max(b1, b2) * std::pow(std::min(b1, b2), 3) / 12;
   const double l0 = std::fabs(r.WspolczynnikWyboczeniaX) * r.Dlugosc;
   s.Lambda = l0 / std::sqrt(I / r.Ac);
@@ -245,13 +244,13 @@ void LiczbaPretowScianek(const TZbrojenieBelki& r, double Aplus, double Aminus, 
 std::int32_t StopienZbrojeniaSlupa(const TZbrojenieBelki& r, const TPrzekrojMiejsca& p) {
   double Ac, As;
   if (Okragly(r)) {
-    Ac = kPi * r.B * r.B / 4;
+    Ac = std::numbers::pi * r.B * r.B / 4;
     As = p.nOkr * PolePreta(r.SrednicaDolna);
   } else {
     Ac = r.B * r.H;
     const double fD = r.SrednicaDolna / 10.0, fG = r.SrednicaGorna / 10.0;
-    As = (fD * fD * (p.nGora + p.nY1) + fG * fG * (p.nDol + p.nY2)) * kPi / 4;
-    if (p.nDol + p.nGora > 0 && p.nY1 + p.nY2 > 0) As -= kPi * fD * fD;
+    As = (fD * fD * (p.nGora + p.nY1) + fG * fG * (p.nDol + p.nY2)) * std::numbers::pi / 4;
+    if (p.nDol + p.nGora > 0 && p.nY1 + p.nY2 > 0) As -= std::numbers::pi * fD * fD;
   }
   if (Ac <= 0) return 0;
   return static_cast<std::int32_t>(Round(10000 * As / Ac));
@@ -261,12 +260,12 @@ double NosnoscOsiowaSlupa(const TZbrojenieBelki& r, const TPrzekrojMiejsca& p) {
   const double fi = r.SrednicaDolna;
   double Ac, As;
   if (Okragly(r)) {
-    Ac = kPi * r.BeffDol * r.BeffDol / 4;
-    As = p.nOkr * kPi * fi * fi / 4;
+    Ac = std::numbers::pi * r.BeffDol * r.BeffDol / 4;
+    As = p.nOkr * std::numbers::pi * fi * fi / 4;
   } else {
     Ac = r.BeffDol * r.HfDol;
-    As = (p.nDol + p.nGora + p.nY1 + p.nY2) * kPi * fi * fi / 4;
-    if (p.nDol + p.nGora > 0 && p.nY1 + p.nY2 > 0) As -= kPi * fi * fi;
+    As = (p.nDol + p.nGora + p.nY1 + p.nY2) * std::numbers::pi * fi * fi / 4;
+    if (p.nDol + p.nGora > 0 && p.nY1 + p.nY2 > 0) As -= std::numbers::pi * fi * fi;
   }
   return Ac * r.Fcd * 1000 + As * r.FydDol / 1000;
 }
@@ -281,7 +280,7 @@ double NosnoscSlupaNaZginanie(const TZbrojenieBelki& r, int n, double N, double 
   if (F <= 0) return 0;
   const double nu = N / (1000 * F);
   const double fi = r.SrednicaDolna / 1000.0;
-  const double omega = r.FydDol * n * kPi * fi * fi / 4 / F;
+  const double omega = r.FydDol * n * std::numbers::pi * fi * fi / 4 / F;
   const double w1 = omega, w2 = omega, X = a / d;
   double mu;
   if (nu > 0.8 + w2) {

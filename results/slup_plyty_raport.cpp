@@ -17,7 +17,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 // The provided bars of a section's top as a count: a round column's count,
 // else both faces of both directions with the four corner bars once.
@@ -129,26 +128,26 @@ void RaportSlupaWPlycie(Wyniki& w, const TZbrojenieBelki& r, const TTypPodpory& 
     linia("  Zbrojenie stałe na całej długości słupa");
     linia("  Całkowite zbrojenie niezbędne: " + V(As) + " cm^2");
     linia("  Zbrojenie przyjęte: " + std::to_string(n) + fi + " (" +
-          procent(As, n * kPi * (fiD / 10) * (fiD / 10) / 4) + "%)");
+          procent(As, n * std::numbers::pi * (fiD / 10) * (fiD / 10) / 4) + "%)");
     linia("  Procent zbrojenia: " + V(g.Stopien / 100.0) + "%");
   } else if (r.Symetryczne != 0) {
     const std::int32_t n = PretyPrzyjete(g);
     linia("  Zbrojenie niezbędne: " + V(g.AsGora) + " cm^2");
     linia("  Zbrojenie przyjęte: " + std::to_string(n) + fi + " (" +
-          procent(g.AsGora, n * kPi * (fiD / 10) * (fiD / 10) / 4) + "%)");
+          procent(g.AsGora, n * std::numbers::pi * (fiD / 10) * (fiD / 10) / 4) + "%)");
     linia("  Procent zbrojenia: " + F(2, g.Stopien / 100.0) + "%");
   } else {
     if (g.nGora > 0) {
       linia(g.MDuzy >= 0 ? "    Strefa ściskana" : "    Strefa rozciągana");
       linia("  Zbrojenie niezbędne: " + V(g.AsGora) + " cm^2");
       linia("  Zbrojenie przyjęte: " + std::to_string(g.nGora) + fi + " (" +
-            procent(g.AsGora, g.nGora * kPi * (fiD / 10) * (fiD / 10) / 4) + "%)");
+            procent(g.AsGora, g.nGora * std::numbers::pi * (fiD / 10) * (fiD / 10) / 4) + "%)");
     }
     if (g.nDol > 0) {
       linia(g.MDuzy > 0 ? "    Strefa rozciągana" : "    Strefa ściskana");
       linia("  Zbrojenie niezbędne: " + V(g.AsDol) + " cm^2");
       linia("  Zbrojenie przyjęte: " + std::to_string(g.nDol) + "#" + std::to_string(r.SrednicaGorna) + " (" +
-            procent(g.AsDol, g.nDol * kPi * (fiG / 10) * (fiG / 10) / 4) + "%)");
+            procent(g.AsDol, g.nDol * std::numbers::pi * (fiG / 10) * (fiG / 10) / 4) + "%)");
     }
   }
   linia(" ");

@@ -16,7 +16,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 int LiczbaPlaskich(const Wyniki& w) { return static_cast<int>(w.ElementyPlaskie.size()); }
 
@@ -102,7 +101,7 @@ bool PoliczMomentyElementow(Wyniki& w) {
       auto& f = R[e - 1];
       for (int i = 0; i < 3; ++i) f[i] = WartoscObliczeniowa(w, v, m[i] * udzial);
       WartosciGlowneTensora(f[0], f[1], f[2], f[4], f[5], f[6]);
-      if (!p.Menu.WektorMom) f[6] += kPi / 2;
+      if (!p.Menu.WektorMom) f[6] += std::numbers::pi / 2;
     }
     return true;
   }

@@ -23,7 +23,6 @@ std::size_t LiczbaWezlowLuku(const Wyniki& w) {
   return std::min<std::size_t>(w.WspolrzedneWezlow.size(), static_cast<std::size_t>(std::max(0, w.LiczbaWezlow())));
 }
 
-Punkt3 Roznica(const Punkt3& a, const Punkt3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 
 // Coordinates of v in the frame (columns of `o`).
 Punkt3 WUkladzie(const Osie9& o, const Punkt3& v) {

@@ -1,5 +1,6 @@
 // The section store and the property integrals of its polygons.
 #include <algorithm>
+#include <numbers>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -13,7 +14,6 @@ namespace qd6::sekvio {
 
 namespace {
 std::unique_ptr<TStanSekvio> g_stan;
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
 }  // namespace
 
 TStanSekvio::TStanSekvio() {
@@ -153,7 +153,7 @@ void PoliczCharakterystyki(TStanSekvio& st, Parametry& P) {
   if (P.A == 0) P.A = static_cast<double>(A / 100);
   if (P.Jx == 0) P.Jx = static_cast<double>(osie.J1 / 10000);
   if (P.Jy == 0) P.Jy = static_cast<double>(osie.J2 / 10000);
-  if (std::fabs(std::fabs(P.Alfa) - static_cast<double>(kPi / 2)) < 1e-4) {
+  if (std::fabs(std::fabs(P.Alfa) - static_cast<double>(std::numbers::pi_v<long double> / 2)) < 1e-4) {
     std::swap(P.Jx, P.Jy);
     P.Alfa = 0;
   }
@@ -356,7 +356,7 @@ void CharakterystykiZlozone(TStanSekvio& st, bool zamianaOsi, Parametry& P) {
   long double Ixy = sIxy - sA * (xS / 10) * (yS / 10);
   const TOsieGlowne osie = OsieGlowne(Ix, Iy, Ixy);
   long double alfa = osie.Alfa, J1 = osie.J1, J2 = osie.J2;
-  if (zamianaOsi && std::fabs(std::fabs(alfa) - kPi / 2) < 1e-4L) {
+  if (zamianaOsi && std::fabs(std::fabs(alfa) - std::numbers::pi_v<long double> / 2) < 1e-4L) {
     alfa = 0;
     std::swap(J1, J2);
   }

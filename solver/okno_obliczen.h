@@ -37,4 +37,11 @@ class OknoObliczen {
 // The window used when none is attached.
 OknoObliczen& OknoDomyslne();
 
+// A stage's progress shown, then a turn of the message loop, so that the
+// window repaints and answers during a long decomposition.
+inline void PostepZKomunikatami(OknoObliczen& okno, EtapObliczen etap, double ulamek) {
+  okno.Postep(etap, ulamek);
+  okno.PrzetworzKomunikaty();
+}
+
 }  // namespace qd6::kalder

@@ -17,7 +17,6 @@ namespace qd6::kalder {
 
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
 
 long double TekstWykl(const TRekordPrzekrojuPlik& r, int i) {
   return TekstWykladniczyNaLiczbe(r.TekstyWymiarow[i].Tekst());
@@ -59,14 +58,14 @@ bool PrzekrojZmiennyWPunkcie(const Solver& s, int w1, int w2, int odniesienie, d
 
   if (o.rodzaj == 1 || o.rodzaj == 2) {
     const long double d = (o.D + 2 * sw) / 1000;
-    long double A = kPi * d * d / 4, J = kPi * std::pow(d, 4) / 32, I = kPi * std::pow(d, 4) / 64;
+    long double A = std::numbers::pi_v<long double> * d * d / 4, J = std::numbers::pi_v<long double> * std::pow(d, 4) / 32, I = std::numbers::pi_v<long double> * std::pow(d, 4) / 64;
     long double Ascin = A;
     if (o.rodzaj == 2) {
       Ascin = 2 * o.t * (1000 * d - o.t) * 1e-6L;
       const long double di = (o.D + 2 * sw - 2 * o.t) / 1000;
-      A -= kPi * di * di / 4;
-      J -= kPi * std::pow(di, 4) / 32;
-      I -= kPi * std::pow(di, 4) / 64;
+      A -= std::numbers::pi_v<long double> * di * di / 4;
+      J -= std::numbers::pi_v<long double> * std::pow(di, 4) / 32;
+      I -= std::numbers::pi_v<long double> * std::pow(di, 4) / 64;
     }
     p.A = static_cast<double>(A);
     p.Ay = p.Az = static_cast<double>(Ascin);
@@ -83,11 +82,11 @@ bool PrzekrojZmiennyWPunkcie(const Solver& s, int w1, int w2, int odniesienie, d
   if (o.rodzaj == 3) {
     const long double R = (o.D + 2 * sw) / 2, r = (o.D + 2 * sw - 2 * o.t) / 2;
     for (int k = 1; k <= n; ++k) {
-      const long double th = (2.0L * k - 2) * kPi / n;
+      const long double th = (2.0L * k - 2) * std::numbers::pi_v<long double> / n;
       zarys[k - 1] = {static_cast<double>(R * std::cos(th)), static_cast<double>(R * std::sin(th))};
     }
     for (int k = 1; k <= m; ++k) {
-      const long double fi = (2.0L - 2 * k) * kPi / m;
+      const long double fi = (2.0L - 2 * k) * std::numbers::pi_v<long double> / m;
       otwor[k - 1] = {static_cast<double>(r * std::cos(fi)), static_cast<double>(r * std::sin(fi))};
     }
     Dp = o.D + 2 * sw;
@@ -226,7 +225,7 @@ bool SztywnoscPrzekrojuSkladanego(const TPrzekrojSkladany& p, double L, Sztywnos
     const long double rhom = std::sqrt(static_cast<long double>(ka.rhok) * k2.rhok);
     const long double Kser = liniowy ? std::pow(rhom, 1.5L) * d / 20 : std::pow(rhom, 1.5L) * std::pow(d, 0.8L) / 25;
     const long double Ku = 2.0L / 3 * Kser;
-    long double x = kPi * kPi * b * h * E05 * sp / (static_cast<long double>(L) * L * Ku) * 1e6L;
+    long double x = std::numbers::pi_v<long double> * std::numbers::pi_v<long double> * b * h * E05 * sp / (static_cast<long double>(L) * L * Ku) * 1e6L;
     if (r >= 4) x /= 2;
     return 1 / (1 + x);
   };

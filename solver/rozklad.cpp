@@ -94,10 +94,6 @@ bool ZapiszKolumneSpakowana(PlikRoboczy& disp, const std::uint8_t* wartosci, std
   return disp.Dopisz(bufor.data(), rekordy);
 }
 
-void Postep(OknoObliczen& okno, EtapObliczen etap, double ulamek) {
-  okno.Postep(etap, ulamek);
-  okno.PrzetworzKomunikaty();
-}
 
 // On a zero pivot: everything of the run goes.
 int ZerowyPiwot(int e, UkladRownan& u, const KontekstPlikow& k, PlikRoboczy* a, PlikRoboczy* b) {
@@ -178,7 +174,7 @@ int EliminacjaWPamieci(MacierzPasmowa& m, int NEQ, int BAND, int NRHS, int& kod,
     int ostatni[kPanel];
     for (int t = 0; t < bb; ++t) {
       const int e = e0 + t;
-      Postep(okno, EtapObliczen::Rozklad, static_cast<double>(e) / NEQ);
+      PostepZKomunikatami(okno, EtapObliczen::Rozklad, static_cast<double>(e) / NEQ);
       long double* r = m.Wiersz(e);
       const long double d = r[0];
       if (d < 0) kod = -1;
@@ -254,7 +250,7 @@ int RozkladWPamieci(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno)
   okno.WlaczEtap(EtapObliczen::Przemieszczenia, "");
   okno.NumerRownania("");
   for (int e = NEQ - 1; e >= 1; --e) {
-    Postep(okno, EtapObliczen::Przemieszczenia, 1.0 - static_cast<double>(e - 1) / NEQ);
+    PostepZKomunikatami(okno, EtapObliczen::Przemieszczenia, 1.0 - static_cast<double>(e - 1) / NEQ);
     PodstawWiersz(u.macierz.Wiersz(e), std::min(BAND, NEQ - e + 1), BAND, NRHS, W);
   }
   PlikRoboczy disp;
@@ -295,7 +291,7 @@ int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& o
 
   for (int e = 1; e <= NEQ; ++e) {
     okno.NumerRownania(std::to_string(e));
-    Postep(okno, EtapObliczen::Rozklad, static_cast<double>(e) / NEQ);
+    PostepZKomunikatami(okno, EtapObliczen::Rozklad, static_cast<double>(e) / NEQ);
     const int r = e - OFF;
     long double* wiersz = u.macierz.Wiersz(r);
     const long double d = wiersz[0];
@@ -336,7 +332,7 @@ int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& o
   };
 
   for (int e = NEQ - 1; e >= 1; --e) {
-    Postep(okno, EtapObliczen::Przemieszczenia, 1.0 - static_cast<double>(e - 1) / NEQ);
+    PostepZKomunikatami(okno, EtapObliczen::Przemieszczenia, 1.0 - static_cast<double>(e - 1) / NEQ);
     const int r = e - OFF;
     PodstawWiersz(u.macierz.Wiersz(r), std::min(BAND, NEQ - e + 1), BAND, NRHS, W);
     if (r == 1 && e > 1) {

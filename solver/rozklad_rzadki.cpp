@@ -198,10 +198,6 @@ bool MoznaZmapowac(double bajty) {
   return true;
 }
 
-void Postep(OknoObliczen& okno, EtapObliczen etap, double ulamek) {
-  okno.Postep(etap, ulamek);
-  okno.PrzetworzKomunikaty();
-}
 
 // The lower triangle of A in double for the library, sharing A's row
 // indices; `kolumny` and `wartosci` hold the rest.
@@ -295,7 +291,7 @@ bool Rozloz(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& z) {
 
   z.F.L = Analizuj(S, A, c);
   if (!z.F.L || c->status < CHOLMOD_OK) return false;
-  Postep(okno, EtapObliczen::Rozklad, 0.1);
+  PostepZKomunikatami(okno, EtapObliczen::Rozklad, 0.1);
   // The factor, the right-hand sides, solutions and corrections must fit the
   // memory share of a matrix, or the band path takes the system.
   const double potrzeba = 8.0 * static_cast<double>(z.F.L->xsize) + 8.0 * static_cast<double>(c->maxrank + 4) * n +
@@ -324,7 +320,7 @@ bool Rozloz(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& z) {
   // A kept factor stays beside the next pass's matrix: only one that takes
   // at most half the memory share is kept.
   if (2 * potrzeba > static_cast<double>(UdzialPamieci(u))) u.zachowajRozklad = u.zachowajWzor = false;
-  Postep(okno, EtapObliczen::Rozklad, 1.0);
+  PostepZKomunikatami(okno, EtapObliczen::Rozklad, 1.0);
   return true;
 }
 
@@ -351,10 +347,10 @@ bool RozlozNaWzorze(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& 
   std::vector<int> kolumny;
   std::vector<double> wartosci;
   cholmod_sparse S = WidokPodwojny(u.rzadka, kolumny, wartosci);
-  Postep(okno, EtapObliczen::Rozklad, 0.1);
+  PostepZKomunikatami(okno, EtapObliczen::Rozklad, 0.1);
   if (!cholmod_factorize(&S, z.F.L, c) || c->status != CHOLMOD_OK || z.F.L->minor < z.F.L->n) return false;
   if (!PiwotyWiarygodne(*z.F.L, u.rzadka)) return false;
-  Postep(okno, EtapObliczen::Rozklad, 1.0);
+  PostepZKomunikatami(okno, EtapObliczen::Rozklad, 1.0);
   return true;
 }
 
@@ -380,7 +376,7 @@ bool RozwiazZCzynnika(const MacierzRzadka& A, const std::vector<T>& prawe, int n
   for (std::size_t k = 0; k < wszystkie; ++k) b[k] = static_cast<double>(prawe[k]);
   if (!Rozwiaz() || !z.X.d) return false;
   x.assign(z.X.x(), z.X.x() + wszystkie);
-  Postep(okno, EtapObliczen::Przemieszczenia, 0.5);
+  PostepZKomunikatami(okno, EtapObliczen::Przemieszczenia, 0.5);
 
   // Refinement: the residual in extended precision, the correction from the
   // factor, added to the solution. It ends when the correction is below
@@ -420,7 +416,7 @@ bool Rozwiaz(UkladRownan& u, OknoObliczen& okno, std::vector<long double>& x) {
   };
   if (u.zachowany && u.zachowany->F.L && u.zachowany->A == u.rzadka) {
     ++u.powtorzoneRozklady;
-    Postep(okno, EtapObliczen::Rozklad, 1.0);
+    PostepZKomunikatami(okno, EtapObliczen::Rozklad, 1.0);
     if (Rozwiazanie(*u.zachowany)) return true;
     u.zachowany.reset();
     return false;
@@ -502,7 +498,7 @@ int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
     UsunPlikiTymczasowe(k.dyskTymczasowy, k.sciezkaZadania);
     return kBladPliku;
   }
-  Postep(okno, EtapObliczen::Przemieszczenia, 1.0);
+  PostepZKomunikatami(okno, EtapObliczen::Przemieszczenia, 1.0);
   return 0;
 }
 

@@ -13,7 +13,6 @@ namespace qd6::kalder {
 
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
 
 // The section of the member under the structure (the support itself) or of
 // the member on the other side.
@@ -22,9 +21,9 @@ struct Czlon {
   long double Emod = 0;  // MPa as stored
   long double h = 0, d1 = 0, d2 = 0;
   bool okragly = false;
-  long double A() const { return okragly ? kPi * d1 * d1 / 4 : d1 * d2; }
-  long double I1() const { return okragly ? kPi * std::pow(d1, 4) / 64 : d1 * d1 * d1 * d2 / 12; }
-  long double I2() const { return okragly ? kPi * std::pow(d1, 4) / 64 : d1 * d2 * d2 * d2 / 12; }
+  long double A() const { return okragly ? std::numbers::pi_v<long double> * d1 * d1 / 4 : d1 * d2; }
+  long double I1() const { return okragly ? std::numbers::pi_v<long double> * std::pow(d1, 4) / 64 : d1 * d1 * d1 * d2 / 12; }
+  long double I2() const { return okragly ? std::numbers::pi_v<long double> * std::pow(d1, 4) / 64 : d1 * d2 * d2 * d2 / 12; }
 };
 
 Czlon Dolny(const TTypPodpory& t) {
@@ -122,7 +121,7 @@ SprezynyPodpory SztywnoscSlupa(const TTypPodpory& t, int typModelu) {
   if (h > 0) {
     long double J;
     if (c.okragly)
-      J = 2 * kPi * std::pow(c.d1, 4) / 64;
+      J = 2 * std::numbers::pi_v<long double> * std::pow(c.d1, 4) / 64;
     else
       J = c.d1 > c.d2 ? c.d1 * c.d2 * c.d2 * c.d2 / 3 : c.d1 * c.d1 * c.d1 * c.d2 / 3;
     const long double h3 = h * h * h;
@@ -229,9 +228,9 @@ SprezynyPodpory SztywnoscLiniowa(const Solver& s, const TPodpora& p, const TTypP
     k.kx += L * typ.Sztywnosci[0] * 1000;
     k.ky += L * typ.Sztywnosci[1] * 1000;
     k.kz += L * typ.Sztywnosci[2] * 1000;
-    k.rx += L * typ.Sztywnosci[3] * 180 / kPi;
-    k.ry += L * typ.Sztywnosci[4] * 180 / kPi;
-    k.rz += L * typ.Sztywnosci[5] * 180 / kPi;
+    k.rx += L * typ.Sztywnosci[3] * 180 / std::numbers::pi_v<long double>;
+    k.ry += L * typ.Sztywnosci[4] * 180 / std::numbers::pi_v<long double>;
+    k.rz += L * typ.Sztywnosci[5] * 180 / std::numbers::pi_v<long double>;
   };
   const long double L = PolowyOdleglosci(s, p.Wezel, p.Wezly[0], p.Wezly[1], false, 0);
   if (L == 0) return k;

@@ -140,21 +140,21 @@ void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 namespace {
-enum class Luk { Sam, Wycinek, Odcinek };
+enum class RodzajLuku { Sam, Wycinek, Odcinek };
 
-bool RysujLuk(QPainter& p, const Pen& pen, const Brush& brush, Luk rodzaj, int x1, int y1, int x2, int y2, int x3,
+bool RysujLuk(QPainter& p, const Pen& pen, const Brush& brush, RodzajLuku rodzaj, int x1, int y1, int x2, int y2, int x3,
               int y3, int x4, int y4) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
   if (Rozpietosc(x1, x2) < 2 || Rozpietosc(y1, y2) < 2) return false;
-  Operacja o(p, pen, brush, true, rodzaj != Luk::Sam, true);
+  Operacja o(p, pen, brush, true, rodzaj != RodzajLuku::Sam, true);
   if (!o.rysuj) return false;
   const QRectF r = ProstokatFigury(x1, y1, x2, y2);
   const auto [od, dlugosc] = KatyLuku(r, x3, y3, x4, y4);
   switch (rodzaj) {
-    case Luk::Sam: o.p.drawArc(r, od, dlugosc); break;
-    case Luk::Wycinek: o.p.drawPie(r, od, dlugosc); break;
-    case Luk::Odcinek: o.p.drawChord(r, od, dlugosc); break;
+    case RodzajLuku::Sam: o.p.drawArc(r, od, dlugosc); break;
+    case RodzajLuku::Wycinek: o.p.drawPie(r, od, dlugosc); break;
+    case RodzajLuku::Odcinek: o.p.drawChord(r, od, dlugosc); break;
   }
   return true;
 }
@@ -162,15 +162,15 @@ bool RysujLuk(QPainter& p, const Pen& pen, const Brush& brush, Luk rodzaj, int x
 
 void PainterCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   if (!p_ || Pen.Style == psClear) return;
-  if (RysujLuk(*p_, Pen, Brush, Luk::Sam, x1, y1, x2, y2, x3, y3, x4, y4)) Changed();
+  if (RysujLuk(*p_, Pen, Brush, RodzajLuku::Sam, x1, y1, x2, y2, x3, y3, x4, y4)) Changed();
 }
 
 void PainterCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  if (p_ && RysujLuk(*p_, Pen, Brush, Luk::Wycinek, x1, y1, x2, y2, x3, y3, x4, y4)) Changed();
+  if (p_ && RysujLuk(*p_, Pen, Brush, RodzajLuku::Wycinek, x1, y1, x2, y2, x3, y3, x4, y4)) Changed();
 }
 
 void PainterCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  if (p_ && RysujLuk(*p_, Pen, Brush, Luk::Odcinek, x1, y1, x2, y2, x3, y3, x4, y4)) Changed();
+  if (p_ && RysujLuk(*p_, Pen, Brush, RodzajLuku::Odcinek, x1, y1, x2, y2, x3, y3, x4, y4)) Changed();
 }
 
 void PainterCanvas::DrawFocusRect(const TRect&) {}

@@ -1,6 +1,7 @@
 #include "ui/malowanie_qt.h"
 
 #include <algorithm>
+#include <numbers>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -14,7 +15,6 @@
 namespace ui::malowanie {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 }  // namespace
 
 QColor Kolor(Color c) { return QColor::fromRgb(ColorToArgb(c)); }
@@ -129,7 +129,7 @@ double KatLuku(const QRectF& r, int x, int y) {
   double a = r.width() / 2, b = r.height() / 2;
   double th = std::atan2(-(y - cy), x - cx);
   double t = std::atan2(a * std::sin(th), b * std::cos(th));
-  return t * 180.0 / kPi;
+  return t * 180.0 / std::numbers::pi;
 }
 
 std::pair<int, int> KatyLuku(const QRectF& r, int x3, int y3, int x4, int y4) {

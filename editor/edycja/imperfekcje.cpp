@@ -15,8 +15,6 @@ namespace {
 TPunkt3 operator-(const TPunkt3& a, const TPunkt3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 TPunkt3 operator+(const TPunkt3& a, const TPunkt3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 TPunkt3 operator*(double k, const TPunkt3& a) { return {k * a.x, k * a.y, k * a.z}; }
-double Iloczyn(const TPunkt3& a, const TPunkt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double Dlugosc(const TPunkt3& a) { return std::sqrt(Iloczyn(a, a)); }
 
 // The unit axes of the plane through a, b, c: e1 along a→b, e2 in the plane
 // towards c, n its normal.

@@ -14,16 +14,6 @@ namespace qd6::edytor {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
-TPunkt3 Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
-
-double Iloczyn(const TPunkt3& a, const TPunkt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-TPunkt3 Roznica(const TPunkt3& a, const TPunkt3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-
-double Dlugosc(const TPunkt3& a) { return std::sqrt(Iloczyn(a, a)); }
-
 // The point at angle fi of the circle of radius R about M in the plane of
 // the frame's first two axes.
 TPunkt3 NaOkregu(const TPunkt3& M, const TMacierz3& k, double R, double fi) {
@@ -121,14 +111,14 @@ void LancuchLuku(Edytor& e, const TParametryLuku& p, const TPunkt3& S, const TMa
 // the approximate quarter length), along the chord until the projection on
 // the major axis reaches the next of t equal parts.
 std::vector<PunktLuku> CwiartkaElipsy(double a, double b, std::int32_t t, bool poLuku, double G) {
-  constexpr double krok = 1.7453292519943296e-5, prosty = kPi / 2;
+  constexpr double krok = 1.7453292519943296e-5, prosty = std::numbers::pi / 2;
   auto punkt = [&](double fi) { return PunktLuku{a * std::cos(fi), b * std::sin(fi)}; };
   std::vector<PunktLuku> q{{a, 0}};
   double fi = 0;
   if (poLuku) {
     // The quarter of Ramanujan's first perimeter; a negative b (the arc on
     // the far side of the chord) has the same length.
-    const double bb = std::fabs(b), Q = (1.5 * (a + bb) - std::sqrt(a * bb)) * kPi / 4;
+    const double bb = std::fabs(b), Q = (1.5 * (a + bb) - std::sqrt(a * bb)) * std::numbers::pi / 4;
     double iloraz = 1, c = Q / t;
     if (G > 0 && G != 1 && t > 1) {
       iloraz = std::pow(G, 1.0 / (t - 1));
@@ -326,7 +316,7 @@ bool DodajPretyNaLuku(Edytor& e) {
   }
   const bool katDany = p.KatLuku != 0;
   double K = 0;
-  if (katDany) K = p.KatLuku * kPi / 180;
+  if (katDany) K = p.KatLuku * std::numbers::pi / 180;
   else {
     const TPunkt3 d = Roznica(E, M);
     K = std::atan2(Iloczyn(d, Kolumna(k, 1)), Iloczyn(d, Kolumna(k, 0)));
@@ -341,13 +331,13 @@ bool DodajPretyNaLuku(Edytor& e) {
   } else if (p.SposobLuku == 2) {
     dluga = h > R;
   }
-  if (dluga) K = katDany ? -K : K - 2 * kPi;
+  if (dluga) K = katDany ? -K : K - 2 * std::numbers::pi;
 
   // An arc about a picked centre joins the nodes already on it the same way.
   if (p.LiczbaCzesciLuku <= 0)
     return PretyNaIstniejacychWezlach(e, NaOkregu(M, k, R, 0), NaOkregu(M, k, R, K / 2), NaOkregu(M, k, R, K));
 
-  if (std::fabs(K) > kPi && p.PodzialPoLuku == 0) {
+  if (std::fabs(K) > std::numbers::pi && p.PodzialPoLuku == 0) {
     if (!KomunikatEdytora(e, "PYTANIE", "Musi być równy podział łuku", "Zmienić?", "Tak", "Nie")) return false;
     p.PodzialPoLuku = 1;
   }
@@ -377,7 +367,7 @@ bool DodajPretyNaLuku(Edytor& e) {
     double fi = 0;
     for (std::int32_t j = 1; j <= n; ++j) {
       const double t = N / 2 - N * j / n;
-      double krok = (K < 0 ? -1 : 1) * kPi / 100, rPoprz = -1;
+      double krok = (K < 0 ? -1 : 1) * std::numbers::pi / 100, rPoprz = -1;
       for (int iter = 0; iter < 10000; ++iter) {
         fi += krok;
         const double u = Iloczyn(Roznica(NaOkregu(M, k, R, fi), Q), e1);

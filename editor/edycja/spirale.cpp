@@ -11,12 +11,6 @@ namespace qd6::edytor {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
-TPunkt3 Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
-
-double Iloczyn(const TPunkt3& a, const TPunkt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
 // The frame of the spiral: e1 along the axis, e2 towards the start, e3 the
 // third; a point of radius r, polar angle fi and rise z above the start's
 // height h0 along the axis.
@@ -38,7 +32,7 @@ double KrokSpirali(bool logarytmiczna, double& r, double fi, double k, double pr
   // reach from looping for ever.
   for (int i = 0; i < 10000000; ++i) {
     f += 0.00001;
-    rho = logarytmiczna ? baza * std::exp(k * (f + fi)) : f * przyrost / (2 * kPi) + r;
+    rho = logarytmiczna ? baza * std::exp(k * (f + fi)) : f * przyrost / (2 * std::numbers::pi) + r;
     if (std::hypot(rho * std::cos(f) - r, rho * std::sin(f)) >= dlugosc) break;
   }
   r = rho;
@@ -55,7 +49,7 @@ bool GenerujSpirale(Edytor& e, const TParametrySpirali& p, const TPunkt3& start,
   UkladSpirali u{osA, Kolumna(m, 0), Kolumna(m, 1), Kolumna(m, 2)};
   u.h0 = Iloczyn({start.x - osA.x, start.y - osA.y, start.z - osA.z}, u.e1);
   double r = p.PromienStartowy;
-  double s = p.DlugoscElementu > 0 ? 2 * std::asin(std::min(1.0, p.DlugoscElementu / (2 * r))) : p.KatElementu * kPi / 180;
+  double s = p.DlugoscElementu > 0 ? 2 * std::asin(std::min(1.0, p.DlugoscElementu / (2 * r))) : p.KatElementu * std::numbers::pi / 180;
   auto pret = [&](std::int32_t w1, std::int32_t w2, std::int32_t wektor) {
     if (w1 == w2) return;
     TPret b{};
@@ -74,12 +68,12 @@ bool GenerujSpirale(Edytor& e, const TParametrySpirali& p, const TPunkt3& start,
   };
   const std::int32_t n = p.LiczbaElementow;
   if (p.ZmianaPromienia != 0) {
-    const double k = p.SpiralaLogarytmiczna ? std::log(1 + p.ZmianaPromienia / 100) / (2 * kPi) : 0;
+    const double k = p.SpiralaLogarytmiczna ? std::log(1 + p.ZmianaPromienia / 100) / (2 * std::numbers::pi) : 0;
     double fi = 0;
     s = 0;
     std::int32_t poprzedni = 0;
     for (std::int32_t i = 0; i <= n; ++i) {
-      const double z = p.DlugoscElementu > 0 ? (fi + s) * p.WysokoscZwoju / (2 * kPi) : i * p.WysokoscStopnia;
+      const double z = p.DlugoscElementu > 0 ? (fi + s) * p.WysokoscZwoju / (2 * std::numbers::pi) : i * p.WysokoscStopnia;
       const TPunkt3 q = u.Punkt(r, fi + s, z);
       fi += s;
       const std::int32_t w = WezelWPunkcie(e, q);
@@ -89,8 +83,8 @@ bool GenerujSpirale(Edytor& e, const TParametrySpirali& p, const TPunkt3& start,
         s = KrokSpirali(p.SpiralaLogarytmiczna, r, fi, k, p.ZmianaPromienia,
                         p.SpiralaLogarytmiczna ? p.PromienStartowy : r, p.DlugoscElementu);
       } else {
-        s = p.KatElementu * kPi / 180;
-        r = p.SpiralaLogarytmiczna ? p.PromienStartowy * std::exp(k * (fi + s)) : r + s * p.ZmianaPromienia / (2 * kPi);
+        s = p.KatElementu * std::numbers::pi / 180;
+        r = p.SpiralaLogarytmiczna ? p.PromienStartowy * std::exp(k * (fi + s)) : r + s * p.ZmianaPromienia / (2 * std::numbers::pi);
       }
     }
   } else if (p.StalyPrzyrost) {

@@ -13,10 +13,6 @@ TPunkt3 Punkt(const Edytor& e, std::int32_t n) {
   return {w.x, w.y, w.z};
 }
 
-double Iloczyn(const TPunkt3& a, const TPunkt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-TPunkt3 Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
-
 // The reference point P of the bar from A to B in the frame of A, B, P
 // (e1 along AB, e2 towards P in their plane, e3 = e1 x e2): R = P - A
 // becomes (R.e1) e1 + a (R.e2) e2 + b (R.e2) e3. A quarter turn about the

@@ -18,7 +18,6 @@ std::size_t LiczbaWezlow(const Edytor& e) {
   return std::min<std::size_t>(std::max(e.LiczbaWezlow(), 0), e.WspolrzedneWezlow.size());
 }
 
-TPunkt3 Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
 double Skalarny(const TPunkt3& a, const TPunkt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 }  // namespace

@@ -15,10 +15,6 @@ namespace {
 double Skladowa(const TPunkt3& p, int os) { return os == 0 ? p.x : os == 1 ? p.y : p.z; }
 double& Skladowa(TWezel& w, int os) { return os == 0 ? w.x : os == 1 ? w.y : w.z; }
 TPunkt3 Punkt(const TWezel& w) { return {w.x, w.y, w.z}; }
-TPunkt3 Roznica(const TPunkt3& a, const TPunkt3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-double Iloczyn(const TPunkt3& a, const TPunkt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double Dlugosc(const TPunkt3& a) { return std::sqrt(Iloczyn(a, a)); }
-TPunkt3 Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
 bool Rowne(const TWezel& w, const TPunkt3& p) { return w.x == p.x && w.y == p.y && w.z == p.z; }
 
 bool Istnieje(const Edytor& e, std::int32_t n) { return n >= 1 && n <= e.LiczbaWezlow(); }

@@ -111,7 +111,7 @@ double DlugoscPreta(const Edytor& e, const TPret& p) {
   return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
 }
 
-void Zmieniony(Edytor& e) {
+void OznaczZmianeSchematu(Edytor& e) {
   e.SchematZmieniony = true;
   e.Naglowek().ModelZmieniony = 1;
 }
@@ -254,7 +254,7 @@ void ZapiszSchemat(Edytor& e) {
 
 void NazwijSchemat(Edytor& e, const std::string& nazwa) {
   e.BiezacySchemat.Nazwa.Ustaw(nazwa);
-  Zmieniony(e);
+  OznaczZmianeSchematu(e);
 }
 
 void ZadajCiezarWlasny(Edytor& e, std::array<float, 3> g, bool sejsmiczny, bool masySkupione) {
@@ -263,7 +263,7 @@ void ZadajCiezarWlasny(Edytor& e, std::array<float, 3> g, bool sejsmiczny, bool 
   s.Sejsmiczny = sejsmiczny ? 1 : 0;
   s.CiezarMasSkupionych = masySkupione ? 1 : 0;
   if (g[0] != 0 || g[1] != 0 || g[2] != 0) NazwaDomyslna(e, sejsmiczny ? "Sejsmika" : "Ciężar własny");
-  Zmieniony(e);
+  OznaczZmianeSchematu(e);
 }
 
 void UsunIPrzenumerujSchematy(Edytor& e, const std::vector<std::int32_t>& znaczniki) {
@@ -420,7 +420,7 @@ bool SkalujObciazenia(Edytor& e, RodzajSkalowania rodzaj, const std::string& tek
         for (int k = 0; k < 3; ++k) r.U[k] *= f, r.Obrot[k] *= f;
       break;
   }
-  Zmieniony(e);
+  OznaczZmianeSchematu(e);
   // The errors of the load types of the scaled case are told again.
   e.SchematBledowSum = 0;
   return true;
@@ -440,7 +440,7 @@ bool PrzylozSilySkupione(Edytor& e, const std::vector<std::int32_t>& wezly, std:
     return false;
   if (wezly.empty()) return false;
   NazwaDomyslna(e, "Siły węzłowe");
-  Zmieniony(e);
+  OznaczZmianeSchematu(e);
   std::vector<TSilaSkupiona>& sily = e.Obciazenia.SilySkupione;
   for (std::int32_t w : wezly) {
     TSilaSkupiona& r = RekordSchematu(sily, [w](const TSilaSkupiona& r) { return r.Wezel == w; }, &e.BiezacySchemat.SilySkupione);
@@ -452,7 +452,7 @@ bool PrzylozSilySkupione(Edytor& e, const std::vector<std::int32_t>& wezly, std:
 }
 
 void UsunWszystkieSilySkupione(Edytor& e) {
-  Zmieniony(e);
+  OznaczZmianeSchematu(e);
   e.BiezacySchemat.SilySkupione = 0;
   e.Obciazenia.SilySkupione.clear();
   UsunSchematZPliku<TSilaSkupiona>(e, e.Pliki().SKU, e.AktualnySchemat, [](const TSilaSkupiona& r) { return r.Wezel > 0; });
@@ -461,7 +461,7 @@ void UsunWszystkieSilySkupione(Edytor& e) {
 bool UsunWybraneSilySkupione(Edytor& e, const std::vector<std::int32_t>& wezly) {
   const bool usuniete = UsunPierwszeRekordy(e.Obciazenia.SilySkupione, wezly,
                                             [](TSilaSkupiona& r) -> std::int32_t& { return r.Wezel; });
-  if (usuniete) Zmieniony(e);
+  if (usuniete) OznaczZmianeSchematu(e);
   return usuniete;
 }
 
@@ -534,7 +534,7 @@ bool PrzylozSilyLiniowe(Edytor& e, const std::vector<std::int32_t>& prety, std::
     return false;
   }
   NazwaDomyslna(e, "Siły liniowe");
-  Zmieniony(e);
+  OznaczZmianeSchematu(e);
   bool rowne = t.Rodzaj == 3;
   if (!rowne) {
     rowne = true;
@@ -610,7 +610,7 @@ bool PrzylozPoleTemperatur(Edytor& e, const ParametryTermiki& p, const std::vect
       return false;
     }
   if (wezly.empty()) return false;
-  Zmieniony(e);
+  OznaczZmianeSchematu(e);
   std::vector<TTemperatura>& lista = e.Obciazenia.Temperatury;
   for (std::size_t i = 0; i < wezly.size(); ++i) {
     const double s = i < d.size() ? d[i] : 0.0;
@@ -657,7 +657,7 @@ bool UstawPrzemieszczeniaWezlow(Edytor& e, const WartosciPrzemieszczen& w, const
     }
   }
   if (!cos) return false;
-  Zmieniony(e);
+  OznaczZmianeSchematu(e);
   e.BiezacySchemat.Przemieszczenia = 1;
   std::vector<TPrzemieszczenieWymuszone>& lista = e.Obciazenia.Przemieszczenia;
   for (std::size_t i = 0; i < wezly.size(); ++i) {
@@ -807,7 +807,7 @@ bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std:
     return false;
   }
   if (elementy.empty()) return false;
-  Zmieniony(e);
+  OznaczZmianeSchematu(e);
   std::vector<TCisnienie>& lista = e.Obciazenia.Cisnienia;
   for (std::size_t k = 0; k < elementy.size(); ++k) {
     const std::int32_t n = elementy[k];
@@ -838,7 +838,7 @@ void NazwijSchematTypemCiaglym(Edytor& e, const TTypObcCiaglego& t) {
 }
 
 void UsunWszystkieCisnienia(Edytor& e) {
-  Zmieniony(e);
+  OznaczZmianeSchematu(e);
   e.BiezacySchemat.Ciagle = 0;
   e.Obciazenia.Cisnienia.clear();
   e.Obciazenia.CiagleOsiowe.clear();
@@ -865,7 +865,7 @@ bool UsunWybraneCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy) 
   for (std::int32_t n : elementy)
     for (TCisnienie& r : e.Obciazenia.Cisnienia)
       if (n > 0 && r.Element == n) r.Element = 0, usuniete = true;
-  if (usuniete) Zmieniony(e);
+  if (usuniete) OznaczZmianeSchematu(e);
   return usuniete;
 }
 
@@ -877,12 +877,12 @@ bool UsunWybraneCiagleOsiowe(Edytor& e, const std::vector<std::pair<std::int32_t
         r.Element = 0, usuniete = true;
         break;
       }
-  if (usuniete) Zmieniony(e);
+  if (usuniete) OznaczZmianeSchematu(e);
   return usuniete;
 }
 
 void UsunZbedneTypyCisnien(Edytor& e) {
-  Zmieniony(e);
+  OznaczZmianeSchematu(e);
   PlikiZadania& pl = e.Pliki();
   std::vector<TTypObcCiaglego> typy;
   static_cast<void>(OdczytUdany(e, pl.TYC, pl.TYC.CzytajWszystkie(typy)));  // after its message the whole records go on

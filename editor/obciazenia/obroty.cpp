@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kG = 9.81;
 
-TPunkt3 Punkt(const Edytor& e, std::int32_t w) {
+TPunkt3 WezelObrotu(const Edytor& e, std::int32_t w) {
   const TWezel& p = e.WspolrzedneWezlow[w - 1];
   return {p.x, p.y, p.z};
 }
@@ -47,7 +47,7 @@ bool MasyWezlow(Edytor& e, std::vector<double>& m) {
   PolaPretowZmiennych zmienne(e);
   for (const TPret& p : e.ElementyPretowe) {
     if (p.Wezel1 <= 0 || p.Wezel1 > lw || p.Wezel2 < 1 || p.Wezel2 > lw) continue;
-    const TPunkt3 a = Punkt(e, p.Wezel1), b = Punkt(e, p.Wezel2);
+    const TPunkt3 a = WezelObrotu(e, p.Wezel1), b = WezelObrotu(e, p.Wezel2);
     const double L = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
     double A = pole(p.Przekroj);
     if (const double k = zbieznosc(p.Przekroj); k != 0 && !zmienne.Pole(p, k, A)) return false;
@@ -67,7 +67,7 @@ bool MasyWezlow(Edytor& e, std::vector<double>& m) {
     if (osiowa) {
       const double masa = A * ro(el.Material) / n;
       for (int k = 0; k < n; ++k)
-        if (el.Wezly[k] <= lw) dodaj(el.Wezly[k], 2 * std::numbers::pi * Punkt(e, el.Wezly[k]).x * masa);
+        if (el.Wezly[k] <= lw) dodaj(el.Wezly[k], 2 * std::numbers::pi * WezelObrotu(e, el.Wezly[k]).x * masa);
       continue;
     }
     double masa = A * ro(el.Material) * grubosc(el.Grubosc);
@@ -85,7 +85,7 @@ double MomentBezwladnosci(Edytor& e, const std::vector<double>& masy, int punkty
   double I = 0;
   for (std::size_t i = 0; i < masy.size() && i < e.WspolrzedneWezlow.size(); ++i) {
     if (!(masy[i] > 0) || (tylko && (i >= tylko->size() || !(*tylko)[i]))) continue;
-    const TPunkt3 p = Punkt(e, static_cast<std::int32_t>(i + 1));
+    const TPunkt3 p = WezelObrotu(e, static_cast<std::int32_t>(i + 1));
     double r2 = 0;
     if (punktyOsi == 2) {
       // Across the axis, in the plane through it and the node.

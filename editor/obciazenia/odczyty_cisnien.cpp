@@ -20,7 +20,7 @@ namespace qd6::edytor::obciazenia {
 
 namespace {
 
-std::string Liczba(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
+std::string LiczbaCisnienia(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
 
 bool Osiowa(const Edytor& e) { return e.Naglowek().TypModelu == TypModeluZadania::OsiowaSymetria; }
 
@@ -32,7 +32,7 @@ const TObcLiniowe* KrawedzWezla(const Edytor& e, std::int32_t w) {
 }
 
 // The last live pressure of the open case on plane element n.
-const TCisnienie* CisnienieElementu(const Edytor& e, std::int32_t n) {
+const TCisnienie* CisnienieNaElemencie(const Edytor& e, std::int32_t n) {
   const TCisnienie* ostatni = nullptr;
   for (const TCisnienie& r : e.Obciazenia.Cisnienia)
     if (r.Element > 0 && r.Element == n) ostatni = &r;
@@ -102,7 +102,7 @@ void WezlyKrawedziDoWyboru(Edytor& e) {
 }
 
 bool MaCisnienie(const Edytor& e, std::int32_t n) {
-  return Osiowa(e) ? KrawedzWezla(e, n) != nullptr : CisnienieElementu(e, n) != nullptr;
+  return Osiowa(e) ? KrawedzWezla(e, n) != nullptr : CisnienieNaElemencie(e, n) != nullptr;
 }
 
 std::vector<std::string> OpisOdczytuCisnien(Edytor& e, std::int32_t n, bool pelny) {
@@ -115,14 +115,14 @@ std::vector<std::string> OpisOdczytuCisnien(Edytor& e, std::int32_t n, bool peln
     if (!t || n < 1 || n > e.LiczbaWezlow()) return {};
     if (!t->Opis.Tekst().empty()) return {t->Opis.Tekst()};
     switch (t->Rodzaj) {
-      case rcCiezar: return {"Ciężar=" + Liczba(e, t->P[0]) + " kPa"};
-      case rcSnieg: return {"Śnieg=" + Liczba(e, t->P[0]) + " kPa"};
-      case rcCisnienie: return {"p=" + Liczba(e, t->P[0]) + " kPa"};
-      case rcHydro: return {"Hydro=" + Liczba(e, t->P[1] * (t->P[0] - e.WspolrzedneWezlow[n - 1].y)) + " kPa"};
+      case rcCiezar: return {"Ciężar=" + LiczbaCisnienia(e, t->P[0]) + " kPa"};
+      case rcSnieg: return {"Śnieg=" + LiczbaCisnienia(e, t->P[0]) + " kPa"};
+      case rcCisnienie: return {"p=" + LiczbaCisnienia(e, t->P[0]) + " kPa"};
+      case rcHydro: return {"Hydro=" + LiczbaCisnienia(e, t->P[1] * (t->P[0] - e.WspolrzedneWezlow[n - 1].y)) + " kPa"};
       default: return {};
     }
   }
-  const TCisnienie* r = CisnienieElementu(e, n);
+  const TCisnienie* r = CisnienieNaElemencie(e, n);
   const TTypObcCiaglego* t = r ? Typ(typy, r->Typ) : nullptr;
   if (!t) return {};
   const double d = r->Polozenie;
@@ -135,37 +135,37 @@ std::vector<std::string> OpisOdczytuCisnien(Edytor& e, std::int32_t n, bool peln
   switch (t->Rodzaj) {
     case rcCiezar:
     case rcSnieg: {
-      if (e.Naglowek().TypModelu == TypModeluZadania::Plyta) linie.push_back(Liczba(e, p[0] + (p[1] - p[0]) * d) + " kPa");
+      if (e.Naglowek().TypModelu == TypModeluZadania::Plyta) linie.push_back(LiczbaCisnienia(e, p[0] + (p[1] - p[0]) * d) + " kPa");
       // A layer: its weight along each global direction it acts in.
       const char* osie[3] = {"X=", "Y=", "Z="};
       for (int k = 0; k < 3; ++k) {
-        if (p[4 + k] > 0) linie.push_back(osie[k] + Liczba(e, p[0]) + " kPa");
-        if (p[4 + k] < 0) linie.push_back(std::string(osie[k]) + "-" + Liczba(e, p[0]) + " kPa");
+        if (p[4 + k] > 0) linie.push_back(osie[k] + LiczbaCisnienia(e, p[0]) + " kPa");
+        if (p[4 + k] < 0) linie.push_back(std::string(osie[k]) + "-" + LiczbaCisnienia(e, p[0]) + " kPa");
       }
       break;
     }
     case rcCisnienie: {
       const double v = p[1] == 0 && p[3] == 0 ? p[0] : p[3] == 2 ? p[0] + p[1] * d : p[0] + (p[1] - p[0]) * d;
-      linie.push_back("p=" + Liczba(e, v) + " kPa");
+      linie.push_back("p=" + LiczbaCisnienia(e, v) + " kPa");
       break;
     }
     case rcHydro: {
       double v = 0, h = 0;
-      if (ParcieCieczy(e, n, *t, v, h) && h > 0) linie.push_back(Liczba(e, v) + " kPa");
+      if (ParcieCieczy(e, n, *t, v, h) && h > 0) linie.push_back(LiczbaCisnienia(e, v) + " kPa");
       break;
     }
     case rcSypkie: {
       double v = 0;
-      if (NaciskSypkiego(e, n, *t, v)) linie.push_back(Liczba(e, v) + " kPa");
+      if (NaciskSypkiego(e, n, *t, v)) linie.push_back(LiczbaCisnienia(e, v) + " kPa");
       break;
     }
-    case 7: linie.push_back(Liczba(e, p[0]) + " kPa"); break;
-    case 10: linie.push_back(Liczba(e, d) + " kPa"); break;
+    case 7: linie.push_back(LiczbaCisnienia(e, p[0]) + " kPa"); break;
+    case 10: linie.push_back(LiczbaCisnienia(e, d) + " kPa"); break;
     case 8: {
       const char* nazwy[3] = {"px`=", "py`=", "pz`="};
       for (int k = 0; k < 3; ++k) {
         const double v = p[1 + k] * d + p[4 + k];
-        if (v != 0) linie.push_back(nazwy[k] + Liczba(e, v) + "kPa");
+        if (v != 0) linie.push_back(nazwy[k] + LiczbaCisnienia(e, v) + "kPa");
       }
       break;
     }
@@ -176,8 +176,8 @@ std::vector<std::string> OpisOdczytuCisnien(Edytor& e, std::int32_t n, bool peln
       double poziom = 0;
       if (!SrodekElementuPlaskiego(e, n, *t, kierunek, poziom) || p[0] - poziom <= 0) break;
       const double pn = WartoscSilosu(*t, d);
-      linie.push_back("pn=" + Liczba(e, pn) + " kPa");
-      linie.push_back("pt=" + Liczba(e, p[3] * pn) + " kPa");
+      linie.push_back("pn=" + LiczbaCisnienia(e, pn) + " kPa");
+      linie.push_back("pt=" + LiczbaCisnienia(e, p[3] * pn) + " kPa");
       break;
     }
     default: break;
@@ -200,7 +200,7 @@ std::vector<std::vector<std::string>> WierszeWartosciCisnien(Edytor& e, const st
       if (!t || n < 1 || n > e.LiczbaWezlow()) continue;
       v = t->Rodzaj > 3 ? (t->P[0] - e.WspolrzedneWezlow[n - 1].y) * t->P[1] : t->P[0];
     } else {
-      const TCisnienie* r = CisnienieElementu(e, n);
+      const TCisnienie* r = CisnienieNaElemencie(e, n);
       const TTypObcCiaglego* t = r ? Typ(typy, r->Typ) : nullptr;
       if (!t) continue;
       const double c = r->Polozenie;
@@ -222,7 +222,7 @@ std::vector<std::vector<std::string>> WierszeWartosciCisnien(Edytor& e, const st
         // A silo: the pressure its drawing takes, and the wall friction
         // it brings (× the friction coefficient).
         v = WartoscSilosu(*t, c);
-        wiersze.push_back({std::to_string(n), Liczba(e, v), Liczba(e, p[3] * v)});
+        wiersze.push_back({std::to_string(n), LiczbaCisnienia(e, v), LiczbaCisnienia(e, p[3] * v)});
         if (ostatniSilos) *ostatniSilos = true;
         continue;
       } else {
@@ -230,7 +230,7 @@ std::vector<std::vector<std::string>> WierszeWartosciCisnien(Edytor& e, const st
       }
     }
     if (ostatniSilos) *ostatniSilos = false;
-    wiersze.push_back({std::to_string(n), Liczba(e, v)});
+    wiersze.push_back({std::to_string(n), LiczbaCisnienia(e, v)});
   }
   return wiersze;
 }

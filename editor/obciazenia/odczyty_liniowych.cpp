@@ -76,7 +76,7 @@ bool Dodaj(Edytor& e, TOdczytRysunku o, bool pelny) {
   return true;
 }
 
-std::string Liczba(const Edytor& e, double v) { return FormatujLiczbe(e.Liczby, e.Naglowek().MiejscaSzkicu, v); }
+std::string LiczbaSzkicu(const Edytor& e, double v) { return FormatujLiczbe(e.Liczby, e.Naglowek().MiejscaSzkicu, v); }
 
 // "n." and the type's name.
 std::string NazwaTypu(std::int32_t n, const TTypLinii& t) { return std::to_string(n) + "." + t.Opis.Tekst(); }
@@ -115,7 +115,7 @@ std::string OpisWartosciLinii(Edytor& e, std::int32_t pret, const TTypLinii& t, 
   auto czesc = [&](const double (&v)[3], const std::string (&nazwy)[3], const char* litera, const char* jednostka) {
     std::string s;
     for (int k = 0; k < 3; ++k) {
-      if (std::fabs(v[k]) > zero) s += litera + nazwy[k] + Liczba(e, v[k]);
+      if (std::fabs(v[k]) > zero) s += litera + nazwy[k] + LiczbaSzkicu(e, v[k]);
       if (k < 2 && !s.empty()) s += " ";
     }
     return s.empty() ? s : s + jednostka;
@@ -212,7 +212,7 @@ std::vector<std::string> OpisOdczytuLiniowego(Edytor& e, const TOdczytRysunku& o
     const TTypLinii* t = Typ(typy, o.Znacznik);
     if (!t) return {};
     if (pelny) linie.push_back(NazwaTypu(o.Znacznik, *t));
-    linie.push_back("L=" + Liczba(e, o.Wartosc1) + "m");
+    linie.push_back("L=" + LiczbaSzkicu(e, o.Wartosc1) + "m");
     linie.push_back(OpisWartosciLinii(e, 0, *t, 0));
     return linie;
   }

@@ -31,8 +31,6 @@ TPunkt3 Plus(const TPunkt3& a, const TPunkt3& b) { return {a.x + b.x, a.y + b.y,
 TPunkt3 Minus(const TPunkt3& a, const TPunkt3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 TPunkt3 Razy(double s, const TPunkt3& a) { return {s * a.x, s * a.y, s * a.z}; }
 double Skalar(const TPunkt3& a, const TPunkt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double Dlugosc(const TPunkt3& a) { return std::sqrt(Skalar(a, a)); }
-TPunkt3 Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
 
 // The frame of the forces: e1 along the travel, e3 across it (straight
 // track), or e1, e2 in the arc's plane and e3 its normal.

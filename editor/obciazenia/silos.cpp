@@ -19,8 +19,6 @@ namespace {
 
 constexpr double kStopien = std::numbers::pi / 180;
 
-TPunkt3 Roznica(const TPunkt3& a, const TPunkt3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-double Iloczyn(const TPunkt3& a, const TPunkt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 TPunkt3 WezelModelu(const Edytor& e, std::int32_t n) {
   const TWezel& w = e.WspolrzedneWezlow[n - 1];
   return {w.x, w.y, w.z};

@@ -18,7 +18,7 @@ TPunkt3 Wspolrzedne(const Edytor& e, std::int32_t n) {
   return {w.x, w.y, w.z};
 }
 
-double Skladowa(const TPunkt3& p, int os) { return os == 1 ? p.x : os == 2 ? p.y : p.z; }
+double SkladowaPunktu(const TPunkt3& p, int os) { return os == 1 ? p.x : os == 2 ? p.y : p.z; }
 
 double Odleglosc(const TPunkt3& a, const TPunkt3& b) {
   return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
@@ -60,12 +60,12 @@ bool PrzylozSzkodyGornicze(Edytor& e, const ParametrySzkod& p, const std::vector
       if (w.empty()) return false;
       double mn = 0, mx = 0;
       for (std::size_t i = 0; i < w.size(); ++i) {
-        const double x = Skladowa(Wspolrzedne(e, w[i]), os);
+        const double x = SkladowaPunktu(Wspolrzedne(e, w[i]), os);
         mn = i == 0 ? x : std::min(mn, x);
         mx = i == 0 ? x : std::max(mx, x);
       }
       const double c = (mn + mx) / 2;
-      for (std::int32_t n : w) wartosci.emplace_back(n, (Skladowa(Wspolrzedne(e, n), os) - c) * v);
+      for (std::int32_t n : w) wartosci.emplace_back(n, (SkladowaPunktu(Wspolrzedne(e, n), os) - c) * v);
       nazwa = std::string("Odksz.poziome e") + (os == 1 ? "X" : "Y") + "=" + FormatujLiczbe(e.Liczby, 4, v) + " mm/m";
       break;
     }

@@ -18,8 +18,6 @@ using V = TPunkt3;
 V Minus(const V& a, const V& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 V Plus(const V& a, const V& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 V Razy(const V& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
-double Iloczyn(const V& a, const V& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double Dlugosc(const V& a) { return std::sqrt(Iloczyn(a, a)); }
 V Os(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
 
 // The circle through three points: centre, radius and the axis across its

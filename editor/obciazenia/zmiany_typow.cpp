@@ -12,7 +12,7 @@ namespace qd6::edytor::obciazenia {
 
 namespace {
 
-void Zmieniony(Edytor& e) {
+void OznaczZmianeTypu(Edytor& e) {
   e.SchematZmieniony = true;
   e.Naglowek().ModelZmieniony = 1;
 }
@@ -130,7 +130,7 @@ bool SaZbedneTypyLinii(Edytor& e) {
 }
 
 void UsunZbedneTypyLinii(Edytor& e) {
-  Zmieniony(e);
+  OznaczZmianeTypu(e);
   if (e.AktualnySchemat >= 1) ZapiszSchemat(e);
   PlikiZadania& pl = e.Pliki();
   const std::vector<TTypLinii> typy = TypyLinii(e);
@@ -167,7 +167,7 @@ void UsunZbedneTypyLinii(Edytor& e) {
 }
 
 void UsunWszystkieSilyLiniowe(Edytor& e) {
-  Zmieniony(e);
+  OznaczZmianeTypu(e);
   e.BiezacySchemat.LinioweNaPretach = 0;
   e.BiezacySchemat.LinioweNaKrawedziach = 0;
   e.Obciazenia.LinioweNaPretach.clear();

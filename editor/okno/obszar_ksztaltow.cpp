@@ -46,7 +46,6 @@ double Odleglosc(const TPunkt3& p, const TPunkt3& q) { return std::hypot(q.x - p
 double Odleglosc(const Edytor& e, std::int32_t a, std::int32_t b) {
   return Odleglosc(WspolrzedneWezla(e, a), WspolrzedneWezla(e, b));
 }
-TPunkt3 Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
 
 // The sum of the two mesh cells of the task header, the divisor of every
 // proposed division (half a metre each where the header holds none).
@@ -107,7 +106,6 @@ bool PodzialyNiezerowe(const Edytor& e, ui::Edit& podstawa, ui::Edit& wysokosc) 
   }
   return true;
 }
-
 
 TFormObszaru::TFormObszaru(Edytor& e, const char* klasa, const char* tytul, int wysokosc)
     : Form(klasa), e_(e) {

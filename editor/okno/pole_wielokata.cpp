@@ -31,8 +31,6 @@ double Iloczyn(const TPunkt3& a, const TMacierz3& m, int kolumna) {
   return a.x * m[0][kolumna] + a.y * m[1][kolumna] + a.z * m[2][kolumna];
 }
 
-TPunkt3 Roznica(const TPunkt3& a, const TPunkt3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-
 // The pick tolerance of the "Pokaż" menu's "[D] Odchyłka", 0,01 m unset.
 double TolerancjaOdLinii(const Edytor& e) {
   const double t = e.zadanie.Naglowek.Odchylka;

@@ -34,8 +34,6 @@ std::vector<TObcDrogowe> DefinicjeToru(const Edytor& e) {
   return dru;
 }
 
-TPunkt3 Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
-
 // The screen direction (x right, y up) of the model vector v in the view
 // of matrix m (row by row: screen x, screen y, depth).
 void WKierunkuWidoku(const double m[9], const TPunkt3& v, double& dx, double& dy) {

@@ -35,7 +35,7 @@ struct Strzalka {
 // given direction components (reals P5 .. P7 of the type).
 constexpr int kSkladowe = 4;
 
-Wektor Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
+Wektor KolumnaOsi(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
 
 // The arrows of an element of a wall or a shell with the value v, scaled
 // by s = L / e, from its pressure entry. `osie` are the axes the load's
@@ -44,7 +44,7 @@ Wektor Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; 
 std::vector<Strzalka> StrzalkiZCisnienia(const TCisnienie& p, const TTypObcCiaglego& t, const TMacierz3& osie, double v,
                                          double s) {
   std::vector<Strzalka> wynik;
-  const Wektor x = Kolumna(osie, 0), y = Kolumna(osie, 1), z = Kolumna(osie, 2);
+  const Wektor x = KolumnaOsi(osie, 0), y = KolumnaOsi(osie, 1), z = KolumnaOsi(osie, 2);
   const Wektor globalne[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
   switch (t.Rodzaj) {
     case 1:
@@ -199,7 +199,7 @@ void RysujWektoryPodloza(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, do
     if (powloka) {
       TMacierz3 osie{};
       if (!OsieLokalnePlaskiego(e, nr, osie)) continue;
-      os = Kolumna(osie, 2);
+      os = KolumnaOsi(osie, 2);
     }
     double dx, dy;
     NaEkranie(e, os, dx, dy);

@@ -11,9 +11,8 @@ namespace qd6::edytor {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // MNm per radian to kNm per degree.
-constexpr double kNaStopnie = 1000 * kPi / 180;
+constexpr double kNaStopnie = 1000 * std::numbers::pi / 180;
 
 // The rotation stiffness of a member of modulus E, section moment I and
 // height H whose foot rests on a rotational spring R: 4EI/H on a rigid
@@ -26,10 +25,10 @@ double ObrotNaSprezynie(double E, double I, double H, double R) {
 
 double Szeregowo(double a, double b) { return a + b != 0 ? a * b / (a + b) : 0; }
 
-double PoleSlupa(bool okragly, double x, double y) { return okragly ? kPi * x * x / 4 : x * y; }
+double PoleSlupa(bool okragly, double x, double y) { return okragly ? std::numbers::pi * x * x / 4 : x * y; }
 // The section moment about X (bending in the Y direction) and about Y.
-double MomentX(bool okragly, double x, double y) { return okragly ? kPi * std::pow(x, 4) / 64 : x * y * y * y / 12; }
-double MomentY(bool okragly, double x, double y) { return okragly ? kPi * std::pow(x, 4) / 64 : x * x * x * y / 12; }
+double MomentX(bool okragly, double x, double y) { return okragly ? std::numbers::pi * std::pow(x, 4) / 64 : x * y * y * y / 12; }
+double MomentY(bool okragly, double x, double y) { return okragly ? std::numbers::pi * std::pow(x, 4) / 64 : x * x * x * y / 12; }
 
 // The plate column's rotation about one axis: the column below (on its
 // footing, or reduced by a transfer slab) and the column above.
@@ -170,7 +169,7 @@ SztywnosciWezla SztywnosciSciany(const Edytor& e, const TPodpora& p, const TTypP
     }
     if (Co > 0 && t.DolnyPrzegubDol == 0 && Hd > 0)
       kxx = 1000 * ObrotNaSprezynie(Ed, Id, Hd, Co * L1 * SzerF * SzerF * SzerF / 12);
-    k[3] = kxx * kPi / 180;
+    k[3] = kxx * std::numbers::pi / 180;
     return k;
   }
   // Shells: the wall below alone.
@@ -179,7 +178,7 @@ SztywnosciWezla SztywnosciSciany(const Edytor& e, const TPodpora& p, const TTypP
     double kz = OsiowaSciany(t, L1);
     if (drugaSciana) kz += OsiowaSciany(*drugi, L2);
     k[2] = kz / 1000;
-    k[3] = (t.DolnyPrzegubGora != 0 ? 0 : (t.DolnyPrzegubDol != 0 ? 3 : 4) * Ed * Id * 1000 / Hd) * kPi / 180;
+    k[3] = (t.DolnyPrzegubGora != 0 ? 0 : (t.DolnyPrzegubDol != 0 ? 3 : 4) * Ed * Id * 1000 / Hd) * std::numbers::pi / 180;
   }
   return k;
 }

@@ -15,7 +15,7 @@ namespace {
 
 bool WezelModelu(const Edytor& e, std::int32_t w) { return w >= 1 && w <= e.LiczbaWezlow(); }
 
-void Zmieniony(Edytor& e) {
+void ZapiszZmianeWiezow(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
   ZapiszNaglowekZadania(e);
 }
@@ -84,7 +84,7 @@ bool DodajZwolnienia(Edytor& e, const std::vector<std::int32_t>& wezly, const St
       if (stopnie[k]) it->Stopnie[k] = 1;
     zmiana = true;
   }
-  if (zmiana) Zmieniony(e);
+  if (zmiana) ZapiszZmianeWiezow(e);
   return zmiana;
 }
 
@@ -99,7 +99,7 @@ bool UsunZwolnieniaWezlom(Edytor& e, const std::vector<std::int32_t>& wezly) {
     it->Wezel = 0;
     zmiana = true;
   }
-  if (zmiana) Zmieniony(e);
+  if (zmiana) ZapiszZmianeWiezow(e);
   return zmiana;
 }
 
@@ -115,7 +115,7 @@ BladZaleznosci DodajZaleznosc(Edytor& e, std::int32_t pierwszy, std::int32_t ost
   z.WezelB = ostatni;
   for (int k = 0; k < 6; ++k) z.Stopnie[k] = stopnie[k] ? 1 : 0;
   lista.push_back(z);
-  Zmieniony(e);
+  ZapiszZmianeWiezow(e);
   return BladZaleznosci::Brak;
 }
 
@@ -131,7 +131,7 @@ bool UsunZaleznosciWezlom(Edytor& e, const std::vector<std::int32_t>& wezly) {
     it->WezelA = it->WezelB = 0;
     zmiana = true;
   }
-  if (zmiana) Zmieniony(e);
+  if (zmiana) ZapiszZmianeWiezow(e);
   return zmiana;
 }
 
@@ -140,7 +140,7 @@ void UsunWszystkieZwolnienia(Edytor& e) {
   s.ZwolnieniaStopni.clear();
   s.ZwolnieniaWczytane = false;
   if (e.zadanie.Pliki.WIE.Istnieje()) static_cast<void>(ZapisUdany(e, e.zadanie.Pliki.WIE, e.zadanie.Pliki.WIE.Usun()));  // its message is shown
-  Zmieniony(e);
+  ZapiszZmianeWiezow(e);
 }
 
 void UsunWszystkieZaleznosci(Edytor& e) {
@@ -148,7 +148,7 @@ void UsunWszystkieZaleznosci(Edytor& e) {
   s.ZaleznosciWezlow.clear();
   s.ZaleznosciWczytane = false;
   if (e.zadanie.Pliki.ZAL.Istnieje()) static_cast<void>(ZapisUdany(e, e.zadanie.Pliki.ZAL, e.zadanie.Pliki.ZAL.Usun()));  // its message is shown
-  Zmieniony(e);
+  ZapiszZmianeWiezow(e);
 }
 
 bool ZadajSymetrie(Edytor& e, const std::vector<std::int32_t>& wezly, const std::vector<std::array<double, 3>>& punkty) {
@@ -274,7 +274,7 @@ bool ZadajSymetrie(Edytor& e, const std::vector<std::int32_t>& wezly, const std:
     static_cast<void>(ZapisUdany(e, pl.KIW, pl.KIW.ZapiszWszystkie(e.UkladyWezlowZadania)));  // its message is shown
   }
   e.Naglowek().LiczbaOpisowZwolnien = numer;
-  Zmieniony(e);
+  ZapiszZmianeWiezow(e);
   ZapiszWiezy(e);
   return true;
 }

@@ -31,7 +31,7 @@ bool Zapisz(const Edytor& e, const PlikZadania& p, const std::vector<T>& v) {
   return ZapisUdany(e, p, ZapiszLubUsun(p, v));
 }
 
-void Zmieniony(Edytor& e) {
+void ZapiszZmianeUkladu(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
   ZapiszNaglowekZadania(e);
 }
@@ -66,7 +66,7 @@ bool UsunZbedneWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, const S
   Skladowe s{};
   for (int k = 0; k < 6; ++k) s[k] = usun[k] && unia[k];
   std::vector<std::int8_t>& z = e.Obciazenia.ZmianyPodporSchematu;
-  Zmieniony(e);
+  ZapiszZmianeUkladu(e);
   if (!schematy.empty()) {
     std::vector<TZmianaPodporWSchemacie> zmp;
     for (std::int32_t c : schematy)
@@ -107,7 +107,7 @@ void PrzywrocPodporyWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, co
     if (WUkladzie(e, w))
       for (int k = 0; k < 6; ++k)
         if (przywroc[k]) z[(w - 1) * 6 + k] = static_cast<std::int8_t>(std::abs(z[(w - 1) * 6 + k]));
-  if (!wezly.empty()) Zmieniony(e);
+  if (!wezly.empty()) ZapiszZmianeUkladu(e);
 }
 
 bool ZapiszZmianyPodpor(Edytor& e) {
@@ -132,7 +132,7 @@ bool StalyUkladPodpor(Edytor& e) {
   e.Obciazenia.ZmianyPodporSchematu.clear();
   const PlikZadania& p = e.Pliki().ZMP;
   static_cast<void>(ZapisUdany(e, p, p.Usun()));  // its message is shown
-  Zmieniony(e);
+  ZapiszZmianeUkladu(e);
   return true;
 }
 
@@ -145,7 +145,7 @@ bool StalaStrukturaModelu(Edytor& e) {
   PlikiZadania& pl = e.Pliki();
   for (const PlikZadania* p : {&pl.ZMB, &pl.ZMC, &pl.ZME, &pl.ZMG})
     if (p->Istnieje()) static_cast<void>(ZapisUdany(e, *p, p->Usun()));  // its message is shown
-  Zmieniony(e);
+  ZapiszZmianeUkladu(e);
   return true;
 }
 
@@ -160,7 +160,7 @@ void OznaczElementySchematu(Edytor& e, const std::vector<std::int32_t>& prety,
   };
   Oznacz(e.Obciazenia.ZmienionePrety, h.LiczbaPretow, prety);
   Oznacz(e.Obciazenia.ZmienionePlaskie, h.LiczbaPlaskich, plaskie);
-  if (!prety.empty() || !plaskie.empty()) Zmieniony(e);
+  if (!prety.empty() || !plaskie.empty()) ZapiszZmianeUkladu(e);
 }
 
 namespace {
@@ -197,7 +197,7 @@ bool PrzywrocWszystkieElementy(Edytor& e) {
   f.clear();
   const PlikZadania& p = plaskie ? e.Pliki().ZME : e.Pliki().ZMB;
   if (p.Istnieje()) ZapiszRodzaj(e, p, f, true);
-  Zmieniony(e);
+  ZapiszZmianeUkladu(e);
   return true;
 }
 
@@ -209,7 +209,7 @@ bool WszystkiePodporySchematu(Edytor& e) {
   for (const TZmianaPodporWSchemacie& r : Rekordy<TZmianaPodporWSchemacie>(e.Pliki().ZMP))
     if (r.Schemat != e.AktualnySchemat) zmp.push_back(r);
   Zapisz(e, e.Pliki().ZMP, zmp);
-  Zmieniony(e);
+  ZapiszZmianeUkladu(e);
   return true;
 }
 
@@ -242,7 +242,7 @@ bool UsunPodlozeWSchemacie(Edytor& e, const std::vector<std::int32_t>& elementy,
   if (elementy.empty()) return true;
   const TNaglowekZadania& h = e.Naglowek();
   const std::int32_t rozmiar = std::max(plaskie ? h.LiczbaPlaskich : h.LiczbaPretow, 0);
-  Zmieniony(e);
+  ZapiszZmianeUkladu(e);
   if (!schematy.empty()) {
     std::vector<TZmianaWSchemacie> zmg;
     for (std::int32_t c : schematy)
@@ -264,7 +264,7 @@ void PrzywrocPodlozeWybranych(Edytor& e, const std::vector<std::int32_t>& elemen
   std::vector<std::uint8_t>& f = e.Obciazenia.ZmienionePodloze;
   for (std::int32_t el : elementy)
     if (el >= 1 && static_cast<std::size_t>(el) <= f.size()) f[el - 1] = 0;
-  if (!elementy.empty()) Zmieniony(e);
+  if (!elementy.empty()) ZapiszZmianeUkladu(e);
 }
 
 bool ZapiszZmiennyUkladPodloza(Edytor& e) {
@@ -286,7 +286,7 @@ bool PrzywrocPodlozeSchematu(Edytor& e) {
   for (const TZmianaWSchemacie& r : Rekordy<TZmianaWSchemacie>(e.Pliki().ZMG))
     if (r.Schemat != e.AktualnySchemat) zmg.push_back(r);
   Zapisz(e, e.Pliki().ZMG, zmg);
-  Zmieniony(e);
+  ZapiszZmianeUkladu(e);
   return true;
 }
 
@@ -295,7 +295,7 @@ bool UsunZmiennyUkladPodloza(Edytor& e) {
   e.Obciazenia.ZmienionePodloze.clear();
   const PlikZadania& p = e.Pliki().ZMG;
   static_cast<void>(ZapisUdany(e, p, p.Usun()));  // its message is shown
-  Zmieniony(e);
+  ZapiszZmianeUkladu(e);
   return true;
 }
 

@@ -15,7 +15,6 @@ namespace qd6::edytor {
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
 
 
 // The large arc's radius R of the four-centre construction for the semi-axes
@@ -56,7 +55,7 @@ bool SiatkaElipsy(Edytor& e) {
     // Equal semi-axes make a circle: the square-core circle at the cell.
     TParametryKola& k = o.Kolo;
     k.TypB = 1, k.TypD = 0, k.Promien = ax;
-    k.PodzialLuku = static_cast<std::int32_t>(std::trunc(2 * pi * ax * kat / 360 / std::min(hx, hy))) + 1;
+    k.PodzialLuku = static_cast<std::int32_t>(std::trunc(2 * std::numbers::pi * ax * kat / 360 / std::min(hx, hy))) + 1;
     return SiatkaKola(e);
   }
   const double A = std::max(ax, ay), B = std::min(ax, ay);
@@ -65,7 +64,7 @@ bool SiatkaElipsy(Edytor& e) {
   double R = 0, r = 0;
   if (!PromienDuzegoLuku(A, B, R, r)) return BladSiatki(e, "Nie można wyznaczyć łuków elipsy");
   if (r <= hy) return BladSiatki(e, "Za duży krok siatki", "dla tej elipsy");
-  const double alfa = std::acos((R - B) / (R - r)), beta = pi / 2 - alfa;
+  const double alfa = std::acos((R - B) / (R - r)), beta = std::numbers::pi / 2 - alfa;
   const int nL = static_cast<int>(std::trunc(R * alfa / hx)) + 1;
   const int nS = std::max(3, static_cast<int>(std::trunc(r * beta / hy)) + 1);
   const int s = static_cast<int>(std::trunc((r / 2) / hy)) + nS;

@@ -14,11 +14,7 @@ namespace qd6::edytor {
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
-
 double Skalar(const TPunkt3& a, const TPunkt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-TPunkt3 Roznica(const TPunkt3& a, const TPunkt3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-TPunkt3 Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
 
 }  // namespace
 
@@ -76,7 +72,7 @@ bool AnalizujKontur(Edytor& e, const ListaNumerow& wybrane, KonturKolowy& k) {
       return false;
     }
     double a = std::atan2(v, u);
-    if (a < 0) a += 2 * pi;
+    if (a < 0) a += 2 * std::numbers::pi;
     katy.push_back({a, n});
   }
   std::sort(katy.begin(), katy.end());
@@ -84,10 +80,10 @@ bool AnalizujKontur(Edytor& e, const ListaNumerow& wybrane, KonturKolowy& k) {
   // The widest gap between neighbours: an arc when it is plainly wider than
   // the mean of the others (the contour starts after it), else a full circle.
   std::size_t przerwa = n - 1;
-  double najwieksza = katy[0].first + 2 * pi - katy[n - 1].first;
+  double najwieksza = katy[0].first + 2 * std::numbers::pi - katy[n - 1].first;
   for (std::size_t i = 0; i + 1 < n; ++i)
     if (katy[i + 1].first - katy[i].first > najwieksza) najwieksza = katy[i + 1].first - katy[i].first, przerwa = i;
-  k.zamkniety = najwieksza <= 1.5 * (2 * pi - najwieksza) / static_cast<double>(n - 1);
+  k.zamkniety = najwieksza <= 1.5 * (2 * std::numbers::pi - najwieksza) / static_cast<double>(n - 1);
   std::rotate(katy.begin(), katy.begin() + static_cast<std::ptrdiff_t>((przerwa + 1) % n), katy.end());
   for (const auto& [a, w] : katy) k.wezly.push_back(w), k.katy.push_back(a);
   return true;

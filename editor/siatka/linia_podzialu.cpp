@@ -16,8 +16,6 @@ namespace qd6::edytor {
 namespace {
 
 TPunkt3 Odejmij(const TPunkt3& a, const TPunkt3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-double Iloczyn(const TPunkt3& a, const TPunkt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-TPunkt3 Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
 
 // The corners of an element that exist, in order.
 int LiczbaNaroznikow(const TElementPlaski& el) {

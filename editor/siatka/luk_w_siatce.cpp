@@ -19,9 +19,7 @@ namespace {
 
 constexpr double dwaPi = 2 * std::numbers::pi;
 
-TPunkt3 Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
 TPunkt3 Odejmij(const TPunkt3& a, const TPunkt3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-double Iloczyn(const TPunkt3& a, const TPunkt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 int LiczbaNaroznikow(const TElementPlaski& el) {
   int k = 0;

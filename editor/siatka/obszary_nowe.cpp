@@ -13,7 +13,6 @@ namespace qd6::edytor {
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
 
 // The smallest length that counts; an empty model's default when the task
 // header holds none yet.
@@ -103,7 +102,7 @@ bool SiatkaProstokata(Edytor& e, double b, double h, double katBoku) {
   ListaNumerow dol(nB), gora(nB);
   for (int i = 0; i < nB; ++i) dol[i] = DopiszWezel(e, punkt(i * b / (nB - 1), 0));
   // 3-4. The top row, shifted by the side angle.
-  const double dx = katBoku == 90 ? 0 : h * std::cos(katBoku * pi / 180) / std::sin(katBoku * pi / 180);
+  const double dx = katBoku == 90 ? 0 : h * std::cos(katBoku * std::numbers::pi / 180) / std::sin(katBoku * std::numbers::pi / 180);
   for (int i = 0; i < nB; ++i) gora[i] = DopiszWezel(e, punkt(i * b / (nB - 1) + dx, h));
   // 5. The two sides.
   const std::int32_t nH = WezlyBoku(h, hy);
@@ -167,8 +166,8 @@ void SiatkaKolaStandardowa(Edytor& e) {
   const TMacierz3 osie{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
   ListaNumerow I(k + 1, 0), O(k + 1, 0);
   I[0] = k + 1, O[0] = k + 2;
-  WezlyNaLuku(e, {0, 0, 0}, osie, I, r1, pi / 2);
-  WezlyNaLuku(e, {0, 0, 0}, osie, O, R, pi / 2);
+  WezlyNaLuku(e, {0, 0, 0}, osie, I, r1, std::numbers::pi / 2);
+  WezlyNaLuku(e, {0, 0, 0}, osie, O, R, std::numbers::pi / 2);
   for (int j = 1; j <= k; ++j) Wstaw(e, wzor, I[j - 1], O[j - 1], O[j], I[j]);
 
   // Rows parallel to the x axis: straight across the core up to its corner,
@@ -236,7 +235,7 @@ void SiatkaWycinka(Edytor& e, const TMacierz3& osie, const ListaNumerow& konczac
   };
   const std::int32_t grupa = DodajGrupeSiatki(e, "Kołowy");
   const TElementPlaski wzor = Wzor(grupa, e.Obszary.Obszar.Material, e.Obszary.Obszar.Grubosc);
-  const double theta = pk.Kat * pi / 180;
+  const double theta = pk.Kat * std::numbers::pi / 180;
   const TPunkt3 c = WspolrzedneWezla(e, L[0]);
   auto promien = [&](int i) {
     const TPunkt3 p = WspolrzedneWezla(e, L[i]);
@@ -291,7 +290,7 @@ void ObrotPromienia(Edytor& e, const TMacierz3& osie) {
   const float odchylka = h.Odchylka;
   h.Odchylka = odchylka / 100;
   const TElementPlaski wzor = Wzor(e.Obszary.BiezacaGrupa, pk.Material, pk.Grubosc);
-  const double beta = pk.Kat * pi / 180 / pk.PodzialLuku;
+  const double beta = pk.Kat * std::numbers::pi / 180 / pk.PodzialLuku;
   const TPunkt3 c = WspolrzedneWezla(e, L[0]);
   std::vector<double> r(n + 1, 0);
   for (int i = 1; i <= n; ++i) {

@@ -16,8 +16,6 @@ namespace qd6::edytor {
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
-
 TElementPlaski WzorObszaru(const Edytor& e, std::int32_t grupa) {
   TElementPlaski w{};
   w.Grupa = static_cast<std::uint8_t>(grupa);
@@ -25,8 +23,6 @@ TElementPlaski WzorObszaru(const Edytor& e, std::int32_t grupa) {
   w.Grubosc = static_cast<std::uint8_t>(e.Obszary.Obszar.Grubosc);
   return w;
 }
-
-
 
 // A side of a region from its end nodes: new nodes dividing it into n equal
 // parts (state free), or its existing nodes moved onto the straight line.
@@ -59,7 +55,6 @@ bool PodstawaIDrugiBok(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c
 }
 
 TPunkt3 Plus(const TPunkt3& p, double s, const TPunkt3& u) { return {p.x + s * u.x, p.y + s * u.y, p.z + s * u.z}; }
-TPunkt3 Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
 double Odleglosc(const TPunkt3& a, const TPunkt3& b) { return std::hypot(b.x - a.x, b.y - a.y, b.z - a.z); }
 
 // A point (p, q) of the working plane as a model point.
@@ -186,7 +181,7 @@ bool SiatkaRownolegloboku(Edytor& e, std::int32_t a, std::int32_t b, const TMaci
   for (std::size_t i = 0; i < s.size(); ++i) s[i] = Odleglosc(p0, WspolrzedneWezla(e, podstawa[i]));
   // The height direction turned about the base by the tilt.
   const TPunkt3 x = Kolumna(rama, 0), y0 = Kolumna(rama, 1), z0 = Kolumna(rama, 2);
-  const double t = p.KatKierunku * pi / 180;
+  const double t = p.KatKierunku * std::numbers::pi / 180;
   const TPunkt3 y{std::cos(t) * y0.x + std::sin(t) * z0.x, std::cos(t) * y0.y + std::sin(t) * z0.y,
                   std::cos(t) * y0.z + std::sin(t) * z0.z};
   const std::int32_t grupa = DodajGrupeSiatki(e, "Prosty");
@@ -194,7 +189,7 @@ bool SiatkaRownolegloboku(Edytor& e, std::int32_t a, std::int32_t b, const TMaci
   ListaNumerow poprzedni = podstawa;
   for (int r = 1; r <= p.PodzialWysokosci; ++r) {
     const double d = p.Wysokosc * r / p.PodzialWysokosci;
-    const double g = p.Kat == 90 ? 0 : -d * std::cos(p.Kat * pi / 180) / std::sin(p.Kat * pi / 180);
+    const double g = p.Kat == 90 ? 0 : -d * std::cos(p.Kat * std::numbers::pi / 180) / std::sin(p.Kat * std::numbers::pi / 180);
     ListaNumerow rzad(podstawa.size());
     for (std::size_t i = 0; i < rzad.size(); ++i) rzad[i] = DodajWezel(e, Plus(Plus(p0, g + s[i], x), d, y));
     for (std::size_t i = 0; i + 1 < rzad.size(); ++i) DopiszElement(e, wzor, poprzedni[i], poprzedni[i + 1], rzad[i + 1], rzad[i]);
@@ -220,7 +215,7 @@ bool SiatkaLukowaNaPunktach(Edytor& e, std::int32_t p1, std::int32_t p2, std::in
   const TPunkt3 x = Kolumna(osie, 0), y = Kolumna(osie, 1);
   const TPunkt3 c = Plus(a, -p.PromienWewnetrzny, x);
   const int v = p.PodzialWysokosci;
-  const double kat = p.Kat * pi / 180;
+  const double kat = p.Kat * std::numbers::pi / 180;
   const bool pelny = std::fabs(p.Kat - 360) < 1e-9;
   std::vector<ListaNumerow> luki(podstawa.size(), ListaNumerow(v + 1, 0));
   for (std::size_t i = 0; i < podstawa.size(); ++i) {
@@ -288,8 +283,8 @@ bool SiatkaLukowaNaCzterechPunktach(Edytor& e, std::int32_t p1, std::int32_t p2,
     if (!(r > 0) || !SrodekLuku(s, g, false, kat, r, c)) return BladSiatki(e, "Nie można wyznaczyć łuku");
     const double t0 = std::atan2(s.y - c.y, s.x - c.x);
     double dt = std::atan2(g.y - c.y, g.x - c.x) - t0;
-    if (dt > pi) dt -= 2 * pi;
-    if (dt < -pi) dt += 2 * pi;
+    if (dt > std::numbers::pi) dt -= 2 * std::numbers::pi;
+    if (dt < -std::numbers::pi) dt += 2 * std::numbers::pi;
     for (int j = 0; j <= v; ++j) {
       const double f = t0 + j * dt / v;
       punkty[i][j] = przestrzenny(c.x + r * std::cos(f), c.y + r * std::sin(f));
@@ -318,7 +313,7 @@ bool SiatkaLukowa(Edytor& e, std::int32_t na, std::int32_t nr, double w, double 
     return false;
   }
   const PlaszczyznaObszaru pl = e.Obszary.Obszar.Plaszczyzna;
-  const double dt = kat * pi / 180 / na, dr = w / nr;
+  const double dt = kat * std::numbers::pi / 180 / na, dr = w / nr;
   const bool pelny = kat == 360;
   const int pierscienie = pelny ? na : na + 1;
   const std::int32_t poczatek = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());

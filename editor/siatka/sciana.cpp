@@ -13,7 +13,6 @@ namespace qd6::edytor {
 
 namespace {
 
-TPunkt3 Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
 TPunkt3 Przesun(const TPunkt3& p, const TPunkt3& v, double t) { return {p.x + t * v.x, p.y + t * v.y, p.z + t * v.z}; }
 
 }  // namespace

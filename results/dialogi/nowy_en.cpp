@@ -27,7 +27,7 @@ std::vector<TSchematObciazen> CzytajWar(const Wyniki& w) {
 }
 
 // The number before the first "." (or "/") of an entry or a line.
-std::int32_t NumerPrzed(const std::string& s, char znak) {
+std::int32_t NumerPrzedEN(const std::string& s, char znak) {
   return static_cast<std::int32_t>(std::atoi(s.substr(0, s.find(znak)).c_str()));
 }
 
@@ -245,7 +245,7 @@ std::string TFormNowy_EN::EtykietaAtrybutu(std::int32_t v) const {
   }
 }
 
-std::int32_t TFormNowy_EN::NumerLinii(const std::string& s) const { return NumerPrzed(s, '.'); }
+std::int32_t TFormNowy_EN::NumerLinii(const std::string& s) const { return NumerPrzedEN(s, '.'); }
 
 void TFormNowy_EN::PoliczGrupy() {
   GrupyWarunkowe.clear();
@@ -272,7 +272,7 @@ void TFormNowy_EN::BudujListeSkladnikow() {
   for (int i = 0; i < ListBox1.Items().Count(); ++i) zachowane.push_back(NumerLinii(ListBox1.Items()[i]));
   if (zachowane.empty())
     for (std::int32_t v = 1; v <= V; ++v) zachowane.push_back(v);
-  const std::int32_t wiodacy = ComboBoxWar.ItemIndex() >= 0 ? NumerPrzed(ComboBoxWar.Items()[ComboBoxWar.ItemIndex()], '.') : 0;
+  const std::int32_t wiodacy = ComboBoxWar.ItemIndex() >= 0 ? NumerPrzedEN(ComboBoxWar.Items()[ComboBoxWar.ItemIndex()], '.') : 0;
   ListBox1.Items().Clear();
   ComboBoxWar.Items().Clear();
   ComboBoxEN.Items().Clear();
@@ -314,7 +314,7 @@ void TFormNowy_EN::BudujListeSkladnikow() {
   SpeedButtonTow.SetVisible(ComboBoxWar.Items().Count() > 2);
   int indeks = 0;
   for (int i = 0; i < ComboBoxWar.Items().Count(); ++i)
-    if (NumerPrzed(ComboBoxWar.Items()[i], '.') == wiodacy) indeks = i;
+    if (NumerPrzedEN(ComboBoxWar.Items()[i], '.') == wiodacy) indeks = i;
   ComboBoxWar.SetItemIndex(ComboBoxWar.Items().Count() > 0 ? indeks : -1);
   ComboBoxEN.Items().Add(kNowa);
   ComboBoxEN.SetItemIndex(ComboBoxEN.Items().Count() - 1);
@@ -383,7 +383,7 @@ void TFormNowy_EN::ComboBoxENChange() {
   for (std::size_t r = 0; r < war.size(); ++r)
     if (Kod(static_cast<std::int32_t>(r + 1)) == AtrKombinacjaEN && k++ == i) EditOpis.SetText(war[r].Nazwa.Tekst());
   WczytywanieKombinacji = true;
-  w_.DefiniowanyWariant = NumerPrzed(ComboBoxEN.Items()[i], '/');
+  w_.DefiniowanyWariant = NumerPrzedEN(ComboBoxEN.Items()[i], '/');
   ListBox1.Items().Clear();
   std::vector<TKombinacjaEN> den;
   if (w_.Plik("DEN", 1).Istnieje()) static_cast<void>(CzytajPlik(w_, w_.Plik("DEN", sizeof(TKombinacjaEN)), den));  // its message is shown
@@ -401,14 +401,14 @@ void TFormNowy_EN::ComboBoxENChange() {
   WzorClick();
   if (wiodacy)
     for (int j = 0; j < ComboBoxWar.Items().Count(); ++j)
-      if (NumerPrzed(ComboBoxWar.Items()[j], '.') == wiodacy) ComboBoxWar.SetItemIndex(j);
+      if (NumerPrzedEN(ComboBoxWar.Items()[j], '.') == wiodacy) ComboBoxWar.SetItemIndex(j);
   WczytywanieKombinacji = false;
 }
 
 std::vector<TKombinacjaEN> TFormNowy_EN::Skladniki() const {
   std::vector<TKombinacjaEN> s;
   const std::int32_t wiodacy =
-      ComboBoxWar.ItemIndex() >= 0 ? NumerPrzed(ComboBoxWar.Items()[ComboBoxWar.ItemIndex()], '.') : 0;
+      ComboBoxWar.ItemIndex() >= 0 ? NumerPrzedEN(ComboBoxWar.Items()[ComboBoxWar.ItemIndex()], '.') : 0;
   for (int i = 0; i < ListBox1.Items().Count(); ++i) {
     const std::string& l = ListBox1.Items()[i];
     TKombinacjaEN k{};
@@ -445,7 +445,7 @@ void TFormNowy_EN::ZapiszKombinacje() {
   const int i = ComboBoxEN.ItemIndex();
   if (i >= 0 && ComboBoxEN.Items()[i] != kNowa) {
     if (Komunikat(w_, "PYTANIE", "Zmienić kombinację?", ComboBoxEN.Items()[i], "Nie", "Tak")) return;
-    w_.DefiniowanyWariant = NumerPrzed(ComboBoxEN.Items()[i], '/');
+    w_.DefiniowanyWariant = NumerPrzedEN(ComboBoxEN.Items()[i], '/');
     if (!ZmienKombinacje(w_, w_.DefiniowanyWariant, opis, s)) return;
   } else if (!GrupyWarunkowe.empty()) {
     if (ZapiszKombinacjeGrupy(w_, opis, s) <= 0) return;
@@ -541,7 +541,7 @@ void TFormNowy_EN::ComboBoxJedenChange() {
   // The listed variants with the chosen one in ascending order.
   WariantyOferowane.clear();
   for (int k = 0; k < ListBox1.Items().Count(); ++k) WariantyOferowane.push_back(NumerLinii(ListBox1.Items()[k]));
-  const std::int32_t v = NumerPrzed(ComboBoxJeden.Items()[i], '.');
+  const std::int32_t v = NumerPrzedEN(ComboBoxJeden.Items()[i], '.');
   WariantyOferowane.insert(std::upper_bound(WariantyOferowane.begin(), WariantyOferowane.end(), v), v);
   ListBox1.Items().Clear();
   // The list is empty now: the rebuild keeps what is offered.
@@ -584,7 +584,7 @@ void TFormNowy_EN::SpeedButtonGrupaClick() {
   const std::string opis = EditOpis.Text();
   for (const auto& [p, v] : wybrane) {
     for (int j = 0; j < ComboBoxWar.Items().Count(); ++j)
-      if (NumerPrzed(ComboBoxWar.Items()[j], '.') == v) ComboBoxWar.SetItemIndex(j);
+      if (NumerPrzedEN(ComboBoxWar.Items()[j], '.') == v) ComboBoxWar.SetItemIndex(j);
     BudujListeSkladnikow();
     std::string dopisek = dodaj;
     const std::size_t h = dopisek.find('#');

@@ -31,7 +31,7 @@ double Z(const std::vector<double>& t, std::int32_t v, double brak) {
   return v >= 1 && v <= static_cast<std::int32_t>(t.size()) ? t[static_cast<std::size_t>(v - 1)] : brak;
 }
 
-std::int32_t NumerPrzed(const std::string& s, char znak) {
+std::int32_t NumerPrzedWariantu(const std::string& s, char znak) {
   return static_cast<std::int32_t>(std::atoi(s.substr(0, s.find(znak)).c_str()));
 }
 
@@ -264,7 +264,7 @@ std::string TFormNowy::TekstMnoznika(double m, bool dwaMiejsca) const {
 
 std::vector<std::int32_t> TFormNowy::Skladniki() const {
   std::vector<std::int32_t> s;
-  for (int i = 0; i < CheckListBox.Items().Count(); ++i) s.push_back(NumerPrzed(CheckListBox.Items()[i], '.'));
+  for (int i = 0; i < CheckListBox.Items().Count(); ++i) s.push_back(NumerPrzedWariantu(CheckListBox.Items()[i], '.'));
   return s;
 }
 
@@ -535,7 +535,7 @@ void TFormNowy::SpeedButtonListaClick() {
 void TFormNowy::SpeedButtonDodajWClick() {
   const int i = ComboBoxTylkoWar.ItemIndex();
   if (i < 0) return;
-  const std::int32_t v = NumerPrzed(ComboBoxTylkoWar.Items()[i], '.');
+  const std::int32_t v = NumerPrzedWariantu(ComboBoxTylkoWar.Items()[i], '.');
   for (std::int32_t s : Skladniki())
     if (s == v) {
       Komunikat(w_, "UWAGA", "Wariant: " + std::to_string(v) + " już jest", "Wybierz inny");
@@ -549,7 +549,7 @@ void TFormNowy::SpeedButtonDodajWClick() {
 void TFormNowy::ZaznaczoneUsun() {
   std::vector<std::int32_t> z;
   for (int i = 0; i < CheckListBox.Items().Count(); ++i)
-    if (!CheckListBox.Checked(i)) z.push_back(NumerPrzed(CheckListBox.Items()[i], '.'));
+    if (!CheckListBox.Checked(i)) z.push_back(NumerPrzedWariantu(CheckListBox.Items()[i], '.'));
   Wypelnij(z);
 }
 
@@ -597,7 +597,7 @@ void TFormNowy::WlasneMnozniki(bool doZaznaczonych) {
   const std::string t = " " + EditUdzial.Text();
   const int tryb = ComboBoxWar.ItemIndex();
   for (int i = 0; i < CheckListBox.Items().Count() && i < ListBoxMn.Items().Count(); ++i) {
-    const std::int32_t v = NumerPrzed(CheckListBox.Items()[i], '.');
+    const std::int32_t v = NumerPrzedWariantu(CheckListBox.Items()[i], '.');
     bool tak = false;
     if (doZaznaczonych) tak = CheckListBox.Checked(i);
     else if (tryb == 0) tak = i == CheckListBox.ItemIndex();

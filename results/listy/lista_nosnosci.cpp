@@ -20,7 +20,7 @@ const Punkt3* Wezel(const Wyniki& w, std::int32_t n) {
 }
 
 // Two nodes at one place: every coordinate within 1e-4.
-bool WezlyPokrywajaSie(const Wyniki& w, std::int32_t a, std::int32_t b) {
+bool WezlyPokrywajaSieNosnosci(const Wyniki& w, std::int32_t a, std::int32_t b) {
   const Punkt3 *p = Wezel(w, a), *q = Wezel(w, b);
   if (p == nullptr || q == nullptr) return a == b;
   for (int k = 0; k < 3; ++k)
@@ -120,7 +120,7 @@ void DaneListyNosnosci(const Wyniki& w, const std::vector<double>& wartosci, con
       const std::int32_t nb = prety[j + 1];
       if (nb >= 1 && static_cast<std::size_t>(nb) <= N) {
         const TPret& np = w.ElementyPretowe[static_cast<std::size_t>(nb - 1)];
-        r = WezlyPokrywajaSie(w, np.Wezel1, dalszyWezel) ? np.Wezel1 : np.Wezel2;
+        r = WezlyPokrywajaSieNosnosci(w, np.Wezel1, dalszyWezel) ? np.Wezel1 : np.Wezel2;
       }
       if (!srodek && !posrednie) dodaj(r, s, dalsza);
     }

@@ -674,7 +674,7 @@ const ui::FormRegistration kRejestracjaOdczytuPoprzecznych =
     RejestracjaOdczytu<TFormOdczytTna>("TFormOdczytTna/płyta", TypModeluZadania::Plyta, false);
 const ui::FormRegistration kRejestracjaListyPoprzecznych =
     RejestracjaOdczytu<TFormOdczytTna>("TFormOdczytTna/lista powłoki", TypModeluZadania::Powloka, true);
-const ui::FormRegistration kRejestracjaOdczytuNaprezen =
+const ui::FormRegistration kRejestracjaOdczytuNaprezenPlaskich =
     RejestracjaOdczytu<TFormOdczytSig>("TFormOdczytSig/powłoka", TypModeluZadania::Powloka, false);
 const ui::FormRegistration kRejestracjaListyNaprezen =
     RejestracjaOdczytu<TFormOdczytSig>("TFormOdczytSig/lista osiowej symetrii", TypModeluZadania::OsiowaSymetria, true);

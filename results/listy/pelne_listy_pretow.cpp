@@ -23,7 +23,7 @@ bool Przestrzenny(const Wyniki& w) {
   return w.TypModelu() == TypModeluZadania::Rama3D || w.TypModelu() == TypModeluZadania::Powloka;
 }
 
-std::int32_t NumerPretaModelu(const Wyniki& w, std::int32_t n) {
+std::int32_t NumerPretaModeluListy(const Wyniki& w, std::int32_t n) {
   for (std::size_t m = 1; m < w.IndeksyPretow.size(); ++m)
     if (w.IndeksyPretow[m] == n) return static_cast<std::int32_t>(m);
   return n;
@@ -151,7 +151,7 @@ void BudujListeMaxMinSilPretow(const Wyniki& w, const std::vector<TParaMaxMin>& 
   for (const TParaMaxMin& p : pary) {
     Linia z;
     z.miejsce = p.Miejsce;
-    const std::string nr = p.Miejsce != poprzednie ? " " + std::to_string(NumerPretaModelu(w, p.Pret)) : " -";
+    const std::string nr = p.Miejsce != poprzednie ? " " + std::to_string(NumerPretaModeluListy(w, p.Pret)) : " -";
     poprzednie = p.Miejsce;
     const std::string nazwa = std::string(" ") + (przestrzenny ? nazwyPrzestrzenne : nazwyPlaskie)[p.Wiodaca - 1];
     z.max = {nr, nazwa};

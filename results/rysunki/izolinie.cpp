@@ -17,7 +17,7 @@ namespace qd6::wyniki {
 namespace {
 
 // Rounding of the level search: to the nearest integer, halves to even.
-double Zaokraglij(double x) { return std::nearbyint(x); }
+double ZaokraglijIzolinii(double x) { return std::nearbyint(x); }
 
 // The number of a level along its lines: on the first segment and then on
 // every (odstep + 1)-th.
@@ -69,12 +69,12 @@ PoziomyIzolinii WyznaczPoziomy(double najwieksza, double najmniejsza) {
     b *= 10;
   }
   int G = 10;
-  double H = 10 * Zaokraglij((a - b) / G / 10);
-  if (H == 0) H = Zaokraglij((a - b) / G);
+  double H = 10 * ZaokraglijIzolinii((a - b) / G / 10);
+  if (H == 0) H = ZaokraglijIzolinii((a - b) / G);
   if (H == 0) H = 1;
   double r = 0;
   for (int proba = 0; proba < 64; ++proba) {
-    r = 10 * Zaokraglij((H / 2 + b) / 10);
+    r = 10 * ZaokraglijIzolinii((H / 2 + b) / 10);
     if (r < b) {
       while (r < b) r += H;
     } else if (r > b) {

@@ -17,7 +17,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-int Zaokraglij(double x) { return static_cast<int>(std::nearbyint(x)); }
+int ZaokraglijLegendy(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 void RysujLegendeBarwNaWydruku(Wyniki& w, ui::Canvas& c, bool naGranicach, const std::array<std::string, 21>& etykiety,
                                int wysokosc) {
@@ -32,12 +32,12 @@ void RysujLegendeBarwNaWydruku(Wyniki& w, ui::Canvas& c, bool naGranicach, const
   const int L = r.LewyMargines, T = r.GornyMargines;
   int najszersza = 0;
   for (int k = 1; k <= N - 1 && k <= 21; ++k) najszersza = std::max(najszersza, c.TextWidth(etykiety[k - 1]));
-  const int Y = wysokosc + T - H * N - Zaokraglij(2.5 * H) - 4;
-  const int szer = std::max(najszersza + Zaokraglij(4.3 * G), c.TextWidth(p.JednostkaMapy + "  "));
+  const int Y = wysokosc + T - H * N - ZaokraglijLegendy(2.5 * H) - 4;
+  const int szer = std::max(najszersza + ZaokraglijLegendy(4.3 * G), c.TextWidth(p.JednostkaMapy + "  "));
   c.Rectangle(L, Y, L + szer, Y + H * N + 4);
-  c.TextOut(L + Zaokraglij(G), Y + Zaokraglij(H / 10.0), p.JednostkaMapy);
+  c.TextOut(L + ZaokraglijLegendy(G), Y + ZaokraglijLegendy(H / 10.0), p.JednostkaMapy);
   for (int k = 1; k <= N - 1 && k <= 21; ++k)
-    c.TextOut(L + Zaokraglij(4 * G), naGranicach ? Y + H * k : Y + H * k + H / 4, etykiety[k - 1]);
+    c.TextOut(L + ZaokraglijLegendy(4 * G), naGranicach ? Y + H * k : Y + H * k + H / 4, etykiety[k - 1]);
   const int pola = naGranicach ? N - 2 : N - 1;
   const int od = naGranicach ? H / 2 : H / 5;
   const bool wzory = WydrukWzorami(w);
@@ -52,7 +52,7 @@ void RysujLegendeBarwNaWydruku(Wyniki& w, ui::Canvas& c, bool naGranicach, const
     c.Brush.Style = ui::bsSolid;
     // The pattern of the class the box stands for, as the map filled it.
     c.Brush.Bitmap = wzory ? &WzorKlasy(w, odwrotnie ? i : naGranicach ? k : N - k) : nullptr;
-    c.Rectangle(L + Zaokraglij(0.5 * G), Y + od + H * k, L + Zaokraglij(3.5 * G), Y + od + H * (k + 1));
+    c.Rectangle(L + ZaokraglijLegendy(0.5 * G), Y + od + H * k, L + ZaokraglijLegendy(3.5 * G), Y + od + H * (k + 1));
   }
   c.Brush.Bitmap = nullptr;
   c.Brush.Color = Kolor(w, KolorTla);

@@ -27,9 +27,9 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr double kStopnie = 180 / std::numbers::pi;
+constexpr double kStopniePowierzchni = 180 / std::numbers::pi;
 
-std::string Linia(const Wyniki& w, const std::string& przedrostek, double x, const std::string& jednostka) {
+std::string LiniaOdczytu(const Wyniki& w, const std::string& przedrostek, double x, const std::string& jednostka) {
   return przedrostek + FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), x) + jednostka;
 }
 
@@ -170,7 +170,7 @@ void RysujOdczytySilTarczowych(Wyniki& w, ui::Canvas& c, int szerokosc, int wyso
   auto RysujKierunek = KierunekOdczytu(w, c, szerokosc, wysokosc, u);
   Etykiety(w, c, szerokosc, wysokosc, kOdczytSilTarczowych, true, u.Pola[13] || u.Pola[22], [&](std::int32_t e) {
     std::array<double, 3> A, B;
-    SilyPlaskieWPunkcie(w, e, u.Pola[18] != 0, kat / kStopnie, d.Grubosc(w.ElementyPlaskie[e - 1].Grubosc), A, B);
+    SilyPlaskieWPunkcie(w, e, u.Pola[18] != 0, kat / kStopniePowierzchni, d.Grubosc(w.ElementyPlaskie[e - 1].Grubosc), A, B);
     // Turned axes show their direction, unless the element's own are
     // chosen unturned; the others the element's axes when asked.
     if (u.Pola[20] != 0 || kat != 0) {
@@ -187,14 +187,14 @@ void RysujOdczytySilTarczowych(Wyniki& w, ui::Canvas& c, int szerokosc, int wyso
     } else if (!obwiednia || !w.Menu.RazemObw || kat != 0) {
       const std::array<double, 3>& X = Maksimum(w) || kat != 0 ? A : B;
       for (int k = 0; k < 3; ++k)
-        if (u.Pola[static_cast<std::size_t>(k)]) DodajLinieEtykiety(w, Linia(w, przedrostki[k], X[k], "kN/m"));
+        if (u.Pola[static_cast<std::size_t>(k)]) DodajLinieEtykiety(w, LiniaOdczytu(w, przedrostki[k], X[k], "kN/m"));
     }
     // The principal forces are the element's own of the membrane layer.
     const auto& R = w.Plaskie.WynikiElementowPlaskich;
     if ((u.Pola[3] || u.Pola[4] || u.Pola[5]) && e <= static_cast<std::int32_t>(R.size())) {
-      DodajLinieEtykiety(w, Linia(w, "n1=", R[e - 1][4], "kN/m"));
-      DodajLinieEtykiety(w, Linia(w, "n2=", R[e - 1][5], "kN/m"));
-      DodajLinieEtykiety(w, Linia(w, "al=", R[e - 1][6] * kStopnie, "°"));
+      DodajLinieEtykiety(w, LiniaOdczytu(w, "n1=", R[e - 1][4], "kN/m"));
+      DodajLinieEtykiety(w, LiniaOdczytu(w, "n2=", R[e - 1][5], "kN/m"));
+      DodajLinieEtykiety(w, LiniaOdczytu(w, "al=", R[e - 1][6] * kStopniePowierzchni, "°"));
     }
   });
 }
@@ -233,7 +233,7 @@ void RysujOdczytySilPoprzecznych(Wyniki& w, ui::Canvas& c, int szerokosc, int wy
         double A = 0, B = 0;
         if (!SumujSilyWezlowe(w, n, A, B)) continue;
         const double T = obwiednia && !Maksimum(w) ? B : A;
-        DodajLinieEtykiety(w, Linia(w, "T=", T, "kN"));
+        DodajLinieEtykiety(w, LiniaOdczytu(w, "T=", T, "kN"));
         suma += T;
       }
       RysujEtykiete(w, c, szerokosc, wysokosc, 1, r.PunktyEkranu[static_cast<std::size_t>(n - 1)], m, ui::clYellow);
@@ -251,10 +251,10 @@ void RysujOdczytySilPoprzecznych(Wyniki& w, ui::Canvas& c, int szerokosc, int wy
       if (obwiednia && !Maksimum(w) && S.size() >= 2 * static_cast<std::size_t>(E)) i += static_cast<std::size_t>(E);
       if (i >= S.size()) continue;
       if (u.Pola[2]) {
-        DodajLinieEtykiety(w, Linia(w, "tau=", S[i][2], "MPa"));
+        DodajLinieEtykiety(w, LiniaOdczytu(w, "tau=", S[i][2], "MPa"));
       } else {
-        if (u.Pola[0]) DodajLinieEtykiety(w, Linia(w, px, S[i][0], "kN/m"));
-        if (u.Pola[1]) DodajLinieEtykiety(w, Linia(w, py, S[i][1], "kN/m"));
+        if (u.Pola[0]) DodajLinieEtykiety(w, LiniaOdczytu(w, px, S[i][0], "kN/m"));
+        if (u.Pola[1]) DodajLinieEtykiety(w, LiniaOdczytu(w, py, S[i][1], "kN/m"));
       }
     }
     if (r.LinieEtykiety.empty()) continue;
@@ -310,18 +310,18 @@ void RysujOdczytyNaprezen(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
       return;
     }
     std::array<double, 11> s{};
-    NaprezeniaPlaskieWPunkcie(w, e, u.Pola[18] != 0, kat / kStopnie, wsp, fx, fy, fxy, s);
+    NaprezeniaPlaskieWPunkcie(w, e, u.Pola[18] != 0, kat / kStopniePowierzchni, wsp, fx, fy, fxy, s);
     OsieLubKierunek(e);
     if (kat != 0) DodajLinieEtykiety(w, FormatujWartosc(w.Liczby, 0, 4, 4, kat) + "°");
     for (int k = 0; k < 4; ++k)
-      if (u.Pola[static_cast<std::size_t>(k)]) DodajLinieEtykiety(w, Linia(w, przedrostki[k], s[k], "MPa"));
-    if (u.Pola[4]) DodajLinieEtykiety(w, Linia(w, "sig1=", s[4], "MPa"));
-    if (u.Pola[5]) DodajLinieEtykiety(w, Linia(w, "sig2=", s[5], "MPa"));
-    if (u.Pola[6]) DodajLinieEtykiety(w, Linia(w, "al=", s[6] * kStopnie, "°"));
-    if (u.Pola[7]) DodajLinieEtykiety(w, Linia(w, "tMax=", s[7], "MPa"));
-    if (u.Pola[8]) DodajLinieEtykiety(w, Linia(w, "sRed=", s[8], "MPa"));
-    if (u.Pola[9]) DodajLinieEtykiety(w, Linia(w, "tGruntu=", s[9], "MPa"));
-    if (u.Pola[10]) DodajLinieEtykiety(w, Linia(w, "Poślizg=", s[10], ""));
+      if (u.Pola[static_cast<std::size_t>(k)]) DodajLinieEtykiety(w, LiniaOdczytu(w, przedrostki[k], s[k], "MPa"));
+    if (u.Pola[4]) DodajLinieEtykiety(w, LiniaOdczytu(w, "sig1=", s[4], "MPa"));
+    if (u.Pola[5]) DodajLinieEtykiety(w, LiniaOdczytu(w, "sig2=", s[5], "MPa"));
+    if (u.Pola[6]) DodajLinieEtykiety(w, LiniaOdczytu(w, "al=", s[6] * kStopniePowierzchni, "°"));
+    if (u.Pola[7]) DodajLinieEtykiety(w, LiniaOdczytu(w, "tMax=", s[7], "MPa"));
+    if (u.Pola[8]) DodajLinieEtykiety(w, LiniaOdczytu(w, "sRed=", s[8], "MPa"));
+    if (u.Pola[9]) DodajLinieEtykiety(w, LiniaOdczytu(w, "tGruntu=", s[9], "MPa"));
+    if (u.Pola[10]) DodajLinieEtykiety(w, LiniaOdczytu(w, "Poślizg=", s[10], ""));
   });
 }
 
@@ -344,7 +344,7 @@ void RysujOdczytyOdksztalcen(Wyniki& w, ui::Canvas& c, int szerokosc, int wysoko
     double x[4] = {r.Odksztalcenia[0], r.Odksztalcenia[1], r.Odksztalcenia[2], r.Odksztalcenia[3]};
     if (obrot) {
       double a, b, s;
-      RzutujOdksztalceniaNaPrzekroj(w, e, a, kat / kStopnie, x[0], x[1], x[3], b, s);
+      RzutujOdksztalceniaNaPrzekroj(w, e, a, kat / kStopniePowierzchni, x[0], x[1], x[3], b, s);
       x[0] = a, x[1] = b, x[3] = s;
     }
     double e1 = 0, e2 = 0, alfa = 0;
@@ -352,9 +352,9 @@ void RysujOdczytyOdksztalcen(Wyniki& w, ui::Canvas& c, int szerokosc, int wysoko
     NaprezeniaGlowneElementu(e1, e2, x[1], x[0], x[3] / 2, alfa);
     OsieLubKierunek(e);
     if (kat != 0) DodajLinieEtykiety(w, FormatujWartosc(w.Liczby, 0, 4, 4, kat) + "°");
-    const double wartosci[7] = {x[0], x[1], x[2], x[3], e1, e2, alfa * kStopnie};
+    const double wartosci[7] = {x[0], x[1], x[2], x[3], e1, e2, alfa * kStopniePowierzchni};
     for (int k = 0; k < 7; ++k)
-      if (u.Pola[static_cast<std::size_t>(k)]) DodajLinieEtykiety(w, Linia(w, przedrostki[k], wartosci[k], k == 6 ? "°" : "%"));
+      if (u.Pola[static_cast<std::size_t>(k)]) DodajLinieEtykiety(w, LiniaOdczytu(w, przedrostki[k], wartosci[k], k == 6 ? "°" : "%"));
   });
 }
 

@@ -25,11 +25,11 @@ namespace qd6::wyniki {
 
 namespace {
 
-const std::string kAkcent(1, '`');
+const std::string kAkcentWezlow(1, '`');
 
-std::string Liczba(const Wyniki& w, double v) { return FormatujLiczbe(w.Liczby, w.Liczby.MiejscaDziesietneRysunku, v); }
+std::string LiczbaWezla(const Wyniki& w, double v) { return FormatujLiczbe(w.Liczby, w.Liczby.MiejscaDziesietneRysunku, v); }
 
-bool WezelPokazany(const Wyniki& w, std::int32_t n) {
+bool WezelPokazanyOdczytu(const Wyniki& w, std::int32_t n) {
   return n >= 1 && n <= static_cast<std::int32_t>(w.WidoczneWezly.size()) && w.WidoczneWezly[n - 1] != 0;
 }
 
@@ -69,9 +69,9 @@ void OpisOdczytuUgiec(Wyniki& w, const std::array<std::uint8_t, 48>& u, bool glo
     globalne = false;
   }
   static const char* const globalneNazwy[6] = {"X", "Y", "Z", "Xx", "Yy", "Zz"};
-  const std::string lokalne[6] = {"x" + kAkcent,           "y" + kAkcent,           "z" + kAkcent,
-                                  "x" + kAkcent + "x" + kAkcent, "y" + kAkcent + "y" + kAkcent,
-                                  "z" + kAkcent + "z" + kAkcent};
+  const std::string lokalne[6] = {"x" + kAkcentWezlow,           "y" + kAkcentWezlow,           "z" + kAkcentWezlow,
+                                  "x" + kAkcentWezlow + "x" + kAkcentWezlow, "y" + kAkcentWezlow + "y" + kAkcentWezlow,
+                                  "z" + kAkcentWezlow + "z" + kAkcentWezlow};
   const Polowy p = PolowyOdczytu(w);
   const int ile = wezel > 0 ? 6 : 3;
   for (int i = 0; i < ile; ++i) {
@@ -81,9 +81,9 @@ void OpisOdczytuUgiec(Wyniki& w, const std::array<std::uint8_t, 48>& u, bool glo
     if (i == 0 && globalne && t == TypModeluZadania::OsiowaSymetria) nazwa = "R";
     auto wartosc = [&](double v, double f) { return i < 3 ? v * f : v * 180 / std::numbers::pi; };
     std::string l = nazwa + "=";
-    if (p.maksimum) l += Liczba(w, wartosc(A[i], czynnik));
-    if (p.razem) l += "/" + Liczba(w, wartosc(B[i], 1000));
-    if (p.minimum) l += Liczba(w, wartosc(B[i], czynnik));
+    if (p.maksimum) l += LiczbaWezla(w, wartosc(A[i], czynnik));
+    if (p.razem) l += "/" + LiczbaWezla(w, wartosc(B[i], 1000));
+    if (p.minimum) l += LiczbaWezla(w, wartosc(B[i], czynnik));
     DodajLinieEtykiety(w, l + jednostka);
   }
 }
@@ -97,7 +97,7 @@ void DopiszSrodekOdcinka(Wyniki& w, std::int32_t a, std::int32_t b) {
   const TypModeluZadania t = w.TypModelu();
   const bool z = t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
   static const char* const nazwy[3] = {"xS=", "yS=", "zS="};
-  for (int k = 0; k < (z ? 3 : 2); ++k) DodajLinieEtykiety(w, nazwy[k] + Liczba(w, (A[k] + B[k]) / 2) + " m");
+  for (int k = 0; k < (z ? 3 : 2); ++k) DodajLinieEtykiety(w, nazwy[k] + LiczbaWezla(w, (A[k] + B[k]) / 2) + " m");
   w.Rysunek.Pokaz.IkonyWezlow = true;
   const std::size_t n = WezlyNaOdcinkuModelu(w, A, B, OdchylkaWyboru(w)).size();
   if (n > 2) DodajLinieEtykiety(w, "N=" + std::to_string(n - 1));
@@ -195,7 +195,7 @@ void RysujOdczytyUgiec(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     if (m.Rodzaj != 1) continue;
     ++n;
     if (m.Wezel > 0) {
-      if (!WezelPokazany(w, m.Wezel)) continue;
+      if (!WezelPokazanyOdczytu(w, m.Wezel)) continue;
       const ui::TPoint p = PunktMiejscaOdczytu(w, m);
       if (n > 1 && p.X == poprzedni.X && p.Y == poprzedni.Y) m.OdsuniecieX = 10;
       poprzedni = p;
@@ -242,7 +242,7 @@ void RysujOdczytyOdleglosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokos
   for (TMiejsceOdczytu& m : r.MiejscaOdczytu) {
     if (m.Rodzaj != kOdczytOdleglosci) continue;
     const std::int32_t a = m.Wezel, b = m.Slowa[0];
-    if (a < 1 || b < 1 || a > N || b > N || !WezelPokazany(w, a) || !WezelPokazany(w, b)) continue;
+    if (a < 1 || b < 1 || a > N || b > N || !WezelPokazanyOdczytu(w, a) || !WezelPokazanyOdczytu(w, b)) continue;
     TMiejsceOdczytu drugi = m;
     drugi.Wezel = b;
     const ui::TPoint pa = PunktMiejscaOdczytu(w, m), pb = PunktMiejscaOdczytu(w, drugi);
@@ -254,7 +254,7 @@ void RysujOdczytyOdleglosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokos
     double d3[3];
     for (int k = 0; k < 3; ++k) {
       d3[k] = w.WspolrzedneWezlow[b - 1][k] - w.WspolrzedneWezlow[a - 1][k];
-      const std::string t = Liczba(w, d3[k]);
+      const std::string t = LiczbaWezla(w, d3[k]);
       if (t == "0" || t == "-0") d3[k] = 0;
     }
     const double dx = d3[0], dy = d3[1], dz = d3[2];
@@ -267,12 +267,12 @@ void RysujOdczytyOdleglosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokos
     int linie = 0;
     for (int k = 0; k < 3; ++k)
       if (std::fabs(d3[k]) > prog) {
-        DodajLinieEtykiety(w, nazwy[k] + Liczba(w, d3[k]) + "m");
+        DodajLinieEtykiety(w, nazwy[k] + LiczbaWezla(w, d3[k]) + "m");
         ++linie;
       }
     if (linie > 1) {
-      DodajLinieEtykiety(w, "d=" + Liczba(w, d) + "m");
-      DodajLinieEtykiety(w, "kąt=" + Liczba(w, kat * 180 / std::numbers::pi) + "°");
+      DodajLinieEtykiety(w, "d=" + LiczbaWezla(w, d) + "m");
+      DodajLinieEtykiety(w, "kąt=" + LiczbaWezla(w, kat * 180 / std::numbers::pi) + "°");
     }
     if ((m.Flagi & 0xFF) != 0) DopiszSrodekOdcinka(w, a, b);
     if (d < 1e-10 && w.Warstwa.Ugiecia && w.BiezacyWariant > 0) {
@@ -280,7 +280,7 @@ void RysujOdczytyOdleglosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokos
       if (PrzemieszczenieWezlaWariantu(w, false, a, A, B) && PrzemieszczenieWezlaWariantu(w, false, b, A2, B2)) {
         const double u = std::sqrt((A2[0] - A[0]) * (A2[0] - A[0]) + (A2[1] - A[1]) * (A2[1] - A[1]) +
                                    (A2[2] - A[2]) * (A2[2] - A[2]));
-        DodajLinieEtykiety(w, "d=" + Liczba(w, u * 1000) + "mm");
+        DodajLinieEtykiety(w, "d=" + LiczbaWezla(w, u * 1000) + "mm");
       }
     }
     if (r.LinieEtykiety.empty()) continue;
@@ -300,8 +300,8 @@ void RysujOdczytyReakcji(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
   const TypModeluZadania t = w.TypModelu();
   std::string globalne[6] = {"X", "Y", "Z", "X", "Y", "Z"};
   if (t == TypModeluZadania::OsiowaSymetria) globalne[0] = "R";
-  std::string lokalne[6] = {"x" + kAkcent, "y" + kAkcent, "z" + kAkcent,
-                            "x" + kAkcent, "y" + kAkcent, "z" + kAkcent};
+  std::string lokalne[6] = {"x" + kAkcentWezlow, "y" + kAkcentWezlow, "z" + kAkcentWezlow,
+                            "x" + kAkcentWezlow, "y" + kAkcentWezlow, "z" + kAkcentWezlow};
   if (t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta) lokalne[2] = "Z";
   static const char* const przedrostki[6] = {"R", "R", "R", "M", "M", "M"};
   c.Pen.Mode = ui::pmCopy;
@@ -323,7 +323,7 @@ void RysujOdczytyReakcji(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
   std::int32_t poprzedniRekord = 0;
   int n = 0;
   for (TMiejsceOdczytu& m : r.MiejscaOdczytu) {
-    if (m.Rodzaj != 8 || !WezelPokazany(w, m.Wezel)) continue;
+    if (m.Rodzaj != 8 || !WezelPokazanyOdczytu(w, m.Wezel)) continue;
     const std::int32_t rekord = RekordReakcjiWezla(w, m.Wezel);
     if (rekord == 0) continue;  // no support, no reaction and nothing to sum
     ++n;
@@ -340,9 +340,9 @@ void RysujOdczytyReakcji(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
       const std::string* nazwy = podzial.Sciana ? lokalne : globalne;
       auto linia = [&](int k, const char* czesc, double udzial) {
         std::string l = std::string(przedrostki[k]) + nazwy[k] + czesc + "=";
-        if (p.maksimum) l += Liczba(w, udzial * A[k]);
-        if (p.razem) l += "/" + Liczba(w, udzial * B[k]);
-        if (p.minimum) l += Liczba(w, udzial * B[k]);
+        if (p.maksimum) l += LiczbaWezla(w, udzial * A[k]);
+        if (p.razem) l += "/" + LiczbaWezla(w, udzial * B[k]);
+        if (p.minimum) l += LiczbaWezla(w, udzial * B[k]);
         DodajLinieEtykiety(w, l + (k < 3 ? " kN" : " kNm"));
       };
       for (int k = 0; k < 6; ++k) {
@@ -374,9 +374,9 @@ void RysujOdczytyReakcji(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
     if (!u[k]) continue;
     if (!suma.empty()) suma += "; ";
     suma += (k == 0 && t == TypModeluZadania::OsiowaSymetria ? std::string("R") : std::string(nazwySum[k])) + "=";
-    if (p.maksimum) suma += Liczba(w, sumaMax[k]);
-    if (p.razem) suma += "/" + Liczba(w, sumaMin[k]);
-    if (p.minimum) suma += Liczba(w, sumaMin[k]);
+    if (p.maksimum) suma += LiczbaWezla(w, sumaMax[k]);
+    if (p.razem) suma += "/" + LiczbaWezla(w, sumaMin[k]);
+    if (p.minimum) suma += LiczbaWezla(w, sumaMin[k]);
     suma += k < 3 ? "kN" : "kNm";
   }
   UstawPioro(w, c, 1, Kolor(w, KolorNiebieski), ui::psSolid, 8, Kolor(w, KolorCzerwony), 0, Kolor(w, KolorTla),

@@ -31,7 +31,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-int Zaokraglij(double x) { return static_cast<int>(std::lround(x)); }
+int ZaokraglijOdporu(double x) { return static_cast<int>(std::lround(x)); }
 
 bool WezelIstnieje(const Wyniki& w, std::int32_t n) {
   return n >= 1 && n <= static_cast<std::int32_t>(w.WspolrzedneWezlow.size());
@@ -271,13 +271,13 @@ void DrogaPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       // its own.
       if (NazwyOsiENZamieniaja(w))
         for (int k = 0; k < 3; ++k) std::swap(osie[3 + k], osie[6 + k]);
-      const int L = Zaokraglij(std::hypot(b.X - a.X, b.Y - a.Y));
+      const int L = ZaokraglijOdporu(std::hypot(b.X - a.X, b.Y - a.Y));
       if (L <= 0) continue;
       ui::TPoint koniecPoprzedni{};
       for (int d = 0; d <= L; d += 4) {
         const double v = o.Poczatek + (o.Koniec - o.Poczatek) * d / L;
-        int x = a.X + Zaokraglij(static_cast<double>(b.X - a.X) * d / L);
-        int y = a.Y + Zaokraglij(static_cast<double>(b.Y - a.Y) * d / L);
+        int x = a.X + ZaokraglijOdporu(static_cast<double>(b.X - a.X) * d / L);
+        int y = a.Y + ZaokraglijOdporu(static_cast<double>(b.Y - a.Y) * d / L);
         RysujRzedna(w, c, o.Pret, osie, ekstrema, E, x, y, v);
         if (d > 0) {
           c.MoveTo(koniecPoprzedni.X, koniecPoprzedni.Y);

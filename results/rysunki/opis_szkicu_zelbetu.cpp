@@ -20,7 +20,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 
 int Zaokr(double v) { return static_cast<int>(std::nearbyint(v)); }
 
@@ -29,7 +28,7 @@ std::string Dzies(const Wyniki& w, int miejsca, double v) { return FormatujLiczb
 
 // The utilisation of n bars of d mm by a required area (cm²), in per cent.
 double Wykorzystanie(double wymagane, std::int32_t n, int d) {
-  const double przyjete = (d / 10.0) * (d / 10.0) * Pi * n / 4;
+  const double przyjete = (d / 10.0) * (d / 10.0) * std::numbers::pi * n / 4;
   return przyjete > 0 ? wymagane * 100 / przyjete : 0;
 }
 
@@ -40,7 +39,7 @@ int NogiStrzemion(const TZbrojenieBelki& r) { return r.CieteStrzemion == 1 ? 4 :
 double NosnoscStrzemion(const TZbrojenieBelki& r, const TPrzekrojMiejsca& s) {
   if (s.Rozstaw >= 0) return s.VRds;
   const double d = r.SrednicaStrzemion;
-  return (d * 0.5) * (d * 0.5) * Pi * NogiStrzemion(r) / 100 * r.FydStrzemion * s.z * s.cotTheta /
+  return (d * 0.5) * (d * 0.5) * std::numbers::pi * NogiStrzemion(r) / 100 * r.FydStrzemion * s.z * s.cotTheta /
          std::abs(s.Rozstaw) / 100;
 }
 
@@ -135,7 +134,7 @@ void MiniaturaPrzekroju(Wyniki& w, ui::Canvas& c, int cx, int cy, const TPrzekro
     const std::int32_t n = s.nOkr;
     const double R = (xp - xl) / 2.0 - 10;
     for (int k = 0; k < n; ++k) {
-      const double t = k * 2 * Pi / n;
+      const double t = k * 2 * std::numbers::pi / n;
       const int x = Zaokr((xl + xp) / 2.0 + R * std::cos(t)), y = Zaokr((yg + yd) / 2.0 - R * std::sin(t));
       c.Ellipse(x - 3, y - 3, x + 3, y + 3);
     }

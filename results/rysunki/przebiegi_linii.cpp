@@ -21,7 +21,7 @@ namespace {
 
 using V3 = std::array<double, 3>;
 
-int Zaokraglij(double x) { return static_cast<int>(std::lround(x)); }
+int ZaokraglijPrzebiegu(double x) { return static_cast<int>(std::lround(x)); }
 
 V3 Roznica(const V3& a, const V3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 V3 Iloczyn(const V3& a, const V3& b) {
@@ -71,8 +71,8 @@ void RysujPrzebiegiNaLiniach(Wyniki& w, ui::Canvas& c, int szerokosc, int wysoko
       p.PrzebiegiProstopadle = false;
   }
   const bool druk = r.Cel != CelRysunku::Ekran && r.SkalaStrony > 0;
-  const int krok = druk ? std::max(1, Zaokraglij(r.SkalaStrony)) : 4;
-  double L = druk ? Zaokraglij(10 * r.SkalaStrony) : 20;
+  const int krok = druk ? std::max(1, ZaokraglijPrzebiegu(r.SkalaStrony)) : 4;
+  double L = druk ? ZaokraglijPrzebiegu(10 * r.SkalaStrony) : 20;
   // Plate moments stand on the side of the tension face.
   if (w.Warstwa.MomentyPlyt) L = -L;
   c.Pen.Mode = ui::pmCopy;
@@ -152,7 +152,7 @@ void RysujPrzebiegiNaLiniach(Wyniki& w, ui::Canvas& c, int szerokosc, int wysoko
         if (std::fabs(v[k]) > std::fabs(v[maks])) maks = k;
       for (int t = zestaw == 0 ? 0 : 2; t <= dl; t += krok) {
         const int uu = u(S1) + zwrot * t;
-        const int vv = (poX ? S1.Y : S1.X) + (dl > 0 ? Zaokraglij(static_cast<double>(dv) * t / dl) : 0);
+        const int vv = (poX ? S1.Y : S1.X) + (dl > 0 ? ZaokraglijPrzebiegu(static_cast<double>(dv) * t / dl) : 0);
         // The value between the first pair of consecutive points whose
         // screen places bracket the step; a line of one point has its value.
         bool jest = ile == 1;
@@ -164,7 +164,7 @@ void RysujPrzebiegiNaLiniach(Wyniki& w, ui::Canvas& c, int szerokosc, int wysoko
           x = a == b ? v[k] : v[k] + (v[k + 1] - v[k]) * (uu - a) / static_cast<double>(b - a);
         }
         if (!jest) continue;
-        const int dlug = Zaokraglij(s * L * x / M);
+        const int dlug = ZaokraglijPrzebiegu(s * L * x / M);
         const ui::Color kolor = std::abs(dlug) < 1 ? model : wyroznienie;
         UstawPioro(w, c, 1, kolor, ui::psSolid, 8, kolor, 0, Kolor(w, KolorTla), ui::bsClear);
         int X = poX ? uu : vv, Y = poX ? vv : uu;

@@ -17,7 +17,7 @@ namespace {
 
 // The screen point of node position `poz` (1-based), on the deformed
 // model when it is shown.
-bool PunktWezla(const Wyniki& w, std::int32_t poz, ui::TPoint& p) {
+bool PunktWezlaPrzegubu(const Wyniki& w, std::int32_t poz, ui::TPoint& p) {
   const TStanRysunku& r = w.Rysunek;
   const bool ugiety = w.Warstwa.ModelUgiety && !r.PunktyEkranuUgiete.empty();
   const std::vector<ui::TPoint>& z = ugiety ? r.PunktyEkranuUgiete : r.PunktyEkranu;
@@ -82,7 +82,7 @@ void RysujPrzeguby(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       if (poz < 1 || poz > static_cast<std::int32_t>(w.ElementyPretowe.size()) || !PretWidoczny(w, poz)) continue;
       const TPret& p = w.ElementyPretowe[poz - 1];
       ui::TPoint a, e;
-      if (!PunktWezla(w, p.Wezel1, a) || !PunktWezla(w, p.Wezel2, e)) continue;
+      if (!PunktWezlaPrzegubu(w, p.Wezel1, a) || !PunktWezlaPrzegubu(w, p.Wezel2, e)) continue;
       for (int koniec = 0; koniec < 2; ++koniec) {
         const std::uint8_t t = koniec == 0 ? p.Koniec1 : p.Koniec2;
         if (t == 0 || t >= 100) continue;
@@ -115,7 +115,7 @@ void RysujPrzeguby(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const int promien = strona ? Zaokraglij(ikona * r.SkalaStrony / 5) / 2 : ikona;
   for (std::int32_t poz : wezly) {
     ui::TPoint s;
-    if (WezelWidoczny(w, poz) && PunktWezla(w, poz, s)) kolko(s, promien);
+    if (WezelWidoczny(w, poz) && PunktWezlaPrzegubu(w, poz, s)) kolko(s, promien);
   }
 }
 

@@ -20,7 +20,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-bool NaStronie(const Wyniki& w) { return w.Rysunek.Cel == CelRysunku::Strona; }
+bool NaStronieSymboli(const Wyniki& w) { return w.Rysunek.Cel == CelRysunku::Strona; }
 
 using Macierz3 = std::array<double, 9>;
 
@@ -47,7 +47,7 @@ bool UkladWezla(const Wyniki& w, std::int32_t pozycja, Macierz3& M) {
   return false;
 }
 
-std::int32_t Pozycja(const Wyniki& w, std::int32_t model) {
+std::int32_t PozycjaSymbolu(const Wyniki& w, std::int32_t model) {
   if (model < 1 || model >= static_cast<std::int32_t>(w.IndeksyWezlow.size())) return 0;
   return w.IndeksyWezlow[model];
 }
@@ -131,7 +131,7 @@ void RysujZarysSlupa(Wyniki& w, ui::Canvas& c, std::int32_t poz, const TPodpora&
   UstawPioro(w, c, 1, Kolor(w, KolorZielony), ui::psSolid, 8, Kolor(w, KolorZielony), 0, Kolor(w, KolorSrebrny),
              ui::bsSolid);
   for (int k = 0; k < 4; ++k) {
-    const std::int32_t sasiad = Pozycja(w, p.Wezly[k]);
+    const std::int32_t sasiad = PozycjaSymbolu(w, p.Wezly[k]);
     if (sasiad < 1 || sasiad > static_cast<std::int32_t>(w.WspolrzedneWezlow.size())) continue;
     const Punkt3 a = w.WspolrzedneWezlow[poz - 1], b = w.WspolrzedneWezlow[sasiad - 1];
     const double dx = b[0] - a[0], dy = b[1] - a[1], L = std::hypot(dx, dy);
@@ -176,7 +176,7 @@ void GrotStrzalki(const Wyniki& w, ui::Canvas& c, int x, int y, double& polozeni
 void RysujStrzalkeOsi(const Wyniki& w, ui::Canvas& c, int& x, int& y, double dlugosc, double dx, double dy, int groty,
                       const std::string& tekst, bool duzy, bool kolkoPlyty, bool moment) {
   const double S = w.Rysunek.SkalaStrony;
-  const bool strona = NaStronie(w);
+  const bool strona = NaStronieSymboli(w);
   c.Brush.Style = ui::bsClear;
   const int e = strona ? Zaokraglij(S) : (duzy ? 5 : 3);
   const int szer = c.Pen.Width;
@@ -235,7 +235,7 @@ void RysujStrzalkeOsi(const Wyniki& w, ui::Canvas& c, int& x, int& y, double dlu
 
 void RysujUkladOsi(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const TStanRysunku& r = w.Rysunek;
-  const bool strona = NaStronie(w);
+  const bool strona = NaStronieSymboli(w);
   const int d = strona ? Zaokraglij(r.SkalaStrony * 10) : Zaokraglij(szerokosc * 0.0425);
   const int e = strona ? Zaokraglij(r.SkalaStrony * 6.5) : Zaokraglij(szerokosc * 0.02);
   const int f = r.Cel == CelRysunku::Ekran && r.Powiekszenie != 1 ? 17 : 0;
@@ -289,7 +289,7 @@ void RysujPodpory(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (w.Warstwa.NaprezeniaGruntu || h.LiczbaOpisowPodpor + h.Solver324 == 0 || r.PunktyEkranu.empty()) return;
   (void)szerokosc;  // unused here; the signature is shared
   (void)wysokosc;  // unused here; the signature is shared
-  const bool strona = NaStronie(w);
+  const bool strona = NaStronieSymboli(w);
   const int s = r.RozmiarIkonyPodpory;
   const int grubosc = strona ? r.GruboscMapy : 3;
   const double* V = h.MacierzWidoku;
@@ -306,7 +306,7 @@ void RysujPodpory(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   std::vector<TOpisPodpory> ptx;
   if (w.Plik("PTX", sizeof(TOpisPodpory)).CzytajWszystkie(ptx) == StanPliku::Ok) {
     for (const TOpisPodpory& p : ptx) {
-      const std::int32_t poz = Pozycja(w, p.Wezel);
+      const std::int32_t poz = PozycjaSymbolu(w, p.Wezel);
       if (!WezelPokazany(w, poz)) continue;
       Macierz3 U{1, 0, 0, 0, 1, 0, 0, 0, 1};
       UkladWezla(w, poz, U);
@@ -328,7 +328,7 @@ void RysujPodpory(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (w.Plik("TYP", sizeof(TTypPodpory)).CzytajWszystkie(typy) != StanPliku::Ok) typy.clear();
   const TTypPodpory zero{};
   for (const TPodpora& p : pod) {
-    const std::int32_t poz = Pozycja(w, p.Wezel);
+    const std::int32_t poz = PozycjaSymbolu(w, p.Wezel);
     if (!WezelPokazany(w, poz)) continue;
     const TTypPodpory& A = p.Typ >= 1 && p.Typ <= typy.size() ? typy[p.Typ - 1] : zero;
     const TTypPodpory& B = p.Typ2 >= 1 && p.Typ2 <= typy.size() ? typy[p.Typ2 - 1] : zero;
@@ -379,7 +379,7 @@ void RysujUkladWWezle(Wyniki& w, ui::Canvas& c, std::int32_t poz, const Macierz3
 
 void RysujUkladyWezlowe(Wyniki& w, ui::Canvas& c) {
   for (const TUkladWezla& u : w.UkladyWezlow) {
-    const std::int32_t poz = Pozycja(w, u.Wezel);
+    const std::int32_t poz = PozycjaSymbolu(w, u.Wezel);
     if (!WezelPokazany(w, poz)) continue;
     Macierz3 U;
     if (!UkladLokalnyPodpory(w, u, U)) continue;
@@ -392,7 +392,7 @@ void RysujUkladyScian(Wyniki& w, ui::Canvas& c) {
   if (w.Plik("POD", sizeof(TPodpora)).CzytajWszystkie(pod) != StanPliku::Ok) return;
   for (const TPodpora& p : pod) {
     if (p.Scienna == 0) continue;
-    const std::int32_t poz = Pozycja(w, p.Wezel);
+    const std::int32_t poz = PozycjaSymbolu(w, p.Wezel);
     if (!WezelPokazany(w, poz)) continue;
     RysujUkladWWezle(w, c, poz, ObrotWokolZ(p.Kat));
   }
@@ -400,7 +400,7 @@ void RysujUkladyScian(Wyniki& w, ui::Canvas& c) {
 
 void GrotPoziomy(const Wyniki& w, ui::Canvas& c, int x, int y, bool naprzod) {
   const int zn = naprzod ? 1 : -1;
-  if (NaStronie(w)) {
+  if (NaStronieSymboli(w)) {
     for (int i = 1; i <= 6; ++i)
       for (int s : {-1, 1}) {
         c.MoveTo(x + zn * 6 * i, y + s * i);
@@ -417,7 +417,7 @@ void GrotPoziomy(const Wyniki& w, ui::Canvas& c, int x, int y, bool naprzod) {
 
 void GrotPionowy(const Wyniki& w, ui::Canvas& c, int x, int y, bool naprzod) {
   const int zn = naprzod ? 1 : -1;
-  if (NaStronie(w)) {
+  if (NaStronieSymboli(w)) {
     for (int i = 1; i <= 6; ++i)
       for (int s : {-1, 1}) {
         c.MoveTo(x + s * i, y + zn * 6 * i);
@@ -456,7 +456,7 @@ void RysujGabaryty(Wyniki& w, ui::Canvas& c) {
   const double pionowy = rzut == 3 ? zakres[3] - zakres[2] : zakres[5] - zakres[4];
   const ui::Color g = Kolor(w, KolorGranatowy);
   UstawPioro(w, c, 1, g, ui::psSolid, 8, g, 0, Kolor(w, KolorTla), ui::bsClear);
-  const double u = NaStronie(w) ? r.SkalaStrony / 3 : 1;
+  const double u = NaStronieSymboli(w) ? r.SkalaStrony / 3 : 1;
   const int A = Zaokraglij(30 * u);
   const int miejsca = w.NaglowekZadania.MiejscaDziesietne;
   const std::string tp = " " + FormatujLiczbe(w.Liczby, miejsca, poziomy) + " ";
@@ -521,7 +521,7 @@ void RysujStanPodpor(Wyniki& w, ui::Canvas& c, int, int) {
   // One support: rotations along their axes, translations against them.
   auto rysuj = [&](std::size_t k, std::int32_t wezel, const Macierz3& U, auto podparty) {
     if (k >= znaki.size()) return;
-    const std::int32_t poz = Pozycja(w, wezel);
+    const std::int32_t poz = PozycjaSymbolu(w, wezel);
     if (!WezelPokazany(w, poz)) return;
     const Macierz3 M = Iloczyn(V, U);
     for (int i = 0; i < 6; ++i) {
@@ -539,14 +539,14 @@ void RysujStanPodpor(Wyniki& w, ui::Canvas& c, int, int) {
     if (p.Scienna != 0)
       U = ObrotWokolZ(p.Kat);
     else
-      UkladWezla(w, Pozycja(w, p.Wezel), U);
+      UkladWezla(w, PozycjaSymbolu(w, p.Wezel), U);
     rysuj(k++, p.Wezel, U, [&](int i) { return p.Stopnie[i] != 0; });
   }
   std::vector<TOpisPodpory> ptx;
   if (w.Plik("PTX", sizeof(TOpisPodpory)).CzytajWszystkie(ptx) != StanPliku::Ok) ptx.clear();
   for (const TOpisPodpory& p : ptx) {
     Macierz3 U{1, 0, 0, 0, 1, 0, 0, 0, 1};
-    UkladWezla(w, Pozycja(w, p.Wezel), U);
+    UkladWezla(w, PozycjaSymbolu(w, p.Wezel), U);
     rysuj(k++, p.Wezel, U, [&](int i) { return p.Sztywnosci[i] != 0; });
   }
 }

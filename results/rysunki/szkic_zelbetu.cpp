@@ -15,7 +15,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 
 // The nearest integer, a half going to the even neighbour.
 int Zaokr(double v) { return static_cast<int>(std::nearbyint(v)); }
@@ -448,7 +447,7 @@ void RysujWidokBelki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, doub
     for (const TStrefaStrzemion& z : s.StrefyStrzemion) {
       if (z.Rozstaw <= 0) continue;
       const double n = std::trunc((z.Do - z.Od) * 100 / z.Rozstaw) + 1;
-      s.ObjetoscStaliStrzemion += (d / 20) * (d / 20) * Pi * n * 2 * noga;
+      s.ObjetoscStaliStrzemion += (d / 20) * (d / 20) * std::numbers::pi * n * 2 * noga;
     }
   }
   // The sections picked for own reinforcement: red across the elevation.
@@ -498,7 +497,7 @@ std::vector<std::array<double, 3>> ObrysPrzekroju(const TZbrojenieBelki& r, bool
     }
     default:
       for (int i = 0; i < 37; ++i) {
-        const double t = i * Pi / 18;
+        const double t = i * std::numbers::pi / 18;
         o.push_back({std::cos(t) * r.B / 2, std::sin(t) * r.B / 2, 0});
       }
       break;

@@ -16,7 +16,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-int Zaokr(double v) { return static_cast<int>(std::nearbyint(v)); }
+int ZaokrPretow(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 // One horizontal group of n bars of d mm from `od` to `doX` (m) at row y.
 void RysujPretPoziomy(Wyniki& w, ui::Canvas& c, int d, bool sciskany, bool gorne, int n, int y, double doX,
@@ -26,8 +26,8 @@ void RysujPretPoziomy(Wyniki& w, ui::Canvas& c, int d, bool sciskany, bool gorne
   const double L = st.Rekord.Dlugosc;
   od = std::max(od, 0.0);
   doX = std::min(doX, L);
-  const int x1 = Zaokr(od * s.SkalaSzkicu) + s.GeometriaSzkicu.LewyX;
-  const int x2 = Zaokr(doX * s.SkalaSzkicu) + s.GeometriaSzkicu.LewyX;
+  const int x1 = ZaokrPretow(od * s.SkalaSzkicu) + s.GeometriaSzkicu.LewyX;
+  const int x2 = ZaokrPretow(doX * s.SkalaSzkicu) + s.GeometriaSzkicu.LewyX;
   c.MoveTo(x1, y);
   c.LineTo(x2, y);
   const int th = c.TextHeight("H");
@@ -64,7 +64,7 @@ std::vector<int> ProgiDolne(int T, int M, int poziomy) {
   const int ile = q >= 1 ? poziomy : M - T + 1;
   std::vector<int> p(static_cast<std::size_t>(std::max(ile, 1)));
   auto licz = [&]() {
-    for (std::size_t k = 0; k < p.size(); ++k) p[k] = Zaokr(static_cast<double>(k) * krok) + T;
+    for (std::size_t k = 0; k < p.size(); ++k) p[k] = ZaokrPretow(static_cast<double>(k) * krok) + T;
   };
   licz();
   while (p.back() < M) {
@@ -88,7 +88,7 @@ std::vector<int> ProgiGorne(int m, int M, int poziomy, int cel) {
   auto licz = [&]() {
     p[0] = 0;
     p[1] = m;
-    for (std::size_t k = 2; k < p.size(); ++k) p[k] = Zaokr(static_cast<double>(k - 1) * krok) + m;
+    for (std::size_t k = 2; k < p.size(); ++k) p[k] = ZaokrPretow(static_cast<double>(k - 1) * krok) + m;
   };
   licz();
   while (p.back() < cel) {
@@ -197,8 +197,8 @@ void RysujPretPionowy(Wyniki& w, ui::Canvas& c, int d, int n, int x, double doX,
   const double L = st.Rekord.Dlugosc;
   od = std::max(od, 0.0);
   doX = std::min(doX, L);
-  const int y1 = s.GeometriaSzkicu.GornyY + Zaokr(od * s.SkalaSzkicu);
-  const int y2 = s.GeometriaSzkicu.GornyY + Zaokr(doX * s.SkalaSzkicu);
+  const int y1 = s.GeometriaSzkicu.GornyY + ZaokrPretow(od * s.SkalaSzkicu);
+  const int y2 = s.GeometriaSzkicu.GornyY + ZaokrPretow(doX * s.SkalaSzkicu);
   c.MoveTo(x, y1);
   c.LineTo(x, y2);
   const double fi = d / 10.0;

@@ -17,9 +17,9 @@ namespace qd6::wyniki {
 
 namespace {
 
-int Zaokr(double v) { return static_cast<int>(std::nearbyint(v)); }
+int ZaokrSlupa(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-void Linia(ui::Canvas& c, int x1, int y1, int x2, int y2) {
+void LiniaSlupa(ui::Canvas& c, int x1, int y1, int x2, int y2) {
   c.MoveTo(x1, y1);
   c.LineTo(x2, y2);
 }
@@ -41,8 +41,8 @@ void RysujStrefeStrzemionSlupa(Wyniki& w, ui::Canvas& c) {
   if (rozstaw > 0) {
     const int n = static_cast<int>(std::trunc((x2 - x1) * 100 / rozstaw)) + 1;
     for (int k = 1; k <= n; ++k) {
-      const int y = g.GornyY + Zaokr((x1 + (k - 1) * (x2 - x1) / n) * s.SkalaSzkicu);
-      if (y > g.GornyY) Linia(c, g.LewyX + 5, y, g.PrawyX - 5, y);
+      const int y = g.GornyY + ZaokrSlupa((x1 + (k - 1) * (x2 - x1) / n) * s.SkalaSzkicu);
+      if (y > g.GornyY) LiniaSlupa(c, g.LewyX + 5, y, g.PrawyX - 5, y);
     }
   }
   const ui::Font czcionka = c.Font;
@@ -70,11 +70,11 @@ void RysujWidokSlupa(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const int pasek = w.Rysunek.WysokoscPaskaStanu;
   s.SkalaSzkicu = (wysokosc - pasek) / ((t / 2 + L) * 1.03);
   const double skala = s.SkalaSzkicu;
-  const int ox = Zaokr(szer * skala) / 2, oy = (wysokosc - pasek - Zaokr(L * skala)) / 2, ot = Zaokr(t * skala) / 2;
+  const int ox = ZaokrSlupa(szer * skala) / 2, oy = (wysokosc - pasek - ZaokrSlupa(L * skala)) / 2, ot = ZaokrSlupa(t * skala) / 2;
   g.LewyX = szerokosc / 2 - ox;
-  g.PrawyX = szerokosc / 2 + Zaokr(szer * skala) - ox;
+  g.PrawyX = szerokosc / 2 + ZaokrSlupa(szer * skala) - ox;
   g.GornyY = oy + 20;
-  g.DolnyY = oy + Zaokr(L * skala) + 20;
+  g.DolnyY = oy + ZaokrSlupa(L * skala) + 20;
   g.OsY = (g.GornyY + g.DolnyY) / 2;
   s.ObrysPrzekrojuElementu = {{0, 0, 0}, {szer, 0, 0}, {szer, L, 0}, {0, L, 0}};
   c.Pen.Width = 2;
@@ -86,21 +86,21 @@ void RysujWidokSlupa(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   // The loaded face marked on the section is marked along the column too.
   if (s.ZnacznikKrawedzi) {
     c.Pen.Style = ui::psDot;
-    Linia(c, g.LewyX - 4, g.GornyY, g.LewyX - 4, g.DolnyY);
+    LiniaSlupa(c, g.LewyX - 4, g.GornyY, g.LewyX - 4, g.DolnyY);
     c.Pen.Style = ui::psSolid;
   }
 
   // The slab at the head, cut 100 pixels either side, and the axis.
   const int xa = (g.LewyX + g.PrawyX) / 2;
-  for (int y : {g.GornyY - ot, g.GornyY + ot}) Linia(c, g.LewyX - 100, y, g.PrawyX + 100, y);
+  for (int y : {g.GornyY - ot, g.GornyY + ot}) LiniaSlupa(c, g.LewyX - 100, y, g.PrawyX + 100, y);
   c.Pen.Style = ui::psDashDot;
-  for (int x : {g.LewyX - 100, g.PrawyX + 100}) Linia(c, x, g.GornyY - ot - 5, x, g.GornyY + ot + 10);
-  Linia(c, xa, g.GornyY - 5, xa, g.DolnyY + 5);
+  for (int x : {g.LewyX - 100, g.PrawyX + 100}) LiniaSlupa(c, x, g.GornyY - ot - 5, x, g.GornyY + ot + 10);
+  LiniaSlupa(c, xa, g.GornyY - 5, xa, g.DolnyY + 5);
   c.Pen.Style = ui::psSolid;
 
   // The axis arrow at the lower right corner, the level of the top and the
   // height.
-  Linia(c, g.PrawyX, g.DolnyY, g.PrawyX + 45, g.DolnyY);
+  LiniaSlupa(c, g.PrawyX, g.DolnyY, g.PrawyX + 45, g.DolnyY);
   c.Polyline({{g.PrawyX + 30, g.DolnyY + 4}, {g.PrawyX + 45, g.DolnyY}, {g.PrawyX + 30, g.DolnyY - 4}});
   c.Font.Size = 10;
   c.Font.Style = 0;
@@ -135,7 +135,7 @@ void RysujWidokSlupa(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   c.Pen.Style = ui::psSolid;
   RysujStrefeStrzemionSlupa(w, c);
   const std::int32_t rozstaw = std::abs(P.front().Rozstaw);
-  s.ObjetoscStaliPodluznej = rozstaw > 0 ? Zaokr(L / (rozstaw / 100.0)) * ObjetoscStrzemienia(r) : 0;
+  s.ObjetoscStaliPodluznej = rozstaw > 0 ? ZaokrSlupa(L / (rozstaw / 100.0)) * ObjetoscStrzemienia(r) : 0;
   s.ObjetoscStaliStrzemion = 0;
 
   RysujPretyPodluzneSlupa(w, c, szerokosc, wysokosc);
@@ -157,7 +157,7 @@ void RysujWykresySlupa(Wyniki& w, ui::Canvas& c, int szerokosc, int) {
   c.Brush.Style = ui::bsClear;
   c.Font.Size = RozmiarCzcionkiWydruku(w.Rysunek.CzcionkaRysunku);
   const int th = c.TextHeight("H");
-  Linia(c, x0, g.GornyY, x0, g.DolnyY);
+  LiniaSlupa(c, x0, g.GornyY, x0, g.DolnyY);
   const double udzial = r.PlaszczyznaZginania ? r.UdzialMomentuY : r.UdzialMomentuX;
   // The text of an end: the moment, then the second design moment unless
   // the column bends one way only.
@@ -171,18 +171,18 @@ void RysujWykresySlupa(Wyniki& w, ui::Canvas& c, int szerokosc, int) {
     // The bottom moment by the share of the moment the column's head takes.
     auto dolny = [udzial](double m) { return udzial < 0.6 ? -2.0 / 3 * m : (udzial < 0.8 ? 0 : m); };
     const double M2 = dolny(M1);
-    const int xg = x0 + Zaokr(M1 * f), xd = x0 + Zaokr(M2 * f);
-    Linia(c, x0, g.GornyY, xg, g.GornyY);
-    Linia(c, x0, g.DolnyY, xd, g.DolnyY);
+    const int xg = x0 + ZaokrSlupa(M1 * f), xd = x0 + ZaokrSlupa(M2 * f);
+    LiniaSlupa(c, x0, g.GornyY, xg, g.GornyY);
+    LiniaSlupa(c, x0, g.DolnyY, xd, g.DolnyY);
     c.Pen.Style = ui::psDot;
-    Linia(c, xd, g.DolnyY, xg, g.GornyY);
+    LiniaSlupa(c, xd, g.DolnyY, xg, g.GornyY);
     c.Pen.Style = ui::psSolid;
     c.Font.Color = Kolor(w, KolorOpisu);
     wysrodkuj(opis(M1, p.MMaly), g.GornyY - th);
     wysrodkuj(opis(M2, dolny(p.MMaly)), g.DolnyY + 2);
   } else {
     c.Pen.Style = ui::psDot;
-    Linia(c, x0, g.GornyY, x0 + Zaokr(M1 * f), g.DolnyY);
+    LiniaSlupa(c, x0, g.GornyY, x0 + ZaokrSlupa(M1 * f), g.DolnyY);
     c.Pen.Style = ui::psSolid;
     c.LineTo(x0, g.DolnyY);
     c.Font.Color = Kolor(w, KolorOpisu);

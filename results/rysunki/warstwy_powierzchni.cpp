@@ -29,7 +29,7 @@ void Prezentuj(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Prezentacj
   }
 }
 
-int Zaokraglij(double x) { return static_cast<int>(std::nearbyint(x)); }
+int ZaokraglijWarstwy(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 // The strength hypothesis of the reduced stress (1 to 8, Huber's when the
 // task has none) and its name.
@@ -433,7 +433,7 @@ void KreskaGlowna(Wyniki& w, ui::Canvas& c, ui::TPoint s, double dx, double dy, 
     c.LineTo(s.X, s.Y + 4);
     return;
   }
-  const int ex = Zaokraglij(L * dx), ey = Zaokraglij(-L * dy);
+  const int ex = ZaokraglijWarstwy(L * dx), ey = ZaokraglijWarstwy(-L * dy);
   c.MoveTo(s.X - ex, s.Y - ey);
   c.LineTo(s.X + ex, s.Y + ey);
 }
@@ -441,7 +441,7 @@ void KreskaGlowna(Wyniki& w, ui::Canvas& c, ui::TPoint s, double dx, double dy, 
 // The strokes of every mapped element; the extremes and where they are.
 SkrajneGlowne RysujKreskiGlowne(Wyniki& w, ui::Canvas& c, const SkladowaGlowna& sk, double M, double L0) {
   const double dodatek = w.TypModelu() == TypModeluZadania::Plyta && !w.Plaskie.Menu.WektorMom ? 90 : 0;
-  auto dlugosc = [&](double v) { return sk.Stala ? L0 : Zaokraglij(std::fabs(v) * L0 / M); };
+  auto dlugosc = [&](double v) { return sk.Stala ? L0 : ZaokraglijWarstwy(std::fabs(v) * L0 / M); };
   SkrajneGlowne x;
   for (int e = 1; e <= static_cast<int>(w.ElementyPlaskie.size()); ++e) {
     if (!ElementNaMapie(w, e)) continue;
@@ -518,7 +518,7 @@ void RysujWartosciGlowne(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
   const TStanRysunku& r = w.Rysunek;
   ZapewnijFlagiMapy(w);
   double L0 = 20;
-  if (r.Cel == CelRysunku::Strona) L0 = Zaokraglij(r.SkalaStrony * 25.4 / 96 * 40 / 15);
+  if (r.Cel == CelRysunku::Strona) L0 = ZaokraglijWarstwy(r.SkalaStrony * 25.4 / 96 * 40 / 15);
   if (p.Okno.UkryjLegendeWartosci) p.Okno.UkryjLegendeWartosci();
   UstawPioro(w, c, 1, Kolor(w, KolorGranatowy), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),
              ui::bsSolid);

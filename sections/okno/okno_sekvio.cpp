@@ -140,7 +140,7 @@ void Lista(ui::ComboBox& c, bool edycja = false) {
 void PoleEdycji(ui::Edit& e, const std::string& tekst) { e.SetText(tekst); }
 
 // A field of a page: eight characters and a unit.
-ui::Item Pole(ui::Edit& e) { return ui::Chars(e, 9); }
+ui::Item PoleZnakow(ui::Edit& e) { return ui::Chars(e, 9); }
 // A size list of a page.
 ui::Item Rozmiary(ui::ComboBox& c) { return ui::Chars(c, 14); }
 // Items placed at the top of their place (a row centres what it holds).
@@ -341,7 +341,7 @@ ui::Item TSekvio::OpisStron() {
   std::vector<ui::Item> gietych;
   for (std::size_t i = 0; i < 7; ++i) {
     gietych.push_back(ui::Item(LabelG[i].get()).Texts({"r [mm]", "r / t", "b1", "c2"}));
-    gietych.push_back(Pole(*EditG[i]));
+    gietych.push_back(PoleZnakow(*EditG[i]));
   }
   std::vector<ui::Item> prostych;
   for (std::size_t i = 0; i < 8; ++i) {
@@ -351,7 +351,7 @@ ui::Item TSekvio::OpisStron() {
                                    "Gr. górna", "Gr. dolna", "Ukos górą", "Ukos dołem", "Rozstaw", "Rozstaw górą",
                                    "Rozstaw dołem", "Wcięcie", "Gr. pasów", "Gr. pasa", "Grubość pionu",
                                    "Grubość poziomu", "Bok"}));
-    prostych.push_back(Pole(*EditP[i]));
+    prostych.push_back(PoleZnakow(*EditP[i]));
   }
   const ui::Item seria = ui::Largest(RadioGroupSeria, {kSerieDwuteownikow, kSerieCeownikow, {"Katalog"}});
   const ui::Item seriaZ = ui::Largest(RadioGroupSeriaZ, {kSerieDwuteownikow, kSerieCeownikow, {"Rm<500MPa", "Rm>500MPa"}, {"Katalog"}});
@@ -377,34 +377,34 @@ ui::Item TSekvio::OpisStron() {
        {&TabSheetZestawy,
         ui::Row{Gora({&RadioGroupZestawy, &CheckBoxPocienione}), Gora({seriaZ, wykonanie}),
                 Gora({uklad, ui::Row{ui::Chars(ComboBoxRozmiarZ, 10), ui::Chars(ComboBoxGruboscZ, 10)},
-                      ui::Grid(2, {&LabelUkladH, Pole(EditUkladH), &LabelUkladV, Pole(EditUkladV)})})}},
+                      ui::Grid(2, {&LabelUkladH, PoleZnakow(EditUkladH), &LabelUkladV, PoleZnakow(EditUkladV)})})}},
        {&TabSheetProste,
         ui::Row{Gora({&RadioGroupProste}), Gora({wariant, &CheckBoxScisle, ui::Chars(EditGg, 5), &CheckBoxZmienny}),
                 Gora({ui::Grid(2, prostych)})}},
        {&TabSheetZlozone,
         ui::Row{Gora({ui::Item(&ListBoxCzesci).Chars(24).Lines(12)}),
                 Gora({ui::Fill(ButtonDodajCzesc), ui::Fill(ButtonUsunCzesc),
-                      ui::Grid(2, {&LabelX, Pole(EditX), &LabelY, Pole(EditY), &LabelObrot, Pole(EditObrot)}),
-                      &CheckBoxLustroX, &CheckBoxLustroY, ui::Grid(2, {&LabelE_E, Pole(EditE_E)})})}},
+                      ui::Grid(2, {&LabelX, PoleZnakow(EditX), &LabelY, PoleZnakow(EditY), &LabelObrot, PoleZnakow(EditObrot)}),
+                      &CheckBoxLustroX, &CheckBoxLustroY, ui::Grid(2, {&LabelE_E, PoleZnakow(EditE_E)})})}},
        {&TabSheetDowolne,
         ui::Row{Gora({&RadioGroupFigura, ui::Fill(ButtonNowaFigura), ui::Fill(ButtonUsunFigury)}),
-                Gora({ui::Grid(3, {&LabelXD, Pole(EditXD), Pole(EditYD), &LabelYD, Pole(EditObrotD), ui::Empty()})})}},
+                Gora({ui::Grid(3, {&LabelXD, PoleZnakow(EditXD), PoleZnakow(EditYD), &LabelYD, PoleZnakow(EditObrotD), ui::Empty()})})}},
        {&TabSheetZebro,
-        Gora({ui::Grid(3, {&LabelGrubosc2, Pole(EditGrubosc), Pole(EditYZ), &LabelSzerokosc, Pole(EditSzerokosc),
-                           Pole(EditObrotZ)}),
+        Gora({ui::Grid(3, {&LabelGrubosc2, PoleZnakow(EditGrubosc), PoleZnakow(EditYZ), &LabelSzerokosc, PoleZnakow(EditSzerokosc),
+                           PoleZnakow(EditObrotZ)}),
               &CheckBoxObrZebra, &ButtonZebro})},
        {&TabSheetDrewno,
         ui::Row{Gora({&RadioGroupDrewno}),
-                Gora({ui::Grid(4, {Pole(EditH1), Pole(EditB1), klasa(SpeedButtonKlasa1), ui::Empty(), Pole(EditH2),
-                                   Pole(EditB2), Pole(EditAdr), klasa(SpeedButtonKlasaDr), Pole(EditH3), Pole(EditB3),
+                Gora({ui::Grid(4, {PoleZnakow(EditH1), PoleZnakow(EditB1), klasa(SpeedButtonKlasa1), ui::Empty(), PoleZnakow(EditH2),
+                                   PoleZnakow(EditB2), PoleZnakow(EditAdr), klasa(SpeedButtonKlasaDr), PoleZnakow(EditH3), PoleZnakow(EditB3),
                                    klasa(SpeedButtonKlasa3), ui::Empty()}),
-                      ui::Row{Pole(EditDl), ui::Column{&RadioButtonKlej, &RadioButtonGwozdzie}},
-                      ui::Grid(3, {Pole(EditD1), Pole(EditS1), &CheckBoxOtw1, Pole(EditD3), Pole(EditS3),
+                      ui::Row{PoleZnakow(EditDl), ui::Column{&RadioButtonKlej, &RadioButtonGwozdzie}},
+                      ui::Grid(3, {PoleZnakow(EditD1), PoleZnakow(EditS1), &CheckBoxOtw1, PoleZnakow(EditD3), PoleZnakow(EditS3),
                                    &CheckBoxOtw3})})}},
        {&TabSheetZelbet,
         ui::Row{Gora({&RadioGroupZelbet}),
-                Gora({ui::Grid(2, {Pole(EditHz), Pole(EditBz), Pole(EditGz), Pole(EditHgz), Pole(EditDz),
-                                   Pole(EditHdz), Pole(EditSgz), Pole(EditSdz)})})}}});
+                Gora({ui::Grid(2, {PoleZnakow(EditHz), PoleZnakow(EditBz), PoleZnakow(EditGz), PoleZnakow(EditHgz), PoleZnakow(EditDz),
+                                   PoleZnakow(EditHdz), PoleZnakow(EditSgz), PoleZnakow(EditSdz)})})}}});
 }
 
 // ------------------------------------------------------------------ events --

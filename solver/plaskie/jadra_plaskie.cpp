@@ -6,7 +6,6 @@
 namespace qd6::kalder {
 
 namespace {
-constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr long double kPunktGaussa = 0.5773502691896258L;
 }  // namespace
 
@@ -120,7 +119,7 @@ void FunkcjeKsztaltuCzworokata(int typModelu, const long double X[4], const long
     B[3][2 * i + 1] = dx[i];
     if (typModelu == kModelOsiowy && r > 0) B[2][2 * i] = (i < 4 ? N[i] : N56[i - 4]) / r;
   }
-  if (typModelu == kModelOsiowy) DetJ *= 2 * kPi * r;
+  if (typModelu == kModelOsiowy) DetJ *= 2 * std::numbers::pi_v<long double> * r;
 }
 
 void MacierzCzworokata(int typModelu, const long double X[4], const long double Y[4], const long double T[4],
@@ -220,7 +219,7 @@ bool MacierzTrojkata(int typModelu, const long double X[3], const long double Y[
   if (typModelu == kModelOsiowy) {
     const long double rs = (X[0] + X[1] + X[2]) / 3, zs = (Y[0] + Y[1] + Y[2]) / 3;
     for (int i = 0; i < 3; ++i) B[2][2 * i] = (a[i] + b[i] * rs + c[i] * zs) / rs;
-    g = 2 * kPi * rs;
+    g = 2 * std::numbers::pi_v<long double> * rs;
   }
   const long double Ts = (T[0] + T[1] + T[2]) / 3;
   for (int q = 0; q < 6; ++q) {

@@ -23,7 +23,6 @@ namespace qd6::kalder {
 namespace {
 
 constexpr long double kGrawitacja = 9.81L;
-constexpr long double kPi = std::numbers::pi_v<long double>;
 
 bool OtworzLubUtworz(PlikRoboczy& p, const SciezkaRobocza& sciezka, std::size_t rozmiar) {
   return p.Otworz(sciezka, rozmiar) || p.Utworz(sciezka, rozmiar);
@@ -308,7 +307,7 @@ SztywnoscElementu SztywnosciZginania(MaterialPlyty& mp, long double h1, long dou
       for (int c = 0; c < 3; ++c) mp.t[a][c] = mp.D[a][c], sz.P[a][c] = sz.a[a][c] = c3 * mp.D[a][c];
     sz.zA = true;
     const long double phi = mp.D[3][3];
-    if (phi != 0) ObrocMacierzWokolZ(sz.P, psi - kPi / 2 - phi * kPi / 180);
+    if (phi != 0) ObrocMacierzWokolZ(sz.P, psi - std::numbers::pi_v<long double> / 2 - phi * std::numbers::pi_v<long double> / 180);
   } else if (std::fabs(h1 - h2) < 0.001L) {
     for (int a = 0; a < 3; ++a)
       for (int c = 0; c < 3; ++c) sz.P[a][c] = c3 * mp.t[a][c];

@@ -17,7 +17,6 @@ namespace qd6::kalder {
 
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
 
 template <class T>
 void Wpisz(TElementPodloza& r, std::size_t offset, const T& v) {
@@ -139,7 +138,7 @@ void SprezynyPolprzestrzeni(const Solver& s, DanePodloza& d) {
   const int liczba = d.liczba;
   const TPodloze* t0 = d.tgr.empty() ? nullptr : &d.tgr[0];
   const long double E = t0 ? t0->C : 0, nu = t0 ? t0->Wartosc52 : 0;
-  const long double c = E > 0 ? (1 - nu * nu) / (kPi * E * 1000) : 0;
+  const long double c = E > 0 ? (1 - nu * nu) / (std::numbers::pi_v<long double> * E * 1000) : 0;
   std::vector<long double> Ai(liczba, 0), Cx(liczba, 0), Cy(liczba, 0);
   std::vector<std::uint8_t> uzyty(liczba, 0), widziany(d.pls.size() + 1, 0);
   long double suma = 0;
@@ -233,8 +232,8 @@ bool PodlozeKrawedzi(Solver& s, const DanePodloza& d, const TPodlozeElementu& g,
     const long double l = std::hypot(dx, dy);
     long double aa, ab;
     if (d.typ == TypModeluZadania::OsiowaSymetria) {
-      aa = kPi * l * (3 * Pa[0] + Pb[0]) / 4;
-      ab = kPi * l * (3 * Pb[0] + Pa[0]) / 4;
+      aa = std::numbers::pi_v<long double> * l * (3 * Pa[0] + Pb[0]) / 4;
+      ab = std::numbers::pi_v<long double> * l * (3 * Pb[0] + Pa[0]) / 4;
     } else {
       const TDaneSolveraPLS& el = d.pls[e - 1];
       const int gr = el.Dane.Grubosc;

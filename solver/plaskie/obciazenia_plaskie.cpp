@@ -17,7 +17,6 @@ namespace qd6::kalder {
 
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
 
 // The shares records of the run, read on demand.
 class UdzialyElementow {
@@ -151,7 +150,7 @@ long double ParcieHydrostatyczneOdcinka(long double h, long double gamma, long d
     d = 0;
   }
   const long double L = std::hypot(xQ - xP, yQ - yP);
-  return 2 * kPi * gamma * L * (xP * c + (xP * (d - c) + c * (xQ - xP)) / 2 + (d - c) * (xQ - xP) / 3);
+  return 2 * std::numbers::pi_v<long double> * gamma * L * (xP * c + (xP * (d - c) + c * (xQ - xP)) / 2 + (d - c) * (xQ - xP) / 3);
 }
 
 void ParcieMaterialuSypkiego(const TTypObcCiaglego& typ, long double d0, const long double n[3], long double& pn,
@@ -371,10 +370,10 @@ void ObciazenieCiagleOsiowe(KontekstHydro& k, const TObcLiniowe& r, const TTypOb
     k.o.DodajDoSum(k.v, 0, S);
   };
   switch (t.Rodzaj) {
-    case 1: Pionowo(kPi * q * L * (PA[0] + PB[0]) / 2); break;
-    case 2: Pionowo(kPi * q * std::fabs(dx) * (PA[0] + PB[0]) / 2); break;
+    case 1: Pionowo(std::numbers::pi_v<long double> * q * L * (PA[0] + PB[0]) / 2); break;
+    case 2: Pionowo(std::numbers::pi_v<long double> * q * std::fabs(dx) * (PA[0] + PB[0]) / 2); break;
     case 3: {
-      long double WA = kPi * q * L * (PA[0] + PB[0]) / 2, WB = WA;
+      long double WA = std::numbers::pi_v<long double> * q * L * (PA[0] + PB[0]) / 2, WB = WA;
       if (PA[0] == 0) WA *= 5.0L / 6, WB *= 7.0L / 6;
       if (PB[0] == 0) WA *= 7.0L / 6, WB *= 5.0L / 6;
       Normalnie(WA, WB);

@@ -137,7 +137,7 @@ struct Strefa {
 };
 
 // A plate element as the step uses it.
-struct ElementPlyty {
+struct ElementPlytyZarysowanej {
   int material = 0, grubosc = -1;  // -1: not reinforced concrete
   double xc = 0, yc = 0, kat = 0;
   double m[3] = {};                 // mx, my, mxy (kNm/m)
@@ -182,7 +182,7 @@ namespace {
 // The moments of every plate element from the displacements just solved:
 // the initial moments of the case's results less the moment rows of the
 // element's stress matrix times its displacements.
-bool MomentyElementow(Solver& s, int schemat, const std::vector<long double>& u, std::vector<ElementPlyty>& el) {
+bool MomentyElementow(Solver& s, int schemat, const std::vector<long double>& u, std::vector<ElementPlytyZarysowanej>& el) {
   const int n = static_cast<int>(el.size());
   PlikRoboczy psw;
   if (!psw.Otworz(s.PlikTymczasowy("MacPSW.$$$"), tymczasowe::MacPSW))
@@ -211,7 +211,7 @@ bool MomentyElementow(Solver& s, int schemat, const std::vector<long double>& u,
 
 // From the third iteration on the moments are the mean of the new and the
 // last ones, which damps the iteration; "Sis.$$$" keeps them for the next.
-bool TlumMomenty(Solver& s, std::vector<ElementPlyty>& el) {
+bool TlumMomenty(Solver& s, std::vector<ElementPlytyZarysowanej>& el) {
   const std::string nazwa = s.PlikTymczasowy("Sis.$$$");
   if (s.LicznikIteracji > 2) {
     PlikRoboczy sis;
@@ -255,7 +255,7 @@ std::vector<Strefa> CzytajStrefy(const std::vector<TZbrojenieObszaru>& zbo, cons
 
 // The design moments of the two directions and faces at the reinforcement
 // angle beta: bottom x, bottom y, top x, top y.
-void MomentyKierunkow(const Strefa& z, const ElementPlyty& e, double beta, double M[4]) {
+void MomentyKierunkow(const Strefa& z, const ElementPlytyZarysowanej& e, double beta, double M[4]) {
   double Xd = 0, Yd = 0, Xg = 0, Yg = 0;
   if (z.metoda == 0) {
     double S1 = 0, S2 = 0, alfa = 0;
@@ -289,13 +289,13 @@ bool IteracjaPlytyZarysowanej(Solver& s, int schemat) {
   std::vector<long double> u;
   if (!CzytajPrzemieszczeniaIteracji(s, u)) return false;
   const int n = static_cast<int>(pls.size());
-  std::vector<ElementPlyty> el(static_cast<std::size_t>(n));
+  std::vector<ElementPlytyZarysowanej> el(static_cast<std::size_t>(n));
   if (!MomentyElementow(s, schemat, u, el) || !TlumMomenty(s, el)) return false;
 
   // Elements: material, thickness, centre and axis angle.
   for (int k = 0; k < n; ++k) {
     const TElementPlaski& d = pls[k].Dane;
-    ElementPlyty& e = el[k];
+    ElementPlytyZarysowanej& e = el[k];
     e.material = d.Material;
     e.grubosc = Betonowy(d.Material) ? d.Grubosc : -1;
     int w = 0;
@@ -334,7 +334,7 @@ bool IteracjaPlytyZarysowanej(Solver& s, int schemat) {
   betony.grubosci = static_cast<int>(grubosci.size()) - 1;
   betony.t.assign(static_cast<std::size_t>(256) * (betony.grubosci + 1), TParametryBetonu{});
   for (int k = 0; k < n; ++k) {
-    const ElementPlyty& e = el[k];
+    const ElementPlytyZarysowanej& e = el[k];
     const int z = StrefaElementu(k);
     if (z == 0 || e.grubosc < 1 || e.grubosc > betony.grubosci) continue;
     TParametryBetonu& b = betony(e.material, e.grubosc);
@@ -350,7 +350,7 @@ bool IteracjaPlytyZarysowanej(Solver& s, int schemat) {
   // The stiffness ratios of every reinforced element.
   std::vector<TKorektaSztywnosci> korekta(static_cast<std::size_t>(n), TKorektaSztywnosci{});
   for (int k = 0; k < n; ++k) {
-    const ElementPlyty& e = el[k];
+    const ElementPlytyZarysowanej& e = el[k];
     const int z = StrefaElementu(k);
     if (z == 0 || e.grubosc < 1 || e.grubosc > betony.grubosci) continue;
     const Strefa& strefa = strefy[z - 1];

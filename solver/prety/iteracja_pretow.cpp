@@ -1,6 +1,7 @@
 #include "solver/prety/iteracja_pretow.h"
 
 #include <algorithm>
+#include <numbers>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -103,7 +104,6 @@ namespace qd6::kalder {
 
 namespace {
 
-constexpr long double kPi = 3.14159265358979323846L;
 
 long double ZnakLiczby(long double x) { return x >= 0 ? 1.0L : -1.0L; }
 
@@ -243,7 +243,7 @@ bool OcenCiegna(KorektyPrzebiegu& k) {
         J = q.Jy < q.Jz ? q.Jy : q.Jz;
       }
       // E in kPa, J in cm4.
-      T = L2 > 0 ? -kPi * kPi * t.E(d.Material) * J * 1e-8L / L2 : 0.0L;
+      T = L2 > 0 ? -std::numbers::pi_v<long double> * std::numbers::pi_v<long double> * t.E(d.Material) * J * 1e-8L / L2 : 0.0L;
     }
     TKorektaSztywnosci& r = k.kor[static_cast<std::size_t>(b)];
     r.Flagi[0] = (T > 0 && P[b] > T) || (T <= 0 && P[b] < T) ? 1 : 0;
@@ -314,7 +314,7 @@ bool OcenKierunekPodpory(KorektyPrzebiegu& k, ReakcjeSchematu& r, std::size_t i,
   }
   if (d.Szczelina) {
     // The gap limits are in mm (degrees for rotations).
-    const long double delta = c < 3 ? 0.001L : kPi / 180;
+    const long double delta = c < 3 ? 0.001L : std::numbers::pi_v<long double> / 180;
     const long double dolna = delta * d.SzczelinaDolna, gorna = delta * d.SzczelinaGorna;
     if (uk[c] < dolna || uk[c] > gorna) {
       Zastap(255, p.Sprezyny[c].Wartosc() * (uk[c] < dolna ? dolna : gorna));

@@ -1,6 +1,7 @@
 #include "results/design/drewno/drewno_statecznosc.h"
 
 #include <algorithm>
+#include <numbers>
 #include <cmath>
 
 #include "common/liczby.h"
@@ -13,7 +14,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // The eta of a spaced column: packs (between the shafts) glued, nailed or
 // bolted, or gussets (outside) glued or nailed, for the load-duration class
@@ -25,7 +25,7 @@ double EtaPrzewiazek(const TPrzekrojDrewna& p, int klasa) {
 }
 
 double Kc(double lambda, double fc0k, double E005, double beta) {
-  const double lrel = std::sqrt(fc0k / (kPi * kPi * E005 * 1000 / (lambda * lambda)));
+  const double lrel = std::sqrt(fc0k / (std::numbers::pi * std::numbers::pi * E005 * 1000 / (lambda * lambda)));
   const double k = 0.5 * (1 + beta * (lrel - 0.5) + lrel * lrel);
   // Below a relative slenderness of about 0.5 the formula passes 1 (1.015
   // at λ = 26 in C24); buckling never raises the capacity of the section.
@@ -33,7 +33,7 @@ double Kc(double lambda, double fc0k, double E005, double beta) {
 }
 
 double LambdaRel(double lambda, double fc0k, double E005) {
-  return std::sqrt(fc0k / (kPi * kPi * E005 * 1000 / (lambda * lambda)));
+  return std::sqrt(fc0k / (std::numbers::pi * std::numbers::pi * E005 * 1000 / (lambda * lambda)));
 }
 
 bool Prostokatny(int k) { return k == 0 || k >= 7; }
@@ -108,16 +108,16 @@ double ZwichrzenieDr(Wyniki& w) {
     Z.LdZ = Ld(h);
     if (k) {
       const double eg = std::sqrt(k->E0mean / k->Gmean);
-      Z.LambdaRelMY = std::sqrt(eg * Z.LdY * b * d.FmdZ1 / (h * h * kPi * k->E005 * 1000));
-      Z.LambdaRelMZ = std::sqrt(eg * Z.LdZ * h * d.FmdZ2 / (b * b * kPi * k->E005 * 1000));
+      Z.LambdaRelMY = std::sqrt(eg * Z.LdY * b * d.FmdZ1 / (h * h * std::numbers::pi * k->E005 * 1000));
+      Z.LambdaRelMZ = std::sqrt(eg * Z.LdZ * h * d.FmdZ2 / (b * b * std::numbers::pi * k->E005 * 1000));
     }
   } else if (p.Ksztalt >= 2 && p.Ksztalt <= 4) {
     const TKlasaDrewna* k = KlasaDrewna(dane.KlasaCzesci2) ? KlasaDrewnaProjektu(d, dane.KlasaCzesci2) : KlasaDrewnaProjektu(d, dane.KlasaCzesci1);
     Z.LdY = Z.LdZ = L;
     if (k) {
       const double It = p.MomentSkrecania;
-      Z.SigmaKrytY = std::sqrt(k->E005 * p.MomentBezwladnosciWzdluz * k->Gmean * It) * kPi / L / p.WskaznikWzdluz * 1000;
-      Z.SigmaKrytZ = std::sqrt(k->E005 * p.MomentBezwladnosciEf * k->Gmean * It) * kPi / L / p.WskaznikEf * 1000;
+      Z.SigmaKrytY = std::sqrt(k->E005 * p.MomentBezwladnosciWzdluz * k->Gmean * It) * std::numbers::pi / L / p.WskaznikWzdluz * 1000;
+      Z.SigmaKrytZ = std::sqrt(k->E005 * p.MomentBezwladnosciEf * k->Gmean * It) * std::numbers::pi / L / p.WskaznikEf * 1000;
       Z.LambdaRelMY = std::sqrt(k->fmk / Z.SigmaKrytY);
       Z.LambdaRelMZ = std::sqrt(k->fmk / Z.SigmaKrytZ);
     }
@@ -259,7 +259,7 @@ void TRaportDr::CechyPrzekroju() const {
   }
   if (d.Sily.Mt > 0) {
     const double wt = p.Ksztalt == 0 ? WskaznikSkrecaniaProstokata(p)
-                      : p.Ksztalt == 1 ? kPi * p.H2 * p.H2 * p.H2 / 16
+                      : p.Ksztalt == 1 ? std::numbers::pi * p.H2 * p.H2 * p.H2 / 16
                                        : p.WskaznikSkrecania;
     DodajWierszListy(w.BuforListy, "  Wskaźnik na skręcanie= " + F(w, 0, wt * 1e6) + " cm3");
   }

@@ -9,7 +9,7 @@
 namespace qd6::zelbet {
 
 namespace {
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+std::size_t UOdczytu(int i) { return static_cast<std::size_t>(i); }
 
 // The count at a point with point p0 just left of the place and p1 the first
 // point beyond it: the count at p0, or the smaller count at p1 when the place
@@ -35,23 +35,23 @@ void TRysunekWynikow::ZnajdzPrzesloWyniku() {
   const int n = std::max(W.LiczbaPrzesel, 1);
   int i = n;
   for (int j = 1; j <= n; ++j)
-    if (W.KoniecPrzesla[U(j - 1)] <= XWybrane && XWybrane <= W.KoniecPrzesla[U(j)]) {
+    if (W.KoniecPrzesla[UOdczytu(j - 1)] <= XWybrane && XWybrane <= W.KoniecPrzesla[UOdczytu(j)]) {
       i = j;
       break;
     }
   PrzesloWybrane = i;
-  OdcinkiWybrane = std::max(1, R(W.OstatnieMiejscePrzesla[U(i)] - W.OstatnieMiejscePrzesla[U(i - 1)]) - 1);
-  if (W.SilyKrawedziowe && U(i) < ObszaryPrzesel.size())
-    XWybrane = std::clamp(XWybrane, ObszaryPrzesel[U(i)][0], std::max(ObszaryPrzesel[U(i)][0], ObszaryPrzesel[U(i)][1]));
-  XLokalne = XWybrane - W.KoniecPrzesla[U(i - 1)];
+  OdcinkiWybrane = std::max(1, R(W.OstatnieMiejscePrzesla[UOdczytu(i)] - W.OstatnieMiejscePrzesla[UOdczytu(i - 1)]) - 1);
+  if (W.SilyKrawedziowe && UOdczytu(i) < ObszaryPrzesel.size())
+    XWybrane = std::clamp(XWybrane, ObszaryPrzesel[UOdczytu(i)][0], std::max(ObszaryPrzesel[UOdczytu(i)][0], ObszaryPrzesel[UOdczytu(i)][1]));
+  XLokalne = XWybrane - W.KoniecPrzesla[UOdczytu(i - 1)];
 }
 
 void TRysunekWynikow::ZnajdzStrefyWyniku() {
   auto Strefa = [&](const TStrefy& s) {
     int z = -1;
     for (int j = 1; j <= s.Liczba; ++j)
-      if (s.Poczatek[U(j)] <= XWybrane && XWybrane <= s.Koniec[U(j)]) z = j;
-    if (z > 0) XLokalne = XWybrane - s.Poczatek[U(z)];
+      if (s.Poczatek[UOdczytu(j)] <= XWybrane && XWybrane <= s.Koniec[UOdczytu(j)]) z = j;
+    if (z > 0) XLokalne = XWybrane - s.Poczatek[UOdczytu(z)];
     return z;
   };
   StrefaGornaWybrana = Strefa(G.StrefyGorne);
@@ -64,31 +64,31 @@ void TRysunekWynikow::ZnajdzStrefyWyniku() {
 // with them directly, whichever face's zone starts where.
 int TRysunekWynikow::LiczWPunkcieStrefy(const TStrefy& strefy, const TPunktyScalone& punkty,
                                         const std::vector<TGrupyStrefy>& grupy, int strefa, int m) {
-  if (strefa < 1 || U(strefa) >= grupy.size()) return 0;
+  if (strefa < 1 || UOdczytu(strefa) >= grupy.size()) return 0;
   const int n = static_cast<int>(punkty.X.size());
   if (n == 0) return 0;
   int j1 = 0, j2 = n - 1;
-  while (j1 < n && punkty.X[U(j1)] != strefy.Poczatek[U(strefa)]) ++j1;
+  while (j1 < n && punkty.X[UOdczytu(j1)] != strefy.Poczatek[UOdczytu(strefa)]) ++j1;
   for (int j = j1; j < n; ++j)
-    if (punkty.X[U(j)] == strefy.Koniec[U(strefa)]) {
+    if (punkty.X[UOdczytu(j)] == strefy.Koniec[UOdczytu(strefa)]) {
       j2 = j;
       break;
     }
-  const TGrupyStrefy& t = grupy[U(strefa)];
+  const TGrupyStrefy& t = grupy[UOdczytu(strefa)];
   std::array<int, GrupMax> licznosc{};
   for (int g = 0; g < m && g < GrupMax; ++g)
-    for (int j = j1; j <= j2 && j < n; ++j) licznosc[U(g)] = std::max(licznosc[U(g)], t[U(g)][U(j)]);
+    for (int j = j1; j <= j2 && j < n; ++j) licznosc[UOdczytu(g)] = std::max(licznosc[UOdczytu(g)], t[UOdczytu(g)][UOdczytu(j)]);
   auto liczba = [&](int j) {
     int s = 0;
     for (int g = 0; g < m && g < GrupMax; ++g)
-      if (t[U(g)][U(j)] > 0) s += licznosc[U(g)];
+      if (t[UOdczytu(g)][UOdczytu(j)] > 0) s += licznosc[UOdczytu(g)];
     return s;
   };
   int p1 = 0;
-  while (p1 < n && !(punkty.X[U(p1)] > XWybrane)) ++p1;
+  while (p1 < n && !(punkty.X[UOdczytu(p1)] > XWybrane)) ++p1;
   p1 = std::clamp(p1, 1, n - 1);
   const int p0 = p1 - 1;
-  return LiczbaMiedzy(liczba, p0, p1, XWybrane > punkty.X[U(p0)] && XWybrane < punkty.X[U(p1)]);
+  return LiczbaMiedzy(liczba, p0, p1, XWybrane > punkty.X[UOdczytu(p0)] && XWybrane < punkty.X[UOdczytu(p1)]);
 }
 
 int TRysunekWynikow::LiczPretyDolneWPunkcie() {
@@ -98,16 +98,16 @@ int TRysunekWynikow::LiczPretyDolneWPunkcie() {
     return LiczWPunkcieStrefy(G.StrefyDolne, G.PunktyDolne, G.GrupyStrefDolnych, StrefaDolnaWybrana, W.GrupyDolem);
   }
   const int i = PrzesloWybrane;
-  if (U(i) >= G.GrupyPrzesla.size()) return 0;
-  const double L = W.KoniecPrzesla[U(i)] - W.KoniecPrzesla[U(i - 1)];
-  const TGrupyPunktow& t = G.GrupyPrzesla[U(i)];
+  if (UOdczytu(i) >= G.GrupyPrzesla.size()) return 0;
+  const double L = W.KoniecPrzesla[UOdczytu(i)] - W.KoniecPrzesla[UOdczytu(i - 1)];
+  const TGrupyPunktow& t = G.GrupyPrzesla[UOdczytu(i)];
   std::array<int, GrupMax> licznosc{};
   for (int g = 0; g < W.GrupyDolem && g < GrupMax; ++g)
-    licznosc[U(g)] = *std::max_element(t[U(g)].begin(), t[U(g)].end());
+    licznosc[UOdczytu(g)] = *std::max_element(t[UOdczytu(g)].begin(), t[UOdczytu(g)].end());
   auto liczba = [&](int j) {
     int s = 0;
     for (int g = 0; g < W.GrupyDolem && g < GrupMax; ++g)
-      if (t[U(g)][U(j)] > 0) s += licznosc[U(g)];
+      if (t[UOdczytu(g)][UOdczytu(j)] > 0) s += licznosc[UOdczytu(g)];
     return s;
   };
   int p1 = 0;
@@ -126,35 +126,35 @@ int TRysunekWynikow::LiczPretyGorneWPunkcie() {
 double TRysunekWynikow::RozstawWPunkcie() {
   ZnajdzPrzesloWyniku();
   const int i = PrzesloWybrane;
-  if (U(i) >= G.RozstawPunktow.size() || U(i) >= ObszaryPrzesel.size()) return 1.0;
-  const double start = W.KoniecPrzesla[U(i - 1)];
-  const double b = W.SilyKrawedziowe ? ObszaryPrzesel[U(i)][1] - ObszaryPrzesel[U(i)][0]
-                                     : W.KoniecPrzesla[U(i)] - start;
-  auto polozenie = [&](int k) { return ObszaryPrzesel[U(i)][0] - start + k * b / 25; };
+  if (UOdczytu(i) >= G.RozstawPunktow.size() || UOdczytu(i) >= ObszaryPrzesel.size()) return 1.0;
+  const double start = W.KoniecPrzesla[UOdczytu(i - 1)];
+  const double b = W.SilyKrawedziowe ? ObszaryPrzesel[UOdczytu(i)][1] - ObszaryPrzesel[UOdczytu(i)][0]
+                                     : W.KoniecPrzesla[UOdczytu(i)] - start;
+  auto polozenie = [&](int k) { return ObszaryPrzesel[UOdczytu(i)][0] - start + k * b / 25; };
   int p1 = 0;
   while (p1 < PunktowPrzesla && !(polozenie(p1) > XLokalne)) ++p1;
   p1 = std::clamp(p1, 1, PunktowPrzesla - 1);
   const int p0 = p1 - 1;
-  const auto& S = G.RozstawPunktow[U(i)];
+  const auto& S = G.RozstawPunktow[UOdczytu(i)];
   const bool pomiedzy = XLokalne > polozenie(p0) && XLokalne < polozenie(p1);
-  return pomiedzy && S[U(p1)] > S[U(p0)] ? S[U(p1)] : S[U(p0)];
+  return pomiedzy && S[UOdczytu(p1)] > S[UOdczytu(p0)] ? S[UOdczytu(p1)] : S[UOdczytu(p0)];
 }
 
 TPunktBiezacy TRysunekWynikow::SilyWPunkcieWyniku() {
   ZnajdzPrzesloWyniku();
   const int i = PrzesloWybrane;
-  const double b = (W.KoniecPrzesla[U(i)] - W.KoniecPrzesla[U(i - 1)]) / OdcinkiWybrane;
+  const double b = (W.KoniecPrzesla[UOdczytu(i)] - W.KoniecPrzesla[UOdczytu(i - 1)]) / OdcinkiWybrane;
   int m = 0;
   while (!(m * b > XLokalne) && m <= OdcinkiWybrane) ++m;
   // A place at the very end of the span takes the span's last interval.
   m = std::clamp(m, 1, OdcinkiWybrane);
   const double f = (m - 1) * b;
-  const int L = std::clamp(R(W.OstatnieMiejscePrzesla[U(i - 1)]) + m - 1, 0, LiczbaMiejscMax - 2);
+  const int L = std::clamp(R(W.OstatnieMiejscePrzesla[UOdczytu(i - 1)]) + m - 1, 0, LiczbaMiejscMax - 2);
   auto wartosc = [&](auto v) {
     const double a = v(L);
     return XLokalne == f || !(b > 0) ? a : a + (v(L + 1) - a) * (XLokalne - f) / b;
   };
-  auto z = [&](const std::vector<double>& t) { return wartosc([&](int k) { return t[U(k)]; }); };
+  auto z = [&](const std::vector<double>& t) { return wartosc([&](int k) { return t[UOdczytu(k)]; }); };
   TPunktBiezacy p;
   TSilyPunktu& s = p.Sily;
   const bool calk = W.CharakterystyczneCalkowite;
@@ -170,16 +170,16 @@ TPunktBiezacy TRysunekWynikow::SilyWPunkcieWyniku() {
   grupa(W.GrupaN, s.NMinChar, s.NMaxChar, s.NMinObl, s.NMaxObl);
   s.MnoznikPunktu = 1.0;
   for (int c = 0; c < LiczbaKombinacji; ++c) {
-    TKombinacja& k = p.KombinacjePunktu[U(c)];
-    k.N = wartosc([&](int q) { return W.SilyKombinacji[U(q)][U(c)].N; });
-    k.My = wartosc([&](int q) { return W.SilyKombinacji[U(q)][U(c)].My; });
-    k.Mz = wartosc([&](int q) { return W.SilyKombinacji[U(q)][U(c)].Mz; });
+    TKombinacja& k = p.KombinacjePunktu[UOdczytu(c)];
+    k.N = wartosc([&](int q) { return W.SilyKombinacji[UOdczytu(q)][UOdczytu(c)].N; });
+    k.My = wartosc([&](int q) { return W.SilyKombinacji[UOdczytu(q)][UOdczytu(c)].My; });
+    k.Mz = wartosc([&](int q) { return W.SilyKombinacji[UOdczytu(q)][UOdczytu(c)].Mz; });
   }
   return p;
 }
 
 TDaneRaportu TRysunekWynikow::DaneRaportu(double x) {
-  XWybrane = std::clamp(x, 0.0, W.KoniecPrzesla[U(std::max(W.LiczbaPrzesel, 0))]);
+  XWybrane = std::clamp(x, 0.0, W.KoniecPrzesla[UOdczytu(std::max(W.LiczbaPrzesel, 0))]);
   const TPunktBiezacy sily = SilyWPunkcieWyniku();
   TDaneRaportu d;
   d.XPrzekroju = XWybrane;
@@ -193,7 +193,7 @@ TDaneRaportu TRysunekWynikow::DaneRaportu(double x) {
   };
   // The main design state.
   G.ZerujTabliceGrup();
-  for (int i = 1; i <= W.LiczbaPrzesel; ++i) r[U(i)] = W.PunktyWyniku[U(i)];
+  for (int i = 1; i <= W.LiczbaPrzesel; ++i) r[UOdczytu(i)] = W.PunktyWyniku[UOdczytu(i)];
   if (belka) {
     G.GrupujPretyDolne(r);
     G.GrupujPretyGorne(r);
@@ -207,7 +207,7 @@ TDaneRaportu TRysunekWynikow::DaneRaportu(double x) {
   // The torsion design of a beam.
   if (belka && W.SgnSkrecanie) {
     G.ZerujTabliceGrup();
-    for (int i = 1; i <= W.LiczbaPrzesel; ++i) r[U(i)] = W.PunktySkrecania[U(i)];
+    for (int i = 1; i <= W.LiczbaPrzesel; ++i) r[UOdczytu(i)] = W.PunktySkrecania[UOdczytu(i)];
     G.GrupujPretySkretne(r);
     G.UstalRozstawStrzemionSkretnych(r);
     dolne = LiczPretyDolneWPunkcie();
@@ -220,7 +220,7 @@ TDaneRaportu TRysunekWynikow::DaneRaportu(double x) {
   // The design of a column in the My plane.
   if (!belka) {
     G.ZerujTabliceGrup();
-    for (int i = 1; i <= W.LiczbaPrzesel; ++i) r[U(i)] = W.PunktyWynikuY[U(i)];
+    for (int i = 1; i <= W.LiczbaPrzesel; ++i) r[UOdczytu(i)] = W.PunktyWynikuY[UOdczytu(i)];
     G.GrupujPretyDolneSlupa(r);
     G.GrupujPretyGorneSlupa(r);
     Odczyt(dolne, gorne, rozstaw);
@@ -239,10 +239,10 @@ TDaneRaportu TRysunekWynikow::DaneRaportu(double x) {
   d.StalPodluzna = W.StalPodluzna;
   d.StalPoprzeczna = W.StalPoprzeczna;
   d.ParametrySGU = W.ParametrySGU;
-  d.XUgiecia = W.XUgiecia[U(i)];
-  d.XMaxUgieciaWzgl = W.XMaxUgieciaWzgl[U(i)];
-  d.UgiecieObliczone = W.UgiecieObliczone[U(i)];
-  d.UgiecieGraniczne = W.UgiecieGraniczne[U(i)];
+  d.XUgiecia = W.XUgiecia[UOdczytu(i)];
+  d.XMaxUgieciaWzgl = W.XMaxUgieciaWzgl[UOdczytu(i)];
+  d.UgiecieObliczone = W.UgiecieObliczone[UOdczytu(i)];
+  d.UgiecieGraniczne = W.UgiecieGraniczne[UOdczytu(i)];
   d.KatKrzyzulcow = W.KatKrzyzulcow;
   d.RodzajPreta = W.RodzajPreta;
   d.KombinacjePunktu = sily.KombinacjePunktu;

@@ -23,7 +23,7 @@ namespace qd6::zelbet {
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+std::size_t UDanych(int i) { return static_cast<std::size_t>(i); }
 
 // The edit nodes of a span or storey: what each node holds and its prompt.
 struct TWezelDrzewa {
@@ -58,12 +58,12 @@ void TForm6::OdswiezDrzewo() {
     const std::string nr = std::to_string(j);
     std::vector<std::string> t;
     if (belka) {
-      const std::string alim = Tekst(k.UgiecieGraniczne[U(j)], 3), x = Tekst(k.XUgiecia[U(j)], 3);
+      const std::string alim = Tekst(k.UgiecieGraniczne[UDanych(j)], 3), x = Tekst(k.XUgiecia[UDanych(j)], 3);
       t = {"Przęsło " + nr + " alim=" + alim + "m; x=" + x + "m", "Ugięcie gr. = " + alim + "m",
            "Współrzędna = " + x + "m"};
     } else {
-      const double mz = k.WspWyboczeniaZ[U(j)], my = k.WspWyboczeniaY[U(j)];
-      const double ez = k.MimosrodNiezamZ[U(j)], ey = k.MimosrodNiezamY[U(j)];
+      const double mz = k.WspWyboczeniaZ[UDanych(j)], my = k.WspWyboczeniaY[UDanych(j)];
+      const double ez = k.MimosrodNiezamZ[UDanych(j)], ey = k.MimosrodNiezamY[UDanych(j)];
       const int d = pierwsza ? 3 : 2;
       t = {"Kond. " + nr + "(" + Tekst(mz, 2) + "/" + Tekst(my, 2) + "; " + Tekst(ez, 3) + "/" + Tekst(ey, 3) + "m)",
            "mwZ= " + Tekst(mz, d), "mwY= " + Tekst(my, d), "eaZ= " + Tekst(ez, 3) + "m", "eaY= " + Tekst(ey, 3) + "m"};
@@ -95,7 +95,7 @@ void TForm6::TreeView1DblClick() {
       const int indeks = (j - 1) * naPrzeslo + c;
       if (indeks >= TreeView1.Items.Count() || TreeView1.Items.Item(indeks) != wybrany) continue;
       const TWezelDrzewa& w = belka ? WezlyBelki[c - 1] : WezlySlupa[c - 1];
-      double& wartosc = ((*K).*w.tablica)[U(j)];
+      double& wartosc = ((*K).*w.tablica)[UDanych(j)];
       TForm7 f;
       f.SetCaption(Caption());
       f.Label1.SetCaption(w.zacheta + std::to_string(j) + ":");

@@ -8,7 +8,6 @@ namespace qd6::zelbet {
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 
 bool Zaczyna(const std::string& t, const char* p) { return t.rfind(p, 0) == 0; }
 
@@ -68,7 +67,7 @@ void RysujPretyPasa(ui::Canvas& c, const TKwadrat& s, const TDaneRaportu& d, con
                     double fi, double otulina, double bf, double hf, int znak) {
   const TPrzekrojZelbetowy& p = d.PrzekrojZelbetowy;
   c.Pen.Width = 0;
-  const double A = liczba * Pi * fi * fi / 4 - 1e-10;
+  const double A = liczba * std::numbers::pi * fi * fi / 4 - 1e-10;
   std::int32_t n = 0, r1 = 0, r2 = 0, r3 = 0;
   double y = 0;
   f.RozmiescPrety(p.Bw, p.Bw, hf, fi, otulina, A, d.RozmieszczeniePretow, &n, &r1, &r2, &r3, &y);
@@ -101,7 +100,7 @@ void RysujPretyBoczne(ui::Canvas& c, const TKwadrat& s, const TDaneRaportu& d, c
                       bool prawa) {
   const TPrzekrojZelbetowy& p = d.PrzekrojZelbetowy;
   c.Pen.Width = 0;
-  const double fi = p.FiD, A = d.LiczbaDolnychY * Pi * fi * fi / 4 - 1e-10;
+  const double fi = p.FiD, A = d.LiczbaDolnychY * std::numbers::pi * fi * fi / 4 - 1e-10;
   std::int32_t n = 0, r1 = 0, r2 = 0, r3 = 0;
   double y = 0;
   f.RozmiescPrety(p.H, p.H, p.Bw, fi, p.Cd, A, d.RozmieszczeniePretow, &n, &r1, &r2, &r3, &y);

@@ -12,9 +12,8 @@
 namespace qd6::zelbet {
 
 namespace {
-constexpr double Pi = std::numbers::pi;
 constexpr double Stal = 7850;  // kg/m³
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+std::size_t URysunku(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 std::string KlasaStali(double fyd) {
@@ -40,13 +39,13 @@ TWynikiKalkulatora MigawkaWynikow(const TKalkulator& k) {
   w.ParametrySGU = k.ParametrySGU;
   // The point buffers of every span in order, up to the first span without.
   for (auto* zbior : {&w.PunktyRobocze, &w.PunktyWyniku, &w.PunktyWynikuY, &w.PunktySkrecania})
-    zbior->assign(U(w.LiczbaPrzesel + 1), {});
+    zbior->assign(URysunku(w.LiczbaPrzesel + 1), {});
   for (int i = 1; i <= w.LiczbaPrzesel; ++i) {
-    if (k.PunktyRobocze[U(i)].size() < PunktowPrzesla) break;
-    w.PunktyRobocze[U(i)] = k.PunktyRobocze[U(i)];
-    w.PunktyWyniku[U(i)] = k.PunktyWyniku[U(i)];
-    w.PunktyWynikuY[U(i)] = k.PunktyWynikuY[U(i)];
-    w.PunktySkrecania[U(i)] = k.PunktySkrecania[U(i)];
+    if (k.PunktyRobocze[URysunku(i)].size() < PunktowPrzesla) break;
+    w.PunktyRobocze[URysunku(i)] = k.PunktyRobocze[URysunku(i)];
+    w.PunktyWyniku[URysunku(i)] = k.PunktyWyniku[URysunku(i)];
+    w.PunktyWynikuY[URysunku(i)] = k.PunktyWynikuY[URysunku(i)];
+    w.PunktySkrecania[URysunku(i)] = k.PunktySkrecania[URysunku(i)];
   }
   w.GrupaM = k.GrupaM;
   w.GrupaMs = k.GrupaMs;
@@ -92,24 +91,24 @@ TRysunekWynikow::TRysunekWynikow(TWynikiKalkulatora wyniki, const TFunkcjeStrako
   G.StropGestozebrowy = W.StropGestozebrowy;
   G.PrzypadekSciskania = W.PrzypadekSciskania;
   const int n = W.LiczbaPrzesel;
-  ObszaryPrzesel.assign(U(n + 1), {0.0, 0.0});
+  ObszaryPrzesel.assign(URysunku(n + 1), {0.0, 0.0});
   for (int i = 1; i <= n; ++i) {
-    const TBuforPunktow& p = W.PunktyWyniku[U(i)];
-    if (p.size() >= PunktowPrzesla) ObszaryPrzesel[U(i)] = {p[0].X, p[25].X};
+    const TBuforPunktow& p = W.PunktyWyniku[URysunku(i)];
+    if (p.size() >= PunktowPrzesla) ObszaryPrzesel[URysunku(i)] = {p[0].X, p[25].X};
   }
   // A snapshot without the spans' ends or places has no member: the picture
   // stays empty (its length 0 leaves no scale to draw with).
-  const int ostatnie = W.OstatnieMiejscePrzesla.size() > U(n)
-                           ? std::clamp(R(W.OstatnieMiejscePrzesla[U(n)]) - 1, 0, LiczbaMiejscMax - 1)
+  const int ostatnie = W.OstatnieMiejscePrzesla.size() > URysunku(n)
+                           ? std::clamp(R(W.OstatnieMiejscePrzesla[URysunku(n)]) - 1, 0, LiczbaMiejscMax - 1)
                            : 0;
-  if (W.KoniecPrzesla.size() <= U(n) || W.PolozeniaMiejsc.size() <= U(ostatnie)) {
+  if (W.KoniecPrzesla.size() <= URysunku(n) || W.PolozeniaMiejsc.size() <= URysunku(ostatnie)) {
     UstawWidok(1);
     return;
   }
   const TPolozenieMiejsca& pierwsze = W.PolozeniaMiejsc[0];
-  DlugoscRysunku = W.KoniecPrzesla[U(n)];
+  DlugoscRysunku = W.KoniecPrzesla[URysunku(n)];
   if (pierwsze.PodporaLewa > 0) DlugoscRysunku += pierwsze.PodporaLewa;
-  if (W.PolozeniaMiejsc[U(ostatnie)].PodporaPrawa > 0) DlugoscRysunku += W.PolozeniaMiejsc[U(ostatnie)].PodporaPrawa;
+  if (W.PolozeniaMiejsc[URysunku(ostatnie)].PodporaPrawa > 0) DlugoscRysunku += W.PolozeniaMiejsc[URysunku(ostatnie)].PodporaPrawa;
   d0_ = pierwsze.PodporaLewa > 0 ? pierwsze.PodporaLewa : 0.0;
   UstawWidok(1);
 }
@@ -122,7 +121,7 @@ void TRysunekWynikow::UstawWidok(int widok) {
   Widok = widok == 2 && JestDrugiWidok() ? 2 : 1;
   const std::vector<TBuforPunktow>& zrodlo =
       Widok == 1 ? W.PunktyWyniku : (W.RodzajPreta == 1 ? W.PunktySkrecania : W.PunktyWynikuY);
-  for (int i = 1; i <= W.LiczbaPrzesel; ++i) W.PunktyRobocze[U(i)] = zrodlo[U(i)];
+  for (int i = 1; i <= W.LiczbaPrzesel; ++i) W.PunktyRobocze[URysunku(i)] = zrodlo[URysunku(i)];
 }
 
 // ---------------------------------------------------------------- layout ---
@@ -154,7 +153,7 @@ void TRysunekWynikow::RysujElewacje(ui::Canvas& c) {
   c.Pen.Width = gruby;
   c.Rectangle(PoczatekX, GoraBelki, PoczatekX + R(Skala * DlugoscRysunku), yd);
   const int n = W.LiczbaPrzesel;
-  const int miejsca = std::clamp(R(W.OstatnieMiejscePrzesla[U(n)]), 0, LiczbaMiejscMax);
+  const int miejsca = std::clamp(R(W.OstatnieMiejscePrzesla[URysunku(n)]), 0, LiczbaMiejscMax);
   auto Os = [&](int x) {
     c.Pen.Style = ui::psDashDot;
     c.Pen.Width = cienki;
@@ -163,7 +162,7 @@ void TRysunekWynikow::RysujElewacje(ui::Canvas& c) {
     c.Pen.Style = styl;
   };
   for (int k = 0; k < miejsca; ++k) {
-    const TPolozenieMiejsca& m = W.PolozeniaMiejsc[U(k)];
+    const TPolozenieMiejsca& m = W.PolozeniaMiejsc[URysunku(k)];
     const double l = std::max(m.PodporaLewa, 0.0), r = std::max(m.PodporaPrawa, 0.0);
     if (W.RodzajPreta == 1) {
       if (m.PodporaLewa > 0 || m.PodporaPrawa > 0) {
@@ -230,7 +229,7 @@ void TRysunekWynikow::RysujPrzebieg(ui::Canvas& c, double xa, double xb, int y, 
     c.TextOut(lewa - R(Skala * Lb / 2), y + R(0.005 * Hc_), "[x=" + Stale(xa, 2, s) + "m]");
     c.Font.Color = kolor;
   }
-  objetosc += liczba * Lb * Pi * fi * fi / 4;
+  objetosc += liczba * Lb * std::numbers::pi * fi * fi / 4;
 }
 
 void TRysunekWynikow::RysujPretyDolnePrzesel(ui::Canvas& c) {
@@ -238,26 +237,26 @@ void TRysunekWynikow::RysujPretyDolnePrzesel(ui::Canvas& c) {
   const int yd = Yd(), krok = Pasmo3 / 5;
   const double fi = W.PrzekrojZelbetowy.FiD;
   for (int i = 1; i <= W.LiczbaPrzesel; ++i) {
-    const TBuforPunktow& p = W.PunktyRobocze[U(i)];
-    if (p.size() < PunktowPrzesla || U(i) >= G.GrupyPrzesla.size()) continue;
+    const TBuforPunktow& p = W.PunktyRobocze[URysunku(i)];
+    if (p.size() < PunktowPrzesla || URysunku(i) >= G.GrupyPrzesla.size()) continue;
     if (p[0].LiczbaDolnych > 0 && std::fabs(p[25].X - p[0].X) > 0.01) {
       c.MoveTo(Xp(p[0].X) + R(0.005 * W_), yd - R(0.01 * Hc_));
       c.LineTo(Xp(p[25].X) - R(0.005 * W_), yd - R(0.01 * Hc_));
     }
-    const TGrupyPunktow& t = G.GrupyPrzesla[U(i)];
+    const TGrupyPunktow& t = G.GrupyPrzesla[URysunku(i)];
     int linia = 0;
     for (int g = 0; g < W.GrupyDolem; ++g) {
-      const auto& wg = t[U(g)];
+      const auto& wg = t[URysunku(g)];
       const int ng = *std::max_element(wg.begin(), wg.end());
       for (int j = 0; j < PunktowPrzesla;) {
-        if (wg[U(j)] <= 0) {
+        if (wg[URysunku(j)] <= 0) {
           ++j;
           continue;
         }
         int k = j;
-        while (k + 1 < PunktowPrzesla && wg[U(k + 1)] > 0) ++k;
-        const double xa = p[U(j)].X, xb = p[U(k)].X;
-        const bool wewnatrz = xa > ObszaryPrzesel[U(i)][0] && xb < ObszaryPrzesel[U(i)][1];
+        while (k + 1 < PunktowPrzesla && wg[URysunku(k + 1)] > 0) ++k;
+        const double xa = p[URysunku(j)].X, xb = p[URysunku(k)].X;
+        const bool wewnatrz = xa > ObszaryPrzesel[URysunku(i)][0] && xb < ObszaryPrzesel[URysunku(i)][1];
         RysujPrzebieg(c, xa, xb, yd + linia * krok + R(0.1 * Hc_), ng, fi, wewnatrz, ObjetoscStaliDolnej);
         ++linia;
         j = k + 1;
@@ -271,35 +270,35 @@ void TRysunekWynikow::RysujPretyStref(ui::Canvas& c, const TStrefy& strefy, cons
                                       std::vector<int> linie, double fi, double& objetosc) {
   c.Pen.Width = R(0.006 * Hc_);
   const int krok = Pasmo3 / 5, yd = Yd();
-  const double koniec = W.KoniecPrzesla[U(W.LiczbaPrzesel)];
+  const double koniec = W.KoniecPrzesla[URysunku(W.LiczbaPrzesel)];
   const int n = static_cast<int>(punkty.X.size());
-  for (int z = 1; z <= strefy.Liczba && U(z) < grupy.size(); ++z) {
-    const double s = strefy.Poczatek[U(z)], e = strefy.Koniec[U(z)];
+  for (int z = 1; z <= strefy.Liczba && URysunku(z) < grupy.size(); ++z) {
+    const double s = strefy.Poczatek[URysunku(z)], e = strefy.Koniec[URysunku(z)];
     if (e - s > 0.01)
       for (int y : linie) {
         c.MoveTo(Xp(s) + R(0.005 * W_), y);
         c.LineTo(Xp(e) - R(0.005 * W_), y);
       }
     int j1 = 0, j2 = -1;
-    while (j1 < n && punkty.X[U(j1)] != s) ++j1;
+    while (j1 < n && punkty.X[URysunku(j1)] != s) ++j1;
     for (int j = j1; j < n; ++j)
-      if (punkty.X[U(j)] == e) {
+      if (punkty.X[URysunku(j)] == e) {
         j2 = j;
         break;
       }
     int linia = 0;
     for (int g = 0; g < m; ++g) {
-      const std::vector<int>& wg = grupy[U(z)][U(g)];
+      const std::vector<int>& wg = grupy[URysunku(z)][URysunku(g)];
       int ng = 0;
-      for (int j = j1; j <= j2; ++j) ng = std::max(ng, wg[U(j)]);
+      for (int j = j1; j <= j2; ++j) ng = std::max(ng, wg[URysunku(j)]);
       for (int j = j1; j <= j2;) {
-        if (wg[U(j)] <= 0) {
+        if (wg[URysunku(j)] <= 0) {
           ++j;
           continue;
         }
         int k = j;
-        while (k + 1 <= j2 && wg[U(k + 1)] > 0) ++k;
-        const double xa = punkty.X[U(j)], xb = punkty.X[U(k)];
+        while (k + 1 <= j2 && wg[URysunku(k + 1)] > 0) ++k;
+        const double xa = punkty.X[URysunku(j)], xb = punkty.X[URysunku(k)];
         const int y = nad ? GoraBelki - linia * krok - R(0.1 * Hc_) : yd + linia * krok + R(0.1 * Hc_);
         RysujPrzebieg(c, xa, xb, y, ng, fi, xa > 0 && xb < koniec, objetosc);
         ++linia;
@@ -332,37 +331,37 @@ void TRysunekWynikow::RysujStrefyStrzemion(ui::Canvas& c) {
   const int gora = GoraBelki + R(0.006 * Hc_), dol = Yd() - R(0.006 * Hc_);
   const char sep = cel_.Separator;
   for (int i = 1; i <= W.LiczbaPrzesel; ++i) {
-    const TBuforPunktow& pk = W.PunktyRobocze[U(i)];
-    if (pk.size() < PunktowPrzesla || U(i) >= G.RozstawPunktow.size()) continue;
-    const auto& S = G.RozstawPunktow[U(i)];
+    const TBuforPunktow& pk = W.PunktyRobocze[URysunku(i)];
+    if (pk.size() < PunktowPrzesla || URysunku(i) >= G.RozstawPunktow.size()) continue;
+    const auto& S = G.RozstawPunktow[URysunku(i)];
     int k0 = 0;
     double s = S[0];
     for (int krok = 0; k0 <= 24 && krok < 2 * PunktowPrzesla; ++krok) {
       int e1 = 25;
       for (int j = k0 + 1; j <= 24; ++j)
-        if (S[U(j)] != s) {
+        if (S[URysunku(j)] != s) {
           e1 = j;
           break;
         }
-      const int e = S[U(e1)] > s ? e1 - 1 : e1;
-      const double Lz = pk[U(e)].X - pk[U(k0)].X;
+      const int e = S[URysunku(e1)] > s ? e1 - 1 : e1;
+      const double Lz = pk[URysunku(e)].X - pk[URysunku(k0)].X;
       if (s > 0 && s < 0.998) {
         int N = R(Lz / s);
         if (N * s > Lz) N -= 1;
         const double s1 = N > 0 ? Lz / N : Lz;
         for (int m = 0; m <= N; ++m) {
-          const int x = Xp(pk[U(k0)].X + m * s1);
+          const int x = Xp(pk[URysunku(k0)].X + m * s1);
           c.MoveTo(x, gora);
           c.LineTo(x, dol);
         }
-        const int srodek = (Xp(pk[U(k0)].X) + Xp(pk[U(k0)].X + N * s1)) / 2;
+        const int srodek = (Xp(pk[URysunku(k0)].X) + Xp(pk[URysunku(k0)].X + N * s1)) / 2;
         const std::string ts = Stale(1000 * s, 0, sep), tl = Stale(1000 * Lz, 0, sep);
         c.TextOut(srodek - c.TextWidth(ts) / 2, GoraBelki - R(0.006 * Hc_) - c.TextHeight(ts), ts);
         c.TextOut(srodek - c.TextWidth(tl) / 2, dol + R(0.0125 * Hc_), tl);
-        ObjetoscStrzemion += (Lz / s) * ((p.Bw - 2 * p.Cd) + (p.H - 2 * p.Cd)) * p.Nw * Pi * p.FiW * p.FiW / 4;
+        ObjetoscStrzemion += (Lz / s) * ((p.Bw - 2 * p.Cd) + (p.H - 2 * p.Cd)) * p.Nw * std::numbers::pi * p.FiW * p.FiW / 4;
       }
       k0 = e;
-      if (!(e1 == 25 && S[25] == s)) s = S[U(e1)];
+      if (!(e1 == 25 && S[25] == s)) s = S[URysunku(e1)];
       if (e1 == 25 && e == 25) break;
     }
   }
@@ -481,7 +480,7 @@ void TRysunekWynikow::RysujWszystko(ui::Canvas& c, int Wc, int Hc) {
   }
   RysujStrefyStrzemion(c);
   for (int s = 0; s < 26; ++s)
-    if (Zajete[U(s)]) RysujZnacznik(c, Hc, WybraneX[U(s)], WybraneLitery[U(s)]);
+    if (Zajete[URysunku(s)]) RysujZnacznik(c, Hc, WybraneX[URysunku(s)], WybraneLitery[URysunku(s)]);
   c.Font.Size = cel.RozmiarCzcionki();
   c.Font.Color = ui::clBlack;
   c.Pen.Color = ui::clBlack;

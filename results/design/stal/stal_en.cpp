@@ -1,13 +1,13 @@
 #include "results/design/stal/stal_en.h"
 
 #include <algorithm>
+#include <numbers>
 #include <cmath>
 
 namespace qd6::wyniki {
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 
 bool DwuteownikWalcowany(std::uint8_t k) { return k == 1; }
 bool DwuteownikSpawany(std::uint8_t k) { return k == 15 || k == 19 || k == 20; }
@@ -106,7 +106,7 @@ double WspolczynnikRedukcjiEN(double lambda, double alfa) {
   return std::min(1.0, 1 / (fi + std::sqrt(std::max(0.0, fi * fi - lambda * lambda))));
 }
 
-double Lambda1EN(double fy) { return fy > 0 ? Pi * std::sqrt(ModulYoungaStaliEN / fy) : 0; }
+double Lambda1EN(double fy) { return fy > 0 ? std::numbers::pi * std::sqrt(ModulYoungaStaliEN / fy) : 0; }
 
 TKrzyweEN KrzyweWyboczeniaEN(std::uint8_t k, double h, double b, double tf, bool zimnoGiety, bool s460) {
   using K = KrzywaEN;
@@ -143,8 +143,8 @@ double MomentKrytycznyEN(double C1, double C2, double zg, double L, double Iz, d
   if (!(L > 0) || !(Iz > 0)) return 0;
   const double E = ModulYoungaStaliEN * 1e3, G = ModulKirchhoffaStaliEN * 1e3;  // kN/m²
   const double iz = Iz * 1e-8, it = It * 1e-8, iw = Iw * 1e-12, z = zg / 1000;     // m⁴, m⁶, m
-  const double Pz = Pi * Pi * E * iz / (L * L);                                       // kN
-  const double pod = iw / iz + L * L * G * it / (Pi * Pi * E * iz) + (C2 * z) * (C2 * z);
+  const double Pz = std::numbers::pi * std::numbers::pi * E * iz / (L * L);                                       // kN
+  const double pod = iw / iz + L * L * G * it / (std::numbers::pi * std::numbers::pi * E * iz) + (C2 * z) * (C2 * z);
   return C1 * Pz * (std::sqrt(pod) - C2 * z);
 }
 
@@ -270,7 +270,7 @@ double PoleScinaniaEN(const TOpisPrzekrojuStali& o, std::uint8_t k, bool wzdluzS
     case 82: case 83: case 92: case 93: case 182: case 183:  // (f) rectangular hollow sections
       return h + b > 0 ? A * (wzdluzSrodnika ? h : b) / (b + h) : 0;
     case 81: case 91: case 181:  // (h) circular hollow sections
-      return 2 * A / Pi;
+      return 2 * A / std::numbers::pi;
     case 84: case 85: case 86: case 87: {  // (d), (g) boxes: two webs
       const double hw = k == 87 ? h - tf - o.t2 : h - 2 * tf;
       return wzdluzSrodnika ? eta * 2 * srodnik(hw) : A - 2 * srodnik(hw);

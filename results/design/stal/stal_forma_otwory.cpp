@@ -20,9 +20,9 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr const char* kHaslo = "Stal/Osłabienie otworami";
+constexpr const char* kHasloOtworow = "Stal/Osłabienie otworami";
 
-double Wartosc(const Wyniki& w, const ui::Edit& e) { return TekstNaLiczbe(w.Liczby, e.Text()); }
+double WartoscOtworu(const Wyniki& w, const ui::Edit& e) { return TekstNaLiczbe(w.Liczby, e.Text()); }
 
 // A number field's text with its unit, the unit written once.
 std::string ZJednostka(std::string t) {
@@ -142,9 +142,9 @@ TFormOtwory::TFormOtwory(Wyniki& wyniki, int gatunek)
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, kHaslo); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, kHasloOtworow); };
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    KlawiszPrzyciskuOK(w_, k, [this] { PokazOpisHasla(w_.Sufler, 2, kHaslo); });
+    KlawiszPrzyciskuOK(w_, k, [this] { PokazOpisHasla(w_.Sufler, 2, kHasloOtworow); });
   };
 }
 
@@ -166,18 +166,18 @@ void TFormOtwory::Dostepnosc(const Grupa& g) {
 // φ within the free width of the rows; the spacing follows a larger φ.
 void TFormOtwory::OgraniczSrednice(const Grupa& g, double fi) {
   const int p = Parowanie(g);
-  const int k = static_cast<int>(std::lround(Wartosc(w_, g.liczba))) / p;
+  const int k = static_cast<int>(std::lround(WartoscOtworu(w_, g.liczba))) / p;
   const double granica = Szerokosc(g) / (2.5 * k + 0.5);
   if (fi > granica) fi = std::trunc(granica);
   g.fi.SetText(ZJednostka(F(w_, 0, fi)));
-  if (2.5 * fi > Wartosc(w_, g.a)) g.a.SetText(ZJednostka(F(w_, 0, NajmniejszyRozstaw(fi))));
+  if (2.5 * fi > WartoscOtworu(w_, g.a)) g.a.SetText(ZJednostka(F(w_, 0, NajmniejszyRozstaw(fi))));
 }
 
 // The rows within the free width (in pairs for paired flange holes); a
 // single row of staggered holes goes in line.
 void TFormOtwory::OgraniczLiczbe(const Grupa& g, int n) {
   const int p = Parowanie(g);
-  const double fi = Wartosc(w_, g.fi), W = Szerokosc(g);
+  const double fi = WartoscOtworu(w_, g.fi), W = Szerokosc(g);
   if (g.pas) {
     if (p == 2 && n % 2 != 0) n -= 1;
     const int najwiecej = fi > 0 ? static_cast<int>(std::trunc((W - 0.5 * fi) / (2.5 * fi))) * p : n;
@@ -191,8 +191,8 @@ void TFormOtwory::OgraniczLiczbe(const Grupa& g, int n) {
 }
 
 void TFormOtwory::PoprawRozstaw(const Grupa& g) {
-  const double fi = Wartosc(w_, g.fi);
-  double a = Wartosc(w_, g.a);
+  const double fi = WartoscOtworu(w_, g.fi);
+  double a = WartoscOtworu(w_, g.a);
   if (a < 2.5 * fi) a = NajmniejszyRozstaw(fi);
   if (a > 200) a = 200;
   g.a.SetText(ZJednostka(F(w_, 0, a)));
@@ -200,26 +200,26 @@ void TFormOtwory::PoprawRozstaw(const Grupa& g) {
 
 void TFormOtwory::Podlacz(Grupa& g) {
   Grupa* p = &g;
-  PoleLiczbyStali(g.fi, LabelEnter, ButtonOK, false, [this, p] { OgraniczSrednice(*p, Wartosc(w_, p->fi)); });
+  PoleLiczbyStali(g.fi, LabelEnter, ButtonOK, false, [this, p] { OgraniczSrednice(*p, WartoscOtworu(w_, p->fi)); });
   g.uFi.OnClick = [this, p](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    OgraniczSrednice(*p, std::max(3.0, Wartosc(w_, p->fi) + (b == ui::btNext ? 1 : -1)));
+    OgraniczSrednice(*p, std::max(3.0, WartoscOtworu(w_, p->fi) + (b == ui::btNext ? 1 : -1)));
     ButtonOK.SetFocus();
   };
   PoleLiczbyStali(g.liczba, LabelEnter, ButtonOK, true,
-                  [this, p] { OgraniczLiczbe(*p, static_cast<int>(std::lround(Wartosc(w_, p->liczba)))); });
+                  [this, p] { OgraniczLiczbe(*p, static_cast<int>(std::lround(WartoscOtworu(w_, p->liczba)))); });
   g.uLiczba.OnClick = [this, p](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
     const int krok = Parowanie(*p);
-    const int n = static_cast<int>(std::lround(Wartosc(w_, p->liczba))) + (b == ui::btNext ? krok : -krok);
+    const int n = static_cast<int>(std::lround(WartoscOtworu(w_, p->liczba))) + (b == ui::btNext ? krok : -krok);
     OgraniczLiczbe(*p, std::max(p->pas ? krok : 1, n));
     ButtonOK.SetFocus();
   };
   PoleLiczbyStali(g.a, LabelEnter, ButtonOK, false, [this, p] { PoprawRozstaw(*p); });
   g.uA.OnClick = [this, p](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    const double fi = Wartosc(w_, p->fi);
-    const double a = std::clamp(Wartosc(w_, p->a) + (b == ui::btNext ? 1 : -1), NajmniejszyRozstaw(fi), 200.0);
+    const double fi = WartoscOtworu(w_, p->fi);
+    const double a = std::clamp(WartoscOtworu(w_, p->a) + (b == ui::btNext ? 1 : -1), NajmniejszyRozstaw(fi), 200.0);
     p->a.SetText(ZJednostka(F(w_, 0, a)));
     ButtonOK.SetFocus();
   };
@@ -233,17 +233,17 @@ void TFormOtwory::Podlacz(Grupa& g) {
 // The defaults of a group: the largest diameter the rows leave room for
 // when it is below 16 mm, and the least spacing of that diameter.
 void TFormOtwory::DomyslneGrupy(const Grupa& g) {
-  const int n = static_cast<int>(std::lround(Wartosc(w_, g.liczba)));
+  const int n = static_cast<int>(std::lround(WartoscOtworu(w_, g.liczba)));
   const int k = n / Parowanie(g);
   const double fiMax = Szerokosc(g) / (2.5 * k + 0.5);
   if (fiMax > 0 && fiMax < 16) g.fi.SetText(F(w_, 0, std::trunc(fiMax)) + " mm");
-  g.a.SetText(F(w_, 0, NajmniejszyRozstaw(Wartosc(w_, g.fi))) + " mm");
+  g.a.SetText(F(w_, 0, NajmniejszyRozstaw(WartoscOtworu(w_, g.fi))) + " mm");
 }
 
 void TFormOtwory::FormActivate() {
   aktywowany_ = true;
   TStanStali& s = w_.Stal;
-  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, kHaslo);
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, kHasloOtworow);
   const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
   const double h = o.h, b = o.b, tw = o.tw, tf = o.tf, r = o.r;
   s.ParowanieOtworow = 1;
@@ -309,8 +309,8 @@ bool TFormOtwory::PoleNetto(const Grupa& g, double& pole) {
   const TStanStali& s = w_.Stal;
   const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
   const int p = Parowanie(g);
-  const int n = static_cast<int>(std::lround(Wartosc(w_, g.liczba)));
-  const double fi = Wartosc(w_, g.fi), a = Wartosc(w_, g.a);
+  const int n = static_cast<int>(std::lround(WartoscOtworu(w_, g.liczba)));
+  const double fi = WartoscOtworu(w_, g.fi), a = WartoscOtworu(w_, g.a);
   const bool przestawione = g.przestawione.Down();
   // Every error that applies is shown; then the dialog stays.
   bool blad = false;

@@ -24,7 +24,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-double Wartosc(const Wyniki& w, const ui::Edit& e) { return TekstNaLiczbe(w.Liczby, e.Text()); }
+double WartoscPrzewiazki(const Wyniki& w, const ui::Edit& e) { return TekstNaLiczbe(w.Liczby, e.Text()); }
 
 constexpr const char* kStopien = "°";
 constexpr const char* kCm2 = " cm^2";
@@ -74,7 +74,7 @@ TFormPrzewiazki::TFormPrzewiazki(Wyniki& wyniki) : Form("TFormPrzewiazki"), w_(w
       FiltrujKlawiszStali(k, false);
       if (k != KlawiszEnter) return;
       k = 0;
-      e.SetText(tekst(Wartosc(w_, e)));
+      e.SetText(tekst(WartoscPrzewiazki(w_, e)));
       if (fokusNaOK) ButtonOK.SetFocus();
     };
   };
@@ -137,13 +137,13 @@ void TFormPrzewiazki::SpeedButtonClick(int rodzaj) {
 void TFormPrzewiazki::Strzalka1(ui::UDBtnType b) {
   const double z = b == ui::btNext ? 1 : -1;
   if (Przewiazki())
-    Edit1.SetText(G4(w_, std::max(0.2, Wartosc(w_, Edit1) + 0.1 * z)) + " m");
+    Edit1.SetText(G4(w_, std::max(0.2, WartoscPrzewiazki(w_, Edit1) + 0.1 * z)) + " m");
   else
-    Edit1.SetText(G4(w_, std::clamp(Wartosc(w_, Edit1) + z, 20.0, 70.0)) + kStopien);
+    Edit1.SetText(G4(w_, std::clamp(WartoscPrzewiazki(w_, Edit1) + z, 20.0, 70.0)) + kStopien);
 }
 
 void TFormPrzewiazki::Strzalka2(ui::UDBtnType b) {
-  const double v = Wartosc(w_, Edit2) + (b == ui::btNext ? 1 : -1);
+  const double v = WartoscPrzewiazki(w_, Edit2) + (b == ui::btNext ? 1 : -1);
   if (Przewiazki())
     Edit2.SetText(G4(w_, std::max(100.0, v)) + " mm");
   else
@@ -151,7 +151,7 @@ void TFormPrzewiazki::Strzalka2(ui::UDBtnType b) {
 }
 
 void TFormPrzewiazki::Strzalka3(ui::UDBtnType b) {
-  Edit3.SetText(G4(w_, std::max(1.0, Wartosc(w_, Edit3) + (b == ui::btNext ? 1 : -1))) + " mm");
+  Edit3.SetText(G4(w_, std::max(1.0, WartoscPrzewiazki(w_, Edit3) + (b == ui::btNext ? 1 : -1))) + " mm");
 }
 
 bool TFormPrzewiazki::ZapiszBlok() {
@@ -174,12 +174,12 @@ bool TFormPrzewiazki::ZapiszBlok() {
 void TFormPrzewiazki::ButtonOKClick() {
   if (Przewiazki()) {
     blok_.Rodzaj = 1;
-    blok_.Wartosc1 = Wartosc(w_, Edit1);
-    blok_.Wartosc2 = Wartosc(w_, Edit2);
-    blok_.Wartosc3 = Wartosc(w_, Edit3);
+    blok_.Wartosc1 = WartoscPrzewiazki(w_, Edit1);
+    blok_.Wartosc2 = WartoscPrzewiazki(w_, Edit2);
+    blok_.Wartosc3 = WartoscPrzewiazki(w_, Edit3);
   } else {
-    blok_.Wartosc1 = Wartosc(w_, Edit1);
-    blok_.Wartosc2 = Wartosc(w_, Edit2);
+    blok_.Wartosc1 = WartoscPrzewiazki(w_, Edit1);
+    blok_.Wartosc2 = WartoscPrzewiazki(w_, Edit2);
   }
   if (!ZapiszBlok()) {
     SetModalResult(ui::mrAbort);

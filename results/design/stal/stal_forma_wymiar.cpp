@@ -43,7 +43,7 @@ const char* const GatunkiEN[8] = {"S235", "S275", "S355", "S420", "S450", "S460M
 std::string G2m(const Wyniki& w, double x) { return G4(w, x) + " m"; }
 std::string G4m(const Wyniki& w, double x) { return G4d4(w, x) + " m"; }
 
-double Wartosc(const Wyniki& w, const ui::Edit& e) { return TekstNaLiczbe(w.Liczby, e.Text()); }
+double WartoscWymiaru(const Wyniki& w, const ui::Edit& e) { return TekstNaLiczbe(w.Liczby, e.Text()); }
 
 // The texts of the European record are kept as typed, at most 4 characters.
 std::string Tekst4(const std::string& t) { return PierwszeZnaki(t, 4); }
@@ -436,38 +436,38 @@ void TFormWymiarSt::PodlaczPolaZwichrzeniaIOslabienia() {
   const double prog = w_.ProgZera();
   PoleLiczby(EditOtwory, true, [this] { EditOtwory.SetText(EditOtwory.Text() + "%"); });
   StrzalkiPola(UpDownOslab, [this, prog](double z) {
-    double v = Wartosc(w_, EditOtwory) + 10 * z;
+    double v = WartoscWymiaru(w_, EditOtwory) + 10 * z;
     if (v < prog) v = 0;
     v = std::min(v, 90.0);
     EditOtwory.SetText(F(w_, 0, v) + "%");
   });
   PoleLiczby(EditZwich, false, [this] {
-    EditZwich.SetText(G4m(w_, std::max(Wartosc(w_, EditZwich), 0.1)));
+    EditZwich.SetText(G4m(w_, std::max(WartoscWymiaru(w_, EditZwich), 0.1)));
     PokazFiL();
   });
   EditZwich.OnChange = [this](ui::Component*) { ZmianaZwich(); };
   StrzalkiPola(UpDownZwich, [this, prog](double z) {
-    double v = Wartosc(w_, EditZwich) + z;
+    double v = WartoscWymiaru(w_, EditZwich) + z;
     if (v < prog) v = 0;
     v = std::min(v, w_.Stal.DlugoscElementu);
     EditZwich.SetText(G2m(w_, v));
     PokazFiL();
   });
-  PoleLiczby(EditZebra, false, [this] { EditZebra.SetText(G4m(w_, Wartosc(w_, EditZebra))); });
-  StrzalkiPola(UpDownZebra, [this](double z) { EditZebra.SetText(G2m(w_, std::max(0.1, Wartosc(w_, EditZebra) + 0.1 * z))); });
-  PoleLiczby(EditFiL, false, [this] { EditFiL.SetText(F(w_, 2, std::min(Wartosc(w_, EditFiL), 1.0))); });
+  PoleLiczby(EditZebra, false, [this] { EditZebra.SetText(G4m(w_, WartoscWymiaru(w_, EditZebra))); });
+  StrzalkiPola(UpDownZebra, [this](double z) { EditZebra.SetText(G2m(w_, std::max(0.1, WartoscWymiaru(w_, EditZebra) + 0.1 * z))); });
+  PoleLiczby(EditFiL, false, [this] { EditFiL.SetText(F(w_, 2, std::min(WartoscWymiaru(w_, EditFiL), 1.0))); });
   UpDownFiL.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    EditFiL.SetText(F(w_, 2, std::clamp(Wartosc(w_, EditFiL) + (b == ui::btNext ? 0.1 : -0.1), 0.1, 1.0)));
+    EditFiL.SetText(F(w_, 2, std::clamp(WartoscWymiaru(w_, EditFiL) + (b == ui::btNext ? 0.1 : -0.1), 0.1, 1.0)));
   };
   PoleLiczby(EditDziel, true, nullptr);
   EditDziel.OnChange = [this](ui::Component*) {
     if (wypelnianie_) return;
     if (EditDziel.Text().empty() || EditDziel.Text() == "0") EditDziel.SetText("1");
-    const double n = std::max(1.0, Wartosc(w_, EditDziel));
+    const double n = std::max(1.0, WartoscWymiaru(w_, EditDziel));
     EditZwich.SetText(G4m(w_, w_.Stal.DlugoscElementu / n));
     PokazFiL();
   };
-  StrzalkiPola(UpDownDziel, [this](double z) { EditDziel.SetText(F(w_, 0, std::max(1.0, Wartosc(w_, EditDziel) + z))); });
+  StrzalkiPola(UpDownDziel, [this](double z) { EditDziel.SetText(F(w_, 0, std::max(1.0, WartoscWymiaru(w_, EditDziel) + z))); });
 }
 
 // Buckling lengths and length factors; the factor buttons put back the computed or unit factor.
@@ -475,12 +475,12 @@ void TFormWymiarSt::PodlaczPolaWyboczenia() {
   const double prog = w_.ProgZera();
   for (ui::Edit* e : {&EditLx, &EditLy}) PoleLiczby(*e, false, [e] { e->SetText(e->Text() + " m"); });
   StrzalkiPola(UpDownLx, [this, prog](double z) {
-    double v = Wartosc(w_, EditLx) + z;
+    double v = WartoscWymiaru(w_, EditLx) + z;
     if (v < prog) v = 0;
     EditLx.SetText(G2m(w_, std::min(v, w_.Stal.DlugoscElementu)));
   });
   StrzalkiPola(UpDownLy, [this, prog](double z) {
-    double v = Wartosc(w_, EditLy) + z;
+    double v = WartoscWymiaru(w_, EditLy) + z;
     if (v < prog) v = 0;
     EditLy.SetText(G2m(w_, std::min(v, w_.Stal.DlugoscElementu)));
   });
@@ -498,7 +498,7 @@ void TFormWymiarSt::PodlaczPolaWyboczenia() {
       }
     };
     StrzalkiPola(e == &EditMx ? UpDownMx : UpDownMy, [this, pl, ostrzezenie, prog](double z) {
-      double v = Wartosc(w_, *pl) + 0.1 * z;
+      double v = WartoscWymiaru(w_, *pl) + 0.1 * z;
       if (v < prog) v = 0;
       pl->SetText(G4(w_, v));
       ostrzezenie->SetVisible(false);
@@ -533,7 +533,7 @@ void TFormWymiarSt::PodlaczPolaBeta() {
       if (k != KlawiszEnter) return;
       k = 0;
       LabelEnter.SetVisible(false);
-      const double v = std::min(Wartosc(w_, e), 1.0);
+      const double v = std::min(WartoscWymiaru(w_, e), 1.0);
       e.SetText(G4(w_, v));
       if (indeks >= 0) {
         w_.Stal.WspolczynnikiBeta[indeks] = v;
@@ -543,7 +543,7 @@ void TFormWymiarSt::PodlaczPolaBeta() {
     };
     u.OnClick = [this, &e, indeks](ui::Component*, ui::UDBtnType b) {
       LabelEnter.SetVisible(false);
-      double v = Wartosc(w_, e) + (b == ui::btNext ? 0.1 : -0.1);
+      double v = WartoscWymiaru(w_, e) + (b == ui::btNext ? 0.1 : -0.1);
       if (v < w_.ProgZera()) v = 0;
       v = std::min(v, 1.0);
       e.SetText(G4(w_, v));
@@ -560,16 +560,16 @@ void TFormWymiarSt::PodlaczPolaBeta() {
   for (auto [e, u] : {std::pair{&EditDxmax, &UpDownDxmax}, std::pair{&EditDymax, &UpDownDymax},
                       std::pair{&EditDxMin, &UpDownDxMin}, std::pair{&EditDyMin, &UpDownDyMin}}) {
     ui::Edit* pl = e;
-    PoleLiczby(*e, false, [this, pl] { pl->SetText(G4(w_, std::min(Wartosc(w_, *pl), 0.1))); });
+    PoleLiczby(*e, false, [this, pl] { pl->SetText(G4(w_, std::min(WartoscWymiaru(w_, *pl), 0.1))); });
     StrzalkiPola(*u, [this, pl](double z) {
-      double v = Wartosc(w_, *pl) + 0.01 * z;
+      double v = WartoscWymiaru(w_, *pl) + 0.01 * z;
       if (v < w_.ProgZera()) v = 0;
       pl->SetText(G4(w_, std::min(v, 0.1)));
     });
   }
-  PoleLiczby(EditDlP, false, [this] { EditDlP.SetText(G4m(w_, Wartosc(w_, EditDlP))); });
+  PoleLiczby(EditDlP, false, [this] { EditDlP.SetText(G4m(w_, WartoscWymiaru(w_, EditDlP))); });
   StrzalkiPola(UpDownDlP, [this, prog](double z) {
-    double v = Wartosc(w_, EditDlP) + z;
+    double v = WartoscWymiaru(w_, EditDlP) + z;
     if (v < prog) v = 0;
     EditDlP.SetText(G2m(w_, v));
   });
@@ -578,7 +578,7 @@ void TFormWymiarSt::PodlaczPolaBeta() {
 void TFormWymiarSt::PokazFiL() {
   Wyniki& w = w_;
   TStanStali& s = w.Stal;
-  if (CheckBoxZwich.Checked() && Wartosc(w, EditZwich) != 0)
+  if (CheckBoxZwich.Checked() && WartoscWymiaru(w, EditZwich) != 0)
     PoliczZwichrzenie(w, s.DlugoscElementu);
   else
     s.WspolczynnikZwichrzenia = 1.0;
@@ -588,7 +588,7 @@ void TFormWymiarSt::PokazFiL() {
 void TFormWymiarSt::ZmianaZwich() {
   Wyniki& w = w_;
   TStanStali& s = w.Stal;
-  const double v = Wartosc(w, EditZwich);
+  const double v = WartoscWymiaru(w, EditZwich);
   for (std::int32_t p : s.ZbiorWyboru) {
     RekordStali r = Rekord(s, p);
     if (!r) continue;
@@ -1033,12 +1033,12 @@ void TFormWymiarSt::ButtonOKClick() {
   TStanStali& s = w.Stal;
   // Cantilever, φL, and the deflection limit and span that cannot be 0.
   w.Wymiarowanie.Wspornik = CheckBoxWspornik.Checked();
-  s.WspolczynnikZwichrzenia = CheckBoxZwich.Checked() ? Wartosc(w, EditFiL) : 1.0;
+  s.WspolczynnikZwichrzenia = CheckBoxZwich.Checked() ? WartoscWymiaru(w, EditFiL) : 1.0;
   if (w.TypModelu() > TypModeluZadania::Krata3D && TekstNaLiczbe(w.Liczby, ComboBoxUg.Text()) == 0) {
     Komunikat(w_, "UWAGA", "Przyjęto strzałkę ugięcia = L/350");
     ComboBoxUg.SetText("350");
   }
-  if (Wartosc(w, EditDlP) == 0) {
+  if (WartoscWymiaru(w, EditDlP) == 0) {
     Komunikat(w_, "UWAGA", "Przyjęto długość przęsła", "równą 1 m");
     EditDlP.SetText("1");
   }
@@ -1055,16 +1055,16 @@ void TFormWymiarSt::ButtonOKClick() {
     r.Stopa() = s.StopaPodatna ? 1 : 0;
     if (r.pn) {
       r.pn->Ugiecie = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(w.Liczby, ComboBoxUg.Text())));
-      r.pn->RozstawZeber = BezZeber ? -std::fabs(Wartosc(w, EditZebra)) : Wartosc(w, EditZebra);
-      r.pn->Oslabienie = Wartosc(w, EditOtwory);
-      r.pn->DlugoscZwichrzenia = CheckBoxZwich.Checked() ? Wartosc(w, EditZwich) : 0;
+      r.pn->RozstawZeber = BezZeber ? -std::fabs(WartoscWymiaru(w, EditZebra)) : WartoscWymiaru(w, EditZebra);
+      r.pn->Oslabienie = WartoscWymiaru(w, EditOtwory);
+      r.pn->DlugoscZwichrzenia = CheckBoxZwich.Checked() ? WartoscWymiaru(w, EditZwich) : 0;
     } else {
       r.en->Ugiecie.Ustaw(Tekst4(ComboBoxUg.Text()));
       r.en->RozstawZeber.Ustaw(BezZeber ? "" : Tekst4(EditZebra.Text()));
       r.en->Oslabienie.Ustaw(oslabienie);
-      r.en->DlugoscZwichrzenia.Ustaw(CheckBoxZwich.Checked() ? Tekst4(N2(w, Wartosc(w, EditZwich))) : "0");
+      r.en->DlugoscZwichrzenia.Ustaw(CheckBoxZwich.Checked() ? Tekst4(N2(w, WartoscWymiaru(w, EditZwich))) : "0");
     }
-    w.Wymiarowanie.DlugoscPrzesla = Wartosc(w, EditDlP);
+    w.Wymiarowanie.DlugoscPrzesla = WartoscWymiaru(w, EditDlP);
   }
   ZapiszDaneStali(w);
   // β and Δ of the visible edits.
@@ -1073,9 +1073,9 @@ void TFormWymiarSt::ButtonOKClick() {
   const ui::Edit* edycje[8] = {&EditBetaXmax, &EditBetaYmax, &EditDxmax, &EditDymax,
                                &EditBetaXmin, &EditBetaYmin, &EditDxMin, &EditDyMin};
   for (int i = 0; i < 8; ++i)
-    if (edycje[i]->Visible() && GroupBoxBeta.Visible()) b[i] = Wartosc(w, *edycje[i]);
+    if (edycje[i]->Visible() && GroupBoxBeta.Visible()) b[i] = WartoscWymiaru(w, *edycje[i]);
   // A weakening of the whole section is refused; the dialog stays.
-  s.OslabienieOtworami = Wartosc(w, EditOtwory);
+  s.OslabienieOtworami = WartoscWymiaru(w, EditOtwory);
   if (s.OslabienieOtworami == 100) {
     Komunikat(w_, "BŁĄD", "Osłabienie nie może wynosić 100%", "Popraw");
     EditOtwory.SetFocus();
@@ -1084,15 +1084,15 @@ void TFormWymiarSt::ButtonOKClick() {
   // Buckling data; a tie or tapered bar takes its factors as typed.
   TDaneWyboczenia& d = w.Wymiarowanie.DaneWyboczenia;
   if (EditLx.Visible()) {
-    d.L1 = Wartosc(w, EditLx);
-    d.Mi1 = Wartosc(w, EditMx);
-    d.L2 = Wartosc(w, EditLy);
-    d.Mi2 = Wartosc(w, EditMy);
+    d.L1 = WartoscWymiaru(w, EditLx);
+    d.Mi1 = WartoscWymiaru(w, EditMx);
+    d.L2 = WartoscWymiaru(w, EditLy);
+    d.Mi2 = WartoscWymiaru(w, EditMy);
   }
   const std::int32_t pierwszy = s.ZbiorWyboru.empty() ? 1 : s.ZbiorWyboru[0];
   const TPret& bp = w.ElementyPretowe[pierwszy - 1];
   if (bp.WektorKIZ > 0 && s.OpisPrzekrojuStali.Zbiezny) {
-    s.WspolczynnikWyboczeniowy = {Wartosc(w, EditMx), Wartosc(w, EditMy), std::min(Wartosc(w, EditMx), Wartosc(w, EditMy))};
+    s.WspolczynnikWyboczeniowy = {WartoscWymiaru(w, EditMx), WartoscWymiaru(w, EditMy), std::min(WartoscWymiaru(w, EditMx), WartoscWymiaru(w, EditMy))};
   }
   // The check.
   double us = 0, um = 0;
@@ -1103,7 +1103,7 @@ void TFormWymiarSt::ButtonOKClick() {
   if (s.Okno.UkladyBelek && s.Okno.UkladyBelek() && s.Okno.PrzelaczUkladyBelek) s.Okno.PrzelaczUkladyBelek();
   for (std::int32_t p : s.ZbiorWyboru) s.PretyZwymiarowane.push_back(p);
   // The result dialog.
-  s.ZwichrzenieUwzglednione = CheckBoxZwich.Checked() && Wartosc(w, EditZwich) > 0;
+  s.ZwichrzenieUwzglednione = CheckBoxZwich.Checked() && WartoscWymiaru(w, EditZwich) > 0;
   int wynik = ui::mrNone;
   {
     TFormWynikSt r(w_);
@@ -1164,10 +1164,10 @@ void TFormWymiarSt::SpeedButtonObliczBetaClick() {
   Wyniki& w = w_;
   TStanStali& s = w.Stal;
   auto& b = s.WspolczynnikiBeta;
-  b[0] = Wartosc(w, EditBetaXmax);
-  b[1] = Wartosc(w, EditBetaYmax);
-  b[4] = Wartosc(w, EditBetaXmin);
-  b[5] = Wartosc(w, EditBetaYmin);
+  b[0] = WartoscWymiaru(w, EditBetaXmax);
+  b[1] = WartoscWymiaru(w, EditBetaYmax);
+  b[4] = WartoscWymiaru(w, EditBetaXmin);
+  b[5] = WartoscWymiaru(w, EditBetaYmin);
   TFormBeta f(w_);
   PrzygotujDialog(w_, f);
   const int wynik = f.ShowModal();
@@ -1184,7 +1184,7 @@ void TFormWymiarSt::SpeedButtonObliczBetaClick() {
 
 void TFormWymiarSt::SpeedButtonPsiClick() {
   TStanStali& s = w_.Stal;
-  s.RozstawZeberPsi = Wartosc(w_, EditZebra) * 1000;
+  s.RozstawZeberPsi = WartoscWymiaru(w_, EditZebra) * 1000;
   TFormPsi f(w_);
   PrzygotujDialog(w_, f);
   f.ShowModal();

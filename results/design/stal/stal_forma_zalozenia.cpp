@@ -26,12 +26,12 @@ namespace qd6::wyniki {
 
 namespace {
 
-const char* const GatunkiPN[29] = {"St0S",     "St3SX",     "St3SY",     "St3S",      "St3V",       "St3W",
+const char* const GatunkiPNZalozen[29] = {"St0S",     "St3SX",     "St3SY",     "St3S",      "St3V",       "St3W",
                                    "St4VX",    "St4VY",     "St4V",      "St4W",      "18G2",       "18G2A",
                                    "18G2AV",   "10H",       "10HA (z)",  "10HA (g)",  "10HAV (z)",  "10HAV (g)",
                                    "10HAVP (z)", "10HAVP (g)", "10HNAP", "R",         "R35",        "R45",
                                    "12X",      "L400",      "L450",      "L500",      "Inna"};
-const char* const GatunkiEN[8] = {"S235", "S275", "S355", "S420", "S450", "S460M", "S460Q", "Inna"};
+const char* const GatunkiENZalozen[8] = {"S235", "S275", "S355", "S420", "S450", "S460M", "S460Q", "Inna"};
 
 std::uint8_t& Bajt(Wyniki& w, int o) { return BajtNaglowka(w.NaglowekZadania, o); }
 std::int32_t WariantWymiarowania(const Wyniki& w) {
@@ -113,7 +113,7 @@ TFormStaleSt::TFormStaleSt(Wyniki& wyniki) : Form("TFormStaleSt"), w_(wyniki) {
   GroupBoxGatunek.SetCaption(" Gatunek ");
   LabelStal.SetCaption("Stal");
   ComboBoxStal.Style = ui::csDropDownList;
-  for (const char* g : GatunkiPN) ComboBoxStal.Items().Add(g);
+  for (const char* g : GatunkiPNZalozen) ComboBoxStal.Items().Add(g);
   LabelWalc.SetVisible(false);
   LabelWytrzym.SetVisible(false);
   LabelOpis.SetVisible(false);
@@ -279,7 +279,7 @@ void TFormStaleSt::FormActivate() {
   // The grade list of the code.
   if (s.NormaStaliEN) {
     ComboBoxStal.Items().Clear();
-    for (const char* g : GatunkiEN) ComboBoxStal.Items().Add(g);
+    for (const char* g : GatunkiENZalozen) ComboBoxStal.Items().Add(g);
     LabelWalc.SetCaption("Walcowana na gorąco");
     LabelWalc.SetVisible(true);
   }

@@ -16,8 +16,8 @@ namespace qd6::wyniki {
 
 namespace {
 
-const TPret& Pret(const Wyniki& w, std::int32_t n) { return w.ElementyPretowe[static_cast<std::size_t>(n - 1)]; }
-const Punkt3& Punkt(const Wyniki& w, std::int32_t wezel) { return w.WspolrzedneWezlow[static_cast<std::size_t>(wezel - 1)]; }
+const TPret& PretRury(const Wyniki& w, std::int32_t n) { return w.ElementyPretowe[static_cast<std::size_t>(n - 1)]; }
+const Punkt3& PunktRury(const Wyniki& w, std::int32_t wezel) { return w.WspolrzedneWezlow[static_cast<std::size_t>(wezel - 1)]; }
 
 double Iloczyn(const Punkt3& a, const Punkt3& b, const Punkt3& o) {
   return (a[0] - o[0]) * b[0] + (a[1] - o[1]) * b[1] + (a[2] - o[2]) * b[2];
@@ -100,8 +100,8 @@ void Wpisz(TZestawSilRurowych& z, const CzlonWezla& c, const Sily6& F) {
 // The far end of a member from the joint node: its second node when its
 // first lies at the joint, else its first.
 const Punkt3& DalekiKoniec(const Wyniki& w, std::int32_t pret, std::int32_t wezel) {
-  const TPret& p = Pret(w, pret);
-  return WezlyPokrywajaSie(w, p.Wezel1, wezel) ? Punkt(w, std::abs(p.Wezel2)) : Punkt(w, p.Wezel1);
+  const TPret& p = PretRury(w, pret);
+  return WezlyPokrywajaSie(w, p.Wezel1, wezel) ? PunktRury(w, std::abs(p.Wezel2)) : PunktRury(w, p.Wezel1);
 }
 
 // Fills the tube-joint record of a joint of type `typ` from its members
@@ -235,11 +235,11 @@ WynikPolaczenia WymiarujPolaczenieRurowe(Wyniki& w) {
   std::vector<std::int32_t> inne;
   bool przegub = false;
   for (std::int32_t i = 1; i <= static_cast<std::int32_t>(w.ElementyPretowe.size()); ++i) {
-    const TPret& p = Pret(w, i);
+    const TPret& p = PretRury(w, i);
     if (p.Wezel1 <= 0) continue;
     const std::int32_t a = p.Wezel1, b = std::abs(p.Wezel2);
     if (!NaEkranie(w, a, w2) && !NaEkranie(w, b, w2)) continue;
-    if (!(std::fabs(Iloczyn(Punkt(w, a), n, w2.P)) < 0.001 && std::fabs(Iloczyn(Punkt(w, b), n, w2.P)) < 0.001)) continue;
+    if (!(std::fabs(Iloczyn(PunktRury(w, a), n, w2.P)) < 0.001 && std::fabs(Iloczyn(PunktRury(w, b), n, w2.P)) < 0.001)) continue;
     auto laczy = [&](const TWezelWybrany& x, const TWezelWybrany& y) {
       return (WezlyPokrywajaSie(w, a, x.Numer) && WezlyPokrywajaSie(w, b, y.Numer)) ||
              (WezlyPokrywajaSie(w, a, y.Numer) && WezlyPokrywajaSie(w, b, x.Numer));
@@ -273,8 +273,8 @@ WynikPolaczenia WymiarujPolaczenieRurowe(Wyniki& w) {
   }
   // The far end of a member: its end not at the joint's place.
   auto daleki = [&](std::int32_t pret) {
-    const TPret& p = Pret(w, pret);
-    return NaEkranie(w, p.Wezel1, w2) ? Punkt(w, std::abs(p.Wezel2)) : Punkt(w, p.Wezel1);
+    const TPret& p = PretRury(w, pret);
+    return NaEkranie(w, p.Wezel1, w2) ? PunktRury(w, std::abs(p.Wezel2)) : PunktRury(w, p.Wezel1);
   };
   auto beta = [&](const Punkt3& F) { return KatMiedzyOdcinkami(w1.P, w2.P, F); };
   std::vector<std::int32_t>& lista = s.PretyPolaczenia;
@@ -320,7 +320,7 @@ WynikPolaczenia WymiarujPolaczenieRurowe(Wyniki& w) {
   }
   s.TypWezla = typ;
   const bool ciaglyPas = typ != TypWezlaRurowego::L && typ != TypWezlaRurowego::KT;
-  if (ciaglyPas && Pret(w, lista.back()).Przekroj != Pret(w, lista.front()).Przekroj) {
+  if (ciaglyPas && PretRury(w, lista.back()).Przekroj != PretRury(w, lista.front()).Przekroj) {
     Komunikat(w, "BŁĄD", "Pas musi mieć jeden przekrój");
     return WynikPolaczenia::Odrzucone;
   }
@@ -389,14 +389,14 @@ WynikPolaczenia PolaczenieSciaguRurowego(Wyniki& w) {
   if (M_PI - KatMiedzyOdcinkami(w1.P, w2.P, w3.P) * M_PI / 180 > 0.02) return odrzuc("Pręty muszą być współosiowe");
   // Every bar ending at the joint's place, shown or hidden.
   for (std::int32_t i = 1; i <= static_cast<std::int32_t>(w.ElementyPretowe.size()); ++i) {
-    const TPret& p = Pret(w, i);
+    const TPret& p = PretRury(w, i);
     if (p.Wezel1 <= 0) continue;
     if (WezlyPokrywajaSie(w, p.Wezel1, w2.Numer) || WezlyPokrywajaSie(w, std::abs(p.Wezel2), w2.Numer))
       s.PretyPolaczenia.push_back(i);
   }
   if (s.PretyPolaczenia.size() != 2) return odrzuc("Muszą być tylko dwa pręty");
   const std::int32_t b1 = s.PretyPolaczenia[0], b2 = s.PretyPolaczenia[1];
-  if (Pret(w, b1).Przekroj != Pret(w, b2).Przekroj) return odrzuc("Pręty muszą mieć taki sam przekrój");
+  if (PretRury(w, b1).Przekroj != PretRury(w, b2).Przekroj) return odrzuc("Pręty muszą mieć taki sam przekrój");
   TRekordPrzekrojuPlik przekroj{};
   if (!CzytajPrzekrojPreta(w, b1, przekroj)) {
     ZapamietajPolaczenie(w, KodPolaczenia::SciagRurowy);

@@ -10,7 +10,6 @@
 namespace qd6::zelbet {
 
 namespace {
-constexpr double Pi = std::numbers::pi;
 
 // ⌈v⌉ that ignores the rounding noise of a product of a count and a ratio of
 // counts (5 · 7/5 is 7, not 8).
@@ -201,7 +200,7 @@ bool TKalkulator::WymiarujPrzekrojSciskany(const std::string& kierunek) {
       sc.Wykonaj();
       double s = RozstawZeScinania(p.H, sc.sPlus, sc.sMinus);
       const double rho =
-          (w.LiczbaDolnych * Pi * p.FiD * p.FiD + w.LiczbaGornych * Pi * p.FiG * p.FiG) / 4.0 / (p.Bw * p.H);
+          (w.LiczbaDolnych * std::numbers::pi * p.FiD * p.FiD + w.LiczbaGornych * std::numbers::pi * p.FiG * p.FiG) / 4.0 / (p.Bw * p.H);
       const double fi = std::min(p.FiD, p.FiG);
       double sMax = rho > 0.03 ? 10.0 * fi + 0.001 : 15.0 * fi;
       sMax = std::min({sMax, p.H, p.Bw});

@@ -11,7 +11,6 @@
 namespace qd6::zelbet {
 
 namespace {
-constexpr double Pi = std::numbers::pi;
 
 // Magnified moment of a combination: (|M/N| + ea)·N·f. A combination without
 // axial force keeps its moment (the limit of the formula as N goes to 0).
@@ -155,7 +154,7 @@ bool TKalkulator::SprawdzSlupDwukierunkowo(std::size_t I, int k) {
   auto Uklad = [&](double szer, int n, std::int32_t* r2) {
     std::int32_t nn = 0, r1 = 0, r3 = 0;
     double y = 0;
-    F.RozmiescPrety(szer, szer, 0, p.FiD, p.Cd, n * Pi * p.FiD * p.FiD / 4.0, multi, &nn, &r1, r2, &r3, &y);
+    F.RozmiescPrety(szer, szer, 0, p.FiD, p.Cd, n * std::numbers::pi * p.FiD * p.FiD / 4.0, multi, &nn, &r1, r2, &r3, &y);
     return y;
   };
   // Resistance of one direction: the first force from N upwards, in
@@ -163,7 +162,7 @@ bool TKalkulator::SprawdzSlupDwukierunkowo(std::size_t I, int k) {
   // exceeds the moment.
   auto NRd = [&](double szer, double wys, int liczba, double M, double N) {
     std::int32_t r2 = 0;
-    const double As = liczba * Pi * p.FiD * p.FiD / 4.0;
+    const double As = liczba * std::numbers::pi * p.FiD * p.FiD / 4.0;
     const double aa = Uklad(szer, liczba, &r2);
     const double N0 = Beton.AlfaC * Beton.Fcd * szer * wys + 2.0 * StalPodluzna.Fyd * As;
     const double granica = std::max(N, N0) + 1.0;
@@ -198,8 +197,8 @@ bool TKalkulator::SprawdzSlupDwukierunkowo(std::size_t I, int k) {
       if (r2z > 0 || r2y > 0) return false;
       const double NRd0 = Beton.AlfaC * Beton.Fcd * p.Bw * p.H +
                           2.0 * StalPodluzna.Fyd *
-                              (wz.LiczbaDolnych * Pi * p.FiD * p.FiD / 4.0 +
-                               wy.LiczbaDolnych * Pi * p.FiD * p.FiD / 4.0);
+                              (wz.LiczbaDolnych * std::numbers::pi * p.FiD * p.FiD / 4.0 +
+                               wy.LiczbaDolnych * std::numbers::pi * p.FiD * p.FiD / 4.0);
       const double NRdc = 1.0 / (1.0 / NRdz + 1.0 / NRdy - 1.0 / NRd0);
       if (NRdc >= N) break;
       TWynikPunktu& cel = std::fabs(c.Mz / N / p.H) > std::fabs(c.My / N / p.Bw) ? wz : wy;

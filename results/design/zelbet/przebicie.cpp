@@ -11,7 +11,6 @@ namespace qd6::zelbet {
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 constexpr double CiezarBetonu = 27.5;  // kN/m³, the weight of the concrete inside the contour
 
 std::array<double, 2> Obroc(double x, double y, double alfa) {
@@ -25,13 +24,13 @@ std::array<double, 2> DoUkladuSlupa(double x, double y, double alfa) {
   return {x * c + y * s, -x * s + y * c};
 }
 
-double Radiany(double stopnie) { return stopnie * Pi / 180.0; }
+double Radiany(double stopnie) { return stopnie * std::numbers::pi / 180.0; }
 
 bool Punktowa(RodzajPrzebicia r) { return r == RodzajPrzebicia::SilySPlyta || r == RodzajPrzebicia::SilySFund; }
 
 // The polar angle of a point in degrees, 0 to 360.
 double KatPelny(double x, double y) {
-  double a = std::atan2(y, x) * 180.0 / Pi;
+  double a = std::atan2(y, x) * 180.0 / std::numbers::pi;
   if (a < 0) a += 360.0;
   return a;
 }
@@ -57,7 +56,7 @@ bool BudujKontur(Przebicie& p) {
   p.ObrysSlupa.clear();
   if (dp.Okragly) {
     for (int k = 1; k <= 18; ++k) {
-      const double a = (k - 1) * Pi / 9;
+      const double a = (k - 1) * std::numbers::pi / 9;
       p.ObrysSlupa.push_back({dp.Bx / 2 * std::cos(a), dp.Bx / 2 * std::sin(a)});
     }
   } else {
@@ -71,7 +70,7 @@ bool BudujKontur(Przebicie& p) {
   if (dp.Okragly) {
     const double R = dp.Bx / 2 + d / 2;
     for (int k = 1; k <= PunktowKonturu; ++k) {
-      const double a = (k - 1) * Pi / 18;
+      const double a = (k - 1) * std::numbers::pi / 18;
       pkt.push_back({R * std::cos(a), R * std::sin(a)});
     }
   } else {
@@ -149,7 +148,7 @@ WynikCech CechyKonturu(Przebicie& p) {
   dp.yS = bezSzumu(Sx / A);
   const double Ix = Jx - Sx * Sx / A, Iy = Jy - Sy * Sy / A, Ixy = Jxy - Sx * Sy / A;
   if (std::abs(Ix - Iy) < 1e-10)
-    dp.Theta = std::abs(Ixy) < 1e-10 ? 0.0 : (Ixy > 0 ? -Pi / 4 : Pi / 4);
+    dp.Theta = std::abs(Ixy) < 1e-10 ? 0.0 : (Ixy > 0 ? -std::numbers::pi / 4 : std::numbers::pi / 4);
   else
     dp.Theta = std::atan2(-2 * Ixy, Ix - Iy) / 2;
   const double r = std::sqrt((Ix - Iy) * (Ix - Iy) + 4 * Ixy * Ixy) / 2;
@@ -171,7 +170,7 @@ KlasaPrzebicia SprawdzNaprezenia(Przebicie& p) {
   const double K2 = dp.Okragly ? 1.0 : dp.K2;
   if (dp.A == 0) return KlasaNaprezen(p.TauMax, K2, dp.fctd);
   const double d = dp.d, h = dp.h;
-  const double Ad = dp.Okragly ? Pi * (dp.Bx + 2 * d) * (dp.Bx + 2 * d) / 4 : (dp.Bx + 2 * d) * (dp.By + 2 * d);
+  const double Ad = dp.Okragly ? std::numbers::pi * (dp.Bx + 2 * d) * (dp.Bx + 2 * d) / 4 : (dp.Bx + 2 * d) * (dp.By + 2 * d);
   const bool jedenWiersz = !p.Obwiednia || p.Rodzaj == RodzajPrzebicia::SilaTest;
 
   // Reductions: the weight of the concrete inside the contour, or the
@@ -179,7 +178,7 @@ KlasaPrzebicia SprawdzNaprezenia(Przebicie& p) {
   if (p.Rodzaj == RodzajPrzebicia::SilySPlyta) {
     dp.r1 = dp.r2 = CiezarBetonu * h * Ad;
   } else {
-    const double Ac = dp.Okragly ? Pi * dp.Bx * dp.Bx / 4 : dp.Bx * dp.By;
+    const double Ac = dp.Okragly ? std::numbers::pi * dp.Bx * dp.Bx / 4 : dp.Bx * dp.By;
     dp.r1 = dp.r2 = CiezarBetonu * h * (dp.A + Ac);
   }
   if (dp.NaPodlozu || p.Rodzaj == RodzajPrzebicia::SilySFund) {
@@ -342,7 +341,7 @@ bool BliskoKrawedzi(const Przebicie& p, const std::vector<std::array<double, 2>>
 }
 
 void UsunSektorOtworu(Przebicie& p, double x1, double y1, double x2, double y2) {
-  const double a1 = std::atan2(y1, x1) * 180.0 / Pi, a2 = std::atan2(y2, x2) * 180.0 / Pi;
+  const double a1 = std::atan2(y1, x1) * 180.0 / std::numbers::pi, a2 = std::atan2(y2, x2) * 180.0 / std::numbers::pi;
   // The sector as one or two ranges of the full angle 0..360.
   std::vector<std::array<double, 2>> zakresy;
   if ((a1 < 0) == (a2 < 0)) {
@@ -425,7 +424,7 @@ StrzemionaPrzebicia PoliczStrzemiona(const Przebicie& p) {
   const DanePrzebicia& dp = p.Dane;
   if (dp.fyd <= 0 || dp.FiStrzemion <= 0) return s;
   const double tau = std::abs(p.TauMax);
-  const double pole = Pi * dp.FiStrzemion * dp.FiStrzemion / 4;
+  const double pole = std::numbers::pi * dp.FiStrzemion * dp.FiStrzemion / 4;
   s.Asw = tau * dp.A * 1e6 / dp.fyd;
   s.N = static_cast<std::int32_t>(std::trunc(s.Asw / pole)) + 1;
   s.n = static_cast<std::int32_t>(std::trunc(tau * dp.d * 1e6 / dp.fyd / pole)) + 1;

@@ -12,9 +12,8 @@ namespace qd6::zelbet {
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 
-double A(double n, double fi) { return n * Pi * fi * fi / 4.0; }
+double A(double n, double fi) { return n * std::numbers::pi * fi * fi / 4.0; }
 
 class TBudowa {
  public:
@@ -54,7 +53,7 @@ class TBudowa {
 
   double Asw(double s) const {
     const TPrzekrojZelbetowy& p = d.PrzekrojZelbetowy;
-    return 1e4 * p.Nw * 1.0 / s * Pi * p.FiW * p.FiW / 4.0;
+    return 1e4 * p.Nw * 1.0 / s * std::numbers::pi * p.FiW * p.FiW / 4.0;
   }
   std::string LiniaStrzemion(double s, const char* etykietaAsw) const {
     const TPrzekrojZelbetowy& p = d.PrzekrojZelbetowy;

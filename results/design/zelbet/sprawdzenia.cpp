@@ -7,13 +7,12 @@
 namespace qd6::zelbet {
 
 namespace {
-constexpr double Pi = std::numbers::pi;
 constexpr double Es = 2.0e8;
 constexpr double Eps = 1e-20;
 
 }  // namespace
 
-double Cotangens(double kat) { return 1.0 / std::tan(kat * Pi / 180.0); }
+double Cotangens(double kat) { return 1.0 / std::tan(kat * std::numbers::pi / 180.0); }
 
 namespace wzory {
 
@@ -29,14 +28,14 @@ double VRd2(const TPrzekrojZelbetowy& p, const TBetonKalkulatora& b, double cot,
 }
 
 double VRd3(const TPrzekrojZelbetowy& p, const TStalZbrojeniowa& w, double cot, double d, double s) {
-  const double Asw = p.Nw * Pi * p.FiW * p.FiW / 4.0;
+  const double Asw = p.Nw * std::numbers::pi * p.FiW * p.FiW / 4.0;
   return Asw * w.Fyd * 0.9 * d * cot / s;
 }
 
 double SzerokoscRysyUkosnej(const TPrzekrojZelbetowy& p, const TBetonKalkulatora& b, const TStalZbrojeniowa& w,
                             double V, double d, double s) {
   const double tau = V / (p.Bw * d);
-  const double rhoW = p.Nw * Pi * p.FiW * p.FiW / (4.0 * s * p.Bw);
+  const double rhoW = p.Nw * std::numbers::pi * p.FiW * p.FiW / (4.0 * s * p.Bw);
   const double eta = w.Fyd > 210000 ? 0.7 : 1.0;
   const double lambda = eta * (1000.0 * p.FiW) / (3.0 * rhoW);
   return 4.0 * tau * tau * lambda / (rhoW * Es * b.Fck);
@@ -56,7 +55,7 @@ TSkrecanieSekcji Skrecanie(const TPrzekrojZelbetowy& p, const TBetonKalkulatora&
 }
 
 double TRd2(const TPrzekrojZelbetowy& p, const TStalZbrojeniowa& w, double Ak, double cot, double s) {
-  return 2.0 * Ak * w.Fyd * (Pi * p.FiW * p.FiW / 4.0) * cot / s;
+  return 2.0 * Ak * w.Fyd * (std::numbers::pi * p.FiW * p.FiW / 4.0) * cot / s;
 }
 
 double AlfaERys(const TFunkcjeStrakon& f, const TPrzekrojZelbetowy& p, const TBetonKalkulatora& b,
@@ -121,8 +120,8 @@ void TZginanie::Inicjuj(const TPrzekrojZelbetowy& przekroj, const TBetonKalkulat
   S = sily;
   nd = nd_;
   ng = ng_;
-  As1 = Pi * P.FiD * P.FiD * nd / 4.0 - Eps;
-  As2 = Pi * P.FiG * P.FiG * ng / 4.0 - Eps;
+  As1 = std::numbers::pi * P.FiD * P.FiD * nd / 4.0 - Eps;
+  As2 = std::numbers::pi * P.FiG * P.FiG * ng / 4.0 - Eps;
 }
 
 void TZginanie::Wykonaj() {
@@ -410,7 +409,7 @@ void TScinanie::Inicjuj(const TPrzekrojZelbetowy& przekroj, const TBetonKalkulat
   CotTheta = Cotangens(K.Opcje.KatKrzyzulcow);
 }
 
-double TScinanie::Asw() const { return P.Nw * Pi * P.FiW * P.FiW / 4.0; }
+double TScinanie::Asw() const { return P.Nw * std::numbers::pi * P.FiW * P.FiW / 4.0; }
 
 double TScinanie::VRd1(double d) const { return wzory::VRd1(P, B, Procent, d); }
 
@@ -587,7 +586,7 @@ void TSkrecanie::Oblicz() {
     return;
   }
   const double Asl = TRd2(s) * u * CotTheta / (2.0 * Ak * Stal.Fyd);
-  nd = ng = Zaokraglij(Asl / (Pi * P.FiD * P.FiD / 4.0));
+  nd = ng = Zaokraglij(Asl / (std::numbers::pi * P.FiD * P.FiD / 4.0));
   if (VSd * b / 4.5 >= TSd && VSd * (1.0 + 4.5 * TSd / (VSd * b)) <= wzory::VRd1(P, B, Procent, d)) {
     s = 1.0;
     nd = ng = 0;
@@ -595,7 +594,7 @@ void TSkrecanie::Oblicz() {
 }
 
 void TSkrecanie::Kontroluj() {
-  Asws = Pi * P.FiW * P.FiW / 4.0 * P.Nw / s;
+  Asws = std::numbers::pi * P.FiW * P.FiW / 4.0 * P.Nw / s;
   if (nd < 0 || ng < 0 || s < 0) ZglosBlad(BladNosnosci);
 }
 

@@ -9,14 +9,13 @@
 namespace qd6::zelbet::sprawdzenie {
 
 namespace {
-constexpr double Pi = std::numbers::pi;
 }
 
 void TScinanie::UstawPola(int nd_, int ng_) {
   nd = nd_;
   ng = ng_;
-  As1 = Pi * P.FiD * P.FiD * nd / 4.0 - 1e-20;
-  As2 = Pi * P.FiG * P.FiG * ng / 4.0 - 1e-20;
+  As1 = std::numbers::pi * P.FiD * P.FiD * nd / 4.0 - 1e-20;
+  As2 = std::numbers::pi * P.FiG * P.FiG * ng / 4.0 - 1e-20;
   y1 = y2 = 0;
   if (As1 > 0) RozmiescDolne();
   if (As2 > 0) RozmiescGorne();
@@ -119,7 +118,7 @@ void TSkrecanie::Pierwsza() {
   TRd2 = wzory::TRd2(P, StalStrzemion, sk.Ak, CotTheta, s);
   P.FiG = P.FiD = std::max(P.FiG, P.FiD);
   const double Asl = TRd2 * sk.u * CotTheta / (2.0 * sk.Ak * Stal.Fyd);
-  nd = ng = Zaokraglij(Asl / (Pi * P.FiD * P.FiD / 4.0));
+  nd = ng = Zaokraglij(Asl / (std::numbers::pi * P.FiD * P.FiD / 4.0));
 }
 
 void TRysaUkosna::Inicjuj(const TPrzekrojZelbetowy& przekroj, const TBetonKalkulatora& beton,

@@ -4,6 +4,7 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_dodaj.h"
 
 #include <algorithm>
+#include <numbers>
 #include <cmath>
 
 #include "common/komunikat.h"
@@ -27,8 +28,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-double PolePreta(double d) { return kPi * d * d / 4; }
+double PolePreta(double d) { return std::numbers::pi * d * d / 4; }
 // The bar table of added bars: the same in both codes.
 constexpr bool kTablica = true;
 std::string Sztuk(const Wyniki& w, double n) { return FormatujWartosc(w.Liczby, 2, 4, 0, n) + " szt/m"; }

@@ -4,6 +4,7 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_zadaj.h"
 
 #include <algorithm>
+#include <numbers>
 #include <cmath>
 #include <filesystem>
 
@@ -34,8 +35,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-double PolePreta(double d) { return kPi * d * d / 4; }
+double PolePreta(double d) { return std::numbers::pi * d * d / 4; }
 std::string Calkowite(const Wyniki& w, double v) { return FormatujLiczbe(w.Liczby, 0, v); }
 
 }  // namespace

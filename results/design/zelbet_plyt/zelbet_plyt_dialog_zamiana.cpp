@@ -3,6 +3,7 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_zamiana.h"
 
 #include <algorithm>
+#include <numbers>
 #include <cmath>
 
 #include "common/komunikat.h"
@@ -26,7 +27,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr const char* kPomoc = "Żelbet/Zamiana zbrojenia";
 std::string PoleTekst(const Wyniki& w, double a) { return FormatujLiczbe(w.Liczby, 0, std::trunc(a)) + "mm2/m"; }
 
@@ -99,7 +99,7 @@ void TFormZamianaZbr::Podlacz() {
       if (!CheckListBox.Checked(i)) continue;
       const Wpis p = ZTekstu(CheckListBox.Items()[i]);
       zaznaczone_.push_back(p);
-      najwieksze = std::max(najwieksze, p.n * kPi * p.fi * p.fi / 4);
+      najwieksze = std::max(najwieksze, p.n * std::numbers::pi * p.fi * p.fi / 4);
     }
     Label5.SetCaption(PoleTekst(w_, najwieksze));
     Label5.SetVisible(!zaznaczone_.empty());
@@ -113,11 +113,11 @@ void TFormZamianaZbr::Podlacz() {
     UstawInne(inne);
     if (i < 0) return;
     const Wpis p = inne ? Inne() : ZTekstu(ListBox.Items()[i]);
-    PokazZamiennik(p.n * kPi * p.fi * p.fi / 4);
+    PokazZamiennik(p.n * std::numbers::pi * p.fi * p.fi / 4);
   };
   auto inne = [this] {
     const Wpis p = Inne();
-    PokazZamiennik(p.n * kPi * p.fi * p.fi / 4);
+    PokazZamiennik(p.n * std::numbers::pi * p.fi * p.fi / 4);
     ButtonOK.SetFocus();
   };
   EditLiczba.OnKeyPress = [this, inne](ui::Component*, ui::KeyChar& k) {
@@ -247,7 +247,7 @@ void TFormZamianaZbr::ButtonOKClick() {
     for (const Wpis& p : zaznaczone_)
       if (r.Srednice[warstwa_] == static_cast<float>(p.fi) &&
           LiczbaPretowZPola(r.Srednice[warstwa_], r.Zadane[warstwa_]) == p.n) {
-        r.Zadane[warstwa_] = static_cast<float>(z.fi * z.fi * z.n * kPi / 4);
+        r.Zadane[warstwa_] = static_cast<float>(z.fi * z.fi * z.n * std::numbers::pi / 4);
         r.Srednice[warstwa_] = static_cast<float>(z.fi);
       }
   }

@@ -4,6 +4,7 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_pasmo.h"
 
 #include <algorithm>
+#include <numbers>
 #include <cmath>
 #include <string>
 
@@ -29,7 +30,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 TPasmo& Pasmo(Wyniki& w) { return w.ZelbetPlyt.Pasmo; }
 
@@ -51,7 +51,7 @@ bool MomentyElementu(Wyniki& w, std::int32_t e, std::int32_t v, std::array<doubl
   TWynikPlaskiego r{};
   if (!CzytajWynikPlaskiego(w, v, e, r)) return false;
   const double mx = r.Momenty[0], my = r.Momenty[1], mxy = r.Momenty[2];
-  double beta = z.KatZbrojenia * kPi / 180;
+  double beta = z.KatZbrojenia * std::numbers::pi / 180;
   if (z.Biegunowe != 0 && e - 1 < static_cast<std::int32_t>(w.SrodkiPlaskich.size()))
     beta = std::atan2(w.SrodkiPlaskich[static_cast<std::size_t>(e - 1)][1] - z.YsBiegun,
                       w.SrodkiPlaskich[static_cast<std::size_t>(e - 1)][0] - z.XsBiegun);

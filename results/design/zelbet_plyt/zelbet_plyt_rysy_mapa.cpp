@@ -4,6 +4,7 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_mapa.h"
 
 #include <algorithm>
+#include <numbers>
 #include <cmath>
 #include <vector>
 
@@ -28,7 +29,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // The zero threshold of angles of the results program.
 constexpr double kZeroKata = 1e-6;
 
@@ -118,15 +118,15 @@ void RysyPlyty(Wyniki& w) {
     if (r.WariantZarysowania < 1 || !CzytajWynikPlaskiego(w, r.WariantZarysowania, j, wynik)) return;
     const double mx = wynik.Momenty[0], my = wynik.Momenty[1], mxy = wynik.Momenty[2];
     // The angle of the bars: the radius from the pole, or the set's angle.
-    double beta = z.KatZbrojenia * kPi / 180;
+    double beta = z.KatZbrojenia * std::numbers::pi / 180;
     if (z.Biegunowe != 0 && i < w.SrodkiPlaskich.size())
       beta = std::atan2(w.SrodkiPlaskich[i][1] - z.YsBiegun, w.SrodkiPlaskich[i][0] - z.XsBiegun);
     double m1 = 0, m2 = 0, a0 = 0;
     NaprezeniaGlowne(my, mx, -mxy, m1, m2, a0);
     if (z.Biegunowe == 1)
-      psi[i] = r.Menu.NaDole ? kPi / 2 - a0 : -a0;
+      psi[i] = r.Menu.NaDole ? std::numbers::pi / 2 - a0 : -a0;
     else
-      psi[i] = std::fabs(beta) > kZeroKata ? a0 - beta + kPi / 2 : a0;
+      psi[i] = std::fabs(beta) > kZeroKata ? a0 - beta + std::numbers::pi / 2 : a0;
     const MomentyWarstw warstwy = z.MetodaMomentow != 0 ? MomentyWKierunkachZbrojenia(mxy, mx, my, beta)
                                                         : TransformujDoKierunku(a0 + beta, m2, m1);
     const TElementPlaski& e = w.ElementyPlaskie[i];
@@ -166,10 +166,10 @@ void RysyPlyty(Wyniki& w) {
     TRysaElementu& k = r.KierunkiRys[i];
     if (m.NaDole) {
       if (sz[0] > 0 || sz[1] > 0) k.Kierunek1 = kZeroKata - psi[i];
-      if (sz[0] > 0 && sz[1] > 0) k.Kierunek2 = kPi / 2 - psi[i];
+      if (sz[0] > 0 && sz[1] > 0) k.Kierunek2 = std::numbers::pi / 2 - psi[i];
       k.Szerokosc = r.TrybOdczytuRys ? (m.DolneXRys ? sz[0] : sz[1]) : (sz[0] > sz[1] ? sz[0] : sz[1]);
     } else if (m.NaGorze) {
-      if (sz[2] > 0 || sz[3] > 0) k.Kierunek1 = kPi / 2 - psi[i];
+      if (sz[2] > 0 || sz[3] > 0) k.Kierunek1 = std::numbers::pi / 2 - psi[i];
       if (sz[2] > 0 && sz[3] > 0) k.Kierunek2 = kZeroKata - psi[i];
       k.Szerokosc = r.TrybOdczytuRys ? (m.GorneXRys ? sz[2] : sz[3]) : (sz[2] > sz[3] ? sz[2] : sz[3]);
     }

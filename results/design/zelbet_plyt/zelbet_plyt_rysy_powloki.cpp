@@ -6,6 +6,7 @@
 #include "results/rejestracja_formy.h"
 
 #include <algorithm>
+#include <numbers>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -30,7 +31,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kZeroKata = 1e-6;
 
 std::string Dni(std::int64_t n) { return std::to_string(n) + " dni"; }
@@ -290,7 +290,7 @@ void RysyPowloki(Wyniki& w) {
       const double kat = alfa == 0 ? kZeroKata : alfa;
       const bool widoczna = sz[0] > 0.01 || sz[1] > 0.01;
       TRysaElementu& k = r.KierunkiRys[i];
-      if (s1 > f && widoczna) k.Kierunek1 = kat + kPi / 2;
+      if (s1 > f && widoczna) k.Kierunek1 = kat + std::numbers::pi / 2;
       if (s2 > f && widoczna) k.Kierunek2 = kat;
       k.Szerokosc = sz[0] > sz[1] ? sz[0] : sz[1];
       r.WartosciMapyRys[i] = k.Szerokosc;
@@ -343,10 +343,10 @@ void RysyPowloki(Wyniki& w) {
       TRysaElementu& k = r.KierunkiRys[i];
       if (m.NaDole) {
         if (sz[0] > 0 || sz[1] > 0) k.Kierunek1 = psi[i] + kZeroKata;
-        if (sz[0] > 0 && sz[1] > 0) k.Kierunek2 = psi[i] + kPi / 2;
+        if (sz[0] > 0 && sz[1] > 0) k.Kierunek2 = psi[i] + std::numbers::pi / 2;
         k.Szerokosc = std::max(sz[0], sz[1]);
       } else if (m.NaGorze) {
-        if (sz[2] > 0 || sz[3] > 0) k.Kierunek1 = psi[i] + kPi / 2;
+        if (sz[2] > 0 || sz[3] > 0) k.Kierunek1 = psi[i] + std::numbers::pi / 2;
         if (sz[2] > 0 && sz[3] > 0) k.Kierunek2 = psi[i] + kZeroKata;
         k.Szerokosc = std::max(sz[2], sz[3]);
       }

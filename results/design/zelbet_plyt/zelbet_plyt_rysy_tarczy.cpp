@@ -2,6 +2,7 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_tarczy.h"
 
 #include <algorithm>
+#include <numbers>
 #include <cmath>
 #include <vector>
 
@@ -30,7 +31,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 std::string Mm4(const UstawieniaLiczb& L, double v) { return FormatujWartosc(L, 0, 4, 4, v) + " mm"; }
 
@@ -341,7 +341,7 @@ void RysyTarczy(Wyniki& w) {
     const double kat = alfa == 0 ? 1e-6 : alfa;
     const bool widoczna = sz[0] > 0.01 || sz[1] > 0.01;
     TRysaElementu& k = r.KierunkiRys[i];
-    if (s1 > f && widoczna) k.Kierunek1 = kat + kPi / 2;
+    if (s1 > f && widoczna) k.Kierunek1 = kat + std::numbers::pi / 2;
     if (s2 > f && widoczna) k.Kierunek2 = kat;
     if (s1 > f || s2 > f) {
       k.Szerokosc = sz[0] > sz[1] ? sz[0] : sz[1];
