@@ -319,12 +319,7 @@ void TFormDaneZelbO_EN::PodlaczNaglowek() {
     }
   };
   PodlaczPoleMnoznika(w_, EditMn, UpDownMn, LabelEnter, ButtonOK);
-  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      ButtonOK.SetFocus();
-    }
-  };
+  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszOpisu(k, ButtonOK); };
   ComboBoxMs.OnChange = [this](ui::Component*) { EditMs.SetVisible(ComboBoxMs.ItemIndex() == 2); };
 }
 
@@ -515,15 +510,8 @@ void TFormDaneZelbO_EN::PobierzDaneZelb() {
   TStanZelbetuPlyt& s = S();
   TZbrojenieObszaru& z = Z();
   const UstawieniaLiczb& u = w.Liczby;
-  s.KodWyboruObwiedni = 1;
-  if (RadioButtonObw.Checked()) {
-    z.Wariant = 0;
-    z.RodzajObwiedni = static_cast<std::uint8_t>(std::max(0, ComboBoxObw.ItemIndex()) + 1);
-    if (!ZapiszObwiedniaEN(w, z.RodzajObwiedni)) return;
-  } else {
-    z.Wariant = static_cast<std::uint8_t>(std::clamp(ComboBoxNrWar.ItemIndex() + 1, 1, 255));
-    ZapiszMnoznikWariantu(w, z.Wariant);
-  }
+  if (!PobierzPodstaweObciazenEN(w, RadioButtonObw.Checked(), ComboBoxObw.ItemIndex(), ComboBoxNrWar.ItemIndex()))
+    return;
   z.Beton = static_cast<std::uint8_t>(ComboBoxBet.ItemIndex() + 1);
   z.WiekBetonu = static_cast<std::int32_t>(std::nearbyint(TekstNaLiczbe(u, EditCzas.Text())));
   z.KlasaCementu = static_cast<std::uint8_t>(std::max(ComboBoxCem.ItemIndex(), 0));

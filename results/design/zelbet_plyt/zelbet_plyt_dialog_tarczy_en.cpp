@@ -468,15 +468,8 @@ bool TFormDaneZelbT_EN::ZapiszDaneZelb() {
   TZbrojenieObszaru& z = Z();
   const UstawieniaLiczb& u = w.Liczby;
   // 1 … 3. The load basis.
-  s.KodWyboruObwiedni = 1;
-  if (RadioButtonObw.Checked()) {
-    z.Wariant = 0;
-    z.RodzajObwiedni = static_cast<std::uint8_t>(std::max(0, ComboBoxObw.ItemIndex()) + 1);
-    if (!ZapiszObwiedniaEN(w, z.RodzajObwiedni)) return false;
-  } else {
-    z.Wariant = static_cast<std::uint8_t>(std::clamp(ComboBoxNrWar.ItemIndex() + 1, 1, 255));
-    ZapiszMnoznikWariantu(w, z.Wariant);
-  }
+  if (!PobierzPodstaweObciazenEN(w, RadioButtonObw.Checked(), ComboBoxObw.ItemIndex(), ComboBoxNrWar.ItemIndex()))
+    return false;
   // 4, 5.
   z.Beton = static_cast<std::uint8_t>(ComboBoxBet.ItemIndex() + 1);
   z.Sytuacja = RadioButtonTrwala.Checked() ? 1 : (RadioButtonWyjatkowa.Checked() ? 0 : 2);

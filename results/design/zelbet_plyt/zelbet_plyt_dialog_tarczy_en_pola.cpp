@@ -50,12 +50,7 @@ void TFormDaneZelbT_EN::PodlaczNaglowek() {
   SpeedButtonListaObw.OnClick = [this](ui::Component*) { ListaObwClick(); };
   SpeedButtonListaWar.OnClick = [this](ui::Component*) { ListaWarClick(); };
   PodlaczPoleMnoznika(w_, EditMn, UpDownMn, LabelEnter, ButtonOK);
-  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      ButtonOK.SetFocus();
-    }
-  };
+  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszOpisu(k, ButtonOK); };
 }
 
 void TFormDaneZelbT_EN::PodstawaObciazen(bool obwiednia) {

@@ -218,6 +218,20 @@ bool ZapiszObwiedniaEN(Wyniki& w, std::uint8_t rodzaj) {
   }
 }
 
+bool PobierzPodstaweObciazenEN(Wyniki& w, bool obwiednia, int obwiedniaIndeks, int wariantIndeks) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TZbrojenieObszaru& z = s.AktualneDaneZelb;
+  s.KodWyboruObwiedni = 1;
+  if (obwiednia) {
+    z.Wariant = 0;
+    z.RodzajObwiedni = static_cast<std::uint8_t>(std::max(0, obwiedniaIndeks) + 1);
+    return ZapiszObwiedniaEN(w, z.RodzajObwiedni);
+  }
+  z.Wariant = static_cast<std::uint8_t>(std::clamp(wariantIndeks + 1, 1, 255));
+  ZapiszMnoznikWariantu(w, z.Wariant);
+  return true;
+}
+
 void KlasaBetonuZListy(Wyniki& w, ui::ComboBox& klasy, const std::function<bool()>& zadajInny) {
   TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
   const int i = klasy.ItemIndex();

@@ -85,6 +85,10 @@ void PodlaczPolaBetonuEN(Wyniki& w, const PolaBetonuEN& p, const std::function<v
 // warnings of the kind are said. False, with "Nie ma zdefiniowanych
 // kombinacji wg EN", when kind 2 has no .DEN file.
 bool ZapiszObwiedniaEN(Wyniki& w, std::uint8_t rodzaj);
+// The load basis of a wall or shell EN set from its group: the envelope of
+// the kind chosen (false when the EN combinations it asks for are missing)
+// or one variant (1 … 255) with its multiplier stored.
+bool PobierzPodstaweObciazenEN(Wyniki& w, bool obwiednia, int obwiedniaIndeks, int wariantIndeks);
 // A class chosen in the concrete list: fck from its name ("30" of
 // "C30/37"), or for "Inny" asked by `zadajInny` until it is not zero (a
 // cancel ends the asking); the set's class the item + 1.
