@@ -25,6 +25,32 @@ inline void WpiszZEnterem(ui::WinControl& e, const std::string& t) {
   f.PressKey(&e, ui::VK_RETURN, 0, '\r');
 }
 
+// The names of the controls Tab walks through from `start` until it comes
+// back to it (at most 200 steps), `start` first.
+inline std::vector<std::string> KolejnoscTabulatora(ui::WinControl& start) {
+  ui::Form& f = *start.OwnerForm();
+  f.SetActiveControl(&start);
+  std::vector<std::string> nazwy{start.Name()};
+  for (int i = 0; i < 200; ++i) {
+    f.PressKey(f.ActiveControl(), ui::VK_TAB, 0, 0);
+    if (!f.ActiveControl() || f.ActiveControl() == &start) break;
+    nazwy.push_back(f.ActiveControl()->Name());
+  }
+  return nazwy;
+}
+
+// Whether the names `oczekiwane` come in this order in `kolejnosc` (each
+// there); the first one missing or out of order otherwise.
+inline ::testing::AssertionResult WKolejnosci(const std::vector<std::string>& kolejnosc,
+                                              const std::vector<std::string>& oczekiwane) {
+  auto od = kolejnosc.begin();
+  for (const std::string& n : oczekiwane) {
+    od = std::find(od, kolejnosc.end(), n);
+    if (od == kolejnosc.end()) return ::testing::AssertionFailure() << n << " missing or out of order";
+  }
+  return ::testing::AssertionSuccess();
+}
+
 inline void WybierzPozycje(ui::ComboBox& c, const std::string& tekst) {
   for (int i = 0; i < c.Items().Count(); ++i)
     if (c.Items()[i] == tekst) return c.UserSelect(i);

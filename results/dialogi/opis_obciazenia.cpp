@@ -26,26 +26,15 @@ double Wartosc(const std::vector<double>& t, std::int32_t v) {
 
 }  // namespace
 
-TFormOpisObc::TFormOpisObc(Wyniki& w) : Form("TFormOpisObc"), w_(w) {
+TFormAtrybutuWariantu::TFormAtrybutuWariantu(Wyniki& w, const TOpisDialoguAtrybutu& opis)
+    : Form(opis.Nazwa), w_(w), opis_(opis) {
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  LabelOpis.SetCaption("Opis słowny wariantu");
-  EditOpis.SetHint("Słowny opis wariantu");
-  GroupBoxMnozniki.SetCaption(" Mnożniki ");
-  LabelObciazenia.SetCaption("Obciążenia");
-  EditPlus.SetHint("Wartość mnożnika \"dodatniego\"");
-  EditMinus.SetHint("Wartość mnożnika \"ujemnego\"");
-  LabelMnoznik.SetCaption("Mnożnik");
-  LabelDynamiczny.SetCaption("dynamiczny");
-  EditDyn.SetHint("Wartość mnożnika udziału");
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMnoznik, &LabelDynamiczny, &EditDyn, &UpDownDyn})
-    c->SetVisible(false);
+  LabelOpis.SetCaption(opis.NapisOpisu);
   GroupBoxAtrybut.SetCaption(" Atrybut ");
   KontrolkiAtrybutu k = Kontrolki();
   UstawWyboryAtrybutu(k);
-  CheckBoxNoweMnozniki.SetCaption("Nowe mnożniki obciążenia");
-  CheckBoxNoweMnozniki.SetVisible(false);
-  LabelGrupa.SetCaption("Grupa wykluczeń:  1");
+  LabelGrupa.SetCaption(opis.NapisGrupy);
   LabelGrupa.SetVisible(false);
   ComboBoxGrupa.Style = ui::csDropDownList;
   ComboBoxGrupa.SetVisible(false);
@@ -55,58 +44,122 @@ TFormOpisObc::TFormOpisObc(Wyniki& w) : Form("TFormOpisObc"), w_(w) {
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   ButtonPorada.SetCaption("?");
-  ButtonPorada.SetHint("Porada");
   ButtonAnuluj.SetCaption("Anuluj");
-  ButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetHint("Zamykanie okna i zapamiętanie danych");
-  // The description under its label with "?" beside it; the multipliers
-  // (or, for variants of different multipliers, the box that opens them)
-  // over the Enter prompt at the left, the attribute over its exclusion
-  // group (or its dependency) and the table at the right; the buttons at
-  // the foot.
-  ui::Describe(
-      *this,
-      {ui::Row{ui::Column{ui::Item(&LabelOpis).Texts({"Liczba zmienianych wariantów: 999"}), ui::Chars(EditOpis, 32)},
-               ui::Stretch(), ui::Fixed(ButtonPorada, 25, 25)},
-       ui::Row{ui::Column{ui::Item(&CheckBoxNoweMnozniki).Collapse(),
-                          ui::Group(GroupBoxMnozniki, {&LabelObciazenia, ui::Spin(EditPlus, UpDownPlus, 6),
-                                                       ui::Spin(EditMinus, UpDownMinus, 6), ui::Column{&LabelMnoznik, &LabelDynamiczny}.Gap(0),
-                                                       ui::Spin(EditDyn, UpDownDyn, 6)}),
-                          &LabelEnter},
-               ui::Column{ui::Group(GroupBoxAtrybut, {k.Wybory[0], k.Wybory[1], k.Wybory[2], k.Wybory[3], k.Wybory[4]}),
-                          ui::Stack{ui::Row{ui::Item(&LabelGrupa).Texts({"Grupa wykluczeń: 1/2/3"}), ui::Chars(ComboBoxGrupa, 3)},
-                                    ui::Item(&LabelZalezny).Texts({"Nie dodaj gdy: 1, 2, 3"}).Fill()},
-                          &ButtonTabela}},
-       ui::Buttons{ui::Item(&ButtonAnuluj).MinWidth(70), ui::Item(&ButtonOK).MinWidth(70)}});
-  EditPlus.SetText("1,0");
-  EditMinus.SetText("1,0");
-  EditDyn.SetText("1,0");
+  if (opis.Podpowiedzi) {
+    EditOpis.SetHint("Słowny opis wariantu");
+    ButtonPorada.SetHint("Porada");
+    ButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+    ButtonOK.SetHint("Zamykanie okna i zapamiętanie danych");
+  }
+  // Tab goes from the description through the attribute and the
+  // multipliers (in the order each dialog gives its group: 0 before the
+  // attribute, 1 after it) to the exclusion group and the table, then the
+  // buttons.
+  GroupBoxAtrybut.SetTabOrder(1);
+  GroupBoxMnozniki.SetTabOrder(1);
+  for (ui::WinControl* c : std::initializer_list<ui::WinControl*>{&ComboBoxGrupa, &ButtonTabela}) c->SetTabOrder(2);
+  for (ui::WinControl* c : std::initializer_list<ui::WinControl*>{&ButtonPorada, &ButtonAnuluj, &ButtonOK})
+    c->SetTabOrder(3);
 
   OnShow = [this](ui::Component*) { FormShow(); };
   RadioButtonWylaczony.OnClick = [this](ui::Component*) { RadioButtonWylaczonyClick(); };
   RadioButtonStaly.OnClick = [this](ui::Component*) { RadioButtonStalyClick(); };
-  RadioButtonZmienny.OnClick = [this](ui::Component*) { RadioButtonStalyClick(); };
+  RadioButtonZmienny.OnClick = [this](ui::Component*) { RadioButtonZmiennyClick(); };
   RadioButtonWarunkowy.OnClick = [this](ui::Component*) { RadioButtonWarunkowyClick(); };
   RadioButtonZalezny.OnClick = [this](ui::Component*) { RadioButtonZaleznyClick(); };
-  CheckBoxNoweMnozniki.OnClick = [this](ui::Component*) { CheckBoxNoweMnozniki_Click(); };
-  EditPlus.OnChange = [this](ui::Component*) { EditMinus.SetText(EditPlus.Text()); };
-  for (ui::Edit* e : {&EditPlus, &EditMinus, &EditDyn})
-    e->OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { EditMnoznikKeyPress(k); };
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszOpisu(k, ButtonOK); };
-  UpDownPlus.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditPlus, b == ui::btNext); };
-  UpDownMinus.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditMinus, b == ui::btNext); };
-  UpDownDyn.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditDyn, b == ui::btNext); };
   ButtonTabela.OnClick = [this](ui::Component*) { ButtonTabelaClick(); };
-  ButtonPorada.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Atrybuty i mnożniki wg PN-B"); };
-  ButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonPorada.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, opis_.Porada); };
+  ButtonAnuluj.OnClick = [this](ui::Component*) { ButtonAnulujClick(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { ButtonOKKeyPress(k); };
 }
 
-KontrolkiAtrybutu TFormOpisObc::Kontrolki() { return KontrolkiOkna(*this); }
+KontrolkiAtrybutu TFormAtrybutuWariantu::Kontrolki() { return KontrolkiOkna(*this); }
 
-int TFormOpisObc::Wybor() const { return WybranyAtrybutOkna(*this); }
+int TFormAtrybutuWariantu::Wybor() const { return WybranyAtrybutOkna(*this); }
+
+ui::Item TFormAtrybutuWariantu::Atrybut() {
+  KontrolkiAtrybutu k = Kontrolki();
+  return ui::Column{
+      ui::Group(GroupBoxAtrybut, {k.Wybory[0], k.Wybory[1], k.Wybory[2], k.Wybory[3], k.Wybory[4]}),
+      ui::Stack{ui::Row{ui::Item(&LabelGrupa).Texts({"Grupa wykluczeń: 1/2/3"}), ui::Chars(ComboBoxGrupa, 3)},
+                ui::Item(&LabelZalezny).Texts({"Nie dodaj gdy: 1, 2, 3"}).Fill()},
+      &ButtonTabela};
+}
+
+void TFormAtrybutuWariantu::Opisz(const ui::Item& lewa, const ui::Item& prawa) {
+  ui::Describe(*this, {ui::Row{ui::Column{ui::Item(&LabelOpis).Texts({"Liczba zmienianych wariantów: 999"}),
+                                          ui::Chars(EditOpis, opis_.ZnakiOpisu)},
+                               ui::Stretch(), ui::Fixed(ButtonPorada, 25, 25)},
+                       ui::Row{lewa, prawa},
+                       ui::Buttons{ui::Item(&ButtonAnuluj).MinWidth(70), ui::Item(&ButtonOK).MinWidth(70)}});
+}
+
+void TFormAtrybutuWariantu::RadioButtonWylaczonyClick() {
+  KontrolkiAtrybutu k = Kontrolki();
+  UkryjZaleznyIGrupe(w_, k);
+  GroupBoxMnozniki.SetVisible(false);
+  ButtonOK.SetFocus();
+}
+
+void TFormAtrybutuWariantu::ButtonOKClick() {
+  if (!Zapisz()) return;
+  if (w_.Dialogi.UkryjEdytujListyAtrybutow) w_.Dialogi.UkryjEdytujListyAtrybutow();
+  SetModalResult(ui::mrOk);
+}
+
+void TFormAtrybutuWariantu::ButtonAnulujClick() {
+  if (opis_.AnulujUkrywaListy && w_.Dialogi.UkryjEdytujListyAtrybutow) w_.Dialogi.UkryjEdytujListyAtrybutow();
+  SetModalResult(ui::mrAbort);
+}
+
+void TFormAtrybutuWariantu::ButtonOKKeyPress(ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, opis_.Porada); }
+
+namespace {
+
+const TOpisDialoguAtrybutu kOpisDialoguPN{"TFormOpisObc",        "Opis słowny wariantu",        32, "Grupa wykluczeń:  1",
+                                          "Atrybuty i mnożniki wg PN-B", true, false};
+
+}  // namespace
+
+TFormOpisObc::TFormOpisObc(Wyniki& w) : TFormAtrybutuWariantu(w, kOpisDialoguPN) {
+  GroupBoxMnozniki.SetCaption(" Mnożniki ");
+  GroupBoxMnozniki.SetTabOrder(0);
+  LabelObciazenia.SetCaption("Obciążenia");
+  EditPlus.SetHint("Wartość mnożnika \"dodatniego\"");
+  EditMinus.SetHint("Wartość mnożnika \"ujemnego\"");
+  LabelMnoznik.SetCaption("Mnożnik");
+  LabelDynamiczny.SetCaption("dynamiczny");
+  EditDyn.SetHint("Wartość mnożnika udziału");
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMnoznik, &LabelDynamiczny, &EditDyn, &UpDownDyn})
+    c->SetVisible(false);
+  CheckBoxNoweMnozniki.SetCaption("Nowe mnożniki obciążenia");
+  CheckBoxNoweMnozniki.SetVisible(false);
+  CheckBoxNoweMnozniki.SetTabOrder(1);
+  // The multipliers (or, for variants of different multipliers, the box
+  // that opens them) over the Enter prompt at the left, the attribute at
+  // the right.
+  Opisz(ui::Column{ui::Item(&CheckBoxNoweMnozniki).Collapse(),
+                   ui::Group(GroupBoxMnozniki, {&LabelObciazenia, ui::Spin(EditPlus, UpDownPlus, 6),
+                                                ui::Spin(EditMinus, UpDownMinus, 6),
+                                                ui::Column{&LabelMnoznik, &LabelDynamiczny}.Gap(0),
+                                                ui::Spin(EditDyn, UpDownDyn, 6)}),
+                   &LabelEnter},
+        Atrybut());
+  EditPlus.SetText("1,0");
+  EditMinus.SetText("1,0");
+  EditDyn.SetText("1,0");
+
+  CheckBoxNoweMnozniki.OnClick = [this](ui::Component*) { CheckBoxNoweMnozniki_Click(); };
+  EditPlus.OnChange = [this](ui::Component*) { EditMinus.SetText(EditPlus.Text()); };
+  for (ui::Edit* e : {&EditPlus, &EditMinus, &EditDyn})
+    e->OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { EditMnoznikKeyPress(k); };
+  UpDownPlus.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditPlus, b == ui::btNext); };
+  UpDownMinus.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditMinus, b == ui::btNext); };
+  UpDownDyn.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditDyn, b == ui::btNext); };
+}
 
 void TFormOpisObc::FormShow() {
   Wyniki& w = w_;
@@ -139,13 +192,6 @@ void TFormOpisObc::FormShow() {
   EditDyn.SetText(PokazMnoznik(w, Wartosc(w.MnoznikiDynamiczne, pierwszy)));
 
   UstawFokusOtwarcia(w, k);
-}
-
-void TFormOpisObc::RadioButtonWylaczonyClick() {
-  KontrolkiAtrybutu k = Kontrolki();
-  UkryjZaleznyIGrupe(w_, k);
-  GroupBoxMnozniki.SetVisible(false);
-  ButtonOK.SetFocus();
 }
 
 void TFormOpisObc::RadioButtonStalyClick() {
@@ -242,16 +288,6 @@ bool TFormOpisObc::ZapiszAtrybutWariantu() {
   // only written again.
   ZapiszPlikiWariantow(w, false);
   return true;
-}
-
-void TFormOpisObc::ButtonOKClick() {
-  if (!ZapiszAtrybutWariantu()) return;
-  if (w_.Dialogi.UkryjEdytujListyAtrybutow) w_.Dialogi.UkryjEdytujListyAtrybutow();
-  SetModalResult(ui::mrOk);
-}
-
-void TFormOpisObc::ButtonOKKeyPress(ui::KeyChar& k) {
-  KlawiszPrzyciskuOK(w_, k, "Atrybuty i mnożniki wg PN-B");
 }
 
 namespace {

@@ -38,15 +38,12 @@ double Dynamiczny(const Wyniki& w, std::int32_t v) {
   return r ? r->Mnoznik[2] : 1.0;
 }
 
+const TOpisDialoguAtrybutu kOpisDialoguEN{"TFormOpisObcEN",  "Słowny opis wariantu",         34, "Grupa wykluczeń",
+                                          "Atrybuty i mnożniki wg PN-EN", false, true};
+
 }  // namespace
 
-TFormOpisObcEN::TFormOpisObcEN(Wyniki& w) : Form("TFormOpisObcEN"), w_(w) {
-  SetBorderStyle(ui::bsDialog);
-  SetColor(KolorTlaOkien());
-  LabelOpis.SetCaption("Słowny opis wariantu");
-  GroupBoxAtrybut.SetCaption(" Atrybut ");
-  KontrolkiAtrybutu k = Kontrolki();
-  UstawWyboryAtrybutu(k);
+TFormOpisObcEN::TFormOpisObcEN(Wyniki& w) : TFormAtrybutuWariantu(w, kOpisDialoguEN) {
   LabelMn.SetCaption("Mnożnik obciążenia");
   LabelRed.SetCaption("Współczynnik redukcji");
   LabelTez.SetCaption("Też 1,0");
@@ -57,58 +54,23 @@ TFormOpisObcEN::TFormOpisObcEN(Wyniki& w) : Form("TFormOpisObcEN"), w_(w) {
   CheckBoxScianki.SetVisible(false);
   LabelDyn.SetCaption("Mnożnik dynamiczny");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelDyn, &EditDyn, &UpDownDyn}) c->SetVisible(false);
-  ComboBoxGrupa.Style = ui::csDropDownList;
-  ComboBoxGrupa.SetVisible(false);
-  LabelGrupa.SetCaption("Grupa wykluczeń");
-  LabelGrupa.SetVisible(false);
-  ButtonTabela.SetCaption("Tabela wykluczeń");
-  ButtonTabela.SetVisible(false);
-  LabelZalezny.SetVisible(false);
-  LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetVisible(false);
-  ButtonPorada.SetCaption("?");
-  ButtonAnuluj.SetCaption("Anuluj");
-  ButtonOK.SetCaption("OK");
-  // The description under its label with "?" beside it; the attribute
-  // over its exclusion group (or its dependency) and the table at the
-  // left, the factors and the Enter prompt at the right; the buttons at
-  // the foot.
-  ui::Describe(
-      *this,
-      {ui::Row{ui::Column{ui::Item(&LabelOpis).Texts({"Liczba zmienianych wariantów: 999"}), ui::Chars(EditOpis, 34)},
-               ui::Stretch(), ui::Fixed(ButtonPorada, 25, 25)},
-       ui::Row{ui::Column{ui::Group(GroupBoxAtrybut, {k.Wybory[0], k.Wybory[1], k.Wybory[2], k.Wybory[3], k.Wybory[4]}),
-                          ui::Stack{ui::Row{ui::Item(&LabelGrupa).Texts({"Grupa wykluczeń: 1/2/3"}), ui::Chars(ComboBoxGrupa, 3)},
-                                    ui::Item(&LabelZalezny).Texts({"Nie dodaj gdy: 1, 2, 3"}).Fill()},
-                          &ButtonTabela},
-               ui::Column{ui::Group(GroupBoxMnozniki,
-                                    {&LabelMn, ui::Spin(EditMn, UpDownMn, 6), &LabelRed,
-                                     ui::Row{ui::Spin(EditRed, UpDownRed, 6), &LabelTez},
-                                     ui::Stack{ui::Fill(CheckBoxKorzystne), ui::Row{&CheckBoxWiodacy, &CheckBoxScianki}},
-                                     &LabelDyn, ui::Spin(EditDyn, UpDownDyn, 6)}),
-                          &LabelEnter}},
-       ui::Buttons{ui::Item(&ButtonAnuluj).MinWidth(70), ui::Item(&ButtonOK).MinWidth(70)}});
+  // The attribute at the left, the factors and the Enter prompt at the
+  // right.
+  Opisz(Atrybut(), ui::Column{ui::Group(GroupBoxMnozniki,
+                                        {&LabelMn, ui::Spin(EditMn, UpDownMn, 6), &LabelRed,
+                                         ui::Row{ui::Spin(EditRed, UpDownRed, 6), &LabelTez},
+                                         ui::Stack{ui::Fill(CheckBoxKorzystne), ui::Row{&CheckBoxWiodacy, &CheckBoxScianki}},
+                                         &LabelDyn, ui::Spin(EditDyn, UpDownDyn, 6)}),
+                              &LabelEnter});
 
-  OnShow = [this](ui::Component*) { FormShow(); };
-  RadioButtonWylaczony.OnClick = [this](ui::Component*) { RadioButtonWylaczonyClick(); };
-  RadioButtonStaly.OnClick = [this](ui::Component*) { RadioButtonStalyClick(); };
-  RadioButtonZmienny.OnClick = [this](ui::Component*) { RadioButtonZmiennyClick(); };
-  RadioButtonWarunkowy.OnClick = [this](ui::Component*) { RadioButtonWarunkowyClick(); };
-  RadioButtonZalezny.OnClick = [this](ui::Component*) { RadioButtonZaleznyClick(); };
   CheckBoxKorzystne.OnClick = [this](ui::Component*) { CheckBoxKorzystneClick(); };
   CheckBoxScianki.OnClick = [this](ui::Component*) { CheckBoxSciankiClick(); };
   EditMn.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { PoleKeyPress(k, true); };
   EditRed.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { PoleKeyPress(k, true); };
   EditDyn.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { PoleKeyPress(k, false); };
-  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszOpisu(k, ButtonOK); };
   UpDownMn.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditMn, 0, b == ui::btNext); };
   UpDownRed.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditRed, 1, b == ui::btNext); };
   UpDownDyn.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditDyn, 2, b == ui::btNext); };
-  ButtonTabela.OnClick = [this](ui::Component*) { ButtonTabelaClick(); };
-  ButtonPorada.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Atrybuty i mnożniki wg PN-EN"); };
-  ButtonAnuluj.OnClick = [this](ui::Component*) { ButtonAnulujClick(); };
-  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { ButtonOKKeyPress(k); };
 }
 
 std::int32_t TFormOpisObcEN::Wzorcowy() const {
@@ -118,10 +80,6 @@ std::int32_t TFormOpisObcEN::Wzorcowy() const {
     return w.BiezacyWariant;
   return w.WariantyEdytowane[0];
 }
-
-KontrolkiAtrybutu TFormOpisObcEN::Kontrolki() { return KontrolkiOkna(*this); }
-
-int TFormOpisObcEN::Wybor() const { return WybranyAtrybutOkna(*this); }
 
 void TFormOpisObcEN::FormShow() {
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Mnożnik obciążenia wg EN");
@@ -164,13 +122,6 @@ void TFormOpisObcEN::PokazCzynniki(bool staly) {
     EditRed.SetText(PokazCzynnik(w_, f->Psi0));
   }
   EditDyn.SetText(PokazCzynnik(w_, Dynamiczny(w_, v)));
-}
-
-void TFormOpisObcEN::RadioButtonWylaczonyClick() {
-  KontrolkiAtrybutu k = Kontrolki();
-  UkryjZaleznyIGrupe(w_, k);
-  GroupBoxMnozniki.SetVisible(false);
-  ButtonOK.SetFocus();
 }
 
 void TFormOpisObcEN::RadioButtonStalyClick() {
@@ -295,21 +246,6 @@ void TFormOpisObcEN::ZapiszAtrybutWariantuEN() {
   e.ScianyWidoczne = CheckBoxScianki.Visible();
   UzupelnijGrupy(w, e, ComboBoxGrupa);
   ::qd6::wyniki::ZapiszAtrybutWariantuEN(w, e);
-}
-
-void TFormOpisObcEN::ButtonOKClick() {
-  ZapiszAtrybutWariantuEN();
-  if (w_.Dialogi.UkryjEdytujListyAtrybutow) w_.Dialogi.UkryjEdytujListyAtrybutow();
-  SetModalResult(ui::mrOk);
-}
-
-void TFormOpisObcEN::ButtonAnulujClick() {
-  if (w_.Dialogi.UkryjEdytujListyAtrybutow) w_.Dialogi.UkryjEdytujListyAtrybutow();
-  SetModalResult(ui::mrAbort);
-}
-
-void TFormOpisObcEN::ButtonOKKeyPress(ui::KeyChar& k) {
-  KlawiszPrzyciskuOK(w_, k, "Atrybuty i mnożniki wg PN-EN");
 }
 
 namespace {

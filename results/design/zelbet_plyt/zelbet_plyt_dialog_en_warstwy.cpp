@@ -457,12 +457,7 @@ void TFormDaneZelbEN::PodlaczUkladIOpcje() {
       k = 0;
     }
   };
-  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      ButtonOK.SetFocus();
-    }
-  };
+  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszOpisu(k, ButtonOK); };
   SpeedButtonMet.OnClick = [this, porada](ui::Component*) {
     static const char* const hasla[3] = {"Metoda standardowa", "Metoda sandwiczowa", "Metoda hybrydowa"};
     porada(hasla[std::clamp(ComboBoxMs.ItemIndex(), 0, 2)]);

@@ -418,14 +418,7 @@ void TFormDaneZelb::PodlaczPolaZalozen() {
     SetModalResult(ui::mrOk);
   };
   CheckBoxWym.OnClick = [this](ui::Component*) { Wymuszenie(); };
-  CheckBoxEx.OnClick = [this](ui::Component*) {
-    if (S().TylkoPodglad) {
-      if (CheckBoxEx.Checked() != (Z().Ekspert != 0)) CheckBoxEx.SetChecked(Z().Ekspert != 0);
-      return;
-    }
-    if (CheckBoxEx.Checked() && !Komunikat(w_, "PYTANIE", "Wymiarowanie eksperckie", "Kontynuować?", "Tak", "Nie"))
-      CheckBoxEx.SetChecked(false);
-  };
+  PodlaczWymiarowanieEksperckie(w_, CheckBoxEx);
   CheckBoxMin.OnClick = [this](ui::Component*) {
     if (S().TylkoPodglad) {
       if (CheckBoxMin.Checked() != (Z().BezMinimum == 0)) CheckBoxMin.SetChecked(Z().BezMinimum == 0);
@@ -519,17 +512,8 @@ void TFormDaneZelb::OpisStali(int k) {
 void TFormDaneZelb::WypelnijSrednice() {
   TZbrojenieObszaru& z = Z();
   for (int k = 0; k < 4; ++k) {
-    ui::ComboBox& l = *fi_[k];
-    const int w = stal_[k]->ItemIndex() + 1;
-    l.Items().Clear();
-    for (const std::string& d : SredniceGatunku(w, false)) l.Items().Add(d + " mm");
-    int wybor = -1;
-    if (z.Srednica[k] != 0)
-      for (int i = 0; i < l.Items().Count(); ++i)
-        if (std::fabs(TekstNaLiczbe(w_.Liczby, l.Items()[i]) - z.Srednica[k]) < 1e-6) wybor = i;
-    if (wybor < 0) wybor = std::min(DomyslnaSrednica(w), l.Items().Count() - 1);
-    l.SetItemIndex(wybor);
-    z.Srednica[k] = TekstNaLiczbe(w_.Liczby, l.Text());
+    WypelnijSredniceZestawu(w_.Liczby, *fi_[k], stal_[k]->ItemIndex() + 1, false, z.Srednica[k]);
+    z.Srednica[k] = TekstNaLiczbe(w_.Liczby, fi_[k]->Text());
   }
 }
 
@@ -618,12 +602,18 @@ void TFormDaneZelb::PrzywrocUkladProsty() {
   for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonSzukaj, &EditXs, &EditYs, &LabelXs, &LabelYs,
                                                            &UpDownXs, &UpDownYs, &EditKat, &LabelKat, &UpDownKat})
     c->SetVisible(false);
-  static const char* const g[4] = {" Dolne X ", " Dolne Y ", " Górne X ", " Górne Y "};
+  NazwijWarstwy("X", "Y");
+}
+
+// The four layers' groups and run buttons named by the two directions of
+// the reinforcement (X, Y; R, O of a polar system).
+void TFormDaneZelb::NazwijWarstwy(const std::string& a, const std::string& b) {
+  const std::string g[4] = {" Dolne " + a + " ", " Dolne " + b + " ", " Górne " + a + " ", " Górne " + b + " "};
   for (int k = 0; k < 4; ++k) GroupBoxWarstwy[k]->SetCaption(g[k]);
-  SpeedButtonGx.SetCaption("gX");
-  SpeedButtonGy.SetCaption("gY");
-  SpeedButtonDx.SetCaption("dX");
-  SpeedButtonDy.SetCaption("dY");
+  SpeedButtonGx.SetCaption("g" + a);
+  SpeedButtonGy.SetCaption("g" + b);
+  SpeedButtonDx.SetCaption("d" + a);
+  SpeedButtonDy.SetCaption("d" + b);
 }
 
 void TFormDaneZelb::CheckBoxBiegunClick() {
@@ -637,12 +627,7 @@ void TFormDaneZelb::CheckBoxBiegunClick() {
   for (ui::Control* c : std::initializer_list<ui::Control*>{&EditXs, &EditYs, &LabelXs, &LabelYs}) c->SetVisible(true);
   UpDownXs.SetVisible(!ro);
   UpDownYs.SetVisible(!ro);
-  static const char* const g[4] = {" Dolne R ", " Dolne O ", " Górne R ", " Górne O "};
-  for (int k = 0; k < 4; ++k) GroupBoxWarstwy[k]->SetCaption(g[k]);
-  SpeedButtonGx.SetCaption("gR");
-  SpeedButtonGy.SetCaption("gO");
-  SpeedButtonDx.SetCaption("dR");
-  SpeedButtonDy.SetCaption("dO");
+  NazwijWarstwy("R", "O");
 }
 
 void TFormDaneZelb::CheckBoxUkosClick() {
@@ -702,14 +687,7 @@ void TFormDaneZelb::OstrzezOPrefabrykacie() {
 
 // The preferences file is read for a new place or when the task has no sets; whether it has sets.
 bool TFormDaneZelb::CzytajPreferencjeMiejsca() {
-  TStanZelbetuPlyt& s = S();
-  const bool zestawy = PlikZestawow(w_).Istnieje();
-  SpeedButtonUsun.SetVisible(IstniejePlikPreferencji(w_, PlikPreferencji()));
-  if ((s.DefiniowanieMiejsca || !zestawy) && IstniejePlikPreferencji(w_, PlikPreferencji())) {
-    CzytajPreferencjeZelb(w_, SciezkaPreferencji(w_, PlikPreferencji()));
-    Fiolet(SpeedButtonZapisz);
-  }
-  return zestawy;
+  return CzytajPreferencjeDialogu(w_, PlikPreferencji(), SpeedButtonZapisz, SpeedButtonUsun);
 }
 
 // A new place starts without fire protection.

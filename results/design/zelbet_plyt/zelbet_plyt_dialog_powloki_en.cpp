@@ -159,24 +159,24 @@ void TFormDaneZelbO_EN::ZbudujWarstwy() {
   SpeedButtonGora.SetHint("Takie same średnice");
 }
 
+const TNapisyMinimowTarczy TFormDaneZelbO_EN::kNapisyMinimow{" Minimalne zbrojenie dla tarczy ",
+                                                 {"0,2%", "0,2%", "300", "300", "150mm", "150mm", "0,2%", "0,2%"},
+                                                 "Tarcza betonowa ",
+                                                 "Na odpowiedzialność projektanta",
+                                                 {"%", "", "mm", "%"},
+                                                 true,
+                                                 false};
+
+TPolaMinimowTarczy TFormDaneZelbO_EN::Minima() {
+  return {GroupBoxMinT, minima_,        strzalkiMinimow_, LabelRozX,     LabelRozY, CheckBoxBetonT, LabelBetX,
+          LabelBetY,    SpeedButtonPN,  LabelProj,        SpeedButtonMinT, LabelEnter, ButtonOK};
+}
+
 void TFormDaneZelbO_EN::ZbudujMinima() {
-  GroupBoxMinT.SetCaption(" Minimalne zbrojenie dla tarczy ");
-  const char* const teksty[8] = {"0,2%", "0,2%", "300", "300", "150mm", "150mm", "0,2%", "0,2%"};
-  for (int i = 0; i < 8; ++i) minima_[i]->SetText(teksty[i]);
+  UstawMinimaTarczy(Minima(), kNapisyMinimow);
   LabelPole.SetCaption("Pole zbr. (na stronę) [mm2/m]");
   LabelRoz.SetCaption("Rozstaw");
-  LabelRozX.SetCaption("300 mm");
-  LabelRozY.SetCaption("300 mm");
-  CheckBoxBetonT.SetCaption("Tarcza betonowa ");
   LabelBetX.SetCaption("(min.zbrojenie)");
-  for (ui::Control* k : std::initializer_list<ui::Control*>{&EditBetX, &EditBetY, &UpDownBetX, &UpDownBetY, &LabelBetX,
-                                                           &LabelBetY})
-    k->SetVisible(false);
-  SpeedButtonPN.SetCaption("Minima wg PN-EN");
-  LabelProj.SetCaption("Na odpowiedzialność projektanta");
-  SpeedButtonPN.SetVisible(false);
-  LabelProj.SetVisible(false);
-  SpeedButtonMinT.SetCaption("?");
 }
 
 void TFormDaneZelbO_EN::ZbudujPrzelaczniki() {
@@ -319,12 +319,7 @@ void TFormDaneZelbO_EN::PodlaczNaglowek() {
     }
   };
   PodlaczPoleMnoznika(w_, EditMn, UpDownMn, LabelEnter, ButtonOK);
-  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      ButtonOK.SetFocus();
-    }
-  };
+  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszOpisu(k, ButtonOK); };
   ComboBoxMs.OnChange = [this](ui::Component*) { EditMs.SetVisible(ComboBoxMs.ItemIndex() == 2); };
 }
 
@@ -515,15 +510,8 @@ void TFormDaneZelbO_EN::PobierzDaneZelb() {
   TStanZelbetuPlyt& s = S();
   TZbrojenieObszaru& z = Z();
   const UstawieniaLiczb& u = w.Liczby;
-  s.KodWyboruObwiedni = 1;
-  if (RadioButtonObw.Checked()) {
-    z.Wariant = 0;
-    z.RodzajObwiedni = static_cast<std::uint8_t>(std::max(0, ComboBoxObw.ItemIndex()) + 1);
-    if (!ZapiszObwiedniaEN(w, z.RodzajObwiedni)) return;
-  } else {
-    z.Wariant = static_cast<std::uint8_t>(std::clamp(ComboBoxNrWar.ItemIndex() + 1, 1, 255));
-    ZapiszMnoznikWariantu(w, z.Wariant);
-  }
+  if (!PobierzPodstaweObciazenEN(w, RadioButtonObw.Checked(), ComboBoxObw.ItemIndex(), ComboBoxNrWar.ItemIndex()))
+    return;
   z.Beton = static_cast<std::uint8_t>(ComboBoxBet.ItemIndex() + 1);
   z.WiekBetonu = static_cast<std::int32_t>(std::nearbyint(TekstNaLiczbe(u, EditCzas.Text())));
   z.KlasaCementu = static_cast<std::uint8_t>(std::max(ComboBoxCem.ItemIndex(), 0));

@@ -177,6 +177,9 @@ class TFormDaneZelbO_EN : public ui::Form {
   void ZbudujBeton();
   void ZbudujWarstwy();
   void ZbudujMinima();
+  TPolaMinimowTarczy Minima();
+  // The captions of the membrane minimum group.
+  static const TNapisyMinimowTarczy kNapisyMinimow;
   void ZbudujPrzelaczniki();
   void Opisz();
   void PodlaczNaglowek();
@@ -201,8 +204,6 @@ class TFormDaneZelbO_EN : public ui::Form {
   void KruszywoZmiana();
   void OtulClick();
   void PokazEkspozycje();
-  void MinimumEnter(int i);
-  void MinimumKrok(int i, bool wGore);
   void ZapiszClick();
   void UsunDatClick();
   // The in-plane stresses (the shrinkage group and its menu).

@@ -41,21 +41,16 @@ void TFormDaneZelbO_EN::PokazWytrzymalosci() {
 }
 
 void TFormDaneZelbO_EN::PodlaczBeton() {
-  ComboBoxBet.OnChange = [this](ui::Component*) { BetonZmiana(); };
-  EditCzas.OnChange = [this](ui::Component*) { CzasZmiana(); };
-  PodlaczPolaBetonuEN(w_, {EditCzas, UpDownCzas, ComboBoxAcc, ComboBoxAct, ComboBoxKt, ComboBoxNi, ComboBoxCem, CheckBoxRP,
-                           LabelEnter, ButtonOK},
-                      [this] { WspolczynnikiZmiana(); },
+  PodlaczPolaBetonuEN(w_,
+                      {ComboBoxBet, SpeedButtonCem, EditCzas, UpDownCzas, ComboBoxAcc, ComboBoxAct, ComboBoxKt, ComboBoxNi,
+                       ComboBoxCem, CheckBoxRP, LabelEnter, ButtonOK},
+                      [this] { BetonZmiana(); }, [this] { CzasZmiana(); }, [this] { WspolczynnikiZmiana(); },
                       [this] {
                         Wytrzymalosci();
                         PokazWytrzymalosci();
                       });
   for (ui::RadioButton* r : {&RadioButtonTrwala, &RadioButtonWyjatkowa})
     r->OnClick = [this](ui::Component*) { SytuacjaKlik(); };
-  SpeedButtonCem.OnClick = [this](ui::Component*) {
-    PokazCementy(w_, ComboBoxCem.ItemIndex());
-    ButtonOK.SetFocus();
-  };
   PodlaczPomoce(w_, ButtonOK, {{&SpeedButtonAcc, "Żelbet/Acc"},
                                {&SpeedButtonAct, "Żelbet/Act"},
                                {&SpeedButtonKt, "Żelbet/Kt"},
@@ -288,18 +283,7 @@ void TFormDaneZelbO_EN::OtulClick() {
 }
 
 void TFormDaneZelbO_EN::PodlaczMinima() {
-  for (int i = 0; i < 8; ++i) {
-    minima_[i]->OnKeyPress = [this, i](ui::Component*, ui::KeyChar& k) {
-      if (KlawiszPolaLiczby(k, LabelEnter)) MinimumEnter(i);
-    };
-    strzalkiMinimow_[i]->OnClick = [this, i](ui::Component*, ui::UDBtnType b) { MinimumKrok(i, b == ui::btNext); };
-  }
-  EditRozX.OnChange = [this](ui::Component*) {
-    LabelRozX.SetCaption(FormatujLiczbe(w_.Liczby, 0, 2 * TekstNaLiczbe(w_.Liczby, EditRozX.Text())) + " mm");
-  };
-  EditRozY.OnChange = [this](ui::Component*) {
-    LabelRozY.SetCaption(FormatujLiczbe(w_.Liczby, 0, 2 * TekstNaLiczbe(w_.Liczby, EditRozY.Text())) + " mm");
-  };
+  PodlaczMinimaTarczy(w_.Liczby, Minima(), kNapisyMinimow);
   CheckBoxBetonT.OnClick = [this](ui::Component*) {
     const bool z = CheckBoxBetonT.Checked();
     for (ui::Control* c : std::initializer_list<ui::Control*>{&EditBetX, &EditBetY, &UpDownBetX, &UpDownBetY, &LabelBetX,
@@ -308,40 +292,6 @@ void TFormDaneZelbO_EN::PodlaczMinima() {
   };
   for (ui::SpeedButton* b : {&SpeedButtonPN}) b->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   for (ui::CheckBox* c : {&CheckBoxMin, &CheckBoxUsun}) c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-}
-
-namespace {
-
-// The kinds of the minimum boxes in their order (X, Y each), and the unit
-// each writes after Enter and after an arrow.
-constexpr MinimumTarczy kRodzajeMinimow[4] = {MinimumTarczy::Procent, MinimumTarczy::Pole, MinimumTarczy::Rozstaw,
-                                              MinimumTarczy::Beton};
-const char* const kJednostkaEnter[4] = {"%", "", "mm", "%"};
-const char* const kJednostkaKroku[4] = {"%", "mm2/m", " mm", "%"};
-
-}  // namespace
-
-void TFormDaneZelbO_EN::MinimumEnter(int i) {
-  LabelEnter.SetVisible(false);
-  const MinimumTarczy r = kRodzajeMinimow[i / 2];
-  const double v = MinimumTarczyPoEnter(r, TekstNaLiczbe(w_.Liczby, minima_[i]->Text()));
-  minima_[i]->SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, v) + kJednostkaEnter[i / 2]);
-  if (r != MinimumTarczy::Beton) {
-    SpeedButtonPN.SetVisible(MinimumTarczyInneNizEN(r, v));
-    LabelProj.SetVisible(MinimumTarczySlabszeNizEN(r, v));
-  }
-  ButtonOK.SetFocus();
-}
-
-void TFormDaneZelbO_EN::MinimumKrok(int i, bool wGore) {
-  LabelEnter.SetVisible(false);
-  const MinimumTarczy r = kRodzajeMinimow[i / 2];
-  const double v = MinimumTarczyPoStrzalce(r, TekstNaLiczbe(w_.Liczby, minima_[i]->Text()), wGore);
-  minima_[i]->SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, v) + kJednostkaKroku[i / 2]);
-  if (r != MinimumTarczy::Beton) {
-    SpeedButtonPN.SetVisible(MinimumTarczyInneNizEN(r, v));
-    LabelProj.SetVisible(MinimumTarczySlabszeNizEN(r, v));
-  }
 }
 
 void TFormDaneZelbO_EN::PodlaczPrzelaczniki() {

@@ -207,15 +207,7 @@ void TFormDaneZelbT::PodlaczPrzyciski() {
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, "Żelbet/Wymiarowanie tarczy"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SpeedButtonOblicz.OnClick = [this](ui::Component*) { SpeedButtonObliczClick(); };
-  SpeedButtonX.OnClick = [this](ui::Component*) {
-    S().Menu.TarczaX = true, S().Menu.TarczaY = false;
-    SpeedButtonObliczClick();
-  };
-  SpeedButtonY.OnClick = [this](ui::Component*) {
-    S().Menu.TarczaY = true, S().Menu.TarczaX = false;
-    SpeedButtonObliczClick();
-  };
+  PodlaczObliczTarczy(w_, SpeedButtonOblicz, SpeedButtonX, SpeedButtonY, [this] { SpeedButtonObliczClick(); });
   auto porada = [this](const char* haslo) {
     PokazOpisHasla(w_.Sufler, 2, haslo);
     ButtonOK.SetFocus();
@@ -280,14 +272,7 @@ void TFormDaneZelbT::PodlaczPolaZalozen() {
     }
     GroupBoxWym.SetVisible(CheckBoxWym.Checked());
   };
-  CheckBoxEx.OnClick = [this](ui::Component*) {
-    if (S().TylkoPodglad) {
-      if (CheckBoxEx.Checked() != (Z().Ekspert != 0)) CheckBoxEx.SetChecked(Z().Ekspert != 0);
-      return;
-    }
-    if (CheckBoxEx.Checked() && !Komunikat(w_, "PYTANIE", "Wymiarowanie eksperckie", "Kontynuować?", "Tak", "Nie"))
-      CheckBoxEx.SetChecked(false);
-  };
+  PodlaczWymiarowanieEksperckie(w_, CheckBoxEx);
   CheckBoxBeton.OnClick = [this](ui::Component*) {
     const bool b = CheckBoxBeton.Checked();
     for (ui::Control* c : std::initializer_list<ui::Control*>{&EditBetX, &UpDownBetX, &LabelBetX, &EditBetY, &UpDownBetY, &LabelBetY})
@@ -388,18 +373,8 @@ void TFormDaneZelbT::OpisStali(int k) {
 
 void TFormDaneZelbT::WypelnijSredniceTarczy() {
   TZbrojenieObszaru& z = Z();
-  for (int k = 0; k < 2; ++k) {
-    ui::ComboBox& l = k == 0 ? ComboBoxFiX : ComboBoxFiY;
-    const int w = (k == 0 ? ComboBoxStX : ComboBoxStY).ItemIndex() + 1;
-    l.Items().Clear();
-    for (const std::string& d : SredniceGatunku(w, true)) l.Items().Add(d + " mm");
-    int wybor = -1;
-    if (z.Srednica[k] != 0)
-      for (int i = 0; i < l.Items().Count(); ++i)
-        if (std::fabs(TekstNaLiczbe(w_.Liczby, l.Items()[i]) - z.Srednica[k]) < 1e-6) wybor = i;
-    if (wybor < 0) wybor = std::min(DomyslnaSrednica(w), l.Items().Count() - 1);
-    l.SetItemIndex(wybor);
-  }
+  WypelnijSredniceZestawu(w_.Liczby, ComboBoxFiX, ComboBoxStX.ItemIndex() + 1, true, z.Srednica[0]);
+  WypelnijSredniceZestawu(w_.Liczby, ComboBoxFiY, ComboBoxStY.ItemIndex() + 1, true, z.Srednica[1]);
   z.Srednica[0] = TekstNaLiczbe(w_.Liczby, ComboBoxFiX.Text());
   z.Srednica[1] = TekstNaLiczbe(w_.Liczby, ComboBoxFiY.Text());
 }
@@ -458,13 +433,7 @@ void TFormDaneZelbT::FormActivate() {
 
 // The preferences file is read for a new place or when the task has no sets.
 void TFormDaneZelbT::CzytajPreferencjeMiejsca() {
-  TStanZelbetuPlyt& s = S();
-  const bool zestawy = PlikZestawow(w_).Istnieje();
-  SpeedButtonUsun.SetVisible(IstniejePlikPreferencji(w_, kPlikPreferencji));
-  if ((s.DefiniowanieMiejsca || !zestawy) && IstniejePlikPreferencji(w_, kPlikPreferencji)) {
-    CzytajPreferencjeZelb(w_, SciezkaPreferencji(w_, kPlikPreferencji));
-    SpeedButtonZapisz.GetFont().Color = ui::clPurple;
-  }
+  static_cast<void>(CzytajPreferencjeDialogu(w_, kPlikPreferencji, SpeedButtonZapisz, SpeedButtonUsun));
 }
 
 // The angle of a wall, the read-only mode of the buttons and the direction pressed.

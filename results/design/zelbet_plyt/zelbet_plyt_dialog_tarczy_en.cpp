@@ -128,28 +128,29 @@ void TFormDaneZelbT_EN::ZbudujStal() {
   SpeedButtonUkos.SetCaption("?");
 }
 
+const TNapisyMinimowTarczy TFormDaneZelbT_EN::kNapisyMinimow{
+    " Minimalne zbrojenie ",
+    {"0,2%", "0,2%", "300 mm2/m", "300 mm2/m", "150 mm", "150 mm", "0,2%", "0,2%"},
+    "Tarcza betonowa (min.zbrojenie)",
+    " Na odpowiedzialność projektanta ",
+    {"%", " mm2/m", " mm", "%"},
+    false,
+    true};
+
+TPolaMinimowTarczy TFormDaneZelbT_EN::Minima() {
+  return {GroupBoxMin, minima_,       strzalkiMinimow_, LabelRozX,      LabelRozY,  CheckBoxBeton, LabelBetX,
+          LabelBetY,   SpeedButtonPN, LabelProj,        SpeedButtonMin, LabelEnter, ButtonOK};
+}
+
 void TFormDaneZelbT_EN::ZbudujMinima() {
-  GroupBoxMin.SetCaption(" Minimalne zbrojenie ");
-  const char* const teksty[8] = {"0,2%", "0,2%", "300 mm2/m", "300 mm2/m", "150 mm", "150 mm", "0,2%", "0,2%"};
-  for (int i = 0; i < 8; ++i) minima_[i]->SetText(teksty[i]);
+  UstawMinimaTarczy(Minima(), kNapisyMinimow);
   LabelProc.SetCaption("Procent");
   LabelPole.SetCaption("Pole [mm2/m]");
   LabelRoz.SetCaption("Rozstaw");
   LabelNaStrone.SetCaption("(na stronę)");
-  LabelRozX.SetCaption("300 mm");
-  LabelRozY.SetCaption("300 mm");
-  CheckBoxBeton.SetCaption("Tarcza betonowa (min.zbrojenie)");
   LabelBetX.SetCaption("X");
   LabelBetY.SetCaption("Y");
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditBetX, &EditBetY, &UpDownBetX, &UpDownBetY, &LabelBetX,
-                                                           &LabelBetY})
-    c->SetVisible(false);
-  SpeedButtonPN.SetCaption("Minima wg PN-EN");
-  LabelProj.SetCaption(" Na odpowiedzialność projektanta ");
   LabelProj.GetFont().Color = ui::clRed;
-  SpeedButtonPN.SetVisible(false);
-  LabelProj.SetVisible(false);
-  SpeedButtonMin.SetCaption("?");
 }
 
 void TFormDaneZelbT_EN::ZbudujPrzyciski() {
@@ -390,8 +391,8 @@ void TFormDaneZelbT_EN::WypelnijPola() {
   const char* const jednostki[8] = {"%", "%", " mm2/m", " mm2/m", " mm", " mm", "%", "%"};
   for (int i = 0; i < 8; ++i)
     if (minima[i] > 0) minima_[i]->SetText(Wartosc4(w, minima[i]) + jednostki[i]);
-  PokazNaStrone(0);
-  PokazNaStrone(1);
+  PokazRozstawNaStrone(w.Liczby, EditRozstawX, LabelRozX);
+  PokazRozstawNaStrone(w.Liczby, EditRozstawY, LabelRozY);
   CheckBoxBeton.SetChecked(z.MinProcBetX > 0 || z.MinProcBetY > 0);
   wczytywanie_ = false;
   CheckBoxEx.SetChecked(z.Ekspert != 0);
@@ -467,15 +468,8 @@ bool TFormDaneZelbT_EN::ZapiszDaneZelb() {
   TZbrojenieObszaru& z = Z();
   const UstawieniaLiczb& u = w.Liczby;
   // 1 … 3. The load basis.
-  s.KodWyboruObwiedni = 1;
-  if (RadioButtonObw.Checked()) {
-    z.Wariant = 0;
-    z.RodzajObwiedni = static_cast<std::uint8_t>(std::max(0, ComboBoxObw.ItemIndex()) + 1);
-    if (!ZapiszObwiedniaEN(w, z.RodzajObwiedni)) return false;
-  } else {
-    z.Wariant = static_cast<std::uint8_t>(std::clamp(ComboBoxNrWar.ItemIndex() + 1, 1, 255));
-    ZapiszMnoznikWariantu(w, z.Wariant);
-  }
+  if (!PobierzPodstaweObciazenEN(w, RadioButtonObw.Checked(), ComboBoxObw.ItemIndex(), ComboBoxNrWar.ItemIndex()))
+    return false;
   // 4, 5.
   z.Beton = static_cast<std::uint8_t>(ComboBoxBet.ItemIndex() + 1);
   z.Sytuacja = RadioButtonTrwala.Checked() ? 1 : (RadioButtonWyjatkowa.Checked() ? 0 : 2);

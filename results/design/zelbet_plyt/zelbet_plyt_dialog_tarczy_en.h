@@ -138,6 +138,9 @@ class TFormDaneZelbT_EN : public ui::Form {
   void ZbudujBeton();
   void ZbudujStal();
   void ZbudujMinima();
+  TPolaMinimowTarczy Minima();
+  // The captions of the minimum group.
+  static const TNapisyMinimowTarczy kNapisyMinimow;
   void ZbudujPrzyciski();
   void Opisz();
   void PodlaczNaglowek();
@@ -167,9 +170,6 @@ class TFormDaneZelbT_EN : public ui::Form {
   void SytuacjaKlik();
   void GatunekZmiana(int kierunek);
   void KatEnter();
-  void MinimumEnter(int i);
-  void MinimumKrok(int i, bool wGore);
-  void PokazNaStrone(int kierunek);
   void OtulClick();
   void EkspertKlik();
   void RysaKlik();

@@ -35,17 +35,6 @@
 
 namespace qd6::wyniki {
 
-namespace {
-
-// The box kinds of the minimum group in the order of its boxes (X, Y each)
-// and the unit each writes after Enter and after an arrow.
-constexpr MinimumTarczy kRodzaje[4] = {MinimumTarczy::Procent, MinimumTarczy::Pole, MinimumTarczy::Rozstaw,
-                                       MinimumTarczy::Beton};
-const char* const kJednostkaEnter[4] = {"%", " mm2/m", " mm", "%"};
-const char* const kJednostkaKroku[4] = {"%", "mm2/m", " mm", "%"};
-
-}  // namespace
-
 // ---- load basis ----
 
 void TFormDaneZelbT_EN::PodlaczNaglowek() {
@@ -61,12 +50,7 @@ void TFormDaneZelbT_EN::PodlaczNaglowek() {
   SpeedButtonListaObw.OnClick = [this](ui::Component*) { ListaObwClick(); };
   SpeedButtonListaWar.OnClick = [this](ui::Component*) { ListaWarClick(); };
   PodlaczPoleMnoznika(w_, EditMn, UpDownMn, LabelEnter, ButtonOK);
-  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      ButtonOK.SetFocus();
-    }
-  };
+  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszOpisu(k, ButtonOK); };
 }
 
 void TFormDaneZelbT_EN::PodstawaObciazen(bool obwiednia) {
@@ -127,11 +111,10 @@ void TFormDaneZelbT_EN::PokazWlasnosciBetonu() {
 }
 
 void TFormDaneZelbT_EN::PodlaczBeton() {
-  ComboBoxBet.OnChange = [this](ui::Component*) { BetonZmiana(); };
-  EditCzas.OnChange = [this](ui::Component*) { CzasZmiana(); };
-  PodlaczPolaBetonuEN(w_, {EditCzas, UpDownCzas, ComboBoxAcc, ComboBoxAct, ComboBoxKt, ComboBoxNi, ComboBoxCem, CheckBoxRP,
-                           LabelEnter, ButtonOK},
-                      [this] { WspolczynnikiZmiana(); },
+  PodlaczPolaBetonuEN(w_,
+                      {ComboBoxBet, SpeedButtonCem, EditCzas, UpDownCzas, ComboBoxAcc, ComboBoxAct, ComboBoxKt, ComboBoxNi,
+                       ComboBoxCem, CheckBoxRP, LabelEnter, ButtonOK},
+                      [this] { BetonZmiana(); }, [this] { CzasZmiana(); }, [this] { WspolczynnikiZmiana(); },
                       [this] {
                         PoliczWlasnosciBetonu();
                         PokazWlasnosciBetonu();
@@ -146,10 +129,6 @@ void TFormDaneZelbT_EN::PodlaczBeton() {
     r->OnClick = [this, r](ui::Component*) {
       if (r->Checked()) SytuacjaKlik();
     };
-  SpeedButtonCem.OnClick = [this](ui::Component*) {
-    PokazCementy(w_, ComboBoxCem.ItemIndex());
-    ButtonOK.SetFocus();
-  };
   PodlaczPomoce(w_, ButtonOK,
                 {{&SpeedButtonSyt, "Żelbet/Sytuacja"},
                  {&SpeedButtonAcc, "Żelbet/Acc"},
@@ -282,14 +261,7 @@ void TFormDaneZelbT_EN::KatEnter() {
 // ---- minimum reinforcement ----
 
 void TFormDaneZelbT_EN::PodlaczMinima() {
-  for (int i = 0; i < 8; ++i) {
-    minima_[i]->OnKeyPress = [this, i](ui::Component*, ui::KeyChar& k) {
-      if (KlawiszPolaLiczby(k, LabelEnter)) MinimumEnter(i);
-    };
-    strzalkiMinimow_[i]->OnClick = [this, i](ui::Component*, ui::UDBtnType b) { MinimumKrok(i, b == ui::btNext); };
-  }
-  EditRozstawX.OnChange = [this](ui::Component*) { PokazNaStrone(0); };
-  EditRozstawY.OnChange = [this](ui::Component*) { PokazNaStrone(1); };
+  PodlaczMinimaTarczy(w_.Liczby, Minima(), kNapisyMinimow);
   CheckBoxBeton.OnClick = [this](ui::Component*) {
     const bool b = CheckBoxBeton.Checked();
     for (ui::Control* c : std::initializer_list<ui::Control*>{&EditBetX, &EditBetY, &UpDownBetX, &UpDownBetY,
@@ -306,36 +278,6 @@ void TFormDaneZelbT_EN::PodlaczMinima() {
     LabelProj.SetVisible(false);
     ButtonOK.SetFocus();
   };
-}
-
-void TFormDaneZelbT_EN::PokazNaStrone(int kierunek) {
-  ui::Edit& e = kierunek == 0 ? EditRozstawX : EditRozstawY;
-  ui::Label& l = kierunek == 0 ? LabelRozX : LabelRozY;
-  l.SetCaption(FormatujLiczbe(w_.Liczby, 0, 2 * TekstNaLiczbe(w_.Liczby, e.Text())) + " mm");
-}
-
-void TFormDaneZelbT_EN::MinimumEnter(int i) {
-  LabelEnter.SetVisible(false);
-  const MinimumTarczy r = kRodzaje[i / 2];
-  const double v = MinimumTarczyPoEnter(r, TekstNaLiczbe(w_.Liczby, minima_[i]->Text()));
-  minima_[i]->SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, v) + kJednostkaEnter[i / 2]);
-  if (r != MinimumTarczy::Beton) {
-    if (MinimumTarczyInneNizEN(r, v)) SpeedButtonPN.SetVisible(true);
-    LabelProj.SetVisible(MinimumTarczySlabszeNizEN(r, v));
-  }
-  ButtonOK.SetFocus();
-}
-
-void TFormDaneZelbT_EN::MinimumKrok(int i, bool wGore) {
-  LabelEnter.SetVisible(false);
-  const MinimumTarczy r = kRodzaje[i / 2];
-  const double v = MinimumTarczyPoStrzalce(r, TekstNaLiczbe(w_.Liczby, minima_[i]->Text()), wGore);
-  minima_[i]->SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, v) + kJednostkaKroku[i / 2]);
-  if (r != MinimumTarczy::Beton) {
-    if (MinimumTarczyInneNizEN(r, v)) SpeedButtonPN.SetVisible(true);
-    LabelProj.SetVisible(MinimumTarczySlabszeNizEN(r, v));
-  }
-  ButtonOK.SetFocus();
 }
 
 // ---- covers, expert design, buttons ----
@@ -378,15 +320,7 @@ void TFormDaneZelbT_EN::PodlaczPrzyciski() {
   CheckBoxUsun.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { ZapiszClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) { UsunClick(); };
-  SpeedButtonOblicz.OnClick = [this](ui::Component*) { SpeedButtonObliczClick(); };
-  SpeedButtonX.OnClick = [this](ui::Component*) {
-    S().Menu.TarczaX = true, S().Menu.TarczaY = false;
-    SpeedButtonObliczClick();
-  };
-  SpeedButtonY.OnClick = [this](ui::Component*) {
-    S().Menu.TarczaY = true, S().Menu.TarczaX = false;
-    SpeedButtonObliczClick();
-  };
+  PodlaczObliczTarczy(w_, SpeedButtonOblicz, SpeedButtonX, SpeedButtonY, [this] { SpeedButtonObliczClick(); });
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, "Żelbet/Ekspertyza"); };

@@ -176,6 +176,7 @@ class TFormDaneZelb : public ui::Form {
   bool ppozWTrakcie_ = false;
   std::uint8_t klasaPPoz_ = 0;
   void PrzywrocUkladProsty();
+  void NazwijWarstwy(const std::string& a, const std::string& b);
   void OpisStali(int k);
   void OtulinaEnter(int k);
   void OtulinaKrok(int k, bool wGore);

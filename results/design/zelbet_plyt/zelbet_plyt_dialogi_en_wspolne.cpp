@@ -138,10 +138,17 @@ int WiekBetonuZPola(const UstawieniaLiczb& u, ui::Edit& czas) {
   return t;
 }
 
-void PodlaczPolaBetonuEN(Wyniki& w, const PolaBetonuEN& p, const std::function<void()>& wspolczynniki,
+void PodlaczPolaBetonuEN(Wyniki& w, const PolaBetonuEN& p, const std::function<void()>& beton,
+                         const std::function<void()>& czas, const std::function<void()>& wspolczynniki,
                          const std::function<void()>& przelicz) {
   Wyniki* pw = &w;
   const PolaBetonuEN q = p;
+  p.Bet.OnChange = [beton](ui::Component*) { beton(); };
+  p.Czas.OnChange = [czas](ui::Component*) { czas(); };
+  p.PomocCementu.OnClick = [pw, q](ui::Component*) {
+    PokazCementy(*pw, q.Cem.ItemIndex());
+    q.OK.SetFocus();
+  };
   auto dni = [pw](int t) { return std::to_string(t) + " dni"; };
   p.Czas.OnKeyPress = [pw, q, dni](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
@@ -211,6 +218,20 @@ bool ZapiszObwiedniaEN(Wyniki& w, std::uint8_t rodzaj) {
   }
 }
 
+bool PobierzPodstaweObciazenEN(Wyniki& w, bool obwiednia, int obwiedniaIndeks, int wariantIndeks) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TZbrojenieObszaru& z = s.AktualneDaneZelb;
+  s.KodWyboruObwiedni = 1;
+  if (obwiednia) {
+    z.Wariant = 0;
+    z.RodzajObwiedni = static_cast<std::uint8_t>(std::max(0, obwiedniaIndeks) + 1);
+    return ZapiszObwiedniaEN(w, z.RodzajObwiedni);
+  }
+  z.Wariant = static_cast<std::uint8_t>(std::clamp(wariantIndeks + 1, 1, 255));
+  ZapiszMnoznikWariantu(w, z.Wariant);
+  return true;
+}
+
 void KlasaBetonuZListy(Wyniki& w, ui::ComboBox& klasy, const std::function<bool()>& zadajInny) {
   TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
   const int i = klasy.ItemIndex();
@@ -247,6 +268,65 @@ void WypelnijSredniceGatunkuEN(ui::ComboBox& lista, int wiersz) {
   lista.Items().Clear();
   for (int n = 0; n < kLiczbaSrednic[std::clamp(wiersz, 0, 10)]; ++n)
     lista.Items().Add(std::to_string(kSrednice[n]) + " mm");
+}
+
+namespace {
+
+constexpr MinimumTarczy kRodzajeMinimowTarczy[4] = {MinimumTarczy::Procent, MinimumTarczy::Pole,
+                                                    MinimumTarczy::Rozstaw, MinimumTarczy::Beton};
+const char* const kJednostkiKrokuMinimow[4] = {"%", "mm2/m", " mm", "%"};
+
+void PokazMinimumTarczy(const UstawieniaLiczb& u, const TPolaMinimowTarczy& p, const TNapisyMinimowTarczy& n, int i,
+                        double v, const char* jednostka) {
+  p.Pola[static_cast<std::size_t>(i)]->SetText(FormatujWartosc(u, 0, 4, 4, v) + jednostka);
+  const MinimumTarczy r = kRodzajeMinimowTarczy[i / 2];
+  if (r == MinimumTarczy::Beton) return;
+  if (n.PNZnika || MinimumTarczyInneNizEN(r, v)) p.PN.SetVisible(MinimumTarczyInneNizEN(r, v));
+  p.Projekt.SetVisible(MinimumTarczySlabszeNizEN(r, v));
+}
+
+}  // namespace
+
+void UstawMinimaTarczy(const TPolaMinimowTarczy& p, const TNapisyMinimowTarczy& n) {
+  p.Grupa.SetCaption(n.Grupa);
+  for (std::size_t i = 0; i < p.Pola.size(); ++i) p.Pola[i]->SetText(n.Pola[i]);
+  p.RozX.SetCaption("300 mm");
+  p.RozY.SetCaption("300 mm");
+  p.Beton.SetCaption(n.Beton);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{p.Pola[6], p.Pola[7], p.Strzalki[6], p.Strzalki[7],
+                                                           &p.LabelBetX, &p.LabelBetY})
+    c->SetVisible(false);
+  p.PN.SetCaption("Minima wg PN-EN");
+  p.Projekt.SetCaption(n.Projekt);
+  p.PN.SetVisible(false);
+  p.Projekt.SetVisible(false);
+  p.Pomoc.SetCaption("?");
+}
+
+void PokazRozstawNaStrone(const UstawieniaLiczb& u, const ui::Edit& rozstaw, ui::Label& naStrone) {
+  naStrone.SetCaption(FormatujLiczbe(u, 0, 2 * TekstNaLiczbe(u, rozstaw.Text())) + " mm");
+}
+
+void PodlaczMinimaTarczy(const UstawieniaLiczb& u, const TPolaMinimowTarczy& p, const TNapisyMinimowTarczy& n) {
+  for (int i = 0; i < 8; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    p.Pola[k]->OnKeyPress = [&u, p, n, i, k](ui::Component*, ui::KeyChar& c) {
+      if (!KlawiszPolaLiczby(c, p.Enter)) return;
+      p.Enter.SetVisible(false);
+      const double v = MinimumTarczyPoEnter(kRodzajeMinimowTarczy[i / 2], TekstNaLiczbe(u, p.Pola[k]->Text()));
+      PokazMinimumTarczy(u, p, n, i, v, n.JednostkiEnter[static_cast<std::size_t>(i / 2)]);
+      p.OK.SetFocus();
+    };
+    p.Strzalki[k]->OnClick = [&u, p, n, i, k](ui::Component*, ui::UDBtnType b) {
+      p.Enter.SetVisible(false);
+      const double v =
+          MinimumTarczyPoStrzalce(kRodzajeMinimowTarczy[i / 2], TekstNaLiczbe(u, p.Pola[k]->Text()), b == ui::btNext);
+      PokazMinimumTarczy(u, p, n, i, v, kJednostkiKrokuMinimow[i / 2]);
+      if (n.StrzalkaDoOK) p.OK.SetFocus();
+    };
+  }
+  p.Pola[4]->OnChange = [&u, p](ui::Component*) { PokazRozstawNaStrone(u, *p.Pola[4], p.RozX); };
+  p.Pola[5]->OnChange = [&u, p](ui::Component*) { PokazRozstawNaStrone(u, *p.Pola[5], p.RozY); };
 }
 
 double MinimumTarczyPoEnter(MinimumTarczy r, double v) { return r == MinimumTarczy::Beton && v < 1e-6 ? 0 : v; }

@@ -61,11 +61,14 @@ void WspolczynnikiBetonuZPol(const UstawieniaLiczb& u, ui::ComboBox& acc, ui::Co
 // The age typed in days, at least 3 (a smaller value is written back as "3 dni").
 int WiekBetonuZPola(const UstawieniaLiczb& u, ui::Edit& czas);
 // The concrete boxes that the EN data dialogs of walls and shells wire
-// alike: the age in days (Enter writes the set's age with " dni", the
-// arrows step it), αcc, αct, kt and ν (a change or Enter runs
-// `wspolczynniki`), the cement class and "dla Polski" into the set (then
-// `przelicz`); each ends with OK focused.
+// alike: the class list (a change runs `beton`), the age in days (a change
+// runs `czas`; Enter writes the set's age with " dni", the arrows step it),
+// αcc, αct, kt and ν (a change or Enter runs `wspolczynniki`), the cement
+// class and "dla Polski" into the set (then `przelicz`), the cements of the
+// class under its "?"; each ends with OK focused.
 struct PolaBetonuEN {
+  ui::ComboBox& Bet;
+  ui::SpeedButton& PomocCementu;
   ui::Edit& Czas;
   ui::UpDown& StrzalkiCzasu;
   ui::ComboBox &Acc, &Act, &Kt, &Ni, &Cem;
@@ -73,7 +76,8 @@ struct PolaBetonuEN {
   ui::Label& Enter;
   ui::WinControl& OK;
 };
-void PodlaczPolaBetonuEN(Wyniki& w, const PolaBetonuEN& p, const std::function<void()>& wspolczynniki,
+void PodlaczPolaBetonuEN(Wyniki& w, const PolaBetonuEN& p, const std::function<void()>& beton,
+                         const std::function<void()>& czas, const std::function<void()>& wspolczynniki,
                          const std::function<void()>& przelicz);
 // The envelope kind `rodzaj` of an EN set stored (1 "Automat wg EN", 2 the
 // EN combinations of .DEN, 3 summation, 4 choice from the permanent
@@ -81,6 +85,10 @@ void PodlaczPolaBetonuEN(Wyniki& w, const PolaBetonuEN& p, const std::function<v
 // warnings of the kind are said. False, with "Nie ma zdefiniowanych
 // kombinacji wg EN", when kind 2 has no .DEN file.
 bool ZapiszObwiedniaEN(Wyniki& w, std::uint8_t rodzaj);
+// The load basis of a wall or shell EN set from its group: the envelope of
+// the kind chosen (false when the EN combinations it asks for are missing)
+// or one variant (1 … 255) with its multiplier stored.
+bool PobierzPodstaweObciazenEN(Wyniki& w, bool obwiednia, int obwiedniaIndeks, int wariantIndeks);
 // A class chosen in the concrete list: fck from its name ("30" of
 // "C30/37"), or for "Inny" asked by `zadajInny` until it is not zero (a
 // cancel ends the asking); the set's class the item + 1.
@@ -126,6 +134,51 @@ double MinimumTarczyPoStrzalce(MinimumTarczy r, double v, bool wGore);
 // responsibility. A plain-concrete ratio is neither.
 bool MinimumTarczyInneNizEN(MinimumTarczy r, double v);
 bool MinimumTarczySlabszeNizEN(MinimumTarczy r, double v);
+// The minimum group of a wall or shell dialog: its eight boxes (ratio X,
+// Y, area X, Y, spacing X, Y, plain-concrete ratio X, Y) with their arrows,
+// the spacings of a face under the spacing boxes, the plain-concrete tick
+// and its boxes, "Minima wg PN-EN", the designer's-responsibility label and
+// the group's "?".
+struct TPolaMinimowTarczy {
+  ui::GroupBox& Grupa;
+  std::array<ui::Edit*, 8> Pola;
+  std::array<ui::UpDown*, 8> Strzalki;
+  ui::Label &RozX, &RozY;
+  ui::CheckBox& Beton;
+  ui::Label &LabelBetX, &LabelBetY;
+  ui::SpeedButton& PN;
+  ui::Label& Projekt;
+  ui::SpeedButton& Pomoc;
+  ui::Label& Enter;
+  ui::WinControl& OK;
+};
+// What the two dialogs write in it differently.
+struct TNapisyMinimowTarczy {
+  const char* Grupa;
+  std::array<const char*, 8> Pola;  // the boxes' first texts
+  const char* Beton;                // the plain-concrete tick
+  const char* Projekt;              // the designer's-responsibility label
+  // The units Enter writes after the ratio, area, spacing and plain-concrete
+  // ratio (an arrow writes "%", "mm2/m", " mm", "%").
+  std::array<const char*, 4> JednostkiEnter;
+  // "Minima wg PN-EN" hides again when a value is the code's (a shell);
+  // otherwise it stays once shown (a wall).
+  bool PNZnika;
+  // An arrow gives the focus to OK (a wall).
+  bool StrzalkaDoOK;
+};
+// The captions and first texts: the code's minima, the spacings of a face
+// "300 mm", the plain-concrete boxes, "Minima wg PN-EN" and the label
+// hidden, "?".
+void UstawMinimaTarczy(const TPolaMinimowTarczy& p, const TNapisyMinimowTarczy& n);
+// Enter and an arrow put the value of the box's kind back with its unit and
+// drop the Enter prompt; the ratio, area and spacing show "Minima wg PN-EN"
+// while the value differs from the code's and the designer's label while it
+// is weaker. Enter gives the focus to OK. A spacing shows twice itself, the
+// spacing of one face, under its box.
+void PodlaczMinimaTarczy(const UstawieniaLiczb& u, const TPolaMinimowTarczy& p, const TNapisyMinimowTarczy& n);
+// The spacing of one face under a spacing box: twice the box's value.
+void PokazRozstawNaStrone(const UstawieniaLiczb& u, const ui::Edit& rozstaw, ui::Label& naStrone);
 
 // The parts of the EN data dialogs of walls and shells that are laid out
 // alike: what a dialog's constructor sets (Ustaw…, before the handlers are

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "common/klasy_betonu.h"
+#include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "common/rekordy_obciazen.h"
@@ -13,6 +14,7 @@
 #include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/dialogi/odchylka.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
@@ -91,6 +93,40 @@ void ZapiszObwiednieZestawu(Wyniki& w, int indeks) {
 bool IstniejePlikPreferencji(Wyniki& w, const std::string& nazwa) {
   std::error_code e;
   return std::filesystem::exists(SciezkaPreferencji(w, nazwa), e);
+}
+
+bool CzytajPreferencjeDialogu(Wyniki& w, const std::string& nazwa, ui::SpeedButton& zapisz, ui::SpeedButton& usun) {
+  const bool zestawy = PlikZestawow(w).Istnieje();
+  const bool jest = IstniejePlikPreferencji(w, nazwa);
+  usun.SetVisible(jest);
+  if ((w.ZelbetPlyt.DefiniowanieMiejsca || !zestawy) && jest) {
+    CzytajPreferencjeZelb(w, SciezkaPreferencji(w, nazwa));
+    zapisz.GetFont().Color = ui::clPurple;
+  }
+  return zestawy;
+}
+
+void WypelnijSredniceZestawu(const UstawieniaLiczb& u, ui::ComboBox& l, int gatunek, bool tarcza, double srednica) {
+  l.Items().Clear();
+  for (const std::string& d : SredniceGatunku(gatunek, tarcza)) l.Items().Add(d + " mm");
+  int wybor = -1;
+  if (srednica != 0)
+    for (int i = 0; i < l.Items().Count(); ++i)
+      if (std::fabs(TekstNaLiczbe(u, l.Items()[i]) - srednica) < 1e-6) wybor = i;
+  if (wybor < 0) wybor = std::min(DomyslnaSrednica(gatunek), l.Items().Count() - 1);
+  l.SetItemIndex(wybor);
+}
+
+void PodlaczWymiarowanieEksperckie(Wyniki& w, ui::CheckBox& ekspert) {
+  ekspert.OnClick = [&w, &ekspert](ui::Component*) {
+    const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+    if (s.TylkoPodglad) {
+      if (ekspert.Checked() != (s.AktualneDaneZelb.Ekspert != 0)) ekspert.SetChecked(s.AktualneDaneZelb.Ekspert != 0);
+      return;
+    }
+    if (ekspert.Checked() && !Komunikat(w, "PYTANIE", "Wymiarowanie eksperckie", "Kontynuować?", "Tak", "Nie"))
+      ekspert.SetChecked(false);
+  };
 }
 
 bool ZapiszPlikPreferencji(Wyniki& w, const std::string& nazwa, const std::vector<std::string>& linie) {
@@ -264,6 +300,20 @@ void ZaznaczObwiedniePoZestawie(Wyniki& w) {
   m.SumujObw = r == 3;
   m.WyborObw = r == 4;
   m.RazemObw = m.ObliczenObw = true;
+}
+
+void PodlaczObliczTarczy(Wyniki& w, ui::SpeedButton& oblicz, ui::SpeedButton& x, ui::SpeedButton& y,
+                         const std::function<void()>& licz) {
+  TMenuZelbetu& m = w.ZelbetPlyt.Menu;
+  oblicz.OnClick = [licz](ui::Component*) { licz(); };
+  x.OnClick = [&m, licz](ui::Component*) {
+    m.TarczaX = true, m.TarczaY = false;
+    licz();
+  };
+  y.OnClick = [&m, licz](ui::Component*) {
+    m.TarczaY = true, m.TarczaX = false;
+    licz();
+  };
 }
 
 void ObliczWDialogu(Wyniki& w, const std::function<void()>& zapiszDane, void (*zbroj)(Wyniki&),

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/liczby.h"
 #include "ui/kontrolki.h"
 #include "ui/opis_formularza.h"
 
@@ -52,6 +53,17 @@ bool UsunPlikPreferencji(Wyniki& w, const std::string& nazwa);
 bool IstniejePlikPreferencji(Wyniki& w, const std::string& nazwa);
 // Captions and hints of "Zapisz", "Usuń" and "?".
 void UstawPrzyciskiPreferencji(ui::SpeedButton& zapisz, ui::SpeedButton& usun, ui::SpeedButton& pomoc);
+// The preference file `nazwa` of a PN-B data dialog on its activation:
+// "Usuń" shown while it exists; read into the set for a new place or a task
+// without sets, "Zapisz" then purple. True when the task has sets.
+bool CzytajPreferencjeDialogu(Wyniki& w, const std::string& nazwa, ui::SpeedButton& zapisz, ui::SpeedButton& usun);
+// The bars of grade row `gatunek` (1-based) of a plate or of a wall
+// (`tarcza`) in mm in the list; the set's bar `srednica` chosen when the
+// list has it, else the grade's usual one.
+void WypelnijSredniceZestawu(const UstawieniaLiczb& u, ui::ComboBox& lista, int gatunek, bool tarcza, double srednica);
+// "Wymiarowanie eksperckie": while the set is only shown the tick keeps the
+// set's choice; ticked, it asks "Kontynuować?" and "Nie" unticks it.
+void PodlaczWymiarowanieEksperckie(Wyniki& w, ui::CheckBox& ekspert);
 
 // The load-basis group " Dla obciążeń z " of a data dialog.
 struct KontrolkiObciazen {
@@ -84,6 +96,10 @@ void ListaPodstawyObciazen(Wyniki& w, const KontrolkiObciazen& k);
 // Stores the basis into the set (the envelope checks of the store).
 void ZapiszPodstaweObciazen(Wyniki& w, const KontrolkiObciazen& k);
 
+// "Oblicz" of a wall's data dialog runs `oblicz`; "X" and "Y" first make
+// their direction the one the trial design shows.
+void PodlaczObliczTarczy(Wyniki& w, ui::SpeedButton& oblicz, ui::SpeedButton& x, ui::SpeedButton& y,
+                         const std::function<void()>& licz);
 // OK of a place that has a set already: "Obliczyć na nowo zbrojenie?"; the
 // own reinforcement map goes. With `mapaKazdegoMiejsca` (plates) the map
 // goes whenever the task has sets, also for a new place. False when the

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "common/klasy_betonu.h"
 #include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
 #include "results/projekt_miejsca.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -138,169 +141,92 @@ std::string NazwaBetonuZestawu(int beton) {
 
 namespace {
 
-constexpr std::uint8_t kKodObiektu[3] = {0, 2, 1};  // "Strop A", "Strop B", "Fundament"
-
 }  // namespace
 
-void UstawStrone(ui::GroupBox& grupa, const char* napis, ui::Label& etykieta, ui::ComboBox& klasy,
-                 ui::GroupBox& dodatki, const PoleDodatku* pola, const char* stal) {
-  grupa.SetCaption(napis);
-  etykieta.SetCaption("Klasa ekspozycji");
-  WypelnijEkspozycje(klasy);
-  dodatki.SetCaption(" Dodatki ");
-  const char* const napisy[3] = {"Bezpieczeństwo", stal, "Ochrona betonu"};
-  for (int i = 0; i < 3; ++i) pola[i].Tick.SetCaption(napisy[i]);
+TDodatkiOtulin::TDodatkiOtulin(ui::WinControl* rodzic, const char* grupa, const std::array<const char*, 3>& r)
+    : Grupa(rodzic, grupa),
+      CheckBoxBezp(&Grupa, std::string("CheckBox") + r[0]),
+      CheckBoxOchSt(&Grupa, std::string("CheckBox") + r[1]),
+      CheckBoxOchBet(&Grupa, std::string("CheckBox") + r[2]),
+      EditBezp(&Grupa, std::string("Edit") + r[0]),
+      EditOchSt(&Grupa, std::string("Edit") + r[1]),
+      EditOchBet(&Grupa, std::string("Edit") + r[2]),
+      UpDownBezp(&Grupa, std::string("UpDown") + r[0]),
+      UpDownOchSt(&Grupa, std::string("UpDown") + r[1]),
+      UpDownOchBet(&Grupa, std::string("UpDown") + r[2]) {}
+
+void TDodatkiOtulin::Ustaw(const char* stal) {
+  Grupa.SetCaption(" Dodatki ");
+  CheckBoxBezp.SetCaption("Bezpieczeństwo");
+  CheckBoxOchSt.SetCaption(stal);
+  CheckBoxOchBet.SetCaption("Ochrona betonu");
 }
 
-void UstawScieranie(const TPolaOtulin& p) {
-  p.Scier.SetCaption("Ścieranie");
-  p.ListaScier.Style = ui::csDropDownList;
-  for (const char* n : {"XM1", "XM2", "XM3"}) p.ListaScier.Items().Add(n);
-  p.EditScier.SetText("0 mm");
-  p.EditScier.SetReadOnly(true);
-  p.EditScier.SetColor(ui::clInfoBk);
-  p.ListaScier.SetVisible(false);
-  p.EditScier.SetVisible(false);
+std::array<PoleDodatku, 3> TDodatkiOtulin::Pola(RodzajDodatku stal, RodzajDodatku beton) {
+  return {PoleDodatku{CheckBoxBezp, EditBezp, UpDownBezp, RodzajDodatku::Bezpieczenstwo},
+          {CheckBoxOchSt, EditOchSt, UpDownOchSt, stal},
+          {CheckBoxOchBet, EditOchBet, UpDownOchBet, beton}};
 }
 
-void UstawGrupeElementu(const TPolaOtulin& p) {
-  p.LabelDKrusz.SetCaption("Średnica kruszywa");
-  p.DKrusz.Style = ui::csDropDownList;
-  for (const char* n : {"4 mm", "8 mm", "16 mm", "31,5 mm", "63 mm"}) p.DKrusz.Items().Add(n);
-  p.LabelObiekt.SetCaption("Obiekt");
-  p.Obiekt.Style = ui::csDropDownList;
-  for (const char* n : {"Strop A", "Strop B", "Fundament"}) p.Obiekt.Items().Add(n);
-  p.Obiekt.SetHint("Obustronne wysychanie");
-  p.LabelPodloze.SetCaption("Podłoże");
-  p.Podloze.Style = ui::csDropDownList;
-  for (const char* n : {"Gruntowe", "Betonowe"}) p.Podloze.Items().Add(n);
-  p.LabelPodloze.SetVisible(false);
-  p.Podloze.SetVisible(false);
-  const std::pair<ui::CheckBox*, const char*> ticki[] = {{&p.Plyta, "Płyta, belka"},
-                                                          {&p.Kontrol, "Specjalna kontrola jakości betonu"},
-                                                          {&p.Lat100, "Projektowanie na okres 100 lat"},
-                                                          {&p.KontroOdch, "Korekta odchyłek"}};
-  for (const auto& [tick, napis] : ticki) tick->SetCaption(napis);
-  p.Plyta.SetChecked(true);
-  OtworzPoleOdchylki(p.EditKontroOdch, &p.StrzalkiKontroOdch, &p.Prefabrykaty, false);
-  p.Prefabrykaty.SetCaption("dla prefabrykatów");
+ui::Item TDodatkiOtulin::Opis(ui::SpeedButton* pomocBezp, ui::SpeedButton* pomocStal, ui::SpeedButton* pomocBetonu) {
+  std::vector<ui::Item> komorki{&CheckBoxBezp, ui::Spin(EditBezp, UpDownBezp, 6)};
+  if (pomocBezp) komorki.emplace_back(pomocBezp);
+  komorki.insert(komorki.end(), {&CheckBoxOchSt, ui::Spin(EditOchSt, UpDownOchSt, 6)});
+  if (pomocStal) komorki.emplace_back(pomocStal);
+  komorki.insert(komorki.end(), {&CheckBoxOchBet, ui::Spin(EditOchBet, UpDownOchBet, 6)});
+  if (pomocBetonu) komorki.emplace_back(pomocBetonu);
+  return ui::Group(Grupa, ui::Grid(pomocBezp ? 3 : 2, komorki));
 }
 
-ui::Item OpisGornejStrony(ui::GroupBox& grupa, ui::Label& etykieta, ui::ComboBox& klasy, ui::SpeedButton& opisKlas,
-                          ui::GroupBox& dodatki, const TPolaOtulin& p, const TPomoceOtulin& h) {
-  const auto& d = p.Dodatki;
-  return ui::Group(
-      grupa, {ui::Row{&etykieta, &klasy, &opisKlas},
-              ui::Group(dodatki, ui::Grid(3, {&d[0].Tick, ui::Spin(d[0].Edit, d[0].Strzalki, 6), &h.Bezp, &d[1].Tick,
-                                              ui::Spin(d[1].Edit, d[1].Strzalki, 6), &h.OchSt, &d[2].Tick,
-                                              ui::Spin(d[2].Edit, d[2].Strzalki, 6), &h.OchBet})),
-              ui::Row{&p.NierPow, &h.NierPow},
-              ui::Row{&p.Scier, &p.ListaScier, ui::Chars(p.EditScier, 6), &h.Scier}});
+TFormOtulin::TFormOtulin(Wyniki& w, const char* nazwa, const char* tytul) : Form(nazwa), w_(w) {
+  SetCaption(tytul);
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  ButtonOK.SetCaption("OK");
+  ButtonAnuluj.SetCaption("Anuluj");
+  // Made before the inputs, the buttons are still the last stops of Tab.
+  ButtonOK.SetTabOrder(1);
+  ButtonAnuluj.SetTabOrder(1);
+  // Filled once when shown: a question closing must not refill the lists.
+  OnShow = [this](ui::Component*) { FormActivate(); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonAnuluj.OnClick = [this](ui::Component*) { ButtonAnulujClick(); };
 }
 
-ui::Item OpisDolnejStrony(ui::GroupBox& grupa, ui::Label& etykieta, ui::ComboBox& klasy, ui::GroupBox& dodatki,
-                          const TPolaOtulin& p, const TPomoceOtulin& h) {
-  const auto& d = p.Dodatki;
-  return ui::Group(grupa, {ui::Row{&etykieta, &klasy},
-                           ui::Group(dodatki, ui::Grid(2, {&d[3].Tick, ui::Spin(d[3].Edit, d[3].Strzalki, 6), &d[4].Tick,
-                                                           ui::Spin(d[4].Edit, d[4].Strzalki, 6), &d[5].Tick,
-                                                           ui::Spin(d[5].Edit, d[5].Strzalki, 6)})),
-                           ui::Row{&p.Pref, &h.Pref}});
+TZbrojenieObszaru& TFormOtulin::Z() { return w_.ZelbetPlyt.AktualneDaneZelb; }
+
+void TFormOtulin::ButtonAnulujClick() {
+  for (double& o : Z().OtulinaMin)
+    if (o == 0) o = 30;
+  SetModalResult(ui::mrAbort);
 }
 
-ui::Item OpisGrupyElementu(const TPolaOtulin& p, const TPomoceOtulin& h, ui::CheckBox* grunt,
-                           ui::SpeedButton* pomocGrunt) {
-  const ui::Grid listy(3, {&p.LabelDKrusz, &p.DKrusz, ui::Empty(), &p.LabelObiekt, &p.Obiekt, &h.Obiekt, &p.LabelPodloze,
-                           &p.Podloze, ui::Empty()});
-  const ui::Row odchylki{&p.KontroOdch, ui::Spin(p.EditKontroOdch, p.StrzalkiKontroOdch, 6), &p.Prefabrykaty};
-  const ui::Grid ticki = grunt && pomocGrunt
-                             ? ui::Grid(2, {&p.Plyta, &h.Plyta, &p.Kontrol, &h.Kontrol, &p.Lat100, &h.Lat100, odchylki,
-                                            &h.Odch, grunt, pomocGrunt})
-                             : ui::Grid(2, {&p.Plyta, &h.Plyta, &p.Kontrol, &h.Kontrol, &p.Lat100, &h.Lat100, odchylki,
-                                            &h.Odch});
-  return ui::Group(p.Element, ui::Row{listy, ui::Stretch(), ticki});
-}
-
-void ZmianaObiektu(const TPolaOtulin& p) {
-  const bool fundament = p.Obiekt.ItemIndex() == 2;
-  p.LabelPodloze.SetVisible(fundament);
-  p.Podloze.SetVisible(fundament);
-  p.Obiekt.SetHint(p.Obiekt.ItemIndex() <= 0 ? "Obustronne wysychanie" : "Jednostronne wysychanie");
-}
-
-void PodlaczScieranie(const TPolaOtulin& p, const bool& wczytywanie, const std::function<void()>& przelicz) {
-  p.Scier.OnClick = [p, &wczytywanie, przelicz](ui::Component*) {
-    const bool z = p.Scier.Checked();
-    p.ListaScier.SetVisible(z);
-    p.EditScier.SetVisible(z);
-    if (!wczytywanie) {
-      p.ListaScier.SetItemIndex(0);
-      p.EditScier.SetText("5 mm");
-    }
-    przelicz();
-  };
-  p.ListaScier.OnChange = [p, przelicz](ui::Component*) {
-    p.EditScier.SetText(std::to_string(5 * (std::max(p.ListaScier.ItemIndex(), 0) + 1)) + " mm");
-    przelicz();
-  };
-}
-
-double PobierzWyboryOtulin(const UstawieniaLiczb& u, const TPolaOtulin& p, TZbrojenieObszaru& z) {
-  const double dev = OdchylkaZPola(u, p.EditKontroOdch, -1e300, 10);
-  z.EkspozycjaGora = Bajt(p.EksG.ItemIndex());
-  z.EkspozycjaDol = Bajt(p.EksD.ItemIndex());
-  const std::array<PoleDodatku, 6>& d = p.Dodatki;
-  z.DeltaCGamGora = DodatekZPola(u, d[0]);
-  z.DeltaCStGora = DodatekZPola(u, d[1]);
-  z.DeltaCAddGora = DodatekZPola(u, d[2]);
-  z.DeltaCGamDol = DodatekZPola(u, d[3]);
-  z.DeltaCStDol = DodatekZPola(u, d[4]);
-  z.DeltaCAddDol = DodatekZPola(u, d[5]);
-  z.NierownaPowierzchnia = p.NierPow.Checked() ? 1 : 0;
-  z.Scieranie = p.Scier.Checked() ? Bajt(1 + std::max(p.ListaScier.ItemIndex(), 0)) : 0;
-  z.NaPrefabrykacie = p.Pref.Checked() ? 1 : 0;
-  z.PlytaBelka = p.Plyta.Checked() ? 1 : 0;
-  z.KontrolaJakosci = p.Kontrol.Checked() ? 1 : 0;
-  z.Okres100Lat = p.Lat100.Checked() ? 1 : 0;
-  z.KorektaOdchylek = p.KontroOdch.Checked() ? Bajt(std::nearbyint(dev)) : 0;
-  z.Obiekt = kKodObiektu[std::clamp(p.Obiekt.ItemIndex(), 0, 2)];
-  if (z.Obiekt == 1) z.Podloze = Bajt(p.Podloze.ItemIndex());
-  z.Kruszywo = Bajt(std::clamp(p.DKrusz.ItemIndex(), 0, 4));
-  return dev;
-}
-
-void WpiszWyboryOtulin(const UstawieniaLiczb& u, const TPolaOtulin& p, const TZbrojenieObszaru& z) {
-  if (z.WytrzKlasy == 0) {
-    const int e = z.Beton == 1 ? 0 : 1;
-    p.EksG.SetItemIndex(e);
-    p.EksD.SetItemIndex(e);
-    p.Obiekt.SetItemIndex(0);
-    p.Podloze.SetItemIndex(0);
-    p.ListaScier.SetItemIndex(0);
-    p.EditKontroOdch.SetText("10 mm");
-    return;
+void TFormOtulin::PodlaczPomoce(std::initializer_list<std::pair<ui::SpeedButton*, const char*>> pomoce) {
+  for (const auto& [b, h] : pomoce) {
+    const std::string haslo = h;
+    if (b->Caption().empty()) b->SetCaption("?");
+    b->OnClick = [this, haslo](ui::Component*) {
+      PokazOpisHasla(w_.Sufler, 2, haslo);
+      ButtonOK.SetFocus();
+    };
   }
-  p.EksG.SetItemIndex(std::min<int>(z.EkspozycjaGora, 10));
-  p.EksD.SetItemIndex(std::min<int>(z.EkspozycjaDol, 10));
-  p.Obiekt.SetItemIndex(z.Obiekt == 1 ? 2 : (z.Obiekt == 2 ? 1 : 0));
-  p.Podloze.SetItemIndex(std::min<int>(z.Podloze, 1));
-  ZmianaObiektu(p);
-  const int v[6] = {z.DeltaCGamGora, z.DeltaCStGora, z.DeltaCAddGora, z.DeltaCGamDol, z.DeltaCStDol, z.DeltaCAddDol};
-  for (int i = 0; i < 6; ++i) WpiszDodatek(u, p.Dodatki[static_cast<std::size_t>(i)], v[i]);
-  p.NierPow.SetChecked(z.NierownaPowierzchnia != 0);
-  p.Pref.SetChecked(z.NaPrefabrykacie != 0);
-  p.Plyta.SetChecked(z.PlytaBelka != 0);
-  p.Kontrol.SetChecked(z.KontrolaJakosci != 0);
-  p.Lat100.SetChecked(z.Okres100Lat != 0);
-  if (z.Scieranie >= 1 && z.Scieranie <= 3) {
-    p.Scier.SetChecked(true);
-    p.ListaScier.SetItemIndex(z.Scieranie - 1);
-    p.EditScier.SetText(std::to_string(5 * z.Scieranie) + " mm");
+}
+
+void TFormOtulin::UstawWyniki(std::initializer_list<ui::Edit*> pola) {
+  for (ui::Edit* e : pola) {
+    e->SetReadOnly(true);
+    e->SetColor(ui::clInfoBk);
   }
-  if (z.KorektaOdchylek != 0) {
-    p.EditKontroOdch.SetText(FormatujLiczbe(u, 0, z.KorektaOdchylek) + " mm");
-    p.KontroOdch.SetChecked(true);
-  }
+}
+
+void TFormOtulin::PokazBeton() { LabelBet.SetCaption(NazwaBetonuZestawu(Z().Beton)); }
+
+int TFormOtulin::PokazW(int lewo, int gora) {
+  SetLeft(lewo);
+  SetTop(gora);
+  return ShowModal();
 }
 
 void WypelnijEkspozycje(ui::ComboBox& c) {

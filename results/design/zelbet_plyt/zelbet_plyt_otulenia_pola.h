@@ -6,10 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "common/liczby.h"
 #include "common/rekordy_zbrojenia_plyt.h"
+#include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
 #include "ui/opis_formularza.h"
@@ -73,62 +76,57 @@ bool ProponujKlaseBetonu(Wyniki& w, ui::ComboBox& lista, int zapisana, bool& wcz
 // "C" and the class name of the set's concrete, "Inny" for the typed one.
 std::string NazwaBetonuZestawu(int beton);
 
-// The inputs that the plate and shell cover dialogs share: the two faces'
-// exposure lists and allowances, the uneven surface, abrasion, the precast
-// bottom and the group of the whole element.
-struct TPolaOtulin {
-  ui::ComboBox &EksG, &EksD;
-  std::array<PoleDodatku, 6> Dodatki;  // top (+) safety, steel, concrete; bottom (−) the same
-  ui::CheckBox &NierPow, &Scier;
-  ui::ComboBox& ListaScier;
-  ui::Edit& EditScier;
-  ui::CheckBox& Pref;
-  ui::GroupBox& Element;
-  ui::Label &LabelDKrusz, &LabelObiekt, &LabelPodloze;
-  ui::ComboBox &DKrusz, &Obiekt, &Podloze;
-  ui::CheckBox &Plyta, &Kontrol, &Lat100, &KontroOdch;
-  ui::Edit& EditKontroOdch;
-  ui::UpDown& StrzalkiKontroOdch;
-  ui::Label& Prefabrykaty;
-};
-// The "?" of the inputs that the plate and shell cover dialogs share.
-struct TPomoceOtulin {
-  ui::SpeedButton &Bezp, &OchSt, &OchBet, &NierPow, &Scier, &Pref, &Plyta, &Kontrol, &Lat100, &Odch, &Obiekt;
-};
-// A face of a cover dialog: its group's caption, "Klasa ekspozycji" with
-// the eleven classes, the group " Dodatki " with the three allowances (the
-// steel one captioned `stal`).
-void UstawStrone(ui::GroupBox& grupa, const char* napis, ui::Label& etykieta, ui::ComboBox& klasy,
-                 ui::GroupBox& dodatki, const PoleDodatku* pola, const char* stal);
-// The abrasion tick with its list and box (hidden until ticked).
-void UstawScieranie(const TPolaOtulin& p);
-// The lists and ticks of the whole element's group.
-void UstawGrupeElementu(const TPolaOtulin& p);
-// Where they stand, each "?" beside its input: the top (+) face (its class
-// and "Opis klas", the allowances, the uneven surface, abrasion), the bottom
-// (−) face (its class, the allowances, the precast bottom), and the whole
-// element (the lists at the left, the ticks at the right; a shell's "in
-// the ground" tick below them).
-ui::Item OpisGornejStrony(ui::GroupBox& grupa, ui::Label& etykieta, ui::ComboBox& klasy, ui::SpeedButton& opisKlas,
-                          ui::GroupBox& dodatki, const TPolaOtulin& p, const TPomoceOtulin& h);
-ui::Item OpisDolnejStrony(ui::GroupBox& grupa, ui::Label& etykieta, ui::ComboBox& klasy, ui::GroupBox& dodatki,
-                          const TPolaOtulin& p, const TPomoceOtulin& h);
-ui::Item OpisGrupyElementu(const TPolaOtulin& p, const TPomoceOtulin& h, ui::CheckBox* grunt = nullptr,
-                           ui::SpeedButton* pomocGrunt = nullptr);
-// "Obiekt": the subsoil only for "Fundament", the hint of the drying.
-void ZmianaObiektu(const TPolaOtulin& p);
-// Abrasion: the tick shows its list and box (XM1 and "5 mm" unless the set
-// is being shown), an XM class its allowance; both recompute.
-void PodlaczScieranie(const TPolaOtulin& p, const bool& wczytywanie, const std::function<void()>& przelicz);
-// The inputs into the set (exposures, allowances, member data, object and
-// subsoil, aggregate); the Δc_dev of the box, at most 10 mm, returned.
-double PobierzWyboryOtulin(const UstawieniaLiczb& u, const TPolaOtulin& p, TZbrojenieObszaru& z);
-// Activation: a set without concrete data takes the defaults of a dry
-// interior (X0 for C12/15, else XC1; "Strop A", "Gruntowe", XM1, "10 mm"),
-// otherwise every stored choice fills its input.
-void WpiszWyboryOtulin(const UstawieniaLiczb& u, const TPolaOtulin& p, const TZbrojenieObszaru& z);
-
 // The eleven exposure classes "X0" … "XS3" into a drop-down list.
 void WypelnijEkspozycje(ui::ComboBox& c);
+
+// The group " Dodatki " of a face: the safety element and the two
+// reductions, each a tick, its box and its arrows; the names of each
+// allowance's three controls are "CheckBox", "Edit" and "UpDown" with the
+// stem the dialog gives it.
+struct TDodatkiOtulin {
+  TDodatkiOtulin(ui::WinControl* rodzic, const char* grupa, const std::array<const char*, 3>& rdzenie);
+  ui::GroupBox Grupa;
+  ui::CheckBox CheckBoxBezp, CheckBoxOchSt, CheckBoxOchBet;
+  ui::Edit EditBezp, EditOchSt, EditOchBet;
+  ui::UpDown UpDownBezp, UpDownOchSt, UpDownOchBet;
+  // The captions: " Dodatki ", "Bezpieczeństwo", `stal`, "Ochrona betonu".
+  void Ustaw(const char* stal);
+  // The three boxes as allowance fields of the kinds given.
+  std::array<PoleDodatku, 3> Pola(RodzajDodatku stal, RodzajDodatku beton);
+  // The boxes with their arrows, each "?" beside its box.
+  ui::Item Opis(ui::SpeedButton* pomocBezp, ui::SpeedButton* pomocStal, ui::SpeedButton* pomocBetonu);
+};
+
+// What every cover dialog has: the set it writes, the concrete class and
+// the Enter prompt at its foot, OK and "Anuluj" (last in the tab order,
+// where they stand), the "?" of its inputs and its showing at a place.
+class TFormOtulin : public ui::Form {
+ public:
+  ui::Label LabelBet{this, "LabelBet"}, LabelEnter{this, "LabelEnter"};
+  ui::Button ButtonOK{this, "ButtonOK"}, ButtonAnuluj{this, "ButtonAnuluj"};
+
+  // The inputs filled from the set when the form shows.
+  virtual void FormActivate() = 0;
+  // Every input into the set, then the covers computed and shown.
+  virtual void PrzeliczOtulenia() = 0;
+  virtual void ButtonOKClick() = 0;
+  // Shown modally at the given place; the modal result.
+  int PokazW(int lewo, int gora);
+
+ protected:
+  TFormOtulin(Wyniki& w, const char* nazwa, const char* tytul);
+  TZbrojenieObszaru& Z();
+  // "Anuluj": a layer still without a cover takes 30 mm, the dialog ends
+  // with mrAbort.
+  virtual void ButtonAnulujClick();
+  // Each button opens its topic of the prompter and gives the focus back to
+  // OK; a button without a caption of its own shows "?".
+  void PodlaczPomoce(std::initializer_list<std::pair<ui::SpeedButton*, const char*>> pomoce);
+  // The result boxes: read-only on the information colour.
+  static void UstawWyniki(std::initializer_list<ui::Edit*> pola);
+  void PokazBeton();
+  Wyniki& w_;
+  bool wczytywanie_ = false;
+};
 
 }  // namespace qd6::wyniki

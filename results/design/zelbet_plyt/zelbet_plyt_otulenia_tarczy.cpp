@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <string>
 #include <utility>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_en.h"
-#include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 #include "ui/opis_formularza.h"
-#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -42,18 +37,16 @@ void PrzeliczOtuleniaTarczy(TZbrojenieObszaru& z, double dev, bool wGruncie) {
   z.OtulinaMin[1] = wGruncie ? std::max(cmin + dev, 40.0) : cmin + dev;
 }
 
-TFormOtulenia_T::TFormOtulenia_T(Wyniki& w) : Form("TFormOtulenia_T"), w_(w) {
-  SetCaption("Otulenia dla tarczy (PN-EN 1992-1-1:2008)");
-  SetBorderStyle(ui::bsDialog);
-  SetColor(KolorTlaOkien());
+TFormOtulenia_T::TFormOtulenia_T(Wyniki& w)
+    : TFormOtulin(w, "TFormOtulenia_T", "Otulenia dla tarczy (PN-EN 1992-1-1:2008)") {
   Zbuduj();
-  ZbudujDodatki();
-  PodlaczPomoce();
+  PodlaczPomoce({{&SpeedButtonOpisKlas, "Żelbet/Klasa ekspozycji"}, {&SpeedButtonBezp, "Żelbet/Bezpieczeństwo"},
+                 {&SpeedButtonOchSt, "Żelbet/Ochrona stali"},       {&SpeedButtonOchBet, "Żelbet/Ochrona betonu"},
+                 {&SpeedButtonKontrol, "Żelbet/Specjalna kontrola"}, {&SpeedButton100lat, "Żelbet/100 lat"},
+                 {&SpeedButtonOdch, "Żelbet/Odchyłki"},             {&SpeedButtonGrunt, "Żelbet/Ściana w gruncie"}});
   Opisz();
   Podlacz();
 }
-
-TZbrojenieObszaru& TFormOtulenia_T::Z() { return w_.ZelbetPlyt.AktualneDaneZelb; }
 
 void TFormOtulenia_T::Zbuduj() {
   LabelEksp.SetCaption("Klasa ekspozycji");
@@ -70,21 +63,8 @@ void TFormOtulenia_T::Zbuduj() {
   const std::pair<ui::Label*, const char*> napisy[] = {
       {&LabelCMin, "c"}, {&LabelMin, "min"}, {&LabelCNom, "c"}, {&LabelNom, "nom"}};
   for (const auto& [l, napis] : napisy) l->SetCaption(napis);
-  for (ui::Edit* e : {&EditCMin, &EditCNom}) {
-    e->SetReadOnly(true);
-    e->SetColor(ui::clInfoBk);
-  }
-  LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetVisible(false);
-  ButtonOK.SetCaption("OK");
-  ButtonAnuluj.SetCaption("Anuluj");
-}
-
-void TFormOtulenia_T::ZbudujDodatki() {
-  GroupBoxDodatki.SetCaption(" Dodatki ");
-  CheckBoxCdurG.SetCaption("Bezpieczeństwo");
-  CheckBoxOchSt.SetCaption("Ochrona stali zbr.");
-  CheckBoxOchBet.SetCaption("Ochrona betonu");
+  UstawWyniki({&EditCMin, &EditCNom});
+  Dodatki.Ustaw("Ochrona stali zbr.");
   CheckBoxKontrol.SetCaption("Specjalna kontrola jakości betonu");
   CheckBox100lat.SetCaption("Projektowanie na okres 100 lat");
   CheckBoxGrunt.SetCaption("Ściana zatopiona w gruncie");
@@ -100,10 +80,7 @@ void TFormOtulenia_T::Opisz() {
           ui::Grid(4, {&LabelEksp, &ComboBoxEksp, &SpeedButtonOpisKlas, ui::Empty(), &LabelOdch,
                        &ComboBoxOdch, ui::Row{ui::Spin(EditCdev, UpDownCdev, 6), &SpeedButtonOdch},
                        ui::Empty(), &LabelDKrusz, &ComboBoxDKrusz, ui::Empty(), ui::Empty()}),
-          ui::Group(GroupBoxDodatki,
-                    ui::Grid(3, {&CheckBoxCdurG, ui::Spin(EditCdurG, UpDownCdurG, 6), &SpeedButtonBezp, &CheckBoxOchSt,
-                                 ui::Spin(EditOchSt, UpDownOchSt, 6), &SpeedButtonOchSt, &CheckBoxOchBet,
-                                 ui::Spin(EditOchBet, UpDownOchBet, 6), &SpeedButtonOchBet})),
+          Dodatki.Opis(&SpeedButtonBezp, &SpeedButtonOchSt, &SpeedButtonOchBet),
           ui::Group(GroupBoxWarunki, ui::Grid(2, {&CheckBoxKontrol, &SpeedButtonKontrol, &CheckBox100lat,
                                                   &SpeedButton100lat, &CheckBoxGrunt, &SpeedButtonGrunt})),
           ui::Row{&LabelOtulenia, ui::Stretch(), ui::Item(&LabelBet).Texts({"C100/115 (XS3)"})},
@@ -113,35 +90,12 @@ void TFormOtulenia_T::Opisz() {
       });
 }
 
-void TFormOtulenia_T::PodlaczPomoce() {
-  const std::pair<ui::SpeedButton*, const char*> pomoce[] = {
-      {&SpeedButtonOpisKlas, "Żelbet/Klasa ekspozycji"}, {&SpeedButtonBezp, "Żelbet/Bezpieczeństwo"},
-      {&SpeedButtonOchSt, "Żelbet/Ochrona stali"},       {&SpeedButtonOchBet, "Żelbet/Ochrona betonu"},
-      {&SpeedButtonKontrol, "Żelbet/Specjalna kontrola"}, {&SpeedButton100lat, "Żelbet/100 lat"},
-      {&SpeedButtonOdch, "Żelbet/Odchyłki"},             {&SpeedButtonGrunt, "Żelbet/Ściana w gruncie"}};
-  for (std::size_t i = 0; i < std::size(pomoce); ++i) {
-    ui::SpeedButton& b = *pomoce[i].first;
-    const std::string haslo = pomoce[i].second;
-    if (i > 0) b.SetCaption("?");
-    b.OnClick = [this, haslo](ui::Component*) {
-      PokazOpisHasla(w_.Sufler, 2, haslo);
-      ButtonOK.SetFocus();
-    };
-  }
-}
-
-std::array<PoleDodatku, 3> TFormOtulenia_T::Dodatki() {
-  // The three allowances of a wall are typed positive.
-  return {PoleDodatku{CheckBoxCdurG, EditCdurG, UpDownCdurG, RodzajDodatku::Bezpieczenstwo},
-          {CheckBoxOchSt, EditOchSt, UpDownOchSt, RodzajDodatku::Bezpieczenstwo},
-          {CheckBoxOchBet, EditOchBet, UpDownOchBet, RodzajDodatku::Bezpieczenstwo}};
-}
-
 void TFormOtulenia_T::Podlacz() {
-  OnShow = [this](ui::Component*) { FormActivate(); };
   const auto zmiana = [this] { Zmiana(); };
   ComboBoxEksp.OnChange = [this](ui::Component*) { Zmiana(); };
-  for (const PoleDodatku& p : Dodatki()) PodlaczPoleDodatku(w_.Liczby, p, LabelEnter, ButtonOK, zmiana, zmiana);
+  // The three allowances of a wall are typed positive.
+  for (const PoleDodatku& p : Dodatki.Pola(RodzajDodatku::Bezpieczenstwo, RodzajDodatku::Bezpieczenstwo))
+    PodlaczPoleDodatku(w_.Liczby, p, LabelEnter, ButtonOK, zmiana, zmiana);
   EditCdev.OnChange = [this](ui::Component*) {
     pisanie_ = true;
     Zmiana();
@@ -155,18 +109,12 @@ void TFormOtulenia_T::Podlacz() {
     OtworzPoleOdchylki(EditCdev, &UpDownCdev, nullptr, ComboBoxOdch.ItemIndex() == 1);
     PrzeliczOtulenia();
   };
-  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonAnuluj.OnClick = [this](ui::Component*) {
-    for (double& o : Z().OtulinaMin)
-      if (o == 0) o = 30;
-    SetModalResult(ui::mrAbort);
-  };
 }
 
 void TFormOtulenia_T::Zmiana() {
   if (wczytywanie_ || !ProponujKlaseBetonu(w_, ComboBoxEksp, Z().EkspozycjaTarczy, wczytywanie_)) return;
   PrzeliczOtulenia();
-  LabelBet.SetCaption(NazwaBetonuZestawu(Z().Beton));
+  PokazBeton();
 }
 
 void TFormOtulenia_T::PrzeliczOtulenia() {
@@ -175,7 +123,7 @@ void TFormOtulenia_T::PrzeliczOtulenia() {
   const UstawieniaLiczb& u = w_.Liczby;
   const double dev = OdchylkaZPola(u, EditCdev, 5, 10, !pisanie_);
   z.EkspozycjaTarczy = Bajt(std::max(ComboBoxEksp.ItemIndex(), 0));
-  const std::array<PoleDodatku, 3> d = Dodatki();
+  const std::array<PoleDodatku, 3> d = Dodatki.Pola(RodzajDodatku::Bezpieczenstwo, RodzajDodatku::Bezpieczenstwo);
   z.DeltaCGamGora = DodatekZPola(u, d[0]);
   z.DeltaCStGora = DodatekZPola(u, d[1]);
   z.DeltaCAddGora = DodatekZPola(u, d[2]);
@@ -192,7 +140,7 @@ void TFormOtulenia_T::PrzeliczOtulenia() {
 void TFormOtulenia_T::FormActivate() {
   TZbrojenieObszaru& z = Z();
   const UstawieniaLiczb& u = w_.Liczby;
-  LabelBet.SetCaption(NazwaBetonuZestawu(z.Beton));
+  PokazBeton();
   wczytywanie_ = true;
   if (z.WytrzKlasy == 0) {
     z.Kruszywo = 1;
@@ -209,13 +157,13 @@ void TFormOtulenia_T::FormActivate() {
   EditCdev.SetColor(kontrola ? ui::clWindow : ui::clInfoBk);
   UpDownCdev.SetVisible(kontrola);
   ComboBoxDKrusz.SetItemIndex(std::min<int>(z.Kruszywo, 4));
-  const std::array<PoleDodatku, 3> d = Dodatki();
+  const std::array<PoleDodatku, 3> d = Dodatki.Pola(RodzajDodatku::Bezpieczenstwo, RodzajDodatku::Bezpieczenstwo);
   const int v[3] = {z.DeltaCGamGora, z.DeltaCStGora, z.DeltaCAddGora};
   for (int i = 0; i < 3; ++i) WpiszDodatek(u, d[i], v[i]);
   if (w_.ZelbetPlyt.DaneTarczyDoOdczytu()) {
     ButtonAnuluj.SetVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&ComboBoxEksp, &ComboBoxOdch, &ComboBoxDKrusz,
-                                                             &GroupBoxDodatki, &GroupBoxWarunki})
+                                                             &Dodatki.Grupa, &GroupBoxWarunki})
       c->SetEnabled(false);
     EditCdev.SetReadOnly(true);
     UpDownCdev.SetVisible(false);
@@ -234,24 +182,6 @@ void TFormOtulenia_T::ButtonOKClick() {
   SetModalResult(ui::mrOk);
 }
 
-int PokazOtuleniaTarczy(Wyniki& w, int lewo, int gora) {
-  TFormOtulenia_T f(w);
-  f.SetLeft(lewo);
-  f.SetTop(gora);
-  return f.ShowModal();
-}
-
-namespace {
-
-// The wall cover dialog of a fresh EN set, as a new wall task opens it.
-const ui::FormRegistration kRejestracjaOtulenTarczy{"Varnel6", "TFormOtulenia_T", [] {
-  return ui::MakeSample<Wyniki>([](Wyniki& w) {
-    auto f = std::make_unique<TFormOtulenia_T>(w);
-    f->FormActivate();
-    return f;
-  });
-}};
-
-}  // namespace
+int PokazOtuleniaTarczy(Wyniki& w, int lewo, int gora) { return TFormOtulenia_T(w).PokazW(lewo, gora); }
 
 }  // namespace qd6::wyniki

@@ -3,11 +3,8 @@
 // face of a wall loaded in its plane: exposure class, allowance for
 // deviation, aggregate, allowances and the structural-class corrections;
 // c_min and c_nom of the wall written straight into the current set.
-#include <array>
-
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_otulenia_pola.h"
-#include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
 
@@ -26,7 +23,7 @@ double OtulinaTrwalosciTarczy(const TZbrojenieObszaru& z, int x);
 // into the real at 504, the two other layer covers cleared.
 void PrzeliczOtuleniaTarczy(TZbrojenieObszaru& z, double dev, bool wGruncie);
 
-class TFormOtulenia_T : public ui::Form {
+class TFormOtulenia_T final : public TFormOtulin {
  public:
   ui::Label LabelEksp{this, "LabelEksp"}, LabelOdch{this, "LabelOdch"}, LabelDKrusz{this, "LabelDKrusz"};
   ui::ComboBox ComboBoxEksp{this, "ComboBoxEksp"}, ComboBoxOdch{this, "ComboBoxOdch"},
@@ -34,21 +31,15 @@ class TFormOtulenia_T : public ui::Form {
   ui::SpeedButton SpeedButtonOpisKlas{this, "SpeedButtonOpisKlas"};
   ui::Edit EditCdev{this, "EditCdev"};
   ui::UpDown UpDownCdev{this, "UpDownCdev"};
-  // " Dodatki "
-  ui::GroupBox GroupBoxDodatki{this, "GroupBoxDodatki"};
-  ui::CheckBox CheckBoxCdurG{&GroupBoxDodatki, "CheckBoxCdurG"}, CheckBoxOchSt{&GroupBoxDodatki, "CheckBoxOchSt"},
-      CheckBoxOchBet{&GroupBoxDodatki, "CheckBoxOchBet"};
-  ui::Edit EditCdurG{&GroupBoxDodatki, "EditCdurG"}, EditOchSt{&GroupBoxDodatki, "EditOchSt"},
-      EditOchBet{&GroupBoxDodatki, "EditOchBet"};
-  ui::UpDown UpDownCdurG{&GroupBoxDodatki, "UpDownCdurG"}, UpDownOchSt{&GroupBoxDodatki, "UpDownOchSt"},
-      UpDownOchBet{&GroupBoxDodatki, "UpDownOchBet"};
+  // " Dodatki ": the three allowances of the one face, typed positive.
+  TDodatkiOtulin Dodatki{this, "GroupBoxDodatki", {"CdurG", "OchSt", "OchBet"}};
   // The lower group.
   ui::GroupBox GroupBoxWarunki{this, "GroupBoxWarunki"};
   ui::CheckBox CheckBoxKontrol{&GroupBoxWarunki, "CheckBoxKontrol"}, CheckBox100lat{&GroupBoxWarunki, "CheckBox100lat"},
       CheckBoxGrunt{&GroupBoxWarunki, "CheckBoxGrunt"};
   // The "?" of each input, beside it.
-  ui::SpeedButton SpeedButtonBezp{&GroupBoxDodatki, "SpeedButtonBezp"},
-      SpeedButtonOchSt{&GroupBoxDodatki, "SpeedButtonOchSt"}, SpeedButtonOchBet{&GroupBoxDodatki, "SpeedButtonOchBet"},
+  ui::SpeedButton SpeedButtonBezp{&Dodatki.Grupa, "SpeedButtonBezp"},
+      SpeedButtonOchSt{&Dodatki.Grupa, "SpeedButtonOchSt"}, SpeedButtonOchBet{&Dodatki.Grupa, "SpeedButtonOchBet"},
       SpeedButtonKontrol{&GroupBoxWarunki, "SpeedButtonKontrol"},
       SpeedButton100lat{&GroupBoxWarunki, "SpeedButton100lat"}, SpeedButtonOdch{this, "SpeedButtonOdch"},
       SpeedButtonGrunt{&GroupBoxWarunki, "SpeedButtonGrunt"};
@@ -56,28 +47,19 @@ class TFormOtulenia_T : public ui::Form {
   ui::Label LabelOtulenia{this, "LabelOtulenia"}, LabelCMin{this, "LabelCMin"}, LabelMin{this, "LabelMin"},
       LabelCNom{this, "LabelCNom"}, LabelNom{this, "LabelNom"};
   ui::Edit EditCMin{this, "EditCMin"}, EditCNom{this, "EditCNom"};
-  ui::Label LabelBet{this, "LabelBet"}, LabelEnter{this, "LabelEnter"};
-  ui::Button ButtonOK{this, "ButtonOK"}, ButtonAnuluj{this, "ButtonAnuluj"};
 
   explicit TFormOtulenia_T(Wyniki& w);
-  void FormActivate();
-  // Every control into the set, then the covers computed and shown.
-  void PrzeliczOtulenia();
-  void ButtonOKClick();
+  void FormActivate() override;
+  void PrzeliczOtulenia() override;
+  void ButtonOKClick() override;
 
  private:
-  TZbrojenieObszaru& Z();
   void Zbuduj();
-  void ZbudujDodatki();
-  void PodlaczPomoce();
   void Opisz();
   void Podlacz();
-  std::array<PoleDodatku, 3> Dodatki();
   // The exposure list and the inputs that share its handler: the class
   // check, the covers, the concrete label.
   void Zmiana();
-  Wyniki& w_;
-  bool wczytywanie_ = false;
   bool pisanie_ = false;  // the Δc_dev box is being typed in
 };
 

@@ -7,7 +7,9 @@
 
 #include "common/liczby.h"
 #include "common/rejestr.h"
+#include "results/dialogi/opis_obciazenia_en.h"
 #include "results/dialogi/zalezny.h"
+#include "testy_wsparcie/klawisze_dialogu.h"
 #include "zadanie_dialogow.h"
 
 namespace qd6::wyniki::testy {
@@ -52,6 +54,28 @@ TEST_F(OpisPNB, RozneMnoznikiZmiennegoWyrownanePoPytaniu) {
   // 1,4 * 10 + 1,1 * 2.
   CzytajPonownie();
   EXPECT_NEAR(Sumowanie({2, 10}).first, 16.2, 1e-5);
+}
+
+// Tab walks both attribute dialogs as they read: the description, the
+// Polish multipliers at the left before the attribute (the EN factors at
+// the right after it), then "?", "Anuluj" and OK.
+TEST_F(OpisPNB, TabulatorIdzieJakStojaKontrolkiObuOpisow) {
+  Warianty({Schemat("Q", 2)});
+  Stan().BiezacyWariant = 1;
+  Pokaz([](TFormOpisObc& d) {
+    EXPECT_TRUE(::qd6::testy::WKolejnosci(::qd6::testy::KolejnoscTabulatora(d.EditOpis), {"EditOpis", "EditPlus", "EditMinus", "RadioButtonStaly",
+                                                                "ButtonPorada", "ButtonAnuluj", "ButtonOK"}));
+    d.ButtonAnuluj.Click();
+  });
+  akcje["TFormOpisObcEN"] = [](ui::Form& f) {
+    auto& d = static_cast<TFormOpisObcEN&>(f);
+    EXPECT_TRUE(d.GroupBoxMnozniki.Visible());
+    EXPECT_TRUE(::qd6::testy::WKolejnosci(::qd6::testy::KolejnoscTabulatora(d.EditOpis), {"EditOpis", "RadioButtonStaly", "EditMn", "EditRed",
+                                                                "ButtonPorada", "ButtonAnuluj", "ButtonOK"}));
+    d.ButtonAnuluj.Click();
+  };
+  TFormOpisObcEN en(Stan());
+  EXPECT_EQ(en.ShowModal(), ui::mrAbort);
 }
 
 TEST_F(OpisPNB, PolaMnoznikowKlawiszeIStrzalki) {

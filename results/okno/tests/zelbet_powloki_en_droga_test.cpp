@@ -90,16 +90,16 @@ TEST_F(DaneZelbetuEN, PowlokaOtuleniaIDaneZapisaneWZbo) {
       [this](wyniki::TFormOtulenia_O& o) {
         EXPECT_EQ(o.Caption(), "Otulenia dla powłoki (PN-EN 1992-1-1:2008)");
         EXPECT_EQ(o.LabelBet.Caption(), "C30/37");
-        EXPECT_EQ(o.ComboBoxEksG.Text(), "XC1") << "a new set starts dry";
+        EXPECT_EQ(o.Gora.ComboBoxEks.Text(), "XC1") << "a new set starts dry";
         EXPECT_EQ(o.EditKontroOdch.Text(), "10 mm");
         EXPECT_TRUE(o.EditKontroOdch.ReadOnly());
-        WybierzPozycje(o.ComboBoxEksG, "XC3");
-        EXPECT_EQ(o.ComboBoxEksD.Text(), "XC3") << "the (+) class is carried to the (−) side";
-        WybierzPozycje(o.ComboBoxEksD, "XC1");
+        WybierzPozycje(o.Gora.ComboBoxEks, "XC3");
+        EXPECT_EQ(o.Dol.ComboBoxEks.Text(), "XC3") << "the (+) class is carried to the (−) side";
+        WybierzPozycje(o.Dol.ComboBoxEks, "XC1");
         WybierzPozycje(o.ComboBoxDKrusz, "16 mm");
-        o.CheckBoxBezp.Click();
-        WpiszZEnterem(o.EditBezp, "5");
-        EXPECT_EQ(o.EditBezp.Text(), "5 mm");
+        o.Gora.Dodatki.CheckBoxBezp.Click();
+        WpiszZEnterem(o.Gora.Dodatki.EditBezp, "5");
+        EXPECT_EQ(o.Gora.Dodatki.EditBezp.Text(), "5 mm");
         EXPECT_EQ(o.EditGora.Text(), "35 mm");
         EXPECT_EQ(o.EditDol.Text(), "26 mm");
         EXPECT_EQ(o.EditMin.Text(), "25 mm");
@@ -107,7 +107,7 @@ TEST_F(DaneZelbetuEN, PowlokaOtuleniaIDaneZapisaneWZbo) {
         WybierzPozycje(o.ComboBoxKolor, "Zielony");
         EXPECT_EQ(o.EditGora.Text(), "26 mm");
         EXPECT_EQ(o.EditDol.Text(), "35 mm");
-        EXPECT_EQ(o.ComboBoxEksD.GetColor(), ui::clYellow);
+        EXPECT_EQ(o.Dol.ComboBoxEks.GetColor(), ui::clYellow);
         o.ButtonOK.Click();
       },
       [](wyniki::TFormDaneZelbO_EN& d) {

@@ -8,7 +8,10 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_en.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_otulenia_dialog.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_otulenia_powloki.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_otulenia_tarczy.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
+#include "testy_wsparcie/klawisze_dialogu.h"
 #include "zelbet_plyt_zadanie.h"
 
 namespace qd6::wyniki::testy {
@@ -55,10 +58,10 @@ TEST_F(OtuleniaPlyty, ZDialoguDanychKlasaIOtuleniaWracaja) {
       EXPECT_EQ(o.LabelBet.Caption(), "C25/30");
       EXPECT_EQ(o.ComboBoxDKrusz.Text(), "8 mm");
       if (o.CheckBoxPlyta.Checked()) o.CheckBoxPlyta.Click();
-      Wybierz(o.ComboBoxEksG, "XC3");
+      Wybierz(o.Gora.ComboBoxEks, "XC3");
       EXPECT_EQ(wiadomosci.back().tekst, "Zamienić beton na C30/37?");
       EXPECT_EQ(o.LabelBet.Caption(), "C30/37");
-      EXPECT_EQ(o.ComboBoxEksD.Text(), "XC3");
+      EXPECT_EQ(o.Dol.ComboBoxEks.Text(), "XC3");
       EXPECT_EQ(o.EditGora.Text(), "35 mm");
       EXPECT_EQ(o.EditDol.Text(), "35 mm");
       o.CheckBoxScier.Click();
@@ -111,7 +114,7 @@ TEST_F(OtuleniaPlyty, NowaKlasaBetonuOtwieraOtulenia) {
       otwarty = true;
       EXPECT_EQ(o.LabelBet.Caption(), "C35/45");
       EXPECT_TRUE(o.CheckBoxPlyta.Checked());
-      Wybierz(o.ComboBoxEksG, "XC3");
+      Wybierz(o.Gora.ComboBoxEks, "XC3");
       o.ButtonOK.Click();
     };
     Wybierz(d.ComboBoxBet, "C35/45");
@@ -135,15 +138,15 @@ TEST_F(OtuleniaPlyty, OtulinaGornaPoKlasieKonstrukcji) {
   Z().EkspozycjaGora = Z().EkspozycjaDol = 1;
   ASSERT_EQ(Otulenia([this](TFormOtulenia_P& o) {
               EXPECT_TRUE(o.CheckBoxPlyta.Checked());
-              EXPECT_EQ(o.ComboBoxEksG.Text(), "XC1");
+              EXPECT_EQ(o.Gora.ComboBoxEks.Text(), "XC1");
               EXPECT_EQ(o.EditGora.Text(), "26 mm");
               o.CheckBoxPlyta.Click();
               EXPECT_EQ(o.EditGora.Text(), "26 mm");
               o.CheckBox100lat.Click();  // S6: XC1 25 mm
               EXPECT_EQ(o.EditGora.Text(), "35 mm");
-              o.CheckBoxOchStG.Click();
-              Wpisz(o.EditOchStG, "5");
-              EXPECT_EQ(o.EditOchStG.Text(), "-5 mm");
+              o.Gora.Dodatki.CheckBoxOchSt.Click();
+              Wpisz(o.Gora.Dodatki.EditOchSt, "5");
+              EXPECT_EQ(o.Gora.Dodatki.EditOchSt.Text(), "-5 mm");
               EXPECT_EQ(o.EditGora.Text(), "30 mm");
               EXPECT_EQ(o.EditDol.Text(), "35 mm") << "the protection of the top face only";
               Wybierz(o.ComboBoxDKrusz, "63 mm");
@@ -199,12 +202,12 @@ TEST_F(OtuleniaPlyty, PropozycjaKlasyBetonu) {
   odpowiedzTak = false;
   ASSERT_EQ(Otulenia([this](TFormOtulenia_P& o) {
               const std::string g = o.EditGora.Text();
-              Wybierz(o.ComboBoxEksG, "XD3");
+              Wybierz(o.Gora.ComboBoxEks, "XD3");
               EXPECT_EQ(wiadomosci.back().tekst, "Zamienić beton na C35/45?");
-              EXPECT_EQ(o.ComboBoxEksG.Text(), "X0");
+              EXPECT_EQ(o.Gora.ComboBoxEks.Text(), "X0");
               EXPECT_EQ(o.EditGora.Text(), g);
               odpowiedzTak = true;
-              Wybierz(o.ComboBoxEksG, "XD3");
+              Wybierz(o.Gora.ComboBoxEks, "XD3");
               EXPECT_EQ(o.LabelBet.Caption(), "C35/45");
               // XD3, C35/45 not above C40/50's limit, slab: S3, 40 + 10.
               EXPECT_EQ(o.EditGora.Text(), "50 mm");
@@ -214,8 +217,8 @@ TEST_F(OtuleniaPlyty, PropozycjaKlasyBetonu) {
   EXPECT_EQ(Z().Beton, 6);
   Z().WytrzKlasy = 0;
   ASSERT_EQ(Otulenia([](TFormOtulenia_P& o) {
-              EXPECT_EQ(o.ComboBoxEksG.Text(), "XC1");
-              EXPECT_EQ(o.ComboBoxEksD.Text(), "XC1");
+              EXPECT_EQ(o.Gora.ComboBoxEks.Text(), "XC1");
+              EXPECT_EQ(o.Dol.ComboBoxEks.Text(), "XC1");
               EXPECT_EQ(o.ComboBoxObiekt.Text(), "Strop A");
               EXPECT_EQ(o.ComboBoxDKrusz.Text(), "8 mm");
               o.ButtonOK.Click();
@@ -237,11 +240,11 @@ TEST_F(OtuleniaPlyty, DodatekGornyPrzenosiKlaseNaDol) {
   ASSERT_EQ(Otulenia([this](TFormOtulenia_P& o) {
               EXPECT_EQ(o.EditGora.Text(), "30 mm");
               EXPECT_EQ(o.EditDol.Text(), "26 mm");
-              o.CheckBoxBezpG.Click();
-              EXPECT_TRUE(o.UpDownBezpG.Visible());
-              Wpisz(o.EditBezpG, "3");
-              EXPECT_EQ(o.EditBezpG.Text(), "3 mm");
-              EXPECT_EQ(o.ComboBoxEksD.Text(), "XC3");
+              o.Gora.Dodatki.CheckBoxBezp.Click();
+              EXPECT_TRUE(o.Gora.Dodatki.UpDownBezp.Visible());
+              Wpisz(o.Gora.Dodatki.EditBezp, "3");
+              EXPECT_EQ(o.Gora.Dodatki.EditBezp.Text(), "3 mm");
+              EXPECT_EQ(o.Dol.ComboBoxEks.Text(), "XC3");
               EXPECT_EQ(o.EditGora.Text(), "33 mm");
               EXPECT_EQ(o.EditDol.Text(), "30 mm");
               o.ButtonOK.Click();
@@ -253,12 +256,45 @@ TEST_F(OtuleniaPlyty, DodatekGornyPrzenosiKlaseNaDol) {
   Stan().ZelbetPlyt.TylkoPodglad = true;
   ASSERT_EQ(Otulenia([](TFormOtulenia_P& o) {
               EXPECT_FALSE(o.ButtonAnuluj.Visible());
-              EXPECT_FALSE(o.GroupBoxGora.Enabled());
-              EXPECT_TRUE(o.CheckBoxBezpG.Checked());
+              EXPECT_FALSE(o.Gora.Grupa.Enabled());
+              EXPECT_TRUE(o.Gora.Dodatki.CheckBoxBezp.Checked());
               EXPECT_EQ(o.EditGora.Text(), "33 mm");
               o.ButtonOK.Click();
             }),
             ui::mrOk);
+}
+
+// Tab walks the three cover dialogs as they read: the faces, the whole
+// element (a shell's "in the ground" tick after its other ticks, before
+// the Δc_dev box), the covers, OK and "Anuluj" last.
+TEST_F(OtuleniaPlyty, TabulatorIdzieJakStojaKontrolki) {
+  NowaPlyta();
+  using ::qd6::testy::KolejnoscTabulatora;
+  using ::qd6::testy::WKolejnosci;
+  akcje["TFormOtulenia_P"] = [](ui::Form& f) {
+    auto& o = static_cast<TFormOtulenia_P&>(f);
+    EXPECT_TRUE(WKolejnosci(KolejnoscTabulatora(o.Gora.ComboBoxEks),
+                            {"ComboBoxEksG", "ComboBoxEksD", "ComboBoxDKrusz", "ComboBoxObiekt", "CheckBoxKontroOdch",
+                             "EditKontroOdch", "EditGora", "EditDol", "ButtonOK", "ButtonAnuluj"}));
+    o.ButtonOK.Click();
+  };
+  akcje["TFormOtulenia_O"] = [](ui::Form& f) {
+    auto& o = static_cast<TFormOtulenia_O&>(f);
+    EXPECT_TRUE(WKolejnosci(KolejnoscTabulatora(o.Gora.ComboBoxEks),
+                            {"ComboBoxEksG", "ComboBoxEksD", "ComboBoxDKrusz", "CheckBoxKontroOdch", "CheckBoxGrunt",
+                             "EditKontroOdch", "EditGora", "EditDol", "EditMin", "ButtonOK", "ButtonAnuluj"}));
+    o.ButtonOK.Click();
+  };
+  akcje["TFormOtulenia_T"] = [](ui::Form& f) {
+    auto& t = static_cast<TFormOtulenia_T&>(f);
+    EXPECT_TRUE(WKolejnosci(KolejnoscTabulatora(t.ComboBoxEksp),
+                            {"ComboBoxEksp", "ComboBoxOdch", "ComboBoxDKrusz", "CheckBoxCdurG", "CheckBoxOchBet",
+                             "CheckBoxKontrol", "CheckBoxGrunt", "EditCMin", "EditCNom", "ButtonOK", "ButtonAnuluj"}));
+    t.ButtonOK.Click();
+  };
+  EXPECT_EQ(PokazOtuleniaPlyty(Stan(), 0, 0), ui::mrOk);
+  EXPECT_EQ(PokazOtuleniaPowloki(Stan(), 0, 0, 12, 12), ui::mrOk);
+  EXPECT_EQ(PokazOtuleniaTarczy(Stan(), 0, 0), ui::mrOk);
 }
 
 }  // namespace
