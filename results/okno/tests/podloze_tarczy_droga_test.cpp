@@ -175,6 +175,40 @@ TEST_F(PodlozeTarczy, DiagramAlongTheFootGivesThePressureAtEachNode) {
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
+// The foot's diagram in the summed envelope of the weight with half of it
+// variable: 36 kPa at each node with "Tylko maximum", 24 kPa with "Tylko
+// minimum", and with "Pokaż razem" both lines, the maximum first.
+TEST_F(PodlozeTarczy, EnvelopeDiagramAlongTheFootTakesItsSide) {
+  ASSERT_NO_FATAL_FAILURE(Tarcza(true));
+  wyniki::Wyniki& w = wyniki::Stan();
+  PelneMenu();
+  okno->SpeedButtonObwiednia.Click();
+  okno->SumujObw.Click();
+  const struct {
+    ui::MenuItem* strona;
+    std::vector<double> linie;
+  } przypadki[] = {{&okno->MaxObw, {kNormalny + kZmienny}},
+                   {&okno->MinObw, {kNormalny}},
+                   {&okno->RazemObw, {kNormalny + kZmienny, kNormalny}}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.strona->Caption());
+    p.strona->Click();
+    okno->SpeedButtonOdpory.Click();
+    ASSERT_EQ(w.BiezacyWariant, 0);
+    O().Odp.Pozycja("WykresyOdp")->Click();
+    KliknijWezel(0, 0);
+    KliknijWezel(2, 0);
+    wyniki::TFormWykres* d = wyniki::OknoWykresu(*okno);
+    ASSERT_NE(d, nullptr) << (komunikaty.empty() ? "" : komunikaty.front());
+    const std::vector<wyniki::TPunktWykresu>& l = w.LinieWykresu.PunktyWykresu;
+    ASSERT_EQ(l.size(), 3 * p.linie.size());
+    for (std::size_t j = 0; j < p.linie.size(); ++j)
+      for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(l[3 * j + k].Wartosc, p.linie[j], 0.01) << j << " " << k;
+    d->ButtonOK.Click();
+    okno->SpeedButtonZakoncz.Click();
+  }
+}
+
 // With "M" down the read-out asks "Odczyt odporu" first: a wall's boxes
 // read "Odpór N" and "Styczny T"; ticking the tangential one beside the
 // normal one takes the envelope's components away. Its "Pełna lista" at
