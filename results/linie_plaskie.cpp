@@ -183,7 +183,41 @@ bool CzytajLinieNaprezen(Wyniki& w, std::int32_t a) {
   });
 }
 
+namespace {
+
+// The subgrade at the picked nodes: a layered subsoil's soil value of
+// each node's spring, whatever the component and the side of the envelope;
+// else the pressures of the supported edges as the layer reads a node, the
+// normal one or with "Odpór T" the tangential one.
+bool CzytajLinieOdporowWezlow(Wyniki& w, std::int32_t a) {
+  const std::vector<std::int32_t>& Z = w.Rysunek.ZbiorWyboru;
+  TPunktWykresu *linia = nullptr, *pierwsza = nullptr;
+  double dlugosc = 0;
+  if (!StacjeLinii(w, a, linia, pierwsza, dlugosc)) return false;
+  if (PodlozeWarstwowe(w)) {
+    std::vector<double> k;
+    if (!WartosciWarstwyWezlow(w, k)) return false;
+    for (std::size_t i = 0; i < Z.size(); ++i) {
+      const auto n = static_cast<std::size_t>(Z[i]);
+      linia[i].Wartosc = n < k.size() ? k[n] : 0;
+      if (pierwsza) pierwsza[i].Wartosc = linia[i].Wartosc;
+    }
+    return true;
+  }
+  const std::size_t c = w.Plaskie.Menu.StycznyX ? 1 : 0;
+  for (std::size_t i = 0; i < Z.size(); ++i) {
+    OdporWezlaKrawedzi o;
+    if (!OdporKrawedziWWezle(w, Z[i], o)) continue;
+    if (pierwsza) pierwsza[i].Wartosc = o.Max[c];
+    linia[i].Wartosc = a == LiniaMinimum || pierwsza ? o.Min[c] : o.Max[c];
+  }
+  return true;
+}
+
+}  // namespace
+
 bool CzytajLinieOdporow(Wyniki& w, std::int32_t a) {
+  if (w.LinieWykresu.OdporyWezlow()) return CzytajLinieOdporowWezlow(w, a);
   // The component the subgrade layer ticks: the normal pressure, or a
   // tangential one (y before x), as its map shows it.
   const MenuPowierzchni& m = w.Plaskie.Menu;

@@ -41,7 +41,8 @@ enum class RodzajLinii : std::uint8_t {
   // vertical stress profile below one picked cell.
   NaprezeniaGruntu,
   ProfilGruntu,
-  // The subgrade's pressures under plane elements.
+  // The subgrade's pressures under plane elements, or at the nodes of the
+  // supported edges.
   Odpory
 };
 
@@ -62,8 +63,12 @@ struct TLinieWykresu {
   // for displacements and reactions, plane elements for the others.
   RodzajLinii Rodzaj = RodzajLinii::Ugiecia;
   bool Plaska() const {
-    return Rodzaj != RodzajLinii::Ugiecia && Rodzaj != RodzajLinii::Reakcje && !Gruntu();
+    return Rodzaj != RodzajLinii::Ugiecia && Rodzaj != RodzajLinii::Reakcje && !Gruntu() && !OdporyWezlow();
   }
+  // The subgrade of a wall or an axisymmetric model lies along element
+  // edges: its line runs over the nodes of those edges.
+  bool WezlyOdporow = false;
+  bool OdporyWezlow() const { return Rodzaj == RodzajLinii::Odpory && WezlyOdporow; }
   bool Gruntu() const { return Rodzaj == RodzajLinii::NaprezeniaGruntu || Rodzaj == RodzajLinii::ProfilGruntu; }
   // The course mode of reactions ("Przebiegi"): the line of one reaction
   // component, the one the reaction menu has ticked; it lasts until the

@@ -226,7 +226,9 @@ void TFormNowy::PodlaczOpisIPrzyciski() {
     k = 0;
     ButtonOK.SetFocus();
   };
-  CheckBoxRea.OnClick = [this](ui::Component*) { PrzejdzDoReakcji = CheckBoxRea.Checked(); };
+  // The main window's "+Ciężar słupów i ścian" rests while the new
+  // variant is to go on to its reactions (keys reach it through OK).
+  CheckBoxRea.OnClick = [this](ui::Component*) { w_.Dialogi.PrzejdzDoReakcji = PrzejdzDoReakcji = CheckBoxRea.Checked(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Wariant dodany/Definicja"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -313,7 +315,7 @@ void TFormNowy::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Wariant dodany/Definicja");
-  PrzejdzDoReakcji = tylkoStale_ = tylkoZmienne_ = false;
+  w_.Dialogi.PrzejdzDoReakcji = PrzejdzDoReakcji = tylkoStale_ = tylkoZmienne_ = false;
   const int B = w_.LiczbaBazowych(), A = w_.LiczbaDodanych();
   const std::int32_t n = w_.DefiniowanyWariant;
   if (!presetowany_) {
@@ -491,7 +493,7 @@ void TFormNowy::SpeedButtonStaleClick() {
   tylkoZmienne_ = false;
   CheckBoxRea.SetVisible(true);
   CheckBoxRea.SetChecked(true);
-  PrzejdzDoReakcji = true;
+  w_.Dialogi.PrzejdzDoReakcji = PrzejdzDoReakcji = true;
   SpeedButtonDodajW.SetVisible(false);
   ComboBoxTylkoWar.SetVisible(false);
   Wypelnij(z);

@@ -143,8 +143,16 @@ void TFormPaleta::ButtonOKClick() {
   if (!wlasna.empty()) {
     const PlikZadania plik = Paleta(w_, wlasna);
     std::vector<TKolorMapy> z;
-    if (plik.Istnieje() && CzytajPlik(w_, plik, z) && z.size() >= 20)
+    if (plik.Istnieje()) {
+      // A damaged palette (not twenty whole records) is told and left as
+      // it is; the swatch gets its colour back.
+      if (!CzytajPlik(w_, plik, z)) return SetModalResult(ui::mrAbort);
+      if (z.size() < 20) {
+        static_cast<void>(OdczytUdany(w_, plik, StanPliku::Zniszczony));  // its message
+        return SetModalResult(ui::mrAbort);
+      }
       for (int i = 1; i <= 20; ++i) e[i] = z[static_cast<std::size_t>(i - 1)].Wartosc();
+    }
     if (p_ >= 1 && p_ <= 20) e[tarczowa ? p_ : 21 - p_] = pole_.GetColor();
     std::vector<TKolorMapy> rekordy;
     for (int i = 1; i <= 20; ++i) {

@@ -829,6 +829,8 @@ void TFormNumeryZ::NowyWariant(bool maks) {
   p.Rownanie610a = k >= 1 && k <= 8 && (maks ? s_.WzorMaks : s_.WzorMin)[static_cast<std::size_t>(k - 1)] != 0;
   w_.DefiniowanyWariant = w_.LiczbaBazowych() + w_.LiczbaDodanych() + 1;
   (void)PokazWariantDodany(w_, &p);  // the dialog's modal result is not needed
+  // This opener does not go on to the reactions.
+  w_.Dialogi.PrzejdzDoReakcji = false;
   // Back to the envelope; the window keeps showing the same place.
   w_.BiezacyWariant = 0;
   SprawdzPlikiWynikow(w_);

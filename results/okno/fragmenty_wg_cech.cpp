@@ -302,24 +302,22 @@ void FragmentyOkna::FragmentWgGrubosci() {
 
 void FragmentyOkna::UpDownPrzClick(bool wGore) {
   Wyniki& w = w_;
-  const auto rodzaj = static_cast<RodzajFragmentu>(w.Rysunek.StanFragmentu);
+  // Each stepper the shown fragment has takes the step, in this order: a
+  // saved fragment read again may itself be of sections or thicknesses.
   if (ZapisanyFragment > 0 && LiczbaZapisanychFragmentow > 0) {
     // The saved fragments of .FRA one after another, round at both ends.
     ZapisanyFragment = KrokWokol(ZapisanyFragment, LiczbaZapisanychFragmentow, wGore);
     CzytajZapisanyFragment();
     if (w.Warstwa.NaprezeniaPowierzchni && Okno.Powierzchnie) Okno.Powierzchnie->Przelicz(false);
     Okno.PaintBoxSzkicPaint();
-    Okno.ButtonZamknij.SetFocus();
-    return;
   }
+  const auto rodzaj = static_cast<RodzajFragmentu>(w.Rysunek.StanFragmentu);
   const bool belka = rodzaj == RodzajFragmentu::PlytaBezBelek || rodzaj == RodzajFragmentu::BelkaPlyty;
   if (belka && BelkaFragmentu > 0 && !NazwyBelekPlyty.empty()) {
     // The plate and its beams one after another, round at both ends.
     const auto liczba = static_cast<std::int32_t>(NazwyBelekPlyty.size());
     BelkaFragmentu = KrokWokol(BelkaFragmentu, liczba, wGore);
     NastepnaBelkaFragmentu();
-    Okno.ButtonZamknij.SetFocus();
-    return;
   }
   if (rodzaj == RodzajFragmentu::Grupy) {
     // The single group steps through the groups of .GRP, round at both ends.
@@ -331,8 +329,6 @@ void FragmentyOkna::UpDownPrzClick(bool wGore) {
       GrupaFragmentu = KrokWokol(GrupaFragmentu, liczba, wGore);
       FragmentJednejGrupy();
     }
-    Okno.ButtonZamknij.SetFocus();
-    return;
   }
   const bool przekroje = rodzaj == RodzajFragmentu::Przekroje;
   if (przekroje || rodzaj == RodzajFragmentu::Grubosci) {

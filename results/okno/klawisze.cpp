@@ -13,6 +13,7 @@
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/podloze_okna.h"
 #include "results/okno/rysy_okna.h"
+#include "results/okno/wymiarowanie_okna.h"
 #include "results/okno/zelbet_okna.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/wydruk.h"
@@ -39,7 +40,12 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
   TNaglowekZadania& h = w.NaglowekZadania;
   const ui::KeyChar k = klawisz < 128 ? static_cast<ui::KeyChar>(std::toupper(static_cast<int>(klawisz))) : klawisz;
   const bool odczyty = !r.MiejscaOdczytu.empty();
-  const bool osie = w.Warstwa.Reakcje || w.Warstwa.Zbrojenie || w.Warstwa.Rysy;
+  // The axes of supports, of the RC and crack layers and of the picks of
+  // critical-force places and of steel and timber members take + and -.
+  const bool osie = w.Warstwa.Reakcje || w.Warstwa.Zbrojenie || w.Warstwa.Rysy ||
+                    MenuWym.Wybor == WyborWymiarowania::SilaKrytyczna ||
+                    MenuWym.Wybor == WyborWymiarowania::ElementStali ||
+                    MenuWym.Wybor == WyborWymiarowania::ElementDrewna;
   // The digit keys: the command of the digit's byte, none for 0.
   if (const int cyfra = IndeksCyfry(static_cast<char>(k)); cyfra >= 0 && KlawiszeCyfrowe.Polecenia[cyfra] != 0)
     WykonajPolecenieKlawisza(KlawiszeCyfrowe.Polecenia[cyfra]);
@@ -208,10 +214,11 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       }
       break;
     case 'N': {
-      // The mesh outline of the RC layer while a fragment is shown; else
-      // a shell's fragment shows its bars or its plane elements alone.
+      // The mesh outline of the RC layer while a fragment is shown (when
+      // its menu offers the item); else a shell's fragment shows its bars
+      // or its plane elements alone.
       ui::MenuItem* zarys = Powierzchnie && Powierzchnie->Zelbet ? Powierzchnie->Zelbet->Pozycja("SiatkaZarys") : nullptr;
-      if (zarys && zarys->Visible() && r.StanFragmentu != 0) {
+      if (zarys && w.Warstwa.Zbrojenie && r.StanFragmentu != 0) {
         zarys->Click();
       } else if (Fragmenty && h.TypModelu == TypModeluZadania::Powloka && r.StanFragmentu != 0) {
         (Fragmenty->TylkoBelki.Checked() ? Fragmenty->TylkoPlaskie : Fragmenty->TylkoBelki).Click();

@@ -237,6 +237,9 @@ void TFormWyniki::InstalujListy() {
   ListaSumSil.OnClick = [this](ui::Component*) { PokazListeSumSil(w_); };
   ListaPodatnosci.OnClick = [this](ui::Component*) { PokazListePodatnosci(w_, [this] { OdswiezWariant(); }); };
   CiezarSlupow.OnClick = [this](ui::Component*) {
+    // Nothing while the added variant being defined goes on to its
+    // reactions: it ticks the item itself.
+    if (w_.Dialogi.PrzejdzDoReakcji) return;
     CiezarSlupow.SetChecked(!CiezarSlupow.Checked());
     w_.Menu.CiezarSlupow = CiezarSlupow.Checked();
     CiezarSlupowIScian();

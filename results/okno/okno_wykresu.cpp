@@ -588,7 +588,7 @@ void TFormWykres::FormActivate() {
   const int wplyw = RodzajWplywu(w);
   std::vector<std::pair<std::string, int>> lista = wplyw == 2 ? SkladowePretow(w)
                                                    : wplyw == 8 ? SkladoweOdporu(w, glowne_)
-                                                   : plaska   ? SkladowePlaskie(w)
+                                                   : plaska || l.OdporyWezlow() ? SkladowePlaskie(w)
                                                    : l.Reakcje ? SkladoweReakcji(w)
                                                                : SkladoweUgiec(w);
   // An influence line of displacements has no length of the translation
@@ -789,7 +789,7 @@ void TFormWykres::OpiszWykres() {
     SetCaption(TytulSilyPreta(w, k) + dopisek);
     JednostkaOdleglosci.clear();
     JednostkaWartosci = k > 3 ? "[kNm]" : "[kN]";
-  } else if (w.LinieWykresu.Plaska()) {
+  } else if (w.LinieWykresu.Plaska() || w.LinieWykresu.OdporyWezlow()) {
     const bool zeSkladowa = w.LinieWykresu.OpisyLiniiWykresu.empty() || CheckBoxWar.Checked();
     auto [tytul, jednostka] = TytulPlaski(w, k, zeSkladowa);
     SetCaption(tytul + dopisek);

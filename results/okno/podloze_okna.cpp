@@ -300,11 +300,12 @@ void PodlozeOkna::ZaznaczMenu() {
   Odp.Pozycja("StaraListaOdp")->SetVisible(lista && !w.Listy.OstatnieOdpory.empty());
   Odp.Pozycja("LinieOdporu")->SetVisible(Okno.SpeedButtonMenu.Down() && BajtNaglowka(w.NaglowekZadania, OgDynamicznyZawsze) != 0);
   UstawPozycjeWygladu(Odp, m.Odpory == Prezentacja::Przebiegi);
-  // The diagram along a line of plane elements, in the full menu, of the
-  // pressures the maps show (a layered subsoil's are its nodes').
+  // The diagram, in the full menu, of the pressures the maps show along a
+  // line of plane elements; a wall's along the nodes of its supported
+  // edges, a layered subsoil's along the nodes of its springs.
   if (ui::MenuItem* wykresy = Odp.Pozycja("WykresyOdp"))
-    wykresy->SetVisible(powierzchnia && Okno.SpeedButtonMenu.Down() && !m.GlebokoscCalki && !m.Ekwiwalentne &&
-                        !PodlozeWarstwowe(w));
+    wykresy->SetVisible(Okno.SpeedButtonMenu.Down() && (t == TypModeluZadania::Tarcza ||
+                                                        (powierzchnia && !m.GlebokoscCalki && !m.Ekwiwalentne)));
   OpiszPanelSkladowych();
 }
 

@@ -13,9 +13,11 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "results/belki_plaskie.h"
+#include "results/czytanie_zadania.h"
 #include "results/listy/listy_kombinacji.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/dialog_sily_belki.h"
+#include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_przebiegow.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/przebiegi.h"
@@ -50,7 +52,19 @@ void TFormWyniki::PodlaczSilyWBelce() {
   auto wyboczenie = SpeedButtonEuler.OnClick;
   SpeedButtonEuler.OnClick = [this, wyboczenie](ui::Component* c) {
     if (SpeedButtonEuler.Caption() != "Wyboczenie") {
+      PunktMenu = Mysz();
+      ZakonczTrybWyboru();
+      // The beam runs across plane elements: a fragment that shows bars
+      // beside them keeps the plane elements alone.
+      Wyniki& w = w_;
+      bool prety = false, plaskie = false;
+      for (std::int32_t i = 1; !prety && i <= static_cast<std::int32_t>(w.ElementyPretowe.size()); ++i)
+        prety = PretWidoczny(w, i);
+      for (std::int32_t i = 1; !plaskie && i <= static_cast<std::int32_t>(w.ElementyPlaskie.size()); ++i)
+        plaskie = ElementPlaskiWidoczny(w, i);
+      if (prety && plaskie && Fragmenty) Fragmenty->TylkoPlaskieClick();
       PokazSilyWBelce();
+      PanelSklad.SetVisible(false);
       return;
     }
     if (wyboczenie) wyboczenie(c);

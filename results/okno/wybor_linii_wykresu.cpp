@@ -10,6 +10,7 @@
 #include "results/linie_przebiegu.h"
 #include "results/linie_wykresu.h"
 #include "results/listy/otwieracze.h"
+#include "results/odpory_podloza.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wykresu.h"
 #include "results/okno/okno_wynikow.h"
@@ -27,6 +28,11 @@ namespace {
 // A node the line may take: any for displacements, a supported one for
 // reactions.
 bool Wybieralny(Wyniki& w, std::int32_t n) {
+  // The subgrade's line keeps to the marked nodes of the supported edges.
+  if (w.LinieWykresu.OdporyWezlow()) {
+    const std::vector<std::uint8_t>& m = w.Rysunek.IkonyWezlow;
+    return n >= 1 && static_cast<std::size_t>(n) <= m.size() && m[static_cast<std::size_t>(n - 1)] != 0;
+  }
   if (!w.LinieWykresu.Reakcje) return true;
   if (w.ReakcjeWariantu.empty()) ReakcjePodporWariantu(w);
   return RekordReakcjiWezla(w, n) > 0;
@@ -190,12 +196,13 @@ void ZakonczPick(Wyniki& w, TFormWyniki& f) {
   w.Rysunek.WyborWToku = false;
   ZamknijOknoWykresu(f);
   f.PokazMenuWyboru(false);
-  // The soil's grid nodes were marked to pick from.
-  if (l.Gruntu()) {
+  // The soil's grid nodes, or the subgrade's edge nodes, were marked to
+  // pick from.
+  if (l.Gruntu() || l.OdporyWezlow()) {
     w.Rysunek.IkonyWezlow.clear();
     w.Rysunek.WyborWezla = false;
   }
-  if (l.Reakcje || l.Gruntu()) f.SpeedButtonZakoncz.SetVisible(false);
+  if (l.Reakcje || l.Gruntu() || l.OdporyWezlow()) f.SpeedButtonZakoncz.SetVisible(false);
 }
 
 }  // namespace
@@ -223,6 +230,7 @@ void NowyWyborLiniiWykresu(Wyniki& w, TFormWyniki& f, bool reakcje, const std::s
   l.WyborLiniiWykresu = true;
   l.Reakcje = reakcje;
   l.Rodzaj = reakcje ? RodzajLinii::Reakcje : RodzajLinii::Ugiecia;
+  l.WezlyOdporow = false;
   l.Przebieg = przebieg;
   ZacznijWyborWezlowOdcinkiem(w, f);
   if (reakcje) {
@@ -261,6 +269,41 @@ std::string TytulWykresu(RodzajLinii r) {
   }
 }
 
+// The subgrade along nodes: a layered subsoil's at the nodes of its
+// springs, a wall's or an axisymmetric model's at the nodes of its
+// supported edges. A segment (ticked), a polyline or an arc over those
+// nodes, which are marked.
+void WykresOdporowWezlow(Wyniki& w, TFormWyniki& f) {
+  NowyWyborLiniiWykresu(w, f, false, "Wykres odporów - wybierz odcinek");
+  TLinieWykresu& l = w.LinieWykresu;
+  l.Rodzaj = RodzajLinii::Odpory;
+  l.WezlyOdporow = true;
+  l.SkladowaWykresu = 1;
+  for (ui::MenuItem* m : {&f.UsunStareOdc, &f.OknoWybor, &f.WielokatWybor, &f.PlaszczWybor}) m->SetVisible(false);
+  for (ui::MenuItem* m : {&f.OdcinekWybor, &f.LamanaWybor, &f.LukWybor, &f.OdchylkaWybor, &f.ZakonczWybor})
+    m->SetVisible(true);
+  f.LukWybor.SetChecked(false);
+  f.SpeedButtonZakoncz.SetVisible(true);
+  std::vector<std::uint8_t> wezly(w.WspolrzedneWezlow.size(), 0);
+  auto zaznacz = [&wezly](std::size_t n) {
+    if (n >= 1 && n <= wezly.size()) wezly[n - 1] = 1;
+  };
+  if (PodlozeWarstwowe(w)) {
+    std::vector<double> k;
+    if (WartosciWarstwyWezlow(w, k))
+      for (std::size_t n = 1; n < k.size(); ++n)
+        if (k[n] != 0) zaznacz(n);
+  } else {
+    for (const TOdporKrawedzi& k : w.Plaskie.OdporyKrawedzi)
+      for (const std::int32_t n : {k.Wezel1, k.Wezel2})
+        if (n >= 1) zaznacz(static_cast<std::size_t>(n));
+  }
+  w.Rysunek.IkonyPlaskich.clear();
+  w.Rysunek.IkonyWezlow = std::move(wezly);
+  w.Rysunek.WyborWezla = true;
+  f.PaintBoxSzkicPaint();
+}
+
 }  // namespace
 
 void WykresyPlaskieClick(Wyniki& w, TFormWyniki& f, RodzajLinii rodzaj) {
@@ -270,6 +313,7 @@ void WykresyPlaskieClick(Wyniki& w, TFormWyniki& f, RodzajLinii rodzaj) {
                    zbrojenie                        ? "Zbrojenie/Wykres"
                    : rodzaj == RodzajLinii::Odpory ? "Odpory/Wykres"
                                                     : "Momenty/Wykres");
+  if (rodzaj == RodzajLinii::Odpory && (PodlozeWarstwowe(w) || OdporKrawedziWWezlach(w))) return WykresOdporowWezlow(w, f);
   // The diagram is read on the model as it stands.
   if (w.Warstwa.ModelUgiety && f.Powierzchnie) f.Powierzchnie->WylaczModeleUgiete();
   // A running course pick gives way; its lines are dropped.

@@ -86,12 +86,38 @@ TEST_F(FragmentyZapisane, ZapisIOdczyt) {
   EXPECT_EQ(F().SpeedButtonFragment.GetFont().Color, ui::clPurple);
   EXPECT_EQ(Stan().Rysunek.StanFragmentu, 5);
   EXPECT_TRUE(F().UpDownPrz.Visible());
-  // The stepper: the second, then round to the first.
+  // The stepper: the second saved fragment, round to the first. Both are
+  // group fragments (kind 5), so each press also steps the single group
+  // (2 the last one chosen, then 1, then 2) and that group is what stays
+  // shown: the left element with the bar 3–6, then the right element.
   F().UpDownPrz.UserClick(ui::btNext);
-  EXPECT_EQ(Pokazane(), (std::array<bool, 4>{false, false, false, true}));
-  EXPECT_EQ(F().SpeedButtonFragment.Caption(), "2.Frag");
-  F().UpDownPrz.UserClick(ui::btNext);
+  EXPECT_EQ(M().ZapisanyFragment, 2);
   EXPECT_EQ(Pokazane(), (std::array<bool, 4>{true, false, true, false}));
+  EXPECT_EQ(F().SpeedButtonFragment.Caption(), "1.Grupa");
+  F().UpDownPrz.UserClick(ui::btNext);
+  EXPECT_EQ(M().ZapisanyFragment, 1);
+  EXPECT_EQ(Pokazane(), (std::array<bool, 4>{false, false, false, true}));
+  EXPECT_EQ(F().SpeedButtonFragment.Caption(), "2.Grupa");
+}
+
+// Saved fragments of bar sections (kind 8): one press of the stepper moves
+// both the saved fragment (1 to 2: the right element alone) and the single
+// section (none to 1), whose bars, both of the sheet's one section, join
+// the elements the saved fragment shows.
+TEST_F(FragmentyZapisane, OneStepMovesTheSavedFragmentAndTheSection) {
+  PiszFra({"Lewa", "8", "B1", "B0", "P1", "P0", "Prawa", "8", "B0", "B0", "P0", "P1"});
+  ASSERT_EQ(Zapisane().size(), 2u);
+  M().CzytajFragment.Items(0)->Click();
+  ASSERT_EQ(Pokazane(), (std::array<bool, 4>{true, false, true, false}));
+  ASSERT_EQ(Stan().Rysunek.StanFragmentu, 8);
+  F().UpDownPrz.UserClick(ui::btNext);
+  EXPECT_EQ(M().ZapisanyFragment, 2);
+  EXPECT_EQ(M().PrzekrojFragmentu, 1);
+  EXPECT_EQ(Pokazane(), (std::array<bool, 4>{true, true, false, true}));
+  std::vector<TPrzekroj> prz;
+  ASSERT_EQ(P().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
+  ASSERT_EQ(prz.size(), 1u);
+  EXPECT_EQ(F().SpeedButtonFragment.Caption(), "1." + prz[0].Nazwa.Tekst());
 }
 
 // A file written by hand: block 1 has fewer flag lines than the model has

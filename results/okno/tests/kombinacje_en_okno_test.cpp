@@ -430,15 +430,18 @@ TEST_F(KombinacjeENOkno, ListsOfTheAddedVariantGrowForManyComponents) {
 // "Tylko Stałe" takes the one permanent case and ticks "Przejdź do
 // reakcji": after OK the window shows the reactions of the new variant 4
 // with the weights of the columns and starts picking the supports of the
-// reaction list.
+// reaction list. Ctrl+Y typed on the dialog's OK meanwhile ("+Ciężar
+// słupów i ścian") does nothing: no unit-weight dialog, the item unticked.
 TEST_F(KombinacjeENOkno, VariantOfThePermanentCasesGoesOnToItsReactions) {
   bool profil = false;
+  int ciezary = 0;
   obslugaOkna = [&](ui::Form& f) {
     if (auto* p = dynamic_cast<TFormProfilRea*>(&f)) {
       profil = true;
       p->ButtonOK.Click();
       return;
     }
+    if (std::string(f.ClassName()) == "TFormCW") ++ciezary;
     auto* d = dynamic_cast<TFormNowy*>(&f);
     if (!d) return;
     d->SpeedButtonStale.Click();
@@ -446,6 +449,9 @@ TEST_F(KombinacjeENOkno, VariantOfThePermanentCasesGoesOnToItsReactions) {
     EXPECT_EQ(d->CheckListBox.Items()[0], "1.Ciężar");
     EXPECT_TRUE(d->CheckBoxRea.Visible());
     EXPECT_TRUE(d->CheckBoxRea.Checked());
+    d->PressKey(&d->ButtonOK, 'Y', ui::ssCtrl, 25);
+    EXPECT_EQ(ciezary, 0);
+    EXPECT_FALSE(okno->CiezarSlupow.Checked());
     d->ButtonOK.Click();
   };
   okno->SpeedButtonMenu.SetDown(true);

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -160,6 +162,33 @@ TEST_F(PaletaZbrojeniaQt, CancelRestoresTheSwatchAndEraseAsksFirst) {
     EXPECT_NE(pytanie.find("Usunąć opis kolorów?"), std::string::npos) << pytanie;
     EXPECT_EQ(wynik, ui::mrOk) << "both answers close the dialog with OK";
     EXPECT_EQ(Istnieje("KGX"), !tak);
+  }
+}
+
+// A damaged upper X palette, its length no whole number of records (50
+// bytes) or ten records where twenty belong: OK in "Kolory" says "Zadanie
+// zniszczone", leaves the file's bytes as they were and gives the swatch
+// its colour back.
+TEST_F(PaletaZbrojeniaQt, DamagedPaletteIsToldAndLeftAsItIs) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  GorneX();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string plik = wyniki::Stan().Plik("KGX", 4).Nazwa();
+  for (const std::size_t dlugosc : {std::size_t{50}, std::size_t{40}}) {
+    SCOPED_TRACE(dlugosc);
+    const std::string bajty(dlugosc, '\x07');
+    std::ofstream(plik, std::ios::binary) << bajty;
+    komunikaty.clear();
+    const ui::Color przed = P().Pola[2]->GetColor();
+    KlikSwatcha(3, [&](wyniki::TFormPaleta& d, ui::Color) {
+      Kliknij(ui::qt::WidgetOf(*d.Panele[7]));
+      Kliknij(ui::qt::WidgetOf(d.ButtonOK));
+    });
+    ui::App().ProcessMessages();
+    EXPECT_EQ(komunikaty, std::vector<std::string>{"Zadanie zniszczone"});
+    std::ifstream f(plik, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), bajty);
+    EXPECT_EQ(P().Pola[2]->GetColor(), przed);
   }
 }
 

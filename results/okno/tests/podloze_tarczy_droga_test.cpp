@@ -23,7 +23,9 @@
 
 #include "common/rekordy_podpor.h"
 #include "results/listy/odczyt_odporu.h"
+#include "results/linie_wykresu.h"
 #include "results/odpory_podloza.h"
+#include "results/okno/okno_wykresu.h"
 #include "results/okno/podloze_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 
@@ -122,6 +124,89 @@ TEST_F(PodlozeTarczy, ReadOutAtAFootNodeGivesThePressuresOfItsEdge) {
   OknoWezlow(5, 5);
   EXPECT_EQ(Odmaluj().size(), 1u);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Wykresy" of the full menu: the foot's end nodes (0, 0) and (2, 0)
+// clicked make the line over the three foot nodes, at 0, 1 and 2 m, with
+// the normal pressure 24 kPa at each in the window "Odpór podłoża" [kPa];
+// with "Odpór T" the pressure along the edge, 10 kPa. Only the foot nodes
+// are marked to pick; "Zakończ" ends the pick.
+TEST_F(PodlozeTarczy, DiagramAlongTheFootGivesThePressureAtEachNode) {
+  ASSERT_NO_FATAL_FAILURE(Tarcza(false));
+  wyniki::Wyniki& w = wyniki::Stan();
+  ui::MenuItem& wykresy = *O().Odp.Pozycja("WykresyOdp");
+  EXPECT_FALSE(wykresy.Visible()) << "the full menu only";
+  PelneMenu();
+  okno->SpeedButtonOdpory.Click();
+  ASSERT_TRUE(wykresy.Visible());
+  const std::vector<std::int32_t> stopa{WezelW(0, 0), WezelW(1, 0), WezelW(2, 0)};
+  const struct {
+    const char* skladowa;
+    double wartosc;
+  } przypadki[] = {{"Odpor", kNormalny}, {"StycznyX", kStyczny}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.skladowa);
+    O().Odp.Pozycja(p.skladowa)->Click();
+    wykresy.Click();
+    ASSERT_TRUE(w.LinieWykresu.WyborLiniiWykresu);
+    EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wykres odporów - wybierz odcinek");
+    std::vector<std::int32_t> oznaczone;
+    for (std::size_t i = 0; i < w.Rysunek.IkonyWezlow.size(); ++i)
+      if (w.Rysunek.IkonyWezlow[i]) oznaczone.push_back(static_cast<std::int32_t>(i + 1));
+    EXPECT_EQ(oznaczone, stopa);
+    KliknijWezel(0, 0);
+    KliknijWezel(2, 0);
+    wyniki::TFormWykres* d = wyniki::OknoWykresu(*okno);
+    ASSERT_NE(d, nullptr) << (komunikaty.empty() ? "" : komunikaty.front());
+    EXPECT_EQ(w.Rysunek.ZbiorWyboru, stopa);
+    const std::vector<wyniki::TPunktWykresu>& l = w.LinieWykresu.PunktyWykresu;
+    ASSERT_EQ(l.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+      EXPECT_NEAR(l[k].Stacja, static_cast<double>(k), 1e-9) << k;
+      EXPECT_NEAR(std::fabs(l[k].Wartosc), p.wartosc, 0.01) << k;
+    }
+    d->PaintBox.Paint();
+    EXPECT_EQ(d->Caption().rfind("Odpór podłoża", 0), 0u) << d->Caption();
+    EXPECT_EQ(d->JednostkaWartosci, "[kPa]");
+    d->ButtonOK.Click();
+    okno->SpeedButtonZakoncz.Click();
+    EXPECT_FALSE(w.LinieWykresu.WyborLiniiWykresu);
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The foot's diagram in the summed envelope of the weight with half of it
+// variable: 36 kPa at each node with "Tylko maximum", 24 kPa with "Tylko
+// minimum", and with "Pokaż razem" both lines, the maximum first.
+TEST_F(PodlozeTarczy, EnvelopeDiagramAlongTheFootTakesItsSide) {
+  ASSERT_NO_FATAL_FAILURE(Tarcza(true));
+  wyniki::Wyniki& w = wyniki::Stan();
+  PelneMenu();
+  okno->SpeedButtonObwiednia.Click();
+  okno->SumujObw.Click();
+  const struct {
+    ui::MenuItem* strona;
+    std::vector<double> linie;
+  } przypadki[] = {{&okno->MaxObw, {kNormalny + kZmienny}},
+                   {&okno->MinObw, {kNormalny}},
+                   {&okno->RazemObw, {kNormalny + kZmienny, kNormalny}}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.strona->Caption());
+    p.strona->Click();
+    okno->SpeedButtonOdpory.Click();
+    ASSERT_EQ(w.BiezacyWariant, 0);
+    O().Odp.Pozycja("WykresyOdp")->Click();
+    KliknijWezel(0, 0);
+    KliknijWezel(2, 0);
+    wyniki::TFormWykres* d = wyniki::OknoWykresu(*okno);
+    ASSERT_NE(d, nullptr) << (komunikaty.empty() ? "" : komunikaty.front());
+    const std::vector<wyniki::TPunktWykresu>& l = w.LinieWykresu.PunktyWykresu;
+    ASSERT_EQ(l.size(), 3 * p.linie.size());
+    for (std::size_t j = 0; j < p.linie.size(); ++j)
+      for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(l[3 * j + k].Wartosc, p.linie[j], 0.01) << j << " " << k;
+    d->ButtonOK.Click();
+    okno->SpeedButtonZakoncz.Click();
+  }
 }
 
 // With "M" down the read-out asks "Odczyt odporu" first: a wall's boxes

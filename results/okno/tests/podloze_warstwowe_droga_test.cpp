@@ -10,12 +10,15 @@
 // half of it at an edge, a quarter at a corner) and the stiffness K·A,
 // K = 1000·(i + 1) kN/m³ in the i-th column (i = 0 … 4): the soil value
 // of a node, stiffness over area, is K whatever the share of its area.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "common/rekordy_podpor.h"
+#include "results/linie_wykresu.h"
 #include "results/odpory_podloza.h"
+#include "results/okno/okno_wykresu.h"
 #include "results/okno/podloze_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 
@@ -104,6 +107,41 @@ TEST_F(PodlozeWarstwowe, ListOfARowGivesEachNodeItsSoilValueUnderItsNumber) {
     ASSERT_EQ(kolejne[r].size(), 2u);
     EXPECT_EQ(kolejne[r][0], std::to_string(i + 1));
   }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Wykresy" of the full menu across the middle row, its end nodes (0; 3)
+// and (6; 3) clicked: the line runs over the row's five spring nodes at
+// 0 … 6 m, 1,5 m apart, with each node's soil value K = 1000 … 5000 in
+// the window "Odpór podłoża" [kPa]; the spring nodes alone are marked.
+TEST_F(PodlozeWarstwowe, DiagramAcrossARowGivesEachSpringNodeItsSoilValue) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSprezynach());
+  wyniki::Wyniki& w = wyniki::Stan();
+  PelneMenu();
+  okno->SpeedButtonOdpory.Click();
+  ui::MenuItem& wykresy = *okno->Podloze->Odp.Pozycja("WykresyOdp");
+  ASSERT_TRUE(wykresy.Visible());
+  wykresy.Click();
+  ASSERT_TRUE(w.LinieWykresu.WyborLiniiWykresu);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wykres odporów - wybierz odcinek");
+  EXPECT_EQ(std::count(w.Rysunek.IkonyWezlow.begin(), w.Rysunek.IkonyWezlow.end(), 1), (kE + 1) * (kE + 1));
+  KliknijWezel(0, 3);
+  KliknijWezel(kA, 3);
+  wyniki::TFormWykres* d = wyniki::OknoWykresu(*okno);
+  ASSERT_NE(d, nullptr) << (komunikaty.empty() ? "" : komunikaty.front());
+  const std::vector<wyniki::TPunktWykresu>& l = w.LinieWykresu.PunktyWykresu;
+  ASSERT_EQ(l.size(), static_cast<std::size_t>(kE + 1));
+  for (int i = 0; i <= kE; ++i) {
+    EXPECT_EQ(w.Rysunek.ZbiorWyboru[static_cast<std::size_t>(i)], WezelW(i * kBok, 3)) << i;
+    EXPECT_NEAR(l[static_cast<std::size_t>(i)].Stacja, i * kBok, 1e-9) << i;
+    EXPECT_NEAR(l[static_cast<std::size_t>(i)].Wartosc, K(i), 0.01) << i;
+  }
+  d->PaintBox.Paint();
+  EXPECT_EQ(d->Caption(), "Odpór podłoża");
+  EXPECT_EQ(d->JednostkaWartosci, "[kPa]");
+  d->ButtonOK.Click();
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(w.LinieWykresu.WyborLiniiWykresu);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 

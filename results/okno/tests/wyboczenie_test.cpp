@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "common/liczby.h"
 
@@ -67,6 +68,33 @@ TEST_F(Wyboczenie, SlupPrzegubowyDajeSileEulera) {
   EXPECT_FALSE(Stan().Wyboczenie.TrybWyboczenia);
   EXPECT_TRUE(Stan().Wyboczenie.PostacWyboczenia.empty());
   EXPECT_TRUE(f->SpeedButtonWymiar.Enabled());
+}
+
+// "+" and "-" typed on "Zamknij" while the places of critical forces, or
+// the bars of one steel member, are picked size the axes drawn, not the
+// support icons; "Zakończ" with nothing picked ends each pick.
+TEST_F(Wyboczenie, PlusAndMinusSizeTheAxesWhilePlacesArePicked) {
+  ASSERT_NO_FATAL_FAILURE(Kolumna(4, {0, 2, 4}, {}));
+  auto f = Okno();
+  const TStanRysunku& r = Stan().Rysunek;
+  const struct {
+    const char* pick;
+    std::function<void()> zacznij;
+  } przypadki[] = {{"Siła krytyczna", [&] { f->SpeedButtonEuler.Click(); }},
+                   {"Wymiarowanie elem.", [&] {
+                      WejdzWTrybStali();
+                      f->MenuWym.WymiarSt.Click();
+                    }}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.pick);
+    p.zacznij();
+    ASSERT_TRUE(r.WyborWToku);
+    const int osie = r.WielkoscOsi, symbole = r.SkalaSymboli;
+    for (char k : {'+', '+', '-'}) f->PressKey(&f->ButtonZamknij, 0, 0, static_cast<ui::KeyChar>(k));
+    EXPECT_EQ(r.WielkoscOsi, osie + 1);
+    EXPECT_EQ(r.SkalaSymboli, symbole);
+    f->SpeedButtonZakoncz.Click();
+  }
 }
 
 // The label of the read-out on the picture while the mode dialog is open:

@@ -138,6 +138,14 @@ TEST_F(ZarysSiatki, PozycjaMenuZelbetuPrzelaczaZarys) {
   Rysunek().Clear();
   z->Click();
   EXPECT_FALSE(LiniaPlyty(5.0, 2.0, 5.0, 2.5));
+
+  // N typed on "Zamknij" does what the item does, in the RC layer.
+  Rysunek().Clear();
+  okno->PressKey(&okno->ButtonZamknij, 0, 0, 'n');
+  EXPECT_TRUE(z->Checked());
+  EXPECT_TRUE(LiniaPlyty(5.0, 2.0, 5.0, 2.5));
+  okno->PressKey(&okno->ButtonZamknij, 0, 0, 'n');
+  EXPECT_FALSE(z->Checked());
 }
 
 }  // namespace

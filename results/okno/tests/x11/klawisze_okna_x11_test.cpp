@@ -19,6 +19,7 @@
 #include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"
+#include "results/okno/tests/x11/klik_okna.h"
 #include "ui/qt/tests/x11/serwer_x.h"
 
 namespace qd6::wyniki::test {
@@ -48,15 +49,7 @@ class KlawiszeOknaX11 : public TestOkna {
     okno = ui::testy::OknoX(*rama_);
   }
   std::unique_ptr<TFormWyniki> rama_;
-  void Klawisz(unsigned long okno, const std::string& k) {
-    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
-      u.Aktywuj(okno);
-      u.Klawisz(k);
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-    ui::testy::Czekaj([] { return false; }, 200);
-  }
+  void Klawisz(unsigned long okno, const std::string& k) { testy::KlawiszWOknie(okno, k); }
   // "B" pressed: the window answers by toggling the model edges.
   void BrzegiOdpowiadaja(unsigned long okno) {
     const bool brzegi = rama_->PokazBrzegi.Checked();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "ui/qt/tests/x11/serwer_x.h"
@@ -25,6 +26,18 @@ inline void KliknijWOknie(ui::Form& okno, ui::Control& c, ui::TPoint obok = {0, 
   ASSERT_TRUE(s.Zakoncz());
   ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
   ui::testy::Czekaj([] { return false; }, 300);
+}
+
+// A key as xdotool names it typed by the user on the window `okno` made
+// active, and the event loop turned a little after it.
+inline void KlawiszWOknie(unsigned long okno, const std::string& klawisz) {
+  ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
+    u.Aktywuj(okno);
+    u.Klawisz(klawisz);
+  });
+  ASSERT_TRUE(s.Zakoncz());
+  ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  ui::testy::Czekaj([] { return false; }, 200);
 }
 
 }  // namespace qd6::wyniki::testy
