@@ -11,8 +11,10 @@
 #include "editor/okno/wydruk_listy.h"
 #include "editor/opisy_jezyka.h"
 #include "editor/porady.h"
+#include "editor/zestaw_okien/miejsce_dialogu.h"
 #include "platform/pliki.h"
 #include "ui/clipboard.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::edytor {
 
@@ -112,9 +114,12 @@ void TFormListaKolumn::UstawBufor(Edytor& e) {
 void TFormListaKolumn::UstawWezly(bool stan, std::function<void(bool)> zmiana) {
   CheckBoxWezly.SetChecked(stan);
   wezly_ = std::move(zmiana);
+  // The box takes its row below the buttons.
   CheckBoxWezly.SetVisible(true);
-  // The row of the box below the buttons.
-  wezlyWidoczne_ = true;
+}
+
+void TFormListaKolumn::DodajPrzycisk(ui::SpeedButton& b) {
+  dodatkowy_ = &b;
   UlozNaglowek();
 }
 
@@ -202,7 +207,6 @@ void TFormListaKolumn::UlozNaglowek() {
     szerokosc = static_cast<int>(n) * skok;
   }
   const int szerokoscListy = std::max(szerokosc + 25, 120);
-  const int gora = zNaglowkiem ? 28 : 8;
   // Past 11 lines the list grows with them, down to the sketch's height
   // less 100.
   int wysokosc = 210;
@@ -214,18 +218,15 @@ void TFormListaKolumn::UlozNaglowek() {
   HeaderControlLista.SetVisible(zNaglowkiem);
   // Only the model summary's heading answers a click.
   HeaderControlLista.SetEnabled(false);
-  HeaderControlLista.SetBounds(8, 8, szerokoscListy, 20);
-  ListBox1.SetBounds(8, gora, szerokoscListy, wysokosc);
-  const int y1 = gora + wysokosc + 8, y2 = y1 + 32, y3 = y2 + 32;
-  ButtonOK.SetBounds(112, y1, 75, 25);
-  SpeedButtonZapisz.SetBounds(8, y1, 88, 25);
-  CheckBoxNumery.SetBounds(200, y1, 90, 25);
-  SpeedButtonSchowek.SetBounds(8, y2, 88, 25);
-  SpeedButtonFormat.SetBounds(112, y2, 88, 25);
-  SpeedButtonDruk.SetBounds(200, y2, 64, 25);
-  SpeedButtonHelp.SetBounds(268, y2, 25, 25);
-  CheckBoxWezly.SetBounds(200, y3, 90, 25);
-  SetClientSize(std::max(300, szerokoscListy + 16), (wezlyWidoczne_ ? y3 : y2) + 32);
+  // The header and the list keep the widths of their columns (the lines
+  // are padded to the header's sections); the buttons in rows under them,
+  // "Węzły" only for a list of elements.
+  ui::Describe(*this, {ui::Item(&HeaderControlLista).Size(szerokoscListy, 20).Collapse(),
+                       ui::Item(&ListBox1).Size(szerokoscListy, wysokosc),
+                       ui::Grid(4, {&SpeedButtonZapisz, ui::Item(&ButtonOK).Texts({"Zamknij"}), &CheckBoxNumery,
+                                    dodatkowy_ ? ui::Item(dodatkowy_).Collapse() : ui::Empty(), &SpeedButtonSchowek,
+                                    &SpeedButtonFormat, ui::Row{&SpeedButtonDruk, &SpeedButtonHelp}, ui::Empty(), ui::Empty(),
+                                    ui::Empty(), ui::Item(&CheckBoxWezly).Collapse(), ui::Empty()})});
 }
 
 namespace {
@@ -441,9 +442,8 @@ int TFormListaKolumn::GoraOkna(int y) const {
 }
 
 void PokazListeKolumn(TFormListaKolumn& d, ui::TPoint& miejsce) {
-  d.SetBounds(miejsce.X, d.GoraOkna(miejsce.Y), d.Width(), d.Height());
-  d.ShowModal();
-  miejsce = {d.Left(), d.Top()};
+  miejsce.Y = d.GoraOkna(miejsce.Y);
+  PokazWMiejscu(d, miejsce);
 }
 
 void PokazListeKolumn(ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
