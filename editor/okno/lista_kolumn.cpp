@@ -221,8 +221,9 @@ void TFormListaKolumn::UlozNaglowek() {
   // The header and the list keep the widths of their columns (the lines
   // are padded to the header's sections); the buttons in rows under them,
   // "Węzły" only for a list of elements.
-  ui::Describe(*this, {ui::Item(&HeaderControlLista).Size(szerokoscListy, 20).Collapse(),
-                       ui::Item(&ListBox1).Size(szerokoscListy, wysokosc),
+  ui::Describe(*this, {ui::Column{ui::Item(&HeaderControlLista).Size(szerokoscListy, 20).Collapse(),
+                                  ui::Item(&ListBox1).Size(szerokoscListy, wysokosc)}
+                           .Gap(0),
                        ui::Grid(4, {&SpeedButtonZapisz, ui::Item(&ButtonOK).Texts({"Zamknij"}), &CheckBoxNumery,
                                     dodatkowy_ ? ui::Item(dodatkowy_).Collapse() : ui::Empty(), &SpeedButtonSchowek,
                                     &SpeedButtonFormat, ui::Row{&SpeedButtonDruk, &SpeedButtonHelp}, ui::Empty(), ui::Empty(),

@@ -1046,8 +1046,13 @@ void TFormZamien::Rozmiesc() {
   const bool nagore = rysunek && rysunek->Height() > 100 && wys > rysunek->Height() - 100;
   if (nagore) wys = rysunek->Height() - 100;
   const auto lista = [szer, wys](ui::ListBox& l) { return ui::Item(&l).Size(szer, wys); };
-  ui::Describe(*this, ui::Row{ui::Grid(2, {ui::Fill(Label2), ui::Fill(Label3), lista(ListBoxMat), lista(ListBoxZam),
-                                           ui::Fill(CheckBoxUsun), ui::Fill(CheckBoxWszystkie)}),
+  // The right list 8 pixels beside the left one, the check boxes 8 under
+  // the lists.
+  ui::Describe(*this, ui::Row{ui::Column{ui::Row{ui::Item(&Label2).MinWidth(szer), &Label3}.Gap(8),
+                                         ui::Column{ui::Row{lista(ListBoxMat), lista(ListBoxZam)}.Gap(8),
+                                                    ui::Row{ui::Item(&CheckBoxUsun).MinWidth(szer), &CheckBoxWszystkie}.Gap(8)}
+                                             .Gap(8)}
+                                  .Gap(2),
                               ui::Item(&Bevel1).Size(2, 1).Grow(),
                               ui::Item(ui::Group(PanelPrzyciskow, {ui::Fill(SpeedButtonAnuluj), &SpeedButtonHelp,
                                                                    ui::Stretch(), ui::Fill(ButtonOK)}))
