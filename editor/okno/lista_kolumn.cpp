@@ -15,6 +15,7 @@
 #include "platform/pliki.h"
 #include "ui/clipboard.h"
 #include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -458,5 +459,34 @@ void PokazListeKolumn(Edytor& e, ui::TPoint& miejsce, const std::string& nazwa, 
                       const std::vector<bool>& linie) {
   Pokaz(&e, miejsce, nazwa, tytul, naglowki, wiersze, linie);
 }
+
+namespace {
+
+// The node list of an element pick: headings over their columns, "Węzły"
+// under "Numer".
+struct ProbkaListyWezlow : TFormListaKolumn {
+  ProbkaListyWezlow()
+      : TFormListaKolumn("TFormListy", "Współrzędne węzłów", {"Nr", " X[m] ", " Y[m] ", "  Z[m]  "},
+                         {{"1", "0,0", "0,0", "0,0"}, {"2", "3,00", "4,00", "0,0"}, {"3", "5,00", "7,00", "6,00"}}) {
+    UstawWezly(false, [](bool) {});
+  }
+};
+// The load sums with the caller's "Momenty".
+struct ProbkaSumSil : TFormListaKolumn {
+  ui::SpeedButton SpeedButtonMom{this, "SpeedButtonMom"};
+  ProbkaSumSil()
+      : TFormListaKolumn("TFormListy", "Sumy sił dla obciążeń", {"Nr", "  X  ", "  Y  ", "  Z  ", "Nazwa"},
+                         {{"1", "0,0", "0,0", "-36,0", "Ciężar własny"}, {"2", "10,0", "-5,0", "0,0", "Wiatr"}}) {
+    SpeedButtonMom.SetCaption("Momenty");
+    DodajPrzycisk(SpeedButtonMom);
+  }
+};
+
+const ui::FormRegistration kRejestracjaListyWezlow{"Tobrin6", "TFormListaKolumn/węzły",
+                                                   [] { return ui::MakeSample<ProbkaListyWezlow>(); }};
+const ui::FormRegistration kRejestracjaSumSil{"Tobrin6", "TFormListaKolumn/sumy sił",
+                                              [] { return ui::MakeSample<ProbkaSumSil>(); }};
+
+}  // namespace
 
 }  // namespace qd6::edytor
