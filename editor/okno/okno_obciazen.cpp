@@ -467,7 +467,7 @@ const ui::FormRegistration kRejestracjaNowegoSchematu{"Tobrin6", "TFormNowySch",
 }};
 // Three cases of a task written to a folder of its own for the dialog to
 // read, the second open: "Anuluj" shows and its row is preselected.
-const ui::FormRegistration kRejestracjaListySchematow{"Tobrin6", "TFormListy", [] {
+const ui::FormRegistration kRejestracjaListyObciazen{"Tobrin6", "TFormListy", [] {
   return ui::MakeSample<Edytor>([](Edytor& e) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("qd6_lista_obciazen_" + std::to_string(::getpid()));

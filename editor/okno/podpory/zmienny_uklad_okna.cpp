@@ -469,7 +469,7 @@ void ZmiennyUkladOkna::Zakoncz() {
 
 namespace {
 
-const ui::FormRegistration kRejestracjaUsuwaniaPodpor{"Tobrin6", "TFormSkladUs/usuwanie", [] {
+const ui::FormRegistration kRejestracjaZbednejPodpory{"Tobrin6", "TFormSkladUs/usuwanie", [] {
   return ui::MakeSample<Edytor>([](Edytor& e) {
     return std::make_unique<TFormSkladUs>(e, Skladowe{true, true, true, true, true, true}, false, 600);
   });
