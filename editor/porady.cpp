@@ -151,12 +151,6 @@ void FokusNaOKPrzyOtwarciu(ui::Form& f, ui::WinControl& ok) {
 }
 
 void PoradaDialogu(const Edytor& e, ui::Form& f, ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& porada,
-                   const std::string& sufler, int x, int y) {
-  pomoc.SetBounds(x, y, 25, 25);
-  PoradaDialogu(e, f, pomoc, ok, porada, sufler);
-}
-
-void PoradaDialogu(const Edytor& e, ui::Form& f, ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& porada,
                    const std::string& sufler) {
   pomoc.SetCaption("?");
   pomoc.SetHint("Porada");

@@ -72,12 +72,9 @@ void PierwszyFokus(ui::WinControl& ok, ui::WinControl& pole);
 // A dialog that opens with the focus on OK whatever the settings say.
 void FokusNaOKPrzyOtwarciu(ui::Form& f, ui::WinControl& ok);
 
-// A dialog's "?" at the place given (hint "Porada", the advice of
-// `porada`) and its prompter `sufler` shown once as the dialog first
-// activates, before what the dialog itself does then.
-void PoradaDialogu(const Edytor& e, ui::Form& f, ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& porada,
-                   const std::string& sufler, int x, int y);
-// The same for a dialog laid out by its description, which places the "?".
+// A dialog's "?" (hint "Porada", the advice of `porada`; the dialog's
+// description places it) and its prompter `sufler` shown once as the
+// dialog first activates, before what the dialog itself does then.
 void PoradaDialogu(const Edytor& e, ui::Form& f, ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& porada,
                    const std::string& sufler);
 

@@ -1,12 +1,16 @@
 #include "editor/obciazenia/okno_listy_schematow.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "common/komunikat.h"
 #include "common/zadanie_pliki.h"
 #include "editor/komunikaty.h"
 #include "ui/bitmap.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 #include "ui/klawisze.h"
 
 namespace qd6::edytor {
@@ -37,39 +41,49 @@ TFormListaSchematow::TFormListaSchematow(const std::vector<std::string>& linie, 
   Uloz(linie, wysokoscSzkicu);
 }
 
-void TFormListaSchematow::Uloz(const std::vector<std::string>& linie, int wysokoscSzkicu) {
-  const std::size_t ile = linie.size();
+void TFormListaSchematow::OpiszListe(ui::TSize lista, const std::vector<ui::Item>& obok, const std::vector<ui::Item>& wPanelu) {
+  // The list at its size; "Zamień" under it; beside it what the dialog
+  // adds, the bevel and the panel with "Anuluj" at its top, the dialog's
+  // own buttons under it and OK at its foot.
+  std::vector<ui::Item> wiersz{ui::Column{ui::Item(&CheckListBox).Size(lista.cx, lista.cy),
+                                          ui::Item(&SpeedButtonZamien).Fill().Collapse()}};
+  wiersz.insert(wiersz.end(), obok.begin(), obok.end());
+  wiersz.push_back(ui::Item(&Bevel).Size(2, 1).Grow());
+  std::vector<ui::Item> panel{ui::Fill(SpeedButtonAnuluj)};
+  panel.insert(panel.end(), wPanelu.begin(), wPanelu.end());
+  panel.push_back(ui::Stretch());
+  panel.push_back(ui::Fill(ButtonOK));
+  wiersz.push_back(ui::Item(ui::Group(Panel, ui::Column(panel))).Grow());
+  ui::Describe(*this, ui::Row(wiersz));
+}
+
+bool TFormListaSchematow::WymiarListy(int najmniej, int wiersz, int zapas, int dodatek, int wysokoscSzkicu, ui::TSize& lista) const {
   ui::Bitmap b;
   int najszerszy = 0;
-  for (const std::string& linia : linie) {
-    CheckListBox.Items().Add(linia);
-    najszerszy = std::max(najszerszy, b.Canvas().TextWidth(linia));
-  }
-  stan_.assign(ile, 0);
+  for (int i = 0; i < CheckListBox.Items().Count(); ++i)
+    najszerszy = std::max(najszerszy, b.Canvas().TextWidth(CheckListBox.Items()[i]));
+  const int ile = CheckListBox.Items().Count();
+  lista = {najszerszy + dodatek, najmniej * wiersz + zapas};
+  if (ile <= najmniej) return false;
+  lista.cy = wiersz * ile + zapas;
+  if (lista.cy <= wysokoscSzkicu - 100) return false;
+  lista.cy = std::max(wysokoscSzkicu - 100, wiersz + zapas);
+  return true;
+}
 
-  // The list as wide as its longest line; with more than five cases as
-  // high as all of them, within the sketch's height less 100.
-  const int szerokosc = najszerszy + 45;
-  int wysokosc = 5 * CheckListBox.ItemHeight + 5;
-  int gora = 100;
-  if (ile > 5) {
-    wysokosc = CheckListBox.ItemHeight * static_cast<int>(ile) + 5;
-    if (wysokosc > wysokoscSzkicu - 100) {
-      wysokosc = std::max(wysokoscSzkicu - 100, CheckListBox.ItemHeight + 5);
-      gora = 50;
-    }
-  }
-  CheckListBox.SetBounds(8, 8, szerokosc, wysokosc);
-  SpeedButtonZamien.SetBounds(8, 8 + wysokosc + 4, szerokosc, 22);
+void TFormListaSchematow::Uloz(const std::vector<std::string>& linie, int wysokoscSzkicu) {
+  for (const std::string& linia : linie) CheckListBox.Items().Add(linia);
+  stan_.assign(linie.size(), 0);
   SpeedButtonZamien.SetCaption("Zamień");
-  const int prawa = 8 + szerokosc;
-  Bevel.SetBounds(prawa + 4, 8, 2, wysokosc + 26);
-  Panel.SetBounds(prawa + 10, 8, 90, wysokosc + 26);
-  SpeedButtonAnuluj.SetBounds(5, 5, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  ButtonOK.SetBounds(5, wysokosc + 26 - 27, 80, 25);
   ButtonOK.SetCaption("OK");
-  SetBounds(Left(), gora, prawa + 10 + 90 + 12, 8 + wysokosc + 26 + 44);
+  // The list as wide as its longest line; with more than five cases as
+  // high as all of them, within the sketch's height less 100 (the dialog
+  // then at 50 from the top, else at 100).
+  ui::TSize lista{};
+  const bool obciety = WymiarListy(5, CheckListBox.ItemHeight, 5, 45, wysokoscSzkicu, lista);
+  OpiszListe(lista, {}, {});
+  SetTop(obciety ? 50 : 100);
 
   CheckListBox.OnClickCheck = [this](ui::Component*) {
     for (int i = 0; i < CheckListBox.Items().Count(); ++i)
@@ -138,5 +152,13 @@ void TFormListaSchematow::KliknietoWiersz(int i) {
   PoZmianie();
   ButtonOK.SetFocus();
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaListySchematow{"Tobrin6", "TFormListaSchematow", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormListaSchematow>(e, 600); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

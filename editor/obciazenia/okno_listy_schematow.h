@@ -10,6 +10,7 @@
 #include "editor/edytor.h"
 #include "ui/formularz.h"
 #include "ui/listy.h"
+#include "ui/opis_formularza.h"
 #include "ui/pojemniki.h"
 #include "ui/przyciski.h"
 
@@ -48,6 +49,15 @@ class TFormListaSchematow : public ui::Form {
   // Ticks set by the derived dialog itself taken as the state the next
   // click is compared with.
   void ZapamietajStan();
+  // The size of the list by its lines: as wide as the widest line plus
+  // `dodatek`; `najmniej` lines of `wiersz` pixels plus `zapas`, more lines
+  // making it as high as all of them, within the sketch's height less 100.
+  // True where it had to be cut to the sketch.
+  bool WymiarListy(int najmniej, int wiersz, int zapas, int dodatek, int wysokoscSzkicu, ui::TSize& lista) const;
+  // The dialog laid out from its description: the list at its size,
+  // `obok` between it and the button panel, `wPanelu` between "Anuluj"
+  // and OK.
+  void OpiszListe(ui::TSize lista, const std::vector<ui::Item>& obok, const std::vector<ui::Item>& wPanelu);
 
  private:
   std::vector<char> stan_;  // the ticks as the last click left them

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cmath>
+#include <memory>
 
 #include "common/liczby.h"
 #include "common/rekordy_plikow.h"
@@ -13,6 +14,8 @@
 #include "editor/porady.h"
 #include "platform/pliki.h"
 #include "ui/kolory.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -121,26 +124,16 @@ bool ZmienBelkeWPlycie(Edytor& e, int n, const std::string& nazwa, std::int32_t 
 TFormDaneBel::TFormDaneBel(Edytor& e, int n, OknoBelki rodzaj)
     : ui::Form("TFormDaneBel"), e_(e), n_(n), rodzaj_(rodzaj) {
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(330, 250);
-  auto pole = [](ui::Label& l, const char* opis, ui::Edit& p, int y) {
-    l.SetCaption(opis);
-    l.SetBounds(12, y + 4, 150, 16);
-    p.SetBounds(170, y, 140, 24);
-  };
-  pole(LabelNazwa, "Nazwa belki", EditNazwa, 10);
-  pole(LabelWys, "Wysokość belki", EditWysR, 40);
-  pole(LabelSzer, "Szerokość belki (B)", EditSzerR, 70);
-  pole(LabelPolka, "Szerokość płyty (P)", EditPolkaR, 100);
+  LabelNazwa.SetCaption("Nazwa belki");
+  LabelWys.SetCaption("Wysokość belki");
+  LabelSzer.SetCaption("Szerokość belki (B)");
+  LabelPolka.SetCaption("Szerokość płyty (P)");
   RadioButtonGora.SetCaption("Zlicowana górą");
-  RadioButtonGora.SetBounds(12, 132, 140, 20);
   RadioButtonDol.SetCaption("Zlicowana dołem");
-  RadioButtonDol.SetBounds(170, 132, 140, 20);
   CheckBoxKrzyzowa.SetCaption("Belka krzyżowa");
-  CheckBoxKrzyzowa.SetBounds(12, 156, 140, 20);
   PokazTyp();
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Koniec pokazywania belek");
-  ButtonOK.SetBounds(12, 200, 70, 28);
   ButtonOK.OnClick = [this](ui::Component*) {
     if (rodzaj_ == OknoBelki::Nowa && !ZapiszNowa()) return;
     if (zmiana_ && !ZapiszZmiane()) return;
@@ -150,14 +143,11 @@ TFormDaneBel::TFormDaneBel(Edytor& e, int n, OknoBelki rodzaj)
     SetModalResult(ui::mrOk);
   };
   SpeedButtonZmien.SetCaption("Zmień");
-  SpeedButtonZmien.SetBounds(240, 166, 70, 28);
   SpeedButtonZmien.OnClick = [this](ui::Component*) { Zmien(); };
   // "Zadaj": the type's places are picked after OK, in the way chosen.
   SpeedButtonZadaj.SetCaption("Zadaj");
-  SpeedButtonZadaj.SetBounds(240, 132, 70, 28);
   SpeedButtonZadaj.OnClick = [this](ui::Component*) { Zadaj(); };
   SpeedButtonUsun.SetCaption("Usuń");
-  SpeedButtonUsun.SetBounds(88, 200, 70, 28);
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
     const std::vector<TBelkaWPlycie> bb = CzytajBelkiWPlycie(e_);
     if (n_ < 1 || n_ > static_cast<int>(bb.size())) return;
@@ -172,12 +162,10 @@ TFormDaneBel::TFormDaneBel(Edytor& e, int n, OknoBelki rodzaj)
     SetModalResult(ui::mrOk);
   };
   SpeedButtonRys.SetCaption("Rysuj");
-  SpeedButtonRys.SetBounds(164, 200, 70, 28);
   SpeedButtonRys.OnClick = [this](ui::Component*) {
     if (Rysuj) Rysuj();
   };
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(240, 200, 70, 28);
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) {
     zadaj_ = false;
     SetModalResult(ui::mrAbort);
@@ -188,12 +176,42 @@ TFormDaneBel::TFormDaneBel(Edytor& e, int n, OknoBelki rodzaj)
     c->SetVisible(false);
   UpDownBelki.SetVisible(false);
   SpeedButtonWiecej.SetVisible(false);
+  Opisz();
   if (rodzaj_ == OknoBelki::PoKolei) Przegladaj();
   if (rodzaj_ != OknoBelki::Nowa) return;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonZ, &ComboBoxWys, &ComboBoxSzer, &ComboBoxPolka,
                                                             &SpeedButtonHelp, &GroupBoxSposob})
     c->SetVisible(true);
   Nowa();
+}
+
+// One description for the three ways the dialog opens: the type shown (or
+// browsed with the arrows), a new type, and a type's places picked ("Zadaj"
+// shows the way of picking, which then takes its room over the buttons).
+// A control the way never shows gives its room up; one it shows and hides
+// keeps its place, so that nothing jumps while the user types.
+void TFormDaneBel::Opisz() {
+  const bool nowa = rodzaj_ == OknoBelki::Nowa;
+  const auto tu = [](bool pokazywany, ui::Control& c) { return pokazywany ? ui::Item(&c) : ui::Item(&c).Collapse(); };
+  // The captions of the new type's controls, so that the layout measures
+  // them whatever way opens.
+  SpeedButtonZ.SetCaption("Z");
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  SpeedButtonWiecej.SetCaption("Więcej możliwości");
+  SpeedButtonHelp.SetCaption("?");
+  SposobWyboru();
+  const auto pole = [](ui::Edit& p, ui::ComboBox& c) { return ui::Stack{ui::Chars(p, 16), ui::Chars(c, 16)}; };
+  ui::Describe(*this, {ui::Grid(2, {&LabelNazwa, ui::Row{ui::Item(&EditNazwa).Chars(14).Fill(), tu(nowa, SpeedButtonZ)},
+                                    &LabelWys, pole(EditWysR, ComboBoxWys), &LabelSzer, pole(EditSzerR, ComboBoxSzer),
+                                    &LabelPolka, pole(EditPolkaR, ComboBoxPolka)}),
+                       ui::Row{ui::Grid(2, {&RadioButtonGora, &RadioButtonDol, &CheckBoxKrzyzowa, ui::Empty()}),
+                               ui::Stretch(), ui::Column{tu(!nowa, SpeedButtonZadaj), tu(!nowa, SpeedButtonZmien)}},
+                       ui::Item(ui::Group(GroupBoxSposob, {&RadioButtonElementy, &RadioButtonProsta, &RadioButtonLukowa}))
+                           .Fill()
+                           .Collapse(),
+                       tu(nowa, LabelEnter),
+                       ui::Row{&ButtonOK, tu(!nowa, SpeedButtonUsun), tu(nowa, SpeedButtonWiecej), tu(!nowa, SpeedButtonRys),
+                               tu(nowa, SpeedButtonHelp), &SpeedButtonAnuluj, tu(rodzaj_ == OknoBelki::PoKolei, UpDownBelki)}});
 }
 
 void TFormDaneBel::PokazTyp() {
@@ -239,7 +257,6 @@ void TFormDaneBel::Przegladaj() {
   SpeedButtonZadaj.SetVisible(false);
   SpeedButtonAnuluj.SetVisible(false);
   UpDownBelki.SetVisible(true);
-  UpDownBelki.SetBounds(300, 200, 16, 28);
   UpDownBelki.OnClick = [this](ui::Component*, ui::UDBtnType k) {
     // A changed type is written before the next one is shown.
     if (zmiana_ && !ZapiszZmiane()) return;
@@ -355,21 +372,11 @@ bool TFormDaneBel::ZapiszZmiane() {
 void TFormDaneBel::Nowa() {
   TParametryBelki& b = e_.Obszary.Belka;
   SetCaption("Belka w płycie (" + std::to_string(n_) + ")");
-  SetClientSize(330, 330);
   for (ui::Edit* p : {&EditWysR, &EditSzerR, &EditPolkaR}) p->SetVisible(false);
   EditNazwa.SetReadOnly(false);
   EditNazwa.SetColor(ui::clWhite);
-  EditNazwa.SetBounds(170, 10, 118, 24);
   EditNazwa.SetText("Belka nr: " + std::to_string(n_));
-  SpeedButtonZ.SetCaption("Z");
-  SpeedButtonZ.SetBounds(290, 10, 22, 24);
   SpeedButtonZ.SetHint("Nazwa z wymiarów belki");
-  LabelWys.SetCaption("Wysokość belki");
-  struct Lista {
-    ui::ComboBox* c;
-    int y;
-  };
-  for (Lista l : {Lista{&ComboBoxWys, 40}, Lista{&ComboBoxSzer, 70}, Lista{&ComboBoxPolka, 100}}) l.c->SetBounds(170, l.y, 140, 24);
   // The height list: each thickness group cut before its first "/".
   std::vector<TGrubosc> g;
   if (e_.Pliki().GRU.Istnieje()) static_cast<void>(OdczytUdany(e_, e_.Pliki().GRU, e_.Pliki().GRU.CzytajWszystkie(g)));  // its message is shown
@@ -400,9 +407,6 @@ void TFormDaneBel::Nowa() {
     ButtonOK.SetFocus();
   };
   SposobWyboru();
-  GroupBoxSposob.SetBounds(12, 180, 300, 90);
-  LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(12, 274, 200, 14);
   LabelEnter.SetVisible(false);
   // Enter in a number box writes it in metres with 4 decimals and moves to
   // OK; Enter in the web box keeps the flange of a beam without flange
@@ -434,24 +438,18 @@ void TFormDaneBel::Nowa() {
   };
   EditNazwa.OnChange = [this](ui::Component*) { SpeedButtonZ.SetVisible(!EditNazwa.Text().empty()); };
   ButtonOK.SetHint("Przyjęcie danych i przejście do wyboru miejsca");
-  ButtonOK.SetBounds(12, 292, 70, 28);
   SpeedButtonUsun.SetVisible(false);
   SpeedButtonRys.SetVisible(false);
   SpeedButtonZmien.SetVisible(false);
   SpeedButtonZadaj.SetVisible(false);
   SpeedButtonAnuluj.SetVisible(true);
-  SpeedButtonAnuluj.SetBounds(240, 292, 70, 28);
-  SpeedButtonWiecej.SetCaption("Więcej możliwości");
   SpeedButtonWiecej.SetHint("Belka łukowa, krawędziowa itp.");
-  SpeedButtonWiecej.SetBounds(86, 292, 118, 28);
   SpeedButtonWiecej.SetVisible(true);
   SpeedButtonWiecej.OnClick = [this](ui::Component*) {
     wiecej_ = true;
     SetModalResult(ui::mrAbort);
   };
-  SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(208, 292, 28, 28);
   PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Belka teowa");
   // Backspace on OK is the "?"; any other key is the main window's.
   KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
@@ -497,8 +495,6 @@ void TFormDaneBel::Zadaj() {
   zadaj_ = true;
   SposobWyboru();
   GroupBoxSposob.SetVisible(true);
-  GroupBoxSposob.SetBounds(12, 236, 300, 90);
-  SetClientSize(330, 336);
   SpeedButtonZmien.SetVisible(false);
   SpeedButtonZadaj.SetVisible(false);
   SpeedButtonUsun.SetVisible(false);
@@ -513,10 +509,31 @@ void TFormDaneBel::SposobWyboru() {
   ui::RadioButton* r[] = {&RadioButtonElementy, &RadioButtonProsta, &RadioButtonLukowa};
   for (int i = 0; i < 3; ++i) {
     r[i]->SetCaption(sposoby[i]);
-    r[i]->SetBounds(8, 18 + 22 * i, 280, 20);
     r[i]->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   }
   r[std::min<int>(e_.Obszary.Belka.KsztaltOsi, 2)]->SetChecked(true);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaBelkiPokazanej{"Tobrin6", "TFormDaneBel/jedna", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormDaneBel>(e, 1, OknoBelki::Jedna); });
+}};
+const ui::FormRegistration kRejestracjaBelekPoKolei{"Tobrin6", "TFormDaneBel/po kolei", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormDaneBel>(e, 1, OknoBelki::PoKolei); });
+}};
+// "Zadaj" pressed: the way of picking shown over the buttons.
+const ui::FormRegistration kRejestracjaMiejscBelki{"Tobrin6", "TFormDaneBel/zadaj", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    auto d = std::make_unique<TFormDaneBel>(e, 1, OknoBelki::Jedna);
+    d->SpeedButtonZadaj.OnClick(&d->SpeedButtonZadaj);
+    return d;
+  });
+}};
+const ui::FormRegistration kRejestracjaNowejBelki{"Tobrin6", "TFormDaneBel/nowa", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormDaneBel>(e, 1, OknoBelki::Nowa); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -117,6 +117,8 @@ class TFormDaneBel : public ui::Form {
   void SposobWyboru();
   // The read-only view of type n_ and the caption "n/N".
   void PokazTyp();
+  // The layout of the dialog for the way it opens.
+  void Opisz();
   // The review's arrows, from the last type to the first and back.
   void Przegladaj();
   // The changed type written; false keeps the dialog open.

@@ -3,6 +3,8 @@
 #include "editor/okno/belki_plyty_okna.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
@@ -27,6 +29,8 @@
 #include "editor/porady.h"
 #include "editor/okno/szkic.h"
 #include "editor/siatka/miejsca_belek.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -42,7 +46,6 @@ bool ElementBelki(const TElementPlaski& el) { return el.Wezly[0] > 0 && el.Szero
 TFormCzytajBelki::TFormCzytajBelki(TOpcjeOdczytuBelek& o) : ui::Form("TFormCzytajBelki"), o_(o) {
   SetCaption("Odczyt belek w płycie");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(240, 250);
   SetColor(KolorTlaOkien());
   // The item boxes show what is not hidden.
   const struct {
@@ -57,16 +60,14 @@ TFormCzytajBelki::TFormCzytajBelki(TOpcjeOdczytuBelek& o) : ui::Form("TFormCzyta
               {&CheckBoxLico, "miejsce zlicowania", !o.BezLica},
               {&CheckBoxSkrocone, "skrócone opisy", o.Skrocone},
               {&CheckBoxNiePytaj, "Nie pytaj więcej", o.NiePytaj}};
-  int y = 8;
+  std::vector<ui::Item> kolumna;
   for (const auto& p : pola) {
     p.k->SetCaption(p.opis);
-    p.k->SetBounds(12, y, 210, 20);
     p.k->SetChecked(p.stan);
     p.k->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-    y += 24;
+    kolumna.emplace_back(p.k);
   }
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(12, 212, 70, 28);
   ButtonOK.OnClick = [this](ui::Component*) {
     o_.Numer = CheckBoxNumer.Checked();
     o_.BezOpisu = !CheckBoxOpis.Checked();
@@ -79,8 +80,8 @@ TFormCzytajBelki::TFormCzytajBelki(TOpcjeOdczytuBelek& o) : ui::Form("TFormCzyta
     SetModalResult(ui::mrOk);
   };
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(150, 212, 78, 28);
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ui::Describe(*this, {ui::Column(kolumna), ui::Buttons{&ButtonOK, ui::Stretch(), &SpeedButtonAnuluj}});
 }
 
 void RysujOdczytyBelek(Edytor& e, ui::Canvas& c) {
@@ -557,5 +558,14 @@ void BelkiPlytyOkna::ZapiszMiejsca() {
   ZapamietajKrok(e_);
   okno_.EdycjaGeometrii->PoZmianie(e_);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaOdczytuBelek{"Tobrin6", "TFormCzytajBelki", [] {
+  return ui::MakeSample<TOpcjeOdczytuBelek>(
+      [](TOpcjeOdczytuBelek& o) { return std::make_unique<TFormCzytajBelki>(o); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -55,9 +55,7 @@ bool ObciazeniaOkna::ZadajCisnienieRamy(Edytor& e) {
   okno_.EdycjaGeometrii->UstawNowaWartosc("Nowa wartość", [this, &e] {
     e.Edycja.PunktyWyboru.clear();
     TFormNowyCis d(e_, ParametryRamy);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    const bool ok = d.ShowModal() == ui::mrOk;
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    const bool ok = okno_.PokazDialog(d) == ui::mrOk;
     if (!ok) return;
     ParametryRamy.Poczatek = d.Poczatek;
     ParametryRamy.Koniec = d.Koniec;

@@ -62,9 +62,7 @@ void ObciazeniaOkna::EdytujPrzemieszczenieWezla(Edytor& e) {
   {
     TFormSilyS d(e, stare, false, true, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
     d.UstawPrzemieszczenia(stare, aktywne);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    ok = d.ShowModal() == ui::mrOk;
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    ok = okno_.PokazDialog(d) == ui::mrOk;
     nowe = d.Wartosci;
   }
   if (!ok || nowe == stare) return;

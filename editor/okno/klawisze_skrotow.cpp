@@ -156,9 +156,7 @@ void TFormDane::PokazOknoSkrotow() {
   KoniecTrybuEdycji(false, false);
   {
     TFormHotKey d(OpisOknaKlawiszy(e_, *this));
-    d.SetBounds(PozycjaOkna.X, PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    PozycjaOkna = {d.Left(), d.Top()};
+    PokazDialog(d);
   }
   KoniecTrybuEdycji(true, true);
 }

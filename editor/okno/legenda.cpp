@@ -143,9 +143,7 @@ void LegendaOkna::ZmienKolorPolaLegendy(Edytor& e, int k) {
   bool ok = false;
   {
     TFormPaleta d(e, *this, k);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    ok = d.ShowModal() == ui::mrOk;
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    ok = okno_.PokazDialog(d) == ui::mrOk;
   }
   if (ok) okno_.Przerysuj();
   else if (pole) pole->SetColor(dawny);

@@ -11,8 +11,11 @@
 #include "editor/okno/wydruk_listy.h"
 #include "editor/opisy_jezyka.h"
 #include "editor/porady.h"
+#include "editor/zestaw_okien/miejsce_dialogu.h"
 #include "platform/pliki.h"
 #include "ui/clipboard.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -112,9 +115,12 @@ void TFormListaKolumn::UstawBufor(Edytor& e) {
 void TFormListaKolumn::UstawWezly(bool stan, std::function<void(bool)> zmiana) {
   CheckBoxWezly.SetChecked(stan);
   wezly_ = std::move(zmiana);
+  // The box takes its row below the buttons.
   CheckBoxWezly.SetVisible(true);
-  // The row of the box below the buttons.
-  wezlyWidoczne_ = true;
+}
+
+void TFormListaKolumn::DodajPrzycisk(ui::SpeedButton& b) {
+  dodatkowy_ = &b;
   UlozNaglowek();
 }
 
@@ -202,7 +208,6 @@ void TFormListaKolumn::UlozNaglowek() {
     szerokosc = static_cast<int>(n) * skok;
   }
   const int szerokoscListy = std::max(szerokosc + 25, 120);
-  const int gora = zNaglowkiem ? 28 : 8;
   // Past 11 lines the list grows with them, down to the sketch's height
   // less 100.
   int wysokosc = 210;
@@ -214,18 +219,16 @@ void TFormListaKolumn::UlozNaglowek() {
   HeaderControlLista.SetVisible(zNaglowkiem);
   // Only the model summary's heading answers a click.
   HeaderControlLista.SetEnabled(false);
-  HeaderControlLista.SetBounds(8, 8, szerokoscListy, 20);
-  ListBox1.SetBounds(8, gora, szerokoscListy, wysokosc);
-  const int y1 = gora + wysokosc + 8, y2 = y1 + 32, y3 = y2 + 32;
-  ButtonOK.SetBounds(112, y1, 75, 25);
-  SpeedButtonZapisz.SetBounds(8, y1, 88, 25);
-  CheckBoxNumery.SetBounds(200, y1, 90, 25);
-  SpeedButtonSchowek.SetBounds(8, y2, 88, 25);
-  SpeedButtonFormat.SetBounds(112, y2, 88, 25);
-  SpeedButtonDruk.SetBounds(200, y2, 64, 25);
-  SpeedButtonHelp.SetBounds(268, y2, 25, 25);
-  CheckBoxWezly.SetBounds(200, y3, 90, 25);
-  SetClientSize(std::max(300, szerokoscListy + 16), (wezlyWidoczne_ ? y3 : y2) + 32);
+  // The header and the list keep the widths of their columns (the lines
+  // are padded to the header's sections); the buttons in rows under them,
+  // "Węzły" only for a list of elements.
+  ui::Describe(*this, {ui::Column{ui::Item(&HeaderControlLista).Size(szerokoscListy, 20).Collapse(),
+                                  ui::Item(&ListBox1).Size(szerokoscListy, wysokosc)}
+                           .Gap(0),
+                       ui::Grid(4, {&SpeedButtonZapisz, ui::Item(&ButtonOK).Texts({"Zamknij"}), &CheckBoxNumery,
+                                    dodatkowy_ ? ui::Item(dodatkowy_).Collapse() : ui::Empty(), &SpeedButtonSchowek,
+                                    &SpeedButtonFormat, ui::Row{&SpeedButtonDruk, &SpeedButtonHelp}, ui::Empty(), ui::Empty(),
+                                    ui::Empty(), ui::Item(&CheckBoxWezly).Collapse(), ui::Empty()})});
 }
 
 namespace {
@@ -441,9 +444,8 @@ int TFormListaKolumn::GoraOkna(int y) const {
 }
 
 void PokazListeKolumn(TFormListaKolumn& d, ui::TPoint& miejsce) {
-  d.SetBounds(miejsce.X, d.GoraOkna(miejsce.Y), d.Width(), d.Height());
-  d.ShowModal();
-  miejsce = {d.Left(), d.Top()};
+  miejsce.Y = d.GoraOkna(miejsce.Y);
+  PokazWMiejscu(d, miejsce);
 }
 
 void PokazListeKolumn(ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
@@ -457,5 +459,34 @@ void PokazListeKolumn(Edytor& e, ui::TPoint& miejsce, const std::string& nazwa, 
                       const std::vector<bool>& linie) {
   Pokaz(&e, miejsce, nazwa, tytul, naglowki, wiersze, linie);
 }
+
+namespace {
+
+// The node list of an element pick: headings over their columns, "Węzły"
+// under "Numer".
+struct ProbkaListyWezlow : TFormListaKolumn {
+  ProbkaListyWezlow()
+      : TFormListaKolumn("TFormListy", "Współrzędne węzłów", {"Nr", " X[m] ", " Y[m] ", "  Z[m]  "},
+                         {{"1", "0,0", "0,0", "0,0"}, {"2", "3,00", "4,00", "0,0"}, {"3", "5,00", "7,00", "6,00"}}) {
+    UstawWezly(false, [](bool) {});
+  }
+};
+// The load sums with the caller's "Momenty".
+struct ProbkaSumSil : TFormListaKolumn {
+  ui::SpeedButton SpeedButtonMom{this, "SpeedButtonMom"};
+  ProbkaSumSil()
+      : TFormListaKolumn("TFormListy", "Sumy sił dla obciążeń", {"Nr", "  X  ", "  Y  ", "  Z  ", "Nazwa"},
+                         {{"1", "0,0", "0,0", "-36,0", "Ciężar własny"}, {"2", "10,0", "-5,0", "0,0", "Wiatr"}}) {
+    SpeedButtonMom.SetCaption("Momenty");
+    DodajPrzycisk(SpeedButtonMom);
+  }
+};
+
+const ui::FormRegistration kRejestracjaListyWezlow{"Tobrin6", "TFormListaKolumn/węzły",
+                                                   [] { return ui::MakeSample<ProbkaListyWezlow>(); }};
+const ui::FormRegistration kRejestracjaSumSil{"Tobrin6", "TFormListaKolumn/sumy sił",
+                                              [] { return ui::MakeSample<ProbkaSumSil>(); }};
+
+}  // namespace
 
 }  // namespace qd6::edytor

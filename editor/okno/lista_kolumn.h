@@ -94,6 +94,9 @@ class TFormListaKolumn : public ui::Form {
   // Shows "Węzły" (under "Numer") checked as `stan`; each click gives
   // `zmiana` the new state.
   void UstawWezly(bool stan, std::function<void(bool)> zmiana);
+  // A button of the caller's (the force sums' "Momenty") beside "Numer",
+  // giving its room up while hidden; it lives as long as the dialog.
+  void DodajPrzycisk(ui::SpeedButton& b);
   // The top the window opens at for the place `y`: 50 when its bottom would
   // pass the main window's sketch.
   int GoraOkna(int y) const;
@@ -117,7 +120,7 @@ class TFormListaKolumn : public ui::Form {
   Przebudowa zbuduj_;
   std::function<void(bool)> wezly_;
   bool bufor_ = false;
-  bool wezlyWidoczne_ = false;
+  ui::SpeedButton* dodatkowy_ = nullptr;
   // The main window was told the list is open (and is told it goes).
   bool trzyma_ = false;
 };

@@ -165,9 +165,7 @@ void RuchomeOkna::PokazDefinicje(int numer) {
   {
     TFormListaKolumn d("TFormListy", "Definicja sił ruchomych", {}, wiersze, std::vector<bool>(wiersze.size(), true));
     d.UstawZadanie(e_);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    okno_.PokazDialog(d);
   }
   okno_.KoniecTrybuEdycji(true, true);
 }

@@ -417,9 +417,7 @@ void MasaPoleOkna::PokazMaseIPole() {
     d.SpeedButtonMinus.OnClick = [this, &d](ui::Component*) { KrokPrzekroju(d, -1); };
     d.SpeedButtonLista.OnClick = [this](ui::Component*) { ListaMasPrzekrojow(); };
     d.SpeedButtonZrodlo.OnClick = [this, &d](ui::Component*) { DodajWezelZrodla(d); };
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    okno_.PokazDialog(d);
     e_.Rysunek.PokazSrodekMasy = false;
   }
   // The origin node goes with the nodes no element uses, its read-out with

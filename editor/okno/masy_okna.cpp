@@ -72,9 +72,7 @@ bool MasyOkna::PytajMase(double& masa) {
   if (tryb_ == TrybMas::Edycja) o.KoniecWyboru = nullptr;
   TFormOdchylka d(o, 12, "Masa skupiona", "", FormatujWartosc(e_.Liczby, 0, 4, 4, masa) + " kg");
   d.Label1.SetVisible(false);
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-  const bool ok = d.ShowModal() == ui::mrOk;
-  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  const bool ok = okno_.PokazDialog(d) == ui::mrOk;
   if (!ok) return false;
   const double v = TekstNaLiczbe(e_.Liczby, d.Wynik());
   masa = std::isfinite(v) ? v : 0;
@@ -211,9 +209,7 @@ void MasyOkna::ZamienMasySkupione() {
                         static_cast<void>(ZapiszMasySkupione());  // its message is shown
                         okno_.Przerysuj();
                       });
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    okno_.PokazDialog(d);
   }
   // The end of the command writes the masses as they now stand.
   if (!MasySkupione.empty()) static_cast<void>(ZapiszMasySkupione());  // its message is shown
@@ -230,9 +226,7 @@ void MasyOkna::ZadajMaseWlasna() {
   {
     TFormMasaWlasna d(e_, MasaModelu, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); },
                       [this] { KolorPrzycisku(false); });
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    okno_.PokazDialog(d);
   }
   okno_.KoniecTrybuEdycji(true, true);
 }

@@ -257,9 +257,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       bool odleglosc = false;
       TFormCoPisac d(PiszNazweOdczytu, odleglosc);
       d.CheckBoxOdl.SetVisible(false);
-      d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-      ok = d.ShowModal() == ui::mrOk;
-      okno_.PozycjaOkna = {d.Left(), d.Top()};
+      ok = okno_.PokazDialog(d) == ui::mrOk;
     }
     okno_.Przerysuj();
     if (ok) {
@@ -278,9 +276,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
   JakLiczyc.OnClick = [this](ui::Component*) {
     okno_.KoniecTrybuEdycji(false, false);
     TFormStareNowe d(e_, [this] { okno_.Przerysuj(); }, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    okno_.PokazDialog(d);
     okno_.Przerysuj();
   };
   PokazOdczytyCis.OnClick = [this](ui::Component*) {
@@ -434,10 +430,7 @@ bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
   const bool lod = rodzaj == ob::rlLod;
   // The ice dialog or the forces dialog at the shared dialog place.
   auto pokaz = [&](auto& d) {
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    const bool ok = d.ShowModal() == ui::mrOk;
-    // Where the user left the dialog, the next one opens.
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    const bool ok = okno_.PokazDialog(d) == ui::mrOk;
     if (ok) typ = d.Typ;
     return ok;
   };
@@ -561,7 +554,7 @@ bool ObciazeniaOkna::ZadajPoleTemperatur(Edytor& e) {
       };
     d.PodlaczOkno(okno_.UkladyBelek.Checked(), [this] { okno_.UkladyBelekClick(); },
                   [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    okno_.NaMiejsceDialogu(d);
     if (d.ShowModal() != ui::mrOk) {
       okno_.KoniecTrybuEdycji(true, true);
       return false;
@@ -677,7 +670,7 @@ void ObciazeniaOkna::PrzylozPrzemieszczenia(Edytor& e) {
   const bool linia = !odleglosci.empty();
   {
     TFormWstepne d(e_, Przemieszczenia, aktywne, linia);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    okno_.NaMiejsceDialogu(d);
     if (d.ShowModal() != ui::mrOk) return;
     Przemieszczenia = d.Wartosci;
   }
@@ -708,9 +701,7 @@ bool ObciazeniaOkna::ZamienSilyLiniowe(Edytor& e) {
     TFormZamien d(e_, "Obc.liniowe", wiersze, zamiany);
     d.SetCaption("Zamiana obc.liniowych");
     d.CheckBoxWszystkie.SetVisible(true);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    const bool ok = d.ShowModal() == ui::mrOk;
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    const bool ok = okno_.PokazDialog(d) == ui::mrOk;
     z = d.ListBoxMat.ItemIndex() + 1;
     na = d.ListBoxZam.ItemIndex() + 1;
     wszystkie = d.CheckBoxWszystkie.Checked();
@@ -731,14 +722,14 @@ bool ObciazeniaOkna::ZamienSilyLiniowe(Edytor& e) {
       if (lod) {
         TFormTypLod d(e, t);
         d.ButtonOK.SetCaption("OK");
-        d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+        okno_.NaMiejsceDialogu(d);
         ok = d.ShowModal() == ui::mrOk;
         t = d.Typ;
       } else {
         TFormTypLin d(e, t, PodpisTypu(t.Rodzaj));
         PodlaczOknoTypu(d);
         d.ButtonOK.SetCaption("OK");
-        d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+        okno_.NaMiejsceDialogu(d);
         ok = d.ShowModal() == ui::mrOk;
         t = d.Typ;
       }
@@ -787,9 +778,7 @@ bool ObciazeniaOkna::ZamienObciazeniaCiagle(Edytor& e) {
     TFormZamien d(e_, sciana ? "Warstwa" : plyta ? "Ciągłe" : "Ciśnienia", wiersze, zamiany);
     d.SetCaption(sciana ? "Zamiana warstw" : plyta ? "Zamiana ciągłych" : "Zamiana ciśnień");
     d.CheckBoxWszystkie.SetVisible(true);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    const bool ok = d.ShowModal() == ui::mrOk;
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    const bool ok = okno_.PokazDialog(d) == ui::mrOk;
     z = numer(d.ListBoxMat);
     na = numer(d.ListBoxZam);
     wszystkie = d.CheckBoxWszystkie.Checked();
@@ -811,7 +800,7 @@ bool ObciazeniaOkna::ZamienObciazeniaCiagle(Edytor& e) {
         TFormCiagle d(e_, "Obciążenia ciśnieniem", stan, true, &kopia);
         d.TrybZamiany();
         d.Okno(PokazCisnien());
-        d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+        okno_.NaMiejsceDialogu(d);
         ok = d.ShowModal() == ui::mrOk;
         if (ok) {
           std::string opis;
@@ -827,7 +816,7 @@ bool ObciazeniaOkna::ZamienObciazeniaCiagle(Edytor& e) {
       } else {
         TFormStaleCis d(e_, " Płyta", plyta ? "Ciągłe" : "Ciśnienie", t.P[0]);
         d.Okno(PokazCisnien());
-        d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+        okno_.NaMiejsceDialogu(d);
         ok = d.ShowModal() == ui::mrOk;
         if (ok) {
           t.P[0] = t.P[1] = static_cast<float>(d.Wartosc);
@@ -918,9 +907,7 @@ bool ObciazeniaOkna::PokazTypCiaglego(Edytor& e, std::int32_t numer) {
   }
   if (!d) return true;
   okno_.KoniecTrybuEdycji(false, false);
-  d->SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d->Width(), d->Height());
-  const bool ok = d->ShowModal() == ui::mrOk;
-  okno_.PozycjaOkna = {d->Left(), d->Top()};
+  const bool ok = okno_.PokazDialog(*d) == ui::mrOk;
   // A description changed in the layer, linear or hydrostatic dialog is
   // stored under the type's number, as a load step that undo takes back.
   if (ok && opis && opis->Text() != t.Opis.Tekst()) {
@@ -1004,9 +991,7 @@ bool ObciazeniaOkna::UsunZbedneTypy(Edytor& e) {
 // A dialog at the shared dialog place, which then takes its place; a
 // cancelled one ends the edit mode. True for OK.
 bool ObciazeniaOkna::Dialog(ui::Form& d) {
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-  const bool ok = d.ShowModal() == ui::mrOk;
-  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  const bool ok = okno_.PokazDialog(d) == ui::mrOk;
   if (!ok) okno_.KoniecTrybuEdycji(true, true);
   return ok;
 }
@@ -1187,9 +1172,7 @@ bool ObciazeniaOkna::ZadajNaciagi(Edytor& e) {
   okno_.KoniecTrybuEdycji(false, false);
   {
     TFormNaciag d(e_, WzorNaciagu);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    const bool ok = d.ShowModal() == ui::mrOk;
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    const bool ok = okno_.PokazDialog(d) == ui::mrOk;
     if (ok) WzorNaciagu = d.Wzor;
     if (!ok || WzorNaciagu.Wartosc == 0) {
       okno_.KoniecTrybuEdycji(true, true);
@@ -1256,17 +1239,13 @@ bool ObciazeniaOkna::PokazTypLinii(Edytor& e, std::int32_t numer) {
     // The ice layer in its own dialog: the description alone may change.
     TFormTypLod d(e, stary);
     d.Podglad(numer);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    ok = d.ShowModal() == ui::mrOk;
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    ok = okno_.PokazDialog(d) == ui::mrOk;
     nowy = d.Typ;
   } else {
     TFormTypLin d(e, stary, PodpisTypu(stary.Rodzaj));
     PodlaczOknoTypu(d);
     d.Podglad(numer);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    ok = d.ShowModal() == ui::mrOk;
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    ok = okno_.PokazDialog(d) == ui::mrOk;
     nowy = d.Typ;
     // A description left empty after "Zmień" is made from the new values.
     if (ok && d.Zmieniony && nowy.Opis.Tekst().empty()) ob::OpisTypuLinii(e_, nowy, e.Naglowek().TypModelu, e.Materialy.UkladWspEN);
@@ -1288,9 +1267,7 @@ bool ObciazeniaOkna::ZamienSkladowe(Edytor& e, ob::TrybZamiany tryb) {
   e.SchematZmieniony = false;
   {
     TFormZamienSS d(e, tryb);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    okno_.PokazDialog(d);
   }
   const bool zmiana = e.SchematZmieniony;
   e.SchematZmieniony = e.SchematZmieniony || przed;

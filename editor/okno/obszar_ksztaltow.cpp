@@ -32,6 +32,7 @@
 #include "common/rejestr.h"
 #include "editor/edycja/edycja.h"
 #include "editor/siatka/siatka.h"
+#include "editor/zestaw_okien/miejsce_dialogu.h"
 #include "ui/kolory.h"
 #include "ui/opis_formularza.h"
 #include "ui/rejestr_formularzy.h"
@@ -242,7 +243,7 @@ void TFormObszaru::PoradaObszaru(ui::SpeedButton& pomoc, const char* haslo, ui::
 
 int PokazDialogObszaru(Edytor& e, ui::Form& d, bool naSrodku) {
   if (naSrodku) d.Position = ui::poScreenCenter;
-  else if (e.MiejsceDialogow) d.SetBounds(e.MiejsceDialogow->X, e.MiejsceDialogow->Y, d.Width(), d.Height());
+  else if (e.MiejsceDialogow) NaMiejscu(d, *e.MiejsceDialogow);
   const int wynik = d.ShowModal();
   if (e.MiejsceDialogow) *e.MiejsceDialogow = {d.Left(), d.Top()};
   return wynik;
@@ -1356,6 +1357,12 @@ const ui::FormRegistration kRejestracjaWycinka{"Tobrin6", "TFormWycinek", [] {
 }};
 const ui::FormRegistration kRejestracjaKola{"Tobrin6", "TFormKolo", [] {
   return ProbkaObszaru([](Edytor& e) { return std::make_unique<TFormKolo>(e); });
+}};
+const ui::FormRegistration kRejestracjaLukuTrzechPunktow{"Tobrin6", "TFormLukowy/trzy punkty", [] {
+  return ProbkaObszaru([](Edytor& e) { return std::make_unique<TFormLukowy>(e, 1, 2, 3); });
+}};
+const ui::FormRegistration kRejestracjaLukuCzterechNaroznikow{"Tobrin6", "TFormLukowy/cztery narożniki", [] {
+  return ProbkaObszaru([](Edytor& e) { return std::make_unique<TFormLukowy>(e, 1, 2, 3, 4); });
 }};
 
 }  // namespace

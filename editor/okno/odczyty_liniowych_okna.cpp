@@ -28,9 +28,7 @@ bool ObciazeniaOkna::OdczytajSilyLiniowe(Edytor& e) {
   bool ok;
   {
     TFormCoPisac d(PiszNazweOdczytu, OdczytZDlugoscia);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    ok = d.ShowModal() == ui::mrOk;
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    ok = okno_.PokazDialog(d) == ui::mrOk;
   }
   okno_.Przerysuj();
   if (!ok) {

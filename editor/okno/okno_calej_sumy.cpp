@@ -314,7 +314,7 @@ void TFormCalaSuma::Buduj() {
   if (wysokoscSzkicu_ > 200) wysokosc = std::min(wysokosc, std::max(wysokoscSzkicu_ - 200, 3 * linia + 10));
   ui::Resize(*this, HeaderControlSuma, razem + 25, 20);
   ui::Resize(*this, CheckListBox, razem + 25, wysokosc);
-  if (wysokoscSzkicu_ > 0 && Top() + Height() > wysokoscSzkicu_) SetBounds(Left(), 10, Width(), Height());
+  if (wysokoscSzkicu_ > 0 && Top() + Height() > wysokoscSzkicu_) SetTop(10);
 }
 
 void TFormCalaSuma::PiszWynik() {

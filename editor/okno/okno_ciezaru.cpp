@@ -198,9 +198,7 @@ bool ZadajCiezarWlasnyOknem(TFormDane& okno, Edytor& e, bool pelnyZakres) {
   bool sejsmiczny = false, masy = false;
   {
     TFormCW d(e, pelnyZakres);
-    d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
-    wynik = d.ShowModal();
-    okno.PozycjaOkna = {d.Left(), d.Top()};
+    wynik = okno.PokazDialog(d);
     g = d.Wektor;
     sejsmiczny = d.CheckBoxDyn.Checked();
     masy = d.CheckBoxMS.Visible() && d.CheckBoxMS.Checked();

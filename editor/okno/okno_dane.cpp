@@ -439,9 +439,7 @@ void TFormDane::PodlaczUslugiEdytora() {
     for (std::int32_t n : e_.Obliczenia.BledneElementy) wiersze.push_back(std::to_string(n));
     TFormRaport d("Elementy płaskie", wiersze, {});
     d.SetCaption("Błędne elementy");
-    d.SetBounds(PozycjaOkna.X, PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    PozycjaOkna = {d.Left(), d.Top()};
+    PokazDialog(d);
   };
   e_.OknoKomunikatow.TylkoBelkiClick = [this] { TylkoBelkiClick(); };
   e_.OknoKomunikatow.TylkoPlytyClick = [this] { TylkoPlytyClick(); };

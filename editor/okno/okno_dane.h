@@ -205,6 +205,11 @@ class TFormDane : public ui::Form {
   bool KoniecProgramu = false;
   // The left and top where dialogs open.
   ui::TPoint PozycjaOkna{};
+  // A dialog moved to where dialogs open.
+  void NaMiejsceDialogu(ui::Form& d) const;
+  // A dialog shown modally where dialogs open; the place the user left it
+  // at is where the next one opens. Its modal result.
+  int PokazDialog(ui::Form& d);
   // Geometry editing: its menus, picks and sketch feedback (editor/edycja).
   std::unique_ptr<EdycjaOkna> EdycjaGeometrii;
   // Line loads, temperatures and forced displacements: their menu items,

@@ -10,6 +10,7 @@
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/porady.h"
+#include "editor/zestaw_okien/miejsce_dialogu.h"
 
 namespace qd6::edytor {
 
@@ -30,10 +31,7 @@ TFormFormat::TFormFormat(Edytor& e, bool sumy, std::function<void(char32_t&)> sk
 
 bool FormatListy(Edytor& e, ui::TPoint& miejsce, std::function<void(char32_t&)> skroty) {
   TFormFormat f(e, true, std::move(skroty));
-  f.SetBounds(miejsce.X, miejsce.Y, f.Width(), f.Height());
-  const bool ok = f.ShowModal() == ui::mrOk;
-  miejsce = {f.Left(), f.Top()};
-  return ok;
+  return PokazWMiejscu(f, miejsce) == ui::mrOk;
 }
 
 void UstawFormatListy(TFormListaKolumn& d, TFormDane& okno, Edytor& e,

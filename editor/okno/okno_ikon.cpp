@@ -153,9 +153,7 @@ void TFormDane::PokazOknoIkon(Edytor& e) {
   KoniecTrybuEdycji(false, false);
   {
     TFormIkony d(*this, e);
-    d.SetBounds(PozycjaOkna.X, PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    PozycjaOkna = {d.Left(), d.Top()};
+    PokazDialog(d);
   }
   if (!TrybWyboru) KoniecTrybuEdycji(true, true);
 }

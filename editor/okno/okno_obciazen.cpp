@@ -5,10 +5,13 @@
 #include <cmath>
 #include <set>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -25,6 +28,7 @@
 #include "ui/aplikacja.h"
 #include "editor/porady.h"
 #include "editor/widocznosc.h"
+#include "editor/zestaw_okien/miejsce_dialogu.h"
 #include "ui/opis_formularza.h"
 #include "ui/rejestr_formularzy.h"
 
@@ -297,7 +301,7 @@ bool SkalujZDialogiem(TFormDane& okno, Edytor& e, obciazenia::RodzajSkalowania r
   {
     TFormSkalaObc d(e, rodzaj);
     d.EditSkala.SetText(FormatujPole(e.Liczby, 0, 4, 4, okno.MnoznikSkalowania));
-    d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
+    okno.NaMiejsceDialogu(d);
     if (d.ShowModal() != ui::mrOk) {
       okno.MnoznikSkalowania = 1.0;
       PorzucKrokObciazen(e);
@@ -430,7 +434,7 @@ bool NowySchematPodNumerem(TFormDane& okno, Edytor& e) {
   {
     TFormNowySch d(e);
     const ui::TPoint p = ui::Mouse().CursorPos();
-    d.SetBounds(p.X - 150, p.Y, d.Width(), d.Height());
+    NaMiejscu(d, {p.X - 150, p.Y});
     if (d.ShowModal() == ui::mrOk) n = NumerPola(e, d.EditNr);
   }
   okno.KoniecTrybuEdycji(true, true);
@@ -460,6 +464,29 @@ const ui::FormRegistration kRejestracjaSkaliObc{"Tobrin6", "TFormSkalaObc", [] {
 }};
 const ui::FormRegistration kRejestracjaNowegoSchematu{"Tobrin6", "TFormNowySch", [] {
   return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormNowySch>(e); });
+}};
+// Three cases of a task written to a folder of its own for the dialog to
+// read, the second open: "Anuluj" shows and its row is preselected.
+const ui::FormRegistration kRejestracjaListyObciazen{"Tobrin6", "TFormListy", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qd6_lista_obciazen_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    UstawZadanie(e, (folder / "Probka").string());
+    std::vector<TSchematObciazen> war;
+    for (const char* nazwa : {"Ciężar własny", "Śnieg", "Wiatr z lewej strony"}) {
+      TSchematObciazen w = NowyRekordSchematu();
+      w.Nazwa.Ustaw(nazwa);
+      war.push_back(w);
+    }
+    static_cast<void>(e.Pliki().WAR.ZapiszWszystkie(war));  // a failed write shows the list empty
+    e.Naglowek().LiczbaSchematow = 3;
+    e.Naglowek().AktualnySchemat = 2;
+    auto f = std::make_unique<TFormListy>(e);
+    std::error_code blad;
+    std::filesystem::remove_all(folder, blad);
+    return f;
+  });
 }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "editor/okno/okno_palety.h"
 
 #include <string>
+#include <vector>
 
 #include "common/kolor_mapy.h"
 #include "common/komunikat.h"
@@ -10,6 +11,7 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/legenda.h"
 #include "editor/okno/szkic.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::edytor {
 
@@ -47,10 +49,11 @@ TFormPaleta::TFormPaleta(Edytor& e, LegendaOkna& legenda, int k)
   SetCaption("Kolory");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(8 + 5 * 28 + 4, 8 + 5 * 28 + 40);
+  // The 25 colours as squares of 24 pixels, five in a row, 4 apart.
+  std::vector<ui::Item> kolory;
   for (int i = 0; i < 25; ++i) {
     auto p = std::make_unique<ui::Panel>(this, "Panel" + std::to_string(i + 1));
-    p->SetBounds(8 + (i % 5) * 28, 8 + (i / 5) * 28, 24, 24);
+    kolory.push_back(ui::Fixed(*p, 24, 24));
     p->BevelOuter = ui::bvNone;
     const KolorRGB c = KoloryDialoguPalety()[static_cast<std::size_t>(i)];
     p->SetColor(Rgb(c.R, c.G, c.B));
@@ -60,16 +63,13 @@ TFormPaleta::TFormPaleta(Edytor& e, LegendaOkna& legenda, int k)
     };
     Panele.push_back(std::move(p));
   }
-  const int y = 8 + 5 * 28 + 8;
-  ButtonOK.SetBounds(8, y, 44, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SpeedButtonAnuluj.SetBounds(56, y, 44, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SpeedButtonUsun.SetBounds(104, y, 44, 25);
   SpeedButtonUsun.SetCaption("Usuń");
   SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
+  ui::Describe(*this, {ui::Item(ui::Grid(5, kolory).Gap(4)), ui::Row{&ButtonOK, &SpeedButtonAnuluj, &SpeedButtonUsun}});
 }
 
 void TFormPaleta::ButtonOKClick() {

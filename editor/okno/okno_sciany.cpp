@@ -20,6 +20,7 @@
 #include "editor/okno/obszar_prostokata.h"
 #include "ui/aplikacja.h"
 #include "editor/porady.h"
+#include "editor/zestaw_okien/miejsce_dialogu.h"
 #include "ui/opis_formularza.h"
 #include "ui/rejestr_formularzy.h"
 
@@ -297,10 +298,7 @@ void TFormScianaPow::ButtonOKClick() {
 
 bool DaneSciany(Edytor& e, ui::TPoint& pozycja) {
   TFormScianaPow d(e);
-  d.SetBounds(pozycja.X, pozycja.Y, d.Width(), d.Height());
-  const bool ok = d.ShowModal() == ui::mrOk;
-  pozycja = {d.Left(), d.Top()};
-  return ok;
+  return PokazWMiejscu(d, pozycja) == ui::mrOk;
 }
 
 namespace {

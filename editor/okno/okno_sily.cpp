@@ -308,7 +308,7 @@ bool ZadajSilySkupione(TFormDane& okno, Edytor& e) {
     TFormSilyS d(e, okno.WzorSilySkupionej, okno.SilaProstopadla, false,
                  [&okno](ui::KeyChar& k) { okno.ButtonZamknijKeyPress(k); });
     d.UstawOdleglosc(okno.OdlegloscSily, okno.KierunekOdlegosciSily);
-    d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
+    okno.NaMiejsceDialogu(d);
     if (d.ShowModal() != ui::mrOk) {
       okno.KoniecTrybuEdycji(true, true);
       return false;

@@ -48,7 +48,7 @@ void TFormDane::UstawOdchylkeWyboru(Edytor& e) {
 void TFormDane::PokazOknoFormatu(Edytor& e) {
   KoniecTrybuEdycji(false, false);
   TFormFormat d(e, false, [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); });
-  d.SetBounds(PozycjaOkna.X, PozycjaOkna.Y, d.Width(), d.Height());
+  NaMiejsceDialogu(d);
   if (d.ShowModal() == ui::mrOk) {
     KropkaDziesietna = e.Liczby.KropkaDziesietna;
     Przerysuj();

@@ -118,9 +118,7 @@ void TFormDane::UstawObszarRoboczy(Edytor& e) {
   d.Skroty = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
   d.Porada = [this] { PokazPorade(e_, 2, "Pole robocze"); };
   d.EditObszar.SetText(FormatujWartosc(e_.Liczby, 2, 4, 0, f * 100) + "%");
-  d.SetBounds(PozycjaOkna.X, PozycjaOkna.Y, d.Width(), d.Height());
-  const bool ok = d.ShowModal() == ui::mrOk;
-  PozycjaOkna = {d.Left(), d.Top()};
+  const bool ok = PokazDialog(d) == ui::mrOk;
   KoniecTrybuEdycji(true, true);
   if (ok) {
     // Less than a third leaves too little of the model to work on; 96 % and

@@ -8,6 +8,7 @@
 #include "common/okno_wartosci.h"
 #include "editor/cofanie.h"
 #include "editor/model.h"
+#include "editor/zestaw_okien/miejsce_dialogu.h"
 
 namespace qd6::edytor {
 
@@ -41,9 +42,7 @@ void UstawOsiowaSymetrie(Edytor& e, ui::TPoint& miejsce) {
                   FormatujPole(e.Liczby, 0, 4, 2, std::max(rmin, 0.0)) + " m");
   d.SpeedButtonAnuluj.SetVisible(false);
   d.SpeedButtonAnuluj.SetCancel(false);
-  d.SetBounds(miejsce.X, miejsce.Y, d.Width(), d.Height());
-  const int wynik = d.ShowModal();
-  miejsce = {d.Left(), d.Top()};
+  const int wynik = PokazWMiejscu(d, miejsce);
   // Closed without "OK" (by the window's frame) a model left of the axis
   // still goes onto it: no radius may be negative.
   if (wynik == ui::mrOk) PrzesunNaPromien(e, TekstNaLiczbe(e.Liczby, d.EditOdchylka.Text()));

@@ -310,9 +310,7 @@ void PanelObciazen::LabelOpisObc() {
     d.EditOpis.SetTop(12);
     d.EditOpis.SetText(e_.BiezacySchemat.Nazwa.Tekst());
     d.PokazZapisDoPliku(e_);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    ok = d.ShowModal() == ui::mrOk;
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    ok = okno_.PokazDialog(d) == ui::mrOk;
     nazwa = d.EditOpis.Text();
   }
   if (ok) {
@@ -508,9 +506,7 @@ void PanelObciazen::SpeedButtonNowyClick() {
     std::int32_t n = 0;
     {
       TFormPokazNr d(e_);
-      d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-      if (d.ShowModal() == ui::mrOk) n = d.Numer;
-      okno_.PozycjaOkna = {d.Left(), d.Top()};
+      if (okno_.PokazDialog(d) == ui::mrOk) n = d.Numer;
     }
     if (n > 0 && obciazenia::OtworzSchemat(e_, n, TrybSchematu::Pokaz)) {
       if (okno_.ObciazeniaStatyczne) okno_.ObciazeniaStatyczne->UstawMenuTypowLinii(e_);

@@ -467,9 +467,7 @@ void PlikiTekstoweOkna::Otworz(const EksportTekstowy* fragment) {
   bool prosba = false;
   {
     TFormPliki d(e_, &zapisane_, fragment);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    okno_.PokazDialog(d);
     prosba = d.ProsbaOFragment;
   }
   e_.Edycja.FragmentPlaski = false;

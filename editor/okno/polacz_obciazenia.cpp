@@ -1,6 +1,7 @@
 #include "editor/okno/polacz_obciazenia.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -8,6 +9,8 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/rysunek_rozkladu.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -16,12 +19,15 @@ TFormPolaczObc::TFormPolaczObc(Edytor& e, const std::vector<std::string>& linie,
     : TFormListaSchematow(linie, wysokoscSzkicu, "TFormPolaczObc", "Łączenie zmiennych"),
       schematy_(std::move(schematy)), e_(e) {
   SpeedButtonZamien.SetCaption("Zamiana");
-  // "Połącz" and "?" between "Anuluj" and "OK".
-  SpeedButtonPolacz.SetBounds(5, 35, 80, 25);
+  // "Połącz" and "?" between "Anuluj" and "OK"; "Połącz" keeps its place
+  // while fewer than two lines are ticked.
   SpeedButtonPolacz.SetCaption("Połącz");
   SpeedButtonPolacz.SetVisible(false);
-  SpeedButtonPomoc.SetBounds(5, 65, 80, 25);
   SpeedButtonPomoc.SetCaption("?");
+  ui::TSize lista{};
+  const bool obciety = WymiarListy(5, CheckListBox.ItemHeight, 5, 45, wysokoscSzkicu, lista);
+  OpiszListe(lista, {}, {ui::Fill(SpeedButtonPolacz), ui::Fill(SpeedButtonPomoc)});
+  SetTop(obciety ? 50 : 100);
   PodlaczPorade(e_, SpeedButtonPomoc, ButtonOK, "Wybór z listy");
   SpeedButtonPolacz.OnClick = [this](ui::Component*) {
     Docelowy = 0;
@@ -91,5 +97,16 @@ void PolaczPolaObciazen(TFormDane& okno, Edytor& e) {
   okno.KoniecTrybuEdycji(true, true);
   okno.Przerysuj();
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaLaczeniaZmiennych{"Tobrin6", "TFormPolaczObc", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    return std::make_unique<TFormPolaczObc>(e, std::vector<std::string>{"1/3.2", "2/4.2", "3/5.2"},
+                                            std::vector<std::int32_t>{3, 4, 5}, 600);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

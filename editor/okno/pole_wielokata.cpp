@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "common/liczby.h"
 #include "editor/edycja/fragmenty.h"
@@ -16,6 +18,8 @@
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "ui/aplikacja.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -133,27 +137,15 @@ TFormPoleW::TFormPoleW(Edytor& e, const PolaFigury& pola, const double sumy[3], 
   wiersze_[1] = {&RadioButtonZ, &EditPz, &UpDownPz, &SpeedButtonZ, &EditSz, pola_.XY};
   wiersze_[2] = {&RadioButtonX, &EditPx, &UpDownPx, &SpeedButtonX, &EditSx, pola_.YZ};
   wiersze_[3] = {&RadioButtonY, &EditPy, &UpDownPy, &SpeedButtonY, &EditSy, pola_.XZ};
-  ui::Label* etykiety[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8};
-  for (int i = 0; i < 8; ++i) etykiety[i]->SetBounds(8, 8 + 18 * i, 220, 16);
-  Label9.SetBounds(8, 156, 40, 16);
   Label9.SetCaption("Parcie");
-  EditP.SetBounds(52, 152, 80, 21);
   EditP.SetText("1 kPa");
-  UpDownP.SetBounds(132, 152, 17, 21);
-  LabelEnter.SetBounds(8, 176, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   const char* napisy[] = {"Siła dla Pc", "Siła dla PZ", "Siła dla PX", "Siła dla PY"};
   for (int i = 0; i < 4; ++i) {
     Wiersz& w = wiersze_[i];
-    const int y = 196 + 26 * i;
-    w.Radio->SetBounds(8, y, 90, 17);
     w.Radio->SetCaption(napisy[i]);
-    w.Sila->SetBounds(100, y - 2, 80, 21);
-    w.Strzalki->SetBounds(180, y - 2, 17, 21);
-    w.Skaluj->SetBounds(200, y - 2, 50, 21);
     w.Skaluj->SetCaption("Skaluj");
-    w.Zgodne->SetBounds(200, y - 2, 50, 21);
     w.Zgodne->SetText("1,0");
     w.Zgodne->SetReadOnly(true);
     w.Zgodne->SetColor(ui::clYellow);
@@ -188,13 +180,10 @@ TFormPoleW::TFormPoleW(Edytor& e, const PolaFigury& pola, const double sumy[3], 
       SetModalResult(ui::mrOk);
     };
   }
-  Panel1.SetBounds(160, 148, 70, 30);
-  ButtonOK.SetBounds(4, 2, 60, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Wyjście bez zmian");
   ButtonOK.SetDefault(true);
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
-  SetClientSize(260, 300);
 
   Label1.SetCaption("Pole figury: " + Wartosc(e_, pola_.Figura) + " m^2");
   Label2.SetCaption("Pole rzutu na XY: " + Wartosc(e_, pola_.XY) + " m^2");
@@ -205,13 +194,23 @@ TFormPoleW::TFormPoleW(Edytor& e, const PolaFigury& pola, const double sumy[3], 
   RadioButtonZ.SetVisible(Znaczace(2));
   RadioButtonC.SetVisible(IleZnaczacych() >= 2);
   ObliczSily();
-  if (IleZnaczacych() == 0 && !obciazenia) {
-    // Areas alone: the dialog shrinks to them.
+  // Areas alone: the dialog shrinks to them (the force rows give their
+  // room up).
+  const bool tylkoPola = IleZnaczacych() == 0 && !obciazenia;
+  if (tylkoPola) {
     ButtonOK.SetHint("Wyjście");
     for (const Wiersz& w : wiersze_) w.Radio->SetVisible(false);
-    Panel1.SetLeft(UpDownP.Left() + UpDownP.Width() + 8);
-    SetClientSize(Panel1.Left() + Panel1.Width() + 12, 196);
   }
+  const auto wiersz = [tylkoPola](ui::Control& c) { return tylkoPola ? ui::Item(&c).Collapse() : ui::Item(&c); };
+  std::vector<ui::Item> kolumna;
+  for (ui::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8})
+    kolumna.push_back(ui::Fill(*l));
+  kolumna.emplace_back(ui::Row{&Label9, ui::Spin(EditP, UpDownP, 10), ui::Stretch(), ui::Group(Panel1, {&ButtonOK})});
+  kolumna.emplace_back(&LabelEnter);
+  for (const Wiersz& w : wiersze_)
+    kolumna.emplace_back(ui::Row{wiersz(*w.Radio), ui::Stretch(), ui::Row{wiersz(*w.Sila).Chars(10), wiersz(*w.Strzalki)}.Gap(0),
+                                 ui::Stack{wiersz(*w.Skaluj), wiersz(*w.Zgodne).Chars(5)}});
+  ui::Describe(*this, ui::Column(kolumna));
 
   EditP.OnChange = [this](ui::Component*) {
     ObliczSily();
@@ -423,5 +422,25 @@ void PoleWielokataOkna::PoleFiguryPlaskiej() {
   if (zakonczPoprzedni_) zakonczPoprzedni_(&okno_.SpeedButtonZakoncz);
   okno_.Przerysuj();
 }
+
+namespace {
+
+// The areas of a tilted figure with loads summed in all three directions:
+// every force row shows.
+const ui::FormRegistration kRejestracjaPolaFigury{"Tobrin6", "TFormPoleW", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    const double sumy[3] = {1, 2, 3};
+    return std::make_unique<TFormPoleW>(e, PolaFigury{12.5, 10, 4, 6}, sumy, true, nullptr);
+  });
+}};
+// Areas alone: no loads, the force rows give their room up.
+const ui::FormRegistration kRejestracjaSamychPol{"Tobrin6", "TFormPoleW/same pola", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    const double sumy[3] = {0, 0, 0};
+    return std::make_unique<TFormPoleW>(e, PolaFigury{12.5, 10, 4, 6}, sumy, false, nullptr);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

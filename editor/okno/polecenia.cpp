@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "editor/okno/dopasowanie_widoku.h"
@@ -45,7 +46,10 @@
 #include "ui/aplikacja.h"
 #include "common/plik_tekstowy.h"
 #include "editor/obciazenia/sily_z_tekstu.h"
+#include "editor/zestaw_okien/miejsce_dialogu.h"
 #include "ui/dialogi.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -73,6 +77,10 @@ std::string NazwaPliku(const std::string& sciezka) {
 }  // namespace
 
 // ----------------------------------------------------------------- drawing
+
+void TFormDane::NaMiejsceDialogu(ui::Form& d) const { NaMiejscu(d, PozycjaOkna); }
+
+int TFormDane::PokazDialog(ui::Form& d) { return PokazWMiejscu(d, PozycjaOkna); }
 
 void TFormDane::Przerysuj() {
   // A painter that redraws from within the paint gets the model's picture
@@ -420,18 +428,11 @@ void TFormDane::PokazOczkaClick() {
 TFormOpis::TFormOpis() : Form("TFormOpis") {
   SetCaption("Słowny opis zadania");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(520, 100);
-  Label1.SetBounds(8, 8, 200, 16);
   Label1.SetCaption("Temat:");
-  EditOpis.SetBounds(8, 28, 478, 21);
-  SpeedButton1.SetBounds(490, 28, 22, 21);
   SpeedButton1.SetCaption("Z");
   SpeedButton1.SetVisible(false);
   SpeedButton1.OnClick = [this](ui::Component*) { EditOpis.SetText(""); };
-  EditOpis.OnChange = [this](ui::Component*) {
-    SpeedButton1.SetVisible(!EditOpis.Text().empty());
-    SpeedButton1.SetTop(EditOpis.Top());
-  };
+  EditOpis.OnChange = [this](ui::Component*) { SpeedButton1.SetVisible(!EditOpis.Text().empty()); };
   // The focus to OK when the settings ask for it, else to the description.
   OnActivate = [this, raz = false](ui::Component*) mutable {
     if (raz) return;
@@ -441,37 +442,31 @@ TFormOpis::TFormOpis() : Form("TFormOpis") {
   BitBtnOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (KlawiszeOK) KlawiszeOK(k);
   };
-  BitBtnOK.SetBounds(340, 64, 80, 25);
   BitBtnOK.SetKind(ui::bkOK);
   BitBtnOK.SetDefault(true);
-  BitBtnAnuluj.SetBounds(430, 64, 80, 25);
   BitBtnAnuluj.SetCaption("Anuluj");
   BitBtnAnuluj.SetModalResult(ui::mrCancel);
   BitBtnAnuluj.SetCancel(true);
-  LabelNazwa.SetBounds(8, 60, 40, 16);
   LabelNazwa.SetCaption("Nazwa");
-  LabelPliku.SetBounds(8, 74, 40, 16);
   LabelPliku.SetCaption("pliku");
-  EditSchemat.SetBounds(52, 64, 130, 21);
-  LabelSkala.SetBounds(192, 67, 40, 16);
-  LabelSkala.SetCaption("Skala");
-  EditSkala.SetBounds(236, 64, 60, 21);
   EditSkala.SetText("1,0");
-  SpeedButtonZapisz.SetBounds(306, 62, 110, 25);
   SpeedButtonZapisz.SetCaption("Zapisz do pliku");
-  LabelEnter.SetBounds(8, 100, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelNazwa, &LabelPliku, &EditSchemat, &LabelSkala,
                                                              &EditSkala, &SpeedButtonZapisz, &LabelEnter})
     c->SetVisible(false);
+  // The file row gives its room up until the dialog writes a file; the
+  // Enter prompt keeps its place beside the buttons.
+  const auto zapis = [](ui::Control& c) { return ui::Item(&c).Collapse(); };
+  ui::Describe(*this, {&Label1, ui::Row{ui::Item(&EditOpis).Chars(64).Fill(), &SpeedButton1},
+                       ui::Row{ui::Column{zapis(LabelNazwa), zapis(LabelPliku)}.Gap(0), zapis(EditSchemat).Chars(16),
+                               zapis(LabelSkala), zapis(EditSkala).Chars(8), zapis(SpeedButtonZapisz)},
+                       ui::Buttons{&LabelEnter, ui::Stretch(), &BitBtnOK, &BitBtnAnuluj}});
   SaveDialog.Filter = "Pliki tekstowe|*.TXT";
   SetColor(KolorTlaOkien());
 }
 
 void TFormOpis::PokazZapisDoPliku(Edytor& e) {
-  SetClientSize(520, 130);
-  BitBtnOK.SetTop(98);
-  BitBtnAnuluj.SetTop(98);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelNazwa, &LabelPliku, &EditSchemat, &LabelSkala,
                                                              &EditSkala, &SpeedButtonZapisz})
     c->SetVisible(true);
@@ -549,7 +544,7 @@ void TFormDane::OpisZadania1Click() {
     TFormOpis d;
     d.KlawiszeOK = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
     d.EditOpis.SetText(h.Temat.Tekst());
-    d.SetBounds(PozycjaOkna.X, PozycjaOkna.Y, d.Width(), d.Height());
+    NaMiejsceDialogu(d);
     if (d.ShowModal() == ui::mrOk) {
       UstawTemat(d.EditOpis.Text());
       RysujObrazZadania(e_, true);
@@ -1095,5 +1090,20 @@ void TFormDane::SpeedButtonOsRolkiClick(int os) {
   if (b[os - 1]->Down()) b[os - 1]->GetFont().Color = ui::clRed;
   Przerysuj();
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaOpisu{"Tobrin6", "TFormOpis", [] { return ui::MakeSample<TFormOpis>(); }};
+// The nodal forces written to a text file: the file row shown.
+const ui::FormRegistration kRejestracjaOpisuZZapisem{"Tobrin6", "TFormOpis/zapis do pliku", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    auto d = std::make_unique<TFormOpis>();
+    d->PokazZapisDoPliku(e);
+    d->LabelEnter.SetVisible(true);
+    return d;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

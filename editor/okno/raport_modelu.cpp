@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/rekordy_plikow.h"
 #include "common/typ_modelu.h"
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -98,17 +101,19 @@ TFormRaport::TFormRaport(const std::string& naglowek, const std::vector<std::str
   for (const std::string& l : wiersze) szer = std::max(szer, Znaki(l) + 2);
   const int piksele = static_cast<int>(szer) * 9 + 25;
   const int wysokosc = std::max(180, static_cast<int>(wiersze.size()) * 16 + 10);
-  HeaderControlLista.SetBounds(8, 8, piksele, 20);
   HeaderControlLista.AddSection(naglowek, piksele);
   HeaderControlLista.SetCursor(ui::crHandPoint);
-  ListBoxLista.SetBounds(8, 28, piksele, wysokosc);
   ListBoxLista.GetFont().Name = "Courier New";
   ListBoxLista.GetFont().Size = 10;
   for (const std::string& l : wiersze) ListBoxLista.Items().Add(l);
-  ButtonOK.SetBounds(piksele + 20, 28 + wysokosc - 26, 75, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetModalResult(ui::mrOk);
-  SetClientSize(piksele + 107, wysokosc + 40);
+  // The heading over the list at their column's width; OK beside the
+  // list's foot.
+  ui::Describe(*this, ui::Row{ui::Column{ui::Item(&HeaderControlLista).Size(piksele, 20),
+                                         ui::Item(&ListBoxLista).Size(piksele, wysokosc)}
+                                  .Gap(0),
+                              ui::Column{ui::Stretch(), &ButtonOK}});
   HeaderControlLista.OnSectionClick = [naKlik = std::move(naKlik)](ui::Component*, ui::HeaderSection&) {
     if (naKlik) naKlik();
   };
@@ -124,21 +129,32 @@ void PokazRaportModelu(TFormDane& okno, Edytor& e) {
     o.SetCaption("Słowny opis zadania");
     o.KlawiszeOK = [&okno](ui::KeyChar& k) { okno.ButtonZamknijKeyPress(k); };
     o.EditOpis.SetText(okno.e_.Naglowek().Temat.Tekst());
-    o.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, o.Width(), o.Height());
-    if (o.ShowModal() == ui::mrOk && lista) {
+    if (okno.PokazDialog(o) == ui::mrOk && lista) {
       const std::string t = okno.UstawTemat(o.EditOpis.Text());
       lista->HeaderControlLista.Sections.at(0).Text = t;
     }
-    okno.PozycjaOkna = {o.Left(), o.Top()};
     okno.KoniecTrybuEdycji(true, true);
   });
   lista = &d;
-  d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
+  okno.NaMiejsceDialogu(d);
   // The main window holds its commands while the summary is shown.
   if (e.OknoListy) e.OknoListy(true);
   d.ShowModal();
   if (e.OknoListy) e.OknoListy(false);
   okno.PozycjaOkna = {d.Left(), d.Top()};
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaRaportu{"Tobrin6", "TFormListy/raport modelu", [] {
+  return ui::MakeSample<int>([](int&) {
+    return std::make_unique<TFormRaport>("Rama portalowa",
+                                         std::vector<std::string>{"Model: Rama płaska", "  węzłów           : 4",
+                                                                  "  prętów           : 3", "  obciążeń         : 2"},
+                                         nullptr);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

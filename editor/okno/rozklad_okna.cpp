@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "common/rejestr.h"
@@ -23,6 +24,7 @@
 #include "editor/okno/rysunek_rozkladu.h"
 #include "editor/porady.h"
 #include "editor/schematy.h"
+#include "editor/zestaw_okien/miejsce_dialogu.h"
 #include "platform/pliki.h"
 #include "ui/opis_formularza.h"
 #include "ui/rejestr_formularzy.h"
@@ -227,10 +229,12 @@ TFormNext::TFormNext(bool nastepny) : Form("TFormNext"), Nastepny(nastepny) {
 TFormNumerR::TFormNumerR(std::int32_t schemat, std::int32_t liczbaPol) : Form("TFormNumerR") {
   SetCaption("Rozkład");
   SetBorderStyle(ui::bsDialog);
-  constexpr int h = 22;
+  // One button a field, the hidden ones giving their room up: the dialog
+  // is as tall as the buttons it offers.
+  std::vector<ui::Item> kolumna;
   for (int k = 1; k <= 25; ++k) {
     auto b = std::make_unique<ui::SpeedButton>(this, "SpeedButton" + std::to_string(k));
-    b->SetBounds(4, 4 + (k - 1) * h, 110, h);
+    kolumna.push_back(ui::Item(b.get()).Fill().Collapse());
     b->SetCaption(std::to_string(k) + " / " + std::to_string(schemat + k - 1) + "." + std::to_string(schemat));
     b->SetVisible(k == 1 || k <= liczbaPol + 1);
     b->OnClick = [this, k](ui::Component*) {
@@ -239,7 +243,7 @@ TFormNumerR::TFormNumerR(std::int32_t schemat, std::int32_t liczbaPol) : Form("T
     };
     Przyciski.push_back(std::move(b));
   }
-  SetBounds(0, 0, 124, (liczbaPol > 24 ? 10 : liczbaPol + 2) * h + 30);
+  ui::Describe(*this, ui::Column(kolumna).Gap(0));
 }
 
 RozkladOkna::RozkladOkna(TFormDane& okno, Edytor& e)
@@ -364,9 +368,7 @@ void RozkladOkna::UstawMenu(Edytor& e) {
 }
 
 bool RozkladOkna::Pokaz(ui::Form& d) {
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-  const bool ok = d.ShowModal() == ui::mrOk;
-  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  const bool ok = okno_.PokazDialog(d) == ui::mrOk;
   return ok;
 }
 
@@ -449,8 +451,7 @@ void RozkladOkna::PrzypiszPoleRozkladu(Edytor& e) {
     // the next field (the same answer stays once not asked any more).
     if (NumerPola > 0 && PytajONastepny) {
       TFormNext d(KolejnePola);
-      d.SetBounds(okno_.PaintBoxSzkic.Width() / 2 - d.Width() / 2, okno_.PaintBoxSzkic.Height() / 2 - d.Height() / 2,
-                  d.Width(), d.Height());
+      NaMiejscu(d, {okno_.PaintBoxSzkic.Width() / 2 - d.Width() / 2, okno_.PaintBoxSzkic.Height() / 2 - d.Height() / 2});
       if (d.ShowModal() != ui::mrOk) return;
       KolejnePola = d.Nastepny;
       if (d.CheckBoxNiePytaj.Checked()) PytajONastepny = false;
@@ -460,7 +461,7 @@ void RozkladOkna::PrzypiszPoleRozkladu(Edytor& e) {
     ++NumerPola;
   } else {
     TFormNumerR d(SchematRozkladany, std::max(LiczbaPol, NumerPola));
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    okno_.NaMiejsceDialogu(d);
     if (d.ShowModal() != ui::mrOk || d.Wybrany < 1) return;
     NumerPola = d.Wybrany;
   }
@@ -518,6 +519,10 @@ const ui::FormRegistration kRejestracjaZmiennych{"Tobrin6", "TFormWybierzZmienne
     f->RadioButtonLinie.SetChecked(true);
     return f;
   });
+}};
+// All 25 fields offered.
+const ui::FormRegistration kRejestracjaNumeruPola{"Tobrin6", "TFormNumerR", [] {
+  return ui::MakeSample<bool>([](bool&) { return std::make_unique<TFormNumerR>(12, 30); });
 }};
 const ui::FormRegistration kRejestracjaNastepnego{"Tobrin6", "TFormNext", [] {
   return ui::MakeSample<bool>([](bool&) { return std::make_unique<TFormNext>(true); });

@@ -576,7 +576,7 @@ bool RuchomeOkna::DodajSilyRuchome() {
     d.SpeedButtonAnuluj.SetCaption("Koniec");
     if (okno_.PrzyciskiObciazen && okno_.PrzyciskiObciazen->SpeedButtonObroty.Caption() == "Ruchome")
       d.SetCaption("Siła ruchoma");
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    okno_.NaMiejsceDialogu(d);
     const bool ok = d.ShowModal() == ui::mrOk;
     if (!ok) {
       okno_.PozycjaOkna = {d.Left(), d.Top()};
@@ -607,9 +607,7 @@ bool RuchomeOkna::ZadajSilyPolowe() {
     okno_.KoniecTrybuEdycji(false, false);
     if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(false);
     TFormNowaSilaPol d(e_, BiezacaSila, e_.AktualnySchemat, e_.Rysunek.OpisSilPolowych);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    const bool ok = d.ShowModal() == ui::mrOk;
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    const bool ok = okno_.PokazDialog(d) == ui::mrOk;
     if (!ok) break;
     // The point is found with the moving loads' selection deviation; a
     // force at the place of another replaces it after the question.

@@ -404,9 +404,7 @@ void SiatkaOkna::ZapiszElementy(Edytor& e, bool krok) {
 }
 
 int SiatkaOkna::PokazDialog(ui::Form& d) {
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-  const int wynik = d.ShowModal();
-  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  const int wynik = okno_.PokazDialog(d);
   return wynik;
 }
 

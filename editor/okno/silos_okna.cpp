@@ -83,9 +83,7 @@ bool ObciazeniaOkna::SkalujParcieSilosu(Edytor& e, const ob::MnoznikiSilosu& m) 
   bool ok = false;
   {
     TFormSkalaSilosu d(e_, m);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    ok = d.ShowModal() == ui::mrOk;
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    ok = okno_.PokazDialog(d) == ui::mrOk;
     nowe = d.Mnozniki;
   }
   if (ok) KrokObciazenia(e, [&] { return ob::ZapiszMnoznikiSilosu(e, nowe); });

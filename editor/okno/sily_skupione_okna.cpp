@@ -191,9 +191,7 @@ void ObciazeniaOkna::EdytujSileWezla(Edytor& e) {
       d.LabelPx.SetCaption("x`");
       d.LabelPz.SetCaption("z`");
     }
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    const bool ok = d.ShowModal() == ui::mrOk;
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    const bool ok = okno_.PokazDialog(d) == ui::mrOk;
     if (!ok || d.Wartosci == stare) return;
     nowe = d.Wartosci;
   }

@@ -153,9 +153,7 @@ void SilyZPlikuOkna::ZapiszSilyDoPliku(bool skupione) {
     d.Label1.SetVisible(false);
     d.EditOpis.SetTop(28);
     d.EditOpis.SetText(std::to_string(e_.AktualnySchemat) + "." + e_.BiezacySchemat.Nazwa.Tekst());
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    const bool ok = d.ShowModal() == ui::mrOk;
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    const bool ok = okno_.PokazDialog(d) == ui::mrOk;
     if (!ok) {
       okno_.KoniecTrybuEdycji(true, true);
       return;

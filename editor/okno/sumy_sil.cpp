@@ -142,15 +142,13 @@ void SumySilOkna::ListaSumSilClick() {
     SpeedButtonMom.SetGroupIndex(1);
     SpeedButtonMom.SetAllowAllUp(true);
     SpeedButtonMom.SetDown(MomentySilSkupionych);
-    SpeedButtonMom.SetBounds(8, d.ButtonOK.Top(), 75, d.ButtonOK.Height());
     SpeedButtonMom.SetVisible(zMomentami);
+    d.DodajPrzycisk(SpeedButtonMom);
     SpeedButtonMom.OnClick = [this, &d](ui::Component*) {
       MomentySilSkupionych = !MomentySilSkupionych;
       d.SetModalResult(ui::mrRetry);
     };
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    const int wynik = d.ShowModal();
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    const int wynik = okno_.PokazDialog(d);
     if (wynik != ui::mrRetry) return;
   }
 }
@@ -165,9 +163,7 @@ void SumySilOkna::CalkowitaSumaClick() {
         ui::TPoint miejsce = okno_.PozycjaOkna;
         return FormatListy(e_, miejsce, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
       });
-      d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-      static_cast<void>(d.ShowModal());  // the dialog only shows: its result changes nothing
-      okno_.PozycjaOkna = {d.Left(), d.Top()};
+      static_cast<void>(okno_.PokazDialog(d));  // the dialog only shows: its result changes nothing
     }
   }
   okno_.KoniecTrybuEdycji(true, true);

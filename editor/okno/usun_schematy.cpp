@@ -1,7 +1,9 @@
 #include "editor/okno/usun_schematy.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "common/zadanie_pliki.h"
 #include "editor/komunikaty.h"
@@ -12,6 +14,8 @@
 #include "editor/schematy.h"
 #include "platform/pliki.h"
 #include "ui/bitmap.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -81,39 +85,21 @@ TFormUsunObc::TFormUsunObc(Edytor& e, const std::vector<std::int32_t>& proponowa
   ZapamietajStan();
   proponowane_ = !proponowane.empty();
 
-  // Layout: the list as wide as its widest line plus 60; with more than 7
-  // cases as high as all of them (the height of "A" a line, plus 10) up to
-  // the sketch's height less 100, the dialog then at 50 from the top.
-  ui::Bitmap bm;
-  int najszerszy = 0;
-  for (int i = 0; i < n; ++i) najszerszy = std::max(najszerszy, bm.Canvas().TextWidth(CheckListBox.Items()[i]));
-  const int wierszA = std::max(1, bm.Canvas().TextHeight("A"));
-  const int szerokosc = najszerszy + 60;
-  int wysokosc = 7 * wierszA + 10;
-  OdGory = false;
-  if (n > 7) {
-    wysokosc = wierszA * n + 10;
-    if (wysokosc > wysokoscSzkicu - 100) {
-      wysokosc = std::max(wysokoscSzkicu - 100, wierszA + 10);
-      OdGory = true;
-    }
-  }
-  CheckListBox.SetBounds(8, 8, szerokosc, wysokosc);
-  const int x = 8 + szerokosc + 8;
-  int y = 8;
-  for (ui::CheckBox* b : {&CheckBoxAll, &CheckBoxWyl, &CheckBoxSt, &CheckBoxZm, &CheckBoxWar, &CheckBoxZal, &CheckBoxJedn}) {
-    b->SetBounds(x, y, 100, 17);
-    y += 19;
-  }
+  // The attribute boxes and "Z" with its "?" beside the list; the list as
+  // wide as its widest line plus 60, with more than 7 cases as high as all
+  // of them (the height of "A" a line, plus 10) up to the sketch's height
+  // less 100, the dialog then at 50 from the top.
   SpeedButtonZmiana.SetCaption("Z");
-  SpeedButtonZmiana.SetBounds(x, y + 4, 23, 22);
   SpeedButtonHelpWybor.SetCaption("?");
-  SpeedButtonHelpWybor.SetBounds(x + 27, y + 4, 23, 22);
-  const int wysBevel = std::max(wysokosc, y + 26 - 8);
-  Bevel.SetBounds(CheckBoxJedn.Left() + CheckBoxJedn.Width() + 8, 8, 2, wysBevel);
-  Panel.SetBounds(Bevel.Left() + Bevel.Width() + 4, 8, 90, wysBevel);
-  ButtonOK.SetTop(Panel.Height() - ButtonOK.Height() - 1);
-  SetBounds(Left(), OdGory ? 50 : Top(), Panel.Left() + Panel.Width() + 12, 8 + wysBevel + 40);
+  std::vector<ui::Item> obok;
+  for (ui::CheckBox* b : {&CheckBoxAll, &CheckBoxWyl, &CheckBoxSt, &CheckBoxZm, &CheckBoxWar, &CheckBoxZal, &CheckBoxJedn})
+    obok.emplace_back(b);
+  obok.emplace_back(ui::Row{&SpeedButtonZmiana, &SpeedButtonHelpWybor});
+  ui::Bitmap bm;
+  ui::TSize lista{};
+  OdGory = WymiarListy(7, std::max(1, bm.Canvas().TextHeight("A")), 10, 60, wysokoscSzkicu, lista);
+  OpiszListe(lista, {ui::Item(ui::Column(obok).Gap(2))}, {});
+  if (OdGory) SetTop(50);
 
   // "Z" inverts the ticks; all of them then ticked tick "Wszystkie".
   SpeedButtonZmiana.OnClick = [this](ui::Component*) {
@@ -248,5 +234,13 @@ void UsunSchematy(TFormDane& okno, Edytor& e, const std::vector<std::int32_t>& p
   okno.KoniecTrybuEdycji(true, true);
   okno.UstawTytul();
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaUsuwaniaObciazen{"Tobrin6", "TFormUsunObc", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormUsunObc>(e, std::vector<std::int32_t>{}, 600); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

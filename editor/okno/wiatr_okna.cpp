@@ -24,9 +24,7 @@ bool ObciazeniaOkna::ZadajWiatr(Edytor& e, bool kopula) {
   if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(false);
   {
     TFormWiatr d(e_, kopula, DaneWiatru, PokazCisnien().Klawisz);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    const bool ok = d.ShowModal() == ui::mrOk;
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    const bool ok = okno_.PokazDialog(d) == ui::mrOk;
     if (!ok) {
       okno_.KoniecTrybuEdycji(true, true);
       if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(true);

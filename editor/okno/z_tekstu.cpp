@@ -529,9 +529,7 @@ bool CzytajModelZTekstu(Edytor& e, TFormDane& okno) {
   bool utworzony = false;
   {
     TFormZtxt d(e, okno);
-    d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
-    utworzony = d.ShowModal() == ui::mrOk;
-    okno.PozycjaOkna = {d.Left(), d.Top()};
+    utworzony = okno.PokazDialog(d) == ui::mrOk;
   }
   okno.KoniecTrybuEdycji(true, true);
   return utworzony;

@@ -682,9 +682,7 @@ void ZmienModel(Edytor& e, TFormDane& okno) {
     KomunikatEdytora(e, KomunikatInformacja, "Zadaj podparcie w kierunku osi Y", "");
   } else {
     TFormZmienTypP d(e);
-    d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
-    const int wynik = d.ShowModal();
-    okno.PozycjaOkna = {d.Left(), d.Top()};
+    const int wynik = okno.PokazDialog(d);
     if (wynik == ui::mrOk) {
       ZmianaTypuPlaskiego z;
       z.typ = d.Wybor();

@@ -165,6 +165,34 @@ TEST_F(ZrzutyForm, ObciazenieLinioweCzytelneZNapisemEnter) {
   SprawdzOkno(f, {ok, anuluj, enter}, true);
 }
 
+// "Zadaj" of a beam type pressed with the mouse: the way of picking takes
+// its room over the buttons, the dialog grows by it, and OK and "Anuluj"
+// stay drawn with their captions under it.
+TEST_F(ZrzutyForm, BelkaWPlycieZadajPokazujeSposobWyboruNadPrzyciskami) {
+  auto s = ProbkaFormy("Tobrin6", "TFormDaneBel/jedna");
+  ASSERT_NE(s, nullptr);
+  ui::Form& f = s->Get();
+  auto* zadaj = dynamic_cast<ui::Control*>(f.FindComponent("SpeedButtonZadaj"));
+  auto* sposob = dynamic_cast<ui::Control*>(f.FindComponent("GroupBoxSposob"));
+  auto* ok = dynamic_cast<ui::Control*>(f.FindComponent("ButtonOK"));
+  auto* anuluj = dynamic_cast<ui::Control*>(f.FindComponent("SpeedButtonAnuluj"));
+  ASSERT_TRUE(zadaj && sposob && ok && anuluj);
+  ASSERT_TRUE(PokazOkno(f));
+  ASSERT_FALSE(sposob->Visible());
+  SprawdzOkno(f, {ok, anuluj, zadaj}, true);
+  const int wysokosc = f.ClientHeight();
+  const unsigned long x = ui::testy::OknoX(f);
+  const ui::TPoint p = ui::testy::Srodek(*zadaj);
+  ui::testy::Sesja sesja([&](ui::testy::Uzytkownik& u) { u.Kliknij(x, p.X, p.Y); });
+  ASSERT_TRUE(sesja.Zakoncz());
+  ASSERT_TRUE(sesja.U().Ok()) << sesja.U().Bledy();
+  ASSERT_TRUE(Czekaj([&] { return sposob->Visible() && f.ClientHeight() > wysokosc; }));
+  Czekaj([] { return false; }, 500);
+  EXPECT_FALSE(zadaj->Visible());
+  EXPECT_GE(ok->Top(), sposob->Top() + sposob->Height()) << "OK under the way of picking";
+  SprawdzOkno(f, {ok, anuluj}, true);
+}
+
 TEST_F(ZrzutyForm, KomunikatyZPolemNiePokazuj) {
   for (const char* program : {"Tobrin6", "Varnel6"}) {
     auto s = ProbkaFormy(program, "TFormMojBlad");

@@ -48,6 +48,7 @@
 #include "editor/usuwanie.h"
 #include "ui/aplikacja.h"
 #include "editor/porady.h"
+#include "editor/zestaw_okien/miejsce_dialogu.h"
 
 namespace qd6::edytor {
 
@@ -304,7 +305,7 @@ void EdycjaOkna::PodlaczPoleceniaWezlow() {
     if (promienSasiedztwa_ == 0) promienSasiedztwa_ = e_.Naglowek().Odchylka;
     okno_.KoniecTrybuEdycji(false, false);
     TFormRazemAuto d(e_, promienSasiedztwa_);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    okno_.NaMiejsceDialogu(d);
     if (d.ShowModal() == ui::mrOk) {
       promienSasiedztwa_ = d.Promien;
       const std::int32_t przed = e_.LiczbaWezlow();
@@ -983,15 +984,13 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
         // The vector dialog stands 100 pixels right of and below the
         // dialogs' place, which follows it back.
         TFormPromien d(e_, ostatni);
-        d.SetBounds(okno_.PozycjaOkna.X + 100, okno_.PozycjaOkna.Y + 100, d.Width(), d.Height());
-        if (d.ShowModal() == ui::mrOk) punkt = d.Punkt;
-        okno_.PozycjaOkna = {d.Left() - 100, d.Top() - 100};
+        ui::TPoint miejsce{okno_.PozycjaOkna.X + 100, okno_.PozycjaOkna.Y + 100};
+        if (PokazWMiejscu(d, miejsce) == ui::mrOk) punkt = d.Punkt;
+        okno_.PozycjaOkna = {miejsce.X - 100, miejsce.Y - 100};
         dalej = !s.WpisPromieniem;
       } else {
         TFormWspWezla d(e_, p.x, p.y, p.z);
-        d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-        if (d.ShowModal() == ui::mrOk) punkt = TPunkt3{d.X, d.Y, d.Z};
-        okno_.PozycjaOkna = {d.Left(), d.Top()};
+        if (okno_.PokazDialog(d) == ui::mrOk) punkt = TPunkt3{d.X, d.Y, d.Z};
         dalej = s.WpisPromieniem;
       }
     }
@@ -1173,9 +1172,7 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PowielWybrane(Edytor& e) {
     TFormMotyw d(e, !prety.empty(), !plaskie.empty(), lukiem);
     // The dialog opens where the last dialog was left and leaves its own
     // place there, closed either way.
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    const bool ok = d.ShowModal() == ui::mrOk;
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    const bool ok = okno_.PokazDialog(d) == ui::mrOk;
     if (!ok) {
       okno_.SpeedButtonZakoncz.Click();
       return PoKliknieciu::Gotowe;
@@ -1645,9 +1642,7 @@ void EdycjaOkna::ObrocWybraneWezly(Edytor& e) {
   std::vector<TPunkt3> punkty;
   for (const TPunktWyboru& p : e.Edycja.PunktyOsi) punkty.push_back({p.x, p.y, p.z});
   TFormObrocWez d(e, e.ZbiorWyboru, OsObrotu(e, punkty), [this, &e] { PoZmianie(e); });
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-  d.ShowModal();
-  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  okno_.PokazDialog(d);
   // Nodes turned stay turned however the dialog was closed; a dialog closed
   // without a turn leaves no undo step.
   if (d.Obrocono()) ZakonczObrot(e);
@@ -1778,9 +1773,7 @@ void EdycjaOkna::PierwszyEtapPrzegubow(bool plaskie, const std::string& prompt) 
 
 bool EdycjaOkna::PokazDialog(ui::Form& d) {
   okno_.KoniecTrybuEdycji(false, false);
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-  const bool ok = d.ShowModal() == ui::mrOk;
-  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  const bool ok = okno_.PokazDialog(d) == ui::mrOk;
   if (!ok) okno_.KoniecTrybuEdycji(true, true);
   return ok;
 }

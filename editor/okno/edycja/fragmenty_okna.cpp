@@ -213,7 +213,7 @@ void FragmentyOkna::ZapiszFragmentClick() {
   // "Usuń" asks first; its buttons are "Nie" and "Tak", the second deletes.
   TFormOpisFrag d(e_.zadanie.Sciezka("FRA"),
                   [this] { return !KomunikatEdytora(e_, "PYTANIE", "Usunąć opisy fragmentów?", "", "Nie", "Tak"); });
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  okno_.NaMiejsceDialogu(d);
   if (d.ShowModal() != ui::mrOk) return;
   DopiszFragment(e_, d.EditOpis.Text());
 }
@@ -259,7 +259,7 @@ void FragmentyOkna::FragWspolrzedneClick() {
   FragWspolrzedne.SetChecked(true);
   okno_.KoniecTrybuEdycji(false, false);
   TFormWyborXYZ d(e_, UsunFrag.Checked(), [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  okno_.NaMiejsceDialogu(d);
   if (d.ShowModal() == ui::mrOk) {
     const bool usun = d.RadioButtonUsu.Checked();
     UsunFrag.SetChecked(usun);
@@ -304,9 +304,7 @@ void FragmentyOkna::OsieiPoziomyClick() {
   };
   TFormWyborOsi d(e_, osie, wybraneOsie_, UsunFrag.Checked(), podglad,
                   [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-  const bool ok = d.ShowModal() == ui::mrOk;
-  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  const bool ok = okno_.PokazDialog(d) == ui::mrOk;
   if (ok) {
     const bool usun = d.RadioButtonUsun.Checked();
     UsunFrag.SetChecked(usun);
@@ -394,9 +392,7 @@ void FragmentyOkna::FragmentWgGrup() {
   {
     TFormWyborOsi d(e_, UsunFrag.Checked(), [this] { RysujGrupyElementow(); },
                     [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    ok = d.ShowModal() == ui::mrOk;
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    ok = okno_.PokazDialog(d) == ui::mrOk;
     if (ok) {
       const bool usun = d.RadioButtonUsun.Checked();
       UsunFrag.SetChecked(usun);
@@ -643,7 +639,7 @@ void FragmentyOkna::FragmentWgListyClick(std::uint8_t rodzaj) {
   okno_.KoniecTrybuEdycji(false, false);
   TFormFragMat d(e_, naglowek, pozycje, wybrane, UsunFrag.Checked(),
                  rodzaj == 7 ? "Fragment/Materiały" : rodzaj == 8 ? "Fragment/Przekroje" : "Fragment/Grubości");
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  okno_.NaMiejsceDialogu(d);
   d.ZostawUsun = [this](bool usun) {
     UsunFrag.SetChecked(usun);
     ZostawFrag.SetChecked(!usun);

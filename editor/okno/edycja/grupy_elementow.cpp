@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "common/komunikat.h"
 #include "common/rekordy_solvera.h"
@@ -17,6 +18,8 @@
 #include "editor/okno/szkic.h"
 #include "editor/okno/wydruk_szkicu.h"
 #include "editor/porady.h"
+#include "editor/zestaw_okien/miejsce_dialogu.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::edytor {
 
@@ -40,11 +43,9 @@ bool NazwaGrupy(const ui::TPoint& gdzie, bool wSrodku, const Edytor& e, std::str
   TFormOpis d;
   d.SetCaption("Opis grupy elementów");
   d.EditOpis.SetText(nazwa);
-  if (wSrodku)
-    d.SetBounds(std::max(0, e.Widok.SzerokoscSzkicu / 2 - d.Width() / 2), e.Widok.WysokoscSzkicu / 2, d.Width(),
-                d.Height());
-  else
-    d.SetBounds(gdzie.X, gdzie.Y, d.Width(), d.Height());
+  const ui::TPoint miejsce =
+      wSrodku ? ui::TPoint{std::max(0, e.Widok.SzerokoscSzkicu / 2 - d.Width() / 2), e.Widok.WysokoscSzkicu / 2} : gdzie;
+  NaMiejscu(d, miejsce);
   if (d.ShowModal() != ui::mrOk) return false;
   nazwa = d.EditOpis.Text();
   return true;
@@ -224,22 +225,14 @@ TFormGrupyElem::TFormGrupyElem(Edytor& e, TFormDane& okno, bool poNowej)
   const int wiersz = 16;
   int h = 10 * wiersz + 8;
   if (n > 10) h = std::min(n * wiersz + 8, std::max(e_.Widok.WysokoscSzkicu - 100, 10 * wiersz + 8));
-  CheckListBox.SetBounds(8, 8, w, h);
-  const int x = w + 16;
-  int y = 8;
+  std::vector<ui::Item> kolumna;
   for (ui::SpeedButton* b : {&SpeedButtonNowa, &SpeedButtonDodaj, &SpeedButtonPolacz, &SpeedButtonNazwa,
-                             &SpeedButtonKolejna, &SpeedButtonUsun, &SpeedButtonReset, &SpeedButtonRys}) {
-    b->SetBounds(x, y, 110, 24);
-    y += 26;
-  }
-  SpeedButtonZamiana.SetBounds(x + 114, 8, 25, 24);
-  SpeedButtonHelpWybor.SetBounds(x + 114, 34, 25, 24);
-  CheckBoxBelki.SetBounds(x, y, 110, 20);
-  const int dol = std::max(y + 24, h + 16);
-  SpeedButtonHelp.SetBounds(8, dol, 25, 28);
-  ButtonOK.SetBounds(38, dol, 70, 28);
-  SpeedButtonAnuluj.SetBounds(112, dol, 70, 28);
-  SetClientSize(x + 145, dol + 36);
+                             &SpeedButtonKolejna, &SpeedButtonUsun, &SpeedButtonReset, &SpeedButtonRys})
+    kolumna.push_back(ui::Fill(*b));
+  kolumna.emplace_back(&CheckBoxBelki);
+  ui::Describe(*this, {ui::Row{ui::Item(&CheckListBox).Size(w, h), ui::Item(ui::Column(kolumna).Gap(2)),
+                               ui::Column{&SpeedButtonZamiana, &SpeedButtonHelpWybor}},
+                       ui::Row{&SpeedButtonHelp, &ButtonOK, &SpeedButtonAnuluj}});
 
   grupy_.Podlacz([this] { ListClick(); });
   CheckListBox.OnClick = [this](ui::Component*) { ListClick(); };
@@ -451,9 +444,7 @@ void GrupyElementowOkna::PokazGrupyElementow(bool poNowej) {
   TFormGrupyElem::Prosba prosba = TFormGrupyElem::Prosba::Brak;
   {
     TFormGrupyElem d(e_, okno_, poNowej);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    if (d.ShowModal() == ui::mrOk) prosba = d.Wybor;
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    if (okno_.PokazDialog(d) == ui::mrOk) prosba = d.Wybor;
     grupaDodawania_ = d.GrupaDodawania;
   }
   if (okno_.EdycjaGeometrii) okno_.EdycjaGeometrii->OknoWybor.SetChecked(true);

@@ -258,7 +258,7 @@ void ImperfekcjeOkna::PokazImpClick() {
 void ImperfekcjeOkna::ZmienSkaleImperfekcji() {
   okno_.KoniecTrybuEdycji(false, false);
   TFormSkalaImp d(e_, [this] { okno_.Przerysuj(); });
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  okno_.NaMiejsceDialogu(d);
   d.ShowModal();
   okno_.KoniecTrybuEdycji(true, true);
 }
@@ -297,7 +297,7 @@ void ImperfekcjeOkna::ZadajImperfekcje() {
   okno_.Przerysuj();
   okno_.KoniecTrybuEdycji(false, false);
   TFormImper d(e_);
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  okno_.NaMiejsceDialogu(d);
   if (d.ShowModal() != ui::mrOk) {
     okno_.KoniecTrybuEdycji(true, true);
     return;

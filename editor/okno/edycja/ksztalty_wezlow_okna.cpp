@@ -348,9 +348,7 @@ void KsztaltyWezlowOkna::ZmienPromienLuku() {
                               (w0.z - srodek.z) * (w0.z - srodek.z));
   const std::vector<TWezel> przed = e_.WspolrzedneWezlow;
   TFormZmianaPr d(e_, wezly, srodek, r0, [this] { edycja_.PoZmianie(e_); });
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-  const bool ok = d.ShowModal() == ui::mrOk;
-  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  const bool ok = okno_.PokazDialog(d) == ui::mrOk;
   if (ok) {
     // The arc keeps its new radius; the pick goes on for the next arc.
     const bool zmienione = !std::equal(przed.begin(), przed.end(), e_.WspolrzedneWezlow.begin(),

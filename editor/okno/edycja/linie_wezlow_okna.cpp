@@ -215,9 +215,7 @@ bool LinieWezlowOkna::DialogUstawienia(bool ponow) {
   d.CheckBoxPokaz.SetChecked(s.PokazOknoNaProstej);
   // Placing again asks for the mode alone.
   if (ponow) d.CheckBoxPokaz.SetEnabled(false);
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-  const bool ok = d.ShowModal() == ui::mrOk;
-  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  const bool ok = okno_.PokazDialog(d) == ui::mrOk;
   if (!ok) return false;
   s.PokazOknoNaProstej = d.CheckBoxPokaz.Checked();
   s.TrybNaProstej = d.Tryb();
@@ -370,9 +368,7 @@ void LinieWezlowOkna::PrzesunWezlyPoProstej() {
         RysujZnaczniki(wezly, biezacy);
       },
       [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-  d.ShowModal();
-  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  okno_.PokazDialog(d);
   ObliczSrodkiPretow(e_, PretyPrzyWezlach(e_, wezly));
   s.WezlyRobocze.clear();
   ZapiszGeometrieIKrok(e_);

@@ -2,6 +2,7 @@
 #include "editor/okno/edycja/podwojne_okna.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "common/komunikat.h"
 #include "common/liczby_pola.h"
@@ -18,6 +19,8 @@
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -45,23 +48,18 @@ void Wypelnij(ui::ComboBox& c, const std::vector<std::string>& l, std::int32_t w
 TFormPodwojnyPret::TFormPodwojnyPret(Edytor& e) : Form("TFormPodwojnyPret"), e_(e) {
   SetCaption("Podwójne pręty");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(300, 170);
   SetColor(KolorTlaOkien());
-  GroupBox1.SetBounds(8, 8, 284, 116);
   GroupBox1.SetCaption(" Drugi pręt ");
-  LabelMat.SetBounds(10, 20, 100, 16);
   LabelMat.SetCaption("Materiał");
-  ComboBoxMat.SetBounds(10, 38, 264, 21);
-  LabelPrz.SetBounds(10, 66, 100, 16);
   LabelPrz.SetCaption("Przekroj");
-  ComboBoxPrz.SetBounds(10, 84, 264, 21);
-  ButtonOK.SetBounds(8, 136, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetDefault(true);
-  SpeedButtonAnuluj.SetBounds(96, 136, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonHelp.SetBounds(262, 136, 30, 25);
   SpeedButtonHelp.SetCaption("?");
+  ui::Describe(*this, {ui::Item(ui::Group(GroupBox1, {&LabelMat, ui::Item(&ComboBoxMat).Chars(40).Fill(), &LabelPrz,
+                                                      ui::Item(&ComboBoxPrz).Chars(40).Fill()}))
+                           .Fill(),
+                       ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch(), &SpeedButtonHelp}});
   Wypelnij(ComboBoxMat, Lista<TMaterial>(e_.Pliki().MAT), e_.Edycja.DrugiMaterial);
   Wypelnij(ComboBoxPrz, Lista<TPrzekroj>(e_.Pliki().PRZ), e_.Edycja.DrugiPrzekroj);
   ButtonOK.OnClick = [this](ui::Component*) {
@@ -302,5 +300,13 @@ void PodwojneOkna::UsunWszystkiePodwojnePlaskie() {
   UsunOdczyty();
   okno_.Przerysuj();
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaPodwojnegoPreta{"Tobrin6", "TFormPodwojnyPret", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormPodwojnyPret>(e); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -298,9 +298,7 @@ void EdycjaOkna::RozpocznijListePrzegubow() {
     okno_.Przerysuj();
     TFormListaKolumn d("TFormListaPrzegubow", "Lista przegubów", l.Naglowki, l.Wiersze);
     d.UstawZadanie(e_);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    okno_.PokazDialog(d);
     okno_.SpeedButtonZakoncz.Click();
   };
   if (PrzegubyPretow(e_)) {
@@ -386,9 +384,7 @@ void EdycjaOkna::ZadajPrzegubTypu(std::uint8_t n) {
     if (d.SpeedButtonMax.OnClick) d.SpeedButtonMax.OnClick(&d.SpeedButtonMax);
     d.ButtonOK.OnClick = nullptr;
     d.ButtonOK.SetModalResult(ui::mrOk);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    okno_.PokazDialog(d);
   }
   if (t.Rodzaj == 8) {
     // An object hinge joins one element kind at a time.
@@ -436,9 +432,7 @@ void EdycjaOkna::PokazTypPrzegubu(std::uint8_t n) {
     d.CheckBoxXYZ.SetEnabled(false);
     d.ButtonOK.OnClick = nullptr;
     d.ButtonOK.SetModalResult(ui::mrOk);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    okno_.PokazDialog(d);
   }
   e_.OpisPrzegubu = przed;
   e_.Rysunek.TypWyrozniony = 0;

@@ -236,9 +236,7 @@ void SzukanieOkna::SzukajWezlaModelu() {
   StanRysunku& r = e_.Rysunek;
   okno_.KoniecTrybuEdycji(false, false);
   TFormSzukajWezla d(e_);
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-  const bool ok = d.ShowModal() == ui::mrOk;
-  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  const bool ok = okno_.PokazDialog(d) == ui::mrOk;
   if (ok) {
     const StanEdycji& s = e_.Edycja;
     if (s.OstatniSzukanyWezel == 0) {

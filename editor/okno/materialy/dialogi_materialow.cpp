@@ -60,31 +60,15 @@ void UstawPodglad(ui::Form& f, const Edytor& e, OpcjeZapisu& o, ui::SpeedButton&
 
 int WynikPodgladu(const Edytor& e) { return e.Materialy.Odczyt ? ui::mrAbort : ui::mrOk; }
 
-// The dialog made shorter by `dy` pixels where a row ending at `y` is
-// taken out: everything standing below it moves up with the dialog's foot.
-void SkrocPonizej(ui::Form& f, int y, int dy) {
-  for (ui::Control* c : f.Controls())
-    if (c->Top() >= y) c->SetTop(c->Top() - dy);
-  f.SetClientSize(f.ClientWidth(), f.ClientHeight() - dy);
-}
-
-void BezOpcjiZapisu(ui::Form& f, OpcjeZapisu& o) {
+void BezOpcjiZapisu(OpcjeZapisu& o) {
   if (o.RadioButtonNowy.Visible()) return;
+  // The panel gives its room up (it collapses in the description).
   o.Panel2.SetVisible(false);
-  if (f.GetLayout()) return;  // a described dialog gives the room up itself
-  SkrocPonizej(f, o.Panel2.Top() + o.Panel2.Height(), o.Panel2.Height() + 8);
 }
 
 OpcjeZapisu::OpcjeZapisu(ui::Form& f, const std::string& zamien)
     : Panel2(&f, "Panel2"), RadioButtonNowy(&Panel2, "RadioButtonNowy"), RadioButtonStary(&Panel2, "RadioButtonStary") {
-  RadioButtonNowy.SetBounds(4, 4, 200, 17);
-  RadioButtonStary.SetBounds(4, 24, 200, 17);
   RadioButtonStary.SetCaption(zamien);
-}
-
-void OpcjeZapisu::Ustaw(const Edytor& e, int y) {
-  Panel2.SetBounds(8, y, 242, 46);
-  Ustaw(e);
 }
 
 void OpcjeZapisu::Ustaw(const Edytor& e) {
@@ -132,9 +116,7 @@ void DialogMaterialu::PrzyciskRysuj() {
 
 void DialogMaterialu::Rozmiesc() {
   if (e_.Materialy.Podglad || e_.Materialy.Odczyt) SpeedButtonRysuj.SetVisible(true);
-  BezOpcjiZapisu(*this, Opcje);
-  if (SpeedButtonRysuj.Visible() && !GetLayout())
-    SetClientSize(std::max(ClientWidth(), SpeedButtonRysuj.Left() + SpeedButtonRysuj.Width() + 8), ClientHeight());
+  BezOpcjiZapisu(Opcje);
 }
 
 ui::Column DialogMaterialu::Kolumna(std::vector<ui::Item> tresc, const ui::Item& pod) {
@@ -175,10 +157,8 @@ void DialogMaterialu::Zatwierdz(const TMaterial& m) {
 
 ObrazOsiPretow::ObrazOsiPretow(ui::Form* f)
     : LabelWsp(f, "LabelWsp"), SpeedButton_B(f, "SpeedButton_B"), SpeedButton_EN(f, "SpeedButton_EN") {
-  LabelWsp.SetBounds(8, 8, 120, 16);
   LabelWsp.SetCaption("Układ wsp.w prętach");
   for (ui::PaintBox* p : {&SpeedButton_B, &SpeedButton_EN}) {
-    p->SetBounds(8, 28, 120, 120);
     p->SetVisible(false);
     p->OnPaint = [p, en = p == &SpeedButton_EN](ui::Component*) {
       RysujUkladWspPreta(p->Canvas(), p->Width(), p->Height(), en);
@@ -186,21 +166,16 @@ ObrazOsiPretow::ObrazOsiPretow(ui::Form* f)
   }
 }
 
-void ObrazOsiPretow::Rozmiesc(const Edytor& e, ui::Form& f) {
+void ObrazOsiPretow::Rozmiesc(const Edytor& e) {
   const TypModeluZadania typ = e.TypModelu();
   const bool osie = !((typ >= TypModeluZadania::OsiowaSymetria && typ <= TypModeluZadania::Plyta) ||
                       (typ == TypModeluZadania::Powloka && e.LiczbaPretow() == 0));
   LabelWsp.SetVisible(osie);
+  // Without the axes the picture and its label give their room up.
   if (!osie) {
     SpeedButton_B.SetVisible(false);
     SpeedButton_EN.SetVisible(false);
-    return;
   }
-  if (f.GetLayout()) return;  // a described dialog places the picture itself
-  const int dx = SpeedButton_EN.Left() + SpeedButton_EN.Width() + 8;
-  for (ui::Control* c : f.Controls())
-    if (c != &LabelWsp && c != &SpeedButton_B && c != &SpeedButton_EN) c->SetLeft(c->Left() + dx);
-  f.SetClientSize(f.ClientWidth() + dx, f.ClientHeight());
 }
 
 ui::Item ObrazOsiPretow::Opis() {
@@ -361,8 +336,8 @@ TFormBeton::TFormBeton(Edytor& e)
                                                    ui::Stack{wartosc(EditNi), ui::Chars(ComboBoxNi, 12)}, &LabelG,
                                                    wartosc(EditG), &LabelAl, wartosc(EditAl)}))}}},
         &LabelEnter);
-  BezOpcjiZapisu(*this, Opcje);
-  ObrazOsiPretow::Rozmiesc(e, *this);
+  BezOpcjiZapisu(Opcje);
+  ObrazOsiPretow::Rozmiesc(e);
   Pokaz(norma_ == NormaBetonu::EN);
 }
 
@@ -551,7 +526,7 @@ TFormStal::TFormStal(Edytor& e)
                                                    wartosc(EditPlast)}))},
         &LabelEnter);
   DialogMaterialu::Rozmiesc();
-  ObrazOsiPretow::Rozmiesc(e, *this);
+  ObrazOsiPretow::Rozmiesc(e);
   Pokaz(!RadioButtonB.Checked());
 }
 
@@ -709,7 +684,7 @@ TFormDrewno::TFormDrewno(Edytor& e)
         &LabelEnter);
   DialogMaterialu::Rozmiesc();
   // Timber always pictures the EN axes.
-  ObrazOsiPretow::Rozmiesc(e, *this);
+  ObrazOsiPretow::Rozmiesc(e);
   Pokaz(true);
 }
 
@@ -1057,7 +1032,7 @@ TFormZamien::TFormZamien(Edytor& e, const std::string& etykieta, const std::vect
 // pixels), as tall as their rows, but no taller than the main window's
 // drawing area less 100 pixels (the dialog then stands at the top, 40);
 // the check boxes under the lists, the bevel and the button panel beside
-// them down to the check boxes, OK at the panel's foot.
+// them, "Anuluj" and "?" at the panel's top and OK at its foot.
 void TFormZamien::Rozmiesc() {
   ui::Bitmap miara(1, 1);
   ui::Canvas& c = miara.Canvas();
@@ -1070,26 +1045,18 @@ void TFormZamien::Rozmiesc() {
   const auto* rysunek = glowne ? dynamic_cast<const ui::Control*>(glowne->FindNamed("PaintBoxSzkic")) : nullptr;
   const bool nagore = rysunek && rysunek->Height() > 100 && wys > rysunek->Height() - 100;
   if (nagore) wys = rysunek->Height() - 100;
-  const int lewa = 8, gora = 26;
-  Label2.SetBounds(lewa, 8, szer, 16);
-  ListBoxMat.SetBounds(lewa, gora, szer, wys);
-  const int prawa = lewa + szer + 8;
-  ListBoxZam.SetBounds(prawa, gora, szer, wys);
-  Label3.SetBounds(prawa + 8, 8, szer - 8, 16);
-  const int yUsun = gora + wys + 8;
-  CheckBoxUsun.SetBounds(lewa, yUsun, szer, 17);
-  CheckBoxWszystkie.SetBounds(prawa + 8, yUsun, szer - 8, 17);
-  // The panel holds "Anuluj" and "?" at its top and OK at its foot, so it
-  // is never shorter than the three.
-  const int xBevel = prawa + szer + 4, dol = yUsun + 17;
-  const int wysPanelu = std::max(dol - 4, 93);
-  Bevel1.SetBounds(xBevel, 4, 2, wysPanelu);
-  const int xPanel = xBevel + 2 + 4;
-  PanelPrzyciskow.SetBounds(xPanel, 4, 92, wysPanelu);
-  SpeedButtonAnuluj.SetBounds(6, 4, 80, 25);
-  SpeedButtonHelp.SetBounds(6, 34, 25, 25);
-  ButtonOK.SetBounds(6, wysPanelu - 29, 80, 25);
-  SetClientSize(xPanel + 92 + 12, 4 + wysPanelu + 40);
+  const auto lista = [szer, wys](ui::ListBox& l) { return ui::Item(&l).Size(szer, wys); };
+  // The right list 8 pixels beside the left one, the check boxes 8 under
+  // the lists.
+  ui::Describe(*this, ui::Row{ui::Column{ui::Row{ui::Item(&Label2).MinWidth(szer), &Label3}.Gap(8),
+                                         ui::Column{ui::Row{lista(ListBoxMat), lista(ListBoxZam)}.Gap(8),
+                                                    ui::Row{ui::Item(&CheckBoxUsun).MinWidth(szer), &CheckBoxWszystkie}.Gap(8)}
+                                             .Gap(8)}
+                                  .Gap(2),
+                              ui::Item(&Bevel1).Size(2, 1).Grow(),
+                              ui::Item(ui::Group(PanelPrzyciskow, {ui::Fill(SpeedButtonAnuluj), &SpeedButtonHelp,
+                                                                   ui::Stretch(), ui::Fill(ButtonOK)}))
+                                  .Grow()});
   if (nagore) SetTop(40);
 }
 
@@ -1163,6 +1130,17 @@ std::unique_ptr<ui::FormSample> ProbkaInnego() {
 }
 const ui::FormRegistration kRejestracjaInnego{"Tobrin6", "TFormMatInny", ProbkaInnego<false>};
 const ui::FormRegistration kRejestracjaGruntu{"Tobrin6", "TFormMatGrunt", ProbkaInnego<true>};
+// The replacement of load types: "Wszystkie schematy" shown beside
+// "Usuń zbędne dane".
+const ui::FormRegistration kRejestracjaZamiany{"Tobrin6", "TFormZamien", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    auto d = std::make_unique<TFormZamien>(e, "Obc.liniowe",
+                                           std::vector<std::string>{"1. Stałe 2,5 kN/m", "2. Śnieg", "3. Wiatr z lewej strony"},
+                                           std::vector<std::string>{"1. Stałe 2,5 kN/m", "2. Śnieg"});
+    d->CheckBoxWszystkie.SetVisible(true);
+    return d;
+  });
+}};
 
 }  // namespace
 

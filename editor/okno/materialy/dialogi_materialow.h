@@ -30,8 +30,6 @@ class OpcjeZapisu {
   ui::RadioButton RadioButtonStary;
   // Shown and checked by the material count and the model's elements: none
   // for the first material, add and replace for the second, add only after.
-  void Ustaw(const Edytor& e, int y);
-  // The same for a described dialog, which places the panel.
   void Ustaw(const Edytor& e);
   // The soil's options: add offered whenever materials exist, replace with
   // one material, neither in view mode; the choice holds in edit mode too.
@@ -51,12 +49,9 @@ class OpcjeZapisu {
 // View mode of a material dialog (the material list and the read-out): the
 // fields read-only on yellow, no add and replace options, "Anuluj" only
 // while more materials follow, the caption with the material's number.
-// Without "Dodaj nowy materiał" its panel goes and the dialog is shorter by
-// the panel's height and its gap of 8 pixels; the rows below move up.
-void BezOpcjiZapisu(ui::Form& f, OpcjeZapisu& o);
-// The dialog `dy` pixels shorter: every control standing at or below `y`
-// moves up by `dy`.
-void SkrocPonizej(ui::Form& f, int y, int dy);
+// Without "Dodaj nowy materiał" its panel goes and gives its room up; the
+// rows below move up.
+void BezOpcjiZapisu(OpcjeZapisu& o);
 void UstawPodglad(ui::Form& f, const Edytor& e, OpcjeZapisu& o, ui::SpeedButton& anuluj, const std::string& tytul,
                   std::initializer_list<ui::Edit*> pola);
 // The result of OK in view mode: OK in the list, abort in a read-out, so that
@@ -117,9 +112,9 @@ class ObrazOsiPretow {
   ui::Label LabelWsp;
   ui::PaintBox SpeedButton_B;
   ui::PaintBox SpeedButton_EN;
-  // Shown or not by the model; shown, every other control of `f` moves
-  // right by the picture's width and the dialog widens by it.
-  void Rozmiesc(const Edytor& e, ui::Form& f);
+  // Shown or not by the model (without the bars' axes the label and the
+  // pictures give their room up).
+  void Rozmiesc(const Edytor& e);
   // The label over the picture and the two pictures sharing one place, for a
   // described dialog; each gives its room up while hidden.
   ui::Item Opis();
@@ -281,6 +276,7 @@ class TFormZamien : public ui::Form {
   void ButtonOKClick();
   // The prompter and help keyword of the list replaced; empty for none.
   std::string Haslo() const;
+  // The dialog laid out with its lists sized to their rows.
   void Rozmiesc();
   Edytor& e_;
 };

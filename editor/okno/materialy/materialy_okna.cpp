@@ -160,9 +160,7 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
     // "Numer" is kept in the task and leaves them as they are.
     d.UstawNumeracje(e_.Naglowek().ListaNumer != 0, [wiersze](bool) { return wiersze(); });
     UstawFormatListy(d, okno_, e_, wiersze);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    okno_.PokazDialog(d);
   };
   UsunZmiennosci.OnClick = [this](ui::Component*) {
     if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć zmiany materiału w schematach?", "", "Tak", "Nie")) return;
@@ -503,9 +501,7 @@ void MaterialyOkna::EdytujBazeMaterialow(Edytor& e, bool powloki) {
   });
   if (d.Przeczytana()) {
     // At the place of the editor's dialogs, which keeps where it was left.
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    okno_.PokazDialog(d);
   }
   e.Materialy.Numer = 0;
   okno_.KoniecTrybuEdycji(true, true);

@@ -168,9 +168,7 @@ UmieszczeniePodkladu PodkladCADOkna::Umiesc(const std::string& plik, ZakresPodkl
   TFormCAD d(e_, plik, [this] { okno_.Przerysuj(); });
   d.SpeedButtonFrag.SetVisible(zFragmentem);
   d.SpeedButtonAnuluj.SetVisible(zAnuluj);
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-  const bool ok = d.ShowModal() == ui::mrOk;
-  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  const bool ok = okno_.PokazDialog(d) == ui::mrOk;
   if (ok && d.Fragment) {
     mnoznikFragmentu_ = d.Mnoznik();
     return UmieszczeniePodkladu::Fragment;

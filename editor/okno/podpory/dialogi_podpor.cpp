@@ -1605,7 +1605,7 @@ TFormUsunPod::TFormUsunPod(Edytor& e, const Skladowe& obecne) : Form("TFormUsunP
   // The prompter as the dialog opens, then the focus on OK; Backspace on
   // OK is the "?".
   OnActivate = [this](ui::Component*) { ButtonUsun.SetFocus(); };
-  PoradaDialogu(e, *this, SpeedButtonHelp, ButtonUsun, "Podpory/Usuń", "Podpory/Usuń", 200, 138);
+  PoradaDialogu(e, *this, SpeedButtonHelp, ButtonUsun, "Podpory/Usuń", "Podpory/Usuń");
   KlawiszeNaOK(e, ButtonUsun, SpeedButtonHelp);
   ui::Describe(*this, {ui::Grid(2, {&Label1, &Label2, &CheckBoxX, &CheckBoxXx, &CheckBoxY, &CheckBoxYy, &CheckBoxZ,
                                     &CheckBoxZz, &SpeedButton2, &SpeedButton1})

@@ -845,9 +845,7 @@ void OknoPodpor::ZamienTyp() {
     TFormZamien d(e_, "Podporę", wiersze);
     d.SetCaption("Zamiana typu podpory");
     for (const TTypPodpory& t : typy) d.RodzajeWierszyZamiany.push_back(t.Rodzaj);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    const bool ok = d.ShowModal() == ui::mrOk;
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    const bool ok = okno_.PokazDialog(d) == ui::mrOk;
     if (ok) z = d.ListBoxMat.ItemIndex(), na = d.ListBoxZam.ItemIndex();
     usun = d.CheckBoxUsun.Checked();
   }

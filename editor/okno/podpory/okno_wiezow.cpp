@@ -116,9 +116,7 @@ void OknoWiezow::OdczytajWiezy(bool zaleznosci, bool lista) {
     if (!l.Wiersze.empty() && zaleznosci) {
       TFormListaKolumn d("TFormListaWiezow", "Lista węzłów zależnych", l.Naglowki, l.Wiersze);
       d.UstawZadanie(e_);
-      d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-      d.ShowModal();
-      okno_.PozycjaOkna = {d.Left(), d.Top()};
+      okno_.PokazDialog(d);
     } else if (!l.Wiersze.empty()) {
       // The released degrees of freedom offer "Numer" (not "Format").
       PokazListeZNumerem(okno_, e_, "TFormListaWiezow", "Lista odebranych stopni swobody", l.Naglowki,

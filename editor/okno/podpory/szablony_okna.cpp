@@ -173,7 +173,7 @@ void OknoPodpor::NowySzablonPodpor() {
   bool slupy = true, sciany = saScienne;
   if (saPojedyncze && saScienne) {
     TFormDoSzablonu d;
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    okno_.NaMiejsceDialogu(d);
     if (d.ShowModal() != ui::mrOk) {
       NowySzablon.SetChecked(false);
       okno_.KoniecTrybuEdycji(true, true);

@@ -23,6 +23,8 @@
 #include "editor/okno/podpory/okno_podloza.h"
 #include "editor/okno/podpory/okno_podpor.h"
 #include "editor/podpory/zmienny_uklad.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -66,17 +68,14 @@ TFormSkladUs::TFormSkladUs(Edytor& e, const Skladowe& pokazane, bool przywracani
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   GroupBoxSkladowe.SetCaption(" Składowe podporowe ");
-  GroupBoxSkladowe.SetBounds(8, 4, 200, 88);
   ui::CheckBox* pola[6] = {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz};
   for (int k = 0; k < 6; ++k) {
-    pola[k]->SetBounds(k < 3 ? 10 : 100, 18 + 22 * (k % 3), 85, 17);
     pola[k]->SetCaption(kPodpisy[k]);
     pola[k]->SetHint(kPodpowiedzi[k]);
     pola[k]->SetVisible(pokazane[k]);
     pola[k]->SetChecked(pokazane[k]);
     pola[k]->OnClick = [this](ui::Component*) { KliknietoPole(); };
   }
-  SpeedButtonW.SetBounds(216, 10, 22, 22);
   SpeedButtonW.SetCaption("Z");
   SpeedButtonW.SetHint("Wszystkie składowe");
   SpeedButtonW.OnClick = [this](ui::Component*) {
@@ -84,16 +83,14 @@ TFormSkladUs::TFormSkladUs(Edytor& e, const Skladowe& pokazane, bool przywracani
     for (ui::CheckBox* c : p)
       if (c->Visible()) c->SetChecked(true);
   };
-  // The short layout of the restoring leaves the case button outside the
-  // window; removing shows it while a box is checked.
+  // Removing shows the case buttons while a box is checked (their row kept
+  // for them); restoring has none.
   SpeedButtonJeden.SetCaption("W tym schemacie");
-  SpeedButtonJeden.SetBounds(8, 100, 140, 25);
   SpeedButtonJeden.SetVisible(false);
   SpeedButtonJeden.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   // The chosen cases take the change at once; cancelling the list releases
   // the button and the dialog stays.
   SpeedButtonWiele.SetCaption("W wybranych schematach");
-  SpeedButtonWiele.SetBounds(152, 100, 140, 25);
   SpeedButtonWiele.SetVisible(false);
   SpeedButtonWiele.SetGroupIndex(1);
   SpeedButtonWiele.SetAllowAllUp(true);
@@ -107,18 +104,22 @@ TFormSkladUs::TFormSkladUs(Edytor& e, const Skladowe& pokazane, bool przywracani
   };
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych");
-  ButtonOK.SetBounds(216, 40, 60, 25);
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
-  SpeedButtonAnuluj.SetBounds(216, 68, 60, 25);
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(244, 10, 22, 22);
   PodlaczPorade(e, SpeedButtonHelp, ButtonOK, "Zmienny układ podpór");
   KlawiszeNaOK(e, ButtonOK, SpeedButtonHelp);
-  SetClientSize(300, przywracanie ? 96 : 132);
+  const auto schematy = [przywracanie](ui::Control& c) {
+    return przywracanie ? ui::Item(&c).Collapse() : ui::Item(&c).Fill();
+  };
+  ui::Describe(*this, {ui::Row{ui::Group(GroupBoxSkladowe, {ui::Grid(2, {&CheckBoxX, &CheckBoxXx, &CheckBoxY, &CheckBoxYy,
+                                                                          &CheckBoxZ, &CheckBoxZz})}),
+                               ui::Column{ui::Row{&SpeedButtonW, &SpeedButtonHelp}, ui::Fill(ButtonOK),
+                                          ui::Fill(SpeedButtonAnuluj)}},
+                       ui::Grid(2, {schematy(SpeedButtonJeden), schematy(SpeedButtonWiele)})});
   if (!przywracanie) KliknietoPole();
 }
 
@@ -140,12 +141,9 @@ TFormCoDalej::TFormCoDalej(Edytor& e, bool podloze, int wysokoscSzkicu) : Form("
   SetCaption("Co dalej?");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(200, 70);
   SpeedButton1.SetCaption("W tym schemacie");
-  SpeedButton1.SetBounds(8, 6, 184, 25);
   SpeedButton1.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   SpeedButton2.SetCaption("W wybranych schematach");
-  SpeedButton2.SetBounds(8, 38, 184, 25);
   SpeedButton2.SetGroupIndex(1);
   SpeedButton2.SetAllowAllUp(true);
   SpeedButton2.OnClick = [this, &e, podloze, wysokoscSzkicu](ui::Component*) {
@@ -157,6 +155,7 @@ TFormCoDalej::TFormCoDalej(Edytor& e, bool podloze, int wysokoscSzkicu) : Form("
       case WyborSchematow::Wybrane: SetModalResult(ui::mrOk); return;
     }
   };
+  ui::Describe(*this, {ui::Fill(SpeedButton1), ui::Fill(SpeedButton2)});
 }
 
 ZmiennyUkladOkna::ZmiennyUkladOkna(TFormDane& okno, Edytor& e)
@@ -467,5 +466,23 @@ void ZmiennyUkladOkna::Zakoncz() {
   if (t == Tryb::Podloze) ZapiszZmiennyUkladPodloza(e_);
   if (t == Tryb::Elementy) ZapiszZmiennaStrukture(e_);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaZbednejPodpory{"Tobrin6", "TFormSkladUs/usuwanie", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    return std::make_unique<TFormSkladUs>(e, Skladowe{true, true, true, true, true, true}, false, 600);
+  });
+}};
+const ui::FormRegistration kRejestracjaPrzywracaniaPodpor{"Tobrin6", "TFormSkladUs/przywracanie", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    return std::make_unique<TFormSkladUs>(e, Skladowe{true, true, false, false, false, true}, true, 600);
+  });
+}};
+const ui::FormRegistration kRejestracjaCoDalej{"Tobrin6", "TFormCoDalej", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormCoDalej>(e, false, 600); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

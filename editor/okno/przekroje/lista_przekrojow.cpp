@@ -78,9 +78,7 @@ void PokazListePrzekrojow(TFormDane& okno, Edytor& e) {
     TFormListaKolumn d("TFormListy", "Lista używanych przekrojów", naglowki, wiersze);
     d.UstawZadanie(e);
     UstawFormatListy(d, okno, e, zbuduj);
-    d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    okno.PozycjaOkna = {d.Left(), d.Top()};
+    okno.PokazDialog(d);
   }
   e.Przekroje.ListaOtwarta = false;
   e.ZbiorWyboru.clear();

@@ -275,7 +275,7 @@ void PrzekrojeOkna::PodlaczMysz() {
 }
 
 int PrzekrojeOkna::MiejsceDialogu(ui::Form& d) {
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  okno_.NaMiejsceDialogu(d);
   // The main window's "[R]ysuj" waits while a section's parameters are
   // shown: the dialog has its own "Rysuj".
   const bool parametry = dynamic_cast<TFormPrzekroj*>(&d) != nullptr;

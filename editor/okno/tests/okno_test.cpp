@@ -373,7 +373,7 @@ TEST_F(Okno, TaskDescriptionCutsTheTopicTo80Characters) {
   ui::App().ModalHandler = [](ui::Form& d) {
     auto& o = static_cast<TFormOpis&>(d);
     EXPECT_EQ(o.EditOpis.Text(), "Rama portalowa");
-    EXPECT_EQ(o.EditOpis.Top(), 28);
+    EXPECT_GE(o.EditOpis.Top(), o.Label1.Top() + o.Label1.Height()) << "the topic box stands under \"Temat:\"";
     o.EditOpis.SetText(std::string(79, 'a') + "ąb");
     o.BitBtnOK.Click();
   };

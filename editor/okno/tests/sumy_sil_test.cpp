@@ -10,6 +10,8 @@
 
 #include "common/rekordy_obciazen.h"
 #include "editor/okno/okno_obciazen.h"
+#include "editor/okno/lista_kolumn.h"
+#include "editor/okno/okno_formatu.h"
 #include "editor/okno/sumy_sil.h"
 #include "editor/okno/tests/okno_testowe.h"
 
@@ -188,6 +190,47 @@ TEST_F(SumySil, TheOpenCaseKeepsItsLoads) {
   ASSERT_EQ(E().Obciazenia.SilySkupione.size(), 1u);
   EXPECT_EQ(E().Obciazenia.SilySkupione[0].P[0], 12);
   EXPECT_EQ(E().BiezacySchemat.Nazwa.Tekst(), "Wiatr");
+}
+
+// "Momenty" is the caller's button in the list window: it takes a place
+// of its own in the button rows, never over "Zapisz" beside it, and keeps
+// it when "Format" fills the list again; both stay inside the window.
+TEST_F(SumySil, MomentsButtonHasItsOwnPlaceBesideSave) {
+  ASSERT_NO_FATAL_FAILURE(BezMomentu());
+  auto f = OtworzRame(false);
+  const auto rozlaczne = [](const ui::Control& a, const ui::Control& b) {
+    return a.Left() + a.Width() <= b.Left() || b.Left() + b.Width() <= a.Left() || a.Top() + a.Height() <= b.Top() ||
+           b.Top() + b.Height() <= a.Top();
+  };
+  const auto wOknie = [](const ui::Form& d, const ui::Control& c) {
+    return c.Left() >= 0 && c.Top() >= 0 && c.Left() + c.Width() <= d.ClientWidth() &&
+           c.Top() + c.Height() <= d.ClientHeight();
+  };
+  int sprawdzone = 0;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (auto* format = dynamic_cast<TFormFormat*>(&d)) {
+      format->ButtonOK.Click();
+      return;
+    }
+    auto* lista = dynamic_cast<TFormListaKolumn*>(&d);
+    ASSERT_NE(lista, nullptr) << d.Name();
+    auto* momenty = dynamic_cast<ui::Control*>(d.FindNamed("SpeedButtonMom"));
+    ASSERT_NE(momenty, nullptr);
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(momenty->Visible());
+      ASSERT_TRUE(lista->SpeedButtonZapisz.Visible());
+      EXPECT_TRUE(rozlaczne(*momenty, lista->SpeedButtonZapisz)) << i;
+      EXPECT_TRUE(rozlaczne(*momenty, lista->CheckBoxNumery)) << i;
+      EXPECT_TRUE(wOknie(d, *momenty)) << i;
+      EXPECT_TRUE(wOknie(d, lista->SpeedButtonZapisz)) << i;
+      ++sprawdzone;
+      if (i == 0) lista->SpeedButtonFormat.Click();
+    }
+    lista->ButtonOK.Click();
+  };
+  f->SumySil->ListaSumSil.Click();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(sprawdzone, 2);
 }
 
 }  // namespace
