@@ -357,6 +357,10 @@ void TFormStartObszaru::WybierzObszar(KodObszaru k) {
   }
 }
 
+int TFormStartObszaru::ObwodKolaKuli() const {
+  return ComboBoxPodz.Visible() ? static_cast<int>(TekstNaLiczbe(e_.Liczby, ComboBoxPodz.Text())) : Calkowita(EditdY);
+}
+
 void TFormStartObszaru::WybierzLuk() {
   if (Obszar() != KodObszaru::Kolowy) return;
   EditdY.SetText(Luk() == 360 ? "36" : Luk() == 180 ? "18" : "9");

@@ -205,7 +205,7 @@ class TFormStartObszaru : public ui::Form {
   // The divisions round the sweep of the sphere generator's circle: the
   // arc field, or the circumference list where the dialog shows it for
   // the chosen type.
-  virtual int ObwodKolaKuli() const { return Calkowita(EditdY); }
+  int ObwodKolaKuli() const;
   // "OK": the common checks, then the dialog's own steps; the dialog stays
   // open when they refuse.
   void Zatwierdz();

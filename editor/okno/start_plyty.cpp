@@ -261,10 +261,6 @@ void TFormStartPlyty::WybierzLuk() {
     TFormStartObszaru::WybierzLuk();
 }
 
-int TFormStartPlyty::ObwodKolaKuli() const {
-  return TypKola() == 2 ? static_cast<int>(TekstNaLiczbe(e_.Liczby, ComboBoxPodz.Text())) : Calkowita(EditdY);
-}
-
 bool TFormStartPlyty::ZatwierdzWlasne() {
   TNaglowekZadania& h = e_.Naglowek();
   static_cast<void>(ZapiszTekstRejestru(kKluczPlyty, "Beton", std::to_string(KlasaBetonu())));  // a setting: a failed write keeps the stored one

@@ -400,11 +400,6 @@ bool TFormDane::NowyModelPowloki(Edytor& e) {
   return zrobiony;
 }
 
-// The circumference list where the chosen circle type shows it.
-int TFormStartPowloki::ObwodKolaKuli() const {
-  return ComboBoxPodz.Visible() ? static_cast<int>(TekstNaLiczbe(e_.Liczby, ComboBoxPodz.Text())) : Calkowita(EditdY);
-}
-
 namespace {
 
 // The full range of options: "Drogowy" and the objects shown.

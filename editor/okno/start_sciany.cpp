@@ -97,11 +97,6 @@ void TFormStartTarczy::WybierzTypKola(int typ) {
   if (katSrodkowy) EditdX.SetText("10"), EditdY.SetText("10"), EditKat.SetText("60°");
 }
 
-void TFormStartTarczy::WybierzLuk() {
-  if (Obszar() != KodObszaru::Kolowy) return;
-  EditdY.SetText(Luk() == 360 ? "36" : Luk() == 180 ? "18" : "9");
-}
-
 void TFormStartTarczy::Odksztalcenie() {
   if (CheckBoxPSO.Checked()) {
     if (CheckBoxOS.Checked()) CheckBoxOS.SetChecked(false);
@@ -159,11 +154,6 @@ bool TFormDane::NowyModelTarczy(Edytor& e) {
   });
   if (zrobiony) UstawKierunekWidoku(e_, false, 3);
   return zrobiony;
-}
-
-// The circumference list where the chosen circle type shows it.
-int TFormStartTarczy::ObwodKolaKuli() const {
-  return ComboBoxPodz.Visible() ? static_cast<int>(TekstNaLiczbe(e_.Liczby, ComboBoxPodz.Text())) : Calkowita(EditdY);
 }
 
 namespace {
