@@ -76,7 +76,7 @@ void TFormStartObszaru::ZbudujRodzajeObszaru() {
   ComboBoxTyp.SetItemIndex(0);
   ComboBoxTyp.SetVisible(false);
   ComboBoxTyp.OnChange = [this](ui::Component*) {
-    WybierzTypKola(TypKola());
+    TypKolaWybrany(TypKola());
     PokazPorady();
     ButtonOK.SetFocus();
   };
@@ -338,7 +338,7 @@ void TFormStartObszaru::WybierzObszar(KodObszaru k) {
       LabelKat.SetVisible(true);
       ListaKatow();
       ComboBoxTyp.SetItemIndex(0);
-      WybierzTypKola(0);
+      TypKolaWybrany(0);
       break;
     case KodObszaru::Eliptyczny:
       GroupBoxOczko.SetCaption(" Przeciętne wymiary oczka ");
@@ -359,6 +359,11 @@ void TFormStartObszaru::WybierzObszar(KodObszaru k) {
 
 int TFormStartObszaru::ObwodKolaKuli() const {
   return ComboBoxPodz.Visible() ? static_cast<int>(TekstNaLiczbe(e_.Liczby, ComboBoxPodz.Text())) : Calkowita(EditdY);
+}
+
+void TFormStartObszaru::TypKolaWybrany(int typ) {
+  GroupBoxKsztalt.SetCaption(std::string(" Kołowy typ ") + "ABCD"[typ % 4]);
+  WybierzTypKola(typ);
 }
 
 void TFormStartObszaru::WybierzLuk() {

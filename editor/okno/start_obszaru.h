@@ -163,7 +163,10 @@ class TFormStartObszaru : public ui::Form {
   // The region button's caption, cell and shape fields (the region table of
   // the wall dialog, which the others follow).
   virtual void WybierzObszar(KodObszaru k);
-  // The circle type chosen in the type list.
+  // The circle type chosen in the type list: the shape group's caption
+  // " Kołowy typ A" .. " Kołowy typ D", then the dialog's fields of the
+  // type.
+  void TypKolaWybrany(int typ);
   virtual void WybierzTypKola(int typ) = 0;
   // The sweep chosen in the angle list.
   virtual void WybierzLuk();

@@ -231,8 +231,6 @@ void TFormStartPlyty::WybierzObszar(KodObszaru k) {
 }
 
 void TFormStartPlyty::WybierzTypKola(int typ) {
-  static const char* napisy[4] = {" Kołowy typ A", " Kołowy typ B", " Kołowy typ C", " Kołowy typ D"};
-  GroupBoxKsztalt.SetCaption(napisy[typ]);
   // Type B holds its radius in the second shape row, labelled "Promień".
   PokazWiersz(Label1, EditdX, UpDowndX, typ != 1);
   PokazWiersz(LabelX, EditX, UpDownX, typ != 1);

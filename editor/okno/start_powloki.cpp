@@ -265,8 +265,6 @@ void TFormStartPowloki::WybierzObszar(KodObszaru k) {
 }
 
 void TFormStartPowloki::WybierzTypKola(int typ) {
-  static const char* napisy[4] = {" Kołowy typ A", " Kołowy typ B", " Kołowy typ C", " Kołowy typ D"};
-  GroupBoxKsztalt.SetCaption(napisy[typ]);
   PokazWiersz(Label1, EditdX, UpDowndX, typ != 1);
   PokazWiersz(Label2, EditdY, UpDowndY, typ != 2);
   ComboBoxPodz.SetVisible(typ == 2);

@@ -83,8 +83,6 @@ void TFormStartTarczy::ZakresOpcji() {
 }
 
 void TFormStartTarczy::WybierzTypKola(int typ) {
-  static const char* napisy[4] = {" Kołowy typ A", " Kołowy typ B", " Kołowy typ C", " Kołowy typ D"};
-  GroupBoxKsztalt.SetCaption(napisy[typ]);
   PokazWiersz(Label1, EditdX, UpDowndX, typ != 0);
   PokazWiersz(Label2, EditdY, UpDowndY, typ != 1);
   ComboBoxPodz.SetVisible(typ == 1);
