@@ -387,7 +387,14 @@ Sizes MeasureOnce(const Node& n) {
       const Control& box = *n.control;
       const Pad p = PadOf(box);
       Sizes in = n.items.empty() ? Sizes{} : Measure(*n.items.front());
-      const int title = box.Caption().empty() || As<Panel>(&box) ? 0 : MeasureText(box.EffectiveFont(), box.Caption()).cx + 3 * kGroupPad;
+      // The box as wide as its caption and the captions the program gives it
+      // later.
+      int title = 0;
+      if (!As<Panel>(&box)) {
+        for (const std::string& t : n.texts) title = std::max(title, MeasureText(box.EffectiveFont(), t).cx);
+        if (!box.Caption().empty()) title = std::max(title, MeasureText(box.EffectiveFont(), box.Caption()).cx);
+        if (title > 0) title += 3 * kGroupPad;
+      }
       auto around = [&](TSize t) {
         return TSize{std::max(t.cx + p.left + p.right, title), t.cy + p.top + p.bottom};
       };

@@ -90,7 +90,7 @@ class Item {
   // the window must be fitted to a smaller screen.
   Item& Grow();
   // Wide enough for each of these texts as well (captions the program sets
-  // later).
+  // later; on a group, the captions of its box).
   Item& Texts(std::initializer_list<std::string> t);
   // No room while hidden; the form is laid out again when it shows or hides.
   Item& Collapse();

@@ -36,7 +36,9 @@ void TFormStartObszaru::ZbudujPorady() {
 
 void TFormStartObszaru::DodajPorade(ui::Control& obok, const std::string& nazwa, std::function<std::string()> haslo,
                                     const ui::Control* miejsce) {
-  auto b = std::make_unique<ui::SpeedButton>(obok.Parent(), nazwa);
+  // In the container of what it stands beside (the material's "?" in the
+  // material group, beside the material button).
+  auto b = std::make_unique<ui::SpeedButton>((miejsce ? miejsce : &obok)->Parent(), nazwa);
   b->SetCaption("?");
   b->OnClick = [this, &obok](ui::Component*) {
     for (const Porada& p : porady_)
@@ -58,14 +60,15 @@ ui::SpeedButton* TFormStartObszaru::PrzyciskPorady(const ui::Control& c) const {
 }
 
 void TFormStartObszaru::PokazPorady() {
-  for (Porada& p : porady_) {
-    const ui::Control& m = *p.miejsce;
-    const int h = std::min(m.Height(), 21);
-    p.przycisk->SetBounds(m.Left() + m.Width() + 2, m.Top() + (m.Height() - h) / 2, 16, h);
-    p.przycisk->SetVisible(p.obok->Visible() && p.haslo && !p.haslo().empty());
-  }
-  // The dialog's own "?" left of "Anuluj".
-  SpeedButtonHelp.SetBounds(SpeedButtonAnuluj.Left() - 26, SpeedButtonAnuluj.Top(), 22, SpeedButtonAnuluj.Height());
+  for (Porada& p : porady_) p.przycisk->SetVisible(p.obok->Visible() && p.haslo && !p.haslo().empty());
+}
+
+ui::Item TFormStartObszaru::ZPorada(const ui::Item& it, const ui::Control& obok) const {
+  ui::SpeedButton* b = PrzyciskPorady(obok);
+  if (!b) return it;
+  ui::Row r{it, b};
+  r.Gap(2);
+  return r;
 }
 
 }  // namespace qd6::edytor

@@ -18,6 +18,8 @@
 #include "editor/okno/widok.h"
 #include "ui/aplikacja.h"
 #include "editor/porady.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -68,7 +70,6 @@ constexpr int UX = 0, UY = 1, RZ = 5;
 TFormStartBelki::TFormStartBelki(Edytor& e, TFormDane* okno) : Form("TFormStartBelki"), e_(e) {
   SetCaption("Belka prosta");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(430, 300);
   struct Przycisk {
     ui::SpeedButton* b;
     const char* podpowiedz;
@@ -85,7 +86,6 @@ TFormStartBelki::TFormStartBelki(Edytor& e, TFormDane* okno) : Form("TFormStartB
                                {&SpeedButtonW1, "Wspornik"}};
   for (int i = 0; i < 10; ++i) {
     ui::SpeedButton& b = *schematy[i].b;
-    b.SetBounds(8 + (i % 5) * 84, 8 + (i / 5) * 34, 80, 30);
     b.SetGroupIndex(1);
     b.SetHint(schematy[i].podpowiedz);
     b.SetShowHint(true);
@@ -105,11 +105,7 @@ TFormStartBelki::TFormStartBelki(Edytor& e, TFormDane* okno) : Form("TFormStartB
                        {&LabelPa, "Podział odc. L", &EditPa, &UpDownPa}, {&LabelPb, "Podział odc. b", &EditPb, &UpDownPb},
                        {&LabelPc, "Podział odc. c", &EditPc, &UpDownPc}};
   for (int i = 0; i < 7; ++i) {
-    const int x = i < 4 ? 8 : 220, y = 84 + (i < 4 ? i : i - 3) * 34;
-    pola[i].etykieta->SetBounds(x, y + 3, 110, 16);
     pola[i].etykieta->SetCaption(pola[i].tekst);
-    pola[i].pole->SetBounds(x + 112, y, 70, 21);
-    pola[i].strzalki->SetBounds(x + 183, y, 16, 21);
     pola[i].strzalki->Min = -1000000;
     pola[i].strzalki->Max = 1000000;
   }
@@ -117,22 +113,29 @@ TFormStartBelki::TFormStartBelki(Edytor& e, TFormDane* okno) : Form("TFormStartB
   for (ui::Edit* e : {&EditA, &EditB, &EditC}) e->SetHint("Odległość między odorami lub długość wysięgnika");
   EditL.SetText("10 m");
   EditPa.SetText("10");
-  LabelEnter.SetBounds(8, 222, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  CheckBoxNotka.SetBounds(8, 244, 200, 20);
   CheckBoxNotka.SetCaption("Utwórz od razu Notkę");
-  SpeedButtonNotka.SetBounds(212, 244, 20, 20);
   SpeedButtonNotka.SetCaption("?");
-  SpeedButtonHelp.SetBounds(250, 268, 24, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonAnuluj.SetBounds(280, 268, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamknięcie okna bez dalszych działań");
-  ButtonOK.SetBounds(356, 268, 66, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Utworzenie modelu");
+  // The schemes in two rows of five; the lengths at the left, the
+  // divisions at the right level with the spans they divide; the note and
+  // the buttons at the foot.
+  std::vector<ui::Item> przyciski;
+  for (const Przycisk& p : schematy) przyciski.push_back(ui::Fill(*p.b));
+  const auto pole = [](ui::Edit& p, ui::UpDown& u) { return ui::Spin(p, u, 8); };
+  ui::Describe(*this, {ui::Grid(5, przyciski).Gap(4),
+                       ui::Grid(4, {&LabelL, pole(EditL, UpDownL), ui::Empty(), ui::Empty(), &LabelA, pole(EditA, UpDownA),
+                                    ui::Item(&LabelPa).Texts({"Podział odc. a"}), pole(EditPa, UpDownPa), &LabelB,
+                                    pole(EditB, UpDownB), &LabelPb, pole(EditPb, UpDownPb), &LabelC,
+                                    pole(EditC, UpDownC), &LabelPc, pole(EditPc, UpDownPc)}),
+                       &LabelEnter, ui::Row{&CheckBoxNotka, &SpeedButtonNotka},
+                       ui::Buttons{&SpeedButtonHelp, &SpeedButtonAnuluj, &ButtonOK}});
 
   // Schemes.
   auto jeden = [this] { Schemat(1, "10 m", "", "", "10", "", ""); };
@@ -453,5 +456,18 @@ bool TFormDane::NowyModel(Edytor& e) {
   UtworzBelkeZSzablonu(e, *this);
   return true;
 }
+
+namespace {
+
+// The three-span scheme: every length and division shown.
+const ui::FormRegistration kRejestracjaStartuBelki{"Tobrin6", "TFormStartBelki", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    auto f = std::make_unique<TFormStartBelki>(e);
+    f->SpeedButtonB5.Click();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

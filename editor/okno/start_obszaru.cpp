@@ -37,7 +37,6 @@ TFormStartObszaru::TFormStartObszaru(Edytor& e, const char* klasa, const NazwyOb
       e_(e),
       klucz_(std::move(klucz)) {
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(470, 330);
   ZbudujRodzajeObszaru();
   ZbudujOczkoIKsztalt();
   ZbudujMaterial();
@@ -49,7 +48,6 @@ TFormStartObszaru::TFormStartObszaru(Edytor& e, const char* klasa, const NazwyOb
 
 // The region kinds (each chosen by its button) and the circle types.
 void TFormStartObszaru::ZbudujRodzajeObszaru() {
-  GroupBoxObszar.SetBounds(8, 8, 130, 250);
   GroupBoxObszar.SetCaption(" Obszar ");
   struct Rodzaj {
     ui::RadioButton* r;
@@ -64,7 +62,6 @@ void TFormStartObszaru::ZbudujRodzajeObszaru() {
                             {&RadioElipsa, "Eliptyczny", "Obszar eliptyczny"},
                             {&RadioPliki, "Z plików", "Model czytany z plików"}};
   for (int i = 0; i < 7; ++i) {
-    rodzaje[i].r->SetBounds(10, 18 + 26 * i, 92, 20);
     rodzaje[i].r->SetCaption(rodzaje[i].napis);
     rodzaje[i].r->SetHint(rodzaje[i].podpowiedz);
     const KodObszaru k = i == 6 ? KodObszaru::ZPlikow : static_cast<KodObszaru>(i == 5 ? 6 : i);
@@ -74,13 +71,12 @@ void TFormStartObszaru::ZbudujRodzajeObszaru() {
       ButtonOK.SetFocus();
     };
   }
-  ComboBoxTyp.SetBounds(10, 204, 92, 21);
   ComboBoxTyp.Style = ui::csDropDownList;
   for (const char* t : {"Typ A", "Typ B", "Typ C", "Typ D"}) ComboBoxTyp.Items().Add(t);
   ComboBoxTyp.SetItemIndex(0);
   ComboBoxTyp.SetVisible(false);
   ComboBoxTyp.OnChange = [this](ui::Component*) {
-    WybierzTypKola(TypKola());
+    TypKolaWybrany(TypKola());
     PokazPorady();
     ButtonOK.SetFocus();
   };
@@ -88,19 +84,15 @@ void TFormStartObszaru::ZbudujRodzajeObszaru() {
 
 // The mesh cell (or divisions) and the shape's sizes.
 void TFormStartObszaru::ZbudujOczkoIKsztalt() {
-  GroupBoxOczko.SetBounds(146, 8, 150, 100);
   Wiersz(Label1, "Poziomo X", EditdX, "0,3 m", UpDowndX);
   Wiersz(Label2, "Pionowo Y", EditdY, "0,3 m", UpDowndY);
   EditdX.SetHint("Poziomy wymiar oczka siatki");
   EditdY.SetHint("Pionowy wymiar oczka siatki");
-  ComboBoxPodz.SetBounds(70, 72, 70, 21);
   ComboBoxPodz.Style = ui::csDropDownList;
   ComboBoxPodz.SetVisible(false);
-  GroupBoxKsztalt.SetBounds(146, 112, 150, 110);
   Wiersz(LabelX, "Podstawa", EditX, "9 m", UpDownX);
   Wiersz(LabelY, "Wysokość", EditY, "3 m", UpDownY);
   Wiersz(LabelKat, "Kąt boku", EditKat, "90°", UpDownKat);
-  ComboBoxKat.SetBounds(70, EditKat.Top(), 60, 21);
   ComboBoxKat.SetVisible(false);
   ComboBoxKat.OnChange = [this](ui::Component*) {
     WybierzLuk();
@@ -110,13 +102,10 @@ void TFormStartObszaru::ZbudujOczkoIKsztalt() {
 
 // The concrete class or steel and the thickness.
 void TFormStartObszaru::ZbudujMaterial() {
-  GroupBoxMaterial.SetBounds(304, 8, 158, 150);
   GroupBoxMaterial.SetCaption(" Materiał ");
-  ComboBoxBeton.SetBounds(8, 20, 82, 21);
   ComboBoxBeton.Style = ui::csDropDownList;
   ComboBoxBeton.SetHint("Materiał modelu");
   for (const char* k : KlasyBetonuEN) ComboBoxBeton.Items().Add(k);
-  SpeedButtonStal.SetBounds(92, 20, 44, 21);
   SpeedButtonStal.SetCaption("Beton");
   SpeedButtonStal.SetGroupIndex(1);
   SpeedButtonStal.SetAllowAllUp(true);
@@ -124,20 +113,14 @@ void TFormStartObszaru::ZbudujMaterial() {
     Material();
     ButtonOK.SetFocus();
   };
-  LabelPN.SetBounds(8, 46, 140, 14);
   LabelPN.SetCaption("PN-EN 1992;2008");
-  LabelPNa.SetBounds(8, 62, 140, 14);
   LabelPNa.SetCaption("Krusz.kwarcowe");
-  LabelGr.SetBounds(8, 88, 60, 16);
   LabelGr.SetCaption("Grubość");
-  EditGr.SetBounds(70, 86, 52, 21);
   EditGr.SetText("0,25 m");
-  UpDownGr.SetBounds(122, 86, 16, 21);
 }
 
 // "M", the note box, "Anuluj", OK and "Podkład CAD".
 void TFormStartObszaru::ZbudujPrzyciski() {
-  SpeedButtonMax.SetBounds(304, 166, 30, 25);
   SpeedButtonMax.SetCaption("M");
   SpeedButtonMax.SetHint("Pełny zakres opcji");
   SpeedButtonMax.SetGroupIndex(2);
@@ -147,19 +130,14 @@ void TFormStartObszaru::ZbudujPrzyciski() {
     PokazPorady();
     ButtonOK.SetFocus();
   };
-  CheckBoxNotka.SetBounds(146, 232, 200, 20);
   CheckBoxNotka.SetCaption("Utwórz od razu Notkę");
-  LabelEnter.SetBounds(146, 256, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(300, 296, 75, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(384, 296, 75, 28);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Utworzenie modelu");
   ButtonOK.OnClick = [this](ui::Component*) { Zatwierdz(); };
-  SpeedButtonCAD.SetBounds(146, 296, 110, 28);
   SpeedButtonCAD.SetCaption("Podkład CAD");
   SpeedButtonCAD.SetHint("Wczytanie pliku DXF jako podkładu CAD");
   SpeedButtonCAD.OnClick = [this](ui::Component*) { PodkladCADClick(); };
@@ -209,19 +187,61 @@ void TFormStartObszaru::PodlaczPolaLiczb() {
 
 void TFormStartObszaru::Wiersz(ui::Label& l, const char* etykieta, ui::Edit& p, const std::string& tekst,
                                ui::UpDown& u) {
-  ui::WinControl* g = p.Parent();
-  int n = 0;
-  for (ui::Edit* e : {&EditdX, &EditdY, &EditX, &EditY, &EditKat})
-    if (e == &p) break;
-    else if (e->Parent() == g) ++n;
-  const int y = 20 + 28 * n;
-  l.SetBounds(8, y + 2, 60, 16);
   l.SetCaption(etykieta);
-  p.SetBounds(70, y, 60, 21);
   p.SetText(tekst);
-  u.SetBounds(130, y, 16, 21);
   u.Min = -1000000;
   u.Max = 1000000;
+}
+
+// The region kinds at the left, the cells and the shape in the middle with
+// the note under them, the material and "M" at the right; "Podkład CAD"
+// and the dialog's buttons along the foot. A form of the family adds its
+// own rows and groups in the places of `d`. The labels and group boxes are
+// wide enough for every caption the region kinds and the circle types give
+// them.
+void TFormStartObszaru::Opisz(const DodatkiOpisu& d) {
+  const auto pole = [](ui::Edit& p, ui::UpDown& u) { return ui::Spin(p, u, 7); };
+  // The region kinds and the circle types with their "?" in a column of
+  // their own.
+  std::vector<ui::Item> obszary;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&RadioProsty, &RadioCzworokat, &RadioTrojkat, &RadioLuk,
+                                                            &RadioKolo, &RadioElipsa, &RadioPliki, &ComboBoxTyp}) {
+    obszary.push_back(c);
+    obszary.push_back(PoradaPola(*c));
+  }
+  obszary.insert(obszary.end(), d.Obszary.begin(), d.Obszary.end());
+  const std::initializer_list<std::string> oczka = {"Poziomo X", "Pionowo Y", "Promienia", "Łuku", "Promieniowo",
+                                                     "Poosiowo", "Po osi X", "Po osi Y", "Po osi Z"};
+  const std::initializer_list<std::string> ksztalty = {"Podstawa", "Wysokość", "Kąt boku", "Górny bok", "Szerokość",
+                                                        "R wewnętrz.", "Kąt środ.", "Promień", "Promień X",
+                                                        "Promień Y", "Po osi X", "Po osi Y", "Po osi Z"};
+  ui::Item oczko = ui::Group(GroupBoxOczko, ui::Grid(2, {ui::Item(&Label1).Texts(oczka), pole(EditdX, UpDowndX),
+                                                         ui::Item(&Label2).Texts(oczka), pole(EditdY, UpDowndY),
+                                                         ui::Empty(), ui::Chars(ComboBoxPodz, 4)}));
+  oczko.Texts({" Wymiary oczka ", " Przeciętne wymiary oczka ", " Podziały "});
+  ui::Item ksztalt =
+      ui::Group(GroupBoxKsztalt, ui::Grid(2, {ui::Item(&LabelX).Texts(ksztalty), pole(EditX, UpDownX),
+                                              ui::Item(&LabelY).Texts(ksztalty), pole(EditY, UpDownY),
+                                              ui::Item(&LabelKat).Texts(ksztalty),
+                                              ui::Stack{pole(EditKat, UpDownKat), ui::Chars(ComboBoxKat, 4)}}));
+  ksztalt.Texts({" Równoległobok ", " Czworokąt ", " Trójkąt ", " Łukowy ", " Eliptyczny ", " Kołowy typ A",
+                 " Kołowy typ B", " Kołowy typ C", " Kołowy typ D"});
+  std::vector<ui::Item> grubosci = {ui::Item(&LabelGr).Texts({"Grubość", "Płyty", "Kąt żeber"}), pole(EditGr, UpDownGr),
+                                    PoradaPola(EditGr)};
+  grubosci.insert(grubosci.end(), d.Grubosci.begin(), d.Grubosci.end());
+  ui::Item material = ui::Group(
+      GroupBoxMaterial,
+      {ZPorada(ui::Row{&ComboBoxBeton, ui::Item(&SpeedButtonStal).Texts({"Beton", "Stal"})}, GroupBoxMaterial),
+       ui::Item(&LabelPN).Texts({"PN-EN 1992;2008", "PN-EN 1993-1-1", "PN-EN 1999:2008"}),
+       ui::Item(&LabelPNa).Texts({"Krusz.kwarcowe", "E=210000 MPa"}), ui::Grid(3, grubosci)});
+  material.Texts({" Materiał ", " Grubość "});
+  std::vector<ui::Item> lewa = {ui::Row{ui::Group(GroupBoxObszar, ui::Grid(2, obszary)),
+                                        ui::Column{oczko, ksztalt, ZPorada(CheckBoxNotka), &LabelEnter}}};
+  lewa.insert(lewa.end(), d.Pod.begin(), d.Pod.end());
+  std::vector<ui::Item> prawa = {material, &SpeedButtonMax};
+  prawa.insert(prawa.end(), d.Prawa.begin(), d.Prawa.end());
+  ui::Describe(*this, {ui::Row{ui::Column(lewa), ui::Column(prawa)},
+                       ui::Buttons{ZPorada(SpeedButtonCAD), ui::Stretch(), &SpeedButtonHelp, &SpeedButtonAnuluj, &ButtonOK}});
 }
 
 void TFormStartObszaru::PokazWiersz(ui::Label& l, ui::Edit& p, ui::UpDown& u, bool pokaz) {
@@ -318,7 +338,7 @@ void TFormStartObszaru::WybierzObszar(KodObszaru k) {
       LabelKat.SetVisible(true);
       ListaKatow();
       ComboBoxTyp.SetItemIndex(0);
-      WybierzTypKola(0);
+      TypKolaWybrany(0);
       break;
     case KodObszaru::Eliptyczny:
       GroupBoxOczko.SetCaption(" Przeciętne wymiary oczka ");
@@ -335,6 +355,15 @@ void TFormStartObszaru::WybierzObszar(KodObszaru k) {
     default:
       break;
   }
+}
+
+int TFormStartObszaru::ObwodKolaKuli() const {
+  return ComboBoxPodz.Visible() ? static_cast<int>(TekstNaLiczbe(e_.Liczby, ComboBoxPodz.Text())) : Calkowita(EditdY);
+}
+
+void TFormStartObszaru::TypKolaWybrany(int typ) {
+  GroupBoxKsztalt.SetCaption(std::string(" Kołowy typ ") + "ABCD"[typ % 4]);
+  WybierzTypKola(typ);
 }
 
 void TFormStartObszaru::WybierzLuk() {

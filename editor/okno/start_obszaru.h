@@ -21,7 +21,9 @@
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
+#include "ui/opis_formularza.h"
 #include "ui/pojemniki.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -161,7 +163,10 @@ class TFormStartObszaru : public ui::Form {
   // The region button's caption, cell and shape fields (the region table of
   // the wall dialog, which the others follow).
   virtual void WybierzObszar(KodObszaru k);
-  // The circle type chosen in the type list.
+  // The circle type chosen in the type list: the shape group's caption
+  // " Kołowy typ A" .. " Kołowy typ D", then the dialog's fields of the
+  // type.
+  void TypKolaWybrany(int typ);
   virtual void WybierzTypKola(int typ) = 0;
   // The sweep chosen in the angle list.
   virtual void WybierzLuk();
@@ -203,19 +208,20 @@ class TFormStartObszaru : public ui::Form {
   // The divisions round the sweep of the sphere generator's circle: the
   // arc field, or the circumference list where the dialog shows it for
   // the chosen type.
-  virtual int ObwodKolaKuli() const { return Calkowita(EditdY); }
+  int ObwodKolaKuli() const;
   // "OK": the common checks, then the dialog's own steps; the dialog stays
   // open when they refuse.
   void Zatwierdz();
   virtual bool ZatwierdzWlasne() = 0;
 
-  // Rows of the shape and cell fields: label, text, shown.
   // The constructor's groups of controls, built in this order.
   void ZbudujRodzajeObszaru();
   void ZbudujOczkoIKsztalt();
   void ZbudujMaterial();
   void ZbudujPrzyciski();
   void PodlaczPolaLiczb();
+  // A row of the cell or shape fields: its label's caption, the field's
+  // text and the arrows' range; and the row shown or hidden.
   void Wiersz(ui::Label& l, const char* etykieta, ui::Edit& p, const std::string& tekst, ui::UpDown& u);
   void PokazWiersz(ui::Label& l, ui::Edit& p, ui::UpDown& u, bool pokaz);
   // The sweep list with "360°", "180°", "90°" and the first chosen.
@@ -233,9 +239,33 @@ class TFormStartObszaru : public ui::Form {
   void DodajPorade(ui::Control& obok, const std::string& nazwa, std::function<std::string()> haslo,
                    const ui::Control* miejsce = nullptr);
   void ZmienPorade(const ui::Control& obok, std::function<std::string()> haslo);
-  // The "?" placed and shown as their controls are now (after every change
-  // of what the dialog shows).
+  // The "?" shown as their controls are now (after every change of what
+  // the dialog shows).
   void PokazPorady();
+  // An item with the "?" of control `obok` at its right (the item alone
+  // when the control has none).
+  ui::Item ZPorada(const ui::Item& it, const ui::Control& obok) const;
+  ui::Item ZPorada(ui::Control& c) const { return ZPorada(ui::Item(&c), c); }
+  // The "?" of a control for a column of "?" (an empty cell when it has
+  // none).
+  ui::Item PoradaPola(const ui::Control& pole) const {
+    ui::SpeedButton* b = PrzyciskPorady(pole);
+    return b ? ui::Item(b) : ui::Empty();
+  }
+
+  // What a form of the family adds to the description the family shares:
+  // rows of two (the control and its "?" or ui::Empty()) under the region
+  // kinds in their group; rows of three (label,
+  // field, "?" or ui::Empty()) under the thickness in the material group;
+  // items under the regions and the cells, across both; items in the right
+  // column under "M".
+  struct DodatkiOpisu {
+    std::vector<ui::Item> Obszary, Grubosci, Pod, Prawa;
+  };
+  // Lays the form out from the family's description with the form's
+  // additions; the last step of each form's constructor, once every "?"
+  // exists.
+  void Opisz(const DodatkiOpisu& d);
   // The keyword of the dialog's own "?" (the family's start hint).
   std::string HasloStartowe;
 
@@ -261,6 +291,19 @@ class TFormStartObszaru : public ui::Form {
   void Strzalka(ui::Edit& p, ui::UDBtnType b, double krok, double minimum, const char* jednostka, int miejsca);
 };
 
+
+// The registry's sample of a start dialog F of the family: the full range
+// of options ("M" down), then `dalej` brings it into the state the sample
+// shows.
+template <class F>
+std::unique_ptr<ui::FormSample> ProbkaStartu(void (*dalej)(F&) = nullptr) {
+  return ui::MakeSample<Edytor>([dalej](Edytor& e) {
+    auto f = std::make_unique<F>(e);
+    f->SpeedButtonMax.Click();
+    if (dalej) dalej(*f);
+    return f;
+  });
+}
 
 // The steel of the start dialogs (E 210000 MPa, nu 0.3, 77 kN/m³, alpha
 // 1.2e-5); their concrete is DomyslnyBeton of EN (editor/materialy).

@@ -32,7 +32,6 @@ TFormStartPlyty::TFormStartPlyty(Edytor& e)
                          "RadioButtonElipsa", "RadioButtonDysk"},
                         kKluczPlyty) {
   SetCaption("Płyta");
-  SetClientSize(470, 380);
   for (ui::RadioButton* r : {&RadioCzworokat, &RadioTrojkat, &RadioLuk, &RadioKolo, &RadioElipsa}) r->SetVisible(false);
   RadioProsty.SetChecked(true);
   EditX.SetText("3 m");
@@ -40,32 +39,17 @@ TFormStartPlyty::TFormStartPlyty(Edytor& e)
   EditKat.SetText("90 st");
   SpeedButtonStal.SetVisible(false);
   GroupBoxMaterial.SetCaption(" Grubość ");
-  GroupBoxMaterial.SetBounds(304, 8, 158, 180);
   LabelGr.SetCaption("Płyty");
   EditGr.SetText("0,2 m");
-  LabelGc.SetBounds(8, 116, 60, 16);
-  EditGc.SetBounds(70, 114, 52, 21);
   EditGc.SetText("0,2 m");
-  UpDownGc.SetBounds(122, 114, 16, 21);
-  LabelRed.SetBounds(8, 140, 140, 16);
   LabelRed.SetCaption("grubości");
-  GroupBoxTyp.SetBounds(8, 264, 288, 50);
   GroupBoxTyp.SetCaption(" Typ płyty ");
-  RadioButtonZwykla.SetBounds(8, 20, 112, 20);
   RadioButtonZwykla.SetCaption("Krzyżowo zbrojona");
-  RadioButtonFili.SetBounds(140, 20, 54, 20);
   RadioButtonFili.SetCaption("Filigran");
-  RadioButtonFund.SetBounds(214, 20, 52, 20);
   RadioButtonFund.SetCaption("Fundament");
-  RadioButtonZebra.SetBounds(8, 42, 112, 20);
   RadioButtonZebra.SetCaption("Ortotropowa");
-  GroupBoxTyp.SetHeight(68);
-  LabelGx.SetBounds(8, 44, 60, 16);
   LabelGx.SetCaption("Grubość X");
-  EditGx.SetBounds(70, 42, 62, 21);
-  LabelGy.SetBounds(8, 68, 60, 16);
   LabelGy.SetCaption("Grubość Y");
-  EditGy.SetBounds(70, 66, 62, 21);
   for (ui::Edit* p : {&EditGx, &EditGy}) {
     p->SetReadOnly(true);
     p->SetColor(ui::clYellow);
@@ -117,7 +101,6 @@ TFormStartPlyty::TFormStartPlyty(Edytor& e)
     }
     KlawiszPola(EditY, k, false, Obszar() != KodObszaru::Prosty, " m");
   };
-  RadioButtonProf.SetBounds(10, 226, 110, 20);
   RadioButtonProf.SetCaption("Do przebicia");
   RadioButtonProf.SetHint("Fragment płyty wokół słupa");
   RadioButtonProf.OnClick = [this](ui::Component*) {
@@ -132,6 +115,17 @@ TFormStartPlyty::TFormStartPlyty(Edytor& e)
     SetModalResult(ui::mrOk);
   };
   Porady();
+  // The second thickness (its second label line under it) and the
+  // orthotropic plate's read-outs (room only while shown) under the plate's
+  // thickness; the plate
+  // kinds under the regions; "Do przebicia" after the region kinds.
+  const auto pole = [](ui::Edit& p) { return ui::Chars(p, 7); };
+  Opisz({.Obszary = {&RadioButtonProf, ui::Empty()},
+         .Grubosci = {ui::Item(&LabelGc).Texts({"Prefabrykat", "Redukcja", "Ciężarowa"}), ui::Spin(EditGc, UpDownGc, 7),
+                      PoradaPola(EditGc), &LabelRed, ui::Empty(), ui::Empty(), ui::Item(&LabelGx).Collapse(),
+                      pole(EditGx).Collapse(), ui::Empty(), ui::Item(&LabelGy).Collapse(), pole(EditGy).Collapse(), ui::Empty()},
+         .Pod = {ui::Group(GroupBoxTyp, ui::Grid(3, {ZPorada(RadioButtonZwykla), ZPorada(RadioButtonFili),
+                                                     ZPorada(RadioButtonFund), ZPorada(RadioButtonZebra)}))}});
   OnActivate = [this](ui::Component*) { FormActivate(); };
 }
 
@@ -237,8 +231,6 @@ void TFormStartPlyty::WybierzObszar(KodObszaru k) {
 }
 
 void TFormStartPlyty::WybierzTypKola(int typ) {
-  static const char* napisy[4] = {" Kołowy typ A", " Kołowy typ B", " Kołowy typ C", " Kołowy typ D"};
-  GroupBoxKsztalt.SetCaption(napisy[typ]);
   // Type B holds its radius in the second shape row, labelled "Promień".
   PokazWiersz(Label1, EditdX, UpDowndX, typ != 1);
   PokazWiersz(LabelX, EditX, UpDownX, typ != 1);
@@ -265,10 +257,6 @@ void TFormStartPlyty::WybierzLuk() {
     PodzialyObwodu();
   else
     TFormStartObszaru::WybierzLuk();
-}
-
-int TFormStartPlyty::ObwodKolaKuli() const {
-  return TypKola() == 2 ? static_cast<int>(TekstNaLiczbe(e_.Liczby, ComboBoxPodz.Text())) : Calkowita(EditdY);
 }
 
 bool TFormStartPlyty::ZatwierdzWlasne() {
@@ -332,5 +320,25 @@ bool TFormDane::NowyModelPlyty(Edytor& e) {
   if (zrobiony) UstawKierunekWidoku(e_, false, 3);
   return zrobiony;
 }
+
+namespace {
+
+// The full range of options with the foundation plate: its reduction field
+// and its two-line label shown.
+const ui::FormRegistration kRejestracjaStartuPlyty{"Tobrin6", "TFormStartPlyty", [] {
+  return ProbkaStartu<TFormStartPlyty>([](TFormStartPlyty& f) { f.RadioButtonFund.SetChecked(true); });
+}};
+// After the orthotropic plate's dialog: the rib angle and the weight
+// thickness read-only, the thicknesses about X and Y under them.
+const ui::FormRegistration kRejestracjaStartuPlytyOrtotropowej{"Tobrin6", "TFormStartPlyty/ortotropowa", [] {
+  return ProbkaStartu<TFormStartPlyty>([](TFormStartPlyty& f) {
+    f.LabelGr.SetCaption("Kąt żeber");
+    f.LabelGc.SetCaption("Ciężarowa");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.LabelGc, &f.EditGc, &f.LabelGx, &f.EditGx, &f.LabelGy, &f.EditGy})
+      c->SetVisible(true);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

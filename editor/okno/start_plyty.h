@@ -51,8 +51,6 @@ class TFormStartPlyty : public TFormStartObszaru {
   // Type C: the sweep refills the circumference list; the other types
   // take the arc field.
   void WybierzLuk() override;
-  // Type C hands on the circumference list, the others the arc field.
-  int ObwodKolaKuli() const override;
 
  private:
   void FormActivate();

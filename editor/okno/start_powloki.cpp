@@ -40,7 +40,6 @@ TFormStartPowloki::TFormStartPowloki(Edytor& e, TFormDane* okno)
                         kKluczPowloki),
       okno_(okno) {
   SetCaption("Obiekt3D");
-  SetClientSize(470, 380);
   RadioKolo.SetHint("Obszar kołowy o podziale typu A");
   for (ui::RadioButton* r : {&RadioCzworokat, &RadioTrojkat, &RadioLuk, &RadioKolo, &RadioElipsa}) r->SetVisible(false);
   RadioProsty.SetChecked(true);
@@ -52,13 +51,9 @@ TFormStartPowloki::TFormStartPowloki(Edytor& e, TFormDane* okno)
   EditX.SetText("3 m");
   EditY.SetText("3 m");
   EditKat.SetText("90 st");
-  GroupBoxXYZ.SetBounds(8, 264, 130, 50);
   GroupBoxXYZ.SetCaption(" Płaszczyzna ");
-  RadioButtonXY.SetBounds(8, 20, 36, 20);
   RadioButtonXY.SetCaption("XY");
-  RadioButtonXZ.SetBounds(46, 20, 36, 20);
   RadioButtonXZ.SetCaption("XZ");
-  RadioButtonYZ.SetBounds(84, 20, 36, 20);
   RadioButtonYZ.SetCaption("YZ");
   RadioButtonXY.SetChecked(true);
   for (ui::RadioButton* r : {&RadioButtonXY, &RadioButtonXZ, &RadioButtonYZ})
@@ -66,11 +61,9 @@ TFormStartPowloki::TFormStartPowloki(Edytor& e, TFormDane* okno)
       EtykietyPlaszczyzny();
       ButtonOK.SetFocus();
     };
-  SpeedButtonTarcza.SetBounds(146, 296, 70, 25);
   SpeedButtonTarcza.SetCaption("Tarcza");
   SpeedButtonTarcza.GetFont().Color = ui::clBlue;
   SpeedButtonTarcza.OnClick = [this](ui::Component*) { Tarcza(!e_.StartTylkoTarcze); };
-  SpeedButtonRama.SetBounds(222, 296, 70, 25);
   SpeedButtonRama.SetCaption("Rama3D");
   SpeedButtonRama.SetHint("Model ramy przestrzennej");
   SpeedButtonRama.OnClick = [this](ui::Component*) {
@@ -80,9 +73,7 @@ TFormStartPowloki::TFormStartPowloki(Edytor& e, TFormDane* okno)
     }
     SetModalResult(ui::mrAbort);
   };
-  CheckBoxZebra.SetBounds(146, 326, 150, 20);
   CheckBoxZebra.SetCaption("Powłoki i pręty");
-  RadioButtonDr.SetBounds(10, 228, 92, 20);
   RadioButtonDr.SetCaption("Drogowy");
   RadioButtonDr.SetVisible(false);
   RadioButtonDr.OnClick = [this](ui::Component*) {
@@ -91,7 +82,6 @@ TFormStartPowloki::TFormStartPowloki(Edytor& e, TFormDane* okno)
     Zatwierdz();
     if (GetModalResult() != ui::mrOk) Drogowy = false;
   };
-  GroupBox3D.SetBounds(304, 196, 158, 70);
   GroupBox3D.SetCaption(" Obiekty 3D ");
   GroupBox3D.SetVisible(false);
   const struct {
@@ -104,18 +94,21 @@ TFormStartPowloki::TFormStartPowloki(Edytor& e, TFormDane* okno)
                  {&RadioButtonSkr, "Skrzynia", KodObszaru::Skrzynia}};
   for (int i = 0; i < 4; ++i) {
     ui::RadioButton* r = obiekty[i].r;
-    r->SetBounds(8 + 74 * (i % 2), 20 + 22 * (i / 2), 72, 20);
     r->SetCaption(obiekty[i].opis);
     const KodObszaru k = obiekty[i].k;
     r->OnClick = [this, r, k](ui::Component*) {
       if (r->Checked()) Obiekt3D(k);
     };
   }
-  SpeedButtonAnuluj.SetBounds(300, 346, 75, 28);
-  ButtonOK.SetBounds(384, 346, 75, 28);
-  SpeedButtonCAD.SetBounds(146, 346, 110, 28);
   SpeedButtonCAD.SetCaption("CAD");
   Porady();
+  // "Drogowy" after the region kinds; the plane with the walls-only and
+  // space-frame buttons and the mixed model under the regions; the objects
+  // under "M".
+  Opisz({.Obszary = {&RadioButtonDr, PoradaPola(RadioButtonDr)},
+         .Pod = {ui::Row{ZPorada(ui::Group(GroupBoxXYZ, ui::Row{&RadioButtonXY, &RadioButtonXZ, &RadioButtonYZ}), GroupBoxXYZ),
+                         ui::Column{ui::Row{&SpeedButtonTarcza, ZPorada(SpeedButtonRama)}, ZPorada(CheckBoxZebra)}}},
+         .Prawa = {ui::Group(GroupBox3D, ui::Grid(2, {&RadioButtonWal, &RadioButtonSto, &RadioButtonKul, &RadioButtonSkr}))}});
   OnActivate = [this](ui::Component*) { FormActivate(); };
 }
 
@@ -229,7 +222,10 @@ void TFormStartPowloki::Obiekt3D(KodObszaru k) {
     case KodObszaru::Kula: d = std::make_unique<TFormDaneKuli>(e_); break;
     default: d = std::make_unique<TFormDaneBoxa>(e_); break;
   }
-  if (okno_) d->SetBounds(okno_->PozycjaOkna.X, okno_->PozycjaOkna.Y, d->Width(), d->Height());
+  if (okno_) {
+    d->SetLeft(okno_->PozycjaOkna.X);
+    d->SetTop(okno_->PozycjaOkna.Y);
+  }
   const int wynik = d->ShowModal();
   if (okno_) okno_->PozycjaOkna = {d->Left(), d->Top()};
   d.reset();
@@ -269,8 +265,6 @@ void TFormStartPowloki::WybierzObszar(KodObszaru k) {
 }
 
 void TFormStartPowloki::WybierzTypKola(int typ) {
-  static const char* napisy[4] = {" Kołowy typ A", " Kołowy typ B", " Kołowy typ C", " Kołowy typ D"};
-  GroupBoxKsztalt.SetCaption(napisy[typ]);
   PokazWiersz(Label1, EditdX, UpDowndX, typ != 1);
   PokazWiersz(Label2, EditdY, UpDowndY, typ != 2);
   ComboBoxPodz.SetVisible(typ == 2);
@@ -404,9 +398,12 @@ bool TFormDane::NowyModelPowloki(Edytor& e) {
   return zrobiony;
 }
 
-// The circumference list where the chosen circle type shows it.
-int TFormStartPowloki::ObwodKolaKuli() const {
-  return ComboBoxPodz.Visible() ? static_cast<int>(TekstNaLiczbe(e_.Liczby, ComboBoxPodz.Text())) : Calkowita(EditdY);
-}
+namespace {
+
+// The full range of options: "Drogowy" and the objects shown.
+const ui::FormRegistration kRejestracjaStartuPowloki{"Tobrin6", "TFormStartPowloki",
+                                                     [] { return ProbkaStartu<TFormStartPowloki>(); }};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -49,7 +49,6 @@ class TFormStartPowloki : public TFormStartObszaru {
   // the rings.
   OpisKola Kolo(int typ) const override { return {typ == 0 || typ == 2, typ == 1, typ == 3, false}; }
   bool BudujeKoloKuli() const override { return true; }
-  int ObwodKolaKuli() const override;
   bool ZatwierdzWlasne() override;
   void ZakresOpcji() override;
   // The shell's underlay lies in its working plane; "M" stays as it is.

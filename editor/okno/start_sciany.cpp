@@ -25,18 +25,13 @@ TFormStartTarczy::TFormStartTarczy(Edytor& e)
                          "RadioButtonElipsa", "RadioButtonDysk"},
                         kKluczTarczy) {
   SetCaption("Tarcza (PSN)");
-  LabelPr.SetBounds(8, 116, 60, 16);
   LabelPr.SetCaption("Promień");
-  EditR.SetBounds(70, 114, 62, 21);
   EditR.SetText("0,0 m");
   EditR.SetHint("Wstępna grubość modelu");
-  UpDownR.SetBounds(132, 114, 16, 21);
   for (ui::Control* c : {static_cast<ui::Control*>(&LabelPr), static_cast<ui::Control*>(&EditR),
                          static_cast<ui::Control*>(&UpDownR)})
     c->SetVisible(false);
-  CheckBoxPSO.SetBounds(146, 280, 200, 20);
   CheckBoxPSO.SetCaption("Płaski Stan Odkształcenia");
-  CheckBoxOS.SetBounds(8, 280, 112, 20);
   CheckBoxOS.SetCaption("Osiowa Symetria");
   CheckBoxOS.SetHint("Model Osiowo-Symetryczny");
   for (ui::RadioButton* r : {&RadioCzworokat, &RadioTrojkat, &RadioLuk, &RadioKolo, &RadioElipsa}) r->SetVisible(false);
@@ -58,6 +53,10 @@ TFormStartTarczy::TFormStartTarczy(Edytor& e)
   DodajPorade(CheckBoxPSO, "SpeedButtonPSO", [] { return std::string("Płaski Stan Odkształcenia"); });
   // The thickness field holds the least radius of an axisymmetric model.
   ZmienPorade(EditGr, [this] { return std::string(CheckBoxOS.Checked() ? "Promień minimalny" : "Grubość tarczy"); });
+  // The least radius in the thickness's place; axisymmetry and plane
+  // strain under the regions.
+  Opisz({.Grubosci = {&LabelPr, ui::Spin(EditR, UpDownR, 7), ui::Empty()},
+         .Pod = {ui::Row{ZPorada(CheckBoxOS), ZPorada(CheckBoxPSO)}}});
   OnActivate = [this](ui::Component*) { FormActivate(); };
 }
 
@@ -84,8 +83,6 @@ void TFormStartTarczy::ZakresOpcji() {
 }
 
 void TFormStartTarczy::WybierzTypKola(int typ) {
-  static const char* napisy[4] = {" Kołowy typ A", " Kołowy typ B", " Kołowy typ C", " Kołowy typ D"};
-  GroupBoxKsztalt.SetCaption(napisy[typ]);
   PokazWiersz(Label1, EditdX, UpDowndX, typ != 0);
   PokazWiersz(Label2, EditdY, UpDowndY, typ != 1);
   ComboBoxPodz.SetVisible(typ == 1);
@@ -96,11 +93,6 @@ void TFormStartTarczy::WybierzTypKola(int typ) {
   if (typ == 0) EditdY.SetText("36");
   if (typ == 1) EditdX.SetText("10"), ComboBoxPodz.SetItemIndex(3);
   if (katSrodkowy) EditdX.SetText("10"), EditdY.SetText("10"), EditKat.SetText("60°");
-}
-
-void TFormStartTarczy::WybierzLuk() {
-  if (Obszar() != KodObszaru::Kolowy) return;
-  EditdY.SetText(Luk() == 360 ? "36" : Luk() == 180 ? "18" : "9");
 }
 
 void TFormStartTarczy::Odksztalcenie() {
@@ -162,9 +154,12 @@ bool TFormDane::NowyModelTarczy(Edytor& e) {
   return zrobiony;
 }
 
-// The circumference list where the chosen circle type shows it.
-int TFormStartTarczy::ObwodKolaKuli() const {
-  return ComboBoxPodz.Visible() ? static_cast<int>(TekstNaLiczbe(e_.Liczby, ComboBoxPodz.Text())) : Calkowita(EditdY);
-}
+namespace {
+
+// The full range of options ("M" down): every region kind, plane strain and
+// axisymmetry with their "?".
+const ui::FormRegistration kRejestracjaStartuTarczy{"Tobrin6", "TFormStartTarczy", [] { return ProbkaStartu<TFormStartTarczy>(); }};
+
+}  // namespace
 
 }  // namespace qd6::edytor

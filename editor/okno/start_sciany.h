@@ -18,13 +18,11 @@ class TFormStartTarczy : public TFormStartObszaru {
 
  protected:
   void WybierzTypKola(int typ) override;
-  void WybierzLuk() override;
   void ZakresOpcji() override;
   // A the square-core circle, B the sphere generator's, C the fan of
   // sectors, D the rings.
   OpisKola Kolo(int typ) const override { return {typ == 1, typ == 0, typ == 3, false}; }
   bool BudujeKoloKuli() const override { return true; }
-  int ObwodKolaKuli() const override;
   bool ZatwierdzWlasne() override;
 
  private:

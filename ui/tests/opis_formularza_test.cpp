@@ -155,6 +155,31 @@ TEST_F(OpisFormularza, UkrytaGrupaOddajeMiejsceAEtykietaJeTrzyma) {
   EXPECT_EQ(f.PaintBoxC.Top(), c);
 }
 
+// A group whose caption the program changes: " Podziały " when it is made,
+// the longer caption later.
+class TFormNapisuGrupy : public ui::Form {
+ public:
+  ui::GroupBox GroupBoxOczko{this, "GroupBoxOczko"};
+  ui::Label LabelX{&GroupBoxOczko, "LabelX"};
+  explicit TFormNapisuGrupy(bool zNapisami) : Form("TFormNapisuGrupy") {
+    SetBorderStyle(ui::bsDialog);
+    GroupBoxOczko.SetCaption(" Podziały ");
+    LabelX.SetCaption("X");
+    ui::Item grupa = ui::Group(GroupBoxOczko, {&LabelX});
+    if (zNapisami) grupa.Texts({" Przeciętne wymiary oczka "});
+    ui::Describe(*this, {grupa});
+  }
+};
+
+TEST_F(OpisFormularza, GrupaMaMiejsceNaNapisDanyJejPozniej) {
+  const int dlugi = ui::MeasureText(TFormNapisuGrupy(true).GroupBoxOczko.EffectiveFont(), " Przeciętne wymiary oczka ").cx;
+  // Sized for the caption it has only, the box cuts the later one.
+  EXPECT_LT(TFormNapisuGrupy(false).GroupBoxOczko.Width(), dlugi);
+  TFormNapisuGrupy f(true);
+  f.GroupBoxOczko.SetCaption(" Przeciętne wymiary oczka ");
+  EXPECT_GT(f.GroupBoxOczko.Width(), dlugi);
+}
+
 class TFormRozciagana : public ui::Form {
  public:
   ui::Memo MemoRaport{this, "MemoRaport"};

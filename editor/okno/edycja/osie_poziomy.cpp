@@ -14,6 +14,8 @@
 #include "editor/porady.h"
 #include "platform/pliki.h"
 #include "ui/klawisze.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -72,61 +74,51 @@ std::uint8_t RodzajOsi(const TOsKonstrukcyjna& o) {
   return r;
 }
 
-TFormOsiePoz::TFormOsiePoz(Edytor& e, TFormDane& okno, std::vector<TOsKonstrukcyjna>& osie)
+TFormOsiePoz::TFormOsiePoz(Edytor& e, TFormDane* okno, std::vector<TOsKonstrukcyjna>& osie)
     : Form("TFormOsiePoz"), e_(e), okno_(okno), osie_(osie) {
   SetCaption("Osie i poziomy");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  ListBox.SetBounds(8, 8, 170, 200);
   ListBox.SetHint("Lista opisów osi i płaszczyzn");
-  EditOpis.SetBounds(186, 8, 170, 21);
-  SpeedButtonOsX.SetBounds(186, 36, 56, 24);
   SpeedButtonOsX.SetCaption("Oś (X)");
-  SpeedButtonOsY.SetBounds(243, 36, 56, 24);
   SpeedButtonOsY.SetCaption("Oś(Y)");
-  SpeedButtonOsZ.SetBounds(300, 36, 56, 24);
   SpeedButtonOsZ.SetCaption("Poziom");
   for (ui::SpeedButton* b : {&SpeedButtonOsX, &SpeedButtonOsY, &SpeedButtonOsZ}) {
     b->SetGroupIndex(1);
     b->SetAllowAllUp(true);
   }
-  LabelOs.SetBounds(186, 70, 14, 16);
-  EditWsp.SetBounds(202, 66, 120, 21);
   EditWsp.SetText("0 m");
-  UpDownWsp.SetBounds(324, 66, 16, 21);
   UpDownWsp.Min = -1000000;
   UpDownWsp.Max = 1000000;
-  LabelEnter.SetBounds(186, 90, 170, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  int y = 100;
   for (auto [b, podpis] : {std::pair{&SpeedButtonDodaj, "Dodaj"}, std::pair{&SpeedButtonZmien, "Zmień"},
-                           std::pair{&SpeedButtonUsun, "Usuń"}, std::pair{&SpeedButtonUsunAll, "Usuń wszystkie"}}) {
-    b->SetBounds(186, y, 170, 24);
+                           std::pair{&SpeedButtonUsun, "Usuń"}, std::pair{&SpeedButtonUsunAll, "Usuń wszystkie"}})
     b->SetCaption(podpis);
-    y += 26;
-  }
   SpeedButtonZmien.SetEnabled(false);
   SpeedButtonUsun.SetEnabled(false);
   SpeedButtonUsunAll.SetEnabled(false);
-  SpeedButtonZPliku.SetBounds(186, y, 170, 24);
   SpeedButtonZPliku.SetCaption("Czytaj z pliku");
   SpeedButtonZPliku.SetHint("Pliki o rozszerzeniu .OSP");
   OpenDialog.DefaultExt = ".OSP";
   OpenDialog.Filter = "Opis osi i poziomów|*.OSP";
-  Label1.SetBounds(8, 228, 170, 16);
   Label1.SetCaption("Inne osie (skośne) można");
-  Label2.SetBounds(8, 244, 170, 16);
   Label2.SetCaption("wybrać na modelu");
-  SpeedButtonZmodelu.SetBounds(186, 234, 170, 24);
   SpeedButtonZmodelu.SetCaption("Wybierz na modelu");
-  SpeedButtonHelp.SetBounds(8, 266, 25, 28);
   SpeedButtonHelp.SetCaption("?");
-  ButtonOK.SetBounds(186, 266, 80, 28);
   ButtonOK.SetCaption("OK");
-  SpeedButtonAnuluj.SetBounds(272, 266, 84, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SetClientSize(364, 302);
+  // The list at the left with the note on skew axes under it; the
+  // description, the kind buttons, the coordinate (the letter X, Y or Z
+  // before it) and the command buttons at the right, "Wybierz na modelu"
+  // level with the note; "?" at the left of OK and "Anuluj".
+  ui::Describe(*this, {ui::Row{ui::Column{ui::Item(&ListBox).Chars(24).Lines(12).Fill(), &Label1, &Label2},
+                               ui::Column{ui::Fill(EditOpis), ui::Row{&SpeedButtonOsX, &SpeedButtonOsY, &SpeedButtonOsZ},
+                                          ui::Row{ui::Item(&LabelOs).Texts({"X", "Y", "Z"}), ui::Spin(EditWsp, UpDownWsp, 14)},
+                                          &LabelEnter, ui::Fill(SpeedButtonDodaj), ui::Fill(SpeedButtonZmien),
+                                          ui::Fill(SpeedButtonUsun), ui::Fill(SpeedButtonUsunAll),
+                                          ui::Fill(SpeedButtonZPliku), ui::Stretch(), ui::Fill(SpeedButtonZmodelu)}},
+                       ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &ButtonOK, &SpeedButtonAnuluj}});
 
   SpeedButtonOsX.OnClick = [this](ui::Component*) { Rodzaj(1); };
   SpeedButtonOsY.OnClick = [this](ui::Component*) { Rodzaj(2); };
@@ -175,7 +167,9 @@ TFormOsiePoz::TFormOsiePoz(Edytor& e, TFormDane& okno, std::vector<TOsKonstrukcy
     SetModalResult(ui::mrOk);
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
-  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); },
+  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, [this](ui::KeyChar& k) {
+    if (okno_) okno_->ButtonZamknijKeyPress(k);
+  },
              "Osie i poziomy konstrukcyjne", [this] { EditOpis.SetFocus(); });
 
   // Levels in the 3-D frames and objects; the others describe X and Y
@@ -285,7 +279,7 @@ void TFormOsiePoz::Usun() {
   if (i < 0 || static_cast<std::size_t>(i) >= osie_.size()) return;
   osie_.erase(osie_.begin() + i);
   ZapiszOsie();
-  okno_.Przerysuj();
+  if (okno_) okno_->Przerysuj();
   ListBox.Items().Delete(i);
   SpeedButtonUsun.SetEnabled(false);
   SpeedButtonUsunAll.SetEnabled(!osie_.empty());
@@ -299,14 +293,16 @@ void TFormOsiePoz::UsunWszystkie() {
   if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć wszystkie osie i poziomy?", "", "Tak", "Nie")) return;
   osie_.clear();
   ListBox.Items().Clear();
-  okno_.PokazOsie.SetChecked(false);
-  okno_.PokazOsie.SetVisible(false);
+  if (okno_) {
+    okno_->PokazOsie.SetChecked(false);
+    okno_->PokazOsie.SetVisible(false);
+  }
   ZapiszOsie();
   SpeedButtonUsunAll.SetEnabled(false);
   SpeedButtonDodaj.SetEnabled(false);
   EditOpis.SetText("");
   EditWsp.SetText("0 m");
-  okno_.Przerysuj();
+  if (okno_) okno_->Przerysuj();
 }
 
 void TFormOsiePoz::CzytajZPliku() {
@@ -354,8 +350,9 @@ void OsiePoziomyOkna::OpiszOsieIPoziomy() {
   if (osp.Istnieje() && !OdczytUdany(e_, osp, osp.CzytajWszystkie(osie_))) osie_.clear();
   bool wybor = false;
   {
-    TFormOsiePoz d(e_, okno_, osie_);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    TFormOsiePoz d(e_, &okno_, osie_);
+    d.SetLeft(okno_.PozycjaOkna.X);
+    d.SetTop(okno_.PozycjaOkna.Y);
     d.ShowModal();
     okno_.PozycjaOkna = {d.Left(), d.Top()};
     wybor = d.WybierzNaModelu;
@@ -388,7 +385,8 @@ void OsiePoziomyOkna::DodajOsZModelu() {
     TFormOpis d;
     d.SetCaption("Słowny opis osi");
     d.EditOpis.SetText(nazwa);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    d.SetLeft(okno_.PozycjaOkna.X);
+    d.SetTop(okno_.PozycjaOkna.Y);
     if (d.ShowModal() == ui::mrOk) nazwa = d.EditOpis.Text();
     okno_.PozycjaOkna = {d.Left(), d.Top()};
   }
@@ -416,5 +414,27 @@ void OsiePoziomyOkna::DodajOsZModelu() {
   okno_.PokazOsie.SetChecked(true);
   okno_.Przerysuj();
 }
+
+namespace {
+
+// A space frame with an X axis and a level listed: the level button shown.
+struct StanOsiPoziomow {
+  Edytor e;
+  std::vector<TOsKonstrukcyjna> osie;
+};
+const ui::FormRegistration kRejestracjaOsiPoziomow{"Tobrin6", "TFormOsiePoz", [] {
+  return ui::MakeSample<StanOsiPoziomow>([](StanOsiPoziomow& s) {
+    s.e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    for (int os : {1, 3}) {
+      TOsKonstrukcyjna o{};
+      PunktyOsi(o, os, 6);
+      UstawOpis(o, std::string(PrzedrostekOpisu(os)) + "6 m");
+      s.osie.push_back(o);
+    }
+    return std::make_unique<TFormOsiePoz>(s.e, nullptr, s.osie);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -73,7 +73,9 @@ class TFormOsiePoz : public ui::Form {
   // The dialog closed for a pick of an axis on the model.
   bool WybierzNaModelu = false;
 
-  TFormOsiePoz(Edytor& e, TFormDane& okno, std::vector<TOsKonstrukcyjna>& osie);
+  // okno: the main window the dialog redraws and hands its keys to (none
+  // in a sample of the dialog alone).
+  TFormOsiePoz(Edytor& e, TFormDane* okno, std::vector<TOsKonstrukcyjna>& osie);
 
  private:
   void Rodzaj(int os);
@@ -88,7 +90,7 @@ class TFormOsiePoz : public ui::Form {
   void CzytajZPliku();
   void ZapiszOsie();
   Edytor& e_;
-  TFormDane& okno_;
+  TFormDane* okno_;
   std::vector<TOsKonstrukcyjna>& osie_;
 };
 

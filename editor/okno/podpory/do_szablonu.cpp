@@ -1,6 +1,8 @@
 #include "editor/okno/podpory/do_szablonu.h"
 
 #include "common/komunikat.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -8,15 +10,13 @@ TFormDoSzablonu::TFormDoSzablonu() : Form("TFormDoSzablonu") {
   SetCaption("Do szablonu");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(300, 100);
-  CheckBoxSlupy.SetBounds(12, 12, 276, 18);
   CheckBoxSlupy.SetCaption("Słupy - będą wybrane automatycznie");
-  CheckBoxSciany.SetBounds(12, 38, 276, 18);
   CheckBoxSciany.SetCaption("Ściany - trzeba je wybrać ręcznie");
   CheckBoxSlupy.SetChecked(true);
   CheckBoxSciany.SetChecked(true);
-  ButtonOK.SetBounds(110, 66, 80, 26);
   ButtonOK.SetCaption("OK");
+  // The two boxes under each other, OK centred under them.
+  ui::Describe(*this, {&CheckBoxSlupy, &CheckBoxSciany, ui::Row{ui::Stretch(), &ButtonOK, ui::Stretch()}});
   auto doOK = [this](ui::Component*) { ButtonOK.SetFocus(); };
   OnActivate = doOK;
   CheckBoxSlupy.OnClick = doOK;
@@ -25,5 +25,12 @@ TFormDoSzablonu::TFormDoSzablonu() : Form("TFormDoSzablonu") {
     SetModalResult(CheckBoxSlupy.Checked() || CheckBoxSciany.Checked() ? ui::mrOk : ui::mrAbort);
   };
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaDoSzablonu{"Tobrin6", "TFormDoSzablonu",
+                                                  [] { return ui::MakeSample<TFormDoSzablonu>(); }};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -24,6 +24,8 @@
 #include "editor/podpory/szablon.h"
 #include "editor/typy.h"
 #include "platform/pliki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -68,6 +70,11 @@ void PrzywrocPodpory(Edytor& e, TFormDane& okno, std::vector<TPodpora> podpory) 
   ZapiszNaglowekZadania(e);
   if (e.PodporyWezlow.empty()) okno.SpeedButtonPodp.GetFont().Color = ui::clBlue;
   if (e.Pliki().TYP.Istnieje()) UsunNieuzywaneTypy(e);
+}
+
+// The sketch redrawn under a template form (none without the main window).
+void PrzerysujSzkicSzablonu(TFormDane* okno) {
+  if (okno) okno->Przerysuj();
 }
 
 // A base record in the column or wall dialog: read-only (edycja false) or
@@ -137,14 +144,16 @@ bool UstawPodporySzablonu(Edytor& e, TFormDane& okno) {
 
 // --- The template form -----------------------------------------------------
 
-TFormSzablon::TFormSzablon(Edytor& e, TFormDane& okno, bool nowy, bool edytowany)
+TFormSzablon::TFormSzablon(Edytor& e, TFormDane* okno, bool nowy, bool edytowany)
     : Form("TFormSzablon"), e_(e), okno_(okno), nowy_(nowy), edytowany_(edytowany) {
   SetCaption("Szablon podpór");
   SetBorderStyle(ui::bsDialog);
   FormStyle = ui::fsStayOnTop;
   SetColor(KolorTlaOkien());
-  SetLeft(okno.PozycjaOkna.X);
-  SetTop(okno.PozycjaOkna.Y);
+  if (okno) {
+    SetLeft(okno->PozycjaOkna.X);
+    SetTop(okno->PozycjaOkna.Y);
+  }
   CheckListBox.SetColor(ui::clInfoBk);
   CheckListBox.SetHint("Dwuklik wiersza - zmiana danych");
   CheckListBox.GetFont().Name = "Courier New";
@@ -198,7 +207,9 @@ TFormSzablon::TFormSzablon(Edytor& e, TFormDane& okno, bool nowy, bool edytowany
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { Anuluj(); };
   // Keys typed on OK are the main window's shortcuts.
-  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (okno_) okno_->ButtonZamknijKeyPress(k);
+  };
   // The close box ends the work on the template as it stands.
   OnClose = [this](ui::Component*, ui::CloseAction&) {
     if (!otwarty_) return;
@@ -210,7 +221,7 @@ TFormSzablon::TFormSzablon(Edytor& e, TFormDane& okno, bool nowy, bool edytowany
     if (e_.Podpory.Szablon.OdchylkaSzablonu > 0) EditOdc.SetText(FormatujPole(e_.Liczby, 0, 4, 4, e_.Podpory.Szablon.OdchylkaSzablonu) + " m");
     WypelnijListe();
     e_.Podpory.Szablon.PokazujSzablon = true;
-    okno_.Przerysuj();
+    PrzerysujSzkicSzablonu(okno_);
     ButtonOK.SetFocus();
   };
   WypelnijListe();
@@ -264,27 +275,23 @@ void TFormSzablon::WypelnijListe() {
   for (const auto& s : HeaderControl.Sections) szer += s.Width;
   const int wys = 16 * (static_cast<int>(poz.size()) + 1);
   const int lw = std::min(wys, 700);
-  HeaderControl.SetBounds(8, 8, szer, 20);
-  CheckListBox.SetBounds(8, 28, szer + 25 + (wys > 700 ? 15 : 0), lw);
-  const int dol = 28 + lw + 8;
-  SpeedButtonZamien.SetBounds(8, dol, 25, 22);
-  SpeedButtonEdytuj.SetBounds(40, dol, 56, 22);
-  SpeedButtonDodaj.SetBounds(100, dol, 56, 22);
-  SpeedButtonUsun.SetBounds(160, dol, 56, 22);
-  SpeedButtonPokaz.SetBounds(220, dol, 56, 22);
-  CheckBoxOpis.SetBounds(284, dol + 2, 60, 17);
-  LabelShift.SetBounds(344, dol + 4, 80, 16);
-  SpeedButtonZadaj.SetBounds(8, dol + 30, 60, 22);
-  Label1.SetBounds(76, dol + 34, 120, 16);
-  EditOdc.SetBounds(196, dol + 30, 70, 21);
-  UpDownOdc.SetBounds(266, dol + 30, 16, 21);
-  SpeedButtonPrzesun.SetBounds(290, dol + 30, 70, 22);
-  LabelEnter.SetBounds(8, dol + 56, 200, 16);
-  const int lewy = std::max(CheckListBox.Width(), 360) + 16;
-  Panel.SetBounds(lewy, 8, 90, std::min(lw + 20, 700));
+  // The list as wide as the header and 25 pixels more (15 more for the
+  // scroll bar of a list cut at 700 pixels); the panel with OK and "Anuluj"
+  // grows with it, "Anuluj" ending at its half height, yet under OK (a
+  // short list would put it on OK) and inside the panel.
+  const int szerListy = szer + 25 + (wys > 700 ? 15 : 0);
+  const int anuluj = std::max(std::min(lw + 20, 700) / 2 - 25, 8 + 25 + 6);
+  const int panel = std::max(std::min(lw + 20, 700), anuluj + 25 + 8);
+  ui::Describe(*this,
+               {ui::Row{ui::Column{ui::Column{ui::Fixed(HeaderControl, szer, 20), ui::Fixed(CheckListBox, szerListy, lw)}.Gap(0),
+                                   ui::Row{&SpeedButtonZamien, &SpeedButtonEdytuj, &SpeedButtonDodaj, &SpeedButtonUsun,
+                                           &SpeedButtonPokaz, &CheckBoxOpis, &LabelShift},
+                                   ui::Row{&SpeedButtonZadaj, &Label1, ui::Spin(EditOdc, UpDownOdc, 8), &SpeedButtonPrzesun},
+                                   &LabelEnter},
+                        ui::Fixed(Panel, 90, panel)}},
+               {&ButtonOK, &SpeedButtonAnuluj});
   ButtonOK.SetBounds(8, 8, 74, 25);
-  SpeedButtonAnuluj.SetBounds(8, Panel.Height() / 2 - 25, 74, 25);
-  SetClientSize(lewy + 98, dol + 80);
+  SpeedButtonAnuluj.SetBounds(8, anuluj, 74, 25);
   SpeedButtonPrzesun.SetVisible(!nowy_);
   ZadajWidoczne(!nowy_ && !edytowany_);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxOpis, &SpeedButtonEdytuj, &SpeedButtonUsun, &SpeedButtonPokaz})
@@ -300,7 +307,7 @@ void TFormSzablon::Wroc() {
   WypelnijListe();
   SetVisible(true);
   e_.Podpory.Szablon.PokazujSzablon = true;
-  okno_.Przerysuj();
+  PrzerysujSzkicSzablonu(okno_);
 }
 
 std::vector<int> TFormSzablon::Wybrane() {
@@ -334,7 +341,7 @@ void TFormSzablon::Klik() {
   SpeedButtonUsun.SetVisible(true);
   OpiszPozycje();
   if (CheckBoxOpis.Checked()) e_.Podpory.Szablon.OpisySzablonu = true;
-  okno_.Przerysuj();
+  PrzerysujSzkicSzablonu(okno_);
 }
 
 void TFormSzablon::OpiszPozycje() {
@@ -356,7 +363,7 @@ void TFormSzablon::OpiszPozycje() {
       e_.Opisy.OdczytyRysunku.push_back(o);
     }
   }
-  okno_.Przerysuj();
+  PrzerysujSzkicSzablonu(okno_);
 }
 
 void TFormSzablon::Usun() {
@@ -398,20 +405,22 @@ void TFormSzablon::Usun() {
        std::initializer_list<ui::Control*>{&CheckBoxOpis, &SpeedButtonEdytuj, &SpeedButtonUsun, &SpeedButtonPokaz})
     c->SetVisible(false);
   UsunOpisySzablonu(e_);
-  okno_.Przerysuj();
+  PrzerysujSzkicSzablonu(okno_);
   ButtonOK.SetFocus();
 }
 
 void TFormSzablon::Pokaz() {
+  if (!okno_) return;  // a form made without the main window is only shown
   const auto& poz = e_.Podpory.Szablon.PozycjeSzablonu;
   const int k = CheckListBox.ItemIndex();
   if (k < 0 || k >= static_cast<int>(poz.size())) return;
   TPozycjaSzablonu p = poz[k];
-  OpisWOknie(e_, okno_, p.Opis, p.Kat, (p.Opis.Slup ? "Słup: " : "Ściana: ") + std::to_string(k + 1), false);
+  OpisWOknie(e_, *okno_, p.Opis, p.Kat, (p.Opis.Slup ? "Słup: " : "Ściana: ") + std::to_string(k + 1), false);
   ButtonOK.SetFocus();
 }
 
 void TFormSzablon::Edytuj() {
+  if (!okno_) return;  // a form made without the main window is only shown
   auto& sz = e_.Podpory.Szablon;
   const std::vector<int> wybrane = Wybrane();
   const int k = CheckListBox.ItemIndex();
@@ -423,8 +432,8 @@ void TFormSzablon::Edytuj() {
       return;
     }
   TFormEdycjaSzablonu d(e_, okno_, k, static_cast<int>(wybrane.size()), false);
-  d.SetLeft(okno_.PozycjaOkna.X + 50);
-  d.SetTop(okno_.PozycjaOkna.Y + 50);
+  d.SetLeft(okno_->PozycjaOkna.X + 50);
+  d.SetTop(okno_->PozycjaOkna.Y + 50);
   if (d.ShowModal() == ui::mrOk) {
     sz.ZmianaSzablonu = true;
     const auto nadaj = [&](TPozycjaSzablonu& p) {
@@ -446,51 +455,55 @@ void TFormSzablon::Edytuj() {
     OpiszPozycje();
   }
   ZadajWidoczne(true);
-  okno_.Przerysuj();
+  PrzerysujSzkicSzablonu(okno_);
   ButtonOK.SetFocus();
 }
 
 void TFormSzablon::Dodaj() {
+  if (!okno_) return;  // a form made without the main window is only shown
   TFormEdycjaSzablonu d(e_, okno_, -1, 0, true);
-  d.SetLeft(okno_.PozycjaOkna.X + 50);
-  d.SetTop(okno_.PozycjaOkna.Y + 50);
+  d.SetLeft(okno_->PozycjaOkna.X + 50);
+  d.SetTop(okno_->PozycjaOkna.Y + 50);
   if (d.ShowModal() == ui::mrOk) {
     WypelnijListe();
     e_.Podpory.Szablon.ZmianaSzablonu = true;
     ZadajWidoczne(true);
   }
-  okno_.Przerysuj();
+  PrzerysujSzkicSzablonu(okno_);
   ButtonOK.SetFocus();
 }
 
 void TFormSzablon::Zadaj() {
+  if (!okno_) return;  // a form made without the main window is only shown
   e_.Podpory.Szablon.OdchylkaSzablonu = TekstNaLiczbe(e_.Liczby, EditOdc.Text());
   SetVisible(false);
-  if (UstawPodporySzablonu(e_, okno_)) {
+  if (UstawPodporySzablonu(e_, *okno_)) {
     Zamknij();
     return;
   }
   SetVisible(true);
   ZadajWidoczne(true);
   e_.Podpory.Szablon.PokazujSzablon = true;
-  okno_.Przerysuj();
+  PrzerysujSzkicSzablonu(okno_);
 }
 
 void TFormSzablon::Przesun() {
+  if (!okno_) return;  // a form made without the main window is only shown
   auto& sz = e_.Podpory.Szablon;
   sz.OdchylkaSzablonu = TekstNaLiczbe(e_.Liczby, EditOdc.Text());
   sz.KopiaSzablonu = sz.PozycjeSzablonu;
   SetVisible(false);
-  okno_.Podpory->PrzesunSzablonPodpor(this);
+  okno_->Podpory->PrzesunSzablonPodpor(this);
 }
 
 // A template that can be placed is placed first; whatever the answer, the
 // work on the template then ends.
 void TFormSzablon::OK() {
+  if (!okno_) return;  // a form made without the main window is only shown
   if (SpeedButtonZadaj.Visible()) {
     e_.Podpory.Szablon.OdchylkaSzablonu = TekstNaLiczbe(e_.Liczby, EditOdc.Text());
     SetVisible(false);
-    UstawPodporySzablonu(e_, okno_);
+    UstawPodporySzablonu(e_, *okno_);
   }
   Zamknij();
 }
@@ -498,6 +511,7 @@ void TFormSzablon::OK() {
 // The end of the work on the template: a changed template offered to the
 // base, the template released.
 void TFormSzablon::Zamknij() {
+  if (!okno_) return;  // a form made without the main window is only shown
   auto& sz = e_.Podpory.Szablon;
   if (sz.ZmianaSzablonu && !sz.PozycjeSzablonu.empty()) {
     const std::string folder = FolderBazySzablonow(e_.Obliczenia.FolderProgramu);
@@ -523,26 +537,28 @@ void TFormSzablon::Zamknij() {
   sz.ZmianaSzablonu = false;
   sz.PokazujSzablon = false;
   sz.KopiaWspolrzednych.clear();
-  okno_.PozycjaOkna = {Left(), Top()};
+  okno_->PozycjaOkna = {Left(), Top()};
   UsunOpisySzablonu(e_);
   SetVisible(false);
   Zakoncz();
 }
 
 void TFormSzablon::Zakoncz() {
+  if (!okno_) return;  // a form made without the main window is only shown
   otwarty_ = false;
-  okno_.KoniecTrybuEdycji(true, true);
-  okno_.Przerysuj();
+  okno_->KoniecTrybuEdycji(true, true);
+  PrzerysujSzkicSzablonu(okno_);
 }
 
 void TFormSzablon::Anuluj() {
+  if (!okno_) return;  // a form made without the main window is only shown
   auto& sz = e_.Podpory.Szablon;
   UsunOpisySzablonu(e_);
   // The supports as .POD holds them: a placement not accepted has put them
   // back already.
   std::vector<TPodpora> pod;
   if (e_.Pliki().POD.Istnieje()) static_cast<void>(CzytajRekordy(e_.Pliki().POD, pod));  // read only: a damaged file gives its whole records
-  PrzywrocPodpory(e_, okno_, std::move(pod));
+  PrzywrocPodpory(e_, *okno_, std::move(pod));
   if (!sz.KopiaWspolrzednych.empty()) {
     PrzywrocWspolrzedne(e_);
     UstawKierunekWidoku(e_, false, 3);
@@ -557,12 +573,11 @@ void TFormSzablon::Anuluj() {
 
 // --- The entry dialog ------------------------------------------------------
 
-TFormEdycjaSzablonu::TFormEdycjaSzablonu(Edytor& e, TFormDane& okno, int biezacy, int wybrane, bool dodanie)
+TFormEdycjaSzablonu::TFormEdycjaSzablonu(Edytor& e, TFormDane* okno, int biezacy, int wybrane, bool dodanie)
     : Form("TFormEdycjaSzablonu"), e_(e), okno_(okno), biezacy_(biezacy), wybrane_(wybrane), dodanie_(dodanie) {
   SetCaption(dodanie ? "Dodanie pozycji" : "Edycja szablonu");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(360, 250);
   const auto metry = [this](double v) { return FormatujPole(e_.Liczby, 0, 4, 4, v) + " m"; };
   const auto stopnie = [this](double v) { return FormatujPole(e_.Liczby, 0, 4, 4, v) + "°"; };
   const auto enter = [this](std::function<std::string(double)> f) {
@@ -579,50 +594,46 @@ TFormEdycjaSzablonu::TFormEdycjaSzablonu(Edytor& e, TFormDane& okno, int biezacy
                        {&LabelXk, &EditXk, &UpDownXk, "Wsp.Xk"},
                        {&LabelYk, &EditYk, &UpDownYk, "Wsp.Yk"},
                        {&LabelKat, &EditKat, &UpDownKat, "Kąt obrotu"}};
-  int y = 8;
+  std::vector<ui::Item> wiersze;
   for (const Pole& q : pola) {
     q.l->SetCaption(q.napis);
-    q.l->SetBounds(8, y + 4, 70, 16);
-    q.p->SetBounds(80, y, 80, 21);
-    q.u->SetBounds(160, y, 16, 21);
+    wiersze.push_back(q.l);
+    wiersze.push_back(ui::Spin(*q.p, *q.u, 9));
     const bool kat = q.p == &EditKat;
     q.p->SetText(kat ? "0,0" : "0 m");
     PoleLiczbowe(e_, *q.p, *q.u, LabelEnter, ButtonOK, true, kat ? 5 : 0.01, [](double v) { return v; },
                  kat ? std::function<std::string(double)>(stopnie) : metry, enter(kat ? std::function<std::string(double)>(stopnie) : metry));
-    y += 26;
   }
   CheckBoxWsp.SetCaption("Zmiana współrzędnych");
-  CheckBoxWsp.SetBounds(190, 8, 160, 17);
   CheckBoxWsp.SetChecked(true);
   CheckBoxWsp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   CheckBoxPar.SetCaption("Zmiana parametrów");
-  CheckBoxPar.SetBounds(190, 30, 160, 17);
   CheckBoxPar.OnClick = [this](ui::Component*) { PokazPola(); };
   LabelZadanie.SetCaption("Zdefiniowane w zadaniu");
-  LabelZadanie.SetBounds(190, 56, 160, 16);
   ComboBoxZadanie.Style = ui::csDropDownList;
-  ComboBoxZadanie.SetBounds(190, 74, 160, 21);
   ComboBoxZadanie.OnChange = [this](ui::Component*) { WybierzTyp(); };
   SpeedButtonBaza.SetCaption("Wybierz z bazy");
-  SpeedButtonBaza.SetBounds(190, 104, 160, 22);
   SpeedButtonBaza.OnClick = [this](ui::Component*) { WybierzZBazy(); };
   OpenDialog.Filter = "Słupy/Ściany|*.slp";
   OpenDialog.DefaultExt = "slp";
   SpeedButtonPokaz.SetCaption("Pokaż");
-  SpeedButtonPokaz.SetBounds(190, 132, 76, 22);
   SpeedButtonPokaz.OnClick = [this](ui::Component*) { PokazOpis(false); };
   SpeedButtonEdytuj.SetCaption("Edytuj");
-  SpeedButtonEdytuj.SetBounds(274, 132, 76, 22);
   SpeedButtonEdytuj.OnClick = [this](ui::Component*) { PokazOpis(true); };
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetBounds(8, 196, 200, 16);
   LabelEnter.SetVisible(false);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(276, 216, 74, 25);
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(190, 216, 74, 25);
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  // The place and the angle at the left; the changes, the description from
+  // the task or the base and its "Pokaż"/"Edytuj" at the right.
+  ui::Describe(*this, {ui::Row{ui::Grid(2, wiersze),
+                               ui::Column{&CheckBoxWsp, &CheckBoxPar,
+                                          ui::Item(&LabelZadanie).Texts({"W zadaniu nie ma podpór"}),
+                                          ui::Item(&ComboBoxZadanie).Chars(20).Fill(), ui::Fill(SpeedButtonBaza),
+                                          ui::Row{ui::Fill(SpeedButtonPokaz), ui::Fill(SpeedButtonEdytuj)}}},
+                       &LabelEnter, ui::Buttons{&SpeedButtonAnuluj, &ButtonOK}});
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelZadanie, &ComboBoxZadanie, &SpeedButtonBaza,
                                                             &SpeedButtonPokaz, &SpeedButtonEdytuj})
     c->SetVisible(false);
@@ -751,10 +762,11 @@ void TFormEdycjaSzablonu::WybierzZBazy() {
 }
 
 void TFormEdycjaSzablonu::PokazOpis(bool edycja) {
+  if (!okno_) return;  // a form made without the main window is only shown
   double kat = EditKat.Visible() ? TekstNaLiczbe(e_.Liczby, EditKat.Text()) : 0;
   const std::string nazwa = EdytowanaPozycja.Opis.Tekst();
   const std::string tytul = EdytowanaPozycja.Slup ? "Słup: " + Poczatek(nazwa, 46) : "Ściana: " + Poczatek(nazwa, 48);
-  if (OpisWOknie(e_, okno_, EdytowanaPozycja, kat, tytul, edycja) && EdytowanaPozycja.Slup)
+  if (OpisWOknie(e_, *okno_, EdytowanaPozycja, kat, tytul, edycja) && EdytowanaPozycja.Slup)
     EditKat.SetText(FormatujLiczbe(e_.Liczby, 0, kat) + "°");
   ButtonOK.SetFocus();
 }
@@ -781,15 +793,16 @@ void TFormEdycjaSzablonu::OK() {
 
 // --- The shift dialog ------------------------------------------------------
 
-TFormPrzesunPdp::TFormPrzesunPdp(Edytor& e, TFormDane& okno, TFormSzablon* formularz)
+TFormPrzesunPdp::TFormPrzesunPdp(Edytor& e, TFormDane* okno, TFormSzablon* formularz)
     : Form("TFormPrzesunPdp"), e_(e), okno_(okno), formularz_(formularz) {
   SetCaption("Przesuwanie szablonu");
   SetBorderStyle(ui::bsDialog);
   FormStyle = ui::fsStayOnTop;
   SetColor(KolorTlaOkien());
-  SetLeft(okno.PozycjaOkna.X);
-  SetTop(okno.PozycjaOkna.Y);
-  SetClientSize(330, 250);
+  if (okno) {
+    SetLeft(okno->PozycjaOkna.X);
+    SetTop(okno->PozycjaOkna.Y);
+  }
   struct Strzalka {
     ui::SpeedButton* b;
     int kx, ky;
@@ -798,12 +811,9 @@ TFormPrzesunPdp::TFormPrzesunPdp(Edytor& e, TFormDane& okno, TFormSzablon* formu
                                {&SpeedButtonL, -1, 0},  {&SpeedButtonP, 1, 0},  {&SpeedButtonDL, -1, -1},
                                {&SpeedButtonD, 0, -1},  {&SpeedButtonDP, 1, -1}};
   for (const Strzalka& s : strzalki) {
-    s.b->SetBounds(40 + 26 * s.kx, 40 - 26 * s.ky, 24, 24);
     s.b->OnClick = [this, kx = s.kx, ky = s.ky](ui::Component*) { Krok(kx, ky); };
   }
   Label1.SetCaption("Krok");
-  Label1.SetBounds(100, 12, 40, 16);
-  ComboBoxKrok.SetBounds(140, 8, 80, 21);
   for (const char* k : {"0,001 m", "0,01 m", "0,1 m", "1 m"}) ComboBoxKrok.Items().Add(k);
   ComboBoxKrok.SetItemIndex(2);
   ComboBoxKrok.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
@@ -816,44 +826,36 @@ TFormPrzesunPdp::TFormPrzesunPdp(Edytor& e, TFormDane& okno, TFormSzablon* formu
     FiltrujZnakLiczby(false, false, k);
   };
   Label2.SetCaption("Oś obrotu");
-  Label2.SetBounds(100, 40, 70, 16);
   Label4.SetCaption("X");
-  Label4.SetBounds(100, 64, 12, 16);
-  EditX.SetBounds(114, 60, 70, 21);
   EditX.SetText("0 m");
   Label5.SetCaption("Y");
-  Label5.SetBounds(204, 64, 12, 16);
-  EditY.SetBounds(218, 60, 70, 21);
   EditY.SetText("0 m");
   Label3.SetCaption("o kąt");
-  Label3.SetBounds(100, 92, 40, 16);
-  EditKat.SetBounds(140, 88, 60, 21);
   EditKat.SetText("10°");
   SpeedButtonObrot.SetCaption("Obróć");
-  SpeedButtonObrot.SetBounds(220, 88, 60, 22);
   Label7.SetCaption("Ikona");
-  Label7.SetBounds(8, 124, 40, 16);
-  UpDownIkona.SetBounds(50, 120, 16, 21);
   SpeedButtonZero.SetCaption("Sprowadź");
-  SpeedButtonZero.SetBounds(80, 120, 70, 22);
   Label8.SetCaption("Odchyłka");
-  Label8.SetBounds(8, 156, 60, 16);
   Label9.SetCaption("wyboru");
-  Label9.SetBounds(8, 172, 60, 16);
-  EditOdc.SetBounds(70, 158, 70, 21);
   EditOdc.SetText("0,1 m");
-  UpDownOdc.SetBounds(140, 158, 16, 21);
   SpeedButtonSpr.SetCaption("Sprawdź");
-  SpeedButtonSpr.SetBounds(164, 158, 70, 22);
   Label6.SetCaption("podpory");
-  Label6.SetBounds(240, 162, 60, 16);
   LabeleNTER.SetCaption("Zakończ klawiszem Enter");
-  LabeleNTER.SetBounds(8, 196, 200, 16);
   LabeleNTER.SetVisible(false);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(160, 216, 74, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(244, 216, 74, 25);
+  // The eight arrows round an empty middle; the step, the axis of the turn
+  // and its angle beside them; the icon size, the return to the model's
+  // corner and the check of the supports under them.
+  ui::Describe(*this, {ui::Row{ui::Grid(3, {&SpeedButtonLG, &SpeedButtonG, &SpeedButtonPG, &SpeedButtonL, ui::Empty(),
+                                            &SpeedButtonP, &SpeedButtonDL, &SpeedButtonD, &SpeedButtonDP})
+                                   .Gap(2),
+                               ui::Column{ui::Row{&Label1, ui::Chars(ComboBoxKrok, 7)}, &Label2,
+                                          ui::Row{&Label4, ui::Spin(EditX, UpDownX, 8), &Label5, ui::Spin(EditY, UpDownY, 8)},
+                                          ui::Row{&Label3, ui::Spin(EditKat, UpDownKat, 6), &SpeedButtonObrot}}},
+                       ui::Row{&Label7, &UpDownIkona, &SpeedButtonZero},
+                       ui::Row{ui::Column{&Label8, &Label9}.Gap(0), ui::Spin(EditOdc, UpDownOdc, 8), &SpeedButtonSpr, &Label6},
+                       &LabeleNTER, ui::Buttons{&SpeedButtonAnuluj, &ButtonOK}});
 
   const auto metry = [this](double v) { return FormatujPole(e_.Liczby, 0, 4, 4, v) + " m"; };
   const auto stopnie = [this](double v) { return FormatujPole(e_.Liczby, 0, 4, 4, v) + "°"; };
@@ -878,7 +880,7 @@ TFormPrzesunPdp::TFormPrzesunPdp(Edytor& e, TFormDane& okno, TFormSzablon* formu
   UpDownIkona.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     std::int32_t& w = e_.Podpory.Szablon.WielkoscZnakuSzablonu;
     w = std::max(1, w + (b == ui::btNext ? 1 : -1));
-    okno_.Przerysuj();
+    PrzerysujSzkicSzablonu(okno_);
     ButtonOK.SetFocus();
   };
   SpeedButtonObrot.OnClick = [this](ui::Component*) { Obroc(); };
@@ -887,7 +889,9 @@ TFormPrzesunPdp::TFormPrzesunPdp(Edytor& e, TFormDane& okno, TFormSzablon* formu
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { Anuluj(); };
   // Keys typed on OK are the main window's shortcuts.
-  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (okno_) okno_->ButtonZamknijKeyPress(k);
+  };
   // The close box as "Anuluj": the template form, when it opened this one,
   // comes back.
   OnClose = [this](ui::Component*, ui::CloseAction&) {
@@ -908,7 +912,7 @@ void TFormPrzesunPdp::Krok(double kx, double ky) {
     p.X += kx * s, p.Xk += kx * s;
     p.Y += ky * s, p.Yk += ky * s;
   }
-  okno_.Przerysuj();
+  PrzerysujSzkicSzablonu(okno_);
   ButtonOK.SetFocus();
 }
 
@@ -927,7 +931,7 @@ void TFormPrzesunPdp::Obroc() {
     obroc(p.X, p.Y);
     if (p.Rodzaj == kPozycjaSciana) obroc(p.Xk, p.Yk);
   }
-  okno_.Przerysuj();
+  PrzerysujSzkicSzablonu(okno_);
   ButtonOK.SetFocus();
 }
 
@@ -946,7 +950,7 @@ void TFormPrzesunPdp::Sprowadz() {
     p.X += mx - sx, p.Y += my - sy;
     if (p.Rodzaj == kPozycjaSciana) p.Xk += mx - sx, p.Yk += my - sy;
   }
-  okno_.Przerysuj();
+  PrzerysujSzkicSzablonu(okno_);
   ButtonOK.SetFocus();
 }
 
@@ -966,10 +970,11 @@ void TFormPrzesunPdp::Sprawdz() {
 }
 
 void TFormPrzesunPdp::OK() {
+  if (!okno_) return;  // a form made without the main window is only shown
   auto& sz = e_.Podpory.Szablon;
   otwarty_ = false;
   sz.OdchylkaSzablonu = TekstNaLiczbe(e_.Liczby, EditOdc.Text());
-  okno_.PozycjaOkna = {Left(), Top()};
+  okno_->PozycjaOkna = {Left(), Top()};
   SetVisible(false);
   if (formularz_) {
     formularz_->EditOdc.SetText(EditOdc.Text());
@@ -977,15 +982,16 @@ void TFormPrzesunPdp::OK() {
     formularz_->Wroc();
     return;
   }
-  UstawPodporySzablonu(e_, okno_);
+  UstawPodporySzablonu(e_, *okno_);
   sz.PozycjeSzablonu.clear();
   sz.PokazujSzablon = false;
   sz.ZmianaSzablonu = false;
-  okno_.KoniecTrybuEdycji(true, true);
-  okno_.Przerysuj();
+  okno_->KoniecTrybuEdycji(true, true);
+  PrzerysujSzkicSzablonu(okno_);
 }
 
 void TFormPrzesunPdp::Anuluj() {
+  if (!okno_) return;  // a form made without the main window is only shown
   auto& sz = e_.Podpory.Szablon;
   otwarty_ = false;
   SetVisible(false);
@@ -998,8 +1004,44 @@ void TFormPrzesunPdp::Anuluj() {
   sz.PokazujSzablon = false;
   sz.PozycjeSzablonu.clear();
   sz.KopiaWspolrzednych.clear();
-  okno_.KoniecTrybuEdycji(true, true);
-  okno_.Przerysuj();
+  okno_->KoniecTrybuEdycji(true, true);
+  PrzerysujSzkicSzablonu(okno_);
 }
+
+namespace {
+
+// A template of a turned column and a wall: every column of the list used.
+Edytor& SzablonProbki(Edytor& e) {
+  auto& poz = e.Podpory.Szablon.PozycjeSzablonu;
+  TPozycjaSzablonu slup{};
+  slup.Rodzaj = kPozycjaSlup;
+  slup.X = 3, slup.Y = 4, slup.Kat = 30;
+  slup.Opis.Slup = 1;
+  slup.Opis.Opis.Ustaw("Słup 40x40");
+  TPozycjaSzablonu sciana{};
+  sciana.Rodzaj = kPozycjaSciana;
+  sciana.X = 0, sciana.Y = 0, sciana.Xk = 6, sciana.Yk = 0;
+  sciana.Opis.Opis.Ustaw("Ściana 25 cm");
+  poz = {slup, sciana};
+  return e;
+}
+
+const ui::FormRegistration kRejestracjaSzablonu{"Tobrin6", "TFormSzablon", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormSzablon>(SzablonProbki(e), nullptr, false, false); });
+}};
+// The column entry with "Zmiana parametrów" checked: the task's
+// descriptions offered.
+const ui::FormRegistration kRejestracjaEdycjiSzablonu{"Tobrin6", "TFormEdycjaSzablonu", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    auto f = std::make_unique<TFormEdycjaSzablonu>(SzablonProbki(e), nullptr, 0, 0, false);
+    f->CheckBoxPar.SetChecked(true);
+    return f;
+  });
+}};
+const ui::FormRegistration kRejestracjaPrzesunieciaSzablonu{"Tobrin6", "TFormPrzesunPdp", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) { return std::make_unique<TFormPrzesunPdp>(SzablonProbki(e), nullptr, nullptr); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -2,7 +2,9 @@
 // The support template windows: "Szablon podpór" lists the template's
 // columns and walls, deletes and shows them, places them on the plate and
 // saves the template to the base; "Przesuwanie szablonu" moves and turns
-// the whole template over the plate before it is placed.
+// the whole template over the plate before it is placed. Each takes the
+// main window it redraws and places from (none for a form that is only
+// shown, the sample of the form alone: its commands then do nothing).
 #include <string>
 #include <vector>
 
@@ -58,13 +60,13 @@ class TFormEdycjaSzablonu : public ui::Form {
 
   // biezacy: the current entry (0-based, -1 none); wybrane: how many are
   // checked; dodanie: a new entry is made (appended at OK).
-  TFormEdycjaSzablonu(Edytor& e, TFormDane& okno, int biezacy, int wybrane, bool dodanie);
+  TFormEdycjaSzablonu(Edytor& e, TFormDane* okno, int biezacy, int wybrane, bool dodanie);
   // The description being edited, after OK.
   TOpisSlupaSciany EdytowanaPozycja{};
 
  private:
   Edytor& e_;
-  TFormDane& okno_;
+  TFormDane* okno_;
   int biezacy_, wybrane_;
   bool dodanie_;
   bool zBazy_ = false;  // a base record or a task type was chosen
@@ -100,7 +102,7 @@ class TFormSzablon : public ui::Form {
 
   // nowy: the template is being made ("Nowy.."); edytowany: one read
   // from the base is edited ("Edytuj..").
-  TFormSzablon(Edytor& e, TFormDane& okno, bool nowy, bool edytowany);
+  TFormSzablon(Edytor& e, TFormDane* okno, bool nowy, bool edytowany);
   // The rows again from the template.
   void WypelnijListe();
   // Shown again after the shift dialog.
@@ -115,7 +117,7 @@ class TFormSzablon : public ui::Form {
 
  private:
   Edytor& e_;
-  TFormDane& okno_;
+  TFormDane* okno_;
   bool nowy_, edytowany_;
   bool zakres_ = false;  // Shift alone is held in the list
   bool otwarty_ = true;
@@ -174,13 +176,13 @@ class TFormPrzesunPdp : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
 
   // formularz: the template form it was opened from, or null ("Zadaj..").
-  TFormPrzesunPdp(Edytor& e, TFormDane& okno, TFormSzablon* formularz);
+  TFormPrzesunPdp(Edytor& e, TFormDane* okno, TFormSzablon* formularz);
   // Open until its OK or Anuluj.
   bool Otwarty() const { return otwarty_; }
 
  private:
   Edytor& e_;
-  TFormDane& okno_;
+  TFormDane* okno_;
   TFormSzablon* formularz_;
   bool otwarty_ = true;
   void Krok(double kx, double ky);

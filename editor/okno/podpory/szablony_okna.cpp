@@ -80,7 +80,7 @@ bool OknoPodpor::CzytajPlikSzablonu() {
 void OknoPodpor::PokazSzablon(bool nowy, bool edytowany) {
   auto& sz = e_.Podpory.Szablon;
   sz.PokazujSzablon = true;
-  formSzablon_ = std::make_unique<TFormSzablon>(e_, okno_, nowy, edytowany);
+  formSzablon_ = std::make_unique<TFormSzablon>(e_, &okno_, nowy, edytowany);
   formSzablon_->SetVisible(true);
   formSzablon_->Activate();
   okno_.KoniecTrybuEdycji(false, false);
@@ -91,7 +91,7 @@ bool OknoPodpor::OknoSzablonuOtwarte() const {
 }
 
 void OknoPodpor::PrzesunSzablonPodpor(TFormSzablon* formularz) {
-  formPrzesun_ = std::make_unique<TFormPrzesunPdp>(e_, okno_, formularz);
+  formPrzesun_ = std::make_unique<TFormPrzesunPdp>(e_, &okno_, formularz);
   formPrzesun_->SetVisible(true);
   formPrzesun_->Activate();
   okno_.KoniecTrybuEdycji(false, false);

@@ -135,7 +135,7 @@ TEST_F(NazwyKontrolekEdytora, EveryFormCarriesTheControlsOfItsTable) {
   fabryki["TFormOpis"] = [&] { return z(new TFormOpis()); };
   fabryki["TFormOpisPrg"] = [&] { return z(new TFormOpisPrg(e, "Przeguby")); };
   fabryki["TFormOpisSym"] = [&] { return z(new TFormOpisSym(e, 1, {})); };
-  fabryki["TFormOsiePoz"] = [&] { return z(new TFormOsiePoz(e, *glowne, osie)); };
+  fabryki["TFormOsiePoz"] = [&] { return z(new TFormOsiePoz(e, glowne.get(), osie)); };
   fabryki["TFormPaleta"] = [&] { return z(new TFormPaleta(e, *glowne->Legenda, 1)); };
   fabryki["TFormPdpTxt"] = [&] { return z(new TFormPdpTxt(e, {})); };
   fabryki["TFormPliki"] = [&] { return z(new TFormPliki(e)); };
@@ -143,7 +143,7 @@ TEST_F(NazwyKontrolekEdytora, EveryFormCarriesTheControlsOfItsTable) {
   fabryki["TFormPodwojny"] = [&] { return z(new TFormPodwojny(e)); };
   fabryki["TFormPodzBelek"] = [&] { return z(new TFormPodzBelek(e)); };
   fabryki["TFormPrzekroj"] = [&] { return z(new TFormPrzekroj(e, true)); };
-  fabryki["TFormPrzesunPdp"] = [&] { return z(new TFormPrzesunPdp(e, *glowne, nullptr)); };
+  fabryki["TFormPrzesunPdp"] = [&] { return z(new TFormPrzesunPdp(e, glowne.get(), nullptr)); };
   fabryki["TFormPrzesunWez"] = [&] { return z(new TFormPrzesunWez(e, {1})); };
   fabryki["TFormRomb"] = [&] { return z(new TFormRomb(e, 1, 2, 3, 2, 2, {})); };
   fabryki["TFormRuchDow"] = [&] { return z(new TFormRuchDow(e, pojazd, {})); };

@@ -93,6 +93,7 @@ TEST_F(PoradyStartu, WallDialogHintsFollowTheOptionRangeAndTheChoices) {
     d.RadioKolo.Click();
     d.ComboBoxTyp.SetItemIndex(1);
     d.ComboBoxTyp.OnChange(&d.ComboBoxTyp);
+    EXPECT_EQ(d.GroupBoxKsztalt.Caption(), " Kołowy typ B");
     EXPECT_EQ(Kliknij(d, d.ComboBoxTyp), "Porada: Obszar kołowy typ B");
     d.CheckBoxOS.Click();
     EXPECT_EQ(Kliknij(d, d.EditGr), "Porada: Promień minimalny");

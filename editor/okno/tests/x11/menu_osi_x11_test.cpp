@@ -2,7 +2,9 @@
 // quarter about the model's X axis, the general record keeps the new view,
 // and the axes menu opens again where it was opened, for the next turn. A
 // vertical axis chosen drops "Cały zarys CAD"; "Obrót..." drops the
-// underlay, whose plane drawing a turned view cannot show.
+// underlay, whose plane drawing a turned view cannot show. "Osie i
+// poziomy.." of "Pokaż": an X axis given in its dialog by the mouse and the
+// keyboard is written to the task's file of axes.
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -14,6 +16,7 @@
 
 #include "common/okno_obrotow.h"
 #include "editor/edytor.h"
+#include "editor/okno/edycja/osie_poziomy.h"
 #include "editor/okno/nowy/podklad_cad_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/widok.h"
@@ -101,6 +104,57 @@ TEST_F(OknoX11, WidokZOsiaPionowaIObrotZdejmujaPodkladCAD) {
   EXPECT_FALSE(w.PokazCAD) << "the turned view kept the underlay";
   EXPECT_FALSE(cad.PokazCAD.Checked());
   EXPECT_FALSE(cad.CalyCAD.Checked());
+  f.SetVisible(false);
+}
+
+TEST_F(OknoX11, OsXZadanaWOknieOsiTrafiaDoPlikuOsi) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+  ASSERT_NO_FATAL_FAILURE(PelnyZakres(f));
+  // Where the dialog's controls lie: its layout does not depend on the
+  // axes it lists, so a copy that is never shown tells.
+  ui::TPoint osX, wsp, dodaj, ok;
+  {
+    Edytor e;
+    std::vector<TOsKonstrukcyjna> osie;
+    TFormOsiePoz wzor(e, nullptr, osie);
+    osX = WOknie(wzor.SpeedButtonOsX, {wzor.SpeedButtonOsX.Width() / 2, wzor.SpeedButtonOsX.Height() / 2});
+    wsp = WOknie(wzor.EditWsp, {wzor.EditWsp.Width() / 2, wzor.EditWsp.Height() / 2});
+    dodaj = WOknie(wzor.SpeedButtonDodaj, {wzor.SpeedButtonDodaj.Width() / 2, wzor.SpeedButtonDodaj.Height() / 2});
+    ok = WOknie(wzor.ButtonOK, {wzor.ButtonOK.Width() / 2, wzor.ButtonOK.Height() / 2});
+  }
+  ASSERT_NO_FATAL_FAILURE(
+      WybierzZMenu(f, f.SpeedButtonPokaz, f.PopupMenuPokaz, {&f.OsieIPoziomy->OpiszPoziomy}, [&](Uzytkownik& u) {
+        const unsigned long d = u.Okno("Osie i poziomy");
+        if (d == 0) return;
+        const auto chwila = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+        u.Aktywuj(d);
+        chwila(300);
+        u.Kliknij(d, osX.X, osX.Y);
+        chwila(200);
+        u.Kliknij(d, wsp.X, wsp.Y);
+        // The coordinate the kind proposed typed over.
+        u.Klawisz("End");
+        for (int i = 0; i < 8; ++i) u.Klawisz("BackSpace");
+        u.Klawisz("6");
+        u.Klawisz("Return");
+        chwila(200);
+        u.Kliknij(d, dodaj.X, dodaj.Y);
+        chwila(200);
+        u.Kliknij(d, ok.X, ok.Y);
+        u.Zamkniete("Osie i poziomy");
+      }));
+  EXPECT_TRUE(Czekaj([&] { return ui::App().ModalForms().empty(); }, 5000));
+  // The plane x = 6 m through its three standard points, named as the
+  // dialog proposed it.
+  std::vector<TOsKonstrukcyjna> osie;
+  ASSERT_EQ(E().Pliki().OSP.CzytajWszystkie(osie), StanPliku::Ok);
+  ASSERT_EQ(osie.size(), 1u);
+  EXPECT_EQ(osie[0].Nazwa.Tekst(), "Oś X=6 m");
+  EXPECT_EQ(RodzajOsi(osie[0]), 1);
+  for (const auto& p : osie[0].Punkty) EXPECT_DOUBLE_EQ(p[0], 6.0);
   f.SetVisible(false);
 }
 
