@@ -13,13 +13,16 @@
 // activation fills the controls.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "common/miejsca_zbrojenia.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
+#include "ui/opis_formularza.h"
 #include "ui/pojemniki.h"
 
 namespace qd6::wyniki {
@@ -30,6 +33,20 @@ struct Wyniki;
 // factors (γc, γs, fcd, fcm, fctm, fctk,0.05, fctd, fbd, the steels' fyd)
 // and its Ecm from the class and the aggregate.
 void WytrzymalosciMiejsca(TZbrojenieBelki& r);
+
+// The buttons of a column beside a group box, each level with a row of the
+// group's column: one entry per row of the group, the button at its level
+// or none, and whether the row is a label's (a field's otherwise). The
+// rows of the group are labels and fields (edits, lists, an edit with its
+// arrows, a field with a button of a field's height).
+struct WierszGrupy {
+  ui::Control* Przycisk = nullptr;
+  bool Etykieta = false;
+};
+ui::Column PrzyciskiPrzyGrupie(const ui::GroupBox& g, std::initializer_list<WierszGrupy> wiersze);
+// The height of a field (edit, list) in the control's font, as the layout
+// gives it; a button beside fields takes it to stand level with them.
+int WysokoscPola(const ui::Control& c);
 
 class TFormDaneMiejscaPlyty : public ui::Form {
  public:
@@ -120,6 +137,17 @@ class TFormDaneMiejscaPlyty : public ui::Form {
  protected:
   // `r` is the current place record, `numer` its number (from 1).
   TFormDaneMiejscaPlyty(Wyniki& w, TZbrojenieBelki& r, std::int32_t numer, const char* klasa, const char* tytul);
+
+  // What a dialog adds to the shared description: rows under the header,
+  // label and field pairs in the bottom and top groups, rows in the
+  // stirrups' group (pairs), controls beside the fire box, rows at the
+  // bottom; the longest text the length label shows.
+  struct Dodatki {
+    std::vector<ui::Item> Naglowek, Dolne, Gorne, Strzemiona, PodGrupami, Dol;
+    std::string Dlugosc;
+  };
+  // Lays the dialog out; the derived dialog calls it once its controls exist.
+  void Opisz(const Dodatki& d);
 
   // Activation steps both dialogs take: the check of fck (false: the place
   // was deleted), the "SGN" group, the materials and the covers.
