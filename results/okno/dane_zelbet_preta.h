@@ -189,6 +189,7 @@ class TFormDaneZelbR_EN : public ui::Form {
  private:
   // The groups of controls and their handlers, built in the constructor.
   void ZbudujPolaBetonu();
+  void Opisz();
   void ZbudujPolaZbrojenia();
   void ZbudujPoleSGN();
   void PodlaczPolaBetonu();

@@ -314,6 +314,44 @@ TEST_F(DaneZelbetPreta, TylkoDoOdczytuDoZmiany) {
   EXPECT_FALSE(d.ButtonZmien.Visible());
 }
 
+// The buttons stand on a panel right of a bevel that follows the crack
+// group: while the group is hidden the bevel stands 4 pixels right of the
+// SGN group, once "Dozbroić ze wzg.na rysę" shows the crack group (with a
+// variant made for cracks) 4 pixels right of it; the panel 4 pixels right
+// of the bevel and the dialog 10 pixels wider than the panel, so that it
+// widens with the group.
+TEST_F(DaneZelbetPreta, PrzyciskiZaKreskaZaGrupaRys) {
+  ASSERT_NO_FATAL_FAILURE(Belka());
+  akcje["TFormStanU"] = [](ui::Form& form) { static_cast<TFormStanU&>(form).ButtonOK.Click(); };
+  struct Polozenie {
+    int grupa, kreska, panel, prawyPanelu, szerokosc;
+  };
+  auto zmierz = [](const TFormDaneZelbR_EN& d, const ui::Control& g) {
+    return Polozenie{g.Left() + g.Width(), d.Bevel1.Left(), d.PanelPrzyciski.Left(),
+                     d.PanelPrzyciski.Left() + d.PanelPrzyciski.Width(), d.ClientWidth()};
+  };
+  Polozenie bez{}, z{};
+  bool widocznaBez = true, widocznaZ = false;
+  auto f = NoweMiejsce([&](TFormDaneZelbR_EN& d) {
+    widocznaBez = d.GroupBoxRysy.Visible();
+    bez = zmierz(d, d.GroupBoxSGN);
+    d.CheckBoxDoRys.SetChecked(true);
+    widocznaZ = d.GroupBoxRysy.Visible();
+    z = zmierz(d, d.GroupBoxRysy);
+    d.ButtonOK.Click();
+  });
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+  ASSERT_FALSE(widocznaBez);
+  ASSERT_TRUE(widocznaZ);
+  for (const Polozenie& p : {bez, z}) {
+    EXPECT_EQ(p.kreska, p.grupa + 4);
+    EXPECT_EQ(p.panel, p.kreska + 4);
+    EXPECT_EQ(p.szerokosc, p.prawyPanelu + 10);
+  }
+  EXPECT_GT(z.kreska, bez.kreska);
+  EXPECT_GT(z.szerokosc, bez.szerokosc);
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy
 
