@@ -203,21 +203,10 @@ struct StanDanychBelkiPlyty {
 const ui::FormRegistration kRejestracjaBelkiPlyty{"Varnel6", "TFormDaneZelbB_EN", [] {
   return ui::MakeSample<StanDanychBelkiPlyty>([](StanDanychBelkiPlyty& s) {
     s.w.NaglowekZadania.LiczbaSchematow = 1;
-    TZbrojenieBelki& r = s.r;
-    r.Rodzaj = 1;
+    TZbrojenieBelki& r = s.r = MiejscePrzykladowe(1, 6);
     r.Ksztalt = 2;
     r.B = 30;
     r.H = 60;
-    r.Dlugosc = 6;
-    r.KlasaBetonu = 4;
-    r.Fck = 25;
-    r.StalDolna = r.StalGorna = r.StalStrzemion = 7;
-    r.SrednicaDolna = r.SrednicaGorna = 16;
-    r.SrednicaStrzemion = 8;
-    r.OtulinaDolna = r.OtulinaGorna = 30;
-    r.DlugosciDolne = r.DlugosciGorne = r.StrefyStrzemion = 1;
-    r.DoPodpory = 2;
-    r.WariantNosnosci = 1;
     auto f = std::make_unique<TFormDaneZelbB_EN>(s.w, r, 1, std::vector<TOdcinekBelki>{});
     f->FormActivate();
     return f;

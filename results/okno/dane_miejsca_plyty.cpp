@@ -56,6 +56,22 @@ ui::Column PrzyciskiPrzyGrupie(const ui::GroupBox& g, std::initializer_list<Wier
   return c;
 }
 
+TZbrojenieBelki MiejscePrzykladowe(std::uint8_t rodzaj, double dlugosc) {
+  TZbrojenieBelki r{};
+  r.Rodzaj = rodzaj;
+  r.Dlugosc = dlugosc;
+  r.KlasaBetonu = 4;
+  r.Fck = 25;
+  r.StalDolna = r.StalGorna = r.StalStrzemion = 7;
+  r.SrednicaDolna = r.SrednicaGorna = 16;
+  r.SrednicaStrzemion = 8;
+  r.OtulinaDolna = r.OtulinaGorna = 30;
+  r.DlugosciDolne = r.DlugosciGorne = r.StrefyStrzemion = 1;
+  r.DoPodpory = 2;
+  r.WariantNosnosci = 1;
+  return r;
+}
+
 void WytrzymalosciMiejsca(TZbrojenieBelki& r) {
   PrzeliczWytrzymalosci(r);
   r.Ecm = ModulBetonuEN(r.Fck, r.RodzajKruszywa);

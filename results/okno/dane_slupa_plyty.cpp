@@ -400,21 +400,11 @@ struct StanDanychSlupaPlyty {
 // or round (with the least number of bars beside the fire box).
 TZbrojenieBelki& SlupPrzykladowy(StanDanychSlupaPlyty& s, bool okragly) {
   s.w.NaglowekZadania.LiczbaSchematow = 1;
-  TZbrojenieBelki& r = s.r;
-  r.Rodzaj = 3;
+  TZbrojenieBelki& r = s.r = MiejscePrzykladowe(3, 3);
   r.Ksztalt = okragly ? 0 : 1;
   r.B = 40;
   r.H = okragly ? 0 : 40;
-  r.Dlugosc = 3;
   r.WspolczynnikWyboczeniaX = 1;
-  r.KlasaBetonu = 4;
-  r.Fck = 25;
-  r.StalDolna = r.StalGorna = r.StalStrzemion = 7;
-  r.SrednicaDolna = r.SrednicaGorna = 16;
-  r.SrednicaStrzemion = 8;
-  r.OtulinaDolna = r.OtulinaGorna = 30;
-  r.DlugosciDolne = r.DlugosciGorne = 1;
-  r.WariantNosnosci = 1;
   return r;
 }
 

@@ -12,6 +12,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rekordy_obciazen.h"
+#include "results/okno/dane_miejsca_plyty.h"
 #include "results/okno/dane_zelbet_preta.h"
 #include "results/projekt_miejsca.h"
 #include "results/wyniki.h"
@@ -513,17 +514,7 @@ const ui::FormRegistration kRejestracjaDanychPreta{"Varnel6", "TFormDaneZelbR_EN
     s.w.NaglowekZadania.LiczbaSchematow = 2;
     s.w.NazwyWariantow = {"Ciężar własny", "Obciążenie użytkowe"};
     s.w.AtrybutyWariantow = {1, 2};
-    TZbrojenieBelki& r = s.m.Rekord;
-    r.Rodzaj = 1;
-    r.Dlugosc = 6;
-    r.KlasaBetonu = 4;
-    r.StalDolna = r.StalGorna = r.StalStrzemion = 7;
-    r.SrednicaDolna = r.SrednicaGorna = 16;
-    r.SrednicaStrzemion = 8;
-    r.OtulinaDolna = r.OtulinaGorna = 30;
-    r.DlugosciDolne = r.DlugosciGorne = r.StrefyStrzemion = 1;
-    r.DoPodpory = 2;
-    r.WariantNosnosci = 1;
+    TZbrojenieBelki& r = s.m.Rekord = MiejscePrzykladowe(1, 6);
     r.WariantDlugotrwaly = 1;
     r.WariantCalkowity = 2;
     auto f = std::make_unique<TFormDaneZelbR_EN>(s.w, s.m, true);
