@@ -5,8 +5,10 @@
 // envelope's "Lista" and the read-only dialog with "Zmień". What OK
 // stores is read back from the task's .ZBB.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "common/miejsca_zbrojenia.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
@@ -263,7 +265,21 @@ TEST_F(DaneZelbetPreta, RowneStaleKrokIListaObwiedni) {
   };
   bool rowneWidoczne = false, rowneUkryte = true;
   std::string stalG, stalS, krok;
+  // Each "=" beside the bottom group, level with the row it copies (its
+  // top and height those of the row's box): steel, diameter, cover, lengths.
+  std::vector<std::array<int, 2>> rowne, wiersze;
+  bool miedzyGrupami = false;
   auto f = NoweMiejsce([&](TFormDaneZelbR_EN& d) {
+    const ui::Control* pola[] = {&d.ComboBoxStD, &d.ComboBoxFiD, &d.EditOtD, &d.EditDlugD};
+    const ui::Control* przyciski[] = {&d.SpeedButtonRowneStal, &d.SpeedButtonRowneFi, &d.SpeedButtonRowneOt,
+                                      &d.SpeedButtonRowneDl};
+    for (int i = 0; i < 4; ++i) {
+      wiersze.push_back({d.GroupBoxDolne.Top() + pola[i]->Top(), pola[i]->Height()});
+      rowne.push_back({przyciski[i]->Top(), przyciski[i]->Height()});
+      miedzyGrupami = (i == 0 || miedzyGrupami) &&
+                      przyciski[i]->Left() >= d.GroupBoxDolne.Left() + d.GroupBoxDolne.Width() &&
+                      przyciski[i]->Left() + przyciski[i]->Width() <= d.GroupBoxGorne.Left();
+    }
     d.ComboBoxStG.UserSelect(5);  // RB500
     rowneWidoczne = d.SpeedButtonRowneStal.Visible();
     d.SpeedButtonRowneStal.Click();
@@ -279,6 +295,8 @@ TEST_F(DaneZelbetPreta, RowneStaleKrokIListaObwiedni) {
   });
   EXPECT_TRUE(rowneWidoczne);
   EXPECT_TRUE(rowneUkryte);
+  EXPECT_EQ(rowne, wiersze);
+  EXPECT_TRUE(miedzyGrupami);
   EXPECT_EQ(stalG, "B500B");
   EXPECT_EQ(stalS, "B500B");
   EXPECT_EQ(krok, "Krok: 0,25 m");
