@@ -26,11 +26,6 @@ namespace {
 
 const char* const kKlasyOgniowe[7] = {"", "30", "60", "90", "120", "180", "240"};
 
-void Wypelnij(ui::ComboBox& c, std::initializer_list<const char*> t) {
-  c.Style = ui::csDropDownList;
-  c.Items().Clear();
-  for (const char* s : t) c.Items().Add(s);
-}
 
 // fck of a listed class (EN 1992-1-1 table 3.1); 0 for "Inny".
 double FckKlasy(int klasa) { return BetonEN(klasa) ? BetonEN(klasa)->Fck : 0; }
@@ -54,6 +49,23 @@ ui::Column PrzyciskiPrzyGrupie(const ui::GroupBox& g, std::initializer_list<Wier
   ui::Column c(elementy);
   c.Gap(0);
   return c;
+}
+
+void WypelnijListe(ui::ComboBox& c, std::initializer_list<const char*> t) {
+  c.Style = ui::csDropDownList;
+  c.Items().Clear();
+  for (const char* s : t) c.Items().Add(s);
+}
+
+void WypelnijBetonyEN(ui::ComboBox& c) {
+  c.Style = ui::csDropDownList;
+  for (int k = 1; k <= LiczbaKlasBetonuEN; ++k) c.Items().Add(NazwaBetonuEN(k));
+  c.Items().Add("Inny");
+}
+
+void WypelnijStaleEN(ui::ComboBox& c) {
+  c.Style = ui::csDropDownList;
+  for (int i = 1; i <= 10; ++i) c.Items().Add(StaleEN[i]);
 }
 
 TZbrojenieBelki MiejscePrzykladowe(std::uint8_t rodzaj, double dlugosc) {
@@ -96,14 +108,12 @@ void TFormDaneMiejscaPlyty::ZbudujPola(const char* tytul) {
   EditOpis.SetMaxLength(20);
 
   GroupBoxBeton.SetCaption(" Beton ");
-  ComboBoxBet.Style = ui::csDropDownList;
-  for (int k = 1; k <= LiczbaKlasBetonuEN; ++k) ComboBoxBet.Items().Add(NazwaBetonuEN(k));
-  ComboBoxBet.Items().Add("Inny");
-  Wypelnij(ComboBoxCem, {"klasa R", "klasa N", "klasa S"});
+  WypelnijBetonyEN(ComboBoxBet);
+  WypelnijListe(ComboBoxCem, {"klasa R", "klasa N", "klasa S"});
   LabelAcc.SetCaption("αcc");
-  Wypelnij(ComboBoxAcc, {"1,0", "0,8"});
+  WypelnijListe(ComboBoxAcc, {"1,0", "0,8"});
   LabelAct.SetCaption("αct");
-  Wypelnij(ComboBoxAct, {"1,0", "0,8"});
+  WypelnijListe(ComboBoxAct, {"1,0", "0,8"});
   for (ui::SpeedButton* b : {&SpeedButtonCem, &SpeedButtonAcc, &SpeedButtonAct, &SpeedButtonFi, &SpeedButtonPomoc})
     b->SetCaption("?");
   LabelWiek.SetCaption("Wiek obciążenia");
@@ -118,13 +128,10 @@ void TFormDaneMiejscaPlyty::ZbudujPola(const char* tytul) {
   GroupBoxD.SetCaption(" Dolne ");
   GroupBoxG.SetCaption(" Górne ");
   GroupBoxSt.SetCaption(" Strzemiona ");
-  for (ui::ComboBox* c : {&ComboBoxStD, &ComboBoxStG, &ComboBoxStS}) {
-    c->Style = ui::csDropDownList;
-    for (int i = 1; i <= 10; ++i) c->Items().Add(StaleEN[i]);
-  }
+  for (ui::ComboBox* c : {&ComboBoxStD, &ComboBoxStG, &ComboBoxStS}) WypelnijStaleEN(*c);
   for (ui::ComboBox* c : {&ComboBoxFiD, &ComboBoxFiG, &ComboBoxFiS}) c->Style = ui::csDropDownList;
   for (ui::Label* l : {&LabelDlugD, &LabelDlugG}) l->SetCaption("Długości");
-  Wypelnij(ComboBoxCiete, {"dwucięte", "czterocięte", "sześciocięte"});
+  WypelnijListe(ComboBoxCiete, {"dwucięte", "czterocięte", "sześciocięte"});
 
   SpeedButtonRowneSt.SetHint("Taka sama stal");
   SpeedButtonRowneFi.SetHint("Takie same średnice");

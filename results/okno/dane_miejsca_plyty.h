@@ -48,6 +48,12 @@ ui::Column PrzyciskiPrzyGrupie(const ui::GroupBox& g, std::initializer_list<Wier
 // gives it; a button beside fields takes it to stand level with them.
 int WysokoscPola(const ui::Control& c);
 
+// The lists of the data dialogs of places: a fixed list (not to be typed
+// in), the EN concrete classes with "Inny", the EN steels.
+void WypelnijListe(ui::ComboBox& c, std::initializer_list<const char*> t);
+void WypelnijBetonyEN(ui::ComboBox& c);
+void WypelnijStaleEN(ui::ComboBox& c);
+
 // A place record for the registry's samples of the place data dialogs: of
 // kind `rodzaj`, `dlugosc` metres long, C25/30 with B500 bars of 16 mm and
 // stirrups of 8 mm, covers of 30 mm, one length a face, one stirrup zone,

@@ -24,13 +24,7 @@ std::string MmT(const Wyniki& w, double v) { return FormatujLiczbe(w.Liczby, 0, 
 // The task header's multiplier of a single ULS variant in hundredths (byte 194).
 std::uint8_t& MnoznikNaglowka(Wyniki& w) { return w.NaglowekZadania.Wypelnienie192[2]; }
 
-int Calkowita(const Wyniki& w, const ui::Edit& e) { return static_cast<int>(std::trunc(TekstNaLiczbe(w.Liczby, e.Text()))); }
 
-void Wypelnij(ui::ComboBox& c, std::initializer_list<const char*> t) {
-  c.Style = ui::csDropDownList;
-  c.Items().Clear();
-  for (const char* s : t) c.Items().Add(s);
-}
 
 }  // namespace
 
@@ -138,11 +132,9 @@ void TFormDaneZelbR_EN::ZbudujPolaBetonu() {
   EditOpis.SetMaxLength(20);
 
   GroupBoxBeton.SetCaption(" Beton ");
-  ComboBoxBet.Style = ui::csDropDownList;
-  for (int k = 1; k <= LiczbaKlasBetonuEN; ++k) ComboBoxBet.Items().Add(NazwaBetonuEN(k));
-  ComboBoxBet.Items().Add("Inny");
-  Wypelnij(ComboBoxAcc, {"1,0", "0,8"});
-  Wypelnij(ComboBoxAct, {"1,0", "0,8"});
+  WypelnijBetonyEN(ComboBoxBet);
+  WypelnijListe(ComboBoxAcc, {"1,0", "0,8"});
+  WypelnijListe(ComboBoxAct, {"1,0", "0,8"});
   CheckBoxRP.SetCaption("Dla Polski");
   ButtonOtulenia.SetCaption("Otulenia");
   LabelEksp.SetCaption("Ekspozycja");
@@ -158,12 +150,9 @@ void TFormDaneZelbR_EN::ZbudujPolaZbrojenia() {
   GroupBoxDolne.SetCaption(" Dolne ");
   GroupBoxGorne.SetCaption(" Górne ");
   GroupBoxStrzemiona.SetCaption(" Strzemiona ");
-  for (ui::ComboBox* c : {&ComboBoxStD, &ComboBoxStG, &ComboBoxStS}) {
-    c->Style = ui::csDropDownList;
-    for (int i = 1; i <= 10; ++i) c->Items().Add(StaleEN[i]);
-  }
+  for (ui::ComboBox* c : {&ComboBoxStD, &ComboBoxStG, &ComboBoxStS}) WypelnijStaleEN(*c);
   for (ui::ComboBox* c : {&ComboBoxFiD, &ComboBoxFiG, &ComboBoxFiS}) c->Style = ui::csDropDownList;
-  Wypelnij(ComboBoxCiete, {"dwucięte", "czterocięte", "sześciocięte"});
+  WypelnijListe(ComboBoxCiete, {"dwucięte", "czterocięte", "sześciocięte"});
   CheckBoxEx.SetCaption("Eks-pertyza");
   LabelOtul.SetCaption("Otul");
 }
@@ -280,7 +269,7 @@ void TFormDaneZelbR_EN::PodlaczPolaZbrojenia() {
   auto calkowite = [this](ui::Edit& e, int od, int doo, std::uint8_t& bajt) {
     e.OnChange = [this, &e, od, doo, &bajt](ui::Component*) {
       if (e.Text().empty()) return;
-      bajt = static_cast<std::uint8_t>(std::clamp(Calkowita(w_, e), od, doo));
+      bajt = static_cast<std::uint8_t>(std::clamp(Calkowita(e), od, doo));
     };
   };
   calkowite(EditDlugD, 1, 8, r.DlugosciDolne);
@@ -347,6 +336,10 @@ void TFormDaneZelbR_EN::PodlaczPoleSGN() {
     ZmianaDanychDozwolona = false;
     SetModalResult(ui::mrAbort);
   };
+}
+
+int TFormDaneZelbR_EN::Calkowita(const ui::Edit& e) const {
+  return static_cast<int>(std::trunc(TekstNaLiczbe(w_.Liczby, e.Text())));
 }
 
 std::string TFormDaneZelbR_EN::Pozycja(std::int32_t n) const {

@@ -22,7 +22,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-int Calkowita(const Wyniki& w, const ui::Edit& e) { return static_cast<int>(std::trunc(TekstNaLiczbe(w.Liczby, e.Text()))); }
 
 const char* const SzerokosciRys[] = {"0,1 mm", "0,2 mm", "0,3 mm", "0,4 mm"};
 const char* const KlasyCementu[] = {"klasa R", "klasa N", "klasa S"};
@@ -84,7 +83,7 @@ void TFormDaneZelbR_EN::UtworzStrzalki() {
   auto wiek = [&r](double v) { r.WiekBetonu = static_cast<std::uint8_t>(v); };
   PoleLiczbowe(w_, EditWiek, UpDownWiek, LabelEnter, ButtonOK, true, 7, 3, 360, 360, 0, " dni", wiek);
   EditWiek.OnChange = [this, &r](ui::Component*) {
-    if (!EditWiek.Text().empty()) r.WiekBetonu = static_cast<std::uint8_t>(std::clamp(Calkowita(w_, EditWiek), 3, 360));
+    if (!EditWiek.Text().empty()) r.WiekBetonu = static_cast<std::uint8_t>(std::clamp(Calkowita(EditWiek), 3, 360));
   };
   // Lengths, bars to the support and stirrup groups: the arrows step by 1.
   auto bajt = [](std::uint8_t& b) { return [&b](double v) { b = static_cast<std::uint8_t>(v); }; };
