@@ -68,6 +68,21 @@ void WypelnijStaleEN(ui::ComboBox& c) {
   for (int i = 1; i <= 10; ++i) c.Items().Add(StaleEN[i]);
 }
 
+bool WytrzymalosciInnejStali(Wyniki& w, int x, int y, std::int32_t& fyd, std::int32_t& fyk) {
+  TFormFcdFck d(w);
+  d.SetLeft(x + 100);
+  d.SetTop(y + 100);
+  d.SetCaption("Wytrzymałości");
+  d.Label1.SetCaption("fyd");
+  d.Label2.SetCaption("fyk");
+  d.EditFcd.SetText(std::to_string(fyd > 0 ? fyd : 210) + " MPa");
+  d.EditFck.SetText(std::to_string(fyk > 0 ? fyk : 210) + " MPa");
+  if (d.ShowModal() != ui::mrOk) return false;
+  fyd = static_cast<std::int32_t>(Round(TekstNaLiczbe(w.Liczby, d.EditFcd.Text())));
+  fyk = static_cast<std::int32_t>(Round(TekstNaLiczbe(w.Liczby, d.EditFck.Text())));
+  return true;
+}
+
 TZbrojenieBelki MiejscePrzykladowe(std::uint8_t rodzaj, double dlugosc) {
   TZbrojenieBelki r{};
   r.Rodzaj = rodzaj;
@@ -495,22 +510,12 @@ void TFormDaneMiejscaPlyty::ZmianaStali(int strona) {
     fyd = trwala ? static_cast<std::int32_t>(Round(fyk / 1.15)) : fyk;
   } else if (!aktywacja_) {
     // "Inna stal": both strengths typed; without OK the list goes back.
-    TFormFcdFck d(w_);
-    d.SetLeft(w_.Sufler.PolozenieDialogu.X + 100);
-    d.SetTop(w_.Sufler.PolozenieDialogu.Y + 100);
-    d.SetCaption("Wytrzymałości");
-    d.Label1.SetCaption("fyd");
-    d.Label2.SetCaption("fyk");
-    d.EditFcd.SetText(std::to_string(fyd > 0 ? fyd : 210) + " MPa");
-    d.EditFck.SetText(std::to_string(fyk > 0 ? fyk : 210) + " MPa");
-    if (d.ShowModal() != ui::mrOk) {
+    if (!WytrzymalosciInnejStali(w_, w_.Sufler.PolozenieDialogu.X, w_.Sufler.PolozenieDialogu.Y, fyd, fyk)) {
       aktywacja_ = true;
       c.SetItemIndex(std::clamp<int>(stal, 1, 10) - 1);
       aktywacja_ = false;
       return;
     }
-    fyd = static_cast<std::int32_t>(Round(TekstNaLiczbe(w_.Liczby, d.EditFcd.Text())));
-    fyk = static_cast<std::int32_t>(Round(TekstNaLiczbe(w_.Liczby, d.EditFck.Text())));
   }
   l.SetCaption("fyd= " + std::to_string(trwala ? fyd : fyk) + " MPa");
   stal = static_cast<std::uint8_t>(k + 1);

@@ -54,6 +54,12 @@ void WypelnijListe(ui::ComboBox& c, std::initializer_list<const char*> t);
 void WypelnijBetonyEN(ui::ComboBox& c);
 void WypelnijStaleEN(ui::ComboBox& c);
 
+// "Inna stal": fyd and fyk [MPa] typed in the strengths dialog
+// ("Wytrzymałości", "fyd", "fyk") 100 pixels right of and below (x, y),
+// showing the current values (210 MPa for one of 0) and taking the typed
+// ones rounded; false, the strengths unchanged, when it is left without OK.
+bool WytrzymalosciInnejStali(Wyniki& w, int x, int y, std::int32_t& fyd, std::int32_t& fyk);
+
 // A place record for the registry's samples of the place data dialogs: of
 // kind `rodzaj`, `dlugosc` metres long, C25/30 with B500 bars of 16 mm and
 // stirrups of 8 mm, covers of 30 mm, one length a face, one stirrup zone,

@@ -375,22 +375,13 @@ void TFormDaneZelbR_EN::ZmianaStali(ui::ComboBox& c, std::uint8_t& bajt, std::in
     fyk = FykStaliEN(k + 1);
   } else if (!wypelnianie_) {
     // Another steel: both strengths typed.
-    TFormFcdFck d(w_);
-    d.SetLeft(Left() + 100);
-    d.SetTop(Top() + 100);
-    d.Label1.SetCaption("fyd");
-    d.Label2.SetCaption("fyk");
-    d.EditFcd.SetText(std::to_string(fyd > 0 ? fyd : 210) + " MPa");
-    d.EditFck.SetText(std::to_string(fyk > 0 ? fyk : 210) + " MPa");
-    if (d.ShowModal() != ui::mrOk) {
+    if (!WytrzymalosciInnejStali(w_, Left(), Top(), fyd, fyk)) {
       wypelnianie_ = true;
       c.SetItemIndex(std::clamp<int>(bajt, 1, 10) - 1);
       wypelnianie_ = false;
       ZmianaStali(c, bajt, fyk, l, fi);
       return;
     }
-    fyk = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(w_.Liczby, d.EditFck.Text())));
-    fyd = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(w_.Liczby, d.EditFcd.Text())));
   } else if (fyk == 0) {
     fyk = 210;
   }
