@@ -35,17 +35,7 @@ TFormDaneZelbB_EN::TFormDaneZelbB_EN(Wyniki& w, TZbrojenieBelki& r, std::int32_t
   // The bars per row are read at OK; typed 1 … the largest count, arrows
   // 2 … that count.
   auto wRzedzie = [this](ui::Edit& e, ui::UpDown& u, const int& maks) {
-    e.OnKeyPress = [this, &e, &maks](ui::Component*, ui::KeyChar& k) {
-      if (k == 13) {
-        k = 0;
-        e.SetText(std::to_string(std::max(1, std::min(Liczba(e), maks))));
-        LabelEnter.SetVisible(false);
-        ButtonOK.SetFocus();
-        return;
-      }
-      FiltrujZnakLiczby(true, false, k);
-      if (k != 0) LabelEnter.SetVisible(true);
-    };
+    PoleEnter(e, true, false, [this, &e, &maks] { e.SetText(std::to_string(std::max(1, std::min(Liczba(e), maks)))); });
     u.OnClick = [this, &e, &maks](ui::Component*, ui::UDBtnType b) {
       e.SetText(std::to_string(std::max(2, std::min(Liczba(e) + (b == ui::btNext ? 1 : -1), maks))));
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/klasy_betonu.h"
@@ -253,21 +254,27 @@ bool TFormDaneMiejscaPlyty::ZapiszMiejsce() {
   return ZapisUdany(w_, zbb, zbb.Zapisz(std::max(numer_, 1) - 1, r_));
 }
 
-void TFormDaneMiejscaPlyty::PodlaczLicznik(ui::Edit& e, ui::UpDown& u, int min, int max, int amin, int amax,
-                                           const std::string& jednostka, const std::function<void(int)>& zapisz) {
-  e.OnKeyPress = [this, &e, min, max, jednostka, zapisz](ui::Component*, ui::KeyChar& k) {
+void TFormDaneMiejscaPlyty::PoleEnter(ui::Edit& e, bool calkowite, bool ujemne, std::function<void()> potwierdz) {
+  e.OnKeyPress = [this, calkowite, ujemne, potwierdz = std::move(potwierdz)](ui::Component*, ui::KeyChar& k) {
     if (k == 13) {
       k = 0;
-      const int v = std::max(min, std::min(Liczba(e), max));
-      e.SetText(std::to_string(v) + jednostka);
-      zapisz(v);
+      potwierdz();
       LabelEnter.SetVisible(false);
       ButtonOK.SetFocus();
       return;
     }
-    FiltrujZnakLiczby(true, false, k);
+    FiltrujZnakLiczby(calkowite, ujemne, k);
     if (k != 0) LabelEnter.SetVisible(true);
   };
+}
+
+void TFormDaneMiejscaPlyty::PodlaczLicznik(ui::Edit& e, ui::UpDown& u, int min, int max, int amin, int amax,
+                                           const std::string& jednostka, const std::function<void(int)>& zapisz) {
+  PoleEnter(e, true, false, [this, &e, min, max, jednostka, zapisz] {
+    const int v = std::max(min, std::min(Liczba(e), max));
+    e.SetText(std::to_string(v) + jednostka);
+    zapisz(v);
+  });
   u.OnClick = [this, &e, amin, amax, jednostka, zapisz](ui::Component*, ui::UDBtnType b) {
     const int v = std::max(amin, std::min(Liczba(e) + (b == ui::btNext ? 1 : -1), amax));
     e.SetText(std::to_string(v) + jednostka);
@@ -304,17 +311,8 @@ void TFormDaneMiejscaPlyty::PodlaczBeton() {
     Wytrzymalosci();
     Lustro([t](TZbrojenieObszaru& z, int, int) { z.WiekBetonu = t; });
   };
-  EditWiek.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == 13) {
-      k = 0;
-      EditWiek.SetText(std::to_string(std::clamp(Liczba(EditWiek), 3, 360)) + " dni");
-      LabelEnter.SetVisible(false);
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(true, false, k);
-    if (k != 0) LabelEnter.SetVisible(true);
-  };
+  PoleEnter(EditWiek, true, false,
+            [this] { EditWiek.SetText(std::to_string(std::clamp(Liczba(EditWiek), 3, 360)) + " dni"); });
   UpDownWiek.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     EditWiek.SetText(std::to_string(std::clamp(Liczba(EditWiek) + (b == ui::btNext ? 7 : -7), 3, 360)) + " dni");
   };
@@ -429,17 +427,7 @@ void TFormDaneMiejscaPlyty::PodlaczZbrojenie() {
   };
   auto otulina = [this](ui::Edit& e, ui::UpDown& u, bool dolna) {
     e.OnChange = [this, dolna](ui::Component*) { ZmianaOtuliny(dolna); };
-    e.OnKeyPress = [this, &e](ui::Component*, ui::KeyChar& k) {
-      if (k == 13) {
-        k = 0;
-        e.SetText(Mm(Liczba(e)));
-        LabelEnter.SetVisible(false);
-        ButtonOK.SetFocus();
-        return;
-      }
-      FiltrujZnakLiczby(false, false, k);
-      if (k != 0) LabelEnter.SetVisible(true);
-    };
+    PoleEnter(e, false, false, [this, &e] { e.SetText(Mm(Liczba(e))); });
     // The arrows never go below the face's nominal cover.
     u.OnClick = [this, &e, dolna](ui::Component*, ui::UDBtnType b) {
       const int nom = dolna ? r_.CnomDol : r_.CnomGora;

@@ -191,6 +191,10 @@ class TFormDaneMiejscaPlyty : public ui::Form {
   // The place's concrete class and its strengths copied into the plate's set.
   void BetonZestawu(TZbrojenieObszaru& z) const;
   int Liczba(const ui::Edit& e) const;
+  // A number box typed and confirmed with Enter: the keys filtered (whole
+  // numbers; a minus sign with `ujemne`), "Zakończ klawiszem Enter" while
+  // typing; Enter runs `potwierdz`, hides the label and gives OK the focus.
+  void PoleEnter(ui::Edit& e, bool calkowite, bool ujemne, std::function<void()> potwierdz);
   // A count box: digits only, "Zakończ klawiszem Enter" while typing, Enter
   // clamps to min … max, rewrites the box with `jednostka` and gives OK the
   // focus; the arrows step by 1 within amin … amax. `zapisz` stores it.

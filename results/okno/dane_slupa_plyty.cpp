@@ -55,37 +55,21 @@ TFormDaneZelbS_EN::TFormDaneZelbS_EN(Wyniki& w, TZbrojenieBelki& r, std::int32_t
   CheckBoxWlasna.OnClick = [this](ui::Component*) { WlasnaClick(); };
   // The own force: Enter rounds it to whole kN, the arrows step 100 kN
   // with 10 kN the least.
-  EditN.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == 13) {
-      k = 0;
-      EditN.SetText(FormatujLiczbe(w_.Liczby, 0, Round(TekstNaLiczbe(w_.Liczby, EditN.Text()))) + " kN");
-      LabelEnter.SetVisible(false);
-      if (ZMimosrodu()) MomentyZMimosrodu();
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(false, true, k);
-    if (k != 0) LabelEnter.SetVisible(true);
-  };
+  PoleEnter(EditN, false, true, [this] {
+    EditN.SetText(FormatujLiczbe(w_.Liczby, 0, Round(TekstNaLiczbe(w_.Liczby, EditN.Text()))) + " kN");
+    if (ZMimosrodu()) MomentyZMimosrodu();
+  });
   UpDownN.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     const double n = std::max(std::round(TekstNaLiczbe(w_.Liczby, EditN.Text())) + (b == ui::btNext ? 100 : -100), 10.0);
     EditN.SetText(FormatujLiczbe(w_.Liczby, 0, n) + " kN");
     if (ZMimosrodu()) MomentyZMimosrodu();
   };
   // The least bars of a round column: even, from 4 up.
-  EditMoje.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == 13) {
-      k = 0;
-      int n = std::max(Liczba(EditMoje), 4);
-      if (n % 2 != 0) ++n;
-      EditMoje.SetText(std::to_string(n));
-      LabelEnter.SetVisible(false);
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(true, false, k);
-    if (k != 0) LabelEnter.SetVisible(true);
-  };
+  PoleEnter(EditMoje, true, false, [this] {
+    int n = std::max(Liczba(EditMoje), 4);
+    if (n % 2 != 0) ++n;
+    EditMoje.SetText(std::to_string(n));
+  });
   UpDownMoje.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     EditMoje.SetText(std::to_string(std::max(Liczba(EditMoje) + (b == ui::btNext ? 2 : -2), 4)));
   };
