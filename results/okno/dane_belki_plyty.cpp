@@ -1,6 +1,7 @@
 #include "results/okno/dane_belki_plyty.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "common/komunikat.h"
@@ -10,35 +11,21 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_pozar_belki.h"
 #include "results/projekt_miejsca.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
 TFormDaneZelbB_EN::TFormDaneZelbB_EN(Wyniki& w, TZbrojenieBelki& r, std::int32_t numer,
                                      std::vector<TOdcinekBelki> odcinki)
     : TFormDaneMiejscaPlyty(w, r, numer, "TFormDaneZelbB_EN", "Belka w płycie"), odcinki_(std::move(odcinki)) {
-  LabelBelka.SetBounds(8, 36, 40, 13);
   LabelBelka.SetCaption("Belka:");
-  EditBelka.SetBounds(50, 32, 160, 21);
   EditBelka.SetReadOnly(true);
   EditBelka.SetColor(ui::clYellow);
   EditBelka.SetMaxLength(19);
-  LabelDoPodp.SetBounds(8, 148, 60, 13);
   LabelDoPodp.SetCaption("Do podpory");
-  EditDoPodp.SetBounds(70, 144, 40, 21);
-  UpDownDoPodp.SetBounds(110, 144, 16, 21);
-  for (ui::Label* l : {&LabelRzD, &LabelRzG}) {
-    l->SetBounds(8, 176, 60, 13);
-    l->SetCaption("W rzędzie");
-  }
-  EditRzD.SetBounds(70, 172, 40, 21);
-  UpDownRzD.SetBounds(110, 172, 16, 21);
-  EditRzG.SetBounds(70, 172, 40, 21);
-  UpDownRzG.SetBounds(110, 172, 16, 21);
-  LabelGrS.SetBounds(8, 120, 60, 13);
+  for (ui::Label* l : {&LabelRzD, &LabelRzG}) l->SetCaption("W rzędzie");
   LabelGrS.SetCaption("Strefy");
-  EditGrS.SetBounds(70, 116, 40, 21);
-  UpDownGrS.SetBounds(110, 116, 16, 21);
-  CheckBoxTeo.SetBounds(216, 280, 160, 17);
   CheckBoxTeo.SetCaption("Jedna warstwa w półce");
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
@@ -48,17 +35,7 @@ TFormDaneZelbB_EN::TFormDaneZelbB_EN(Wyniki& w, TZbrojenieBelki& r, std::int32_t
   // The bars per row are read at OK; typed 1 … the largest count, arrows
   // 2 … that count.
   auto wRzedzie = [this](ui::Edit& e, ui::UpDown& u, const int& maks) {
-    e.OnKeyPress = [this, &e, &maks](ui::Component*, ui::KeyChar& k) {
-      if (k == 13) {
-        k = 0;
-        e.SetText(std::to_string(std::max(1, std::min(Liczba(e), maks))));
-        LabelEnter.SetVisible(false);
-        ButtonOK.SetFocus();
-        return;
-      }
-      FiltrujZnakLiczby(true, false, k);
-      if (k != 0) LabelEnter.SetVisible(true);
-    };
+    PoleEnter(e, true, false, [this, &e, &maks] { e.SetText(std::to_string(std::max(1, std::min(Liczba(e), maks)))); });
     u.OnClick = [this, &e, &maks](ui::Component*, ui::UDBtnType b) {
       e.SetText(std::to_string(std::max(2, std::min(Liczba(e) + (b == ui::btNext ? 1 : -1), maks))));
     };
@@ -87,6 +64,18 @@ TFormDaneZelbB_EN::TFormDaneZelbB_EN(Wyniki& w, TZbrojenieBelki& r, std::int32_t
     if (PoAnulowaniu) PoAnulowaniu();
     SetModalResult(ui::mrAbort);
   };
+
+  // The beam's name under the header; the bars to the support and per row
+  // in the face groups (the top's row level with the bottom's), the
+  // stirrup zones; the flange box beside the fire box.
+  Dodatki d;
+  d.Naglowek = {ui::Row{&LabelBelka, ui::Chars(EditBelka, 19)}};
+  d.Dolne = {&LabelDoPodp, ui::Spin(EditDoPodp, UpDownDoPodp, 5), &LabelRzD, ui::Spin(EditRzD, UpDownRzD, 3)};
+  d.Gorne = {ui::Space(0, WysokoscPola(EditRzG)), ui::Empty(), &LabelRzG, ui::Spin(EditRzG, UpDownRzG, 3)};
+  d.Strzemiona = {&LabelGrS, ui::Spin(EditGrS, UpDownGrS, 3)};
+  d.PodGrupami = {&CheckBoxTeo};
+  d.Dlugosc = "L = 123,456 m";
+  Opisz(d);
 }
 
 void TFormDaneZelbB_EN::FormActivate() {
@@ -190,4 +179,29 @@ void TFormDaneZelbB_EN::ButtonOKClick() {
   SetModalResult(ui::mrOk);
 }
 
+}  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+namespace {
+
+struct StanDanychBelkiPlyty {
+  Wyniki w;
+  TZbrojenieBelki r;
+};
+
+// A new T-beam of C25/30 in the plate, 6 m long, one variant.
+const ui::FormRegistration kRejestracjaBelkiPlyty{"Varnel6", "TFormDaneZelbB_EN", [] {
+  return ui::MakeSample<StanDanychBelkiPlyty>([](StanDanychBelkiPlyty& s) {
+    s.w.NaglowekZadania.LiczbaSchematow = 1;
+    TZbrojenieBelki& r = s.r = MiejscePrzykladowe(1, 6);
+    r.Ksztalt = 2;
+    r.B = 30;
+    r.H = 60;
+    auto f = std::make_unique<TFormDaneZelbB_EN>(s.w, r, 1, std::vector<TOdcinekBelki>{});
+    f->FormActivate();
+    return f;
+  });
+}};
+
+}  // namespace
 }  // namespace qd6::wyniki

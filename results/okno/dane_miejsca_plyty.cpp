@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/klasy_betonu.h"
 #include "common/komunikat.h"
@@ -25,16 +27,78 @@ namespace {
 
 const char* const kKlasyOgniowe[7] = {"", "30", "60", "90", "120", "180", "240"};
 
-void Wypelnij(ui::ComboBox& c, std::initializer_list<const char*> t) {
-  c.Style = ui::csDropDownList;
-  c.Items().Clear();
-  for (const char* s : t) c.Items().Add(s);
-}
 
 // fck of a listed class (EN 1992-1-1 table 3.1); 0 for "Inny".
 double FckKlasy(int klasa) { return BetonEN(klasa) ? BetonEN(klasa)->Fck : 0; }
 
 }  // namespace
+
+int WysokoscPola(const ui::Control& c) { return std::max(21, ui::MeasureText(c.EffectiveFont(), "0").cy + 8); }
+
+ui::Column PrzyciskiPrzyGrupie(const ui::GroupBox& g, std::initializer_list<WierszGrupy> wiersze) {
+  // The group's column starts below its caption and keeps 6 pixels
+  // between its rows.
+  const int tekst = ui::MeasureText(g.EffectiveFont(), "0").cy;
+  std::vector<ui::Item> elementy{ui::Space(0, tekst + 8)};
+  bool pierwszy = true;
+  for (const WierszGrupy& w : wiersze) {
+    if (!pierwszy) elementy.push_back(ui::Space(0, 6));
+    pierwszy = false;
+    const int h = w.Etykieta ? tekst : WysokoscPola(g);
+    elementy.push_back(w.Przycisk ? ui::Item(w.Przycisk).Height(h) : ui::Space(0, h));
+  }
+  ui::Column c(elementy);
+  c.Gap(0);
+  return c;
+}
+
+void WypelnijListe(ui::ComboBox& c, std::initializer_list<const char*> t) {
+  c.Style = ui::csDropDownList;
+  c.Items().Clear();
+  for (const char* s : t) c.Items().Add(s);
+}
+
+void WypelnijBetonyEN(ui::ComboBox& c) {
+  c.Style = ui::csDropDownList;
+  for (int k = 1; k <= LiczbaKlasBetonuEN; ++k) c.Items().Add(NazwaBetonuEN(k));
+  c.Items().Add("Inny");
+}
+
+void WypelnijStaleEN(ui::ComboBox& c) {
+  c.Style = ui::csDropDownList;
+  for (int i = 1; i <= 10; ++i) c.Items().Add(StaleEN[i]);
+}
+
+bool WytrzymalosciInnejStali(Wyniki& w, int x, int y, std::int32_t& fyd, std::int32_t& fyk) {
+  TFormFcdFck d(w);
+  d.SetLeft(x + 100);
+  d.SetTop(y + 100);
+  d.SetCaption("Wytrzymałości");
+  d.Label1.SetCaption("fyd");
+  d.Label2.SetCaption("fyk");
+  d.EditFcd.SetText(std::to_string(fyd > 0 ? fyd : 210) + " MPa");
+  d.EditFck.SetText(std::to_string(fyk > 0 ? fyk : 210) + " MPa");
+  if (d.ShowModal() != ui::mrOk) return false;
+  fyd = static_cast<std::int32_t>(Round(TekstNaLiczbe(w.Liczby, d.EditFcd.Text())));
+  fyk = static_cast<std::int32_t>(Round(TekstNaLiczbe(w.Liczby, d.EditFck.Text())));
+  return true;
+}
+
+TZbrojenieBelki MiejscePrzykladowe(std::uint8_t rodzaj, double dlugosc) {
+  TZbrojenieBelki r{};
+  r.Rodzaj = rodzaj;
+  r.Dlugosc = dlugosc;
+  r.KlasaBetonu = 4;
+  r.Fck = 25;
+  r.StalDolna = r.StalGorna = r.StalStrzemion = 7;
+  r.SrednicaDolna = r.SrednicaGorna = 16;
+  r.SrednicaStrzemion = 8;
+  r.OtulinaDolna = r.OtulinaGorna = 30;
+  r.DlugosciDolne = r.DlugosciGorne = r.StrefyStrzemion = 1;
+  r.DoPodpory = 2;
+  r.WariantNosnosci = 1;
+  return r;
+}
 
 void WytrzymalosciMiejsca(TZbrojenieBelki& r) {
   PrzeliczWytrzymalosci(r);
@@ -56,125 +120,112 @@ void TFormDaneMiejscaPlyty::ZbudujPola(const char* tytul) {
   SetCaption(tytul);
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(640, 440);
-  LabelOpis.SetBounds(8, 10, 40, 13);
   LabelOpis.SetCaption("Opis:");
-  EditOpis.SetBounds(50, 6, 160, 21);
   EditOpis.SetMaxLength(20);
-  LabelDl.SetBounds(220, 10, 260, 13);
-  LabelExp.SetBounds(490, 10, 140, 13);
 
-  GroupBoxBeton.SetBounds(8, 60, 200, 236);
   GroupBoxBeton.SetCaption(" Beton ");
-  ComboBoxBet.SetBounds(8, 18, 90, 21);
-  ComboBoxBet.Style = ui::csDropDownList;
-  for (int k = 1; k <= LiczbaKlasBetonuEN; ++k) ComboBoxBet.Items().Add(NazwaBetonuEN(k));
-  ComboBoxBet.Items().Add("Inny");
-  ComboBoxCem.SetBounds(104, 18, 70, 21);
-  Wypelnij(ComboBoxCem, {"klasa R", "klasa N", "klasa S"});
-  SpeedButtonCem.SetBounds(176, 18, 18, 21);
-  LabelAcc.SetBounds(8, 48, 30, 13);
+  WypelnijBetonyEN(ComboBoxBet);
+  WypelnijListe(ComboBoxCem, {"klasa R", "klasa N", "klasa S"});
   LabelAcc.SetCaption("αcc");
-  ComboBoxAcc.SetBounds(40, 44, 50, 21);
-  Wypelnij(ComboBoxAcc, {"1,0", "0,8"});
-  SpeedButtonAcc.SetBounds(92, 44, 18, 21);
-  LabelAct.SetBounds(112, 48, 30, 13);
+  WypelnijListe(ComboBoxAcc, {"1,0", "0,8"});
   LabelAct.SetCaption("αct");
-  ComboBoxAct.SetBounds(140, 44, 36, 21);
-  Wypelnij(ComboBoxAct, {"1,0", "0,8"});
-  SpeedButtonAct.SetBounds(178, 44, 18, 21);
+  WypelnijListe(ComboBoxAct, {"1,0", "0,8"});
   for (ui::SpeedButton* b : {&SpeedButtonCem, &SpeedButtonAcc, &SpeedButtonAct, &SpeedButtonFi, &SpeedButtonPomoc})
     b->SetCaption("?");
-  LabelWiek.SetBounds(8, 74, 90, 13);
   LabelWiek.SetCaption("Wiek obciążenia");
-  EditWiek.SetBounds(104, 70, 60, 21);
-  UpDownWiek.SetBounds(164, 70, 16, 21);
-  int y = 100;
-  for (ui::Label* l : {&LabelEcm, &LabelNi, &LabelFck, &LabelFcd, &LabelFctm, &LabelFctk}) {
-    l->SetBounds(8, y, 180, 13);
-    y += 20;
-  }
-  ButtonOtulenia.SetBounds(8, 300, 90, 25);
   ButtonOtulenia.SetCaption("Otulenia");
 
-  GroupBoxSytuacja.SetBounds(8, 330, 200, 78);
   GroupBoxSytuacja.SetCaption(" Sytuacja ");
-  RadioButtonTrwala.SetBounds(8, 16, 120, 17);
   RadioButtonTrwala.SetCaption("Trwała");
-  RadioButtonWyj.SetBounds(8, 34, 120, 17);
   RadioButtonWyj.SetCaption("Wyjątkowa");
-  RadioButtonPozar.SetBounds(8, 52, 120, 17);
   RadioButtonPozar.SetCaption("Pożarowa");
-  CheckBoxRP.SetBounds(130, 346, 70, 17);
   CheckBoxRP.SetCaption("Polska");
 
-  auto grupa = [](ui::GroupBox& g, int x, const char* napis) {
-    g.SetBounds(x, 60, 136, 236);
-    g.SetCaption(napis);
-  };
-  grupa(GroupBoxD, 216, " Dolne ");
-  grupa(GroupBoxG, 358, " Górne ");
-  grupa(GroupBoxSt, 500, " Strzemiona ");
-  for (ui::ComboBox* c : {&ComboBoxStD, &ComboBoxStG, &ComboBoxStS}) {
-    c->SetBounds(8, 18, 100, 21);
-    c->Style = ui::csDropDownList;
-    for (int i = 1; i <= 10; ++i) c->Items().Add(StaleEN[i]);
-  }
-  for (ui::Label* l : {&LabelStD, &LabelStG, &LabelStS}) l->SetBounds(8, 42, 120, 13);
-  for (ui::ComboBox* c : {&ComboBoxFiD, &ComboBoxFiG, &ComboBoxFiS}) {
-    c->SetBounds(8, 60, 80, 21);
-    c->Style = ui::csDropDownList;
-  }
-  SpeedButtonFi.SetBounds(606, 120, 18, 21);
-  LabelOtD.SetBounds(8, 92, 40, 13);
-  LabelOtG.SetBounds(8, 92, 40, 13);
-  EditOtD.SetBounds(50, 88, 60, 21);
-  UpDownD.SetBounds(110, 88, 16, 21);
-  EditOtG.SetBounds(50, 88, 60, 21);
-  UpDownG.SetBounds(110, 88, 16, 21);
-  for (ui::Label* l : {&LabelDlugD, &LabelDlugG}) {
-    l->SetBounds(8, 120, 60, 13);
-    l->SetCaption("Długości");
-  }
-  EditDlugD.SetBounds(70, 116, 40, 21);
-  UpDownDlugD.SetBounds(110, 116, 16, 21);
-  EditDlugG.SetBounds(70, 116, 40, 21);
-  UpDownDlugG.SetBounds(110, 116, 16, 21);
-  ComboBoxCiete.SetBounds(8, 88, 110, 21);
-  Wypelnij(ComboBoxCiete, {"dwucięte", "czterocięte", "sześciocięte"});
+  GroupBoxD.SetCaption(" Dolne ");
+  GroupBoxG.SetCaption(" Górne ");
+  GroupBoxSt.SetCaption(" Strzemiona ");
+  for (ui::ComboBox* c : {&ComboBoxStD, &ComboBoxStG, &ComboBoxStS}) WypelnijStaleEN(*c);
+  for (ui::ComboBox* c : {&ComboBoxFiD, &ComboBoxFiG, &ComboBoxFiS}) c->Style = ui::csDropDownList;
+  for (ui::Label* l : {&LabelDlugD, &LabelDlugG}) l->SetCaption("Długości");
+  WypelnijListe(ComboBoxCiete, {"dwucięte", "czterocięte", "sześciocięte"});
 
-  SpeedButtonRowneSt.SetBounds(352, 78, 14, 21);
   SpeedButtonRowneSt.SetHint("Taka sama stal");
-  SpeedButtonRowneFi.SetBounds(352, 120, 14, 21);
   SpeedButtonRowneFi.SetHint("Takie same średnice");
-  SpeedButtonRowneOt.SetBounds(352, 148, 14, 21);
   SpeedButtonRowneOt.SetHint("Takie same otulenia");
-  SpeedButtonRowneDl.SetBounds(352, 176, 14, 21);
   SpeedButtonRowneDl.SetHint("Taka sama liczba długości");
   for (ui::SpeedButton* b : {&SpeedButtonRowneSt, &SpeedButtonRowneFi, &SpeedButtonRowneOt, &SpeedButtonRowneDl}) {
     b->SetCaption("=");
     b->SetVisible(false);
   }
-  CheckBoxPpoz.SetBounds(216, 304, 150, 17);
   CheckBoxPpoz.SetCaption("Warunki pożarowe");
 
-  GroupBoxSGN.SetBounds(216, 330, 280, 60);
   GroupBoxSGN.SetCaption(" SGN ");
-  LabelSGN.SetBounds(8, 16, 200, 13);
-  LabelWar.SetBounds(8, 34, 200, 13);
-  LabelObw.SetBounds(8, 34, 200, 13);
-  SpeedButtonLista.SetBounds(214, 16, 58, 22);
   SpeedButtonLista.SetCaption("Lista");
 
-  LabelEnter.SetBounds(8, 414, 200, 13);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  PanelPrzyciski.SetBounds(500, 330, 132, 100);
-  SpeedButtonPomoc.SetBounds(8, 8, 22, 22);
-  ButtonOK.SetBounds(8, 40, 116, 25);
   ButtonOK.SetCaption("OK");
-  ButtonAnuluj.SetBounds(8, 70, 116, 25);
   ButtonAnuluj.SetCaption("Anuluj");
+}
+
+// The dialog's description: what both dialogs share, with the rows each
+// adds under the header, in the three bar groups, under the groups and at
+// the bottom. The "=" buttons stand beside the bottom group level with its
+// rows, the diameters' "?" beside the stirrups' group.
+void TFormDaneMiejscaPlyty::Opisz(const Dodatki& d) {
+  auto napisy = [](ui::Label& l, std::initializer_list<std::string> t) { return ui::Item(&l).Texts(t); };
+  auto grupa = [](ui::GroupBox& g, std::initializer_list<ui::Item> stale, const std::vector<ui::Item>& pary) {
+    std::vector<ui::Item> wiersze(stale);
+    if (!pary.empty()) wiersze.push_back(ui::Grid(2, pary));
+    return ui::Group(g, ui::Column(wiersze));
+  };
+  const ui::Item fyd = ui::Item(&LabelStD).Texts({"fyd= 1000 MPa"});
+  std::vector<ui::Item> dolne{&LabelOtD, ui::Spin(EditOtD, UpDownD, 6), &LabelDlugD, ui::Spin(EditDlugD, UpDownDlugD, 3)};
+  std::vector<ui::Item> gorne{&LabelOtG, ui::Spin(EditOtG, UpDownG, 6), &LabelDlugG, ui::Spin(EditDlugG, UpDownDlugG, 3)};
+  // The covers' labels read "Otul" or "c nom".
+  dolne[0].Texts({"Otul", "c nom", "Długości"});
+  gorne[0].Texts({"Otul", "c nom", "Długości"});
+  dolne.insert(dolne.end(), d.Dolne.begin(), d.Dolne.end());
+  gorne.insert(gorne.end(), d.Gorne.begin(), d.Gorne.end());
+  const ui::Column lewa{
+      ui::Group(GroupBoxBeton,
+                {ui::Row{ui::Chars(ComboBoxBet, 8), &ComboBoxCem, &SpeedButtonCem},
+                 ui::Row{&LabelAcc, &ComboBoxAcc, &SpeedButtonAcc, &LabelAct, &ComboBoxAct, &SpeedButtonAct}.Gap(4),
+                 ui::Row{&LabelWiek, ui::Spin(EditWiek, UpDownWiek, 7)},
+                 ui::Column{napisy(LabelEcm, {"Ecm: 44000 MPa"}), napisy(LabelNi, {"ni: 0,2"}),
+                            napisy(LabelFck, {"fck: 100,00 MPa"}), napisy(LabelFcd, {"fcd: 100,00 MPa"}),
+                            napisy(LabelFctm, {"fctm: 10,00 MPa"}), napisy(LabelFctk, {"fctk: 10,00 MPa"})}
+                     .Gap(4)}),
+      &ButtonOtulenia,
+      ui::Group(GroupBoxSytuacja, {&RadioButtonTrwala, &RadioButtonWyj, &RadioButtonPozar}),
+      &CheckBoxRP,
+      &LabelEnter,
+  };
+  std::vector<ui::Item> podGrupami{ui::Item(&CheckBoxPpoz).Texts({"Warunki pożarowe", "REI 240"})};
+  podGrupami.insert(podGrupami.end(), d.PodGrupami.begin(), d.PodGrupami.end());
+  const ui::Column prawa{
+      ui::Row{grupa(GroupBoxD, {&ComboBoxStD, fyd, ui::Chars(ComboBoxFiD, 6)}, dolne),
+              PrzyciskiPrzyGrupie(GroupBoxD, {{&SpeedButtonRowneSt}, {nullptr, true}, {&SpeedButtonRowneFi},
+                                              {&SpeedButtonRowneOt}, {&SpeedButtonRowneDl}}),
+              grupa(GroupBoxG, {&ComboBoxStG, ui::Item(&LabelStG).Texts({"fyd= 1000 MPa"}), ui::Chars(ComboBoxFiG, 6)},
+                    gorne),
+              grupa(GroupBoxSt,
+                    {&ComboBoxStS, ui::Item(&LabelStS).Texts({"fyd= 1000 MPa"}), ui::Chars(ComboBoxFiS, 6), &ComboBoxCiete},
+                    d.Strzemiona),
+              PrzyciskiPrzyGrupie(GroupBoxSt, {{nullptr}, {nullptr, true}, {&SpeedButtonFi}})},
+      ui::Row(podGrupami),
+      ui::Row{ui::Group(GroupBoxSGN, ui::Grid(2, {&LabelSGN, &SpeedButtonLista,
+                                                  ui::Stack{ui::Item(&LabelWar).Texts({"99.Obciążenie użytkowe stropu"}),
+                                                            ui::Item(&LabelObw).Texts({"Automat EN"})},
+                                                  ui::Empty()})),
+              ui::Group(PanelPrzyciski, {&SpeedButtonPomoc, ui::Fill(ButtonOK), ui::Fill(ButtonAnuluj)})},
+  };
+  std::vector<ui::Item> korzen{ui::Row{&LabelOpis, ui::Chars(EditOpis, 20), ui::Item(&LabelDl).Texts({d.Dlugosc}), ui::Stretch(),
+                                       napisy(LabelExp, {"D/G: XC4/XC4", "Klasa: XC4"})}};
+  korzen.insert(korzen.end(), d.Naglowek.begin(), d.Naglowek.end());
+  korzen.push_back(ui::Row{lewa, prawa});
+  korzen.insert(korzen.end(), d.Dol.begin(), d.Dol.end());
+  ui::Describe(*this, ui::Column(korzen));
 }
 
 // ---- helpers ----
@@ -203,21 +254,27 @@ bool TFormDaneMiejscaPlyty::ZapiszMiejsce() {
   return ZapisUdany(w_, zbb, zbb.Zapisz(std::max(numer_, 1) - 1, r_));
 }
 
-void TFormDaneMiejscaPlyty::PodlaczLicznik(ui::Edit& e, ui::UpDown& u, int min, int max, int amin, int amax,
-                                           const std::string& jednostka, const std::function<void(int)>& zapisz) {
-  e.OnKeyPress = [this, &e, min, max, jednostka, zapisz](ui::Component*, ui::KeyChar& k) {
+void TFormDaneMiejscaPlyty::PoleEnter(ui::Edit& e, bool calkowite, bool ujemne, std::function<void()> potwierdz) {
+  e.OnKeyPress = [this, calkowite, ujemne, potwierdz = std::move(potwierdz)](ui::Component*, ui::KeyChar& k) {
     if (k == 13) {
       k = 0;
-      const int v = std::max(min, std::min(Liczba(e), max));
-      e.SetText(std::to_string(v) + jednostka);
-      zapisz(v);
+      potwierdz();
       LabelEnter.SetVisible(false);
       ButtonOK.SetFocus();
       return;
     }
-    FiltrujZnakLiczby(true, false, k);
+    FiltrujZnakLiczby(calkowite, ujemne, k);
     if (k != 0) LabelEnter.SetVisible(true);
   };
+}
+
+void TFormDaneMiejscaPlyty::PodlaczLicznik(ui::Edit& e, ui::UpDown& u, int min, int max, int amin, int amax,
+                                           const std::string& jednostka, const std::function<void(int)>& zapisz) {
+  PoleEnter(e, true, false, [this, &e, min, max, jednostka, zapisz] {
+    const int v = std::max(min, std::min(Liczba(e), max));
+    e.SetText(std::to_string(v) + jednostka);
+    zapisz(v);
+  });
   u.OnClick = [this, &e, amin, amax, jednostka, zapisz](ui::Component*, ui::UDBtnType b) {
     const int v = std::max(amin, std::min(Liczba(e) + (b == ui::btNext ? 1 : -1), amax));
     e.SetText(std::to_string(v) + jednostka);
@@ -254,17 +311,8 @@ void TFormDaneMiejscaPlyty::PodlaczBeton() {
     Wytrzymalosci();
     Lustro([t](TZbrojenieObszaru& z, int, int) { z.WiekBetonu = t; });
   };
-  EditWiek.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == 13) {
-      k = 0;
-      EditWiek.SetText(std::to_string(std::clamp(Liczba(EditWiek), 3, 360)) + " dni");
-      LabelEnter.SetVisible(false);
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(true, false, k);
-    if (k != 0) LabelEnter.SetVisible(true);
-  };
+  PoleEnter(EditWiek, true, false,
+            [this] { EditWiek.SetText(std::to_string(std::clamp(Liczba(EditWiek), 3, 360)) + " dni"); });
   UpDownWiek.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     EditWiek.SetText(std::to_string(std::clamp(Liczba(EditWiek) + (b == ui::btNext ? 7 : -7), 3, 360)) + " dni");
   };
@@ -379,17 +427,7 @@ void TFormDaneMiejscaPlyty::PodlaczZbrojenie() {
   };
   auto otulina = [this](ui::Edit& e, ui::UpDown& u, bool dolna) {
     e.OnChange = [this, dolna](ui::Component*) { ZmianaOtuliny(dolna); };
-    e.OnKeyPress = [this, &e](ui::Component*, ui::KeyChar& k) {
-      if (k == 13) {
-        k = 0;
-        e.SetText(Mm(Liczba(e)));
-        LabelEnter.SetVisible(false);
-        ButtonOK.SetFocus();
-        return;
-      }
-      FiltrujZnakLiczby(false, false, k);
-      if (k != 0) LabelEnter.SetVisible(true);
-    };
+    PoleEnter(e, false, false, [this, &e] { e.SetText(Mm(Liczba(e))); });
     // The arrows never go below the face's nominal cover.
     u.OnClick = [this, &e, dolna](ui::Component*, ui::UDBtnType b) {
       const int nom = dolna ? r_.CnomDol : r_.CnomGora;
@@ -460,22 +498,12 @@ void TFormDaneMiejscaPlyty::ZmianaStali(int strona) {
     fyd = trwala ? static_cast<std::int32_t>(Round(fyk / 1.15)) : fyk;
   } else if (!aktywacja_) {
     // "Inna stal": both strengths typed; without OK the list goes back.
-    TFormFcdFck d(w_);
-    d.SetLeft(w_.Sufler.PolozenieDialogu.X + 100);
-    d.SetTop(w_.Sufler.PolozenieDialogu.Y + 100);
-    d.SetCaption("Wytrzymałości");
-    d.Label1.SetCaption("fyd");
-    d.Label2.SetCaption("fyk");
-    d.EditFcd.SetText(std::to_string(fyd > 0 ? fyd : 210) + " MPa");
-    d.EditFck.SetText(std::to_string(fyk > 0 ? fyk : 210) + " MPa");
-    if (d.ShowModal() != ui::mrOk) {
+    if (!WytrzymalosciInnejStali(w_, w_.Sufler.PolozenieDialogu.X, w_.Sufler.PolozenieDialogu.Y, fyd, fyk)) {
       aktywacja_ = true;
       c.SetItemIndex(std::clamp<int>(stal, 1, 10) - 1);
       aktywacja_ = false;
       return;
     }
-    fyd = static_cast<std::int32_t>(Round(TekstNaLiczbe(w_.Liczby, d.EditFcd.Text())));
-    fyk = static_cast<std::int32_t>(Round(TekstNaLiczbe(w_.Liczby, d.EditFck.Text())));
   }
   l.SetCaption("fyd= " + std::to_string(trwala ? fyd : fyk) + " MPa");
   stal = static_cast<std::uint8_t>(k + 1);

@@ -13,13 +13,16 @@
 // activation fills the controls.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "common/miejsca_zbrojenia.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
+#include "ui/opis_formularza.h"
 #include "ui/pojemniki.h"
 
 namespace qd6::wyniki {
@@ -30,6 +33,38 @@ struct Wyniki;
 // factors (γc, γs, fcd, fcm, fctm, fctk,0.05, fctd, fbd, the steels' fyd)
 // and its Ecm from the class and the aggregate.
 void WytrzymalosciMiejsca(TZbrojenieBelki& r);
+
+// The buttons of a column beside a group box, each level with a row of the
+// group's column: one entry per row of the group, the button at its level
+// or none, and whether the row is a label's (a field's otherwise). The
+// rows of the group are labels and fields (edits, lists, an edit with its
+// arrows, a field with a button of a field's height).
+struct WierszGrupy {
+  ui::Control* Przycisk = nullptr;
+  bool Etykieta = false;
+};
+ui::Column PrzyciskiPrzyGrupie(const ui::GroupBox& g, std::initializer_list<WierszGrupy> wiersze);
+// The height of a field (edit, list) in the control's font, as the layout
+// gives it; a button beside fields takes it to stand level with them.
+int WysokoscPola(const ui::Control& c);
+
+// The lists of the data dialogs of places: a fixed list (not to be typed
+// in), the EN concrete classes with "Inny", the EN steels.
+void WypelnijListe(ui::ComboBox& c, std::initializer_list<const char*> t);
+void WypelnijBetonyEN(ui::ComboBox& c);
+void WypelnijStaleEN(ui::ComboBox& c);
+
+// "Inna stal": fyd and fyk [MPa] typed in the strengths dialog
+// ("Wytrzymałości", "fyd", "fyk") 100 pixels right of and below (x, y),
+// showing the current values (210 MPa for one of 0) and taking the typed
+// ones rounded; false, the strengths unchanged, when it is left without OK.
+bool WytrzymalosciInnejStali(Wyniki& w, int x, int y, std::int32_t& fyd, std::int32_t& fyk);
+
+// A place record for the registry's samples of the place data dialogs: of
+// kind `rodzaj`, `dlugosc` metres long, C25/30 with B500 bars of 16 mm and
+// stirrups of 8 mm, covers of 30 mm, one length a face, one stirrup zone,
+// two bars to the support, the first variant.
+TZbrojenieBelki MiejscePrzykladowe(std::uint8_t rodzaj, double dlugosc);
 
 class TFormDaneMiejscaPlyty : public ui::Form {
  public:
@@ -121,6 +156,17 @@ class TFormDaneMiejscaPlyty : public ui::Form {
   // `r` is the current place record, `numer` its number (from 1).
   TFormDaneMiejscaPlyty(Wyniki& w, TZbrojenieBelki& r, std::int32_t numer, const char* klasa, const char* tytul);
 
+  // What a dialog adds to the shared description: rows under the header,
+  // label and field pairs in the bottom and top groups, rows in the
+  // stirrups' group (pairs), controls beside the fire box, rows at the
+  // bottom; the longest text the length label shows.
+  struct Dodatki {
+    std::vector<ui::Item> Naglowek, Dolne, Gorne, Strzemiona, PodGrupami, Dol;
+    std::string Dlugosc;
+  };
+  // Lays the dialog out; the derived dialog calls it once its controls exist.
+  void Opisz(const Dodatki& d);
+
   // Activation steps both dialogs take: the check of fck (false: the place
   // was deleted), the "SGN" group, the materials and the covers.
   bool SprawdzBeton();
@@ -145,6 +191,10 @@ class TFormDaneMiejscaPlyty : public ui::Form {
   // The place's concrete class and its strengths copied into the plate's set.
   void BetonZestawu(TZbrojenieObszaru& z) const;
   int Liczba(const ui::Edit& e) const;
+  // A number box typed and confirmed with Enter: the keys filtered (whole
+  // numbers; a minus sign with `ujemne`), "Zakończ klawiszem Enter" while
+  // typing; Enter runs `potwierdz`, hides the label and gives OK the focus.
+  void PoleEnter(ui::Edit& e, bool calkowite, bool ujemne, std::function<void()> potwierdz);
   // A count box: digits only, "Zakończ klawiszem Enter" while typing, Enter
   // clamps to min … max, rewrites the box with `jednostka` and gives OK the
   // focus; the arrows step by 1 within amin … amax. `zapisz` stores it.

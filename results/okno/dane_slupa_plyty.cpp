@@ -1,6 +1,7 @@
 #include "results/okno/dane_slupa_plyty.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <string>
 
@@ -12,66 +13,40 @@
 #include "results/projekt_miejsca.h"
 #include "results/slup_plyty.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
 TFormDaneZelbS_EN::TFormDaneZelbS_EN(Wyniki& w, TZbrojenieBelki& r, std::int32_t numer, bool nowe)
     : TFormDaneMiejscaPlyty(w, r, numer, "TFormDaneZelbS_EN", "Słup w płycie"), nowe_(nowe) {
-  SetClientSize(640, 560);
-  LabelPrz.SetBounds(8, 36, 60, 13);
   LabelPrz.SetCaption("Przekrój:");
-  EditPrz.SetBounds(70, 32, 140, 21);
-  LabelBeta.SetBounds(220, 36, 20, 13);
   LabelBeta.SetCaption("β");
-  EditM.SetBounds(240, 32, 50, 21);
   for (ui::Edit* e : {&EditPrz, &EditM, &Edit2, &EditMx, &EditMy, &EditTx, &EditTy}) {
     e->SetReadOnly(true);
     e->SetColor(ui::clYellow);
   }
-  Edit2.SetBounds(8, 116, 40, 21);
   Edit2.SetText("1");
-  CheckBoxSym.SetBounds(300, 34, 110, 17);
   CheckBoxSym.SetCaption("Symetrycznie");
-  GroupBoxSily.SetBounds(8, 440, 624, 80);
   GroupBoxSily.SetCaption(" Siły ");
-  LabelN.SetBounds(8, 20, 20, 13);
   LabelN.SetCaption("N");
-  EditN.SetBounds(30, 16, 120, 21);
-  UpDownN.SetBounds(150, 16, 16, 21);
-  CheckBoxWlasna.SetBounds(30, 44, 130, 17);
   CheckBoxWlasna.SetCaption("Własna siła N");
-  int x = 180;
-  for (auto [l, e, n] : {std::tuple{&LabelMx, &EditMx, "MX"}, std::tuple{&LabelMy, &EditMy, "MY"},
-                         std::tuple{&LabelTx, &EditTx, "TX"}, std::tuple{&LabelTy, &EditTy, "TY"}}) {
-    l->SetBounds(x, 20, 24, 13);
-    l->SetCaption(n);
-    e->SetBounds(x + 24, 16, 84, 21);
-    x += 110;
-  }
-  LabelMim.SetBounds(180, 46, 200, 13);
+  LabelMx.SetCaption("MX");
+  LabelMy.SetCaption("MY");
+  LabelTx.SetCaption("TX");
+  LabelTy.SetCaption("TY");
   LabelMim.SetVisible(false);
   LabelMoje1.SetCaption("Minimalna");
   LabelMoje2.SetCaption("liczba wkładek");
   LabelMoje3.SetCaption("Wg EN 1992-1-1:2004");
   LabelMoje4.SetCaption("+ AC:2008 może być 4");
-  int y = 304;
-  for (ui::Label* l : {&LabelMoje1, &LabelMoje2, &LabelMoje3, &LabelMoje4}) {
-    l->SetBounds(216, y, 150, 13);
-    l->SetVisible(false);
-    y += 14;
-  }
-  EditMoje.SetBounds(370, 304, 40, 21);
-  UpDownMoje.SetBounds(410, 304, 16, 21);
+  for (ui::Label* l : {&LabelMoje1, &LabelMoje2, &LabelMoje3, &LabelMoje4}) l->SetVisible(false);
   EditMoje.SetVisible(false);
   UpDownMoje.SetVisible(false);
-  SpeedButtonPrz.SetBounds(420, 30, 70, 22);
   SpeedButtonPrz.SetCaption("Przekrój");
-  SpeedButtonObc.SetBounds(8, 524, 100, 22);
   SpeedButtonObc.SetCaption("Lista obciążeń");
-  SpeedButtonZmien.SetBounds(112, 524, 60, 22);
   SpeedButtonZmien.SetCaption("Zmień");
   SpeedButtonZmien.SetHint("obciążenie dla SGN");
-  SpeedButtonWybor.SetBounds(176, 524, 60, 22);
   SpeedButtonWybor.SetCaption("Wybór");
   SpeedButtonWybor.SetVisible(false);
 
@@ -80,37 +55,21 @@ TFormDaneZelbS_EN::TFormDaneZelbS_EN(Wyniki& w, TZbrojenieBelki& r, std::int32_t
   CheckBoxWlasna.OnClick = [this](ui::Component*) { WlasnaClick(); };
   // The own force: Enter rounds it to whole kN, the arrows step 100 kN
   // with 10 kN the least.
-  EditN.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == 13) {
-      k = 0;
-      EditN.SetText(FormatujLiczbe(w_.Liczby, 0, Round(TekstNaLiczbe(w_.Liczby, EditN.Text()))) + " kN");
-      LabelEnter.SetVisible(false);
-      if (ZMimosrodu()) MomentyZMimosrodu();
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(false, true, k);
-    if (k != 0) LabelEnter.SetVisible(true);
-  };
+  PoleEnter(EditN, false, true, [this] {
+    EditN.SetText(FormatujLiczbe(w_.Liczby, 0, Round(TekstNaLiczbe(w_.Liczby, EditN.Text()))) + " kN");
+    if (ZMimosrodu()) MomentyZMimosrodu();
+  });
   UpDownN.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     const double n = std::max(std::round(TekstNaLiczbe(w_.Liczby, EditN.Text())) + (b == ui::btNext ? 100 : -100), 10.0);
     EditN.SetText(FormatujLiczbe(w_.Liczby, 0, n) + " kN");
     if (ZMimosrodu()) MomentyZMimosrodu();
   };
   // The least bars of a round column: even, from 4 up.
-  EditMoje.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == 13) {
-      k = 0;
-      int n = std::max(Liczba(EditMoje), 4);
-      if (n % 2 != 0) ++n;
-      EditMoje.SetText(std::to_string(n));
-      LabelEnter.SetVisible(false);
-      ButtonOK.SetFocus();
-      return;
-    }
-    FiltrujZnakLiczby(true, false, k);
-    if (k != 0) LabelEnter.SetVisible(true);
-  };
+  PoleEnter(EditMoje, true, false, [this] {
+    int n = std::max(Liczba(EditMoje), 4);
+    if (n % 2 != 0) ++n;
+    EditMoje.SetText(std::to_string(n));
+  });
   UpDownMoje.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     EditMoje.SetText(std::to_string(std::max(Liczba(EditMoje) + (b == ui::btNext ? 2 : -2), 4)));
   };
@@ -158,6 +117,24 @@ TFormDaneZelbS_EN::TFormDaneZelbS_EN(Wyniki& w, TZbrojenieBelki& r, std::int32_t
     otulinaD(c);
     if (CheckBoxSym.Checked()) EditOtG.SetText(EditOtD.Text());
   };
+
+  // The section and β under the header; the least number of bars of a
+  // round column beside the fire box; the design forces and their buttons
+  // at the bottom.
+  Dodatki d;
+  d.Naglowek = {ui::Row{&LabelPrz, ui::Chars(EditPrz, 18), &LabelBeta, ui::Chars(EditM, 6), &CheckBoxSym, &SpeedButtonPrz}};
+  d.Strzemiona = {ui::Chars(Edit2, 3), ui::Empty()};
+  d.PodGrupami = {ui::Row{ui::Column{&LabelMoje1, &LabelMoje2, &LabelMoje3, &LabelMoje4}.Gap(0),
+                          ui::Spin(EditMoje, UpDownMoje, 3)}};
+  d.Dol = {ui::Group(GroupBoxSily,
+                     ui::Row{ui::Column{ui::Row{&LabelN, ui::Spin(EditN, UpDownN, 12)}, &CheckBoxWlasna},
+                             ui::Column{ui::Row{ui::Item(&LabelMx).Texts({"M"}), ui::Chars(EditMx, 10), &LabelMy,
+                                                ui::Chars(EditMy, 10), &LabelTx, ui::Chars(EditTx, 10),
+                                                ui::Item(&LabelTy).Texts({"T"}), ui::Chars(EditTy, 10)},
+                                        ui::Item(&LabelMim).Texts({"e: 12,345 m"})}}),
+           ui::Row{&SpeedButtonObc, &SpeedButtonZmien, &SpeedButtonWybor}};
+  d.Dlugosc = "H = 12,345/12,345 m;(X=-123,456;Y=-123,456 m)";
+  Opisz(d);
 }
 
 TFormDaneZelbS_EN::~TFormDaneZelbS_EN() { PrzywrocFormat(); }
@@ -393,4 +370,40 @@ void TFormDaneZelbS_EN::ButtonOKClick() {
   SetModalResult(ui::mrOk);
 }
 
+}  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+namespace {
+
+struct StanDanychSlupaPlyty {
+  Wyniki w;
+  TZbrojenieBelki r;
+};
+
+// A column of C25/30 under the plate, 3 m high, one variant: rectangular,
+// or round (with the least number of bars beside the fire box).
+TZbrojenieBelki& SlupPrzykladowy(StanDanychSlupaPlyty& s, bool okragly) {
+  s.w.NaglowekZadania.LiczbaSchematow = 1;
+  TZbrojenieBelki& r = s.r = MiejscePrzykladowe(3, 3);
+  r.Ksztalt = okragly ? 0 : 1;
+  r.B = 40;
+  r.H = okragly ? 0 : 40;
+  r.WspolczynnikWyboczeniaX = 1;
+  return r;
+}
+
+ui::FormFactory PrzykladSlupa(bool okragly) {
+  return [okragly] {
+    return ui::MakeSample<StanDanychSlupaPlyty>([okragly](StanDanychSlupaPlyty& s) {
+      auto f = std::make_unique<TFormDaneZelbS_EN>(s.w, SlupPrzykladowy(s, okragly), 1, true);
+      f->FormActivate();
+      return f;
+    });
+  };
+}
+
+const ui::FormRegistration kRejestracjaSlupaPlyty{"Varnel6", "TFormDaneZelbS_EN", PrzykladSlupa(false)};
+const ui::FormRegistration kRejestracjaSlupaOkraglego{"Varnel6", "TFormDaneZelbS_EN/okrągły", PrzykladSlupa(true)};
+
+}  // namespace
 }  // namespace qd6::wyniki

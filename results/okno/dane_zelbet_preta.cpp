@@ -11,7 +11,9 @@
 #include "results/dialogi/odchylka.h"
 #include "results/okno/dialog_otulin.h"
 #include "results/projekt_miejsca.h"
+#include "results/okno/dane_miejsca_plyty.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -22,13 +24,7 @@ std::string MmT(const Wyniki& w, double v) { return FormatujLiczbe(w.Liczby, 0, 
 // The task header's multiplier of a single ULS variant in hundredths (byte 194).
 std::uint8_t& MnoznikNaglowka(Wyniki& w) { return w.NaglowekZadania.Wypelnienie192[2]; }
 
-int Calkowita(const Wyniki& w, const ui::Edit& e) { return static_cast<int>(std::trunc(TekstNaLiczbe(w.Liczby, e.Text()))); }
 
-void Wypelnij(ui::ComboBox& c, std::initializer_list<const char*> t) {
-  c.Style = ui::csDropDownList;
-  c.Items().Clear();
-  for (const char* s : t) c.Items().Add(s);
-}
 
 }  // namespace
 
@@ -43,6 +39,88 @@ TFormDaneZelbR_EN::TFormDaneZelbR_EN(Wyniki& w, TMiejscePreta& m, bool nowe)
   PodlaczPolaBetonu();
   PodlaczPolaZbrojenia();
   PodlaczPoleSGN();
+  Opisz();
+}
+
+// The concrete, the cover and the situation at the left; the bars, SGN and
+// SGU in the middle; the crack group with humidity and cement (which give
+// their room up while hidden) 4 pixels left of the bevel, the button panel
+// 4 pixels right of it and the dialog 10 pixels wider than the panel.
+void TFormDaneZelbR_EN::Opisz() {
+  const int pole = WysokoscPola(EditOtD);
+  auto napisy = [](ui::Label& l, std::initializer_list<std::string> t) { return ui::Item(&l).Texts(t); };
+  // The chosen one of "Wariant" and "Obwiednia" is shown in 10-point bold.
+  ui::Font wyrozniona = RadioButtonWariant.EffectiveFont();
+  wyrozniona.Size = 10;
+  wyrozniona.Style = ui::fsBold;
+  auto radio = [&wyrozniona](ui::RadioButton& b) {
+    return ui::Item(&b).MinWidth(ui::MeasureText(wyrozniona, b.Caption()).cx + 30);
+  };
+  const ui::Column lewa{
+      ui::Group(GroupBoxBeton,
+                {ui::Grid(3, {&ComboBoxBet, &ComboBoxAcc, &ComboBoxAct, &CheckBoxRP, &SpeedButtonAcc, &SpeedButtonAct}),
+                 ui::Column{napisy(LabelEcm, {"Ecm: 44000 MPa"}), napisy(LabelNi, {"ni: 0,2"}),
+                            napisy(LabelFck, {"fck: 100,00 MPa"}), napisy(LabelFcd, {"fcd: 100,00 MPa"}),
+                            napisy(LabelFctm, {"fctm: 10,00 MPa"}), napisy(LabelFctk, {"fctk: 10,00 MPa"})}
+                     .Gap(2),
+                 ui::Row{&ComboBoxCem, &SpeedButtonCem, ui::Spin(EditWiek, UpDownWiek, 7)}}),
+      ui::Row{&ButtonOtulenia,
+              ui::Column{&LabelEksp, napisy(LabelExpG, {"Góra: XC4", "Góra: XA3"}), napisy(LabelExpD, {"Dół: XC4"})}.Gap(0)},
+      ui::Group(GroupBoxSytuacja, {&RadioButtonTrwala, &RadioButtonWyjatkowa, &RadioButtonPozarowa}),
+      &LabelEnter,
+  };
+  const ui::Item fyd = ui::Item(&LabelFydD).Texts({"fyd= 1000 MPa"});
+  const ui::Column srodek{
+      ui::Row{ui::Group(GroupBoxDolne, {&ComboBoxStD, fyd,
+                                        ui::Row{ui::Chars(ComboBoxFiD, 6), ui::Item(&SpeedButtonFi).Height(pole)},
+                                        ui::Spin(EditOtD, UpDownOtD, 7), ui::Spin(EditDlugD, UpDownDlugD, 3),
+                                        ui::Spin(EditDoPodp, UpDownDoPodp, 6)}),
+              PrzyciskiPrzyGrupie(GroupBoxDolne, {{&SpeedButtonRowneStal}, {nullptr, true}, {&SpeedButtonRowneFi},
+                                                  {&SpeedButtonRowneOt}, {&SpeedButtonRowneDl}}),
+              ui::Group(GroupBoxGorne, {&ComboBoxStG, ui::Item(&LabelFydG).Texts({"fyd= 1000 MPa"}),
+                                        ui::Chars(ComboBoxFiG, 6), ui::Spin(EditOtG, UpDownOtG, 7),
+                                        ui::Spin(EditDlugG, UpDownDlugG, 3)}),
+              ui::Group(GroupBoxStrzemiona, {&ComboBoxStS, ui::Item(&LabelFydS).Texts({"fyd= 1000 MPa"}),
+                                             ui::Chars(ComboBoxFiS, 6), &ComboBoxCiete, ui::Spin(EditGrS, UpDownGrS, 3)})},
+      ui::Row{&CheckBoxEx, napisy(LabelOtul, {"Otul", "c nom"})},
+      ui::Group(GroupBoxSGN, ui::Grid(2, {ui::Row{radio(RadioButtonWariant), radio(RadioButtonObwiednia)}, ui::Empty(),
+                                          ui::Stack{ui::Chars(ComboBoxWar, 28), ui::Chars(ComboBoxObw, 28)},
+                                          ui::Spin(EditMn, UpDownMn, 5), ui::Empty(),
+                                          ui::Row{ui::Stack{&SpeedButtonListaWar, &SpeedButtonListaObw}, &SpeedButtonObw}})),
+      ui::Group(GroupBoxSGU, ui::Grid(4, {&LabelDlug, ui::Empty(), ui::Empty(), &LabelGranD1,
+                                          ui::Chars(ComboBoxDlug, 34), &SpeedButtonListaD, &SpeedButtonNowyD,
+                                          ui::Spin(EditUgD, UpDownUgD, 8), &LabelCalk, ui::Empty(), ui::Empty(),
+                                          &LabelGranC1, ui::Chars(ComboBoxCalk, 34), &SpeedButtonListaC,
+                                          &SpeedButtonNowyC, ui::Spin(EditUgC, UpDownUgC, 8), &CheckBoxDoRys,
+                                          ui::Empty(), ui::Empty(), &CheckBoxWspor})),
+  };
+  const ui::Column rysy{
+      ui::Item(ui::Group(GroupBoxRysy,
+                         {ui::Grid(2, {&CheckBoxGora, ui::Chars(ComboBoxRysaG, 6), &CheckBoxDol, ui::Chars(ComboBoxRysaD, 6)}),
+                          &LabelObc, ui::Group(PanelCzas, ui::Column{&RadioButtonKrotko, &RadioButtonSrednio, &RadioButtonDlugo}.Gap(2)),
+                          ui::Row{ui::Column{&LabelCzas1, &LabelCzas2}.Gap(0), ui::Spin(EditCzas, UpDownCzas, 8)},
+                          ui::Row{&LabelFct, ui::Spin(EditFct_eff, UpDownFct, 8)}}))
+          .Collapse(),
+      ui::Item(ui::Group(GroupBoxRH, {ui::Row{ui::Spin(EditRH, UpDownRH, 4), ui::Column{&SpeedButtonZewn, &SpeedButtonWewn}}}))
+          .Collapse(),
+      ui::Item(ui::Group(GroupBoxCement, {&RadioButtonCemN, &RadioButtonCemS, &RadioButtonCemR})).Collapse(),
+  };
+  const std::string krok = "Krok: 10,000 m";
+  ui::Row calosc{
+      ui::Column{ui::Row{&LabelOpis, ui::Chars(EditOpis, 20),
+                         napisy(LabelDl, {"Zastrzał (L=123,456 m; )", "Słup (H=123,456 m; )"})},
+                 ui::Row{lewa, srodek}},
+      rysy,
+      ui::Row{ui::Item(&Bevel1).Size(2, 2).Grow(),
+              ui::Row{ui::Group(PanelPrzyciski, {ui::Stack{ui::Item(&SpeedButtonKrok).Texts({krok}), napisy(LabelKrok, {krok})},
+                                                 ui::Stretch(), ui::Fill(ButtonZmien), ui::Fill(ButtonOK),
+                                                 ui::Fill(ButtonAnuluj)}),
+                      ui::Space(2, 0)}
+                  .Gap(0)}
+          .Gap(2),
+  };
+  calosc.Gap(4);
+  ui::Describe(*this, calosc);
 }
 
 // The description, the concrete with its factors and strengths, the covers' button and the design situation.
@@ -50,97 +128,42 @@ void TFormDaneZelbR_EN::ZbudujPolaBetonu() {
   SetCaption("Dane do zbrojenia belki żelbetowej wg PN-EN 1992-1-1:2008");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(700, 460);
-  LabelOpis.SetBounds(8, 10, 40, 13);
   LabelOpis.SetCaption("Opis:");
-  EditOpis.SetBounds(50, 6, 200, 21);
   EditOpis.SetMaxLength(20);
-  LabelDl.SetBounds(260, 10, 200, 13);
 
-  GroupBoxBeton.SetBounds(8, 34, 220, 210);
   GroupBoxBeton.SetCaption(" Beton ");
-  ComboBoxBet.SetBounds(8, 18, 90, 21);
-  ComboBoxBet.Style = ui::csDropDownList;
-  for (int k = 1; k <= LiczbaKlasBetonuEN; ++k) ComboBoxBet.Items().Add(NazwaBetonuEN(k));
-  ComboBoxBet.Items().Add("Inny");
-  ComboBoxAcc.SetBounds(104, 18, 50, 21);
-  Wypelnij(ComboBoxAcc, {"1,0", "0,8"});
-  ComboBoxAct.SetBounds(160, 18, 50, 21);
-  Wypelnij(ComboBoxAct, {"1,0", "0,8"});
-  CheckBoxRP.SetBounds(8, 44, 120, 17);
+  WypelnijBetonyEN(ComboBoxBet);
+  WypelnijListe(ComboBoxAcc, {"1,0", "0,8"});
+  WypelnijListe(ComboBoxAct, {"1,0", "0,8"});
   CheckBoxRP.SetCaption("Dla Polski");
-  int y = 66;
-  for (ui::Label* l : {&LabelEcm, &LabelNi, &LabelFck, &LabelFcd, &LabelFctm, &LabelFctk}) {
-    l->SetBounds(8, y, 200, 13);
-    y += 18;
-  }
-  ButtonOtulenia.SetBounds(8, 230, 90, 25);
   ButtonOtulenia.SetCaption("Otulenia");
-  LabelEksp.SetBounds(104, 230, 120, 13);
   LabelEksp.SetCaption("Ekspozycja");
-  LabelExpG.SetBounds(104, 246, 120, 13);
-  LabelExpD.SetBounds(104, 262, 120, 13);
 
-  GroupBoxSytuacja.SetBounds(8, 284, 220, 80);
   GroupBoxSytuacja.SetCaption(" Sytuacja ");
-  RadioButtonTrwala.SetBounds(8, 18, 200, 17);
   RadioButtonTrwala.SetCaption("Trwała i przejściowa");
-  RadioButtonWyjatkowa.SetBounds(8, 36, 200, 17);
   RadioButtonWyjatkowa.SetCaption("Wyjątkowa");
-  RadioButtonPozarowa.SetBounds(8, 54, 200, 17);
   RadioButtonPozarowa.SetCaption("Pożarowa");
 }
 
 // The bottom bars, the top bars and the stirrups: steel, diameter, cover, lengths and zones.
 void TFormDaneZelbR_EN::ZbudujPolaZbrojenia() {
-  auto grupa = [](ui::GroupBox& g, int x, const char* napis) {
-    g.SetBounds(x, 34, 150, 190);
-    g.SetCaption(napis);
-  };
-  grupa(GroupBoxDolne, 236, " Dolne ");
-  grupa(GroupBoxGorne, 392, " Górne ");
-  grupa(GroupBoxStrzemiona, 548, " Strzemiona ");
-  for (ui::ComboBox* c : {&ComboBoxStD, &ComboBoxStG, &ComboBoxStS}) {
-    c->SetBounds(8, 18, 100, 21);
-    c->Style = ui::csDropDownList;
-    for (int i = 1; i <= 10; ++i) c->Items().Add(StaleEN[i]);
-  }
-  for (ui::Label* l : {&LabelFydD, &LabelFydG, &LabelFydS}) l->SetBounds(8, 42, 130, 13);
-  for (ui::ComboBox* c : {&ComboBoxFiD, &ComboBoxFiG, &ComboBoxFiS}) {
-    c->SetBounds(8, 60, 80, 21);
-    c->Style = ui::csDropDownList;
-  }
-  EditOtD.SetBounds(8, 88, 70, 21);
-  UpDownOtD.SetBounds(80, 88, 16, 21);
-  EditOtG.SetBounds(8, 88, 70, 21);
-  UpDownOtG.SetBounds(80, 88, 16, 21);
-  EditDlugD.SetBounds(8, 116, 40, 21);
-  EditDlugG.SetBounds(8, 116, 40, 21);
-  EditDoPodp.SetBounds(8, 144, 60, 21);
-  ComboBoxCiete.SetBounds(8, 88, 120, 21);
-  Wypelnij(ComboBoxCiete, {"dwucięte", "czterocięte", "sześciocięte"});
-  EditGrS.SetBounds(8, 116, 40, 21);
-  CheckBoxEx.SetBounds(236, 230, 100, 17);
+  GroupBoxDolne.SetCaption(" Dolne ");
+  GroupBoxGorne.SetCaption(" Górne ");
+  GroupBoxStrzemiona.SetCaption(" Strzemiona ");
+  for (ui::ComboBox* c : {&ComboBoxStD, &ComboBoxStG, &ComboBoxStS}) WypelnijStaleEN(*c);
+  for (ui::ComboBox* c : {&ComboBoxFiD, &ComboBoxFiG, &ComboBoxFiS}) c->Style = ui::csDropDownList;
+  WypelnijListe(ComboBoxCiete, {"dwucięte", "czterocięte", "sześciocięte"});
   CheckBoxEx.SetCaption("Eks-pertyza");
-  LabelOtul.SetBounds(340, 230, 60, 13);
   LabelOtul.SetCaption("Otul");
 }
 
 // The ultimate limit state: one variant or an envelope, with the load factor; the buttons.
 void TFormDaneZelbR_EN::ZbudujPoleSGN() {
-  GroupBoxSGN.SetBounds(236, 256, 462, 100);
   GroupBoxSGN.SetCaption(" SGN ");
-  RadioButtonWariant.SetBounds(8, 18, 90, 17);
   RadioButtonWariant.SetCaption("Wariant");
-  RadioButtonObwiednia.SetBounds(100, 18, 90, 17);
   RadioButtonObwiednia.SetCaption("Obwiednia");
-  ComboBoxWar.SetBounds(8, 40, 200, 21);
   ComboBoxWar.Style = ui::csDropDownList;
-  ComboBoxObw.SetBounds(8, 40, 200, 21);
   ComboBoxObw.Style = ui::csDropDownList;
-  EditMn.SetBounds(214, 40, 50, 21);
-  UpDownMn.SetBounds(266, 40, 16, 21);
-  LabelEnter.SetBounds(8, 392, 200, 13);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   ButtonOK.SetCaption("OK");
@@ -246,7 +269,7 @@ void TFormDaneZelbR_EN::PodlaczPolaZbrojenia() {
   auto calkowite = [this](ui::Edit& e, int od, int doo, std::uint8_t& bajt) {
     e.OnChange = [this, &e, od, doo, &bajt](ui::Component*) {
       if (e.Text().empty()) return;
-      bajt = static_cast<std::uint8_t>(std::clamp(Calkowita(w_, e), od, doo));
+      bajt = static_cast<std::uint8_t>(std::clamp(Calkowita(e), od, doo));
     };
   };
   calkowite(EditDlugD, 1, 8, r.DlugosciDolne);
@@ -315,6 +338,10 @@ void TFormDaneZelbR_EN::PodlaczPoleSGN() {
   };
 }
 
+int TFormDaneZelbR_EN::Calkowita(const ui::Edit& e) const {
+  return static_cast<int>(std::trunc(TekstNaLiczbe(w_.Liczby, e.Text())));
+}
+
 std::string TFormDaneZelbR_EN::Pozycja(std::int32_t n) const {
   std::string t = std::to_string(n) + ".";
   if (n > w_.LiczbaBazowych()) t += std::to_string(n - w_.LiczbaBazowych()) + ".";
@@ -348,22 +375,13 @@ void TFormDaneZelbR_EN::ZmianaStali(ui::ComboBox& c, std::uint8_t& bajt, std::in
     fyk = FykStaliEN(k + 1);
   } else if (!wypelnianie_) {
     // Another steel: both strengths typed.
-    TFormFcdFck d(w_);
-    d.SetLeft(Left() + 100);
-    d.SetTop(Top() + 100);
-    d.Label1.SetCaption("fyd");
-    d.Label2.SetCaption("fyk");
-    d.EditFcd.SetText(std::to_string(fyd > 0 ? fyd : 210) + " MPa");
-    d.EditFck.SetText(std::to_string(fyk > 0 ? fyk : 210) + " MPa");
-    if (d.ShowModal() != ui::mrOk) {
+    if (!WytrzymalosciInnejStali(w_, Left(), Top(), fyd, fyk)) {
       wypelnianie_ = true;
       c.SetItemIndex(std::clamp<int>(bajt, 1, 10) - 1);
       wypelnianie_ = false;
       ZmianaStali(c, bajt, fyk, l, fi);
       return;
     }
-    fyk = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(w_.Liczby, d.EditFck.Text())));
-    fyd = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(w_.Liczby, d.EditFcd.Text())));
   } else if (fyk == 0) {
     fyk = 210;
   }

@@ -189,6 +189,7 @@ class TFormDaneZelbR_EN : public ui::Form {
  private:
   // The groups of controls and their handlers, built in the constructor.
   void ZbudujPolaBetonu();
+  void Opisz();
   void ZbudujPolaZbrojenia();
   void ZbudujPoleSGN();
   void PodlaczPolaBetonu();
@@ -206,6 +207,8 @@ class TFormDaneZelbR_EN : public ui::Form {
   void WybierzWariant(bool wariant);
   void PokazEkspozycje();
   std::string Pozycja(std::int32_t n) const;
+  // The whole number of a box (its fraction dropped).
+  int Calkowita(const ui::Edit& e) const;
   Wyniki& w_;
   TMiejscePreta& m_;
   bool nowe_;

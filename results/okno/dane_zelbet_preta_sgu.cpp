@@ -5,21 +5,23 @@
 // "Krok", "Zmień" and the dialog's editability and layout.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rekordy_obciazen.h"
+#include "results/okno/dane_miejsca_plyty.h"
 #include "results/okno/dane_zelbet_preta.h"
 #include "results/projekt_miejsca.h"
 #include "results/wyniki.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
 namespace {
 
-int Calkowita(const Wyniki& w, const ui::Edit& e) { return static_cast<int>(std::trunc(TekstNaLiczbe(w.Liczby, e.Text()))); }
 
 const char* const SzerokosciRys[] = {"0,1 mm", "0,2 mm", "0,3 mm", "0,4 mm"};
 const char* const KlasyCementu[] = {"klasa R", "klasa N", "klasa S"};
@@ -78,19 +80,13 @@ void PoleLiczbowe(const Wyniki& w, ui::Edit& e, ui::UpDown& u, ui::Label& enter,
 void TFormDaneZelbR_EN::UtworzStrzalki() {
   TZbrojenieBelki& r = m_.Rekord;
   // Age of the concrete at loading.
-  EditWiek.SetBounds(104, 66 + 6 * 18, 60, 21);
-  UpDownWiek.SetBounds(166, 66 + 6 * 18, 16, 21);
   auto wiek = [&r](double v) { r.WiekBetonu = static_cast<std::uint8_t>(v); };
   PoleLiczbowe(w_, EditWiek, UpDownWiek, LabelEnter, ButtonOK, true, 7, 3, 360, 360, 0, " dni", wiek);
   EditWiek.OnChange = [this, &r](ui::Component*) {
-    if (!EditWiek.Text().empty()) r.WiekBetonu = static_cast<std::uint8_t>(std::clamp(Calkowita(w_, EditWiek), 3, 360));
+    if (!EditWiek.Text().empty()) r.WiekBetonu = static_cast<std::uint8_t>(std::clamp(Calkowita(EditWiek), 3, 360));
   };
   // Lengths, bars to the support and stirrup groups: the arrows step by 1.
   auto bajt = [](std::uint8_t& b) { return [&b](double v) { b = static_cast<std::uint8_t>(v); }; };
-  UpDownDlugD.SetBounds(50, 116, 16, 21);
-  UpDownDlugG.SetBounds(50, 116, 16, 21);
-  UpDownDoPodp.SetBounds(70, 144, 16, 21);
-  UpDownGrS.SetBounds(50, 116, 16, 21);
   PoleLiczbowe(w_, EditDlugD, UpDownDlugD, LabelEnter, ButtonOK, true, 1, 1, 8, 8, 0, "", bajt(r.DlugosciDolne));
   PoleLiczbowe(w_, EditDlugG, UpDownDlugG, LabelEnter, ButtonOK, true, 1, 1, 10, 8, 0, "", bajt(r.DlugosciGorne));
   PoleLiczbowe(w_, EditDoPodp, UpDownDoPodp, LabelEnter, ButtonOK, true, 1, 2, 8, 8, 0, " szt", bajt(r.DoPodpory));
@@ -108,10 +104,6 @@ void TFormDaneZelbR_EN::UtworzStrzalki() {
     b->SetCaption("=");
     b->SetVisible(false);
   }
-  SpeedButtonRowneStal.SetBounds(366, 52, 22, 21);
-  SpeedButtonRowneFi.SetBounds(366, 94, 22, 21);
-  SpeedButtonRowneOt.SetBounds(366, 122, 22, 21);
-  SpeedButtonRowneDl.SetBounds(366, 150, 22, 21);
   SpeedButtonRowneStal.OnClick = [this](ui::Component*) {
     ComboBoxStG.UserSelect(ComboBoxStD.ItemIndex());
     ComboBoxStS.UserSelect(ComboBoxStD.ItemIndex());
@@ -153,11 +145,8 @@ void TFormDaneZelbR_EN::UtworzStrzalki() {
       ButtonOK.SetFocus();
     };
   };
-  SpeedButtonAcc.SetBounds(104, 42, 20, 20);
-  SpeedButtonAct.SetBounds(160, 42, 20, 20);
   pomoc(SpeedButtonAcc, [] { return std::string("Żelbet/Acc"); });
   pomoc(SpeedButtonAct, [] { return std::string("Żelbet/Act"); });
-  SpeedButtonFi.SetBounds(92, 60, 20, 21);
   pomoc(SpeedButtonFi, [this] {
     const int k = m_.Rekord.Rodzaj;
     return std::string(k == 1 || k == 4 ? "Żelbet/Średnice zbrojenia w belce" : "Żelbet/Średnice zbrojenia w słupie");
@@ -170,10 +159,8 @@ void TFormDaneZelbR_EN::UtworzStrzalki() {
   });
 
   // The cement class of the strengths' group, with its hint.
-  ComboBoxCem.SetBounds(8, 66 + 6 * 18, 80, 21);
   ComboBoxCem.Style = ui::csDropDownList;
   for (const char* k : KlasyCementu) ComboBoxCem.Items().Add(k);
-  SpeedButtonCem.SetBounds(90, 66 + 6 * 18, 12, 21);
   SpeedButtonCem.SetCaption("?");
   ComboBoxCem.OnChange = [this, &r](ui::Component*) {
     if (wypelnianie_) return;
@@ -189,31 +176,14 @@ void TFormDaneZelbR_EN::UtworzStrzalki() {
 }
 
 void TFormDaneZelbR_EN::UtworzSGU() {
-  GroupBoxSGU.SetBounds(236, 360, 462, 150);
   GroupBoxSGU.SetCaption(" SGU ");
-  LabelDlug.SetBounds(8, 16, 200, 13);
   LabelDlug.SetCaption("Obciążenie długotrwałe");
-  ComboBoxDlug.SetBounds(8, 30, 250, 21);
   ComboBoxDlug.Style = ui::csDropDownList;
-  SpeedButtonListaD.SetBounds(262, 30, 40, 21);
-  SpeedButtonNowyD.SetBounds(304, 30, 40, 21);
-  LabelGranD1.SetBounds(350, 16, 100, 13);
   LabelGranD1.SetCaption("Ugięcie L /");
-  EditUgD.SetBounds(350, 30, 80, 21);
-  UpDownUgD.SetBounds(432, 30, 16, 21);
-  CheckBoxWspor.SetBounds(350, 100, 100, 17);
   CheckBoxWspor.SetCaption(" Wspornik");
-  LabelCalk.SetBounds(8, 56, 200, 13);
   LabelCalk.SetCaption("Obciążenie całkowite");
-  ComboBoxCalk.SetBounds(8, 70, 250, 21);
   ComboBoxCalk.Style = ui::csDropDownList;
-  SpeedButtonListaC.SetBounds(262, 70, 40, 21);
-  SpeedButtonNowyC.SetBounds(304, 70, 40, 21);
-  LabelGranC1.SetBounds(350, 56, 100, 13);
   LabelGranC1.SetCaption("Ugięcie L /");
-  EditUgC.SetBounds(350, 70, 80, 21);
-  UpDownUgC.SetBounds(432, 70, 16, 21);
-  CheckBoxDoRys.SetBounds(8, 100, 250, 17);
   CheckBoxDoRys.SetCaption("Dozbroić ze wzg.na rysę");
   for (ui::SpeedButton* b : {&SpeedButtonListaD, &SpeedButtonListaC}) b->SetCaption("Lista");
   for (ui::SpeedButton* b : {&SpeedButtonNowyD, &SpeedButtonNowyC}) b->SetCaption("Nowy");
@@ -249,14 +219,9 @@ void TFormDaneZelbR_EN::UtworzSGU() {
 // The crack group, humidity, cement, and the button panel.
 void TFormDaneZelbR_EN::UtworzRysy() {
   TZbrojenieBelki& r = m_.Rekord;
-  GroupBoxRysy.SetBounds(704, 34, 200, 290);
   GroupBoxRysy.SetCaption(" Rysy ");
-  CheckBoxGora.SetBounds(8, 18, 60, 17);
   CheckBoxGora.SetCaption("Góra");
-  ComboBoxRysaG.SetBounds(70, 16, 80, 21);
-  CheckBoxDol.SetBounds(8, 44, 60, 17);
   CheckBoxDol.SetCaption("Dół");
-  ComboBoxRysaD.SetBounds(70, 42, 80, 21);
   for (ui::ComboBox* c : {&ComboBoxRysaG, &ComboBoxRysaD}) {
     c->Style = ui::csDropDownList;
     for (const char* t : SzerokosciRys) c->Items().Add(t);
@@ -264,15 +229,10 @@ void TFormDaneZelbR_EN::UtworzRysy() {
   }
   CheckBoxGora.OnClick = [this](ui::Component*) { ComboBoxRysaG.SetVisible(CheckBoxGora.Checked()); };
   CheckBoxDol.OnClick = [this](ui::Component*) { ComboBoxRysaD.SetVisible(CheckBoxDol.Checked()); };
-  LabelObc.SetBounds(8, 70, 180, 13);
   LabelObc.SetCaption("Obciążenie");
-  PanelCzas.SetBounds(8, 84, 184, 60);
   PanelCzas.BevelOuter = ui::bvNone;
-  RadioButtonKrotko.SetBounds(0, 0, 180, 17);
   RadioButtonKrotko.SetCaption("krótkotrwałe");
-  RadioButtonSrednio.SetBounds(0, 20, 180, 17);
   RadioButtonSrednio.SetCaption("średniotrwałe");
-  RadioButtonDlugo.SetBounds(0, 40, 180, 17);
   RadioButtonDlugo.SetCaption("długotrwałe");
   int n = 1;
   for (ui::RadioButton* b : {&RadioButtonKrotko, &RadioButtonSrednio, &RadioButtonDlugo}) {
@@ -283,30 +243,18 @@ void TFormDaneZelbR_EN::UtworzRysy() {
     };
     ++n;
   }
-  LabelCzas1.SetBounds(8, 150, 100, 13);
   LabelCzas1.SetCaption("Czas trwania ");
-  LabelCzas2.SetBounds(8, 164, 100, 13);
   LabelCzas2.SetCaption("obciążenia t-to");
-  EditCzas.SetBounds(110, 154, 66, 21);
-  UpDownCzas.SetBounds(178, 154, 16, 21);
   auto czas = [&r](double v) { r.CzasUgiecia = static_cast<std::int32_t>(v); };
   PoleLiczbowe(w_, EditCzas, UpDownCzas, LabelEnter, ButtonOK, true, 360, 360, 25500, 25500, 0, " dni", czas);
-  LabelFct.SetBounds(8, 190, 100, 13);
   LabelFct.SetCaption("fct,eff");
-  EditFct_eff.SetBounds(70, 186, 90, 21);
-  UpDownFct.SetBounds(162, 186, 16, 21);
   auto fct = [&r](double v) { r.FctEff = v; };
   PoleLiczbowe(w_, EditFct_eff, UpDownFct, LabelEnter, ButtonOK, false, 0.01, 0.1, 1e9, 1e9, 2, " MPa", fct);
 
-  GroupBoxRH.SetBounds(704, 328, 200, 70);
   GroupBoxRH.SetCaption(" Wilgotność RH ");
-  EditRH.SetBounds(8, 18, 60, 21);
-  UpDownRH.SetBounds(70, 18, 16, 21);
   auto rh = [&r](double v) { r.Wilgotnosc = static_cast<std::uint8_t>(v); };
   PoleLiczbowe(w_, EditRH, UpDownRH, LabelEnter, ButtonOK, true, 10, 10, 100, 100, 0, "%", rh);
-  SpeedButtonZewn.SetBounds(96, 18, 90, 21);
   SpeedButtonZewn.SetCaption("Zewnątrz");
-  SpeedButtonWewn.SetBounds(96, 42, 90, 21);
   SpeedButtonWewn.SetCaption("Wewnątrz");
   SpeedButtonZewn.OnClick = [this, &r](ui::Component*) {
     EditRH.SetText("80%");
@@ -319,13 +267,9 @@ void TFormDaneZelbR_EN::UtworzRysy() {
     ButtonOK.SetFocus();
   };
 
-  GroupBoxCement.SetBounds(704, 402, 200, 80);
   GroupBoxCement.SetCaption(" Cement ");
-  RadioButtonCemN.SetBounds(8, 18, 190, 17);
   RadioButtonCemN.SetCaption("Zwykły i szybkotwardniejący");
-  RadioButtonCemS.SetBounds(8, 36, 190, 17);
   RadioButtonCemS.SetCaption("Wolnotwardniejący");
-  RadioButtonCemR.SetBounds(8, 54, 190, 17);
   RadioButtonCemR.SetCaption("Szybkotwardniejący wys. wytrz.");
   // The buttons name the cement of the class list (N, S, R).
   const std::pair<ui::RadioButton*, int> cementy[] = {{&RadioButtonCemN, 1}, {&RadioButtonCemS, 2},
@@ -344,9 +288,6 @@ void TFormDaneZelbR_EN::UtworzRysy() {
   SpeedButtonKrok.OnClick = [this](ui::Component*) { SpeedButtonKrokClick(); };
   SpeedButtonListaWar.SetCaption("Lista");
   SpeedButtonListaObw.SetCaption("Lista");
-  SpeedButtonListaWar.SetBounds(214, 64, 40, 21);
-  SpeedButtonListaObw.SetBounds(214, 64, 40, 21);
-  SpeedButtonObw.SetBounds(258, 64, 20, 21);
   SpeedButtonListaWar.OnClick = [this](ui::Component*) { ListaWariantuClick(); };
   SpeedButtonListaObw.OnClick = [this](ui::Component*) { ListaObwiedniClick(); };
 }
@@ -553,19 +494,35 @@ void TFormDaneZelbR_EN::UstawEdycje() {
            &ComboBoxCiete, &EditGrS, &ComboBoxWar, &ComboBoxDlug, &ComboBoxCalk, &EditUgD, &EditUgC, &ComboBoxRysaG,
            &ComboBoxRysaD, &EditCzas, &EditFct_eff, &EditOpis})
     c->SetColor(kolor);
-  // The bevel right of the crack group (of the SGN group without it), the
-  // buttons right of the bevel, the dialog 10 pixels wider.
-  const ui::Control& lewa = GroupBoxRysy.Visible() ? static_cast<const ui::Control&>(GroupBoxRysy)
-                                                   : static_cast<const ui::Control&>(GroupBoxSGN);
-  const int x = lewa.Left() + lewa.Width() + 4;
-  Bevel1.SetBounds(x, 4, 2, 506);
-  PanelPrzyciski.SetBounds(x + 4, 4, 110, 506);
-  SpeedButtonKrok.SetBounds(4, 8, 100, 25);
-  LabelKrok.SetBounds(4, 12, 100, 13);
-  ButtonZmien.SetBounds(4, 400, 100, 25);
-  ButtonOK.SetBounds(4, 436, 100, 25);
-  ButtonAnuluj.SetBounds(4, 470, 100, 25);
-  SetClientSize(PanelPrzyciski.Left() + PanelPrzyciski.Width() + 10, 516);
 }
 
+}  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+namespace {
+
+struct StanDanychPreta {
+  Wyniki w;
+  TMiejscePreta m;
+};
+
+// A new beam place of a task with two load cases: "Dozbroić ze wzg.na
+// rysę" ticked shows the crack group, humidity and cement beside SGU.
+const ui::FormRegistration kRejestracjaDanychPreta{"Varnel6", "TFormDaneZelbR_EN", [] {
+  return ui::MakeSample<StanDanychPreta>([](StanDanychPreta& s) {
+    s.w.NaglowekZadania.LiczbaSchematow = 2;
+    s.w.NazwyWariantow = {"Ciężar własny", "Obciążenie użytkowe"};
+    s.w.AtrybutyWariantow = {1, 2};
+    TZbrojenieBelki& r = s.m.Rekord = MiejscePrzykladowe(1, 6);
+    r.WariantDlugotrwaly = 1;
+    r.WariantCalkowity = 2;
+    auto f = std::make_unique<TFormDaneZelbR_EN>(s.w, s.m, true);
+    f->FormActivate();
+    f->CheckBoxDoRys.SetChecked(true);
+    f->CheckBoxDoRysClick();
+    return f;
+  });
+}};
+
+}  // namespace
 }  // namespace qd6::wyniki

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -25,6 +26,8 @@
 #include "results/okno/wklady_jordahl.h"
 #include "results/warianty.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 namespace {
@@ -53,7 +56,10 @@ constexpr double kNajmniejszyWymiar = 0.1;
 TFormPrzebicie::TFormPrzebicie(Wyniki& w, zelbet::Przebicie& p)
     : ui::Form("TFormPrzebicie"), w_(w), p_(p) {
   SetCaption("Przebicie płyty");
-  Rozmiesc();
+  // The opener names the load group and the column group by the place
+  // (captioned from the start: a caption takes a line of the group's room).
+  GroupBoxObc.SetCaption(" Obciążenie ");
+  GroupBoxSlup.SetCaption(" Przyjęty słup ");
   GroupBoxStrz.SetCaption(" Strzemiona ");
   GroupBoxBeton.SetCaption(" Beton ");
   ButtonStrzemiona.SetCaption("Oblicz strzemiona");
@@ -308,6 +314,8 @@ TFormPrzebicie::TFormPrzebicie(Wyniki& w, zelbet::Przebicie& p)
     SetVisible(false);
     if (PoKoncu) PoKoncu();
   };
+  LabelSilaP.GetFont().Size = 10;
+  Rozmiesc();
 }
 
 void TFormPrzebicie::PoleLiczby(ui::WinControl& e, std::function<void(double)> ustaw) {
@@ -348,89 +356,54 @@ void TFormPrzebicie::PokazSileSkupiona(const std::string& wariant) {
   auto g4 = [this](double v) { return FormatujWartosc(w_.Liczby, 0, 4, 4, v); };
   LabelWarSily.SetCaption(wariant);
   LabelSilaP.SetCaption("P= " + g4(p_.Sily[0].Rz) + " kN");
-  LabelSilaP.GetFont().Size = 10;
   const bool powloka = w_.TypModelu() == TypModeluZadania::Powloka;
   LabelPunkt.SetCaption("Punkt (" + g4(d.X) + "/" + g4(d.Y) + (powloka ? "/" + g4(d.Z) : "") + " m)");
   RadioButtonWariant.SetChecked(true);
 }
 
 void TFormPrzebicie::Rozmiesc() {
-  SetBounds(0, 0, 268, 626);
-  LabelOpis.SetBounds(8, 4, 120, 16);
-  EditOpis.SetBounds(130, 2, 130, 21);
-  GroupBoxObc.SetBounds(4, 22, 258, 150);
-  LabelSilaPZ.SetBounds(8, 18, 60, 16);
-  EditSilaPZ.SetBounds(70, 16, 120, 21);
-  UpDownSilaPZ.SetBounds(190, 16, 15, 21);
-  LabelMomX.SetBounds(8, 42, 60, 16);
-  EditMomX.SetBounds(70, 40, 120, 21);
-  UpDownMomX.SetBounds(190, 40, 15, 21);
-  LabelMomY.SetBounds(8, 66, 60, 16);
-  EditMomY.SetBounds(70, 64, 120, 21);
-  UpDownMomY.SetBounds(190, 64, 15, 21);
-  GroupBoxKrok.SetBounds(8, 90, 240, 34);
-  RadioButtonKrok1.SetBounds(6, 12, 60, 17);
-  RadioButtonKrok10.SetBounds(80, 12, 60, 17);
-  RadioButtonKrok100.SetBounds(160, 12, 70, 17);
-  // The variant radios and list share the place of the test force, which
-  // a column or pier does not show.
-  RadioButtonWariant.SetBounds(8, 18, 80, 17);
-  RadioButtonObwiednia.SetBounds(100, 18, 90, 17);
-  ComboBoxWar.SetBounds(8, 42, 240, 21);
-  ButtonMnozniki.SetBounds(8, 68, 120, 23);
-  LabelWarSily.SetBounds(8, 40, 240, 16);
-  LabelSilaP.SetBounds(8, 60, 240, 18);
-  LabelPunkt.SetBounds(8, 82, 240, 16);
-  GroupBoxBeton.SetBounds(4, 176, 144, 70);
-  ComboBoxB.SetBounds(8, 10, 100, 21);
-  LabelFctd.SetBounds(8, 30, 130, 16);
-  RadioButtonTrwala.SetBounds(8, 48, 60, 17);
-  RadioButtonWyjatkowa.SetBounds(70, 48, 72, 17);
-  ComboBoxGr.SetBounds(8, 252, 100, 21);
-  UpDownGr.SetBounds(108, 252, 15, 21);
-  LabelGr.SetBounds(130, 254, 30, 16);
-  LabelGrub.SetBounds(8, 384, 250, 14);
-  GroupBoxSlup.SetBounds(150, 176, 112, 70);
-  CheckBoxOkragly.SetBounds(6, 16, 100, 17);
-  LabelBx.SetBounds(6, 36, 100, 14);
-  LabelXY.SetBounds(6, 52, 100, 14);
-  EditBx.SetBounds(8, 278, 80, 21);
-  UpDownBx.SetBounds(88, 278, 15, 21);
-  EditBy.SetBounds(110, 278, 80, 21);
-  UpDownBy.SetBounds(190, 278, 15, 21);
-  EditK2.SetBounds(8, 304, 80, 21);
-  UpDownK2.SetBounds(88, 304, 15, 21);
-  ComboBoxFiX.SetBounds(8, 330, 80, 21);
-  EditOtX.SetBounds(110, 330, 80, 21);
-  UpDownOtX.SetBounds(190, 330, 15, 21);
-  ComboBoxFiY.SetBounds(8, 356, 80, 21);
-  EditOtY.SetBounds(110, 356, 80, 21);
-  UpDownOtY.SetBounds(190, 356, 15, 21);
-  LabelEnter.SetBounds(130, 304, 130, 16);
-  LabelWynik1.SetBounds(8, 400, 250, 16);
-  LabelWynik2.SetBounds(8, 416, 250, 16);
-  LabelWynik3.SetBounds(8, 432, 250, 16);
-  GroupBoxStrz.SetBounds(4, 452, 258, 80);
-  ComboBoxStS.SetBounds(8, 18, 110, 21);
-  ComboBoxFiS.SetBounds(126, 18, 80, 21);
-  ButtonStrzemiona.SetBounds(8, 46, 120, 25);
-  ButtonJordahl.SetBounds(132, 46, 118, 25);
-  ButtonLista.SetBounds(8, 540, 80, 25);
-  ButtonWybor.SetBounds(92, 540, 80, 25);
-  ButtonKoniec.SetBounds(176, 540, 80, 25);
-  ButtonDodaj.SetBounds(8, 568, 48, 25);
-  ButtonUsun.SetBounds(58, 568, 48, 25);
-  ButtonPrzesun.SetBounds(108, 568, 48, 25);
-  ButtonOdczyt.SetBounds(158, 568, 48, 25);
-  ButtonOtwory.SetBounds(208, 568, 52, 25);
-  SpeedButtonHelp.SetBounds(8, 596, 24, 22);
-  LabelZbr.SetBounds(210, 304, 50, 16);
-  LabelFiX.SetBounds(8, 332, 80, 16);
-  LabelOtX.SetBounds(110, 332, 80, 16);
-  LabelZbX.SetBounds(208, 332, 54, 16);
-  LabelFiY.SetBounds(8, 358, 80, 16);
-  LabelOtY.SetBounds(110, 358, 80, 16);
-  LabelZbY.SetBounds(208, 358, 54, 16);
+  // The captions the opener and the check give the labels later.
+  const ui::Item opis = ui::Item(&LabelOpis).Texts({"Przebicie siłą testową", "Przebicie słupem", "Przebicie filarkiem",
+                                                    "Przebicie fundamentu siłą skupioną",
+                                                    "Przebicie płyty siłą skupioną", "Przebicie podporą",
+                                                    "Przebicie słupem(podporą)"});
+  const ui::Item kierunekX = ui::Item(&LabelZbX).Texts({"Brak", ">0,5%", "Za mało"});
+  const ui::Item kierunekY = ui::Item(&LabelZbY).Texts({"Brak", ">0,5%", "Za mało"});
+  // The test force, the variant of a column and the point force share the
+  // load group: each shows where the others are hidden.
+  const ui::Row sila{ui::Grid(2, {&LabelSilaPZ, ui::Spin(EditSilaPZ, UpDownSilaPZ, 12), &LabelMomX,
+                                  ui::Spin(EditMomX, UpDownMomX, 12), &LabelMomY, ui::Spin(EditMomY, UpDownMomY, 12)}),
+                     ui::Group(GroupBoxKrok, ui::Column{&RadioButtonKrok1, &RadioButtonKrok10, &RadioButtonKrok100}.Gap(2))};
+  const ui::Column wariant{ui::Row{&RadioButtonWariant, &RadioButtonObwiednia}, ui::Fill(ComboBoxWar),
+                           ui::Item(&ButtonMnozniki).Texts({"Lista mnożników", "Lista składników"})};
+  const ui::Column skupiona{ui::Item(&LabelWarSily).Texts({"Warianty: (999)", "Wariant: 999 (*1,35)"}),
+                            ui::Item(&LabelSilaP).Texts({"P= 12345,67 kN"}),
+                            ui::Item(&LabelPunkt).Texts({"Punkt (-123,45/-123,45/-123,45 m)"})};
+  ui::Describe(
+      *this,
+      {
+          ui::Row{opis, ui::Chars(EditOpis, 16)},
+          ui::Group(GroupBoxObc, {ui::Stack{sila, wariant, skupiona}}),
+          ui::Row{ui::Group(GroupBoxBeton, {ui::Chars(ComboBoxB, 10), ui::Item(&LabelFctd).Texts({"fctd = 10,00 MPa"}),
+                                            ui::Row{&RadioButtonTrwala, &RadioButtonWyjatkowa}}),
+                  ui::Group(GroupBoxSlup, {&CheckBoxOkragly, ui::Item(&LabelBx).Texts({"Średnica", "średnica"}), &LabelXY})},
+          ui::Row{ui::Row{ui::Chars(ComboBoxGr, 9), &UpDownGr}.Gap(0), ui::Item(&LabelGr).Texts({"99"}), &LabelGrub},
+          ui::Grid(3, {ui::Spin(EditBx, UpDownBx, 9), ui::Spin(EditBy, UpDownBy, 9), ui::Empty(),
+                       ui::Spin(EditK2, UpDownK2, 9), &LabelEnter,
+                       ui::Item(&LabelZbr).Texts({"Zbrojenie górne ", "Zbrojenie dolne ", "Brak zbrojenia  "}),
+                       ui::Stack{ui::Chars(ComboBoxFiX, 6), &LabelFiX},
+                       ui::Stack{ui::Spin(EditOtX, UpDownOtX, 9), &LabelOtX}, kierunekX,
+                       ui::Stack{ui::Chars(ComboBoxFiY, 6), &LabelFiY},
+                       ui::Stack{ui::Spin(EditOtY, UpDownOtY, 9), &LabelOtY}, kierunekY}),
+          ui::Column{ui::Item(&LabelWynik1).Texts({"Potrzebna", "Potrzebne", "Strefa OK"}),
+                     ui::Item(&LabelWynik2).Texts({"zmiana", "wkłady"}),
+                     ui::Item(&LabelWynik3).Texts({"parametrów", "sztywne"})}
+              .Gap(0),
+          ui::Group(GroupBoxStrz, {ui::Row{ui::Chars(ComboBoxStS, 10), ui::Chars(ComboBoxFiS, 6)},
+                                   ui::Row{&ButtonStrzemiona, &ButtonJordahl}}),
+          ui::Row{&ButtonLista, &ButtonWybor, &ButtonKoniec, ui::Stretch(), &SpeedButtonHelp},
+          ui::Row{&ButtonDodaj, &ButtonUsun, &ButtonPrzesun, &ButtonOdczyt, &ButtonOtwory}.Gap(2),
+      });
 }
 
 void TFormPrzebicie::WypelnijListy() {
@@ -656,11 +629,15 @@ void TFormPrzebicie::PokazGrubosc() {
 }
 
 void TFormPrzebicie::Pokaz() {
+  Wypelnij();
+  SetVisible(true);
+}
+
+void TFormPrzebicie::Wypelnij() {
   EditOpis.SetText(Opis);
   WypelnijListy();
   Przelicz();
   PokazDodaj();
-  SetVisible(true);
 }
 
 void TFormPrzebicie::PokazSlup(bool poZaznaczeniu) {
@@ -764,4 +741,35 @@ void TFormPrzebicie::PokazWynik() {
   if (OdswiezRysunek && Visible()) OdswiezRysunek();
 }
 
+}  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+namespace {
+
+struct StanOknaPrzebicia {
+  Wyniki w;
+  zelbet::Przebicie p;
+};
+
+// A column place as the pick opens it: a 0,4 × 0,4 m column in a 0,25 m
+// plate with one variant.
+const ui::FormRegistration kRejestracjaOknaPrzebicia{"Varnel6", "TFormPrzebicie", [] {
+  return ui::MakeSample<StanOknaPrzebicia>([](StanOknaPrzebicia& s) {
+    s.p.Dane.Bx = s.p.Dane.By = 0.4;
+    s.p.Dane.h = 0.25;
+    s.p.Dane.K2 = 0.5;
+    s.p.Dane.Wariant = 1;
+    auto f = std::make_unique<TFormPrzebicie>(s.w, s.p);
+    f->NormaEN = true;
+    f->Grubosci = {0.25};
+    f->LabelOpis.SetCaption("Przebicie słupem(podporą)");
+    f->GroupBoxObc.SetCaption(" Obciążenie podpory ");
+    f->PokazSileTestowa(false);
+    f->Wypelnij();
+    f->PokazSileSkupiona("");
+    return f;
+  });
+}};
+
+}  // namespace
 }  // namespace qd6::wyniki

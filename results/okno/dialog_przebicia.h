@@ -103,7 +103,7 @@ class TFormPrzebicie : public ui::Form {
   ui::Edit EditOtY{this, "EditOtY"};
   ui::UpDown UpDownOtY{this, "UpDownOtY"};
   ui::Label LabelEnter{this, "LabelEnter"};
-  ui::Label LabelFctd{this, "LabelFctd"};
+  ui::Label LabelFctd{&GroupBoxBeton, "LabelFctd"};
   ui::Label LabelWynik1{this, "LabelWynik1"};
   ui::Label LabelWynik2{this, "LabelWynik2"};
   ui::Label LabelWynik3{this, "LabelWynik3"};
@@ -131,8 +131,10 @@ class TFormPrzebicie : public ui::Form {
   ui::Button ButtonOdczyt{this, "ButtonOdczyt"};
   ui::Button ButtonOtwory{this, "ButtonOtwory"};
 
-  // Fills the lists and fields from the place record and runs the check.
+  // Fills the lists and fields from the place record, runs the check
+  // (Wypelnij) and shows the dialog.
   void Pokaz();
+  void Wypelnij();
   // Runs when "Koniec" has remembered the place.
   std::function<void()> PoKoncu;
   // Runs when "Wybór" has remembered the place: the pick of the next one.

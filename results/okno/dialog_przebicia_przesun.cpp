@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 
 #include "common/komunikat_sufler.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 namespace {
@@ -17,16 +20,14 @@ TFormPrzesunW::TFormPrzesunW(Wyniki& w, std::vector<zelbet::PunktKonturu>& kontu
                              int& krok, std::function<void()> odswiez)
     : ui::Form("TFormPrzesunW"), w_(w), kontur_(kontur), wybrane_(wybrane), krok_(krok), odswiez_(std::move(odswiez)) {
   SetCaption("Przesuwanie");
-  SetBounds(0, 0, 150, 170);
   ComboBoxKrok.Style = ui::csDropDownList;
   ComboBoxKrok.SetHint("Przyrost współrzędnych");
   for (const char* t : {"0,001m", "0,01 m", "0,1 m", "1 m"}) ComboBoxKrok.Items().Add(t);
-  ComboBoxKrok.SetBounds(8, 4, 80, 21);
   ComboBoxKrok.OnChange = [this](ui::Component*) {
     const int i = ComboBoxKrok.ItemIndex();
     if (i >= 0 && i < static_cast<int>(kKroki.size())) Krok_ = kKroki[static_cast<std::size_t>(i)];
   };
-  // The eight directions, laid out round the middle of a 3 × 3 grid.
+  // The eight directions, round the middle of a 3 × 3 grid.
   struct Kierunek {
     ui::SpeedButton* b;
     int kx, ky;
@@ -37,18 +38,21 @@ TFormPrzesunW::TFormPrzesunW(Wyniki& w, std::vector<zelbet::PunktKonturu>& kontu
                             Kierunek{&SpeedButtonPG, 1, 1, "↗"}, Kierunek{&SpeedButtonLG, -1, 1, "↖"},
                             Kierunek{&SpeedButtonLD, -1, -1, "↙"}, Kierunek{&SpeedButtonPD, 1, -1, "↘"}}) {
     k.b->SetCaption(k.strzalka);
-    k.b->SetBounds(8 + 26 * (k.kx + 1), 30 + 26 * (1 - k.ky), 24, 24);
     k.b->OnClick = [this, kx = k.kx, ky = k.ky](ui::Component*) { Przesun(kx, ky); };
   }
   ButtonKoniec.SetCaption("Koniec");
   ButtonKoniec.SetHint("Koniec przesuwania węzłów");
-  ButtonKoniec.SetBounds(90, 30, 54, 25);
   ButtonWybor.SetCaption("Wybor");
   ButtonWybor.SetHint("Wybór kolejnych węzłów");
-  ButtonWybor.SetBounds(90, 60, 54, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(90, 90, 24, 22);
+  ui::Describe(*this, {
+      ui::Chars(ComboBoxKrok, 8),
+      ui::Row{ui::Grid(3, {&SpeedButtonLG, &SpeedButtonG, &SpeedButtonPG, &SpeedButtonL, ui::Empty(), &SpeedButtonP,
+                           &SpeedButtonLD, &SpeedButtonD, &SpeedButtonPD})
+                  .Gap(2),
+              ui::Column{&ButtonKoniec, &ButtonWybor, &SpeedButtonHelp}},
+  });
   auto zapiszKrok = [this] { krok_ = std::max(0, ComboBoxKrok.ItemIndex()); };
   ButtonKoniec.OnClick = [this, zapiszKrok](ui::Component*) {
     zapiszKrok();
@@ -89,4 +93,23 @@ void TFormPrzesunW::Przesun(int kx, int ky) {
   ButtonKoniec.SetFocus();
 }
 
+}  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+namespace {
+
+struct StanPrzesuwuKonturu {
+  Wyniki w;
+  std::vector<zelbet::PunktKonturu> kontur;
+  std::vector<int> wybrane;
+  int krok = 1;
+};
+
+const ui::FormRegistration kRejestracjaPrzesuwuKonturu{"Varnel6", "TFormPrzesunW", [] {
+  return ui::MakeSample<StanPrzesuwuKonturu>([](StanPrzesuwuKonturu& s) {
+    return std::make_unique<TFormPrzesunW>(s.w, s.kontur, s.wybrane, s.krok, nullptr);
+  });
+}};
+
+}  // namespace
 }  // namespace qd6::wyniki

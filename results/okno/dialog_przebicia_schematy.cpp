@@ -3,20 +3,18 @@
 #include "results/okno/dialog_przebicia_schematy.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "common/bufor_listy.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/liczby_delphi.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
-namespace {
-// The average width of a character and the height of a line of the list
-// [px]: the column labels and the list's size follow the lines' text.
-constexpr int kZnak = 7;
-constexpr int kWiersz = 16;
-}  // namespace
 
 TFormSilySkup::TFormSilySkup(Wyniki& w, std::vector<zelbet::WariantSilSkupionych>& schematy, double& prog)
     : ui::Form("TFormSilySkup"), w_(w), s_(schematy), prog_(prog) {
@@ -85,6 +83,17 @@ TFormSilySkup::TFormSilySkup(Wyniki& w, std::vector<zelbet::WariantSilSkupionych
     }
     ButtonOK.SetFocus();
   };
+  // The list takes the size of its lines; the column labels over it are
+  // placed by the lines' text (Uloz).
+  ui::Describe(*this,
+               {
+                   ui::Space(0, ui::MeasureText(LabelMax.EffectiveFont(), "0").cy),
+                   &CheckListBox,
+                   ui::Row{ui::Column{&LabelMnoz1, &LabelMnoz2}.Gap(0), ui::Spin(EditMnoz, UpDownMnoz, 6), &LabelPokaz,
+                           ui::Chars(EditMax, 9), &SpeedButtonZam},
+                   ui::Buttons{&LabelEnter, ui::Stretch(), &ButtonOK, &ButtonAnuluj, &SpeedButtonHelp},
+               },
+               {&LabelMnObc, &LabelMax});
   Wiersze();
 }
 
@@ -102,28 +111,28 @@ void TFormSilySkup::Wiersze() {
 }
 
 void TFormSilySkup::Uloz() {
-  // The multiplier column starts after the longest text and three blanks.
-  std::size_t tekst = 0, szerokosc = 0;
-  for (const auto& s : s_) tekst = std::max(tekst, LiczbaZnakow(s.Tekst));
-  for (int i = 0; i < CheckListBox.Items().Count(); ++i) szerokosc = std::max(szerokosc, LiczbaZnakow(CheckListBox.Items()[i]));
-  const int lewa = 8, szer = static_cast<int>(szerokosc) * kZnak + 35;
-  const int wys = s_.size() >= 3 ? static_cast<int>(s_.size()) * kWiersz + 8 : 2 * kWiersz + 8;
-  LabelMnObc.SetBounds(lewa + 20 + static_cast<int>(tekst + 3) * kZnak, 4, 60, 16);
-  LabelMax.SetBounds(lewa + szer - 60, 4, 60, 16);
-  CheckListBox.SetBounds(lewa, 22, szer, wys);
-  const int y = 22 + wys + 6;
-  LabelMnoz1.SetBounds(lewa, y, 60, 16);
-  LabelMnoz2.SetBounds(lewa, y + 16, 70, 16);
-  EditMnoz.SetBounds(lewa + 72, y + 4, 60, 21);
-  UpDownMnoz.SetBounds(lewa + 132, y + 4, 15, 21);
-  LabelPokaz.SetBounds(lewa + 156, y + 6, 44, 16);
-  EditMax.SetBounds(lewa + 200, y + 4, 70, 21);
-  SpeedButtonZam.SetBounds(lewa + 276, y + 4, 22, 22);
-  LabelEnter.SetBounds(lewa, y + 36, 200, 16);
-  ButtonOK.SetBounds(lewa, y + 56, 75, 25);
-  ButtonAnuluj.SetBounds(lewa + 80, y + 56, 75, 25);
-  SpeedButtonHelp.SetBounds(lewa + 160, y + 58, 24, 22);
-  SetBounds(Left(), Top(), std::max(szer + 2 * lewa, 310), y + 120);
+  // The list as wide as its widest line and 35 pixels, with three lines or
+  // more as high as its lines and 8 pixels (two lines' room at least).
+  // "Mn.obc." stands over the multiplier column (after the longest text and
+  // three blanks, right of the check boxes), "max [kN]" over the list's
+  // right end; short multipliers and forces widen the list so that the two
+  // do not run into each other.
+  const ui::Font& f = CheckListBox.EffectiveFont();
+  const int wiersz = ui::MeasureText(f, "0").cy;
+  std::string tekst;
+  int szer = 0;
+  for (const auto& s : s_)
+    if (LiczbaZnakow(s.Tekst) > LiczbaZnakow(tekst)) tekst = s.Tekst;
+  for (int i = 0; i < CheckListBox.Items().Count(); ++i)
+    szer = std::max(szer, ui::MeasureText(f, CheckListBox.Items()[i]).cx);
+  const ui::TSize mn = ui::MeasureText(LabelMnObc.EffectiveFont(), LabelMnObc.Caption());
+  const ui::TSize mx = ui::MeasureText(LabelMax.EffectiveFont(), LabelMax.Caption());
+  const int mnoznik = 20 + ui::MeasureText(f, tekst + "   ").cx;
+  const int linie = std::max<int>(static_cast<int>(s_.size()), 2);
+  ui::Resize(*this, CheckListBox, std::max(szer + 35, mnoznik + mn.cx + 8 + mx.cx + 2), linie * wiersz + 8);
+  const int gora = CheckListBox.Top() - mx.cy - 2;
+  LabelMnObc.SetBounds(CheckListBox.Left() + mnoznik, gora, mn.cx + 1, mn.cy);
+  LabelMax.SetBounds(CheckListBox.Left() + CheckListBox.Width() - mx.cx - 1, gora, mx.cx + 1, mx.cy);
 }
 
 void TFormSilySkup::PokazMnoznik(int i) {
@@ -177,4 +186,29 @@ void TFormSilySkup::Ok() {
   }
 }
 
+}  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+namespace {
+
+struct StanSchematowSil {
+  Wyniki w;
+  std::vector<zelbet::WariantSilSkupionych> schematy;
+  double prog = 0;
+};
+
+const ui::FormRegistration kRejestracjaSchematowSil{"Varnel6", "TFormSilySkup", [] {
+  return ui::MakeSample<StanSchematowSil>([](StanSchematowSil& s) {
+    // Short multipliers and forces: the list widens for its two labels.
+    for (const char* t : {"1.Ciężar własny", "2.Siły skupione od maszyn", "3.Wiatr"}) {
+      zelbet::WariantSilSkupionych v;
+      v.Tekst = t;
+      v.MaxSila = 200;
+      s.schematy.push_back(v);
+    }
+    return std::make_unique<TFormSilySkup>(s.w, s.schematy, s.prog);
+  });
+}};
+
+}  // namespace
 }  // namespace qd6::wyniki

@@ -5,8 +5,10 @@
 // envelope's "Lista" and the read-only dialog with "Zmień". What OK
 // stores is read back from the task's .ZBB.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "common/miejsca_zbrojenia.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
@@ -263,7 +265,21 @@ TEST_F(DaneZelbetPreta, RowneStaleKrokIListaObwiedni) {
   };
   bool rowneWidoczne = false, rowneUkryte = true;
   std::string stalG, stalS, krok;
+  // Each "=" beside the bottom group, level with the row it copies (its
+  // top and height those of the row's box): steel, diameter, cover, lengths.
+  std::vector<std::array<int, 2>> rowne, wiersze;
+  bool miedzyGrupami = false;
   auto f = NoweMiejsce([&](TFormDaneZelbR_EN& d) {
+    const ui::Control* pola[] = {&d.ComboBoxStD, &d.ComboBoxFiD, &d.EditOtD, &d.EditDlugD};
+    const ui::Control* przyciski[] = {&d.SpeedButtonRowneStal, &d.SpeedButtonRowneFi, &d.SpeedButtonRowneOt,
+                                      &d.SpeedButtonRowneDl};
+    for (int i = 0; i < 4; ++i) {
+      wiersze.push_back({d.GroupBoxDolne.Top() + pola[i]->Top(), pola[i]->Height()});
+      rowne.push_back({przyciski[i]->Top(), przyciski[i]->Height()});
+      miedzyGrupami = (i == 0 || miedzyGrupami) &&
+                      przyciski[i]->Left() >= d.GroupBoxDolne.Left() + d.GroupBoxDolne.Width() &&
+                      przyciski[i]->Left() + przyciski[i]->Width() <= d.GroupBoxGorne.Left();
+    }
     d.ComboBoxStG.UserSelect(5);  // RB500
     rowneWidoczne = d.SpeedButtonRowneStal.Visible();
     d.SpeedButtonRowneStal.Click();
@@ -279,6 +295,8 @@ TEST_F(DaneZelbetPreta, RowneStaleKrokIListaObwiedni) {
   });
   EXPECT_TRUE(rowneWidoczne);
   EXPECT_TRUE(rowneUkryte);
+  EXPECT_EQ(rowne, wiersze);
+  EXPECT_TRUE(miedzyGrupami);
   EXPECT_EQ(stalG, "B500B");
   EXPECT_EQ(stalS, "B500B");
   EXPECT_EQ(krok, "Krok: 0,25 m");
@@ -312,6 +330,44 @@ TEST_F(DaneZelbetPreta, TylkoDoOdczytuDoZmiany) {
   EXPECT_TRUE(d.SpeedButtonKrok.Visible());
   EXPECT_TRUE(d.UpDownOtD.Visible());
   EXPECT_FALSE(d.ButtonZmien.Visible());
+}
+
+// The buttons stand on a panel right of a bevel that follows the crack
+// group: while the group is hidden the bevel stands 4 pixels right of the
+// SGN group, once "Dozbroić ze wzg.na rysę" shows the crack group (with a
+// variant made for cracks) 4 pixels right of it; the panel 4 pixels right
+// of the bevel and the dialog 10 pixels wider than the panel, so that it
+// widens with the group.
+TEST_F(DaneZelbetPreta, PrzyciskiZaKreskaZaGrupaRys) {
+  ASSERT_NO_FATAL_FAILURE(Belka());
+  akcje["TFormStanU"] = [](ui::Form& form) { static_cast<TFormStanU&>(form).ButtonOK.Click(); };
+  struct Polozenie {
+    int grupa, kreska, panel, prawyPanelu, szerokosc;
+  };
+  auto zmierz = [](const TFormDaneZelbR_EN& d, const ui::Control& g) {
+    return Polozenie{g.Left() + g.Width(), d.Bevel1.Left(), d.PanelPrzyciski.Left(),
+                     d.PanelPrzyciski.Left() + d.PanelPrzyciski.Width(), d.ClientWidth()};
+  };
+  Polozenie bez{}, z{};
+  bool widocznaBez = true, widocznaZ = false;
+  auto f = NoweMiejsce([&](TFormDaneZelbR_EN& d) {
+    widocznaBez = d.GroupBoxRysy.Visible();
+    bez = zmierz(d, d.GroupBoxSGN);
+    d.CheckBoxDoRys.SetChecked(true);
+    widocznaZ = d.GroupBoxRysy.Visible();
+    z = zmierz(d, d.GroupBoxRysy);
+    d.ButtonOK.Click();
+  });
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+  ASSERT_FALSE(widocznaBez);
+  ASSERT_TRUE(widocznaZ);
+  for (const Polozenie& p : {bez, z}) {
+    EXPECT_EQ(p.kreska, p.grupa + 4);
+    EXPECT_EQ(p.panel, p.kreska + 4);
+    EXPECT_EQ(p.szerokosc, p.prawyPanelu + 10);
+  }
+  EXPECT_GT(z.kreska, bez.kreska);
+  EXPECT_GT(z.szerokosc, bez.szerokosc);
 }
 
 }  // namespace

@@ -603,7 +603,8 @@ TEST_F(MiejscaPretow, MiejsceNaObwiedniEN) {
   EXPECT_EQ(zbb[0].WariantNosnosci, 0);
 }
 
-// "Inna stal" of the top bars asks for both strengths: 300 and 350 MPa
+// "Inna stal" of the top bars asks for both strengths in "Wytrzymałości"
+// ("fyd", "fyk", 435 and 500 MPa of the grade before): 300 and 350 MPa
 // typed are kept, also when the strengths are computed again; "Anuluj" of
 // the strength dialog puts the grade back. A bottom φ25 with a cover of 30
 // mm and Δc_dev 10 mm raises the cover to 35 mm.
@@ -619,13 +620,16 @@ TEST_F(MiejscaPretow, DaneStaliIOtulinyPretow) {
   TFormDaneZelbR_EN d(Stan(), m, true);
   d.FormActivate();
   EXPECT_EQ(d.LabelFydG.Caption(), "fyd= 435 MPa");
-  akcje["TFormFcdFck"] = [](ui::Form& form) {
+  std::vector<std::string> pytanie;
+  akcje["TFormFcdFck"] = [&pytanie](ui::Form& form) {
     auto& f = static_cast<TFormFcdFck&>(form);
+    pytanie = {f.Caption(), f.Label1.Caption(), f.Label2.Caption(), f.EditFcd.Text(), f.EditFck.Text()};
     f.EditFcd.SetText("300 MPa");
     f.EditFck.SetText("350 MPa");
     f.ButtonOK.Click();
   };
   d.ComboBoxStG.UserSelect(9);
+  EXPECT_EQ(pytanie, (std::vector<std::string>{"Wytrzymałości", "fyd", "fyk", "435 MPa", "500 MPa"}));
   EXPECT_EQ(r.StalGorna, 10);
   EXPECT_EQ(r.FykGora, 350);
   EXPECT_EQ(d.LabelFydG.Caption(), "fyd= 300 MPa");

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -2936,6 +2937,9 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaDwochSchematow) {
   std::vector<std::string> pytania;
   int drugi = -1;  // the question answered by its second button
   std::vector<std::vector<bool>> zaznaczenia;
+  // "Mn.obc." and "max [kN]" over the list: left, right, left, right, the
+  // labels' bottom; the list's right edge and top.
+  std::array<int, 7> naglowki{};
   auto poprzedni = ui::App().ModalHandler;
   ui::App().ModalHandler = [&](ui::Form& forma) {
     if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&forma)) {
@@ -2956,6 +2960,9 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaDwochSchematow) {
       zaznaczenia.push_back(z);
     };
     stan();
+    naglowki = {d->LabelMnObc.Left(), d->LabelMnObc.Left() + d->LabelMnObc.Width(), d->LabelMax.Left(),
+                d->LabelMax.Left() + d->LabelMax.Width(), d->LabelMax.Top() + d->LabelMax.Height(),
+                d->CheckListBox.Left() + d->CheckListBox.Width(), d->CheckListBox.Top()};
     Kliknij(ui::qt::WidgetOf(d->ButtonOK));  // nothing checked
     stan();
     Kliknij(ui::qt::WidgetOf(d->ButtonOK));  // the first alone: "Inny"
@@ -2972,6 +2979,13 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaDwochSchematow) {
   menu.Odpowiedz({"Siła skupiona na płycie"});
   Klik(f.SpeedButtonSlup);
   ASSERT_EQ(zaznaczenia.size(), 3u);
+  // Lines of one-digit multipliers and short forces: "max [kN]" stands at
+  // the list's right end, "Mn.obc." left of it without running into it
+  // (the list widened for the two), both above the list.
+  EXPECT_GE(naglowki[2], naglowki[1]);
+  EXPECT_EQ(naglowki[3], naglowki[5]);
+  EXPECT_LE(naglowki[4], naglowki[6]);
+  EXPECT_GT(naglowki[0], 0);
   EXPECT_EQ(zaznaczenia[0], (std::vector<bool>{false, false}));
   EXPECT_EQ(zaznaczenia[1], (std::vector<bool>{true, false}));
   EXPECT_EQ(zaznaczenia[2], (std::vector<bool>{false, false}));
