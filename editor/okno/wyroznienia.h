@@ -28,5 +28,18 @@ void RysujKierunkiPrzekrojow(const Edytor& e, ui::Canvas& c);
 // shown plane elements that have it as either group (drawn once, when the
 // check names it).
 void PokazGrubosciZerowe(Edytor& e, ui::Canvas& c);
+// The preview of a fragment by construction axes (WezlyNaOsiach of the
+// drawing state): the bars both of whose nodes lie on the checked axes and
+// the plane elements all of whose corners do, 3 px in the scheme's second
+// colour.
+void RysujElementyNaOsiach(const Edytor& e, ui::Canvas& c);
+// While the element-group dialog is open (PodgladGrup): group by group in
+// list order the shown bars and plane elements of every checked group, 3 px
+// in the scheme's second colour; " Nie ma elementów " in red at the middle
+// when none is shown.
+void RysujGrupyElementow(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
+// The nodes being joined (WezlyLaczone of the editing state): a red
+// square of 10 px, 2 px wide, round each.
+void RysujWezlyLaczone(const Edytor& e, ui::Canvas& c);
 
 }  // namespace qd6::edytor

@@ -1930,6 +1930,7 @@ void EdycjaOkna::Zakoncz() {
   s.PunktyWyboru.clear();
   s.ElementyPrzegubu.clear();
   s.PrzegubyPlaskich = false;
+  s.WezlyLaczone.clear();
   s.WezlyPolecenia.clear();
   s.PunktyOsi.clear();
   s.WezelDoWyboru.clear();

@@ -450,9 +450,11 @@ void GrupyElementowOkna::PokazGrupyElementow(bool poNowej) {
   okno_.KoniecTrybuEdycji(false, false);
   TFormGrupyElem::Prosba prosba = TFormGrupyElem::Prosba::Brak;
   {
+    e_.Rysunek.PodgladGrup = true;
     TFormGrupyElem d(e_, okno_, poNowej);
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     if (d.ShowModal() == ui::mrOk) prosba = d.Wybor;
+    e_.Rysunek.PodgladGrup = false;
     okno_.PozycjaOkna = {d.Left(), d.Top()};
     grupaDodawania_ = d.GrupaDodawania;
   }
