@@ -211,6 +211,31 @@ void RysujGrupyElementow(const Edytor& e, ui::Canvas& c, int szerokosc, int wyso
   if (!narysowany) PiszNaSzkicu(e, c, szerokosc, ui::clRed, " Nie ma elementów ", wysokosc / 2);
 }
 
+void RysujNowePrety(const Edytor& e, ui::Canvas& c, std::int32_t pierwszy, std::int32_t ostatni) {
+  c.Pen.Width = 2;
+  c.Pen.Mode = ui::pmCopy;
+  for (std::int32_t n = std::max(pierwszy, 1); n <= ostatni && n <= static_cast<std::int32_t>(e.ElementyPretowe.size());
+       ++n) {
+    ui::TPoint a, b;
+    if (!PunktyPreta(e, n, a, b)) continue;
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(b.X, b.Y);
+  }
+  c.Pen.Width = 1;
+}
+
+void RysujNoweWezly(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc, std::int32_t od) {
+  const StanRysunku& s = e.Rysunek;
+  const auto& pw = e.Widok.PunktyWezlow;
+  const int d = TypModelu(e.Naglowek()) == TypModeluZadania::BelkaProsta ? 3 : 2;
+  UstawPioroSzkicu(e, c, 1, s.KolorNiebieski, ui::psSolid, 8, ui::clBlack, 0, s.KolorTla, ui::bsSolid);
+  for (std::int32_t n = std::max(od, 1); n <= e.LiczbaWezlow() && n <= static_cast<std::int32_t>(pw.size()); ++n) {
+    const ui::TPoint p = pw[n - 1];
+    if (p.X <= 0 || p.X >= szerokosc || p.Y <= 0 || p.Y >= wysokosc) continue;
+    c.Rectangle(p.X - 1, p.Y - 1, p.X + d, p.Y + d);
+  }
+}
+
 void RysujWezlyLaczone(const Edytor& e, ui::Canvas& c) {
   const auto& pw = e.Widok.PunktyWezlow;
   UstawPioroSzkicu(e, c, 2, ui::clRed, ui::psSolid, 8, ui::clBlack, 0, e.Rysunek.KolorTla, ui::bsClear);

@@ -13,7 +13,9 @@
 #include "ui/canvas_recording.h"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
+#include <string>
 #include <tuple>
 
 namespace qd6::edytor::test {
@@ -265,6 +267,67 @@ TEST_F(WybraneNaSzkicu, RubberLineFollowsTheMouseFromTheLastPickedPoint) {
   f->PaintBoxSzkic.MouseMove(0, 330, 340);
   EXPECT_EQ(gumki(), (std::vector<L>{{p, {330, 340}}}));
   f->SpeedButtonZakoncz.Click();
+}
+
+// "Dodaj pręty.." on the portal from node 2 (0, 0, 3) to node 4 (6, 0, 0).
+// In one part: the bar 2-4 is drawn 2 px over the repainted sketch, no
+// node is made and no node gets a square. In three parts: nodes at
+// (2, 0, 2) and (4, 0, 1), the three bars between them drawn 2 px, "Pokaż
+// węzły" ticked, and the nodes from 4 (the count before the step) to 6
+// each get a blue square of 1 px from (x − 1, y − 1) to (x + 2, y + 2).
+TEST_F(WybraneNaSzkicu, BarsAndNodesOfAChainStepStandOutAfterIt) {
+  for (const int czesci : {1, 3}) {
+    SCOPED_TRACE(czesci);
+    auto f = Otworz();
+    ui::App().ModalHandler = [czesci](ui::Form& d) {
+      if (auto* p = dynamic_cast<TFormPrzRamy*>(&d)) {
+        p->EditPodz.SetText(std::to_string(czesci));
+        p->ButtonOK.Click();
+      }
+    };
+    f->EdycjaGeometrii->DodajPret.Click();
+    ui::App().ModalHandler = nullptr;
+    ASSERT_FALSE(f->PokazWezly.Checked());
+    KliknijWezel(*f, 2);
+    ui::RecordingCanvas& c = Plotno(*f);
+    c.Clear();
+    KliknijWezel(*f, 4);
+    const auto& w = E().WspolrzedneWezlow;
+    ASSERT_EQ(w.size(), czesci == 1 ? 4u : 6u);
+    std::vector<int> droga{2, 4};
+    if (czesci == 3) {
+      auto wezel = [&w](double x, double z) {
+        for (std::size_t i = 0; i < w.size(); ++i)
+          if (std::abs(w[i].x - x) < 1e-9 && std::abs(w[i].z - z) < 1e-9) return static_cast<int>(i + 1);
+        return 0;
+      };
+      droga = {2, wezel(2, 2), wezel(4, 1), 4};
+      ASSERT_NE(droga[1], 0);
+      ASSERT_NE(droga[2], 0);
+    }
+    const auto& pw = E().Widok.PunktyWezlow;
+    auto szeroka = [&](int a, int b) {
+      int n = 0;
+      for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo)) {
+        if (o->Pen.Width != 2) continue;
+        const ui::TPoint s = o->Points.at(0), k = o->Points.at(1);
+        n += (s == pw[a - 1] && k == pw[b - 1]) || (s == pw[b - 1] && k == pw[a - 1]);
+      }
+      return n;
+    };
+    for (std::size_t i = 0; i + 1 < droga.size(); ++i) EXPECT_EQ(szeroka(droga[i], droga[i + 1]), 1) << droga[i];
+    std::vector<ui::TRect> kwadraty;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Rectangle))
+      if (o->Pen.Color == ui::clBlue && o->Pen.Width == 1 && o->Rect.Right - o->Rect.Left == 3 &&
+          o->Rect.Bottom - o->Rect.Top == 3)
+        kwadraty.push_back(o->Rect);
+    std::vector<ui::TRect> oczekiwane;
+    if (czesci == 3)
+      for (int n : {4, 5, 6}) oczekiwane.push_back({pw[n - 1].X - 1, pw[n - 1].Y - 1, pw[n - 1].X + 2, pw[n - 1].Y + 2});
+    EXPECT_EQ(kwadraty, oczekiwane);
+    EXPECT_EQ(f->PokazWezly.Checked(), czesci == 3);
+    f->SpeedButtonZakoncz.Click();
+  }
 }
 
 // "Powiel pręty..": while the motif dialog asks, the picked beam is blue,
