@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "common/zadanie_pliki.h"
@@ -102,6 +103,25 @@ void UstawFlagiWezlow(Edytor& e) {
       for (std::int32_t w : p.Wezly) zaznacz(w);
   }
   e.UzyteWezly = e.WidoczneWezly;
+  // While the whole model is shown, a node that no element uses (one placed
+  // on its own) is shown too: otherwise the fit leaves it out, its sketch
+  // point falls outside the sketch and a click there cannot take it.
+  bool calyModel = true;
+  for (std::size_t b = 0; b < e.ElementyPretowe.size() && calyModel; ++b)
+    calyModel = e.ElementyPretowe[b].Wezel1 <= 0 || (b < e.WidocznePrety.size() && e.WidocznePrety[b] == 1);
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size() && calyModel; ++i)
+    calyModel = e.ElementyPlaskie[i].Wezly[0] <= 0 || (i < e.WidocznePlaskie.size() && e.WidocznePlaskie[i] == 1);
+  if (!calyModel) return;
+  std::vector<std::uint8_t> wolne(e.WidoczneWezly.size(), 1);
+  auto zajety = [&](std::int32_t w) {
+    w = std::abs(w);
+    if (w >= 1 && w <= lw) wolne[w - 1] = 0;
+  };
+  for (const TPret& p : e.ElementyPretowe) zajety(p.Wezel1), zajety(p.Wezel2);
+  for (const TElementPlaski& p : e.ElementyPlaskie)
+    for (std::int32_t w : p.Wezly) zajety(w);
+  for (std::size_t i = 0; i < wolne.size(); ++i)
+    if (wolne[i]) e.WidoczneWezly[i] = 1;
 }
 
 namespace {

@@ -73,6 +73,14 @@ struct TWymiar {
   double Odsuniecie = 0;       // the line's distance from A across, metres
 };
 
+// One vertex of a figure of "Pole wielokąta": its figure number (1, 2, …;
+// negative for a subtracted figure) and its node. A stored figure is
+// closed: its last entry repeats its first node.
+struct TWierzcholekFigury {
+  std::int32_t NumerFigury = 0;
+  std::int32_t Wezel = 0;
+};
+
 struct StanRysunku {
   int CelRysunku = 0;             // 0 screen, 1 picture, 2 printer
   double PunktyNaMilimetr = 4.0;  // printer dots per millimetre (4 for pictures)
@@ -136,6 +144,16 @@ struct StanRysunku {
   bool PokazOdl = false;    // "Pokaż odczyty" of "[L] Odległości": distance read-outs
   bool PokazZarysSlupow = false;  // "Zarys ścian i słupów": column and wall outlines under supports
   bool PokazOsie = false;   // "[O] Pokaż osie": the construction axes of .OSP
+  // While the axis choice of a fragment previews the checked axes and
+  // levels: one byte per node, 1 for the nodes in their planes (empty: no
+  // preview). While the element-group dialog is open its checked groups
+  // are shown (PodgladGrup).
+  std::vector<std::uint8_t> WezlyNaOsiach;
+  bool PodgladGrup = false;
+  // "Pole wielokąta": the figures stored so far, shown while its pick runs
+  // (TrybWielokata).
+  std::vector<TWierzcholekFigury> FiguryWielokata;
+  bool TrybWielokata = false;
   bool PokazToryJazdy = false;  // "Pokaz tory jazdy": the tracks of the moving loads
   // "Opis sił" and "Pokaż odczyty" of the moving- and field-force menu.
   bool OpisSilPolowych = false, PokazOdczytySilRuchomych = false;

@@ -275,6 +275,10 @@ struct StanEdycji {
   // plane elements picked first).
   std::vector<std::int32_t> ElementyPrzegubu;
   bool PrzegubyPlaskich = false;
+  // The nodes of the last join pick, marked on the sketch while the join
+  // asks where they go (with "Szukaj węzła" until the common node is
+  // picked).
+  std::vector<std::int32_t> WezlyLaczone;
 
   // The work of WezlyPolecenia, run after each pick that found nodes
   // (ZbiorWyboru holds them).

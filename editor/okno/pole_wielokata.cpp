@@ -284,6 +284,29 @@ void TFormPoleW::WybierzWiersz() {
   ButtonOK.SetFocus();
 }
 
+void RysujWielokaty(const Edytor& e, ui::Canvas& c) {
+  const StanRysunku& s = e.Rysunek;
+  const auto& pw = e.Widok.PunktyWezlow;
+  std::int32_t najwiekszy = 0;
+  for (const TWierzcholekFigury& w : s.FiguryWielokata) najwiekszy = std::max(najwiekszy, std::abs(w.NumerFigury));
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Width = 3;
+  for (std::int32_t f = 1; f <= najwiekszy; ++f) {
+    std::vector<ui::TPoint> linia;
+    bool odjeta = false;
+    for (const TWierzcholekFigury& w : s.FiguryWielokata) {
+      if (std::abs(w.NumerFigury) != f || w.Wezel < 1 || static_cast<std::size_t>(w.Wezel) > pw.size()) continue;
+      linia.push_back(pw[w.Wezel - 1]);
+      odjeta = odjeta || w.NumerFigury < 0;
+    }
+    if (linia.size() < 2) continue;
+    c.Pen.Color = odjeta ? ui::clGreen : ui::clPurple;
+    c.Polyline(linia);
+  }
+  c.Pen.Width = 1;
+}
+
 // --- The window side -----------------------------------------------------------
 
 PoleWielokataOkna::PoleWielokataOkna(TFormDane& okno, Edytor& e)
@@ -294,6 +317,8 @@ PoleWielokataOkna::PoleWielokataOkna(TFormDane& okno, Edytor& e)
       DodajFigure(&PopupMenuFig, "DodajFigure", "Dodaj nową figurę"),
       OdejmijFigure(&PopupMenuFig, "OdejmijFigure", "Odejmij figurę"),
       ObliczPole(&PopupMenuFig, "ObliczPole", "Oblicz"),
+      FiguryWielokata(e.Rysunek.FiguryWielokata),
+      TrybPola(e.Rysunek.TrybWielokata),
       okno_(okno),
       e_(e) {
   okno_.PopupMenuPokaz.OnPopup = [this, dalej = okno_.PopupMenuPokaz.OnPopup](ui::Component* c) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/edycja/stan_edycji.h"
+#include "editor/stan_szkicu.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/menu.h"
@@ -18,14 +19,6 @@ namespace qd6::edytor {
 
 class TFormDane;
 struct Edytor;
-
-// One vertex of a stored figure: its figure number (1, 2, …; negative for
-// a subtracted figure) and its node. A stored figure is closed: its last
-// entry repeats its first node.
-struct TWierzcholekFigury {
-  std::int32_t NumerFigury = 0;
-  std::int32_t Wezel = 0;
-};
 
 // The areas of the figures (m²): in their own planes and projected.
 struct PolaFigury {
@@ -49,6 +42,9 @@ bool LiczPoleWielokata(Edytor& e, std::vector<TPunktWyboru>& punkty, std::vector
                        bool odejmij);
 // The figure of the largest number removed.
 void UsunOstatniaFigure(std::vector<TWierzcholekFigury>& figury);
+// While the pick runs, each stored figure as an open polyline through its
+// nodes' sketch points, 3 px: purple, green for a subtracted one.
+void RysujWielokaty(const Edytor& e, ui::Canvas& c);
 
 // "Pole figury płaskiej": the areas, the pressure and its forces; with
 // load sums the rows that compare them and scale the line loads.
@@ -105,8 +101,10 @@ class PoleWielokataOkna {
   ui::MenuItem PoleWielokata;
   ui::PopupMenu PopupMenuFig;
   ui::MenuItem CofnijPkt, CofnijFig, DodajFigure, OdejmijFigure, ObliczPole;
-  std::vector<TWierzcholekFigury> FiguryWielokata;
-  bool TrybPola = false;       // the polygon pick runs until its dialog was shown
+  // The figures and the pick's switch live in the drawing state, whose
+  // sketch shows them.
+  std::vector<TWierzcholekFigury>& FiguryWielokata;
+  bool& TrybPola;              // the polygon pick runs until its dialog was shown
   bool FiguraZamknieta = false;
   bool Odejmij = false;
 

@@ -173,11 +173,12 @@ void RysujWybranePretyIPlaskie(const Edytor& e, ui::Canvas& c) {
   c.Pen.Width = 1;
 }
 
-void RysujElementyListy(const Edytor& e, ui::Canvas& c, const std::vector<std::int32_t>& lista, bool prety, bool plaskie) {
+void RysujElementyListy(const Edytor& e, ui::Canvas& c, const std::vector<std::int32_t>& lista, bool prety, bool plaskie,
+                        ui::Color kolor, int grubosc) {
   if (lista.empty()) return;
   const auto lp = static_cast<std::int32_t>(e.ElementyPretowe.size());
   const auto le = static_cast<std::int32_t>(e.ElementyPlaskie.size());
-  Pioro(c, e.Rysunek.KolorCzerwony, 3);
+  Pioro(c, kolor, grubosc);
   for (std::int32_t n : lista) {
     ui::TPoint a, b;
     if (prety && n >= 1 && n <= lp) {

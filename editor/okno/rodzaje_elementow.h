@@ -51,9 +51,11 @@ void RysujOdczytyPekajacych(Edytor& e, ui::Canvas& c);
 // their (shrunk) end points, plane elements as their outlines.
 void RysujWybranePretyIPlaskie(const Edytor& e, ui::Canvas& c);
 // The elements the running command has marked (`lista`: bar numbers, plane
-// elements as the bar count + their number) in red of width 3: the bars
-// when bars are the object of the pick (`prety`), the plane elements when
-// they are (`plaskie`); removed elements are left out.
-void RysujElementyListy(const Edytor& e, ui::Canvas& c, const std::vector<std::int32_t>& lista, bool prety, bool plaskie);
+// elements as the bar count + their number) with a solid pen of `kolor`
+// and `grubosc` pixels: the bars when bars are the object of the pick
+// (`prety`), the plane elements when they are (`plaskie`); removed elements
+// are left out.
+void RysujElementyListy(const Edytor& e, ui::Canvas& c, const std::vector<std::int32_t>& lista, bool prety, bool plaskie,
+                        ui::Color kolor, int grubosc);
 
 }  // namespace qd6::edytor

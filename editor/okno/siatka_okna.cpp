@@ -676,8 +676,8 @@ void SiatkaOkna::RysujLinieScian() {
   ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Style = ui::psSolid;
-  c.Pen.Color = ui::clBlue;
-  c.Pen.Width = 2;
+  c.Pen.Color = ui::clPurple;
+  c.Pen.Width = 3;
   // Each line runs to its negated last node.
   bool poczatek = true;
   for (std::int32_t n : l) {

@@ -15,6 +15,7 @@
 #include "editor/okno/podpory/rysunek_szablonu.h"
 #include "editor/okno/wymiary.h"
 #include "editor/okno/zarysy_podpor.h"
+#include "editor/okno/pole_wielokata.h"
 #include "editor/okno/wyroznienia.h"
 #include "editor/okno/legenda.h"
 #include "editor/okno/rysunek_obciazen.h"
@@ -1025,6 +1026,9 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (e.Materialy.RysujPunktyMaterialuPowloki) RysujPunktyMaterialuPowloki(e, c);
     RysujPrzekrojeNaSzkicu(e, c);
     RysujElementyFragmentu(e, c);
+    // The previews of a fragment by axes and of the element groups.
+    if (!s.WezlyNaOsiach.empty()) RysujElementyNaOsiach(e, c);
+    RysujGrupyElementow(e, c, szerokosc, wysokosc);
     if (s.PokazBrzegi) RysujBrzegi(e, c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(e, c, szerokosc, wysokosc);
     if (s.KursorReki) return;  // dragging the view: the model and the supports only
@@ -1047,13 +1051,16 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (przegubPlaskich)
       for (std::int32_t n : ed.ElementyPrzegubu)
         plaskiePrzegubu.push_back(n + static_cast<std::int32_t>(e.ElementyPretowe.size()));
-    RysujElementyListy(e, c,
-                       przegubPlaskich ? plaskiePrzegubu
-                                       : (!ed.ElementyPrzegubu.empty() ? ed.ElementyPrzegubu : e.ZbiorWyboru),
-                       pretyObiektem, plaskieObiektem);
+    // The hinge's elements in navy, 2 px; the picked set of a bar pick red, 3 px.
+    const bool przegub = !ed.ElementyPrzegubu.empty();
+    RysujElementyListy(e, c, przegubPlaskich ? plaskiePrzegubu : (przegub ? ed.ElementyPrzegubu : e.ZbiorWyboru),
+                       pretyObiektem, plaskieObiektem, przegub ? ui::clNavy : e.Rysunek.KolorCzerwony, przegub ? 2 : 3);
     // The corners of a quadrilateral region being picked, and the points
     // of a node coordinate system.
     if (ed.Polecenie == PolecenieEdycji::ObszarCzworokat) RysujPunktyObszaru(e, c);
+    // The nodes being joined and the figures of "Pole wielokąta".
+    if (!ed.WezlyLaczone.empty()) RysujWezlyLaczone(e, c);
+    if (s.TrybWielokata) RysujWielokaty(e, c);
     if (!ed.PunktyUkladu.empty()) RysujPunktyUkladu(e, c);
     if (s.PokazPSO) RysujMiejscaPSO(e, c, szerokosc, wysokosc);
     if (s.PokazOdczytyFili) RysujOdczytyFiligranu(e, c);

@@ -1,5 +1,6 @@
 #include "editor/okno/wyroznienia.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -155,6 +156,95 @@ void PokazGrubosciZerowe(Edytor& e, ui::Canvas& c) {
     if ((el.Grubosc != g && el.Grubosc2 != g) || !ElementPlaskiWidoczny(e, n)) continue;
     c.Polyline(ZarysPlaskiego(e, n));
   }
+}
+
+void RysujElementyNaOsiach(const Edytor& e, ui::Canvas& c) {
+  const StanRysunku& s = e.Rysunek;
+  const std::vector<std::uint8_t>& f = s.WezlyNaOsiach;
+  auto naOsi = [&f](std::int32_t w) { return w >= 1 && static_cast<std::size_t>(w) <= f.size() && f[w - 1] > 0; };
+  if (std::none_of(f.begin(), f.end(), [](std::uint8_t b) { return b > 0; })) return;
+  UstawPioroSzkicu(e, c, 3, s.KolorNiebieski, ui::psSolid, 8, ui::clBlack, 0, s.KolorTla, ui::bsClear);
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
+    const TPret& p = e.ElementyPretowe[n - 1];
+    ui::TPoint a, b;
+    if (p.Wezel1 <= 0 || !naOsi(p.Wezel1) || !naOsi(std::abs(p.Wezel2)) || !PunktyPreta(e, n, a, b)) continue;
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(b.X, b.Y);
+  }
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
+    const TElementPlaski& el = e.ElementyPlaskie[n - 1];
+    if (el.Wezly[0] <= 0) continue;
+    bool wszystkie = true;
+    for (std::int32_t w : el.Wezly) wszystkie = wszystkie && (w <= 0 || naOsi(w));
+    if (!wszystkie) continue;
+    const std::vector<ui::TPoint> z = ZarysPlaskiego(e, n);
+    if (z.size() >= 3) c.Polyline(z);
+  }
+  c.Pen.Width = 1;
+}
+
+void RysujGrupyElementow(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
+  const StanRysunku& s = e.Rysunek;
+  if (!s.PodgladGrup || e.GrupyElementow.empty()) return;
+  UstawPioroSzkicu(e, c, 3, s.KolorNiebieski, ui::psSolid, 8, ui::clBlack, 0, s.KolorTla, ui::bsClear);
+  bool narysowany = false;
+  for (std::size_t g = 1; g <= e.GrupyElementow.size(); ++g) {
+    if (e.GrupyElementow[g - 1].Oznaczona == 0) continue;
+    for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
+      const TPret& p = e.ElementyPretowe[n - 1];
+      ui::TPoint a, b;
+      if (p.Wezel1 <= 0 || p.Grupa != g || !PretWidoczny(e, n) || !PunktyPreta(e, n, a, b)) continue;
+      c.MoveTo(a.X, a.Y);
+      c.LineTo(b.X, b.Y);
+      narysowany = true;
+    }
+    for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
+      const TElementPlaski& el = e.ElementyPlaskie[n - 1];
+      if (el.Wezly[0] <= 0 || el.Grupa != g || !ElementPlaskiWidoczny(e, n)) continue;
+      const std::vector<ui::TPoint> z = ZarysPlaskiego(e, n);
+      if (z.size() < 3) continue;
+      c.Polyline(z);
+      narysowany = true;
+    }
+  }
+  c.Pen.Width = 1;
+  if (!narysowany) PiszNaSzkicu(e, c, szerokosc, ui::clRed, " Nie ma elementów ", wysokosc / 2);
+}
+
+void RysujNowePrety(const Edytor& e, ui::Canvas& c, std::int32_t pierwszy, std::int32_t ostatni) {
+  c.Pen.Width = 2;
+  c.Pen.Mode = ui::pmCopy;
+  for (std::int32_t n = std::max(pierwszy, 1); n <= ostatni && n <= static_cast<std::int32_t>(e.ElementyPretowe.size());
+       ++n) {
+    ui::TPoint a, b;
+    if (!PunktyPreta(e, n, a, b)) continue;
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(b.X, b.Y);
+  }
+  c.Pen.Width = 1;
+}
+
+void RysujNoweWezly(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc, std::int32_t od) {
+  const StanRysunku& s = e.Rysunek;
+  const auto& pw = e.Widok.PunktyWezlow;
+  const int d = TypModelu(e.Naglowek()) == TypModeluZadania::BelkaProsta ? 3 : 2;
+  UstawPioroSzkicu(e, c, 1, s.KolorNiebieski, ui::psSolid, 8, ui::clBlack, 0, s.KolorTla, ui::bsSolid);
+  for (std::int32_t n = std::max(od, 1); n <= e.LiczbaWezlow() && n <= static_cast<std::int32_t>(pw.size()); ++n) {
+    const ui::TPoint p = pw[n - 1];
+    if (p.X <= 0 || p.X >= szerokosc || p.Y <= 0 || p.Y >= wysokosc) continue;
+    c.Rectangle(p.X - 1, p.Y - 1, p.X + d, p.Y + d);
+  }
+}
+
+void RysujWezlyLaczone(const Edytor& e, ui::Canvas& c) {
+  const auto& pw = e.Widok.PunktyWezlow;
+  UstawPioroSzkicu(e, c, 2, ui::clRed, ui::psSolid, 8, ui::clBlack, 0, e.Rysunek.KolorTla, ui::bsClear);
+  for (std::int32_t n : e.Edycja.WezlyLaczone) {
+    if (n < 1 || static_cast<std::size_t>(n) > pw.size()) continue;
+    const ui::TPoint p = pw[n - 1];
+    c.Rectangle(p.X - 5, p.Y - 5, p.X + 5, p.Y + 5);
+  }
+  c.Pen.Width = 1;
 }
 
 }  // namespace qd6::edytor

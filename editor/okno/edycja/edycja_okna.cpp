@@ -34,6 +34,7 @@
 #include "editor/okno/geometria_elementow.h"
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/szkic.h"
+#include "editor/okno/wyroznienia.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/nowy/podklad_cad.h"
 #include "editor/okno/edycja/podwojne_okna.h"
@@ -1139,9 +1140,18 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::KrokPolecenia(Edytor& e) {
 // The new-bar chain: a bar to the picked node, the chain going on from it.
 EdycjaOkna::PoKliknieciu EdycjaOkna::DodajPretLancucha(Edytor& e) {
   StanEdycji& s = e.Edycja;
+  const auto pretyPrzed = static_cast<std::int32_t>(e.ElementyPretowe.size());
+  const std::int32_t wezlyPrzed = e.LiczbaWezlow();
   edytor::DodajPret(e);  // the command, not the menu item of that name
+  // Nodes the step made switch the node icons on.
+  const bool noweWezly = e.LiczbaWezlow() > wezlyPrzed;
+  if (noweWezly) okno_.PokazWezly.SetChecked(true);
   PoZmianie(e);
   Prompt(s.PunktyWyboru.empty() ? "Wybierz węzeł początkowy" : "Wybierz węzeł końcowy");
+  // The step's bars and nodes over the sketch.
+  ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
+  RysujNowePrety(e, c, pretyPrzed + 1, static_cast<std::int32_t>(e.ElementyPretowe.size()));
+  if (noweWezly) RysujNoweWezly(e, c, okno_.PaintBoxSzkic.Width(), okno_.PaintBoxSzkic.Height(), wezlyPrzed);
   return PoKliknieciu::Gotowe;
 }
 
@@ -1923,6 +1933,7 @@ void EdycjaOkna::Zakoncz() {
   s.PunktyWyboru.clear();
   s.ElementyPrzegubu.clear();
   s.PrzegubyPlaskich = false;
+  s.WezlyLaczone.clear();
   s.WezlyPolecenia.clear();
   s.PunktyOsi.clear();
   s.WezelDoWyboru.clear();

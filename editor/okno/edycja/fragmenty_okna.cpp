@@ -284,27 +284,19 @@ void FragmentyOkna::OsieiPoziomyClick() {
   OsieiPoziomy.SetChecked(true);
   okno_.KoniecTrybuEdycji(false, false);
   if (wybraneOsie_.size() != osie.size()) wybraneOsie_.assign(osie.size(), 0);
-  // The preview: the nodes of the checked planes marked on the sketch.
+  // The preview: every repaint while the dialog is open draws the elements
+  // in the planes of the checked axes.
   auto podglad = [this](const std::vector<std::uint8_t>& wezly) {
+    e_.Rysunek.WezlyNaOsiach = wezly;
     okno_.Przerysuj();
-    ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
-    const auto& pw = e_.Widok.PunktyWezlow;
-    c.Pen.Color = e_.Rysunek.KolorCzerwony;
-    c.Pen.Width = 1;
-    c.Brush.Style = ui::bsClear;
-    bool jest = false;
-    for (std::size_t i = 0; i < wezly.size() && i < pw.size(); ++i)
-      if (wezly[i]) {
-        c.Rectangle(pw[i].X - 3, pw[i].Y - 3, pw[i].X + 4, pw[i].Y + 4);
-        jest = true;
-      }
-    if (!jest)
-      PiszNaSzkicu(e_, c, okno_.PaintBoxSzkic.Width(), e_.Rysunek.KolorCzerwony, " Nie ma elementów ",
-                   okno_.PaintBoxSzkic.Height() / 2);
+    if (std::none_of(wezly.begin(), wezly.end(), [](std::uint8_t b) { return b != 0; }))
+      PiszNaSzkicu(e_, okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), e_.Rysunek.KolorCzerwony,
+                   " Nie ma elementów ", okno_.PaintBoxSzkic.Height() / 2);
   };
   TFormWyborOsi d(e_, osie, wybraneOsie_, UsunFrag.Checked(), podglad,
                   [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
   const bool ok = okno_.PokazDialog(d) == ui::mrOk;
+  e_.Rysunek.WezlyNaOsiach.clear();
   if (ok) {
     const bool usun = d.RadioButtonUsun.Checked();
     UsunFrag.SetChecked(usun);
@@ -349,35 +341,9 @@ void FragmentyOkna::FragGrupyElemClick() {
 }
 
 void FragmentyOkna::RysujGrupyElementow() {
-  // The shown elements of the chosen groups, 2 px wide over the sketch.
+  // The sketch draws the checked groups while the dialog is open.
+  e_.Rysunek.PodgladGrup = true;
   okno_.Przerysuj();
-  ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
-  const auto& pw = e_.Widok.PunktyWezlow;
-  auto punkt = [&pw](std::int32_t w) { return w >= 1 && static_cast<std::size_t>(w) <= pw.size(); };
-  auto wybrana = [this](std::uint8_t g) {
-    return g >= 1 && g <= e_.GrupyElementow.size() && e_.GrupyElementow[g - 1].Oznaczona != 0;
-  };
-  c.Pen.Color = e_.Rysunek.KolorRozowy;
-  c.Pen.Width = 2;
-  for (std::size_t i = 0; i < e_.ElementyPretowe.size(); ++i) {
-    const TPret& p = e_.ElementyPretowe[i];
-    if (i >= e_.WidocznePrety.size() || !e_.WidocznePrety[i] || !wybrana(p.Grupa) || !punkt(p.Wezel1) ||
-        !punkt(p.Wezel2))
-      continue;
-    c.MoveTo(pw[p.Wezel1 - 1].X, pw[p.Wezel1 - 1].Y);
-    c.LineTo(pw[p.Wezel2 - 1].X, pw[p.Wezel2 - 1].Y);
-  }
-  for (std::size_t i = 0; i < e_.ElementyPlaskie.size(); ++i) {
-    const TElementPlaski& p = e_.ElementyPlaskie[i];
-    if (i >= e_.WidocznePlaskie.size() || !e_.WidocznePlaskie[i] || !wybrana(p.Grupa) || !punkt(p.Wezly[0]))
-      continue;
-    std::vector<ui::TPoint> obrys;
-    for (std::int32_t w : p.Wezly)
-      if (w > 0 && punkt(w)) obrys.push_back(pw[w - 1]);
-    obrys.push_back(obrys.front());
-    c.Polyline(obrys);
-  }
-  c.Pen.Width = 1;
 }
 
 void FragmentyOkna::FragmentWgGrup() {
@@ -392,7 +358,9 @@ void FragmentyOkna::FragmentWgGrup() {
   {
     TFormWyborOsi d(e_, UsunFrag.Checked(), [this] { RysujGrupyElementow(); },
                     [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
+    e_.Rysunek.PodgladGrup = true;
     ok = okno_.PokazDialog(d) == ui::mrOk;
+    e_.Rysunek.PodgladGrup = false;
     if (ok) {
       const bool usun = d.RadioButtonUsun.Checked();
       UsunFrag.SetChecked(usun);

@@ -443,8 +443,10 @@ void GrupyElementowOkna::PokazGrupyElementow(bool poNowej) {
   okno_.KoniecTrybuEdycji(false, false);
   TFormGrupyElem::Prosba prosba = TFormGrupyElem::Prosba::Brak;
   {
+    e_.Rysunek.PodgladGrup = true;
     TFormGrupyElem d(e_, okno_, poNowej);
     if (okno_.PokazDialog(d) == ui::mrOk) prosba = d.Wybor;
+    e_.Rysunek.PodgladGrup = false;
     grupaDodawania_ = d.GrupaDodawania;
   }
   if (okno_.EdycjaGeometrii) okno_.EdycjaGeometrii->OknoWybor.SetChecked(true);

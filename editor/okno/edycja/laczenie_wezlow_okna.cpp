@@ -82,6 +82,18 @@ TFormNumWezla::TFormNumWezla(Edytor& e, const std::vector<std::int32_t>& wezly) 
 void EdycjaOkna::PolaczWybraneWezly(Edytor& e) {
   const std::vector<std::int32_t> wezly = WezlyDoPolaczenia(e);
   if (wezly.empty()) return;
+  // The picked nodes stay marked while the join asks where they go; the
+  // join done or given up, the marks go (the common node's pick of
+  // "Szukaj węzła" keeps them until it is made).
+  e.Edycja.WezlyLaczone = wezly;
+  okno_.Przerysuj();
+  struct Znaczniki {
+    Edytor& e;
+    bool zostaw = false;
+    ~Znaczniki() {
+      if (!zostaw) e.Edycja.WezlyLaczone.clear();
+    }
+  } znaczniki{e};
   if (PytajOWariantLaczenia) {
     TFormRazemWez d(e, WariantLaczeniaWezlow, wezly.size() > 1);
     if (!PokazDialog(d)) {
@@ -105,11 +117,13 @@ void EdycjaOkna::PolaczWybraneWezly(Edytor& e) {
       std::vector<std::int32_t> wszystkie = lista;
       wszystkie.push_back(cel);
       const TWezel& c = e.WspolrzedneWezlow[cel - 1];
+      e.Edycja.WezlyLaczone.clear();
       PolaczWezly(e, wszystkie, cel, {c.x, c.y, c.z});
       Rozpocznij(e, static_cast<int>(PolecenieEdycji::PolaczWezly), "Łączenie węzłów - wybierz węzły");
     }, false, false);
     PiszNaSzkicu(e, okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), ui::clPurple, "Wybierz jeden węzeł",
                  okno_.PaintBoxSzkic.Height() / 2);
+    znaczniki.zostaw = true;
     return;
   }
   if (wezly.size() < 2) return;

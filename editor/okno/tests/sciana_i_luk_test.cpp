@@ -976,30 +976,35 @@ TEST_F(ScianaILuk, ArcWallClickedInTheWindow) {
 }
 
 // The base lines of earlier walls are drawn over the sketch while the next
-// wall line is picked: a blue line from node 1's sketch point to node 2's;
-// after "Pokaż poprzednie linie ścian" is clicked the list is empty and no
-// such line is drawn.
+// wall line is picked, purple, 3 px: of the two lines 1-2-3 and 4-1 (each
+// stored with its last node negated) the segments 1-2, 2-3 and 4-1, and
+// not 3-4, where the first line ends; after "Pokaż poprzednie linie ścian"
+// is clicked the list is empty and no such line is drawn.
 TEST_F(ScianaILuk, EarlierWallLinesShownDuringTheNextPick) {
   ASSERT_NO_FATAL_FAILURE(ZadanieTypu(10, {W3(0, 0, 0), W3(2, 0, 0), W3(2, 1, 0), W3(0, 1, 0)}, {Czworokat(1, 2, 3, 4)}));
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
-  E().Obszary.PoprzednieLinieScian = {1, -2};
+  E().Obszary.PoprzednieLinieScian = {1, 2, -3, 4, -1};
   auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
-  auto linia = [&] {
-    const ui::TPoint a = E().Widok.PunktyWezlow[0], b = E().Widok.PunktyWezlow[1];
+  auto odcinek = [&](int m, int n) {
+    const ui::TPoint a = E().Widok.PunktyWezlow[m - 1], b = E().Widok.PunktyWezlow[n - 1];
     for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
-      if (o->Pen.Color == ui::clBlue && o->Points.size() == 2 && o->Points[0].X == a.X && o->Points[0].Y == a.Y &&
-          o->Points[1].X == b.X && o->Points[1].Y == b.Y)
+      if (o->Pen.Color == ui::clPurple && o->Pen.Width == 3 && o->Points.size() == 2 && o->Points[0] == a &&
+          o->Points[1] == b)
         return true;
     return false;
   };
+  auto linia = [&] { return odcinek(1, 2); };
   const std::string d = "TFormScianaPow.";
   c.Clear();
   ASSERT_TRUE(Uruchom("click " + d + "ButtonOK\n", [&] {
     f.Siatka->DodajSciane.OnClick(&f.Siatka->DodajSciane);
     return true;
   }));
-  EXPECT_TRUE(linia());
+  EXPECT_TRUE(odcinek(1, 2));
+  EXPECT_TRUE(odcinek(2, 3));
+  EXPECT_FALSE(odcinek(3, 4));
+  EXPECT_TRUE(odcinek(4, 1));
   f.SpeedButtonZakoncz.Click();
   c.Clear();
   ASSERT_TRUE(Uruchom("click " + d + "CheckBoxLinieScian\nclick " + d + "ButtonOK\n", [&] {
@@ -1033,7 +1038,7 @@ TEST_F(ScianaILuk, CommandRedrawDuringTheWallPickKeepsTheEarlierWallLines) {
   f.NumeryWezlowPok.Click();
   bool linia = false, kwadrat = false;
   for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
-    linia |= o->Pen.Color == ui::clBlue && o->Points.size() == 2 && o->Points[0].X == a.X && o->Points[0].Y == a.Y &&
+    linia |= o->Pen.Color == ui::clPurple && o->Points.size() == 2 && o->Points[0].X == a.X && o->Points[0].Y == a.Y &&
              o->Points[1].X == b.X && o->Points[1].Y == b.Y;
   for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Rectangle))
     kwadrat |= o->Pen.Color == E().Rysunek.KolorCzerwony && o->Rect.Left == d.X - 4 && o->Rect.Top == d.Y - 4;

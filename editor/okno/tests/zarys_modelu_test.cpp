@@ -3,7 +3,7 @@
 // while the wheel zooms the view; while plane elements are added one by
 // one the newest is outlined in blue, shrunk towards its centre; a plane
 // element the model reader could not put right is outlined in red and
-// labelled "Popraw".
+// labelled "Popraw"; the fitted sketch holds every node of the model.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -15,6 +15,8 @@
 #include "editor/okno/siatka_okna.h"
 #include "editor/okno/tests/obszar_testowy.h"
 #include "editor/okno/widok.h"
+#include "editor/okno/edycja/dialogi_edycji.h"
+#include "editor/okno/edycja/edycja_okna.h"
 #include "ui/aplikacja.h"
 #include "ui/canvas_recording.h"
 
@@ -174,6 +176,68 @@ TEST_F(ZarysModelu, ElementToRepairIsOutlinedAndLabelledPopraw) {
   EXPECT_EQ(czerwone, (std::vector<std::vector<ui::TPoint>>{{px[0], px[1], px[2], px[3], px[4], px[0]}}));
   const std::vector<std::string> t = c.Texts();
   EXPECT_EQ(std::count(t.begin(), t.end(), "Popraw"), 1);
+}
+
+// The sketch fitted to the whole model holds every node: in the frame of
+// the fill fraction 0,85 each node's sketch point lies within the middle
+// 0,85 of the sketch's width and height (a pixel of rounding aside), when
+// the task opens and after "1:1". Among the models a node that no element
+// uses, beyond the bars' reach. A click on that node takes it: "Dodaj
+// pręty.." from node 2 to it adds the bar 2-3 and no node.
+TEST_F(ZarysModelu, FittedSketchHoldsEveryNodeEvenOneNoElementUses) {
+  struct Model {
+    const char* nazwa;
+    std::vector<TWezel> wezly;
+    std::vector<std::pair<int, int>> prety;
+    int typ;
+  };
+  const Model modele[] = {
+      {"belka i wolny węzeł", {{0, 0, 0}, {1, 0, 0}, {3.5, 0, 0}}, {{1, 2}}, 2},
+      {"portal i wolny węzeł", {{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 0}, {8, 0, 1.5}}, {{1, 2}, {2, 3}, {3, 4}}, 2},
+      {"rama przestrzenna", {{0, 0, 0}, {2, 0, 0}, {2, 1, 1}, {-1, 2, 0}}, {{1, 2}, {2, 3}}, 6},
+  };
+  for (const Model& m : modele) {
+    SCOPED_TRACE(m.nazwa);
+    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", m.wezly, m.prety, {1}));
+    TNaglowekZadania h = NaglowekZPliku();
+    h.TypModelu = m.typ;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    NowyStart();
+    UstawZadanie(StanEdytora(), (folder_ / "Test").string());
+    auto okno = Okno();
+    TFormDane& f = *okno;
+    const int W = f.PaintBoxSzkic.Width(), H = f.PaintBoxSzkic.Height();
+    auto wRamce = [&] {
+      const auto& pw = E().Widok.PunktyWezlow;
+      ASSERT_EQ(pw.size(), m.wezly.size());
+      for (std::size_t i = 0; i < pw.size(); ++i) {
+        EXPECT_GE(pw[i].X, 0.075 * W - 1) << "node " << i + 1;
+        EXPECT_LE(pw[i].X, 0.925 * W + 1) << "node " << i + 1;
+        EXPECT_GE(pw[i].Y, 0.075 * H - 1) << "node " << i + 1;
+        EXPECT_LE(pw[i].Y, 0.925 * H + 1) << "node " << i + 1;
+      }
+    };
+    wRamce();
+    f.Zoom1_1.Click();
+    wRamce();
+  }
+  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {1, 0, 0}, {3.5, 0, 0}}, {{1, 2}}, {1}));
+  NowyStart();
+  UstawZadanie(StanEdytora(), (folder_ / "Test").string());
+  auto okno = Okno();
+  TFormDane& f = *okno;
+  ui::App().ModalHandler = [](ui::Form& d) {
+    if (auto* p = dynamic_cast<TFormPrzRamy*>(&d)) p->ButtonOK.Click();
+  };
+  f.EdycjaGeometrii->DodajPret.Click();
+  Klik(f, E().Widok.PunktyWezlow.at(1));
+  Klik(f, E().Widok.PunktyWezlow.at(2));
+  ui::App().ModalHandler = nullptr;
+  ASSERT_EQ(E().ElementyPretowe.size(), 2u);
+  EXPECT_EQ(E().ElementyPretowe[1].Wezel1, 2);
+  EXPECT_EQ(E().ElementyPretowe[1].Wezel2, 3);
+  EXPECT_EQ(E().LiczbaWezlow(), 3);
+  f.SpeedButtonZakoncz.Click();
 }
 
 }  // namespace

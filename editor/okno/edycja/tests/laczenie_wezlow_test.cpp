@@ -106,6 +106,48 @@ TEST_F(LaczenieWezlow, EachWayPlacesTheJoinedNode) {
   EXPECT_EQ(Wez().size(), 4u);
 }
 
+// While "Łączenie węzłów" asks where the picked nodes 2 and 3 go, each
+// has a red square of 2 px from 5 pixels left of and above its sketch
+// point to 5 right of and below it. The answer given ("Anuluj", or "OK"
+// and the join made), a repaint marks no node.
+TEST_F(LaczenieWezlow, PickedNodesAreMarkedWhileTheJoinAsksWhereTheyGo) {
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok);
+    auto f = Rama();
+    ui::RecordingCanvas& c = Plotno(*f);
+    auto kwadraty = [&c] {
+      std::vector<ui::TRect> v;
+      for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Rectangle))
+        if (o->Pen.Color == ui::clRed && o->Pen.Width == 2 && o->Rect.Right - o->Rect.Left == 10) v.push_back(o->Rect);
+      return v;
+    };
+    std::vector<ui::TRect> wDialogu;
+    ui::App().ModalHandler = [&](ui::Form& okno) {
+      if (auto* d = dynamic_cast<TFormRazemWez*>(&okno)) {
+        wDialogu = kwadraty();
+        if (ok) {
+          d->RadioButtonSrednie.SetChecked(true);
+          d->ButtonOK.Click();
+        } else {
+          d->SpeedButtonAnuluj.Click();
+        }
+      }
+    };
+    f->EdycjaGeometrii->PolaczWez.Click();
+    const ui::TPoint p2 = E().Widok.PunktyWezlow[1], p3 = E().Widok.PunktyWezlow[2];
+    c.Clear();
+    Okno(*f, {2, 3});
+    ui::App().ModalHandler = nullptr;
+    auto kwadrat = [](ui::TPoint p) { return ui::TRect{p.X - 5, p.Y - 5, p.X + 5, p.Y + 5}; };
+    EXPECT_EQ(wDialogu, (std::vector<ui::TRect>{kwadrat(p2), kwadrat(p3)}));
+    EXPECT_EQ(Wez().size(), ok ? 3u : 4u);
+    c.Clear();
+    f->Przerysuj();
+    EXPECT_TRUE(kwadraty().empty());
+    f->SpeedButtonZakoncz.Click();
+  }
+}
+
 // "Razem automat" with a radius of 0,01 m: node 1 at (0,005; 0), used by
 // no bar, lies within the radius of node 2 (0, 0), the start of the one bar
 // 2-3. The unused node goes first, so the bar keeps its end at (0, 0):

@@ -181,5 +181,46 @@ TEST_F(PoleFiguryOkna, BadPolygonsAreRefusedAndFiguresRemovedFromTheLast) {
   EXPECT_FALSE(p.TrybPola);
 }
 
+// While the pick runs the stored figures stand on the sketch as open
+// polylines, 3 px, through their nodes' sketch points in the order picked
+// (back to the first node): the square 1-2-3-4 in purple, the triangle
+// 5-6-7 subtracted from it in green. Once the dialog has shown the areas
+// the pick ends and a repaint draws neither.
+TEST_F(PoleFiguryOkna, FiguresStandOnTheSketchPurpleAndSubtractedGreen) {
+  auto f = OtworzRameZGory({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {1, 1, 0}, {2, 1, 0}, {1, 2, 0}},
+                           TypModeluZadania::Rama3D, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7}, {7, 5}});
+  Start(*f);
+  edytor::PoleWielokataOkna& p = *f->PoleWielokata;
+  for (int n : {1, 2, 3, 4, 1}) KliknijWezel(*f, n);
+  p.OdejmijFigure.Click();
+  for (int n : {5, 6, 7, 5}) KliknijWezel(*f, n);
+  const std::vector<ui::TPoint> pw = StanEdytora().Widok.PunktyWezlow;
+  auto przez = [&pw](std::initializer_list<int> wezly) {
+    std::vector<ui::TPoint> v;
+    for (int n : wezly) v.push_back(pw[n - 1]);
+    return v;
+  };
+  ui::RecordingCanvas& c = Plotno(*f);
+  auto linie = [&c](ui::Color kolor) {
+    std::vector<std::vector<ui::TPoint>> v;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Polyline))
+      if (o->Pen.Color == kolor && o->Pen.Width == 3) v.push_back(o->Points);
+    return v;
+  };
+  c.Clear();
+  f->Przerysuj();
+  EXPECT_EQ(linie(ui::clPurple), (std::vector<std::vector<ui::TPoint>>{przez({1, 2, 3, 4, 1})}));
+  EXPECT_EQ(linie(ui::clGreen), (std::vector<std::vector<ui::TPoint>>{przez({5, 6, 7, 5})}));
+  Odczyt o;
+  CzytajDialog(o);
+  p.ObliczPole.Click();
+  EXPECT_TRUE(o.Pokazany);
+  EXPECT_NEAR(o.Figura, 16 - 0.5, 1e-6);
+  c.Clear();
+  f->Przerysuj();
+  EXPECT_TRUE(linie(ui::clPurple).empty());
+  EXPECT_TRUE(linie(ui::clGreen).empty());
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

@@ -814,7 +814,7 @@ TEST_F(PrzegubyOkna, ObjectHingeJoinsThePickedPlaneElementsToTheirNodes) {
     f->Przerysuj();
     int zarysy = 0;
     for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Polyline))
-      if (o->Pen.Color == ui::clRed && o->Pen.Width == 3) ++zarysy;
+      if (o->Pen.Color == ui::clNavy && o->Pen.Width == 2) ++zarysy;
     EXPECT_EQ(zarysy, 1);
     for (int w : {1, 3, 5, 3}) KliknijWezel(*f, w);
     // "Nowe płaskie": element 1 (nodes 1, 2, 5, 4) picked by a window round

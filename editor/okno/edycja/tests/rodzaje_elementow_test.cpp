@@ -273,7 +273,7 @@ TEST_F(RodzajeNaSzkicu, MarkedElementsAreRedByTheObjectOfThePick) {
                                                    {true, false, true, 0, 0}}) {
     c_.Clear();
     E().ElementyPretowe[1].Wezel1 = p.usunietyPret ? -2 : 2;
-    RysujElementyListy(E(), c_, {2, 5}, p.prety, p.plaskie);
+    RysujElementyListy(E(), c_, {2, 5}, p.prety, p.plaskie, ui::clRed, 3);
     const auto linie = c_.OfKind(ui::DrawKind::LineTo);
     const auto obrysy = c_.OfKind(ui::DrawKind::Polyline);
     ASSERT_EQ(linie.size(), p.linie) << p.prety << p.plaskie << p.usunietyPret;

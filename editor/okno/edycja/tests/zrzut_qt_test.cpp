@@ -1,7 +1,7 @@
 // The main window with real widgets on Qt's offscreen platform: a real mouse
 // click on the beam of the example frame during the hinge command, then a
-// screenshot shows the picked beam in red and the status bar the prompt of
-// the next stage.
+// screenshot shows the picked beam navy, 2 pixels across, and the status
+// bar the prompt of the next stage.
 #include <QImage>
 #include <QMouseEvent>
 #include <QWidget>
@@ -27,7 +27,7 @@ class ZrzutQt : public OknoQt {
   }
 };
 
-TEST_F(ZrzutQt, PickedBeamIsRedAndThePromptIsInTheStatusBar) {
+TEST_F(ZrzutQt, PickedBeamIsTwoPixelsNavyAndThePromptIsInTheStatusBar) {
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
@@ -54,11 +54,18 @@ TEST_F(ZrzutQt, PickedBeamIsRedAndThePromptIsInTheStatusBar) {
   obraz.save(QString::fromStdString((folder_ / "wybrany.png").string()));
   const int ox = f.PanelSzkic.Left() + f.PaintBoxSzkic.Left(), oy = f.PanelSzkic.Top() + f.PaintBoxSzkic.Top();
   const int xp = x + static_cast<int>(std::nearbyint(1.5 * S));  // a quarter of the beam from its right end
-  const QRgb belka = obraz.pixel(ox + xp, oy + y);
-  EXPECT_EQ(belka & 0xFFFFFF, 0xFF0000u) << "beam pixel at " << xp << "," << y;
-  // The columns are not picked: still navy.
+  // The picked beam is navy, 2 pixels across; the columns, not picked,
+  // stay navy of 1 pixel.
+  auto granatowy = [&](int px, int py) { return (obraz.pixel(ox + px, oy + py) & 0xFFFFFF) == 0x000080u; };
+  int wBelce = 0, wSlupie = 0;
   const int xl = W / 2 - static_cast<int>(std::nearbyint(3 * S));
-  EXPECT_EQ(obraz.pixel(ox + xl, oy + H / 2) & 0xFFFFFF, 0x000080u);
+  for (int d = -3; d <= 3; ++d) {
+    wBelce += granatowy(xp, y + d) ? 1 : 0;
+    wSlupie += granatowy(xl + d, H / 2) ? 1 : 0;
+  }
+  EXPECT_TRUE(granatowy(xp, y)) << "beam pixel at " << xp << "," << y;
+  EXPECT_EQ(wBelce, 2) << "beam across at " << xp;
+  EXPECT_EQ(wSlupie, 1) << "column across at row " << H / 2;
 }
 
 }  // namespace
