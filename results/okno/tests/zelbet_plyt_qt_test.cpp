@@ -1381,6 +1381,7 @@ TEST_F(ZelbetPlytyQt, NoweMiejsceMarkeryProjektujeZaznaczoneElementy) {
 // elements of the bent part), "Zakończ" opens the data dialog with the
 // cylindrical system, and its OK gives those elements place 1 and the
 // flat ones none; the set keeps system 2 and the circle's centre.
+// "Nowe miejsce" > "Walec" then starts place 2's arc.
 TEST_F(ZelbetPlytyQt, PowlokaWalcowaZTrzechWezlowNaLuku) {
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
   TFormWyniki& f = PowlokaZWalcem();
@@ -1413,6 +1414,19 @@ TEST_F(ZelbetPlytyQt, PowlokaWalcowaZTrzechWezlowNaLuku) {
   for (int j = 0; j < kN; ++j)
     for (int i = 0; i < kN; ++i)
       EXPECT_EQ(zb3[static_cast<std::size_t>(j * kN + i)].Miejsce, i >= 6 ? 1 : 0) << i << ", " << j;
+
+  // "Nowe miejsce" > "Walec": the whole concrete shown with the Z axis
+  // upright, the arc picked as place 2; "Zakończ" before three nodes
+  // leaves the pick on.
+  ASSERT_NE(w.NaglowekZadania.RzutAksonometryczny, 3);
+  EXPECT_EQ(ObszarPowloki(f, {"Nowe miejsce", "Walec"}, {}, {}, [&] {
+              EXPECT_EQ(w.NaglowekZadania.RzutAksonometryczny, 3) << "Pionowa Z";
+              EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz trzy węzły na łuku");
+              EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 2);
+              EXPECT_EQ(std::count(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), 1), kN * kN);
+            }),
+            0);
+  EXPECT_TRUE(w.Rysunek.WyborWToku);
 }
 
 // "Stożek" asks for an upright axis: three base nodes on the bent shell's
