@@ -93,9 +93,13 @@ ObszarPowlokiOkna::ObszarPowlokiOkna(Wyniki& w, TFormWyniki& okno, ZelbetOkna& z
       ZakonczBiegun();
       return;
     }
-    // A surface pick ends once its surface is applied; before that the
-    // pick goes on.
-    if (TrwaWybor && Powierzchnia != 0 && !PowierzchniaWybrana) return;
+    // A surface pick ended before its surface was found gives no place.
+    if (TrwaWybor && Powierzchnia != 0 && !PowierzchniaWybrana) {
+      TrwaWybor = false;
+      if (zakoncz) zakoncz(c);
+      PorzucWyborPowierzchni();
+      return;
+    }
     const bool obszar = TrwaWybor;
     const bool naprezenia = w_.Listy.TrwaZadawanieNaprezen;
     const bool odczyt = w_.Listy.TrwaOdczytNaprezenWOsi;
@@ -272,6 +276,23 @@ void ObszarPowlokiOkna::ZacznijWyborPowierzchni(std::uint8_t uklad) {
   ZacznijWyborWezlow(false, uklad == 2 ? Okno.LukWybor : Okno.LamanaWybor,
                      uklad == 2 ? "Wybierz trzy węzły na łuku" : "Wybierz trzy węzły na łuku i węzeł na tworzącej");
   Powierzchnia = uklad;
+}
+
+void ObszarPowlokiOkna::PorzucWyborPowierzchni() {
+  Wyniki& w = w_;
+  Powierzchnia = 0;
+  Wezly.clear();
+  w.Rysunek.Pokaz.IkonyWezlow = IkonyPrzed;
+  w.ZelbetPlyt.DefiniowanieMiejsca = false;
+  if (MiejscePrzed) {
+    TStanZelbetuPlyt& s = w.ZelbetPlyt;
+    s.NrMiejsca = MiejscePrzed->NrMiejsca;
+    s.BiezaceMiejsca = MiejscePrzed->BiezaceMiejsca;
+    s.AktualneDaneZelb = MiejscePrzed->Dane;
+    MiejscePrzed.reset();
+  }
+  Okno.UstawDostepPrzyciskow(true);
+  Okno.PaintBoxSzkicPaint();
 }
 
 bool ObszarPowlokiOkna::ZastosujPowierzchnie() {

@@ -70,6 +70,9 @@ struct ObszarPowlokiOkna {
   // its base circle's centre in the current set. False while the pick
   // goes on (too few nodes, or a refused surface whose nodes are dropped).
   bool ZastosujPowierzchnie();
+  // "Zakończ" before the surface was found: no place, the place shown
+  // before the pick current again.
+  void PorzucWyborPowierzchni();
   // "Obszar prosty" of "Nowe miejsce": the elements of the design material
   // shown (unless the shell's "Fragment" chose them), then the plane of the
   // new place picked among them.

@@ -1416,8 +1416,8 @@ TEST_F(ZelbetPlytyQt, PowlokaWalcowaZTrzechWezlowNaLuku) {
       EXPECT_EQ(zb3[static_cast<std::size_t>(j * kN + i)].Miejsce, i >= 6 ? 1 : 0) << i << ", " << j;
 
   // "Nowe miejsce" > "Walec": the whole concrete shown with the Z axis
-  // upright, the arc picked as place 2; "Zakończ" before three nodes
-  // leaves the pick on.
+  // upright, the arc picked as place 2; "Zakończ" before three nodes ends
+  // the pick without a place, place 1 current again.
   ASSERT_NE(w.NaglowekZadania.RzutAksonometryczny, 3);
   EXPECT_EQ(ObszarPowloki(f, {"Nowe miejsce", "Walec"}, {}, {}, [&] {
               EXPECT_EQ(w.NaglowekZadania.RzutAksonometryczny, 3) << "Pionowa Z";
@@ -1426,13 +1426,15 @@ TEST_F(ZelbetPlytyQt, PowlokaWalcowaZTrzechWezlowNaLuku) {
               EXPECT_EQ(std::count(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), 1), kN * kN);
             }),
             0);
-  EXPECT_TRUE(w.Rysunek.WyborWToku);
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 1);
+  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 1);
 }
 
 // "Stożek" asks for an upright axis: three base nodes on the bent shell's
 // arc, at heights 0, −0,56 and −1,91 m, and a fourth say "Stożek musi
-// mieć pionową oś"; the pick goes on and "Zakończ" then opens no dialog
-// and writes no set.
+// mieć pionową oś" and cut nothing off; "Zakończ" then ends the pick
+// without a dialog or a set.
 TEST_F(ZelbetPlytyQt, StozekPowlokiBezPionowejOsiOdrzucony) {
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
   TFormWyniki& f = PowlokaZWalcem();
@@ -1446,7 +1448,7 @@ TEST_F(ZelbetPlytyQt, StozekPowlokiBezPionowejOsiOdrzucony) {
   EXPECT_EQ(dialogi, 0);
   ASSERT_EQ(komunikaty.size(), 1u);
   EXPECT_NE(komunikaty[0].find("Stożek musi mieć pionową oś"), std::string::npos) << komunikaty[0];
-  EXPECT_TRUE(w.Rysunek.WyborWToku) << "the pick goes on";
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
   EXPECT_EQ(std::count(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), 1), kN * kN) << "nothing cut off";
   EXPECT_FALSE(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).Istnieje());
 }
