@@ -1504,6 +1504,46 @@ TEST_F(ZelbetPlytyQt, PowlokaStozkowaIJejNoweMiejsce) {
   EXPECT_EQ(miejsca(), oczekiwane(2));
 }
 
+// "Zapisz do Płyty" of a shell's stresses wants the common system first:
+// without one it says "Zadaj najpierw wspólny układ"; with one (set by a
+// flat place) it asks "Czy wspólny układ", whose "Nie" stops it. Neither
+// opens the file dialog nor writes a .SIT file.
+TEST_F(ZelbetPlytyQt, ZapiszDoPlytyPowlokiChceWspolnegoUkladu) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PowlokaZCiezarem();
+  wyniki::Wyniki& w = wyniki::Stan();
+  int pliki = 0;
+  ui::App().DialogHandler = [&pliki](ui::CommonDialog&) {
+    ++pliki;
+    return false;
+  };
+  auto zapisz = [&] {
+    komunikaty.clear();
+    // The stress layer; a menu it pops up is closed by Escape.
+    wyniki::testy::OdpowiedziMenuQt menu;
+    menu.Odpowiedz({""});
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonNaprezenia));
+    ui::App().ProcessMessages();
+    ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
+    ui::MenuItem* z = P().Sig.Pozycja("ZapiszDoPlyty");
+    ASSERT_NE(z, nullptr);
+    ASSERT_TRUE(z->Visible());
+    z->Click();
+  };
+  ASSERT_TRUE(w.Plaskie.WspolnyUklad.empty());
+  ASSERT_NO_FATAL_FAILURE(zapisz());
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_NE(komunikaty[0].find("Zadaj najpierw wspólny układ"), std::string::npos) << komunikaty[0];
+  ASSERT_EQ(ObszarPowloki(f, {"Obszar prosty"}, {std::pair{kN, 0}, std::pair{kN, kN}, std::pair{0, 0}}), 1);
+  ASSERT_FALSE(w.Plaskie.WspolnyUklad.empty());
+  ASSERT_NO_FATAL_FAILURE(zapisz());
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_NE(komunikaty[0].find("Czy wspólny układ"), std::string::npos) << komunikaty[0];
+  ui::App().DialogHandler = nullptr;
+  EXPECT_EQ(pliki, 0);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.SIT"));
+}
+
 // "Nowe miejsce" > "Wybór oknem" of a shell designed as one flat place:
 // the concrete's elements shown, a window dragged over the columns below
 // x = 2 m (real mouse events) makes them the new place; the plane and the
