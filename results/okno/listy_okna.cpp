@@ -265,9 +265,13 @@ void TFormWyniki::InstalujListy() {
     l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
     l.TrwaOdczytMomentow = false;
     l.TrwaOdczytZbrojenia = false;
-    // A new place's pick ended without elements: no place is being chosen
-    // any longer, so the reinforcement is drawn again.
-    if (l.TrwaWyborMiejscaZbrojenia) w_.ZelbetPlyt.DefiniowanieMiejsca = false;
+    // A new place's pick ended: no place is being chosen any longer, so
+    // the reinforcement is drawn again instead of the bare model its pick
+    // showed.
+    if (l.TrwaWyborMiejscaZbrojenia) {
+      w_.ZelbetPlyt.DefiniowanieMiejsca = false;
+      w_.Rysunek.ModelSam = false;
+    }
     l.TrwaWyborMiejscaZbrojenia = false;
     l.TrwaWyborWlasnegoZbrojenia = l.TrwaUsuwanieWlasnegoZbrojenia = false;
     l.TrwaDozbrojenieStref = l.TrwaZadawanieNaprezen = l.TrwaOdczytNaprezenWOsi = false;

@@ -73,6 +73,9 @@ void TFormWyniki::SpeedButtonKasujClick() {
   if (pod.Istnieje()) static_cast<void>(OdczytUdany(w, pod, pod.CzytajWszystkie(podpory)));  // its message is shown
   m.MiejscaStop.SetVisible(!w.ListaMiejscStop.empty() || w.Plik("STO", 1).Istnieje() ||
                            std::any_of(podpory.begin(), podpory.end(), [](const TPodpora& p) { return p.Wezly[3] < 0; }));
+  // The strip and wall places go with the menu; they alone do not open it.
+  m.MiejscaLaw.SetVisible(w.Plik("SSC", 1).Istnieje());
+  m.MiejscaScian.SetVisible(w.Plik("SSS", 1).Istnieje());
   if (m.TylkoBelkowe.Visible() || m.TylkoSlupowe.Visible() || m.MiejscaStop.Visible()) {
     m.PopupMenuUsunZbr.Popup(std::max(PunktMenu.X - 200, 0), PunktMenu.Y);
     return;

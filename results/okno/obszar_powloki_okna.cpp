@@ -1,7 +1,9 @@
 #include "results/okno/obszar_powloki_okna.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "common/geometria_fragmentu.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_naprezenia_zadane.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_obszar_powloki.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_polecenie.h"
@@ -10,8 +12,10 @@
 #include "results/okno/panel_powloki_okna.h"
 #include "results/okno/rysy_okna.h"
 #include "results/okno/zelbet_okna.h"
+#include "results/fragmenty.h"
 #include "results/przebiegi.h"
 #include "results/odswiezanie.h"
+#include "results/wybor_luku.h"
 #include "results/widok.h"
 #include "results/rysunki/malarze.h"
 #include "results/wyniki.h"
@@ -44,12 +48,15 @@ ObszarPowlokiOkna::ObszarPowlokiOkna(Wyniki& w, TFormWyniki& okno, ZelbetOkna& z
   Menu.Dodaj(nullptr, "N1", "-", 0);
   Menu.Dodaj(nullptr, kRegiony[0].nazwa, kRegiony[0].napis, 2)->OnClick = [this](ui::Component*) { Pow_ProstyClick(); };
   Menu.Dodaj(nullptr, kRegiony[1].nazwa, kRegiony[1].napis, 2)->OnClick = [this](ui::Component*) { Pow_KolowyClick(); };
-  for (std::size_t k = 2; k < std::size(kRegiony); ++k) {
-    bool TMenuZelbetu::*f = kRegiony[k].flaga;
-    Menu.Dodaj(nullptr, kRegiony[k].nazwa, kRegiony[k].napis, 2)->OnClick = [this, f](ui::Component*) {
-      RegionNiezbudowany(f);
-    };
-  }
+  Menu.Dodaj(nullptr, kRegiony[2].nazwa, kRegiony[2].napis, 2)->OnClick = [this](ui::Component*) {
+    Pow_PowierzchniaClick(2);
+  };
+  Menu.Dodaj(nullptr, kRegiony[3].nazwa, kRegiony[3].napis, 2)->OnClick = [this](ui::Component*) {
+    Pow_PowierzchniaClick(3);
+  };
+  Menu.Dodaj(nullptr, kRegiony[4].nazwa, kRegiony[4].napis, 2)->OnClick = [this](ui::Component*) {
+    RegionNiezbudowany(&TMenuZelbetu::Pow_Kopula);
+  };
   // "Markery": the marked elements designed with the place's data.
   Menu.Dodaj(nullptr, "Pow_MarkeryZelb", "Markery", 0)->OnClick = [this](ui::Component*) { MarkeryZelbClick(); };
   // A new place of a shell's design material from "Nowe miejsce" of the
@@ -58,12 +65,8 @@ ObszarPowlokiOkna::ObszarPowlokiOkna(Wyniki& w, TFormWyniki& okno, ZelbetOkna& z
   ui::MenuItem* nowe = Zelbet.Pozycja("NoweMiejsce");
   Zelbet.Menu.Dodaj(nowe, "ObszarProsty1", "Obszar prosty", 0)->OnClick = [this](ui::Component*) { ObszarProsty1Click(); };
   Zelbet.Menu.Dodaj(nowe, "Kolowy1", "Kołowy", 0)->OnClick = [this](ui::Component*) { Kolowy1Click(); };
-  Zelbet.Menu.Dodaj(nowe, "Walec1", "Walec", 0)->OnClick = [this](ui::Component*) {
-    RegionNiezbudowany(&TMenuZelbetu::Pow_Walec);
-  };
-  Zelbet.Menu.Dodaj(nowe, "Stozek1", "Stożek", 0)->OnClick = [this](ui::Component*) {
-    RegionNiezbudowany(&TMenuZelbetu::Pow_Stozek);
-  };
+  Zelbet.Menu.Dodaj(nowe, "Walec1", "Walec", 0)->OnClick = [this](ui::Component*) { Powierzchnia1Click(2); };
+  Zelbet.Menu.Dodaj(nowe, "Stozek1", "Stożek", 0)->OnClick = [this](ui::Component*) { Powierzchnia1Click(3); };
   // The marked elements as the place's of "Nowe miejsce", as from the
   // region menu.
   Zelbet.Menu.Dodaj(nowe, "MarkeryZelb", "Markery", 0)->OnClick = [this](ui::Component*) { MarkeryZelbClick(); };
@@ -88,6 +91,13 @@ ObszarPowlokiOkna::ObszarPowlokiOkna(Wyniki& w, TFormWyniki& okno, ZelbetOkna& z
       TrwaWybor = false;
       if (zakoncz) zakoncz(c);
       ZakonczBiegun();
+      return;
+    }
+    // A surface pick ended before its surface was found gives no place.
+    if (TrwaWybor && Powierzchnia != 0 && !PowierzchniaWybrana) {
+      TrwaWybor = false;
+      if (zakoncz) zakoncz(c);
+      PorzucWyborPowierzchni();
       return;
     }
     const bool obszar = TrwaWybor;
@@ -179,9 +189,7 @@ void ObszarPowlokiOkna::ZaznaczRegion(bool TMenuZelbetu::*pozycja) {
   }
 }
 
-// The directions of these regions run round a centre or an axis that the
-// design of this program does not yet follow: the choice says so and
-// changes nothing.
+// The dome's pick is not built: the choice says so and changes nothing.
 void ObszarPowlokiOkna::RegionNiezbudowany(bool TMenuZelbetu::*) { Komunikat(w_, "INFORMACJA", "W opracowaniu"); }
 
 void ObszarPowlokiOkna::Pow_ProstyClick() {
@@ -224,6 +232,121 @@ void ObszarPowlokiOkna::Kolowy1Click() {
   WybierzBiegun();
   MiejscePrzed = przed;
   Okno.TylkoNoweZbr.SetVisible(true);
+}
+
+// "Walec" or "Stożek" of the region menu: the surface picked on the
+// fragment shown, with the code ticked.
+void ObszarPowlokiOkna::Pow_PowierzchniaClick(std::uint8_t uklad) {
+  w_.NaglowekZadania.KodBetonu = KodZaznaczony();
+  ZaznaczRegion(uklad == 2 ? &TMenuZelbetu::Pow_Walec : &TMenuZelbetu::Pow_Stozek);
+  ZacznijWyborPowierzchni(uklad);
+}
+
+// "Walec" or "Stożek" of "Nowe miejsce": the elements of the design
+// material alone are shown and the surface is picked among them; the
+// cylinder is picked with the Z axis upright. The new place is the one
+// after the task's last.
+void ObszarPowlokiOkna::Powierzchnia1Click(std::uint8_t uklad) {
+  Wyniki& w = w_;
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const MiejscePrzedWyborem przed{s.NrMiejsca, s.BiezaceMiejsca, s.AktualneDaneZelb};
+  Zelbet.PanelZestaw.SetVisible(false);
+  Zelbet.Pozycja(uklad == 2 ? "Walec1" : "Stozek1")->SetChecked(true);
+  s.Menu.StanPlytowy = true;
+  s.Menu.StanTarczowy = false;
+  Zelbet.PokazTylkoElementyMaterialu();
+  Okno.PanelLegenda.SetVisible(false);
+  ZaznaczRegion(uklad == 2 ? &TMenuZelbetu::Pow_Walec : &TMenuZelbetu::Pow_Stozek);
+  if (uklad == 2) Okno.PionowaZ.Click();
+  ZacznijWyborPowierzchni(uklad);
+  MiejscePrzed = przed;
+  Okno.TylkoNoweZbr.SetVisible(true);
+}
+
+// Three nodes on an arc (the tool "Łukiem"), for the cone a fourth on a
+// generatrix (the tool "Linią łamaną").
+void ObszarPowlokiOkna::ZacznijWyborPowierzchni(std::uint8_t uklad) {
+  Wyniki& w = w_;
+  w.ZelbetPlyt.ElementyWyroznione.clear();
+  Okno.PanelSklad.SetVisible(false);
+  if (Okno.Powierzchnie && Okno.Powierzchnie->Powloka) Okno.Powierzchnie->Powloka->PanelPowloka.SetVisible(false);
+  ZacznijMiejscePowloki(w);
+  MiejscePrzed.reset();
+  w.ZelbetPlyt.ZadaniaWyboru &= static_cast<std::uint8_t>(~ZwSrodekLuku);
+  ZacznijWyborWezlow(false, uklad == 2 ? Okno.LukWybor : Okno.LamanaWybor,
+                     uklad == 2 ? "Wybierz trzy węzły na łuku" : "Wybierz trzy węzły na łuku i węzeł na tworzącej");
+  Powierzchnia = uklad;
+}
+
+void ObszarPowlokiOkna::PorzucWyborPowierzchni() {
+  Wyniki& w = w_;
+  Powierzchnia = 0;
+  Wezly.clear();
+  w.Rysunek.Pokaz.IkonyWezlow = IkonyPrzed;
+  w.ZelbetPlyt.DefiniowanieMiejsca = false;
+  if (MiejscePrzed) {
+    TStanZelbetuPlyt& s = w.ZelbetPlyt;
+    s.NrMiejsca = MiejscePrzed->NrMiejsca;
+    s.BiezaceMiejsca = MiejscePrzed->BiezaceMiejsca;
+    s.AktualneDaneZelb = MiejscePrzed->Dane;
+    MiejscePrzed.reset();
+  }
+  Okno.UstawDostepPrzyciskow(true);
+  Okno.PaintBoxSzkicPaint();
+}
+
+bool ObszarPowlokiOkna::ZastosujPowierzchnie() {
+  Wyniki& w = w_;
+  const std::size_t ile = Powierzchnia == 2 ? 3 : 4;
+  if (Wezly.size() < ile) return false;
+  const std::int32_t N = static_cast<std::int32_t>(w.WspolrzedneWezlow.size());
+  std::vector<PunktFragmentu> p;
+  for (std::size_t k = 0; k < ile; ++k) {
+    const std::int32_t n = Wezly[k];
+    if (n < 1 || n > N) {
+      Wezly.clear();
+      return false;
+    }
+    const auto& q = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
+    p.push_back({q[0], q[1], q[2]});
+  }
+  // A cone's reinforcement runs round an upright axis: its base circle
+  // lies level.
+  if (Powierzchnia == 3 && (std::fabs(p[0][2] - p[1][2]) > 0.001 || std::fabs(p[0][2] - p[2][2]) > 0.001)) {
+    Komunikat(w, "UWAGA", "Stożek musi mieć pionową oś");
+    Wezly.clear();
+    Okno.PaintBoxSzkicPaint();
+    return false;
+  }
+  KoloFragmentu kolo;
+  std::vector<std::uint8_t> wezly;
+  const WezelFragmentu wezel = [&w](std::size_t i) {
+    const auto& q = w.WspolrzedneWezlow[i];
+    return PunktFragmentu{q[0], q[1], q[2]};
+  };
+  const std::size_t liczba = LiczbaWezlowModelu(w);
+  const double t = OdchylkaWyboru(w);
+  const bool jest = KoloTrzechPunktow(p[0], p[1], p[2], kolo) &&
+                    (Powierzchnia == 2 ? WezlyNaWalcu(p[0], p[1], p[2], liczba, wezel, t, wezly)
+                                       : WezlyNaStozku(p[0], p[1], p[2], p[3], liczba, wezel, t, wezly));
+  if (!jest) {
+    Komunikat(w, "UWAGA", "Trzy węzły na prostej");
+    Wezly.clear();
+    Okno.PaintBoxSzkicPaint();
+    return false;
+  }
+  ZapamietajFragment(w);
+  ZastosujWezlyFragmentu(w, wezly, true);
+  TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
+  z.XsBiegun = kolo.O[0];
+  z.YsBiegun = kolo.O[1];
+  z.ZsBiegun = static_cast<float>(kolo.O[2]);
+  z.Biegunowe = Powierzchnia;
+  PowierzchniaWybrana = true;
+  WyznaczMaksimaWynikow(w);
+  OdswiezWidok(w);
+  Okno.PaintBoxSzkicPaint();
+  return true;
 }
 
 void ObszarPowlokiOkna::ObszarProsty1Click() {
@@ -291,6 +414,8 @@ void ObszarPowlokiOkna::ZacznijWyborWezlow(bool biegun, ui::MenuItem& sposob, co
   Wezly.clear();
   TrwaWybor = true;
   Biegun = biegun;
+  Powierzchnia = 0;
+  PowierzchniaWybrana = false;
   r.WyborWToku = true;
   IkonyPrzed = r.Pokaz.IkonyWezlow;
   r.Pokaz.IkonyWezlow = true;
@@ -332,7 +457,7 @@ bool ObszarPowlokiOkna::ZakonczBiegun() {
   }
   // A shell's circular region: the place of the arc's plane.
   if (w.TypModelu() == TypModeluZadania::Powloka) {
-    const WynikObszaruPowloki r = ZakonczWyborPowloki(w, wezly, true);
+    const WynikObszaruPowloki r = ZakonczWyborPowloki(w, wezly, 1);
     w.ZelbetPlyt.DefiniowanieMiejsca = false;
     if (Okno.Powierzchnie) Okno.Powierzchnie->ZaznaczUkladWspolny();
     if (r == WynikObszaruPowloki::Zaprojektowany) {
@@ -355,8 +480,11 @@ bool ObszarPowlokiOkna::ZakonczBiegun() {
 bool ObszarPowlokiOkna::Mysz(bool wDol, int x, int y) {
   if (!TrwaWybor) return false;
   if (wDol) return true;
+  // The applied surface takes no further node.
+  if (PowierzchniaWybrana) return true;
   const std::int32_t n = WezelPrzyPunkcie(w_, x, y, TolerancjaKlikniecia());
   if (n != 0) Wezly.push_back(n);
+  if (Powierzchnia != 0) ZastosujPowierzchnie();
   return true;
 }
 
@@ -365,8 +493,20 @@ void ObszarPowlokiOkna::ZakonczWybor() {
   w.Rysunek.Pokaz.IkonyWezlow = IkonyPrzed;
   const std::vector<std::int32_t> wezly = Wezly;
   Wezly.clear();
-  const WynikObszaruPowloki wynik = ZakonczWyborPowloki(w, wezly);
+  const std::uint8_t uklad = PowierzchniaWybrana ? Powierzchnia : 0;
+  Powierzchnia = 0;
+  PowierzchniaWybrana = false;
+  const WynikObszaruPowloki wynik = ZakonczWyborPowloki(w, wezly, uklad);
   w.ZelbetPlyt.DefiniowanieMiejsca = false;
+  // Without a new place the place shown before a pick of "Nowe miejsce"
+  // is current again.
+  if (wynik != WynikObszaruPowloki::Zaprojektowany && MiejscePrzed) {
+    TStanZelbetuPlyt& s = w.ZelbetPlyt;
+    s.NrMiejsca = MiejscePrzed->NrMiejsca;
+    s.BiezaceMiejsca = MiejscePrzed->BiezaceMiejsca;
+    s.AktualneDaneZelb = MiejscePrzed->Dane;
+  }
+  MiejscePrzed.reset();
   if (Okno.Powierzchnie) Okno.Powierzchnie->ZaznaczUkladWspolny();
   Okno.UstawDostepPrzyciskow(true);
   // The designed place is shown with its layer and menu.

@@ -7,7 +7,11 @@
 // which give the plane and the x axis of the reinforcement; the place's
 // data dialog and the shell run follow. "Kołowy" picks three nodes on an
 // arc: their centre is the pole of the place's polar bars, their plane the
-// place's.
+// place's. "Walec" picks three nodes on an arc, "Stożek" three on its
+// base circle and a fourth on a generatrix: the nodes on that surface
+// become the fragment shown, the circle's centre the set's, and
+// "Zakończ" gives the shown elements a place whose bars run round the
+// axis.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,6 +46,10 @@ struct ObszarPowlokiOkna {
   void MarkeryZelbClick();
   bool TrwaWybor = false;
   bool Biegun = false;  // the pick is that of the centre of polar bars
+  // The pick of a cylinder (2) or a cone (3), 0 otherwise; whether its
+  // surface has been applied to the fragment.
+  std::uint8_t Powierzchnia = 0;
+  bool PowierzchniaWybrana = false;
   std::vector<std::int32_t> Wezly;  // picked nodes, positions from 1
   bool IkonyPrzed = false;          // the node icons before the pick
   // The element marks before a stress pick marked the pickable elements.
@@ -53,6 +61,18 @@ struct ObszarPowlokiOkna {
   void WybierzBiegun();
   void Pow_KolowyClick();
   void Kolowy1Click();
+  // "Walec" and "Stożek" (uklad 2 and 3) of this menu, on the fragment
+  // shown, and of "Nowe miejsce", on the elements of the design material.
+  void Pow_PowierzchniaClick(std::uint8_t uklad);
+  void Powierzchnia1Click(std::uint8_t uklad);
+  void ZacznijWyborPowierzchni(std::uint8_t uklad);
+  // The picked nodes complete the surface: its nodes kept as the fragment,
+  // its base circle's centre in the current set. False while the pick
+  // goes on (too few nodes, or a refused surface whose nodes are dropped).
+  bool ZastosujPowierzchnie();
+  // "Zakończ" before the surface was found: no place, the place shown
+  // before the pick current again.
+  void PorzucWyborPowierzchni();
   // "Obszar prosty" of "Nowe miejsce": the elements of the design material
   // shown (unless the shell's "Fragment" chose them), then the plane of the
   // new place picked among them.

@@ -558,6 +558,9 @@ void PowierzchnieOkna::ZaznaczMenu(MenuWarstwyPlaskiej& m) {
     // Sigma Z and the principal items of a plate's faces.
     m.Pozycja("sigmaZ")->SetVisible(w.TypModelu() == TypModeluZadania::OsiowaSymetria);
     for (const char* n : {"TauGruntu", "Poslizg"}) m.Pozycja(n)->SetVisible(w.Plaskie.TrybGruntu);
+    // The in-plane stresses for the plate's data: walls and shells.
+    if (ui::MenuItem* z = m.Pozycja("ZapiszDoPlyty"))
+      z->SetVisible(w.TypModelu() == TypModeluZadania::Tarcza || w.TypModelu() == TypModeluZadania::Powloka);
   }
   // Epsilon Z of axisymmetric models and walls only.
   if (&m == Eps.get()) {

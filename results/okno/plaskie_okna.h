@@ -184,6 +184,11 @@ struct PowierzchnieOkna {
   // system exists.
   void DodajPozycjeUkladuWspolnego();
   void ZaznaczUkladWspolny();
+  // "Zapisz do Płyty" of the stress menu: the first two in-plane values of
+  // every plane element as shown (a shell's in its common system) to the
+  // .SIT file chosen, from which the plate's RC data read the stresses
+  // of shrinkage or temperature.
+  void ZapiszDoPlytyClick();
   // "Model ugięty" of the five surface menus unchecked and the deformed
   // model off.
   void WylaczModeleUgiete();

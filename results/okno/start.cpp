@@ -353,9 +353,10 @@ bool TFormWyniki::CzytajZadanieNaStart(Wyniki& w) {
     w.Okno.ZakonczProgram();
     return false;
   }
-  if (!w.ElementyPlaskie.empty() && h.Odchylka > 0.05f) {
-    // The tolerance check of picks comes with the picking; nothing to do.
-  }
+  // A tolerance above 0,05 m is held against the shortest element edge;
+  // a smaller one is left as the task gives it.
+  if (!w.ElementyPlaskie.empty() && h.Odchylka > 0.05f)
+    static_cast<void>(SprawdzOdchylkeWyboru(w));  // the header keeps whichever tolerance stands
   if (w.Menu.Statyka) CzytajAtrybutyWariantow(w);
   UtworzPunktyPosrednie(w);
   if (h.AktualnySchemat > h.LiczbaSchematow) h.AktualnySchemat = 0;
@@ -578,7 +579,6 @@ void TFormWyniki::FormActivate(Wyniki& w) {
   UstawStronyRzednych(w);
   if (!CzytajZadanieNaStart(w) || !PokazWynikiNaStart(w)) return;
   OstrzezeniaNaStart(w);
-  static_cast<void>(SprawdzOdchylkeWyboru(w));  // the header keeps whichever tolerance stands
   SprawdzPlyteNaPodlozu(w);
   KorygujNaciagiCiegien(w);
   if (FundamentUstawiony) PaintBoxSzkicPaint();

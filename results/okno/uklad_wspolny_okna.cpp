@@ -8,12 +8,15 @@
 #include <string>
 
 #include "common/komunikat.h"
+#include "common/rekordy_zbrojenia_plyt.h"
+#include "platform/pliki.h"
 #include "common/komunikat_sufler.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "results/listy/otwieracze.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
+#include "results/okno/zelbet_okna.h"
 #include "results/przebiegi.h"
 #include "results/rysunki/malarze.h"
 #include "results/uklad_wspolny.h"
@@ -52,12 +55,50 @@ void PrzygotujWarstwePoUkladzie(Wyniki& w) {
 void PowierzchnieOkna::DodajPozycjeUkladuWspolnego() {
   for (const PozycjaUkladu& p : kPozycjeUkladu)
     (this->*p.menu).Dodaj(nullptr, p.nazwa, p.napis)->OnClick = [this](ui::Component*) { Okno.UkladWspolnyClick(); };
+  // The in-plane stresses of walls and shells for the plate's data.
+  Sig.Dodaj(nullptr, "ZapiszDoPlyty", "Zapisz do Płyty")->OnClick = [this](ui::Component*) { ZapiszDoPlytyClick(); };
   // The strain menu's item runs the same switch; its tick is set with the
   // menu, from the system (the switch ticks the other four).
   if (Eps)
     Eps->Dodaj(nullptr, "WspolnyUkladEps", "Wspólny układ")->OnClick = [this](ui::Component*) {
       Okno.UkladWspolnyClick();
     };
+}
+
+void PowierzchnieOkna::ZapiszDoPlytyClick() {
+  Wyniki& w = w_;
+  if (w.TypModelu() == TypModeluZadania::Powloka) {
+    if (w.Plaskie.WspolnyUklad.empty()) {
+      Komunikat(w, "UWAGA", "Zadaj najpierw wspólny układ", "zgodny z układem płyty");
+      return;
+    }
+    if (Komunikat(w, "PYTANIE", "Czy wspólny układ", "jest zgodny z układem płyty?", "Nie", "Tak")) return;
+  }
+  if (!Zelbet) return;
+  ui::OpenDialog& d = Zelbet->OpenDialogFEM;
+  d.Filter = "Pliki FEM|*.FEM|Pliki TKD|*.TKD|Pliki SIT|*.SIT";
+  d.FilterIndex = 3;
+  const std::string folder = platform::GetCurrentFolder();
+  d.InitialDir = folder;
+  d.FileName = w.NazwaZadania + ".SIT";
+  const bool wybrany = d.Execute();
+  std::string sciezka = d.FileName;
+  (void)platform::SetCurrentFolder(folder);  // the dialog's folder undone; one gone meanwhile leaves the current one
+  if (!wybrany) return;
+  if (sciezka.find(".SIT") == std::string::npos) sciezka += ".SIT";
+  if (platform::FileExists(sciezka) && Komunikat(w, "PYTANIE", "Plik istnieje", "Zmienić go?", "Nie", "Tak")) return;
+  const std::size_t E = w.ElementyPlaskie.size();
+  if (w.Plaskie.WynikiElementowPlaskich.size() != E && !WczytajNaprezeniaPowierzchni(w)) return;
+  const std::vector<std::int32_t> numery = NumeryElementowEksportu(w);
+  std::vector<TNaprezeniaPlyty> rekordy(E);
+  for (std::size_t e = 0; e < E && e < w.Plaskie.WynikiElementowPlaskich.size(); ++e) {
+    rekordy[e].Element = numery[e];
+    rekordy[e].SigmaX = w.Plaskie.WynikiElementowPlaskich[e][0];
+    rekordy[e].SigmaY = w.Plaskie.WynikiElementowPlaskich[e][1];
+  }
+  const PlikZadania plik(sciezka, sizeof(TNaprezeniaPlyty));
+  if (!ZapisUdany(w, plik, plik.ZapiszWszystkie(rekordy))) return;
+  Komunikat(w, "INFORMACJA", "Plik z naprężeniami od skurczu/temp. jest tu:", sciezka);
 }
 
 void PowierzchnieOkna::ZaznaczUkladWspolny() {

@@ -491,6 +491,8 @@ void PolaczMenuZelbetu(TFormWyniki& f) {
   m.TylkoSlupowe.OnClick = [&f](ui::Component*) { f.UsunMiejscaZbrojenia(2, true); };
   m.TylkoPretowe.OnClick = [&f](ui::Component*) { f.UsunMiejscaZbrojenia(3, true); };
   m.MiejscaStop.OnClick = [&f](ui::Component*) { f.MiejscaStopClick(); };
+  m.MiejscaLaw.OnClick = [&f](ui::Component*) { f.UsunMiejscaFundamentow(false); };
+  m.MiejscaScian.OnClick = [&f](ui::Component*) { f.UsunMiejscaFundamentow(true); };
 }
 
 // What the steel design asks of this window: repaints, the menu, lists, the summary and the end of a pick.

@@ -170,6 +170,8 @@ struct MenuWymiarowania {
   ui::MenuItem TylkoSlupowe{&PopupMenuUsunZbr, "TylkoSlupowe", "Usuń tylko w słupach"};
   ui::MenuItem TylkoPretowe{&PopupMenuUsunZbr, "TylkoPretowe", "Usuń zbrojenie prętowe"};
   ui::MenuItem MiejscaStop{&PopupMenuUsunZbr, "MiejscaStop", "Usuń miejsca stóp"};
+  ui::MenuItem MiejscaLaw{&PopupMenuUsunZbr, "MiejscaLaw", "Usuń miejsca ław"};
+  ui::MenuItem MiejscaScian{&PopupMenuUsunZbr, "MiejscaScian", "Usun miejsca ścian"};
 
   // The pick in hand and its bars (1-based, in pick order).
   WyborWymiarowania Wybor = WyborWymiarowania::Brak;

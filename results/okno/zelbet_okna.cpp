@@ -23,6 +23,7 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_eksport.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_kalkulator.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_lista.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_obszar_powloki.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_polecenie.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_scinanie.h"
@@ -917,11 +918,11 @@ void ZelbetOkna::PokazElementyMaterialu() {
   OdswiezWidok(w_);
 }
 
-void ZelbetOkna::PokazTylkoElementyMaterialu() {
+void ZelbetOkna::PokazTylkoElementyMaterialu(bool wszystkie) {
   Wyniki& w = w_;
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   for (std::size_t e = 0; e < w.ElementyPlaskie.size() && e < w.WidocznePlaskie.size(); ++e)
-    w.WidocznePlaskie[e] = w.ElementyPlaskie[e].Material == s.MaterialBiezacy ? 1 : 0;
+    w.WidocznePlaskie[e] = wszystkie || w.ElementyPlaskie[e].Material == s.MaterialBiezacy ? 1 : 0;
   std::fill(w.WidoczneWezly.begin(), w.WidoczneWezly.end(), 0);
   for (std::size_t e = 0; e < w.ElementyPlaskie.size() && e < w.WidocznePlaskie.size(); ++e) {
     if (!w.WidocznePlaskie[e]) continue;
@@ -949,17 +950,70 @@ void ZelbetOkna::CalyModelZelbClick() {
 
 void ZelbetOkna::WyborOknemClick() {
   const TypModeluZadania t = w_.TypModelu();
-  // A shell's place needs three nodes for its axes, which a window of
-  // elements does not give: the choice says so and changes nothing.
   if (t == TypModeluZadania::Powloka) {
-    Komunikat(w_, "INFORMACJA", "W opracowaniu");
+    WyborOknemPowClick();
     return;
   }
-  if (t != TypModeluZadania::Plyta && t != TypModeluZadania::Tarcza) return;
+  if ((t != TypModeluZadania::Plyta && t != TypModeluZadania::Tarcza) || !Okno.Fragmenty) return;
+  PanelZestaw.SetVisible(false);
+  PokazTylkoElementyMaterialu(true);
+  w_.Rysunek.ModelSam = true;
+  Okno.PanelLegenda.SetVisible(false);
+  Okno.TylkoNoweZbr.SetVisible(true);
+  w_.ZelbetPlyt.DefiniowanieMiejsca = true;
+  Okno.PaintBoxSzkicPaint();
+  // The fragment kept or removed, the place is picked on what is shown.
+  Okno.Fragmenty->PoWyborze = [this] { WybierzMiejsceZbrojenia(); };
+  Okno.Fragmenty->FragOknoClick();
+}
+
+void ZelbetOkna::WyborOknemPowClick() {
+  Wyniki& w = w_;
   Pozycja("WyborOknemPow")->SetChecked(true);
-  w_.Rysunek.ZbiorWyboru.clear();
+  w.Rysunek.ZbiorWyboru.clear();
   PokazElementyMaterialu();
+  w.Rysunek.ModelSam = true;
+  Okno.PanelLegenda.SetVisible(false);
+  if (Okno.Powierzchnie && Okno.Powierzchnie->Powloka) Okno.Powierzchnie->Powloka->PanelPowloka.SetVisible(false);
+  ZacznijMiejscePowloki(w);
+  Okno.PaintBoxSzkicPaint();
   WybierzMiejsceZbrojenia();
+}
+
+void ZelbetOkna::ObszarPowlokiWybrany(const std::vector<std::int32_t>& elementy) {
+  Wyniki& w = w_;
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const std::vector<std::uint8_t> plaskie = w.WidocznePlaskie, wezly = w.WidoczneWezly;
+  // The picked elements alone, with their nodes in the order met: the
+  // first three fix the place's plane and its x axis.
+  std::fill(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), 0);
+  std::fill(w.WidoczneWezly.begin(), w.WidoczneWezly.end(), 0);
+  std::vector<std::int32_t> kolejne;
+  for (std::int32_t e : elementy) {
+    if (e < 1 || static_cast<std::size_t>(e) > std::min(w.ElementyPlaskie.size(), w.WidocznePlaskie.size())) continue;
+    w.WidocznePlaskie[static_cast<std::size_t>(e - 1)] = 1;
+    for (std::int32_t n : w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Wezly) {
+      if (n < 1 || static_cast<std::size_t>(n) > w.WidoczneWezly.size()) continue;
+      if (!w.WidoczneWezly[static_cast<std::size_t>(n - 1)]) kolejne.push_back(n);
+      w.WidoczneWezly[static_cast<std::size_t>(n - 1)] = 1;
+    }
+  }
+  const WynikObszaruPowloki wynik = ZakonczWyborPowloki(w, kolejne);
+  s.DefiniowanieMiejsca = false;
+  if (Okno.Powierzchnie) Okno.Powierzchnie->ZaznaczUkladWspolny();
+  Okno.UstawDostepPrzyciskow(true);
+  if (wynik == WynikObszaruPowloki::Zaprojektowany) {
+    LabelZestaw.SetCaption(std::to_string(s.NrMiejsca));
+    PokazMenuZelbetu();
+    return;
+  }
+  // Without a place what was shown before the pick is shown again.
+  if (wynik != WynikObszaruPowloki::InnyAlgorytm) {
+    w.WidocznePlaskie = plaskie;
+    w.WidoczneWezly = wezly;
+    OdswiezWidok(w);
+  }
+  Okno.PaintBoxSzkicPaint();
 }
 
 // "Wybór współrzędnymi": at the scale 1:1 the box of coordinates makes the
@@ -1165,6 +1219,10 @@ void ZelbetOkna::GrupaZelbClick() {
 
 void ZelbetOkna::ObszarWybrany(const std::vector<std::int32_t>& elementy) {
   Pozycja("WyborOknemPow")->SetChecked(false);
+  if (w_.TypModelu() == TypModeluZadania::Powloka) {
+    ObszarPowlokiWybrany(elementy);
+    return;
+  }
   if (!WybierzObszarZbrojenia(w_, elementy)) {
     w_.ZelbetPlyt.DefiniowanieMiejsca = false;
     Okno.UstawDostepPrzyciskow(true);

@@ -52,10 +52,17 @@ struct ZelbetOkna {
   // "Wg PN-B" (0), "Wg PN-EN" (1): the code of the task's RC design, then
   // the data dialog of the model type in that code.
   void WybierzNorme(std::uint8_t kod);
-  // "Nowe miejsce" > "Wybór oknem" of a plate or a wall: every element of
-  // the design material shown, then a window picks the new place's
-  // elements; ObszarWybrany takes them to the place's data dialog.
+  // "Nowe miejsce" > "Wybór oknem" of a plate or a wall: every element
+  // shown, a window picks the fragment among them, and the new place is
+  // picked on that fragment; ObszarWybrany takes its elements to the
+  // place's data dialog. Of a shell (WyborOknemPowClick): the elements of
+  // the design material added to those shown, then a window picks the
+  // place's elements, whose first nodes give its plane and x axis.
   void WyborOknemClick();
+  void WyborOknemPowClick();
+  // The place of a shell picked by a window: its elements alone shown
+  // with their nodes, the plane of their first three nodes the place's.
+  void ObszarPowlokiWybrany(const std::vector<std::int32_t>& elementy);
   // "Nowe miejsce" > "Oś lub poziom" and "Grupa elementów": a fragment of
   // the whole model by construction axes and levels, or by element groups,
   // forms the new place.
@@ -106,9 +113,10 @@ struct ZelbetOkna {
   // design material alone shown, a window picks the fragment among them,
   // and the new place is picked on that fragment.
   void CalyModelZelbClick();
-  // Exactly the elements of the design material shown, with exactly their
-  // nodes; the maxima and the view follow them.
-  void PokazTylkoElementyMaterialu();
+  // Exactly the elements of the design material shown (every element with
+  // `wszystkie`), with exactly their nodes; the maxima and the view follow
+  // them.
+  void PokazTylkoElementyMaterialu(bool wszystkie = false);
   // "Zapisz do pliku" > "*.FEM", "*.TKD": the file chosen here (the task's
   // name proposed; an existing file only after "Taki plik już jest").
   ui::OpenDialog OpenDialogFEM;

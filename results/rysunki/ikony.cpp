@@ -281,14 +281,20 @@ void RysujNumeryPretow(Wyniki& w, ui::Canvas& c) {
   }
 }
 
+std::vector<std::int32_t> NumeryElementowEksportu(const Wyniki& w) {
+  std::vector<std::int32_t> numery = NumeryModelu(w.IndeksyPlaskich, w.ElementyPlaskie.size());
+  for (std::size_t j = 0; j < numery.size(); ++j)
+    if (!w.Rysunek.Pokaz.NumeryWlasne || numery[j] <= 0) numery[j] = static_cast<std::int32_t>(j + 1);
+  return numery;
+}
+
 void RysujNumeryElementow(Wyniki& w, ui::Canvas& c) {
   const TStanRysunku& r = w.Rysunek;
   PioroNumerow(w, c);
-  const auto numery = NumeryModelu(w.IndeksyPlaskich, w.ElementyPlaskie.size());
+  const auto numery = NumeryElementowEksportu(w);
   for (std::size_t j = 0; j < numery.size() && j < r.SrodkiPlaskichEkranu.size(); ++j) {
     if (!ElementPlaskiWidoczny(w, static_cast<std::int32_t>(j + 1))) continue;
-    const std::int32_t n = r.Pokaz.NumeryWlasne && numery[j] > 0 ? numery[j] : static_cast<std::int32_t>(j + 1);
-    NapisNaSrodku(c, r.SrodkiPlaskichEkranu[j], std::to_string(n), 2);
+    NapisNaSrodku(c, r.SrodkiPlaskichEkranu[j], std::to_string(numery[j]), 2);
   }
 }
 

@@ -118,6 +118,9 @@ void RysujNumeryWezlow(Wyniki& w, ui::Canvas& c);
 void RysujNumeryPunktow(Wyniki& w, ui::Canvas& c);
 void RysujNumeryPretow(Wyniki& w, ui::Canvas& c);
 void RysujNumeryElementow(Wyniki& w, ui::Canvas& c);
+// Per plane element the number its numbering draws: the model's own
+// number while own numbers are shown, else its position.
+std::vector<std::int32_t> NumeryElementowEksportu(const Wyniki& w);
 void RysujWybraneWezly(Wyniki& w, ui::Canvas& c);
 // The numbers of the picked bars, and of the picked plane elements.
 void RysujNumeryWybranychPretow(Wyniki& w, ui::Canvas& c);

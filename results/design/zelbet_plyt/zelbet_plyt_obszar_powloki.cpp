@@ -92,8 +92,10 @@ std::string OpisGrupyElementow(const Wyniki& w, const std::vector<std::int32_t>&
   return nazwy[g - 1u].Nazwa.Tekst();
 }
 
-WynikObszaruPowloki ZakonczWyborPowloki(Wyniki& w, const std::vector<std::int32_t>& wezly, bool biegun) {
+WynikObszaruPowloki ZakonczWyborPowloki(Wyniki& w, const std::vector<std::int32_t>& wezly, std::uint8_t uklad) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const bool biegun = uklad == 1;
+  const bool powierzchnia = uklad >= 2;
   const TZbrojenieObszaru pole = s.AktualneDaneZelb;
   const std::int32_t N = static_cast<std::int32_t>(w.WspolrzedneWezlow.size());
   std::vector<Punkt3> punkty;
@@ -120,7 +122,7 @@ WynikObszaruPowloki ZakonczWyborPowloki(Wyniki& w, const std::vector<std::int32_
   // its axes become the common system of the shell results.
   const std::vector<Punkt3> trzy = punkty;
   bool przyciety = false;
-  if (UstawUkladWspolny(w, punkty, false, przyciety) == WynikWspolnegoUkladu::NaProstej)
+  if (!powierzchnia && UstawUkladWspolny(w, punkty, false, przyciety) == WynikWspolnegoUkladu::NaProstej)
     return WynikObszaruPowloki::NaProstej;
   std::vector<std::int32_t> elementy;
   for (std::int32_t i = 1; i <= w.LiczbaPlaskich(); ++i)
@@ -138,7 +140,7 @@ WynikObszaruPowloki ZakonczWyborPowloki(Wyniki& w, const std::vector<std::int32_
     znaczniki = {P, {P[0] + 1, P[1], P[2]}, {P[0], P[1] + 1, P[2]}};
   }
   Osie9 os{};
-  if (NormalnaTrojkata(znaczniki[0], znaczniki[1], znaczniki[2], os)) UstawWidokOsi(w, os);
+  if (!powierzchnia && NormalnaTrojkata(znaczniki[0], znaczniki[1], znaczniki[2], os)) UstawWidokOsi(w, os);
 
   // The place: the last set as its template, the concrete of its first
   // element, the next number, the three nodes as its axes.
@@ -147,8 +149,8 @@ WynikObszaruPowloki ZakonczWyborPowloki(Wyniki& w, const std::vector<std::int32_
   s.NrMiejsca = static_cast<std::int32_t>(LiczbaZestawow(w)) + 1;
   s.BiezaceMiejsca = {s.NrMiejsca};
   s.AktualneDaneZelb.Opis.Ustaw(OpisGrupyElementow(w, elementy));
-  s.AktualneDaneZelb.Biegunowe = biegun ? 1 : 0;
-  if (biegun) {
+  s.AktualneDaneZelb.Biegunowe = uklad;
+  if (uklad >= 1 && uklad <= 3) {
     s.AktualneDaneZelb.XsBiegun = pole.XsBiegun;
     s.AktualneDaneZelb.YsBiegun = pole.YsBiegun;
     s.AktualneDaneZelb.ZsBiegun = pole.ZsBiegun;

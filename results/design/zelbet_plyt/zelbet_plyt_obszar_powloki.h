@@ -33,15 +33,19 @@ void ZacznijMiejscePowloki(Wyniki& w);
 // elements are the place, the three nodes fix its axes (the common system
 // of the results and the set's axis nodes), and the shell's data dialog
 // follows. A cancelled dialog gives back what was shown.
-// With `biegun` the pole just found (`ZakonczWyborBieguna`) stays the
-// set's: its bars run polar and the results take the global axes moved to
-// the pole.
+// `uklad` is the set's system of bars: 0 along the axes of the three
+// nodes; 1 polar about the pole just found (`ZakonczWyborBieguna`), the
+// results taking the global axes moved to the pole; 2 cylindrical and 3
+// conical about the centre of the base circle the surface pick left in
+// the current set, 4 meridian and circumferential (a dome). A surface
+// (2 to 4) is the fragment already shown: no plane cuts it and the common
+// system of the results stays as it was.
 // The name of the element group (.GRP) that holds every one of the
 // elements, offered as the description of their place; "" when they are
 // of several groups, of none, or the names cannot be read.
 std::string OpisGrupyElementow(const Wyniki& w, const std::vector<std::int32_t>& elementy);
 [[nodiscard]] WynikObszaruPowloki ZakonczWyborPowloki(Wyniki& w, const std::vector<std::int32_t>& wezly,
-                                                      bool biegun = false);
+                                                      std::uint8_t uklad = 0);
 
 // How the pick of the centre of polar bars ended.
 enum class WynikBieguna {

@@ -715,9 +715,19 @@ TEST_F(FundamentyPlyty, DeletionMenuRemovesTheFootingPlacesAndSto) {
                 .ZapiszWszystkie(std::vector<TZbrojenieBelki>{TZbrojenieBelki{}}),
             StanPliku::Ok);
   std::ofstream(folder_ / "Test.STO") << "x";
+  // A strip place's file and no wall place: the strips' item comes, the
+  // walls' does not; answered "Tak" it deletes .SSC alone.
+  std::ofstream(folder_ / "Test.SSC") << "x";
   okno->SpeedButtonKasuj.Click();
   EXPECT_TRUE(okno->MenuWym.TylkoBelkowe.Visible());
   ASSERT_TRUE(okno->MenuWym.MiejscaStop.Visible());
+  ASSERT_TRUE(okno->MenuWym.MiejscaLaw.Visible());
+  EXPECT_FALSE(okno->MenuWym.MiejscaScian.Visible());
+  komunikaty.clear();
+  okno->MenuWym.MiejscaLaw.Click();
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Usunąć miejsca projektowanych ław"});
+  EXPECT_FALSE(fs::exists(folder_ / "Test.SSC"));
+  EXPECT_TRUE(fs::exists(folder_ / "Test.STO"));
   komunikaty.clear();
   tak = true;  // "Nie"
   okno->MenuWym.MiejscaStop.Click();

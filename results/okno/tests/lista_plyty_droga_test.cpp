@@ -17,6 +17,7 @@
 #include "common/komunikat_formy.h"
 #include "common/komunikat_sufler.h"
 #include "common/plik_tekstowy.h"
+#include "common/rekordy_zbrojenia_plyt.h"
 #include "platform/kodowanie.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/listy/odczyt_momentow.h"
@@ -651,6 +652,61 @@ TEST_F(ListaPlyty, OldStressListTakesTheLastPlacesWithTheComponentTickedNow) {
   ASSERT_NO_FATAL_FAILURE(NaprezeniaYLewejKolumny(podpis, naglowki, wiersze));
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
+
+// "Zapisz do Płyty" of the stress menu of a wall column (1 m wide, 4 m
+// high, 0,25 m thick, 2 × 4 elements, γ = 24 kN/m³, ν = 0) under its
+// weight: "Sciana" gets ".SIT", and its eight 24-byte records hold each
+// element's number, σx = 0 and σy = −γ·(4 − y) at its centre (−0,084,
+// −0,060, −0,036, −0,012 MPa by row). Saved again to the same file, "Plik
+// istnieje" answered "Nie" leaves it as it was (emptied here), "Tak"
+// writes it anew.
+TEST_F(ListaPlyty, ZapiszDoPlytyWritesTheWallsStressesToSit) {
+  TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz();
+  okno->SpeedButtonNaprezenia.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
+  ui::MenuItem* zapisz = okno->Powierzchnie->Sig.Pozycja("ZapiszDoPlyty");
+  ASSERT_NE(zapisz, nullptr);
+  EXPECT_TRUE(zapisz->Visible());
+  EXPECT_EQ(zapisz->Caption(), "Zapisz do Płyty");
+  const std::string plik = (folder_ / "Sciana").string();
+  komunikaty.clear();
+  std::string wybrany = plik;
+  ui::App().DialogHandler = [&wybrany](ui::CommonDialog& d) {
+    static_cast<ui::OpenDialog&>(d).Accept(wybrany);
+    return true;
+  };
+  zapisz->Click();
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_NE(komunikaty[0].find("Plik z naprężeniami od skurczu/temp. jest tu:"), std::string::npos) << komunikaty[0];
+  const auto sprawdz = [&] {
+    std::vector<TNaprezeniaPlyty> sit;
+    ASSERT_EQ(PlikZadania(plik + ".SIT", sizeof(TNaprezeniaPlyty)).CzytajWszystkie(sit), StanPliku::Ok);
+    ASSERT_EQ(sit.size(), 8u);
+    for (int e = 0; e < 8; ++e) {
+      SCOPED_TRACE(e);
+      EXPECT_EQ(sit[static_cast<std::size_t>(e)].Element, e + 1);
+      EXPECT_NEAR(sit[static_cast<std::size_t>(e)].SigmaX, 0, 0.0006);
+      EXPECT_NEAR(sit[static_cast<std::size_t>(e)].SigmaY, -0.024 * (4 - (0.5 + e / 2)), 0.0006);
+    }
+  };
+  ASSERT_NO_FATAL_FAILURE(sprawdz());
+  std::ofstream(plik + ".SIT", std::ios::trunc).close();
+  komunikaty.clear();
+  wybrany = plik + ".SIT";
+  zapisz->Click();
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_NE(komunikaty[0].find("Plik istnieje"), std::string::npos) << komunikaty[0];
+  EXPECT_EQ(std::filesystem::file_size(plik + ".SIT"), 0u);
+  tak = true;
+  zapisz->Click();
+  tak = false;
+  ASSERT_NO_FATAL_FAILURE(sprawdz());
+}
+
 
 // "Stara lista" of the membrane menu lists the wall column's last places
 // again (ny = −21, −15, −9, −3 kN/m from the weight above each centroid,

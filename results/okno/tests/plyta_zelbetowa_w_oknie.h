@@ -10,6 +10,7 @@
 
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
+#include "results/okno/fragmenty_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
 
@@ -70,6 +71,18 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
         w.ZelbetPlyt.ZbrojenieWPunktach[static_cast<std::size_t>(ElementW(w, x, y) - 1)].Miejsce =
             static_cast<std::uint8_t>(std::min(miejsca, MiejsceX(x)));
     ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(w.ZelbetPlyt.ZbrojenieWPunktach), StanPliku::Ok);
+  }
+  // "Nowe miejsce" > "Wybór oknem" of the plate as a user takes it to the
+  // pick of the place: every element shown, the fragment window dragged
+  // round the whole plate and kept.
+  void WyborOknemCalejPlyty() {
+    wyniki::Wyniki& w = wyniki::Stan();
+    P().Zelbet->Pozycja("WyborOknemPow")->Click();
+    ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz fragment");
+    const ui::TPoint a = Ekran(0, 0), b = Ekran(kA, kA);
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, std::min(a.X, b.X) - 3, std::min(a.Y, b.Y) - 3);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, std::max(a.X, b.X) + 3, std::max(a.Y, b.Y) + 3);
+    okno->Fragmenty->ZostawFrag.Click();
   }
   // What the next plate does between writing the model and solving it.
   std::function<void()> przedObliczeniem;

@@ -115,7 +115,7 @@ TEST_F(NoweMiejsceZbrojenia, ElementyOknaTworzaDrugieMiejsce) {
   EXPECT_TRUE(ElementyZeZnakiem().empty());
 
   // "Anuluj": nothing changes.
-  Z.Pozycja("WyborOknemPow")->Click();
+  WyborOknemCalejPlyty();
   ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce innego zbrojenia");
   EXPECT_EQ(ElementyZeZnakiem().size(), widoczne);
   auto poprzedni = ui::App().ModalHandler;
@@ -139,7 +139,7 @@ TEST_F(NoweMiejsceZbrojenia, ElementyOknaTworzaDrugieMiejsce) {
 
   // OK: place 2 of the columns below x = 2 m.
   ok = true;
-  Z.Pozycja("WyborOknemPow")->Click();
+  WyborOknemCalejPlyty();
   Okno(0.25, 0.25, 1.75, 5.75);
   ui::App().ModalHandler = poprzedni;
   EXPECT_EQ(dialogi, 2);
@@ -186,6 +186,58 @@ TEST_F(NoweMiejsceZbrojenia, UkladWkladekPicksThePlaceOnTheShownFragment) {
   EXPECT_EQ(dialogi, 1);
   EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 2);
   MiejscaIPola(przed, [](double x, double) { return x < 2 ? 2 : 1; });
+}
+
+// "Wybór oknem" shows every element (the right half was hidden, and the
+// element at (5,75; 5,75) is of a second concrete, which "Cały model"
+// leaves out), then a window picks the fragment: kept, the nodes from
+// x = 0 to 2 m leave the columns below x = 2 m, and the place is picked
+// on that fragment, its window making place 2 of those columns.
+TEST_F(NoweMiejsceZbrojenia, WyborOknemShowsEveryElementThenPicksTheFragmentAndThePlace) {
+  PlytaZaprojektowana(3, [this] {
+    std::vector<TMaterial> mat;
+    ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    mat.push_back(mat.at(0));
+    ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    PlikZadania pls((folder_ / "Test.PLS").string(), sizeof(TDaneSolveraPLS));
+    std::vector<TDaneSolveraPLS> el;
+    ASSERT_EQ(pls.CzytajWszystkie(el), StanPliku::Ok);
+    ASSERT_EQ(el.size(), static_cast<std::size_t>(kN * kN));
+    el.back().Dane.Material = 2;
+    ASSERT_EQ(pls.ZapiszWszystkie(el), StanPliku::Ok);
+  });
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  wyniki::FragmentyOkna& F = *okno->Fragmenty;
+  ASSERT_EQ(w.ElementyPlaskie.at(static_cast<std::size_t>(ElementW(w, 5.75, 5.75) - 1)).Material, 2);
+  for (double x = 0.25; x < kA; x += 0.5)
+    for (double y = 0.25; y < kA; y += 0.5)
+      w.WidocznePlaskie.at(static_cast<std::size_t>(ElementW(w, x, y) - 1)) = x < kA / 2 ? 1 : 0;
+  Z.Pozycja("WyborOknemPow")->Click();
+  EXPECT_TRUE(std::all_of(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), [](std::uint8_t b) { return b != 0; }));
+  EXPECT_FALSE(Z.PanelZestaw.Visible());
+  EXPECT_FALSE(okno->PanelLegenda.Visible());
+  EXPECT_TRUE(F.FragOkno.Checked());
+  ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz fragment");
+  const ui::TPoint a = Ekran(0, 0), b = Ekran(2, kA);
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, std::min(a.X, b.X) - 3, std::min(a.Y, b.Y) - 3);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, std::max(a.X, b.X) + 3, std::max(a.Y, b.Y) + 3);
+  F.ZostawFrag.Click();
+  EXPECT_EQ(w.WidocznePlaskie.at(static_cast<std::size_t>(ElementW(w, 1.75, 0.25) - 1)), 1);
+  EXPECT_EQ(w.WidocznePlaskie.at(static_cast<std::size_t>(ElementW(w, 2.25, 0.25) - 1)), 0);
+  ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce innego zbrojenia");
+  EXPECT_EQ(ZDialogiem<wyniki::TFormDaneZelb>([this] { Okno(0.25, 0.25, 1.75, kA - 0.25); },
+                                              [](wyniki::TFormDaneZelb& d) { d.ButtonOK.Click(); }),
+            1);
+  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 2);
+  std::vector<TZbrojeniePlyty> zbp;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+  for (double x = 0.25; x < kA; x += 0.5)
+    for (double y = 0.25; y < kA; y += 0.5)
+      if (x < 2) {
+        EXPECT_EQ(zbp.at(static_cast<std::size_t>(ElementW(w, x, y) - 1)).Miejsce, 2) << x << " " << y;
+      }
 }
 
 // "Cały model" shows the whole concrete again (the right half was hidden),
@@ -481,7 +533,6 @@ TEST_F(NoweMiejsceZbrojenia, InneMiejscaObrysowanePodczasWyboru) {
   PodzielNaMiejsca(2);
   ASSERT_FALSE(HasFatalFailure());
   wyniki::Wyniki& w = wyniki::Stan();
-  wyniki::ZelbetOkna& Z = *P().Zelbet;
   // The grey lines 3 pixels wide, as the nodes at their two ends.
   auto obrysy = [&] {
     std::vector<std::pair<std::int32_t, std::int32_t>> r;
@@ -500,9 +551,10 @@ TEST_F(NoweMiejsceZbrojenia, InneMiejscaObrysowanePodczasWyboru) {
   okno->PaintBoxSzkicPaint();
   EXPECT_TRUE(obrysy().empty());
 
-  Rysunek().Clear();
-  Z.Pozycja("WyborOknemPow")->Click();
+  WyborOknemCalejPlyty();
   ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce innego zbrojenia");
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
   const auto linie = obrysy();
   EXPECT_EQ(linie.size(), 8u * 12u * 4u);
   for (const auto& [a, b] : linie) {
@@ -544,14 +596,13 @@ TEST_F(NoweMiejsceZbrojenia, TylkoNoweMiejscaZostawiaElementyBezMiejsca) {
   PlytaZaprojektowana(3);
   ASSERT_FALSE(HasFatalFailure());
   wyniki::Wyniki& w = wyniki::Stan();
-  wyniki::ZelbetOkna& Z = *P().Zelbet;
   komunikaty.clear();
   const std::vector<TZbrojeniePlyty> przed = w.ZelbetPlyt.ZbrojenieWPunktach;
   for (double x = 4.25; x < kA; x += 0.5)
     for (double y = 0.25; y < kA; y += 0.5)
       w.ZelbetPlyt.ZbrojenieWPunktach[static_cast<std::size_t>(ElementW(w, x, y) - 1)].Miejsce = 0;
   EXPECT_FALSE(okno->TylkoNoweZbr.Visible());
-  Z.Pozycja("WyborOknemPow")->Click();
+  WyborOknemCalejPlyty();
   ASSERT_TRUE(okno->TylkoNoweZbr.Visible());
   EXPECT_EQ(okno->TylkoNoweZbr.Caption(), "Tylko nowe miejsca");
   okno->TylkoNoweZbr.Click();
@@ -643,7 +694,7 @@ TEST_F(NoweMiejsceZbrojenia, ZakonczBezWyboruPrzywracaMape) {
   };
   const std::size_t przed = pola();
   ASSERT_GT(przed, 0u);
-  P().Zelbet->Pozycja("WyborOknemPow")->Click();
+  WyborOknemCalejPlyty();
   ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce innego zbrojenia");
   okno->SpeedButtonZakoncz.Click();
   EXPECT_FALSE(w.Rysunek.WyborWToku);

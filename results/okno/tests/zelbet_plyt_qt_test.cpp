@@ -79,7 +79,7 @@ class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
   // and answered by OK; the menu that follows the design is closed by
   // Escape. How many data dialogs opened. The design starts from
   // `przycisk` ("Żelbet SGN" when not given).
-  int ObszarPowloki(TFormWyniki& f, std::vector<QString> odpowiedzi, const std::array<std::pair<int, int>, 3>& wezly,
+  int ObszarPowloki(TFormWyniki& f, std::vector<QString> odpowiedzi, const std::vector<std::pair<int, int>>& wezly,
                     const std::function<void(wyniki::TFormDaneZelbO&)>& dialog = {},
                     const std::function<void()>& przed = {}, ui::SpeedButton* przycisk = nullptr) {
     wyniki::Wyniki& w = wyniki::Stan();
@@ -111,6 +111,50 @@ class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
     ui::App().ProcessMessages();
     ui::App().ModalHandler = poprzedni;
     return dialogi;
+  }
+  // The solved shell's nodes, as the results read them (.WES), moved
+  // before the window opens to the points `punkt` gives for their grid
+  // indices (i along x, j along y).
+  void PrzeniesWezly(const std::function<TWezel(int, int)>& punkt) {
+    PlikZadania wes((folder_ / "Test.WES").string(), sizeof(TDaneSolveraWES));
+    std::vector<TDaneSolveraWES> w;
+    ASSERT_EQ(wes.CzytajWszystkie(w), StanPliku::Ok);
+    ASSERT_EQ(w.size(), static_cast<std::size_t>((kN + 1) * (kN + 1)));
+    for (TDaneSolveraWES& r : w) {
+      const int n = r.Wezel - 1;
+      const TWezel q = punkt(n % (kN + 1), n / (kN + 1));
+      r.x = q.x, r.y = q.y, r.z = q.z;
+    }
+    ASSERT_EQ(wes.ZapiszWszystkie(w), StanPliku::Ok);
+  }
+  // The shell flat up to x = 3 m and then bent down round an axis along y
+  // through (3; y; −R), R = 6/π m, so that its last 3 m make a quarter
+  // of a cylinder: node i ≥ 6 at θ = (i − 6)·0,5/R, x = 3 + R·sin θ,
+  // z = −R·(1 − cos θ). A node of the flat part at x = 2,5 m lies
+  // √(0,25 + R²) − R = 0,064 m off that cylinder, beyond the pick accuracy.
+  static constexpr double kRWalca = 6 / M_PI;
+  TFormWyniki& PowlokaZWalcem() {
+    return PowlokaZCiezarem([this] {
+      PrzeniesWezly([](int i, int j) {
+        const double y = 0.5 * j;
+        if (i <= 6) return TWezel{0.5 * i, y, 0};
+        const double t = (i - 6) * 0.5 / kRWalca;
+        return TWezel{3 + kRWalca * std::sin(t), y, -kRWalca * (1 - std::cos(t))};
+      });
+    });
+  }
+  // The shell made a quarter of an upright cone about the z axis: node
+  // (i, j) at the angle φ = i·π/24 and, for j ≤ 8, at s = 0,5·j m along a
+  // generatrix at 30° to the axis (r = 3 + s/2, z = s·cos 30°); the rows
+  // beyond run out level as a flange (r = 5 + 0,5·(j − 8), z = 4·cos 30°).
+  TFormWyniki& PowlokaZeStozkiem() {
+    return PowlokaZCiezarem([this] {
+      PrzeniesWezly([](int i, int j) {
+        const double f = i * M_PI / 24, s = 0.5 * std::min(j, 8);
+        const double r = 3 + s / 2 + 0.5 * std::max(j - 8, 0), z = s * std::cos(M_PI / 6);
+        return TWezel{r * std::cos(f), r * std::sin(f), z};
+      });
+    });
   }
   // "Szukaj środka" of the plate data dialog clicked on the plate under
   // three times its weight: the dialog closes and the pick of three nodes
@@ -1330,7 +1374,182 @@ TEST_F(ZelbetPlytyQt, NoweMiejsceMarkeryProjektujeZaznaczoneElementy) {
 // "Nowe miejsce" > "Wybór oknem" on a shell: a window of elements gives no
 // three nodes for the axes of a shell's place, so the choice says it is
 // not built and the task keeps its one place.
-TEST_F(ZelbetPlytyQt, WyborOknemPowlokiWOpracowaniu) {
+// "Walec" of the shell region menu on the shell bent into a quarter
+// cylinder: three nodes of its first row on the arc, (3; 0; 0), at
+// θ = π/4 and (3 + R; 0; −R), give the circle about (3; 0; −R); after the
+// third click only the nodes on that cylinder are shown (the 6 × 12
+// elements of the bent part), "Zakończ" opens the data dialog with the
+// cylindrical system, and its OK gives those elements place 1 and the
+// flat ones none; the set keeps system 2 and the circle's centre.
+// "Nowe miejsce" > "Walec" then starts place 2's arc.
+TEST_F(ZelbetPlytyQt, PowlokaWalcowaZTrzechWezlowNaLuku) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PowlokaZWalcem();
+  wyniki::Wyniki& w = wyniki::Stan();
+  std::string uklad;
+  int pokazane = -1;
+  const int dialogi = ObszarPowloki(
+      f, {"Walec"}, {std::pair{6, 0}, std::pair{9, 0}, std::pair{12, 0}},
+      [&](wyniki::TFormDaneZelbO& d) {
+        uklad = d.GroupBoxUklad.Visible() ? d.GroupBoxUklad.Caption() : "";
+        pokazane = static_cast<int>(std::count(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), 1));
+      },
+      [&] {
+        EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz trzy węzły na łuku");
+        EXPECT_TRUE(f.LukWybor.Checked());
+      });
+  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.back());
+  EXPECT_EQ(uklad, " Walcowy układ wkładek ");
+  EXPECT_EQ(pokazane, 6 * kN);
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 1u);
+  EXPECT_EQ(zbo[0].Biegunowe, 2);
+  EXPECT_NEAR(zbo[0].XsBiegun, 3, 1e-9);
+  EXPECT_NEAR(zbo[0].YsBiegun, 0, 1e-9);
+  EXPECT_NEAR(zbo[0].ZsBiegun, -kRWalca, 1e-5);
+  std::vector<TZbrojeniePowloki> zb3;
+  ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).CzytajWszystkie(zb3), StanPliku::Ok);
+  ASSERT_EQ(zb3.size(), static_cast<std::size_t>(kN * kN));
+  for (int j = 0; j < kN; ++j)
+    for (int i = 0; i < kN; ++i)
+      EXPECT_EQ(zb3[static_cast<std::size_t>(j * kN + i)].Miejsce, i >= 6 ? 1 : 0) << i << ", " << j;
+
+  // "Nowe miejsce" > "Walec": the whole concrete shown with the Z axis
+  // upright, the arc picked as place 2; "Zakończ" before three nodes ends
+  // the pick without a place, place 1 current again.
+  ASSERT_NE(w.NaglowekZadania.RzutAksonometryczny, 3);
+  EXPECT_EQ(ObszarPowloki(f, {"Nowe miejsce", "Walec"}, {}, {}, [&] {
+              EXPECT_EQ(w.NaglowekZadania.RzutAksonometryczny, 3) << "Pionowa Z";
+              EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz trzy węzły na łuku");
+              EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 2);
+              EXPECT_EQ(std::count(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), 1), kN * kN);
+            }),
+            0);
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 1);
+  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 1);
+}
+
+// "Stożek" asks for an upright axis: three base nodes on the bent shell's
+// arc, at heights 0, −0,56 and −1,91 m, and a fourth say "Stożek musi
+// mieć pionową oś" and cut nothing off; "Zakończ" then ends the pick
+// without a dialog or a set.
+TEST_F(ZelbetPlytyQt, StozekPowlokiBezPionowejOsiOdrzucony) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PowlokaZWalcem();
+  wyniki::Wyniki& w = wyniki::Stan();
+  const int dialogi = ObszarPowloki(f, {"Stożek"}, {std::pair{6, 0}, std::pair{9, 0}, std::pair{12, 0}, std::pair{6, 6}},
+                                    {}, [&] {
+                                      EXPECT_EQ(w.Rysunek.KomunikatRysunku,
+                                                "Wybierz trzy węzły na łuku i węzeł na tworzącej");
+                                      EXPECT_TRUE(f.LamanaWybor.Checked());
+                                    });
+  EXPECT_EQ(dialogi, 0);
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_NE(komunikaty[0].find("Stożek musi mieć pionową oś"), std::string::npos) << komunikaty[0];
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  EXPECT_EQ(std::count(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), 1), kN * kN) << "nothing cut off";
+  EXPECT_FALSE(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).Istnieje());
+}
+
+// The shell made a quarter cone with a level flange: "Stożek" with three
+// nodes of its base circle (r = 3 m at φ = 0, π/4, π/2) and the node of
+// row 8 of the first generatrix gives the cone about the z axis, whose 8
+// rows of elements take place 1 (centre (0; 0; 0), system 3) while the
+// flange's 4 rows take none. "Nowe miejsce" > "Stożek" then picks the same
+// cone among the concrete's elements as place 2.
+TEST_F(ZelbetPlytyQt, PowlokaStozkowaIJejNoweMiejsce) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PowlokaZeStozkiem();
+  wyniki::Wyniki& w = wyniki::Stan();
+  const std::vector<std::pair<int, int>> wezly{{0, 0}, {6, 0}, {12, 0}, {0, 8}};
+  std::string uklad;
+  ASSERT_EQ(ObszarPowloki(f, {"Stożek"}, wezly,
+                          [&](wyniki::TFormDaneZelbO& d) {
+                            uklad = d.GroupBoxUklad.Visible() ? d.GroupBoxUklad.Caption() : "";
+                          }),
+            1)
+      << (komunikaty.empty() ? "" : komunikaty.back());
+  EXPECT_EQ(uklad, " Stożkowy układ wkładek ");
+  auto miejsca = [&] {
+    std::vector<TZbrojeniePowloki> zb3;
+    EXPECT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).CzytajWszystkie(zb3), StanPliku::Ok);
+    std::vector<int> m;
+    for (const TZbrojeniePowloki& r : zb3) m.push_back(r.Miejsce);
+    return m;
+  };
+  auto oczekiwane = [](int nr) {
+    std::vector<int> m;
+    for (int j = 0; j < kN; ++j)
+      for (int i = 0; i < kN; ++i) m.push_back(j < 8 ? nr : 0);
+    return m;
+  };
+  EXPECT_EQ(miejsca(), oczekiwane(1));
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 1u);
+  EXPECT_EQ(zbo[0].Biegunowe, 3);
+  EXPECT_NEAR(zbo[0].XsBiegun, 0, 1e-9);
+  EXPECT_NEAR(zbo[0].YsBiegun, 0, 1e-9);
+  EXPECT_NEAR(zbo[0].ZsBiegun, 0, 1e-6);
+
+  const int dialogi = ObszarPowloki(f, {"Nowe miejsce", "Stożek"}, wezly, {}, [&] {
+    EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 2) << "the place after the task's last";
+    EXPECT_TRUE(f.TylkoNoweZbr.Visible());
+    EXPECT_EQ(std::count(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), 1), kN * kN) << "the whole concrete";
+  });
+  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.back());
+  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 2);
+  EXPECT_EQ(miejsca(), oczekiwane(2));
+}
+
+// "Zapisz do Płyty" of a shell's stresses wants the common system first:
+// without one it says "Zadaj najpierw wspólny układ"; with one (set by a
+// flat place) it asks "Czy wspólny układ", whose "Nie" stops it. Neither
+// opens the file dialog nor writes a .SIT file.
+TEST_F(ZelbetPlytyQt, ZapiszDoPlytyPowlokiChceWspolnegoUkladu) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = PowlokaZCiezarem();
+  wyniki::Wyniki& w = wyniki::Stan();
+  int pliki = 0;
+  ui::App().DialogHandler = [&pliki](ui::CommonDialog&) {
+    ++pliki;
+    return false;
+  };
+  auto zapisz = [&] {
+    komunikaty.clear();
+    // The stress layer; a menu it pops up is closed by Escape.
+    wyniki::testy::OdpowiedziMenuQt menu;
+    menu.Odpowiedz({""});
+    Kliknij(ui::qt::WidgetOf(f.SpeedButtonNaprezenia));
+    ui::App().ProcessMessages();
+    ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
+    ui::MenuItem* z = P().Sig.Pozycja("ZapiszDoPlyty");
+    ASSERT_NE(z, nullptr);
+    ASSERT_TRUE(z->Visible());
+    z->Click();
+  };
+  ASSERT_TRUE(w.Plaskie.WspolnyUklad.empty());
+  ASSERT_NO_FATAL_FAILURE(zapisz());
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_NE(komunikaty[0].find("Zadaj najpierw wspólny układ"), std::string::npos) << komunikaty[0];
+  ASSERT_EQ(ObszarPowloki(f, {"Obszar prosty"}, {std::pair{kN, 0}, std::pair{kN, kN}, std::pair{0, 0}}), 1);
+  ASSERT_FALSE(w.Plaskie.WspolnyUklad.empty());
+  ASSERT_NO_FATAL_FAILURE(zapisz());
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_NE(komunikaty[0].find("Czy wspólny układ"), std::string::npos) << komunikaty[0];
+  ui::App().DialogHandler = nullptr;
+  EXPECT_EQ(pliki, 0);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.SIT"));
+}
+
+// "Nowe miejsce" > "Wybór oknem" of a shell designed as one flat place:
+// the concrete's elements shown, a window dragged over the columns below
+// x = 2 m (real mouse events) makes them the new place; the plane and the
+// x axis of the place are those of the first element's first three nodes,
+// so the data dialog's OK gives those columns place 2 and the rest keep 1.
+TEST_F(ZelbetPlytyQt, WyborOknemPowlokiTworzyMiejsceZElementowOkna) {
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
   TFormWyniki& f = PowlokaZCiezarem();
   wyniki::Wyniki& w = wyniki::Stan();
@@ -1342,11 +1561,38 @@ TEST_F(ZelbetPlytyQt, WyborOknemPowlokiWOpracowaniu) {
   menu.Odpowiedz({"Nowe miejsce", "Wybór oknem"});
   Kliknij(ui::qt::WidgetOf(f.SpeedButtonZelbet));
   for (int i = 0; i < 20; ++i) ui::App().ProcessMessages();
-  ASSERT_EQ(komunikaty.size(), 1u);
-  EXPECT_NE(komunikaty[0].find("W opracowaniu"), std::string::npos) << komunikaty[0];
-  EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 1);
-  EXPECT_FALSE(w.Rysunek.WyborWToku);
-  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 1);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce innego zbrojenia");
+  EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 2);
+  const ui::TPoint a = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, 0.25, 0.25) - 1));
+  const ui::TPoint b = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, 1.75, 5.75) - 1));
+  int dialogi = 0;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& forma) {
+    auto* d = dynamic_cast<wyniki::TFormDaneZelbO*>(&forma);
+    if (!d) return poprzedni(forma);
+    ++dialogi;
+    ui::App().ProcessMessages();
+    Kliknij(ui::qt::WidgetOf(d->ButtonOK));
+    ui::App().ProcessMessages();
+  };
+  menu.Odpowiedz({""});
+  wyniki::testy::PrzeciagnijMysza(ui::qt::WidgetOf(f.PaintBoxSzkic),
+                                  QPointF(std::min(a.X, b.X) - 2, std::min(a.Y, b.Y) - 2),
+                                  QPointF(std::max(a.X, b.X) + 2, std::max(a.Y, b.Y) + 2));
+  ui::App().ProcessMessages();
+  ui::App().ModalHandler = poprzedni;
+  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.back());
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 2u);
+  EXPECT_EQ(zbo[1].Biegunowe, 0);
+  std::vector<TZbrojeniePowloki> zb3;
+  ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).CzytajWszystkie(zb3), StanPliku::Ok);
+  ASSERT_EQ(zb3.size(), static_cast<std::size_t>(kN * kN));
+  for (double x = 0.25; x < kA; x += 0.5)
+    for (double y = 0.25; y < kA; y += 0.5)
+      EXPECT_EQ(zb3.at(static_cast<std::size_t>(ElementW(w, x, y) - 1)).Miejsce, x < 2 ? 2 : 1) << x << " " << y;
 }
 
 // The reinforcement list of a shell counts each element's area in the
