@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "common/komunikat.h"
 #include "ui/aplikacja.h"
@@ -722,6 +723,15 @@ namespace {
 
 const ui::FormRegistration kRejestracjaListyAtrybutow{"Varnel6", "TFormListaAtryb", [] {
   return ui::MakeSample<Wyniki>([](Wyniki& w) { return std::make_unique<TFormListaAtryb>(w); });
+}};
+// With the edit, components and save buttons a ticked row and an edit show.
+const ui::FormRegistration kRejestracjaListyAtrybutowCalej{"Varnel6", "TFormListaAtryb/wszystko widoczne", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    auto f = std::make_unique<TFormListaAtryb>(w);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f->SpeedButtonEdytuj, &f->SpeedButtonLista, &f->SpeedButtonZap})
+      c->SetVisible(true);
+    return f;
+  });
 }};
 const ui::FormRegistration kRejestracjaOpisuZestawu{"Varnel6", "TFormOpisZes", [] { return ui::MakeSample<TFormOpisZes>(); }};
 

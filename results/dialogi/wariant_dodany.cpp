@@ -787,6 +787,20 @@ int PokazWariantDodany(Wyniki& w, const TSkladnikiNowegoWariantu* preset) {
 namespace {
 
 const ui::FormRegistration kRejestracjaWariantuDodanego = RejestracjaFormy<TFormNowy>("TFormNowy");
+// Every control shown, as own multipliers of ticked components with a
+// conditional variant show them.
+const ui::FormRegistration kRejestracjaWariantuDodanegoCalego{"Varnel6", "TFormNowy/wszystko widoczne", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    auto f = std::make_unique<TFormNowy>(w);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f->EditUdzial, &f->UpDownU, &f->ComboBoxWar,
+                                                              &f->SpeedButtonZadaj, &f->LabelEnter, &f->SpeedButtonUsun,
+                                                              &f->LabelOpis1, &f->LabelOpis2, &f->SpeedButtonDodajW,
+                                                              &f->ComboBoxTylkoWar, &f->CheckBoxRea})
+      c->SetVisible(true);
+    f->SpeedButtonUsun.SetCaption("Usuń wybrane warianty");
+    return f;
+  });
+}};
 
 }  // namespace
 
