@@ -17,11 +17,8 @@ TFormOd_do::TFormOd_do(const Wyniki& w, double maksimum, double minimum, double 
   SetColor(KolorTlaOkien());
   const std::pair<ui::RadioButton*, const char*> zakresy[] = {
       {&RadioButtonCaly, "Cały"}, {&RadioButtonPlus, "Dodatnie"}, {&RadioButtonMinus, "Ujemne"}, {&RadioButtonOdDo, "Od - do"}};
-  int y = 16;
   for (const auto& [b, t] : zakresy) {
     b->SetCaption(t);
-    b->SetBounds(8, y, 90, 17);
-    y += 20;
     b->OnClick = [&w, this, b = b](ui::Component*) {
       if (!b->Checked()) return;
       if (b == &RadioButtonCaly) {
