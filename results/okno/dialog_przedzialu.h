@@ -55,6 +55,7 @@ class TFormOd_do : public ui::Form {
   const Wyniki& w_;
   double maksimum_, minimum_;
   Obraz obraz_;
+  void Uloz();
   void OK();
 };
 
