@@ -6,6 +6,7 @@
 #include "common/bufor_listy.h"
 #include "common/komunikat.h"
 #include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6 {
 
@@ -197,5 +198,27 @@ void TFormHotKey::ButtonOKKeyPress(ui::KeyChar& k) {
   }
   k = 0;
 }
+
+namespace {
+
+// Shown as both programs show it: every digit with its list, the longer of
+// the programs' Esc lines.
+struct KlawiszeDoPokazu {
+  TKlawiszeCyfrowe tabela{};
+};
+
+const ui::FormRegistration kRejestracjaKlawiszy{"wspólne", "TFormHotKey", [] {
+  return ui::MakeSample<KlawiszeDoPokazu>([](KlawiszeDoPokazu& s) {
+    TOpisOknaKlawiszy o;
+    o.NazwyPolecen = {"          "};
+    o.Esc = "Esc - zamyka moduł Wyniki";
+    o.Tabela = &s.tabela;
+    auto f = std::make_unique<TFormHotKey>(std::move(o));
+    if (f->OnActivate) f->OnActivate(f.get());
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6

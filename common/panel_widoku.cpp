@@ -1,11 +1,14 @@
 #include "common/panel_widoku.h"
 
+#include <vector>
+
+#include "ui/opis_formularza.h"
+
 namespace qd6 {
 
 void UlozPanelWidoku(const PrzyciskiWidoku& p, int grupaRolki, const PolaczeniaWidoku& polaczenia) {
   const char* napisy[9] = {"X", "Y", "Z", "XY", "XZ", "YZ", "XX", "YY", "ZZ"};
   for (int i = 0; i < 9; ++i) {
-    p.Przyciski[i]->SetBounds(2 + (i % 3) * 30, 2 + (i / 3) * 24, 28, 22);
     p.Przyciski[i]->SetCaption(napisy[i]);
     p.Przyciski[i]->GetFont().Color = ui::clBlue;
   }
@@ -24,7 +27,6 @@ void UlozPanelWidoku(const PrzyciskiWidoku& p, int grupaRolki, const PolaczeniaW
     b->SetAllowAllUp(true);
     b->SetHint(std::string("Obrót rolką myszy wokół osi ") + osie[i]);
     ui::UpDown* s = p.Strzalki[i];
-    s->SetBounds(2 + i * 30, 74, 28, 20);
     s->Orientation = ui::udHorizontal;
     s->Min = -1000000;
     s->Max = 1000000;
@@ -32,6 +34,15 @@ void UlozPanelWidoku(const PrzyciskiWidoku& p, int grupaRolki, const PolaczeniaW
     b->OnClick = [os = polaczenia.OsRolki, i](ui::Component*) { os(i + 1); };
     s->OnClick = [obrot = polaczenia.Obrot, i](ui::Component*, ui::UDBtnType k) { obrot(i + 1, k); };
   }
+  // The nine buttons three by three, the three arrows under them, 2 pixels
+  // apart and from the panel's edge.
+  std::vector<ui::Item> przyciski, strzalki;
+  for (ui::SpeedButton* b : p.Przyciski) przyciski.push_back(ui::Fixed(*b, 28, 22));
+  for (ui::UpDown* s : p.Strzalki) strzalki.push_back(ui::Fixed(*s, 28, 20));
+  ui::Column panel{ui::Grid(3, przyciski).Gap(2), ui::Grid(3, strzalki).Gap(2)};
+  panel.Gap(2).Margin(2);
+  const ui::TSize r = ui::Measure(panel);
+  ui::Arrange(panel, ui::Bounds(0, 0, r.cx, r.cy));
 }
 
 }  // namespace qd6

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "common/komunikat.h"
 #include "ui/aplikacja.h"
@@ -27,6 +28,9 @@ namespace {
 
 // The standard EN 1990 factors: γG, ξ, γQ, ψ0.
 constexpr TWspolczynnikiEN Normowe{1.35, 0.85, 1.5, 0.7};
+
+// The header and the list of the attribute window before its rows are in.
+constexpr int kSzerokoscNaglowka = 520, kWysokoscListy = 220;
 
 std::int32_t Kod(const Wyniki& w, std::int32_t v) {
   if (v >= 1 && static_cast<std::size_t>(v) <= w.AtrybutyWariantow.size()) return w.AtrybutyWariantow[v - 1];
@@ -256,42 +260,41 @@ TFormListaAtryb::TFormListaAtryb(Wyniki& w) : Form("TFormListaAtryb"), w_(w) {
   SetCaption("Lista mnożników i atrybutów wg PN-EN");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(640, 300);
-  HeaderControl1.SetBounds(4, 4, 520, 18);
-  CheckListBox.SetBounds(4, 22, 520, 220);
   CheckListBox.GetFont().Name = "Courier New";
   CheckListBox.SetHint("Dwuklik wiersza - zmiana mnożników i atrybutów");
   SpeedButtonHelpWybor.SetCaption("?");
-  SpeedButtonHelpWybor.SetBounds(4, 248, 22, 22);
   SpeedButtonEdytuj.SetCaption("Edytuj");
-  SpeedButtonEdytuj.SetBounds(30, 248, 70, 22);
   SpeedButtonEdytuj.SetVisible(false);
   SpeedButtonLista.SetCaption("Lista");
-  SpeedButtonLista.SetBounds(104, 248, 70, 22);
   SpeedButtonLista.SetVisible(false);
   SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
-  Bevel1.SetBounds(530, 4, 2, 270);
-  Panel1.SetBounds(536, 4, 100, 270);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(4, 4, 92, 22);
   SpeedButtonSchowek.SetCaption("Schowek");
-  SpeedButtonSchowek.SetBounds(4, 30, 92, 22);
   SpeedButtonEN.SetCaption("PN-EN");
   SpeedButtonEN.SetHint("Wartości normowe");
-  SpeedButtonEN.SetBounds(4, 56, 92, 22);
   SpeedButtonWyj.SetCaption("Wyjątkowe");
-  SpeedButtonWyj.SetBounds(4, 82, 92, 22);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(4, 200, 92, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(4, 236, 92, 25);
   SpeedButtonZap.SetCaption("Zapisz");
-  SpeedButtonZap.SetBounds(4, 108, 92, 22);
   SpeedButtonZap.SetVisible(false);
   SpeedButtonZap.OnClick = [this](ui::Component*) { SpeedButtonZapClick(); };
   SpeedButtonDrukuj.SetCaption("Drukuj");
-  SpeedButtonDrukuj.SetBounds(4, 134, 92, 22);
   SpeedButtonDrukuj.OnClick = [this](ui::Component*) { SpeedButtonDrukujClick(); };
+  // The header over the rows, the edit buttons under them; the separator
+  // and the button panel at the right. The header and the list take the
+  // sizes their rows give them (UstawOkno).
+  ui::Describe(*this, {ui::Row{ui::Column{ui::Fixed(HeaderControl1, kSzerokoscNaglowka, 18),
+                                          ui::Fixed(CheckListBox, kSzerokoscNaglowka, kWysokoscListy),
+                                          ui::Row{ui::Item(&SpeedButtonHelpWybor).MinWidth(22),
+                                                  ui::Item(&SpeedButtonEdytuj).MinWidth(70),
+                                                  ui::Item(&SpeedButtonLista).MinWidth(70)}}
+                                   .Gap(0),
+                               ui::Item(&Bevel1).Size(2, 2).Grow(),
+                               ui::Group(Panel1, {ui::Fill(SpeedButtonHelp), ui::Fill(SpeedButtonSchowek),
+                                                  ui::Fill(SpeedButtonEN), ui::Fill(SpeedButtonWyj),
+                                                  ui::Fill(SpeedButtonZap), ui::Fill(SpeedButtonDrukuj), ui::Stretch(),
+                                                  ui::Fill(SpeedButtonAnuluj), ui::Item(&ButtonOK).MinWidth(92)})}
+                           .Gap(4)});
   ZestawBazowy.OnClick = [this](ui::Component*) { ZestawBazowyClick(); };
   NowyZestaw.OnClick = [this](ui::Component*) { NowyZestawClick(); };
   OnActivate = [this](ui::Component*) { FormActivate(); };
@@ -397,6 +400,24 @@ void TFormListaAtryb::WypelnijListe() {
   for (std::size_t i = 0; i < Lista.Tytuly.size(); ++i) HeaderControl1.AddSection(Lista.Tytuly[i], 8 * (Lista.Szerokosci[i] + 1));
   HeaderControl1.UpdateLefts();
   SpeedButtonEN.SetVisible(FormaEN && Lista.InneNizNormowe && !Podglad);
+  UstawOkno();
+}
+
+void TFormListaAtryb::UstawOkno() {
+  // The list 50 pixels wider than its header; beyond nine rows one line a
+  // row, within the main window's drawing less 100 pixels.
+  int szerokosc = 0;
+  for (const ui::HeaderSection& s : HeaderControl1.Sections) szerokosc += s.Width;
+  if (szerokosc <= 0) szerokosc = kSzerokoscNaglowka;
+  const int n = CheckListBox.Items().Count();
+  int wysokosc = kWysokoscListy;
+  if (n > 9) {
+    wysokosc = std::max(kWysokoscListy, n * Canvas().TextHeight("A") + 6);
+    if (w_.Dialogi.WysokoscSzkicu > 100) wysokosc = std::min(wysokosc, w_.Dialogi.WysokoscSzkicu - 100);
+  }
+  ui::Resize(*this, HeaderControl1, szerokosc, 0);
+  ui::Resize(*this, CheckListBox, szerokosc + 50, wysokosc);
+  if (Top() + Height() > ui::Screen().Height()) SetTop(40);
 }
 
 std::vector<std::int32_t> TFormListaAtryb::Zaznaczone() const {
@@ -700,6 +721,18 @@ void TFormListaAtryb::SpeedButtonListaClick() {
 
 namespace {
 
+const ui::FormRegistration kRejestracjaListyAtrybutow{"Varnel6", "TFormListaAtryb", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) { return std::make_unique<TFormListaAtryb>(w); });
+}};
+// With the edit, components and save buttons a ticked row and an edit show.
+const ui::FormRegistration kRejestracjaListyAtrybutowCalej{"Varnel6", "TFormListaAtryb/wszystko widoczne", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    auto f = std::make_unique<TFormListaAtryb>(w);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f->SpeedButtonEdytuj, &f->SpeedButtonLista, &f->SpeedButtonZap})
+      c->SetVisible(true);
+    return f;
+  });
+}};
 const ui::FormRegistration kRejestracjaOpisuZestawu{"Varnel6", "TFormOpisZes", [] { return ui::MakeSample<TFormOpisZes>(); }};
 
 }  // namespace

@@ -109,6 +109,8 @@ class TFormListaAtryb : public ui::Form {
 
  private:
   std::vector<std::int32_t> Zaznaczone() const;
+  // The header and the list sized to the rows, the form following them.
+  void UstawOkno();
   std::vector<char> zaznaczenia_;  // the ticks before the user's click
  private:
   // The state of the results program the dialog reads and changes.

@@ -19,9 +19,11 @@
 #include "results/rekordy_kombinacji.h"
 #include "results/rekordy_zmiennosci.h"
 #include "results/warianty.h"
+#include "results/rejestracja_formy.h"
 #include "results/warianty_dodane.h"
 #include "ui/aplikacja.h"
 #include "ui/klawisze.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -37,6 +39,10 @@ std::int32_t NumerPrzedWariantu(const std::string& s, char znak) {
 
 constexpr const char* kTryby[5] = {"Wybranym", "Wszystkim", "Stałym", "Zmiennym", "Zadaj"};
 
+// The height of the three lists of components up to 15 of them; more make
+// the lists one line a component.
+constexpr int kWysokoscSkladnikow = 240;
+
 }  // namespace
 
 TFormNowy::TFormNowy(Wyniki& w, const TSkladnikiNowegoWariantu* preset) : Form("TFormNowy"), w_(w) {
@@ -49,7 +55,6 @@ TFormNowy::TFormNowy(Wyniki& w, const TSkladnikiNowegoWariantu* preset) : Form("
   SetCaption("Wariant dodany");
   SetBorderStyle(ui::bsDialog);
   PrzygotujDialog(w_, *this);
-  SetClientSize(470, 420);
   ZbudujWyborWariantow();
   ZbudujListeSkladnikow();
   ZbudujPoleMnoznikow();
@@ -58,6 +63,7 @@ TFormNowy::TFormNowy(Wyniki& w, const TSkladnikiNowegoWariantu* preset) : Form("
                                                             &SpeedButtonDodajW, &ComboBoxTylkoWar, &CheckBoxRea})
     c->SetVisible(false);
   ZbudujOpisIPrzyciski();
+  Opisz();
   OnActivate = [this](ui::Component*) { FormActivate(); };
   PodlaczWyborWariantow();
   PodlaczListeSkladnikow();
@@ -69,86 +75,81 @@ TFormNowy::TFormNowy(Wyniki& w, const TSkladnikiNowegoWariantu* preset) : Form("
 // every variant, the permanent or variable ones, or a list.
 void TFormNowy::ZbudujWyborWariantow() {
   Label2.SetCaption("Warianty:");
-  Label2.SetBounds(8, 8, 60, 13);
-  EditWybrane.SetBounds(70, 4, 120, 21);
   EditWybrane.SetHint("Lista składników nowego wariantu");
   SpeedButtonWybrane.SetCaption("Wpisane");
   SpeedButtonWybrane.SetHint("Wprowadzenie wybranych wariantów do okna po lewej");
-  SpeedButtonWybrane.SetBounds(196, 4, 70, 22);
   SpeedButtonWybrane.SetEnabled(false);
   SpeedButtonAll.SetCaption("Wszystkie warianty");
   SpeedButtonAll.SetHint("Wprowadzenie wszystkich wariantów do okna po lewej");
-  SpeedButtonAll.SetBounds(270, 4, 110, 22);
   SpeedButtonStale.SetCaption("Tylko Stałe");
-  SpeedButtonStale.SetBounds(270, 28, 110, 22);
   SpeedButtonZmienne.SetCaption("Tylko Zmienne");
-  SpeedButtonZmienne.SetBounds(270, 52, 110, 22);
   SpeedButtonLista.SetCaption("Z listy");
-  SpeedButtonLista.SetBounds(270, 76, 110, 22);
 }
 
 // The list of components with their multipliers and attributes, and its
 // buttons.
 void TFormNowy::ZbudujListeSkladnikow() {
-  CheckListBox.SetBounds(8, 32, 160, 240);
-  ListBoxMn.SetBounds(170, 32, 50, 240);
-  ListBoxAtr.SetBounds(222, 32, 44, 240);
   LabelOpis1.SetCaption("Sta - stały; Zmi - zmienny");
-  LabelOpis1.SetBounds(8, 276, 200, 13);
   LabelOpis2.SetCaption("War - warunkowy; Zal - zależny");
-  LabelOpis2.SetBounds(8, 290, 200, 13);
   SpeedButtonUsun.SetCaption("Usuń wybrany wariant");
-  SpeedButtonUsun.SetBounds(8, 306, 130, 22);
   SpeedButtonZamien.SetCaption("Z");
-  SpeedButtonZamien.SetBounds(142, 306, 22, 22);
   SpeedButtonDodajW.SetCaption("Dodaj wariant  warunkowy");
-  SpeedButtonDodajW.SetBounds(8, 332, 150, 22);
-  ComboBoxTylkoWar.SetBounds(162, 332, 104, 21);
 }
 
 // The kind of multipliers and the own multiplier.
 void TFormNowy::ZbudujPoleMnoznikow() {
-  GroupBox1.SetBounds(270, 102, 192, 226);
   const std::pair<ui::RadioButton*, const char*> tryby[] = {{&RadioButtonChar, "Charakterystyczne"},
                                                             {&RadioButtonOblPl, "Obliczeniowe (+)"},
                                                             {&RadioButtonOblMi, "Obliczeniowe (-)"},
                                                             {&RadioButtonENa, "Wg Automatu EN (6.10a)"},
                                                             {&RadioButtonENb, "Wg Automatu EN (6.10b)"},
                                                             {&RadioButtonUdzial, "Mnożniki własne"}};
-  int y = 16;
   for (const auto& [b, t] : tryby) {
     b->SetCaption(t);
-    b->SetBounds(8, y, 176, 17);
-    y += 22;
     b->OnClick = [this](ui::Component*) { TrybMnoznikow(); };
   }
   RadioButtonChar.SetHint("Bez mnożników obciążenie");
   RadioButtonOblPl.SetHint("Mnożniki udziału takie same jak mnożniki obciążenia");
   RadioButtonUdzial.SetHint("Własne mnożniki udziału w nowym wariancie");
-  EditUdzial.SetBounds(8, 150, 60, 21);
   EditUdzial.SetText("1,0");
   EditUdzial.SetHint("Wartość mnożnika udziału w nowym wariancie");
-  UpDownU.SetBounds(68, 150, 15, 21);
-  ComboBoxWar.SetBounds(90, 150, 94, 21);
   for (const char* t : kTryby) ComboBoxWar.Items().Add(t);
   SpeedButtonZadaj.SetCaption("Zadaj");
-  SpeedButtonZadaj.SetBounds(90, 176, 94, 22);
   LabelEnter.SetCaption("Zakończ Enter");
-  LabelEnter.SetBounds(8, 176, 80, 13);
 }
 
 // The description of the new variant and the closing buttons.
 void TFormNowy::ZbudujOpisIPrzyciski() {
-  EditOpis.SetBounds(8, 362, 454, 21);
   EditOpis.SetHint("Słowny opis nowego wariantu");
   CheckBoxRea.SetCaption("Przejdź do reakcji");
-  CheckBoxRea.SetBounds(8, 392, 130, 17);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(300, 390, 24, 24);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(330, 390, 60, 24);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(396, 390, 66, 25);
+}
+
+// The typed list over the components' three lists, their legend and
+// buttons at the left; the fillers over the multipliers' group at the right;
+// the description and the closing buttons below.
+void TFormNowy::Opisz() {
+  ui::Describe(
+      *this,
+      {ui::Row{ui::Column{ui::Row{&Label2, ui::Chars(EditWybrane, 16), &SpeedButtonWybrane},
+                          ui::Row{ui::Item(&CheckListBox).Chars(20).Height(kWysokoscSkladnikow),
+                                  ui::Item(&ListBoxMn).Chars(5).Height(kWysokoscSkladnikow),
+                                  ui::Item(&ListBoxAtr).Chars(3).Height(kWysokoscSkladnikow)}
+                              .Gap(2),
+                          &LabelOpis1, &LabelOpis2,
+                          ui::Row{ui::Item(&SpeedButtonUsun).Texts({"Usuń wybrany wariant", "Usuń wybrane warianty"}),
+                                  &SpeedButtonZamien},
+                          ui::Row{&SpeedButtonDodajW, ui::Chars(ComboBoxTylkoWar, 10)}},
+               ui::Column{ui::Fill(SpeedButtonAll), ui::Fill(SpeedButtonStale), ui::Fill(SpeedButtonZmienne),
+                          ui::Fill(SpeedButtonLista),
+                          ui::Group(GroupBox1, {&RadioButtonChar, &RadioButtonOblPl, &RadioButtonOblMi, &RadioButtonENa,
+                                                &RadioButtonENb, &RadioButtonUdzial,
+                                                ui::Row{ui::Spin(EditUdzial, UpDownU, 6), ui::Chars(ComboBoxWar, 9)},
+                                                ui::Row{&LabelEnter, ui::Stretch(), &SpeedButtonZadaj}})}},
+       ui::Chars(EditOpis, 40).Fill(),
+       ui::Buttons{&CheckBoxRea, ui::Stretch(), &SpeedButtonHelp, &SpeedButtonAnuluj, &ButtonOK}});
 }
 
 void TFormNowy::PodlaczWyborWariantow() {
@@ -293,22 +294,18 @@ void TFormNowy::DopasujWysokosc() {
   const int n = CheckListBox.Items().Count();
   if (n <= 15) return;
   // The three lists as tall as their lines, at most the screen less 110
-  // pixels; what lies below them follows.
+  // pixels; what lies below them follows, and the form grows with them.
   const int h = std::max(1, std::min(n * Canvas().TextHeight("A") + 12, ui::Screen().Height() - 110));
-  for (ui::Control* l : std::initializer_list<ui::Control*>{&CheckListBox, &ListBoxMn, &ListBoxAtr}) l->SetHeight(h);
-  const int dol = CheckListBox.Top() + h;
-  LabelOpis1.SetTop(dol + 4);
-  LabelOpis2.SetTop(dol + 18);
-  SpeedButtonUsun.SetTop(dol + 34);
-  SpeedButtonZamien.SetTop(dol + 34);
-  SpeedButtonDodajW.SetTop(dol + 60);
-  ComboBoxTylkoWar.SetTop(dol + 60);
-  EditOpis.SetTop(dol + 90);
-  CheckBoxRea.SetTop(dol + 120);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonHelp, &SpeedButtonAnuluj, &ButtonOK})
-    c->SetTop(dol + 118);
-  SetClientSize(ClientWidth(), std::max(ButtonOK.Top() + ButtonOK.Height(), GroupBox1.Top() + GroupBox1.Height()) + 8);
+  for (ui::Control* l : std::initializer_list<ui::Control*>{&CheckListBox, &ListBoxMn, &ListBoxAtr})
+    ui::Resize(*this, *l, 0, h);
+  PolozObliczeniowe();
   SetTop(std::max(10, (ui::Screen().Height() - Height()) / 2));
+}
+
+void TFormNowy::PolozObliczeniowe() {
+  // The single design button stands midway between the places of (+) and
+  // (-).
+  if (obliczenioweNaSrodku_) RadioButtonOblPl.SetTop((RadioButtonOblPl.Top() + RadioButtonOblMi.Top()) / 2);
 }
 
 void TFormNowy::FormActivate() {
@@ -361,7 +358,8 @@ void TFormNowy::FormActivate() {
       RadioButtonOblMi.SetVisible(false);
     } else if (!dwa) {
       RadioButtonOblPl.SetCaption("Obliczeniowe");
-      RadioButtonOblPl.SetTop((RadioButtonOblPl.Top() + RadioButtonOblMi.Top()) / 2);
+      obliczenioweNaSrodku_ = true;
+      PolozObliczeniowe();
       RadioButtonOblMi.SetVisible(false);
     }
   }
@@ -387,6 +385,8 @@ void TFormNowy::FormActivate() {
   if (n > B + A && presetowany_) {
     // The variants of one extreme of the envelope with their factors.
     RadioButtonOblPl.SetCaption("Obliczeniowe");
+    obliczenioweNaSrodku_ = true;
+    PolozObliczeniowe();
     for (ui::Control* c : std::initializer_list<ui::Control*>{&RadioButtonOblMi, &RadioButtonENa, &RadioButtonENb})
       c->SetVisible(false);
     EditOpis.SetText(EditOpis.Text() + (w_.Menu.AutomatEN && w_.Dialogi.SkladowaListy != 0
@@ -785,5 +785,25 @@ int PokazWariantDodany(Wyniki& w, const TSkladnikiNowegoWariantu* preset) {
   w.Dialogi.PrzejdzDoReakcji = wynik == ui::mrOk && f.PrzejdzDoReakcji;
   return wynik;
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaWariantuDodanego = RejestracjaFormy<TFormNowy>("TFormNowy");
+// Every control shown, as own multipliers of ticked components with a
+// conditional variant show them.
+const ui::FormRegistration kRejestracjaWariantuDodanegoCalego{"Varnel6", "TFormNowy/wszystko widoczne", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    auto f = std::make_unique<TFormNowy>(w);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f->EditUdzial, &f->UpDownU, &f->ComboBoxWar,
+                                                              &f->SpeedButtonZadaj, &f->LabelEnter, &f->SpeedButtonUsun,
+                                                              &f->LabelOpis1, &f->LabelOpis2, &f->SpeedButtonDodajW,
+                                                              &f->ComboBoxTylkoWar, &f->CheckBoxRea})
+      c->SetVisible(true);
+    f->SpeedButtonUsun.SetCaption("Usuń wybrane warianty");
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

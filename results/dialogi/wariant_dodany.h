@@ -91,6 +91,11 @@ class TFormNowy : public ui::Form {
   void ZbudujListeSkladnikow();
   void ZbudujPoleMnoznikow();
   void ZbudujOpisIPrzyciski();
+  // The form laid out from its description.
+  void Opisz();
+  // "Obliczeniowe" alone: midway between the places of (+) and (-), again
+  // after every layout.
+  void PolozObliczeniowe();
   void PodlaczWyborWariantow();
   void PodlaczListeSkladnikow();
   void PodlaczPoleMnoznikow();
@@ -117,6 +122,7 @@ class TFormNowy : public ui::Form {
   bool tylkoStale_ = false, tylkoZmienne_ = false;
   std::vector<char> zaznaczenia_;  // the ticks before the user's click
   bool aktywowany_ = false;
+  bool obliczenioweNaSrodku_ = false;
 };
 
 // The dialog for DefiniowanyWariant; its modal result.

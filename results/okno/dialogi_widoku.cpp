@@ -8,7 +8,9 @@
 #include "common/liczby.h"
 #include "common/okno_wartosci.h"
 #include "common/rejestr.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -26,11 +28,9 @@ void KlawiszLiczby(ui::KeyChar& k, bool calkowite, ui::Label* enter, ui::Button&
   if (enter && k != 0) enter->SetVisible(true);
 }
 
-void Przyciski(const Wyniki& w, ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
+void Przyciski(const Wyniki& w, ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj) {
   ok.SetCaption("OK");
-  ok.SetBounds(f.ClientWidth() - 88, y, 80, 25);
   anuluj.SetCaption("Anuluj");
-  anuluj.SetBounds(f.ClientWidth() - 176, y, 80, 25);
   ok.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrOk); };
   anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
   ok.OnKeyPress = [&w](ui::Component*, ui::KeyChar& k) {
@@ -71,15 +71,13 @@ TFormMnoznik::TFormMnoznik(const Wyniki& w) : Form("TFormMnoznik"), w_(w) {
   SetCaption("Mnożnik");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(220, 90);
-  EditMnoz.SetBounds(8, 12, 100, 21);
-  UpDownMnoz.SetBounds(108, 12, 16, 21);
   UpDownMnoz.Min = -1000000;
   UpDownMnoz.Max = 1000000;
   LabelEnter.SetCaption("Zakończ Enter");
-  LabelEnter.SetBounds(130, 16, 90, 13);
   LabelEnter.SetVisible(false);
-  Przyciski(w_, *this, ButtonOK, SpeedButtonAnuluj, 56);
+  Przyciski(w_, *this, ButtonOK, SpeedButtonAnuluj);
+  ui::Describe(*this, {ui::Row{ui::Spin(EditMnoz, UpDownMnoz, 13), &LabelEnter},
+                       ui::Buttons{ui::Item(&SpeedButtonAnuluj).MinWidth(80), ui::Item(&ButtonOK).MinWidth(80)}});
   EditMnoz.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszLiczby(k, false, &LabelEnter, ButtonOK); };
   UpDownMnoz.OnClick = [&w, this](ui::Component*, ui::UDBtnType b) {
     double v = TekstNaLiczbe(w.Liczby, EditMnoz.Text());
@@ -103,40 +101,39 @@ TFormSkalaU::TFormSkalaU(Wyniki& w) : Form("TFormSkalaU") {
   SetCaption("Skala ugięć");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(276, 116);
   Label1.SetCaption("Krok analizy [m]");
-  Label1.SetBounds(8, 10, 120, 13);
-  EditSkala.SetBounds(130, 6, 100, 21);
   CheckBoxStala.SetCaption("Stała dla wszystkich");
   CheckBoxStala.SetHint("Stałe powiększenie");
-  CheckBoxStala.SetBounds(8, 36, 136, 17);
   Label3.SetCaption("wariantów");
-  Label3.SetBounds(146, 38, 62, 13);
   LabelEnter.SetCaption("Zakończ Enter");
-  LabelEnter.SetBounds(130, 62, 80, 13);
   LabelEnter.SetVisible(false);
   // A pair of arrows at x with its hint and the labels of its two senses
   // at (xe, ye) and below.
-  auto strzalki = [](ui::UpDown& u, int x, const char* porada, ui::Label& gora, const char* g, ui::Label& dol,
-                     const char* d, int xe, int ye) {
-    u.SetBounds(x, 6, 16, 21);
+  auto strzalki = [](ui::UpDown& u, const char* porada, ui::Label& gora, const char* g, ui::Label& dol, const char* d) {
     u.SetHint(porada);
     u.Min = -1000000;
     u.Max = 1000000;
     gora.SetCaption(g);
-    gora.SetBounds(xe, ye, 20, 13);
     dol.SetCaption(d);
-    dol.SetBounds(xe, ye + 14, 20, 13);
   };
-  strzalki(UpDown, 230, "Dwukrotna zmiana powiększenia", LabelRazy, "x2", LabelPrzez, "/2", 250, 6);
-  strzalki(UpDownPlus, 214, "Przyrosty arytmetyczne", LabelPlus, "(+)", LabelMinus, "(-)", 214, 36);
+  strzalki(UpDown, "Dwukrotna zmiana powiększenia", LabelRazy, "x2", LabelPrzez, "/2");
+  strzalki(UpDownPlus, "Przyrosty arytmetyczne", LabelPlus, "(+)", LabelMinus, "(-)");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&UpDownPlus, &LabelPlus, &LabelMinus}) c->SetVisible(false);
   EditSkala.SetHint("Wartość powiększenia");
-  Przyciski(w, *this, ButtonOk, SpeedButtonAnuluj, 82);
+  Przyciski(w, *this, ButtonOk, SpeedButtonAnuluj);
   ButtonOk.SetHint("Zamykanie okna");
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(8, 82, 25, 25);
+  // The step with its arrows and their senses; the arithmetic arrows, shown
+  // on demand, between the step and the doubling ones, their senses beside
+  // "wariantów"; the Enter prompt under the step; the buttons at the foot.
+  ui::Describe(*this, {ui::Row{&Label1,
+                               ui::Row{ui::Chars(EditSkala, 12), ui::Item(&UpDownPlus).Collapse(), &UpDown}.Gap(0),
+                               ui::Column{&LabelRazy, &LabelPrzez}.Gap(1)},
+                       ui::Row{&CheckBoxStala, &Label3, ui::Column{&LabelPlus, &LabelMinus}.Gap(1)},
+                       ui::Row{ui::Stretch(), &LabelEnter},
+                       ui::Buttons{ui::Item(&SpeedButtonHelp).MinWidth(25), ui::Stretch(),
+                                   ui::Item(&SpeedButtonAnuluj).MinWidth(80), ui::Item(&ButtonOk).MinWidth(80)}});
   SpeedButtonHelp.OnClick = [this, &w](ui::Component*) {
     PokazOpisHasla(w.Sufler, 2, Haslo);
     ButtonOk.SetFocus();
@@ -155,8 +152,6 @@ TFormSkalaU::TFormSkalaU(Wyniki& w) : Form("TFormSkalaU") {
 }
 
 void TFormSkalaU::PokazPrzyrosty() {
-  EditSkala.SetWidth(80);
-  UpDownPlus.SetLeft(EditSkala.Left() + EditSkala.Width());
   for (ui::Control* c : std::initializer_list<ui::Control*>{&UpDownPlus, &LabelPlus, &LabelMinus}) c->SetVisible(true);
 }
 
@@ -182,5 +177,19 @@ void PodepnijPoleLiczby(const Wyniki& w, ui::Edit& e, ui::UpDown& u, ui::Label& 
     labelEnter.SetVisible(true);
   };
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaMnoznika = RejestracjaFormy<TFormMnoznik>("TFormMnoznik");
+// With its arithmetic arrows shown: the widest it gets.
+const ui::FormRegistration kRejestracjaSkaliUgiec{"Varnel6", "TFormSkalaU", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    auto f = std::make_unique<TFormSkalaU>(w);
+    f->PokazPrzyrosty();
+    return f;
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -9,6 +9,7 @@
 #include "results/okno/zelbet_okna.h"
 #include "results/wyniki.h"
 #include "ui/menu.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -19,12 +20,16 @@ PowlokaZelbetuOkna::PowlokaZelbetuOkna(Wyniki& w, TFormWyniki& okno, ZelbetOkna&
       PanelPowloka(&okno.PanelSzkic, "PanelPowloka"),
       SpeedButtonStP(&PanelPowloka, "SpeedButtonStP"),
       SpeedButtonStT(&PanelPowloka, "SpeedButtonStT") {
-  PanelPowloka.SetBounds(0, 0, 65, 26);
   PanelPowloka.SetVisible(false);
   SpeedButtonStP.SetCaption("Plyta");
-  SpeedButtonStP.SetBounds(1, 1, 31, 24);
   SpeedButtonStT.SetCaption("Tarcza");
-  SpeedButtonStT.SetBounds(33, 1, 31, 24);
+  // The two states side by side, each as wide as its caption needs.
+  ui::Row stany{ui::Item(&SpeedButtonStP).MinWidth(31).Height(24), ui::Item(&SpeedButtonStT).MinWidth(31).Height(24)};
+  stany.Gap(1).Margin(1);
+  const ui::TSize r = ui::Measure(stany);
+  PanelPowloka.SetWidth(r.cx);
+  PanelPowloka.SetHeight(r.cy);
+  ui::Arrange(stany, ui::Bounds(0, 0, r.cx, r.cy));
   for (ui::SpeedButton* b : {&SpeedButtonStP, &SpeedButtonStT}) {
     b->SetGroupIndex(7);
     b->SetAllowAllUp(true);
@@ -91,7 +96,9 @@ void PowlokaZelbetuOkna::Uloz() {
   const bool pokaz = S.Visible() && powloka && w_.NaglowekZadania.TylkoTarcza == 0 && w_.Warstwa.Zbrojenie &&
                      !w_.Rysunek.WyborWToku;
   if (pokaz) {
-    PanelPowloka.SetLeft(S.Left());
+    // At the component panel's left, 4 pixels under it; moved left as far
+    // as the picture's edge needs when its captions make it the wider.
+    PanelPowloka.SetLeft(std::max(0, std::min(S.Left(), Okno.PanelSzkic.Width() - PanelPowloka.Width())));
     PanelPowloka.SetTop(S.Top() + S.Height() + 4);
   }
   PanelPowloka.SetVisible(pokaz);

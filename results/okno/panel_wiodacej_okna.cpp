@@ -4,15 +4,16 @@
 // leading component is down, and a click leads the envelope by its
 // component as "Wiodąca" of the stress menu does.
 #include <algorithm>
+#include <vector>
 
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
 void PowierzchnieOkna::ZbudujPanelWiodacej() {
   PanelWiodaca = std::make_unique<ui::Panel>(&Okno.PanelSzkic, "PanelWiodaca");
-  PanelWiodaca->SetBounds(0, 0, 65, 80);
   PanelWiodaca->SetVisible(false);
   const struct {
     std::unique_ptr<ui::SpeedButton>* przycisk;
@@ -22,17 +23,23 @@ void PowierzchnieOkna::ZbudujPanelWiodacej() {
   } przyciski[] = {{&SpeedButtonObwX, "SpeedButtonObwX", "Sigx`", 1},
                    {&SpeedButtonObwY, "SpeedButtonObwY", "Sigy`", 2},
                    {&SpeedButtonObwXY, "SpeedButtonObwXY", "Tx`y`", 4}};
-  int gora = 4;
+  std::vector<ui::Item> kolumna;
   for (const auto& p : przyciski) {
     auto b = std::make_unique<ui::SpeedButton>(PanelWiodaca.get(), p.nazwa);
-    b->SetBounds(4, gora, 57, 24);
     b->SetCaption(p.napis);
+    kolumna.push_back(ui::Item(b.get()).MinWidth(57).Height(24));
     b->SetGroupIndex(1);
     const int kod = p.kod;
     b->OnClick = [this, kod](ui::Component*) { WiodacaClick(Sig, OgWiodacaNaprezen, kod, "Naprężenia/Obwiednia/Wiodąca"); };
     *p.przycisk = std::move(b);
-    gora += 24;
   }
+  // The three leading components one under another.
+  ui::Column panel(kolumna);
+  panel.Gap(0).Margin(4);
+  const ui::TSize r = ui::Measure(panel);
+  PanelWiodaca->SetWidth(r.cx);
+  PanelWiodaca->SetHeight(r.cy);
+  ui::Arrange(panel, ui::Bounds(0, 0, r.cx, r.cy));
 }
 
 void PowierzchnieOkna::PokazPanelSkladowych() {

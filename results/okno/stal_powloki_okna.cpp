@@ -4,6 +4,7 @@
 // the utilisation map of the places, a new place picked by a window, the
 // strength hypothesis and the capacity read-outs.
 #include <algorithm>
+#include <vector>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "results/okno/hipoteza_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -101,7 +103,8 @@ void TFormWyniki::WymiarujStalPow() {
   k.StronaZolta.SetChecked(s.StronaStalPow == 1);
   k.StronaZielona.SetChecked(s.StronaStalPow == 2);
   // The face panel at the picture's top right, its buttons as the items.
-  PanelStrona.SetBounds(std::max(0, PanelSzkic.Width() - 182), 4, 178, 26);
+  PanelStrona.SetLeft(std::max(0, PanelSzkic.Width() - PanelStrona.Width() - 4));
+  PanelStrona.SetTop(4);
   (s.StronaStalPow == 1 ? SpeedButtonYellow : s.StronaStalPow == 2 ? SpeedButtonGreen : SpeedButtonRazem).SetDown(true);
   PanelStrona.SetVisible(true);
   OdswiezWariant();
@@ -165,13 +168,18 @@ void TFormWyniki::MenuStalPow() {
   strona(m.StronaZielona, SpeedButtonGreen, 2);
   const std::pair<ui::SpeedButton*, const char*> przyciski[] = {
       {&SpeedButtonRazem, "Razem"}, {&SpeedButtonYellow, "Żółta"}, {&SpeedButtonGreen, "Zielona"}};
-  int x = 2;
   for (const auto& [b, napis] : przyciski) {
     b->SetCaption(napis);
     b->SetGroupIndex(1);
-    b->SetBounds(x, 2, 56, 22);
-    x += 58;
   }
+  // The three faces side by side.
+  ui::Row strony{ui::Item(&SpeedButtonRazem).MinWidth(56).Height(22), ui::Item(&SpeedButtonYellow).MinWidth(56).Height(22),
+                 ui::Item(&SpeedButtonGreen).MinWidth(56).Height(22)};
+  strony.Gap(2).Margin(2);
+  const ui::TSize r = ui::Measure(strony);
+  PanelStrona.SetWidth(r.cx);
+  PanelStrona.SetHeight(r.cy);
+  ui::Arrange(strony, ui::Bounds(0, 0, r.cx, r.cy));
   SpeedButtonYellow.GetFont().Color = ui::clOlive;
   SpeedButtonGreen.GetFont().Color = ui::clGreen;
   PanelStrona.SetVisible(false);

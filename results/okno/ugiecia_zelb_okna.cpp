@@ -25,13 +25,14 @@
 #include "results/warstwy.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
 TFormPasmo::TFormPasmo(int& wybor) : Form("TFormPasmo") {
   SetCaption("Metoda pasma");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(360, 41);
   const struct {
     ui::SpeedButton* b;
     const char* napis;
@@ -41,17 +42,17 @@ TFormPasmo::TFormPasmo(int& wybor) : Form("TFormPasmo") {
                    {&SpeedButtonLista, "Lista", "Pokazanie zestawienia", 2},
                    {&SpeedButtonRys, "Rysuj", "Rysowanie przebiegu", 3},
                    {&SpeedButtonKoniec, "Zakończ", "Zakończenie działań", 4}};
-  int x = 8;
   for (const auto& p : przyciski) {
     p.b->SetCaption(p.napis);
     p.b->SetHint(p.podpowiedz);
-    p.b->SetBounds(x, 8, 80, 25);
-    x += 86;
     p.b->OnClick = [this, &wybor, k = p.wybor](ui::Component*) {
       wybor = k;
       SetModalResult(1);
     };
   }
+  // The four steps side by side, each at least 80 pixels wide.
+  auto krok = [](ui::SpeedButton& b) { return ui::Item(&b).MinWidth(80); };
+  ui::Describe(*this, {ui::Row{krok(SpeedButtonNowe), krok(SpeedButtonLista), krok(SpeedButtonRys), krok(SpeedButtonKoniec)}});
 }
 
 namespace {
@@ -366,5 +367,13 @@ void UgieciaZelbOkna::ZakonczPasmo() {
   Okno.SpeedButtonRys.SetEnabled(true);
   Okno.PokazMenuWyboru(false);
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaPasma{"Varnel6", "TFormPasmo", [] {
+  return ui::MakeSample<int>([](int& wybor) { return std::make_unique<TFormPasmo>(wybor); });
+}};
+
+}  // namespace
 
 }  // namespace qd6::wyniki

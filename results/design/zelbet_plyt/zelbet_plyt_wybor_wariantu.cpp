@@ -13,7 +13,9 @@
 #include "results/sily_plaskie.h"
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"
+#include "results/rejestracja_formy.h"
 #include "ui/aplikacja.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
@@ -21,22 +23,17 @@ TFormWyborWariantu::TFormWyborWariantu(Wyniki& w) : Form("TFormWyborWariantu"), 
   SetCaption("Wybór wariantu");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(260, 150);
   Label1.SetCaption("Naprężenia od wpływu skurczu");
-  Label1.SetBounds(8, 8, 240, 13);
   Label2.SetCaption("i/lub temperatury");
-  Label2.SetBounds(8, 24, 240, 13);
   ComboBoxNrWar.Style = ui::csDropDownList;
-  ComboBoxNrWar.SetBounds(8, 44, 240, 21);
   RadioButtonChar.SetCaption("Charakterystyczne");
-  RadioButtonChar.SetBounds(8, 74, 140, 17);
   RadioButtonObl.SetCaption("Obliczeniowe");
-  RadioButtonObl.SetBounds(8, 94, 140, 17);
   RadioButtonObl.SetChecked(true);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetBounds(90, 120, 70, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetBounds(170, 120, 80, 25);
+  // The two-line title over the variants, the kind of values, the buttons.
+  ui::Describe(*this, {&Label1, &Label2, ui::Chars(ComboBoxNrWar, 32).Fill(), &RadioButtonChar, &RadioButtonObl,
+                       ui::Buttons{ui::Item(&SpeedButtonAnuluj).MinWidth(70), ui::Item(&ButtonOK).MinWidth(80)}});
   OnShow = [this](ui::Component*) { FormActivate(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -113,5 +110,11 @@ int PokazWyborWariantuNaprezen(Wyniki& w) {
   f.SetTop(m.Y + 50);
   return f.ShowModal();
 }
+
+namespace {
+
+const ui::FormRegistration kRejestracjaWyboruWariantu = RejestracjaFormy<TFormWyborWariantu>("TFormWyborWariantu");
+
+}  // namespace
 
 }  // namespace qd6::wyniki

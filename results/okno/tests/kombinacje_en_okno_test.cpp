@@ -23,6 +23,7 @@
 #include "results/reakcje.h"
 #include "results/rekordy_zmiennosci.h"
 #include "ui/klawisze.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::wyniki::test {
 namespace {
@@ -775,6 +776,58 @@ TEST_F(KombinacjeENOkno, AttributeSetSavedIsReadBackIdenticalAndACutSetChangesNo
     EXPECT_EQ(bajty("WAR"), warBazowy);
     EXPECT_EQ(bajty("AEN"), aenBazowy);
   }
+}
+
+// A task of 24 load cases (the self-weight as "Ciężar" and 23 variable
+// cases "Q1" to "Q23"): its list of multipliers and attributes shows every
+// row at once, each row whole, the header over the rows and the buttons'
+// panel beside the list inside the form.
+class KombinacjeENWiele : public KombinacjeENBaza {
+ protected:
+  void SetUp() override {
+    KombinacjeENBaza::SetUp();
+    nazwy_.push_back("Ciężar");
+    for (int q = 1; q <= 23; ++q) nazwy_.push_back("Q" + std::to_string(q));
+    std::vector<std::pair<const char*, std::uint8_t>> przypadki;
+    for (std::size_t i = 0; i < nazwy_.size(); ++i)
+      przypadki.push_back({nazwy_[i].c_str(), i == 0 ? std::uint8_t{AtrStaly} : std::uint8_t{AtrZmienny}});
+    Rozwiaz("Wiele", przypadki);
+  }
+  std::vector<std::string> nazwy_;
+};
+
+TEST_F(KombinacjeENWiele, AttributeListShowsEveryRowWholeAndAtOnce) {
+  bool sprawdzona = false;
+  obslugaOkna = [&](ui::Form& f) {
+    auto* l = dynamic_cast<TFormListaAtryb*>(&f);
+    if (!l) return;
+    sprawdzona = true;
+    const int n = l->CheckListBox.Items().Count();
+    ASSERT_EQ(n, 24);
+    int naglowek = 0;
+    for (const ui::HeaderSection& s : l->HeaderControl1.Sections) naglowek += s.Width;
+    ASSERT_GT(naglowek, 0);
+    // The header as wide as its sections, the list 50 pixels wider.
+    EXPECT_EQ(l->HeaderControl1.Width(), naglowek);
+    EXPECT_EQ(l->CheckListBox.Width(), naglowek + 50);
+    EXPECT_EQ(l->CheckListBox.Left(), l->HeaderControl1.Left());
+    EXPECT_GE(l->CheckListBox.Top(), l->HeaderControl1.Top() + l->HeaderControl1.Height());
+    for (int i = 0; i < n; ++i)
+      EXPECT_LT(ui::MeasureText(l->CheckListBox.GetFont(), l->CheckListBox.Items()[i]).cx, l->CheckListBox.Width())
+          << l->CheckListBox.Items()[i];
+    // One line a row, within the drawing of the main window less 100.
+    EXPECT_GE(l->CheckListBox.Height(), n * l->Canvas().TextHeight("A"));
+    EXPECT_LE(l->CheckListBox.Height(), Stan().Dialogi.WysokoscSzkicu - 100);
+    const int prawa = l->CheckListBox.Left() + l->CheckListBox.Width();
+    EXPECT_GT(l->Panel1.Left(), prawa);
+    EXPECT_GE(l->SpeedButtonEdytuj.Top(), l->CheckListBox.Top() + l->CheckListBox.Height());
+    EXPECT_LE(l->Panel1.Left() + l->Panel1.Width(), l->ClientWidth());
+    EXPECT_LE(l->ButtonOK.Top() + l->ButtonOK.Height(), l->Panel1.Height());
+    EXPECT_LE(l->SpeedButtonEdytuj.Top() + l->SpeedButtonEdytuj.Height(), l->ClientHeight());
+    l->ButtonOK.Click();
+  };
+  okno->ListaMnoznikow.Click();
+  EXPECT_TRUE(sprawdzona);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // leaves them): the component panel offers the layers of the shown state,
 // bending ((+) and (-) faces) or membrane, and PanelPowloka under it
 // switches between the two states.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "results/okno/panel_powloki_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
+#include "ui/opis_formularza.h"
 
 namespace qd6::droga {
 namespace {
@@ -81,8 +83,16 @@ TEST_F(PanelPowloki, BendingAndMembraneStatesOfAShell) {
   ASSERT_TRUE(f.PanelSklad.Visible());
   ui::Panel& Pp = S().PanelPowloka;
   ASSERT_TRUE(Pp.Visible());
-  EXPECT_EQ(Pp.Left(), f.PanelSklad.Left());
+  // At the component panel's left unless its captions make it run past
+  // the picture's edge; "Plyta" and "Tarcza" whole on their buttons.
+  EXPECT_EQ(Pp.Left(), std::min(f.PanelSklad.Left(), f.PanelSzkic.Width() - Pp.Width()));
+  EXPECT_LE(Pp.Left() + Pp.Width(), f.PanelSzkic.Width());
   EXPECT_EQ(Pp.Top(), f.PanelSklad.Top() + f.PanelSklad.Height() + 4);
+  for (ui::SpeedButton* b : {&S().SpeedButtonStP, &S().SpeedButtonStT}) {
+    EXPECT_LT(ui::MeasureText(b->GetFont(), b->Caption()).cx, b->Width()) << b->Caption();
+    EXPECT_LE(b->Left() + b->Width(), Pp.ClientWidth()) << b->Caption();
+  }
+  EXPECT_LE(S().SpeedButtonStP.Left() + S().SpeedButtonStP.Width(), S().SpeedButtonStT.Left());
   EXPECT_TRUE(S().SpeedButtonStP.Down());
   EXPECT_EQ(S().SpeedButtonStP.GetFont().Color, ui::clRed);
   EXPECT_EQ(S().SpeedButtonStT.GetFont().Color, ui::clBlue);

@@ -602,6 +602,12 @@ TEST_F(SkladnikiObwiedni, NewVariantOfTheMaximumGivesTheEnvelopeValue) {
   akcje["TFormNowy"] = [&](ui::Form& forma) {
     auto& d = static_cast<TFormNowy&>(forma);
     EXPECT_FALSE(d.SpeedButtonAll.Visible());
+    // One design button, "Obliczeniowe", at the middle of the places of
+    // (+) and (-): halfway between "Charakterystyczne" and "(6.10a)" of
+    // the column of equally spaced buttons.
+    EXPECT_EQ(d.RadioButtonOblPl.Caption(), "Obliczeniowe");
+    EXPECT_FALSE(d.RadioButtonOblMi.Visible() || d.RadioButtonENa.Visible() || d.RadioButtonENb.Visible());
+    EXPECT_NEAR(d.RadioButtonOblPl.Top(), (d.RadioButtonChar.Top() + d.RadioButtonENa.Top()) / 2.0, 1.0);
     for (int i = 0; i < d.ListBoxMn.Items().Count(); ++i) mnozniki.push_back(d.ListBoxMn.Items()[i]);
     opis = d.EditOpis.Text();
     d.ButtonOK.Click();

@@ -1267,9 +1267,17 @@ TEST_F(UgieciaNaprezenia, ValueRangeDrawsOnlyTheBarsWithAValueInIt) {
       EXPECT_FALSE(d->RadioButtonPlus.Enabled());
       EXPECT_FALSE(d->RadioButtonMinus.Enabled());
       // A bound typed ticks "Od - do" and shows its keep-or-remove choice.
+      const int bez = d->ClientHeight();
       wpisz(*d, d->EditMax, p.maks);
       EXPECT_TRUE(d->RadioButtonOdDo.Checked());
       EXPECT_TRUE(d->GroupBox2.Visible());
+      // It stands under the ranges and the bounds, the form grown by it so
+      // that the buttons' panel stays below it inside the form.
+      EXPECT_GE(d->GroupBox2.Top(), d->GroupBox1.Top() + d->GroupBox1.Height());
+      EXPECT_GE(d->GroupBox2.Top(), d->EditMin.Top() + d->EditMin.Height());
+      EXPECT_GE(d->Panel1.Top(), d->GroupBox2.Top() + d->GroupBox2.Height());
+      EXPECT_LE(d->Panel1.Top() + d->Panel1.Height(), d->ClientHeight());
+      EXPECT_GT(d->ClientHeight(), bez);
       wpisz(*d, d->EditMin, p.min);
       if (p.usun) d->RadioButtonUs.SetChecked(true);
       d->ButtonOK.Click();
@@ -1293,7 +1301,11 @@ TEST_F(UgieciaNaprezenia, ValueRangeDrawsOnlyTheBarsWithAValueInIt) {
     d->ButtonOK.Click();
     EXPECT_TRUE(BylaWiadomosc("Wartość minimalna musi być mniejsza od maksymalnej"));
     EXPECT_EQ(d->GetModalResult(), ui::mrNone);
+    const int zGrupa = d->ClientHeight();
     d->RadioButtonCaly.SetChecked(true);
+    // "Cały" hides the keep-or-remove choice and the form gives its room up.
+    EXPECT_FALSE(d->GroupBox2.Visible());
+    EXPECT_LT(d->ClientHeight(), zGrupa);
     d->ButtonOK.Click();
   };
   c.Clear();
