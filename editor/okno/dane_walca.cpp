@@ -28,7 +28,7 @@ namespace qd6::edytor {
 
 namespace {
 
-double Liczba(const Edytor& e, const ui::Edit& p) {
+double LiczbaDaneWalca(const Edytor& e, const ui::Edit& p) {
   const double v = TekstNaLiczbe(e.Liczby, p.Text());
   return std::isfinite(v) ? v : 0;
 }
@@ -233,7 +233,7 @@ void TFormDaneWalca::PodlaczPola() {
   };
   // The mid-height radius stays within R - H/2 .. R + H/2 of the typed R, H.
   auto wZakresie = [this](double r2) {
-    const double R = Liczba(e_, EditR), H = std::fabs(Liczba(e_, EditH));
+    const double R = LiczbaDaneWalca(e_, EditR), H = std::fabs(LiczbaDaneWalca(e_, EditH));
     return std::clamp(r2, R - H / 2, R + H / 2);
   };
   struct Dlugosc {
@@ -256,7 +256,7 @@ void TFormDaneWalca::PodlaczPola() {
       if (zakres && RadioButtonLup.Checked()) {
         if (k == '\r') {
           k = 0;
-          p->SetText(std::to_string(std::lround(std::fabs(Liczba(e_, *p)))));
+          p->SetText(std::to_string(std::lround(std::fabs(LiczbaDaneWalca(e_, *p)))));
           koniec();
           return;
         }
@@ -266,7 +266,7 @@ void TFormDaneWalca::PodlaczPola() {
       }
       if (k == '\r') {
         k = 0;
-        const double v = Liczba(e_, *p);
+        const double v = LiczbaDaneWalca(e_, *p);
         p->SetText(MetryPola(e_, zakres ? wZakresie(v) : v));
         koniec();
         return;
@@ -278,12 +278,12 @@ void TFormDaneWalca::PodlaczPola() {
     const bool wysokosc = p == &EditH;
     d.u->OnClick = [this, p, krok, najmniej, zakres, wysokosc, koniec, wZakresie](ui::Component*, ui::UDBtnType b) {
       if (zakres && RadioButtonLup.Checked()) {
-        const long n = std::lround(std::fabs(Liczba(e_, *p))) + (b == ui::btNext ? 1 : -1);
+        const long n = std::lround(std::fabs(LiczbaDaneWalca(e_, *p))) + (b == ui::btNext ? 1 : -1);
         p->SetText(std::to_string(std::max(n, 1L)));
         koniec();
         return;
       }
-      double v = std::max(Liczba(e_, *p) + (b == ui::btNext ? krok : -krok), najmniej);
+      double v = std::max(LiczbaDaneWalca(e_, *p) + (b == ui::btNext ? krok : -krok), najmniej);
       if (wysokosc && std::fabs(v) < 0.001) v = 0;
       if (zakres) v = wZakresie(v);
       p->SetText(MetryPola(e_, v));
@@ -296,7 +296,7 @@ void TFormDaneWalca::PodlaczPola() {
   EditK.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      EditK.SetText(StopniePola(e_, Liczba(e_, EditK)));
+      EditK.SetText(StopniePola(e_, LiczbaDaneWalca(e_, EditK)));
       koniec();
       return;
     }
@@ -304,7 +304,7 @@ void TFormDaneWalca::PodlaczPola() {
     FiltrujZnakLiczby(false, false, k);
   };
   UpDownK.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
-    EditK.SetText(StopniePola(e_, std::max(Liczba(e_, EditK) + (b == ui::btNext ? 10 : -10), 10.0)));
+    EditK.SetText(StopniePola(e_, std::max(LiczbaDaneWalca(e_, EditK) + (b == ui::btNext ? 10 : -10), 10.0)));
     koniec();
   };
   for (auto [p, u, najmniej] : {std::tuple{&EditPh, &UpDownPh, 1}, std::tuple{&EditPk, &UpDownPk, 2}}) {
@@ -315,7 +315,7 @@ void TFormDaneWalca::PodlaczPola() {
       const bool wzniesienie = pole == &EditPk && RadioButtonLup.Checked();
       if (k == '\r') {
         k = 0;
-        pole->SetText(wzniesienie ? MetryPola(e_, Liczba(e_, *pole)) : std::to_string(PodzialZPola(e_, pole->Text())));
+        pole->SetText(wzniesienie ? MetryPola(e_, LiczbaDaneWalca(e_, *pole)) : std::to_string(PodzialZPola(e_, pole->Text())));
         koniec();
         return;
       }
@@ -325,7 +325,7 @@ void TFormDaneWalca::PodlaczPola() {
     };
     u->OnClick = [this, pole, min, koniec](ui::Component*, ui::UDBtnType b) {
       if (pole == &EditPk && RadioButtonLup.Checked()) {
-        pole->SetText(MetryPola(e_, Liczba(e_, *pole) + (b == ui::btNext ? 0.5 : -0.5)));
+        pole->SetText(MetryPola(e_, LiczbaDaneWalca(e_, *pole) + (b == ui::btNext ? 0.5 : -0.5)));
         koniec();
         return;
       }
@@ -459,32 +459,32 @@ void TFormDaneWalca::ButtonOKClick() {
   p.Grubosc = grubosc;
   const bool lupina = RadioButtonLup.Checked();
   const std::int32_t ph = PodzialZPola(e_, EditPh.Text());
-  p.Wysokosc = Liczba(e_, EditH);
-  p.Promien = Liczba(e_, EditR);
+  p.Wysokosc = LiczbaDaneWalca(e_, EditH);
+  p.Promien = LiczbaDaneWalca(e_, EditR);
   p.Walec = RadioButtonWalc.Checked();
   p.Lupina = lupina;
   p.Konoida = lupina && CheckBoxKono.Checked();
   p.Beczka = RadioButtonBecz.Checked();
   p.Pobocznica = RadioButtonBok.Checked();
-  if (p.Beczka) p.DrugiPromien = Liczba(e_, EditRp);
-  p.Kat = Liczba(e_, EditK);
+  if (p.Beczka) p.DrugiPromien = LiczbaDaneWalca(e_, EditRp);
+  p.Kat = LiczbaDaneWalca(e_, EditK);
   p.PodzialWysokosci = ph;
   // The shell: its width divisions from the mid-height box and its rise
   // from the angle-division box.
   std::int32_t pk = 0;
   if (lupina) {
-    pk = static_cast<std::int32_t>(std::lround(std::fabs(Liczba(e_, EditRp))));
+    pk = static_cast<std::int32_t>(std::lround(std::fabs(LiczbaDaneWalca(e_, EditRp))));
     p.PodzialSzerokosci = pk;
-    p.DrugiPromien = Liczba(e_, EditPk);
+    p.DrugiPromien = LiczbaDaneWalca(e_, EditPk);
   } else {
     pk = PodzialZPola(e_, EditPk.Text());
     p.PodzialObwodu = pk;
   }
-  p.X0 = Liczba(e_, EditX0), p.Y0 = Liczba(e_, EditY0), p.Z0 = Liczba(e_, EditZ0);
+  p.X0 = LiczbaDaneWalca(e_, EditX0), p.Y0 = LiczbaDaneWalca(e_, EditY0), p.Z0 = LiczbaDaneWalca(e_, EditZ0);
   p.Material = e_.LiczbaWezlow() > 0 && e_.Pliki().MAT.Istnieje() ? std::max(ComboBoxMat.ItemIndex(), 0) + 1 : 1;
   p.Os = RadioButtonX.Checked() ? 1 : RadioButtonY.Checked() ? 2 : 3;
   if (CheckBoxZm.Checked()) {
-    p.GruboscPodstawy = Liczba(e_, EditGrP), p.GruboscGorna = Liczba(e_, EditGrH);
+    p.GruboscPodstawy = LiczbaDaneWalca(e_, EditGrP), p.GruboscGorna = LiczbaDaneWalca(e_, EditGrH);
   } else {
     p.GruboscPodstawy = p.GruboscGorna = t;
   }

@@ -28,12 +28,12 @@ namespace qd6::edytor {
 
 namespace {
 
-double Liczba(const Edytor& e, const std::string& t) {
+double LiczbaDrogowy(const Edytor& e, const std::string& t) {
   const double v = TekstNaLiczbe(e.Liczby, t);
   return std::isfinite(v) ? v : 0;
 }
-double Liczba(const Edytor& e, const ui::Edit& p) { return Liczba(e, p.Text()); }
-std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 2, v) + " m"; }
+double LiczbaDrogowy(const Edytor& e, const ui::Edit& p) { return LiczbaDrogowy(e, p.Text()); }
+std::string MetryDrogowy(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 2, v) + " m"; }
 std::string Stopnie(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 2, v) + "°"; }
 
 // A number field: filtered keys, Enter runs `enter`.
@@ -53,8 +53,8 @@ void Pole(ui::Edit& p, bool calkowite, std::function<void()> enter) {
 void Strzalki(const Edytor& e, ui::UpDown& u, ui::Edit& p, double krok, double min, double max, bool katy,
               std::function<void()> potem = {}) {
   u.OnClick = [&p, krok, min, max, katy, potem = std::move(potem), &e](ui::Component*, ui::UDBtnType b) {
-    const double v = std::clamp(Liczba(e, p) + (b == ui::btNext ? krok : -krok), min, max);
-    p.SetText(katy ? Stopnie(e, v) : Metry(e, v));
+    const double v = std::clamp(LiczbaDrogowy(e, p) + (b == ui::btNext ? krok : -krok), min, max);
+    p.SetText(katy ? Stopnie(e, v) : MetryDrogowy(e, v));
     if (potem) potem();
   };
 }
@@ -113,13 +113,13 @@ TFormDrogowy::TFormDrogowy(Edytor& e) : Form("TFormDrogowy"), e_(e) {
   auto ok = [this] { ButtonOK.SetFocus(); };
   auto metry = [this](ui::Edit& p) {
     return [this, &p] {
-      p.SetText(Metry(e_, Liczba(e_, p)));
+      p.SetText(MetryDrogowy(e_, LiczbaDrogowy(e_, p)));
       ButtonOK.SetFocus();
     };
   };
   auto stopnie = [this](ui::Edit& p) {
     return [this, &p] {
-      p.SetText(Stopnie(e_, Liczba(e_, p)));
+      p.SetText(Stopnie(e_, LiczbaDrogowy(e_, p)));
       ButtonOK.SetFocus();
     };
   };
@@ -131,7 +131,7 @@ TFormDrogowy::TFormDrogowy(Edytor& e) : Form("TFormDrogowy"), e_(e) {
   Pole(EditPodzial, true, ok);
   // The entry angle is copied into the exit angle.
   Pole(EditWejscie, false, [this] {
-    EditWejscie.SetText(Stopnie(e_, Liczba(e_, EditWejscie)));
+    EditWejscie.SetText(Stopnie(e_, LiczbaDrogowy(e_, EditWejscie)));
     EditZejscie.SetText(EditWejscie.Text());
     ButtonOK.SetFocus();
   });
@@ -142,7 +142,7 @@ TFormDrogowy::TFormDrogowy(Edytor& e) : Form("TFormDrogowy"), e_(e) {
   Strzalki(e_, UpDownKatPromienia, EditKatPromienia, 1, 1, 1e9, true);
   Strzalki(e_, UpDownSzerokosc, EditSzerokosc, 1, 3, 1e9, false);
   UpDownPodzial.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const int n = static_cast<int>(Liczba(e_, EditPodzial)) + (b == ui::btNext ? 1 : -1);
+    const int n = static_cast<int>(LiczbaDrogowy(e_, EditPodzial)) + (b == ui::btNext ? 1 : -1);
     EditPodzial.SetText(std::to_string(std::max(2, n)));
   };
   Strzalki(e_, UpDownWejscie, EditWejscie, 1, 45, 135, true, [this] { EditZejscie.SetText(EditWejscie.Text()); });
@@ -225,7 +225,7 @@ void TFormDrogowy::Aktywacja() {
   }
   std::vector<TGrubosc> g;
   if (e_.Pliki().GRU.Istnieje() && CzytajPlik<&PlikiZadania::GRU>(e_.Pliki(), g)) {
-    for (const TGrubosc& r : g) ComboBoxGrubosc.Items().Add(Metry(e_, r.h));
+    for (const TGrubosc& r : g) ComboBoxGrubosc.Items().Add(MetryDrogowy(e_, r.h));
     ComboBoxGrubosc.SetItemIndex(ComboBoxGrubosc.Items().Count() > 0 ? 0 : -1);
   } else {
     LabelGrubosc.SetVisible(false);
@@ -238,11 +238,11 @@ void TFormDrogowy::Aktywacja() {
    : p.OdcinekLukProsty ? RadioButtonLukProsty
                         : RadioButtonProsty)
       .SetChecked(true);
-  EditSzerokosc.SetText(Metry(e_, p.Szerokosc));
+  EditSzerokosc.SetText(MetryDrogowy(e_, p.Szerokosc));
   EditPodzial.SetText(std::to_string(p.Podzial));
-  EditDlugosc.SetText(Metry(e_, p.Dlugosc));
-  EditPodzialOsi.SetText(Metry(e_, p.PodzialOsi));
-  if (p.Promien > 0) EditPromien.SetText(Metry(e_, p.Promien));
+  EditDlugosc.SetText(MetryDrogowy(e_, p.Dlugosc));
+  EditPodzialOsi.SetText(MetryDrogowy(e_, p.PodzialOsi));
+  if (p.Promien > 0) EditPromien.SetText(MetryDrogowy(e_, p.Promien));
   EditWejscie.SetText(Stopnie(e_, p.KatWejscia));
   EditZejscie.SetText(Stopnie(e_, p.KatZejscia));
   if (p.KatPromienia != 0) EditKatPromienia.SetText(Stopnie(e_, p.KatPromienia));
@@ -264,10 +264,10 @@ void TFormDrogowy::OK() {
     KomunikatEdytora(e_, "BŁĄD", a, b);
     pole.SetFocus();
   };
-  const double W = Liczba(e_, EditSzerokosc), L = Liczba(e_, EditDlugosc), krok = Liczba(e_, EditPodzialOsi);
-  const double R = Liczba(e_, EditPromien), beta = Liczba(e_, EditKatPromienia);
-  const double we = Liczba(e_, EditWejscie), ze = Liczba(e_, EditZejscie);
-  const int d = static_cast<int>(Liczba(e_, EditPodzial));
+  const double W = LiczbaDrogowy(e_, EditSzerokosc), L = LiczbaDrogowy(e_, EditDlugosc), krok = LiczbaDrogowy(e_, EditPodzialOsi);
+  const double R = LiczbaDrogowy(e_, EditPromien), beta = LiczbaDrogowy(e_, EditKatPromienia);
+  const double we = LiczbaDrogowy(e_, EditWejscie), ze = LiczbaDrogowy(e_, EditZejscie);
+  const int d = static_cast<int>(LiczbaDrogowy(e_, EditPodzial));
   const bool prosty = RadioButtonProsty.Checked();
   if (W == 0) return blad(EditSzerokosc, "Szerokość zerowa");
   if (d <= 1) return blad(EditPodzial, "Podział za mały");
@@ -280,7 +280,7 @@ void TFormDrogowy::OK() {
   std::vector<double> grubosci;
   if (lista) {
     for (int i = 0; i < MemoGrubosci.Lines().Count(); ++i)
-      if (!MemoGrubosci.Lines()[i].empty()) grubosci.push_back(Liczba(e_, MemoGrubosci.Lines()[i]));
+      if (!MemoGrubosci.Lines()[i].empty()) grubosci.push_back(LiczbaDrogowy(e_, MemoGrubosci.Lines()[i]));
     if (static_cast<int>(grubosci.size()) < d) return blad(MemoGrubosci, "Za mało grubości");
     if (static_cast<int>(grubosci.size()) > d) return blad(MemoGrubosci, "Za dużo grubości");
     for (double h : grubosci)

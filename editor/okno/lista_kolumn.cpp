@@ -427,7 +427,7 @@ void TFormListaKolumn::SpeedButtonZapiszClick() {
 
 namespace {
 
-void Pokaz(Edytor* e, ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
+void PokazListaKolumn(Edytor* e, ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
            const std::vector<std::string>& naglowki, const std::vector<std::vector<std::string>>& wiersze,
            const std::vector<bool>& linie) {
   TFormListaKolumn d(nazwa, tytul, naglowki, wiersze, linie);
@@ -451,13 +451,13 @@ void PokazListeKolumn(TFormListaKolumn& d, ui::TPoint& miejsce) {
 void PokazListeKolumn(ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
                       const std::vector<std::string>& naglowki, const std::vector<std::vector<std::string>>& wiersze,
                       const std::vector<bool>& linie) {
-  Pokaz(nullptr, miejsce, nazwa, tytul, naglowki, wiersze, linie);
+  PokazListaKolumn(nullptr, miejsce, nazwa, tytul, naglowki, wiersze, linie);
 }
 
 void PokazListeKolumn(Edytor& e, ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
                       const std::vector<std::string>& naglowki, const std::vector<std::vector<std::string>>& wiersze,
                       const std::vector<bool>& linie) {
-  Pokaz(&e, miejsce, nazwa, tytul, naglowki, wiersze, linie);
+  PokazListaKolumn(&e, miejsce, nazwa, tytul, naglowki, wiersze, linie);
 }
 
 namespace {

@@ -70,7 +70,7 @@ DaneMas CzytajDaneMas(const Edytor& e) {
 }
 
 // The value of a 1-based number's entry; 0 for a number without a record.
-double Wartosc(const std::vector<double>& v, int n) {
+double WartoscMasaPole(const std::vector<double>& v, int n) {
   return n >= 1 && static_cast<std::size_t>(n) <= v.size() ? v[static_cast<std::size_t>(n - 1)] : 0.0;
 }
 
@@ -85,25 +85,25 @@ double DlugoscPreta(const Edytor& e, const TPret& p) {
 // mean area of a tapered section), and the second pair, always with its
 // plain area, when both are given.
 double MasaPreta(const DaneMas& d, const TPret& p, double L, double A) {
-  double m = L * Wartosc(d.Gestosc, p.Material) * A;
-  if (p.Material2 != 0 && p.Przekroj2 != 0) m += L * Wartosc(d.Gestosc, p.Material2) * Wartosc(d.Pole, p.Przekroj2);
+  double m = L * WartoscMasaPole(d.Gestosc, p.Material) * A;
+  if (p.Material2 != 0 && p.Przekroj2 != 0) m += L * WartoscMasaPole(d.Gestosc, p.Material2) * WartoscMasaPole(d.Pole, p.Przekroj2);
   return m;
 }
 
 // The area of the bar's first section; false when a tapered one cannot be
 // read.
 bool PolePreta(const DaneMas& d, PolaPretowZmiennych& zmienne, const TPret& p, double& A) {
-  const double k = Wartosc(d.Zbieznosc, p.Przekroj);
+  const double k = WartoscMasaPole(d.Zbieznosc, p.Przekroj);
   if (k == 0) {
-    A = Wartosc(d.Pole, p.Przekroj);
+    A = WartoscMasaPole(d.Pole, p.Przekroj);
     return true;
   }
   return zmienne.Pole(p, k, A);
 }
 
 double MasaPlaskiego(const DaneMas& d, const TElementPlaski& p, double pole) {
-  double m = pole * Wartosc(d.Gestosc, p.Material) * Wartosc(d.Grubosc, p.Grubosc);
-  if (p.Material2 != 0 && p.Grubosc2 != 0) m += pole * Wartosc(d.Gestosc, p.Material2) * Wartosc(d.Grubosc, p.Grubosc2);
+  double m = pole * WartoscMasaPole(d.Gestosc, p.Material) * WartoscMasaPole(d.Grubosc, p.Grubosc);
+  if (p.Material2 != 0 && p.Grubosc2 != 0) m += pole * WartoscMasaPole(d.Gestosc, p.Material2) * WartoscMasaPole(d.Grubosc, p.Grubosc2);
   return m;
 }
 
@@ -145,12 +145,12 @@ bool LiczMaseIPole(Edytor& e, bool calyModel, TMasaIPole& wynik) {
       const TPret& p = e.ElementyPretowe[i];
       if (p.Wezel1 <= 0 || (!calyModel && !PretWidoczny(e, static_cast<std::int32_t>(i + 1)))) continue;
       const double L = DlugoscPreta(e, p);
-      const double q = Wartosc(d.MasaNaMetr, p.Przekroj);
+      const double q = WartoscMasaPole(d.MasaNaMetr, p.Przekroj);
       double A = 0;
       if (q > 0) wynik.Masa += q * L;
       else if (!PolePreta(d, zmienne, p, A)) return false;
       else wynik.Masa += MasaPreta(d, p, L, A);
-      wynik.PolePretow += L * Wartosc(d.Obwod, p.Przekroj);
+      wynik.PolePretow += L * WartoscMasaPole(d.Obwod, p.Przekroj);
     }
   }
   if (!(obiekt && e.Rysunek.TylkoBelki)) {
@@ -256,7 +256,7 @@ bool SrodekCiezkosci(Edytor& e, double& xs, double& ys, double& zs) {
     for (std::int32_t n : p.Wezly) {
       if (n <= 0 || static_cast<std::size_t>(n) > w.size()) continue;
       if (osiowa)
-        dodaj(n, 2 * std::numbers::pi * w[static_cast<std::size_t>(n - 1)].x * G * Wartosc(d.Gestosc, p.Material) / k);
+        dodaj(n, 2 * std::numbers::pi * w[static_cast<std::size_t>(n - 1)].x * G * WartoscMasaPole(d.Gestosc, p.Material) / k);
       else
         dodaj(n, MasaPlaskiego(d, p, G) / k);
     }

@@ -21,7 +21,7 @@ namespace qd6::edytor {
 
 namespace {
 
-int Zaokr(double v) { return static_cast<int>(std::lround(v)); }
+int ZaokrNaglowekRysunku(double v) { return static_cast<int>(std::lround(v)); }
 
 // On the screen a phrase is shown as it stands: descriptions are
 // translated on pictures and prints only.
@@ -160,7 +160,7 @@ void RysujNaglowekIStopke(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc)
   const TNaglowekZadania& h = e.Naglowek();
   UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, RozmiarCzcionki(s.IndeksCzcionkiOpisow), s.KolorGranatowy, 0,
                    s.KolorTla, ui::bsSolid);
-  const int x = s.PoczatekRamkiX + Zaokr(s.PunktyNaMilimetr);
+  const int x = s.PoczatekRamkiX + ZaokrNaglowekRysunku(s.PunktyNaMilimetr);
   const int wl = c.TextHeight("1");
   auto linia = [&](int k) { return s.PoczatekRamkiY + 3 + k * wl; };
   auto odLewej = [&](const std::vector<std::string>& linie) {
@@ -186,12 +186,12 @@ void RysujNaglowekIStopke(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc)
   // 5. The printed scale of a flat view, on the printer only.
   if (s.CelRysunku == 2 && h.RzutPlaski != 0 && s.SkalaWydruku > 0) {
     const std::string t = Opis(e, "Skala", " 1:") + std::to_string(s.SkalaWydruku);
-    c.TextOut(s.PoczatekRamkiX + szerokosc - c.TextWidth(t) - Zaokr(s.PunktyNaMilimetr), linia(0), t);
+    c.TextOut(s.PoczatekRamkiX + szerokosc - c.TextWidth(t) - ZaokrNaglowekRysunku(s.PunktyNaMilimetr), linia(0), t);
   }
   // 6, 7. The footer: the caption in the middle, the date and the task at
   // the left.
   c.Brush.Style = ui::bsClear;
-  const int y = s.PoczatekRamkiY + wysokosc - Zaokr(1.1 * wl);
+  const int y = s.PoczatekRamkiY + wysokosc - ZaokrNaglowekRysunku(1.1 * wl);
   if (!s.PodpisRysunku.empty()) c.TextOut(s.PoczatekRamkiX + szerokosc / 2 - c.TextWidth(s.PodpisRysunku) / 2, y, s.PodpisRysunku);
   std::string data;
   if (!s.TekstDatyWydruku.empty()) {

@@ -29,9 +29,9 @@ namespace {
 
 const char* const kNazwa = "Siły ruchu obrotowego";
 
-std::string Tekst(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 2, v) + jednostka; }
+std::string TekstObrotyOkna(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 2, v) + jednostka; }
 
-TPunkt3 Punkt(const Edytor& e, std::int32_t w) {
+TPunkt3 PunktObrotyOkna(const Edytor& e, std::int32_t w) {
   const TWezel& p = e.WspolrzedneWezlow[w - 1];
   return {p.x, p.y, p.z};
 }
@@ -44,7 +44,7 @@ void PodzielPretyObrotu(Edytor& e, double dlugosc) {
   for (std::int32_t n = 1; n <= e.LiczbaPretow(); ++n) {
     const TPret& p = e.ElementyPretowe[n - 1];
     if (p.Wezel1 <= 0 || p.Wezel2 < 1 || p.Wezel2 > e.LiczbaWezlow()) continue;
-    const TPunkt3 a = Punkt(e, p.Wezel1), b = Punkt(e, p.Wezel2);
+    const TPunkt3 a = PunktObrotyOkna(e, p.Wezel1), b = PunktObrotyOkna(e, p.Wezel2);
     const double L = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
     if (L > 1.01 * dlugosc) wgLiczby[static_cast<int>(std::ceil(L / dlugosc - 1e-9))].push_back(n);
   }
@@ -103,9 +103,9 @@ TFormObroty::TFormObroty(Edytor& e, bool pokaz, double obroty, double eps, doubl
   RadioButtonEps.SetVisible(typ != TypModeluZadania::OsiowaSymetria);
   const bool tylkoEps = typ == TypModeluZadania::Ruszt || typ == TypModeluZadania::Plyta;
   GroupBoxOs.SetVisible(t < 10);
-  EditObr.SetText(Tekst(e_, obroty, " obr/min"));
-  EditEps.SetText(Tekst(e_, eps, " sek^-2"));
-  EditDl.SetText(Tekst(e_, dlugosc, " m"));
+  EditObr.SetText(TekstObrotyOkna(e_, obroty, " obr/min"));
+  EditEps.SetText(TekstObrotyOkna(e_, eps, " sek^-2"));
+  EditDl.SetText(TekstObrotyOkna(e_, dlugosc, " m"));
   const TSchematObciazen& s = e.BiezacySchemat;
   const bool jest = s.Obroty > 0 || s.Przyspieszenie > 0;
   SpeedButtonAnuluj.SetCaption(jest ? "Usuń" : "Anuluj");
@@ -140,7 +140,7 @@ TFormObroty::TFormObroty(Edytor& e, bool pokaz, double obroty, double eps, doubl
     const double prog = e_.Naglowek().LiczbaMinimalna > 0 ? e_.Naglowek().LiczbaMinimalna : 1e-6;
     if (minimum > 0) v = std::max(v, minimum);
     else if (std::fabs(v) < prog || v < 0) v = 0;
-    pole.SetText(Tekst(e_, v, jednostka));
+    pole.SetText(TekstObrotyOkna(e_, v, jednostka));
     if (radio) radio->SetChecked(true);
     ButtonOK.SetFocus();
   };
@@ -290,7 +290,7 @@ void ZadajSilyObrotowe(TFormDane& okno, Edytor& e, bool definiuj) {
         punkty = 2;
       }
     } else if (!e.ZbiorWyboru.empty() && e.ZbiorWyboru[0] >= 1 && e.ZbiorWyboru[0] <= e.LiczbaWezlow()) {
-      A = Punkt(e, e.ZbiorWyboru[0]);
+      A = PunktObrotyOkna(e, e.ZbiorWyboru[0]);
       punkty = 1;
     }
     if (punkty == 0 || !PrzyjmijSilyObrotowe(e, punkty, A, B, obroty, eps, dl)) return;

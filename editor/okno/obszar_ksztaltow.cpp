@@ -43,9 +43,9 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-double Odleglosc(const TPunkt3& p, const TPunkt3& q) { return std::hypot(q.x - p.x, q.y - p.y, q.z - p.z); }
-double Odleglosc(const Edytor& e, std::int32_t a, std::int32_t b) {
-  return Odleglosc(WspolrzedneWezla(e, a), WspolrzedneWezla(e, b));
+double OdlegloscObszarKsztaltow(const TPunkt3& p, const TPunkt3& q) { return std::hypot(q.x - p.x, q.y - p.y, q.z - p.z); }
+double OdlegloscObszarKsztaltow(const Edytor& e, std::int32_t a, std::int32_t b) {
+  return OdlegloscObszarKsztaltow(WspolrzedneWezla(e, a), WspolrzedneWezla(e, b));
 }
 
 // The sum of the two mesh cells of the task header, the divisor of every
@@ -55,8 +55,8 @@ double SumaOczek(const Edytor& e) {
   return (h.OczkoX > 0 ? h.OczkoX : 0.5) + (h.OczkoY > 0 ? h.OczkoY : 0.5);
 }
 
-std::string Metry(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v) + " m"; }
-std::string Stopnie(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v) + "°"; }
+std::string MetryObszarKsztaltow(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v) + " m"; }
+std::string StopnieObszarKsztaltow(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v) + "°"; }
 std::string Calkowita(std::int32_t n) { return std::to_string(n); }
 
 }  // namespace
@@ -450,7 +450,7 @@ void TFormTrojkat::Domyslne(bool otwarcie) {
   const double k = SumaOczek(e_);
   const std::int32_t t =
       wezlyBoku_ > 2 ? static_cast<std::int32_t>(wezlyBoku_) - 1
-                     : static_cast<std::int32_t>((Odleglosc(e_, a_, c_) + Odleglosc(e_, b_, c_)) / 2 * 2 / k) + 1;
+                     : static_cast<std::int32_t>((OdlegloscObszarKsztaltow(e_, a_, c_) + OdlegloscObszarKsztaltow(e_, b_, c_)) / 2 * 2 / k) + 1;
   const std::int32_t b = stalaPodstawa_ ? static_cast<std::int32_t>(wezlyPodstawy_) - 1
                                         : PodzialWolnejPodstawy(e_, a_, b_, otwarcie);
   EditT.SetText(Calkowita(t));
@@ -464,7 +464,7 @@ void TFormTrojkat::Przeksztalc(int rodzaj) {
   TMacierz3 osie{};
   if (!NormalnaTrojkata(A, B, C, osie)) return;
   const TPunkt3 e1 = Kolumna(osie, 0), e2 = Kolumna(osie, 1);
-  const double ab = Odleglosc(A, B);
+  const double ab = OdlegloscObszarKsztaltow(A, B);
   const double h = (C.x - A.x) * e2.x + (C.y - A.y) * e2.y + (C.z - A.z) * e2.z;
   const double s = rodzaj == 0 || rodzaj == 1 ? ab / 2 : rodzaj == 2 ? 0 : ab;
   const double w = rodzaj == 0 ? std::sqrt(3.0) / 2 * ab : h;
@@ -532,13 +532,13 @@ TFormRomb::TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, 
   TMacierz3 osie{};
   NormalnaTrojkata(A, B, C, osie);
   const TPunkt3 e2 = Kolumna(osie, 1);
-  const double ab = Odleglosc(A, B);
+  const double ab = OdlegloscObszarKsztaltow(A, B);
   h_ = (C.x - B.x) * e2.x + (C.y - B.y) * e2.y + (C.z - B.z) * e2.z;
-  EditdB.SetText(Metry(e_, ab));
+  EditdB.SetText(MetryObszarKsztaltow(e_, ab));
   TylkoDoOdczytu(EditdB);
-  EditH.SetText(Metry(e_, h_));
-  EditAl.SetText(Stopnie(e_, 90));
-  EditFi.SetText(Stopnie(e_, 0));
+  EditH.SetText(MetryObszarKsztaltow(e_, h_));
+  EditAl.SetText(StopnieObszarKsztaltow(e_, 90));
+  EditFi.SetText(StopnieObszarKsztaltow(e_, 0));
   EditT.SetText(Calkowita(PodzialDlaWysokosci(h_)));
   EditB.SetText(Calkowita(!wolnaPodstawa_ ? static_cast<std::int32_t>(wezlyPodstawy) - 1
                                             : static_cast<std::int32_t>(std::nearbyint(2 * ab / SumaOczek(e))) + 1));
@@ -617,7 +617,7 @@ void TFormRomb::PodlaczKierunek() {
     const double kat = k.kat;
     const char* os = k.os;
     k.r->OnClick = [this, kat, os](ui::Component*) {
-      EditFi.SetText(Stopnie(e_, kat));
+      EditFi.SetText(StopnieObszarKsztaltow(e_, kat));
       Label7.SetCaption(os);
       ButtonOK.SetFocus();
     };
@@ -631,7 +631,7 @@ void TFormRomb::PodlaczKierunek() {
     if (k == '\r') {
       k = 0;
       LabelEnter.SetVisible(false);
-      EditFi.SetText(Stopnie(e_, TekstNaLiczbe(e_.Liczby, EditFi.Text())));
+      EditFi.SetText(StopnieObszarKsztaltow(e_, TekstNaLiczbe(e_.Liczby, EditFi.Text())));
       ButtonOK.SetFocus();
       return;
     }
@@ -642,7 +642,7 @@ void TFormRomb::PodlaczKierunek() {
     if (!RadioButtonFi.Checked()) RadioButtonFi.SetChecked(true);
     double v = TekstNaLiczbe(e_.Liczby, EditFi.Text()) + (b == ui::btNext ? 1 : -1);
     if (std::fabs(v) < 1e-6) v = 0;
-    EditFi.SetText(Stopnie(e_, v));
+    EditFi.SetText(StopnieObszarKsztaltow(e_, v));
   };
 }
 
@@ -653,21 +653,21 @@ void TFormRomb::PodlaczPola() {
   };
   PoleZEnterem(EditH, LabelEnter, ButtonOK, false, false, [this] {
     const double h = TekstNaLiczbe(e_.Liczby, EditH.Text());
-    EditH.SetText(Metry(e_, h));
+    EditH.SetText(MetryObszarKsztaltow(e_, h));
     EditT.SetText(Calkowita(PodzialDlaWysokosci(h)));
   });
   UpDownH.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
     const double h = std::max(TekstNaLiczbe(e_.Liczby, EditH.Text()) + (b == ui::btNext ? 1 : -1), 1.0);
-    EditH.SetText(Metry(e_, h));
+    EditH.SetText(MetryObszarKsztaltow(e_, h));
     EditT.SetText(Calkowita(PodzialDlaWysokosci(h)));
     koniec();
   };
   PoleZEnterem(EditAl, LabelEnter, ButtonOK, false, true,
-               [this] { EditAl.SetText(Stopnie(e_, TekstNaLiczbe(e_.Liczby, EditAl.Text()))); });
+               [this] { EditAl.SetText(StopnieObszarKsztaltow(e_, TekstNaLiczbe(e_.Liczby, EditAl.Text()))); });
   UpDownAl.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
     double v = TekstNaLiczbe(e_.Liczby, EditAl.Text()) + (b == ui::btNext ? 1 : -1);
     if (std::fabs(v) < 1e-6) v = 0;
-    EditAl.SetText(Stopnie(e_, v));
+    EditAl.SetText(StopnieObszarKsztaltow(e_, v));
     koniec();
   };
   for (auto [p, u] : {std::pair{&EditT, &UpDownT}, std::pair{&EditB, &UpDownB}}) {
@@ -677,9 +677,9 @@ void TFormRomb::PodlaczPola() {
 }
 
 void TFormRomb::Ostatni(const TParametryObszaru& p) {
-  EditH.SetText(Metry(e_, p.Wysokosc));
-  EditAl.SetText(Stopnie(e_, p.Kat));
-  EditFi.SetText(Stopnie(e_, p.KatKierunku));
+  EditH.SetText(MetryObszarKsztaltow(e_, p.Wysokosc));
+  EditAl.SetText(StopnieObszarKsztaltow(e_, p.Kat));
+  EditFi.SetText(StopnieObszarKsztaltow(e_, p.KatKierunku));
   EditT.SetText(Calkowita(p.PodzialWysokosci));
   if (!EditB.ReadOnly()) EditB.SetText(Calkowita(p.PodzialPodstawy));
   if (e_.TypModelu() == TypModeluZadania::Powloka) {
@@ -687,7 +687,7 @@ void TFormRomb::Ostatni(const TParametryObszaru& p) {
     ui::RadioButton* r = p.KatKierunku == 0 ? &RadioButtonpT : p.KatKierunku == 90 ? &RadioButtonpN
                        : p.KatKierunku == 180 ? &RadioButtonmT : p.KatKierunku == -90 ? &RadioButtonmN : nullptr;
     if (r) r->SetChecked(true);
-    EditFi.SetText(Stopnie(e_, p.KatKierunku));
+    EditFi.SetText(StopnieObszarKsztaltow(e_, p.KatKierunku));
   }
   ButtonOK.SetFocus();
 }
@@ -729,14 +729,14 @@ TFormWycinek::TFormWycinek(Edytor& e, std::int32_t a, std::int32_t b, std::int32
   LabelEnter.SetVisible(false);
   const TPunkt3 A = WspolrzedneWezla(e, a), B = WspolrzedneWezla(e, b), C = WspolrzedneWezla(e, c);
   const double theta = KatMiedzyOdcinkami(B, A, C);
-  r_ = Odleglosc(A, B);
+  r_ = OdlegloscObszarKsztaltow(A, B);
   // The arc division from the arc length in the mean cell, then no
   // division wider than 18°.
   std::int32_t n = PodzialLukuDla(theta * 180 / pi);
   while (theta / n > pi / 10 + 1e-12) ++n;
-  EditKat.SetText(Stopnie(e_, theta * 180 / pi));
+  EditKat.SetText(StopnieObszarKsztaltow(e_, theta * 180 / pi));
   EditPodz.SetText(Calkowita(n));
-  EditR.SetText(Metry(e_, r_));
+  EditR.SetText(MetryObszarKsztaltow(e_, r_));
   TylkoDoOdczytu(EditR);
   // A second radius that already carries nodes fixes the angle.
   if (wezlyBoku > 2) {
@@ -747,7 +747,7 @@ TFormWycinek::TFormWycinek(Edytor& e, std::int32_t a, std::int32_t b, std::int32
   // arrows step it by 10° and leave the division as it is.
   PoleZEnterem(EditKat, LabelEnter, ButtonOK, false, true, [this] {
     const double kat = TekstNaLiczbe(e_.Liczby, EditKat.Text());
-    EditKat.SetText(Stopnie(e_, kat));
+    EditKat.SetText(StopnieObszarKsztaltow(e_, kat));
     EditPodz.SetText(Calkowita(PodzialLukuDla(kat)));
   });
   UpDownKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
@@ -755,7 +755,7 @@ TFormWycinek::TFormWycinek(Edytor& e, std::int32_t a, std::int32_t b, std::int32
     if (!std::isfinite(kat)) kat = 0;
     kat += b == ui::btNext ? 10 : -10;
     if (std::fabs(kat) < 1e-4) kat = 10;
-    EditKat.SetText(Stopnie(e_, kat));
+    EditKat.SetText(StopnieObszarKsztaltow(e_, kat));
     ButtonOK.SetFocus();
   };
   PoleZEnterem(EditPodz, LabelEnter, ButtonOK, true);
@@ -809,19 +809,19 @@ TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t
   DrugiWiersz(LabelPodz2, "łuku");
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  ab_ = Odleglosc(e, a, b);
+  ab_ = OdlegloscObszarKsztaltow(e, a, b);
   if (cztery_) {
     // Twice the chords: arcs of about 60° on both radial sides.
-    ad_ = Odleglosc(e, a, d), bc_ = Odleglosc(e, b, c);
-    EditRw.SetText(Metry(e_, 2 * ad_));
-    EditRz.SetText(Metry(e_, 2 * bc_));
+    ad_ = OdlegloscObszarKsztaltow(e, a, d), bc_ = OdlegloscObszarKsztaltow(e, b, c);
+    EditRw.SetText(MetryObszarKsztaltow(e_, 2 * ad_));
+    EditRz.SetText(MetryObszarKsztaltow(e_, 2 * bc_));
   } else {
     // The outer field holds the angle of the arc.
-    bc_ = Odleglosc(e, b, c);
+    bc_ = OdlegloscObszarKsztaltow(e, b, c);
     LabelRz1.SetCaption("Kąt łuku");
     LabelRz2.SetVisible(false);
-    EditRw.SetText(Metry(e_, ab_));
-    EditRz.SetText(Stopnie(e_, 60));
+    EditRw.SetText(MetryObszarKsztaltow(e_, ab_));
+    EditRz.SetText(StopnieObszarKsztaltow(e_, 60));
   }
   Podzial();
   PodlaczPola();
@@ -879,7 +879,7 @@ void TFormLukowy::PodlaczPola() {
     ButtonOK.SetFocus();
   };
   PoleZEnterem(EditRw, LabelEnter, ButtonOK, false, false, [this] {
-    EditRw.SetText(Metry(e_, TekstNaLiczbe(e_.Liczby, EditRw.Text())));
+    EditRw.SetText(MetryObszarKsztaltow(e_, TekstNaLiczbe(e_.Liczby, EditRw.Text())));
     Podzial();
   });
   // The inner radius steps by 1 m; it stays long enough for the chord A-D
@@ -888,7 +888,7 @@ void TFormLukowy::PodlaczPola() {
     double r = TekstNaLiczbe(e_.Liczby, EditRw.Text());
     if (!std::isfinite(r)) r = 0;
     r = std::max(r + (b == ui::btNext ? 1 : -1), cztery_ ? ad_ / 2 : 1.0);
-    EditRw.SetText(Metry(e_, r));
+    EditRw.SetText(MetryObszarKsztaltow(e_, r));
     Podzial();
     koniec();
   };
@@ -897,7 +897,7 @@ void TFormLukowy::PodlaczPola() {
     if (k == '\r') {
       k = 0;
       const double v = TekstNaLiczbe(e_.Liczby, EditRz.Text());
-      EditRz.SetText(cztery_ ? Metry(e_, v) : Stopnie(e_, v));
+      EditRz.SetText(cztery_ ? MetryObszarKsztaltow(e_, v) : StopnieObszarKsztaltow(e_, v));
       Podzial();
       koniec();
       return;
@@ -911,7 +911,7 @@ void TFormLukowy::PodlaczPola() {
     if (!std::isfinite(v)) v = 0;
     v = std::max(v + (b == ui::btNext ? 1 : -1), 1.0);
     if (cztery_) v = std::max(v, bc_ / 2);
-    EditRz.SetText(cztery_ ? Metry(e_, v) : Stopnie(e_, v));
+    EditRz.SetText(cztery_ ? MetryObszarKsztaltow(e_, v) : StopnieObszarKsztaltow(e_, v));
     Podzial();
     koniec();
   };
@@ -957,7 +957,7 @@ TFormKolo::TFormKolo(Edytor& e) : TFormObszaru(e, "TFormKolo", "Koło", 150) {
   ComboBoxGr.Style = ui::csDropDown;
   PoleZEnterem(ComboBoxGr, LabelEnter, ButtonOK, false, false, [this] {
     const double h = TekstNaLiczbe(e_.Liczby, ComboBoxGr.Text());
-    if (std::isfinite(h)) ComboBoxGr.SetText(Metry(e_, h));
+    if (std::isfinite(h)) ComboBoxGr.SetText(MetryObszarKsztaltow(e_, h));
   });
   PoradaObszaru(SpeedButtonHelp, "Koło", EditP);
   Opisz(ui::Column{WierszPola(LabelP, nullptr, EditP, &UpDownP), &LabelEnter}, SpeedButtonHelp);
@@ -1015,12 +1015,12 @@ TFormNowaLinia::TFormNowaLinia(Edytor& e) : Form("TFormNowaLinia") {
   // The last line's values, or the first line's defaults.
   const TParametryLiniiPodzialu& l = e.Obszary.LiniaPodzialu;
   if (l.Odleglosc != 0) {
-    EditOd.SetText(Metry(e, l.Odleglosc));
+    EditOd.SetText(MetryObszarKsztaltow(e, l.Odleglosc));
     CheckBoxOdc.SetChecked(l.TylkoOdcinek != 0);
     CheckBoxUsun.SetChecked(l.UsunStrone != 0);
     przyciski[std::min<int>(l.Kierunek, 3)]->SetChecked(true);
   } else {
-    EditOd.SetText(Metry(e, OdlegloscLiniiPodzialu(e)));
+    EditOd.SetText(MetryObszarKsztaltow(e, OdlegloscLiniiPodzialu(e)));
     CheckBoxUsun.SetChecked(true);
     RadioButtonP.SetChecked(true);
   }
@@ -1097,7 +1097,7 @@ std::int32_t PodzialWolnejPodstawy(const Edytor& e, std::int32_t a, std::int32_t
   const TNaglowekZadania& h = e.Naglowek();
   TPunkt3 d{};
   if (otwarcie && h.OczkoX > 0 && h.OczkoY > 0) return LiczbaPodzialowOdcinka(e, a, b, d);
-  const double n = std::trunc(Odleglosc(e, a, b) / (h.OczkoX > 0 ? h.OczkoX : 0.5));
+  const double n = std::trunc(OdlegloscObszarKsztaltow(e, a, b) / (h.OczkoX > 0 ? h.OczkoX : 0.5));
   return std::isfinite(n) && n < 1e6 ? static_cast<std::int32_t>(n) + 1 : 1;
 }
 
@@ -1217,7 +1217,7 @@ bool ZapytajOKsztalt(Edytor& e, WybranyKsztalt& k, double& elementow) {
         kolo.BezWachlarza = d.CheckBoxPodz.Checked() ? 0 : 1;
         kolo.Kat = d.Kat, kolo.PodzialLuku = d.PodzialLuku;
         kolo.PodzialPromienia = k.segmentyPodstawy;
-        kolo.Promien = Odleglosc(e, k.A, k.B);
+        kolo.Promien = OdlegloscObszarKsztaltow(e, k.A, k.B);
         kolo.Material = p.Material = d.Material;
         kolo.Grubosc = p.Grubosc = d.Grubosc;
         elementow = static_cast<double>(kolo.PodzialLuku) * kolo.PodzialPromienia;

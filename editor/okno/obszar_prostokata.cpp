@@ -17,7 +17,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(const Edytor& e, double v) { return FormatujLiczbe(e.Liczby, 3, v) + " m"; }
+std::string MetryObszarProstokata(const Edytor& e, double v) { return FormatujLiczbe(e.Liczby, 3, v) + " m"; }
 
 // The thickness groups of the task (none when .GRU is missing or unreadable).
 std::vector<TGrubosc> Grubosci(const Edytor& e) {
@@ -52,7 +52,7 @@ void UlozMaterialIGrubosc(Edytor& e, ui::Form& f, ui::Label& labelMat, ui::Label
   mat.SetItemIndex(mat.Items().Count() == 0 ? -1 : im >= 0 && im < mat.Items().Count() ? im : 0);
   const auto g = Grubosci(e);
   for (const TGrubosc& r : g) gr.Items().Add(PozycjaGrubosci(e, r));
-  if (g.empty()) gr.Items().Add(Metry(e, 0.2));
+  if (g.empty()) gr.Items().Add(MetryObszarProstokata(e, 0.2));
   const int ig = p.Grubosc - 1;
   gr.SetItemIndex(ig >= 0 && ig < gr.Items().Count() ? ig : 0);
   ok.SetCaption("OK");

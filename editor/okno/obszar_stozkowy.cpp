@@ -14,7 +14,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v) + " m"; }
+std::string MetryObszarStozkowy(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v) + " m"; }
 
 }  // namespace
 
@@ -30,9 +30,9 @@ TFormStozek::TFormStozek(Edytor& e, TParametryStozka& p)
   LabelEnter.SetVisible(false);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  EditH.SetText(Metry(e_, p.Wysokosc));
+  EditH.SetText(MetryObszarStozkowy(e_, p.Wysokosc));
   EditPh.SetText(std::to_string(std::max(p.Podzial, 1)));
-  EditR2.SetText(Metry(e_, p.DrugiPromien));
+  EditR2.SetText(MetryObszarStozkowy(e_, p.DrugiPromien));
   CheckBoxSc.SetChecked(p.Sciety);
   auto drugi = [this] {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelR2, &EditR2, &UpDownR2}) c->SetVisible(CheckBoxSc.Checked());
@@ -49,7 +49,7 @@ TFormStozek::TFormStozek(Edytor& e, TParametryStozka& p)
       if (k == '\r') {
         k = 0;
         LabelEnter.SetVisible(false);
-        m->SetText(Metry(e_, TekstNaLiczbe(e_.Liczby, m->Text())));
+        m->SetText(MetryObszarStozkowy(e_, TekstNaLiczbe(e_.Liczby, m->Text())));
         ButtonOK.SetFocus();
         return;
       }
@@ -60,7 +60,7 @@ TFormStozek::TFormStozek(Edytor& e, TParametryStozka& p)
   for (auto [u, m] : {std::pair{&UpDownH, &EditH}, std::pair{&UpDownR2, &EditR2}}) {
     u->OnClick = [this, m = m](ui::Component*, ui::UDBtnType b) {
       LabelEnter.SetVisible(false);
-      m->SetText(Metry(e_, std::max(1.0, TekstNaLiczbe(e_.Liczby, m->Text()) + (b == ui::btNext ? 1 : -1))));
+      m->SetText(MetryObszarStozkowy(e_, std::max(1.0, TekstNaLiczbe(e_.Liczby, m->Text()) + (b == ui::btNext ? 1 : -1))));
       ButtonOK.SetFocus();
     };
   }

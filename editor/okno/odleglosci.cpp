@@ -23,7 +23,7 @@ namespace qd6::edytor {
 
 namespace {
 
-bool WezelPokazany(const Edytor& e, std::int32_t n) {
+bool WezelPokazanyOdleglosci(const Edytor& e, std::int32_t n) {
   return n >= 1 && n <= e.LiczbaWezlow() && static_cast<std::size_t>(n) <= e.WspolrzedneWezlow.size() &&
          static_cast<std::size_t>(n) <= e.Widok.PunktyWezlow.size() &&
          static_cast<std::size_t>(n) <= e.WidoczneWezly.size() && e.WidoczneWezly[n - 1] != 0;
@@ -94,7 +94,7 @@ void RysujOdleglosc(Edytor& e, ui::Canvas& c) {
   // leaves the list alone.
   for (std::size_t i = 0; i < e.Opisy.OdczytyRysunku.size(); ++i) {
     TOdczytRysunku& o = e.Opisy.OdczytyRysunku[i];
-    if (o.Rodzaj != kOdczytOdleglosci || !WezelPokazany(e, o.DrugiNumer) || !WezelPokazany(e, o.TrzeciNumer)) continue;
+    if (o.Rodzaj != kOdczytOdleglosci || !WezelPokazanyOdleglosci(e, o.DrugiNumer) || !WezelPokazanyOdleglosci(e, o.TrzeciNumer)) continue;
     const ui::TPoint a = e.Widok.PunktyWezlow[o.DrugiNumer - 1], b = e.Widok.PunktyWezlow[o.TrzeciNumer - 1];
     c.Pen.Mode = ui::pmCopy;
     c.Pen.Style = ui::psSolid;

@@ -20,7 +20,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Stopnie(const Edytor& e, double radiany) { return FormatujWartosc(e.Liczby, 0, 4, 4, radiany * 180 / std::numbers::pi) + "°"; }
+std::string StopnieOknoBrzegu(const Edytor& e, double radiany) { return FormatujWartosc(e.Liczby, 0, 4, 4, radiany * 180 / std::numbers::pi) + "°"; }
 
 }  // namespace
 
@@ -52,7 +52,7 @@ TFormBrzeg::TFormBrzeg(Edytor& e, std::function<void(char32_t&)> skroty) : Form(
   StanRysunku::TUstawieniaBrzegow& s = e.Rysunek.UstawieniaBrzegow;
   if (e_.Naglowek().KatKrawedzi > 0) s.KatNarozy = e_.Naglowek().KatKrawedzi;
   if (s.KatNarozy == 0) s.KatNarozy = std::numbers::pi / 4;
-  EditKat.SetText(Stopnie(e_, s.KatNarozy));
+  EditKat.SetText(StopnieOknoBrzegu(e_, s.KatNarozy));
   CheckBoxNar.SetChecked(s.PokazNaroza);
   CheckBoxKrawedz.SetChecked(s.KrawedziePrzeciecia);
   auto dostep = [this] {

@@ -24,7 +24,7 @@ namespace {
 const char* const kSkrotyAtrybutow[5] = {"Wył", "Sta", "Zmi", "War", "Zal"};
 
 // The first `n` characters of a UTF-8 text.
-std::string PierwszeZnaki(const std::string& s, std::size_t n) {
+std::string PierwszeZnakiSumy(const std::string& s, std::size_t n) {
   std::size_t znaki = 0, i = 0;
   while (i < s.size() && znaki < n) {
     ++i;
@@ -118,7 +118,7 @@ TFormCalaSuma::TFormCalaSuma(Edytor& e, std::vector<TSchematObciazen> rekordy,
     s.Atrybut = r.Atrybut;
     s.Zrodlo = r.SchematZrodlowy;
     const char* skrot = r.Atrybut < 5 ? kSkrotyAtrybutow[r.Atrybut] : kSkrotyAtrybutow[0];
-    s.Tytul = PierwszeZnaki("(" + std::string(skrot) + ") " + r.Nazwa.Tekst(), 40);
+    s.Tytul = PierwszeZnakiSumy("(" + std::string(skrot) + ") " + r.Nazwa.Tekst(), 40);
     Schematy.push_back(std::move(s));
   }
   sumy_.resize(Schematy.size());

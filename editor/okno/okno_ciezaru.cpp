@@ -21,7 +21,7 @@ namespace qd6::edytor {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiOknoCiezaru = 3.14159265358979323846;
 const int kKroki[6] = {1, 5, 10, 15, 20, 30};
 
 // The components and turns the model type has, and its vertical axis.
@@ -171,7 +171,7 @@ void TFormCW::Obrot(int os, double stopnie) {
   if (!std::isfinite(stopnie)) stopnie = 0;
   ui::Edit* katy[3] = {&EditdX, &EditdY, &EditdZ};
   for (int k = 0; k < 3; ++k) katy[k]->SetText(k == os ? FormatujWartosc(e_.Liczby, 0, 4, 2, stopnie) + "°" : "0°");
-  const double a = stopnie * kPi / 180, s = std::sin(a), c = std::cos(a);
+  const double a = stopnie * kPiOknoCiezaru / 180, s = std::sin(a), c = std::cos(a);
   auto pisz = [this](ui::Edit& p, double v) { p.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, std::fabs(v) < 1e-12 ? 0 : v)); };
   if (os == 0) pisz(EditY, s), pisz(EditZ, -c);
   if (os == 1) pisz(EditX, -s), pisz(EditZ, -c);

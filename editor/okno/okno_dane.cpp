@@ -93,14 +93,14 @@ bool Flaga(const std::string& klucz, const std::string& nazwa, bool domyslna) {
 }
 
 // A text of the settings; "missing" includes an empty text.
-std::string Tekst(const std::string& klucz, const std::string& nazwa, const std::string& domyslny = "") {
+std::string TekstOknoDane(const std::string& klucz, const std::string& nazwa, const std::string& domyslny = "") {
   std::string t;
   if (!CzytajTekstRejestru(klucz, nazwa, t) || t.empty()) return domyslny;
   return t;
 }
 
-int Calkowita(const std::string& klucz, const std::string& nazwa, int domyslna) {
-  const std::string t = Tekst(klucz, nazwa);
+int CalkowitaOknoDane(const std::string& klucz, const std::string& nazwa, int domyslna) {
+  const std::string t = TekstOknoDane(klucz, nazwa);
   if (t.empty()) return domyslna;
   char* koniec = nullptr;
   const long v = std::strtol(t.c_str(), &koniec, 10);
@@ -561,22 +561,22 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   // Defaults of the record.
   if (h.AktualnySchemat == 0) h.AktualnySchemat = 1;
   if (h.IkonyPodpor == 0) h.IkonyPodpor = 4;
-  const std::string ikony = Tekst(kClose, "IkonyZ");
+  const std::string ikony = TekstOknoDane(kClose, "IkonyZ");
   if (!ikony.empty()) h.IkonyPodpor = static_cast<std::uint8_t>(std::clamp(std::atoi(ikony.c_str()), 0, 255));
   // Font sizes.
-  CzcionkaOdczytow = std::clamp(Calkowita(kVuroda, "Czcionka", 4), 1, 14);
+  CzcionkaOdczytow = std::clamp(CalkowitaOknoDane(kVuroda, "Czcionka", 4), 1, 14);
   e_.Rysunek.IndeksCzcionkiOdczytow = CzcionkaOdczytow;
-  e_.Rysunek.IndeksCzcionkiOpisow = std::clamp(Calkowita(kVuroda, "FontOpis", 4), 1, 14);
-  e_.Rysunek.IndeksCzcionkiLiczb = Tekst(kVuroda, "Liczba").empty() ? 0 : std::clamp(Calkowita(kVuroda, "Liczba", 4), 1, 14);
+  e_.Rysunek.IndeksCzcionkiOpisow = std::clamp(CalkowitaOknoDane(kVuroda, "FontOpis", 4), 1, 14);
+  e_.Rysunek.IndeksCzcionkiLiczb = TekstOknoDane(kVuroda, "Liczba").empty() ? 0 : std::clamp(CalkowitaOknoDane(kVuroda, "Liczba", 4), 1, 14);
   if (TypModelu(h) == TypModeluZadania::Powloka && h.RodzajPlyty == 2) h.RodzajPlyty = 0;
   // The family key and the window place.
   KluczRodziny = KluczModulu(h.TypModelu);
-  FolderProgramu = Tekst(KluczRodziny, "Miejsce", platform::ProgramFolder());
+  FolderProgramu = TekstOknoDane(KluczRodziny, "Miejsce", platform::ProgramFolder());
   e_.Obliczenia.FolderProgramu = FolderProgramu;
   CzytajKlawiszePolecen();
   WczytajSuflera();
-  if (!Tekst(KluczRodziny, "Top").empty()) SetTop(Calkowita(KluczRodziny, "Top", 0));
-  if (!Tekst(KluczRodziny, "Left").empty()) SetLeft(Calkowita(KluczRodziny, "Left", 0));
+  if (!TekstOknoDane(KluczRodziny, "Top").empty()) SetTop(CalkowitaOknoDane(KluczRodziny, "Top", 0));
+  if (!TekstOknoDane(KluczRodziny, "Left").empty()) SetLeft(CalkowitaOknoDane(KluczRodziny, "Left", 0));
   h.PokazBrzegi = 1;
   PokazBrzegi.SetChecked(true);
   PokazOczka.SetChecked(true);
@@ -686,7 +686,7 @@ void TFormDane::UlozOknoPrzyAktywacji() {
   StanRysunku& r = e_.Rysunek;
   StanWidoku& w = e_.Widok;
   // Layout.
-  const int pasek = Calkowita(kMain, "Pasek", 0);
+  const int pasek = CalkowitaOknoDane(kMain, "Pasek", 0);
   if (pasek > 0) SetHeight(Height() - pasek);
   UlozPanele();
   w.SzerokoscSzkicu = PaintBoxSzkic.Width();
@@ -759,12 +759,12 @@ void TFormDane::UstawProgiIFormatLiczb() {
   WczytajSuflera();
   // Tolerances and thresholds.
   if (h.Odchylka == 0) {
-    const std::string t = Tekst(KluczRodziny + "\\DATE", "Od_Linii");
+    const std::string t = TekstOknoDane(KluczRodziny + "\\DATE", "Od_Linii");
     h.Odchylka = static_cast<float>(t.empty() ? 0.01 : TekstNaLiczbe(e_.Liczby, t));
     if (h.Odchylka == 0) h.Odchylka = 0.01f;
   }
   if (h.StopienWypelnienia == 0) {
-    const std::string t = Tekst(KluczRodziny, "Stopien");
+    const std::string t = TekstOknoDane(KluczRodziny, "Stopien");
     h.StopienWypelnienia = static_cast<float>(t.empty() ? 0.85 : TekstNaLiczbe(e_.Liczby, t));
   }
   if (!(h.StopienWypelnienia > 0 && h.StopienWypelnienia < 1)) h.StopienWypelnienia = 0.85f;
@@ -785,12 +785,12 @@ void TFormDane::UstawProgiIFormatLiczb() {
   }
   // Printer and icon settings, the decimal point.
   r.Kolorowa = Flaga(kPrinter, "Kolorowa", false);
-  r.IkonaPdp = Calkowita(kClose, "IkonaPdp", 15);
+  r.IkonaPdp = CalkowitaOknoDane(kClose, "IkonaPdp", 15);
   // The settings hold bytes: a length out of 1..255 keeps the default.
   const auto bajt = [](int v, int domyslna) { return v >= 1 && v <= 255 ? v : domyslna; };
-  r.WymiarSilySkupionej = bajt(Calkowita(kClose, "IkonaSS", 30), 30);
-  r.WymiarObcLiniowego = bajt(Calkowita(kClose, "IkonaSL", 30), 30);
-  e_.Edycja.LuzKlikniecia = static_cast<std::uint8_t>(std::clamp(Calkowita(kClose, "Klick", 3), 0, 255));
+  r.WymiarSilySkupionej = bajt(CalkowitaOknoDane(kClose, "IkonaSS", 30), 30);
+  r.WymiarObcLiniowego = bajt(CalkowitaOknoDane(kClose, "IkonaSL", 30), 30);
+  e_.Edycja.LuzKlikniecia = static_cast<std::uint8_t>(std::clamp(CalkowitaOknoDane(kClose, "Klick", 3), 0, 255));
   // The overall dimensions unless the task hides them.
   Gabaryty.SetChecked(h.BezGabarytow == 0);
   KropkaDziesietna = CzytajKropkeDziesietna();

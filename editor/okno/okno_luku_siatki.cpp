@@ -17,7 +17,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(const Edytor& e, double v) { return FormatujLiczbe(e.Liczby, 3, v) + " m"; }
+std::string MetryOknoLukuSiatki(const Edytor& e, double v) { return FormatujLiczbe(e.Liczby, 3, v) + " m"; }
 
 void Przycisk(ui::Button& ok, ui::SpeedButton& anuluj, ui::SpeedButton& pomoc) {
   pomoc.SetCaption("?");
@@ -32,7 +32,7 @@ void PoleOdleglosciWezlow(const Edytor& e, ui::Edit& pole, ui::UpDown& strzalki,
     if (k == '\r') {
       k = 0;
       const double d = TekstNaLiczbe(e.Liczby, pole.Text());
-      pole.SetText(Metry(e, std::isfinite(d) ? std::fabs(d) : 0));
+      pole.SetText(MetryOknoLukuSiatki(e, std::isfinite(d) ? std::fabs(d) : 0));
       ok.SetFocus();
       return;
     }
@@ -87,12 +87,12 @@ TFormUstNaLuku::TFormUstNaLuku(Edytor& e) : Form("TFormUstNaLuku"), e_(e) {
     RadioButtonZew.SetChecked(p.UsunNaZewnatrz != 0);
     RadioButtonWew.SetChecked(p.UsunWewnatrz != 0);
     if (p.PodzialRowny) RadioButtonRowny.SetChecked(true);
-    EditOd.SetText(Metry(e_, p.Odleglosc));
+    EditOd.SetText(MetryOknoLukuSiatki(e_, p.Odleglosc));
     if (p.SposobLuku == 5) RadioButtonSPK.SetChecked(true);
   } else {
     RadioButtonZew.SetChecked(true);
     const double d = e.zadanie.Naglowek.Odchylka;
-    EditOd.SetText(Metry(e_, d > 0 ? d : 0.001));
+    EditOd.SetText(MetryOknoLukuSiatki(e_, d > 0 ? d : 0.001));
   }
   PoleOdleglosciWezlow(e_, EditOd, UpDownOd, ButtonOK);
   PodlaczPorade(e_, SpeedButton3W, ButtonOK, "Łuk przez trzy punkty");

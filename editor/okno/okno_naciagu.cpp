@@ -16,12 +16,12 @@ namespace qd6::edytor {
 
 namespace {
 
-double Liczba(const Edytor& e, const ui::Edit& p) {
+double LiczbaOknoNaciagu(const Edytor& e, const ui::Edit& p) {
   const double v = TekstNaLiczbe(e.Liczby, p.Text());
   return std::isfinite(v) ? v : 0;
 }
 
-std::string Tekst(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka; }
+std::string TekstOknoNaciagu(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka; }
 
 }  // namespace
 
@@ -29,10 +29,10 @@ TFormNaciag::TFormNaciag(Edytor& e, const obciazenia::WzorNaciagu& wzor) : Form(
   SetCaption("Obciążenie montażowe");
   SetBorderStyle(ui::bsDialog);
   LabelD.SetCaption("Różnica wymiarów");
-  EditD.SetText(wzor.Sila ? "0 mm" : Tekst(e, wzor.Wartosc, " mm"));
+  EditD.SetText(wzor.Sila ? "0 mm" : TekstOknoNaciagu(e, wzor.Wartosc, " mm"));
   LabelLub.SetCaption("lub");
   LabelS.SetCaption("Siła napinająca");
-  EditS.SetText(wzor.Sila ? Tekst(e, wzor.Wartosc, " kN") : "0 kN");
+  EditS.SetText(wzor.Sila ? TekstOknoNaciagu(e, wzor.Wartosc, " kN") : "0 kN");
   EditD.SetHint("Naciąg zadany przez różnicę wymiarów");
   EditS.SetHint("Naciąg zadany przez siłę napinającą");
   // A value typed in one field clears the other.
@@ -51,15 +51,15 @@ TFormNaciag::TFormNaciag(Edytor& e, const obciazenia::WzorNaciagu& wzor) : Form(
   UstawPoleLiczbowe(e, EditD, LabelEnter, true, 4, " mm", [this] { ButtonOK.SetFocus(); });
   UstawPoleLiczbowe(e, EditS, LabelEnter, true, 4, " kN", [this] { ButtonOK.SetFocus(); });
   UpDownD.OnClick = [this, &e](ui::Component*, ui::UDBtnType b) {
-    double v = Liczba(e_, EditD) + (b == ui::btNext ? 1 : -1);
+    double v = LiczbaOknoNaciagu(e_, EditD) + (b == ui::btNext ? 1 : -1);
     if (std::fabs(v) < 1e-4) v = 0;
-    EditD.SetText(Tekst(e, v, " mm"));
+    EditD.SetText(TekstOknoNaciagu(e, v, " mm"));
     ButtonOK.SetFocus();
   };
   UpDownS.OnClick = [this, &e](ui::Component*, ui::UDBtnType b) {
-    double v = Liczba(e_, EditS) + (b == ui::btNext ? 1 : -1);
+    double v = LiczbaOknoNaciagu(e_, EditS) + (b == ui::btNext ? 1 : -1);
     if (v < 1e-6) v = 0;
-    EditS.SetText(Tekst(e, v, " kN"));
+    EditS.SetText(TekstOknoNaciagu(e, v, " kN"));
     ButtonOK.SetFocus();
   };
   LabelEnter.SetCaption("Zakończ klawisem Enter");
@@ -75,9 +75,9 @@ TFormNaciag::TFormNaciag(Edytor& e, const obciazenia::WzorNaciagu& wzor) : Form(
   // Backspace on OK is the "?", other keys the main window's.
   KlawiszeNaOK(e_, ButtonOK, SpeedButtonHelp);
   ButtonOK.OnClick = [this](ui::Component*) {
-    const double s = Liczba(e_, EditS);
+    const double s = LiczbaOknoNaciagu(e_, EditS);
     Wzor.Sila = s != 0 ? 1 : 0;
-    Wzor.Wartosc = static_cast<float>(s != 0 ? s : Liczba(e_, EditD));
+    Wzor.Wartosc = static_cast<float>(s != 0 ? s : LiczbaOknoNaciagu(e_, EditD));
     SetModalResult(ui::mrOk);
   };
   SetColor(KolorTlaOkien());

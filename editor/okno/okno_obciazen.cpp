@@ -42,7 +42,7 @@ std::int32_t NumerPola(const Edytor& e, const ui::Edit& pole) {
   return static_cast<std::int32_t>(std::lround(TekstNaLiczbe(e.Liczby, pole.Text())));
 }
 
-std::string Liczba(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
+std::string LiczbaOknoObciazen(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
 
 // "Px= 1 Pz= -5": the parts whose value is not 0, joined by one blank.
 std::string Skladowe(const Edytor& e, const char* const nazwy[3], const double v[3]) {
@@ -50,7 +50,7 @@ std::string Skladowe(const Edytor& e, const char* const nazwy[3], const double v
   for (int k = 0; k < 3; ++k) {
     if (v[k] == 0) continue;
     if (!t.empty()) t += " ";
-    t += nazwy[k] + Liczba(e, v[k]);
+    t += nazwy[k] + LiczbaOknoObciazen(e, v[k]);
   }
   return t;
 }
@@ -82,7 +82,7 @@ std::string LiniaNotkiSkalowania(Edytor& e, obciazenia::RodzajSkalowania rodzaj,
       }
       static const char* const n[3] = {"Px= ", "Py= ", "Pz= "};
       czesc = " / Siły węzłowe: (sił: " + std::to_string(K) + ") ";
-      wartosci = Skladowe(e, n, P) + " kN / Mnożnik: " + Liczba(e, m);
+      wartosci = Skladowe(e, n, P) + " kN / Mnożnik: " + LiczbaOknoObciazen(e, m);
       break;
     }
     case RodzajSkalowania::Przemieszczenia: {
@@ -94,7 +94,7 @@ std::string LiniaNotkiSkalowania(Edytor& e, obciazenia::RodzajSkalowania rodzaj,
       }
       static const char* const n[3] = {"dx= ", "dy= ", "dz= "};
       czesc = " / Szkody górnicze: (węzłów: " + std::to_string(K) + ") ";
-      wartosci = Skladowe(e, n, u) + " mm / Mnożnik: " + Liczba(e, m);
+      wartosci = Skladowe(e, n, u) + " mm / Mnożnik: " + LiczbaOknoObciazen(e, m);
       break;
     }
     case RodzajSkalowania::Temperatury: {
@@ -106,7 +106,7 @@ std::string LiniaNotkiSkalowania(Edytor& e, obciazenia::RodzajSkalowania rodzaj,
         Najwieksza(d, r.TMinus);
       }
       czesc = " / Termika: (węzłów" + std::to_string(K) + ") ";
-      wartosci = "T= " + Liczba(e, t) + "°/" + Liczba(e, d) + "° / Mnożnik: " + Liczba(e, m);
+      wartosci = "T= " + LiczbaOknoObciazen(e, t) + "°/" + LiczbaOknoObciazen(e, d) + "° / Mnożnik: " + LiczbaOknoObciazen(e, m);
       break;
     }
     case RodzajSkalowania::SilyPolowe: {
@@ -134,7 +134,7 @@ std::string LiniaNotkiSkalowania(Edytor& e, obciazenia::RodzajSkalowania rodzaj,
       licz(polowe ? o.SilyPolowe : o.SilyRuchome);
       static const char* const n[3] = {"Px= ", "Py= ", "Pz= "};
       czesc = polowe ? " / Siły polowe: (" + std::to_string(K) + ") " : " / Siły ruchome: (sił: " + std::to_string(K) + ") ";
-      wartosci = Skladowe(e, n, P) + " kN / Mnożnik: " + Liczba(e, m);
+      wartosci = Skladowe(e, n, P) + " kN / Mnożnik: " + LiczbaOknoObciazen(e, m);
       break;
     }
     case RodzajSkalowania::Liniowe: {
@@ -160,7 +160,7 @@ std::string LiniaNotkiSkalowania(Edytor& e, obciazenia::RodzajSkalowania rodzaj,
       if (K == 0) break;
       const obciazenia::SumyObciazen sumy = obciazenia::LiczSumyObciazen(e, false, false);
       static const char* const n[3] = {"Px= ", "Py= ", "Pz= "};
-      wartosci = Skladowe(e, n, sumy.P) + " kN / Mnożnik: " + Liczba(e, m);
+      wartosci = Skladowe(e, n, sumy.P) + " kN / Mnożnik: " + LiczbaOknoObciazen(e, m);
       break;
     }
     case RodzajSkalowania::Cisnienia: {
@@ -173,7 +173,7 @@ std::string LiniaNotkiSkalowania(Edytor& e, obciazenia::RodzajSkalowania rodzaj,
         TTypObcCiaglego t{};
         const bool stala = *typy.begin() >= 1 && e.Pliki().TYC.Czytaj(*typy.begin() - 1, t) == StanPliku::Ok &&
                            (t.Rodzaj == 1 || t.Rodzaj == 3);
-        czesc += " / p= " + (stala ? Liczba(e, t.P[0]) : std::string()) + " kPa";
+        czesc += " / p= " + (stala ? LiczbaOknoObciazen(e, t.P[0]) : std::string()) + " kPa";
       } else if (typy.size() > 1) {
         czesc += " / typów: " + std::to_string(typy.size());
       }
@@ -185,7 +185,7 @@ std::string LiniaNotkiSkalowania(Edytor& e, obciazenia::RodzajSkalowania rodzaj,
       for (int k = 0; k < 3; ++k) P[k] = std::fabs(sumy.P[k]) > e.Naglowek().LiczbaMinimalna ? sumy.P[k] : 0;
       static const char* const n[3] = {"Px= ", "Py= ", "Pz= "};
       const std::string sk = Skladowe(e, n, P);
-      wartosci = (sk.empty() ? "" : sk + " kN") + " / Mnożnik: " + Liczba(e, m);
+      wartosci = (sk.empty() ? "" : sk + " kN") + " / Mnożnik: " + LiczbaOknoObciazen(e, m);
       break;
     }
     default:

@@ -18,8 +18,8 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Liczba(const Edytor& e, double v, const char* jednostka) { return FormatujLiczbe(e.Liczby, -1, v) + jednostka; }
-std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujPole(e.Liczby, 0, 4, 4, v) + jednostka; }
+std::string LiczbaOknoPlaszczyzny(const Edytor& e, double v, const char* jednostka) { return FormatujLiczbe(e.Liczby, -1, v) + jednostka; }
+std::string WartoscOknoPlaszczyzny(const Edytor& e, double v, const char* jednostka) { return FormatujPole(e.Liczby, 0, 4, 4, v) + jednostka; }
 
 }  // namespace
 
@@ -81,7 +81,7 @@ TFormPlaszcz::TFormPlaszcz(Edytor& e, TParametryPlaszczyzny& p, double tolerancj
       if (k == '\r') {
         k = 0;
         LabelEnter.SetVisible(false);
-        edit.SetText(Wartosc(e_, TekstNaLiczbe(e_.Liczby, edit.Text()), jednostka));
+        edit.SetText(WartoscOknoPlaszczyzny(e_, TekstNaLiczbe(e_.Liczby, edit.Text()), jednostka));
         ButtonOK.SetFocus();
         return;
       }
@@ -96,12 +96,12 @@ TFormPlaszcz::TFormPlaszcz(Edytor& e, TParametryPlaszczyzny& p, double tolerancj
   UpDownOdl.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
     const double d = std::max(0.01, TekstNaLiczbe(e_.Liczby, EditOdl.Text()) + (b == ui::btNext ? 0.01 : -0.01));
-    EditOdl.SetText(Wartosc(e_, d, "m"));
+    EditOdl.SetText(WartoscOknoPlaszczyzny(e_, d, "m"));
     ButtonOK.SetFocus();
   };
   UpDownKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    EditKat.SetText(Wartosc(e_, TekstNaLiczbe(e_.Liczby, EditKat.Text()) + (b == ui::btNext ? 1 : -1), "°"));
+    EditKat.SetText(WartoscOknoPlaszczyzny(e_, TekstNaLiczbe(e_.Liczby, EditKat.Text()) + (b == ui::btNext ? 1 : -1), "°"));
     ButtonOK.SetFocus();
   };
   SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
@@ -115,7 +115,7 @@ TFormPlaszcz::TFormPlaszcz(Edytor& e, TParametryPlaszczyzny& p, double tolerancj
 void TFormPlaszcz::Wypelnij(double tolerancja) {
   if (p_.Rodzaj == 0) {
     // The first use: the pick tolerance as the distance, 10° as the angle.
-    EditOdl.SetText(Liczba(e_, tolerancja, "m"));
+    EditOdl.SetText(LiczbaOknoPlaszczyzny(e_, tolerancja, "m"));
     EditKat.SetText("10°");
     ButtonOK.SetFocus();
     return;
@@ -123,14 +123,14 @@ void TFormPlaszcz::Wypelnij(double tolerancja) {
   ui::RadioButton* rodzaje[4] = {&RadioButtonXY, &RadioButtonYZ, &RadioButtonZX, &RadioButtonIJK};
   rodzaje[std::clamp<int>(p_.Rodzaj, 1, 4) - 1]->SetChecked(true);
   RodzajClick();
-  EditOdl.SetText(Liczba(e_, p_.Odleglosc, "m"));
+  EditOdl.SetText(LiczbaOknoPlaszczyzny(e_, p_.Odleglosc, "m"));
   if (p_.DwaPunkty) {
     RadioButtonDwa.SetChecked(true);
   } else {
     RadioButtonKat.SetChecked(true);
     EditKat.SetVisible(true);
     UpDownKat.SetVisible(true);
-    EditKat.SetText(Liczba(e_, p_.Kat, "°"));
+    EditKat.SetText(LiczbaOknoPlaszczyzny(e_, p_.Kat, "°"));
   }
   // A stored "Dwa punkty" leaves the angle of the first use for a switch
   // to "Punkt i kąt".

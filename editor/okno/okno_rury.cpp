@@ -77,7 +77,7 @@ void ZakonczenieOkucia(Edytor& e, ui::Form& f, ui::ComboBox& gr, ui::Label& ente
   OtwarcieDialogu(e, f, haslo, ok, pole);
 }
 
-double Liczba(const Edytor& e, const ui::Edit& pole) {
+double LiczbaOknoRury(const Edytor& e, const ui::Edit& pole) {
   const double v = TekstNaLiczbe(e.Liczby, pole.Text());
   return std::isfinite(v) ? v : 0;
 }
@@ -243,11 +243,11 @@ TFormKolano::TFormKolano(Edytor& e, TParametryKolana& p) : Form("TFormKolano"), 
     PoleZEnterem(pole, LabelEnter, ButtonOK, calkowite, ujemne, std::move(popraw));
   };
   enter(EditR, false, false, [this] {
-    const double v = Liczba(e_, EditR);
+    const double v = LiczbaOknoRury(e_, EditR);
     EditR.SetText(MetryPola(e_, v == 0 ? 1 : v));
   });
   enter(EditK, false, true, [this] {
-    const double v = Liczba(e_, EditK);
+    const double v = LiczbaOknoRury(e_, EditK);
     EditK.SetText(StopniePola(e_, v == 0 ? 90 : std::min(v, 180.0)));
   });
   enter(EditP, true, false, [this] {
@@ -255,10 +255,10 @@ TFormKolano::TFormKolano(Edytor& e, TParametryKolana& p) : Form("TFormKolano"), 
     EditP.SetText(std::to_string(n == 0 ? 6 : n));
   });
   UpDownR.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    EditR.SetText(MetryPola(e_, std::max(Liczba(e_, EditR) + (b == ui::btNext ? 1 : -1), 1.0)));
+    EditR.SetText(MetryPola(e_, std::max(LiczbaOknoRury(e_, EditR) + (b == ui::btNext ? 1 : -1), 1.0)));
   };
   UpDownK.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    EditK.SetText(StopniePola(e_, std::max(Liczba(e_, EditK) + (b == ui::btNext ? 10 : -10), 10.0)));
+    EditK.SetText(StopniePola(e_, std::max(LiczbaOknoRury(e_, EditK) + (b == ui::btNext ? 10 : -10), 10.0)));
   };
   UpDownP.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     EditP.SetText(std::to_string(std::max(PodzialZPola(e_, EditP.Text()) + (b == ui::btNext ? 1 : -1), 1)));
@@ -271,9 +271,9 @@ TFormKolano::TFormKolano(Edytor& e, TParametryKolana& p) : Form("TFormKolano"), 
   // (The lambdas take the names of a structured binding by an init-capture:
   // clang 14 refuses a binding in a capture list.)
   for (auto [pole, strzalki, ujemne] : wsp) {
-    enter(*pole, false, ujemne, [this, pole = pole] { pole->SetText(MetryPola(e_, Liczba(e_, *pole))); });
+    enter(*pole, false, ujemne, [this, pole = pole] { pole->SetText(MetryPola(e_, LiczbaOknoRury(e_, *pole))); });
     strzalki->OnClick = [this, pole = pole](ui::Component*, ui::UDBtnType b) {
-      const double v = Liczba(e_, *pole) + (b == ui::btNext ? 1 : -1);
+      const double v = LiczbaOknoRury(e_, *pole) + (b == ui::btNext ? 1 : -1);
       pole->SetText(MetryPola(e_, std::abs(v) < 1e-6 ? 0 : v));
     };
   }
@@ -347,12 +347,12 @@ void TFormKolano::Widocznosc() {
 }
 
 void TFormKolano::ButtonOKClick() {
-  if (Liczba(e_, EditR) == 0) {
+  if (LiczbaOknoRury(e_, EditR) == 0) {
     KomunikatEdytora(e_, "UWAGA", "Promień nie może być zerem", "", "OK");
     EditR.SetText("1 m");
     return;
   }
-  if (Liczba(e_, EditK) == 0) {
+  if (LiczbaOknoRury(e_, EditK) == 0) {
     KomunikatEdytora(e_, "UWAGA", "Kąt nie może być zerem", "", "OK");
     EditK.SetText("90°");
     return;
@@ -361,13 +361,13 @@ void TFormKolano::ButtonOKClick() {
   if (!PodzialIGrubosc(e_, EditP, "6", ComboBoxGr, n, g)) return;
   p_.Material = std::max(ComboBoxMat.ItemIndex(), 0) + 1;
   p_.Grubosc = g;
-  p_.PromienOsi = Liczba(e_, EditR);
-  p_.Kat = Liczba(e_, EditK);
+  p_.PromienOsi = LiczbaOknoRury(e_, EditR);
+  p_.Kat = LiczbaOknoRury(e_, EditK);
   p_.Podzial = n;
   p_.PierwszyWezel = CheckBoxWezel.Checked();
-  if (!p_.PierwszyWezel) p_.PunktPlaszczyzny = {Liczba(e_, EditPX), Liczba(e_, EditPY), Liczba(e_, EditPZ)};
+  if (!p_.PierwszyWezel) p_.PunktPlaszczyzny = {LiczbaOknoRury(e_, EditPX), LiczbaOknoRury(e_, EditPY), LiczbaOknoRury(e_, EditPZ)};
   p_.RuraKolowa = CheckBoxRura.Checked();
-  if (!p_.RuraKolowa) p_.PunktOsi = {Liczba(e_, EditOX), Liczba(e_, EditOY), Liczba(e_, EditOZ)};
+  if (!p_.RuraKolowa) p_.PunktOsi = {LiczbaOknoRury(e_, EditOX), LiczbaOknoRury(e_, EditOY), LiczbaOknoRury(e_, EditOZ)};
   SetModalResult(ui::mrOk);
 }
 
@@ -397,11 +397,11 @@ TFormPierscien::TFormPierscien(Edytor& e, TParametryPierscienia& p, std::string&
   for (ui::RadioButton* r : {&RadioButtonZew, &RadioButtonWew})
     r->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   for (ui::Edit* pole : {&EditBp, &EditG1, &EditG2})
-    PoleZEnterem(*pole, LabelEnter, ButtonOK, false, false, [this, pole] { pole->SetText(MetryPola(e_, Liczba(e_, *pole))); });
+    PoleZEnterem(*pole, LabelEnter, ButtonOK, false, false, [this, pole] { pole->SetText(MetryPola(e_, LiczbaOknoRury(e_, *pole))); });
   for (auto [pole, strzalki] : {std::pair{&EditBp, &UpDownBp}, std::pair{&EditG1, &UpDownG1},
                                 std::pair{&EditG2, &UpDownG2}})
     strzalki->OnClick = [this, pole = pole](ui::Component*, ui::UDBtnType b) {
-      pole->SetText(MetryPola(e_, std::max(Liczba(e_, *pole) + (b == ui::btNext ? 0.1 : -0.1), 0.1)));
+      pole->SetText(MetryPola(e_, std::max(LiczbaOknoRury(e_, *pole) + (b == ui::btNext ? 0.1 : -0.1), 0.1)));
     };
   UpDownPodzBp.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     EditPodzBp.SetText(std::to_string(std::max(PodzialZPola(e_, EditPodzBp.Text()) + (b == ui::btNext ? 1 : -1), 1)));
@@ -463,8 +463,8 @@ void TFormPierscien::ButtonOKClick() {
   // the dialog stays open with nothing stored.
   double przyWalcu = 0, krawedzi = 0;
   if (CheckBoxZmienna.Checked()) {
-    przyWalcu = Liczba(e_, EditG1);
-    krawedzi = Liczba(e_, EditG2);
+    przyWalcu = LiczbaOknoRury(e_, EditG1);
+    krawedzi = LiczbaOknoRury(e_, EditG2);
     if (!(przyWalcu > 0) || !(krawedzi > 0)) {
       KomunikatEdytora(e_, "UWAGA", "Grubość musi być dodatnia", "", "OK");
       return;
@@ -475,7 +475,7 @@ void TFormPierscien::ButtonOKClick() {
     krawedzi = przyWalcu;
   }
   p_.Wewnetrzny = RadioButtonWew.Checked();
-  p_.Szerokosc = Liczba(e_, EditBp);
+  p_.Szerokosc = LiczbaOknoRury(e_, EditBp);
   p_.Podzial = PodzialZPola(e_, EditPodzBp.Text());
   p_.Material = std::max(ComboBoxMat.ItemIndex(), 0) + 1;
   p_.GruboscPrzyWalcu = przyWalcu;
@@ -530,9 +530,9 @@ TFormKrociec::TFormKrociec(Edytor& e, TParametryKrocca& p, std::string& opis)
   for (auto [pole, s] : rzeczywiste) {
     auto [strzalki, najmniej] = s;
     PoleZEnterem(*pole, LabelEnter, ButtonOK, false, false,
-                 [this, pole = pole] { pole->SetText(MetryPola(e_, Liczba(e_, *pole))); });
+                 [this, pole = pole] { pole->SetText(MetryPola(e_, LiczbaOknoRury(e_, *pole))); });
     strzalki->OnClick = [this, pole = pole, najmniej = najmniej](ui::Component*, ui::UDBtnType b) {
-      const double v = std::max(Liczba(e_, *pole) + (b == ui::btNext ? 0.1 : -0.1), najmniej);
+      const double v = std::max(LiczbaOknoRury(e_, *pole) + (b == ui::btNext ? 0.1 : -0.1), najmniej);
       pole->SetText(MetryPola(e_, v < 1e-6 ? 0 : v));
     };
   }
@@ -633,15 +633,15 @@ void TFormKrociec::ButtonOKClick() {
   auto info = [this](const char* a, const char* b) { KomunikatEdytora(e_, "INFORMACJA", a, b, "OK"); };
   p_.Pelny = RadioButtonPelny.Checked();
   p_.Nakladka = CheckBoxNakladka.Checked();
-  p_.Srednica = Liczba(e_, EditD);
-  p_.Wysokosc = Liczba(e_, EditH);
-  p_.Glebokosc = Liczba(e_, EditG);
-  p_.SzerokoscPierscienia = Liczba(e_, EditB);
+  p_.Srednica = LiczbaOknoRury(e_, EditD);
+  p_.Wysokosc = LiczbaOknoRury(e_, EditH);
+  p_.Glebokosc = LiczbaOknoRury(e_, EditG);
+  p_.SzerokoscPierscienia = LiczbaOknoRury(e_, EditB);
   if (p_.SzerokoscPierscienia == 0) {
     p_.SzerokoscPierscienia = p_.Srednica;
     info("Przyjęto szerokość pierścienia", "równą średnicy");
   }
-  p_.SzerokoscNakladki = p_.Nakladka ? Liczba(e_, EditP) : 0;
+  p_.SzerokoscNakladki = p_.Nakladka ? LiczbaOknoRury(e_, EditP) : 0;
   if (p_.SzerokoscNakladki > p_.SzerokoscPierscienia) {
     p_.SzerokoscPierscienia = p_.SzerokoscNakladki;
     info("Przyjęto szerokość pierścienia", "równą szerokości nakładki");
@@ -670,7 +670,7 @@ namespace {
 
 // The fitting dialogs of a shell model as they open, without a task's
 // lists; the elbow and the nozzle with their last groups shown.
-template <class F, class P>
+template <class FOknoRury, class P>
 std::unique_ptr<ui::FormSample> ProbkaOkucia() {
   struct Stan {
     Edytor e;
@@ -679,8 +679,8 @@ std::unique_ptr<ui::FormSample> ProbkaOkucia() {
   };
   return ui::MakeSample<Stan>([](Stan& s) {
     s.e.Naglowek().TypModelu = TypModeluZadania::Powloka;
-    if constexpr (std::is_constructible_v<F, Edytor&, P&, std::string&>) return std::make_unique<F>(s.e, s.p, s.opis);
-    else return std::make_unique<F>(s.e, s.p);
+    if constexpr (std::is_constructible_v<FOknoRury, Edytor&, P&, std::string&>) return std::make_unique<FOknoRury>(s.e, s.p, s.opis);
+    else return std::make_unique<FOknoRury>(s.e, s.p);
   });
 }
 const ui::FormRegistration kRejestracjaRury{"Tobrin6", "TFormRura", [] { return ProbkaOkucia<TFormRura, TParametryRury>(); }};

@@ -28,7 +28,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(const Edytor& e, double v) { return FormatujLiczbe(e.Liczby, 3, v) + " m"; }
+std::string MetryOknoSciany(const Edytor& e, double v) { return FormatujLiczbe(e.Liczby, 3, v) + " m"; }
 
 // The pick tolerance of the task (the straightening's default distance).
 double OdchylkaWyboru(const Edytor& e) {
@@ -108,19 +108,19 @@ void TFormScianaPow::WypelnijPola() {
   CheckBoxLinieScian.SetChecked(true);
   std::vector<TGrubosc> g;
   if (CzytajPlik<&PlikiZadania::GRU>(e_.zadanie.Pliki, g))
-    for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(e_, r.h));
+    for (const TGrubosc& r : g) ComboBoxGr.Items().Add(MetryOknoSciany(e_, r.h));
   ComboBoxGr.SetItemIndex(ComboBoxGr.Items().Count() > 0 ? 0 : -1);
-  if (ComboBoxGr.Items().Count() == 0) ComboBoxGr.SetText(Metry(e_, 0.25));
+  if (ComboBoxGr.Items().Count() == 0) ComboBoxGr.SetText(MetryOknoSciany(e_, 0.25));
   WypelnijMaterialy(true);
   EditH.SetText("3 m");
   EditP.SetText("10");
   if (p.Wysokosc > 0) {
-    EditH.SetText(Metry(e_, p.Wysokosc));
+    EditH.SetText(MetryOknoSciany(e_, p.Wysokosc));
     EditP.SetText(std::to_string(p.Podzial));
     if (p.Material >= 1 && p.Material <= ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(p.Material - 1);
     if (p.Grubosc >= 1 && p.Grubosc <= ComboBoxGr.Items().Count()) ComboBoxGr.SetItemIndex(p.Grubosc - 1);
   }
-  EditOdLinii.SetText(Metry(e_, p.OdchylkaProstowania != 0 ? p.OdchylkaProstowania : OdchylkaWyboru(e_)));
+  EditOdLinii.SetText(MetryOknoSciany(e_, p.OdchylkaProstowania != 0 ? p.OdchylkaProstowania : OdchylkaWyboru(e_)));
   RadioButtonOdcinek.SetChecked(true);
   CheckBoxProsta.SetChecked(true);
   Sposob();
@@ -137,7 +137,7 @@ void TFormScianaPow::PodlaczPola() {
       k = 0;
       double h = TekstNaLiczbe(e_.Liczby, EditH.Text());
       if (!std::isfinite(h) || h == 0) h = 3;
-      EditH.SetText(Metry(e_, h));
+      EditH.SetText(MetryOknoSciany(e_, h));
       EditP.SetText(std::to_string(ProponowanyPodzial(h)));
       koniec();
       return;
@@ -150,7 +150,7 @@ void TFormScianaPow::PodlaczPola() {
     if (!std::isfinite(h)) h = 0;
     h += b == ui::btNext ? 0.1 : -0.1;
     if (std::fabs(h) < 0.001) h = 0;
-    EditH.SetText(Metry(e_, h));
+    EditH.SetText(MetryOknoSciany(e_, h));
     EditP.SetText(std::to_string(ProponowanyPodzial(h)));
     koniec();
   };
@@ -175,7 +175,7 @@ void TFormScianaPow::PodlaczPola() {
       k = 0;
       double t = TekstNaLiczbe(e_.Liczby, ComboBoxGr.Text());
       if (!std::isfinite(t) || t == 0) t = 0.25;
-      ComboBoxGr.SetText(Metry(e_, std::fabs(t)));
+      ComboBoxGr.SetText(MetryOknoSciany(e_, std::fabs(t)));
       koniec();
       return;
     }
@@ -187,7 +187,7 @@ void TFormScianaPow::PodlaczPola() {
       k = 0;
       double d = TekstNaLiczbe(e_.Liczby, EditOdLinii.Text());
       if (!std::isfinite(d) || d == 0) d = OdchylkaWyboru(e_);
-      EditOdLinii.SetText(Metry(e_, std::fabs(d)));
+      EditOdLinii.SetText(MetryOknoSciany(e_, std::fabs(d)));
       koniec();
       return;
     }
@@ -197,7 +197,7 @@ void TFormScianaPow::PodlaczPola() {
   UpDownOdLinii.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
     double d = TekstNaLiczbe(e_.Liczby, EditOdLinii.Text());
     if (!std::isfinite(d)) d = 0;
-    EditOdLinii.SetText(Metry(e_, std::max(d + (b == ui::btNext ? 0.01 : -0.01), 0.01)));
+    EditOdLinii.SetText(MetryOknoSciany(e_, std::max(d + (b == ui::btNext ? 0.01 : -0.01), 0.01)));
     koniec();
   };
   CheckBoxProsta.OnClick = [this](ui::Component*) {

@@ -44,7 +44,7 @@ ui::Row GrupySily(ui::GroupBox& sila, ui::GroupBox& punkt, ui::Label* const l[6]
   return ui::Row{ui::Group(sila, ui::Grid(2, skladowe)), ui::Group(punkt, ui::Grid(2, wspolrzedne))};
 }
 
-double Wartosc(const Edytor& e, const ui::Edit& p) {
+double WartoscOknoSilyPolowej(const Edytor& e, const ui::Edit& p) {
   const double v = p.Visible() ? TekstNaLiczbe(e.Liczby, p.Text()) : 0;
   return std::isfinite(v) ? v : 0;
 }
@@ -99,7 +99,7 @@ TFormNowaSilaPol::TFormNowaSilaPol(Edytor& e, TSilaPola& sila, std::int32_t sche
 }
 
 void TFormNowaSilaPol::Zadaj() {
-  auto liczba = [this](const ui::Edit& p) { return Wartosc(e_, p); };
+  auto liczba = [this](const ui::Edit& p) { return WartoscOknoSilyPolowej(e_, p); };
   const double P[3] = {liczba(EditPx), liczba(EditPy), liczba(EditPz)};
   if (P[0] == 0 && P[1] == 0 && P[2] == 0) {
     KomunikatEdytora(e_, "UWAGA", "Zerowe siły", "", "OK");
@@ -166,14 +166,14 @@ TFormNowaSilaR::TFormNowaSilaR(Edytor& e, TSilaPola& sila, std::int32_t schemat,
     sila = TSilaPola{};
     sila.Schemat = schemat;
     if (sciana) {
-      sila.P[0] = Wartosc(e_, EditZs);
-      sila.P[1] = Wartosc(e_, EditXs);
+      sila.P[0] = WartoscOknoSilyPolowej(e_, EditZs);
+      sila.P[1] = WartoscOknoSilyPolowej(e_, EditXs);
     } else {
-      sila.P[0] = Wartosc(e_, EditXs);
-      sila.P[1] = Wartosc(e_, EditYs);
-      sila.P[2] = Wartosc(e_, EditZs);
+      sila.P[0] = WartoscOknoSilyPolowej(e_, EditXs);
+      sila.P[1] = WartoscOknoSilyPolowej(e_, EditYs);
+      sila.P[2] = WartoscOknoSilyPolowej(e_, EditZs);
     }
-    sila.Punkt[0] = Wartosc(e_, EditX), sila.Punkt[1] = Wartosc(e_, EditY), sila.Punkt[2] = Wartosc(e_, EditZ);
+    sila.Punkt[0] = WartoscOknoSilyPolowej(e_, EditX), sila.Punkt[1] = WartoscOknoSilyPolowej(e_, EditY), sila.Punkt[2] = WartoscOknoSilyPolowej(e_, EditZ);
     SetModalResult(ui::mrOk);
   };
   OtwarcieDialogu(e_, *this, "", ButtonOK, EditZs);

@@ -24,7 +24,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
+std::string MetryOknoSlupa(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
 }  // namespace
 
 TFormSlupPow::TFormSlupPow(Edytor& e, TParametrySlupa& p) : Form("TFormSlupPow"), e_(e), p_(p) {
@@ -82,7 +82,7 @@ void TFormSlupPow::PodlaczPola() {
       k = 0;
       double h = TekstNaLiczbe(e_.Liczby, EditH.Text());
       if (!std::isfinite(h) || h == 0) h = 3;
-      EditH.SetText(Metry(e_, h));
+      EditH.SetText(MetryOknoSlupa(e_, h));
       koniec();
       return;
     }
@@ -94,7 +94,7 @@ void TFormSlupPow::PodlaczPola() {
     if (!std::isfinite(h)) h = 0;
     h += b == ui::btNext ? 0.1 : -0.1;
     if (std::fabs(h) < 0.001) h = 0;
-    EditH.SetText(Metry(e_, h));
+    EditH.SetText(MetryOknoSlupa(e_, h));
     koniec();
   };
   EditP.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
@@ -150,7 +150,7 @@ void TFormSlupPow::Otworz() {
   RadioButtonX.SetChecked(true);
   CheckBoxKoniec.SetChecked(true);
   if (p_.Podzial <= 0) return;
-  EditH.SetText(Metry(e_, p_.Wysokosc));
+  EditH.SetText(MetryOknoSlupa(e_, p_.Wysokosc));
   EditP.SetText(std::to_string(p_.Podzial));
   if (p_.Przekroj >= 1 && p_.Przekroj < ComboBoxPrz.Items().Count()) ComboBoxPrz.SetItemIndex(p_.Przekroj - 1);
   if (p_.Material >= 1 && p_.Material < ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(p_.Material - 1);

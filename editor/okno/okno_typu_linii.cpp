@@ -34,7 +34,7 @@ TTypLinii TypPoczatkowy(Edytor& e, const TTypLinii& typ) {
   return t;
 }
 
-float Wartosc(const TTypLinii& t, int slot, bool koniec) {
+float WartoscOknoTypuLinii(const TTypLinii& t, int slot, bool koniec) {
   if (slot < 3) return koniec ? t.KoniecSily[slot] : t.PoczatekSily[slot];
   return koniec ? t.KoniecMomentu[slot - 3] : t.PoczatekMomentu[slot - 3];
 }
@@ -217,8 +217,8 @@ void TFormTypLin::UstawWiersze(bool wypelnij) {
     k[r]->SetVisible(widoczny);
     if (!widoczny || (!wypelnij && bylo[r])) continue;
     const std::string j = kJednostka[r < 3 ? 0 : 1];
-    p[r]->SetText(FormatujLiczbe(e_.Liczby, -1, Wartosc(Typ, slot, false)) + j);
-    k[r]->SetText(FormatujLiczbe(e_.Liczby, -1, Wartosc(Typ, slot, true)) + j);
+    p[r]->SetText(FormatujLiczbe(e_.Liczby, -1, WartoscOknoTypuLinii(Typ, slot, false)) + j);
+    k[r]->SetText(FormatujLiczbe(e_.Liczby, -1, WartoscOknoTypuLinii(Typ, slot, true)) + j);
   }
   // The EN options of wind: the kind the type has.
   const bool wiatr = rodzaj == ob::rlWiatr || rodzaj == ob::rlWiatrZ;
@@ -230,7 +230,7 @@ void TFormTypLin::UstawWiersze(bool wypelnij) {
     bool moment = false;
     for (int r = ob::wXx; r <= ob::wZz; ++r) {
       const int slot = ob::SlotWiersza(t, rodzaj, en_, r);
-      moment = moment || (widoczne_[r] && (Wartosc(Typ, slot, false) != 0 || Wartosc(Typ, slot, true) != 0));
+      moment = moment || (widoczne_[r] && (WartoscOknoTypuLinii(Typ, slot, false) != 0 || WartoscOknoTypuLinii(Typ, slot, true) != 0));
     }
     SpeedButtonMax.SetDown(moment && SpeedButtonMax.Visible());
   }
@@ -268,7 +268,7 @@ void TFormTypLin::Podglad(std::int32_t numer) {
   for (int r = 0; r < 6; ++r) {
     if (!widoczne_[r]) continue;
     const int slot = ob::SlotWiersza(typModelu_, rodzaj, en_, r);
-    if (Wartosc(Typ, slot, false) != 0 || Wartosc(Typ, slot, true) != 0) continue;
+    if (WartoscOknoTypuLinii(Typ, slot, false) != 0 || WartoscOknoTypuLinii(Typ, slot, true) != 0) continue;
     for (ui::Control* c : {static_cast<ui::Control*>(etykiety[r]), static_cast<ui::Control*>(p[r]),
                            static_cast<ui::Control*>(k[r])})
       c->SetVisible(false);

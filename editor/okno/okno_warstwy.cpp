@@ -65,7 +65,7 @@ void WierszOpisuObciazenia(ui::Edit& opis, ui::SpeedButton& z, ui::Button& ok) {
 
 namespace {
 
-std::string Liczba(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
+std::string LiczbaOknoWarstwy(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
 
 // An up-down over a field: +-krok from its number, kept within [dol, gora].
 void Strzalki(const Edytor& e, ui::UpDown& u, ui::Edit& pole, ui::Control& enter, double krok, double dol, double gora,
@@ -86,7 +86,7 @@ void Grawitacja(const Edytor& e, ui::Label* etykiety[3], ui::Edit* pola[3], ui::
   const char* osie[3] = {"X", "Y", "Z"};
   for (int k = 0; k < 3; ++k) {
     etykiety[k]->SetCaption(osie[k]);
-    pola[k]->SetText(Liczba(e, g[k]));
+    pola[k]->SetText(LiczbaOknoWarstwy(e, g[k]));
     UstawPoleLiczbowe(e, *pola[k], enter, true, 4, "", [&ok] { ok.SetFocus(); });
     etykiety[k]->SetVisible(widoczne[k]);
     pola[k]->SetVisible(widoczne[k]);
@@ -117,7 +117,7 @@ TFormWarstwa::TFormWarstwa(Edytor& e, std::uint8_t rodzaj, int typModelu, bool j
   LabelWar.SetCaption("Obciążenie");
   EditWar.SetHint("Wartość obciążenia");
   const double p = std::fabs(biezacy.P[0]);
-  EditWar.SetText(Liczba(e_, p > 0 ? p : 1) + " kPa");
+  EditWar.SetText(LiczbaOknoWarstwy(e_, p > 0 ? p : 1) + " kPa");
   UstawPoleLiczbowe(e_, EditWar, LabelEnter, false, 4, " kPa", [this] { ButtonOK.SetFocus(); });
   Strzalki(e_, UpDownWar, EditWar, LabelEnter, 1, 1, 1e30, " kPa");
 
@@ -185,7 +185,7 @@ void TFormWarstwa::ButtonOKClick() {
     const char* litery[3] = {"X", "Y", "Z"};
     for (int k = 0; k < 3; ++k)
       if (g[k] != 0) opis += litery[k];
-    opis += ") " + Liczba(e_, p) + " kPa";
+    opis += ") " + LiczbaOknoWarstwy(e_, p) + " kPa";
   }
   t.Opis.Ustaw(opis);  // the record keeps 28 characters
   Typ = t;
@@ -199,18 +199,18 @@ TFormSypkie::TFormSypkie(Edytor& e, int typModelu, double najwyzszy, const TTypO
   const bool zTypu = biezacy.P[2] != 0;
   LabelGam.SetCaption("Ciężar właściwy");
   EditGam.SetHint("Ciężar właściwy materiału sypkiego");
-  EditGam.SetText(zTypu ? Liczba(e, biezacy.P[1]) + " kN/m^3" : "15kN/m^3");
+  EditGam.SetText(zTypu ? LiczbaOknoWarstwy(e, biezacy.P[1]) + " kN/m^3" : "15kN/m^3");
   UstawPoleLiczbowe(e, EditGam, LabelEnter, false, 4, " kN/m^3", [this] { ButtonOK.SetFocus(); });
   Strzalki(e_, UpDownGam, EditGam, LabelEnter, 1, 1, 1e30, " kN/m^3");
   LabelH.SetCaption("Współrzędna powierzchni zasypu");
   EditH.SetHint("Mierzona od początku układu współrzędnych");
-  EditH.SetText(Liczba(e, zTypu ? biezacy.P[0] : najwyzszy) + " m");
+  EditH.SetText(LiczbaOknoWarstwy(e, zTypu ? biezacy.P[0] : najwyzszy) + " m");
   UstawPoleLiczbowe(e, EditH, LabelEnter, true, 4, " m", [this] { ButtonOK.SetFocus(); });
   Strzalki(e_, UpDownH, EditH, LabelEnter, 1, -1e30, 1e30, " m");
   RadioButtonFi.SetCaption("Kąt tarcia");
   RadioButtonHV.SetCaption("Stosunek parcia H/V");
   EditFi.SetHint("Kąt tarcia wewnętrznego materiału sypkiego");
-  EditFi.SetText(zTypu ? Liczba(e, std::fabs(biezacy.P[2])) + (biezacy.P[2] > 0 ? "°" : "") : "25°");
+  EditFi.SetText(zTypu ? LiczbaOknoWarstwy(e, std::fabs(biezacy.P[2])) + (biezacy.P[2] > 0 ? "°" : "") : "25°");
   UstawPoleLiczbowe(e, EditFi, LabelEnter, false, 4, "°", [this] { ButtonOK.SetFocus(); });
   Strzalki(e_, UpDownFi, EditFi, LabelEnter, 1, 1, 1e30, "°");
   (zTypu && biezacy.P[2] < 0 ? RadioButtonHV : RadioButtonFi).SetChecked(true);

@@ -15,7 +15,7 @@ namespace qd6::edytor {
 
 namespace {
 
-const char* const kNazwy[12] = {"ux", "uy", "uz", "rx", "ry", "rz", "dux", "duy", "duz", "drx", "dry", "drz"};
+const char* const kNazwyOknoWstepne[12] = {"ux", "uy", "uz", "rx", "ry", "rz", "dux", "duy", "duz", "drx", "dry", "drz"};
 const char* const kJednostki[4] = {" mm", "°", " mm/m", "°/m"};
 
 }  // namespace
@@ -80,7 +80,7 @@ void TFormWstepne::ButtonOKClick() {
   for (int k = 0; k < 12; ++k) {
     if (!widoczne_[k]) continue;
     double v = 0;
-    if (!WartoscPola(e_, *pola[k], kNazwy[k], v)) return;
+    if (!WartoscPola(e_, *pola[k], kNazwyOknoWstepne[k], v)) return;
     w[k] = static_cast<float>(v);
   }
   Wartosci = w;

@@ -21,17 +21,17 @@ namespace qd6::edytor {
 
 namespace {
 
-bool Istnieje(const Edytor& e, const char* rozszerzenie) { return platform::FileExists(e.zadanie.Sciezka(rozszerzenie)); }
+bool IstniejeOpcjeObliczen(const Edytor& e, const char* rozszerzenie) { return platform::FileExists(e.zadanie.Sciezka(rozszerzenie)); }
 
-template <class T>
-std::vector<T> Rekordy(const PlikZadania& p) {
-  std::vector<T> v;
+template <class TOpcjeObliczen>
+std::vector<TOpcjeObliczen> Rekordy(const PlikZadania& p) {
+  std::vector<TOpcjeObliczen> v;
   if (p.Istnieje() && p.CzytajWszystkie(v) != StanPliku::Ok) v.clear();
   return v;
 }
 
 // A whole number of the text, 0 when it holds none.
-int Calkowita(const Edytor& e, const std::string& t) { return static_cast<int>(std::lround(TekstNaLiczbe(e.Liczby, t))); }
+int CalkowitaOpcjeObliczen(const Edytor& e, const std::string& t) { return static_cast<int>(std::lround(TekstNaLiczbe(e.Liczby, t))); }
 
 std::string Procent(const Edytor& e, double v, int miejsca) {
   return FormatujLiczbe(e.Liczby, miejsca, v) + "%";
@@ -199,7 +199,7 @@ void TFormOblicz::FormActivate() {
   // 4. Non-linear features of the model.
   bool ciegna = false;
   for (const TPret& b : e_.ElementyPretowe) ciegna = ciegna || b.RodzajPreta == 2 || b.RodzajPreta == 3;
-  bool nieliniowe = ciegna || Istnieje(e_, "NPD");
+  bool nieliniowe = ciegna || IstniejeOpcjeObliczen(e_, "NPD");
   for (const TElementPlaski& el : e_.ElementyPlaskie) nieliniowe = nieliniowe || el.Znacznik % 100 != 0;
   for (const TTypPodpory& t : Rekordy<TTypPodpory>(p.TYP)) nieliniowe = nieliniowe || t.Rodzaj == 7;
   for (const TTypPrzegubu& t : Rekordy<TTypPrzegubu>(p.TYG))
@@ -234,7 +234,7 @@ void TFormOblicz::FormActivate() {
   if (!schematy) RadioButtonDyn.SetChecked(true);
   RadioButtonDyn.SetVisible(RodzajObliczen(h) != RodzajObliczenZadania::ObciazeniaWyjatkowe);
   // 10, 11.
-  CheckBoxImper.SetVisible(Istnieje(e_, "IMP"));
+  CheckBoxImper.SetVisible(IstniejeOpcjeObliczen(e_, "IMP"));
   if (h.LiczbaCzestosci != 0) EditLCzes.SetText(std::to_string(h.LiczbaCzestosci));
   // 12.
   if (RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad ||
@@ -322,13 +322,13 @@ void TFormOblicz::DynClick() {
   EditLIter.SetText(zapisane ? std::to_string(h.IteracjeCzestosci) : "16");
   EditDIter.SetText(zapisane ? FormatujLiczbe(e_.Liczby, 4, h.DokladnoscCzestosci) : "0,01%");
   // The self-weight masses stay only while they match the elements.
-  if (Istnieje(e_, "MAW")) {
+  if (IstniejeOpcjeObliczen(e_, "MAW")) {
     const std::int64_t n = platform::FileSize(e_.zadanie.Sciezka("MAW")) / 8;
     if (n != static_cast<std::int64_t>(h.LiczbaPretowSolvera) + h.LiczbaPlaskich)
       static_cast<void>(ZapisUdany(e_, PlikZadania(e_.zadanie.Sciezka("MAW"), 1), PlikZadania(e_.zadanie.Sciezka("MAW"), 1).Usun()));  // its message is shown
   }
-  LabelKorekta1.SetVisible(Istnieje(e_, "MAW"));
-  LabelKorekta2.SetVisible(Istnieje(e_, "MAW"));
+  LabelKorekta1.SetVisible(IstniejeOpcjeObliczen(e_, "MAW"));
+  LabelKorekta2.SetVisible(IstniejeOpcjeObliczen(e_, "MAW"));
 }
 
 void TFormOblicz::UsunClick() {
@@ -358,7 +358,7 @@ void TFormOblicz::ListaClick() {
 }
 
 void TFormOblicz::ButtonOKClick() {
-  if (GroupBoxIteracje.Visible() && Calkowita(e_, EditLIter.Text()) < 2) {
+  if (GroupBoxIteracje.Visible() && CalkowitaOpcjeObliczen(e_, EditLIter.Text()) < 2) {
     KomunikatEdytora(e_, KomunikatUwaga, "Liczba iteracji nie może być", "mniejsza od 2");
     EditLIter.SetText("5");
     EditLIter.SetFocus();
@@ -382,8 +382,8 @@ bool DialogOpcjiObliczen(Edytor& e, TFormDane& okno, OpcjeObliczen& o) {
     return false;
   }
   o.Dynamika = d.RadioButtonDyn.Checked();
-  o.LiczbaCzestosci = Calkowita(e, d.EditLCzes.Text());
-  o.LiczbaIteracji = Calkowita(e, d.EditLIter.Text());
+  o.LiczbaCzestosci = CalkowitaOpcjeObliczen(e, d.EditLCzes.Text());
+  o.LiczbaIteracji = CalkowitaOpcjeObliczen(e, d.EditLIter.Text());
   o.Dokladnosc = d.EditDIter.Text();
   o.PodatnoscPodpor = d.CheckBoxPodp.Checked();
   using enum RodzajObliczenZadania;

@@ -19,7 +19,7 @@ namespace qd6::edytor {
 
 namespace {
 
-bool Wezel(const Edytor& e, std::int32_t n) {
+bool WezelOpisyElementow(const Edytor& e, std::int32_t n) {
   return n >= 1 && n <= e.LiczbaWezlow() && static_cast<std::size_t>(n) <= e.Widok.PunktyWezlow.size();
 }
 
@@ -127,7 +127,7 @@ void OpiszElementy(Edytor& e, ui::Canvas& c, int, int) {
       c.LineTo(b.X, b.Y);
       const TPret& p = e.ElementyPretowe[o.Numer - 1];
       for (std::int32_t w : {std::abs(p.Wezel1), std::abs(p.Wezel2)})
-        if (Wezel(e, w)) NumerWezla(e, c, w);
+        if (WezelOpisyElementow(e, w)) NumerWezla(e, c, w);
       const ui::TPoint m = static_cast<std::size_t>(o.Numer) <= e.Widok.PunktySrodkowPretow.size()
                                ? e.Widok.PunktySrodkowPretow[o.Numer - 1]
                                : ui::TPoint{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
@@ -138,7 +138,7 @@ void OpiszElementy(Edytor& e, ui::Canvas& c, int, int) {
       const TElementPlaski& el = e.ElementyPlaskie[o.Numer - 1];
       for (int k = 0; k < 5; ++k) {
         const std::int32_t w = k == 0 ? std::abs(el.Wezly[0]) : el.Wezly[k];
-        if (w > 0 && Wezel(e, w)) NumerWezla(e, c, w);
+        if (w > 0 && WezelOpisyElementow(e, w)) NumerWezla(e, c, w);
       }
       const ui::TPoint m = static_cast<std::size_t>(o.Numer) <= e.Widok.PunktySrodkowPlaskich.size()
                                ? e.Widok.PunktySrodkowPlaskich[o.Numer - 1]
@@ -173,7 +173,7 @@ void NumerujWezlyListy(const Edytor& e, ui::Canvas& c) {
   c.Pen.Color = s.KolorNiebieski;
   for (std::size_t i = 0; i < l.ListaBiezaca.size(); ++i) {
     const std::int32_t n = l.ListaBiezaca[i];
-    if (!Wezel(e, n)) continue;
+    if (!WezelOpisyElementow(e, n)) continue;
     const ui::TPoint p = e.Widok.PunktyWezlow[n - 1];
     c.Brush.Style = ui::bsSolid;
     c.Brush.Color = s.KolorNiebieski;
@@ -203,7 +203,7 @@ void NumerujListe(const Edytor& e, ui::Canvas& c, const std::vector<ui::TPoint>&
     if (!l.WezlyElementow) continue;
     c.Font.Color = s.KolorNiebieski;
     for (std::int32_t w : wezly(n))
-      if (w > 0 && Wezel(e, w)) NumerWezla(e, c, w);
+      if (w > 0 && WezelOpisyElementow(e, w)) NumerWezla(e, c, w);
   }
 }
 
@@ -230,7 +230,7 @@ void NumerujPlaskieListy(const Edytor& e, ui::Canvas& c) {
 void OpiszWskazaneWezly(Edytor& e, ui::Canvas& c, int, int) {
   CzcionkaListy(c, e.Rysunek.KolorGranatowy);
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
-    if (o.Rodzaj != 36 || !Wezel(e, o.Numer) || static_cast<std::size_t>(o.Numer) > e.WidoczneWezly.size() ||
+    if (o.Rodzaj != 36 || !WezelOpisyElementow(e, o.Numer) || static_cast<std::size_t>(o.Numer) > e.WidoczneWezly.size() ||
         !e.WidoczneWezly[o.Numer - 1])
       continue;
     std::vector<std::string> linie{"Węzeł: " + std::to_string(o.Numer)};

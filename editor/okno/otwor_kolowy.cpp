@@ -31,16 +31,16 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(const Edytor& e, int cyfry, double v) { return FormatujLiczbe(e.Liczby, cyfry, v) + " m"; }
+std::string MetryOtworKolowy(const Edytor& e, int cyfry, double v) { return FormatujLiczbe(e.Liczby, cyfry, v) + " m"; }
 
-double Liczba(const Edytor& e, const std::string& tekst) {
+double LiczbaOtworKolowy(const Edytor& e, const std::string& tekst) {
   const double v = TekstNaLiczbe(e.Liczby, tekst);
   return std::isfinite(v) ? v : 0;
 }
-double Liczba(const Edytor& e, const ui::Edit& p) { return Liczba(e, p.Text()); }
+double LiczbaOtworKolowy(const Edytor& e, const ui::Edit& p) { return LiczbaOtworKolowy(e, p.Text()); }
 
 // A number field: Enter runs `enter`, other keys are filtered.
-void PoleLiczby(ui::Edit& pole, bool calkowite, std::function<void()> enter) {
+void PoleLiczbyOtworKolowy(ui::Edit& pole, bool calkowite, std::function<void()> enter) {
   pole.OnKeyPress = [calkowite, enter = std::move(enter)](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
@@ -89,14 +89,14 @@ TFormOtworKolo::TFormOtworKolo(Edytor& e) : Form("TFormOtworKolo"), e_(e) {
     for (const TMaterial& r : m) ComboBoxMat.Items().Add(r.Nazwa.Tekst());
   std::vector<TGrubosc> g;
   if (CzytajPlik<&PlikiZadania::GRU>(e.Pliki(), g))
-    for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(e_, 2, r.h));
-  if (ComboBoxGr.Items().Count() == 0) ComboBoxGr.Items().Add(Metry(e_, 2, 0.2));
+    for (const TGrubosc& r : g) ComboBoxGr.Items().Add(MetryOtworKolowy(e_, 2, r.h));
+  if (ComboBoxGr.Items().Count() == 0) ComboBoxGr.Items().Add(MetryOtworKolowy(e_, 2, 0.2));
   const TParametryOtworu& p = e.Obszary.Otwor;
   const double odchylka = TolerancjaWezlow(e);
   if (p.Promien > 0) {
-    EditPromien.SetText(Metry(e_, 4, p.Promien));
-    EditSzer.SetText(Metry(e_, 4, p.SzerokoscPasmaOtworu));
-    EditOdl.SetText(Metry(e_, 4, p.OdstepWezlow));
+    EditPromien.SetText(MetryOtworKolowy(e_, 4, p.Promien));
+    EditSzer.SetText(MetryOtworKolowy(e_, 4, p.SzerokoscPasmaOtworu));
+    EditOdl.SetText(MetryOtworKolowy(e_, 4, p.OdstepWezlow));
     EditPodz.SetText(std::to_string(p.PodzialObwodu));
     CheckBoxOtwor.SetChecked(p.ZrobicOtwor);
     const int ig = p.Grubosc - 1, im = p.Material - 1;
@@ -105,7 +105,7 @@ TFormOtworKolo::TFormOtworKolo(Edytor& e) : Form("TFormOtworKolo"), e_(e) {
   } else {
     EditPromien.SetText("1 m");
     EditSzer.SetText("0,3 m");
-    EditOdl.SetText(Metry(e_, 2, 2 * odchylka));
+    EditOdl.SetText(MetryOtworKolowy(e_, 2, 2 * odchylka));
     EditPodz.SetText("18");
     ComboBoxGr.SetItemIndex(0);
     ComboBoxMat.SetItemIndex(ComboBoxMat.Items().Count() > 0 ? 0 : -1);
@@ -113,23 +113,23 @@ TFormOtworKolo::TFormOtworKolo(Edytor& e) : Form("TFormOtworKolo"), e_(e) {
 
   // The radius is never less than the band.
   auto promien = [this](double r) {
-    EditPromien.SetText(Metry(e_, 4, std::max(r, Liczba(e_, EditSzer))));
+    EditPromien.SetText(MetryOtworKolowy(e_, 4, std::max(r, LiczbaOtworKolowy(e_, EditSzer))));
     ButtonOK.SetFocus();
   };
-  PoleLiczby(EditPromien, false, [this, promien] { promien(Liczba(e_, EditPromien)); });
+  PoleLiczbyOtworKolowy(EditPromien, false, [this, promien] { promien(LiczbaOtworKolowy(e_, EditPromien)); });
   UpDownPromien.OnClick = [this, promien](ui::Component*, ui::UDBtnType b) {
-    promien(Liczba(e_, EditPromien) + (b == ui::btNext ? 1 : -1));
+    promien(LiczbaOtworKolowy(e_, EditPromien) + (b == ui::btNext ? 1 : -1));
   };
   // A band of 0 takes the mean mesh cell.
-  PoleLiczby(EditSzer, false, [this] {
-    double s = std::fabs(Liczba(e_, EditSzer));
+  PoleLiczbyOtworKolowy(EditSzer, false, [this] {
+    double s = std::fabs(LiczbaOtworKolowy(e_, EditSzer));
     if (s == 0) s = (e_.Naglowek().OczkoX + e_.Naglowek().OczkoY) / 2.0;
-    EditSzer.SetText(Metry(e_, 2, s));
+    EditSzer.SetText(MetryOtworKolowy(e_, 2, s));
     ButtonOK.SetFocus();
   });
   UpDownSzer.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    EditSzer.SetText(Metry(e_, 2, std::max(0.1, Liczba(e_, EditSzer) + (b == ui::btNext ? 0.1 : -0.1))));
-    if (Liczba(e_, EditPromien) < Liczba(e_, EditSzer)) EditPromien.SetText(Metry(e_, 4, Liczba(e_, EditSzer)));
+    EditSzer.SetText(MetryOtworKolowy(e_, 2, std::max(0.1, LiczbaOtworKolowy(e_, EditSzer) + (b == ui::btNext ? 0.1 : -0.1))));
+    if (LiczbaOtworKolowy(e_, EditPromien) < LiczbaOtworKolowy(e_, EditSzer)) EditPromien.SetText(MetryOtworKolowy(e_, 4, LiczbaOtworKolowy(e_, EditSzer)));
   };
   // The first value of the current thickness stands for 0 in the distance
   // and the thickness.
@@ -137,24 +137,24 @@ TFormOtworKolo::TFormOtworKolo(Edytor& e) : Form("TFormOtworKolo"), e_(e) {
     const double h = e_.Przekroje.AktualnaGrubosc.h;
     return h > 0 ? h : 0.2;
   };
-  PoleLiczby(EditOdl, false, [this, pierwszaGrubosc] {
-    double d = std::fabs(Liczba(e_, EditOdl));
+  PoleLiczbyOtworKolowy(EditOdl, false, [this, pierwszaGrubosc] {
+    double d = std::fabs(LiczbaOtworKolowy(e_, EditOdl));
     if (d == 0) d = pierwszaGrubosc();
-    EditOdl.SetText(Metry(e_, 2, d));
+    EditOdl.SetText(MetryOtworKolowy(e_, 2, d));
     ButtonOK.SetFocus();
   });
   UpDownOdl.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    EditOdl.SetText(Metry(e_, 2, std::max(0.01, Liczba(e_, EditOdl) + (b == ui::btNext ? 0.01 : -0.01))));
+    EditOdl.SetText(MetryOtworKolowy(e_, 2, std::max(0.01, LiczbaOtworKolowy(e_, EditOdl) + (b == ui::btNext ? 0.01 : -0.01))));
   };
-  PoleLiczby(EditPodz, true, [this] { ButtonOK.SetFocus(); });
+  PoleLiczbyOtworKolowy(EditPodz, true, [this] { ButtonOK.SetFocus(); });
   UpDownPodz.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const int n = static_cast<int>(Liczba(e_, EditPodz)) + (b == ui::btNext ? 1 : -1);
+    const int n = static_cast<int>(LiczbaOtworKolowy(e_, EditPodz)) + (b == ui::btNext ? 1 : -1);
     EditPodz.SetText(std::to_string(std::max(4, n)));
   };
   ComboBoxGr.OnKeyPress = [this, pierwszaGrubosc](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      if (Liczba(e_, ComboBoxGr.Text()) == 0) ComboBoxGr.SetText(Metry(e_, 2, pierwszaGrubosc()));
+      if (LiczbaOtworKolowy(e_, ComboBoxGr.Text()) == 0) ComboBoxGr.SetText(MetryOtworKolowy(e_, 2, pierwszaGrubosc()));
       ButtonOK.SetFocus();
       return;
     }
@@ -175,9 +175,9 @@ TFormOtworKolo::TFormOtworKolo(Edytor& e) : Form("TFormOtworKolo"), e_(e) {
 }
 
 void TFormOtworKolo::OK() {
-  const double r = std::fabs(Liczba(e_, EditPromien)), s = std::fabs(Liczba(e_, EditSzer));
-  const double od = std::fabs(Liczba(e_, EditOdl));
-  const double podzial = Liczba(e_, EditPodz);
+  const double r = std::fabs(LiczbaOtworKolowy(e_, EditPromien)), s = std::fabs(LiczbaOtworKolowy(e_, EditSzer));
+  const double od = std::fabs(LiczbaOtworKolowy(e_, EditOdl));
+  const double podzial = LiczbaOtworKolowy(e_, EditPodz);
   // A count of 0 gives no division step: the least the arrows allow.
   const std::int32_t n = std::max<std::int32_t>(4, static_cast<std::int32_t>(std::isfinite(podzial) ? podzial : 4));
   if (!(r > 0) || !(s > 0)) {

@@ -23,7 +23,7 @@ namespace qd6::edytor {
 namespace {
 
 std::string Mpa(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " MPa"; }
-double Liczba(const Edytor& e, const ui::Edit& p) {
+double LiczbaPekajaceOkna(const Edytor& e, const ui::Edit& p) {
   const double v = TekstNaLiczbe(e.Liczby, p.Text());
   return std::isfinite(v) ? v : 0;
 }
@@ -108,7 +108,7 @@ TFormPekaj::TFormPekaj(Edytor& e, TWarunekPekania& w) : Form("TFormPekaj"), w_(w
       if (k == '\r') {
         k = 0;
         LabelEnter.SetVisible(false);
-        pole->SetText(Mpa(e, Liczba(e, *pole)));
+        pole->SetText(Mpa(e, LiczbaPekajaceOkna(e, *pole)));
         ButtonOK.SetFocus();
         return;
       }
@@ -117,7 +117,7 @@ TFormPekaj::TFormPekaj(Edytor& e, TWarunekPekania& w) : Form("TFormPekaj"), w_(w
     };
     u->OnClick = [this, pole, &e](ui::Component*, ui::UDBtnType b) {
       LabelEnter.SetVisible(false);
-      double v = Liczba(e, *pole) + (b == ui::btNext ? 1 : -1);
+      double v = LiczbaPekajaceOkna(e, *pole) + (b == ui::btNext ? 1 : -1);
       if (std::fabs(v) < 0.000001) v = 0;
       pole->SetText(Mpa(e, v));
       ButtonOK.SetFocus();
@@ -134,7 +134,7 @@ TFormPekaj::TFormPekaj(Edytor& e, TWarunekPekania& w) : Form("TFormPekaj"), w_(w
     else if (RadioButtonTmax.Checked()) kod = 8;
     else if (RadioButtonRed.Checked()) kod = static_cast<std::uint8_t>(11 + std::max(ComboBoxHipoteza.ItemIndex(), 0));
     w_.Warunek = kod;
-    w_.Granica = Liczba(e, wieksze ? EditWieksze : EditMniejsze);
+    w_.Granica = LiczbaPekajaceOkna(e, wieksze ? EditWieksze : EditMniejsze);
     SetModalResult(ui::mrOk);
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };

@@ -29,7 +29,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string DoPrawej(const std::string& s, std::size_t w) {
+std::string DoPrawejPlikiTekstowe(const std::string& s, std::size_t w) {
   return s.size() >= w ? s : std::string(w - s.size(), ' ') + s;
 }
 
@@ -113,14 +113,14 @@ std::vector<std::string> LinieWezlow(const Edytor& e, const EksportTekstowy& x) 
     } else if (x.Obiekt && typ == TypModeluZadania::Plyta) {
       c = x.Wspolrzedna;
     }
-    l.push_back(DoPrawej(std::to_string(n), 6) + " " + WspolrzednaTekstu(e, a) + " " + WspolrzednaTekstu(e, b) + " " +
+    l.push_back(DoPrawejPlikiTekstowe(std::to_string(n), 6) + " " + WspolrzednaTekstu(e, a) + " " + WspolrzednaTekstu(e, b) + " " +
                 WspolrzednaTekstu(e, c));
   };
   if (x.Fragment) {
     const std::vector<std::int32_t> wezly = WezlyFragmentu(e, x);
     for (std::size_t i = 0; i < wezly.size(); ++i) {
       const std::array<double, 3> p = PunktFragmentu(x, e.WspolrzedneWezlow[wezly[i] - 1]);
-      l.push_back(DoPrawej(std::to_string(i + 1), 6) + " " + WspolrzednaTekstu(e, p[0]) + " " +
+      l.push_back(DoPrawejPlikiTekstowe(std::to_string(i + 1), 6) + " " + WspolrzednaTekstu(e, p[0]) + " " +
                   WspolrzednaTekstu(e, p[1]) + " " + WspolrzednaTekstu(e, p[2]));
     }
   } else {
@@ -131,7 +131,7 @@ std::vector<std::string> LinieWezlow(const Edytor& e, const EksportTekstowy& x) 
   }
   // The bars' reference points follow, numbered from 1 again.
   for (std::size_t i = 0; i < e.WektoryKIE.size(); ++i)
-      l.push_back(DoPrawej(std::to_string(i + 1), 6) + " " + WspolrzednaTekstu(e, e.WektoryKIE[i].x) + " " +
+      l.push_back(DoPrawejPlikiTekstowe(std::to_string(i + 1), 6) + " " + WspolrzednaTekstu(e, e.WektoryKIE[i].x) + " " +
                   WspolrzednaTekstu(e, e.WektoryKIE[i].y) + " " + WspolrzednaTekstu(e, e.WektoryKIE[i].z));
   return l;
 }
@@ -145,7 +145,7 @@ std::vector<std::string> LiniePretow(const Edytor& e, const EksportTekstowy& x) 
     for (long v : {static_cast<long>(i + 1), static_cast<long>(p.Wezel1), static_cast<long>(p.Wezel2),
                    static_cast<long>(p.WektorKIE), static_cast<long>(p.KodOsi), static_cast<long>(p.Material),
                    static_cast<long>(p.Przekroj)})
-      w += DoPrawej(std::to_string(v), 6);
+      w += DoPrawejPlikiTekstowe(std::to_string(v), 6);
     l.push_back(w);
   }
   return l;
@@ -169,10 +169,10 @@ std::vector<std::string> LiniePlaskich(const Edytor& e, const EksportTekstowy& x
     const std::size_t i = static_cast<std::size_t>(elementy[k] - 1);
     const TElementPlaski& el = e.ElementyPlaskie[i];
     if (el.Wezly[0] <= 0) continue;
-    std::string w = DoPrawej(std::to_string(x.Fragment ? k + 1 : i + 1), 6);
+    std::string w = DoPrawejPlikiTekstowe(std::to_string(x.Fragment ? k + 1 : i + 1), 6);
     for (std::int32_t n : el.Wezly) {
       if (x.Fragment) n = n >= 1 && n < static_cast<std::int32_t>(nowy.size()) ? nowy[n] : 0;
-      w += DoPrawej(std::to_string(std::max(n, 0)), 6);
+      w += DoPrawejPlikiTekstowe(std::to_string(std::max(n, 0)), 6);
     }
     const double h = el.Grubosc >= 1 && el.Grubosc <= g.size() ? g[el.Grubosc - 1].h : 0.0;
     char bufor[64];

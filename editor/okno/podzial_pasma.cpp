@@ -15,7 +15,7 @@ namespace qd6::edytor {
 
 namespace {
 
-TPunkt3 Srodek(const TPunkt3& a, const TPunkt3& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2}; }
+TPunkt3 SrodekPodzialPasma(const TPunkt3& a, const TPunkt3& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2}; }
 
 // The side (0-based, from corner j to corner j+1) of quadrilateral a that
 // joins the same two nodes as a side of b; -1 when none.
@@ -101,14 +101,14 @@ bool PodzielPasmo(Edytor& e, const std::vector<std::int32_t>& lista, WynikPodzia
     // the neighbour across, inside the strip the node made one step before.
     std::int32_t H = m;
     if (k == 0 || ostatni) {
-      const TPunkt3 s = Srodek(WspolrzedneWezla(e, w), WspolrzedneWezla(e, B));
+      const TPunkt3 s = SrodekPodzialPasma(WspolrzedneWezla(e, w), WspolrzedneWezla(e, B));
       H = istniejacy(s);
       if (H == 0) {
         H = DopiszWezel(e, s);
         WstawWezelWBok(e, w, B, podzielony, plaskichPrzed, H);
       }
     }
-    if (!ostatni) m = DopiszWezel(e, Srodek(WspolrzedneWezla(e, v), WspolrzedneWezla(e, C)));
+    if (!ostatni) m = DopiszWezel(e, SrodekPodzialPasma(WspolrzedneWezla(e, v), WspolrzedneWezla(e, C)));
     if (wynik) {
       if (k == 0) wynik->H = H, wynik->m = m;
       for (std::int32_t x : {v, C, w, B})

@@ -50,7 +50,7 @@ double PodwojnePole(std::size_t n, U u, V v) {
   return s;
 }
 
-std::string Wartosc(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
+std::string WartoscPoleWielokata(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
 
 }  // namespace
 
@@ -157,7 +157,7 @@ TFormPoleW::TFormPoleW(Edytor& e, const PolaFigury& pola, const double sumy[3], 
       Wiersz& r = wiersze_[i];
       if (k == '\r') {
         k = 0;
-        r.Sila->SetText(Wartosc(e_, TekstNaLiczbe(e_.Liczby, r.Sila->Text())) + " kN");
+        r.Sila->SetText(WartoscPoleWielokata(e_, TekstNaLiczbe(e_.Liczby, r.Sila->Text())) + " kN");
         LabelEnter.SetVisible(false);
         ButtonOK.SetFocus();
         return;
@@ -169,7 +169,7 @@ TFormPoleW::TFormPoleW(Edytor& e, const PolaFigury& pola, const double sumy[3], 
       Wiersz& r = wiersze_[i];
       LabelEnter.SetVisible(false);
       const double v = TekstNaLiczbe(e_.Liczby, r.Sila->Text()) + (b == ui::btNext ? 0.1 : -0.1);
-      r.Sila->SetText(Wartosc(e_, std::max(v, 0.0)) + " kN");
+      r.Sila->SetText(WartoscPoleWielokata(e_, std::max(v, 0.0)) + " kN");
     };
     w.Skaluj->OnClick = [this, i](ui::Component*) {
       const Wiersz& r = wiersze_[i];
@@ -185,10 +185,10 @@ TFormPoleW::TFormPoleW(Edytor& e, const PolaFigury& pola, const double sumy[3], 
   ButtonOK.SetDefault(true);
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
 
-  Label1.SetCaption("Pole figury: " + Wartosc(e_, pola_.Figura) + " m^2");
-  Label2.SetCaption("Pole rzutu na XY: " + Wartosc(e_, pola_.XY) + " m^2");
-  Label3.SetCaption("Pole rzutu na YZ: " + Wartosc(e_, pola_.YZ) + " m^2");
-  Label4.SetCaption("Pole rzutu na XZ: " + Wartosc(e_, pola_.XZ) + " m^2");
+  Label1.SetCaption("Pole figury: " + WartoscPoleWielokata(e_, pola_.Figura) + " m^2");
+  Label2.SetCaption("Pole rzutu na XY: " + WartoscPoleWielokata(e_, pola_.XY) + " m^2");
+  Label3.SetCaption("Pole rzutu na YZ: " + WartoscPoleWielokata(e_, pola_.YZ) + " m^2");
+  Label4.SetCaption("Pole rzutu na XZ: " + WartoscPoleWielokata(e_, pola_.XZ) + " m^2");
   RadioButtonX.SetVisible(Znaczace(0));
   RadioButtonY.SetVisible(Znaczace(1));
   RadioButtonZ.SetVisible(Znaczace(2));
@@ -225,7 +225,7 @@ TFormPoleW::TFormPoleW(Edytor& e, const PolaFigury& pola, const double sumy[3], 
   EditP.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      EditP.SetText(Wartosc(e_, Parcie()) + " kPa");
+      EditP.SetText(WartoscPoleWielokata(e_, Parcie()) + " kPa");
       LabelEnter.SetVisible(false);
       ButtonOK.SetFocus();
       return;
@@ -237,7 +237,7 @@ TFormPoleW::TFormPoleW(Edytor& e, const PolaFigury& pola, const double sumy[3], 
     LabelEnter.SetVisible(false);
     double p = Parcie() + (b == ui::btNext ? 1.0 : -1.0);
     if (p < 0.1) p = 0;
-    EditP.SetText(Wartosc(e_, p) + " kPa");
+    EditP.SetText(WartoscPoleWielokata(e_, p) + " kPa");
     ButtonOK.SetFocus();
   };
 }
@@ -251,10 +251,10 @@ int TFormPoleW::IleZnaczacych() const { return Znaczace(0) + Znaczace(1) + Znacz
 
 void TFormPoleW::ObliczSily() {
   const double p = Parcie();
-  Label5.SetCaption("Siła Pc: " + Wartosc(e_, p * pola_.Figura) + " kN");
-  Label6.SetCaption("Siła PZ: " + Wartosc(e_, p * pola_.XY) + " kN");
-  Label7.SetCaption("Siła PX: " + Wartosc(e_, p * pola_.YZ) + " kN");
-  Label8.SetCaption("Siła PY: " + Wartosc(e_, p * pola_.XZ) + " kN");
+  Label5.SetCaption("Siła Pc: " + WartoscPoleWielokata(e_, p * pola_.Figura) + " kN");
+  Label6.SetCaption("Siła PZ: " + WartoscPoleWielokata(e_, p * pola_.XY) + " kN");
+  Label7.SetCaption("Siła PX: " + WartoscPoleWielokata(e_, p * pola_.YZ) + " kN");
+  Label8.SetCaption("Siła PY: " + WartoscPoleWielokata(e_, p * pola_.XZ) + " kN");
 }
 
 void TFormPoleW::WybierzWiersz() {
@@ -274,7 +274,7 @@ void TFormPoleW::WybierzWiersz() {
     double sila;
     if (i == 0) sila = IleZnaczacych() < 2 ? p * w.Pole : wypadkowa;
     else sila = Znaczace(skladowa[i]) ? std::abs(sumy_[skladowa[i]]) : p * w.Pole;
-    w.Sila->SetText(Wartosc(e_, sila) + " kN");
+    w.Sila->SetText(WartoscPoleWielokata(e_, sila) + " kN");
     if (!wybrany) continue;
     const double P = TekstNaLiczbe(e_.Liczby, w.Sila->Text());
     const bool zgodne = P != 0 && std::abs(p * w.Pole / P - 1) < 1e-5;

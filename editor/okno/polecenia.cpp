@@ -55,11 +55,11 @@ namespace qd6::edytor {
 
 namespace {
 
-const char* kClose = "SOFTWARE\\QD6\\Setup\\CLOSE";
+const char* kClosePolecenia = "SOFTWARE\\QD6\\Setup\\CLOSE";
 
-bool Flaga(const std::string& nazwa) {
+bool FlagaPolecenia(const std::string& nazwa) {
   bool w = false;
-  return CzytajFlageRejestru(kClose, nazwa, w) && w;
+  return CzytajFlageRejestru(kClosePolecenia, nazwa, w) && w;
 }
 
 std::string FolderPliku(const std::string& sciezka) {
@@ -608,18 +608,18 @@ void TFormDane::ButtonZamknijClick() {
   TNaglowekZadania& h = e_.Naglowek();
   const int y13 = PaintBoxSzkic.Height() / 3, y12 = PaintBoxSzkic.Height() / 2;
   // 1.
-  if (Flaga("Zamknij") &&
+  if (FlagaPolecenia("Zamknij") &&
       !KomunikatEdytora(e_, KomunikatPytanie, "Zamknąć moduł DANE?", "", "Tak", "Nie"))
     return;
   // 2. Copy and archive of a linear task.
   if (RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa) {
-    if (Flaga("Kopia") && KomunikatEdytora(e_, KomunikatPytanie, "Zapisać kopię?", "", "Tak", "Nie")) {
+    if (FlagaPolecenia("Kopia") && KomunikatEdytora(e_, KomunikatPytanie, "Zapisać kopię?", "", "Tak", "Nie")) {
       ZapiszKopieZadania(e_);
       NapisNaSzkicu("Zapisanie danych o modelu", e_.Rysunek.KolorCzerwony, y13);
     } else {
       NapisNaSzkicu("Zapisanie danych o modelu", e_.Rysunek.KolorCzerwony, y12);
     }
-    if (Flaga("Archiw") && !ZamknijZadanie(e_)) {
+    if (FlagaPolecenia("Archiw") && !ZamknijZadanie(e_)) {
       Przerysuj();
       return;
     }
@@ -709,7 +709,7 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszOpisowIRozmiarow(ui::KeyChar k) {
     case 6:  // Ctrl+F: decimal point or comma
       KropkaDziesietna = !KropkaDziesietna;
       e_.Liczby.KropkaDziesietna = KropkaDziesietna;
-      static_cast<void>(ZapiszFlageRejestru(kClose, "Kropka", KropkaDziesietna));  // a setting: a failed write keeps the stored one
+      static_cast<void>(ZapiszFlageRejestru(kClosePolecenia, "Kropka", KropkaDziesietna));  // a setting: a failed write keeps the stored one
       NapisNaSzkicu(KropkaDziesietna ? "  Kropka jako znak dziesiętny   " : " Przecinek jako znak dziesiętny ",
                     e_.Rysunek.KolorFioletowy, PaintBoxSzkic.Height() / 2);
       return SkutekKlawisza::BezRysowania;

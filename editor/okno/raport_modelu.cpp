@@ -17,7 +17,7 @@ namespace qd6::edytor {
 namespace {
 
 // Characters, not bytes: the lines hold Polish letters.
-std::size_t Znaki(const std::string& t) {
+std::size_t ZnakiRaportModelu(const std::string& t) {
   return static_cast<std::size_t>(std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
@@ -97,8 +97,8 @@ TFormRaport::TFormRaport(const std::string& naglowek, const std::vector<std::str
   SetColor(KolorTlaOkien());
   // One column as wide as the longest line and two more, in the list's
   // fixed pitch; the heading on its left.
-  std::size_t szer = Znaki(naglowek);
-  for (const std::string& l : wiersze) szer = std::max(szer, Znaki(l) + 2);
+  std::size_t szer = ZnakiRaportModelu(naglowek);
+  for (const std::string& l : wiersze) szer = std::max(szer, ZnakiRaportModelu(l) + 2);
   const int piksele = static_cast<int>(szer) * 9 + 25;
   const int wysokosc = std::max(180, static_cast<int>(wiersze.size()) * 16 + 10);
   HeaderControlLista.AddSection(naglowek, piksele);

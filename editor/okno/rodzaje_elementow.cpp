@@ -23,8 +23,8 @@ void Pioro(ui::Canvas& c, ui::Color kolor, int grubosc) {
 }
 
 // The outline of every shown plane element that `zaznaczony` takes.
-template <class F>
-void ObrysujPlaskie(const Edytor& e, ui::Canvas& c, F zaznaczony) {
+template <class FRodzajeElementow>
+void ObrysujPlaskie(const Edytor& e, ui::Canvas& c, FRodzajeElementow zaznaczony) {
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
     const TElementPlaski& p = e.ElementyPlaskie[n - 1];
     if (p.Wezly[0] <= 0 || !ElementPlaskiWidoczny(e, n) || !zaznaczony(p)) continue;

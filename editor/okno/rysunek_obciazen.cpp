@@ -35,12 +35,12 @@
 namespace qd6::edytor {
 
 namespace {
-int Zaokr(double v) { return static_cast<int>(std::lround(v)); }
+int ZaokrRysunekObciazen(double v) { return static_cast<int>(std::lround(v)); }
 }  // namespace
 
 double PelnaDlugosc(const Edytor& e, int wymiar) {
   const StanRysunku& s = e.Rysunek;
-  return (s.CelRysunku == 2 ? Zaokr(wymiar * s.PunktyNaMilimetr / 3) : wymiar) * std::max(s.PowiekszenieObciazen, 1);
+  return (s.CelRysunku == 2 ? ZaokrRysunekObciazen(wymiar * s.PunktyNaMilimetr / 3) : wymiar) * std::max(s.PowiekszenieObciazen, 1);
 }
 
 namespace {
@@ -61,26 +61,26 @@ void KierunekNaEkranie(const Edytor& e, const TPunkt3& p, const std::array<doubl
   dy = ey / d;
 }
 
-TPunkt3 PunktWezla(const Edytor& e, std::int32_t w) {
+TPunkt3 PunktWezlaRysunekObciazen(const Edytor& e, std::int32_t w) {
   const TWezel& p = e.WspolrzedneWezlow[w - 1];
   return {p.x, p.y, p.z};
 }
 
-bool WezelWidoczny(const Edytor& e, std::int32_t w) {
+bool WezelWidocznyRysunekObciazen(const Edytor& e, std::int32_t w) {
   return w >= 1 && w <= e.LiczbaWezlow() && static_cast<std::size_t>(w) <= e.WidoczneWezly.size() &&
          e.WidoczneWezly[w - 1] && static_cast<std::size_t>(w) <= e.Widok.PunktyWezlow.size();
 }
 
 // An arrow of value v (its sign turns it) of full length L at the point,
 // along the global axis vector.
-void Strzalka(const Edytor& e, ui::Canvas& c, ui::TPoint p, const TPunkt3& punkt, const std::array<double, 3>& os, double dlugosc,
+void StrzalkaRysunekObciazen(const Edytor& e, ui::Canvas& c, ui::TPoint p, const TPunkt3& punkt, const std::array<double, 3>& os, double dlugosc,
               int groty, bool duzy, bool moment) {
   double dx, dy;
   KierunekNaEkranie(e, punkt, os, dx, dy);
   RysujSymbolSily(e, c, p.X, p.Y, dlugosc, dx, dy, groty, "", duzy, true, moment);
 }
 
-const std::array<double, 3> kOsie[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+const std::array<double, 3> kOsieRysunekObciazen[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
 // The largest and the smallest value a painter of distributed values drew,
 // each with the first point where it was met.
@@ -108,8 +108,8 @@ void RysujCiezarWlasny(const Edytor& e, ui::Canvas& c, const TSchematObciazen& s
   const StanRysunku& r = e.Rysunek;
   const bool drukarka = r.CelRysunku == 2;
   const int m = drukarka ? 3 : 1;
-  const int x0 = drukarka ? r.PoczatekRamkiX + Zaokr(5 * r.PunktyNaMilimetr) : r.PoczatekRamkiX + 20;
-  const int y0 = drukarka ? r.PoczatekRamkiY + wysokosc - Zaokr(10 * r.PunktyNaMilimetr)
+  const int x0 = drukarka ? r.PoczatekRamkiX + ZaokrRysunekObciazen(5 * r.PunktyNaMilimetr) : r.PoczatekRamkiX + 20;
+  const int y0 = drukarka ? r.PoczatekRamkiY + wysokosc - ZaokrRysunekObciazen(10 * r.PunktyNaMilimetr)
                           : r.PoczatekRamkiY + wysokosc - wysokosc / 3;
   UstawPioroSzkicu(e, c, 1, r.KolorNiebieski, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
   c.Polyline({{x0, y0}, {x0 - 10 * m, y0 - 10 * m}, {x0 - 6 * m, y0 - 10 * m}, {x0 - 6 * m, y0 - 25 * m},
@@ -177,7 +177,7 @@ void RysujObciazeniaKrawedziowe(ui::Canvas& c, Edytor& e) {
   double R = 0;
   for (const TObcLiniowe& rek : e.Obciazenia.CiagleOsiowe) {
     if (rek.Element < 1 || rek.Element > static_cast<std::int32_t>(e.ElementyPlaskie.size())) continue;
-    if (!WezelWidoczny(e, rek.Wezel1) || !WezelWidoczny(e, rek.Wezel2)) continue;
+    if (!WezelWidocznyRysunekObciazen(e, rek.Wezel1) || !WezelWidocznyRysunekObciazen(e, rek.Wezel2)) continue;
     if (rek.Typ < 1 || rek.Typ > static_cast<std::int32_t>(typy.size())) continue;
     const TTypObcCiaglego& t = typy[rek.Typ - 1];
     if (t.Rodzaj < 1 || t.Rodzaj > 4) continue;
@@ -200,7 +200,7 @@ void RysujObciazeniaKrawedziowe(ui::Canvas& c, Edytor& e) {
                             : rodzaj == 3 ? r.KolorZielony
                                           : r.KolorJasnozielony;
     UstawPioroSzkicu(e, c, 1, kolor, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsSolid);
-    const TPunkt3 a = PunktWezla(e, k.rek->Wezel1), b = PunktWezla(e, k.rek->Wezel2);
+    const TPunkt3 a = PunktWezlaRysunekObciazen(e, k.rek->Wezel1), b = PunktWezlaRysunekObciazen(e, k.rek->Wezel2);
     std::array<double, 3> kierunek{0, 1, 0};
     if (rodzaj >= 3) {
       // The normal of the edge in the element's plane, toward its corners.
@@ -208,7 +208,7 @@ void RysujObciazeniaKrawedziowe(ui::Canvas& c, Edytor& e) {
       for (std::int32_t w : e.ElementyPlaskie[k.rek->Element - 1].Wezly) {
         if (w < 1 || w > e.LiczbaWezlow()) continue;
         TMacierz3 osie{};
-        if (!NormalnaTrojkata(a, b, PunktWezla(e, w), osie)) continue;
+        if (!NormalnaTrojkata(a, b, PunktWezlaRysunekObciazen(e, w), osie)) continue;
         kierunek = {osie[0][1], osie[1][1], osie[2][1]};
         jest = true;
         break;
@@ -216,15 +216,15 @@ void RysujObciazeniaKrawedziowe(ui::Canvas& c, Edytor& e) {
       if (!jest) continue;
     }
     const ui::TPoint pa = e.Widok.PunktyWezlow[k.rek->Wezel1 - 1], pb = e.Widok.PunktyWezlow[k.rek->Wezel2 - 1];
-    const int L = Zaokr(std::hypot(pb.X - pa.X, pb.Y - pa.Y));
+    const int L = ZaokrRysunekObciazen(std::hypot(pb.X - pa.X, pb.Y - pa.Y));
     if (L <= 0) continue;
     for (int s = 0; s <= L; s += 6) {
       const double u = static_cast<double>(s) / L;
       const double v = k.q1 + u * (k.q2 - k.q1);
       if (rodzaj == 4 ? !(v > 0) : !(std::fabs(v) > 1e-6)) continue;
-      const ui::TPoint p{pa.X + Zaokr((pb.X - pa.X) * u), pa.Y + Zaokr((pb.Y - pa.Y) * u)};
+      const ui::TPoint p{pa.X + ZaokrRysunekObciazen((pb.X - pa.X) * u), pa.Y + ZaokrRysunekObciazen((pb.Y - pa.Y) * u)};
       const TPunkt3 q{a.x + (b.x - a.x) * u, a.y + (b.y - a.y) * u, a.z + (b.z - a.z) * u};
-      Strzalka(e, c, p, q, kierunek, v / R * dlugosc, 1, false, false);
+      StrzalkaRysunekObciazen(e, c, p, q, kierunek, v / R * dlugosc, 1, false, false);
     }
   }
 }
@@ -233,16 +233,16 @@ void RysujObciazeniaKrawedziowe(ui::Canvas& c, Edytor& e) {
 // across it, along its local y axis, as long as its share of the largest
 // value (printer: every 1.5 mm); `opis` gives the label written above and
 // right of the bar's middle ("" for none).
-template <class F>
+template <class FRysunekObciazen>
 void RysujKreskiPretow(ui::Canvas& c, Edytor& e, const std::vector<std::pair<std::int32_t, double>>& wartosci,
-                       ui::Color kolor, int szerokosc, int wysokosc, F opis) {
+                       ui::Color kolor, int szerokosc, int wysokosc, FRysunekObciazen opis) {
   const StanRysunku& r = e.Rysunek;
   double vmax = 0;
   for (const auto& [pret, v] : wartosci)
     if (pret > 0 && PretWidoczny(e, pret)) vmax = std::max(vmax, std::fabs(v));
   if (vmax == 0) return;
   const double L = PelnaDlugosc(e, e.Rysunek.WymiarObcLiniowego);
-  const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 4;
+  const double krok = r.CelRysunku == 2 ? ZaokrRysunekObciazen(1.5 * r.PunktyNaMilimetr) : 4;
   for (const auto& [pret, v] : wartosci) {
     if (pret <= 0 || !PretWidoczny(e, pret) || v == 0) continue;
     const TPret& b = e.ElementyPretowe[pret - 1];
@@ -252,15 +252,15 @@ void RysujKreskiPretow(ui::Canvas& c, Edytor& e, const std::vector<std::pair<std
     const double dl = std::hypot(p2.X - p1.X, p2.Y - p1.Y);
     if (dl == 0) continue;
     UstawPioroSzkicu(e, c, 1, kolor, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
-    const TPunkt3 A = PunktWezla(e, b.Wezel1), B = PunktWezla(e, b.Wezel2);
+    const TPunkt3 A = PunktWezlaRysunekObciazen(e, b.Wezel1), B = PunktWezlaRysunekObciazen(e, b.Wezel2);
     const double d = v / vmax * L;
     for (double t = 0; t <= dl; t += krok) {
       const double u = t / dl;
-      const ui::TPoint p{Zaokr(p1.X + (p2.X - p1.X) * u), Zaokr(p1.Y + (p2.Y - p1.Y) * u)};
+      const ui::TPoint p{ZaokrRysunekObciazen(p1.X + (p2.X - p1.X) * u), ZaokrRysunekObciazen(p1.Y + (p2.Y - p1.Y) * u)};
       double dx, dy;
       KierunekNaEkranie(e, {A.x + (B.x - A.x) * u, A.y + (B.y - A.y) * u, A.z + (B.z - A.z) * u},
                         {R[0][1], R[1][1], R[2][1]}, dx, dy);
-      c.Polyline({p, {p.X + Zaokr(dx * d), p.Y - Zaokr(dy * d)}});
+      c.Polyline({p, {p.X + ZaokrRysunekObciazen(dx * d), p.Y - ZaokrRysunekObciazen(dy * d)}});
     }
     const std::string t = opis(pret, v);
     if (!t.empty() && !r.BezOpisu)
@@ -284,7 +284,7 @@ void RysujOdczytyPrzemieszczen(ui::Canvas& c, Edytor& e) {
   c.Font.Size = 8;
   c.Font.Style = 0;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
-    if (o.Rodzaj != obciazenia::kOdczytPrzemieszczen || o.Klucz != e.AktualnySchemat || !WezelWidoczny(e, o.Numer))
+    if (o.Rodzaj != obciazenia::kOdczytPrzemieszczen || o.Klucz != e.AktualnySchemat || !WezelWidocznyRysunekObciazen(e, o.Numer))
       continue;
     const auto& lista = e.Obciazenia.Przemieszczenia;
     const auto it = std::find_if(lista.begin(), lista.end(),
@@ -308,7 +308,7 @@ void RysujOdczytyCisnien(ui::Canvas& c, Edytor& e) {
   c.Font.Style = 0;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
     if (o.Rodzaj != obciazenia::kOdczytCisnien || o.Klucz != e.AktualnySchemat) continue;
-    if (osiowa ? !WezelWidoczny(e, o.Numer)
+    if (osiowa ? !WezelWidocznyRysunekObciazen(e, o.Numer)
                : !ElementPlaskiWidoczny(e, o.Numer) ||
                      static_cast<std::size_t>(o.Numer) > e.Widok.PunktySrodkowPlaskich.size())
       continue;
@@ -336,10 +336,10 @@ void RysujOdczytyObcLiniowych(ui::Canvas& c, Edytor& e) {
       p = {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
     } else if (o.Rodzaj == obciazenia::kOdczytLiniowegoWezla) {
       const std::int32_t w = o.DrugiNumer > 0 ? o.DrugiNumer : o.Numer;
-      if (!WezelWidoczny(e, w)) continue;
+      if (!WezelWidocznyRysunekObciazen(e, w)) continue;
       p = e.Widok.PunktyWezlow[w - 1];
     } else if (o.Rodzaj == obciazenia::kOdczytLiniowegoZDlugoscia) {
-      if (!WezelWidoczny(e, o.DrugiNumer) || !WezelWidoczny(e, o.TrzeciNumer)) continue;
+      if (!WezelWidocznyRysunekObciazen(e, o.DrugiNumer) || !WezelWidocznyRysunekObciazen(e, o.TrzeciNumer)) continue;
       UstawPioroSzkicu(e, c, 1, e.Rysunek.KolorNiebieski, ui::psSolid, 8, ui::clBlack, 0, e.Rysunek.KolorTla, ui::bsClear);
       for (std::int32_t w : {o.DrugiNumer, o.TrzeciNumer}) {
         const ui::TPoint q = e.Widok.PunktyWezlow[w - 1];
@@ -457,7 +457,7 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLinio
   }
   if (pmax == 0 && mmax == 0) return;
   const double L = PelnaDlugosc(e, e.Rysunek.WymiarObcLiniowego);
-  const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 6;
+  const double krok = r.CelRysunku == 2 ? ZaokrRysunekObciazen(1.5 * r.PunktyNaMilimetr) : 6;
   Ekstrema ekstrema;
   for (const TObcLiniowe& l : lista) {
     const TTypLinii* t = typ(l);
@@ -468,29 +468,29 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLinio
     const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
     if (dl == 0) continue;
     // Local kinds act along the bar's axes, the others along global ones.
-    std::array<std::array<double, 3>, 3> osie = {kOsie[0], kOsie[1], kOsie[2]};
+    std::array<std::array<double, 3>, 3> osie = {kOsieRysunekObciazen[0], kOsieRysunekObciazen[1], kOsieRysunekObciazen[2]};
     if (t->Rodzaj == 4 || t->Rodzaj == 6) {
       TMacierz3 R;
       if (!OsieLokalnePreta(e, pret, R)) continue;
       for (int k = 0; k < 3; ++k) osie[k] = {R[0][k], R[1][k], R[2][k]};
     }
-    const TPunkt3 A = PunktWezla(e, pret.Wezel1), B = PunktWezla(e, pret.Wezel2);
+    const TPunkt3 A = PunktWezlaRysunekObciazen(e, pret.Wezel1), B = PunktWezlaRysunekObciazen(e, pret.Wezel2);
     for (double s = 0; s <= dl; s += krok) {
       const double u = s / dl;
       const double poz = l.Pozycja1 + (l.Pozycja2 - l.Pozycja1) * u;
-      const ui::TPoint p{Zaokr(a.X + (b.X - a.X) * u), Zaokr(a.Y + (b.Y - a.Y) * u)};
+      const ui::TPoint p{ZaokrRysunekObciazen(a.X + (b.X - a.X) * u), ZaokrRysunekObciazen(a.Y + (b.Y - a.Y) * u)};
       const TPunkt3 P{A.x + (B.x - A.x) * u, A.y + (B.y - A.y) * u, A.z + (B.z - A.z) * u};
       for (int k = 0; k < 3; ++k) {
         if (pmax > 0 && (t->PoczatekSily[k] != 0 || t->KoniecSily[k] != 0)) {
           UstawPioroSzkicu(e, c, 1, r.KolorCzerwony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
           const double v = t->PoczatekSily[k] + (t->KoniecSily[k] - t->PoczatekSily[k]) * poz;
-          Strzalka(e, c, p, P, osie[k], v / pmax * L, 1, false, false);
+          StrzalkaRysunekObciazen(e, c, p, P, osie[k], v / pmax * L, 1, false, false);
           ekstrema.Dodaj(v, p);
         }
         if (mmax > 0 && (t->PoczatekMomentu[k] != 0 || t->KoniecMomentu[k] != 0)) {
           UstawPioroSzkicu(e, c, 1, r.KolorRozowy, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
           const double v = t->PoczatekMomentu[k] + (t->KoniecMomentu[k] - t->PoczatekMomentu[k]) * poz;
-          Strzalka(e, c, p, P, osie[k], v / mmax * L, 2, false, true);
+          StrzalkaRysunekObciazen(e, c, p, P, osie[k], v / mmax * L, 2, false, true);
         }
       }
     }
@@ -515,7 +515,7 @@ void RysujObciazeniaKrawedzi(ui::Canvas& c, Edytor& e) {
     return l.Typ >= 1 && l.Typ <= static_cast<std::int32_t>(typy.size()) ? &typy[l.Typ - 1] : nullptr;
   };
   const auto rysowana = [&](const TObcLiniowe& l) {
-    return l.Wezel1 > 0 && typ(l) && WezelWidoczny(e, l.Wezel1) && WezelWidoczny(e, l.Wezel2);
+    return l.Wezel1 > 0 && typ(l) && WezelWidocznyRysunekObciazen(e, l.Wezel1) && WezelWidocznyRysunekObciazen(e, l.Wezel2);
   };
   double pmax = 0, mmax = 0;
   for (const TObcLiniowe& l : e.Obciazenia.LinioweNaKrawedziach) {
@@ -532,8 +532,8 @@ void RysujObciazeniaKrawedzi(ui::Canvas& c, Edytor& e) {
   for (const TObcLiniowe& l : e.Obciazenia.LinioweNaKrawedziach) {
     if (!rysowana(l) || (pmax == 0 && mmax == 0)) continue;
     const TTypLinii& t = *typ(l);
-    const TPunkt3 A = PunktWezla(e, l.Wezel1), B = PunktWezla(e, l.Wezel2);
-    std::array<std::array<double, 3>, 3> osie = {kOsie[0], kOsie[1], kOsie[2]};
+    const TPunkt3 A = PunktWezlaRysunekObciazen(e, l.Wezel1), B = PunktWezlaRysunekObciazen(e, l.Wezel2);
+    std::array<std::array<double, 3>, 3> osie = {kOsieRysunekObciazen[0], kOsieRysunekObciazen[1], kOsieRysunekObciazen[2]};
     if (t.Rodzaj == 4 || t.Rodzaj == 5) {
       TMacierz3 R{};
       if (!NormalnaTrojkata(A, B, PrzeksztalcPunkt(A, B), R)) continue;
@@ -545,24 +545,24 @@ void RysujObciazeniaKrawedzi(ui::Canvas& c, Edytor& e) {
     for (double s = 0; s <= dl; s += 6) {
       const double u = s / dl;
       const double poz = l.Pozycja1 + (l.Pozycja2 - l.Pozycja1) * u;
-      const ui::TPoint p{Zaokr(a.X + (b.X - a.X) * u), Zaokr(a.Y + (b.Y - a.Y) * u)};
+      const ui::TPoint p{ZaokrRysunekObciazen(a.X + (b.X - a.X) * u), ZaokrRysunekObciazen(a.Y + (b.Y - a.Y) * u)};
       const TPunkt3 P{A.x + (B.x - A.x) * u, A.y + (B.y - A.y) * u, A.z + (B.z - A.z) * u};
       if (typModelu >= 7 && typModelu <= 10) {
         const double u2 = std::min(1.0, (s + 6) / dl);
         UstawPioroSzkicu(e, c, 1, r.KolorNiebieski, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
-        c.Polyline({p, {Zaokr(a.X + (b.X - a.X) * u2), Zaokr(a.Y + (b.Y - a.Y) * u2)}});
+        c.Polyline({p, {ZaokrRysunekObciazen(a.X + (b.X - a.X) * u2), ZaokrRysunekObciazen(a.Y + (b.Y - a.Y) * u2)}});
       }
       for (int k = 0; k < 3; ++k) {
         if (pmax > 0 && (t.PoczatekSily[k] != 0 || t.KoniecSily[k] != 0)) {
           UstawPioroSzkicu(e, c, 1, r.KolorCzerwony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
           const double v = t.PoczatekSily[k] + (t.KoniecSily[k] - t.PoczatekSily[k]) * poz;
-          Strzalka(e, c, p, P, osie[k], v / pmax * L, 1, false, false);
+          StrzalkaRysunekObciazen(e, c, p, P, osie[k], v / pmax * L, 1, false, false);
           ekstrema.Dodaj(v, p);
         }
         if (mmax > 0 && (t.PoczatekMomentu[k] != 0 || t.KoniecMomentu[k] != 0)) {
           UstawPioroSzkicu(e, c, 1, r.KolorNiebieski, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
           const double v = t.PoczatekMomentu[k] + (t.KoniecMomentu[k] - t.PoczatekMomentu[k]) * poz;
-          Strzalka(e, c, p, P, osie[k], v / mmax * 30, 2, false, true);
+          StrzalkaRysunekObciazen(e, c, p, P, osie[k], v / mmax * 30, 2, false, true);
         }
       }
     }
@@ -570,7 +570,7 @@ void RysujObciazeniaKrawedzi(ui::Canvas& c, Edytor& e) {
   if (!r.OpisySilLiniowychWidoczne) RysujEkstrema(e, c, ekstrema, "kN/m");
   UstawPioroSzkicu(e, c, 3, r.KolorNiebieski, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
   for (const auto& [w1, w2] : e.Obciazenia.NiespojneKrawedzie)
-    if (WezelWidoczny(e, w1) && WezelWidoczny(e, w2))
+    if (WezelWidocznyRysunekObciazen(e, w1) && WezelWidocznyRysunekObciazen(e, w2))
       c.Polyline({e.Widok.PunktyWezlow[w1 - 1], e.Widok.PunktyWezlow[w2 - 1]});
 }
 
@@ -593,7 +593,7 @@ void RysujOpisySilLiniowych(ui::Canvas& c, Edytor& e) {
   c.Font.Style = 0;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
     if (o.Rodzaj != obciazenia::kOpisSilLiniowych || o.Klucz != e.AktualnySchemat) continue;
-    if (!WezelWidoczny(e, o.DrugiNumer) || !WezelWidoczny(e, o.TrzeciNumer) || !WezelWidoczny(e, o.Numer)) continue;
+    if (!WezelWidocznyRysunekObciazen(e, o.DrugiNumer) || !WezelWidocznyRysunekObciazen(e, o.TrzeciNumer) || !WezelWidocznyRysunekObciazen(e, o.Numer)) continue;
     if (o.Znacznik < 1 || o.Znacznik > static_cast<std::int32_t>(typy.size())) continue;
     const ui::TPoint p1 = e.Widok.PunktyWezlow[o.DrugiNumer - 1], p2 = e.Widok.PunktyWezlow[o.TrzeciNumer - 1];
     UstawPioroSzkicu(e, c, 1, r.KolorCzerwony, ui::psSolid, 8, r.KolorCzerwony, 0, r.KolorTla, ui::bsClear);
@@ -615,27 +615,27 @@ void RysujOpisySilLiniowych(ui::Canvas& c, Edytor& e) {
 
 // Forces and moments at nodes: point forces, and forced displacements in
 // their own colour.
-template <class T, class FP, class FM>
-void RysujWektoryWezlow(ui::Canvas& c, Edytor& e, const std::vector<T>& lista, FP sily, FM momenty, ui::Color kolorSil,
+template <class TRysunekObciazen, class FP, class FM>
+void RysujWektoryWezlow(ui::Canvas& c, Edytor& e, const std::vector<TRysunekObciazen>& lista, FP sily, FM momenty, ui::Color kolorSil,
                         ui::Color kolorMomentow) {
   const StanRysunku& r = e.Rysunek;
   double pmax = 0, mmax = 0;
-  for (const T& rek : lista) {
-    if (!WezelWidoczny(e, rek.Wezel)) continue;
+  for (const TRysunekObciazen& rek : lista) {
+    if (!WezelWidocznyRysunekObciazen(e, rek.Wezel)) continue;
     for (int k = 0; k < 3; ++k) pmax = std::max(pmax, std::fabs(double(sily(rek)[k])));
     for (int k = 0; k < 3; ++k) mmax = std::max(mmax, std::fabs(double(momenty(rek)[k])));
   }
   const double L = PelnaDlugosc(e, e.Rysunek.WymiarSilySkupionej);
-  for (const T& rek : lista) {
-    if (!WezelWidoczny(e, rek.Wezel)) continue;
+  for (const TRysunekObciazen& rek : lista) {
+    if (!WezelWidocznyRysunekObciazen(e, rek.Wezel)) continue;
     const ui::TPoint p = e.Widok.PunktyWezlow[rek.Wezel - 1];
-    const TPunkt3 P = PunktWezla(e, rek.Wezel);
+    const TPunkt3 P = PunktWezlaRysunekObciazen(e, rek.Wezel);
     UstawPioroSzkicu(e, c, 3, kolorSil, ui::psSolid, 8, r.KolorGranatowy, 0, kolorSil, ui::bsClear);
     for (int k = 0; k < 3; ++k)
-      if (sily(rek)[k] != 0) Strzalka(e, c, p, P, kOsie[k], sily(rek)[k] / pmax * L, 1, true, false);
+      if (sily(rek)[k] != 0) StrzalkaRysunekObciazen(e, c, p, P, kOsieRysunekObciazen[k], sily(rek)[k] / pmax * L, 1, true, false);
     UstawPioroSzkicu(e, c, 3, kolorMomentow, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
     for (int k = 0; k < 3; ++k)
-      if (momenty(rek)[k] != 0) Strzalka(e, c, p, P, kOsie[k], momenty(rek)[k] / mmax * L, 2, true, true);
+      if (momenty(rek)[k] != 0) StrzalkaRysunekObciazen(e, c, p, P, kOsieRysunekObciazen[k], momenty(rek)[k] / mmax * L, 2, true, true);
   }
 }
 
@@ -696,7 +696,7 @@ std::vector<std::pair<const TSilaPola*, ui::TPoint>> StrzalkiSilPola(ui::Canvas&
     const ui::TPoint p = RzutujPunkt(e, P);
     if (!WRamce(e, p, szerokosc, wysokosc)) continue;
     for (int k = 0; k < 3; ++k)
-      if (s.P[k] != 0) Strzalka(e, c, p, P, kOsie[k], s.P[k] / pmax * L, 1, true, false);
+      if (s.P[k] != 0) StrzalkaRysunekObciazen(e, c, p, P, kOsieRysunekObciazen[k], s.P[k] / pmax * L, 1, true, false);
     narysowane.push_back({&s, p});
   }
   return narysowane;
@@ -743,7 +743,7 @@ std::map<std::int32_t, float> TemperaturyWezlow(const Edytor& e) {
 double NajwiekszaWidoczna(const Edytor& e, const std::map<std::int32_t, float>& t) {
   double m = 0;
   for (const auto& [w, v] : t)
-    if (WezelWidoczny(e, w)) m = std::max(m, std::fabs(double(v)));
+    if (WezelWidocznyRysunekObciazen(e, w)) m = std::max(m, std::fabs(double(v)));
   return m;
 }
 
@@ -804,7 +804,7 @@ void RysujTemperaturyPretow(ui::Canvas& c, Edytor& e) {
                    std::any_of(e.Obciazenia.Temperatury.begin(), e.Obciazenia.Temperatury.end(),
                                [](const TTemperatura& x) { return x.Wezel < 0; });
   const double L = PelnaDlugosc(e, 20);
-  const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 4;
+  const double krok = r.CelRysunku == 2 ? ZaokrRysunekObciazen(1.5 * r.PunktyNaMilimetr) : 4;
   Ekstrema ekstrema;
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
     const TPret& pret = e.ElementyPretowe[n - 1];
@@ -817,17 +817,17 @@ void RysujTemperaturyPretow(ui::Canvas& c, Edytor& e) {
     const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
     if (dl == 0) continue;
     const int os = osY ? 1 : 2;
-    const TPunkt3 A = PunktWezla(e, pret.Wezel1), B = PunktWezla(e, pret.Wezel2);
+    const TPunkt3 A = PunktWezlaRysunekObciazen(e, pret.Wezel1), B = PunktWezlaRysunekObciazen(e, pret.Wezel2);
     for (double s = 0; s <= dl; s += krok) {
       const double u = s / dl, v = t1 + (t2 - t1) * u;
-      const ui::TPoint p{Zaokr(a.X + (b.X - a.X) * u), Zaokr(a.Y + (b.Y - a.Y) * u)};
+      const ui::TPoint p{ZaokrRysunekObciazen(a.X + (b.X - a.X) * u), ZaokrRysunekObciazen(a.Y + (b.Y - a.Y) * u)};
       double dx, dy;
       KierunekNaEkranie(e, {A.x + (B.x - A.x) * u, A.y + (B.y - A.y) * u, A.z + (B.z - A.z) * u},
                         {R[0][os], R[1][os], R[2][os]}, dx, dy);
       const ui::Color kolor = v > 0 ? r.KolorCzerwony : r.KolorNiebieski;
       UstawPioroSzkicu(e, c, 1, kolor, ui::psSolid, 8, kolor, 0, r.KolorTla, ui::bsClear);
       const double d = v / tmax * L;
-      const ui::TPoint k{p.X + Zaokr(dx * d), p.Y - Zaokr(dy * d)};
+      const ui::TPoint k{p.X + ZaokrRysunekObciazen(dx * d), p.Y - ZaokrRysunekObciazen(dy * d)};
       c.Polyline({p, k});
       ekstrema.Dodaj(v, k);
     }
@@ -850,7 +850,7 @@ void RysujStroneTemperatur(ui::Canvas& c, Edytor& e) {
   else if (!plaskie) t = plus ? "Góra +y`" : "Dół -y`";
   else t = plus ? "Strona (+)/+y`" : "Strona(e, -)/-y`";
   UstawPioroSzkicu(e, c, 1, r.KolorCzerwony, ui::psSolid, 10, r.KolorCzerwony, ui::fsBold, r.KolorTla, ui::bsClear);
-  const int mm = r.CelRysunku == 2 ? Zaokr(r.PunktyNaMilimetr) : 0;
+  const int mm = r.CelRysunku == 2 ? ZaokrRysunekObciazen(r.PunktyNaMilimetr) : 0;
   c.TextOut(r.PoczatekRamkiX + mm + 3, r.PoczatekRamkiY + 3, t);
   if (typ == TypModeluZadania::Powloka && plaskie) {
     UstawPioroSzkicu(e, c, 1, r.KolorGranatowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
@@ -864,7 +864,7 @@ void RysujOdczytyTemperatur(ui::Canvas& c, Edytor& e) {
   c.Font.Size = 8;
   c.Font.Style = 0;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
-    if (o.Rodzaj != kOdczytTemperatur || o.Klucz != e.AktualnySchemat || !WezelWidoczny(e, o.Numer)) continue;
+    if (o.Rodzaj != kOdczytTemperatur || o.Klucz != e.AktualnySchemat || !WezelWidocznyRysunekObciazen(e, o.Numer)) continue;
     const auto it = std::find_if(e.Obciazenia.Temperatury.begin(), e.Obciazenia.Temperatury.end(),
                                  [&](const TTemperatura& t) { return std::abs(t.Wezel) == o.Numer; });
     if (it == e.Obciazenia.Temperatury.end()) continue;
@@ -903,7 +903,7 @@ void RysujOpisySil(ui::Canvas& c, Edytor& e) {
   if (e.Rysunek.OdczytySilWidoczne) {
     std::array<double, 6> suma{};
     for (TOdczytRysunku& o : lista) {
-      if (o.Rodzaj != obciazenia::kOdczytSily || o.Klucz != e.AktualnySchemat || !WezelWidoczny(e, o.Numer)) continue;
+      if (o.Rodzaj != obciazenia::kOdczytSily || o.Klucz != e.AktualnySchemat || !WezelWidocznyRysunekObciazen(e, o.Numer)) continue;
       const auto f = sila(o.Numer);
       if (f == sily.end()) continue;
       for (int k = 0; k < 3; ++k) suma[k] += f->P[k], suma[k + 3] += f->M[k];
@@ -915,13 +915,13 @@ void RysujOpisySil(ui::Canvas& c, Edytor& e) {
       if (suma[k] != 0) t += (t.empty() ? "" : "/") + std::string(nazwy[k]) + FormatujWartosc(e.Liczby, 0, 4, 4, suma[k]);
     if (r.CelRysunku == 0 && !t.empty()) {
       UstawPioroSzkicu(e, c, 1, r.KolorCzerwony, ui::psSolid, 8, r.KolorCzerwony, ui::fsBold, r.KolorTla, ui::bsClear);
-      c.TextOut(r.PoczatekRamkiX + Zaokr(r.PunktyNaMilimetr) + 5, r.PoczatekRamkiY + 3, "Suma odczytanych sił: " + t);
+      c.TextOut(r.PoczatekRamkiX + ZaokrRysunekObciazen(r.PunktyNaMilimetr) + 5, r.PoczatekRamkiY + 3, "Suma odczytanych sił: " + t);
       c.Font.Style = 0;
     }
   }
   if (!e.Rysunek.OpisySilWidoczne) return;
   for (const TSilaSkupiona& f : sily) {
-    if (!WezelWidoczny(e, f.Wezel)) continue;
+    if (!WezelWidocznyRysunekObciazen(e, f.Wezel)) continue;
     const bool jest = std::any_of(lista.begin(), lista.end(), [&](const TOdczytRysunku& o) {
       return o.Rodzaj == kOpisSily && o.Numer == f.Wezel && o.Klucz == e.AktualnySchemat;
     });
@@ -931,7 +931,7 @@ void RysujOpisySil(ui::Canvas& c, Edytor& e) {
     lista.push_back(o);
   }
   for (TOdczytRysunku& o : lista) {
-    if (o.Rodzaj != kOpisSily || o.Klucz != e.AktualnySchemat || !WezelWidoczny(e, o.Numer)) continue;
+    if (o.Rodzaj != kOpisSily || o.Klucz != e.AktualnySchemat || !WezelWidocznyRysunekObciazen(e, o.Numer)) continue;
     const auto f = sila(o.Numer);
     if (f == sily.end()) continue;
     RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], LinieSily(e, *f, e.Rysunek.ProgOpisuSil), o, ui::clLime);

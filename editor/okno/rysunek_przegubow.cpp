@@ -21,28 +21,28 @@ namespace qd6::edytor {
 
 namespace {
 
-int Zaokr(double v) { return static_cast<int>(std::lround(v)); }
+int ZaokrRysunekPrzegubow(double v) { return static_cast<int>(std::lround(v)); }
 
-TPunkt3 Punkt(const Edytor& e, std::int32_t n) {
+TPunkt3 PunktRysunekPrzegubow(const Edytor& e, std::int32_t n) {
   const TWezel& w = e.WspolrzedneWezlow[n - 1];
   return {w.x, w.y, w.z};
 }
 
-bool WezelPokazany(const Edytor& e, std::int32_t n) {
+bool WezelPokazanyRysunekPrzegubow(const Edytor& e, std::int32_t n) {
   return n >= 1 && n <= e.LiczbaWezlow() && static_cast<std::size_t>(n) <= e.WidoczneWezly.size() &&
          static_cast<std::size_t>(n) <= e.Widok.PunktyWezlow.size() && e.WidoczneWezly[n - 1];
 }
 
-double DlugoscPreta(const Edytor& e, const TPret& p) {
-  const TPunkt3 a = Punkt(e, std::abs(p.Wezel1)), b = Punkt(e, std::abs(p.Wezel2));
+double DlugoscPretaRysunekPrzegubow(const Edytor& e, const TPret& p) {
+  const TPunkt3 a = PunktRysunekPrzegubow(e, std::abs(p.Wezel1)), b = PunktRysunekPrzegubow(e, std::abs(p.Wezel2));
   return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
 }
 
 // The point of bar n at distance d from its end `koniec` (1 or 2).
 TPunkt3 PunktNaPrecie(const Edytor& e, const TPret& p, int koniec, double d) {
-  TPunkt3 a = Punkt(e, std::abs(p.Wezel1)), b = Punkt(e, std::abs(p.Wezel2));
+  TPunkt3 a = PunktRysunekPrzegubow(e, std::abs(p.Wezel1)), b = PunktRysunekPrzegubow(e, std::abs(p.Wezel2));
   if (koniec == 2) std::swap(a, b);
-  const double L = DlugoscPreta(e, p);
+  const double L = DlugoscPretaRysunekPrzegubow(e, p);
   const double t = L > 0 ? std::clamp(d / L, 0.0, 1.0) : 0;
   return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
 }
@@ -67,16 +67,16 @@ void RysujOs(const Edytor& e, ui::Canvas& c, const TPunkt3& p, const double d[3]
   const double dx = b.X - a.X, dy = b.Y - a.Y, l = std::hypot(dx, dy);
   if (l < 1e-9) return;  // an axis along the line of sight
   const double ux = dx / l, uy = dy / l;
-  const int ex = a.X + Zaokr(ux * A), ey = a.Y + Zaokr(uy * A);
+  const int ex = a.X + ZaokrRysunekPrzegubow(ux * A), ey = a.Y + ZaokrRysunekPrzegubow(uy * A);
   c.MoveTo(a.X, a.Y);
   c.LineTo(ex, ey);
   const double g = 6;  // the arrowhead
   c.MoveTo(ex, ey);
-  c.LineTo(ex - Zaokr(g * ux - 0.5 * g * uy), ey - Zaokr(g * uy + 0.5 * g * ux));
+  c.LineTo(ex - ZaokrRysunekPrzegubow(g * ux - 0.5 * g * uy), ey - ZaokrRysunekPrzegubow(g * uy + 0.5 * g * ux));
   c.MoveTo(ex, ey);
-  c.LineTo(ex - Zaokr(g * ux + 0.5 * g * uy), ey - Zaokr(g * uy - 0.5 * g * ux));
+  c.LineTo(ex - ZaokrRysunekPrzegubow(g * ux + 0.5 * g * uy), ey - ZaokrRysunekPrzegubow(g * uy - 0.5 * g * ux));
   c.Brush.Style = ui::bsClear;
-  c.TextOut(ex + Zaokr(4 * ux), ey + Zaokr(4 * uy) - c.TextHeight(nazwa) / 2, nazwa);
+  c.TextOut(ex + ZaokrRysunekPrzegubow(4 * ux), ey + ZaokrRysunekPrzegubow(4 * uy) - c.TextHeight(nazwa) / 2, nazwa);
 }
 
 }  // namespace
@@ -140,7 +140,7 @@ void RysujKoncePretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
       const double l = konce[r].Dlugosc;
       ui::TPoint m = k == 1 ? s1 : s2;
       if (l > 0) {
-        const double L = DlugoscPreta(e, p);
+        const double L = DlugoscPretaRysunekPrzegubow(e, p);
         if (l >= L / 4) {
           kod = 0;
           if (zaKrotkie.empty() || zaKrotkie.back() != n) zaKrotkie.push_back(n);
@@ -150,7 +150,7 @@ void RysujKoncePretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
         const ui::TPoint E = k == 1 ? a : b;
         const int mx = (a.X + b.X) / 2, my = (a.Y + b.Y) / 2;
         const double f = (L / 2 - l) / (L / 2);
-        m = {mx + Zaokr((E.X - mx) * f), my + Zaokr((E.Y - my) * f)};
+        m = {mx + ZaokrRysunekPrzegubow((E.X - mx) * f), my + ZaokrRysunekPrzegubow((E.Y - my) * f)};
       }
       c.Pen.Width = 1;
       c.Pen.Color = s.KolorGranatowy;
@@ -203,7 +203,7 @@ void RysujPrzegubyPretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) 
         if (t == nullptr) continue;
         ui::TPoint m = k == 1 ? s1 : s2;
         if (t->Odleglosc > 0) {
-          const double L = DlugoscPreta(e, p);
+          const double L = DlugoscPretaRysunekPrzegubow(e, p);
           if (L / 4 <= t->Odleglosc) {
             zaKrotkie.push_back(n);
             kod = 0;
@@ -213,7 +213,7 @@ void RysujPrzegubyPretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) 
           const ui::TPoint E = k == 1 ? a : b;
           const double mx = (a.X + b.X) / 2.0, my = (a.Y + b.Y) / 2.0;
           const double f = (L / 2 - t->Odleglosc) / (L / 2);
-          m = {Zaokr(mx + (E.X - mx) * f), Zaokr(my + (E.Y - my) * f)};
+          m = {ZaokrRysunekPrzegubow(mx + (E.X - mx) * f), ZaokrRysunekPrzegubow(my + (E.Y - my) * f)};
         }
         if (wyrozniony > 0) {
           if (kod != wyrozniony) continue;
@@ -253,14 +253,14 @@ void RysujPrzegubyPretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) 
     const bool linia = typ == 7 || typ == 8 || e.Naglowek().TylkoTarcza;
     const double skala = e.Widok.SkalaRysunku * std::max(e.Widok.Powiekszenie, 1e-9);
     for (const TPrzegubLiniowy& p : e.PrzegubyLiniowe) {
-      if (!WezelPokazany(e, p.Wezel)) continue;
+      if (!WezelPokazanyRysunekPrzegubow(e, p.Wezel)) continue;
       c.Pen.Width = 3;
       c.Pen.Color = s.KolorZielony;
       c.Brush.Style = ui::bsSolid;
       c.Brush.Color = s.KolorJasnozielony;
       const ui::TPoint w = e.Widok.PunktyWezlow[p.Wezel - 1];
       if (linia && skala > 0) {
-        const TPunkt3 q = Punkt(e, p.Wezel);
+        const TPunkt3 q = PunktRysunekPrzegubow(e, p.Wezel);
         const double r = 2.0 * d / skala, cx = std::cos(p.Kierunek) * r, cy = std::sin(p.Kierunek) * r;
         const bool wPowloce = e.Naglowek().TylkoTarcza && typ == 10;
         const ui::TPoint a = RzutujPunkt(e, wPowloce ? TPunkt3{q.x + cx, q.y, q.z + cy} : TPunkt3{q.x + cx, q.y + cy, q.z});
@@ -281,7 +281,7 @@ void RysujPrzegubyPretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) 
   if ((e.Pliki().PGO.Istnieje() || !e.PrzegubyObiektowe.empty()) && !wyborPretow) {
     if (e.PrzegubyObiektowe.empty()) CzytajPrzegubyWezlowe(e, true);
     for (const TPrzegubObiektowy& o : e.PrzegubyObiektowe) {
-      if (o.Wezel <= 0 || !WezelPokazany(e, o.Wezel)) continue;
+      if (o.Wezel <= 0 || !WezelPokazanyRysunekPrzegubow(e, o.Wezel)) continue;
       const ui::TPoint w = e.Widok.PunktyWezlow[o.Wezel - 1];
       if (wyrozniony > 0) {
         if (o.Typ != wyrozniony) continue;
@@ -364,7 +364,7 @@ void RysujOdczytyPrzegubow(Edytor& e, ui::Canvas& c, int, int) {
       const TKoniecPreta& k = konce[kod - 101];
       TMacierz3 osie{};
       if (OsieLokalnePreta(e, p, osie)) {
-        const TPunkt3 srodek = PunktNaPrecie(e, p, 1, DlugoscPreta(e, p) / 2);
+        const TPunkt3 srodek = PunktNaPrecie(e, p, 1, DlugoscPretaRysunekPrzegubow(e, p) / 2);
         double d[3];
         os(osie, 1, d);
         RysujOs(e, c, srodek, d, A, lokalne[1]);
@@ -376,7 +376,7 @@ void RysujOdczytyPrzegubow(Edytor& e, ui::Canvas& c, int, int) {
                     LinieOdczytuKonca(e, k, miejsca, en), o);
     } else if (o.Rodzaj == kOdczytPrzegubuObiektu) {
       // 2. Object hinges at a node: the element outlined, one line a hinge.
-      if (!WezelPokazany(e, o.Numer)) continue;
+      if (!WezelPokazanyRysunekPrzegubow(e, o.Numer)) continue;
       std::vector<std::string> linie;
       for (const TPrzegubObiektowy& h : e.PrzegubyObiektowe) {
         if (h.Wezel != o.Numer) continue;
@@ -388,7 +388,7 @@ void RysujOdczytyPrzegubow(Edytor& e, ui::Canvas& c, int, int) {
       RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], linie, o);
     } else if (o.Rodzaj == kOdczytPrzegubuWezla) {
       // 3. A plate or sliding hinge at a node.
-      if (!WezelPokazany(e, o.Numer)) continue;
+      if (!WezelPokazanyRysunekPrzegubow(e, o.Numer)) continue;
       const bool ma = std::any_of(e.PrzegubyLiniowe.begin(), e.PrzegubyLiniowe.end(),
                                   [&](const TPrzegubLiniowy& h) { return h.Wezel == o.Numer; });
       if (!ma) continue;

@@ -100,7 +100,7 @@ void RysujTor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc, const TObcD
 // The lines of a moving force's description: its components in the frame
 // of the track, the vertical one positive downwards; `odczyt` gives the
 // across component the read-out's sign.
-std::vector<std::string> LinieSily(Edytor& e, const TSilaPola& s, double fi, bool odczyt) {
+std::vector<std::string> LinieSilyRysunekRuchomych(Edytor& e, const TSilaPola& s, double fi, bool odczyt) {
   const double pxr = s.P[0] * std::cos(fi) + s.P[1] * std::sin(fi);
   const double pyr = -s.P[0] * std::sin(fi) + s.P[1] * std::cos(fi);
   e.Opisy.EtykietyLiczb.clear();
@@ -147,7 +147,7 @@ void RysujOdczytySilRuchomych(Edytor& e, ui::Canvas& c, double fi) {
     if (o.Numer < 1 || o.Numer > static_cast<std::int32_t>(lista.size())) continue;
     const TSilaPola& s = lista[o.Numer - 1];
     if (s.Schemat <= 0) continue;
-    std::vector<std::string> linie = LinieSily(e, s, fi, true);
+    std::vector<std::string> linie = LinieSilyRysunekRuchomych(e, s, fi, true);
     std::string w = "(" + FormatujLiczbe(e.Liczby, miejsca, s.Punkt[0]) + ";" + FormatujLiczbe(e.Liczby, miejsca, s.Punkt[1]);
     if (przestrzenny) w += ";" + FormatujLiczbe(e.Liczby, miejsca, s.Punkt[2]);
     linie.push_back(w + ")m");
@@ -250,7 +250,7 @@ void RysujSilyRuchome(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
       if (skladowe[k] != 0)
         RysujSymbolSily(e, c, p.X, p.Y, skladowe[k] / A * L, m[k], m[3 + k], 1, "", true, true, false);
     if (r.OpisSilPolowych)
-      RysujEtykieteObok(e, c, szerokosc, wysokosc, p, true, true, ui::clLime, LinieSily(e, s, fi, false));
+      RysujEtykieteObok(e, c, szerokosc, wysokosc, p, true, true, ui::clLime, LinieSilyRysunekRuchomych(e, s, fi, false));
   }
   if (poza) PiszNaSzkicu(e, c, szerokosc, r.KolorCzerwony, "Siły poza modelem", wysokosc / 2);
   if (r.PokazOdczytySilRuchomych) RysujOdczytySilRuchomych(e, c, fi);

@@ -18,7 +18,7 @@ namespace qd6::edytor {
 
 namespace {
 
-ui::TPoint Punkt(Edytor& e, const TSilaPola& s) { return RzutujPunkt(e, {s.Punkt[0], s.Punkt[1], s.Punkt[2]}); }
+ui::TPoint PunktRysunekSilPolowych(Edytor& e, const TSilaPola& s) { return RzutujPunkt(e, {s.Punkt[0], s.Punkt[1], s.Punkt[2]}); }
 
 bool TenSamPunkt(const TSilaPola& a, const TSilaPola& b) {
   return a.Punkt[0] == b.Punkt[0] && a.Punkt[1] == b.Punkt[1] && a.Punkt[2] == b.Punkt[2];
@@ -38,7 +38,7 @@ void RysujOdczytySilPolowych(ui::Canvas& c, Edytor& e) {
     for (std::int32_t i = 0; i < n; ++i) {
       const TSilaPola& s = lista[i];
       if (s.Schemat <= 0) continue;
-      const ui::TPoint p = Punkt(e, s);
+      const ui::TPoint p = PunktRysunekSilPolowych(e, s);
       if (p.X < st.Lewy || p.X > st.Prawy || p.Y < st.Gorny || p.Y > st.Dolny) continue;
       const bool jest = std::any_of(odczyty.begin(), odczyty.end(), [&](const TOdczytRysunku& o) {
         const TSilaPola* t = o.Rodzaj == kOdczytSilyPolowej ? sila(o) : nullptr;
@@ -71,7 +71,7 @@ void RysujOdczytySilPolowych(ui::Canvas& c, Edytor& e) {
     std::string w = "(X=" + FormatujLiczbe(e.Liczby, m, s->Punkt[0]) + ";Y=" + FormatujLiczbe(e.Liczby, m, s->Punkt[1]);
     if (przestrzenny) w += ";Z=" + FormatujLiczbe(e.Liczby, m, s->Punkt[2]);
     linie.push_back(w + ")m");
-    RysujEtykieteOdczytu(e, c, Punkt(e, *s), linie, o, ui::clLime);
+    RysujEtykieteOdczytu(e, c, PunktRysunekSilPolowych(e, *s), linie, o, ui::clLime);
   }
 }
 
@@ -83,7 +83,7 @@ void RysujZaznaczoneSily(ui::Canvas& c, Edytor& e, bool opuszczone) {
     if ((k < 0) != opuszczone || k == 0) continue;
     const std::size_t i = static_cast<std::size_t>(std::abs(k)) - 1;
     if (i >= lista.size()) continue;
-    const ui::TPoint p = Punkt(e, lista[i]);
+    const ui::TPoint p = PunktRysunekSilPolowych(e, lista[i]);
     c.Rectangle(p.X - 3, p.Y - 3, p.X + 3, p.Y + 3);
   }
 }

@@ -17,12 +17,12 @@ namespace qd6::edytor {
 
 namespace {
 
-bool Pokazany(const Edytor& e, std::int32_t n) {
+bool PokazanyRysunekWiezow(const Edytor& e, std::int32_t n) {
   return n >= 1 && n <= e.LiczbaWezlow() && static_cast<std::size_t>(n) <= e.WidoczneWezly.size() &&
          static_cast<std::size_t>(n) <= e.Widok.PunktyWezlow.size() && e.WidoczneWezly[n - 1];
 }
 
-const TUkladWezla* Uklad(const std::vector<TUkladWezla>& uklady, std::int32_t w) {
+const TUkladWezla* UkladRysunekWiezow(const std::vector<TUkladWezla>& uklady, std::int32_t w) {
   for (const TUkladWezla& u : uklady)
     if (u.Wezel == w) return &u;
   return nullptr;
@@ -49,11 +49,11 @@ void RysujSymetrie(Edytor& e, ui::Canvas& c, int, int) {
   const double przesuw = drukarka ? -std::round(3 * s.PunktyNaMilimetr) : -12;
   c.Pen.Mode = ui::pmCopy;
   for (const TZwolnienieStopni& r : wie) {
-    if (!Pokazany(e, r.Wezel)) continue;
+    if (!PokazanyRysunekWiezow(e, r.Wezel)) continue;
     // The axes of the node's system (the global axes without one), then
     // projected by the view.
     TMacierz3 osie{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-    if (const TUkladWezla* u = Uklad(uklady, r.Wezel)) OsieUkladuWezla(e, *u, osie);
+    if (const TUkladWezla* u = UkladRysunekWiezow(uklady, r.Wezel)) OsieUkladuWezla(e, *u, osie);
     const ui::TPoint q = e.Widok.PunktyWezlow[r.Wezel - 1];
     for (int k = 0; k < 6; ++k) {
       if (!r.Stopnie[k]) continue;
@@ -80,10 +80,10 @@ void RysujOdczytySymetrii(Edytor& e, ui::Canvas& c) {
   c.Font.Size = 8;
   c.Font.Style = 0;
   for (TOdczytRysunku& o : lista) {
-    if (o.Rodzaj != kOdczytStopni || !Pokazany(e, o.Numer)) continue;
+    if (o.Rodzaj != kOdczytStopni || !PokazanyRysunekWiezow(e, o.Numer)) continue;
     const auto r = std::find_if(wie.begin(), wie.end(), [&](const TZwolnienieStopni& z) { return z.Wezel == o.Numer; });
     if (r == wie.end()) continue;
-    const std::string t = OpisStopni(r->Stopnie, Uklad(uklady, o.Numer) != nullptr, false);
+    const std::string t = OpisStopni(r->Stopnie, UkladRysunekWiezow(uklady, o.Numer) != nullptr, false);
     if (!t.empty()) RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], {t}, o);
   }
 }
@@ -95,7 +95,7 @@ void RysujWezlyZalezne(Edytor& e, ui::Canvas& c) {
   UstawPioroSzkicu(e, c, 3, ui::clMaroon, ui::psSolid, 8, ui::clMaroon, 0, e.Rysunek.KolorTla, ui::bsClear);
   c.Pen.Mode = ui::pmCopy;
   for (const TZaleznoscWezlow& z : zal) {
-    if (!Pokazany(e, z.WezelA) || !Pokazany(e, z.WezelB)) continue;
+    if (!PokazanyRysunekWiezow(e, z.WezelA) || !PokazanyRysunekWiezow(e, z.WezelB)) continue;
     const ui::TPoint a = pw[z.WezelA - 1], b = pw[z.WezelB - 1];
     c.MoveTo(a.X, a.Y);
     c.LineTo(b.X, b.Y);
@@ -125,14 +125,14 @@ void RysujOdczytyZaleznych(Edytor& e, ui::Canvas& c) {
       return p.WezelA == o.Numer || p.WezelB == o.Numer;
     });
     if (z != zal.end()) para = &*z;
-    if (para == nullptr || !Pokazany(e, para->WezelA) || !Pokazany(e, para->WezelB) || !Pokazany(e, o.Numer)) continue;
+    if (para == nullptr || !PokazanyRysunekWiezow(e, para->WezelA) || !PokazanyRysunekWiezow(e, para->WezelB) || !PokazanyRysunekWiezow(e, o.Numer)) continue;
     c.Pen.Mode = ui::pmCopy;
     c.Pen.Width = 2;
     c.Pen.Style = ui::psSolid;
     c.Pen.Color = s.KolorNiebieski;
     c.MoveTo(pw[para->WezelA - 1].X, pw[para->WezelA - 1].Y);
     c.LineTo(pw[para->WezelB - 1].X, pw[para->WezelB - 1].Y);
-    const std::string t = OpisStopni(para->Stopnie, Uklad(uklady, o.Numer) != nullptr, Osiowa(e));
+    const std::string t = OpisStopni(para->Stopnie, UkladRysunekWiezow(uklady, o.Numer) != nullptr, Osiowa(e));
     if (!t.empty()) RysujEtykieteOdczytu(e, c, pw[o.Numer - 1], {t}, o);
   }
   c.Pen.Width = 1;

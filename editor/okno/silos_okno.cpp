@@ -22,11 +22,11 @@ namespace ob = obciazenia;
 
 namespace {
 
-std::string Tekst(const Edytor& e, double v, const char* jednostka) {
+std::string TekstSilosOkno(const Edytor& e, double v, const char* jednostka) {
   return FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka;
 }
 
-double Wartosc(const Edytor& e, const ui::Edit& pole) {
+double WartoscSilosOkno(const Edytor& e, const ui::Edit& pole) {
   const double v = TekstNaLiczbe(e.Liczby, pole.Text());
   return std::isfinite(v) ? v : 0;
 }
@@ -34,12 +34,12 @@ double Wartosc(const Edytor& e, const ui::Edit& pole) {
 // A number row of the dialog: its label(s), the field and its up-down;
 // the field's keys with Enter writing the value back with its unit and
 // running `poEnter`.
-void Wiersz(const Edytor& e, ui::Label& l1, ui::Label* l2, const char* t1, const char* t2, ui::Edit& pole,
+void WierszSilosOkno(const Edytor& e, ui::Label& l1, ui::Label* l2, const char* t1, const char* t2, ui::Edit& pole,
             ui::Control& enter, const char* jednostka, std::function<void()> poEnter) {
   l1.SetCaption(t1);
   if (l2) l2->SetCaption(t2);
   const std::string j = jednostka;
-  UstawPoleLiczbowe(e, pole, enter, false, [&e, j](double v) { return Tekst(e, v, j.c_str()); }, std::move(poEnter));
+  UstawPoleLiczbowe(e, pole, enter, false, [&e, j](double v) { return TekstSilosOkno(e, v, j.c_str()); }, std::move(poEnter));
 }
 
 // The up-down of a field: ± krok within [dol, gora], then `po`.
@@ -64,23 +64,23 @@ TFormSilos::TFormSilos(Edytor& e, const TTypObcCiaglego& biezacy) : Form("TFormS
   EditOpis.SetReadOnly(true);
 
   // K and φi are tied: either one, entered or stepped, writes the other.
-  auto kZFi = [this] { EditK.SetText(Tekst(e_, ob::IlorazParciaBocznego(Wartosc(e_, EditFi)), "")); };
-  auto fiZK = [this] { EditFi.SetText(Tekst(e_, ob::KatTarciaWewnetrznego(Wartosc(e_, EditK)), "°")); };
-  Wiersz(e_, LabelGam, &LabelGam2, "Ciężar objętościowy", "(właściwy)", EditGam, LabelEnter, " kN/m^3",
+  auto kZFi = [this] { EditK.SetText(TekstSilosOkno(e_, ob::IlorazParciaBocznego(WartoscSilosOkno(e_, EditFi)), "")); };
+  auto fiZK = [this] { EditFi.SetText(TekstSilosOkno(e_, ob::KatTarciaWewnetrznego(WartoscSilosOkno(e_, EditK)), "°")); };
+  WierszSilosOkno(e_, LabelGam, &LabelGam2, "Ciężar objętościowy", "(właściwy)", EditGam, LabelEnter, " kN/m^3",
          [this] { EditMi.SetFocus(); });
-  Wiersz(e_, LabelMi, &LabelMi2, "Współczynnik tarcia", "o pionową ścianę", EditMi, LabelEnter, "",
+  WierszSilosOkno(e_, LabelMi, &LabelMi2, "Współczynnik tarcia", "o pionową ścianę", EditMi, LabelEnter, "",
          [this] { EditK.SetFocus(); });
-  Wiersz(e_, LabelK, nullptr, "Iloraz parcia bocznego K", "", EditK, LabelEnter, "", [this, fiZK] {
+  WierszSilosOkno(e_, LabelK, nullptr, "Iloraz parcia bocznego K", "", EditK, LabelEnter, "", [this, fiZK] {
     fiZK();
     EditZ.SetFocus();
   });
-  Wiersz(e_, LabelFi, nullptr, "Kąt tarcia wewnętrznego", "", EditFi, LabelEnter, "°", [this, kZFi] {
+  WierszSilosOkno(e_, LabelFi, nullptr, "Kąt tarcia wewnętrznego", "", EditFi, LabelEnter, "°", [this, kZFi] {
     kZFi();
     EditZ.SetFocus();
   });
-  Wiersz(e_, LabelZ, &LabelZ2, "Wsp.Z powierzchni ", "zastępczej zasypu", EditZ, LabelEnter, " m",
+  WierszSilosOkno(e_, LabelZ, &LabelZ2, "Wsp.Z powierzchni ", "zastępczej zasypu", EditZ, LabelEnter, " m",
          [this] { ButtonOK.SetFocus(); });
-  Wiersz(e_, LabelStoku, &LabelStoku2, "Kąt stoku naturalnego", "", EditStok, LabelEnter, "°",
+  WierszSilosOkno(e_, LabelStoku, &LabelStoku2, "Kąt stoku naturalnego", "", EditStok, LabelEnter, "°",
          [this] { EditZ.SetFocus(); });
   EditGam.SetText("15 kN/m^3");
   EditMi.SetText("0,1");
@@ -94,8 +94,8 @@ TFormSilos::TFormSilos(Edytor& e, const TTypObcCiaglego& biezacy) : Form("TFormS
   UpDownStok.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     const bool lej = RadioButtonStozek.Checked();
     const double krok = lej ? 0.1 : 1;
-    const double v = std::clamp(Wartosc(e_, EditStok) + (b == ui::btNext ? krok : -krok), lej ? 1.0 : 5.0, lej ? 2.0 : 60.0);
-    EditStok.SetText(Tekst(e_, v, lej ? "" : "°"));
+    const double v = std::clamp(WartoscSilosOkno(e_, EditStok) + (b == ui::btNext ? krok : -krok), lej ? 1.0 : 5.0, lej ? 2.0 : 60.0);
+    EditStok.SetText(TekstSilosOkno(e_, v, lej ? "" : "°"));
     LabelEnter.SetVisible(false);
   };
 
@@ -110,11 +110,11 @@ TFormSilos::TFormSilos(Edytor& e, const TTypObcCiaglego& biezacy) : Form("TFormS
   RadioButtonZeStozkiem.SetCaption("Z lejem stożkowym");
   RadioButtonNap.SetCaption("Napełnianie");
   RadioButtonOpr.SetCaption("Opróżnianie");
-  Wiersz(e_, LabelCh, nullptr, "Wsp. parcia poziomego Ch", "", EditCh, LabelEnter, "",
+  WierszSilosOkno(e_, LabelCh, nullptr, "Wsp. parcia poziomego Ch", "", EditCh, LabelEnter, "",
          [this] { EditCw.SetFocus(); });
-  Wiersz(e_, LabelCw, nullptr, "Wsp. tarcia o ścianę Cw", "", EditCw, LabelEnter, "",
+  WierszSilosOkno(e_, LabelCw, nullptr, "Wsp. tarcia o ścianę Cw", "", EditCw, LabelEnter, "",
          [this] { ButtonOK.SetFocus(); });
-  Wiersz(e_, LabelCb, nullptr, "Wsp.obciążenia dna Cb", "", EditCb, LabelEnter, "",
+  WierszSilosOkno(e_, LabelCb, nullptr, "Wsp.obciążenia dna Cb", "", EditCb, LabelEnter, "",
          [this] { ButtonOK.SetFocus(); });
   for (ui::Edit* p : {&EditCh, &EditCw, &EditCb}) p->SetText("1,0");
   Strzalki(e_, UpDownCh, EditCh, LabelEnter, 0.1, 1, 1e30, "");
@@ -165,13 +165,13 @@ TFormSilos::TFormSilos(Edytor& e, const TTypObcCiaglego& biezacy) : Form("TFormS
   const double fi = zTypu ? biezacy.P[2] : 25;
   EditOpis.SetText(zTypu ? biezacy.Opis.Tekst() : "Na walec");
   if (zTypu) {
-    EditGam.SetText(Tekst(e_, biezacy.P[1], " kN/m^3"));
-    EditMi.SetText(Tekst(e_, biezacy.P[3], ""));
+    EditGam.SetText(TekstSilosOkno(e_, biezacy.P[1], " kN/m^3"));
+    EditMi.SetText(TekstSilosOkno(e_, biezacy.P[3], ""));
   }
-  EditK.SetText(Tekst(e_, ob::IlorazParciaBocznego(fi), ""));
-  EditFi.SetText(Tekst(e_, fi, "°"));
-  EditStok.SetText(Tekst(e_, zTypu ? biezacy.P[5] : 25, "°"));
-  EditZ.SetText(Tekst(e_, zTypu ? biezacy.P[0] : zmax_, " m"));
+  EditK.SetText(TekstSilosOkno(e_, ob::IlorazParciaBocznego(fi), ""));
+  EditFi.SetText(TekstSilosOkno(e_, fi, "°"));
+  EditStok.SetText(TekstSilosOkno(e_, zTypu ? biezacy.P[5] : 25, "°"));
+  EditZ.SetText(TekstSilosOkno(e_, zTypu ? biezacy.P[0] : zmax_, " m"));
   katStoku_ = EditStok.Text();
   // The hopper follows a drawn wall of the case, the flat bottom only a
   // case without one.
@@ -285,7 +285,7 @@ void TFormSilos::ButtonOKClick() {
   }
   if ((Z > zmax_ || Z < zmin_) &&
       KomunikatEdytora(e_, "PYTANIE", "Wsp.powierzchni zastępczej", "poza gabarytami modelu - zmienić?", "Tak", "Nie")) {
-    EditZ.SetText(Tekst(e_, zmax_, " m"));
+    EditZ.SetText(TekstSilosOkno(e_, zmax_, " m"));
     EditZ.SetFocus();
     return;
   }
@@ -308,7 +308,7 @@ void TFormSilos::ButtonOKClick() {
   // disabled boxes too), filling "1".
   t.TekstCh.Ustaw(opr ? EditCh.Text().substr(0, 5) : "1");
   t.TekstCw.Ustaw(opr ? EditCw.Text().substr(0, 5) : "1");
-  if (opr) e_.Silos.WspolczynnikCb = Wartosc(e_, EditCb);
+  if (opr) e_.Silos.WspolczynnikCb = WartoscSilosOkno(e_, EditCb);
   e_.Silos.Oproznianie = opr;
   e_.Silos.DnoPlaskie = RadioButtonPlaskie.Checked();
   Typ = t;
@@ -330,7 +330,7 @@ TFormSkalaSilosu::TFormSkalaSilosu(Edytor& e, const ob::MnoznikiSilosu& m) : For
   const std::string teksty[3] = {m.Ch, m.Cw, m.Trzeci};
   for (int k = 0; k < 3; ++k) {
     pola[k]->SetText(teksty[k].empty() ? "1,0" : teksty[k]);
-    UstawPoleLiczbowe(e_, *pola[k], LabelEnter, false, [this](double v) { return Tekst(e_, v, ""); }, doOk);
+    UstawPoleLiczbowe(e_, *pola[k], LabelEnter, false, [this](double v) { return TekstSilosOkno(e_, v, ""); }, doOk);
     Strzalki(e_, *strzalki[k], *pola[k], LabelEnter, 0.1, 0.1, 1e30, "");
   }
   Label3.SetVisible(trzeci);

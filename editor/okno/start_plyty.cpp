@@ -22,7 +22,7 @@ namespace qd6::edytor {
 
 namespace {
 
-const char* kKluczPlyty = "SOFTWARE\\QD6\\Setup\\PLATE";
+const char* kKluczPlytyStartPlyty = "SOFTWARE\\QD6\\Setup\\PLATE";
 
 }  // namespace
 
@@ -30,7 +30,7 @@ TFormStartPlyty::TFormStartPlyty(Edytor& e)
     : TFormStartObszaru(e, "TFormStartPlyty",
                         {"RadioButtonRB", "RadioButtonCz", "RadioButtonTk", "RadioButtonLuk", "RadioButtonKolo",
                          "RadioButtonElipsa", "RadioButtonDysk"},
-                        kKluczPlyty) {
+                        kKluczPlytyStartPlyty) {
   SetCaption("Płyta");
   for (ui::RadioButton* r : {&RadioCzworokat, &RadioTrojkat, &RadioLuk, &RadioKolo, &RadioElipsa}) r->SetVisible(false);
   RadioProsty.SetChecked(true);
@@ -155,11 +155,11 @@ void TFormStartPlyty::FormActivate() {
   PokazPorady();
   if (!PierwszaAktywacja()) return;
   std::string notka;
-  CzytajTekstRejestru(kKluczPlyty, "Notka", notka);
+  CzytajTekstRejestru(kKluczPlytyStartPlyty, "Notka", notka);
   CheckBoxNotka.SetChecked(notka == "1");
   PoradaStartowa(e_, "Płyta");
   std::string beton;
-  CzytajTekstRejestru(kKluczPlyty, "Beton", beton);
+  CzytajTekstRejestru(kKluczPlytyStartPlyty, "Beton", beton);
   int n = beton.empty() ? 3 : static_cast<int>(TekstNaLiczbe(e_.Liczby, beton));
   if (n < 1) n = 3;
   ComboBoxBeton.SetItemIndex(std::min(n, 9) - 1);
@@ -261,7 +261,7 @@ void TFormStartPlyty::WybierzLuk() {
 
 bool TFormStartPlyty::ZatwierdzWlasne() {
   TNaglowekZadania& h = e_.Naglowek();
-  static_cast<void>(ZapiszTekstRejestru(kKluczPlyty, "Beton", std::to_string(KlasaBetonu())));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszTekstRejestru(kKluczPlytyStartPlyty, "Beton", std::to_string(KlasaBetonu())));  // a setting: a failed write keeps the stored one
   h.Temat.Ustaw("Płyta");
   h.RodzajPlyty = static_cast<std::uint8_t>(RodzajPlyty());
   const bool podzialy = Podzialy();
@@ -290,7 +290,7 @@ bool TFormDane::NowyModelPlyty(Edytor& e) {
       d.DoPrzebicia = false;
       d.RadioProsty.SetChecked(true);
       h.Temat.Ustaw("Płyta");
-      static_cast<void>(ZapiszTekstRejestru(kKluczPlyty, "Beton", std::to_string(d.KlasaBetonu())));  // a setting: a failed write keeps the stored one
+      static_cast<void>(ZapiszTekstRejestru(kKluczPlytyStartPlyty, "Beton", std::to_string(d.KlasaBetonu())));  // a setting: a failed write keeps the stored one
       w.Model = [this, wymiary = d.Przebicie, beton = DomyslnyBeton(e, NormaBetonu::EN, d.KlasaBetonu())](Edytor& e) {
         if (!WymiaryDoPrzebiciaPoprawne(e, wymiary)) return false;
         if (!ZapiszMaterialyStartu(e, std::vector<TMaterial>{beton})) return false;

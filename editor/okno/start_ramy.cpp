@@ -27,11 +27,11 @@ namespace qd6::edytor {
 
 namespace {
 
-const char* kKluczBelki = "SOFTWARE\\QD6\\Setup\\BEAM";
+const char* kKluczBelkiStartRamy = "SOFTWARE\\QD6\\Setup\\BEAM";
 
-std::string Metry(const std::string& liczba) { return liczba + " m"; }
+std::string MetryStartRamy(const std::string& liczba) { return liczba + " m"; }
 
-std::string JednoMiejsce(const Edytor& e, double v) { return Metry(FormatujLiczbe(e.Liczby, 1, v)); }
+std::string JednoMiejsce(const Edytor& e, double v) { return MetryStartRamy(FormatujLiczbe(e.Liczby, 1, v)); }
 
 }  // namespace
 
@@ -109,7 +109,7 @@ TFormStartRamy::TFormStartRamy(Edytor& e, bool siatka) : Form("TFormStartRamy"),
     LabelEnter.SetVisible(true);
     if (k == '\r') {
       k = 0;
-      EditZ.SetText(Metry(FormatujPole(e_.Liczby, 0, 4, 2, TekstNaLiczbe(e_.Liczby, EditZ.Text()))));
+      EditZ.SetText(MetryStartRamy(FormatujPole(e_.Liczby, 0, 4, 2, TekstNaLiczbe(e_.Liczby, EditZ.Text()))));
       LabelEnter.SetVisible(false);
       ButtonOK.SetFocus();
       return;
@@ -145,7 +145,7 @@ TFormStartRamy::TFormStartRamy(Edytor& e, bool siatka) : Form("TFormStartRamy"),
   };
   SpeedButtonCAD.OnClick = [this](ui::Component*) { PodkladCADClick(); };
   ButtonOK.OnClick = [this](ui::Component*) {
-    static_cast<void>(ZapiszTekstRejestru(kKluczBelki, "Notka", CheckBoxNotka.Checked() ? "1" : "0"));  // a setting: a failed write keeps the stored one
+    static_cast<void>(ZapiszTekstRejestru(kKluczBelkiStartRamy, "Notka", CheckBoxNotka.Checked() ? "1" : "0"));  // a setting: a failed write keeps the stored one
     SetModalResult(ui::mrOk);
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
@@ -165,7 +165,7 @@ const char* TFormStartRamy::HasloRodziny() const {
 
 void TFormStartRamy::FormActivate() {
   std::string notka;
-  CzytajTekstRejestru(kKluczBelki, "Notka", notka);
+  CzytajTekstRejestru(kKluczBelkiStartRamy, "Notka", notka);
   CheckBoxNotka.SetChecked(notka == "1");
   const TNaglowekZadania& h = e_.Naglowek();
   const TypModeluZadania typ = TypModelu(h);
@@ -208,9 +208,9 @@ void TFormStartRamy::PodkladCADClick() {
     ZakresPodkladu z;
     if (ImportujPodklad(OpenDialog.FileName, z)) {
       SpeedButtonCAD.SetEnabled(false);
-      EditX.SetText(Metry(FormatujPole(e_.Liczby, 0, 4, 4, z.xmax - z.xmin)));
-      EditY.SetText(Metry(FormatujPole(e_.Liczby, 0, 4, 4, z.ymax - z.ymin)));
-      EditZ.SetText(Metry(FormatujPole(e_.Liczby, 0, 4, 4, h.GlebokoscPlaszczyzny)));
+      EditX.SetText(MetryStartRamy(FormatujPole(e_.Liczby, 0, 4, 4, z.xmax - z.xmin)));
+      EditY.SetText(MetryStartRamy(FormatujPole(e_.Liczby, 0, 4, 4, z.ymax - z.ymin)));
+      EditZ.SetText(MetryStartRamy(FormatujPole(e_.Liczby, 0, 4, 4, h.GlebokoscPlaszczyzny)));
     }
     SetVisible(true);
   }
@@ -245,7 +245,7 @@ void TFormStartRamy::KlawiszObszaru(ui::Edit& pole, ui::KeyChar& k) {
   if (k == '\r') {
     k = 0;
     const double v = TekstNaLiczbe(e_.Liczby, pole.Text());
-    pole.SetText(Metry(v == 0 ? "10" : FormatujPole(e_.Liczby, 0, 4, 2, v)));
+    pole.SetText(MetryStartRamy(v == 0 ? "10" : FormatujPole(e_.Liczby, 0, 4, 2, v)));
     LabelEnter.SetVisible(false);
     ButtonOK.SetFocus();
     return;
@@ -258,7 +258,7 @@ void TFormStartRamy::KlawiszOczka(ui::Edit& pole, const ui::Edit& obszar, ui::Ke
   if (k == '\r') {
     k = 0;
     const double v = TekstNaLiczbe(e_.Liczby, pole.Text());
-    pole.SetText(v == 0 ? JednoMiejsce(e_, TekstNaLiczbe(e_.Liczby, obszar.Text()) / 10) : Metry(FormatujPole(e_.Liczby, 0, 4, 2, v)));
+    pole.SetText(v == 0 ? JednoMiejsce(e_, TekstNaLiczbe(e_.Liczby, obszar.Text()) / 10) : MetryStartRamy(FormatujPole(e_.Liczby, 0, 4, 2, v)));
     LabelEnter.SetVisible(false);
     ButtonOK.SetFocus();
     return;
@@ -270,7 +270,7 @@ void TFormStartRamy::StrzalkaObszaru(ui::Edit& pole, ui::UDBtnType b, bool zeZna
   double v = TekstNaLiczbe(e_.Liczby, pole.Text()) + (b == ui::btNext ? 1 : -1);
   const double zero = e_.Liczby.LiczbaMinimalna;
   if (zeZnakiem ? std::fabs(v) < zero : v < zero) v = 0;
-  pole.SetText(Metry(FormatujPole(e_.Liczby, 0, 4, 2, v)));
+  pole.SetText(MetryStartRamy(FormatujPole(e_.Liczby, 0, 4, 2, v)));
 }
 
 void TFormStartRamy::StrzalkaOczka(ui::Edit& pole, const ui::Edit& obszar, ui::UDBtnType b) {
@@ -293,7 +293,7 @@ bool TFormDane::NowyModelRamy(Edytor& e) {
   if (h.DlugoscMinimalna == 0) h.DlugoscMinimalna = 0.1f;
   ZapiszJako.SetVisible(false);
   bool siatka = false;
-  CzytajFlageRejestru(kKluczBelki, "Siatka", siatka);
+  CzytajFlageRejestru(kKluczBelkiStartRamy, "Siatka", siatka);
   h.PunktyCAD = 2;
   // 2.
   PanelMenu.SetVisible(false);
@@ -313,7 +313,7 @@ bool TFormDane::NowyModelRamy(Edytor& e) {
   h.GlebokoscPlaszczyzny = static_cast<float>(TekstNaLiczbe(e_.Liczby, d.EditZ.Text()));
   h.OczkoX = static_cast<float>(TekstNaLiczbe(e_.Liczby, d.EditdX.Text()));
   h.OczkoY = static_cast<float>(TekstNaLiczbe(e_.Liczby, d.EditdY.Text()));
-  static_cast<void>(ZapiszFlageRejestru(kKluczBelki, "Siatka", d.CheckBoxSiatka.Checked()));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszFlageRejestru(kKluczBelkiStartRamy, "Siatka", d.CheckBoxSiatka.Checked()));  // a setting: a failed write keeps the stored one
   // The picks of the first bars snap to the grid as "Siatka punktów" says.
   e.Rysunek.SiatkaWybor = d.CheckBoxSiatka.Checked();
   ZapiszNaglowekZadania(e);

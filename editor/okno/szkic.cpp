@@ -76,7 +76,7 @@ namespace {
 ui::Color KolorRGB(unsigned r, unsigned g, unsigned b) { return r + g * 256 + b * 65536 + 0x02000000u; }
 
 
-bool Istnieje(const Edytor& e, const char* rozszerzenie) { return platform::FileExists(e.zadanie.Sciezka(rozszerzenie)); }
+bool IstniejeSzkic(const Edytor& e, const char* rozszerzenie) { return platform::FileExists(e.zadanie.Sciezka(rozszerzenie)); }
 
 // Reads a 4-byte colour file of the task: record i to entry 21 - i.
 bool CzytajMapeZadania(StanRysunku& r, const std::string& sciezka) {
@@ -660,10 +660,10 @@ bool PodporaWRamce(const Edytor& e, const TPodpora& p, int szerokosc, int wysoko
 
 void RysujIkonyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const StanRysunku& s = e.Rysunek;
-  const bool ptx = Istnieje(e, "PTX");
+  const bool ptx = IstniejeSzkic(e, "PTX");
   if (e.PodporyWezlow.empty() && !ptx) return;
   std::vector<TTypPodpory> typy;
-  if (!e.PodporyWezlow.empty() && (!Istnieje(e, "TYP") || e.zadanie.Pliki.TYP.CzytajWszystkie(typy) != StanPliku::Ok))
+  if (!e.PodporyWezlow.empty() && (!IstniejeSzkic(e, "TYP") || e.zadanie.Pliki.TYP.CzytajWszystkie(typy) != StanPliku::Ok))
     return;
   const auto& pw = e.Widok.PunktyWezlow;
   const double* m = e.zadanie.Naglowek.MacierzWidoku;
@@ -688,7 +688,7 @@ void RysujIkonyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     std::vector<TOpisPodpory> opisy;
     static_cast<void>(CzytajRekordy(e.zadanie.Pliki.PTX, opisy));  // read only: a damaged file gives its whole records
     std::vector<TUkladWezla> uklady = e.UkladyWezlowZadania;
-    if (uklady.empty() && Istnieje(e, "KIW")) static_cast<void>(CzytajRekordy(e.zadanie.Pliki.KIW, uklady));  // read only: a damaged file gives its whole records
+    if (uklady.empty() && IstniejeSzkic(e, "KIW")) static_cast<void>(CzytajRekordy(e.zadanie.Pliki.KIW, uklady));  // read only: a damaged file gives its whole records
     for (const TOpisPodpory& o : opisy) {
       if (o.Wezel < 1 || static_cast<std::size_t>(o.Wezel) > pw.size() ||
           static_cast<std::size_t>(o.Wezel) > e.WidoczneWezly.size() || !e.WidoczneWezly[o.Wezel - 1])
@@ -789,7 +789,7 @@ void RysujIkonyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
 
 void RysujUkladyPodpor(const Edytor& e, ui::Canvas& c) {
   const StanRysunku& s = e.Rysunek;
-  if (!Istnieje(e, "POD")) return;
+  if (!IstniejeSzkic(e, "POD")) return;
   const int dl = s.CelRysunku == 2 ? Zaokraglij(5 * s.PunktyNaMilimetr) : 20;
   c.Pen.Mode = ui::pmCopy;
   UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);

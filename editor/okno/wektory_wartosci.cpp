@@ -26,7 +26,7 @@ namespace {
 using Wektor = std::array<double, 3>;
 
 // One arrow of the display: a model direction and a length in pixels.
-struct Strzalka {
+struct StrzalkaWektoryWartosci {
   Wektor Kierunek;
   double Dlugosc;
 };
@@ -41,9 +41,9 @@ Wektor KolumnaOsi(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]
 // by s = L / e, from its pressure entry. `osie` are the axes the load's
 // local directions mean: the global ones of a wall, the element's own of
 // a shell.
-std::vector<Strzalka> StrzalkiZCisnienia(const TCisnienie& p, const TTypObcCiaglego& t, const TMacierz3& osie, double v,
+std::vector<StrzalkaWektoryWartosci> StrzalkiZCisnienia(const TCisnienie& p, const TTypObcCiaglego& t, const TMacierz3& osie, double v,
                                          double s) {
-  std::vector<Strzalka> wynik;
+  std::vector<StrzalkaWektoryWartosci> wynik;
   const Wektor x = KolumnaOsi(osie, 0), y = KolumnaOsi(osie, 1), z = KolumnaOsi(osie, 2);
   const Wektor globalne[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
   switch (t.Rodzaj) {
@@ -114,7 +114,7 @@ void RysujWektoryWartosci(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, i
   for (std::size_t i : elementy) {
     const double v = w.Wartosc[i];
     const auto nr = static_cast<std::int32_t>(i + 1);
-    std::vector<Strzalka> strzalki;
+    std::vector<StrzalkaWektoryWartosci> strzalki;
     if (!zCisnien) {
       strzalki.push_back({{0, 0, 1}, v * s});
     } else {
@@ -127,7 +127,7 @@ void RysujWektoryWartosci(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, i
     }
     const ui::Color pioro = v > 0 ? r.KolorCzerwony : r.KolorNiebieski;
     UstawPioroSzkicu(e, c, 1, pioro, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
-    for (const Strzalka& a : strzalki) {
+    for (const StrzalkaWektoryWartosci& a : strzalki) {
       // The model direction seen on the screen: rows 1 and 2 of the view.
       const Wektor& d = a.Kierunek;
       const double dx = m[0] * d[0] + m[1] * d[1] + m[2] * d[2];

@@ -20,9 +20,9 @@ namespace qd6::edytor {
 
 namespace {
 
-int Zaokr(double v) { return static_cast<int>(std::lround(v)); }
+int ZaokrWymiary(double v) { return static_cast<int>(std::lround(v)); }
 
-bool WezelPokazany(const Edytor& e, std::int32_t n) {
+bool WezelPokazanyWymiary(const Edytor& e, std::int32_t n) {
   return n >= 1 && static_cast<std::size_t>(n) <= e.WidoczneWezly.size() && e.WidoczneWezly[n - 1] != 0 &&
          static_cast<std::size_t>(n) <= e.Widok.PunktyWezlow.size();
 }
@@ -32,7 +32,7 @@ double Skala(const Edytor& e) { return e.Widok.SkalaRysunku * e.Widok.Powiekszen
 // The middle of the dimension line on the sketch.
 ui::TPoint SrodekLinii(const Edytor& e, const TWymiar& w) {
   const ui::TPoint a = e.Widok.PunktyWezlow[w.Wezel1 - 1], b = e.Widok.PunktyWezlow[w.Wezel2 - 1];
-  const int o = Zaokr(w.Odsuniecie * Skala(e));
+  const int o = ZaokrWymiary(w.Odsuniecie * Skala(e));
   return w.Pionowy ? ui::TPoint{a.X + o, (a.Y + b.Y) / 2} : ui::TPoint{(a.X + b.X) / 2, a.Y + o};
 }
 
@@ -40,7 +40,7 @@ ui::TPoint SrodekLinii(const Edytor& e, const TWymiar& w) {
 bool WymiarWidoczny(const Edytor& e, const TWymiar& w) {
   const TNaglowekZadania& h = e.zadanie.Naglowek;
   return h.RzutPlaski != 0 && w.Rzut == h.RzutPlaski && w.Wezel1 <= h.LiczbaWezlow && w.Wezel2 <= h.LiczbaWezlow &&
-         WezelPokazany(e, w.Wezel1) && WezelPokazany(e, w.Wezel2) && WartoscWymiaru(e, w) > 0;
+         WezelPokazanyWymiary(e, w.Wezel1) && WezelPokazanyWymiary(e, w.Wezel2) && WartoscWymiaru(e, w) > 0;
 }
 
 }  // namespace
@@ -61,14 +61,14 @@ void RysujLinieWymiarowe(const Edytor& e, ui::Canvas& c) {
   if (e.zadanie.Naglowek.RzutPlaski == 0) return;
   UstawPioroSzkicu(e, c, 1, s.KolorGranatowy, ui::psSolid, 8, s.KolorGranatowy, 0, s.KolorTla, ui::bsSolid);
   const double u = s.CelRysunku == 2 ? s.PunktyNaMilimetr / 5 : 1;
-  const int u5 = Zaokr(5 * u), u15 = Zaokr(15 * u);
+  const int u5 = ZaokrWymiary(5 * u), u15 = ZaokrWymiary(15 * u);
   for (const TWymiar& w : s.Wymiary) {
     if (!WymiarWidoczny(e, w)) continue;
     c.Pen.Mode = ui::pmCopy;
     const std::string t = " " + FormatujLiczbe(e.Liczby, e.zadanie.Naglowek.MiejscaSzkicu, WartoscWymiaru(e, w)) + " ";
     const int tw = c.TextWidth(t), th = c.TextHeight(t);
     const ui::TPoint a = e.Widok.PunktyWezlow[w.Wezel1 - 1], b = e.Widok.PunktyWezlow[w.Wezel2 - 1];
-    const int o = Zaokr(w.Odsuniecie * Skala(e));
+    const int o = ZaokrWymiary(w.Odsuniecie * Skala(e));
     const int d = w.Odsuniecie > 0 ? u5 : -u5;
     auto linia = [&c](int x1, int y1, int x2, int y2) {
       c.MoveTo(x1, y1);
@@ -79,7 +79,7 @@ void RysujLinieWymiarowe(const Edytor& e, ui::Canvas& c) {
       linia(a.X, a.Y, a.X, y0 + d);
       linia(b.X, b.Y, b.X, y0 + d);
       const int dx = std::abs(a.X - b.X);
-      if (dx > tw + Zaokr(30 * u)) {
+      if (dx > tw + ZaokrWymiary(30 * u)) {
         linia(a.X, y0, b.X, y0);
         GrotPoziomy(e, c, a.X, a.X < b.X, y0);
         GrotPoziomy(e, c, b.X, b.X < a.X, y0);
@@ -98,7 +98,7 @@ void RysujLinieWymiarowe(const Edytor& e, ui::Canvas& c) {
       linia(a.X, a.Y, x0 + d, a.Y);
       linia(b.X, b.Y, x0 + d, b.Y);
       const int dy = std::abs(a.Y - b.Y);
-      if (dy > tw + Zaokr(20 * u)) {
+      if (dy > tw + ZaokrWymiary(20 * u)) {
         linia(x0, a.Y, x0, b.Y);
         GrotPionowy(e, c, x0, a.Y < b.Y, a.Y);
         GrotPionowy(e, c, x0, b.Y < a.Y, b.Y);
@@ -163,7 +163,7 @@ void WymiaryOkna::WezlyWybrane() {
   a_ = pw[0].Numer;
   b_ = pw[1].Numer;
   pw.clear();
-  if (a_ == b_ || !WezelPokazany(e_, a_) || !WezelPokazany(e_, b_)) return;
+  if (a_ == b_ || !WezelPokazanyWymiary(e_, a_) || !WezelPokazanyWymiary(e_, b_)) return;
   const ui::TPoint a = e_.Widok.PunktyWezlow[a_ - 1], b = e_.Widok.PunktyWezlow[b_ - 1];
   if (a.X == b.X) return Kierunek(true);
   if (a.Y == b.Y) return Kierunek(false);
@@ -182,7 +182,7 @@ void WymiaryOkna::Kierunek(bool pionowy) {
 void WymiaryOkna::UstalMiejsce() {
   e_.Edycja.PunktyWyboru.clear();
   etap_ = 0;
-  if (!WezelPokazany(e_, a_) || Skala(e_) == 0) return;
+  if (!WezelPokazanyWymiary(e_, a_) || Skala(e_) == 0) return;
   okno_.EdycjaGeometrii->Narzedzie(static_cast<int>(NarzedzieWyboru::Odcinek));
   // The click's distance from node A across the measured direction.
   const ui::TPoint k{e_.Edycja.Lewy, e_.Edycja.Gorny};

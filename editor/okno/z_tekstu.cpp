@@ -22,25 +22,25 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string DoPrawej(const std::string& t, std::size_t szerokosc) {
+std::string DoPrawejZTekstu(const std::string& t, std::size_t szerokosc) {
   // Width in characters: UTF-8 continuation bytes take no place.
   std::size_t znaki = 0;
   for (unsigned char c : t) znaki += (c & 0xC0) != 0x80;
   return znaki >= szerokosc ? t : std::string(szerokosc - znaki, ' ') + t;
 }
 
-std::string NazwaPliku(const std::string& sciezka) {
+std::string NazwaPlikuZTekstu(const std::string& sciezka) {
   const auto k = sciezka.find_last_of('/');
   return k == std::string::npos ? sciezka : sciezka.substr(k + 1);
 }
 
-std::string FolderPliku(const std::string& sciezka) {
+std::string FolderPlikuZTekstu(const std::string& sciezka) {
   const auto k = sciezka.find_last_of('/');
   return k == std::string::npos ? std::string() : sciezka.substr(0, k);
 }
 
 void PokazBlad(const Edytor& e, const std::string& sciezka, const BladTekstu& blad) {
-  KomunikatEdytora(e, KomunikatBlad, "Błędny plik " + NazwaPliku(sciezka), blad.Opis());
+  KomunikatEdytora(e, KomunikatBlad, "Błędny plik " + NazwaPlikuZTekstu(sciezka), blad.Opis());
 }
 
 }  // namespace
@@ -230,7 +230,7 @@ bool TFormZtxt::Wybierz(const char* tytul) {
   OpenDialog.Title = tytul;
   if (OpenDialog.InitialDir.empty()) OpenDialog.InitialDir = platform::GetCurrentFolder();
   if (!OpenDialog.Execute()) return false;
-  OpenDialog.InitialDir = FolderPliku(OpenDialog.FileName);
+  OpenDialog.InitialDir = FolderPlikuZTekstu(OpenDialog.FileName);
   return true;
 }
 
@@ -293,8 +293,8 @@ void TFormZtxt::PokazWezly() {
   staly.TrybListy = true;
   auto liczba = [&](double v) { return miejsca < 0 ? FormatujWartosc(e_.Liczby, 0, 4, 2, v) : FormatujLiczbe(staly, miejsca, v); };
   auto wiersz = [&](std::size_t i, double x, double y, double z) {
-    ListBoxWezly.Items().Add(DoPrawej(std::to_string(i), szer) + DoPrawej(liczba(x), 10) + DoPrawej(liczba(y), 10) +
-                             DoPrawej(liczba(z), 10));
+    ListBoxWezly.Items().Add(DoPrawejZTekstu(std::to_string(i), szer) + DoPrawejZTekstu(liczba(x), 10) + DoPrawejZTekstu(liczba(y), 10) +
+                             DoPrawejZTekstu(liczba(z), 10));
   };
   for (std::size_t i = 0; i < n; ++i) wiersz(i + 1, wezly_.Wezly[i].x, wezly_.Wezly[i].y, wezly_.Wezly[i].z);
   for (std::size_t i = 0; i < wezly_.Punkty.size(); ++i)
@@ -333,10 +333,10 @@ void TFormZtxt::BelkiClick() {
   ListBoxPrety.Items().Add(prety_.Tytul);
   for (std::size_t i = 0; i < prety_.Prety.size(); ++i) {
     const TPret& p = prety_.Prety[i];
-    std::string w = DoPrawej(std::to_string(i + 1), 5);
+    std::string w = DoPrawejZTekstu(std::to_string(i + 1), 5);
     for (int v : {p.Wezel1, p.Wezel2, p.WektorKIE, static_cast<int>(p.KodOsi), static_cast<int>(p.Material),
                   static_cast<int>(p.Przekroj)})
-      w += DoPrawej(std::to_string(v), 7);
+      w += DoPrawejZTekstu(std::to_string(v), 7);
     ListBoxPrety.Items().Add(w);
   }
   LabelBelki.SetCaption("Prętów: " + std::to_string(prety_.Prety.size()));
@@ -357,9 +357,9 @@ void TFormZtxt::PlaskieClick() {
   ListBoxPlaskie.Items().Add(plaskie_.Tytul);
   for (std::size_t i = 0; i < plaskie_.Elementy.size(); ++i) {
     const TElementPlaski& p = plaskie_.Elementy[i];
-    std::string w = DoPrawej(std::to_string(i + 1), 5);
-    for (int k = 0; k < 5; ++k) w += DoPrawej(std::to_string(p.Wezly[k]), 7);
-    w += DoPrawej(FormatujWartosc(e_.Liczby, 0, 4, 3, plaskie_.Grubosci[p.Grubosc - 1]), 7);
+    std::string w = DoPrawejZTekstu(std::to_string(i + 1), 5);
+    for (int k = 0; k < 5; ++k) w += DoPrawejZTekstu(std::to_string(p.Wezly[k]), 7);
+    w += DoPrawejZTekstu(FormatujWartosc(e_.Liczby, 0, 4, 3, plaskie_.Grubosci[p.Grubosc - 1]), 7);
     ListBoxPlaskie.Items().Add(w);
   }
   LabelPlaskie.SetCaption("Płaskich: " + std::to_string(plaskie_.Elementy.size()));

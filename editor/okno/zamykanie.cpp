@@ -24,12 +24,12 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Folder(const Edytor& e) {
+std::string FolderZamykanie(const Edytor& e) {
   const std::string& f = e.zadanie.Folder;
   return f.empty() ? platform::GetCurrentFolder() : f;
 }
 
-std::string WFolderze(const Edytor& e, const std::string& nazwa) { return Folder(e) + "/" + nazwa; }
+std::string WFolderze(const Edytor& e, const std::string& nazwa) { return FolderZamykanie(e) + "/" + nazwa; }
 
 // The names under which an earlier version of the editor left a task's
 // picture and note aside while the packer ran; a leftover of a run that
@@ -91,7 +91,7 @@ bool KatalogIstnieje(const std::string& sciezka) {
 }
 
 void ZapiszKopieZadania(const Edytor& e, const std::function<void(const std::string&)>& napis) {
-  const std::string c = KopiaZadaniaWFolderze(Folder(e), e.zadanie.Nazwa);
+  const std::string c = KopiaZadaniaWFolderze(FolderZamykanie(e), e.zadanie.Nazwa);
   if (napis) napis("Zapisano pod nazwą: " + c);
 }
 
@@ -109,7 +109,7 @@ void OdzyskajPlikiArchiwizacji(const Edytor& e) {
 
 bool ZamknijZadanie(const Edytor& e, const std::function<bool()>& czekaj) {
   ArchiwizacjaZadania a;
-  a.Folder = Folder(e);
+  a.Folder = FolderZamykanie(e);
   a.Nazwa = e.zadanie.Nazwa;
   a.OknoInnegoProgramu = "TFormWyniki";
   a.ZakonczWInnym = "Zakończ zadanie w module WYNIKI";

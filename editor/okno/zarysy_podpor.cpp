@@ -26,7 +26,7 @@ struct OsiePodpory {
   double ux[2], uy[2];  // the local x and y in plan
 };
 
-std::vector<ui::TPoint> NaEkranie(const Edytor& e, const OsiePodpory& o, const Obrys& obrys, double h) {
+std::vector<ui::TPoint> NaEkranieZarysyPodpor(const Edytor& e, const OsiePodpory& o, const Obrys& obrys, double h) {
   std::vector<ui::TPoint> p;
   for (const auto& [u, v] : obrys)
     p.push_back(RzutujPunkt(e, {o.wezel.x + u * o.ux[0] + v * o.uy[0], o.wezel.y + u * o.ux[1] + v * o.uy[1],
@@ -37,10 +37,10 @@ std::vector<ui::TPoint> NaEkranie(const Edytor& e, const OsiePodpory& o, const O
 // The outline at the node filled with the brush; in a three-dimensional
 // view also the outline at h and the edges joining them: a prism.
 void WielokatZarysem(const Edytor& e, ui::Canvas& c, const OsiePodpory& o, const Obrys& obrys, double h) {
-  const std::vector<ui::TPoint> a = NaEkranie(e, o, obrys, 0);
+  const std::vector<ui::TPoint> a = NaEkranieZarysyPodpor(e, o, obrys, 0);
   c.Polygon(a);
   if (e.zadanie.Naglowek.RzutPlaski != 0) return;
-  std::vector<ui::TPoint> b = NaEkranie(e, o, obrys, h);
+  std::vector<ui::TPoint> b = NaEkranieZarysyPodpor(e, o, obrys, h);
   for (std::size_t i = 0; i < a.size(); ++i) {
     c.MoveTo(a[i].X, a[i].Y);
     c.LineTo(b[i].X, b[i].Y);
@@ -89,7 +89,7 @@ void RysujZarysySlupowIScian(const Edytor& e, ui::Canvas& c, const TPodpora& p, 
   if (t1.ModulC > 0) {
     const double d = k == kSlup ? t1.FundamentX : t1.FundamentX / 3, g = k == kSlup ? t1.FundamentY : t1.FundamentX;
     UstawPioroSzkicu(e, c, 1, s.KolorZielony, ui::psSolid, 8, s.KolorZielony, 0, s.KolorTla, ui::bsClear);
-    std::vector<ui::TPoint> f = NaEkranie(e, o, ZarysSlupa(false, g, d), -glebokosc);
+    std::vector<ui::TPoint> f = NaEkranieZarysyPodpor(e, o, ZarysSlupa(false, g, d), -glebokosc);
     f.push_back(f.front());
     c.Polyline(f);
   }

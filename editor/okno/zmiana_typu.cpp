@@ -40,9 +40,9 @@ const char* NazwaTypu(int typ) {
   }
 }
 
-template <class T>
-std::vector<T> Rekordy(const PlikZadania& p) {
-  std::vector<T> v;
+template <class TZmianaTypu>
+std::vector<TZmianaTypu> RekordyZmianaTypu(const PlikZadania& p) {
+  std::vector<TZmianaTypu> v;
   if (p.Istnieje() && p.CzytajWszystkie(v) != StanPliku::Ok) v.clear();
   return v;
 }
@@ -156,7 +156,7 @@ void ZmienTypPretow(Edytor& e, int wybor) {
       for (TPret& p : e.ElementyPretowe) p.WektorKIE = p.WektorKIZ = 0;
     } else if (wybor == 10) {
       naTyp(10), h.PretyIPowloki = 1;
-      for (const TSchematObciazen& w : Rekordy<TSchematObciazen>(e.Pliki().WAR))
+      for (const TSchematObciazen& w : RekordyZmianaTypu<TSchematObciazen>(e.Pliki().WAR))
         if (w.SilyRuchome || w.SilyPolowe) h.ElementyObcRuchomych = 1;
     }
   }
@@ -291,7 +291,7 @@ void TFormZmienTypP::PokazRodzaj() {
   const TNaglowekZadania& h = e_.Naglowek();
   if (fund) EditSztyw.SetText(h.RedukcjaSztywnosci != 0 ? FormatujLiczbe(e_.Liczby, 1, h.RedukcjaSztywnosci / 10.0) : "0,7");
   if (fili) {
-    std::vector<TGrubosc> g = Rekordy<TGrubosc>(e_.Pliki().GRU);
+    std::vector<TGrubosc> g = RekordyZmianaTypu<TGrubosc>(e_.Pliki().GRU);
     const double p = g.empty() ? 0 : g[0].Wartosc32;
     EditFili.SetText(p > 0 ? FormatujPole(e_.Liczby, 0, 4, 2, p) + " m" : "0,05 m");
   }
@@ -362,7 +362,7 @@ namespace {
 // along, kN/mm with E in MPa and the sizes in metres).
 void PodporyZeSlupowIScian(Edytor& e, int nowyTyp) {
   if (!e.Pliki().POD.Istnieje()) return;
-  const auto stare = Rekordy<TTypPodpory>(e.Pliki().TYP);
+  const auto stare = RekordyZmianaTypu<TTypPodpory>(e.Pliki().TYP);
   const auto& w = e.WspolrzedneWezlow;
   std::vector<TTypPodpory> nowe;
   bool gornySlup = false, gornaSciana = false, fundament = false, uklady = false;
@@ -509,14 +509,14 @@ void NaPowloke(Edytor& e, int stary) {
   TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& pl = e.Pliki();
   h.TylkoTarcza = 0;
-  auto tyc = Rekordy<TTypObcCiaglego>(pl.TYC);
+  auto tyc = RekordyZmianaTypu<TTypObcCiaglego>(pl.TYC);
   if (!tyc.empty()) {
     for (TTypObcCiaglego& t : tyc)
       if (t.Rodzaj == 1) t.Rodzaj = 3;
     static_cast<void>(ZapisUdany(e, pl.TYC, pl.TYC.ZapiszWszystkie(tyc)));  // its message is shown
   }
   bool momenty = false;
-  auto tyl = Rekordy<TTypLinii>(pl.TYL);
+  auto tyl = RekordyZmianaTypu<TTypLinii>(pl.TYL);
   if (!tyl.empty()) {
     for (TTypLinii& t : tyl)
       if (t.Rodzaj == 5) {
@@ -526,7 +526,7 @@ void NaPowloke(Edytor& e, int stary) {
       }
     static_cast<void>(ZapisUdany(e, pl.TYL, pl.TYL.ZapiszWszystkie(tyl)));  // its message is shown
   }
-  auto tgr = Rekordy<TPodloze>(pl.TGR);
+  auto tgr = RekordyZmianaTypu<TPodloze>(pl.TGR);
   if (!tgr.empty() && stary == 9) {
     for (TPodloze& t : tgr)
       if (t.Numer == 1) t.Wartosc64 = 1.0f;
@@ -540,7 +540,7 @@ void NaPowloke(Edytor& e, int stary) {
 void ZmienRodzajPlyty(Edytor& e, const ZmianaTypuPlaskiego& z) {
   TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& pl = e.Pliki();
-  auto g = Rekordy<TGrubosc>(pl.GRU);
+  auto g = RekordyZmianaTypu<TGrubosc>(pl.GRU);
   if (g.empty())
     for (int i = 1; i <= e.LiczbaGrubosci; ++i) g.push_back(TGrubosc{i / 10.0, 0, 0, 0, 0, 0});
   h.RedukcjaSztywnosci = 0;
@@ -561,11 +561,11 @@ void ZmienRodzajPlyty(Edytor& e, const ZmianaTypuPlaskiego& z) {
   } else if (z.rodzajPlyty == 1) {
     std::vector<TGruboscZebrowana> grw;
     for (std::size_t n = 0; n < g.size(); ++n) {
-      const double T = g[n].h != 0 ? g[n].h : 0.2;
-      g[n] = TGrubosc{0, T, T, T, 0, g[n].Zarezerwowane40};
+      const double TZmianaTypu = g[n].h != 0 ? g[n].h : 0.2;
+      g[n] = TGrubosc{0, TZmianaTypu, TZmianaTypu, TZmianaTypu, 0, g[n].Zarezerwowane40};
       TGruboscZebrowana r{};
       r.Grupa = static_cast<std::int32_t>(n + 1);
-      r.WloknaX[0] = r.WloknaX[1] = r.WloknaY[0] = r.WloknaY[1] = T / 2;
+      r.WloknaX[0] = r.WloknaX[1] = r.WloknaY[0] = r.WloknaY[1] = TZmianaTypu / 2;
       grw.push_back(r);
     }
     for (TElementPlaski& el : e.ElementyPlaskie) el.WartoscZnacznika = 0;

@@ -17,7 +17,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Stopnie(const Edytor& e, int cyfry, double v) { return FormatujWartosc(e.Liczby, 0, 4, cyfry, v) + "°"; }
+std::string StopnieDialogObrotu(const Edytor& e, int cyfry, double v) { return FormatujWartosc(e.Liczby, 0, 4, cyfry, v) + "°"; }
 
 }  // namespace
 
@@ -69,13 +69,13 @@ TFormObrocWez::TFormObrocWez(Edytor& e, std::vector<std::int32_t> wezly, const T
 
   EditKat.SetText("0°");
   const double krok = e.Edycja.KatObrotu;
-  EditdKat.SetText(krok != 0 ? Stopnie(e_, 4, krok) : "10°");
+  EditdKat.SetText(krok != 0 ? StopnieDialogObrotu(e_, 4, krok) : "10°");
   UstawLicznikStrzalek(UpDownKat);
   UstawLicznikStrzalek(UpDowndKat);
   EditdKat.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      EditdKat.SetText(Stopnie(e_, 4, TekstNaLiczbe(e_.Liczby, EditdKat.Text())));
+      EditdKat.SetText(StopnieDialogObrotu(e_, 4, TekstNaLiczbe(e_.Liczby, EditdKat.Text())));
       ButtonOK.SetFocus();
       return;
     }
@@ -84,7 +84,7 @@ TFormObrocWez::TFormObrocWez(Edytor& e, std::vector<std::int32_t> wezly, const T
   UpDowndKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     if (!StrzalkaPoliczona(UpDowndKat, licznikKroku_)) return;
     const double v = TekstNaLiczbe(e_.Liczby, EditdKat.Text()) + (b == ui::btNext ? 10 : -10);
-    EditdKat.SetText(Stopnie(e_, 2, std::max(v, 10.0)));
+    EditdKat.SetText(StopnieDialogObrotu(e_, 2, std::max(v, 10.0)));
   };
   UpDownKat.OnClick = [this](ui::Component*, ui::UDBtnType b) { Krok(b); };
   ButtonOK.OnClick = [this](ui::Component*) {
@@ -106,7 +106,7 @@ void TFormObrocWez::Krok(ui::UDBtnType b) {
   if (!StrzalkaPoliczona(UpDownKat, licznikKata_)) return;
   const double a = TekstNaLiczbe(e_.Liczby, EditdKat.Text()) * (b == ui::btNext ? 1 : -1);
   kat_ += a;
-  EditKat.SetText(Stopnie(e_, 2, kat_));
+  EditKat.SetText(StopnieDialogObrotu(e_, 2, kat_));
   KrokObrotu(e_, wezly_, os_, Sposob(), a, CheckBoxCAD.Visible() && CheckBoxCAD.Checked());
   obrocono_ = true;
   if (poKroku_) poKroku_();

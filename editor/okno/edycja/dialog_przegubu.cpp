@@ -69,7 +69,7 @@ const char* HasloOpisu(std::uint8_t rodzaj) {
   }
 }
 
-std::string Liczba(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka; }
+std::string LiczbaDialogPrzegubu(const Edytor& e, double v, const char* jednostka) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + jednostka; }
 
 }  // namespace
 
@@ -123,8 +123,8 @@ TFormOpisPrg::TFormOpisPrg(Edytor& e, const char* naglowek) : Form("TFormOpisPrg
   // The freedoms of the named kinds are fixed; a defined hinge chooses them.
   GroupBoxPrg.SetEnabled(opis.Rodzaj >= 7);
   SpeedButtonMax.SetVisible(typ != 3 && typ != 7 && typ != 8 && !obiektowy);
-  EditOdl.SetText(Liczba(e_, opis.Odleglosc, " m"));
-  EditSzt.SetText(Liczba(e_, opis.MnoznikSztywnosci > 0 ? opis.MnoznikSztywnosci : 1.0, "x"));
+  EditOdl.SetText(LiczbaDialogPrzegubu(e_, opis.Odleglosc, " m"));
+  EditSzt.SetText(LiczbaDialogPrzegubu(e_, opis.MnoznikSztywnosci > 0 ? opis.MnoznikSztywnosci : 1.0, "x"));
   PokazMax();
   WlaczMnoznik();
 
@@ -139,7 +139,7 @@ TFormOpisPrg::TFormOpisPrg(Edytor& e, const char* naglowek) : Form("TFormOpisPrg
     pole->OnKeyPress = [this, pole = pole, jednostka = jednostka](ui::Component*, ui::KeyChar& k) {
       if (k == '\r') {
         k = 0;
-        pole->SetText(Liczba(e_, TekstNaLiczbe(e_.Liczby, pole->Text()), jednostka));
+        pole->SetText(LiczbaDialogPrzegubu(e_, TekstNaLiczbe(e_.Liczby, pole->Text()), jednostka));
         LabelEnter.SetVisible(false);
         ButtonOK.SetFocus();
         return;
@@ -153,13 +153,13 @@ TFormOpisPrg::TFormOpisPrg(Edytor& e, const char* naglowek) : Form("TFormOpisPrg
   UpDownOdl.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     double d = TekstNaLiczbe(e_.Liczby, EditOdl.Text()) + (b == ui::btNext ? 0.1 : -0.1);
     if (d < e_.Naglowek().LiczbaMinimalna) d = 0;
-    EditOdl.SetText(Liczba(e_, d, " m"));
+    EditOdl.SetText(LiczbaDialogPrzegubu(e_, d, " m"));
   };
   UpDownSzt.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     const double m = TekstNaLiczbe(e_.Liczby, EditSzt.Text());
     const bool wGore = b == ui::btNext;
     const double krok = m > 1 + 1e-9 || (std::fabs(m - 1) <= 1e-9 && wGore) ? 1 : 0.1;
-    EditSzt.SetText(Liczba(e_, std::max(std::round((m + (wGore ? krok : -krok)) * 1e6) / 1e6, 0.1), "x"));
+    EditSzt.SetText(LiczbaDialogPrzegubu(e_, std::max(std::round((m + (wGore ? krok : -krok)) * 1e6) / 1e6, 0.1), "x"));
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
 }

@@ -21,9 +21,9 @@ constexpr double kPi = std::numbers::pi;
 
 // The names of a task file's records for a list: materials by name,
 // sections numbered.
-template <class T>
+template <class TDialogSpirali>
 std::vector<std::string> Nazwy(const PlikZadania& p, bool numerowane) {
-  std::vector<T> r;
+  std::vector<TDialogSpirali> r;
   std::vector<std::string> l;
   if (!p.Istnieje() || p.CzytajWszystkie(r) != StanPliku::Ok) return l;
   for (std::size_t i = 0; i < r.size(); ++i)

@@ -30,7 +30,7 @@ void PrzyciskiDialogu(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj) {
 
 namespace {
 
-std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 0, v) + " m"; }
+std::string MetryDialogiEdycji(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 0, v) + " m"; }
 
 }  // namespace
 
@@ -63,7 +63,7 @@ TFormPrzRamy::TFormPrzRamy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz)
   };
   UpDownDlMin.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     const double v = TekstNaLiczbe(e_.Liczby, EditDlMin.Text()) + (b == ui::btNext ? 0.1 : -0.1);
-    EditDlMin.SetText(Metry(e_, std::max(v, 0.1)));
+    EditDlMin.SetText(MetryDialogiEdycji(e_, std::max(v, 0.1)));
   };
   CheckBoxCiagle.SetCaption("Ciągle");
   CheckBoxPrg.SetCaption("Przeguby");
@@ -85,7 +85,7 @@ TFormPrzRamy::TFormPrzRamy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz)
         if (e_.Naglowek().DlugoscMinimalna == 0) e_.Naglowek().DlugoscMinimalna = 0.01f;
         v = e_.Naglowek().DlugoscMinimalna;
       }
-      EditDlMin.SetText(Metry(e_, v));
+      EditDlMin.SetText(MetryDialogiEdycji(e_, v));
       ButtonOK.SetFocus();
       return;
     }
@@ -126,7 +126,7 @@ TFormPrzRamy::TFormPrzRamy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz)
   CheckBoxPrg.SetChecked(s.PrzegubyNowychPretow);
   CheckBoxCiegno.SetChecked(s.CiegnoNowychPretow && !s.PrzegubyNowychPretow);
   if (e.Naglowek().DlugoscMinimalna == 0) e.Naglowek().DlugoscMinimalna = 0.01f;
-  EditDlMin.SetText(Metry(e_, e.Naglowek().DlugoscMinimalna));
+  EditDlMin.SetText(MetryDialogiEdycji(e_, e.Naglowek().DlugoscMinimalna));
   EditPodz.SetText(std::to_string(std::max(s.LiczbaCzesci, 1)));
   if (CheckBoxCiegno.Checked()) {
     EditPodz.SetText("1");
@@ -188,7 +188,7 @@ void TFormPrzRamy::ButtonOKClick() {
   if (dl == 0) {
     KomunikatEdytora(e_, "UWAGA", "Nie może być zerowa długość", "");
     if (e_.Naglowek().DlugoscMinimalna == 0) e_.Naglowek().DlugoscMinimalna = 0.01f;
-    EditDlMin.SetText(Metry(e_, e_.Naglowek().DlugoscMinimalna));
+    EditDlMin.SetText(MetryDialogiEdycji(e_, e_.Naglowek().DlugoscMinimalna));
     return;
   }
   const double czesci = TekstNaLiczbe(e_.Liczby, EditPodz.Text());
@@ -825,11 +825,11 @@ namespace {
 
 // The editing dialogs of a 3-D frame as they open (the division with its
 // unequal pieces shown).
-template <class F, class... A>
-std::unique_ptr<ui::FormSample> ProbkaEdycji(void (*zaznacz)(F&), A... a) {
+template <class FDialogiEdycji, class... A>
+std::unique_ptr<ui::FormSample> ProbkaEdycji(void (*zaznacz)(FDialogiEdycji&), A... a) {
   return ui::MakeSample<Edytor>([=](Edytor& e) {
     e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
-    auto f = std::make_unique<F>(e, a...);
+    auto f = std::make_unique<FDialogiEdycji>(e, a...);
     if (zaznacz) zaznacz(*f);
     return f;
   });

@@ -29,7 +29,7 @@ namespace qd6::edytor {
 namespace {
 
 // A length as the dialogs show it: four digits and the unit.
-std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
+std::string MetryKsztaltyWezlowOkna(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
 
 // The values of a list, one a line (empty lines skipped).
 std::vector<double> Wartosci(const Edytor& e, const ui::Memo& m) {
@@ -88,7 +88,7 @@ TFormElipsy::TFormElipsy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz) :
       if (k == '\r') {
         k = 0;
         LabelEnter.SetVisible(false);
-        p.SetText(Metry(e_, TekstNaLiczbe(e_.Liczby, p.Text())));
+        p.SetText(MetryKsztaltyWezlowOkna(e_, TekstNaLiczbe(e_.Liczby, p.Text())));
         dalej.SetFocus();
         return;
       }
@@ -101,7 +101,7 @@ TFormElipsy::TFormElipsy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz) :
   pole(EditDok, false, MemoR);
   UpDownDok.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     const double v = std::max(0.01, TekstNaLiczbe(e_.Liczby, EditDok.Text()) + (b == ui::btNext ? 0.01 : -0.01));
-    EditDok.SetText(Metry(e_, v));
+    EditDok.SetText(MetryKsztaltyWezlowOkna(e_, v));
     ButtonOK.SetFocus();
   };
   SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
@@ -119,7 +119,7 @@ TFormElipsy::TFormElipsy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz) :
   // user typed.
   EditXs.SetText("0 m");
   EditYs.SetText("0 m");
-  EditDok.SetText(Metry(e_, e_.Naglowek().Odchylka));
+  EditDok.SetText(MetryKsztaltyWezlowOkna(e_, e_.Naglowek().Odchylka));
   OnActivate = [this](ui::Component*) { EditXs.SetFocus(); };
   // The centre, the three lists side by side under their headings, the
   // pick accuracy.
@@ -163,7 +163,7 @@ TFormZmianaPr::TFormZmianaPr(Edytor& e, std::vector<std::int32_t> wezly, TPunkt3
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   LabelR.SetCaption("Nowy promień");
-  EditR.SetText(Metry(e_, promien));
+  EditR.SetText(MetryKsztaltyWezlowOkna(e_, promien));
   UpDownR.Min = -1000000;
   UpDownR.Max = 1000000;
   LabelD.SetCaption("Przyrost");
@@ -197,7 +197,7 @@ TFormZmianaPr::TFormZmianaPr(Edytor& e, std::vector<std::int32_t> wezly, TPunkt3
     // A value typed without Enter is not applied; one below the least
     // radius is raised and shown.
     if (TekstNaLiczbe(e_.Liczby, EditR.Text()) < 0.01) {
-      EditR.SetText(Metry(e_, 0.01));
+      EditR.SetText(MetryKsztaltyWezlowOkna(e_, 0.01));
       EditR.SetFocus();
       return;
     }
@@ -210,7 +210,7 @@ TFormZmianaPr::TFormZmianaPr(Edytor& e, std::vector<std::int32_t> wezly, TPunkt3
 
 void TFormZmianaPr::Ustaw(double r) {
   r = std::max(r, 0.01);
-  EditR.SetText(Metry(e_, r));
+  EditR.SetText(MetryKsztaltyWezlowOkna(e_, r));
   ZmienPromienWezlow(e_, wezly_, srodek_, biezacy_, r);
   biezacy_ = r;
   if (poZmianie_) poZmianie_();
@@ -311,7 +311,7 @@ void KsztaltyWezlowOkna::UstawWezlyNaPlaszczyznie() {
   }
   okno_.SpeedButtonZakoncz.Click();
   okno_.KoniecTrybuEdycji(false, false);
-  std::string tekst = Metry(e_, e_.Naglowek().Odchylka);
+  std::string tekst = MetryKsztaltyWezlowOkna(e_, e_.Naglowek().Odchylka);
   const bool ok = PokazOknoWartosci(OpcjeWartosci(e_, okno_), 4, " Węzły na płasko", "Odchyłka", tekst, okno_.PozycjaOkna);
   okno_.KoniecTrybuEdycji(true, true);
   if (!ok) return;
@@ -411,7 +411,7 @@ void KsztaltyWezlowOkna::UstawSzerokoscPasma() {
 void KsztaltyWezlowOkna::ZadajPromienMinimalny() {
   Sufler(e_, "Węzły/Promień minimalny");
   okno_.KoniecTrybuEdycji(false, false);
-  std::string tekst = Metry(e_, e_.PromienMinimalny);
+  std::string tekst = MetryKsztaltyWezlowOkna(e_, e_.PromienMinimalny);
   if (PokazOknoWartosci(OpcjeWartosci(e_, okno_), 6, "Minimalny promień", "", tekst, okno_.PozycjaOkna)) {
     const double r = TekstNaLiczbe(e_.Liczby, tekst);
     const std::vector<TWezel> przed = e_.WspolrzedneWezlow;

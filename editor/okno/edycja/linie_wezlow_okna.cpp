@@ -28,7 +28,7 @@ namespace {
 
 std::string TekstKroku(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
 
-TPunkt3 Punkt(const TPunktWyboru& p) { return {p.x, p.y, p.z}; }
+TPunkt3 PunktLinieWezlowOkna(const TPunktWyboru& p) { return {p.x, p.y, p.z}; }
 
 // The bars with an end at one of the nodes.
 std::vector<std::int32_t> PretyPrzyWezlach(const Edytor& e, const std::vector<std::int32_t>& wezly) {
@@ -186,7 +186,7 @@ LinieWezlowOkna::LinieWezlowOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
 
 std::vector<TPunkt3> LinieWezlowOkna::Definicja() const {
   std::vector<TPunkt3> p;
-  for (const TPunktWyboru& w : e_.Edycja.PunktyDefinicji) p.push_back(Punkt(w));
+  for (const TPunktWyboru& w : e_.Edycja.PunktyDefinicji) p.push_back(PunktLinieWezlowOkna(w));
   return p;
 }
 

@@ -41,7 +41,7 @@ void PunktyOsi(TOsKonstrukcyjna& o, int os, double c) {
 
 const char* PrzedrostekOpisu(int os) { return os == 1 ? "Oś X=" : os == 2 ? "Oś Y=" : "Poziom Z="; }
 
-bool ModelPrzestrzenny(TypModeluZadania t) {
+bool ModelPrzestrzennyOsi(TypModeluZadania t) {
   return t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
 }
 
@@ -364,7 +364,7 @@ void OsiePoziomyOkna::OpiszOsieIPoziomy() {
   }
   // A skew axis: three points of a plane in the spatial models, two of a
   // line square to the drawing in the others.
-  if (ModelPrzestrzenny(TypModelu(e_.Naglowek())))
+  if (ModelPrzestrzennyOsi(TypModelu(e_.Naglowek())))
     okno_.EdycjaGeometrii->RozpocznijWyborPlaszczyzna("Wybierz płaszczynę", [this] { DodajOsZModelu(); });
   else
     okno_.EdycjaGeometrii->RozpocznijWyborPunktow("Wybierz oś", false, [this] { DodajOsZModelu(); });
@@ -374,7 +374,7 @@ void OsiePoziomyOkna::OpiszOsieIPoziomy() {
 void OsiePoziomyOkna::DodajOsZModelu() {
   const std::vector<TPunktWyboru>& p = e_.Edycja.PunktyWyboru;
   const TypModeluZadania typ = TypModelu(e_.Naglowek());
-  const bool przestrzenny = ModelPrzestrzenny(typ);
+  const bool przestrzenny = ModelPrzestrzennyOsi(typ);
   if (p.size() < 2 || (przestrzenny && p.size() < 3)) return;
   const std::string numer = std::to_string(osie_.size() + 1);
   std::string nazwa = "Oś nr: " + numer;

@@ -26,9 +26,9 @@ namespace qd6::edytor {
 
 namespace {
 
-template <class T>
+template <class TPodwojneOkna>
 std::vector<std::string> Lista(const PlikZadania& p) {
-  std::vector<T> r;
+  std::vector<TPodwojneOkna> r;
   std::vector<std::string> l;
   if (!p.Istnieje() || p.CzytajWszystkie(r) != StanPliku::Ok) return l;
   for (std::size_t i = 0; i < r.size(); ++i) l.push_back(std::to_string(i + 1) + ". " + r[i].Nazwa.Tekst());

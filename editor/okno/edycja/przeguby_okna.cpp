@@ -44,7 +44,7 @@ void WezlyPrzegubow(Edytor& e, bool liniowe, bool obiektowe) {
 }
 
 // The bars that may be picked: those with a hinge (or an end zone) at an end.
-void PretyZPrzegubami(Edytor& e, bool konce) {
+void OznaczPretyZPrzegubami(Edytor& e, bool konce) {
   e.DoWyboruPrety.assign(e.ElementyPretowe.size(), 0);
   for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
     const TPret& p = e.ElementyPretowe[b];
@@ -253,7 +253,7 @@ void EdycjaOkna::RozpocznijOdczytPrzegubow(bool konce) {
     RozpocznijWyborPretow("Odczyt końców - Wybierz elementy", [this] {
       if (DodajOdczytyPrzegubow(e_, kOdczytKonca) > 0) okno_.Przerysuj();
     });
-    PretyZPrzegubami(e_, true);
+    OznaczPretyZPrzegubami(e_, true);
     okno_.Przerysuj();
     return;
   }
@@ -278,7 +278,7 @@ void EdycjaOkna::RozpocznijOdczytPrzegubow(bool konce) {
     RozpocznijWyborPretow("Odczyt przegubów - Wybierz elementy", [this] {
       if (DodajOdczytyPrzegubow(e_, kOdczytPrzegubowPreta) > 0) okno_.Przerysuj();
     });
-    PretyZPrzegubami(e_, false);
+    OznaczPretyZPrzegubami(e_, false);
   } else {
     RozpocznijWyborWezlow("Odczyt przegubów - Wybierz węzły", [this] {
       if (DodajOdczytyPrzegubow(e_, kOdczytPrzegubuWezla) + DodajOdczytyPrzegubow(e_, kOdczytPrzegubuObiektu) > 0)
@@ -303,7 +303,7 @@ void EdycjaOkna::RozpocznijListePrzegubow() {
   };
   if (PrzegubyPretow(e_)) {
     RozpocznijWyborPretow("Lista przegubów - wybierz elementy", pokaz);
-    PretyZPrzegubami(e_, false);
+    OznaczPretyZPrzegubami(e_, false);
   } else {
     RozpocznijWyborWezlow("Lista przegubów - wybierz węzły", pokaz);
     WezlyPrzegubow(e_, true, true);

@@ -24,7 +24,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
+std::string MetrySzukanieOkna(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
 
 void DodajOdczyt(Edytor& e, std::uint8_t rodzaj, std::int32_t numer, double wartosc = 0) {
   TOdczytRysunku o{};
@@ -79,7 +79,7 @@ TFormSzukajWezla::TFormSzukajWezla(Edytor& e) : Form("TFormSzukajWezla"), e_(e) 
       if (k == '\r') {
         k = 0;
         LabelEnter.SetVisible(false);
-        p.SetText(Metry(e_, TekstNaLiczbe(e_.Liczby, p.Text())));
+        p.SetText(MetrySzukanieOkna(e_, TekstNaLiczbe(e_.Liczby, p.Text())));
         ButtonOK.SetEnabled(true);
         ButtonOK.SetFocus();
         return;
@@ -128,16 +128,16 @@ void TFormSzukajWezla::FormActivate() {
   if (n >= 1 && n <= e_.LiczbaWezlow() && static_cast<std::size_t>(n) <= e_.WspolrzedneWezlow.size()) {
     const TWezel& w = e_.WspolrzedneWezlow[n - 1];
     EditNumer.SetText(std::to_string(n));
-    EditX.SetText(Metry(e_, w.x));
-    EditY.SetText(Metry(e_, w.y));
-    EditZ.SetText(Metry(e_, w.z));
+    EditX.SetText(MetrySzukanieOkna(e_, w.x));
+    EditY.SetText(MetrySzukanieOkna(e_, w.y));
+    EditZ.SetText(MetrySzukanieOkna(e_, w.z));
     RadioButtonNumer.SetChecked(true);
   } else if (s.OstatniPunktSzukania != std::array<double, 3>{}) {
     const auto& p = s.OstatniPunktSzukania;
     EditNumer.SetText("");
-    EditX.SetText(Metry(e_, p[0]));
-    EditY.SetText(Metry(e_, p[1]));
-    EditZ.SetText(Metry(e_, p[2]));
+    EditX.SetText(MetrySzukanieOkna(e_, p[0]));
+    EditY.SetText(MetrySzukanieOkna(e_, p[1]));
+    EditZ.SetText(MetrySzukanieOkna(e_, p[2]));
     RadioButtonWsp.SetChecked(true);
   }
   const int t = e_.Naglowek().TypModelu;

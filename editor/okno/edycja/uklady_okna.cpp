@@ -25,7 +25,7 @@ namespace {
 // The space models: two directional nodes, every turning axis.
 bool Przestrzenny(int typ) { return typ == 2 || typ == 6 || typ == 10; }
 
-std::string Stopnie(const Edytor& e, double v) { return FormatujLiczbe(e.Liczby, 2, v) + "°"; }
+std::string StopnieUkladyOkna(const Edytor& e, double v) { return FormatujLiczbe(e.Liczby, 2, v) + "°"; }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ TFormUkladWez::TFormUkladWez(Edytor& e) : Form("TFormUkladWez"), e_(e) {
     w.s.OnClick = [&p = w.p, this](ui::Component*, ui::UDBtnType b) {
       double v = TekstNaLiczbe(e_.Liczby, p.Text()) + (b == ui::btNext ? 10 : -10);
       if (std::fabs(v) < e_.Liczby.LiczbaMinimalna) v = 0;
-      p.SetText(Stopnie(e_, v));
+      p.SetText(StopnieUkladyOkna(e_, v));
     };
     w.p.OnKeyPress = [this, &p = w.p](ui::Component*, ui::KeyChar& k) {
       if (k != '\r') {
@@ -66,7 +66,7 @@ TFormUkladWez::TFormUkladWez(Edytor& e) : Form("TFormUkladWez"), e_(e) {
         return;
       }
       k = 0;
-      p.SetText(Stopnie(e_, TekstNaLiczbe(e_.Liczby, p.Text())));
+      p.SetText(StopnieUkladyOkna(e_, TekstNaLiczbe(e_.Liczby, p.Text())));
       ButtonOK.SetFocus();
     };
   }

@@ -39,7 +39,7 @@ void Tylko(ui::Edit& pole, bool tylkoOdczyt) {
   pole.SetColor(tylkoOdczyt ? ui::clYellow : ui::clWindow);
 }
 
-std::string Wartosc(const Edytor& e, int precyzja, double v, const char* jednostka) {
+std::string WartoscDialogiMaterialow(const Edytor& e, int precyzja, double v, const char* jednostka) {
   return FormatujPole(e.Liczby, 0, precyzja, 0, v) + jednostka;
 }
 
@@ -310,10 +310,10 @@ TFormBeton::TFormBeton(Edytor& e)
     if (krusz && m.Kruszywo < ComboBoxKrusz.Items().Count()) ComboBoxKrusz.SetItemIndex(m.Kruszywo);
     ComboBoxNi.SetVisible(false);
     EditNi.SetVisible(true);
-    EditE.SetText(Wartosc(e_, 6, m.E, " MPa"));
+    EditE.SetText(WartoscDialogiMaterialow(e_, 6, m.E, " MPa"));
     EditNi.SetText(FormatujPole(e_.Liczby, 0, 4, 0, m.Ni));
-    EditG.SetText(Wartosc(e_, 4, m.CiezarObjetosciowy, " kN/m^3"));
-    EditAl.SetText(Wartosc(e_, 4, m.AlfaX, " 1/°C"));
+    EditG.SetText(WartoscDialogiMaterialow(e_, 4, m.CiezarObjetosciowy, " kN/m^3"));
+    EditAl.SetText(WartoscDialogiMaterialow(e_, 4, m.AlfaX, " 1/°C"));
     UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Beton", {&EditE, &EditNi, &EditG, &EditAl});
     SpeedButtonRysuj.SetVisible(true);
   }
@@ -344,7 +344,7 @@ TFormBeton::TFormBeton(Edytor& e)
 // Enter in a value field: the value with its unit, the Enter label hidden,
 // the focus to OK.
 void TFormBeton::ZakonczPole(ui::Edit& pole, double v, int precyzja, const char* jednostka) {
-  pole.SetText(Wartosc(e_, precyzja, v, jednostka));
+  pole.SetText(WartoscDialogiMaterialow(e_, precyzja, v, jednostka));
   LabelEnter.SetVisible(false);
   ButtonOK.SetFocus();
 }
@@ -408,10 +408,10 @@ void TFormBeton::ZmianaKlasy() {
 void TFormBeton::UstawWlasnosci() {
   const int kruszywo = std::max(ComboBoxKrusz.ItemIndex(), 0);
   const WlasnosciMaterialu w = WlasnosciBetonu(e_, norma_, Klasa(), kruszywo);
-  EditE.SetText(Wartosc(e_, 6, w.E, " MPa"));
+  EditE.SetText(WartoscDialogiMaterialow(e_, 6, w.E, " MPa"));
   EditNi.SetText(FormatujPole(e_.Liczby, 0, 4, 0, w.Ni));
-  EditG.SetText(Wartosc(e_, 4, w.Ciezar, " kN/m^3"));
-  EditAl.SetText(Wartosc(e_, 4, w.Alfa, " 1/°C"));
+  EditG.SetText(WartoscDialogiMaterialow(e_, 4, w.Ciezar, " kN/m^3"));
+  EditAl.SetText(WartoscDialogiMaterialow(e_, 4, w.Alfa, " 1/°C"));
 }
 
 void TFormBeton::ButtonOKClick() {
@@ -480,7 +480,7 @@ TFormStal::TFormStal(Edytor& e)
   for (const auto& [pole, cyfry, jednostka] : pola)
     UstawPoleLiczbowe(
         e_, *pole, LabelEnter, false,
-        [this, cyfry = cyfry, jednostka = std::string(jednostka)](double v) { return Wartosc(e_, cyfry, v, jednostka.c_str()); },
+        [this, cyfry = cyfry, jednostka = std::string(jednostka)](double v) { return WartoscDialogiMaterialow(e_, cyfry, v, jednostka.c_str()); },
         [this] { ButtonOK.SetFocus(); });
   Opcje.Ustaw(e);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj);
@@ -506,11 +506,11 @@ TFormStal::TFormStal(Edytor& e)
                          : m.Nazwa.Tekst().find("EN") != std::string::npos ? RadioButtonEN
                                                                            : RadioButtonB;
     r.SetChecked(true);
-    EditE.SetText(Wartosc(e_, 8, m.E, " MPa"));
+    EditE.SetText(WartoscDialogiMaterialow(e_, 8, m.E, " MPa"));
     EditNi.SetText(FormatujPole(e_.Liczby, 0, 4, 0, m.Ni));
-    EditG.SetText(Wartosc(e_, 4, m.CiezarObjetosciowy, " kN/m^3"));
-    EditAl.SetText(Wartosc(e_, 10, m.AlfaX, " 1/°C"));
-    EditPlast.SetText(Wartosc(e_, 8, m.TrzeciaWartosc, " MPa"));
+    EditG.SetText(WartoscDialogiMaterialow(e_, 4, m.CiezarObjetosciowy, " kN/m^3"));
+    EditAl.SetText(WartoscDialogiMaterialow(e_, 10, m.AlfaX, " 1/°C"));
+    EditPlast.SetText(WartoscDialogiMaterialow(e_, 8, m.TrzeciaWartosc, " MPa"));
     if (e.Materialy.Podglad) {
       for (ui::RadioButton* b : {&RadioButtonEN, &RadioButtonB, &RadioButtonIn}) b->SetVisible(b == &r);
       UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Stal", {&EditE, &EditNi, &EditG, &EditAl, &EditPlast});
@@ -535,16 +535,16 @@ void TFormStal::WybierzNorme(NormaStali n) {
   Pokaz(n != NormaStali::PNB);
   if (n != NormaStali::Inna) {
     const WlasnosciMaterialu w = WlasnosciStali(n);
-    EditE.SetText(Wartosc(e_, 8, w.E, " MPa"));
+    EditE.SetText(WartoscDialogiMaterialow(e_, 8, w.E, " MPa"));
     EditNi.SetText(FormatujPole(e_.Liczby, 0, 4, 0, w.Ni));
-    EditG.SetText(Wartosc(e_, 4, w.Ciezar, " kN/m^3"));
-    EditAl.SetText(Wartosc(e_, 10, w.Alfa, " 1/°C"));
+    EditG.SetText(WartoscDialogiMaterialow(e_, 4, w.Ciezar, " kN/m^3"));
+    EditAl.SetText(WartoscDialogiMaterialow(e_, 10, w.Alfa, " 1/°C"));
     // The plastic limit of the current record: the steel edited or shown,
     // or the one last built. Another kind's value at that place, or a steel
     // stored without one (0, where the field was hidden), is no plastic
     // limit, so the field keeps its text then.
     const TMaterial& b = e_.Materialy.Biezacy;
-    if (b.Rodzaj == kRodzajStali && b.TrzeciaWartosc > 0) EditPlast.SetText(Wartosc(e_, 4, b.TrzeciaWartosc, " MPa"));
+    if (b.Rodzaj == kRodzajStali && b.TrzeciaWartosc > 0) EditPlast.SetText(WartoscDialogiMaterialow(e_, 4, b.TrzeciaWartosc, " MPa"));
   }
   Tylko(EditE, n != NormaStali::Inna);
   Tylko(EditNi, n != NormaStali::Inna);
@@ -622,7 +622,7 @@ TFormDrewno::TFormDrewno(Edytor& e)
   for (const auto& [pole, jednostka] : pola)
     UstawPoleLiczbowe(
         e_, *pole, LabelEnter, false,
-        [this, jednostka = std::string(jednostka)](double v) { return Wartosc(e_, 4, v, jednostka.c_str()); },
+        [this, jednostka = std::string(jednostka)](double v) { return WartoscDialogiMaterialow(e_, 4, v, jednostka.c_str()); },
         [this] { ButtonOK.SetFocus(); });
   Opcje.Ustaw(e);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj);
@@ -646,10 +646,10 @@ TFormDrewno::TFormDrewno(Edytor& e)
     RadioButtonSred.SetChecked(m.Srednie != 0);
     if (m.Klasa >= 1 && m.Klasa <= ComboBoxGat.Items().Count()) ComboBoxGat.SetItemIndex(m.Klasa - 1);
     ZmianaKlasy();
-    EditE.SetText(Wartosc(e_, 4, m.E, " MPa"));
-    EditG.SetText(Wartosc(e_, 4, m.Ni, " MPa"));
-    EditCW.SetText(Wartosc(e_, 4, m.CiezarObjetosciowy, " kN/m^3"));
-    EditAl.SetText(Wartosc(e_, 4, m.AlfaX, " 1/°C"));
+    EditE.SetText(WartoscDialogiMaterialow(e_, 4, m.E, " MPa"));
+    EditG.SetText(WartoscDialogiMaterialow(e_, 4, m.Ni, " MPa"));
+    EditCW.SetText(WartoscDialogiMaterialow(e_, 4, m.CiezarObjetosciowy, " kN/m^3"));
+    EditAl.SetText(WartoscDialogiMaterialow(e_, 4, m.AlfaX, " 1/°C"));
     if (e.Materialy.Podglad) {
       for (int k = 0; k < 4; ++k) p[k]->SetVisible(k == static_cast<int>(n));
       GroupBoxNorma.SetEnabled(false);
@@ -718,10 +718,10 @@ void TFormDrewno::WartosciDrewna() {
   const int klasa = ComboBoxGat.ItemIndex() + 1;
   if (klasa < 1 || klasa >= ComboBoxGat.Items().Count()) return;
   const WlasnosciMaterialu w = edytor::WlasnosciDrewna(norma_, klasa, RadioButtonSred.Checked());
-  EditE.SetText(Wartosc(e_, 6, w.E, " MPa"));
-  EditG.SetText(Wartosc(e_, 6, w.Ni, " MPa"));
+  EditE.SetText(WartoscDialogiMaterialow(e_, 6, w.E, " MPa"));
+  EditG.SetText(WartoscDialogiMaterialow(e_, 6, w.Ni, " MPa"));
   EditCW.SetText(FormatujPole(e_.Liczby, 2, 15, 2, w.Ciezar) + " kN/m3");
-  EditAl.SetText(Wartosc(e_, 4, w.Alfa, " 1/°C"));
+  EditAl.SetText(WartoscDialogiMaterialow(e_, 4, w.Alfa, " 1/°C"));
 }
 
 void TFormDrewno::ButtonOKClick() {
@@ -792,13 +792,13 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
   if (e.Materialy.Edycja || e.Materialy.Podglad) {
     const TMaterial& m = e.Materialy.Biezacy;
     EditOpis.SetText(m.Nazwa.Tekst());
-    EditE.SetText(Wartosc(e_, 4, m.E, " MPa"));
+    EditE.SetText(WartoscDialogiMaterialow(e_, 4, m.E, " MPa"));
     EditNi.SetText(FormatujPole(e_.Liczby, 0, 4, 0, m.Ni));
-    EditGa.SetText(Wartosc(e_, 4, m.CiezarObjetosciowy, " kN/m^3"));
-    EditAl.SetText(Wartosc(e_, 4, m.AlfaX, " 1/°C"));
-    EditPlast.SetText(Wartosc(e_, 4, m.TrzeciaWartosc, " MPa"));
-    EditFi.SetText(Wartosc(e_, 4, m.OstatniaWartosc, "°"));
-    EditC.SetText(Wartosc(e_, 4, m.TrzeciaWartosc, " MPa"));
+    EditGa.SetText(WartoscDialogiMaterialow(e_, 4, m.CiezarObjetosciowy, " kN/m^3"));
+    EditAl.SetText(WartoscDialogiMaterialow(e_, 4, m.AlfaX, " 1/°C"));
+    EditPlast.SetText(WartoscDialogiMaterialow(e_, 4, m.TrzeciaWartosc, " MPa"));
+    EditFi.SetText(WartoscDialogiMaterialow(e_, 4, m.OstatniaWartosc, "°"));
+    EditC.SetText(WartoscDialogiMaterialow(e_, 4, m.TrzeciaWartosc, " MPa"));
   }
   PolaWartosci();
   Opcje.Ustaw(e);

@@ -16,16 +16,16 @@ namespace {
 
 constexpr const char* kNazwyD[6] = {"D11", "D12", "D13", "D22", "D23", "D33"};
 
-std::string Wartosc(const Edytor& e, int precyzja, double v, const char* jednostka) {
+std::string WartoscDialogiPelne(const Edytor& e, int precyzja, double v, const char* jednostka) {
   return FormatujPole(e.Liczby, 0, precyzja, 0, v) + jednostka;
 }
 
-double Liczba(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.Text()); }
+double LiczbaDialogiPelne(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.Text()); }
 
 // A number field: non-negative number keys; on Enter the value is written
 // back with its precision and unit (or, with `jednostka` null, the unit
 // text " kN/m^3" is appended to the text as typed) and the focus moves on.
-void PoleLiczby(const Edytor& e, ui::Edit& pole, ui::Label& enter, int precyzja, const char* jednostka, ui::WinControl& dalej,
+void PoleLiczbyDialogiPelne(const Edytor& e, ui::Edit& pole, ui::Label& enter, int precyzja, const char* jednostka, ui::WinControl& dalej,
                 bool dopiszJednostke = false) {
   pole.OnKeyPress = [&pole, &enter, precyzja, jednostka, &dalej, dopiszJednostke, &e](ui::Component*, ui::KeyChar& k) {
     enter.SetVisible(true);
@@ -33,7 +33,7 @@ void PoleLiczby(const Edytor& e, ui::Edit& pole, ui::Label& enter, int precyzja,
       k = 0;
       enter.SetVisible(false);
       if (dopiszJednostke) pole.SetText(pole.Text() + jednostka);
-      else pole.SetText(Wartosc(e, precyzja, Liczba(e, pole), jednostka));
+      else pole.SetText(WartoscDialogiPelne(e, precyzja, LiczbaDialogiPelne(e, pole), jednostka));
       dalej.SetFocus();
       return;
     }
@@ -144,10 +144,10 @@ void TFormMatPelny::ZbudujMacierzSprezystosci() {
     LabelD.push_back(std::make_unique<ui::Label>(&GroupBoxD, std::string("Label") + kNazwyD[i]));
     LabelD[i]->SetCaption(kNazwyD[i]);
     d[i]->SetText(domyslne[i]);
-    PoleLiczby(e_, *d[i], LabelEnter, 6, " MPa", i < 5 ? static_cast<ui::WinControl&>(*d[i + 1]) : EditE);
+    PoleLiczbyDialogiPelne(e_, *d[i], LabelEnter, 6, " MPa", i < 5 ? static_cast<ui::WinControl&>(*d[i + 1]) : EditE);
   }
   LabelKat.SetCaption("Kąt osi materiałowej względem osi X");
-  PoleLiczby(e_, EditKat, LabelEnter, 6, "°", EditE);
+  PoleLiczbyDialogiPelne(e_, EditKat, LabelEnter, 6, "°", EditE);
 }
 
 // The modulus and Poisson ratio (the stress matrix of axisymmetric and wall
@@ -160,12 +160,12 @@ void TFormMatPelny::ZbudujModulIWspolczynniki() {
   EditE.SetText("1000 MPa");
   LabelNi.SetCaption("Liczba Poissona");
   EditNi.SetText("0,2");
-  PoleLiczby(e_, EditE, LabelEnter, 6, " MPa", EditGa);
-  PoleLiczby(e_, EditNi, LabelEnter, 6, "", EditGa);
+  PoleLiczbyDialogiPelne(e_, EditE, LabelEnter, 6, " MPa", EditGa);
+  PoleLiczbyDialogiPelne(e_, EditNi, LabelEnter, 6, "", EditGa);
 
   LabelGa.SetCaption("Ciężar właściwy");
   EditGa.SetText("25 kN/m^3");
-  PoleLiczby(e_, EditGa, LabelEnter, 6, " kN/m^3", EditAlX, true);
+  PoleLiczbyDialogiPelne(e_, EditGa, LabelEnter, 6, " kN/m^3", EditAlX, true);
 
   LabelAl.SetCaption("Wsp.rozszerzalności cieplnej");
   LabelAlX.SetCaption("dla osi X");
@@ -173,9 +173,9 @@ void TFormMatPelny::ZbudujModulIWspolczynniki() {
   LabelAlZ.SetCaption("dla osi Z");
   LabelAlZ.SetVisible(osiowo);
   EditAlZ.SetVisible(osiowo);
-  PoleLiczby(e_, EditAlX, LabelEnter, 8, "", EditAlY);
-  PoleLiczby(e_, EditAlY, LabelEnter, 8, "", ButtonOK);
-  PoleLiczby(e_, EditAlZ, LabelEnter, 8, "", ButtonOK);
+  PoleLiczbyDialogiPelne(e_, EditAlX, LabelEnter, 8, "", EditAlY);
+  PoleLiczbyDialogiPelne(e_, EditAlY, LabelEnter, 8, "", ButtonOK);
+  PoleLiczbyDialogiPelne(e_, EditAlZ, LabelEnter, 8, "", ButtonOK);
 }
 
 // "Dodaj do bazy", the unused mark and the Enter prompt.
@@ -199,14 +199,14 @@ void TFormMatPelny::WypelnijWartosci() {
   const TMaterial& m = e_.Materialy.Biezacy;
   if ((e_.Materialy.Edycja || e_.Materialy.Podglad) && m.PelnyOpis == 1) {
     EditOpis.SetText(m.Nazwa.Tekst());
-    EditE.SetText(Wartosc(e_, 6, m.E, " MPa"));
-    for (int i = 0; i < 6; ++i) d[i]->SetText(Wartosc(e_, 6, m.D[i], " MPa"));
+    EditE.SetText(WartoscDialogiPelne(e_, 6, m.E, " MPa"));
+    for (int i = 0; i < 6; ++i) d[i]->SetText(WartoscDialogiPelne(e_, 6, m.D[i], " MPa"));
     EditNi.SetText(FormatujPole(e_.Liczby, 0, 6, 0, m.Ni));
-    EditGa.SetText(Wartosc(e_, 6, m.CiezarObjetosciowy, " kN/m^3"));
-    EditAlX.SetText(Wartosc(e_, 6, m.AlfaX, " 1/°C"));
-    EditAlY.SetText(Wartosc(e_, 6, m.AlfaY, " 1/°C"));
-    EditAlZ.SetText(Wartosc(e_, 6, m.OstatniaWartosc, " 1/°C"));
-    EditKat.SetText(Wartosc(e_, 6, m.TrzeciaWartosc, "°"));
+    EditGa.SetText(WartoscDialogiPelne(e_, 6, m.CiezarObjetosciowy, " kN/m^3"));
+    EditAlX.SetText(WartoscDialogiPelne(e_, 6, m.AlfaX, " 1/°C"));
+    EditAlY.SetText(WartoscDialogiPelne(e_, 6, m.AlfaY, " 1/°C"));
+    EditAlZ.SetText(WartoscDialogiPelne(e_, 6, m.OstatniaWartosc, " 1/°C"));
+    EditKat.SetText(WartoscDialogiPelne(e_, 6, m.TrzeciaWartosc, "°"));
   } else {
     for (ui::Edit* p : {&EditAlX, &EditAlY, &EditAlZ}) p->SetText("0,00001 1/°C");
     EditKat.SetText("0,0°");
@@ -243,14 +243,14 @@ OpisPelny TFormMatPelny::Opis() const {
   OpisPelny o;
   o.Nazwa = EditOpis.Text();
   const ui::Edit* d[6] = {&EditD11, &EditD12, &EditD13, &EditD22, &EditD23, &EditD33};
-  for (int i = 0; i < 6; ++i) o.D[i] = Liczba(e_, *d[i]);
-  o.Kat = Liczba(e_, EditKat);
-  o.E = Liczba(e_, EditE);
-  o.Ni = Liczba(e_, EditNi);
-  o.Ciezar = Liczba(e_, EditGa);
-  o.AlfaX = Liczba(e_, EditAlX);
-  o.AlfaY = Liczba(e_, EditAlY);
-  o.AlfaZ = Liczba(e_, EditAlZ);
+  for (int i = 0; i < 6; ++i) o.D[i] = LiczbaDialogiPelne(e_, *d[i]);
+  o.Kat = LiczbaDialogiPelne(e_, EditKat);
+  o.E = LiczbaDialogiPelne(e_, EditE);
+  o.Ni = LiczbaDialogiPelne(e_, EditNi);
+  o.Ciezar = LiczbaDialogiPelne(e_, EditGa);
+  o.AlfaX = LiczbaDialogiPelne(e_, EditAlX);
+  o.AlfaY = LiczbaDialogiPelne(e_, EditAlY);
+  o.AlfaZ = LiczbaDialogiPelne(e_, EditAlZ);
   return o;
 }
 
@@ -317,16 +317,16 @@ TFormMatPow::TFormMatPow(Edytor& e, const std::string& folder)
     LabelD.push_back(std::make_unique<ui::Label>(g, std::string(i < 6 ? "LabelP" : "LabelT") + kNazwyD[j]));
     LabelD[i]->SetCaption(kNazwyD[j]);
     pola[i]->SetText(domyslne[j]);
-    PoleLiczby(e_, *pola[i], LabelEnter, 6, " MPa", i < 11 ? static_cast<ui::WinControl&>(*pola[i + 1]) : EditGam);
+    PoleLiczbyDialogiPelne(e_, *pola[i], LabelEnter, 6, " MPa", i < 11 ? static_cast<ui::WinControl&>(*pola[i + 1]) : EditGam);
   }
   LabelAl.SetCaption("Wsp.rozszerzalności termicznej");
   LabelAlX.SetCaption("dla osi X");
   LabelAlY.SetCaption("dla osi Y");
   LabelGam.SetCaption("Ciężar właściwy");
   EditGam.SetText("25 kN/m^3");
-  PoleLiczby(e_, EditGam, LabelEnter, 6, " kN/m^3", ButtonOK);
-  PoleLiczby(e_, EditAlX, LabelEnter, 6, " 1/°C", EditAlY);
-  PoleLiczby(e_, EditAlY, LabelEnter, 6, " 1/°C", ButtonOK);
+  PoleLiczbyDialogiPelne(e_, EditGam, LabelEnter, 6, " kN/m^3", ButtonOK);
+  PoleLiczbyDialogiPelne(e_, EditAlX, LabelEnter, 6, " 1/°C", EditAlY);
+  PoleLiczbyDialogiPelne(e_, EditAlY, LabelEnter, 6, " 1/°C", ButtonOK);
   EditAlX.SetText("0,00001 1/°C");
   EditAlY.SetText(EditAlX.Text());
 
@@ -415,12 +415,12 @@ OpisPowloki TFormMatPow::Opis() const {
   const ui::Edit* p[12] = {&EditDp11, &EditDp12, &EditDp13, &EditDp22, &EditDp23, &EditDp33,
                            &EditDt11, &EditDt12, &EditDt13, &EditDt22, &EditDt23, &EditDt33};
   for (int i = 0; i < 6; ++i) {
-    o.Dp[i] = Liczba(e_, *p[i]);
-    o.Dt[i] = Liczba(e_, *p[i + 6]);
+    o.Dp[i] = LiczbaDialogiPelne(e_, *p[i]);
+    o.Dt[i] = LiczbaDialogiPelne(e_, *p[i + 6]);
   }
-  o.Ciezar = Liczba(e_, EditGam);
-  o.AlfaX = Liczba(e_, EditAlX);
-  o.AlfaY = Liczba(e_, EditAlY);
+  o.Ciezar = LiczbaDialogiPelne(e_, EditGam);
+  o.AlfaX = LiczbaDialogiPelne(e_, EditAlX);
+  o.AlfaY = LiczbaDialogiPelne(e_, EditAlY);
   return o;
 }
 
@@ -428,12 +428,12 @@ void TFormMatPow::Pokaz(const OpisPowloki& o) {
   EditOpis.SetText(o.Nazwa);
   const std::array<ui::Edit*, 12> p = Pola();
   for (int i = 0; i < 6; ++i) {
-    p[i]->SetText(Wartosc(e_, 6, o.Dp[i], " MPa"));
-    p[i + 6]->SetText(Wartosc(e_, 6, o.Dt[i], " MPa"));
+    p[i]->SetText(WartoscDialogiPelne(e_, 6, o.Dp[i], " MPa"));
+    p[i + 6]->SetText(WartoscDialogiPelne(e_, 6, o.Dt[i], " MPa"));
   }
-  EditAlX.SetText(Wartosc(e_, 6, o.AlfaX, " 1/°C"));
-  EditAlY.SetText(Wartosc(e_, 6, o.AlfaY, " 1/°C"));
-  EditGam.SetText(Wartosc(e_, 6, o.Ciezar, " kN/m^3"));
+  EditAlX.SetText(WartoscDialogiPelne(e_, 6, o.AlfaX, " 1/°C"));
+  EditAlY.SetText(WartoscDialogiPelne(e_, 6, o.AlfaY, " 1/°C"));
+  EditGam.SetText(WartoscDialogiPelne(e_, 6, o.Ciezar, " kN/m^3"));
 }
 
 namespace {

@@ -20,8 +20,8 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
-double Liczba(const Edytor& e, const ui::Edit& p) {
+std::string MetryDaneSkrzyni(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
+double LiczbaDaneSkrzyni(const Edytor& e, const ui::Edit& p) {
   const double v = TekstNaLiczbe(e.Liczby, p.Text());
   return std::isfinite(v) ? v : 0;
 }
@@ -87,7 +87,7 @@ TFormDaneBoxa::TFormDaneBoxa(Edytor& e) : Form("TFormDaneBoxa"), e_(e) {
     p->OnKeyPress = [this, p](ui::Component*, ui::KeyChar& k) {
       if (k == '\r') {
         k = 0;
-        p->SetText(Metry(e_, Liczba(e_, *p)));
+        p->SetText(MetryDaneSkrzyni(e_, LiczbaDaneSkrzyni(e_, *p)));
         LabelEnter.SetVisible(false);
         ButtonOK.SetFocus();
         return;
@@ -97,7 +97,7 @@ TFormDaneBoxa::TFormDaneBoxa(Edytor& e) : Form("TFormDaneBoxa"), e_(e) {
     };
     const double krok = f.krok;
     f.u->OnClick = [this, p, krok](ui::Component*, ui::UDBtnType b) {
-      p->SetText(Metry(e_, std::max(Liczba(e_, *p) + (b == ui::btNext ? krok : -krok), krok)));
+      p->SetText(MetryDaneSkrzyni(e_, std::max(LiczbaDaneSkrzyni(e_, *p) + (b == ui::btNext ? krok : -krok), krok)));
       LabelEnter.SetVisible(false);
       ButtonOK.SetFocus();
     };
@@ -123,7 +123,7 @@ void TFormDaneBoxa::Pokrywa() {
 void TFormDaneBoxa::Otworz() {
   const TParametrySkrzyni& r = e_.Obszary.Skrzynia;
   const bool byla = r.Oczko > 0;
-  auto pisz = [byla, this](ui::Edit& p, double v, const char* domyslny) { p.SetText(byla ? Metry(e_, v) : domyslny); };
+  auto pisz = [byla, this](ui::Edit& p, double v, const char* domyslny) { p.SetText(byla ? MetryDaneSkrzyni(e_, v) : domyslny); };
   pisz(EditL, r.Dlugosc, "4 m");
   pisz(EditB, r.Szerokosc, "3 m");
   pisz(EditH, r.Wysokosc, "2 m");
@@ -131,7 +131,7 @@ void TFormDaneBoxa::Otworz() {
   pisz(EditDlugie, r.GruboscScianDlugich, "0,2 m");
   pisz(EditKrotkie, r.GruboscScianKrotkich, "0,2 m");
   pisz(EditOczko, r.Oczko, "0,3 m");
-  EditPokrywa.SetText(byla && r.GruboscPokrywy > 0 ? Metry(e_, r.GruboscPokrywy) : "0,2 m");
+  EditPokrywa.SetText(byla && r.GruboscPokrywy > 0 ? MetryDaneSkrzyni(e_, r.GruboscPokrywy) : "0,2 m");
   CheckBoxPokrywa.SetChecked(byla && r.GruboscPokrywy > 0);
   Pokrywa();
   // No prompter; OK is always enabled here.
@@ -150,7 +150,7 @@ void TFormDaneBoxa::ButtonOKClick() {
   const bool zPokrywa = CheckBoxPokrywa.Checked();
   for (const PoleSkrzyni& f : pola) {
     if (f.p == &EditPokrywa && !zPokrywa) continue;
-    if (Liczba(e_, *f.p) == 0) {
+    if (LiczbaDaneSkrzyni(e_, *f.p) == 0) {
       KomunikatEdytora(e_, "BŁĄD", f.blad, "", "OK");
       f.p->SetText(f.domyslny);
       f.p->SetFocus();
@@ -158,14 +158,14 @@ void TFormDaneBoxa::ButtonOKClick() {
     }
   }
   TParametrySkrzyni& r = e_.Obszary.Skrzynia;
-  r.Oczko = Liczba(e_, EditOczko);
-  r.Dlugosc = Liczba(e_, EditL);
-  r.Szerokosc = Liczba(e_, EditB);
-  r.Wysokosc = Liczba(e_, EditH);
-  r.GruboscDna = Liczba(e_, EditDno);
-  r.GruboscScianDlugich = Liczba(e_, EditDlugie);
-  r.GruboscScianKrotkich = Liczba(e_, EditKrotkie);
-  r.GruboscPokrywy = zPokrywa ? Liczba(e_, EditPokrywa) : 0;
+  r.Oczko = LiczbaDaneSkrzyni(e_, EditOczko);
+  r.Dlugosc = LiczbaDaneSkrzyni(e_, EditL);
+  r.Szerokosc = LiczbaDaneSkrzyni(e_, EditB);
+  r.Wysokosc = LiczbaDaneSkrzyni(e_, EditH);
+  r.GruboscDna = LiczbaDaneSkrzyni(e_, EditDno);
+  r.GruboscScianDlugich = LiczbaDaneSkrzyni(e_, EditDlugie);
+  r.GruboscScianKrotkich = LiczbaDaneSkrzyni(e_, EditKrotkie);
+  r.GruboscPokrywy = zPokrywa ? LiczbaDaneSkrzyni(e_, EditPokrywa) : 0;
   SetModalResult(ui::mrOk);
 }
 

@@ -20,7 +20,7 @@ namespace qd6::edytor {
 
 namespace {
 
-double Liczba(const Edytor& e, const std::string& t) {
+double LiczbaDaneStozka(const Edytor& e, const std::string& t) {
   const double v = TekstNaLiczbe(e.Liczby, t);
   return std::isfinite(v) ? v : 0;
 }
@@ -133,7 +133,7 @@ void TFormDaneStozka::PodlaczPola() {
         if (r == Rodzaj::Podzial)
           pisz(std::max<std::int32_t>(PodzialZPola(e_, p->Text()), 3));
         else
-          pisz(Liczba(e_, p->Text()));
+          pisz(LiczbaDaneStozka(e_, p->Text()));
         koniec();
         return;
       }
@@ -142,7 +142,7 @@ void TFormDaneStozka::PodlaczPola() {
     };
     const double krok = f.krok, najmniej = f.najmniej, najwiecej = f.najwiecej;
     f.u->OnClick = [p, krok, najmniej, najwiecej, pisz, koniec, this](ui::Component*, ui::UDBtnType b) {
-      pisz(std::clamp(Liczba(e_, p->Text()) + (b == ui::btNext ? krok : -krok), najmniej, najwiecej));
+      pisz(std::clamp(LiczbaDaneStozka(e_, p->Text()) + (b == ui::btNext ? krok : -krok), najmniej, najwiecej));
       koniec();
     };
   }
@@ -204,20 +204,20 @@ void TFormDaneStozka::ButtonOKClick() {
   p = TParametryBryly{};
   p.Stozek = true;
   p.StozekSciety = CheckBoxSc.Checked();
-  p.Promien = Liczba(e_, EditR.Text());
-  p.DrugiPromien = p.StozekSciety ? Liczba(e_, EditRr.Text()) : 0;
-  p.Wysokosc = Liczba(e_, EditH.Text());
-  p.Kat = Liczba(e_, EditKat.Text());
+  p.Promien = LiczbaDaneStozka(e_, EditR.Text());
+  p.DrugiPromien = p.StozekSciety ? LiczbaDaneStozka(e_, EditRr.Text()) : 0;
+  p.Wysokosc = LiczbaDaneStozka(e_, EditH.Text());
+  p.Kat = LiczbaDaneStozka(e_, EditKat.Text());
   p.PodzialWysokosci = ph;
   p.PodzialObwodu = po;
-  p.X0 = Liczba(e_, EditX0.Text()), p.Y0 = Liczba(e_, EditY0.Text()), p.Z0 = Liczba(e_, EditZ0.Text());
+  p.X0 = LiczbaDaneStozka(e_, EditX0.Text()), p.Y0 = LiczbaDaneStozka(e_, EditY0.Text()), p.Z0 = LiczbaDaneStozka(e_, EditZ0.Text());
   const ui::RadioButton* osie[6] = {&RadioButtonPX, &RadioButtonPY, &RadioButtonPZ,
                                     &RadioButtonMX, &RadioButtonMY, &RadioButtonMZ};
   for (std::uint8_t i = 0; i < 6; ++i)
     if (osie[i]->Checked()) p.Os = static_cast<std::uint8_t>(i + 1);
   p.Material = e_.LiczbaWezlow() > 0 && e_.Pliki().MAT.Istnieje() ? std::max(ComboBoxMat.ItemIndex(), 0) + 1 : 1;
   if (CheckBoxZm.Checked()) {
-    p.GruboscPodstawy = Liczba(e_, EditGrP.Text()), p.GruboscGorna = Liczba(e_, EditGrH.Text());
+    p.GruboscPodstawy = LiczbaDaneStozka(e_, EditGrP.Text()), p.GruboscGorna = LiczbaDaneStozka(e_, EditGrH.Text());
   } else {
     p.GruboscPodstawy = p.GruboscGorna = t;
   }

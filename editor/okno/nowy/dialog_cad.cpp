@@ -18,10 +18,10 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
+std::string MetryDialogCad(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
 
 // The value of a box; a value within 1e-6 of 0 is 0.
-double Wartosc(const Edytor& e, const ui::Edit& p) {
+double WartoscDialogCad(const Edytor& e, const ui::Edit& p) {
   const double v = TekstNaLiczbe(e.Liczby, p.Text());
   return std::fabs(v) < 1e-6 ? 0 : v;
 }
@@ -113,8 +113,8 @@ void TFormCAD::ZbudujPolePrzesuniecia() {
     w.p.OnChange = [this](ui::Component*) { UstawPrzesun(); };
     // The arrows step 1 m and store the value as Enter does.
     w.s.OnClick = [this, &p = w.p](ui::Component*, ui::UDBtnType b) {
-      const double v = Wartosc(e_, p) + (b == ui::btNext ? 1 : -1);
-      p.SetText(Metry(e_, std::fabs(v) < 1e-6 ? 0 : v));
+      const double v = WartoscDialogCad(e_, p) + (b == ui::btNext ? 1 : -1);
+      p.SetText(MetryDialogCad(e_, std::fabs(v) < 1e-6 ? 0 : v));
       ZapiszPrzesuniecie(p);
     };
   }
@@ -163,7 +163,7 @@ void TFormCAD::PodlaczPrzyciski() {
   // The window of the fragment is picked on the sketch after the dialog.
   SpeedButtonFrag.OnClick = [this](ui::Component*) {
     Fragment = true;
-    e_.Naglowek().PromienCAD = static_cast<float>(Wartosc(e_, EditR));
+    e_.Naglowek().PromienCAD = static_cast<float>(WartoscDialogCad(e_, EditR));
     SetModalResult(ui::mrOk);
   };
   ComboBoxJedn.OnChange = [this](ui::Component*) { ZmianaJednostki(); };
@@ -176,22 +176,22 @@ void TFormCAD::PodlaczPrzyciski() {
   EditKat.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k != '\r') return;
     k = 0;
-    EditKat.SetText(FormatujWartosc(e_.Liczby, 0, 6, 4, Wartosc(e_, EditKat)) + "°");
+    EditKat.SetText(FormatujWartosc(e_.Liczby, 0, 6, 4, WartoscDialogCad(e_, EditKat)) + "°");
     Obroc();
   };
   UpDownKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const double v = Wartosc(e_, EditKat) + (b == ui::btNext ? 1 : -1);
+    const double v = WartoscDialogCad(e_, EditKat) + (b == ui::btNext ? 1 : -1);
     EditKat.SetText(FormatujWartosc(e_.Liczby, 0, 6, 4, std::fabs(v) < 1e-6 ? 0 : v) + "°");
   };
   SpeedButtonPrzesun.OnClick = [this](ui::Component*) { Przesun(); };
   EditR.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k != '\r') return;
     k = 0;
-    e_.Naglowek().PromienCAD = static_cast<float>(Wartosc(e_, EditR));
-    EditR.SetText(Metry(e_, Wartosc(e_, EditR)));
+    e_.Naglowek().PromienCAD = static_cast<float>(WartoscDialogCad(e_, EditR));
+    EditR.SetText(MetryDialogCad(e_, WartoscDialogCad(e_, EditR)));
   };
   UpDownR.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    const double v = std::max(0.1, Wartosc(e_, EditR) + (b == ui::btNext ? 0.1 : -0.1));
+    const double v = std::max(0.1, WartoscDialogCad(e_, EditR) + (b == ui::btNext ? 0.1 : -0.1));
     EditR.SetText(FormatujWartosc(e_.Liczby, 2, 6, 1, v) + " m");
     e_.Naglowek().PromienCAD = static_cast<float>(v);
   };
@@ -248,8 +248,8 @@ void TFormCAD::Aktywuj() {
 
 void TFormCAD::PokazZakres() {
   const double f = Mnoznik();
-  EditDx.SetText(Metry(e_, (zakres_.xmax - zakres_.xmin) * f));
-  EditDy.SetText(Metry(e_, (zakres_.ymax - zakres_.ymin) * f));
+  EditDx.SetText(MetryDialogCad(e_, (zakres_.xmax - zakres_.xmin) * f));
+  EditDy.SetText(MetryDialogCad(e_, (zakres_.ymax - zakres_.ymin) * f));
 }
 
 // A new unit: the extents as they will be after OK. The file keeps the
@@ -269,7 +269,7 @@ void TFormCAD::Dopasuj() {
 }
 
 void TFormCAD::Obroc() {
-  const std::vector<TLiniaCAD> linie = ObroconeLinieCAD(LiniePliku(e_), Wartosc(e_, EditKat));
+  const std::vector<TLiniaCAD> linie = ObroconeLinieCAD(LiniePliku(e_), WartoscDialogCad(e_, EditKat));
   if (linie.empty()) return;
   if (!ZapisUdany(e_, e_.Pliki().CAD, e_.Pliki().CAD.ZapiszWszystkie(linie))) return;
   zakres_ = ZakresLiniiCAD(linie);
@@ -278,14 +278,14 @@ void TFormCAD::Obroc() {
 }
 
 void TFormCAD::UstawPrzesun() {
-  const bool jest = std::fabs(Wartosc(e_, EditX)) > 0.001 || std::fabs(Wartosc(e_, EditY)) > 0.001 ||
-                    std::fabs(Wartosc(e_, EditZ)) > 0.001;
+  const bool jest = std::fabs(WartoscDialogCad(e_, EditX)) > 0.001 || std::fabs(WartoscDialogCad(e_, EditY)) > 0.001 ||
+                    std::fabs(WartoscDialogCad(e_, EditZ)) > 0.001;
   SpeedButtonPrzesun.SetEnabled(jest);
 }
 
 void TFormCAD::ZapiszPrzesuniecie(ui::Edit& pole) {
-  const double v = Wartosc(e_, pole);
-  pole.SetText(Metry(e_, v));
+  const double v = WartoscDialogCad(e_, pole);
+  pole.SetText(MetryDialogCad(e_, v));
   TNaglowekZadania& h = e_.Naglowek();
   if (&pole == &EditX) h.PoleXCAD = static_cast<float>(v);
   else if (&pole == &EditY) h.PoleYCAD = static_cast<float>(v);
@@ -297,8 +297,8 @@ void TFormCAD::ZapiszPrzesuniecie(ui::Edit& pole) {
 // plane, in the drawing's units (the unit applies at OK).
 void TFormCAD::Przesun() {
   const int rzut = e_.Naglowek().RzutPlaski;
-  const double a = rzut == 1 ? Wartosc(e_, EditY) : Wartosc(e_, EditX);
-  const double b = rzut == 3 ? Wartosc(e_, EditY) : Wartosc(e_, EditZ);
+  const double a = rzut == 1 ? WartoscDialogCad(e_, EditY) : WartoscDialogCad(e_, EditX);
+  const double b = rzut == 3 ? WartoscDialogCad(e_, EditY) : WartoscDialogCad(e_, EditZ);
   const double f = Mnoznik();
   const std::vector<TLiniaCAD> linie = PrzesunieteLinieCAD(LiniePliku(e_), a / f, b / f);
   if (linie.empty()) return;
@@ -351,9 +351,9 @@ void TFormCAD::Przyjmij() {
   w.ZakresCAD = {zakres_.xmin, zakres_.xmax, zakres_.ymin, zakres_.ymax};
   if (h.PlaszczyznaCAD == 0) h.PlaszczyznaCAD = h.RzutPlaski;
   w.PunktyCAD = PunktyLiniiCAD(linie, h.PlaszczyznaCAD);
-  h.PromienCAD = static_cast<float>(Wartosc(e_, EditR));
+  h.PromienCAD = static_cast<float>(WartoscDialogCad(e_, EditR));
   const int rzut = h.RzutPlaski;
-  const double poziom = rzut == 1 ? Wartosc(e_, EditX) : rzut == 2 ? Wartosc(e_, EditY) : Wartosc(e_, EditZ);
+  const double poziom = rzut == 1 ? WartoscDialogCad(e_, EditX) : rzut == 2 ? WartoscDialogCad(e_, EditY) : WartoscDialogCad(e_, EditZ);
   h.GlebokoscPlaszczyzny = static_cast<float>(poziom);
   // The nodes of the working plane alone: a plane fragment.
   if (e_.LiczbaWezlow() > 0 && rzut >= 1 && rzut <= 3) {

@@ -19,7 +19,7 @@ namespace qd6::edytor {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPiPodkladCad = 3.141592653589793;
 
 std::array<double, 4> Tablica(const TLiniaCAD& l) { return {l.x1, l.y1, l.x2, l.y2}; }
 TLiniaCAD Linia(const std::array<double, 4>& a) { return {a[0], a[1], a[2], a[3]}; }
@@ -53,7 +53,7 @@ ZakresPodkladu ZakresLiniiCAD(const std::vector<TLiniaCAD>& linie) {
 }
 
 std::vector<TLiniaCAD> ObroconeLinieCAD(const std::vector<TLiniaCAD>& linie, double alfa) {
-  const double a = alfa * kPi / 180, c = std::cos(a), s = std::sin(a);
+  const double a = alfa * kPiPodkladCad / 180, c = std::cos(a), s = std::sin(a);
   std::vector<TLiniaCAD> v;
   v.reserve(linie.size());
   for (const TLiniaCAD& l : linie)

@@ -23,12 +23,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Tekst(const Edytor& e, double v, const char* jednostka) { return FormatujPole(e.Liczby, 0, 4, 2, v) + jednostka; }
-double Liczba(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.Text()); }
+std::string TekstBazaPodporOkna(const Edytor& e, double v, const char* jednostka) { return FormatujPole(e.Liczby, 0, 4, 2, v) + jednostka; }
+double LiczbaBazaPodporOkna(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.Text()); }
 // A field's number as typed, without its unit ("Słup 3,5/0,4/0,4").
 std::string Cyfry(const ui::Edit& p) { return FiltrujTekst(p.Text()); }
 
-std::string Folder(const Edytor& e) { return FolderBazyPodpor(e.Obliczenia.FolderProgramu); }
+std::string FolderBazaPodporOkna(const Edytor& e) { return FolderBazyPodpor(e.Obliczenia.FolderProgramu); }
 
 void UstawPrzyciski(const Edytor& e, ui::SpeedButton& zapisz, ui::SpeedButton& czytaj, ui::OpenDialog& otworz,
                     ui::SaveDialog& zachowaj, bool pokaz) {
@@ -41,15 +41,15 @@ void UstawPrzyciski(const Edytor& e, ui::SpeedButton& zapisz, ui::SpeedButton& c
   // Nothing to read without the base; a shown type is neither saved nor
   // replaced.
   zapisz.SetVisible(!pokaz);
-  czytaj.SetVisible(!pokaz && fs::is_directory(Folder(e)));
+  czytaj.SetVisible(!pokaz && fs::is_directory(FolderBazaPodporOkna(e)));
 }
 
 // The save dialog in the base folder (made when missing) with `nazwa`;
 // false when cancelled or the user keeps an existing file.
 bool WybierzPlikZapisu(const Edytor& e, ui::SaveDialog& d, const std::string& nazwa, std::string& plik) {
   std::error_code blad;
-  fs::create_directories(Folder(e), blad);
-  d.InitialDir = Folder(e);
+  fs::create_directories(FolderBazaPodporOkna(e), blad);
+  d.InitialDir = FolderBazaPodporOkna(e);
   d.FileName = nazwa + ".slp";
   if (!d.Execute()) return false;
   plik = d.FileName;
@@ -59,7 +59,7 @@ bool WybierzPlikZapisu(const Edytor& e, ui::SaveDialog& d, const std::string& na
 // The record of the chosen base file; false after the message for a file
 // of another form or of the other kind.
 bool WybierzOpis(const Edytor& e, ui::OpenDialog& d, bool slup, TOpisSlupaSciany& r) {
-  d.InitialDir = Folder(e);
+  d.InitialDir = FolderBazaPodporOkna(e);
   if (!d.Execute()) return false;
   const StanPliku s = CzytajOpisPodpory(d.FileName, r);
   if (s == StanPliku::Zniszczony) {
@@ -143,32 +143,32 @@ void TFormSlup::Zapisz() {
   if (nad) {
     r.GornyPrzegubGora = CheckBoxPgG.Checked();
     r.GornyOkragly = CheckBoxOkrG.Checked();
-    r.ModulGorny = Liczba(e_, EditEg);
-    r.WysokoscGorna = Liczba(e_, EditHg);
-    r.GornyX = Liczba(e_, EditXg);
-    r.GornyY = Liczba(e_, EditYg);
+    r.ModulGorny = LiczbaBazaPodporOkna(e_, EditEg);
+    r.WysokoscGorna = LiczbaBazaPodporOkna(e_, EditHg);
+    r.GornyX = LiczbaBazaPodporOkna(e_, EditXg);
+    r.GornyY = LiczbaBazaPodporOkna(e_, EditYg);
     r.KlasaGorna.Ustaw(ComboBoxEg.Text().substr(0, 6));
     r.IndeksGorny = ComboBoxEg.ItemIndex();
   }
   r.KlasaDolna.Ustaw(ComboBoxEd.Text().substr(0, 6));
   r.IndeksDolny = ComboBoxEd.ItemIndex();
-  r.ModulDolny = Liczba(e_, EditEd);
+  r.ModulDolny = LiczbaBazaPodporOkna(e_, EditEd);
   r.PodatnyZ = CheckBoxPodZ.Checked();
   r.DolnyOkragly = CheckBoxOkrD.Checked();
   r.DolnyPrzegubGora = CheckBoxPdG.Checked();
   r.DolnyPrzegubDol = CheckBoxPdD.Checked();
   r.Pogrubic3x = RadioButton3x.Checked();
-  r.WysokoscDolna = Liczba(e_, EditHd);
-  r.DolnyX = Liczba(e_, EditXd);
-  r.DolnyY = Liczba(e_, EditYd);
-  r.CiezarDolnego = Liczba(e_, EditCW);
-  r.Redukcja = Liczba(e_, EditRed);
-  r.KatObrotu = Liczba(e_, EditKat);
+  r.WysokoscDolna = LiczbaBazaPodporOkna(e_, EditHd);
+  r.DolnyX = LiczbaBazaPodporOkna(e_, EditXd);
+  r.DolnyY = LiczbaBazaPodporOkna(e_, EditYd);
+  r.CiezarDolnego = LiczbaBazaPodporOkna(e_, EditCW);
+  r.Redukcja = LiczbaBazaPodporOkna(e_, EditRed);
+  r.KatObrotu = LiczbaBazaPodporOkna(e_, EditKat);
   r.Fundament = CheckBoxFund.Checked();
   if (r.Fundament) {
-    r.ModulC = Liczba(e_, EditCo);
-    r.FundamentX = Liczba(e_, EditXf);
-    r.FundamentY = Liczba(e_, EditYf);
+    r.ModulC = LiczbaBazaPodporOkna(e_, EditCo);
+    r.FundamentX = LiczbaBazaPodporOkna(e_, EditXf);
+    r.FundamentY = LiczbaBazaPodporOkna(e_, EditYf);
   }
   if (ZapiszOpisPodpory(plik, r) != StanPliku::Ok) KomunikatEdytora(e_, "BŁĄD", "Nie można zapisać pliku", plik, "OK");
   ButtonOK.SetFocus();
@@ -185,26 +185,26 @@ void TFormSlup::Czytaj() {
   EditEg.SetText(FormatujLiczbe(e_.Liczby, 0, r.ModulGorny) + " MPa");
   CheckBoxPgG.SetChecked(r.GornyPrzegubGora != 0);
   CheckBoxOkrG.SetChecked(r.GornyOkragly != 0);
-  EditHg.SetText(Tekst(e_, r.WysokoscGorna, " m"));
-  EditXg.SetText(Tekst(e_, r.GornyX, " m"));
-  EditYg.SetText(Tekst(e_, r.GornyY, " m"));
+  EditHg.SetText(TekstBazaPodporOkna(e_, r.WysokoscGorna, " m"));
+  EditXg.SetText(TekstBazaPodporOkna(e_, r.GornyX, " m"));
+  EditYg.SetText(TekstBazaPodporOkna(e_, r.GornyY, " m"));
   RadioButton3x.SetChecked(r.Pogrubic3x != 0);
   RadioButtonBz.SetChecked(r.Pogrubic3x == 0);
   UstawKlase(ComboBoxEd, r.KlasaDolna, r.IndeksDolny);
-  EditEd.SetText(Tekst(e_, r.ModulDolny, " MPa"));
+  EditEd.SetText(TekstBazaPodporOkna(e_, r.ModulDolny, " MPa"));
   CheckBoxPodZ.SetChecked(r.PodatnyZ != 0);
   CheckBoxOkrD.SetChecked(r.DolnyOkragly != 0);
   CheckBoxPdG.SetChecked(r.DolnyPrzegubGora != 0);
   CheckBoxPdD.SetChecked(r.DolnyPrzegubDol != 0);
-  EditHd.SetText(Tekst(e_, r.WysokoscDolna, " m"));
-  EditXd.SetText(Tekst(e_, r.DolnyX, " m"));
-  EditYd.SetText(Tekst(e_, r.DolnyY, " m"));
-  EditCW.SetText(Tekst(e_, r.CiezarDolnego, " kN/m^3"));
+  EditHd.SetText(TekstBazaPodporOkna(e_, r.WysokoscDolna, " m"));
+  EditXd.SetText(TekstBazaPodporOkna(e_, r.DolnyX, " m"));
+  EditYd.SetText(TekstBazaPodporOkna(e_, r.DolnyY, " m"));
+  EditCW.SetText(TekstBazaPodporOkna(e_, r.CiezarDolnego, " kN/m^3"));
   EditRed.SetText(FormatujPole(e_.Liczby, 0, 4, 2, r.Redukcja));
   CheckBoxFund.SetChecked(r.Fundament != 0);
-  EditCo.SetText(Tekst(e_, r.ModulC, " MPa/m"));
-  EditXf.SetText(Tekst(e_, r.FundamentX, " m"));
-  EditYf.SetText(Tekst(e_, r.FundamentY, " m"));
+  EditCo.SetText(TekstBazaPodporOkna(e_, r.ModulC, " MPa/m"));
+  EditXf.SetText(TekstBazaPodporOkna(e_, r.FundamentX, " m"));
+  EditYf.SetText(TekstBazaPodporOkna(e_, r.FundamentY, " m"));
   EditKat.SetText(FormatujPole(e_.Liczby, 0, 4, 2, r.KatObrotu) + "°");
   zmianaKlasy_ = false;
   ButtonOK.SetFocus();
@@ -287,26 +287,26 @@ void TFormSciana::Zapisz() {
   if (r.Nad || r.DwieWarstwy) {
     r.KlasaGorna.Ustaw(ComboBoxEg.Text().substr(0, 6));
     r.IndeksGorny = ComboBoxEg.ItemIndex();
-    r.ModulGorny = Liczba(e_, EditEg);
-    r.WysokoscGorna = Liczba(e_, EditHg);
-    r.GornyX = Liczba(e_, EditGg);
-    r.CiezarGornego = Liczba(e_, EditCwg);
+    r.ModulGorny = LiczbaBazaPodporOkna(e_, EditEg);
+    r.WysokoscGorna = LiczbaBazaPodporOkna(e_, EditHg);
+    r.GornyX = LiczbaBazaPodporOkna(e_, EditGg);
+    r.CiezarGornego = LiczbaBazaPodporOkna(e_, EditCwg);
     r.GornyPrzegubGora = CheckBoxPgG.Checked();
   }
   r.KlasaDolna.Ustaw(ComboBoxEd.Text().substr(0, 6));
   r.IndeksDolny = ComboBoxEd.ItemIndex();
-  r.ModulDolny = Liczba(e_, EditEd);
-  r.WysokoscDolna = Liczba(e_, EditHd);
-  r.DolnyX = Liczba(e_, EditGd);
+  r.ModulDolny = LiczbaBazaPodporOkna(e_, EditEd);
+  r.WysokoscDolna = LiczbaBazaPodporOkna(e_, EditHd);
+  r.DolnyX = LiczbaBazaPodporOkna(e_, EditGd);
   r.PodatnyZ = CheckBoxPodZ.Checked();
   r.DolnyPrzegubGora = CheckBoxPdG.Checked();
   r.DolnyPrzegubDol = CheckBoxPdD.Checked();
-  r.CiezarDolnego = Liczba(e_, EditCW);
-  r.Redukcja = Liczba(e_, EditRed);
+  r.CiezarDolnego = LiczbaBazaPodporOkna(e_, EditCW);
+  r.Redukcja = LiczbaBazaPodporOkna(e_, EditRed);
   r.Fundament = CheckBoxFund.Checked();
   if (r.Fundament) {
-    r.ModulC = Liczba(e_, EditCo);
-    r.FundamentX = Liczba(e_, EditSzerF);
+    r.ModulC = LiczbaBazaPodporOkna(e_, EditCo);
+    r.FundamentX = LiczbaBazaPodporOkna(e_, EditSzerF);
   }
   if (ZapiszOpisPodpory(plik, r) != StanPliku::Ok) KomunikatEdytora(e_, "BŁĄD", "Nie można zapisać pliku", plik, "OK");
   ButtonOK.SetFocus();
@@ -321,25 +321,25 @@ void TFormSciana::Czytaj() {
   CheckBoxNad.SetChecked(r.Nad != 0);
   if (r.Nad || r.DwieWarstwy) {
     UstawKlase(ComboBoxEg, r.KlasaGorna, r.IndeksGorny);
-    EditEg.SetText(Tekst(e_, r.ModulGorny, " MPa"));
-    EditHg.SetText(Tekst(e_, r.WysokoscGorna, " m"));
-    EditGg.SetText(Tekst(e_, r.GornyX, " m"));
-    if (r.CiezarGornego > 0) EditCwg.SetText(Tekst(e_, r.CiezarGornego, " kN/m^3"));
+    EditEg.SetText(TekstBazaPodporOkna(e_, r.ModulGorny, " MPa"));
+    EditHg.SetText(TekstBazaPodporOkna(e_, r.WysokoscGorna, " m"));
+    EditGg.SetText(TekstBazaPodporOkna(e_, r.GornyX, " m"));
+    if (r.CiezarGornego > 0) EditCwg.SetText(TekstBazaPodporOkna(e_, r.CiezarGornego, " kN/m^3"));
     CheckBoxPgG.SetChecked(r.GornyPrzegubGora != 0);
   }
   UstawKlase(ComboBoxEd, r.KlasaDolna, r.IndeksDolny);
-  EditEd.SetText(Tekst(e_, r.ModulDolny, " MPa"));
-  EditHd.SetText(Tekst(e_, r.WysokoscDolna, " m"));
-  EditGd.SetText(Tekst(e_, r.DolnyX, " m"));
+  EditEd.SetText(TekstBazaPodporOkna(e_, r.ModulDolny, " MPa"));
+  EditHd.SetText(TekstBazaPodporOkna(e_, r.WysokoscDolna, " m"));
+  EditGd.SetText(TekstBazaPodporOkna(e_, r.DolnyX, " m"));
   CheckBoxPodZ.SetChecked(r.PodatnyZ != 0);
   CheckBoxPdG.SetChecked(r.DolnyPrzegubGora != 0);
   CheckBoxPdD.SetChecked(r.DolnyPrzegubDol != 0);
-  EditCW.SetText(Tekst(e_, r.CiezarDolnego, " kN/m^3"));
+  EditCW.SetText(TekstBazaPodporOkna(e_, r.CiezarDolnego, " kN/m^3"));
   EditRed.SetText(FormatujPole(e_.Liczby, 0, 4, 2, r.Redukcja));
   CheckBoxFund.SetChecked(r.Fundament != 0);
   if (r.Fundament) {
-    EditCo.SetText(Tekst(e_, r.ModulC, " MPa/m"));
-    EditSzerF.SetText(Tekst(e_, r.FundamentX, " m"));
+    EditCo.SetText(TekstBazaPodporOkna(e_, r.ModulC, " MPa/m"));
+    EditSzerF.SetText(TekstBazaPodporOkna(e_, r.FundamentX, " m"));
   }
   ButtonOK.SetFocus();
 }

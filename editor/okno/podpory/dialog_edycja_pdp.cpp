@@ -22,7 +22,7 @@ namespace {
 
 std::string Jednostka(int k) { return k < 3 ? " kN/mm" : " kNm/°"; }
 
-std::string Tekst(const Edytor& e, int k, double v) { return v < 0 ? "Sztywna" : FormatujPole(e.Liczby, 0, 4, 4, v) + Jednostka(k); }
+std::string TekstDialogEdycjaPdp(const Edytor& e, int k, double v) { return v < 0 ? "Sztywna" : FormatujPole(e.Liczby, 0, 4, 4, v) + Jednostka(k); }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ TFormEdycjaPdp::TFormEdycjaPdp(Edytor& e, const TOpisPodpory& o, int typ) : Form
                                                      {4, 5, 6, 9, 10},          {3, 6, 10}};
   for (int k = 0; k < 6; ++k) {
     etykiety[k]->SetCaption(napisy[k]);
-    pola[k]->SetText(Tekst(e_, k, o.Sztywnosci[k]));
+    pola[k]->SetText(TekstDialogEdycjaPdp(e_, k, o.Sztywnosci[k]));
     sztywne[k]->SetCaption("Sztywna");
     const bool widoczny = std::find(typy[k].begin(), typy[k].end(), typ) != typy[k].end();
     for (ui::Control* c : std::initializer_list<ui::Control*>{etykiety[k], pola[k], strzalki[k], sztywne[k]})

@@ -19,9 +19,9 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujPole(e.Liczby, 0, 4, 4, v) + jednostka; }
+std::string WartoscDialogNieliniowy(const Edytor& e, double v, const char* jednostka) { return FormatujPole(e.Liczby, 0, 4, 4, v) + jednostka; }
 
-void Pokaz(std::initializer_list<ui::Control*> c, bool v) {
+void PokazDialogNieliniowy(std::initializer_list<ui::Control*> c, bool v) {
   for (ui::Control* k : c) k->SetVisible(v);
 }
 void Wlacz(std::initializer_list<ui::Control*> c, bool v) {
@@ -108,10 +108,10 @@ void TFormNielinPdp::ZbudujRodzaje(double progZera) {
   }
   // The fields keep their signs: a lifting limit and the upper gap are
   // negative, the capacity and the lower gap positive.
-  const auto sila = [this](double v) { return Wartosc(e_, v, " kN"); };
-  const auto luz = [this](double v) { return Wartosc(e_, v, " mm"); };
+  const auto sila = [this](double v) { return WartoscDialogNieliniowy(e_, v, " kN"); };
+  const auto luz = [this](double v) { return WartoscDialogNieliniowy(e_, v, " mm"); };
   const auto enter = [this](std::function<double(double)> f, const char* j) {
-    return [f, j, this](ui::Edit& p) { p.SetText(Wartosc(e_, f(TekstNaLiczbe(e_.Liczby, p.Text())), j)); };
+    return [f, j, this](ui::Edit& p) { p.SetText(WartoscDialogNieliniowy(e_, f(TekstNaLiczbe(e_.Liczby, p.Text())), j)); };
   };
   const auto ujemna = [](double v) { return v == 0 ? -1.0 : v > 0 ? -v : v; };
   const auto dodatnia = [](double v) { return v == 0 ? 1.0 : v < 0 ? -v : v; };
@@ -142,7 +142,7 @@ void TFormNielinPdp::ZbudujTarcie() {
   PoleLiczbowe(e_, 
       EditMi, UpDownMi, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0.1 ? 0.1 : v; },
       [this](double v) { return FormatujPole(e_.Liczby, 0, 4, 4, v); }, [](ui::Edit&) {});
-  Pokaz({&CheckBoxZTarciem, &EditMi, &UpDownMi}, false);
+  PokazDialogNieliniowy({&CheckBoxZTarciem, &EditMi, &UpDownMi}, false);
   Wlacz({&CheckBoxZTarciem, &EditMi, &UpDownMi}, false);
 }
 
@@ -170,7 +170,7 @@ void TFormNielinPdp::ZbudujOpisSztywnosci() {
         if (k == '\r') {
           k = 0;
           LabelEnter.SetVisible(false);
-          p->SetText(Wartosc(e_, TekstNaLiczbe(e_.Liczby, p->Text()), j));
+          p->SetText(WartoscDialogNieliniowy(e_, TekstNaLiczbe(e_.Liczby, p->Text()), j));
           ButtonOK.SetFocus();
           return;
         }
@@ -210,7 +210,7 @@ void TFormNielinPdp::UstawStanPoczatkowy() {
   if (c == 0 && ile == 1)
     for (int k = 0; k < 3; ++k)
       if (podparte_[k]) c = static_cast<std::uint8_t>(k + 1);
-  Pokaz({&CheckBoxZTarciem, &EditMi, &UpDownMi}, ile == 2);
+  PokazDialogNieliniowy({&CheckBoxZTarciem, &EditMi, &UpDownMi}, ile == 2);
   if (c != 0) skladowe_[c - 1]->SetChecked(true);
   if (!b_.Krzywa.empty()) {
     SpeedButtonMax.SetDown(true);
@@ -218,8 +218,8 @@ void TFormNielinPdp::UstawStanPoczatkowy() {
     for (int i = 0; i < 5; ++i) {
       if (i >= 2 && !(k.Punkty[i].Ugiecie > 0)) break;
       if (i >= 2) Dodaj();
-      ugiecia_[i]->SetText(Wartosc(e_, k.Punkty[i].Ugiecie, " mm"));
-      sily_[i]->SetText(Wartosc(e_, k.Punkty[i].Sila, " kN"));
+      ugiecia_[i]->SetText(WartoscDialogNieliniowy(e_, k.Punkty[i].Ugiecie, " mm"));
+      sily_[i]->SetText(WartoscDialogNieliniowy(e_, k.Punkty[i].Sila, " kN"));
     }
   }
 }
@@ -257,20 +257,20 @@ void TFormNielinPdp::Zaladuj() {
     for (int k = 1; k <= 2; ++k) stycznaWlaczona = stycznaWlaczona || (Styczna(k) && skladowe_[k - 1]->Enabled());
     if (s.Jednostronna) {
       RadioButtonJedno.SetChecked(true);
-      EditJedn.SetText(Wartosc(e_, s.GranicaOdrywania, " kN"));
+      EditJedn.SetText(WartoscDialogNieliniowy(e_, s.GranicaOdrywania, " kN"));
       CheckBoxZTarciem.SetEnabled((wybrana_ == Normalna() && stycznaWlaczona) || b_.Podpora.SkladowaTarcia != 0);
       CheckBoxZTarciem.SetChecked(b_.Podpora.SkladowaTarcia != 0);
       if (CheckBoxZTarciem.Checked()) EditMi.SetText(FormatujPole(e_.Liczby, 0, 4, 4, b_.Podpora.WspolczynnikTarcia));
     }
     if (s.Ograniczona) {
       RadioButtonOgran.SetChecked(true);
-      EditGranPl.SetText(Wartosc(e_, s.Nosnosc, " kN"));
-      EditGranMi.SetText(Wartosc(e_, s.GranicaOgraniczona, " kN"));
+      EditGranPl.SetText(WartoscDialogNieliniowy(e_, s.Nosnosc, " kN"));
+      EditGranMi.SetText(WartoscDialogNieliniowy(e_, s.GranicaOgraniczona, " kN"));
     }
     if (s.Szczelina) {
       RadioButtonZLuzem.SetChecked(true);
-      EditLuzPl.SetText(Wartosc(e_, s.SzczelinaGorna, " mm"));
-      EditLuzMi.SetText(Wartosc(e_, s.SzczelinaDolna, " mm"));
+      EditLuzPl.SetText(WartoscDialogNieliniowy(e_, s.SzczelinaGorna, " mm"));
+      EditLuzMi.SetText(WartoscDialogNieliniowy(e_, s.SzczelinaDolna, " mm"));
     }
   }
   RodzajClick();
@@ -318,9 +318,9 @@ void TFormNielinPdp::Przelacz(std::uint8_t c) {
 
 void TFormNielinPdp::RodzajClick() {
   const bool jedno = RadioButtonJedno.Checked(), ogran = RadioButtonOgran.Checked(), luz = RadioButtonZLuzem.Checked();
-  Pokaz({&LabelJedn, &EditJedn, &UpDownJedn}, jedno);
-  Pokaz({&LabelGranMi, &EditGranMi, &UpDownGranMi, &LabelGranPl, &EditGranPl, &UpDownGranPl}, ogran);
-  Pokaz({&EditLuzPl, &UpDownLuzPl, &EditLuzMi, &UpDownLuzMi}, luz);
+  PokazDialogNieliniowy({&LabelJedn, &EditJedn, &UpDownJedn}, jedno);
+  PokazDialogNieliniowy({&LabelGranMi, &EditGranMi, &UpDownGranMi, &LabelGranPl, &EditGranPl, &UpDownGranPl}, ogran);
+  PokazDialogNieliniowy({&EditLuzPl, &UpDownLuzPl, &EditLuzMi, &UpDownLuzMi}, luz);
   Wlacz({&EditJedn, &UpDownJedn}, jedno);
   Wlacz({&EditGranMi, &UpDownGranMi, &EditGranPl, &UpDownGranPl}, ogran);
   Wlacz({&EditLuzPl, &UpDownLuzPl, &EditLuzMi, &UpDownLuzMi}, luz);
@@ -328,7 +328,7 @@ void TFormNielinPdp::RodzajClick() {
       typ_ == TypModeluZadania::Krata3D || typ_ == TypModeluZadania::Rama3D || typ_ == TypModeluZadania::Powloka;
   const bool tarcie =
       wybrana_ != 0 && wybrana_ == Normalna() && (RadioButtonX.Enabled() || (przestrzenny && RadioButtonY.Enabled()));
-  Pokaz({&CheckBoxZTarciem, &EditMi, &UpDownMi}, tarcie);
+  PokazDialogNieliniowy({&CheckBoxZTarciem, &EditMi, &UpDownMi}, tarcie);
   ButtonOK.SetFocus();
 }
 
@@ -347,24 +347,24 @@ int TFormNielinPdp::WierszeWidoczne() const {
 
 void TFormNielinPdp::PokazOpis() {
   const bool z = CheckBoxOpis.Checked();
-  for (int i = 0; i < 5; ++i) Pokaz({ugiecia_[i], sily_[i]}, z && i < 2);
-  Pokaz({&LabelUgiecie, &LabelSila, &SpeedButtonDodaj}, z);
+  for (int i = 0; i < 5; ++i) PokazDialogNieliniowy({ugiecia_[i], sily_[i]}, z && i < 2);
+  PokazDialogNieliniowy({&LabelUgiecie, &LabelSila, &SpeedButtonDodaj}, z);
   SpeedButtonUsun.SetVisible(false);
 }
 
 void TFormNielinPdp::Dodaj() {
   const int n = WierszeWidoczne();
   if (n < 2 || n >= 5) return;
-  ugiecia_[n]->SetText(Wartosc(e_, TekstNaLiczbe(e_.Liczby, ugiecia_[n - 1]->Text()) + 1, " mm"));
-  sily_[n]->SetText(Wartosc(e_, TekstNaLiczbe(e_.Liczby, sily_[n - 1]->Text()) + 1, " kN"));
-  Pokaz({ugiecia_[n], sily_[n], &SpeedButtonUsun}, true);
+  ugiecia_[n]->SetText(WartoscDialogNieliniowy(e_, TekstNaLiczbe(e_.Liczby, ugiecia_[n - 1]->Text()) + 1, " mm"));
+  sily_[n]->SetText(WartoscDialogNieliniowy(e_, TekstNaLiczbe(e_.Liczby, sily_[n - 1]->Text()) + 1, " kN"));
+  PokazDialogNieliniowy({ugiecia_[n], sily_[n], &SpeedButtonUsun}, true);
   SpeedButtonDodaj.SetVisible(n + 1 < 5);
 }
 
 void TFormNielinPdp::Usun() {
   const int n = WierszeWidoczne();
   if (n <= 2) return;
-  Pokaz({ugiecia_[n - 1], sily_[n - 1]}, false);
+  PokazDialogNieliniowy({ugiecia_[n - 1], sily_[n - 1]}, false);
   SpeedButtonDodaj.SetVisible(true);
   SpeedButtonUsun.SetVisible(n - 1 > 2);
 }

@@ -20,9 +20,9 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v) + " m"; }
+std::string MetryDialogPdpTxt(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v) + " m"; }
 
-std::size_t Znaki(const std::string& s) {
+std::size_t ZnakiDialogPdpTxt(const std::string& s) {
   return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
@@ -58,7 +58,7 @@ TFormPdpTxt::TFormPdpTxt(Edytor& e, const std::vector<std::string>& wiersze) : F
 
   GroupBoxDopasowanie.SetCaption(" Dopasowanie ");
   LabelOdl.SetCaption("Sąsiedztwo nie większe od:");
-  EditOdl.SetText(Metry(e_, e.Naglowek().Odchylka));
+  EditOdl.SetText(MetryDialogPdpTxt(e_, e.Naglowek().Odchylka));
   RadioButtonPdp.SetCaption("Podpory do węzłów");
   RadioButtonPdp.SetChecked(true);
   RadioButtonWez.SetCaption("Węzły do podpór");
@@ -74,9 +74,9 @@ TFormPdpTxt::TFormPdpTxt(Edytor& e, const std::vector<std::string>& wiersze) : F
   double cel[3];
   PunktDocelowy(e_, cel);
   LabelX.SetCaption("Ma być w : X=");
-  EditX.SetText(Metry(e_, cel[0]));
-  EditY.SetText(Metry(e_, cel[1]));
-  EditZ.SetText(e.TypModelu() == TypModeluZadania::Powloka ? Metry(e_, cel[2]) : "0,0");
+  EditX.SetText(MetryDialogPdpTxt(e_, cel[0]));
+  EditY.SetText(MetryDialogPdpTxt(e_, cel[1]));
+  EditZ.SetText(e.TypModelu() == TypModeluZadania::Powloka ? MetryDialogPdpTxt(e_, cel[2]) : "0,0");
   LabelAl.SetCaption("Oś X obrócona wokół osi Z o:");
   EditAl.SetText("0°");
   SpeedButtonSpr.SetCaption("Sprowadź");
@@ -147,7 +147,7 @@ void TFormPdpTxt::UstawPolaLiczbowe() {
   // relist at once.
   PoleMiejscDziesietnych(e_, EditWsp, UpDownWsp, LabelEnter, ButtonOK, [this] { PokazListePodpor(); });
   PoleMiejscDziesietnych(e_, EditSil, UpDownSil, LabelEnter, ButtonOK, [this] { PokazListePodpor(); });
-  const auto metry = [this](double v) { return Metry(e_, v); };
+  const auto metry = [this](double v) { return MetryDialogPdpTxt(e_, v); };
   const auto enter = [this](std::function<std::string(double)> f) {
     return [f, this](ui::Edit& p) { p.SetText(f(TekstNaLiczbe(e_.Liczby, p.Text()))); };
   };
@@ -190,14 +190,14 @@ void TFormPdpTxt::PokazListePodpor() {
   // Right-aligned columns, each as wide as its widest entry plus a blank
   // and at least as its heading.
   std::vector<std::size_t> szer(kolumny);
-  for (int k = 0; k < kolumny; ++k) szer[k] = Znaki(naglowki[k]);
+  for (int k = 0; k < kolumny; ++k) szer[k] = ZnakiDialogPdpTxt(naglowki[k]);
   for (const auto& w : wiersze)
-    for (int k = 0; k < kolumny; ++k) szer[k] = std::max(szer[k], Znaki(w[k]) + 1);
+    for (int k = 0; k < kolumny; ++k) szer[k] = std::max(szer[k], ZnakiDialogPdpTxt(w[k]) + 1);
   ListBox.Items().Clear();
   ListBox.Items().Add(plik_.Tytul);
   for (const auto& w : wiersze) {
     std::string t;
-    for (int k = 0; k < kolumny; ++k) t += std::string(szer[k] - Znaki(w[k]), ' ') + w[k];
+    for (int k = 0; k < kolumny; ++k) t += std::string(szer[k] - ZnakiDialogPdpTxt(w[k]), ' ') + w[k];
     ListBox.Items().Add(t);
   }
 }

@@ -18,7 +18,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujPole(e.Liczby, 0, 4, 4, v) + jednostka; }
+std::string WartoscDialogPodloza(const Edytor& e, double v, const char* jednostka) { return FormatujPole(e.Liczby, 0, 4, 4, v) + jednostka; }
 
 }  // namespace
 
@@ -52,7 +52,7 @@ TFormWinkler3R::TFormWinkler3R(Edytor& e, const TPodloze& t, bool konwencjaEN) :
       LabelEnter.SetVisible(false);
       double v = TekstNaLiczbe(e_.Liczby, w.e->Text()) + (b == ui::btNext ? 10 : -10);
       if (!(v > 0)) v = 10;
-      w.e->SetText(Wartosc(e_, v, " MPa/m"));
+      w.e->SetText(WartoscDialogPodloza(e_, v, " MPa/m"));
       ButtonOK.SetFocus();
     };
     w.e->OnKeyPress = [this, w](ui::Component*, ui::KeyChar& k) {
@@ -60,7 +60,7 @@ TFormWinkler3R::TFormWinkler3R(Edytor& e, const TPodloze& t, bool konwencjaEN) :
       if (k == '\r') {
         k = 0;
         LabelEnter.SetVisible(false);
-        w.e->SetText(Wartosc(e_, TekstNaLiczbe(e_.Liczby, w.e->Text()), " MPa/m"));
+        w.e->SetText(WartoscDialogPodloza(e_, TekstNaLiczbe(e_.Liczby, w.e->Text()), " MPa/m"));
         ButtonOK.SetFocus();
         return;
       }
@@ -74,7 +74,7 @@ TFormWinkler3R::TFormWinkler3R(Edytor& e, const TPodloze& t, bool konwencjaEN) :
     LabelEnter.SetVisible(false);
     double v = TekstNaLiczbe(e_.Liczby, EditMin.Text()) + (b == ui::btNext ? 0.5 : -0.5);
     if (v < 0.5) v = 0.5;
-    EditMin.SetText(Wartosc(e_, v, " m"));
+    EditMin.SetText(WartoscDialogPodloza(e_, v, " m"));
     ButtonOK.SetFocus();
   };
   EditMin.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
@@ -82,7 +82,7 @@ TFormWinkler3R::TFormWinkler3R(Edytor& e, const TPodloze& t, bool konwencjaEN) :
     if (k == '\r') {
       k = 0;
       LabelEnter.SetVisible(false);
-      EditMin.SetText(Wartosc(e_, TekstNaLiczbe(e_.Liczby, EditMin.Text()), " m"));
+      EditMin.SetText(WartoscDialogPodloza(e_, TekstNaLiczbe(e_.Liczby, EditMin.Text()), " m"));
       ButtonOK.SetFocus();
       return;
     }

@@ -16,7 +16,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Liczba(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v); }
+std::string LiczbaDialogPolprzestrzeni(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v); }
 
 }  // namespace
 
@@ -34,19 +34,19 @@ TFormBusines::TFormBusines(Edytor& e, const TPodloze& t, bool powloka, bool peln
       {&LabelStyczne, &EditStyczne, &UpDownStyczne, "Sztywność styczna", "0,5", ""}};
   for (const PoleDialogu& w : wiersze) w.UstawTeksty();
   PoleLiczbowe(e_, EditE, UpDownE, LabelEnter, ButtonOK, false, 10, [](double v) { return v < 10 ? 10.0 : v; },
-               [this](double v) { return Liczba(e_, v) + " MPa"; },
+               [this](double v) { return LiczbaDialogPolprzestrzeni(e_, v) + " MPa"; },
                [this](ui::Edit& p) {
                  double v = TekstNaLiczbe(e_.Liczby, p.Text());
                  if (v == 0) v = 10;
-                 p.SetText(Liczba(e_, v) + " MPa");
+                 p.SetText(LiczbaDialogPolprzestrzeni(e_, v) + " MPa");
                });
   PoleLiczbowe(e_, EditNi, UpDownNi, LabelEnter, ButtonOK, false, 0.01, [](double v) { return v < 0.01 ? 0.01 : v; },
-               [this](double v) { return Liczba(e_, v); }, [](ui::Edit&) {});
+               [this](double v) { return LiczbaDialogPolprzestrzeni(e_, v); }, [](ui::Edit&) {});
   PoleLiczbowe(e_, EditGa, UpDownGa, LabelEnter, ButtonOK, false, 1,
-               [this](double v) { return std::fabs(v) < 1e-6 ? 0.0 : v; }, [this](double v) { return Liczba(e_, v) + " kN/m3"; },
-               [this](ui::Edit& p) { p.SetText(Liczba(e_, TekstNaLiczbe(e_.Liczby, p.Text())) + " kN/m3"); });
+               [this](double v) { return std::fabs(v) < 1e-6 ? 0.0 : v; }, [this](double v) { return LiczbaDialogPolprzestrzeni(e_, v) + " kN/m3"; },
+               [this](ui::Edit& p) { p.SetText(LiczbaDialogPolprzestrzeni(e_, TekstNaLiczbe(e_.Liczby, p.Text())) + " kN/m3"); });
   PoleLiczbowe(e_, EditStyczne, UpDownStyczne, LabelEnter, ButtonOK, false, 0.1,
-               [](double v) { return v < 0.1 ? 0.1 : v; }, [this](double v) { return Liczba(e_, v); }, [](ui::Edit&) {});
+               [](double v) { return v < 0.1 ? 0.1 : v; }, [this](double v) { return LiczbaDialogPolprzestrzeni(e_, v); }, [](ui::Edit&) {});
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelStyczne, &EditStyczne, &UpDownStyczne})
     c->SetVisible(powloka);
 
@@ -77,10 +77,10 @@ TFormBusines::TFormBusines(Edytor& e, const TPodloze& t, bool powloka, bool peln
 
   if (t.C > 0) {
     EditOpis.SetText(t.Opis.Tekst());
-    EditE.SetText(Liczba(e_, t.C) + "MPa");
-    EditNi.SetText(Liczba(e_, t.Wartosc52));
-    EditGa.SetText(Liczba(e_, t.CiezarObjetosciowy));
-    EditStyczne.SetText(Liczba(e_, t.Wartosc68));
+    EditE.SetText(LiczbaDialogPolprzestrzeni(e_, t.C) + "MPa");
+    EditNi.SetText(LiczbaDialogPolprzestrzeni(e_, t.Wartosc52));
+    EditGa.SetText(LiczbaDialogPolprzestrzeni(e_, t.CiezarObjetosciowy));
+    EditStyczne.SetText(LiczbaDialogPolprzestrzeni(e_, t.Wartosc68));
     // "M" stays up: the settings wait in the group.
     Nielin.Pokaz(e_, CechyZRekordu(t));
   }

@@ -18,8 +18,8 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Liczba(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v); }
-std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return Liczba(e, v) + jednostka; }
+std::string LiczbaDialogWarstw(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v); }
+std::string WartoscDialogWarstw(const Edytor& e, double v, const char* jednostka) { return LiczbaDialogWarstw(e, v) + jednostka; }
 double Odczyt(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.Text()); }
 
 }  // namespace
@@ -37,12 +37,12 @@ TFormWarstwy::TFormWarstwy(Edytor& e, const std::vector<TPodloze>& warstwy, std:
   EditGw.SetText("0 m");
   EditGw.SetHint("Głębokość wykopu uwzględniana przy naprężeniach pierwotnych");
   PoleLiczbowe(e_, EditGw, UpDownGw, LabelEnter, ButtonOK, false, 0.5, [](double v) { return v < 1e-6 ? 0.0 : v; },
-               [this](double v) { return Wartosc(e_, v, " m"); }, [](ui::Edit& p) { p.SetText(p.Text() + " m"); });
+               [this](double v) { return WartoscDialogWarstw(e_, v, " m"); }, [](ui::Edit& p) { p.SetText(p.Text() + " m"); });
   LabelGran.SetCaption("Graniczny stosunek naprężeń pionowych");
   EditGran.SetText("0,3");
   EditGran.SetHint("Wartość ograniczająca całkowanie");
   PoleLiczbowe(e_, EditGran, UpDownGran, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0.1 ? 0.1 : v; },
-               [this](double v) { return Liczba(e_, v); }, [](ui::Edit&) {});
+               [this](double v) { return LiczbaDialogWarstw(e_, v); }, [](ui::Edit&) {});
 
   GroupBoxWarstwa.SetCaption(" Warstwa ");
   const PoleDialogu pola[4] = {{&LabelE, &EditE, &UpDownE, "Moduł Eo odkształcenia", "10 MPa", "Wartość modułu ściśliwości"},
@@ -61,16 +61,16 @@ TFormWarstwy::TFormWarstwy(Edytor& e, const std::vector<TPodloze>& warstwy, std:
     };
   };
   PoleLiczbowe(e_, EditE, UpDownE, LabelEnter, ButtonOK, false, 10, [](double v) { return v < 10 ? 10.0 : v; },
-               [this](double v) { return Wartosc(e_, v, " MPa"); },
-               zDodaj([this](ui::Edit& p) { p.SetText(Wartosc(e_, Odczyt(e_, p), " MPa")); }));
+               [this](double v) { return WartoscDialogWarstw(e_, v, " MPa"); },
+               zDodaj([this](ui::Edit& p) { p.SetText(WartoscDialogWarstw(e_, Odczyt(e_, p), " MPa")); }));
   PoleLiczbowe(e_, EditNi, UpDownNi, LabelEnter, ButtonOK, false, 0.05,
-               [](double v) { return v < 0.05 ? 0.05 : v > 0.45 ? 0.45 : v; }, [this](double v) { return Liczba(e_, v); }, zDodaj([](ui::Edit&) {}));
+               [](double v) { return v < 0.05 ? 0.05 : v > 0.45 ? 0.45 : v; }, [this](double v) { return LiczbaDialogWarstw(e_, v); }, zDodaj([](ui::Edit&) {}));
   PoleLiczbowe(e_, EditH, UpDownH, LabelEnter, ButtonOK, false, 1, [](double v) { return v < 1 ? 1.0 : v; },
-               [this](double v) { return Wartosc(e_, v, " m"); },
-               zDodaj([this](ui::Edit& p) { p.SetText(Wartosc(e_, Odczyt(e_, p), " m")); }));
+               [this](double v) { return WartoscDialogWarstw(e_, v, " m"); },
+               zDodaj([this](ui::Edit& p) { p.SetText(WartoscDialogWarstw(e_, Odczyt(e_, p), " m")); }));
   PoleLiczbowe(e_, EditG, UpDownG, LabelEnter, ButtonOK, false, 1, [](double v) { return v < 1 ? 1.0 : v; },
-               [this](double v) { return Wartosc(e_, v, " kN/m^3"); },
-               zDodaj([this](ui::Edit& p) { p.SetText(Wartosc(e_, Odczyt(e_, p), " kN/m3")); }));
+               [this](double v) { return WartoscDialogWarstw(e_, v, " kN/m^3"); },
+               zDodaj([this](ui::Edit& p) { p.SetText(WartoscDialogWarstw(e_, Odczyt(e_, p), " kN/m3")); }));
 
   SpeedButtonDodaj.SetCaption("Dodaj");
   SpeedButtonDodaj.SetHint("Dodawanie opisu kolejnej warstwy do opisu podłoża");
@@ -101,9 +101,9 @@ TFormWarstwy::TFormWarstwy(Edytor& e, const std::vector<TPodloze>& warstwy, std:
   EditSt.SetText("0,5");
   EditSt.SetHint("Stosunek sztywności stycznej do normalnej");
   PoleLiczbowe(e_, EditSt, UpDownSt, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0.1 ? 0.1 : v; },
-               [this](double v) { return Liczba(e_, v); }, [this](ui::Edit& p) { p.SetText(Liczba(e_, Odczyt(e_, p))); });
+               [this](double v) { return LiczbaDialogWarstw(e_, v); }, [this](ui::Edit& p) { p.SetText(LiczbaDialogWarstw(e_, Odczyt(e_, p))); });
   GroupBoxSt.SetVisible(powloka);
-  if (styczna > 0) EditSt.SetText(Liczba(e_, styczna));
+  if (styczna > 0) EditSt.SetText(LiczbaDialogWarstw(e_, styczna));
 
   PrzyciskiDialogu(LabelEnter, ButtonOK, SpeedButtonAnuluj, "Przyjęcie danych i wybór miejsca", "Zamykanie okna bez dalsyzch działań");
   PoradaPodloza(e_, *this, SpeedButtonHelp, ButtonOK, "Podłoże uwarstwione/Opis", true);
@@ -149,7 +149,7 @@ TFormWarstwy::TFormWarstwy(Edytor& e, const std::vector<TPodloze>& warstwy, std:
   if (!warstwy.empty()) {
     const DanePodlozaWarstwowego d = WarstwyZRekordow(warstwy);
     Pokaz(d);
-    EditGw.SetText(Wartosc(e_, warstwy.front().Wartosc80, " m"));
+    EditGw.SetText(WartoscDialogWarstw(e_, warstwy.front().Wartosc80, " m"));
     // The friction is not taken back: the field holds the excavation.
     if (d.Nieliniowe.Jednostronne || d.Nieliniowe.Ograniczone) {
       Nielin.SpeedButtonNielin.SetDown(true);
@@ -162,10 +162,10 @@ TFormWarstwy::TFormWarstwy(Edytor& e, const std::vector<TPodloze>& warstwy, std:
 }
 
 void TFormWarstwy::DodajWiersz(const WarstwaGruntu& w) {
-  ListBoxE.Items().Add(Liczba(e_, w.E0));
-  ListBoxN.Items().Add(Liczba(e_, w.Ni));
-  ListBoxH.Items().Add(Liczba(e_, w.Glebokosc));
-  ListBoxG.Items().Add(Liczba(e_, w.Ciezar));
+  ListBoxE.Items().Add(LiczbaDialogWarstw(e_, w.E0));
+  ListBoxN.Items().Add(LiczbaDialogWarstw(e_, w.Ni));
+  ListBoxH.Items().Add(LiczbaDialogWarstw(e_, w.Glebokosc));
+  ListBoxG.Items().Add(LiczbaDialogWarstw(e_, w.Ciezar));
   glebokosci_.push_back(w.Glebokosc);
   SpeedButtonZapisz.SetEnabled(true);
 }
@@ -210,10 +210,10 @@ void TFormWarstwy::Zmien() {
     return;
   }
   glebokosci_[i] = h;
-  ListBoxE.Items()[i] = Liczba(e_, Odczyt(e_, EditE));
-  ListBoxN.Items()[i] = Liczba(e_, Odczyt(e_, EditNi));
-  ListBoxH.Items()[i] = Liczba(e_, h);
-  ListBoxG.Items()[i] = Liczba(e_, Odczyt(e_, EditG));
+  ListBoxE.Items()[i] = LiczbaDialogWarstw(e_, Odczyt(e_, EditE));
+  ListBoxN.Items()[i] = LiczbaDialogWarstw(e_, Odczyt(e_, EditNi));
+  ListBoxH.Items()[i] = LiczbaDialogWarstw(e_, h);
+  ListBoxG.Items()[i] = LiczbaDialogWarstw(e_, Odczyt(e_, EditG));
   ButtonOK.SetFocus();
 }
 
@@ -239,8 +239,8 @@ void TFormWarstwy::Pokaz(const DanePodlozaWarstwowego& d) {
   glebokosci_.clear();
   for (const WarstwaGruntu& w : d.Warstwy) DodajWiersz(w);
   EditOpis.SetText(d.Opis);
-  EditGran.SetText(Liczba(e_, d.Graniczny));
-  if (d.Styczna > 0) EditSt.SetText(Liczba(e_, d.Styczna));
+  EditGran.SetText(LiczbaDialogWarstw(e_, d.Graniczny));
+  if (d.Styczna > 0) EditSt.SetText(LiczbaDialogWarstw(e_, d.Styczna));
 }
 
 void TFormWarstwy::Zapisz() {

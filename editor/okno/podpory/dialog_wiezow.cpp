@@ -27,7 +27,7 @@ struct UkladModelu {
   bool antysymetria;  // false: the antisymmetry group is all hidden
 };
 
-UkladModelu Uklad(int typ) {
+UkladModelu UkladDialogWiezow(int typ) {
   switch (typ) {
     case 1: return {{1, 0, 1, 0, 0, 0}, {"Względem Z", nullptr, "Względem X"}, true};
     case 2: return {{1, 1, 1, 0, 0, 0}, {"względem YZ", "względem XZ", "względem XY"}, true};
@@ -66,7 +66,7 @@ TFormOpisSym::TFormOpisSym(Edytor& e, int typ, const StopnieWezla& stopnie) : Fo
   GroupBoxOdebrany.SetCaption(" Odebrany ");
   static const char* const napisy[6] = {"przesuw po X",  "przesuw po Y",  "przesuw po Z",
                                         "obrót wokół X", "obrót wokół Y", "obrót wokół Z"};
-  const UkladModelu u = Uklad(typ);
+  const UkladModelu u = UkladDialogWiezow(typ);
   for (int k = 0; k < 6; ++k) {
     ui::CheckBox* p = Pole(k);
     p->SetCaption(k == 0 && typ == 7 ? "przesuw po R" : napisy[k]);

@@ -19,17 +19,17 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujPole(e.Liczby, 0, 4, 4, v) + jednostka; }
+std::string WartoscDialogWinklera(const Edytor& e, double v, const char* jednostka) { return FormatujPole(e.Liczby, 0, 4, 4, v) + jednostka; }
 
 }  // namespace
 
 void PolaGranicPodloza::Ustaw(const Edytor& e, ui::Label& napis, ui::Button& ok, double prog) const {
   auto odrywanie = [prog](double v) { return v > -prog ? 0.0 : v; };
-  auto kpa = [&e](double v) { return Wartosc(e, v, " kPa"); };
+  auto kpa = [&e](double v) { return WartoscDialogWinklera(e, v, " kPa"); };
   auto ujemna = [&e](ui::Edit& p) {
     double v = TekstNaLiczbe(e.Liczby, p.Text());
     if (v > 0) v = -v;
-    p.SetText(Wartosc(e, v, " kPa"));
+    p.SetText(WartoscDialogWinklera(e, v, " kPa"));
   };
   PoleLiczbowe(e, Jg, UpDownJg, napis, ok, true, 1, odrywanie, kpa, ujemna);
   PoleLiczbowe(e, Og, UpDownOg, napis, ok, true, 1, odrywanie, kpa, ujemna);
@@ -141,11 +141,11 @@ void TFormWinkler::ZbudujPoleSztywnosci() {
   EditC.SetText("10 MPa/m");
   EditC.SetHint("Współczynnik sztywności podłoża Winklera");
   PoleLiczbowe(e_, EditC, UpDownC, LabelEnter, ButtonOK, false, 10, [](double v) { return v < 10 ? 10.0 : v; },
-               [this](double v) { return Wartosc(e_, v, "MPa/m"); },
+               [this](double v) { return WartoscDialogWinklera(e_, v, "MPa/m"); },
                [this](ui::Edit& p) {
                  double v = TekstNaLiczbe(e_.Liczby, p.Text());
                  if (v == 0) v = 10;
-                 p.SetText(Wartosc(e_, v, " MPa/m"));
+                 p.SetText(WartoscDialogWinklera(e_, v, " MPa/m"));
                });
 }
 
@@ -155,7 +155,7 @@ void TFormWinkler::ZbudujPoleDlugosci(const UkladDialoguWinklera& u) {
   EditMin.SetText("1 m");
   EditMin.SetHint("Dłuższe elementy zostaną podzielona");
   PoleLiczbowe(e_, EditMin, UpDownMin, LabelEnter, ButtonOK, false, 0.5, [](double v) { return v < 0.5 ? 0.5 : v; },
-               [this](double v) { return Wartosc(e_, v, " m"); }, [](ui::Edit& p) { p.SetText(p.Text() + " m"); });
+               [this](double v) { return WartoscDialogWinklera(e_, v, " m"); }, [](ui::Edit& p) { p.SetText(p.Text() + " m"); });
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Label3, &EditMin, &UpDownMin}) c->SetVisible(u.Prety);
 }
 
@@ -300,11 +300,11 @@ void TFormWinkler::WypelnijZOpisu(const TPodloze& t, const UkladDialoguWinklera&
   if (t.Wartosc68 > 0) EditMin.SetText(FormatujPole(e_.Liczby, 0, 4, 4, t.Wartosc68) + "m");
   if (t.Jednostronne) {
     RadioButtonJedno.SetChecked(true);
-    EditJg.SetText(Wartosc(e_, t.GranicaOdrywania, " kPa"));
+    EditJg.SetText(WartoscDialogWinklera(e_, t.GranicaOdrywania, " kPa"));
   } else if (t.Ograniczone) {
     RadioButtonOgran.SetChecked(true);
-    EditOg.SetText(Wartosc(e_, t.GranicaOdrywania, " kPa"));
-    EditOd.SetText(Wartosc(e_, t.GranicaNosnosci, " kPa"));
+    EditOg.SetText(WartoscDialogWinklera(e_, t.GranicaOdrywania, " kPa"));
+    EditOd.SetText(WartoscDialogWinklera(e_, t.GranicaNosnosci, " kPa"));
   }
   if (t.Wartosc80 > 0) {
     CheckBoxZtarciem.SetChecked(true);

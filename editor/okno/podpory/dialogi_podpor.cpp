@@ -28,7 +28,7 @@ namespace qd6::edytor {
 
 namespace {
 
-const char* const kOsie[6] = {"osi  X", "osi  Y", "osi  Z", "osi  X", "osi  Y", "osi  Z"};
+const char* const kOsieDialogiPodpor[6] = {"osi  X", "osi  Y", "osi  Z", "osi  X", "osi  Y", "osi  Z"};
 
 // The outline box of the column and wall dialogs follows the sketch's
 // outlines and switches them; a shell whose preset has no member under it
@@ -46,7 +46,7 @@ void Zarys(ui::CheckBox& pole, Edytor& e, const char* napis, bool wlacz) {
   };
 }
 
-void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj) {
+void PrzyciskiDialogiPodpor(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj) {
   ok.SetCaption("OK");
   ok.SetHint("Przyjęcie danych i wybór węzłów");
   EnterKonczyPola(f, ok);
@@ -61,7 +61,7 @@ void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj) {
 // focus to OK. As the dialog first opens: with `sufler` the prompter text
 // of the keyword, then the focus on OK where the settings ask for it, else
 // on the description.
-void Opis(ui::Form& f, ui::Label& l, ui::Edit& e, ui::SpeedButton& zeruj, ui::SpeedButton& pomoc, ui::Button& ok,
+void OpisDialogiPodpor(ui::Form& f, ui::Label& l, ui::Edit& e, ui::SpeedButton& zeruj, ui::SpeedButton& pomoc, ui::Button& ok,
           const Edytor& edytor, const char* haslo, bool sufler) {
   WierszOpisu(l, e, zeruj, ok);
   e.SetHint("Słowny opis podpory");
@@ -71,7 +71,7 @@ void Opis(ui::Form& f, ui::Label& l, ui::Edit& e, ui::SpeedButton& zeruj, ui::Sp
   OtwarcieDialogu(edytor, f, sufler ? haslo : "", ok, e);
 }
 
-std::string Wartosc(const Edytor& e, double v, const char* jednostka) { return FormatujPole(e.Liczby, 0, 4, 2, v) + jednostka; }
+std::string WartoscDialogiPodpor(const Edytor& e, double v, const char* jednostka) { return FormatujPole(e.Liczby, 0, 4, 2, v) + jednostka; }
 
 // A check box for each component; the "Z" buttons invert the shown ones of
 // their group.
@@ -103,7 +103,7 @@ struct Wiersz {
   const char* napis;
   const char* podpowiedz;
 };
-void Wiersze(std::initializer_list<Wiersz> w) {
+void WierszeDialogiPodpor(std::initializer_list<Wiersz> w) {
   for (const Wiersz& r : w) {
     r.l->SetCaption(r.napis);
     if (*r.podpowiedz) r.p->SetHint(r.podpowiedz);
@@ -179,7 +179,7 @@ std::string KlasaKodu(const ui::ComboBox& lista) {
   if (const auto i = k.find('/'); i != std::string::npos) k.erase(i, 1);
   return k;
 }
-const char* Przegub(const ui::CheckBox& c) { return c.Checked() ? "0" : "1"; }
+const char* PrzegubDialogiPodpor(const ui::CheckBox& c) { return c.Checked() ? "0" : "1"; }
 
 // The frame's "Rysuj", shown in show mode only: the picture of the sketch
 // (`rysuj`, the main window's "[R]ysuj"), then the focus on OK where
@@ -288,13 +288,13 @@ TFormSztywna::TFormSztywna(Edytor& e, bool pokaz) : Form("TFormSztywna"), e_(e) 
   SetCaption("Podpora sztywna");
   SetBorderStyle(ui::bsDialog);
   // The prompter opens with the dialog, not in show mode.
-  Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Sztywne", !pokaz);
+  OpisDialogiPodpor(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Sztywne", !pokaz);
   LabelPodp.SetCaption("w kierunku");
   Label2.SetCaption("wokół");
   ui::CheckBox* pola[6] = {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXX, &CheckBoxYY, &CheckBoxZZ};
   const Skladowe oferta = SkladoweSztywnej(e.TypModelu(), e.Naglowek().TylkoTarcza != 0);
   for (int k = 0; k < 6; ++k) {
-    pola[k]->SetCaption(kOsie[k]);
+    pola[k]->SetCaption(kOsieDialogiPodpor[k]);
     pola[k]->SetChecked(e.BiezacyTypPodpory.Stopnie[k] != 0);
     pola[k]->SetVisible(oferta[k]);
     pola[k]->SetHint(std::string(k < 3 ? "Składowa liniowa w kierunku osi " : "Utwierdzenie wokół osi ") + "XYZ"[k % 3]);
@@ -322,7 +322,7 @@ TFormSztywna::TFormSztywna(Edytor& e, bool pokaz) : Form("TFormSztywna"), e_(e) 
     c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   CheckBoxDodaj.SetCaption("Dodaj do istniejącej podpory");
   CheckBoxDodaj.SetEnabled(e.Naglowek().LiczbaPodpor > 0);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj);
+  PrzyciskiDialogiPodpor(*this, ButtonOK, SpeedButtonAnuluj);
   PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory");
   RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, true, false);
   if (pokaz) {
@@ -364,7 +364,7 @@ TFormFund::TFormFund(Edytor& e, bool pokaz) : Form("TFormFund"), e_(e) {
   SetCaption("Fundament jako podpora");
   SetBorderStyle(ui::bsDialog);
   // The prompter opens with the dialog, not in show mode.
-  Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Fundament", !pokaz);
+  OpisDialogiPodpor(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Fundament", !pokaz);
   Label1.SetCaption("Podłoże");
   Label2.SetCaption("Winklera");
   const PoleDialogu pola[4] = {{&LabelC, &EditC, &UpDownC, "o module C", "10 MPa/m", "Moduł sztywności podłoża"},
@@ -379,21 +379,21 @@ TFormFund::TFormFund(Edytor& e, bool pokaz) : Form("TFormFund"), e_(e) {
                [this](ui::Edit& p) {
                  double v = TekstNaLiczbe(e_.Liczby, p.Text());
                  if (v == 0) v = 10;
-                 p.SetText(Wartosc(e_, v, " MPa/m"));
+                 p.SetText(WartoscDialogiPodpor(e_, v, " MPa/m"));
                });
   for (ui::Edit* pole : {&EditX, &EditY, &EditZ}) {
     ui::UpDown& strzalki = pole == &EditX ? UpDownX : pole == &EditY ? UpDownY : UpDownZ;
     PoleLiczbowe(e_, *pole, strzalki, LabelEnter, ButtonOK, false, 0.5, [](double v) { return v < 0.5 ? 0.5 : v; },
-                 [this](double v) { return Wartosc(e_, v, " m"); },
+                 [this](double v) { return WartoscDialogiPodpor(e_, v, " m"); },
                  [this](ui::Edit& p) {
                    double v = TekstNaLiczbe(e_.Liczby, p.Text());
                    if (v == 0) v = 1;
-                   p.SetText(Wartosc(e_, v, " m"));
+                   p.SetText(WartoscDialogiPodpor(e_, v, " m"));
                  });
   }
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj);
+  PrzyciskiDialogiPodpor(*this, ButtonOK, SpeedButtonAnuluj);
   ButtonOK.SetHint("Zamykanie okna i przejście do wyboru węzłów");
   // The subgrade's two-line caption over its modulus and the three sizes.
   ui::Describe(*this, {WierszOpisuPodpory(LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp),
@@ -406,10 +406,10 @@ TFormFund::TFormFund(Edytor& e, bool pokaz) : Form("TFormFund"), e_(e) {
   const TTypPodpory& t = e.BiezacyTypPodpory;
   if (t.ModulC > 0) {
     EditOpis.SetText(t.Nazwa.Tekst());
-    EditC.SetText(Wartosc(e_, t.ModulC, " MPa/m"));
-    EditX.SetText(Wartosc(e_, t.FundamentX, " m"));
-    EditY.SetText(Wartosc(e_, t.FundamentY, " m"));
-    EditZ.SetText(Wartosc(e_, t.CiezarDolnego, " m"));
+    EditC.SetText(WartoscDialogiPodpor(e_, t.ModulC, " MPa/m"));
+    EditX.SetText(WartoscDialogiPodpor(e_, t.FundamentX, " m"));
+    EditY.SetText(WartoscDialogiPodpor(e_, t.FundamentY, " m"));
+    EditZ.SetText(WartoscDialogiPodpor(e_, t.CiezarDolnego, " m"));
   }
   if (pokaz) {
     for (ui::UpDown* u : {&UpDownC, &UpDownX, &UpDownY, &UpDownZ}) u->SetVisible(false);
@@ -472,7 +472,7 @@ TFormPodatna::TFormPodatna(Edytor& e, bool pokaz) : Form("TFormPodatna"), e_(e) 
   SetCaption("Podpora podatna");
   SetBorderStyle(ui::bsDialog);
   // The prompter opens with the dialog, not in show mode.
-  Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Podatne", !pokaz);
+  OpisDialogiPodpor(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Podatne", !pokaz);
   uklad_ = UkladDialoguPodatnej(e.TypModelu(), e.Naglowek().TylkoTarcza != 0);
   // The stiffnesses of the task's elastic types, in file order, offered in
   // each list; 10 when there is none.
@@ -512,7 +512,7 @@ TFormPodatna::TFormPodatna(Edytor& e, bool pokaz) : Form("TFormPodatna"), e_(e) 
   CheckBoxLiniowa.SetCaption("Podpora liniowa");
   CheckBoxLiniowa.SetVisible(uklad_.Liniowa);
   CheckBoxLiniowa.OnClick = [this](ui::Component*) { Jednostki(); };
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj);
+  PrzyciskiDialogiPodpor(*this, ButtonOK, SpeedButtonAnuluj);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory");
   RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, true, true);
@@ -621,7 +621,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   SetBorderStyle(ui::bsDialog);
   zmianaKlasy_ = true;
   // The prompter opens with the dialog, not in show mode.
-  Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Płyta/Słup", !pokaz);
+  OpisDialogiPodpor(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Płyta/Słup", !pokaz);
   const TTypPodpory& p = e.BiezacyTypPodpory;
   const bool preset = p.Rodzaj == kPodporaSlup;
   betonWgEN_ = e.Beton.BetonWgEN;
@@ -649,9 +649,9 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   CheckBoxPgG.SetCaption("Przegub - góra");
   CheckBoxPgG.SetHint("Przegub u góry słupa");
   const bool gorny = preset && p.GornaWysokosc > 0;
-  EditHg.SetText(Wartosc(e_, gorny ? p.GornaWysokosc : 3.5, " m"));
-  EditXg.SetText(Wartosc(e_, gorny ? p.GornyWymiarX : 0.4, " m"));
-  EditYg.SetText(Wartosc(e_, gorny ? p.GornyWymiarY : 0.4, " m"));
+  EditHg.SetText(WartoscDialogiPodpor(e_, gorny ? p.GornaWysokosc : 3.5, " m"));
+  EditXg.SetText(WartoscDialogiPodpor(e_, gorny ? p.GornyWymiarX : 0.4, " m"));
+  EditYg.SetText(WartoscDialogiPodpor(e_, gorny ? p.GornyWymiarY : 0.4, " m"));
   CheckBoxOkrG.SetChecked(gorny && p.GornyOkragly);
   CheckBoxPgG.SetChecked(gorny && p.GornyPrzegubGora);
   // The plate round the column (plates only).
@@ -666,7 +666,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   LabelBd.SetCaption("Mat.");
   ComboBoxEd.SetHint("Klasa betonu dla słupa pod stropem");
   ListaKlas(ComboBoxEd, e, "Cegła");
-  Wiersze({{&LabelEd, &EditEd, "Moduł", "Moduł sprężystości słupa pod stropem"},
+  WierszeDialogiPodpor({{&LabelEd, &EditEd, "Moduł", "Moduł sprężystości słupa pod stropem"},
            {&LabelHd, &EditHd, "Wysokość", "Wysokość słupa pod stropem"},
            {&LabelXd, &EditXd, "Wymiar X", "Wymiary słupa pod stropem"},
            {&LabelYd, &EditYd, "Wymiar Y", "Wymiary słupa podd stropem"},
@@ -674,9 +674,9 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
            {&LabelKat, &EditKat, "Kąt obrotu przekroju słupa", ""}});
   // The unit weight's label takes two lines.
   LabelCW2.SetCaption("materiału słupa");
-  EditHd.SetText(Wartosc(e_, preset && p.DolnaWysokosc > 0 ? p.DolnaWysokosc : 3.5, " m"));
-  EditXd.SetText(Wartosc(e_, preset && p.DolnaWysokosc > 0 ? p.DolnyWymiarX : 0.4, " m"));
-  EditYd.SetText(Wartosc(e_, preset && p.DolnaWysokosc > 0 && p.DolnyWymiarY > 0 ? p.DolnyWymiarY : 0.4, " m"));
+  EditHd.SetText(WartoscDialogiPodpor(e_, preset && p.DolnaWysokosc > 0 ? p.DolnaWysokosc : 3.5, " m"));
+  EditXd.SetText(WartoscDialogiPodpor(e_, preset && p.DolnaWysokosc > 0 ? p.DolnyWymiarX : 0.4, " m"));
+  EditYd.SetText(WartoscDialogiPodpor(e_, preset && p.DolnaWysokosc > 0 && p.DolnyWymiarY > 0 ? p.DolnyWymiarY : 0.4, " m"));
   if (preset && p.DolnaWysokosc > 0 && p.DolnyWymiarY <= 0) EditYd.SetText(EditXd.Text());
   EditCW.SetText("25 kN/m^3");
   EditKat.SetText(FormatujPole(e_.Liczby, 0, 4, 2, e.Podpory.KatObrotuSlupa) + "°");
@@ -707,8 +707,8 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
     ZmianaGornej();
     ZmianaDolnej();
   } else {
-    EditEg.SetText(Wartosc(e_, preset ? p.GornyModul : 0, " MPa"));
-    EditEd.SetText(Wartosc(e_, preset ? p.DolnyModul : 0, " MPa"));
+    EditEg.SetText(WartoscDialogiPodpor(e_, preset ? p.GornyModul : 0, " MPa"));
+    EditEd.SetText(WartoscDialogiPodpor(e_, preset ? p.DolnyModul : 0, " MPa"));
   }
   // The class change above leaves the hinges of masonry; a stored column
   // keeps its own.
@@ -717,7 +717,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   // A stored masonry column opens on "Cegła", hinged at both ends as every
   // masonry column is: its hinges cannot be undone.
   for (ui::CheckBox* b : {&CheckBoxPdG, &CheckBoxPdD}) b->SetEnabled(ComboBoxEd.ItemIndex() != klasy + 1);
-  if (preset && p.CiezarDolnego > 0) EditCW.SetText(Wartosc(e_, p.CiezarDolnego, " kN/m^3"));
+  if (preset && p.CiezarDolnego > 0) EditCW.SetText(WartoscDialogiPodpor(e_, p.CiezarDolnego, " kN/m^3"));
   // The fields show the stored member's moduli, a new member the task's.
   const double modulZadania = ModulOdniesienia(e, odniesienie);
   EditEd.SetText(FormatujLiczbe(e_.Liczby, 0, preset && p.DolnaWysokosc > 0 ? p.DolnyModul : modulZadania) + " MPa");
@@ -792,9 +792,9 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
     const TTypPodpory& t = e_.BiezacyTypPodpory;
     const bool z = t.Rodzaj == kPodporaSlup && t.ModulC != 0;
     GroupBoxFund.SetVisible(CheckBoxFund.Checked());
-    EditCo.SetText(Wartosc(e_, z ? t.ModulC : 10, " MPa/m"));
-    EditXf.SetText(Wartosc(e_, z ? t.FundamentX : 1, " m"));
-    EditYf.SetText(Wartosc(e_, z ? t.FundamentY : 1, " m"));
+    EditCo.SetText(WartoscDialogiPodpor(e_, z ? t.ModulC : 10, " MPa/m"));
+    EditXf.SetText(WartoscDialogiPodpor(e_, z ? t.FundamentX : 1, " m"));
+    EditYf.SetText(WartoscDialogiPodpor(e_, z ? t.FundamentY : 1, " m"));
     ButtonOK.SetFocus();
   };
   GroupBoxFund.SetVisible(false);
@@ -839,7 +839,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
     if (!zmianaKlasy_ && ComboBoxEd.ItemIndex() != ComboBoxEd.Items().Count() - 1)
       ComboBoxEd.SetItemIndex(ComboBoxEd.Items().Count() - 2);
   };
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj);
+  PrzyciskiDialogiPodpor(*this, ButtonOK, SpeedButtonAnuluj);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory");
   RysujIKlawisze(e, SpeedButtonRysuj, Rysuj, ButtonOK, SpeedButtonHelp, pokaz, false, true);
@@ -967,8 +967,8 @@ std::string TFormSlup::KodOpisu() const {
   k += Cm(e_, EditXd);
   if (!CheckBoxOkrD.Checked()) (k += 'x') += Cm(e_, EditYd);
   (((k += '_') += KlasaKodu(ComboBoxEd)) += '_') += Cm(e_, EditHd);
-  ((k += '_') += Przegub(CheckBoxPdD)) += Przegub(CheckBoxPdG);
-  if (CheckBoxSlupG.Visible() && CheckBoxSlupG.Checked()) (((k += '_') += Cm(e_, EditHg)) += "_1") += Przegub(CheckBoxPgG);
+  ((k += '_') += PrzegubDialogiPodpor(CheckBoxPdD)) += PrzegubDialogiPodpor(CheckBoxPdG);
+  if (CheckBoxSlupG.Visible() && CheckBoxSlupG.Checked()) (((k += '_') += Cm(e_, EditHg)) += "_1") += PrzegubDialogiPodpor(CheckBoxPgG);
   return k;
 }
 
@@ -1049,7 +1049,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
   SetBorderStyle(ui::bsDialog);
   zmianaKlasy_ = true;
   // The prompter opens with the dialog, in show mode too.
-  Opis(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Ściana", true);
+  OpisDialogiPodpor(*this, LabelOpis, EditOpis, SpeedButton1, SpeedButtonHelp, ButtonOK, e, "Podpory/Ściana", true);
   const TTypPodpory& p = e.BiezacyTypPodpory;
   betonWgEN_ = e.Beton.BetonWgEN;
   const TMaterial odniesienie = MaterialOdniesienia(e);
@@ -1087,8 +1087,8 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
   EditCwg.SetText("25 kN/m^3");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelCwG, &EditCwg}) c->SetVisible(false);
   const bool gorna = preset && p.GornaWysokosc > 0;
-  EditHg.SetText(Wartosc(e_, gorna ? p.GornaWysokosc : 3.5, " m"));
-  EditGg.SetText(Wartosc(e_, gorna ? p.GornyWymiarX : 0.25, " m"));
+  EditHg.SetText(WartoscDialogiPodpor(e_, gorna ? p.GornaWysokosc : 3.5, " m"));
+  EditGg.SetText(WartoscDialogiPodpor(e_, gorna ? p.GornyWymiarX : 0.25, " m"));
   CheckBoxPgG.SetChecked(gorna && p.GornyPrzegubGora);
   // Two layers over the height: plates only.
   GroupBoxDwie.SetCaption("");
@@ -1100,14 +1100,14 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
   LabelBd.SetCaption("Mat.");
   ComboBoxEd.SetHint("Klasa betonu ściany pod stropem");
   ListaKlas(ComboBoxEd, e, "Mur");
-  Wiersze({{&LabelEd, &EditEd, "Moduł", "Moduł sprężystości ściany pod stropem"},
+  WierszeDialogiPodpor({{&LabelEd, &EditEd, "Moduł", "Moduł sprężystości ściany pod stropem"},
            {&LabelHd, &EditHd, "Wysokość", "Wysokość sciany pod stropem"},
            {&LabelGd, &EditGd, "Grubość", "Grubość ściany pod stropem"},
            {&LabelCW, &EditCW, "Ciężar właściwy", ""}});
   LabelCW2.SetCaption("materiału ściany");
   const bool dolna = preset && (p.DolnaWysokosc != 0 || p.DolnyModul != 0);
-  EditHd.SetText(Wartosc(e_, preset && p.DolnaWysokosc > 0 ? p.DolnaWysokosc : 3.5, " m"));
-  EditGd.SetText(Wartosc(e_, preset && p.DolnyWymiarX > 0 ? p.DolnyWymiarX : 0.25, " m"));
+  EditHd.SetText(WartoscDialogiPodpor(e_, preset && p.DolnaWysokosc > 0 ? p.DolnaWysokosc : 3.5, " m"));
+  EditGd.SetText(WartoscDialogiPodpor(e_, preset && p.DolnyWymiarX > 0 ? p.DolnyWymiarX : 0.25, " m"));
   EditCW.SetText("25 kN/m^3");
   ui::CheckBox* pola[3] = {&CheckBoxPdG, &CheckBoxPdD, &CheckBoxPodZ};
   const char* napisy[3] = {"Przegub u góry", "Przegub na dole", "Podatna Z"};
@@ -1126,7 +1126,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
                                                    : 3)
                                 : klasaZadania);
   if (ComboBoxEg.ItemIndex() < klasy) ZmianaGornej();
-  else EditEg.SetText(Wartosc(e_, ModulOdniesienia(e, odniesienie), " MPa"));
+  else EditEg.SetText(WartoscDialogiPodpor(e_, ModulOdniesienia(e, odniesienie), " MPa"));
   // The stored upper modulus as it was, and the wall above with it (the
   // upper layer of two is no wall above).
   if (preset && p.GornyModul > 0) {
@@ -1140,7 +1140,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
   CheckBoxPdG.SetChecked(preset && p.DolnyPrzegubGora && p.Rodzaj != kPodporaScianaDwuwarstwowa);
   CheckBoxPdD.SetChecked(preset && p.DolnyPrzegubDol);
   for (ui::CheckBox* b : {&CheckBoxPdG, &CheckBoxPdD}) b->SetEnabled(ComboBoxEd.ItemIndex() != klasy + 1);
-  if (preset && p.CiezarDolnego > 0) EditCW.SetText(Wartosc(e_, p.CiezarDolnego, " kN/m^3"));
+  if (preset && p.CiezarDolnego > 0) EditCW.SetText(WartoscDialogiPodpor(e_, p.CiezarDolnego, " kN/m^3"));
   ComboBoxEg.OnChange = [this](ui::Component*) { ZmianaGornej(); };
   ComboBoxEd.OnChange = [this](ui::Component*) { ZmianaDolnej(); };
   // A modulus typed is no class of the list: the upper one "Inny", the
@@ -1186,8 +1186,8 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
   CheckBoxFund.OnClick = [this](ui::Component*) {
     const TTypPodpory& t = e_.BiezacyTypPodpory;
     GroupBoxFund.SetVisible(CheckBoxFund.Checked());
-    EditCo.SetText(t.ModulC != 0 ? Wartosc(e_, t.ModulC, " MPa/m") : "10 MPa/m");
-    EditSzerF.SetText(t.ModulC != 0 ? Wartosc(e_, t.FundamentX, " m") : "1 m");
+    EditCo.SetText(t.ModulC != 0 ? WartoscDialogiPodpor(e_, t.ModulC, " MPa/m") : "10 MPa/m");
+    EditSzerF.SetText(t.ModulC != 0 ? WartoscDialogiPodpor(e_, t.FundamentX, " m") : "1 m");
     ButtonOK.SetFocus();
   };
 
@@ -1224,7 +1224,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
     if (!budowa_) ButtonOK.SetFocus();
   };
   CheckBoxDwie.OnClick = [this](ui::Component*) { DwieWarstwyClick(); };
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj);
+  PrzyciskiDialogiPodpor(*this, ButtonOK, SpeedButtonAnuluj);
   ButtonOK.SetHint("Przyjęcie danych i wybieranie węzłów");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   PodlaczNastepnyTyp(*this, UpDownNext, e, nastepny_, "Następny typ podpory");
@@ -1240,7 +1240,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
     zmianaKlasy_ = true;
     EditEg.SetText(FormatujLiczbe(e_.Liczby, 0, p.GornyModul) + " MPa");
     zmianaKlasy_ = false;
-    if (p.GornyWymiarY > 0) EditCwg.SetText(Wartosc(e_, p.GornyWymiarY, " kN/m^3"));
+    if (p.GornyWymiarY > 0) EditCwg.SetText(WartoscDialogiPodpor(e_, p.GornyWymiarY, " kN/m^3"));
   }
   // The footing of a stored wall.
   if (preset && p.ModulC > 0) CheckBoxFund.SetChecked(true);
@@ -1254,7 +1254,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
   if (preset && p.DolnaWysokosc > 0) EditHd.SetText(dlugosc(p.DolnaWysokosc));
   if (preset && p.DolnyWymiarX > 0) EditGd.SetText(dlugosc(p.DolnyWymiarX));
   if (preset && p.ModulC > 0) {
-    EditCo.SetText(Wartosc(e_, p.ModulC, " MPa/m"));
+    EditCo.SetText(WartoscDialogiPodpor(e_, p.ModulC, " MPa/m"));
     EditSzerF.SetText(FormatujPole(e_.Liczby, 0, 5, 2, p.FundamentX) + " m");
   }
   if (pokaz) {
@@ -1452,8 +1452,8 @@ void TFormSciana::MurZKatalogu(ui::Edit& modul, ui::Edit& ciezar, ui::Edit& grub
   WybranyMur m;
   if (!WybierzMur(Left(), Top(), m)) return;
   modul.SetText(FormatujLiczbe(e_.Liczby, 0, m.E) + " MPa");
-  ciezar.SetText(Wartosc(e_, m.Ciezar, " kN/m^3"));
-  if (m.Grubosc > 0) grubosc.SetText(Wartosc(e_, m.Grubosc, " m"));
+  ciezar.SetText(WartoscDialogiPodpor(e_, m.Ciezar, " kN/m^3"));
+  if (m.Grubosc > 0) grubosc.SetText(WartoscDialogiPodpor(e_, m.Grubosc, " m"));
   kody[0] = m.Grupa;
   kody[1] = m.Pozycja;
 }
@@ -1489,8 +1489,8 @@ void TFormSciana::ZmianaDolnej() {
 std::string TFormSciana::KodOpisu() const {
   std::string k = DwieWarstwy() ? "SCw_" : "SC_";
   (((((k += Cm(e_, EditGd)) += '_') += KlasaKodu(ComboBoxEd)) += '_') += Cm(e_, EditHd)) += '_';
-  (k += Przegub(CheckBoxPdD)) += Przegub(CheckBoxPdG);
-  if (CheckBoxNad.Visible() && CheckBoxNad.Checked()) (((k += '_') += Cm(e_, EditHg)) += "_1") += Przegub(CheckBoxPgG);
+  (k += PrzegubDialogiPodpor(CheckBoxPdD)) += PrzegubDialogiPodpor(CheckBoxPdG);
+  if (CheckBoxNad.Visible() && CheckBoxNad.Checked()) (((k += '_') += Cm(e_, EditHg)) += "_1") += PrzegubDialogiPodpor(CheckBoxPgG);
   return k;
 }
 
@@ -1578,7 +1578,7 @@ TFormUsunPod::TFormUsunPod(Edytor& e, const Skladowe& obecne) : Form("TFormUsunP
   const TypModeluZadania typ = e.TypModelu();
   const bool bezObrotow = typ == KrataPlaska || typ == Krata3D || typ == OsiowaSymetria || typ == Tarcza;
   for (int k = 0; k < 6; ++k) {
-    pola[k]->SetCaption(kOsie[k]);
+    pola[k]->SetCaption(kOsieDialogiPodpor[k]);
     pola[k]->SetVisible(obecne[k] && !(k >= 3 && bezObrotow));
     pola[k]->SetChecked(pola[k]->Visible());
     pola[k]->SetHint(std::string(k < 3 ? "Składowa liniowa w kierunku osi " : "Utwierdzenie wokół osi ") + "XYZ"[k % 3]);
@@ -1599,7 +1599,7 @@ TFormUsunPod::TFormUsunPod(Edytor& e, const Skladowe& obecne) : Form("TFormUsunP
     ButtonUsun.SetFocus();
   };
   CheckBoxZbedne.SetCaption("Usuń opis zbędnych typów");
-  Przyciski(*this, ButtonUsun, SpeedButtonAnuluj);
+  PrzyciskiDialogiPodpor(*this, ButtonUsun, SpeedButtonAnuluj);
   ButtonUsun.SetHint("Usuwanie wskazanych składowych w wybranych podporach");
   ButtonUsun.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   // The prompter as the dialog opens, then the focus on OK; Backspace on

@@ -60,7 +60,7 @@ std::array<std::string, 6> NazwyKierunkow(const Edytor& e, bool lokalne) {
   return n;
 }
 
-std::string Jednostka(int k) { return k < 3 ? " kN/mm" : " kNm/°"; }
+std::string JednostkaOdczytySztywnosci(int k) { return k < 3 ? " kN/mm" : " kNm/°"; }
 
 }  // namespace
 
@@ -85,7 +85,7 @@ std::vector<std::string> LinieOdczytuPodpory(const Edytor& e, std::int32_t w) {
     for (int k = 0; k < 6; ++k) {
       const double s = opis->Sztywnosci[k];
       if (s == 0) continue;
-      linie.push_back(nazwy[k] + "=" + (s < 0 ? sztywna : wartosc(s) + Jednostka(k)));
+      linie.push_back(nazwy[k] + "=" + (s < 0 ? sztywna : wartosc(s) + JednostkaOdczytySztywnosci(k)));
     }
     return linie;
   }
@@ -126,7 +126,7 @@ std::vector<std::string> LinieOdczytuPodpory(const Edytor& e, std::int32_t w) {
         s = wartosc(k ? (*k)[i] : 0);
         break;
     }
-    if (s.find(sztywna) == std::string::npos) s += Jednostka(i);
+    if (s.find(sztywna) == std::string::npos) s += JednostkaOdczytySztywnosci(i);
     linie.push_back(nazwy[i] + "=" + s);
   }
   return linie;

@@ -20,7 +20,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Liczba(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
+std::string LiczbaOdczytyTypowPodpor(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
 
 const TPodpora* PodporaWezla(const Edytor& e, std::int32_t w) {
   const auto p = std::find_if(e.PodporyWezlow.begin(), e.PodporyWezlow.end(),
@@ -30,7 +30,7 @@ const TPodpora* PodporaWezla(const Edytor& e, std::int32_t w) {
 
 // A section: one value for a round one, else both sizes.
 std::string Przekroj(const Edytor& e, double x, double y, bool okragly) {
-  return okragly ? Liczba(e, x) : Liczba(e, x) + "/" + Liczba(e, y);
+  return okragly ? LiczbaOdczytyTypowPodpor(e, x) : LiczbaOdczytyTypowPodpor(e, x) + "/" + LiczbaOdczytyTypowPodpor(e, y);
 }
 
 // The held directions, each followed by a comma; the last comma becomes
@@ -73,16 +73,16 @@ std::vector<std::string> LinieOdczytuTypuPodpory(const Edytor& e, std::int32_t w
   if (t.GornaWysokosc > 0 && t.DolnaWysokosc > 0) {
     // A support between two storeys: the part above, then the part below.
     if (t.Rodzaj == kPodporaSlup) {
-      linie.push_back(nawias("SłupG", Liczba(e, t.GornaWysokosc),
+      linie.push_back(nawias("SłupG", LiczbaOdczytyTypowPodpor(e, t.GornaWysokosc),
                              Przekroj(e, t.GornyWymiarX, t.GornyWymiarY, t.GornyOkragly != 0)));
-      linie.push_back(nawias("SłupD", Liczba(e, t.DolnaWysokosc),
+      linie.push_back(nawias("SłupD", LiczbaOdczytyTypowPodpor(e, t.DolnaWysokosc),
                              Przekroj(e, t.DolnyWymiarX, t.DolnyWymiarY, t.DolnyOkragly != 0)));
     } else if (t.Rodzaj == kPodporaSciana) {
-      linie.push_back(nawias("Ściana", Liczba(e, t.GornaWysokosc), Liczba(e, t.GornyWymiarX)));
-      linie.push_back(nawias("Ściana", Liczba(e, t.DolnaWysokosc), Liczba(e, t.DolnyWymiarX)));
+      linie.push_back(nawias("Ściana", LiczbaOdczytyTypowPodpor(e, t.GornaWysokosc), LiczbaOdczytyTypowPodpor(e, t.GornyWymiarX)));
+      linie.push_back(nawias("Ściana", LiczbaOdczytyTypowPodpor(e, t.DolnaWysokosc), LiczbaOdczytyTypowPodpor(e, t.DolnyWymiarX)));
     } else {
-      linie.push_back(nawias("Górna część", Liczba(e, t.GornaWysokosc), Liczba(e, t.GornyWymiarX)));
-      linie.push_back(nawias("Dolna część", Liczba(e, t.DolnaWysokosc), Liczba(e, t.DolnyWymiarX)));
+      linie.push_back(nawias("Górna część", LiczbaOdczytyTypowPodpor(e, t.GornaWysokosc), LiczbaOdczytyTypowPodpor(e, t.GornyWymiarX)));
+      linie.push_back(nawias("Dolna część", LiczbaOdczytyTypowPodpor(e, t.DolnaWysokosc), LiczbaOdczytyTypowPodpor(e, t.DolnyWymiarX)));
     }
   } else {
     switch (t.Rodzaj) {
@@ -90,18 +90,18 @@ std::vector<std::string> LinieOdczytuTypuPodpory(const Edytor& e, std::int32_t w
       case kPodporaPodatna: linie.push_back(Kierunki(opis("Podatna") + " (", *p, false)); break;
       case kPodporaLamana: linie.push_back(Kierunki(opis("Łamana") + " (", *p, false)); break;
       case kPodporaSlup:
-        linie.push_back(nawias("Słup", Liczba(e, t.DolnaWysokosc),
+        linie.push_back(nawias("Słup", LiczbaOdczytyTypowPodpor(e, t.DolnaWysokosc),
                                Przekroj(e, t.DolnyWymiarX, t.DolnyWymiarY, t.DolnyOkragly != 0)));
         break;
-      case kPodporaSciana: linie.push_back(nawias("Ściana", Liczba(e, t.DolnaWysokosc), Liczba(e, t.DolnyWymiarX))); break;
-      case kPodporaFundament: linie.push_back(nawias("Fundament", Liczba(e, t.FundamentX), Liczba(e, t.FundamentY))); break;
+      case kPodporaSciana: linie.push_back(nawias("Ściana", LiczbaOdczytyTypowPodpor(e, t.DolnaWysokosc), LiczbaOdczytyTypowPodpor(e, t.DolnyWymiarX))); break;
+      case kPodporaFundament: linie.push_back(nawias("Fundament", LiczbaOdczytyTypowPodpor(e, t.FundamentX), LiczbaOdczytyTypowPodpor(e, t.FundamentY))); break;
       default: linie.push_back(Kierunki(opis("Liniowa") + "(", *p, p->Scienna != 0)); break;
     }
   }
   // Turned by the node's system, not by an angle of its own: the angle.
   if (p->Scienna == 0)
     if (const auto u = UkladPodpory(e, w, p))
-      linie.push_back("Kąt= " + Liczba(e, KatUkladu(e, *u)) + "°");
+      linie.push_back("Kąt= " + LiczbaOdczytyTypowPodpor(e, KatUkladu(e, *u)) + "°");
   return linie;
 }
 
@@ -139,7 +139,7 @@ std::string NazwaOsi(const Edytor& e, int k) {
 std::vector<std::string> LinieOdczytuPodporyNieliniowej(const Edytor& e, std::int32_t w) {
   std::vector<std::string> linie;
   const PlikiZadania& pl = e.zadanie.Pliki;
-  auto liczba = [&e](double v) { return Liczba(e, v); };
+  auto liczba = [&e](double v) { return LiczbaOdczytyTypowPodpor(e, v); };
   const std::string jstr = CzytajOpisOpcji(e, "Jstr.", "");
   const std::string gran = CzytajOpisOpcji(e, "Gran.", "");
   // A support given by its stiffnesses: a limit one way only is one-sided,

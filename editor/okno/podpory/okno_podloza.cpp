@@ -73,7 +73,7 @@ bool KrawedzieNaPodlozu(Edytor& e) {
 }  // namespace
 
 namespace {
-const char* const kKluczMain = "SOFTWARE\\QD6\\Setup\\MAIN";
+const char* const kKluczMainOknoPodloza = "SOFTWARE\\QD6\\Setup\\MAIN";
 }  // namespace
 
 OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
@@ -284,7 +284,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
     sposoby[k]->OnClick = [this, k](ui::Component*) { UstawPokazPodloza(k + 1, true); };
   }
   std::string t;
-  const bool zapisany = CzytajTekstRejestru(kKluczMain, "Grunt", t) && t.size() == 1 && t[0] >= '1' && t[0] <= '4';
+  const bool zapisany = CzytajTekstRejestru(kKluczMainOknoPodloza, "Grunt", t) && t.size() == 1 && t[0] >= '1' && t[0] <= '4';
   UstawPokazPodloza(zapisany ? t[0] - '0' : 1, false);
 }
 
@@ -293,7 +293,7 @@ void OknoPodloza::UstawPokazPodloza(int kod, bool zapisz) {
   for (int k = 0; k < 4; ++k) sposoby[k]->SetChecked(k + 1 == kod);
   e_.Rysunek.PokazPodloza = kod;
   if (!zapisz) return;
-  static_cast<void>(ZapiszTekstRejestru(kKluczMain, "Grunt", std::to_string(kod)));  // a setting: a failed write keeps the stored one
+  static_cast<void>(ZapiszTekstRejestru(kKluczMainOknoPodloza, "Grunt", std::to_string(kod)));  // a setting: a failed write keeps the stored one
   if (e_.Rysunek.PodlozeNaSzkicu) okno_.Przerysuj();
 }
 

@@ -31,12 +31,12 @@ namespace qd6::edytor {
 
 namespace {
 
-std::size_t Znaki(const std::string& s) {
+std::size_t ZnakiOknoSzablonu(const std::string& s) {
   return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 std::string Wyrownaj(const std::string& s, std::size_t n, bool doPrawej) {
-  const std::size_t z = Znaki(s);
+  const std::size_t z = ZnakiOknoSzablonu(s);
   if (z >= n) return s;
   return doPrawej ? std::string(n - z, ' ') + s : s + std::string(n - z, ' ');
 }
@@ -254,7 +254,7 @@ void TFormSzablon::WypelnijListe() {
   constexpr int znak = 8;  // the pitch of Courier New at 10 points
   std::vector<std::size_t> dl(K, 0);
   for (std::size_t k = 0; k < K; ++k) {
-    for (const auto& w : wiersze) dl[k] = std::max(dl[k], Znaki(w[k]));
+    for (const auto& w : wiersze) dl[k] = std::max(dl[k], ZnakiOknoSzablonu(w[k]));
     const bool waska = k == 3 && !sciany;
     if (waska) dl[k] = 1;
     else

@@ -22,13 +22,13 @@ namespace qd6::edytor {
 
 namespace {
 
-TPunkt3 Punkt(const Edytor& e, std::int32_t w) {
+TPunkt3 PunktRysunekPodloza(const Edytor& e, std::int32_t w) {
   const TWezel& p = e.WspolrzedneWezlow[w - 1];
   return {p.x, p.y, p.z};
 }
 
 // The screen direction of the global vector v by the view matrix.
-void NaEkran(Edytor& e, const double v[3], double& dx, double& dy) {
+void NaEkranRysunekPodloza(Edytor& e, const double v[3], double& dx, double& dy) {
   const double* m = e.Naglowek().MacierzWidoku;
   dx = m[0] * v[0] + m[1] * v[1] + m[2] * v[2];
   dy = m[3] * v[0] + m[4] * v[1] + m[5] * v[2];
@@ -65,7 +65,7 @@ void RysujPodlozePretow(ui::Canvas& c, Edytor& e, const std::vector<TPodlozeElem
       if (!(k > 0)) return;
       const double v[3] = {osie[0][os], osie[1][os], osie[2][os]};
       Strzalka z{0, 0, -30 * k / K};
-      NaEkran(e, v, z.dx, z.dy);
+      NaEkranRysunekPodloza(e, v, z.dx, z.dy);
       strzalki.push_back(z);
     };
     dodaj(1, it->second.C);
@@ -179,7 +179,7 @@ void RysujPodloze(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
           break;
         }
       TMacierz3 osie{};
-      if (trzeci == 0 || !NormalnaTrojkata(Punkt(e, a), Punkt(e, b), Punkt(e, trzeci), osie)) continue;
+      if (trzeci == 0 || !NormalnaTrojkata(PunktRysunekPodloza(e, a), PunktRysunekPodloza(e, b), PunktRysunekPodloza(e, trzeci), osie)) continue;
       const double* y = osie[1].data();
       const double dx = m[0] * y[0] + m[1] * y[1] + m[2] * y[2], dy = m[3] * y[0] + m[4] * y[1] + m[5] * y[2];
       // Lines every 6 pixels along the side, pointing away from the element.
@@ -262,7 +262,7 @@ bool OdczytDotyczyPodloza(const Edytor& e, const TOdczytRysunku& o, const TPodlo
 
 namespace {
 
-std::string Liczba(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
+std::string LiczbaRysunekPodloza(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
 
 // The lines of a description in a read-out.
 std::vector<std::string> LinieOpisuPodloza(const Edytor& e, const TPodloze& t, bool pret) {
@@ -272,28 +272,28 @@ std::vector<std::string> LinieOpisuPodloza(const Edytor& e, const TPodloze& t, b
   if (rodzaj == 1) {
     l.push_back("Nr=" + std::to_string(t.Numer) + "(" + t.Opis.Tekst() + ")");
   } else if (rodzaj == 2) {
-    l.push_back("E=" + Liczba(e, t.C) + "MPa");
-    l.push_back("ni=" + Liczba(e, t.Wartosc52));
-    l.push_back("ga=" + Liczba(e, t.CiezarObjetosciowy) + "kN/m3");
+    l.push_back("E=" + LiczbaRysunekPodloza(e, t.C) + "MPa");
+    l.push_back("ni=" + LiczbaRysunekPodloza(e, t.Wartosc52));
+    l.push_back("ga=" + LiczbaRysunekPodloza(e, t.CiezarObjetosciowy) + "kN/m3");
     if (typ == TypModeluZadania::Powloka) {
-      l.push_back("styczne=" + Liczba(e, t.Wartosc68));
-      if (t.Wartosc80 > 0) l.push_back("Tarcie:" + Liczba(e, t.Wartosc80));
+      l.push_back("styczne=" + LiczbaRysunekPodloza(e, t.Wartosc68));
+      if (t.Wartosc80 > 0) l.push_back("Tarcie:" + LiczbaRysunekPodloza(e, t.Wartosc80));
     }
   } else if (rodzaj == 3) {
     if (typ == TypModeluZadania::Rama3D || (typ == TypModeluZadania::Powloka && pret)) {
       // x′ along the bar; the main stiffness lies across y′, or across z′
       // as the European axes name it.
       const bool en = e.Materialy.UkladWspEN;
-      l.push_back("Cx`/y`/z`=" + Liczba(e, t.Wartosc52) + "/" + Liczba(e, en ? t.Wartosc56 : t.C) + "/" +
-                  Liczba(e, en ? t.C : t.Wartosc56) + " MPa/m");
+      l.push_back("Cx`/y`/z`=" + LiczbaRysunekPodloza(e, t.Wartosc52) + "/" + LiczbaRysunekPodloza(e, en ? t.Wartosc56 : t.C) + "/" +
+                  LiczbaRysunekPodloza(e, en ? t.C : t.Wartosc56) + " MPa/m");
     } else {
-      l.push_back("C=" + Liczba(e, t.C) + "MPa/m");
-      if (t.Styczne) l.push_back("Styczne:" + Liczba(e, t.Wartosc52) + "MPa/m");
-      if (t.Wartosc80 > 0) l.push_back("Tarcie:" + Liczba(e, t.Wartosc80));
+      l.push_back("C=" + LiczbaRysunekPodloza(e, t.C) + "MPa/m");
+      if (t.Styczne) l.push_back("Styczne:" + LiczbaRysunekPodloza(e, t.Wartosc52) + "MPa/m");
+      if (t.Wartosc80 > 0) l.push_back("Tarcie:" + LiczbaRysunekPodloza(e, t.Wartosc80));
     }
   }
-  if (t.Jednostronne) l.push_back("Jstr:" + Liczba(e, t.GranicaOdrywania) + "kPa");
-  if (t.Ograniczone) l.push_back("Gran:" + Liczba(e, t.GranicaOdrywania) + "/" + Liczba(e, t.GranicaNosnosci) + "kPa");
+  if (t.Jednostronne) l.push_back("Jstr:" + LiczbaRysunekPodloza(e, t.GranicaOdrywania) + "kPa");
+  if (t.Ograniczone) l.push_back("Gran:" + LiczbaRysunekPodloza(e, t.GranicaOdrywania) + "/" + LiczbaRysunekPodloza(e, t.GranicaNosnosci) + "kPa");
   return l;
 }
 

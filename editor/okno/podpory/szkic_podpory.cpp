@@ -12,7 +12,7 @@ void Pasmo(ui::Canvas& c, int szerokosc, int gora, int dol) {
   c.Rectangle(0, gora, szerokosc, dol);
 }
 
-void Przegub(ui::Canvas& c, ui::Color tlo, int w, int gora) {
+void PrzegubSzkicPodpory(ui::Canvas& c, ui::Color tlo, int w, int gora) {
   c.Brush.Style = ui::bsSolid;
   c.Brush.Color = tlo;
   c.Ellipse(w - 5, gora, w + 5, gora + 10);
@@ -48,13 +48,13 @@ void RysujSzkicPodpory(ui::Canvas& c, int szerokosc, ui::Color tlo, const SzkicP
   if (s.Fundament) Prostokat(c, tlo, w - 15, 115, w + 15, 132);
   else Pasmo(c, szerokosc, 115, 122);
   c.Pen.Color = ui::clBlack;
-  if (s.DolnyPrzegubGora) Przegub(c, tlo, w, 59);
-  if (s.DolnyPrzegubDol) Przegub(c, tlo, w, 111);
+  if (s.DolnyPrzegubGora) PrzegubSzkicPodpory(c, tlo, w, 59);
+  if (s.DolnyPrzegubDol) PrzegubSzkicPodpory(c, tlo, w, 111);
   if (s.Gorny) {
     Prostokat(c, tlo, w - 7, 6, w + 7, 58);
     Pasmo(c, szerokosc, 0, 7);
     c.Pen.Color = ui::clBlack;
-    if (s.GornyPrzegub) Przegub(c, tlo, w, 1);
+    if (s.GornyPrzegub) PrzegubSzkicPodpory(c, tlo, w, 1);
   }
   c.Brush.Style = ui::bsClear;
 }

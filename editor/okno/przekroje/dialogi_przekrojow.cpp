@@ -23,9 +23,9 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Jednostka(const Edytor& e, double v, const char* jednostka) { return FormatujPole(e.Liczby, 0, 4, 4, v) + jednostka; }
-std::string M(const Edytor& e, double v) { return Jednostka(e, v, " m"); }
-double L(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.Text()); }
+std::string JednostkaDialogiPrzekrojow(const Edytor& e, double v, const char* jednostka) { return FormatujPole(e.Liczby, 0, 4, 4, v) + jednostka; }
+std::string M(const Edytor& e, double v) { return JednostkaDialogiPrzekrojow(e, v, " m"); }
+double LDialogiPrzekrojow(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.Text()); }
 
 void OkAnuluj(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj) {
   PrzyciskiDialogu(f, ok, anuluj);
@@ -100,7 +100,7 @@ TFormGrubPow::TFormGrubPow(Edytor& e) : Form("TFormGrubPow"), e_(e) {
     pole.OnKeyPress = [this, &pole, poEnter = std::move(poEnter)](ui::Component*, ui::KeyChar& k) {
       if (k == '\r') {
         k = 0;
-        pole.SetText(M(e_, L(e_, pole)));
+        pole.SetText(M(e_, LDialogiPrzekrojow(e_, pole)));
         LabelEnter.SetVisible(false);
         poEnter();
         return;
@@ -110,16 +110,16 @@ TFormGrubPow::TFormGrubPow(Edytor& e) : Form("TFormGrubPow"), e_(e) {
     };
   };
   klawisz(EditGp, [this, h] {
-    if (L(e_, EditGp) > 0) ButtonOK.SetFocus();
+    if (LDialogiPrzekrojow(e_, EditGp) > 0) ButtonOK.SetFocus();
     else EditGt.SetText(M(e_, h));
   });
   for (auto [pole, dalej] : {std::pair<ui::Edit*, ui::WinControl*>{&EditGt, &EditGc}, {&EditGc, &ButtonOK}})
-    PoleZEnterem(*pole, LabelEnter, *dalej, false, false, [this, pole = pole] { pole->SetText(M(e_, L(e_, *pole))); });
+    PoleZEnterem(*pole, LabelEnter, *dalej, false, false, [this, pole = pole] { pole->SetText(M(e_, LDialogiPrzekrojow(e_, *pole))); });
   // The arrows step 0,1 m: P not below 0 (at 0, T the current record's
   // thickness), T and C not below 0,1 m.
   auto strzalki = [this](ui::UpDown& u, ui::Edit& pole, double minimum, std::function<void(double)> potem) {
     u.OnClick = [this, &pole, minimum, potem = std::move(potem)](ui::Component*, ui::UDBtnType b) {
-      double v = L(e_, pole);
+      double v = LDialogiPrzekrojow(e_, pole);
       if (!std::isfinite(v)) v = 0;
       v = std::max(v + (b == ui::btNext ? 0.1 : -0.1), minimum);
       if (std::fabs(v) < 1e-9) v = 0;
@@ -145,7 +145,7 @@ TFormGrubPow::TFormGrubPow(Edytor& e) : Form("TFormGrubPow"), e_(e) {
 }
 
 void TFormGrubPow::ButtonOKClick() {
-  const double p = L(e_, EditGp), t = L(e_, EditGt), c = L(e_, EditGc);
+  const double p = LDialogiPrzekrojow(e_, EditGp), t = LDialogiPrzekrojow(e_, EditGt), c = LDialogiPrzekrojow(e_, EditGc);
   if (p == 0 && t == 0) {
     KomunikatEdytora(e_, "UWAGA", "Grubość nie może być zerowa", "");
     EditGp.SetFocus();
@@ -297,7 +297,7 @@ void TFormGrZebro::PodlaczPola() {
     // Unsigned numbers; Enter rewrites the value (a reduction above 1 is
     // cut to 1) and gives the focus to OK.
     PoleZEnterem(pole, LabelEnter, ButtonOK, false, false, [this, &pole, rodzaj, pokaz] {
-      double v = L(e_, pole);
+      double v = LDialogiPrzekrojow(e_, pole);
       if (!std::isfinite(v)) v = 0;
       if (rodzaj == Rodzaj::Liczba) v = std::min(v, 1.0);
       pole.SetText(pokaz(rodzaj, v));
@@ -305,7 +305,7 @@ void TFormGrZebro::PodlaczPola() {
     p.strzalki->OnClick = [this, &pole, rodzaj, pokaz, krok = p.krok, od = p.od, doo = p.doo](ui::Component*,
                                                                                            ui::UDBtnType b) {
       if (pole.ReadOnly()) return;
-      double v = L(e_, pole);
+      double v = LDialogiPrzekrojow(e_, pole);
       if (!std::isfinite(v)) v = 0;
       v = std::clamp(v + (b == ui::btNext ? krok : -krok), od, doo);
       if (std::fabs(v) < 1e-9) v = 0;
@@ -349,7 +349,7 @@ void TFormGrZebro::Izotropowa() {
   const bool iz = CheckBoxZwykla.Checked();
   SetCaption(iz ? "Płyta izotropowa" : "Płyta ortotropowa");
   if (iz) {
-    const double x = L(e_, EditGx);
+    const double x = LDialogiPrzekrojow(e_, EditGx);
     EditGy.SetText(EditGx.Text());
     EditGc.SetText(EditGx.Text());
     for (ui::Edit* p : {&EditPx, &EditMx, &EditPy, &EditMy}) p->SetText(M(e_, x / 2));
@@ -368,7 +368,7 @@ void TFormGrZebro::Izotropowa() {
 }
 
 void TFormGrZebro::ButtonOKClick() {
-  const double x = L(e_, EditGx), y = L(e_, EditGy), c = L(e_, EditGc);
+  const double x = LDialogiPrzekrojow(e_, EditGx), y = LDialogiPrzekrojow(e_, EditGy), c = LDialogiPrzekrojow(e_, EditGc);
   if (x <= 0 || y <= 0 || c <= 0) {
     KomunikatEdytora(e_, "UWAGA", "Grubość nie może być zerowa", "");
     EditGx.SetFocus();
@@ -378,16 +378,16 @@ void TFormGrZebro::ButtonOKClick() {
   g.T = x;
   g.Y = y;
   g.C = c;
-  g.Wartosc32 = CheckBoxZwykla.Checked() ? 1.0 : std::clamp(L(e_, EditMs), 0.1, 1.0);
+  g.Wartosc32 = CheckBoxZwykla.Checked() ? 1.0 : std::clamp(LDialogiPrzekrojow(e_, EditMs), 0.1, 1.0);
   e_.Przekroje.AktualnaGrubosc = g;
   TGruboscZebrowana z{};
   const std::string opis = EditOpis.Text();
   z.Opis.Ustaw(opis.empty() ? std::string("Ortotropowa") : opis);
-  z.WloknaX[0] = L(e_, EditPx);
-  z.WloknaX[1] = L(e_, EditMx);
-  z.WloknaY[0] = L(e_, EditPy);
-  z.WloknaY[1] = L(e_, EditMy);
-  z.KatZeber = std::clamp(L(e_, EditKat), -90.0, 90.0);
+  z.WloknaX[0] = LDialogiPrzekrojow(e_, EditPx);
+  z.WloknaX[1] = LDialogiPrzekrojow(e_, EditMx);
+  z.WloknaY[0] = LDialogiPrzekrojow(e_, EditPy);
+  z.WloknaY[1] = LDialogiPrzekrojow(e_, EditMy);
+  z.KatZeber = std::clamp(LDialogiPrzekrojow(e_, EditKat), -90.0, 90.0);
   e_.Przekroje.AktualnaGruboscZebrowana = z;
   SetModalResult(ui::mrOk);
 }
@@ -422,7 +422,7 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
     // Each value is kept with the text it is shown as: a field left as
     // shown gives back the record's value, not its rounded display.
     auto pokaz = [this](ui::Edit& f, double v, const char* jednostka) {
-      f.SetText(Jednostka(e_, v, jednostka));
+      f.SetText(JednostkaDialogiPrzekrojow(e_, v, jednostka));
       pokazane_[&f] = {f.Text(), v};
     };
     pokaz(EditA, p.A, " cm^2");
@@ -650,7 +650,7 @@ void TFormPrzekroj::Krokowanie() {
 
 double TFormPrzekroj::Wartosc(const ui::Edit& f) const {
   const auto i = pokazane_.find(&f);
-  return i != pokazane_.end() && i->second.first == f.Text() ? i->second.second : L(e_, f);
+  return i != pokazane_.end() && i->second.first == f.Text() ? i->second.second : LDialogiPrzekrojow(e_, f);
 }
 
 void TFormPrzekroj::ButtonOKClick() {
@@ -728,13 +728,13 @@ TFormDlDrewna::TFormDlDrewna(Edytor& e, double dlugosc) : Form("TFormDlDrewna"),
   };
   // The arrows step by 0,1 m and never go below 1 m.
   UpDownDl.OnClick = [this, &e](ui::Component*, ui::UDBtnType b) {
-    const double v = L(e_, EditDl) + (b == ui::btNext ? 0.1 : -0.1);
+    const double v = LDialogiPrzekrojow(e_, EditDl) + (b == ui::btNext ? 0.1 : -0.1);
     EditDl.SetText(M(e_, std::max(1.0, v)));
   };
   EditDl.OnKeyPress = [this, &e](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      EditDl.SetText(M(e_, L(e_, EditDl)));
+      EditDl.SetText(M(e_, LDialogiPrzekrojow(e_, EditDl)));
       LabelEnter.SetVisible(false);
       ButtonOK.SetFocus();
       return;
@@ -747,7 +747,7 @@ TFormDlDrewna::TFormDlDrewna(Edytor& e, double dlugosc) : Form("TFormDlDrewna"),
 
 double TFormDlDrewna::Dlugosc() const {
   const double k = CheckBoxCiagla.Checked() ? 0.8 : CheckBoxWspornik.Checked() ? 2.0 : 1.0;
-  return L(e_, EditDl) * k;
+  return LDialogiPrzekrojow(e_, EditDl) * k;
 }
 
 // ------------------------------------------------------- section search
@@ -946,10 +946,10 @@ namespace qd6::edytor {
 
 namespace {
 
-template <class F, class... A>
+template <class FDialogiPrzekrojow, class... A>
 ui::FormRegistration RejestracjaPrzekroju(const char* nazwa, A... a) {
   return {"Tobrin6", nazwa, [=] {
-            return ui::MakeSample<Edytor>([=](Edytor& e) { return std::make_unique<F>(e, a...); });
+            return ui::MakeSample<Edytor>([=](Edytor& e) { return std::make_unique<FDialogiPrzekrojow>(e, a...); });
           }};
 }
 

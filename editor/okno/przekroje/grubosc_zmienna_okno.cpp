@@ -18,8 +18,8 @@
 namespace qd6::edytor {
 
 namespace {
-std::string M(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v) + " m"; }
-double L(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.Text()); }
+std::string MGruboscZmiennaOkno(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v) + " m"; }
+double LGruboscZmiennaOkno(const Edytor& e, const ui::Edit& p) { return TekstNaLiczbe(e.Liczby, p.Text()); }
 }  // namespace
 
 TFormZmiennaGr::TFormZmiennaGr(Edytor& e, ParametryGruboscZmiennej& p, double ostatnia, bool powloka)
@@ -42,15 +42,15 @@ TFormZmiennaGr::TFormZmiennaGr(Edytor& e, ParametryGruboscZmiennej& p, double os
                              "Wartość na końcu odcinka wyboru lub w punkcie K przy wyborze płaszczyzną", p.K}}) {
     f.l.SetCaption(f.napis);
     f.e.SetHint(f.podpowiedz);
-    f.e.SetText(M(e_, f.v));
+    f.e.SetText(MGruboscZmiennaOkno(e_, f.v));
     ui::Edit* e = &f.e;
     f.u.OnClick = [e, this](ui::Component*, ui::UDBtnType b) {
-      e->SetText(M(e_, std::max(0.001, L(e_, *e) + (b == ui::btNext ? 0.1 : -0.1))));
+      e->SetText(MGruboscZmiennaOkno(e_, std::max(0.001, LGruboscZmiennaOkno(e_, *e) + (b == ui::btNext ? 0.1 : -0.1))));
     };
     f.e.OnKeyPress = [this, e](ui::Component*, ui::KeyChar& k) {
       if (k == '\r') {
         k = 0;
-        e->SetText(M(e_, L(e_, *e)));
+        e->SetText(MGruboscZmiennaOkno(e_, LGruboscZmiennaOkno(e_, *e)));
         LabelEnter.SetVisible(false);
         ButtonOK.SetFocus();
         return;
@@ -121,8 +121,8 @@ void TFormZmiennaGr::Sposob() {
 }
 
 void TFormZmiennaGr::ButtonOKClick() {
-  p_.P = L(e_, EditP);
-  p_.K = L(e_, EditK);
+  p_.P = LGruboscZmiennaOkno(e_, EditP);
+  p_.K = LGruboscZmiennaOkno(e_, EditK);
   const int n = std::atoi(EditNg.Text().c_str());
   p_.N = RadioButtonWybor.Checked() && RadioButtonWybor.Visible() ? 0 : static_cast<std::uint8_t>(n);
   p_.Sposob = RadioButtonLuk.Checked()                                          ? 2

@@ -19,7 +19,7 @@
 namespace qd6::edytor {
 
 namespace {
-std::string M(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v) + " m"; }
+std::string MKierunekPrzekroju(const Edytor& e, double v) { return FormatujPole(e.Liczby, 0, 4, 4, v) + " m"; }
 }  // namespace
 
 TFormKierPrz::TFormKierPrz(Edytor& e, const Ustawienia& u, std::function<void(bool)> uklad)
@@ -58,20 +58,20 @@ TFormKierPrz::TFormKierPrz(Edytor& e, const Ustawienia& u, std::function<void(bo
   LabelMaxD.SetCaption(u.Drewno ? "Długość" : "Max.długość");
   LabelMaxD2.SetCaption(u.Drewno ? "konstrukcyjna" : "elementu");
   EditMaxD.SetHint("Dodatkowy podział długich elementów");
-  EditMaxD.SetText(u.Drewno ? M(e_, u.Dlugosc) : u.MaksymalnaDlugosc > 0 ? M(e_, u.MaksymalnaDlugosc) : "1 m");
+  EditMaxD.SetText(u.Drewno ? MKierunekPrzekroju(e_, u.Dlugosc) : u.MaksymalnaDlugosc > 0 ? MKierunekPrzekroju(e_, u.MaksymalnaDlugosc) : "1 m");
   const bool dlugosc = u.Zmienny || u.Drewno;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMaxD, &LabelMaxD2, &EditMaxD, &UpDownMaxD})
     c->SetVisible(dlugosc);
   UpDownMaxD.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     const double v = TekstNaLiczbe(e_.Liczby, EditMaxD.Text());
-    EditMaxD.SetText(M(e_, b == ui::btNext ? 2 * v : v / 2));
+    EditMaxD.SetText(MKierunekPrzekroju(e_, b == ui::btNext ? 2 * v : v / 2));
   };
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   EditMaxD.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      EditMaxD.SetText(M(e_, TekstNaLiczbe(e_.Liczby, EditMaxD.Text())));
+      EditMaxD.SetText(MKierunekPrzekroju(e_, TekstNaLiczbe(e_.Liczby, EditMaxD.Text())));
       LabelEnter.SetVisible(false);
       ButtonOK.SetFocus();
       return;

@@ -19,7 +19,7 @@ namespace qd6::edytor {
 namespace {
 
 // OK (closing with OK) and "Anuluj" of a dialog with the dialog border.
-void OkAnuluj(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj) {
+void OkAnulujPokazPrzekroje(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj) {
   PrzyciskiDialogu(f, ok, anuluj);
   f.SetBorderStyle(ui::bsDialog);
   ok.SetModalResult(ui::mrOk);
@@ -69,7 +69,7 @@ TFormPokazPrz::TFormPokazPrz(Edytor& e, int skala, bool ukladyPretow) : Form("TF
   const int wybor = e.Przekroje.WyborPrzekrojowPodwojnych;
   (wybor == 1 ? RadioButtonPierwsze : wybor == 2 ? RadioButtonDrugie : RadioButtonRazem).SetChecked(true);
 
-  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj);
+  OkAnulujPokazPrzekroje(*this, ButtonOK, SpeedButtonAnuluj);
   PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Pokaż przekrój", "Pokaż przekrój");
   // On OK Backspace opens the advice, V switches the bar axes, other keys
   // go to the main window.
@@ -147,7 +147,7 @@ TFormCzytajPrz::TFormCzytajPrz(Edytor& e) : Form("TFormCzytajPrz"), e_(e) {
   const std::int64_t materialy = e.Pliki().MAT.Istnieje() ? e.Pliki().MAT.LiczbaRekordow() : 0;
   CheckBoxMaterial.SetEnabled(materialy > 0);
   CheckBoxMaterial.SetChecked(materialy > 1);
-  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj);
+  OkAnulujPokazPrzekroje(*this, ButtonOK, SpeedButtonAnuluj);
   ui::Describe(*this, {&CheckBoxNumer, &CheckBoxOpis, &CheckBoxMaterial, ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch()}});
   KlawiszeOKDoOkna(e_, ButtonOK);
   ButtonOK.SetModalResult(ui::mrNone);

@@ -21,7 +21,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string W(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
+std::string WRysunekGrubosci(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
 
 // The elements of the group being reviewed, with its number and thickness.
 void RysujGruboscPlaskich(Edytor& e, ui::Canvas& c, const std::vector<TGrubosc>& g) {
@@ -40,7 +40,7 @@ void RysujGruboscPlaskich(Edytor& e, ui::Canvas& c, const std::vector<TGrubosc>&
   c.Pen.Width = 1;
   if (n < 1 || n > static_cast<std::int32_t>(g.size())) return;
   const TGrubosc& t = g[n - 1];
-  const std::string opis = e.Naglowek().RodzajPlyty == 2 ? "/" + W(e, t.Wartosc32) : OpisGrubosci(e, t);
+  const std::string opis = e.Naglowek().RodzajPlyty == 2 ? "/" + WRysunekGrubosci(e, t.Wartosc32) : OpisGrubosci(e, t);
   const std::string tekst = "Grubość nr: " + std::to_string(n) + ".(" + opis + " m)";
   c.Brush.Style = ui::bsClear;
   c.Font.Color = r.KolorNiebieski;
@@ -83,11 +83,11 @@ std::vector<std::string> EtykietaGrubosci(Edytor& e, std::int32_t element) {
     // A ribbed plate: one thickness when both directions agree.
     if (std::fabs(r.T - r.Y) < 0.001) return {"g=" + OpisGrubosci(e, r) + " m"};
     const TGruboscZebrowana z = GruboscZebrowanaGrupy(e, el.Grubosc);
-    return {"gX=" + W(e, r.T) + "/" + W(e, z.WloknaX[0]) + "/" + W(e, z.WloknaX[1]),
-            "gY=" + W(e, r.Y) + "/" + W(e, z.WloknaY[0]) + "/" + W(e, z.WloknaY[1]),
-            "gC=" + W(e, r.C) + "/kąt=" + W(e, z.KatZeber) + "°"};
+    return {"gX=" + WRysunekGrubosci(e, r.T) + "/" + WRysunekGrubosci(e, z.WloknaX[0]) + "/" + WRysunekGrubosci(e, z.WloknaX[1]),
+            "gY=" + WRysunekGrubosci(e, r.Y) + "/" + WRysunekGrubosci(e, z.WloknaY[0]) + "/" + WRysunekGrubosci(e, z.WloknaY[1]),
+            "gC=" + WRysunekGrubosci(e, r.C) + "/kąt=" + WRysunekGrubosci(e, z.KatZeber) + "°"};
   }
-  if (rodzaj == 2) return {"g=" + W(e, r.h) + " m", "gp=" + W(e, r.Wartosc32) + " m"};
+  if (rodzaj == 2) return {"g=" + WRysunekGrubosci(e, r.h) + " m", "gp=" + WRysunekGrubosci(e, r.Wartosc32) + " m"};
   std::string t = "g=" + OpisGrubosci(e, r);
   if (el.Grubosc2 >= 1 && el.Grubosc2 <= g.size()) t += "/" + OpisGrubosci(e, g[el.Grubosc2 - 1]);
   return {t + " m"};

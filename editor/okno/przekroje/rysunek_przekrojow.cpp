@@ -26,7 +26,7 @@ std::string NazwaPrzekroju(Edytor& e, std::int32_t n) {
   return r.Nazwa.Tekst();
 }
 
-std::string NazwaMaterialu(Edytor& e, std::int32_t m) {
+std::string NazwaMaterialuRysunekPrzekrojow(Edytor& e, std::int32_t m) {
   TMaterial r{};
   if (m < 1 || e.Pliki().MAT.Czytaj(m - 1, r) != StanPliku::Ok) return "";
   return r.Nazwa.Tekst();
@@ -92,10 +92,10 @@ std::vector<std::string> EtykietaPrzekroju(Edytor& e, std::int32_t n, std::int32
   std::vector<std::string> l;
   if (znacznik & 1) l.push_back("Prz " + std::to_string(b.Przekroj));
   if (znacznik & 2) l.push_back(NazwaPrzekroju(e, b.Przekroj));
-  if ((znacznik & 4) && materialy) l.push_back(NazwaMaterialu(e, b.Material));
+  if ((znacznik & 4) && materialy) l.push_back(NazwaMaterialuRysunekPrzekrojow(e, b.Material));
   if (b.Przekroj2 != 0 && b.Material2 != 0) {
     l.push_back(std::to_string(b.Przekroj2) + "." + NazwaPrzekroju(e, b.Przekroj2));
-    if (materialy) l.push_back(NazwaMaterialu(e, b.Material2));
+    if (materialy) l.push_back(NazwaMaterialuRysunekPrzekrojow(e, b.Material2));
   }
   return l;
 }

@@ -17,7 +17,7 @@ namespace qd6::edytor {
 
 namespace {
 
-const std::string kMain = std::string(KluczBazowy) + "\\MAIN";
+const std::string kMainSkalaWartosci = std::string(KluczBazowy) + "\\MAIN";
 
 }  // namespace
 
@@ -35,7 +35,7 @@ TFormSkala::TFormSkala(Edytor& e, std::vector<std::string> wartosci, std::int32_
   std::string tekst;
   for (const std::string& w : wartosci_) {
     std::string t;
-    if (CzytajTekstRejestru(kMain, w, t) && !t.empty()) tekst = t;
+    if (CzytajTekstRejestru(kMainSkalaWartosci, w, t) && !t.empty()) tekst = t;
   }
   if (tekst.empty()) {
     if (skala_ == 0) skala_ = 1;
@@ -67,7 +67,7 @@ void TFormSkala::Ustaw(std::int32_t n) {
   skala_ = n <= 0 ? 1 : n;
   const std::string tekst = CheckBoxAll.Checked() ? std::to_string(skala_) : "";
   for (const std::string& w : wartosci_)
-    if (!ZapiszTekstRejestru(kMain, w, tekst)) KomunikatEdytora(e_, "UWAGA", "Błąd zapisu ustawień", w, "OK");
+    if (!ZapiszTekstRejestru(kMainSkalaWartosci, w, tekst)) KomunikatEdytora(e_, "UWAGA", "Błąd zapisu ustawień", w, "OK");
   EditSkala.SetText(std::to_string(skala_));
   if (przerysuj_) przerysuj_();
 }

@@ -34,7 +34,7 @@ bool RosnieWszerz(const TRekordPrzekrojuPlik& naglowek) {
   return k[0] == 4 && k[1] == 2 && (k[2] == 0 || k[2] == 2);
 }
 
-TPunkt3 PunktWezla(const Edytor& e, std::int32_t n) {
+TPunkt3 PunktWezlaZarysyNaPretach(const Edytor& e, std::int32_t n) {
   if (n < 1 || n > e.LiczbaWezlow()) return {};
   const TWezel& w = e.WspolrzedneWezlow[n - 1];
   return {w.x, w.y, w.z};
@@ -64,12 +64,12 @@ double KatObrotu(std::uint8_t kod) {
   }
 }
 
-void Strzalka(ui::Canvas& c, ui::TPoint p, Rzut d, int dlugosc, const std::string& opis) {
+void StrzalkaZarysyNaPretach(ui::Canvas& c, ui::TPoint p, Rzut d, int dlugosc, const std::string& opis) {
   RysujStrzalkeOsi(c, p, d.x, d.y, dlugosc, opis);
 }
 
 // Bar n as a plain line in the red of the sketch.
-void Linia(const Edytor& e, ui::Canvas& c, std::int32_t n, int szerokosc) {
+void LiniaZarysyNaPretach(const Edytor& e, ui::Canvas& c, std::int32_t n, int szerokosc) {
   ui::TPoint p1, p2;
   if (!PunktyPreta(e, n, p1, p2)) return;
   c.Pen.Color = e.Rysunek.KolorCzerwony;
@@ -85,7 +85,7 @@ void RysujPret(Edytor& e, ui::Canvas& c, std::int32_t n, bool zarys, bool linie)
   const StanRysunku& r = e.Rysunek;
   const TypModeluZadania t = e.TypModelu();
   if (t <= TypModeluZadania::Krata3D) {
-    if (linie) Linia(e, c, n, 2);
+    if (linie) LiniaZarysyNaPretach(e, c, n, 2);
     return;
   }
   const TPret& b = e.ElementyPretowe[n - 1];
@@ -93,7 +93,7 @@ void RysujPret(Edytor& e, ui::Canvas& c, std::int32_t n, bool zarys, bool linie)
   ui::TPoint p1, p2;
   if (!PunktyPreta(e, n, p1, p2)) return;
   if (!OsieLokalnePreta(e, b, osie)) {
-    Linia(e, c, n, 3);
+    LiniaZarysyNaPretach(e, c, n, 3);
     const std::string tekst = "Bez układu";
     c.Brush.Style = ui::bsSolid;
     c.Brush.Color = ui::clAqua;
@@ -117,7 +117,7 @@ void RysujPret(Edytor& e, ui::Canvas& c, std::int32_t n, bool zarys, bool linie)
       }
     }
   } else if (linie) {
-    Linia(e, c, n, t == TypModeluZadania::BelkaProsta ? 4 : 2);
+    LiniaZarysyNaPretach(e, c, n, t == TypModeluZadania::BelkaProsta ? 4 : 2);
   }
 }
 
@@ -205,11 +205,11 @@ void RysujStrzalkiOsiPreta(const Edytor& e, ui::Canvas& c, std::int32_t n, const
                            bool zOsiaX) {
   ui::TPoint p1, p2;
   if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size()) || !PunktyPreta(e, n, p1, p2)) return;
-  const TPunkt3 a = PunktWezla(e, std::abs(e.ElementyPretowe[n - 1].Wezel1));
+  const TPunkt3 a = PunktWezlaZarysyNaPretach(e, std::abs(e.ElementyPretowe[n - 1].Wezel1));
   const ui::TPoint s{(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2};
-  if (zOsiaX) Strzalka(c, s, RzutKierunku(e, a, Os(osie, 0)), dlugosc, "x`");
-  Strzalka(c, s, RzutKierunku(e, a, Os(osie, 1)), dlugosc, NazwaOsiPrzekroju(e, 2));
-  Strzalka(c, s, RzutKierunku(e, a, Os(osie, 2)), dlugosc, NazwaOsiPrzekroju(e, 3));
+  if (zOsiaX) StrzalkaZarysyNaPretach(c, s, RzutKierunku(e, a, Os(osie, 0)), dlugosc, "x`");
+  StrzalkaZarysyNaPretach(c, s, RzutKierunku(e, a, Os(osie, 1)), dlugosc, NazwaOsiPrzekroju(e, 2));
+  StrzalkaZarysyNaPretach(c, s, RzutKierunku(e, a, Os(osie, 2)), dlugosc, NazwaOsiPrzekroju(e, 3));
 }
 
 std::string NazwaOsiPrzekroju(const Edytor& e, int os) {
@@ -330,7 +330,7 @@ bool ZarysPreta(Edytor& e, std::int32_t n, int skala, ZarysNaPrecie& z) {
     y1[i] = std::cos(kat) * y0[i] + std::sin(kat) * z0[i];
     z1[i] = -std::sin(kat) * y0[i] + std::cos(kat) * z0[i];
   }
-  const TPunkt3 a = PunktWezla(e, b.Wezel1);
+  const TPunkt3 a = PunktWezlaZarysyNaPretach(e, b.Wezel1);
   // Millimetres of the section to pixels: the magnification over 1000.
   const Rzut ry = RzutKierunku(e, a, y1), rz = RzutKierunku(e, a, z1);
   const double k = skala / 1000.0;
