@@ -68,7 +68,7 @@ void Wpisywanie(const Wyniki& w, ui::Edit& e, ui::Label& enter, ui::Button& ok, 
 
 // A number box with its arrows: the arrows step by `krok` within od ..
 // doStrzalek, a typed value is kept within od .. doWpisane.
-void PoleLiczbowe(const Wyniki& w, ui::Edit& e, ui::UpDown& u, ui::Label& enter, ui::Button& ok, bool calkowite, double krok, double od,
+void PoleLiczboweSgu(const Wyniki& w, ui::Edit& e, ui::UpDown& u, ui::Label& enter, ui::Button& ok, bool calkowite, double krok, double od,
                   double doStrzalek, double doWpisane, int miejsca, const std::string& jednostka,
                   const std::function<void(double)>& zapisz) {
   Strzalka(w, e, u, enter, krok, od, doStrzalek, miejsca, jednostka, zapisz);
@@ -81,16 +81,16 @@ void TFormDaneZelbR_EN::UtworzStrzalki() {
   TZbrojenieBelki& r = m_.Rekord;
   // Age of the concrete at loading.
   auto wiek = [&r](double v) { r.WiekBetonu = static_cast<std::uint8_t>(v); };
-  PoleLiczbowe(w_, EditWiek, UpDownWiek, LabelEnter, ButtonOK, true, 7, 3, 360, 360, 0, " dni", wiek);
+  PoleLiczboweSgu(w_, EditWiek, UpDownWiek, LabelEnter, ButtonOK, true, 7, 3, 360, 360, 0, " dni", wiek);
   EditWiek.OnChange = [this, &r](ui::Component*) {
     if (!EditWiek.Text().empty()) r.WiekBetonu = static_cast<std::uint8_t>(std::clamp(Calkowita(EditWiek), 3, 360));
   };
   // Lengths, bars to the support and stirrup groups: the arrows step by 1.
   auto bajt = [](std::uint8_t& b) { return [&b](double v) { b = static_cast<std::uint8_t>(v); }; };
-  PoleLiczbowe(w_, EditDlugD, UpDownDlugD, LabelEnter, ButtonOK, true, 1, 1, 8, 8, 0, "", bajt(r.DlugosciDolne));
-  PoleLiczbowe(w_, EditDlugG, UpDownDlugG, LabelEnter, ButtonOK, true, 1, 1, 10, 8, 0, "", bajt(r.DlugosciGorne));
-  PoleLiczbowe(w_, EditDoPodp, UpDownDoPodp, LabelEnter, ButtonOK, true, 1, 2, 8, 8, 0, " szt", bajt(r.DoPodpory));
-  PoleLiczbowe(w_, EditGrS, UpDownGrS, LabelEnter, ButtonOK, true, 1, 1, 8, 8, 0, "", bajt(r.StrefyStrzemion));
+  PoleLiczboweSgu(w_, EditDlugD, UpDownDlugD, LabelEnter, ButtonOK, true, 1, 1, 8, 8, 0, "", bajt(r.DlugosciDolne));
+  PoleLiczboweSgu(w_, EditDlugG, UpDownDlugG, LabelEnter, ButtonOK, true, 1, 1, 10, 8, 0, "", bajt(r.DlugosciGorne));
+  PoleLiczboweSgu(w_, EditDoPodp, UpDownDoPodp, LabelEnter, ButtonOK, true, 1, 2, 8, 8, 0, " szt", bajt(r.DoPodpory));
+  PoleLiczboweSgu(w_, EditGrS, UpDownGrS, LabelEnter, ButtonOK, true, 1, 1, 8, 8, 0, "", bajt(r.StrefyStrzemion));
   for (ui::UpDown* u : {&UpDownDlugD, &UpDownDlugG}) {
     auto staryKlik = u->OnClick;
     u->OnClick = [this, staryKlik](ui::Component* c, ui::UDBtnType b) {
@@ -190,7 +190,7 @@ void TFormDaneZelbR_EN::UtworzSGU() {
   EditUgD.SetText("350");
   EditUgC.SetText("250");
   for (auto [e, u] : {std::pair{&EditUgD, &UpDownUgD}, std::pair{&EditUgC, &UpDownUgC}})
-    PoleLiczbowe(w_, *e, *u, LabelEnter, ButtonOK, false, 10, 100, 1e9, 1e9, -1, " mm", nullptr);
+    PoleLiczboweSgu(w_, *e, *u, LabelEnter, ButtonOK, false, 10, 100, 1e9, 1e9, -1, " mm", nullptr);
   // A cantilever halves both limits; cleared, the limits of a span return.
   CheckBoxWspor.OnClick = [this](ui::Component*) {
     if (CheckBoxWspor.Checked()) {
@@ -246,14 +246,14 @@ void TFormDaneZelbR_EN::UtworzRysy() {
   LabelCzas1.SetCaption("Czas trwania ");
   LabelCzas2.SetCaption("obciążenia t-to");
   auto czas = [&r](double v) { r.CzasUgiecia = static_cast<std::int32_t>(v); };
-  PoleLiczbowe(w_, EditCzas, UpDownCzas, LabelEnter, ButtonOK, true, 360, 360, 25500, 25500, 0, " dni", czas);
+  PoleLiczboweSgu(w_, EditCzas, UpDownCzas, LabelEnter, ButtonOK, true, 360, 360, 25500, 25500, 0, " dni", czas);
   LabelFct.SetCaption("fct,eff");
   auto fct = [&r](double v) { r.FctEff = v; };
-  PoleLiczbowe(w_, EditFct_eff, UpDownFct, LabelEnter, ButtonOK, false, 0.01, 0.1, 1e9, 1e9, 2, " MPa", fct);
+  PoleLiczboweSgu(w_, EditFct_eff, UpDownFct, LabelEnter, ButtonOK, false, 0.01, 0.1, 1e9, 1e9, 2, " MPa", fct);
 
   GroupBoxRH.SetCaption(" Wilgotność RH ");
   auto rh = [&r](double v) { r.Wilgotnosc = static_cast<std::uint8_t>(v); };
-  PoleLiczbowe(w_, EditRH, UpDownRH, LabelEnter, ButtonOK, true, 10, 10, 100, 100, 0, "%", rh);
+  PoleLiczboweSgu(w_, EditRH, UpDownRH, LabelEnter, ButtonOK, true, 10, 10, 100, 100, 0, "%", rh);
   SpeedButtonZewn.SetCaption("Zewnątrz");
   SpeedButtonWewn.SetCaption("Wewnątrz");
   SpeedButtonZewn.OnClick = [this, &r](ui::Component*) {

@@ -20,7 +20,7 @@ std::uint8_t SkladowaGrupowania(int pozycja, bool przestrzenny) {
   return pozycja == 2 && przestrzenny ? 5 : 6;
 }
 
-bool Przestrzenny(const Wyniki& w) { return static_cast<int>(w.TypModelu()) > 5; }
+bool PrzestrzennyDialogiBelekZestawy(const Wyniki& w) { return static_cast<int>(w.TypModelu()) > 5; }
 
 }  // namespace
 
@@ -94,7 +94,7 @@ void TFormZelbBelek::UlozKontrolkiZestawow() {
 void TFormZelbBelek::AktywujZestawy() {
   Wyniki& w = w_;
   ComboBoxWg.Items().Clear();
-  const bool przestrzenny = Przestrzenny(w);
+  const bool przestrzenny = PrzestrzennyDialogiBelekZestawy(w);
   for (const char* t : {"Osobno", "wg N"}) ComboBoxWg.Items().Add(t);
   if (przestrzenny) {
     ComboBoxWg.Items().Add("wg My");
@@ -157,7 +157,7 @@ void TFormZelbBelek::UstawMetodeObwiedni(std::uint8_t metoda) {
 
 void TFormZelbBelek::ComboBoxWgChange() {
   BajtNaglowka(w_.NaglowekZadania, OgWiodacaSilPretow) =
-      SkladowaGrupowania(ComboBoxWg.ItemIndex(), Przestrzenny(w_));
+      SkladowaGrupowania(ComboBoxWg.ItemIndex(), PrzestrzennyDialogiBelekZestawy(w_));
 }
 
 void TFormZelbBelek::DefiniujWariantClick(int lista) {

@@ -25,7 +25,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr std::size_t kPanelFragmentu = 6;
+constexpr std::size_t kPanelFragmentuFragmentyGrup = 6;
 
 std::size_t LiczbaGrup(const Wyniki& w) {
   std::int64_t n = 0;

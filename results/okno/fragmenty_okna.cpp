@@ -22,7 +22,7 @@ namespace qd6::wyniki {
 
 namespace {
 // The fragment panel of the status bar.
-constexpr std::size_t kPanelFragmentu = 6;
+constexpr std::size_t kPanelFragmentuFragmentyOkna = 6;
 }  // namespace
 
 FragmentyOkna::FragmentyOkna(Wyniki& w, TFormWyniki& okno)
@@ -166,7 +166,7 @@ void FragmentyOkna::Odswiez() {
 
 void FragmentyOkna::OznaczFragment(const char* napis) {
   Okno.SpeedButtonFragment.GetFont().Color = ui::clPurple;
-  if (Okno.StatusBar1.Panels.size() > kPanelFragmentu) Okno.StatusBar1.Panels[kPanelFragmentu].Text = napis;
+  if (Okno.StatusBar1.Panels.size() > kPanelFragmentuFragmentyOkna) Okno.StatusBar1.Panels[kPanelFragmentuFragmentyOkna].Text = napis;
 }
 
 // "[C] Cały model": the panels of the fragment's commands and the member
@@ -186,7 +186,7 @@ void FragmentyOkna::CalyModelFragClick() {
   w.Plaskie.Menu.TylkoPlaskie = w.Plaskie.Menu.TylkoBelki = false;
   Okno.SpeedButtonFragment.GetFont().Color = ui::clBlue;
   Okno.SpeedButtonFragment.SetCaption("Fragment");
-  if (Okno.StatusBar1.Panels.size() > kPanelFragmentu) Okno.StatusBar1.Panels[kPanelFragmentu].Text = "Cały";
+  if (Okno.StatusBar1.Panels.size() > kPanelFragmentuFragmentyOkna) Okno.StatusBar1.Panels[kPanelFragmentuFragmentyOkna].Text = "Cały";
   Okno.UpDownPrz.SetVisible(false);
   Odswiez();
   // The extent is that of the shown part again.

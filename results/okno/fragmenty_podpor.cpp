@@ -16,7 +16,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr std::size_t kPanelFragmentu = 6, kPanelObrotu = 7;
+constexpr std::size_t kPanelFragmentuFragmentyPodpor = 6, kPanelObrotu = 7;
 // The kinds of support types that stand for a column and a wall.
 constexpr std::uint8_t kSlup = 3, kSciana = 4;
 
@@ -85,7 +85,7 @@ void FragmentyOkna::FragmentPodpor(ui::MenuItem& pozycja, std::uint8_t rodzaj) {
   w.Rysunek.StanFragmentu = static_cast<std::uint8_t>(RodzajFragmentu::Grubosci);
   Okno.SpeedButtonFragment.GetFont().Color = ui::clPurple;
   // Columns and walls name their state in the panel beside the fragment's.
-  const std::size_t panel = rodzaj == 0 ? kPanelFragmentu : kPanelObrotu;
+  const std::size_t panel = rodzaj == 0 ? kPanelFragmentuFragmentyPodpor : kPanelObrotu;
   if (Okno.StatusBar1.Panels.size() > panel) Okno.StatusBar1.Panels[panel].Text = rodzaj == 0 ? "Fragment" : "Podpory";
   // The outline of the mesh shows where the supports are.
   w.Rysunek.Pokaz.ZarysModelu = true;

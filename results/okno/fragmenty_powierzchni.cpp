@@ -24,7 +24,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr std::size_t kPanelFragmentu = 6;
+constexpr std::size_t kPanelFragmentuFragmentyPowierzchni = 6;
 
 // The start of each pick: the prompter's key, the kind of the fragment,
 // the tool and the prompt over the picture.

@@ -25,7 +25,7 @@ void Dodaj(MaskaSkladowych& m, std::initializer_list<Pozycja> pozycje) {
 }
 
 // The item of a surface menu by its name (null when the menu has none).
-ui::MenuItem* Z(const MenuWarstwyPlaskiej& menu, const char* nazwa) { return menu.Pozycja(nazwa); }
+ui::MenuItem* ZMaskaSkladowych(const MenuWarstwyPlaskiej& menu, const char* nazwa) { return menu.Pozycja(nazwa); }
 
 }  // namespace
 
@@ -53,15 +53,15 @@ MaskaSkladowych MaskaSkladowychMenu(const Wyniki& w, TFormWyniki& f) {
   if (!f.Powierzchnie) return m;
   const PowierzchnieOkna& p = *f.Powierzchnie;
   if (t.MomentyPlyt)
-    Dodaj(m, {{Z(p.Mom, "momX"), {0}}, {Z(p.Mom, "momY"), {1}}, {Z(p.Mom, "momS"), {2}}, {Z(p.Mom, "mom1"), {3}},
-              {Z(p.Mom, "mom2"), {4}}});
-  if (t.SilyPoprzeczne) Dodaj(m, {{Z(p.Tnace, "qXT"), {0}}, {Z(p.Tnace, "qYT"), {1}}});
+    Dodaj(m, {{ZMaskaSkladowych(p.Mom, "momX"), {0}}, {ZMaskaSkladowych(p.Mom, "momY"), {1}}, {ZMaskaSkladowych(p.Mom, "momS"), {2}}, {ZMaskaSkladowych(p.Mom, "mom1"), {3}},
+              {ZMaskaSkladowych(p.Mom, "mom2"), {4}}});
+  if (t.SilyPoprzeczne) Dodaj(m, {{ZMaskaSkladowych(p.Tnace, "qXT"), {0}}, {ZMaskaSkladowych(p.Tnace, "qYT"), {1}}});
   if (t.SilyTarczowe)
-    Dodaj(m, {{Z(p.Tar, "nxTar"), {0}}, {Z(p.Tar, "nyTar"), {1}}, {Z(p.Tar, "nxyTar"), {2}}, {Z(p.Tar, "n1Tar"), {3}},
-              {Z(p.Tar, "n2Tar"), {4}}});
+    Dodaj(m, {{ZMaskaSkladowych(p.Tar, "nxTar"), {0}}, {ZMaskaSkladowych(p.Tar, "nyTar"), {1}}, {ZMaskaSkladowych(p.Tar, "nxyTar"), {2}}, {ZMaskaSkladowych(p.Tar, "n1Tar"), {3}},
+              {ZMaskaSkladowych(p.Tar, "n2Tar"), {4}}});
   if (t.NaprezeniaPowierzchni)
-    Dodaj(m, {{Z(p.Sig, "sigmaX"), {0}}, {Z(p.Sig, "sigmaY"), {1}}, {Z(p.Sig, "sigmaZ"), {2}}, {Z(p.Sig, "tauXY"), {3}},
-              {Z(p.Sig, "sigma1"), {4}}, {Z(p.Sig, "sigma2"), {5}}, {Z(p.Sig, "tauMax"), {7}}, {Z(p.Sig, "Reduk"), {8}}});
+    Dodaj(m, {{ZMaskaSkladowych(p.Sig, "sigmaX"), {0}}, {ZMaskaSkladowych(p.Sig, "sigmaY"), {1}}, {ZMaskaSkladowych(p.Sig, "sigmaZ"), {2}}, {ZMaskaSkladowych(p.Sig, "tauXY"), {3}},
+              {ZMaskaSkladowych(p.Sig, "sigma1"), {4}}, {ZMaskaSkladowych(p.Sig, "sigma2"), {5}}, {ZMaskaSkladowych(p.Sig, "tauMax"), {7}}, {ZMaskaSkladowych(p.Sig, "Reduk"), {8}}});
   return m;
 }
 

@@ -13,7 +13,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-PlikiMiejsc MiejscaZadania(const Wyniki& w) {
+PlikiMiejsc MiejscaZadaniaMiejscaZbrojeniaOkna(const Wyniki& w) {
   std::string s = w.Sciezka("ZBB");
   s.resize(s.size() - 4);
   return PlikiMiejsc(s);
@@ -25,7 +25,7 @@ bool Plyta(const Wyniki& w) { return w.TypModelu() == TypModeluZadania::Plyta; }
 
 void TFormWyniki::MenuZbrojeniaPretow() {
   Wyniki& w = w_;
-  const PlikiMiejsc p = MiejscaZadania(w);
+  const PlikiMiejsc p = MiejscaZadaniaMiejscaZbrojeniaOkna(w);
   // Places of an older layout are not read: they go first.
   if (!MiejscaWObecnymFormacie(p)) UsunMiejscaZbrojenia(3, false);
   std::vector<TPretMiejsca> prety;
@@ -58,7 +58,7 @@ void TFormWyniki::MenuZbrojeniaPretow() {
 
 void TFormWyniki::SpeedButtonKasujClick() {
   Wyniki& w = w_;
-  const PlikiMiejsc p = MiejscaZadania(w);
+  const PlikiMiejsc p = MiejscaZadaniaMiejscaZbrojeniaOkna(w);
   MenuWymiarowania& m = MenuWym;
   m.TylkoBelkowe.SetVisible(false);
   m.TylkoSlupowe.SetVisible(false);
@@ -120,7 +120,7 @@ void TFormWyniki::UsunMiejscaZbrojenia(int rodzaj, bool pytaj) {
   const RodzajMiejscDoUsuniecia r = rodzaj == 1   ? RodzajMiejscDoUsuniecia::Belki
                                     : rodzaj == 2 ? RodzajMiejscDoUsuniecia::Slupy
                                                   : RodzajMiejscDoUsuniecia::Wszystkie;
-  const PlikiMiejsc p = MiejscaZadania(w);
+  const PlikiMiejsc p = MiejscaZadaniaMiejscaZbrojeniaOkna(w);
   if (!ZapisUdany(w, p.ZBB, UsunMiejscaRodzaju(p, r))) return;
   ZapiszNaglowekZadania(w);
   SpeedButtonKasuj.SetVisible(w.Plik("ZBO", 632).Istnieje() || p.ZBB.Istnieje());
@@ -132,7 +132,7 @@ void TFormWyniki::UsunZbedneDaneWymiarowania(bool pytaj) {
   if (pytaj && !Komunikat(w_, "PYTANIE", "Usunąć zbędne dane wymiarowania?", "Nastąpi zmiana numeracji miejsc", "Tak",
                           "Nie"))
     return;
-  const PlikiMiejsc p = MiejscaZadania(w);
+  const PlikiMiejsc p = MiejscaZadaniaMiejscaZbrojeniaOkna(w);
   if (!ZapisUdany(w, p.ZBB, UsunZbedneMiejsca(p, Plyta(w)))) return;
   PaintBoxSzkicPaint();
 }

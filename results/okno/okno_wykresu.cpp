@@ -34,9 +34,9 @@ namespace qd6::wyniki {
 
 namespace {
 
-int Miejsca(const Wyniki& w) { return w.Liczby.MiejscaDziesietneRysunku; }
+int MiejscaOknoWykresu(const Wyniki& w) { return w.Liczby.MiejscaDziesietneRysunku; }
 
-int Zaokraglij(double x) { return static_cast<int>(std::lround(x)); }
+int ZaokraglijWykresu(double x) { return static_cast<int>(std::lround(x)); }
 
 
 bool Obwiednia(const Wyniki& w) { return w.BiezacyWariant < 1; }
@@ -847,9 +847,9 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
   const bool ekran = cel_ == CelWykresu::Ekran, druk = cel_ == CelWykresu::Drukarka;
   const int L0 = lewy_, T0 = gora_;
   const double s = druk ? k_ / 4 : 1;
-  const int Gora = druk ? Zaokraglij(10 * k_) : 30;
-  const int DolWartosci = druk ? Zaokraglij(10 * k_) : 35;
-  const int DolOdleglosci = druk ? Zaokraglij(10 * k_) : 30;
+  const int Gora = druk ? ZaokraglijWykresu(10 * k_) : 30;
+  const int DolWartosci = druk ? ZaokraglijWykresu(10 * k_) : 35;
+  const int DolOdleglosci = druk ? ZaokraglijWykresu(10 * k_) : 30;
   const int gruboscOsi = druk ? gruboscLinii_ : 1;
   double smax = -1e20, vmin = 1e20, vmax = -1e20;
   for (const TPunktWykresu& p : P) {
@@ -888,7 +888,7 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
   const bool zbrojenie = l.Rodzaj == RodzajLinii::Zbrojenie;
   for (int j = 0; j <= o.Przedzialy; ++j) {
     const double u = o.Poczatek + j * o.Krok;
-    std::string t = FormatujLiczbe(w_.Liczby, Miejsca(w_), zbrojenie ? std::fabs(u) : u);
+    std::string t = FormatujLiczbe(w_.Liczby, MiejscaOknoWykresu(w_), zbrojenie ? std::fabs(u) : u);
     if (t.size() > 20) t.resize(20);
     szer = std::max(szer, c.TextWidth(t));
     etykiety.push_back(t);
@@ -896,15 +896,15 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
   const int X = L0 + szer + 5;
   const int dol = T0 + H - DolWartosci;
   c.MoveTo(X, dol + 5);
-  c.LineTo(X, T0 + Zaokraglij(5 * s));
-  c.LineTo(X - Zaokraglij(2 * s), T0 + Zaokraglij(15 * s));
-  c.LineTo(X + Zaokraglij(2 * s), T0 + Zaokraglij(15 * s));
-  c.LineTo(X, T0 + Zaokraglij(5 * s));
+  c.LineTo(X, T0 + ZaokraglijWykresu(5 * s));
+  c.LineTo(X - ZaokraglijWykresu(2 * s), T0 + ZaokraglijWykresu(15 * s));
+  c.LineTo(X + ZaokraglijWykresu(2 * s), T0 + ZaokraglijWykresu(15 * s));
+  c.LineTo(X, T0 + ZaokraglijWykresu(5 * s));
   c.Brush.Style = ui::bsClear;
   c.TextOut(X - 5 - c.TextWidth(JednostkaWartosci), T0 + 5, JednostkaWartosci);
   int zero = dol;
   for (int j = 0; j <= o.Przedzialy; ++j) {
-    const int y = dol - Zaokraglij(j * o.Krok * S);
+    const int y = dol - ZaokraglijWykresu(j * o.Krok * S);
     c.Pen.Style = ui::psSolid;
     c.Pen.Width = gruboscOsi;
     c.MoveTo(X - 3, y);
@@ -915,27 +915,27 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
     c.Pen.Style = ui::psDot;
     c.Pen.Width = 1;
     c.MoveTo(X - 3, y);
-    c.LineTo(L0 + W - Zaokraglij(10 * s), y);
+    c.LineTo(L0 + W - ZaokraglijWykresu(10 * s), y);
   }
   c.Pen.Style = ui::psSolid;
   c.Pen.Width = gruboscOsi;
-  const int baza = dol - std::abs(Zaokraglij((o.Poczatek - vmin) * S));
+  const int baza = dol - std::abs(ZaokraglijWykresu((o.Poczatek - vmin) * S));
   // The distance axis along the zero row.
   const double Sx = smax > 0 ? (druk ? (W - X + 10 * k_) : (W - X - 30)) / smax : 0;
   c.MoveTo(X, zero);
   c.LineTo(L0 + W - 10, zero);
-  c.LineTo(L0 + W - 10 - Zaokraglij(10 * s), zero + Zaokraglij(2 * s));
-  c.LineTo(L0 + W - 10 - Zaokraglij(10 * s), zero - Zaokraglij(2 * s));
+  c.LineTo(L0 + W - 10 - ZaokraglijWykresu(10 * s), zero + ZaokraglijWykresu(2 * s));
+  c.LineTo(L0 + W - 10 - ZaokraglijWykresu(10 * s), zero - ZaokraglijWykresu(2 * s));
   c.LineTo(L0 + W - 10, zero);
   const double krok = KrokOsiOdleglosci(smax);
   if (krok > 0) {
-    const int n = Zaokraglij(smax / krok);
+    const int n = ZaokraglijWykresu(smax / krok);
     for (int j = 1; j <= n; ++j) {
-      const int x = X + Zaokraglij(j * krok * Sx);
+      const int x = X + ZaokraglijWykresu(j * krok * Sx);
       if (x >= L0 + W - 20) break;
       // The stations of an influence line count the load's positions from
       // 0, its labels from 1.
-      std::string t = FormatujLiczbe(w_.Liczby, Miejsca(w_), j * krok + (RodzajWplywu(w_) > 0 ? 1 : 0));
+      std::string t = FormatujLiczbe(w_.Liczby, MiejscaOknoWykresu(w_), j * krok + (RodzajWplywu(w_) > 0 ? 1 : 0));
       if (j == n) t += JednostkaOdleglosci;
       c.Pen.Style = ui::psDot;
       c.Pen.Width = 1;
@@ -945,7 +945,7 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
       c.Pen.Width = gruboscOsi;
       c.MoveTo(x, zero - 3);
       c.LineTo(x, zero + 3);
-      const int y = zero - T0 < H / 2 ? zero + Zaokraglij(3 * s) : zero - Zaokraglij(17 * s);
+      const int y = zero - T0 < H / 2 ? zero + ZaokraglijWykresu(3 * s) : zero - ZaokraglijWykresu(17 * s);
       c.TextOut(x - c.TextWidth(t) / 2, y, t);
     }
   }
@@ -959,7 +959,7 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
     double bmax = -1e20, bmin = 1e20;
     for (std::size_t k = 0; k < n; ++k) {
       const TPunktWykresu& p = P[p0 + k];
-      pkt.push_back({X + Zaokraglij(p.Stacja * Sx), baza - Zaokraglij((p.Wartosc - vmin) * S)});
+      pkt.push_back({X + ZaokraglijWykresu(p.Stacja * Sx), baza - ZaokraglijWykresu((p.Wartosc - vmin) * S)});
       if (p.Wartosc > bmax) bmax = p.Wartosc, imax = static_cast<int>(k);
       if (p.Wartosc < bmin) bmin = p.Wartosc, imin = static_cast<int>(k);
     }
@@ -985,7 +985,7 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
           // The magnitude of the steel alone, as bars with their diameter's
           // name when the layer shows bar counts or spacings.
           if (!(std::fabs(p.Wartosc) > 0)) continue;
-          t = FormatujLiczbe(w_.Liczby, Miejsca(w_), std::fabs(p.Wartosc));
+          t = FormatujLiczbe(w_.Liczby, MiejscaOknoWykresu(w_), std::fabs(p.Wartosc));
           const TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
           if (m.LiczbyWkladek || m.RozstawWkladek) {
             const bool en = w_.NaglowekZadania.KodBetonu == 1;
@@ -993,8 +993,8 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
             t += "#" + (nazwa.empty() ? FormatujLiczbe(w_.Liczby, 0, p.Trzecia) : nazwa);
           }
         } else {
-          t = FormatujLiczbe(w_.Liczby, Miejsca(w_), p.Wartosc);
-          if (p.Stacja >= w_.Liczby.LiczbaMinimalna) t = FormatujLiczbe(w_.Liczby, Miejsca(w_), p.Stacja) + "/" + t;
+          t = FormatujLiczbe(w_.Liczby, MiejscaOknoWykresu(w_), p.Wartosc);
+          if (p.Stacja >= w_.Liczby.LiczbaMinimalna) t = FormatujLiczbe(w_.Liczby, MiejscaOknoWykresu(w_), p.Stacja) + "/" + t;
         }
         if (t.size() > 30) t.resize(30);
         c.TextOut(pkt[static_cast<std::size_t>(k)].X + 3, pkt[static_cast<std::size_t>(k)].Y - c.TextHeight(t), t);

@@ -50,7 +50,7 @@ struct Przycisk {
   const char* podpowiedz;
 };
 
-void Uloz(const std::vector<Przycisk>& przyciski, int x, int& y) {
+void UlozOknoWynikow(const std::vector<Przycisk>& przyciski, int x, int& y) {
   for (const Przycisk& p : przyciski) {
     p.b->SetBounds(x, y, 84, 21);
     p.b->SetCaption(p.napis);
@@ -66,7 +66,7 @@ void Uloz(const std::vector<Przycisk>& przyciski, int x, int& y) {
 int TFormWyniki::UlozPrzyciskiWynikow() {
   int y = 14;
   GroupBoxMenu.SetWidth(96);
-  Uloz({{&SpeedButtonWariant, "Wariant", "Warianty obciążeń"},
+  UlozOknoWynikow({{&SpeedButtonWariant, "Wariant", "Warianty obciążeń"},
         {&SpeedButtonObwiednia, "Obwiednia", "Atrybuty, razem czy osobno"},
         {&SpeedButtonUgiecia, "Ugięcia", "Przemieszczenia,strzałki ugięcia"},
         {&SpeedButtonSily, "Siły wew.", "Siły wewnętrzne"},
@@ -124,7 +124,7 @@ void TFormWyniki::UlozPanelWymiaru() {
 void TFormWyniki::UlozPrzyciskiModelu(int /*stopkaWynikow*/) {
   int y2 = 14;
   GroupBoxOFP.SetWidth(96);
-  Uloz({{&SpeedButtonMenu, "M", "Pełny zakres menu"},
+  UlozOknoWynikow({{&SpeedButtonMenu, "M", "Pełny zakres menu"},
         {&SpeedButtonPokaz, "Pokaż", "Sposób pokazywania modelu"},
         {&SpeedButtonDane, "Dane", "Powrót do modułu DANE"},
         {&SpeedButtonRys, "[R]ysuj", "Rysunek na drukarce, do pliku lub schowka"},

@@ -16,7 +16,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-using Przycisk = OpisPrzyciskuSkladowej;
+using PrzyciskPanelSkladowychOkna = OpisPrzyciskuSkladowej;
 
 // The axis words of the stress, strain and membrane rows.
 struct Osie {
@@ -48,7 +48,7 @@ void PowierzchnieOkna::OpiszPanelSkladowych(MenuWarstwyPlaskiej& m) {
   const bool wariant = w.BiezacyWariant > 0;
   // The component item of position i (0-based) checked.
   auto zaznaczona = [&m](std::size_t i) { return i < m.Skladowe.size() && m.Skladowe[i].first->Checked(); };
-  std::array<Przycisk, 10> B{};
+  std::array<PrzyciskPanelSkladowychOkna, 10> B{};
   const Osie o = OsieSkladowych(w, k);
 
   switch (k) {

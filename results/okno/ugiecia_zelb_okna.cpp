@@ -64,7 +64,7 @@ constexpr const char* kWarstwy[5][2] = {{"MaksimumUg", "Maksimum"},
                                         {"GorneYUg", "Górne Y"}};
 constexpr const char* kOpisy[4][2] = {
     {"BezOpisuUgPl", "Bez opisu"}, {"RzadkoUgPl", "Rzadko"}, {"NormalnieUgPl", "Normalnie"}, {"GestoUgPl", "Gęsto"}};
-constexpr std::uint8_t kOdstepy[4] = {0, 50, 20, 5};
+constexpr std::uint8_t kOdstepyUgieciaZelbOkna[4] = {0, 50, 20, 5};
 
 }  // namespace
 
@@ -107,8 +107,8 @@ void UgieciaZelbOkna::Zbuduj() {
   ui::MenuItem* opis = Menu.Dodaj(nullptr, "OpisIzoliniiUgZ", "Opis izolinii");
   for (int k = 0; k < 4; ++k)
     Menu.Dodaj(opis, kOpisy[k][0], kOpisy[k][1], 3)->OnClick = [this, &p, k](ui::Component*) {
-      p.OdstepOpisow = kOdstepy[k];
-      w_.Plaskie.Menu.OdstepOpisowIzolinii = kOdstepy[k];
+      p.OdstepOpisow = kOdstepyUgieciaZelbOkna[k];
+      w_.Plaskie.Menu.OdstepOpisowIzolinii = kOdstepyUgieciaZelbOkna[k];
       ZaznaczMenu();
       Okno.PaintBoxSzkicPaint();
     };
@@ -130,7 +130,7 @@ void UgieciaZelbOkna::ZaznaczMenu() {
   Pozycja("IzolinieUgZ")->SetChecked(p.Izolinie);
   Pozycja("LiczbyUgZ")->SetChecked(p.Liczby);
   Pozycja("OpisIzoliniiUgZ")->SetVisible(p.Izolinie);
-  for (int k = 0; k < 4; ++k) Pozycja(kOpisy[k][0])->SetChecked(w_.Plaskie.Menu.OdstepOpisowIzolinii == kOdstepy[k]);
+  for (int k = 0; k < 4; ++k) Pozycja(kOpisy[k][0])->SetChecked(w_.Plaskie.Menu.OdstepOpisowIzolinii == kOdstepyUgieciaZelbOkna[k]);
 }
 
 void UgieciaZelbOkna::SpeedButtonUgClick() {

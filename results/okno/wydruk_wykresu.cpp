@@ -31,7 +31,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-int Zaokraglij(double x) { return static_cast<int>(std::lround(x)); }
+int ZaokraglijWydruku(double x) { return static_cast<int>(std::lround(x)); }
 
 // The picture's size on paper (mm): the task's, or 170 x 130 where it has
 // none.
@@ -130,11 +130,11 @@ void TFormWykres::DrukujWykresNaStronie() {
   // a page stand one under another, 135 mm apart.
   k_ = static_cast<double>(drukarka.PageWidth()) / std::max(1, d.PrintSkala);
   const int miejsce = std::max(1, r.Strona.RysunkiNaStronie);
-  lewy_ = Zaokraglij((25 - d.Lewy) * k_);
-  gora_ = Zaokraglij((15 - d.Gorny + 135 * (miejsce - 1)) * k_);
+  lewy_ = ZaokraglijWydruku((25 - d.Lewy) * k_);
+  gora_ = ZaokraglijWydruku((15 - d.Gorny + 135 * (miejsce - 1)) * k_);
   gruboscLinii_ = std::max(1, d.GrLini);
   cel_ = CelWykresu::Drukarka;
-  PokazWykres(drukarka.Canvas(), Zaokraglij(SzerokoscNaPapierze(h) * k_), Zaokraglij(WysokoscNaPapierze(h) * k_),
+  PokazWykres(drukarka.Canvas(), ZaokraglijWydruku(SzerokoscNaPapierze(h) * k_), ZaokraglijWydruku(WysokoscNaPapierze(h) * k_),
               false);
   cel_ = CelWykresu::Ekran;
   lewy_ = gora_ = 0;
@@ -184,14 +184,14 @@ void TFormWykres::RysujRamkeWydruku(ui::Canvas& c, int W, int H) {
       if (nazwa.size() > 58) nazwa.resize(58);
       t = "Zestaw atrybutów (" + nazwa + ")  ";
     }
-    c.TextOut(L0 + W - 5 - c.TextWidth(t), T0 + 3 + Zaokraglij(1.1 * h), t);
+    c.TextOut(L0 + W - 5 - c.TextWidth(t), T0 + 3 + ZaokraglijWydruku(1.1 * h), t);
   }
   // The task, the model family and the drawing's caption along the bottom.
-  const int y = T0 + H - Zaokraglij(1.1 * h);
+  const int y = T0 + H - ZaokraglijWydruku(1.1 * h);
   const std::string data = hz.BezDatyNaRysunku ? "" : "(" + DataDzisiejsza() + ")";
-  c.TextOut(L0 + Zaokraglij(k_), y, data + " Zadanie:" + w.NazwaZadania);
+  c.TextOut(L0 + ZaokraglijWydruku(k_), y, data + " Zadanie:" + w.NazwaZadania);
   const std::string rodzina = NazwaRodzinyModelu(hz.TypModelu);
-  c.TextOut(L0 + W - Zaokraglij(k_) - c.TextWidth(rodzina), y, rodzina);
+  c.TextOut(L0 + W - ZaokraglijWydruku(k_) - c.TextWidth(rodzina), y, rodzina);
   const std::string& podpis = r.Podpis.Opis;
   c.TextOut(L0 + W / 2 - c.TextWidth(podpis) / 2, y, podpis);
 
@@ -222,14 +222,14 @@ void TFormWykres::RysujRamkeWydruku(ui::Canvas& c, int W, int H) {
   const double sx = xmax > xmin ? (W / 4.0) / (xmax - xmin) : 1e20;
   const double sy = ymax > ymin ? (H / 4.0) / (ymax - ymin) : 1e20;
   const double s = std::min(sx, sy) < 1e20 ? std::min(sx, sy) : 1.0;
-  const int I = std::max(Zaokraglij((xmax - xmin) * 0.05 * s), Zaokraglij((ymax - ymin) * 0.05 * s));
-  const int bw = Zaokraglij((xmax - xmin) * s) + 2 * I, bh = Zaokraglij((ymax - ymin) * s) + 2 * I;
+  const int I = std::max(ZaokraglijWydruku((xmax - xmin) * 0.05 * s), ZaokraglijWydruku((ymax - ymin) * 0.05 * s));
+  const int bw = ZaokraglijWydruku((xmax - xmin) * s) + 2 * I, bh = ZaokraglijWydruku((ymax - ymin) * s) + 2 * I;
   // The box where it was placed on the paint box, scaled to the output.
   const int pw = std::max(1, PaintBox.Width()), ph = std::max(1, PaintBox.Height());
   int bx = L0, by = T0 + H / 2 - bh / 2;
   if (miejsceSzkicu_.X >= 0) {
-    bx = L0 + Zaokraglij(static_cast<double>(miejsceSzkicu_.X) * W / pw) - Zaokraglij(3 * k_);
-    by = T0 + Zaokraglij(static_cast<double>(miejsceSzkicu_.Y) * H / ph);
+    bx = L0 + ZaokraglijWydruku(static_cast<double>(miejsceSzkicu_.X) * W / pw) - ZaokraglijWydruku(3 * k_);
+    by = T0 + ZaokraglijWydruku(static_cast<double>(miejsceSzkicu_.Y) * H / ph);
   }
   bx = std::max(L0, std::min(bx, L0 + W - bw - 1));
   by = std::max(T0, std::min(by, T0 + H - 3 * h - bh));
@@ -238,7 +238,7 @@ void TFormWykres::RysujRamkeWydruku(ui::Canvas& c, int W, int H) {
   c.Rectangle(bx, by, bx + bw, by + bh);
   c.Pen.Color = ui::clBlack;
   auto naSzkic = [&](const ui::TPoint& q) {
-    return ui::TPoint{bx + I + Zaokraglij((q.X - xmin) * s), by + I + Zaokraglij((q.Y - ymin) * s)};
+    return ui::TPoint{bx + I + ZaokraglijWydruku((q.X - xmin) * s), by + I + ZaokraglijWydruku((q.Y - ymin) * s)};
   };
   for (const auto& k : krawedzie) {
     const ui::TPoint *a = punkt(k[0]), *b = punkt(k[1]);

@@ -24,7 +24,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr char kHaslo[] = "Grunt/Wykres w pionie";
+constexpr char kHasloWykresWPionie[] = "Grunt/Wykres w pionie";
 constexpr double kMinStosunek = 0.1, kMaxStosunek = 1.0;
 
 }  // namespace
@@ -75,10 +75,10 @@ TFormWGlab::TFormWGlab(Wyniki& w) : Form("TFormWGlab"), w_(w) {
   CheckBoxPierw.OnClick = [this](ui::Component*) { CheckBoxPierwClick(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, kHaslo); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, kHasloWykresWPionie); };
   // Backspace on "OK" opens the help, other keys go to the results
   // window's shortcuts.
-  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, kHaslo); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(w_, k, kHasloWykresWPionie); };
 }
 
 double TFormWGlab::Wartosc(const ui::Edit& e) const { return TekstNaLiczbe(w_.Liczby, e.Text()); }
@@ -88,7 +88,7 @@ void TFormWGlab::PokazGlebokosc(ui::Edit& e, double v) { e.SetText(FormatujWarto
 void TFormWGlab::PokazStosunek(double v) { EditSt.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, v)); }
 
 void TFormWGlab::FormActivate() {
-  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, kHaslo);
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, kHasloWykresWPionie);
   const TLinieWykresu& l = w_.LinieWykresu;
   // What the dialog set last time; its own defaults before that.
   if (l.GlebokoscPoczatkowa > 0) PokazGlebokosc(EditMin, l.GlebokoscPoczatkowa);

@@ -93,7 +93,7 @@ std::int32_t PretPrzyPunkcie(const Wyniki& w, int x, int y) {
   return najblizszy;
 }
 
-std::string Ogolny(const Wyniki& w, double v) { return FormatujWartosc(w.Liczby, 0, 4, 2, v); }
+std::string OgolnyWymiarowanieOkna(const Wyniki& w, double v) { return FormatujWartosc(w.Liczby, 0, 4, 2, v); }
 std::string Staly0(const Wyniki& w, double v) { return FormatujWartosc(w.Liczby, 2, 2, 0, v); }
 
 // The lines of the steel design label of bar n (record of the code in force).
@@ -175,8 +175,8 @@ void LinieOpisuDrewna(Wyniki& w, std::int32_t n, const std::array<bool, 6>& o) {
     if (d.KlasaCzesci3 > 0) t += "/" + nazwa(d.KlasaCzesci3);
     linia(t.substr(0, 30));
   }
-  if (o[2]) linia(d.Oslabienie != 0 ? "Osłabienie:" + Ogolny(w, d.Oslabienie) + "%" : "Bez osłabienia");
-  if (o[0] && d.DlugoscKonstrukcyjna > 0) linia("Dł.konstr.=" + Ogolny(w, d.DlugoscKonstrukcyjna) + "m");
+  if (o[2]) linia(d.Oslabienie != 0 ? "Osłabienie:" + OgolnyWymiarowanieOkna(w, d.Oslabienie) + "%" : "Bez osłabienia");
+  if (o[0] && d.DlugoscKonstrukcyjna > 0) linia("Dł.konstr.=" + OgolnyWymiarowanieOkna(w, d.DlugoscKonstrukcyjna) + "m");
   if (o[3] && d.DlugoscZwichrzenia >= 0)
     linia(d.DlugoscZwichrzenia != 0 ? "Dł.zwich." + Staly0(w, d.DlugoscZwichrzenia) + "m" : "Bez zwich.");
   if (o[4]) linia("L/" + std::to_string(d.UgiecieGraniczne));

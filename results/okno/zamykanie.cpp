@@ -27,11 +27,11 @@ namespace qd6::wyniki {
 
 namespace {
 
-const std::string kClose = std::string(KluczBazowy) + "\\CLOSE";
+const std::string kCloseZamykanie = std::string(KluczBazowy) + "\\CLOSE";
 
-bool Flaga(const std::string& nazwa) {
+bool FlagaZamykanie(const std::string& nazwa) {
   bool f = false;
-  return CzytajFlageRejestru(kClose, nazwa, f) && f;
+  return CzytajFlageRejestru(kCloseZamykanie, nazwa, f) && f;
 }
 
 // Starts a sibling program of the program folder with the task's name in
@@ -205,10 +205,10 @@ void TFormWyniki::ButtonZamknijClick() {
   TNaglowekZadania& h = w.NaglowekZadania;
   TStanRysunku& r = w.Rysunek;
   // The first button of the question, "Nie", keeps the window.
-  if (Flaga("Zamknij") && Komunikat(w_, "PYTANIE", "Zamknąć moduł WYNIKI?", "", "Nie", "Tak")) return;
+  if (FlagaZamykanie("Zamknij") && Komunikat(w_, "PYTANIE", "Zamknąć moduł WYNIKI?", "", "Nie", "Tak")) return;
   // A copy of a linear task, when the settings offer it and it is wanted:
   // its name on the picture's middle, the saving above it.
-  const bool kopia = RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa && Flaga("Kopia") &&
+  const bool kopia = RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa && FlagaZamykanie("Kopia") &&
                      Komunikat(w_, "PYTANIE", "Zapisać kopię zadania?", "", "Tak", "Nie");
   if (kopia) ZapiszKopieZadania();
   NapisNaRysunku("Zapisywanie zadania", Kolor(w, KolorZielony), kopia ? r.WysokoscRysunku / 3 : r.WysokoscRysunku / 2);
@@ -238,7 +238,7 @@ void TFormWyniki::ButtonZamknijClick() {
   if (!w.SiatkaGruntu && UzgodnijBetonyWymiarowania()) return;
   // The archive on closing: while the model editor holds the task, or the
   // packer fails, the window stays.
-  if (Flaga("Archiw") && !ArchiwizujZadanie()) return;
+  if (FlagaZamykanie("Archiw") && !ArchiwizujZadanie()) return;
   zamykanie_ = true;
   Close();
   zamykanie_ = false;

@@ -64,7 +64,7 @@ bool* PrzelacznikWarstwy(TMenuZelbetu& m, int kod) {
   bool* p[7] = {&m.PlytaDX, &m.PlytaDY, &m.PlytaGX, &m.PlytaGY, &m.TarczaX, &m.TarczaY, &m.StrefyXY};
   return kod >= 1 && kod <= 7 ? p[kod - 1] : nullptr;
 }
-constexpr const char* kWarstwy[7][2] = {{"PlytaDX", "Dolne X"},    {"PlytaDY", "Dolne Y"},    {"PlytaGX", "Górne X"},
+constexpr const char* kWarstwyZelbetOkna[7][2] = {{"PlytaDX", "Dolne X"},    {"PlytaDY", "Dolne Y"},    {"PlytaGX", "Górne X"},
                                         {"PlytaGY", "Górne Y"},    {"TarczaX", "Kierunek X"}, {"TarczaY", "Kierunek Y"},
                                         {"StrefyXY", "Strefy XY"}};
 
@@ -106,7 +106,7 @@ ZelbetOkna::ZelbetOkna(Wyniki& w, TFormWyniki& okno)
 void ZelbetOkna::DodajPozycjeWarstw() {
   TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
   for (int k = 1; k <= 7; ++k) {
-    ui::MenuItem* p = Dodaj(nullptr, kWarstwy[k - 1][0], kWarstwy[k - 1][1], 1);
+    ui::MenuItem* p = Dodaj(nullptr, kWarstwyZelbetOkna[k - 1][0], kWarstwyZelbetOkna[k - 1][1], 1);
     p->OnClick = [this, k](ui::Component*) { WarstwaClick(k); };
   }
   Dodaj(nullptr, "N1", "-", 0);
@@ -1316,7 +1316,7 @@ void ZelbetOkna::ZaznaczMenu() {
   if (zaznaczona == 0 && pierwsza > 0)
     for (int k = 1; k <= 7; ++k) *PrzelacznikWarstwy(m, k) = k == pierwsza;
   for (int k = 1; k <= 7; ++k) {
-    ui::MenuItem* p = Pozycja(kWarstwy[k - 1][0]);
+    ui::MenuItem* p = Pozycja(kWarstwyZelbetOkna[k - 1][0]);
     p->SetVisible(WarstwaWidoczna(k, tarcza, scinanie));
     p->SetChecked(*PrzelacznikWarstwy(m, k));
     const std::size_t slot = static_cast<std::size_t>(k >= 5 ? k - 5 : k - 1);
