@@ -59,8 +59,12 @@ void RysujKrawedziePola(ui::Canvas& c, Edytor& e, const StanRozkladuNaSzkicu& r,
   const auto& srodki = e.Widok.PunktySrodkowPlaskich;
   struct KrawedzPola {
     std::int32_t Dolny, Gorny, Element;
+    bool Zniesiona;
   };
+  // The entries in the order they were made; a cancelled one is only
+  // marked, and the map finds the standing entry of an edge at once.
   std::vector<KrawedzPola> krawedzie;
+  std::map<std::pair<std::int32_t, std::int32_t>, std::size_t> stojace;
   for (std::size_t i = 0; i < e.ElementyPlaskie.size() && i < r.PolaElementow.size(); ++i) {
     const std::int32_t n = static_cast<std::int32_t>(i + 1);
     if (r.PolaElementow[i] != pole || !ElementPlaskiWidoczny(e, n)) continue;
@@ -70,15 +74,17 @@ void RysujKrawedziePola(ui::Canvas& c, Edytor& e, const StanRozkladuNaSzkicu& r,
     for (int j = 0; j < k; ++j) {
       const std::int32_t a = el.Wezly[j], b = el.Wezly[(j + 1) % k];
       const std::int32_t dolny = std::min(a, b), gorny = std::max(a, b);
-      const auto it = std::find_if(krawedzie.begin(), krawedzie.end(), [&](const KrawedzPola& q) {
-        return q.Dolny == dolny && q.Gorny == gorny;
-      });
-      if (it != krawedzie.end()) krawedzie.erase(it);
-      else krawedzie.push_back({dolny, gorny, n});
+      const auto [it, nowa] = stojace.try_emplace({dolny, gorny}, krawedzie.size());
+      if (nowa) {
+        krawedzie.push_back({dolny, gorny, n, false});
+      } else {
+        krawedzie[it->second].Zniesiona = true;
+        stojace.erase(it);
+      }
     }
   }
   for (const KrawedzPola& k : krawedzie) {
-    if (static_cast<std::size_t>(k.Gorny) > pw.size() || static_cast<std::size_t>(k.Element) > srodki.size()) continue;
+    if (k.Zniesiona || static_cast<std::size_t>(k.Gorny) > pw.size() || static_cast<std::size_t>(k.Element) > srodki.size()) continue;
     const ui::TPoint s = srodki[static_cast<std::size_t>(k.Element - 1)];
     auto przyciagnij = [&](ui::TPoint p) {
       return ui::TPoint{s.X + (p.X - s.X) * 19 / 20, s.Y + (p.Y - s.Y) * 19 / 20};
