@@ -40,10 +40,12 @@ std::vector<std::int32_t> Narozniki(const TElementPlaski& el) {
   return n;
 }
 
-// The edges that belong to one element of the set only, drawn with the
-// current pen; the screen midpoint of the first one drawn goes to `srodek`
-// (left as it is when none is drawn).
-bool RysujWolneKrawedzie(const Edytor& e, ui::Canvas& c, const std::vector<std::size_t>& elementy,
+// The free edges of the set, drawn with the current pen: with `parami` the
+// uses of an edge cancel in pairs, so an edge met by an odd number of
+// elements stays (three elements on one line keep it); otherwise only the
+// edges of exactly one element stay. The screen midpoint of the first one
+// drawn goes to `srodek` (left as it is when none is drawn).
+bool RysujWolneKrawedzie(const Edytor& e, ui::Canvas& c, const std::vector<std::size_t>& elementy, bool parami,
                          ui::TPoint* srodek = nullptr) {
   const std::vector<ui::TPoint>& pkt = e.Widok.PunktyWezlow;
   std::map<std::pair<std::int32_t, std::int32_t>, int> krawedzie;
@@ -58,7 +60,8 @@ bool RysujWolneKrawedzie(const Edytor& e, ui::Canvas& c, const std::vector<std::
   }
   bool pierwsza = true;
   for (const auto& k : kolejne) {
-    if (krawedzie[k] != 1 || k.first > static_cast<std::int32_t>(pkt.size()) ||
+    const int uzycia = krawedzie[k];
+    if ((parami ? uzycia % 2 == 0 : uzycia != 1) || k.first > static_cast<std::int32_t>(pkt.size()) ||
         k.second > static_cast<std::int32_t>(pkt.size()))
       continue;
     const ui::TPoint a = pkt[k.first - 1], b = pkt[k.second - 1];
@@ -189,7 +192,7 @@ void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& 
       if (klasa.empty()) continue;
       wypelniony = true;
       c.Pen.Color = ui::clBlack;
-      RysujWolneKrawedzie(e, c, klasa);
+      RysujWolneKrawedzie(e, c, klasa, true);
     }
   }
   c.Brush.Style = ui::bsClear;
@@ -314,7 +317,7 @@ void RysujBrzegiWartosci(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, in
     c.Pen.Width = 3;
     c.Pen.Color = r.KolorFioletowy;
     ui::TPoint srodek{};
-    if (RysujWolneKrawedzie(e, c, zbior, &srodek) && r.OpisySilWidoczne) opisy.push_back({srodek, tekst(v, false)});
+    if (RysujWolneKrawedzie(e, c, zbior, false, &srodek) && r.OpisySilWidoczne) opisy.push_back({srodek, tekst(v, false)});
   }
   c.Pen.Width = 1;
   if (opisy.empty()) return;

@@ -191,8 +191,10 @@ void RysujPlaskieWybrane(const Edytor& e, ui::Canvas& c) {
   for (std::int32_t n : e.ZbiorWyboru) {
     if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPlaskie.size()) || !ElementPlaskiWidoczny(e, n)) continue;
     const TElementPlaski& el = e.ElementyPlaskie[n - 1];
+    // Every corner up to the fifth, the one on the side from the fourth
+    // back to the first.
     std::vector<ui::TPoint> zarys;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 5; ++k) {
       const std::int32_t w = el.Wezly[k];
       if (w < 1 || w > e.LiczbaWezlow()) continue;
       const TWezel& p = e.WspolrzedneWezlow[w - 1];

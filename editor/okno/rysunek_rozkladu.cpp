@@ -49,14 +49,22 @@ std::int32_t PoleElementu(const StanRozkladuNaSzkicu& r, std::int32_t n) {
   return n >= 1 && static_cast<std::size_t>(n) <= r.PolaElementow.size() ? r.PolaElementow[n - 1] : 0;
 }
 
-// The outline of one field of plane elements: the edges that no other
-// element of the field shares, each end pulled a twentieth of the way to
-// the centre of the element it belongs to.
+// The outline of one field of plane elements: each edge, taken element by
+// element, cancels an earlier entry of the same edge or is appended with its
+// element, so the uses of an edge cancel in pairs (a line where three
+// elements of the field meet stays, with the last of them). Each end is
+// pulled a twentieth of the way to the centre of that element.
 void RysujKrawedziePola(ui::Canvas& c, Edytor& e, const StanRozkladuNaSzkicu& r, std::int32_t pole) {
   const auto& pw = e.Widok.PunktyWezlow;
   const auto& srodki = e.Widok.PunktySrodkowPlaskich;
-  std::map<std::pair<std::int32_t, std::int32_t>, int> ile;
-  std::vector<std::pair<std::int32_t, std::pair<std::int32_t, std::int32_t>>> krawedzie;
+  struct KrawedzPola {
+    std::int32_t Dolny, Gorny, Element;
+    bool Zniesiona;
+  };
+  // The entries in the order they were made; a cancelled one is only
+  // marked, and the map finds the standing entry of an edge at once.
+  std::vector<KrawedzPola> krawedzie;
+  std::map<std::pair<std::int32_t, std::int32_t>, std::size_t> stojace;
   for (std::size_t i = 0; i < e.ElementyPlaskie.size() && i < r.PolaElementow.size(); ++i) {
     const std::int32_t n = static_cast<std::int32_t>(i + 1);
     if (r.PolaElementow[i] != pole || !ElementPlaskiWidoczny(e, n)) continue;
@@ -65,20 +73,23 @@ void RysujKrawedziePola(ui::Canvas& c, Edytor& e, const StanRozkladuNaSzkicu& r,
     while (k < 5 && el.Wezly[k] > 0) ++k;
     for (int j = 0; j < k; ++j) {
       const std::int32_t a = el.Wezly[j], b = el.Wezly[(j + 1) % k];
-      ++ile[{std::min(a, b), std::max(a, b)}];
-      krawedzie.push_back({n, {a, b}});
+      const std::int32_t dolny = std::min(a, b), gorny = std::max(a, b);
+      const auto [it, nowa] = stojace.try_emplace({dolny, gorny}, krawedzie.size());
+      if (nowa) {
+        krawedzie.push_back({dolny, gorny, n, false});
+      } else {
+        krawedzie[it->second].Zniesiona = true;
+        stojace.erase(it);
+      }
     }
   }
-  for (const auto& [n, k] : krawedzie) {
-    const auto [a, b] = k;
-    if (ile[{std::min(a, b), std::max(a, b)}] != 1 || static_cast<std::size_t>(std::max(a, b)) > pw.size() ||
-        static_cast<std::size_t>(n) > srodki.size())
-      continue;
-    const ui::TPoint s = srodki[static_cast<std::size_t>(n - 1)];
+  for (const KrawedzPola& k : krawedzie) {
+    if (k.Zniesiona || static_cast<std::size_t>(k.Gorny) > pw.size() || static_cast<std::size_t>(k.Element) > srodki.size()) continue;
+    const ui::TPoint s = srodki[static_cast<std::size_t>(k.Element - 1)];
     auto przyciagnij = [&](ui::TPoint p) {
       return ui::TPoint{s.X + (p.X - s.X) * 19 / 20, s.Y + (p.Y - s.Y) * 19 / 20};
     };
-    const ui::TPoint p = przyciagnij(pw[a - 1]), q = przyciagnij(pw[b - 1]);
+    const ui::TPoint p = przyciagnij(pw[k.Dolny - 1]), q = przyciagnij(pw[k.Gorny - 1]);
     c.MoveTo(p.X, p.Y);
     c.LineTo(q.X, q.Y);
   }

@@ -169,6 +169,21 @@ class TestOkna : public ::testing::Test {
     ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
     ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(grubosci), StanPliku::Ok);
   }
+  // A plate of the first `elementow` (2 or 3) of three triangles of one
+  // 0,2 m thickness on the side 1-2 (0,0)-(1,0): 1-2-3 up to (0,5; 1),
+  // 2-1-4 down to (0,5; −1) and 1-2-5 up to (0,5; 2); pinned at 4 and 5.
+  void TrojkatyNaJednymBoku(std::size_t elementow) {
+    const std::vector<TWezel> w{{0, 0, 0}, {1, 0, 0}, {0.5, 1, 0}, {0.5, -1, 0}, {0.5, 2, 0}};
+    const std::int32_t rogi[3][3] = {{1, 2, 3}, {2, 1, 4}, {1, 2, 5}};
+    std::vector<TGrubosc> g(1);
+    g[0].h = g[0].C = 0.2;
+    std::vector<TElementPlaski> el(elementow);
+    for (std::size_t i = 0; i < el.size(); ++i) {
+      for (int k = 0; k < 3; ++k) el[i].Wezly[k] = rogi[i][k];
+      el[i].Material = el[i].Grubosc = 1;
+    }
+    PlytaZadania(w, el, g, {4, 5});
+  }
   std::string Plik(const std::string& ext) const { return (folder_ / ("Test." + ext)).string(); }
   bool Istnieje(const std::string& ext) const { return fs::exists(Plik(ext)); }
   bool BylKomunikat(const std::string& linia1) const {

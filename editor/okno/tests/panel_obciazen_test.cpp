@@ -940,6 +940,44 @@ TEST_F(PanelObc, DistributingAsksAboutTheAttributeSets) {
   EXPECT_EQ(h.Bajt388, 0);
 }
 
+// The outline of a field of plane elements: the uses of an edge cancel in
+// pairs, element by element, and each end of what stays is pulled a
+// twentieth of the way to the centre of the element that put it there.
+// Three triangles of field 1 on the side 1-2 (0,0)-(1,0): 1-2-3 up to
+// (0,5; 1), 2-1-4 down to (0,5; −1) and 1-2-5 up to (0,5; 2). Their six
+// other sides and the side 1-2 once (three uses), pulled towards the centre
+// of 1-2-5, the last of them: seven dashed 3-pixel lines. Of the first two
+// alone only the four other sides: the side 1-2 cancels.
+TEST_F(PanelObc, FieldOutlineKeepsALineWhereThreeElementsMeet) {
+  for (std::size_t elementow : {3u, 2u}) {
+    SCOPED_TRACE(elementow);
+    ASSERT_NO_FATAL_FAILURE(TrojkatyNaJednymBoku(elementow));
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    StanRozkladuNaSzkicu& r = E().Rysunek.Rozklad;
+    r.WToku = true;
+    r.NaPretach = false;
+    r.PolaElementow.assign(elementow, 1);
+    r.UzytePola = {1};
+    const int W = f.PaintBoxSzkic.Width(), H = f.PaintBoxSzkic.Height();
+    ui::RecordingCanvas c(W, H);
+    RysujObciazenia(E(), c, W, H);
+    r = StanRozkladuNaSzkicu{};
+    std::vector<std::pair<ui::TPoint, ui::TPoint>> linie;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
+      if (o->Pen.Width == 3 && o->Pen.Style == ui::psDash) linie.push_back({o->Points[0], o->Points[1]});
+    EXPECT_EQ(linie.size(), elementow == 3 ? 7u : 4u);
+    if (elementow != 3) continue;
+    const ui::TPoint s = E().Widok.PunktySrodkowPlaskich[2];
+    auto przyciagniety = [&](double x) {
+      const ui::TPoint p = RzutujPunkt(E(), {x, 0, 0});
+      return ui::TPoint{s.X + (p.X - s.X) * 19 / 20, s.Y + (p.Y - s.Y) * 19 / 20};
+    };
+    const std::pair<ui::TPoint, ui::TPoint> bok{przyciagniety(0), przyciagniety(1)};
+    EXPECT_NE(std::find(linie.begin(), linie.end(), bok), linie.end());
+  }
+}
+
 // The fields of a distribution on the sketch (this process, the canvas
 // recorded): the beam's uniform case 1 distributed "Po kolei", a window
 // over the left span's bars 1 and 2 makes field 1, outlined at once by a

@@ -1,6 +1,7 @@
 // Materials on the sketch, drawn by the model painter on a recording canvas:
-// elements coloured by the class of their material, and the material being
-// given during the assignment pick.
+// elements coloured by the class of their material, the material being
+// given during the assignment pick, and the picked elements of a flat
+// fragment.
 #include "editor/okno/tests/okno_testowe.h"
 #include "ui/canvas_recording.h"
 
@@ -129,6 +130,31 @@ TEST_F(RysunekMaterialow, EdgesOutlineTheRegionsOfOneMaterialWithTheirNames) {
   EXPECT_EQ(wspolne, 2);
   EXPECT_NE(c.FindText("A"), nullptr);
   EXPECT_NE(c.FindText("C"), nullptr);
+}
+
+// While a flat fragment is picked its plane elements are outlined in
+// fuchsia, 2 pixels, through every corner: a five-node element 1-2-3-4-6,
+// its fifth node (0, 1.5) on the side from the fourth corner back to the
+// first, gets the five sides 1-2, 2-3, 3-4, 4-6 and 6-1.
+TEST_F(RysunekMaterialow, FlatFragmentOutlinesAFiveNodeElementThroughAllCorners) {
+  E().WspolrzedneWezlow.push_back({0, 1.5, 0});
+  E().Naglowek().LiczbaWezlow = 6;
+  E().WidoczneWezly.assign(6, 1);
+  E().ElementyPlaskie[0].Wezly[4] = 6;
+  OdswiezSzkic(StanEdytora());
+  E().Edycja.FragmentPlaski = true;
+  E().ZbiorWyboru = {1};
+  ui::RecordingCanvas c(400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
+  E().Edycja.FragmentPlaski = false;
+  auto pt = [](double x, double y) { return RzutujPunkt(StanEdytora(), {x, y, 0}); };
+  const std::vector<std::pair<ui::TPoint, ui::TPoint>> boki{
+      {pt(0, 1.5), pt(0, 0)}, {pt(0, 0), pt(4, 0)}, {pt(4, 0), pt(4, 3)}, {pt(4, 3), pt(0, 3)}, {pt(0, 3), pt(0, 1.5)}};
+  std::vector<std::pair<ui::TPoint, ui::TPoint>> rysowane;
+  for (const ui::DrawOp* o : c.OfKind(DrawKind::LineTo))
+    if (o->Pen.Color == StanEdytora().Rysunek.KolorRozowy && o->Pen.Width == 2)
+      rysowane.push_back({o->Points[0], o->Points[1]});
+  EXPECT_EQ(rysowane, boki);
 }
 
 // During the assignment of material 3 its elements are marked: bar 1 in a

@@ -12,6 +12,7 @@
 #include "editor/okno/przekroje/przekroje_okna.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "ui/bitmap.h"
+#include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -87,6 +88,39 @@ TEST_F(MapaGrubosci, EachElementTakesTheColourTheLegendGivesItsThickness) {
   EXPECT_FALSE(E().Rysunek.PokazGrubosci);
   const ui::Color tlo = ui::ColorToRGB(E().Rysunek.KolorTla) & 0xFFFFFF;
   EXPECT_EQ(piksele(), (std::vector<ui::Color>{tlo, tlo, tlo}));
+}
+
+// Each class of the map is outlined in black, 1 pixel, by the edges of its
+// elements whose uses do not cancel in pairs. Three triangles of one
+// thickness on the side 1-2 (0,0)-(1,0), one above it up to (0,5; 1), one
+// over that up to (0,5; 2) and one below down to (0,5; −1), meet there three
+// times: the side is outlined once. Without the one over it the side is met
+// twice and is not outlined.
+TEST_F(MapaGrubosci, ClassOutlineKeepsALineWhereThreeElementsMeet) {
+  struct Przypadek {
+    const char* nazwa;
+    std::size_t elementow;
+    int liniiNaBoku;
+  };
+  for (const Przypadek& p : {Przypadek{"TrzyElementy", 3, 1}, Przypadek{"DwaElementy", 2, 0}}) {
+    SCOPED_TRACE(p.nazwa);
+    ASSERT_NO_FATAL_FAILURE(TrojkatyNaJednymBoku(p.elementow));
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    PrzekrojeOkna& okno = *f.PrzekrojeIGrubosci;
+    okno.PokazGrub.Click();
+    if (!okno.KoloryG.Checked()) okno.KoloryG.Click();
+    ASSERT_TRUE(E().Rysunek.KoloryG);
+    const int W = f.PaintBoxSzkic.Width(), H = f.PaintBoxSzkic.Height();
+    ui::RecordingCanvas c(W, H);
+    RysujSzkicModelu(E(), &f.PaintBoxSzkic, c, W, H);
+    const ui::TPoint p1 = RzutujPunkt(E(), {0, 0, 0}), p2 = RzutujPunkt(E(), {1, 0, 0});
+    int bok = 0;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
+      if (o->Pen.Color == ui::clBlack && o->Pen.Width == 1)
+        bok += (o->Points[0] == p1 && o->Points[1] == p2) || (o->Points[0] == p2 && o->Points[1] == p1);
+    EXPECT_EQ(bok, p.liniiNaBoku);
+  }
 }
 
 }  // namespace
