@@ -96,7 +96,7 @@ void TFormDaneZelbO_EN::SytuacjaKlik() {
   TZbrojenieObszaru& z = Z();
   z.Sytuacja = RadioButtonTrwala.Checked() ? 1 : (RadioButtonWyjatkowa.Checked() ? 0 : 2);
   for (int k = 0; k < 4; ++k) {
-    z.Fyd[k] = FydEN(std::atof(z.NazwaStali[k].Tekst().c_str()), RadioButtonTrwala.Checked() ? 1 : 0);
+    z.Fyd[k] = FydEN(FykZTekstuEN(z.NazwaStali[k].Tekst()), z.Sytuacja);
     etykietaStali_[k]->SetCaption("fyd= " + FormatujLiczbe(w_.Liczby, 0, z.Fyd[k]) + " MPa");
   }
   Wytrzymalosci();

@@ -481,7 +481,7 @@ bool TFormDaneZelbT_EN::ZapiszDaneZelb() {
   for (int k = 0; k < 2; ++k) {
     const int g = stal[k]->ItemIndex();
     z.Stal[k] = static_cast<std::uint8_t>(g + 1);
-    if (const char* fyk = FykGatunkuEN(g)) z.NazwaStali[k].Ustaw(fyk);
+    if (const char* fyk = FykGatunkuTarczyEN(g)) z.NazwaStali[k].Ustaw(fyk);
     z.Fyd[k] = FydEN(FykZTekstuEN(z.NazwaStali[k].Tekst()), z.Sytuacja);
     // 6.
     z.Srednica[k] = TekstNaLiczbe(u, fi[k]->Text());

@@ -227,7 +227,7 @@ void TFormDaneZelbT_EN::GatunekZmiana(int kierunek) {
   ui::ComboBox& lista = k == 0 ? ComboBoxStX : ComboBoxStY;
   ui::Label& etykieta = k == 0 ? LabelX : LabelY;
   const int g = lista.ItemIndex();
-  if (const char* fyk = FykGatunkuEN(g)) z.NazwaStali[k].Ustaw(fyk);
+  if (const char* fyk = FykGatunkuTarczyEN(g)) z.NazwaStali[k].Ustaw(fyk);
   z.Fyd[k] = FydEN(FykZTekstuEN(z.NazwaStali[k].Tekst()), RadioButtonTrwala.Checked() ? 1 : 0);
   etykieta.SetCaption("fyd= " + FormatujLiczbe(w_.Liczby, 0, z.Fyd[k]) + " MPa");
   WypelnijSrednice(kierunek);

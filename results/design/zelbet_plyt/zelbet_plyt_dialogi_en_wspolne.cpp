@@ -264,6 +264,8 @@ void PokazCementy(const Wyniki& w, int klasa) {
 
 const char* FykGatunkuEN(int wiersz) { return wiersz >= 0 && wiersz < 9 ? kFyk[wiersz] : nullptr; }
 
+const char* FykGatunkuTarczyEN(int wiersz) { return wiersz == 9 ? "500" : FykGatunkuEN(wiersz); }
+
 void WypelnijSredniceGatunkuEN(ui::ComboBox& lista, int wiersz) {
   lista.Items().Clear();
   for (int n = 0; n < kLiczbaSrednic[std::clamp(wiersz, 0, 10)]; ++n)

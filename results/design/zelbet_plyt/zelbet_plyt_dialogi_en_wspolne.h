@@ -115,6 +115,9 @@ void PokazCementy(const Wyniki& w, int klasa);
 // The EN grades "35G2Y" … "B500B" (0-based rows 0 … 8) with fyk in MPa as
 // text; "Inna stal" (row 9) and beyond have none (nullptr).
 const char* FykGatunkuEN(int wiersz);
+// fyk of a row of the wall list, which has no strength dialog: the grades
+// of `FykGatunkuEN` and "Inna stal" (row 9) taken as 500 MPa.
+const char* FykGatunkuTarczyEN(int wiersz);
 // The bars "6 mm" … "32 mm" that grade row `wiersz` (0-based) offers:
 // "35G2Y" the first 6, "34GS" and "20G2VYb" the first 8, the others 9.
 void WypelnijSredniceGatunkuEN(ui::ComboBox& lista, int wiersz);

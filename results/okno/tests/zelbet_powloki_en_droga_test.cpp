@@ -137,6 +137,12 @@ TEST_F(DaneZelbetuEN, PowlokaOtuleniaIDaneZapisaneWZbo) {
         WybierzPozycje(d.ComboBoxStDx, "RB400");
         for (ui::ComboBox* c : {&d.ComboBoxStDy, &d.ComboBoxStGx, &d.ComboBoxStGy}) EXPECT_EQ(c->Text(), "RB400");
         EXPECT_EQ(d.LabelSGy.Caption(), "fyd= 348 MPa");
+        // γs = 1,0 in the accidental situation: fyd = fyk; back to 400 / 1,15.
+        d.RadioButtonWyjatkowa.Click();
+        EXPECT_EQ(d.LabelSDx.Caption(), "fyd= 400 MPa");
+        EXPECT_EQ(d.LabelSGy.Caption(), "fyd= 400 MPa");
+        d.RadioButtonTrwala.Click();
+        EXPECT_EQ(d.LabelSGy.Caption(), "fyd= 348 MPa");
         EXPECT_EQ(d.ComboBoxFiDx.Items().Count(), 9) << "6 … 32 mm";
         WybierzPozycje(d.ComboBoxFiDx, "12 mm");
         EXPECT_EQ(d.EditDx.Text(), "35 mm") << "12 mm is within 35 − 10";

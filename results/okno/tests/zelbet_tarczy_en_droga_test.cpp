@@ -280,6 +280,38 @@ TEST_F(DaneTarczyEN, DaneZapisaneWZbo) {
   EXPECT_DOUBLE_EQ(w.MnoznikiDodatnie[0], 1.35) << "the variant's multiplier";
 }
 
+// The wall list has no strength dialog: "Inna stal" is taken with fyk 500
+// MPa, whatever grade was chosen before it. fyd = 500 / 1,15 = 434,8 → 435
+// in the persistent situation; γs = 1,0 in the accidental and the fire
+// situation gives fyd = fyk = 500 in both directions.
+TEST_F(DaneTarczyEN, InnaStalMaFyk500) {
+  ASSERT_NO_FATAL_FAILURE(Tarcza());
+  otulenia = [](wyniki::TFormOtulenia_T& t) { t.ButtonOK.Click(); };
+  dane = [](wyniki::TFormDaneZelbT_EN& d) {
+    WybierzPozycje(d.ComboBoxStX, "35G2Y");
+    EXPECT_EQ(d.LabelX.Caption(), "fyd= 357 MPa");
+    WybierzPozycje(d.ComboBoxStX, "Inna stal");
+    EXPECT_EQ(d.ComboBoxStY.Text(), "Inna stal");
+    EXPECT_EQ(d.LabelX.Caption(), "fyd= 435 MPa") << "not the 410 of the grade before";
+    EXPECT_EQ(d.LabelY.Caption(), "fyd= 435 MPa");
+    d.RadioButtonWyjatkowa.Click();
+    EXPECT_EQ(d.LabelX.Caption(), "fyd= 500 MPa");
+    d.RadioButtonPozar.Click();
+    EXPECT_EQ(d.LabelY.Caption(), "fyd= 500 MPa");
+    d.ButtonOK.Click();
+  };
+  WgPNEN();
+  const std::vector<unsigned char> b = Zbo();
+  ASSERT_EQ(b.size(), sizeof(TZbrojenieObszaru));
+  EXPECT_EQ(b[312], 10);
+  EXPECT_EQ(b[313], 10);
+  EXPECT_EQ(Krotki(b, 316), "500");
+  EXPECT_EQ(Krotki(b, 320), "500");
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 336), 500);
+  EXPECT_DOUBLE_EQ(Rzeczywista(b, 344), 500);
+  EXPECT_EQ(b[576], 2) << "fire";
+}
+
 // "Zapisz" keeps the grades, bars, exposure, αcc, αct and the six minima
 // as 13 lines of PN-EN_T.dat; a new set opened afterwards starts from
 // them, "Zapisz" in purple and "Usuń" shown. Expert design answered "Nie"
