@@ -27,7 +27,7 @@ set(QD6_BIBLIOTEKI_OKIEN
 
 # Libraries still compiled one source at a time (their file-local helpers
 # share names across sources).
-set(QD6_BEZ_JEDNOLITEJ varnel6_zelbet_plyt)
+set(QD6_BEZ_JEDNOLITEJ)
 
 # Standard headers included by most sources of the tree.
 set(QD6_NAGLOWKI_STANDARDOWE

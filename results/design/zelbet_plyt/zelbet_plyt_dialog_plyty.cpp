@@ -32,7 +32,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-const char* const kPlikPreferencji = "PN2002P.dat";
+const char* const kPlikPreferencjiZelbetPlytDialogPlyty = "PN2002P.dat";
 const char* const kPlikPreferencjiPowloki = "PN2002S.dat";
 const std::string kKluczClose = std::string(KluczBazowy) + "\\CLOSE";
 // Items of "Obiekt" and the stored values, in item order.
@@ -640,7 +640,7 @@ void TFormDaneZelb::CheckBoxUkosClick() {
   UpDownKat.SetVisible(!S().TylkoPodglad);
 }
 
-const char* TFormDaneZelb::PlikPreferencji() const { return powloka_ ? kPlikPreferencjiPowloki : kPlikPreferencji; }
+const char* TFormDaneZelb::PlikPreferencji() const { return powloka_ ? kPlikPreferencjiPowloki : kPlikPreferencjiZelbetPlytDialogPlyty; }
 
 const char* TFormDaneZelb::HasloPomocy() const {
   return powloka_ ? "Żelbet/Wymiarowanie powłok" : "Żelbet/Wymiarowanie płyt";

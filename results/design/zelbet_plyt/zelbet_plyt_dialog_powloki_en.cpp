@@ -35,8 +35,8 @@ namespace qd6::wyniki {
 
 namespace {
 
-const char* const kPlikPreferencji = "PN-EN_O.dat";
-const char* const kObwiednie[4] = {"Automat wg EN", "Kombinacje wg EN", "Przez sumowanie", "Wybor ze stałych"};
+const char* const kPlikPreferencjiZelbetPlytDialogPowlokiEn = "PN-EN_O.dat";
+const char* const kObwiednieZelbetPlytDialogPowlokiEn[4] = {"Automat wg EN", "Kombinacje wg EN", "Przez sumowanie", "Wybor ze stałych"};
 constexpr double kKruszywo[5] = {4, 8, 16, 32, 68};  // bond term of "4 mm" … "63 mm"
 
 }  // namespace
@@ -349,14 +349,14 @@ void TFormDaneZelbO_EN::FormActivate() {
   wczytywanie_ = true;
   pierwszyKrok_[0] = pierwszyKrok_[1] = true;
   ComboBoxObw.Items().Clear();
-  for (const char* o : kObwiednie) ComboBoxObw.Items().Add(o);
+  for (const char* o : kObwiednieZelbetPlytDialogPowlokiEn) ComboBoxObw.Items().Add(o);
   ComboBoxObw.SetItemIndex(0);
   // Fire data belong to a stored set only.
   pozar_.Czytaj();
-  const bool preferencje = IstniejePlikPreferencji(w, kPlikPreferencji);
+  const bool preferencje = IstniejePlikPreferencji(w, kPlikPreferencjiZelbetPlytDialogPowlokiEn);
   SpeedButtonUsunDat.SetVisible(preferencje);
   if ((s.DefiniowanieMiejsca || !PlikZestawow(w).Istnieje()) && preferencje) {
-    CzytajPreferencjeZelb(w, SciezkaPreferencji(w, kPlikPreferencji));
+    CzytajPreferencjeZelb(w, SciezkaPreferencji(w, kPlikPreferencjiZelbetPlytDialogPowlokiEn));
     SpeedButtonZapisz.GetFont().Color = ui::clPurple;
   }
   // The concrete: the classes, the strength of the element's material.

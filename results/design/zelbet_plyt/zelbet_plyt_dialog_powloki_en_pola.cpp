@@ -29,8 +29,8 @@ namespace qd6::wyniki {
 
 namespace {
 
-const char* const kPlikPreferencji = "PN-EN_O.dat";
-constexpr int kInnaStal = 9;  // "Inna stal": strengths typed
+const char* const kPlikPreferencjiZelbetPlytDialogPowlokiEnPola = "PN-EN_O.dat";
+constexpr int kInnaStalZelbetPlytDialogPowlokiEnPola = 9;  // "Inna stal": strengths typed
 
 }  // namespace
 
@@ -147,7 +147,7 @@ void TFormDaneZelbO_EN::GatunekZmiana(int k) {
   if (const char* fyk = FykGatunkuEN(g)) {
     z.NazwaStali[k].Ustaw(fyk);
     z.Fyd[k] = FydEN(std::atof(fyk), trwala ? 1 : 0);
-  } else if (g == kInnaStal) {
+  } else if (g == kInnaStalZelbetPlytDialogPowlokiEnPola) {
     TFormFcdFck d(w_);
     PrzygotujDialog(w_, d, 100, 100);
     d.SetCaption("Wytrzymałości");
@@ -327,7 +327,7 @@ void TFormDaneZelbO_EN::ZapiszClick() {
   const std::array<std::string, 4> srednice = {fi_[0]->Text(), fi_[1]->Text(), fi_[2]->Text(), fi_[3]->Text()};
   const std::array<std::string, 4> otuliny = {otulina_[0]->Text(), otulina_[1]->Text(), otulina_[2]->Text(),
                                               otulina_[3]->Text()};
-  if (ZapiszPlikPreferencji(w_, kPlikPreferencji, LiniePreferencjiPowloki(w_, z, srednice, otuliny))) {
+  if (ZapiszPlikPreferencji(w_, kPlikPreferencjiZelbetPlytDialogPowlokiEnPola, LiniePreferencjiPowloki(w_, z, srednice, otuliny))) {
     SpeedButtonZapisz.GetFont().Color = ui::clPurple;
     SpeedButtonUsunDat.SetVisible(true);
   }
@@ -335,7 +335,7 @@ void TFormDaneZelbO_EN::ZapiszClick() {
 }
 
 void TFormDaneZelbO_EN::UsunDatClick() {
-  (void)UsunPlikPreferencji(w_, kPlikPreferencji);  // its message is shown
+  (void)UsunPlikPreferencji(w_, kPlikPreferencjiZelbetPlytDialogPowlokiEnPola);  // its message is shown
   SpeedButtonUsunDat.SetVisible(false);
   ButtonOK.SetFocus();
 }

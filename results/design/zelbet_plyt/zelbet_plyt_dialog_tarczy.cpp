@@ -24,8 +24,8 @@ namespace qd6::wyniki {
 
 namespace {
 
-const char* const kPlikPreferencji = "PN2002T.dat";
-std::string Procent(const Wyniki& w, double v, int cyfry = 4) { return FormatujWartosc(w.Liczby, 0, cyfry, 2, v) + "%"; }
+const char* const kPlikPreferencjiZelbetPlytDialogTarczy = "PN2002T.dat";
+std::string ProcentZelbetPlytDialogTarczy(const Wyniki& w, double v, int cyfry = 4) { return FormatujWartosc(w.Liczby, 0, cyfry, 2, v) + "%"; }
 
 }  // namespace
 
@@ -287,14 +287,14 @@ void TFormDaneZelbT::PodlaczPolaZalozen() {
   for (ui::Edit* e : {&EditBetX, &EditBetY})
     e->OnKeyPress = [this, e](ui::Component*, ui::KeyChar& k) {
       if (!KlawiszPolaLiczby(k, LabelEnter)) return;
-      e->SetText(Procent(w_, TekstNaLiczbe(w_.Liczby, e->Text())));
+      e->SetText(ProcentZelbetPlytDialogTarczy(w_, TekstNaLiczbe(w_.Liczby, e->Text())));
       ButtonOK.SetFocus();
     };
   auto betonKrok = [this](ui::Edit& e, bool wGore) {
     LabelEnter.SetVisible(false);
     double v = TekstNaLiczbe(w_.Liczby, e.Text()) + (wGore ? 0.1 : -0.1);
     if (v < 1e-6) v = 0;
-    e.SetText(Procent(w_, v));
+    e.SetText(ProcentZelbetPlytDialogTarczy(w_, v));
     ButtonOK.SetFocus();
   };
   UpDownBetX.OnClick = [this, betonKrok](ui::Component*, ui::UDBtnType b) { betonKrok(EditBetX, b == ui::btNext); };
@@ -400,14 +400,14 @@ void TFormDaneZelbT::SprawdzPN() {
 }
 
 void TFormDaneZelbT::MinimumEnter(ui::Edit& e) {
-  e.SetText(Procent(w_, TekstNaLiczbe(w_.Liczby, e.Text())));
+  e.SetText(ProcentZelbetPlytDialogTarczy(w_, TekstNaLiczbe(w_.Liczby, e.Text())));
   SprawdzPN();
   ButtonOK.SetFocus();
 }
 
 void TFormDaneZelbT::MinimumKrok(ui::Edit& e, bool wGore, double dolna) {
   LabelEnter.SetVisible(false);
-  e.SetText(Procent(w_, std::max(dolna, TekstNaLiczbe(w_.Liczby, e.Text()) + (wGore ? 0.1 : -0.1))));
+  e.SetText(ProcentZelbetPlytDialogTarczy(w_, std::max(dolna, TekstNaLiczbe(w_.Liczby, e.Text()) + (wGore ? 0.1 : -0.1))));
   SprawdzPN();
   ButtonOK.SetFocus();
 }
@@ -433,7 +433,7 @@ void TFormDaneZelbT::FormActivate() {
 
 // The preferences file is read for a new place or when the task has no sets.
 void TFormDaneZelbT::CzytajPreferencjeMiejsca() {
-  static_cast<void>(CzytajPreferencjeDialogu(w_, kPlikPreferencji, SpeedButtonZapisz, SpeedButtonUsun));
+  static_cast<void>(CzytajPreferencjeDialogu(w_, kPlikPreferencjiZelbetPlytDialogTarczy, SpeedButtonZapisz, SpeedButtonUsun));
 }
 
 // The angle of a wall, the read-only mode of the buttons and the direction pressed.
@@ -543,12 +543,12 @@ void TFormDaneZelbT::PokazKruszywoIOtulenia() {
 // " Warunki poza normą ", the expert switch and the tensile strength at cracking.
 void TFormDaneZelbT::PokazWarunkiPozaNorma() {
   TZbrojenieObszaru& z = Z();
-  EditMinX.SetText(z.MinProcX > 0 ? Procent(w_, z.MinProcX, 2) : "0,2%");
-  EditMinY.SetText(z.MinProcY > 0 ? Procent(w_, z.MinProcY, 2) : "0,2%");
+  EditMinX.SetText(z.MinProcX > 0 ? ProcentZelbetPlytDialogTarczy(w_, z.MinProcX, 2) : "0,2%");
+  EditMinY.SetText(z.MinProcY > 0 ? ProcentZelbetPlytDialogTarczy(w_, z.MinProcY, 2) : "0,2%");
   if (z.MinProcBetX > 0 || z.MinProcBetY > 0) {
     CheckBoxBeton.SetChecked(true);
-    EditBetX.SetText(Procent(w_, z.MinProcBetX));
-    EditBetY.SetText(Procent(w_, z.MinProcBetY));
+    EditBetX.SetText(ProcentZelbetPlytDialogTarczy(w_, z.MinProcBetX));
+    EditBetY.SetText(ProcentZelbetPlytDialogTarczy(w_, z.MinProcBetY));
   }
   CheckBoxEx.SetChecked(z.Ekspert != 0);
   if (z.MinProcX > 0 && z.MinProcY > 0) SprawdzPN();
@@ -716,13 +716,13 @@ void TFormDaneZelbT::SpeedButtonZapiszClick() {
   const std::vector<std::string> l = {std::to_string(ComboBoxStX.ItemIndex() + 1),
                                       std::to_string(ComboBoxStY.ItemIndex() + 1), ComboBoxFiX.Text(),
                                       ComboBoxFiY.Text(), std::to_string(ComboBoxKlasa.ItemIndex())};
-  if (!ZapiszPlikPreferencji(w_, kPlikPreferencji, l)) return;
+  if (!ZapiszPlikPreferencji(w_, kPlikPreferencjiZelbetPlytDialogTarczy, l)) return;
   SpeedButtonZapisz.GetFont().Color = ui::clPurple;
   SpeedButtonUsun.SetVisible(true);
 }
 
 void TFormDaneZelbT::SpeedButtonUsunClick() {
-  UsunPlikPreferencji(w_, kPlikPreferencji);
+  UsunPlikPreferencji(w_, kPlikPreferencjiZelbetPlytDialogTarczy);
   SpeedButtonUsun.SetVisible(false);
 }
 

@@ -34,7 +34,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-const char* const kPlikPreferencji = "PN-EN_T.dat";
+const char* const kPlikPreferencjiZelbetPlytDialogTarczyEn = "PN-EN_T.dat";
 constexpr int kDomyslnyGatunek = 7;  // "RB500W"
 constexpr int kBajtObliczeniaWymuszonego = 362;  // task header: the design is to be recomputed
 
@@ -249,11 +249,11 @@ void TFormDaneZelbT_EN::FormActivate() {
   // 1. Covers not confirmed yet come first.
   if (z.WytrzKlasy == 0) OtulClick();
   // 2. The preference file of new sets.
-  const bool preferencje = IstniejePlikPreferencji(w, kPlikPreferencji);
+  const bool preferencje = IstniejePlikPreferencji(w, kPlikPreferencjiZelbetPlytDialogTarczyEn);
   SpeedButtonUsun.SetVisible(preferencje);
   const bool zbo = PlikZestawow(w).Istnieje();
   if ((s.DefiniowanieMiejsca || !zbo) && preferencje) {
-    CzytajPreferencjeZelb(w, SciezkaPreferencji(w, kPlikPreferencji));
+    CzytajPreferencjeZelb(w, SciezkaPreferencji(w, kPlikPreferencjiZelbetPlytDialogTarczyEn));
     SpeedButtonZapisz.GetFont().Color = ui::clPurple;
   }
   // 3.
@@ -547,16 +547,16 @@ void TFormDaneZelbT_EN::ZapiszClick() {
   for (int i = 0; i < 6; ++i) minima[static_cast<std::size_t>(i)] = TekstNaLiczbe(w_.Liczby, minima_[i]->Text());
   const std::vector<std::string> linie =
       LiniePreferencjiTarczy(w_, z, ComboBoxFiX.Text(), ComboBoxFiY.Text(), ComboBoxAcc.Text(), ComboBoxAct.Text(), minima);
-  if (ZapiszPlikPreferencji(w_, kPlikPreferencji, linie)) {
+  if (ZapiszPlikPreferencji(w_, kPlikPreferencjiZelbetPlytDialogTarczyEn, linie)) {
     SpeedButtonZapisz.GetFont().Color = ui::clPurple;
     SpeedButtonUsun.SetVisible(true);
-    Komunikat(w_, "INFORMACJA", "Plik preferencji do zbrojenia tarczy", SciezkaPreferencji(w_, kPlikPreferencji));
+    Komunikat(w_, "INFORMACJA", "Plik preferencji do zbrojenia tarczy", SciezkaPreferencji(w_, kPlikPreferencjiZelbetPlytDialogTarczyEn));
   }
   ButtonOK.SetFocus();
 }
 
 void TFormDaneZelbT_EN::UsunClick() {
-  if (UsunPlikPreferencji(w_, kPlikPreferencji)) SpeedButtonUsun.SetVisible(false);
+  if (UsunPlikPreferencji(w_, kPlikPreferencjiZelbetPlytDialogTarczyEn)) SpeedButtonUsun.SetVisible(false);
   ButtonOK.SetFocus();
 }
 

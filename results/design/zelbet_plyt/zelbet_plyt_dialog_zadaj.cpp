@@ -35,7 +35,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-double PolePreta(double d) { return std::numbers::pi * d * d / 4; }
+double PolePretaZelbetPlytDialogZadaj(double d) { return std::numbers::pi * d * d / 4; }
 std::string Calkowite(const Wyniki& w, double v) { return FormatujLiczbe(w.Liczby, 0, v); }
 
 }  // namespace
@@ -198,7 +198,7 @@ void TFormZadajZelb::PodlaczPolaOferty() {
     } else {
       // No spacing: the one the area field gives.
       const double a = TekstNaLiczbe(w_.Liczby, EditPole.Text()), d = Srednica();
-      ZmienionyRozstaw(a > 0 && d > 0 ? 1000 / (a / PolePreta(d)) : 0);
+      ZmienionyRozstaw(a > 0 && d > 0 ? 1000 / (a / PolePretaZelbetPlytDialogZadaj(d)) : 0);
     }
   });
   UpDownPole.OnClick = [this](ui::Component*, ui::UDBtnType b) {
@@ -380,7 +380,7 @@ void TFormZadajZelb::PoliczPropozycje() {
     if (dodana > 0 && dodana < amin_) amin_ = dodana;
   }
   CheckBoxOdRysy.SetVisible(dodane);
-  if (amax_ == 0) amax_ = 2 * PolePreta(d0_);
+  if (amax_ == 0) amax_ = 2 * PolePretaZelbetPlytDialogZadaj(d0_);
   amax_ = std::trunc(amax_);
   amin_ = std::trunc(amin_);
   a0_ = amax_;
@@ -390,7 +390,7 @@ void TFormZadajZelb::PokazPropozycje() {
   const double d = d0_;
   EditPole.SetText(Calkowite(w_, a0_) + " mm2/m");
   EditLiczba.SetText(std::to_string(LiczbaPretowZPola(d, a0_)) + " szt/m");
-  EditRozstaw.SetText(Calkowite(w_, d > 0 && a0_ > 0 ? 1000 / (a0_ / PolePreta(d)) : 0) + " mm");
+  EditRozstaw.SetText(Calkowite(w_, d > 0 && a0_ > 0 ? 1000 / (a0_ / PolePretaZelbetPlytDialogZadaj(d)) : 0) + " mm");
 }
 
 double TFormZadajZelb::Srednica() const {
@@ -407,17 +407,17 @@ void TFormZadajZelb::PokazPola(double pole, int liczba, double rozstaw) {
 }
 
 void TFormZadajZelb::ZmienionePole(double pole) {
-  const double a1 = PolePreta(Srednica());
+  const double a1 = PolePretaZelbetPlytDialogZadaj(Srednica());
   if (a1 <= 0) return;
   PokazPola(pole, static_cast<int>(pole / a1) + 1, 1000 / (pole / a1));
 }
 
 void TFormZadajZelb::ZmienionaLiczba(int liczba) {
-  PokazPola(liczba * PolePreta(Srednica()), liczba, 1000.0 / liczba);
+  PokazPola(liczba * PolePretaZelbetPlytDialogZadaj(Srednica()), liczba, 1000.0 / liczba);
 }
 
 void TFormZadajZelb::ZmienionyRozstaw(double rozstaw) {
-  const double a1 = PolePreta(Srednica());
+  const double a1 = PolePretaZelbetPlytDialogZadaj(Srednica());
   if (a1 <= 0 || rozstaw <= 0) return;
   const double pole = 1000 / rozstaw * a1;
   PokazPola(pole, static_cast<int>(pole / a1) + 1, rozstaw);
@@ -426,7 +426,7 @@ void TFormZadajZelb::ZmienionyRozstaw(double rozstaw) {
 // A new diameter keeps the quantity of the chosen way and recomputes the
 // other two; the cover is raised to the new bar's nominal cover.
 void TFormZadajZelb::ZmianaSrednicy() {
-  const double a1 = PolePreta(Srednica());
+  const double a1 = PolePretaZelbetPlytDialogZadaj(Srednica());
   if (a1 <= 0) return;
   double A = TekstNaLiczbe(w_.Liczby, EditPole.Text()), s = TekstNaLiczbe(w_.Liczby, EditRozstaw.Text());
   int n = static_cast<int>(TekstNaLiczbe(w_.Liczby, EditLiczba.Text()));
@@ -540,9 +540,9 @@ void TFormZadajZelb::ButtonOKClick() {
       if (linia.find("Pole") != std::string::npos)
         o.Pole = liczba;
       else if (linia.find("Liczba") != std::string::npos)
-        o.Pole = std::trunc(liczba) * PolePreta(o.Srednica);
+        o.Pole = std::trunc(liczba) * PolePretaZelbetPlytDialogZadaj(o.Srednica);
       else
-        o.Pole = liczba > 0 ? 1000 / liczba * PolePreta(o.Srednica) : 0;
+        o.Pole = liczba > 0 ? 1000 / liczba * PolePretaZelbetPlytDialogZadaj(o.Srednica) : 0;
       opcje.push_back(o);
     }
   } else {
@@ -553,10 +553,10 @@ void TFormZadajZelb::ButtonOKClick() {
     if (RadioButtonPole.Checked()) {
       o.Pole = TekstNaLiczbe(w_.Liczby, EditPole.Text());
     } else if (RadioButtonLiczba.Checked()) {
-      o.Pole = TekstNaLiczbe(w_.Liczby, EditLiczba.Text()) * PolePreta(o.Srednica);
+      o.Pole = TekstNaLiczbe(w_.Liczby, EditLiczba.Text()) * PolePretaZelbetPlytDialogZadaj(o.Srednica);
     } else {
       const double r = TekstNaLiczbe(w_.Liczby, EditRozstaw.Text());
-      o.Pole = r > 0 ? 1000 / r * PolePreta(o.Srednica) : 0;
+      o.Pole = r > 0 ? 1000 / r * PolePretaZelbetPlytDialogZadaj(o.Srednica) : 0;
     }
     opcje.push_back(o);
   }

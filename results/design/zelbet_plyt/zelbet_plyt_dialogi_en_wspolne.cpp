@@ -21,9 +21,9 @@ bool Staly(std::int32_t atrybut) { return atrybut == 1 || atrybut == 10; }
 
 // fyk of the grades "35G2Y" … "B500B" and how many bars of the series each
 // row offers ("Inna stal" and the composite rows the whole series).
-const char* const kFyk[9] = {"410", "410", "400", "400", "490", "500", "500", "500", "500"};
-constexpr int kLiczbaSrednic[11] = {6, 8, 9, 9, 8, 9, 9, 9, 9, 9, 9};
-constexpr int kSrednice[9] = {6, 8, 10, 12, 14, 16, 20, 25, 32};
+const char* const kFykZelbetPlytDialogiEnWspolne[9] = {"410", "410", "400", "400", "490", "500", "500", "500", "500"};
+constexpr int kLiczbaSrednicZelbetPlytDialogiEnWspolne[11] = {6, 8, 9, 9, 8, 9, 9, 9, 9, 9, 9};
+constexpr int kSredniceZelbetPlytDialogiEnWspolne[9] = {6, 8, 10, 12, 14, 16, 20, 25, 32};
 
 struct TZasadaMinimum {
   double Krok, Dolna, Zalecana;
@@ -262,14 +262,14 @@ void PokazCementy(const Wyniki& w, int klasa) {
   Komunikat(w, "INFORMACJA", "Cementy", cementy[std::clamp(klasa, 0, 2)]);
 }
 
-const char* FykGatunkuEN(int wiersz) { return wiersz >= 0 && wiersz < 9 ? kFyk[wiersz] : nullptr; }
+const char* FykGatunkuEN(int wiersz) { return wiersz >= 0 && wiersz < 9 ? kFykZelbetPlytDialogiEnWspolne[wiersz] : nullptr; }
 
 const char* FykGatunkuTarczyEN(int wiersz) { return wiersz == 9 ? "500" : FykGatunkuEN(wiersz); }
 
 void WypelnijSredniceGatunkuEN(ui::ComboBox& lista, int wiersz) {
   lista.Items().Clear();
-  for (int n = 0; n < kLiczbaSrednic[std::clamp(wiersz, 0, 10)]; ++n)
-    lista.Items().Add(std::to_string(kSrednice[n]) + " mm");
+  for (int n = 0; n < kLiczbaSrednicZelbetPlytDialogiEnWspolne[std::clamp(wiersz, 0, 10)]; ++n)
+    lista.Items().Add(std::to_string(kSredniceZelbetPlytDialogiEnWspolne[n]) + " mm");
 }
 
 namespace {

@@ -36,9 +36,9 @@ constexpr SrednicaPlyty kPlytowe[19] = {
     {"25", 25.0},   {"25/32", 28.7}, {"32", 32.0},  {"8/12", 10.2},  {"40", 40.0}};
 // The whole part of a count, not lost to the rounding of a quotient that
 // is whole by hand (8 bars of 125 mm).
-int Calkowite(double x) { return static_cast<int>(std::trunc(x + 1e-9)); }
+int CalkowiteZelbetPlytKalkulator(double x) { return static_cast<int>(std::trunc(x + 1e-9)); }
 // The largest aggregate items, mm.
-constexpr double kKruszywo[5] = {4, 8, 16, 31.5, 63};
+constexpr double kKruszywoZelbetPlytKalkulator[5] = {4, 8, 16, 31.5, 63};
 
 // The own-bars dialogs open while the calculator is shown.
 TFormZadajZelb* OtwartyDialogPlyty() { return dynamic_cast<TFormZadajZelb*>(ui::Form::FindForm("TFormZadajZelb")); }
@@ -349,13 +349,13 @@ double TFormKalkulator::PoleWkladki() const { return M_PI * d_ * d_ / 4; }
 void TFormKalkulator::SpeedButtonObliczClick() {
   const double B = TekstNaLiczbe(w_.Liczby, EditB.Text());
   const int kr = ComboBoxKr.ItemIndex();
-  const double dg = kr >= 0 && kr < 5 ? kKruszywo[kr] : 0;
+  const double dg = kr >= 0 && kr < 5 ? kKruszywoZelbetPlytKalkulator[kr] : 0;
   const double d = Srednica(ComboBoxFi), c = TekstNaLiczbe(w_.Liczby, EditOt.Text());
   const int st = ComboBoxSts.ItemIndex();
   const double ds = st >= 0 && st < 5 ? kPojedyncze[st] : 0;
   // The clear spacing of the bars: 20 mm, the bar, the aggregate + 5 mm.
   const double s = std::max({20.0, d, dg + 5});
-  const int n = Calkowite((1000 * B - 2 * c - 2 * ds + s) / (d + s));
+  const int n = CalkowiteZelbetPlytKalkulator((1000 * B - 2 * c - 2 * ds + s) / (d + s));
   Label15.SetCaption(" " + std::to_string(n) + "  ");
   Label15.SetVisible(true);
   LabelLiczba.SetVisible(true);
@@ -410,7 +410,7 @@ void TFormKalkulator::Zmiana(Wielkosc co) {
   auto zPola = [&] {
     const double e = A_ / p;
     s_ = 1000 / e;
-    n_ = Calkowite(e);
+    n_ = CalkowiteZelbetPlytKalkulator(e);
   };
   switch (st) {
     case Wielkosc::Pole:
@@ -420,7 +420,7 @@ void TFormKalkulator::Zmiana(Wielkosc co) {
         s_ = 1000.0 / n_;
       } else {
         const double e = 1000 / s_;
-        n_ = Calkowite(e);
+        n_ = CalkowiteZelbetPlytKalkulator(e);
       }
       break;
     case Wielkosc::Srednica:
@@ -429,7 +429,7 @@ void TFormKalkulator::Zmiana(Wielkosc co) {
       } else if (co == Wielkosc::Liczba) {
         A_ = p * n_, s_ = 1000.0 / n_;
       } else {
-        A_ = p * 1000 / s_, n_ = Calkowite(A_ / p);
+        A_ = p * 1000 / s_, n_ = CalkowiteZelbetPlytKalkulator(A_ / p);
       }
       break;
     case Wielkosc::Liczba:

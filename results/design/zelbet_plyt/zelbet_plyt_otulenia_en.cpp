@@ -16,7 +16,7 @@ namespace qd6::wyniki {
 namespace {
 
 // The aggregate term of the bond rule for "4 mm" … "63 mm".
-constexpr double kKruszywo[5] = {4, 8, 16, 32, 68};
+constexpr double kKruszywoZelbetPlytOtuleniaEn[5] = {4, 8, 16, 32, 68};
 constexpr double kScieranie[4] = {0, 5, 10, 15};
 
 double Nominalna(const TZbrojenieObszaru& z, double m) { return m + (z.KorektaOdchylek != 0 ? z.KorektaOdchylek : 10); }
@@ -46,7 +46,7 @@ double OtulinaTrwalosciEN(const TZbrojenieObszaru& z, int x) {
 double OtulinaMinimalnaTrwalosci(const TZbrojenieObszaru& z, int x) { return OtulinaTrwalosciEN(z, x); }
 
 void PrzeliczOtuleniaEN(TZbrojenieObszaru& z) {
-  const double a = kKruszywo[std::min<int>(z.Kruszywo, 4)];
+  const double a = kKruszywoZelbetPlytOtuleniaEn[std::min<int>(z.Kruszywo, 4)];
   // Top: durability with its allowances, abrasion and an uneven surface.
   const double e = z.DeltaCGamGora + OtulinaTrwalosciEN(z, z.EkspozycjaGora) - z.DeltaCStGora - z.DeltaCAddGora +
                    kScieranie[std::min<int>(z.Scieranie, 3)] + (z.NierownaPowierzchnia ? 5 : 0);

@@ -17,7 +17,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-std::uint8_t Bajt(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); }
+std::uint8_t BajtZelbetPlytOtuleniaPola(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); }
 
 double Wartosc(const UstawieniaLiczb& u, const ui::Edit& e, bool calkowite) {
   const double v = TekstNaLiczbe(u, e.Text());
@@ -118,7 +118,7 @@ void WpiszDodatek(const UstawieniaLiczb& u, const PoleDodatku& p, int v) {
 std::uint8_t DodatekZPola(const UstawieniaLiczb& u, const PoleDodatku& p) {
   if (!p.Tick.Checked()) return 0;
   const double v = std::trunc(TekstNaLiczbe(u, p.Edit.Text()));
-  return Bajt(p.Rodzaj == RodzajDodatku::Bezpieczenstwo ? v : -v);
+  return BajtZelbetPlytOtuleniaPola(p.Rodzaj == RodzajDodatku::Bezpieczenstwo ? v : -v);
 }
 
 bool ProponujKlaseBetonu(Wyniki& w, ui::ComboBox& lista, int zapisana, bool& wczytywanie) {

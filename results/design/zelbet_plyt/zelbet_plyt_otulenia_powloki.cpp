@@ -13,7 +13,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-std::uint8_t Bajt(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); }
+std::uint8_t BajtZelbetPlytOtuleniaPowloki(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); }
 
 }  // namespace
 
@@ -123,7 +123,7 @@ void TFormOtulenia_O::Wpisz(TZbrojenieObszaru& z) {
 }
 
 void TFormOtulenia_O::ButtonOKClick() {
-  Z().StronaKolor = Bajt(std::max(ComboBoxKolor.ItemIndex(), 0));
+  Z().StronaKolor = BajtZelbetPlytOtuleniaPowloki(std::max(ComboBoxKolor.ItemIndex(), 0));
   TFormOtuleniaStron::ButtonOKClick();
 }
 

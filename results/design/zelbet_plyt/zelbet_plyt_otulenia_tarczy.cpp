@@ -14,9 +14,9 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr double kWiazanie[5] = {4, 8, 16, 32, 68};  // bond term of "4 mm" … "63 mm"
+constexpr double kWiazanieZelbetPlytOtuleniaTarczy[5] = {4, 8, 16, 32, 68};  // bond term of "4 mm" … "63 mm"
 
-std::uint8_t Bajt(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); }
+std::uint8_t BajtZelbetPlytOtuleniaTarczy(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); }
 
 }  // namespace
 
@@ -30,7 +30,7 @@ double OtulinaTrwalosciTarczy(const TZbrojenieObszaru& z, int x) {
 
 void PrzeliczOtuleniaTarczy(TZbrojenieObszaru& z, double dev, bool wGruncie) {
   for (double& o : z.OtulinaMin) o = 0;
-  const double cb = kWiazanie[std::min<int>(z.Kruszywo, 4)];
+  const double cb = kWiazanieZelbetPlytOtuleniaTarczy[std::min<int>(z.Kruszywo, 4)];
   const double cmin =
       std::max({10.0, cb, OtulinaTrwalosciTarczy(z, z.EkspozycjaTarczy) + z.DeltaCGamGora - z.DeltaCStGora - z.DeltaCAddGora});
   z.OtulinaMin[0] = cmin;
@@ -122,7 +122,7 @@ void TFormOtulenia_T::PrzeliczOtulenia() {
   TZbrojenieObszaru& z = Z();
   const UstawieniaLiczb& u = w_.Liczby;
   const double dev = OdchylkaZPola(u, EditCdev, 5, 10, !pisanie_);
-  z.EkspozycjaTarczy = Bajt(std::max(ComboBoxEksp.ItemIndex(), 0));
+  z.EkspozycjaTarczy = BajtZelbetPlytOtuleniaTarczy(std::max(ComboBoxEksp.ItemIndex(), 0));
   const std::array<PoleDodatku, 3> d = Dodatki.Pola(RodzajDodatku::Bezpieczenstwo, RodzajDodatku::Bezpieczenstwo);
   z.DeltaCGamGora = DodatekZPola(u, d[0]);
   z.DeltaCStGora = DodatekZPola(u, d[1]);
@@ -130,7 +130,7 @@ void TFormOtulenia_T::PrzeliczOtulenia() {
   z.KontrolaJakosci = CheckBoxKontrol.Checked() ? 1 : 0;
   z.Okres100Lat = CheckBox100lat.Checked() ? 1 : 0;
   z.OdchylkaCdevT = dev;
-  z.Kruszywo = ComboBoxDKrusz.ItemIndex() < 0 ? 1 : Bajt(std::min(ComboBoxDKrusz.ItemIndex(), 4));
+  z.Kruszywo = ComboBoxDKrusz.ItemIndex() < 0 ? 1 : BajtZelbetPlytOtuleniaTarczy(std::min(ComboBoxDKrusz.ItemIndex(), 4));
   PrzeliczOtuleniaTarczy(z, dev, CheckBoxGrunt.Checked());
   z.Podloze = CheckBoxGrunt.Checked() ? 1 : 0;
   EditCMin.SetText(FormatujLiczbe(u, 0, z.OtulinaMin[0]) + " mm");
@@ -177,7 +177,7 @@ void TFormOtulenia_T::FormActivate() {
 void TFormOtulenia_T::ButtonOKClick() {
   TZbrojenieObszaru& z = Z();
   z.WytrzKlasy = 1.0;
-  z.EkspozycjaTarczy = Bajt(std::max(ComboBoxEksp.ItemIndex(), 0));
+  z.EkspozycjaTarczy = BajtZelbetPlytOtuleniaTarczy(std::max(ComboBoxEksp.ItemIndex(), 0));
   PrzeliczOtulenia();
   SetModalResult(ui::mrOk);
 }

@@ -32,7 +32,7 @@ void DostepPrzyciskow(Wyniki& w, bool b) {
   const TOknoZelbetu& o = w.ZelbetPlyt.Okno;
   if (o.UstawDostepPrzyciskow) o.UstawDostepPrzyciskow(b);
 }
-void Odswiez(Wyniki& w) {
+void OdswiezZelbetPlytPolecenie(Wyniki& w) {
   const TOknoZelbetu& o = w.ZelbetPlyt.Okno;
   if (o.Odswiez) o.Odswiez();
 }
@@ -43,7 +43,7 @@ void PokazZbrojenie(Wyniki& w) {
   if (o.PokazWarstweZbrojenia)
     o.PokazWarstweZbrojenia();
   else
-    Odswiez(w);
+    OdswiezZelbetPlytPolecenie(w);
 }
 void PrzyciskPrzebicia(Wyniki& w) {
   const TOknoZelbetu& o = w.ZelbetPlyt.Okno;
@@ -234,7 +234,7 @@ void WymiarujZelbet(Wyniki& w) {
       OdswiezWidok(w);
     }
   }
-  Odswiez(w);
+  OdswiezZelbetPlytPolecenie(w);
   if (s.Okno.PokazMenuZelbetu) s.Okno.PokazMenuZelbetu();
 }
 
@@ -429,7 +429,7 @@ bool WybierzObszarZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy
     s.AktualneDaneZelb = dane;
     UstawMaterialZelbetu(w, material);
     ZaznaczElementyMiejsc(w);
-    Odswiez(w);
+    OdswiezZelbetPlytPolecenie(w);
     return false;
   }
   return true;
@@ -488,7 +488,7 @@ void ZmienWariantZbrojenia(Wyniki& w, std::int32_t wariant) {
   UstawPrzeliczZbrojenie(w, true);
   s.ZachowajDanePunktow = true;
   ZbrojPlyte(w);
-  Odswiez(w);
+  OdswiezZelbetPlytPolecenie(w);
 }
 
 void ZaznaczElementyMiejsc(Wyniki& w) {

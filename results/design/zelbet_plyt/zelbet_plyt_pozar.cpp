@@ -50,7 +50,7 @@ struct PlikPomocy {
   const char* Plik;
   const char* Tytul;
 };
-constexpr PlikPomocy kPomoc[7] = {{"PPoz1.rtf", "Płyty ciągłe zbrojone jednokierunkowo lub krzyżowo"},
+constexpr PlikPomocy kPomocZelbetPlytPozar[7] = {{"PPoz1.rtf", "Płyty ciągłe zbrojone jednokierunkowo lub krzyżowo"},
                              {"PPoz2.rtf", "Płyty układów płytowo-słupowych"},
                              {"PPoz3.rtf", "Ciągłe belki teowe"},
                              {"PPoz4.rtf", "Budynki"},
@@ -59,7 +59,7 @@ constexpr PlikPomocy kPomoc[7] = {{"PPoz1.rtf", "Płyty ciągłe zbrojone jednok
                              {"PPoz7.rtf", "Maksymalna gęstość obciążenia ogniowego"}};
 
 int Pomoc(Wyniki& w, int rodzaj) {
-  const PlikPomocy& p = kPomoc[rodzaj - 1];
+  const PlikPomocy& p = kPomocZelbetPlytPozar[rodzaj - 1];
   return PokazPomocPPoz(w, rodzaj, p.Plik, p.Tytul);
 }
 
@@ -572,7 +572,7 @@ const ui::FormRegistration kRejestracjaPozaru{"Varnel6", "TFormPPoz", [] {
 template <int Rodzaj>
 std::unique_ptr<ui::FormSample> ProbkaPomocyPPoz() {
   return ui::MakeSample<Wyniki>([](Wyniki& w) {
-    return std::make_unique<TFormPPozHelp>(w, Rodzaj, kPomoc[Rodzaj - 1].Tytul, "Wyjaśnienie");
+    return std::make_unique<TFormPPozHelp>(w, Rodzaj, kPomocZelbetPlytPozar[Rodzaj - 1].Tytul, "Wyjaśnienie");
   });
 }
 const ui::FormRegistration kRejestracjaPomocyPPozPytania{"Varnel6", "TFormPPozHelp/pytanie", ProbkaPomocyPPoz<1>};

@@ -19,7 +19,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-const char* const kKlasy[6] = {"R 30", "R 60", "R 90", "R 120", "R 180", "R 240"};
+const char* const kKlasyZelbetPlytPozarBelki[6] = {"R 30", "R 60", "R 90", "R 120", "R 180", "R 240"};
 
 // What both dialogs share: the caption, the class buttons R 30 … R 240 in
 // their box beside what the dialog adds, and "Anuluj" and OK at the foot.
@@ -31,7 +31,7 @@ void UlozDialogPozarowy(ui::Form& f, ui::GroupBox& g, ui::RadioButton (&r)[6], u
   g.SetCaption(" Klasa ");
   std::vector<ui::Item> klasy;
   for (int i = 0; i < 6; ++i) {
-    r[i].SetCaption(kKlasy[i]);
+    r[i].SetCaption(kKlasyZelbetPlytPozarBelki[i]);
     klasy.emplace_back(&r[i]);
   }
   ok.SetCaption("OK");

@@ -24,8 +24,8 @@ namespace qd6::wyniki {
 namespace {
 
 void Wiersz(Wyniki& w, const std::string& t) { DodajWierszListy(w.BuforListy, t); }
-std::string L(Wyniki& w, const std::string& etykieta) { return OpisMaterialu(w, etykieta); }
-std::string Prawo(const std::string& t, std::size_t szer) {
+std::string LZelbetPlytRysyLista(Wyniki& w, const std::string& etykieta) { return OpisMaterialu(w, etykieta); }
+std::string PrawoZelbetPlytRysyLista(const std::string& t, std::size_t szer) {
   const std::size_t n = LiczbaZnakow(t);
   return n >= szer ? t : std::string(szer - n, ' ') + t;
 }
@@ -45,7 +45,7 @@ void WierszWariantu(Wyniki& w, std::int32_t v) {
   if (v < 1) v = w.ZelbetPlyt.MapaRys.WariantZarysowania;
   TSchematObciazen r{};
   const bool jest = v >= 1 && w.Plik("WAR", sizeof(TSchematObciazen)).Czytaj(v - 1, r) == StanPliku::Ok;
-  Wiersz(w, " " + L(w, "Wariant") + ": " + std::to_string(v) + " (" + (jest ? r.Nazwa.Tekst() : "") + ")");
+  Wiersz(w, " " + LZelbetPlytRysyLista(w, "Wariant") + ": " + std::to_string(v) + " (" + (jest ? r.Nazwa.Tekst() : "") + ")");
 }
 
 }  // namespace
@@ -53,26 +53,26 @@ void WierszWariantu(Wyniki& w, std::int32_t v) {
 void WierszSkretuRys(Wyniki& w) {
   const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
   if (z.MetodaMomentow == 1)
-    Wiersz(w, " " + L(w, "Moment skręcający uwzględniono") + " wg EC-2");
+    Wiersz(w, " " + LZelbetPlytRysyLista(w, "Moment skręcający uwzględniono") + " wg EC-2");
   else if (z.MetodaMomentow == 2)
-    Wiersz(w, " " + L(w, "Moment skręcający uwzględniono") + " wg EC-2 mod z wykładnikiem: " + std::to_string(z.Wykladnik));
+    Wiersz(w, " " + LZelbetPlytRysyLista(w, "Moment skręcający uwzględniono") + " wg EC-2 mod z wykładnikiem: " + std::to_string(z.Wykladnik));
   else
-    Wiersz(w, " " + L(w, "Moment skręcający uwzględniono wektorowo"));
+    Wiersz(w, " " + LZelbetPlytRysyLista(w, "Moment skręcający uwzględniono wektorowo"));
 }
 
 void WierszCementuRys(Wyniki& w, const TRysaPlyty& r) {
-  Wiersz(w, " " + L(w, r.Cement == 2   ? "Cement wolno twardniejący"
+  Wiersz(w, " " + LZelbetPlytRysyLista(w, r.Cement == 2   ? "Cement wolno twardniejący"
                        : r.Cement == 3 ? "Cement szybko twardniejący wysokiej wytrzymałości"
                                        : "Cement zwykły lub szybko twardniejący"));
 }
 
 void TabelaTemperaturRys(Wyniki& w, const TRysaPlyty& r, std::int32_t T) {
-  Wiersz(w, " " + L(w, "Czas") + " [" + L(w, "dni") + "]     " + L(w, "Temperatura") + " [" + "°" + "C]");
+  Wiersz(w, " " + LZelbetPlytRysyLista(w, "Czas") + " [" + LZelbetPlytRysyLista(w, "dni") + "]     " + LZelbetPlytRysyLista(w, "Temperatura") + " [" + "°" + "C]");
   int n = 0;
   for (; n < 100 && r.Okresy[n] > 0; ++n)
-    Wiersz(w, Prawo(std::to_string(r.Okresy[n]), 9) + Prawo(std::to_string(r.Temperatury[n]), 22));
+    Wiersz(w, PrawoZelbetPlytRysyLista(std::to_string(r.Okresy[n]), 9) + PrawoZelbetPlytRysyLista(std::to_string(r.Temperatury[n]), 22));
   if (n > 0 && r.Okresy[n - 1] < T)
-    Wiersz(w, Prawo(std::to_string(T), 9) + Prawo(std::to_string(r.Temperatury[n - 1]), 22));
+    Wiersz(w, PrawoZelbetPlytRysyLista(std::to_string(T), 9) + PrawoZelbetPlytRysyLista(std::to_string(r.Temperatury[n - 1]), 22));
 }
 
 namespace {
@@ -81,19 +81,19 @@ namespace {
 void DaneTarczy(Wyniki& w, const TRysaTarczy& t) {
   const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
   if (z.Wymuszenie)
-    Wiersz(w, " " + L(w, z.WymuszenieZewnetrzne ? "Wymuszenie zewnętrzne" : "Wymuszenie wewnętrzne"));
-  Wiersz(w, " " + L(w, "Obciążenie") + ": " +
-                L(w, t.Dlugotrwale ? "długotrwałe lub wielokrotnie zmienne" : "jednokrotne lub krótkotrwałe"));
-  Wiersz(w, " " + L(w, t.Monolityczna ? "Konstrukcja monolityczna" : "Konstrukcja prefabrykowana"));
-  if (t.WGruncie) Wiersz(w, " " + L(w, "Konstrukcja w gruncie"));
-  Wiersz(w, " " + L(w, t.PionoweZewnatrz ? "Zbrojenie pionowe umieszczone na zewnątrz"
+    Wiersz(w, " " + LZelbetPlytRysyLista(w, z.WymuszenieZewnetrzne ? "Wymuszenie zewnętrzne" : "Wymuszenie wewnętrzne"));
+  Wiersz(w, " " + LZelbetPlytRysyLista(w, "Obciążenie") + ": " +
+                LZelbetPlytRysyLista(w, t.Dlugotrwale ? "długotrwałe lub wielokrotnie zmienne" : "jednokrotne lub krótkotrwałe"));
+  Wiersz(w, " " + LZelbetPlytRysyLista(w, t.Monolityczna ? "Konstrukcja monolityczna" : "Konstrukcja prefabrykowana"));
+  if (t.WGruncie) Wiersz(w, " " + LZelbetPlytRysyLista(w, "Konstrukcja w gruncie"));
+  Wiersz(w, " " + LZelbetPlytRysyLista(w, t.PionoweZewnatrz ? "Zbrojenie pionowe umieszczone na zewnątrz"
                                           : "Zbrojenie pionowe umieszczone wewnątrz"));
-  Wiersz(w, " " + L(w, "Kruszywo") + (t.KruszywoPonad32 ? " > 32mm" : " < 32mm"));
-  Wiersz(w, " " + L(w, "Odchyłka otulenia") + ": " + Liczba(w, t.DeltaC, 0) + " mm");
+  Wiersz(w, " " + LZelbetPlytRysyLista(w, "Kruszywo") + (t.KruszywoPonad32 ? " > 32mm" : " < 32mm"));
+  Wiersz(w, " " + LZelbetPlytRysyLista(w, "Odchyłka otulenia") + ": " + Liczba(w, t.DeltaC, 0) + " mm");
 }
 
 void WierszMaksimum(Wyniki& w, double m, const char* brak, const char* jest) {
-  Wiersz(w, m == 0 ? " " + L(w, brak) : " " + L(w, jest) + ": " + Liczba(w, m, 2) + " mm");
+  Wiersz(w, m == 0 ? " " + LZelbetPlytRysyLista(w, brak) : " " + LZelbetPlytRysyLista(w, jest) + ": " + Liczba(w, m, 2) + " mm");
 }
 
 // The creep coefficients of every concrete of the task: per thickness
@@ -122,11 +122,11 @@ void Pelzanie(Wyniki& w) {
     std::vector<std::int32_t> grupy;
     for (const TElementPlaski& e : w.ElementyPlaskie)
       if (e.Material == m && std::find(grupy.begin(), grupy.end(), e.Grubosc) == grupy.end()) grupy.push_back(e.Grubosc);
-    Wiersz(w, " " + L(w, "Parametr reologiczny") + "(" + krotka + "): " + "h[m]   fi_tTt0");
+    Wiersz(w, " " + LZelbetPlytRysyLista(w, "Parametr reologiczny") + "(" + krotka + "): " + "h[m]   fi_tTt0");
     for (std::int32_t g : grupy) {
       if (m > s.LiczbaMaterialowHistorii || g < 1 || g > G) continue;
       const auto& d = s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))];
-      Wiersz(w, Prawo(FormatujWartosc(w.Liczby, 0, 4, 4, d[0]), 34) + Prawo(FormatujWartosc(w.Liczby, 2, 4, 3, d[4]), 11));
+      Wiersz(w, PrawoZelbetPlytRysyLista(FormatujWartosc(w.Liczby, 0, 4, 4, d[0]), 34) + PrawoZelbetPlytRysyLista(FormatujWartosc(w.Liczby, 2, 4, 3, d[4]), 11));
     }
   }
   Wiersz(w, " ");
@@ -139,9 +139,9 @@ void ListaRysPlyty(Wyniki& w) {
   const TRysaPlyty& r = s.RysaPlyty;
   const bool plyta = w.TypModelu() == TypModeluZadania::Plyta;
   w.BuforListy.Linie.clear();
-  Wiersz(w, " " + L(w, "Zarysowanie obliczono") + (NormaENZelbetu(w) ? " wg: PN-EN 1992-1-1:2008" : " wg: PN-B-03264:2002"));
+  Wiersz(w, " " + LZelbetPlytRysyLista(w, "Zarysowanie obliczono") + (NormaENZelbetu(w) ? " wg: PN-EN 1992-1-1:2008" : " wg: PN-B-03264:2002"));
   WierszWariantu(w, r.Wariant);
-  Wiersz(w, " " + L(w, !plyta || r.Dzialanie == 1 ? "Obciążenie" : "Wymuszenie") + ": " + SlowoTrwaniaRys(r));
+  Wiersz(w, " " + LZelbetPlytRysyLista(w, !plyta || r.Dzialanie == 1 ? "Obciążenie" : "Wymuszenie") + ": " + SlowoTrwaniaRys(r));
   Wiersz(w, " ");
   if (plyta) {
     WierszSkretuRys(w);
@@ -149,9 +149,9 @@ void ListaRysPlyty(Wyniki& w) {
   }
   WierszCementuRys(w, r);
   Wiersz(w, " ");
-  Wiersz(w, " " + L(w, "Wiek obiektu od chwili związania betonu") + ": " + std::to_string(r.T - r.T0) + " dni");
-  Wiersz(w, " " + L(w, "Wiek betonu w chwili obciążenia") + ": " + std::to_string(r.T0) + " dni");
-  Wiersz(w, " " + L(w, "Wilgotność powietrza w początkowym okresie wiązania betonu") + ": " + std::to_string(r.Wilgotnosc) +
+  Wiersz(w, " " + LZelbetPlytRysyLista(w, "Wiek obiektu od chwili związania betonu") + ": " + std::to_string(r.T - r.T0) + " dni");
+  Wiersz(w, " " + LZelbetPlytRysyLista(w, "Wiek betonu w chwili obciążenia") + ": " + std::to_string(r.T0) + " dni");
+  Wiersz(w, " " + LZelbetPlytRysyLista(w, "Wilgotność powietrza w początkowym okresie wiązania betonu") + ": " + std::to_string(r.Wilgotnosc) +
                 "%");
   TabelaTemperaturRys(w, r, r.T);
   Wiersz(w, " ");
@@ -173,24 +173,24 @@ void ListaRysPowloki(Wyniki& w) {
   const TRysaPlyty& r = p.Plyta;
   const bool plytowy = menu.StanPlytowyRys, tarczowy = menu.StanTarczowyRys;
   w.BuforListy.Linie.clear();
-  Wiersz(w, " " + L(w, "Zarysowanie obliczono") + " wg: PN-B-03264:2002");
+  Wiersz(w, " " + LZelbetPlytRysyLista(w, "Zarysowanie obliczono") + " wg: PN-B-03264:2002");
   WierszWariantu(w, r.Wariant);
   menu.StanPlytowyRys = true, menu.StanTarczowyRys = false;
   RysyPowloki(w);
   const TMaksimaRys& m = s.MapaRys.MaksimaRys;
   if (m.Dol == 0 && m.Gora == 0) {
-    Wiersz(w, " " + L(w, "Brak rys dla stanu zgięciowego"));
+    Wiersz(w, " " + LZelbetPlytRysyLista(w, "Brak rys dla stanu zgięciowego"));
   } else {
-    Wiersz(w, " " + L(w, "Rysy dla stanu zgięciowego"));
-    Wiersz(w, " " + L(w, r.Dzialanie == 1 ? "Obciążenie" : "Wymuszenie") + ": " + SlowoTrwaniaRys(r));
+    Wiersz(w, " " + LZelbetPlytRysyLista(w, "Rysy dla stanu zgięciowego"));
+    Wiersz(w, " " + LZelbetPlytRysyLista(w, r.Dzialanie == 1 ? "Obciążenie" : "Wymuszenie") + ": " + SlowoTrwaniaRys(r));
     Wiersz(w, " ");
     WierszSkretuRys(w);
     Wiersz(w, " ");
     WierszCementuRys(w, r);
     Wiersz(w, " ");
-    Wiersz(w, " " + L(w, "Wiek obiektu od chwili związania betonu") + ": " + std::to_string(r.T) + " dni");
-    Wiersz(w, " " + L(w, "Wiek betonu w chwili obciążenia") + ": " + std::to_string(r.T0) + " dni");
-    Wiersz(w, " " + L(w, "Wilgotność powietrza w początkowym okresie wiązania betonu") + ": " +
+    Wiersz(w, " " + LZelbetPlytRysyLista(w, "Wiek obiektu od chwili związania betonu") + ": " + std::to_string(r.T) + " dni");
+    Wiersz(w, " " + LZelbetPlytRysyLista(w, "Wiek betonu w chwili obciążenia") + ": " + std::to_string(r.T0) + " dni");
+    Wiersz(w, " " + LZelbetPlytRysyLista(w, "Wilgotność powietrza w początkowym okresie wiązania betonu") + ": " +
                   std::to_string(r.Wilgotnosc) + "%");
     TabelaTemperaturRys(w, r, r.T0);
     Wiersz(w, " ");
@@ -202,7 +202,7 @@ void ListaRysPowloki(Wyniki& w) {
   menu.StanPlytowyRys = false, menu.StanTarczowyRys = true;
   RysyPowloki(w);
   if (s.MapaRys.MaksimaRys.Dol == 0) {
-    Wiersz(w, " " + L(w, "Brak rys dla stanu tarczowego"));
+    Wiersz(w, " " + LZelbetPlytRysyLista(w, "Brak rys dla stanu tarczowego"));
   } else {
     DaneTarczy(w, p.Tarcza);
     WierszMaksimum(w, s.MapaRys.MaksimaRys.Dol, "Nie ma zarysowania", "Maksymalna rozwartość rysy");
@@ -225,11 +225,11 @@ void ListaRys(Wyniki& w) {
       }
       (void)CzytajRysyMiejsca(w, "RYT", 1);  // a record the file does not hold leaves the data as they were
       w.BuforListy.Linie.clear();
-      Wiersz(w, " " + L(w, "Zarysowanie obliczono") + " wg: PN-B-03264:2002");
+      Wiersz(w, " " + LZelbetPlytRysyLista(w, "Zarysowanie obliczono") + " wg: PN-B-03264:2002");
       WierszWariantu(w, s.RysaTarczy.Wariant);
       DaneTarczy(w, s.RysaTarczy);
       RysyTarczy(w);
-      Wiersz(w, " " + L(w, "Maksymalna rozwartość rysy") + ": " + Liczba(w, s.MapaRys.MaksimaRys.Dol, 2) + " mm");
+      Wiersz(w, " " + LZelbetPlytRysyLista(w, "Maksymalna rozwartość rysy") + ": " + Liczba(w, s.MapaRys.MaksimaRys.Dol, 2) + " mm");
       return;
     case TypModeluZadania::Plyta:
       // The ages put in order (and written back) as the record is read.

@@ -32,7 +32,7 @@ namespace {
 // The zero threshold of angles of the results program.
 constexpr double kZeroKata = 1e-6;
 
-bool PlytaZarysowana(const Wyniki& w) {
+bool PlytaZarysowanaZelbetPlytRysyMapa(const Wyniki& w) {
   return RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::PlytaZarysowana;
 }
 
@@ -58,7 +58,7 @@ void PrzygotujHistorieMapy(Wyniki& w) {
 // The variant of the map for the current crack record.
 std::int32_t WariantRekordu(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  if (PlytaZarysowana(w)) return 1;
+  if (PlytaZarysowanaZelbetPlytRysyMapa(w)) return 1;
   if (s.RysaPlyty.Wariant > 0) return s.RysaPlyty.Wariant;
   if (s.WariantyDoRys.empty()) UstalWariantyDoRys(w, 0);
   // A flagged variant chosen in the crack menu stays the map's variant.
@@ -369,12 +369,12 @@ void ZmienDaneRys(Wyniki& w) {
   bool policzono = false;
   if (w.TypModelu() == TypModeluZadania::Plyta) {
     (void)CzytajRysyMiejsca(w, "RYP", s.NrMiejsca);  // a record the file does not hold leaves the data as they were
-    if (PlytaZarysowana(w)) s.RysaPlyty.Wariant = 1;
+    if (PlytaZarysowanaZelbetPlytRysyMapa(w)) s.RysaPlyty.Wariant = 1;
     w.BiezacyWariant = std::max(1, s.RysaPlyty.Wariant);
     w.Menu.CharakterWar = true;
     w.Menu.ObliczenWar = false;
     (void)ZmienWariant(w);  // called for the variant menu it settles
-    if (DaneUgiecPlyty(w) && !PlytaZarysowana(w)) {
+    if (DaneUgiecPlyty(w) && !PlytaZarysowanaZelbetPlytRysyMapa(w)) {
       RysyPlyty(w);
       policzono = true;
     }

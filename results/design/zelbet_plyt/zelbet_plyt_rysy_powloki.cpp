@@ -31,9 +31,9 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr double kZeroKata = 1e-6;
+constexpr double kZeroKataZelbetPlytRysyPowloki = 1e-6;
 
-std::string Dni(std::int64_t n) { return std::to_string(n) + " dni"; }
+std::string DniZelbetPlytRysyPowloki(std::int64_t n) { return std::to_string(n) + " dni"; }
 
 }  // namespace
 
@@ -86,7 +86,7 @@ TFormRysyPowloki::TFormRysyPowloki(Wyniki& w) : TFormRysyPlyty(w, "TFormRysyPowl
   EditWiek.OnKeyPress = [this, &L](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      EditWiek.SetText(Dni(Round(std::clamp(TekstNaLiczbe(L, EditWiek.Text()), 1.0, 25500.0))));
+      EditWiek.SetText(DniZelbetPlytRysyPowloki(Round(std::clamp(TekstNaLiczbe(L, EditWiek.Text()), 1.0, 25500.0))));
       KoniecLiczby();
       return;
     }
@@ -95,7 +95,7 @@ TFormRysyPowloki::TFormRysyPowloki(Wyniki& w) : TFormRysyPlyty(w, "TFormRysyPowl
   };
   UpDownWiek.OnClick = [this, &L](ui::Component*, ui::UDBtnType b) {
     const double v = TekstNaLiczbe(L, EditWiek.Text()) + (b == ui::btNext ? 360 : -360);
-    EditWiek.SetText(Dni(Round(std::clamp(v, 1.0, 25500.0))));
+    EditWiek.SetText(DniZelbetPlytRysyPowloki(Round(std::clamp(v, 1.0, 25500.0))));
     KoniecLiczby();
   };
 }
@@ -287,7 +287,7 @@ void RysyPowloki(Wyniki& w) {
       }
       // The directions as a wall draws them; the width drawn is the larger
       // width whatever the stresses.
-      const double kat = alfa == 0 ? kZeroKata : alfa;
+      const double kat = alfa == 0 ? kZeroKataZelbetPlytRysyPowloki : alfa;
       const bool widoczna = sz[0] > 0.01 || sz[1] > 0.01;
       TRysaElementu& k = r.KierunkiRys[i];
       if (s1 > f && widoczna) k.Kierunek1 = kat + std::numbers::pi / 2;
@@ -342,12 +342,12 @@ void RysyPowloki(Wyniki& w) {
       }
       TRysaElementu& k = r.KierunkiRys[i];
       if (m.NaDole) {
-        if (sz[0] > 0 || sz[1] > 0) k.Kierunek1 = psi[i] + kZeroKata;
+        if (sz[0] > 0 || sz[1] > 0) k.Kierunek1 = psi[i] + kZeroKataZelbetPlytRysyPowloki;
         if (sz[0] > 0 && sz[1] > 0) k.Kierunek2 = psi[i] + std::numbers::pi / 2;
         k.Szerokosc = std::max(sz[0], sz[1]);
       } else if (m.NaGorze) {
         if (sz[2] > 0 || sz[3] > 0) k.Kierunek1 = psi[i] + std::numbers::pi / 2;
-        if (sz[2] > 0 && sz[3] > 0) k.Kierunek2 = psi[i] + kZeroKata;
+        if (sz[2] > 0 && sz[3] > 0) k.Kierunek2 = psi[i] + kZeroKataZelbetPlytRysyPowloki;
         k.Szerokosc = std::max(sz[2], sz[3]);
       }
       const int warstwa = m.DolneXRys ? 0 : m.DolneYRys ? 1 : m.GorneXRys ? 2 : m.GorneYRys ? 3 : -1;

@@ -33,7 +33,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-std::string Dni(int t) { return std::to_string(t) + " dni"; }
+std::string DniZelbetPlytRysyPowlokiEn(int t) { return std::to_string(t) + " dni"; }
 int Calkowita(const Wyniki& w, const ui::Edit& e) {
   return static_cast<int>(std::nearbyint(TekstNaLiczbe(w.Liczby, e.Text())));
 }
@@ -309,12 +309,12 @@ void TFormRysyPowEN::FormActivate() {
     (r.Strona == 1 ? RadioButtonZbrZew : RadioButtonZbrWew).SetChecked(true);
     (r.Trwanie == 2 ? RadioButtonSrednio : r.Trwanie == 3 ? RadioButtonDlugo : RadioButtonKrotko).SetChecked(true);
     (r.Cement == 2 ? RadioButtonWolny : r.Cement == 3 ? RadioButtonSzybki : RadioButtonZwykly).SetChecked(true);
-    EditCzasB.SetText(Dni(r.T0));
-    EditWiekB.SetText(Dni(r.T));
+    EditCzasB.SetText(DniZelbetPlytRysyPowlokiEn(r.T0));
+    EditWiekB.SetText(DniZelbetPlytRysyPowlokiEn(r.T));
     ListBox1.Items().Clear();
     for (int i = 0; i < 100 && r.Okresy[i] >= 1; ++i) {
       ListBox1.Items().Add(std::to_string(r.Okresy[i]) + " dni/" + std::to_string(r.Temperatury[i]) + "°C");
-      EditDni.SetText(Dni(r.Okresy[i]));
+      EditDni.SetText(DniZelbetPlytRysyPowlokiEn(r.Okresy[i]));
       EditTemp.SetText(std::to_string(r.Temperatury[i]) + "°C");
     }
     EditWilg.SetText(std::to_string(r.Wilgotnosc) + " %");
@@ -331,7 +331,7 @@ void TFormRysyPowEN::FormActivate() {
   EditTemp.SetText("20°C");
   EditFct_Eff.SetText(FormatujWartosc(w.Liczby, 2, 4, 2, r.FctEff != 0 ? r.FctEff : z.Fctm) + " MPa");
   wczytywanie_ = false;
-  EditCzasEff.SetText(Dni(r.WiekFctEff != 0 ? r.WiekFctEff : 28));
+  EditCzasEff.SetText(DniZelbetPlytRysyPowlokiEn(r.WiekFctEff != 0 ? r.WiekFctEff : 28));
   wczytywanie_ = true;
   // 7.
   PokazWariantyRys(true);
@@ -387,7 +387,7 @@ double TFormRysyPowEN::FctmWWieku(int t, bool zostaw) {
 int TFormRysyPowEN::WiekEff() {
   const int t = Calkowita(w_, EditCzasEff);
   const int k = std::clamp(t, 3, NajwiekszyWiekEff());
-  if (k != t && !EditCzasEff.Text().empty()) EditCzasEff.SetText(Dni(k));
+  if (k != t && !EditCzasEff.Text().empty()) EditCzasEff.SetText(DniZelbetPlytRysyPowlokiEn(k));
   SpeedButtonCzasEff.SetVisible(k != 28);
   LabelCzasEff.SetVisible(k == 28);
   SpeedButtonFctEff.SetHint("Wartość obliczona dla " + std::to_string(k) + " dni");

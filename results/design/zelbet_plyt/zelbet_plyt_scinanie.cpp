@@ -65,9 +65,9 @@ void TFormScinanie::ButtonOKClick() {
 namespace {
 
 const char* const kCiecia[3] = {"dwucięte", "czterocięte", "sześciocięte"};
-constexpr int kSrednice[5] = {6, 8, 10, 12, 14};
+constexpr int kSredniceZelbetPlytScinanie[5] = {6, 8, 10, 12, 14};
 
-std::string Mpa(const Wyniki& w, double v) { return FormatujLiczbe(w.Liczby, 0, v) + " MPa"; }
+std::string MpaZelbetPlytScinanie(const Wyniki& w, double v) { return FormatujLiczbe(w.Liczby, 0, v) + " MPa"; }
 
 }  // namespace
 
@@ -132,7 +132,7 @@ TFormOdczytScinania::TFormOdczytScinania(Wyniki& w) : Form("TFormOdczytScinania"
   EditFy.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      EditFy.SetText(Mpa(w_, TekstNaLiczbe(w_.Liczby, EditFy.Text())));
+      EditFy.SetText(MpaZelbetPlytScinanie(w_, TekstNaLiczbe(w_.Liczby, EditFy.Text())));
       ButtonOK.SetFocus();
       return;
     }
@@ -168,7 +168,7 @@ void TFormOdczytScinania::FormActivate() {
   }));
   Label4.SetCaption(s.Menu.TarczaX ? "kierunku X" : s.Menu.TarczaY ? "kierunku Y" : "");
   ComboBoxFiS.Items().Clear();
-  for (int d : kSrednice) ComboBoxFiS.Items().Add(std::to_string(d) + " mm");
+  for (int d : kSredniceZelbetPlytScinanie) ComboBoxFiS.Items().Add(std::to_string(d) + " mm");
   ComboBoxFiS.SetItemIndex(0);
   // No force chosen yet: OK waits for one.
   ui::RadioButton* r[6] = {&RadioButtonMax, &RadioButtonQ, &RadioButtonQSred, &RadioButtonT, &RadioButtonTSred, &RadioButtonTb};
@@ -181,11 +181,11 @@ void TFormOdczytScinania::FormActivate() {
   CheckBoxStrzemClick();
   ComboBoxLiczba.SetItemIndex(o.Ciecia == 4 ? 1 : o.Ciecia == 6 ? 2 : 0);
   if (o.Strzemiona) {
-    EditFy.SetText(Mpa(w_, o.Fyd));
+    EditFy.SetText(MpaZelbetPlytScinanie(w_, o.Fyd));
     if (o.IndeksSrednicy >= 0 && o.IndeksSrednicy < 5) ComboBoxFiS.SetItemIndex(o.IndeksSrednicy);
   }
   // The design strength of the bars of the direction drawn.
-  EditFy.SetText(Mpa(w_, s.AktualneDaneZelb.Fyd[s.Menu.TarczaX ? 0 : 1]));
+  EditFy.SetText(MpaZelbetPlytScinanie(w_, s.AktualneDaneZelb.Fyd[s.Menu.TarczaX ? 0 : 1]));
   ComboBoxWar.Items().Clear();
   const std::int32_t B = w_.LiczbaBazowych(), V = w_.LiczbaWariantow();
   auto nazwa = [this](std::int32_t v) {
@@ -218,7 +218,7 @@ void TFormOdczytScinania::ButtonOKClick() {
   o.Fyd = TekstNaLiczbe(w_.Liczby, EditFy.Text());
   const int f = ComboBoxFiS.ItemIndex();
   if (f >= 0 && f < 5) {
-    o.Srednica = kSrednice[f];
+    o.Srednica = kSredniceZelbetPlytScinanie[f];
     o.IndeksSrednicy = f;
   }
   SetModalResult(ui::mrOk);

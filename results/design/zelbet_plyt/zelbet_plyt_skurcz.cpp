@@ -22,7 +22,7 @@ CzesciMomentowSkurczu CzesciMomentow(double m1, double m2, double alfa) {
   // second. A zero part takes no side, so a sagging moment never lands
   // among the hogging ones.
   CzesciMomentowSkurczu c;
-  TransformujDoKierunku(c.P1, c.P2, m1, m2, alfa, c.N1, c.N2);
+  qd6::TransformujDoKierunku(c.P1, c.P2, m1, m2, alfa, c.N1, c.N2);
   return c;
 }
 

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kNajwiecej = 19;  // intervals
 
-std::string Pole(const Wyniki& w, double v) { return FormatujLiczbe(w.Liczby, 0, v) + " mm2/m"; }
+std::string PoleZelbetPlytWlasnaMapa(const Wyniki& w, double v) { return FormatujLiczbe(w.Liczby, 0, v) + " mm2/m"; }
 
 PlikZadania PlikWZB(Wyniki& w) { return w.Plik("WZB", sizeof(TWlasnaMapa)); }
 
@@ -159,8 +159,8 @@ void TFormWlasnaMapa::FormActivate() {
     EditLiczbaChange();
     zWlasnych_ = false;
   } else {
-    Edit1.SetText(Pole(w_, S[1]));
-    Edit2.SetText(Pole(w_, S.back()));
+    Edit1.SetText(PoleZelbetPlytWlasnaMapa(w_, S[1]));
+    Edit2.SetText(PoleZelbetPlytWlasnaMapa(w_, S.back()));
     EditLiczba.SetText("1");
     EditLiczbaChange();
   }
@@ -178,14 +178,14 @@ void TFormWlasnaMapa::EditLiczbaChange() {
   // The stored ends were widened by 1 on saving: the fields show them back.
   const double L = W.size() >= 2 ? W.front() + 1 : S[1];
   const double U = W.size() >= 2 ? W.back() - 1 : S.back();
-  Edit1.SetText(Pole(w_, L));
+  Edit1.SetText(PoleZelbetPlytWlasnaMapa(w_, L));
   for (long i = 2; i <= 20; ++i) {
     ui::Edit& e = *Pola[static_cast<std::size_t>(i - 1)];
     e.SetVisible(i <= n + 1);
     if (i > n + 1) continue;
     const bool wlasna = zWlasnych_ && i <= n && static_cast<std::size_t>(i) <= W.size();
     const double g = i == n + 1 ? U : wlasna ? W[static_cast<std::size_t>(i - 1)] : L + (i - 1) * (U - L) / n;
-    e.SetText(Pole(w_, g));
+    e.SetText(PoleZelbetPlytWlasnaMapa(w_, g));
     e.SetReadOnly(i == n + 1 && n == 1);
     e.SetColor(i == n + 1 && n == 1 ? ui::clInfoBk : ui::clWindow);
   }
@@ -193,7 +193,7 @@ void TFormWlasnaMapa::EditLiczbaChange() {
 
 void TFormWlasnaMapa::PoleEnter(int i) {
   ui::Edit& e = *Pola[static_cast<std::size_t>(i)];
-  e.SetText(Pole(w_, TekstNaLiczbe(w_.Liczby, e.Text())));
+  e.SetText(PoleZelbetPlytWlasnaMapa(w_, TekstNaLiczbe(w_.Liczby, e.Text())));
   for (int j = i + 1; j < 20; ++j) {
     ui::Edit& nastepne = *Pola[static_cast<std::size_t>(j)];
     if (nastepne.Visible() && !nastepne.ReadOnly()) {

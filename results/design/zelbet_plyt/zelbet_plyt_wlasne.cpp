@@ -33,7 +33,7 @@ double OtulinaWlasnychPretow(Wyniki& w, double d) {
 
 namespace {
 
-void Odswiez(Wyniki& w) {
+void OdswiezZelbetPlytWlasne(Wyniki& w) {
   const TOknoZelbetu& o = w.ZelbetPlyt.Okno;
   if (o.Odswiez) o.Odswiez();
 }
@@ -157,7 +157,7 @@ bool ZadajZbrojenieWybranym(Wyniki& w, const std::vector<std::int32_t>& wybor) {
                                              : DialogZewnetrzny(w, s.Okno.DialogZadajZelb);
     if (wynik != ui::mrOk) {
       w.Rysunek.ZbiorWyboru.clear();
-      Odswiez(w);
+      OdswiezZelbetPlytWlasne(w);
       return false;
     }
   }
@@ -274,7 +274,7 @@ void PrzypiszZbrojenieZadane(Wyniki& w, const std::vector<std::int32_t>& wybor) 
   // 8.
   ZnajdzZleZbrojenie(w);
   UstawFlagiWarstwZbrojenia(w);
-  Odswiez(w);
+  OdswiezZelbetPlytWlasne(w);
 }
 
 void UsunZbrojenieZadanePlyty(Wyniki& w, const std::vector<std::int32_t>& wybor) {
@@ -318,7 +318,7 @@ void UsunZbrojenieZadanePlyty(Wyniki& w, const std::vector<std::int32_t>& wybor)
   // 5.
   w.Rysunek.ZbiorWyboru.clear();
   UstawFlagiWarstwZbrojenia(w);
-  Odswiez(w);
+  OdswiezZelbetPlytWlasne(w);
 }
 
 }  // namespace qd6::wyniki
