@@ -141,11 +141,15 @@ QWidget* UtworzEdit(QtBackend& be, Control& c, QWidget* parent) {
     e->SetText(S(t));
     Po();
   });
-  QObject::connect(w, &QLineEdit::cursorPositionChanged, [&be, e, w](int, int) {
+  // The model's selection follows the field's: a moved cursor, and Ctrl+A,
+  // which selects all without moving a cursor already at the end.
+  const auto zaznaczenie = [&be, e, w] {
     if (be.Syncing() || !be.Alive(e)) return;
     e->SetSelStart(w->selectionStart() >= 0 ? w->selectionStart() : w->cursorPosition());
     if (w->selectionStart() >= 0) e->SetSelLength(static_cast<int>(w->selectedText().toStdU32String().size()));
-  });
+  };
+  QObject::connect(w, &QLineEdit::cursorPositionChanged, zaznaczenie);
+  QObject::connect(w, &QLineEdit::selectionChanged, zaznaczenie);
   return w;
 }
 void ZastosujEdit(QtBackend&, Control& c, Peer& p, bool) {

@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QWheelEvent>
 #include <algorithm>
@@ -355,6 +357,16 @@ KeyChar ZnakKlawisza(const QKeyEvent* ke, bool tabulator) {
   return c >= 32 || c == U'\r' || c == 8 || c == 27 ? c : 0;
 }
 
+// Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z in a native text field are the
+// field's own editing keys: select all, copy, paste, cut and undo. They are
+// not typed characters, so the key handlers of the field and its form (a
+// number filter that refuses and beeps at everything but digits) never see
+// them, and the field gets them as it would without the models.
+bool KlawiszEdycjiPolaTekstu(const QObject* o, KeyChar ch) {
+  if (ch != 1 && ch != 3 && ch != 22 && ch != 24 && ch != 26) return false;
+  return qobject_cast<const QLineEdit*>(o) || qobject_cast<const QPlainTextEdit*>(o);
+}
+
 class EventFilter : public QObject {
  public:
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -419,7 +431,7 @@ class EventFilter : public QObject {
       return true;
     }
     const KeyChar ch = ZnakKlawisza(ke, w ? w->WantsTab() : false);
-    if (ch != 0) {
+    if (ch != 0 && !KlawiszEdycjiPolaTekstu(o, ch)) {
       KeyChar r = f->KeyPress(w, ch);
       // A Tab that the control takes must not move the focus afterwards.
       if (r == 0 || ch == 9) {

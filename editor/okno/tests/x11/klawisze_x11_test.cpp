@@ -14,6 +14,7 @@
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/edycja/edycja_okna.h"
+#include "editor/okno/edycja/osie_poziomy.h"
 #include "editor/okno/nowy/zmiana_jednostek.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/tests/x11/okno_x11.h"
@@ -262,6 +263,41 @@ TEST_F(OknoX11, CtrlIPowiekszaIkonyTegoCoWybiera) {
     SCOPED_TRACE("nodes");
     dwaRazy(h.IkonyWezlow, h.IkonyElementow);
   }
+  f.SetVisible(false);
+}
+
+// "Osie i poziomy.." in the real window: "X" puts the least x of the nodes,
+// "0 m", in the coordinate box; a click in the box, Ctrl+A and 6 typed
+// replace it, Enter, "Dodaj" and "OK" write the axis x = 6 to .OSP.
+TEST_F(OknoX11, CtrlAWPoluWspolrzednejOsi) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+  f.SpeedButtonMenu.SetDown(true);
+  ASSERT_NO_FATAL_FAILURE(
+      WybierzZMenu(f, f.SpeedButtonPokaz, f.PopupMenuPokaz, {&f.OsieIPoziomy->OpiszPoziomy}, [](Uzytkownik& u) {
+        const unsigned long d = u.Okno("Osie i poziomy");
+        if (d == 0) return;
+        u.Aktywuj(d);
+        const auto chwila = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+        u.Kliknij(d, 186 + 28, 36 + 12);  // "X"
+        chwila();
+        u.Kliknij(d, 202 + 100, 66 + 10);  // the coordinate box, after its text
+        u.Klawisz("ctrl+a");
+        u.Klawisz("6");
+        u.Klawisz("Return");
+        chwila();
+        u.Kliknij(d, 186 + 85, 100 + 12);  // "Dodaj"
+        chwila();
+        u.Kliknij(d, 186 + 40, 266 + 14);  // "OK"
+        u.Zamkniete("Osie i poziomy");
+      }));
+  std::vector<TOsKonstrukcyjna> o;
+  ASSERT_EQ(E().Pliki().OSP.CzytajWszystkie(o), StanPliku::Ok);
+  ASSERT_EQ(o.size(), 1u);
+  EXPECT_EQ(o[0].Nazwa.Tekst(), "Oś X=6 m");
+  EXPECT_DOUBLE_EQ(o[0].Punkty[0][0], 6.0);
   f.SetVisible(false);
 }
 

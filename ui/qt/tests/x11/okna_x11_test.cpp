@@ -109,6 +109,64 @@ TEST_F(OknaX11, PoZamknieciuDialoguModalnegoGlowneOknoOdpowiada) {
   f.Hide();
 }
 
+// A number field whose key handler refuses everything but digits, as the
+// programs' number filters do, and notes each character it is given.
+class TFormPolaLiczby : public Form {
+ public:
+  Edit EditLiczba{this, "EditLiczba"};
+  std::vector<KeyChar> widziane;
+  TFormPolaLiczby() : Form("TFormPolaLiczby") {
+    SetCaption("Pole liczby");
+    SetBounds(100, 100, 300, 120);
+    EditLiczba.SetBounds(20, 20, 160, 24);
+    EditLiczba.OnKeyPress = [this](Component*, KeyChar& k) {
+      widziane.push_back(k);
+      if (k != 8 && (k < U'0' || k > U'9')) k = 0;
+    };
+  }
+};
+
+// Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z pressed in a filtered number
+// field edit it as in any text field: Ctrl+A and a typed number replace the
+// whole text, cut, copy, paste and undo work; the filter still refuses a
+// letter and never sees the editing keys.
+TEST_F(OknaX11, KlawiszeEdycjiWPoluLiczby) {
+  struct Przypadek {
+    std::vector<std::string> klawisze;
+    const char* tekst;
+    std::u32string widziane;
+    int zaznaczone;  // the model's selection length, -1: not looked at
+  };
+  const Przypadek przypadki[] = {
+      {{"1", "2", "ctrl+a", "3", "4"}, "34", U"1234", 0},
+      {{"1", "2", "ctrl+a"}, "12", U"12", 2},
+      {{"1", "2", "x", "ctrl+a", "ctrl+x", "ctrl+v", "ctrl+v"}, "1212", U"12x", -1},
+      {{"5", "ctrl+a", "ctrl+c", "End", "ctrl+v", "ctrl+z"}, "5", U"5", -1},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
+    TFormPolaLiczby f;
+    f.Show();
+    f.EditLiczba.SetFocus();
+    ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+    Sesja s([&](Uzytkownik& u) {
+      u.Aktywuj(u.Okno("Pole liczby"));
+      for (const auto& k : p.klawisze) u.Klawisz(k);
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    EXPECT_TRUE(Czekaj([&] { return f.EditLiczba.Text() == p.tekst; }, 5000)) << f.EditLiczba.Text();
+    Czekaj([] { return false; }, 200);  // nothing more arrives
+    EXPECT_EQ(f.EditLiczba.Text(), p.tekst);
+    EXPECT_EQ(std::u32string(f.widziane.begin(), f.widziane.end()), p.widziane);
+    if (p.zaznaczone >= 0) {
+      EXPECT_EQ(f.EditLiczba.SelLength(), p.zaznaczone);
+    }
+    f.Hide();
+    ASSERT_TRUE(Czekaj([&] { return OknoX(f) == 0; }));
+  }
+}
+
 class TFormKlawisze : public Form {
  public:
   Button ButtonInny{this, "ButtonInny"};
