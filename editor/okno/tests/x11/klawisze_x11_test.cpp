@@ -274,23 +274,37 @@ TEST_F(OknoX11, CtrlAWPoluWspolrzednejOsi) {
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+  // Where the dialog's controls lie: its layout does not depend on the axes
+  // it lists, so a copy that is never shown tells.
+  ui::TPoint osX, wsp, dodaj, ok;
+  {
+    Edytor e;
+    std::vector<TOsKonstrukcyjna> osie;
+    TFormOsiePoz wzor(e, nullptr, osie);
+    const auto srodek = [](ui::Control& c) { return ui::testy::WOknie(c, {c.Width() / 2, c.Height() / 2}); };
+    osX = srodek(wzor.SpeedButtonOsX);
+    wsp = srodek(wzor.EditWsp);
+    dodaj = srodek(wzor.SpeedButtonDodaj);
+    ok = srodek(wzor.ButtonOK);
+  }
   f.SpeedButtonMenu.SetDown(true);
   ASSERT_NO_FATAL_FAILURE(
-      WybierzZMenu(f, f.SpeedButtonPokaz, f.PopupMenuPokaz, {&f.OsieIPoziomy->OpiszPoziomy}, [](Uzytkownik& u) {
+      WybierzZMenu(f, f.SpeedButtonPokaz, f.PopupMenuPokaz, {&f.OsieIPoziomy->OpiszPoziomy}, [&](Uzytkownik& u) {
         const unsigned long d = u.Okno("Osie i poziomy");
         if (d == 0) return;
         u.Aktywuj(d);
         const auto chwila = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
-        u.Kliknij(d, 186 + 28, 36 + 12);  // "X"
         chwila();
-        u.Kliknij(d, 202 + 100, 66 + 10);  // the coordinate box, after its text
+        u.Kliknij(d, osX.X, osX.Y);  // "X"
+        chwila();
+        u.Kliknij(d, wsp.X, wsp.Y);  // the coordinate box
         u.Klawisz("ctrl+a");
         u.Klawisz("6");
         u.Klawisz("Return");
         chwila();
-        u.Kliknij(d, 186 + 85, 100 + 12);  // "Dodaj"
+        u.Kliknij(d, dodaj.X, dodaj.Y);  // "Dodaj"
         chwila();
-        u.Kliknij(d, 186 + 40, 266 + 14);  // "OK"
+        u.Kliknij(d, ok.X, ok.Y);  // "OK"
         u.Zamkniete("Osie i poziomy");
       }));
   std::vector<TOsKonstrukcyjna> o;
