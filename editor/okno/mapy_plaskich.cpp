@@ -6,6 +6,7 @@
 #include <map>
 #include <numeric>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -48,19 +49,25 @@ std::vector<std::int32_t> Narozniki(const TElementPlaski& el) {
 bool RysujWolneKrawedzie(const Edytor& e, ui::Canvas& c, const std::vector<std::size_t>& elementy, bool parami,
                          ui::TPoint* srodek = nullptr) {
   const std::vector<ui::TPoint>& pkt = e.Widok.PunktyWezlow;
-  std::map<std::pair<std::int32_t, std::int32_t>, int> krawedzie;
+  // The uses of each edge (its two nodes, the smaller first, in one key),
+  // by hash: a map of the whole mesh costs as much as its drawing.
+  std::unordered_map<std::uint64_t, int> krawedzie;
+  krawedzie.reserve(elementy.size() * 4);
+  const auto kluczKrawedzi = [](const std::pair<std::int32_t, std::int32_t>& k) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.first)) << 32 | static_cast<std::uint32_t>(k.second);
+  };
   std::vector<std::pair<std::int32_t, std::int32_t>> kolejne;  // in the order of the elements
   for (std::size_t i : elementy) {
     const std::vector<std::int32_t> n = Narozniki(e.ElementyPlaskie[i]);
     for (std::size_t k = 0; k < n.size(); ++k) {
       const std::int32_t a = n[k], b = n[(k + 1) % n.size()];
       const std::pair<std::int32_t, std::int32_t> klucz{std::min(a, b), std::max(a, b)};
-      if (++krawedzie[klucz] == 1) kolejne.push_back(klucz);
+      if (++krawedzie[kluczKrawedzi(klucz)] == 1) kolejne.push_back(klucz);
     }
   }
   bool pierwsza = true;
   for (const auto& k : kolejne) {
-    const int uzycia = krawedzie[k];
+    const int uzycia = krawedzie[kluczKrawedzi(k)];
     if ((parami ? uzycia % 2 == 0 : uzycia != 1) || k.first > static_cast<std::int32_t>(pkt.size()) ||
         k.second > static_cast<std::int32_t>(pkt.size()))
       continue;

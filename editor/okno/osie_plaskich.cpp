@@ -80,6 +80,14 @@ void RysujOsiePlaskich(Edytor& e, ui::Canvas& c) {
   c.Pen.Color = r.KolorNiebieski;
   c.Font.Color = r.KolorNiebieski;
   c.Brush.Style = ui::bsClear;
+  const std::string nazwyLokalne[3] = {"x`", "y`", "z`"}, nazwyGlobalne[3] = {"x", "y", "z"};
+  // Most elements of a mesh show their axes in one sketch direction: the
+  // arrow's shape is worked out again only when the direction changes.
+  struct OstatniaStrzalka {
+    ui::TPoint Kierunek{};
+    int Dlugosc = -1;
+    KsztaltStrzalkiOsi Ksztalt;
+  } ostatnie[3];
   for (std::size_t k = 0; k < e.ElementyPlaskie.size() && k < srodki.size(); ++k) {
     const auto n = static_cast<std::int32_t>(k + 1);
     if (!ElementPlaskiWidoczny(e, n)) continue;
@@ -88,13 +96,15 @@ void RysujOsiePlaskich(Edytor& e, ui::Canvas& c) {
     TMacierz3 osie{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
     const bool lokalne = powloka && OsieLokalnePlaskiego(e, n, osie);
     if (powloka && !lokalne) continue;
-    const char* nazwy[3] = {lokalne ? "x`" : "x", lokalne ? "y`" : "y", lokalne ? "z`" : "z"};
+    const std::string* nazwy = lokalne ? nazwyLokalne : nazwyGlobalne;
     for (int i = 0; i < 3; ++i) {
       if (!r.OsiePlaskich[i]) continue;
       const ui::TPoint d = KierunekOsi(e, s, osie, i);
       // A shell's z` grows with the axis size of the "+"/"-" keys.
       const int dl = lokalne && i == 2 ? 20 * std::max(r.PowiekszenieOsi, 1) : 20;
-      RysujStrzalkeOsi(c, srodki[k], d.X, d.Y, dl, nazwy[i]);
+      OstatniaStrzalka& o = ostatnie[i];
+      if (o.Dlugosc != dl || o.Kierunek.X != d.X || o.Kierunek.Y != d.Y) o = {d, dl, KsztaltStrzalki(d.X, d.Y, dl)};
+      RysujStrzalkeOsi(c, srodki[k], o.Ksztalt, nazwy[i]);
     }
   }
 }

@@ -184,21 +184,36 @@ bool CzytajZarys(Edytor& e, ui::Canvas& c) {
 
 }  // namespace
 
-void RysujStrzalkeOsi(ui::Canvas& c, ui::TPoint p, double dx, double dy, int dlugosc, const std::string& opis) {
+KsztaltStrzalkiOsi KsztaltStrzalki(double dx, double dy, int dlugosc) {
+  KsztaltStrzalkiOsi k;
   const double l = std::hypot(dx, dy);
-  if (l < 1e-9) return;
+  if (l < 1e-9) return k;
   const double ux = dx / l, uy = dy / l;
-  const int kx = p.X + static_cast<int>(std::lround(ux * dlugosc));
-  const int ky = p.Y + static_cast<int>(std::lround(uy * dlugosc));
+  k.Jest = true;
+  k.Koniec = {static_cast<int>(std::lround(ux * dlugosc)), static_cast<int>(std::lround(uy * dlugosc))};
+  // A small head: two strokes of 5 pixels at 30° to the shaft.
+  for (int i = 0; i < 2; ++i) {
+    const double a = std::atan2(uy, ux) + std::numbers::pi + (i == 0 ? -1.0 : 1.0) * std::numbers::pi / 6;
+    k.Grot[i] = {k.Koniec.X + static_cast<int>(std::lround(5 * std::cos(a))),
+                 k.Koniec.Y + static_cast<int>(std::lround(5 * std::sin(a)))};
+  }
+  return k;
+}
+
+void RysujStrzalkeOsi(ui::Canvas& c, ui::TPoint p, const KsztaltStrzalkiOsi& k, const std::string& opis) {
+  if (!k.Jest) return;
+  const int kx = p.X + k.Koniec.X, ky = p.Y + k.Koniec.Y;
   c.MoveTo(p.X, p.Y);
   c.LineTo(kx, ky);
-  // A small head: two strokes of 5 pixels at 30° to the shaft.
-  for (double s : {-1.0, 1.0}) {
-    const double a = std::atan2(uy, ux) + std::numbers::pi + s * std::numbers::pi / 6;
+  for (const ui::TPoint& g : k.Grot) {
     c.MoveTo(kx, ky);
-    c.LineTo(kx + static_cast<int>(std::lround(5 * std::cos(a))), ky + static_cast<int>(std::lround(5 * std::sin(a))));
+    c.LineTo(p.X + g.X, p.Y + g.Y);
   }
   c.TextOut(kx + 2, ky + 2, opis);
+}
+
+void RysujStrzalkeOsi(ui::Canvas& c, ui::TPoint p, double dx, double dy, int dlugosc, const std::string& opis) {
+  RysujStrzalkeOsi(c, p, KsztaltStrzalki(dx, dy, dlugosc), opis);
 }
 
 void RysujStrzalkiOsiPreta(const Edytor& e, ui::Canvas& c, std::int32_t n, const TMacierz3& osie, int dlugosc,

@@ -44,6 +44,16 @@ void RysujOsiePrzekrojow(Edytor& e, ui::Canvas& c);
 // direction of no length on the sketch.
 void RysujStrzalkeOsi(ui::Canvas& c, ui::TPoint p, double dx, double dy, int dlugosc, const std::string& opis);
 
+// The same arrow in two steps, for layers that draw many arrows of one
+// direction: its pixels relative to the start (the tip and the ends of the
+// two head strokes; none for a direction of no length), then drawn at p.
+struct KsztaltStrzalkiOsi {
+  bool Jest = false;
+  ui::TPoint Koniec{}, Grot[2]{};
+};
+KsztaltStrzalkiOsi KsztaltStrzalki(double dx, double dy, int dlugosc);
+void RysujStrzalkeOsi(ui::Canvas& c, ui::TPoint p, const KsztaltStrzalkiOsi& k, const std::string& opis);
+
 // The local axes `osie` of bar n as arrows of `dlugosc` pixels from the
 // midpoint of its sketch line, in the canvas's pen and font: y` and z` (and
 // x` with zOsiaX), named as the axis naming of the task says.
