@@ -5,6 +5,8 @@
 #include <QApplication>
 
 #include <array>
+#include <chrono>
+#include <thread>
 #include <functional>
 #include <cmath>
 #include <filesystem>
@@ -93,6 +95,16 @@ class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
     Kliknij(ui::qt::WidgetOf(przycisk ? *przycisk : f.SpeedButtonZelbet));
     ui::App().ProcessMessages();
     if (przed) przed();
+    // The pick may turn the view (the cylinder's "Pionowa Z"): the nodes'
+    // screen points exist again once the window has repainted, which a busy
+    // machine can delay past one turn of the message loop.
+    const std::size_t wezlySiatki = static_cast<std::size_t>((kN + 1) * (kN + 1));
+    for (int proba = 0; proba < 500 && w.Rysunek.PunktyEkranu.size() < wezlySiatki; ++proba) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      ui::App().ProcessMessages();
+    }
+    EXPECT_GE(w.Rysunek.PunktyEkranu.size(), wezlySiatki) << "the picture was never drawn";
+    if (w.Rysunek.PunktyEkranu.size() < wezlySiatki) return 0;
     for (auto [i, j] : wezly)
       KliknijW(f.PaintBoxSzkic, w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(j * (kN + 1) + i)));
     auto poprzedni = ui::App().ModalHandler;
