@@ -142,7 +142,7 @@ void LegendaOkna::ZmienKolorPolaLegendy(Edytor& e, int k) {
   if (pole) pole->SetColor(ui::clGray);
   bool ok = false;
   {
-    TFormPaleta d(e, *this, k);
+    TFormPaleta d(e, this, k);
     ok = okno_.PokazDialog(d) == ui::mrOk;
   }
   if (ok) okno_.Przerysuj();

@@ -12,6 +12,7 @@
 #include "editor/okno/legenda.h"
 #include "editor/okno/szkic.h"
 #include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -44,7 +45,7 @@ PlikZadania PlikPalety(const Edytor& e, const char* rozszerzenie) {
 
 }  // namespace
 
-TFormPaleta::TFormPaleta(Edytor& e, LegendaOkna& legenda, int k)
+TFormPaleta::TFormPaleta(Edytor& e, LegendaOkna* legenda, int k)
     : Form("TFormPaleta"), e_(e), legenda_(legenda), k_(k) {
   SetCaption("Kolory");
   SetBorderStyle(ui::bsDialog);
@@ -58,7 +59,8 @@ TFormPaleta::TFormPaleta(Edytor& e, LegendaOkna& legenda, int k)
     const KolorRGB c = KoloryDialoguPalety()[static_cast<std::size_t>(i)];
     p->SetColor(Rgb(c.R, c.G, c.B));
     p->OnClick = [this, c](ui::Component*) {
-      if (k_ >= 1 && k_ <= static_cast<int>(legenda_.PanelK.size())) legenda_.PanelK[k_ - 1]->SetColor(Rgb(c.R, c.G, c.B));
+      if (legenda_ != nullptr && k_ >= 1 && k_ <= static_cast<int>(legenda_->PanelK.size()))
+        legenda_->PanelK[k_ - 1]->SetColor(Rgb(c.R, c.G, c.B));
       ButtonOK.SetFocus();
     };
     Panele.push_back(std::move(p));
@@ -79,8 +81,8 @@ void TFormPaleta::ButtonOKClick() {
   if (r.PokazPrz) {
     // The sections' colours as the legend shows them.
     for (int j = 1; j <= 16; ++j) {
-      const ui::Panel& pole = *legenda_.PanelK[j - 1];
-      p[j] = pole.Visible() ? pole.GetColor() : KoloryPrzekrojow()[static_cast<std::size_t>(j - 1)];
+      const ui::Panel* pole = legenda_ != nullptr ? legenda_->PanelK[j - 1].get() : nullptr;
+      p[j] = pole != nullptr && pole->Visible() ? pole->GetColor() : KoloryPrzekrojow()[static_cast<std::size_t>(j - 1)];
     }
   } else {
     SkalaKolorow s = SkalaWbudowana();
@@ -96,7 +98,8 @@ void TFormPaleta::ButtonOKClick() {
       for (int i = 1; i <= LiczbaKolorowMapy; ++i) p[i] = z[i - 1].Wartosc();
   }
   // The new colour: sections by their number, the other maps from the top.
-  if (k_ >= 1 && k_ <= LiczbaKolorowMapy) p[r.PokazPrz ? k_ : 21 - k_] = legenda_.PanelK[k_ - 1]->GetColor();
+  if (legenda_ != nullptr && k_ >= 1 && k_ <= LiczbaKolorowMapy)
+    p[r.PokazPrz ? k_ : 21 - k_] = legenda_->PanelK[k_ - 1]->GetColor();
   std::vector<TKolorMapy> rekordy;
   for (int i = 1; i <= LiczbaKolorowMapy; ++i) rekordy.push_back(TKolorMapy::Z(p[i]));
   for (const MapaPalety& m : mapy) {
@@ -114,5 +117,18 @@ void TFormPaleta::SpeedButtonUsunClick() {
       if (m.pokazana) static_cast<void>(PlikPalety(e_, m.rozszerzenie).Usun());  // a missing file is no error
   SetModalResult(ui::mrOk);
 }
+
+namespace {
+
+// The dialog as a click on the third box of a material map opens it.
+const ui::FormRegistration kRejestracjaPalety{"Tobrin6", "TFormPaleta", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Rysunek.PokazMat = true;
+    e.Rysunek.MapaMat = true;
+    return std::make_unique<TFormPaleta>(e, nullptr, 3);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

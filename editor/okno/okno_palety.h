@@ -25,14 +25,15 @@ class TFormPaleta : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonUsun{this, "SpeedButtonUsun"};
 
-  // For class k (1 … 20) of the legend.
-  TFormPaleta(Edytor& e, LegendaOkna& legenda, int k);
+  // For class k (1 … 20) of the legend. Without a legend (null) a colour
+  // clicked recolours nothing and OK writes the default colours.
+  TFormPaleta(Edytor& e, LegendaOkna* legenda, int k);
 
  private:
   void ButtonOKClick();
   void SpeedButtonUsunClick();
   Edytor& e_;
-  LegendaOkna& legenda_;
+  LegendaOkna* legenda_;
   int k_;
 };
 

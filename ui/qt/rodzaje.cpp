@@ -294,7 +294,12 @@ void ZastosujListBox(QtBackend&, Control& c, Peer& p, bool) {
     q->clear();
     for (const auto& i : lb.Items()) {
       auto* it = new QListWidgetItem(Q(i), q);
-      if (cl) it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+      // An item shows its box only once it holds a check state: unchecked
+      // items get theirs here, or they could never be ticked by a click.
+      if (cl) {
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(Qt::Unchecked);
+      }
       it->setSizeHint(QSize(0, lb.ItemHeight));
     }
     q->setSelectionMode(lb.MultiSelect() ? QAbstractItemView::ExtendedSelection

@@ -20,6 +20,7 @@
 #include "editor/porady.h"
 #include "editor/zestaw_okien/miejsce_dialogu.h"
 #include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -175,7 +176,7 @@ void ZmienNazweGrupy(Edytor& e, ui::CheckListBox& lista, const std::function<voi
 
 // --- The dialog --------------------------------------------------------------
 
-TFormGrupyElem::TFormGrupyElem(Edytor& e, TFormDane& okno, bool poNowej)
+TFormGrupyElem::TFormGrupyElem(Edytor& e, TFormDane* okno, bool poNowej)
     : Form("TFormGrupyElem"), e_(e), okno_(okno) {
   SetCaption("Grupy elementów");
   SetBorderStyle(ui::bsDialog);
@@ -209,8 +210,8 @@ TFormGrupyElem::TFormGrupyElem(Edytor& e, TFormDane& okno, bool poNowej)
   CheckBoxBelki.SetCaption("Pokaż belki");
   const bool plyta = TypModelu(e_.Naglowek()) == TypModeluZadania::Plyta;
   CheckBoxBelki.SetVisible(plyta);
-  if (plyta) {
-    const ui::MenuItem* belki = okno_.PozycjaPolecenia("BelkiPokaz");
+  if (plyta && okno_ != nullptr) {
+    const ui::MenuItem* belki = okno_->PozycjaPolecenia("BelkiPokaz");
     if (belki != nullptr && belki->Checked()) CheckBoxBelki.SetChecked(true);
   }
   Wypelnij();
@@ -264,16 +265,18 @@ TFormGrupyElem::TFormGrupyElem(Edytor& e, TFormDane& okno, bool poNowej)
     ListClick();
   };
   SpeedButtonRys.OnClick = [this](ui::Component*) {
-    DrukujSzkic(e_, okno_);
+    if (okno_ != nullptr) DrukujSzkic(e_, *okno_);
     ButtonOK.SetFocus();
   };
   CheckBoxBelki.OnClick = [this](ui::Component*) {
-    okno_.UruchomPozycje("BelkiPokaz");
+    if (okno_ != nullptr) okno_->UruchomPozycje("BelkiPokaz");
     ButtonOK.SetFocus();
   };
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { Anuluj(); };
-  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); },
+  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, [this](ui::KeyChar& k) {
+    if (okno_ != nullptr) okno_->ButtonZamknijKeyPress(k);
+  },
              "Grupy elementów", [this] { ButtonOK.SetFocus(); });
   UstawPrzyciski();
   if (poNowej) ListClick();
@@ -288,8 +291,9 @@ void TFormGrupyElem::Wypelnij() {
 }
 
 void TFormGrupyElem::Podglad() {
-  if (okno_.Fragmenty) okno_.Fragmenty->RysujGrupyElementow();
-  else okno_.Przerysuj();
+  if (okno_ == nullptr) return;
+  if (okno_->Fragmenty) okno_->Fragmenty->RysujGrupyElementow();
+  else okno_->Przerysuj();
 }
 
 void TFormGrupyElem::UstawPrzyciski() {
@@ -315,7 +319,7 @@ void TFormGrupyElem::ListClick() {
 
 void TFormGrupyElem::Polacz() {
   std::string nazwa = "Połączona";
-  if (!NazwaGrupy(okno_.PozycjaOkna, false, e_, nazwa)) {
+  if (!NazwaGrupy(okno_ != nullptr ? okno_->PozycjaOkna : ui::TPoint{}, false, e_, nazwa)) {
     ButtonOK.SetFocus();
     return;
   }
@@ -377,7 +381,7 @@ void TFormGrupyElem::UsunGrupy() {
   CheckListBox.Items().Clear();
   // The file named an element count's worth of groups no element has now.
   if (e_.Pliki().GRP.Istnieje()) static_cast<void>(ZapisUdany(e_, e_.Pliki().GRP, e_.Pliki().GRP.Usun()));  // its message is shown
-  if (e_.Edycja.StanFragmentu != 0 && okno_.Fragmenty) okno_.Fragmenty->CalyModelFragClick();
+  if (e_.Edycja.StanFragmentu != 0 && okno_ != nullptr && okno_->Fragmenty) okno_->Fragmenty->CalyModelFragClick();
   SetModalResult(ui::mrOk);
 }
 
@@ -444,7 +448,7 @@ void GrupyElementowOkna::PokazGrupyElementow(bool poNowej) {
   TFormGrupyElem::Prosba prosba = TFormGrupyElem::Prosba::Brak;
   {
     e_.Rysunek.PodgladGrup = true;
-    TFormGrupyElem d(e_, okno_, poNowej);
+    TFormGrupyElem d(e_, &okno_, poNowej);
     if (okno_.PokazDialog(d) == ui::mrOk) prosba = d.Wybor;
     e_.Rysunek.PodgladGrup = false;
     grupaDodawania_ = d.GrupaDodawania;
@@ -491,5 +495,23 @@ void GrupyElementowOkna::DodajDoGrupyZWyboru(bool prety) {
   ZapiszElementyGrup(e_, prety, !prety);
   okno_.Przerysuj();
 }
+
+// --- Registration for the form check ----------------------------------------
+
+namespace {
+
+// A plate (so "Pokaż belki" shows) with three groups, one of a long name,
+// the first one chosen: the buttons that need a choice are enabled.
+const ui::FormRegistration kRejestracjaGrupyElem{"Tobrin6", "TFormGrupyElem", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    e.Naglowek().TypModelu = TypModeluZadania::Plyta;
+    for (const char* nazwa : {"Słupy", "Rygle stropu nad parterem", "Ściany"}) e.GrupyElementow.push_back(NowaGrupa(nazwa));
+    e.GrupyElementow[1].Oznaczona = 0;
+    e.GrupyElementow[2].Oznaczona = 0;
+    return std::make_unique<TFormGrupyElem>(e, nullptr, false);
+  });
+}};
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -76,8 +76,10 @@ class TFormGrupyElem : public ui::Form {
   std::int32_t GrupaDodawania = 0;
 
   // poNowej: opened again after a new group was made (the list click runs
-  // once, so the new group shows highlighted).
-  TFormGrupyElem(Edytor& e, TFormDane& okno, bool poNowej);
+  // once, so the new group shows highlighted). Without the main window
+  // (okno null) the dialog edits the groups alone: nothing is redrawn or
+  // printed and "Pokaż belki" has no menu item to run.
+  TFormGrupyElem(Edytor& e, TFormDane* okno, bool poNowej);
 
  private:
   void Wypelnij();
@@ -92,7 +94,7 @@ class TFormGrupyElem : public ui::Form {
   void Anuluj();
   void Podglad();
   Edytor& e_;
-  TFormDane& okno_;
+  TFormDane* okno_;
   ListaGrup grupy_{CheckListBox};
   std::vector<TGrupaElementow> kopia_;
   bool kliknieta_ = false;

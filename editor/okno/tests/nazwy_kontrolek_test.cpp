@@ -115,7 +115,7 @@ TEST_F(NazwyKontrolekEdytora, EveryFormCarriesTheControlsOfItsTable) {
   fabryki["TFormFund"] = [&] { return z(new TFormFund(e)); };
   fabryki["TFormGrZebro"] = [&] { return z(new TFormGrZebro(e, false)); };
   fabryki["TFormGrubPow"] = [&] { return z(new TFormGrubPow(e)); };
-  fabryki["TFormGrupyElem"] = [&] { return z(new TFormGrupyElem(e, *glowne, false)); };
+  fabryki["TFormGrupyElem"] = [&] { return z(new TFormGrupyElem(e, &*glowne, false)); };
   fabryki["TFormIkony"] = [&] { return z(new TFormIkony(*glowne, e)); };
   fabryki["TFormKierPrz"] = [&] { return z(new TFormKierPrz(e, TFormKierPrz::Ustawienia{}, [](bool) {})); };
   fabryki["TFormKolej"] = [&] { return z(new TFormKolej(e, pojazd, false)); };
@@ -136,7 +136,7 @@ TEST_F(NazwyKontrolekEdytora, EveryFormCarriesTheControlsOfItsTable) {
   fabryki["TFormOpisPrg"] = [&] { return z(new TFormOpisPrg(e, "Przeguby")); };
   fabryki["TFormOpisSym"] = [&] { return z(new TFormOpisSym(e, 1, {})); };
   fabryki["TFormOsiePoz"] = [&] { return z(new TFormOsiePoz(e, glowne.get(), osie)); };
-  fabryki["TFormPaleta"] = [&] { return z(new TFormPaleta(e, *glowne->Legenda, 1)); };
+  fabryki["TFormPaleta"] = [&] { return z(new TFormPaleta(e, &*glowne->Legenda, 1)); };
   fabryki["TFormPdpTxt"] = [&] { return z(new TFormPdpTxt(e, {})); };
   fabryki["TFormPliki"] = [&] { return z(new TFormPliki(e)); };
   fabryki["TFormPodatna"] = [&] { return z(new TFormPodatna(e)); };

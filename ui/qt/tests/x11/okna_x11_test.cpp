@@ -9,12 +9,15 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QListWidget>
 #include <QPainter>
+#include <QStyle>
 #include <QWidget>
 #include <atomic>
 #include <chrono>
 #include <thread>
 
+#include "ui/listy.h"
 #include "ui/qt/tests/x11/serwer_x.h"
 
 using namespace ui;
@@ -440,6 +443,56 @@ TEST_F(OknaX11, WylaczoneKontrolkiWygladajaNaWylaczone) {
     EXPECT_EQ(p.czerwone, 0) << c->Name();
     EXPECT_GT(p.szare, 10) << c->Name();
   }
+  f.Hide();
+}
+
+class TFormListaZnacznikow : public Form {
+ public:
+  CheckListBox CheckListBoxGrupy{this, "CheckListBoxGrupy"};
+  int znaczenia = 0;
+  TFormListaZnacznikow() : Form("TFormListaZnacznikow") {
+    SetCaption("Znaczniki");
+    SetBounds(120, 120, 260, 160);
+    CheckListBoxGrupy.SetBounds(10, 10, 200, 100);
+    CheckListBoxGrupy.Items().Add("1.Słupy");
+    CheckListBoxGrupy.Items().Add("2.Rygle");
+    CheckListBoxGrupy.SetChecked(0, true);
+    CheckListBoxGrupy.OnClickCheck = [this](Component*) { ++znaczenia; };
+  }
+};
+
+// The user clicks the box of an unticked item of a check list: the item is
+// ticked and the list tells it once. An item that never held a mark showed
+// no box at all, so a click could not tick it.
+TEST_F(OknaX11, NieznaczonaPozycjaListyZnacznikowZnaczySieKliknieciem) {
+  TFormListaZnacznikow f;
+  f.Show();
+  ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+  QListWidget* lista = nullptr;
+  ASSERT_TRUE(Czekaj([&] {
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = qobject_cast<QListWidget*>(w); l && l->window()->windowTitle() == "Znaczniki" && l->count() == 2)
+        lista = l;
+    return lista != nullptr;
+  }));
+  // The box sits at the left of the item, a focus margin in.
+  const QRect r = lista->visualItemRect(lista->item(1));
+  const QPoint lewy = lista->viewport()->mapTo(lista, r.topLeft());
+  const int margines = lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1;
+  const int bok = lista->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, lista);
+  const TPoint pole = WOknie(f.CheckListBoxGrupy, {lewy.x() + margines + bok / 2, lewy.y() + r.height() / 2});
+  Sesja s([&](Uzytkownik& u) {
+    const unsigned long okno = u.Okno("Znaczniki");
+    u.Aktywuj(okno);
+    u.Kliknij(okno, pole.X, pole.Y);
+  });
+  ASSERT_TRUE(s.Zakoncz());
+  ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  EXPECT_TRUE(Czekaj([&] { return f.znaczenia != 0; }, 5000)) << "the click ticked nothing";
+  Czekaj([] { return false; }, 200);
+  EXPECT_EQ(f.znaczenia, 1);
+  EXPECT_TRUE(f.CheckListBoxGrupy.Checked(1));
+  EXPECT_TRUE(f.CheckListBoxGrupy.Checked(0)) << "the other item keeps its mark";
   f.Hide();
 }
 
