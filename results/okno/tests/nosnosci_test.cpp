@@ -183,6 +183,35 @@ TEST_F(WarstwaStali, MapaNosnosciIOdczytyBelki) {
   EXPECT_TRUE(Narysowano(*f, "0,61"));
 }
 
+// "Plastyczność" (offered when the bars' plastic reserve differs) puts the
+// capacities back on the colour map, draws the places of allowed
+// yielding and leaves "[M] Miejsca max." as it was, ticked or not.
+TEST_F(WarstwaStali, PlasticityTicksTheMapAndLeavesTheMaximaMark) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300(20, {IPE300()}, "PN-90/B-03200"));
+  auto f = Otworz();
+  // The assumptions dialog gives every bar the reserve ticked; bars of
+  // another reserve come from a fragment's assumptions, stood in for here.
+  Stan().Stal.Menu.PlastycznoscWidoczna = true;
+  f->SpeedButtonMenu.Click();
+  f->MenuWym.NosnosciSt.Click();
+  ASSERT_TRUE(f->MenuWym.Plastycznosc.Visible());
+  for (bool maksima : {true, false}) {
+    SCOPED_TRACE(maksima);
+    if (f->MiejscaMaxPok.Checked() != maksima) f->MiejscaMaxPok.Click();
+    if (f->MenuWym.Plastycznosc.Checked()) f->MenuWym.Plastycznosc.Click();
+    f->MenuWym.WykresySt.Click();
+    ASSERT_TRUE(f->MenuWym.WykresySt.Checked());
+    Rysunek(*f).Clear();
+    f->MenuWym.Plastycznosc.Click();
+    EXPECT_TRUE(f->MenuWym.PrzedzialySt.Checked());
+    EXPECT_FALSE(f->MenuWym.WykresySt.Checked());
+    EXPECT_TRUE(f->MenuWym.Plastycznosc.Checked());
+    EXPECT_TRUE(Narysowano(*f, "Miejsca dopuszczalnego uplastycznienia"));
+    EXPECT_FALSE(f->PanelKlasy.Visible());
+    EXPECT_EQ(f->MiejscaMaxPok.Checked(), maksima);
+  }
+}
+
 // "Odczyt nośności" offers every pick tool with the window ticked. On the
 // IPE 300 beam a window around node 3 (x = 2 m) picks the node and reads
 // both bars meeting there at that end: M = 10·2·4 = 80 kNm, 80/147.67 =
