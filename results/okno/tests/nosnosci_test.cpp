@@ -8,7 +8,9 @@
 #include <memory>
 #include <sstream>
 
+#include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "platform/kodowanie.h"
 #include "results/design/stal/stal_forma_male.h"
 #include "results/design/stal/stal_forma_odczyt_nosnosci.h"
 #include "results/listy/okno_listy.h"
@@ -210,6 +212,20 @@ TEST_F(WarstwaStali, PlasticityTicksTheMapAndLeavesTheMaximaMark) {
     EXPECT_FALSE(f->PanelKlasy.Visible());
     EXPECT_EQ(f->MiejscaMaxPok.Checked(), maksima);
   }
+  // With the prompter on, "Plastyczność" shows its entry.
+  std::vector<std::string> porady;
+  akcje["TFormHelp"] = [&](ui::Form& o) {
+    porady.push_back(o.Caption());
+    static_cast<TFormHelp&>(o).ButtonOk.Click();
+  };
+  Stan().Sufler.FolderProgramu = folder_.string();
+  std::ofstream(folder_ / Stan().Sufler.NazwaPliku, std::ios::binary)
+      << platform::Utf8NaCp1250("#Stal/Klasy przekroju\r\nKlasy\r\n#Koniec");
+  WypelnijFlagiPorad(Stan().Sufler, true);
+  Stan().Sufler.PokazSuflera = true;
+  f->MenuWym.Plastycznosc.Click();
+  Stan().Sufler.PokazSuflera = false;
+  EXPECT_EQ(porady, (std::vector<std::string>{"Sufler: Stal/Klasy przekroju"}));
 }
 
 // "Odczyt nośności" offers every pick tool with the window ticked. On the
