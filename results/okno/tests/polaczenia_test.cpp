@@ -1274,6 +1274,12 @@ TEST_F(PolaczeniaStali, PlacesFileKeepsWhatTheModelStillHas) {
   EXPECT_TRUE(rowne(wczytane[1], slup));
   EXPECT_EQ(fs::file_size(pol), 3 * sizeof(TMiejscePolaczenia));
   EXPECT_TRUE(okno_->MenuPol.UsunPlikPolaczen.Visible());
+  // "Nie" to the deletion keeps the file and the places.
+  odpowiedzi = {true};
+  okno_->MenuPol.UsunPlikPolaczen.Click();
+  EXPECT_TRUE(Wiadomosc("PYTANIE", "Usunąć plik z opisem połączeń?"));
+  EXPECT_EQ(fs::file_size(pol), 3 * sizeof(TMiejscePolaczenia));
+  EXPECT_EQ(wczytane.size(), 2u);
   // The file gone: the places read stay, the deletion item goes.
   fs::remove(pol);
   okno_->SpeedButtonPolaczenia.Click();
