@@ -63,13 +63,33 @@ void TFormWyniki::PolaczWarstweStali() {
   m.PrzedzialySt.OnClick = [prezentacja](ui::Component*) { prezentacja(true); };
   m.WykresySt.OnClick = [prezentacja](ui::Component*) { prezentacja(false); };
   m.SkalaSt.OnClick = [this](ui::Component*) { UstawSkaleRzednych(w_.WarstwyPretow.SkalaRzednychSt); };
+  // The plasticity marks lie on the colour bands, drawn without the labels
+  // of the extremes and without the legends; "[M] Miejsca max." is given
+  // back as it was once the picture is drawn.
   m.Plastycznosc.OnClick = [this](ui::Component*) {
-    TMenuStali& s = w_.Stal.Menu;
+    Wyniki& w = w_;
+    if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Stal/Klasy przekroju");
+    TMenuStali& s = w.Stal.Menu;
+    s.PrzedzialySt = true;
+    s.WykresySt = false;
+    MenuWym.PrzedzialySt.SetChecked(true);
+    MenuWym.WykresySt.SetChecked(false);
     s.Plastycznosc = !s.Plastycznosc;
     MenuWym.Plastycznosc.SetChecked(s.Plastycznosc);
+    const bool maxPrety = w.WarstwyPretow.Pokaz.MiejscaMaxPok, maxPlaskie = w.Plaskie.Menu.MiejscaMaxPok;
+    const bool maxZaznaczone = MiejscaMaxPok.Checked();
+    w.WarstwyPretow.Pokaz.MiejscaMaxPok = false;
+    w.Plaskie.Menu.MiejscaMaxPok = false;
+    MiejscaMaxPok.SetChecked(false);
+    PanelKlasy.SetVisible(false);
+    PanelWymLegenda.SetVisible(false);
     PaintBoxSzkicPaint();
+    w.WarstwyPretow.Pokaz.MiejscaMaxPok = maxPrety;
+    w.Plaskie.Menu.MiejscaMaxPok = maxPlaskie;
+    MiejscaMaxPok.SetChecked(maxZaznaczone);
   };
   m.PokazOdczytSt.OnClick = [this](ui::Component*) {
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Stal/Stare odczyty");
     TMenuStali& s = w_.Stal.Menu;
     s.PokazOdczytSt = !s.PokazOdczytSt;
     MenuWym.PokazOdczytSt.SetChecked(s.PokazOdczytSt);
@@ -123,6 +143,7 @@ void TFormWyniki::PolaczWarstweDrewna() {
     ZacznijOdczytNosnosci(true);
   };
   m.PokazOdczytyNo.OnClick = [this](ui::Component*) {
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Drewno/Stare odczyty");
     TPokazDrewna& p = w_.Drewno.Pokaz;
     p.PokazOdczytyNo = !p.PokazOdczytyNo;
     MenuWym.PokazOdczytyNo.SetChecked(p.PokazOdczytyNo);

@@ -86,8 +86,17 @@ void TFormWyniki::PodlaczPolaczenia() {
   };
 }
 
+// The kinds are one exclusive choice, but "Stopa słupa" is a plain item:
+// choosing it leaves the exclusive choice as it was, and once ticked it
+// stays ticked whichever kind is chosen next.
 void TFormWyniki::ZaznaczRodzajPolaczenia() {
-  for (const PozycjaRodzaju& p : kPozycje) (MenuPol.*p.Pozycja).SetChecked(p.Rodzaj == w_.Polaczenia.Rodzaj);
+  const RodzajPolaczenia r = w_.Polaczenia.Rodzaj;
+  if (r == RodzajPolaczenia::StopaSlupa) {
+    MenuPol.StopaSlupa.SetChecked(true);
+    return;
+  }
+  for (const PozycjaRodzaju& p : kPozycje)
+    if (p.Rodzaj != RodzajPolaczenia::StopaSlupa) (MenuPol.*p.Pozycja).SetChecked(p.Rodzaj == r);
 }
 
 void TFormWyniki::SpeedButtonPolaczeniaClick() {
@@ -116,7 +125,11 @@ void TFormWyniki::SpeedButtonPolaczeniaClick() {
   for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) plaskie = plaskie || ElementPlaskiWidoczny(w, static_cast<std::int32_t>(i + 1));
   if (plaskie) {
     Komunikat(w, "INFORMACJA", "Zostaną tylko pręty");
-    w.WidocznePlaskie.assign(w.ElementyPlaskie.size(), 0);
+    // The fragment menu's "tylko Pręty": its mark and zoom go with it.
+    if (Fragmenty)
+      Fragmenty->TylkoBelkiClick();
+    else
+      w.WidocznePlaskie.assign(w.ElementyPlaskie.size(), 0);
   }
   if (!SprawdzModulyPolaczen(w)) return;
   CzytajMiejscaPolaczen(w);

@@ -411,9 +411,10 @@ void ZapamietajPolaczenie(Wyniki& w, KodPolaczenia k) {
 
 void CzytajMiejscaPolaczen(Wyniki& w) {
   TStanPolaczen& s = w.Polaczenia;
-  s.MiejscaPolaczenZPliku.clear();
+  // Without the file the places read before stay.
   const PlikZadania plik = w.Plik("POL", sizeof(TMiejscePolaczenia));
   if (!plik.Istnieje()) return;
+  s.MiejscaPolaczenZPliku.clear();
   std::vector<TMiejscePolaczenia> r;
   if (!OdczytUdany(w, plik, plik.CzytajWszystkie(r))) return;
   // A stored place is kept while every node and bar it names is still

@@ -8,7 +8,9 @@
 #include <memory>
 #include <sstream>
 
+#include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "platform/kodowanie.h"
 #include "results/design/stal/stal_forma_male.h"
 #include "results/design/stal/stal_forma_odczyt_nosnosci.h"
 #include "results/listy/okno_listy.h"
@@ -181,6 +183,49 @@ TEST_F(WarstwaStali, MapaNosnosciIOdczytyBelki) {
   f->MenuWym.WykresySt.Click();
   EXPECT_TRUE(LinieMapy(*f).empty());
   EXPECT_TRUE(Narysowano(*f, "0,61"));
+}
+
+// "Plastyczność" (offered when the bars' plastic reserve differs) puts the
+// capacities back on the colour map, draws the places of allowed
+// yielding and leaves "[M] Miejsca max." as it was, ticked or not.
+TEST_F(WarstwaStali, PlasticityTicksTheMapAndLeavesTheMaximaMark) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300(20, {IPE300()}, "PN-90/B-03200"));
+  auto f = Otworz();
+  // The assumptions dialog gives every bar the reserve ticked; bars of
+  // another reserve come from a fragment's assumptions, stood in for here.
+  Stan().Stal.Menu.PlastycznoscWidoczna = true;
+  f->SpeedButtonMenu.Click();
+  f->MenuWym.NosnosciSt.Click();
+  ASSERT_TRUE(f->MenuWym.Plastycznosc.Visible());
+  for (bool maksima : {true, false}) {
+    SCOPED_TRACE(maksima);
+    if (f->MiejscaMaxPok.Checked() != maksima) f->MiejscaMaxPok.Click();
+    if (f->MenuWym.Plastycznosc.Checked()) f->MenuWym.Plastycznosc.Click();
+    f->MenuWym.WykresySt.Click();
+    ASSERT_TRUE(f->MenuWym.WykresySt.Checked());
+    Rysunek(*f).Clear();
+    f->MenuWym.Plastycznosc.Click();
+    EXPECT_TRUE(f->MenuWym.PrzedzialySt.Checked());
+    EXPECT_FALSE(f->MenuWym.WykresySt.Checked());
+    EXPECT_TRUE(f->MenuWym.Plastycznosc.Checked());
+    EXPECT_TRUE(Narysowano(*f, "Miejsca dopuszczalnego uplastycznienia"));
+    EXPECT_FALSE(f->PanelKlasy.Visible());
+    EXPECT_EQ(f->MiejscaMaxPok.Checked(), maksima);
+  }
+  // With the prompter on, "Plastyczność" shows its entry.
+  std::vector<std::string> porady;
+  akcje["TFormHelp"] = [&](ui::Form& o) {
+    porady.push_back(o.Caption());
+    static_cast<TFormHelp&>(o).ButtonOk.Click();
+  };
+  Stan().Sufler.FolderProgramu = folder_.string();
+  std::ofstream(folder_ / Stan().Sufler.NazwaPliku, std::ios::binary)
+      << platform::Utf8NaCp1250("#Stal/Klasy przekroju\r\nKlasy\r\n#Koniec");
+  WypelnijFlagiPorad(Stan().Sufler, true);
+  Stan().Sufler.PokazSuflera = true;
+  f->MenuWym.Plastycznosc.Click();
+  Stan().Sufler.PokazSuflera = false;
+  EXPECT_EQ(porady, (std::vector<std::string>{"Sufler: Stal/Klasy przekroju"}));
 }
 
 // "Odczyt nośności" offers every pick tool with the window ticked. On the

@@ -1222,6 +1222,77 @@ TEST_F(PolaczeniaStali, KrataNieMaPolaczen) {
   EXPECT_FALSE(Stan().Polaczenia.WyborTrwa);
 }
 
+// The kinds are one exclusive choice; "Stopa słupa" is a plain item beside
+// them: choosing it keeps the kind ticked before, and it stays ticked when
+// another kind is chosen.
+TEST_F(PolaczeniaStali, ColumnBaseIsAPlainItemBesideTheKinds) {
+  ASSERT_NO_FATAL_FAILURE(Rama());
+  MenuPolaczen& m = okno_->MenuPol;
+  struct Krok {
+    ui::MenuItem MenuPolaczen::*wybor;
+    bool ciegno, stopa, slup;
+  };
+  for (const Krok& k : {Krok{&MenuPolaczen::Ciegno, true, false, false}, Krok{&MenuPolaczen::StopaSlupa, true, true, false},
+                        Krok{&MenuPolaczen::BelkaSlupZaklad, false, true, true}}) {
+    okno_->SpeedButtonPolaczenia.Click();
+    (m.*k.wybor).Click();
+    ASSERT_TRUE(Stan().Polaczenia.WyborTrwa);
+    EXPECT_EQ(m.Ciegno.Checked(), k.ciegno) << (m.*k.wybor).Caption();
+    EXPECT_EQ(m.StopaSlupa.Checked(), k.stopa) << (m.*k.wybor).Caption();
+    EXPECT_EQ(m.BelkaSlupZaklad.Checked(), k.slup) << (m.*k.wybor).Caption();
+  }
+  // The next "Połączenia" shows the ticks as they were.
+  okno_->SpeedButtonZakoncz.Click();
+  okno_->SpeedButtonPolaczenia.Click();
+  EXPECT_TRUE(m.StopaSlupa.Checked());
+  EXPECT_TRUE(m.BelkaSlupZaklad.Checked());
+}
+
+// The places file read by "Połączenia" in the frame of nodes 1..4 and bars
+// 1..3: a place naming node 9 is not loaded but stays on disk; a place of
+// zeros passes; without the file the places read before stay; a file of
+// places none of which is still there is erased.
+TEST_F(PolaczeniaStali, PlacesFileKeepsWhatTheModelStillHas) {
+  ASSERT_NO_FATAL_FAILURE(Rama());
+  auto miejsce = [](std::array<std::int32_t, 7> s) {
+    TMiejscePolaczenia m{};
+    for (std::size_t i = 0; i < 7; ++i) m.Slowa[i] = s[i];
+    return m;
+  };
+  const TMiejscePolaczenia zera = miejsce({3, 0, 0, 0, 0, 0, 0}), slup = miejsce({3, 3, 2, 1, 2, 3, 0}),
+                           obcy = miejsce({1, 2, 9, 1, 0, 0, 0});
+  const fs::path pol = folder_ / "Test.POL";
+  ASSERT_EQ(PlikZadania(pol.string(), sizeof(TMiejscePolaczenia)).ZapiszWszystkie(std::vector{zera, obcy, slup}),
+            StanPliku::Ok);
+  okno_->SpeedButtonPolaczenia.Click();
+  const auto& wczytane = Stan().Polaczenia.MiejscaPolaczenZPliku;
+  ASSERT_EQ(wczytane.size(), 2u);
+  auto rowne = [](const TMiejscePolaczenia& a, const TMiejscePolaczenia& b) {
+    return std::equal(std::begin(a.Slowa), std::end(a.Slowa), std::begin(b.Slowa));
+  };
+  EXPECT_TRUE(rowne(wczytane[0], zera));
+  EXPECT_TRUE(rowne(wczytane[1], slup));
+  EXPECT_EQ(fs::file_size(pol), 3 * sizeof(TMiejscePolaczenia));
+  EXPECT_TRUE(okno_->MenuPol.UsunPlikPolaczen.Visible());
+  // "Nie" to the deletion keeps the file and the places.
+  odpowiedzi = {true};
+  okno_->MenuPol.UsunPlikPolaczen.Click();
+  EXPECT_TRUE(Wiadomosc("PYTANIE", "Usunąć plik z opisem połączeń?"));
+  EXPECT_EQ(fs::file_size(pol), 3 * sizeof(TMiejscePolaczenia));
+  EXPECT_EQ(wczytane.size(), 2u);
+  // The file gone: the places read stay, the deletion item goes.
+  fs::remove(pol);
+  okno_->SpeedButtonPolaczenia.Click();
+  EXPECT_EQ(wczytane.size(), 2u);
+  EXPECT_FALSE(okno_->MenuPol.UsunPlikPolaczen.Visible());
+
+  ASSERT_EQ(PlikZadania(pol.string(), sizeof(TMiejscePolaczenia)).ZapiszWszystkie(std::vector{obcy}), StanPliku::Ok);
+  okno_->SpeedButtonPolaczenia.Click();
+  EXPECT_FALSE(fs::exists(pol));
+  EXPECT_TRUE(wczytane.empty());
+  EXPECT_FALSE(okno_->MenuPol.UsunPlikPolaczen.Visible());
+}
+
 TEST_F(PolaczeniaStali, DwieStaleWidoczneProszaOFragment) {
   ASSERT_NO_FATAL_FAILURE(Rama({"libPolCiegno.so"}));
   std::vector<TMaterial> mat = Rekordy<TMaterial>("MAT");

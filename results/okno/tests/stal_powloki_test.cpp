@@ -27,6 +27,23 @@ namespace {
 
 class StalPowloki : public ArkuszStali {};
 
+// "Połączenia" on a shell whose plane elements are shown says they go and
+// leaves the bars: the fragment menu's "tylko Pręty" is ticked and no plane
+// element is shown any more.
+TEST_F(StalPowloki, ConnectionsLeaveTheBarsOfAShell) {
+  ASSERT_NO_FATAL_FAILURE(Blacha());
+  auto f = OtworzOkno(folder_);
+  ASSERT_TRUE(ElementPlaskiWidoczny(Stan(), 1));
+  wiadomosci.clear();
+  f->SpeedButtonPolaczenia.Click();
+  ASSERT_FALSE(wiadomosci.empty());
+  EXPECT_EQ(wiadomosci[0].naglowek, "INFORMACJA");
+  EXPECT_EQ(wiadomosci[0].tekst, "Zostaną tylko pręty");
+  EXPECT_TRUE(Stan().Plaskie.Menu.TylkoBelki);
+  for (std::int32_t e = 1; e <= static_cast<std::int32_t>(Stan().ElementyPlaskie.size()); ++e)
+    EXPECT_FALSE(ElementPlaskiWidoczny(Stan(), e)) << e;
+}
+
 // The first "Wymiar" opens the data of the whole shell: S235 (fy = 235 MPa
 // for walls up to 40 mm), γM0 1,0, the one load case with the multiplier
 // typed as 1. OK writes place 1 to .STP and marks both elements with it
