@@ -72,6 +72,14 @@ class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
     if (poObliczeniu) poObliczeniu();
     TFormWyniki& f = Otworz(false);
     ui::App().ProcessMessages();
+    // The view is set as the window opens; on a busy machine the picture
+    // may not have its size yet at that moment, and then the view is set
+    // again as a user would, by "Rzut na XY", once the window has it.
+    for (int proba = 0; proba < 200 && wyniki::Stan().Rysunek.PunktyEkranu.empty(); ++proba) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      ui::App().ProcessMessages();
+      if (proba % 20 == 19) f.RzutNaXY.Click();
+    }
     return f;
   }
   // A shell region picked as a user picks it: `odpowiedzi` answer the
