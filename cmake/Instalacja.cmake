@@ -40,7 +40,7 @@ install(DIRECTORY ${qd6_pulpit}/ikony/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icon
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME qd6)
-set(CPACK_PACKAGE_VERSION 6.24.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR QD6)
 set(CPACK_PACKAGE_CONTACT "QD6 <pomoc@qd6.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Obliczenia MES konstrukcji budowlanych i wymiarowanie elementów")
