@@ -64,10 +64,10 @@ TEST(FolderRoboczy, ATaskOpenedElsewhereLeavesTheWorkingFolder) {
                                                  {(inny / "Test.PRS").string()}, inny.string(), "program Varnel6\n");
   EXPECT_EQ(wyniki.Kod, 0) << wyniki.Bledy;
   EXPECT_EQ(Roboczy(), roboczy.string());
-  // The editor opened from the solver's "Dane" (the task path, its folder
-  // current).
-  const auto dane = qd6::testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {(inny / "Test").string()},
-                                               inny.string(), "program Tobrin6\n");
+  // The editor opened on the task's file, as the desktop opens it (the
+  // solver's "Dane" gives the path without the extension).
+  const auto dane = qd6::testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {(inny / "Test.OGL").string()},
+                                               folder.string(), "program Tobrin6\n");
   EXPECT_EQ(dane.Kod, 0) << dane.Bledy;
   EXPECT_EQ(Roboczy(), roboczy.string());
   ::unsetenv("QD6_RUNTIME_DIR");
