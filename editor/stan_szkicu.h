@@ -12,7 +12,7 @@
 #include "common/podpis_rysunku.h"
 #include "common/rekord.h"
 #include "common/wzory_rastrow.h"
-#include "editor/okno/rysunek_rozkladu.h"
+#include "editor/okno/obciazenia/rysunek_rozkladu.h"
 #include "editor/okno/podpory/rysunek_typu_podpory.h"
 #include "ui/canvas.h"
 #include "ui/geometria.h"

@@ -10,7 +10,7 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_formatu.h"
-#include "editor/okno/okno_oczka.h"
+#include "editor/okno/siatka/okno_oczka.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {

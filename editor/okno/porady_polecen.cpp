@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "editor/edytor.h"
-#include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/obciazenia/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/panel_obciazen.h"
+#include "editor/okno/obciazenia/panel_obciazen.h"
 #include "editor/okno/podpory/okno_podloza.h"
 #include "editor/okno/podpory/okno_podpor.h"
 #include "editor/okno/podpory/okno_wiezow.h"

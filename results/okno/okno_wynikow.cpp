@@ -5,13 +5,13 @@
 #include "results/okno/wydruk_porady.h"
 
 #include "results/okno/animacja.h"
-#include "results/okno/grunt_okna.h"
+#include "results/okno/grunt/grunt_okna.h"
 
 #include "results/design/zelbet_plyt/zelbet_plyt_kalkulator.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_scinanie.h"
-#include "results/okno/okno_wykresu.h"
-#include "results/okno/wykres_w_pionie.h"
-#include "results/okno/linie_wplywu.h"
+#include "results/okno/wykresy/okno_wykresu.h"
+#include "results/okno/grunt/wykres_w_pionie.h"
+#include "results/okno/wykresy/linie_wplywu.h"
 
 #include <algorithm>
 
@@ -23,12 +23,12 @@
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
 #include "results/dialogi/lista_atrybutow.h"
-#include "results/okno/panel_powloki_okna.h"
-#include "results/okno/fragmenty_okna.h"
-#include "results/okno/przebicie_okna.h"
-#include "results/okno/plaskie_okna.h"
-#include "results/okno/zelbet_okna.h"
-#include "results/okno/podloze_okna.h"
+#include "results/okno/zelbet/panel_powloki_okna.h"
+#include "results/okno/fragmenty/fragmenty_okna.h"
+#include "results/okno/przebicie/przebicie_okna.h"
+#include "results/okno/plaskie/plaskie_okna.h"
+#include "results/okno/zelbet/zelbet_okna.h"
+#include "results/okno/grunt/podloze_okna.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/wydruk.h"
 #include "results/sciany_odczytu.h"

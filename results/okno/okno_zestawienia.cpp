@@ -13,7 +13,7 @@
 #include "results/listy/druk_bufora.h"
 #include "results/listy/opis_wydruku.h"
 #include "results/listy/wyjscie.h"
-#include "results/okno/dialog_schowka.h"
+#include "results/okno/przebicie/dialog_schowka.h"
 #include "results/rysunki/wydruk.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_lista.h"
 #include "results/tlumaczenie.h"

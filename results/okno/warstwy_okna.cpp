@@ -12,7 +12,7 @@
 #include "results/design/stal/stal_dane.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
-#include "results/okno/plaskie_okna.h"
+#include "results/okno/plaskie/plaskie_okna.h"
 #include "results/opis_wariantu.h"
 #include "results/reakcje.h"
 #include "results/sily_pretow.h"

@@ -10,7 +10,7 @@
 #include "editor/okno/edycja/dialogi_edycji.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
-#include "editor/okno/obszar_ksztaltow.h"
+#include "editor/okno/siatka/obszar_ksztaltow.h"
 #include "editor/porady.h"
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"

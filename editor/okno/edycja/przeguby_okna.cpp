@@ -16,7 +16,7 @@
 #include "common/komunikat.h"
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/edycja/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/typy.h"
 #include "editor/widocznosc.h"

@@ -13,7 +13,7 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/edycja/rysunek_przegubow.h"
 #include "editor/porady.h"
 #include "ui/opis_formularza.h"
 #include "ui/rejestr_formularzy.h"

@@ -19,7 +19,7 @@
 #include "editor/model.h"
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/lista_wyboru.h"
-#include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/obciazenia/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_formatu.h"
 #include "editor/okno/szkic.h"

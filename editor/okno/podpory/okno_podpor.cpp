@@ -17,7 +17,7 @@
 #include "editor/okno/lista_wyboru.h"
 #include "editor/porady.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/panel_obciazen.h"
+#include "editor/okno/obciazenia/panel_obciazen.h"
 #include "editor/okno/podpory/zmienny_uklad_okna.h"
 #include "editor/podpory/zmienny_uklad.h"
 #include "editor/schematy.h"

@@ -11,7 +11,7 @@
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/zarysy_podpor.h"
+#include "editor/okno/podpory/zarysy_podpor.h"
 #include "editor/okno/podpory/odczyty_typow_podpor.h"
 #include "editor/okno/podpory/okno_podpor.h"
 #include "editor/porady.h"

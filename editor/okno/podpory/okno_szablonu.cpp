@@ -14,7 +14,7 @@
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/obciazenia/obciazenia.h"
-#include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/okno/edycja/odczyty_wspolrzednych.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/podpory/dialog_winklera.h"

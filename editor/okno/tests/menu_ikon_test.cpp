@@ -13,7 +13,7 @@
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/uklady_okna.h"
 #include "editor/okno/nowy/podklad_cad_okna.h"
-#include "editor/okno/siatka_okna.h"
+#include "editor/okno/siatka/siatka_okna.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/okno/podpory/okno_podpor.h"
 #include "editor/okno/podpory/okno_wiezow.h"

@@ -25,7 +25,7 @@
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
-#include "results/okno/plaskie_okna.h"
+#include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/tests/porady_listy.h"
 #include "results/rysunki/rysunek.h"
 #include "results/tests/plyta_navier.h"

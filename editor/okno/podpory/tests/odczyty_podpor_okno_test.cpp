@@ -10,7 +10,7 @@
 
 #include "common/komunikat_sufler.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/zarysy_podpor.h"
+#include "editor/okno/podpory/zarysy_podpor.h"
 #include "editor/okno/podpory/dialogi_podpor.h"
 #include "editor/okno/podpory/okno_podpor.h"
 #include "editor/podpory/podpory.h"

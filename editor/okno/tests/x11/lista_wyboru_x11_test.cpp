@@ -15,7 +15,7 @@
 #include "editor/geometria.h"
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/panel_obciazen.h"
+#include "editor/okno/obciazenia/panel_obciazen.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/tests/x11/okno_x11.h"
 #include "solver/droga/wyniki.h"
