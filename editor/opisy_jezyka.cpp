@@ -7,7 +7,6 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/obliczenia/obliczenia.h"
-#include "editor/okno/szkic.h"
 #include "platform/instalacja.h"
 #include "platform/pliki.h"
 

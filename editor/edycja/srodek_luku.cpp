@@ -2,7 +2,6 @@
 // nodes kept and shown as a coordinate read-out.
 #include "editor/edycja/edycja.h"
 #include "editor/edytor.h"
-#include "editor/okno/edycja/odczyty_wspolrzednych.h"
 
 namespace qd6::edytor {
 

@@ -12,9 +12,6 @@ namespace qd6::edytor {
 
 struct Edytor;
 
-// The read-out kind of a node's coordinates.
-inline constexpr std::uint8_t kOdczytWspolrzednych = 0;
-
 // The label lines of a node's coordinates in a model of type `typModelu`,
 // in the sketch's number format (`miejsca` decimals): "X=…m" ("R=…m" in
 // axisymmetric models), "Y=…m" where the model has a Y, "Z=…m" where it

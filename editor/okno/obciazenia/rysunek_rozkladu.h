@@ -16,29 +16,6 @@ struct Edytor;
 // The read-out kind of the field labels.
 inline constexpr std::uint8_t kOdczytPolaRozkladu = 44;
 
-struct StanRozkladuNaSzkicu {
-  // A case being distributed (its picks running); a finished distribution
-  // shown ("Pokaż rozłożone").
-  bool WToku = false;
-  bool PokazPolaRozkladu = false;
-  bool NaPretach = true;    // the fields are made of bars, else of plane elements
-  std::int32_t Schemat = 0;  // the distributed case S
-  // Per bar or plane element the field case it belongs to, 0 none.
-  std::vector<std::int32_t> PolaElementow;
-  // The field cases in use, in the order they came; field i takes colour
-  // (i − 1) mod 16.
-  std::vector<std::int32_t> UzytePola;
-  // The switches of "Obciążenia rozłożone": what a field label says and
-  // whether the labels are placed by themselves.
-  bool OpisNumerPola = true;
-  bool OpisNumerSchematu = false;
-  bool OpisWartosci = false;
-  bool OpisAutomatyczny = false;
-  // "Pokaż odczyty" of the load menu: the loads of the field cases and the
-  // labels are drawn.
-  bool PokazOdczytyZmienne = false;
-};
-
 // The field outlines in their colours: the bars of each field, or the free
 // edges of its plane elements pulled a twentieth towards their element's
 // centre; with the loads not shown, each field label "n/case.S".
