@@ -11,7 +11,7 @@
 
 #include "common/podpis_rysunku.h"
 #include "common/rekord.h"
-#include "common/wzory_rastrow.h"
+#include "komunikaty/wzory_rastrow.h"
 #include "ui/canvas.h"
 #include "ui/geometria.h"
 

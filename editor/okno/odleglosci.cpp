@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "editor/komunikaty.h"
 #include "editor/edycja/edycja.h"

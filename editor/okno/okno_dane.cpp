@@ -13,11 +13,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/kolor_nici.h"
-#include "common/komunikat.h"
+#include "komunikaty/kolor_nici.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/liczby_naglowek.h"
-#include "common/panel_widoku.h"
+#include "komunikaty/panel_widoku.h"
 #include "common/rejestr.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/typ_modelu.h"

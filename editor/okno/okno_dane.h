@@ -505,7 +505,7 @@ class TFormDane : public ui::Form {
   void PokazOknoOczka(Edytor& e);
   void PokazMenuIkon(Edytor& e);
   // The icon-size dialog and the drawing description (Ctrl+R;
-  // common/okno_opisu_rysunku.*): the date of the pictures (the other date
+  // komunikaty/okno_opisu_rysunku.*): the date of the pictures (the other date
   // is the drawing state's).
   void PokazOknoIkon(Edytor& e);
   void PokazOknoOpisuRysunku(Edytor& e);

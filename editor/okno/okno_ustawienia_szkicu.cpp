@@ -2,9 +2,9 @@
 // "Odchyłka", "Format" and the icons panel open: the pick tolerance of
 // segment, polyline and arc picks and the number format; the icons menu is
 // editor/okno/menu_ikon.cpp.
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "editor/okno/opcje_wartosci.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"

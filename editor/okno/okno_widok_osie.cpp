@@ -2,11 +2,11 @@
 // work area: "Obrót..." turns the view in the rotation dialog, "Rzut na IJK"
 // shows the model in the plane of three picked nodes, "Pole robocze.." sets
 // the part of the sketch that a fitted model fills.
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/obroty.h"
-#include "common/okno_obrotow.h"
-#include "common/okno_obszaru.h"
+#include "komunikaty/okno_obrotow.h"
+#include "komunikaty/okno_obszaru.h"
 #include "common/rejestr.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"

@@ -5,7 +5,7 @@
 
 #include "common/liczby.h"
 #include "common/obroty.h"
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "editor/okno/opcje_wartosci.h"
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"

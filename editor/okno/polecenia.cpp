@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "editor/okno/dopasowanie_widoku.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"

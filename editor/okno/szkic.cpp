@@ -46,7 +46,7 @@
 #include "common/podpis_rysunku.h"
 #include "common/rejestr.h"
 #include "common/rodzaj_obliczen.h"
-#include "common/symbole_rysunku.h"
+#include "komunikaty/symbole_rysunku.h"
 #include "common/typ_modelu.h"
 #include "editor/cofanie.h"
 #include "editor/edytor.h"

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "common/typ_modelu.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
-#include "common/okno_klawiszy.h"
+#include "komunikaty/komunikat_sufler.h"
+#include "komunikaty/okno_klawiszy.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_zestawienia.h"

@@ -12,8 +12,8 @@
 #include <optional>
 #include <utility>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_kalkulator.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_naprezenia_zadane.h"
 #include "results/grunt/lista_gruntu.h"

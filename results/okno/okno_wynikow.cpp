@@ -15,11 +15,11 @@
 
 #include <algorithm>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
-#include "common/okno_suflera.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
+#include "komunikaty/okno_suflera.h"
 #include "common/liczby.h"
-#include "common/panel_widoku.h"
+#include "komunikaty/panel_widoku.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
 #include "results/dialogi/lista_atrybutow.h"

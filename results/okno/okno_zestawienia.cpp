@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "common/bufor_listy.h"
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/plik_tekstowy.h"
 #include "platform/pliki.h"
 #include "results/listy/druk_bufora.h"

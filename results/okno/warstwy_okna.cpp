@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/drewno/drewno_element.h"

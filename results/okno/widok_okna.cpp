@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "results/listy/format_liczb.h"

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <vector>
 
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat_formy.h"
 #include "results/czytanie_zadania.h"
 #include "results/odpory_podloza.h"
 #include "results/warianty.h"

@@ -13,7 +13,7 @@
 #include <numbers>
 #include <vector>
 
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat_formy.h"
 #include "results/czytanie_zadania.h"
 #include "results/odswiezanie.h"
 #include "results/sily_pretow.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat_formy.h"
 #include "common/rekordy_przekroju.h"
 #include "results/czytanie_zadania.h"
 #include "results/sily_pretow.h"

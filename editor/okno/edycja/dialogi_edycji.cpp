@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <tuple>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/edytor.h"

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "editor/okno/edycja/dialogi_edycji.h"
 #include "editor/edytor.h"

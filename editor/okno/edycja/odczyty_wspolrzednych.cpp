@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "common/kolor_nici.h"
+#include "komunikaty/kolor_nici.h"
 #include "common/liczby.h"
 #include "common/naglowek_zadania.h"
 #include "editor/edytor.h"

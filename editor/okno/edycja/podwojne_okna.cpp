@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby_pola.h"
 #include "common/rekordy_plikow.h"
 #include "editor/cofanie.h"

@@ -13,7 +13,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/porady.h"
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/edycja/rysunek_przegubow.h"

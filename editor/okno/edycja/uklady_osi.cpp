@@ -3,7 +3,7 @@
 // the keys V and Ctrl+V that switch them.
 #include <algorithm>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/typ_modelu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"

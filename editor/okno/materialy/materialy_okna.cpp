@@ -5,7 +5,7 @@
 #include "editor/cofanie.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/rodzaj_obliczen.h"
 #include "editor/komunikaty.h"
 #include "editor/materialy/materialy.h"

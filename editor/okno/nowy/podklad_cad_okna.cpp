@@ -4,7 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/typ_modelu.h"
 #include "editor/edytor.h"
 #include "editor/edycja/fragmenty.h"

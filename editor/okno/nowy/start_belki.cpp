@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/typ_modelu.h"
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "editor/cofanie.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/liczby_pola.h"
 #include "common/rejestr.h"

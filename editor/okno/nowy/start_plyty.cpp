@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "editor/komunikaty.h"

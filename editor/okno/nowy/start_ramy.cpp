@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "common/typ_modelu.h"
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "editor/okno/edycja/edycja_okna.h"

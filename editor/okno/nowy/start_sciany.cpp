@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "editor/komunikaty.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/zadanie.h"
 #include "editor/edytor.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <numbers>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/rekordy_plikow.h"
 #include "common/typ_modelu.h"

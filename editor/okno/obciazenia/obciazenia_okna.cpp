@@ -41,7 +41,7 @@
 #include "editor/okno/obciazenia/cisnienia/okno_hydro.h"
 #include "editor/okno/obciazenia/okno_warstwy.h"
 #include "editor/okno/obciazenia/cisnienia/okno_zmiennego_cisnienia.h"
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "editor/okno/obciazenia/okno_naciagu.h"
 #include "editor/okno/obciazenia/okno_termiki.h"
 #include "editor/okno/obciazenia/okno_typu_linii.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/liczby_delphi.h"
 #include "common/naglowek_zadania.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "ui/opis_formularza.h"
 #include "ui/rejestr_formularzy.h"
 

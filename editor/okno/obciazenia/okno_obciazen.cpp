@@ -13,7 +13,7 @@
 
 #include <unistd.h>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "editor/cofanie.h"
 #include "editor/edytor.h"

@@ -6,7 +6,7 @@
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "ui/opis_formularza.h"
 #include "ui/rejestr_formularzy.h"
 

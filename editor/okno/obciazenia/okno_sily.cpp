@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "editor/okno/edycja/edycja_okna.h"

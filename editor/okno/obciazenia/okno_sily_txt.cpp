@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/liczby_pola.h"
 #include "common/zadanie_pliki.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "editor/komunikaty.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"

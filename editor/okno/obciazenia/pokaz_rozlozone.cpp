@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/typ_modelu.h"
 #include "common/zadanie_pliki.h"
 #include "editor/okno/edycja/edycja_okna.h"

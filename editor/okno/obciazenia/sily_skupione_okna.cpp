@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/liczby.h"
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "editor/okno/opcje_wartosci.h"
 #include "common/rekordy_plikow.h"
 #include "common/zadanie_pliki.h"

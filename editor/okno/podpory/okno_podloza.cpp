@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "common/typ_modelu.h"

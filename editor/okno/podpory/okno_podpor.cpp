@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "common/liczby.h"
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "editor/okno/opcje_wartosci.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/zadanie_pliki.h"

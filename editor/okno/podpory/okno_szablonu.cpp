@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <numbers>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"

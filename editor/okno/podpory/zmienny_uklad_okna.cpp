@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/zadanie_pliki.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"

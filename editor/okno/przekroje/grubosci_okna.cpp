@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/liczby.h"
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "editor/okno/opcje_wartosci.h"
 #include "common/rejestr.h"
 #include "editor/cofanie.h"

@@ -11,7 +11,7 @@
 
 #include "common/liczby.h"
 #include "common/rejestr.h"
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
 #include "editor/okno/edycja/edycja_okna.h"

@@ -20,7 +20,7 @@
 #include "editor/okno/siatka/podzial_pasma.h"
 #include "editor/okno/lista_wyboru.h"
 #include "editor/siatka/pierscien.h"
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/rekordy_plikow.h"
 #include "editor/komunikaty.h"

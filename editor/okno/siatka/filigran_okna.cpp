@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "common/rejestr.h"
 #include "editor/cofanie.h"
 #include "editor/okno/edycja/edycja_okna.h"

@@ -1,6 +1,6 @@
 #include "editor/okno/siatka/obszar_ksztaltow.h"
 
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "common/rekordy_plikow.h"
 
 #include <algorithm>

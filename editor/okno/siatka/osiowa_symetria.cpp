@@ -5,7 +5,7 @@
 
 #include "common/liczby.h"
 #include "common/liczby_pola.h"
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "editor/cofanie.h"
 #include "editor/model.h"
 #include "editor/zestaw_okien/miejsce_dialogu.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "editor/cofanie.h"
 #include "editor/okno/edycja/edycja_okna.h"

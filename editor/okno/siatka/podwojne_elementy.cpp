@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/liczby_pola.h"
 #include "common/rekordy_plikow.h"

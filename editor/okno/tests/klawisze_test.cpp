@@ -7,7 +7,7 @@
 #include <functional>
 #include <tuple>
 
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "common/plik_tekstowy.h"
 #include "common/rejestr.h"
 #include "editor/edycja/fragmenty.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/rejestr.h"
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/obciazenia/obciazenia_okna.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/laczenie_wezlow_okna.h"
 #include "editor/okno/obciazenia/obciazenia_okna.h"
-#include "common/okno_suflera.h"
+#include "komunikaty/okno_suflera.h"
 #include "editor/okno/obciazenia/panel_obciazen.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/okno/podpory/dialog_wiezow.h"

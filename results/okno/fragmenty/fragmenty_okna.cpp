@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/rekordy_modelu.h"
 #include "results/czytanie_zadania.h"
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "common/geometria_fragmentu.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/czytanie_zadania.h"
 #include "results/dialogi/punkt_wspolrzednych.h"
 #include "results/fragmenty.h"

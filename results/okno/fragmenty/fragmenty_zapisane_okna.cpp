@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "common/fragmenty_zapisane.h"
-#include "common/okno_opisu_fragmentu.h"
+#include "komunikaty/okno_opisu_fragmentu.h"
 #include "common/plik_tekstowy.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/fragmenty.h"

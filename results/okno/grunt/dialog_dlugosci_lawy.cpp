@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/wyniki.h"

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/plik_tekstowy.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_podpor.h"

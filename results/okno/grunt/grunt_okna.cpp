@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rekordy_podpor.h"
 #include "results/dialogi/odchylka.h"

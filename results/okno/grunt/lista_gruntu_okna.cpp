@@ -1,7 +1,7 @@
 // The soil menu's lists: "Lista" starts the pick of grid nodes, each pick
 // that ends lists them (the window's pick of list places hands them to the
 // soil list); "Stara lista" lists the last picked nodes again.
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/grunt/lista_gruntu.h"
 #include "results/okno/grunt/grunt_okna.h"
 #include "results/okno/okno_wynikow.h"

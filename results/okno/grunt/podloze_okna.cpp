@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/rekordy_podpor.h"
 #include "results/czytanie_zadania.h"
 #include "results/listy/otwieracze.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/linie_przebiegu.h"
 #include "results/linie_wykresu.h"
 #include "results/okno/grunt/grunt_okna.h"

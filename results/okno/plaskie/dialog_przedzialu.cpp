@@ -1,7 +1,7 @@
 #include "results/okno/plaskie/dialog_przedzialu.h"
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/wyniki.h"

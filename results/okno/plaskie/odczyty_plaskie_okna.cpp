@@ -8,8 +8,8 @@
 #include <array>
 #include <cmath>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/okno/plaskie/maska_skladowych.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/miejsca_odczytu.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/listy/odczyt_odporu.h"
 #include "results/listy/odczyty_plaskie.h"
 #include "results/okno/plaskie/maska_skladowych.h"

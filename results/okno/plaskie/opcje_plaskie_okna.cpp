@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/rejestr.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/poslizg_gruntu.h"
 #include "common/rejestr.h"
 #include "results/dialogi/mnozniki_grubosci.h"

@@ -5,7 +5,7 @@
 // other one; "Cały" gives the whole map back.
 #include <algorithm>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/okno/plaskie/dialog_przedzialu.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/czytanie_zadania.h"
 #include "results/okno/plaskie/dialog_przedzialu.h"
 #include "results/okno/dialogi_widoku.h"

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <string>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "platform/pliki.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "results/listy/otwieracze.h"
 #include "results/odswiezanie.h"

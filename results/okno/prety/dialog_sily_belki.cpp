@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/warianty.h"
 #include "results/wyniki.h"

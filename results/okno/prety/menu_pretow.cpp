@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/odswiezanie.h"
 #include "common/liczby.h"
 #include "results/okno/grunt/dialog_ciezaru_podpor.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/czytanie_zadania.h"
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/otwieracze.h"

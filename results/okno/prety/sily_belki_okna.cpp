@@ -10,8 +10,8 @@
 #include <cmath>
 #include <memory>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/belki_plaskie.h"
 #include "results/czytanie_zadania.h"
 #include "results/listy/listy_kombinacji.h"

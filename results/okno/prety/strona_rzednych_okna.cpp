@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/design/zelbet/przebicie_raport.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/wyniki.h"
 #include "ui/opis_formularza.h"
 #include "ui/rejestr_formularzy.h"

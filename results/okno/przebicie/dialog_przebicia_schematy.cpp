@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/bufor_listy.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/liczby_delphi.h"
 #include "results/wyniki.h"

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
-#include "common/okno_podpisu.h"
+#include "komunikaty/okno_podpisu.h"
 #include "common/rejestr.h"
 #include "results/rejestracja_formy.h"
 #include "results/rysunki/wydruk.h"

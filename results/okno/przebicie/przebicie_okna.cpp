@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/naglowek_zadania.h"
 #include "common/rekordy_modelu.h"

@@ -8,9 +8,9 @@
 
 #include "common/liczby.h"
 #include "common/miejsca_zbrojenia.h"
-#include "common/okno_obrotow.h"
-#include "common/okno_opisu_fragmentu.h"
-#include "common/okno_podpisu.h"
+#include "komunikaty/okno_obrotow.h"
+#include "komunikaty/okno_opisu_fragmentu.h"
+#include "komunikaty/okno_podpisu.h"
 #include "common/rekordy_ppoz.h"
 #include "results/design/drewno/drewno_dialogi.h"
 #include "results/design/kalkulator/okno_danych.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/bufor_listy.h"
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/dialogi/wariant_dodany.h"
 #include "results/listy/odczyt_sil.h"

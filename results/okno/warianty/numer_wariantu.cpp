@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/rekordy_obciazen.h"
 #include "results/rejestracja_formy.h"

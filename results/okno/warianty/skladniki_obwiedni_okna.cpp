@@ -3,7 +3,7 @@
 // shared dialog position, captioned with the bar's number.
 #include <memory>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/listy/odczyt_sil.h"
 #include "results/okno/warianty/dialog_skladnikow_obwiedni.h"
 #include "results/okno/okno_wynikow.h"

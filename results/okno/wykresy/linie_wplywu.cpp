@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/naglowek_zadania.h"
 #include "common/rekordy_obciazen.h"
 #include "results/linie_wykresu.h"

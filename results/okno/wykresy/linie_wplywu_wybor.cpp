@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "results/czytanie_zadania.h"
 #include "results/linie_przebiegu.h"
 #include "results/linie_wykresu.h"

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "common/bufor_listy.h"
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/linie_gruntu.h"
 #include "results/linie_wykresu.h"

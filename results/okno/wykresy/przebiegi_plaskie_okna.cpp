@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/czytanie_zadania.h"
 #include "results/linie_przebiegu.h"
 #include "results/linie_wykresu.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/linie_przebiegu.h"
 #include "results/linie_wykresu.h"
 #include "results/listy/otwieracze.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
-#include "common/okno_strony.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
+#include "komunikaty/okno_strony.h"
 #include "common/plik_zadania.h"
 #include "common/podpis_rysunku.h"
 #include "common/rekordy_obciazen.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/wyniki.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"

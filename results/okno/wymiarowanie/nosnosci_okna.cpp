@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/stal/stal_forma_male.h"
 #include "results/design/stal/stal_zestawienie.h"

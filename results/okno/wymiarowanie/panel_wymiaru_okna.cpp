@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/rejestr.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"

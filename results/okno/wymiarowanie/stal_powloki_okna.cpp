@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_solvera.h"
 #include "results/design/stal/stal_powloka.h"

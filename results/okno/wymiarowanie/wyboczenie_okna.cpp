@@ -4,7 +4,7 @@
 // design, whose buckling-length coefficients it proposes.
 #include <algorithm>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/listy/lista_nosnosci.h"
 #include "results/okno/okno_wynikow.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <set>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/rekordy_podpor.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/rejestr.h"

@@ -11,8 +11,8 @@
 #include <memory>
 #include <set>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/listy/otwieracze.h"

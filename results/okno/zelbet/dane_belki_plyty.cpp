@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rekordy_modelu.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_pozar_belki.h"

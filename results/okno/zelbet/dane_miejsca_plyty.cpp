@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/klasy_betonu.h"
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/liczby_delphi.h"
 #include "common/modul_betonu.h"

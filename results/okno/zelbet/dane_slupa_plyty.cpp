@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/liczby_delphi.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_pozar_belki.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "common/klasy_betonu.h"
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "results/dialogi/odchylka.h"

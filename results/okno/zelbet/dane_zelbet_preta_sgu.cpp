@@ -8,8 +8,8 @@
 #include <memory>
 #include <utility>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rekordy_obciazen.h"
 #include "results/okno/zelbet/dane_miejsca_plyty.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "results/wyniki.h"
 #include "ui/opis_formularza.h"

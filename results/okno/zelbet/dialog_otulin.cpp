@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "common/klasy_betonu.h"
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_otulenia_pola.h"
 #include "results/projekt_miejsca.h"

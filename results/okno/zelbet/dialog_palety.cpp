@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/kolor_mapy.h"
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/mapy_kolorow.h"
 #include "common/typ_modelu.h"
 #include "results/okno/dialogi_widoku.h"

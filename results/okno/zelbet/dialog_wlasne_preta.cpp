@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/wyniki.h"

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/plik_zadania.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"

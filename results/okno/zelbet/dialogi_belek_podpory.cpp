@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/design/wymiarowanie/wymiarowanie_zarys.h"
 #include "results/dialogi/stan_uzytkowalnosci.h"

@@ -3,7 +3,7 @@
 // variants and variant components offered beside each variant list.
 #include <algorithm>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "results/okno/zelbet/dialogi_belek.h"
 #include "results/wyniki.h"
 #include "ui/opis_formularza.h"

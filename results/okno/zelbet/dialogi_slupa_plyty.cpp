@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "results/wyniki.h"
 #include "ui/opis_formularza.h"

@@ -8,7 +8,7 @@
 #include "common/miejsca_zbrojenia.h"
 #include "results/czytanie_zadania.h"
 #include "results/listy/otwieracze.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/zadanie.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/zelbet/dane_zelbet_preta.h"

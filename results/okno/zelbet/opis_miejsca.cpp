@@ -5,8 +5,8 @@
 #include <cmath>
 #include <memory>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/zakres_punktow.h"
 #include "results/design/wymiarowanie/wymiarowanie_zarys.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_granice.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_mapa.h"

@@ -1,7 +1,7 @@
 // The RC bar design of the results window: the load sets of the beam
 // design, the pick of the beam's bars, the support widths, and the hand-off
 // of the picked chain to the RC member calculator.
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/design/kalkulator/belka_z_wynikow.h"
 #include "results/design/stal/stal_opis_przekroju.h"
 #include "results/dialogi/lista_atrybutow.h"

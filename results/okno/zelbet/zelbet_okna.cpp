@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "platform/pliki.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/rejestr.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "common/rodzaj_obliczen.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/plik_tekstowy.h"
 #include "editor/okno/nowy/start_plyty.h"
 #include "editor/okno/nowy/start_powloki.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/liczby.h"
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "editor/cofanie.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edytor.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"

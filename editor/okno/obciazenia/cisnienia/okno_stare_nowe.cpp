@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
 #include "editor/porady.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "editor/edytor.h"
 #include "editor/porady.h"
 #include "ui/opis_formularza.h"

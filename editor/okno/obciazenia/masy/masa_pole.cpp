@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"

@@ -25,7 +25,7 @@
 #include "editor/schematy.h"
 #include "ui/aplikacja.h"
 #include "common/liczby.h"
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "editor/okno/opcje_wartosci.h"
 
 namespace qd6::edytor {

@@ -29,7 +29,7 @@
 #include "editor/okno/obciazenia/okno_typu_linii.h"
 #include "editor/okno/obciazenia/okno_typu_lodu.h"
 #include "editor/porady.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/obciazenia/panel_obciazen.h"
 #include "editor/okno/widok.h"

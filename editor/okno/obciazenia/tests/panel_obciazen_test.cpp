@@ -35,7 +35,7 @@
 #include "editor/okno/okno_formatu.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
 #include "solver/droga/wyniki.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/podpory/zarysy_podpor.h"
 #include "editor/okno/podpory/dialogi_podpor.h"

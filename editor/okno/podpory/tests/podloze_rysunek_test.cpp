@@ -20,7 +20,7 @@
 #include "editor/okno/podpory/tests/okno_podpor_test.h"
 #include "ui/canvas_recording.h"
 #include "ui/bitmap.h"
-#include "common/okno_podpisu.h"
+#include "komunikaty/okno_podpisu.h"
 #include "editor/obliczenia/obliczenia.h"
 
 #include <QImage>

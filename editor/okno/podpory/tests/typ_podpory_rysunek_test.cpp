@@ -11,7 +11,7 @@
 #include "editor/okno/podpory/rysunek_typu_podpory.h"
 #include "editor/podpory/podpory.h"
 #include "editor/okno/podpory/tests/okno_podpor_test.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "editor/porady.h"
 #include "ui/aplikacja.h"
 #include "ui/canvas_recording.h"

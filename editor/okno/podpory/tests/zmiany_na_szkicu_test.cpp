@@ -11,7 +11,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/obciazenia/okno_obciazen.h"
 #include "editor/okno/obciazenia/panel_obciazen.h"
-#include "common/okno_obrotow.h"
+#include "komunikaty/okno_obrotow.h"
 #include "editor/widocznosc.h"
 #include "ui/aplikacja.h"
 

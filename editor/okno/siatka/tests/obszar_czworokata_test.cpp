@@ -13,7 +13,7 @@
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/siatka/obszar_czworokata.h"
 #include "editor/okno/edycja/odczyty_wspolrzednych.h"
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "editor/okno/tests/obszar_testowy.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/widok.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/rejestr.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/siatka/siatka_okna.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat_formy.h"
 #include "common/rekordy_przekroju.h"
 #include "common/zadanie.h"
 #include "results/czytanie_zadania.h"

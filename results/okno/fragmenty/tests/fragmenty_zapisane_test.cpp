@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/okno_opisu_fragmentu.h"
+#include "komunikaty/okno_opisu_fragmentu.h"
 #include "common/plik_tekstowy.h"
 #include "results/dialogi/wybor_osi.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"

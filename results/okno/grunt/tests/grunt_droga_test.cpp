@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "common/naglowek_zadania.h"
-#include "common/okno_formatu.h"
+#include "komunikaty/okno_formatu.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
 #include "results/dialogi/odchylka.h"

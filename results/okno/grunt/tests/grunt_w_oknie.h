@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/okno_formatu.h"
+#include "komunikaty/okno_formatu.h"
 
 #include "results/grunt/dialog_danych_gruntu.h"
 #include "results/okno/grunt/grunt_okna.h"

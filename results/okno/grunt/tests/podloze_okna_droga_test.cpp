@@ -34,7 +34,7 @@
 #include "common/rekordy_wynikow.h"
 #include "results/odpory_podloza.h"
 #include "common/naglowek_zadania.h"
-#include "common/okno_podpisu.h"
+#include "komunikaty/okno_podpisu.h"
 #include "common/rejestr.h"
 #include "results/listy/odczyt_odporu.h"
 #include "results/listy/okno_listy.h"

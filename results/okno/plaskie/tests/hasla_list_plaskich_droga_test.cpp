@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "platform/kodowanie.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 

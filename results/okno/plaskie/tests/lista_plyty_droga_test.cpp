@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/komunikat_formy.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_formy.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/plik_tekstowy.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "platform/kodowanie.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/okno_klawiszy.h"
+#include "komunikaty/okno_klawiszy.h"
 #include "common/rejestr.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 

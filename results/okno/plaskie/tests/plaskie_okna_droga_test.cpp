@@ -17,9 +17,9 @@
 #include <sstream>
 #include <string>
 
-#include "common/komunikat_formy.h"
-#include "common/okno_podpisu.h"
-#include "common/okno_strony.h"
+#include "komunikaty/komunikat_formy.h"
+#include "komunikaty/okno_podpisu.h"
+#include "komunikaty/okno_strony.h"
 #include "common/plik_tekstowy.h"
 #include "common/plik_zadania.h"
 #include "results/okno/okno_zestawienia.h"

@@ -15,7 +15,7 @@
 
 #include "common/mapy_kolorow.h"
 #include "common/naglowek_zadania.h"
-#include "common/okno_podpisu.h"
+#include "komunikaty/okno_podpisu.h"
 #include "common/rejestr.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/plyta_w_oknie.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "common/okno_klawiszy.h"
+#include "komunikaty/okno_klawiszy.h"
 #include "common/rejestr.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/tests/plyta_w_oknie.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat_formy.h"
 #include "common/liczby.h"
 #include "common/plik_tekstowy.h"
 #include "common/rejestr.h"

@@ -11,7 +11,7 @@
 #include <QImage>
 
 #include "common/naglowek_zadania.h"
-#include "common/okno_podpisu.h"
+#include "komunikaty/okno_podpisu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_wynikow.h"
 #include "results/linie_wykresu.h"

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "common/liczby.h"
-#include "common/okno_podpisu.h"
+#include "komunikaty/okno_podpisu.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "common/plik_tekstowy.h"
 #include "results/listy/okno_listy.h"

@@ -21,7 +21,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "common/okno_podpisu.h"
+#include "komunikaty/okno_podpisu.h"
 #include "common/plik_zadania.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_wynikow.h"

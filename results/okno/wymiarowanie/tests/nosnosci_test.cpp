@@ -8,7 +8,7 @@
 #include <memory>
 #include <sstream>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "platform/kodowanie.h"
 #include "results/design/stal/stal_forma_male.h"

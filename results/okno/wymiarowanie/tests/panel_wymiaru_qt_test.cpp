@@ -16,7 +16,7 @@
 #include <tuple>
 #include <utility>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/rejestr.h"
 #include "platform/kodowanie.h"
 #include "common/rekordy_modelu.h"

@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "common/okno_podpisu.h"
+#include "komunikaty/okno_podpisu.h"
 #include "common/rekordy_solvera.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/kolor_mapy.h"
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat_formy.h"
 #include "results/okno/zelbet/dialog_palety.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"

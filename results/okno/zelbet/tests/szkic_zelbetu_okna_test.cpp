@@ -15,8 +15,8 @@
 #include <QImage>
 
 #include "common/miejsca_zbrojenia.h"
-#include "common/okno_podpisu.h"
-#include "common/okno_strony.h"
+#include "komunikaty/okno_podpisu.h"
+#include "komunikaty/okno_strony.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/okno/zelbet/dane_zelbet_preta.h"
 #include "results/okno/zelbet/dialog_otulin.h"

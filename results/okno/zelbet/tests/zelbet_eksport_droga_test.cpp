@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat_formy.h"
 #include "common/naglowek_zadania.h"
 #include "platform/kodowanie.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_plik.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/okno_notki.h"
+#include "komunikaty/okno_notki.h"
 #include "common/rejestr.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/rekordy_modelu.h"
