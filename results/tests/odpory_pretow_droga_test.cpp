@@ -18,7 +18,7 @@
 #include "results/odpory_podloza.h"
 #include "results/warianty.h"
 #include "results/wyniki.h"
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::droga {

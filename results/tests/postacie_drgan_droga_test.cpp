@@ -18,7 +18,7 @@
 #include "results/odswiezanie.h"
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::droga {

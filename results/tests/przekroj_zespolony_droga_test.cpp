@@ -14,7 +14,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::droga {

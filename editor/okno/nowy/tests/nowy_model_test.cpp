@@ -13,7 +13,7 @@
 #include "editor/okno/siatka/z_tekstu.h"
 #include "editor/okno/tests/nowy_model_testowy.h"
 #include "platform/tests/uruchom_program.h"
-#include "solver/droga/wyniki.h"
+#include "solver/tests/droga/wyniki.h"
 
 namespace qd6::edytor::test {
 namespace {

@@ -16,7 +16,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/tests/nowy_model_testowy.h"
 #include "editor/okno/tests/siatka_testowa.h"
-#include "solver/droga/wyniki.h"
+#include "solver/tests/droga/wyniki.h"
 
 namespace qd6::edytor::test {
 namespace {

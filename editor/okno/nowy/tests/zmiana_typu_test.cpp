@@ -6,7 +6,7 @@
 #include <map>
 
 #include "editor/okno/tests/nowy_model_testowy.h"
-#include "solver/droga/wyniki.h"
+#include "solver/tests/droga/wyniki.h"
 
 namespace qd6::edytor::test {
 namespace {

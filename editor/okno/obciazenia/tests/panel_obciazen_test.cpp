@@ -38,7 +38,7 @@
 #include "komunikaty/okno_wartosci.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
-#include "solver/droga/wyniki.h"
+#include "solver/tests/droga/wyniki.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {

@@ -13,7 +13,7 @@
 #include "editor/okno/widok.h"
 #include "ui/canvas_recording.h"
 #include "editor/okno/podpory/tests/okno_podpor_test.h"
-#include "solver/droga/wyniki.h"
+#include "solver/tests/droga/wyniki.h"
 
 namespace qd6::edytor::test {
 namespace {

@@ -18,7 +18,7 @@
 #include "editor/okno/podpory/rysunek_szablonu.h"
 #include "editor/podpory/szablon.h"
 #include "editor/okno/podpory/tests/okno_podpor_test.h"
-#include "solver/droga/wyniki.h"
+#include "solver/tests/droga/wyniki.h"
 #include "ui/aplikacja.h"
 #include "ui/canvas_recording.h"
 #include "ui/formularz.h"

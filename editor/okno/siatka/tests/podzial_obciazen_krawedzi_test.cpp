@@ -12,7 +12,7 @@
 #include "editor/schematy.h"
 #include "editor/okno/tests/obszar_testowy.h"
 #include "platform/tests/uruchom_program.h"
-#include "solver/droga/wyniki.h"
+#include "solver/tests/droga/wyniki.h"
 
 namespace qd6::edytor::test {
 namespace {

@@ -32,7 +32,7 @@
 #include "results/sily_pretow.h"
 #include "results/warianty.h"
 #include "results/wyniki.h"
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 #include "ui/aplikacja.h"
 #include "ui/skrypt.h"
 

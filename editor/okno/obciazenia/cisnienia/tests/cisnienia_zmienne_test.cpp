@@ -13,7 +13,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/schematy.h"
 #include "platform/tests/uruchom_program.h"
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 namespace qd6::droga {
 namespace {

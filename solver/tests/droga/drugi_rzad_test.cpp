@@ -3,7 +3,7 @@
 // stiffness of the bars' axial forces, the results and ".ITE" read back.
 //
 // Units: E in MPa x 1000 = kPa, J in cm4 / 1e8 = m4.
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 namespace qd6::droga {
 namespace {

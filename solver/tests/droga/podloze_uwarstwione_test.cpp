@@ -4,7 +4,7 @@
 // layers, the displacements read back against the closed form.
 //
 // Units: E in MPa x 1000 = kPa.
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 #include <map>
 #include <numbers>

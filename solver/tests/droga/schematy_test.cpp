@@ -4,7 +4,7 @@
 //
 // E = 200000 MPa; trusses A = 10 cm2 (EA = 2e5 kN); beams Jz = 3000 cm4
 // (EI = 6000 kNm2). Rigid supports are springs of 1e10 kN/m.
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 namespace qd6::droga {
 namespace {

@@ -3,7 +3,7 @@
 //
 // E = 200000 MPa, A = 10 cm2: EA = 2e8 x 1e-3 = 2e5 kN. Rigid supports are
 // springs of 1e10 kN/m; their compliance enters the virtual-work sums.
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 namespace qd6::droga {
 namespace {

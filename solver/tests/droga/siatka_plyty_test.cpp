@@ -7,7 +7,7 @@
 
 #include "editor/model.h"
 #include "editor/siatka/siatka.h"
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 namespace qd6::droga {
 namespace {

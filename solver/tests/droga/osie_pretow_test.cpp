@@ -9,7 +9,7 @@
 // nu = 0.3: EI = 2e8 x 1e-5 = 2000 kNm2, GJ = 2e8 / 2.6 x 2e-5 = 1538.46
 // kNm2. Rigid supports are springs of 1e10 kN/m (kNm/rad); their compliance
 // enters the closed forms.
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 namespace qd6::droga {
 namespace {

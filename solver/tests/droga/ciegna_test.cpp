@@ -4,7 +4,7 @@
 // iteration must end in.
 //
 // Units: E in MPa x 1000 = kPa, A in cm2 / 1e4 = m2, J in cm4 / 1e8 = m4.
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 #include "common/rekordy_obciazen.h"
 

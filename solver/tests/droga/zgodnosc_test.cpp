@@ -2,7 +2,7 @@
 // derived files run by Kalder6 once on the sparse path and once on the band
 // path give the same result files, to far more digits than the results
 // program prints.
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 #include "solver/tests/zgodnosc_wynikow.h"
 
 namespace qd6::droga {

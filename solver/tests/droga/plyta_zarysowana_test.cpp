@@ -8,7 +8,7 @@
 
 #include "common/naglowek_zadania.h"
 #include "common/rekordy_zbrojenia_plyt.h"
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 namespace qd6::droga {
 namespace {

@@ -4,7 +4,7 @@
 // their material, the displacements and the strains of ".EPS" read back.
 //
 // Units: E in MPa x 1000 = kPa; strains in %.
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 namespace qd6::droga {
 namespace {

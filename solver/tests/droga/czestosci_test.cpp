@@ -5,7 +5,7 @@
 //
 // Units: E in MPa x 1000 = kPa, A in cm2 / 1e4, J in cm4 / 1e8; masses in
 // tonnes (unit weight / 9.81), so that omega^2 = k / m comes in 1/s^2.
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 #include "common/liczby.h"
 #include "common/rekordy_obciazen.h"

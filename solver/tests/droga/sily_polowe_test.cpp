@@ -6,7 +6,7 @@
 // (nodes at x = 0, 3, 6), carrying P = 12 kN across it at x = a. By statics
 // the supports take P(L - a)/L and Pa/L and the moment at the middle node is
 // the right support's reaction times 3 m.
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 namespace qd6::droga {
 namespace {

@@ -23,7 +23,7 @@
 #include "common/rekordy_wynikow.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "editor/obliczenia/tests/model_testowy.h"
-#include "solver/droga/wyniki.h"
+#include "solver/tests/droga/wyniki.h"
 #include "solver/przebieg/tests/pomocnicze.h"
 
 namespace qd6::droga {

@@ -3,7 +3,7 @@
 // Units: E in MPa x 1000 = kPa, A in cm2 / 1e4 = m2, J in cm4 / 1e8 = m4.
 // Rigid supports enter the solver as springs of 1e10 kN/m (kNm/rad); where
 // that compliance matters at the tolerance it is part of the closed form.
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 namespace qd6::droga {
 namespace {

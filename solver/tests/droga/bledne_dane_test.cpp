@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 namespace qd6::droga {
 namespace {

@@ -4,7 +4,7 @@
 // back against the closed forms of the state the iteration must end in.
 //
 // Units: E in MPa x 1000 = kPa, J in cm4 / 1e8 = m4.
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 #include "common/rekordy_podpor.h"
 

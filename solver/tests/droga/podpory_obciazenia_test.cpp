@@ -3,7 +3,7 @@
 //
 // E = 200000 MPa; J = 3000 cm4: EI = 6000 kNm2. Rigid supports are springs
 // of k = 1e10 kN/m (kNm/rad); where they matter the closed form names them.
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 namespace qd6::droga {
 namespace {

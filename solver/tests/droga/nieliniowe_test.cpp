@@ -1,7 +1,7 @@
 // Non-linear model data in a linear run along the whole road: cables,
 // one-sided supports and one-sided subsoil are worked as linear elements,
 // and the run says so once before it computes.
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 namespace qd6::droga {
 namespace {

@@ -6,7 +6,7 @@
 #include "common/naglowek_zadania.h"
 #include "editor/model.h"
 #include "platform/tests/uruchom_program.h"
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 namespace qd6::droga {
 namespace {

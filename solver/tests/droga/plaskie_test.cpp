@@ -5,7 +5,7 @@
 #include <fstream>
 #include <map>
 
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 #include "solver/plaskie/tests/pierscien.h"
 
 namespace qd6::droga {
