@@ -19,8 +19,8 @@
 #include "editor/okno/siatka/pekajace_okna.h"
 #include "editor/okno/siatka/siatka_okna.h"
 #include "editor/okno/podpory/zarysy_podpor.h"
-#include "editor/okno/podpory/okno_podpor.h"
-#include "editor/okno/podpory/okno_wiezow.h"
+#include "editor/okno/podpory/podpory_okna.h"
+#include "editor/okno/podpory/wiezy_okna.h"
 #include "editor/porady.h"
 #include "ui/aplikacja.h"
 

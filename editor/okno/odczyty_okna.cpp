@@ -40,7 +40,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/podpory/odczyty_sztywnosci.h"
 #include "editor/okno/podpory/odczyty_typow_podpor.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/okno/podpory/rysunek_podloza.h"
 #include "editor/podpory/wiezy.h"
 

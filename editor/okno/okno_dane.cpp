@@ -36,7 +36,7 @@
 #include "editor/okno/edycja/imperfekcje_okna.h"
 #include "editor/okno/siatka/filigran_okna.h"
 #include "editor/okno/przekroje/przekroje_okna.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/okno/podpory/zmienny_uklad_okna.h"
 #include "editor/okno/materialy/materialy_okna.h"
 #include "editor/okno/nowy/podklad_cad_okna.h"

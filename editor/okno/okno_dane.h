@@ -432,7 +432,7 @@ class TFormDane : public ui::Form {
   bool ZarysScianISlupowKlawiszem();
 
   // The zoom menu, zoom by clicks and the step dialogs of the view
-  // (okno_widok_polecenia.cpp).
+  // (polecenia_widoku_okna.cpp).
   bool TrybPowiekszaniaKlikiem = false;
   void MenuPowiekszenia();
   void RozpocznijPowiekszanieKlikiem();
@@ -440,7 +440,7 @@ class TFormDane : public ui::Form {
   void SkokRolkiClick();
   void UstawPrzyrostKata();
 
-  // The views of the axes menu and the work area (okno_widok_osie.cpp):
+  // The views of the axes menu and the work area (widok_osi_okna.cpp):
   // "Obrót..." (the rotation dialog), "Rzut na IJK" (the plane of three
   // picked nodes) and "Pole robocze.." (the fill fraction).
   ui::MenuItem ObrotOsi{&PopupMenuOsie, "ObrotOsi", "Obrót..."};
@@ -452,7 +452,7 @@ class TFormDane : public ui::Form {
   void UstawObszarRoboczy(Edytor& e);
 
   // The settings of the sketch reached from the keys, the status panels 9
-  // to 11 and their menu items (okno_ustawienia_szkicu.cpp): the pick
+  // to 11 and their menu items (ustawienia_szkicu_okna.cpp): the pick
   // tolerance, the number format and the icons menu.
   ui::MenuItem OdchylkaPokaz{&Rozne, "OdchylkaPokaz", "[D] Odchyłka"};
   ui::MenuItem FormatPokaz{&PopupMenuPokaz, "FormatPokaz", "[F] Format.."};

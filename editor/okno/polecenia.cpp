@@ -38,7 +38,7 @@
 #include "editor/okno/nowy/podklad_cad_okna.h"
 #include "editor/okno/wydruk_szkicu.h"
 #include "editor/okno/zamykanie.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/porady.h"
 #include "editor/okno/przekroje/przekroje_okna.h"
 #include "platform/pliki.h"

@@ -34,7 +34,7 @@
 #include "editor/obciazenia/zmiany_typow.h"
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/obciazenia/cisnienia/silos_okno.h"
+#include "editor/okno/obciazenia/cisnienia/okno_silosu.h"
 #include "editor/okno/obciazenia/rysunek_obciazen.h"
 #include "editor/okno/obciazenia/okno_obciazen.h"
 #include "editor/okno/obciazenia/cisnienia/okno_stalego_cisnienia.h"

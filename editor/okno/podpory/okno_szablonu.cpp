@@ -19,7 +19,7 @@
 #include "editor/okno/widok.h"
 #include "editor/okno/podpory/dialog_winklera.h"
 #include "editor/okno/podpory/dialogi_podpor.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/okno/podpory/rysunek_szablonu.h"
 #include "editor/podpory/szablon.h"
 #include "editor/typy.h"

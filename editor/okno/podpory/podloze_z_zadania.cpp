@@ -13,7 +13,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/podpory/okno_podloza.h"
+#include "editor/okno/podpory/podloze_okna.h"
 #include "platform/pliki.h"
 #include "ui/dialogi.h"
 #include "ui/kolory.h"

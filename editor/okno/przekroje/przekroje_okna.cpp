@@ -31,7 +31,7 @@
 #include "editor/przekroje/grubosci.h"
 #include "editor/przekroje/obroty_przekrojow.h"
 #include "editor/okno/przekroje/dialogi_przekrojow.h"
-#include "editor/okno/przekroje/grubosc_zmienna_okno.h"
+#include "editor/okno/przekroje/okno_grubosci_zmiennej.h"
 #include "editor/okno/przekroje/kierunek_przekroju.h"
 #include "editor/okno/przekroje/lista_przekrojow.h"
 #include "editor/okno/przekroje/pokaz_przekroje.h"

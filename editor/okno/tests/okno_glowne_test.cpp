@@ -18,7 +18,7 @@
 #include "editor/okno/obciazenia/panel_obciazen.h"
 #include "editor/okno/edycja/zamiana_pretow_okna.h"
 #include "editor/okno/obciazenia/usun_schematy.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
 #include "editor/okno/edycja/edycja_okna.h"

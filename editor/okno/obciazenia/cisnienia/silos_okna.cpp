@@ -10,7 +10,7 @@
 #include "editor/okno/obciazenia/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/obciazenia/panel_obciazen.h"
-#include "editor/okno/obciazenia/cisnienia/silos_okno.h"
+#include "editor/okno/obciazenia/cisnienia/okno_silosu.h"
 #include "editor/widocznosc.h"
 
 namespace qd6::edytor {

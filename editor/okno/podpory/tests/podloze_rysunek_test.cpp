@@ -15,7 +15,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/okno/podpory/rysunek_podloza.h"
 #include "editor/okno/podpory/tests/okno_podpor_test.h"
 #include "ui/canvas_recording.h"

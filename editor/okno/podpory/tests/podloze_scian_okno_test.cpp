@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "ui/canvas_recording.h"

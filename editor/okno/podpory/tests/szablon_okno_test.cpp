@@ -14,7 +14,7 @@
 #include "editor/okno/edycja/fragmenty_okna.h"
 #include "editor/model.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/okno/podpory/rysunek_szablonu.h"
 #include "editor/podpory/szablon.h"
 #include "editor/okno/podpory/tests/okno_podpor_test.h"

@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/okno/podpory/tests/okno_podpor_test.h"
 #include "solver/tests/droga/wyniki.h"
 

@@ -18,7 +18,7 @@
 #include "editor/okno/materialy/dialogi_pelne.h"
 #include "editor/porady.h"
 #include "editor/okno/przekroje/dialogi_przekrojow.h"
-#include "editor/okno/przekroje/grubosc_zmienna_okno.h"
+#include "editor/okno/przekroje/okno_grubosci_zmiennej.h"
 #include "editor/okno/przekroje/kierunek_przekroju.h"
 #include "editor/okno/przekroje/pokaz_przekroje.h"
 

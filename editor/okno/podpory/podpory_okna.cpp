@@ -1,4 +1,4 @@
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 
 #include <algorithm>
 #include <functional>

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "editor/okno/podpory/okno_podloza.h"
+#include "editor/okno/podpory/podloze_okna.h"
 #include "editor/okno/podpory/okno_szablonu.h"
-#include "editor/okno/podpory/okno_wiezow.h"
+#include "editor/okno/podpory/wiezy_okna.h"
 #include "ui/dialogi.h"
 #include "ui/menu.h"
 
@@ -182,7 +182,7 @@ class OknoPodpor {
   // Makes only the nodes that carry a support pickable.
   void WezlyPodpor(Edytor& e, bool zOpisami);
   // The read-outs of the support types and of the non-linear features
-  // (editor/okno/podpory/okno_podpor_odczyty.cpp).
+  // (editor/okno/podpory/odczyty_podpor_okna.cpp).
   void PodlaczOdczyty();
   void RozpocznijOdczytPodpor();
   void RozpocznijOdczytNieliniowych();

@@ -1,5 +1,5 @@
 #include "editor/okno/okno_formatu.h"
-#include "editor/okno/podpory/okno_podloza.h"
+#include "editor/okno/podpory/podloze_okna.h"
 #include "common/liczby_pola.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "editor/okno/obciazenia/cisnienia/silos_okno.h"
+#include "editor/okno/obciazenia/cisnienia/okno_silosu.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "editor/okno/podpory/okno_wiezow.h"
+#include "editor/okno/podpory/wiezy_okna.h"
 
 #include <algorithm>
 #include <string>

@@ -13,7 +13,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/podpory/zarysy_podpor.h"
 #include "editor/okno/podpory/odczyty_typow_podpor.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {

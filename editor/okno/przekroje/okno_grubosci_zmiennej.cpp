@@ -1,4 +1,4 @@
-#include "editor/okno/przekroje/grubosc_zmienna_okno.h"
+#include "editor/okno/przekroje/okno_grubosci_zmiennej.h"
 
 #include <algorithm>
 #include <cmath>
