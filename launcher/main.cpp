@@ -1,6 +1,6 @@
 // Vyr6: the launcher and task manager.
-#include "common/komunikat.h"
 #include "common/opcje_programu.h"
+#include "komunikaty/komunikat.h"
 #include "launcher/vyr.h"
 #include "platform/instalacja.h"
 #include "platform/okna.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
 #include "common/opcje_programu.h"
+#include "komunikaty/komunikat.h"
 #include "platform/instalacja.h"
 #include "platform/okna.h"
 #include "results/okno/okno_wynikow.h"

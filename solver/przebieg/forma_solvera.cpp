@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/komunikat.h"
-#include "common/komunikat_formy.h"
 #include "common/kroki_cofania.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_formy.h"
 #include "common/liczby.h"
 #include "common/naglowek_zadania.h"
 #include "common/rejestr.h"
