@@ -7,7 +7,7 @@
 
 #include "common/naglowek_zadania.h"
 #include "results/okno/tests/okno_testowe.h"
-#include "solver/droga/wyniki.h"
+#include "solver/tests/droga/wyniki.h"
 
 namespace qd6::wyniki::test {
 namespace {
