@@ -581,6 +581,10 @@ class TFormDane : public ui::Form {
   ui::MenuItem AngielskiOpis{&Rozne, "AngielskiOpis", "Angielski"};
   ui::MenuItem NiemieckiOpis{&Rozne, "NiemieckiOpis", "Niemiecki"};
   ui::MenuItem InnyOpis{&Rozne, "InnyOpis", "Inny język"};
+  // "Edytuj opisy..": the editor of the translations (TFormOpisy), offered
+  // while a language other than Polish is chosen.
+  ui::MenuItem DodajOpis{&Rozne, "DodajOpis", "Edytuj opisy.."};
+  void DodajOpisClick();
   void JezykOpisowClick(int jezyk);
   void UstawMenuJezyka();
   // At the first activation: a description language whose file is missing

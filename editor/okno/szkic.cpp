@@ -1140,6 +1140,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
       case 1: NumerujWezlyListy(e, c); break;
       case 2: NumerujPretyListy(e, c); break;
       case 3: NumerujPlaskieListy(e, c); break;
+      case kListaWezlowZaleznych: NumerujWezlyZalezne(e, c); break;
       default: break;
     }
     // The loads of the open load case over the model.
