@@ -42,6 +42,9 @@ struct StanWidoku {
   std::vector<ui::TPoint> PunktySrodkowPretow;
   std::vector<ui::TPoint> PunktySrodkowPlaskich;
   bool PokazWszystkieWezly = false;
+  // "Pokaż cały" of the fragment menu: the fit takes every node and the
+  // sketch outlines the hidden part too, while a fragment is shown.
+  bool PokazCaly = false;
   bool GenerowanieObszaru = false;
   // The CAD underlay: the lines of the task's .CAD in memory (x1, y1, x2,
   // y2 in the underlay's plane), their extents xmin, xmax, ymin, ymax (all

@@ -88,7 +88,7 @@ class TFormDane : public ui::Form {
   ui::SpeedButton SpeedButtonZoom{&PanelMenu, "SpeedButtonZoom"};
   ui::SpeedButton SpeedButton1do1{&PanelMenu, "SpeedButton1do1"};
   ui::SpeedButton SpeedButtonOsie{&PanelMenu, "SpeedButtonOsie"};
-  ui::SpeedButton SpeedButtonFragment{&PanelMenu, "SpeedButtonFragment"};
+  ui::SpeedButton SpeedButtonFrag{&PanelMenu, "SpeedButtonFrag"};
   ui::SpeedButton SpeedButtonPomoc{&PanelMenu, "SpeedButtonPomoc"};
   ui::SpeedButton SpeedButtonZakoncz{&PanelMenu, "SpeedButtonZakoncz"};
   // View buttons, wheel-axis buttons and rotation arrows.
@@ -692,8 +692,8 @@ class TFormOpis : public ui::Form {
   ui::Edit EditSkala{this, "EditSkala"};
   ui::SpeedButton SpeedButtonZapisz{this, "SpeedButtonZapisz"};
   ui::Label LabelEnter{this, "LabelEnter"};
-  ui::BitBtn BitBtnOK{this, "BitBtnOK"};
-  ui::BitBtn BitBtnAnuluj{this, "BitBtnAnuluj"};
+  ui::BitBtn ButtonOk{this, "ButtonOk"};
+  ui::BitBtn SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SaveDialog SaveDialog{this, "SaveDialog"};
   TFormOpis();
   // The keys typed on OK, given to the main window's key handler (none:

@@ -4,6 +4,7 @@
 #include "editor/okno/chwytanie_opisow.h"
 
 #include "komunikaty/komunikat.h"
+#include "common/liczby.h"
 #include "komunikaty/okno_opisow.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -67,6 +68,11 @@ void TFormDane::PodlaczPokaz() {
   NiemieckiOpis.OnClick = [this](ui::Component*) { JezykOpisowClick(2); };
   InnyOpis.OnClick = [this](ui::Component*) { JezykOpisowClick(3); };
   DodajOpis.OnClick = [this](ui::Component*) { DodajOpisClick(); };
+  // "[D] Odchyłka (…)" names the pick tolerance it sets.
+  PopupMenuPokaz.OnPopup = [this, dalej = PopupMenuPokaz.OnPopup](ui::Component* c) {
+    if (dalej) dalej(c);
+    OdchylkaPokaz.SetCaption("[D] Odchyłka (" + FormatujWartosc(e_.Liczby, 0, 4, 4, e_.Naglowek().Odchylka) + " m)");
+  };
   // A press on a label grabs it instead of picking.
   PodlaczChwytanieOpisow(*this);
   // A press on the sketch takes the cross-hair of a pick away before the

@@ -69,7 +69,7 @@ RuchomeOkna::RuchomeOkna(TFormDane& okno, Edytor& e)
       PrzesunSily(&PopupMenuRuchome, "PrzesunSily", "Przesuń siły.."),
       OpisSilPol(&PopupMenuRuchome, "OpisSilPol", "Opis sił"),
       OdczytSilPol(&PopupMenuRuchome, "OdczytSilPol", "Odczyt sił"),
-      PokazOdczytyRuch(&PopupMenuRuchome, "PokazOdczytyRuch", "Pokaż odczyty"),
+      PokazOdczytyPol(&PopupMenuRuchome, "PokazOdczytyPol", "Pokaż odczyty"),
       OpisSilPolMenu(&PopupMenuRuchome, "OpisSilPolMenu", "Opis sił"),
       AllSilyPol(&OpisSilPolMenu, "AllSilyPol", "Wszystkich"),
       WiekszychPol(&OpisSilPolMenu, "WiekszychPol", "Większych od"),
@@ -170,15 +170,15 @@ RuchomeOkna::RuchomeOkna(TFormDane& okno, Edytor& e)
     e_.Rysunek.OpisSilPozaSiatka = OpisSilOpu.Checked();
     okno_.Przerysuj();
   };
-  PokazOdczytyRuch.OnClick = [this](ui::Component*) {
-    PokazOdczytyRuch.SetChecked(!PokazOdczytyRuch.Checked());
-    e_.Rysunek.PokazOdczytySilRuchomych = PokazOdczytyRuch.Checked();
+  PokazOdczytyPol.OnClick = [this](ui::Component*) {
+    PokazOdczytyPol.SetChecked(!PokazOdczytyPol.Checked());
+    e_.Rysunek.PokazOdczytySilRuchomych = PokazOdczytyPol.Checked();
     okno_.Przerysuj();
   };
   // The picked forces get their read-outs as the sketch is drawn after
   // each window pick.
   OdczytSilPol.OnClick = [this](ui::Component*) {
-    PokazOdczytyRuch.SetChecked(true);
+    PokazOdczytyPol.SetChecked(true);
     e_.Rysunek.PokazOdczytySilRuchomych = true;
     okno_.Przerysuj();
     okno_.EdycjaGeometrii->RozpocznijOdczyt("Wybierz siły", [this] { okno_.Przerysuj(); });
@@ -378,7 +378,7 @@ void RuchomeOkna::PokazMenuSilRuchomych() {
   }
   // "Pokaż odczyty" while the case has read-outs of its forces.
   const auto& o = e_.Opisy.OdczytyRysunku;
-  PokazOdczytyRuch.SetVisible(std::any_of(o.begin(), o.end(), [this](const TOdczytRysunku& r) {
+  PokazOdczytyPol.SetVisible(std::any_of(o.begin(), o.end(), [this](const TOdczytRysunku& r) {
     return (r.Rodzaj == kOdczytSilyRuchomej || r.Rodzaj == kOdczytSilyPolowej) && r.Klucz == e_.AktualnySchemat;
   }));
   OpisSilOpu.SetChecked(e_.Rysunek.OpisSilPozaSiatka);

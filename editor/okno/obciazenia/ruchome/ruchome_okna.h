@@ -58,7 +58,7 @@ class RuchomeOkna {
   // odczyty".
   ui::MenuItem OpisSilPol;
   ui::MenuItem OdczytSilPol;
-  ui::MenuItem PokazOdczytyRuch;
+  ui::MenuItem PokazOdczytyPol;
   // With more than 20 field forces "Opis sił" is the submenu of all of
   // them, those above a limit, and the limit asked for.
   ui::MenuItem OpisSilPolMenu;

@@ -239,7 +239,7 @@ TEST_F(RysunekRuchomych, ReadOutOfPickedMovingForces) {
   ASSERT_TRUE(obciazenia::OtworzSchemat(E(), 2));
   f.Przerysuj();
   f.Ruchome->OdczytSilPol.Click();
-  EXPECT_TRUE(f.Ruchome->PokazOdczytyRuch.Checked());
+  EXPECT_TRUE(f.Ruchome->PokazOdczytyPol.Checked());
   const ui::TPoint a = NaPrecie(5.5), b = NaPrecie(6.5);
   auto okno = [&] {
     f.PaintBoxSzkic.MouseDown(ui::mbLeft, ui::ssLeft, a.X, a.Y - 15);
