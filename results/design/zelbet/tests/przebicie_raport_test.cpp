@@ -1,6 +1,7 @@
 // The punching report: its lines for the reference place worked by hand
 // (a 0,4 × 0,4 m column in a 0,25 m plate, d = 0,20 m, A = 0,48 m²,
-// I = 0,0299111 m⁴, the concrete inside the contour 4,4 kN).
+// I = 0,0299111 m⁴, the concrete over the plan area 0,6·0,6 m² inside the
+// contour 27,5·0,25·0,36 = 2,475 kN).
 #include "results/design/zelbet/przebicie_raport.h"
 #include "results/design/zelbet/tests/przebicie_miejsce.h"
 
@@ -42,18 +43,18 @@ wyniki::UstawieniaLiczb Liczby() {
 }
 
 TEST(RaportPrzebicia, SlupJedenWariantStrzemiona) {
-  // My = 10: τ = (495,6/0,48 + 0,4·10·0,3/0,0299111)/1000 = 1,07262 MPa, past
-  // 0,87 and below 1,218. Asw = 1,07262·0,48·10⁶/420 = 1225,8 mm², one leg of
-  // φ8 50,27 mm²: N = 24 + 1, n = trunc(1,07262·0,2·10⁶/420/50,27) + 1 = 11,
-  // the force 1,07262·480 = 514,9 kN.
+  // My = 10: τ = (497,525/0,48 + 0,4·10·0,3/0,0299111)/1000 = 1,07663 MPa,
+  // past 0,87 and below 1,218. Asw = 1,07663·0,48·10⁶/420 = 1230,4 mm², one
+  // leg of φ8 50,27 mm²: N = 24 + 1, n = trunc(1,07663·0,2·10⁶/420/50,27) + 1
+  // = 11, the force 1,07663·480 = 516,8 kN.
   const Przebicie p = MiejscePrzebicieRaport(500, 10);
   const std::vector<std::string> oczekiwane = {
       "Słup: S1",
       " Współrzędne osi słupa: X= 2,00 m;  Y= 3,00 m",
       "Dla wariantu nr: 1",
-      "   Siła pionowa= 495,6 kN",
+      "   Siła pionowa= 497,52 kN",
       "      Moment My= 10 kNm",
-      " Uwzględniono ciężaru betonu wewnątrz konturu kontrolnego= 4,4 kN",
+      " Uwzględniono ciężaru betonu wewnątrz konturu kontrolnego= 2,48 kN",
       " Obc.obliczeniowe zredukowane do SC konturu kontrolnego",
       "Beton: B25  (fctd= 0,87 MPa)",
       " Sytuacja trwała i przejściowa",
@@ -76,7 +77,7 @@ TEST(RaportPrzebicia, SlupJedenWariantStrzemiona) {
       " Mimośród x: 0,0 m;   y: 0,0 m   (w układzie słupa)",
       " Kąt osi Głownych Centralnych: 0,0°   (w układzie słupa)",
       "Naprężenia tnące",
-      " TauMax= 1,07 MPa < 1,4*K2*fctd= 1,22 MPa",
+      " TauMax= 1,08 MPa < 1,4*K2*fctd= 1,22 MPa",
       "Strzemiona",
       " Materiał strzemion: RB500W",
       " Wytrzymałość obliczeniowa fyd= 420 MPa",
@@ -84,8 +85,8 @@ TEST(RaportPrzebicia, SlupJedenWariantStrzemiona) {
       " Całkowita liczba strzemion   N= 25 (jednociętych)",
       " Maksymalna gęstość strzemion n= 11/mb",
       " Długość konturu kontrolnego  L= 2,4 m",
-      " Całkowite pole zbrojenia pionowego: 1226 mm2",
-      " Siła przenoszona przez strzemiona : 515 kN",
+      " Całkowite pole zbrojenia pionowego: 1230 mm2",
+      " Siła przenoszona przez strzemiona : 517 kN",
   };
   EXPECT_EQ(RaportPrzebicia(p, Opis(), Liczby()), oczekiwane);
 }
@@ -127,7 +128,7 @@ TEST(RaportPrzebicia, BezMomentowIZbrojenia) {
   EXPECT_TRUE(Zawiera(r, " Brak zbrojenia w kierunku X"));
   EXPECT_TRUE(Zawiera(r, " Brak zbrojenia w kierunku Y"));
   for (const auto& w : r) EXPECT_EQ(w.find("Moment M"), std::string::npos) << w;
-  EXPECT_EQ(r.back(), " TauMax= 0,62 MPa < K2*fctd= 0,87 MPa");  // 295,6/0,48 = 615,8 kPa
+  EXPECT_EQ(r.back(), " TauMax= 0,62 MPa < K2*fctd= 0,87 MPa");  // 297,525/0,48 = 619,8 kPa
 }
 
 TEST(RaportPrzebicia, ObwiedniaTabelaWierszy) {
@@ -143,9 +144,9 @@ TEST(RaportPrzebicia, ObwiedniaTabelaWierszy) {
   const auto r = RaportPrzebicia(p, o, Liczby());
   EXPECT_EQ(r[2], "Dla obwiedni (Sumowanie)");
   EXPECT_EQ(r[3], "Nr                Rz[kN]      Mx[kNm]     My[kNm]");
-  EXPECT_EQ(r[4], "1.   Max wg Rz    295,6       0,0         0,0         ");
-  EXPECT_EQ(r[7], "4.   Min wg Mx    595,6       0,0         0,0         ");
-  // Row 4 gives τ = 595,6/0,48 kPa at every point.
+  EXPECT_EQ(r[4], "1.   Max wg Rz    297,52      0,0         0,0         ");
+  EXPECT_EQ(r[7], "4.   Min wg Mx    597,52      0,0         0,0         ");
+  // Row 4 gives τ = 597,525/0,48 kPa at every point.
   EXPECT_TRUE(Zawiera(r, "Naprężenia tnące dla obciążeń nr: 4"));
 }
 
@@ -186,8 +187,8 @@ TEST(RaportPrzebicia, SilaTestowa) {
   const auto r = RaportPrzebicia(p, o, Liczby());
   const std::vector<std::string> poczatek = {
       "Opis: Obciążenie testowe", "Punkt obciążenia: X= 2,00 m;  Y= 3,00 m", "Siła Z= 500 kN", "Mom.MX= 0 kNm",
-      "Mom.MY= 0 kNm", " Siła przyjęta do obliczeń= 495,6 kN",
-      " Uwzględniono ciężaru betonu wewnątrz konturu kontrolnego= 4,4 kN"};
+      "Mom.MY= 0 kNm", " Siła przyjęta do obliczeń= 497,52 kN",
+      " Uwzględniono ciężaru betonu wewnątrz konturu kontrolnego= 2,48 kN"};
   ASSERT_GE(r.size(), poczatek.size());
   EXPECT_EQ(std::vector<std::string>(r.begin(), r.begin() + 7), poczatek);
 }
