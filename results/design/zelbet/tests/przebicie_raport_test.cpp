@@ -195,3 +195,86 @@ TEST(RaportPrzebicia, SilaTestowa) {
 
 }  // namespace
 }  // namespace qd6::zelbet
+
+namespace qd6::zelbet {
+namespace {
+
+// The check by EN 6.4 of the slab of the EN tests (0,20 m of C30/37, top
+// φ8 under 25 and 33 mm, As = 1352,3 mm²/m both ways) at an inner
+// 0,4 × 0,4 m column under 571,6 kN, with φ8 stirrups of fywd = 435 MPa;
+// every value worked by hand in przebicie_en_test.cpp: d = 0,167 m,
+// u1 = 3,698584 m, u0 = 1,6 m, the concrete inside u1 5,746746 kN over
+// 1,044863 m², VEd,red = 565,853 kN, vEd = 0,916119 MPa, k = 2,
+// ρly = 1352,3/171000 = 0,7908 %, ρlz = 1352,3/163000 = 0,8296 %,
+// ρl = 0,8100 %, CRd,c = 0,128571, vmin = 0,542218, vRd,c = 0,744804,
+// ν = 0,528, fcd = 21,4286, vEd,0 = 2,139222, vRd,max = 5,657143,
+// vEd/vRd,c = 1,230014; fywd,ef = 291,75 MPa, sr = 0,12525 m,
+// Asw = 378,45 mm², 8 legs (402,12 mm²), vRd,cs = 0,938485 MPa,
+// uout,ef = 4,549309 m, 0,469397 m off the face, 3 perimeters.
+TEST(RaportPrzebicia, WedlugENKazdaWielkoscZPunktemNormy) {
+  Przebicie p;
+  p.EN = true;
+  DanePrzebicia& d = p.Dane;
+  d.Bx = d.By = 0.4;
+  d.h = 0.2;
+  d.cX = 25;
+  d.cY = 33;
+  d.FiX = d.FiY = 8;
+  d.AsX = d.AsY = 1352.3;
+  d.Fck = 30;
+  d.Wariant = 1;
+  d.fyd = 435;
+  d.FiStrzemion = 8;
+  p.Sily[0] = {571.6, 0, 0};
+  ASSERT_TRUE(PrzeliczMiejsce(p));
+  OpisRaportuPrzebicia o = Opis();
+  o.KlasaBetonu = "C30/37";
+  const auto r = RaportPrzebicia(p, o, Liczby());
+  EXPECT_TRUE(Zawiera(r, "Beton: C30/37  (fck= 30,00 MPa)"));
+  EXPECT_TRUE(Zawiera(r, " Uwzględniono ciężaru betonu wewnątrz konturu kontrolnego= 5,75 kN"));
+  const std::vector<std::string> oczekiwane = {
+      "Przebicie wg PN-EN 1992-1-1 p. 6.4",
+      " Słup wewnętrzny  (6.4.2, rys. 6.13)",
+      " Wysokość użyteczna d= (dy+dz)/2= 0,167 m  (6.32)",
+      " Podstawowy obwód kontrolny u1= 3,699 m  (6.4.2, w odległości 2d)",
+      " Obwód słupa u0= 1,600 m  (6.4.5(3))",
+      " Współczynnik beta= 1,000  (6.4.3, (6.39), (6.41))",
+      " Siła VEd= 571,6 kN",
+      " Ciężar betonu wewnątrz obwodu u1= 5,75 kN  (pole 1,045 m2)",
+      " Siła zredukowana VEd,red= 565,85 kN",
+      " vEd= beta*VEd,red/(u1*d)= 0,916 MPa  (6.38)",
+      " k= 1+sqrt(200/d)= 2,000 <= 2,0  (6.47)",
+      " rhoLy= 0,791 %;  rhoLz= 0,830 %;  rhol= 0,810 % <= 2 %  (6.4.4)",
+      " CRd,c= 0,18/gammac= 0,1286 (gammac= 1,4);  k1= 0,1;  sigmacp= 0,00 MPa",
+      " vmin= 0,035*k^1,5*fck^0,5= 0,542 MPa  (6.3N)",
+      " vRd,c= 0,745 MPa  (6.47)",
+      " nu= 0,6*(1-fck/250)= 0,528  (6.6N);  fcd= 21,43 MPa",
+      " vEd,0= beta*VEd/(u0*d)= 2,139 MPa <= vRd,max= 0,5*nu*fcd= 5,657 MPa  (6.53)",
+      " Wykorzystanie vEd/vRd,c= 1,230",
+      " vEd= 0,916 MPa > vRd,c= 0,745 MPa",
+      "Potrzebne zbrojenie na przebicie  (6.4.5)",
+      " Materiał strzemion: RB500W",
+      " Wytrzymałość obliczeniowa fywd= 435 MPa",
+      " fywd,ef= 250+0,25*d= 291,8 MPa <= fywd  (6.52)",
+      " Srednica strzemion: 8 mm",
+      " Rozstaw obwodów sr= 0,75*d= 0,125 m  (9.4.3)",
+      " Potrzebne zbrojenie obwodu Asw= 378 mm2  (6.52)",
+      " Liczba ramion strzemion na obwodzie: 8  (Asw= 402 mm2)",
+      " vRd,cs= 0,938 MPa >= vEd= 0,916 MPa  (6.52)",
+      " uout,ef= beta*VEd,red/(vRd,c*d)= 4,549 m  (6.54)",
+      " Odległość obwodu uout,ef od lica słupa: 0,469 m",
+      " Liczba obwodów strzemion: 3  (pierwszy 0,5d od lica, ostatni do 1,5d wewnątrz uout,ef)",
+  };
+  const auto od = std::find(r.begin(), r.end(), oczekiwane.front());
+  ASSERT_NE(od, r.end()) << ::testing::PrintToString(r);
+  EXPECT_EQ(std::vector<std::string>(od, r.end()), oczekiwane);
+  // Bad input names its field and designs nothing.
+  p.Dane.AsX = 0;
+  PrzeliczMiejsce(p);
+  const auto z = RaportPrzebicia(p, o, Liczby());
+  EXPECT_EQ(z.back(), "Niepoprawne dane: Stopień zbrojenia rhol");
+  EXPECT_EQ(z[z.size() - 2], "Przebicie wg PN-EN 1992-1-1 p. 6.4");
+}
+
+}  // namespace
+}  // namespace qd6::zelbet
