@@ -464,6 +464,8 @@ ZbrojenieMiejscaPrzebicia CzytajZbrojenieMiejsca(Przebicie& p, const std::vector
   else
     z.Etykieta = (warstwa != 1) != osieOdwrocone ? "Zbrojenie górne" : "Zbrojenie dolne";
   DanePrzebicia& d = p.Dane;
+  d.AsX = z.Srednie[0];
+  d.AsY = z.Srednie[1];
   for (int k = 0; k < 2; ++k) {
     z.EtykietaKierunku[k] = z.RhoMin[k] < 0 ? "Brak" : (z.RhoMin[k] > 0.5 ? ">0,5%" : "Za mało");
     int& numer = k == 0 ? d.iX : d.iY;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
 #include <numbers>
 
 namespace qd6::zelbet {
@@ -253,11 +255,11 @@ KrawedzieSlupa KrawedzieWokolSlupa(const DanePrzebicia& d, const std::vector<std
 std::vector<std::array<double, 4>> KrawedzieSwobodnePlyty(const std::vector<ElementPrzebicia>& elementy, double x0,
                                                           double y0) {
   // Each side of each element with the element on its left; a side that
-  // no other element has (within a micrometre) is a free edge.
-  struct Bok {
-    PunktEN a, b;
-  };
-  std::vector<Bok> boki;
+  // no other element has (its ends within a micrometre) is a free edge.
+  using Klucz = std::array<long long, 4>;
+  auto punkt = [](PunktEN q) { return std::array<long long, 2>{std::llround(q[0] * 1e6), std::llround(q[1] * 1e6)}; };
+  std::map<Klucz, int> ile;
+  std::vector<std::pair<PunktEN, PunktEN>> boki;
   for (const ElementPrzebicia& e : elementy) {
     const std::size_t n = e.Wezly.size();
     if (n < 3) continue;
@@ -266,18 +268,18 @@ std::vector<std::array<double, 4>> KrawedzieSwobodnePlyty(const std::vector<Elem
     for (std::size_t i = 0; i < n; ++i) {
       PunktEN a = e.Wezly[i], b = e.Wezly[(i + 1) % n];
       if (pole < 0) std::swap(a, b);
+      const auto pa = punkt(a), pb = punkt(b);
+      if (pa == pb) continue;
+      const Klucz k = pa < pb ? Klucz{pa[0], pa[1], pb[0], pb[1]} : Klucz{pb[0], pb[1], pa[0], pa[1]};
+      ++ile[k];
       boki.push_back({a, b});
     }
   }
-  auto tenSam = [](PunktEN p, PunktEN q) { return std::abs(p[0] - q[0]) < 1e-6 && std::abs(p[1] - q[1]) < 1e-6; };
   std::vector<std::array<double, 4>> wolne;
-  for (std::size_t i = 0; i < boki.size(); ++i) {
-    bool wspolny = false;
-    for (std::size_t j = 0; j < boki.size() && !wspolny; ++j)
-      wspolny = j != i && ((tenSam(boki[i].a, boki[j].b) && tenSam(boki[i].b, boki[j].a)) ||
-                           (tenSam(boki[i].a, boki[j].a) && tenSam(boki[i].b, boki[j].b)));
-    if (!wspolny)
-      wolne.push_back({boki[i].a[0] - x0, boki[i].a[1] - y0, boki[i].b[0] - x0, boki[i].b[1] - y0});
+  for (const auto& [a, b] : boki) {
+    const auto pa = punkt(a), pb = punkt(b);
+    const Klucz k = pa < pb ? Klucz{pa[0], pa[1], pb[0], pb[1]} : Klucz{pb[0], pb[1], pa[0], pa[1]};
+    if (ile[k] == 1) wolne.push_back({a[0] - x0, a[1] - y0, b[0] - x0, b[1] - y0});
   }
   return wolne;
 }

@@ -258,4 +258,24 @@ std::vector<std::string> RaportPrzebicia(const Przebicie& p, const OpisRaportuPr
   return r;
 }
 
+std::vector<std::string> WierszeDialoguEN(const Przebicie& p, const wyniki::UstawieniaLiczb& u) {
+  const Formaty f{u, 2};
+  const WynikPrzebiciaEN& e = p.WynikEN;
+  if (!e.Policzone) return {"Niepoprawne dane:", e.BledneDane};
+  std::vector<std::string> r = {
+      "u1= " + f.F(e.u1, 3) + " m  (6.4.2)",
+      "beta= " + f.F(e.Beta, 2) + "  (6.4.3)",
+      "vEd= " + f.F(e.vEd, 3) + " MPa  (6.38)",
+      "vRd,c= " + f.F(e.vRdc, 3) + " MPa  (6.47)",
+      "vEd/vRd,c= " + f.F(e.Wykorzystanie, 2),
+      "vEd,0= " + f.F(e.vEd0, 3) + (e.vEd0 > e.vRdmax ? " > " : " <= ") + "vRd,max= " + f.F(e.vRdmax, 3) +
+          " MPa  (6.53)",
+  };
+  if (e.Klasa == KlasaPrzebicia::Strzemiona && e.Ramiona > 0) {
+    r.push_back("vRd,cs= " + f.F(e.vRdcs, 3) + " MPa  (6.52)");
+    r.push_back("uout,ef= " + f.F(e.uoutef, 3) + " m  (6.54)");
+  }
+  return r;
+}
+
 }  // namespace qd6::zelbet

@@ -50,7 +50,8 @@ class ZestawieniePrzebiciaQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOk
   // "Słup (podpora)" through the RC panel: the punching dialog is up; the
   // hand-worked stress line of its report (d, A and τ as the check builds
   // them from the node's reaction and the design set: d = h − (cX + cY +
-  // φX/2 + φY/2)/2000, A = 4·(0,4 + d)·d, τ = (Rz − 27,5·h·(A + 0,16))/A).
+  // φX/2 + φY/2)/2000, A = 4·(0,4 + d)·d, τ = (Rz − 27,5·h·(0,4 + d)²)/A, the concrete over
+  // the plan area inside the contour).
   wyniki::TFormPrzebicie* SlupNaKrawedzi(std::string& liniaNaprezen) {
     wyniki::testy::OdpowiedziMenuQt menu;
     menu.Odpowiedz({""});
@@ -78,7 +79,7 @@ class ZestawieniePrzebiciaQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOk
     const TZbrojenieObszaru& z = zbo.at(0);
     const double d = kH - (z.Otulina[2] + z.Otulina[3] + z.Srednica[2] / 2 + z.Srednica[3] / 2) / 2000;
     const double A = 4 * (0.4 + d) * d;
-    const double tau = (Rz - 27.5 * kH * (A + 0.16)) / A / 1000;
+    const double tau = (Rz - 27.5 * kH * (0.4 + d) * (0.4 + d)) / A / 1000;
     liniaNaprezen = " TauMax= " + FormatujLiczbe(w.Liczby, 2, std::abs(tau)) +
                     " MPa < K2*fctd= " + FormatujLiczbe(w.Liczby, 2, z.Fctd) + " MPa";
     komunikaty.clear();
