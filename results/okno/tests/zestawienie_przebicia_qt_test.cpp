@@ -52,10 +52,12 @@ class ZestawieniePrzebiciaQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOk
   // them from the node's reaction and the design set: d = h − (cX + cY +
   // φX/2 + φY/2)/2000, A = 4·(0,4 + d)·d, τ = (Rz − 27,5·h·(0,4 + d)²)/A, the concrete over
   // the plan area inside the contour).
-  wyniki::TFormPrzebicie* SlupNaKrawedzi(std::string& liniaNaprezen) {
+  // `przedWyborem` runs between the design and the pick.
+  wyniki::TFormPrzebicie* SlupNaKrawedzi(std::string& liniaNaprezen, const std::function<void()>& przedWyborem = {}) {
     wyniki::testy::OdpowiedziMenuQt menu;
     menu.Odpowiedz({""});
     TFormWyniki& f = PlytaZaprojektowana(3);
+    if (przedWyborem) przedWyborem();
     ui::App().ProcessMessages();
     Klik(f.SpeedButtonMenu);
     menu.Odpowiedz({""});
@@ -178,6 +180,36 @@ TEST_F(ZestawieniePrzebiciaQt, SchowekTekstuZNaglowkiemIRaportem) {
   EXPECT_TRUE(std::equal(raport.begin(), raport.end(), l.begin() + 2));
   EXPECT_NE(std::find(raport.begin(), raport.end(), liniaTau), raport.end()) << liniaTau;
   EXPECT_FALSE(w.Listy.TrybPrzebicia) << "the punching mode ends with the window";
+}
+
+// The report (its lines without the margin blank) names the mean
+// reinforcement of the place's elements in the layer the reaction presses
+// against (the top one): every element given
+// 1096 mm²/m of top X steel and 300 mm²/m of top Y steel after the design,
+// the means are those; the Y steel, ρ = 0,1·300/(1000·0,2 − cover − φ/2)
+// below 0,5 % for any cover, is called too little, the X steel, above
+// 0,5 % for any depth below 0,2 m, is not.
+TEST_F(ZestawieniePrzebiciaQt, RaportPodajeSrednieZbrojenieMiejsca) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  std::string liniaTau;
+  wyniki::TFormPrzebicie* d = SlupNaKrawedzi(liniaTau, [] {
+    wyniki::Wyniki& w = wyniki::Stan();
+    std::vector<TZbrojeniePlyty> zbp;
+    ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+    for (TZbrojeniePlyty& r : zbp) {
+      r.Zadane[2] = 1096;
+      r.Zadane[3] = 300;
+    }
+    ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(zbp), StanPliku::Ok);
+  });
+  ASSERT_TRUE(d);
+  std::vector<std::string> raport;
+  WOknieZestawienia(*d, [&](wyniki::TFormListaSt& l) { raport = LinieZestawienia(l); });
+  auto jest = [&](const std::string& t) { return std::find(raport.begin(), raport.end(), t) != raport.end(); };
+  EXPECT_TRUE(jest("Zbrojenie górne")) << ::testing::PrintToString(raport);
+  EXPECT_TRUE(jest("Średnie zbrojenie w kierunku X: 1096 mm2/m")) << ::testing::PrintToString(raport);
+  EXPECT_TRUE(jest("Średnie zbrojenie w kierunku Y: 300 mm2/m (za małe Y)")) << ::testing::PrintToString(raport);
+  for (const std::string& t : raport) EXPECT_EQ(t.find("Brak zbrojenia"), std::string::npos) << t;
 }
 
 // "Kontur kontrolny", the size one step up from the stored 800x600 (the
