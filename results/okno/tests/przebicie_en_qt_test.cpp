@@ -97,15 +97,7 @@ class PrzebicieENQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
       wezly.clear();
       el.clear();
       SiatkaKwadratu(kBok, kPol, wezly, el);
-      TMaterial m{};
-      m.Nazwa.Ustaw("Beton C30/37");
-      m.Rodzaj = 16;
-      m.Klasa = 5;
-      m.Kruszywo = 1;
-      m.E = 32000;
-      m.Ni = static_cast<float>(kNi);
-      m.CiezarObjetosciowy = static_cast<float>(kGamma);
-      ASSERT_EQ(P_().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
+      ASSERT_EQ(P_().MAT.ZapiszWszystkie(std::vector<TMaterial>{BetonC3037Materialu()}), StanPliku::Ok);
       std::vector<TPodpora> podpory;
       for (int j : {1, 11, 21})
         for (int i : {1, 11, 21}) podpory.push_back(Podpora(Nr(i, j), 1, {2}));
