@@ -5,8 +5,6 @@
 // old WM_NAME in Latin-1. Each is found while the window manager lists it,
 // no longer once it is gone; another title is never found, nor anything
 // without a display.
-#include <xcb/xcb.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -41,22 +39,11 @@ TEST_F(OknoTytulemX11, OknoProgramuPoTytuleUtf8) {
 // Another client's window with nothing but WM_NAME of type STRING, the
 // title's "®" as the Latin-1 byte 0xAE.
 TEST_F(OknoTytulemX11, OknoInnegoKlientaZTytulemLatin1) {
-  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-  ASSERT_FALSE(xcb_connection_has_error(c));
-  xcb_screen_t* ekran = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-  const xcb_window_t okno = xcb_generate_id(c);
-  xcb_create_window(c, XCB_COPY_FROM_PARENT, okno, ekran->root, 10, 10, 200, 80, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                    ekran->root_visual, 0, nullptr);
-  const std::string latin1 = "JORDAHL\xAE - Zbrojenie na przebicie JDA: nieznany";
-  xcb_change_property(c, XCB_PROP_MODE_REPLACE, okno, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                      static_cast<std::uint32_t>(latin1.size()), latin1.data());
-  xcb_map_window(c, okno);
-  xcb_flush(c);
+  ui::testy::OknoInnegoKlienta okno(kTytulJda, true);
+  ASSERT_TRUE(okno.Jest());
   EXPECT_TRUE(Czekaj([] { return FindWindowByTitle(kTytulJda); }));
-  xcb_destroy_window(c, okno);
-  xcb_flush(c);
+  okno.Zamknij();
   EXPECT_TRUE(Czekaj([] { return !FindWindowByTitle(kTytulJda); }));
-  xcb_disconnect(c);
 }
 
 TEST_F(OknoTytulemX11, BezEkranuNicNieMa) {

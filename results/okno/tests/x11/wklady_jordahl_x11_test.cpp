@@ -5,8 +5,6 @@
 // the punching dialog on the test load in the stirrup class, a .jmp file
 // in the task's folder (the button offers its menu), the program a file of
 // the setting "Program" of "JORDAHL".
-#include <xcb/xcb.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -68,22 +66,9 @@ TEST_F(WkladyJordahlX11, OtwartyProgramNieJestUruchamianyPonownie) {
     return true;
   });
 
-  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-  ASSERT_FALSE(xcb_connection_has_error(c));
-  xcb_screen_t* ekran = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-  const xcb_window_t okno = xcb_generate_id(c);
-  xcb_create_window(c, XCB_COPY_FROM_PARENT, okno, ekran->root, 10, 10, 300, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                    ekran->root_visual, 0, nullptr);
   const std::string tytul = wyniki::kOknoJordahl;
-  const xcb_intern_atom_reply_t* a = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 12, "_NET_WM_NAME"), nullptr);
-  const xcb_intern_atom_reply_t* u = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 11, "UTF8_STRING"), nullptr);
-  ASSERT_TRUE(a && u);
-  xcb_change_property(c, XCB_PROP_MODE_REPLACE, okno, a->atom, u->atom, 8, static_cast<std::uint32_t>(tytul.size()),
-                      tytul.data());
-  std::free(const_cast<xcb_intern_atom_reply_t*>(a));
-  std::free(const_cast<xcb_intern_atom_reply_t*>(u));
-  xcb_map_window(c, okno);
-  xcb_flush(c);
+  ui::testy::OknoInnegoKlienta okno(tytul);
+  ASSERT_TRUE(okno.Jest());
   ASSERT_TRUE(ui::testy::Czekaj([&] { return platform::FindWindowByTitle(tytul); })) << "the window manager lists it";
 
   const auto przed = Pliki();
@@ -94,10 +79,8 @@ TEST_F(WkladyJordahlX11, OtwartyProgramNieJestUruchamianyPonownie) {
   EXPECT_TRUE(starty.empty()) << "nothing started";
   EXPECT_EQ(Pliki(), przed) << "the task's files as they were";
 
-  xcb_destroy_window(c, okno);
-  xcb_flush(c);
+  okno.Zamknij();
   ASSERT_TRUE(ui::testy::Czekaj([&] { return !platform::FindWindowByTitle(tytul); }));
-  xcb_disconnect(c);
   komunikaty.clear();
   d.ObliczeniaJor.Click();
   platform::Shell::setHook(nullptr);
