@@ -38,6 +38,7 @@
 #include "results/listy/lista.h"
 #include "results/listy/odczyty.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/wybor_punktow_przebicia.h"
 #include "results/rysunki/kontur_przebicia.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
@@ -474,18 +475,14 @@ bool PrzebicieOkna::Mysz(bool wDol, int x, int y) {
     DodajPunktOtworu(x, y);
     return true;
   }
-  // Contour points: those offered whose screen point lies in the window
-  // of the window pick, a click widened by the click slack as every
-  // window pick is.
+  // Contour points: the window pick of punching points; a read-out labels
+  // its points at once.
   if (Edycja_ != EdycjaKonturu::Brak) {
-    const zelbet::DanePrzebicia& d = Stan.Dane;
-    for (int i = 0; i < zelbet::PunktowKonturu && static_cast<std::size_t>(i) < Stan.KonturKontrolny.size(); ++i) {
-      const zelbet::PunktKonturu& q = Stan.KonturKontrolny[static_cast<std::size_t>(i)];
-      const ui::TPoint e = PunktNaEkran(w, {d.X + q.x, d.Y + q.y, d.Z});
-      if (q.Zaznaczony && WOknieWyboru(*okno, e) &&
-          std::find(WybranePunkty_.begin(), WybranePunkty_.end(), i) == WybranePunkty_.end())
-        WybranePunkty_.push_back(i);
-    }
+    for (int nr : WyborPunktowOknem(w, Stan, *okno, Edycja_ == EdycjaKonturu::Dodaj, Edycja_ == EdycjaKonturu::Odczyt))
+      if (std::find(WybranePunkty_.begin(), WybranePunkty_.end(), nr - 1) == WybranePunkty_.end())
+        WybranePunkty_.push_back(nr - 1);
+    if (Edycja_ == EdycjaKonturu::Odczyt) Okno.SpeedButtonRys.SetEnabled(true);
+    Okno.PaintBoxSzkicPaint();
     return true;
   }
   if (Stan.Rodzaj == zelbet::RodzajPrzebicia::Filarek) {
@@ -1084,20 +1081,7 @@ void PrzebicieOkna::PrzesuwanieWezlow() {
       return;
     }
   } else if (edycja == EdycjaKonturu::Odczyt) {
-    // Each point picked is labelled with its stress, one read-out place of
-    // the punching kind each.
-    std::vector<TMiejsceOdczytu>& miejsca = w_.Rysunek.MiejscaOdczytu;
-    for (int i : WybranePunkty_) {
-      k[static_cast<std::size_t>(i)].Odczyt = true;
-      const bool jest = std::any_of(miejsca.begin(), miejsca.end(), [i](const TMiejsceOdczytu& m) {
-        return m.Rodzaj == kOdczytPrzebicia && m.Wezel == i + 1;
-      });
-      if (jest) continue;
-      TMiejsceOdczytu m{};
-      m.Rodzaj = kOdczytPrzebicia;
-      m.Wezel = i + 1;
-      miejsca.push_back(m);
-    }
+    // The window picks have labelled their points (WyborPunktowOknem).
     Okno.SpeedButtonRys.SetEnabled(true);
   } else {
     zelbet::WlaczPunktyKonturu(Stan, WybranePunkty_, edycja == EdycjaKonturu::Dodaj);

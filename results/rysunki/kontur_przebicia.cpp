@@ -205,6 +205,15 @@ void RysujKonturPrzebiciaWidoku(Wyniki& w, ui::Canvas& c, int szerokosc, int wys
   UkladKonturu u{w, d, false};
   u.Skala = r.SkalaRysunku * r.Powiekszenie;
   u.Miejsce = u.Punkt(0, 0);
+  // The points where the screen shows them, for the window pick of the
+  // contour's points.
+  if (r.Cel == CelRysunku::Ekran)
+    for (zelbet::PunktKonturu& q : p.KonturKontrolny) {
+      const ui::TPoint e = PunktNaEkran(w, {d.X + q.x, d.Y + q.y, d.Z});
+      q.Narysowany = true;
+      q.EkranX = e.X;
+      q.EkranY = e.Y;
+    }
   const std::optional<ui::TPoint> naroznik = RysujObrys(w, c, p, u);
   // The centroid of the control section: a cross of ±10 pixels.
   UstawPioro(w, c, 2, Kolor(w, KolorCzerwony), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),

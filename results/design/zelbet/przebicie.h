@@ -51,6 +51,10 @@ struct PunktKonturu {
   // chord.
   double x0 = 0, y0 = 0;
   double Luk = 0, Wypuklosc = 0;
+  // Where the picture last drew the point (in the picture's pixels), for
+  // the window pick of contour points.
+  bool Narysowany = false;
+  std::int32_t EkranX = 0, EkranY = 0;
 };
 
 // One load row: vertical force and two moments.
