@@ -64,17 +64,7 @@ class WyborPunktowPrzebiciaX11 : public PlytaWOknieX11T<PlytaZelbetowaWOknie> {
     ui::testy::Czekaj([] { return false; }, 300);
   }
   // The user clicks the picture at a (picture pixels).
-  void KliknijRysunek(ui::TPoint a) {
-    const ui::TPoint p = ui::testy::WOknie(okno->PaintBoxSzkic, a);
-    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
-      u.Aktywuj(okno_);
-      u.Przesun(okno_, p.X + 30, p.Y + 30);
-      u.Kliknij(okno_, p.X, p.Y);
-    });
-    ASSERT_TRUE(s.Zakoncz(30000));
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-    ui::testy::Czekaj([] { return false; }, 300);
-  }
+  void KliknijRysunek(ui::TPoint a) { wyniki::testy::KliknijWPunkcie(okno_, okno->PaintBoxSzkic, a); }
   // A real click on a control of the punching dialog.
   void KliknijDialog(wyniki::TFormPrzebicie& d, ui::Control& c) { wyniki::testy::KliknijWOknie(d, c); }
   // The picture's pixel of the contour's plan point (x, y) from the place.
