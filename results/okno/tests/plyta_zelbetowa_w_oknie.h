@@ -10,11 +10,11 @@
 
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
-#include "results/okno/dialog_przebicia.h"
-#include "results/okno/fragmenty_okna.h"
-#include "results/okno/przebicie_okna.h"
+#include "results/okno/fragmenty/fragmenty_okna.h"
+#include "results/okno/przebicie/dialog_przebicia.h"
+#include "results/okno/przebicie/przebicie_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
-#include "results/okno/zelbet_okna.h"
+#include "results/okno/zelbet/zelbet_okna.h"
 #include "ui/klawisze.h"
 
 namespace qd6::droga {

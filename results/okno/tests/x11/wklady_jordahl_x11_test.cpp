@@ -15,7 +15,7 @@
 #include "platform/okna.h"
 #include "platform/procesy.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
-#include "results/okno/wklady_jordahl.h"
+#include "results/okno/przebicie/wklady_jordahl.h"
 #include "ui/qt/tests/x11/serwer_x.h"
 
 namespace qd6::droga {
