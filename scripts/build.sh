@@ -11,9 +11,11 @@ cd "$(dirname "$0")/.."
 # desktop-file-utils, libxml2-utils and shared-mime-info: the validators of
 # the desktop entries and of the task files' MIME type. python3 runs the link
 # checks of the static libraries (scripts/cykle_bibliotek.py).
+# libopenblas0-pthread: the BLAS of the factorisation, which takes calls from
+# several threads at once (its alternative stands before the serial one).
 pkgs=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
       qt6-base-dev libgl-dev fonts-dejavu-core liblapack-dev xvfb xauth openbox xdotool
-      poppler-utils netpbm zip unzip libsuitesparse-dev libmetis-dev libopenblas0-serial liblz4-dev
+      poppler-utils netpbm zip unzip libsuitesparse-dev libmetis-dev libopenblas0-pthread liblz4-dev
       qt6-translations-l10n dpkg-dev file desktop-file-utils libxml2-utils shared-mime-info python3)
 need=()
 for p in "${pkgs[@]}"; do

@@ -35,7 +35,7 @@ grep -qE '^\./usr/lib/([^/]+/)?libStrakon\.so$' <<<"$zawartosc" || blad "brak li
 ! grep -qE '_tests$|/tests/|gtest|benchmark' <<<"$zawartosc" || blad "pakiet zawiera testy"
 
 zaleznosci=$(dpkg-deb --field "$deb" Depends)
-for z in libqt6widgets6 libqt6gui6 libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core; do
+for z in libqt6widgets6 libqt6gui6 libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core libopenblas0-pthread; do
   grep -q "$z" <<<"$zaleznosci" || blad "brak zależności $z ($zaleznosci)"
 done
 ! grep -qE 'gtest|gmock|benchmark|xvfb|xdotool|openbox|poppler|-dev\b' <<<"$zaleznosci" || blad "zależności narzędzi testów: $zaleznosci"

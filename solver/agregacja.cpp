@@ -53,8 +53,8 @@ struct Blok {
 
 // The equations that each element joins, for the sparse pattern.
 struct WzorElementow {
-  std::vector<std::int32_t> rownania;
-  std::vector<std::int64_t> poczatki{0};
+  WektorAreny<std::int32_t> rownania;
+  WektorAreny<std::int64_t> poczatki{0};
   bool PominElement(const ElementyPrzebiegu&, int, int) const { return false; }
   template <class K>
   void Element(const std::int32_t* r, int n, K&&) {
@@ -69,7 +69,7 @@ struct WzorElementow {
 // columns, zeros left out.
 struct SumaRzadka {
   MacierzRzadka& a;
-  std::vector<long double>& prawe;
+  WektorAreny<long double>& prawe;
   int NEQ, BAND;
   bool PominElement(const ElementyPrzebiegu&, int, int) const { return false; }
   // Every coefficient of the element at its place, except zeros and the
@@ -379,7 +379,7 @@ bool PlanujAgregacje(Solver& s, PlanAgregacji& p) {
   UkladRownan& u = s.rownania;
   u.NEQ = h.LiczbaRownan;
   u.rzadka.Zwolnij();
-  std::vector<long double>().swap(u.prawe);
+  decltype(u.prawe)().swap(u.prawe);
   p.dynamika = h.Dynamika != 0;
   const int prety = std::max(0, h.LiczbaPretowSolvera);
   const int plaskie = std::max(0, h.LiczbaPlaskichSolvera);
@@ -425,7 +425,7 @@ WynikRzadki AgregujSciezkaRzadka(Solver& s, Zrodla& z, const PlanAgregacji& p) {
     return WynikRzadki::Zrobione;
   }
   u.rzadka.Zwolnij();
-  std::vector<long double>().swap(u.prawe);
+  decltype(u.prawe)().swap(u.prawe);
   if (wynik == WynikRzadki::Przerwane) return wynik;
   if (!p.planOk) {
     Zakoncz(s, "BŁĄD", "Za mało pamięci lub", "Za duże pasmo");

@@ -37,8 +37,8 @@ class Wektory {
   int Dlugosc() const { return n_; }
   double* operator[](int j) { return v_.data() + static_cast<std::size_t>(j) * n_; }
   const double* operator[](int j) const { return v_.data() + static_cast<std::size_t>(j) * n_; }
-  std::vector<double>& Dane() { return v_; }
-  const std::vector<double>& Dane() const { return v_; }
+  WektorAreny<double>& Dane() { return v_; }
+  const WektorAreny<double>& Dane() const { return v_; }
   // q vectors of n entries, in the block already held when it has that
   // size (its entries then left as they are).
   void Wymiaruj(int q, int n) {
@@ -52,7 +52,7 @@ class Wektory {
 
  private:
   int q_ = 0, n_ = 0;
-  std::vector<double> v_;
+  WektorAreny<double> v_;
 };
 
 // The diagonal as the decomposition sees it: a degree of freedom without

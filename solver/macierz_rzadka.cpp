@@ -5,8 +5,8 @@
 
 namespace qd6::kalder {
 
-bool MacierzRzadka::ZbudujWzor(int neq, const std::vector<std::int32_t>& rownania,
-                               const std::vector<std::int64_t>& poczatki) {
+bool MacierzRzadka::ZbudujWzor(int neq, std::span<const std::int32_t> rownania,
+                               std::span<const std::int64_t> poczatki) {
   Zwolnij();
   if (neq <= 0 || poczatki.empty()) return neq <= 0;
   const std::int64_t grupy = static_cast<std::int64_t>(poczatki.size()) - 1;
@@ -14,14 +14,14 @@ bool MacierzRzadka::ZbudujWzor(int neq, const std::vector<std::int32_t>& rownani
   auto Wazne = [neq](std::int32_t e) { return e >= 1 && e <= neq; };
 
   // The lists that hold each equation.
-  std::vector<std::int64_t> odGrup(static_cast<std::size_t>(neq) + 1, 0);
+  WektorAreny<std::int64_t> odGrup(static_cast<std::size_t>(neq) + 1, 0);
   for (std::int64_t g = 0; g < grupy; ++g)
     for (std::int64_t k = poczatki[g]; k < poczatki[g + 1]; ++k)
       if (Wazne(rownania[k])) ++odGrup[rownania[k]];
   for (int e = 1; e <= neq; ++e) odGrup[e] += odGrup[e - 1];
-  std::vector<std::int32_t> grupyRownan(static_cast<std::size_t>(odGrup[neq]));
+  WektorAreny<std::int32_t> grupyRownan(static_cast<std::size_t>(odGrup[neq]));
   {
-    std::vector<std::int64_t> wolne(odGrup.begin(), odGrup.end() - 1);
+    WektorAreny<std::int64_t> wolne(odGrup.begin(), odGrup.end() - 1);
     for (std::int64_t g = 0; g < grupy; ++g)
       for (std::int64_t k = poczatki[g]; k < poczatki[g + 1]; ++k)
         if (Wazne(rownania[k])) grupyRownan[wolne[rownania[k] - 1]++] = static_cast<std::int32_t>(g);
@@ -29,7 +29,7 @@ bool MacierzRzadka::ZbudujWzor(int neq, const std::vector<std::int32_t>& rownani
 
   // Column j: its diagonal, then every later equation of its lists, once.
   kolumny_.assign(static_cast<std::size_t>(neq) + 1, 0);
-  std::vector<std::int32_t> znacznik(static_cast<std::size_t>(neq), -1);
+  WektorAreny<std::int32_t> znacznik(static_cast<std::size_t>(neq), -1);
   wiersze_.reserve(static_cast<std::size_t>(odGrup[neq]) * 4 + neq);
   for (int j = 0; j < neq; ++j) {
     kolumny_[j] = static_cast<std::int64_t>(wiersze_.size());
@@ -92,9 +92,9 @@ bool MacierzRzadka::ZWierszyPasma(const MacierzPasmowa& K, int neq, int pasmo) {
 
 void MacierzRzadka::Zwolnij() {
   n_ = 0;
-  std::vector<std::int64_t>().swap(kolumny_);
-  std::vector<std::int32_t>().swap(wiersze_);
-  std::vector<long double>().swap(wartosci_);
+  decltype(kolumny_)().swap(kolumny_);
+  decltype(wiersze_)().swap(wiersze_);
+  decltype(wartosci_)().swap(wartosci_);
 }
 
 std::int64_t MacierzRzadka::Pozycja(int i, int j) const {
@@ -134,7 +134,7 @@ WierszeSymetryczne::WierszeSymetryczne(const MacierzRzadka& A) : n_(A.Rozmiar())
   kolumny_.resize(static_cast<std::size_t>(poczatki_[n_]));
   wartosci_.resize(static_cast<std::size_t>(poczatki_[n_]));
   // Columns in order: every row receives its entries by increasing column.
-  std::vector<std::int64_t> wolne(poczatki_.begin(), poczatki_.end() - 1);
+  WektorAreny<std::int64_t> wolne(poczatki_.begin(), poczatki_.end() - 1);
   for (int j = 0; j < n_; ++j)
     for (std::int64_t k = K[j]; k < K[j + 1]; ++k) {
       const std::int32_t i = W[k];

@@ -12,8 +12,10 @@
 // by element in the order the band assembly sums them, so each entry equals
 // the band's entry to the last bit.
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "solver/arena_pamieci.h"
 #include "solver/macierz_pasmowa.h"
 
 namespace qd6::kalder {
@@ -24,7 +26,7 @@ class MacierzRzadka {
   // one more entry than there are lists. Equations outside 1..neq are left
   // out. False when the pattern would not fit the index range of the
   // factorisation (the band path then takes the system).
-  bool ZbudujWzor(int neq, const std::vector<std::int32_t>& rownania, const std::vector<std::int64_t>& poczatki);
+  bool ZbudujWzor(int neq, std::span<const std::int32_t> rownania, std::span<const std::int64_t> poczatki);
   // The rows 1..neq of a band matrix whose first `pasmo` entries are the
   // diagonal and the upper band: one column of its non-zero entries per
   // row. False when the pattern would not fit the index range.
@@ -45,9 +47,9 @@ class MacierzRzadka {
 
   // Column j (0-based): entries kolumny()[j] .. kolumny()[j + 1] - 1; rows
   // 0-based.
-  const std::vector<std::int64_t>& Kolumny() const { return kolumny_; }
-  const std::vector<std::int32_t>& Wiersze() const { return wiersze_; }
-  const std::vector<long double>& Wartosci() const { return wartosci_; }
+  const WektorAreny<std::int64_t>& Kolumny() const { return kolumny_; }
+  const WektorAreny<std::int32_t>& Wiersze() const { return wiersze_; }
+  const WektorAreny<long double>& Wartosci() const { return wartosci_; }
 
   // y := y + A x over the whole symmetric matrix, in extended precision.
   void DodajIloczyn(const long double* x, long double* y) const;
@@ -64,9 +66,9 @@ class MacierzRzadka {
 
  private:
   int n_ = 0;
-  std::vector<std::int64_t> kolumny_;
-  std::vector<std::int32_t> wiersze_;
-  std::vector<long double> wartosci_;
+  WektorAreny<std::int64_t> kolumny_;
+  WektorAreny<std::int32_t> wiersze_;
+  WektorAreny<long double> wartosci_;
 };
 
 // The whole symmetric matrix of a MacierzRzadka by rows, both triangles,
@@ -82,9 +84,9 @@ class WierszeSymetryczne {
 
  private:
   int n_ = 0;
-  std::vector<std::int64_t> poczatki_;
-  std::vector<std::int32_t> kolumny_;
-  std::vector<long double> wartosci_;
+  WektorAreny<std::int64_t> poczatki_;
+  WektorAreny<std::int32_t> kolumny_;
+  WektorAreny<long double> wartosci_;
 };
 
 }  // namespace qd6::kalder
