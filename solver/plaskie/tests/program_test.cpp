@@ -20,6 +20,7 @@
 #include "common/rejestr.h"
 #include "solver/plaskie/tests/przebieg_plaskich.h"
 #include "solver/tests/zgodnosc_wynikow.h"
+#include "solver/watki.h"
 
 extern char** environ;
 
@@ -358,6 +359,61 @@ TEST(ZgodnoscDrog, SlupTarczowyDwaSchematy) {
   test::FolderPlaskich folder;
   const SlupTarczowy p;
   PorownajDrogi();
+}
+
+// The same task solved by Kalder6 on one thread and on several (as many as
+// the process may use, up to four): every result file the same to the byte.
+// The 100 x 100 plate is large enough for each stage to split its work:
+// elements and results in parts of their own, the assembly in column ranges,
+// the factorisation's largest products in tiles.
+void PorownajWatki() {
+  if (RdzenieProcesu() < 2) GTEST_SKIP() << "one core: no second thread to compare with";
+  const char* watki[2] = {"1", "4"};
+  fs::path foldery[2];
+  for (int k = 0; k < 2; ++k) {
+    setenv("QD6_WATKI", watki[k], 1);
+    const auto [kod, bledy] = UruchomKalder6("program Kalder6\nclick TFormSolver.ButtonLicz\n");
+    unsetenv("QD6_WATKI");
+    ASSERT_EQ(kod, 0) << bledy;
+    foldery[k] = fs::current_path() / (std::string("watki") + watki[k]);
+    test::PrzeniesWyniki("T", foldery[k]);
+  }
+  auto Bajty = [](const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::vector<char>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  };
+  int pliki = 0;
+  for (const test::PlikWynikow& plik : test::PlikiWynikow()) {
+    const std::string nazwa = std::string("T.") + plik.rozszerzenie;
+    ASSERT_EQ(fs::exists(foldery[0] / nazwa), fs::exists(foldery[1] / nazwa)) << nazwa;
+    if (!fs::exists(foldery[0] / nazwa)) continue;
+    ++pliki;
+    const auto jeden = Bajty(foldery[0] / nazwa), kilka = Bajty(foldery[1] / nazwa);
+    EXPECT_FALSE(jeden.empty()) << nazwa;
+    EXPECT_TRUE(jeden == kilka) << nazwa;
+  }
+  EXPECT_GE(pliki, 3);
+}
+
+TEST(WynikiWatkow, PlytaNaPodlozuDwaSchematy) {
+  if (!fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6")) GTEST_SKIP() << "no Kalder6";
+  test::FolderPlaskich folder;
+  const Plyta p(100, true, true, true);
+  PorownajWatki();
+}
+
+TEST(WynikiWatkow, PowlokaNachylona) {
+  if (!fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6")) GTEST_SKIP() << "no Kalder6";
+  test::FolderPlaskich folder;
+  const Powloka p(40);
+  PorownajWatki();
+}
+
+TEST(WynikiWatkow, SlupTarczowyDwaSchematy) {
+  if (!fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6")) GTEST_SKIP() << "no Kalder6";
+  test::FolderPlaskich folder;
+  const SlupTarczowy p;
+  PorownajWatki();
 }
 
 }  // namespace
