@@ -340,7 +340,8 @@ bool RozlozNaWzorze(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& 
 // would not hold the correction.
 template <typename T>
 bool RozwiazZCzynnika(const MacierzRzadka& A, const WektorAreny<T>& prawe, int nrhs, ZachowanyRozkladRzadki& z,
-                      OknoObliczen& okno, WektorAreny<T>& x, long double dosc = LDBL_EPSILON) {
+                      OknoObliczen& okno, WektorAreny<T>& x, long double dosc = LDBL_EPSILON,
+                      int kroki = kKrokiPoprawy) {
   const int n = A.Rozmiar();
   cholmod_common* c = &z.bib.c;
   const std::size_t wszystkie = static_cast<std::size_t>(n) * nrhs;
@@ -356,6 +357,11 @@ bool RozwiazZCzynnika(const MacierzRzadka& A, const WektorAreny<T>& prawe, int n
   if (!Rozwiaz() || !z.X.d) return false;
   x.assign(z.X.x(), z.X.x() + wszystkie);
   PostepZKomunikatami(okno, EtapObliczen::Przemieszczenia, 0.5);
+  if (kroki == 0) {
+    for (const T& v : x)
+      if (!std::isfinite(static_cast<double>(v))) return false;
+    return true;
+  }
 
   // Refinement: the residual in extended precision, the correction from the
   // factor, added to the solution. It ends when the correction is below
@@ -363,7 +369,7 @@ bool RozwiazZCzynnika(const MacierzRzadka& A, const WektorAreny<T>& prawe, int n
   // shrinking, or after a fixed number of steps.
   WektorAreny<long double> r(wszystkie);
   long double poprzedni = HUGE_VALL, udzial = HUGE_VALL;
-  for (int krok = 1; krok <= kKrokiPoprawy; ++krok) {
+  for (int krok = 1; krok <= kroki; ++krok) {
     if constexpr (std::is_same_v<T, double>)
       Residuum(z, prawe, x, r, n, nrhs);
     else
@@ -481,10 +487,10 @@ std::shared_ptr<ZachowanyRozkladRzadki> RozlozRzadko(UkladRownan& u, OknoOblicze
 }
 
 bool RozwiazRzadko(ZachowanyRozkladRzadki& z, const WektorAreny<double>& prawe, int nrhs, WektorAreny<double>& x,
-                   long double dosc) {
+                   long double dosc, int kroki) {
   if (!z.F.L || nrhs < 1) return false;
   try {
-    return RozwiazZCzynnika(z.A, prawe, nrhs, z, OknoDomyslne(), x, dosc);
+    return RozwiazZCzynnika(z.A, prawe, nrhs, z, OknoDomyslne(), x, dosc, kroki);
   } catch (const std::bad_alloc&) {
     return false;
   }

@@ -72,10 +72,11 @@ std::shared_ptr<ZachowanyRozkladRzadki> RozlozRzadko(UkladRownan& u, OknoOblicze
 // The nrhs right-hand sides `prawe` (NEQ values each, one after another)
 // solved from `z` and refined against its matrix (residuals in extended
 // precision, solutions in double), in `x`, until the last correction changes
-// the solutions by at most `dosc` of themselves. False when the solution
-// does not settle: the band path must take the system.
+// the solutions by at most `dosc` of themselves, in at most `kroki` steps
+// (0: the factor's solution as it is). False when the solution does not
+// settle (or, unrefined, is not finite): the band path must take the system.
 [[nodiscard]] bool RozwiazRzadko(ZachowanyRozkladRzadki& z, const WektorAreny<double>& prawe, int nrhs,
-                                 WektorAreny<double>& x, long double dosc);
+                                 WektorAreny<double>& x, long double dosc, int kroki = kKrokiPoprawy);
 // The number of negative pivots of the LDLᵀ factorisation of A in double
 // on a fill-reducing ordering (`kolejnosc`, n equations from 0, when given:
 // that of a factorisation of the same pattern), which is the number of its
