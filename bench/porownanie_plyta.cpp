@@ -54,6 +54,7 @@
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_wynikow.h"
 #include "testy_wsparcie/plyta_podparta.h"
+#include "proces_programu.h"
 
 extern char** environ;
 
@@ -93,6 +94,7 @@ struct Wynik {
   int kod = -1;          // exit code, -1 when it did not exit normally
   double czas = 0;       // wall clock [s]
   double cpu = 0;        // user + system time [s]
+  double sys = 0;        // system time [s]
   double pamiec = 0;     // [MB]
 };
 
@@ -110,34 +112,12 @@ Wynik Uruchom(const fs::path& folder, const std::string& nazwa, std::vector<std:
   const fs::path raport = folder / (nazwa + ".time.txt");
   fs::remove(raport);
   if (time) argv.insert(argv.begin(), {"/usr/bin/time", "-v", "-o", raport.string()});
-  std::vector<char*> a, e;
-  for (auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
-  a.push_back(nullptr);
-  for (auto& s : env) e.push_back(const_cast<char*>(s.c_str()));
-  e.push_back(nullptr);
-  const std::string wyjscie = (folder / (nazwa + ".stdout.txt")).string();
-  const std::string bledy = (folder / (nazwa + ".stderr.txt")).string();
-  const auto t0 = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(folder.c_str()) != 0) _exit(126);
-    const int fo = open(wyjscie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int fe = open(bledy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fo >= 0) dup2(fo, 1);
-    if (fe >= 0) dup2(fe, 2);
-    execve(a[0], a.data(), e.data());
-    _exit(127);
-  }
+  const bench::WynikProcesu p = bench::UruchomProces(folder, nazwa, argv, env);
   Wynik w;
-  if (pid < 0) return w;
-  int stan = 0;
-  rusage u{};
-  while (wait4(pid, &stan, 0, &u) < 0 && errno == EINTR) {
-  }
-  w.czas = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  if (WIFEXITED(stan)) w.kod = WEXITSTATUS(stan);
-  w.pamiec = u.ru_maxrss / 1024.0;
-  w.cpu = u.ru_utime.tv_sec + u.ru_utime.tv_usec * 1e-6 + u.ru_stime.tv_sec + u.ru_stime.tv_usec * 1e-6;
+  w.kod = p.kod;
+  w.czas = p.czas;
+  w.cpu = p.Cpu();
+  w.pamiec = p.pamiec;
   if (time) {
     // "Maximum resident set size (kbytes): 32324", "User time (seconds):
     // 1.21", "System time (seconds): 0.10"; the exit code is the
@@ -151,8 +131,11 @@ Wynik Uruchom(const fs::path& folder, const std::string& nazwa, std::vector<std:
       };
       w.pamiec += Wartosc("Maximum resident set size (kbytes):") / 1024.0;
       w.cpu += Wartosc("User time (seconds):") + Wartosc("System time (seconds):");
+      w.sys += Wartosc("System time (seconds):");
     }
     if (w.kod == 0 && w.pamiec == 0) w.kod = -1;
+  } else {
+    w.sys = p.system;
   }
   return w;
 }

@@ -45,6 +45,7 @@
 #include "testy_wsparcie/plyta_podparta.h"
 #include "solver/przebieg/przebieg.h"
 #include "wieza_ramowa.h"
+#include "argumenty.h"
 #include "wymagaj.h"
 
 namespace {
@@ -162,23 +163,15 @@ void Wypisz(const Przypadek& c, int rownania, double obciazenie, const Pomiar& w
   std::fflush(stdout);
 }
 
-std::vector<int> Lista(const char* tekst) {
-  std::vector<int> v;
-  std::stringstream ss(tekst);
-  for (std::string t; std::getline(ss, t, ',');)
-    if (!t.empty()) v.push_back(std::atoi(t.c_str()));
-  return v;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<int> plyty{100, 200, 400}, watki{1, 4}, pasmo{100};
   bool rama = false, milion = false, zostaw = false;
   for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--plyty=", 8) == 0) plyty = Lista(argv[i] + 8);
-    else if (std::strncmp(argv[i], "--watki=", 8) == 0) watki = Lista(argv[i] + 8);
-    else if (std::strncmp(argv[i], "--pasmo=", 8) == 0) pasmo = Lista(argv[i] + 8);
+    if (std::strncmp(argv[i], "--plyty=", 8) == 0) plyty = bench::ListaLiczb(argv[i] + 8);
+    else if (std::strncmp(argv[i], "--watki=", 8) == 0) watki = bench::ListaLiczb(argv[i] + 8);
+    else if (std::strncmp(argv[i], "--pasmo=", 8) == 0) pasmo = bench::ListaLiczb(argv[i] + 8);
     else if (std::strcmp(argv[i], "--rama") == 0) rama = true;
     else if (std::strcmp(argv[i], "--milion") == 0) milion = true;
     else if (std::strcmp(argv[i], "--zostaw") == 0) zostaw = true;
