@@ -17,6 +17,11 @@ constexpr std::size_t kStrona = 4096;
 constexpr std::size_t kDuzaStrona = 2u << 20;
 // The range is made readable and writable in steps of this size.
 constexpr std::size_t kKrokZatwierdzania = 64u << 20;
+// Blocks from this size up are asked to lie on huge pages (the 2 MB pages
+// within them): touched once and walked then at few faults and TLB misses.
+// Smaller ones stay on small pages, where a huge page would hold much of
+// what the block never touches.
+constexpr std::size_t kProgDuzychStron = 8u << 20;
 
 std::size_t ZaokraglijW(std::size_t n, std::size_t krok) { return (n + krok - 1) / krok * krok; }
 
@@ -48,7 +53,6 @@ ArenaPamieci::ArenaPamieci(std::size_t rezerwa) {
     if (start > surowy) munmap(surowy, static_cast<std::size_t>(start - surowy));
     const std::size_t ogon = static_cast<std::size_t>(surowy + rezerwa + kDuzaStrona - (start + rezerwa));
     if (ogon > 0) munmap(start + rezerwa, ogon);
-    madvise(start, rezerwa, MADV_HUGEPAGE);
     poczatek_ = start;
     rozmiar_ = rezerwa;
     DodajWolny(0, rozmiar_);
@@ -131,6 +135,10 @@ void* ArenaPamieci::Przydziel(std::size_t bajty, bool zera) {
         // the memory was never touched and reads as zeros.
         if (zera && od < dotkniete_) std::memset(poczatek_ + od, 0, std::min(dotkniete_, od + dlugosc) - od);
         dotkniete_ = std::max(dotkniete_, od + dlugosc);
+        if (dlugosc >= kProgDuzychStron) {
+          const std::size_t a = ZaokraglijW(od, kDuzaStrona), b = (od + dlugosc) / kDuzaStrona * kDuzaStrona;
+          if (b > a) madvise(poczatek_ + a, b - a, MADV_HUGEPAGE);
+        }
         return poczatek_ + od;
       }
       DodajWolny(od, dlugosc);

@@ -8,11 +8,11 @@
 // Why: a block of fresh memory costs the system a page fault for every page
 // and the clearing of the page (system time that grew to a third and more
 // of a run when each block was mapped and unmapped on its own), and on 4 KB
-// pages a fault for every 4 KB. The arena's range is mapped once, with huge
-// pages where the system offers them; a freed block stays resident and the
-// next block is placed in the free range that fits it best, so that memory
-// a run has touched once serves it again and again. What a run leaves free
-// goes back to the system at its end (OddajWolne).
+// pages a fault for every 4 KB. The arena's range is mapped once (its large
+// blocks on huge pages where the system offers them); a freed block stays
+// resident and the next block is placed in the free range that fits it
+// best, so that memory a run has touched once serves it again and again.
+// What a run leaves free goes back to the system at its end (OddajWolne).
 //
 // Blocks below kProgAreny bytes come from the heap as before. When the
 // range cannot be had (an address-space limit) or is full, a block comes

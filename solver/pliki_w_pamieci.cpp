@@ -13,8 +13,10 @@ namespace qd6::kalder {
 namespace {
 // The kept records lie in blocks of this size from the run's arena (a
 // record never spans two), so that the store grows without copying what it
-// holds.
-constexpr std::size_t kBlok = 16u << 20;
+// holds; on small pages (arena_pamieci.h): the records are written once and
+// read in order, and the last block of a file holds no huge page it leaves
+// mostly untouched.
+constexpr std::size_t kBlok = 4u << 20;
 // The compressor's acceleration: it looks for fewer matches and so
 // compresses faster, for 7 % more room on the records of a
 // 1,002,252-equation plate (819 MB against 764 MB).

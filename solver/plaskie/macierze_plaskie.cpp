@@ -530,9 +530,10 @@ void PrzygotujPlyte(const Solver& s, const DanePlyt& dp, int i, PlytaGotowa& got
 }
 
 // The elements of a part share one store of repeated elements; a batch of
-// parts is made before its records are written, in the elements' order.
-constexpr int kPlytWCzesci = 128;
-constexpr int kPlytWPaczce = 32 * kPlytWCzesci;
+// parts is made before its records are written, in the elements' order (a
+// batch of 1,024 plate elements holds 14 MB of records).
+constexpr int kPlytWCzesci = 64;
+constexpr int kPlytWPaczce = 16 * kPlytWCzesci;
 
 }  // namespace
 
