@@ -17,17 +17,20 @@
 // each case.
 //
 //   bench_rozwiazanie [--plyty=100,200,400] [--milion] [--rama] [--watki=1,4]
-//                     [--pasmo=100] [--zostaw]
+//                     [--pasmo=100] [--runs=1] [--zostaw]
 //
 // --milion adds the plate of 577 x 577 elements (1,002,252 equations);
 // --pasmo lists the plate sizes that are also run on the band path; --zostaw
 // keeps each case's task folder (bench-work/rozwiazanie/<case>) for runs of
-// Kalder6 by hand. Pin the run to one core (taskset -c K) to compare with one
+// Kalder6 by hand; --runs repeats each case (its task written once) and
+// adds a line of the minimum and the median of its wall, CPU and system time
+// and peak. Pin the run to one core (taskset -c K) to compare with one
 // thread.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -168,6 +171,7 @@ void Wypisz(const Przypadek& c, int rownania, double obciazenie, const Pomiar& w
 int main(int argc, char** argv) {
   std::vector<int> plyty{100, 200, 400}, watki{1, 4}, pasmo{100};
   bool rama = false, milion = false, zostaw = false;
+  int runs = 1;
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--plyty=", 8) == 0) plyty = bench::ListaLiczb(argv[i] + 8);
     else if (std::strncmp(argv[i], "--watki=", 8) == 0) watki = bench::ListaLiczb(argv[i] + 8);
@@ -175,6 +179,7 @@ int main(int argc, char** argv) {
     else if (std::strcmp(argv[i], "--rama") == 0) rama = true;
     else if (std::strcmp(argv[i], "--milion") == 0) milion = true;
     else if (std::strcmp(argv[i], "--zostaw") == 0) zostaw = true;
+    else if (std::strncmp(argv[i], "--runs=", 7) == 0) runs = std::max(1, std::atoi(argv[i] + 7));
   }
   if (milion) plyty.push_back(577);
   std::vector<Przypadek> przypadki;
@@ -201,27 +206,43 @@ int main(int argc, char** argv) {
       rownania = wieza::ZapiszWieze(true).rownan;
       zadanie = "R";
     }
-    const double obciazenie = Obciazenie();
-    int rura[2];
-    if (pipe(rura) != 0) return 1;
-    const pid_t pid = fork();
-    if (pid == 0) {
+    std::vector<double> czasy, cpu, sys, pamiec;
+    for (int r = 0; r < runs; ++r) {
+      const double obciazenie = Obciazenie();
+      int rura[2];
+      if (pipe(rura) != 0) return 1;
+      const pid_t pid = fork();
+      if (pid == 0) {
+        close(rura[0]);
+        setenv("QD6_ROWNANIA", c.droga.c_str(), 1);
+        setenv("QD6_WATKI", std::to_string(c.watki).c_str(), 1);
+        setenv("QD6_REGISTRY", (folder / "rejestr.ini").c_str(), 1);
+        const Pomiar w = Przebieg(zadanie, c.N > 0 ? plyta::Wezel(c.N, c.N / 2, c.N / 2) : 0);
+        if (write(rura[1], &w, sizeof w) != static_cast<ssize_t>(sizeof w)) _exit(2);
+        _exit(0);
+      }
+      close(rura[1]);
+      Pomiar w;
+      std::snprintf(w.uwaga, sizeof w.uwaga, "the child ended without figures");
+      if (read(rura[0], &w, sizeof w) != static_cast<ssize_t>(sizeof w)) w.ok = false;
       close(rura[0]);
-      setenv("QD6_ROWNANIA", c.droga.c_str(), 1);
-      setenv("QD6_WATKI", std::to_string(c.watki).c_str(), 1);
-      setenv("QD6_REGISTRY", (folder / "rejestr.ini").c_str(), 1);
-      const Pomiar w = Przebieg(zadanie, c.N > 0 ? plyta::Wezel(c.N, c.N / 2, c.N / 2) : 0);
-      if (write(rura[1], &w, sizeof w) != static_cast<ssize_t>(sizeof w)) _exit(2);
-      _exit(0);
+      int stan = 0;
+      waitpid(pid, &stan, 0);
+      Wypisz(c, rownania, obciazenie, w);
+      if (!w.ok) break;
+      czasy.push_back(w.czas), cpu.push_back(w.cpu), sys.push_back(w.sys), pamiec.push_back(w.pamiec);
     }
-    close(rura[1]);
-    Pomiar w;
-    std::snprintf(w.uwaga, sizeof w.uwaga, "the child ended without figures");
-    if (read(rura[0], &w, sizeof w) != static_cast<ssize_t>(sizeof w)) w.ok = false;
-    close(rura[0]);
-    int stan = 0;
-    waitpid(pid, &stan, 0);
-    Wypisz(c, rownania, obciazenie, w);
+    if (runs > 1 && !cpu.empty()) {
+      auto Mediana = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+      };
+      auto Min = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+      std::printf("%-10s %8d %-6s %3d  min %8.2f %8.2f %6.2f %7.0f\n", c.nazwa.c_str(), rownania, c.droga.c_str(),
+                  c.watki, Min(czasy), Min(cpu), Min(sys), Min(pamiec));
+      std::printf("%-10s %8d %-6s %3d  med %8.2f %8.2f %6.2f %7.0f\n", c.nazwa.c_str(), rownania, c.droga.c_str(),
+                  c.watki, Mediana(czasy), Mediana(cpu), Mediana(sys), Mediana(pamiec));
+    }
     fs::current_path(baza);
     if (!zostaw) fs::remove_all(folder);
   }

@@ -435,8 +435,9 @@ struct BladPlyty {
 
 // Plate element i (1-based) made ready to be written: its records and
 // equations, or the message that stops the run at it. Reads the model and
-// the run's tables only, and writes nothing but `gotowy`, so that the
-// elements are made on several threads; `powtorzone` is the thread's own.
+// the run's tables only, and writes nothing but `gotowy` and the store of
+// repeated elements (which takes its own lock), so that the elements are
+// made on several threads.
 struct PlytaGotowa {
   RekordyPlyty r;
   std::int32_t rown[30];
@@ -529,9 +530,8 @@ void PrzygotujPlyte(const Solver& s, const DanePlyt& dp, int i, PlytaGotowa& got
   ZbudujRekordyPlyty(s, R, gotowy.r, e, n, rown, *el, masa, m);
 }
 
-// The elements of a part share one store of repeated elements; a batch of
-// parts is made before its records are written, in the elements' order (a
-// batch of 1,024 plate elements holds 14 MB of records).
+// A batch of parts is made before its records are written, in the
+// elements' order (a batch of 1,024 plate elements holds 14 MB of records).
 constexpr int kPlytWCzesci = 64;
 constexpr int kPlytWPaczce = 16 * kPlytWCzesci;
 
@@ -554,10 +554,10 @@ bool MacierzePlyty(Solver& s) {
   const int liczba = static_cast<int>(d.pls.size());
   const int watki = s.Watki();
   std::vector<PlytaGotowa, AlokatorAreny<PlytaGotowa>> paczka(static_cast<std::size_t>(std::min(liczba, kPlytWPaczce)));
+  PowtorzoneElementy<ElementPlyty> powtorzone;
   for (int od = 0; od < liczba; od += kPlytWPaczce) {
     const int ile = std::min(kPlytWPaczce, liczba - od);
     Rownolegle(watki, (ile + kPlytWCzesci - 1) / kPlytWCzesci, [&](std::int64_t c) {
-      PowtorzoneElementy<ElementPlyty> powtorzone;
       const int k0 = static_cast<int>(c) * kPlytWCzesci, k1 = std::min(ile, k0 + kPlytWCzesci);
       for (int k = k0; k < k1; ++k) PrzygotujPlyte(s, dp, od + k + 1, paczka[static_cast<std::size_t>(k)], powtorzone);
     });

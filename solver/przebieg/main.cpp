@@ -16,49 +16,58 @@ namespace {
 // the run never gives work (it spreads the factorisation over threads of
 // its own, watki.h), and under an address-space limit threads it cannot
 // have, which end the program there. The limit of one thread has to be in
-// the environment the program starts with: the program's pre-initialiser,
-// run before any library's, starts the program again with it when it is
-// not there. The value the environment had goes along under kStara, and
-// main gives it back, so that the programs the solver starts see the
-// environment as it was.
+// the environment the libraries see as they start. The program's
+// pre-initialiser runs before any library's, but the C library takes the
+// environment array as the program was given it: so one entry of that very
+// array is turned into the limit while the libraries start -- the old value
+// of OPENBLAS_NUM_THREADS when there is one, else an entry no library
+// reads as it starts -- and main puts the entry back, so that the run and
+// the programs it starts see the environment as it was. With no such entry
+// the program starts itself again with the limit added (kZnacznik says it
+// was, and what to put back).
 constexpr char kZmienna[] = "OPENBLAS_NUM_THREADS";
 constexpr char kJeden[] = "OPENBLAS_NUM_THREADS=1";
-constexpr char kStara[] = "QD6_POPRZEDNIE_OPENBLAS_NUM_THREADS";
+constexpr char kZnacznik[] = "QD6_POPRZEDNIE_OPENBLAS_NUM_THREADS";
+// Entries the libraries do not read as they load, in the order they are
+// taken.
+constexpr const char* kZastepowalne[] = {"_", "OLDPWD", "SHLVL", "PWD", "QD6_SCRIPT", "QD6_REGISTRY"};
 
 bool Zaczyna(const char* wpis, const char* nazwa) {
   const std::size_t n = std::strlen(nazwa);
   return std::strncmp(wpis, nazwa, n) == 0 && wpis[n] == '=';
 }
 
+// The entry of the array turned into the limit, and what it was.
+char** zastapiony = nullptr;
+char* staryWpis = nullptr;
+
 void JedenWatekBlas(int, char** argv, char** env) {
   if (!env) return;
-  // No library is ready yet: static room, no heap, no formatted output.
-  static char* nowe[4096];
-  static char zachowana[sizeof kStara + 1 + 256];
   std::size_t ile = 0;
-  const char* stara = nullptr;
-  for (; env[ile]; ++ile) {
-    if (std::strcmp(env[ile], kJeden) == 0 || Zaczyna(env[ile], kStara)) return;  // as wanted, or started again
-    if (Zaczyna(env[ile], kZmienna)) stara = env[ile] + sizeof kZmienna;
-  }
-  if (ile + 3 > sizeof nowe / sizeof nowe[0] || (stara && std::strlen(stara) > 255)) return;
-  // The environment without the old value, with one thread and the old
-  // value kept ("=value", or nothing when it was not set).
-  std::size_t k = 0;
+  for (; env[ile]; ++ile)
+    if (std::strcmp(env[ile], kJeden) == 0 || Zaczyna(env[ile], kZnacznik)) return;  // as wanted, or started again
   for (std::size_t i = 0; i < ile; ++i)
-    if (!Zaczyna(env[i], kZmienna)) nowe[k++] = env[i];
-  nowe[k++] = const_cast<char*>(kJeden);
-  std::memcpy(zachowana, kStara, sizeof kStara - 1);
-  std::size_t d = sizeof kStara - 1;
-  zachowana[d++] = '=';
-  if (stara) {
-    zachowana[d++] = '=';
-    std::memcpy(zachowana + d, stara, std::strlen(stara));
-    d += std::strlen(stara);
+    if (Zaczyna(env[i], kZmienna)) zastapiony = &env[i];
+  for (const char* nazwa : kZastepowalne)
+    for (std::size_t i = 0; i < ile && !zastapiony; ++i)
+      if (Zaczyna(env[i], nazwa)) zastapiony = &env[i];
+  if (zastapiony) {
+    staryWpis = *zastapiony;
+    *zastapiony = const_cast<char*>(kJeden);
+    return;
   }
-  zachowana[d] = 0;
-  nowe[k++] = zachowana;
-  nowe[k] = nullptr;
+  // No entry to lend: the program again, with the limit and the note that
+  // OPENBLAS_NUM_THREADS was not set. (No library is ready yet: static room.)
+  static char* nowe[4096];
+  if (ile + 3 > sizeof nowe / sizeof nowe[0]) return;
+  for (std::size_t i = 0; i < ile; ++i) nowe[i] = env[i];
+  static char znacznik[sizeof kZnacznik + 1];
+  std::memcpy(znacznik, kZnacznik, sizeof kZnacznik - 1);
+  znacznik[sizeof kZnacznik - 1] = '=';
+  znacznik[sizeof kZnacznik] = 0;
+  nowe[ile] = const_cast<char*>(kJeden);
+  nowe[ile + 1] = znacznik;
+  nowe[ile + 2] = nullptr;
   execve("/proc/self/exe", argv, nowe);
   // Not started again: the program goes on with the library's threads.
 }
@@ -66,16 +75,19 @@ void JedenWatekBlas(int, char** argv, char** env) {
 __attribute__((section(".preinit_array"), used)) void (*const kPrzedBibliotekami)(int, char**, char**) =
     JedenWatekBlas;
 
-// The environment as it was: OPENBLAS_NUM_THREADS unset, or its value
-// after the '=' that kStara's value begins with.
+// The environment as it was given.
 void PrzywrocSrodowisko() {
-  const char* stara = std::getenv(kStara);
-  if (!stara) return;
-  if (stara[0] == '=')
-    setenv(kZmienna, stara + 1, 1);
-  else
+  if (std::getenv(kZnacznik)) {
     unsetenv(kZmienna);
-  unsetenv(kStara);
+    unsetenv(kZnacznik);
+    return;
+  }
+  if (!staryWpis) return;
+  unsetenv(kZmienna);
+  const char* rowna = std::strchr(staryWpis, '=');
+  if (!rowna) return;
+  const std::string nazwa(staryWpis, static_cast<std::size_t>(rowna - staryWpis));
+  setenv(nazwa.c_str(), rowna + 1, 1);
 }
 
 }  // namespace
