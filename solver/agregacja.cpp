@@ -5,6 +5,7 @@
 #include <climits>
 #include <type_traits>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -201,6 +202,18 @@ bool PlaskieKolejno(Solver& s, Zrodla& z, Cel& cel, int Q, int& licznik, P&& Pos
   for (int i = 1; i <= z.plaskie; ++i) {
     ++licznik;
     if (cel.PominElement(s.elementy, licznik, Q)) continue;
+    if constexpr (std::is_same_v<Cel, WzorElementow>) {
+      // The pattern takes the equations alone (the sparse path has no
+      // masses to gather).
+      static_assert(offsetof(TMacierzPlaska, LiczbaWezlow) == offsetof(TMacierzPlaska, Rownania) + 120);
+      if (!z.macPly.CzytajCzesc(i - 1, offsetof(TMacierzPlaska, Rownania), 121,
+                                reinterpret_cast<char*>(ply.get()) + offsetof(TMacierzPlaska, Rownania)))
+        return false;
+      Postep();
+      if (!StanSchematu::Flaga(przypadek.PlaskieWylaczone, i) && !z.pominiete[z.prety + i - 1])
+        cel.Element(ply->Rownania, 6 * std::min<int>(ply->LiczbaWezlow, 5), [](int, int) { return 0.0L; });
+      continue;
+    }
     if (!z.macPly.Czytaj(i - 1, ply.get())) return false;
     Postep();
     const int m = std::min<int>(ply->LiczbaWezlow, 5);

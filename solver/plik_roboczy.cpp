@@ -131,6 +131,33 @@ bool PlikRoboczy::Dopisz(const void* bufor, std::size_t ile) {
   return true;
 }
 
+bool PlikRoboczy::DopiszRekordy(const void* const* rekordy, std::size_t ile, int watki) {
+  if (pamiec_) {
+    if (!pamiec_->DopiszRekordy(rekordy, ile, watki)) return false;
+    koniec_ = pamiec_->LiczbaRekordow();
+    return true;
+  }
+  for (std::size_t k = 0; k < ile; ++k)
+    if (!Dopisz(rekordy[k])) return false;
+  return true;
+}
+
+bool PlikRoboczy::CzytajCzesc(std::int64_t nr, std::size_t od, std::size_t ile, void* bufor) const {
+  if (pamiec_) return pamiec_->CzytajCzesc(nr, od, ile, bufor);
+  if (fd_ < 0 || nr < 0 || od + ile > rozmiar_) return false;
+  auto* p = static_cast<char*>(bufor);
+  off_t gdzie = static_cast<off_t>(nr) * static_cast<off_t>(rozmiar_) + static_cast<off_t>(od);
+  while (ile > 0) {
+    const ssize_t r = ::pread(fd_, p, ile, gdzie);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    p += r;
+    ile -= static_cast<std::size_t>(r);
+    gdzie += r;
+  }
+  return true;
+}
+
 std::int64_t PlikRoboczy::LiczbaRekordow() const {
   if (pamiec_) return pamiec_->LiczbaRekordow();
   if (fd_ < 0) return 0;

@@ -50,6 +50,11 @@ class PlikRoboczy {
   [[nodiscard]] bool Zapisz(std::int64_t nr, const void* bufor, std::size_t ile = 1) const;
   // Appends at the end of what this object wrote or found.
   [[nodiscard]] bool Dopisz(const void* bufor, std::size_t ile = 1);
+  // Appends `ile` records, each where its pointer points; a file kept in
+  // memory prepares them on up to `watki` threads.
+  [[nodiscard]] bool DopiszRekordy(const void* const* rekordy, std::size_t ile, int watki);
+  // `ile` bytes from byte `od` of record nr.
+  [[nodiscard]] bool CzytajCzesc(std::int64_t nr, std::size_t od, std::size_t ile, void* bufor) const;
   std::int64_t LiczbaRekordow() const;
   // Every record of the file into `v`, sized to their count.
   template <class T>

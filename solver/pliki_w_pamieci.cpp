@@ -7,6 +7,7 @@
 
 #include "solver/arena_pamieci.h"
 #include "solver/plik_roboczy.h"
+#include "solver/watki.h"
 
 namespace qd6::kalder {
 
@@ -154,6 +155,106 @@ bool PlikWPamieci::Zapisz(std::int64_t nr, const void* bufor, std::size_t ile) {
       poczatki_[r] = gdzie;
       dlugosci_[r] = dlugosc;
     }
+  }
+  return true;
+}
+
+bool PlikWPamieci::DopiszRekordy(const void* const* rekordy, std::size_t ile, int watki) {
+  if (dysk_ || !magazyn_) {
+    for (std::size_t k = 0; k < ile; ++k)
+      if (!Zapisz(LiczbaRekordow(), rekordy[k], 1)) return false;
+    return true;
+  }
+  // 1. Every record without its zeros, in a room of its own.
+  const std::size_t miejsce = 8 * (SlowaMapy() + Slowa() + 1);
+  WektorAreny<char> formy(ile * miejsce);
+  std::vector<std::size_t> dlugosci(ile);
+  constexpr std::size_t kWCzesci = 64;
+  Rownolegle(watki, static_cast<std::int64_t>((ile + kWCzesci - 1) / kWCzesci), [&](std::int64_t c) {
+    const std::size_t od = static_cast<std::size_t>(c) * kWCzesci, do_ = std::min(ile, od + kWCzesci);
+    for (std::size_t k = od; k < do_; ++k)
+      dlugosci[k] = BezZer(static_cast<const char*>(rekordy[k]), formy.data() + k * miejsce);
+  });
+  // 2. In order, each its place in the blocks, as Zapisz would give it;
+  // past the share without zeros or the budget, Zapisz takes the rest.
+  struct Kopia {
+    char* cel;
+    const char* zrodlo;
+    std::size_t n;
+  };
+  std::vector<Kopia> kopie;
+  kopie.reserve(ile);
+  std::size_t k = 0;
+  for (; k < ile; ++k) {
+    if (magazyn_->zajete_ >= magazyn_->sciskane_) break;
+    const bool surowy = dlugosci[k] >= rozmiar_;
+    const std::size_t n = surowy ? rozmiar_ : dlugosci[k];
+    if (magazyn_->zajete_ + static_cast<std::uint64_t>(n) > magazyn_->limit_) break;
+    if (bloki_.empty() || wolne_ < n) {
+      char* b = static_cast<char*>(ArenaPrzebiegu().Przydziel(kBlok, false));
+      if (!b) break;
+      bloki_.push_back(b);
+      wolne_ = kBlok;
+    }
+    poczatki_.push_back((bloki_.size() - 1) * kBlok + (kBlok - wolne_));
+    dlugosci_.push_back(static_cast<std::uint32_t>(n) | (surowy ? kSurowy : 0u));
+    kopie.push_back({bloki_.back() + (kBlok - wolne_),
+                     surowy ? static_cast<const char*>(rekordy[k]) : formy.data() + k * miejsce, n});
+    wolne_ -= n;
+    magazyn_->zajete_ += static_cast<std::uint64_t>(n);
+  }
+  // 3. The copies (the first touch of the blocks' memory among them).
+  Rownolegle(watki, static_cast<std::int64_t>((kopie.size() + kWCzesci - 1) / kWCzesci), [&](std::int64_t c) {
+    const std::size_t od = static_cast<std::size_t>(c) * kWCzesci, do_ = std::min(kopie.size(), od + kWCzesci);
+    for (std::size_t q = od; q < do_; ++q) std::memcpy(kopie[q].cel, kopie[q].zrodlo, kopie[q].n);
+  });
+  for (; k < ile; ++k)
+    if (!Zapisz(LiczbaRekordow(), rekordy[k], 1)) return false;
+  return true;
+}
+
+bool PlikWPamieci::CzytajCzesc(std::int64_t nr, std::size_t od, std::size_t ile, void* bufor) const {
+  if (od + ile > rozmiar_ || ile == 0) return ile == 0;
+  if (dysk_) return dysk_->CzytajCzesc(nr, od, ile, bufor);
+  if (nr < 0 || nr >= static_cast<std::int64_t>(poczatki_.size())) return false;
+  const std::size_t r = static_cast<std::size_t>(nr);
+  const char* z = bloki_[poczatki_[r] / kBlok] + poczatki_[r] % kBlok;
+  const std::uint32_t forma = dlugosci_[r] & kFormy, dlugosc = dlugosci_[r] & ~kFormy;
+  auto* cel = static_cast<char*>(bufor);
+  if (forma == kSurowy) {
+    std::memcpy(cel, z + od, ile);
+    return true;
+  }
+  if (forma == kSciskany) {
+    std::vector<char> rekord(rozmiar_);
+    if (LZ4_decompress_safe(z, rekord.data(), static_cast<int>(dlugosc), static_cast<int>(rozmiar_)) !=
+        static_cast<int>(rozmiar_))
+      return false;
+    std::memcpy(cel, rekord.data() + od, ile);
+    return true;
+  }
+  // Without zeros: the words of [od, od + ile), found by counting the words
+  // the map holds before them.
+  std::memset(cel, 0, ile);
+  const std::size_t pelne = rozmiar_ / 8, pierwsze = od / 8, ostatnie = (od + ile - 1) / 8;
+  const char* d = z + 8 * SlowaMapy();
+  for (std::size_t m = 0; m < pierwsze / 64; ++m) {
+    std::uint64_t mapa;
+    std::memcpy(&mapa, z + 8 * m, 8);
+    d += 8 * static_cast<std::size_t>(__builtin_popcountll(mapa));
+  }
+  for (std::size_t i = pierwsze / 64 * 64; i <= ostatnie; ++i) {
+    std::uint64_t mapa;
+    std::memcpy(&mapa, z + 8 * (i / 64), 8);
+    if (!((mapa >> (i % 64)) & 1)) continue;
+    if (i >= pierwsze) {
+      // The word's bytes that fall within [od, od + ile).
+      char slowo[8] = {};
+      std::memcpy(slowo, d, i < pelne ? 8 : rozmiar_ - 8 * i);
+      const std::size_t a = std::max(od, 8 * i), b = std::min(od + ile, 8 * i + 8);
+      std::memcpy(cel + (a - od), slowo + (a - 8 * i), b - a);
+    }
+    d += 8;
   }
   return true;
 }

@@ -47,6 +47,14 @@ class PlikWPamieci {
   // replaced or appended).
   [[nodiscard]] bool Zapisz(std::int64_t nr, const void* bufor, std::size_t ile);
   std::int64_t LiczbaRekordow() const;
+  // Appends `ile` records, each where its pointer points, as Zapisz would:
+  // their forms and their copies into the blocks made on up to `watki`
+  // threads of the run (the stage that made them on several gives them all
+  // at once).
+  [[nodiscard]] bool DopiszRekordy(const void* const* rekordy, std::size_t ile, int watki);
+  // `ile` bytes from byte `od` of record nr (the equations of a stiffness
+  // record, say) without the rest of it.
+  [[nodiscard]] bool CzytajCzesc(std::int64_t nr, std::size_t od, std::size_t ile, void* bufor) const;
   // Writes every record to the file of the name and goes on there.
   [[nodiscard]] bool PrzeniesNaDysk();
   // The records dropped (the file deleted).

@@ -561,12 +561,26 @@ bool MacierzePlyty(Solver& s) {
       const int k0 = static_cast<int>(c) * kPlytWCzesci, k1 = std::min(ile, k0 + kPlytWCzesci);
       for (int k = k0; k < k1; ++k) PrzygotujPlyte(s, dp, od + k + 1, paczka[static_cast<std::size_t>(k)], powtorzone);
     });
-    for (int k = 0; k < ile; ++k) {
-      PlytaGotowa& g = paczka[static_cast<std::size_t>(k)];
-      if (!g.blad.tekst.empty()) return PrzerwijObliczenia(s, g.blad.tytul, g.blad.tekst, g.blad.linia2);
-      if (!ZapiszElement(s, g.rown, 6 * g.n, {{pliki.ply, &g.r.ply}, {pliki.psw, &g.r.psw}, {pliki.pse, &g.r.pse}},
-                         "MacPly.$$$"))
-        return false;
+    // In the elements' order: each counted, up to the first that stops the
+    // run; their records then appended file by file.
+    int gotowe = 0;
+    for (; gotowe < ile; ++gotowe) {
+      const PlytaGotowa& g = paczka[static_cast<std::size_t>(gotowe)];
+      if (!g.blad.tekst.empty()) break;
+      ZarejestrujElement(s, g.rown, 6 * g.n);
+    }
+    std::vector<const void*> ply(static_cast<std::size_t>(gotowe)), psw(ply.size()), pse(ply.size());
+    for (int k = 0; k < gotowe; ++k) {
+      const RekordyPlyty& r = paczka[static_cast<std::size_t>(k)].r;
+      ply[k] = &r.ply, psw[k] = &r.psw, pse[k] = &r.pse;
+    }
+    if (!pliki.ply.DopiszRekordy(ply.data(), ply.size(), watki) ||
+        !pliki.psw.DopiszRekordy(psw.data(), psw.size(), watki) ||
+        !pliki.pse.DopiszRekordy(pse.data(), pse.size(), watki))
+      return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPly.$$$");
+    if (gotowe < ile) {
+      const BladPlyty& b = paczka[static_cast<std::size_t>(gotowe)].blad;
+      return PrzerwijObliczenia(s, b.tytul, b.tekst, b.linia2);
     }
   }
   return true;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -151,6 +153,53 @@ TEST(RekordyWPamieci, RekordBezZerTakJakJest) {
     EXPECT_EQ(std::memcmp(odczyt.data(), r.data(), kDlugosc), 0);
     EXPECT_EQ(std::memcmp(odczyt.data() + kDlugosc, r.data(), kDlugosc), 0);
     EXPECT_EQ(odczyt[2 * kDlugosc], 'x');
+  }
+}
+
+// Records appended many at once (their forms made on several threads) are
+// the records appended one by one: kept without zeros, compressed past three
+// quarters of the budget, on disk past it; and a part of a record reads as
+// those bytes of the whole record, in every form and on disk.
+TEST(RekordyWPamieci, DopisaneNarazICzesciRekordow) {
+  FolderTestu folder;
+  std::vector<TMacierzPlaska> rekordy;
+  for (unsigned k = 0; k < 300; ++k) rekordy.push_back(Rekord(k + 11));
+  std::vector<const void*> wskazniki;
+  for (const auto& r : rekordy) wskazniki.push_back(&r);
+  std::uint64_t bezZer = 0;
+  for (int przebieg = 0; przebieg < 3; ++przebieg) {
+    // All without zeros; three quarters so and the rest compressed; so
+    // little that the file goes to disk on the way.
+    const std::uint64_t limit = przebieg == 0 ? std::uint64_t{1} << 26 : przebieg == 1 ? bezZer : 40000;
+    SCOPED_TRACE(limit);
+    Solver& s = NowyStanSolvera();
+    s.magazyn->Wlacz(limit);
+    PlikRoboczy p;
+    ASSERT_TRUE(p.Utworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly));
+    ASSERT_TRUE(p.DopiszRekordy(wskazniki.data(), 100, 3));
+    ASSERT_TRUE(p.Dopisz(&rekordy[100]));
+    ASSERT_TRUE(p.DopiszRekordy(wskazniki.data() + 101, 199, 3));
+    if (przebieg == 0) bezZer = s.magazyn->Zajete();
+    EXPECT_EQ(fs::file_size("MacPly.$$$") > 0, przebieg == 2);
+    PlikRoboczy q;
+    ASSERT_TRUE(q.Otworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly));
+    ASSERT_EQ(q.LiczbaRekordow(), 300);
+    std::vector<TMacierzPlaska> odczyt(300);
+    ASSERT_TRUE(q.Czytaj(0, odczyt.data(), 300));
+    for (int k = 0; k < 300; ++k) ASSERT_TRUE(Rowne(odczyt[k], rekordy[k])) << k;
+    // Parts: the equations, a run of stiffness values across words, one
+    // byte, the last bytes.
+    struct Czesc {
+      std::size_t od, ile;
+    };
+    for (const Czesc c : {Czesc{offsetof(TMacierzPlaska, Rownania), 121}, Czesc{2 * 300 + 17, 333}, Czesc{9000, 1},
+                          Czesc{sizeof(TMacierzPlaska) - 7, 7}})
+      for (int k : {0, 150, 299}) {
+        std::vector<char> czesc(c.ile, 'x');
+        ASSERT_TRUE(q.CzytajCzesc(k, c.od, c.ile, czesc.data()));
+        EXPECT_EQ(std::memcmp(czesc.data(), reinterpret_cast<const char*>(&rekordy[k]) + c.od, c.ile), 0)
+            << k << " " << c.od;
+      }
   }
 }
 
