@@ -94,9 +94,10 @@ void PlikRoboczy::ZamknijIUsun() {
 bool PlikRoboczy::Czytaj(std::int64_t nr, void* bufor, std::size_t ile) const {
   if (pamiec_) return pamiec_->Czytaj(nr, bufor, ile);
   if (fd_ < 0 || nr < 0) return false;
-  auto* p = static_cast<char*>(bufor);
-  std::size_t n = ile * rozmiar_;
-  off_t od = static_cast<off_t>(nr) * static_cast<off_t>(rozmiar_);
+  return CzytajBajty(static_cast<char*>(bufor), ile * rozmiar_, static_cast<off_t>(nr) * static_cast<off_t>(rozmiar_));
+}
+
+bool PlikRoboczy::CzytajBajty(char* p, std::size_t n, off_t od) const {
   while (n > 0) {
     ssize_t r = ::pread(fd_, p, n, od);
     if (r < 0 && errno == EINTR) continue;
@@ -145,17 +146,8 @@ bool PlikRoboczy::DopiszRekordy(const void* const* rekordy, std::size_t ile, int
 bool PlikRoboczy::CzytajCzesc(std::int64_t nr, std::size_t od, std::size_t ile, void* bufor) const {
   if (pamiec_) return pamiec_->CzytajCzesc(nr, od, ile, bufor);
   if (fd_ < 0 || nr < 0 || od + ile > rozmiar_) return false;
-  auto* p = static_cast<char*>(bufor);
-  off_t gdzie = static_cast<off_t>(nr) * static_cast<off_t>(rozmiar_) + static_cast<off_t>(od);
-  while (ile > 0) {
-    const ssize_t r = ::pread(fd_, p, ile, gdzie);
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) return false;
-    p += r;
-    ile -= static_cast<std::size_t>(r);
-    gdzie += r;
-  }
-  return true;
+  return CzytajBajty(static_cast<char*>(bufor), ile,
+                     static_cast<off_t>(nr) * static_cast<off_t>(rozmiar_) + static_cast<off_t>(od));
 }
 
 std::int64_t PlikRoboczy::LiczbaRekordow() const {

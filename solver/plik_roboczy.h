@@ -5,6 +5,8 @@
 // read and written many thousand times per pass, so they stay open here.
 // Opened by a path that carries the run's store (Solver::PlikTymczasowy),
 // an element-record file may live in memory instead (pliki_w_pamieci.h).
+#include <sys/types.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -66,6 +68,8 @@ class PlikRoboczy {
   std::size_t RozmiarRekordu() const { return rozmiar_; }
 
  private:
+  // n bytes at offset `od` of the file on disk.
+  [[nodiscard]] bool CzytajBajty(char* p, std::size_t n, off_t od) const;
   int fd_ = -1;
   std::shared_ptr<PlikWPamieci> pamiec_;
   std::size_t rozmiar_ = 1;
