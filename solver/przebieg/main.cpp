@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/opcje_programu.h"
 #include "solver/przebieg/forma_solvera.h"
 #include "solver/watki.h"
 
@@ -94,6 +95,7 @@ void PrzywrocSrodowisko() {
 
 int main(int argc, char** argv) {
   PrzywrocSrodowisko();
+  if (qd6::OdpowiedzNaOpcje("Kalder6", argc, argv)) return 0;
   std::string ostrzezenie;
   static_cast<void>(qd6::kalder::WatkiZUstawien(&ostrzezenie));  // the count is read again where it is used
   if (!ostrzezenie.empty()) std::fprintf(stderr, "Kalder6: %s\n", ostrzezenie.c_str());
