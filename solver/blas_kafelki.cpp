@@ -54,8 +54,9 @@ constexpr double kProgKafelkow = 4.0 * (1 << 20);
 constexpr int kProgRozkladu = 384;
 constexpr int kBlokRozkladu = 256;
 
-// The threads the tiles may take (UstawWatkiBibliotek).
-std::atomic<int> watkiKafelkow{1};
+// The threads the tiles may take, and those the factorisation was given
+// (UstawWatkiBibliotek).
+std::atomic<int> watkiKafelkow{1}, watkiRozkladu{1};
 
 template <class F>
 F Biblioteczna(const char* nazwa) {
@@ -198,7 +199,10 @@ void UstawWatkiBibliotek(int watki) {
   if (auto f = reinterpret_cast<void (*)(int)>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"))) f(0);
   const auto rownolegla = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "openblas_get_parallel"));
   watkiKafelkow.store(rownolegla && rownolegla() > 0 ? std::max(1, watki) : 1);
+  watkiRozkladu.store(std::max(1, watki));
 }
+
+int WatkiRozkladu() { return watkiRozkladu.load(); }
 
 }  // namespace qd6::kalder
 

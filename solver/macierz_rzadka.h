@@ -52,7 +52,13 @@ class MacierzRzadka {
   const WektorAreny<long double>& Wartosci() const { return wartosci_; }
 
   // y := y + A x over the whole symmetric matrix, in extended precision.
-  void DodajIloczyn(const long double* x, long double* y) const;
+  // Entry i sums y[i], then the terms of the entries left of the diagonal in
+  // row i column by column, its diagonal, and the entries below it row by
+  // row. With more threads than one the rows are summed in parts on the
+  // run's threads (from an index of the entries left of the diagonal by
+  // rows, made at the first such product and kept), each sum in that same
+  // order: the same bits.
+  void DodajIloczyn(const long double* x, long double* y, int watki = 1) const;
 
   // Bytes held.
   std::uint64_t Bajty() const;
@@ -63,12 +69,22 @@ class MacierzRzadka {
   bool operator==(const MacierzRzadka& o) const {
     return n_ == o.n_ && kolumny_ == o.kolumny_ && wiersze_ == o.wiersze_ && wartosci_ == o.wartosci_;
   }
+  MacierzRzadka() = default;
+  MacierzRzadka(const MacierzRzadka&) = default;
+  MacierzRzadka(MacierzRzadka&&) = default;
+  MacierzRzadka& operator=(const MacierzRzadka&) = default;
+  MacierzRzadka& operator=(MacierzRzadka&&) = default;
 
  private:
   int n_ = 0;
   WektorAreny<std::int64_t> kolumny_;
   WektorAreny<std::int32_t> wiersze_;
   WektorAreny<long double> wartosci_;
+  // The entries left of the diagonal by rows: for row i, from
+  // lewePoczatki_[i], the positions in wartosci_ and their columns.
+  mutable WektorAreny<std::int64_t> lewePoczatki_;
+  mutable WektorAreny<std::int32_t> lewePozycje_;
+  mutable WektorAreny<std::int32_t> leweKolumny_;
 };
 
 // The whole symmetric matrix of a MacierzRzadka by rows, both triangles,

@@ -131,7 +131,7 @@ void Residuum(const MacierzRzadka& A, const WektorAreny<long double>& b, const W
   std::fill(r.begin(), r.end(), 0.0L);
   for (int q = 0; q < nrhs; ++q) {
     const std::size_t o = static_cast<std::size_t>(q) * n;
-    A.DodajIloczyn(x.data() + o, r.data() + o);
+    A.DodajIloczyn(x.data() + o, r.data() + o, WatkiRozkladu());
     for (int e = 0; e < n; ++e) r[o + e] = b[o + e] - r[o + e];
   }
 }

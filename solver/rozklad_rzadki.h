@@ -95,5 +95,8 @@ const int* KolejnoscRozkladu(const ZachowanyRozkladRzadki& z);
 // threads at once), the BLAS library and the OpenMP regions of the
 // factorisation library on the calling thread alone.
 void UstawWatkiBibliotek(int watki);
+// The threads the last UstawWatkiBibliotek gave the sparse path (its
+// residuals take them too).
+int WatkiRozkladu();
 
 }  // namespace qd6::kalder

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 
 #include <fstream>
 #include <random>
@@ -427,6 +428,47 @@ int NajwiecejWatkow(F praca) {
   koniec = true;
   patrzy.join();
   return najwiecej;
+}
+
+// The residuals' product A x of the symmetric matrix in parts on several
+// threads gives the bits of the product on one, and both the product
+// summed entry by entry in another order within what extended precision
+// holds.
+TEST(MacierzRzadka, IloczynNaWatkachTenSam) {
+  constexpr int n = 20000;
+  std::mt19937 gen(3);
+  std::uniform_real_distribution<double> los(-1, 1);
+  // Each equation joined to a few later ones, some far (the lists of an
+  // element joining its equations).
+  WektorAreny<std::int32_t> rownania;
+  WektorAreny<std::int64_t> poczatki{0};
+  for (int e = 1; e <= n; ++e) {
+    rownania.push_back(e);
+    for (int d : {1, 2, 97, 4001})
+      if (e + d <= n) rownania.push_back(e + d);
+    poczatki.push_back(static_cast<std::int64_t>(rownania.size()));
+  }
+  MacierzRzadka A;
+  ASSERT_TRUE(A.ZbudujWzor(n, rownania, poczatki));
+  for (std::int64_t k = 0; k < A.Niezerowe(); ++k) A[k] = los(gen) * (1 + 1e-7L * los(gen));
+  std::vector<long double> x(n), y0(n);
+  for (int i = 0; i < n; ++i) x[i] = los(gen), y0[i] = los(gen);
+  std::vector<long double> jeden = y0, kilka = y0;
+  A.DodajIloczyn(x.data(), jeden.data(), 1);
+  A.DodajIloczyn(x.data(), kilka.data(), 3);
+  EXPECT_EQ(std::memcmp(jeden.data(), kilka.data(), n * sizeof(long double)), 0);
+  // Entry by entry over the lower triangle, row i receiving a(i, j) x(j)
+  // and, off the diagonal, row j receiving a(i, j) x(i).
+  std::vector<long double> wzor = y0;
+  const auto& K = A.Kolumny();
+  const auto& W = A.Wiersze();
+  for (int j = 0; j < n; ++j)
+    for (std::int64_t k = K[j]; k < K[j + 1]; ++k) {
+      const int i = W[k];
+      wzor[i] += A.Wartosci()[k] * x[j];
+      if (i != j) wzor[j] += A.Wartosci()[k] * x[i];
+    }
+  for (int i = 0; i < n; i += 7) ASSERT_NEAR(static_cast<double>(jeden[i]), static_cast<double>(wzor[i]), 1e-15) << i;
 }
 
 // The factorisation starts no thread of its own for a system whose BLAS
