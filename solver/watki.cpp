@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -65,7 +66,7 @@ class Pula {
       ile_ = ile;
       nastepna_.store(0);
       blad_ = nullptr;
-      uczestnicy_ = std::min<std::int64_t>(watki - 1, ile - 1);
+      uczestnicy_ = std::min<std::int64_t>({watki - 1, ile - 1, static_cast<std::int64_t>(watki_.size())});
       pracuja_ = uczestnicy_;
       ++pokolenie_;
     }
@@ -78,11 +79,17 @@ class Pula {
   }
 
  private:
-  // At least n threads of the pool.
+  // At least n threads of the pool, as many as the system gives (under an
+  // address-space or process limit it may give none): the job runs on those
+  // there are.
   void Dolicz(int n) {
     while (static_cast<int>(watki_.size()) < n) {
       const int numer = static_cast<int>(watki_.size());
-      watki_.emplace_back([this, numer] { Watek(numer); });
+      try {
+        watki_.emplace_back([this, numer] { Watek(numer); });
+      } catch (const std::system_error&) {
+        return;
+      }
       pthread_setname_np(watki_.back().native_handle(), "kalder");
     }
   }
