@@ -98,6 +98,14 @@ void ZapiszObrot(Extended10 cel[3][3], const Macierz3 R) {
 // of element axes R.
 void TurnToNodes(const Solver& s, const Macierz3 R, const TDaneSolveraPLS& e, TMacierzPlaska& ply,
                  TMacierzNaprezenPlaskiego& psw) {
+  // Element axes that are the global ones, and no node with a system of
+  // its own: nothing turns.
+  if (s.wezly.UkladWezla.empty()) {
+    bool jednostkowa = true;
+    for (int a = 0; a < 3; ++a)
+      for (int c = 0; c < 3; ++c) jednostkowa = jednostkowa && R[a][c] == (a == c ? 1.0L : 0.0L);
+    if (jednostkowa) return;
+  }
   static_assert(sizeof(TWynikowaPlaska) == sizeof(TMacierzNaprezenPlaskiego));
   static_assert(std::is_trivially_copyable_v<TWynikowaPlaska>);
   TWynikowaPlaska w;
@@ -531,8 +539,8 @@ void PrzygotujPlyte(const Solver& s, const DanePlyt& dp, int i, PlytaGotowa& got
 }
 
 // A batch of parts is made before its records are written, in the
-// elements' order (a batch of 1,024 plate elements holds 14 MB of records).
-constexpr int kPlytWCzesci = 64;
+// elements' order (a batch of 512 plate elements holds 7 MB of records).
+constexpr int kPlytWCzesci = 32;
 constexpr int kPlytWPaczce = 16 * kPlytWCzesci;
 
 }  // namespace
