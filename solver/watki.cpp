@@ -32,8 +32,9 @@ bool LiczbaCalkowita(const std::string& t, long& n) {
 }
 
 // The pool: its threads wait for a job, take its parts one by one and
-// sleep again; the thread that started the job takes parts too and waits
-// for the others to finish theirs.
+// sleep again; the thread that started the job takes parts too, and once
+// every part is taken waits only for the threads that joined to finish
+// theirs (a thread woken late finds the job closed).
 class Pula {
  public:
   ~Pula() {
@@ -67,14 +68,16 @@ class Pula {
       nastepna_.store(0);
       blad_ = nullptr;
       uczestnicy_ = std::min<std::int64_t>({watki - 1, ile - 1, static_cast<std::int64_t>(watki_.size())});
-      pracuja_ = uczestnicy_;
       ++pokolenie_;
     }
     cv_.notify_all();
     Pracuj();
+    // Every part is taken: the job closes, so that a thread the system has
+    // not woken yet does not join it (nor is waited for); those that joined
+    // finish the parts they have.
     std::unique_lock<std::mutex> l(m_);
-    gotowe_.wait(l, [this] { return pracuja_ == 0; });
     zadanie_ = nullptr;
+    gotowe_.wait(l, [this] { return aktywni_ == 0; });
     if (blad_) std::rethrow_exception(blad_);
   }
 
@@ -114,15 +117,16 @@ class Pula {
     std::uint64_t widziane = 0;
     std::unique_lock<std::mutex> l(m_);
     for (;;) {
-      cv_.wait(l, [&] { return koniec_ || pokolenie_ != widziane; });
+      cv_.wait(l, [&] { return koniec_ || (zadanie_ && pokolenie_ != widziane); });
       if (koniec_) return;
       widziane = pokolenie_;
       // Only the threads the job asks for take part.
       if (numer >= uczestnicy_) continue;
+      ++aktywni_;
       l.unlock();
       Pracuj();
       l.lock();
-      if (--pracuja_ == 0) gotowe_.notify_all();
+      if (--aktywni_ == 0) gotowe_.notify_all();
     }
   }
 
@@ -133,7 +137,7 @@ class Pula {
   const std::function<void(std::int64_t)>* zadanie_ = nullptr;
   std::int64_t ile_ = 0;
   std::atomic<std::int64_t> nastepna_{0};
-  std::int64_t uczestnicy_ = 0, pracuja_ = 0;
+  std::int64_t uczestnicy_ = 0, aktywni_ = 0;
   std::uint64_t pokolenie_ = 0;
   std::exception_ptr blad_;
   bool koniec_ = false;
