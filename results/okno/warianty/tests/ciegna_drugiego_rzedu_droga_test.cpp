@@ -1,9 +1,11 @@
 // A second-order run derived from a non-linear task, as a user starts it
 // in the results window: the plane frame of nodes 1 (0,0,0), 2 (4,0,0),
-// 3 (2,0,3) in XZ, pinned at 1 and 2, its two rafters rigid members and
-// the tie 1-2 a cable of the second kind, P = 10 kN down at node 3,
-// solved by the real editor and Kalder6 in non-linear statics. Both ends
-// of the tie are held, so it cannot stretch: its axial force is 0. The
+// 3 (2,0,3) in XZ, pinned at 1 and held along Z at 2, its two rafters
+// rigid members joined rigidly at 3 and the tie 1-2 a cable of the second
+// kind, 5 kN at node 2 pushing it towards node 1, solved by the real
+// editor and Kalder6 in non-linear statics. The push would compress the
+// tie, so the cable goes slack (axial force 0) and the rafters carry the
+// push by bending (a bent on a pin and a roller). The
 // window's "Teoria II-rzędu", the dialog of the derived analyses accepted
 // as it opens (second order, the one case), and the derived task read back
 // from its files.
@@ -16,6 +18,7 @@
 #include "common/rekordy_obciazen.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/okno/warianty/dialog_nielin.h"
+#include "results/sily_pretow.h"
 
 namespace qd6::droga {
 namespace {
@@ -30,23 +33,33 @@ TEST_F(CiegnaDrugiegoRzedu, LuzneCiegnoDostajeMaterialCiegna) {
   std::vector<TPret> prety{Pret(1, 2), Pret(2, 3), Pret(3, 1)};
   prety[0].RodzajPreta = 3;
   ASSERT_NO_FATAL_FAILURE(Zapisz(4, {{0, 0, 0}, {4, 0, 0}, {2, 0, 3}}, prety, {},
-                                 {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0, 2})}));
+                                 {Podpora(1, 1, {0, 2}), Podpora(2, 1, {2})}));
   TSchematObciazen s = Schemat();
   s.SilySkupione = 1;
   s.Rysy = 1;
   s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
   Schematy({s});
-  ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -10.0f})}), StanPliku::Ok);
+  ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {-5.0f, 0, 0})}), StanPliku::Ok);
   OpcjeObliczen(3, 10, "1");
-  ASSERT_NO_FATAL_FAILURE(Licz());
+  // A non-linear run does not open the results by itself.
+  ASSERT_NO_FATAL_FAILURE(Oblicz());
+  const auto przebieg = Kalder6();
+  ASSERT_EQ(przebieg.kod, 0) << przebieg.bledy;
+  ASSERT_TRUE(fs::exists(folder_ / "Test.SWB"));
   std::vector<TMaterial> mat;
   ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
   std::vector<TPret> bel;
   ASSERT_EQ(P_().BEL.CzytajWszystkie(bel), StanPliku::Ok);
   ASSERT_EQ(bel.size(), 3u);
+  ASSERT_EQ(bel[0].RodzajPreta, 3);
 
   TFormWyniki& f = Otworz(false);
   ASSERT_EQ(wyniki::Stan().NaglowekZadania.RodzajObliczen, 3);
+  {
+    TWynikPreta r{};
+    ASSERT_TRUE(wyniki::RekordPreta(wyniki::Stan(), 1, 1, r));
+    EXPECT_EQ(r.SilyPoczatek[0], 0) << "the slack tie";
+  }
   f.SpeedButtonMenu.Click();
   ASSERT_TRUE(f.SpeedButtonNielin.Visible());
   ASSERT_EQ(f.SpeedButtonNielin.Caption(), "Teoria II-rzędu");

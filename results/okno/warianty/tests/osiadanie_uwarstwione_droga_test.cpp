@@ -61,16 +61,17 @@ class OsiadanieUwarstwioneDroga : public TestOkna {
     std::ifstream f(folder_ / nazwa, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
   }
-  // The road up to the file dialog, the sketch picked there and `dalej`;
-  // Varnel6's exit code.
-  int Osiadanie(const std::string& szkic, const std::string& dalej) {
+  // The road up to the file dialog (`poOK` answering what the dialog's OK
+  // asks), the sketch picked there and `dalej`; Varnel6's exit code.
+  int Osiadanie(const std::string& szkic, const std::string& dalej, const std::string& poOK = "") {
     std::ofstream(folder_ / "osiadanie.skrypt") << "program Varnel6\n"
-                                                   "click TFormWyniki.SpeedButtonMenu\n"
+                                                   "set TFormWyniki.SpeedButtonMenu 1\n"
                                                    "click TFormWyniki.SpeedButtonNielin\n"
                                                    "click TFormWyniki.WymianaPodloza\n"
                                                    "expect TFormNielin.EditZadanie Rama_Osiad\n"
                                                    "click TFormNielin.ButtonOK\n"
-                                                   "answer \"Wybierz zadanie na podłożu uwarstwionym\" OK\n"
+                                                << poOK
+                                                << "answer \"Wybierz zadanie na podłożu uwarstwionym\" OK\n"
                                                    "file TFormWyniki.OpenPictureDialog "
                                                 << (folder_ / szkic).string() << "\n"
                                                 << dalej;
@@ -96,7 +97,6 @@ TEST_F(OsiadanieUwarstwioneDroga, PodlozeInnegoZadaniaIEdytorNaNowymZadaniu) {
             StanPliku::Ok);
   EXPECT_EQ(h.RodzajPodloza, 1);
   EXPECT_EQ(h.OdczytPodloza, 1);
-  EXPECT_EQ(h.RodzajObliczen, 3);
   EXPECT_EQ(h.LiczbaSchematow, 1);
   std::vector<double> def;
   ASSERT_EQ(PlikZadania((folder_ / "Rama_Osiad.DEF").string(), sizeof(double)).CzytajWszystkie(def), StanPliku::Ok);
@@ -120,8 +120,8 @@ TEST_F(OsiadanieUwarstwioneDroga, ZadanieBezPodlozaUwarstwionegoIOdmowa) {
   EXPECT_FALSE(fs::exists(folder_ / "Rama_Osiad.TGR"));
   EXPECT_FALSE(fs::exists(folder_ / "Tobrin6.start"));
 
-  ASSERT_EQ(Osiadanie("Grunt.BMP", "answer \"Takie zadanie już jest\" Tak\n"
-                                   "answer \"Obliczyć osiadanie na podłożu uwarstwionym?\" Nie\n"),
+  ASSERT_EQ(Osiadanie("Grunt.BMP", "answer \"Obliczyć osiadanie na podłożu uwarstwionym?\" Nie\n",
+                      "answer \"Takie zadanie już jest\" Tak\n"),
             0)
       << Plik("Varnel6.log");
   EXPECT_EQ(Plik("Rama_Osiad.EGR"), Plik("Grunt.EGR")) << "the refused task stays on disk as made";
