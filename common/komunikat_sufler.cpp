@@ -7,6 +7,7 @@
 #include "common/komunikat.h"
 #include "platform/kodowanie.h"
 #include "ui/aplikacja.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6 {
 
@@ -181,4 +182,22 @@ void TFormHelp::SpeedButtonDrukClick() {
   ButtonOk.SetFocus();
 }
 
+}  // namespace qd6
+
+namespace qd6 {
+namespace {
+
+// The automatic prompter's window with "Nie pokazuj" and a hint of three
+// lines (its list six lines high).
+const ui::FormRegistration kRejestracjaOknaPorady{"wspólne", "TFormHelp/sufler", [] {
+  return ui::MakeSample<StanSuflera>([](StanSuflera& s) {
+    auto f = std::make_unique<TFormHelp>(s);
+    f->SetCaption("Sufler: Ciężar własny");
+    f->Wypelnij({"Ciężar własny elementów modelu działa w kierunku wersora grawitacji.",
+                 "Domyślnie jest to kierunek osi Z, zwrot ujemny.", "Obrót wokół osi zmienia kierunek wersora."});
+    return f;
+  });
+}};
+
+}  // namespace
 }  // namespace qd6

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -16,6 +17,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -180,15 +184,69 @@ std::string BladWidoku(ui::Form& f) {
   return {};
 }
 
+std::string Rozmiar(int w, int h) { return std::to_string(w) + " x " + std::to_string(h); }
+
+// The rules of the form as a whole: with its frame inside the screen every
+// form must fit, and not scrolling (a window smaller than what its controls
+// need: fitted to a screen, or sized by the program below its contents).
+std::string BladOkna(ui::Form& f) {
+  const ui::TSize tresc = f.ContentSize();
+  const int ramkaW = f.Width() - f.ClientWidth(), ramkaH = f.Height() - f.ClientHeight();
+  const int w = std::max(f.ClientWidth(), tresc.cx) + ramkaW, h = std::max(f.ClientHeight(), tresc.cy) + ramkaH;
+  if (w > kEkranFormSzerokosc || h > kEkranFormWysokosc)
+    return "forma: z ramką " + Rozmiar(w, h) + " większa niż ekran " + Rozmiar(kEkranFormSzerokosc, kEkranFormWysokosc);
+  QWidget* okno = ui::qt::WidgetOf(f)->window();
+  if (auto* s = okno->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly); s && s->isVisible())
+    return "forma: przewija się (treść " + Rozmiar(tresc.cx, tresc.cy) + " w oknie " +
+           Rozmiar(s->viewport()->width(), s->viewport()->height()) + ")";
+  return {};
+}
+
+// Shows a form not yet shown for the check, as a program shows it, and
+// hides it again afterwards.
+class PokazDoSprawdzenia {
+ public:
+  explicit PokazDoSprawdzenia(ui::Form& f) : f_(f), pokazal_(!f.IsShown()) {
+    if (pokazal_) f_.SetVisible(true);
+  }
+  ~PokazDoSprawdzenia() {
+    if (pokazal_ && f_.IsShown()) f_.SetVisible(false);
+  }
+  PokazDoSprawdzenia(const PokazDoSprawdzenia&) = delete;
+  PokazDoSprawdzenia& operator=(const PokazDoSprawdzenia&) = delete;
+
+ private:
+  ui::Form& f_;
+  bool pokazal_;
+};
+
 }  // namespace
 
-// The first broken rule of the form, as "<control>: <rule>", or empty; every
-// page of its page controls in turn.
-std::string BladFormy(ui::Form& f, bool skalaJeden) {
+double SkalaEkranu() {
+  const char* s = std::getenv("QT_SCALE_FACTOR");
+  const double v = s && *s ? std::atof(s) : 1.0;
+  return v > 0 ? v : 1.0;
+}
+
+void EkranFormularzyOffscreen(const std::string& folder) {
+  const char* p = std::getenv("QT_QPA_PLATFORM");
+  if (!p || std::string(p) != "offscreen") return;
+  const double s = SkalaEkranu();
+  std::filesystem::create_directories(folder);
+  const std::string plik = folder + "/ekran_formularzy.json";
+  std::ofstream o(plik);
+  o << "{\"screens\": [{\"name\": \"Formularze\", \"x\": 0, \"y\": 0, \"width\": "
+    << static_cast<int>(kEkranFormSzerokosc * s) << ", \"height\": " << static_cast<int>(kEkranFormWysokosc * s)
+    << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n";
+  o.close();
+  ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + plik).c_str(), 1);
+}
+
+std::string BladFormy(ui::Form& f) {
+  PokazDoSprawdzenia pokaz(f);
   (void)ui::qt::RenderForm(f);
-  if (!ui::qt::WidgetOf(f)) return "forma nie ma okna";
-  if (skalaJeden && (f.Width() > 1280 || f.Height() > 1024))
-    return "forma " + std::to_string(f.Width()) + " x " + std::to_string(f.Height()) + " większa niż 1280 x 1024";
+  if (!ui::qt::WidgetOf(f)) return "forma: nie ma okna";
+  if (std::string b = BladOkna(f); !b.empty()) return b;
   if (std::string b = BladWidoku(f); !b.empty()) return b;
   std::vector<ui::PageControl*> zakladki;
   Zakladki(f, zakladki);
@@ -198,6 +256,7 @@ std::string BladFormy(ui::Form& f, bool skalaJeden) {
       if (i == aktywna || !pc->Pages(i)->TabVisible) continue;
       pc->SetActivePageIndex(i);
       (void)ui::qt::RenderForm(f);
+      if (std::string b = BladOkna(f); !b.empty()) return b + " (zakładka " + pc->Pages(i)->Caption() + ")";
       if (std::string b = BladWidoku(f); !b.empty()) return b + " (zakładka " + pc->Pages(i)->Caption() + ")";
     }
     pc->SetActivePageIndex(aktywna);

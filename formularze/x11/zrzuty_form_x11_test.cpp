@@ -74,8 +74,8 @@ int PikseleNapisu(const QImage& obraz, ui::Control& c) {
 
 // The checks of one shown form: the rules, the window on the screen, and
 // each of the buttons drawn with its caption.
-void SprawdzOkno(ui::Form& f, const std::vector<ui::Control*>& przyciski, bool skalaJeden) {
-  const std::string blad = qd6::testy::BladFormy(f, skalaJeden);
+void SprawdzOkno(ui::Form& f, const std::vector<ui::Control*>& przyciski) {
+  const std::string blad = qd6::testy::BladFormy(f);
   EXPECT_EQ(blad, "") << f.ClassName();
   QWidget* okno = ui::qt::WidgetOf(f)->window();
   const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
@@ -132,7 +132,7 @@ TEST_F(ZrzutyForm, PodpisRysunkuZPrzyciskamiIPoWyborzeDrukarki) {
   ASSERT_TRUE(druk && ok && anuluj && plik);
   ASSERT_TRUE(PokazOkno(f));
   ASSERT_TRUE(plik->Visible());
-  SprawdzOkno(f, {ok, anuluj}, true);
+  SprawdzOkno(f, {ok, anuluj});
   const int wysokosc = f.ClientHeight();
 
   // "Drukarka" picked with the mouse: the file group goes, the dialog is
@@ -145,7 +145,7 @@ TEST_F(ZrzutyForm, PodpisRysunkuZPrzyciskamiIPoWyborzeDrukarki) {
   ASSERT_TRUE(Czekaj([&] { return druk->Checked() && f.ClientHeight() < wysokosc; }));
   Czekaj([] { return false; }, 500);
   EXPECT_FALSE(plik->Visible());
-  SprawdzOkno(f, {ok, anuluj}, true);
+  SprawdzOkno(f, {ok, anuluj});
 }
 
 TEST_F(ZrzutyForm, ObciazenieLinioweCzytelneZNapisemEnter) {
@@ -162,7 +162,7 @@ TEST_F(ZrzutyForm, ObciazenieLinioweCzytelneZNapisemEnter) {
   ASSERT_NO_FATAL_FAILURE(KliknijIWpisz(f, *pole));
   ASSERT_TRUE(Czekaj([&] { return enter->Visible(); }));
   Czekaj([] { return false; }, 500);
-  SprawdzOkno(f, {ok, anuluj, enter}, true);
+  SprawdzOkno(f, {ok, anuluj, enter});
 }
 
 // "Zadaj" of a beam type pressed with the mouse: the way of picking takes
@@ -179,7 +179,7 @@ TEST_F(ZrzutyForm, BelkaWPlycieZadajPokazujeSposobWyboruNadPrzyciskami) {
   ASSERT_TRUE(zadaj && sposob && ok && anuluj);
   ASSERT_TRUE(PokazOkno(f));
   ASSERT_FALSE(sposob->Visible());
-  SprawdzOkno(f, {ok, anuluj, zadaj}, true);
+  SprawdzOkno(f, {ok, anuluj, zadaj});
   const int wysokosc = f.ClientHeight();
   const unsigned long x = ui::testy::OknoX(f);
   const ui::TPoint p = ui::testy::Srodek(*zadaj);
@@ -190,7 +190,7 @@ TEST_F(ZrzutyForm, BelkaWPlycieZadajPokazujeSposobWyboruNadPrzyciskami) {
   Czekaj([] { return false; }, 500);
   EXPECT_FALSE(zadaj->Visible());
   EXPECT_GE(ok->Top(), sposob->Top() + sposob->Height()) << "OK under the way of picking";
-  SprawdzOkno(f, {ok, anuluj}, true);
+  SprawdzOkno(f, {ok, anuluj});
 }
 
 TEST_F(ZrzutyForm, KomunikatyZPolemNiePokazuj) {
@@ -204,7 +204,7 @@ TEST_F(ZrzutyForm, KomunikatyZPolemNiePokazuj) {
     ASSERT_TRUE(pytaj && ok && nie) << program;
     ASSERT_TRUE(PokazOkno(f));
     EXPECT_TRUE(pytaj->Visible()) << program;
-    SprawdzOkno(f, {ok, nie, pytaj}, true);
+    SprawdzOkno(f, {ok, nie, pytaj});
   }
 }
 
@@ -215,7 +215,7 @@ TEST_F(ZrzutyForm, ZestawienieStaliNaEkranie) {
   auto* zamknij = dynamic_cast<ui::Control*>(f.FindComponent("ButtonOK"));
   ASSERT_NE(zamknij, nullptr);
   ASSERT_TRUE(PokazOkno(f));
-  SprawdzOkno(f, {zamknij}, true);
+  SprawdzOkno(f, {zamknij});
 }
 
 TEST_F(ZrzutyForm, OknoWynikow1000x650) {
@@ -223,7 +223,7 @@ TEST_F(ZrzutyForm, OknoWynikow1000x650) {
   ASSERT_NE(s, nullptr);
   ui::Form& f = s->Get();
   ASSERT_TRUE(PokazOkno(f));
-  SprawdzOkno(f, PrzyciskiKolumny(f), true);
+  SprawdzOkno(f, PrzyciskiKolumny(f));
 }
 
 // How many pixels of the control's rectangle in the window's picture are
@@ -265,7 +265,7 @@ TEST_F(ZrzutyForm, PrzegladPlytyOrtotropowejBezZmianZWartosciamiCzytelnymi) {
   EXPECT_EQ(gx->Text(), przed);
   EXPECT_FALSE(enter->Visible());
   EXPECT_NE(f.ActiveControl(), gx);
-  SprawdzOkno(f, {ok}, true);
+  SprawdzOkno(f, {ok});
   const QImage obraz = ui::testy::ZrzutOkna(f);
   for (ui::Control* c : {static_cast<ui::Control*>(gx), static_cast<ui::Control*>(py)})
     EXPECT_GT(CiemnePiksele(obraz, *c), 10) << c->Name() << " nieczytelne";
@@ -284,7 +284,7 @@ TEST_F(ZrzutyFormSkalaDwa, OknoWynikowPrzyciskiNieZaZamknij) {
   ASSERT_EQ(qGuiApp->devicePixelRatio(), 2.0) << "the application was made before the scale was set";
   ui::Form& f = s->Get();
   ASSERT_TRUE(PokazOkno(f));
-  SprawdzOkno(f, PrzyciskiKolumny(f), false);
+  SprawdzOkno(f, PrzyciskiKolumny(f));
 }
 
 }  // namespace

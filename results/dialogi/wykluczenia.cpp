@@ -6,6 +6,7 @@
 #include "common/komunikat_sufler.h"
 #include "results/atrybuty.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -213,4 +214,12 @@ void TFormWarunek::ButtonOKKeyPress(ui::KeyChar& klawisz) {
   if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(klawisz);
 }
 
+}  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+namespace {
+
+const ui::FormRegistration kRejestracjaWykluczen = RejestracjaFormy<TFormWarunek>("TFormWarunek");
+
+}  // namespace
 }  // namespace qd6::wyniki

@@ -865,6 +865,7 @@ ui::FormRegistration RejestracjaOdczytuRamy(const char* nazwa) {
 }
 
 const ui::FormRegistration kRejestracjaOdczytuUgiec = RejestracjaOdczytuRamy<TFormOdczytU>("TFormOdczytU/rama 3D");
+const ui::FormRegistration kRejestracjaOdczytuReakcji = RejestracjaOdczytuRamy<TFormOdczytR>("TFormOdczytR/rama 3D");
 
 }  // namespace
 

@@ -487,17 +487,15 @@ bool PokazProfilReakcji(Wyniki& w, std::function<void(bool)> rodzaj) {
 
 namespace {
 
-// The profiles of a space frame's bar forces and of its capacity list (no
-// components).
+// The profiles of a space frame's bar forces, of its capacity list (no
+// components) and of its reactions.
 template <class Zrob>
 std::unique_ptr<ui::FormSample> ProbkaProfilu(Zrob zrob) {
   return ui::MakeSample<Wyniki>([zrob](Wyniki& w) {
     w.NaglowekZadania.TypModelu = TypModeluZadania::Rama3D;
     w.Sufler.PokazSuflera = false;
     w.BiezacyWariant = 0;
-    std::unique_ptr<ui::Form> f = zrob(w);
-    f->OnActivate(f.get());
-    return f;
+    return zrob(w);
   });
 }
 
@@ -506,6 +504,9 @@ const ui::FormRegistration kRejestracjaProfiluSil{"Varnel6", "TFormProfil", [] {
 }};
 const ui::FormRegistration kRejestracjaProfiluNosnosci{"Varnel6", "TFormProfil/nośności", [] {
   return ProbkaProfilu([](Wyniki& w) { return std::make_unique<TFormProfil>(w, RodzajListy::Nosnosci); });
+}};
+const ui::FormRegistration kRejestracjaProfiluReakcji{"Varnel6", "TFormProfilRea", [] {
+  return ProbkaProfilu([](Wyniki& w) { return std::make_unique<TFormProfilRea>(w); });
 }};
 
 }  // namespace

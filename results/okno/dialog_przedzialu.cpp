@@ -5,6 +5,7 @@
 #include "common/liczby.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/wyniki.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
 
@@ -165,4 +166,15 @@ void TFormOd_do::OK() {
   SetModalResult(ui::mrOk);
 }
 
+}  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+namespace {
+
+// The range of a map of moments between -12,5 and 30,25.
+const ui::FormRegistration kRejestracjaPrzedzialu{"Varnel6", "TFormOd_do", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) { return std::make_unique<TFormOd_do>(w, 30.25, -12.5, 30.25, -12.5); });
+}};
+
+}  // namespace
 }  // namespace qd6::wyniki

@@ -768,22 +768,54 @@ namespace {
 // The results window before a task is read, at its designed size and at
 // 1000 x 650 (where the button column no longer fits one column). A window
 // without a task says "Nie ma takiego zadania:" while it is made; the
-// sample answers that message itself and keeps the window.
-std::unique_ptr<ui::FormSample> OknoWynikowDoPokazu(int szerokosc, int wysokosc) {
+// sample answers that message itself and keeps the window. `stan` brings
+// the window, once activated, into the state the sample shows.
+std::unique_ptr<ui::FormSample> OknoWynikowDoPokazu(int szerokosc, int wysokosc,
+                                                    std::function<void(Wyniki&, TFormWyniki&)> stan = {}) {
   return ui::MakeSample<Wyniki>([=](Wyniki& w) {
     auto poprzedni = std::move(ui::App().ModalHandler);
     ui::App().ModalHandler = [](ui::Form& m) { m.SetModalResult(ui::mrOk); };
     auto f = std::make_unique<TFormWyniki>(w, std::vector<std::string>{});
     ui::App().ModalHandler = std::move(poprzedni);
     f->SetClientSize(szerokosc, wysokosc);
+    if (stan) {
+      TFormWyniki* okno = f.get();
+      auto aktywacja = f->OnActivate;
+      f->OnActivate = [&w, okno, aktywacja, stan](ui::Component* c) {
+        if (aktywacja) aktywacja(c);
+        stan(w, *okno);
+      };
+    }
     return f;
   });
+}
+
+// A plate in RC design: the design panel over the result buttons ("Żelbet
+// SGN", "Rysy", "Ugięcia SGU", "Przebicie", "X") and the colour legend of
+// the moments' map.
+void WymiarPlyty(Wyniki& w, TFormWyniki& okno) {
+  w.NaglowekZadania.TypModelu = static_cast<std::uint8_t>(TypModeluZadania::Plyta);
+  if (!okno.SpeedButtonMenu.Down()) okno.SpeedButtonMenu.Click();
+  okno.PokazPrzyciskPrzebicia();
+  okno.SpeedButtonUg.SetVisible(true);
+  TLegendaBarw l;
+  l.Jednostka = "kNm/m";
+  l.LiczbaEtykiet = 11;
+  l.LiczbaPol = 10;
+  for (int k = 0; k < l.LiczbaEtykiet; ++k)
+    l.Etykiety[static_cast<std::size_t>(k)] = FormatujLiczbe(w.Liczby, 2, 48.5 - 9.7 * k);
+  for (int k = 0; k < l.LiczbaPol; ++k) l.KoloryPol[static_cast<std::size_t>(k)] = ui::clAqua;
+  l.GoraPierwszej = 30;
+  l.Przesuniecie = 4;
+  if (w.Plaskie.Okno.PokazLegendeBarw) w.Plaskie.Okno.PokazLegendeBarw(l);
 }
 
 const ui::FormRegistration kRejestracjaOknaWynikow{"Varnel6", "TFormWyniki",
                                                    [] { return OknoWynikowDoPokazu(1000, 700); }};
 const ui::FormRegistration kRejestracjaOknaWynikowNiskiego{"Varnel6", "TFormWyniki/1000x650",
                                                            [] { return OknoWynikowDoPokazu(1000, 650); }};
+const ui::FormRegistration kRejestracjaOknaWymiaruPlyty{"Varnel6", "TFormWyniki/żelbet płyty",
+                                                        [] { return OknoWynikowDoPokazu(1000, 700, WymiarPlyty); }};
 
 }  // namespace
 }  // namespace qd6::wyniki
