@@ -170,16 +170,26 @@ std::string BladWidoku(ui::Form& f) {
     QWidget* w = ui::qt::WidgetOf(*c);
     if (std::string b = BladKontrolki(*c, *w, *okno); !b.empty()) return c->Name() + ": " + b;
   }
-  // No two visible controls of one parent overlap (a bevel is a frame drawn
-  // behind what it frames).
+  // No two visible controls of one parent overlap. A bevel is a frame drawn
+  // behind what it frames; a picture may carry the controls stacked over it
+  // (the buttons of a report, the legends over the results picture); a
+  // panel may be stacked over a group or panel of controls (the RC design
+  // panel over the result buttons).
   auto ramka = [](ui::Control* c) { return dynamic_cast<ui::Bevel*>(c) || dynamic_cast<ui::Shape*>(c); };
+  auto podSpodem = [](ui::Control* spod, QWidget* ws, ui::Control* wierzch, QWidget* ww) {
+    const QObjectList& kolejnosc = ws->parentWidget()->children();
+    if (kolejnosc.indexOf(ws) > kolejnosc.indexOf(ww)) return false;
+    if (dynamic_cast<ui::Image*>(spod) || dynamic_cast<ui::PaintBox*>(spod)) return true;
+    return dynamic_cast<ui::Panel*>(wierzch) && (dynamic_cast<ui::GroupBox*>(spod) || dynamic_cast<ui::Panel*>(spod));
+  };
   for (std::size_t i = 0; i < kontrolki.size(); ++i)
     for (std::size_t j = i + 1; j < kontrolki.size(); ++j) {
       if (ramka(kontrolki[i]) || ramka(kontrolki[j])) continue;
       QWidget* a = ui::qt::WidgetOf(*kontrolki[i]);
       QWidget* b = ui::qt::WidgetOf(*kontrolki[j]);
-      if (a->parentWidget() == b->parentWidget() && a->geometry().intersects(b->geometry()))
-        return kontrolki[i]->Name() + ": zachodzi na " + kontrolki[j]->Name();
+      if (a->parentWidget() != b->parentWidget() || !a->geometry().intersects(b->geometry())) continue;
+      if (podSpodem(kontrolki[i], a, kontrolki[j], b) || podSpodem(kontrolki[j], b, kontrolki[i], a)) continue;
+      return kontrolki[i]->Name() + ": zachodzi na " + kontrolki[j]->Name();
     }
   return {};
 }

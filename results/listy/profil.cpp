@@ -353,7 +353,8 @@ TFormProfilRea::TFormProfilRea(Wyniki& w, std::function<void(bool)> rodzaj)
   CheckBoxSumy.SetCaption("Sumy składowych");
   CheckBoxSumy.SetBounds(8, 92, 166, 17);
   GroupBox2.SetCaption(" Składowe ");
-  GroupBox2.SetBounds(190, 4, 130, 150);
+  // Under "?" at the window's top right corner.
+  GroupBox2.SetBounds(190, 30, 130, 150);
   SpeedButtonZmien.SetCaption("Z");
   SpeedButtonZmien.SetHint("Zmiana ustaleń");
   SpeedButtonZmien.SetBounds(100, 10, 22, 20);
@@ -454,11 +455,11 @@ void TFormProfilRea::FormActivate() {
 void TFormProfilRea::Uloz() {
   auto dol = [](const ui::Control& c) { return c.Top() + c.Height(); };
   // No weight box here: the kind of values, when shown, comes 4 pixels
-  // below the options and the frame reaches its bottom; without it the
-  // frame is as high as the component group.
+  // below the component group and the frame reaches its bottom; without it
+  // the frame is as high as the component group.
   int spod = dol(GroupBox2);
   if (GroupBox3.Visible()) {
-    GroupBox3.SetTop(dol(GroupBox1) + 4);
+    GroupBox3.SetTop(dol(GroupBox2) + 4);
     spod = dol(GroupBox3);
   }
   Bevel3.SetBounds(2, 2, 326, spod - 2);

@@ -95,27 +95,36 @@ int TFormWyniki::UlozPrzyciskiWynikow() {
 }
 
 // The RC design panel: "Żelbet SGN" over "Rysy", "Ugięcia SGU" over
-// "Przebicie", and "X" at the right; hidden until an RC design opens.
+// "Przebicie", and "X" at the right, the buttons 21 pixels high and as wide
+// as their captions need, the panel as wide as they are; hidden until an
+// RC design opens.
 void TFormWyniki::UlozPanelWymiaru() {
-  PanelWymiar.SetBounds(1, 0, 94, 2 * 21 + 3);
-  PanelWymiar.SetVisible(false);
   const struct {
     ui::SpeedButton* b;
-    int x, y, szer;
     const char* napis;
     const char* podpowiedz;
-  } przyciski[5] = {{&SpeedButtonZelbet, 1, 1, 44, "Żelbet SGN", "Zbrojenie"},
-                    {&SpeedButtonRysy, 1, 23, 44, "Rysy", "Rysy"},
-                    {&SpeedButtonUg, 46, 1, 34, "Ugięcia SGU", "Ugięcia płyt zarysowanych"},
-                    {&SpeedButtonSlup, 46, 23, 34, "Przebicie", "Analiza strefy przysłupowej"},
-                    {&SpeedButtonWroc, 81, 1, 12, "X", "Zamykanie pola żelbetu"}};
+  } przyciski[5] = {{&SpeedButtonZelbet, "Żelbet SGN", "Zbrojenie"},
+                    {&SpeedButtonRysy, "Rysy", "Rysy"},
+                    {&SpeedButtonUg, "Ugięcia SGU", "Ugięcia płyt zarysowanych"},
+                    {&SpeedButtonSlup, "Przebicie", "Analiza strefy przysłupowej"},
+                    {&SpeedButtonWroc, "X", "Zamykanie pola żelbetu"}};
   for (const auto& p : przyciski) {
-    p.b->SetBounds(p.x, p.y, p.szer, 21);
     p.b->SetCaption(p.napis);
     p.b->SetHint(p.podpowiedz);
     p.b->GetFont().Color = ui::clBlue;
   }
-  SpeedButtonWroc.SetHeight(43);
+  constexpr int h = 21;
+  const auto przycisk = [](ui::SpeedButton& b) { return ui::Item(&b).Fill().Height(h); };
+  ui::Column zelbet{przycisk(SpeedButtonZelbet), przycisk(SpeedButtonRysy)}, ugiecia{przycisk(SpeedButtonUg),
+                                                                                przycisk(SpeedButtonSlup)};
+  zelbet.Gap(1);
+  ugiecia.Gap(1);
+  ui::Row uklad{zelbet, ugiecia, ui::Item(&SpeedButtonWroc).Height(2 * h + 1)};
+  uklad.Gap(1);
+  const ui::TSize rozmiar = ui::Measure(uklad);
+  PanelWymiar.SetBounds(1, 0, rozmiar.cx + 2, 2 * h + 3);
+  ui::Arrange(uklad, ui::Bounds(1, 1, rozmiar.cx, 2 * h + 1));
+  PanelWymiar.SetVisible(false);
 }
 
 // The model and view buttons and the view panel; the column of the window
@@ -701,7 +710,10 @@ namespace {
 void UlozKolumnePrzyciskow(TFormWyniki& f, int wysokosc) {
   auto grupa = [](ui::Control& c) { return ui::Fixed(c, c.Width(), c.Height()); };
   auto zamknij = [&f] { return ui::Item(&f.ButtonZamknij).MinWidth(88); };
-  const ui::Column jedna{grupa(f.GroupBoxMenu), grupa(f.GroupBoxOFP), grupa(f.PanelXYZ), ui::Stretch(), zamknij()};
+  // One column at least as wide as the RC design panel it shows over the
+  // result buttons.
+  const ui::Column jedna{grupa(f.GroupBoxMenu), grupa(f.GroupBoxOFP), grupa(f.PanelXYZ), ui::Stretch(), zamknij(),
+                         ui::Space(f.PanelWymiar.Width() + 2, 0)};
   const ui::Row dwie{ui::Column{grupa(f.GroupBoxMenu)},
                      ui::Column{grupa(f.GroupBoxOFP), grupa(f.PanelXYZ), ui::Stretch(), zamknij()}.Gap(4)};
   ui::Arrangement uklad = jedna;

@@ -70,7 +70,8 @@ class TFormWyniki : public ui::Form {
   ui::Panel PanelMenu{this, "PanelMenu"};
   ui::GroupBox GroupBoxMenu{&PanelMenu, "GroupBoxMenu"};
   // The RC design panel over the result buttons while an RC design is open:
-  // "Żelbet SGN", "Rysy", "Ugięcia SGU", "Przebicie" and "X" that closes it.
+  // "Żelbet SGN", "Rysy", "Ugięcia SGU", "Przebicie" and "X" that closes it;
+  // the column is at least as wide as it.
   ui::Panel PanelWymiar{&PanelMenu, "PanelWymiar"};
   ui::SpeedButton SpeedButtonWariant{&GroupBoxMenu, "SpeedButtonWariant"};
   ui::SpeedButton SpeedButtonObwiednia{&GroupBoxMenu, "SpeedButtonObwiednia"};

@@ -66,6 +66,9 @@ TForm8::TForm8(const wyniki::Wyniki& w, TDaneRaportu dane, const TFunkcjeStrakon
   // FormCreate.
   OknoOtwarte = true;
   Label1.SetCaption("Zestaw nr");
+  // The caption's own width may pass the 48 pixels of its place: it ends 2
+  // pixels before the counter, whose place stays.
+  Label1.SetLeft(std::min(216, SpinEdit1.Left() - 2 - Label1.Width()));
   SpinEdit1.MinValue = 1;
   SpinEdit1.MaxValue = 18;
   SpinEdit1.SetValue(1);
