@@ -1,13 +1,15 @@
 // The forms whose pictures once showed cut texts, hidden buttons and
 // windows beyond the screen, shown again in real windows on an X server
-// (1280 x 1024) from their registered samples: the caption dialog "Podpis
-// rysunku" (also after "Drukarka" is picked with the mouse, when it is
-// shorter by the file group), the line-load dialog (with "Zakończ klawiszem
-// Enter" shown by a key typed into a field), the message boxes with their
-// check box, the steel design report, and the results window at 1000 x 650
-// and on a screen scaled by 2. Each window must keep the rules of
+// (1280 x 1024 pixels of the display scale) from their registered samples:
+// the caption dialog "Podpis rysunku" (also after "Drukarka" is picked with
+// the mouse, when it is shorter by the file group), the line-load dialog
+// (with "Zakończ klawiszem Enter" shown by a key typed into a field), the
+// message boxes with their check box, the steel design report, the results
+// window at 1000 x 650 and on a screen scaled by 2, and the forms a user
+// found clipped at scale 1 and 2. Each window must keep the rules of
 // testy_wsparcie/reguly_formularzy.h, lie on the screen, and show its OK and
-// "Anuluj" (or "Zamknij") with their captions drawn in the screen's picture.
+// "Anuluj" (or "Zamknij") with their captions drawn in the screen's
+// picture.
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -35,13 +37,11 @@ std::unique_ptr<ui::FormSample> ProbkaFormy(const std::string& program, const st
   return nullptr;
 }
 
-// Shows the form in its window and waits until the window is mapped and
-// painted.
+// Shows the form in its window and waits until the window is mapped (the
+// checks wait for its picture).
 bool PokazOkno(ui::Form& f) {
   f.SetVisible(true);
-  if (!Czekaj([&] { return ui::testy::OknoX(f) != 0; })) return false;
-  Czekaj([] { return false; }, 700);
-  return true;
+  return Czekaj([&] { return ui::testy::OknoX(f) != 0; });
 }
 
 // How many pixels of the control's rectangle in the window's picture stand
@@ -72,13 +72,22 @@ int PikseleNapisu(const QImage& obraz, ui::Control& c) {
   return n;
 }
 
-// The checks of one shown form: the rules, the window on the screen, and
-// each of the buttons drawn with its caption.
+// The checks of one shown form: the rules (on the real widgets, with the X
+// server's fonts and the style's margins), the window with its frame on the
+// screen, and each of the controls drawn with its caption. They wait for
+// the window manager's frame and the paint, then tell what failed.
 void SprawdzOkno(ui::Form& f, const std::vector<ui::Control*>& przyciski) {
-  const std::string blad = qd6::testy::BladFormy(f);
-  EXPECT_EQ(blad, "") << f.ClassName();
   QWidget* okno = ui::qt::WidgetOf(f)->window();
   const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+  auto narysowane = [&] {
+    const QImage obraz = ui::testy::ZrzutOkna(f);
+    if (obraz.isNull()) return false;
+    for (ui::Control* p : przyciski)
+      if (PikseleNapisu(obraz, *p) <= 10) return false;
+    return true;
+  };
+  Czekaj([&] { return qd6::testy::BladFormy(f).empty() && ekran.contains(okno->frameGeometry()) && narysowane(); });
+  EXPECT_EQ(qd6::testy::BladFormy(f), "") << f.ClassName();
   EXPECT_TRUE(ekran.contains(okno->frameGeometry()))
       << f.ClassName() << ": okno " << okno->frameGeometry().x() << "," << okno->frameGeometry().y() << " "
       << okno->frameGeometry().width() << "x" << okno->frameGeometry().height() << " poza ekranem " << ekran.width()
@@ -271,12 +280,67 @@ TEST_F(ZrzutyForm, PrzegladPlytyOrtotropowejBezZmianZWartosciamiCzytelnymi) {
     EXPECT_GT(CiemnePiksele(obraz, *c), 10) << c->Name() << " nieczytelne";
 }
 
+// The forms a user found clipped in real windows: "Ciężar własny" (it
+// scrolled and cut its OK), the plate's RC design data (PN-B and EN, its
+// bottom row of buttons), the steel assumptions ("Wariant" bold, the three
+// partial factors with their names under EN), the prompter's hint window
+// ("Nie pokazuj") and the results window in RC design of a plate (the
+// design panel's buttons and the unit heading of the colour legend). Each
+// is shown in turn as its program shows it, fits the screen, keeps every
+// rule (no caption wider than its room) and draws the captions named.
+struct FormaZUwag {
+  const char* program;
+  const char* klasa;
+  std::vector<const char*> napisy;
+};
+const FormaZUwag kFormyZUwag[] = {
+    {"Tobrin6", "TFormCW", {"ButtonOK", "SpeedButtonAnuluj", "CheckBoxDyn", "Label1"}},
+    {"Varnel6", "TFormDaneZelb", {"ButtonOK", "SpeedButtonAnuluj", "RadioButtonObw"}},
+    {"Varnel6", "TFormDaneZelbEN", {"ButtonOK", "SpeedButtonAnuluj"}},
+    {"Varnel6", "TFormStaleSt", {"RadioButtonWar", "ButtonOK", "SpeedButtonAnuluj"}},
+    {"Varnel6", "TFormStaleSt/EN", {"LabelM0", "LabelM1", "LabelM2", "ButtonOK"}},
+    {"wspólne", "TFormHelp/sufler", {"CheckBoxNie", "Label1", "ButtonOk"}},
+    {"Varnel6",
+     "TFormWyniki/żelbet płyty",
+     {"SpeedButtonZelbet", "SpeedButtonRysy", "SpeedButtonUg", "SpeedButtonSlup", "SpeedButtonWroc", "LabelJedn"}},
+};
+
+void PokazFormyZUwag() {
+  // A message of a sample's activation (a file its empty task lacks) is
+  // answered.
+  ui::App().ModalHandler = [](ui::Form& m) { m.SetModalResult(ui::mrCancel); };
+  for (const FormaZUwag& z : kFormyZUwag) {
+    SCOPED_TRACE(z.klasa);
+    auto s = ProbkaFormy(z.program, z.klasa);
+    ASSERT_NE(s, nullptr);
+    ui::Form& f = s->Get();
+    ASSERT_TRUE(PokazOkno(f));
+    std::vector<ui::Control*> napisy;
+    for (const char* n : z.napisy) {
+      auto* c = dynamic_cast<ui::Control*>(f.FindComponent(n));
+      ASSERT_NE(c, nullptr) << n;
+      ASSERT_TRUE(c->Visible()) << n;
+      napisy.push_back(c);
+    }
+    SprawdzOkno(f, napisy);
+    f.SetVisible(false);
+  }
+}
+
+TEST_F(ZrzutyForm, FormyZUwagCaleNaEkranie) { PokazFormyZUwag(); }
+
 // A screen scaled by 2 (set before the application is made: each test of
-// this program runs in a process of its own).
+// this program runs in a process of its own), of 2560 x 2048 device pixels.
 class ZrzutyFormSkalaDwa : public ui::testy::TestOkienX11 {
  protected:
   static void SetUpTestSuite() { ::setenv("QT_SCALE_FACTOR", "2", 1); }
 };
+
+TEST_F(ZrzutyFormSkalaDwa, FormyZUwagCaleNaEkranie) {
+  ASSERT_EQ(qGuiApp->devicePixelRatio(), 2.0) << "the application was made before the scale was set";
+  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().width(), 1280);
+  PokazFormyZUwag();
+}
 
 TEST_F(ZrzutyFormSkalaDwa, OknoWynikowPrzyciskiNieZaZamknij) {
   auto s = ProbkaFormy("Varnel6", "TFormWyniki");

@@ -340,7 +340,7 @@ TFormProfilRea::TFormProfilRea(Wyniki& w, std::function<void(bool)> rodzaj)
   SetCaption("Lista reakcji");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(330, 220);
+  SetClientSize(366, 220);
   GroupBox1.SetBounds(4, 4, 180, 116);
   RadioButtonGlob.SetCaption("W układzie globalnym");
   RadioButtonGlob.SetBounds(8, 8, 166, 17);
@@ -352,29 +352,30 @@ TFormProfilRea::TFormProfilRea(Wyniki& w, std::function<void(bool)> rodzaj)
   CheckBoxSred.SetBounds(8, 72, 166, 17);
   CheckBoxSumy.SetCaption("Sumy składowych");
   CheckBoxSumy.SetBounds(8, 92, 166, 17);
+  // The components beside the options, the buttons in a column at the
+  // right of them.
   GroupBox2.SetCaption(" Składowe ");
-  // Under "?" at the window's top right corner.
-  GroupBox2.SetBounds(190, 30, 130, 150);
+  GroupBox2.SetBounds(190, 4, 104, 140);
   SpeedButtonZmien.SetCaption("Z");
   SpeedButtonZmien.SetHint("Zmiana ustaleń");
-  SpeedButtonZmien.SetBounds(100, 10, 22, 20);
+  SpeedButtonZmien.SetBounds(76, 10, 22, 20);
   const char* napisy[6] = {"Reakcja X", "Reakcja Y", "Reakcja Z", "Mom.Utw.X", "Mom.Utw.Y", "mom.Utw.Z"};
-  int y = 32, k = 0;
+  int y = 28, k = 0;
   for (ui::CheckBox* b : Pola()) {
     b->SetCaption(napisy[k++]);
-    b->SetBounds(8, y, 110, 17);
+    b->SetBounds(8, y, 90, 17);
     b->SetVisible(false);
-    y += 19;
+    y += 18;
   }
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna i przerwanei działań");
-  SpeedButtonAnuluj.SetBounds(190, 170, 60, 25);
+  SpeedButtonAnuluj.SetBounds(300, 140, 60, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i wybór miejsc");
-  ButtonOK.SetBounds(260, 170, 60, 25);
+  ButtonOK.SetBounds(300, 170, 60, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(298, 4, 22, 22);
+  SpeedButtonHelp.SetBounds(338, 4, 22, 22);
   GroupBox3.SetBounds(4, 124, 180, 50);
   Bevel3.Style = ui::bsRaised;
   Bevel4.Shape = ui::bsFrame;
@@ -455,17 +456,19 @@ void TFormProfilRea::FormActivate() {
 void TFormProfilRea::Uloz() {
   auto dol = [](const ui::Control& c) { return c.Top() + c.Height(); };
   // No weight box here: the kind of values, when shown, comes 4 pixels
-  // below the component group and the frame reaches its bottom; without it
-  // the frame is as high as the component group.
+  // below the options and the frame reaches its bottom; without it the
+  // frame is as high as the component group.
   int spod = dol(GroupBox2);
   if (GroupBox3.Visible()) {
-    GroupBox3.SetTop(dol(GroupBox2) + 4);
+    GroupBox3.SetTop(dol(GroupBox1) + 4);
     spod = dol(GroupBox3);
   }
-  Bevel3.SetBounds(2, 2, 326, spod - 2);
-  Bevel4.SetBounds(2, 2, 326, Bevel3.Height());
+  Bevel3.SetBounds(2, 2, ClientWidth() - 4, spod - 2);
+  Bevel4.SetBounds(2, 2, ClientWidth() - 4, Bevel3.Height());
+  // The buttons' column at the right: "OK" ends a pixel above the frame's
+  // bottom, "Anuluj" over it, "?" at the top.
   ButtonOK.SetTop(dol(Bevel4) - 1 - ButtonOK.Height());
-  SpeedButtonAnuluj.SetTop(ButtonOK.Top());
+  SpeedButtonAnuluj.SetTop(ButtonOK.Top() - SpeedButtonAnuluj.Height() - 5);
   SetHeight(dol(Bevel4) + 40);
 }
 

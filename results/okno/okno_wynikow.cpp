@@ -122,7 +122,7 @@ void TFormWyniki::UlozPanelWymiaru() {
   ui::Row uklad{zelbet, ugiecia, ui::Item(&SpeedButtonWroc).Height(2 * h + 1)};
   uklad.Gap(1);
   const ui::TSize rozmiar = ui::Measure(uklad);
-  PanelWymiar.SetBounds(1, 0, rozmiar.cx + 2, 2 * h + 3);
+  PanelWymiar.SetBounds(PanelMenu.Left() + 1, PanelMenu.Top(), rozmiar.cx + 2, 2 * h + 3);
   ui::Arrange(uklad, ui::Bounds(1, 1, rozmiar.cx, 2 * h + 1));
   PanelWymiar.SetVisible(false);
 }
@@ -710,10 +710,7 @@ namespace {
 void UlozKolumnePrzyciskow(TFormWyniki& f, int wysokosc) {
   auto grupa = [](ui::Control& c) { return ui::Fixed(c, c.Width(), c.Height()); };
   auto zamknij = [&f] { return ui::Item(&f.ButtonZamknij).MinWidth(88); };
-  // One column at least as wide as the RC design panel it shows over the
-  // result buttons.
-  const ui::Column jedna{grupa(f.GroupBoxMenu), grupa(f.GroupBoxOFP), grupa(f.PanelXYZ), ui::Stretch(), zamknij(),
-                         ui::Space(f.PanelWymiar.Width() + 2, 0)};
+  const ui::Column jedna{grupa(f.GroupBoxMenu), grupa(f.GroupBoxOFP), grupa(f.PanelXYZ), ui::Stretch(), zamknij()};
   const ui::Row dwie{ui::Column{grupa(f.GroupBoxMenu)},
                      ui::Column{grupa(f.GroupBoxOFP), grupa(f.PanelXYZ), ui::Stretch(), zamknij()}.Gap(4)};
   ui::Arrangement uklad = jedna;

@@ -70,9 +70,10 @@ class TFormWyniki : public ui::Form {
   ui::Panel PanelMenu{this, "PanelMenu"};
   ui::GroupBox GroupBoxMenu{&PanelMenu, "GroupBoxMenu"};
   // The RC design panel over the result buttons while an RC design is open:
-  // "Żelbet SGN", "Rysy", "Ugięcia SGU", "Przebicie" and "X" that closes it;
-  // the column is at least as wide as it.
-  ui::Panel PanelWymiar{&PanelMenu, "PanelWymiar"};
+  // "Żelbet SGN", "Rysy", "Ugięcia SGU", "Przebicie" and "X" that closes it.
+  // It lies on the form, brought to the front: where its buttons need more
+  // room than the column has, it reaches over the picture's edge.
+  ui::Panel PanelWymiar{this, "PanelWymiar"};
   ui::SpeedButton SpeedButtonWariant{&GroupBoxMenu, "SpeedButtonWariant"};
   ui::SpeedButton SpeedButtonObwiednia{&GroupBoxMenu, "SpeedButtonObwiednia"};
   ui::SpeedButton SpeedButtonUgiecia{&GroupBoxMenu, "SpeedButtonUgiecia"};
