@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "platform/pliki.h"
 #include "results/design/kalkulator/okno_danych.h"
 #include "results/design/kalkulator/rysunek_raportu.h"
