@@ -80,6 +80,8 @@ class TFormZBledem : public ui::Form {
   ui::RadioButton RadioButtonWar{&GroupBoxSGN, "RadioButtonWar"};
   ui::Panel PanelLegenda{this, "PanelLegenda"};
   ui::Label LabelJedn{&PanelLegenda, "LabelJedn"};
+  ui::Label LabelMn{this, "LabelMn"};
+  ui::Edit EditMn{this, "EditMn"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::Button ButtonAnuluj{this, "ButtonAnuluj"};
   TFormZBledem() : Form("TFormZBledem") {
@@ -97,6 +99,10 @@ class TFormZBledem : public ui::Form {
     LabelJedn.SetAutoSize(false);
     LabelJedn.SetCaption("kNm/m");
     LabelJedn.SetBounds(10, 10, 70, 15);
+    LabelMn.SetCaption("Mnożnik");
+    LabelMn.SetBounds(8, 128, 60, 15);
+    EditMn.SetText("1,35");
+    EditMn.SetBounds(80, 124, 60, 21);
     ButtonOK.SetCaption("OK");
     ButtonOK.SetBounds(150, 160, 75, 25);
     ButtonAnuluj.SetCaption("Anuluj");
@@ -125,6 +131,8 @@ const BladWzorcowy kBledyWzorcowe[] = {
     {"NaglowekPozaPanelem", [](TFormZBledem& f) { f.LabelJedn.SetLeft(60); }, "LabelJedn: wystaje poza PanelLegenda"},
     {"PrzyciskiNaSobie", [](TFormZBledem& f) { f.ButtonAnuluj.SetLeft(180); }, "ButtonOK: zachodzi na ButtonAnuluj"},
     {"PrzyciskPozaForma", [](TFormZBledem& f) { f.ButtonAnuluj.SetTop(190); }, "ButtonAnuluj: wystaje poza"},
+    {"PoleBezOpisu", [](TFormZBledem& f) { f.LabelMn.SetCaption(""); }, "EditMn: pole bez opisu"},
+    {"OpisZPrawej", [](TFormZBledem& f) { f.LabelMn.SetLeft(150); }, "EditMn: pole bez opisu"},
     {"WiekszaNizEkran",
      [](TFormZBledem& f) {
        f.SetClientSize(1300, 200);
@@ -176,6 +184,37 @@ class TFormPodrzucona : public ui::Form {
   }
 };
 
+// Three partial factors in their group with a "?" each and no names: which
+// field is which the user cannot tell.
+class TFormPodrzuconaGamma : public ui::Form {
+ public:
+  ui::GroupBox GroupBoxGamma{this, "GroupBoxGamma"};
+  ui::Edit EditM0{&GroupBoxGamma, "EditM0"};
+  ui::SpeedButton SpeedButtonM0{&GroupBoxGamma, "SpeedButtonM0"};
+  ui::Edit EditM1{&GroupBoxGamma, "EditM1"};
+  ui::SpeedButton SpeedButtonM1{&GroupBoxGamma, "SpeedButtonM1"};
+  ui::Edit EditM2{&GroupBoxGamma, "EditM2"};
+  ui::SpeedButton SpeedButtonM2{&GroupBoxGamma, "SpeedButtonM2"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  TFormPodrzuconaGamma() : Form("TFormPodrzuconaGamma") {
+    SetBorderStyle(ui::bsDialog);
+    SetCaption("Założenia");
+    GroupBoxGamma.SetCaption(" gamma ");
+    EditM0.SetText("1,0");
+    EditM1.SetText("1,0");
+    EditM2.SetText("1,25");
+    for (ui::SpeedButton* b : {&SpeedButtonM0, &SpeedButtonM1, &SpeedButtonM2}) b->SetCaption("?");
+    ButtonOK.SetCaption("OK");
+    ui::Describe(*this, {ui::Group(GroupBoxGamma, {ui::Row{ui::Chars(EditM0, 6), &SpeedButtonM0},
+                                                   ui::Row{ui::Chars(EditM1, 6), &SpeedButtonM1},
+                                                   ui::Row{ui::Chars(EditM2, 6), &SpeedButtonM2}}),
+                         ui::Buttons{&ButtonOK}});
+  }
+};
+const ui::FormRegistration kPodrzuconaBezOpisuPol{"próba", "TFormPodrzucona/pole", [] {
+  return ui::MakeSample<int>([](int&) { return std::make_unique<TFormPodrzuconaGamma>(); });
+}};
+
 const ui::FormRegistration kPodrzuconaZUcietymNapisem{"próba", "TFormPodrzucona/napis", [] {
   return ui::MakeSample<int>([](int&) { return std::make_unique<TFormPodrzucona>(44, ui::TSize{200, 100}); });
 }};
@@ -195,7 +234,7 @@ const ui::FormRegistration kPodrzuconaZaDuza{"próba", "TFormPodrzucona/ekran", 
 std::string Regula(const std::string& blad) {
   static const char* const kReguly[] = {"większa niż ekran", "przewija się", "zasłania napis grupy", "napis",
                                         "zakładki", "panel", "wystaje poza", "przycisk poza formą",
-                                        "zachodzi na", "otwiera okna", "nie powstaje"};
+                                        "zachodzi na", "pole bez opisu", "otwiera okna", "nie powstaje"};
   for (const char* r : kReguly)
     if (blad.find(r) != std::string::npos) return r;
   return "inne";
@@ -208,6 +247,14 @@ bool Wybrana(const ui::RegisteredForm& r) {
   if (!wybor || !*wybor) return r.Program != "próba";
   const std::string lista = std::string(",") + wybor + ",";
   return lista.find("," + r.ClassName + ",") != std::string::npos;
+}
+
+// Forms whose number fields still stand without their names, not yet
+// given them: the section program's RC page (its dimensions change meaning
+// with the shape) and the node move's two counts under the direction
+// buttons. Named in the output; every other rule holds for them.
+bool NieopisanePolaZnane(const ui::RegisteredForm& r) {
+  return (r.Program == "Sekvio6" && r.ClassName == "TSekvio") || (r.Program == "Tobrin6" && r.ClassName == "TFormPrzesunWez");
 }
 
 TEST_F(Formularze, KazdaFormaKazdegoProgramuCzytelnaBezNakladania) {
@@ -248,6 +295,10 @@ TEST_F(Formularze, KazdaFormaKazdegoProgramuCzytelnaBezNakladania) {
       probka->Get().SetVisible(true);
       ui::qt::RenderForm(probka->Get()).save(QString::fromStdString(std::string(zrzuty) + "/" + r.Program + "_" + nazwa + ".png"));
       probka->Get().SetVisible(false);
+    }
+    if (blad.find(": pole bez opisu") != std::string::npos && NieopisanePolaZnane(r)) {
+      std::cout << r.Program << " " << r.ClassName << " (pola bez opisu, znane): " << blad << "\n";
+      blad.clear();
     }
     if (!blad.empty()) {
       ADD_FAILURE() << r.Program << " " << r.ClassName << ". " << blad;

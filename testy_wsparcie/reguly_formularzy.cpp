@@ -17,10 +17,12 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "ui/kontrolki.h"
@@ -161,6 +163,81 @@ void Zakladki(ui::WinControl& c, std::vector<ui::PageControl*>& out) {
 }
 
 
+// Whether the control is a text that names what stands beside it or under
+// it.
+bool Opis(ui::Control& c) {
+  if (c.Caption().empty()) return false;
+  return dynamic_cast<ui::Label*>(&c) || dynamic_cast<ui::StaticText*>(&c) || dynamic_cast<ui::CheckBox*>(&c) ||
+         dynamic_cast<ui::RadioButton*>(&c) || dynamic_cast<ui::Button*>(&c) || dynamic_cast<ui::SpeedButton*>(&c);
+}
+
+// Whether a field holds a number (with its unit): a text (a description, a
+// title) tells what it is by itself, a number does not.
+bool Liczbowe(const std::string& t) {
+  const std::size_t i = t.find_first_not_of(' ');
+  return i != std::string::npos && std::string_view("0123456789-+,.").find(t[i]) != std::string_view::npos;
+}
+
+// A field (a one-line edit, with or without its arrows) is named by the
+// nearest text of its parent on its left in its row or above it in its
+// column (across other fields: a row's or a column's heading names every
+// field of a grid), or a label under its column, or a button on its right
+// with a name, or, the group's only field or the topmost of its controls,
+// by the group's caption.
+bool PoleOpisane(QWidget& pole, const std::vector<ui::Control*>& kontrolki) {
+  const QRect p = pole.geometry();
+  auto jestPolem = [](ui::Control* k) {
+    return (dynamic_cast<ui::Edit*>(k) && !dynamic_cast<ui::Memo*>(k)) || dynamic_cast<ui::UpDown*>(k) ||
+           dynamic_cast<ui::ComboBox*>(k);
+  };
+  auto maNazwe = [](ui::Control* k) {
+    const std::string napis = k->Caption();
+    return std::any_of(napis.begin(), napis.end(),
+                       [](char z) { return std::isalpha(static_cast<unsigned char>(z)) || z < 0; });
+  };
+  // The controls of the field's parent in one direction, the nearest first
+  // (by the gap between them and the field).
+  bool cosNad = false, innePole = false;
+  std::vector<std::pair<int, ui::Control*>> zLewej, nad, pod, zPrawej;
+  for (ui::Control* k : kontrolki) {
+    QWidget* w = ui::qt::WidgetOf(*k);
+    if (w == &pole || w->parentWidget() != pole.parentWidget() || dynamic_cast<ui::Bevel*>(k) ||
+        dynamic_cast<ui::Shape*>(k))
+      continue;
+    innePole = innePole || (dynamic_cast<ui::Edit*>(k) && !dynamic_cast<ui::Memo*>(k));
+    const QRect r = w->geometry();
+    const bool wRzedzie = r.top() < p.bottom() && r.bottom() > p.top();
+    const bool wKolumnie = r.left() < p.right() && r.right() > p.left();
+    if (wRzedzie && r.right() <= p.left() + 2) zLewej.emplace_back(p.left() - r.right(), k);
+    if (wRzedzie && r.left() >= p.right() - 2) zPrawej.emplace_back(r.left() - p.right(), k);
+    if (wKolumnie && r.bottom() <= p.top() + 2) nad.emplace_back(p.top() - r.bottom(), k), cosNad = true;
+    if (wKolumnie && r.top() >= p.bottom() - 2) pod.emplace_back(r.top() - p.bottom(), k);
+  }
+  // Across the fields of a grid's row or column to the first other control:
+  // named when it is a text that names.
+  auto nazwany = [&](std::vector<std::pair<int, ui::Control*>>& strona, auto&& nazywa) {
+    std::sort(strona.begin(), strona.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& [odstep, k] : strona) {
+      if (jestPolem(k)) continue;
+      return nazywa(k);
+    }
+    return false;
+  };
+  // On the left or above: a label, a check box, a radio button or a button
+  // with its caption (the "X" a coordinate's field is picked by); under the
+  // column: a label; on the right: a button that acts with the field by its
+  // name ("Wsp Z" sets every z to the field; "?" names nothing).
+  auto opis = [](ui::Control* k) { return Opis(*k); };
+  if (nazwany(zLewej, opis) || nazwany(nad, opis)) return true;
+  if (nazwany(pod, [](ui::Control* k) { return dynamic_cast<ui::Label*>(k) && !k->Caption().empty(); })) return true;
+  if (nazwany(zPrawej, [&](ui::Control* k) {
+        return (dynamic_cast<ui::Button*>(k) || dynamic_cast<ui::SpeedButton*>(k)) && maNazwe(k);
+      }))
+    return true;
+  auto* g = qobject_cast<QGroupBox*>(pole.parentWidget());
+  return g && !g->title().trimmed().isEmpty() && (!cosNad || !innePole);
+}
+
 // The rules on what the window shows now.
 std::string BladWidoku(ui::Form& f) {
   QWidget* okno = ui::qt::WidgetOf(f);
@@ -170,6 +247,14 @@ std::string BladWidoku(ui::Form& f) {
     QWidget* w = ui::qt::WidgetOf(*c);
     if (std::string b = BladKontrolki(*c, *w, *okno); !b.empty()) return c->Name() + ": " + b;
   }
+  // Every field of a number named; the only field to type into of a form with a
+  // caption is named by the window's title.
+  auto pole = [](ui::Control* c) { return dynamic_cast<ui::Edit*>(c) && !dynamic_cast<ui::Memo*>(c); };
+  auto doWpisania = [&pole](ui::Control* c) { return pole(c) && !static_cast<ui::Edit*>(c)->ReadOnly(); };
+  const bool jednoPole = !f.Caption().empty() && std::count_if(kontrolki.begin(), kontrolki.end(), doWpisania) == 1;
+  for (ui::Control* c : kontrolki)
+    if (pole(c) && Liczbowe(c->Text()) && !jednoPole && !PoleOpisane(*ui::qt::WidgetOf(*c), kontrolki))
+      return c->Name() + ": pole bez opisu";
   // No two visible controls of one parent overlap. A bevel is a frame drawn
   // behind what it frames; a picture may carry the controls stacked over it
   // (the buttons of a report, the legends over the results picture); a
