@@ -249,13 +249,11 @@ bool Wybrana(const ui::RegisteredForm& r) {
   return lista.find("," + r.ClassName + ",") != std::string::npos;
 }
 
-// Forms whose number fields still stand without their names, not yet
-// given them: the section program's RC page (its dimensions change meaning
-// with the shape) and the node move's two counts under the direction
-// buttons. Named in the output; every other rule holds for them.
-bool NieopisanePolaZnane(const ui::RegisteredForm& r) {
-  return (r.Program == "Sekvio6" && r.ClassName == "TSekvio") || (r.Program == "Tobrin6" && r.ClassName == "TFormPrzesunWez");
-}
+// The form whose number fields still stand without their names, not yet
+// given them: the section program's main window, whose timber and RC pages
+// show the dimensions of a shape in fields whose meaning changes with the
+// shape. Named in the output; the other rules hold for it.
+bool NieopisanePolaZnane(const ui::RegisteredForm& r) { return r.Program == "Sekvio6" && r.ClassName == "TSekvio"; }
 
 TEST_F(Formularze, KazdaFormaKazdegoProgramuCzytelnaBezNakladania) {
   int sprawdzone = 0, wybrane = 0;

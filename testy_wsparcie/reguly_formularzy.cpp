@@ -215,24 +215,25 @@ bool PoleOpisane(QWidget& pole, const std::vector<ui::Control*>& kontrolki) {
   }
   // Across the fields of a grid's row or column to the first other control:
   // named when it is a text that names.
-  auto nazwany = [&](std::vector<std::pair<int, ui::Control*>>& strona, auto&& nazywa) {
+  auto nazwany = [&](std::vector<std::pair<int, ui::Control*>>& strona, auto&& nazywa, bool przezPola = true) {
     std::sort(strona.begin(), strona.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     for (const auto& [odstep, k] : strona) {
-      if (jestPolem(k)) continue;
+      if (dynamic_cast<ui::UpDown*>(k) || (przezPola && jestPolem(k))) continue;
       return nazywa(k);
     }
     return false;
   };
   // On the left or above: a label, a check box, a radio button or a button
   // with its caption (the "X" a coordinate's field is picked by); under the
-  // column: a label; on the right: a button that acts with the field by its
-  // name ("Wsp Z" sets every z to the field; "?" names nothing).
+  // column: a label; next to it on its right: a button that acts with the
+  // field by its name ("Wsp Z" sets every z to the field; "?" names
+  // nothing).
   auto opis = [](ui::Control* k) { return Opis(*k); };
   if (nazwany(zLewej, opis) || nazwany(nad, opis)) return true;
   if (nazwany(pod, [](ui::Control* k) { return dynamic_cast<ui::Label*>(k) && !k->Caption().empty(); })) return true;
   if (nazwany(zPrawej, [&](ui::Control* k) {
         return (dynamic_cast<ui::Button*>(k) || dynamic_cast<ui::SpeedButton*>(k)) && maNazwe(k);
-      }))
+      }, false))
     return true;
   auto* g = qobject_cast<QGroupBox*>(pole.parentWidget());
   return g && !g->title().trimmed().isEmpty() && (!cosNad || !innePole);

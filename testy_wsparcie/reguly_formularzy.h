@@ -9,6 +9,9 @@
 // - no caption, label, check box, radio button, group title, speed button
 //   or tab text wider than the room its widget gives it, measured by Qt's
 //   own style and font metrics (not by the layout's);
+// - every field holding a number is named by a text beside it, over its
+//   column or by its group's caption (a field of a number does not tell
+//   what it is by itself);
 // - no two visible controls of one parent overlap, every control lies inside
 //   its parent and every button inside the form.
 // The tests of every registered form and the real-window tests of the

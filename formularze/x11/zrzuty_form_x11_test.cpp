@@ -152,7 +152,6 @@ TEST_F(ZrzutyForm, PodpisRysunkuZPrzyciskamiIPoWyborzeDrukarki) {
   ASSERT_TRUE(sesja.Zakoncz());
   ASSERT_TRUE(sesja.U().Ok()) << sesja.U().Bledy();
   ASSERT_TRUE(Czekaj([&] { return druk->Checked() && f.ClientHeight() < wysokosc; }));
-  Czekaj([] { return false; }, 500);
   EXPECT_FALSE(plik->Visible());
   SprawdzOkno(f, {ok, anuluj});
 }
@@ -170,7 +169,6 @@ TEST_F(ZrzutyForm, ObciazenieLinioweCzytelneZNapisemEnter) {
   // A digit typed into a field shows "Zakończ klawiszem Enter".
   ASSERT_NO_FATAL_FAILURE(KliknijIWpisz(f, *pole));
   ASSERT_TRUE(Czekaj([&] { return enter->Visible(); }));
-  Czekaj([] { return false; }, 500);
   SprawdzOkno(f, {ok, anuluj, enter});
 }
 
@@ -196,7 +194,6 @@ TEST_F(ZrzutyForm, BelkaWPlycieZadajPokazujeSposobWyboruNadPrzyciskami) {
   ASSERT_TRUE(sesja.Zakoncz());
   ASSERT_TRUE(sesja.U().Ok()) << sesja.U().Bledy();
   ASSERT_TRUE(Czekaj([&] { return sposob->Visible() && f.ClientHeight() > wysokosc; }));
-  Czekaj([] { return false; }, 500);
   EXPECT_FALSE(zadaj->Visible());
   EXPECT_GE(ok->Top(), sposob->Top() + sposob->Height()) << "OK under the way of picking";
   SprawdzOkno(f, {ok, anuluj});
