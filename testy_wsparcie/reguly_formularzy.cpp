@@ -217,7 +217,8 @@ bool PoleOpisane(QWidget& pole, const std::vector<ui::Control*>& kontrolki) {
   // named when it is a text that names.
   auto nazwany = [&](std::vector<std::pair<int, ui::Control*>>& strona, auto&& nazywa, bool przezPola = true) {
     std::sort(strona.begin(), strona.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (const auto& [odstep, k] : strona) {
+    for (const auto& e : strona) {
+      ui::Control* k = e.second;
       if (dynamic_cast<ui::UpDown*>(k) || (przezPola && jestPolem(k))) continue;
       return nazywa(k);
     }
