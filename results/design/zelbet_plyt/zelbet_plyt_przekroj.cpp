@@ -214,7 +214,11 @@ KodBleduPunktu ZbrojPunktEN(const Wyniki& w, const TZbrojenieObszaru& z, const T
       if (M[k] != 0) A[k] = PoleZNosnosciBetonu(true, z, M[k], g.h[k], g.d[k], z.Fyd[k], z.Fctd, A[k]);
 
   // Shrinkage minimum: the in-plane tension of the direction, the gravity
-  // stress of the face added where both stretch it.
+  // stress of the face added where both stretch it. A1 is the minimum of
+  // PN-EN 1992-1-1 9.2.1.1 (9.1N), A2 that of 7.3.2 (7.1), As,min·σs =
+  // kc·k·fct,eff·Act, each face taking the tension zone Act = h/2 of its
+  // own (the whole of a bent section's tension zone, half of a section
+  // wholly in tension).
   auto skurczKierunku = [&](double sigmaS, double sigmaG, int b, int t, double h) {
     for (int k : {b, t}) {
       double s = sigmaS;
@@ -224,7 +228,7 @@ KodBleduPunktu ZbrojPunktEN(const Wyniki& w, const TZbrojenieObszaru& z, const T
       double kk = 0, kc = 0;
       WspolczynnikiKKc(s, h, z.FctEff, kk, kc);
       const double A1 = std::max(1.3, fyk[k] > 0 ? 260 * z.Fctm / fyk[k] : 0.0) * g.d[k] * 1000;
-      const double A2 = sLim[k] != 0 ? 0.25 * kc * kk * z.FctEff * h * 1e6 / sLim[k] : 0.0;
+      const double A2 = sLim[k] != 0 ? 0.5 * kc * kk * z.FctEff * h * 1e6 / sLim[k] : 0.0;
       A[k] = std::max({A[k], A1, A2});
     }
   };

@@ -78,6 +78,7 @@ void RysyPlyty(Wyniki& w) {
   r.KierunkiRys.assign(E, TRysaElementu{});
   r.WartosciMapyRys.assign(E, 0.0);
   r.SzerokosciWarstw.assign(E, std::array<double, 4>{});
+  r.SkladnikiRysEN.assign(E, std::array<TRysaEN, 4>{});
   std::vector<double> psi(E, 0.0);
   // Every computation clears the largest widths, the filter included.
   r.MaksimaRys = {};
@@ -131,7 +132,7 @@ void RysyPlyty(Wyniki& w) {
                                                         : TransformujDoKierunku(a0 + beta, m2, m1);
     const TElementPlaski& e = w.ElementyPlaskie[i];
     TZbrojeniePlyty kopia = punkt;
-    r.SzerokosciWarstw[i] = RysaWPunkcie(w, j, e.Material, a0 + beta, e.Grubosc, warstwy, kopia);
+    r.SzerokosciWarstw[i] = RysaWPunkcie(w, j, e.Material, a0 + beta, e.Grubosc, warstwy, kopia, &r.SkladnikiRysEN[i]);
     for (int k = 0; k < 4; ++k) punkt.Zadane[k] = kopia.Zadane[k];
   }
   // Bars added to reach a limit stay in the reinforcement of the points

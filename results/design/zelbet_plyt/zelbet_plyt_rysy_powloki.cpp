@@ -201,6 +201,7 @@ void ZacznijMapePowloki(Wyniki& w, std::vector<TZbrojeniePowloki>& zb3, bool tar
   r.KierunkiRys.assign(E, TRysaElementu{});
   r.WartosciMapyRys.assign(E, 0.0);
   r.SzerokosciWarstw.assign(E, std::array<double, 4>{});
+  r.SkladnikiRysEN.assign(E, std::array<TRysaEN, 4>{});
   r.WarstwaZarysowana = {};
   r.MaksimaRys = {};
   s.MaksRysaDol = s.MaksRysaGora = 0;
@@ -280,7 +281,9 @@ void RysyPowloki(Wyniki& w) {
         const double fi = e.Material >= 1 && e.Material <= s.LiczbaMaterialowHistorii && e.Grubosc >= 1 && e.Grubosc <= G
                               ? s.DaneHistoriiObciazen[static_cast<std::size_t>((e.Material - 1) * G + (e.Grubosc - 1))][4]
                               : 0;
-        sz = SzerokoscRysTarczyEN(w, s1, s2, t / 1000, punkt, alfa, fi, h);
+        std::array<TRysaEN, 2> sk{};
+        sz = SzerokoscRysTarczyEN(w, s1, s2, t / 1000, punkt, alfa, fi, h, &sk);
+        r.SkladnikiRysEN[i] = {sk[0], sk[1], TRysaEN{}, TRysaEN{}};
       } else {
         sz = DozbrojTarczeDoRysy(w, punkt, s1, s2, h);
         s.MaksNaprezenieRysujace = std::max(s.MaksNaprezenieRysujace, f);
@@ -308,7 +311,7 @@ void RysyPowloki(Wyniki& w) {
     NaprezeniaGlowne(my, mx, -mxy, m1, m2, psi[i]);
     const MomentyWarstw warstwy = s.AktualneDaneZelb.MetodaMomentow != 0 ? MomentyWKierunkachZbrojenia(mxy, mx, my, 0)
                                                                          : TransformujDoKierunku(-psi[i], m2, m1);
-    r.SzerokosciWarstw[i] = RysaWPunkcie(w, j, e.Material, -psi[i], e.Grubosc, warstwy, punkt);
+    r.SzerokosciWarstw[i] = RysaWPunkcie(w, j, e.Material, -psi[i], e.Grubosc, warstwy, punkt, &r.SkladnikiRysEN[i]);
   }
 
   // Bars added up to a limit stay in the shell's records.

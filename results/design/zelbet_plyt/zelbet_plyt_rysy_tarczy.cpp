@@ -282,6 +282,7 @@ void RysyTarczy(Wyniki& w) {
   r.KierunkiRys.assign(E, TRysaElementu{});
   r.WartosciMapyRys.assign(E, 0.0);
   r.SzerokosciWarstw.assign(E, std::array<double, 4>{});
+  r.SkladnikiRysEN.assign(E, std::array<TRysaEN, 4>{});
   const bool en = NormaENZelbetu(w);
   // The EN widths need the creep of every concrete of the wall: each
   // material and thickness group takes the concrete of its first place.
@@ -330,7 +331,9 @@ void RysyTarczy(Wyniki& w) {
       const double fi = m >= 1 && m <= s.LiczbaMaterialowHistorii && g >= 1 && g <= G
                             ? s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][4]
                             : 0;
-      sz = SzerokoscRysTarczyEN(w, s1, s2, txy, punkt, alfa, fi, h);
+      std::array<TRysaEN, 2> sk{};
+      sz = SzerokoscRysTarczyEN(w, s1, s2, txy, punkt, alfa, fi, h, &sk);
+      r.SkladnikiRysEN[i] = {sk[0], sk[1], TRysaEN{}, TRysaEN{}};
     } else {
       sz = DozbrojTarczeDoRysy(w, punkt, s1, s2, h);
       s.MaksNaprezenieRysujace = std::max(s.MaksNaprezenieRysujace, f);
