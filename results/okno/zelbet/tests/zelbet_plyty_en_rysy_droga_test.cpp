@@ -7,6 +7,7 @@
 // width by 7.3.4, the concrete from table 3.1 (fck 25, fctm 2.6 MPa, Ecm 31
 // GPa) with γc = 1.4 of the Polish annex, the steel fyk/1.15.
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -34,7 +35,10 @@ class PlytaEN : public PlytaZelbetowaWOknie {
     ui::App().ModalHandler = [this](ui::Form& f) {
       if (OdpowiedzNaKomunikat(f)) return;
       if (auto* o = dynamic_cast<wyniki::TFormOtulenia_P*>(&f)) return o->ButtonOK.Click();
-      if (auto* d = dynamic_cast<wyniki::TFormDaneZelbEN*>(&f)) return d->ButtonOK.Click();
+      if (auto* d = dynamic_cast<wyniki::TFormDaneZelbEN*>(&f)) {
+        if (skurczX && !d->CheckBoxSkurczX.Checked()) d->CheckBoxSkurczX.Click();
+        return d->ButtonOK.Click();
+      }
       if (auto* r = dynamic_cast<wyniki::TFormRysyPlytyEN*>(&f)) {
         testy::WpiszZEnterem(r->EditFct_Eff, "2,6");
         r->RadioButtonKrotko.Click();
@@ -58,6 +62,9 @@ class PlytaEN : public PlytaZelbetowaWOknie {
     return z.empty() ? TZbrojenieObszaru{} : z.front();
   }
   std::vector<std::string> lista;
+  // "dla kier.Xzbr" of the minimum from shrinkage and temperature ticked
+  // in the plate's data.
+  bool skurczX = false;
 };
 
 // The rectangular block on a 1 m strip (3.1.7, λ = 0.8, η = 1): μ = M/(d²
@@ -185,6 +192,64 @@ TEST_F(PlytaEN, SzerokoscRysWSrodkuWgEN) {
   EXPECT_TRUE(jest("Zarysowanie obliczono wg: PN-EN 1992-1-1:2008"));
   EXPECT_TRUE(jest("Szerokość rysy wg PN-EN 1992-1-1, p. 7.3.4 - element "));
   for (const char* t : {"(7.3.2(3))", "(7.10)", "(7.15)", "(7.9), kt = 0,6", "(7.8)"}) EXPECT_TRUE(jest(t)) << t;
+}
+
+// The minimum from restrained shrinkage and temperature in X: the plate's
+// in-plane stresses as the stress menu of the data stores them (.SIP),
+// σx = −2.6 MPa of tension in every element, "dla kier.Xzbr" ticked, the
+// limit width 0.3 mm and the permanent variant of the data's defaults. By
+// PN-EN 1992-1-1 7.3.2: h = 0.2 m ≤ 0.3 m, k = 1.0; (7.2) with σc = −2.6
+// (tension) and k1 = 2h*/(3h) = 2/3: kc = 0.4·(1 + 2.6/(2/3·2.6)) = 1.0,
+// the section wholly in tension; (7.1) As,min·σs = kc·k·fct,eff·Act with
+// Act = 0.2 m²/m, half to each face; σs = σs,lim of table 7.2N for the bar
+// diameter at 0.3 mm. In the plate's inner part the permanent load bends
+// the bottom face into tension, which the check does not add: each bottom
+// X layer takes the larger of its bending steel (zero below the cracking
+// moment, Mcr = fctd·h²/6 = 8.667 kNm/m) and this minimum. At the centre
+// the same bending compresses the top face by 6·M/h² = 6·3·15.726/0.2² =
+// 7.1 MPa, more than the restraint's 2.6 MPa: no minimum there. The Y
+// layers, without the check, take their bending steel alone.
+TEST_F(PlytaEN, MinimumSkurczoweWgEN) {
+  skurczX = true;
+  PlytaZaprojektowana(3, [this] {
+    std::vector<TNaprezeniaPlyty> sip;
+    for (std::int32_t e = 1; e <= kN * kN; ++e) sip.push_back({e, {}, -2.6, 0.0});
+    PlikZadania plik((folder_ / "Test.SIP").string(), sizeof(TNaprezeniaPlyty));
+    ASSERT_EQ(plik.ZapiszWszystkie(sip), StanPliku::Ok);
+  });
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  const TZbrojenieObszaru z = Zestaw();
+  ASSERT_EQ(z.SkurczX, 1);
+  ASSERT_EQ(z.RysaGraniczna, 3) << "0.3 mm";
+  ASSERT_NEAR(z.FctEff, kFctm, 1e-6);
+  // Table 7.2N, wk = 0.3 mm: the steel stress for the bar diameter.
+  const double fi = z.Srednica[0];
+  const double sigmaS = fi == 6 ? 400 : fi == 8 ? 360 : fi == 10 ? 320 : fi == 12 ? 280 : fi == 16 ? 240 : 0;
+  ASSERT_GT(sigmaS, 0) << "a diameter of the table: " << fi;
+  const double kc = 0.4 * (1 + 2.6 / (2.0 / 3.0 * kFctm));
+  ASSERT_NEAR(kc, 1.0, 1e-12);
+  const double Amin = 0.5 * kc * 1.0 * kFctm * kH * 1e6 / sigmaS;
+  const double fyk = std::atof(z.NazwaStali[0].Tekst().c_str());
+  const double d = kH - (z.Otulina[0] + fi / 2) / 1000;
+  ASSERT_GT(Amin, std::max(0.26 * kFctm / fyk, 0.0013) * d * 1e6) << "above the minimum of 9.2.1.1";
+  const double Mcr = 0.7 * kFctm / 1.4 * 1000 * kH * kH / 6;
+  int minimalnych = 0, zginanych = 0;
+  for (double x = 1.25; x < 5; x += 0.5)
+    for (double y = 1.25; y < 5; y += 0.5) {
+      const TZbrojeniePlyty& r = w.ZelbetPlyt.ZbrojenieWPunktach.at(static_cast<std::size_t>(ElementW(w, x, y) - 1));
+      const double zginanie = r.Momenty[0] > Mcr ? PoleEN(r.Momenty[0], d, kFck / 1.4, fyk / 1.15) : 0;
+      ++(zginanie < Amin ? minimalnych : zginanych);
+      EXPECT_NEAR(r.Pola[0], std::max(zginanie, Amin), 1e-3 * Amin) << x << ", " << y;
+    }
+  EXPECT_GT(minimalnych, 0);
+  EXPECT_GT(zginanych, 0);
+  const int e = ElementW(w, 2.75, 2.75);
+  const TZbrojeniePlyty& c = w.ZelbetPlyt.ZbrojenieWPunktach.at(static_cast<std::size_t>(e - 1));
+  EXPECT_EQ(c.Pola[2], 0) << "top X at the centre: compressed by the permanent load";
+  EXPECT_EQ(c.Pola[3], 0);
+  const double dY = kH - (z.Otulina[1] + z.Srednica[1] / 2) / 1000;
+  EXPECT_NEAR(c.Pola[1], PoleEN(c.Momenty[1], dY, kFck / 1.4, fyk / 1.15), 1e-3 * c.Pola[1]);
 }
 
 }  // namespace
