@@ -226,7 +226,8 @@ void ZbrojPowloke(Wyniki& w) {
   PrzebudujGrubosciElementow(w, true);
   for (int k = 0; k < 4; ++k) s.GraniceXi[k] = KsiGraniczne(false, z.Stal[k]);
   const double ni = WspolczynnikNi(w);
-  if (!PrzygotujNaprezeniaPowloki(w, en)) return;
+  s.BledneDaneWynikow.clear();
+  if (!PrzygotujNaprezeniaPowloki(w, en)) return ZglosBledneDaneWynikow(w);
 
   std::vector<TZbrojeniePowloki> rek(static_cast<std::size_t>(E), TZbrojeniePowloki{});
   {
@@ -247,12 +248,12 @@ void ZbrojPowloke(Wyniki& w) {
     const TWpisGrubosci G = WpisGrubosciElementu(w, i);
     TZbrojeniePlyty R{};
     const WynikElementu wynik = ZbrojZginaniePowloki(w, i, G, zap, R, p);
-    if (wynik == WynikElementu::BrakWynikow) return;
+    if (wynik == WynikElementu::BrakWynikow) return ZglosBledneDaneWynikow(w);
     if (wynik == WynikElementu::BladOsi) {
       p.BladOsi = true;
       break;
     }
-    if (!ZbrojTarczePowloki(w, i, G[0], ni, en, zap, R, p)) return;
+    if (!ZbrojTarczePowloki(w, i, G[0], ni, en, zap, R, p)) return ZglosBledneDaneWynikow(w);
   }
   // An axis node that no longer exists voids the shell's design.
   if (p.BladOsi) {

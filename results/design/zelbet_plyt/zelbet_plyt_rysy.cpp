@@ -247,15 +247,19 @@ TPrzekrojPaska PrzekrojPaska(double h, double At, double Ac, double at, double a
   return p;
 }
 
-std::array<double, 4> RysaWPunkcie(Wyniki& w, std::int32_t, std::int32_t m, double theta, std::int32_t g,
+std::array<double, 4> RysaWPunkcie(Wyniki& w, std::int32_t j, std::int32_t m, double theta, std::int32_t g,
                                    const std::array<double, 4>& momenty, TZbrojeniePlyty& R,
                                    std::array<TRysaEN, 4>* skladniki) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
   const bool en = NormaENZelbetu(w);
   std::array<double, 4> wk{};
+  if (skladniki) *skladniki = {};
   if (g < 1 || g > static_cast<std::int32_t>(s.GrubosciElementow.size()) || z.Ecm <= 0) return wk;
   const double hX = s.GrubosciElementow[g - 1][0], hY = s.GrubosciElementow[g - 1][1];
+  if (!DaneRysPoprawne(w, j, hX, {momenty[0], momenty[1], momenty[2], momenty[3], theta}, "Moment zginający") ||
+      !DaneRysPoprawne(w, j, hY, {}, ""))
+    return wk;
   const std::array<double, 4> h = {hX, hY, hX, hY};
   const double Es = s.ModulSprezystosciStali;
   const double alfaE = Es / z.Ecm;
@@ -392,6 +396,29 @@ std::array<double, 4> RysaWPunkcie(Wyniki& w, std::int32_t, std::int32_t m, doub
   if (wk[0] > 0 || wk[1] > 0) s.MaksRysaDol = std::max(s.MaksRysaDol, std::max(wk[0], wk[1]));
   if (wk[2] > 0 || wk[3] > 0) s.MaksRysaGora = std::max(s.MaksRysaGora, std::max(wk[2], wk[3]));
   return wk;
+}
+
+// ---------------------------------------------------------------------------
+// Bad input of a crack map
+
+bool BledneDaneRys(Wyniki& w, std::int32_t j, const char* pole) {
+  std::string& b = w.ZelbetPlyt.MapaRys.BledneDane;
+  if (b.empty()) b = std::string(pole) + " (element " + std::to_string(j) + ")";
+  return false;
+}
+
+bool DaneRysPoprawne(Wyniki& w, std::int32_t j, double h, std::initializer_list<double> sily, const char* poleSil) {
+  if (!std::isfinite(h) || !(h > 0)) return BledneDaneRys(w, j, "Grubość elementu");
+  for (double f : sily)
+    if (!std::isfinite(f)) return BledneDaneRys(w, j, poleSil);
+  return true;
+}
+
+void ZglosBledneDaneRys(Wyniki& w) {
+  TMapaRys& r = w.ZelbetPlyt.MapaRys;
+  if (r.BledneDane.empty() || r.BledneDaneZgloszone) return;
+  r.BledneDaneZgloszone = true;
+  Komunikat(w, "UWAGA", "Niepoprawne dane", r.BledneDane);
 }
 
 // ---------------------------------------------------------------------------

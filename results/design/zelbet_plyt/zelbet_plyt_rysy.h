@@ -7,6 +7,7 @@
 // width of a membrane point, and the axes of shell reinforcement.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "results/design/zelbet_plyt/zelbet_plyt_rekordy.h"
@@ -65,6 +66,16 @@ TPrzekrojPaska PrzekrojPaska(double h, double At, double Ac, double at, double a
 std::array<double, 4> RysaWPunkcie(Wyniki& w, std::int32_t j, std::int32_t m, double theta, std::int32_t g,
                                    const std::array<double, 4>& momenty, TZbrojeniePlyty& R,
                                    std::array<TRysaEN, 4>* skladniki = nullptr);
+
+// The map's first bad input: `pole` (the field) of element j, kept when
+// none is kept yet. False, so that the caller gives the element no crack.
+bool BledneDaneRys(Wyniki& w, std::int32_t j, const char* pole);
+// True when the thickness h (m) is above 0 and every force is a number;
+// otherwise the bad one is kept by BledneDaneRys.
+bool DaneRysPoprawne(Wyniki& w, std::int32_t j, double h, std::initializer_list<double> sily, const char* poleSil);
+// At the end of a map: "Niepoprawne dane" with the field and element, once
+// a crack command.
+void ZglosBledneDaneRys(Wyniki& w);
 
 // ---- crack width of a membrane point ----
 

@@ -79,6 +79,7 @@ void RysyPlyty(Wyniki& w) {
   r.WartosciMapyRys.assign(E, 0.0);
   r.SzerokosciWarstw.assign(E, std::array<double, 4>{});
   r.SkladnikiRysEN.assign(E, std::array<TRysaEN, 4>{});
+  r.BledneDane.clear();
   std::vector<double> psi(E, 0.0);
   // Every computation clears the largest widths, the filter included.
   r.MaksimaRys = {};
@@ -178,6 +179,7 @@ void RysyPlyty(Wyniki& w) {
     if (warstwa >= 0) r.WartosciMapyRys[i] = sz[static_cast<std::size_t>(warstwa)];
   }
   r.RysyPoliczone = true;
+  ZglosBledneDaneRys(w);
 }
 
 bool UstawStroneRys(Wyniki& w) {
@@ -317,6 +319,7 @@ WynikRys PokazRysy(Wyniki& w) {
     }
   }
   r.TrybPasma = false;
+  r.BledneDaneZgloszone = false;
   s.GranicaDozbrojeniaDol = s.GranicaDozbrojeniaGora = -1;
   s.WarstwaPrzeciazona = {};
   const bool policz = !r.WarstwaRysAktywna;

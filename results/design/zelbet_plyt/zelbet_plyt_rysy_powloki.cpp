@@ -202,6 +202,7 @@ void ZacznijMapePowloki(Wyniki& w, std::vector<TZbrojeniePowloki>& zb3, bool tar
   r.WartosciMapyRys.assign(E, 0.0);
   r.SzerokosciWarstw.assign(E, std::array<double, 4>{});
   r.SkladnikiRysEN.assign(E, std::array<TRysaEN, 4>{});
+  r.BledneDane.clear();
   r.WarstwaZarysowana = {};
   r.MaksimaRys = {};
   s.MaksRysaDol = s.MaksRysaGora = 0;
@@ -275,6 +276,7 @@ void RysyPowloki(Wyniki& w) {
       const double h = e.Grubosc >= 1 && e.Grubosc <= s.GrubosciElementow.size() ? s.GrubosciElementow[e.Grubosc - 1][0] : 0;
       const double f = s.AktualneDaneZelb.Fctm;
       std::array<double, 2> sz{};
+      if (!DaneRysPoprawne(w, j, h, {s1, s2, t}, "Naprężenie w tarczy")) continue;
       if (en) {
         // The creep of the element's concrete in its thickness group.
         const std::int32_t G = s.LiczbaGrubosciHistorii;
@@ -359,6 +361,7 @@ void RysyPowloki(Wyniki& w) {
   }
   s.GranicaDozbrojeniaDol = s.GranicaDozbrojeniaGora = s.GranicaDozbrojeniaTarczy = -1;
   r.RysyPoliczone = true;
+  ZglosBledneDaneRys(w);
 }
 
 namespace {

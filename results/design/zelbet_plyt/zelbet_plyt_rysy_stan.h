@@ -60,6 +60,11 @@ struct TMapaRys {
   // of a plate or shell in bending, the X and Y bars (first two) of a
   // membrane.
   std::vector<std::array<TRysaEN, 4>> SkladnikiRysEN;
+  // The first input of the map that is no number or out of its range (a
+  // thickness not above 0, a force that is not finite), with its element;
+  // such an element gets no crack. Told once a crack command.
+  std::string BledneDane;
+  bool BledneDaneZgloszone = false;
   std::array<bool, 4> WarstwaZarysowana{};  // bottom X, bottom Y, top X, top Y
   TMaksimaRys MaksimaRys;
   std::int32_t WariantZarysowania = 0;

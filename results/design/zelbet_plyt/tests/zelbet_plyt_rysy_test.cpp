@@ -114,8 +114,9 @@ TEST_P(RysyPlytyEN, SzerokoscWgEN) {
 // Both bottom layers of 800 mm²/m under 30 kNm/m with the principal moment
 // at 45° to the bars: each crack crosses both meshes, sr,max = 1/(cos 45°/sr
 // + sin 45°/sr) = 0.205610/√2 = 0.145388 m (7.15), wk = 0.145388·0.638352e-3
-// ·1000 = 0.0928087 mm in both layers. A moment that is not a number leaves
-// the layer uncracked.
+// ·1000 = 0.0928087 mm in both layers. A moment that is not a number, or a
+// thickness of 0, gives the point no crack and is kept, with the element,
+// for the map's message.
 TEST_F(RysyZelbetu, SzerokoscWgENRysaUkosna) {
   Stan().NaglowekZadania.KodBetonu = 1;
   TZbrojeniePlyty R{};
@@ -127,9 +128,18 @@ TEST_F(RysyZelbetu, SzerokoscWgENRysaUkosna) {
   EXPECT_NEAR(w[1], 0.0928087, 1e-6);
   EXPECT_NEAR(q[1].SrMax, 0.145388, 1e-6);
   EXPECT_TRUE(q[0].Ukosna && q[1].Ukosna);
-  const auto n = RysaWPunkcie(Stan(), 1, 1, 0, 1, {std::nan(""), 0, 0, 0}, R, &q);
-  EXPECT_EQ(n[0], 0);
+  auto& mapa = Stan().ZelbetPlyt.MapaRys;
+  EXPECT_TRUE(mapa.BledneDane.empty());
+  const auto n = RysaWPunkcie(Stan(), 7, 1, 0, 1, {std::nan(""), 0, 0, 0}, R, &q);
+  EXPECT_EQ(n, (std::array<double, 4>{}));
+  EXPECT_EQ(q[0].Wk, 0);
   EXPECT_EQ(R.Zadane[0], 0);
+  EXPECT_EQ(mapa.BledneDane, "Moment zginający (element 7)");
+  // The first bad input is kept; a thickness of 0 is one too.
+  mapa.BledneDane.clear();
+  Stan().ZelbetPlyt.GrubosciElementow = {{0.2, 0, 0, 0, 0, 0}};
+  EXPECT_EQ(RysaWPunkcie(Stan(), 3, 1, 0, 1, {30, 0, 0, 0}, R), (std::array<double, 4>{}));
+  EXPECT_EQ(mapa.BledneDane, "Grubość elementu (element 3)");
 }
 
 // With a limit of 0.3 mm the first pass (0.44 mm) adds bars: the given area

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_strefy.h"
@@ -143,6 +144,27 @@ TEST_F(TarczaZelbetowa, PrzeciazonyKrzyzulecZgloszony) {
   ZbrojTarcze(Stan());
   EXPECT_EQ(Czytaj<TZbrojeniePlyty>("ZBT")[0].Pola[2], -1);
   EXPECT_TRUE(Bylo("Strefy przeciążone"));
+}
+
+// A membrane stress that is no number (a damaged .SWP), by either code:
+// the run says "Niepoprawne dane" with the stress and the element and
+// writes no .ZBT.
+TEST_F(TarczaZelbetowa, NaprezenieNieLiczbaNicNieWymiaruje) {
+  for (std::uint8_t kod : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(kod ? "PN-EN" : "PN-B");
+    Sily s;
+    s.sx = std::nan("");
+    s.sy = 1000;
+    Punkt(8, 0.2, s);
+    Stan().NaglowekZadania.KodBetonu = kod;
+    Zestawy({ZestawB25(1)});
+    wiadomosci.clear();
+    ZbrojTarcze(Stan());
+    EXPECT_TRUE(Czytaj<TZbrojeniePlyty>("ZBT").empty());
+    ASSERT_EQ(wiadomosci.size(), 1u);
+    EXPECT_EQ(wiadomosci[0].tekst, "Niepoprawne dane");
+    EXPECT_EQ(wiadomosci[0].linia2, "Naprężenie w tarczy (element 1)");
+  }
 }
 
 TEST_F(TarczaZelbetowa, PowlokaZginanieITarczaRazem) {

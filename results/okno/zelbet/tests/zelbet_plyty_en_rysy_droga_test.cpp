@@ -7,15 +7,18 @@
 // width by 7.3.4, the concrete from table 3.1 (fck 25, fctm 2.6 MPa, Ecm 31
 // GPa) with γc = 1.4 of the Polish annex, the steel fyk/1.15.
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "common/rekordy_wynikow.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_en.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_otulenia_dialog.h"
+#include "results/sily_plaskie.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_plyty_en.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_warianty_do_rys.h"
 #include "results/okno/okno_zestawienia.h"
@@ -61,6 +64,9 @@ class PlytaEN : public PlytaZelbetowaWOknie {
     EXPECT_EQ(wyniki::Stan().Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(z), StanPliku::Ok);
     return z.empty() ? TZbrojenieObszaru{} : z.front();
   }
+  // The element of the centre (2.75, 2.75) of the mesh numbered row by row
+  // from the origin.
+  static int ElementSrodka() { return 5 * kN + 5 + 1; }
   std::vector<std::string> lista;
   // "dla kier.Xzbr" of the minimum from shrinkage and temperature ticked
   // in the plate's data.
@@ -192,6 +198,52 @@ TEST_F(PlytaEN, SzerokoscRysWSrodkuWgEN) {
   EXPECT_TRUE(jest("Zarysowanie obliczono wg: PN-EN 1992-1-1:2008"));
   EXPECT_TRUE(jest("Szerokość rysy wg PN-EN 1992-1-1, p. 7.3.4 - element "));
   for (const char* t : {"(7.3.2(3))", "(7.10)", "(7.15)", "(7.9), kt = 0,6", "(7.8)"}) EXPECT_TRUE(jest(t)) << t;
+}
+
+// A result of the plate that is no number (a damaged .SWP: the bottom
+// moment of the centre element): the RC command says "Niepoprawne dane"
+// naming the moment and the element, and designs nothing (no .ZBP).
+TEST_F(PlytaEN, ZleDaneZbrojeniaWgEN) {
+  TFormWyniki& f = PlytaRozwiazana(3, [this] {
+    PlikZadania swp((folder_ / "Test.SWP").string(), sizeof(TWynikPlaskiego));
+    TWynikPlaskiego r{};
+    ASSERT_EQ(swp.Czytaj(ElementSrodka() - 1, r), StanPliku::Ok);
+    r.Momenty[0] = std::nan("");
+    ASSERT_EQ(swp.Zapisz(ElementSrodka() - 1, r), StanPliku::Ok);
+  });
+  ASSERT_FALSE(HasFatalFailure());
+  komunikaty.clear();
+  f.SpeedButtonZelbet.Click();
+  EXPECT_EQ(std::count(komunikaty.begin(), komunikaty.end(), "Niepoprawne dane"), 1);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.ZBP"));
+}
+
+// The same damage met by the crack map of a designed plate, as a later
+// session reads the results: "Rysy" says "Niepoprawne dane" once, naming
+// the moment and the element; that element gets no crack and its
+// neighbour keeps its own.
+TEST_F(PlytaEN, ZleDaneRysWgEN) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  const int e = ElementW(w, 2.75, 2.75), obok = ElementW(w, 3.25, 2.75);
+  ASSERT_EQ(e, ElementSrodka());
+  PlikZadania swp = w.Plik("SWP", sizeof(TWynikPlaskiego));
+  TWynikPlaskiego r{};
+  ASSERT_EQ(swp.Czytaj(e - 1, r), StanPliku::Ok);
+  r.Momenty[0] = std::nan("");
+  ASSERT_EQ(swp.Zapisz(e - 1, r), StanPliku::Ok);
+  wyniki::ZapomnijWynikiPlaskie(w);
+  komunikaty.clear();
+  f.SpeedButtonRysy.Click();
+  const wyniki::TMapaRys& m = w.ZelbetPlyt.MapaRys;
+  EXPECT_EQ(std::count(komunikaty.begin(), komunikaty.end(), "Niepoprawne dane"), 1);
+  EXPECT_EQ(m.BledneDane, "Moment zginający (element " + std::to_string(e) + ")");
+  EXPECT_EQ(m.SzerokosciWarstw.at(static_cast<std::size_t>(e - 1)), (std::array<double, 4>{}));
+  EXPECT_GT(m.SzerokosciWarstw.at(static_cast<std::size_t>(obok - 1))[0], 0);
+  // Another map of the same command tells nothing more.
+  P().Rysy->Pozycja("DolneYRys")->Click();
+  EXPECT_EQ(std::count(komunikaty.begin(), komunikaty.end(), "Niepoprawne dane"), 1);
 }
 
 // The minimum from restrained shrinkage and temperature in X: the plate's
