@@ -143,6 +143,31 @@ TEST(PrzekrojPlyty, NormaENBlokNaprezenIPrzeciazenie) {
   EXPECT_EQ(R.Pola[3], -1);
 }
 
+// EN with the minimum waived ("BezMinimum"): each layer keeps its bending
+// design. M = 30 kNm/m takes 420.84 mm²/m as above (the PN-B rule's
+// concrete taken from fctd = 1.2825 MPa, fck' = 1.25·(8.5714·1.2825)^1.5 =
+// 45.6 MPa, stronger than C25/30, would give 417.3); M = 200 is overloaded:
+// μ = 200/(0.169²·17857) = 0.392, ξ = 0.535 > ξlim 0.50 (the weaker-
+// concrete rule would hide it with 3296 mm²/m). M = 9 keeps its 123.53
+// (μ = 0.01765, ξ = 0.01781), below the 225.4 of 9.2.1.1 the waiver drops.
+TEST(PrzekrojPlyty, NormaENBezMinimumZostajeZginanie) {
+  TDanePrzekroju dane;
+  TZbrojenieObszaru z = ZestawENPrzekroju(dane);
+  z.BezMinimum = 1;
+  TZbrojeniePlyty R{};
+  for (int k = 0; k < 4; ++k) R.Srednice[k] = 12, R.Otuliny[k] = 25;
+  TZbrojeniePlyty P = R;
+  R.Momenty[0] = 30;
+  R.Momenty[1] = 9;
+  std::array<double, 4> d{};
+  EXPECT_EQ(ZbrojPunktEN(Stan(), z, dane, R, d), PunktBezBledu);
+  EXPECT_NEAR(R.Pola[0], 420.84, 0.01);
+  EXPECT_NEAR(R.Pola[1], 123.53, 0.01);
+  P.Momenty[2] = -200;
+  EXPECT_EQ(ZbrojPunktEN(Stan(), z, dane, P, d), PunktBezBledu);
+  EXPECT_EQ(P.Pola[2], -1);
+}
+
 // EN shrinkage minimum of direction X, C25/30 (fctm = fct,eff = 2.565), fyk
 // 500, 12 mm bars for 0.3 mm (σs,lim = 280 MPa), h = 0.2 m, no moment, the
 // in-plane restraint stress σsX = −fctm (tension) and no gravity stress:
