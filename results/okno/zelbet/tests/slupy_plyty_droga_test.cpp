@@ -355,6 +355,35 @@ TEST_F(SlupyPlyty, ZaSmuklyOdmowiony) {
   Odmowa(Slup(kEcmC30, 15, true, true, 0.3), "Za duża smukłość słupa");
 }
 
+// A support type whose column has a side of 0, a negative one, one that
+// is no number or no height (a damaged .TYP after the solution): the pick
+// says "Niepoprawne dane" with the field, opens no dialog and stores
+// nothing.
+TEST_F(SlupyPlyty, ZleWymiarySlupaOdmowione) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, true)));
+  struct Przypadek {
+    double bok, wysokosc;
+    const char* pole;
+  };
+  for (const Przypadek p : {Przypadek{0, 3, "Wymiary przekroju słupa"}, Przypadek{-0.4, 3, "Wymiary przekroju słupa"},
+                            Przypadek{std::nan(""), 3, "Wymiary przekroju słupa"}, Przypadek{0.4, 0, "Wysokość słupa"}}) {
+    SCOPED_TRACE(p.pole);
+    TTypPodpory t = Slup(kEcmC30, p.wysokosc, true, true, 0.4);
+    t.DolnyWymiarY = p.bok;
+    std::vector<TTypPodpory> typy;
+    ASSERT_EQ(P_().TYP.CzytajWszystkie(typy), StanPliku::Ok);
+    typy.at(1) = t;
+    ASSERT_EQ(P_().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
+    komunikaty.clear();
+    linie2.clear();
+    ProjektujSlup(1);
+    EXPECT_EQ(komunikaty, std::vector<std::string>{"Niepoprawne dane"});
+    EXPECT_EQ(linie2, std::vector<std::string>{p.pole});
+    EXPECT_EQ(dialogi, 0);
+    EXPECT_TRUE(Zbb().empty());
+  }
+}
+
 TEST_F(SlupyPlyty, WezelBezSlupaNieJestWybierany) {
   ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, true)));
   ProjektujSlup(2);  // an edge node next to the corner column, no support
