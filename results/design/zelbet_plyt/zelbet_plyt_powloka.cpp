@@ -224,7 +224,9 @@ void ZbrojPowloke(Wyniki& w) {
   const std::int32_t E = w.LiczbaPlaskich();
   ZapomnijWynikiPlaskie(w);
   PrzebudujGrubosciElementow(w, true);
-  for (int k = 0; k < 4; ++k) s.GraniceXi[k] = KsiGraniczne(false, z.Stal[k]);
+  // The limit of the compression zone of the code of the set: an EN grade
+  // index read in the PN-B table would give 0.63 to B500.
+  for (int k = 0; k < 4; ++k) s.GraniceXi[k] = KsiGraniczne(en, z.Stal[k]);
   const double ni = WspolczynnikNi(w);
   s.BledneDaneWynikow.clear();
   if (!PrzygotujNaprezeniaPowloki(w, en)) return ZglosBledneDaneWynikow(w);
