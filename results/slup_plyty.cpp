@@ -312,6 +312,25 @@ std::int32_t RozstawStrzemionSlupa(const TZbrojenieBelki& r) {
   return static_cast<std::int32_t>(Round(s / 10));
 }
 
+double MomentDrugiegoRzeduSlupa(const TZbrojenieBelki& r, double N, double h) {
+  const double l0 = std::fabs(r.WspolczynnikWyboczeniaX) * r.Dlugosc;
+  // A round column bends across its diameter either way.
+  const double hm = (Okragly(r) ? r.B : h) / 100, a1 = (r.SrednicaDolna / 2.0 + r.OtulinaDolna) / 1000;
+  const double d = hm - a1, Ac = r.Ac;
+  if (!(N > 0) || !(l0 > 0) || !(d > 0) || !(Ac > 0) || !(r.Fcd > 0) || !(r.FydDol > 0)) return 0;
+  const double i = Okragly(r) ? hm / 4 : hm / std::sqrt(12.0);
+  const double n = N / (Ac * r.Fcd * 1000);
+  // (5.13N) with A = 0,7, B = 1,1 and C = 0,7: the place knows neither the
+  // creep ratio, the steel ratio nor the end moments' ratio.
+  const double lambdaLim = 20 * 0.7 * 1.1 * 0.7 / std::sqrt(n);
+  if (l0 / i <= lambdaLim) return 0;
+  // Nominal curvature (5.8.8): 1/r0 = εyd/(0,45 d), Kr = 1 and Kφ = 1,
+  // e2 = (1/r)·l0²/10; with the imperfection l0/400 of 5.2(7).
+  const double krzywizna = r.FydDol / 200000.0 / (0.45 * d);
+  const double e2 = krzywizna * l0 * l0 / 10;
+  return N * (e2 + (r.BezMomentowZPlyty != 0 ? 0.0 : l0 / 400));
+}
+
 namespace {
 
 // The needs of one section over the load sets: the faces +X (f), −X (g),
@@ -331,9 +350,13 @@ PotrzebySekcji PotrzebyPrzekroju(TZbrojenieBelki& r, const SilySlupa& s, int j, 
     // The moment runs from its plate value at the top to −0,5 of it at a
     // fixed bottom, to 0 at a hinged bottom, or stays (hinged at both).
     const double k = beta < 0.6 ? -1.5 : (beta < 0.8 ? -1.0 : 0.0);
-    const double MXj = MX + j * k * MX / n, MYj = MY + j * k * MY / n;
+    double MXj = MX + j * k * MX / n, MYj = MY + j * k * MY / n;
     p.VMax = std::max(p.VMax, std::fabs(MXj) / ramie);
     p.VMin = std::max(p.VMin, std::fabs(MYj) / ramie);
+    // A slender column adds the second-order moment of its direction at
+    // every section (its largest, from the mid-height of a pinned member).
+    if (std::fabs(MX) > 0.01) MXj += std::copysign(MomentDrugiegoRzeduSlupa(r, N, r.H), MXj == 0 ? MX : MXj);
+    if (std::fabs(MY) > 0.01) MYj += std::copysign(MomentDrugiegoRzeduSlupa(r, N, r.B), MYj == 0 ? MY : MYj);
     // One direction: a positive moment puts its + face in tension; each
     // face keeps its largest need over the sets.
     auto kierunek = [&](double M, double Mj, double b, double h, double& plus, double& minus) {

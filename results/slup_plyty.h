@@ -63,6 +63,12 @@ void KierunkiMomentowSlupa(TZbrojenieBelki& r, SilySlupa& s, bool momentX, bool 
 // cannot be read.
 bool ObciazeniaSlupa(Wyniki& w, TZbrojenieBelki& r, SilySlupa& s);
 
+// Under N (kN) the second-order moment (kNm) of a direction of depth h
+// (cm) by EN 1992-1-1 5.8.8 where λ = l0/i passes λlim of (5.13N), with
+// the imperfection l0/400 unless the moment is made up from e0 (which holds
+// it); 0 for a column short enough to ignore second-order effects.
+double MomentDrugiegoRzeduSlupa(const TZbrojenieBelki& r, double N, double h);
+
 // Required reinforcement of one direction: A_s1 of the tension face and
 // A_s2 of the compression face (cm²), N in kN, M in kNm, b the side along
 // the faces and h the side across them (cm).

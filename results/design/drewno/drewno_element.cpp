@@ -367,7 +367,7 @@ void RaportWymiarowaniaDr(Wyniki& w, const std::string& opis, double& Rs, double
     if (p.Ksztalt >= 1 && p.Ksztalt <= 6)
       e.Re = std::max({e.Re, d.Zwichrzenie.Ry, d.Zwichrzenie.Rz});
     else
-      e.Re = std::max(e.Re, r);
+      e.Re = std::max({e.Re, r, ZwichrzenieZeSciskaniemDr(w, dec, r)});
   }
   RaportElementuDr(w);
   Rs = e.Rs;

@@ -54,11 +54,12 @@ class Wiersze {
   }
   // Torsion against the shear strength fv: its ratio and lines (the strength
   // line only when no shear wrote it).
-  double Skrecanie(Wynik& R, double Mt, double Wt, double fvk, double fv, bool scinanie) const {
-    const double tt = Mt / Wt * 0.001, rt = tt / fv;
+  double Skrecanie(Wynik& R, double Mt, double Wt, double fvk, double fv, bool scinanie, double kshape) const {
+    const double tt = Mt / Wt * 0.001, rt = tt / (kshape * fv);
     R(rt);
     if (Mt > 0) {
-      Wytezenie(M1(), "  Skręcanie: tt/fvd= ", rt);
+      Wytezenie(M1(), kshape != 1 ? "  Skręcanie: tt/(kshape*fvd)= " : "  Skręcanie: tt/fvd= ", rt);
+      Szczegol(kshape != 1, [&] { return "     kshape= " + G4(w_, kshape); });
       Szczegol(true, [&] { return "     tt= " + G4(w_, tt) + " MPa"; });
       Wytrzymalosc(!scinanie, "fvk", fvk, "fvd", fv);
     }
@@ -154,8 +155,30 @@ TWytrzymalosciObliczeniowe WytrzymalosciObliczeniowe(Wyniki& w, std::int32_t pre
 double WspolczynnikKh(const Wyniki& w, std::int32_t pret, double d) {
   if (d == 0) return 1;
   if (KlasaLita(DanePreta(w, pret).KlasaCzesci1)) return d < 0.15 ? std::min(std::pow(0.15 / d, 0.2), 1.3) : 1.0;
+  // Glued laminated timber: EN 1995-1-1 (3.2) takes the tenth root and 1.1.
+  if (w.Drewno.DrewnoEN) return d < 0.6 ? std::min(std::pow(0.6 / d, 0.1), 1.1) : 1.0;
   return d < 0.6 ? std::min(std::pow(0.6 / d, 0.2), 1.15) : 1.0;
 }
+
+namespace {
+
+// The crack factor of shear, EN 1995-1-1 6.1.7(2): the width that resists
+// shear is kcr b (0.67 for solid and glued laminated timber); the Polish code
+// takes the whole width.
+double WspolczynnikKcr(const Wyniki& w) { return w.Drewno.DrewnoEN ? 0.67 : 1.0; }
+
+// The shape factor of torsion, EN 1995-1-1 (6.15): 1.2 for a round section,
+// 1 + 0.15 h/b up to 2.0 for a rectangle (h the longer side); 1 for built-up
+// sections and under the Polish code.
+double WspolczynnikKshape(const Wyniki& w, int ksztalt, double h, double b) {
+  if (!w.Drewno.DrewnoEN) return 1.0;
+  if (ksztalt == 1) return 1.2;
+  if (ksztalt >= 2 && ksztalt <= 6) return 1.0;
+  const double hi = std::max(h, b), lo = std::min(h, b);
+  return lo > 0 ? std::min(1 + 0.15 * hi / lo, 2.0) : 1.0;
+}
+
+}  // namespace
 
 void NaprezeniaCzesci(Wyniki& w, int czesc, double& s, double& sm) {
   const TStanDrewna& d = w.Drewno;
@@ -264,7 +287,7 @@ void TSprawdzenieDr::Okragly() {
     o.Szczegol(true, [&] { return "     tv= " + G4(w_, tv) + " MPa"; });
     o.Wytrzymalosc(true, "fvk", f.fvk, "fvd", f.fvd);
   }
-  rt = o.Skrecanie(R, S.Mt, Wt, f.fvk, f.fvd, S.Vz > 0 || S.Vy > 0);
+  rt = o.Skrecanie(R, S.Mt, Wt, f.fvk, f.fvd, S.Vz > 0 || S.Vy > 0, WspolczynnikKshape(w_, 1, 0, 0));
 }
 
 // A built-up glued or jointed section: the part that first reaches the largest utilisation governs.
@@ -318,7 +341,7 @@ void TSprawdzenieDr::Zlozony() {
   o.Wytezenie(o.M1() && S.Vy > 0, "  Ścinanie: ty/fvd= ", rty);
   o.Wytezenie(o.M1() && S.Vz > 0, "  Ścinanie: tz/fvd= ", rtz);
   if (S.Vz > 0 || S.Vy > 0) o.SzczegolyScinania(ty, tz, f.fvk, "fv", f.fvd2);
-  rt = o.Skrecanie(R, S.Mt, Wt, f.fvk, f.fvd2, S.Vz > 0 || S.Vy > 0);
+  rt = o.Skrecanie(R, S.Mt, Wt, f.fvk, f.fvd2, S.Vz > 0 || S.Vy > 0, 1.0);
 }
 
 // A rectangular section and spaced columns: bending about both axes with the 0.7 factor, kh of small depths.
@@ -326,7 +349,10 @@ void TSprawdzenieDr::Prostokatny(bool maks, std::int32_t pret) {
   const double b = p.B2, h = p.H2;
   const double Wz = p.WskaznikEf, Wy = p.WskaznikWzdluz;
   const bool zw = ZwiekszenieWytrzymalosci(w_);
-  const double kht = (zw && (h < 0.15 || b < 0.15)) ? WspolczynnikKh(w_, pret, std::min(h, b)) : 1.0;
+  // Tension: the Polish code takes kh of the smaller side, EN 1995-1-1 3.2(3)
+  // and 3.3(3) of the largest dimension of the section.
+  const double dt = w_.Drewno.DrewnoEN ? std::max(h, b) : std::min(h, b);
+  const double kht = (zw && (w_.Drewno.DrewnoEN || h < 0.15 || b < 0.15)) ? WspolczynnikKh(w_, pret, dt) : 1.0;
   const double r1 = St / (kht * f.ftd), r2 = Sc / (W.Kc * f.fcd);
   R(r1);
   R(r2);
@@ -392,7 +418,9 @@ void TSprawdzenieDr::Prostokatny(bool maks, std::int32_t pret) {
   o.Szczegol(Smz > 0, [&] { return "     Smz= " + G4(w_, Smz) + " MPa"; });
   o.Wytrzymalosc(Smy > 0 || Smz > 0, "fmk", f.fmk, "fmd", f.fmd);
   o.Szczegol(khy > 1 || khz > 1, [&] { return "     khy/khz= " + G4(w_, khy) + "/" + G4(w_, khz); });
-  const double tz = 1.5 * S.Vz / p.Pole * 0.001, ty = 1.5 * S.Vy / p.Pole * 0.001;
+  // Under EN the shear stress is that of the width kcr b (6.13a).
+  const double kcr = WspolczynnikKcr(w_);
+  const double tz = 1.5 * S.Vz / (kcr * p.Pole) * 0.001, ty = 1.5 * S.Vy / (kcr * p.Pole) * 0.001;
   const double rtz = tz / f.fvd, rty = ty / f.fvd;
   R(rtz);
   R(rty);
@@ -400,7 +428,8 @@ void TSprawdzenieDr::Prostokatny(bool maks, std::int32_t pret) {
   o.Wytezenie(o.M1() && S.Vz > 0, "  Ścinanie: tz/fvd= ", rtz);
   o.Wytezenie(o.M1() && S.Vy > 0, "  Ścinanie: ty/fvd= ", rty);
   if (S.Vz > 0 || S.Vy > 0) o.SzczegolyScinania(ty, tz, f.fvk, "fvd", f.fvd);
-  rt = o.Skrecanie(R, S.Mt, Wt, f.fvk, f.fvd, S.Vz > 0 || S.Vy > 0);
+  o.Szczegol((S.Vz > 0 || S.Vy > 0) && kcr != 1, [&] { return "     kcr= " + G4(w_, kcr); });
+  rt = o.Skrecanie(R, S.Mt, Wt, f.fvk, f.fvd, S.Vz > 0 || S.Vy > 0, WspolczynnikKshape(w_, p.Ksztalt, h, b));
 }
 
 // Shear with torsion and the force on one fastener of each flange of a mechanically jointed section.

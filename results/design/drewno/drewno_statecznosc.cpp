@@ -24,9 +24,12 @@ double EtaPrzewiazek(const TPrzekrojDrewna& p, int klasa) {
   return t[klasa <= 1 ? 0 : 1][kol];
 }
 
-double Kc(double lambda, double fc0k, double E005, double beta) {
+// The buckling factor of the Polish code (`lrel0` 0.5) or of EN 1995-1-1
+// (6.27) to (6.29) (`lrel0` 0.3, the relative slenderness below which the
+// European code lets the member be checked as a section).
+double Kc(double lambda, double fc0k, double E005, double beta, double lrel0) {
   const double lrel = std::sqrt(fc0k / (std::numbers::pi * std::numbers::pi * E005 * 1000 / (lambda * lambda)));
-  const double k = 0.5 * (1 + beta * (lrel - 0.5) + lrel * lrel);
+  const double k = 0.5 * (1 + beta * (lrel - lrel0) + lrel * lrel);
   // Below a relative slenderness of about 0.5 the formula passes 1 (1.015
   // at λ = 26 in C24); buckling never raises the capacity of the section.
   return std::min(1.0, 1 / (k + std::sqrt(k * k - lrel * lrel)));
@@ -66,13 +69,21 @@ void WyboczenieDr(Wyniki& w, std::int32_t pret) {
   }
   W.LambdaRelY = W.LambdaRelZ = 0;
   W.KcY = W.KcZ = 1;
-  if (k && W.LambdaY > 15) {
-    W.LambdaRelY = LambdaRel(W.LambdaY, k->fc0k, k->E005);
-    W.KcY = Kc(W.LambdaY, k->fc0k, k->E005, beta);
-  }
-  if (k && W.LambdaZ >= 15) {
-    W.LambdaRelZ = LambdaRel(W.LambdaZ, k->fc0k, k->E005);
-    W.KcZ = Kc(W.LambdaZ, k->fc0k, k->E005, beta);
+  if (d.DrewnoEN) {
+    // EN 1995-1-1 6.3.2: buckling counts from a relative slenderness above 0.3.
+    if (k && W.LambdaY > 0) W.LambdaRelY = LambdaRel(W.LambdaY, k->fc0k, k->E005);
+    if (k && W.LambdaZ > 0) W.LambdaRelZ = LambdaRel(W.LambdaZ, k->fc0k, k->E005);
+    if (W.LambdaRelY > 0.3) W.KcY = Kc(W.LambdaY, k->fc0k, k->E005, beta, 0.3);
+    if (W.LambdaRelZ > 0.3) W.KcZ = Kc(W.LambdaZ, k->fc0k, k->E005, beta, 0.3);
+  } else {
+    if (k && W.LambdaY > 15) {
+      W.LambdaRelY = LambdaRel(W.LambdaY, k->fc0k, k->E005);
+      W.KcY = Kc(W.LambdaY, k->fc0k, k->E005, beta, 0.5);
+    }
+    if (k && W.LambdaZ >= 15) {
+      W.LambdaRelZ = LambdaRel(W.LambdaZ, k->fc0k, k->E005);
+      W.KcZ = Kc(W.LambdaZ, k->fc0k, k->E005, beta, 0.5);
+    }
   }
   W.Kc = std::min(W.KcY, W.KcZ);
   W.Lambda = std::max(W.LambdaY, W.LambdaZ);
@@ -107,9 +118,13 @@ double ZwichrzenieDr(Wyniki& w) {
     Z.LdY = Ld(b);
     Z.LdZ = Ld(h);
     if (k) {
+      // The Polish code takes the design bending strength; EN 1995-1-1 (6.30)
+      // the characteristic one over sigma_m,crit of (6.31), which for a
+      // rectangle is pi b^2 E0,05 sqrt(G/E0)/(h lef): the same root.
       const double eg = std::sqrt(k->E0mean / k->Gmean);
-      Z.LambdaRelMY = std::sqrt(eg * Z.LdY * b * d.FmdZ1 / (h * h * std::numbers::pi * k->E005 * 1000));
-      Z.LambdaRelMZ = std::sqrt(eg * Z.LdZ * h * d.FmdZ2 / (b * b * std::numbers::pi * k->E005 * 1000));
+      const double fmY = d.DrewnoEN ? k->fmk : d.FmdZ1, fmZ = d.DrewnoEN ? k->fmk : d.FmdZ2;
+      Z.LambdaRelMY = std::sqrt(eg * Z.LdY * b * fmY / (h * h * std::numbers::pi * k->E005 * 1000));
+      Z.LambdaRelMZ = std::sqrt(eg * Z.LdZ * h * fmZ / (b * b * std::numbers::pi * k->E005 * 1000));
     }
   } else if (p.Ksztalt >= 2 && p.Ksztalt <= 4) {
     const TKlasaDrewna* k = KlasaDrewna(dane.KlasaCzesci2) ? KlasaDrewnaProjektu(d, dane.KlasaCzesci2) : KlasaDrewnaProjektu(d, dane.KlasaCzesci1);
@@ -145,6 +160,19 @@ double ZwichrzenieDr(Wyniki& w) {
   if (p.H2 > p.B2 && S.Mz > 0) r = S.Mz / (p.WskaznikEf * Z.KcritZ * d.FmdZ2) / 1000;
   if (p.H2 < p.B2 && S.My > 0) r = S.My / (p.WskaznikWzdluz * Z.KcritY * d.FmdZ1) / 1000;
   return r;
+}
+
+double ZwichrzenieZeSciskaniemDr(Wyniki& w, std::int32_t pret, double rm) {
+  const TStanDrewna& d = w.Drewno;
+  const TPrzekrojDrewna& p = d.Przekroj;
+  const TStanWymiarowania& m = w.Wymiarowanie;
+  if (!d.DrewnoEN || !Prostokatny(p.Ksztalt) || !(rm > 0)) return 0;
+  const double Nc = std::max(m.SilyElementu.Max.Nc, m.SilyElementu.Min.Nc);
+  const double netto = (1 - DanePreta(w, pret).Oslabienie / 100.0) * p.Pole;
+  const double fcd = WytrzymalosciObliczeniowe(w, pret).fcd;
+  if (!(Nc > 0) || !(netto > 0) || !(fcd > 0)) return 0;
+  const double Sc = Nc / netto * 0.001;
+  return rm * rm + Sc / (d.Wyboczenie.Kc * fcd);
 }
 
 namespace {
@@ -440,6 +468,8 @@ void TRaportDr::WykorzystanieElementu(bool zwichrzenie) const {
         const double ry = d.Sily.My / (p.WskaznikWzdluz * Z.KcritY * d.FmdZ1) / 1000;
         if (d.Sily.Mz > 0 && p.H2 > p.B2) DodajWierszWytezenia(w, "  Zwichrzenie: Smz/(kcrit*fmd)= ", rz);
         if (d.Sily.My > 0 && p.B2 > p.H2) DodajWierszWytezenia(w, "  Zwichrzenie: Smy/(kcrit*fmd)= ", ry);
+        const double rc = ZwichrzenieZeSciskaniemDr(w, pret, p.H2 > p.B2 ? rz : (p.B2 > p.H2 ? ry : 0.0));
+        if (rc > 0) DodajWierszWytezenia(w, "  Zwichrzenie+Ściskanie: (Sm/(kcrit*fmd))^2+Sc/(kc*fcd)= ", rc);
       }
     }
     DodajWierszListy(w.BuforListy, "  ---------------------------");

@@ -21,6 +21,13 @@ double WspolczynnikKcrit(double lambdaRelM);
 // columns, 0 for other shapes (whose ratios stay in Zwichrzenie.Ry, Rz).
 double ZwichrzenieDr(Wyniki& w);
 
+// Under PN-EN, a rectangle bent about its strong axis and compressed:
+// EN 1995-1-1 (6.35), (σm/(kcrit·fm,d))² + σc/(kc·fc,0,d), with `rm` the
+// ratio of lateral-torsional buckling (ZwichrzenieDr), the largest
+// compression of the member's sets and the smaller buckling factor; 0
+// otherwise (the Polish code has no such check).
+double ZwichrzenieZeSciskaniemDr(Wyniki& w, std::int32_t pret, double rm);
+
 // Appends the body of the member report to the report list.
 void RaportElementuDr(Wyniki& w);
 

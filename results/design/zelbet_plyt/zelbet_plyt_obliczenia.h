@@ -14,6 +14,10 @@ namespace qd6::wyniki {
 
 struct Wyniki;
 
+// A run that stopped at a result which is no number (BledneDaneWynikow)
+// says "Niepoprawne dane" with it; nothing was written.
+void ZglosBledneDaneWynikow(Wyniki& w);
+
 // ---- plates ----
 
 // The plate run (model type 9).

@@ -192,7 +192,10 @@ TWspolczynnikPunktu WspolczynnikUgieciaPunktu(Wyniki& w, const TZbrojeniePlyty& 
     const int c = kScisk[t];
     const TPrzekrojPaska krotki = PrzekrojPaska(h, As[t], As[c], a[t], a[c], d[t], d[c], alfaE);
     const TPrzekrojPaska trwaly = PrzekrojPaska(h, As[t], As[c], a[t], a[c], d[t], d[c], alfaT);
-    const double beta1 = z.Stal[t] >= 6 ? 1.0 : 0.5;
+    // PN-B halves the factor for plain bars (steel codes below 6); PN-EN
+    // 1992-1-1 (7.19) has no such factor (every EN grade of the list is
+    // ribbed): ζ = 1 − 0.5·(Mcr/M)² under sustained load.
+    const double beta1 = NormaENZelbetu(w) || z.Stal[t] >= 6 ? 1.0 : 0.5;
     const TSztywnosciPrzekroju k =
         SztywnosciPrzekroju(bezZbrojenia, krotki.W, h, std::fabs(dlugie[t]), std::fabs(calkowite[t]), alfaT, alfaE,
                             beta1, trwaly.II, krotki.II, trwaly.III, krotki.III, z.Ecm, z.Fctm, z.Poisson, Es);

@@ -346,10 +346,18 @@ void KomunikatyZbrojenia(Wyniki& w, const PrzebiegZbrojenia& p, bool przyjetoSta
 
 }  // namespace
 
+void ZglosBledneDaneWynikow(Wyniki& w) {
+  std::string& b = w.ZelbetPlyt.BledneDaneWynikow;
+  if (b.empty()) return;
+  Komunikat(w, "UWAGA", "Niepoprawne dane", b);
+  b.clear();
+}
+
 void ZbrojPlyte(Wyniki& w) {
   const bool en = NormaENZelbetu(w);
   const bool wyjatkowe = RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::ObciazeniaWyjatkowe;
   ZapomnijWynikiPlaskie(w);
+  w.ZelbetPlyt.BledneDaneWynikow.clear();
   PrzygotujRekordyPunktow(w, en, wyjatkowe);
   const bool saZestawy = PrzygotujPlikZestawow(w);
   if (!HistoriaRysZgodna(w)) return;
@@ -358,7 +366,7 @@ void ZbrojPlyte(Wyniki& w) {
   if (saZestawy && LiczbaZestawow(w) > 0) zestawy = UzupelnijZestawy(w, en);
   if (zestawy == StanZestawow::Przerwij) return;
   PrzebiegZbrojenia p;
-  if (!ZbrojElementy(w, wyjatkowe, p)) return;
+  if (!ZbrojElementy(w, wyjatkowe, p)) return ZglosBledneDaneWynikow(w);
   ZapiszZbrojeniePunktow(w, wyjatkowe);
   KomunikatyZbrojenia(w, p, zestawy == StanZestawow::PrzyjetoStal);
   // The designed plate may now be run for the accidental loads; not while

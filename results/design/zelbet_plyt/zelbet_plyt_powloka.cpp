@@ -224,9 +224,12 @@ void ZbrojPowloke(Wyniki& w) {
   const std::int32_t E = w.LiczbaPlaskich();
   ZapomnijWynikiPlaskie(w);
   PrzebudujGrubosciElementow(w, true);
-  for (int k = 0; k < 4; ++k) s.GraniceXi[k] = KsiGraniczne(false, z.Stal[k]);
+  // The limit of the compression zone of the code of the set: an EN grade
+  // index read in the PN-B table would give 0.63 to B500.
+  for (int k = 0; k < 4; ++k) s.GraniceXi[k] = KsiGraniczne(en, z.Stal[k]);
   const double ni = WspolczynnikNi(w);
-  if (!PrzygotujNaprezeniaPowloki(w, en)) return;
+  s.BledneDaneWynikow.clear();
+  if (!PrzygotujNaprezeniaPowloki(w, en)) return ZglosBledneDaneWynikow(w);
 
   std::vector<TZbrojeniePowloki> rek(static_cast<std::size_t>(E), TZbrojeniePowloki{});
   {
@@ -247,12 +250,12 @@ void ZbrojPowloke(Wyniki& w) {
     const TWpisGrubosci G = WpisGrubosciElementu(w, i);
     TZbrojeniePlyty R{};
     const WynikElementu wynik = ZbrojZginaniePowloki(w, i, G, zap, R, p);
-    if (wynik == WynikElementu::BrakWynikow) return;
+    if (wynik == WynikElementu::BrakWynikow) return ZglosBledneDaneWynikow(w);
     if (wynik == WynikElementu::BladOsi) {
       p.BladOsi = true;
       break;
     }
-    if (!ZbrojTarczePowloki(w, i, G[0], ni, en, zap, R, p)) return;
+    if (!ZbrojTarczePowloki(w, i, G[0], ni, en, zap, R, p)) return ZglosBledneDaneWynikow(w);
   }
   // An axis node that no longer exists voids the shell's design.
   if (p.BladOsi) {

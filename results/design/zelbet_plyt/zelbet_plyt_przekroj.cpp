@@ -101,19 +101,18 @@ std::array<double, 4> MomentyPozaRysami(const Geometria& g, const TZbrojeniePlyt
   return M;
 }
 
-// The area of a layer by the strength of plain concrete under the moment
-// (the minimum reinforcement waived): σ of the uncracked section up to
-// `fctGranica`, the matching strength class and its design strength.
-double PoleZNosnosciBetonu(bool en, const TZbrojenieObszaru& z, double M, double h, double d, double fyd,
-                           double fctGranica, double A) {
+// The area of a PN-B layer by the strength of plain concrete under the
+// moment (the minimum reinforcement waived): σ of the uncracked section up
+// to `fctGranica`, the matching strength class and its design strength.
+double PoleZNosnosciBetonu(const TZbrojenieObszaru& z, double M, double h, double d, double fyd, double fctGranica,
+                           double A) {
   const double sigma = std::min(6 * std::fabs(M) / (h * h * 1000), fctGranica);
   const double fckP = 1.25 * std::pow(8.5714 * sigma, 1.5);
   const double alfa = z.AlfaCC == 0 ? 1.0 : z.AlfaCC;
   const double gamma = z.Sytuacja == 1 ? 1.5 : 1.3;
   const double fcdP = alfa * 0.8 * fckP / gamma;
-  double mi = std::fabs(M) / (d * d * fcdP * 1000);
-  if (en) mi = std::min(mi, 0.5);
-  if (!(1 - 2 * mi > 0)) return en ? std::fabs(M) * 1000 / (d * fyd * 0.5) : A;
+  const double mi = std::fabs(M) / (d * d * fcdP * 1000);
+  if (!(1 - 2 * mi > 0)) return A;
   const double xi = 1 - std::sqrt(1 - 2 * mi);
   return std::fabs(M) * 1000 / (d * fyd * (1 - 0.5 * xi));
 }
@@ -162,7 +161,7 @@ KodBleduPunktu ZbrojPunktPNB(const Wyniki& w, const TZbrojenieObszaru& z, const 
     const double ro = std::max(1.3, fyk > 0 ? 260 * z.Fctm / fyk : 0.0);
     const double Amin = ro * g.d[k] * 1000;
     if (A[k] >= Amin) continue;
-    A[k] = z.BezMinimum ? PoleZNosnosciBetonu(false, z, M[k], g.h[k], g.d[k], z.Fyd[k], z.FctdG, A[k]) : Amin;
+    A[k] = z.BezMinimum ? PoleZNosnosciBetonu(z, M[k], g.h[k], g.d[k], z.Fyd[k], z.FctdG, A[k]) : Amin;
   }
 
   // Restraint: the face where it acts, unless already cracked by the
@@ -209,12 +208,18 @@ KodBleduPunktu ZbrojPunktEN(const Wyniki& w, const TZbrojenieObszaru& z, const T
   Kierunek(true, z, p, g, 0, 2, M[0], M[2], A);
   Kierunek(true, z, p, g, 1, 3, M[1], M[3], A);
 
-  if (z.BezMinimum)
-    for (int k = 0; k < 4; ++k)
-      if (M[k] != 0) A[k] = PoleZNosnosciBetonu(true, z, M[k], g.h[k], g.d[k], z.Fyd[k], z.Fctd, A[k]);
+  // With the minimum waived a layer keeps the steel of its bending design
+  // (and its overload mark): PN-EN 1992-1-1 has no strength of a weaker
+  // concrete to design by, and the PN-B rule's class taken from fctd lies
+  // above the set's own, which would cut the steel below the design and
+  // hide an overload. The minimum of 9.2.1.1 is left to ZbrojPunkt.
 
   // Shrinkage minimum: the in-plane tension of the direction, the gravity
-  // stress of the face added where both stretch it.
+  // stress of the face added where both stretch it. A1 is the minimum of
+  // PN-EN 1992-1-1 9.2.1.1 (9.1N), A2 that of 7.3.2 (7.1), As,min·σs =
+  // kc·k·fct,eff·Act, each face taking the tension zone Act = h/2 of its
+  // own (the whole of a bent section's tension zone, half of a section
+  // wholly in tension).
   auto skurczKierunku = [&](double sigmaS, double sigmaG, int b, int t, double h) {
     for (int k : {b, t}) {
       double s = sigmaS;
@@ -224,7 +229,7 @@ KodBleduPunktu ZbrojPunktEN(const Wyniki& w, const TZbrojenieObszaru& z, const T
       double kk = 0, kc = 0;
       WspolczynnikiKKc(s, h, z.FctEff, kk, kc);
       const double A1 = std::max(1.3, fyk[k] > 0 ? 260 * z.Fctm / fyk[k] : 0.0) * g.d[k] * 1000;
-      const double A2 = sLim[k] != 0 ? 0.25 * kc * kk * z.FctEff * h * 1e6 / sLim[k] : 0.0;
+      const double A2 = sLim[k] != 0 ? 0.5 * kc * kk * z.FctEff * h * 1e6 / sLim[k] : 0.0;
       A[k] = std::max({A[k], A1, A2});
     }
   };

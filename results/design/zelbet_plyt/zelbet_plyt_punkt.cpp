@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "common/tensory_plaskie.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy.h"
@@ -111,6 +112,11 @@ bool MomentyElementu(Wyniki& w, std::int32_t v, std::int32_t j, double& Mx, doub
   TWynikPlaskiego r{};
   if (!CzytajWynikPlaskiego(w, v, j, r)) return false;
   Mx = r.Momenty[0], My = r.Momenty[1], Mxy = r.Momenty[2];
+  if (!std::isfinite(Mx) || !std::isfinite(My) || !std::isfinite(Mxy)) {
+    std::string& b = w.ZelbetPlyt.BledneDaneWynikow;
+    if (b.empty()) b = "Moment zginający (element " + std::to_string(j) + ")";
+    return false;
+  }
   const std::int32_t dno = w.NaglowekZadania.WariantFundamentu;
   if (dno != 0 && v == dno) {
     const auto& f = w.ZelbetPlyt.ElementyDnaFundamentu;

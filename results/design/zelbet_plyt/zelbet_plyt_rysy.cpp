@@ -7,6 +7,7 @@
 
 #include "common/rekordy_obciazen.h"
 #include "common/rodzaj_obliczen.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_rysy_en.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/wyniki.h"
@@ -246,14 +247,19 @@ TPrzekrojPaska PrzekrojPaska(double h, double At, double Ac, double at, double a
   return p;
 }
 
-std::array<double, 4> RysaWPunkcie(Wyniki& w, std::int32_t, std::int32_t m, double theta, std::int32_t g,
-                                   const std::array<double, 4>& momenty, TZbrojeniePlyty& R) {
+std::array<double, 4> RysaWPunkcie(Wyniki& w, std::int32_t j, std::int32_t m, double theta, std::int32_t g,
+                                   const std::array<double, 4>& momenty, TZbrojeniePlyty& R,
+                                   std::array<TRysaEN, 4>* skladniki) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
   const bool en = NormaENZelbetu(w);
   std::array<double, 4> wk{};
+  if (skladniki) *skladniki = {};
   if (g < 1 || g > static_cast<std::int32_t>(s.GrubosciElementow.size()) || z.Ecm <= 0) return wk;
   const double hX = s.GrubosciElementow[g - 1][0], hY = s.GrubosciElementow[g - 1][1];
+  if (!DaneRysPoprawne(w, j, hX, {momenty[0], momenty[1], momenty[2], momenty[3], theta}, "Moment zginający") ||
+      !DaneRysPoprawne(w, j, hY, {}, ""))
+    return wk;
   const std::array<double, 4> h = {hX, hY, hX, hY};
   const double Es = s.ModulSprezystosciStali;
   const double alfaE = Es / z.Ecm;
@@ -277,6 +283,7 @@ std::array<double, 4> RysaWPunkcie(Wyniki& w, std::int32_t, std::int32_t m, doub
   for (int przebieg = 0; przebieg < 100 && dodano; ++przebieg) {
     dodano = false;
     wk = {};
+    if (skladniki) *skladniki = {};
     std::array<double, 4> As{}, a{}, d{};
     for (int k = 0; k < 4; ++k) {
       if (R.Zadane[k] > 0)
@@ -327,8 +334,22 @@ std::array<double, 4> RysaWPunkcie(Wyniki& w, std::int32_t, std::int32_t m, doub
       M[k] = znak && std::fabs(momenty[k]) > mc ? std::fabs(momenty[k]) : 0;
     }
 
+    if (en) {
+      // PN-EN 1992-1-1 7.3.4 on the cracked layers.
+      TWarstwyRysEN d;
+      d.h = h, d.As = As, d.a = a, d.M = M, d.Theta = theta;
+      for (int k = 0; k < 4; ++k) {
+        d.fi[k] = R.Zadane[k] != 0 ? R.Srednice[k] : z.Srednica[k];
+        d.x[k] = trwaly[k].x, d.III[k] = trwaly[k].III;
+      }
+      d.FctEff = fct, d.AlfaT = alfaT, d.AlfaE = alfaE, d.Es = Es;
+      d.Kt = WspolczynnikKtRysEN(s.RysaPlyty.Trwanie);
+      const std::array<TRysaEN, 4> r = RysyWarstwEN(d);
+      for (int k = 0; k < 4; ++k) wk[k] = r[k].Wk;
+      if (skladniki) *skladniki = r;
+    }
     std::array<double, 4> srm{};
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 4 && !en; ++k) {
       if (M[k] == 0 || As[k] <= 0) continue;
       const bool zebrowane = z.Stal[k] >= 6;
       const double k1 = zebrowane ? 0.8 : 1.6;
@@ -340,7 +361,7 @@ std::array<double, 4> RysaWPunkcie(Wyniki& w, std::int32_t, std::int32_t m, doub
     const std::array<double, 4> sr = {c2 * srm[0] + s2 * srm[1], s2 * srm[0] + c2 * srm[1], c2 * srm[2] + s2 * srm[3],
                                       s2 * srm[2] + c2 * srm[3]};
     const bool wymuszenie = s.RysaPlyty.Dzialanie == 2;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 4 && !en; ++k) {
       if (M[k] == 0 || As[k] <= 0) continue;
       const double beta1 = z.Stal[k] >= 6 ? 1.0 : 0.5;
       double beta = 1.7;
@@ -375,6 +396,29 @@ std::array<double, 4> RysaWPunkcie(Wyniki& w, std::int32_t, std::int32_t m, doub
   if (wk[0] > 0 || wk[1] > 0) s.MaksRysaDol = std::max(s.MaksRysaDol, std::max(wk[0], wk[1]));
   if (wk[2] > 0 || wk[3] > 0) s.MaksRysaGora = std::max(s.MaksRysaGora, std::max(wk[2], wk[3]));
   return wk;
+}
+
+// ---------------------------------------------------------------------------
+// Bad input of a crack map
+
+bool BledneDaneRys(Wyniki& w, std::int32_t j, const char* pole) {
+  std::string& b = w.ZelbetPlyt.MapaRys.BledneDane;
+  if (b.empty()) b = std::string(pole) + " (element " + std::to_string(j) + ")";
+  return false;
+}
+
+bool DaneRysPoprawne(Wyniki& w, std::int32_t j, double h, std::initializer_list<double> sily, const char* poleSil) {
+  if (!std::isfinite(h) || !(h > 0)) return BledneDaneRys(w, j, "Grubość elementu");
+  for (double f : sily)
+    if (!std::isfinite(f)) return BledneDaneRys(w, j, poleSil);
+  return true;
+}
+
+void ZglosBledneDaneRys(Wyniki& w) {
+  TMapaRys& r = w.ZelbetPlyt.MapaRys;
+  if (r.BledneDane.empty() || r.BledneDaneZgloszone) return;
+  r.BledneDaneZgloszone = true;
+  Komunikat(w, "UWAGA", "Niepoprawne dane", r.BledneDane);
 }
 
 // ---------------------------------------------------------------------------
@@ -448,7 +492,7 @@ std::array<double, 2> DozbrojTarczeDoRysy(Wyniki& w, TZbrojeniePlyty& R, double 
 // Crack width of a membrane point, PN-EN
 
 std::array<double, 2> SzerokoscRysTarczyEN(Wyniki& w, double tX, double tY, double, TZbrojeniePlyty& R, double theta,
-                                           double fi, double h) {
+                                           double fi, double h, std::array<TRysaEN, 2>* skladniki) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
   if (theta > M_PI / 2) theta -= M_PI;
@@ -461,63 +505,68 @@ std::array<double, 2> SzerokoscRysTarczyEN(Wyniki& w, double tX, double tY, doub
   } else {
     aX = (c + f2 + f1 / 2) / 1000, aY = (c + f2 / 2) / 1000, cX = (c + f2) / 1000, cY = c / 1000;
   }
+  constexpr double Es = 200000;
   const double fct = s.RysaPlyty.FctEff > 0 ? s.RysaPlyty.FctEff : z.Fctm;
-  const double Kt = z.Kt > 0 ? z.Kt : 1.0;
-  const double alfaE = z.Ecm > 0 ? (1 + fi) * 200000 / z.Ecm : 0;
+  // kt and αe = Es/Ecm of (7.9); the cracking stress of the section takes
+  // the modular ratio of the load history.
+  const double kt = WspolczynnikKtRysEN(s.RysaPlyty.Trwanie);
+  const double alfaE = z.Ecm > 0 ? Es / z.Ecm : 0;
+  const double alfaRys = z.Ecm > 0 ? (1 + fi) * Es / z.Ecm : 0;
   const double fyk[2] = {FykStali(w, z.NazwaStali[0].Tekst(), true), FykStali(w, z.NazwaStali[1].Tekst(), true)};
   const double a[2] = {aX, aY}, cc[2] = {cX, cY};
   const double t[2] = {tX, tY};
   bool ok[2] = {true, true};
-  std::array<double, 2> eps{};
-  double sr = 0;
+  std::array<TRysaEN, 2> r{};
 
-  // Each pass takes the bars as they are; an added bar starts another pass.
+  // Each pass takes the bars as they are; a bar added because the steel
+  // yields starts another pass.
   for (int przebieg = 0; przebieg < 100; ++przebieg) {
-    std::array<double, 2> As{}, ro{}, srK{};
-    std::array<int, 2> n{};
+    r = {};
+    std::array<double, 2> As{}, srK{};
     for (int k = 0; k < 2; ++k) {
       const double A = R.Zadane[k] > 0 ? R.Zadane[k] : R.Pola[k];
       const double fk = R.Srednice[k];
-      n[k] = A > 0 ? LiczbaPretowZPola(fk, A) : 0;
-      As[k] = n[k] * M_PI * (fk / 1000) * (fk / 1000) / 4;
+      const int n = A > 0 ? LiczbaPretowZPola(fk, A) : 0;
+      As[k] = n * M_PI * (fk / 1000) * (fk / 1000) / 4;
       if (!z.Ekspert && As[k] > 0.04 * h) {
         As[k] = 0.04 * h;
         ok[k] = false;
       }
-      double hk = h;
-      if (a[k] > 0 && 5 * a[k] < h) hk = 5 * a[k];
-      ro[k] = As[k] / hk;
-      srK[k] = 1.3 * (h - cc[k]);
-      if (ro[k] > 0 && n[k] >= 2 / ((fk / 2000 + cc[k]) * 5)) srK[k] = 3.4 * cc[k] + 0.34 * fk / (1000 * ro[k]);
+      // Both faces hold the bars of a direction: 2.5·a round each, at
+      // most half the thickness (7.3.2(3)); the bars of one face lie 2/n apart.
+      const double hk = a[k] > 0 && 5 * a[k] < h ? 5 * a[k] : h;
+      r[k].Hcef = hk / 2;
+      r[k].RoPEff = hk > 0 ? As[k] / hk : 0;
+      srK[k] = OdstepRysEN(cc[k], fk, r[k].RoPEff, 1.0, n > 0 ? 2.0 / n : 0, 1.3 * h, &r[k].Odstep714);
     }
-    // The spacing across the principal crack direction (EN 1992-1-1 (7.15)).
-    const double cs = std::cos(theta) / srK[0] + std::sin(theta) / srK[1];
-    sr = cs > 0 ? 1 / cs : 0;
+    // The spacing across the principal crack direction (7.15).
+    const double sr = OdstepRysUkosnychEN(theta, srK[0], srK[1]);
     bool ponownie = false;
     for (int k = 0; k < 2 && !ponownie; ++k) {
-      eps[k] = 0;
-      const double sigmaCr = ((alfaE - 1) * As[k] / h + 1) * fct;
+      r[k].SrMax = sr;
+      r[k].Kt = kt;
+      r[k].Ukosna = std::sin(theta) > 1e-9 && std::cos(theta) > 1e-9;
+      const double sigmaCr = ((alfaRys - 1) * As[k] / h + 1) * fct;
       if (sigmaCr > 0 && sigmaCr > s.MaksNaprezenieRysujace) s.MaksNaprezenieRysujace = sigmaCr;
       if (!(As[k] > 0 && t[k] >= sigmaCr)) continue;
-      const double sigmaS = t[k] * h / As[k];
-      const double fk = R.Srednice[k];
-      auto dodajPret = [&]() {
+      r[k].SigmaS = t[k] * h / As[k];
+      if (fyk[k] < r[k].SigmaS) {
+        const double fk = R.Srednice[k];
         R.Zadane[k] = static_cast<float>((R.Zadane[k] > 0 ? R.Zadane[k] : R.Pola[k]) + M_PI * fk * fk / 4);
         s.ZbrojenieDodaneRysy = true;
         ponownie = ok[k];
-      };
-      if (fyk[k] < sigmaS) {
-        dodajPret();
         if (ponownie) break;
       }
-      eps[k] = (sigmaS - (alfaE * ro[k] + 1) * Kt * fct / ro[k]) / 200000;
-      if (eps[k] < 0.6 * t[k] / 200000) dodajPret();
+      r[k].Eps = RoznicaOdksztalcenEN(r[k].SigmaS, kt, fct, r[k].RoPEff, alfaE, Es);
     }
     if (!ponownie) break;
   }
   std::array<double, 2> wk{};
-  for (int k = 0; k < 2; ++k)
-    if (R.Zadane[k] > 0 || R.Pola[k] > 0) wk[k] = sr * eps[k] * 1000;
+  for (int k = 0; k < 2; ++k) {
+    if (R.Zadane[k] > 0 || R.Pola[k] > 0) wk[k] = r[k].SrMax * r[k].Eps * 1000;
+    r[k].Wk = wk[k];
+  }
+  if (skladniki) *skladniki = r;
   return wk;
 }
 

@@ -7,9 +7,11 @@
 // width of a membrane point, and the axes of shell reinforcement.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "results/design/zelbet_plyt/zelbet_plyt_rekordy.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_rysy_en.h"
 
 namespace qd6::wyniki {
 
@@ -58,9 +60,22 @@ TPrzekrojPaska PrzekrojPaska(double h, double At, double Ac, double at, double a
 // The crack widths (mm) of the four layers of element j (material m,
 // thickness group g) at the layer moments, θ the angle of the principal
 // moment to the X bars; bars are added into the record's provided areas
-// where a width exceeds GranicaDozbrojeniaDol or ...Gora.
+// where a width exceeds GranicaDozbrojeniaDol or ...Gora. Under PN-B the
+// width is β·srm·εsm of PN-B-03264:2002; under PN-EN it is wk of PN-EN
+// 1992-1-1 7.3.4, whose quantities of the last pass go to `skladniki`.
 std::array<double, 4> RysaWPunkcie(Wyniki& w, std::int32_t j, std::int32_t m, double theta, std::int32_t g,
-                                   const std::array<double, 4>& momenty, TZbrojeniePlyty& R);
+                                   const std::array<double, 4>& momenty, TZbrojeniePlyty& R,
+                                   std::array<TRysaEN, 4>* skladniki = nullptr);
+
+// The map's first bad input: `pole` (the field) of element j, kept when
+// none is kept yet. False, so that the caller gives the element no crack.
+bool BledneDaneRys(Wyniki& w, std::int32_t j, const char* pole);
+// True when the thickness h (m) is above 0 and every force is a number;
+// otherwise the bad one is kept by BledneDaneRys.
+bool DaneRysPoprawne(Wyniki& w, std::int32_t j, double h, std::initializer_list<double> sily, const char* poleSil);
+// At the end of a map: "Niepoprawne dane" with the field and element, once
+// a crack command.
+void ZglosBledneDaneRys(Wyniki& w);
 
 // ---- crack width of a membrane point ----
 
@@ -70,12 +85,13 @@ std::array<double, 2> DozbrojTarczeDoRysy(Wyniki& w, TZbrojeniePlyty& R, double 
 double RysaTarczyWKierunku(Wyniki& w, int kierunek, const TZbrojeniePlyty& R, double sigma, double h, double heff,
                            double As);
 
-// PN-EN 7.3.4: the widths wX, wY (mm) of a wall or membrane point carrying
-// tX, tY (MPa) in its X and Y bars, θ the principal direction, φ the creep
-// coefficient; bars are added to the record's crack areas while the steel
-// stress exceeds fyk or the strain falls below its bound.
+// PN-EN 1992-1-1 7.3.4: the widths wX, wY (mm) of a wall or membrane point
+// carrying tX, tY (MPa) in its X and Y bars, θ the principal direction, φ
+// the creep coefficient (for the cracking stress of the section); bars
+// are added to the record's crack areas while the steel stress exceeds
+// fyk. The quantities of the widths go to `skladniki`.
 std::array<double, 2> SzerokoscRysTarczyEN(Wyniki& w, double tX, double tY, double tS, TZbrojeniePlyty& R, double theta,
-                                           double fi, double h);
+                                           double fi, double h, std::array<TRysaEN, 2>* skladniki = nullptr);
 
 // The three points that fix the reinforcement axes of shell element j.
 void OsieZbrojeniaPowloki(Wyniki& w, std::int32_t j);

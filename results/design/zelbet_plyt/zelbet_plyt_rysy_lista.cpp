@@ -132,6 +132,27 @@ void Pelzanie(Wyniki& w) {
   Wiersz(w, " ");
 }
 
+// Under PN-EN, the quantities of 7.3.4 behind the largest width of a face:
+// the layer of element `element` (1-based; 0 none) whose width is the
+// larger of layers `k1` and `k2`, named by `warstwy`.
+void SkladnikiRysyEN(Wyniki& w, std::int32_t element, int k1, int k2, const char* const warstwy[2]) {
+  const TMapaRys& r = w.ZelbetPlyt.MapaRys;
+  if (element < 1 || static_cast<std::size_t>(element) > r.SkladnikiRysEN.size()) return;
+  const auto& e = r.SkladnikiRysEN[static_cast<std::size_t>(element - 1)];
+  const bool drugi = e[static_cast<std::size_t>(k2)].Wk > e[static_cast<std::size_t>(k1)].Wk;
+  const TRysaEN& q = e[static_cast<std::size_t>(drugi ? k2 : k1)];
+  if (!(q.Wk > 0)) return;
+  Wiersz(w, " " + LZelbetPlytRysyLista(w, "Szerokość rysy wg PN-EN 1992-1-1, p. 7.3.4") + " - " +
+                LZelbetPlytRysyLista(w, "element") + " " + std::to_string(element) + ", " +
+                LZelbetPlytRysyLista(w, "zbrojenie") + " " + LZelbetPlytRysyLista(w, warstwy[drugi ? 1 : 0]) + ":");
+  Wiersz(w, "   sigma_s = " + Liczba(w, q.SigmaS, 1) + " MPa  (" + LZelbetPlytRysyLista(w, "przekrój zarysowany") + ")");
+  Wiersz(w, "   hc,ef = " + Liczba(w, q.Hcef, 4) + " m  (7.3.2(3))");
+  Wiersz(w, "   rho_p,eff = " + Liczba(w, q.RoPEff, 5) + "  (7.10)");
+  Wiersz(w, "   sr,max = " + Liczba(w, q.SrMax, 4) + " m  " + (q.Ukosna ? "(7.15)" : q.Odstep714 ? "(7.14)" : "(7.11)"));
+  Wiersz(w, "   eps_sm - eps_cm = " + Liczba(w, 1000 * q.Eps, 4) + " ‰  (7.9), kt = " + Liczba(w, q.Kt, 1));
+  Wiersz(w, "   wk = " + Liczba(w, q.Wk, 3) + " mm  (7.8)");
+}
+
 // The list of a plate (either code) or of a PN-EN wall from the current
 // crack record.
 void ListaRysPlyty(Wyniki& w) {
@@ -157,12 +178,19 @@ void ListaRysPlyty(Wyniki& w) {
   Wiersz(w, " ");
   if (r.Trwanie == 3) Pelzanie(w);
   const TMaksimaRys& m = s.MapaRys.MaksimaRys;
+  const bool en = NormaENZelbetu(w);
   if (!plyta) {
     WierszMaksimum(w, m.Dol, "Nie ma zarysowania", "Maksymalna rozwartość rysy");
+    static const char* const kTarcza[2] = {"X", "Y"};
+    if (en) SkladnikiRysyEN(w, m.ElementDol, 0, 1, kTarcza);
     return;
   }
   WierszMaksimum(w, m.Gora, "Na górze płyty nie ma zarysowania", "Maksymalna rozwartość rysy na górze płyty");
+  static const char* const kGora[2] = {"górne X", "górne Y"};
+  if (en) SkladnikiRysyEN(w, m.ElementGora, 2, 3, kGora);
   WierszMaksimum(w, m.Dol, "Na dole płyty nie ma zarysowania", "Maksymalna rozwartość rysy na dole płyty");
+  static const char* const kDol[2] = {"dolne X", "dolne Y"};
+  if (en) SkladnikiRysyEN(w, m.ElementDol, 0, 1, kDol);
 }
 
 void ListaRysPowloki(Wyniki& w) {

@@ -78,6 +78,8 @@ void RysyPlyty(Wyniki& w) {
   r.KierunkiRys.assign(E, TRysaElementu{});
   r.WartosciMapyRys.assign(E, 0.0);
   r.SzerokosciWarstw.assign(E, std::array<double, 4>{});
+  r.SkladnikiRysEN.assign(E, std::array<TRysaEN, 4>{});
+  r.BledneDane.clear();
   std::vector<double> psi(E, 0.0);
   // Every computation clears the largest widths, the filter included.
   r.MaksimaRys = {};
@@ -131,7 +133,7 @@ void RysyPlyty(Wyniki& w) {
                                                         : TransformujDoKierunku(a0 + beta, m2, m1);
     const TElementPlaski& e = w.ElementyPlaskie[i];
     TZbrojeniePlyty kopia = punkt;
-    r.SzerokosciWarstw[i] = RysaWPunkcie(w, j, e.Material, a0 + beta, e.Grubosc, warstwy, kopia);
+    r.SzerokosciWarstw[i] = RysaWPunkcie(w, j, e.Material, a0 + beta, e.Grubosc, warstwy, kopia, &r.SkladnikiRysEN[i]);
     for (int k = 0; k < 4; ++k) punkt.Zadane[k] = kopia.Zadane[k];
   }
   // Bars added to reach a limit stay in the reinforcement of the points
@@ -177,6 +179,7 @@ void RysyPlyty(Wyniki& w) {
     if (warstwa >= 0) r.WartosciMapyRys[i] = sz[static_cast<std::size_t>(warstwa)];
   }
   r.RysyPoliczone = true;
+  ZglosBledneDaneRys(w);
 }
 
 bool UstawStroneRys(Wyniki& w) {
@@ -316,6 +319,7 @@ WynikRys PokazRysy(Wyniki& w) {
     }
   }
   r.TrybPasma = false;
+  r.BledneDaneZgloszone = false;
   s.GranicaDozbrojeniaDol = s.GranicaDozbrojeniaGora = -1;
   s.WarstwaPrzeciazona = {};
   const bool policz = !r.WarstwaRysAktywna;

@@ -201,6 +201,8 @@ void ZacznijMapePowloki(Wyniki& w, std::vector<TZbrojeniePowloki>& zb3, bool tar
   r.KierunkiRys.assign(E, TRysaElementu{});
   r.WartosciMapyRys.assign(E, 0.0);
   r.SzerokosciWarstw.assign(E, std::array<double, 4>{});
+  r.SkladnikiRysEN.assign(E, std::array<TRysaEN, 4>{});
+  r.BledneDane.clear();
   r.WarstwaZarysowana = {};
   r.MaksimaRys = {};
   s.MaksRysaDol = s.MaksRysaGora = 0;
@@ -274,13 +276,16 @@ void RysyPowloki(Wyniki& w) {
       const double h = e.Grubosc >= 1 && e.Grubosc <= s.GrubosciElementow.size() ? s.GrubosciElementow[e.Grubosc - 1][0] : 0;
       const double f = s.AktualneDaneZelb.Fctm;
       std::array<double, 2> sz{};
+      if (!DaneRysPoprawne(w, j, h, {s1, s2, t}, "Naprężenie w tarczy")) continue;
       if (en) {
         // The creep of the element's concrete in its thickness group.
         const std::int32_t G = s.LiczbaGrubosciHistorii;
         const double fi = e.Material >= 1 && e.Material <= s.LiczbaMaterialowHistorii && e.Grubosc >= 1 && e.Grubosc <= G
                               ? s.DaneHistoriiObciazen[static_cast<std::size_t>((e.Material - 1) * G + (e.Grubosc - 1))][4]
                               : 0;
-        sz = SzerokoscRysTarczyEN(w, s1, s2, t / 1000, punkt, alfa, fi, h);
+        std::array<TRysaEN, 2> sk{};
+        sz = SzerokoscRysTarczyEN(w, s1, s2, t / 1000, punkt, alfa, fi, h, &sk);
+        r.SkladnikiRysEN[i] = {sk[0], sk[1], TRysaEN{}, TRysaEN{}};
       } else {
         sz = DozbrojTarczeDoRysy(w, punkt, s1, s2, h);
         s.MaksNaprezenieRysujace = std::max(s.MaksNaprezenieRysujace, f);
@@ -308,7 +313,7 @@ void RysyPowloki(Wyniki& w) {
     NaprezeniaGlowne(my, mx, -mxy, m1, m2, psi[i]);
     const MomentyWarstw warstwy = s.AktualneDaneZelb.MetodaMomentow != 0 ? MomentyWKierunkachZbrojenia(mxy, mx, my, 0)
                                                                          : TransformujDoKierunku(-psi[i], m2, m1);
-    r.SzerokosciWarstw[i] = RysaWPunkcie(w, j, e.Material, -psi[i], e.Grubosc, warstwy, punkt);
+    r.SzerokosciWarstw[i] = RysaWPunkcie(w, j, e.Material, -psi[i], e.Grubosc, warstwy, punkt, &r.SkladnikiRysEN[i]);
   }
 
   // Bars added up to a limit stay in the shell's records.
@@ -356,6 +361,7 @@ void RysyPowloki(Wyniki& w) {
   }
   s.GranicaDozbrojeniaDol = s.GranicaDozbrojeniaGora = s.GranicaDozbrojeniaTarczy = -1;
   r.RysyPoliczone = true;
+  ZglosBledneDaneRys(w);
 }
 
 namespace {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "results/design/zelbet_plyt/zelbet_plyt_rysy_en.h"
+
 namespace qd6::wyniki {
 
 // The largest widths of a map and the display filter of the crack-limit
@@ -54,6 +56,15 @@ struct TMapaRys {
   std::vector<TRysaElementu> KierunkiRys;   // per plane element
   std::vector<double> WartosciMapyRys;      // mm, the width of the chosen layer
   std::vector<std::array<double, 4>> SzerokosciWarstw;  // the four layer widths
+  // Under PN-EN the quantities of 7.3.4 behind each width: the four layers
+  // of a plate or shell in bending, the X and Y bars (first two) of a
+  // membrane.
+  std::vector<std::array<TRysaEN, 4>> SkladnikiRysEN;
+  // The first input of the map that is no number or out of its range (a
+  // thickness not above 0, a force that is not finite), with its element;
+  // such an element gets no crack. Told once a crack command.
+  std::string BledneDane;
+  bool BledneDaneZgloszone = false;
   std::array<bool, 4> WarstwaZarysowana{};  // bottom X, bottom Y, top X, top Y
   TMaksimaRys MaksimaRys;
   std::int32_t WariantZarysowania = 0;

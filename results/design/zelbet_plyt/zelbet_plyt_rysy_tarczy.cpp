@@ -282,6 +282,8 @@ void RysyTarczy(Wyniki& w) {
   r.KierunkiRys.assign(E, TRysaElementu{});
   r.WartosciMapyRys.assign(E, 0.0);
   r.SzerokosciWarstw.assign(E, std::array<double, 4>{});
+  r.SkladnikiRysEN.assign(E, std::array<TRysaEN, 4>{});
+  r.BledneDane.clear();
   const bool en = NormaENZelbetu(w);
   // The EN widths need the creep of every concrete of the wall: each
   // material and thickness group takes the concrete of its first place.
@@ -324,13 +326,16 @@ void RysyTarczy(Wyniki& w) {
     const double h = g >= 1 && g <= s.GrubosciElementow.size() ? s.GrubosciElementow[g - 1][0] : 0;
     const double f = s.AktualneDaneZelb.Fctm;
     std::array<double, 2> sz{};
+    if (!DaneRysPoprawne(w, j, h, {s1, s2, txy}, "Naprężenie w tarczy")) continue;
     if (en) {
       // The creep of the current material in the element's thickness group.
       const std::int32_t m = s.MaterialBiezacy, G = s.LiczbaGrubosciHistorii;
       const double fi = m >= 1 && m <= s.LiczbaMaterialowHistorii && g >= 1 && g <= G
                             ? s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][4]
                             : 0;
-      sz = SzerokoscRysTarczyEN(w, s1, s2, txy, punkt, alfa, fi, h);
+      std::array<TRysaEN, 2> sk{};
+      sz = SzerokoscRysTarczyEN(w, s1, s2, txy, punkt, alfa, fi, h, &sk);
+      r.SkladnikiRysEN[i] = {sk[0], sk[1], TRysaEN{}, TRysaEN{}};
     } else {
       sz = DozbrojTarczeDoRysy(w, punkt, s1, s2, h);
       s.MaksNaprezenieRysujace = std::max(s.MaksNaprezenieRysujace, f);
@@ -362,6 +367,7 @@ void RysyTarczy(Wyniki& w) {
   }
   s.GranicaDozbrojeniaTarczy = -1;
   r.RysyPoliczone = true;
+  ZglosBledneDaneRys(w);
 }
 
 namespace {

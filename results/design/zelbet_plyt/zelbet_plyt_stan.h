@@ -275,6 +275,10 @@ struct TStanZelbetuPlyt {
   std::vector<std::array<double, 3>> GrawitacyjneNaprezenia;  // σgX, σgY (σgXY) per element
   std::int32_t KodWyboruObwiedni = 1;
   bool FlagaLimitu4 = false;
+  // The first result of the task's files that is no number, as the design
+  // runs meet it ("Moment zginający (element 7)"): the run stops there,
+  // writes nothing and names it.
+  std::string BledneDaneWynikow;
   std::array<TPunktOsi, 3> PunktyOsiPowloki{};
   // The common axis system of a shell place picked on the model: its
   // first three nodes (x from the first to the second, the plane of the

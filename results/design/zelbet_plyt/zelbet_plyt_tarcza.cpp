@@ -1,6 +1,7 @@
 // The wall run and the membrane design that walls and shells share.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "common/klasy_betonu.h"
@@ -172,6 +173,11 @@ bool NaprezeniaTarczy(Wyniki& w, std::int32_t v, std::int32_t j, double& sx, dou
   TWynikPlaskiego r{};
   if (!CzytajWynikPlaskiego(w, v, j, r)) return false;
   sx = r.Naprezenia[0], sy = r.Naprezenia[1], txy = r.Naprezenia[3];
+  if (!std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(txy)) {
+    std::string& b = w.ZelbetPlyt.BledneDaneWynikow;
+    if (b.empty()) b = "Naprężenie w tarczy (element " + std::to_string(j) + ")";
+    return false;
+  }
   // Into the axes of the bars laid at KatZbrojenia to the global X axis,
   // or of a shell's polar bars: radial and circumferential.
   const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
@@ -337,6 +343,7 @@ void ZbrojTarcze(Wyniki& w) {
   const bool en = NormaENZelbetu(w);
   const std::int32_t E = w.LiczbaPlaskich();
   ZapomnijWynikiPlaskie(w);
+  s.BledneDaneWynikow.clear();
 
   // 1. The load-history table with the mean thicknesses of the groups.
   PrzebudujGrubosciElementow(w, true);
@@ -422,10 +429,10 @@ void ZbrojTarcze(Wyniki& w) {
     const double h = e.Grubosc >= 1 && e.Grubosc <= s.GrubosciElementow.size()
                          ? (s.GrubosciElementow[e.Grubosc - 1][0])
                          : 0.0;
-    if (!ZaprojektujTarczePunktu(w, j, R, h, ni)) return;
+    if (!ZaprojektujTarczePunktu(w, j, R, h, ni)) return ZglosBledneDaneWynikow(w);
     if (!en && z.Wymuszenie && !MinimumWymuszeniaTarczy(w, R, h, z.RysaGora != 0, z.RysaDol != 0)) bezNaprezenia = true;
     if (en && z.RysaTarczy > 0 && R.Pola[0] >= 0 && R.Pola[1] >= 0)
-      if (!DozbrojTarczeEN(w, j, R, s.RysaPlyty.Wariant, h, e.Grubosc, niepelne)) return;
+      if (!DozbrojTarczeEN(w, j, R, s.RysaPlyty.Wariant, h, e.Grubosc, niepelne)) return ZglosBledneDaneWynikow(w);
     R.Pola[3] = static_cast<float>(h);
     zap = R;
   }

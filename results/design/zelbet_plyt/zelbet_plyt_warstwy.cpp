@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_en_beton.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/wyniki.h"
@@ -90,10 +91,14 @@ bool WymagaZbrojeniaNaScinanie(Wyniki& w, std::int32_t i, double h, double& VEd)
     const double VRd2 = 0.45 * D.Ni * D.Fcd * b * d * 1000;
     return VEd >= VRd1 || VEd >= VRd2;
   }
+  // PN-EN 1992-1-1 6.2.2: VRd,c of (6.2a) with CRd,c = 0.18/γc (γc of the
+  // set's situation and annex), at least vmin·b·d of (6.3N).
+  if (!(d > 0)) return false;
   roL = std::min(roL, 0.02);
   const double kk = std::min(1 + std::sqrt(0.2 / d), 2.0);
   const double vmin = 0.035 * std::pow(kk, 1.5) * std::sqrt(D.Fck);
-  double VRdc = roL > 0 ? 0.1286 * kk * std::pow(100 * roL * D.Fck, 0.3333) * b * d * 1000 : 0.0;
+  const double CRdc = 0.18 / GammaCBetonuEN(s.AktualneDaneZelb);
+  double VRdc = roL > 0 ? CRdc * kk * std::cbrt(100 * roL * D.Fck) * b * d * 1000 : 0.0;
   VRdc = std::max(VRdc, vmin * b * d * 1000);
   return VEd > VRdc;
 }

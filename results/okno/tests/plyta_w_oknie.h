@@ -89,6 +89,7 @@ class PlytaWOknie : public TestPlytyNaviera {
     auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f);
     if (!m) return false;
     komunikaty.push_back(m->PanelOpis.Caption());
+    linie2.push_back(m->Label1.Visible() ? m->Label1.Caption() : std::string());
     if (tak && m->SpeedButtonNie.Visible())
       m->SpeedButtonNie.Click();
     else
@@ -536,6 +537,7 @@ class PlytaWOknie : public TestPlytyNaviera {
   }
   std::unique_ptr<TFormWyniki> okno;
   std::vector<std::string> komunikaty;
+  std::vector<std::string> linie2;  // the second lines of the messages, in step
   bool tak = false;
   std::string tytul;
   std::vector<std::string> naglowki;

@@ -117,6 +117,19 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
   }
   // What the next plate does between writing the model and solving it.
   std::function<void()> przedObliczeniem;
+  // The next plate's concrete C25/30 to PN-EN (class 4 of the EN list, on
+  // quartzite), so that the RC command designs it to PN-EN.
+  void BetonC2530() {
+    przedObliczeniem = [this] {
+      std::vector<TMaterial> mat;
+      ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+      mat[0].Nazwa.Ustaw("Beton C25/30");
+      mat[0].Rodzaj = 16;
+      mat[0].Klasa = 4;
+      mat[0].Kruszywo = 1;
+      ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    };
+  }
   // The answers to the messages of its solution (script lines).
   std::string odpowiedziSolvera;
   // The full range of the menu as a user takes it in the RC mode: the menu

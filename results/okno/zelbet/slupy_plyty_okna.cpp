@@ -257,6 +257,20 @@ void TFormWyniki::ZbudujMiejsceSlupa(std::int32_t k) {
     }
   }
   r.GruboscPlyty = grubosc;
+  // The column's section and height come from its support type: a side or
+  // a height that is not a number above 0 designs nothing.
+  const char* bledne = nullptr;
+  auto dodatnia = [](double x) { return std::isfinite(x) && x > 0; };
+  if (!dodatnia(t.DolnyWymiarX) || (t.DolnyOkragly == 0 && !dodatnia(t.DolnyWymiarY)))
+    bledne = "Wymiary przekroju słupa";
+  else if (!dodatnia(t.DolnaWysokosc))
+    bledne = "Wysokość słupa";
+  if (bledne) {
+    Komunikat(w, "UWAGA", "Niepoprawne dane", bledne);
+    UstawDostepPrzyciskow(true);
+    PaintBoxSzkicPaint();
+    return;
+  }
   GeometriaSlupa(r, t);
   // The share of the plate's moment the column below takes from the one
   // above: their bending stiffnesses about each axis. The moment about x

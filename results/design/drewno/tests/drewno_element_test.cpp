@@ -76,8 +76,10 @@ TEST_F(ElementDrewniany, WymiarowanieSlupaPrzezDialog) {
   const TElementDrewniany& e = Stan().Drewno.Element;
   const double Sc = (20 * double(1.1f) + 10 * double(1.5f)) / 0.02 * 0.001, rs = Sc / fcd;
   EXPECT_NEAR(e.Rs, rs, 1e-12);
-  // The post buckles about y over 3 m: λ = 103,92, kc = 0,2890.
-  EXPECT_NEAR(e.Re, Sc / (0.2890 * fcd), 2e-4);
+  // The post of C24 to PN-EN buckles about y over 3 m by EN 1995-1-1 (6.27):
+  // λ = 103,92, λrel = 1,7622, k = 0,5·(1 + 0,2·(1,7622 − 0,3) + 1,7622²) =
+  // 2,1989, kc = 0,2846.
+  EXPECT_NEAR(e.Re, Sc / (0.2846 * fcd), 2e-4);
   EXPECT_EQ(raport[0], "OBIEKT: Słup (10x20)");
   EXPECT_TRUE(jest("  Przekrój nr: 1 (10x20)"));
   EXPECT_TRUE(jest("CECHY GEOMETRYCZNE PRZEKROJU"));
@@ -92,7 +94,7 @@ TEST_F(ElementDrewniany, WymiarowanieSlupaPrzezDialog) {
   EXPECT_NE(zaczyna("  Wsp.wyboczeniowy "), "");
   EXPECT_TRUE(jest("STOPIEŃ WYKORZYSTANIA NOŚNOŚCI ELEMENTU"));
   EXPECT_TRUE(jest("Dla obciążeń MIN"));
-  const double kc = 0.28898;
+  const double kc = 0.284566;
   EXPECT_TRUE(jest("  Wyboczenie:  Sc/(kc*fcd)= " + FormatujWartosc(Stan().Liczby, 2, 4, 2, 20 * double(0.9f) / 0.02 * 0.001 / (kc * fcd))));
   EXPECT_TRUE(jest("  Wyboczenie:  Sc/(kc*fcd)= " + FormatujWartosc(Stan().Liczby, 2, 4, 2, Sc / (kc * fcd))));
   EXPECT_EQ(zaczyna("  Nośność elementu: "), "  Nośność elementu: " + FormatujWartosc(Stan().Liczby, 2, 4, 2, e.Re));

@@ -178,6 +178,43 @@ TEST_F(SprawdzeniaDrewna, KlejonyENIDrewnoInne) {
   EXPECT_NEAR(Sprawdz({.Mz = 20}), 20 / Wz14 * 0.001 / (10 * 0.9 / 1.25), 1e-12);
 }
 
+// Under PN-EN the rectangle's checks take the factors of EN 1995-1-1: shear
+// on the width kcr·b (6.13a, kcr 0,67), torsion against kshape·fvd (6.15,
+// 1 + 0,15·h/b), kh of tension by the largest dimension (3.2(3)) and kh of
+// glued laminated timber (600/h)^0,1 ≤ 1,1 (3.3(3)). C24 of EN 338: fvk 4,0,
+// ft0k 14 MPa; kmod 0,8, γM 1,3, so fvd = 2,4615 and ftd = 8,6154 MPa.
+TEST_F(SprawdzeniaDrewna, ProstokatWedlugEN) {
+  Stan().Drewno.DrewnoEN = true;
+  Przekroj(1, Prostokat(10, 20), 6, 0.8);
+  // 10 kN: τ = 1,5·10/(0,67·0,02)·0,001 = 1,1194 MPa, 0,4548 of fvd.
+  // 1 kNm of torsion over Wt = 4,902e-4 m³: 2,04 MPa against 1,3·fvd, 0,6375.
+  // Both: 0,6375 + 0,4548² = 0,8443.
+  struct P {
+    Sila s;
+    double r;
+    const char* wiersz;
+  };
+  for (const P& p : {P{{.Vz = 10}, 0.4548, "  Ścinanie: tz/fvd= "}, P{{.Mt = 1}, 0.6375, "  Skręcanie: tt/(kshape*fvd)= "},
+                     P{{.Vz = 10, .Mt = 1}, 0.8443, "  Ścinanie+Skręcanie: tt/fvd+(t/fvd)^2= "}}) {
+    EXPECT_NEAR(Sprawdz(p.s, 1), p.r, 1e-4) << p.wiersz;
+    EXPECT_TRUE(JestWiersz(p.wiersz)) << p.wiersz;
+  }
+  // With the strength increase a 10 x 12 cm bar in tension takes kh of its
+  // 12 cm: (15/12)^0,2 = 1,0456, 50 kN over 0,012 m² = 4,1667 MPa, 0,4625;
+  // the 10 x 20 cm bar none (its 20 cm is over 15 cm).
+  UstawBajt(OgZwiekszenieWytrzymalosci, 1);
+  EXPECT_NEAR(Sprawdz({.Nt = 100}), 100 / A * 0.001 / ftd, 1e-12);
+  Przekroj(1, Prostokat(10, 12), 6, 0.8);
+  EXPECT_NEAR(Sprawdz({.Nt = 50}), 0.4625, 1e-4);
+  // GL24h 14 x 30 cm (fmk 24 MPa), kmod 0,9, γM 1,25: kh = 2^0,1 = 1,0718,
+  // 20 kNm over W = 0,0021 m³ = 9,5238 MPa against 1,0718·17,28, 0,5142.
+  // A depth of 10 cm stops at 1,1 (6^0,1 = 1,196).
+  Przekroj(1, Prostokat(14, 30), 27, 0.9, 1.25);
+  EXPECT_NEAR(Sprawdz({.Mz = 20}), 0.5142, 1e-4);
+  EXPECT_DOUBLE_EQ(WspolczynnikKh(Stan(), 1, 0.10), 1.1);
+  UstawBajt(OgZwiekszenieWytrzymalosci, 0);
+}
+
 TEST_F(SprawdzeniaDrewna, OslabieniePrzekrojuWNaprezeniachOsiowych) {
   Przekroj(1, Prostokat(10, 20), 6, 0.8);
   Stan().Drewno.DaneDrewna[0].Oslabienie = 20;

@@ -41,6 +41,17 @@ class StatecznoscDrewna : public ZadanieDrewna {
     Stan().Drewno.Element.Prety = {1};
   }
   TDaneDrewna& Dane() { return Stan().Drewno.DaneDrewna[0]; }
+  // An 8 x 24 cm C24 joist over 4 m, bent about its strong axis by 6 kNm,
+  // its lateral-torsional buckling length the whole span.
+  void Legar() {
+    Przekroj(Prostokat(8, 24), 6);
+    Dane().DlugoscZwichrzenia = 4;
+    Stan().Drewno.Element.Dlugosc = 4;
+    Stan().Wymiarowanie.SilyElementu.Max = TZestawSil{};
+    Stan().Wymiarowanie.SilyElementu.Max.M1 = -6;
+    Stan().Wymiarowanie.SilyElementu.Min = TZestawSil{};
+    WytrzymalosciObliczeniowe(Stan(), 1);
+  }
 };
 
 // PN-B-03150:2000 as published, tables Z-2.2.3-1 (solid timber) and
@@ -98,11 +109,44 @@ TEST_F(StatecznoscDrewna, MaterialENZWartosciamiSwojejNormy) {
   Przekroj(Prostokat(10, 20), 7);
   Stan().Wymiarowanie.DaneWyboczenia = {3, 1, 3, 1};
   WyboczenieDr(Stan(), 1);
-  const double iy = std::sqrt(0.2 * 0.001 / 12 / 0.02);
-  EXPECT_NEAR(Stan().Drewno.Wyboczenie.KcY, KcRecznie(3 / iy, 22, 7.7, 0.2), 1e-12);
+  // EN 1995-1-1 (6.27) to (6.29): λ = 103,92, λrel = 103,92/π·√(22/7700) =
+  // 1,7682, k = 0,5·(1 + 0,2·(1,7682 − 0,3) + 1,7682²) = 2,2101, kc = 0,2828.
+  EXPECT_NEAR(Stan().Drewno.Wyboczenie.LambdaRelY, 1.7682, 1e-4);
+  EXPECT_NEAR(Stan().Drewno.Wyboczenie.KcY, 0.2828, 1e-4);
   Stan().Drewno.DrewnoEN = false;
   Przekroj(Prostokat(10, 20), 4);
   EXPECT_DOUBLE_EQ(WytrzymalosciObliczeniowe(Stan(), 1).fvk, 3.6);
+}
+
+// Under PN-EN the buckling factor is that of EN 1995-1-1 6.3.2: k of (6.27)
+// with λrel − 0,3, and no buckling up to λrel 0,3. The 10 x 20 cm C24 post
+// of EN 338 (fc0k 21 MPa, E0,05 7,4 GPa, βc 0,2), pinned over its length.
+TEST_F(StatecznoscDrewna, WyboczenieWedlugEN) {
+  Stan().Drewno.DrewnoEN = true;
+  Przekroj(Prostokat(10, 20), 6);
+  struct P {
+    double l, lrelY, kcY, kcZ;
+  };
+  // 3 m: λy = 103,92, λrel = 1,7622, k = 0,5·(1 + 0,2·1,4622 + 1,7622²) =
+  // 2,1989, kc = 1/(2,1989 + √(2,1989² − 1,7622²)) = 0,2846; λz = 51,96,
+  // λrel 0,8811, k = 0,9463, kc = 0,7744.
+  // 0,6 m: λy = 20,78, λrel = 0,3524, k = 0,5673, kc = 0,9882 (the Polish
+  // code's 0,5 in place of 0,3 gives more than 1 here, so 1).
+  // 0,5 m: λy = 17,32, λrel = 0,2937 ≤ 0,3: no buckling.
+  for (const P& p : {P{3, 1.7622, 0.2846, 0.7744}, P{0.6, 0.3524, 0.9882, 1}, P{0.5, 0.2937, 1, 1}}) {
+    Stan().Wymiarowanie.DaneWyboczenia = {p.l, 1, p.l, 1};
+    WyboczenieDr(Stan(), 1);
+    const TWyboczenieDrewna& W = Stan().Drewno.Wyboczenie;
+    EXPECT_NEAR(W.LambdaRelY, p.lrelY, 1e-4) << p.l;
+    EXPECT_NEAR(W.KcY, p.kcY, 1e-4) << p.l;
+    EXPECT_NEAR(W.KcZ, p.kcZ, 1e-4) << p.l;
+  }
+  // Glued laminated GL24h (fc0k 24 MPa, E0,05 9,6 GPa, βc 0,1) over 3 m:
+  // λrel = 1,6540, k = 0,5·(1 + 0,1·1,3540 + 1,6540²) = 1,9356, kc = 0,3400.
+  Dane().KlasaCzesci1 = 27;
+  Stan().Wymiarowanie.DaneWyboczenia = {3, 1, 3, 1};
+  WyboczenieDr(Stan(), 1);
+  EXPECT_NEAR(Stan().Drewno.Wyboczenie.KcY, 0.3400, 1e-4);
 }
 
 TEST_F(StatecznoscDrewna, SlupPrzegubowyWspolczynnikiKc) {
@@ -184,13 +228,7 @@ TEST(WspolczynnikZwichrzenia, Przedzialy) {
 
 TEST_F(StatecznoscDrewna, ZwichrzenieWysokiegoProstokata) {
   // An 8 x 24 cm C24 joist over 4 m, bent about its strong axis by 6 kNm.
-  Przekroj(Prostokat(8, 24), 6);
-  Dane().DlugoscZwichrzenia = 4;
-  Stan().Drewno.Element.Dlugosc = 4;
-  Stan().Wymiarowanie.SilyElementu.Max = TZestawSil{};
-  Stan().Wymiarowanie.SilyElementu.Max.M1 = -6;
-  Stan().Wymiarowanie.SilyElementu.Min = TZestawSil{};
-  WytrzymalosciObliczeniowe(Stan(), 1);
+  Legar();
   const double fmd = 24 * 0.8 / 1.3, b = 0.08, h = 0.24, Wz = b * h * h / 6;
   struct P {
     std::uint8_t miejsce;
@@ -228,6 +266,37 @@ TEST_F(StatecznoscDrewna, ZwichrzenieWysokiegoProstokata) {
   ZwichrzenieDr(Stan());
   EXPECT_DOUBLE_EQ(Dane().DlugoscZwichrzenia, 0);
   EXPECT_NEAR(Stan().Drewno.Zwichrzenie.LdZ, 4, 1e-12);
+}
+
+// Under PN-EN λrel,m takes the characteristic bending strength over
+// σm,crit (EN 1995-1-1 (6.30)); for a softwood rectangle (6.32) gives
+// σm,crit = 0,78·b²·E0,05/(h·lef). The 8 x 24 cm C24 joist over 4 m, load
+// at its axis: σm,crit = 0,78·0,08²·7400/(0,24·4) = 38,48 MPa, λrel,m =
+// √(24/38,48) = 0,7897, kcrit = 1,56 − 0,75·0,7897 = 0,9677, and 6 kNm over
+// W = 7,68e-4 m³ give σ = 7,8125 MPa, σ/(kcrit·fmd) = 0,5466. The program's
+// σm,crit takes E0/G of the class (11/0,69) where (6.32) takes 16: within
+// 0,5 %. The Polish code's fmd in place of fmk would give λrel,m 0,62 and
+// kcrit 1.
+TEST_F(StatecznoscDrewna, ZwichrzenieWedlugEN) {
+  Stan().Drewno.DrewnoEN = true;
+  Legar();
+  const double r = ZwichrzenieDr(Stan());
+  EXPECT_NEAR(Stan().Drewno.Zwichrzenie.LambdaRelMZ, 0.7897, 0.005 * 0.7897);
+  EXPECT_NEAR(Stan().Drewno.Zwichrzenie.KcritZ, 0.9677, 0.005 * 0.9677);
+  EXPECT_NEAR(r, 0.5466, 0.005 * 0.5466);
+  // With 20 kN of compression (6.35) adds σc/(kc·fc,0,d): pinned over 4 m
+  // the joist buckles sideways at λ = 4/(0,08/√12) = 173,2, λrel = 2,937, k
+  // = 0,5·(1 + 0,2·2,637 + 2,937²) = 5,0767, kc = 0,10849; σc = 20/0,0192 =
+  // 1,0417 MPa, fc,0,d = 21·0,8/1,3 = 12,923 MPa: 0,7430, and 0,5466² +
+  // 0,7430 = 1,0418. The Polish code has no such check: 0 under PN-B.
+  Stan().Wymiarowanie.DaneWyboczenia = {4, 1, 4, 1};
+  Stan().Wymiarowanie.SilyElementu.Max.Nc = 20;
+  WyboczenieDr(Stan(), 1);
+  EXPECT_NEAR(Stan().Drewno.Wyboczenie.Kc, 0.10849, 1e-5);
+  EXPECT_NEAR(ZwichrzenieZeSciskaniemDr(Stan(), 1, r), 1.0418, 0.005);
+  EXPECT_NEAR(ZwichrzenieZeSciskaniemDr(Stan(), 1, 0.5466), 1.0418, 1e-4);
+  Stan().Drewno.DrewnoEN = false;
+  EXPECT_EQ(ZwichrzenieZeSciskaniemDr(Stan(), 1, 0.5466), 0);
 }
 
 TEST_F(StatecznoscDrewna, ZwichrzenieDwuteownikaZlozonego) {

@@ -114,16 +114,23 @@ TEST(PrzekrojPlyty, OtulinaWiekszaOdPolowyGrubosciToBladGeometrii) {
 // 2.565/1.4 = 1.2825, Mcr = 1.2825 · 1000 · 0.04/6 = 8.55), fyd 435, d = 0.169.
 //   M = 30: μ = 30/(0.169² · 17857) = 0.05882, ξ = 0.06066, A = 30000/(0.169 · 435 · 0.96967) = 420.84
 //   M = 300: μ = 0.588 → 0.5, ξ = 1 > ξlim 0.50 → overloaded (-1 stored)
-TEST(PrzekrojPlyty, NormaENBlokNaprezenIPrzeciazenie) {
+// The EN set of these cases: C25/30 with the values above, fyd 435, and
+// the section of 0.2 m with ξlim 0.50 in every layer.
+TZbrojenieObszaru ZestawENPrzekroju(TDanePrzekroju& dane) {
   TZbrojenieObszaru z = ZestawB25();
   z.Fck = 25;
   z.Fcd = 25 / 1.4;
   z.Fctm = 0.3 * std::pow(25.0, 2.0 / 3.0);
   z.Fctd = 0.7 * z.Fctm / 1.4;
   for (int k = 0; k < 4; ++k) z.Fyd[k] = 435;
-  TDanePrzekroju dane;
   dane.G = {0.2, 0.2, 0, 0, 0, 0};
   dane.Xi = {0.5, 0.5, 0.5, 0.5};
+  return z;
+}
+
+TEST(PrzekrojPlyty, NormaENBlokNaprezenIPrzeciazenie) {
+  TDanePrzekroju dane;
+  TZbrojenieObszaru z = ZestawENPrzekroju(dane);
   TZbrojeniePlyty R{};
   for (int k = 0; k < 4; ++k) R.Srednice[k] = 12, R.Otuliny[k] = 25;
   R.Momenty[0] = 30;
@@ -134,6 +141,59 @@ TEST(PrzekrojPlyty, NormaENBlokNaprezenIPrzeciazenie) {
   EXPECT_NEAR(R.Pola[0], 420.84, 0.01);
   EXPECT_EQ(R.Pola[1], 0);
   EXPECT_EQ(R.Pola[3], -1);
+}
+
+// EN with the minimum waived ("BezMinimum"): each layer keeps its bending
+// design. M = 30 kNm/m takes 420.84 mm²/m as above (the PN-B rule's
+// concrete taken from fctd = 1.2825 MPa, fck' = 1.25·(8.5714·1.2825)^1.5 =
+// 45.6 MPa, stronger than C25/30, would give 417.3); M = 200 is overloaded:
+// μ = 200/(0.169²·17857) = 0.392, ξ = 0.535 > ξlim 0.50 (the weaker-
+// concrete rule would hide it with 3296 mm²/m). M = 9 keeps its 123.53
+// (μ = 0.01765, ξ = 0.01781), below the 225.4 of 9.2.1.1 the waiver drops.
+TEST(PrzekrojPlyty, NormaENBezMinimumZostajeZginanie) {
+  TDanePrzekroju dane;
+  TZbrojenieObszaru z = ZestawENPrzekroju(dane);
+  z.BezMinimum = 1;
+  TZbrojeniePlyty R{};
+  for (int k = 0; k < 4; ++k) R.Srednice[k] = 12, R.Otuliny[k] = 25;
+  TZbrojeniePlyty P = R;
+  R.Momenty[0] = 30;
+  R.Momenty[1] = 9;
+  std::array<double, 4> d{};
+  EXPECT_EQ(ZbrojPunktEN(Stan(), z, dane, R, d), PunktBezBledu);
+  EXPECT_NEAR(R.Pola[0], 420.84, 0.01);
+  EXPECT_NEAR(R.Pola[1], 123.53, 0.01);
+  P.Momenty[2] = -200;
+  EXPECT_EQ(ZbrojPunktEN(Stan(), z, dane, P, d), PunktBezBledu);
+  EXPECT_EQ(P.Pola[2], -1);
+}
+
+// EN shrinkage minimum of direction X, C25/30 (fctm = fct,eff = 2.565), fyk
+// 500, 12 mm bars for 0.3 mm (σs,lim = 280 MPa), h = 0.2 m, no moment, the
+// in-plane restraint stress σsX = −fctm (tension) and no gravity stress:
+//   7.3.2 (7.2)  k = 1.0 (h ≤ 0.3 m), k1 = 2h*/(3h) = 2/3 in tension,
+//                kc = 0.4·(1 + 2.565/(2/3·2.565)) = 1.0 (the section wholly in tension);
+//   7.3.2 (7.1)  As,min = kc·k·fct,eff·Act/σs with Act = b·h = 0.2 m²/m in
+//                all, half to each face: 0.5·2.565·0.2·10⁶/280 = 916.06 mm²/m;
+//   9.2.1.1      0.26·fctm/fyk·d = 1.3338 ‰·0.169 m = 225.4 mm²/m, smaller.
+// Y has no restraint check and needs nothing.
+TEST(PrzekrojPlyty, NormaENMinimumSkurczowe) {
+  TDanePrzekroju dane;
+  TZbrojenieObszaru z = ZestawENPrzekroju(dane);
+  z.FctEff = static_cast<float>(z.Fctm);
+  z.SkurczX = 1;
+  z.RysaGraniczna = 3;
+  dane.SigmaSX = -z.Fctm;
+  TZbrojeniePlyty R{};
+  for (int k = 0; k < 4; ++k) R.Srednice[k] = 12, R.Otuliny[k] = 25;
+  std::array<double, 4> d{};
+  EXPECT_EQ(ZbrojPunktEN(Stan(), z, dane, R, d), PunktBezBledu);
+  const double As = 0.5 * 1.0 * 1.0 * z.FctEff * 0.2 * 1e6 / 280;
+  EXPECT_NEAR(As, 916.06, 0.01);
+  EXPECT_NEAR(R.Pola[0], As, 0.01);
+  EXPECT_NEAR(R.Pola[2], As, 0.01);
+  EXPECT_EQ(R.Pola[1], 0);
+  EXPECT_EQ(R.Pola[3], 0);
 }
 
 // A beam strip with e = 0.05 m moves every effective depth by e.

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy.h"
@@ -55,6 +57,89 @@ TEST_F(RysyZelbetu, SzerokoscRysyWPunkciePlyty) {
   const auto w2 = RysaWPunkcie(Stan(), 1, 1, 0, 1, {15, 0, 30, 0}, R);
   EXPECT_EQ(w2[0], 0);
   EXPECT_EQ(w2[2], 0);
+}
+
+// PN-EN 1992-1-1 7.3.4 at a plate point: bottom X bars of 12 mm (cover 25:
+// a = 0.031, d = 0.169), h = 0.2, αe = αe,t = Es/Ecm = 200000/30000,
+// fct,eff = fctm = 2.2104, the required area taken as whole bars.
+//   cracking  Mcr = W·fct = 15.32 (5 bars) / 15.67 kNm/m (8 bars), below M;
+//   cracked   x = −αe·As + √((αe·As)² + 2αe·As·d), III = x³/3 + αe·As·(d − x)²,
+//             σs = αe·M·(d − x)/III;
+//   7.3.2(3)  hc,ef = min(2.5·a, (h − x)/3, h/2) = (h − x)/3, ρp,eff = As/hc,ef (7.10);
+//   spacing   500 mm²/m: 5 bars 200 mm apart > 5·(c + φ/2) = 155 mm, so
+//             sr,max = 1.3·(h − x) (7.14); 800 mm²/m: 8 bars 125 mm apart,
+//             sr,max = 3.4·0.025 + 0.425·0.8·0.5·0.012/ρp,eff (7.11);
+//   (7.9)     ε = max((σs − kt·fct/ρ·(1 + αe·ρ))/Es, 0.6·σs/Es), kt 0.6 short-term, 0.4 long-term;
+//   (7.8)     wk = sr,max·ε.
+struct PrzypadekRysyEN {
+  const char* nazwa;
+  float pole;
+  double M;
+  std::uint8_t trwanie;
+  double sigmaS, sr, eps, wk;
+  bool odstep714;
+};
+const PrzypadekRysyEN kPrzypadkiRysyEN[] = {
+    // x = 0.032125, III = 8.16796e-5, hc,ef = 0.055958, ρ = 0.0101055: the bound of (7.9) governs.
+    {"Rzadkie_7_14", 500, 30, 1, 335.1512, 0.2182375, 1.0054536e-3, 0.2194277, true},
+    // x = 0.039522, III = 1.21699e-4, hc,ef = 0.053493, ρ = 0.0169141: the bound governs.
+    {"Geste_7_11", 800, 30, 1, 212.7840, 0.2056097, 0.6383520e-3, 0.1312513, false},
+    {"Geste_7_9", 800, 45, 1, 319.1760, 0.2056097, 1.1596158e-3, 0.2384282, false},
+    {"Dlugotrwale_kt_0_4", 800, 45, 3, 319.1760, 0.2056097, 1.3050372e-3, 0.2683283, false},
+};
+class RysyPlytyEN : public RysyZelbetu, public ::testing::WithParamInterface<PrzypadekRysyEN> {};
+INSTANTIATE_TEST_SUITE_P(Przypadki, RysyPlytyEN, ::testing::ValuesIn(kPrzypadkiRysyEN),
+                         [](const auto& i) { return std::string(i.param.nazwa); });
+
+TEST_P(RysyPlytyEN, SzerokoscWgEN) {
+  const PrzypadekRysyEN& p = GetParam();
+  Stan().NaglowekZadania.KodBetonu = 1;
+  Stan().ZelbetPlyt.RysaPlyty.Trwanie = p.trwanie;
+  TZbrojeniePlyty R{};
+  for (int k = 0; k < 4; ++k) R.Srednice[k] = 12, R.Otuliny[k] = 25;
+  R.Pola[0] = p.pole;
+  std::array<TRysaEN, 4> q{};
+  const auto w = RysaWPunkcie(Stan(), 1, 1, 0, 1, {p.M, 0, 0, 0}, R, &q);
+  EXPECT_NEAR(w[0], p.wk, 1e-6);
+  EXPECT_NEAR(q[0].SigmaS, p.sigmaS, 1e-3);
+  EXPECT_NEAR(q[0].SrMax, p.sr, 1e-6);
+  EXPECT_EQ(q[0].Odstep714, p.odstep714);
+  EXPECT_FALSE(q[0].Ukosna);
+  EXPECT_NEAR(q[0].Eps, p.eps, 1e-8);
+  EXPECT_EQ(q[0].Kt, p.trwanie == 1 ? 0.6 : 0.4);
+  EXPECT_EQ(w[1], 0);
+  EXPECT_EQ(w[2], 0);
+}
+
+// Both bottom layers of 800 mm²/m under 30 kNm/m with the principal moment
+// at 45° to the bars: each crack crosses both meshes, sr,max = 1/(cos 45°/sr
+// + sin 45°/sr) = 0.205610/√2 = 0.145388 m (7.15), wk = 0.145388·0.638352e-3
+// ·1000 = 0.0928087 mm in both layers. A moment that is not a number, or a
+// thickness of 0, gives the point no crack and is kept, with the element,
+// for the map's message.
+TEST_F(RysyZelbetu, SzerokoscWgENRysaUkosna) {
+  Stan().NaglowekZadania.KodBetonu = 1;
+  TZbrojeniePlyty R{};
+  for (int k = 0; k < 4; ++k) R.Srednice[k] = 12, R.Otuliny[k] = 25;
+  R.Pola[0] = R.Pola[1] = 800;
+  std::array<TRysaEN, 4> q{};
+  const auto w = RysaWPunkcie(Stan(), 1, 1, M_PI / 4, 1, {30, 30, 0, 0}, R, &q);
+  EXPECT_NEAR(w[0], 0.0928087, 1e-6);
+  EXPECT_NEAR(w[1], 0.0928087, 1e-6);
+  EXPECT_NEAR(q[1].SrMax, 0.145388, 1e-6);
+  EXPECT_TRUE(q[0].Ukosna && q[1].Ukosna);
+  auto& mapa = Stan().ZelbetPlyt.MapaRys;
+  EXPECT_TRUE(mapa.BledneDane.empty());
+  const auto n = RysaWPunkcie(Stan(), 7, 1, 0, 1, {std::nan(""), 0, 0, 0}, R, &q);
+  EXPECT_EQ(n, (std::array<double, 4>{}));
+  EXPECT_EQ(q[0].Wk, 0);
+  EXPECT_EQ(R.Zadane[0], 0);
+  EXPECT_EQ(mapa.BledneDane, "Moment zginający (element 7)");
+  // The first bad input is kept; a thickness of 0 is one too.
+  mapa.BledneDane.clear();
+  Stan().ZelbetPlyt.GrubosciElementow = {{0.2, 0, 0, 0, 0, 0}};
+  EXPECT_EQ(RysaWPunkcie(Stan(), 3, 1, 0, 1, {30, 0, 0, 0}, R), (std::array<double, 4>{}));
+  EXPECT_EQ(mapa.BledneDane, "Grubość elementu (element 3)");
 }
 
 // With a limit of 0.3 mm the first pass (0.44 mm) adds bars: the given area
@@ -121,18 +206,22 @@ TEST_F(RysyZelbetu, SzerokoscRysyTarczyPNB) {
   EXPECT_EQ(w[1], 0);
 }
 
-// PN-EN 7.3.4 for a wall point: X bars outside, c = 30 mm, 12 mm bars:
-// aX = 0.036, cX = 0.030; 1000 mm²/m are 9 bars (8.84 rounded up past 8.05):
-// As = 9·π·0.012²/4 = 1.01788e-3 m²/m; hc,eff = min(0.2, 5·0.036) = 0.18,
-// ρ = 5.6549e-3; 9 bars are fewer than 2/((0.006 + 0.030)·5) = 11.1, so
-// sr = 1.3·(0.2 - 0.03) = 0.221 m. φ = 0: αe = 200000/30000; fct,eff = 2.5:
-// σcr = ((αe - 1)·As/h + 1)·2.5 = 2.5721 < tX = 2.6; σs = 2.6·0.2/As =
-// 510.87 < fyk 600; ε = (σs - (αe·ρ + 1)·2.5/ρ)/200000 = 2.60520e-4 (above
-// 0.6·2.6/Es); w = 0.221·ε·1000 = 0.057575 mm. Y carries no tension.
+// PN-EN 1992-1-1 7.3.4 for a wall point: X bars outside, c = 30 mm, 12 mm
+// bars: aX = 0.036, cX = 0.030; 1000 mm²/m are 9 bars (8.84 rounded up past
+// 8.05): As = 9·π·0.012²/4 = 1.01788e-3 m²/m; Ac,eff of both faces =
+// min(0.2, 5·0.036) = 0.18 m²/m, ρp,eff = 5.6549e-3 (7.10); a face's bars lie
+// 2/9 = 0.222 m apart, more than 5·(c + φ/2) = 0.18 m, so sr,max =
+// 1.3·(h − x) = 1.3·0.2 = 0.26 m (7.14, no compression zone). φ = 0: σcr =
+// ((αe − 1)·As/h + 1)·2.5 = 2.5721 < tX = 2.6 with αe = 200000/30000;
+// σs = 2.6·0.2/As = 510.87 < fyk 600; short-term kt = 0.6 (7.9):
+// (σs − 0.6·2.5/ρ·(1 + αe·ρ))/Es = 1.17805e-3, below 0.6·σs/Es =
+// 1.53260e-3, which stands; wk = 0.26·1.53260e-3·1000 = 0.398477 mm (7.8).
+// Y carries no tension.
 TEST_F(RysyZelbetu, SzerokoscRysyTarczyEN) {
   auto& s = Stan().ZelbetPlyt;
   s.AktualneDaneZelb.OtulinaMin[1] = 30;
-  s.AktualneDaneZelb.Kt = 1;
+  // The strength factor kt of the set is not the kt of (7.9).
+  s.AktualneDaneZelb.Kt = 0.85;
   s.AktualneDaneZelb.NazwaStali[0].Ustaw("600");
   s.RysaPlyty.FctEff = 2.5;
   s.RysaPlyty.Strona = 0;
@@ -140,10 +229,22 @@ TEST_F(RysyZelbetu, SzerokoscRysyTarczyEN) {
   R.Srednice[0] = R.Srednice[1] = 12;
   R.Pola[0] = 1000;
   R.Pola[1] = 1000;
-  const auto w = SzerokoscRysTarczyEN(Stan(), 2.6, 0.5, 0, R, 0, 0, 0.2);
-  EXPECT_NEAR(w[0], 0.0575749, 1e-6);
+  std::array<TRysaEN, 2> q{};
+  const auto w = SzerokoscRysTarczyEN(Stan(), 2.6, 0.5, 0, R, 0, 0, 0.2, &q);
+  EXPECT_NEAR(w[0], 0.398477, 1e-6);
   EXPECT_EQ(w[1], 0);
-  EXPECT_EQ(R.Zadane[0], 0) << "no bar added";
+  EXPECT_EQ(R.Zadane[0], 0) << "no bar added: the bound of (7.9) is a bound, not a call for bars";
+  EXPECT_NEAR(q[0].SigmaS, 510.868, 1e-3);
+  EXPECT_NEAR(q[0].RoPEff, 5.65487e-3, 1e-8);
+  EXPECT_NEAR(q[0].SrMax, 0.26, 1e-12);
+  EXPECT_TRUE(q[0].Odstep714);
+  EXPECT_NEAR(q[0].Eps, 1.532603e-3, 1e-9);
+  EXPECT_EQ(q[0].Kt, 0.6);
+  // Long-term: kt = 0.4, (σs − 0.4·2.5/ρ·(1 + αe·ρ))/Es = 1.63681e-3 is above
+  // the bound: wk = 0.26·1.63681e-3·1000 = 0.425571 mm.
+  s.RysaPlyty.Trwanie = 3;
+  EXPECT_NEAR(SzerokoscRysTarczyEN(Stan(), 2.6, 0.5, 0, R, 0, 0, 0.2)[0], 0.425571, 1e-6);
+  s.RysaPlyty.Trwanie = 1;
   // Above fyk a bar is added to the crack area of the direction.
   s.AktualneDaneZelb.NazwaStali[0].Ustaw("500");
   SzerokoscRysTarczyEN(Stan(), 2.6, 0.5, 0, R, 0, 0, 0.2);
@@ -189,7 +290,7 @@ TEST_F(RysyZelbetu, PlikRysUzupelnionyDoLiczbyMiejscIWariant) {
 // h = 0.2, dX of 500 mm²/m (12 mm, cover 25): d = 0.169, ρL = 0.0029586.
 // PN-B (B25: fctd = 1.0315, ν fcd = 7.36): VRd1 = 0.35·1·1.0315·(1.2 +
 // 40·ρL)·0.169·1000 = 80.44 kN/m. PN-EN (fck 25): k = 1 + √(0.2/0.169) =
-// 2.088 → 2.0, VRd,c = 0.1286·2·(100·ρL·25)^⅓·169 = 84.68 kN/m (vmin·d =
+// 2.088 → 2.0, VRd,c = 0.18/1.4·2·(100·ρL·25)^⅓·169 = 84.68 kN/m (vmin·d =
 // 0.035·2^1.5·5·169 = 83.65 below it).
 TEST_F(RysyZelbetu, ScinaniePNBIEN) {
   auto& s = Stan().ZelbetPlyt;
@@ -212,6 +313,16 @@ TEST_F(RysyZelbetu, ScinaniePNBIEN) {
   EXPECT_FALSE(WymagaZbrojeniaNaScinanie(Stan(), 1, 0.2, V));
   Stan().Plaskie.SilyPoprzeczneElementow = {{0, 84.8, 0, 0, 0, 0}};
   EXPECT_TRUE(WymagaZbrojeniaNaScinanie(Stan(), 1, 0.2, V));
+  // CRd,c = 0.18/γc: without the Polish annex γc = 1.5, CRd,c = 0.12 and
+  // 0.12·2·(100·ρL·25)^⅓·169 = 79.03 falls below vmin·d = 83.65, which
+  // stands: 84.0 needs stirrups there and not under the annex (84.68).
+  Stan().Plaskie.SilyPoprzeczneElementow = {{0, 84.0, 0, 0, 0, 0}};
+  EXPECT_FALSE(WymagaZbrojeniaNaScinanie(Stan(), 1, 0.2, V));
+  s.AktualneDaneZelb.BezZalacznikaPL = 1;
+  EXPECT_TRUE(WymagaZbrojeniaNaScinanie(Stan(), 1, 0.2, V));
+  Stan().Plaskie.SilyPoprzeczneElementow = {{0, 83.6, 0, 0, 0, 0}};
+  EXPECT_FALSE(WymagaZbrojeniaNaScinanie(Stan(), 1, 0.2, V));
+  s.AktualneDaneZelb.BezZalacznikaPL = 0;
   // Without any longitudinal area the element is not marked.
   r.Pola[0] = 0;
   EXPECT_FALSE(WymagaZbrojeniaNaScinanie(Stan(), 1, 0.2, V));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_strefy.h"
@@ -145,6 +146,27 @@ TEST_F(TarczaZelbetowa, PrzeciazonyKrzyzulecZgloszony) {
   EXPECT_TRUE(Bylo("Strefy przeciążone"));
 }
 
+// A membrane stress that is no number (a damaged .SWP), by either code:
+// the run says "Niepoprawne dane" with the stress and the element and
+// writes no .ZBT.
+TEST_F(TarczaZelbetowa, NaprezenieNieLiczbaNicNieWymiaruje) {
+  for (std::uint8_t kod : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(kod ? "PN-EN" : "PN-B");
+    Sily s;
+    s.sx = std::nan("");
+    s.sy = 1000;
+    Punkt(8, 0.2, s);
+    Stan().NaglowekZadania.KodBetonu = kod;
+    Zestawy({ZestawB25(1)});
+    wiadomosci.clear();
+    ZbrojTarcze(Stan());
+    EXPECT_TRUE(Czytaj<TZbrojeniePlyty>("ZBT").empty());
+    ASSERT_EQ(wiadomosci.size(), 1u);
+    EXPECT_EQ(wiadomosci[0].tekst, "Niepoprawne dane");
+    EXPECT_EQ(wiadomosci[0].linia2, "Naprężenie w tarczy (element 1)");
+  }
+}
+
 TEST_F(TarczaZelbetowa, PowlokaZginanieITarczaRazem) {
   // One shell element: Mx = 30 gives the bending bottom X layer 440.76
   // (as the plate), the membrane stresses the areas of the wall above.
@@ -169,6 +191,39 @@ TEST_F(TarczaZelbetowa, PowlokaZginanieITarczaRazem) {
   EXPECT_TRUE(s0.Menu.StanPlytowy);
   EXPECT_NEAR(s0.ZbrojenieWPunktach[0].Pola[0], 440.76, 0.01);
   EXPECT_TRUE(s0.WarstwaNiezbedna[0]);
+}
+
+// A shell to PN-EN bends with the EN limit of the compression zone: C25/30
+// (fcd 25/1,4 = 17,857 MPa), fyd 435, 12 mm bars under 25 mm covers, d =
+// 0,169 m, the grade past the fourth of the EN list: ξlim 0,50. Mx = 195
+// kNm/m: μ = 195/(0,169²·17857) = 0,3824, ξ = 1 − √(1 − 2μ) = 0,5149 > 0,50,
+// so the layer is overloaded (−1), where the PN-B limit 0,53 of the same
+// index gave 195000/(0,169·435·(1 − 0,5149/2)) = 3572 mm²/m. Mx = 100: μ =
+// 0,1961, ξ = 0,2203, A = 100000/(0,169·435·0,8898) = 1528,7 mm²/m either
+// way.
+TEST_F(TarczaZelbetowa, PowlokaENGranicaStrefySciskanej) {
+  struct P {
+    double mx, pole;
+  };
+  for (const P& p : {P{195, -1}, P{100, 1528.7}}) {
+    SCOPED_TRACE(p.mx);
+    Sily s;
+    s.mx = p.mx;
+    Punkt(10, 0.2, s);
+    Stan().NaglowekZadania.KodBetonu = 1;
+    TZbrojenieObszaru z = ZestawB25(1);
+    z.Fck = 25;
+    z.Fcd = 25 / 1.4;
+    z.Fctm = 0.3 * std::pow(25.0, 2.0 / 3.0);
+    z.Fctd = 0.7 * z.Fctm / 1.4;
+    z.BezMinimum = 1;
+    for (int k = 0; k < 4; ++k) z.Fyd[k] = 435;
+    Zestawy({z});
+    ZbrojPowloke(Stan());
+    const auto r = Czytaj<TZbrojeniePowloki>("ZB3");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_NEAR(r[0].Pola[0], p.pole, p.pole > 0 ? 0.1 : 1e-9);
+  }
 }
 
 TEST_F(TarczaZelbetowa, PowlokaTylkoTarczowa) {

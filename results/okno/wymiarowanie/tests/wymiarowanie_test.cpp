@@ -2200,15 +2200,16 @@ TEST_F(WymiarowanieDrewna, PrzeciazonyPretIOdczytDanych) {
   // rotational stiffness 4·E·I/1,5 (β = k·L/(E·I) = 4): u·tan u = 4,
   // u = 1,2646, μ = π/u = 2,484 in the frame's plane (the strong axis,
   // i = 20/√12 cm): λ = 2,484·1,5/0,05774 = 64,5, λrel = 1,094 and, by
-  // k = 0,5·(1 + 0,2·(λrel − 0,5) + λrel²), kc = 1/(k + √(k² − λrel²)) =
-  // 0,650; the member 1,161/0,650 = 1,79. Out of the plane the bar is held
-  // at both ends: μ = 1, λ = 51,96, kc = 0,8251.
+  // EN 1995-1-1 (6.27) for the PN-EN material, k = 0,5·(1 + 0,2·(λrel −
+  // 0,3) + λrel²) = 1,1782, kc = 1/(k + √(k² − λrel²)) = 0,6193; the member
+  // 1,1607/0,6193 = 1,874. Out of the plane the bar is held at both ends:
+  // μ = 1, λ = 51,96, λrel = 0,8811, k = 0,9463, kc = 0,7744.
   const std::string sciskanie = "  Ściskanie:  Sc/fcd= 1,16";
   auto wiersz = std::find_if(raport.begin(), raport.end(),
                              [&](const std::string& l) { return l.find(sciskanie) != std::string::npos; });
   ASSERT_NE(wiersz, raport.end()) << ::testing::PrintToString(raport);
   EXPECT_NE(wiersz->find("(ZA DUŻO)"), std::string::npos) << *wiersz;
-  for (const char* t : {"(miy)= 2,48", "(kc,z)= 0,8251"})
+  for (const char* t : {"(miy)= 2,48", "(kc,z)= 0,7744"})
     EXPECT_TRUE(std::any_of(raport.begin(), raport.end(), [&](const std::string& l) { return l.find(t) != std::string::npos; }))
         << t << ::testing::PrintToString(raport);
   // The number after a text of the report.
@@ -2217,8 +2218,8 @@ TEST_F(WymiarowanieDrewna, PrzeciazonyPretIOdczytDanych) {
       if (const std::size_t i = l.find(t); i != std::string::npos) return TekstNaLiczbe(Stan().Liczby, l.substr(i + t.size(), 7));
     return -1.0;
   };
-  EXPECT_NEAR(liczba("(kc,y)= "), 0.650, 0.003);
-  EXPECT_NEAR(liczba("  Nośność elementu: "), 1.79, 0.011);
+  EXPECT_NEAR(liczba("(kc,y)= "), 0.6193, 0.003);
+  EXPECT_NEAR(liczba("  Nośność elementu: "), 1.874, 0.011);
 
   // The data read-out of the upper bar, every option ticked.
   f->SpeedButtonMenu.Click();

@@ -67,15 +67,7 @@ class BelkaWPlycieEN : public PlytaZelbetowaWOknie {
   // The designed EN plate with beam 1 on rows 5 and 6; its place chosen and
   // the full menu shown.
   void PlytaZBelka() {
-    przedObliczeniem = [this] {
-      std::vector<TMaterial> mat;
-      ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-      mat[0].Nazwa.Ustaw("Beton C25/30");
-      mat[0].Rodzaj = 16;
-      mat[0].Klasa = 4;
-      mat[0].Kruszywo = 1;
-      ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
-    };
+    BetonC2530();
     PlytaZaprojektowana(3, [this] {
       TBelkaWPlycie b1{};
       b1.Nazwa.Ustaw("B1"), b1.Szerokosc = 100, b1.SzerokoscPolki = 250, b1.Grubosc = 1;

@@ -335,9 +335,22 @@ TEST_F(PasmoPlytyDroga, DlugotrwaleUgiecieWgSztywnosciEfektywnej) {
                     (12 * (1 - z.Poisson * z.Poisson) * krotki.I2));
 
   const int srodek = 6 * (kN + 1) + 6 + 1;
-  for (const std::uint8_t kod : {std::uint8_t{0}, std::uint8_t{1}}) {
-    SCOPED_TRACE(kod ? "PN-EN" : "PN-B");
+  // Under PN-EN every grade of the list is ribbed: a set of RB400 (grade 3
+  // of the EN list, a number the PN-B list gives a plain bar) keeps β = ½
+  // of sustained load (7.19), so the same factor.
+  struct Przypadek {
+    std::uint8_t kod, stal;  // stal 0: the set's own grade
+  };
+  for (const Przypadek p : {Przypadek{0, 0}, Przypadek{1, 0}, Przypadek{1, 3}}) {
+    const std::uint8_t kod = p.kod;
+    SCOPED_TRACE(kod ? (p.stal ? "PN-EN, RB400" : "PN-EN") : "PN-B");
     w.NaglowekZadania.KodBetonu = kod;
+    if (p.stal) {
+      std::vector<TZbrojenieObszaru> v;
+      ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(v), StanPliku::Ok);
+      for (auto& k : v[0].Stal) k = p.stal;
+      ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).ZapiszWszystkie(v), StanPliku::Ok);
+    }
     // The data are stored: the button starts the method's menu.
     EXPECT_TRUE(UgieciaSGU(f).empty());
     U().Pozycja("DolneXUg")->Click();

@@ -187,6 +187,31 @@ TEST_F(SlupyPlyty, WahaczowyBierzeCwiercCiezaruIMomentZMimosrodu) {
   EXPECT_EQ(plakietki, (std::vector<std::tuple<double, int, int>>{{0.0, 200, 200}}));
 }
 
+// A slender column: 25 × 25 cm, 6 m, hinged at both ends (l0 = 6 m), under
+// the same 90 kN. λ = 6/(0,25/√12) = 83,1 passes λlim of EN 1992-1-1
+// (5.13N) with A 0,7, B 1,1, C 0,7: n = 90/(0,0625·30/1,4·1000) = 0,0672,
+// λlim = 10,78/√0,0672 = 41,6. The nominal curvature of 5.8.8 with Kr = Kφ
+// = 1: d = 250 − 38 = 212 mm, 1/r = (435/200000)/(0,45·0,212) = 0,022799
+// 1/m, e2 = 0,022799·6²/10 = 0,08208 m, M2 = 90·0,08208 = 7,387 kNm over
+// the first-order 90·0,02 = 1,8 kNm (e0 holds the imperfection 6/400):
+// 9,187 kNm at every section. The 40 × 40 cm column of 3 m above (λ 26,
+// λlim 66,5) keeps its 1,8 kNm.
+TEST_F(SlupyPlyty, SmuklySlupDostajeMomentDrugiegoRzedu) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 6, true, true, 0.25)));
+  const int n = (kN + 1) * (kN + 1);
+  ProjektujSlup(n);
+  ASSERT_EQ(Zbb().size(), 1u);
+  const TZbrojenieBelki& r = wyniki::Stan().ProjektMiejscaPreta.Rekord;
+  EXPECT_NEAR(r.Mimosrod, 0.02, 1e-12);
+  const auto& P = wyniki::Stan().ProjektMiejscaPreta.Przekroje;
+  ASSERT_EQ(P.size(), 13u);
+  for (const auto& p : P) {
+    EXPECT_NEAR(p.NMax, 90, 0.01);
+    EXPECT_NEAR(std::fabs(p.MDuzy), 9.187, 0.01);
+  }
+  EXPECT_NEAR(wyniki::MomentDrugiegoRzeduSlupa(r, 90, 25), 7.387, 0.002);
+}
+
 TEST_F(SlupyPlyty, UtwierdzonyPrzejmujeMomentZPlytyIZbrojenieJakBlok) {
   ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, false, false)));
   const int n = 1;
@@ -312,7 +337,11 @@ TEST_F(SlupyPlyty, UdzialyMomentuZeSztywnosciSlupowNadIPod) {
 // half the moment; the faces' counts of the last section are not those of
 // the first: a
 // second 200 × 200 plaque stands at the full height, 3 m, beside the one
-// at the plate.
+// at the plate. Under 1500 kN the column is slender by EN 1992-1-1 (5.13N):
+// λ = 2,1/(0,3/√12) = 24,2 over λlim = 10,78/√(1500/(0,09·30/1,4·1000)) =
+// 12,2, so every section adds M2 = 1500·(435/200000)/(0,45·0,264)·2,1²/10
+// = 12,111 kNm (d = 300 − 6 − 30 mm): 42,111 at the head, 27,111 at the
+// foot.
 TEST_F(SlupyPlyty, InneZbrojenieStopyDajeDrugaPlakietke) {
   ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, false, 0.3)));
   slup = [&](TFormDaneZelbS_EN& d) {
@@ -324,8 +353,8 @@ TEST_F(SlupyPlyty, InneZbrojenieStopyDajeDrugaPlakietke) {
   const auto& P = wyniki::Stan().ProjektMiejscaPreta.Przekroje;
   ASSERT_EQ(P.size(), 7u) << (komunikaty.empty() ? "" : komunikaty.front());
   EXPECT_NEAR(P.front().NMax, 1500, 1e-6);
-  EXPECT_NEAR(std::fabs(P.front().MDuzy), 30, 1e-6);
-  EXPECT_NEAR(std::fabs(P.back().MDuzy), 15, 1e-6);
+  EXPECT_NEAR(std::fabs(P.front().MDuzy), 42.111, 0.001);
+  EXPECT_NEAR(std::fabs(P.back().MDuzy), 27.111, 0.001);
   ASSERT_TRUE(P.front().nDol != P.back().nDol || P.front().nGora != P.back().nGora)
       << P.front().nDol << " " << P.front().nGora << " " << P.back().nDol << " " << P.back().nGora;
   std::vector<std::tuple<double, int, int>> plakietki;
@@ -353,6 +382,35 @@ TEST_F(SlupyPlyty, BetonSpozaENOdmowiony) {
 // 15 m hinged at both ends on 0,3 m: λ = 15·√12/0,3 = 173 > 104.
 TEST_F(SlupyPlyty, ZaSmuklyOdmowiony) {
   Odmowa(Slup(kEcmC30, 15, true, true, 0.3), "Za duża smukłość słupa");
+}
+
+// A support type whose column has a side of 0, a negative one, one that
+// is no number or no height (a damaged .TYP after the solution): the pick
+// says "Niepoprawne dane" with the field, opens no dialog and stores
+// nothing.
+TEST_F(SlupyPlyty, ZleWymiarySlupaOdmowione) {
+  ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, true)));
+  struct Przypadek {
+    double bok, wysokosc;
+    const char* pole;
+  };
+  for (const Przypadek p : {Przypadek{0, 3, "Wymiary przekroju słupa"}, Przypadek{-0.4, 3, "Wymiary przekroju słupa"},
+                            Przypadek{std::nan(""), 3, "Wymiary przekroju słupa"}, Przypadek{0.4, 0, "Wysokość słupa"}}) {
+    SCOPED_TRACE(p.pole);
+    TTypPodpory t = Slup(kEcmC30, p.wysokosc, true, true, 0.4);
+    t.DolnyWymiarY = p.bok;
+    std::vector<TTypPodpory> typy;
+    ASSERT_EQ(P_().TYP.CzytajWszystkie(typy), StanPliku::Ok);
+    typy.at(1) = t;
+    ASSERT_EQ(P_().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
+    komunikaty.clear();
+    linie2.clear();
+    ProjektujSlup(1);
+    EXPECT_EQ(komunikaty, std::vector<std::string>{"Niepoprawne dane"});
+    EXPECT_EQ(linie2, std::vector<std::string>{p.pole});
+    EXPECT_EQ(dialogi, 0);
+    EXPECT_TRUE(Zbb().empty());
+  }
 }
 
 TEST_F(SlupyPlyty, WezelBezSlupaNieJestWybierany) {

@@ -26,7 +26,9 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_tarczy_en.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_warianty_do_rys.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
+#include "results/okno/okno_zestawienia.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/zelbet/rysy_okna.h"
 #include "results/okno/zelbet/zelbet_okna.h"
 #include "testy_wsparcie/bajty_pliku.h"
 #include "testy_wsparcie/klawisze_dialogu.h"
@@ -650,10 +652,13 @@ TEST_F(DaneTarczyEN, DaneRysTarczyEN) {
 // + 0,425 k1 φ/ρ = 3,4 · 0,028 + 0,34 · 0,008/0,013823 = 0,291974 m.
 // fct,eff = fctm = 2,9: σcr = ((αe − 1) As/h + 1) fct = 3,3964 MPa, below
 // 3,5 and above 2,5, so element 1 cracks and element 2 does not. σs = 3,5 ·
-// 0,2 / As = 316,501 MPa; εsm − εcm = (σs − kt fct/ρ (1 + αe ρ))/Es with kt
-// of the set (1): (316,501 − 209,795 · 1,227795)/200000 = 2,94580e-4; wk =
-// sr,max (εsm − εcm) = 0,08601 mm. The crack runs across the X bars (π/2);
-// the largest width is element 1's.
+// 0,2 / As = 316,501 MPa; εsm − εcm = (σs − kt fct/ρ (1 + αe ρ))/Es (7.9)
+// with kt = 0,4 of a long-term load and αe = Es/Ecm = 6,0606 (the set's
+// strength factor kt = 1 plays no part): (316,501 − 83,9181 ·
+// 1,083776)/200000 = 1,127765e-3, above 0,6 σs/Es = 9,4950e-4; wk = sr,max
+// (εsm − εcm) = 0,329277 mm (7.8). The crack runs across the X bars (π/2);
+// the largest width is element 1's. The crack list gives the quantities
+// with their clauses.
 TEST_F(DaneTarczyEN, RysyRozciaganejTarczy) {
   ASSERT_NO_FATAL_FAILURE(TarczaRozciagana(1000));
   wyniki::Wyniki& w = wyniki::Stan();
@@ -687,12 +692,39 @@ TEST_F(DaneTarczyEN, RysyRozciaganejTarczy) {
   EXPECT_TRUE(std::filesystem::exists(folder_ / "Test.RYT"));
   const wyniki::TMapaRys& m = w.ZelbetPlyt.MapaRys;
   ASSERT_EQ(m.SzerokosciWarstw.size(), 4u);
-  EXPECT_NEAR(m.SzerokosciWarstw[0][0], 0.08601, 0.001);
+  EXPECT_NEAR(m.SzerokosciWarstw[0][0], 0.329277, 1e-5);
   EXPECT_EQ(m.SzerokosciWarstw[0][1], 0) << "nothing pulls the Y bars";
   EXPECT_EQ(m.SzerokosciWarstw[1][0], 0) << "2,5 MPa does not crack";
   EXPECT_NEAR(m.KierunkiRys[0].Kierunek1, std::acos(-1.0) / 2, 1e-5);
-  EXPECT_NEAR(m.MaksimaRys.Dol, 0.08601, 0.001);
+  EXPECT_NEAR(m.MaksimaRys.Dol, 0.329277, 1e-5);
   EXPECT_EQ(m.MaksimaRys.ElementDol, 1);
+  const wyniki::TRysaEN& q = m.SkladnikiRysEN[0][0];
+  EXPECT_NEAR(q.SigmaS, 316.501, 1e-3);
+  EXPECT_NEAR(q.RoPEff, 0.0138230, 1e-7);
+  EXPECT_NEAR(q.SrMax, 0.291973, 1e-6);
+  EXPECT_FALSE(q.Odstep714);
+  EXPECT_NEAR(q.Eps, 1.127765e-3, 1e-9);
+  EXPECT_EQ(q.Kt, 0.4);
+
+  std::vector<std::string> lista;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&lista, poprzedni](ui::Form& f) {
+    if (auto* l = dynamic_cast<wyniki::TFormListaSt*>(&f)) {
+      lista = LinieZestawienia(*l);
+      return l->ButtonOK.Click();
+    }
+    poprzedni(f);
+  };
+  P().Rysy->Pozycja("ListaRys")->Click();
+  ui::App().ModalHandler = poprzedni;
+  // Each line of the list with its leading blank, the numbers as the
+  // lists write them (no trailing zeros).
+  for (const char* t : {" Zarysowanie obliczono wg: PN-EN 1992-1-1:2008", " Maksymalna rozwartość rysy: 0,33 mm",
+                        " Szerokość rysy wg PN-EN 1992-1-1, p. 7.3.4 - element 1, zbrojenie X:",
+                        "   sigma_s = 316,5 MPa  (przekrój zarysowany)", "   hc,ef = 0,08 m  (7.3.2(3))",
+                        "   rho_p,eff = 0,01382  (7.10)", "   sr,max = 0,292 m  (7.11)",
+                        "   eps_sm - eps_cm = 1,1278 ‰  (7.9), kt = 0,4", "   wk = 0,329 mm  (7.8)"})
+    EXPECT_NE(std::find(lista.begin(), lista.end(), t), lista.end()) << t;
   EXPECT_EQ(std::count(komunikaty.begin(), komunikaty.end(), "W opracowaniu"), 0);
 }
 
