@@ -24,7 +24,7 @@ class MenuPolaczenX11 : public OknoWynikowX11 {};
 struct PozycjaObrazu {
   QRect prostokat;
   int granatowe = 0;   // navy pixels right of the captions
-  int ciemnePodpisu = 0;  // dark pixels of the caption's part
+  int podpisu = 0;     // pixels of the caption's part off the item's ground
 };
 
 TEST_F(MenuPolaczenX11, KindItemsShowTheirSketchesBesideTheirCaptions) {
@@ -54,11 +54,13 @@ TEST_F(MenuPolaczenX11, KindItemsShowTheirSketchesBesideTheirCaptions) {
       PozycjaObrazu p;
       p.prostokat = menu->actionGeometry(a);
       const QRect& r = p.prostokat;
+      // The item's ground (the highlight under the mouse, else the menu's).
+      const QColor tlo = obraz.pixelColor(r.left() + 1, r.top() + 1);
       for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
           const QColor k = obraz.pixelColor(x, y);
           if (x > r.left() + szerokoscPodpisow + 8 && k == QColor(0, 0, 128)) ++p.granatowe;
-          if (x < r.left() + szerokoscPodpisow && k.lightness() < 80) ++p.ciemnePodpisu;
+          if (x < r.left() + szerokoscPodpisow && k != tlo) ++p.podpisu;
         }
       pozycje[a->text().toStdString()] = p;
     }
@@ -84,7 +86,7 @@ TEST_F(MenuPolaczenX11, KindItemsShowTheirSketchesBesideTheirCaptions) {
     const auto p = pozycje.find(r.podpis);
     ASSERT_NE(p, pozycje.end());
     EXPECT_EQ(p->second.prostokat.height(), 27);
-    EXPECT_GT(p->second.ciemnePodpisu, 20) << "the caption is written";
+    EXPECT_GT(p->second.podpisu, 20) << "the caption is written";
     if (r.obrazek)
       EXPECT_GT(p->second.granatowe, 10);
     else
