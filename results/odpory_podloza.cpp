@@ -414,6 +414,18 @@ bool WartosciWarstwyWezlow(Wyniki& w, std::vector<double>& k) {
   return true;
 }
 
+bool WezlySprezynPodloza(Wyniki& w, std::vector<std::uint8_t>& wezly) {
+  wezly.assign(w.WspolrzedneWezlow.size() + 1, 0);
+  std::vector<TWarstwaPodloza> rek;
+  if (!CzytajPlik(w, w.Plik("WGR", sizeof(TWarstwaPodloza)), rek)) return false;
+  for (const TWarstwaPodloza& r : rek) {
+    if (r.Wezel < 1 || r.Wezel >= static_cast<std::int32_t>(w.IndeksyWezlow.size())) continue;
+    const std::int32_t p = w.IndeksyWezlow[r.Wezel];
+    if (p >= 1 && p < static_cast<std::int32_t>(wezly.size())) wezly[p] = 1;
+  }
+  return true;
+}
+
 bool OdporyPodlozaWarstwy(Wyniki& w) {
   TStanPlaskich& st = w.Plaskie;
   st.OdporyPlaskich.clear();

@@ -72,6 +72,10 @@ bool WartosciPodlozaWWezlach(const Wyniki& w);
 // the node's spring over its tributary area; 0 at nodes without a spring.
 // False (with the system's message) when .WGR cannot be read.
 bool WartosciWarstwyWezlow(Wyniki& w, std::vector<double>& k);
+// The nodes a spring of the layered subsoil names, by node position
+// (index 0 unused): 1 for such a node. False (with the system's message)
+// when .WGR cannot be read.
+bool WezlySprezynPodloza(Wyniki& w, std::vector<std::uint8_t>& wezly);
 
 // Empties OdporyPlaskich, OdporyKrawedzi and OdporyPretow and the sums, and
 // fills one of the arrays by the model: the plane elements of plates and of

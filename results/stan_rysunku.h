@@ -225,6 +225,9 @@ struct OknoWynikow {
   // the one material chosen for a fragment with its number and name
   // (canvas, width, height).
   std::function<void(ui::Canvas&, int, int)> ElementyGrupy, NumerMaterialu;
+  // A beam of the plate is designed with its reinforcement ("Zbrojenie
+  // belki (pręta)" ticked): the reinforcement picture says so.
+  std::function<bool()> BelkaZeZbrojeniem;
   // The drawing-description dialog ("Ustawienia" of the caption dialog).
   std::function<void()> OpisRysunku;
   // The picture printed under line `linia` of a list's open page (the

@@ -97,7 +97,7 @@ TFormMnoznik::TFormMnoznik(const Wyniki& w) : Form("TFormMnoznik"), w_(w) {
   };
 }
 
-TFormSkalaU::TFormSkalaU(Wyniki& w) : Form("TFormSkalaU") {
+TFormSkalaU::TFormSkalaU(Wyniki& w, Tryb tryb) : Form("TFormSkalaU"), w_(w), tryb_(tryb) {
   SetCaption("Skala ugięć");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -134,14 +134,42 @@ TFormSkalaU::TFormSkalaU(Wyniki& w) : Form("TFormSkalaU") {
                        ui::Row{ui::Stretch(), &LabelEnter},
                        ui::Buttons{ui::Item(&SpeedButtonHelp).MinWidth(25), ui::Stretch(),
                                    ui::Item(&SpeedButtonAnuluj).MinWidth(80), ui::Item(&ButtonOk).MinWidth(80)}});
+  // The distance and the ordinates are kept for every task with the box,
+  // the magnification for every variant.
+  if (tryb_ != Tryb::Powiekszenie) {
+    CheckBoxStala.SetCaption("Dla wszystkich");
+    Label3.SetCaption("zadań");
+  }
   SpeedButtonHelp.OnClick = [this, &w](ui::Component*) {
-    PokazOpisHasla(w.Sufler, 2, Haslo);
+    PokazOpisHasla(w.Sufler, 2, HasloPorady());
     ButtonOk.SetFocus();
   };
   ButtonOk.OnKeyPress = [this, &w](ui::Component*, ui::KeyChar& k) {
     PrzekazKlawiszOK(w.Sufler, k, [this] { SpeedButtonHelp.Click(); });
   };
-  EditSkala.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszLiczby(k, false, &LabelEnter, ButtonOk); };
+  CheckBoxStala.OnClick = [this](ui::Component*) { ButtonOk.SetFocus(); };
+  // Mode shapes may be magnified with either sign.
+  EditSkala.OnKeyPress = [this, &w](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      KlawiszLiczby(k, false, &LabelEnter, ButtonOk);
+      return;
+    }
+    FiltrujZnakLiczby(false, !w.Menu.Statyka, k);
+    if (k != 0) LabelEnter.SetVisible(true);
+  };
+  OnActivate = [this, &w](ui::Component*) {
+    EditSkala.SetFocus();
+    // With one base variant of statics there is nothing to keep the
+    // magnification or the ordinates for beside the task's own.
+    if (tryb_ != Tryb::Odleglosc && w.Menu.Statyka && w.LiczbaBazowych() == 1) {
+      CheckBoxStala.SetEnabled(false);
+      Label3.SetEnabled(false);
+    }
+    if (w.Sufler.PokazSuflera)
+      PokazOpisHasla(w.Sufler, 1, tryb_ == Tryb::Odleglosc     ? "Odległość robocza"
+                                  : tryb_ == Tryb::Powiekszenie ? "Ugięcia/Skala"
+                                                                : "Widok/Skala");
+  };
   UpDown.OnClick = [this, &w](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
     const double v = TekstNaLiczbe(w.Liczby, EditSkala.Text()) * (b == ui::btNext ? 2.0 : 0.5);
@@ -149,6 +177,16 @@ TFormSkalaU::TFormSkalaU(Wyniki& w) : Form("TFormSkalaU") {
     if (Zastosuj) Zastosuj(v);
     ButtonOk.SetFocus();
   };
+}
+
+std::string TFormSkalaU::HasloPorady() const {
+  if (tryb_ == Tryb::Odleglosc) return "Odległość robocza";
+  if (tryb_ == Tryb::Powiekszenie) return "Ugięcia/Skala";
+  const TWarstwaWynikow& t = w_.Warstwa;
+  if (t.SilyPretow) return "Siły wewnętrzne/Skala rzędnych";
+  if (t.NaprezeniaPretow) return "Naprężenia/Skala rzędnych";
+  if (t.Podloze) return "Odpory/Skala rzędnych";
+  return Haslo;
 }
 
 void TFormSkalaU::PokazPrzyrosty() {

@@ -65,9 +65,20 @@ class TFormSkalaU : public ui::Form {
   std::function<void(double)> Zastosuj;
   std::string Jednostka;
   std::string Haslo;
-  explicit TFormSkalaU(Wyniki& w);
+  // The number the dialog edits: the working distance, the magnification
+  // of the deformed shape or the ordinate scale of a diagram. The opener
+  // sets it; the captions of the box, its state and the prompter follow.
+  enum class Tryb { Odleglosc, Powiekszenie, Rzedne };
+  explicit TFormSkalaU(Wyniki& w, Tryb tryb = Tryb::Powiekszenie);
   // Shows the arithmetic-step arrows and their labels.
   void PokazPrzyrosty();
+  // The advice of "?": by the mode, and for the ordinates by the result
+  // shown (the opener's keyword for a result the advice has no entry for).
+  std::string HasloPorady() const;
+
+ private:
+  Wyniki& w_;
+  Tryb tryb_;
 };
 
 // A number field with its arrows: the arrows step by `krok` and keep at

@@ -781,7 +781,7 @@ std::optional<std::vector<std::int32_t>> TFormWyniki::PlaskieNarzedziem(Wyniki& 
 bool TFormWyniki::OdczytWWezlach(std::int32_t rodzaj) const {
   const TStanList& l = w_.Listy;
   return (rodzaj == kOdczytSilPoprzecznych && l.PelneMenu && l.OpcjeOdczytuPoprzecznych.Pole(18) != 0) ||
-         (rodzaj == kOdczytOdporu && OdporWWezlach(w_));
+         (rodzaj == kOdczytOdporu && (OdporWWezlach(w_) || PodlozeWarstwowe(w_)));
 }
 
 bool TFormWyniki::WyborPlaskichTrwa() const {
@@ -956,6 +956,14 @@ bool TFormWyniki::MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y) {
     auto elementy = WyborPlaskichOdczytu(w, wDol, x, y);
     if (!elementy) return true;
     wybor = std::move(*elementy);
+  }
+  // On a layered subsoil the nodes of its springs alone.
+  if (wezly && l.TrwaOdczytPowierzchni == kOdczytOdporu && PodlozeWarstwowe(w)) {
+    std::vector<std::uint8_t> sprezyny;
+    if (!WezlySprezynPodloza(w, sprezyny)) return true;
+    std::erase_if(wybor, [&sprezyny](std::int32_t n) {
+      return n < 1 || static_cast<std::size_t>(n) >= sprezyny.size() || !sprezyny[static_cast<std::size_t>(n)];
+    });
   }
   if (wybor.empty()) return true;
   DodajOdczytyPowierzchni(w, l.TrwaOdczytPowierzchni, wybor, wezly);

@@ -2,6 +2,7 @@
 // component over the plane elements as colour classes with their legend or
 // as isolines, in place of the deformed model; the correction vector of
 // the displacements; the magnification of the deformed shape.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -150,18 +151,13 @@ double KrokPowiekszenia(double s) {
 void TFormWyniki::SkalaUgiecClick() {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
-  if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Ugięcia/Skala");
   UstawDostepPrzyciskow(false);
-  TFormSkalaU d(w);
+  TFormSkalaU d(w, TFormSkalaU::Tryb::Powiekszenie);
   // The magnification is shown and typed times 1000.
   auto pokaz = [&](double v) { d.EditSkala.SetText(FormatujWartosc(w.Liczby, 0, 8, 2, v) + "x"); };
   d.Label1.SetCaption("Powiększenie");
   d.EditSkala.SetText(FormatujWartosc(w.Liczby, 0, 4, 2, r.SkalaUgiec * 1000) + "x");
   d.CheckBoxStala.SetChecked(r.SkalaUgiecStala);
-  // With one base variant of statics there is nothing to keep it for.
-  d.CheckBoxStala.SetEnabled(!(w.Menu.Statyka && w.LiczbaBazowych() == 1));
-  d.Label3.SetEnabled(d.CheckBoxStala.Enabled());
-  d.Haslo = "Ugięcia/Skala";
   d.PokazPrzyrosty();
   d.Jednostka = "x";
   d.Zastosuj = [&](double v) { UstawPowiekszenieUgiec(v / 1000); };
@@ -176,7 +172,8 @@ void TFormWyniki::SkalaUgiecClick() {
   };
   d.UpDownPlus.OnClick = [&](ui::Component*, ui::UDBtnType b) {
     double v = TekstNaLiczbe(w.Liczby, d.EditSkala.Text()) + (b == ui::btNext ? krok : -krok);
-    if (std::fabs(v) < 1e-6) v = 0;
+    // Below the task's minimum number (and a rounding residue) it is 0.
+    if (std::fabs(v) < std::max<double>(w.Liczby.LiczbaMinimalna, 1e-9)) v = 0;
     pokaz(v);
     UstawPowiekszenieUgiec(v / 1000);
     d.ButtonOk.SetFocus();

@@ -82,7 +82,7 @@ int TFormWyniki::UlozPrzyciskiWynikow() {
         {&SpeedButtonPolaczenia, "Połączenia", "Połączenia stalowe"},
         {&SpeedButtonRozne, "Różne", "Czas obliczeń"},
         {&SpeedButtonNielin, "Nielin/Iter", "Obliczenia nieliniowe"},
-        {&SpeedButtonKasuj, "Kasuj", "Usunięcie danych wymiarowania"}},
+        {&SpeedButtonKasuj, "K", "Usuwa wszystkie dane o żelbecie"}},
        4, y);
   LabelNrWar.SetBounds(4, y + 2, 60, 13);
   UpDownNrWar.SetBounds(66, y, 24, 20);
@@ -134,7 +134,7 @@ void TFormWyniki::UlozPrzyciskiModelu(int /*stopkaWynikow*/) {
   int y2 = 14;
   GroupBoxOFP.SetWidth(96);
   UlozOknoWynikow({{&SpeedButtonMenu, "M", "Pełny zakres menu"},
-        {&SpeedButtonPokaz, "Pokaż", "Sposób pokazywania modelu"},
+        {&SpeedButtonPokaz, "Pokaż", "Suflera i różne wielkości modelu"},
         {&SpeedButtonDane, "Dane", "Powrót do modułu DANE"},
         {&SpeedButtonRys, "[R]ysuj", "Rysunek na drukarce, do pliku lub schowka"},
         {&SpeedButtonZoom, "Powiększ", "Powiększenie rysunku"},
@@ -544,6 +544,7 @@ void TFormWyniki::PolaczZeStanem(Wyniki& w) {
   w.Okno.NumerMaterialu = [this](ui::Canvas& c, int, int) {
     if (Fragmenty) Fragmenty->RysujNumerMaterialu(c);
   };
+  w.Okno.BelkaZeZbrojeniem = [this] { return MenuWym.DlaBelki; };
   w.Okno.KolorPowieksz = [this](bool p) {
     if (SpeedButtonZoom.Caption() != "Koniec") SpeedButtonZoom.GetFont().Color = p ? ui::clPurple : ui::clBlue;
   };

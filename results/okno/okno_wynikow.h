@@ -261,7 +261,7 @@ class TFormWyniki : public ui::Form {
   // The read-out font, one step larger or smaller (1 to 14), kept in the
   // settings (VURODA Czcionka).
   ui::MenuItem CzcionkaPlus{&PopupMenuIkony, "CzcionkaPlus", "Czcionka odczytu (+)"};
-  ui::MenuItem CzcionkaMinus{&PopupMenuIkony, "CzcionkaMinus", "Czcionka odczytu (-)"};
+  ui::MenuItem CzcionkaMinus{&PopupMenuIkony, "CzcionkaMinus", "Czciionka odczytu (-)"};
   ui::PopupMenu PopupMenuOsie{this, "PopupMenuOsie"};
   ui::MenuItem PionowaX{&PopupMenuOsie, "PionowaX", "Pionowa X"};
   ui::MenuItem PionowaY{&PopupMenuOsie, "PionowaY", "Pionowa Y"};

@@ -488,12 +488,8 @@ void TFormWyniki::UstawPoleRobocze() {
 void TFormWyniki::UstawOdlegloscRobocza() {
   Wyniki& w = w_;
   UstawDostepPrzyciskow(false);
-  if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Odległość robocza");
-  TFormSkalaU d(w_);
+  TFormSkalaU d(w_, TFormSkalaU::Tryb::Odleglosc);
   d.SetCaption("Krok analizy");
-  d.CheckBoxStala.SetCaption("Dla wszystkich");
-  d.Label3.SetCaption("zadań");
-  d.Haslo = "Odległość robocza";
   d.Jednostka = "m";
   d.EditSkala.SetText(FormatujWartosc(w.Liczby, 0, 4, 2, w.OdlegloscRobocza) + "m");
   // Every change of the text (each key typed, the doubling arrows) divides

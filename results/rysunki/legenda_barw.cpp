@@ -99,17 +99,26 @@ void UstawLegendeBarw(Wyniki& w, ui::Canvas& c, bool naGranicach, int wysokosc, 
   const TWarstwaWynikow& t = w.Warstwa;
   const int N = static_cast<int>(p.GraniceKlas.size());
   if (N < 2) return;
+  const TStanZelbetuPlyt& z = w.ZelbetPlyt;
+  // While the stresses of the EN data dialog are typed for picked elements
+  // over the reinforcement, the legend keeps what it showed.
+  if (t.Zbrojenie && (z.ZadawanieNaprezen || w.Listy.TrwaZadawanieNaprezen)) return;
   if (!w.Menu.Statyka) p.JednostkaMapy.clear();
+  // The map of the given stresses: descending over the reinforcement,
+  // ascending over any other layer, in the decimals of the task.
+  const bool sigma = z.RysowanieMapyNaprezen;
   // Ascending labels (the smallest at the top) for the steel of a
   // reinforcement map, the depth and the equivalent coefficient of the
   // subgrade and the soil assumptions; descending for every other map.
-  const bool stal = t.Zbrojenie && !w.ZelbetPlyt.Menu.MomentyZelb;
-  const bool rosnaco = stal || (t.Podloze && (p.Menu.GlebokoscCalki || p.Menu.Ekwiwalentne)) || t.ZalozeniaGruntu;
-  const int miejsca = t.StalPowlok ? 2 : MiejscaDziesietne(w);
+  const bool stal = t.Zbrojenie && !z.Menu.MomentyZelb && !sigma;
+  const bool rosnaco = stal || (t.Podloze && (p.Menu.GlebokoscCalki || p.Menu.Ekwiwalentne)) || t.ZalozeniaGruntu ||
+                       (sigma && !t.Zbrojenie);
+  const int miejsca = t.StalPowlok && !sigma ? 2 : MiejscaDziesietne(w);
   std::array<std::string, 21> etykiety;
   for (int k = 1; k <= N - 1 && k <= 21; ++k)
     etykiety[k - 1] = stal ? EtykietaZbrojenia(w, k) : FormatujLiczbe(w.Liczby, miejsca, p.GraniceKlas[rosnaco ? k : N - k]);
-  if (t.MomentyPlyt || t.SilyTarczowe || t.SilyPoprzeczne || t.NaprezeniaPowierzchni) {
+  // The end labels of a surface result's own map are its true extremes.
+  if (!sigma && (t.MomentyPlyt || t.SilyTarczowe || t.SilyPoprzeczne || t.NaprezeniaPowierzchni)) {
     etykiety[0] = FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), najwieksza);
     if (N - 1 <= 21) etykiety[N - 2] = FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), najmniejsza);
   }

@@ -152,7 +152,9 @@ void RysujNaprezeniaWOsiPlyty(Wyniki& w, ui::Canvas& c, int szerokosc, int wysok
   p.ElementyNaMapie.assign(E + 1, 1);
   // The typed map lasts only while the pick does.
   if (d != 0 && !w.Listy.TrwaZadawanieNaprezen) s.MapaNaprezenWidoczna = true;
+  s.RysowanieMapyNaprezen = true;
   RysujMapeElementow(w, c, szerokosc, wysokosc);
+  s.RysowanieMapyNaprezen = false;
   const auto& S = w.Rysunek.SrodkiPlaskichEkranu;
   for (TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu) {
     if (m.Rodzaj != kOdczytNaprezenWOsiPlyty) continue;

@@ -340,6 +340,25 @@ std::array<bool, 3> SkladoweEtykiet(const Wyniki& w, const std::array<bool, 3>& 
 // Both extremes in one line ("Razem Max i Min" of the read-out dialog).
 bool ObaEkstremaEtykiet(const Wyniki& w) { return w.Listy.OpcjeOdczytuOdporu.Pole(24) != 0; }
 
+// "Pełna lista" of the read-out dialog: every variant goes to the list
+// window, and each place on the picture carries its number there.
+bool NumeryEtykiet(const Wyniki& w) { return w.Listy.OpcjeOdczytuOdporu.Pole(14) != 0; }
+
+// The read-outs of a layered subsoil given by node springs (.WGR): the
+// pressure the picture holds at each picked node.
+void RysujOdczytyOdporuSprezyn(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanRysunku& r = w.Rysunek;
+  const std::vector<double>& V = w.Plaskie.WartosciMapy;
+  c.Pen.Mode = ui::pmCopy;
+  for (TMiejsceOdczytu& miejsce : r.MiejscaOdczytu) {
+    const std::int32_t n = miejsce.Wezel;
+    if (!MiejsceWWezlePokazanym(w, miejsce)) continue;
+    const double v = static_cast<std::size_t>(n) < V.size() ? V[static_cast<std::size_t>(n)] : 0.0;
+    DodajLinieEtykiety(w, FormatujLiczbe(w.Liczby, MiejscaDziesietne(w), v) + "kPa");
+    RysujEtykiete(w, c, szerokosc, wysokosc, 1, r.PunktyEkranu[static_cast<std::size_t>(n - 1)], miejsce, ui::clYellow);
+  }
+}
+
 // The labels of the subgrade read-out places at the nodes of bars on
 // subgrade: each bar on subgrade that ends at the node gives the maximum
 // and the minimum there; the first gives the label, and a second bar whose
@@ -401,10 +420,19 @@ void RysujOdczytyOdporuKrawedzi(Wyniki& w, ui::Canvas& c, int szerokosc, int wys
   const MenuPowierzchni& m = w.Plaskie.Menu;
   const bool maksimum = w.BiezacyWariant >= 1 || w.Menu.MaxObw;
   const std::array<bool, 3> skladowe = SkladoweEtykiet(w, {m.Odpor, m.StycznyX, false});
+  const bool numery = NumeryEtykiet(w);
   c.Pen.Mode = ui::pmCopy;
+  int k = 0;
   for (TMiejsceOdczytu& miejsce : r.MiejscaOdczytu) {
     const std::int32_t n = miejsce.Wezel;
+    if (miejsce.Rodzaj == kOdczytOdporu) ++k;
     if (!MiejsceWWezlePokazanym(w, miejsce)) continue;
+    if (numery) {
+      DodajLinieEtykiety(w, std::to_string(r.Pokaz.NumeryWlasne ? NumerWlasny(w, w.IndeksyWezlow, n) : k));
+      RysujEtykiete(w, c, szerokosc, wysokosc, 1, r.PunktyEkranu[static_cast<std::size_t>(n - 1)], miejsce,
+                    ui::clYellow);
+      continue;
+    }
     OdporWezlaKrawedzi o;
     if (!OdporKrawedziWWezle(w, n, o)) continue;
     const std::array<double, 2>& v = maksimum ? o.Max : o.Min;
@@ -422,6 +450,7 @@ void RysujOdczytyOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanRysunku& r = w.Rysunek;
   const TypModeluZadania t = w.TypModelu();
   if (w.Warstwa.ModelUgiety) return;
+  if (PodlozeWarstwowe(w)) return RysujOdczytyOdporuSprezyn(w, c, szerokosc, wysokosc);
   if (OdporKrawedziWWezlach(w)) return RysujOdczytyOdporuKrawedzi(w, c, szerokosc, wysokosc);
   if (OdporWWezlach(w)) return RysujOdczytyOdporuWezlow(w, c, szerokosc, wysokosc);
   if (t != TypModeluZadania::Plyta && t != TypModeluZadania::Powloka) return;
@@ -437,10 +466,22 @@ void RysujOdczytyOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       SkladoweEtykiet(w, {!plyta && m.StycznyX, !plyta && m.StycznyY, plyta || m.Odpor});
   const bool maksimum = w.BiezacyWariant >= 1 || w.Menu.MaxObw;
   const bool oba = ObaEkstremaEtykiet(w);
+  const bool numery = NumeryEtykiet(w);
+  int k = 0;
   for (TMiejsceOdczytu& miejsce : r.MiejscaOdczytu) {
+    if (miejsce.Rodzaj != kOdczytOdporu) continue;
+    ++k;
     const std::int32_t e = miejsce.Element;
-    if (miejsce.Rodzaj != kOdczytOdporu || miejsce.Wezel != 0 || e < 1 ||
-        e > static_cast<std::int32_t>(r.SrodkiPlaskichEkranu.size()) || !ElementPlaskiWidoczny(w, e))
+    // The number of a place with no element stands at its node.
+    if (numery && !m.GlebokoscCalki && miejsce.Wezel != 0 && e == 0) {
+      if (!MiejsceWWezlePokazanym(w, miejsce)) continue;
+      DodajLinieEtykiety(w, std::to_string(r.Pokaz.NumeryWlasne ? NumerWlasny(w, w.IndeksyWezlow, miejsce.Wezel) : k));
+      RysujEtykiete(w, c, szerokosc, wysokosc, 1, r.PunktyEkranu[static_cast<std::size_t>(miejsce.Wezel - 1)], miejsce,
+                    ui::clYellow);
+      continue;
+    }
+    if (miejsce.Wezel != 0 || e < 1 || e > static_cast<std::int32_t>(r.SrodkiPlaskichEkranu.size()) ||
+        !ElementPlaskiWidoczny(w, e))
       continue;
     // With "Głębokość" the depth of the element's active subsoil, as the
     // map shows it.
@@ -448,6 +489,12 @@ void RysujOdczytyOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       const auto& V = p.WartosciElementowMapy;
       if (static_cast<std::size_t>(e) >= V.size() || !ElementNaMapie(w, e)) continue;
       DodajLinieEtykiety(w, FormatujWartosc(w.Liczby, 0, 4, 4, V[static_cast<std::size_t>(e)]) + "m");
+      RysujEtykiete(w, c, szerokosc, wysokosc, 1, r.SrodkiPlaskichEkranu[static_cast<std::size_t>(e - 1)], miejsce,
+                    ui::clYellow);
+      continue;
+    }
+    if (numery) {
+      DodajLinieEtykiety(w, std::to_string(r.Pokaz.NumeryWlasne ? NumerWlasny(w, w.IndeksyPlaskich, e) : k));
       RysujEtykiete(w, c, szerokosc, wysokosc, 1, r.SrodkiPlaskichEkranu[static_cast<std::size_t>(e - 1)], miejsce,
                     ui::clYellow);
       continue;

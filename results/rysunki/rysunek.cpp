@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "results/rysunki/odczyty_stref.h"
 #include "results/projekt_miejsca.h"
 #include "results/rysunki/miejsca_pretow_rysunek.h"
@@ -259,6 +261,55 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     OpisTrybuWyboru(w, c, szerokosc, wysokosc, r.KomunikatRysunku);
 }
 
+
+// Whether the punching check's read-out stands on the picture.
+bool OdczytPrzebiciaNaRysunku(const Wyniki& w) {
+  return std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
+                     [](const TMiejsceOdczytu& m) { return m.Rodzaj == kOdczytPrzebicia; });
+}
+
+// What describes the model over every result (step after the range text):
+// the bottom elements, the thickness zones, the element markers, the axes
+// symbol (not while the punching check is open: its place has its own
+// axes), the overall and the user's dimensions, the reading message, the
+// support points and the axes of the read-out places.
+void RysujOpisyModelu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  const TStanRysunku& r = w.Rysunek;
+  RysujElementyDna(w, c, szerokosc, wysokosc);
+  if (r.Pokaz.PokazGrubosci) RysujGrubosci(w, c, szerokosc, wysokosc);
+  if (r.Pokaz.PokazMarkerEl) RysujMarkerElementu(w, c);
+  if (!(w.Okno.TrybPrzebicia && w.Okno.TrybPrzebicia())) RysujUkladOsi(w, c, szerokosc, wysokosc);
+  if (r.Pokaz.Gabaryty) RysujGabaryty(w, c);
+  if (r.Pokaz.PokazWym) RysujWymiary(w, c);
+  if (r.TrwaCzytanieZPlikow)
+    PokazKomunikatNaRysunku(w, c, szerokosc, wysokosc / 2, Kolor(w, KolorZielony), "Czytanie z plików");
+  if (!w.Listy.PodatnosciPodpor.empty()) RysujNumeryPunktow(w, c);
+  RysujOsieMiejscOdczytu(w, c);
+}
+
+// The marks that stand over everything, the header and the footer too: the
+// punching column's largest reaction, the searched node, element and bar,
+// the element markers once more, the columns of a shell's column pick, the
+// hinges, the first/second elements button, the bar legend of the steel
+// and timber layers, the supports of a foundation pick and the free edges
+// of a shell fragment being chosen; last the pick crosshair where the
+// mouse left it, so that the next move's XOR takes it off again.
+void RysujNaWierzchu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  const TStanRysunku& r = w.Rysunek;
+  if (w.Okno.PrzebicieSlupa && w.Okno.PrzebicieSlupa()) RysujMaksymalnaReakcje(w, c, szerokosc, wysokosc);
+  if (r.SzukanyWezel > 0) RysujSzukanyWezel(w, c, szerokosc, wysokosc);
+  if (r.SzukanyElement > 0) RysujSzukanyElement(w, c, szerokosc, wysokosc);
+  if (r.SzukanyPret > 0) RysujSzukanyPret(w, c, szerokosc, wysokosc);
+  if (r.Pokaz.PokazMarkerEl) RysujMarkerElementu(w, c);
+  if (w.Okno.WyborSlupaPowloki && w.Okno.WyborSlupaPowloki()) RysujSilyWezlowe(w, c, szerokosc, wysokosc);
+  RysujPrzeguby(w, c, szerokosc, wysokosc);
+  UstawPanelPorownania(w, c, szerokosc);
+  RysujLegendePretow(w, c, szerokosc);
+  if (w.WyborPodpor != 0 && r.WyborWToku) RysujDaneBelekFundamentu(w, c, szerokosc, wysokosc);
+  if (w.FragmentZelbetowy) RysujPolaczeniaWezlow(w, c);
+  if (r.Cel == CelRysunku::Ekran && r.WyborWToku && w.WarstwyPretow.Wybor.KrzyzWidoczny) RysujProstokatWyboru(w, c);
+}
+
 }  // namespace
 
 void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
@@ -324,21 +375,10 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (r.Pokaz.UkladyPlaskich || r.Pokaz.TylkoOsZ) RysujUkladyPlaskich(w, c);
   if (r.Pokaz.UkladyWezlowe) RysujUkladyWezlowe(w, c);
   if (r.Pokaz.UkladScian) RysujUkladyScian(w, c);
-  RysujOsieMiejscOdczytu(w, c);
   if (w.WarstwyPretow.Pokaz.PokazOdl) RysujOdczytyOdleglosci(w, c, szerokosc, wysokosc);
   if (w.WarstwyPretow.Pokaz.PokazOdczytyWsp) RysujWspolrzedneOdczytu(w, c, szerokosc, wysokosc);
-  if (r.Pokaz.PokazGrubosci) RysujGrubosci(w, c, szerokosc, wysokosc);
   if (r.Pokaz.BelkiWPlycie) RysujElementyOznaczone(w, c);
-  if (w.Okno.PrzebicieSlupa && w.Okno.PrzebicieSlupa()) RysujMaksymalnaReakcje(w, c, szerokosc, wysokosc);
-  if (w.Okno.WyborSlupaPowloki && w.Okno.WyborSlupaPowloki()) RysujSilyWezlowe(w, c, szerokosc, wysokosc);
-  if (r.Pokaz.PokazMarkerEl) RysujMarkerElementu(w, c);
-  if (r.SzukanyWezel > 0) RysujSzukanyWezel(w, c, szerokosc, wysokosc);
-  if (r.SzukanyPret > 0) RysujSzukanyPret(w, c, szerokosc, wysokosc);
-  if (r.SzukanyElement > 0) RysujSzukanyElement(w, c, szerokosc, wysokosc);
-  RysujPrzeguby(w, c, szerokosc, wysokosc);
-  RysujElementyDna(w, c, szerokosc, wysokosc);
   if (w.ProjektMiejscaPreta.OsBelkiWybrana) RysujBryleElementu(w, c);
-  if (w.WyborPodpor != 0 && r.WyborWToku) RysujDaneBelekFundamentu(w, c, szerokosc, wysokosc);
 
   if (w.Warstwa.Wyboczenie && !r.Przesuwanie) RysujWynikiWyboczenia(w, c, szerokosc, wysokosc);
   RysujZnaczniki(w, c, szerokosc, wysokosc);
@@ -354,30 +394,23 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujPolaczenie(w, c);
     RysujTypPolaczenia(w, c);
   }
-  RysujLegendePretow(w, c, szerokosc);
-  UstawPanelPorownania(w, c, szerokosc);
   // The CAD underlay of a plan view.
   if (r.Pokaz.PodkladCAD && !r.LinieCADEkranu.empty() && w.NaglowekZadania.RzutPlaski == 3)
     RysujPodkladCad(w, c, szerokosc, wysokosc);
   RysujZakresWartosci(w, c);
-  // The punching place's own axes stand in the picture while its dialog is open.
-  if (!(w.Okno.TrybPrzebicia && w.Okno.TrybPrzebicia())) RysujUkladOsi(w, c, szerokosc, wysokosc);
-  if (r.Pokaz.Gabaryty) RysujGabaryty(w, c);
-  if (r.Pokaz.PokazWym) RysujWymiary(w, c);
-  if (!w.Listy.PodatnosciPodpor.empty()) RysujNumeryPunktow(w, c);
-  if (r.TrwaCzytanieZPlikow)
-    PokazKomunikatNaRysunku(w, c, szerokosc, wysokosc / 2, Kolor(w, KolorZielony), "Czytanie z plików");
-
+  RysujOpisyModelu(w, c, szerokosc, wysokosc);
   // The courses window's box on paper or in a picture file.
   if (!ekran) RysujPrzebiegiWydruku(w, c, szerokosc, wysokosc);
   RysujNaglowki(w, c, szerokosc, wysokosc);
-  if (!ekran) RysujStopke(w, c, szerokosc, wysokosc);
-  // The free edges of a shell's fragment being chosen stand over all.
-  if (w.FragmentZelbetowy) RysujPolaczeniaWezlow(w, c);
-  // The pick crosshair stands where the mouse left it over the new
-  // picture, last, so that the next move's XOR takes it off again.
-  if (ekran && r.WyborWToku && w.WarstwyPretow.Wybor.KrzyzWidoczny) RysujProstokatWyboru(w, c);
-  // A later screen paint never inherits the state of a print.
+  // On paper the variant, the scale and the footer; while the punching
+  // check is open only with its read-out or for the clipboard.
+  if (!ekran && (!w.Okno.TrybPrzebicia || !w.Okno.TrybPrzebicia() || OdczytPrzebiciaNaRysunku(w) ||
+                 (r.Podpis.DoPlikuLubSchowka && r.Podpis.DoSchowka)))
+    RysujStopke(w, c, szerokosc, wysokosc);
+  RysujNaWierzchu(w, c, szerokosc, wysokosc);
+  // A later screen paint never inherits the state of a print. The target
+  // is reset after the marks drawn over the footer, not before them, so
+  // that the hinges and the bar legend keep their printed sizes and place.
   r.Cel = CelRysunku::Ekran;
 }
 

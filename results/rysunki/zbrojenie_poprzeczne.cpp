@@ -159,7 +159,8 @@ void RysujOdczytyScinania(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc,
       const std::size_t belka = w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].BelkaWPlycie;
       if (belka >= 1 && belka <= belki.size())
         DodajLinieEtykiety(w, std::to_string(belka) + "." + belki[belka - 1].Nazwa.Tekst());
-      DodajLinieEtykiety(w, std::string(X ? "TX=" : "TY=") + liczba(qv * b) + " kN");
+      // The force of a place across a strip (kind 4) along Y is "TqY=".
+      DodajLinieEtykiety(w, std::string(X ? "TX=" : tryb == 4 ? "TqY=" : "TY=") + liczba(qv * b) + " kN");
     }
     // The members of the place's region hatched.
     for (const TObszarOdczytu& o : r.ObszaryOdczytu) {

@@ -647,6 +647,15 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   // The direction of the bars, for the set chosen or the task's only one.
   if (s.NrMiejsca > 0 || zestawy.size() == 1) RysujZnakKierunkuZbrojenia(w, c, szerokosc, wysokosc);
   if (m.PokazOdczytyZelb) RysujOdczytyZbrojenia(w, c, szerokosc, wysokosc, zestawy, grubosci);
+  // A plate's beam designed with its reinforcement: named at the bottom
+  // right of the picture.
+  if (w.TypModelu() == TypModeluZadania::Plyta && w.Okno.BelkaZeZbrojeniem && w.Okno.BelkaZeZbrojeniem()) {
+    const TStanRysunku& r = w.Rysunek;
+    const ui::Color tlo = Kolor(w, KolorTla);
+    UstawPioro(w, c, 1, tlo, ui::psSolid, 8, ui::clNavy, ui::fsBold, tlo, ui::bsSolid);
+    const std::string t = "Belka ze zbrojeniem";
+    c.TextOut(r.LewyMargines + szerokosc - 8 - c.TextWidth(t), r.GornyMargines + wysokosc - 8 - c.TextHeight(t), t);
+  }
   // Nothing reinforced in the state shown: said once, over the picture.
   if (s.BrakZbrojeniaDoZgloszenia) {
     const TypModeluZadania typ = w.TypModelu();

@@ -90,6 +90,9 @@ void QtBackend::AddItem(QMenu* into, MenuItem* m) {
   QAction* a;
   if (m->OnDrawItem) {
     auto* wa = new QWidgetAction(into);
+    // The caption stays the action's text, for the keyboard and the
+    // accessibility tools, though the item draws itself.
+    wa->setText(Q(m->Caption()));
     wa->setDefaultWidget(new OwnerDrawItem(m, wa));
     into->addAction(wa);
     a = wa;

@@ -66,6 +66,9 @@ struct TStanPolaczen {
   TypWezlaRurowego TypWezla = TypWezlaRurowego::Brak;
   // The places read from the task's .POL and those computed since the last "Zakończ".
   std::vector<TMiejscePolaczenia> MiejscaPolaczenZPliku, MiejscaPolaczen;
+  // The widest caption of the connection menu in pixels, measured at the
+  // first item the menu sizes after each "Połączenia"; 0 until then.
+  std::int32_t SzerokoscMenuPolaczen = 0;
 };
 
 }  // namespace qd6::wyniki

@@ -294,6 +294,9 @@ struct TStanZelbetuPlyt {
   // component (1 σx, 2 σy, 3 both) and their map shown.
   bool ZadawanieNaprezen = false, OdczytNaprezen = false, MapaNaprezenWidoczna = false;
   std::uint8_t SkladowaNaprezenPowloki = 0;
+  // Set while the map of those stresses is being drawn: its colour legend
+  // labels the given stresses.
+  bool RysowanieMapyNaprezen = false;
   // The stresses typed at picked elements while that pick lasts: one
   // record per element named (.SIP records), in the order first named.
   std::vector<TNaprezeniaPlyty> ListaNaprezenZadanych;

@@ -58,7 +58,9 @@ PodlozeOkna::PodlozeOkna(Wyniki& w, TFormWyniki& okno) : Okno(okno), Odp(okno, "
     Odp.Prezentacje.push_back({p, pr});
     p->OnClick = [this, pr, p](ui::Component*) {
       Wyniki& w = w_;
-      if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Odpory/" + p->Caption());
+      // The prompter's entry of the maps serves the three; the numbers
+      // have none.
+      if (w_.Sufler.PokazSuflera && pr != P::Liczby) PokazOpisHasla(w_.Sufler, 1, "Momenty/Mapy");
       wyniki::WlaczWarstwe(w.Warstwa, WarstwaRysunku::Podloze);
       w.Plaskie.Menu.Odpory = pr;
       w.Rysunek.TrybWykresu = false;
@@ -87,9 +89,11 @@ PodlozeOkna::PodlozeOkna(Wyniki& w, TFormWyniki& okno) : Okno(okno), Odp(okno, "
       Okno.Powierzchnie->Przelicz(false);
     };
   }
-  auto przelacznik = [this](const char* nazwa, const char* napis, bool MenuPowierzchni::*pole) {
+  auto przelacznik = [this](const char* nazwa, const char* napis, bool MenuPowierzchni::*pole,
+                            const char* haslo = nullptr) {
     ui::MenuItem* p = Odp.Dodaj(nullptr, nazwa, napis);
-    p->OnClick = [this, p, pole](ui::Component*) {
+    p->OnClick = [this, p, pole, haslo](ui::Component*) {
+      if (haslo && w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, haslo);
       MenuPowierzchni& m = w_.Plaskie.Menu;
       m.*pole = !(m.*pole);
       p->SetChecked(m.*pole);
@@ -129,10 +133,11 @@ PodlozeOkna::PodlozeOkna(Wyniki& w, TFormWyniki& okno) : Okno(okno), Odp(okno, "
   Odp.Dodaj(nullptr, "OdczytOdporu", "Odczyt wartości")->OnClick = [this](ui::Component*) {
     Okno.RozpocznijOdczytOdporu();
   };
-  przelacznik("PokazOdczytyOdp", "Pokaż odczyty", &MenuPowierzchni::PokazOdczytyOdp);
+  przelacznik("PokazOdczytyOdp", "Pokaż odczyty", &MenuPowierzchni::PokazOdczytyOdp, "Reakcje/Stare odczyty");
   // The list of the pressures under picked plane elements.
   Odp.Dodaj(nullptr, "ListaOdporow", "Lista wartości")->OnClick = [this](ui::Component*) {
     Wyniki& w = w_;
+    if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Odpory/Lista");
     // A plate's subgrade pushes along Z; walls and shells list the two
     // components of their plane, shells all three.
     TOpcjeOdczytu& o = w.Listy.OpcjeListyOdporow;

@@ -277,6 +277,7 @@ void PowierzchnieOkna::ZbudujMenuNaprezen() {
     PrzyciskiSkladowych.at(7)->SetDown(true);
   };
   Sig.Dodaj(nullptr, "ListaSig", "Lista wartości")->OnClick = [this](ui::Component*) {
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Naprężenia/Listy");
     if (w_.Warstwa.ModelUgiety) UgietyClick(Sig);
     // Without the profile ("M" up) the list's component follows the
     // layer's component item ("Tau Max" is the list's greatest shear); with
@@ -452,6 +453,8 @@ void PowierzchnieOkna::ZbudujMenuOdksztalcen() {
         {"GammaXY", "Gamma XY", 4}, {"Epsilon1", "Epsilon 1", 5}, {"Epsilon2", "Epsilon 2", 6}},
        "OpisIzoliniiEps", "Opis izolinii", "Eps", "UgietyEps");
   Eps->Dodaj(nullptr, "ListaEps", "Lista wartości")->OnClick = [this](ui::Component*) {
+    // The strains' list has the stresses' prompter entry.
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Naprężenia/Listy");
     if (w_.Warstwa.ModelUgiety) UgietyClick(*Eps);
     // Without the profile ("M" up) the list's component follows the
     // layer's component item; with it the profile dialog edits them.
@@ -562,8 +565,9 @@ void PowierzchnieOkna::ZaznaczMenu(MenuWarstwyPlaskiej& m) {
     m.Pozycja(w.Plaskie.Menu.GoraPlyty ? "GoraPlyty" : "DolPlyty")->SetChecked(true);
     const StronaPowloki s = w.Plaskie.Menu.Strona;
     m.Pozycja(s == StronaPowloki::Plus ? "Plus" : s == StronaPowloki::Srodek ? "Zero" : "Minus")->SetChecked(true);
-    // Sigma Z and the principal items of a plate's faces.
-    m.Pozycja("sigmaZ")->SetVisible(w.TypModelu() == TypModeluZadania::OsiowaSymetria);
+    // Sigma Z of axisymmetric solids and walls.
+    m.Pozycja("sigmaZ")->SetVisible(w.TypModelu() < TypModeluZadania::Plyta);
+    NazwijSkladoweNaprezen(m);
     for (const char* n : {"TauGruntu", "Poslizg"}) m.Pozycja(n)->SetVisible(w.Plaskie.TrybGruntu);
     // The in-plane stresses for the plate's data: walls and shells.
     if (ui::MenuItem* z = m.Pozycja("ZapiszDoPlyty"))
@@ -605,6 +609,24 @@ void PowierzchnieOkna::ZaznaczMenu(MenuWarstwyPlaskiej& m) {
   UstawStaraListe(m);
   UstawWidocznoscPozycji(m);
   OpiszPanelSkladowych(m);
+}
+
+// The stress components by the model's axes: R and O (radial and hoop)
+// of an axisymmetric solid, the local x` and y` of a shell, X, Y and Z of
+// the others; the leading items of the envelope likewise.
+void PowierzchnieOkna::NazwijSkladoweNaprezen(MenuWarstwyPlaskiej& m) {
+  const TypModeluZadania t = w_.TypModelu();
+  const bool os = t == TypModeluZadania::OsiowaSymetria;
+  const bool powloka = t == TypModeluZadania::Powloka || t == TypModeluZadania::PowlokaZebra;
+  const struct {
+    const char* nazwa;
+    const char *zwykly, *osiowy, *powloki;
+  } napisy[] = {{"sigmaX", "Sigma X", "Sigma R", "Sigma x`"},      {"sigmaY", "Sigma Y", "Sigma Y", "Sigma y`"},
+                {"sigmaZ", "Sigma Z", "Sigma O", "Sigma Z"},       {"tauXY", "Tau XY", "Tau RY", "Tau x`y`"},
+                {"WgSigmaX", "Wg sigma X", "Wg Sigma R", "Wg Sigma x`"}, {"WgSigmaY", "Wg sigma Y", "Wg Sigma O", "Wg Sigma y`"},
+                {"WgTauXY", "Wg tau XY", "Wg Tau RY", "Wg Tau x`y`"}};
+  for (const auto& n : napisy)
+    if (ui::MenuItem* p = m.Pozycja(n.nazwa)) p->SetCaption(os ? n.osiowy : powloka ? n.powloki : n.zwykly);
 }
 
 // "Pokaż odczyty" of a layer: offered without the deformed model once a
@@ -695,7 +717,22 @@ void PowierzchnieOkna::WlaczWarstwe(WarstwaRysunku k) {
   Wyniki& w = w_;
   TFormWyniki& F = Okno;
   F.PanelWymiar.SetVisible(false);
-  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, HasloWarstwy(k));
+  if (w_.Sufler.PokazSuflera) {
+    // The stresses and strains of plane elements under the model's kind.
+    const TypModeluZadania t = w.TypModelu();
+    const char* model = t == TypModeluZadania::OsiowaSymetria ? "OS"
+                        : t == TypModeluZadania::Tarcza      ? "Tarcza"
+                        : t == TypModeluZadania::Plyta       ? "Płyta"
+                                                             : "Powłoka";
+    if (k == WarstwaRysunku::NaprezeniaPowierzchni) {
+      PokazOpisHasla(w_.Sufler, 1, std::string(model) + "/Naprężenia");
+    } else if (k == WarstwaRysunku::Odksztalcenia) {
+      // A plate's strains have no entry.
+      if (t != TypModeluZadania::Plyta) PokazOpisHasla(w_.Sufler, 1, std::string(model) + "/Odkształcenia");
+    } else {
+      PokazOpisHasla(w_.Sufler, 1, HasloWarstwy(k));
+    }
+  }
   bool* przelacznik = Przelacznik(w.Warstwa, k);
   const bool swieza = !*przelacznik;
   MenuWarstwyPlaskiej& m = MenuWarstwy(k);

@@ -202,6 +202,7 @@ struct PowierzchnieOkna {
   std::uint8_t* SkladowaWarstwy(WarstwaRysunku warstwa);
   // The check marks of a layer's menu from the state.
   void ZaznaczMenu(MenuWarstwyPlaskiej& m);
+  void NazwijSkladoweNaprezen(MenuWarstwyPlaskiej& m);
   void UstawPokazOdczytow(MenuWarstwyPlaskiej& m);
   void DodajDrugie(MenuWarstwyPlaskiej& m, const char* nazwa);
   void PrezentacjaClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozycja, Prezentacja pr);

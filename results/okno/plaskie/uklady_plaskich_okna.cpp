@@ -1,6 +1,7 @@
 // The items that show the local axes of plane elements over the picture,
 // and the V and Ctrl+V keys, which show the axes of bars, of plane elements
 // or of both.
+#include "komunikaty/komunikat_sufler.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/uklady_plaskich.h"
 
@@ -16,7 +17,10 @@ void TFormWyniki::PodlaczUkladyPlaskich() {
     else
       PaintBoxSzkicPaint();
   };
-  UkladyPlaskich.OnClick = [this, pokaz](ui::Component*) { pokaz(UkladyPlaskich, w_.Rysunek.Pokaz.UkladyPlaskich); };
+  UkladyPlaskich.OnClick = [this, pokaz](ui::Component*) {
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Pokaż/Układy elementowe");
+    pokaz(UkladyPlaskich, w_.Rysunek.Pokaz.UkladyPlaskich);
+  };
   TylkoOsZ.OnClick = [this, pokaz](ui::Component*) { pokaz(TylkoOsZ, w_.Rysunek.Pokaz.TylkoOsZ); };
 }
 

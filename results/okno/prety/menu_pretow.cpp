@@ -134,7 +134,7 @@ void TFormWyniki::LabelNaprezeniaClick() {
   PunktMenu = Mysz();
   // Plane elements have their own stress layer.
   if (t < TypModeluZadania::KrataPlaska || t > TypModeluZadania::Rama3D) return;
-  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Naprężenia");
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Naprężenia/Pręty");
   const bool W = !w.Warstwa.NaprezeniaPretow;
   if (W) {
     ZamknijWynikiWidoku();
@@ -488,12 +488,11 @@ void TFormWyniki::SkalaRzednychClick(bool naprezenia) {
 // dialog; the picture is drawn again.
 void TFormWyniki::UstawSkaleRzednych(double& K, const std::string& haslo) {
   UstawDostepPrzyciskow(false);
-  TFormSkalaU d(w_);
+  TFormSkalaU d(w_, TFormSkalaU::Tryb::Rzedne);
   d.SetCaption("Skala rzędnych");
   d.Label1.SetCaption("Mnożnik rzędnych");
-  // The multiplier lives with the open task only.
-  d.CheckBoxStala.SetVisible(false);
-  d.Label3.SetVisible(false);
+  // The multiplier lives with the open task only: the box is shown, as in
+  // the other modes, but keeps nothing.
   d.Haslo = haslo;
   d.Jednostka = "x";
   d.EditSkala.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, K) + "x");

@@ -82,6 +82,7 @@ void TFormWyniki::InstalujStronyRzednych() {
 
 void TFormWyniki::ZmianaStronyClick() {
   Wyniki& w = w_;
+  if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Siły wewnętrzne/Odwróć wykres");
   auto& strony = w.WarstwyPretow.StronyPretow;
   if (strony.size() < w.ElementyPretowe.size()) strony.resize(w.ElementyPretowe.size(), 1);
   w.Listy.TrwaLista = RodzajListy::Brak;

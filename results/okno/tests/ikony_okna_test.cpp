@@ -313,7 +313,7 @@ TEST_F(RozmiarIkon, WallSystemsOfTheIconsMenuDrawTheTurnedSupports) {
   EXPECT_EQ(strzalki(), 0);
 }
 
-// "Czcionka odczytu (+)" and "Czcionka odczytu (-)" of the icons menu move
+// "Czcionka odczytu (+)" and "Czciionka odczytu (-)" of the icons menu move
 // the read-out font by one within 1 to 14 and write the size to the
 // setting Czcionka each time: 13 → 14 → 14, then 2 → 1 → 1. With a
 // read-out on the sketch the key + does the same as the item.
@@ -341,7 +341,7 @@ TEST_F(RozmiarIkon, ReadOutFontItemsStepWithinOneToFourteenAndKeepTheSetting) {
     EXPECT_EQ(ustawienie(), std::to_string(k.po));
   }
   EXPECT_EQ(f_->CzcionkaPlus.Caption(), "Czcionka odczytu (+)");
-  EXPECT_EQ(f_->CzcionkaMinus.Caption(), "Czcionka odczytu (-)");
+  EXPECT_EQ(f_->CzcionkaMinus.Caption(), "Czciionka odczytu (-)");
 
   TMiejsceOdczytu m{};
   m.Rodzaj = 0;

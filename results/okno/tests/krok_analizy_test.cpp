@@ -154,9 +154,9 @@ TEST_F(KrokAnalizy, WorkingDistanceDividesTheBarsAtEveryKeystroke) {
 }
 
 // "Skala rzędnych" of the bar forces shows the multiplier with "x" and
-// doubles it at once; "Skala ugięć.." names its box's end "wariantów",
-// which, like the box, cannot be changed in statics with one case. Each
-// "?" names its own entry.
+// doubles it at once; its box reads "Dla wszystkich" ... "zadań" and
+// "Skala ugięć.." names its box's end "wariantów"; in statics with one
+// case neither box can be changed. Each "?" names its own entry.
 TEST_F(KrokAnalizy, OrdinateAndMagnificationModesShowTheirUnitsAndEntries) {
   f->SpeedButtonSily.Click();
   double& K = Stan().WarstwyPretow.SkalaRzednychSW;
@@ -166,7 +166,11 @@ TEST_F(KrokAnalizy, OrdinateAndMagnificationModesShowTheirUnitsAndEntries) {
   praca = [&](TFormSkalaU& d) {
     EXPECT_EQ(d.Caption(), "Skala rzędnych");
     tekst = d.EditSkala.Text();
-    EXPECT_FALSE(d.Label3.Visible());
+    EXPECT_EQ(d.CheckBoxStala.Caption(), "Dla wszystkich");
+    EXPECT_EQ(d.Label3.Caption(), "zadań");
+    EXPECT_TRUE(d.Label3.Visible());
+    EXPECT_FALSE(d.CheckBoxStala.Enabled());
+    EXPECT_FALSE(d.Label3.Enabled());
     d.UpDown.UserClick(ui::btNext);
     EXPECT_DOUBLE_EQ(K, 2 * przed);
     EXPECT_EQ(d.EditSkala.Text().back(), 'x');

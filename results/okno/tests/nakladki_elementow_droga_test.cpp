@@ -231,5 +231,44 @@ TEST_F(NakladkiElementow, BeamElementsAndTheChosenMaterialAreOverlaysOfThePrinte
   }
 }
 
+// A picture on paper ends in the painter's order: the axis triad (its
+// letters X, Y, Z) among the model's descriptions after the range text,
+// then the footer's task line "Zadanie: ...", then the marks over all, of
+// which the searched node's label "Węzeł: 5"; afterwards the target is the
+// screen again. On the screen no footer is written.
+TEST_F(NakladkiElementow, PrintedPictureEndsWithTheDescriptionsTheFooterAndTheMarksOverThem) {
+  TFormWyniki& f = PlytaRozwiazana(1);
+  ASSERT_FALSE(HasFatalFailure());
+  (void)f;
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.Rysunek.SzukanyWezel = 5;
+  auto maluj = [&w](wyniki::CelRysunku cel) {
+    w.Rysunek.Cel = cel;
+    ui::RecordingCanvas c(w.Rysunek.SzerokoscRysunku, w.Rysunek.WysokoscRysunku);
+    wyniki::RysujWyniki(w, c, w.Rysunek.SzerokoscRysunku, w.Rysunek.WysokoscRysunku);
+    return c.Ops();
+  };
+  const std::vector<ui::DrawOp> ops = maluj(wyniki::CelRysunku::Eksport);
+  EXPECT_EQ(w.Rysunek.Cel, wyniki::CelRysunku::Ekran);
+  std::size_t ostatniaOs = 0, stopka = 0, wezel = 0;
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    if (ops[i].Kind != ui::DrawKind::TextOut) continue;
+    const std::string& t = ops[i].Text;
+    if (t == "X" || t == "Y" || t == "Z") ostatniaOs = i;
+    if (t.find("Zadanie: ") != std::string::npos && stopka == 0) stopka = i;
+    if (t == "Węzeł: 5") wezel = i;
+  }
+  ASSERT_GT(ostatniaOs, 0u) << "the axis triad";
+  ASSERT_GT(stopka, 0u) << "the footer on paper";
+  ASSERT_GT(wezel, 0u) << "the searched node";
+  EXPECT_LT(ostatniaOs, stopka);
+  EXPECT_LT(stopka, wezel);
+  const std::vector<ui::DrawOp> ekran = maluj(wyniki::CelRysunku::Ekran);
+  EXPECT_TRUE(std::none_of(ekran.begin(), ekran.end(), [](const ui::DrawOp& op) {
+    return op.Kind == ui::DrawKind::TextOut && op.Text.find("Zadanie: ") != std::string::npos;
+  }));
+  EXPECT_TRUE(std::any_of(ekran.begin(), ekran.end(), [](const ui::DrawOp& op) { return op.Text == "Węzeł: 5"; }));
+}
+
 }  // namespace
 }  // namespace qd6::droga

@@ -60,6 +60,8 @@ void TFormWyniki::PodlaczPrzebiegi() {
 
 void TFormWyniki::WlaczPrzebiegiSil() {
   Wyniki& w = w_;
+  if (w.Sufler.PokazSuflera)
+    PokazOpisHasla(w.Sufler, 1, w.Warstwa.NaprezeniaPretow ? "Naprężenia/Przebiegi" : "Siły wewnętrzne/Przebiegi");
   PanelSklad.SetVisible(false);
   WierszPrzebiegu = -1;
   StanWyboru& s = w.WarstwyPretow.Wybor;

@@ -50,8 +50,14 @@ void TFormWyniki::PolaczWarstweStali() {
     UstawMenuStali();
     PaintBoxSzkicPaint();
   };
-  m.NosnosciSt.OnClick = [wartosci](ui::Component*) { wartosci(false); };
-  m.KlasySt.OnClick = [wartosci](ui::Component*) { wartosci(true); };
+  m.NosnosciSt.OnClick = [this, wartosci](ui::Component*) {
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Stal/Nośności przekrojowe");
+    wartosci(false);
+  };
+  m.KlasySt.OnClick = [this, wartosci](ui::Component*) {
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Stal/Klasy przekroju");
+    wartosci(true);
+  };
   // Colour bands or ordinates are of the capacities: they are shown again.
   auto prezentacja = [this, wartosci](bool mapa) {
     w_.Stal.Menu.PrzedzialySt = mapa;
@@ -110,7 +116,10 @@ void TFormWyniki::PolaczWarstweStali() {
   };
   m.PrzedzialSt.OnClick = [this](ui::Component*) { PrzedzialyNosnosci(); };
   m.ListaSt.OnClick = [this](ui::Component*) { ListaNosnosci(); };
-  m.ListaOldSt.OnClick = [this](ui::Component*) { StaraListaNosnosci(); };
+  m.ListaOldSt.OnClick = [this](ui::Component*) {
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Stal/Stara lista");
+    StaraListaNosnosci();
+  };
   m.ZestawienieStali.OnClick = [this](ui::Component*) { wyniki::ZestawienieStali(w_); };
   PolaczWarstweDrewna();
 }
@@ -150,7 +159,10 @@ void TFormWyniki::PolaczWarstweDrewna() {
     PaintBoxSzkicPaint();
   };
   m.ListaDr.OnClick = [this](ui::Component*) { ListaNosnosci(); };
-  m.ListaOldDr.OnClick = [this](ui::Component*) { StaraListaNosnosci(); };
+  m.ListaOldDr.OnClick = [this](ui::Component*) {
+    if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Stal/Stara lista");
+    StaraListaNosnosci();
+  };
   m.StareMiejsca.OnClick = [this](ui::Component*) {
     TPokazDrewna& p = w_.Drewno.Pokaz;
     p.StareMiejsca = !p.StareMiejsca;

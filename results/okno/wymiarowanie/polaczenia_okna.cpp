@@ -4,6 +4,7 @@
 // window pick of a supported node for a column base), each third node
 // hands the connection to the kind's routine, and the pick goes on until
 // "Zakończ", which writes the places of the computed connections.
+#include <algorithm>
 #include <set>
 
 #include "common/rodzaj_obliczen.h"
@@ -15,30 +16,34 @@
 #include "results/przebiegi.h"
 #include "results/warstwy.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/obrazki_polaczen.h"
 
 namespace qd6::wyniki {
 
 namespace {
 
+// A kind item of the menu, the kind it chooses and its picture's Tag (the
+// picture is number 101 + Tag; -1: an automatic kind, no picture).
 struct PozycjaRodzaju {
   ui::MenuItem MenuPolaczen::*Pozycja;
   RodzajPolaczenia Rodzaj;
+  int Tag;
 };
 constexpr PozycjaRodzaju kPozycje[] = {
-    {&MenuPolaczen::Ciegno, RodzajPolaczenia::Ciegno},
-    {&MenuPolaczen::BelkaPodciagZaklad, RodzajPolaczenia::BelkaPodciagZaklad},
-    {&MenuPolaczen::BelkaSlupZaklad, RodzajPolaczenia::BelkaSlupZaklad},
-    {&MenuPolaczen::BelkaBelkaZaklad, RodzajPolaczenia::BelkaBelkaZaklad},
-    {&MenuPolaczen::ZakladkoweAuto, RodzajPolaczenia::ZakladkoweAuto},
-    {&MenuPolaczen::BelkaBlachaPodciag, RodzajPolaczenia::BelkaBlachaPodciag},
-    {&MenuPolaczen::BelkaBlachaSlup, RodzajPolaczenia::BelkaBlachaSlup},
-    {&MenuPolaczen::ScinaneAuto, RodzajPolaczenia::ScinaneAuto},
-    {&MenuPolaczen::Rurkowe, RodzajPolaczenia::Rurkowe},
-    {&MenuPolaczen::BelkaBelkaDoczola, RodzajPolaczenia::BelkaBelkaDoczola},
-    {&MenuPolaczen::BelkaSlupDoczola, RodzajPolaczenia::BelkaSlupDoczola},
-    {&MenuPolaczen::DoczoloweAuto, RodzajPolaczenia::DoczoloweAuto},
-    {&MenuPolaczen::SciagRurowy, RodzajPolaczenia::SciagRurowy},
-    {&MenuPolaczen::StopaSlupa, RodzajPolaczenia::StopaSlupa},
+    {&MenuPolaczen::Ciegno, RodzajPolaczenia::Ciegno, 0},
+    {&MenuPolaczen::BelkaPodciagZaklad, RodzajPolaczenia::BelkaPodciagZaklad, 1},
+    {&MenuPolaczen::BelkaSlupZaklad, RodzajPolaczenia::BelkaSlupZaklad, 12},
+    {&MenuPolaczen::BelkaBelkaZaklad, RodzajPolaczenia::BelkaBelkaZaklad, 4},
+    {&MenuPolaczen::ZakladkoweAuto, RodzajPolaczenia::ZakladkoweAuto, -1},
+    {&MenuPolaczen::BelkaBlachaPodciag, RodzajPolaczenia::BelkaBlachaPodciag, 6},
+    {&MenuPolaczen::BelkaBlachaSlup, RodzajPolaczenia::BelkaBlachaSlup, 13},
+    {&MenuPolaczen::ScinaneAuto, RodzajPolaczenia::ScinaneAuto, -1},
+    {&MenuPolaczen::Rurkowe, RodzajPolaczenia::Rurkowe, 9},
+    {&MenuPolaczen::BelkaBelkaDoczola, RodzajPolaczenia::BelkaBelkaDoczola, 10},
+    {&MenuPolaczen::BelkaSlupDoczola, RodzajPolaczenia::BelkaSlupDoczola, 11},
+    {&MenuPolaczen::DoczoloweAuto, RodzajPolaczenia::DoczoloweAuto, -1},
+    {&MenuPolaczen::SciagRurowy, RodzajPolaczenia::SciagRurowy, 16},
+    {&MenuPolaczen::StopaSlupa, RodzajPolaczenia::StopaSlupa, 14},
 };
 
 // The second line of the prompt of a kind ("" none).
@@ -63,7 +68,29 @@ void TFormWyniki::PodlaczPolaczenia() {
   SpeedButtonPolaczenia.OnClick = [this](ui::Component*) { SpeedButtonPolaczeniaClick(); };
   for (const PozycjaRodzaju& p : kPozycje) {
     const RodzajPolaczenia r = p.Rodzaj;
-    (MenuPol.*p.Pozycja).OnClick = [this, r](ui::Component*) { WyborPolaczenia(r); };
+    ui::MenuItem& m = MenuPol.*p.Pozycja;
+    m.OnClick = [this, r](ui::Component*) { WyborPolaczenia(r); };
+    // The kind items are drawn by the window: each one as high as its
+    // picture, its caption, then the picture beyond the widest caption.
+    m.OnMeasureItem = [this](ui::Component*, ui::Canvas& c, int& szerokosc, int& wysokosc) {
+      std::int32_t& s = w_.Polaczenia.SzerokoscMenuPolaczen;
+      if (s == 0)
+        for (int i = 0; i < MenuPol.PopupMenuPolaczenia.Count(); ++i)
+          s = std::max(s, c.TextWidth(MenuPol.PopupMenuPolaczenia.Items(i)->Caption()));
+      wysokosc = 27;
+      szerokosc = s + 51;
+    };
+    m.OnDrawItem = [this, &m, tag = p.Tag](ui::Component*, ui::Canvas& c, ui::TRect r, bool) {
+      // The brush, font and colours as the menu prepared them for the
+      // item's state; the chosen kind's caption in bold.
+      c.FillRect(r);
+      if (m.Checked()) c.Font.Style = ui::fsBold;
+      const std::string& t = m.Caption();
+      c.Brush.Style = ui::bsClear;
+      c.TextOut(r.Left + 5, r.Top + (r.Bottom - r.Top - c.TextHeight(t)) / 2, t);
+      c.Font.Style = 0;
+      if (tag != -1) RysujObrazekPolaczenia(c, r.Left + w_.Polaczenia.SzerokoscMenuPolaczen + 10, r.Top, 101 + tag);
+    };
   }
   MenuPol.UsunPlikPolaczen.OnClick = [this](ui::Component*) {
     if (Komunikat(w_, "PYTANIE", "Usunąć plik z opisem połączeń?", "", "Nie", "Tak")) return;
@@ -121,6 +148,8 @@ void TFormWyniki::SpeedButtonPolaczeniaClick() {
     Komunikat(w, "UWAGA", "W takim modelu nie liczy połączeń", "Zamień model na Ramę");
     return;
   }
+  // The captions are measured again when the menu is next sized.
+  w.Polaczenia.SzerokoscMenuPolaczen = 0;
   bool plaskie = false;
   for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) plaskie = plaskie || ElementPlaskiWidoczny(w, static_cast<std::int32_t>(i + 1));
   if (plaskie) {

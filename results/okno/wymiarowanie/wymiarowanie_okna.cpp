@@ -354,6 +354,7 @@ void PolaczMenuStali(TFormWyniki& f) {
     if (!anulowano) f.PaintBoxSzkicPaint();
   };
   m.WymiarSt.OnClick = [&f](ui::Component*) {
+    if (f.w_.Sufler.PokazSuflera) PokazOpisHasla(f.w_.Sufler, 1, "Stal/Wybór miejsca");
     WymiarujElementStalowy(f.w_);
     f.ZacznijWyborWymiarowania(WyborWymiarowania::ElementStali, f.w_.Stal.StatusWyboru);
     // Along a segment of nodes in beams, frames, grillages and shells, by a

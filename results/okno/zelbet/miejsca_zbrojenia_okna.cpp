@@ -1,5 +1,5 @@
 // The design places of RC bars in the results window: the entry menu of
-// the bar design, the deletion menu of "Kasuj", and the deletions of the
+// the bar design, the deletion menu of "K", and the deletions of the
 // design data kept in the task (.ZBB, .ZBD, .ZBE and the other RC files).
 #include <algorithm>
 

@@ -1188,7 +1188,7 @@ TEST_F(UgieciaNaprezenia, OrdinateScaleMultipliesTheLongestOrdinateOfEachBarLaye
     auto* d = dynamic_cast<TFormSkalaU*>(&form);
     if (!d) return;
     EXPECT_EQ(d->Caption(), "Skala rzędnych");
-    EXPECT_FALSE(d->CheckBoxStala.Visible());
+    EXPECT_EQ(d->CheckBoxStala.Caption(), "Dla wszystkich");
     d->EditSkala.SetText(tekst);
     d->ButtonOk.Click();
   };

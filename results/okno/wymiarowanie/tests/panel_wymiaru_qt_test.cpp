@@ -351,7 +351,7 @@ class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
 // above "Wymiar", two button rows high; the centre's steel is the stress
 // block of Navier's moment (3 times the weight, 8 mm bars under 25 mm).
 // "X" closes the design: the layer and panel go, "Wymiar" is blue again
-// and "Kasuj" is offered for the stored sets. "Wymiar" once more says the
+// and "K" is offered for the stored sets. "Wymiar" once more says the
 // design is to PN-B and shows the same steel, read back from the task's
 // files, with the panel up again.
 TEST_F(PanelWymiaruQt, WymiarOtwieraPanelAXGoZamyka) {

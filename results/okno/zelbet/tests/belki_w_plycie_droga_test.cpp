@@ -627,6 +627,45 @@ TEST_F(BelkaWPlycieEN, ReportCaptionAndReturnToThePlate) {
   EXPECT_TRUE(w.Warstwa.Zbrojenie) << "the plate's reinforcement is shown again";
 }
 
+// While "Zbrojenie belki (pręta)" is ticked the plate's reinforcement
+// picture says so: "Belka ze zbrojeniem" in bold navy, once, in the
+// picture's bottom right quarter, over the reinforcement map. "Powrót do
+// płyty" ends the beam's design and the words go.
+TEST_F(BelkaWPlycieEN, ReinforcementPictureNamesTheBeamWhileItsBarsAreDesigned) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelka());
+  const wyniki::Wyniki& w = wyniki::Stan();
+  auto napisy = [&] {
+    Rysunek().Clear();
+    okno->PaintBoxSzkicPaint();
+    std::vector<ui::DrawOp> n;
+    for (const ui::DrawOp& op : Rysunek().Ops())
+      if (op.Kind == ui::DrawKind::TextOut && op.Text == "Belka ze zbrojeniem") n.push_back(op);
+    return n;
+  };
+  ASSERT_TRUE(w.Warstwa.Zbrojenie);
+  EXPECT_TRUE(napisy().empty()) << "the plate's own reinforcement";
+  ASSERT_NO_FATAL_FAILURE(WybierzOs(3));
+  ASSERT_EQ(danychBelki, 1);
+  okno->SpeedButtonZakoncz.Click();
+  ASSERT_TRUE(okno->MenuWym.DlaBelki);
+  okno->MenuWym.PowrotDoPlyty.Click();
+  ASSERT_TRUE(w.Warstwa.Zbrojenie);
+  EXPECT_TRUE(napisy().empty()) << "after the return to the plate";
+  ASSERT_NO_FATAL_FAILURE(PelneMenu());
+  P().Zelbet->Pozycja("DlaBelki")->Click();
+  ASSERT_TRUE(okno->MenuWym.DlaBelki);
+  ASSERT_TRUE(w.Warstwa.Zbrojenie);
+  const std::vector<ui::DrawOp> n = napisy();
+  ASSERT_EQ(n.size(), 1u) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_EQ(n[0].Font.Color, ui::clNavy);
+  EXPECT_NE(n[0].Font.Style & ui::fsBold, 0);
+  EXPECT_EQ(n[0].Font.Size, 8);
+  const wyniki::TStanRysunku& r = w.Rysunek;
+  ASSERT_EQ(n[0].Points.size(), 1u);
+  EXPECT_GT(n[0].Points[0].X, r.LewyMargines + okno->PaintBoxSzkic.Width() / 2);
+  EXPECT_GT(n[0].Points[0].Y, r.GornyMargines + okno->PaintBoxSzkic.Height() / 2);
+}
+
 // A drawing enlarged (Ctrl+X doubles it) goes back to 1:1 when the axis
 // pick starts, and the axis is picked on it as usual.
 TEST_F(BelkaWPlycieEN, AxisPickStartsAtOneToOne) {

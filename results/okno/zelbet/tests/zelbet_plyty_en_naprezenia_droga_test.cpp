@@ -198,6 +198,35 @@ TEST_F(NaprezeniaPlytyEN, MapyNaprezenSigXISigY) {
   EXPECT_EQ(otwarcia, 1);
 }
 
+// The colour legend of "Pokaż sigma X" over the reinforcement labels the
+// given stresses, not the steel: numbers from the largest at the top,
+// σx = 4 MPa of the right half, down to the smallest, 2 MPa of the left.
+TEST_F(NaprezeniaPlytyEN, LegendaMapyNaprezenPodajeNaprezeniaMalejaco) {
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.Plik("SIP", sizeof(TNaprezeniaPlyty)).ZapiszWszystkie(Sip(2, 4, 3, 5)), StanPliku::Ok);
+  ASSERT_TRUE(w.Warstwa.Zbrojenie);
+  Dialogi([&](wyniki::TFormDaneZelbEN& d) {
+    d.CheckBoxSkurczY.Click();
+    d.SpeedButtonSigma.Click();
+    d.PokazSigX.Click();
+    ASSERT_TRUE(w.ZelbetPlyt.MapaNaprezenWidoczna);
+    const wyniki::TLegendaBarw& l = w.Plaskie.Legenda;
+    ASSERT_GE(l.LiczbaEtykiet, 2);
+    std::vector<double> v;
+    for (int k = 0; k < l.LiczbaEtykiet; ++k) {
+      const std::string& e = l.Etykiety[static_cast<std::size_t>(k)];
+      EXPECT_EQ(e.find('#'), std::string::npos) << e;
+      v.push_back(TekstNaLiczbe(w.Liczby, e));
+    }
+    for (std::size_t k = 1; k < v.size(); ++k) EXPECT_LE(v[k], v[k - 1]) << k;
+    EXPECT_NEAR(v.front(), 4, 0.01);
+    EXPECT_NEAR(v.back(), 2, 0.01);
+    d.SpeedButtonAnuluj.Click();
+  });
+  P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+}
+
 // "Czytaj z Tarczy": a wall's .SIT of 143 records for the 144 elements is
 // refused with "Różna liczba elementów" and leaves .SIP as it was; one of
 // 144 records (σx 1 / 2, σy −3 / −4 MPa by halves) becomes the task's .SIP
