@@ -21,6 +21,23 @@
 
 namespace qd6::edytor::test {
 
+// The texts a field of an open dialog shows, noted as they change.
+class TekstyPola {
+ public:
+  TekstyPola(const std::string& klasa, const std::string& pole) {
+    QObject::connect(&zegar_, &QTimer::timeout, [this, klasa, pole] {
+      ui::Form* f = ui::Form::FindForm(klasa);
+      auto* e = f ? dynamic_cast<ui::Edit*>(f->FindNamed(pole)) : nullptr;
+      if (e && (teksty.empty() || teksty.back() != e->Text())) teksty.push_back(e->Text());
+    });
+    zegar_.start(20);
+  }
+  std::vector<std::string> teksty;
+
+ private:
+  QTimer zegar_;
+};
+
 class OknoX11 : public TestOkna {
  protected:
   void SetUp() override {
