@@ -24,63 +24,7 @@ namespace {
 
 using namespace ui::testy;
 
-class NowyModelX11 : public OknoX11 {
- protected:
-  // An empty task of the model type, as the launcher makes it: the general
-  // record alone.
-  void NoweZadanie(std::uint8_t typ) {
-    TNaglowekZadania h{};
-    h.TypModelu = typ;
-    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-  }
-  // "Podpory", "Sztywne..": the directions of `kierunki` (indices of the
-  // dialog's X, Y, Z, XX, YY, ZZ) ticked by the user's clicks where the
-  // dialog leaves them unticked, OK; the pick of nodes then runs.
-  void Sztywne(TFormDane& f, std::initializer_list<int> kierunki) {
-    std::vector<ui::TPoint> klik;
-    ui::TPoint ok;
-    {
-      TFormSztywna wzor(E());
-      ui::CheckBox* pola[6] = {&wzor.CheckBoxX, &wzor.CheckBoxY, &wzor.CheckBoxZ,
-                               &wzor.CheckBoxXX, &wzor.CheckBoxYY, &wzor.CheckBoxZZ};
-      for (int k : kierunki)
-        if (!pola[k]->Checked()) klik.push_back(Srodek(*pola[k]));
-      ok = Srodek(wzor.ButtonOK);
-    }
-    ASSERT_NO_FATAL_FAILURE(WybierzZMenu(f, f.SpeedButtonPodp, f.Podpory->PopupMenuPodpory, {&f.Podpory->Sztywne},
-                                         [&](Uzytkownik& u) {
-                                           const unsigned long d = u.Okno("Podpora sztywna");
-                                           if (d == 0) return;
-                                           u.Aktywuj(d);
-                                           for (ui::TPoint p : klik) u.Kliknij(d, p.X, p.Y);
-                                           u.Kliknij(d, ok.X, ok.Y);
-                                           u.Zamkniete("Podpora sztywna");
-                                         }));
-    ASSERT_TRUE(Czekaj([&] { return f.TrybWyboru; }, 5000));
-  }
-  // The sketch point of a model point.
-  ui::TPoint Punkt(TFormDane& f, double x, double y, double z) {
-    return WOknie(f.PaintBoxSzkic, RzutujPunkt(StanEdytora(), TPunkt3{x, y, z}));
-  }
-  void BezKomunikatuOModelu() {
-    for (const Komunikat& k : komunikaty_) EXPECT_EQ(k.Linia1.find("nie należy do modelu"), std::string::npos) << k.Linia1;
-  }
-  // The user's click into a field, all its text selected and the text
-  // typed in its place (xdotool's key names).
-  static void Wpisz(Uzytkownik& u, unsigned long okno, ui::TPoint pole, const std::vector<std::string>& klawisze) {
-    u.Kliknij(okno, pole.X, pole.Y);
-    u.Klawisz("ctrl+a");
-    for (const std::string& k : klawisze) u.Klawisz(k);
-  }
-  // The pixels of the support symbols (translations in fuchsia) in the
-  // sketch as the screen shows it.
-  int PikseleSymboli(TFormDane& f) {
-    const QImage obraz = ZrzutOkna(f);
-    if (obraz.isNull()) return -1;
-    return PoliczPiksele(obraz, f.PaintBoxSzkic,
-                         [](const QColor& k) { return k.red() > 200 && k.blue() > 200 && k.green() < 60; });
-  }
-};
+class NowyModelX11 : public OknoX11 {};
 
 // The start dialog "Płyta" filled by real keys gives a 6 x 5 m plate of
 // 0,5 m cells (13 x 11 = 143 nodes, 120 elements); "Sztywne.." with Z, a
