@@ -59,7 +59,6 @@ class MiejscePretaX11 : public OknoWynikowNaX11<zelbet::test::ZadanieKalkulatora
     ASSERT_TRUE(s.Zakoncz(60000));
     ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
   }
-  std::unique_ptr<TFormWyniki> f_;
 };
 
 TEST_P(MiejscePretaX11, BelkaRamyPlaskiejWybranaIZaprojektowana) {
