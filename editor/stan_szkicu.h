@@ -11,9 +11,7 @@
 
 #include "common/podpis_rysunku.h"
 #include "common/rekord.h"
-#include "common/wzory_rastrow.h"
-#include "editor/okno/rysunek_rozkladu.h"
-#include "editor/okno/podpory/rysunek_typu_podpory.h"
+#include "komunikaty/wzory_rastrow.h"
 #include "ui/canvas.h"
 #include "ui/geometria.h"
 
@@ -44,6 +42,9 @@ struct StanWidoku {
   std::vector<ui::TPoint> PunktySrodkowPretow;
   std::vector<ui::TPoint> PunktySrodkowPlaskich;
   bool PokazWszystkieWezly = false;
+  // "Pokaż cały" of the fragment menu: the fit takes every node and the
+  // sketch outlines the hidden part too, while a fragment is shown.
+  bool PokazCaly = false;
   bool GenerowanieObszaru = false;
   // The CAD underlay: the lines of the task's .CAD in memory (x1, y1, x2,
   // y2 in the underlay's plane), their extents xmin, xmax, ymin, ymax (all
@@ -79,6 +80,39 @@ struct TWymiar {
 struct TWierzcholekFigury {
   std::int32_t NumerFigury = 0;
   std::int32_t Wezel = 0;
+};
+
+// A load case distributed into load fields on the sketch: the fields picked
+// while it is being distributed, or a finished distribution shown.
+struct StanRozkladuNaSzkicu {
+  // A case being distributed (its picks running); a finished distribution
+  // shown ("Pokaż rozłożone").
+  bool WToku = false;
+  bool PokazPolaRozkladu = false;
+  bool NaPretach = true;    // the fields are made of bars, else of plane elements
+  std::int32_t Schemat = 0;  // the distributed case S
+  // Per bar or plane element the field case it belongs to, 0 none.
+  std::vector<std::int32_t> PolaElementow;
+  // The field cases in use, in the order they came; field i takes colour
+  // (i − 1) mod 16.
+  std::vector<std::int32_t> UzytePola;
+  // The switches of "Obciążenia rozłożone": what a field label says and
+  // whether the labels are placed by themselves.
+  bool OpisNumerPola = true;
+  bool OpisNumerSchematu = false;
+  bool OpisWartosci = false;
+  bool OpisAutomatyczny = false;
+  // "Pokaż odczyty" of the load menu: the loads of the field cases and the
+  // labels are drawn.
+  bool PokazOdczytyZmienne = false;
+};
+
+// The support type shown alone on the sketch.
+struct TypPodporyNaSzkicu {
+  bool Pokaz = false;
+  std::int32_t Typ = 0;  // 1-based record of .TYP
+  // A kind dialog shows the type: type 1 is named on the sketch.
+  bool DialogOtwarty = false;
 };
 
 struct StanRysunku {
@@ -302,6 +336,9 @@ struct StanRysunku {
   TypPodporyNaSzkicu PokazanyTypPodpory;
 };
 
+// The read-out kind of a node's coordinates.
+inline constexpr std::uint8_t kOdczytWspolrzednych = 0;
+
 #pragma pack(push, 1)
 // One read-out placed on the sketch (104 bytes in memory).
 struct TOdczytRysunku {
@@ -345,10 +382,13 @@ struct ListyOpisow {
   // The list of the last list command: node, bar or plane-element numbers
   // (RodzajListy 1, 2 or 3; 0 no list shown), labelled by their own numbers
   // (NumeryWlasne) or by their places 1, 2, …, bars and plane elements
-  // with the numbers of their nodes (WezlyElementow).
+  // with the numbers of their nodes (WezlyElementow); or the nodes of the
+  // dependent-node list (kListaWezlowZaleznych), each numbered with the
+  // other node of its pair.
   std::vector<std::int32_t> ListaBiezaca;
   std::uint8_t RodzajListy = 0;
   bool NumeryWlasne = false, WezlyElementow = false;
 };
+inline constexpr std::uint8_t kListaWezlowZaleznych = 4;
 
 }  // namespace qd6::edytor

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "editor/okno/dopasowanie_widoku.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
@@ -24,21 +24,21 @@
 #include "editor/okno/nowy/zmiana_jednostek.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/lista_wyboru.h"
-#include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/obciazenia/obciazenia_okna.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/odleglosci.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/wymiary.h"
-#include "editor/okno/okno_obciazen.h"
+#include "editor/okno/obciazenia/okno_obciazen.h"
 #include "editor/okno/okno_brzegu.h"
-#include "editor/okno/panel_obciazen.h"
-#include "editor/okno/siatka_okna.h"
+#include "editor/okno/obciazenia/panel_obciazen.h"
+#include "editor/okno/siatka/siatka_okna.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/nowy/podklad_cad_okna.h"
 #include "editor/okno/wydruk_szkicu.h"
 #include "editor/okno/zamykanie.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/porady.h"
 #include "editor/okno/przekroje/przekroje_okna.h"
 #include "platform/pliki.h"
@@ -437,16 +437,18 @@ TFormOpis::TFormOpis() : Form("TFormOpis") {
   OnActivate = [this, raz = false](ui::Component*) mutable {
     if (raz) return;
     raz = true;
-    PierwszyFokus(BitBtnOK, EditOpis);
+    PierwszyFokus(ButtonOk, EditOpis);
   };
-  BitBtnOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+  ButtonOk.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (KlawiszeOK) KlawiszeOK(k);
   };
-  BitBtnOK.SetKind(ui::bkOK);
-  BitBtnOK.SetDefault(true);
-  BitBtnAnuluj.SetCaption("Anuluj");
-  BitBtnAnuluj.SetModalResult(ui::mrCancel);
-  BitBtnAnuluj.SetCancel(true);
+  ButtonOk.SetKind(ui::bkOK);
+  ButtonOk.SetDefault(true);
+  ButtonOk.SetHint("Akceptacja nowego opisu");
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez zapamiętania opisu");
+  SpeedButtonAnuluj.SetModalResult(ui::mrCancel);
+  SpeedButtonAnuluj.SetCancel(true);
   LabelNazwa.SetCaption("Nazwa");
   LabelPliku.SetCaption("pliku");
   EditSkala.SetText("1,0");
@@ -461,7 +463,7 @@ TFormOpis::TFormOpis() : Form("TFormOpis") {
   ui::Describe(*this, {&Label1, ui::Row{ui::Item(&EditOpis).Chars(64).Fill(), &SpeedButton1},
                        ui::Row{ui::Column{zapis(LabelNazwa), zapis(LabelPliku)}.Gap(0), zapis(EditSchemat).Chars(16),
                                zapis(LabelSkala), zapis(EditSkala).Chars(8), zapis(SpeedButtonZapisz)},
-                       ui::Buttons{&LabelEnter, ui::Stretch(), &BitBtnOK, &BitBtnAnuluj}});
+                       ui::Buttons{&LabelEnter, ui::Stretch(), &ButtonOk, &SpeedButtonAnuluj}});
   SaveDialog.Filter = "Pliki tekstowe|*.TXT";
   SetColor(KolorTlaOkien());
 }

@@ -1,35 +1,35 @@
 // The model sketch painter, its drawing primitives and the drawing colours.
-#include "editor/okno/rysunek_sil_polowych.h"
+#include "editor/okno/obciazenia/ruchome/rysunek_sil_polowych.h"
 #include "editor/okno/szkic.h"
 
-#include "editor/okno/masa_pole.h"
-#include "editor/okno/rysunek_ruchomych.h"
+#include "editor/okno/obciazenia/masy/masa_pole.h"
+#include "editor/okno/obciazenia/ruchome/rysunek_ruchomych.h"
 
-#include "editor/okno/masy_szkicu.h"
-#include "editor/okno/uklady_wezlow_szkicu.h"
+#include "editor/okno/obciazenia/masy/masy_szkicu.h"
+#include "editor/okno/edycja/uklady_wezlow_szkicu.h"
 #include "editor/usuwanie.h"
-#include "editor/okno/osie_konstrukcyjne.h"
+#include "editor/okno/edycja/osie_konstrukcyjne.h"
 #include "editor/okno/naglowek_rysunku.h"
 #include "editor/okno/gabaryty.h"
 #include "editor/okno/odleglosci.h"
 #include "editor/okno/podpory/rysunek_szablonu.h"
 #include "editor/okno/wymiary.h"
-#include "editor/okno/zarysy_podpor.h"
-#include "editor/okno/pole_wielokata.h"
-#include "editor/okno/wyroznienia.h"
+#include "editor/okno/podpory/zarysy_podpor.h"
+#include "editor/okno/edycja/pole_wielokata.h"
+#include "editor/okno/edycja/wyroznienia.h"
 #include "editor/okno/legenda.h"
-#include "editor/okno/rysunek_obciazen.h"
-#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/obciazenia/rysunek_obciazen.h"
+#include "editor/okno/edycja/rysunek_przegubow.h"
 #include "editor/opisy_jezyka.h"
 #include "common/zadanie_pliki.h"
-#include "editor/okno/rysunek_wiezow.h"
+#include "editor/okno/podpory/rysunek_wiezow.h"
 #include "editor/okno/opisy_elementow.h"
-#include "editor/okno/osie_plaskich.h"
-#include "editor/okno/pliki_tekstowe.h"
+#include "editor/okno/edycja/osie_plaskich.h"
+#include "editor/okno/siatka/pliki_tekstowe.h"
 #include "editor/okno/odczyt_kata.h"
-#include "editor/okno/odczyty_wspolrzednych.h"
-#include "editor/okno/belki_plyty_okna.h"
-#include "editor/okno/rodzaje_elementow.h"
+#include "editor/okno/edycja/odczyty_wspolrzednych.h"
+#include "editor/okno/siatka/belki_plyty_okna.h"
+#include "editor/okno/edycja/rodzaje_elementow.h"
 #include "editor/okno/geometria_elementow.h"
 
 #include <algorithm>
@@ -46,7 +46,7 @@
 #include "common/podpis_rysunku.h"
 #include "common/rejestr.h"
 #include "common/rodzaj_obliczen.h"
-#include "common/symbole_rysunku.h"
+#include "komunikaty/symbole_rysunku.h"
 #include "common/typ_modelu.h"
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
@@ -435,9 +435,10 @@ void PiszNaSzkicu(const Edytor& e, ui::Canvas& c, int szerokosc, ui::Color kolor
 
 void RysujModelSzkicu(const Edytor& e, ui::Canvas& c, int, int) {
   const StanRysunku& s = e.Rysunek;
-  // Under a fragment with "&Zarys modelu" the elements it hides (not the
-  // removed ones) are outlined in silver first.
-  if (s.ZarysModelu && e.Edycja.StanFragmentu != 0) {
+  // Under a fragment with "&Zarys modelu" or "Pokaż cały" the elements it
+  // hides (not the removed ones) are outlined in silver first.
+  const bool ukryte = (s.ZarysModelu || e.Widok.PokazCaly) && e.Edycja.StanFragmentu != 0;
+  if (ukryte) {
     UstawPioroSzkicu(e, c, 1, s.KolorSrebrny, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
     for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
       ui::TPoint a, b;
@@ -553,7 +554,7 @@ void RysujScianyPowloki(const Edytor& e, ui::Canvas& c) {
     c.Pen.Width = 1;
     if (!ElementPlaskiWidoczny(e, n)) {
       // Hidden by the fragment: its outline only, with "&Zarys modelu".
-      if (!(s.ZarysModelu && e.Edycja.StanFragmentu != 0)) continue;
+      if (!((s.ZarysModelu || e.Widok.PokazCaly) && e.Edycja.StanFragmentu != 0)) continue;
       c.Pen.Color = s.KolorSrebrny;
       c.Brush.Style = ui::bsClear;
       c.Polyline(z);
@@ -1140,6 +1141,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
       case 1: NumerujWezlyListy(e, c); break;
       case 2: NumerujPretyListy(e, c); break;
       case 3: NumerujPlaskieListy(e, c); break;
+      case kListaWezlowZaleznych: NumerujWezlyZalezne(e, c); break;
       default: break;
     }
     // The loads of the open load case over the model.

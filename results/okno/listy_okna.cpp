@@ -12,8 +12,8 @@
 #include <optional>
 #include <utility>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_kalkulator.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_naprezenia_zadane.h"
 #include "results/grunt/lista_gruntu.h"
@@ -34,13 +34,13 @@
 #include "results/listy/pelne_listy_plaskie.h"
 #include "results/listy/strzalka.h"
 #include "results/odpory_podloza.h"
-#include "results/okno/przebicie_okna.h"
+#include "results/okno/przebicie/przebicie_okna.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
-#include "results/okno/numer_wariantu.h"
+#include "results/okno/warianty/numer_wariantu.h"
 #include "results/okno/okno_wynikow.h"
-#include "results/okno/odczyty_plaskie_okna.h"
-#include "results/okno/plaskie_okna.h"
-#include "results/okno/zelbet_okna.h"
+#include "results/okno/plaskie/odczyty_plaskie_okna.h"
+#include "results/okno/plaskie/plaskie_okna.h"
+#include "results/okno/zelbet/zelbet_okna.h"
 #include "results/czytanie_zadania.h"
 #include "results/przebiegi.h"
 #include "results/sciany_odczytu.h"
@@ -608,7 +608,7 @@ bool TFormWyniki::MyszStrzalkiUgiecia(Wyniki& w, bool wDol, int x, int y) {
   } else {
     const auto okno = Przeciagniete(w.Listy, wDol, x, y);
     if (!okno) return true;
-    wybor = WyborOknem(w, *okno, RodzajWyboru::Punkty);
+    wybor = NumeryPozycji(WyborWezlowOknem(w, *okno, true));
   }
   std::vector<std::int32_t>& z = w.Rysunek.ZbiorWyboru;
   for (std::int32_t n : PunktyWzdluzOdcinka(w, wybor))
@@ -852,7 +852,7 @@ bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
     okno = Przeciagniete(l, wDol, x, y);
     if (!okno) return true;
     if (pretow) return MyszOdczytuPretow({}, okno);
-    wybor = WyborOknem(w, *okno, RodzajWyboru::Wezly);
+    wybor = NumeryPozycji(WyborWezlowOknem(w, *okno, false));
   }
   // "Pełna lista" of the dialog lists every variant at the picked nodes.
   const bool reakcje = l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje;
@@ -951,7 +951,7 @@ bool TFormWyniki::MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y) {
   } else if (wezly) {
     const auto okno = Przeciagniete(l, wDol, x, y);
     if (!okno) return true;
-    wybor = WyborOknem(w, *okno, RodzajWyboru::Wezly);
+    wybor = NumeryPozycji(WyborWezlowOknem(w, *okno, false));
   } else {
     auto elementy = WyborPlaskichOdczytu(w, wDol, x, y);
     if (!elementy) return true;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "editor/okno/opcje_wartosci.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
@@ -21,17 +21,17 @@
 #include "editor/edytor.h"
 #include "editor/okno/odczyt_kata.h"
 #include "editor/okno/listy_modelu.h"
-#include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/okno/edycja/odczyty_wspolrzednych.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/panel_obciazen.h"
-#include "editor/okno/pliki_tekstowe.h"
+#include "editor/okno/obciazenia/panel_obciazen.h"
+#include "editor/okno/siatka/pliki_tekstowe.h"
 #include "editor/model.h"
 #include "editor/okno/dopasowanie_widoku.h"
 #include "editor/okno/geometria_elementow.h"
-#include "editor/okno/z_tekstu.h"
+#include "editor/okno/siatka/z_tekstu.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
-#include "editor/okno/zle_elementy.h"
+#include "editor/okno/edycja/zle_elementy.h"
 #include "editor/komunikaty.h"
 #include "editor/porady.h"
 #include "editor/usuwanie.h"
@@ -258,6 +258,10 @@ void EdycjaOkna::PodlaczPozycjeWyboru() {
   NiePokazujBelek.OnClick = [this](ui::Component*) {
     if (Podwojne) Podwojne->PokazMiejsca(false, false);
   };
+  NiePokazujSil.OnClick = [this](ui::Component*) {
+    e_.Obciazenia.SilyPolowePominiete.clear();
+    okno_.Przerysuj();
+  };
   OsZPowloki.OnClick = [this](ui::Component*) {
     okno_.TylkoOsZClick();
     OsZPowloki.SetChecked(okno_.TylkoOsZ.Checked());
@@ -431,6 +435,7 @@ void EdycjaOkna::UstawPozycjeMenuWyboru() {
   const bool podwojne = e_.Rysunek.PokazPodwojnePre;
   NiePokazujBelek.SetVisible(podwojne);
   NiePokazujBelek.SetCaption(podwojne ? "Nie pokazuj podwójnych" : "Nie pokazuj belek");
+  NiePokazujSil.SetVisible(!e_.Obciazenia.SilyPolowePominiete.empty());
   // Offered in shells with plane elements while a pick runs.
   OsZPowloki.SetVisible(e_.TypModelu() == TypModeluZadania::Powloka && e_.LiczbaPlaskich() > 0 && okno_.TrybWyboru);
   OsZPowloki.SetChecked(okno_.TylkoOsZ.Checked());

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/typ_modelu.h"
 #include "editor/edytor.h"
 #include "editor/edycja/fragmenty.h"
@@ -12,7 +12,7 @@
 #include "editor/okno/nowy/dialog_cad.h"
 #include "editor/okno/nowy/podklad_cad.h"
 #include "editor/okno/edycja/edycja_okna.h"
-#include "editor/okno/bazy_typow.h"
+#include "editor/okno/obciazenia/bazy_typow.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -104,7 +104,7 @@ void PodkladCADOkna::PokazCADClick() {
       if (c < poziom - tol || c > poziom + tol) e_.WidoczneWezly[i] = 0;
     }
     e_.Edycja.StanFragmentu = 3;
-    okno_.SpeedButtonFragment.GetFont().Color = ui::clPurple;
+    okno_.SpeedButtonFrag.GetFont().Color = ui::clPurple;
   }
   // The drawing laid at the model's place for the view as it stands.
   DopasujRysunek(e_, w.SrodekXc, w.SrodekYc, w.SrodekDu, w.SrodekDv);
@@ -232,7 +232,7 @@ void PodkladCADOkna::WymienCADClick() {
   ZakresPodkladu z;
   if (ImportujIUmiesc(OpenDialogCAD.FileName, z)) {
     Zaznacz(true, false);
-    if (FragmentPokazany(e_)) okno_.SpeedButtonFragment.GetFont().Color = ui::clPurple;
+    if (FragmentPokazany(e_)) okno_.SpeedButtonFrag.GetFont().Color = ui::clPurple;
     ZapiszNaglowekZadania(e_);
     okno_.Zoom1_1.Click();  // 1:1
   } else if (e_.Pliki().CAD.Istnieje()) {

@@ -11,7 +11,7 @@
 #include "editor/geometria.h"
 #include "editor/okno/geometria_elementow.h"
 #include "editor/okno/mapy_plaskich.h"
-#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/edycja/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "common/liczby.h"
 #include "editor/okno/widok.h"
@@ -113,7 +113,7 @@ void RysujPodlozePlaskich(ui::Canvas& c, Edytor& e, const std::vector<TPodlozeEl
   const std::string jednostka = rodzaj == 1 ? "" : rodzaj == 2 ? "MPa" : "MPa/m";
   switch (e.Rysunek.PokazPodloza) {
     case 1: RysujMapeKolorowPlaskich(e, c, w, jednostka); break;
-    case 2: RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaPod") * 30, jednostka.c_str()); break;
+    case 2: RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaPod") * 30, jednostka.c_str(), true); break;
     case 3: RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, jednostka); break;
     default: {
       double odniesienie = 0;

@@ -11,7 +11,7 @@
 #include "editor/okno/mapy_plaskich.h"
 #include "editor/okno/odczyty.h"
 #include "editor/opisy_jezyka.h"
-#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/edycja/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/wektory_wartosci.h"
@@ -126,7 +126,7 @@ void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     // Prisms of the keys, the largest raised by N × 30 pixels, N the
     // setting "SkalaGr", else the multiplier of "Skalowanie" (1 when not
     // above 0).
-    RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaGr") * 30, " m");
+    RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaGr") * 30, " m", true);
   } else if (r.KoloryG) {
     // The colour map of the keys; a class of the legend is named by the
     // group the key belongs to.

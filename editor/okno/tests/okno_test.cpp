@@ -8,9 +8,9 @@
 #include "common/liczby.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/okno_obciazen.h"
-#include "editor/okno/panel_obciazen.h"
-#include "editor/okno/okno_oczka.h"
+#include "editor/okno/obciazenia/okno_obciazen.h"
+#include "editor/okno/obciazenia/panel_obciazen.h"
+#include "editor/okno/siatka/okno_oczka.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/okno/zamykanie.h"
 #include "platform/okna.h"
@@ -375,7 +375,7 @@ TEST_F(Okno, TaskDescriptionCutsTheTopicTo80Characters) {
     EXPECT_EQ(o.EditOpis.Text(), "Rama portalowa");
     EXPECT_GE(o.EditOpis.Top(), o.Label1.Top() + o.Label1.Height()) << "the topic box stands under \"Temat:\"";
     o.EditOpis.SetText(std::string(79, 'a') + "ąb");
-    o.BitBtnOK.Click();
+    o.ButtonOk.Click();
   };
   f->OpisZadania1.Click();
   ui::App().ModalHandler = nullptr;

@@ -19,7 +19,7 @@
 
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/podpory/dialogi_podpor.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/okno/widok.h"
 
 #include "editor/okno/tests/okno_testowe.h"

@@ -4,6 +4,7 @@
 // as it is placed.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <chrono>
 #include <set>
 #include <string>
@@ -13,9 +14,10 @@
 #include <QImage>
 
 #include "editor/okno/podpory/dialogi_podpor.h"
-#include "editor/okno/podpory/okno_podpor.h"
-#include "editor/okno/start_plyty.h"
-#include "editor/okno/start_ramy.h"
+#include "editor/okno/podpory/podpory_okna.h"
+#include "editor/okno/nowy/start_plyty.h"
+#include "editor/okno/nowy/start_ramy.h"
+#include "editor/okno/nowy/start_sciany.h"
 #include "editor/okno/tests/x11/okno_x11.h"
 #include "editor/okno/widok.h"
 
@@ -26,21 +28,38 @@ using namespace ui::testy;
 
 class NowyModelX11 : public OknoX11 {};
 
-// The start dialog "Płyta" filled by real keys gives a 6 x 5 m plate of
-// 0,5 m cells (13 x 11 = 143 nodes, 120 elements); "Sztywne.." with Z, a
-// click on the middle node and a window over the whole plate.
-TEST_F(NowyModelX11, PlytaZeStartuPrzyjmujePodporyIRysujeIchSymbole) {
-  ASSERT_NO_FATAL_FAILURE(NoweZadanie(9));
+// A model started by a region start dialog filled by real keys: a 6 x 5 m
+// region of 0,5 m cells (13 x 11 = 143 nodes, 120 elements); "Sztywne.."
+// with one direction, a click on the middle node and a window over the
+// whole region: every node takes the support at once.
+struct StartObszaru {
+  const char* nazwa;
+  std::uint8_t typ;                                  // the model type
+  const char* tytul;                                 // the start dialog's caption
+  std::unique_ptr<TFormStartObszaru> (*wzor)(Edytor&);  // the dialog, for its layout
+  int kierunek;                                      // the support's direction
+};
+
+const StartObszaru kStarty[] = {
+    {"Plyta", 9, "^P.*yta$", [](Edytor& e) -> std::unique_ptr<TFormStartObszaru> { return std::make_unique<TFormStartPlyty>(e); }, 2},
+    {"Tarcza", 8, "^Tarcza.*", [](Edytor& e) -> std::unique_ptr<TFormStartObszaru> { return std::make_unique<TFormStartTarczy>(e); }, 0},
+};
+
+class NowyObszarX11 : public OknoX11, public ::testing::WithParamInterface<StartObszaru> {};
+
+TEST_P(NowyObszarX11, ZeStartuPrzyjmujePodporyIRysujeIchSymbole) {
+  const StartObszaru& p = GetParam();
+  ASSERT_NO_FATAL_FAILURE(NoweZadanie(p.typ));
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   ui::TPoint x, y, dx, dy, ok;
   {
-    TFormStartPlyty wzor(E());
-    x = Srodek(wzor.EditX), y = Srodek(wzor.EditY), dx = Srodek(wzor.EditdX), dy = Srodek(wzor.EditdY);
-    ok = Srodek(wzor.ButtonOK);
+    const std::unique_ptr<TFormStartObszaru> wzor = p.wzor(E());
+    x = Srodek(wzor->EditX), y = Srodek(wzor->EditY), dx = Srodek(wzor->EditdX), dy = Srodek(wzor->EditdY);
+    ok = Srodek(wzor->ButtonOK);
   }
   bool start = false;
   Sesja s([&](Uzytkownik& u) {
-    const unsigned long d = u.Okno("^P.*yta$", 20000);
+    const unsigned long d = u.Okno(p.tytul, 20000);
     if (d == 0) return;
     start = true;
     u.Aktywuj(d);
@@ -49,33 +68,40 @@ TEST_F(NowyModelX11, PlytaZeStartuPrzyjmujePodporyIRysujeIchSymbole) {
     Wpisz(u, d, dx, {"0", "comma", "5"});
     Wpisz(u, d, dy, {"0", "comma", "5"});
     u.Kliknij(d, ok.X, ok.Y);
-    u.Zamkniete("^P.*yta$");
+    u.Zamkniete(p.tytul);
   });
   f.SetVisible(true);
   ASSERT_TRUE(s.Zakoncz(60000));
   ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-  ASSERT_TRUE(start) << "the start dialog of the plate did not open";
+  ASSERT_TRUE(start) << "the start dialog did not open";
   ASSERT_TRUE(Czekaj([&] { return E().LiczbaWezlow() == 143 && OknoX(f) != 0; }, 10000)) << E().LiczbaWezlow();
   ASSERT_EQ(E().ElementyPlaskie.size(), 120u) << "12 x 10 cells";
   Czekaj([] { return false; }, 500);
   EXPECT_EQ(PikseleSymboli(f), 0) << "no support yet";
 
-  ASSERT_NO_FATAL_FAILURE(Sztywne(f, {2}));
-  // The middle node (3, 2,5) by a single click.
+  ASSERT_NO_FATAL_FAILURE(Sztywne(f, {p.kierunek}));
+  // The region's corners and middle, wherever its plane lies.
+  const auto& W = E().WspolrzedneWezlow;
+  TWezel lo = W[0], hi = W[0];
+  for (const TWezel& w : W) {
+    lo = {std::min(lo.x, w.x), std::min(lo.y, w.y), std::min(lo.z, w.z)};
+    hi = {std::max(hi.x, w.x), std::max(hi.y, w.y), std::max(hi.z, w.z)};
+  }
+  const TWezel sr{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2};
   std::int32_t srodek = 0;
-  for (std::size_t i = 0; i < E().WspolrzedneWezlow.size(); ++i)
-    if (std::abs(E().WspolrzedneWezlow[i].x - 3) < 1e-9 && std::abs(E().WspolrzedneWezlow[i].y - 2.5) < 1e-9)
+  for (std::size_t i = 0; i < W.size(); ++i)
+    if (std::abs(W[i].x - sr.x) < 1e-9 && std::abs(W[i].y - sr.y) < 1e-9 && std::abs(W[i].z - sr.z) < 1e-9)
       srodek = static_cast<std::int32_t>(i + 1);
   ASSERT_GT(srodek, 0);
-  auto punkt = [&](double px, double py) { return Punkt(f, px, py, 0); };
-  ASSERT_NO_FATAL_FAILURE(KliknijW(f, punkt(3, 2.5)));
+  // The middle node by a single click.
+  ASSERT_NO_FATAL_FAILURE(KliknijW(f, Punkt(f, sr.x, sr.y, sr.z)));
   ASSERT_TRUE(Czekaj([&] { return E().PodporyWezlow.size() == 1; }, 5000)) << E().PodporyWezlow.size();
   EXPECT_EQ(E().PodporyWezlow[0].Wezel, srodek);
-  EXPECT_EQ(E().PodporyWezlow[0].Stopnie[2], 1);
+  EXPECT_EQ(E().PodporyWezlow[0].Stopnie[p.kierunek], 1);
   EXPECT_TRUE(Czekaj([&] { return PikseleSymboli(f) > 0; }, 5000)) << "the support placed is not drawn";
 
-  // A window over the whole plate: every node.
-  const ui::TPoint a = punkt(0, 5), b = punkt(6, 0);
+  // A window over the whole region: every node.
+  const ui::TPoint a = Punkt(f, lo.x, lo.y, lo.z), b = Punkt(f, hi.x, hi.y, hi.z);
   Sesja okno([&](Uzytkownik& u) {
     const unsigned long w = OknoX(f);
     u.Aktywuj(w);
@@ -87,19 +113,22 @@ TEST_F(NowyModelX11, PlytaZeStartuPrzyjmujePodporyIRysujeIchSymbole) {
   ASSERT_NO_FATAL_FAILURE(KliknijW(f, Srodek(f.SpeedButtonZakoncz)));
   EXPECT_TRUE(Czekaj([&] { return !f.TrybWyboru; }, 5000));
   BezKomunikatuOModelu();
-  // Read back: every node of the plate once, with Z held.
+  // Read back: every node of the region once, with its direction held.
   std::vector<TPodpora> pod;
   ASSERT_EQ(E().Pliki().POD.CzytajWszystkie(pod), StanPliku::Ok);
   std::set<std::int32_t> wezly;
-  for (const TPodpora& p : pod) {
-    wezly.insert(p.Wezel);
-    EXPECT_EQ(p.Stopnie[2], 1) << "node " << p.Wezel;
+  for (const TPodpora& q : pod) {
+    wezly.insert(q.Wezel);
+    EXPECT_EQ(q.Stopnie[p.kierunek], 1) << "node " << q.Wezel;
   }
   EXPECT_EQ(pod.size(), 143u);
   EXPECT_EQ(wezly.size(), 143u);
   EXPECT_TRUE(Czekaj([&] { return PikseleSymboli(f) > 0; }, 5000));
   f.SetVisible(false);
 }
+
+INSTANTIATE_TEST_SUITE_P(Starty, NowyObszarX11, ::testing::ValuesIn(kStarty),
+                         [](const ::testing::TestParamInfo<StartObszaru>& i) { return std::string(i.param.nazwa); });
 
 // A plane frame started as "Pierwsze kroki" starts it: "Obszar początkowy"
 // with "Siatka punktów", a column drawn by two clicks at grid crossings of

@@ -11,7 +11,7 @@
 
 #include "editor/okno/edycja/dialogi_edycji.h"
 #include "editor/okno/edycja/edycja_okna.h"
-#include "editor/okno/start_plyty.h"
+#include "editor/okno/nowy/start_plyty.h"
 #include "editor/okno/tests/x11/okno_x11.h"
 
 namespace qd6::edytor::test {

@@ -14,9 +14,9 @@
 
 #include "common/miejsca_zbrojenia.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
-#include "results/okno/dane_zelbet_preta.h"
-#include "results/okno/dialog_otulin.h"
-#include "results/okno/opis_miejsca.h"
+#include "results/okno/zelbet/dane_zelbet_preta.h"
+#include "results/okno/zelbet/dialog_otulin.h"
+#include "results/okno/zelbet/opis_miejsca.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/okno/tests/x11/okno_wynikow_x11.h"
 
