@@ -43,6 +43,9 @@ struct TPunktZarysu {
   std::uint8_t Zewnetrzny = 0;  // 1 outer contour, 0 inner
 };
 
+// The hint file's name in the program folder.
+inline constexpr const char* PlikPorad = "TOBRIN6.HLP";
+
 // The conversions of older tasks that the model reader runs: the temperature
 // loads of older file forms and the order of five-node elements. They belong
 // to the calculate hand-off's units; the program binds them at its start
@@ -202,7 +205,14 @@ struct Edytor {
   // state. Mutable: a message or a hint shown while the model is only read
   // still turns the dialog's switches, never the model.
   mutable StanKomunikatowEdytora OknoKomunikatow;
-  mutable StanSuflera Sufler;
+  // The prompter reads the editor's hint file from the start, so that a
+  // dialog made with a state of its own (a test's, a form's sample) shows
+  // the editor's hints.
+  mutable StanSuflera Sufler = [] {
+    StanSuflera s;
+    s.NazwaPliku = PlikPorad;
+    return s;
+  }();
   // The listings' print state, which outlives each print: the lines on the
   // open page, whether the next page begins a job, the printer pixels per
   // mm of the job and the table description last typed.

@@ -154,9 +154,12 @@ void WstawElementPlaski(Edytor& e, std::int32_t numer, const TElementPlaski& ele
   }
   TElementPlaski& el = e.ElementyPlaskie[numer - 1];
   el = element;
+  // Its nodes are shown and used: the support, load and copy commands that
+  // follow a mesh take only the nodes an element uses.
   e.WidoczneWezly.resize(e.WspolrzedneWezlow.size(), 0);
+  e.UzyteWezly.resize(e.WspolrzedneWezlow.size(), 0);
   for (std::int32_t n : w)
-    if (n >= 1 && n <= static_cast<std::int32_t>(e.WidoczneWezly.size())) e.WidoczneWezly[n - 1] = 1;
+    if (n >= 1 && n <= static_cast<std::int32_t>(e.WidoczneWezly.size())) e.WidoczneWezly[n - 1] = e.UzyteWezly[n - 1] = 1;
   // 6. Orientation.
   std::int32_t o[5] = {0, 0, 0, 0, 0};
   if (e.TypModelu() == TypModeluZadania::Powloka) {

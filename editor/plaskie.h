@@ -14,7 +14,8 @@ struct Edytor;
 
 // Puts element `numer` (an existing number, or the count plus one to append)
 // into the store: repeated corners dropped, corners ordered, an element of no
-// area refused (nothing stored).
+// area refused (nothing stored); the nodes of a stored element are marked
+// shown and used.
 void WstawElementPlaski(Edytor& e, std::int32_t numer, const TElementPlaski& element);
 
 // Fills L[1..n-1] with the nodes dividing the side L[0]-L[n] into n equal

@@ -8,15 +8,11 @@
 #include <functional>
 #include <string>
 
+#include "editor/edytor.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 
 namespace qd6::edytor {
-
-struct Edytor;
-
-// The hint file's name in the program folder.
-inline constexpr const char* PlikPorad = "TOBRIN6.HLP";
 
 // Binds the hints to the program folder and reads the keyword switches,
 // each starting as `pokazuj` ("Pokazuj suflera" at start); false when the

@@ -62,7 +62,9 @@ TFormOpisy::TFormOpisy(StanSuflera& s, std::string folder, int jezyk,
   });
   OnActivate = [this](ui::Component*) { FormActivate(); };
   EditHaslo.OnChange = [this](ui::Component*) { Szukaj(); };
-  // Enter adds the pair while there is one to add.
+  // Enter adds the pair while there is one to add, and changes the pair
+  // found: leaving the fields does neither.
+  EditHaslo.EndsInputOnExit = EditNowe.EndsInputOnExit = false;
   EditHaslo.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k != '\r') return;
     k = 0;

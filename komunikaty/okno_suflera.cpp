@@ -48,6 +48,8 @@ TFormSufler::TFormSufler(StanSuflera& s, std::function<void(int, const std::stri
   };
 
   SpeedButtonSzukaj.OnClick = [this](ui::Component*) { Szukaj(); };
+  // Enter searches: leaving the field searches nothing.
+  EditSzukaj.EndsInputOnExit = false;
   EditSzukaj.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k != 13) return;
     k = 0;

@@ -178,9 +178,77 @@ void Form::ForgetControl(Control* c) {
   if (layout_ && !arranging_ && layout_->Places(c)) layout_.reset();
 }
 
+namespace {
+
+// A button that closes without taking anything: the input left in a field
+// is not ended on its way to it.
+bool CancelButton(const Control* c) {
+  const auto* b = dynamic_cast<const Button*>(c);
+  return b && (b->Cancel() || b->GetModalResult() == mrCancel);
+}
+
+// Every edit of a form (inside its containers too), in tab order.
+void EditsInTabOrder(const WinControl& w, std::vector<Edit*>& out) {
+  std::vector<Control*> kids(w.Controls().begin(), w.Controls().end());
+  std::stable_sort(kids.begin(), kids.end(), [](Control* a, Control* b) {
+    auto* wa = dynamic_cast<WinControl*>(a);
+    auto* wb = dynamic_cast<WinControl*>(b);
+    return (wa ? wa->TabOrder() : 0) < (wb ? wb->TabOrder() : 0);
+  });
+  for (Control* c : kids) {
+    if (auto* e = dynamic_cast<Edit*>(c)) out.push_back(e);
+    if (auto* wc = dynamic_cast<WinControl*>(c)) EditsInTabOrder(*wc, out);
+  }
+}
+
+}  // namespace
+
+bool Form::EndInputOf(WinControl* c) {
+  auto* e = dynamic_cast<Edit*>(c);
+  if (!e || !e->Modified() || !e->EndsInputOnExit || !e->OnKeyPress || e->WantsReturn() || e->ReadOnly() || endingInput_)
+    return true;
+  endingInput_ = e;
+  inputRefused_ = false;
+  const int result = modalResult_;
+  KeyChar k = U'\r';
+  Fire(e->OnKeyPress, e, k);
+  modalResult_ = result;
+  endingInput_ = nullptr;
+  // Taken or refused, the input is ended: a refusal is said once.
+  e->SetModified(false);
+  return !inputRefused_;
+}
+
+bool Form::EndInputBefore(const Control& button) {
+  const bool refused = refusedByFocus_;
+  refusedByFocus_ = false;
+  if (CancelButton(&button)) return true;
+  if (refused) return false;
+  std::vector<Edit*> edits;
+  EditsInTabOrder(*this, edits);
+  for (Edit* e : edits)
+    if (!EndInputOf(e)) {
+      SetActiveControl(e);
+      return false;
+    }
+  return true;
+}
+
 void Form::SetActiveControl(WinControl* c) {
+  if (endingInput_) {
+    // The key handler of an input being ended moves the focus: back into
+    // its own field is a refusal, elsewhere it is held back.
+    if (c == endingInput_) inputRefused_ = true;
+    return;
+  }
   if (c == activeControl_ || c == this) return;
   WinControl* old = activeControl_;
+  refusedByFocus_ = false;
+  if (old && !CancelButton(c) && !EndInputOf(old)) {
+    refusedByFocus_ = true;
+    if (Backend* b = BackendIfAny()) b->FocusChanged(old);
+    return;
+  }
   activeControl_ = c;
   if (old) Fire(old->OnExit, old);
   if (c) Fire(c->OnEnter, c);
@@ -360,6 +428,7 @@ bool Form::Escape() {
 
 bool Form::KeyDown(WinControl* c, Word& key, ShiftState s) {
   if (key == 0) return true;  // a character without a key (typed text)
+  refusedByFocus_ = false;
   WinControl* target = c ? c : this;
   if (KeyPreview && target != this) {
     Fire(OnKeyDown, this, key, s);
@@ -378,6 +447,9 @@ bool Form::KeyDown(WinControl* c, Word& key, ShiftState s) {
 
 KeyChar Form::KeyPress(WinControl* c, KeyChar ch) {
   WinControl* target = c ? c : this;
+  // Enter ends the input typed into an edit: its handler takes it now.
+  if (ch == U'\r')
+    if (auto* e = dynamic_cast<Edit*>(target)) e->SetModified(false);
   if (KeyPreview && target != this) {
     Fire(OnKeyPress, this, ch);
     if (ch == 0) return 0;

@@ -103,7 +103,22 @@ class Form : public WinControl, public CanvasHolder {
 
   // The control with the focus.
   WinControl* ActiveControl() const { return activeControl_; }
+  // Moves the focus; the input left in the control losing it is ended
+  // first (EndInputOf), unless the focus goes to a Cancel button. When it
+  // is refused, the focus stays.
   void SetActiveControl(WinControl* c);
+  // Input typed into an edit and left without Enter (Edit::Modified) is
+  // ended as by Enter: the edit's key handler gets Enter, while the focus
+  // moves and the modal result the handler asks for are held back (the
+  // focus goes where the user put it; the button clicked decides the
+  // result). A handler that puts the focus back into the edit refuses the
+  // input. True unless refused.
+  bool EndInputOf(WinControl* c);
+  // Before a button acts: the input left in every edit of the form, in tab
+  // order (one refused input, also at the focus change of the same click,
+  // keeps the button from acting). A Cancel button ends none. True when
+  // the button may act.
+  bool EndInputBefore(const Control& button);
   // Moves the focus to the next (or previous) control in tab order.
   void SelectNext(bool forward = true);
 
@@ -188,6 +203,11 @@ class Form : public WinControl, public CanvasHolder {
   bool active_ = false;
   bool showing_ = false;
   WinControl* activeControl_ = nullptr;
+  // EndInputOf is running for this edit; a refusal of it or of the focus
+  // change before the click of a button.
+  WinControl* endingInput_ = nullptr;
+  bool inputRefused_ = false;
+  bool refusedByFocus_ = false;
   std::unique_ptr<FormLayout> layout_;
   bool arranging_ = false;
   bool placing_ = false;

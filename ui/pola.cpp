@@ -49,11 +49,17 @@ Edit::Edit(WinControl* parent, std::string name) : WinControl(parent, std::move(
 }
 
 void Edit::SetText(const std::string& s) {
+  modified_ = false;
   if (s == Text()) return;
   text_ = s;
   selStart_ = 0;
   selLength_ = 0;
   Fire(OnChange, this);
+}
+
+void Edit::UserSetText(const std::string& s) {
+  SetText(s);
+  modified_ = true;
 }
 
 void Edit::SetSelStart(int s) {
@@ -107,7 +113,7 @@ bool Edit::DefaultKeyPress(KeyChar c) {
   } else {
     return false;
   }
-  SetText(EncodeUtf8(t));
+  UserSetText(EncodeUtf8(t));
   selStart_ = st;
   selLength_ = 0;
   return true;
@@ -136,7 +142,7 @@ bool Edit::DefaultKeyDown(Word key, ShiftState) {
         t.erase(static_cast<std::size_t>(st), static_cast<std::size_t>(selLength_));
       else if (st < n)
         t.erase(static_cast<std::size_t>(st), 1);
-      SetText(EncodeUtf8(t));
+      UserSetText(EncodeUtf8(t));
       selStart_ = st;
       return true;
     }

@@ -64,6 +64,18 @@ class Edit : public WinControl {
   void SetSelText(const std::string& s);
   void SelectAll();
   void Clear() { SetText(""); }
+  // The user changed the text since the program last set it or a key
+  // handler took it with Enter (the original's Modified). Typing and
+  // UserSetText set it; SetText clears it.
+  bool Modified() const { return modified_; }
+  void SetModified(bool v) { modified_ = v; }
+  // The text as the user gives it (typed, pasted, or a script's "set").
+  void UserSetText(const std::string& s);
+  // Input typed and left without Enter is ended as by Enter when the field
+  // loses the focus or a button is clicked (Form::EndInput). A field whose
+  // Enter starts an action of its own (a search, adding an entry) does not
+  // take part.
+  bool EndsInputOnExit = true;
   KeyChar PasswordChar = 0;
   NotifyEvent OnChange;
   // Typing: inserts the character at the caret (replacing the selection),
@@ -73,6 +85,7 @@ class Edit : public WinControl {
 
  protected:
   bool readOnly_ = false;
+  bool modified_ = false;
   int maxLength_ = 0;
   int selStart_ = 0;
   int selLength_ = 0;

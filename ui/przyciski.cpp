@@ -10,6 +10,9 @@ Button::Button(WinControl* parent, std::string name) : WinControl(parent, std::m
   SetBounds(0, 0, 75, 25);
 }
 void Button::Click() {
+  // The input left in the form's fields is taken (or refused) first, as
+  // the focus moving to the button would take it.
+  if (Form* f = OwnerForm(); f && !f->EndInputBefore(*this)) return;
   // As the original: the form's modal result becomes the button's before
   // OnClick, which may change it.
   if (Form* f = OwnerForm()) f->SetModalResult(modalResult_);

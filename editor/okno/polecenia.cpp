@@ -476,7 +476,10 @@ void TFormOpis::PokazZapisDoPliku(Edytor& e) {
   EditSkala.SetText(e.Liczby.KropkaDziesietna ? "1.0" : "1,0");
   SpeedButtonZapisz.OnClick = [this, &e](ui::Component*) { ZapiszDoPliku(e); };
   // Enter in the description or the name writes the file; in the scale
-  // (a signed number) it ends the typing and writes it too.
+  // (a signed number) it ends the typing and writes it too. That is an
+  // action of its own: a field left or OK clicked writes no file (OK takes
+  // the description as it stands).
+  for (ui::Edit* p : {&EditOpis, &EditSchemat, &EditSkala}) p->EndsInputOnExit = false;
   for (ui::Edit* p : {&EditOpis, &EditSchemat})
     p->OnKeyPress = [this, &e](ui::Component*, ui::KeyChar& k) {
       if (k != '\r') return;

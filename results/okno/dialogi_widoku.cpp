@@ -223,6 +223,8 @@ const ui::FormRegistration kRejestracjaMnoznika = RejestracjaFormy<TFormMnoznik>
 const ui::FormRegistration kRejestracjaSkaliUgiec{"Varnel6", "TFormSkalaU", [] {
   return ui::MakeSample<Wyniki>([](Wyniki& w) {
     auto f = std::make_unique<TFormSkalaU>(w);
+    // As the magnification of the deflections opens it.
+    f->Haslo = "Ugięcia/Skala";
     f->PokazPrzyrosty();
     return f;
   });

@@ -1167,7 +1167,16 @@ class TFormWyniki : public ui::Form {
   void NoweMiejscePreta();
   // The segment tool of a place's pick shown and checked, with "Zakończ".
   void PokazWyborOdcinkiem();
-  bool MyszMiejscaPreta(ui::MouseButton b, int x, int y);
+  // A press of the pick: at a node it is an end of the segment, on a bar
+  // (`pret`, 0 none) it picks the bar for "Zakończ".
+  bool MyszMiejscaPreta(ui::MouseButton b, int x, int y, std::int32_t pret);
+  // The release of a drag from one node to another: the segment.
+  bool PuszczenieMiejscaPreta(ui::MouseButton b, int x, int y);
+  // The place of the bars picked one by one, as "Zakończ" makes it.
+  void MiejsceWybranychPretow(const std::vector<std::int32_t>& prety);
+  // The place from node a to node c, along the run of `wezly` (empty: the
+  // nodes on the segment); false when nothing was stored.
+  bool ZbudujMiejscePreta(std::int32_t a, std::int32_t c, std::vector<std::int32_t> wezly);
   // "Opis miejsca" of a place meeting supports or crossing members; false
   // when it is not confirmed.
   bool OpisMiejscaPreta();

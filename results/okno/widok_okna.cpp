@@ -406,6 +406,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (MyszLiniiWplywu(w, *this, false, b, x, y)) return;
   if (MyszWykresuLinii(w, *this, false, b, x, y)) return;
   if (MyszListyNosnosci(false, b, x, y)) return;
+  if (PuszczenieMiejscaPreta(b, x, y)) return;
   if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca && MyszPrzekrojuMiejsca(false, b, x, y)) return;
   if (MenuWym.Wybor == WyborWymiarowania::WlasneZbrojenie && MyszWlasnegoZbrojenia(false, b, x, y)) return;
   if (MyszOsiBelki(false, b, x, y)) return;

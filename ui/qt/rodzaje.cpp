@@ -138,7 +138,7 @@ QWidget* UtworzEdit(QtBackend& be, Control& c, QWidget* parent) {
   QObject::connect(w, &QLineEdit::textEdited, [&be, e](const QString& t) {
     if (!be.Alive(e)) return;
     if (Peer* pp = be.PeerOf(e)) pp->text = S(t);
-    e->SetText(S(t));
+    e->UserSetText(S(t));
     Po();
   });
   // The model's selection follows the field's: a moved cursor, and Ctrl+A,

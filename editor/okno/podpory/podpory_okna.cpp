@@ -547,6 +547,10 @@ void OknoPodpor::RozpocznijWyborPodpor(Edytor& e, const std::string& prompt) {
     if (!e.PodporyWezlow.empty()) okno_.SpeedButtonPodp.GetFont().Color = ui::clPurple;
     okno_.Przerysuj();
   });
+  // The supports are placed with their icons on, so each one shows as it
+  // is given.
+  okno_.PokazIkonyPodpor.SetChecked(true);
+  PokazPodpory.SetChecked(true);
   // Joining components needs a support to join to.
   if (e.Podpory.DodajDoPodpory) WezlyPodpor(e, false);
   const int K = e.BiezacyTypPodpory.Rodzaj;

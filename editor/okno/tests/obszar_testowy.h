@@ -54,12 +54,12 @@ class TestObszaru : public TestOkna {
     ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
     ASSERT_TRUE(CzytajModel(StanEdytora()));
   }
-  // A 3-D shell task (not worked as a wall) of one unit square in the XZ
-  // plane at x = 2..3, z = -1..0 (nodes 1..4), with the pick tolerance
-  // 0,01 m: a model for surfaces to be added to.
-  void PowlokaZKwadratem() {
+  // A 3-D shell task (not worked as a wall) of one square in the XZ plane,
+  // by default the unit square at x = 2..3, z = -1..0 (nodes 1..4), with the
+  // pick tolerance 0,01 m: a model for surfaces to be added to.
+  void PowlokaZKwadratem(double x0 = 2, double x1 = 3, double z0 = -1, double z1 = 0) {
     std::vector<TWezel> w(4);
-    const double xz[4][2] = {{2, -1}, {3, -1}, {3, 0}, {2, 0}};
+    const double xz[4][2] = {{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}};
     for (int i = 0; i < 4; ++i) w[i].x = xz[i][0], w[i].z = xz[i][1];
     std::vector<TElementPlaski> kwadrat(1);
     for (int i = 0; i < 4; ++i) kwadrat[0].Wezly[i] = i + 1;

@@ -177,9 +177,12 @@ TEST_F(SuflerPolecen, KazdePolecenieNajpierwPokazujeSwojeHaslo) {
   okna_.clear();
   for (const WierszPoradyPolecen& w : Wiersze()) {
     SCOPED_TRACE(w.haslo);
-    const std::size_t przed = okna_.size();
+    std::size_t przed = okna_.size();
     if (!Kliknij(w.kontrolka(f))) {
       ASSERT_NE(std::find(ukryte.begin(), ukryte.end(), w.haslo), ukryte.end()) << "offered before";
+      // The menu that opened shows its own keyword ("Zmienny układ
+      // podpór"); the command's comes after it.
+      przed = okna_.size();
       auto& m = dynamic_cast<ui::MenuItem&>(w.kontrolka(f));
       m.OnClick(&m);
     }
@@ -441,6 +444,7 @@ TEST_F(SuflerPolecen, OknoPoradIOpisowSzukaIPokazuje) {
   f.SetVisible(true);
   ASSERT_TRUE(f.PoradyiOpisy.Visible());
   std::vector<std::string> wybrane, porady;
+  std::string ostatnia;  // the list's last option
   std::function<void(TFormSufler&)> dzialanie;
   ui::App().ModalHandler = [&, stary = ui::App().ModalHandler](ui::Form& g) {
     if (auto* d = dynamic_cast<TFormSufler*>(&g)) {
@@ -458,6 +462,7 @@ TEST_F(SuflerPolecen, OknoPoradIOpisowSzukaIPokazuje) {
   };
   dzialanie = [&](TFormSufler& d) {
     EXPECT_EQ(d.ListBoxOpcje.Items()[0], "Ogólne");
+    ostatnia = d.ListBoxOpcje.Items()[d.ListBoxOpcje.Items().Count() - 1];
     szukaj(d, "ikony pod");  // any case, Polish letters included
     d.SpeedButtonPokazOpcje.Click();
     szukaj(d, "nic takiego");  // found nowhere: the last option
@@ -466,7 +471,8 @@ TEST_F(SuflerPolecen, OknoPoradIOpisowSzukaIPokazuje) {
     d.SpeedButtonPokazPorade.Click();
   };
   f.PoradyiOpisy.Click();
-  EXPECT_EQ(wybrane, (std::vector<std::string>{"Pokaż/Ikony podpór", "Pokaż/Suflera", "Osie"}));
+  EXPECT_EQ(wybrane, (std::vector<std::string>{"Pokaż/Ikony podpór", ostatnia, "Osie"}));
+  EXPECT_NE(ostatnia, "Osie");
   EXPECT_EQ(porady, (std::vector<std::string>{"Belka prosta", "Kratownica płaska", "Kratownica przestrzenna",
                                               "Rama płaska", "Ruszt", "Rama przestrzenna", "Tarcza", "Płyta",
                                               "Obiekt3D"}));

@@ -904,7 +904,7 @@ void TFormWyniki::PokazWyborOknem() {
 bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::Brak) return false;
   if (MyszListyNosnosci(true, b, x, y)) return true;
-  if (MenuWym.Wybor == WyborWymiarowania::MiejscePreta) return MyszMiejscaPreta(b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::MiejscePreta) return MyszMiejscaPreta(b, x, y, PretPrzyPunkcie(w_, x, y));
   if (MenuWym.Wybor == WyborWymiarowania::OsBelki) return MyszOsiBelki(b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca && w_.TypModelu() == TypModeluZadania::Plyta)
     return MyszMiejscaBelki(b, x, y);
@@ -1004,6 +1004,12 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       }
       break;
     case WyborWymiarowania::MiejscePreta:
+      // The bars picked one by one make the place.
+      PokazMenuWyboru(false);
+      MenuWym.WezlyMiejsca.clear();
+      MenuWym.Prety.clear();
+      if (!prety.empty()) MiejsceWybranychPretow(prety);
+      break;
     case WyborWymiarowania::OsBelki:
       PokazMenuWyboru(false);
       MenuWym.WezlyMiejsca.clear();

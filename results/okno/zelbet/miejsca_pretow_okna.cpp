@@ -3,6 +3,7 @@
 // its bars, its chain, supports and crossing members).
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 
 #include "common/miejsca_zbrojenia.h"
@@ -88,40 +89,65 @@ bool TFormWyniki::OpisMiejscaPreta() {
   return false;
 }
 
-bool TFormWyniki::MyszMiejscaPreta(ui::MouseButton b, int x, int y) {
+namespace {
+
+// The nodes of a run of bars from one of its ends to the other, in the
+// order the bars follow; empty when the bars are not one open run.
+std::vector<std::int32_t> WezlyCiaguPretow(const Wyniki& w, const std::vector<std::int32_t>& prety) {
+  std::map<std::int32_t, int> krotnosc;
+  for (std::int32_t n : prety) {
+    const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(n - 1)];
+    ++krotnosc[p.Wezel1];
+    ++krotnosc[p.Wezel2];
+  }
+  std::int32_t wezel = 0;
+  for (const auto& [k, ile] : krotnosc)
+    if (ile == 1) {
+      wezel = k;
+      break;
+    }
+  if (wezel == 0) return {};
+  std::vector<std::int32_t> wezly{wezel};
+  std::vector<bool> uzyty(prety.size(), false);
+  for (std::size_t krok = 0; krok < prety.size(); ++krok) {
+    bool dalej = false;
+    for (std::size_t i = 0; i < prety.size() && !dalej; ++i) {
+      const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(prety[i] - 1)];
+      if (uzyty[i] || (p.Wezel1 != wezel && p.Wezel2 != wezel)) continue;
+      uzyty[i] = dalej = true;
+      wezel = p.Wezel1 == wezel ? p.Wezel2 : p.Wezel1;
+      wezly.push_back(wezel);
+    }
+    if (!dalej) return {};
+  }
+  return wezly;
+}
+
+}  // namespace
+
+bool TFormWyniki::MyszMiejscaPreta(ui::MouseButton b, int x, int y, std::int32_t pret) {
   if (b != ui::mbLeft) return true;
   Wyniki& w = w_;
   MenuWymiarowania& m = MenuWym;
   const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
-  if (n == 0) return true;
+  if (n == 0) {
+    // A click on a bar that may be designed picks it, a second click takes
+    // it back: "Zakończ" makes the place of the picked run.
+    const auto& ikony = w.Rysunek.IkonyPretow;
+    if (pret > 0 && static_cast<std::size_t>(pret) <= ikony.size() && ikony[static_cast<std::size_t>(pret - 1)]) {
+      PrzelaczWybrany(m.Prety, pret);
+      PaintBoxSzkicPaint();
+    }
+    return true;
+  }
   m.WezlyMiejsca.push_back(n);
   if (m.WezlyMiejsca.size() < 2) {
     PaintBoxSzkicPaint();
     return true;
   }
-  const auto& E = w.Rysunek.PunktyEkranu;
-  auto punkt = [&](std::int32_t k) {
-    TPunktMiejsca p;
-    p.Wezel = k;
-    p.Ekran = E[static_cast<std::size_t>(k - 1)];
-    p.P = w.WspolrzedneWezlow[static_cast<std::size_t>(k - 1)];
-    return p;
-  };
-  TPunktMiejsca a = punkt(m.WezlyMiejsca[0]), c = punkt(m.WezlyMiejsca[1]);
+  const std::int32_t a = m.WezlyMiejsca[0], c = m.WezlyMiejsca[1];
   m.WezlyMiejsca.clear();
-  // A column runs from its top: the bars are taken from the upper end.
-  const double d = w.NaglowekZadania.Odchylka > 0 ? w.NaglowekZadania.Odchylka : 0.01;
-  (void)RodzajMiejscaPreta(a, c, d);  // only the kind it sets in the place counts here
-  std::array<std::int32_t, 2> konce{};
-  const std::vector<std::int32_t> prety =
-      LancuchPretow(w, WezlyNaOdcinku(w, a.Ekran, c.Ekran, TolerancjaKlikniecia()), konce);
-  // A segment along no bar leaves the pick on.
-  if (prety.empty()) {
-    PaintBoxSzkicPaint();
-    return true;
-  }
-  if (UtworzMiejscePreta(w, a, c, prety, m.MaterialMiejsc, m.Miejsce) && OpisMiejscaPreta() &&
-      DaneMiejscaPreta(true)) {
+  if (ZbudujMiejscePreta(a, c, {})) {
     // Stored and designed: the pick ends.
     PokazMenuWyboru(false);
     m.WezlyMiejsca.clear();
@@ -138,6 +164,53 @@ bool TFormWyniki::MyszMiejscaPreta(ui::MouseButton b, int x, int y) {
   // Otherwise the pick stays on for another segment.
   PaintBoxSzkicPaint();
   return true;
+}
+
+bool TFormWyniki::PuszczenieMiejscaPreta(ui::MouseButton b, int x, int y) {
+  if (MenuWym.Wybor != WyborWymiarowania::MiejscePreta || b != ui::mbLeft || MenuWym.WezlyMiejsca.size() != 1)
+    return false;
+  // A drag from the node pressed to another node is the segment, as two
+  // clicks are; released at the node pressed it was a click.
+  const std::int32_t n = WezelPrzyPunkcie(w_, x, y, TolerancjaKlikniecia());
+  if (n == 0 || n == MenuWym.WezlyMiejsca[0]) return false;
+  return MyszMiejscaPreta(b, x, y, 0);
+}
+
+void TFormWyniki::MiejsceWybranychPretow(const std::vector<std::int32_t>& prety) {
+  const std::vector<std::int32_t> wezly = WezlyCiaguPretow(w_, prety);
+  if (wezly.size() < 2) {
+    Komunikat(w_, "INFORMACJA", "Wybrane pręty nie tworzą ciągu");
+    return;
+  }
+  // Not confirmed, the place is not made; the pick has ended either way.
+  static_cast<void>(ZbudujMiejscePreta(wezly.front(), wezly.back(), wezly));
+}
+
+bool TFormWyniki::ZbudujMiejscePreta(std::int32_t wa, std::int32_t wc, std::vector<std::int32_t> wezly) {
+  Wyniki& w = w_;
+  MenuWymiarowania& m = MenuWym;
+  const auto& E = w.Rysunek.PunktyEkranu;
+  auto punkt = [&](std::int32_t k) {
+    TPunktMiejsca p;
+    p.Wezel = k;
+    p.Ekran = E[static_cast<std::size_t>(k - 1)];
+    p.P = w.WspolrzedneWezlow[static_cast<std::size_t>(k - 1)];
+    return p;
+  };
+  TPunktMiejsca a = punkt(wa), c = punkt(wc);
+  // A column runs from its top: the bars are taken from the upper end.
+  const double d = w.NaglowekZadania.Odchylka > 0 ? w.NaglowekZadania.Odchylka : 0.01;
+  (void)RodzajMiejscaPreta(a, c, d);  // only the kind it sets in the place counts here
+  // The bars of a segment are those along it; a picked run is walked from
+  // the end the place starts at.
+  if (wezly.empty()) wezly = WezlyNaOdcinku(w, a.Ekran, c.Ekran, TolerancjaKlikniecia());
+  else if (wezly.front() != a.Wezel) std::reverse(wezly.begin(), wezly.end());
+  std::array<std::int32_t, 2> konce{};
+  const std::vector<std::int32_t> prety = LancuchPretow(w, wezly, konce);
+  // A segment along no bar makes no place.
+  if (prety.empty()) return false;
+  return UtworzMiejscePreta(w, a, c, prety, m.MaterialMiejsc, m.Miejsce) && OpisMiejscaPreta() &&
+         DaneMiejscaPreta(true);
 }
 
 bool TFormWyniki::DaneMiejscaPreta(bool nowe) {

@@ -5,21 +5,45 @@
 // waiting for ever.
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <thread>
+#include <string>
 #include <vector>
 
 #include "ui/menu.h"
 
+#include <QColor>
+#include <QImage>
 #include <QTimer>
 
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/podpory/dialogi_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
+#include "editor/okno/widok.h"
 
 #include "editor/okno/tests/okno_testowe.h"
 #include "ui/qt/okna.h"
 #include "ui/qt/tests/x11/serwer_x.h"
 
 namespace qd6::edytor::test {
+
+// The texts a field of an open dialog shows, noted as they change.
+class TekstyPola {
+ public:
+  TekstyPola(const std::string& klasa, const std::string& pole) {
+    QObject::connect(&zegar_, &QTimer::timeout, [this, klasa, pole] {
+      ui::Form* f = ui::Form::FindForm(klasa);
+      auto* e = f ? dynamic_cast<ui::Edit*>(f->FindNamed(pole)) : nullptr;
+      if (e && (teksty.empty() || teksty.back() != e->Text())) teksty.push_back(e->Text());
+    });
+    zegar_.start(20);
+  }
+  std::vector<std::string> teksty;
+
+ private:
+  QTimer zegar_;
+};
 
 class OknoX11 : public TestOkna {
  protected:
@@ -122,16 +146,21 @@ class OknoX11 : public TestOkna {
   // The same for the menu another button of the main window opens; potem
   // goes on in the same session (a dialog the item opens waits in its own
   // loop until the user's actions close it).
-  void WybierzZMenu(TFormDane& f, ui::Control& przycisk, const ui::PopupMenu& menu,
+  // The window is the editor's or another program's main window with a
+  // sketch (the results program's). `limitMs` bounds the session of the
+  // choice and of what `potem` does in it.
+  template <class Okno>
+  void WybierzZMenu(Okno& f, ui::Control& przycisk, const ui::PopupMenu& menu,
                     const std::vector<ui::MenuItem*>& droga,
-                    const std::function<void(ui::testy::Uzytkownik&)>& potem = nullptr) {
-    WybierzZMenuW(f, ui::testy::Srodek(przycisk), 1, menu, droga, potem);
+                    const std::function<void(ui::testy::Uzytkownik&)>& potem = nullptr, int limitMs = 20000) {
+    WybierzZMenuW(f, ui::testy::Srodek(przycisk), 1, menu, droga, potem, limitMs);
   }
   // The same for a menu that a click of the mouse button at pokaz (in the
   // main window) opens.
-  void WybierzZMenuW(TFormDane& f, ui::TPoint pokaz, int mysz, const ui::PopupMenu& menu,
+  template <class Okno>
+  void WybierzZMenuW(Okno& f, ui::TPoint pokaz, int mysz, const ui::PopupMenu& menu,
                      const std::vector<ui::MenuItem*>& droga,
-                     const std::function<void(ui::testy::Uzytkownik&)>& potem = nullptr) {
+                     const std::function<void(ui::testy::Uzytkownik&)>& potem = nullptr, int limitMs = 20000) {
     const unsigned long okno = ui::testy::OknoX(f);
     const ui::TPoint daleko =
         ui::testy::WOknie(f.PaintBoxSzkic, {f.PaintBoxSzkic.Width() - 10, f.PaintBoxSzkic.Height() - 10});
@@ -171,8 +200,63 @@ class OknoX11 : public TestOkna {
       chwila(300);
       if (potem) potem(u);
     });
-    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.Zakoncz(limitMs));
     ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  }
+
+  // An empty task of the model type, as the launcher makes it: the general
+  // record alone.
+  void NoweZadanie(std::uint8_t typ) {
+    TNaglowekZadania h{};
+    h.TypModelu = typ;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  }
+  // "Podpory", "Sztywne..": the directions of `kierunki` (indices of the
+  // dialog's X, Y, Z, XX, YY, ZZ) ticked by the user's clicks where the
+  // dialog leaves them unticked, OK; the pick of nodes then runs.
+  void Sztywne(TFormDane& f, std::initializer_list<int> kierunki) {
+    std::vector<ui::TPoint> klik;
+    ui::TPoint ok;
+    {
+      TFormSztywna wzor(E());
+      ui::CheckBox* pola[6] = {&wzor.CheckBoxX, &wzor.CheckBoxY, &wzor.CheckBoxZ,
+                               &wzor.CheckBoxXX, &wzor.CheckBoxYY, &wzor.CheckBoxZZ};
+      for (int k : kierunki)
+        if (!pola[k]->Checked()) klik.push_back(ui::testy::Srodek(*pola[k]));
+      ok = ui::testy::Srodek(wzor.ButtonOK);
+    }
+    ASSERT_NO_FATAL_FAILURE(WybierzZMenu(f, f.SpeedButtonPodp, f.Podpory->PopupMenuPodpory, {&f.Podpory->Sztywne},
+                                         [&](ui::testy::Uzytkownik& u) {
+                                           const unsigned long d = u.Okno("Podpora sztywna");
+                                           if (d == 0) return;
+                                           u.Aktywuj(d);
+                                           for (ui::TPoint p : klik) u.Kliknij(d, p.X, p.Y);
+                                           u.Kliknij(d, ok.X, ok.Y);
+                                           u.Zamkniete("Podpora sztywna");
+                                         }));
+    ASSERT_TRUE(ui::testy::Czekaj([&] { return f.TrybWyboru; }, 5000));
+  }
+  // The sketch point of a model point.
+  ui::TPoint Punkt(TFormDane& f, double x, double y, double z) {
+    return ui::testy::WOknie(f.PaintBoxSzkic, RzutujPunkt(StanEdytora(), TPunkt3{x, y, z}));
+  }
+  void BezKomunikatuOModelu() {
+    for (const Komunikat& k : komunikaty_) EXPECT_EQ(k.Linia1.find("nie należy do modelu"), std::string::npos) << k.Linia1;
+  }
+  // The user's click into a field, all its text selected and the text
+  // typed in its place (xdotool's key names).
+  static void Wpisz(ui::testy::Uzytkownik& u, unsigned long okno, ui::TPoint pole, const std::vector<std::string>& klawisze) {
+    u.Kliknij(okno, pole.X, pole.Y);
+    u.Klawisz("ctrl+a");
+    for (const std::string& k : klawisze) u.Klawisz(k);
+  }
+  // The pixels of the support symbols (translations in fuchsia) in the
+  // sketch as the screen shows it.
+  int PikseleSymboli(TFormDane& f) {
+    const QImage obraz = ui::testy::ZrzutOkna(f);
+    if (obraz.isNull()) return -1;
+    return ui::testy::PoliczPiksele(obraz, f.PaintBoxSzkic,
+                         [](const QColor& k) { return k.red() > 200 && k.blue() > 200 && k.green() < 60; });
   }
 
  private:

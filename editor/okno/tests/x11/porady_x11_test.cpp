@@ -12,7 +12,9 @@
 #include "komunikaty/komunikat_sufler.h"
 #include "editor/okno/okno_formatu.h"
 #include "editor/okno/tests/x11/okno_x11.h"
+#include "editor/okno/nowy/start_plyty.h"
 #include "editor/porady.h"
+
 
 namespace qd6::edytor::test {
 namespace {
@@ -38,6 +40,23 @@ class PoradyX11 : public OknoX11 {
     ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder_ / "bin").string()));
     ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
   }
+  // In the main window: "?" clicked (the prompter on), key Y; the
+  // prompter of "Numeracja" closed by a click on its "Zamknij". True when
+  // it opened and closed.
+  static bool SuflerNumeracji(TFormDane& f, Uzytkownik& u) {
+    const unsigned long okno = OknoX(f);
+    const ui::TPoint pytajnik = Srodek(f.SpeedButtonPomoc);
+    const ui::TPoint zamknij = ZamknijPorady({"Numery węzłów na rysunku. Przy dużej liczbie węzłów",
+                                              "rysunek jest czytelniejszy w zarysie drucianym (klawisz K)."});
+    u.Aktywuj(okno);
+    u.Kliknij(okno, pytajnik.X, pytajnik.Y);
+    u.Klawisz("y");
+    const unsigned long p = u.Okno("Sufler: Poka.* w.*z.*w");
+    if (p == 0) return false;
+    u.Aktywuj(p);
+    u.Kliknij(p, zamknij.X, zamknij.Y);
+    return u.Zamkniete("Sufler: .*");
+  }
 };
 
 TEST_F(PoradyX11, PytajnikWlaczaSuflerAKlawiszYPokazujeGoRaz) {
@@ -45,20 +64,10 @@ TEST_F(PoradyX11, PytajnikWlaczaSuflerAKlawiszYPokazujeGoRaz) {
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
   const unsigned long okno = OknoX(f);
-  const ui::TPoint pytajnik = Srodek(f.SpeedButtonPomoc);
-  const ui::TPoint zamknij = ZamknijPorady({"Numery węzłów na rysunku. Przy dużej liczbie węzłów",
-                                            "rysunek jest czytelniejszy w zarysie drucianym (klawisz K)."});
   bool suflerOtwarty = false;
   Sesja s([&](Uzytkownik& u) {
-    u.Aktywuj(okno);
-    u.Kliknij(okno, pytajnik.X, pytajnik.Y);
-    u.Klawisz("y");
-    const unsigned long p = u.Okno("Sufler: Poka.* w.*z.*w");
-    suflerOtwarty = p != 0;
-    if (p == 0) return;
-    u.Aktywuj(p);
-    u.Kliknij(p, zamknij.X, zamknij.Y);
-    if (!u.Zamkniete("Sufler: .*")) return;
+    suflerOtwarty = SuflerNumeracji(f, u);
+    if (!suflerOtwarty) return;
     u.Aktywuj(okno);
     // A second prompter would hold the key handler (and the test) until
     // the guard of the fixture closes it.
@@ -167,6 +176,82 @@ TEST_F(PoradyX11, DialogFormatuSuflerPrzyOtwarciuIPoradaPytajnika) {
   ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
   EXPECT_EQ(kolejne, (std::vector<std::string>{"Sufler", "Porada", "Anuluj"}));
   EXPECT_TRUE(f.PokazSuflera.Checked()) << "a hint on request leaves the prompter on";
+  f.SetVisible(false);
+}
+
+// The prompter of "Numeracja" opened by key Y and closed by a real click
+// on its "Zamknij": the user's very next click, on "XY", turns the portal
+// (drawn in its XZ plane) into the plan view at once.
+TEST_F(PoradyX11, PierwszyKlikPoZamknieciuPoradyDziala) {
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+  const unsigned long okno = OknoX(f);
+  ASSERT_EQ(StanEdytora().Naglowek().RzutPlaski, 2);
+  const ui::TPoint xy = Srodek(f.SpeedButtonXY);
+  bool suflerOtwarty = false;
+  Sesja s([&](Uzytkownik& u) {
+    suflerOtwarty = SuflerNumeracji(f, u);
+    if (!suflerOtwarty) return;
+    // The mouse comes to "XY" from the hint's place, as a user's does.
+    u.Przesun(okno, xy.X + 30, xy.Y + 30);
+    u.Kliknij(okno, xy.X, xy.Y);
+  });
+  ASSERT_TRUE(s.Zakoncz());
+  ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  ASSERT_TRUE(suflerOtwarty);
+  EXPECT_TRUE(Czekaj([&] { return StanEdytora().Naglowek().RzutPlaski == 3; }, 5000))
+      << "the first click after the hint was lost";
+  f.SetVisible(false);
+}
+
+// A new plate whose start hint was never closed with "Nie pokazuj": the
+// hint "Porada: Płyta" opens over the start dialog; closed by a real click
+// on its "Zamknij", the user's very next click, into the plate's length,
+// takes the focus there, so the key typed after it lands in the field.
+TEST_F(PoradyX11, PierwszyKlikPoPoradzieStartowejWPolu) {
+  ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PLATE", "Plyta", false));
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\PLATE", "Miejsce", (folder_ / "bin").string()));
+  TNaglowekZadania h{};
+  h.TypModelu = 9;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  ui::TPoint x, ok;
+  {
+    TFormStartPlyty wzor(E());
+    x = Srodek(wzor.EditX), ok = Srodek(wzor.ButtonOK);
+  }
+  const ui::TPoint zamknij = ZamknijPorady({"Płyta: elementy płaskie zginane, obciążone prostopadle",
+                                            "do płaszczyzny XY. Obszar płyty zadaje się kształtem",
+                                            "i podziałem na elementy albo na podkładzie CAD.",
+                                            "Zaznaczenie \"Nie pokazuj\" zamyka tę poradę przy następnych startach."});
+  TekstyPola teksty("TFormStartPlyty", "EditX");
+  bool porada = false;
+  Sesja s([&](Uzytkownik& u) {
+    const unsigned long p = u.Okno("Porada: P.*yta", 20000);
+    porada = p != 0;
+    if (p == 0) return;
+    u.Aktywuj(p);
+    u.Kliknij(p, zamknij.X, zamknij.Y);
+    if (!u.Zamkniete("Porada: .*")) return;
+    const unsigned long d = u.Okno("^P.*yta$");
+    if (d == 0) return;
+    // One click into the length, then the keys.
+    u.Przesun(d, x.X + 20, x.Y + 20);
+    u.Kliknij(d, x.X, x.Y);
+    u.Klawisz("ctrl+a");
+    u.Klawisz("7");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    u.Kliknij(d, ok.X, ok.Y);
+    u.Zamkniete("^P.*yta$");
+  });
+  f.SetVisible(true);
+  ASSERT_TRUE(s.Zakoncz(60000));
+  ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  ASSERT_TRUE(porada) << "no start hint";
+  ASSERT_FALSE(teksty.teksty.empty());
+  EXPECT_EQ(teksty.teksty.back(), "7") << "the first click after the hint was lost: "
+                                       << ::testing::PrintToString(teksty.teksty);
   f.SetVisible(false);
 }
 

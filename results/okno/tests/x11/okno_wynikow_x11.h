@@ -2,7 +2,9 @@
 // The results window of a frame task on an X server for the real-window
 // tests: the Qt backend while the test runs (the headless one again
 // afterwards), the window opened on the solved task, and the user's real
-// clicks on its controls and on its picture.
+// clicks on its controls and on its picture. The task comes from the
+// fixture `Baza` (the steel road by default, the RC calculator's task for
+// the concrete design).
 #include <chrono>
 #include <memory>
 #include <string>
@@ -18,10 +20,11 @@
 
 namespace qd6::wyniki::testy {
 
-class OknoWynikowX11 : public DrogaStali {
+template <class Baza>
+class OknoWynikowNaX11 : public Baza {
  protected:
   void SetUp() override {
-    DrogaStali::SetUp();
+    Baza::SetUp();
     const std::string& blad = ui::testy::SerwerX();
     ASSERT_TRUE(blad.empty()) << blad;
     ::setenv("QD6_UI", "qt", 1);
@@ -31,11 +34,11 @@ class OknoWynikowX11 : public DrogaStali {
     f_.reset();
     ui::App().DialogHandler = nullptr;
     ui::App().SetBackend(ui::MakeHeadlessBackend());
-    DrogaStali::TearDown();
+    Baza::TearDown();
   }
   // The solved task of the folder shown on the screen (in the view XZ).
   void PokazOkno() {
-    f_ = OtworzOkno(folder_);
+    f_ = OtworzOkno(this->folder_);
     ASSERT_TRUE(ui::testy::Czekaj([&] { return ui::testy::OknoX(*f_) != 0; }));
     ui::testy::Czekaj([] { return false; }, 300);
     okno_ = ui::testy::OknoX(*f_);
@@ -50,5 +53,7 @@ class OknoWynikowX11 : public DrogaStali {
   unsigned long okno_ = 0;
   OdpowiedziMenuQt menu_;
 };
+
+using OknoWynikowX11 = OknoWynikowNaX11<DrogaStali>;
 
 }  // namespace qd6::wyniki::testy

@@ -1,0 +1,222 @@
+#pragma once
+// The fixture of the roads: the editor's window fixture (a task folder and a
+// settings file of the test's own, the X server with its window manager,
+// the Qt backend, the editor's messages noted) and a program folder of the
+// built programs in which the results program is a stand-in that notes how
+// it was started; the solver, started by the editor's "Obliczenia", runs as
+// the real Kalder6 in its real window, and the results window is then
+// opened in the test's own process on the task the stand-in was given.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QTimer>
+
+#include "editor/okno/tests/x11/okno_x11.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/wyniki.h"
+#include "solver/przebieg/forma_solvera.h"
+#include "testy_wsparcie/programy_zastepcze.h"
+
+namespace qd6::drogi {
+
+namespace fs = std::filesystem;
+
+// Where a control of an open form lies now (in its form's client
+// coordinates), noted by the test's thread for the user's thread: for a
+// dialog whose layout follows what the program put into it.
+class MiejsceKontrolki {
+ public:
+  MiejsceKontrolki(const std::string& klasa, const std::string& nazwa) {
+    QObject::connect(&zegar_, &QTimer::timeout, [this, klasa, nazwa] {
+      ui::Form* f = ui::Form::FindForm(klasa);
+      auto* c = f ? dynamic_cast<ui::Control*>(f->FindNamed(nazwa)) : nullptr;
+      if (!c || !f->IsShown() || !c->Showing() || !c->Enabled()) {
+        x_ = y_ = -1;
+        return;
+      }
+      const ui::TPoint p = ui::testy::Srodek(*c);
+      okno_ = ui::testy::OknoX(*f);
+      x_ = p.X;
+      y_ = p.Y;
+    });
+    zegar_.start(20);
+  }
+  // The place, waited for by the user's thread (-1, -1 when it never came).
+  ui::TPoint Czekaj(int limitMs = 10000) const {
+    for (int t = 0; t < limitMs && x_ < 0; t += 20) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return {x_, y_};
+  }
+  // The X window of the form (0 before it was seen).
+  unsigned long Okno() const { return okno_; }
+
+ private:
+  std::atomic<int> x_{-1}, y_{-1};
+  std::atomic<unsigned long> okno_{0};
+  QTimer zegar_;
+};
+
+class DrogaX11 : public edytor::test::OknoX11 {
+ protected:
+  void SetUp() override {
+    OknoX11::SetUp();
+    // The stand-ins of the results program and the editor, every family
+    // pointed at them; the other built programs and data files beside them.
+    qd6::test::PodstawProgramyZastepcze(folder_);
+    const fs::path bin = folder_ / "bin";
+    for (const fs::directory_entry& p : fs::directory_iterator(QD6_BIN_DIR)) {
+      const fs::path cel = bin / p.path().filename();
+      if (!fs::exists(fs::symlink_status(cel))) fs::create_symlink(p.path(), cel);
+    }
+    edytor::StanEdytora().Obliczenia.FolderProgramu = bin.string();
+    // The programs the editor starts start for real, in real windows.
+    platform::Shell::setHook(nullptr);
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    ::unsetenv("WAYLAND_DISPLAY");
+  }
+  void TearDown() override {
+    wyniki_.reset();
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    OknoX11::TearDown();
+  }
+
+  // The keys of a number as xdotool names them ("-20,5").
+  static std::vector<std::string> Klawisze(const std::string& liczba) {
+    std::vector<std::string> k;
+    for (char c : liczba) k.push_back(c == ',' ? "comma" : c == '-' ? "minus" : std::string(1, c));
+    return k;
+  }
+  // A drag of the user in the editor's sketch over the window from a to b.
+  void OknoWSzkicu(edytor::TFormDane& f, ui::TPoint a, ui::TPoint b) {
+    const unsigned long o = ui::testy::OknoX(f);
+    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
+      u.Aktywuj(o);
+      u.Przeciagnij(o, std::min(a.X, b.X) - 15, std::min(a.Y, b.Y) - 15, std::max(a.X, b.X) + 15,
+                    std::max(a.Y, b.Y) + 15);
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    ui::testy::Czekaj([] { return false; }, 300);
+  }
+
+  // The real Kalder6, which the editor started, in its window (captioned
+  // by the analysis, "Statyka liniowa — Kalder6"):
+  // the user's click on "Licz"; the run then starts the results program
+  // (the stand-in), whose command line is returned.
+  std::vector<std::string> LiczWOknieSolvera() {
+    ui::TPoint licz;
+    {
+      kalder::Solver s;
+      kalder::TFormSolver wzor(s, {});
+      licz = ui::testy::Srodek(wzor.ButtonLicz);
+    }
+    bool okno = false;
+    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
+      const unsigned long o = u.Okno("Statyka liniowa", 20000);
+      okno = o != 0;
+      if (o == 0) return;
+      u.Aktywuj(o);
+      u.Kliknij(o, licz.X, licz.Y);
+    });
+    EXPECT_TRUE(s.Zakoncz(30000));
+    EXPECT_TRUE(s.U().Ok()) << s.U().Bledy();
+    EXPECT_TRUE(okno) << "the solver's window did not open";
+    std::vector<std::string> start;
+    for (int i = 0; i < 12 && start.empty(); ++i) start = qd6::test::CzekajNaStartZastepczego(folder_, "Varnel6");
+    return start;
+  }
+
+  // The results window on the task, in the test's process, as the results
+  // program opens it from its command line.
+  void OtworzWyniki() {
+    // A fresh results program, its data files beside it.
+    wyniki::NowyStan();
+    wyniki::NoweOtoczenieDialogow(wyniki::Stan());
+    wyniki::Stan().Sufler.PokazSuflera = false;
+    platform::SetProgramFolder(QD6_BIN_DIR);
+    wyniki_ = wyniki::testy::OtworzOkno(folder_);
+    ASSERT_TRUE(ui::testy::Czekaj([&] { return ui::testy::OknoX(*wyniki_) != 0; }));
+    ui::testy::Czekaj([] { return false; }, 300);
+  }
+
+  // In the results window: the list item of a result button's menu, its
+  // options (the form `opcje`) confirmed with OK; a list that asks for its places gets a
+  // window drawn by the user over the whole model and "Zakończ". The list
+  // window's lines as it shows them; then its OK clicked.
+  std::vector<std::string> ListaWynikow(wyniki::TFormWyniki& w, ui::Control& przycisk, const ui::PopupMenu& menu,
+                                        ui::MenuItem& lista, const char* opcje = "TFormProfil") {
+    std::vector<std::string> linie;
+    QTimer zapis;
+    QObject::connect(&zapis, &QTimer::timeout, [&] {
+      ui::Form* l = ui::Form::FindForm("TFormListy");
+      auto* box = l && l->IsShown() ? dynamic_cast<ui::ListBox*>(l->FindNamed("ListBoxMax")) : nullptr;
+      if (!box || box->Items().Count() == 0) return;
+      linie.clear();
+      for (int i = 0; i < box->Items().Count(); ++i) linie.push_back(box->Items()[i]);
+    });
+    zapis.start(50);
+    MiejsceKontrolki ok("TFormListy", "ButtonOK");
+    MiejsceKontrolki okProfilu(opcje, "ButtonOK");
+    MiejsceKontrolki koniec("TFormWyniki", "SpeedButtonZakoncz");
+    const auto& e = wyniki::Stan().Rysunek.PunktyEkranu;
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -(1 << 20), y1 = -(1 << 20);
+    for (const ui::TPoint& p : e) x0 = std::min(x0, p.X), y0 = std::min(y0, p.Y), x1 = std::max(x1, p.X), y1 = std::max(y1, p.Y);
+    const ui::TPoint a = ui::testy::WOknie(w.PaintBoxSzkic, {x0 - 20, y0 - 20});
+    const ui::TPoint b = ui::testy::WOknie(w.PaintBoxSzkic, {x1 + 20, y1 + 20});
+    const ui::TPoint zakoncz = ui::testy::Srodek(w.SpeedButtonZakoncz);
+    const unsigned long o = ui::testy::OknoX(w);
+    WybierzZMenu(w, przycisk, menu, {&lista}, [&](ui::testy::Uzytkownik& u) {
+      const auto chwila = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+      const ui::TPoint p = okProfilu.Czekaj(2000);
+      if (p.X >= 0 && okProfilu.Okno() != 0) {
+        chwila(300);
+        u.Kliknij(okProfilu.Okno(), p.X, p.Y);
+      }
+      ui::TPoint q = ok.Czekaj(2000);
+      if (q.X < 0) {
+        // The list asks for its places.
+        u.Aktywuj(o);
+        u.Przeciagnij(o, a.X, a.Y, b.X, b.Y);
+        chwila(300);
+        u.Kliknij(o, zakoncz.X, zakoncz.Y);
+        q = ok.Czekaj();
+      }
+      if (q.X < 0 || ok.Okno() == 0) return;
+      chwila(500);
+      u.Kliknij(ok.Okno(), q.X, q.Y);
+      // The pick of more places goes on after the list: "Zakończ" ends it.
+      chwila(500);
+      const ui::TPoint z = koniec.Czekaj(1000);
+      if (z.X >= 0) {
+        u.Aktywuj(o);
+        u.Kliknij(o, z.X, z.Y);
+        chwila(300);
+      }
+    }, 60000);
+    return linie;
+  }
+
+  // The numbers of a list's line as it shows them ("-13,5 5,674").
+  static std::vector<double> Liczby(const std::string& linia) {
+    std::string t = linia;
+    std::replace(t.begin(), t.end(), ',', '.');
+    std::istringstream s(t);
+    std::vector<double> v;
+    for (double x; s >> x;) v.push_back(x);
+    return v;
+  }
+
+  std::unique_ptr<wyniki::TFormWyniki> wyniki_;
+};
+
+}  // namespace qd6::drogi
