@@ -56,7 +56,11 @@ std::vector<std::string> PolozeniaNaStronie(int format, int wysokosc, int gorny,
 bool ZacznijStroneRysunkow(OtoczenieWydruku& o, ui::Printer& drukarka, ui::SaveDialog* plik) {
   const TPodpisRysunku* p = o.Podpis;
   drukarka.Title = p && !p->Opis.empty() ? p->Opis : std::string("Rysunek");
-  if (drukarka.ToFile() && !drukarka.OutputFileChosen()) {
+  if (drukarka.ToFile() && !drukarka.OutputFileChosen() && !drukarka.PrintToFile) {
+    // The PDF printer without "Zapis do pliku": its file, never a print
+    // made before.
+    drukarka.NextJobFileName = drukarka.ProposedFileName();
+  } else if (drukarka.ToFile() && !drukarka.OutputFileChosen()) {
     std::unique_ptr<ui::SaveDialog> wlasny;
     if (!plik) {
       wlasny = std::make_unique<ui::SaveDialog>(ui::App().MainForm(), "SaveDialogPdf");

@@ -36,12 +36,14 @@ std::vector<std::string> PolozeniaNaStronie(int format, int wysokosc, int gorny,
 inline double PikseleNaMilimetrPapieru(const ui::Printer& drukarka) { return drukarka.Resolution() / 25.4; }
 
 // Begins the print job of a page of pictures: titled by the caption of its
-// first picture (the PDF's title is the job's own), and, when it goes to a
-// file no one has chosen for it, that file asked as a save asks a file's
-// name (`plik`, or a dialog of the main form when null; "Pliki PDF", the
-// offer never a print made before), an existing file replaced only after
-// "Plik ... istnieje" / "Zmienić go?". False when the file is not given or
-// the job cannot begin (then said with the file).
+// first picture (the PDF's title is the job's own). A job that goes to a
+// file no one has chosen for it: with "Zapis do pliku" (PrintToFile) the
+// file asked as a save asks a file's name (`plik`, or a dialog of the main
+// form when null; "Pliki PDF", offering Printer::ProposedFileName), an
+// existing file replaced only after "Plik ... istnieje" / "Zmienić go?";
+// on the PDF printer alone the offered file, never a print made before.
+// False when the file is not given or the job cannot begin (then said with
+// the file).
 bool ZacznijStroneRysunkow(OtoczenieWydruku& o, ui::Printer& drukarka, ui::SaveDialog* plik = nullptr);
 
 // Begins the job when none is open (ZacznijStroneRysunkow with `plik`),

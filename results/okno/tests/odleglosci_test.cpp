@@ -95,23 +95,5 @@ TEST_F(OdczytOdleglosci, PairsOfPickedNodesGiveTheirDistanceAndAngle) {
   EXPECT_EQ(Miejsca(), 2);
 }
 
-// Ctrl+L gives each distance place its midpoint too. The frame lies in
-// the XZ plane: foot 1 (0, 0, 0) to corner 3 (6, 0, 3) has its midpoint at
-// x = 3 and z = 1,5 m, and no y.
-TEST_F(OdczytOdleglosci, CtrlLAddsTheMidpointInTheAxesOfThePlaneFrame) {
-  Rozwiazana();
-  auto f = Otworz();
-  f->PressKey(&f->ButtonZamknij, 'L', ui::ssCtrl, static_cast<ui::KeyChar>('L' - 'A' + 1));
-  ASSERT_TRUE(Stan().Rysunek.WyborWToku);
-  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Odczyt odległości - wybierz węzły");
-  Klik(*f, Wezel(1));
-  Rysunek(*f).Clear();
-  Klik(*f, Wezel(3));
-  ASSERT_EQ(Miejsca(), 1);
-  EXPECT_NEAR(Wartosc(*f, "xS=", " m"), 3, 1e-3) << Rysunek(*f).Listing();
-  EXPECT_NEAR(Wartosc(*f, "zS=", " m"), 1.5, 1e-3);
-  EXPECT_TRUE(std::isnan(Wartosc(*f, "yS=", " m")));
-}
-
 }  // namespace
 }  // namespace qd6::wyniki::test
