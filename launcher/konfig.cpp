@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <ctime>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/rejestr.h"
 #include "launcher/vyr.h"
 #include "ui/opis_formularza.h"

@@ -62,4 +62,28 @@ void UnregisterWindowClass(const std::string& className);
 // True when some live process (this one included) has registered the class.
 bool FindWindow(const std::string& className);
 
+// Requests to come to the front, from a second start of a program that runs
+// once (the launcher) to the running one. The running program listens on a
+// local socket named by the user, the runtime folder and the class (in the
+// abstract namespace, so no file is left behind); a request is a
+// connection, taken only from a process of the same user.
+class ActivationListener {
+ public:
+  explicit ActivationListener(const std::string& className);
+  ~ActivationListener();
+  ActivationListener(const ActivationListener&) = delete;
+  ActivationListener& operator=(const ActivationListener&) = delete;
+  // Readable while a request waits; -1 when the socket could not be made.
+  int Fd() const { return fd_; }
+  // Takes every waiting request; true when one came from the same user.
+  bool TakeRequests();
+
+ private:
+  int fd_ = -1;
+};
+
+// Asks the running holder of the class to come to the front; false when no
+// program listens.
+bool RequestActivation(const std::string& className);
+
 }  // namespace qd6::platform

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "common/okno_ikon.h"
+#include "komunikaty/okno_ikon.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_zbrojenia_plyt.h"

@@ -3,21 +3,21 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/obciazenia/okno_listy_obciazen.h"
 #include "editor/okno/odleglosci.h"
-#include "editor/okno/pole_wielokata.h"
+#include "editor/okno/edycja/pole_wielokata.h"
 #include "editor/okno/raport_modelu.h"
 #include "editor/okno/wydruk_listy.h"
 #include "editor/okno/wymiary.h"
-#include "editor/okno/zarysy_podpor.h"
+#include "editor/okno/podpory/zarysy_podpor.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "common/kolor_nici.h"
-#include "common/komunikat.h"
+#include "komunikaty/kolor_nici.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/liczby_naglowek.h"
-#include "common/panel_widoku.h"
+#include "komunikaty/panel_widoku.h"
 #include "common/rejestr.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/typ_modelu.h"
@@ -26,17 +26,17 @@
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/fragmenty_okna.h"
 #include "editor/okno/edycja/grupy_elementow.h"
-#include "editor/okno/masa_pole.h"
-#include "editor/okno/masy_okna.h"
-#include "editor/okno/ruchome_okna.h"
-#include "editor/okno/sily_z_pliku_okna.h"
-#include "editor/okno/sily_jednostkowe_okna.h"
-#include "editor/okno/sumy_sil.h"
+#include "editor/okno/obciazenia/masy/masa_pole.h"
+#include "editor/okno/obciazenia/masy/masy_okna.h"
+#include "editor/okno/obciazenia/ruchome/ruchome_okna.h"
+#include "editor/okno/obciazenia/sily_z_pliku_okna.h"
+#include "editor/okno/obciazenia/sily_jednostkowe_okna.h"
+#include "editor/okno/obciazenia/sumy_sil.h"
 #include "editor/okno/edycja/osie_poziomy.h"
 #include "editor/okno/edycja/imperfekcje_okna.h"
-#include "editor/okno/filigran_okna.h"
+#include "editor/okno/siatka/filigran_okna.h"
 #include "editor/okno/przekroje/przekroje_okna.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/okno/podpory/zmienny_uklad_okna.h"
 #include "editor/okno/materialy/materialy_okna.h"
 #include "editor/okno/nowy/podklad_cad_okna.h"
@@ -45,17 +45,17 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/legenda.h"
 #include "editor/okno/lista_wyboru.h"
-#include "editor/okno/okno_obciazen.h"
-#include "editor/okno/obciazenia_okna.h"
-#include "editor/okno/okno_sily.h"
-#include "editor/okno/panel_obciazen.h"
-#include "editor/okno/usun_schematy.h"
-#include "editor/okno/zamiana_pretow.h"
-#include "editor/okno/wyroznienia.h"
+#include "editor/okno/obciazenia/okno_obciazen.h"
+#include "editor/okno/obciazenia/obciazenia_okna.h"
+#include "editor/okno/obciazenia/okno_sily.h"
+#include "editor/okno/obciazenia/panel_obciazen.h"
+#include "editor/okno/obciazenia/usun_schematy.h"
+#include "editor/okno/edycja/zamiana_pretow.h"
+#include "editor/okno/edycja/wyroznienia.h"
 #include "editor/edycja/fragmenty.h"
 #include "editor/materialy/materialy.h"
 #include "editor/przekroje/grubosci.h"
-#include "editor/okno/rozklad_okna.h"
+#include "editor/okno/obciazenia/rozklad_okna.h"
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/opcje_obliczen.h"
@@ -63,13 +63,13 @@
 #include "editor/okno/ustawienia.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/wydruk_szkicu.h"
-#include "editor/okno/siatka_okna.h"
-#include "editor/okno/otwor_kolowy.h"
-#include "editor/okno/bazy_typow.h"
-#include "editor/okno/pliki_tekstowe.h"
-#include "editor/okno/powiel_plaskie.h"
+#include "editor/okno/siatka/siatka_okna.h"
+#include "editor/okno/siatka/otwor_kolowy.h"
+#include "editor/okno/obciazenia/bazy_typow.h"
+#include "editor/okno/siatka/pliki_tekstowe.h"
+#include "editor/okno/siatka/powiel_plaskie.h"
 #include "editor/okno/zamykanie.h"
-#include "editor/okno/zmiana_typu.h"
+#include "editor/okno/nowy/zmiana_typu.h"
 #include "editor/porady.h"
 #include "editor/stopnie_swobody.h"
 #include "platform/okna.h"
@@ -508,6 +508,7 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   SetColor(KolorTlaOkien());
   NaDole = Flaga(kClose, "NaDole", true);
   // The task and its folder.
+  FolderStartu = platform::GetCurrentFolder();
   const std::string arg = argumenty.empty() ? std::string(ZadanieBezNazwy) : argumenty[0];
   std::string folder, nazwa;
   RozbierzSciezkeZadania(arg, folder, nazwa);
@@ -518,6 +519,7 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
     return;
   }
   FolderZadania = platform::GetCurrentFolder();
+  FolderStartu = FolderZadania;
   ui::App().SetTitle("DANE:" + NazwaZadania);
   // Size of the window.
   if (NaDole) {
@@ -971,9 +973,15 @@ void TFormDane::ZakonczAktywacje() {
 void TFormDane::FormDestroy() {
   ZakonczWydrukList(e_);
   if (KoniecProgramu && NazwaZadania.empty()) return;
+  // The undo history ends with the editor, however its window was closed.
+  if (!KoniecProgramu) UsunKrokiCofania(e_);
   static_cast<void>(ZapiszFlageRejestru(KluczRodziny, "Menu", SpeedButtonMenu.Down()));  // a setting: a failed write keeps the stored one
   static_cast<void>(ZapiszFlageRejestru(KluczRodziny, "Sufler", PokazSuflera.Checked()));  // a setting: a failed write keeps the stored one
-  static_cast<void>(ZapiszTekstRejestru(KluczRodziny, "Roboczy", platform::GetCurrentFolder()));  // a setting: a failed write keeps the stored one
+  // The working folder follows the user's moves in the editor's file
+  // dialogs; a task opened in another folder (by the solver, the results
+  // program or the desktop) leaves the family's working folder alone.
+  if (const std::string biezacy = platform::GetCurrentFolder(); biezacy != FolderStartu)
+    static_cast<void>(ZapiszTekstRejestru(KluczRodziny, "Roboczy", biezacy));  // a setting: a failed write keeps the stored one
   static_cast<void>(ZapiszTekstRejestru(KluczRodziny, "Top", std::to_string(Top())));  // a setting: a failed write keeps the stored one
   static_cast<void>(ZapiszTekstRejestru(KluczRodziny, "Left", std::to_string(Left())));  // a setting: a failed write keeps the stored one
   if (!FolderZadania.empty()) static_cast<void>(platform::SetCurrentFolder(FolderZadania));  // the folder restored; one gone meanwhile leaves the current one

@@ -2,13 +2,15 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "common/opcje_programu.h"
+#include "komunikaty/komunikat.h"
 #include "platform/instalacja.h"
 #include "platform/okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "ui/aplikacja.h"
 
 int main(int argc, char** argv) {
+  if (qd6::OdpowiedzNaOpcje("Varnel6", argc, argv)) return 0;
   using namespace qd6::wyniki;
   std::vector<std::string> argumenty(argv + 1, argv + argc);
   ui::App().SetProgramName("Varnel6");

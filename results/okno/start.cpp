@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
-#include "common/kolor_nici.h"
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/kolor_nici.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "common/rekordy_podpor.h"
@@ -94,6 +94,7 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
   w.Menu.Statyka = !dynamika;
   if (!KatalogZadania.empty()) static_cast<void>(platform::SetCurrentFolder(KatalogZadania));  // a task folder gone leaves the current one
   KatalogZadania = platform::GetCurrentFolder();
+  KatalogStartu = KatalogZadania;
   // The window: the screen's height, the screen's width or half of it.
   const int sw = ui::Screen().Width(), sh = ui::Screen().Height();
   int szer = sh > 0 ? sw * Height() / sh : sw;

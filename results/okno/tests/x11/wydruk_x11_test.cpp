@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "common/okno_podpisu.h"
-#include "common/okno_strony.h"
+#include "komunikaty/okno_podpisu.h"
+#include "komunikaty/okno_strony.h"
 #include "results/listy/okno_listy.h"
 #include "results/listy/opis_wydruku.h"
 #include "results/okno/tests/x11/kalkulator_x11.h"
