@@ -62,6 +62,14 @@ void UnregisterWindowClass(const std::string& className);
 // True when some live process (this one included) has registered the class.
 bool FindWindow(const std::string& className);
 
+// Whether the desktop shows a top-level window of exactly this title
+// (UTF-8), as any program of the session may have opened it: the window
+// manager's list of client windows (_NET_CLIENT_LIST of the root window of
+// the X display that DISPLAY names), each window's _NET_WM_NAME (UTF-8) or,
+// without it, its WM_NAME (Latin-1). No display, no window manager's list
+// or no such window: false.
+bool FindWindowByTitle(const std::string& title);
+
 // Requests to come to the front, from a second start of a program that runs
 // once (the launcher) to the running one. The running program listens on a
 // local socket named by the user, the runtime folder and the class (in the

@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 # xvfb, openbox and xdotool: the real-window tests start their own X server
 # and window manager and act on the windows as a user; zip and unzip are the
 # ordinary packer the editor's archiving test hands the task files to.
+# libxcb1-dev: the platform finds other programs' windows on the X display.
 # qt6-translations-l10n: Qt's own dialogs in Polish. dpkg-dev and file: the
 # Debian package's run-time dependencies (CPack's dpkg-shlibdeps);
 # desktop-file-utils, libxml2-utils and shared-mime-info: the validators of
@@ -16,7 +17,7 @@ cd "$(dirname "$0")/.."
 # seconds). python3 runs the link checks of the static libraries
 # (scripts/cykle_bibliotek.py).
 pkgs=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-      qt6-base-dev libgl-dev fonts-dejavu-core liblapack-dev xvfb xauth openbox xdotool
+      qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core liblapack-dev xvfb xauth openbox xdotool
       poppler-utils netpbm zip unzip libsuitesparse-dev libmetis-dev libopenblas0-serial liblz4-dev
       qt6-translations-l10n dpkg-dev file desktop-file-utils libxml2-utils shared-mime-info python3
       xdg-utils libglib2.0-bin x11-utils lintian)
