@@ -24,6 +24,8 @@
 namespace qd6::wyniki::testy {
 namespace {
 
+namespace fs = std::filesystem;
+
 class RaportKalkulatora : public zelbet::test::ZadanieKalkulatora {
  protected:
   void TearDown() override {
@@ -98,9 +100,11 @@ TEST_F(RaportKalkulatora, SkryptDrukujeRaportPrzekrojuZOknaWynikow) {
   const std::string tekst((std::istreambuf_iterator<char>(in)), {});
   // Its place, and the forces there by the beam's statics: at x = 3 m of
   // the first span M = 78.75 · 3 − 17.5 · 3² = 78.75 kNm and
-  // V = 78.75 − 35 · 3 = −26.25 kN.
-  for (const char* t : {"Przekrój A-A", "X=3,000m", "Pola powierzchni zbrojenia", "As1=", "Sprawdzenie stanów granicznych",
-                        "Msd=78,75kNm", "Vsd=26,25kN"})
+  // V = 78.75 − 35 · 3 = −26.25 kN; the bottom steel three φ16 bars,
+  // 3 · π · 1.6² / 4 = 6.032 cm², and the bending resistance above the
+  // design moment.
+  for (const char* t : {"Przekrój A-A", "X=3,000m", "Pola powierzchni zbrojenia", "As1=6,032cm2 (3#16)",
+                        "Sprawdzenie stanów granicznych", "Mrd=", "kNm > Msd=78,75kNm", "Vsd=26,25kN"})
     EXPECT_NE(tekst.find(t), std::string::npos) << t << " not in\n" << tekst;
 }
 

@@ -8,7 +8,9 @@
 // window takes the clicks while the results window waits; what it copied
 // and printed holds the section's steel and the forces of the beam's
 // statics there: M = 78.75 · 3 − 17.5 · 3² = 78.75 kNm,
-// V = 78.75 − 35 · 3 = −26.25 kN.
+// V = 78.75 − 35 · 3 = −26.25 kN; the bottom steel three φ16 bars,
+// 3 · π · 1.6² / 4 = 6.032 cm², and the bending resistance above the
+// design moment.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -78,14 +80,14 @@ TEST_F(RaportKalkulatoraX11, OknoRaportuPrzyjmujeKlikniecia) {
   };
   WymiarujPretyJedenIDwa(*f);
   ASSERT_TRUE(raport) << "the report window was not reached";
-  for (const char* t : {"Przekrój A-A", "As1=", "Msd=78,75kNm", "Vsd=26,25kN"})
+  for (const char* t : {"Przekrój A-A", "As1=6,032cm2 (3#16)", "Mrd=", "kNm > Msd=78,75kNm", "Vsd=26,25kN"})
     EXPECT_NE(schowek.find(t), std::string::npos) << t << " not in the clipboard:\n" << schowek;
   ASSERT_TRUE(fs::exists(pdf)) << "the report was not printed";
   const fs::path txt = folder_ / "raport.txt";
   ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.string() + "' '" + txt.string() + "'").c_str()), 0);
   std::ifstream in(txt);
   const std::string tekst((std::istreambuf_iterator<char>(in)), {});
-  for (const char* t : {"Przekrój A-A", "As1=", "Msd=78,75kNm", "Vsd=26,25kN"})
+  for (const char* t : {"Przekrój A-A", "As1=6,032cm2 (3#16)", "Mrd=", "kNm > Msd=78,75kNm", "Vsd=26,25kN"})
     EXPECT_NE(tekst.find(t), std::string::npos) << t << " not in the print:\n" << tekst;
 }
 

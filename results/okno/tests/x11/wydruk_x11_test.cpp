@@ -6,6 +6,10 @@
 // "Zapis do pliku" asks the file's name as a save does, and the file
 // printed before stays as it was. The task is the two-span beam of the
 // calculator's tests, solved by the real Kalder6.
+#include <QColor>
+#include <QImage>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -42,26 +46,6 @@ class WydrukX11 : public ZadanieKalkulatoraX11 {
     std::ifstream f(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
   }
-  // The user, on a thread of their own, waits for the platform dialog
-  // whose title begins with `tytul`, takes what it offers with Enter and
-  // sees it close; when it does not (a question came up over it instead),
-  // Escape twice leaves both.
-  std::unique_ptr<Sesja> PrzyjmijDialog(const std::string& tytul) {
-    return std::make_unique<Sesja>([tytul](Uzytkownik& u) {
-      const unsigned long d = u.Okno(tytul + ".*", 20000);
-      if (d == 0) return;
-      u.Aktywuj(d);
-      u.Klawisz("Return");
-      if (u.Zamkniete(tytul + ".*", 5000)) return;
-      // The failure is noted; the user, going on, leaves every such
-      // window (a question over the dialog, the dialog) with Escape.
-      for (int i = 0; i < 6; ++i) {
-        Uzytkownik patrzy, reka;
-        if (patrzy.Zamkniete(tytul + ".*", 1000)) break;
-        reka.Klawisz("Escape");
-      }
-    });
-  }
   const std::string poprzedni_ = "%PDF-1.4 wydruk poprzedni\n";
 };
 
@@ -75,7 +59,7 @@ TEST_F(WydrukX11, WydrukListyNieProponujePlikuPoprzedniego) {
   akcje["TFormNumerStr"] = [&](ui::Form& forma) {
     auto& d = static_cast<TFormNumerStr&>(forma);
     ASSERT_TRUE(Czekaj([&] { return OknoX(d) != 0; }));
-    dialog = PrzyjmijDialog("Drukowanie");
+    dialog = PrzyjmijDialogPlatformy("Drukowanie");
     KliknijWOknie(d, d.ButtonOK);
   };
   akcje["TFormListy"] = [&](ui::Form& forma) {
@@ -104,10 +88,14 @@ TEST_F(WydrukX11, RysunekDoPlikuPytaONazwePliku) {
   ASSERT_NO_FATAL_FAILURE(Przygotuj());
   std::unique_ptr<Sesja> dialog;
   bool strona = false;
-  akcje["TFormPodpis"] = [](ui::Form& forma) {
+  std::string podpis;
+  akcje["TFormPodpis"] = [&](ui::Form& forma) {
     auto& d = static_cast<TFormPodpis&>(forma);
     ASSERT_TRUE(Czekaj([&] { return OknoX(d) != 0; }));
     KliknijWOknie(d, d.RadioButtonDruk);
+    if (!d.CheckBoxKolor.Checked()) KliknijWOknie(d, d.CheckBoxKolor);
+    ASSERT_TRUE(d.CheckBoxKolor.Checked());
+    podpis = d.EditOpis.Text();
     KliknijWOknie(d, d.ButtonOk);
   };
   akcje["TFormDrukuj"] = [&](ui::Form& forma) {
@@ -115,7 +103,7 @@ TEST_F(WydrukX11, RysunekDoPlikuPytaONazwePliku) {
     ASSERT_TRUE(Czekaj([&] { return OknoX(d) != 0; }));
     if (!d.CheckBoxPlik.Checked()) KliknijWOknie(d, d.CheckBoxPlik);
     ASSERT_TRUE(d.CheckBoxPlik.Checked());
-    dialog = PrzyjmijDialog("Zapis wydruku do pliku");
+    dialog = PrzyjmijDialogPlatformy("Zapis wydruku do pliku");
     strona = true;
     KliknijWOknie(d, d.ButtonOK);
   };
@@ -127,6 +115,28 @@ TEST_F(WydrukX11, RysunekDoPlikuPytaONazwePliku) {
   EXPECT_TRUE(Tresc(folder_ / "wydruk.pdf") == poprzedni_) << "the print made before was replaced";
   ASSERT_TRUE(fs::exists(folder_ / "wydruk_2.pdf")) << "the picture was not printed where the user chose";
   EXPECT_EQ(qd6::testy::StronyPdf(folder_ / "wydruk_2.pdf"), 1);
+  // Titled by this picture's caption, not by a print before.
+  const std::string info = qd6::testy::NarzedziePdf("pdfinfo", folder_ / "wydruk_2.pdf");
+  const std::string tytul = podpis.empty() ? std::string("Rysunek") : podpis;
+  const std::size_t t = info.find("Title:");
+  ASSERT_NE(t, std::string::npos) << info;
+  const std::size_t od = info.find_first_not_of(' ', t + 6);
+  EXPECT_EQ(info.substr(od, info.find('\n', od) - od), tytul) << info;
+  // "Kolor" ticked: the model's lines keep their blue on the paper.
+  const fs::path png = folder_ / "strona";
+  ASSERT_EQ(std::system(("pdftoppm -r 50 -png -singlefile '" + (folder_ / "wydruk_2.pdf").string() + "' '" +
+                         png.string() + "'")
+                            .c_str()),
+            0);
+  const QImage kartka(QString::fromStdString(png.string() + ".png"));
+  ASSERT_FALSE(kartka.isNull());
+  int niebieskie = 0;
+  for (int y = 0; y < kartka.height(); ++y)
+    for (int x = 0; x < kartka.width(); ++x) {
+      const QColor c(kartka.pixel(x, y));
+      niebieskie += c.blue() > c.red() + 60 && c.blue() > c.green() + 60;
+    }
+  EXPECT_GT(niebieskie, 100) << "the picture printed grey";
 }
 
 }  // namespace
