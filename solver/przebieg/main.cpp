@@ -1,4 +1,6 @@
 // Kalder6: the solver of the suite.
+#include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -91,10 +93,21 @@ void PrzywrocSrodowisko() {
   setenv(nazwa.c_str(), rowna + 1, 1);
 }
 
+// Under an address-space limit every thread's own malloc arena reserves
+// 64 MB of that space, and how many of the run's threads reach malloc
+// first depends on the machine's load: a run that fits when the machine is
+// quiet would run out of memory beside other work, somewhere else than in
+// the equations. With one arena what fits is the same on every run.
+void JednaArenaPodLimitemPamieci() {
+  rlimit r{};
+  if (getrlimit(RLIMIT_AS, &r) == 0 && r.rlim_cur != RLIM_INFINITY) mallopt(M_ARENA_MAX, 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   PrzywrocSrodowisko();
+  JednaArenaPodLimitemPamieci();
   if (qd6::OdpowiedzNaOpcje("Kalder6", argc, argv)) return 0;
   std::string ostrzezenie;
   static_cast<void>(qd6::kalder::WatkiZUstawien(&ostrzezenie));  // the count is read again where it is used
