@@ -369,7 +369,7 @@ TEST_F(PanelWymiaruQt, WymiarOtwieraPanelAXGoZamyka) {
   EXPECT_FALSE(Bylo("Wymiarowanie żelbetu wg PN-B")) << "no sets before the first design";
   EXPECT_TRUE(f.PanelWymiar.Visible());
   EXPECT_EQ(f.PanelWymiar.Height(), 2 * f.SpeedButtonZelbet.Height() + 3);
-  EXPECT_EQ(f.PanelWymiar.Top(), f.GroupBoxMenu.Top() + f.SpeedButtonWymiar.Top() - 8);
+  EXPECT_EQ(f.PanelWymiar.Top(), f.PanelMenu.Top() + f.GroupBoxMenu.Top() + f.SpeedButtonWymiar.Top() - 8);
   EXPECT_FALSE(f.SpeedButtonSlup.Visible()) << "punching needs the full menu";
   EXPECT_FALSE(f.UpDownNrWar.Visible());
   const float srodek = SrodekDolneX();
