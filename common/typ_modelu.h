@@ -14,6 +14,13 @@ inline bool ModelPretowy(TypModeluZadania t) {
   return t >= TypModeluZadania::KrataPlaska && t <= TypModeluZadania::Rama3D;
 }
 
+// The plane models of the XZ plane (x across, z upward): the plane truss and
+// the plane frame. Their nodes move along X and Z, their loads and
+// reactions lie along X and Z; nothing lies along Y.
+inline bool ModelWPlaszczyznieXZ(TypModeluZadania t) {
+  return t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::RamaPlaska;
+}
+
 // Models of plane elements in one plane: axisymmetric, wall, plate.
 inline bool ModelPlaski(TypModeluZadania t) {
   return t >= TypModeluZadania::OsiowaSymetria && t <= TypModeluZadania::Plyta;

@@ -393,7 +393,9 @@ void TFormPodpis::RadioButtonDrukClick() {
   if (!rozmiar.empty()) WybierzRozdzielczosc(ComboBoxRozd, rozmiar);
   ComboBoxRozd.SetVisible(plik || RadioButtonSchowek.Checked());
   Label3.SetVisible(ComboBoxRozd.Visible());
-  CheckBoxKolor.SetVisible(RadioButtonSchowek.Checked());
+  // The colours are kept or given up on the clipboard and on the printer;
+  // a BMP file has them, a PCX file none.
+  CheckBoxKolor.SetVisible(!plik);
   NaOK();
 }
 

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cmath>
+#include <memory>
 
 #include "komunikaty/komunikat.h"
 #include "common/liczby.h"
+#include "platform/pliki.h"
+#include "ui/aplikacja.h"
 #include "ui/opis_formularza.h"
 #include "ui/rejestr_formularzy.h"
 
@@ -50,18 +53,50 @@ std::vector<std::string> PolozeniaNaStronie(int format, int wysokosc, int gorny,
   }
 }
 
+bool ZacznijStroneRysunkow(OtoczenieWydruku& o, ui::Printer& drukarka, ui::SaveDialog* plik) {
+  const TPodpisRysunku* p = o.Podpis;
+  drukarka.Title = p && !p->Opis.empty() ? p->Opis : std::string("Rysunek");
+  if (drukarka.ToFile() && !drukarka.OutputFileChosen() && !drukarka.PrintToFile) {
+    // The PDF printer without "Zapis do pliku": its file, never a print
+    // made before.
+    drukarka.NextJobFileName = drukarka.ProposedFileName();
+  } else if (drukarka.ToFile() && !drukarka.OutputFileChosen()) {
+    std::unique_ptr<ui::SaveDialog> wlasny;
+    if (!plik) {
+      wlasny = std::make_unique<ui::SaveDialog>(ui::App().MainForm(), "SaveDialogPdf");
+      plik = wlasny.get();
+    }
+    const std::string proponowany = drukarka.ProposedFileName();
+    const std::size_t ukosnik = proponowany.find_last_of('/');
+    plik->Title = "Zapis wydruku do pliku";
+    plik->Filter = "Pliki PDF (*.pdf)|*.pdf";
+    plik->DefaultExt = "pdf";
+    plik->Options |= ui::ofNoChangeDir;
+    plik->InitialDir = ukosnik == std::string::npos ? std::string() : proponowany.substr(0, ukosnik);
+    plik->FileName = ukosnik == std::string::npos ? proponowany : proponowany.substr(ukosnik + 1);
+    if (!plik->Execute()) return false;
+    const std::string wybrany = plik->FileName;
+    const std::size_t u = wybrany.find_last_of('/');
+    const std::string nazwa = u == std::string::npos ? wybrany : wybrany.substr(u + 1);
+    if (platform::FileExists(wybrany) &&
+        !(o.Komunikat && o.Komunikat({KomunikatPytanie, "Plik " + nazwa + " istnieje", "Zmienić go?", "Tak", "Nie"})))
+      return false;
+    drukarka.NextJobFileName = wybrany;
+  }
+  if (drukarka.BeginDoc()) return true;
+  if (o.Komunikat) o.Komunikat({KomunikatBlad, "Nie można rozpocząć wydruku", drukarka.OutputFileName()});
+  // The file was this job's choice: a next job asks again.
+  drukarka.NextJobFileName.clear();
+  return false;
+}
+
 bool DrukujNaStronie(OtoczenieWydruku& o, ui::Printer& drukarka, int polozenie, int miejsc, bool pionowo,
-                     std::int32_t skala) {
+                     std::int32_t skala, ui::SaveDialog* plik) {
   StanStronyRysunkow& s = *o.Strona;
   if (s.BrakWydruku) {
     drukarka.SetOrientation(pionowo ? ui::poLandscape : ui::poPortrait);
-    if (o.SkalaStrony)
-      *o.SkalaStrony = static_cast<double>(pionowo ? drukarka.PageHeight() : drukarka.PageWidth()) /
-                       std::max(1, o.Drukarka.PrintSkala);
-    if (!drukarka.BeginDoc()) {
-      if (o.Komunikat) o.Komunikat({KomunikatBlad, "Nie można rozpocząć wydruku", drukarka.OutputFileName()});
-      return false;
-    }
+    if (o.SkalaStrony) *o.SkalaStrony = PikseleNaMilimetrPapieru(drukarka);
+    if (!ZacznijStroneRysunkow(o, drukarka, plik)) return false;
     s.BrakWydruku = false;
   }
   s.RysunkiNaStronie = polozenie;
@@ -168,10 +203,7 @@ bool DrukujRysunekNaStronie(OtoczenieWydruku& o, ui::Printer& drukarka) {
   if (s.BrakWydruku) {
     // The task's "Zapis do pliku" when the set-up dialog is not shown.
     drukarka.PrintToFile = o.Naglowek && o.Naglowek->ZapisDoPliku != 0;
-    if (!drukarka.BeginDoc()) {
-      if (o.Komunikat) o.Komunikat({KomunikatBlad, "Nie można rozpocząć wydruku", drukarka.OutputFileName()});
-      return false;
-    }
+    if (!ZacznijStroneRysunkow(o, drukarka)) return false;
     s.BrakWydruku = false;
   }
   // A page whose places were never set (the set-up dialog never
@@ -516,7 +548,8 @@ void TFormDrukuj::Wydrukuj(bool zamknijStrone) {
   // A page without a free place (an own height above the page) takes the
   // picture as its only one.
   const int polozenie = miejsc > 0 ? std::max(0, RadioGroupPolozenie.ItemIndex()) + 1 : 1;
-  if (!DrukujNaStronie(o_, drukarka_, polozenie, std::max(miejsc, 1), CheckBoxPion.Checked(), Pole(EditSkala)) ||
+  if (!DrukujNaStronie(o_, drukarka_, polozenie, std::max(miejsc, 1), CheckBoxPion.Checked(), Pole(EditSkala),
+                       &SaveDialogPdf) ||
       !PoObrazieNaStronie(o_, drukarka_, zamknijStrone)) {
     SetModalResult(ui::mrAbort);
     return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "komunikaty/okno_podpisu.h"
+#include "ui/dialogi.h"
 #include "ui/printer.h"
 
 namespace qd6 {
@@ -29,11 +30,27 @@ std::int32_t SkalaNormowa(std::int32_t m);
 // them (at most 4).
 std::vector<std::string> PolozeniaNaStronie(int format, int wysokosc, int gorny, int dolny);
 
-// Begins the job when none is open, takes the place and the scale, prints
-// the picture through OtoczenieWydruku::DrukujObraz. False (with a message)
-// when the job cannot begin.
+// Printer pixels per millimetre of paper. A page of the suite's printers
+// (the PDF file, a system printer) covers the whole sheet, its pixel 0 at
+// the paper's edge: the margins of a picture are measured from there.
+inline double PikseleNaMilimetrPapieru(const ui::Printer& drukarka) { return drukarka.Resolution() / 25.4; }
+
+// Begins the print job of a page of pictures: titled by the caption of its
+// first picture (the PDF's title is the job's own). A job that goes to a
+// file no one has chosen for it: with "Zapis do pliku" (PrintToFile) the
+// file asked as a save asks a file's name (`plik`, or a dialog of the main
+// form when null; "Pliki PDF", offering Printer::ProposedFileName), an
+// existing file replaced only after "Plik ... istnieje" / "Zmienić go?";
+// on the PDF printer alone the offered file, never a print made before.
+// False when the file is not given or the job cannot begin (then said with
+// the file).
+bool ZacznijStroneRysunkow(OtoczenieWydruku& o, ui::Printer& drukarka, ui::SaveDialog* plik = nullptr);
+
+// Begins the job when none is open (ZacznijStroneRysunkow with `plik`),
+// takes the place and the scale, prints the picture through
+// OtoczenieWydruku::DrukujObraz. False when the job does not begin.
 bool DrukujNaStronie(OtoczenieWydruku& o, ui::Printer& drukarka, int polozenie, int miejsc, bool pionowo,
-                     std::int32_t skala);
+                     std::int32_t skala, ui::SaveDialog* plik = nullptr);
 // Ends the page: a new page of the same job with HP4L, else the job ends.
 // False (after the message, the job dropped) when its pages could not be
 // put out.
@@ -89,6 +106,8 @@ class TFormDrukuj : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Label LabelEnter{this, "LabelEnter"};
+  // The PDF file of a page printed to a file (ZacznijStroneRysunkow).
+  ui::SaveDialog SaveDialogPdf{this, "SaveDialogPdf"};
 
   TFormDrukuj(OtoczenieWydruku& o, ui::Printer& drukarka);
 

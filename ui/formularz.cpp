@@ -44,6 +44,8 @@ Form::~Form() {
   if (a.mainForm_ == this) a.mainForm_ = nullptr;
   auto& m = a.modalForms_;
   m.erase(std::remove(m.begin(), m.end(), this), m.end());
+  for (Form* f : v)
+    if (f->openedOver_ == this) f->openedOver_ = nullptr;
   activeControl_ = nullptr;
 }
 
@@ -356,10 +358,13 @@ void Form::SetVisible(bool v) {
   visible_ = v;
   showing_ = v;
   if (v) {
+    const auto& modalne = App().ModalForms();
+    openedOver_ = !modal_ && !modalne.empty() && modalne.back() != this ? modalne.back() : nullptr;
     be.ShowForm(*this);
     Fire(OnShow, this);
     Activate();
   } else {
+    openedOver_ = nullptr;
     be.HideForm(*this);
     Fire(OnHide, this);
     if (App().ActiveForm() == this) {

@@ -167,6 +167,11 @@ class Form : public WinControl, public CanvasHolder {
   // The form a form being shown opens over: the modal form below it, else
   // the active form, else the main form (null when none is shown).
   Form* OwnerOnScreen() const;
+  // The modal form that waited when this form was shown without waiting (a
+  // report window opened from a modal window): it belongs to that form and
+  // takes input while it waits. Null for a modal form, for one shown with
+  // no modal form waiting, and once hidden.
+  Form* OpenedOverModal() const { return openedOver_; }
 
   NotifyEvent OnCreate;
   NotifyEvent OnDestroy;
@@ -213,6 +218,7 @@ class Form : public WinControl, public CanvasHolder {
   bool placing_ = false;
   bool placedByProgram_ = false;
   bool placedOnScreen_ = false;
+  Form* openedOver_ = nullptr;
   TSize screenLimit_{};  // the largest client size the screen leaves (0: none)
   TRect screen_{};       // the screen the form was placed on (empty before)
   bool Enter(WinControl* focused);

@@ -286,13 +286,37 @@ bool Printer::SetOrientation(PrinterOrientation o) {
   return true;
 }
 
+namespace {
+
+// The folder of the printer's default file, without a trailing slash.
+std::string FolderWydruku(const std::string& folder) {
+  std::string f = folder.empty() ? qd6::platform::GetCurrentFolder() : qd6::platform::ToNativePath(folder);
+  while (f.size() > 1 && f.back() == '/') f.pop_back();
+  return f;
+}
+
+}  // namespace
+
 std::string Printer::OutputFileName() const {
+  if (printing_) return jobFile_;
+  if (!NextJobFileName.empty()) return NextJobFileName;
   if (!FileName.empty()) return FileName;
   const char* env = std::getenv("QD6_PRINTER_PDF");
   if (env && *env) return env;
-  std::string folder = Folder.empty() ? qd6::platform::GetCurrentFolder() : qd6::platform::ToNativePath(Folder);
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return folder + "/wydruk.pdf";
+  return FolderWydruku(Folder) + "/wydruk.pdf";
+}
+
+bool Printer::OutputFileChosen() const {
+  const char* env = std::getenv("QD6_PRINTER_PDF");
+  return !NextJobFileName.empty() || !FileName.empty() || (env && *env);
+}
+
+std::string Printer::ProposedFileName() const {
+  if (OutputFileChosen()) return OutputFileName();
+  const std::string folder = FolderWydruku(Folder);
+  std::string plik = folder + "/wydruk.pdf";
+  for (int n = 2; n < 10000 && qd6::platform::FileExists(plik); ++n) plik = folder + "/wydruk_" + std::to_string(n) + ".pdf";
+  return plik;
 }
 
 bool Printer::NowaStrona() {
@@ -338,6 +362,9 @@ bool Printer::BeginDoc() {
     target_.reset();
     return false;
   }
+  // The file chosen for this job is its own: the next job chooses again.
+  jobFile_ = job.FileName;
+  NextJobFileName.clear();
   printing_ = true;
   pageNumber_ = 1;
   NowaStrona();

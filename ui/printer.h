@@ -8,12 +8,14 @@
 // backend adds the system printers (ui/qt/printer.h). A target without a
 // paint device gets the finished pictures of its pages.
 //
-// The PDF file of a job is, in this order: Printer::FileName when set, the
-// environment variable QD6_PRINTER_PDF when set, else "wydruk.pdf" in
-// Printer::Folder (the task folder, which the programs set), or in the
-// current folder when Folder is empty. An existing file is replaced when the
-// job ends, and whenever the program asks for the pages so far
-// (Printer::Flush); an aborted job leaves no file of its own.
+// The PDF file of a job is, in this order: the file chosen for that job
+// alone (Printer::NextJobFileName: the print dialog's choice, or a save
+// dialog's), Printer::FileName when set, the environment variable
+// QD6_PRINTER_PDF when set, else "wydruk.pdf" in Printer::Folder (the task
+// folder, which the programs set), or in the current folder when Folder is
+// empty. An existing file is replaced when the job ends, and whenever the
+// program asks for the pages so far (Printer::Flush); an aborted job leaves
+// no file of its own. While a job runs, OutputFileName is its file.
 #include <functional>
 #include <memory>
 #include <string>
@@ -151,7 +153,17 @@ class Printer {
   bool PrintToFile = false;
   std::string FileName;  // the PDF file; see above
   std::string Folder;    // where wydruk.pdf goes when no file name is given
-  std::string OutputFileName() const;  // the PDF file the next job writes
+  // The file chosen for the next job alone; the job takes it when it begins.
+  std::string NextJobFileName;
+  std::string OutputFileName() const;  // the PDF file of the job (the next one when none runs)
+  // The file of the next job is settled (chosen for it, or fixed by
+  // FileName or the environment): no one need be asked for it.
+  bool OutputFileChosen() const;
+  // The file to offer a user who chooses the next job's file: the settled
+  // one, else "wydruk.pdf" of the folder or, when that file exists, the
+  // first of "wydruk_2.pdf", "wydruk_3.pdf" … that does not, so that the
+  // offer never replaces a print made before.
+  std::string ProposedFileName() const;
 
   // Begins a job with a white first page; false (and not printing) when the
   // target cannot begin, for example a PDF file that cannot be created.
@@ -192,6 +204,7 @@ class Printer {
   PrinterOrientation orientation_ = poPortrait;
   bool printing_ = false, aborted_ = false;
   int pageNumber_ = 0;
+  std::string jobFile_;  // the running job's file
   QImage page_;
   std::unique_ptr<PageCanvas> canvas_;
   std::unique_ptr<PrintTarget> target_;

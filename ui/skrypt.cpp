@@ -451,19 +451,26 @@ void WaitLine(const ScriptLine& l) {
   } while (std::chrono::steady_clock::now() < end);
 }
 
+// While a modal form waits, a line may act on it and on the windows shown
+// over it without waiting (a report window it opened), as a user can.
+bool ReachableWhileModal(const Form* f, const Form* modal) {
+  return !modal || f == modal || (f->IsShown() && f->OpenedOverModal() == modal);
+}
+
 // "close": the form closes as when the user closes it; while a modal form
-// waits, only that one.
+// waits, only that one or a window opened over it.
 void CloseLine(const ScriptLine& l, Form* modal) {
   Target t = Resolve(l, 0, false);
-  if (modal && t.form != modal) Fail(l, "czeka okno " + std::string(modal->ClassName()));
+  if (!ReachableWhileModal(t.form, modal)) Fail(l, "czeka okno " + std::string(modal->ClassName()));
   t.form->CloseByUser();
 }
 
-// The form and component a line acts on; while a modal form waits, only it.
+// The form and component a line acts on; while a modal form waits, only it
+// and the windows opened over it.
 Target TargetOf(const ScriptLine& l, Form* modal) {
   const std::string& cmd = l.command;
   Target t = Resolve(l, 0, cmd != "key" && cmd != "mouse" && cmd != "type" && cmd != "wheel");
-  if (modal && t.form != modal)
+  if (!ReachableWhileModal(t.form, modal))
     Fail(l, "okno " + std::string(modal->ClassName()) + " czeka na odpowiedź, a skrypt działa na " +
                 t.form->ClassName());
   return t;

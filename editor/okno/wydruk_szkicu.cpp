@@ -147,22 +147,22 @@ void DrukujSzkicNaDrukarce(Edytor& e, TFormDane& okno) {
   const UstawieniaDrukarki d = CzytajUstawieniaDrukarki();
   ui::Printer& drukarka = ui::GetPrinter();
   const ZapisWidoku zapis(e);
-  // Printer pixels per millimetre and the picture's place on the page; the
-  // pictures of a page are stacked 5 mm apart. Margins of 0 in the task are
-  // the printer's smallest.
+  // Printer pixels per millimetre of paper and the picture's place on the
+  // page, its margins from the paper's edges (the page covers the whole
+  // sheet); the pictures of a page are stacked 5 mm apart. Margins of 0 in
+  // the task are the printer's smallest.
   const bool pionowo = r.Strona.DrukPionowo;
-  const double k = static_cast<double>(pionowo ? drukarka.PageHeight() : drukarka.PageWidth()) /
-                   std::max(1, d.PrintSkala);
+  const double k = PikseleNaMilimetrPapieru(drukarka);
   const int gorny = h.PusteLinieNaGorze != 0 ? h.PusteLinieNaGorze : d.Gorny;
   const int lewy = h.SpacjeZLewej != 0 ? h.SpacjeZLewej : d.Lewy;
   const int n = std::max(1, r.Strona.RysunkiNaStronie);
   std::int32_t ox, oy;
   if (pionowo) {
-    ox = Zaokraglij((gorny - d.Gorny) * k);
-    oy = Zaokraglij((lewy - d.Lewy) * k);
+    ox = Zaokraglij(gorny * k);
+    oy = Zaokraglij(lewy * k);
   } else {
-    ox = Zaokraglij((lewy - d.Lewy) * k);
-    oy = Zaokraglij((gorny + (n - 1) * (h.WysokoscRysunku + 5) - d.Gorny) * k);
+    ox = Zaokraglij(lewy * k);
+    oy = Zaokraglij((gorny + (n - 1) * (h.WysokoscRysunku + 5)) * k);
   }
   // The scale 1:N at which the visible model fits the picture less 10 mm on
   // each side.
@@ -173,7 +173,9 @@ void DrukujSzkicNaDrukarce(Edytor& e, TFormDane& okno) {
   r.SkalaWydruku = std::max(nx, ny);
   w.SkalaRysunku = 1000 * k / r.SkalaWydruku;
   r.PunktyNaMilimetr = k;
-  NaPapier(e, d.Kolorowa);
+  // In colour when the printer is set to colour or "Kolor" of the caption
+  // dialog is ticked.
+  NaPapier(e, d.Kolorowa || r.Podpis.Kolor);
   r.CelRysunku = 2;
   const int Wp = Zaokraglij(szerMm * k), Hp = Zaokraglij(wysMm * k);
   ui::Canvas& strona = drukarka.Canvas();

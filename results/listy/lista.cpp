@@ -178,9 +178,11 @@ TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj) {
   const TypModeluZadania t = w.TypModelu();
   switch (rodzaj) {
     case RodzajListy::Przemieszczenia:
-      // A plane frame lies in XZ: its node moves along X and Z and turns
-      // about Y; a beam lies along X and bends in XY.
-      if (t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) ustaw({1, 2});
+      // A plane truss and a plane frame lie in XZ: their nodes move along X
+      // and Z (and the frame's turn about Y); a beam lies along X and bends
+      // in XY, walls and axisymmetric models lie in XY.
+      if (t == TypModeluZadania::KrataPlaska) ustaw({1, 3});
+      else if (t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) ustaw({1, 2});
       else if (t == TypModeluZadania::Krata3D) ustaw({1, 2, 3});
       else if (t == TypModeluZadania::BelkaProsta) ustaw({1, 2, 6});
       else if (t == TypModeluZadania::RamaPlaska) ustaw({1, 3, 5});
@@ -792,16 +794,16 @@ void BudujListeGruntu(const Wyniki& w, const TDaneListy& d, TLista& l) {
 void BudujListeSumSil(const Wyniki& w, const std::vector<std::array<double, 6>>& sumy, TLista& l) {
   // The load sums the solver writes are forces along the global axes: the
   // list carries the force components of the model's plane or space (a
-  // plane frame lies in XZ, a beam along X bending in XY; grillages and
-  // plates carry Z); a shell lists numbers and names only.
+  // plane truss and a plane frame lie in XZ, a beam along X bending in XY;
+  // grillages and plates carry Z); a shell lists numbers and names only.
   std::vector<int> skladowe;
   switch (w.TypModelu()) {
     case TypModeluZadania::Krata3D:
     case TypModeluZadania::Rama3D: skladowe = {0, 1, 2}; break;
+    case TypModeluZadania::KrataPlaska:
     case TypModeluZadania::RamaPlaska: skladowe = {0, 2}; break;
     case TypModeluZadania::Ruszt:
     case TypModeluZadania::Plyta: skladowe = {2}; break;
-    case TypModeluZadania::KrataPlaska:
     case TypModeluZadania::BelkaProsta:
     case TypModeluZadania::OsiowaSymetria:
     case TypModeluZadania::Tarcza: skladowe = {0, 1}; break;

@@ -10,6 +10,7 @@
 
 #include "common/liczby.h"
 #include "common/rekordy_podpor.h"
+#include "common/typ_modelu.h"
 #include "results/czytanie_zadania.h"
 #include "results/przemieszczenia.h"
 #include "results/reakcje.h"
@@ -95,9 +96,13 @@ void DopiszSrodekOdcinka(Wyniki& w, std::int32_t a, std::int32_t b) {
   const Punkt3& A = w.WspolrzedneWezlow[static_cast<std::size_t>(a - 1)];
   const Punkt3& B = w.WspolrzedneWezlow[static_cast<std::size_t>(b - 1)];
   const TypModeluZadania t = w.TypModelu();
+  // The axes of the model: all three in space, X and Z in the XZ plane of
+  // the plane truss and frame (their y is always 0), else X and Y.
   const bool z = t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
+  const bool xz = ModelWPlaszczyznieXZ(t);
   static const char* const nazwy[3] = {"xS=", "yS=", "zS="};
-  for (int k = 0; k < (z ? 3 : 2); ++k) DodajLinieEtykiety(w, nazwy[k] + LiczbaWezla(w, (A[k] + B[k]) / 2) + " m");
+  for (int k = 0; k < 3; ++k)
+    if (k < 2 ? !(k == 1 && xz) : z || xz) DodajLinieEtykiety(w, nazwy[k] + LiczbaWezla(w, (A[k] + B[k]) / 2) + " m");
   w.Rysunek.Pokaz.IkonyWezlow = true;
   const std::size_t n = WezlyNaOdcinkuModelu(w, A, B, OdchylkaWyboru(w)).size();
   if (n > 2) DodajLinieEtykiety(w, "N=" + std::to_string(n - 1));

@@ -10,6 +10,7 @@
 #include "common/liczby.h"
 #include "common/rekordy_podpor.h"
 #include "common/rodzaj_obliczen.h"
+#include "common/typ_modelu.h"
 #include "results/czytanie_zadania.h"
 #include "results/geometria_plaskich.h"
 #include "results/rysunki/animacja.h"
@@ -258,7 +259,11 @@ void OpisWidokuUgiec(Wyniki& w, ui::Canvas& c) {
       if (on[k]) tekst += "XYZ"[k];
   } else if (t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta) {
     tekst += "Z";
-  } else if (t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska || t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) {
+  } else if (ModelWPlaszczyznieXZ(t)) {
+    // A plane truss or frame moves in XZ: its picture draws X and Z.
+    if (on[0]) tekst += "X";
+    if (on[2]) tekst += "Z";
+  } else if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) {
     if (on[0]) tekst += t == TypModeluZadania::OsiowaSymetria ? "R" : "X";
     if (on[1]) tekst += "Y";
   }

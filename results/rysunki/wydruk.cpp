@@ -139,10 +139,10 @@ void DrukujObraz(Wyniki& w) {
   ui::Printer& drukarka = ui::GetPrinter();
   const ZapisWidoku zapis(w);
   // The page: printer pixels per millimetre of paper and the picture's
-  // place. Margins of 0 in the task mean the printer's smallest ones.
+  // place, its margins from the paper's edges (the page covers the whole
+  // sheet). Margins of 0 in the task mean the printer's smallest ones.
   const bool pionowo = r.Strona.DrukPionowo;
-  const double ppm = static_cast<double>(pionowo ? drukarka.PageHeight() : drukarka.PageWidth()) /
-                     std::max(1, d.PrintSkala);
+  const double ppm = PikseleNaMilimetrPapieru(drukarka);
   r.PiksceleNaMilimetr = ppm;
   r.SkalaStrony = ppm;
   const int gorny = h.PusteLinieNaGorze != 0 ? h.PusteLinieNaGorze : d.Gorny;
@@ -150,11 +150,11 @@ void DrukujObraz(Wyniki& w) {
   const int miejsce = std::max(1, r.Strona.RysunkiNaStronie);
   std::int32_t ox, oy;
   if (pionowo) {
-    ox = Zaokraglij((gorny - d.Gorny) * ppm);
-    oy = Zaokraglij((lewy - d.Lewy) * ppm);
+    ox = Zaokraglij(gorny * ppm);
+    oy = Zaokraglij(lewy * ppm);
   } else {
-    ox = Zaokraglij((lewy - d.Lewy) * ppm);
-    oy = Zaokraglij((gorny + (miejsce - 1) * (h.WysokoscRysunku + 5) - d.Gorny) * ppm);
+    ox = Zaokraglij(lewy * ppm);
+    oy = Zaokraglij((gorny + (miejsce - 1) * (h.WysokoscRysunku + 5)) * ppm);
   }
   // The printed scale 1:n at which the extent fits the picture less 10 mm
   // on each side.
@@ -164,7 +164,9 @@ void DrukujObraz(Wyniki& w) {
   r.SkalaWydruku = std::max(nx, ny);
   r.SkalaRysunku = ppm * 1000 / r.SkalaWydruku;
 
-  NaPapier(w, d.Kolorowa);
+  // In colour when the printer is set to colour or "Kolor" of the caption
+  // dialog is ticked.
+  NaPapier(w, d.Kolorowa || r.Podpis.Kolor);
   NaStronie(w, zapis, drukarka.Canvas(), ox, oy, Zaokraglij(szerMm * ppm), Zaokraglij(wysMm * ppm));
   zapis.Przywroc(w);
   if (w.Okno.Przerysuj) w.Okno.Przerysuj();

@@ -98,7 +98,7 @@ bool RunQtPrintDialog(PrintDialog& dialog, Printer& printer) {
     q.setPrinterName(QString::fromStdString(nazwy[static_cast<std::size_t>(i)]));
   } else {
     q.setOutputFormat(QPrinter::PdfFormat);
-    q.setOutputFileName(QString::fromStdString(printer.OutputFileName()));
+    q.setOutputFileName(QString::fromStdString(printer.ProposedFileName()));
   }
   q.setCopyCount(dialog.Copies);
   QPrintDialog d(&q);
@@ -106,7 +106,8 @@ bool RunQtPrintDialog(PrintDialog& dialog, Printer& printer) {
   dialog.Copies = q.copyCount();
   if (q.outputFormat() == QPrinter::PdfFormat) {
     printer.SetPrinterIndex(0);
-    if (!q.outputFileName().isEmpty()) printer.FileName = q.outputFileName().toStdString();
+    // The file chosen is the next job's alone.
+    if (!q.outputFileName().isEmpty()) printer.NextJobFileName = q.outputFileName().toStdString();
   } else {
     std::string wybrana = q.printerName().toStdString();
     for (std::size_t k = 1; k < nazwy.size(); ++k)

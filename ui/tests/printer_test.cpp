@@ -143,6 +143,38 @@ TEST(Printer, FileNameComesFromTheSettingTheEnvironmentOrTheFolder) {
   EXPECT_EQ(LiczbaStron(Tresc(folder + "/wydruk.pdf")), 1);
 }
 
+// A file chosen for one job (by the print dialog, or a save dialog) is that
+// job's alone; what is offered for the next choice is never a print made
+// before: wydruk.pdf, then the first free wydruk_N.pdf; a file the program
+// or the environment fixed is offered as it is.
+TEST(Printer, AChosenFileServesOneJobAndTheOfferIsAFreeName) {
+  std::string folder = FolderTestu("wybor");
+  unsetenv("QD6_PRINTER_PDF");
+  Printer p;
+  p.SetResolution(72);
+  p.Folder = folder;
+  EXPECT_FALSE(p.OutputFileChosen());
+  EXPECT_EQ(p.ProposedFileName(), folder + "/wydruk.pdf");
+  std::ofstream(folder + "/wydruk.pdf") << "stary";
+  std::ofstream(folder + "/wydruk_2.pdf") << "stary";
+  EXPECT_EQ(p.ProposedFileName(), folder + "/wydruk_3.pdf");
+  p.NextJobFileName = folder + "/wybrany.pdf";
+  EXPECT_TRUE(p.OutputFileChosen());
+  EXPECT_EQ(p.ProposedFileName(), folder + "/wybrany.pdf");
+  ASSERT_TRUE(p.BeginDoc());
+  // The job keeps its file; the next one chooses again.
+  EXPECT_EQ(p.OutputFileName(), folder + "/wybrany.pdf");
+  EXPECT_FALSE(p.OutputFileChosen());
+  ASSERT_TRUE(p.EndDoc());
+  EXPECT_EQ(LiczbaStron(Tresc(folder + "/wybrany.pdf")), 1);
+  EXPECT_EQ(Tresc(folder + "/wydruk.pdf"), "stary");
+  EXPECT_EQ(p.OutputFileName(), folder + "/wydruk.pdf");
+  setenv("QD6_PRINTER_PDF", (folder + "/z_env.pdf").c_str(), 1);
+  EXPECT_TRUE(p.OutputFileChosen());
+  EXPECT_EQ(p.ProposedFileName(), folder + "/z_env.pdf");
+  unsetenv("QD6_PRINTER_PDF");
+}
+
 TEST(Printer, AbortedJobLeavesTheOldFileAndFailuresAreReported) {
   std::string folder = FolderTestu("przerwany");
   {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "ui/aplikacja.h"
@@ -58,11 +59,31 @@ TEST(ScriptParse, LinesAndErrors) {
 
 // The little program the scripts drive: a main form with an edit, a
 // check box, a combo box, a menu and a button that opens a modal dialog.
+// A window shown over the modal dialog without waiting (a report it opens).
+class TFormRaport : public Form {
+ public:
+  Button ButtonDrukuj{this, "ButtonDrukuj"};
+  std::string* log = nullptr;
+  TFormRaport() : Form("TFormRaport") {
+    ButtonDrukuj.OnClick = [this](Component*) { *log += "raport;"; };
+  }
+};
+
 class TFormDialog : public Form {
  public:
   Edit EditB{this, "EditB"};
   Button ButtonOK{this, "ButtonOK"};
-  TFormDialog() : Form("TFormDialog") { ButtonOK.SetModalResult(mrOk); }
+  Button ButtonRaport{this, "ButtonRaport"};
+  std::unique_ptr<TFormRaport> raport;
+  std::string* log = nullptr;
+  TFormDialog() : Form("TFormDialog") {
+    ButtonOK.SetModalResult(mrOk);
+    ButtonRaport.OnClick = [this](Component*) {
+      raport = std::make_unique<TFormRaport>();
+      raport->log = log;
+      raport->SetVisible(true);
+    };
+  }
 };
 
 class TFormGlowny : public Form {
@@ -129,6 +150,7 @@ class TFormGlowny : public Form {
     };
     ButtonDialog.OnClick = [this](Component*) {
       TFormDialog d;
+      d.log = &log;
       int r = d.ShowModal();
       log += "dialog" + std::to_string(r) + "=" + d.EditB.Text() + ";";
     };
@@ -222,6 +244,27 @@ TEST_F(ScriptRun, DrivesFormsDialogsMenusAndMouse) {
             "down5,5R;popup;usun;down5,5R;popup;wheel-120;"
             // the arrows start from what the edit shows and stop at Min
             "up11;down10;down9;down2;down2;");
+}
+
+// While a modal dialog waits, the script may act on a window the dialog
+// opened beside it without waiting, and close it; the dialog's OK ends it.
+TEST_F(ScriptRun, AWindowOpenedOverAWaitingDialogTakesItsLines) {
+  fs::path s = Write("raport.txt",
+                     "click TFormGlowny.ButtonDialog\n"
+                     "click TFormDialog.ButtonRaport\n"
+                     "click TFormRaport.ButtonDrukuj\n"
+                     "close TFormRaport\n"
+                     "click TFormDialog.ButtonOK\n");
+  EXPECT_EQ(Wait(Start(s, "proba")), 0) << Read(s.string() + ".proba.err");
+  EXPECT_EQ(Read(s.string() + ".proba.log"), "raport;dialog1=;");
+  // Closed, it is no longer there to act on.
+  fs::path z = Write("zamkniety.txt",
+                     "click TFormGlowny.ButtonDialog\n"
+                     "click TFormDialog.ButtonRaport\n"
+                     "close TFormRaport\n"
+                     "click TFormRaport.ButtonDrukuj\n");
+  EXPECT_EQ(Wait(Start(z, "proba")), 3);
+  EXPECT_NE(Read(z.string() + ".proba.err").find("TFormRaport"), std::string::npos) << Read(z.string() + ".proba.err");
 }
 
 // A program's own loop: its windows' canvases keep no drawn operations

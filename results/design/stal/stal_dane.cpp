@@ -24,6 +24,17 @@ bool RekordStali::BezZeber() const { return pn ? !(pn->RozstawZeber > 0) : en->R
 
 double RekordStali::Oslabienie(const Wyniki& w) const { return pn ? pn->Oslabienie : TekstNaLiczbe(w.Liczby, en->Oslabienie.Tekst()); }
 
+double OslabienieRekordu(const Wyniki& w, const RekordStali& r, std::int32_t pret) {
+  if (!r) return 0;
+  if (r.en) {
+    const auto& obliczone = w.Stal.OslabienieObliczone;
+    const auto o = obliczone.find(pret);
+    if (o != obliczone.end() && PierwszeZnaki(FormatujLiczbe(w.Liczby, 0, o->second), 4) == r.en->Oslabienie.Tekst())
+      return o->second;
+  }
+  return r.Oslabienie(w);
+}
+
 double RekordStali::DlugoscZwichrzenia(const Wyniki& w) const {
   return pn ? pn->DlugoscZwichrzenia : TekstNaLiczbe(w.Liczby, en->DlugoscZwichrzenia.Tekst());
 }

@@ -49,6 +49,12 @@ struct RekordStali {
 // empty one when the array does not hold it.
 RekordStali Rekord(TStanStali& s, std::int32_t pret);
 
+// The weakening of bar `pret` by holes (%) as its record `r` gives it; a
+// European record keeps a whole percent, which stands for the value the
+// program computed for the bar while it runs (TStanStali::OslabienieObliczone)
+// when that value rounds to the record's text.
+double OslabienieRekordu(const Wyniki& w, const RekordStali& r, std::int32_t pret);
+
 // The array of the code in force holds one record per bar.
 bool SaDaneStali(const TStanStali& s, std::int32_t liczbaPretow);
 

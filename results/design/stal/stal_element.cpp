@@ -385,7 +385,7 @@ void SprawdzElement(Wyniki& w, const std::string& opis, double& wytezeniePrzekro
   RekordStali r = Rekord(s, pierwszy);
   const TPret& bp = w.ElementyPretowe[pierwszy - 1];
   UstawWytrzymalosciPreta(w, s, pierwszy);
-  s.OslabienieOtworami = r ? r.Oslabienie(w) : 0;
+  s.OslabienieOtworami = r ? OslabienieRekordu(w, r, pierwszy) : 0;
   s.RozstawZeberPsi = r && !r.BezZeber() ? r.RozstawZeber(w) * 1000 : 0;
   NaglowekRaportu(w, opis);
   if (bp.WektorKIZ > 0 && s.OpisPrzekrojuStali.Zbiezny) {

@@ -303,8 +303,8 @@ void TFormOtwory::FormActivate() {
   ButtonOK.SetFocus();
 }
 
-bool TFormOtwory::PoleNetto(const Grupa& g, double& pole) {
-  pole = 0;
+bool TFormOtwory::PoleNetto(const Grupa& g, CzescOtworow& c) {
+  c = {};
   if (!g.wLinii.Down() && !g.przestawione.Down()) return true;
   const TStanStali& s = w_.Stal;
   const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
@@ -335,6 +335,7 @@ bool TFormOtwory::PoleNetto(const Grupa& g, double& pole) {
   const std::uint8_t k = s.KsztaltPrzekroju;
   // The part holed: a flange b × tf, or the web (h − 2 tf) × tw.
   const double t = g.pas ? o.tf : o.tw, szer = g.pas ? o.b : o.h - 2 * o.tf;
+  double pole = 0;
   if (!przestawione) {
     pole = szer * t - t * fi * n;
   } else {
@@ -345,32 +346,64 @@ bool TFormOtwory::PoleNetto(const Grupa& g, double& pole) {
     const double prosty = szer * t - t * fi * (n / 2);
     pole = std::min(zygzak, prosty);
   }
+  // The parts of the shape that hold such holes alike.
+  double czesci = 1;
   if (g.pas) {
-    if (k == 1 || k == 15 || k == 19 || k == 20 || k == 21 || k == 84) pole *= 2;
-    if (k == 101 || k == 121) pole *= 4;
+    if (k == 1 || k == 15 || k == 19 || k == 20 || k == 21 || k == 84) czesci = 2;
+    if (k == 101 || k == 121) czesci = 4;
   } else if (k == 84 || k == 101 || k == 121) {
-    pole *= 2;
+    czesci = 2;
   }
+  c.Uzyta = true;
+  c.Netto = pole * czesci;
+  c.Brutto = szer * t * czesci;
   // The Polish code counts the net section by 0.8 Rm / Re of the steel; a
   // web without material data counts nothing.
   if (!s.NormaStaliEN) {
     double Re = 0, Rm = 0;
     if (DaneMaterialoweOtworow(w_, gatunek_, t, Re, Rm))
-      pole *= 0.8 * Rm / Re;
+      c.Psi = 0.8 * Rm / Re;
     else if (!g.pas)
-      pole = 0;
+      c.Psi = 0;
   }
   return true;
 }
 
+namespace {
+
+// The weakening (%) of a section of area A (mm²) by the holes of its parts.
+// The net area is the section less what the holes take from the parts they
+// are in: a part without holes (the web of a member holed in its flanges
+// only), the root fillets and the rest of the section count whole. Under
+// the Polish code the net area counts by ψ = 0.8 Rm / Re: each holed part
+// by its own, the rest of the section by the least ψ of the holed parts (a
+// web without material data not at all); the net area is at most A. No
+// part holed gives no net area: a weakening of 100 %.
+double OslabienieZCzesciOtworow(double A, std::initializer_list<TFormOtwory::CzescOtworow> czesci) {
+  double netto = 0, brutto = 0, psiReszty = 0;
+  bool uzyte = false;
+  for (const TFormOtwory::CzescOtworow& c : czesci) {
+    if (!c.Uzyta) continue;
+    uzyte = true;
+    netto += c.Psi * c.Netto;
+    brutto += c.Brutto;
+    if (c.Psi > 0 && (psiReszty == 0 || c.Psi < psiReszty)) psiReszty = c.Psi;
+  }
+  if (!uzyte || !(A > 0)) return 100;
+  if (psiReszty == 0) psiReszty = 1;
+  const double An = std::clamp(netto + psiReszty * std::max(0.0, A - brutto), 0.0, A);
+  return (1 - An / A) * 100;
+}
+
+}  // namespace
+
 void TFormOtwory::ButtonOKClick() {
   TStanStali& s = w_.Stal;
-  double Af = 0, Aw = 0;
-  if (!PoleNetto(pasy_, Af)) return;
-  if (SpeedButtonSrod1.Visible() && !PoleNetto(srodnik_, Aw)) return;
-  const double A = s.OpisPrzekrojuStali.A;
-  const double netto = std::min(Af / 100 + Aw / 100, A);
-  s.OslabienieOtworami = A > 0 ? (1 - netto / A) * 100 : 100;
+  CzescOtworow pasy, srodnik;
+  if (!PoleNetto(pasy_, pasy)) return;
+  if (SpeedButtonSrod1.Visible() && !PoleNetto(srodnik_, srodnik)) return;
+  // The weakening stays as computed; the member's dialog shows it rounded.
+  s.OslabienieOtworami = OslabienieZCzesciOtworow(s.OpisPrzekrojuStali.A * 100, {pasy, srodnik});
   SetModalResult(ui::mrOk);
 }
 

@@ -2,9 +2,11 @@
 // "Osłabienie otworami na łączniki": the weakening of a member in tension
 // by the holes of its fasteners, as a percentage of its section, from the
 // holes described in the flanges and in the web (diameter, rows, and the
-// spacing of staggered holes). Opened by "Oblicz" of the member design
+// spacing of staggered holes): the section less what the holes take, the
+// parts without holes kept whole. Opened by "Oblicz" of the member design
 // dialog, which shows the result.
 #include <cstdint>
+#include <initializer_list>
 
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
@@ -57,6 +59,15 @@ class TFormOtwory : public ui::Form {
   void FormActivate();
   void ButtonOKClick();
 
+  // What the holes of one group leave of its parts (mm², all the parts of
+  // the shape that hold them together): the gross area, the net area at
+  // the holes and the factor ψ the net area counts by (1 under the EN code;
+  // 0.8 Rm / Re under the Polish code, 0 for a web without material data).
+  struct CzescOtworow {
+    bool Uzyta = false;
+    double Brutto = 0, Netto = 0, Psi = 1;
+  };
+
  private:
   // One of the two groups of holes: its free width, its pairing (2 when the
   // flange holes come in symmetric pairs) and its controls.
@@ -76,9 +87,9 @@ class TFormOtwory : public ui::Form {
   void OgraniczLiczbe(const Grupa& g, int n);
   void PoprawRozstaw(const Grupa& g);
   void DomyslneGrupy(const Grupa& g);
-  // The net area (mm²) of the group, 0 when neither button is down; false
-  // after an input error (its messages shown).
-  bool PoleNetto(const Grupa& g, double& pole);
+  // The areas of the group's parts (none used when neither button is
+  // down); false after an input error (its messages shown).
+  bool PoleNetto(const Grupa& g, CzescOtworow& c);
   Wyniki& w_;
   int gatunek_;
   bool aktywowany_ = false;

@@ -739,7 +739,9 @@ void TFormWymiarSt::PokazSpawanieZwichrzenieIRozciaganie(const RekordStali& r) {
     CheckBoxZimnoG.SetChecked(k <= 83);
   }
   // Weakening by holes, the member length and lateral-torsional buckling.
-  EditOtwory.SetText(r ? (r.pn ? F(w, 0, r.pn->Oslabienie) : r.en->Oslabienie.Tekst()) + "%" : "0%");
+  if (!r) PokazOslabienie(0, "0%");
+  else if (r.pn) PokazOslabienie(r.pn->Oslabienie, F(w, 0, r.pn->Oslabienie) + "%");
+  else PokazOslabienie(OslabienieRekordu(w, r, s.ZbiorWyboru.front()), r.en->Oslabienie.Tekst() + "%");
   LabelDc.SetCaption("L: " + G2m(w, s.DlugoscElementu));
   CheckBoxZwich.SetChecked(!BezZwichrzenia(k) && s.DlugoscZwichrzenia > 0);
   EditZwich.SetText(G2m(w, s.DlugoscZwichrzenia >= 0 ? s.DlugoscZwichrzenia : s.DlugoscElementu));
@@ -1056,12 +1058,13 @@ void TFormWymiarSt::ButtonOKClick() {
     if (r.pn) {
       r.pn->Ugiecie = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(w.Liczby, ComboBoxUg.Text())));
       r.pn->RozstawZeber = BezZeber ? -std::fabs(WartoscWymiaru(w, EditZebra)) : WartoscWymiaru(w, EditZebra);
-      r.pn->Oslabienie = WartoscWymiaru(w, EditOtwory);
+      r.pn->Oslabienie = Oslabienie();
       r.pn->DlugoscZwichrzenia = CheckBoxZwich.Checked() ? WartoscWymiaru(w, EditZwich) : 0;
     } else {
       r.en->Ugiecie.Ustaw(Tekst4(ComboBoxUg.Text()));
       r.en->RozstawZeber.Ustaw(BezZeber ? "" : Tekst4(EditZebra.Text()));
       r.en->Oslabienie.Ustaw(oslabienie);
+      s.OslabienieObliczone[p] = Oslabienie();
       r.en->DlugoscZwichrzenia.Ustaw(CheckBoxZwich.Checked() ? Tekst4(N2(w, WartoscWymiaru(w, EditZwich))) : "0");
     }
     w.Wymiarowanie.DlugoscPrzesla = WartoscWymiaru(w, EditDlP);
@@ -1075,7 +1078,7 @@ void TFormWymiarSt::ButtonOKClick() {
   for (int i = 0; i < 8; ++i)
     if (edycje[i]->Visible() && GroupBoxBeta.Visible()) b[i] = WartoscWymiaru(w, *edycje[i]);
   // A weakening of the whole section is refused; the dialog stays.
-  s.OslabienieOtworami = WartoscWymiaru(w, EditOtwory);
+  s.OslabienieOtworami = Oslabienie();
   if (s.OslabienieOtworami == 100) {
     Komunikat(w_, "BŁĄD", "Osłabienie nie może wynosić 100%", "Popraw");
     EditOtwory.SetFocus();
@@ -1204,12 +1207,24 @@ void TFormWymiarSt::SpeedButtonOtworyClick() {
   // A cancelled dialog leaves the weakening as typed.
   if (wynik != ui::mrOk) return;
   if (s.OslabienieOtworami < 100 && r) {
-    if (r.pn)
+    if (r.pn) {
       r.pn->Oslabienie = s.OslabienieOtworami;
-    else
+    } else {
       r.en->Oslabienie.Ustaw(Tekst4(FormatujLiczbe(w_.Liczby, 0, s.OslabienieOtworami)));
+      s.OslabienieObliczone[s.ZbiorWyboru.front()] = s.OslabienieOtworami;
+    }
   }
-  EditOtwory.SetText(F(w_, 0, s.OslabienieOtworami) + "%");
+  PokazOslabienie(s.OslabienieOtworami, F(w_, 0, s.OslabienieOtworami) + "%");
+}
+
+void TFormWymiarSt::PokazOslabienie(double x, const std::string& tekst) {
+  oslabienie_ = x;
+  tekstOslabienia_ = tekst;
+  EditOtwory.SetText(tekst);
+}
+
+double TFormWymiarSt::Oslabienie() const {
+  return EditOtwory.Text() == tekstOslabienia_ ? oslabienie_ : WartoscWymiaru(w_, EditOtwory);
 }
 
 // The battens dialog opens over the middle of the drawing rather than at

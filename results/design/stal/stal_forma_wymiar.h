@@ -167,6 +167,12 @@ class TFormWymiarSt : public ui::Form {
   std::uint8_t KlasaPokazana = 0;
 
  private:
+  // The weakening shown in its field, whole percent; the value behind it
+  // stays as computed while the field keeps that text.
+  void PokazOslabienie(double x, const std::string& tekst);
+  double Oslabienie() const;
+  double oslabienie_ = 0;
+  std::string tekstOslabienia_;
   // The groups of controls, built in the constructor.
   void ZbudujNaglowekIPrzyciski();
   void ZbudujGrupyZwichrzeniaIRozciagania();

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -273,6 +274,11 @@ struct TStanStali {
   // ---- resistances ----
   TNosnosci Nosnosci;
   double OslabienieOtworami = 0;             // %
+  // The weakening as the holes dialog or the member dialog computed it, by
+  // bar, while the program runs: an EN design record keeps it rounded to a
+  // whole percent, and the check takes this value when that text is the
+  // record's.
+  std::map<std::int32_t, double> OslabienieObliczone;
   // The free widths (mm) for holes in one flange part and in the web, and
   // the pairing of flange holes (2: both sides of the web), kept from the
   // last opening of the holes dialog.

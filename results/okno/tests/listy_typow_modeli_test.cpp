@@ -1,6 +1,8 @@
-// The bar-force, displacement and reaction lists of a beam, a plane frame,
-// a grillage and a space frame, each once with a concrete of the Polish
-// code and once with one of the EN code: the models of modele_typow.h
+// The bar-force, displacement and reaction lists, the displacement
+// read-out, the displacement file, the sums of loads and the caption of the
+// deflected picture of a plane and a space truss, a beam, a plane frame, a
+// grillage and a space frame, each once with a concrete of the Polish code
+// and once with one of the EN code: the models of modele_typow.h
 // solved by the real editor and solver, the lists picked on the results
 // window's picture, saved from the list window and read back. The models
 // are statically determinate, so every value is worked by hand from the
@@ -27,21 +29,49 @@
 //   0,003375 + 0,0005 = 0,003875 rad = 0,222021°); node 1 takes 18 kN up,
 //   13,5 kNm about X and -40,5 kNm about Y.
 //
+// - plane truss (the triangle in XZ, 360 kN down at its top node 3): by the
+//   node equilibrium the two 5 m legs carry -360/(2·0,8) = -225 kN and the
+//   6 m tie 225·0,6 = 135 kN, the supports 180 kN up each; the tie
+//   stretches by 135·6/EA = 0,225 mm (node 2 moves along +X), the legs
+//   shorten by 225·5/EA = 0,3125 mm, so that node 3 moves by
+//   u = 0,225/2 = 0,1125 mm along X and w = (−2·0,3125 − 0,6·0,225)/1,6 =
+//   −0,475 mm along Z; the stresses are N/A: 1,125 and −1,875 MPa;
+// - space truss (the tripod, 108 kN along -Y and 360 kN down at its apex
+//   4): with the leg directions (±0,6, 0, −0,8) and (0, 0,6, −0,8) from the
+//   apex, the leg to node 3 carries 108/0,6 = 180 kN and the other two
+//   (−360/0,8 − 180)/2 = −315 kN each; the legs change length by N·5/EA
+//   (−0,4375 and 0,25 mm), so the apex moves by 0 along X,
+//   −2·0,4375/1,6 = −0,546875 mm along Z and (0,8·(−0,546875) − 0,25)/0,6 =
+//   −1,145833 mm along Y; each foot takes N times the leg's direction:
+//   (−189, 0, 252), (189, 0, 252) and (0, 108, −144) kN; the stresses
+//   −2,625 and 1,5 MPa.
+//
+// The sums of the applied loads: 3 kN/m over the 6 m of bars, 18 kN
+// downward (along -Y in the beam, along -Z elsewhere), and the trusses'
+// node forces.
+//
 // The plane models have one shear and one bending moment; their lists are
 // the same whatever the code of the concrete. A space frame names its
 // local axes by the code: the bars' y' axis is upward (axis code +Z), so
 // the vertical shear and its bending moment stand under Ty` and Mz` with
 // the Polish code, and under Tz` and My` with the EN code, whose z axis
 // is the upward one.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/plik_tekstowy.h"
 #include "results/listy/odczyt_sil.h"
+#include "results/listy/plik_sil.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "results/okno/tests/modele_typow.h"
+#include "ui/canvas_recording.h"
 
 namespace qd6::wyniki::test {
 namespace {
@@ -75,6 +105,9 @@ class ListyTypowModeli : public Listy, public ::testing::WithParamInterface<Przy
     return Otworz(nazwa);
   }
   bool Przestrzenny() const { return GetParam().typ == TypModeluZadania::Rama3D; }
+  bool Krata() const {
+    return GetParam().typ == TypModeluZadania::KrataPlaska || GetParam().typ == TypModeluZadania::Krata3D;
+  }
   // The rows as read back: the number cell made explicit (empty where the
   // line has none), then the values.
   static std::vector<WierszReczny> Wiersze(const ListaZPliku& l, std::size_t kolumny) {
@@ -114,8 +147,19 @@ TEST_P(ListyTypowModeli, BarForceListOfEachBarHoldsTheHandWorkedEndForces) {
   auto f = OtworzModel();
   Warstwa(*f, f->SpeedButtonSily);
   std::vector<std::string> naglowki;
-  std::vector<WierszReczny> ma[2];
+  std::vector<std::vector<WierszReczny>> ma(2);
+  std::string podpis = "Lista sił wewnętrznych (char.); wariant: 1 (charakterystyczne)";
   switch (p.typ) {
+    // A truss bar has its axial force alone, listed once at its middle,
+    // with its sign: tension positive.
+    case TypModeluZadania::KrataPlaska:
+    case TypModeluZadania::Krata3D: {
+      naglowki = {"Nr", "N[kN]"};
+      podpis = "Lista sił osiowych (char.); wariant: 1 (charakterystyczne)";
+      const bool plaska = p.typ == TypModeluZadania::KrataPlaska;
+      ma = {{{"1", {plaska ? 135.0 : -315.0}}}, {{"2", {plaska ? -225.0 : -315.0}}}, {{"3", {plaska ? -225.0 : 180.0}}}};
+      break;
+    }
     case TypModeluZadania::BelkaProsta:
       naglowki = {"Nr", "N[kN]", "T[kN]", "Mg[kNm]"};
       ma[0] = {{"1", {0, 9, 0}}, {"", {0, 0, 13.5}}};
@@ -141,17 +185,17 @@ TEST_P(ListyTypowModeli, BarForceListOfEachBarHoldsTheHandWorkedEndForces) {
         ma[1] = {{"2", {0, 9, 0, 0, 0, 13.5}}, {"", {0, 0, 0, 0, 0, 0}}};
       }
   }
-  for (int b = 0; b < 2; ++b) {
+  for (std::size_t b = 0; b < ma.size(); ++b) {
     SCOPED_TRACE("pręt " + std::to_string(b + 1));
     f->ListaSW.Click();
     const std::string plik = "sily" + std::to_string(b + 1);
     ZapisujListe(plik);
-    Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu.at(static_cast<std::size_t>(b)));
-    ASSERT_EQ(otwarteListy, b + 1);
+    Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu.at(b));
+    ASSERT_EQ(otwarteListy, static_cast<int>(b + 1));
     const ListaZPliku l = Czytaj(plik + ".TXT");
-    EXPECT_EQ(l.podpis, "Lista sił wewnętrznych (char.); wariant: 1 (charakterystyczne)");
+    EXPECT_EQ(l.podpis, podpis);
     EXPECT_EQ(l.naglowki, naglowki);
-    Porownaj(Wiersze(l, naglowki.size() - 1), ma[b], true, 0.005);
+    Porownaj(Wiersze(l, naglowki.size() - 1), ma[b], !Krata(), 0.005);
   }
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
 }
@@ -163,6 +207,7 @@ TEST_P(ListyTypowModeli, BarForceListOfEachBarHoldsTheHandWorkedEndForces) {
 // the cantilever of the frames T = 4,5 kN, M = q·1,5²/2 = 3,375 kNm there.
 TEST_P(ListyTypowModeli, BarForceListOfTheProfileGivesTheMiddleOfTheBar) {
   const PrzypadekTypu p = GetParam();
+  if (Krata()) GTEST_SKIP() << "a truss bar has one force along it, listed at its middle";
   auto f = OtworzModel();
   Warstwa(*f, f->SpeedButtonSily);
   f->SpeedButtonMenu.Click();
@@ -224,8 +269,15 @@ TEST_P(ListyTypowModeli, BarStressListOfEachBarHoldsTheHandWorkedStresses) {
   auto f = OtworzModel();
   Warstwa(*f, f->SpeedButtonNaprezenia);
   std::vector<std::string> naglowki;
-  std::vector<WierszReczny> ma[2];
+  std::vector<std::vector<WierszReczny>> ma(2);
   switch (p.typ) {
+    case TypModeluZadania::KrataPlaska:
+    case TypModeluZadania::Krata3D: {
+      naglowki = {"Nr", "s[MPa]"};
+      const bool plaska = p.typ == TypModeluZadania::KrataPlaska;
+      ma = {{{"1", {plaska ? 1.125 : -2.625}}}, {{"2", {plaska ? -1.875 : -2.625}}}, {{"3", {plaska ? -1.875 : 1.5}}}};
+      break;
+    }
     case TypModeluZadania::BelkaProsta:
       naglowki = {"Nr", "n(+)[MPa]", "n(-)[MPa]", "t[MPa]"};
       ma[0] = {{"1", {0, 0, 0.09}}, {"", {2.25, -2.25, 0}}};
@@ -251,13 +303,13 @@ TEST_P(ListyTypowModeli, BarStressListOfEachBarHoldsTheHandWorkedStresses) {
         ma[1] = {{"2", {2.25, -2.25, 0.09, 0, 0}}, {"", {0, 0, 0, 0, 0}}};
       }
   }
-  for (int b = 0; b < 2; ++b) {
+  for (std::size_t b = 0; b < ma.size(); ++b) {
     SCOPED_TRACE("pręt " + std::to_string(b + 1));
     f->ListaSB.Click();
     const std::string plik = "naprezenia" + std::to_string(b + 1);
     ZapisujListe(plik);
-    Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu.at(static_cast<std::size_t>(b)));
-    ASSERT_EQ(otwarteListy, b + 1);
+    Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu.at(b));
+    ASSERT_EQ(otwarteListy, static_cast<int>(b + 1));
     const ListaZPliku l = Czytaj(plik + ".TXT");
     EXPECT_EQ(l.naglowki, naglowki);
     Porownaj(Wiersze(l, naglowki.size() - 1), ma[b], false, 0.0005);
@@ -274,6 +326,7 @@ TEST_P(ListyTypowModeli, BarStressListOfEachBarHoldsTheHandWorkedStresses) {
 TEST_P(ListyTypowModeli, FullStressListOfAPlaneBarKeepsItsShearUnderTau) {
   const PrzypadekTypu p = GetParam();
   if (Przestrzenny()) GTEST_SKIP() << "a space frame names its two shears";
+  if (Krata()) GTEST_SKIP() << "a truss bar has no shear";
   auto f = OtworzModel();
   f->SpeedButtonMenu.Click();
   Warstwa(*f, f->SpeedButtonNaprezenia);
@@ -314,6 +367,16 @@ TEST_P(ListyTypowModeli, DisplacementListHoldsTheHandWorkedNodeDisplacements) {
   std::vector<std::string> naglowki;
   std::vector<WierszReczny> ma;
   switch (p.typ) {
+    // The plane truss lies in XZ as the plane frame does: its nodes move
+    // along X and Z.
+    case TypModeluZadania::KrataPlaska:
+      naglowki = {"Nr", "X[mm]", "Z[mm]"};
+      ma = {{"1", {0, 0}}, {"2", {0.225, 0}}, {"3", {0.1125, -0.475}}};
+      break;
+    case TypModeluZadania::Krata3D:
+      naglowki = {"Nr", "X[mm]", "Y[mm]", "Z[mm]"};
+      ma = {{"1", {0, 0, 0}}, {"2", {0, 0, 0}}, {"3", {0, 0, 0}}, {"4", {0, -1.145833, -0.546875}}};
+      break;
     case TypModeluZadania::BelkaProsta:
       naglowki = {"Nr", "X[mm]", "Y[mm]", "Zz[°]"};
       ma = {{"1", {0, 0, -tBelki}}, {"2", {0, -1.875, 0}}, {"3", {0, 0, tBelki}}};
@@ -339,7 +402,13 @@ TEST_P(ListyTypowModeli, DisplacementListHoldsTheHandWorkedNodeDisplacements) {
   const ListaZPliku l = Czytaj("ugiecia.TXT");
   EXPECT_EQ(l.podpis, "Lista przemieszczeń (char.); wariant: 1 (charakterystyczne)");
   EXPECT_EQ(l.naglowki, naglowki);
-  Porownaj(Wiersze(l, naglowki.size() - 1), ma, false, 0.0005);
+  // The nodes come in the order the editor gave them for the solver; each
+  // is compared with its own.
+  std::vector<WierszReczny> jest = Wiersze(l, naglowki.size() - 1);
+  const auto wgNumeru = [](const WierszReczny& a, const WierszReczny& b) { return a.numer < b.numer; };
+  std::sort(jest.begin(), jest.end(), wgNumeru);
+  std::sort(ma.begin(), ma.end(), wgNumeru);
+  Porownaj(jest, ma, false, 0.0005);
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
 }
 
@@ -352,6 +421,16 @@ TEST_P(ListyTypowModeli, ReactionListHoldsTheHandWorkedReactions) {
   std::vector<WierszReczny> ma;
   std::vector<double> sumy;
   switch (p.typ) {
+    case TypModeluZadania::KrataPlaska:
+      naglowki = {"Nr", "X[kN]", "Z[kN]"};
+      ma = {{"1", {0, 180}}, {"2", {0, 180}}};
+      sumy = {0, 360};
+      break;
+    case TypModeluZadania::Krata3D:
+      naglowki = {"Nr", "X[kN]", "Y[kN]", "Z[kN]"};
+      ma = {{"1", {-189, 0, 252}}, {"2", {189, 0, 252}}, {"3", {0, 108, -144}}};
+      sumy = {0, 108, 360};
+      break;
     case TypModeluZadania::BelkaProsta:
       naglowki = {"Nr", "X[kN]", "Y[kN]"};
       ma = {{"1", {0, 9}}, {"3", {0, 9}}};
@@ -403,6 +482,7 @@ TEST_P(ListyTypowModeli, ReactionListHoldsTheHandWorkedReactions) {
 // bar names the force the menu item names, T and Mg in the plane models,
 // Ty` and Mz` in the space frame, whatever the code.
 TEST_P(ListyTypowModeli, EnvelopeStatusNamesTheLeadingForceOfTheMenu) {
+  if (Krata()) GTEST_SKIP() << "a truss's envelope is led by its one force";
   auto f = OtworzModel();
   f->SpeedButtonObwiednia.Click();
   ASSERT_EQ(Stan().BiezacyWariant, 0);
@@ -414,8 +494,181 @@ TEST_P(ListyTypowModeli, EnvelopeStatusNamesTheLeadingForceOfTheMenu) {
   EXPECT_EQ(f->StatusBar1.Panels[0].Text, przestrzenny ? "Obwiednia wg Mz`" : "Obwiednia wg Mg");
 }
 
+// The displacements of the free node worked by hand above, by component
+// name (mm or degrees): the beam's middle node, the frames' tip, the
+// trusses' loaded node.
+struct WezelReczny {
+  std::int32_t wezel;
+  std::array<double, 3> xyz;
+  std::map<std::string, double> skladowe;
+};
+WezelReczny WolnyWezel(TypModeluZadania t) {
+  const double t2 = 0.002 * kStopnieNaRadianTypow, skret3 = 0.003875 * kStopnieNaRadianTypow;
+  switch (t) {
+    case TypModeluZadania::KrataPlaska: return {3, {3, 0, 4}, {{"X", 0.1125}, {"Z", -0.475}}};
+    case TypModeluZadania::Krata3D: return {4, {0, 0, 4}, {{"X", 0}, {"Y", -1.145833}, {"Z", -0.546875}}};
+    case TypModeluZadania::BelkaProsta: return {2, {3, 0, 0}, {{"X", 0}, {"Y", -1.875}, {"Zz", 0}}};
+    case TypModeluZadania::RamaPlaska: return {3, {3, 0, 3}, {{"X", 2.25}, {"Z", -5.63625}, {"Yy", t2}}};
+    case TypModeluZadania::Ruszt: return {3, {3, 3, 0}, {{"Z", -15.375}, {"Xx", -skret3}, {"Yy", t2}}};
+    default: return {3, {3, 3, 0}, {{"X", 0}, {"Y", 0}, {"Z", -15.375}, {"Xx", -skret3}, {"Yy", t2}, {"Zz", 0}}};
+  }
+}
+// Where the picture draws the model's node n (the editor may have put the
+// nodes in another order for the solver).
+ui::TPoint PunktWezla(std::int32_t n) {
+  const Wyniki& w = Stan();
+  const std::int32_t p = w.IndeksyWezlow.at(static_cast<std::size_t>(n));
+  return w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(p - 1));
+}
+
+// The read-out of the free node with "M" up labels the components the
+// model type has, no other, with their values.
+TEST_P(ListyTypowModeli, DisplacementReadOutLabelsTheComponentsOfTheModelType) {
+  auto f = OtworzModel();
+  if (f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  Warstwa(*f, f->SpeedButtonUgiecia);
+  const WezelReczny ma = WolnyWezel(GetParam().typ);
+  f->OdczytyUgiec.Click();
+  Kliknij(*f, PunktWezla(ma.wezel));
+  ASSERT_FALSE(Stan().Rysunek.MiejscaOdczytu.empty());
+  auto& rysunek = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+  rysunek.Clear();
+  f->PaintBoxSzkicPaint();
+  std::map<std::string, double> jest;
+  for (const std::string& t : rysunek.Texts()) {
+    const std::size_t rowna = t.find('=');
+    if (rowna == std::string::npos) continue;
+    const std::string nazwa = t.substr(0, rowna);
+    static const std::vector<std::string> nazwy{"X", "Y", "Z", "Xx", "Yy", "Zz"};
+    if (std::find(nazwy.begin(), nazwy.end(), nazwa) == nazwy.end()) continue;
+    const std::string jednostka = nazwa.size() == 1 ? "mm" : "°";
+    ASSERT_GT(t.size(), rowna + 1 + jednostka.size()) << t;
+    ASSERT_EQ(t.substr(t.size() - jednostka.size()), jednostka) << t;
+    jest[nazwa] = Liczba(t.substr(rowna + 1, t.size() - rowna - 1 - jednostka.size()));
+  }
+  ASSERT_EQ(jest.size(), ma.skladowe.size()) << "the labelled components";
+  for (const auto& [nazwa, x] : ma.skladowe) {
+    ASSERT_TRUE(jest.count(nazwa)) << nazwa;
+    EXPECT_NEAR(jest[nazwa], x, 0.0005 + 5e-4 * std::fabs(x)) << nazwa;
+  }
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+}
+
+// "Plik z przemieszczeniami" of the displacement list: a line a node with
+// its number, the variant, its coordinates and the six components, those
+// the model type does not have written as 0.
+TEST_P(ListyTypowModeli, DisplacementFileWritesTheComponentsOfTheModelType) {
+  auto f = OtworzModel();
+  Warstwa(*f, f->SpeedButtonUgiecia);
+  const WezelReczny ma = WolnyWezel(GetParam().typ);
+  std::string nazwa;
+  ui::App().DialogHandler = [this](ui::CommonDialog& d) {
+    static_cast<ui::OpenDialog&>(d).Accept((folder_ / "Ugiecia_1").string());
+    return true;
+  };
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* d = dynamic_cast<TFormOpisPliku*>(&form)) {
+      nazwa = d->EditPlik.Text();
+      d->ButtonOK.Click();
+      return;
+    }
+    auto* l = dynamic_cast<TFormListy*>(&form);
+    if (!l) return;
+    l->SpeedButtonZapisz.Click();
+    ASSERT_TRUE(l->PlikSilowy.Visible());
+    l->PlikSilowy.Click();
+    l->ButtonOK.Click();
+  };
+  f->ListaUgNew.Click();
+  WybierzWszystko(*f);
+  ASSERT_EQ(nazwa, "Ugięcia_1");
+  std::vector<std::string> linie;
+  ASSERT_TRUE(CzytajPlikTekstowy((folder_ / "Ugiecia_1.TXT").string(), linie));
+  // The node's line, found by its coordinates after the description.
+  std::vector<std::string> pola;
+  for (std::size_t i = 1; i < linie.size() && pola.empty(); ++i) {
+    std::vector<std::string> p;
+    std::istringstream in(linie[i]);
+    for (std::string x; std::getline(in, x, '\t');) p.push_back(x);
+    ASSERT_EQ(p.size(), 11u) << linie[i];
+    if (Liczba(p[2]) == ma.xyz[0] && Liczba(p[3]) == ma.xyz[1] && Liczba(p[4]) == ma.xyz[2]) pola = p;
+  }
+  ASSERT_FALSE(pola.empty()) << "no line of node " << ma.wezel;
+  static const char* const nazwy[6] = {"X", "Y", "Z", "Xx", "Yy", "Zz"};
+  for (int k = 0; k < 6; ++k) {
+    const auto it = ma.skladowe.find(nazwy[k]);
+    const double x = it == ma.skladowe.end() ? 0.0 : it->second;
+    const double v = Liczba(pola[static_cast<std::size_t>(5 + k)]);
+    if (it == ma.skladowe.end()) EXPECT_EQ(v, 0.0) << nazwy[k];
+    else EXPECT_NEAR(v, x, 0.0005 + 5e-4 * std::fabs(x)) << nazwy[k];
+  }
+}
+
+// "Sumy sił": the applied loads of the one variant along the axes the
+// model type has.
+TEST_P(ListyTypowModeli, LoadSumListGivesTheAppliedLoadsAlongTheAxesOfTheModelType) {
+  const PrzypadekTypu p = GetParam();
+  auto f = OtworzModel();
+  Warstwa(*f, f->SpeedButtonReakcje);
+  std::vector<std::string> naglowki;
+  std::vector<double> ma;
+  switch (p.typ) {
+    case TypModeluZadania::KrataPlaska: naglowki = {"Nr", "X[kN]", "Z[kN]"}, ma = {0, -360}; break;
+    case TypModeluZadania::Krata3D: naglowki = {"Nr", "X[kN]", "Y[kN]", "Z[kN]"}, ma = {0, -108, -360}; break;
+    case TypModeluZadania::BelkaProsta: naglowki = {"Nr", "X[kN]", "Y[kN]"}, ma = {0, -18}; break;
+    case TypModeluZadania::RamaPlaska: naglowki = {"Nr", "X[kN]", "Z[kN]"}, ma = {0, -18}; break;
+    case TypModeluZadania::Ruszt: naglowki = {"Nr", "Z[kN]"}, ma = {-18}; break;
+    default: naglowki = {"Nr", "X[kN]", "Y[kN]", "Z[kN]"}, ma = {0, 0, -18};
+  }
+  ZapisujListe("sumy");
+  f->ListaSumSil.Click();
+  ASSERT_EQ(otwarteListy, 1);
+  const ListaZPliku l = Czytaj("sumy.TXT");
+  ASSERT_GE(l.naglowki.size(), naglowki.size());
+  EXPECT_EQ(std::vector<std::string>(l.naglowki.begin(), l.naglowki.begin() + static_cast<long>(naglowki.size())),
+            naglowki);
+  ASSERT_EQ(l.wiersze.size(), 1u);
+  const std::vector<std::string>& w = l.wiersze[0];
+  ASSERT_GT(w.size(), ma.size());
+  EXPECT_EQ(w[0], "1");
+  for (std::size_t k = 0; k < ma.size(); ++k) EXPECT_NEAR(Liczba(w[k + 1]), ma[k], 0.005) << naglowki[k + 1];
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+}
+
+// The caption over the deflected model names the components it draws: the
+// plane truss and the plane frame X and Z, the beam X and Y, the grillage
+// its deflection Z, the space models all three; "Z" alone after the menu's
+// "Z" where the model has that item.
+TEST_P(ListyTypowModeli, DeflectionPictureNamesTheComponentsItDraws) {
+  const TypModeluZadania t = GetParam().typ;
+  auto f = OtworzModel();
+  Warstwa(*f, f->SpeedButtonUgiecia);
+  auto opis = [&f] {
+    auto& rysunek = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+    rysunek.Clear();
+    f->PaintBoxSzkicPaint();
+    for (const std::string& s : rysunek.Texts())
+      for (const char* p : {"Przemieszczenia: ", "Ugięcia: "})
+        if (s.rfind(p, 0) == 0) return s.substr(0, s.find("  -"));
+    return std::string("(brak)");
+  };
+  const bool xz = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::RamaPlaska;
+  const std::string ma = xz                                                      ? "Przemieszczenia: XZ"
+                         : t == TypModeluZadania::BelkaProsta                    ? "Przemieszczenia: XY"
+                         : t == TypModeluZadania::Ruszt                          ? "Ugięcia: Z"
+                                                                                 : "Przemieszczenia: XYZ";
+  EXPECT_EQ(opis(), ma);
+  if (!f->ZUg.Visible() || t == TypModeluZadania::Ruszt) return;
+  f->ZUg.Click();
+  EXPECT_EQ(opis(), "Przemieszczenia: Z");
+}
+
 INSTANTIATE_TEST_SUITE_P(TypyINormy, ListyTypowModeli,
-                         ::testing::Values(PrzypadekTypu{TypModeluZadania::BelkaProsta, false},
+                         ::testing::Values(PrzypadekTypu{TypModeluZadania::KrataPlaska, false},
+                                           PrzypadekTypu{TypModeluZadania::KrataPlaska, true},
+                                           PrzypadekTypu{TypModeluZadania::Krata3D, false},
+                                           PrzypadekTypu{TypModeluZadania::Krata3D, true},
+                                           PrzypadekTypu{TypModeluZadania::BelkaProsta, false},
                                            PrzypadekTypu{TypModeluZadania::BelkaProsta, true},
                                            PrzypadekTypu{TypModeluZadania::RamaPlaska, false},
                                            PrzypadekTypu{TypModeluZadania::RamaPlaska, true},

@@ -211,7 +211,8 @@ TEST_F(OdczytWspolrzednych, CtrlLDopisujeSrodekIWezlyOdcinka) {
   auto f = Otworz();
   // Ctrl+L, then the two top corners (nodes 2 and 6, at x = 0 and 12 m at
   // 3.5 m): the middle corner 4 lies between them, so the line is cut
-  // into 2 pieces; its middle is at x = 6. A plane frame writes xS and yS.
+  // into 2 pieces; its middle is at x = 6, z = 3.5. A plane frame lies in
+  // XZ: it writes xS and zS (its y is always 0).
   Klawisz(*f, 'L', ui::ssCtrl, 12);
   EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Odczyt odległości - wybierz węzły");
   KliknijRysunek(*f, Wezel(2));
@@ -220,8 +221,8 @@ TEST_F(OdczytWspolrzednych, CtrlLDopisujeSrodekIWezlyOdcinka) {
   ASSERT_EQ(Miejsca(16), 1);
   EXPECT_EQ(Wartosci(*f, "dx=", "m"), std::vector<double>{12}) << Rysunek(*f).Listing();
   EXPECT_EQ(Wartosci(*f, "xS=", " m"), std::vector<double>{6});
-  EXPECT_EQ(Wartosci(*f, "yS=", " m"), std::vector<double>{0});
-  EXPECT_TRUE(Wartosci(*f, "zS=", " m").empty());
+  EXPECT_EQ(Wartosci(*f, "zS=", " m"), std::vector<double>{3.5});
+  EXPECT_TRUE(Wartosci(*f, "yS=", " m").empty());
   EXPECT_EQ(Wartosci(*f, "N=", ""), std::vector<double>{2});
   EXPECT_TRUE(Stan().Rysunek.Pokaz.IkonyWezlow) << "the nodes along the line are shown";
   // A foot to its column top: only the two ends lie on it, so no count.

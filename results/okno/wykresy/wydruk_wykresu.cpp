@@ -126,12 +126,13 @@ void TFormWykres::DrukujWykresNaStronie() {
   const TNaglowekZadania& h = w.NaglowekZadania;
   const UstawieniaDrukarki& d = r.Drukarka;
   ui::Printer& drukarka = ui::GetPrinter();
-  // Printer pixels per millimetre of the printable width; the pictures of
-  // a page stand one under another, 135 mm apart.
-  k_ = static_cast<double>(drukarka.PageWidth()) / std::max(1, d.PrintSkala);
+  // Printer pixels per millimetre of paper (the page covers the whole
+  // sheet); the pictures of a page stand one under another, 135 mm apart,
+  // 25 mm from the paper's left edge and 15 mm from its top.
+  k_ = PikseleNaMilimetrPapieru(drukarka);
   const int miejsce = std::max(1, r.Strona.RysunkiNaStronie);
-  lewy_ = ZaokraglijWydruku((25 - d.Lewy) * k_);
-  gora_ = ZaokraglijWydruku((15 - d.Gorny + 135 * (miejsce - 1)) * k_);
+  lewy_ = ZaokraglijWydruku(25 * k_);
+  gora_ = ZaokraglijWydruku((15 + 135 * (miejsce - 1)) * k_);
   gruboscLinii_ = std::max(1, d.GrLini);
   cel_ = CelWykresu::Drukarka;
   PokazWykres(drukarka.Canvas(), ZaokraglijWydruku(SzerokoscNaPapierze(h) * k_), ZaokraglijWydruku(WysokoscNaPapierze(h) * k_),

@@ -31,6 +31,23 @@ class WymiarElementu : public DrogaStali {
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
     ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali(gatunek != 0 ? ZGatunkiem(gatunek) : nullptr));
   }
+  // OK of the holes dialog, which takes the holes without a message.
+  void OKOtworow(TFormOtwory& o) {
+    wiadomosci.clear();
+    o.ButtonOK.Click();
+    EXPECT_EQ(o.GetModalResult(), ui::mrOk);
+    EXPECT_TRUE(wiadomosci.empty()) << wiadomosci.front().tekst;
+  }
+  // The tie designed after "Oblicz" of its weakening (the holes dialog
+  // answered by the action given before): the weakening as computed and
+  // the field's text.
+  void WymiarujZOtworami(double& oslabienie, std::string& wDialogu) {
+    ASSERT_NO_FATAL_FAILURE(Wymiaruj({1}, [&](TFormWymiarSt& d) {
+      d.SpeedButtonOtwory.Click();
+      oslabienie = Stan().Stal.OslabienieOtworami;
+      wDialogu = d.EditOtwory.Text();
+    }));
+  }
 };
 
 // A plane-truss tie HEB 200 in S235 under 500 kN of tension. The dialog
@@ -78,10 +95,13 @@ TEST_F(WymiarElementu, KratownicaRozciaganaZOslabieniem) {
 
 // "Oblicz" of the weakening on the HEB 200 tie (h = b = 200, tw = 9,
 // tf = 15, r = 18 mm, A = 78.08 cm²). The flange holes come in pairs about
-// the web: free width b/2 − tw/2 − r = 77.5 mm. Two rows of 18 mm in line:
-//   Af = 2 · (200 · 15 − 15 · 18 · 2) = 4920 mm², the web not holed,
-//   (1 − 49.20/78.08) · 100 = 36.99 % → "37%";
-//   NRt = Nu = 0.9 · 0.63 · 78.08 · 36.0/1.25 = 1275.1 kN, 500/1275.1 = 0.39.
+// the web: free width b/2 − tw/2 − r = 77.5 mm. Two rows of 18 mm in line,
+// one hole each side of the web in each flange, take
+//   4 · 18 · 15 = 1080 mm² off the section; the web and the root fillets
+//   stay whole: Anet = 78.08 − 10.80 = 67.28 cm²,
+//   10.80/78.08 · 100 = 13.83 % → "14%";
+//   NRt = Nu = 0.9 · 67.28 · 36.0/1.25 = 1743.9 kN (below Npl = 1834.9 kN),
+//   500/1743.9 = 0.29.
 // Three rows are refused ("Musi być parzysta liczba rzędów"), staggered
 // holes 40 mm apart too (2.5 · 18 = 45 > 40); the dialog stays for both.
 TEST_F(WymiarElementu, OslabienieOtworamiZDialoguOtworow) {
@@ -122,9 +142,9 @@ TEST_F(WymiarElementu, OslabienieOtworamiZDialoguOtworow) {
     wDialogu = d.EditOtwory.Text();
   }));
   EXPECT_EQ(otwarte, 1);
-  EXPECT_EQ(wDialogu, "37%");
-  EXPECT_EQ(Rekordy<TDaneStaliEN>("DSE").at(0).Oslabienie.Tekst(), "37");
-  EXPECT_EQ(przekroj, "0,39");
+  EXPECT_EQ(wDialogu, "14%");
+  EXPECT_EQ(Rekordy<TDaneStaliEN>("DSE").at(0).Oslabienie.Tekst(), "14");
+  EXPECT_EQ(przekroj, "0,29");
 }
 
 // The holes dialog cancelled keeps the weakening typed in the design
@@ -160,19 +180,19 @@ TEST_F(WymiarElementu, OtworyAnulowaneZostawiajaWpisaneOslabienie) {
 //   s = (150 − 4 · 18)/1 = 78, g = 50/2 = 25, √(78² + 25²) = 81.909 mm;
 //   zigzag 10.7 · (72 + 81.909) − 10.7 · 18 · 2 = 1261.62 mm²,
 //   straight 150 · 10.7 − 10.7 · 18 · 1 = 1412.40 mm²; the zigzag governs,
-//   Af = 2 · 1261.62 = 2523.24 mm².
+//   the two flanges 2 · 1261.62 = 2523.24 mm² of their 2 · 150 · 10.7 =
+//   3210 mm²: the holes take 686.76 mm².
 // One row of 18 mm in the web, in line:
-//   Aw = (300 − 2 · 10.7) · 7.1 − 7.1 · 18 = 1850.26 mm².
-// PN-EN 1993-1-1 (S235): Anet = 25.2324 + 18.5026 = 43.735 cm²,
-//   (1 − 43.735/53.81) · 100 = 18.72 % → "19%"; by 6.2.3 with fu = 360 MPa:
-//   Npl = 53.81 · 23.5 = 1264.5 kN, Nu = 0.9 · 0.81 · 53.81 · 28.8 = 1129.8 kN,
-//   500/1129.8 = 0.44.
-// PN-90/B-03200 (St3S, Re = 235, Rm = 375 MPa below 16 mm, fd = 215 MPa),
-// the flanges alone: Aψ = 25.2324 · 0.8 · 375/235 = 32.212 cm²,
-//   (1 − 32.212/53.81) · 100 = 40.14 % → "40%";
-//   NRt = 0.60 · 53.81 · 21.5 = 694.1 kN, 500/694.1 = 0.72.
-// The web holes of the PN-B case would lift Aψ above A (the factor 1.28),
-// where the net area stops: no weakening, shown "0,0%" as every zero.
+//   (300 − 2 · 10.7) · 7.1 − 7.1 · 18 = 1850.26 mm² of 1978.06 mm²: 127.80.
+// PN-EN 1993-1-1 (S235): Anet = 5381 − 686.76 − 127.80 = 4566.44 mm²,
+//   the root fillets kept, (1 − 45.664/53.81) · 100 = 15.14 % → "15%"; by
+//   6.2.3 with fu = 360 MPa: Npl = 53.81 · 23.5 = 1264.5 kN,
+//   Nu = 0.9 · 45.664 · 28.8 = 1183.6 kN, 500/1183.6 = 0.42.
+// PN-90/B-03200 (St3S, Re = 235, Rm = 375 MPa below 16 mm, fd = 215 MPa):
+// the net area counts by ψ = 0.8 · 375/235 = 1.277, which lifts it above A
+// with the flange holes alone (1.277 · 46.94 cm²) and with the web holes
+// too: no weakening, shown "0,0%" as every zero;
+//   NRt = 53.81 · 21.5 = 1156.9 kN, 500/1156.9 = 0.43.
 struct PrzypadekOtworowIPE300 {
   const char* nazwa;
   const char* norma;
@@ -205,18 +225,11 @@ TEST_P(OtworyIPE300, PrzestawioneWPasachIWLiniiWSrodniku) {
       o.EditLiczbaStojka.SetText("1");
       o.EditFiStojka.SetText("18 mm");
     }
-    wiadomosci.clear();
-    o.ButtonOK.Click();
-    EXPECT_EQ(o.GetModalResult(), ui::mrOk);
-    EXPECT_TRUE(wiadomosci.empty()) << wiadomosci.front().tekst;
+    OKOtworow(o);
   });
   double oslabienie = -1;
   std::string wDialogu;
-  ASSERT_NO_FATAL_FAILURE(Wymiaruj({1}, [&](TFormWymiarSt& d) {
-    d.SpeedButtonOtwory.Click();
-    oslabienie = Stan().Stal.OslabienieOtworami;
-    wDialogu = d.EditOtwory.Text();
-  }));
+  ASSERT_NO_FATAL_FAILURE(WymiarujZOtworami(oslabienie, wDialogu));
   EXPECT_NEAR(oslabienie, p.oslabienie, 1e-3);
   EXPECT_EQ(wDialogu, p.tekst);
   EXPECT_EQ(przekroj, p.wytezenie);
@@ -224,10 +237,68 @@ TEST_P(OtworyIPE300, PrzestawioneWPasachIWLiniiWSrodniku) {
 
 INSTANTIATE_TEST_SUITE_P(
     WgObuNorm, OtworyIPE300,
-    ::testing::Values(PrzypadekOtworowIPE300{"EN_PasyISrodnik", "PN-EN 1993-1-1", 0, true, 18.7233, "19%", "0,44"},
-                      PrzypadekOtworowIPE300{"PN_Pasy", "PN-90/B-03200", 3, false, 40.1383, "40%", "0,72"},
+    ::testing::Values(PrzypadekOtworowIPE300{"EN_PasyISrodnik", "PN-EN 1993-1-1", 0, true, 15.1377, "15%", "0,42"},
+                      PrzypadekOtworowIPE300{"PN_Pasy", "PN-90/B-03200", 3, false, 0, "0,0%", "0,43"},
                       PrzypadekOtworowIPE300{"PN_PasyISrodnik", "PN-90/B-03200", 3, true, 0, "0,0%", "0,43"}),
     [](const ::testing::TestParamInfo<PrzypadekOtworowIPE300>& i) { return std::string(i.param.nazwa); });
+
+// Holes in the flanges alone, two rows of 18 mm in line (one hole each side
+// of the web in each flange, four in all), of the HEB 200 and the IPE 300
+// tie under 500 kN. The holes take Σ d0 · tf off the section, the web and
+// the root fillets stay whole:
+//   HEB 200: 4 · 1.8 · 1.5 = 10.80 cm², Anet = 78.08 − 10.80 = 67.28 cm²;
+//   IPE 300: 4 · 1.8 · 1.07 = 7.704 cm², Anet = 53.81 − 7.704 = 46.106 cm².
+// PN-EN 1993-1-1 6.2.3 (S235, fu = 360 MPa, γM2 = 1.25): the weakening
+//   10.80/78.08 = 13.83 % and 7.704/53.81 = 14.32 %; NRt = Nu =
+//   0.9 · Anet · 28.8 = 1743.9 and 1195.1 kN (Npl = 1834.9 and 1264.5 kN).
+// PN-90/B-03200 counts the net area by ψ = 0.8 Rm / Re, at most A:
+//   St3S (Re 235, Rm 375 MPa, fd = 215 MPa): ψ = 1.2766 lifts the net area
+//   above A, no weakening: NRt = A · fd = 1678.7 and 1156.9 kN;
+//   18G2AV (Re 440, Rm 560 MPa, fd = 370 MPa for t ≤ 16 mm): ψ = 1.01818,
+//   Aψ = 68.503 and 46.944 cm², the weakening 12.27 % and 12.76 %,
+//   NRt = Aψ · fd = 2534.6 and 1736.9 kN.
+// The weakening goes into the check as computed: the field shows it
+// rounded ("14%"), and OK of the member dialog with that text keeps it.
+struct PrzypadekPasowOtworow {
+  const char* nazwa;
+  bool ipe;
+  const char* norma;
+  int gatunek;  // the grade's position in the assumptions' list (0: S235)
+  double oslabienie, NRt;
+  const char* tekst;
+};
+
+class OtworyWPasach : public WymiarElementu, public ::testing::WithParamInterface<PrzypadekPasowOtworow> {};
+
+TEST_P(OtworyWPasach, SrodnikZostajeWPrzekrojuNetto) {
+  const PrzypadekPasowOtworow& p = GetParam();
+  ASSERT_NO_FATAL_FAILURE(CiegnoZ(p.ipe ? IPE300() : HEB200(), p.norma, p.gatunek));
+  Akcja<TFormOtwory>("TFormOtwory", [&](TFormOtwory& o) {
+    o.SpeedButtonPas1.Click();
+    o.EditFiPas.SetText("18 mm");
+    o.EditLiczbaPas.SetText("2");
+    OKOtworow(o);
+  });
+  double oslabienie = -1;
+  std::string wDialogu;
+  ASSERT_NO_FATAL_FAILURE(WymiarujZOtworami(oslabienie, wDialogu));
+  EXPECT_NEAR(oslabienie, p.oslabienie, 5e-3);
+  EXPECT_EQ(wDialogu, p.tekst);
+  const std::string l = Linia("  Na rozciąganie (NRt)= ");
+  ASSERT_EQ(l.rfind("  Na rozciąganie (NRt)= ", 0), 0u) << l;
+  const double NRt = TekstNaLiczbe(Stan().Liczby, l.substr(l.find('=') + 1));
+  EXPECT_NEAR(NRt, p.NRt, 5e-4 * p.NRt) << l;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProfileINormy, OtworyWPasach,
+    ::testing::Values(PrzypadekPasowOtworow{"HEB200_EN", false, "PN-EN 1993-1-1", 0, 13.8320, 1743.9, "14%"},
+                      PrzypadekPasowOtworow{"IPE300_EN", true, "PN-EN 1993-1-1", 0, 14.3170, 1195.1, "14%"},
+                      PrzypadekPasowOtworow{"HEB200_St3S", false, "PN-90/B-03200", 3, 0, 1678.7, "0,0%"},
+                      PrzypadekPasowOtworow{"IPE300_St3S", true, "PN-90/B-03200", 3, 0, 1156.9, "0,0%"},
+                      PrzypadekPasowOtworow{"HEB200_18G2AV", false, "PN-90/B-03200", 12, 12.2653, 2534.6, "12%"},
+                      PrzypadekPasowOtworow{"IPE300_18G2AV", true, "PN-90/B-03200", 12, 12.7592, 1736.9, "13%"}),
+    [](const ::testing::TestParamInfo<PrzypadekPasowOtworow>& i) { return std::string(i.param.nazwa); });
 
 // The description the member dialog proposes follows the first bar's run
 // in the frame's XZ plane: the vertical column "Słup", the horizontal beam

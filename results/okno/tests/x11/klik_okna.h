@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -54,6 +55,26 @@ inline void KlawiszWOknie(unsigned long okno, const std::string& klawisz) {
   ASSERT_TRUE(s.Zakoncz());
   ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
   ui::testy::Czekaj([] { return false; }, 200);
+}
+
+// The user, on a thread of their own, waits for the platform dialog whose
+// title begins with `tytul`, takes what it offers with Enter and sees it
+// close; when it does not (a question came up over it instead), the
+// failure is noted and the user, going on, leaves every such window (the
+// question, the dialog) with Escape.
+inline std::unique_ptr<ui::testy::Sesja> PrzyjmijDialogPlatformy(const std::string& tytul) {
+  return std::make_unique<ui::testy::Sesja>([tytul](ui::testy::Uzytkownik& u) {
+    const unsigned long d = u.Okno(tytul + ".*", 20000);
+    if (d == 0) return;
+    u.Aktywuj(d);
+    u.Klawisz("Return");
+    if (u.Zamkniete(tytul + ".*", 5000)) return;
+    for (int i = 0; i < 6; ++i) {
+      ui::testy::Uzytkownik patrzy, reka;
+      if (patrzy.Zamkniete(tytul + ".*", 1000)) break;
+      reka.Klawisz("Escape");
+    }
+  });
 }
 
 }  // namespace qd6::wyniki::testy

@@ -24,6 +24,7 @@
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/odczyt_sil_zmiennych.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/okno/tests/x11/kalkulator_x11.h"
 #include "results/okno/tests/x11/wyjscie_listy_x11.h"
 #include "testy_wsparcie/strony_pdf.h"
 #include "ui/clipboard.h"
@@ -39,36 +40,14 @@ namespace {
 using namespace ui::testy;
 namespace fs = std::filesystem;
 
-class ListyX11 : public zelbet::test::ZadanieKalkulatora {
+class ListyX11 : public ZadanieKalkulatoraX11 {
  protected:
-  void SetUp() override {
-    ZadanieKalkulatora::SetUp();
-    const std::string& blad = SerwerX();
-    ASSERT_TRUE(blad.empty()) << blad;
-  }
-  void TearDown() override {
-    f.reset();
-    ui::App().DialogHandler = nullptr;
-    ui::GetPrinter().FileName.clear();
-    ui::qt::InstallQtPrintDialog();
-    ui::App().SetBackend(ui::MakeHeadlessBackend());
-    ZadanieKalkulatora::TearDown();
-  }
-  // The results window in a real window (the task solved before, headless).
-  // The system's printer choice is the platform's dialog, not the
-  // program's: it confirms the printer (the PDF file) as a user would.
   void Okno() {
-    ::setenv("QD6_UI", "qt", 1);
-    ui::App().SetBackend(ui::qt::MakeQtBackend());
-    ui::PrintDialog::SetRunner(nullptr);
-    f = OtworzOkno(folder_);
-    ASSERT_TRUE(Czekaj([&] { return OknoX(*f) != 0; }));
-    Czekaj([] { return false; }, 300);
+    ASSERT_NO_FATAL_FAILURE(ZadanieKalkulatoraX11::Okno());
     Stan().NaglowekZadania.MiejscaListy = 4;
   }
   void ObslugujListy() { ObslugujListyX11(akcje, folder_, wyjscia, menu_); }
   static void SprawdzWyjscie(const WyjscieListy& w) { SprawdzWyjscieListy(w); }
-  std::unique_ptr<TFormWyniki> f;
   std::vector<WyjscieListy> wyjscia;
   OdpowiedziMenuQt menu_;
 };

@@ -572,8 +572,8 @@ TEST_F(WykresLinii, TwoPrintsOfTwoPlacesFillOnePage) {
   QImage obraz(QString::fromStdString((folder_ / "strona.png").string()));
   ASSERT_FALSE(obraz.isNull());
   // The rows that hold navy: two runs, one of each picture's line, the
-  // second starting 135 mm below the first.
-  const double mm = static_cast<double>(drukarka.PageWidth()) / Stan().Rysunek.Drukarka.PrintSkala;
+  // second starting 135 mm of paper below the first.
+  const double mm = drukarka.Resolution() / 25.4;
   ASSERT_EQ(drukarka.Resolution(), 300);
   std::vector<int> wiersze;
   for (int py = 0; py < obraz.height(); ++py)
