@@ -92,6 +92,9 @@ bool WynikiKompletne(Wyniki& w, TNaglowekZadania& h) {
     const std::int64_t war = w.Plik("WAR", sizeof(TSchematObciazen)).LiczbaRekordow();
     if (h.LiczbaSchematow > war || h.LiczbaWariantowDodanych > war) return Zniszczone(w, "WAR");
   }
+  // The subsoil results hold one record for each record of .EGR (the
+  // blocks of .SWG are read by that count).
+  if (h.LiczbaPodlozySolvera > w.Plik("EGR", sizeof(TPodlozeElementu)).LiczbaRekordow()) return Zniszczone(w, "EGR");
   if (WynikiStarszeNizModel(w)) return false;
   return true;
 }
