@@ -170,8 +170,8 @@ TFormPrzebicie::TFormPrzebicie(Wyniki& w, zelbet::Przebicie& p)
   };
   PoleLiczby(EditOtX, otulina(p_.Dane.cX, 0));
   PoleLiczby(EditOtY, otulina(p_.Dane.cY, 1));
-  auto krokOtuliny = [this, otulina](std::int32_t& pole, int n) {
-    return [&pole, n, ustaw = otulina(pole, n)](int k) { ustaw(pole + k); };
+  auto krokOtuliny = [otulina](std::int32_t& pole, int n) {
+    return [&pole, ustaw = otulina(pole, n)](int k) { ustaw(pole + k); };
   };
   Strzalki(UpDownOtX, krokOtuliny(p_.Dane.cX, 0));
   Strzalki(UpDownOtY, krokOtuliny(p_.Dane.cY, 1));
